@@ -55,13 +55,13 @@ TFicheGlobale::TFicheGlobale(QObject* parent) : QObject(parent) {
                    Traduction::Traduire("FicGlobaleFiltreNomenclatures"),
                    true};
   Fiche() = this;
-  WinBase::RemplirEntete = &TFicheGlobale::RemplirEntete;
+  WinBase::Services.RemplirEntete = &TFicheGlobale::RemplirEntete;
 }
 
 TFicheGlobale::~TFicheGlobale() {
   delete PopUpDonnees;
   if (Fiche() == this) Fiche() = nullptr;
-  WinBase::RemplirEntete = nullptr;
+  WinBase::Services.RemplirEntete = nullptr;
 }
 
 TMultiFichier& TFicheGlobale::FichiersZEM() { return MultiFichier::FichiersZEM(); }

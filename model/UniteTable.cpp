@@ -1640,7 +1640,7 @@ void TUniteTable::LireAncienFormatSelon(const TDisposition& disposition, TFluxFi
     for (std::uint64_t k = 0; k < fois; ++k) {
       std::memcpy(h, t, d_.TailleArticle);
       InsererAncien(rang);
-      if (UniteTable::VerifierLecture) UniteTable::VerifierLecture();
+      UniteTable::VerifierLecture();
     }
   }
 }
@@ -1663,7 +1663,7 @@ void TUniteTable::LireArticlesAncienFormat(TFluxFichier& flux, std::uint32_t nom
       NoterDoublon(LibelleCourant());
       continue;
     }
-    if (UniteTable::VerifierLecture) UniteTable::VerifierLecture();
+    UniteTable::VerifierLecture();
   }
 }
 
@@ -1710,6 +1710,8 @@ void TUniteTable::NoterDoublon(std::string nom) const {
 // ---------------------------------------------------------------------------
 
 namespace UniteTable {
+
+void VerifierLecture() { WinOldFichier::VerifierLecture(); }
 
 void OublierReferencesDifferees() { ReferencesDifferees().clear(); }
 
@@ -1829,7 +1831,6 @@ std::vector<std::string> VerifierRegistre() {
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   SignalerBaseModifiee = &WinFichier::SignalerBaseModifiee;
-  VerifierLecture = &WinOldFichier::VerifierLecture;
 }
 
 }  // namespace UniteTable

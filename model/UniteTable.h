@@ -799,7 +799,7 @@ namespace UniteTable {
 inline std::function<void()> SignalerBaseModifiee;
 // After each record an old-format reader stored: raises the old-format read
 // error (EReadZemError) when the store refused it (Xi::Statut negative).
-inline std::function<void()> VerifierLecture;
+void VerifierLecture();
 // An old file holds some tables after tables that refer to them (the
 // subjects before the disciplines): while its sections are read, a record
 // whose reference names an Ident its table does not hold yet is kept, the

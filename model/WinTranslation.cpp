@@ -76,8 +76,9 @@ bool TraduireReference(std::uint32_t& reference, const void* table) {
 void Initialiser() {
   for (auto& s : Stores()) s.reset();
   // A merge starts with the destination's pairs afresh, before its first phase.
-  HookPrecedent() = WinBase::AvantPhaseFusion;
-  WinBase::AvantPhaseFusion = [](TNetBase& source, TNetBase& cible, TContexteFusion& contexte) {
+  HookPrecedent() = WinBase::Services.AvantPhaseFusion;
+  WinBase::Services.AvantPhaseFusion = [](TNetBase& source, TNetBase& cible,
+                                          TContexteFusion& contexte) {
     if (contexte.ModeCourant == 0) {
       TGarde<std::int32_t> base(NetBase::BaseCourante, contexte.BaseCible);
       Creer();
@@ -95,7 +96,7 @@ void Initialiser() {
 
 void Finaliser() {
   WinBase::RetirerEtape(WinBase::TMomentBase::AvantDestructionTables, NomEtape);
-  WinBase::AvantPhaseFusion = HookPrecedent();
+  WinBase::Services.AvantPhaseFusion = HookPrecedent();
   HookPrecedent() = nullptr;
   for (auto& s : Stores()) s.reset();
 }

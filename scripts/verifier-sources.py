@@ -7,8 +7,12 @@
 - Every #include of a project file names a file of the including target or of
   a target it declares as a dependency; a logic library never depends on a
   screens library or on Qt Widgets.
-- No circle between targets, nor between units (a unit is a header and the
-  source of the same name: a circle through their #includes).
+- No circle between targets, nor between units through their headers (a
+  unit is a header and the source of the same name: a header that includes,
+  directly or through other headers, a header that includes it back). A
+  source may include the header of a unit of its own library that includes
+  its own unit back: two units of one library that call each other's
+  routines, as two tables do, each seeing the other's interface only.
 - Qt strings are made from and turned into narrow texts only through the
   screens layer's conversion header (ui/controls/ChaineQt.h).
 - Comments and build files speak of the system, not of the documents it is
@@ -372,7 +376,8 @@ def main():
             if cible and autre and autre != cible and autre not in cibles[cible]["deps"]:
                 fautes.append(f"{f}: includes {inclus} of {autre}, which {cible} does not declare")
             autre_unite = os.path.splitext(chemin)[0]
-            if autre_unite != unite and not f.startswith(("tests/", "bench/")):
+            if autre_unite != unite and not f.startswith(("tests/", "bench/")) and (
+                    f.endswith(".h") or autre != cible):
                 graphe_unites.setdefault(unite, set()).add(autre_unite)
         if not f.startswith(CONVERSION):
             for n, ligne in enumerate(texte.split("\n"), 1):

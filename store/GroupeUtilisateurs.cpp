@@ -6,6 +6,7 @@
 #include <ostream>
 #include <vector>
 
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "store/Comparai.h"
 #include "store/OctetsFichier.h"
@@ -107,7 +108,7 @@ bool AllerAuGroupeDeNom(std::string_view nom) {
 void CreerGroupesParDefaut() {
   if (!Groupes) return;
   CreerGroupeAdministration();
-  if (ApresCreationGroupesParDefaut) ApresCreationGroupesParDefaut();
+  if (Services.ApresCreationGroupesParDefaut) Services.ApresCreationGroupesParDefaut();
 }
 
 void VerifierGroupeAdministration() {
@@ -167,8 +168,10 @@ void EcrireGroupes(std::ostream& flux) {
 }
 
 void Initialiser() {
+  Crochets::Declarer("GroupeUtilisateurs::Services", "zem_store", Services,
+                     {ZEM_CROCHET_PAR_DEFAUT(TServices, ApresCreationGroupesParDefaut)});
   Traduction::AjouterTextes(Textes);
-  ApresCreationGroupesParDefaut = nullptr;
+  Services.ApresCreationGroupesParDefaut = nullptr;
   DernierIdent = 0;
   CreerTableGroupes();
   NomGroupeAdministration = Traduction::Traduire("GroupeUtilisateursAdministration");

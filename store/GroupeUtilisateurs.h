@@ -45,7 +45,10 @@ inline std::string NomGroupeAdministration;
 inline std::string NomGroupeModification;
 inline std::string NomGroupeConsultation;
 // Called at the end of CreerGroupesParDefaut.
-inline std::function<void()> ApresCreationGroupesParDefaut;
+struct TServices {
+  std::function<void()> ApresCreationGroupesParDefaut;
+};
+inline TServices Services;
 
 // Converts the rights of a group read from a stream of another version.
 using TConversionDroits = std::function<void(std::int32_t version, TDroitsUtilisateurs& droits)>;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "framework/Codage.h"
+#include "framework/Crochets.h"
 
 namespace zem {
 
@@ -30,7 +31,7 @@ TChampsPropres& Propres() {
 }  // namespace
 
 TChampsConsultation Champs() {
-  if (ChampsBaseCourante) return ChampsBaseCourante();
+  if (Services.ChampsBaseCourante) return Services.ChampsBaseCourante();
   TChampsPropres& p = Propres();
   return {{&p.MotDePasse[0], &p.MotDePasse[1]},
           {&p.Fonctionnalites[0], &p.Fonctionnalites[1]},
@@ -80,12 +81,14 @@ void ReinitialiserModesConsultation() {
 }
 
 void Initialiser() {
+  Crochets::Declarer("ModesConsultation::Services", "zem_store", Services,
+                     {ZEM_CROCHET(TServices, ChampsBaseCourante, "WinPreference")});
   Propres() = TChampsPropres{};
   ReinitialiserFonctionnalitesSession();
 }
 
 void Finaliser() {
-  ChampsBaseCourante = nullptr;
+  Services.ChampsBaseCourante = nullptr;
   Propres() = TChampsPropres{};
 }
 

@@ -61,7 +61,10 @@ struct TChampsConsultation {
 };
 // Those of the current base: installed by the base's parameters. Without
 // them, one record of this unit stands in.
-inline std::function<TChampsConsultation()> ChampsBaseCourante;
+struct TServices {
+  std::function<TChampsConsultation()> ChampsBaseCourante;
+};
+inline TServices Services;
 TChampsConsultation Champs();
 
 // The features in force for the run: every feature until a consultation

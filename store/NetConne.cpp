@@ -102,10 +102,10 @@ void LireConfigurationBase() {
   // A file that cannot be opened is read as an absent one: the settings take
   // their defaults rather than wait for it.
   if (FluxFichier::Existe(nom) && flux.Ouvrir(nom, TModeFlux::Lecture)) {
-    if (NetXi::SurLectureConfiguration) NetXi::SurLectureConfiguration(&flux);
+    if (NetXi::Services.SurLectureConfiguration) NetXi::Services.SurLectureConfiguration(&flux);
     flux.Abandonner();
-  } else if (NetXi::SurAbsenceConfiguration) {
-    NetXi::SurAbsenceConfiguration(nullptr);
+  } else if (NetXi::Services.SurAbsenceConfiguration) {
+    NetXi::Services.SurAbsenceConfiguration(nullptr);
   }
 }
 
@@ -120,7 +120,7 @@ void EcrireConfigurationBase() {
     code = flux.Erreur();
   } else {
     try {
-      if (NetXi::SurEcritureConfiguration) NetXi::SurEcritureConfiguration(&flux);
+      if (NetXi::Services.SurEcritureConfiguration) NetXi::Services.SurEcritureConfiguration(&flux);
       if (FluxFichier::Existe(nom)) flux.CopierPermissions(nom);
       flux.Synchroniser();
       flux.Fermer();

@@ -13,12 +13,15 @@ namespace zem::NetXi {
 // Each is given the file's stream (nil when there is none).
 using TProcConfiguration = std::function<void(TFluxFichier* flux)>;
 
-// A ".CFG" file was opened for reading (the stream is at its start).
-inline TProcConfiguration SurLectureConfiguration;
-// No ".CFG" file is read: the settings take their defaults.
-inline TProcConfiguration SurAbsenceConfiguration;
-// A ".CFG" file was created for writing: the hook writes its whole content.
-inline TProcConfiguration SurEcritureConfiguration;
+struct TServices {
+  // A ".CFG" file was opened for reading (the stream is at its start).
+  TProcConfiguration SurLectureConfiguration;
+  // No ".CFG" file is read: the settings take their defaults.
+  TProcConfiguration SurAbsenceConfiguration;
+  // A ".CFG" file was created for writing: the hook writes its whole content.
+  TProcConfiguration SurEcritureConfiguration;
+};
+inline TServices Services;
 
 // Start of the unit: every hook not installed yet does nothing.
 void Initialiser();

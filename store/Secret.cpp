@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <thread>
 
+#include "framework/Crochets.h"
+
 namespace zem::Secret {
 
 namespace {
@@ -69,11 +71,15 @@ std::chrono::milliseconds DelaiApresEchecs(int echecs) {
 void TEchecs::Echec() {
   if (nombre_ < 1000) ++nombre_;
   const auto delai = DelaiApresEchecs(nombre_);
-  if (Attendre) Attendre(delai);
+  if (Services.Attendre) Services.Attendre(delai);
 }
 
-void Initialiser() { Attendre = &Dormir; }
+void Initialiser() {
+  Crochets::Declarer("Secret::Services", "zem_store", Services,
+                     {ZEM_CROCHET(TServices, Attendre, "Secret")});
+  Services.Attendre = &Dormir;
+}
 
-void Finaliser() { Attendre = nullptr; }
+void Finaliser() { Services.Attendre = nullptr; }
 
 }  // namespace zem::Secret

@@ -53,7 +53,10 @@ std::chrono::milliseconds DelaiApresEchecs(int echecs);
 // How a wait is made: sleeps by default (Initialiser). Tests install a
 // procedure that records the delays instead.
 using TProcAttente = std::function<void(std::chrono::milliseconds delai)>;
-inline TProcAttente Attendre;
+struct TServices {
+  TProcAttente Attendre;
+};
+inline TServices Services;
 
 // The failed checks in a row of one kind of check (a consultation password,
 // the connection).

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <vector>
 
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "store/AffectationUtilisateur.h"
 #include "store/Comparai.h"
@@ -167,7 +168,7 @@ void CreerUtilisateursParDefaut() {
     Utilisateurs->MotDePasse->SetValeurClaire(clair);
     ModifierUtilisateur(*Utilisateurs);
   }
-  if (ApresCreationUtilisateursParDefaut) ApresCreationUtilisateursParDefaut();
+  if (Services.ApresCreationUtilisateursParDefaut) Services.ApresCreationUtilisateursParDefaut();
 }
 
 bool AllerAUtilisateurDIdent(std::uint32_t ident) {
@@ -378,12 +379,14 @@ void EcrireUtilisateurs(std::ostream& flux) {
 }
 
 void Initialiser() {
+  Crochets::Declarer("Utilisateur::Services", "zem_store", Services,
+                     {ZEM_CROCHET_PAR_DEFAUT(TServices, ApresCreationUtilisateursParDefaut)});
   Traduction::AjouterTextes(Textes);
   CodeUtilisateurConnecte = "";
   SuperviseurConnecte = 0;
   MotDePasseParDefaut.clear();
   DernierIdent = 0;
-  ApresCreationUtilisateursParDefaut = nullptr;
+  Services.ApresCreationUtilisateursParDefaut = nullptr;
   CreerTableUtilisateurs();
 }
 

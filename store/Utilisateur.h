@@ -55,7 +55,10 @@ inline std::string MotDePasseParDefaut;
 // The last user Ident given.
 inline std::uint32_t DernierIdent = 0;
 // Called at the end of CreerUtilisateursParDefaut.
-inline std::function<void()> ApresCreationUtilisateursParDefaut;
+struct TServices {
+  std::function<void()> ApresCreationUtilisateursParDefaut;
+};
+inline TServices Services;
 
 // (Re)creates the store with its five indexes: Ident, Code, Nom, Categorie,
 // Identifiant.

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "framework/Crochets.h"
 #include "framework/FIO.h"
 #include "framework/Format.h"
 #include "framework/PagesDeCode.h"
@@ -156,7 +157,7 @@ std::int64_t MaintenantMs() {
 }  // namespace
 
 TChampsArchivage Champs() {
-  if (ChampsBaseCourante) return ChampsBaseCourante();
+  if (Services.ChampsBaseCourante) return Services.ChampsBaseCourante();
   TEtat& e = Etat();
   return {&e.SauvegardeAutomatique, &e.DelaiSauvegarde, &e.ArchivageAutomatique, &e.ModesArchivage,
           &e.HeureArchivage,        &e.DossierArchives, &e.NombreArchives};
@@ -397,8 +398,8 @@ TZemTimer& MinuterieSauvegarde() { return Minuterie(Etat().Sauvegarde, &TopSauve
 TZemTimer& MinuterieArchivage() { return Minuterie(Etat().Archivage, &TopArchivage); }
 
 void TopSauvegarde() {
-  if (OperationEnCours() || !SurTopSauvegarde) return;
-  SurTopSauvegarde();
+  if (OperationEnCours() || !Services.SurTopSauvegarde) return;
+  Services.SurTopSauvegarde();
 }
 
 void TopArchivage() {
@@ -420,6 +421,9 @@ void TopArchivage() {
 }
 
 void Initialiser() {
+  Crochets::Declarer("WinArchivageEtSauvegarde::Services", "zem_store", Services,
+                     {ZEM_CROCHET(TServices, SurTopSauvegarde, "WinOldFichier"),
+                      ZEM_CROCHET(TServices, ChampsBaseCourante, "WinPreference")});
   Traduction::AjouterTextes(Textes);
   TEtat& e = Etat();
   e = TEtat{};
@@ -447,7 +451,7 @@ void Finaliser() {
   WinBase::RetirerEtape(WinBase::TMomentBase::ControlerBase, EtapeOuverture);
   Etat() = TEtat{};
   ArchiveEnCours.clear();
-  SurTopSauvegarde = nullptr;
+  Services.SurTopSauvegarde = nullptr;
   WinFichier::Services.ReinitialiserArchivage = nullptr;
   WinFichier::Services.SuspendreMinuteries = nullptr;
   WinFichier::Services.RetablirMinuteries = nullptr;

@@ -67,8 +67,14 @@ struct TChampsArchivage {
   ShortString<255>* DossierArchives;
   std::int32_t* NombreArchives;  // archives kept
 };
-// Those of the current base: installed by the base's parameters.
-inline std::function<TChampsArchivage()> ChampsBaseCourante;
+struct TServices {
+  // Those of the current base: installed by the base's parameters.
+  std::function<TChampsArchivage()> ChampsBaseCourante;
+  // What a tick of the save timer runs (the rescue copy, installed by
+  // WinOldFichier); a tick runs it only when no operation is in progress.
+  std::function<void()> SurTopSauvegarde;
+};
+inline TServices Services;
 TChampsArchivage Champs();
 
 // Process-wide state: the full path of the archive being written (empty when
@@ -159,9 +165,6 @@ bool OperationEnCours();
 // in force then).
 TZemTimer& MinuterieSauvegarde();
 TZemTimer& MinuterieArchivage();
-// What a tick of the save timer runs (the rescue copy, installed by
-// WinOldFichier); a tick runs it only when no operation is in progress.
-inline std::function<void()> SurTopSauvegarde;
 // The ticks of the timers, as the timers run them.
 void TopSauvegarde();
 void TopArchivage();

@@ -5,9 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "framework/Crochets.h"
 #include "framework/Version.h"
 #include "store/OctetsFichier.h"
 #include "store/Stockage.h"
+#include "store/WinOuverture.h"
 #include "store/Xi.h"
 
 namespace zem::WinBase {
@@ -52,12 +54,12 @@ void RemplirEnteteParDefaut(std::span<std::uint8_t, NetBase::TailleEntete> entet
   EcrireVersionEntete(entete, v);
 }
 
-bool EnModification() { return !ModeModification || ModeModification(); }
+bool EnModification() { return !Services.ModeModification || Services.ModeModification(); }
 
 void InstallerEcrivain(TNetBase& base) {
   if (EnModification())
     base.EcrivainDonnees = [](TFluxFichier& flux, std::int32_t limite) {
-      return !EcrireInfosBase || EcrireInfosBase(flux, limite);
+      return !Services.EcrireInfosBase || Services.EcrireInfosBase(flux, limite);
     };
   else
     base.EcrivainDonnees = nullptr;
@@ -112,14 +114,14 @@ bool CreerNetBase() {
   }
   auto base = std::make_unique<TNetBase>(".ZEM");
   base->SurRemplirEntete = [](std::span<std::uint8_t, NetBase::TailleEntete> entete) {
-    if (RemplirEntete)
-      RemplirEntete(entete);
+    if (Services.RemplirEntete)
+      Services.RemplirEntete(entete);
     else
       RemplirEnteteParDefaut(entete);
   };
   base->LecteurDonnees = [](TFluxFichier& flux, std::uint32_t taille) {
-    if (LireInfosBase) return LireInfosBase(flux, taille);
-    if (DeclarerTables) DeclarerTables();
+    if (Services.LireInfosBase) return Services.LireInfosBase(flux, taille);
+    if (Services.DeclarerTables) Services.DeclarerTables();
     return true;
   };
   InstallerEcrivain(*base);
@@ -134,10 +136,10 @@ bool CreerNetBase() {
   base->ApresRestaurationInstantane = &ApresRestauration;
   base->ApresAbandonInstantane = &ApresAbandonInstantane;
   base->AvantPhaseFusion = [](TNetBase& s, TNetBase& c, TContexteFusion& x) {
-    return !AvantPhaseFusion || AvantPhaseFusion(s, c, x);
+    return !Services.AvantPhaseFusion || Services.AvantPhaseFusion(s, c, x);
   };
   base->ApresPhaseFusion = [](TNetBase& s, TNetBase& c, TContexteFusion& x) {
-    return !ApresPhaseFusion || ApresPhaseFusion(s, c, x);
+    return !Services.ApresPhaseFusion || Services.ApresPhaseFusion(s, c, x);
   };
   NetBase::Bases[static_cast<std::size_t>(numero)] = std::move(base);
   return true;
@@ -146,7 +148,7 @@ bool CreerNetBase() {
 void PreparerTables() {
   DetruireTablesBase();
   CreerNetBase();
-  if (DeclarerTables) DeclarerTables();
+  if (Services.DeclarerTables) Services.DeclarerTables();
   if (TNetBase* base = NetBase::Courante()) base->RecreerTables();
 }
 
@@ -189,11 +191,13 @@ bool AvantDestructionTables(TNetBase&) {
 }
 
 void PreparerLecture() {
-  ExecuterEtapes(TMomentBase::PreparerLecture, false, LibererDonneesCalcul);
+  // The working data of the current slot (grid geometry, times of the
+  // places, counters) is freed before a read.
+  ExecuterEtapes(TMomentBase::PreparerLecture, false, &WinOuverture::LibererDonneesCalcul);
 }
 
 void InitialiserDonnees() {
-  ExecuterEtapes(TMomentBase::InitialiserDonnees, false, AllouerDonneesCalcul);
+  ExecuterEtapes(TMomentBase::InitialiserDonnees, false, &WinOuverture::AllouerDonneesCalcul);
 }
 
 bool ApresLectureTables(TNetBase&) {
@@ -216,7 +220,19 @@ bool ApresAbandonInstantane(TNetBase&) {
   return ExecuterEtapes(TMomentBase::AbandonInstantane, false);
 }
 
-void Initialiser() { PileStatuts() = std::make_unique<TPile>(); }
+void Initialiser() {
+  Crochets::Declarer("WinBase::Services", "zem_store", Services,
+                     {
+                         ZEM_CROCHET_TARDIF(TServices, RemplirEntete, "FicGlobale"),
+                         ZEM_CROCHET(TServices, LireInfosBase, "WinPreference"),
+                         ZEM_CROCHET(TServices, EcrireInfosBase, "WinPreference"),
+                         ZEM_CROCHET(TServices, DeclarerTables, "WinReseau"),
+                         ZEM_CROCHET(TServices, ModeModification, "WinFichier"),
+                         ZEM_CROCHET(TServices, AvantPhaseFusion, "WinTranslation", "WinFusion"),
+                         ZEM_CROCHET(TServices, ApresPhaseFusion, "WinFusion"),
+                     });
+  PileStatuts() = std::make_unique<TPile>();
+}
 
 void Finaliser() { PileStatuts().reset(); }
 

@@ -70,31 +70,29 @@ bool ExecuterEtapes(TMomentBase moment, bool option, const std::function<void()>
 // Services the other subsystems give to the base hooks, installed by them.
 // Until they are, the base file is written with no parameter block, read
 // without reading one, and the tables are not declared.
-//
-// Fills the header of a new file with the program's version record (by
-// default from the version provider of the framework).
-inline TNetBase::THookEntete RemplirEntete;
+struct TServices {
+  // Fills the header of a new file with the program's version record (by
+  // default from the version provider of the framework).
+  TNetBase::THookEntete RemplirEntete;
+  // Reads and writes the base's parameter block (the extra data), the reader
+  // then declaring the tables again for the file's version.
+  TNetBase::TLecteurDonnees LireInfosBase;
+  TNetBase::TEcrivainDonnees EcrireInfosBase;
+  // Declares every table of the current base in its fixed order.
+  std::function<void()> DeclarerTables;
+  // The program works in modification mode (no parameter block is written
+  // in consultation mode): answered by the access mode of WinFichier;
+  // without it, it does.
+  std::function<bool()> ModeModification;
+  // The merge hooks of the base merge.
+  TNetBase::THookFusion AvantPhaseFusion;
+  TNetBase::THookFusion ApresPhaseFusion;
+};
+inline TServices Services;
+
 // Writes a version record (name and four numbers) into a file header.
 void EcrireVersionEntete(std::span<std::uint8_t, NetBase::TailleEntete> entete,
                          const TypeVersion& version);
-// Reads and writes the base's parameter block (the extra data), the reader
-// then declaring the tables again for the file's version.
-inline TNetBase::TLecteurDonnees LireInfosBase;
-inline TNetBase::TEcrivainDonnees EcrireInfosBase;
-// Declares every table of the current base in its fixed order.
-inline std::function<void()> DeclarerTables;
-// The program works in modification mode (no parameter block is written in
-// consultation mode): answered by the access mode of WinFichier; without it,
-// it does.
-inline std::function<bool()> ModeModification;
-// The working data of the current slot (grid geometry, times of the places,
-// counters), allocated when the data is initialised and freed before a read:
-// installed by the grid geometry unit.
-inline std::function<void()> AllouerDonneesCalcul;
-inline std::function<void()> LibererDonneesCalcul;
-// The merge hooks of the base merge.
-inline TNetBase::THookFusion AvantPhaseFusion;
-inline TNetBase::THookFusion ApresPhaseFusion;
 
 // Creates the TNetBase of the current base with its hooks when it does not
 // exist (true then); otherwise only sets its extra-data writer again for the

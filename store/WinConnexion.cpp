@@ -1,6 +1,7 @@
 #include "store/WinConnexion.h"
 
 #include "framework/Codage.h"
+#include "framework/Crochets.h"
 #include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
 #include "store/NetUser.h"
@@ -58,7 +59,7 @@ void Connecter(bool forcer, std::string_view code) {
   }
   Utilisateur::CodeUtilisateurConnecte = "";
   NetUser::ConnexionEtablie = false;
-  if (AfficherDialogue) AfficherDialogue();
+  if (Services.AfficherDialogue) Services.AfficherDialogue();
   // A dialog cancelled after a refused code leaves nobody connected.
   NetUser::NoterUtilisateurConnecte();
 }
@@ -141,13 +142,15 @@ bool TEtatConnexion::Identifier(std::string_view code, std::string_view motDePas
 }
 
 void Initialiser() {
+  Crochets::Declarer("WinConnexion::Services", "zem_store", Services,
+                     {ZEM_CROCHET(TServices, AfficherDialogue, "FicConnexion")});
   Traduction::AjouterTextes(TextesConnexion);
   ChoixModeEnseignant = false;
   Echecs() = Secret::TEchecs();
 }
 
 void Finaliser() {
-  AfficherDialogue = nullptr;
+  Services.AfficherDialogue = nullptr;
   Echecs() = Secret::TEchecs();
 }
 

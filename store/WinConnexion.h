@@ -29,7 +29,10 @@ inline bool ChoixModeEnseignant = false;
 
 // Makes the dialog, shows it modally and releases it (installed by the
 // dialog's screen). None: as a cancelled dialog, nobody is connected.
-inline std::function<void()> AfficherDialogue;
+struct TServices {
+  std::function<void()> AfficherDialogue;
+};
+inline TServices Services;
 
 // Whether anyone must identify himself: a user, the supervisor included,
 // has a password of his own.

@@ -455,7 +455,7 @@ bool EnregistrerAvecPatienceParDefaut() {
     TGarde<bool> lecture(NetBases::LectureEnCours, true);
     if (!NetBase::Courante()) return;
     EstampillerVersion();
-    if (WinBase::DeclarerTables) WinBase::DeclarerTables();
+    if (WinBase::Services.DeclarerTables) WinBase::Services.DeclarerTables();
     if (TNetBase* base = NetBase::Courante())
       ok = base->Enregistrer(NetBases::FichierCourant, false);
   });
@@ -469,7 +469,7 @@ bool EcrireBaseParDefaut() {
   TGarde<bool> lecture(NetBases::LectureEnCours, true);
   if (!NetBase::Courante()) return false;
   EstampillerVersion();
-  if (WinBase::DeclarerTables) WinBase::DeclarerTables();
+  if (WinBase::Services.DeclarerTables) WinBase::Services.DeclarerTables();
   TNetBase* base = NetBase::Courante();
   return base && base->Enregistrer(NetBases::FichierCourant, true);
 }
@@ -1231,13 +1231,13 @@ void Initialiser() {
   ModeEnseignant = false;
   AProposSurEnregistrerSous = false;
   ComposantBaseModifie = false;
-  WinBase::ModeModification = [] { return !EnConsultation(); };
+  WinBase::Services.ModeModification = [] { return !EnConsultation(); };
 }
 
 void Finaliser() {
   for (TVerrou& v : Verrous()) Lacher(v);
   Services = TServicesFichier{};
-  WinBase::ModeModification = nullptr;
+  WinBase::Services.ModeModification = nullptr;
   RaisonEchec().clear();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "framework/Crochets.h"
 #include "framework/DisqueVolumeInformations.h"
 #include "framework/Exceptions.h"
 #include "framework/FIO.h"
@@ -137,7 +138,8 @@ void EchouerEntete(const std::string& raison) {
 TMultiFichier& Fichiers() { return MultiFichier::FichiersZEM(); }
 
 bool Amovible(const std::string& chemin) {
-  return SurSupportAmovible ? SurSupportAmovible(chemin) : TDisqueInfos::Amovible(chemin);
+  return Services.SurSupportAmovible ? Services.SurSupportAmovible(chemin)
+                                     : TDisqueInfos::Amovible(chemin);
 }
 
 }  // namespace
@@ -362,6 +364,8 @@ bool LireBaseAncienFormat(const std::string& fichier) {
 }
 
 void Initialiser() {
+  Crochets::Declarer("WinOldFichier::Services", "zem_store", Services,
+                     {ZEM_CROCHET_PAR_DEFAUT(TServices, SurSupportAmovible)});
   Traduction::AjouterTextes(Textes);
   for (auto& etapes : Registre()) etapes.clear();
   EchecLecture = false;
@@ -371,16 +375,16 @@ void Initialiser() {
   WinFichier::Services.LireBaseAncienFormat = &LireBaseAncienFormat;
   WinFichier::Services.LireEnteteAncienFormat = &LireEnteteAncienFormat;
   SauvegardeAutomatiqueEnCours = false;
-  SurSupportAmovible = nullptr;
-  WinArchivageEtSauvegarde::SurTopSauvegarde = &SauvegarderBase;
+  Services.SurSupportAmovible = nullptr;
+  WinArchivageEtSauvegarde::Services.SurTopSauvegarde = &SauvegarderBase;
 }
 
 void Finaliser() {
   for (auto& etapes : Registre()) etapes.clear();
   WinFichier::Services.LireBaseAncienFormat = nullptr;
   WinFichier::Services.LireEnteteAncienFormat = nullptr;
-  WinArchivageEtSauvegarde::SurTopSauvegarde = nullptr;
-  SurSupportAmovible = nullptr;
+  WinArchivageEtSauvegarde::Services.SurTopSauvegarde = nullptr;
+  Services.SurSupportAmovible = nullptr;
 }
 
 }  // namespace zem::WinOldFichier

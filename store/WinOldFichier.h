@@ -44,7 +44,10 @@ inline constexpr const char* ExtensionSecours = ".Tmp";
 // question meanwhile).
 inline bool SauvegardeAutomatiqueEnCours = false;
 // Whether a path lies on a removable medium (none: as the system says).
-inline std::function<bool(const std::string& chemin)> SurSupportAmovible;
+struct TServices {
+  std::function<bool(const std::string& chemin)> SurSupportAmovible;
+};
+inline TServices Services;
 
 // The path of the rescue copy of the main base.
 std::string CheminSecours();

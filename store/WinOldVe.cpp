@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "framework/Crochets.h"
 #include "framework/Exceptions.h"
 #include "framework/Traduction.h"
 #include "store/FluxFichier.h"
@@ -308,7 +309,8 @@ void DefinirEtape(TListe liste, TEtapeConversion etape) {
 const std::vector<TEtapeConversion>& Etapes(TListe liste) { return Liste(liste); }
 
 std::vector<std::string> Executer(TListe liste) {
-  const TypeVersion v = VersionCourante ? VersionCourante() : Version::VersionBase;
+  const TypeVersion v =
+      Services.VersionCourante ? Services.VersionCourante() : Version::VersionBase;
   std::vector<std::string> faites;
   // A copy: a step may register others.
   const std::vector<TEtapeConversion> etapes = Liste(liste);
@@ -324,16 +326,18 @@ void ConvertirDonneesAnciennes() { Executer(TListe::DonneesAnciennes); }
 void ConvertirSelonVersion() { Executer(TListe::SelonVersion); }
 
 void Initialiser() {
+  Crochets::Declarer("WinOldVe::Services", "zem_store", Services,
+                     {ZEM_CROCHET(TServices, VersionCourante, "WinOldSections")});
   Traduction::AjouterTextes(Textes);
   Liste(TListe::DonneesAnciennes).clear();
   Liste(TListe::SelonVersion).clear();
-  VersionCourante = nullptr;
+  Services.VersionCourante = nullptr;
 }
 
 void Finaliser() {
   Liste(TListe::DonneesAnciennes).clear();
   Liste(TListe::SelonVersion).clear();
-  VersionCourante = nullptr;
+  Services.VersionCourante = nullptr;
 }
 
 }  // namespace zem::WinOldVe

@@ -150,7 +150,10 @@ const std::vector<TEtapeConversion>& Etapes(TListe liste);
 
 // The version of the current base, as its parameters hold it; the version
 // being read until the parameters install theirs.
-inline std::function<TypeVersion()> VersionCourante;
+struct TServices {
+  std::function<TypeVersion()> VersionCourante;
+};
+inline TServices Services;
 
 // The steps of a list whose guard admits the current base's version, in
 // rank order; the names of those that ran.

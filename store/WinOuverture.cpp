@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "store/WinBase.h"
 #include "ui/controls/noyau/Patience.h"
@@ -48,7 +49,7 @@ void AllouerDonneesCalcul() {
   LibererDonneesCalcul();
   TDonneesBase& d = DonneesBases[static_cast<std::size_t>(base)];
   const TParametresGrille parametres =
-      ParametresGrille ? ParametresGrille(base) : TParametresGrille{};
+      Services.ParametresGrille ? Services.ParametresGrille(base) : TParametresGrille{};
   d.Geometrie = CalculerGeometrie(parametres);
   d.Geometrie2 = d.Geometrie;
   PlacesParHeure = d.Geometrie.PlacesParHeure;
@@ -107,19 +108,17 @@ void ControlerBase() {
 void AvantOuverture() {}
 
 void Initialiser() {
+  Crochets::Declarer("WinOuverture::Services", "zem_store", Services,
+                     {ZEM_CROCHET(TServices, ParametresGrille, "WinPreference")});
   Traduction::AjouterTextes(Textes);
   for (auto& d : DonneesBases) d = TDonneesBase{};
   PlacesParHeure = 0;
   PlacesSemaine = 0;
   PlacesSemaineCalendaire = 0;
   DonneesCalculAllouees = false;
-  WinBase::AllouerDonneesCalcul = &AllouerDonneesCalcul;
-  WinBase::LibererDonneesCalcul = &LibererDonneesCalcul;
 }
 
 void Finaliser() {
-  WinBase::AllouerDonneesCalcul = nullptr;
-  WinBase::LibererDonneesCalcul = nullptr;
   for (auto& d : DonneesBases) d = TDonneesBase{};
 }
 

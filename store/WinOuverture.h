@@ -56,7 +56,10 @@ struct TParametresGrille {
 };
 // The parameters of a base number, answered by the parameter tables that
 // hold them (none: an empty grid).
-inline std::function<TParametresGrille(std::int32_t base)> ParametresGrille;
+struct TServices {
+  std::function<TParametresGrille(std::int32_t base)> ParametresGrille;
+};
+inline TServices Services;
 
 struct TDonneesBase {
   bool Allouees = false;

@@ -49,7 +49,7 @@ struct Lycee {
                              ModulesRelations(), ModulesControles(), ModulesApp(), ModulesMenu()}));
     Version::VersionBase = Version::Creer("ZEM", 12, 0, 9, 2);
     Version::FournisseurVersion = &FournirVersion;
-    WinBase::DeclarerTables = &WinReseau::DeclarerTables;
+    WinBase::Services.DeclarerTables = &WinReseau::DeclarerTables;
     generateur::NouvelleBase(0);
     std::string erreur;
     if (!generateur::Generer(2026, generateur::Lycee(), Base, &erreur))

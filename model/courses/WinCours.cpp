@@ -17,9 +17,15 @@
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
+#include "model/relations/WinAffDomaine.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinEtablissement.h"
 #include "model/relations/WinMultiBases.h"
+#include "model/relations/WinPrecision.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinPrioriteRessourceGroupeDeSalles.h"
+#include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
+#include "model/relations/WinRelationCours.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPonderation.h"
@@ -335,7 +341,7 @@ void LireCoursAnciens(TFluxFichier& flux, std::uint32_t nombre, bool stocker) {
     if (!u.Lire(*ancienne, fichier.data(), c, 0, 0)) continue;
     const bool ok = u.InsererAncien(rang);
     if (!ok) Xi::Statut = Xi::StatutDoublon;
-    if (UniteTable::VerifierLecture) UniteTable::VerifierLecture();
+    UniteTable::VerifierLecture();
     if (ok && avecOccupation && u.Tampon()->Parente != CoursFils &&
         Services.CreerDisponibilitesCoursDOccupation)
       Services.CreerDisponibilitesCoursDOccupation(premieres, secondes);
@@ -1110,7 +1116,7 @@ std::uint8_t DiagnosticCoEnseignementCoursCourant(const TypeDomaineHebdomadaire&
         return w.Inclus(Courant().DomainePotentiel) && Services.RelationPartielle(w, false);
       }))
     d |= 0x10;
-  if ((Services.AvecPrecisions && Services.AvecPrecisions()) ||
+  if (WinPrecision::NombreDePrecisionsDuCoursCourant() != 0 ||
       (Services.RelationAvecValeursPropres && Services.RelationAvecValeursPropres()))
     d |= 0x20;
   return d;
@@ -1312,8 +1318,8 @@ void ReprendreCoursAncienFormat() {
       if (c.Periode != WinFrequence::SemaineAB) c.Periode = WinFrequence::SemaineQ;
     }
     Xi::Modifier(Unite().Handle());
-    if (pere != numero && Services.CreerRelationCours) {
-      Services.CreerRelationCours(pere, numero);
+    if (pere != numero) {
+      WinRelationCours::CreerRelationCours(pere, numero);
       AllerAuCours(numero);
     }
     if (Services.VerifierGroupesProfesseursCoursCourant)
@@ -1361,8 +1367,8 @@ void RecalculerGroupesDeSalles(std::uint32_t numero) {
   if (it == GroupesDesCoursSupprimes.end()) return;
   const std::vector<std::uint32_t> groupes = std::move(it->second);
   GroupesDesCoursSupprimes.erase(it);
-  if (!WinSalle::Services.CalculerPrioritesGroupe) return;
-  for (const std::uint32_t g : groupes) WinSalle::Services.CalculerPrioritesGroupe(g);
+  for (const std::uint32_t g : groupes)
+    WinPrioriteRessourceGroupeDeSalles::CalculerPrioritesDuGroupe(g);
 }
 
 // A change of the current course and of records it carries along (its
@@ -1526,8 +1532,7 @@ bool ModifierCalendrierCoursCourant(std::uint32_t calendrier) {
   });
   if (ok) {
     // Whether the displayed period shows the family follows its calendar.
-    if (ServicesFormes.ActualiserVisibiliteCoursCourant)
-      ServicesFormes.ActualiserVisibiliteCoursCourant();
+    WinAffDomaine::ActualiserVisibiliteCoursCourant();
     if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
   }
   NetBases::FinModification(0);
@@ -1904,13 +1909,14 @@ std::vector<TControleCours> ControlesCours() {
        [] { ModifierLibelleCoursCoursCourant(UniteTable::NumeroParDefautDe("LIBELLECOURS")); }},
       {"Désynchronisation entre Parente / NumeroCoursPere et les relations cours; ", &Tous,
        [] {
-         if (!Services.ParenteSelonRelations) return true;
          const TCours& c = Courant();
-         const auto [parente, pere] = Services.ParenteSelonRelations(Unite().NumeroCourant());
+         const auto [parente, pere] =
+             WinRelationCours::ParenteSelonRelations(Unite().NumeroCourant());
          return c.Parente == parente && c.CoursPere == pere;
        },
        [] {
-         const auto [parente, pere] = Services.ParenteSelonRelations(Unite().NumeroCourant());
+         const auto [parente, pere] =
+             WinRelationCours::ParenteSelonRelations(Unite().NumeroCourant());
          Courant().Parente = parente;
          Courant().CoursPere = pere;
          Reecrit();
@@ -2147,23 +2153,37 @@ bool VerifierCours(bool corriger, bool signaler) {
 
 TypeDomaineHebdomadaire DomaineAttenduCoursCourant() { return DomaineAttendu(Courant()); }
 
+std::uint32_t PonderationDuCoursCourant() {
+  return Unite().Tampon() && Unite().NumeroCourant() != 0 ? Unite().Tampon()->Ponderation : 0u;
+}
+
+namespace {
+
+TServices ServicesParDefaut() {
+  TServices s;
+  s.DureeAuProrata = &WinRelationAlternancePeriodeCalendrier::DureeAuProrataCoursCourant;
+  s.NumeroEtablissementCourant = &WinEtablissement::NumeroEtablissementCourant;
+  s.OrigineConstructionEtablissementPrincipal =
+      &WinEtablissement::OrigineConstructionEtablissementPrincipal;
+  return s;
+}
+
+}  // namespace
+
 void Initialiser() {
   Crochets::Declarer(
-      "WinCours::Services", "zem_model_courses", Services,
+      "WinCours::Services", "zem_model", Services,
       {
           ZEM_CROCHET(TServices, NombreRessourcesDeGenreCoursCourant, "WinRelationCoursRessource"),
           ZEM_CROCHET(TServices, RelationPartielle, "WinRelationCoursRessource"),
           ZEM_CROCHET(TServices, RelationAvecValeursPropres, "WinRelationCoursRessource"),
           ZEM_CROCHET(TServices, RelationHorsPeriodes, "WinRelationCoursRessource"),
           ZEM_CROCHET(TServices, ProfesseursDisjoints, "WinRelationCoursRessource"),
-          ZEM_CROCHET(TServices, AvecPrecisions, "WinPrecision"),
           ZEM_CROCHET_PROVISOIRE(TServices, RepartitionIncompatible),
           ZEM_CROCHET_PROVISOIRE(TServices, ClassesHorsGroupeUnique),
           ZEM_CROCHET_PROVISOIRE(TServices, CreerDisponibilitesCoursDOccupation),
-          ZEM_CROCHET(TServices, CreerRelationCours, "WinRelationCours"),
           ZEM_CROCHET(TServices, VerifierGroupesProfesseursCoursCourant,
                       "WinRelationCoursRessource"),
-          ZEM_CROCHET(TServices, ParenteSelonRelations, "WinRelationCours"),
           ZEM_CROCHET(TServices, SallesCoursCourant, "WinRelationCoursRessource"),
           ZEM_CROCHET(TServices, AvecRessourceCoursCourant, "WinRelationCoursRessource"),
           ZEM_CROCHET(TServices, NomGroupeProfesseurUnique, "WinRelationCoursRessource"),
@@ -2172,28 +2192,24 @@ void Initialiser() {
           ZEM_CROCHET_PROVISOIRE(TServices, AllerAuConseilDuCoursCourant),
           ZEM_CROCHET_PROVISOIRE(TServices, SupprimerConseilDeClasseCourant),
           ZEM_CROCHET_PROVISOIRE(TServices, DepersonnaliserRepartition),
-          ZEM_CROCHET(TServices, DureeAuProrata, "WinRelationAlternancePeriodeCalendrier"),
+          ZEM_CROCHET_PAR_DEFAUT(TServices, DureeAuProrata),
           ZEM_CROCHET_PROVISOIRE(TServices, DistributionComplexe),
           ZEM_CROCHET_PROVISOIRE(TServices, DistributionServices),
           ZEM_CROCHET_PROVISOIRE(TServices, PlacementCopieCoursFils),
           ZEM_CROCHET_PROVISOIRE(TServices, RepartitionInapplicable),
-          ZEM_CROCHET(TServices, NumeroEtablissementCourant, "WinEtablissement"),
-          ZEM_CROCHET(TServices, OrigineConstructionEtablissementPrincipal, "WinEtablissement"),
+          ZEM_CROCHET_PAR_DEFAUT(TServices, NumeroEtablissementCourant),
+          ZEM_CROCHET_PAR_DEFAUT(TServices, OrigineConstructionEtablissementPrincipal),
           ZEM_CROCHET_PROVISOIRE(TServices, CoEnseignementModaliteGEP),
-      });
+      },
+      &ServicesParDefaut);
   Traduction::AjouterTextes(Textes);
   Unite().Reinitialiser();
-  Services = {};
+  Services = ServicesParDefaut();
   ParcoursCoursFilsEnCours = false;
   GroupesDesCoursSupprimes.clear();
   // What the periods and the calendars ask of the courses.
   WinPeriode::ServicesCours.DonnerAlternanceAuxCours = &DonnerAlternanceAuxCours;
   WinPeriode::ServicesCours.AppliquerAlternanceStandard = &AppliquerAlternanceStandard;
-  WinCalendrier::Services.DonnerCalendrierAuxCoursSansCalendrier =
-      &DonnerCalendrierAuxCoursSansCalendrier;
-  WinPonderation::Services.PonderationDuCoursCourant = [] {
-    return Unite().Tampon() && Unite().NumeroCourant() != 0 ? Unite().Tampon()->Ponderation : 0u;
-  };
 }
 
 void Finaliser() { Unite().LibererStocks(); }

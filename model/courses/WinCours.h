@@ -196,6 +196,8 @@ bool ModifierCalendrierCours(std::uint32_t numero, std::uint32_t calendrier);
 // The weighting W (which must exist) given to the course and, for a parent,
 // to each child that had the course's former weighting; the same weighting
 // changes nothing. When one of them cannot be written, none is changed.
+// The weighting of the current course (0 for none).
+std::uint32_t PonderationDuCoursCourant();
 bool ModifierPonderationCoursCourant(std::uint32_t ponderation,
                                      const TypeDomaineHebdomadaire& semaines);
 // The list forms (the list keeps the courses not changed): 0x80680214,
@@ -386,8 +388,6 @@ struct TServices {
   std::function<bool(std::uint32_t calendrier)> RelationHorsPeriodes;
   // The teacher links of the current course never share a week within W.
   std::function<bool(const TypeDomaineHebdomadaire& w)> ProfesseursDisjoints;
-  // The precisions of the current course exist.
-  std::function<bool()> AvecPrecisions;
   // The distribution test of the current course reports an incompatibility.
   std::function<bool()> RepartitionIncompatible;
   // In some period the classes and parts of the course are not exactly the
@@ -398,12 +398,8 @@ struct TServices {
   std::function<void(const std::vector<std::uint32_t>& premieres,
                      const std::vector<std::uint32_t>& secondes)>
       CreerDisponibilitesCoursDOccupation;
-  // The parent-child link of two courses made.
-  std::function<bool(std::uint32_t pere, std::uint32_t fils)> CreerRelationCours;
   // The teachers and groups of the current course checked.
   std::function<bool(bool corriger, bool signaler)> VerifierGroupesProfesseursCoursCourant;
-  // A course's Parente and family head as the parent-child links give them.
-  std::function<std::pair<std::uint8_t, std::uint32_t>(std::uint32_t cours)> ParenteSelonRelations;
   // The rooms linked to the current course.
   std::function<std::vector<std::uint32_t>()> SallesCoursCourant;
   // The current course has a resource link over its weeks.
@@ -681,7 +677,9 @@ std::uint32_t DureeLimiteCoursCourant(std::int32_t sens, bool maximum, bool avec
 // least each needs: see the defaults in WinCoursFormes.cpp).
 struct TServicesFormes {
   // The current course placed with a state, extraction, weeks, week kind and
-  // place (state NonPlace and PlaceNonPlace to unplace it).
+  // place (state NonPlace and PlaceNonPlace to unplace it). Empty: the
+  // course's record takes them (the engine writes back that way too); a
+  // test may stand in.
   std::function<void(std::uint8_t etat, bool extrait, const TypeDomaineHebdomadaire& semaines,
                      std::uint8_t periode, std::int32_t place)>
       PlacerCoursCourant;
@@ -710,13 +708,10 @@ struct TServicesFormes {
   std::function<void(bool toutMarquer)> ApresAdaptation;
   // The totals of the courses' durations to be computed again.
   std::function<void()> InvaliderDureesCours;
-  // The visibility of the current course's family computed again.
-  std::function<void()> ActualiserVisibiliteCoursCourant;
   // The compaction of courses sharing an identifier: suspended, resumed
   // (with or without compacting), run on a list.
   std::function<void()> SuspendreCompactage;
   std::function<void(bool compacter)> ReprendreCompactage;
-  std::function<void(const TListeNumeros& cours)> CompacterCours;
   // The current course split: it keeps the weeks given, a copy with the same
   // resources and identifier takes its other weeks; the split course stays
   // current.

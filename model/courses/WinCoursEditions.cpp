@@ -18,7 +18,9 @@
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinPrecision.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationCours.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
 #include "store/NetBase.h"
@@ -59,14 +61,13 @@ bool CopierLiens(std::uint32_t source, std::uint32_t copie, const TypeDomaineHeb
     copies.emplace_back(n, liens.NumeroCourant());
     if (l.GenreRessource != RCR::Professeur) ressources.push_back(l);
   }
-  if (!RCR::Services.PrecisionsDe || !RCR::Services.CreerPrecision) return true;
   for (const TRelationCoursRessource& r : ressources)
     for (const RCR::TPrecisionDeLien& p :
-         RCR::Services.PrecisionsDe(source, r.GenreRessource, r.Ressource)) {
+         WinPrecision::PrecisionsDe(source, r.GenreRessource, r.Ressource)) {
       const auto it = std::find_if(copies.begin(), copies.end(),
                                    [&p](const auto& c) { return c.first == p.Relation; });
       if (it == copies.end()) continue;
-      RCR::Services.CreerPrecision(it->second, copie,
+      WinPrecision::CreerPrecision(it->second, copie,
                                    liens.Valeur(it->second, &TRelationCoursRessource::Ressource),
                                    r.Ressource, r.GenreRessource);
     }
@@ -105,7 +106,7 @@ std::uint32_t CopierCoursFils(const TCours& fils, std::uint32_t numeroFils, std:
   if (!InsererCopie(c)) return 0;
   const std::uint32_t copie = Unite().NumeroCourant();
   if (!CopierLiens(numeroFils, copie, x, sansSalles)) return 0;
-  if (Services.CreerRelationCours && !Services.CreerRelationCours(pere, copie)) return 0;
+  if (!WinRelationCours::CreerRelationCours(pere, copie)) return 0;
   if (!AllerAuCours(copie)) return 0;
   PlacerCoursCourant(plan.Etat, Edite().EstExtrait, x, Edite().Periode, plan.Place);
   if (meme && AllerAuCours(copie))

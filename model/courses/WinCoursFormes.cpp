@@ -18,6 +18,8 @@
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinAffDomaine.h"
+#include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinCalendrier.h"
@@ -53,9 +55,11 @@ using TLien = TRelationCoursRessource;
 TCours& Cours() { return *Unite().Tampon(); }
 void Reecrire() { Xi::Modifier(Unite().Handle()); }
 
-// The current course placed or unplaced; without the placement engine, the
-// record alone takes the state, place, week kind and weeks, and a parent's
-// children its state and, placed, its weeks of their own week kind.
+// The current course placed or unplaced: the record takes the state, place,
+// week kind and weeks, and a parent's children its state and, placed, its
+// weeks of their own week kind. The placement engine works on its own model
+// and writes its placements back through this routine; a test may stand in
+// for it (ServicesFormes.PlacerCoursCourant).
 void Placer(std::uint8_t etat, bool extrait, const TypeDomaineHebdomadaire& semaines,
             std::uint8_t periode, std::int32_t place) {
   if (ServicesFormes.PlacerCoursCourant) {
@@ -730,8 +734,7 @@ bool RestreindreCoursPlacesAuxSemaines(const TypeDomaineHebdomadaire& s) {
   } else {
     F::Deplacer();
   }
-  if (ServicesFormes.ActualiserVisibiliteCoursCourant)
-    ServicesFormes.ActualiserVisibiliteCoursCourant();
+  WinAffDomaine::ActualiserVisibiliteCoursCourant();
   return false;
 }
 
@@ -824,7 +827,8 @@ void CompacterCoursDIdentifiantPartage() {
         return false;
       },
       [] { return F::Cours().StatutCours == Enseignement; });
-  if (ServicesFormes.CompacterCours) ServicesFormes.CompacterCours(liste);
+  WinCompactageCours::CompacterCours(
+      std::vector<std::uint32_t>(liste.Elements, liste.Elements + liste.Nombre));
   Traces::LibererListe(liste);
 }
 
@@ -913,33 +917,46 @@ void PlacerCoursCourant(std::uint8_t etat, bool extrait, const TypeDomaineHebdom
   Formes::Placer(etat, extrait, semaines, periode, place);
 }
 
+namespace {
+
+// The reshaping of courses (school-year changes, cuts where resources
+// change) splits and compacts them through the domains' units; the
+// compaction resumed after a reshaping waits for the next compaction.
+TServicesFormes ServicesFormesParDefaut() {
+  TServicesFormes s;
+  s.SuspendreCompactage = &WinCompactageCours::SuspendreCompactage;
+  s.ReprendreCompactage = [](bool) { WinCompactageCours::ReprendreCompactage(false); };
+  s.ScinderCoursCourant = &WinAffDomaine::ScinderCoursCourantEnPeriodesEntieres;
+  return s;
+}
+
+}  // namespace
+
 void InitialiserFormes() {
-  Crochets::Declarer(
-      "WinCours::ServicesFormes", "zem_model_courses", ServicesFormes,
-      {
-          ZEM_CROCHET_PROVISOIRE(TServicesFormes, PlacerCoursCourant),
-          ZEM_CROCHET_PROVISOIRE(TServicesFormes, RetirerCoursDeLaGrille),
-          ZEM_CROCHET_PROVISOIRE(TServicesFormes, PeutPlacerCours),
-          ZEM_CROCHET_PROVISOIRE(TServicesFormes, RetirerPrecisionsRelation),
-          ZEM_CROCHET_PROVISOIRE(TServicesFormes, RemplacerRessourceDuCours),
-          ZEM_CROCHET_PROVISOIRE(TServicesFormes, ModeRepartitionPossible),
-          ZEM_CROCHET_PROVISOIRE(TServicesFormes, MarquerRessourcesDuCours),
-          ZEM_CROCHET_PROVISOIRE(TServicesFormes, AjouterCoursAReclasser),
-          ZEM_CROCHET_PROVISOIRE(TServicesFormes, ApresAdaptation),
-          ZEM_CROCHET_PROVISOIRE(TServicesFormes, InvaliderDureesCours),
-          ZEM_CROCHET(TServicesFormes, ActualiserVisibiliteCoursCourant, "WinAffDomaine"),
-          ZEM_CROCHET(TServicesFormes, SuspendreCompactage, "WinAffDomaine"),
-          ZEM_CROCHET(TServicesFormes, ReprendreCompactage, "WinAffDomaine"),
-          ZEM_CROCHET(TServicesFormes, CompacterCours, "WinAffDomaine"),
-          ZEM_CROCHET(TServicesFormes, ScinderCoursCourant, "WinAffDomaine"),
-          ZEM_CROCHET_PROVISOIRE(TServicesFormes, SemainesDesFilsALaPlace),
-      });
-  ServicesFormes = TServicesFormes{};
+  Crochets::Declarer("WinCours::ServicesFormes", "zem_model", ServicesFormes,
+                     {
+                         ZEM_CROCHET_PAR_DEFAUT(TServicesFormes, PlacerCoursCourant),
+                         ZEM_CROCHET_PROVISOIRE(TServicesFormes, RetirerCoursDeLaGrille),
+                         ZEM_CROCHET_PROVISOIRE(TServicesFormes, PeutPlacerCours),
+                         ZEM_CROCHET_PROVISOIRE(TServicesFormes, RetirerPrecisionsRelation),
+                         ZEM_CROCHET_PROVISOIRE(TServicesFormes, RemplacerRessourceDuCours),
+                         ZEM_CROCHET_PROVISOIRE(TServicesFormes, ModeRepartitionPossible),
+                         ZEM_CROCHET_PROVISOIRE(TServicesFormes, MarquerRessourcesDuCours),
+                         ZEM_CROCHET_PROVISOIRE(TServicesFormes, AjouterCoursAReclasser),
+                         ZEM_CROCHET_PROVISOIRE(TServicesFormes, ApresAdaptation),
+                         ZEM_CROCHET_PROVISOIRE(TServicesFormes, InvaliderDureesCours),
+                         ZEM_CROCHET_PAR_DEFAUT(TServicesFormes, SuspendreCompactage),
+                         ZEM_CROCHET_PAR_DEFAUT(TServicesFormes, ReprendreCompactage),
+                         ZEM_CROCHET_PAR_DEFAUT(TServicesFormes, ScinderCoursCourant),
+                         ZEM_CROCHET_PROVISOIRE(TServicesFormes, SemainesDesFilsALaPlace),
+                     },
+                     &ServicesFormesParDefaut);
+  ServicesFormes = ServicesFormesParDefaut();
   WinPeriode::ServicesCours.RetirerCalendriersDesCours = &Formes::RetirerCalendriersDesCours;
 }
 
 void FinaliserFormes() {
-  ServicesFormes = TServicesFormes{};
+  ServicesFormes = ServicesFormesParDefaut();
   WinPeriode::ServicesCours.RetirerCalendriersDesCours = {};
 }
 

@@ -543,8 +543,19 @@ std::uint32_t EffacerDrapeauxCours(std::uint32_t pinceau, std::uint32_t cellule,
   return r;
 }
 
+// A room's occurrences are checked against its busiest place of the year.
+std::int32_t OccupationMaximaleSalleCourante() {
+  TZemAnnuelRessource annee;
+  annee.AjouterCoursRessource(DispoAnnuel::GenreSalle, WinSalle::Unite().NumeroCourant(), false,
+                              TypeDomaineHebdomadaire::Intervalle(1, 52), 0, false);
+  std::uint32_t maximum = 0;
+  for (std::uint32_t p = 0; p < annee.Colonnes(); ++p)
+    maximum = std::max(maximum, annee.ValeurCellule(0, p));
+  return static_cast<std::int32_t>(maximum);
+}
+
 void Initialiser() {
-  Crochets::Declarer("WinDispo::Services", "zem_model_courses", Services,
+  Crochets::Declarer("WinDispo::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServices, CoursDeplace),
                          ZEM_CROCHET_PROVISOIRE(TServices, CoursExclu),
@@ -554,16 +565,6 @@ void Initialiser() {
   ModeAffichage = 2;
   Couleurs = {0x0000FF, 0x00BFFF, 0x008000, 0x0000FF, 0x00FFFF, 0x00FF00};
   Services = {};
-  // A room's occurrences are checked against its busiest place of the year.
-  WinSalle::Services.OccupationMaximaleSalleCourante = [] {
-    TZemAnnuelRessource annee;
-    annee.AjouterCoursRessource(DispoAnnuel::GenreSalle, WinSalle::Unite().NumeroCourant(), false,
-                                TypeDomaineHebdomadaire::Intervalle(1, 52), 0, false);
-    std::uint32_t maximum = 0;
-    for (std::uint32_t p = 0; p < annee.Colonnes(); ++p)
-      maximum = std::max(maximum, annee.ValeurCellule(0, p));
-    return static_cast<std::int32_t>(maximum);
-  };
 }
 
 }  // namespace WinDispo

@@ -171,6 +171,10 @@ struct TServices {
 };
 inline TServices Services;
 
+// The most courses the current room hosts at one place of the week grid over
+// the whole year.
+std::int32_t OccupationMaximaleSalleCourante();
+
 void Initialiser();
 
 }  // namespace WinDispo

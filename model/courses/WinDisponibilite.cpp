@@ -18,7 +18,9 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinMultiBases.h"
+#include "model/relations/WinOldSections.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationSalles.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinSalle.h"
@@ -477,7 +479,7 @@ void LireAvantVersion10(TFluxFichier& flux, std::uint32_t ressources, std::uint3
       r.NumeroArticle = reference;
     }
     if (!InsererDisponibiliteCourante()) Xi::Statut = Xi::StatutDoublon;
-    if (UniteTable::VerifierLecture) UniteTable::VerifierLecture();
+    UniteTable::VerifierLecture();
   }
 }
 
@@ -1629,39 +1631,43 @@ void SupprimerSiSemainesPartielles(std::uint32_t calendrier) {
 
 // ---------------------------------------------------------------------------
 
+void ApresCreationClasse() { CopierDisponibilitesParDefautVersRessourceCourante(GenreClasse); }
+
+void ApresChangementCalendrierClasse() {
+  const std::uint32_t classe = WinClasse::Unite().NumeroCourant();
+  const std::uint32_t c = WinClasse::CalendrierClasse(classe);
+  ParcourirDe(
+      GA_Classe, classe, TousLesGenres,
+      [c](void*) {
+        SupprimerSiSemainesPartielles(c);
+        return false;
+      },
+      nullptr, true, AnneeComplete);
+}
+
+namespace {
+
+TServices ServicesParDefaut() {
+  TServices s;
+  s.GroupeDeSallesRacine = &WinRelationSalles::GroupeDeSallesRacineDeLaSalle;
+  s.RessourceAncienne = &WinOldSections::RessourceAncienne;
+  return s;
+}
+
+}  // namespace
+
 void Initialiser() {
-  Crochets::Declarer(
-      "WinDisponibilite::Services", "zem_model_courses", Services,
-      {
-          ZEM_CROCHET(TServices, GroupeDeSallesRacine, "WinPrioriteRessourceGroupeDeSalles"),
-          ZEM_CROCHET_PROVISOIRE(TServices, RecalculerRessourceCourante),
-          ZEM_CROCHET(TServices, RessourceAncienne, "WinOldSections"),
-      });
+  Crochets::Declarer("WinDisponibilite::Services", "zem_model", Services,
+                     {
+                         ZEM_CROCHET_PAR_DEFAUT(TServices, GroupeDeSallesRacine),
+                         ZEM_CROCHET_PROVISOIRE(TServices, RecalculerRessourceCourante),
+                         ZEM_CROCHET_PAR_DEFAUT(TServices, RessourceAncienne),
+                     },
+                     &ServicesParDefaut);
   Traduction::AjouterTextes(TextesDisponibilite);
   Unite().Reinitialiser();
   GenreDisponibiliteEnEdition = GD_IndisponibiliteDure;
-  Services = {};
-  // A new class starts with the default class's availabilities; a class
-  // whose calendar changed loses those that no longer cover whole week
-  // kinds. Other parts of the program may have their own step there.
-  auto creation = std::move(WinClasse::Services.ApresCreationClasse);
-  WinClasse::Services.ApresCreationClasse = [creation] {
-    CopierDisponibilitesParDefautVersRessourceCourante(GenreClasse);
-    if (creation) creation();
-  };
-  auto calendrier = std::move(WinClasse::Services.ApresChangementCalendrier);
-  WinClasse::Services.ApresChangementCalendrier = [calendrier] {
-    const std::uint32_t classe = WinClasse::Unite().NumeroCourant();
-    const std::uint32_t c = WinClasse::CalendrierClasse(classe);
-    ParcourirDe(
-        GA_Classe, classe, TousLesGenres,
-        [c](void*) {
-          SupprimerSiSemainesPartielles(c);
-          return false;
-        },
-        nullptr, true, AnneeComplete);
-    if (calendrier) calendrier();
-  };
+  Services = ServicesParDefaut();
 }
 
 void Finaliser() { Unite().LibererStocks(); }

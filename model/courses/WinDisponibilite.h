@@ -314,6 +314,14 @@ struct TServices {
 };
 inline TServices Services;
 
+// After a class other than the default one was created (current): the
+// availabilities of the default class copied to it.
+void ApresCreationClasse();
+// After the calendar of the current class changed: its availabilities that
+// the calendar rules out deleted (its teaching courses and those of its
+// parts are then given the calendar through the resource layer).
+void ApresChangementCalendrierClasse();
+
 void Initialiser();
 void Finaliser();
 

@@ -1054,7 +1054,7 @@ TEntretienPeriodes::~TEntretienPeriodes() {
 }
 
 void Initialiser() {
-  Crochets::Declarer("WinPeriode::ServicesCours", "zem_model_courses", ServicesCours,
+  Crochets::Declarer("WinPeriode::ServicesCours", "zem_model", ServicesCours,
                      {
                          ZEM_CROCHET(TServicesCours, DonnerAlternanceAuxCours, "WinCours"),
                          ZEM_CROCHET(TServicesCours, AppliquerAlternanceStandard, "WinCours"),

@@ -18,6 +18,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinPrecision.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
@@ -196,9 +197,9 @@ bool SuppressionAvecPrecisions = true;
 // course, before the link goes.
 void SupprimerPrecisionsDuLien(std::uint32_t numero) {
   TLien l;
-  if (!Services.SupprimerPrecisionsRessourceCours || !Unite().CopierArticle(numero, &l)) return;
+  if (!Unite().CopierArticle(numero, &l)) return;
   if (l.GenreRessource == Professeur || SuppressionAvecPrecisions)
-    Services.SupprimerPrecisionsRessourceCours(l.GenreRessource, l.Ressource, l.Cours);
+    WinPrecision::SupprimerPrecisionsRessourceCours(l.GenreRessource, l.Ressource, l.Cours);
 }
 
 // A merge of the first phase restricted to a target calendar's weeks that
@@ -609,9 +610,8 @@ TExtremes ParPeriode(std::initializer_list<std::uint8_t> genres) {
 // the group.
 std::vector<std::uint32_t> ProfesseursSansPrecision(std::uint32_t cours, std::uint32_t groupe) {
   std::vector<std::uint32_t> liens = RelationsDuCours(cours, Professeur);
-  if (Services.PrecisionsDe)
-    for (const TPrecisionDeLien& p : Services.PrecisionsDe(cours, Groupe, groupe))
-      std::erase(liens, p.Relation);
+  for (const TPrecisionDeLien& p : WinPrecision::PrecisionsDe(cours, Groupe, groupe))
+    std::erase(liens, p.Relation);
   return liens;
 }
 
@@ -639,9 +639,8 @@ bool VerifierGroupesProfesseursCoursCourant(bool corriger, bool signaler) {
                             WinCours::DecrireCours(cours, {0}, {}, 0, false, false));
     }
     if (!corriger) return false;
-    if (Services.CreerPrecision)
-      for (const std::uint32_t l : ProfesseursSansPrecision(cours, groupe))
-        Services.CreerPrecision(l, cours, Unite().Valeur(l, &TLien::Ressource), groupe, Groupe);
+    for (const std::uint32_t l : ProfesseursSansPrecision(cours, groupe))
+      WinPrecision::CreerPrecision(l, cours, Unite().Valeur(l, &TLien::Ressource), groupe, Groupe);
     if (respectee()) continue;
     if (signaler)
       TUniteTable::Signaler("Correction impossible pour le cours " +
@@ -732,28 +731,6 @@ void InstallerServicesRessources() {
             [&](TInfosRessourceParcourue& v) { return action(OctetDe(v.Genre), v.Numero); },
             nullptr, liens);
       };
-  WinRessource::Services.ParcourirRessourcesCoursCourant =
-      [](const TypeDomaineHebdomadaire& semaines, bool horsSemaines, const TActionVisite& action) {
-        return ParcourirRessourcesCoursCourant(action, nullptr, false, horsSemaines, false,
-                                               semaines);
-      };
-  WinRessource::Services.ParcourirCoursDeRessourceCourante =
-      [](TGenreRessource genre, const std::function<bool()>& action) {
-        return EstGenreRessource(genre) &&
-               ParcourirCoursDeRessourceCourante(
-                   OctetDe(genre), WinCours::Enseignement, [&](void*) { return action(); }, nullptr,
-                   true, true, false, AnneeComplete);
-      };
-  WinRessource::Services.CoursCourantHorsCalendrier =
-      &WinCours::CoursHorsPeriodesEntieresCoursCourant;
-  // A teaching course keeps a calendar while the base holds one: a class
-  // left without calendar leaves its courses theirs.
-  WinRessource::Services.ModifierCalendrierCoursCourant = [](std::uint32_t calendrier) {
-    return (calendrier == 0 && WinCalendrier::NombreDeCalendriers() != 0) ||
-           WinCours::ModifierCalendrierCoursCourant(calendrier);
-  };
-  WinRessource::Services.RamenerCoursAuxPeriodes = &WinCalendrier::RamenerCoursAuxPeriodes;
-  WinPonderation::Services.PonderationDeLaRelationCourante = &PonderationDeLaRelationCourante;
 }
 
 }  // namespace
@@ -2086,7 +2063,6 @@ bool Contient(const std::vector<std::uint32_t>& v, std::uint32_t x) {
 
 bool VerifierPrecisionsGroupeRelationCourante(bool corriger, bool signaler) {
   if (Unite().NumeroCourant() == 0 || Lien().GenreRessource != Groupe) return true;
-  if (!Services.PrecisionsDe) return true;
   const std::uint32_t numero = Unite().NumeroCourant();
   const TLien groupe = Lien();
   const auto composantes = ComposantesOctets(groupe.Ressource);
@@ -2095,13 +2071,14 @@ bool VerifierPrecisionsGroupeRelationCourante(bool corriger, bool signaler) {
     bool incoherent = false;
     // A: the teacher links with a precision on the group.
     std::vector<std::uint32_t> a;
-    for (const TPrecisionDeLien& p : Services.PrecisionsDe(groupe.Cours, Groupe, groupe.Ressource))
+    for (const TPrecisionDeLien& p :
+         WinPrecision::PrecisionsDe(groupe.Cours, Groupe, groupe.Ressource))
       a.push_back(p.Relation);
     // B: those with precisions on components too; D: component precisions
     // of teachers without one on the group.
     std::vector<std::uint32_t> b, d;
     for (const auto& [genre, x] : composantes)
-      for (const TPrecisionDeLien& p : Services.PrecisionsDe(groupe.Cours, genre, x)) {
+      for (const TPrecisionDeLien& p : WinPrecision::PrecisionsDe(groupe.Cours, genre, x)) {
         if (!Contient(a, p.Relation))
           d.push_back(p.Numero);
         else if (!Contient(b, p.Relation))
@@ -2113,17 +2090,16 @@ bool VerifierPrecisionsGroupeRelationCourante(bool corriger, bool signaler) {
     };
     if (!d.empty()) {
       if (signalerOuArreter()) return false;
-      for (const std::uint32_t p : d) Services.SupprimerPrecision(p);
+      for (const std::uint32_t p : d) WinPrecision::SupprimerPrecision(p);
     }
     for (const std::uint32_t t : b)
       for (const auto& [genre, x] : composantes) {
         bool presente = false;
-        for (const TPrecisionDeLien& p : Services.PrecisionsDe(groupe.Cours, genre, x))
+        for (const TPrecisionDeLien& p : WinPrecision::PrecisionsDe(groupe.Cours, genre, x))
           presente = presente || p.Relation == t;
         if (presente) continue;
         if (signalerOuArreter()) return false;
-        if (Services.CreerPrecision)
-          Services.CreerPrecision(t, groupe.Cours, RessourceRelation(t), x, genre);
+        WinPrecision::CreerPrecision(t, groupe.Cours, RessourceRelation(t), x, genre);
       }
     std::vector<std::uint32_t> seules;
     for (const std::uint32_t t : a)
@@ -2131,8 +2107,8 @@ bool VerifierPrecisionsGroupeRelationCourante(bool corriger, bool signaler) {
     if (!seules.empty()) {
       if (signalerOuArreter()) return false;
       for (const TPrecisionDeLien& p :
-           Services.PrecisionsDe(groupe.Cours, Groupe, groupe.Ressource))
-        if (Contient(seules, p.Relation)) Services.SupprimerPrecision(p.Numero);
+           WinPrecision::PrecisionsDe(groupe.Cours, Groupe, groupe.Ressource))
+        if (Contient(seules, p.Relation)) WinPrecision::SupprimerPrecision(p.Numero);
     }
     Unite().AllerA(numero);
     if (!incoherent) return true;
@@ -2230,10 +2206,10 @@ void AccorderLienDeplace() {
   // The precisions of its resource in the course it left, or of the
   // resource it left, go, as with a deletion of the link.
   const TLien avant = std::exchange(LienAvantDeplacement, TLien{});
-  if (Services.SupprimerPrecisionsRessourceCours &&
-      (avant.Cours != Lien().Cours || avant.Ressource != Lien().Ressource)) {
+  if ((avant.Cours != Lien().Cours || avant.Ressource != Lien().Ressource)) {
     TGardePosition garde(Unite());
-    Services.SupprimerPrecisionsRessourceCours(avant.GenreRessource, avant.Ressource, avant.Cours);
+    WinPrecision::SupprimerPrecisionsRessourceCours(avant.GenreRessource, avant.Ressource,
+                                                    avant.Cours);
   }
   const std::uint32_t lien = Unite().NumeroCourant();
   const TLien l = Lien();
@@ -2314,18 +2290,34 @@ bool VerifierTableRelationCoursRessource(bool corriger, bool signaler) {
   return VerifierDoublonsRelationCoursRessource(corriger, signaler) && correct;
 }
 
+bool ParcourirRessourcesDuCoursCourant(const TypeDomaineHebdomadaire& semaines, bool horsSemaines,
+                                       const TActionVisite& action) {
+  return ParcourirRessourcesCoursCourant(action, nullptr, false, horsSemaines, false, semaines);
+}
+
+bool ParcourirCoursEnseignesDeRessourceCourante(TGenreRessource genre,
+                                                const std::function<bool()>& action) {
+  return EstGenreRessource(genre) &&
+         ParcourirCoursDeRessourceCourante(
+             OctetDe(genre), WinCours::Enseignement, [&](void*) { return action(); }, nullptr, true,
+             true, false, AnneeComplete);
+}
+
+bool DonnerCalendrierAuCoursCourant(std::uint32_t calendrier) {
+  // A teaching course keeps a calendar while the base holds one: a class
+  // left without calendar leaves its courses theirs.
+  return (calendrier == 0 && WinCalendrier::NombreDeCalendriers() != 0) ||
+         WinCours::ModifierCalendrierCoursCourant(calendrier);
+}
+
 void Initialiser() {
   Crochets::Declarer(
-      "WinRelationCoursRessource::Services", "zem_model_courses", Services,
+      "WinRelationCoursRessource::Services", "zem_model", Services,
       {
           ZEM_CROCHET(TServices, NombreDOccurences, "WinRelationCoursRessource"),
           ZEM_CROCHET(TServices, ClassePartieDeClasse, "WinRelationCoursRessource"),
           ZEM_CROCHET(TServices, ParcourirRessourcesLiees, "WinRelationCoursRessource"),
           ZEM_CROCHET_PROVISOIRE(TServices, EstSousRessource),
-          ZEM_CROCHET(TServices, SupprimerPrecisionsRessourceCours, "WinPrecision"),
-          ZEM_CROCHET(TServices, PrecisionsDe, "WinPrecision"),
-          ZEM_CROCHET(TServices, SupprimerPrecision, "WinPrecision"),
-          ZEM_CROCHET(TServices, CreerPrecision, "WinPrecision"),
       });
   Unite().Reinitialiser();
   EtatMessagesPrecisions = 2;

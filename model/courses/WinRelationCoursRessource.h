@@ -450,23 +450,21 @@ struct TServices {
       ParcourirRessourcesLiees;
   std::function<bool(std::uint8_t genre, std::uint32_t contenue, std::uint32_t contenant)>
       EstSousRessource;
-  // The precisions of the courses (none while their unit has not started):
-  // those of a resource in a course deleted (for a teacher every precision
-  // of the course with that teacher); the precisions of (course, genre,
-  // resource) with their teacher links; one deleted; one created.
-  std::function<void(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours)>
-      SupprimerPrecisionsRessourceCours;
-  std::function<std::vector<TPrecisionDeLien>(std::uint32_t cours, std::uint8_t genre,
-                                              std::uint32_t ressource)>
-      PrecisionsDe;
-  std::function<bool(std::uint32_t numero)> SupprimerPrecision;
-  std::function<bool(std::uint32_t relation, std::uint32_t cours, std::uint32_t professeur,
-                     std::uint32_t ressource, std::uint8_t genre)>
-      CreerPrecision;
 };
 inline TServices Services;
 // Through the services, or their stand-ins.
 std::int32_t NombreDOccurencesRessource(std::uint8_t genre, std::uint32_t numero);
+
+// What the resource layer walks: the resources of the current course whose
+// links meet the weeks (all of them with horsSemaines), each visited with
+// the link's weeks; the teaching courses of the current resource of a
+// genre, every week, each made the current course; the calendar given to
+// the current course.
+bool ParcourirRessourcesDuCoursCourant(const TypeDomaineHebdomadaire& semaines, bool horsSemaines,
+                                       const TActionVisite& action);
+bool ParcourirCoursEnseignesDeRessourceCourante(TGenreRessource genre,
+                                                const std::function<bool()>& action);
+bool DonnerCalendrierAuCoursCourant(std::uint32_t calendrier);
 
 void Initialiser();
 void Finaliser();

@@ -571,7 +571,7 @@ void AfficherRessourceDeSelection(TSelectionCours& s) {
 }
 
 void Initialiser() {
-  Crochets::Declarer("WinRubri::Services", "zem_model_courses", Services,
+  Crochets::Declarer("WinRubri::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServices, ContexteRessourcesLibres),
                          ZEM_CROCHET_PROVISOIRE(TServices, DureeProRataCoursCourant),

@@ -401,8 +401,14 @@ std::uint32_t AlternanceAuProrata(std::uint32_t numerateur, const TypeDomaineHeb
   return WinAlternance::NumeroAlternanceParDefaut();
 }
 
+bool ScinderCoursCourantEnPeriodesEntieres(const TypeDomaineHebdomadaire& semaines) {
+  if (!EstScindableEnPeriodesEntieres(semaines)) return false;
+  ScinderCoursCourant(semaines);
+  return true;
+}
+
 void Initialiser() {
-  Crochets::Declarer("WinAffDomaine::Services", "zem_model_relations", Services,
+  Crochets::Declarer("WinAffDomaine::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET(TServices, CalculerSemainesCloturees, "WinDomaineCourant"),
                          ZEM_CROCHET(TServices, CalculerDomainesCourants, "WinDomaineCourant"),
@@ -421,21 +427,6 @@ void Initialiser() {
   // After the conversions of the tables read.
   WinBase::AjouterEtape(WinBase::TMomentBase::ApresLectureTables, 1, NomEtapeLecture,
                         &ActualiserCoursApresLecture);
-  // The reshaping of courses (school-year changes, cuts where resources
-  // change) splits and compacts them through these units.
-  WinCours::TServicesFormes& formes = WinCours::ServicesFormes;
-  formes.ActualiserVisibiliteCoursCourant = [] { ActualiserVisibiliteCoursCourant(); };
-  formes.SuspendreCompactage = &WinCompactageCours::SuspendreCompactage;
-  formes.ReprendreCompactage = [](bool) { WinCompactageCours::ReprendreCompactage(false); };
-  formes.CompacterCours = [](const TListeNumeros& cours) {
-    WinCompactageCours::CompacterCours(
-        std::vector<std::uint32_t>(cours.Elements, cours.Elements + cours.Nombre));
-  };
-  formes.ScinderCoursCourant = [](const TypeDomaineHebdomadaire& semaines) {
-    if (!EstScindableEnPeriodesEntieres(semaines)) return false;
-    ScinderCoursCourant(semaines);
-    return true;
-  };
 }
 
 void Finaliser() {

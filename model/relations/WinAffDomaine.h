@@ -39,6 +39,9 @@ bool EstCoursCourantScindable(const TypeDomaineHebdomadaire& s);
 // both parts keep the whole periods their checks ask for. Compaction waits
 // meanwhile; the current course is made current again.
 void ScinderCoursCourant(const TypeDomaineHebdomadaire& s);
+// The current course split there when the weeks make whole periods (false:
+// left whole).
+bool ScinderCoursCourantEnPeriodesEntieres(const TypeDomaineHebdomadaire& semaines);
 // Each live course of the list split on the period's weeks less the closed
 // weeks of its calendar.
 void ScinderCoursSurPeriode(const std::vector<std::uint32_t>& cours, std::uint32_t periode);

@@ -360,7 +360,7 @@ void EcrireCoursCourant() {
 }
 
 void Initialiser() {
-  Crochets::Declarer("WinCompactageCours::Services", "zem_model_relations", Services,
+  Crochets::Declarer("WinCompactageCours::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServices, RetirerCoursDeLaGrille),
                          ZEM_CROCHET_PROVISOIRE(TServices, MarquerRessourcesDuCours),

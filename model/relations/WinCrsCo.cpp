@@ -201,7 +201,7 @@ void DetruireLignesPartitions() {
 }
 
 void Initialiser() {
-  Crochets::Declarer("WinCrsCo::Services", "zem_model_relations", Services,
+  Crochets::Declarer("WinCrsCo::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServices, EnConsultation),
                          ZEM_CROCHET_PROVISOIRE(TServices, MarquerOccupationSeance),

@@ -180,8 +180,6 @@ bool EstModificationRecenteDeRessourceCourante(std::uint8_t genre, std::uint32_t
   return concerne && EstModificationRecenteCourante(d1, d2, d3);
 }
 
-namespace {
-
 // The teaching courses of a teacher during a week, as the absences see them.
 bool ParcourirCoursDuProfesseur(std::uint32_t professeur, int semaine,
                                 const std::function<bool(const WinAbsence::TCoursVu&)>& action) {
@@ -201,23 +199,13 @@ bool ParcourirCoursDuProfesseur(std::uint32_t professeur, int semaine,
       nullptr, false, false, false, w);
 }
 
-}  // namespace
-
 void Initialiser() {
-  Crochets::Declarer("WinDerniereModifAbsenceCours::Services", "zem_model_relations", Services,
+  Crochets::Declarer("WinDerniereModifAbsenceCours::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServices, RessourcesAssociees),
                      });
   Unite().Reinitialiser();
   Services = TServices{};
-  // The absences date the changes of the course occurrences they cover here.
-  WinAbsence::Services.MemoriserModificationAbsence = [](std::uint32_t professeur,
-                                                         std::int32_t remplacant,
-                                                         TDateTime dateModif, TDateTime dateCours) {
-    MemoriserModificationAbsence(professeur, remplacant, dateModif, dateCours);
-  };
-  WinAbsence::Services.ParcourirCoursDuProfesseur = &ParcourirCoursDuProfesseur;
-  WinAbsence::Services.EstJourFerie = &WinJourFerie::EstJourFerie;
 }
 
 void Finaliser() { Unite().LibererStocks(); }

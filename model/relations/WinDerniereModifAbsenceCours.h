@@ -17,6 +17,7 @@
 #include "framework/DateHeure.h"
 #include "framework/Ensemble.h"
 #include "model/UniteTable.h"
+#include "model/resources/WinAbsence.h"
 
 namespace zem {
 
@@ -67,6 +68,9 @@ bool AllerADerniereModifAbsenceCours(std::uint32_t cours, std::uint32_t professe
 // made, or its time of change set). Positions kept.
 void MemoriserModificationAbsence(std::uint32_t professeur, std::int32_t remplacant,
                                   TDateTime dateModif, TDateTime dateCours);
+// The teaching courses of a teacher during a week, each made current.
+bool ParcourirCoursDuProfesseur(std::uint32_t professeur, int semaine,
+                                const std::function<bool(const WinAbsence::TCoursVu&)>& action);
 
 // The records of a course in the order of index 3 (by teacher, then date),
 // of a teacher; each made current; the action may delete the record it is

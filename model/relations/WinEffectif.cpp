@@ -11,6 +11,7 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/StocksDeTravail.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinSalle.h"
 #include "store/Xi.h"
 
@@ -130,11 +131,11 @@ void CalculerEffectifs() {
   if (!groupes) return;
   groupes->Parcourir(0, [&] {
     std::uint64_t total = 0;
-    if (WinRessource::Services.ParcourirComposantesDuGroupeCourant)
-      WinRessource::Services.ParcourirComposantesDuGroupeCourant([&](TGenreRessource genre) {
-        total += EffectifRessourceCourante(genre);
-        return false;
-      });
+    WinRelationGroupeComposante::ParcourirComposantesDuGroupeCourantParGenre(
+        [&](TGenreRessource genre) {
+          total += EffectifRessourceCourante(genre);
+          return false;
+        });
     Inserer(TGenreRessource::Groupe, groupes->NumeroCourant(),
             static_cast<std::uint32_t>(
                 std::min<std::uint64_t>(total, std::numeric_limits<std::uint32_t>::max())));
@@ -201,7 +202,7 @@ bool SalleTropPetiteCoursCourant(const TypeDomaineHebdomadaire& semaines) {
 
 void Initialiser() {
   Crochets::Declarer(
-      "WinEffectif::Services", "zem_model_relations", Services,
+      "WinEffectif::Services", "zem_model", Services,
       {
           ZEM_CROCHET(TServices, NombreDElevesRessourceCourante, "WinRelationRessourceEleve"),
           ZEM_CROCHET(TServices, ParcourirPeriodesCoursCourant, "WinEffectif"),

@@ -646,8 +646,12 @@ bool ApresLectureEtablissements() {
 // ---------------------------------------------------------------------------
 // Module
 
+bool ContratsDesGroupesSuivis() {
+  return OrigineConstructionEtablissementPrincipal() == 2 && StatutEtablissementPrincipal() == 1;
+}
+
 void Initialiser() {
-  Crochets::Declarer("WinEtablissement::Services", "zem_model_relations", Services,
+  Crochets::Declarer("WinEtablissement::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServicesEtablissement, ChoisirSourceImport),
                          ZEM_CROCHET(TServicesEtablissement, ConversionEnCours, "WinFusion"),
@@ -655,26 +659,9 @@ void Initialiser() {
   Traduction::AjouterTextes(Textes);
   Unite().Reinitialiser();
   Services = TServicesEtablissement{};
-  // The courses ask for the current establishment and the main one's origin.
-  WinCours::Services.NumeroEtablissementCourant = &NumeroEtablissementCourant;
-  WinCours::Services.OrigineConstructionEtablissementPrincipal =
-      &OrigineConstructionEtablissementPrincipal;
-  WinPreference::Services.LireEtablissementAncien =
-      [](std::span<const std::uint8_t, WinPreference::TailleEtablissementAvant11> octets) {
-        ImporterEtablissementAncienFormat(octets);
-      };
-  WinPreference::Services.LireDateEtablissementAncienne = &ImporterDateEtablissementAncienne;
-  // A private establishment built from STS-Web keeps its groups' contracts
-  // in step with their classes.
-  WinGroupe::Services.ContratsSuivis = [] {
-    return OrigineConstructionEtablissementPrincipal() == 2 && StatutEtablissementPrincipal() == 1;
-  };
 }
 
 void Finaliser() {
-  const WinPreference::TServicesParametres parDefaut = WinPreference::ServicesParDefaut();
-  WinPreference::Services.LireEtablissementAncien = parDefaut.LireEtablissementAncien;
-  WinPreference::Services.LireDateEtablissementAncienne = parDefaut.LireDateEtablissementAncienne;
   Services = TServicesEtablissement{};
   Unite().LibererStocks();
 }

@@ -261,6 +261,10 @@ struct TServicesEtablissement {
 };
 inline TServicesEtablissement Services;
 
+// A private establishment built from STS-Web keeps its groups' contracts in
+// step with their classes.
+bool ContratsDesGroupesSuivis();
+
 void Initialiser();
 void Finaliser();
 

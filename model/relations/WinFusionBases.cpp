@@ -742,7 +742,7 @@ bool ConvertirUneBase(const std::string& fichier) {
 // ---- Module
 
 void Initialiser() {
-  Crochets::Declarer("WinFusion::Services", "zem_model_relations", Services,
+  Crochets::Declarer("WinFusion::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServicesFusion, ChoisirGrille),
                          ZEM_CROCHET_PROVISOIRE(TServicesFusion, EnregistrerBase),
@@ -752,12 +752,12 @@ void Initialiser() {
   Traduction::AjouterTextes(TextesFusion);
   fusionEnCours = conversionEnCours = false;
   rapportCourant = nullptr;
-  avantPrecedent = WinBase::AvantPhaseFusion;
-  apresPrecedent = WinBase::ApresPhaseFusion;
-  WinBase::AvantPhaseFusion = [](TNetBase& s, TNetBase& c, TContexteFusion& x) {
+  avantPrecedent = WinBase::Services.AvantPhaseFusion;
+  apresPrecedent = WinBase::Services.ApresPhaseFusion;
+  WinBase::Services.AvantPhaseFusion = [](TNetBase& s, TNetBase& c, TContexteFusion& x) {
     return (!avantPrecedent || avantPrecedent(s, c, x)) && AvantPhase(s, c, x);
   };
-  WinBase::ApresPhaseFusion = [](TNetBase& s, TNetBase& c, TContexteFusion& x) {
+  WinBase::Services.ApresPhaseFusion = [](TNetBase& s, TNetBase& c, TContexteFusion& x) {
     return (!apresPrecedent || apresPrecedent(s, c, x)) && ApresPhase(s, c, x);
   };
   fusionEnCoursPrecedent = WinFichier::Services.FusionEnCours;
@@ -773,8 +773,8 @@ void Initialiser() {
 }
 
 void Finaliser() {
-  WinBase::AvantPhaseFusion = std::exchange(avantPrecedent, nullptr);
-  WinBase::ApresPhaseFusion = std::exchange(apresPrecedent, nullptr);
+  WinBase::Services.AvantPhaseFusion = std::exchange(avantPrecedent, nullptr);
+  WinBase::Services.ApresPhaseFusion = std::exchange(apresPrecedent, nullptr);
   WinFichier::Services.FusionEnCours = std::exchange(fusionEnCoursPrecedent, nullptr);
   WinEtablissement::Services.ConversionEnCours =
       std::exchange(conversionEtablissementsPrecedent, nullptr);

@@ -562,7 +562,7 @@ std::uint64_t PoidsMaximumEnHeures(const TValeursSemaines& valeurs,
 void DetruireCachePoids() { Cache().Detruire(); }
 
 void Initialiser() {
-  Crochets::Declarer("WinInfoPoids::Services", "zem_model_relations", Services,
+  Crochets::Declarer("WinInfoPoids::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET(TServices, ViderClassesAActualiser, "FicPoidsMa"),
                          ZEM_CROCHET(TServices, AjouterClasseAActualiser, "FicPoidsMa"),

@@ -17,9 +17,10 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
 #include "model/relations/Horaires.h"
-#include "model/relations/WinInfoPoids.h"
 #include "model/relations/WinEtablissement.h"
+#include "model/relations/WinInfoPoids.h"
 #include "model/relations/WinJoursOuvres.h"
+#include "model/relations/WinPartition.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinRelationClasseMEF.h"
@@ -473,9 +474,9 @@ void ReprendreRessourcesAncienFormat(std::string_view table) {
       change = true;
     }
     // A part belongs to the class of its partition.
-    if (table == "PARTIEDECLASSE" && WinPartieDeClasse::Services.ClassePartition) {
+    if (table == "PARTIEDECLASSE") {
       auto* p = reinterpret_cast<TPartieDeClasse*>(a);
-      const std::uint32_t c = WinPartieDeClasse::Services.ClassePartition(p->Partition);
+      const std::uint32_t c = WinPartition::ClassePartition(p->Partition);
       if (c != 0 && c != p->Classe) {
         p->Classe = c;
         change = true;
@@ -1153,6 +1154,25 @@ void TerminerLectureAncienFormat() {
   NetBases::BaseAncienne = false;
 }
 
+std::uint32_t ProfesseurDeRessourceAncienne(std::uint32_t rang) {
+  return CopieRessource("PROFESSEUR", rang);
+}
+
+std::uint32_t ClasseDeRessourceAncienne(std::uint32_t rang) {
+  return CopieRessource("CLASSE", rang);
+}
+
+bool RessourceAncienne(std::uint32_t rang, std::uint8_t& genre, std::uint32_t& numero) {
+  for (std::uint8_t g = 0; g < 5; ++g) {
+    numero = CopieRessource(TablesRessources[g], rang);
+    if (numero != 0) {
+      genre = g;
+      return true;
+    }
+  }
+  return false;
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   WinOldFichier::DefinirEtape(WinOldFichier::TPhase::Parametres,
@@ -1162,24 +1182,7 @@ void Initialiser() {
   DefinirSections();
   DefinirApresLecture();
   DefinirConversions();
-  WinOldVe::VersionCourante = [] { return WinPreference::InfosBaseCourante().Version; };
-  WinProfesseur::Services.ProfesseurDeRessourceAncienne = [](std::uint32_t rang) {
-    return CopieRessource("PROFESSEUR", rang);
-  };
-  WinClasse::Services.ClasseDeRessourceAncienne = [](std::uint32_t rang) {
-    return CopieRessource("CLASSE", rang);
-  };
-  WinDisponibilite::Services.RessourceAncienne = [](std::uint32_t rang, std::uint8_t& genre,
-                                                    std::uint32_t& numero) {
-    for (std::uint8_t g = 0; g < 5; ++g) {
-      numero = CopieRessource(TablesRessources[g], rang);
-      if (numero != 0) {
-        genre = g;
-        return true;
-      }
-    }
-    return false;
-  };
+  WinOldVe::Services.VersionCourante = [] { return WinPreference::InfosBaseCourante().Version; };
   // The conversions also run after a base of the current format is read.
   WinBase::AjouterEtape(WinBase::TMomentBase::ControlerBase, 500, "WinOldVe",
                         [](std::int32_t, bool) {
@@ -1191,10 +1194,7 @@ void Initialiser() {
 
 void Finaliser() {
   WinBase::RetirerEtape(WinBase::TMomentBase::ControlerBase, "WinOldVe");
-  WinOldVe::VersionCourante = nullptr;
-  WinProfesseur::Services.ProfesseurDeRessourceAncienne = nullptr;
-  WinClasse::Services.ClasseDeRessourceAncienne = nullptr;
-  WinDisponibilite::Services.RessourceAncienne = nullptr;
+  WinOldVe::Services.VersionCourante = nullptr;
 }
 
 }  // namespace zem::WinOldSections

@@ -54,6 +54,13 @@ void LireParametresAncienFormat(WinOldFichier::TLectureAncienne& lecture);
 // correction and without messages.
 void TerminerLectureAncienFormat();
 
+// The copy of a resource of the old file, given by its place in the file's
+// resource table (0: none): a teacher, a class, or any resource with its
+// genre (false: none).
+std::uint32_t ProfesseurDeRessourceAncienne(std::uint32_t rang);
+std::uint32_t ClasseDeRessourceAncienne(std::uint32_t rang);
+bool RessourceAncienne(std::uint32_t rang, std::uint8_t& genre, std::uint32_t& numero);
+
 void Initialiser();
 void Finaliser();
 

@@ -578,7 +578,7 @@ bool EcrireElementsExtraits(std::ostream& flux, std::string_view table) {
 
 void Initialiser() {
   Crochets::Declarer(
-      "WinParametreUtilisateur::Services", "zem_model_relations", Services,
+      "WinParametreUtilisateur::Services", "zem_model", Services,
       {
           ZEM_CROCHET(TServicesParametresUtilisateur, ExtraireTout, "WinExtra"),
           ZEM_CROCHET(TServicesParametresUtilisateur, DefinirExtraction, "WinExtra"),
@@ -598,15 +598,15 @@ void Initialiser() {
   sections = {};
   apresLecture = {};
   parametres = TParametresUtilisateur{};
-  NetXi::SurLectureConfiguration = &LireFichier;
-  NetXi::SurAbsenceConfiguration = &LireFichier;
-  NetXi::SurEcritureConfiguration = &EcrireFichier;
+  NetXi::Services.SurLectureConfiguration = &LireFichier;
+  NetXi::Services.SurAbsenceConfiguration = &LireFichier;
+  NetXi::Services.SurEcritureConfiguration = &EcrireFichier;
   LireParametresUtilisateur(nullptr);
 }
 
 void Finaliser() {
-  NetXi::SurLectureConfiguration = NetXi::SurAbsenceConfiguration =
-      NetXi::SurEcritureConfiguration = nullptr;
+  NetXi::Services.SurLectureConfiguration = NetXi::Services.SurAbsenceConfiguration =
+      NetXi::Services.SurEcritureConfiguration = nullptr;
   NetXi::Initialiser();
   Services = {};
   sections = {};

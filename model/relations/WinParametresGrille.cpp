@@ -7,6 +7,7 @@
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinParametre.h"
 #include "model/relations/WinPreference.h"
+#include "model/resources/WinAffPlanning.h"
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
 #include "store/WinBase.h"
@@ -178,7 +179,8 @@ bool MettreAjourParametres(int placesParHeure, int sequences) {
     ecrit = true;
   }
   WinPreference::DimensionsGrille(NetBase::BaseCourante, 1) = g;
-  if (ecrit && InitialiserJoursPlanning) InitialiserJoursPlanning();
+  // The day ranges of the occupation planning follow the new grid.
+  if (ecrit) WinAffPlanning::InitialiserJoursPlanning();
   return ecrit;
 }
 

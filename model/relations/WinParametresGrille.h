@@ -30,9 +30,6 @@ inline constexpr int PlacesParHeureDesPas[4] = {6, 4, 2, 1};
 // reads it).
 inline bool BaseCreee = false;
 inline bool ParametrageAbandonne = false;
-// The day ranges of the occupation planning reset after the grid changed
-// (installed and removed by the planning's unit). None: nothing.
-inline std::function<void()> InitialiserJoursPlanning;
 
 // The text of a number of sequences ("10 séquences", " 1 séquence"), a blank
 // in front below 10.

@@ -159,18 +159,8 @@ void ColorerPartitionsDeLaClasseCourante() {
   });
 }
 
-void Initialiser() {
-  Unite().Reinitialiser();
-  WinPartieDeClasse::Services.ClassePartition = &ClassePartition;
-  WinPartieDeClasse::Services.ColorerPartitionsDeLaClasse = [](std::uint32_t classe) {
-    ColorerPartitionsDeLaClasse(classe);
-  };
-}
+void Initialiser() { Unite().Reinitialiser(); }
 
-void Finaliser() {
-  WinPartieDeClasse::Services.ClassePartition = nullptr;
-  WinPartieDeClasse::Services.ColorerPartitionsDeLaClasse = nullptr;
-  Unite().LibererStocks();
-}
+void Finaliser() { Unite().LibererStocks(); }
 
 }  // namespace zem::WinPartition

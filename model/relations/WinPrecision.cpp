@@ -464,28 +464,20 @@ bool VerifierRessourceDeRelationPrecisionCourante(bool corriger, bool signaler) 
       corriger, signaler);
 }
 
-void Initialiser() {
-  Unite().Reinitialiser();
-  // The links and the courses know the precisions through these.
-  RCR::Services.SupprimerPrecisionsRessourceCours = &SupprimerPrecisionsRessourceCours;
-  RCR::Services.PrecisionsDe = [](std::uint32_t cours, std::uint8_t genre,
-                                  std::uint32_t ressource) {
-    std::vector<RCR::TPrecisionDeLien> precisions;
-    Visiter(
-        NumerosDeLaRessource(cours, genre, ressource),
-        [&](void*) {
-          precisions.push_back({Unite().NumeroCourant(), Precision().RelationCoursRessource});
-          return false;
-        },
-        nullptr);
-    return precisions;
-  };
-  RCR::Services.SupprimerPrecision = [](std::uint32_t numero) {
-    return SupprimerPrecision(numero);
-  };
-  RCR::Services.CreerPrecision = &CreerPrecision;
-  WinCours::Services.AvecPrecisions = [] { return NombreDePrecisionsDuCoursCourant() != 0; };
+std::vector<RCR::TPrecisionDeLien> PrecisionsDe(std::uint32_t cours, std::uint8_t genre,
+                                                std::uint32_t ressource) {
+  std::vector<RCR::TPrecisionDeLien> precisions;
+  Visiter(
+      NumerosDeLaRessource(cours, genre, ressource),
+      [&](void*) {
+        precisions.push_back({Unite().NumeroCourant(), Precision().RelationCoursRessource});
+        return false;
+      },
+      nullptr);
+  return precisions;
 }
+
+void Initialiser() { Unite().Reinitialiser(); }
 
 void Finaliser() { Unite().LibererStocks(); }
 

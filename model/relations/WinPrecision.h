@@ -13,9 +13,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/Ensemble.h"
 #include "model/UniteTable.h"
+#include "model/courses/WinRelationCoursRessource.h"
 
 namespace zem {
 
@@ -72,6 +74,10 @@ bool CreerPrecision(std::uint32_t relation, std::uint32_t cours, std::uint32_t p
 // The precision of (link, genre, resource) made current.
 bool ExistePrecision(std::uint32_t relation, std::uint8_t genre, std::uint32_t ressource);
 inline bool SupprimerPrecision(std::uint32_t numero) { return SupprimerPrecision(numero, false); }
+// The precisions of a course naming a resource, with their links.
+std::vector<WinRelationCoursRessource::TPrecisionDeLien> PrecisionsDe(std::uint32_t cours,
+                                                                      std::uint8_t genre,
+                                                                      std::uint32_t ressource);
 // The current course's precisions of a genre deleted.
 void SupprimerPrecisionsDeGenreDuCoursCourant(std::uint8_t genre);
 

@@ -12,6 +12,7 @@
 #include "framework/Format.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
+#include "model/relations/WinEtablissement.h"
 #include "store/OctetsFichier.h"
 #include "store/WinBase.h"
 #include "store/WinFichier.h"
@@ -388,8 +389,9 @@ TServicesParametres ServicesParDefaut() {
       [assouplissements](std::span<std::uint8_t, TailleAssouplissements> octets) {
         std::copy(assouplissements->begin(), assouplissements->end(), octets.begin());
       };
-  s.LireEtablissementAncien = [](std::span<const std::uint8_t, TailleEtablissementAvant11>) {};
-  s.LireDateEtablissementAncienne = [](TDateTime) {};
+  // The establishment of an old file becomes the establishments' table's.
+  s.LireEtablissementAncien = &WinEtablissement::ImporterEtablissementAncienFormat;
+  s.LireDateEtablissementAncienne = &WinEtablissement::ImporterDateEtablissementAncienne;
   s.ViderLogo = &WinLogoEtablissement::ViderLogo;
   s.LireLogo = &WinLogoEtablissement::LireLogo;
   s.EcrireLogo = &WinLogoEtablissement::EcrireLogo;
@@ -434,7 +436,7 @@ bool LireInfosBase(TFluxFichier& flux, std::uint32_t taille) {
                                               static_cast<std::int64_t>(v.SousRelease)),
                    3);
   // Every table declared with its record size and reader of this version.
-  if (WinBase::DeclarerTables) WinBase::DeclarerTables();
+  if (WinBase::Services.DeclarerTables) WinBase::Services.DeclarerTables();
   Services.ViderLogo();
 
   l.LireNumeros(1, 2, r);
@@ -880,7 +882,7 @@ bool SauvegardeEnCours() { return Sauvegarde().EnCours; }
 
 void Initialiser() {
   Crochets::Declarer(
-      "WinPreference::Services", "zem_model_parametres", Services,
+      "WinPreference::Services", "zem_model", Services,
       {
           ZEM_CROCHET_PAR_DEFAUT(TServicesParametres, ReinitialiserModesConsultation),
           ZEM_CROCHET(TServicesParametres, InitialiserDemiPension, "WinDemiP"),
@@ -892,8 +894,8 @@ void Initialiser() {
                              "AssouplissementsDeLaBase"),
           ZEM_CROCHET_TARDIF(TServicesParametres, EcrireAssouplissements,
                              "AssouplissementsDeLaBase"),
-          ZEM_CROCHET(TServicesParametres, LireEtablissementAncien, "WinEtablissement"),
-          ZEM_CROCHET(TServicesParametres, LireDateEtablissementAncienne, "WinEtablissement"),
+          ZEM_CROCHET_PAR_DEFAUT(TServicesParametres, LireEtablissementAncien),
+          ZEM_CROCHET_PAR_DEFAUT(TServicesParametres, LireDateEtablissementAncienne),
           ZEM_CROCHET_PAR_DEFAUT(TServicesParametres, ViderLogo),
           ZEM_CROCHET_PAR_DEFAUT(TServicesParametres, LireLogo),
           ZEM_CROCHET_PAR_DEFAUT(TServicesParametres, EcrireLogo),
@@ -903,9 +905,9 @@ void Initialiser() {
   Services = ServicesParDefaut();
   Sauvegarde() = TSauvegarde{};
   for (TAnnexe& a : Annexes()) a = TAnnexe{};
-  WinBase::LireInfosBase = &LireInfosBase;
-  WinBase::EcrireInfosBase = &EcrireInfosBase;
-  WinOuverture::ParametresGrille = [](std::int32_t base) {
+  WinBase::Services.LireInfosBase = &LireInfosBase;
+  WinBase::Services.EcrireInfosBase = &EcrireInfosBase;
+  WinOuverture::Services.ParametresGrille = [](std::int32_t base) {
     const TypeInfosBase& r = InfosBase(base);
     return WinOuverture::TParametresGrille{r.JoursParSemaine, r.HeuresParJour, r.PlacesParJour};
   };
@@ -914,7 +916,7 @@ void Initialiser() {
     return InfosBaseCourante().ConsultationAutorisee != 0;
   };
   // The consultation modes are kept in the current base's parameters.
-  ModesConsultation::ChampsBaseCourante = [] {
+  ModesConsultation::Services.ChampsBaseCourante = [] {
     TypeInfosBase& r = InfosBaseCourante();
     return ModesConsultation::TChampsConsultation{
         {&r.MotDePasseConsultation1, &r.MotDePasseConsultation2},
@@ -922,7 +924,7 @@ void Initialiser() {
         &r.ModificationImpressionSansMotDePasse};
   };
   // So are the settings of the automatic save and of the archives.
-  WinArchivageEtSauvegarde::ChampsBaseCourante = [] {
+  WinArchivageEtSauvegarde::Services.ChampsBaseCourante = [] {
     TypeInfosBase& r = InfosBaseCourante();
     return WinArchivageEtSauvegarde::TChampsArchivage{
         &r.SauvegardeAutomatique, &r.DelaiSauvegarde, &r.ArchivageAutomatique, &r.ModesArchivage,
@@ -950,12 +952,12 @@ void Finaliser() {
   WinBase::RetirerEtape(WinBase::TMomentBase::AvantInstantane, "WinPreference");
   WinBase::RetirerEtape(WinBase::TMomentBase::AvantRestauration, "WinPreference");
   WinBase::RetirerEtape(WinBase::TMomentBase::AbandonInstantane, "WinPreference");
-  WinBase::LireInfosBase = nullptr;
-  WinBase::EcrireInfosBase = nullptr;
-  WinOuverture::ParametresGrille = nullptr;
+  WinBase::Services.LireInfosBase = nullptr;
+  WinBase::Services.EcrireInfosBase = nullptr;
+  WinOuverture::Services.ParametresGrille = nullptr;
   WinFichier::Services.ConsultationAutorisee = nullptr;
-  ModesConsultation::ChampsBaseCourante = nullptr;
-  WinArchivageEtSauvegarde::ChampsBaseCourante = nullptr;
+  ModesConsultation::Services.ChampsBaseCourante = nullptr;
+  WinArchivageEtSauvegarde::Services.ChampsBaseCourante = nullptr;
   WinFichier::Services.CopierEnteteDansParametres = nullptr;
   Services = TServicesParametres{};
   Sauvegarde() = TSauvegarde{};

@@ -362,7 +362,7 @@ struct TServicesParametres {
   std::function<void(std::span<std::uint8_t, TailleAssouplissements> octets)>
       EcrireAssouplissements;
   // Files before version 11: the establishment data and date stored in the
-  // block (by default dropped, until the establishments take them).
+  // block, which the establishments' table takes.
   std::function<void(std::span<const std::uint8_t, TailleEtablissementAvant11> octets)>
       LireEtablissementAncien;
   std::function<void(TDateTime date)> LireDateEtablissementAncienne;

@@ -11,11 +11,6 @@ namespace zem::WinPresidentConseil {
 
 namespace {
 
-const Traduction::TTexte TextesPresidentConseil[] = {
-    {"WinPresidentConseil/AncienFormat",
-     "Les présidents de conseil d'une base de l'ancien format ne peuvent pas encore être lus."},
-};
-
 TDescriptionTable Description() {
   TDescripteur<TPresidentConseil> t("PRESIDENTCONSEIL", CodeTable, "PresidentConseil",
                                     "PresidentConseil", "le presidentConseil");
@@ -39,11 +34,7 @@ TDescriptionTable Description() {
   t.D.Initialiser = [](void* a) {
     static_cast<TPresidentConseil*>(a)->Civilite = WinCivilite::NumeroCiviliteParDefaut();
   };
-  t.D.LireAncienFormat = [](TFluxFichier& flux, std::uint32_t nombre, bool stocker) {
-    if (!LecteurParticipantsAncienFormat)
-      throw EReadZemError(Traduction::Traduire("WinPresidentConseil/AncienFormat"));
-    LecteurParticipantsAncienFormat(flux, nombre, stocker);
-  };
+  t.D.LireAncienFormat = &LecteurParticipantsAncienFormat;
   // The courses a deleted president presides lose it; its unavailabilities
   // as a participant go with it.
   t.Cascade("COURS.NumeroPresident").Cascade("INDISPONIBILITEPARTICIPANTCONSEIL.NumeroParticipant");
@@ -90,19 +81,16 @@ std::uint32_t CreerPresidentAncien(const WinParticipantConseil::TParticipantAnci
   return 0;
 }
 
+void LecteurParticipantsAncienFormat(TFluxFichier& flux, std::uint32_t nombre, bool stocker) {
+  WinParticipantConseil::LireParticipantsConseilAncienFormat(flux, nombre, nullptr, stocker);
+}
+
 void Initialiser() {
-  Traduction::AjouterTextes(TextesPresidentConseil);
-  LecteurParticipantsAncienFormat = [](TFluxFichier& flux, std::uint32_t nombre, bool stocker) {
-    WinParticipantConseil::LireParticipantsConseilAncienFormat(flux, nombre, nullptr, stocker);
-  };
   WinParticipantConseil::CreateursAncienFormat[WinParticipantConseil::GenrePresident] =
       &CreerPresidentAncien;
   Unite().Reinitialiser();
 }
 
-void Finaliser() {
-  LecteurParticipantsAncienFormat = nullptr;
-  Unite().LibererStocks();
-}
+void Finaliser() { Unite().LibererStocks(); }
 
 }  // namespace zem::WinPresidentConseil

@@ -59,11 +59,8 @@ std::string LibelleCivilitePresidentConseilCourant();
 bool EstPresidentConseilUtilise();
 
 // The old-format files keep the presidents among the council participants:
-// the participants' reader reads the section and makes the presidents
-// (installed at the start of the module; without it the section cannot be
-// read).
-inline std::function<void(TFluxFichier& flux, std::uint32_t nombre, bool stocker)>
-    LecteurParticipantsAncienFormat;
+// the participants' reader reads the section and makes the presidents.
+void LecteurParticipantsAncienFormat(TFluxFichier& flux, std::uint32_t nombre, bool stocker);
 
 void Initialiser();
 void Finaliser();

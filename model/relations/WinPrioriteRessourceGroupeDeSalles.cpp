@@ -369,28 +369,19 @@ bool VerifierRessourcePrioriteCourante(bool corriger, bool signaler) {
       {}, corriger, signaler);
 }
 
+void CalculerPrioritesDuGroupe(std::uint32_t groupe) {
+  MettreAJourPrioritesDuGroupe(groupe, nullptr, nullptr, AnneeComplete, false);
+}
+
+void SupprimerPrioritesDuGroupe(std::uint32_t groupe) {
+  ParcourirPrioritesDuGroupe(groupe, &SupprimerPrioriteCouranteAction, nullptr);
+}
+
 void Initialiser() {
   Unite().Reinitialiser();
   PrioritesMax.clear();
-  // The availabilities of a room inside a room group are the outermost
-  // group's; the groups' relations are known in this library only.
-  WinDisponibilite::Services.GroupeDeSallesRacine =
-      &WinRelationSalles::GroupeDeSallesRacineDeLaSalle;
-  // The lists of a group rebuilt over the whole year once its courses or its
-  // rooms changed (a course deleted, a room become a group); deleted when
-  // the group becomes a simple room.
-  WinSalle::Services.CalculerPrioritesGroupe = [](std::uint32_t groupe) {
-    MettreAJourPrioritesDuGroupe(groupe, nullptr, nullptr, AnneeComplete, false);
-  };
-  WinSalle::Services.SupprimerPrioritesGroupe = [](std::uint32_t groupe) {
-    ParcourirPrioritesDuGroupe(groupe, &SupprimerPrioriteCouranteAction, nullptr);
-  };
 }
 
-void Finaliser() {
-  WinSalle::Services.CalculerPrioritesGroupe = nullptr;
-  WinSalle::Services.SupprimerPrioritesGroupe = nullptr;
-  Unite().LibererStocks();
-}
+void Finaliser() { Unite().LibererStocks(); }
 
 }  // namespace zem::WinPrioriteRessourceGroupeDeSalles

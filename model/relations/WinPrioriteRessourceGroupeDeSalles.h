@@ -98,6 +98,12 @@ bool AjouterGroupeDeSallesAction(std::uint8_t genre, std::uint32_t numero, void*
 bool VerifierGroupePrioriteCourante(bool corriger, bool signaler);
 bool VerifierRessourcePrioriteCourante(bool corriger, bool signaler);
 
+// The lists of a group rebuilt over the whole year once its courses or its
+// rooms changed (a course deleted, a room become a group); deleted when the
+// group becomes a simple room.
+void CalculerPrioritesDuGroupe(std::uint32_t groupe);
+void SupprimerPrioritesDuGroupe(std::uint32_t groupe);
+
 void Initialiser();
 void Finaliser();
 

@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "framework/ArrayOfCardinal.h"
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
+#include "model/relations/WinRelationRessourceEleve.h"
 
 namespace zem::WinRegime {
 
@@ -79,12 +81,25 @@ void RegimesRetenus(TUniteTable& unite, const std::function<bool(std::uint32_t)>
 }
 
 void RegimesUtilises(TArrayOfCardinal& regimes) {
-  RegimesRetenus(Unite(), RegimeDUnEleveEnClasse, regimes);
+  RegimesRetenus(Unite(), Services.RegimeDUnEleveEnClasse, regimes);
 }
 
+namespace {
+
+TServices ServicesParDefaut() {
+  TServices s;
+  s.RegimeDUnEleveEnClasse = &WinRelationRessourceEleve::RegimeDUnEleveEnClasse;
+  return s;
+}
+
+}  // namespace
+
 void Initialiser() {
+  Crochets::Declarer("WinRegime::Services", "zem_model", Services,
+                     {ZEM_CROCHET_PAR_DEFAUT(TServices, RegimeDUnEleveEnClasse)},
+                     &ServicesParDefaut);
+  Services = ServicesParDefaut();
   Traduction::AjouterTextes(TextesRegime);
-  RegimeDUnEleveEnClasse = nullptr;
   Unite().Reinitialiser();
 }
 

@@ -62,9 +62,12 @@ void RegimesUtilises(TArrayOfCardinal& regimes);
 // answers true.
 void RegimesRetenus(TUniteTable& unite, const std::function<bool(std::uint32_t)>& test,
                     TArrayOfCardinal& regimes);
-// Whether a student who is in a class has that regime; installed by the
-// students' table (absent: a base without students, none).
-inline std::function<bool(std::uint32_t regime)> RegimeDUnEleveEnClasse;
+// Whether a student who is in a class has that regime (the students'
+// links to their classes: the hook's default, which tests may replace).
+struct TServices {
+  std::function<bool(std::uint32_t regime)> RegimeDUnEleveEnClasse;
+};
+inline TServices Services;
 
 void Initialiser();
 void Finaliser();

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "framework/Crochets.h"
 #include "model/relations/WinRegime.h"
+#include "model/relations/WinRelationRessourceEleve.h"
 
 namespace zem::WinRegimeSortie {
 
@@ -75,11 +77,24 @@ std::string LibelleRegimeSortie(std::uint32_t numero) {
 bool RegimeSortieNonSupprimable() { return UtilisationsRegimeSortieCourant(1) != 0; }
 
 void RegimesSortieUtilises(TArrayOfCardinal& regimes) {
-  WinRegime::RegimesRetenus(Unite(), RegimeSortieDUnEleveEnClasse, regimes);
+  WinRegime::RegimesRetenus(Unite(), Services.RegimeSortieDUnEleveEnClasse, regimes);
 }
 
+namespace {
+
+TServices ServicesParDefaut() {
+  TServices s;
+  s.RegimeSortieDUnEleveEnClasse = &WinRelationRessourceEleve::RegimeSortieDUnEleveEnClasse;
+  return s;
+}
+
+}  // namespace
+
 void Initialiser() {
-  RegimeSortieDUnEleveEnClasse = nullptr;
+  Crochets::Declarer("WinRegimeSortie::Services", "zem_model", Services,
+                     {ZEM_CROCHET_PAR_DEFAUT(TServices, RegimeSortieDUnEleveEnClasse)},
+                     &ServicesParDefaut);
+  Services = ServicesParDefaut();
   Unite().Reinitialiser();
 }
 

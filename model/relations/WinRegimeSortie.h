@@ -54,7 +54,12 @@ std::string LibelleRegimeSortieCourant();
 std::string LibelleRegimeSortie(std::uint32_t numero);
 bool RegimeSortieNonSupprimable();
 void RegimesSortieUtilises(TArrayOfCardinal& regimes);
-inline std::function<bool(std::uint32_t regimeSortie)> RegimeSortieDUnEleveEnClasse;
+// Whether a student who is in a class has that exit regime (the students'
+// links to their classes: the hook's default, which tests may replace).
+struct TServices {
+  std::function<bool(std::uint32_t regimeSortie)> RegimeSortieDUnEleveEnClasse;
+};
+inline TServices Services;
 
 void Initialiser();
 void Finaliser();

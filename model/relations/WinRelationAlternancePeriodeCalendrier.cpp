@@ -251,6 +251,8 @@ bool Parcourir(const LiensPeriodes::TCleLien& cle, const TActionRelation& action
   return LiensPeriodes::ParcourirLiens(cle, [&](const TRelation&) { return action(); });
 }
 
+}  // namespace
+
 // The teaching courses of a calendar (0: those without one) and their
 // links get the weeks of the periods they meet, as the checks of the links
 // ask: after the periods of the calendar changed (a period deleted or
@@ -296,6 +298,8 @@ void RamenerCoursAuxPeriodes(std::uint32_t calendrier) {
       },
       [&] { return cours.contains(R::Unite().Tampon()->Cours); });
 }
+
+namespace {
 
 // Rounded to the nearest, halves away from zero, over 64 bits.
 std::int64_t MulDiv(std::int64_t a, std::int64_t b, std::int64_t c) {
@@ -532,32 +536,30 @@ void LirePeriodesCalendriersAncienFormat(TFluxFichier& flux, std::uint32_t nombr
     l->Periode = periode;
     l->Calendrier = calendrier;
     if (!InsererRelationCourante()) Xi::Statut = Xi::StatutDoublon;
-    if (UniteTable::VerifierLecture) UniteTable::VerifierLecture();
+    UniteTable::VerifierLecture();
   }
+}
+
+std::int32_t DureeAuProrataCoursCourant(std::int32_t secondes, const TypeDomaineHebdomadaire& w) {
+  TCours c;
+  if (!WinCours::Unite().CopierArticle(WinCours::Unite().NumeroCourant(), &c)) return 0;
+  const TCoursAuProrata cours{
+      .Numerateur = WinAlternance::Unite().Valeur(c.Alternance, &TAlternance::Numerateur),
+      .DomainePotentiel = c.DomainePotentiel,
+      .Semaines = c.DomainePotentiel,
+      .Calendrier = c.Calendrier,
+      .ToutesLesSemaines = c.Periode == WinFrequence::SemaineAB};
+  return DureeAuProrataDesSemaines(secondes, w, AnneeComplete, cours);
 }
 
 void Initialiser() {
   Supprimees.clear();
   EnCascade = false;
   Unite().Reinitialiser();
-  // A course's duration weighed by its own alternation over its weeks.
-  WinCours::Services.DureeAuProrata = [](std::int32_t secondes, const TypeDomaineHebdomadaire& w) {
-    TCours c;
-    if (!WinCours::Unite().CopierArticle(WinCours::Unite().NumeroCourant(), &c)) return 0;
-    const TCoursAuProrata cours{
-        .Numerateur = WinAlternance::Unite().Valeur(c.Alternance, &TAlternance::Numerateur),
-        .DomainePotentiel = c.DomainePotentiel,
-        .Semaines = c.DomainePotentiel,
-        .Calendrier = c.Calendrier,
-        .ToutesLesSemaines = c.Periode == WinFrequence::SemaineAB};
-    return DureeAuProrataDesSemaines(secondes, w, AnneeComplete, cours);
-  };
-  WinCalendrier::Services.RamenerCoursAuxPeriodes = &RamenerCoursAuxPeriodes;
 }
 
 void Finaliser() {
   Supprimees.clear();
-  WinCalendrier::Services.RamenerCoursAuxPeriodes = nullptr;
   Unite().LibererStocks();
 }
 

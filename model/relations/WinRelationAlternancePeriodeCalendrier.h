@@ -137,6 +137,15 @@ std::int32_t DureeAuProrataDesSemaines(std::int32_t duree, const TypeDomaineHebd
 // (LireRelationsAncienFormat).
 void LirePeriodesCalendriersAncienFormat(TFluxFichier& flux, std::uint32_t nombre, bool stocker);
 
+// The teaching courses of a calendar (0: those without one) and their links
+// get the weeks of the periods they meet, after the periods of the calendar
+// changed.
+void RamenerCoursAuxPeriodes(std::uint32_t calendrier);
+
+// A duration in seconds of the current course weighed by its own
+// alternation over the weeks of W.
+std::int32_t DureeAuProrataCoursCourant(std::int32_t secondes, const TypeDomaineHebdomadaire& w);
+
 void Initialiser();
 void Finaliser();
 

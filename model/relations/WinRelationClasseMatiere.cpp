@@ -250,7 +250,7 @@ void SupprimerRelationsInutilesDesClasses(const TNumeros& classes) {
 }
 
 void Initialiser() {
-  Crochets::Declarer("WinRelationClasseMatiere::Services", "zem_model_relations", Services,
+  Crochets::Declarer("WinRelationClasseMatiere::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET(TServices, MatieresDuCoursPourRessource, "WinInfoPoids"),
                          ZEM_CROCHET(TServices, AjouterClasseAActualiser, "WinInfoPoids"),

@@ -191,16 +191,14 @@ bool CreerRelationCours(std::uint32_t pere, std::uint32_t fils) {
   return ok;
 }
 
+std::pair<std::uint8_t, std::uint32_t> ParenteSelonRelations(std::uint32_t cours) {
+  return {ParenteCours(cours), CoursPere(cours)};
+}
+
 void Initialiser() {
   Unite().Reinitialiser();
   ParcoursCoursFilsEnCours = false;
   PereSupprime = 0;
-  // The courses of an old file find their parents through these links.
-  WinCours::Services.CreerRelationCours = &CreerRelationCours;
-  // The course checks compare a course's kin with these links.
-  WinCours::Services.ParenteSelonRelations = [](std::uint32_t cours) {
-    return std::pair<std::uint8_t, std::uint32_t>{ParenteCours(cours), CoursPere(cours)};
-  };
 }
 
 void Finaliser() { Unite().LibererStocks(); }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/UniteTable.h"
@@ -75,6 +76,9 @@ std::vector<std::uint32_t> CoursFils(std::uint32_t cours);
 // A new link: false when a course is no record, the two are the same
 // course, or the child has a parent already. The child's CoursPere follows.
 bool CreerRelationCours(std::uint32_t pere, std::uint32_t fils);
+// A course's Parente and family head as the parent-child links give them
+// (what the course checks compare a course's kin with).
+std::pair<std::uint8_t, std::uint32_t> ParenteSelonRelations(std::uint32_t cours);
 // SupprimerRelationCoursCourante (never refused): the child detached first,
 // the parent made simple when it has no child left.
 

@@ -446,35 +446,26 @@ std::uint32_t CalendrierDeRessource(std::uint8_t genre, std::uint32_t numero) {
   }
 }
 
+bool ParcourirComposantesDuGroupeCourantParGenre(
+    const std::function<bool(TGenreRessource genre)>& action) {
+  return ParcourirComposantesDuGroupeCourant(
+      [&](std::uint8_t genre, std::uint32_t) { return action(GenreDe(genre)); });
+}
+
+bool ExisteComposanteDuGroupe(std::uint32_t groupe, TGenreRessource genre, std::uint32_t numero) {
+  return EstGenreRessource(genre) && ExisteComposanteDuGroupe(groupe, OctetDe(genre), numero);
+}
+
+bool ParcourirGroupesDeLaComposanteCourante(TGenreRessource genre,
+                                            const std::function<bool()>& action) {
+  return EstGenreRessource(genre) && ParcourirGroupesDeLaComposanteCourante(OctetDe(genre), action);
+}
+
 void Initialiser() {
   Unite().Reinitialiser();
   GroupeDuLienSupprime = 0;
-  WinGroupe::Services.ParcourirComposantesDuGroupe = &ParcourirComposantesDuGroupe;
-  WinGroupe::Services.ParcourirClassesDuGroupe = &ParcourirClassesDuGroupe;
-  WinGroupe::Services.ParcourirGroupesDeLaComposante = &ParcourirGroupesDeLaComposante;
-  // What the resource layer asks of the components of groups.
-  WinRessource::TServices& r = WinRessource::Services;
-  r.ParcourirComposantesDuGroupeCourant =
-      [](const std::function<bool(TGenreRessource genre)>& action) {
-        return ParcourirComposantesDuGroupeCourant(
-            [&](std::uint8_t genre, std::uint32_t) { return action(GenreDe(genre)); });
-      };
-  r.ExisteComposanteDuGroupe = [](std::uint32_t groupe, TGenreRessource genre,
-                                  std::uint32_t numero) {
-    return EstGenreRessource(genre) && ExisteComposanteDuGroupe(groupe, OctetDe(genre), numero);
-  };
-  r.ParcourirGroupesDeLaComposanteCourante = [](TGenreRessource genre,
-                                                const std::function<bool()>& action) {
-    return EstGenreRessource(genre) &&
-           ParcourirGroupesDeLaComposanteCourante(OctetDe(genre), action);
-  };
 }
 
-void Finaliser() {
-  WinGroupe::Services.ParcourirComposantesDuGroupe = nullptr;
-  WinGroupe::Services.ParcourirClassesDuGroupe = nullptr;
-  WinGroupe::Services.ParcourirGroupesDeLaComposante = nullptr;
-  Unite().LibererStocks();
-}
+void Finaliser() { Unite().LibererStocks(); }
 
 }  // namespace zem::WinRelationGroupeComposante

@@ -21,6 +21,7 @@
 
 #include "framework/Ensemble.h"
 #include "model/UniteTable.h"
+#include "model/resources/WinRessource.h"
 
 namespace zem {
 
@@ -137,6 +138,15 @@ std::uint32_t CalendrierDeRessource(std::uint8_t genre, std::uint32_t numero);
 bool ClassesEtPartiesDuCours(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
                              std::vector<std::uint32_t>& classes,
                              std::vector<std::uint32_t>& parties);
+
+// What the resource layer asks by genre: the components of the current
+// group with their genre; whether a group has that class or part as a
+// component; the groups having the current class or part as a component.
+bool ParcourirComposantesDuGroupeCourantParGenre(
+    const std::function<bool(TGenreRessource genre)>& action);
+bool ExisteComposanteDuGroupe(std::uint32_t groupe, TGenreRessource genre, std::uint32_t numero);
+bool ParcourirGroupesDeLaComposanteCourante(TGenreRessource genre,
+                                            const std::function<bool()>& action);
 
 void Initialiser();
 void Finaliser();

@@ -485,7 +485,7 @@ void RecalculerRelationsMatiereMEF() {
 }
 
 void Initialiser() {
-  Crochets::Declarer("WinRelationMatiereMEF::Services", "zem_model_relations", Services,
+  Crochets::Declarer("WinRelationMatiereMEF::Services", "zem_model", Services,
                      {ZEM_CROCHET(TServices, CreerLien, "WinRelationRelationsMatiereMEF"),
                       ZEM_CROCHET(TServices, NombreDeFilles, "WinRelationRelationsMatiereMEF")});
   Unite().Reinitialiser();

@@ -253,26 +253,14 @@ void LierPartieCreee() {
 }
 
 void Initialiser() {
-  Crochets::Declarer("WinRelationPartiesDeClasse::Services", "zem_model_relations", Services,
+  Crochets::Declarer("WinRelationPartiesDeClasse::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET(TServices, ElevesDeLaPartie, "WinRelationRessourceEleve"),
                      });
   Unite().Reinitialiser();
   Services = TServices{};
-  WinPartieDeClasse::Services.LierPartieCreee = &LierPartieCreee;
-  // What the resource layer asks of the links between parts.
-  WinRessource::Services.ExisteRelationPartiesDeClasse = [](std::uint32_t p1, std::uint32_t p2) {
-    return ExisteRelationPartiesDeClasse(p1, p2);
-  };
-  WinRessource::Services.ParcourirPartiesLieesALaPartieCourante =
-      [](const std::function<bool()>& action) {
-        return ParcourirPartiesLieesALaPartieCourante(action);
-      };
 }
 
-void Finaliser() {
-  WinPartieDeClasse::Services.LierPartieCreee = nullptr;
-  Unite().LibererStocks();
-}
+void Finaliser() { Unite().LibererStocks(); }
 
 }  // namespace zem::WinRelationPartiesDeClasse

@@ -571,6 +571,37 @@ std::string NomGenreRelationRessourceEleveCourante() {
   return WinRessource::NomGenreRessource(GenreDe(Courant().GenreRessource));
 }
 
+std::vector<std::uint32_t> RessourcesDeLEleveCourant(TGenreRessource genre) {
+  const auto g = OctetDe(genre);
+  std::vector<std::uint32_t> ressources;
+  for (const std::uint32_t l : LiensDuGenreDeLEleve(g, WinEleve::Unite().NumeroCourant()))
+    ressources.push_back(Unite().Vue()[l].NumeroRessource);
+  std::sort(ressources.begin(), ressources.end());
+  return ressources;
+}
+
+namespace {
+
+bool RegimeDUnEleveEnClasse(std::uint32_t TEleve::*champ, std::uint32_t regime) {
+  bool trouve = false;
+  WinEleve::Unite().Parcourir(0, [&] {
+    const TEleve& e = *WinEleve::Unite().Tampon();
+    trouve = e.*champ == regime && ClasseDeLEleve(WinEleve::Unite().NumeroCourant()) != 0;
+    return trouve;
+  });
+  return trouve;
+}
+
+}  // namespace
+
+bool RegimeDUnEleveEnClasse(std::uint32_t regime) {
+  return RegimeDUnEleveEnClasse(&TEleve::Regime, regime);
+}
+
+bool RegimeSortieDUnEleveEnClasse(std::uint32_t regime) {
+  return RegimeDUnEleveEnClasse(&TEleve::RegimeSortie, regime);
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(TextesRelationRessourceEleve);
   Unite().Reinitialiser();
@@ -579,32 +610,8 @@ void Initialiser() {
   WinRelationPartiesDeClasse::Services.ElevesDeLaPartie = [](std::uint32_t partie) {
     return ElevesDeLaRessource(GenrePartie, partie);
   };
-  WinRessource::Services.RessourcesDeLEleveCourant = [](TGenreRessource genre) {
-    const auto g = OctetDe(genre);
-    std::vector<std::uint32_t> ressources;
-    for (const std::uint32_t l : LiensDuGenreDeLEleve(g, WinEleve::Unite().NumeroCourant()))
-      ressources.push_back(Unite().Vue()[l].NumeroRessource);
-    std::sort(ressources.begin(), ressources.end());
-    return ressources;
-  };
   WinEffectif::Services.NombreDElevesRessourceCourante = [](TGenreRessource genre) {
     return NombreDElevesDeLaRessourceCourante(OctetDe(genre));
-  };
-  // The regimes and exit regimes the students of a class have.
-  const auto regimeEnClasse = [](std::uint32_t TEleve::*champ, std::uint32_t regime) {
-    bool trouve = false;
-    WinEleve::Unite().Parcourir(0, [&] {
-      const TEleve& e = *WinEleve::Unite().Tampon();
-      trouve = e.*champ == regime && ClasseDeLEleve(WinEleve::Unite().NumeroCourant()) != 0;
-      return trouve;
-    });
-    return trouve;
-  };
-  WinRegime::RegimeDUnEleveEnClasse = [regimeEnClasse](std::uint32_t regime) {
-    return regimeEnClasse(&TEleve::Regime, regime);
-  };
-  WinRegimeSortie::RegimeSortieDUnEleveEnClasse = [regimeEnClasse](std::uint32_t regime) {
-    return regimeEnClasse(&TEleve::RegimeSortie, regime);
   };
 }
 
@@ -612,8 +619,6 @@ void Finaliser() {
   WinRelationPartiesDeClasse::Services.ElevesDeLaPartie = nullptr;
   WinRessource::Services.RessourcesDeLEleveCourant = nullptr;
   WinEffectif::Services.NombreDElevesRessourceCourante = nullptr;
-  WinRegime::RegimeDUnEleveEnClasse = nullptr;
-  WinRegimeSortie::RegimeSortieDUnEleveEnClasse = nullptr;
   Unite().LibererStocks();
 }
 

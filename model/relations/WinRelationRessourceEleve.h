@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "model/UniteTable.h"
+#include "model/resources/WinRessource.h"
 
 namespace zem {
 
@@ -141,6 +142,13 @@ std::uint32_t NombreMaximumDeGroupesParEleve();
 
 // The name of the current link's genre.
 std::string NomGenreRelationRessourceEleveCourante();
+
+// The classes or parts the current student belongs to, in record order.
+std::vector<std::uint32_t> RessourcesDeLEleveCourant(TGenreRessource genre);
+
+// Whether a student who is in a class has that regime, that exit regime.
+bool RegimeDUnEleveEnClasse(std::uint32_t regime);
+bool RegimeSortieDUnEleveEnClasse(std::uint32_t regime);
 
 void Initialiser();
 void Finaliser();

@@ -575,7 +575,7 @@ bool VerifierEstGroupeRelationSallesCourante(bool corriger, bool signaler) {
 }
 
 void Initialiser() {
-  Crochets::Declarer("WinRelationSalles::Services", "zem_model_relations", Services,
+  Crochets::Declarer("WinRelationSalles::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET_PAR_DEFAUT(TServices, SupprimerDisponibilitesDeLaSalle),
                          ZEM_CROCHET_PAR_DEFAUT(TServices, CopierDisponibilitesDuGroupeSurLaSalle),
@@ -588,22 +588,8 @@ void Initialiser() {
   Services = ServicesParDefaut();
   RangsMaxFusion.clear();
   ParcoursGroupeEnCours = false;
-  // The rooms learn their groups from here.
-  WinSalle::Services.GroupeDeSalles = &GroupeDeSallesDeLaSalle;
-  WinSalle::Services.GroupeDeSallesRacine = &GroupeDeSallesRacineDeLaSalle;
-  WinSalle::Services.SalleEstDansGroupe = &SalleEstDansGroupeDeSalles;
-  WinSalle::Services.ParcourirSallesDuGroupe = [](std::uint32_t groupe, int membres,
-                                                  const std::function<bool()>& action) {
-    return ParcourirSallesDuGroupe(groupe, action, membres);
-  };
 }
 
-void Finaliser() {
-  WinSalle::Services.GroupeDeSalles = nullptr;
-  WinSalle::Services.GroupeDeSallesRacine = nullptr;
-  WinSalle::Services.SalleEstDansGroupe = nullptr;
-  WinSalle::Services.ParcourirSallesDuGroupe = nullptr;
-  Unite().LibererStocks();
-}
+void Finaliser() { Unite().LibererStocks(); }
 
 }  // namespace zem::WinRelationSalles

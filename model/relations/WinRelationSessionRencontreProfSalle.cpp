@@ -245,12 +245,8 @@ void Initialiser() {
                                 "CM_AFFECTER_SALLE_PROF_RELATIONSESSIONRENCONTREPROFSALLE");
   WinTraitement::NommerCommande(Unite().Code(4, 1),
                                 "CM_AFFECTER_SALLE_TABLEAUPROF_RELATIONSSESSIONRENCONTREPROFSALLE");
-  WinSalle::Services.NombreDeSessionsDeRencontre = &NombreDeSessionsDeLaSalle;
 }
 
-void Finaliser() {
-  WinSalle::Services.NombreDeSessionsDeRencontre = nullptr;
-  Unite().LibererStocks();
-}
+void Finaliser() { Unite().LibererStocks(); }
 
 }  // namespace zem::WinRelationSessionRencontreProfSalle

@@ -165,7 +165,7 @@ TServicesClassePrev ServicesClassePrevParDefaut() {
 
 void Initialiser() {
   Crochets::Declarer("WinRelationStructureServiceClassePrev::ServicesClassePrev",
-                     "zem_model_relations", ServicesClassePrev,
+                     "zem_model", ServicesClassePrev,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServicesClassePrev, Lire),
                          ZEM_CROCHET_PROVISOIRE(TServicesClassePrev, NiveauClassePrev),

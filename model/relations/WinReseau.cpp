@@ -373,7 +373,7 @@ bool EnregistrerOuCompresser(bool& compresser) {
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
-  WinBase::DeclarerTables = &DeclarerTables;
+  WinBase::Services.DeclarerTables = &DeclarerTables;
   WinFichier::Services.EnregistrerAvecPatience = [] {
     bool compresser = false;
     return EnregistrerOuCompresser(compresser);
@@ -384,7 +384,7 @@ void Initialiser() {
 }
 
 void Finaliser() {
-  WinBase::DeclarerTables = nullptr;
+  WinBase::Services.DeclarerTables = nullptr;
   WinFichier::Services.EnregistrerAvecPatience = nullptr;
   WinFichier::Services.EcrireBase = nullptr;
   for (auto& u : UnitesBrutes())

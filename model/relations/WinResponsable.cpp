@@ -158,6 +158,8 @@ std::uint32_t ParentDuRangDeLEleve(int rang, std::uint32_t eleve) {
 
 bool AllerAuParent(std::uint32_t parent) { return parent != 0 && AllerAuResponsable(parent); }
 
+}  // namespace
+
 // Takes the parent of that rank away from the current student: a parent of
 // this student alone is deleted; otherwise the student's record loses it.
 void RetirerDeLEleveCourant(int rang) {
@@ -177,8 +179,6 @@ void RetirerDeLEleveCourant(int rang) {
   if (WinResponsablesEleve::AllerAuxResponsablesDeLEleveCourant())
     WinResponsablesEleve::RetirerResponsableCourant();
 }
-
-}  // namespace
 
 TTableDe<TResponsable>& Unite() {
   static TTableDe<TResponsable> unite(Description());
@@ -349,12 +349,8 @@ ShortString<20> NormaliserTelephone(std::string_view texte) {
 void Initialiser() {
   Unite().Reinitialiser();
   GenreResponsablesRencontre = 3;
-  WinEleve::RetirerResponsable = RetirerDeLEleveCourant;
 }
 
-void Finaliser() {
-  WinEleve::RetirerResponsable = nullptr;
-  Unite().LibererStocks();
-}
+void Finaliser() { Unite().LibererStocks(); }
 
 }  // namespace zem::WinResponsable

@@ -163,6 +163,10 @@ std::string SupprimerCaractere(char caractere, std::string_view texte);
 // Blanks and dashes removed, cut to 20 characters.
 ShortString<20> NormaliserTelephone(std::string_view texte);
 
+// Takes the parent of that rank away from the current student: a parent of
+// this student alone is deleted; otherwise the student's record loses it.
+void RetirerDeLEleveCourant(int rang);
+
 void Initialiser();
 void Finaliser();
 

@@ -244,7 +244,7 @@ bool RessourceACoursNonPlaceDansPeriode(std::uint8_t genre, std::uint32_t ressou
 }
 
 void Initialiser() {
-  Crochets::Declarer("WinRessourceLibre::Services", "zem_model_relations", Services,
+  Crochets::Declarer("WinRessourceLibre::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServices, OccupationAnnuelle),
                          ZEM_CROCHET(TServices, RessourceDansCoursFreres, "WinCrsCo"),

@@ -151,7 +151,7 @@ void SitesDeLaRessource(TGenreRessource genre, std::uint32_t numero, TListeNumer
 }
 
 void Initialiser() {
-  Crochets::Declarer("WinSite::Services", "zem_model_relations", Services,
+  Crochets::Declarer("WinSite::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET(TServices, SiteCoursCourant, "WinSite"),
                          ZEM_CROCHET(TServices, ParcourirSallesDuCoursCourant, "WinSite"),

@@ -239,7 +239,7 @@ bool SupprimerEtablissements(std::uint32_t reste, const TListe& partants) {
 }
 
 void Initialiser() {
-  Crochets::Declarer("WinTransfertEtablissement::Services", "zem_model_relations", Services,
+  Crochets::Declarer("WinTransfertEtablissement::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServicesTransfert, ChoisirEntreDeux),
                      });

@@ -383,7 +383,7 @@ bool VerifierViolation(bool signaler) {
 }
 
 void Initialiser() {
-  Crochets::Declarer("WinViolation::Services", "zem_model_relations", Services,
+  Crochets::Declarer("WinViolation::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET_TARDIF(TServices, DemanderReconstruction, "ViolationsDeLaBase"),
                      });

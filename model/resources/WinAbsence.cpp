@@ -8,6 +8,8 @@
 #include "framework/Crochets.h"
 #include "framework/Domaine.h"
 #include "model/WinTraitement.h"
+#include "model/relations/WinDerniereModifAbsenceCours.h"
+#include "model/relations/WinJourFerie.h"
 #include "model/relations/WinMultiBases.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinMatiere.h"
@@ -311,7 +313,7 @@ bool JourOuvre(const TypeInfosBase& infos, std::int64_t indice) {
   return infos.JoursOuvres[static_cast<std::size_t>(((indice % 7) + 7) % 7)] != 0;
 }
 
-bool JourFerie(TDateTime date) { return Services.EstJourFerie && Services.EstJourFerie(date); }
+bool JourFerie(TDateTime date) { return WinJourFerie::EstJourFerie(date); }
 
 }  // namespace
 
@@ -624,7 +626,7 @@ bool ParcourirAbsencesDuRemplacantCourantParSemaine(const std::function<bool()>&
 // ---- Courses of an absence
 
 bool ParcourirCoursAbsenceCourante(const std::function<bool(std::int32_t placeAnnee)>& action) {
-  if (Unite().NumeroCourant() == 0 || !Services.ParcourirCoursDuProfesseur) return false;
+  if (Unite().NumeroCourant() == 0) return false;
   const A a = *Unite().Tampon();
   const std::int32_t semaine = PlacesParSemaineCalendaire();
   // A course's weeks are 1 to 52: the weeks after them hold none.
@@ -633,25 +635,26 @@ bool ParcourirCoursAbsenceCourante(const std::function<bool(std::int32_t placeAn
     if (a.PlaceFin < debutSemaine) break;
     const std::int64_t debut = std::max<std::int64_t>(a.PlaceDebut, debutSemaine);
     const std::int64_t fin = std::min<std::int64_t>(a.PlaceFin, debutSemaine + semaine - 1);
-    const bool arret = Services.ParcourirCoursDuProfesseur(a.Professeur, w, [&](const TCoursVu& c) {
-      const std::int64_t place = Services.PlaceAnneeCours
-                                     ? Services.PlaceAnneeCours(w, c.Place, c.RangCalendrier)
-                                     : debutSemaine + c.Place;
-      if (place > fin || place + c.Duree - 1 < debut || !c.Semaines.Contient(w)) return false;
-      if (JourFerie(DateDePlace(static_cast<std::int32_t>(place)))) return false;
-      return action(static_cast<std::int32_t>(place));
-    });
+    const bool arret = WinDerniereModifAbsenceCours::ParcourirCoursDuProfesseur(
+        a.Professeur, w, [&](const TCoursVu& c) {
+          const std::int64_t place = Services.PlaceAnneeCours
+                                         ? Services.PlaceAnneeCours(w, c.Place, c.RangCalendrier)
+                                         : debutSemaine + c.Place;
+          if (place > fin || place + c.Duree - 1 < debut || !c.Semaines.Contient(w)) return false;
+          if (JourFerie(DateDePlace(static_cast<std::int32_t>(place)))) return false;
+          return action(static_cast<std::int32_t>(place));
+        });
     if (arret) return true;
   }
   return false;
 }
 
 void NoterModificationCoursAbsence(TDateTime date) {
-  if (!Services.MemoriserModificationAbsence || Unite().NumeroCourant() == 0) return;
+  if (Unite().NumeroCourant() == 0) return;
   const A a = *Unite().Tampon();
   ParcourirCoursAbsenceCourante([&](std::int32_t place) {
-    Services.MemoriserModificationAbsence(a.Professeur, Signe(a.Remplacant), date,
-                                          DateDePlace(place));
+    WinDerniereModifAbsenceCours::MemoriserModificationAbsence(a.Professeur, Signe(a.Remplacant),
+                                                               date, DateDePlace(place));
     return false;
   });
 }
@@ -721,15 +724,11 @@ bool ConvertirPlacesAbsenceEntreBases(const TContexteFusion& contexte, std::int3
 }
 
 void Initialiser() {
-  Crochets::Declarer(
-      "WinAbsence::Services", "zem_model_resources", Services,
-      {
-          ZEM_CROCHET(TServices, ParcourirCoursDuProfesseur, "WinDerniereModifAbsenceCours"),
-          ZEM_CROCHET(TServices, MemoriserModificationAbsence, "WinDerniereModifAbsenceCours"),
-          ZEM_CROCHET(TServices, EstJourFerie, "WinDerniereModifAbsenceCours"),
-          ZEM_CROCHET_PROVISOIRE(TServices, PlaceAnneeCours),
-          ZEM_CROCHET_PROVISOIRE(TServices, RafraichirAffichagesAbsences),
-      });
+  Crochets::Declarer("WinAbsence::Services", "zem_model", Services,
+                     {
+                         ZEM_CROCHET_PROVISOIRE(TServices, PlaceAnneeCours),
+                         ZEM_CROCHET_PROVISOIRE(TServices, RafraichirAffichagesAbsences),
+                     });
   Unite().Reinitialiser();
   Services = TServices{};
 }

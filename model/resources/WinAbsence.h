@@ -177,15 +177,6 @@ struct TCoursVu {
 
 // Services of other parts of the program, set by them as they are built.
 struct TServices {
-  // The teaching courses of a teacher during a week, each made current.
-  std::function<bool(std::uint32_t professeur, int semaine,
-                     const std::function<bool(const TCoursVu& cours)>& action)>
-      ParcourirCoursDuProfesseur;
-  // The occurrence of the current course on that date noted as changed.
-  std::function<void(std::uint32_t professeur, std::int32_t remplacant, TDateTime dateModif,
-                     TDateTime dateCours)>
-      MemoriserModificationAbsence;
-  std::function<bool(TDateTime date)> EstJourFerie;
   // The year place of a week-grid place in a week, for a calendar's rank.
   std::function<std::int32_t(int semaine, std::int32_t place, std::uint32_t rang)> PlaceAnneeCours;
   std::function<void()> RafraichirAffichagesAbsences;

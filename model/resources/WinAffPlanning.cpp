@@ -170,7 +170,7 @@ bool LigneCopie(std::uint32_t rang, std::uint32_t& element, std::uint32_t& resso
 }
 
 void Initialiser() {
-  Crochets::Declarer("WinAffPlanning::Services", "zem_model_resources", Services,
+  Crochets::Declarer("WinAffPlanning::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServices, GenreListeCourante),
                          ZEM_CROCHET_PROVISOIRE(TServices, ListeCourante),
@@ -185,8 +185,6 @@ void Initialiser() {
                                                InitialiserJoursPlanning();
                                                InitialiserJoursPlanningPole();
                                              });
-  // ... and those of a grid set for a new base.
-  WinParametresGrille::InitialiserJoursPlanning = &InitialiserJoursPlanning;
   // The days of the occupation planning follow those of a base just read.
   WinBase::AjouterEtape(WinBase::TMomentBase::ApresLectureTables, 0, "WinAffPlanning",
                         [](std::int32_t, bool) {
@@ -196,7 +194,6 @@ void Initialiser() {
 }
 
 void Finaliser() {
-  WinParametresGrille::InitialiserJoursPlanning = nullptr;
   WinParametre::RetirerEtapeReinitialisation(WinParametre::TEtapeReinitialisation::JoursPlanning,
                                              "WinAffPlanning");
   WinBase::RetirerEtape(WinBase::TMomentBase::ApresLectureTables, "WinAffPlanning");

@@ -5,6 +5,8 @@
 #include "framework/Crochets.h"
 #include "framework/Garde.h"
 #include "framework/Traduction.h"
+#include "model/courses/WinCours.h"
+#include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/resources/WinClasse.h"
 #include "store/NetBase.h"
 #include "store/WinFusion.h"
@@ -115,8 +117,7 @@ TDescriptionTable Description() {
             reste = c;
             break;
           }
-        if (reste != 0 && Services.DonnerCalendrierAuxCoursSansCalendrier)
-          Services.DonnerCalendrierAuxCoursSansCalendrier(reste);
+        if (reste != 0) WinCours::DonnerCalendrierAuxCoursSansCalendrier(reste);
         RamenerCoursAuxPeriodes(reste);
       });
   // The check of the calendars runs in the merge's phase 0.
@@ -145,8 +146,7 @@ TDescriptionTable Description() {
       if (!WinClasse::EstClasseParDefaut()) WinClasse::ModifierCalendrierClasseCourante(premier);
       return false;
     });
-    if (Services.DonnerCalendrierAuxCoursSansCalendrier)
-      Services.DonnerCalendrierAuxCoursSansCalendrier(premier);
+    WinCours::DonnerCalendrierAuxCoursSansCalendrier(premier);
   };
   return std::move(t).Description();
 }
@@ -256,20 +256,13 @@ bool CreerCalendrier(std::string_view libelle, std::uint8_t modele, std::uint32_
 }
 
 void RamenerCoursAuxPeriodes(std::uint32_t calendrier) {
-  if (SuppressionsEnCours == 0 && Services.RamenerCoursAuxPeriodes)
-    Services.RamenerCoursAuxPeriodes(calendrier);
+  if (SuppressionsEnCours == 0)
+    WinRelationAlternancePeriodeCalendrier::RamenerCoursAuxPeriodes(calendrier);
 }
 
 void Initialiser() {
-  Crochets::Declarer(
-      "WinCalendrier::Services", "zem_model_resources", Services,
-      {
-          ZEM_CROCHET(TServices, DonnerCalendrierAuxCoursSansCalendrier, "WinCours"),
-          ZEM_CROCHET(TServices, RamenerCoursAuxPeriodes, "WinRelationAlternancePeriodeCalendrier"),
-      });
   Traduction::AjouterTextes(Textes);
   Unite().Reinitialiser();
-  Services = {};
   SuppressionsEnCours = 0;
 }
 

@@ -83,19 +83,12 @@ std::string NomModeleDuCalendrier(std::uint32_t numero);
 // refused (a Rang already used).
 bool CreerCalendrier(std::string_view libelle, std::uint8_t modele, std::uint32_t rang);
 
-// What the calendars ask of the courses, installed by the tables above when
-// they start (nothing until then): after a merge that takes over the
-// source's calendar, the teaching courses without calendar that are not
-// child courses take the calendar given; after the periods of a calendar
-// changed, its teaching courses (0: those without calendar) and their links
-// get weeks made of whole periods of it again.
-struct TServices {
-  std::function<void(std::uint32_t calendrier)> DonnerCalendrierAuxCoursSansCalendrier;
-  std::function<void(std::uint32_t calendrier)> RamenerCoursAuxPeriodes;
-};
-inline TServices Services;
-
-// The courses of a calendar brought back to whole periods (Services), but
+// After a merge that takes over the source's calendar, the teaching courses
+// without calendar that are not child courses take the calendar given
+// (WinCours); after the periods of a calendar changed, its teaching courses
+// (0: those without calendar) and their links get weeks made of whole
+// periods of it again.
+// The courses of a calendar brought back to whole periods, but
 // while a calendar is being deleted: its periods go one by one, and the end
 // of the deletion brings back the courses it leaves without calendar.
 void RamenerCoursAuxPeriodes(std::uint32_t calendrier);

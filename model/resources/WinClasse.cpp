@@ -12,6 +12,9 @@
 #include "framework/Version.h"
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
+#include "model/courses/WinDisponibilite.h"
+#include "model/relations/WinOldSections.h"
+#include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
@@ -161,8 +164,7 @@ TDescriptionTable Description() {
                      .Liste = true,
                      .Effet =
                          [] {
-                           if (Services.ApresChangementCalendrier)
-                             Services.ApresChangementCalendrier();
+                           WinDisponibilite::ApresChangementCalendrierClasse();
                            DonnerCalendrierAuxCoursDeLaClasseCourante();
                          }})
       .Modificateur(ChampNiveau, &C::Niveau, permis)
@@ -401,7 +403,12 @@ bool CreerClasse(std::string_view nom) {
     if (c.Niveau == 0 && WinGroupe::Services.NiveauDuNom)
       c.Niveau = WinGroupe::Services.NiveauDuNom(c.Nom.vue());
   });
-  if (ok && !EstClasseParDefaut() && Services.ApresCreationClasse) Services.ApresCreationClasse();
+  if (ok && !EstClasseParDefaut()) {
+    // It starts with the default class's availabilities and takes the whole
+    // school's rules.
+    WinDisponibilite::ApresCreationClasse();
+    WinContrainteMatiereClasse::AppliquerContraintesGeneralesALaClasse(Unite().NumeroCourant());
+  }
   return ok;
 }
 
@@ -687,18 +694,26 @@ void CorrigerReferencesClasses() {
   });
 }
 
+namespace {
+
+TServices ServicesParDefaut() {
+  TServices s;
+  s.ClasseDeRessourceAncienne = &WinOldSections::ClasseDeRessourceAncienne;
+  return s;
+}
+
+}  // namespace
+
 void Initialiser() {
-  Crochets::Declarer("WinClasse::Services", "zem_model_resources", Services,
+  Crochets::Declarer("WinClasse::Services", "zem_model", Services,
                      {
-                         ZEM_CROCHET(TServices, ApresCreationClasse, "WinContrainteMatiereClasse",
-                                     "WinDisponibilite"),
-                         ZEM_CROCHET(TServices, ApresChangementCalendrier, "WinDisponibilite"),
                          ZEM_CROCHET_PROVISOIRE(TServices, ApresChangementNiveau),
-                         ZEM_CROCHET(TServices, ClasseDeRessourceAncienne, "WinOldSections"),
-                     });
+                         ZEM_CROCHET_PAR_DEFAUT(TServices, ClasseDeRessourceAncienne),
+                     },
+                     &ServicesParDefaut);
   Traduction::AjouterTextes(TextesClasse);
   Unite().Reinitialiser();
-  Services = TServices{};
+  Services = ServicesParDefaut();
 }
 
 void Finaliser() { Unite().LibererStocks(); }

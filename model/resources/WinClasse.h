@@ -248,14 +248,6 @@ void CorrigerReferencesClasses();
 
 // Services of other parts of the program, set by them as they are built.
 struct TServices {
-  // After a class other than the default one was created (current): the
-  // availabilities of the default class and the subject-pair rules of no
-  // class copied to it, its statistics marked for recomputing.
-  std::function<void()> ApresCreationClasse;
-  // After the calendar of the current class changed: its availabilities
-  // that the calendar rules out deleted (its teaching courses and those of
-  // its parts are then given the calendar through the resource layer).
-  std::function<void()> ApresChangementCalendrier;
   // After the level of the current class changed: the forecast values of
   // its forecast services recomputed.
   std::function<void()> ApresChangementNiveau;

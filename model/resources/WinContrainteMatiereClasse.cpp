@@ -396,13 +396,6 @@ void LireSuccessionsAnciennes(TFluxFichier& flux, std::uint32_t nombre, bool sto
 void Initialiser() {
   Traduction::AjouterTextes(TextesContrainteMatiereClasse);
   Unite().Reinitialiser();
-  // A new class takes the whole school's rules (beside what other parts of
-  // the program give it).
-  auto creation = std::move(WinClasse::Services.ApresCreationClasse);
-  WinClasse::Services.ApresCreationClasse = [creation] {
-    AppliquerContraintesGeneralesALaClasse(WinClasse::Unite().NumeroCourant());
-    if (creation) creation();
-  };
 }
 
 void Finaliser() { Unite().LibererStocks(); }

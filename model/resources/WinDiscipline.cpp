@@ -277,7 +277,7 @@ void CorrigerReferencesDisciplines() {
 }
 
 void Initialiser() {
-  Crochets::Declarer("WinDiscipline::Services", "zem_model_resources", Services,
+  Crochets::Declarer("WinDiscipline::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServices, NomDisciplineGEP),
                          ZEM_CROCHET_PROVISOIRE(TServices, MarquerDisciplineGEPTraitee),

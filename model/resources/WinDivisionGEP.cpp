@@ -4,6 +4,7 @@
 
 #include "framework/Format.h"
 #include "model/resources/WinContrat.h"
+#include "model/resources/WinEleve.h"
 #include "model/resources/WinGroupe.h"
 #include "store/NetBase.h"
 #include "store/NetXi.h"
@@ -126,7 +127,8 @@ TDescriptionTable Description() {
   // (Its GEP students, its parts and their membership links, and its GEP
   // services take their steps at their places as their tables are built.)
   t.Cascade([](std::uint32_t division) {
-     if (RetirerDesEleves) RetirerDesEleves(division);
+     // The students refer to a division by its name.
+     WinEleve::RetirerDivisionGEPDesEleves(division);
    })
       .Cascade("CLASSE.NumeroDivisionGEP")
       .Cascade("PARTIEDECLASSE.NumeroDivisionGEP")
@@ -242,7 +244,6 @@ bool VerifierContratDivisionGEPCourante(bool corriger, bool signaler) {
 }
 
 void Initialiser() {
-  RetirerDesEleves = nullptr;
   Unite().Reinitialiser();
   // The groups compare their contract with their classes' divisions'.
   WinGroupe::Services.ContratDivisionGEP = [](std::uint32_t division) {

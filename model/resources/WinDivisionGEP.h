@@ -102,10 +102,6 @@ bool VerifierPartieDivisionGEPCourante(bool corriger, bool signaler);
 bool VerifierEtablissementDivisionGEPCourante(bool corriger, bool signaler);
 bool VerifierContratDivisionGEPCourante(bool corriger, bool signaler);
 
-// What the deletion of a division does to the students that name it, given
-// by the students' unit (they refer to a division by its name).
-inline std::function<void(std::uint32_t division)> RetirerDesEleves;
-
 void Initialiser();
 void Finaliser();
 

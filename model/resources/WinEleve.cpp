@@ -10,6 +10,7 @@
 #include "framework/PagesDeCode.h"
 #include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
+#include "model/relations/WinResponsable.h"
 #include "model/resources/WinDivisionGEP.h"
 #include "model/resources/WinLieu.h"
 #include "model/resources/WinMEF.h"
@@ -507,7 +508,7 @@ bool SupprimerEleveCourantParAction(bool detacher) {
 }
 
 void RetirerResponsableDeLEleveCourant(int rang) {
-  if (RetirerResponsable) RetirerResponsable(rang == 1 ? 1 : 2);
+  WinResponsable::RetirerDeLEleveCourant(rang == 1 ? 1 : 2);
 }
 
 bool AllerAuEleveDeNomPrenomDate(std::string_view nom, std::string_view prenom, TDateTime date) {
@@ -754,17 +755,15 @@ void RetablirRegimesEleves() {
   });
 }
 
+void RetirerDivisionGEPDesEleves(std::uint32_t division) {
+  ParcourirElevesDeDivisionGEP(division, [] { return RetablirNomDivisionGEPEleveCourant(); });
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(TextesEleve);
   Unite().Reinitialiser();
-  WinDivisionGEP::RetirerDesEleves = [](std::uint32_t division) {
-    ParcourirElevesDeDivisionGEP(division, [] { return RetablirNomDivisionGEPEleveCourant(); });
-  };
 }
 
-void Finaliser() {
-  RetirerResponsable = nullptr;
-  Unite().LibererStocks();
-}
+void Finaliser() { Unite().LibererStocks(); }
 
 }  // namespace zem::WinEleve

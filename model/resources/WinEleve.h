@@ -163,9 +163,8 @@ bool SupprimerEleveCourantParAction(bool detacher);
 // Takes the responsible person of that rank (1, else 2) away from the
 // current student.
 void RetirerResponsableDeLEleveCourant(int rang);
-// The taking away itself, given by the parents' unit (a table above this
-// one); absent: nothing to take away.
-inline std::function<void(int rang)> RetirerResponsable;
+// What the deletion of a GEP division does to the students that name it.
+void RetirerDivisionGEPDesEleves(std::uint32_t division);
 
 // Lookups (exact): names cut to 25, national number cut to 16.
 bool AllerAuEleveDeNomPrenomDate(std::string_view nom, std::string_view prenom, TDateTime date);

@@ -6,6 +6,8 @@
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/WinTranslation.h"
+#include "model/relations/WinEtablissement.h"
+#include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinContrat.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinRessource.h"
@@ -43,11 +45,11 @@ std::uint32_t ValeurClasse(std::uint32_t classe, std::uint8_t champ) {
 
 // The classes the current group reaches, each made current.
 bool ParcourirClasses(const std::function<bool(std::uint32_t classe)>& action) {
-  if (!Services.ParcourirClassesDuGroupe || Unite().NumeroCourant() == 0) return false;
+  if (Unite().NumeroCourant() == 0) return false;
   TUniteTable* classes = UniteTable::Trouver(Classes);
   if (!classes) return false;
-  return Services.ParcourirClassesDuGroupe(Unite().NumeroCourant(),
-                                           [&] { return action(classes->NumeroCourant()); });
+  return WinRelationGroupeComposante::ParcourirClassesDuGroupe(
+      Unite().NumeroCourant(), [&] { return action(classes->NumeroCourant()); });
 }
 
 bool ContratSuivi() { return Services.ContratsSuivis && Services.ContratsSuivis(); }
@@ -228,9 +230,9 @@ bool RetirerGroupeGEPGroupeCourant() {
 
 bool ComposantesDuGroupeCourantEgales(const std::vector<std::uint32_t>& classes,
                                       const std::vector<std::uint32_t>& parties) {
-  if (Unite().NumeroCourant() == 0 || !Services.ParcourirComposantesDuGroupe) return false;
+  if (Unite().NumeroCourant() == 0) return false;
   std::vector<std::uint32_t> lesClasses, lesParties;
-  Services.ParcourirComposantesDuGroupe(
+  WinRelationGroupeComposante::ParcourirComposantesDuGroupe(
       Unite().NumeroCourant(), [&](std::uint8_t genre, std::uint32_t numero) {
         (genre == GenreClasse ? lesClasses : lesParties).push_back(numero);
         return false;
@@ -243,8 +245,8 @@ bool ComposantesDuGroupeCourantEgales(const std::vector<std::uint32_t>& classes,
 bool VisiterComposantesDAutreGroupe(
     std::uint8_t genre, std::uint32_t numero, std::uint32_t exclu,
     const std::function<bool(std::uint8_t, std::uint32_t)>& action) {
-  if (genre != 1 || numero == exclu || !Services.ParcourirComposantesDuGroupe) return false;
-  return Services.ParcourirComposantesDuGroupe(numero, action);
+  if (genre != 1 || numero == exclu) return false;
+  return WinRelationGroupeComposante::ParcourirComposantesDuGroupe(numero, action);
 }
 
 bool ToutesLesClassesDuGroupeCourantDansEtablissementCourant(bool sansClasse) {
@@ -280,10 +282,9 @@ bool ReporterNiveauSurGroupeVisite(std::uint32_t ancien, std::uint32_t nouveau) 
 
 void ReporterNiveauSurGroupesDeLaComposanteCourante(std::uint8_t genre, std::uint32_t ancien,
                                                     std::uint32_t nouveau) {
-  if (!Services.ParcourirGroupesDeLaComposante) return;
   const std::uint32_t composante =
       genre == GenreClasse ? Courant(Classes) : WinPartieDeClasse::Unite().NumeroCourant();
-  Services.ParcourirGroupesDeLaComposante(
+  WinRelationGroupeComposante::ParcourirGroupesDeLaComposante(
       genre, composante, [&] { return ReporterNiveauSurGroupeVisite(ancien, nouveau); });
 }
 
@@ -325,16 +326,16 @@ void ActualiserContratGroupeCourant() {
 }
 
 void ActualiserContratsGroupesDeLaClasse(std::uint32_t classe) {
-  if (!ContratSuivi() || !Services.ParcourirGroupesDeLaComposante) return;
+  if (!ContratSuivi()) return;
   std::vector<std::uint32_t> groupes;
   const auto ajouter = [&] {
     groupes.push_back(Unite().NumeroCourant());
     return false;
   };
-  Services.ParcourirGroupesDeLaComposante(GenreClasse, classe, ajouter);
+  WinRelationGroupeComposante::ParcourirGroupesDeLaComposante(GenreClasse, classe, ajouter);
   WinPartieDeClasse::ParcourirPartiesDeLaClasse(classe, [&] {
-    Services.ParcourirGroupesDeLaComposante(GenrePartie, WinPartieDeClasse::Unite().NumeroCourant(),
-                                            ajouter);
+    WinRelationGroupeComposante::ParcourirGroupesDeLaComposante(
+        GenrePartie, WinPartieDeClasse::Unite().NumeroCourant(), ajouter);
     return false;
   });
   std::sort(groupes.begin(), groupes.end());
@@ -407,20 +408,27 @@ void CorrigerReferencesGroupes() {
   });
 }
 
+namespace {
+
+TServices ServicesParDefaut() {
+  TServices s;
+  s.ContratsSuivis = &WinEtablissement::ContratsDesGroupesSuivis;
+  return s;
+}
+
+}  // namespace
+
 void Initialiser() {
-  Crochets::Declarer(
-      "WinGroupe::Services", "zem_model_resources", Services,
-      {
-          ZEM_CROCHET(TServices, ParcourirComposantesDuGroupe, "WinRelationGroupeComposante"),
-          ZEM_CROCHET(TServices, ParcourirClassesDuGroupe, "WinRelationGroupeComposante"),
-          ZEM_CROCHET(TServices, ParcourirGroupesDeLaComposante, "WinRelationGroupeComposante"),
-          ZEM_CROCHET(TServices, ContratsSuivis, "WinEtablissement"),
-          ZEM_CROCHET(TServices, NiveauDuNom, "WinNiveau"),
-          ZEM_CROCHET(TServices, ContratDivisionGEP, "WinDivisionGEP"),
-          ZEM_CROCHET(TServices, ContratDeCode3, "WinGroupe"),
-      });
+  Crochets::Declarer("WinGroupe::Services", "zem_model", Services,
+                     {
+                         ZEM_CROCHET_PAR_DEFAUT(TServices, ContratsSuivis),
+                         ZEM_CROCHET(TServices, NiveauDuNom, "WinNiveau"),
+                         ZEM_CROCHET(TServices, ContratDivisionGEP, "WinDivisionGEP"),
+                         ZEM_CROCHET(TServices, ContratDeCode3, "WinGroupe"),
+                     },
+                     &ServicesParDefaut);
   Unite().Reinitialiser();
-  Services = TServices{};
+  Services = ServicesParDefaut();
   Services.ContratDeCode3 = [] {
     TGardePosition garde(WinContrat::Unite());
     return WinContrat::AllerAuContratDeCode("3") ? WinContrat::Unite().NumeroCourant() : 0u;

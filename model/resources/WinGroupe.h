@@ -162,26 +162,17 @@ std::string TexteOccupationPondereeGroupeCourant();
 // (none when there is none).
 void CorrigerReferencesGroupes();
 
-// What other tables do for the groups: the table of the components of
-// groups, built above this one, sets its walks when it starts, the
-// establishments whether the contracts are kept in step; the contract of
-// code "3" is the contracts table's; the others are set by their parts of
-// the program as they are built.
+// What other tables do for the groups: whether the contracts are kept in
+// step is the establishments' (the hook's default, which tests may
+// replace); the contract of code "3" is the contracts table's; the others
+// are set by their parts of the program as they are built.
 struct TServices {
   // The components of a group, classes first, each made current in its
   // table and given with its genre, until the action answers true.
-  std::function<bool(std::uint32_t groupe,
-                     const std::function<bool(std::uint8_t genre, std::uint32_t numero)>& action)>
-      ParcourirComposantesDuGroupe;
   // The classes a group reaches (its classes and those of its parts), each
   // once, made current, until the action answers true.
-  std::function<bool(std::uint32_t groupe, const std::function<bool()>& action)>
-      ParcourirClassesDuGroupe;
   // The groups having a class (2) or a part (3) as a component, each made
   // current, until the action answers true.
-  std::function<bool(std::uint8_t genre, std::uint32_t composante,
-                     const std::function<bool()>& action)>
-      ParcourirGroupesDeLaComposante;
   // The main establishment was built from STS-Web and is private: the
   // groups keep their contract in step with their classes.
   std::function<bool()> ContratsSuivis;

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "model/UniteTable.h"
+#include "model/relations/WinRelationGroupeComposante.h"
+#include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/resources/WinSalle.h"
 #include "store/Traces.h"
 
@@ -47,11 +49,12 @@ class TParcours {
         return Visiter(genre);
       case G::Groupe:
         if (Visiter(genre)) return true;
-        return l.Membres && s.ParcourirComposantesDuGroupeCourant &&
-               s.ParcourirComposantesDuGroupeCourant([&](G g) { return Visiter(g); });
+        return l.Membres &&
+               WinRelationGroupeComposante::ParcourirComposantesDuGroupeCourantParGenre(
+                   [&](G g) { return Visiter(g); });
       case G::Classe:
-        if (l.Groupes && s.ParcourirGroupesDeLaComposanteCourante &&
-            s.ParcourirGroupesDeLaComposanteCourante(genre, [&] { return Visiter(G::Groupe); }))
+        if (l.Groupes && WinRelationGroupeComposante::ParcourirGroupesDeLaComposanteCourante(
+                             genre, [&] { return Visiter(G::Groupe); }))
           return true;
         if (VisiterNumero(genre, numero)) return true;
         return l.Membres && s.ParcourirPartiesDeLaClasseCourante &&
@@ -60,14 +63,14 @@ class TParcours {
         TUniteTable* classes = WinRessource::UniteRessource(G::Classe);
         if (!classes) return false;
         TGardePosition garde(*classes);
-        if (l.Groupes && s.ParcourirGroupesDeLaComposanteCourante &&
-            s.ParcourirGroupesDeLaComposanteCourante(genre, [&] { return Visiter(G::Groupe); }))
+        if (l.Groupes && WinRelationGroupeComposante::ParcourirGroupesDeLaComposanteCourante(
+                             genre, [&] { return Visiter(G::Groupe); }))
           return true;
         if (l.Englobant && VisiterNumero(G::Classe, WinRessource::ClassePartieDeClasse(numero)))
           return true;
         if (VisiterNumero(genre, numero)) return true;
-        return l.Membres && s.ParcourirPartiesLieesALaPartieCourante &&
-               s.ParcourirPartiesLieesALaPartieCourante([&] { return Visiter(G::PartieDeClasse); });
+        return l.Membres && WinRelationPartiesDeClasse::ParcourirPartiesLieesALaPartieCourante(
+                                [&] { return Visiter(G::PartieDeClasse); });
       }
       case G::Salle: {
         TGardePosition garde(WinSalle::Unite());

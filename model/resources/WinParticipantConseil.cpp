@@ -297,7 +297,7 @@ void LireParticipantsConseilAncienFormat(TFluxFichier& flux, std::uint32_t nombr
       WinTranslation::MemoriserCorrespondance(u->Handle(), i, numero);
     else
       Xi::Statut = -2;
-    if (UniteTable::VerifierLecture) UniteTable::VerifierLecture();
+    UniteTable::VerifierLecture();
     if (genres && genre != GenrePresident) genres->push_back(genre);
   }
 }

@@ -7,6 +7,8 @@
 #include "framework/Traduction.h"
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
+#include "model/relations/WinPartition.h"
+#include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/resources/WinRessource.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
@@ -27,12 +29,10 @@ constexpr const char* Partitions = "PARTITION";
 bool EstParDefaut(const P& p) { return p.Nom.empty() && p.Classe == 0; }
 
 std::uint32_t ClassePartition(std::uint32_t partition) {
-  return Services.ClassePartition ? Services.ClassePartition(partition) : 0;
+  return WinPartition::ClassePartition(partition);
 }
 
-void ColorerPartitions(std::uint32_t classe) {
-  if (Services.ColorerPartitionsDeLaClasse) Services.ColorerPartitionsDeLaClasse(classe);
-}
+void ColorerPartitions(std::uint32_t classe) { WinPartition::ColorerPartitionsDeLaClasse(classe); }
 
 // What a part deleted leaves to do once it is gone: recolour the partitions
 // of its class when its partition has no part left.
@@ -224,7 +224,7 @@ bool CreerPartieDeClasse(std::string_view nom, std::uint32_t classe, std::uint32
   p->Classe = classe;
   p->Partition = partition;
   const bool ok = InsererPartieDeClasseCourante();
-  if (ok && Services.LierPartieCreee) Services.LierPartieCreee();
+  if (ok) WinRelationPartiesDeClasse::LierPartieCreee();
   NetBases::FinModification(0);
   return ok;
 }
@@ -388,14 +388,7 @@ void CorrigerReferencesPartiesDeClasse() {
 }
 
 void Initialiser() {
-  Crochets::Declarer("WinPartieDeClasse::Services", "zem_model_resources", Services,
-                     {
-                         ZEM_CROCHET(TServices, ClassePartition, "WinPartition"),
-                         ZEM_CROCHET(TServices, ColorerPartitionsDeLaClasse, "WinPartition"),
-                         ZEM_CROCHET(TServices, LierPartieCreee, "WinRelationPartiesDeClasse"),
-                     });
   Unite().Reinitialiser();
-  Services = TServices{};
   Supprimee = {};
   // What the resource layer asks of the parts: the class of a part, the parts
   // of the current class.

@@ -150,19 +150,6 @@ void DonnerDivisionGEP(std::uint32_t division, std::uint32_t& champ, ShortString
 // GEP division standing for theirs (none when there is none).
 void CorrigerReferencesPartiesDeClasse();
 
-// What the tables of partitions and of linked parts, built above this one,
-// do for the parts; set by them when they start.
-struct TServices {
-  // The class of a partition (0 for none).
-  std::function<std::uint32_t(std::uint32_t partition)> ClassePartition;
-  // The partitions of a class that have parts take their two colours in turn.
-  std::function<void(std::uint32_t classe)> ColorerPartitionsDeLaClasse;
-  // The new current part linked both ways to every part of its class in
-  // another partition.
-  std::function<void()> LierPartieCreee;
-};
-inline TServices Services;
-
 void Initialiser();
 void Finaliser();
 

@@ -7,6 +7,8 @@
 #include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
 
 namespace zem::WinPonderation {
 
@@ -87,9 +89,9 @@ std::int32_t AppliquerPonderation(std::int32_t n, std::int32_t v) {
 }
 
 std::int32_t AppliquerPonderationDuCours(bool duCours, std::int32_t n) {
-  const auto& ponderation =
-      duCours ? Services.PonderationDuCoursCourant : Services.PonderationDeLaRelationCourante;
-  const std::uint32_t numero = ponderation ? ponderation() : 0;
+  const std::uint32_t numero = duCours
+                                   ? WinCours::PonderationDuCoursCourant()
+                                   : WinRelationCoursRessource::PonderationDeLaRelationCourante();
   if (numero == 0 || !Unite().AllerA(numero)) return n;
   return AppliquerPonderation(n, Unite().Tampon()->Valeur);
 }
@@ -130,16 +132,7 @@ bool ValeurDepuisSTSWEB(double x) {
          Unite().Tampon()->DepuisSTSWEB;
 }
 
-void Initialiser() {
-  Crochets::Declarer("WinPonderation::Services", "zem_model_resources", Services,
-                     {
-                         ZEM_CROCHET(TServices, PonderationDuCoursCourant, "WinCours"),
-                         ZEM_CROCHET(TServices, PonderationDeLaRelationCourante,
-                                     "WinRelationCoursRessource"),
-                     });
-  Services = {};
-  Unite().Reinitialiser();
-}
+void Initialiser() { Unite().Reinitialiser(); }
 
 void Finaliser() { Unite().LibererStocks(); }
 

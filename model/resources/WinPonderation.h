@@ -83,14 +83,6 @@ bool PonderationDepuisSTSWEB(std::uint32_t numero, bool parDefautCompte, bool& z
 // none. Position kept.
 bool ValeurDepuisSTSWEB(double x);
 
-// What the course tables give: the weighting of the current course, the
-// one in force for the current course-resource link (0 for none).
-struct TServices {
-  std::function<std::uint32_t()> PonderationDuCoursCourant;
-  std::function<std::uint32_t()> PonderationDeLaRelationCourante;
-};
-inline TServices Services;
-
 void Initialiser();
 void Finaliser();
 

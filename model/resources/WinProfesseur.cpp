@@ -12,6 +12,7 @@
 #include "framework/Version.h"
 #include "model/WinTranslation.h"
 #include "model/relations/WinMultiBases.h"
+#include "model/relations/WinOldSections.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinMatiere.h"
@@ -712,16 +713,27 @@ void ConvertirMaxHeures(std::int32_t& jour, std::int32_t& matin, std::int32_t& a
   }
 }
 
+namespace {
+
+TServices ServicesParDefaut() {
+  TServices s;
+  s.ProfesseurDeRessourceAncienne = &WinOldSections::ProfesseurDeRessourceAncienne;
+  return s;
+}
+
+}  // namespace
+
 void Initialiser() {
-  Crochets::Declarer("WinProfesseur::Services", "zem_model_resources", Services,
+  Crochets::Declarer("WinProfesseur::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServices, MettreAJourValeursCalculees),
-                         ZEM_CROCHET(TServices, ProfesseurDeRessourceAncienne, "WinOldSections"),
+                         ZEM_CROCHET_PAR_DEFAUT(TServices, ProfesseurDeRessourceAncienne),
                          ZEM_CROCHET(TServices, CalculerHeuresPosteDisciplines, "WinDiscipline"),
-                     });
+                     },
+                     &ServicesParDefaut);
   Traduction::AjouterTextes(Textes);
   Unite().Reinitialiser();
-  Services = TServices{};
+  Services = ServicesParDefaut();
 }
 
 void Finaliser() { Unite().LibererStocks(); }

@@ -3,6 +3,12 @@
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinRelationGroupeComposante.h"
+#include "model/relations/WinRelationPartiesDeClasse.h"
+#include "model/relations/WinRelationRessourceEleve.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "store/Traces.h"
@@ -266,17 +272,16 @@ bool AppliquerCalendrierAuxCoursDeLaRessourceVisitee(TInfosRessourceParcourue& i
     });
   // Their weeks and their links' are whole periods of the calendar, as the
   // checks ask.
-  if (Services.RamenerCoursAuxPeriodes) Services.RamenerCoursAuxPeriodes(calendrier);
+  WinCalendrier::RamenerCoursAuxPeriodes(calendrier);
   return false;
 }
 
 bool ReporterNiveauSurGroupesDeLaRessourceVisitee(TInfosRessourceParcourue& infos) {
   const TReportNiveau& report = *static_cast<const TReportNiveau*>(infos.Donnees);
-  if (!report.Reporter || !EstClasseOuPartie(infos.Genre) ||
-      !Services.ParcourirGroupesDeLaComposanteCourante || !Services.NiveauGroupeCourant ||
+  if (!report.Reporter || !EstClasseOuPartie(infos.Genre) || !Services.NiveauGroupeCourant ||
       !Services.ModifierNiveauGroupeCourant)
     return false;
-  Services.ParcourirGroupesDeLaComposanteCourante(infos.Genre, [&] {
+  WinRelationGroupeComposante::ParcourirGroupesDeLaComposanteCourante(infos.Genre, [&] {
     if (Services.NiveauGroupeCourant() == report.Ancien)
       Services.ModifierNiveauGroupeCourant(report.Nouveau);
     return false;
@@ -312,14 +317,14 @@ bool AjouterClasseDeLaRessourceVisitee(TInfosRessourceParcourue& infos) {
         Traces::InsererTrie(c, classes);
       break;
     case TGenreRessource::Groupe:
-      if (Services.ParcourirComposantesDuGroupeCourant)
-        Services.ParcourirComposantesDuGroupeCourant([&](TGenreRessource genre) {
-          TUniteTable* u = UniteRessource(genre);
-          if (!u) return false;
-          TInfosRessourceParcourue composante =
-              InfosVisite(infos.Donnees, genre, u->NumeroCourant());
-          return AjouterClasseDeLaRessourceVisitee(composante);
-        });
+      WinRelationGroupeComposante::ParcourirComposantesDuGroupeCourantParGenre(
+          [&](TGenreRessource genre) {
+            TUniteTable* u = UniteRessource(genre);
+            if (!u) return false;
+            TInfosRessourceParcourue composante =
+                InfosVisite(infos.Donnees, genre, u->NumeroCourant());
+            return AjouterClasseDeLaRessourceVisitee(composante);
+          });
       break;
     default:
       break;
@@ -349,41 +354,46 @@ std::uint32_t ClassePartieDeClasse(std::uint32_t partie) {
 }
 
 bool ExisteComposanteDuGroupe(std::uint32_t groupe, TGenreRessource genre, std::uint32_t numero) {
-  return Services.ExisteComposanteDuGroupe &&
-         Services.ExisteComposanteDuGroupe(groupe, genre, numero);
+  return WinRelationGroupeComposante::ExisteComposanteDuGroupe(groupe, genre, numero);
 }
 
 bool ExisteRelationPartiesDeClasse(std::uint32_t partie1, std::uint32_t partie2) {
-  return Services.ExisteRelationPartiesDeClasse &&
-         Services.ExisteRelationPartiesDeClasse(partie1, partie2);
+  return WinRelationPartiesDeClasse::ExisteRelationPartiesDeClasse(partie1, partie2);
 }
+
+namespace {
+
+TServices ServicesParDefaut() {
+  TServices s;
+  s.ParcourirRessourcesCoursCourant = &WinRelationCoursRessource::ParcourirRessourcesDuCoursCourant;
+  s.ParcourirCoursDeRessourceCourante =
+      &WinRelationCoursRessource::ParcourirCoursEnseignesDeRessourceCourante;
+  s.CoursCourantHorsCalendrier = &WinCours::CoursHorsPeriodesEntieresCoursCourant;
+  s.ModifierCalendrierCoursCourant = &WinRelationCoursRessource::DonnerCalendrierAuCoursCourant;
+  s.RessourcesDeLEleveCourant = &WinRelationRessourceEleve::RessourcesDeLEleveCourant;
+  return s;
+}
+
+}  // namespace
 
 void Initialiser() {
   Crochets::Declarer(
-      "WinRessource::Services", "zem_model_resources", Services,
+      "WinRessource::Services", "zem_model", Services,
       {
           ZEM_CROCHET(TServices, ClassePartieDeClasse, "WinPartieDeClasse"),
           ZEM_CROCHET(TServices, ParcourirPartiesDeLaClasseCourante, "WinPartieDeClasse"),
-          ZEM_CROCHET(TServices, ParcourirComposantesDuGroupeCourant,
-                      "WinRelationGroupeComposante"),
-          ZEM_CROCHET(TServices, ExisteComposanteDuGroupe, "WinRelationGroupeComposante"),
-          ZEM_CROCHET(TServices, ParcourirGroupesDeLaComposanteCourante,
-                      "WinRelationGroupeComposante"),
-          ZEM_CROCHET(TServices, ExisteRelationPartiesDeClasse, "WinRelationPartiesDeClasse"),
-          ZEM_CROCHET(TServices, ParcourirPartiesLieesALaPartieCourante,
-                      "WinRelationPartiesDeClasse"),
           ZEM_CROCHET(TServices, NiveauGroupeCourant, "WinGroupe"),
           ZEM_CROCHET(TServices, ModifierNiveauGroupeCourant, "WinGroupe"),
-          ZEM_CROCHET(TServices, ParcourirRessourcesCoursCourant, "WinRelationCoursRessource"),
-          ZEM_CROCHET(TServices, ParcourirCoursDeRessourceCourante, "WinRelationCoursRessource"),
-          ZEM_CROCHET(TServices, CoursCourantHorsCalendrier, "WinRelationCoursRessource"),
-          ZEM_CROCHET(TServices, ModifierCalendrierCoursCourant, "WinRelationCoursRessource"),
-          ZEM_CROCHET(TServices, RamenerCoursAuxPeriodes, "WinRelationCoursRessource"),
-          ZEM_CROCHET(TServices, RessourcesDeLEleveCourant, "WinRelationRessourceEleve"),
-      });
+          ZEM_CROCHET_PAR_DEFAUT(TServices, ParcourirRessourcesCoursCourant),
+          ZEM_CROCHET_PAR_DEFAUT(TServices, ParcourirCoursDeRessourceCourante),
+          ZEM_CROCHET_PAR_DEFAUT(TServices, CoursCourantHorsCalendrier),
+          ZEM_CROCHET_PAR_DEFAUT(TServices, ModifierCalendrierCoursCourant),
+          ZEM_CROCHET_PAR_DEFAUT(TServices, RessourcesDeLEleveCourant),
+      },
+      &ServicesParDefaut);
   Traduction::AjouterTextes(Textes);
   RessourceMultiple = false;
-  Services = TServices{};
+  Services = ServicesParDefaut();
 }
 
 }  // namespace zem::WinRessource

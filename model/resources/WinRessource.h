@@ -166,19 +166,6 @@ struct TServices {
   std::function<std::uint32_t(std::uint32_t partie)> ClassePartieDeClasse;
   // The parts of the current class.
   std::function<bool(const std::function<bool()>& action)> ParcourirPartiesDeLaClasseCourante;
-  // The components of the current group (classes, then parts), with their genre.
-  std::function<bool(const std::function<bool(TGenreRessource genre)>& action)>
-      ParcourirComposantesDuGroupeCourant;
-  // A group has that class or part as a component.
-  std::function<bool(std::uint32_t groupe, TGenreRessource genre, std::uint32_t numero)>
-      ExisteComposanteDuGroupe;
-  // The groups having the current class or part (of that genre) as a component.
-  std::function<bool(TGenreRessource genre, const std::function<bool()>& action)>
-      ParcourirGroupesDeLaComposanteCourante;
-  // A link (part 1, part 2) exists in that order.
-  std::function<bool(std::uint32_t partie1, std::uint32_t partie2)> ExisteRelationPartiesDeClasse;
-  // The parts linked to the current part.
-  std::function<bool(const std::function<bool()>& action)> ParcourirPartiesLieesALaPartieCourante;
   // The level of the current group, and its setter.
   std::function<std::uint32_t()> NiveauGroupeCourant;
   std::function<bool(std::uint32_t niveau)> ModifierNiveauGroupeCourant;
@@ -197,9 +184,6 @@ struct TServices {
   // calendar.
   std::function<bool(std::uint32_t calendrier)> CoursCourantHorsCalendrier;
   std::function<bool(std::uint32_t calendrier)> ModifierCalendrierCoursCourant;
-  // The courses of a calendar and their links brought to whole periods of
-  // it, once some have taken it.
-  std::function<void(std::uint32_t calendrier)> RamenerCoursAuxPeriodes;
   // The classes or parts a student belongs to, in record order.
   std::function<std::vector<std::uint32_t>(TGenreRessource genre)> RessourcesDeLEleveCourant;
 };

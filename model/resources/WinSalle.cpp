@@ -10,6 +10,10 @@
 #include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "model/WinTranslation.h"
+#include "model/courses/WinDispo.h"
+#include "model/relations/WinPrioriteRessourceGroupeDeSalles.h"
+#include "model/relations/WinRelationSalles.h"
+#include "model/relations/WinRelationSessionRencontreProfSalle.h"
 #include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
@@ -248,7 +252,7 @@ bool SommerCapacites(std::int32_t& total) {
 }
 
 std::uint32_t NombreDeSessionsDeRencontreDeLaSalle(std::uint32_t salle) {
-  return Services.NombreDeSessionsDeRencontre ? Services.NombreDeSessionsDeRencontre(salle) : 0;
+  return WinRelationSessionRencontreProfSalle::NombreDeSessionsDeLaSalle(salle);
 }
 
 // ---- Texts
@@ -311,8 +315,7 @@ TVerdictOccurences VerifierNombreDOccurencesSalle(std::uint32_t salle, std::int3
   const bool avecMembres = !MembresDirects(salle).empty();
   const std::int32_t membres = TotalOccurencesDesMembres(salle);
   AllerALaSalle(salle);
-  const std::int32_t occupation =
-      Services.OccupationMaximaleSalleCourante ? Services.OccupationMaximaleSalleCourante() : 0;
+  const std::int32_t occupation = Services.OccupationMaximaleSalleCourante();
   if (nombre == 1) {
     if (avecMembres) return {9, membres, {}};
     return occupation <= 1 ? TVerdictOccurences{5, occupation, {}}
@@ -343,10 +346,8 @@ bool ModifierNombreDOccurencesSalleCourante(std::int32_t nombre) {
       [&] {
         // A group become a simple room loses its priorities; a room become a
         // group gets them.
-        if (verdict == 5 && Services.SupprimerPrioritesGroupe)
-          Services.SupprimerPrioritesGroupe(salle);
-        if (verdict == 1 && Services.CalculerPrioritesGroupe)
-          Services.CalculerPrioritesGroupe(salle);
+        if (verdict == 5) Services.SupprimerPrioritesGroupe(salle);
+        if (verdict == 1) Services.CalculerPrioritesGroupe(salle);
       });
 }
 
@@ -442,44 +443,47 @@ void CorrigerReferencesSalles() {
   });
 }
 
-// ---- Room groups, through the services
+// ---- Room groups, from the table of memberships
 
 std::uint32_t GroupeDeSallesDeLaSalle(std::uint32_t salle) {
-  return Services.GroupeDeSalles ? Services.GroupeDeSalles(salle) : 0;
+  return WinRelationSalles::GroupeDeSallesDeLaSalle(salle);
 }
 
 std::uint32_t GroupeDeSallesRacineDeLaSalle(std::uint32_t salle) {
-  return Services.GroupeDeSallesRacine ? Services.GroupeDeSallesRacine(salle) : 0;
+  return WinRelationSalles::GroupeDeSallesRacineDeLaSalle(salle);
 }
 
 bool SalleEstDansGroupeDeSalles(std::uint32_t salle, std::uint32_t groupe) {
-  if (Services.SalleEstDansGroupe) return Services.SalleEstDansGroupe(salle, groupe);
-  return salle == groupe;
+  return WinRelationSalles::SalleEstDansGroupeDeSalles(salle, groupe);
 }
 
 bool ParcourirSallesDuGroupe(std::uint32_t groupe, int membres,
                              const std::function<bool()>& action) {
-  return Services.ParcourirSallesDuGroupe &&
-         Services.ParcourirSallesDuGroupe(groupe, membres, action);
+  return WinRelationSalles::ParcourirSallesDuGroupe(groupe, action, membres);
 }
 
+namespace {
+
+TServices ServicesParDefaut() {
+  TServices s;
+  s.OccupationMaximaleSalleCourante = &WinDispo::OccupationMaximaleSalleCourante;
+  s.SupprimerPrioritesGroupe = &WinPrioriteRessourceGroupeDeSalles::SupprimerPrioritesDuGroupe;
+  s.CalculerPrioritesGroupe = &WinPrioriteRessourceGroupeDeSalles::CalculerPrioritesDuGroupe;
+  return s;
+}
+
+}  // namespace
+
 void Initialiser() {
-  Crochets::Declarer("WinSalle::Services", "zem_model_resources", Services,
+  Crochets::Declarer("WinSalle::Services", "zem_model", Services,
                      {
-                         ZEM_CROCHET(TServices, GroupeDeSalles, "WinRelationSalles"),
-                         ZEM_CROCHET(TServices, GroupeDeSallesRacine, "WinRelationSalles"),
-                         ZEM_CROCHET(TServices, SalleEstDansGroupe, "WinRelationSalles"),
-                         ZEM_CROCHET(TServices, ParcourirSallesDuGroupe, "WinRelationSalles"),
-                         ZEM_CROCHET(TServices, OccupationMaximaleSalleCourante, "WinDispo"),
-                         ZEM_CROCHET(TServices, SupprimerPrioritesGroupe,
-                                     "WinPrioriteRessourceGroupeDeSalles"),
-                         ZEM_CROCHET(TServices, CalculerPrioritesGroupe,
-                                     "WinPrioriteRessourceGroupeDeSalles"),
-                         ZEM_CROCHET(TServices, NombreDeSessionsDeRencontre,
-                                     "WinRelationSessionRencontreProfSalle"),
-                     });
+                         ZEM_CROCHET_PAR_DEFAUT(TServices, OccupationMaximaleSalleCourante),
+                         ZEM_CROCHET_PAR_DEFAUT(TServices, SupprimerPrioritesGroupe),
+                         ZEM_CROCHET_PAR_DEFAUT(TServices, CalculerPrioritesGroupe),
+                     },
+                     &ServicesParDefaut);
   Unite().Reinitialiser();
-  Services = TServices{};
+  Services = ServicesParDefaut();
 }
 
 void Finaliser() { Unite().LibererStocks(); }

@@ -9,9 +9,8 @@
 // The default room (empty name) stands for "no room": its name, occurrences,
 // capacity and text never change and it is deleted only by force.
 //
-// The memberships live in a table above this one: the rooms reach them
-// through the services that table installs (Services), which know no group
-// until it does.
+// The memberships live in the table of room memberships, which the rooms
+// ask directly.
 
 #include <cstdint>
 #include <functional>
@@ -171,31 +170,20 @@ bool ModifierCapaciteSalles(TListeNumeros& liste, std::int32_t capacite);
 // or has none becomes the default one.
 void CorrigerReferencesSalles();
 
-// The memberships of room groups and what other parts of the program keep
-// about rooms, installed by them as they are built.
+// What the rooms ask of the courses and of the groups' priorities, each
+// hook's default being the routine of the table that holds it, which tests
+// may replace.
 struct TServices {
-  // The group that directly contains a room (its first membership), the
-  // outermost one; 0: none. Whether a room lies in a group: the group is the
-  // room itself or one of the groups enclosing it.
-  std::function<std::uint32_t(std::uint32_t salle)> GroupeDeSalles;
-  std::function<std::uint32_t(std::uint32_t salle)> GroupeDeSallesRacine;
-  std::function<bool(std::uint32_t salle, std::uint32_t groupe)> SalleEstDansGroupe;
-  // The members of a group in their order, each made the current room, as
-  // the flags ask (Membres...); true when an action answered true.
-  std::function<bool(std::uint32_t groupe, int membres, const std::function<bool()>& action)>
-      ParcourirSallesDuGroupe;
   // The most courses the current room hosts at one place of the week grid
   // over the whole year.
   std::function<std::int32_t()> OccupationMaximaleSalleCourante;
   // The resource priorities of a room group, deleted, computed over the year.
   std::function<void(std::uint32_t groupe)> SupprimerPrioritesGroupe;
   std::function<void(std::uint32_t groupe)> CalculerPrioritesGroupe;
-  // The meeting sessions whose teacher-room links name the room.
-  std::function<std::uint32_t(std::uint32_t salle)> NombreDeSessionsDeRencontre;
 };
 inline TServices Services;
 
-// Through the services (a room lies in no group until they are installed).
+// The room groups, from the table of memberships.
 std::uint32_t GroupeDeSallesDeLaSalle(std::uint32_t salle);
 std::uint32_t GroupeDeSallesRacineDeLaSalle(std::uint32_t salle);
 bool SalleEstDansGroupeDeSalles(std::uint32_t salle, std::uint32_t groupe);

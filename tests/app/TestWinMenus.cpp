@@ -554,7 +554,7 @@ class ContexteDeBase : public ::testing::Test {
  protected:
   void SetUp() override {
     Version::VersionBase = Version::Creer("ZEM", 12, 0, 9, 2);
-    WinBase::DeclarerTables = &WinReseau::DeclarerTables;
+    WinBase::Services.DeclarerTables = &WinReseau::DeclarerTables;
     generateur::NouvelleBase(0);
     generateur::TTaille t = generateur::College();
     t.Calendriers = 2;
@@ -568,7 +568,7 @@ class ContexteDeBase : public ::testing::Test {
   void TearDown() override {
     WinAffichage::SelectionCours = {};
     generateur::LibererBase(0);
-    WinBase::DeclarerTables = nullptr;
+    WinBase::Services.DeclarerTables = nullptr;
     Version::VersionBase = TypeVersion{};
   }
   // Simple teaching courses of a calendar left off the grid (n of them).

@@ -571,8 +571,8 @@ TEST_F(Menus, TwoHandlersAreTheSameCommandWhenBothObjectAndCodeAgree) {
 TEST_F(Menus, ACommandChosenWhileThePopUpIsShownRunsAtTheNextIdleStep) {
   bool selection = true;
   int masquages = 0;
-  FicMenus::SelectionVisible = [&] { return selection; };
-  FicMenus::MasquerSelection = [&] {
+  FicMenus::Services.SelectionVisible = [&] { return selection; };
+  FicMenus::Services.MasquerSelection = [&] {
     selection = false;
     ++masquages;
   };
@@ -605,8 +605,8 @@ TEST_F(Menus, ACommandChosenWhileThePopUpIsShownRunsAtTheNextIdleStep) {
   EXPECT_FALSE(MultiFichier::FichiersZEM().BaseChargee(0));
   ASSERT_NE(ecran_->Logo(), nullptr);
   EXPECT_TRUE(ecran_->Logo()->PanelLogo->isVisible());
-  FicMenus::SelectionVisible = nullptr;
-  FicMenus::MasquerSelection = nullptr;
+  FicMenus::Services.SelectionVisible = nullptr;
+  FicMenus::Services.MasquerSelection = nullptr;
 }
 
 TEST_F(Menus, TheQueueOfFormsToFreeHoldsEachFormOnce) {

@@ -45,7 +45,7 @@ void SurBaseCalendrier::SetUp() {
   reponses_.ReponseParDefaut(mrOk);
   Version::VersionBase = Version::Creer("ZEM", 12, 0, 9, 2);
   Version::FournisseurVersion = &FournirVersionCalendrier;
-  WinBase::DeclarerTables = &WinReseau::DeclarerTables;
+  WinBase::Services.DeclarerTables = &WinReseau::DeclarerTables;
   matiere_ = 0;
   generateur::NouvelleBase(0);
   WinDomaine::CalculerSemainesDeLAnnee();
@@ -54,7 +54,7 @@ void SurBaseCalendrier::SetUp() {
 void SurBaseCalendrier::TearDown() {
   generateur::LibererBase(0);
   NetBase::BaseCourante = 0;
-  WinBase::DeclarerTables = nullptr;
+  WinBase::Services.DeclarerTables = nullptr;
   Version::VersionBase = TypeVersion{};
   Version::FournisseurVersion = nullptr;
 }

@@ -36,7 +36,7 @@ class XeFicParametre : public ::testing::Test {
     reponses_.ReponseParDefaut(mrOk);
     Version::VersionBase = Version::Creer("ZEM", 12, 0, 9, 2);
     Version::FournisseurVersion = &FournirVersionParametres;
-    WinBase::DeclarerTables = &WinReseau::DeclarerTables;
+    WinBase::Services.DeclarerTables = &WinReseau::DeclarerTables;
     generateur::NouvelleBase(0);
     WinDomaine::CalculerSemainesDeLAnnee();
     Horaires::HorairesParDefaut();
@@ -45,7 +45,7 @@ class XeFicParametre : public ::testing::Test {
     generateur::LibererBase(0);
     WinFichier::ModeAccesBase = WinFichier::ModeModification;
     NetBase::BaseCourante = 0;
-    WinBase::DeclarerTables = nullptr;
+    WinBase::Services.DeclarerTables = nullptr;
     Version::VersionBase = TypeVersion{};
     Version::FournisseurVersion = nullptr;
   }

@@ -34,7 +34,7 @@ VersionDeTest::~VersionDeTest() {
 }
 
 void SurNouvelleBase::SetUp() {
-  WinBase::DeclarerTables = &WinReseau::DeclarerTables;
+  WinBase::Services.DeclarerTables = &WinReseau::DeclarerTables;
   generateur::NouvelleBase(0);
   WinImportExport::ParametresParDefaut();
 }

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   {
     TFluxFichier flux;
     if (!flux.Ouvrir(fichier, TModeFlux::Lecture)) fuzz::Echouer("the settings file is opened");
-    if (NetXi::SurLectureConfiguration) NetXi::SurLectureConfiguration(&flux);
+    if (NetXi::Services.SurLectureConfiguration) NetXi::Services.SurLectureConfiguration(&flux);
   }
   std::ostringstream premier;
   if (!WinParametreUtilisateur::EcrireParametresUtilisateur(premier))

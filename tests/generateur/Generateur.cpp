@@ -863,7 +863,7 @@ void SemainesDeLAnnee(bool semainesAB) {
 
 bool College(TBaseGeneree& base, std::uint32_t cours, bool horsGrille, std::string* erreur) {
   Version::VersionBase = Version::Creer("ZEM", 12, 0, 9, 2);
-  WinBase::DeclarerTables = &WinReseau::DeclarerTables;
+  WinBase::Services.DeclarerTables = &WinReseau::DeclarerTables;
   NouvelleBase(0);
   TTaille t = College();
   t.Eleves = 0;
@@ -883,7 +883,7 @@ bool College(TBaseGeneree& base, std::uint32_t cours, bool horsGrille, std::stri
 
 void LibererCollege() {
   LibererBase(0);
-  WinBase::DeclarerTables = nullptr;
+  WinBase::Services.DeclarerTables = nullptr;
   Version::VersionBase = TypeVersion{};
 }
 

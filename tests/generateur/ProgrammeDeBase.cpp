@@ -28,13 +28,13 @@ void FournirVersion(TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); }
 }  // namespace
 
 TTablesDeclarees::TTablesDeclarees()
-    : declarer_(WinBase::DeclarerTables), fournisseur_(Version::FournisseurVersion) {
-  WinBase::DeclarerTables = &WinReseau::DeclarerTables;
+    : declarer_(WinBase::Services.DeclarerTables), fournisseur_(Version::FournisseurVersion) {
+  WinBase::Services.DeclarerTables = &WinReseau::DeclarerTables;
   Version::FournisseurVersion = &FournirVersion;
 }
 
 TTablesDeclarees::~TTablesDeclarees() {
-  WinBase::DeclarerTables = declarer_;
+  WinBase::Services.DeclarerTables = declarer_;
   Version::FournisseurVersion = fournisseur_;
 }
 
@@ -44,7 +44,7 @@ TProgrammeDeBase::TProgrammeDeBase(std::vector<Modules::TModule> autres) {
        ModulesRessources(), ModulesCours(), ModulesRelations(), std::move(autres)}));
   Version::VersionBase = Version::Creer("ZEM", 12, 0, 9, 2);
   Version::FournisseurVersion = &FournirVersion;
-  WinBase::DeclarerTables = &WinReseau::DeclarerTables;
+  WinBase::Services.DeclarerTables = &WinReseau::DeclarerTables;
 }
 
 TProgrammeDeBase::~TProgrammeDeBase() {

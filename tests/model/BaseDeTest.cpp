@@ -36,12 +36,12 @@ BasesDeTest::BasesDeTest(bool avecPersonnes) {
   Version::FournisseurVersion = &FournirVersion;
   Version::VersionBase = VersionDuProgramme;
   if (avecPersonnes)
-    WinBase::DeclarerTables = [] {
+    WinBase::Services.DeclarerTables = [] {
       WinReseau::DeclarerTables();
       DeclarerTablesDeTest();
     };
   else
-    WinBase::DeclarerTables = &WinReseau::DeclarerTables;
+    WinBase::Services.DeclarerTables = &WinReseau::DeclarerTables;
   NetBase::BaseCourante = 0;
 }
 
@@ -55,7 +55,7 @@ BasesDeTest::~BasesDeTest() {
     WinPreference::FichierHTML(b) = html_[i];
   }
   NetBase::BaseCourante = 0;
-  WinBase::DeclarerTables = &WinReseau::DeclarerTables;
+  WinBase::Services.DeclarerTables = &WinReseau::DeclarerTables;
   Version::FournisseurVersion = nullptr;
   Version::VersionBase = TypeVersion{};
   NetBases::LectureEnCours = true;

@@ -40,8 +40,8 @@ void ParametresProteges::SetUp() {
   baseCourante_ = NetBase::BaseCourante;
   placesParHeure_ = WinOuverture::PlacesParHeure;
   versionBase_ = Version::VersionBase;
-  DeclarationsSauvees = WinBase::DeclarerTables;
-  WinBase::DeclarerTables = nullptr;
+  DeclarationsSauvees = WinBase::Services.DeclarerTables;
+  WinBase::Services.DeclarerTables = nullptr;
 }
 
 void ParametresProteges::TearDown() {
@@ -55,7 +55,7 @@ void ParametresProteges::TearDown() {
   NetBase::BaseCourante = baseCourante_;
   WinOuverture::PlacesParHeure = placesParHeure_;
   Version::VersionBase = versionBase_;
-  WinBase::DeclarerTables = DeclarationsSauvees;
+  WinBase::Services.DeclarerTables = DeclarationsSauvees;
 }
 
 void ParametresProteges::DefinirGrille(std::int32_t b, std::int32_t jours, std::int32_t heures,

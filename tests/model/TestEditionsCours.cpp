@@ -161,9 +161,10 @@ class EditionsDesCours : public SurEcoleDeTest {
   // as bytes, which a merge does not take: base 1's stands for base 0's.
   bool FusionnerLaBase1(std::uint32_t ponderation, TDonneesFusion* donnees) {
     NetBase::BaseCourante = 0;
-    TGarde<TNetBase::THookFusion> garde(WinBase::AvantPhaseFusion);
-    WinBase::AvantPhaseFusion = [precedent = WinBase::AvantPhaseFusion, ponderation, this](
-                                    TNetBase& s, TNetBase& c, TContexteFusion& x) {
+    TGarde<TNetBase::THookFusion> garde(WinBase::Services.AvantPhaseFusion);
+    WinBase::Services.AvantPhaseFusion = [precedent = WinBase::Services.AvantPhaseFusion,
+                                          ponderation,
+                                          this](TNetBase& s, TNetBase& c, TContexteFusion& x) {
       const bool ok = !precedent || precedent(s, c, x);
       if (x.ModeCourant == 1)
         WinTranslation::MemoriserCorrespondance(UniteTable::Trouver("PONDERATION")->Handle(),

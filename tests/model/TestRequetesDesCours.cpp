@@ -445,7 +445,7 @@ TEST_F(CoursDeLEcole, CalendarsReachTheCourses) {
   Traces::LibererListe(atteintes);
   // After a merge taking the source's calendar: the teaching courses without
   // calendar that are not children (a child follows its parent).
-  WinCalendrier::Services.DonnerCalendrierAuxCoursSansCalendrier(perso);
+  WinCours::DonnerCalendrierAuxCoursSansCalendrier(perso);
   EXPECT_EQ(Calendrier(euro_), perso);
   EXPECT_EQ(Calendrier(pere_), perso);
   EXPECT_EQ(Calendrier(fils_), perso);

@@ -475,7 +475,7 @@ TEST_F(ScissionCompactage, NothingIsCompactedWhileSuspended) {
 // split through its hook gives a copy, the list compaction merges it back.
 TEST_F(ScissionCompactage, TheCourseUnitSplitsAndCompactsThroughThem) {
   const WinCours::TServicesFormes& formes = WinCours::ServicesFormes;
-  ASSERT_TRUE(formes.ScinderCoursCourant && formes.CompacterCours && formes.SuspendreCompactage &&
+  ASSERT_TRUE(formes.ScinderCoursCourant && formes.SuspendreCompactage &&
               formes.ReprendreCompactage);
   const std::uint32_t c = CoursPlace(Semaines(1, 52), Semaines(1, 52));
   Lier(c, e_.c6A, L::Classe);
@@ -485,14 +485,10 @@ TEST_F(ScissionCompactage, TheCourseUnitSplitsAndCompactsThroughThem) {
   ASSERT_EQ(copies.size(), 2u);
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
   formes.SuspendreCompactage();
-  TListeNumeros liste;
-  Traces::InitialiserListe(liste);
-  ASSERT_TRUE(Traces::AjouterEnFin(copies[1], liste));
-  formes.CompacterCours(liste);
+  CC::CompacterCours({copies[1]});
   EXPECT_TRUE(WinCours::ExisteCours(c));  // suspended: nothing merged
   formes.ReprendreCompactage(true);
-  formes.CompacterCours(liste);
-  Traces::LibererListe(liste);
+  CC::CompacterCours({copies[1]});
   EXPECT_EQ(Copies(copies[1]).size(), 1u);
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }

@@ -233,10 +233,10 @@ TEST_F(TablesDesEleves, TheRegimesOfStudentsInAClass) {
   TArrayOfCardinal regimes;
   WinRegime::RegimesUtilises(regimes);
   EXPECT_EQ(regimes.NombreElements(), 0);
-  WinRegime::RegimeDUnEleveEnClasse = [](std::uint32_t r) { return r == 2 || r == 4; };
+  WinRegime::Services.RegimeDUnEleveEnClasse = [](std::uint32_t r) { return r == 2 || r == 4; };
   WinRegime::RegimesUtilises(regimes);
   EXPECT_EQ(regimes.Elements(), (std::vector<std::uint32_t>{2, 4}));
-  WinRegimeSortie::RegimeSortieDUnEleveEnClasse = [](std::uint32_t r) { return r == 1; };
+  WinRegimeSortie::Services.RegimeSortieDUnEleveEnClasse = [](std::uint32_t r) { return r == 1; };
   WinRegimeSortie::RegimesSortieUtilises(regimes);
   EXPECT_EQ(regimes.Elements(), (std::vector<std::uint32_t>{1}));
 }

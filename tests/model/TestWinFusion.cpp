@@ -741,9 +741,9 @@ TEST_F(CommandeFusion, AFileIsMergedAndEverySwitchedValueIsPutBack) {
   const TypeVersion version = Version::VersionBase;
   // The other base is active in its slot while it is copied.
   std::vector<std::int32_t> actives;
-  TGarde<TNetBase::THookFusion> garde(WinBase::AvantPhaseFusion);
-  WinBase::AvantPhaseFusion = [&, precedent = WinBase::AvantPhaseFusion](
-                                  TNetBase& s, TNetBase& c, TContexteFusion& x) {
+  TGarde<TNetBase::THookFusion> garde(WinBase::Services.AvantPhaseFusion);
+  WinBase::Services.AvantPhaseFusion = [&, precedent = WinBase::Services.AvantPhaseFusion](
+                                           TNetBase& s, TNetBase& c, TContexteFusion& x) {
     actives.push_back(MultiFichier::FichiersZEM().NombreActifs());
     return precedent(s, c, x);
   };

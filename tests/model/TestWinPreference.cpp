@@ -341,7 +341,7 @@ TEST_F(Parametres, EachVersionReadsItsOwnLayout) {
     std::vector<std::uint8_t> etablissement, assouplissements;
     std::optional<TDateTime> dateEtablissement;
     TypeVersion versionAssouplissements{};
-    WinBase::DeclarerTables = [&] { ++declarations; };
+    WinBase::Services.DeclarerTables = [&] { ++declarations; };
     WinPreference::Services.LireEtablissementAncien = [&](std::span<const std::uint8_t, 1400> o) {
       etablissement.assign(o.begin(), o.end());
     };
@@ -413,7 +413,7 @@ TEST_F(Parametres, LaterVersionsAreRefused) {
   for (const TypeVersion& v : {V(13, 0, 0, 0), V(12, 1, 0, 0), V(12, 0, 10, 0)}) {
     SCOPED_TRACE(v.Version * 100 + v.SousVersion * 10 + v.Release);
     int declarations = 0;
-    WinBase::DeclarerTables = [&] { ++declarations; };
+    WinBase::Services.DeclarerTables = [&] { ++declarations; };
     NetBase::CodeEchecDonnees = 0;
     NetBase::DetailEchecDonnees.clear();
     Vierge(1);

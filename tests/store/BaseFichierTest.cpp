@@ -39,7 +39,7 @@ void BaseFichierTest::SetUp() {
   Registre::Initialiser([](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); });
   Version::FournisseurVersion = nullptr;
   Version::VersionProgramme = Version::Creer("ZEM", 12, 0, 9, 2);
-  WinBase::DeclarerTables = [] {
+  WinBase::Services.DeclarerTables = [] {
     WinBase::CreerNetBase();
     DeclarerTablesTest(*NetBase::Courante());
   };
@@ -62,10 +62,10 @@ void BaseFichierTest::TearDown() {
   }
   WinFichier::Finaliser();
   WinFichier::Initialiser();
-  WinBase::DeclarerTables = nullptr;
-  WinBase::LireInfosBase = nullptr;
-  NetXi::SurLectureConfiguration = NetXi::SurAbsenceConfiguration =
-      NetXi::SurEcritureConfiguration = nullptr;
+  WinBase::Services.DeclarerTables = nullptr;
+  WinBase::Services.LireInfosBase = nullptr;
+  NetXi::Services.SurLectureConfiguration = NetXi::Services.SurAbsenceConfiguration =
+      NetXi::Services.SurEcritureConfiguration = nullptr;
   NetXi::Initialiser();
   MultiFichier::FichiersZEM().Vider();
   LibererBasesTest();

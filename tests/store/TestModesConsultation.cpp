@@ -73,7 +73,7 @@ TEST(Secret, TheWaitDoublesWithEachFailureInARow) {
     EXPECT_EQ(Secret::DelaiApresEchecs(echecs), milliseconds(delai)) << echecs;
 
   std::vector<milliseconds> attentes;
-  Secret::Attendre = [&](milliseconds d) { attentes.push_back(d); };
+  Secret::Services.Attendre = [&](milliseconds d) { attentes.push_back(d); };
   Secret::TEchecs echecs;
   echecs.Echec();
   echecs.Echec();
@@ -185,7 +185,7 @@ TEST(MotDePasseConsultation, ATypedTextAgainstAStoredPassword) {
 class ValidationConsultation : public ::testing::Test {
  protected:
   void SetUp() override {
-    Secret::Attendre = [this](milliseconds d) { attentes_.push_back(d); };
+    Secret::Services.Attendre = [this](milliseconds d) { attentes_.push_back(d); };
     reponses_.ReponseParDefaut(mrOk);
     ModesConsultation::ReinitialiserModesConsultation();
     f_[0] = TypeFonctionnalitesConsultation{};

@@ -35,22 +35,22 @@ class Chargement : public ::testing::Test {
     AjouterEleve("Alice", 2);
     ASSERT_TRUE(NetBase::Bases[0]->Enregistrer(Fichier("Lycee.ZEM"), false));
     NetBases::DefinirNomFichier(Fichier("Lycee.ZEM"));
-    NetXi::SurLectureConfiguration = [this](TFluxFichier* flux) {
+    NetXi::Services.SurLectureConfiguration = [this](TFluxFichier* flux) {
       char marque[2] = {};
       journal_.push_back(flux && flux->Lire(marque, 2) && marque[0] == '\xED' ? "lecture"
                                                                               : "lecture ?");
     };
-    NetXi::SurAbsenceConfiguration = [this](TFluxFichier* flux) {
+    NetXi::Services.SurAbsenceConfiguration = [this](TFluxFichier* flux) {
       journal_.push_back(flux ? "absence ?" : "absence");
     };
-    NetXi::SurEcritureConfiguration = [this](TFluxFichier* flux) {
+    NetXi::Services.SurEcritureConfiguration = [this](TFluxFichier* flux) {
       journal_.push_back("ecriture");
       flux->Ecrire(contenuConfiguration_.data(), contenuConfiguration_.size());
     };
   }
   void TearDown() override {
-    NetXi::SurLectureConfiguration = NetXi::SurAbsenceConfiguration =
-        NetXi::SurEcritureConfiguration = nullptr;
+    NetXi::Services.SurLectureConfiguration = NetXi::Services.SurAbsenceConfiguration =
+        NetXi::Services.SurEcritureConfiguration = nullptr;
     NetXi::Initialiser();
     NetBases::Initialiser();
     NetBase::SansConfiguration = false;

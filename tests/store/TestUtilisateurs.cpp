@@ -73,13 +73,13 @@ class Utilisateurs : public ::testing::Test {
   void SetUp() override {
     Utilisateur::DernierIdent = 0;
     GroupeUtilisateurs::DernierIdent = 0;
-    Utilisateur::ApresCreationUtilisateursParDefaut = nullptr;
-    GroupeUtilisateurs::ApresCreationGroupesParDefaut = nullptr;
+    Utilisateur::Services.ApresCreationUtilisateursParDefaut = nullptr;
+    GroupeUtilisateurs::Services.ApresCreationGroupesParDefaut = nullptr;
     NetUser::RecreerTablesUtilisateurs("");
   }
   void TearDown() override {
-    Utilisateur::ApresCreationUtilisateursParDefaut = nullptr;
-    GroupeUtilisateurs::ApresCreationGroupesParDefaut = nullptr;
+    Utilisateur::Services.ApresCreationUtilisateursParDefaut = nullptr;
+    GroupeUtilisateurs::Services.ApresCreationGroupesParDefaut = nullptr;
     Utilisateur::CodeUtilisateurConnecte = "";
     Utilisateur::SuperviseurConnecte = 0;
     NetUser::ConnexionEtablie = false;
@@ -108,7 +108,7 @@ class Utilisateurs : public ::testing::Test {
 
 TEST_F(Utilisateurs, BuiltInUsersAreCreatedOnceWithoutPassword) {
   int appels = 0;
-  Utilisateur::ApresCreationUtilisateursParDefaut = [&] { ++appels; };
+  Utilisateur::Services.ApresCreationUtilisateursParDefaut = [&] { ++appels; };
   Lire("");  // an empty stream
   EXPECT_EQ(Contenu(), (std::vector<std::string>{"1:SPR:SPR:Superviseur:1", "2:INV:INV:Invité:1"}));
   EXPECT_EQ(appels, 1);
@@ -365,7 +365,7 @@ class Groupes : public Utilisateurs {
 
 TEST_F(Groupes, EmptyStreamGivesTheAdministrationGroupAndCallsTheHook) {
   int appels = 0;
-  GroupeUtilisateurs::ApresCreationGroupesParDefaut = [&] { ++appels; };
+  GroupeUtilisateurs::Services.ApresCreationGroupesParDefaut = [&] { ++appels; };
   std::istringstream vide("");
   GroupeUtilisateurs::LireGroupes(vide, nullptr);
   EXPECT_EQ(ContenuGroupes(), (std::vector<std::string>{"1:Administration:0:[1..255]"}));
@@ -374,7 +374,7 @@ TEST_F(Groupes, EmptyStreamGivesTheAdministrationGroupAndCallsTheHook) {
 
 TEST_F(Groupes, StreamsAreReadWithConversionAndTheAdministrationGroupChecked) {
   int appels = 0;
-  GroupeUtilisateurs::ApresCreationGroupesParDefaut = [&] { ++appels; };
+  GroupeUtilisateurs::Services.ApresCreationGroupesParDefaut = [&] { ++appels; };
   const auto groupes = {Groupe(3, "Profs", 1, TDroitsUtilisateurs{2, 4}),
                         Groupe(0, "Sans ident", 1, {}), Groupe(5, "", 1, {})};
   std::vector<std::string> conversions;

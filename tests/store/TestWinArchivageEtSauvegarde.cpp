@@ -573,7 +573,7 @@ TEST_F(Archivage, TheRescueCopyFollowsTheChangesOfTheBase) {
 
 TEST_F(Archivage, ABaseOnARemovableMediumGetsItsRescueCopyInTheProgramsFolder) {
   std::vector<std::string> demandes;
-  WinOldFichier::SurSupportAmovible = [&](const std::string& chemin) {
+  WinOldFichier::Services.SurSupportAmovible = [&](const std::string& chemin) {
     demandes.push_back(chemin);
     return true;
   };

@@ -23,21 +23,21 @@ class HooksDeBase : public ::testing::Test {
  protected:
   void SetUp() override {
     LibererBasesTest();
-    WinBase::DeclarerTables = [this] {
+    WinBase::Services.DeclarerTables = [this] {
       ++declarations_;
       DeclarerTablesTest(*NetBase::Courante());
     };
-    WinOuverture::ParametresGrille = [](std::int32_t base) {
+    WinOuverture::Services.ParametresGrille = [](std::int32_t base) {
       return base == 0 ? WinOuverture::TParametresGrille{5, 8, 16}
                        : WinOuverture::TParametresGrille{6, 11, 44};
     };
   }
   void TearDown() override {
     for (const auto& [moment, nom] : enregistrees_) WinBase::RetirerEtape(moment, nom);
-    WinBase::DeclarerTables = nullptr;
-    WinBase::ModeModification = nullptr;
-    WinBase::EcrireInfosBase = nullptr;
-    WinOuverture::ParametresGrille = nullptr;
+    WinBase::Services.DeclarerTables = nullptr;
+    WinBase::Services.ModeModification = nullptr;
+    WinBase::Services.EcrireInfosBase = nullptr;
+    WinOuverture::Services.ParametresGrille = nullptr;
     Version::FournisseurVersion = nullptr;
     for (std::int32_t b : {0, 1}) {
       NetBase::BaseCourante = b;
@@ -72,7 +72,7 @@ TEST_F(HooksDeBase, TheBaseIsCreatedOnceWithTheProgramsHooks) {
   EXPECT_EQ(base->ExtensionParDefaut(), ".zem");
   EXPECT_TRUE(base->EcrivainDonnees);
   // Again, in consultation mode: the same base, without a parameter writer.
-  WinBase::ModeModification = [] { return false; };
+  WinBase::Services.ModeModification = [] { return false; };
   EXPECT_FALSE(WinBase::CreerNetBase());
   EXPECT_EQ(NetBase::Courante(), base);
   EXPECT_FALSE(base->EcrivainDonnees);
@@ -80,7 +80,7 @@ TEST_F(HooksDeBase, TheBaseIsCreatedOnceWithTheProgramsHooks) {
 
 TEST_F(HooksDeBase, NewFilesCarryTheProgramsVersionAndParameterBlock) {
   Version::FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
-  WinBase::EcrireInfosBase = [](TFluxFichier& flux, std::int32_t limite) {
+  WinBase::Services.EcrireInfosBase = [](TFluxFichier& flux, std::int32_t limite) {
     EXPECT_EQ(limite, 2147483647);
     flux.Ecrire("INFO", 4);
     return true;

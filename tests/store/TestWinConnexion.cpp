@@ -27,7 +27,7 @@ using WinConnexion::TFocusConnexion;
 class Connexion : public ::testing::Test {
  protected:
   void SetUp() override {
-    Secret::Attendre = [this](milliseconds d) { attentes_.push_back(d); };
+    Secret::Services.Attendre = [this](milliseconds d) { attentes_.push_back(d); };
     reponses_.ReponseParDefaut(mrOk);
     Utilisateur::CreerUtilisateursParDefaut();
     ASSERT_TRUE(Utilisateur::CreerUtilisateur("DUP"));
@@ -42,7 +42,7 @@ class Connexion : public ::testing::Test {
   // The dialog answered by a code and a password typed, then validated
   // (once: a refused validation stands for a cancelled dialog).
   static void DialogueTape(const std::string& code, const std::string& motDePasse, bool accepte) {
-    WinConnexion::AfficherDialogue = [=] {
+    WinConnexion::Services.AfficherDialogue = [=] {
       TEtatConnexion e;
       e.FormCreate();
       e.FormShow();
@@ -81,7 +81,7 @@ TEST_F(Connexion, TheDialogIsShownOnceAnyUserHasAPassword) {
     if (c.avecMotDePasse) MotDePasse(c.avecMotDePasse, "Secret");
     EXPECT_EQ(WinConnexion::IdentificationNecessaire(), c.avecMotDePasse != nullptr);
     int dialogues = 0;
-    WinConnexion::AfficherDialogue = [&] { ++dialogues; };  // cancelled
+    WinConnexion::Services.AfficherDialogue = [&] { ++dialogues; };  // cancelled
     WinConnexion::Connecter(c.forcer, "SPR");
     EXPECT_EQ(dialogues, c.dialogue ? 1 : 0);
     EXPECT_EQ(NetUser::ConnexionEtablie, !c.dialogue);

@@ -121,7 +121,7 @@ TEST_F(Ouverture, TheVersionRecordOfACurrentFile) {
 TEST_F(Ouverture, OpeningReadsTheBaseAndClosingGivesEverythingBack) {
   EcrireBase(Fichier("Lycee.ZEM"), {"6A", "5B"});
   int ecritures = 0, apresLecture = 0, menus = 0;
-  NetXi::SurEcritureConfiguration = [&](TFluxFichier*) { ++ecritures; };
+  NetXi::Services.SurEcritureConfiguration = [&](TFluxFichier*) { ++ecritures; };
   WinFichier::Services.ApresLectureBase = [&] { ++apresLecture; };
   WinFichier::Services.ActualiserMenusReouverture = [&] { ++menus; };
 
@@ -170,7 +170,9 @@ TEST_F(Ouverture, NamesAreFoundWhateverTheirCase) {
   EcrireOctets(Fichier("LYCEE.SEM"), {3, 'V', 'I', 'E', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
   EcrireOctets(Fichier("Lycee.cfg"), {0xED, 0xDA});
   int lectures = 0;
-  NetXi::SurLectureConfiguration = [&](TFluxFichier* flux) { lectures += flux != nullptr; };
+  NetXi::Services.SurLectureConfiguration = [&](TFluxFichier* flux) {
+    lectures += flux != nullptr;
+  };
 
   ASSERT_TRUE(WinFichier::OuvrirBase(Fichier("lycee.zem")));
   EXPECT_EQ(NetBases::FichierCourant, Fichier("Lycee.ZEM"));
@@ -234,7 +236,7 @@ TEST_F(Ouverture, MessagesOfAReadRefusedByTheParameters) {
     WinFichier::ModeAccesBase =
         c.consultation ? WinFichier::ModeConsultation : WinFichier::ModeModification;
     WinFichier::Services.CheminMenuMiseAJour = [&c] { return c.menu; };
-    WinBase::LireInfosBase = [&c](TFluxFichier&, std::uint32_t) {
+    WinBase::Services.LireInfosBase = [&c](TFluxFichier&, std::uint32_t) {
       NetBase::CodeEchecDonnees = c.code;
       return false;
     };

@@ -423,7 +423,7 @@ TEST(EtapesDeConversion, StepsRunInRankOrderWhenTheirGuardAdmitsTheBasesVersion)
   ajouter(25, WinOldVe::Toujours(), false);  // a part not built yet
   ajouter(5, WinOldVe::Toujours(), true);
   ajouter(5, WinOldVe::Avant({1}), true);  // replaces the step of rank 5
-  WinOldVe::VersionCourante = [] { return V(10, 0, 2); };
+  WinOldVe::Services.VersionCourante = [] { return V(10, 0, 2); };
   EXPECT_EQ(WinOldVe::Executer(WinOldVe::TListe::SelonVersion),
             (std::vector<std::string>{"E10", "E30"}));
   EXPECT_EQ(faites, (std::vector<int>{10, 30}));

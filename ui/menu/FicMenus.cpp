@@ -19,20 +19,18 @@
 #include "app/Ficlogo.h"
 #include "app/WinAffichage.h"
 #include "app/WinApplicationZem.h"
+#include "app/Zem32Principal.h"
 #include "calendar/FicParametre.h"
 #include "calendar/FicParametreEtablissementHoraires.h"
-#include "model/UniteTable.h"
-#include "model/courses/WinCours.h"
-#include "model/relations/WinDomaine.h"
-#include "store/Xi.h"
-#include "ui/grids/extraction/WinExtra.h"
-#include "ui/lists/WinTri.h"
-#include "app/Zem32Principal.h"
 #include "exchange/text/FicImpor.h"
+#include "framework/Crochets.h"
 #include "framework/FIO.h"
 #include "framework/MethodesChaine.h"
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
+#include "model/UniteTable.h"
+#include "model/courses/WinCours.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinFusionBases.h"
 #include "solver/coherence/windows/FicCoherenceBase.h"
 #include "solver/control/windows/FicDiagnoBase.h"
@@ -52,13 +50,16 @@
 #include "store/WinCompactage.h"
 #include "store/WinFichier.h"
 #include "store/WinOldFichier.h"
+#include "store/Xi.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/logique/Saisies.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/grids/contraintes/FicStand.h"
 #include "ui/grids/extraction/FicExtCours.h"
 #include "ui/grids/extraction/FicExtRessource.h"
+#include "ui/grids/extraction/WinExtra.h"
 #include "ui/grids/planning/FicAffPlanning.h"
+#include "ui/lists/WinTri.h"
 #include "ui/menu/FicMenusElements.h"
 #include "ui/menu/FicNombreBases.h"
 #include "ui/menu/WinCommandesListes.h"
@@ -720,8 +721,8 @@ void TFicheMenus::RendreFocusListeCourante() {
 void TFicheMenus::SortieEditionListe(QObject*) {
   if (Saisies::SaisieEnCours()) {
     Saisies::TerminerSaisieEnCours(true);
-  } else if (FicMenus::SelectionVisible && FicMenus::SelectionVisible()) {
-    if (FicMenus::MasquerSelection) FicMenus::MasquerSelection();
+  } else if (FicMenus::Services.SelectionVisible && FicMenus::Services.SelectionVisible()) {
+    if (FicMenus::Services.MasquerSelection) FicMenus::Services.MasquerSelection();
   }
 }
 
@@ -1102,11 +1103,11 @@ bool Differer(const TEvenementNotify& commande, QObject* Sender, bool complet) {
     EmetteurCommandeDifferee = nullptr;
   }
   if (!complet) return false;
-  const bool selection = SelectionVisible && SelectionVisible();
+  const bool selection = Services.SelectionVisible && Services.SelectionVisible();
   if (!Saisies::SaisieEnCours() && !selection) return false;
   // The entry ends, its value dropped; the pop-up's loop ends when it hides.
   Saisies::TerminerSaisieEnCours(true);
-  if (selection && MasquerSelection) MasquerSelection();
+  if (selection && Services.MasquerSelection) Services.MasquerSelection();
   CommandeDifferee = commande;
   EmetteurCommandeDifferee = Sender;
   return true;
@@ -1202,6 +1203,9 @@ void OuvrirOptimisation(int tag) {
 void MasquerFichesCoursEtConseils() {}
 
 void Initialiser() {
+  Crochets::Declarer("FicMenus::Services", "zem_ui_menu_ecrans", Services,
+                     {ZEM_CROCHET(TServices, MasquerSelection, "FicSelec"),
+                      ZEM_CROCHET(TServices, SelectionVisible, "FicSelec")});
   Traduction::AjouterTextes(TextesFicMenus);
   Traduction::AjouterTextes(FicMenusElements::Textes());
   CommandeDifferee = {};

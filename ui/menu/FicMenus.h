@@ -270,8 +270,11 @@ inline bool ListeRessourceCourante = false;
 inline std::vector<std::uint32_t> SelectionCoursMemorisee;
 
 // The selection pop-up, for the deferral: whether it is shown, and hiding it.
-inline std::function<bool()> SelectionVisible;
-inline std::function<void()> MasquerSelection;
+struct TServices {
+  std::function<bool()> SelectionVisible;
+  std::function<void()> MasquerSelection;
+};
+inline TServices Services;
 // The courses given put in the selection (emptied first) in the course
 // list's order, each once, with the weeks of the period shown; the current
 // course kept.

@@ -1115,8 +1115,8 @@ void Initialiser() {
   GarderOuvert = false;
   PlacerPresDuRect = true;
   Services = ServicesParDefaut();
-  FicMenus::SelectionVisible = [] { return Instance() && Instance()->isVisible(); };
-  FicMenus::MasquerSelection = [] {
+  FicMenus::Services.SelectionVisible = [] { return Instance() && Instance()->isVisible(); };
+  FicMenus::Services.MasquerSelection = [] {
     if (Instance()) Instance()->hide();
   };
   Crochets::Declarer("FicSelec::Services", "zem_ui_menu_ecrans", Services,
@@ -1128,8 +1128,8 @@ void Initialiser() {
 }
 
 void Finaliser() {
-  FicMenus::SelectionVisible = nullptr;
-  FicMenus::MasquerSelection = nullptr;
+  FicMenus::Services.SelectionVisible = nullptr;
+  FicMenus::Services.MasquerSelection = nullptr;
   FicheProgramme().reset();
   InstanceVar() = nullptr;
 }

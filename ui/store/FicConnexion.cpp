@@ -150,10 +150,10 @@ void AfficherDialogue() {
   VclProtocole::LibererFiche(EcranConnexion);
 }
 
-void Initialiser() { WinConnexion::AfficherDialogue = &AfficherDialogue; }
+void Initialiser() { WinConnexion::Services.AfficherDialogue = &AfficherDialogue; }
 
 void Finaliser() {
-  WinConnexion::AfficherDialogue = nullptr;
+  WinConnexion::Services.AfficherDialogue = nullptr;
   // A dialog still waiting for its release goes with the module.
   VclProtocole::LibererFiche(EcranConnexion);
   delete EcranConnexion;

@@ -27,7 +27,7 @@ namespace zem::tests {
 
 BaseDesGrilles::BaseDesGrilles() {
   Version::VersionBase = Version::Creer("ZEM", 12, 0, 9, 2);
-  WinBase::DeclarerTables = &WinReseau::DeclarerTables;
+  WinBase::Services.DeclarerTables = &WinReseau::DeclarerTables;
   generateur::NouvelleBase(0);
   TypeInfosBase& infos = WinPreference::InfosBaseCourante();
   infos.SemainesAnnee = AnneeEntiere;

@@ -31,7 +31,7 @@ using std::chrono::milliseconds;
 class EcranConnexion : public ::testing::Test {
  protected:
   void SetUp() override {
-    Secret::Attendre = [](milliseconds) {};
+    Secret::Services.Attendre = [](milliseconds) {};
     reponses_.ReponseParDefaut(mrOk);
     Utilisateur::CreerUtilisateursParDefaut();
     ASSERT_TRUE(Utilisateur::CreerUtilisateur("DUP"));

@@ -30,7 +30,7 @@ using std::chrono::milliseconds;
 class FicheMotDePasse : public ::testing::Test {
  protected:
   void SetUp() override {
-    Secret::Attendre = [this](milliseconds d) { attentes_.push_back(d); };
+    Secret::Services.Attendre = [this](milliseconds d) { attentes_.push_back(d); };
     reponses_.ReponseParDefaut(mrOk);
     ModesConsultation::Coder("Alpha", *p_.MotDePasse[0]);
     ModesConsultation::Coder("Beta", *p_.MotDePasse[1]);

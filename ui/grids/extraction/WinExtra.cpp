@@ -10,14 +10,15 @@
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
-#include "model/courses/WinRelationCoursRessource.h"
 #include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinAffDomaine.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinFamille.h"
-#include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationFamille.h"
+#include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationSalles.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
@@ -902,12 +903,11 @@ void ExtraireGroupesDesClassesSelectionnees() {
     WinParcoursRessource::ParcourirRessourcesLieesDe(
         TGenreRessource::Classe, classe,
         [&](TInfosRessourceParcourue& r) {
-          if (WinRessource::Services.ParcourirGroupesDeLaComposanteCourante)
-            WinRessource::Services.ParcourirGroupesDeLaComposanteCourante(r.Genre, [&] {
-              Inserer(groupes,
-                      WinRessource::UniteRessource(TGenreRessource::Groupe)->NumeroCourant());
-              return false;
-            });
+          WinRelationGroupeComposante::ParcourirGroupesDeLaComposanteCourante(r.Genre, [&] {
+            Inserer(groupes,
+                    WinRessource::UniteRessource(TGenreRessource::Groupe)->NumeroCourant());
+            return false;
+          });
           return false;
         },
         nullptr, liens);
