@@ -118,6 +118,13 @@ generateur::TTailleEcolePlacable LyceeToutesRegles() {
 void BM_CalculLyceeToutesRegles(benchmark::State& state) { Calculer(state, LyceeToutesRegles()); }
 BENCHMARK(BM_CalculLyceeToutesRegles)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// One measured evaluation, out of line so that a profiler counts it alone
+// (the run that places the school evaluates through the same routine):
+// valgrind --tool=callgrind --toggle-collect='*EvaluationMesuree*'.
+[[gnu::noinline]] void EvaluationMesuree(TEvaluation& evaluation, std::uint32_t cours) {
+  evaluation.EvaluerCours(cours, EvaluationChoix, Hebdo::Annee);
+}
+
 // One evaluation of each course of the placed school, each timed.
 void EvaluerChaqueCours(benchmark::State& state, const generateur::TTailleEcolePlacable& taille) {
   generateur::TEcolePlacable ecole = generateur::EcolePlacable(taille, 7);
@@ -133,7 +140,7 @@ void EvaluerChaqueCours(benchmark::State& state, const generateur::TTailleEcoleP
   std::uint32_t c = 1;
   for (auto _ : state) {
     const auto debut = std::chrono::steady_clock::now();
-    evaluation.EvaluerCours(c, EvaluationChoix, Hebdo::Annee);
+    EvaluationMesuree(evaluation, c);
     temps.push_back(
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut).count());
     c = c % n + 1;
@@ -146,11 +153,15 @@ void EvaluerChaqueCours(benchmark::State& state, const generateur::TTailleEcoleP
 void BM_EvaluationCoursLycee(benchmark::State& state) {
   EvaluerChaqueCours(state, generateur::LyceePlacable());
 }
-BENCHMARK(BM_EvaluationCoursLycee);
+// A fixed count of evaluations (five of each course), so that an instruction
+// count under a profiler compares between two builds.
+constexpr int EvaluationsMesurees = 12500;
+
+BENCHMARK(BM_EvaluationCoursLycee)->Iterations(EvaluationsMesurees);
 
 void BM_EvaluationCoursLyceeToutesRegles(benchmark::State& state) {
   EvaluerChaqueCours(state, LyceeToutesRegles());
 }
-BENCHMARK(BM_EvaluationCoursLyceeToutesRegles);
+BENCHMARK(BM_EvaluationCoursLyceeToutesRegles)->Iterations(EvaluationsMesurees);
 
 }  // namespace

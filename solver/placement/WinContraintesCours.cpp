@@ -179,17 +179,35 @@ void TContrainteIndirecteCours::AppliquerAuxCoursLies(std::span<const std::uint3
   Violable.Initialiser(valeurs, semaines);
   valeurs.DefinirIgnorerDomaine(true);
   PrendreValeursIntermediaires(valeurs, semaines);
-  for (std::uint32_t lien : liens) {
-    if (lien == 0 || lien >= m.LienCours.size()) continue;
-    const std::uint32_t cours = m.LienCours[lien];
-    if (!m.EstCours(cours)) continue;
-    c.ChercherLien(lien);
-    const TSemaines v = semaines & m.LienSemaines[lien] & c.DomaineCoursCourant(cours);
-    if (v == 0) continue;
-    Violable.Initialiser(valeurs, semaines);
-    CoursLie = cours;
-    LienLie = lien;
-    Appliquer(valeurs, v);
+  const std::span<const TJeuDeContraintesCours::TLienPrepare> prepares =
+      JeuCours().LiensPrepares(liens);
+  if (!prepares.empty()) {
+    // The links of the current resource: what each rule reads of them was
+    // found once for all the rules.
+    for (std::size_t i = 0; i < liens.size(); ++i) {
+      const TJeuDeContraintesCours::TLienPrepare& p = prepares[i];
+      if (p.Cours == 0) continue;
+      c.PositionnerLien(p.Rang);
+      const TSemaines v = semaines & p.Semaines;
+      if (v == 0) continue;
+      Violable.Initialiser(valeurs, semaines);
+      CoursLie = p.Cours;
+      LienLie = liens[i];
+      Appliquer(valeurs, v);
+    }
+  } else {
+    for (std::uint32_t lien : liens) {
+      if (lien == 0 || lien >= m.LienCours.size()) continue;
+      const std::uint32_t cours = m.LienCours[lien];
+      if (!m.EstCours(cours)) continue;
+      c.ChercherLien(lien);
+      const TSemaines v = semaines & m.LienSemaines[lien] & c.DomaineCoursCourant(cours);
+      if (v == 0) continue;
+      Violable.Initialiser(valeurs, semaines);
+      CoursLie = cours;
+      LienLie = lien;
+      Appliquer(valeurs, v);
+    }
   }
   CoursLie = 0;
   LienLie = 0;
@@ -605,6 +623,7 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   }
   c.Masque = nullptr;
   LiensRessource_.clear();
+  Prepares_.clear();
   return false;
 }
 
@@ -621,6 +640,22 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
                                             RetenirCoursLie(lien, w);
                                             return false;
                                           });
+  PreparerLiens();
+}
+
+void TJeuDeContraintesCours::PreparerLiens() {
+  const TModelePlacement& m = Modele();
+  TContexteContraintesCours& c = ContexteCours();
+  Prepares_.resize(LiensRessource_.size());
+  for (std::size_t i = 0; i < LiensRessource_.size(); ++i) {
+    const std::uint32_t lien = LiensRessource_[i];
+    TLienPrepare& p = Prepares_[i];
+    p = TLienPrepare{};
+    if (lien == 0 || lien >= m.LienCours.size() || !m.EstCours(m.LienCours[lien])) continue;
+    p.Cours = m.LienCours[lien];
+    p.Rang = c.ChercherLien(lien) ? c.LienCourant() : -1;
+    p.Semaines = m.LienSemaines[lien] & c.DomaineCoursCourant(p.Cours);
+  }
 }
 
 void TJeuDeContraintesCours::RetenirCoursLie(std::uint32_t lien, TSemaines v) {

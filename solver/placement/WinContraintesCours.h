@@ -250,6 +250,20 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   TSemaines SemainesEvaluation() const { return Semaines_; }
   // The other courses' links of the current resource.
   const std::vector<std::uint32_t>& LiensRessource() const { return LiensRessource_; }
+  // What every indirect rule reads of each of those links before it applies
+  // itself to it, found once for the resource: the course, the record of the
+  // table of linked courses (-1: none) and the weeks the rule sees (the
+  // link's within the course's current ones, before the rule's own).
+  struct TLienPrepare {
+    std::uint32_t Cours = 0;
+    int Rang = -1;
+    TSemaines Semaines = 0;
+  };
+  // The prepared links when the list is LiensRessource (empty otherwise).
+  std::span<const TLienPrepare> LiensPrepares(std::span<const std::uint32_t> liens) const {
+    if (liens.data() != LiensRessource_.data() || liens.size() != Prepares_.size()) return {};
+    return Prepares_;
+  }
   // Cousins met through a class or part of a class in a full evaluation
   // whose potential weeks meet the link's weeks.
   const std::vector<std::uint32_t>& CoursDeLaClasse() const { return CoursDeLaClasse_; }
@@ -285,6 +299,7 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   bool EvaluerRessource(std::uint8_t genre, std::uint32_t ressource, TSemaines semaines);
   void CollecterCoursLies(TSemaines semaines, std::uint8_t genre, std::uint32_t ressource);
   void RetenirCoursLie(std::uint32_t lien, TSemaines semaines);
+  void PreparerLiens();
   void CollecterMatieres(TSemaines semaines);
   bool Drapeau(std::uint8_t d) const { return (ContexteCours().Drapeaux & d) != 0; }
 
@@ -297,6 +312,7 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   TSemaines Semaines_ = 0;
   std::vector<TRessourceCours> Ressources_;
   std::vector<std::uint32_t> LiensRessource_;
+  std::vector<TLienPrepare> Prepares_;
   std::vector<std::uint32_t> PartiesDesFils_;
   std::vector<std::uint32_t> CoursDeLaClasse_;
   // The linked courses a subject pair met in the full evaluation under way.
