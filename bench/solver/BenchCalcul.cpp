@@ -39,6 +39,7 @@ void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& t
       jeu->Trouver(4, genre, Hebdo::Annee)->Appliquer(true);
   }
   double violations = 0;
+  std::uint64_t empreinte = 0;
   double places = 0, total = 0, evaluations = 0, secondes = 0, evaluation = 0, ressources = 0,
          placement = 0;
   for (auto _ : state) {
@@ -69,6 +70,7 @@ void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& t
     ressources = std::chrono::duration<double>(calcul.TempsEvaluationRessources).count();
     placement = std::chrono::duration<double>(calcul.TempsPlacement).count();
     violations = static_cast<double>(gestion.Violees().size());
+    empreinte = generateur::Condense(generateur::Empreinte(m));
     state.ResumeTiming();
   }
   state.counters["cours"] = total;
@@ -78,6 +80,10 @@ void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& t
   state.counters["part_evaluation_ressources"] = ressources / secondes;
   state.counters["part_placement"] = placement / secondes;
   if (assouplir) state.counters["violations"] = violations;
+  // The run's digest in two halves (a counter is a double): a change of the
+  // engine meant to keep the timetables keeps them.
+  state.counters["empreinte_haute"] = static_cast<double>(empreinte >> 32);
+  state.counters["empreinte_basse"] = static_cast<double>(empreinte & 0xffffffffu);
   if (places != total) state.SkipWithError("a placeable school was not placed whole");
 }
 
@@ -114,6 +120,13 @@ generateur::TTailleEcolePlacable LyceeToutesRegles() {
   t.ToutesLesRegles = true;
   return t;
 }
+
+void BM_CalculCollegeToutesRegles(benchmark::State& state) {
+  generateur::TTailleEcolePlacable t = generateur::CollegePlacable();
+  t.ToutesLesRegles = true;
+  Calculer(state, t);
+}
+BENCHMARK(BM_CalculCollegeToutesRegles)->Unit(benchmark::kMillisecond);
 
 void BM_CalculLyceeToutesRegles(benchmark::State& state) { Calculer(state, LyceeToutesRegles()); }
 BENCHMARK(BM_CalculLyceeToutesRegles)->Unit(benchmark::kMillisecond)->Iterations(1);
