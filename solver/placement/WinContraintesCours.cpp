@@ -131,6 +131,7 @@ void TContrainteIndirecteCours::PrendreValeursIntermediaires(TValeursPlaces& val
 void TContrainteIndirecteCours::RendreValeursIntermediaires(TValeursPlaces& valeurs,
                                                             TSemaines semaines) {
   std::fill(TablesJours_.begin(), TablesJours_.end(), 0);
+  JoursCharges_ = 0;
   Violable.ValeursIntermediaires = nullptr;
   TContrainteIndirecte::RendreValeursIntermediaires(valeurs, semaines);
 }
@@ -147,6 +148,7 @@ void TContrainteIndirecteCours::ViderTablesJours() {
   const TGeometrie& g = ContexteCours().Geometrie;
   TablesJours_.assign(
       static_cast<std::size_t>(g.NombreJours) * static_cast<std::size_t>(g.PlacesParJour), 0);
+  JoursCharges_ = 0;
 }
 
 std::span<const TSemaines> TContrainteIndirecteCours::TableJour(int jour) const {
@@ -154,6 +156,7 @@ std::span<const TSemaines> TContrainteIndirecteCours::TableJour(int jour) const 
   if (jour < 0 || jour >= g.NombreJours ||
       TablesJours_.size() < static_cast<std::size_t>((jour + 1) * g.PlacesParJour))
     return {};
+  if (jour < 64 && (JoursCharges_ & (std::uint64_t{1} << jour)) == 0) return {};
   return std::span<const TSemaines>(TablesJours_)
       .subspan(static_cast<std::size_t>(jour * g.PlacesParJour),
                static_cast<std::size_t>(g.PlacesParJour));
@@ -168,8 +171,10 @@ void TContrainteIndirecteCours::ChargerTableJour() {
   const int jour = place / g.PlacesParJour;
   const std::span<const TSemaines> lien = c.SemainesLien();
   if (TablesJours_.empty()) ViderTablesJours();
-  for (std::size_t i = 0; i < lien.size() && i < static_cast<std::size_t>(g.PlacesParJour); ++i)
+  for (std::size_t i = 0; i < lien.size() && i < static_cast<std::size_t>(g.PlacesParJour); ++i) {
     TablesJours_[static_cast<std::size_t>(jour * g.PlacesParJour) + i] |= lien[i];
+    if (lien[i] != 0 && jour < 64) JoursCharges_ |= std::uint64_t{1} << jour;
+  }
 }
 
 void TContrainteIndirecteCours::AppliquerAuxCoursLies(std::span<const std::uint32_t> liens,

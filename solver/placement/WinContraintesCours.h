@@ -188,6 +188,9 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
 
  private:
   std::vector<TSemaines> TablesJours_;
+  // The days (bit d for day d) whose table holds some week: the table of
+  // another day is all empty, and is given as empty.
+  std::uint64_t JoursCharges_ = 0;
 };
 
 // The failure-resolution search's permutation being tried: whether a course

@@ -444,6 +444,10 @@ void TCumulParPlace::AjouterJour(int semaine, int jour, std::int32_t montant,
   const int ppj = Geometrie_.PlacesParJour;
   const std::size_t pas = static_cast<std::size_t>(Index_.Nombre());
   std::int32_t* v = Ligne(jour * ppj) + k;
+  if (table.empty()) {
+    for (int i = 0; i < ppj; ++i, v += pas) *v = ValeurPlace::Ajouter(*v, montant);
+    return;
+  }
   const TSemaines bit = Hebdo::Seule(semaine);
   for (int i = 0; i < ppj; ++i, v += pas) {
     const auto j = static_cast<std::size_t>(i);
