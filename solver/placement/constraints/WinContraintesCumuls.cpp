@@ -64,26 +64,31 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
   TContrainteIndirecteCours::RendreValeursIntermediaires(valeurs, semaines);
 }
 
-TRepartitionDemiJournees TContrainteCumulDemiJournee::RepartirCours(int jour, int semaine,
-                                                                    std::int32_t o) const {
+TContrainteCumulDemiJournee::TCoursDansSemaine TContrainteCumulDemiJournee::CoursDansSemaine(
+    int semaine) const {
+  const TContexteContraintesCours& c = ContexteCours();
+  TCoursDansSemaine r;
+  r.Dernier = c.Duree - 1;
+  if (c.Masque != nullptr) {
+    r.Premier = c.Masque->PremierDecalage(semaine);
+    r.Dernier = c.Masque->DernierDecalage(semaine);
+    r.Vide = r.Dernier < r.Premier;
+    if (!r.Vide) c.Masque->PlacesOccupees(semaine, 0, r.Occupes);
+  }
+  return r;
+}
+
+TRepartitionDemiJournees TContrainteCumulDemiJournee::RepartirCours(
+    int jour, int semaine, std::int32_t o, const TCoursDansSemaine& cours) const {
   const TContexteContraintesCours& c = ContexteCours();
   const TypeInfoDJ& info = c.InfoDJ(jour, semaine);
   // A half-board day holds the split of every start.
   if (static_cast<std::size_t>(o) < info.RepartitionsDemiJournees.size())
     return info.RepartitionsDemiJournees[static_cast<std::size_t>(o)];
-  std::int32_t premier = 0;
-  std::int32_t dernier = c.Duree - 1;
-  TEnsemble256 occupes;
-  if (c.Masque != nullptr) {
-    premier = c.Masque->PremierDecalage(semaine);
-    dernier = c.Masque->DernierDecalage(semaine);
-    if (dernier < premier) return {};
-    c.Masque->PlacesOccupees(semaine, 0, occupes);
-  }
-  return WinContraintesDemiPension::PartiesDansDemiJournees(c.Modele().Parametres, o, premier,
-                                                         dernier, c.Parente != CoursParent,
-                                                         info.FinMatin, info.DebutApresMidi,
-                                                         occupes);
+  if (cours.Vide) return {};
+  return WinContraintesDemiPension::PartiesDansDemiJournees(
+      c.Modele().Parametres, o, cours.Premier, cours.Dernier, c.Parente != CoursParent,
+      info.FinMatin, info.DebutApresMidi, cours.Occupes);
 }
 
 TRepartitionDemiJournees TContrainteCumulDemiJournee::RepartirCoursLie(const TypeInfoDJ& info,
@@ -142,10 +147,12 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
     const int paire = SemaineAppariee(w);
     const bool deuxFois = hebdomadaire && paire != w && Hebdo::Contient(semaines, paire) &&
                           c.Index().Rang(paire) >= 0;
+    // The course's places in the week, the same for every day and start.
+    const TCoursDansSemaine cours = CoursDansSemaine(w);
     for (int jour = 0; jour < g.NombreJours; ++jour) {
       if (!c.EstJourEvalue(jour)) continue;
       for (std::int32_t o = 0; o + c.Duree <= g.PlacesParJour; ++o) {
-        TRepartitionDemiJournees a = ContributionCours(RepartirCours(jour, w, o), w);
+        TRepartitionDemiJournees a = ContributionCours(RepartirCours(jour, w, o, cours), w);
         if (deuxFois)
           for (int k : {RDJ::PartieMatin, RDJ::PartieApresMidi, RDJ::PartieEntre, RDJ::PartieTout})
             a[k] *= 2;
