@@ -79,12 +79,8 @@ TContrainteCumulDemiJournee::TCoursDansSemaine TContrainteCumulDemiJournee::Cour
 }
 
 TRepartitionDemiJournees TContrainteCumulDemiJournee::RepartirCours(
-    int jour, int semaine, std::int32_t o, const TCoursDansSemaine& cours) const {
+    const TypeInfoDJ& info, std::int32_t o, const TCoursDansSemaine& cours) const {
   const TContexteContraintesCours& c = ContexteCours();
-  const TypeInfoDJ& info = c.InfoDJ(jour, semaine);
-  // A half-board day holds the split of every start.
-  if (static_cast<std::size_t>(o) < info.RepartitionsDemiJournees.size())
-    return info.RepartitionsDemiJournees[static_cast<std::size_t>(o)];
   if (cours.Vide) return {};
   return WinContraintesDemiPension::PartiesDansDemiJournees(
       c.Modele().Parametres, o, cours.Premier, cours.Dernier, c.Parente != CoursParent,
@@ -147,12 +143,32 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
     const int paire = SemaineAppariee(w);
     const bool deuxFois = hebdomadaire && paire != w && Hebdo::Contient(semaines, paire) &&
                           c.Index().Rang(paire) >= 0;
-    // The course's places in the week, the same for every day and start.
+    // The course's places in the week, the same for every day and start;
+    // the split of each start, the same for every day of the same half-day
+    // bounds.
     const TCoursDansSemaine cours = CoursDansSemaine(w);
+    bool reparti = false;
+    std::int32_t finMatin = 0;
+    std::int32_t debutApresMidi = 0;
+    const std::int32_t debuts = std::max(g.PlacesParJour - c.Duree + 1, 0);
     for (int jour = 0; jour < g.NombreJours; ++jour) {
       if (!c.EstJourEvalue(jour)) continue;
+      const TypeInfoDJ& info = c.InfoDJ(jour, w);
+      if (info.RepartitionsDemiJournees.size() < static_cast<std::size_t>(debuts) &&
+          !(reparti && info.FinMatin == finMatin && info.DebutApresMidi == debutApresMidi)) {
+        reparti = true;
+        finMatin = info.FinMatin;
+        debutApresMidi = info.DebutApresMidi;
+        RepartitionsJour_.resize(static_cast<std::size_t>(debuts));
+        for (std::int32_t o = 0; o < debuts; ++o)
+          RepartitionsJour_[static_cast<std::size_t>(o)] = RepartirCours(info, o, cours);
+      }
       for (std::int32_t o = 0; o + c.Duree <= g.PlacesParJour; ++o) {
-        TRepartitionDemiJournees a = ContributionCours(RepartirCours(jour, w, o, cours), w);
+        const auto rang = static_cast<std::size_t>(o);
+        TRepartitionDemiJournees a = ContributionCours(
+            rang < info.RepartitionsDemiJournees.size() ? info.RepartitionsDemiJournees[rang]
+                                                        : RepartitionsJour_[rang],
+            w);
         if (deuxFois)
           for (int k : {RDJ::PartieMatin, RDJ::PartieApresMidi, RDJ::PartieEntre, RDJ::PartieTout})
             a[k] *= 2;

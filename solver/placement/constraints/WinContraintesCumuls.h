@@ -66,7 +66,9 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
     TEnsemble256 Occupes;
   };
   TCoursDansSemaine CoursDansSemaine(int semaine) const;
-  TRepartitionDemiJournees RepartirCours(int jour, int semaine, std::int32_t decalage,
+  // The split of the course at a start of a day that holds none (a day
+  // without half-board).
+  TRepartitionDemiJournees RepartirCours(const TypeInfoDJ& info, std::int32_t decalage,
                                          const TCoursDansSemaine& cours) const;
   TRepartitionDemiJournees RepartirCoursLie(const TypeInfoDJ& info, std::int32_t decalage,
                                             std::int32_t duree) const;
@@ -79,6 +81,8 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   std::int32_t LimiteApresMidi_ = 0;
   std::int32_t LimiteJour_ = 0;
   std::array<std::unique_ptr<TCumulParPlace>, 6> Cumuls_;
+  // The split of every start of a day that holds none.
+  std::vector<TRepartitionDemiJournees> RepartitionsJour_;
 };
 
 class TContrainteMaxHeureRessource : public TContrainteCumulDemiJournee {
