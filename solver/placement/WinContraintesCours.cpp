@@ -645,6 +645,11 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
                                             RetenirCoursLie(lien, w);
                                             return false;
                                           });
+  // Both lists in increasing order, each number once: sorted once gathered.
+  for (std::vector<std::uint32_t>* liste : {&LiensRessource_, &CoursDeLaClasse_}) {
+    std::sort(liste->begin(), liste->end());
+    liste->erase(std::unique(liste->begin(), liste->end()), liste->end());
+  }
   PreparerLiens();
 }
 
@@ -675,12 +680,12 @@ void TJeuDeContraintesCours::RetenirCoursLie(std::uint32_t lien, TSemaines v) {
   const bool place = m.Etat[cours] >= Impose && m.Etat[cours] <= Pose;
   if (!c.ParentNonPlace) {
     if (ClasseCourante_ != 0 && (v & m.DomainePotentiel[cours]) != 0)
-      InsererTrie(CoursDeLaClasse_, cours);
+      CoursDeLaClasse_.push_back(cours);
     if (!place) return;
   }
   v &= c.DomaineCoursCourant(cours);
   if (place && v == 0) return;
-  InsererTrie(LiensRessource_, lien);
+  LiensRessource_.push_back(lien);
   if ((Drapeau(CoursPlacesDeplacables) || Drapeau(EvaluationDiagnostic) ||
        c.Parente == CoursParent) &&
       !Drapeau(RemplacementRessource) && c.TableLiensExiste() && !c.ChercherLien(lien))
