@@ -156,10 +156,14 @@ std::span<const TSemaines> TContrainteIndirecteCours::TableJour(int jour) const 
   if (jour < 0 || jour >= g.NombreJours ||
       TablesJours_.size() < static_cast<std::size_t>((jour + 1) * g.PlacesParJour))
     return {};
-  if (jour < 64 && (JoursCharges_ & (std::uint64_t{1} << jour)) == 0) return {};
   return std::span<const TSemaines>(TablesJours_)
       .subspan(static_cast<std::size_t>(jour * g.PlacesParJour),
                static_cast<std::size_t>(g.PlacesParJour));
+}
+
+std::span<const TSemaines> TContrainteIndirecteCours::TableJourChargee(int jour) const {
+  if (jour >= 0 && jour < 64 && (JoursCharges_ & (std::uint64_t{1} << jour)) == 0) return {};
+  return TableJour(jour);
 }
 
 void TContrainteIndirecteCours::ChargerTableJour() {

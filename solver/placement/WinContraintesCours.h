@@ -176,6 +176,9 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   // The week tables of the days (one week set per place of each day).
   void ViderTablesJours();
   std::span<const TSemaines> TableJour(int jour) const;
+  // The same, empty when no linked course's weeks were loaded into it (a
+  // table of empty sets): a walk given it tests no place.
+  std::span<const TSemaines> TableJourChargee(int jour) const;
   // The linked courses' weeks of the day of the linked course's place added
   // to the day's table.
   void ChargerTableJour();
@@ -188,8 +191,7 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
 
  private:
   std::vector<TSemaines> TablesJours_;
-  // The days (bit d for day d) whose table holds some week: the table of
-  // another day is all empty, and is given as empty.
+  // The days (bit d for day d) whose table holds some week.
   std::uint64_t JoursCharges_ = 0;
 };
 

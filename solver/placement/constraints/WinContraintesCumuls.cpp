@@ -216,7 +216,7 @@ void TContrainteCumulDemiJournee::AjouterCoursLie(TSemaines semaines) {
   if (!c.EstJourEvalue(jour)) return;
   const std::int32_t o = place % g.PlacesParJour;
   ChargerTableJour();
-  const std::span<const TSemaines> table = TableJour(jour);
+  const std::span<const TSemaines> table = TableJourChargee(jour);
   const bool hebdomadaire = m.Periode[lie] == SemaineAB;
   c.Index().PourChaque(semaines, [&](int w, int) {
     TRepartitionDemiJournees b =
@@ -260,7 +260,7 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
     if (!c.EstJourEvalue(jour)) continue;
     const std::int32_t s0 = jour * g.PlacesParJour;
     const std::int32_t s1 = s0 + g.PlacesParJour - 1;
-    const std::span<const TSemaines> table = TableJour(jour);
+    const std::span<const TSemaines> table = TableJourChargee(jour);
     c.Index().PourChaque(semaines, [&](int w, int) {
       const TypeInfoDJ& info = c.InfoDJ(jour, w);
       const std::int32_t fm = info.FinMatin;
