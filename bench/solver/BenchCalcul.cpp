@@ -39,6 +39,7 @@ void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& t
       jeu->Trouver(4, genre, Hebdo::Annee)->Appliquer(true);
   }
   double violations = 0;
+  std::uint64_t empreinte = 0;
   double places = 0, total = 0, evaluations = 0, secondes = 0, evaluation = 0, ressources = 0,
          placement = 0;
   for (auto _ : state) {
@@ -69,6 +70,7 @@ void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& t
     ressources = std::chrono::duration<double>(calcul.TempsEvaluationRessources).count();
     placement = std::chrono::duration<double>(calcul.TempsPlacement).count();
     violations = static_cast<double>(gestion.Violees().size());
+    empreinte = generateur::Condense(generateur::Empreinte(m));
     state.ResumeTiming();
   }
   state.counters["cours"] = total;
@@ -78,6 +80,10 @@ void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& t
   state.counters["part_evaluation_ressources"] = ressources / secondes;
   state.counters["part_placement"] = placement / secondes;
   if (assouplir) state.counters["violations"] = violations;
+  // The run's digest in two halves (a counter is a double): a change of the
+  // engine meant to keep the timetables keeps them.
+  state.counters["empreinte_haute"] = static_cast<double>(empreinte >> 32);
+  state.counters["empreinte_basse"] = static_cast<double>(empreinte & 0xffffffffu);
   if (places != total) state.SkipWithError("a placeable school was not placed whole");
 }
 
@@ -115,8 +121,22 @@ generateur::TTailleEcolePlacable LyceeToutesRegles() {
   return t;
 }
 
+void BM_CalculCollegeToutesRegles(benchmark::State& state) {
+  generateur::TTailleEcolePlacable t = generateur::CollegePlacable();
+  t.ToutesLesRegles = true;
+  Calculer(state, t);
+}
+BENCHMARK(BM_CalculCollegeToutesRegles)->Unit(benchmark::kMillisecond);
+
 void BM_CalculLyceeToutesRegles(benchmark::State& state) { Calculer(state, LyceeToutesRegles()); }
 BENCHMARK(BM_CalculLyceeToutesRegles)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One measured evaluation, out of line so that a profiler counts it alone
+// (the run that places the school evaluates through the same routine):
+// valgrind --tool=callgrind --toggle-collect='*EvaluationMesuree*'.
+[[gnu::noinline]] void EvaluationMesuree(TEvaluation& evaluation, std::uint32_t cours) {
+  evaluation.EvaluerCours(cours, EvaluationChoix, Hebdo::Annee);
+}
 
 // One evaluation of each course of the placed school, each timed.
 void EvaluerChaqueCours(benchmark::State& state, const generateur::TTailleEcolePlacable& taille) {
@@ -133,7 +153,7 @@ void EvaluerChaqueCours(benchmark::State& state, const generateur::TTailleEcoleP
   std::uint32_t c = 1;
   for (auto _ : state) {
     const auto debut = std::chrono::steady_clock::now();
-    evaluation.EvaluerCours(c, EvaluationChoix, Hebdo::Annee);
+    EvaluationMesuree(evaluation, c);
     temps.push_back(
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - debut).count());
     c = c % n + 1;
@@ -146,11 +166,15 @@ void EvaluerChaqueCours(benchmark::State& state, const generateur::TTailleEcoleP
 void BM_EvaluationCoursLycee(benchmark::State& state) {
   EvaluerChaqueCours(state, generateur::LyceePlacable());
 }
-BENCHMARK(BM_EvaluationCoursLycee);
+// A fixed count of evaluations (five of each course), so that an instruction
+// count under a profiler compares between two builds.
+constexpr int EvaluationsMesurees = 12500;
+
+BENCHMARK(BM_EvaluationCoursLycee)->Iterations(EvaluationsMesurees);
 
 void BM_EvaluationCoursLyceeToutesRegles(benchmark::State& state) {
   EvaluerChaqueCours(state, LyceeToutesRegles());
 }
-BENCHMARK(BM_EvaluationCoursLyceeToutesRegles);
+BENCHMARK(BM_EvaluationCoursLyceeToutesRegles)->Iterations(EvaluationsMesurees);
 
 }  // namespace

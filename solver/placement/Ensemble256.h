@@ -46,6 +46,43 @@ constexpr int Cardinal(const TEnsemble256& a) {
          BitsDuMot(a.Mots[3]);
 }
 
+// Walks word by word: the first member at or after i (256 when none), the
+// first position at or after i that is not a member (256 when none), the
+// last member at or before i (-1 when none), the last position at or before
+// i that is not a member (-1 when none).
+namespace Ensemble256Detail {
+constexpr int Premier(const TEnsemble256& a, int i, std::uint64_t inverse) {
+  if (i < 0) i = 0;
+  for (int k = i >> 6; k < 4; ++k) {
+    std::uint64_t w = a.Mots[static_cast<std::size_t>(k)] ^ inverse;
+    if (k == i >> 6) w &= ~std::uint64_t{0} << (i & 63);
+    if (w != 0) return k * 64 + std::countr_zero(w);
+  }
+  return 256;
+}
+constexpr int Dernier(const TEnsemble256& a, int i, std::uint64_t inverse) {
+  if (i > 255) i = 255;
+  for (int k = i >> 6; k >= 0; --k) {
+    std::uint64_t w = a.Mots[static_cast<std::size_t>(k)] ^ inverse;
+    if (k == i >> 6 && (i & 63) != 63) w &= (std::uint64_t{1} << ((i & 63) + 1)) - 1;
+    if (w != 0) return k * 64 + 63 - std::countl_zero(w);
+  }
+  return -1;
+}
+}  // namespace Ensemble256Detail
+constexpr int PremierDans(const TEnsemble256& a, int i) {
+  return i > 255 ? 256 : Ensemble256Detail::Premier(a, i, 0);
+}
+constexpr int PremierHors(const TEnsemble256& a, int i) {
+  return i > 255 ? i : Ensemble256Detail::Premier(a, i, ~std::uint64_t{0});
+}
+constexpr int DernierDans(const TEnsemble256& a, int i) {
+  return i < 0 ? -1 : Ensemble256Detail::Dernier(a, i, 0);
+}
+constexpr int DernierHors(const TEnsemble256& a, int i) {
+  return i < 0 ? i : Ensemble256Detail::Dernier(a, i, ~std::uint64_t{0});
+}
+
 }  // namespace Ensemble256
 
 }  // namespace zem

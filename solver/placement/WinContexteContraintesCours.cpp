@@ -144,7 +144,9 @@ void TContexteContraintesCours::AjouterSemainesLien(std::uint32_t lie,
 bool TContexteContraintesCours::ChercherLien(std::uint32_t lien) {
   LienCourant_ = -1;
   const TModelePlacement& m = *Modele_;
-  if (TableLiens_ == nullptr || lien == 0 || lien >= m.LienCours.size()) return false;
+  if (TableLiens_ == nullptr || TableLiens_->Nombre() == 0 || lien == 0 ||
+      lien >= m.LienCours.size())
+    return false;
   const std::uint32_t c = m.LienCours[lien];
   if (!m.EstCours(c)) return false;
   const std::uint32_t cours = m.CoursPere[c] != CoursPere ? m.CoursPere[c] : c;

@@ -120,6 +120,10 @@ class TContexteContraintesCours : public TContexteContraintes {
   // Positions the table on the record of a link: that of its course, or of
   // its course's parent when the parent is not the evaluated course's.
   bool ChercherLien(std::uint32_t lien);
+  // Positions the table on a record found earlier by ChercherLien (-1: none),
+  // the table unchanged since.
+  void PositionnerLien(int rang) { LienCourant_ = rang; }
+  int LienCourant() const { return LienCourant_; }
   // The weeks of the record found last; empty when none was found.
   std::span<const TSemaines> SemainesLien() const;
 

@@ -131,6 +131,7 @@ void TContrainteIndirecteCours::PrendreValeursIntermediaires(TValeursPlaces& val
 void TContrainteIndirecteCours::RendreValeursIntermediaires(TValeursPlaces& valeurs,
                                                             TSemaines semaines) {
   std::fill(TablesJours_.begin(), TablesJours_.end(), 0);
+  JoursCharges_ = 0;
   Violable.ValeursIntermediaires = nullptr;
   TContrainteIndirecte::RendreValeursIntermediaires(valeurs, semaines);
 }
@@ -147,6 +148,7 @@ void TContrainteIndirecteCours::ViderTablesJours() {
   const TGeometrie& g = ContexteCours().Geometrie;
   TablesJours_.assign(
       static_cast<std::size_t>(g.NombreJours) * static_cast<std::size_t>(g.PlacesParJour), 0);
+  JoursCharges_ = 0;
 }
 
 std::span<const TSemaines> TContrainteIndirecteCours::TableJour(int jour) const {
@@ -159,6 +161,11 @@ std::span<const TSemaines> TContrainteIndirecteCours::TableJour(int jour) const 
                static_cast<std::size_t>(g.PlacesParJour));
 }
 
+std::span<const TSemaines> TContrainteIndirecteCours::TableJourChargee(int jour) const {
+  if (jour >= 0 && jour < 64 && (JoursCharges_ & (std::uint64_t{1} << jour)) == 0) return {};
+  return TableJour(jour);
+}
+
 void TContrainteIndirecteCours::ChargerTableJour() {
   TContexteContraintesCours& c = ContexteCours();
   if (!c.TableLiensExiste() || CoursLie == 0) return;
@@ -168,8 +175,10 @@ void TContrainteIndirecteCours::ChargerTableJour() {
   const int jour = place / g.PlacesParJour;
   const std::span<const TSemaines> lien = c.SemainesLien();
   if (TablesJours_.empty()) ViderTablesJours();
-  for (std::size_t i = 0; i < lien.size() && i < static_cast<std::size_t>(g.PlacesParJour); ++i)
+  for (std::size_t i = 0; i < lien.size() && i < static_cast<std::size_t>(g.PlacesParJour); ++i) {
     TablesJours_[static_cast<std::size_t>(jour * g.PlacesParJour) + i] |= lien[i];
+    if (lien[i] != 0 && jour < 64) JoursCharges_ |= std::uint64_t{1} << jour;
+  }
 }
 
 void TContrainteIndirecteCours::AppliquerAuxCoursLies(std::span<const std::uint32_t> liens,
@@ -179,17 +188,35 @@ void TContrainteIndirecteCours::AppliquerAuxCoursLies(std::span<const std::uint3
   Violable.Initialiser(valeurs, semaines);
   valeurs.DefinirIgnorerDomaine(true);
   PrendreValeursIntermediaires(valeurs, semaines);
-  for (std::uint32_t lien : liens) {
-    if (lien == 0 || lien >= m.LienCours.size()) continue;
-    const std::uint32_t cours = m.LienCours[lien];
-    if (!m.EstCours(cours)) continue;
-    c.ChercherLien(lien);
-    const TSemaines v = semaines & m.LienSemaines[lien] & c.DomaineCoursCourant(cours);
-    if (v == 0) continue;
-    Violable.Initialiser(valeurs, semaines);
-    CoursLie = cours;
-    LienLie = lien;
-    Appliquer(valeurs, v);
+  const std::span<const TJeuDeContraintesCours::TLienPrepare> prepares =
+      JeuCours().LiensPrepares(liens);
+  if (!prepares.empty()) {
+    // The links of the current resource: what each rule reads of them was
+    // found once for all the rules.
+    for (std::size_t i = 0; i < liens.size(); ++i) {
+      const TJeuDeContraintesCours::TLienPrepare& p = prepares[i];
+      if (p.Cours == 0) continue;
+      c.PositionnerLien(p.Rang);
+      const TSemaines v = semaines & p.Semaines;
+      if (v == 0) continue;
+      Violable.Initialiser(valeurs, semaines);
+      CoursLie = p.Cours;
+      LienLie = liens[i];
+      Appliquer(valeurs, v);
+    }
+  } else {
+    for (std::uint32_t lien : liens) {
+      if (lien == 0 || lien >= m.LienCours.size()) continue;
+      const std::uint32_t cours = m.LienCours[lien];
+      if (!m.EstCours(cours)) continue;
+      c.ChercherLien(lien);
+      const TSemaines v = semaines & m.LienSemaines[lien] & c.DomaineCoursCourant(cours);
+      if (v == 0) continue;
+      Violable.Initialiser(valeurs, semaines);
+      CoursLie = cours;
+      LienLie = lien;
+      Appliquer(valeurs, v);
+    }
   }
   CoursLie = 0;
   LienLie = 0;
@@ -605,6 +632,7 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   }
   c.Masque = nullptr;
   LiensRessource_.clear();
+  Prepares_.clear();
   return false;
 }
 
@@ -621,6 +649,27 @@ void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t
                                             RetenirCoursLie(lien, w);
                                             return false;
                                           });
+  // Both lists in increasing order, each number once: sorted once gathered.
+  for (std::vector<std::uint32_t>* liste : {&LiensRessource_, &CoursDeLaClasse_}) {
+    std::sort(liste->begin(), liste->end());
+    liste->erase(std::unique(liste->begin(), liste->end()), liste->end());
+  }
+  PreparerLiens();
+}
+
+void TJeuDeContraintesCours::PreparerLiens() {
+  const TModelePlacement& m = Modele();
+  TContexteContraintesCours& c = ContexteCours();
+  Prepares_.resize(LiensRessource_.size());
+  for (std::size_t i = 0; i < LiensRessource_.size(); ++i) {
+    const std::uint32_t lien = LiensRessource_[i];
+    TLienPrepare& p = Prepares_[i];
+    p = TLienPrepare{};
+    if (lien == 0 || lien >= m.LienCours.size() || !m.EstCours(m.LienCours[lien])) continue;
+    p.Cours = m.LienCours[lien];
+    p.Rang = c.ChercherLien(lien) ? c.LienCourant() : -1;
+    p.Semaines = m.LienSemaines[lien] & c.DomaineCoursCourant(p.Cours);
+  }
 }
 
 void TJeuDeContraintesCours::RetenirCoursLie(std::uint32_t lien, TSemaines v) {
@@ -635,12 +684,12 @@ void TJeuDeContraintesCours::RetenirCoursLie(std::uint32_t lien, TSemaines v) {
   const bool place = m.Etat[cours] >= Impose && m.Etat[cours] <= Pose;
   if (!c.ParentNonPlace) {
     if (ClasseCourante_ != 0 && (v & m.DomainePotentiel[cours]) != 0)
-      InsererTrie(CoursDeLaClasse_, cours);
+      CoursDeLaClasse_.push_back(cours);
     if (!place) return;
   }
   v &= c.DomaineCoursCourant(cours);
   if (place && v == 0) return;
-  InsererTrie(LiensRessource_, lien);
+  LiensRessource_.push_back(lien);
   if ((Drapeau(CoursPlacesDeplacables) || Drapeau(EvaluationDiagnostic) ||
        c.Parente == CoursParent) &&
       !Drapeau(RemplacementRessource) && c.TableLiensExiste() && !c.ChercherLien(lien))

@@ -176,6 +176,9 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   // The week tables of the days (one week set per place of each day).
   void ViderTablesJours();
   std::span<const TSemaines> TableJour(int jour) const;
+  // The same, empty when no linked course's weeks were loaded into it (a
+  // table of empty sets): a walk given it tests no place.
+  std::span<const TSemaines> TableJourChargee(int jour) const;
   // The linked courses' weeks of the day of the linked course's place added
   // to the day's table.
   void ChargerTableJour();
@@ -188,6 +191,8 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
 
  private:
   std::vector<TSemaines> TablesJours_;
+  // The days (bit d for day d) whose table holds some week.
+  std::uint64_t JoursCharges_ = 0;
 };
 
 // The failure-resolution search's permutation being tried: whether a course
@@ -250,6 +255,20 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   TSemaines SemainesEvaluation() const { return Semaines_; }
   // The other courses' links of the current resource.
   const std::vector<std::uint32_t>& LiensRessource() const { return LiensRessource_; }
+  // What every indirect rule reads of each of those links before it applies
+  // itself to it, found once for the resource: the course, the record of the
+  // table of linked courses (-1: none) and the weeks the rule sees (the
+  // link's within the course's current ones, before the rule's own).
+  struct TLienPrepare {
+    std::uint32_t Cours = 0;
+    int Rang = -1;
+    TSemaines Semaines = 0;
+  };
+  // The prepared links when the list is LiensRessource (empty otherwise).
+  std::span<const TLienPrepare> LiensPrepares(std::span<const std::uint32_t> liens) const {
+    if (liens.data() != LiensRessource_.data() || liens.size() != Prepares_.size()) return {};
+    return Prepares_;
+  }
   // Cousins met through a class or part of a class in a full evaluation
   // whose potential weeks meet the link's weeks.
   const std::vector<std::uint32_t>& CoursDeLaClasse() const { return CoursDeLaClasse_; }
@@ -285,6 +304,7 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   bool EvaluerRessource(std::uint8_t genre, std::uint32_t ressource, TSemaines semaines);
   void CollecterCoursLies(TSemaines semaines, std::uint8_t genre, std::uint32_t ressource);
   void RetenirCoursLie(std::uint32_t lien, TSemaines semaines);
+  void PreparerLiens();
   void CollecterMatieres(TSemaines semaines);
   bool Drapeau(std::uint8_t d) const { return (ContexteCours().Drapeaux & d) != 0; }
 
@@ -297,6 +317,7 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   TSemaines Semaines_ = 0;
   std::vector<TRessourceCours> Ressources_;
   std::vector<std::uint32_t> LiensRessource_;
+  std::vector<TLienPrepare> Prepares_;
   std::vector<std::uint32_t> PartiesDesFils_;
   std::vector<std::uint32_t> CoursDeLaClasse_;
   // The linked courses a subject pair met in the full evaluation under way.

@@ -215,12 +215,17 @@ BilanJour TEvaluationRessource::EvaluerJour(const TEnsemble256& O, const TEnsemb
   C[6] = Ensemble256::Cardinal(Intersection(O, V));
   C[10] = demi(Ensemble256::Cardinal(Difference(P, OU)));
 
+  // The stretches are found word by word, not place by place.
+  using Ensemble256::DernierDans;
+  using Ensemble256::DernierHors;
+  using Ensemble256::PremierDans;
+  using Ensemble256::PremierHors;
   // Free time at the start of the day.
   int q = 0;
   while (q < n && !Dans(O, q)) {
-    while (q < n && Dans(UO, q)) ++q;
+    q = std::min(n, PremierHors(UO, q));
     const int debut = q;
-    while (q < n && !Dans(OU, q)) ++q;
+    q = std::min(n, PremierDans(OU, q));
     int longueur = q - debut;
     if (midi && debut <= l0 && l0 < q) {
       if (q > l1) {
@@ -239,15 +244,15 @@ BilanJour TEvaluationRessource::EvaluerJour(const TEnsemble256& O, const TEnsemb
     return b;
   }
   // The first block of courses.
-  while (q < n && Dans(O, q)) ++q;
+  q = std::min(n, PremierHors(O, q));
   if (q >= n) return b;
   const int e0 = q;
   // Free time at the end of the day.
   q = n - 1;
   while (q >= 0 && !Dans(O, q)) {
-    while (q >= 0 && Dans(UO, q)) --q;
+    q = DernierHors(UO, q);
     const int fin = q;
-    while (q >= 0 && !Dans(OU, q)) --q;
+    q = DernierDans(OU, q);
     int longueur = fin - q;
     if (midi && q + 1 < l1 && l1 <= fin + 1) {
       if (q < l0) {
@@ -266,13 +271,12 @@ BilanJour TEvaluationRessource::EvaluerJour(const TEnsemble256& O, const TEnsemb
   // Holes, from the last course down to the end of the first block.
   const auto maximum = static_cast<std::int64_t>(DemiJourneeMaximale);
   while (q >= e0) {
-    while (q >= 0 && Dans(O, q)) --q;
+    q = DernierHors(O, q);
     const int haut = q;
     const bool libre = !Dans(U, haut);
     int longueur = 0;
     if (libre) {
-      do --q;
-      while (q >= 0 && !Dans(OU, q));
+      q = DernierDans(OU, q - 1);
       longueur = haut - q;
     }
     if (longueur > 0) {
@@ -283,11 +287,9 @@ BilanJour TEvaluationRessource::EvaluerJour(const TEnsemble256& O, const TEnsemb
       C[3] += v;
     }
     if (q < e0) break;
-    int k = 0;
-    while (q >= 0 && Dans(UO, q)) {
-      ++k;
-      --q;
-    }
+    const int avant = DernierHors(UO, q);
+    const int k = q - avant;
+    q = avant;
     if (libre && k > 0) C[1] += demi(k);
   }
   return b;

@@ -303,6 +303,28 @@ TSemaines TValeursPlaces::InterdireCouvrantSemaines(TSemaines semaines, int prem
   return sortie;
 }
 
+TSemaines TValeursPlaces::InterdireCouvrantSemainesDeuxRaisons(TSemaines semaines, int premiere,
+                                                               int raison, int autreRaison,
+                                                               const TMasqueCours* masque,
+                                                               int duree, int derniere) {
+  if (Diagnostics_ != nullptr || MarqueSesPlaces())
+    return InterdireCouvrantSemaines(semaines, premiere, {}, true, true, raison, {}, masque, duree,
+                                     derniere) |
+           InterdireCouvrantSemaines(semaines, premiere, {}, true, true, autreRaison, {}, masque,
+                                     duree, derniere);
+  if (raison == 0 && autreRaison == 0) return 0;
+  ReinitialiserEtape();
+  return ParcourirDebutsSemaines(
+      semaines, premiere,
+      [&](TSemaines w, int s) {
+        if (raison != 0) TValeursPlaces::MarquerSemainesImpossibles(w, s, {}, true, raison);
+        if (autreRaison != 0)
+          TValeursPlaces::MarquerSemainesImpossibles(w, s, {}, true, autreRaison);
+        return w;
+      },
+      {}, masque, duree, derniere);
+}
+
 bool TValeursPlaces::AjouterCouvrant(int semaine, int premiere, bool parRessource, int raison,
                                      std::span<const TSemaines> table, std::int32_t montant,
                                      const TMasqueCours* masque, int duree, int derniere) {
@@ -444,6 +466,10 @@ void TCumulParPlace::AjouterJour(int semaine, int jour, std::int32_t montant,
   const int ppj = Geometrie_.PlacesParJour;
   const std::size_t pas = static_cast<std::size_t>(Index_.Nombre());
   std::int32_t* v = Ligne(jour * ppj) + k;
+  if (table.empty()) {
+    for (int i = 0; i < ppj; ++i, v += pas) *v = ValeurPlace::Ajouter(*v, montant);
+    return;
+  }
   const TSemaines bit = Hebdo::Seule(semaine);
   for (int i = 0; i < ppj; ++i, v += pas) {
     const auto j = static_cast<std::size_t>(i);

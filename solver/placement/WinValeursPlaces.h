@@ -265,6 +265,8 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // Whether the soft limit being applied is kept as a potential violation
   // where it is met (a relaxed evaluation only).
   virtual bool RetientViolations() const { return false; }
+  // A derived class marks impossible places its own way.
+  virtual bool MarqueSesPlaces() const { return false; }
   // The limit being applied noted at the place for the weeks, though the
   // course there does not pass it itself (it is passed already); nothing
   // unless the limits met are kept.
@@ -293,6 +295,14 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
                                       bool reinitialiser, bool parRessource, int raison,
                                       std::span<const TSemaines> table, const TMasqueCours* masque,
                                       int duree, int derniere);
+  // The two reasons at every start covering the range, by the resource, as
+  // two calls of InterdireCouvrantSemaines one after the other mark them
+  // (reinitialising the step, no table), in one walk when the starts are
+  // marked by this class without diagnostics: a start's marks depend on no
+  // other start's.
+  TSemaines InterdireCouvrantSemainesDeuxRaisons(TSemaines semaines, int premiere, int raison,
+                                                 int autreRaison, const TMasqueCours* masque,
+                                                 int duree, int derniere);
   // Adds the amount at every start covering the range, noting the reason.
   bool AjouterCouvrant(int semaine, int premiere, bool parRessource, int raison,
                        std::span<const TSemaines> table, std::int32_t montant,

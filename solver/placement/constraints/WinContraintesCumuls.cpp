@@ -64,26 +64,27 @@ void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& va
   TContrainteIndirecteCours::RendreValeursIntermediaires(valeurs, semaines);
 }
 
-TRepartitionDemiJournees TContrainteCumulDemiJournee::RepartirCours(int jour, int semaine,
-                                                                    std::int32_t o) const {
+TContrainteCumulDemiJournee::TCoursDansSemaine TContrainteCumulDemiJournee::CoursDansSemaine(
+    int semaine) const {
   const TContexteContraintesCours& c = ContexteCours();
-  const TypeInfoDJ& info = c.InfoDJ(jour, semaine);
-  // A half-board day holds the split of every start.
-  if (static_cast<std::size_t>(o) < info.RepartitionsDemiJournees.size())
-    return info.RepartitionsDemiJournees[static_cast<std::size_t>(o)];
-  std::int32_t premier = 0;
-  std::int32_t dernier = c.Duree - 1;
-  TEnsemble256 occupes;
+  TCoursDansSemaine r;
+  r.Dernier = c.Duree - 1;
   if (c.Masque != nullptr) {
-    premier = c.Masque->PremierDecalage(semaine);
-    dernier = c.Masque->DernierDecalage(semaine);
-    if (dernier < premier) return {};
-    c.Masque->PlacesOccupees(semaine, 0, occupes);
+    r.Premier = c.Masque->PremierDecalage(semaine);
+    r.Dernier = c.Masque->DernierDecalage(semaine);
+    r.Vide = r.Dernier < r.Premier;
+    if (!r.Vide) c.Masque->PlacesOccupees(semaine, 0, r.Occupes);
   }
-  return WinContraintesDemiPension::PartiesDansDemiJournees(c.Modele().Parametres, o, premier,
-                                                         dernier, c.Parente != CoursParent,
-                                                         info.FinMatin, info.DebutApresMidi,
-                                                         occupes);
+  return r;
+}
+
+TRepartitionDemiJournees TContrainteCumulDemiJournee::RepartirCours(
+    const TypeInfoDJ& info, std::int32_t o, const TCoursDansSemaine& cours) const {
+  const TContexteContraintesCours& c = ContexteCours();
+  if (cours.Vide) return {};
+  return WinContraintesDemiPension::PartiesDansDemiJournees(
+      c.Modele().Parametres, o, cours.Premier, cours.Dernier, c.Parente != CoursParent,
+      info.FinMatin, info.DebutApresMidi, cours.Occupes);
 }
 
 TRepartitionDemiJournees TContrainteCumulDemiJournee::RepartirCoursLie(const TypeInfoDJ& info,
@@ -142,10 +143,32 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
     const int paire = SemaineAppariee(w);
     const bool deuxFois = hebdomadaire && paire != w && Hebdo::Contient(semaines, paire) &&
                           c.Index().Rang(paire) >= 0;
+    // The course's places in the week, the same for every day and start;
+    // the split of each start, the same for every day of the same half-day
+    // bounds.
+    const TCoursDansSemaine cours = CoursDansSemaine(w);
+    bool reparti = false;
+    std::int32_t finMatin = 0;
+    std::int32_t debutApresMidi = 0;
+    const std::int32_t debuts = std::max(g.PlacesParJour - c.Duree + 1, 0);
     for (int jour = 0; jour < g.NombreJours; ++jour) {
       if (!c.EstJourEvalue(jour)) continue;
+      const TypeInfoDJ& info = c.InfoDJ(jour, w);
+      if (info.RepartitionsDemiJournees.size() < static_cast<std::size_t>(debuts) &&
+          !(reparti && info.FinMatin == finMatin && info.DebutApresMidi == debutApresMidi)) {
+        reparti = true;
+        finMatin = info.FinMatin;
+        debutApresMidi = info.DebutApresMidi;
+        RepartitionsJour_.resize(static_cast<std::size_t>(debuts));
+        for (std::int32_t o = 0; o < debuts; ++o)
+          RepartitionsJour_[static_cast<std::size_t>(o)] = RepartirCours(info, o, cours);
+      }
       for (std::int32_t o = 0; o + c.Duree <= g.PlacesParJour; ++o) {
-        TRepartitionDemiJournees a = ContributionCours(RepartirCours(jour, w, o), w);
+        const auto rang = static_cast<std::size_t>(o);
+        TRepartitionDemiJournees a = ContributionCours(
+            rang < info.RepartitionsDemiJournees.size() ? info.RepartitionsDemiJournees[rang]
+                                                        : RepartitionsJour_[rang],
+            w);
         if (deuxFois)
           for (int k : {RDJ::PartieMatin, RDJ::PartieApresMidi, RDJ::PartieEntre, RDJ::PartieTout})
             a[k] *= 2;
@@ -193,7 +216,7 @@ void TContrainteCumulDemiJournee::AjouterCoursLie(TSemaines semaines) {
   if (!c.EstJourEvalue(jour)) return;
   const std::int32_t o = place % g.PlacesParJour;
   ChargerTableJour();
-  const std::span<const TSemaines> table = TableJour(jour);
+  const std::span<const TSemaines> table = TableJourChargee(jour);
   const bool hebdomadaire = m.Periode[lie] == SemaineAB;
   c.Index().PourChaque(semaines, [&](int w, int) {
     TRepartitionDemiJournees b =
@@ -237,7 +260,7 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
     if (!c.EstJourEvalue(jour)) continue;
     const std::int32_t s0 = jour * g.PlacesParJour;
     const std::int32_t s1 = s0 + g.PlacesParJour - 1;
-    const std::span<const TSemaines> table = TableJour(jour);
+    const std::span<const TSemaines> table = TableJourChargee(jour);
     c.Index().PourChaque(semaines, [&](int w, int) {
       const TypeInfoDJ& info = c.InfoDJ(jour, w);
       const std::int32_t fm = info.FinMatin;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "solver/placement/Ensemble256.h"
 #include "solver/placement/WinContexteContraintesCours.h"
 #include "solver/placement/WinContraintesCours.h"
 
@@ -56,7 +57,19 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
 
  private:
   enum { CumulMatin, CumulApresMidi, CumulEntre, CumulMidiMatin, CumulMidiApresMidi, CumulJournee };
-  TRepartitionDemiJournees RepartirCours(int jour, int semaine, std::int32_t decalage) const;
+  // The evaluated course's offsets in a week: its first and last, and
+  // those it occupies (none in the week: Vide).
+  struct TCoursDansSemaine {
+    bool Vide = false;
+    std::int32_t Premier = 0;
+    std::int32_t Dernier = 0;
+    TEnsemble256 Occupes;
+  };
+  TCoursDansSemaine CoursDansSemaine(int semaine) const;
+  // The split of the course at a start of a day that holds none (a day
+  // without half-board).
+  TRepartitionDemiJournees RepartirCours(const TypeInfoDJ& info, std::int32_t decalage,
+                                         const TCoursDansSemaine& cours) const;
   TRepartitionDemiJournees RepartirCoursLie(const TypeInfoDJ& info, std::int32_t decalage,
                                             std::int32_t duree) const;
   std::int32_t Cumul(int k, int semaine, int place) const;
@@ -68,6 +81,8 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   std::int32_t LimiteApresMidi_ = 0;
   std::int32_t LimiteJour_ = 0;
   std::array<std::unique_ptr<TCumulParPlace>, 6> Cumuls_;
+  // The split of every start of a day that holds none.
+  std::vector<TRepartitionDemiJournees> RepartitionsJour_;
 };
 
 class TContrainteMaxHeureRessource : public TContrainteCumulDemiJournee {

@@ -481,7 +481,7 @@ void TContrainteDeDemiPension::Appliquer(TValeursPlaces&, TSemaines semaines) {
   });
 }
 
-void TContrainteDeDemiPension::CalculerFenetres(int jour, int semaine, int autreSemaine) {
+void TContrainteDeDemiPension::CalculerFenetres(int jour, int semaine) {
   TContexteContraintesCours& c = ContexteCours();
   if (c.Masque == nullptr) return;
   const TParametresRegles& p = c.Modele().Parametres;
@@ -489,49 +489,65 @@ void TContrainteDeDemiPension::CalculerFenetres(int jour, int semaine, int autre
   const std::int32_t l = c.Masque->DernierDecalage(semaine);
   if (l < f) return;
   TypeInfoDJ& t = c.InfoDJ(jour, semaine);
-  const std::uint32_t disponibles = c.InfoDP(jour, semaine).ServicesDisponibles;
-  TEnsemble256 occupes;
-  c.Masque->PlacesOccupees(semaine, 0, occupes);
-  if (autreSemaine >= 0) {
-    // The split depends only on the course's offsets in the week, the
-    // bounds of the half-days and the free services: the same in both
-    // weeks, the same split.
-    const TypeInfoDJ& a = c.InfoDJ(jour, autreSemaine);
-    TEnsemble256 occupesAutre;
-    c.Masque->PlacesOccupees(autreSemaine, 0, occupesAutre);
-    if (c.Masque->PremierDecalage(autreSemaine) == f &&
-        c.Masque->DernierDecalage(autreSemaine) == l && occupesAutre == occupes &&
-        c.InfoDP(jour, autreSemaine).ServicesDisponibles == disponibles &&
-        a.FinMatin == t.FinMatin && a.DebutApresMidi == t.DebutApresMidi) {
-      t.FenetresDemiPension = a.FenetresDemiPension;
-      t.RepartitionsDemiJournees = a.RepartitionsDemiJournees;
-      return;
-    }
+  // The windows and the split depend only on the course's offsets in the
+  // week, the bounds of the half-days, the free services and the lunch
+  // settings: the same inputs, in any week, day, resource or evaluation,
+  // give the same result, kept from the last time.
+  TCleFenetres cle;
+  cle.Premier = f;
+  cle.Dernier = l;
+  cle.FinMatin = t.FinMatin;
+  cle.DebutApresMidi = t.DebutApresMidi;
+  cle.Debuts = std::max(c.Geometrie.PlacesParJour - c.Duree + 1, 0);
+  cle.Disponibles = c.InfoDP(jour, semaine).ServicesDisponibles;
+  cle.Bloc = c.Parente != CoursParent;
+  cle.DebutDemiPension = p.DebutDemiPension;
+  cle.FinDemiPension = p.FinDemiPension;
+  for (std::size_t s = 0; s < 4; ++s) {
+    const auto& service = p.ServicesDemiPension[s];
+    cle.Services[3 * s] = service.DebutService;
+    cle.Services[3 * s + 1] = service.FinService;
+    cle.Services[3 * s + 2] = service.ServiceActif ? 1 : 0;
   }
-  const std::int32_t n = std::max(c.Geometrie.PlacesParJour - c.Duree + 1, 0);
-  const bool fenetres = t.FinMatin < t.DebutApresMidi;
-  if (fenetres) {
-    t.FenetresDemiPension.resize(static_cast<std::size_t>(n));
-    for (std::int32_t o = 0; o < n; ++o) {
-      TFenetreDemiPension& fenetre = t.FenetresDemiPension[static_cast<std::size_t>(o)];
-      fenetre = {t.FinMatin, t.DebutApresMidi};
-      // The services the course at that offset leaves free.
-      if (o + l >= t.FinMatin && o + f < t.DebutApresMidi) {
-        const WinContraintesDemiPension::TBornes b =
-            WinContraintesDemiPension::BornesDemiPension(p, disponibles, o + f, l - f + 1);
-        fenetre = {b.Debut, b.Fin};
+  c.Masque->PlacesOccupees(semaine, 0, cle.Occupes);
+  std::uint64_t h = 0x9e3779b97f4a7c15u;
+  for (const std::int32_t x : {f, l, cle.FinMatin, cle.DebutApresMidi, cle.Debuts,
+                               static_cast<std::int32_t>(cle.Disponibles)})
+    h = (h ^ static_cast<std::uint32_t>(x)) * 0x100000001b3u;
+  for (const std::uint64_t mot : cle.Occupes.Mots) h = (h ^ mot) * 0x100000001b3u;
+  TFenetresCalculees& memoire = Memoire_[static_cast<std::size_t>((h >> 32) % Memoire_.size())];
+  if (!(memoire.Valide && memoire.Cle == cle)) {
+    memoire.Valide = false;
+    memoire.Cle = cle;
+    const std::int32_t n = cle.Debuts;
+    const bool fenetres = t.FinMatin < t.DebutApresMidi;
+    memoire.Fenetres.clear();
+    if (fenetres) {
+      memoire.Fenetres.resize(static_cast<std::size_t>(n));
+      for (std::int32_t o = 0; o < n; ++o) {
+        TFenetreDemiPension& fenetre = memoire.Fenetres[static_cast<std::size_t>(o)];
+        fenetre = {t.FinMatin, t.DebutApresMidi};
+        // The services the course at that offset leaves free.
+        if (o + l >= t.FinMatin && o + f < t.DebutApresMidi) {
+          const WinContraintesDemiPension::TBornes b =
+              WinContraintesDemiPension::BornesDemiPension(p, cle.Disponibles, o + f, l - f + 1);
+          fenetre = {b.Debut, b.Fin};
+        }
       }
     }
+    memoire.Repartitions.resize(static_cast<std::size_t>(n));
+    for (std::int32_t o = 0; o < n; ++o) {
+      const TFenetreDemiPension fenetre =
+          fenetres ? memoire.Fenetres[static_cast<std::size_t>(o)]
+                   : TFenetreDemiPension{t.FinMatin, t.DebutApresMidi};
+      memoire.Repartitions[static_cast<std::size_t>(o)] =
+          WinContraintesDemiPension::PartiesDansDemiJournees(p, o, f, l, cle.Bloc, fenetre.Debut,
+                                                            fenetre.Fin, cle.Occupes);
+    }
+    memoire.Valide = true;
   }
-  t.RepartitionsDemiJournees.resize(static_cast<std::size_t>(n));
-  for (std::int32_t o = 0; o < n; ++o) {
-    const TFenetreDemiPension fenetre =
-        fenetres ? t.FenetresDemiPension[static_cast<std::size_t>(o)]
-                 : TFenetreDemiPension{t.FinMatin, t.DebutApresMidi};
-    t.RepartitionsDemiJournees[static_cast<std::size_t>(o)] =
-        WinContraintesDemiPension::PartiesDansDemiJournees(p, o, f, l, c.Parente != CoursParent,
-                                                        fenetre.Debut, fenetre.Fin, occupes);
-  }
+  t.FenetresDemiPension.assign(memoire.Fenetres.begin(), memoire.Fenetres.end());
+  t.RepartitionsDemiJournees.assign(memoire.Repartitions.begin(), memoire.Repartitions.end());
 }
 
 void TContrainteDeDemiPension::RendreValeursIntermediaires(TValeursPlaces& valeurs,
@@ -546,7 +562,6 @@ void TContrainteDeDemiPension::RendreValeursIntermediaires(TValeursPlaces& valeu
   for (int jour = 0; jour < g.NombreJours; ++jour) {
     if (!c.EstJourEvalue(jour)) continue;
     const std::int32_t s0 = jour * g.PlacesParJour;
-    int semaineFaite = -1;
     c.Index().PourChaque(semaines, [&](int w, int) {
       if (diagnostic)
         valeurs.NoterDiagnostics(Hebdo::Seule(w), s0 + dp, true, c.RaisonEffective(40), c.Duree,
@@ -561,8 +576,7 @@ void TContrainteDeDemiPension::RendreValeursIntermediaires(TValeursPlaces& valeu
             p, c.InfoDP(jour, w).ServicesDisponibles, 0, 0);
         t.FinMatin = b.Debut;
         t.DebutApresMidi = b.Fin;
-        CalculerFenetres(jour, w, semaineFaite);
-        semaineFaite = w;
+        CalculerFenetres(jour, w);
       }
     });
   }

@@ -121,11 +121,34 @@ class TContrainteDeDemiPension : public TContrainteIndirecteCours {
 
  private:
   // The lunch window and the half-day split of every start of the day in
-  // the week; taken from another week of the same day (-1: none) when the
-  // course and the services are the same there.
-  void CalculerFenetres(int jour, int semaine, int autreSemaine);
+  // the week.
+  void CalculerFenetres(int jour, int semaine);
   // The half-board days the evaluation looks at.
   bool EstJourDemiPension(int jour) const;
+
+  // What the windows and the split of a day are made from.
+  struct TCleFenetres {
+    std::int32_t Premier = 0;
+    std::int32_t Dernier = 0;
+    std::int32_t FinMatin = 0;
+    std::int32_t DebutApresMidi = 0;
+    std::int32_t Debuts = 0;
+    std::uint32_t Disponibles = 0;
+    bool Bloc = false;
+    std::int32_t DebutDemiPension = 0;
+    std::int32_t FinDemiPension = 0;
+    std::array<std::int32_t, 12> Services{};
+    TEnsemble256 Occupes;
+    friend bool operator==(const TCleFenetres&, const TCleFenetres&) = default;
+  };
+  struct TFenetresCalculees {
+    bool Valide = false;
+    TCleFenetres Cle;
+    std::vector<TFenetreDemiPension> Fenetres;
+    std::vector<TRepartitionDemiJournees> Repartitions;
+  };
+  // The windows and splits computed last, by the hash of their inputs.
+  std::array<TFenetresCalculees, 64> Memoire_{};
 };
 
 }  // namespace zem

@@ -70,8 +70,7 @@ void TContrainteNonSimultaneiteRessource::Appliquer(TValeursPlaces& valeurs, TSe
     return;
   }
   if (!c.EstPlaceDuJourEvalue(d)) return;
-  valeurs.InterdireCouvrantSemaines(v, d, {}, true, true, r, {}, c.Masque, c.Duree, f);
-  valeurs.InterdireCouvrantSemaines(v, d, {}, true, true, occupe, {}, c.Masque, c.Duree, f);
+  valeurs.InterdireCouvrantSemainesDeuxRaisons(v, d, r, occupe, c.Masque, c.Duree, f);
 }
 
 // A resource of several occurrences, or a room group

@@ -113,6 +113,7 @@ class TValeursPlacesAssouplies : public TValeursPlaces {
   void DefinirViolable(TViolable* violable) override;
   TViolable* Violable() const { return Violable_; }
   bool RetientViolations() const override { return Violable_ != nullptr; }
+  bool MarqueSesPlaces() const override { return true; }
 
   // The potential violations of a place, in the order they came.
   const TListeViolationsPotentielles& ViolationsPotentielles(int place) const;
