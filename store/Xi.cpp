@@ -49,6 +49,7 @@
 // from the nearest one with room (there is one: the piece it left).
 
 #include "store/Xi.h"
+#include "store/XiVerificationEnFin.h"
 
 #include <algorithm>
 #include <atomic>
@@ -1054,6 +1055,17 @@ void OublierDernier() {
 #ifdef ZEM_INVARIANTS
 const bool InvariantsAChaqueChangement = std::getenv("ZEM_SANS_INVARIANTS") == nullptr;
 #endif
+// The store whose check waits for the end of a walk (TVerificationEnFin).
+thread_local const void* VerificationDifferee = nullptr;
+
+void VerifierSiDemande([[maybe_unused]] const void* handle) {
+#ifdef ZEM_INVARIANTS
+  if (InvariantsAChaqueChangement) {
+    const std::string faute = VerifierInvariants(handle);
+    ZEM_ASSERT_MSG(faute.empty(), faute.c_str());
+  }
+#endif
+}
 
 // After every change made: the store's counter raised, and its group's,
 // unless the records are as they were (an update that wrote the record's
@@ -1065,14 +1077,21 @@ void ApresChangement(const void* handle, bool change = true) {
     if (s.Groupe) *s.Groupe = s.Modification;
   }
 #ifdef ZEM_INVARIANTS
-  if (InvariantsAChaqueChangement) {
-    const std::string faute = VerifierInvariants(handle);
-    ZEM_ASSERT_MSG(faute.empty(), faute.c_str());
-  }
+  if (handle != VerificationDifferee) VerifierSiDemande(handle);
 #endif
 }
 
 }  // namespace
+
+TVerificationEnFin::TVerificationEnFin(const void* handle)
+    : handle_(handle), precedent_(VerificationDifferee) {
+  VerificationDifferee = handle;
+}
+
+TVerificationEnFin::~TVerificationEnFin() {
+  VerificationDifferee = precedent_;
+  if (handle_) VerifierSiDemande(handle_);
+}
 
 // Frees the pieces an insert obtained and did not use.
 void LibererReserves(TStockXi& s) {
