@@ -99,10 +99,17 @@ void Remplir(TArticleBanc* h, std::uint32_t nombre = kNombre) {
   }
 }
 
-// The tables searched and walked by the benchmarks, built once per size.
+// The tables searched and walked by the benchmarks, built once per size and
+// given back when the program ends (the sanitised build checks for leaks).
 TArticleBanc* TablePleine(std::uint32_t nombre = kNombre) {
-  static std::map<std::uint32_t, TArticleBanc*> tables;
-  TArticleBanc*& h = tables[nombre];
+  struct TTables {
+    std::map<std::uint32_t, TArticleBanc*> ParTaille;
+    ~TTables() {
+      for (auto& [taille, table] : ParTaille) Xi::Detruire(table);
+    }
+  };
+  static TTables tables;
+  TArticleBanc*& h = tables.ParTaille[nombre];
   if (!h) {
     h = CreerTable();
     Remplir(h, nombre);
