@@ -47,7 +47,7 @@ endfunction()
 # Options every project target compiles with.
 function(zem_options cible)
   if(ZEM_UNITY)
-    set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 12)
+    set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ZEM_UNITY_BATCH})
   endif()
 endfunction()
 
@@ -149,6 +149,17 @@ function(zem_bench name)
   cmake_parse_arguments(ZB "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ZB_SOURCES})
   target_link_libraries(${name} PRIVATE ${ZB_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  # Beside the tests, a benchmark runs once for its counts, not its times
+  # (at the sizes of bench/support/TailleBanc.h): its own code is compiled
+  # as a test's (the libraries keep the build's optimisation and the
+  # sanitizers' instrumentation).
+  if(ZEM_TESTS)
+    target_compile_definitions(${name} PRIVATE ZEM_BANC_COMPTES)
+    target_compile_options(${name} PRIVATE -O0)
+    if(ZEM_SANITIZE)
+      target_compile_options(${name} PRIVATE -fno-sanitize=all)
+    endif()
+  endif()
   zem_enregistrer(${name} bench ${ZB_SOURCES})
   zem_enregistrer_deps(${name} ${ZB_DEPS})
   set(genre logique)
@@ -162,12 +173,9 @@ function(zem_bench name)
 endfunction()
 
 # The benchmarks of each kind: a target that builds them, and the list of
-# their programs (zem-benchs-<kind>.txt in the build folder), which
-# scripts/test.sh runs. The benchmarks of the screens run in the sanitised
-# test build (a screens library is the bulk of an optimised build); those
-# of the logic in an optimised build, where the allocations are counted
-# (AddressSanitizer takes them over) and the engine's witness runs compared
-# with the digests the sanitised tests found.
+# their programs (zem-benchs-<kind>.txt in the build folder). scripts/test.sh
+# runs them all once in the sanitised test build, for their counts;
+# scripts/bench.sh builds them optimised and measures them.
 function(zem_ecrire_benchs)
   foreach(genre logique ecrans)
     get_property(benchs GLOBAL PROPERTY ZEM_BENCHS_${genre})

@@ -1,19 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds every library and test with
+# Installs what is missing, builds every library, test and benchmark with
 # AddressSanitizer and UndefinedBehaviorSanitizer, the program's assertions,
 # the record store's invariants checked after each change and warnings as
 # errors, and runs every test, each test program in an order shuffled by a
 # seed that is printed (GTEST_RANDOM_SEED=<seed> scripts/test.sh repeats it).
-# Each benchmark is then run once for a moment: one whose fixture no longer
-# stands, or whose deterministic counts (records read, reads of the system,
-# allocations of calls that must allocate nothing) are not what they must
-# be, reports an error, which fails here. Those of the screens run in that
-# build; those of the logic in an optimised build of only them and what
-# they use, compiled without sanitisers (which take the allocations over)
-# and with warnings as errors (the optimiser finds warnings of its own),
-# where the engine's witness runs must give the digests the sanitised tests
-# found. No time is checked (scripts/bench.sh builds every benchmark
-# optimised and measures them).
+# Each benchmark is then run once for a moment, in that same build, at the
+# sizes it takes there (bench/support/TailleBanc.h): one whose fixture no
+# longer stands, or whose deterministic counts (records read, reads of the
+# system, allocations of calls that must allocate nothing, which
+# AddressSanitizer's hook counts) are not what they must be, reports an
+# error, which fails here. No time is checked: scripts/bench.sh builds every
+# benchmark optimised, at its full size, and measures them.
 # ZEM_JOBS=<n> sets how many compile jobs and tests run at once (default:
 # one per processor). Exits non-zero on any failure.
 set -euo pipefail
@@ -31,7 +28,6 @@ cmake -S . -B "$build" -G Ninja \
   -DZEM_SANITIZE=ON -DZEM_ASSERTIONS=ON -DZEM_INVARIANTS=ON -DZEM_WERROR=ON \
   -DZEM_TESTS=ON -DZEM_BENCH=ON
 cmake --build "$build" -j "$taches"
-cmake --build "$build" -j "$taches" --target zem_benchs_ecrans
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0}"
@@ -42,9 +38,6 @@ export GTEST_RANDOM_SEED="${GTEST_RANDOM_SEED:-$(( (RANDOM << 15 | RANDOM) % 999
 echo "Tests shuffled with seed $GTEST_RANDOM_SEED (GTEST_RANDOM_SEED=$GTEST_RANDOM_SEED scripts/test.sh repeats the order)"
 ctest --test-dir "$build" --output-on-failure -j "$taches"
 
-# The benchmarks of the logic, optimised: only they and what they use.
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEM_TESTS=OFF -DZEM_BENCH=ON -DZEM_WERROR=ON >/dev/null
-cmake --build build/bench -j "$taches" --target zem_benchs_logique
 # Each benchmark once, as many at once as there are jobs.
 lancer_bench() {
   local sortie
@@ -57,10 +50,10 @@ lancer_bench() {
 }
 export -f lancer_bench
 # The record store's invariants, checked at every change in the sanitised
-# build, are the tests' business: without this, building a lycée in a
+# build, are the tests' business: without this, building a school in a
 # benchmark's fixture takes minutes.
 export ZEM_SANS_INVARIANTS=1
-cat "$build/zem-benchs-ecrans.txt" build/bench/zem-benchs-logique.txt |
+cat "$build/zem-benchs-logique.txt" "$build/zem-benchs-ecrans.txt" |
   xargs -r -d '\n' -P "$taches" -I{} bash -c 'lancer_bench "$1"' _ {}
 
 # The code builds with clang as well as g++ (clang makes the fuzzers,

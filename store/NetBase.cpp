@@ -19,6 +19,7 @@
 #include "store/Utilisateur.h"
 #include "store/UtilitaireXML.h"
 #include "store/Xi.h"
+#include "store/XiVerificationEnFin.h"
 #include "ui/controls/noyau/VclDialogue.h"
 
 namespace zem {
@@ -676,6 +677,7 @@ bool TNetBase::EcrireTable(TNetXi& table, bool copie) {
   if (handle && n != 0) {
     if (!disque) return false;
     Xi::SauverPosition(handle);
+    const Xi::TVerificationEnFin verification(handle);
     Xi::Premier(handle, 0);
     while (Xi::Statut > 0 && ecrits < n) {
       std::memset(disque, 0, taille);

@@ -49,7 +49,9 @@
 // from the nearest one with room (there is one: the piece it left).
 
 #include "store/Xi.h"
+#include "store/XiVerificationEnFin.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -1053,6 +1055,17 @@ void OublierDernier() {
 #ifdef ZEM_INVARIANTS
 const bool InvariantsAChaqueChangement = std::getenv("ZEM_SANS_INVARIANTS") == nullptr;
 #endif
+// The store whose check waits for the end of a walk (TVerificationEnFin).
+thread_local const void* VerificationDifferee = nullptr;
+
+void VerifierSiDemande([[maybe_unused]] const void* handle) {
+#ifdef ZEM_INVARIANTS
+  if (InvariantsAChaqueChangement) {
+    const std::string faute = VerifierInvariants(handle);
+    ZEM_ASSERT_MSG(faute.empty(), faute.c_str());
+  }
+#endif
+}
 
 // After every change made: the store's counter raised, and its group's,
 // unless the records are as they were (an update that wrote the record's
@@ -1064,14 +1077,21 @@ void ApresChangement(const void* handle, bool change = true) {
     if (s.Groupe) *s.Groupe = s.Modification;
   }
 #ifdef ZEM_INVARIANTS
-  if (InvariantsAChaqueChangement) {
-    const std::string faute = VerifierInvariants(handle);
-    ZEM_ASSERT_MSG(faute.empty(), faute.c_str());
-  }
+  if (handle != VerificationDifferee) VerifierSiDemande(handle);
 #endif
 }
 
 }  // namespace
+
+TVerificationEnFin::TVerificationEnFin(const void* handle)
+    : handle_(handle), precedent_(VerificationDifferee) {
+  VerificationDifferee = handle;
+}
+
+TVerificationEnFin::~TVerificationEnFin() {
+  VerificationDifferee = precedent_;
+  if (handle_) VerifierSiDemande(handle_);
+}
 
 // Frees the pieces an insert obtained and did not use.
 void LibererReserves(TStockXi& s) {
@@ -1331,6 +1351,31 @@ const TStockXi* Entete(const void* handle) {
   return &Stock(handle);
 }
 
+namespace {
+
+// The check's working arrays, kept from one check to the next: a build with
+// ZEM_INVARIANTS checks a store after each of its changes, and obtaining and
+// clearing arrays of the store's size for every index was most of the cost.
+// An index pass marks the numbers it sees with a mark of its own, so that
+// nothing is cleared between passes.
+struct TBrouillonInvariants {
+  std::vector<std::uint32_t> Numeros0;
+  std::vector<std::uint8_t> Etat;  // 1 live, 2 free
+  std::vector<std::uint32_t> Vus;
+  std::uint32_t Marque = 0;
+
+  std::uint32_t NouvelleMarque() {
+    if (++Marque == 0) {
+      std::fill(Vus.begin(), Vus.end(), 0);
+      Marque = 1;
+    }
+    return Marque;
+  }
+};
+thread_local TBrouillonInvariants Brouillon;
+
+}  // namespace
+
 std::string VerifierInvariants(const void* handle) {
   if (!handle) return "";
   const TStockXi& s = Stock(handle);
@@ -1352,7 +1397,8 @@ std::string VerifierInvariants(const void* handle) {
 
   // 2. Live and free numbers.
   const TIndexXi& index0 = s.Index[0];
-  std::vector<std::uint32_t> numeros0;
+  std::vector<std::uint32_t>& numeros0 = Brouillon.Numeros0;
+  numeros0.clear();
   for (std::uint32_t c = 0; c < index0.NombreMorceaux && numeros0.size() <= n; ++c) {
     const TMorceauXi* m = index0.Morceaux[c];
     if (!m || m->Nombre > kEntreesMorceauXi) return "index 0 : morceau faux " + nombre(c);
@@ -1363,7 +1409,9 @@ std::string VerifierInvariants(const void* handle) {
   const std::uint32_t plusHaut = n != 0 ? numeros0[n - 1] : 0;
   if (static_cast<std::uint64_t>(plusHaut) != static_cast<std::uint64_t>(n) + libres.Nombre)
     return "les numéros vivants et libres ne vont pas de 1 à " + nombre(plusHaut);
-  std::vector<std::uint8_t> etat(static_cast<std::size_t>(s.Capacite) + 1, 0);  // 1 vivant, 2 libre
+  std::vector<std::uint8_t>& etat = Brouillon.Etat;
+  etat.assign(static_cast<std::size_t>(s.Capacite) + 1, 0);
+  if (Brouillon.Vus.size() < etat.size()) Brouillon.Vus.resize(etat.size(), 0);
   for (std::uint32_t i = 0; i < n; ++i) {
     const std::uint32_t numero = numeros0[i];
     if (numero == 0 || numero > s.Capacite) return "numéro hors des blocs : " + nombre(numero);
@@ -1409,7 +1457,8 @@ std::string VerifierInvariants(const void* handle) {
     if ((n == 0) != (index.NombreMorceaux == 0)) return nom + "morceaux et articles en désaccord";
     if (index.NombreMorceaux > index.MorceauxAlloues) return nom + "répertoire trop court";
     if (index.Reserve) return nom + "morceau en réserve hors d'une insertion";
-    std::vector<std::uint8_t> vu(etat.size(), 0);
+    std::vector<std::uint32_t>& vus = Brouillon.Vus;
+    const std::uint32_t marque = Brouillon.NouvelleMarque();
     std::uint32_t rang = 0;
     std::uint32_t precedent = 0;
     for (std::uint32_t c = 0; c < index.NombreMorceaux; ++c) {
@@ -1423,8 +1472,8 @@ std::string VerifierInvariants(const void* handle) {
         const std::uint32_t numero = m->Numeros[i];
         if (numero == 0 || numero > s.Capacite || etat[numero] != 1)
           return nom + "numéro mort " + nombre(numero);
-        if (vu[numero]) return nom + "numéro en double " + nombre(numero);
-        vu[numero] = 1;
+        if (vus[numero] == marque) return nom + "numéro en double " + nombre(numero);
+        vus[numero] = marque;
         if (!MemesPrefixes(m->Prefixes[i], PrefixeDe(index, Adresse(s, numero))))
           return nom + "préfixe faux au rang " + nombre(rang + 1);
         if (rang != 0) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <random>
 
+#include "bench/support/TailleBanc.h"
 #include "framework/Associations.h"
 #include "framework/Tas.h"
 
@@ -32,7 +33,7 @@ static void LireCardinaux(benchmark::State& state) {
     k = (k + 7919) % static_cast<std::uint32_t>(2 * n);
   }
 }
-BENCHMARK(LireCardinaux)->Arg(1000)->Arg(100000);
+BENCHMARK(LireCardinaux)->Arg(1000)->Arg(zem::Banc::Taille(100000, 10000));
 
 static void TasAjouterRetirer(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
@@ -45,4 +46,4 @@ static void TasAjouterRetirer(benchmark::State& state) {
     benchmark::DoNotOptimize(somme);
   }
 }
-BENCHMARK(TasAjouterRetirer)->Arg(1000)->Arg(100000);
+BENCHMARK(TasAjouterRetirer)->Arg(1000)->Arg(zem::Banc::Taille(100000, 10000));

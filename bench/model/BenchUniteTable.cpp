@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "bench/support/CompteAllocations.h"
+#include "bench/support/TailleBanc.h"
 #include "framework/ShortString.h"
 #include "model/UniteTable.h"
 #include "store/Comparai.h"
@@ -24,7 +25,7 @@ using namespace zem;
 
 using Banc::Allocations;
 
-constexpr int kArticles = 50000;
+constexpr int kArticles = Banc::Taille(50000, 5000);
 constexpr int kCategories = 20;
 
 struct TCategorie {

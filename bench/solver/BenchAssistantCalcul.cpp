@@ -14,6 +14,7 @@
 #include <numeric>
 #include <vector>
 
+#include "bench/support/TailleBanc.h"
 #include "solver/control/WinDiagnoBase.h"
 #include "tests/generateur/EcolesPlacables.h"
 
@@ -30,7 +31,7 @@ std::vector<std::uint32_t> DeUnA(std::uint32_t n) {
 enum TControle : int { Classes, Professeurs, Salles, Equipes, CoursSansPlace };
 
 void Controler(benchmark::State& state) {
-  const generateur::TTailleEcolePlacable taille = generateur::LyceePlacable();
+  const generateur::TTailleEcolePlacable taille = Banc::Taille(generateur::LyceePlacable(), generateur::CollegePlacable());
   const generateur::TEcolePlacable ecole = generateur::EcolePlacable(taille, 7);
   const auto controle = static_cast<TControle>(state.range(0));
   const std::vector<std::uint32_t> classes = DeUnA(taille.Classes);

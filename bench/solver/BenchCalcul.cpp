@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/TailleBanc.h"
 #include "solver/placement/WinCalcu.h"
 #include "solver/placement/violations/WinDefViolations.h"
 #include "solver/placement/violations/WinGestionViolationBase.h"
@@ -87,6 +88,12 @@ void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& t
   if (places != total) state.SkipWithError("a placeable school was not placed whole");
 }
 
+// The lycée, which beside the tests (bench/support/TailleBanc.h) gives way
+// to the collège.
+generateur::TTailleEcolePlacable Lycee() {
+  return Banc::Taille(generateur::LyceePlacable(), generateur::CollegePlacable());
+}
+
 // The witness runs, optimised: the digests the sanitised tests check too,
 // so that both builds make the same timetables.
 void BM_CalculsTemoins(benchmark::State& state) {
@@ -101,7 +108,7 @@ BENCHMARK(BM_CalculsTemoins)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_CalculCollege(benchmark::State& state) { Calculer(state, generateur::CollegePlacable()); }
 BENCHMARK(BM_CalculCollege)->Unit(benchmark::kMillisecond);
 
-void BM_CalculLycee(benchmark::State& state) { Calculer(state, generateur::LyceePlacable()); }
+void BM_CalculLycee(benchmark::State& state) { Calculer(state, Lycee()); }
 BENCHMARK(BM_CalculLycee)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_CalculCollegeAvecAssouplissements(benchmark::State& state) {
@@ -110,13 +117,13 @@ void BM_CalculCollegeAvecAssouplissements(benchmark::State& state) {
 BENCHMARK(BM_CalculCollegeAvecAssouplissements)->Unit(benchmark::kMillisecond);
 
 void BM_CalculLyceeAvecAssouplissements(benchmark::State& state) {
-  Calculer(state, generateur::LyceePlacable(), true);
+  Calculer(state, Lycee(), true);
 }
 BENCHMARK(BM_CalculLyceeAvecAssouplissements)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The lycée setting a share of every kind of rule.
 generateur::TTailleEcolePlacable LyceeToutesRegles() {
-  generateur::TTailleEcolePlacable t = generateur::LyceePlacable();
+  generateur::TTailleEcolePlacable t = Lycee();
   t.ToutesLesRegles = true;
   return t;
 }
@@ -164,7 +171,7 @@ void EvaluerChaqueCours(benchmark::State& state, const generateur::TTailleEcoleP
 }
 
 void BM_EvaluationCoursLycee(benchmark::State& state) {
-  EvaluerChaqueCours(state, generateur::LyceePlacable());
+  EvaluerChaqueCours(state, Lycee());
 }
 // A fixed count of evaluations (five of each course), so that an instruction
 // count under a profiler compares between two builds.

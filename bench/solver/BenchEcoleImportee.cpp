@@ -11,6 +11,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "bench/support/TailleBanc.h"
 #include "calendar/ListeModules.h"
 #include "exchange/text/ListeModules.h"
 #include "tests/generateur/BancEcole.h"
@@ -66,7 +67,7 @@ void Banc(benchmark::State& state, generateur::TTailleEcolePlacable taille) {
 void BM_EcoleImporteeCollege(benchmark::State& state) { Banc(state, generateur::CollegePlacable()); }
 BENCHMARK(BM_EcoleImporteeCollege)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void BM_EcoleImporteeLycee(benchmark::State& state) { Banc(state, generateur::LyceePlacable()); }
+void BM_EcoleImporteeLycee(benchmark::State& state) { Banc(state, Banc::Taille(generateur::LyceePlacable(), generateur::CollegePlacable())); }
 BENCHMARK(BM_EcoleImporteeLycee)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 

@@ -9,6 +9,7 @@
 
 #include <chrono>
 
+#include "bench/support/TailleBanc.h"
 #include "solver/control/WinOptim.h"
 #include "solver/placement/WinCalcu.h"
 #include "tests/generateur/EcolesPlacables.h"
@@ -85,7 +86,7 @@ void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& t
 void BM_ResolutionCollege(benchmark::State& state) { Calculer(state, generateur::CollegePlacable()); }
 BENCHMARK(BM_ResolutionCollege)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_ResolutionLycee(benchmark::State& state) { Calculer(state, generateur::LyceePlacable()); }
+void BM_ResolutionLycee(benchmark::State& state) { Calculer(state, Banc::Taille(generateur::LyceePlacable(), generateur::CollegePlacable())); }
 BENCHMARK(BM_ResolutionLycee)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A collège made tight: classes busy every place of the week, fewer
@@ -113,7 +114,7 @@ void BM_OptimisationCollege(benchmark::State& state) {
   TResolution resolution(calcul, hote);
   resolution.Extrait = &calcul.Extrait;
   // The bench must end sooner than a run of the window would.
-  calcul.Options.DelaiOptimisation = std::chrono::seconds(20);
+  calcul.Options.DelaiOptimisation = std::chrono::seconds(Banc::Taille(20, 2));
   TQualite professeurs, classes, professeursApres, classesApres;
   double secondes = 0;
   for (auto _ : state) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/support/CompteAllocations.h"
+#include "bench/support/TailleBanc.h"
 #include "framework/ShortString.h"
 #include "store/Comparai.h"
 #include "store/Xi.h"
@@ -34,7 +35,7 @@ struct TArticleBanc {
   std::uint8_t Reste[24];
 };
 
-constexpr std::uint32_t kNombre = 100000;
+constexpr std::uint32_t kNombre = Banc::Taille(100000u, 10000u);
 
 // A fixed pseudo-random sequence, the same on every run.
 struct Alea {
@@ -98,10 +99,17 @@ void Remplir(TArticleBanc* h, std::uint32_t nombre = kNombre) {
   }
 }
 
-// The tables searched and walked by the benchmarks, built once per size.
+// The tables searched and walked by the benchmarks, built once per size and
+// given back when the program ends (the sanitised build checks for leaks).
 TArticleBanc* TablePleine(std::uint32_t nombre = kNombre) {
-  static std::map<std::uint32_t, TArticleBanc*> tables;
-  TArticleBanc*& h = tables[nombre];
+  struct TTables {
+    std::map<std::uint32_t, TArticleBanc*> ParTaille;
+    ~TTables() {
+      for (auto& [taille, table] : ParTaille) Xi::Detruire(table);
+    }
+  };
+  static TTables tables;
+  TArticleBanc*& h = tables.ParTaille[nombre];
   if (!h) {
     h = CreerTable();
     Remplir(h, nombre);
@@ -222,7 +230,7 @@ void CarteValeurEtIdent(benchmark::State& state) {
   }
 }
 
-#define ZEM_BENCH_TAILLES(nom) BENCHMARK(nom)->Arg(1000)->Arg(10000)->Arg(100000)
+#define ZEM_BENCH_TAILLES(nom) BENCHMARK(nom)->Arg(kNombre / 100)->Arg(kNombre / 10)->Arg(kNombre)
 ZEM_BENCH_TAILLES(ChercherIdent);
 ZEM_BENCH_TAILLES(CarteIdent);
 ZEM_BENCH_TAILLES(ChercherNom);

@@ -3,14 +3,21 @@
 #include <atomic>
 #include <cstddef>
 
-#if !defined(__SANITIZE_ADDRESS__)
+namespace {
+std::atomic<long> gAllocations{0};
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer takes the allocation functions over: it calls this hook
+// at each allocation it makes for the program (malloc, new and the others).
+extern "C" void __sanitizer_malloc_hook(const volatile void*, std::size_t) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+}
+#else
 extern "C" {
 void* __libc_malloc(std::size_t);
 void* __libc_calloc(std::size_t, std::size_t);
 void* __libc_realloc(void*, std::size_t);
-}
-namespace {
-std::atomic<long> gAllocations{0};
 }
 extern "C" void* malloc(std::size_t n) {
   gAllocations.fetch_add(1, std::memory_order_relaxed);
@@ -28,12 +35,6 @@ extern "C" void* realloc(void* p, std::size_t n) {
 
 namespace zem::Banc {
 
-long Allocations() {
-#if !defined(__SANITIZE_ADDRESS__)
-  return gAllocations.load(std::memory_order_relaxed);
-#else
-  return 0;
-#endif
-}
+long Allocations() { return gAllocations.load(std::memory_order_relaxed); }
 
 }  // namespace zem::Banc

@@ -1,8 +1,8 @@
 #pragma once
 // The heap allocations of the whole program (glibc), so that a benchmark can
-// show that its calls allocate nothing. Counting needs the program's own
-// allocation functions, which a sanitised build cannot have: there the count
-// stays 0.
+// show that its calls allocate nothing: through the program's own allocation
+// functions, or in a build with AddressSanitizer (which has its own) through
+// the hook it calls at each allocation.
 
 namespace zem::Banc {
 
