@@ -9,12 +9,14 @@
 #include <tuple>
 #include <type_traits>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "calendar/SemainesEvaluees.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
+#include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinInfoPoids.h"
@@ -24,6 +26,7 @@
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/relations/WinRelationSalles.h"
 #include "model/relations/WinTrajetSite.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinMatiere.h"
@@ -127,6 +130,83 @@ void LireParametres(TModelePlacement& m) {
   TParametresEvaluation evaluation;
   evaluation.CalculerSemainesEvaluees(m.SemainesFrequences, PeriodesEvaluees(m));
   r.SemainesAppariees = evaluation.SemainesAppariees;
+  m.SemainesAffichees = Hebdo::DepuisDomaine(WinDomaine::SemainesSelectionnees);
+  m.SemainesFeriees = Hebdo::DepuisDomaine(p.SemainesFeriees);
+}
+
+// What the coherence checker reads besides: the names of the resources and
+// of the subjects, the teachers, classes and rooms in the order of their
+// names, and the periods of each calendar.
+void LireNomsEtCalendriers(TModelePlacement& m) {
+  const auto nommer = [&](std::uint8_t genre, std::uint32_t numero, std::string nom) {
+    std::vector<std::string>& noms = m.NomsRessources[genre];
+    if (noms.size() <= numero) noms.resize(static_cast<std::size_t>(numero) + 1);
+    noms[numero] = std::move(nom);
+  };
+  const std::uint32_t nonDesigne = WinProfesseur::NumeroProfesseurNonDesigne();
+  {
+    TGardePosition garde(WinProfesseur::Unite());
+    WinProfesseur::ParcourirProfesseurs(WinProfesseur::IndexNoms, [&] {
+      const std::uint32_t n = WinProfesseur::Unite().NumeroCourant();
+      const TProfesseur& p = *WinProfesseur::Unite().Tampon();
+      const std::string prenom = p.Prenom;
+      nommer(GenreProfesseur, n, prenom.empty() ? p.Nom.str() : p.Nom.str() + " " + prenom);
+      if (!WinProfesseur::Unite().EstParDefaut() && n != nonDesigne)
+        m.RessourcesParNom[GenreProfesseur].push_back(n);
+      return false;
+    });
+  }
+  {
+    TGardePosition garde(WinClasse::Unite());
+    WinClasse::ParcourirClasses(WinClasse::IndexNom, [&] {
+      const std::uint32_t n = WinClasse::Unite().NumeroCourant();
+      nommer(GenreClasse, n, WinClasse::Unite().Tampon()->Nom);
+      if (!WinClasse::Unite().EstParDefaut()) m.RessourcesParNom[GenreClasse].push_back(n);
+      return false;
+    });
+  }
+  {
+    TGardePosition garde(WinSalle::Unite());
+    WinSalle::ParcourirSalles(WinSalle::IndexNom, [&] {
+      const std::uint32_t n = WinSalle::Unite().NumeroCourant();
+      nommer(GenreSalle, n, WinSalle::Unite().Tampon()->Nom);
+      if (!WinSalle::Unite().EstParDefaut()) m.RessourcesParNom[GenreSalle].push_back(n);
+      return false;
+    });
+  }
+  {
+    TGardePosition garde(WinPartieDeClasse::Unite());
+    WinPartieDeClasse::ParcourirPartiesDeClasse(0, [&] {
+      nommer(GenrePartieDeClasse, WinPartieDeClasse::Unite().NumeroCourant(),
+             WinPartieDeClasse::Unite().Tampon()->Nom);
+      return false;
+    });
+  }
+  {
+    TGardePosition garde(WinMatiere::Unite());
+    WinMatiere::ParcourirMatieres(0, [&] {
+      const std::uint32_t n = WinMatiere::Unite().NumeroCourant();
+      if (m.NomsMatieres.size() <= n) m.NomsMatieres.resize(static_cast<std::size_t>(n) + 1);
+      m.NomsMatieres[n] = WinMatiere::Unite().Tampon()->Libelle;
+      return false;
+    });
+  }
+  TGardePosition garde(WinCalendrier::Unite());
+  WinCalendrier::ParcourirCalendriers(1, [&] {
+    const std::uint32_t cal = WinCalendrier::Unite().NumeroCourant();
+    if (m.PeriodesDesCalendriers.size() <= cal)
+      m.PeriodesDesCalendriers.resize(static_cast<std::size_t>(cal) + 1);
+    std::vector<TSemaines>& periodes = m.PeriodesDesCalendriers[cal];
+    periodes.clear();
+    WinPeriode::ParcourirPeriodesDuCalendrier(
+        cal,
+        [&] {
+          periodes.push_back(Hebdo::DepuisDomaine(WinPeriode::Unite().Tampon()->DomainePeriode));
+          return false;
+        },
+        false, true);
+    return false;
+  });
 }
 
 void LireRessources(TModelePlacement& m) {
@@ -200,6 +280,7 @@ void LireRessources(TModelePlacement& m) {
   WinRelationGroupeComposante::ParcourirRelationsGroupeComposante(0, [&] {
     const TRelationGroupeComposante& r = *WinRelationGroupeComposante::Unite().Tampon();
     m.AjouterComposanteGroupe(r.Groupe, r.GenreComposante, r.Composante);
+    m.ComposantesEnregistrees.push_back({r.Groupe, r.GenreComposante, r.Composante});
     return false;
   });
 }
@@ -309,6 +390,7 @@ TCoursModele CoursCourant() {
   k.CoursFilsVolatiles = c.CoursFilsVolatiles;
   k.Calendrier = c.Calendrier;
   k.Fractionnable = c.Fractionnable;
+  k.CoEnseignement = c.CoEnseignement;
   k.Familles = c.Familles;
   k.AnciennePlace = c.AnciennePlace;
   const auto rang = WinCours::RangCalendrierCoursCourant();
@@ -344,7 +426,7 @@ void LireCours(TModelePlacement& m) {
       poids = static_cast<std::int32_t>(
           WinInfoPoids::PoidsDuCoursPourClasse(l.GenreRessource, l.Ressource, l.Cours, false));
     m.AjouterLien(l.Cours, l.GenreRessource, l.Ressource, Hebdo::DepuisDomaine(l.DomaineRelation),
-                  poids);
+                  poids, WinRelationCoursRessource::Unite().NumeroCourant(), l.Matiere);
     return false;
   });
   LireLignesMatieres(m, liensAvecLignes);
@@ -459,7 +541,8 @@ bool Ecrire(const TModelePlacement& m, const std::vector<std::uint32_t>& cours,
 // change counter and each of its tables' (the courses' apart), the settings
 // of the base (which live outside the tables; the classes its lunch
 // services take apart, as the model counts them again from the courses)
-// and the weeks of the displayed period and the closed periods.
+// and the weeks of the displayed period, of the closed periods and of the
+// year, and the weeks selected for display.
 struct TEmpreinte {
   std::int32_t Base = -1;
   std::uint64_t Modification = 0;
@@ -468,7 +551,7 @@ struct TEmpreinte {
   bool TablesConnues = false;
   std::vector<std::pair<const void*, std::uint64_t>> Tables;
   TypeInfosBase Parametres{};
-  std::array<TSemaines, 7> Semaines{};
+  std::array<TSemaines, 8> Semaines{};
 };
 static_assert(std::is_trivially_copyable_v<TypeInfosBase>);
 
@@ -509,6 +592,7 @@ TEmpreinte EmpreinteCourante() {
     e.Semaines[3 + r] = Hebdo::DepuisDomaine(WinDomaine::SemainesCloturees[r]);
   }
   e.Semaines[6] = Hebdo::DepuisDomaine(WinDomaine::SemainesDeLAnnee);
+  e.Semaines[7] = Hebdo::DepuisDomaine(WinDomaine::SemainesSelectionnees);
   return e;
 }
 
@@ -581,6 +665,7 @@ TModelePlacement LireModele() {
   TModelePlacement m;
   LireParametres(m);
   LireRessources(m);
+  LireNomsEtCalendriers(m);
   LireContraintesMatieres(m);
   LireCours(m);
   m.Indexer();

@@ -27,9 +27,10 @@ namespace zem::ModeleDeLaBase {
 TModelePlacement LireModele();
 
 // The model of the current base shared by those who read it (manual
-// placement, the calculation assistant...): the one model kept for each
-// base number, read at the first use and again at the first use after the
-// base changed (its tables, its settings, the displayed period); when only
+// placement, the calculation assistant, the coherence checker...): the one
+// model kept for each base number, read at the first use and again at the
+// first use after the base changed (its tables, its settings, the displayed
+// period, the weeks selected for display); when only
 // the courses' places, states and weeks changed (a course placed by hand,
 // by the engine, a change undone), only the courses are read again. Never
 // out of date when read; the reference holds until the next call, so a

@@ -1,6 +1,6 @@
 #pragma once
-// What the coherence checker reads of a base, copied once from the tables
-// before a check: the grid and its half-days, the breaks and the midday
+// What the coherence checker reads of a base, copied once from the base's
+// shared engine model (CopieVerificateur) before a check: the grid and its half-days, the breaks and the midday
 // window, the pedagogical weight limits, the periods of the calendars, the
 // teachers, classes and rooms with their limits and unavailabilities, and
 // the teaching courses with their links. The checker works on this copy

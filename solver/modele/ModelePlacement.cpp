@@ -82,6 +82,7 @@ TCoursModele TModelePlacement::ChampsCours(std::uint32_t n) const {
   c.Fractionnable = Fractionnable[n] != 0;
   c.SemainesCloturees = SemainesClotureesCours[n];
   c.SemainesCourantes = SemainesCourantesCours[n];
+  c.CoEnseignement = CoEnseignement[n] != 0;
   return c;
 }
 
@@ -139,18 +140,22 @@ std::uint32_t TModelePlacement::AjouterCours(const TCoursModele& c) {
   Fractionnable.push_back(c.Fractionnable ? 1 : 0);
   SemainesClotureesCours.push_back(c.SemainesCloturees & Hebdo::Annee);
   SemainesCourantesCours.push_back(c.SemainesCourantes & Hebdo::Annee);
+  CoEnseignement.push_back(c.CoEnseignement ? 1 : 0);
   return n;
 }
 
 std::uint32_t TModelePlacement::AjouterLien(std::uint32_t cours, std::uint8_t genre,
                                             std::uint32_t ressource, TSemaines semaines,
-                                            std::int32_t poids) {
+                                            std::int32_t poids, std::uint32_t numero,
+                                            std::uint32_t matiere) {
   const auto n = static_cast<std::uint32_t>(LienCours.size());
   LienCours.push_back(cours);
   LienGenre.push_back(genre);
   LienRessource.push_back(ressource);
   LienSemaines.push_back(semaines & Hebdo::Annee);
   LienPoids.push_back(poids);
+  LienNumero.push_back(numero);
+  LienMatiere.push_back(matiere);
   return n;
 }
 

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -108,6 +109,9 @@ struct TCoursModele {
   // The weeks of its calendar's displayed period (none in a model not read
   // from a base).
   TSemaines SemainesCourantes = 0;
+  // Its teachers teach it together (several teachers do not make it a
+  // complex course).
+  bool CoEnseignement = false;
 
   friend constexpr bool operator==(const TCoursModele&, const TCoursModele&) = default;
 };
@@ -381,6 +385,32 @@ struct TModelePlacement {
   // (empty in a model made by hand: the classes its links name).
   std::vector<std::uint32_t> Classes;
 
+  // What the coherence checker reads besides, which the rules never do
+  // (empty in a model made by hand). The courses taught together.
+  std::vector<std::uint8_t> CoEnseignement{0};
+  // The record number of each link, and the subject it teaches its
+  // resource (0: the course's own).
+  std::vector<std::uint32_t> LienNumero{0};
+  std::vector<std::uint32_t> LienMatiere{0};
+  // The name of each resource by genre and record number, as the program
+  // shows it (a teacher's name followed by the first name), and of each
+  // subject by record number.
+  std::array<std::vector<std::string>, 5> NomsRessources;
+  std::vector<std::string> NomsMatieres;
+  // The teachers, classes and rooms in the order of their names, the
+  // default records and the undesignated teacher left out.
+  std::array<std::vector<std::uint32_t>, 5> RessourcesParNom;
+  // The classes and parts of each group in the order of their records
+  // (ComposantesGroupes sorted).
+  std::vector<TComposante> ComposantesEnregistrees;
+  // The weeks of the periods of each calendar by number, in the order of
+  // the periods' records, the full-year period left out when the calendar
+  // has others.
+  std::vector<std::vector<TSemaines>> PeriodesDesCalendriers;
+  // The weeks displayed, and the holiday weeks.
+  TSemaines SemainesAffichees = Hebdo::Annee;
+  TSemaines SemainesFeriees = 0;
+
   // Built by Indexer: the children of each course in record order, and the
   // links of each course in link order (offsets into the flat lists).
   std::vector<std::uint32_t> DebutEnfants;
@@ -405,8 +435,11 @@ struct TModelePlacement {
 
   // Filling.
   std::uint32_t AjouterCours(const TCoursModele& cours);
+  // The link's record number and own subject are for the checker (0: none
+  // given).
   std::uint32_t AjouterLien(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
-                            TSemaines semaines, std::int32_t poids = 0);
+                            TSemaines semaines, std::int32_t poids = 0, std::uint32_t numero = 0,
+                            std::uint32_t matiere = 0);
   void DefinirPartie(std::uint32_t partie, std::uint32_t classe);
   void DefinirSalle(std::uint32_t salle, std::uint32_t groupeDeSalles);
   void AjouterComposanteGroupe(std::uint32_t groupe, std::uint8_t genre, std::uint32_t numero);
