@@ -1,7 +1,8 @@
 // The constraint analyser over the large lycée of the generator (the
 // college in a build for the counts): the copy of the base it works on,
-// read when nothing changed since the last reading and when a course was
-// moved by hand since, and a whole check (every step over every teacher,
+// read when nothing changed since the last reading, when a course was
+// moved by hand since and when a teacher was renamed since, and a whole
+// check (every step over every teacher,
 // class, room and course, collecting the failures) from that copy's
 // reading on, as "Lancer l'analyseur de contraintes" runs it. Reports the
 // failures found (an error when the copy holds no course).
@@ -15,9 +16,11 @@
 
 #include "bench/support/TailleBanc.h"
 #include "model/courses/WinCours.h"
+#include "model/resources/WinProfesseur.h"
 #include "solver/base/LectureVerificateur.h"
 #include "solver/coherence/WinVerificateur.h"
 #include "tests/generateur/Generateur.h"
+#include "store/Xi.h"
 #include "tests/generateur/ProgrammeDeBase.h"
 
 namespace zem {
@@ -63,15 +66,28 @@ void DeplacerUnCours() {
                                  place.Place);
 }
 
-// Arg 0: nothing changed since the last reading; 1: a course moved since.
+// A teacher of the school renamed, through the teacher table.
+void RenommerUnProfesseur() {
+  static bool renomme = false;
+  const std::uint32_t p = LEcole().Base.Professeurs.front();
+  if (!WinProfesseur::Unite().AllerA(p)) return;
+  WinProfesseur::Unite().Tampon()->Prenom = (renomme = !renomme) ? "Jean" : "";
+  Xi::Modifier(WinProfesseur::Unite().Handle());
+}
+
+// Arg 0: nothing changed since the last reading; 1: a course moved since;
+// 2: a teacher renamed since (the whole base read again).
 void BM_CopieDeLaBase(benchmark::State& state) {
   LEcole();
-  const bool deplacer = state.range(0) == 1;
+  const std::int64_t changement = state.range(0);
   std::shared_ptr<TBaseVerification> copie = LectureVerificateur::LireBaseCourante();
   for (auto _ : state) {
-    if (deplacer) {
+    if (changement != 0) {
       state.PauseTiming();
-      DeplacerUnCours();
+      if (changement == 1)
+        DeplacerUnCours();
+      else
+        RenommerUnProfesseur();
       state.ResumeTiming();
     }
     copie = LectureVerificateur::LireBaseCourante();
@@ -79,7 +95,7 @@ void BM_CopieDeLaBase(benchmark::State& state) {
   }
   if (copie->Cours.empty()) state.SkipWithError("the copy holds no course");
 }
-BENCHMARK(BM_CopieDeLaBase)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_CopieDeLaBase)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_AnalyseComplete(benchmark::State& state) {
   LEcole();

@@ -134,60 +134,49 @@ void LireParametres(TModelePlacement& m) {
   m.SemainesFeriees = Hebdo::DepuisDomaine(p.SemainesFeriees);
 }
 
+// A name given to a record number.
+void Nommer(std::vector<std::string>& noms, std::uint32_t numero, std::string nom) {
+  if (noms.size() <= numero) noms.resize(static_cast<std::size_t>(numero) + 1);
+  noms[numero] = std::move(nom);
+}
+
+// The names of the records of a table of resources, walked along one of its
+// indexes; with ordre, the records other than the default ones (and the
+// one left out) listed in that order.
+template <class Rec, class Nom>
+void LireNoms(TModelePlacement& m, std::uint8_t genre, TTableDe<Rec>& table, std::uint32_t index,
+              Nom nom, bool ordre, std::uint32_t exclu = 0) {
+  TGardePosition garde(table);
+  table.Parcourir(index, [&] {
+    const std::uint32_t n = table.NumeroCourant();
+    Nommer(m.NomsRessources[genre], n, nom(*table.Tampon()));
+    if (ordre && !table.EstParDefaut() && n != exclu) m.RessourcesParNom[genre].push_back(n);
+    return false;
+  });
+}
+
 // What the coherence checker reads besides: the names of the resources and
 // of the subjects, the teachers, classes and rooms in the order of their
 // names, and the periods of each calendar.
 void LireNomsEtCalendriers(TModelePlacement& m) {
-  const auto nommer = [&](std::uint8_t genre, std::uint32_t numero, std::string nom) {
-    std::vector<std::string>& noms = m.NomsRessources[genre];
-    if (noms.size() <= numero) noms.resize(static_cast<std::size_t>(numero) + 1);
-    noms[numero] = std::move(nom);
-  };
-  const std::uint32_t nonDesigne = WinProfesseur::NumeroProfesseurNonDesigne();
-  {
-    TGardePosition garde(WinProfesseur::Unite());
-    WinProfesseur::ParcourirProfesseurs(WinProfesseur::IndexNoms, [&] {
-      const std::uint32_t n = WinProfesseur::Unite().NumeroCourant();
-      const TProfesseur& p = *WinProfesseur::Unite().Tampon();
-      const std::string prenom = p.Prenom;
-      nommer(GenreProfesseur, n, prenom.empty() ? p.Nom.str() : p.Nom.str() + " " + prenom);
-      if (!WinProfesseur::Unite().EstParDefaut() && n != nonDesigne)
-        m.RessourcesParNom[GenreProfesseur].push_back(n);
-      return false;
-    });
-  }
-  {
-    TGardePosition garde(WinClasse::Unite());
-    WinClasse::ParcourirClasses(WinClasse::IndexNom, [&] {
-      const std::uint32_t n = WinClasse::Unite().NumeroCourant();
-      nommer(GenreClasse, n, WinClasse::Unite().Tampon()->Nom);
-      if (!WinClasse::Unite().EstParDefaut()) m.RessourcesParNom[GenreClasse].push_back(n);
-      return false;
-    });
-  }
-  {
-    TGardePosition garde(WinSalle::Unite());
-    WinSalle::ParcourirSalles(WinSalle::IndexNom, [&] {
-      const std::uint32_t n = WinSalle::Unite().NumeroCourant();
-      nommer(GenreSalle, n, WinSalle::Unite().Tampon()->Nom);
-      if (!WinSalle::Unite().EstParDefaut()) m.RessourcesParNom[GenreSalle].push_back(n);
-      return false;
-    });
-  }
-  {
-    TGardePosition garde(WinPartieDeClasse::Unite());
-    WinPartieDeClasse::ParcourirPartiesDeClasse(0, [&] {
-      nommer(GenrePartieDeClasse, WinPartieDeClasse::Unite().NumeroCourant(),
-             WinPartieDeClasse::Unite().Tampon()->Nom);
-      return false;
-    });
-  }
+  LireNoms(
+      m, GenreProfesseur, WinProfesseur::Unite(), WinProfesseur::IndexNoms,
+      [](const TProfesseur& p) {
+        const std::string prenom = p.Prenom;
+        return prenom.empty() ? p.Nom.str() : p.Nom.str() + " " + prenom;
+      },
+      true, WinProfesseur::NumeroProfesseurNonDesigne());
+  LireNoms(m, GenreClasse, WinClasse::Unite(), WinClasse::IndexNom,
+           [](const TClasse& c) { return std::string(c.Nom); }, true);
+  LireNoms(m, GenreSalle, WinSalle::Unite(), WinSalle::IndexNom,
+           [](const TSalle& c) { return std::string(c.Nom); }, true);
+  LireNoms(m, GenrePartieDeClasse, WinPartieDeClasse::Unite(), 0,
+           [](const TPartieDeClasse& p) { return std::string(p.Nom); }, false);
   {
     TGardePosition garde(WinMatiere::Unite());
     WinMatiere::ParcourirMatieres(0, [&] {
-      const std::uint32_t n = WinMatiere::Unite().NumeroCourant();
-      if (m.NomsMatieres.size() <= n) m.NomsMatieres.resize(static_cast<std::size_t>(n) + 1);
-      m.NomsMatieres[n] = WinMatiere::Unite().Tampon()->Libelle;
+      Nommer(m.NomsMatieres, WinMatiere::Unite().NumeroCourant(),
+             WinMatiere::Unite().Tampon()->Libelle);
       return false;
     });
   }

@@ -87,52 +87,44 @@ void CopierParametres(TBaseVerification& b, const TModelePlacement& m, const TTe
   }
 }
 
+// The limits of a teacher, a class or a room as its record keeps them.
+TLimitesVerif Limites(const TModelePlacement& m, std::uint8_t genre, std::uint32_t n) {
+  TLimitesVerif l;
+  if (genre == GenreSalle || genre == GenreProfesseur)
+    l.NombreDOccurences = NonNegatif(m.NombreDOccurences(genre, n));
+  if (genre == GenreSalle) return l;
+  const TLimitesHoraires& h = m.LimitesHorairesRessource(genre, n);
+  const TLimitesProfesseur& s = m.LimitesSemaine(genre, n);
+  // A class's record keeps its hour maxima unsigned.
+  const auto heures = [&](std::int32_t v) {
+    return genre == GenreClasse ? static_cast<std::uint32_t>(v) : NonNegatif(v);
+  };
+  l.TravailEnDemiJournee = s.TravailEnDemiJournee;
+  l.MaxHeuresParJour = heures(h.MaxHeuresParJour);
+  l.MaxHeuresMatin = heures(h.MaxHeuresMatin);
+  l.MaxHeuresApresMidi = heures(h.MaxHeuresApresMidi);
+  l.MaxMatinsTravailles = s.MaxMatinsTravailles;
+  l.MaxApresMidisTravailles = s.MaxApresMidisTravailles;
+  l.JoursLibresGarantis = NonNegatif(s.JoursLibresGarantis);
+  l.DemiJoursLibresGarantis = NonNegatif(s.DemiJoursLibresGarantis);
+  return l;
+}
+
 void CopierRessources(TBaseVerification& b, const TModelePlacement& m) {
-  for (const std::uint32_t n : m.RessourcesParNom[GenreProfesseur]) {
-    TRessourceVerif r;
-    r.Genre = GenreProfesseur;
-    r.Numero = n;
-    r.Nom = Nom(m, GenreProfesseur, n);
-    const TLimitesHoraires& h = m.LimitesHorairesRessource(GenreProfesseur, n);
-    const TLimitesProfesseur& s = m.LimitesProfesseur(n);
-    r.Limites.NombreDOccurences = NonNegatif(m.NombreDOccurences(GenreProfesseur, n));
-    r.Limites.TravailEnDemiJournee = s.TravailEnDemiJournee;
-    r.Limites.MaxHeuresParJour = NonNegatif(h.MaxHeuresParJour);
-    r.Limites.MaxHeuresMatin = NonNegatif(h.MaxHeuresMatin);
-    r.Limites.MaxHeuresApresMidi = NonNegatif(h.MaxHeuresApresMidi);
-    r.Limites.MaxMatinsTravailles = s.MaxMatinsTravailles;
-    r.Limites.MaxApresMidisTravailles = s.MaxApresMidisTravailles;
-    r.Limites.JoursLibresGarantis = NonNegatif(s.JoursLibresGarantis);
-    r.Limites.DemiJoursLibresGarantis = NonNegatif(s.DemiJoursLibresGarantis);
-    r.Indisponibilites = Indisponibilites(m, ArticleDuGenre(GenreProfesseur), n);
-    b.Professeurs.push_back(std::move(r));
-  }
-  for (const std::uint32_t n : m.RessourcesParNom[GenreClasse]) {
-    TRessourceVerif r;
-    r.Genre = GenreClasse;
-    r.Numero = n;
-    r.Nom = Nom(m, GenreClasse, n);
-    r.Calendrier = m.CalendrierDeClasse(n);
-    // The record keeps its hour maxima unsigned.
-    const TLimitesHoraires& h = m.LimitesHorairesRessource(GenreClasse, n);
-    const TLimitesProfesseur& s = m.LimitesSemaine(GenreClasse, n);
-    r.Limites.TravailEnDemiJournee = s.TravailEnDemiJournee;
-    r.Limites.MaxHeuresParJour = static_cast<std::uint32_t>(h.MaxHeuresParJour);
-    r.Limites.MaxHeuresMatin = static_cast<std::uint32_t>(h.MaxHeuresMatin);
-    r.Limites.MaxHeuresApresMidi = static_cast<std::uint32_t>(h.MaxHeuresApresMidi);
-    r.Limites.MaxMatinsTravailles = s.MaxMatinsTravailles;
-    r.Limites.MaxApresMidisTravailles = s.MaxApresMidisTravailles;
-    r.Indisponibilites = Indisponibilites(m, ArticleDuGenre(GenreClasse), n);
-    b.Classes.push_back(std::move(r));
-  }
-  for (const std::uint32_t n : m.RessourcesParNom[GenreSalle]) {
-    TRessourceVerif r;
-    r.Genre = GenreSalle;
-    r.Numero = n;
-    r.Nom = Nom(m, GenreSalle, n);
-    r.Limites.NombreDOccurences = NonNegatif(m.NombreDOccurences(GenreSalle, n));
-    r.Indisponibilites = Indisponibilites(m, ArticleDuGenre(GenreSalle), n);
-    b.Salles.push_back(std::move(r));
+  for (const std::uint8_t genre : {GenreProfesseur, GenreClasse, GenreSalle}) {
+    std::vector<TRessourceVerif>& liste = genre == GenreProfesseur ? b.Professeurs
+                                          : genre == GenreClasse   ? b.Classes
+                                                                   : b.Salles;
+    for (const std::uint32_t n : m.RessourcesParNom[genre]) {
+      TRessourceVerif r;
+      r.Genre = genre;
+      r.Numero = n;
+      r.Nom = Nom(m, genre, n);
+      r.Limites = Limites(m, genre, n);
+      if (genre == GenreClasse) r.Calendrier = m.CalendrierDeClasse(n);
+      r.Indisponibilites = Indisponibilites(m, ArticleDuGenre(genre), n);
+      liste.push_back(std::move(r));
+    }
   }
   if (m.ClasseDePartie.size() > 1) {
     b.ClasseDePartie = m.ClasseDePartie;
