@@ -167,6 +167,24 @@ def membres(corps):
     return noms
 
 
+def portees_des_espaces(texte):
+    """Each namespace but zem a text opens at the start of a line: where it
+    opens and closes, and its name, outermost first."""
+    # The comments blanked out, the offsets kept.
+    sans = re.sub(r"//[^\n]*", lambda m: " " * len(m.group(0)), texte)
+    portees = []
+    for n in re.finditer(r"^namespace (?:zem::)?(\w+) \{", sans, re.M):
+        profondeur, fin = 0, len(sans)
+        for i in range(n.end() - 1, len(sans)):
+            profondeur += {"{": 1, "}": -1}.get(sans[i], 0)
+            if profondeur == 0:
+                fin = i
+                break
+        if n.group(1) != "zem":
+            portees.append((n.start(), fin, n.group(1)))
+    return portees
+
+
 def espaces_de_noms(texte):
     return set(re.findall(r"^namespace (?:zem::)?(\w+) \{", texte, re.M))
 
@@ -178,9 +196,12 @@ def verifier_crochets(racine, textes, proprietaire, cibles, fautes, afficher):
     for f, texte in textes.items():
         if not f.endswith(".h") or f.startswith(("tests/", "bench/")):
             continue
-        espaces = [e for e in re.findall(r"^namespace (?:zem::)?(\w+) \{", texte, re.M) if e != "zem"]
+        portees = portees_des_espaces(texte)
         for m in STRUCTURE_SERVICES.finditer(texte):
-            espace = espaces[0] if espaces else os.path.splitext(os.path.basename(f))[0]
+            # The innermost namespace around the structure (a header may
+            # hold other namespaces beside it, as a header's constants do).
+            autour = [e for debut, fin, e in portees if debut < m.start() < fin]
+            espace = autour[-1] if autour else os.path.splitext(os.path.basename(f))[0]
             structures[f"{espace}::{m.group(3)}"] = {
                 "fichier": f, "type": m.group(1), "membres": membres(m.group(2)),
                 "espace": espace, "variable": m.group(3), "crochets": None}
