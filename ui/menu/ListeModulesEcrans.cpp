@@ -3,7 +3,7 @@
 #include "calendar/ListeModulesEcrans.h"
 #include "exchange/text/ListeModulesEcrans.h"
 #include "solver/placement/poids/ListeModulesEcrans.h"
-#include "solver/control/windows/ListeModulesAffichages.h"
+#include "solver/control/affichages/ListeModulesAffichages.h"
 #include "ui/grids/contraintes/ListeModulesEcrans.h"
 #include "ui/grids/ListeModulesEcrans.h"
 #include "ui/grids/extraction/ListeModulesEcrans.h"
