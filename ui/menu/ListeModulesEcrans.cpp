@@ -4,7 +4,7 @@
 #include "exchange/text/ListeModulesEcrans.h"
 #include "solver/placement/poids/ListeModulesEcrans.h"
 #include "solver/control/affichages/ListeModulesAffichages.h"
-#include "ui/grids/contraintes/ListeModulesEcrans.h"
+#include "ui/grids/contraintes/ecrans/ListeModulesEcrans.h"
 #include "ui/grids/ListeModulesEcrans.h"
 #include "ui/grids/extraction/ListeModulesEcrans.h"
 #include "ui/grids/planning/ListeModulesEcrans.h"
