@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
 
 namespace zem {
@@ -413,7 +414,8 @@ void TGroupeDeTravailZEM::SurActivation() {
 TGroupeDeTravailRencontre::TGroupeDeTravailRencontre(TCollectionAffichage& g, std::string code)
     : TGroupeDeTravailZEM(g, std::move(code), NumeroGroupe::Rencontre) {
   SurDemandeActivation = [](TObjetAffichage&, bool) {
-    return !GestionRencontresPossible || GestionRencontresPossible();
+    const auto& possible = WinArborescenceZEM::Services.GestionRencontresPossible;
+    return !possible || possible();
   };
 }
 
@@ -549,11 +551,9 @@ bool TGroupesDeTravailZEM::AfficherAffichage(TAffichageZEM& affichage, std::uint
       liste->Actualiser(0);
     }
   }
-  if (WinArborescenceZEM::CreerActionPublipostage) {
-    if (affichage.Publipostage & 1)
-      c.Courrier = WinArborescenceZEM::CreerActionPublipostage(affichage, false);
-    if (affichage.Publipostage & 2)
-      c.SMS = WinArborescenceZEM::CreerActionPublipostage(affichage, true);
+  if (const auto& creer = WinArborescenceZEM::Services.CreerActionPublipostage) {
+    if (affichage.Publipostage & 1) c.Courrier = creer(affichage, false);
+    if (affichage.Publipostage & 2) c.SMS = creer(affichage, true);
   }
   if (c.Fiche) {
     WinAffichage::MarquerAffichage(affichage.ClasseFiche().Nom, true);
@@ -620,7 +620,7 @@ void EnregistrerFenetreListe(std::string_view groupe, std::string_view onglet,
 }
 
 TJeuxCouleurs JeuCouleurs(const std::string& nom) {
-  if (JeuxCouleursParNom) return JeuxCouleursParNom(nom);
+  if (Services.JeuxCouleursParNom) return Services.JeuxCouleursParNom(nom);
   for (int n = 0; n < XeConstantes::NombreJeuxCouleurs; ++n) {
     TJeuxCouleurs j = XeConstantes::JeuCouleurs(n);
     if (j.Nom == nom) return j;
@@ -631,13 +631,18 @@ TJeuxCouleurs JeuCouleurs(const std::string& nom) {
 void Initialiser() {
   static const std::vector<Traduction::TTexte> textes = TextesCatalogue();
   Traduction::AjouterTextes(textes);
+  Crochets::Declarer("WinArborescenceZEM::Services", "zem_app", Services,
+                     {
+                         ZEM_CROCHET_PROVISOIRE(TServices, CreerActionPublipostage),
+                         ZEM_CROCHET_PROVISOIRE(TServices, GestionRencontresPossible),
+                         ZEM_CROCHET_TARDIF(TServices, JeuxCouleursParNom, "XeHabillageZEM"),
+                     });
+  Services = TServices{};
 }
 
 void Finaliser() {
   RegistreClasses().reset();
-  CreerActionPublipostage = nullptr;
-  JeuxCouleursParNom = nullptr;
-  TGroupeDeTravailRencontre::GestionRencontresPossible = nullptr;
+  Services = TServices{};
 }
 
 }  // namespace WinArborescenceZEM

@@ -178,9 +178,6 @@ class TGroupeDeTravailConseil : public TGroupeDeTravailZEM {
 class TGroupeDeTravailRencontre : public TGroupeDeTravailZEM {
  public:
   TGroupeDeTravailRencontre(TCollectionAffichage& g, std::string code);
-  // Whether the meetings can be managed in the base: the work group stays
-  // closed when it answers false (none: they can).
-  static inline std::function<bool()> GestionRencontresPossible;
 };
 class TGroupeDeTravailCourrier : public TGroupeDeTravailZEM {
  public:
@@ -252,13 +249,21 @@ void EnregistrerFiche(std::string_view groupe, std::string_view onglet, std::str
                       TClasseFicheAffichage classe);
 void EnregistrerFenetreListe(std::string_view groupe, std::string_view onglet,
                              std::string_view affichage, TClasseFenetreListe classe);
-// The merge actions of a display, made by the letters (none: no action).
-inline std::function<std::unique_ptr<IActionPublipostage>(TAffichageZEM& affichage, bool sms)>
-    CreerActionPublipostage;
+// What the catalogue asks of the parts above it: the merge actions of a
+// display, made by the letters (none: no action); whether the meetings can
+// be managed in the base, the meetings' work group staying closed when it
+// answers false (none: they can); the skin's colour set of a name, which the
+// skin installs at start-up (none: the framework's).
+struct TServices {
+  std::function<std::unique_ptr<IActionPublipostage>(TAffichageZEM& affichage, bool sms)>
+      CreerActionPublipostage;
+  std::function<bool()> GestionRencontresPossible;
+  std::function<TJeuxCouleurs(const std::string& nom)> JeuxCouleursParNom;
+};
+inline TServices Services;
 
 // The colour set of that name: the skin's, else the framework's (the first
 // set when none has that name).
-inline std::function<TJeuxCouleurs(const std::string& nom)> JeuxCouleursParNom;
 TJeuxCouleurs JeuCouleurs(const std::string& nom);
 
 // The unit's texts (the catalogue's titles); the registrations forgotten at its end.

@@ -171,7 +171,7 @@ void Installer(TApplicationZem& a) {
   };
   s.AfficherDialogueCle = &AfficherDialogue;
   // The work groups' colour sets: the skin file's, else the program's.
-  WinArborescenceZEM::JeuxCouleursParNom = [](const std::string& nom) {
+  WinArborescenceZEM::Services.JeuxCouleursParNom = [](const std::string& nom) {
     if (Etat())
       if (const TJeuxCouleurs* j = Etat()->Habillage.Jeu(nom)) return *j;
     return JeuxCouleursParNom(nom);

@@ -291,7 +291,7 @@ TResultatDemarrage Demarrer(const std::vector<std::string>& arguments,
                             const TOptionsDemarrage& options) {
   TApplicationZem* application = TApplicationZem::Instance();
   QCoreApplication::setApplicationName(VersQString(NomProduit));
-  Version::FournisseurVersion = &LireVersionProgramme;
+  Version::Services.FournisseurVersion = &LireVersionProgramme;
   LireVersionProgramme(Version::VersionProgramme);
   Registre::Initialiser(&LireVersionProgramme);
 
@@ -301,7 +301,7 @@ TResultatDemarrage Demarrer(const std::vector<std::string>& arguments,
   XePatience::Installer();
   XeHabillageZEM::Installer(*application);
   // The tables note the changes the automatic export looks at.
-  UniteTable::SignalerModificationExport = [](int genre) {
+  UniteTable::Services.SignalerModificationExport = [](int genre) {
     TApplicationZem::Instance()->SignalerModificationExport(genre);
   };
   FicDialoguesFichier::Installer();
@@ -372,7 +372,7 @@ void Arreter() {
   }
   WinFichier::Services.AfficherAPropos = nullptr;
   FicheGlobale().reset();
-  UniteTable::SignalerModificationExport = nullptr;
+  UniteTable::Services.SignalerModificationExport = nullptr;
   Noyau::DefinirAvantTraiterMessages({});
   Noyau::DefinirApresTraiterMessages({});
   Registre::Terminer();

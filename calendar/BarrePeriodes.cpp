@@ -121,7 +121,7 @@ TypeDomaineHebdomadaire ChoisirPeriode(int rang, const TypeDomaineHebdomadaire& 
   WinDomaine::SemainesSelectionnees = choisies;
   CalculerSemainesDesCalendriers();
   WinAffDomaine::ChangerDomaineAffichage();
-  if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  UniteTable::SignalerBaseModifiee();
   return choisies;
 }
 

@@ -291,7 +291,7 @@ bool AffecterDatesAcademie(const TChoixDates& choix) {
           break;
         }
   WinJourFerie::RecalculerSemainesFeriees();
-  if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  UniteTable::SignalerBaseModifiee();
   return datesChangees;
 }
 

@@ -146,7 +146,7 @@ bool AppliquerTableauQuinzaines(const TTableauQuinzaines& tableau, bool traiterC
   }
   if (fait) {
     WinDomaine::AffecterSemainesFrequences(f);
-    if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+    UniteTable::SignalerBaseModifiee();
     return true;
   }
   Infos() = avant;

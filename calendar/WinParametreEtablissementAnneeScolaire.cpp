@@ -315,7 +315,7 @@ bool ChangerDates(TDateTime f1, TDateTime l1) {
   Infos().DateFinAnnee = l1;
   WinDomaine::CalculerSemainesDeLAnnee();
   ApresModificationDates();
-  if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  UniteTable::SignalerBaseModifiee();
   return true;
 }
 
@@ -436,7 +436,7 @@ bool ChangerAnnee(const TParametresChangementAnnee& p) {
   }
   WinDomaine::CalculerSemainesDeLAnnee();
   ApresChangementAnnee();
-  if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  UniteTable::SignalerBaseModifiee();
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include <ostream>
 #include <vector>
 
+#include "framework/Crochets.h"
 #include "framework/Exceptions.h"
 #include "framework/PagesDeCode.h"
 #include "framework/TexteLocale.h"
@@ -352,6 +353,15 @@ bool LireBloc(std::istream& flux, void* tampon, std::int32_t tailleAttendue) {
   } catch (const std::exception&) {
     return false;
   }
+}
+
+void Initialiser() {
+  Crochets::Declarer("FIO::Services", "zem_framework", Services,
+                     {
+                         ZEM_CROCHET_PAR_DEFAUT(TServices, ProcEcrireBloc),
+                         ZEM_CROCHET_PAR_DEFAUT(TServices, ProcLireBloc),
+                     });
+  Services = TServices{};
 }
 
 }  // namespace zem::FIO

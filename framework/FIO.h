@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -96,11 +97,17 @@ bool EcrireBloc(std::ostream& flux, const void* tampon, std::int32_t taille);
 bool LireBloc(std::istream& flux, void* tampon, std::int32_t tailleAttendue);
 
 // The routines through which the program's parameter blocks are written and
-// read; they hold EcrireBloc and LireBloc from the start.
-using TEcrireBloc = bool (*)(std::ostream& flux, const void* tampon, std::int32_t taille);
-using TLireBloc = bool (*)(std::istream& flux, void* tampon, std::int32_t tailleAttendue);
-inline TEcrireBloc ProcEcrireBloc = &EcrireBloc;
-inline TLireBloc ProcLireBloc = &LireBloc;
+// read: EcrireBloc and LireBloc, the hooks' defaults, which tests replace.
+using TEcrireBloc = std::function<bool(std::ostream& flux, const void* tampon, std::int32_t taille)>;
+using TLireBloc = std::function<bool(std::istream& flux, void* tampon, std::int32_t tailleAttendue)>;
+struct TServices {
+  TEcrireBloc ProcEcrireBloc = &EcrireBloc;
+  TLireBloc ProcLireBloc = &LireBloc;
+};
+inline TServices Services;
+
+// Declares the hooks and gives them their defaults.
+void Initialiser();
 
 // The bytes left between the read position and the end of the stream; none
 // when the stream cannot tell (it is not seekable).

@@ -14,22 +14,13 @@
 
 namespace zem {
 
-namespace {
-
-void InitialiserFIO() {
-  FIO::ProcEcrireBloc = &FIO::EcrireBloc;
-  FIO::ProcLireBloc = &FIO::LireBloc;
-}
-
-}  // namespace
-
 std::vector<Modules::TModule> ModulesFramework() {
   return {
       {"Traduction", nullptr, &Traduction::Finaliser},
       {"Erreur", nullptr, &Erreur::Finaliser},
       {"ChaineUnicode", &ChaineUnicode::Initialiser, &ChaineUnicode::Finaliser},
       {"Version", &Version::Initialiser, nullptr},
-      {"FIO", &InitialiserFIO, nullptr},
+      {"FIO", &FIO::Initialiser, nullptr},
       {"Times", &Times::Initialiser, nullptr},
       {"Ressources", &Ressources::Initialiser, nullptr},
       {"DisqueVolumeInformations", &DisqueVolumeInformations::Initialiser, nullptr},

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "framework/Crochets.h"
+
 namespace zem::Version {
 
 namespace {
@@ -91,7 +93,9 @@ bool EstAnterieureOuEgale(const TypeVersion& a, std::uint32_t version, std::uint
 void Initialiser() {
   VersionProgramme = TypeVersion{};
   VersionBase = TypeVersion{};
-  FournisseurVersion = nullptr;
+  Crochets::Declarer("Version::Services", "zem_framework", Services,
+                     {ZEM_CROCHET_TARDIF(TServices, FournisseurVersion, "Zem32Principal")});
+  Services = TServices{};
 }
 
 }  // namespace zem::Version

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 
 #include "framework/ShortString.h"
@@ -34,8 +35,11 @@ inline TypeVersion VersionBase{};
 
 // Fills a version record with the program's version; none until the program
 // installs its own at start-up.
-using TFournisseurVersion = void (*)(TypeVersion& version);
-inline TFournisseurVersion FournisseurVersion = nullptr;
+using TFournisseurVersion = std::function<void(TypeVersion& version)>;
+struct TServices {
+  TFournisseurVersion FournisseurVersion;
+};
+inline TServices Services;
 
 // A record of the given name and numbers.
 TypeVersion Creer(std::string_view nom, std::uint32_t version, std::uint32_t sousVersion,

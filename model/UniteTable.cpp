@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/Assertion.h"
+#include "framework/Crochets.h"
 #include "framework/DateHeure.h"
 #include "framework/Exceptions.h"
 #include "framework/Format.h"
@@ -76,7 +77,7 @@ std::int32_t Position(const void* article) {
 }
 
 void Modifiee() {
-  if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  UniteTable::SignalerBaseModifiee();
 }
 
 // Keeps a store's position for the time of a scope: its current record
@@ -1828,9 +1829,34 @@ std::vector<std::string> VerifierRegistre() {
   return fautes;
 }
 
+namespace {
+
+TServices ServicesParDefaut() {
+  TServices s;
+  s.SignalerBaseModifiee = &WinFichier::SignalerBaseModifiee;
+  return s;
+}
+
+}  // namespace
+
+void SignalerBaseModifiee() {
+  if (Services.SignalerBaseModifiee) Services.SignalerBaseModifiee();
+}
+
+void SignalerModificationExport(int genre) {
+  if (Services.SignalerModificationExport) Services.SignalerModificationExport(genre);
+}
+
 void Initialiser() {
+  Crochets::Declarer(
+      "UniteTable::Services", "zem_model", Services,
+      {
+          ZEM_CROCHET_PAR_DEFAUT(TServices, SignalerBaseModifiee),
+          ZEM_CROCHET_TARDIF(TServices, SignalerModificationExport, "Zem32Principal"),
+      },
+      &ServicesParDefaut);
+  Services = ServicesParDefaut();
   Traduction::AjouterTextes(Textes);
-  SignalerBaseModifiee = &WinFichier::SignalerBaseModifiee;
 }
 
 }  // namespace UniteTable

@@ -794,9 +794,19 @@ class TUniteTable {
 
 namespace UniteTable {
 
-// Marks the current base modified after a change of a record: the mark of
-// the opening of bases (WinFichier) from the start.
-inline std::function<void()> SignalerBaseModifiee;
+// What the tables call outside themselves after a change: the base marked
+// modified (the mark of the opening of bases, WinFichier: the hook's default,
+// which tests may replace), a change noted for the automatic export to the
+// marks product (kind 0 the timetable data, kind 1 the teachers' absences),
+// which the program installs at start-up (absent: nothing noted).
+struct TServices {
+  std::function<void()> SignalerBaseModifiee;
+  std::function<void(int genre)> SignalerModificationExport;
+};
+inline TServices Services;
+
+// Marks the current base modified after a change of a record.
+void SignalerBaseModifiee();
 // After each record an old-format reader stored: raises the old-format read
 // error (EReadZemError) when the store refused it (Xi::Statut negative).
 void VerifierLecture();
@@ -811,9 +821,8 @@ void VerifierLecture();
 // Forget clears the notes (a new read begins).
 void OublierReferencesDifferees();
 void ResoudreReferencesDifferees();
-// Notes a change for the automatic export to the marks product (kind 0 the
-// timetable data, kind 1 the teachers' absences); absent: nothing noted.
-inline std::function<void(int genre)> SignalerModificationExport;
+// Notes a change of that kind for the automatic export to the marks product.
+void SignalerModificationExport(int genre);
 
 // The unit registered under a name (case ignored); nil when none.
 TUniteTable* Trouver(std::string_view nom);

@@ -167,6 +167,24 @@ def membres(corps):
     return noms
 
 
+def portees_des_espaces(texte):
+    """Each namespace but zem a text opens at the start of a line: where it
+    opens and closes, and its name, outermost first."""
+    # The comments blanked out, the offsets kept.
+    sans = re.sub(r"//[^\n]*", lambda m: " " * len(m.group(0)), texte)
+    portees = []
+    for n in re.finditer(r"^namespace (?:zem::)?(\w+) \{", sans, re.M):
+        profondeur, fin = 0, len(sans)
+        for i in range(n.end() - 1, len(sans)):
+            profondeur += {"{": 1, "}": -1}.get(sans[i], 0)
+            if profondeur == 0:
+                fin = i
+                break
+        if n.group(1) != "zem":
+            portees.append((n.start(), fin, n.group(1)))
+    return portees
+
+
 def espaces_de_noms(texte):
     return set(re.findall(r"^namespace (?:zem::)?(\w+) \{", texte, re.M))
 
@@ -178,9 +196,12 @@ def verifier_crochets(racine, textes, proprietaire, cibles, fautes, afficher):
     for f, texte in textes.items():
         if not f.endswith(".h") or f.startswith(("tests/", "bench/")):
             continue
-        espaces = [e for e in re.findall(r"^namespace (?:zem::)?(\w+) \{", texte, re.M) if e != "zem"]
+        portees = portees_des_espaces(texte)
         for m in STRUCTURE_SERVICES.finditer(texte):
-            espace = espaces[0] if espaces else os.path.splitext(os.path.basename(f))[0]
+            # The innermost namespace around the structure (a header may
+            # hold other namespaces beside it, as a header's constants do).
+            autour = [e for debut, fin, e in portees if debut < m.start() < fin]
+            espace = autour[-1] if autour else os.path.splitext(os.path.basename(f))[0]
             structures[f"{espace}::{m.group(3)}"] = {
                 "fichier": f, "type": m.group(1), "membres": membres(m.group(2)),
                 "espace": espace, "variable": m.group(3), "crochets": None}
@@ -316,6 +337,66 @@ def verifier_crochets(racine, textes, proprietaire, cibles, fautes, afficher):
             print(f"{proprio} -> {installateur} at run time: {crochet} ({unite})")
 
 
+# A type a callback variable may have: a std::function, a pointer to a
+# function, or a name given to one of them (`using TRappel = ...`).
+FONCTION_STD = r"std::function<(?:[^<>]|<(?:[^<>]|<[^<>]*>)*>)*>"
+ALIAS_RAPPEL = re.compile(r"\busing (\w+)\s*=\s*(?:" + FONCTION_STD + r"|[\w:<>&* ]+\(\s*\*\s*\)\s*\()"
+                          r"|\btypedef [^;(]*\(\s*\*\s*(\w+)\s*\)\s*\(")
+
+
+def verifier_variables_libres(textes, proprietaire, fautes, afficher):
+    """Callbacks held in global or static variables that another library
+    assigns: run-time edges that no hook declaration shows. Such a callback
+    belongs in a Services structure, declared with its installers."""
+    alias = set()
+    for f, texte in textes.items():
+        if not f.startswith(("tests/", "bench/")):
+            for m in ALIAS_RAPPEL.finditer(sans_commentaires(texte)):
+                alias.add(m.group(1) or m.group(2))
+    noms_types = "|".join(sorted(alias)) or "(?!)"
+    type_ = (r"(?:" + FONCTION_STD + r"|std::array<\s*(?:" + FONCTION_STD + r"|" + noms_types +
+             r")\s*,[^;>]*>|(?:\w+::)*(?:" + noms_types + r"))")
+    declaration = re.compile(r"^[ \t]*(?:(?:static|inline|extern|constinit)\s+)+" + type_ +
+                             r"\s*(\w+)\s*(?:;|=[^=]|\{)", re.M)
+    pointeur = re.compile(r"^[ \t]*(?:(?:static|inline|extern|constinit)\s+)+(?!const)[\w:<>&* ]+"
+                          r"\(\s*\*\s*(\w+)\s*\)\s*\([^;{]*\)\s*(?:;|=[^=]|\{)", re.M)
+    # The variables: name -> [(header, library, the scopes that may qualify it)].
+    variables = {}
+    for f, texte in textes.items():
+        if not f.endswith(".h") or f.startswith(("tests/", "bench/")):
+            continue
+        texte = sans_commentaires(texte)
+        portees = set(re.findall(r"^\s*namespace (?:zem::)?(\w+) \{", texte, re.M)) | set(
+            re.findall(r"\b(?:class|struct) (\w+)\b[^;]*?\{", texte))
+        for m in list(declaration.finditer(texte)) + list(pointeur.finditer(texte)):
+            variables.setdefault(m.group(1), []).append((f, proprietaire.get(f), portees))
+    if not variables:
+        return
+    affectation = re.compile(r"(?<![\w.>])(\w+)::(" + "|".join(sorted(variables)) +
+                             r")\b(?:\s*\[[^\]]*\])?\s*=(?!=)"
+                             r"|std::exchange\(\s*(?:\w+::)*?(\w+)::(" + "|".join(sorted(variables)) +
+                             r")\b")
+    libres, signales = set(), set()
+    for f, texte in sorted(textes.items()):
+        cible = proprietaire.get(f)
+        for m in affectation.finditer(sans_commentaires(texte)):
+            portee, nom = (m.group(1), m.group(2)) if m.group(2) else (m.group(3), m.group(4))
+            for entete, proprio, portees in variables[nom]:
+                if portee not in portees or proprio is None or cible is None:
+                    continue
+                if os.path.splitext(f)[0] != os.path.splitext(entete)[0]:
+                    libres.add((entete, f"{portee}::{nom}"))
+                # A test program or a benchmark is a target of its own: a
+                # callback it replaces is a hook with its default.
+                if cible != proprio and (f, nom) not in signales:
+                    signales.add((f, nom))
+                    fautes.append(f"{f}: assigns {portee}::{nom}, a callback of {proprio} held in a "
+                                  f"variable of {entete}: make it a hook of a Services structure")
+    if afficher:
+        for entete, nom in sorted(libres):
+            print(f"callback variable assigned by another unit of its library: {nom} ({entete})")
+
+
 def fermeture(cibles, cible):
     """The targets a target is built on, itself included."""
     vus, pile = set(), [cible]
@@ -389,6 +470,7 @@ def main():
     for composante in circuits(graphe_unites):
         fautes.append("circle between units: " + " -> ".join(composante))
     verifier_crochets(racine, textes, proprietaire, cibles, fautes, "--crochets" in sys.argv[1:])
+    verifier_variables_libres(textes, proprietaire, fautes, "--crochets" in sys.argv[1:])
 
     # Build files and scripts speak of the system too.
     for chemin, sous, noms in os.walk(racine):

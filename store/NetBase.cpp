@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "framework/Associations.h"
+#include "framework/Crochets.h"
 #include "framework/DisqueVolumeInformations.h"
 #include "framework/Exceptions.h"
 #include "framework/FIO.h"
@@ -462,7 +463,8 @@ bool TNetBase::LireTable(TNetXi& table, const TEnteteTable& entete) {
   if (Utilisateur::SuperviseurConnecte) table.InitialiserParDefaut();
   if (lus != inseres) {
     pertes_.push_back({table.Nom(), lus, inseres, std::move(doublons)});
-    if (NetBase::NotificationPertes) NetBase::NotificationPertes(*this, table, lus, inseres);
+    if (NetBase::Services.NotificationPertes)
+      NetBase::Services.NotificationPertes(*this, table, lus, inseres);
   }
   return true;
 }
@@ -996,7 +998,9 @@ void NetBase::Initialiser() {
   BaseCourante = 0;
   SansConfiguration = false;
   EchecLecture = false;
-  NotificationPertes = nullptr;
+  Crochets::Declarer("NetBase::Services", "zem_store", Services,
+                     {ZEM_CROCHET_PAR_DEFAUT(TServices, NotificationPertes)});
+  Services = TServices{};
 }
 
 void NetBase::Finaliser() { LibererBases(); }

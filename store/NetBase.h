@@ -429,10 +429,14 @@ inline bool EchecLecture = false;
 // added to the failure message. Both are cleared before the block is read.
 inline std::int32_t CodeEchecDonnees = 0;
 inline std::string DetailEchecDonnees;
-// Told, after a table is read, when some of its records were not kept.
-using TNotificationPertes =
-    std::function<void(TNetBase& base, TNetXi& table, std::uint32_t lus, std::uint32_t inseres)>;
-inline TNotificationPertes NotificationPertes;
+// Told, after a table is read, when some of its records were not kept (the
+// losses are kept with the base, PertesLecture, and reported by the opening:
+// none by default, which tests replace).
+struct TServices {
+  std::function<void(TNetBase& base, TNetXi& table, std::uint32_t lus, std::uint32_t inseres)>
+      NotificationPertes;
+};
+inline TServices Services;
 
 // The base of a number (nil when free or out of range); of the current number.
 TNetBase* Base(std::int32_t numero);

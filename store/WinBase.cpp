@@ -50,7 +50,7 @@ namespace {
 // The program's version record, stamped into the header of a new file.
 void RemplirEnteteParDefaut(std::span<std::uint8_t, NetBase::TailleEntete> entete) {
   TypeVersion v = Version::VersionProgramme;
-  if (Version::FournisseurVersion) Version::FournisseurVersion(v);
+  if (Version::Services.FournisseurVersion) Version::Services.FournisseurVersion(v);
   EcrireVersionEntete(entete, v);
 }
 

@@ -536,7 +536,7 @@ void SupprimerFichiersRemplaces(const std::string& nom) {
 // The running program's version, as its provider gives it.
 TypeVersion VersionDuProgramme() {
   TypeVersion v = Version::VersionProgramme;
-  if (Version::FournisseurVersion) Version::FournisseurVersion(v);
+  if (Version::Services.FournisseurVersion) Version::Services.FournisseurVersion(v);
   return v;
 }
 

@@ -48,7 +48,7 @@ struct Lycee {
                              ModulesParametres(), ModulesRessources(), ModulesCours(),
                              ModulesRelations(), ModulesControles(), ModulesApp(), ModulesMenu()}));
     Version::VersionBase = Version::Creer("ZEM", 12, 0, 9, 2);
-    Version::FournisseurVersion = &FournirVersion;
+    Version::Services.FournisseurVersion = &FournirVersion;
     WinBase::Services.DeclarerTables = &WinReseau::DeclarerTables;
     generateur::NouvelleBase(0);
     std::string erreur;
@@ -61,7 +61,7 @@ struct Lycee {
   ~Lycee() {
     WinAffichage::DefinirCompositionCourante(nullptr);
     generateur::LibererBase(0);
-    Version::FournisseurVersion = nullptr;
+    Version::Services.FournisseurVersion = nullptr;
     Modules::Finaliser();
   }
   void Selectionner(std::size_t n) {

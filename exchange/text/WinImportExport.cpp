@@ -1058,7 +1058,7 @@ std::array<std::uint8_t, TailleParametres> OctetsParametres(const TParametresImp
 
 bool EcrireParametres(std::ostream& flux) {
   const auto b = OctetsParametres(parametres);
-  return FIO::ProcEcrireBloc(flux, b.data(), static_cast<std::int32_t>(b.size()));
+  return FIO::Services.ProcEcrireBloc(flux, b.data(), static_cast<std::int32_t>(b.size()));
 }
 
 bool LireParametres(std::istream& flux) {
@@ -1082,7 +1082,7 @@ bool LireParametres(std::istream& flux) {
     return static_cast<bool>(flux);
   }
   std::array<std::uint8_t, TailleParametres> b{};
-  if (!FIO::ProcLireBloc(flux, b.data(), static_cast<std::int32_t>(d->Taille))) return false;
+  if (!FIO::Services.ProcLireBloc(flux, b.data(), static_cast<std::int32_t>(d->Taille))) return false;
   Decoder(*d, b.data(), parametres);
   Convertir(*d, parametres);
   return true;

@@ -91,7 +91,7 @@ void ModifierDureeCours(std::uint32_t cours, std::int32_t duree) {
     if (n.Duree != duree || n.Etat != c.Etat || n.Place != c.Place)
       Refuser("ListeCoursOperations_DureeImpossible");
   });
-  if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  UniteTable::SignalerBaseModifiee();
 }
 
 void ModifierFrequenceCours(std::uint32_t cours, std::uint8_t periode,
@@ -111,7 +111,7 @@ void ModifierFrequenceCours(std::uint32_t cours, std::uint8_t periode,
       if (!Xi::Modifier(C::Unite().Handle())) Refuser("ListeCoursOperations_DureeImpossible");
     }
   });
-  if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  UniteTable::SignalerBaseModifiee();
 }
 
 std::vector<std::uint32_t> SupprimerCours(const std::vector<std::uint32_t>& cours) {
@@ -137,7 +137,7 @@ std::vector<std::uint32_t> SupprimerCours(const std::vector<std::uint32_t>& cour
   } catch (const EZem&) {
     Refuser("ListeCoursOperations_SuppressionImpossible");
   }
-  if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  UniteTable::SignalerBaseModifiee();
   return retenus;
 }
 

@@ -1004,7 +1004,7 @@ void Reecrire() {
   NetBases::DebutModification(1, 1);
   if (Xi::Modifier(Unite().Handle())) {
     if (TNetXi* t = Unite().TableXi()) t->EcrireModification(1, Courant().Position);
-    if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+    UniteTable::SignalerBaseModifiee();
   }
   NetBases::FinModification(0);
 }
@@ -1533,7 +1533,7 @@ bool ModifierCalendrierCoursCourant(std::uint32_t calendrier) {
   if (ok) {
     // Whether the displayed period shows the family follows its calendar.
     WinAffDomaine::ActualiserVisibiliteCoursCourant();
-    if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+    UniteTable::SignalerBaseModifiee();
   }
   NetBases::FinModification(0);
   return ok;
@@ -1573,7 +1573,7 @@ bool ModifierPonderationCoursCourant(std::uint32_t ponderation,
     }
     return Unite().AllerA(cours);
   });
-  if (ok && UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  if (ok) UniteTable::SignalerBaseModifiee();
   NetBases::FinModification(0);
   return ok;
 }

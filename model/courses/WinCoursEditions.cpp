@@ -190,7 +190,7 @@ std::uint32_t DupliquerCoursSurSemaines(std::optional<std::int32_t> duree,
   AllerAuCours(copie);
   if (meme && s.Parente != CoursFils)
     ModifierAlternanceCoursCourant(AlternanceAutomatiqueCoursCourant());
-  if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  UniteTable::SignalerBaseModifiee();
   return copie;
 }
 

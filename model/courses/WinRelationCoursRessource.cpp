@@ -297,10 +297,7 @@ TDescriptionTable Description() {
       .Modificateur(ChampPonderation, &TLien::Ponderation)
       .Modificateur(ChampMatiere, &TLien::Matiere,
                     TOptionsModificateur{.Effet =
-                                             [] {
-                                               if (UniteTable::SignalerModificationExport)
-                                                 UniteTable::SignalerModificationExport(0);
-                                             }})
+                                             [] { UniteTable::SignalerModificationExport(0); }})
       .Modificateur(ChampNomGroupe, &TLien::NomGroupe, TOptionsModificateur{.Comparer = true})
       .Modificateur(ChampRessourceObligatoire, &TLien::RessourceObligatoire,
                     TOptionsModificateur{.Comparer = true});

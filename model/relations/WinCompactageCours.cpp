@@ -354,7 +354,7 @@ void EcrireCoursCourant() {
   if (Xi::Modifier(WinCours::Unite().Handle())) {
     if (TNetXi* t = WinCours::Unite().TableXi())
       t->EcrireModification(1, WinCours::Unite().Tampon()->Position);
-    if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+    UniteTable::SignalerBaseModifiee();
   }
   NetBases::FinModification(0);
 }

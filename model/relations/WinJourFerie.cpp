@@ -221,7 +221,7 @@ bool CreerJourFerie(TDateTime premier, TDateTime dernier) {
     j->DateFin = dernier;
     ok = InsererJourFerieCourant();
   }
-  if (ok && UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  if (ok) UniteTable::SignalerBaseModifiee();
   NetBases::FinModification(0);
   return ok;
 }

@@ -53,10 +53,7 @@ TDescriptionTable Description() {
       .Modificateur(ChampStatutMotif, &TMotifAbsence::StatutMotif,
                     {.ModifiableParDefaut = true,
                      .Effet =
-                         [] {
-                           if (UniteTable::SignalerModificationExport)
-                             UniteTable::SignalerModificationExport(1);
-                         }})
+                         [] { UniteTable::SignalerModificationExport(1); }})
       .Modificateur(ChampLibelle, &TMotifAbsence::Libelle);
   t.Disposition(TailleFichier)
       .Champ(&TMotifAbsence::Ident, 0)

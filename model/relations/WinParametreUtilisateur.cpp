@@ -53,7 +53,7 @@ void DefautSection(TSection s) {
 // The version this program writes into the file.
 TypeVersion VersionEcrite() {
   TypeVersion v = Version::VersionProgramme;
-  if (Version::FournisseurVersion) Version::FournisseurVersion(v);
+  if (Version::Services.FournisseurVersion) Version::Services.FournisseurVersion(v);
   return v;
 }
 
@@ -301,7 +301,7 @@ class TLecteur final : public TParcours {
     if (!ok_) return;
     // The block is read aside so that a failed read leaves the field as it was.
     std::vector<std::uint8_t> b(static_cast<std::size_t>(n));
-    if (FIO::ProcLireBloc(*flux_, b.data(), n))
+    if (FIO::Services.ProcLireBloc(*flux_, b.data(), n))
       std::memcpy(octets, b.data(), b.size());
     else
       Manque();
@@ -351,7 +351,7 @@ class TEcrivain final : public TParcours {
   explicit TEcrivain(std::ostream& flux) : flux_(flux) { version_ = VersionEcrite(); }
   bool Lecture() const override { return false; }
   void Bloc(std::uint8_t* octets, std::int32_t n) override {
-    if (ok_) ok_ = FIO::ProcEcrireBloc(flux_, octets, n);
+    if (ok_) ok_ = FIO::Services.ProcEcrireBloc(flux_, octets, n);
   }
   void Signature() override {
     std::uint8_t b[2];
@@ -534,12 +534,12 @@ bool EcrireParametresUtilisateur(std::ostream& flux) {
 bool LireElementsExtraits(std::istream& flux, std::string_view table) {
   if (Services.ExtraireTout) Services.ExtraireTout(table);
   std::uint8_t b[8];
-  if (!FIO::ProcLireBloc(flux, b, 4)) return false;
+  if (!FIO::Services.ProcLireBloc(flux, b, 4)) return false;
   const std::uint32_t nombre = OctetsFichier::Lire32(b);
   TUniteTable* u = UniteAvecExtraction(table);
   for (std::uint32_t i = 0; i < nombre; ++i) {
     // Each entry is a block: a file that ends early stops here.
-    if (!FIO::ProcLireBloc(flux, b, 8)) return false;
+    if (!FIO::Services.ProcLireBloc(flux, b, 8)) return false;
     if (!u || !u->AllerADIdent(OctetsFichier::Lire32(b))) continue;
     if (Services.Ignorer && Services.Ignorer(table)) continue;
     if (EstCours(table)) {
@@ -559,7 +559,7 @@ bool EcrireElementsExtraits(std::ostream& flux, std::string_view table) {
   TUniteTable* u = UniteAvecExtraction(table);
   std::uint8_t b[8] = {};
   OctetsFichier::Ecrire32(b, u ? u->Nombre() : 0);
-  if (!FIO::ProcEcrireBloc(flux, b, 4)) return false;
+  if (!FIO::Services.ProcEcrireBloc(flux, b, 4)) return false;
   if (!u) return true;
   const std::int32_t drapeau = u->Description().ChampExtraction;
   bool ok = true;
@@ -570,7 +570,7 @@ bool EcrireElementsExtraits(std::ostream& flux, std::string_view table) {
     OctetsFichier::Ecrire32(e, OctetsFichier::Lire32(a + 4));
     e[4] = a[drapeau];
     if (EstCours(table)) e[5] = static_cast<const TCours*>(u->Handle())->Familles;
-    ok = FIO::ProcEcrireBloc(flux, e, 8);
+    ok = FIO::Services.ProcEcrireBloc(flux, e, 8);
     return !ok;
   });
   return ok;

@@ -932,7 +932,7 @@ void Initialiser() {
   };
   WinFichier::Services.CopierEnteteDansParametres = [] {
     TypeVersion v = Version::VersionProgramme;
-    if (Version::FournisseurVersion) Version::FournisseurVersion(v);
+    if (Version::Services.FournisseurVersion) Version::Services.FournisseurVersion(v);
     InfosBaseCourante().Version = v;
   };
   WinBase::AjouterEtape(WinBase::TMomentBase::AvantInstantane, 0, "WinPreference",

@@ -69,7 +69,6 @@ std::string LibelleCivilitePresidentConseilCourant() {
 
 bool EstPresidentConseilUtilise() { return UtilisationsPresidentConseilCourant(3) != 0; }
 
-// A president of an old-format file's participants.
 std::uint32_t CreerPresidentAncien(const WinParticipantConseil::TParticipantAncien& p,
                                    bool homonyme) {
   TPresidentConseil& president = *Unite().Tampon();
@@ -85,11 +84,7 @@ void LecteurParticipantsAncienFormat(TFluxFichier& flux, std::uint32_t nombre, b
   WinParticipantConseil::LireParticipantsConseilAncienFormat(flux, nombre, nullptr, stocker);
 }
 
-void Initialiser() {
-  WinParticipantConseil::CreateursAncienFormat[WinParticipantConseil::GenrePresident] =
-      &CreerPresidentAncien;
-  Unite().Reinitialiser();
-}
+void Initialiser() { Unite().Reinitialiser(); }
 
 void Finaliser() { Unite().LibererStocks(); }
 

@@ -23,6 +23,9 @@
 namespace zem {
 
 class TFluxFichier;
+namespace WinParticipantConseil {
+struct TParticipantAncien;
+}
 
 struct TPresidentConseil {
   std::int32_t Position;
@@ -61,6 +64,11 @@ bool EstPresidentConseilUtilise();
 // The old-format files keep the presidents among the council participants:
 // the participants' reader reads the section and makes the presidents.
 void LecteurParticipantsAncienFormat(TFluxFichier& flux, std::uint32_t nombre, bool stocker);
+// A president of an old-format file's participants: the record inserted,
+// or, when that fails and `homonyme` is set, the record of the same name
+// made current; its number, 0 for none.
+std::uint32_t CreerPresidentAncien(const WinParticipantConseil::TParticipantAncien& p,
+                                   bool homonyme);
 
 void Initialiser();
 void Finaliser();

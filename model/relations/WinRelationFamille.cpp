@@ -223,7 +223,7 @@ bool CreerRelationFamille(std::uint32_t sousFamille, std::uint32_t element) {
     ok = Xi::Modifier(h);
     if (ok) {
       if (TNetXi* x = Unite().TableXi()) x->EcrireModification(1, Unite().Tampon()->Position);
-      if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+      UniteTable::SignalerBaseModifiee();
     } else if (const std::uint32_t n = Xi::NumeroCourant(h)) {
       Xi::AllerA(h, n);
     }

@@ -317,7 +317,7 @@ TUniteTable& UniteBruteDe(std::size_t i) {
 // its parameters.
 void EstampillerVersion() {
   TypeVersion v = Version::VersionProgramme;
-  if (Version::FournisseurVersion) Version::FournisseurVersion(v);
+  if (Version::Services.FournisseurVersion) Version::Services.FournisseurVersion(v);
   Version::VersionBase = v;
   WinPreference::InfosBaseCourante().Version = v;
 }

@@ -71,7 +71,7 @@ bool ProfesseurValide(std::uint32_t numero) {
 // After a change of an absence: the automatic export of the absences told,
 // the courses it covers dated.
 void Signaler() {
-  if (UniteTable::SignalerModificationExport) UniteTable::SignalerModificationExport(1);
+  UniteTable::SignalerModificationExport(1);
 }
 
 void EffetsChangement() {

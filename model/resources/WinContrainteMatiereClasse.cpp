@@ -366,7 +366,7 @@ void AppliquerContraintesGeneralesALaClasse(std::uint32_t classe) {
     CreerContrainteMatiereClasse(classe, r.Matiere1, r.Matiere2, Genre(r), r.MaxHeures, true, true);
     return false;
   });
-  if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  UniteTable::SignalerBaseModifiee();
 }
 
 void SupprimerContraintesDePaire(std::uint32_t matiere1, std::uint32_t matiere2) {

@@ -9,6 +9,7 @@
 #include "framework/Traduction.h"
 #include "framework/Version.h"
 #include "model/WinTranslation.h"
+#include "model/relations/WinPresidentConseil.h"
 #include "model/resources/TablesBrutes.h"
 #include "model/resources/WinAutreParticipantConseil.h"
 #include "model/resources/WinCivilite.h"
@@ -286,8 +287,8 @@ void LireParticipantsConseilAncienFormat(TFluxFichier& flux, std::uint32_t nombr
     std::uint32_t numero = 0;
     if (genre == GenreAutre) {
       numero = CreerAutreAncien(p, homonyme);
-    } else if (CreateursAncienFormat[genre]) {
-      numero = CreateursAncienFormat[genre](p, homonyme);
+    } else if (genre == GenrePresident) {
+      numero = WinPresidentConseil::CreerPresidentAncien(p, homonyme);
     } else {
       throw EReadZemError(Traduction::TraduireFormat("WinParticipantConseil/GenreAncien",
                                                      std::string(Genres[genre].Nom)));
@@ -305,12 +306,10 @@ void LireParticipantsConseilAncienFormat(TFluxFichier& flux, std::uint32_t nombr
 void Initialiser() {
   Traduction::AjouterTextes(TextesParticipantConseil);
   Indisponibilites = {};
-  CreateursAncienFormat = {};
 }
 
 void Finaliser() {
   Indisponibilites = {};
-  CreateursAncienFormat = {};
 }
 
 }  // namespace zem::WinParticipantConseil

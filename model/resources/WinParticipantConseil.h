@@ -116,17 +116,14 @@ struct TParticipantAncien {
   std::uint32_t Classe = 0;  // as read
   std::uint32_t Eleve = 0;
 };
-// A genre's making of a participant from an old record: the record inserted,
-// or, when that fails and `homonyme` is set, the record of the same name
-// made current; its number, 0 for none. Given by the genre's unit (the
-// presidents, students and parents); the other participants' is this unit's.
-using TCreateurAncien = std::function<std::uint32_t(const TParticipantAncien&, bool homonyme)>;
-inline std::array<TCreateurAncien, 4> CreateursAncienFormat;
 // Reads the section (each record kept when `stocker` is set): the record of
 // the new genre made, its place (from 1) recorded as its correspondence in
 // the genre's table, the read checked; the new genres appended to `genres`
-// when given (presidents are not). A record of a genre whose unit gives no
-// maker stops the reading with its message.
+// when given (presidents are not). Each genre's record is made by its
+// table (the presidents' and the other participants' for now): the record
+// inserted, or, when that fails and `homonyme` is set, the record of the
+// same name made current. A record of a genre no table makes yet (a student,
+// a parent) stops the reading with its message.
 void LireParticipantsConseilAncienFormat(TFluxFichier& flux, std::uint32_t nombre,
                                          std::vector<std::uint8_t>* genres, bool stocker);
 

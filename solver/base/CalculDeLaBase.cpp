@@ -188,7 +188,7 @@ void TCalculDeLaBase::Ecrire(TJournalCalcul& journal) {
            ModeleDeLaBase::EcrirePlacements(Modele_, Resolution_->RaisonEchec, Calcul_->Extrait) &&
            ViolationsDeLaBase::EcrireViolations(*Violations_);
   if (Ecrit_) {
-    if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+    UniteTable::SignalerBaseModifiee();
     // The tables now hold the model: the base is the model's again.
     Compteur_ = NetBase::Modification(NetBase::BaseCourante);
     Calcul_->CompterPlacements(false);

@@ -35,7 +35,7 @@ void TJournalCalcul::Annuler() {
     for (std::size_t n = 1; n <= c.Autres.size(); ++n) c.Unite->FixerCompteur(n, c.Autres[n - 1]);
   }
   // The file holds what a save wrote since: the base no longer is its file.
-  if (Enregistre_ && UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  if (Enregistre_) UniteTable::SignalerBaseModifiee();
   Enregistre_ = false;
 }
 

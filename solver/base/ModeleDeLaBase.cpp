@@ -742,7 +742,7 @@ bool EcrireValeursTri(const TModelePlacement& m, std::span<const std::int32_t> c
 
 bool EnregistrerEnCours(const TModelePlacement& m, std::span<const std::uint8_t> genres) {
   if (!EcrirePlacements(m, genres)) return false;
-  if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  UniteTable::SignalerBaseModifiee();
   // A base never saved has no file to save into: the user saves it once the
   // run is over.
   if (NetBases::FichierCourant.empty() ||

@@ -78,7 +78,7 @@ void TOptimisationDeLaBase::Lancer(const TReglesAmelioration& regles, bool metho
     if (!Ecrit_) journal.Annuler();
   }
   if (Ecrit_) {
-    if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+    UniteTable::SignalerBaseModifiee();
   } else {
     // The model no longer matches the tables, which were left as they were
     // before the run (the base marked modified when a periodic save wrote

@@ -342,7 +342,7 @@ bool TPlaceEnCoups::Terminer() {
     journal.Annuler();
     return false;
   }
-  if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  UniteTable::SignalerBaseModifiee();
   return true;
 }
 

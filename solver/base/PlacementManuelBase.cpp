@@ -292,7 +292,7 @@ void TPlacementManuel::Abandonner() { E_->Calcul->Placement().RevenirA(E_->Depar
 
 bool TPlacementManuel::Ecrire() {
   if (!ModeleDeLaBase::EcrirePlacements(E_->Modele)) return false;
-  if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  UniteTable::SignalerBaseModifiee();
   return true;
 }
 

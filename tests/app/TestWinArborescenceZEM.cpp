@@ -281,7 +281,7 @@ TEST_F(Affichages, ARefusedOrUnreachableDisplayLeavesTheCurrentOne) {
   ASSERT_TRUE(g_.AfficherAffichage(liste, 0));
   j_.Prendre();
   int questions = 0;
-  TGroupeDeTravailRencontre::GestionRencontresPossible = [&] {
+  WinArborescenceZEM::Services.GestionRencontresPossible = [&] {
     ++questions;
     return false;
   };
@@ -292,7 +292,7 @@ TEST_F(Affichages, ARefusedOrUnreachableDisplayLeavesTheCurrentOne) {
   EXPECT_TRUE(j_.Prendre().empty());
   EXPECT_EQ(g_.AffichageCourant(), &liste);
   EXPECT_EQ(WinAffichage::GroupeDeTravailCourant, NumeroGroupe::Donnee);
-  TGroupeDeTravailRencontre::GestionRencontresPossible = [] { return true; };
+  WinArborescenceZEM::Services.GestionRencontresPossible = [] { return true; };
   EXPECT_TRUE(g_.AfficherAffichage(Affichage(g_, "RENC", "PROF", "ZEM"), 0));
   EXPECT_EQ(WinAffichage::GroupeDeTravailCourant, NumeroGroupe::Rencontre);
 }
@@ -327,7 +327,7 @@ TEST_F(Affichages, MergeActionsAreMadeForTheDisplaysThatOfferThem) {
     void Lancer() override {}
   };
   std::vector<std::string> faites;
-  WinArborescenceZEM::CreerActionPublipostage = [&](TAffichageZEM& a, bool sms) {
+  WinArborescenceZEM::Services.CreerActionPublipostage = [&](TAffichageZEM& a, bool sms) {
     faites.push_back(a.Chemin() + (sms ? " SMS" : " courrier"));
     return std::make_unique<Action>(sms);
   };

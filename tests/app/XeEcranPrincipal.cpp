@@ -365,7 +365,7 @@ TEST_F(EcranPrincipal, TheTablesMarkTheChangesForTheAutomaticExportOnTheApplicat
   tests::ApplicationEcrans();
   Demarrer();
   TApplicationZem* a = TApplicationZem::Instance();
-  ASSERT_TRUE(UniteTable::SignalerModificationExport);
+  ASSERT_TRUE(UniteTable::Services.SignalerModificationExport);
   UniteTable::SignalerModificationExport(1);
   EXPECT_FALSE(a->ModificationExport(0));
   EXPECT_TRUE(a->ModificationExport(1));

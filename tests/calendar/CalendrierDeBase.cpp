@@ -44,7 +44,7 @@ TypeDomaineHebdomadaire UneSurDeux(int a, int b, std::initializer_list<int> sauf
 void SurBaseCalendrier::SetUp() {
   reponses_.ReponseParDefaut(mrOk);
   Version::VersionBase = Version::Creer("ZEM", 12, 0, 9, 2);
-  Version::FournisseurVersion = &FournirVersionCalendrier;
+  Version::Services.FournisseurVersion = &FournirVersionCalendrier;
   WinBase::Services.DeclarerTables = &WinReseau::DeclarerTables;
   matiere_ = 0;
   generateur::NouvelleBase(0);
@@ -56,7 +56,7 @@ void SurBaseCalendrier::TearDown() {
   NetBase::BaseCourante = 0;
   WinBase::Services.DeclarerTables = nullptr;
   Version::VersionBase = TypeVersion{};
-  Version::FournisseurVersion = nullptr;
+  Version::Services.FournisseurVersion = nullptr;
 }
 
 std::uint32_t SurBaseCalendrier::Calendrier(std::uint32_t rang, const std::string& nom) {

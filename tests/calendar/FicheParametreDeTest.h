@@ -35,7 +35,7 @@ class XeFicParametre : public ::testing::Test {
   void SetUp() override {
     reponses_.ReponseParDefaut(mrOk);
     Version::VersionBase = Version::Creer("ZEM", 12, 0, 9, 2);
-    Version::FournisseurVersion = &FournirVersionParametres;
+    Version::Services.FournisseurVersion = &FournirVersionParametres;
     WinBase::Services.DeclarerTables = &WinReseau::DeclarerTables;
     generateur::NouvelleBase(0);
     WinDomaine::CalculerSemainesDeLAnnee();
@@ -47,7 +47,7 @@ class XeFicParametre : public ::testing::Test {
     NetBase::BaseCourante = 0;
     WinBase::Services.DeclarerTables = nullptr;
     Version::VersionBase = TypeVersion{};
-    Version::FournisseurVersion = nullptr;
+    Version::Services.FournisseurVersion = nullptr;
   }
   TypeInfosBase& Infos() { return WinPreference::InfosBaseCourante(); }
   template <class P>

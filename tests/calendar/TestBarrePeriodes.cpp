@@ -22,8 +22,8 @@ class BarrePeriodes_ : public SurBaseCalendrier {
  protected:
   void SetUp() override {
     SurBaseCalendrier::SetUp();
-    ancien_ = UniteTable::SignalerBaseModifiee;
-    UniteTable::SignalerBaseModifiee = [this] { ++modifications_; };
+    ancien_ = UniteTable::Services.SignalerBaseModifiee;
+    UniteTable::Services.SignalerBaseModifiee = [this] { ++modifications_; };
     trimestres_ = Calendrier(1, "Trimestres");
     t1_ = Periode(trimestres_, "T1", Suites({{1, 13}}));
     t2_ = Periode(trimestres_, "T2", Suites({{14, 26}}));
@@ -36,7 +36,7 @@ class BarrePeriodes_ : public SurBaseCalendrier {
     modifications_ = 0;
   }
   void TearDown() override {
-    UniteTable::SignalerBaseModifiee = ancien_;
+    UniteTable::Services.SignalerBaseModifiee = ancien_;
     SurBaseCalendrier::TearDown();
   }
   std::uint32_t trimestres_ = 0, semestres_ = 0, t1_ = 0, t2_ = 0, t3_ = 0, s1_ = 0, s2_ = 0;

@@ -25,11 +25,11 @@ void FournirVersion(TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); }
 
 VersionDeTest::VersionDeTest() {
   Version::VersionBase = Version::Creer("ZEM", 12, 0, 9, 2);
-  Version::FournisseurVersion = &FournirVersion;
+  Version::Services.FournisseurVersion = &FournirVersion;
 }
 
 VersionDeTest::~VersionDeTest() {
-  Version::FournisseurVersion = nullptr;
+  Version::Services.FournisseurVersion = nullptr;
   Version::VersionBase = TypeVersion{};
 }
 

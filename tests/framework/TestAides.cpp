@@ -203,8 +203,8 @@ TEST(FIO, Blocks) {
 
   // Through the process-wide routines.
   std::stringstream autre;
-  EXPECT_TRUE(FIO::ProcEcrireBloc(autre, bloc, 6));
-  EXPECT_TRUE(FIO::ProcLireBloc(autre, lu, 6));
+  EXPECT_TRUE(FIO::Services.ProcEcrireBloc(autre, bloc, 6));
+  EXPECT_TRUE(FIO::Services.ProcLireBloc(autre, lu, 6));
 }
 
 TEST(FIO, CorruptBlockLengthsNeverMoveBackNorReadPastTheEnd) {

@@ -28,14 +28,14 @@ void FournirVersion(TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); }
 }  // namespace
 
 TTablesDeclarees::TTablesDeclarees()
-    : declarer_(WinBase::Services.DeclarerTables), fournisseur_(Version::FournisseurVersion) {
+    : declarer_(WinBase::Services.DeclarerTables), fournisseur_(Version::Services.FournisseurVersion) {
   WinBase::Services.DeclarerTables = &WinReseau::DeclarerTables;
-  Version::FournisseurVersion = &FournirVersion;
+  Version::Services.FournisseurVersion = &FournirVersion;
 }
 
 TTablesDeclarees::~TTablesDeclarees() {
   WinBase::Services.DeclarerTables = declarer_;
-  Version::FournisseurVersion = fournisseur_;
+  Version::Services.FournisseurVersion = fournisseur_;
 }
 
 TProgrammeDeBase::TProgrammeDeBase(std::vector<Modules::TModule> autres) {
@@ -43,12 +43,12 @@ TProgrammeDeBase::TProgrammeDeBase(std::vector<Modules::TModule> autres) {
       {ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(), ModulesParametres(),
        ModulesRessources(), ModulesCours(), ModulesRelations(), std::move(autres)}));
   Version::VersionBase = Version::Creer("ZEM", 12, 0, 9, 2);
-  Version::FournisseurVersion = &FournirVersion;
+  Version::Services.FournisseurVersion = &FournirVersion;
   WinBase::Services.DeclarerTables = &WinReseau::DeclarerTables;
 }
 
 TProgrammeDeBase::~TProgrammeDeBase() {
-  Version::FournisseurVersion = nullptr;
+  Version::Services.FournisseurVersion = nullptr;
   for (std::int32_t b = 0; b < NetBase::NombreBases; ++b) Liberer(b);
   NetBase::BaseCourante = 0;
   Modules::Finaliser();

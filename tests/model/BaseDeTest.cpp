@@ -33,7 +33,7 @@ BasesDeTest::BasesDeTest(bool avecPersonnes) {
     html_[i] = WinPreference::FichierHTML(b);
   }
   VersionDuProgramme = Version::Creer("ZEM", 12, 0, 9, 2);
-  Version::FournisseurVersion = &FournirVersion;
+  Version::Services.FournisseurVersion = &FournirVersion;
   Version::VersionBase = VersionDuProgramme;
   if (avecPersonnes)
     WinBase::Services.DeclarerTables = [] {
@@ -56,7 +56,7 @@ BasesDeTest::~BasesDeTest() {
   }
   NetBase::BaseCourante = 0;
   WinBase::Services.DeclarerTables = &WinReseau::DeclarerTables;
-  Version::FournisseurVersion = nullptr;
+  Version::Services.FournisseurVersion = nullptr;
   Version::VersionBase = TypeVersion{};
   NetBases::LectureEnCours = true;
 }
@@ -80,14 +80,14 @@ void BasesDeTest::Liberer(std::int32_t base) { generateur::LibererBase(base); }
 void BasesDeTest::VersionEcrite(const TypeVersion& version) { VersionDuProgramme = version; }
 
 CommandesDesModifications::CommandesDesModifications()
-    : precedent_(UniteTable::SignalerBaseModifiee) {
-  UniteTable::SignalerBaseModifiee = [this] {
+    : precedent_(UniteTable::Services.SignalerBaseModifiee) {
+  UniteTable::Services.SignalerBaseModifiee = [this] {
     codes_.push_back(WinTraitement::CommandeCourante());
   };
 }
 
 CommandesDesModifications::~CommandesDesModifications() {
-  UniteTable::SignalerBaseModifiee = precedent_;
+  UniteTable::Services.SignalerBaseModifiee = precedent_;
 }
 
 std::vector<std::uint32_t> CommandesDesModifications::Prendre() {

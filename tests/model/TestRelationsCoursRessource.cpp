@@ -41,7 +41,7 @@ class LiensDesCours : public EcoleAvecCours {
   void SetUp() override {
     EcoleAvecCours::SetUp();
     ecritures_ = 0;
-    UniteTable::SignalerBaseModifiee = [this] { ++ecritures_; };
+    UniteTable::Services.SignalerBaseModifiee = [this] { ++ecritures_; };
   }
   static TRelationCoursRessource Lien(std::uint32_t numero) {
     return CopieArticle(L::Unite(), numero);
@@ -124,7 +124,7 @@ TEST_F(LiensDesCours, SettersCheckTheirValueAndWriteOnlyWhatTheySay) {
   const std::uint32_t defaut = WinAlternance::NumeroAlternanceParDefaut();
   const std::uint32_t matiere = WinMatiere::NumeroMatiereParDefaut();
   int exports = 0;
-  TGarde<std::function<void(int)>> garde(UniteTable::SignalerModificationExport, [&](int genre) {
+  TGarde<std::function<void(int)>> garde(UniteTable::Services.SignalerModificationExport, [&](int genre) {
     EXPECT_EQ(genre, 0);
     ++exports;
   });

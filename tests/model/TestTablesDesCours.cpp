@@ -200,7 +200,7 @@ TEST_F(TablesDesCours, ANewBaseHoldsTheTenDefaultReasons) {
 
 TEST_F(TablesDesCours, ADefaultReasonKeepsItsNameButChangesItsColourAndKind) {
   int exports = 0;
-  UniteTable::SignalerModificationExport = [&](int genre) { exports += genre == 1; };
+  UniteTable::Services.SignalerModificationExport = [&](int genre) { exports += genre == 1; };
   ASSERT_TRUE(WinMotifAbsence::AllerAuMotifAbsence(1));
   EXPECT_TRUE(WinMotifAbsence::EstMotifAbsenceParDefaut());
   EXPECT_FALSE(WinMotifAbsence::ModifierLibelleMotifAbsenceCourant("Autre"));
@@ -208,7 +208,7 @@ TEST_F(TablesDesCours, ADefaultReasonKeepsItsNameButChangesItsColourAndKind) {
   EXPECT_TRUE(WinMotifAbsence::ModifierStatutMotifAbsenceCourant(WinMotifAbsence::Administratif));
   EXPECT_EQ(exports, 1);
   EXPECT_EQ(WinTraitement::Commandes().size(), 0u);
-  UniteTable::SignalerModificationExport = nullptr;
+  UniteTable::Services.SignalerModificationExport = nullptr;
   // Another case is no default name, and cannot be created beside it.
   const std::string maladie = WinMotifAbsence::NomParDefaut(1);
   std::string majuscules = maladie;

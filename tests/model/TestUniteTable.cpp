@@ -36,8 +36,8 @@ using Personnes::Unite;
 class CadreDesTables : public ::testing::Test {
  protected:
   void SetUp() override {
-    signalPrecedent_ = UniteTable::SignalerBaseModifiee;
-    UniteTable::SignalerBaseModifiee = [this] { ++modifications_; };
+    signalPrecedent_ = UniteTable::Services.SignalerBaseModifiee;
+    UniteTable::Services.SignalerBaseModifiee = [this] { ++modifications_; };
     base_ = &bases_.Nouvelle();
     m_ = WinCivilite::NumeroCiviliteDIdent(2);
     mme_ = WinCivilite::NumeroCiviliteDIdent(4);
@@ -48,7 +48,7 @@ class CadreDesTables : public ::testing::Test {
   }
   void TearDown() override {
     // Give the program's own signal back to the tests that follow.
-    UniteTable::SignalerBaseModifiee = signalPrecedent_;
+    UniteTable::Services.SignalerBaseModifiee = signalPrecedent_;
     EXPECT_TRUE(WinTraitement::Commandes().empty());
   }
 
@@ -193,7 +193,7 @@ TEST_P(Changements, AreMadeOrRefusedUnderTheirCommand) {
   ASSERT_NE(parDefaut, 0u);
   // A change made marks the base modified under its command.
   std::uint32_t vue = 0;
-  UniteTable::SignalerBaseModifiee = [&] {
+  UniteTable::Services.SignalerBaseModifiee = [&] {
     ++modifications_;
     vue = WinTraitement::CommandeCourante();
   };
@@ -272,7 +272,7 @@ TEST_F(CadreDesTables, ListsKeepWhatCouldNotBeDone) {
   const std::uint32_t a = Personnes::Creer("A", m_), b = Personnes::Creer("B", m_);
   for (std::uint32_t n : {a, 0u, b}) Traces::AjouterEnFin(n, ages);
   std::vector<std::uint32_t> codes;
-  UniteTable::SignalerBaseModifiee = [&] { codes = WinTraitement::Commandes(); };
+  UniteTable::Services.SignalerBaseModifiee = [&] { codes = WinTraitement::Commandes(); };
   EXPECT_TRUE(Personnes::ModifierAgePersonnes(ages, 12));
   EXPECT_EQ(codes, (std::vector<std::uint32_t>{0x807E0209, 0x807E0208}));
   ASSERT_EQ(ages.Nombre, 1u);
@@ -344,7 +344,7 @@ TEST_F(CadreDesTables, ADeletionRunsTheStepsTheReferringTablesDeclaredInItsOrder
   const std::uint32_t lienCivilite = Liens::Creer(1, martin_);
   const std::uint32_t lienDupont = Liens::Creer(0, dupont_);
   std::vector<std::uint32_t> commandes;
-  UniteTable::SignalerBaseModifiee = [&] {
+  UniteTable::Services.SignalerBaseModifiee = [&] {
     commandes.push_back(WinTraitement::CommandeCourante());
   };
   ASSERT_TRUE(Personnes::SupprimerPersonne(martin_, false));

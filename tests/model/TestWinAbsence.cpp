@@ -244,7 +244,7 @@ TEST_F(Absences, CreationAndSettersRefuseWhatIsNoRecord) {
 
 TEST_F(Absences, EveryChangeIsToldToTheExportAndResetsTheFollowUpOfLetters) {
   std::vector<int> exports;
-  const TGarde<std::function<void(int)>> garde(UniteTable::SignalerModificationExport,
+  const TGarde<std::function<void(int)>> garde(UniteTable::Services.SignalerModificationExport,
                                                [&](int genre) { exports.push_back(genre); });
   CommandesDesModifications commandes;
   const std::uint32_t n = Creer(0, 9);
@@ -451,7 +451,7 @@ TEST_F(Absences, AnAbsenceOverThreeWeeksIsWalkedInThreePiecesAndPutBack) {
   const TAbsence avant = ArticleAbsence(n);
   // Walking changes nothing: no change is told to the export.
   std::vector<int> exports;
-  const TGarde<std::function<void(int)>> garde(UniteTable::SignalerModificationExport,
+  const TGarde<std::function<void(int)>> garde(UniteTable::Services.SignalerModificationExport,
                                                [&](int genre) { exports.push_back(genre); });
   std::vector<std::pair<std::int32_t, std::int32_t>> morceaux;
   EXPECT_TRUE(A::ParcourirAbsencesDuProfesseurParSemaine(dupont_, [&] {

@@ -813,13 +813,13 @@ class FichierDeBase : public Parametres {
  protected:
   void TearDown() override {
     NetBase::Bases[7].reset();
-    Version::FournisseurVersion = nullptr;
+    Version::Services.FournisseurVersion = nullptr;
     Parametres::TearDown();
   }
 };
 
 TEST_F(FichierDeBase, SavedAndReadWithTheBase) {
-  Version::FournisseurVersion = [](TypeVersion& v) { v = V(12, 0, 9, 2); };
+  Version::Services.FournisseurVersion = [](TypeVersion& v) { v = V(12, 0, 9, 2); };
   NetBase::BaseCourante = 7;
   WinBase::CreerNetBase();
   PoserReference(7);

@@ -119,12 +119,12 @@ TEST_F(Transfert, AFailureHalfWayGivesTheBaseBackAsItWas) {
   const auto matieres = Contenu(WinMatiereGEP::Unite());
   reponses_.Repondre(mrYes);
   int changements = 0;
-  const auto precedent = UniteTable::SignalerBaseModifiee;
-  UniteTable::SignalerBaseModifiee = [&] {
+  const auto precedent = UniteTable::Services.SignalerBaseModifiee;
+  UniteTable::Services.SignalerBaseModifiee = [&] {
     if (++changements == 4) throw std::runtime_error("panne");
   };
   EXPECT_THROW(Tr::TransfererEtablissement(principal_, {second_}), std::runtime_error);
-  UniteTable::SignalerBaseModifiee = precedent;
+  UniteTable::Services.SignalerBaseModifiee = precedent;
   EXPECT_GE(changements, 4);
   EXPECT_EQ(Et::NombreDEtablissements(), 2u);
   EXPECT_EQ(Contenu(WinDivisionGEP::Unite()), divisions);

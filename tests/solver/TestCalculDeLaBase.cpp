@@ -30,13 +30,13 @@ class CalculDeLaBaseTest : public ::testing::Test {
   void SetUp() override {
     tests::PreparerCollegeAPlacer(base_, 40);
     ASSERT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
-    signaler_ = UniteTable::SignalerBaseModifiee;
-    UniteTable::SignalerBaseModifiee = [this] { ++modifications_; };
+    signaler_ = UniteTable::Services.SignalerBaseModifiee;
+    UniteTable::Services.SignalerBaseModifiee = [this] { ++modifications_; };
     SemainesEvaluees::Calculer();
     parametres_ = SemainesEvaluees::DeLaBase();
   }
   void TearDown() override {
-    UniteTable::SignalerBaseModifiee = signaler_;
+    UniteTable::Services.SignalerBaseModifiee = signaler_;
     generateur::LibererCollege();
   }
   // The course of that number given a state and an extraction in the tables.
@@ -62,7 +62,7 @@ class CalculDeLaBaseTest : public ::testing::Test {
   TParametresEvaluation parametres_;
   THoteMoteur hote_;
   int modifications_ = 0;
-  decltype(UniteTable::SignalerBaseModifiee) signaler_;
+  decltype(UniteTable::Services.SignalerBaseModifiee) signaler_;
 };
 
 TEST_F(CalculDeLaBaseTest, TheExtractedCoursesArePlacedAndTheTablesTakeThem) {

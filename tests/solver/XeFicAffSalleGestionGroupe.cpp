@@ -27,7 +27,7 @@
 #include "model/relations/WinRelationSalles.h"
 #include "model/resources/WinSalle.h"
 #include "solver/base/WinAffSalleGestionGroupe.h"
-#include "solver/control/windows/FicAffSalleGestionGroupe.h"
+#include "solver/control/affichages/FicAffSalleGestionGroupe.h"
 #include "solver/modele/Semaines.h"
 #include "store/Traces.h"
 #include "store/Xi.h"

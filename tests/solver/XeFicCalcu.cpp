@@ -283,9 +283,9 @@ TEST_F(FicheCalcul, TheResolutionPassAsksWhatToStopAndBoundsItsTime) {
 
   // The gauge shows after two seconds and ends the pass after five minutes,
   // unless the count is about to wrap.
-  const auto tics = FicCalcu::Tics;
+  const auto tics = FicCalcu::Services.Tics;
   std::int32_t maintenant = 1000;
-  FicCalcu::Tics = [&] { return maintenant; };
+  FicCalcu::Services.Tics = [&] { return maintenant; };
   f.PasseResoluteur(true);
   maintenant += 1999;
   EXPECT_FALSE(f.TempsResolutionEcoule());
@@ -302,7 +302,7 @@ TEST_F(FicheCalcul, TheResolutionPassAsksWhatToStopAndBoundsItsTime) {
   maintenant = std::numeric_limits<std::int32_t>::max();
   EXPECT_FALSE(f.TempsResolutionEcoule());
   f.PasseResoluteur(false);
-  FicCalcu::Tics = tics;
+  FicCalcu::Services.Tics = tics;
 }
 
 TEST_F(FicheCalcul, TheResolutionOptionGoesThroughTheResolutionPassAtEachFailure) {

@@ -10,7 +10,7 @@
 #include "solver/base/ListeModulesCalcul.h"
 #include "solver/coherence/ListeModules.h"
 #include "solver/coherence/windows/ListeModulesEcrans.h"
-#include "solver/control/windows/ListeModulesAffichages.h"
+#include "solver/control/affichages/ListeModulesAffichages.h"
 #include "solver/control/windows/ListeModulesEcrans.h"
 #include "solver/placement/poids/ListeModulesEcrans.h"
 #include "solver/placement/windows/ListeModulesEcrans.h"

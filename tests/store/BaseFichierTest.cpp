@@ -37,7 +37,7 @@ void BaseFichierTest::SetUp() {
   MultiFichier::FichiersZEM().Vider();
   Registre::DefinirFichierReglages(reglages_.fichier("registre.ini"));
   Registre::Initialiser([](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); });
-  Version::FournisseurVersion = nullptr;
+  Version::Services.FournisseurVersion = nullptr;
   Version::VersionProgramme = Version::Creer("ZEM", 12, 0, 9, 2);
   WinBase::Services.DeclarerTables = [] {
     WinBase::CreerNetBase();

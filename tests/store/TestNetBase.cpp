@@ -49,11 +49,11 @@ class BaseFichier : public ::testing::Test {
   void SetUp() override {
     Utilisateur::SuperviseurConnecte = 0;
     NetBases::CreationNouvelleBase = false;
-    NetBase::NotificationPertes = nullptr;
+    NetBase::Services.NotificationPertes = nullptr;
     Installer(NouvelleBaseTest());
   }
   void TearDown() override {
-    NetBase::NotificationPertes = nullptr;
+    NetBase::Services.NotificationPertes = nullptr;
     LibererBasesTest();
   }
 
@@ -311,7 +311,7 @@ TEST_F(BaseFichier, RefusedRecordsAreCountedAndReported) {
   Ecrire32(o, 876 + 25, 9);
   EcrireOctets(Fichier("B.ZEM"), o);
   std::vector<std::string> notifications;
-  NetBase::NotificationPertes = [&](TNetBase&, TNetXi& t, std::uint32_t lus,
+  NetBase::Services.NotificationPertes = [&](TNetBase&, TNetXi& t, std::uint32_t lus,
                                     std::uint32_t inseres) {
     notifications.push_back(t.Nom() + " " + std::to_string(lus) + " " + std::to_string(inseres));
   };

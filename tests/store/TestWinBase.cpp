@@ -38,7 +38,7 @@ class HooksDeBase : public ::testing::Test {
     WinBase::Services.ModeModification = nullptr;
     WinBase::Services.EcrireInfosBase = nullptr;
     WinOuverture::Services.ParametresGrille = nullptr;
-    Version::FournisseurVersion = nullptr;
+    Version::Services.FournisseurVersion = nullptr;
     for (std::int32_t b : {0, 1}) {
       NetBase::BaseCourante = b;
       WinBase::DetruireTablesBase();
@@ -79,7 +79,7 @@ TEST_F(HooksDeBase, TheBaseIsCreatedOnceWithTheProgramsHooks) {
 }
 
 TEST_F(HooksDeBase, NewFilesCarryTheProgramsVersionAndParameterBlock) {
-  Version::FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
+  Version::Services.FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
   WinBase::Services.EcrireInfosBase = [](TFluxFichier& flux, std::int32_t limite) {
     EXPECT_EQ(limite, 2147483647);
     flux.Ecrire("INFO", 4);

@@ -245,7 +245,7 @@ void AppliquerAuCours(std::uint32_t cours, const std::function<void()>& changer)
     throw;
   }
   WinGrill::ActualiserCoursDansGrilles(cours, true);
-  if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  UniteTable::SignalerBaseModifiee();
 }
 
 // The course of the grid's current block (0 when the block holds none).

@@ -169,7 +169,7 @@ void ReinitialiserCouleursParSite() { CouleursParSite = {}; }
 
 bool LireSection(std::istream& flux) {
   std::uint8_t octets[TailleSection];
-  if (!FIO::ProcLireBloc(flux, octets, static_cast<std::int32_t>(TailleSection))) {
+  if (!FIO::Services.ProcLireBloc(flux, octets, static_cast<std::int32_t>(TailleSection))) {
     ChoixParDefaut();
     return false;
   }
@@ -197,7 +197,7 @@ bool EcrireSection(std::ostream& flux) {
     }
     Xi::RestaurerPosition(Choix);
   }
-  return FIO::ProcEcrireBloc(flux, octets, static_cast<std::int32_t>(TailleSection));
+  return FIO::Services.ProcEcrireBloc(flux, octets, static_cast<std::int32_t>(TailleSection));
 }
 
 void Initialiser() {

@@ -1290,12 +1290,12 @@ bool EcrireTableColonnes(std::ostream* flux) {
   OctetsFichier::Ecrire32(n, table ? table->Nombre() : 0);
   // A write that fails ends the section: a file written short is never
   // taken for a whole one.
-  if (!FIO::ProcEcrireBloc(*flux, n, 4)) return false;
+  if (!FIO::Services.ProcEcrireBloc(*flux, n, 4)) return false;
   if (!table) return true;
   std::uint8_t o[TailleColonne];
   for (const std::uint32_t numero : table->Numeros()) {
     Encoder(*table->Article(numero), o);
-    if (!FIO::ProcEcrireBloc(*flux, o, TailleColonne)) return false;
+    if (!FIO::Services.ProcEcrireBloc(*flux, o, TailleColonne)) return false;
   }
   return true;
 }
@@ -1304,15 +1304,15 @@ bool LireTableColonnes(std::istream* flux, bool avant11, bool avant12020) {
   if (!flux) return true;
   if (!table) CreerTableColonnes(true);
   std::uint8_t n[4];
-  if (!FIO::ProcLireBloc(*flux, n, 4)) return false;
+  if (!FIO::Services.ProcLireBloc(*flux, n, 4)) return false;
   const std::uint32_t nombre = OctetsFichier::Lire32(n);
   std::uint8_t o[TailleColonne];
   for (std::uint32_t i = 0; i < nombre; ++i) {
     if (avant11) {
-      if (!FIO::ProcLireBloc(*flux, o, 112)) return false;
+      if (!FIO::Services.ProcLireBloc(*flux, o, 112)) return false;
       continue;
     }
-    if (!FIO::ProcLireBloc(*flux, o, TailleColonne)) return false;
+    if (!FIO::Services.ProcLireBloc(*flux, o, TailleColonne)) return false;
     std::int32_t largeurs[10];
     for (int k = 0; k < 10; ++k)
       largeurs[k] = static_cast<std::int32_t>(OctetsFichier::Lire32(o + 92 + 4 * k));

@@ -363,7 +363,7 @@ bool LireParametresTri(std::istream* flux) {
   if (!flux) return true;
   std::array<std::uint8_t, OctetsReglages> o = EnOctets(etat.Reglages);
   for (std::uint8_t& b : o)
-    if (!FIO::ProcLireBloc(*flux, &b, 1)) return false;
+    if (!FIO::Services.ProcLireBloc(*flux, &b, 1)) return false;
   etat.Reglages = DepuisOctets(o);
   return true;
 }
@@ -371,7 +371,7 @@ bool LireParametresTri(std::istream* flux) {
 bool EcrireParametresTri(std::ostream* flux) {
   if (!flux) return true;
   for (std::uint8_t b : EnOctets(etat.Reglages))
-    if (!FIO::ProcEcrireBloc(*flux, &b, 1)) return false;
+    if (!FIO::Services.ProcEcrireBloc(*flux, &b, 1)) return false;
   return true;
 }
 

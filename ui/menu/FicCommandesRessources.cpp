@@ -4,7 +4,7 @@
 
 #include "app/WinAffichage.h"
 #include "ui/controls/graphpan.h"
-#include "ui/grids/contraintes/FicJoursGarantis.h"
+#include "ui/grids/contraintes/ecrans/FicJoursGarantis.h"
 #include "ui/grids/contraintes/WinTraceDispo.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/menu/WinSaisieRessources.h"

@@ -54,7 +54,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/logique/Saisies.h"
 #include "ui/controls/noyau/VclDialogue.h"
-#include "ui/grids/contraintes/FicStand.h"
+#include "ui/grids/contraintes/ecrans/FicStand.h"
 #include "ui/grids/extraction/FicExtCours.h"
 #include "ui/grids/extraction/FicExtRessource.h"
 #include "ui/grids/extraction/WinExtra.h"

@@ -174,7 +174,7 @@ bool ModifierEtatCours(bool surSelection, std::uint8_t action, bool confirmer) {
                                  BoutonsDeValeur(1u << mdbOk));
     return false;
   }
-  if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  UniteTable::SignalerBaseModifiee();
   return true;
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/WinAffichage.h"
 #include "calendar/SemainesEvaluees.h"
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
@@ -151,6 +152,12 @@ std::int32_t TicsParDefaut() {
   static const steady_clock::time_point debut = steady_clock::now();
   const auto ms = duration_cast<milliseconds>(steady_clock::now() - debut).count();
   return static_cast<std::int32_t>(ms % (std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1));
+}
+
+FicCalcu::TServices ServicesParDefaut() {
+  FicCalcu::TServices s;
+  s.Tics = &TicsParDefaut;
+  return s;
 }
 
 // A resource named as the end of a run names it, and what keeps its
@@ -455,7 +462,7 @@ void TFicheCalcul::PasseResoluteur(bool debut) {
     LabelReclassement->setText(VersQString(Traduire("FicCalcuPasseResoluteur")));
     LabelAReclasser->setText(QStringLiteral("0"));
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    debutResolution_ = FicCalcu::Tics();
+    debutResolution_ = FicCalcu::Services.Tics();
     const std::int32_t maximum = std::numeric_limits<std::int32_t>::max();
     JaugeResolution->SetMinValue(debutResolution_);
     // Near the end of the count, the gauge never ends the pass.
@@ -476,7 +483,7 @@ void TFicheCalcul::PasseResoluteur(bool debut) {
 }
 
 bool TFicheCalcul::TempsResolutionEcoule() {
-  const std::int32_t maintenant = FicCalcu::Tics();
+  const std::int32_t maintenant = FicCalcu::Services.Tics();
   JaugeResolution->SetValue(maintenant);
   if (static_cast<std::int64_t>(maintenant) - debutResolution_ >= 2000) {
     JaugeResolution->show();
@@ -695,7 +702,9 @@ void AfficherCalcul() {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesFicCalcu);
-  if (!Tics) Tics = &TicsParDefaut;
+  Crochets::Declarer("FicCalcu::Services", "zem_solver_placement_ecrans", Services,
+                     {ZEM_CROCHET_PAR_DEFAUT(TServices, Tics)}, &ServicesParDefaut);
+  Services = ServicesParDefaut();
 }
 
 void Finaliser() {}

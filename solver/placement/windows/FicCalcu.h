@@ -170,8 +170,11 @@ inline std::int32_t ProfondeurResolution = 0;
 inline bool ReinitialiserFamilleDeplaces = false;
 
 // The milliseconds since the program started, as the resolution pass's
-// gauge counts them (tests may replace it).
-inline std::function<std::int32_t()> Tics;
+// gauge counts them (the clock's: the hook's default, which tests replace).
+struct TServices {
+  std::function<std::int32_t()> Tics;
+};
+inline TServices Services;
 inline constexpr std::int32_t DureeResolution = 300000;
 
 // The window shown modally (the launch command of the main menu).

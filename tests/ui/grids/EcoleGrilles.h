@@ -65,10 +65,10 @@ struct EcoleGrilles : BaseDesGrilles {
 // The base is marked modified: counted for the time of a test.
 class CompteurModifications {
  public:
-  CompteurModifications() : ancien_(UniteTable::SignalerBaseModifiee) {
-    UniteTable::SignalerBaseModifiee = [this] { ++Nombre; };
+  CompteurModifications() : ancien_(UniteTable::Services.SignalerBaseModifiee) {
+    UniteTable::Services.SignalerBaseModifiee = [this] { ++Nombre; };
   }
-  ~CompteurModifications() { UniteTable::SignalerBaseModifiee = ancien_; }
+  ~CompteurModifications() { UniteTable::Services.SignalerBaseModifiee = ancien_; }
   CompteurModifications(const CompteurModifications&) = delete;
   CompteurModifications& operator=(const CompteurModifications&) = delete;
   int Nombre = 0;

@@ -54,7 +54,7 @@ void Changer() {
 void VersionDuProgramme(TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); }
 
 TEST(ChoixAffichagePlanning, TheChoicesGoThroughTheBasesSettingsFile) {
-  Version::FournisseurVersion = &VersionDuProgramme;
+  Version::Services.FournisseurVersion = &VersionDuProgramme;
   Changer();
   const std::vector<std::uint8_t> professeurs = CAP::InformationsAffichees(0);
   const std::vector<std::uint8_t> groupes = CAP::InformationsAffichees(1);
@@ -71,7 +71,7 @@ TEST(ChoixAffichagePlanning, TheChoicesGoThroughTheBasesSettingsFile) {
   // Without a file: the defaults.
   PU::LireParametresUtilisateur(nullptr);
   EXPECT_EQ(CAP::InformationsAffichees(0), (std::vector<std::uint8_t>{0, 2, 4, 5, 6, 7, 8}));
-  Version::FournisseurVersion = nullptr;
+  Version::Services.FournisseurVersion = nullptr;
 }
 
 // A section of another length ends the reading there (what follows takes its

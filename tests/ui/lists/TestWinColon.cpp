@@ -291,13 +291,13 @@ TEST(SectionColonnes, AnyShortWriteFailsTheSection) {
     static int appels = 0, rang = 0;
     appels = 0;
     rang = echec;
-    const FIO::TEcrireBloc avant = FIO::ProcEcrireBloc;
-    FIO::ProcEcrireBloc = [](std::ostream& f, const void* t, std::int32_t n) {
+    const FIO::TEcrireBloc avant = FIO::Services.ProcEcrireBloc;
+    FIO::Services.ProcEcrireBloc = [](std::ostream& f, const void* t, std::int32_t n) {
       return ++appels == rang ? false : FIO::EcrireBloc(f, t, n);
     };
     std::ostringstream o;
     const bool ecrit = K::EcrireTableColonnes(&o);
-    FIO::ProcEcrireBloc = avant;
+    FIO::Services.ProcEcrireBloc = avant;
     EXPECT_FALSE(ecrit);
   }
 }

@@ -30,7 +30,7 @@
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/noyau/VclDialogue.h"
-#include "ui/grids/contraintes/FicJoursGarantis.h"
+#include "ui/grids/contraintes/ecrans/FicJoursGarantis.h"
 #include "ui/grids/contraintes/WinJoursGarantis.h"
 #include "ui/grids/extraction/WinExtra.h"
 #include "ui/menu/FicMenus.h"

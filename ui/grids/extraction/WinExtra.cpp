@@ -67,7 +67,7 @@ TTableDe<TCours>& U() { return WinCours::Unite(); }
 TCours& C() { return *WinCours::Unite().Tampon(); }
 
 void SignalerModifie() {
-  if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  UniteTable::SignalerBaseModifiee();
 }
 
 bool Contient(const std::vector<std::uint32_t>& triee, std::uint32_t n) {

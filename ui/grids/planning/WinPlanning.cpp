@@ -113,7 +113,7 @@ void EcrireConfigurationPlanning(std::ostream& flux, const TJoursPlanning& jours
 
 bool LireSectionJoursPlanning(std::istream& flux, int joursParSemaine, TJoursPlanning& jours) {
   char octets[TailleSectionJoursPlanning];
-  if (!FIO::ProcLireBloc(flux, octets, static_cast<std::int32_t>(sizeof octets))) {
+  if (!FIO::Services.ProcLireBloc(flux, octets, static_cast<std::int32_t>(sizeof octets))) {
     jours = Defaut(joursParSemaine);
     return false;
   }
@@ -125,7 +125,7 @@ bool EcrireSectionJoursPlanning(std::ostream& flux, const TJoursPlanning& jours)
   std::ostringstream bloc;
   EcrireConfigurationPlanning(bloc, jours);
   const std::string octets = bloc.str();
-  return FIO::ProcEcrireBloc(flux, octets.data(), static_cast<std::int32_t>(octets.size()));
+  return FIO::Services.ProcEcrireBloc(flux, octets.data(), static_cast<std::int32_t>(octets.size()));
 }
 
 std::vector<TRessource> RessourcesCours() {

@@ -1,4 +1,4 @@
-#include "solver/control/windows/FicAffSalleGestionGroupe.h"
+#include "solver/control/affichages/FicAffSalleGestionGroupe.h"
 
 #include <QLabel>
 #include <QScrollArea>

@@ -1,4 +1,4 @@
-#include "ui/grids/contraintes/FicJoursGarantis.h"
+#include "ui/grids/contraintes/ecrans/FicJoursGarantis.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "ui/grids/contraintes/FicAffDonneeGrilleZem.h"
+#include "ui/grids/contraintes/ecrans/FicAffDonneeGrilleZem.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -30,7 +30,7 @@
 #include "ui/grids/PeintureDispo.h"
 #include "ui/grids/WinGrill.h"
 #include "ui/grids/WinMulti.h"
-#include "ui/grids/contraintes/FicJoursGarantis.h"
+#include "ui/grids/contraintes/ecrans/FicJoursGarantis.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeCustomGrille.h"
 #include "ui/skin/XeFlatBoutonImage.h"

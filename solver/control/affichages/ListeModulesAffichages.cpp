@@ -1,6 +1,6 @@
-#include "solver/control/windows/ListeModulesAffichages.h"
+#include "solver/control/affichages/ListeModulesAffichages.h"
 
-#include "solver/control/windows/FicAffSalleGestionGroupe.h"
+#include "solver/control/affichages/FicAffSalleGestionGroupe.h"
 
 namespace zem {
 

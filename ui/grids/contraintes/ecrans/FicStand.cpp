@@ -1,4 +1,4 @@
-#include "ui/grids/contraintes/FicStand.h"
+#include "ui/grids/contraintes/ecrans/FicStand.h"
 
 #include <QLabel>
 
@@ -18,7 +18,7 @@
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/grids/GrilleZoom.h"
 #include "ui/grids/WinGrill.h"
-#include "ui/grids/contraintes/FicAffDonneeGrilleZem.h"
+#include "ui/grids/contraintes/ecrans/FicAffDonneeGrilleZem.h"
 #include "ui/skin/XeCustomGrille.h"
 #include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XeSkinData.h"

@@ -13,7 +13,7 @@
 #include "ui/controls/logique/ListeModules.h"
 #include "ui/controls/noyau/ListeModulesNoyau.h"
 #include "ui/grids/ListeModules.h"
-#include "ui/grids/contraintes/ListeModulesEcrans.h"
+#include "ui/grids/contraintes/ecrans/ListeModulesEcrans.h"
 #include "ui/skin/ListeModulesEcrans.h"
 
 namespace zem::tests {

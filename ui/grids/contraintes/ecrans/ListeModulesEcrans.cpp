@@ -1,8 +1,8 @@
-#include "ui/grids/contraintes/ListeModulesEcrans.h"
+#include "ui/grids/contraintes/ecrans/ListeModulesEcrans.h"
 
-#include "ui/grids/contraintes/FicAffDonneeGrilleZem.h"
-#include "ui/grids/contraintes/FicJoursGarantis.h"
-#include "ui/grids/contraintes/FicStand.h"
+#include "ui/grids/contraintes/ecrans/FicAffDonneeGrilleZem.h"
+#include "ui/grids/contraintes/ecrans/FicJoursGarantis.h"
+#include "ui/grids/contraintes/ecrans/FicStand.h"
 #include "ui/grids/contraintes/ListeModules.h"
 
 namespace zem {
