@@ -381,11 +381,6 @@ std::uint32_t TPlacement::Scinder(std::uint32_t x, TSemaines s) {
 bool TPlacement::Equivalents(std::uint32_t a, std::uint32_t b) const {
   const TModelePlacement& m = Modele_;
   if (a == b || !m.EstCours(b) || m.Parente[b] != CoursSimple) return false;
-  // Two parts of one course are alike but for their placement; courses
-  // split before are compared by those who hold what the model does not.
-  if (Origine(a) != Origine(b) &&
-      !(CoursSemblables && CoursSemblables(Origine(a), Origine(b))))
-    return false;
   const auto etat = [](std::uint8_t e) { return e == NonPlace ? std::uint8_t{EnEchec} : e; };
   if (m.StatutCours[a] != m.StatutCours[b] || m.Matiere[a] != m.Matiere[b] ||
       m.SiteCours[a] != m.SiteCours[b] || m.AvecInterClasse[a] != m.AvecInterClasse[b] ||
@@ -405,7 +400,12 @@ bool TPlacement::Equivalents(std::uint32_t a, std::uint32_t b) const {
     std::sort(liste.begin(), liste.end());
     return liste;
   };
-  return ressources(a) == ressources(b);
+  if (ressources(a) != ressources(b)) return false;
+  // Two parts of one course are alike but for their placement; courses
+  // split before are compared by those who hold what the model does not
+  // (last: it reads the tables).
+  return Origine(a) == Origine(b) ||
+         (CoursSemblables && CoursSemblables(Origine(a), Origine(b)));
 }
 
 void TPlacement::Compacter(std::uint32_t a) {
