@@ -245,6 +245,8 @@ void FusionnerCoursCourant(std::uint32_t x, std::uint32_t b) {
     Services.TransfererViolations(b, x);
 }
 
+}  // namespace
+
 void FusionnerCours(std::uint32_t a, std::uint32_t b) {
   const bool fusion = FusionEnCours;
   FusionEnCours = true;
@@ -255,8 +257,6 @@ void FusionnerCours(std::uint32_t a, std::uint32_t b) {
   FusionEnCours = fusion;
   WinCours::AllerAuCours(a);
 }
-
-}  // namespace
 
 void SuspendreCompactage() { ++NiveauSuspension; }
 

@@ -32,6 +32,11 @@ bool CompacterCoursCourant();
 // CompacterCoursCourant on each live course of the list, in its order: the
 // AND of their answers (true for an empty list); COURS position kept.
 bool CompacterCours(const std::vector<std::uint32_t>& cours);
+// Course B merged into course A (their weeks, links, state and extraction;
+// for parents, each child of A with its like under B), then B taken out of
+// the grid and deleted with its children; A is current. For those who know
+// the two are alike (the placement engine writing back the merges it made).
+void FusionnerCours(std::uint32_t a, std::uint32_t b);
 
 // Two live courses meet every criterion whose bit is set: 0 Parente, 1 (for
 // parents) CoursFilsVolatiles, 2 Matiere, 3 Site, 4 Ponderation, 5

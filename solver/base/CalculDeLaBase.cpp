@@ -5,6 +5,7 @@
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "solver/base/AssouplissementsDeLaBase.h"
+#include "solver/base/FormesDeLaBase.h"
 #include "solver/base/JournalCalcul.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "solver/base/ViolationsDeLaBase.h"
@@ -101,6 +102,7 @@ void TCalculDeLaBase::Lire() {
     return ViolationsDuCoursALaPlace(*Violations_, Parametres_.IndexSemainesEvaluees(), cours,
                                      semaines, place, genreSemaine);
   };
+  Calcul_->Placement().CoursSemblables = &FormesDeLaBase::CoursSemblables;
   Calcul_->EcrireCoursDeplaces = [this](const std::vector<std::uint32_t>& cours) {
     if (!EcritureRefusee_ &&
         !ModeleDeLaBase::EcrirePlacements(Modele_, cours, {}, Calcul_->Extrait))
@@ -189,9 +191,15 @@ void TCalculDeLaBase::Ecrire(TJournalCalcul& journal) {
            ViolationsDeLaBase::EcrireViolations(*Violations_);
   if (Ecrit_) {
     UniteTable::SignalerBaseModifiee();
-    // The tables now hold the model: the base is the model's again.
+    // The tables now hold the model: the base is the model's again. The
+    // parts of courses split off have records of their own now, and the
+    // merged ones none: the model numbers its courses as the tables do once
+    // read again.
     Compteur_ = NetBase::Modification(NetBase::BaseCourante);
-    Calcul_->CompterPlacements(false);
+    if (!Modele_.FormesCours.empty())
+      Lire();
+    else
+      Calcul_->CompterPlacements(false);
   } else {
     // The model no longer matches the tables, which are put back as they
     // were before the run, safe points included (the base marked modified

@@ -33,6 +33,7 @@
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
+#include "solver/base/FormesDeLaBase.h"
 #include "solver/base/JournalCalcul.h"
 #include "solver/modele/Semaines.h"
 #include "solver/placement/WinParametresEvaluation.h"
@@ -448,14 +449,23 @@ bool Differe(const TCours& k, const TModelePlacement& m, std::uint32_t c) {
 }
 
 bool Ecrire(const TModelePlacement& m, const std::vector<std::uint32_t>& cours,
-            std::span<const std::uint8_t> genres, std::span<const std::uint8_t> extraits) {
+            std::span<const std::uint8_t> genres, std::span<const std::uint8_t> extraits,
+            const std::vector<std::uint32_t>& numeros) {
+  // Each course of the model at its record (a part split off and not yet
+  // written has none: it waits for the end of the run).
+  const auto aller = [&](std::uint32_t c) {
+    return c < numeros.size() && numeros[c] != 0 && WinCours::AllerAuCours(numeros[c]);
+  };
+  const auto ecrit = [&](std::uint32_t c) {
+    return m.EstCours(c) && c < numeros.size() && numeros[c] != 0;
+  };
   // A child's offset in its parent first, so that the parent's placement
   // takes its children where they stand: the run arranges the children of a
   // parent arranged anew at each place. A field no routine of the course
   // unit owns.
   for (const std::uint32_t c : cours) {
-    if (!m.EstCours(c) || m.Parente[c] != CoursFils) continue;
-    if (!WinCours::AllerAuCours(c)) return false;
+    if (!ecrit(c) || m.Parente[c] != CoursFils) continue;
+    if (!aller(c)) return false;
     TCours& k = *WinCours::Unite().Tampon();
     if (k.Place == m.Place[c]) continue;
     k.Place = m.Place[c];
@@ -465,22 +475,22 @@ bool Ecrire(const TModelePlacement& m, const std::vector<std::uint32_t>& cours,
   // course unit (a parent's children take its state); then what a child
   // holds of its own.
   for (const std::uint32_t c : cours) {
-    if (!m.EstCours(c) || m.Parente[c] == CoursFils) continue;
-    if (!WinCours::AllerAuCours(c)) return false;
+    if (!ecrit(c) || m.Parente[c] == CoursFils) continue;
+    if (!aller(c)) return false;
     const TCours k = *WinCours::Unite().Tampon();
     if (!Differe(k, m, c)) continue;
     WinCours::PlacerCoursCourant(m.Etat[c], k.EstExtrait, Hebdo::EnDomaine(m.DomaineCours[c]),
                                  m.Periode[c], m.Place[c]);
     // What the table holds, read again: the buffer keeps what was asked
     // even when the store refused it.
-    if (!WinCours::AllerAuCours(c)) return false;
+    if (!aller(c)) return false;
     const TCours& apres = *WinCours::Unite().Tampon();
     if (apres.Etat != m.Etat[c] || apres.Place != m.Place[c] || apres.Periode != m.Periode[c])
       return false;
   }
   for (const std::uint32_t c : cours) {
-    if (!m.EstCours(c) || m.Parente[c] != CoursFils) continue;
-    if (!WinCours::AllerAuCours(c)) return false;
+    if (!ecrit(c) || m.Parente[c] != CoursFils) continue;
+    if (!aller(c)) return false;
     const TCours k = *WinCours::Unite().Tampon();
     if (!Differe(k, m, c)) continue;
     if (k.Periode != m.Periode[c] && !WinCours::ModifierPeriodeCoursCourant(m.Periode[c]))
@@ -494,8 +504,8 @@ bool Ecrire(const TModelePlacement& m, const std::vector<std::uint32_t>& cours,
   // the engine keeps, which no routine of the course unit owns and no check
   // of the table reads.
   for (const std::uint32_t c : cours) {
-    if (!m.EstCours(c) || m.Parente[c] == CoursFils) continue;
-    if (!WinCours::AllerAuCours(c)) return false;
+    if (!ecrit(c) || m.Parente[c] == CoursFils) continue;
+    if (!aller(c)) return false;
     TCours& k = *WinCours::Unite().Tampon();
     if (k.Familles == m.Familles[c] && k.AnciennePlace == m.AnciennePlace[c]) continue;
     k.Familles = m.Familles[c];
@@ -505,8 +515,8 @@ bool Ecrire(const TModelePlacement& m, const std::vector<std::uint32_t>& cours,
   // The failure genres: a field of the engine's own, which no routine of the
   // course unit owns and no check of the table reads.
   for (const std::uint32_t c : cours) {
-    if (c >= genres.size() || !m.EstCours(c) || m.Parente[c] == CoursFils) continue;
-    if (!WinCours::AllerAuCours(c)) return false;
+    if (c >= genres.size() || !ecrit(c) || m.Parente[c] == CoursFils) continue;
+    if (!aller(c)) return false;
     TCours& k = *WinCours::Unite().Tampon();
     if (k.RaisonEchec == genres[c]) continue;
     k.RaisonEchec = genres[c];
@@ -515,9 +525,9 @@ bool Ecrire(const TModelePlacement& m, const std::vector<std::uint32_t>& cours,
   // The courses the run took among those it places (moved out of the way of
   // another) are extracted: the user finds them with the run's own.
   for (const std::uint32_t c : cours) {
-    if (c >= extraits.size() || extraits[c] == 0 || !m.EstCours(c) || m.Parente[c] == CoursFils)
+    if (c >= extraits.size() || extraits[c] == 0 || !ecrit(c) || m.Parente[c] == CoursFils)
       continue;
-    if (!WinCours::AllerAuCours(c)) return false;
+    if (!aller(c)) return false;
     TCours& k = *WinCours::Unite().Tampon();
     if (k.EstExtrait) continue;
     k.EstExtrait = true;
@@ -699,20 +709,20 @@ std::vector<std::uint8_t> LireGenresEchec(const TModelePlacement& m) {
   return genres;
 }
 
-bool EcrirePlacements(const TModelePlacement& m, std::span<const std::uint8_t> genres,
-                      std::span<const std::uint8_t> extraits) {
-  std::vector<std::uint32_t> cours;
-  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) cours.push_back(c);
-  return EcrirePlacements(m, std::move(cours), genres, extraits);
-}
+namespace {
 
-bool EcrirePlacements(const TModelePlacement& m, std::vector<std::uint32_t> cours,
-                      std::span<const std::uint8_t> genres, std::span<const std::uint8_t> extraits) {
+// With `formes`, the courses the model split or merged are first split or
+// merged in the tables.
+bool EcrireCours(const TModelePlacement& m, std::vector<std::uint32_t> cours,
+                 std::span<const std::uint8_t> genres, std::span<const std::uint8_t> extraits,
+                 bool formes) {
   // In record order, as a whole write-back goes.
   std::sort(cours.begin(), cours.end());
   TGardePosition gardeCours(WinCours::Unite());
   Xi::TJournal journal;
-  if (Ecrire(m, cours, genres, extraits)) {
+  std::vector<std::uint32_t> numeros;
+  if (FormesDeLaBase::Numeros(m, formes, numeros) &&
+      Ecrire(m, cours, genres, extraits, numeros)) {
     // The lunch services count the classes as the courses now stand, every
     // week of the year.
     if (WinContraintesDemiPension::ServicesComptes(m.Parametres))
@@ -723,13 +733,34 @@ bool EcrirePlacements(const TModelePlacement& m, std::vector<std::uint32_t> cour
   return false;
 }
 
+std::vector<std::uint32_t> TousLesCours(const TModelePlacement& m) {
+  std::vector<std::uint32_t> cours;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) cours.push_back(c);
+  return cours;
+}
+
+}  // namespace
+
+bool EcrirePlacements(const TModelePlacement& m, std::span<const std::uint8_t> genres,
+                      std::span<const std::uint8_t> extraits) {
+  return EcrireCours(m, TousLesCours(m), genres, extraits, true);
+}
+
+bool EcrirePlacements(const TModelePlacement& m, std::vector<std::uint32_t> cours,
+                      std::span<const std::uint8_t> genres, std::span<const std::uint8_t> extraits) {
+  return EcrireCours(m, std::move(cours), genres, extraits, false);
+}
+
 bool EcrireValeursTri(const TModelePlacement& m, std::span<const std::int32_t> cles1,
                       std::span<const std::int32_t> cles2) {
   // Working fields of the engine, which no routine of the course unit owns
   // and no check of the table reads.
   TGardePosition gardeCours(WinCours::Unite());
+  // The parts of courses split off keep no keys: their records are new.
+  std::vector<std::uint32_t> numeros;
+  FormesDeLaBase::Numeros(m, false, numeros);
   for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
-    if (!m.EstCours(c) || c >= cles1.size() || c >= cles2.size()) continue;
+    if (!m.EstCours(c) || numeros[c] == 0 || c >= cles1.size() || c >= cles2.size()) continue;
     if (!WinCours::AllerAuCours(c)) return false;
     TCours& k = *WinCours::Unite().Tampon();
     if (k.ValeurTri1 == cles1[c] && k.ValeurTri2 == cles2[c]) continue;
@@ -741,7 +772,8 @@ bool EcrireValeursTri(const TModelePlacement& m, std::span<const std::int32_t> c
 }
 
 bool EnregistrerEnCours(const TModelePlacement& m, std::span<const std::uint8_t> genres) {
-  if (!EcrirePlacements(m, genres)) return false;
+  // The courses split or merged meanwhile wait for the end of the run.
+  if (!EcrirePlacements(m, TousLesCours(m), genres)) return false;
   UniteTable::SignalerBaseModifiee();
   // A base never saved has no file to save into: the user saves it once the
   // run is over.

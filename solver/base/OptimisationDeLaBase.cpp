@@ -3,6 +3,7 @@
 #include "model/UniteTable.h"
 #include "solver/base/CalculDeLaBase.h"
 #include "solver/base/JournalCalcul.h"
+#include "solver/base/FormesDeLaBase.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "store/Xi.h"
 
@@ -22,6 +23,7 @@ void TOptimisationDeLaBase::Lire() {
   Calcul_.reset();
   Modele_ = ModeleDeLaBase::ModelePartage();
   Calcul_ = std::make_unique<TCalcul>(Modele_, Parametres_, Hote_);
+  Calcul_->Placement().CoursSemblables = &FormesDeLaBase::CoursSemblables;
   // An optimisation ends when its passes gain nothing more, at its deepest
   // level, when the user stops it or on its own time budget (the run's
   // default), never on the resolution's.
@@ -79,6 +81,11 @@ void TOptimisationDeLaBase::Lancer(const TReglesAmelioration& regles, bool metho
   }
   if (Ecrit_) {
     UniteTable::SignalerBaseModifiee();
+    // Courses split or merged: the model numbers them as the tables now do.
+    if (!Modele_.FormesCours.empty()) {
+      Lire();
+      Preparer(professeurs);
+    }
   } else {
     // The model no longer matches the tables, which were left as they were
     // before the run (the base marked modified when a periodic save wrote

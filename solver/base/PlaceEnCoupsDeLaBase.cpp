@@ -6,6 +6,7 @@
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "solver/base/CalculDeLaBase.h"
+#include "solver/base/FormesDeLaBase.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "solver/control/WinOptim.h"
 #include "solver/modele/ModelePlacement.h"
@@ -330,10 +331,15 @@ bool TPlaceEnCoups::Terminer() {
   if (!Modifie()) return true;
   TGardePosition garde(WinCours::Unite());
   Xi::TJournal journal;
+  // The parts of courses split off have no record of the model's number.
+  std::vector<std::uint32_t> numeros;
+  FormesDeLaBase::Numeros(Base_->Modele(), false, numeros);
   bool ecrit = ModeleDeLaBase::EcrirePlacements(Base_->Modele());
   for (const TEtapeDeplacement& e : Etapes_) {
     if (!ecrit) break;
-    if (e.Cours == 0 || !WinCours::AllerAuCours(e.Cours)) continue;
+    if (e.Cours == 0 || e.Cours >= numeros.size() || numeros[e.Cours] == 0 ||
+        !WinCours::AllerAuCours(e.Cours))
+      continue;
     if (WinCours::Unite().Tampon()->EstExtrait) continue;
     WinCours::Unite().Tampon()->EstExtrait = true;
     ecrit = Xi::Modifier(WinCours::Unite().Handle());

@@ -280,6 +280,11 @@ std::vector<std::uint32_t> TPlacementManuel::CoursChanges(
   const TModelePlacement& m = E_->Modele;
   for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
     if (!m.EstCours(c) || std::find(sauf.begin(), sauf.end(), c) != sauf.end()) continue;
+    // A part split off a course since is a course of its own.
+    if (c >= E_->Origine.size()) {
+      r.push_back(c);
+      continue;
+    }
     const TEtat::TOrigine& o = E_->Origine[c];
     if (o.Etat != m.Etat[c] || o.Place != m.Place[c] || o.Periode != m.Periode[c] ||
         o.DomaineCours != m.DomaineCours[c])

@@ -381,6 +381,20 @@ struct TModelePlacement {
   // The classes eating at each lunch service, by week (1 to 52) and day
   // index (0 to 6), as the placement run keeps them; empty when none is.
   std::vector<std::int32_t> OccupationServices;
+  // The courses a placement split on weeks or merged back, in the order it
+  // did, for the write-back into the tables: a split leaves Cours the whole
+  // periods Semaines and hands its other weeks to Copie, a new course with
+  // the same identifier, links and availabilities; a merge hands Copie's
+  // weeks and links to Cours and takes Copie away (its number then names no
+  // course).
+  struct TFormeCours {
+    bool Fusion = false;
+    std::uint32_t Cours = 0;
+    std::uint32_t Copie = 0;
+    TSemaines Semaines = 0;
+    friend bool operator==(const TFormeCours&, const TFormeCours&) = default;
+  };
+  std::vector<TFormeCours> FormesCours;
   // The classes of the base in record order, its default class left out
   // (empty in a model made by hand: the classes its links name).
   std::vector<std::uint32_t> Classes;

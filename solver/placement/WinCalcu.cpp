@@ -123,6 +123,21 @@ TCalcul::TCalcul(TModelePlacement& modele, TParametresEvaluation& parametres, TH
   // A course moved out of the way stays extracted, even one placed outside
   // the extraction: else the run would leave it off the grid unseen.
   Placement_->CoursDeloge = [this](std::uint32_t cours) { Extrait[cours] = 1; };
+  // The part of a course split off is extracted as the course was when it
+  // meets the period displayed (the run takes only such courses), and
+  // evaluated before it is placed; a part merged into another passes its
+  // extraction on.
+  Placement_->CoursCree = [this](std::uint32_t copie, std::uint32_t source) {
+    const TModelePlacement& m = Modele_;
+    if (Extrait.size() < m.Duree.size()) Extrait.resize(m.Duree.size(), 0);
+    const TSemaines affichees = m.SemainesCourantesCours[copie];
+    Extrait[copie] =
+        affichees == 0 || (m.DomainePotentiel[copie] & affichees) != 0 ? Extrait[source] : 0;
+    WinCousi::AjouterCoursAReclasser(Ensemble_, Modele_, copie);
+  };
+  Placement_->CoursFusionnes = [this](std::uint32_t garde, std::uint32_t absorbe) {
+    if (Extrait[absorbe] != 0) Extrait[garde] = 1;
+  };
 }
 
 TCalcul::~TCalcul() = default;

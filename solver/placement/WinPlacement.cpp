@@ -151,7 +151,7 @@ void TPlacement::Sauver(std::uint32_t cours) {
   if (CoursModifie) CoursModifie(cours);
   Trace_.push_back({cours, m.Etat[cours], m.Periode[cours], m.Place[cours], m.DomaineCours[cours],
                     m.CoursDeposePar[cours], m.Familles[cours], m.AnciennePlace[cours],
-                    TraceServices_.size()});
+                    TraceServices_.size(), Formes_.size()});
 }
 
 void TPlacement::RevenirA(std::size_t point) {
@@ -163,6 +163,12 @@ void TPlacement::RevenirA(std::size_t point) {
     touches.push_back(c);
     if (m.Parente[c] == CoursParent)
       for (const std::uint32_t f : m.Enfants(c)) touches.push_back(f);
+  }
+  // The courses split or merged since, whose links go back with them.
+  const std::size_t formes = Trace_[point].Formes;
+  for (std::size_t i = formes; i < Formes_.size(); ++i) {
+    touches.push_back(Formes_[i].Cours);
+    touches.push_back(Formes_[i].Copie);
   }
   // A reset of the family that the return undoes is asked again of the
   // next placement.
@@ -187,6 +193,10 @@ void TPlacement::RevenirA(std::size_t point) {
     m.Familles[e.Cours] = e.Familles;
     m.AnciennePlace[e.Cours] = e.AnciennePlace;
     Trace_.pop_back();
+  }
+  if (Formes_.size() > formes) {
+    while (Formes_.size() > formes) AnnulerForme();
+    m.Indexer();
   }
   for (const std::uint32_t c : touches) {
     Occuper(c);
@@ -242,12 +252,21 @@ void TPlacement::PlacerCours(std::uint32_t cours, std::uint8_t nouvelEtat, std::
     // Between two states that are not placed.
     if (m.Etat[cours] == nouvelEtat) return;
   } else {
+    const TSemaines rencontrees = w & m.DomainePotentiel[cours];
     w = cas == 2 ? w & m.DomaineCours[cours] : w & m.DomainePotentiel[cours];
     if (w == 0) return;
     if (placer && !Options.EnCalcul && !PlacementDesFils_ && parente != CoursFils &&
         !LibererPlace(true, cours, place, m.Duree[cours], semaine, w))
       return;
+    // Over some of the periods of its weeks only: the course keeps those,
+    // its other weeks become a course of their own. (Between two states not
+    // placed the two parts would be merged back at once.)
+    if (parente != CoursFils && Scinder(cours, rencontrees) != 0)
+      w &= cas == 2 ? m.DomaineCours[cours] : m.DomainePotentiel[cours];
   }
+  // The courses this placement moves out of the way are not compacted; the
+  // course placed is, at the end.
+  ++SuspensionCompactage_;
   if (ReinitialisationFamilleDemandee) {
     ReinitialisationFamilleDemandee = false;
     PointReinitialisation_ = Trace_.size();
@@ -262,11 +281,224 @@ void TPlacement::PlacerCours(std::uint32_t cours, std::uint8_t nouvelEtat, std::
     AppliquerPlacement(cours, NonPlace, parente == CoursFils ? m.Place[cours] : aucune, semaine,
                        m.DomaineCours[cours]);
   if (Options.EnCalcul && (cas == 1 || cas == 3) && placer && !PlacementDesFils_ &&
-      !LibererPlace(false, cours, place, m.Duree[cours], semaine, w))
+      !LibererPlace(false, cours, place, m.Duree[cours], semaine, w)) {
+    --SuspensionCompactage_;
     return;
+  }
   AppliquerPlacement(cours, nouvelEtat, p, semaine, w);
   // A course that is not where the marks were last reset is marked moved.
   if (parente != CoursFils) MarquerDeplace(cours, m.AnciennePlace[cours] != m.Place[cours]);
+  --SuspensionCompactage_;
+  if (parente != CoursFils) Compacter(cours);
+}
+
+// Splitting and merging.
+
+std::uint32_t TPlacement::Scinder(std::uint32_t x, TSemaines s) {
+  TModelePlacement& m = Modele_;
+  // A model without periods has no whole periods to split on.
+  if (!m.EstCours(x) || m.Parente[x] != CoursSimple || m.StatutCours[x] != 0 ||
+      m.Periodes.empty())
+    return 0;
+  const TSemaines annee = m.SemainesDeLAnnee;
+  const TSemaines potentiel = m.DomainePotentiel[x];
+  // The weeks the new course takes, and those the course loses.
+  const TSemaines w = potentiel & ~s & annee;
+  if ((potentiel & s) == 0 || w == 0) return 0;
+  const TSemaines r = (Hebdo::Annee & ~annee) | w;
+  const std::int32_t aucune = m.Geometrie.PlacesParSemaine;
+  // A part left with no placed week is no longer placed.
+  const auto defaire = [aucune](std::uint8_t& etat, std::int32_t& place, std::uint8_t& periode) {
+    etat = NonPlace;
+    place = aucune;
+    if (periode == SemaineA || periode == SemaineB) periode = SemaineQ;
+  };
+  Sauver(x);
+  Liberer(x);
+  TForme f;
+  f.Cours = x;
+  f.Potentiel = potentiel;
+  f.Liens = m.LienCours.size();
+  TCoursModele champs = m.ChampsCours(x);
+  champs.DomainePotentiel = w;
+  champs.DomaineCours = m.DomaineCours[x] & w;
+  if (champs.DomaineCours == 0 && EstEtatPlace(champs.Etat))
+    defaire(champs.Etat, champs.Place, champs.Periode);
+  const std::uint32_t copie = m.AjouterCours(champs);
+  f.Copie = copie;
+  // The new course's links, resource lines, sites and availabilities: the
+  // course's, over its weeks.
+  for (const std::uint32_t l : m.LiensDuCours(x))
+    if ((m.LienSemaines[l] & w) != 0)
+      m.AjouterLien(copie, m.LienGenre[l], m.LienRessource[l], m.LienSemaines[l] & w,
+                    m.LienPoids[l]);
+  for (std::size_t i = 0, n = m.LignesMatieres.size(); i < n; ++i)
+    if (m.LignesMatieres[i].Cours == x) {
+      const TModelePlacement::TLigneMatiere e = m.LignesMatieres[i];
+      m.AjouterLigneMatiere(copie, e.Genre, e.Ressource, e.Matiere);
+    }
+  for (std::size_t i = 0, n = m.SitesRessources.size(); i < n; ++i)
+    if (m.SitesRessources[i].Cours == x) {
+      const TModelePlacement::TSiteRessource e = m.SitesRessources[i];
+      m.AjouterSiteRessource(copie, e.Genre, e.Ressource, e.Site);
+    }
+  for (std::size_t i = 1, n = m.Disponibilites.size(); i < n; ++i)
+    if (m.Disponibilites[i].GenreArticle == ArticleCours && m.Disponibilites[i].NumeroArticle == x) {
+      TDisponibiliteModele d = m.Disponibilites[i];
+      d.NumeroArticle = copie;
+      m.AjouterDisponibilite(d);
+    }
+  // The course keeps the periods S: its links lose the other weeks, and
+  // those left with none go.
+  const TSemaines reste = potentiel & ~r;
+  m.DomainePotentiel[x] = reste;
+  m.DomaineCours[x] &= ~r;
+  if (m.DomaineCours[x] == 0 && EstEtatPlace(m.Etat[x]))
+    defaire(m.Etat[x], m.Place[x], m.Periode[x]);
+  for (const std::uint32_t l : m.LiensDuCours(x)) {
+    if ((m.LienSemaines[l] & r) == 0) continue;
+    f.LiensAvant.push_back({l, x, m.LienSemaines[l]});
+    m.LienSemaines[l] &= reste;
+    if (m.LienSemaines[l] == 0) m.LienCours[l] = 0;
+  }
+  if (Origine_.size() < m.Duree.size()) Origine_.resize(m.Duree.size(), 0);
+  Origine_[copie] = Origine(x);
+  if (Empreintes_.size() < m.Duree.size()) Empreintes_.resize(m.Duree.size());
+  m.FormesCours.push_back({false, x, copie, s});
+  Formes_.push_back(std::move(f));
+  m.Indexer();
+  Sauver(copie);
+  Occuper(x);
+  Occuper(copie);
+  if (InvaliderJoursRessource)
+    PourChaqueRessource(m, copie, [&](std::uint8_t genre, std::uint32_t res, TSemaines) {
+      InvaliderJoursRessource(genre, res);
+    });
+  if (CoursCree) CoursCree(copie, x);
+  return copie;
+}
+
+bool TPlacement::Equivalents(std::uint32_t a, std::uint32_t b) const {
+  const TModelePlacement& m = Modele_;
+  if (a == b || !m.EstCours(b) || m.Parente[b] != CoursSimple) return false;
+  const auto etat = [](std::uint8_t e) { return e == NonPlace ? std::uint8_t{EnEchec} : e; };
+  if (m.StatutCours[a] != m.StatutCours[b] || m.Matiere[a] != m.Matiere[b] ||
+      m.SiteCours[a] != m.SiteCours[b] || m.AvecInterClasse[a] != m.AvecInterClasse[b] ||
+      etat(m.Etat[a]) != etat(m.Etat[b]) || m.Place[a] != m.Place[b] ||
+      m.Duree[a] != m.Duree[b] || m.Periode[a] != m.Periode[b] ||
+      m.ChoixSemaine[a] != m.ChoixSemaine[b] || m.CalendrierCours[a] != m.CalendrierCours[b] ||
+      m.Fractionnable[a] != m.Fractionnable[b] || (m.DomaineCours[a] & m.DomaineCours[b]) != 0 ||
+      (m.DomainePotentiel[a] & m.DomainePotentiel[b]) != 0)
+    return false;
+  // The same resources, genre by genre, repeats kept, each over its course's
+  // potential weeks.
+  const auto ressources = [&m](std::uint32_t c) {
+    std::vector<std::pair<std::uint8_t, std::uint32_t>> liste;
+    for (const std::uint32_t l : m.LiensDuCours(c))
+      if ((m.LienSemaines[l] & m.DomainePotentiel[c]) != 0)
+        liste.emplace_back(m.LienGenre[l], m.LienRessource[l]);
+    std::sort(liste.begin(), liste.end());
+    return liste;
+  };
+  if (ressources(a) != ressources(b)) return false;
+  // Two parts of one course are alike but for their placement; courses
+  // split before are compared by those who hold what the model does not
+  // (last: it reads the tables).
+  return Origine(a) == Origine(b) ||
+         (CoursSemblables && CoursSemblables(Origine(a), Origine(b)));
+}
+
+void TPlacement::Compacter(std::uint32_t a) {
+  TModelePlacement& m = Modele_;
+  if (SuspensionCompactage_ > 0 || !m.EstCours(a) || m.Parente[a] != CoursSimple ||
+      m.IdentifiantCours[a] == 0)
+    return;
+  for (;;) {
+    std::uint32_t b = 0;
+    for (const auto& [identifiant, c] : m.CoursDeMemeIdentifiant(m.IdentifiantCours[a]))
+      if (Equivalents(a, c)) {
+        b = c;
+        break;
+      }
+    if (b == 0) return;
+    Fusionner(a, b);
+  }
+}
+
+void TPlacement::Fusionner(std::uint32_t a, std::uint32_t b) {
+  TModelePlacement& m = Modele_;
+  Sauver(a);
+  Sauver(b);
+  Liberer(a);
+  Liberer(b);
+  TForme f;
+  f.Fusion = true;
+  f.Cours = a;
+  f.Copie = b;
+  f.Potentiel = m.DomainePotentiel[a];
+  f.Liens = m.LienCours.size();
+  // The weeks of the school year as a whole are every week.
+  const auto entiere = [&m](TSemaines semaines) {
+    return semaines == m.SemainesDeLAnnee ? Hebdo::Annee : semaines;
+  };
+  m.DomainePotentiel[a] = entiere(m.DomainePotentiel[a] | m.DomainePotentiel[b]);
+  m.DomaineCours[a] |= m.DomaineCours[b];
+  if (m.Etat[a] == NonPlace) m.Etat[a] = m.Etat[b];
+  // Each link of B widens the weeks of A's link to the same resource of the
+  // same rank, or comes to A as it is.
+  const auto liensA = m.LiensDuCours(a);
+  const auto liensB = m.LiensDuCours(b);
+  const auto rang = [&m](std::span<const std::uint32_t> liens, std::size_t i) {
+    std::size_t k = 0;
+    for (std::size_t j = 0; j < i; ++j)
+      if (m.LienGenre[liens[j]] == m.LienGenre[liens[i]] &&
+          m.LienRessource[liens[j]] == m.LienRessource[liens[i]])
+        ++k;
+    return k;
+  };
+  std::vector<std::uint32_t> nouveaux;
+  for (std::size_t i = 0; i < liensB.size(); ++i) {
+    const std::uint32_t l = liensB[i];
+    const std::size_t k = rang(liensB, i);
+    std::uint32_t homologue = 0;
+    for (std::size_t j = 0, n = 0; j < liensA.size() && homologue == 0; ++j) {
+      const std::uint32_t h = liensA[j];
+      if (m.LienGenre[h] != m.LienGenre[l] || m.LienRessource[h] != m.LienRessource[l]) continue;
+      if (n++ == k) homologue = h;
+    }
+    if (homologue != 0) {
+      f.LiensAvant.push_back({homologue, a, m.LienSemaines[homologue]});
+      m.LienSemaines[homologue] = entiere(m.LienSemaines[homologue] | m.LienSemaines[l]);
+    } else {
+      nouveaux.push_back(l);
+    }
+  }
+  for (const std::uint32_t l : nouveaux)
+    m.AjouterLien(a, m.LienGenre[l], m.LienRessource[l], m.LienSemaines[l], m.LienPoids[l]);
+  m.CoursExiste[b] = 0;
+  m.FormesCours.push_back({true, a, b, 0});
+  Formes_.push_back(std::move(f));
+  m.Indexer();
+  Occuper(a);
+  if (InvaliderJoursRessource)
+    PourChaqueRessource(m, a, [&](std::uint8_t genre, std::uint32_t res, TSemaines) {
+      InvaliderJoursRessource(genre, res);
+    });
+  if (CoursFusionnes) CoursFusionnes(a, b);
+}
+
+void TPlacement::AnnulerForme() {
+  TModelePlacement& m = Modele_;
+  const TForme& f = Formes_.back();
+  m.DomainePotentiel[f.Cours] = f.Potentiel;
+  for (std::size_t l = f.Liens; l < m.LienCours.size(); ++l) m.LienCours[l] = 0;
+  for (auto i = f.LiensAvant.rbegin(); i != f.LiensAvant.rend(); ++i) {
+    m.LienCours[i->Lien] = i->Cours;
+    m.LienSemaines[i->Lien] = i->Semaines;
+  }
+  m.CoursExiste[f.Copie] = f.Fusion ? 1 : 0;
+  if (!m.FormesCours.empty()) m.FormesCours.pop_back();
+  Formes_.pop_back();
 }
 
 void TPlacement::MarquerDeplace(std::uint32_t cours, bool deplace) {

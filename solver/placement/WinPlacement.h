@@ -6,9 +6,18 @@
 // children together, keeps the occupancy of the resources up to date and
 // marks the courses sharing the course's resources for re-evaluation.
 //
+// A course that is not a child, placed, moved or taken off over some of the
+// periods of its weeks only, is split first: it keeps those periods and a
+// new course, with its identifier, links and availabilities, takes its
+// other weeks, to be placed on its own. When a placement leaves two parts
+// of one course alike (same place, state and week kind, disjoint weeks), it
+// merges them back into the one just placed. The splits and merges are
+// noted in the model for the write-back into the tables.
+//
 // Every change of a course is pushed on one trail before it is made; a
 // checkpoint is a length of the trail and going back to it restores every
-// course changed since, and the occupancy with them, exactly.
+// course changed since, the courses split or merged since, and the
+// occupancy with them, exactly.
 
 #include <array>
 #include <cstdint>
@@ -118,6 +127,15 @@ class TPlacement {
   // course being placed, before it leaves its place: the run takes it among
   // the courses it places, so that it is placed again.
   std::function<void(std::uint32_t cours)> CoursDeloge;
+  // Called when a split made a new course of a course, and when a merge
+  // took a course into another (the one kept first).
+  std::function<void(std::uint32_t copie, std::uint32_t source)> CoursCree;
+  std::function<void(std::uint32_t garde, std::uint32_t absorbe)> CoursFusionnes;
+  // Whether two courses of one identifier, neither made from the other by
+  // a placement, are alike in what the model does not hold (their wording,
+  // weighting, alternation...), their placement aside. Absent: such courses
+  // are never merged.
+  std::function<bool(std::uint32_t a, std::uint32_t b)> CoursSemblables;
 
   const TOccupationRessources& Occupation() const { return Occupation_; }
   const TModelePlacement& Modele() const { return Modele_; }
@@ -141,8 +159,28 @@ class TPlacement {
     std::uint32_t CoursDeposePar;
     std::uint8_t Familles;
     std::int32_t AnciennePlace;
-    // The length of the trail of the lunch services' counts before it.
+    // The length of the trail of the lunch services' counts before it, and
+    // of the splits and merges.
     std::size_t Services;
+    std::size_t Formes;
+  };
+  // A link as it was before a split or a merge changed it: its course (0
+  // once taken away) and its weeks.
+  struct TLienAvant {
+    std::uint32_t Lien;
+    std::uint32_t Cours;
+    TSemaines Semaines;
+  };
+  // A split (Cours kept Semaines, Copie made) or a merge (Copie taken into
+  // Cours), with what going back needs: Cours's potential weeks and links
+  // before, and the number of links before (those after are the new ones).
+  struct TForme {
+    bool Fusion = false;
+    std::uint32_t Cours = 0;
+    std::uint32_t Copie = 0;
+    TSemaines Potentiel = 0;
+    std::size_t Liens = 0;
+    std::vector<TLienAvant> LiensAvant;
   };
   struct TEmpreinte {
     bool Occupe = false;
@@ -162,6 +200,21 @@ class TPlacement {
   // into (sens 1) the count of the service they eat at on its day, in the
   // evaluated weeks of the set; each count changed is noted on the trail.
   void CompterServices(std::uint32_t cours, std::int32_t place, TSemaines semaines, int sens);
+  // The course split so that it keeps the whole periods S of its potential
+  // weeks; the new course (0 when the course is not split: a child or a
+  // parent, a class council, no potential week in S or none of the school
+  // year outside).
+  std::uint32_t Scinder(std::uint32_t cours, TSemaines s);
+  // The course merged with each part of the same course alike, one at a
+  // time; nothing while compaction waits.
+  void Compacter(std::uint32_t cours);
+  bool Equivalents(std::uint32_t a, std::uint32_t b) const;
+  void Fusionner(std::uint32_t a, std::uint32_t b);
+  void AnnulerForme();
+  // The course of the model the course was split from, through its splits.
+  std::uint32_t Origine(std::uint32_t cours) const {
+    return cours < Origine_.size() && Origine_[cours] != 0 ? Origine_[cours] : cours;
+  }
 
   TModelePlacement& Modele_;
   TOccupationRessources Occupation_;
@@ -171,6 +224,11 @@ class TPlacement {
   std::vector<std::pair<std::uint32_t, std::int32_t>> TraceServices_;
   std::vector<std::uint32_t> ClassesServices_;
   std::vector<TEmpreinte> Empreintes_;
+  std::vector<TForme> Formes_;
+  std::vector<std::uint32_t> Origine_;
+  // Compaction waits while a placement is under way (the courses it moves
+  // out of the way are not compacted; the course placed is, at the end).
+  int SuspensionCompactage_ = 0;
   // The length of the trail before the reset of the family asked of a
   // placement, so that going back past it asks it again.
   static constexpr std::size_t AucunPoint = static_cast<std::size_t>(-1);

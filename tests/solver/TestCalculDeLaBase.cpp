@@ -124,13 +124,21 @@ TEST(CalculDeLaBaseExtraction, ACoursePlacedOutsideTheExtractionThatARunDislodge
     ASSERT_TRUE(calcul.Ecrit());
   }
   std::size_t deplaces = 0;
-  for (const std::uint32_t c : places) {
-    const TCours& k = WinCours::Unite().Vue()[c];
-    if (k.EstExtrait) ++deplaces;
-    // Placed, or extracted and in failure: never off the grid and forgotten.
-    EXPECT_TRUE(WinCours::EstPlace(k.Etat) || (k.EstExtrait && k.Etat == EnEchec))
-        << c << " state " << int(k.Etat) << " extracted " << k.EstExtrait;
-  }
+  for (const std::uint32_t c : places)
+    if (WinCours::ExisteCours(c) && WinCours::Unite().Vue()[c].EstExtrait) ++deplaces;
+  // Every course, those a course moved out of the way over some of its terms
+  // split into the terms it lost and those it kept (and merged back when
+  // they met again at one place): placed, or extracted and in failure, never
+  // off the grid and forgotten.
+  WinCours::Unite().Parcourir(0, [&] {
+    const TCours& k = *WinCours::Unite().Tampon();
+    if (k.StatutCours == WinCours::Enseignement && k.Parente != WinCours::CoursFils) {
+      EXPECT_TRUE(WinCours::EstPlace(k.Etat) || (k.EstExtrait && k.Etat == EnEchec))
+          << WinCours::Unite().NumeroCourant() << " state " << int(k.Etat) << " extracted "
+          << k.EstExtrait;
+    }
+    return false;
+  });
   EXPECT_GT(deplaces, 0u) << "no course was moved out of the way: the case is not shown";
   EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
   generateur::LibererCollege();
