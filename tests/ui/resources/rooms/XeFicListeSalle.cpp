@@ -1,0 +1,87 @@
+// The rooms list window on the offscreen platform, shown as the display
+// framework shows it: its title, rows and counts, and the room of the first
+// selected row made the displays' current resource (its outermost group).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <memory>
+
+#include "EcoleSalles.h"
+#include "app/WinAffichage.h"
+#include "store/Traces.h"
+#include "ui/resources/rooms/FicListeSalle.h"
+#include "ui/skin/XeSkinListe.h"
+
+namespace zem::tests {
+namespace {
+
+struct FenetreSalles {
+  QWidget Hote;
+  TCompositionAffichage Composition;
+  std::shared_ptr<TFicheListeSalles> Fenetre = std::make_shared<TFicheListeSalles>();
+
+  FenetreSalles() {
+    WinAffichage::GroupeDeTravailCourant = 3;
+    Composition.GenreListe = 6;
+    Composition.Liste = Fenetre;
+    Fenetre->SetComposition(&Composition);
+    WinAffichage::InfosListe(6).Liste = Fenetre;
+    WinAffichage::DefinirCompositionCourante(&Composition);
+    Hote.resize(500, 400);
+    Fenetre->Afficher(&Hote, 2);
+    TypeTailleAffichage taille = WinAffichage::ChoisirTailleAffichage(500, 400);
+    TRectAffichage r{0, 0, 500, 400};
+    Fenetre->Redimensionner(taille, r);
+    Fenetre->Actualiser(0);
+    Hote.show();
+    QApplication::processEvents();
+  }
+  ~FenetreSalles() {
+    Fenetre->Masquer();
+    WinAffichage::DefinirCompositionCourante(nullptr);
+    WinAffichage::InfosListe(6).Liste = WinAffichage::InfosListe(6).ListeParDefaut;
+    Traces::ViderListe(WinAffichage::InfosListe(6).Selection);
+  }
+};
+
+TEST(FicheListeSalles, ShowsTheTreeAndPublishesTheFirstSelectedRoom) {
+  EcoleSalles e;
+  EcoleSalles::ToutExtraire();
+  FenetreSalles f;
+  TFicheListeSalles& w = *f.Fenetre;
+  ASSERT_NE(w.Lignes(), nullptr);
+  std::int32_t total = 0, affiches = 0, selectionnes = 0;
+  w.RecupereCompteurs(total, affiches, selectionnes);
+  // Every room but the default one; shown: those extracted.
+  EXPECT_EQ(total, static_cast<std::int32_t>(WinSalle::Unite().Nombre()) - 1);
+  EXPECT_EQ(affiches, static_cast<std::int32_t>(w.Lignes()->Nombre()));
+  EXPECT_EQ(w.ListeSalles->GetRowCount() - w.ListeSalles->GetFixedRows(), affiches);
+  EXPECT_EQ(w.ListeSalles->NombreColonnes(), 6);
+  EXPECT_TRUE(w.PanelFenetreSalles->isVisible());
+
+  const std::uint32_t rang = w.Lignes()->RangDe(e.laboA);
+  ASSERT_NE(rang, 0u);
+  w.ListeSalles->SelectionnerLigne(static_cast<int>(rang));
+  w.ListeSalles->ListeInterne()->NotifierSelection();
+  TListeNumeros selection{};
+  Traces::InitialiserListe(selection);
+  w.RecupereSelection(selection);
+  ASSERT_EQ(selection.Nombre, 1u);
+  EXPECT_EQ(selection.Valeur(1), e.laboA);
+  Traces::LibererListe(selection);
+  EXPECT_EQ(WinAffichage::InfosListe(6).Selection.Nombre, 1u);
+  EXPECT_EQ(WinAffichage::GenreRessourceCourante, 4u);
+  EXPECT_EQ(WinAffichage::NumeroRessourceCourante, e.sciences);
+
+  // The selection survives a refresh after a change of the base.
+  ASSERT_TRUE(WinSalle::SupprimerSalle(e.b12, true));
+  w.Actualiser(0);
+  EXPECT_EQ(w.Lignes()->LigneDe(e.b12), nullptr);
+  EXPECT_EQ(w.ListeSalles->NombreLignesSelectionnees(), 1);
+  EXPECT_EQ(w.ListeSalles->LigneSelectionnee(1), static_cast<int>(w.Lignes()->RangDe(e.laboA)));
+}
+
+}  // namespace
+}  // namespace zem::tests
