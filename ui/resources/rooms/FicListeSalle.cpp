@@ -1,5 +1,7 @@
 #include "ui/resources/rooms/FicListeSalle.h"
 
+#include <QApplication>
+
 #include <algorithm>
 #include <array>
 #include <string>
@@ -7,12 +9,14 @@
 #include "app/WinAffichage.h"
 #include "app/WinArborescenceZEM.h"
 #include "framework/ArrayOfCardinal.h"
+#include "framework/Format.h"
 #include "framework/Traduction.h"
 #include "model/resources/WinRessource.h"
 #include "model/resources/WinSalle.h"
 #include "store/Traces.h"
 #include "store/WinFichier.h"
 #include "ui/controls/Canevas.h"
+#include "ui/controls/SaisiesChamps.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
 #include "ui/skin/XePanelTitre.h"
@@ -78,6 +82,7 @@ void DessinerTitreSalle(TZemCustomList& liste, int, int ligne, const std::string
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
+  WinAffSalle::Services.Bip = [] { QApplication::beep(); };
   WinArborescenceZEM::EnregistrerFenetreListe(
       "ZEM", "SALLE", "",
       {"TFicheListeSalles", [] { return std::make_shared<TFicheListeSalles>(); }});
@@ -114,10 +119,12 @@ TFicheListeSalles::TFicheListeSalles(QWidget* parent) : TCustomFicheListe(parent
   interne.SurAccederAuPremier = [](TZemCustomList&, TListCoord) { return true; };
   interne.SurAvancer = [](TZemCustomList&, TListCoord) { return true; };
   ListeSalles->SetScrollBars(TScrollStyle::ssVertical);
-  ListeSalles->SetRowCount(1);
-  ListeSalles->SetFixedRows(1);
+  // The titles, then the creation row.
+  ListeSalles->SetRowCount(2);
+  ListeSalles->SetFixedRows(2);
   TZemOptions zem = ListeSalles->GetZemOptions();
-  zem.Inclure(AvecMultiSelec);
+  for (TZemOption o : {AvecMultiSelec, AvecCreation, AvecSuppression, AvecModification})
+    zem.Inclure(o);
   ListeSalles->SetZemOptions(zem);
   TListOptions options = ListeSalles->GetOptions();
   for (TListOption o : {goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect})
@@ -125,6 +132,20 @@ TFicheListeSalles::TFicheListeSalles(QWidget* parent) : TCustomFicheListe(parent
   ListeSalles->SetOptions(options);
   ListeSalles->ShowHint = true;
   ListeSalles->SurSelection = [this](TZemCustomList&) { ListeSallesSurSelection(); };
+  ListeSalles->SurSuppression = [this](TZemCustomList&) {
+    if (WinFichier::EnConsultation()) return;
+    TListeNumeros selection{};
+    Traces::InitialiserListe(selection);
+    RecupereSelection(selection);
+    WinAffSalle::SupprimerSalles(selection);
+    Traces::LibererListe(selection);
+  };
+  ListeSalles->SurTerminerEdition = [this](TZemCustomList&) {
+    // The creation sequence is over: the new rooms take their places.
+    if (!lignes_) return;
+    lignes_->TerminerNouvelles();
+    RemplirControle();
+  };
   ListeSalles->SurTrierColonnes = [this](TXeSkinListe&, int) { ListeSallesSurTrierColonnes(); };
   ListeSalles->SurAccederHint = [this](TXeSkinListe& l, int colonne, int ligne) -> std::string {
     const WinAffSalle::TLigneSalle* r = ligne > 0 ? LigneDe(ligne) : nullptr;
@@ -184,8 +205,10 @@ void TFicheListeSalles::DefinirColonnes() {
               r, 3, 2, cell.Texte,
               cell.Alignement == WinAffSalle::TAlignement::Droite ? DT_RIGHT : DT_LEFT);
         },
-        nullptr, Traduction::Traduire(c.Bulle));
+        Edition(indice), Traduction::Traduire(c.Bulle));
   }
+  // The name is the one column entered on the creation row.
+  ListeSalles->SetOrdreSaisie(1, 1);
   ListeSalles->SetNombreTris(1);
   BrancherListe(*ListeSalles, FLS::GenreColonnes());
   const std::uint8_t tri = WinTri::Etat().Reglages.Salles[0];
@@ -193,6 +216,62 @@ void TFicheListeSalles::DefinirColonnes() {
       tri >= 1 && tri < WinAffSalle::NombreColonnes ? tri : WinAffSalle::ColonneNom,
       WinAffSalle::OptionExtraites);
   RestaurerColonnes();
+}
+
+TProcEditionColonne TFicheListeSalles::Edition(std::uint8_t indice) {
+  namespace AS = WinAffSalle;
+  if (indice == AS::ColonneOccupation || indice == AS::ColonneSite) return nullptr;
+  return [this, indice](TZemCustomList& l, int col, int ligne, bool& continuer,
+                        TypeToucheDeValidation& touche) {
+    continuer = false;
+    if (WinFichier::EnConsultation()) return;
+    const bool creation = ligne == l.FixedRows() - 1;
+    const AS::TLigneSalle* r = creation ? nullptr : LigneDe(ligne - l.FixedRows() + 1);
+    if (!creation && !r) return;
+    if (creation && indice != AS::ColonneNom) return;
+    const std::uint32_t salle = r ? r->Salle : 0;
+    std::string texte = r ? r->Cellules[indice].Texte : std::string();
+    switch (indice) {
+      case AS::ColonneNom: {
+        texte = creation ? std::string() : WinSalle::NomSalle(salle);
+        if (!Saisies::SaisirTexteCelluleListe(l, Saisies::stChaine, col, ligne, 15, true, true,
+                                              nullptr, touche, texte))
+          return;
+        continuer = creation ? AS::CreerSalleDeLaListe(lignes_.get(), texte) != 0
+                             : AS::ModifierNomSalle(salle, texte);
+        return;
+      }
+      case AS::ColonneCapacite: {
+        const bool vide = WinSalle::CapaciteSalle(salle) == 0;
+        if (vide) texte.clear();
+        if (!Saisies::SaisirTexteCelluleListe(l, Saisies::stEntier, col, ligne, 3, true, false,
+                                              nullptr, touche, texte))
+          return;
+        continuer = AS::ModifierCapaciteSalle(salle, texte) && vide;
+        return;
+      }
+      case AS::ColonneNombre: {
+        // A single room inside a group has its number from the group.
+        if (r->Cellules[indice].Gris) return;
+        if (!Saisies::SaisirTexteCelluleListe(l, Saisies::stEntier, col, ligne, 2, true, true,
+                                              nullptr, touche, texte))
+          return;
+        int nombre = 0;
+        if (TryStrToInt(texte, nombre)) AS::ModifierNombreSalles(salle, nombre);
+        return;
+      }
+      case AS::ColonneInfos: {
+        const bool vide = texte.empty();
+        if (!Saisies::SaisirTexteCelluleListe(l, Saisies::stChaine, col, ligne, 40, true, false,
+                                              nullptr, touche, texte))
+          return;
+        continuer = AS::ModifierInfosSalle(salle, texte) && vide;
+        return;
+      }
+      default:
+        return;
+    }
+  };
 }
 
 void TFicheListeSalles::RestaurerColonnes() {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "ui/controls/vclliste.h"
 #include "ui/lists/WinCustomFicheListe.h"
 #include "ui/resources/rooms/WinAffSalle.h"
 
@@ -55,6 +56,8 @@ class TFicheListeSalles : public TCustomFicheListe {
   void PanelFenetreSallesPreResize();
   // The row count and the selection given to the control.
   void RemplirControle();
+  // The entry of a column's cell (none for the occupancy).
+  TProcEditionColonne Edition(std::uint8_t indice);
   // The row of a data row of the control (null beyond the rows).
   const WinAffSalle::TLigneSalle* LigneDe(int ligne) const;
   // The list kind's first item list from the control's selection; the

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/WinAffichage.h"
+#include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "framework/TexteLocale.h"
 #include "model/UniteTable.h"
@@ -217,6 +218,10 @@ bool RessourceDElementSalle(std::uint32_t element, std::uint32_t& numero, std::u
 }
 
 void Initialiser() {
+  Crochets::Declarer("WinAffSalle::Services", "zem_ui_resources_rooms", Services,
+                     {ZEM_CROCHET_TARDIF(TServices, Bip, "FicListeSalle")});
+  Services = {};
+  InitialiserTextes();
   TypeInfosListe& i = WinAffichage::InfosListe(6);
   i.ElementVersRessource = &RessourceDElementSalle;
   i.RessourceVersElement = [](std::uint32_t numero, std::uint32_t genre) {

@@ -13,10 +13,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "model/resources/WinSalle.h"
 #include "ui/lists/SourceLignes.h"
 
 namespace zem {
@@ -107,11 +109,60 @@ class TSourceSalles : public TSourceLignes<TLigneSalle> {
   std::vector<std::uint32_t> dejaNouvelles_;
 };
 
+// ---- Edits of the rooms (their refusals and failures told through the
+// message box, by the texts of the unit)
+
+// A room created from the creation row: extracted, its row first until the
+// creation sequence ends. A name already used: a beep and the name message,
+// nothing created (0). The new room's number.
+std::uint32_t CreerSalleDeLaListe(TSourceSalles* source, const std::string& nom);
+// A room's name, site, capacity (the text; empty is 0), number of rooms,
+// information; true when the room changed. The capacity and the number of
+// rooms are checked by the rooms' rules and a refusal says why; a changed
+// number of rooms marks the room and its linked resources for update.
+bool ModifierNomSalle(std::uint32_t salle, const std::string& nom);
+bool ModifierSiteSalle(std::uint32_t salle, std::uint32_t site);
+bool ModifierCapaciteSalle(std::uint32_t salle, const std::string& texte);
+bool ModifierNombreSalles(std::uint32_t salle, std::int32_t nombre);
+bool ModifierInfosSalle(std::uint32_t salle, const std::string& texte);
+// The texts of a refused capacity (verdicts 2 and 3) and of a refused number
+// of rooms (verdicts 2 and 6 to 13), formatted with the room's name.
+std::string TexteRefusCapacite(int verdict, const std::string& nom, std::int32_t limite);
+std::string TexteRefusNombreSalles(const WinSalle::TVerdictOccurences& verdict, const std::string& nom,
+                                   std::int32_t nombreSallesDeLaSalle);
+
+// The rooms and room groups of the list deleted once the user confirms,
+// those still used (by courses, by class councils) refused with the kind of
+// use; the rooms freed from a deleted group extracted. The rooms that could
+// not be deleted become the selection. True when something was deleted.
+bool SupprimerSalles(const TListeNumeros& salles);
+// The capacity, the number of rooms of several rooms: each checked (the
+// rooms whose capacity rises before their groups, the others after), the
+// refused ones told, the others changed once confirmed and marked for
+// update; the failures become the selection. True when a room changed.
+bool ModifierCapaciteSalles(const TListeNumeros& salles, std::int32_t capacite);
+bool ModifierNombreSalles(const TListeNumeros& salles, std::int32_t nombre);
+
+// The extraction of rooms: a room's own flag (refused for the default room;
+// a plain update); a room inside a group counts through its outermost group.
+bool ExtraireSalleCourante(bool valeur);
+bool ExtraireSalle(std::uint32_t salle, bool valeur);
+bool EstExtraiteSalle(std::uint32_t salle);
+
 // The conversions of list kind 6: a room's item is its number; an item's
 // resource is its outermost room group, or the room itself.
 bool ElementDeRessourceSalle(std::uint32_t numero, std::uint32_t genre, std::uint32_t& element);
 bool RessourceDElementSalle(std::uint32_t element, std::uint32_t& numero, std::uint32_t& genre);
 
+// What the edits ask of the screens.
+struct TServices {
+  // The warning sound of a refused entry. Absent: none.
+  std::function<void()> Bip;
+};
+inline TServices Services;
+
+// The message texts of the unit.
+void InitialiserTextes();
 void Initialiser();
 
 }  // namespace WinAffSalle
