@@ -60,6 +60,9 @@ TEST(FicheListeSalles, ShowsTheTreeAndPublishesTheFirstSelectedRoom) {
   EXPECT_EQ(w.ListeSalles->GetRowCount() - w.ListeSalles->GetFixedRows(), affiches);
   EXPECT_EQ(w.ListeSalles->NombreColonnes(), 6);
   EXPECT_TRUE(w.PanelFenetreSalles->isVisible());
+  // The list itself shows, though its columns were set while it was hidden.
+  EXPECT_TRUE(w.ListeSalles->isVisible());
+  EXPECT_GT(w.ListeSalles->height(), 300);
 
   const std::uint32_t rang = w.Lignes()->RangDe(e.laboA);
   ASSERT_NE(rang, 0u);
