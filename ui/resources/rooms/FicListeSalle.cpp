@@ -388,7 +388,10 @@ std::int32_t TFicheListeSalles::RemplirAvecToutParNom(TArrayOfCardinal& tableau)
   return tableau.NombreElements();
 }
 
-void TFicheListeSalles::ListeSallesSurSelection() { PublierSelectionSalles(true); }
+void TFicheListeSalles::ListeSallesSurSelection() {
+  // While a cell is entered the displays wait: their refresh would end the entry.
+  PublierSelectionSalles(!ListeSalles->ListeInterne()->EditionEnCours());
+}
 
 void TFicheListeSalles::ListeSallesSurTrierColonnes() {
   const std::uint8_t indice = WinColon::IndiceColonneSalle(ListeSalles->GetColonneTri(1));

@@ -12,7 +12,10 @@
 #include "app/WinAffichage.h"
 #include "store/Traces.h"
 #include "ui/resources/rooms/FicListeSalle.h"
+#include "ui/XeEvenements.h"
+#include "ui/controls/SaisiesChamps.h"
 #include "ui/skin/XeSkinListe.h"
+#include "support/ReponsesScriptees.h"
 
 namespace zem::tests {
 namespace {
@@ -84,6 +87,40 @@ TEST(FicheListeSalles, ShowsTheTreeAndPublishesTheFirstSelectedRoom) {
   EXPECT_EQ(w.Lignes()->LigneDe(e.b12), nullptr);
   EXPECT_EQ(w.ListeSalles->NombreLignesSelectionnees(), 1);
   EXPECT_EQ(w.ListeSalles->LigneSelectionnee(1), static_cast<int>(w.Lignes()->RangDe(e.laboA)));
+}
+
+// The user's way: a click on the creation row, a name typed, Enter: the
+// room is made, extracted and shown first.
+TEST(FicheListeSalles, ARoomIsCreatedFromTheCreationRow) {
+  EcoleSalles e;
+  EcoleSalles::ToutExtraire();
+  FenetreSalles f;
+  TFicheListeSalles& w = *f.Fenetre;
+  TZemCustomList& interne = *w.ListeSalles->ListeInterne();
+  const QPoint creation =
+      interne.RectangleCellule(0, interne.FixedRows() - 1).center();
+  bool ouverte = false;
+  PendantSaisie(
+      [&] {
+        TChampsSaisieSimple* champ = Saisies::ChampSimpleOuvert();
+        ouverte = champ != nullptr;
+        if (!champ) return;
+        TaperTexte(champ, "B13");
+        Taper(champ, Qt::Key_Return, Qt::NoModifier, "\r");
+        // The sequence goes on with a new creation: left with Esc.
+        PendantSaisie(
+            [] {
+              if (TChampsSaisieSimple* c = Saisies::ChampSimpleOuvert()) Taper(c, Qt::Key_Escape);
+            },
+            [] { return Saisies::ChampSimpleOuvert() != nullptr; });
+      },
+      [] { return Saisies::ChampSimpleOuvert() != nullptr; });
+  Cliquer(interne.viewport(), creation);
+  ASSERT_TRUE(ouverte);
+  ASSERT_TRUE(WinSalle::AllerALaSalleDeNom("B13"));
+  const std::uint32_t b13 = WinSalle::Unite().NumeroCourant();
+  EXPECT_TRUE(WinSalle::EstExtraiteSalle(b13));
+  EXPECT_NE(w.Lignes()->LigneDe(b13), nullptr);
 }
 
 }  // namespace
