@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <functional>
 
 #include <memory>
 
@@ -12,13 +17,37 @@
 #include "app/WinAffichage.h"
 #include "store/Traces.h"
 #include "ui/resources/rooms/FicListeSalle.h"
-#include "ui/XeEvenements.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/skin/XeSkinListe.h"
 #include "support/ReponsesScriptees.h"
 
 namespace zem::tests {
 namespace {
+
+// A click of the left button on a point of a widget.
+void Cliquer(QWidget* w, QPoint p) {
+  for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(t, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton,
+                  t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+}
+// A key pressed and released, with its text.
+void Taper(QWidget* w, int touche, const QString& texte = {}) {
+  QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, texte);
+  QApplication::sendEvent(w, &appui);
+  QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, texte);
+  QApplication::sendEvent(w, &relache);
+}
+// The action run from the event loop once the entry the next code opens shows.
+void PendantSaisie(std::function<void()> action, int essais = 200) {
+  QTimer::singleShot(0, [action = std::move(action), essais]() mutable {
+    if (Saisies::ChampSimpleOuvert())
+      action();
+    else if (essais > 0)
+      PendantSaisie(std::move(action), essais - 1);
+  });
+}
 
 struct FenetreSalles {
   QWidget Hote;
@@ -100,21 +129,14 @@ TEST(FicheListeSalles, ARoomIsCreatedFromTheCreationRow) {
   const QPoint creation =
       interne.RectangleCellule(0, interne.FixedRows() - 1).center();
   bool ouverte = false;
-  PendantSaisie(
-      [&] {
-        TChampsSaisieSimple* champ = Saisies::ChampSimpleOuvert();
-        ouverte = champ != nullptr;
-        if (!champ) return;
-        TaperTexte(champ, "B13");
-        Taper(champ, Qt::Key_Return, Qt::NoModifier, "\r");
-        // The sequence goes on with a new creation: left with Esc.
-        PendantSaisie(
-            [] {
-              if (TChampsSaisieSimple* c = Saisies::ChampSimpleOuvert()) Taper(c, Qt::Key_Escape);
-            },
-            [] { return Saisies::ChampSimpleOuvert() != nullptr; });
-      },
-      [] { return Saisies::ChampSimpleOuvert() != nullptr; });
+  PendantSaisie([&] {
+    TChampsSaisieSimple* champ = Saisies::ChampSimpleOuvert();
+    ouverte = true;
+    for (const char c : std::string("B13")) Taper(champ, c, QString(QChar(c)));
+    Taper(champ, Qt::Key_Return, QStringLiteral("\r"));
+    // The sequence goes on with a new creation: left with Esc.
+    PendantSaisie([] { Taper(Saisies::ChampSimpleOuvert(), Qt::Key_Escape); });
+  });
   Cliquer(interne.viewport(), creation);
   ASSERT_TRUE(ouverte);
   ASSERT_TRUE(WinSalle::AllerALaSalleDeNom("B13"));
