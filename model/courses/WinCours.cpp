@@ -1574,6 +1574,8 @@ bool ModifierPonderationCoursCourant(std::uint32_t ponderation,
     return Unite().AllerA(cours);
   });
   if (ok) UniteTable::SignalerBaseModifiee();
+  // The weighted occupations of the course's resources are stale.
+  if (ok && ServicesFormes.MarquerRessourcesDuCours) ServicesFormes.MarquerRessourcesDuCours();
   NetBases::FinModification(0);
   return ok;
 }

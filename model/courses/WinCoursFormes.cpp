@@ -941,7 +941,7 @@ void InitialiserFormes() {
                          ZEM_CROCHET_PROVISOIRE(TServicesFormes, RetirerPrecisionsRelation),
                          ZEM_CROCHET_PROVISOIRE(TServicesFormes, RemplacerRessourceDuCours),
                          ZEM_CROCHET_PROVISOIRE(TServicesFormes, ModeRepartitionPossible),
-                         ZEM_CROCHET_PROVISOIRE(TServicesFormes, MarquerRessourcesDuCours),
+                         ZEM_CROCHET(TServicesFormes, MarquerRessourcesDuCours, "WinMAJRessource"),
                          ZEM_CROCHET_PROVISOIRE(TServicesFormes, AjouterCoursAReclasser),
                          ZEM_CROCHET_PROVISOIRE(TServicesFormes, ApresAdaptation),
                          ZEM_CROCHET_PROVISOIRE(TServicesFormes, InvaliderDureesCours),

@@ -66,6 +66,8 @@
 #include "model/relations/WinStructureClassePrev.h"
 #include "model/relations/WinTrajetSite.h"
 #include "model/relations/WinVille.h"
+#include "model/relations/WinMAJRessource.h"
+#include "model/relations/WinTauxOccupation.h"
 
 namespace zem {
 
@@ -167,6 +169,9 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinFusion", &WinFusion::Initialiser, &WinFusion::Finaliser},
       {"WinTransfertEtablissement", &WinTransfertEtablissement::Initialiser,
        &WinTransfertEtablissement::Finaliser},
+      // Last: installs the marks into the tables started above.
+      {"WinTauxOccupation", &WinTauxOccupation::Initialiser, &WinTauxOccupation::Finaliser},
+      {"WinMAJRessource", &WinMAJRessource::Initialiser, &WinMAJRessource::Finaliser},
   };
 }
 

@@ -363,7 +363,7 @@ void Initialiser() {
   Crochets::Declarer("WinCompactageCours::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServices, RetirerCoursDeLaGrille),
-                         ZEM_CROCHET_PROVISOIRE(TServices, MarquerRessourcesDuCours),
+                         ZEM_CROCHET(TServices, MarquerRessourcesDuCours, "WinMAJRessource"),
                          ZEM_CROCHET_TARDIF(TServices, TransfererViolations, "ViolationsDeLaBase"),
                      });
   NiveauSuspension = 0;

@@ -726,7 +726,7 @@ TServices ServicesParDefaut() {
 void Initialiser() {
   Crochets::Declarer("WinProfesseur::Services", "zem_model", Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServices, MettreAJourValeursCalculees),
+                         ZEM_CROCHET(TServices, MettreAJourValeursCalculees, "WinMAJRessource"),
                          ZEM_CROCHET_PAR_DEFAUT(TServices, ProfesseurDeRessourceAncienne),
                          ZEM_CROCHET(TServices, CalculerHeuresPosteDisciplines, "WinDiscipline"),
                      },

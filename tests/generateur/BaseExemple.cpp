@@ -12,6 +12,39 @@
 #include "calendar/WinDemiP.h"
 #include "model/relations/WinInfoPoids.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationSalles.h"
+#include "model/resources/WinSalle.h"
+
+namespace {
+
+// A room of that name and seats, extracted as the generated rooms are; its
+// number (0 when refused).
+std::uint32_t Salle(const char* nom, std::int32_t capacite, std::int32_t nombre) {
+  namespace S = zem::WinSalle;
+  if (!S::CreerSalle(nom)) return 0;
+  const std::uint32_t n = S::Unite().NumeroCourant();
+  if (!S::ModifierCapaciteSalleCourante(capacite)) return 0;
+  if (nombre > 1 && !S::ModifierNombreDOccurencesSalleCourante(nombre)) return 0;
+  return n;
+}
+
+// The room groups of the sample: "Labos", a group of three laboratories,
+// inside "Sciences" with the amphitheatre, so that the lists show a tree.
+bool GroupesDeSalles() {
+  namespace R = zem::WinRelationSalles;
+  const std::uint32_t labos = Salle("Labos", 24, 3), sciences = Salle("Sciences", 24, 4);
+  if (labos == 0 || sciences == 0) return false;
+  std::uint32_t rang = 1;
+  for (const char* nom : {"Labo A", "Labo B", "Labo C"}) {
+    const std::uint32_t s = Salle(nom, 24, 1);
+    if (s == 0 || !R::CreerRelationSalles(labos, s, rang++)) return false;
+  }
+  const std::uint32_t amphi = Salle("Amphi", 120, 1);
+  return amphi != 0 && R::CreerRelationSalles(sciences, labos, 1) &&
+         R::CreerRelationSalles(sciences, amphi, 2);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace zem::generateur;
@@ -41,6 +74,10 @@ int main(int argc, char** argv) {
   t.ChargeMax = ChargeExemple;
   if (!Generer(graine, t, base, &erreur)) {
     std::fprintf(stderr, "generation refused at %s\n", erreur.c_str());
+    return 1;
+  }
+  if (!GroupesDeSalles()) {
+    std::fprintf(stderr, "the room groups were refused\n");
     return 1;
   }
   // The midday break a base made by the program gets once its day has its

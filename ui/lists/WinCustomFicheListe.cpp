@@ -24,7 +24,9 @@ namespace {
 // A window's list shown or hidden while it changes, then given back its state.
 class TListeMasquee {
  public:
-  explicit TListeMasquee(QWidget& w) : w_(w), visible_(w.isVisible()) { w_.setVisible(false); }
+  // The list's own state, not whether its parent shows: a list set up
+  // before its window is shown must not end hidden.
+  explicit TListeMasquee(QWidget& w) : w_(w), visible_(!w.isHidden()) { w_.setVisible(false); }
   ~TListeMasquee() { w_.setVisible(visible_); }
   TListeMasquee(const TListeMasquee&) = delete;
   TListeMasquee& operator=(const TListeMasquee&) = delete;

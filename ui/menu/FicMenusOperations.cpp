@@ -9,12 +9,14 @@
 #include "app/WinAffichage.h"
 #include "app/WinApplicationZem.h"
 #include "model/relations/WinPartition.h"
+#include "store/Traces.h"
 #include "solver/placement/poids/FicPoidsMa.h"
 #include "solver/placement/windows/FicCrsNP.h"
 #include "ui/store/FicModeConsult.h"
 #include "ui/grids/WinGrillEvaluation.h"
 #include "ui/grids/WinGrillPlacementManuel.h"
 #include "ui/grids/planning/FicAffPlanning.h"
+#include "ui/resources/rooms/WinAffSalle.h"
 #include "ui/grids/WinGrill.h"
 #include "ui/grids/WinMulti.h"
 #include "ui/lists/Ficcolon.h"
@@ -105,6 +107,15 @@ void Initialiser() {
   });
   WinCommandesMenus::DefinirOperation("Ficcolon.OuvrirEditionDesListes",
                                       [](std::int32_t) { Ficcolon::OuvrirEditionDesListes(); });
+  // The rooms list's deletion of its selected rooms and groups.
+  WinCommandesMenus::DefinirOperation("WinAffSalle.SupprimerSelection", [](std::int32_t) {
+    TListeNumeros salles{};
+    Traces::InitialiserListe(salles);
+    if (const std::shared_ptr<IAffichageListe> l = WinAffichage::InfosListe(6).Liste)
+      l->RecupereSelection(salles);
+    WinAffSalle::SupprimerSalles(salles);
+    Traces::LibererListe(salles);
+  });
   WinCommandesMenus::DefinirOperation("WinGrill.PlacerEtAmenager",
                                       [](std::int32_t) { WinGrill::PlacerEtAmenager(); });
   WinModifierEtatCours::InstallerOperation();

@@ -2,6 +2,7 @@
 
 #include "ui/grids/extraction/ListeModules.h"
 #include "ui/lists/ListeModules.h"
+#include "ui/resources/rooms/ListeModules.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/menu/WinCommandesServices.h"
 #include "ui/menu/WinMenus.h"
@@ -14,6 +15,7 @@ namespace zem {
 std::vector<Modules::TModule> ModulesMenu() {
   return Modules::Concatener({ModulesExtraction(),
                               ModulesListes(),
+                              ModulesSalles(),
                               {
                                   {"WinMenus", WinMenus::Initialiser, nullptr},
                                   {"WinSelec", WinSelec::Initialiser, WinSelec::Finaliser},

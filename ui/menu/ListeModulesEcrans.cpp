@@ -9,6 +9,7 @@
 #include "ui/grids/extraction/ListeModulesEcrans.h"
 #include "ui/grids/planning/ListeModulesEcrans.h"
 #include "ui/lists/ListeModulesEcrans.h"
+#include "ui/resources/rooms/ListeModulesEcrans.h"
 #include "ui/menu/FicCommandesRessources.h"
 #include "ui/menu/FicCommandesSelection.h"
 #include "ui/menu/FicCommandesServices.h"
@@ -34,6 +35,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesGrillesContraintesEcrans(),
                               ModulesPlanningEcrans(),
                               ModulesListesEcrans(),
+                              ModulesSallesEcrans(),
                               ModulesEchangeTexteEcrans(),
                               ModulesPoidsEcrans(),
                               ModulesControleAffichages(),

@@ -13,6 +13,7 @@
 #include "store/Traces.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/grids/extraction/WinExtra.h"
+#include "ui/resources/rooms/WinAffSalle.h"
 
 namespace zem::WinSaisieRessources {
 
@@ -23,16 +24,6 @@ const Traduction::TTexte TextesWinSaisieRessources[] = {
      "Voulez-vous vraiment donner ce nom abrégé à tous les professeurs sélectionnés ?"},
     {"FicSaisieRenseignementConfirmerModifInfoLibre",
      "Voulez-vous vraiment donner ce renseignement à toutes les ressources sélectionnées ?"},
-    {"WinSaisieRessourcesConfirmerModifCapacite",
-     "Voulez-vous vraiment donner cette capacité aux %d salles sélectionnées ?"},
-    {"WinSaisieRessourcesConfirmerModifNombreSalles",
-     "Voulez-vous vraiment donner ce nombre de salles aux %d salles sélectionnées ?"},
-    {"WinSaisieRessourcesEchecSalle_S",
-     "La salle %s n'a pas été modifiée : la valeur saisie n'est pas compatible avec ses groupes "
-     "de salles ou avec les cours qui l'occupent."},
-    {"WinSaisieRessourcesEchecSalles_D",
-     "%d salles n'ont pas été modifiées : la valeur saisie n'est pas compatible avec leurs "
-     "groupes de salles ou avec les cours qui les occupent."},
     {"WinAffMatiereConfirmerModifCouleur",
      "Voulez-vous vraiment donner cette couleur à toutes les matières sélectionnées ?"},
     {"WinRessoConfirmerModifStatutRemplacant",
@@ -145,30 +136,11 @@ std::int32_t ValeurPremiereSalle(bool capacite) {
 
 bool AppliquerSaisieSalle(bool capacite, std::int32_t valeur) {
   TListeRessources liste(RessourcesSelectionnees(), TGenreRessource::Salle);
-  const std::uint32_t n = liste.Nombre();
-  if (n == 0) return false;
-  if (n > 1 &&
-      !Confirmer(Traduction::TraduireFormat(capacite ? "WinSaisieRessourcesConfirmerModifCapacite"
-                                                     : "WinSaisieRessourcesConfirmerModifNombreSalles",
-                                            static_cast<std::int32_t>(n))))
-    return false;
-  // The list keeps the rooms that refused the value.
-  const bool fait = capacite ? WinSalle::ModifierCapaciteSalles(liste.Liste(), valeur)
-                             : WinSalle::ModifierNombreDOccurencesSalles(liste.Liste(), valeur);
-  ActualiserListeCourante();
-  if (liste.Nombre() == 1)
-    VclDialogue::AfficherMessage(
-        true,
-        Traduction::TraduireFormat("WinSaisieRessourcesEchecSalle_S",
-                                   WinSalle::NomSalle(liste.Liste().Valeur(1))),
-        "", gmInformation, {mdbOk});
-  else if (liste.Nombre() > 1)
-    VclDialogue::AfficherMessage(
-        true,
-        Traduction::TraduireFormat("WinSaisieRessourcesEchecSalles_D",
-                                   static_cast<std::int32_t>(liste.Nombre())),
-        "", gmInformation, {mdbOk});
-  return fait;
+  if (liste.Nombre() == 0) return false;
+  // The rooms list's own multiple modification: its order, confirmations,
+  // refusals and failure report.
+  return capacite ? WinAffSalle::ModifierCapaciteSalles(liste.Liste(), valeur)
+                  : WinAffSalle::ModifierNombreSalles(liste.Liste(), valeur);
 }
 
 // --- Colour of subjects

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/WinAffichage.h"
+#include "framework/Traduction.h"
 #include "generateur/Generateur.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/resources/WinClasse.h"
@@ -131,8 +132,8 @@ TEST_F(SaisieRessources, TheRoomValueStartsFromTheFirstRoomAndRefusalsAreNamed) 
     EXPECT_EQ(WinSalle::CapaciteSalle(salles[1]), 35);
     EXPECT_EQ(reponses.MessagesAffiches().size(), 1u);
   }
-  // No room of none: the value is refused by the room table, and the room
-  // that kept its value is named.
+  // No room of none: the value is refused by the rooms' rules, and the
+  // refusal says why.
   Selectionner(6, {salles[0]});
   const std::int32_t nombre = WinSalle::NombreDOccurencesSalle(salles[0]);
   tests::ReponsesScriptees reponses;
@@ -140,8 +141,8 @@ TEST_F(SaisieRessources, TheRoomValueStartsFromTheFirstRoomAndRefusalsAreNamed) 
   EXPECT_FALSE(S::AppliquerSaisieSalle(false, 0));
   EXPECT_EQ(WinSalle::NombreDOccurencesSalle(salles[0]), nombre);
   ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
-  EXPECT_NE(reponses.MessagesAffiches()[0].Texte.find(WinSalle::NomSalle(salles[0])),
-            std::string::npos);
+  EXPECT_EQ(reponses.MessagesAffiches()[0].Texte,
+            Traduction::Traduire("WinAffSalleModificationImpossibleNombreSallesNul"));
 }
 
 TEST_F(SaisieRessources, TheReplacerStatusProposesCyclesAndAppliesWithItsSubjects) {

@@ -17,6 +17,7 @@
 #include "model/courses/WinDispo.h"
 #include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinRubri.h"
+#include "model/relations/WinMAJRessource.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinRessource.h"
 #include "store/NetBase.h"
@@ -517,6 +518,9 @@ TOccupation& TFormAffGrilleZem::OccupationTrace() {
 void TFormAffGrilleZem::EnregistrerDisposRessources() {
   T::EcrireTraceRessources(ressources_, trace_.Zone(), trace_.Pinceau(), !trace_.Retire(),
                            trace_.Periode());
+  // What the painted resources and those linked to them compute is stale.
+  for (const WinTraceDispo::TRessourceChoisie& r : ressources_)
+    WinMAJRessource::MarquerRessourceEtLiees(GenreDe(r.first), r.second, true);
 }
 
 void TFormAffGrilleZem::DessinerCellule(TCustomGrille& grille, int jour, int place,

@@ -27,6 +27,7 @@
 #include "generateur/ProgrammeDeBase.h"
 #include "model/courses/WinDispo.h"
 #include "model/courses/WinDisponibilite.h"
+#include "model/relations/WinMAJRessource.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/NetBase.h"
@@ -197,6 +198,19 @@ TEST_F(GrilleContraintes, StrokesOfEachBrushAndPeriodBecomeTheTeachersRecords) {
   EXPECT_TRUE(WinFichier::ComposantBaseModifie);
   Capturer(f, "grille-contraintes-professeur.png");
   f.Sortir();
+}
+
+// A stroke makes what the painted teacher computes stale (its occupancy,
+// its weighted occupation): marked, computed again at its next read.
+TEST_F(GrilleContraintes, AStrokeMarksThePaintedResourceForUpdate) {
+  Choisir(2, {ecole_.Dupont});
+  TFormAffGrilleZem f;
+  Montrer(f);
+  WinMAJRessource::InitialiserMarques();
+  ASSERT_FALSE(WinMAJRessource::EstMarquee(TGenreRessource::Professeur, ecole_.Dupont));
+  Tracer(*f.GrilleZemRessource, {0, 2}, {1, 4});
+  EXPECT_TRUE(WinMAJRessource::EstMarquee(TGenreRessource::Professeur, ecole_.Dupont));
+  EXPECT_FALSE(WinMAJRessource::EstMarquee(TGenreRessource::Professeur, ecole_.Martin));
 }
 
 TEST_F(GrilleContraintes, NoStrokeInConsultationModeNorOnAGroupNorWithoutSelection) {

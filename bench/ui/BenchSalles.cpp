@@ -1,0 +1,106 @@
+// The rooms list and the stale computed values on the large lycée of the
+// generator (160 teachers, 100 rooms): 10,000 marks placed, the computed
+// values of every teacher brought up to date after all were marked, the
+// rows of the rooms list built with every resource stale (what its first
+// paint costs), and a search of the rooms free for one hour over the year.
+
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "app/ListeModulesApp.h"
+#include "app/WinAffichage.h"
+#include "bench/ui/BancListes.h"
+#include "framework/Modules.h"
+#include "model/relations/WinMAJRessource.h"
+#include "model/resources/WinProfesseur.h"
+#include "tests/generateur/Generateur.h"
+#include "tests/generateur/ProgrammeDeBase.h"
+#include "ui/controls/ListeModulesEcrans.h"
+#include "ui/controls/logique/ListeModules.h"
+#include "ui/grids/ListeModules.h"
+#include "ui/lists/ListeModules.h"
+#include "ui/resources/rooms/ListeModules.h"
+#include "ui/resources/rooms/WinAffSalle.h"
+#include "ui/resources/rooms/WinLibre.h"
+#include "ui/skin/ListeModulesEcrans.h"
+
+namespace {
+
+using namespace zem;
+
+struct Lycee {
+  int Application = (bancs::Application(), 0);
+  generateur::TProgrammeDeBase Programme{
+      Modules::Concatener({ModulesGrilles(), ModulesControles(), ModulesApp(), ModulesListes(),
+                           ModulesControlesEcrans(), ModulesHabillageEcrans(), ModulesSalles()})};
+  generateur::TBaseGeneree Base;
+
+  Lycee() {
+    Programme.NouvelleBase(0);
+    std::string erreur;
+    if (!generateur::Generer(2026, generateur::Lycee(), Base, &erreur))
+      throw std::runtime_error("the lycée was not generated: " + erreur);
+    WinAffichage::GroupeDeTravailCourant = 3;
+  }
+};
+
+Lycee& LeLycee() {
+  static Lycee lycee;
+  return lycee;
+}
+
+void BM_DixMilleMarques(benchmark::State& state) {
+  LeLycee();
+  for (auto _ : state) {
+    state.PauseTiming();
+    WinMAJRessource::InitialiserMarques();
+    state.ResumeTiming();
+    for (std::uint32_t i = 0; i < 10000; ++i)
+      WinMAJRessource::MarquerRessource(static_cast<std::uint8_t>(i % 5), 1 + (i * 7919u) % 2000);
+  }
+}
+BENCHMARK(BM_DixMilleMarques)->Unit(benchmark::kMillisecond);
+
+void BM_ValeursDeTousLesProfesseurs(benchmark::State& state) {
+  Lycee& l = LeLycee();
+  for (auto _ : state) {
+    state.PauseTiming();
+    WinMAJRessource::MarquerRessourcesDuGenre(TGenreRessource::Professeur);
+    state.ResumeTiming();
+    for (std::uint32_t p : l.Base.Professeurs) {
+      WinProfesseur::AllerAuProfesseur(p);
+      benchmark::DoNotOptimize(WinProfesseur::OccupationPondereeProfesseurCourant());
+    }
+  }
+  state.counters["professeurs"] = static_cast<double>(l.Base.Professeurs.size());
+}
+BENCHMARK(BM_ValeursDeTousLesProfesseurs)->Unit(benchmark::kMillisecond);
+
+void BM_ListeSallesToutesMarquees(benchmark::State& state) {
+  LeLycee();
+  std::uint32_t lignes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    WinMAJRessource::MarquerToutesRessources();
+    WinAffSalle::TSourceSalles source(WinAffSalle::ColonneNom, WinAffSalle::OptionSansDefaut);
+    state.ResumeTiming();
+    source.Actualiser();
+    lignes = source.Nombre();
+  }
+  state.counters["salles"] = lignes;
+}
+BENCHMARK(BM_ListeSallesToutesMarquees)->Unit(benchmark::kMillisecond);
+
+void BM_SallesLibresUneHeure(benchmark::State& state) {
+  LeLycee();
+  WinLibre::TRechercheSalles r;
+  r.Duree = 2;
+  r.Hebdomadaire = state.range(0) != 0;
+  r.Semaines = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  for (auto _ : state) benchmark::DoNotOptimize(WinLibre::RechercherSallesLibres(r).A.data());
+}
+BENCHMARK(BM_SallesLibresUneHeure)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+}  // namespace

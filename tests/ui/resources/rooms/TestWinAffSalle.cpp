@@ -1,0 +1,158 @@
+// The rows of the rooms list: the tree of rooms and groups (nature, level,
+// indentation), the order by each column with the rooms inside a group kept
+// under it in the order of the names, the rooms without site or capacity
+// last, the default room never listed, the extracted rooms only when asked,
+// the rows of deleted rooms dropped at the next refresh, and the
+// conversions of the list kind.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EcoleSalles.h"
+#include "model/relations/WinTauxOccupation.h"
+#include "store/NetBase.h"
+#include "ui/resources/rooms/WinAffSalle.h"
+
+namespace zem::tests {
+namespace {
+
+namespace AS = WinAffSalle;
+
+std::vector<std::string> Noms(const AS::TSourceSalles& s) {
+  std::vector<std::string> v;
+  for (std::uint32_t r = 1; r <= s.Nombre(); ++r) v.push_back(s.Ligne(r)->Cellules[1].Texte);
+  return v;
+}
+
+TEST(LignesSalles, GroupsAreFollowedByTheirRoomsIndentedByLevel) {
+  EcoleSalles e;
+  AS::TSourceSalles s(AS::ColonneNom, AS::OptionSansDefaut);
+  s.Actualiser();
+  EXPECT_EQ(Noms(s), (std::vector<std::string>{"A20", "B12", "S101", "S102", "Sciences",
+                                               "   Amphi", "   Labos", "      Labo A",
+                                               "      Labo B", "      Labo C"}));
+  struct Cas {
+    std::uint32_t salle;
+    std::uint8_t nature;
+    std::int32_t niveau;
+    std::uint32_t parent;
+  };
+  const Cas cas[] = {
+      {e.a20, AS::NatureSimple, 0, e.a20},
+      {e.sciences, AS::NatureGroupe, 0, e.sciences},
+      {e.amphi, AS::NatureDansGroupe, 1, e.sciences},
+      {e.labos, AS::NatureGroupe | AS::NatureDansGroupe, 1, e.sciences},
+      {e.laboA, AS::NatureDansGroupe, 2, e.labos},
+  };
+  for (const Cas& c : cas) {
+    const AS::TLigneSalle* l = s.LigneDe(c.salle);
+    ASSERT_NE(l, nullptr) << c.salle;
+    EXPECT_EQ(l->Nature, c.nature) << l->Cellules[1].Texte;
+    EXPECT_EQ(l->Niveau, c.niveau) << l->Cellules[1].Texte;
+    EXPECT_EQ(l->Parent, c.parent) << l->Cellules[1].Texte;
+  }
+  // The default room (no name) is never a row.
+  EXPECT_EQ(s.LigneDe(WinSalle::Unite().NumeroParDefaut()), nullptr);
+}
+
+// The cells of a row: texts, values, greyed cells.
+TEST(LignesSalles, EachColumnGivesItsTextValueAndShade) {
+  EcoleSalles e;
+  AS::TSourceSalles s(AS::ColonneNom, AS::OptionSansDefaut);
+  s.Actualiser();
+  struct Cas {
+    std::uint32_t salle;
+    std::uint8_t colonne;
+    const char* texte;
+    std::int32_t valeur;
+    bool gris;
+  };
+  const Cas cas[] = {
+      {e.b12, AS::ColonneCapacite, "-", AS::ValeurAbsente, false},
+      {e.a20, AS::ColonneCapacite, "30", 30, false},
+      {e.laboA, AS::ColonneCapacite, "24", 0, false},  // inside a group: no value
+      {e.a20, AS::ColonneSite, "Site principal", 0, false},  // the default site
+      {e.laboA, AS::ColonneSite, "", 0, true},
+      {e.sciences, AS::ColonneNombre, "4", 4, false},
+      {e.laboA, AS::ColonneNombre, "1", 1, true},  // a single room in a group
+      {e.a20, AS::ColonneNombre, "1", 1, false},
+      {e.a20, AS::ColonneOccupation, nullptr, 0, true},
+  };
+  for (const Cas& c : cas) {
+    const AS::TCelluleSalle& cell = s.LigneDe(c.salle)->Cellules[c.colonne];
+    if (c.texte) {
+      EXPECT_EQ(cell.Texte, c.texte) << c.salle << " col " << int(c.colonne);
+    }
+    EXPECT_EQ(cell.Valeur, c.valeur) << c.salle << " col " << int(c.colonne);
+    EXPECT_EQ(cell.Gris, c.gris) << c.salle << " col " << int(c.colonne);
+  }
+  EXPECT_TRUE(s.LigneDe(e.b12)->Cellules[AS::ColonneCapacite].Vide);
+  EXPECT_FALSE(s.LigneDe(e.b12)->Cellules[AS::ColonneSite].Vide);
+  EXPECT_FALSE(s.LigneDe(e.a20)->Cellules[AS::ColonneCapacite].Vide);
+}
+
+TEST(LignesSalles, SortingByCapacityPutsRoomsWithoutOneLastAndKeepsGroupsTogether) {
+  EcoleSalles e;
+  AS::TSourceSalles s(AS::ColonneCapacite, AS::OptionSansDefaut);
+  s.Actualiser();
+  // S101 and S102 have no capacity either: last with B12, by name.
+  EXPECT_EQ(Noms(s), (std::vector<std::string>{"Sciences", "   Amphi", "   Labos",
+                                               "      Labo A", "      Labo B", "      Labo C",
+                                               "A20", "B12", "S101", "S102"}));
+  EXPECT_EQ(s.LigneDe(e.a20)->Cle.substr(0, 9), "0000001E-");
+  EXPECT_EQ(s.LigneDe(e.laboA)->Cle.rfind(s.LigneDe(e.labos)->Cle, 0), 0u);
+  // Another column: keyed again.
+  s.DefinirColonneTri(AS::ColonneNombre);
+  s.Actualiser();
+  EXPECT_EQ(Noms(s).front(), "A20");
+  EXPECT_EQ(Noms(s)[4], "Sciences");
+}
+
+TEST(LignesSalles, TheExtractedRoomsOnlyWhenAsked) {
+  EcoleSalles e;
+  ASSERT_TRUE(WinSalle::AllerALaSalle(e.a20));
+  WinSalle::Unite().Tampon()->EstExtraite = false;
+  ASSERT_TRUE(Xi::Modifier(WinSalle::Unite().Handle()));
+  AS::TSourceSalles extraites(AS::ColonneNom, AS::OptionExtraites);
+  extraites.Actualiser();
+  EXPECT_EQ(extraites.LigneDe(e.a20), nullptr);
+  AS::TSourceSalles toutes(AS::ColonneNom, AS::OptionSansDefaut);
+  toutes.Actualiser();
+  EXPECT_NE(toutes.LigneDe(e.a20), nullptr);
+}
+
+TEST(LignesSalles, ADeletedRoomsRowGoesAtTheNextRefresh) {
+  EcoleSalles e;
+  AS::TSourceSalles s(AS::ColonneNom, AS::OptionSansDefaut);
+  s.Actualiser();
+  const std::uint32_t avant = s.Nombre();
+  EXPECT_FALSE(s.Actualiser());  // nothing moved
+  ASSERT_TRUE(WinSalle::SupprimerSalle(e.b12, true));
+  EXPECT_TRUE(s.Actualiser());
+  EXPECT_EQ(s.Nombre(), avant - 1);
+  EXPECT_EQ(s.LigneDe(e.b12), nullptr);
+  EXPECT_EQ(s.Numero(1), e.a20);
+}
+
+TEST(LignesSalles, AnItemsResourceIsItsOutermostGroup) {
+  EcoleSalles e;
+  std::uint32_t numero = 0, genre = 0;
+  struct Cas {
+    std::uint32_t element, ressource;
+  };
+  for (const Cas c : {Cas{e.laboA, e.sciences}, Cas{e.labos, e.sciences}, Cas{e.a20, e.a20}}) {
+    EXPECT_TRUE(AS::RessourceDElementSalle(c.element, numero, genre));
+    EXPECT_EQ(numero, c.ressource);
+    EXPECT_EQ(genre, 4u);
+  }
+  std::uint32_t element = 0;
+  EXPECT_TRUE(AS::ElementDeRessourceSalle(e.a20, 4, element));
+  EXPECT_EQ(element, e.a20);
+  EXPECT_FALSE(AS::ElementDeRessourceSalle(e.a20, 0, element));
+  EXPECT_EQ(element, 0u);
+}
+
+}  // namespace
+}  // namespace zem::tests

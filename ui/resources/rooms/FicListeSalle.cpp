@@ -1,0 +1,427 @@
+#include "ui/resources/rooms/FicListeSalle.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "app/WinAffichage.h"
+#include "app/WinArborescenceZEM.h"
+#include "framework/ArrayOfCardinal.h"
+#include "framework/Format.h"
+#include "framework/Traduction.h"
+#include "model/resources/WinRessource.h"
+#include "model/resources/WinSalle.h"
+#include "store/Traces.h"
+#include "store/WinFichier.h"
+#include "ui/controls/Canevas.h"
+#include "ui/controls/SaisiesChamps.h"
+#include "ui/lists/WinColon.h"
+#include "ui/lists/WinTri.h"
+#include "ui/skin/XePanelTitre.h"
+#include "ui/skin/XeSkinData.h"
+#include "ui/skin/XeSkinListe.h"
+
+namespace zem {
+
+namespace FicListeSalle {
+namespace {
+
+const Traduction::TTexte Textes[] = {
+    {"FicListeSalleTitre", "Salles"},
+    {"FicListeSalleTitreLong", "Liste des salles"},
+    {"FicListeSalleNouveauCourt", "Nouvelle"},
+    {"FicListeSalleNouveauLong", "Créer une salle"},
+    {"FicListeSalleHintPersonnaliserListe", "Personnaliser la liste des salles"},
+    {"FicListeSalleHintNom", "Nom de la salle ou du groupe de salles"},
+    {"FicListeSalleHintSite", "Site de la salle"},
+    {"FicListeSalleHintCapacite", "Capacité de la salle (nombre de places)"},
+    {"FicListeSalleHintNbSalles", "Nombre de salles"},
+    {"FicListeSalleHintOccupation", "Occupation de la salle sur la période affichée"},
+    {"FicListeSalleHintInfos", "Renseignements sur la salle"},
+    {"WinAffSalleselection", "Salles sélectionnées"},
+};
+
+// The columns of the catalogue in their order, with their hints.
+struct TColonne {
+  std::uint8_t Indice;
+  const char* Nom;
+  int Largeur;
+  const char* Bulle;
+};
+const TColonne Colonnes[] = {
+    {WinAffSalle::ColonneNom, "ColSalleNom", 92, "FicListeSalleHintNom"},
+    {WinAffSalle::ColonneSite, "ColSalleSite", 92, "FicListeSalleHintSite"},
+    {WinAffSalle::ColonneCapacite, "ColSalleEff", 42, "FicListeSalleHintCapacite"},
+    {WinAffSalle::ColonneNombre, "ColSalleNb", 42, "FicListeSalleHintNbSalles"},
+    {WinAffSalle::ColonneOccupation, "ColSalleOcc", 42, "FicListeSalleHintOccupation"},
+    {WinAffSalle::ColonneInfos, "ColSalleInfos", 42, "FicListeSalleHintInfos"},
+};
+
+std::uint8_t GenreColonnes() { return WinColon::GenreDuType(WinColon::TTypeListe::Salles); }
+
+// The title of a column: bold; the long title of its record unless it is
+// wider than the cell, then the short one.
+void DessinerTitreSalle(TZemCustomList& liste, int, int ligne, const std::string& nom,
+                        const QRect& rect) {
+  if (ligne != 0) return;
+  TCanevas& c = liste.Canvas();
+  const QFont avant = c.Police;
+  c.Police.setBold(true);
+  std::string titre = nom;
+  if (const TColonneListe* col =
+          WinColon::ChercherColonne(WinAffichage::GroupeDeTravailCourant, GenreColonnes(), nom))
+    titre = c.LargeurTexte(col->TitreLong.str()) <= rect.width() - 10 ? col->TitreLong.str()
+                                                                       : col->TitreCourt.str();
+  c.EcrireTexteCellule(rect, 3, 2, titre, DT_CENTER);
+  c.Police = avant;
+}
+
+}  // namespace
+
+void Initialiser() {
+  Traduction::AjouterTextes(Textes);
+  WinAffSalle::Services.Bip = [] { QApplication::beep(); };
+  WinArborescenceZEM::EnregistrerFenetreListe(
+      "ZEM", "SALLE", "",
+      {"TFicheListeSalles", [] { return std::make_shared<TFicheListeSalles>(); }});
+}
+
+void Finaliser() {}
+
+}  // namespace FicListeSalle
+
+namespace FLS = FicListeSalle;
+
+TFicheListeSalles::TFicheListeSalles(QWidget* parent) : TCustomFicheListe(parent) {
+  setObjectName(QStringLiteral("FicheListeSalles"));
+  PanelFenetreSalles = new QWidget(this);
+  PanelFenetreSalles->setObjectName(QStringLiteral("PanelFenetreSalles"));
+  PanelTitreSalles = new TXeSkinPanelTitre(PanelFenetreSalles);
+  PanelTitreSalles->setObjectName(QStringLiteral("PanelTitreSalles"));
+  PanelTitreSalles->SetTypeTitre(TT_Principal);
+  PanelTitreSalles->SetBoutonFermer(false);
+  PanelListeSalles = new QWidget(PanelFenetreSalles);
+  PanelListeSalles->setObjectName(QStringLiteral("PanelListeSalles"));
+  ListeSalles = new TXeSkinListe(PanelListeSalles);
+  ListeSalles->setObjectName(QStringLiteral("ListeSalles"));
+  ListeSalles->SetXeSkinData(Habillage(1));
+
+  TitreCourt = Traduction::Traduire("FicListeSalleTitre");
+  TitreLong = Traduction::Traduire("FicListeSalleTitreLong");
+  ListeSalles->SetLibelleCreationCourt(Traduction::Traduire("FicListeSalleNouveauCourt"));
+  ListeSalles->SetLibelleCreationLong(Traduction::Traduire("FicListeSalleNouveauLong"));
+  ListeSalles->SetAvecBoutonCle(true);
+  ListeSalles->SetBulleBoutonCle(Traduction::Traduire("FicListeSalleHintPersonnaliserListe"));
+
+  TZemCustomList& interne = *ListeSalles->ListeInterne();
+  interne.SurAccederAuPremier = [](TZemCustomList&, TListCoord) { return true; };
+  interne.SurAvancer = [](TZemCustomList&, TListCoord) { return true; };
+  ListeSalles->SetScrollBars(TScrollStyle::ssVertical);
+  // The titles, then the creation row.
+  ListeSalles->SetRowCount(2);
+  ListeSalles->SetFixedRows(2);
+  TZemOptions zem = ListeSalles->GetZemOptions();
+  for (TZemOption o : {AvecMultiSelec, AvecCreation, AvecSuppression, AvecModification})
+    zem.Inclure(o);
+  ListeSalles->SetZemOptions(zem);
+  TListOptions options = ListeSalles->GetOptions();
+  for (TListOption o : {goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect})
+    options.Inclure(o);
+  ListeSalles->SetOptions(options);
+  ListeSalles->ShowHint = true;
+  ListeSalles->SurSelection = [this](TZemCustomList&) { ListeSallesSurSelection(); };
+  ListeSalles->SurSuppression = [this](TZemCustomList&) {
+    if (WinFichier::EnConsultation()) return;
+    TListeNumeros selection{};
+    Traces::InitialiserListe(selection);
+    RecupereSelection(selection);
+    WinAffSalle::SupprimerSalles(selection);
+    Traces::LibererListe(selection);
+  };
+  ListeSalles->SurTerminerEdition = [this](TZemCustomList&) {
+    // The creation sequence is over: the new rooms take their places.
+    if (!lignes_) return;
+    lignes_->TerminerNouvelles();
+    RemplirControle();
+  };
+  ListeSalles->SurTrierColonnes = [this](TXeSkinListe&, int) { ListeSallesSurTrierColonnes(); };
+  ListeSalles->SurAccederHint = [this](TXeSkinListe& l, int colonne, int ligne) -> std::string {
+    const WinAffSalle::TLigneSalle* r = ligne > 0 ? LigneDe(ligne) : nullptr;
+    const std::string nom = l.NomColonne(colonne);
+    for (const FLS::TColonne& c : FLS::Colonnes)
+      if (r && nom == c.Nom) return r->Cellules[c.Indice].Texte;
+    return {};
+  };
+  PanelFenetreSalles->hide();
+}
+
+TFicheListeSalles::~TFicheListeSalles() = default;
+
+const WinAffSalle::TLigneSalle* TFicheListeSalles::LigneDe(int ligne) const {
+  return lignes_ && ligne >= 1 ? lignes_->Ligne(static_cast<std::uint32_t>(ligne)) : nullptr;
+}
+
+void TFicheListeSalles::Afficher(QWidget* parent, std::uint16_t options) {
+  options_ = options;
+  WinAffichage::TypeListeAffichee = 5;
+  const std::uint8_t groupe = WinAffichage::GroupeDeTravailCourant;
+  // The rooms are entered in the data, preparation, GEP and absences groups.
+  ListeSalles->SetEditable(groupe == 2 || groupe == 3 || groupe == 5 || groupe == 6);
+  DefinirColonnes();
+  PanelFenetreSalles->setParent(parent);
+  PanelTitreSalles->SetCaption(RecupereTitre(options));
+  PanelFenetreSalles->show();
+  AppliquerSelection(WinAffichage::InfosListe(6).Selection);
+}
+
+void TFicheListeSalles::DefinirColonnes() {
+  ListeSalles->SupprimerColonnes();
+  for (const FLS::TColonne& c : FLS::Colonnes) {
+    const std::uint8_t indice = c.Indice;
+    const std::string nom = c.Nom;
+    ListeSalles->AjouterColonne(
+        c.Nom, c.Largeur,
+        [nom](TZemCustomList& l, int col, int ligne, TListZemDrawState, const QRect& r) {
+          FLS::DessinerTitreSalle(l, col, ligne, nom, r);
+        },
+        nullptr,
+        [this, indice](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+          const int rang = ligne - l.FixedRows() + 1;
+          const WinAffSalle::TLigneSalle* row = LigneDe(rang);
+          if (!row) return;
+          const WinAffSalle::TCelluleSalle& cell = row->Cellules[indice];
+          TCanevas& canevas = l.Canvas();
+          const bool selectionnee = l.EstSelectionnee(rang);
+          if (!selectionnee && cell.Gris && !WinFichier::EnConsultation())
+            canevas.CouleurPinceau = TXeSkinListe::CouleurSecondaire(&l);
+          if (indice == WinAffSalle::ColonneNom) {
+            // A group in bold, a row inside a group in italics.
+            canevas.Police.setBold(row->EstGroupe());
+            canevas.Police.setItalic(row->EstDansGroupe());
+          }
+          canevas.EcrireTexteCellule(
+              r, 3, 2, cell.Texte,
+              cell.Alignement == WinAffSalle::TAlignement::Droite ? DT_RIGHT : DT_LEFT);
+        },
+        Edition(indice), Traduction::Traduire(c.Bulle));
+  }
+  // The name is the one column entered on the creation row.
+  ListeSalles->SetOrdreSaisie(1, 1);
+  ListeSalles->SetNombreTris(1);
+  BrancherListe(*ListeSalles, FLS::GenreColonnes());
+  const std::uint8_t tri = WinTri::Etat().Reglages.Salles[0];
+  lignes_ = std::make_unique<WinAffSalle::TSourceSalles>(
+      tri >= 1 && tri < WinAffSalle::NombreColonnes ? tri : WinAffSalle::ColonneNom,
+      WinAffSalle::OptionExtraites);
+  RestaurerColonnes();
+}
+
+TProcEditionColonne TFicheListeSalles::Edition(std::uint8_t indice) {
+  namespace AS = WinAffSalle;
+  if (indice == AS::ColonneOccupation || indice == AS::ColonneSite) return nullptr;
+  return [this, indice](TZemCustomList& l, int col, int ligne, bool& continuer,
+                        TypeToucheDeValidation& touche) {
+    continuer = false;
+    if (WinFichier::EnConsultation()) return;
+    const bool creation = ligne == l.FixedRows() - 1;
+    const AS::TLigneSalle* r = creation ? nullptr : LigneDe(ligne - l.FixedRows() + 1);
+    if (!creation && !r) return;
+    if (creation && indice != AS::ColonneNom) return;
+    const std::uint32_t salle = r ? r->Salle : 0;
+    std::string texte = r ? r->Cellules[indice].Texte : std::string();
+    switch (indice) {
+      case AS::ColonneNom: {
+        texte = creation ? std::string() : WinSalle::NomSalle(salle);
+        if (!Saisies::SaisirTexteCelluleListe(l, Saisies::stChaine, col, ligne, 15, true, true,
+                                              nullptr, touche, texte))
+          return;
+        continuer = creation ? AS::CreerSalleDeLaListe(lignes_.get(), texte) != 0
+                             : AS::ModifierNomSalle(salle, texte);
+        return;
+      }
+      case AS::ColonneCapacite: {
+        const bool vide = WinSalle::CapaciteSalle(salle) == 0;
+        if (vide) texte.clear();
+        if (!Saisies::SaisirTexteCelluleListe(l, Saisies::stEntier, col, ligne, 3, true, false,
+                                              nullptr, touche, texte))
+          return;
+        continuer = AS::ModifierCapaciteSalle(salle, texte) && vide;
+        return;
+      }
+      case AS::ColonneNombre: {
+        // A single room inside a group has its number from the group.
+        if (r->Cellules[indice].Gris) return;
+        if (!Saisies::SaisirTexteCelluleListe(l, Saisies::stEntier, col, ligne, 2, true, true,
+                                              nullptr, touche, texte))
+          return;
+        int nombre = 0;
+        if (TryStrToInt(texte, nombre)) AS::ModifierNombreSalles(salle, nombre);
+        return;
+      }
+      case AS::ColonneInfos: {
+        const bool vide = texte.empty();
+        if (!Saisies::SaisirTexteCelluleListe(l, Saisies::stChaine, col, ligne, 40, true, false,
+                                              nullptr, touche, texte))
+          return;
+        continuer = AS::ModifierInfosSalle(salle, texte) && vide;
+        return;
+      }
+      default:
+        return;
+    }
+  };
+}
+
+void TFicheListeSalles::RestaurerColonnes() {
+  const std::span<const char* const> catalogue = WinColon::Catalogue(WinColon::TTypeListe::Salles);
+  const std::uint8_t tri = lignes_ ? lignes_->ColonneTri() : WinAffSalle::ColonneNom;
+  RestaurerColonnesDuGenre(*ListeSalles, FLS::GenreColonnes(), catalogue[0],
+                           tri < catalogue.size() ? catalogue[tri] : "");
+}
+
+void TFicheListeSalles::Redimensionner(TypeTailleAffichage& taille, TRectAffichage& rect) {
+  AppliquerTaillesColonnes(*ListeSalles, FLS::GenreColonnes(), nullptr, taille, rect);
+  PanelFenetreSalles->setGeometry(rect.Left, rect.Top, rect.Largeur(), rect.Hauteur());
+  PanelFenetreSallesPreResize();
+}
+
+void TFicheListeSalles::PanelFenetreSallesPreResize() {
+  const int largeur = PanelFenetreSalles->width(), hauteur = PanelFenetreSalles->height();
+  int haut = 0;
+  if (PanelTitreSalles->isVisible() || !PanelTitreSalles->isHidden()) {
+    const int h = std::max(PanelTitreSalles->sizeHint().height(), 22);
+    PanelTitreSalles->setGeometry(0, 0, largeur, h);
+    haut = h + 5;
+  }
+  PanelListeSalles->setGeometry(0, haut, largeur, std::max(hauteur - haut, 0));
+  ListeSalles->setGeometry(0, 0, largeur, std::max(hauteur - haut - 4, 0));
+}
+
+void TFicheListeSalles::RemplirControle() {
+  if (!lignes_) return;
+  lignes_->Actualiser();
+  ListeSalles->InitialiserLignes(static_cast<int>(lignes_->Nombre()), 2);
+}
+
+void TFicheListeSalles::Actualiser(std::uint8_t) {
+  if (!lignes_) DefinirColonnes();
+  // The selection kept by room number across the refresh.
+  TListeNumeros selection{};
+  Traces::InitialiserListe(selection);
+  RecupereSelection(selection);
+  const std::uint8_t tri = WinTri::Etat().Reglages.Salles[0];
+  if (tri >= 1 && tri < WinAffSalle::NombreColonnes) lignes_->DefinirColonneTri(tri);
+  RemplirControle();
+  AppliquerSelection(selection.Nombre != 0 ? selection : WinAffichage::InfosListe(6).Selection);
+  Traces::LibererListe(selection);
+  PanelFenetreSallesPreResize();
+  PublierSelectionSalles(false);
+}
+
+void TFicheListeSalles::Masquer() {
+  if (WinAffichage::GenreListeCourante() != 6) return;
+  lignes_.reset();
+  PanelFenetreSalles->hide();
+  PanelFenetreSalles->setParent(this);
+}
+
+void TFicheListeSalles::RecupereSelection(TListeNumeros& liste) {
+  Traces::ViderListe(liste);
+  if (!lignes_) return;
+  const int n = ListeSalles->NombreLignesSelectionnees();
+  const bool multiple = ListeSalles->GetZemOptions().Contient(AvecMultiSelec);
+  for (int i = 1; i <= (multiple ? n : std::min(n, 1)); ++i)
+    if (const WinAffSalle::TLigneSalle* r = LigneDe(ListeSalles->LigneSelectionnee(i)))
+      Traces::InsererTrie(r->Salle, liste);
+}
+
+void TFicheListeSalles::AppliquerSelection(const TListeNumeros& liste) {
+  ListeSalles->ViderSelection();
+  if (lignes_)
+    for (std::uint32_t i = 1; i <= liste.Nombre; ++i)
+      if (const std::uint32_t rang = lignes_->RangDe(liste.Valeur(i)))
+        ListeSalles->SelectionnerLigne(static_cast<int>(rang));
+  ListeSalles->Invalider();
+}
+
+bool TFicheListeSalles::RecupereRessource(std::uint32_t element, std::uint32_t& numero,
+                                          std::uint32_t& genre, std::uint32_t& numeroElement,
+                                          std::uint32_t& genreElement) {
+  const WinAffSalle::TLigneSalle* r = lignes_ ? lignes_->LigneDe(element) : nullptr;
+  if (!r) {
+    numero = genre = numeroElement = genreElement = 0;
+    return false;
+  }
+  numero = r->Parent;
+  genre = genreElement = OctetDe(TGenreRessource::Salle);
+  numeroElement = element;
+  WinSalle::Unite().AllerA(element);
+  return true;
+}
+
+void TFicheListeSalles::RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
+                                          std::int32_t& selectionnes) {
+  // The default room is no room of the school.
+  total = std::max<std::int32_t>(static_cast<std::int32_t>(WinSalle::Unite().Nombre()) - 1, 0);
+  affiches = lignes_ ? static_cast<std::int32_t>(lignes_->Nombre()) : 0;
+  selectionnes = ListeSalles->NombreLignesSelectionnees();
+}
+
+std::int32_t TFicheListeSalles::RemplirAvecTout(TArrayOfCardinal& tableau) {
+  tableau.Vider();
+  if (lignes_)
+    for (std::uint32_t n : lignes_->Ordre()) tableau.Ajouter(n);
+  return tableau.NombreElements();
+}
+
+std::int32_t TFicheListeSalles::RemplirAvecToutParNom(TArrayOfCardinal& tableau) {
+  tableau.Vider();
+  if (!lignes_) return 0;
+  std::vector<std::uint32_t> v = lignes_->Ordre();
+  std::sort(v.begin(), v.end(), [](std::uint32_t a, std::uint32_t b) {
+    return WinRessource::RangRessource(TGenreRessource::Salle, a) <
+           WinRessource::RangRessource(TGenreRessource::Salle, b);
+  });
+  for (std::uint32_t n : v) tableau.Ajouter(n);
+  return tableau.NombreElements();
+}
+
+void TFicheListeSalles::ListeSallesSurSelection() {
+  // While a cell is entered the displays wait: their refresh would end the entry.
+  PublierSelectionSalles(!ListeSalles->ListeInterne()->EditionEnCours());
+}
+
+void TFicheListeSalles::ListeSallesSurTrierColonnes() {
+  const std::uint8_t indice = WinColon::IndiceColonneSalle(ListeSalles->GetColonneTri(1));
+  if (indice < 1 || indice >= WinAffSalle::NombreColonnes) return;
+  WinTri::Etat().Reglages.Salles[0] = indice;
+  TListeNumeros selection{};
+  Traces::InitialiserListe(selection);
+  RecupereSelection(selection);
+  lignes_->DefinirColonneTri(indice);
+  RemplirControle();
+  AppliquerSelection(selection);
+  Traces::LibererListe(selection);
+}
+
+void TFicheListeSalles::PublierSelectionSalles(bool actualiser) {
+  if (publication_) return;
+  publication_ = true;
+  TypeInfosListe& infos = WinAffichage::InfosListe(6);
+  RecupereSelection(infos.Selection);
+  const TListeNumeros& source = infos.Selection.Nombre != 0 ? infos.Selection : infos.Extraction;
+  if (source.Nombre != 0) {
+    std::uint32_t numero = 0, genre = 0;
+    WinAffSalle::RessourceDElementSalle(source.Valeur(1), numero, genre);
+    WinAffichage::GenreRessourceCourante = genre;
+    WinAffichage::NumeroRessourceCourante = numero;
+    const WinAffSalle::TLigneSalle* r = lignes_ ? lignes_->LigneDe(source.Valeur(1)) : nullptr;
+    WinAffichage::RessourceCouranteMultiple = r && r->EstGroupe();
+  }
+  if (actualiser) WinAffichage::ActualiserAffichage(false, 0, 0, 0);
+  publication_ = false;
+}
+
+}  // namespace zem

@@ -1,0 +1,79 @@
+#pragma once
+// The rooms list display: the rooms and room groups of the base as one
+// sorted, indented list, shown beside every display of the rooms tab. Its
+// selection is kept by room number in list kind 6, and the room of the
+// first selected row becomes the current resource of the displays (the
+// timetable grids, the plannings).
+
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+#include "ui/controls/vclliste.h"
+#include "ui/lists/WinCustomFicheListe.h"
+#include "ui/resources/rooms/WinAffSalle.h"
+
+namespace zem {
+
+class TXeSkinListe;
+class TXeSkinPanelTitre;
+
+class TFicheListeSalles : public TCustomFicheListe {
+  Q_OBJECT
+
+ public:
+  explicit TFicheListeSalles(QWidget* parent = nullptr);
+  ~TFicheListeSalles() override;
+
+  void Afficher(QWidget* parent, std::uint16_t options) override;
+  TXeSkinListe* RecupereListe() override { return ListeSalles; }
+  void DefinirColonnes() override;
+  void RestaurerColonnes() override;
+  void Redimensionner(TypeTailleAffichage& taille, TRectAffichage& rect) override;
+  void RecupereSelection(TListeNumeros& liste) override;
+  void AppliquerSelection(const TListeNumeros& liste) override;
+  bool RecupereRessource(std::uint32_t element, std::uint32_t& numero, std::uint32_t& genre,
+                         std::uint32_t& numeroElement, std::uint32_t& genreElement) override;
+  void Actualiser(std::uint8_t mode) override;
+  void Masquer() override;
+  void RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
+                         std::int32_t& selectionnes) override;
+  std::int32_t RemplirAvecTout(TArrayOfCardinal& tableau) override;
+  std::int32_t RemplirAvecToutParNom(TArrayOfCardinal& tableau) override;
+
+  // The rows (null before the columns are defined).
+  WinAffSalle::TSourceSalles* Lignes() const { return lignes_.get(); }
+
+  QWidget* PanelFenetreSalles;
+  TXeSkinPanelTitre* PanelTitreSalles;
+  QWidget* PanelListeSalles;
+  TXeSkinListe* ListeSalles;
+
+ private:
+  void ListeSallesSurSelection();
+  void ListeSallesSurTrierColonnes();
+  void PanelFenetreSallesPreResize();
+  // The row count and the selection given to the control.
+  void RemplirControle();
+  // The entry of a column's cell (none for the occupancy).
+  TProcEditionColonne Edition(std::uint8_t indice);
+  // The row of a data row of the control (null beyond the rows).
+  const WinAffSalle::TLigneSalle* LigneDe(int ligne) const;
+  // The list kind's first item list from the control's selection; the
+  // resource of the first selected item becomes the displays' current one.
+  void PublierSelectionSalles(bool actualiser);
+
+  std::unique_ptr<WinAffSalle::TSourceSalles> lignes_;
+  std::uint16_t options_ = 0;
+  bool publication_ = false;
+};
+
+namespace FicListeSalle {
+
+// The display's list window registered for every display of the rooms tab.
+void Initialiser();
+void Finaliser();
+
+}  // namespace FicListeSalle
+}  // namespace zem
