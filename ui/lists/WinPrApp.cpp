@@ -7,6 +7,7 @@
 #include "model/UniteTable.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinFamille.h"
 #include "model/relations/WinLibelleCours.h"
 #include "model/relations/WinMotifAbsence.h"
@@ -304,7 +305,12 @@ const std::vector<TGenreListe>& Genres() {
         if (WinRelationAlternancePeriodeCalendrier::ParcourirRelationsDAlternance(
                 n, [] { return true; }))
           return "FicPrAppAlternanceAffecteePeriode";
-        if (WinAlternance::Unite().Utilisations(~1u)) return "FicPrAppAlternanceUtilisee";
+        // A course holds it, or a course's link holds it as its own.
+        if (WinCours::Unite().Parcourir(
+                0, [n] { return WinCours::Unite().Tampon()->Alternance == n; }) ||
+            WinRelationCoursRessource::Unite().Parcourir(
+                0, [n] { return WinRelationCoursRessource::Unite().Tampon()->Alternance == n; }))
+          return "FicPrAppAlternanceUtilisee";
         return nullptr;
       };
       a.Question = [] { return Traduire("FicPrAppConfirmerSuppressionAlternance"); };
@@ -498,7 +504,10 @@ const std::vector<TGenreListe>& Genres() {
       l.Obstacle = []() -> const char* {
         if (WinLibelleCours::ObstaclesSuppressionLibelleCoursCourant(1))
           return "WinLibelleCoursSuppressionImpossibleParDefaut";
-        if (WinLibelleCours::ObstaclesSuppressionLibelleCoursCourant(2))
+        // The courses carry their label without telling the labels' table.
+        const std::uint32_t n = WinLibelleCours::Unite().NumeroCourant();
+        if (WinLibelleCours::ObstaclesSuppressionLibelleCoursCourant(2) ||
+            WinCours::Unite().Parcourir(0, [n] { return WinCours::Unite().Tampon()->LibelleCours == n; }))
           return "WinlibelleCoursSupprImpModUtilise";
         return nullptr;
       };
