@@ -249,7 +249,7 @@ void TFicheSaisieParametresEnListe::Actualiser() {
       const L::TColonneListe& colonne = g->Colonnes[static_cast<std::size_t>(c)];
       auto* item = new QTableWidgetItem(VersQString(colonne.Lire(n)));
       item->setData(Qt::UserRole, static_cast<qulonglong>(n));
-      if (!colonne.Ecrire) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+      if (!colonne.Ecrire && !colonne.Basculer) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
       if (g->EnRouge && g->EnRouge(n)) item->setForeground(Qt::red);
       // What the user may not change, on the list's second colour.
       if (g->Secondaire && !WinFichier::EnConsultation() && g->Secondaire(n))
@@ -274,6 +274,10 @@ bool TFicheSaisieParametresEnListe::EntrerCellule(int ligne, int colonne, bool e
   const WinPrApp::TIssueSaisie issue = WinPrApp::EntrerCellule(*g, Numero(ligne), colonne);
   WinPrApp::SaisieEnchainee = false;
   if (issue == WinPrApp::TIssueSaisie::Ecrite) return true;
+  // A cell changed by entering it: shown again, no entry opened.
+  if (issue == WinPrApp::TIssueSaisie::Basculee)
+    QMetaObject::invokeMethod(this, &TFicheSaisieParametresEnListe::Actualiser,
+                              Qt::QueuedConnection);
   // A protected record reached by going on is passed over: the entry goes
   // on to the next row.
   if (issue == WinPrApp::TIssueSaisie::Passee && ligne + 1 < ListePreferences->rowCount()) {

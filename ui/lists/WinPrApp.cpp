@@ -21,6 +21,7 @@
 #include "model/resources/WinPonderation.h"
 #include "store/WinFichier.h"
 #include "ui/controls/noyau/VclDialogue.h"
+#include "ui/lists/WinLstEdition.h"
 
 namespace zem::WinPrApp {
 namespace {
@@ -545,6 +546,7 @@ const std::vector<TGenreListe>& Genres() {
       };
       g.push_back(std::move(s));
     }
+    for (TGenreListe& e : WinLstEdition::Genres()) g.push_back(std::move(e));
     return g;
   }();
   return genres;
@@ -568,12 +570,19 @@ TIssueSaisie EntrerCellule(const TGenreListe& genre, std::uint32_t numero, int c
   if (numero == 0 || colonne < 0 || colonne >= static_cast<int>(genre.Colonnes.size()))
     return TIssueSaisie::Refusee;
   const TColonneListe& c = genre.Colonnes[static_cast<std::size_t>(colonne)];
-  if (!c.Ecrire) return TIssueSaisie::Refusee;
+  if (!c.Ecrire && !c.Basculer) return TIssueSaisie::Refusee;
   if (const char* cle = c.Protection ? c.Protection(numero) : nullptr) {
     // Reached by going on from the row before: passed over without a word.
     if (SaisieEnchainee && c.SauteEnchainee && c.SauteEnchainee(numero)) return TIssueSaisie::Passee;
-    if (*cle) Informer(Traduire(cle));
+    if (*cle)
+      Informer(c.CleProtection2 ? Traduire(cle) + "\r\n" + Traduire(c.CleProtection2)
+                                : Traduire(cle));
     return TIssueSaisie::Refusee;
+  }
+  if (c.Basculer) {
+    if (!c.Basculer(numero)) return TIssueSaisie::Refusee;
+    WinFichier::SignalerBaseModifiee();
+    return TIssueSaisie::Basculee;
   }
   return TIssueSaisie::Ecrite;
 }
@@ -607,8 +616,11 @@ bool Creer(const TGenreListe& genre, const std::vector<std::string>& bruts) {
   std::vector<std::string> textes;
   for (std::size_t i = 0; i < bruts.size(); ++i) {
     textes.push_back(Ebarbe(bruts[i]));
-    if (textes.back().empty()) return false;
     const TColonneListe& c = genre.Colonnes[static_cast<std::size_t>(genre.OrdreCreation[i])];
+    if (textes.back().empty()) {
+      if (c.VideAccepte && i > 0) continue;
+      return false;
+    }
     if (c.Valide && !c.Valide(textes.back())) {
       Informer(c.CleRefus2 ? Traduire(c.CleRefus) + "\r\n" + Traduire(c.CleRefus2)
                            : Traduire(c.CleRefus));
@@ -633,7 +645,7 @@ bool SupprimerLigne(const TGenreListe& genre, std::uint32_t numero) {
     return true;
   });
   if (obstacle) {
-    Informer(Traduire(obstacle), "FicPrAppSuppressionImpossible");
+    Informer(Traduire(obstacle), genre.CleTitreObstacle);
     return false;
   }
   if (VclDialogue::AfficherMessage(true, question, "", gmConfirmation,
@@ -762,6 +774,9 @@ void RecalculerNumerateurs() {
   }
 }
 
-void Initialiser() { Traduction::AjouterTextes(TextesWinPrApp); }
+void Initialiser() {
+  Traduction::AjouterTextes(TextesWinPrApp);
+  WinLstEdition::Initialiser();
+}
 
 }  // namespace zem::WinPrApp

@@ -45,6 +45,11 @@ struct TColonneListe {
   // from the row before (none: never).
   std::function<const char*(std::uint32_t numero)> Protection = {};
   std::function<bool(std::uint32_t numero)> SauteEnchainee = {};
+  // A second line of the protection's message (null: none).
+  const char* CleProtection2 = nullptr;
+  // A cell that entering changes at once, without a text (a state going
+  // round its values); false when the table refuses.
+  std::function<bool(std::uint32_t numero)> Basculer = {};
   // An empty text is written (a label may be blank) rather than ignored.
   bool VideAccepte = false;
 };
@@ -62,6 +67,8 @@ struct TGenreListe {
   std::function<bool(const std::vector<std::string>& textes)> Creer = {};
   std::vector<int> OrdreCreation = {0};
   const char* CleRefusCreation = "FicPrAppValeurDejaDansListe";
+  // The title of the message of a refused deletion.
+  const char* CleTitreObstacle = "FicPrAppSuppressionImpossible";
   // Why the current record cannot be deleted, the first reason that holds
   // (the key of the message; null: it can).
   std::function<const char*()> Obstacle = {};
@@ -87,9 +94,10 @@ inline bool SaisieEnchainee = false;
 
 // What an entry did: written (or passed over), refused with a message, or
 // nothing to do (the same text, an empty one).
-enum class TIssueSaisie { Ecrite, Passee, Refusee, Inchangee };
+enum class TIssueSaisie { Ecrite, Passee, Refusee, Inchangee, Basculee };
 // Whether a record's cell may be entered (Ecrite), is passed over (reached
-// by going on, Passee) or is refused (Refusee, its message shown).
+// by going on, Passee), is refused (Refusee, its message shown) or was
+// changed by the entering itself (Basculee).
 TIssueSaisie EntrerCellule(const TGenreListe& genre, std::uint32_t numero, int colonne);
 TIssueSaisie SaisirCellule(const TGenreListe& genre, std::uint32_t numero, int colonne,
                            const std::string& texte);
