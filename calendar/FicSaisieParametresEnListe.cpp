@@ -240,6 +240,12 @@ void TFicheSaisieParametresEnListe::Actualiser() {
                     std::to_string(inutilisees) + Traduire("FicPrAppenrouge")));
     BtnSupprimerInutilisees->setEnabled(inutilisees != 0 && !WinFichier::EnConsultation());
   }
+  // No creation row while the list makes none.
+  if (g->Creer) {
+    const bool ouverte = !g->CreationOuverte || g->CreationOuverte();
+    BtnCreer->setVisible(ouverte);
+    for (QLineEdit* e : EditsNouveau) e->setVisible(ouverte);
+  }
   const QSignalBlocker bloqueur(ListePreferences);
   const std::vector<std::uint32_t> lignes = g->Lignes();
   ListePreferences->setRowCount(static_cast<int>(lignes.size()));
@@ -251,6 +257,11 @@ void TFicheSaisieParametresEnListe::Actualiser() {
       item->setData(Qt::UserRole, static_cast<qulonglong>(n));
       if (!colonne.Ecrire && !colonne.Basculer) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
       if (g->EnRouge && g->EnRouge(n)) item->setForeground(Qt::red);
+      if (g->Gras && g->Gras(n)) {
+        QFont gras = item->font();
+        gras.setBold(true);
+        item->setFont(gras);
+      }
       // What the user may not change, on the list's second colour.
       if (g->Secondaire && !WinFichier::EnConsultation() && g->Secondaire(n))
         item->setBackground(ListePreferences->palette().color(QPalette::Midlight));

@@ -14,7 +14,10 @@
 #include "calendar/FicSaisieParametresEnListe.h"
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
+#include "framework/Times.h"
 #include "model/relations/WinEtablissementVS.h"
+#include "model/relations/WinRelationProfAHE.h"
+#include "model/resources/WinAHE.h"
 #include "model/relations/WinStatut.h"
 #include "model/resources/WinGrade.h"
 #include "model/resources/WinInfosProfesseur.h"
@@ -182,6 +185,136 @@ TEST_F(XeListesReferences, TheIdentityListsChooseTheirRowTheOthersOnlyQuit) {
   // Each "Nouveau" of the choosers' reference lists opens one of them.
   for (std::uint8_t objet = 10; objet <= 19; ++objet) EXPECT_GE(E::GenreDuNouveau(objet), 100);
   EXPECT_EQ(E::GenreDuNouveau(9), -1);
+}
+
+// The AHE list of two teachers: the hours they share or "xx,xx", hours
+// typed given to both, 0 removing a link, labels kept in US-ASCII capitals,
+// the filter on the national nomenclature hiding the creation row.
+class XeListesAHE : public XeListesReferences {
+ protected:
+  void SetUp() override {
+    XeListesReferences::SetUp();
+    minutes_ = Times::Reglages().SaisieEnMinutes;
+    Times::Reglages().SaisieEnMinutes = true;
+    ASSERT_TRUE(WinProfesseur::CreerProfesseur("DUPONT", "Jean"));
+    dupont_ = WinProfesseur::Unite().NumeroCourant();
+    ASSERT_TRUE(WinProfesseur::CreerProfesseur("MARTIN", "Léa"));
+    martin_ = WinProfesseur::Unite().NumeroCourant();
+    E::ProfesseursAHE = {dupont_, martin_};
+    E::FiltreAHESCONET = false;
+  }
+  void TearDown() override {
+    E::ProfesseursAHE.clear();
+    E::FiltreAHESCONET = false;
+    Times::Reglages().SaisieEnMinutes = minutes_;
+    XeListesReferences::TearDown();
+  }
+  static int LigneAHE(TFicheSaisieParametresEnListe* page, std::uint32_t ahe) {
+    for (int r = 0; r < page->ListePreferences->rowCount(); ++r)
+      if (page->Numero(r) == ahe) return r;
+    return -1;
+  }
+  static std::int32_t Minutes(std::uint32_t prof, std::uint32_t ahe) {
+    std::int32_t m = -1;
+    WinRelationProfAHE::ParcourirAHEDeProfesseur(prof, [&] {
+      if (WinRelationProfAHE::Unite().Tampon()->AHE != ahe) return false;
+      m = WinRelationProfAHE::Unite().Tampon()->DureeAHE;
+      return true;
+    });
+    return m;  // -1: no link
+  }
+  bool minutes_ = false;
+  std::uint32_t dupont_ = 0, martin_ = 0;
+};
+
+TEST_F(XeListesAHE, TwoTeachersShareTheHoursTypedAndZeroRemovesTheirLinks) {
+  TFicheListeEdition fiche(nullptr, E::gleAHEEtablissement);
+  TFicheSaisieParametresEnListe* page = fiche.ListeEdition;
+  // A new AHE: its short label, long label and hours; accents and case go.
+  ASSERT_TRUE(page->Creer(std::vector<std::string>{"éco", "Économie gérée", ""}));
+  ASSERT_TRUE(WinAHE::AllerAuAHEDeCodeLibelle("", "ECO"));
+  const std::uint32_t eco = WinAHE::Unite().NumeroCourant();
+  EXPECT_EQ(WinAHE::LibelleLongAHE(eco), "ECONOMIE GEREE");
+  EXPECT_EQ(WinAHE::GenreAHE(eco), WinAHE::GenreEtablissement);
+  // One teacher at 1 h, the other at 2 h: the cell cannot say one value.
+  E::AffecterHeuresAHE(dupont_, eco, 60);
+  E::AffecterHeuresAHE(martin_, eco, 120);
+  page->Actualiser();
+  const int ligne = LigneAHE(page, eco);
+  ASSERT_GE(ligne, 0);
+  EXPECT_EQ(DepuisQString(page->ListePreferences->item(ligne, 3)->text()), "xx,xx");
+  EXPECT_TRUE(page->ListePreferences->item(ligne, 0)->font().bold());
+  // 1 h 30 typed, confirmed: both get 90 minutes, and the cell says it.
+  reponses_.Repondre(mrYes);
+  ASSERT_TRUE(page->SaisirCellule(ligne, 3, "1h30"));
+  EXPECT_EQ(reponses_.Messages().back().Genre, gmConfirmation);
+  EXPECT_EQ(Minutes(dupont_, eco), 90);
+  EXPECT_EQ(Minutes(martin_, eco), 90);
+  page->Actualiser();
+  EXPECT_EQ(DepuisQString(page->ListePreferences->item(LigneAHE(page, eco), 3)->text()),
+            TCustomTime::DureeEnChaine(90, false, false));
+  // Hours out of range are refused with a message; nothing changes.
+  EXPECT_FALSE(page->SaisirCellule(LigneAHE(page, eco), 3, "120h00"));
+  EXPECT_EQ(DernierTexte(), Traduire("FicLstEditionHeuresRefusees"));
+  EXPECT_EQ(Minutes(dupont_, eco), 90);
+  SauverEtRouvrir();
+  EXPECT_EQ(Minutes(dupont_, eco), 90);
+  EXPECT_EQ(Minutes(martin_, eco), 90);
+  // 0 removes both links; the AHE may then go.
+  {
+    TFicheListeEdition rouverte(nullptr, E::gleAHEEtablissement);
+    TFicheSaisieParametresEnListe* p = rouverte.ListeEdition;
+    reponses_.Repondre(mrYes);
+    ASSERT_TRUE(p->SaisirCellule(LigneAHE(p, eco), 3, "0"));
+    EXPECT_EQ(Minutes(dupont_, eco), -1);
+    EXPECT_EQ(Minutes(martin_, eco), -1);
+    p->Actualiser();
+    EXPECT_FALSE(p->ListePreferences->item(LigneAHE(p, eco), 0)->font().bold());
+  }
+}
+
+TEST_F(XeListesAHE, TheNomenclatureFilterHidesTheCreationRowAndTheOtherAHE) {
+  ASSERT_TRUE(WinAHE::Unite().Creer([](void* a) {
+    auto* ahe = static_cast<TAHE*>(a);
+    ahe->Code = "ARE";
+    ahe->Libelle = "NATIO";
+    ahe->DepuisGEP = true;
+  }));
+  const std::uint32_t nationale = WinAHE::Unite().NumeroCourant();
+  ASSERT_TRUE(WinAHE::Unite().Creer([](void* a) { static_cast<TAHE*>(a)->Libelle = "LOCALE"; }));
+  const std::uint32_t locale = WinAHE::Unite().NumeroCourant();
+  TFicheListeEdition fiche(nullptr, E::gleAHEEtablissement);
+  TFicheSaisieParametresEnListe* page = fiche.ListeEdition;
+  EXPECT_FALSE(page->BtnCreer->isHidden());
+  fiche.BasculerFiltreSCONET();
+  EXPECT_TRUE(page->BtnCreer->isHidden());
+  EXPECT_GE(LigneAHE(page, nationale), 0);
+  EXPECT_EQ(LigneAHE(page, locale), -1);
+  EXPECT_FALSE(page->Creer(std::vector<std::string>{"AUTRE", "", ""}));
+  fiche.BasculerFiltreSCONET();
+  EXPECT_FALSE(page->BtnCreer->isHidden());
+  EXPECT_GE(LigneAHE(page, locale), 0);
+  // The nomenclature's AHE keeps its labels and cannot go.
+  EXPECT_FALSE(page->EntrerCellule(LigneAHE(page, nationale), 1, false));
+  EXPECT_EQ(DernierTexte(), Traduire("FicLstEditionModificationImpossibleAHEDeGEP"));
+  page->ListePreferences->setCurrentCell(LigneAHE(page, nationale), 0);
+  page->BtnSupprimerClick();
+  EXPECT_EQ(DernierTexte(), Traduire("FicLstSelectionSuppressionImpossibleAHEDeGEP"));
+  EXPECT_TRUE(WinAHE::ExisteAHE(nationale));
+}
+
+TEST_F(XeListesAHE, OneTeacherSeesItsLinkedAHEFirstAndItsTotal) {
+  E::ProfesseursAHE = {dupont_};
+  for (const char* l : {"A1", "B2", "C3"})
+    ASSERT_TRUE(WinAHE::Unite().Creer([l](void* a) { static_cast<TAHE*>(a)->Libelle = l; }));
+  const std::uint32_t c3 = WinAHE::Unite().NumeroCourant();
+  E::AffecterHeuresAHE(dupont_, c3, 120);
+  TFicheListeEdition fiche(nullptr, E::gleAHEEtablissement);
+  EXPECT_EQ(LigneAHE(fiche.ListeEdition, c3), 0);
+  ASSERT_NE(fiche.ListeTotalite, nullptr);
+  EXPECT_FALSE(fiche.ListeTotalite->isHidden());
+  EXPECT_NE(DepuisQString(fiche.ListeTotalite->text()).find(Traduire("FicLstEditionTotalAHE_E")),
+            std::string::npos);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 // current record of the kind's table: the caller reads the record chosen
 // there.
 
+#include <QCheckBox>
+#include <QLabel>
 #include <cstdint>
 
 #include "ui/lists/WinLstEdition.h"
@@ -29,6 +31,14 @@ class TFicheListeEdition : public TXeSkinFormArrondie {
   QWidget* PanelBoutons;
   TXebsSkinButton* BtnQuitter;
   TXebsSkinButton* BtnValider;
+  // The AHE lists: the filter on the national nomenclature (establishment
+  // AHE of a base built from STS-Web) and the teacher's total under the
+  // hours (one teacher only).
+  QWidget* PanelHaut = nullptr;
+  QCheckBox* CheckAHESCONET = nullptr;
+  QLabel* ListeTotalite = nullptr;
+  void BasculerFiltreSCONET();
+  void ActualiserTotal();
 
   // The record of the selected row (0: none).
   std::uint32_t Selection() const;
@@ -42,6 +52,15 @@ int EditerListe(WinLstEdition::GenreListeEdition genre);
 // The window of a kind; true when it closes with OK and a row selected,
 // whose record is then current in the kind's table.
 bool Editer(WinLstEdition::GenreListeEdition genre);
+
+// The AHE (AffecterAHE) or discharge hours (AffecterHD) of the teachers
+// behind the selected items of the current list (pourSelection), else of the
+// current teacher; the current list shown again afterwards. True when closed
+// with OK.
+bool AffecterAHE(bool pourSelection);
+bool AffecterHD(bool pourSelection);
+
+void Initialiser();
 
 }  // namespace FicLstEdition
 }  // namespace zem

@@ -12,7 +12,15 @@
 #include "model/relations/WinRegime.h"
 #include "model/relations/WinRegimeSortie.h"
 #include "model/relations/WinRelationClasseMEF.h"
+#include "model/relations/WinParametreUtilisateur.h"
+#include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinStatut.h"
+#include "model/resources/WinAHE.h"
+#include "model/resources/WinProfesseur.h"
+#include "framework/PagesDeCode.h"
+#include "framework/Times.h"
+#include "framework/Exceptions.h"
+#include "ui/controls/noyau/VclDialogue.h"
 #include "model/resources/WinFonctionProf.h"
 #include "model/resources/WinGrade.h"
 #include "model/resources/WinLieu.h"
@@ -130,6 +138,26 @@ const Traduction::TTexte TextesWinLstEdition[] = {
     {"FicListeMEFVoulezVousSupprimer", "Voulez-vous supprimer cette formation ?"},
     {"FicListeMEFAttention", "Attention : "},
     {"FicListeMEFCreeDepuisGEP", " a été importée de %s."},
+    {"FicLstEditionLibelleCourt", "Libellé court"},
+    {"FicLstEditionLibelleLong", "Libellé long"},
+    {"FicLstEditionHeures", "Heures"},
+    {"FicLstEditionModificationImpossibleAHEDeGEP",
+     "Cette AHE vient de la nomenclature nationale : elle ne peut pas être modifiée."},
+    {"FicLstSelectionModificationImpossibleAHE_E",
+     "Une AHE d'établissement a déjà ce code et ce libellé court."},
+    {"FicLstSelectionModificationImpossibleAHE_A",
+     "Une heure de décharge a déjà ce code et ce libellé court."},
+    {"FicLstEditionHeuresRefusees",
+     "Les heures vont de -10h00 à 99h00 (par exemple 1h30, ou 1,50 en heures décimales)."},
+    {"FicLstEditionConfirmerModifAHEProf",
+     "Ces heures seront données à chacun des professeurs sélectionnés. Continuer ?"},
+    {"FicLstSelectionSuppressionImpossibleAHEDeGEP",
+     "Cette AHE vient de la nomenclature nationale : elle ne peut pas être supprimée."},
+    {"FicLstSelectionSuppressionImpossibleAHE",
+     "Des professeurs ont des heures sur cette AHE : elle ne peut pas être supprimée."},
+    {"FicLstSelectionSupprimerAHE", "Voulez-vous supprimer cette AHE ?"},
+    {"FicLstEditionAHEEtablissement", "AHE"},
+    {"FicLstEditionAHEAcademie", "Heures de décharge"},
 };
 
 // The records of a table in the order of an index, those the test keeps.
@@ -275,6 +303,181 @@ bool MEFDUneClasse() {
       0, [mef] { return WinRelationClasseMEF::Unite().Tampon()->MEF == mef; });
 }
 
+
+// The minutes of a typed duration, in the user's form: false unless a
+// duration from -10 h to 99 h.
+bool LireHeures(const std::string& texte, std::int32_t& minutes) {
+  try {
+    minutes = Times::Reglages().SaisieEnMinutes
+                  ? TCustomTime::ChaineEnMinutes(texte)
+                  : TCustomTime::CentiemesEnMinutes(TCustomTime::ChaineEnCentiemes(texte));
+  } catch (const EConvertError&) {
+    return false;
+  }
+  return minutes >= -600 && minutes <= 5940;
+}
+
+std::string TexteHeures(std::int32_t minutes) {
+  return TCustomTime::DureeEnChaine(minutes, false, !Times::Reglages().SaisieEnMinutes);
+}
+
+// The minutes of a teacher on an AHE (0 without a link).
+std::int32_t MinutesAHE(std::uint32_t professeur, std::uint32_t ahe) {
+  std::int32_t minutes = 0;
+  WinRelationProfAHE::ParcourirAHEDeProfesseur(professeur, [&] {
+    const TRelationProfAHE& r = *WinRelationProfAHE::Unite().Tampon();
+    if (r.AHE != ahe) return false;
+    minutes = r.DureeAHE;
+    return true;
+  });
+  return minutes;
+}
+
+// The hours of the teachers on an AHE: their common text, "xx,xx" when two
+// of them differ.
+std::string HeuresAHE(std::uint32_t ahe) {
+  std::string texte;
+  bool premier = true;
+  for (std::uint32_t p : ProfesseursAHE) {
+    const std::string t = TexteHeures(MinutesAHE(p, ahe));
+    if (!premier && t != texte) return "xx,xx";
+    texte = t;
+    premier = false;
+  }
+  return texte;
+}
+
+// The hours typed given to every teacher, asked first when they are several.
+bool DonnerHeures(std::uint32_t ahe, const std::string& texte) {
+  std::int32_t minutes = 0;
+  if (!LireHeures(texte, minutes)) return false;
+  if (ProfesseursAHE.size() > 1 && WinParametreUtilisateur::Parametres().Confirmer &&
+      VclDialogue::AfficherMessage(true, Traduire("FicLstEditionConfirmerModifAHEProf"), "",
+                                   gmConfirmation,
+                                   BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) != mrYes)
+    return true;
+  for (std::uint32_t p : ProfesseursAHE) AffecterHeuresAHE(p, ahe, minutes);
+  return true;
+}
+
+// The AHE of a scope, those linked to the teachers first, each group in
+// code order; with the filter, the establishment ones of the nomenclature.
+TGenreListe ListeAHE(GenreListeEdition genre, std::uint8_t portee) {
+  const auto ecrireLibelle = [](std::uint8_t champ) {
+    return [champ](std::uint32_t n, const std::string& t) {
+      const std::string l = LibelleAHE(t);
+      return champ == WinAHE::ChampLibelle ? WinAHE::ModifierLibelleAHE(n, l)
+                                           : WinAHE::ModifierLibelleLongAHE(n, l);
+    };
+  };
+  const char* refus = portee == WinAHE::GenreAcademie ? "FicLstSelectionModificationImpossibleAHE_A"
+                                                      : "FicLstSelectionModificationImpossibleAHE_E";
+  TColonneListe code = Champ("FicLstEditionCode", 41, &WinAHE::Unite, &TAHE::Code,
+                             WinAHE::ChampCode, refus);
+  TColonneListe court = Champ("FicLstEditionLibelleCourt", 90, &WinAHE::Unite, &TAHE::Libelle,
+                              -1, refus);
+  court.Ecrire = ecrireLibelle(WinAHE::ChampLibelle);
+  TColonneListe long_ = Champ("FicLstEditionLibelleLong", 285, &WinAHE::Unite,
+                              &TAHE::LibelleLong, -1, refus);
+  long_.Ecrire = ecrireLibelle(WinAHE::ChampLibelleLong);
+  long_.VideAccepte = true;
+  // The national nomenclature's AHE keep their code and labels.
+  for (TColonneListe* c : {&code, &court, &long_})
+    c->Protection = [](std::uint32_t n) -> const char* {
+      return WinAHE::Unite().Valeur(n, &TAHE::DepuisGEP)
+                 ? "FicLstEditionModificationImpossibleAHEDeGEP"
+                 : nullptr;
+    };
+  TColonneListe heures{"FicLstEditionHeures", 55, &HeuresAHE, &DonnerHeures,
+                       [](const std::string& t) {
+                         std::int32_t m = 0;
+                         return LireHeures(t, m);
+                       },
+                       "FicLstEditionHeuresRefusees"};
+  heures.VideAccepte = true;
+  const bool filtrable = portee == WinAHE::GenreEtablissement;
+  TGenreListe g{
+      GenreEdition(genre),
+      portee == WinAHE::GenreAcademie ? "FicLstEditionAHEAcademie" : "FicLstEditionAHEEtablissement",
+      []() -> TUniteTable& { return WinAHE::Unite(); },
+      [portee, filtrable] {
+        std::vector<std::uint32_t> liees, autres;
+        WinAHE::Unite().Parcourir(WinAHE::IndexCodeLibelle, [&] {
+          const TAHE& a = *WinAHE::Unite().Tampon();
+          if (a.Genre != portee || (filtrable && FiltreAHESCONET && !a.DepuisGEP)) return false;
+          (AHELiee(WinAHE::Unite().NumeroCourant()) ? liees : autres)
+              .push_back(WinAHE::Unite().NumeroCourant());
+          return false;
+        });
+        liees.insert(liees.end(), autres.begin(), autres.end());
+        return liees;
+      },
+      {code, court, long_, heures},
+      // A new AHE has no code: its short label, its long label, its hours.
+      [portee](const std::vector<std::string>& t) {
+        const bool cree = WinAHE::Unite().Creer([&](void* a) {
+          auto* ahe = static_cast<TAHE*>(a);
+          ahe->Libelle = LibelleAHE(t[0]);
+          ahe->LibelleLong = LibelleAHE(t[1]);
+          ahe->Genre = portee;
+        });
+        if (!cree) return false;
+        if (!t[2].empty()) DonnerHeures(WinAHE::Unite().NumeroCourant(), t[2]);
+        return true;
+      },
+      {1, 2, 3}};
+  g.CleRefusCreation = refus;
+  if (filtrable) g.CreationOuverte = [] { return !FiltreAHESCONET; };
+  g.Obstacle = []() -> const char* {
+    if (WinAHE::Unite().Tampon()->DepuisGEP) return "FicLstSelectionSuppressionImpossibleAHEDeGEP";
+    if (WinAHE::EstAHEUtilise()) return "FicLstSelectionSuppressionImpossibleAHE";
+    return nullptr;
+  };
+  g.CleTitreObstacle = "FicLstSelectionSuppressionImpossible";
+  g.Question = [] { return Traduire("FicLstSelectionSupprimerAHE"); };
+  g.Secondaire = [](std::uint32_t n) { return WinAHE::Unite().Valeur(n, &TAHE::DepuisGEP); };
+  g.EnRouge = [](std::uint32_t n) {
+    return Sur(WinAHE::Unite(), n, [] { return WinAHE::EstAHEIndetermine(); });
+  };
+  g.Gras = &AHELiee;
+  return g;
+}
+
+}  // namespace
+
+bool AHELiee(std::uint32_t ahe) {
+  for (std::uint32_t p : ProfesseursAHE)
+    if (WinRelationProfAHE::ParcourirAHEDeProfesseur(
+            p, [ahe] { return WinRelationProfAHE::Unite().Tampon()->AHE == ahe; }))
+      return true;
+  return false;
+}
+
+void AffecterHeuresAHE(std::uint32_t professeur, std::uint32_t ahe, std::int32_t minutes) {
+  TUniteTable& liens = WinRelationProfAHE::Unite();
+  std::uint32_t lien = 0;
+  WinRelationProfAHE::ParcourirAHEDeProfesseur(professeur, [&] {
+    if (WinRelationProfAHE::Unite().Tampon()->AHE != ahe) return false;
+    lien = liens.NumeroCourant();
+    return true;
+  });
+  if (lien == 0) {
+    if (minutes != 0) WinRelationProfAHE::CreerRelationProfAHE(professeur, ahe, minutes);
+  } else if (minutes == 0) {
+    liens.Supprimer(lien, false);
+  } else {
+    WinRelationProfAHE::ModifierDureeAHERelationProfAHE(lien, minutes);
+  }
+}
+
+std::string LibelleAHE(const std::string& texte) {
+  std::string t = PagesDeCode::Convertir(texte, PagesDeCode::CP_ANSI, PagesDeCode::CP_US_ASCII);
+  for (char& c : t)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return t;
+}
+
+namespace {
 }  // namespace
 
 std::vector<TGenreListe> Genres() {
@@ -308,6 +511,8 @@ std::vector<TGenreListe> Genres() {
       {"FicLstEditionLibelle", l25, "FicLstSelectionModificationImpossibleNature",
        "FicLstSelectionRefNatureSupportParDefaut", true, 0, nullptr,
        "FicLstSelectionSupprimerNatureSupport"}));
+  g.push_back(ListeAHE(gleAHEEtablissement, WinAHE::GenreEtablissement));
+  g.push_back(ListeAHE(gleAHEAcademie, WinAHE::GenreAcademie));
   // Establishment types: the one of an empty label never shows.
   g.push_back(ListeDeLibelles<TGenreEtablissement>(
       gleTypesEtablissement, "FicLstEditionTypesEtablissement", &WinGenreEtablissement::Unite,

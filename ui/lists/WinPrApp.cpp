@@ -613,6 +613,7 @@ TIssueSaisie SaisirCellule(const TGenreListe& genre, std::uint32_t numero, int c
 
 bool Creer(const TGenreListe& genre, const std::vector<std::string>& bruts) {
   if (!genre.Creer || bruts.size() != genre.OrdreCreation.size()) return false;
+  if (genre.CreationOuverte && !genre.CreationOuverte()) return false;
   std::vector<std::string> textes;
   for (std::size_t i = 0; i < bruts.size(); ++i) {
     textes.push_back(Ebarbe(bruts[i]));

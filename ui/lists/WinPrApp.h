@@ -78,6 +78,10 @@ struct TGenreListe {
   // change), and one drawn in red (none: none is).
   std::function<bool(std::uint32_t numero)> Secondaire = {};
   std::function<bool(std::uint32_t numero)> EnRouge = {};
+  // Whether new records may be made now (none: always), and a record drawn
+  // in bold (none: none is).
+  std::function<bool()> CreationOuverte = {};
+  std::function<bool(std::uint32_t numero)> Gras = {};
 };
 
 // The kind of list of a number (null when none). The families' kinds: 6
