@@ -39,12 +39,6 @@ bool EstAHE(WinLstEdition::GenreListeEdition g) {
   return g == WinLstEdition::gleAHEEtablissement || g == WinLstEdition::gleAHEAcademie;
 }
 
-// The main establishment was built from STS-Web.
-bool DepuisSTSWEB() {
-  const std::uint32_t principal = WinEtablissement::NumeroEtablissementPrincipal();
-  return principal &&
-         WinEtablissement::Unite().Valeur(principal, &TEtablissement::OrigineConstruction) == 2;
-}
 
 // The students' identity lists, whose choice is taken or left.
 bool AvecChoix(WinLstEdition::GenreListeEdition g) {
@@ -74,7 +68,8 @@ TFicheListeEdition::TFicheListeEdition(QWidget* owner, WinLstEdition::GenreListe
   int y = hauteurListe;
   if (EstAHE(genre)) {
     // The filter above the list, the teacher's total below it.
-    if (genre == WinLstEdition::gleAHEEtablissement && DepuisSTSWEB()) {
+    if (genre == WinLstEdition::gleAHEEtablissement &&
+        WinEtablissement::OrigineConstructionEtablissementPrincipal() == 2) {
       PanelHaut = ControlesFiches::Panneau(c, "PanelHaut");
       PanelHaut->setGeometry(0, 0, largeur + 20, 23);
       CheckAHESCONET =

@@ -329,12 +329,6 @@ void RemplirProfesseursConseils(TSelection& s) {
 }
 
 
-// The main establishment was built from STS-Web.
-bool EtablissementDepuisSTSWEB() {
-  const std::uint32_t principal = WinEtablissement::NumeroEtablissementPrincipal();
-  return principal &&
-         WinEtablissement::Unite().Valeur(principal, &TEtablissement::OrigineConstruction) == 2;
-}
 
 // A line of a weighting or modality, in the order of its table: conforming
 // when the conformity is active and the record passes, shown when it
@@ -353,7 +347,8 @@ TLigneSelection LigneConforme(std::uint32_t numero, std::int32_t rang, bool conf
 // The weightings in value order; with the STS-Web conformity, those from
 // STS-Web and the neutral one conform.
 void RemplirPonderations(TSelection& s) {
-  const bool sts = EtablissementDepuisSTSWEB();
+  // The conformity to STS-Web is that of a base built from it.
+  const bool sts = WinEtablissement::OrigineConstructionEtablissementPrincipal() == 2;
   s.Reglages()[OptionSTSActive] = sts ? 1 : 0;
   const bool tous = s.Reglages()[OptionSTSTous] != 0;
   std::int32_t rang = 0;
@@ -369,7 +364,8 @@ void RemplirPonderations(TSelection& s) {
 // The modalities in code order. Their conformity to co-teaching is read
 // from the GEP modalities, whose table is not built: none conforms.
 void RemplirModalites(TSelection& s) {
-  s.Reglages()[OptionModaliteActive] = EtablissementDepuisSTSWEB() ? 1 : 0;
+  s.Reglages()[OptionModaliteActive] =
+      WinEtablissement::OrigineConstructionEtablissementPrincipal() == 2 ? 1 : 0;
   s.Reglages()[OptionCoEnseignementVisible] = 1;
   const bool tous = s.Reglages()[OptionModaliteTous] != 0;
   std::int32_t rang = 0;
