@@ -189,20 +189,7 @@ TColonneListe Champ(const char* titre, int largeur, TTableDe<R>& (*unite)(),
   return c;
 }
 
-// Made current, the table's position kept.
-template <class F>
-auto Sur(TUniteTable& unite, std::uint32_t numero, F f) {
-  decltype(f()) r{};
-  unite.AppliquerA(numero, [&] {
-    r = f();
-    return true;
-  });
-  return r;
-}
-
-bool ParDefaut(TUniteTable& unite, std::uint32_t n) {
-  return Sur(unite, n, [&unite] { return unite.EstParDefaut(); });
-}
+using WinPrApp::Sur;
 
 // The keys of a kind of one label column.
 struct TCles {
@@ -246,7 +233,7 @@ TGenreListe ListeDeLibelles(GenreListeEdition genre, const char* titre, TTableDe
   if (c.ProtegeParDefaut) {
     const char* cle = c.ParDefaut;
     libelle.Protection = [unite, cle](std::uint32_t n) -> const char* {
-      return ParDefaut(unite(), n) ? cle : nullptr;
+      return WinPrApp::EstParDefaut(unite(), n) ? cle : nullptr;
     };
     libelle.CleProtection2 = "FicLstSelectionModificationImpossible";
   }
@@ -544,7 +531,7 @@ std::vector<TGenreListe> Genres() {
          "FicLstSelectionRefStatutParDefaut", false, WinStatut::BitProfesseurs,
          "FicLstSelectionRefStatutParProfesseur", "FicLstSelectionSupprimerStatut"});
     const auto fige = [](std::uint32_t n) -> const char* {
-      return ParDefaut(WinStatut::Unite(), n) ? "" : nullptr;
+      return WinPrApp::EstParDefaut(WinStatut::Unite(), n) ? "" : nullptr;
     };
     s.Colonnes[0].Protection = fige;
     TColonneListe trmd{"FicLstEditionStatutTRMD", 90, [](std::uint32_t n) {
@@ -561,7 +548,7 @@ std::vector<TGenreListe> Genres() {
       return WinStatut::ModifierStatutStatut(n, static_cast<std::uint8_t>((etat + 1) % 3));
     };
     s.Colonnes.push_back(std::move(trmd));
-    s.Secondaire = [](std::uint32_t n) { return ParDefaut(WinStatut::Unite(), n); };
+    s.Secondaire = [](std::uint32_t n) { return WinPrApp::EstParDefaut(WinStatut::Unite(), n); };
     g.push_back(std::move(s));
   }
   // Places: any may go; a student born there loses it.

@@ -179,16 +179,6 @@ std::function<bool(const std::vector<std::string>&)> DuPremier(F creer) {
   return [creer](const std::vector<std::string>& textes) { return creer(textes.front()); };
 }
 
-// Asked of a record made current, position of its table kept.
-template <class F>
-auto Sur(TUniteTable& unite, std::uint32_t numero, F f) {
-  decltype(f()) r{};
-  unite.AppliquerA(numero, [&] {
-    r = f();
-    return true;
-  });
-  return r;
-}
 
 bool LireEntier(const std::string& texte, std::uint32_t& valeur) {
   const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
@@ -219,9 +209,6 @@ bool NumerateurFige(std::uint32_t n) {
          AlternanceDansCoursClotures(n) || WinAlternance::CodeAlternance(n) == Traduire("FicPrAppH");
 }
 
-bool EstParDefaut(TUniteTable& unite, std::uint32_t n) {
-  return Sur(unite, n, [&unite] { return unite.EstParDefaut(); });
-}
 
 bool PonderationDeSTSWEB(std::uint32_t n) {
   return WinPonderation::Unite().Existe(n) &&
@@ -559,6 +546,10 @@ std::string Ebarbe(const std::string& texte) {
 }
 
 }  // namespace
+
+bool EstParDefaut(TUniteTable& unite, std::uint32_t numero) {
+  return Sur(unite, numero, [&unite] { return unite.EstParDefaut(); });
+}
 
 const TGenreListe* GenreDeListe(std::int32_t genre) {
   for (const TGenreListe& g : Genres())

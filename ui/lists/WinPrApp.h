@@ -18,9 +18,10 @@
 #include <string_view>
 #include <vector>
 
+#include "model/UniteTable.h"
+
 namespace zem {
 
-class TUniteTable;
 
 namespace WinPrApp {
 
@@ -83,6 +84,18 @@ struct TGenreListe {
   std::function<bool()> CreationOuverte = {};
   std::function<bool(std::uint32_t numero)> Gras = {};
 };
+
+// What a record answers, made current, the position of its table kept.
+template <class F>
+auto Sur(TUniteTable& unite, std::uint32_t numero, F f) {
+  decltype(f()) r{};
+  unite.AppliquerA(numero, [&] {
+    r = f();
+    return true;
+  });
+  return r;
+}
+bool EstParDefaut(TUniteTable& unite, std::uint32_t numero);
 
 // The kind of list of a number (null when none). The families' kinds: 6
 // subjects, 16 teachers, 17 students; 18 the sub-families of FamilleDesSousFamilles.
