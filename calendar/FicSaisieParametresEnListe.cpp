@@ -109,7 +109,11 @@ TFicheSaisieParametresEnListe::TFicheSaisieParametresEnListe(QWidget* owner, std
   ListePreferences->setObjectName(QStringLiteral("ListePreferences"));
   // The families' lists leave room at their right for their sub-families.
   const bool famille = genre_ == 6 || genre_ == 16 || genre_ == 17;
-  const int largeurListe = famille || genre_ == L::GenreSousFamilles ? 300 : 480;
+  int largeurColonnes = 20;
+  if (g)
+    for (const L::TColonneListe& c : g->Colonnes) largeurColonnes += c.Largeur;
+  const int largeurListe =
+      famille || genre_ == L::GenreSousFamilles ? 300 : std::max(480, largeurColonnes);
   ListePreferences->setGeometry(10, 32, largeurListe, 360);
   ListePreferences->verticalHeader()->setVisible(false);
   ListePreferences->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -127,8 +131,9 @@ TFicheSaisieParametresEnListe::TFicheSaisieParametresEnListe(QWidget* owner, std
       for (int c = 0; c < ordre[i]; ++c) x += g->Colonnes[static_cast<std::size_t>(c)].Largeur;
       largeur = std::max(40, g->Colonnes[static_cast<std::size_t>(ordre[i])].Largeur - 4);
     }
-    // The two buttons keep their room on the row.
-    largeur = std::max(40, std::min(largeur, largeurListe - 192 - x));
+    // The two buttons keep their room on the row, unless the entries need
+    // all of it (several wide columns): the buttons then go below them.
+    if (ordre.size() == 1) largeur = std::max(40, std::min(largeur, largeurListe - 192 - x));
     const std::string nom = i == 0 ? "EditNouveau" : "EditNouveau" + std::to_string(i + 1);
     EditsNouveau.push_back(
         ControlesFiches::Saisie(this, nom.c_str(), 30, false, QRect(x, yCreation, largeur, 24)));
@@ -140,13 +145,18 @@ TFicheSaisieParametresEnListe::TFicheSaisieParametresEnListe(QWidget* owner, std
     if (i > 0) setTabOrder(EditsNouveau[i - 1], EditsNouveau[i]);
   }
   EditNouveau = EditsNouveau.front();
+  int yBoutons = yCreation - 1;
+  if (xCreer + 90 > largeurListe - 86) {
+    xCreer = 10;
+    yBoutons += 31;
+  }
   BtnCreer = new QPushButton(VersQString(Traduire("FicSaisieParametresEnListeCreer")), this);
   BtnCreer->setObjectName(QStringLiteral("BtnCreer"));
-  BtnCreer->setGeometry(xCreer, yCreation - 1, 90, 26);
+  BtnCreer->setGeometry(xCreer, yBoutons, 90, 26);
   BtnSupprimer =
       new QPushButton(VersQString(Traduire("FicSaisieParametresEnListeSupprimer")), this);
   BtnSupprimer->setObjectName(QStringLiteral("BtnSupprimer"));
-  BtnSupprimer->setGeometry(largeurListe - 80, yCreation - 1, 90, 26);
+  BtnSupprimer->setGeometry(largeurListe - 80, yBoutons, 90, 26);
   BtnSupprimerInutilisees = new QPushButton(this);
   BtnSupprimerInutilisees->setObjectName(QStringLiteral("BtnSupprimerInutilisees"));
   BtnSupprimerInutilisees->setGeometry(10, yCreation + 31, largeurListe, 26);

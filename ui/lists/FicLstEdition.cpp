@@ -56,13 +56,8 @@ TFicheListeEdition::TFicheListeEdition(QWidget* owner, WinLstEdition::GenreListe
   QWidget* c = Client();
   ListeEdition = new TFicheSaisieParametresEnListe(c, WinLstEdition::GenreEdition(genre));
   ListeEdition->setObjectName(QStringLiteral("ListeEdition"));
-  // As wide as the columns need, the creation entries and buttons below.
-  int largeur = 40;
-  if (g)
-    for (const WinPrApp::TColonneListe& colonne : g->Colonnes) largeur += colonne.Largeur;
-  largeur = std::max(largeur, 420);
-  ListeEdition->ListePreferences->resize(largeur, ListeEdition->ListePreferences->height());
-  ListeEdition->BtnSupprimer->move(largeur - 80, ListeEdition->BtnSupprimer->y());
+  // As wide as the list, whose width its columns give.
+  const int largeur = ListeEdition->ListePreferences->width();
   int hauteurListe = ListeEdition->BtnSupprimer->geometry().bottom() + 10;
   ListeEdition->setGeometry(0, 0, largeur + 20, hauteurListe);
   int y = hauteurListe;
