@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "model/WinTranslation.h"
 #include "model/relations/WinEtablissementVS.h"
 #include "model/resources/WinProfesseur.h"
 #include "BaseDeTest.h"
+#include "store/NetBase.h"
 
 namespace zem::tests {
 namespace {
@@ -67,6 +69,24 @@ TEST_F(EtablissementsVS, TheFileRecordHoldsTheIdentAndTheName) {
   ASSERT_TRUE(E::LireEtablissementVS(f.data(), &lu, 0, 0));
   EXPECT_EQ(lu.Ident, e.Ident);
   EXPECT_EQ(lu.Nom.str(), "Lycée Victor Hugo");
+}
+
+TEST_F(EtablissementsVS, AMergeAddsTheNewNamesAndMapsTheOthersToTheSameNameInAnyCase) {
+  ASSERT_TRUE(E::CreerEtablissementVS("lycée hugo"));
+  const std::uint32_t hugo = E::Unite().NumeroCourant();
+  bases_.Nouvelle(1);
+  ASSERT_TRUE(E::CreerEtablissementVS("Collège Moulin"));
+  ASSERT_TRUE(E::CreerEtablissementVS("Lycée Hugo"));
+  const std::uint32_t hugoSource = E::Unite().NumeroCourant();
+  NetBase::BaseCourante = 0;
+  ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
+  EXPECT_EQ(E::NombreDEtablissementsVS(), 2u);
+  EXPECT_TRUE(E::AllerAuEtablissementVSDeNom("Collège Moulin"));
+  std::uint32_t r = hugoSource;
+  ASSERT_TRUE(WinTranslation::TraduireReference(r, E::Unite().Handle()));
+  EXPECT_EQ(r, hugo);
+  EXPECT_EQ(E::NomEtablissementVS(hugo), "lycée hugo");
+  WinTranslation::Liberer();
 }
 
 }  // namespace
