@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/lists/WinPrApp.h"
 #include "ui/skin/XeSkinFrame.h"
 
 namespace zem {
@@ -53,6 +54,10 @@ class TFicheSaisieParametresEnListe : public TXeSkinFrame {
   std::uint32_t Numero(int ligne) const;
   // A value typed in a cell, a new row, the selected row deleted.
   bool SaisirCellule(int ligne, int colonne, const std::string& texte);
+  // Whether a cell may be entered, clicked (a protected record tells why)
+  // or reached by going on from the row before (a protected record is
+  // passed over, the entry going on to the next row).
+  bool EntrerCellule(int ligne, int colonne, bool enchainee);
   bool Creer(const std::string& texte);
   // A new row from the texts of its entries, in their order of entry.
   bool Creer(const std::vector<std::string>& textes);
@@ -72,63 +77,16 @@ class TFicheSaisieParametresEnListe : public TXeSkinFrame {
 
 namespace FicSaisieParametresEnListe {
 
-// A column of a kind of list: its title, the text of a record's cell, and
-// the write of a typed text into a record (false: refused; none: the column
-// is only shown).
-struct TColonneListe {
-  const char* CleTitre;
-  int Largeur;
-  std::function<std::string(std::uint32_t numero)> Lire;
-  std::function<bool(std::uint32_t numero, const std::string& texte)> Ecrire;
-  // What a typed text must be, and the message of a text refused (none:
-  // any text; the base's own refusals are told with a common message).
-  std::function<bool(const std::string& texte)> Valide = {};
-  const char* CleRefus = nullptr;
-};
+// The kinds of list are the parameter lists' own.
+using TColonneListe = WinPrApp::TColonneListe;
+using TGenreListe = WinPrApp::TGenreListe;
+using WinPrApp::GenreSousFamilles;
+using WinPrApp::Cycle;
+inline std::uint32_t& FamilleDesSousFamilles = WinPrApp::FamilleDesSousFamilles;
 
-// A kind of list.
-struct TGenreListe {
-  std::int32_t Genre;
-  const char* CleTitre;
-  std::function<TUniteTable&()> Unite;
-  // The records shown, in order.
-  std::function<std::vector<std::uint32_t>()> Lignes;
-  std::vector<TColonneListe> Colonnes;
-  // A new record from the texts typed in the columns of OrdreCreation, in
-  // that order, each valid as its column says (false: refused); none: no
-  // creation in this list.
-  std::function<bool(const std::vector<std::string>& textes)> Creer;
-  std::vector<int> OrdreCreation = {0};
-  // Why the current record cannot be deleted (the key of the message; null
-  // or none: it can), and the key of the question asked before a deletion.
-  std::function<const char*()> Obstacle = {};
-  const char* CleConfirmation = "FicSaisieParametresEnListeConfirmerSuppression";
-  // A record shown in red (none: none is).
-  std::function<bool(std::uint32_t numero)> EnRouge = {};
-  // What the question says first about the current record, when anything
-  // (the key; null or none: nothing).
-  std::function<const char*()> CleAvertissement = {};
-};
-
-// A record of a kind deleted: refused with its message when the kind says
-// it cannot be, asked first (Yes and No), then deleted; true when deleted.
-bool SupprimerLigne(const TGenreListe& genre, std::uint32_t numero);
-// The disciplines nothing uses (the default one aside).
 std::uint32_t NombreDisciplinesInutilisees();
-
-// The kind of the list of the sub-families of a family, and the family it
-// shows (0: none).
-inline constexpr std::int32_t GenreSousFamilles = 18;
-inline std::uint32_t FamilleDesSousFamilles = 0;
-
-// The numerators of the alternations brought to a cycle of n weeks: the
-// standard codes take their share of the cycle (H all of it, Q, Q1, Q2 and
-// S1 half rounded up, S2 half rounded down, T1, T2, T3 a third, T12, T13,
-// T23 two thirds), any other keeps its own, lowered to n when above it.
 std::uint32_t NumerateurPourCycle(std::string_view code, std::uint32_t ancien, std::uint32_t n);
 void RecalculerNumerateurs();
-
-// The kind of a number (null when none).
 const TGenreListe* GenreDeListe(std::int32_t genre);
 
 // A weighting as typed ("1,5" or "2"): its thousandths; false unless a

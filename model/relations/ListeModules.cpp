@@ -63,6 +63,7 @@
 #include "model/relations/WinSite.h"
 #include "model/relations/WinSousFamille.h"
 #include "model/relations/WinStatut.h"
+#include "model/relations/WinEtablissementVS.h"
 #include "model/relations/WinStructureClassePrev.h"
 #include "model/relations/WinTrajetSite.h"
 #include "model/relations/WinVille.h"
@@ -138,6 +139,7 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinMotifAbsence", &WinMotifAbsence::Initialiser, &WinMotifAbsence::Finaliser},
       {"WinLibelleCours", &WinLibelleCours::Initialiser, &WinLibelleCours::Finaliser},
       {"WinStatut", &WinStatut::Initialiser, &WinStatut::Finaliser},
+      {"WinEtablissementVS", &WinEtablissementVS::Initialiser, &WinEtablissementVS::Finaliser},
       {"WinPresidentConseil", &WinPresidentConseil::Initialiser, &WinPresidentConseil::Finaliser},
       {"WinServiceRepartition", &WinServiceRepartition::Initialiser,
        &WinServiceRepartition::Finaliser},

@@ -37,6 +37,7 @@
 #include "model/relations/WinCourrierEnvoye.h"
 #include "model/relations/WinDerniereModifAbsenceCours.h"
 #include "model/relations/WinEtablissement.h"
+#include "model/relations/WinEtablissementVS.h"
 #include "model/relations/WinFamille.h"
 #include "model/relations/WinGenreEtablissement.h"
 #include "model/relations/WinGroupeGEP.h"
@@ -169,7 +170,7 @@ constexpr TDeclarationTable Declarations[] = {
     {"TRAJETSITE", 16, &WinTrajetSite::DeclarerTableTrajetSite},
     {"CALENDRIER", 36, &WinCalendrier::DeclarerTableCalendrier},  // WinCalendrier
     {"STATUT", 60, &WinStatut::DeclarerTableStatut},
-    {"ETABLISSEMENTVS", 108, nullptr},  // WinEtablissementVS
+    {"ETABLISSEMENTVS", 108, &WinEtablissementVS::DeclarerTableEtablissementVS},
     {"NOMENCLATURE", 28, &WinNomenclature::DeclarerTableNomenclature},
     {"MATIERE", 68, &WinMatiere::DeclarerTableMatiere},
     {"PROFESSEUR", 648, &WinProfesseur::DeclarerTableProfesseur},

@@ -178,6 +178,7 @@ TDescriptionTable Description() {
               {.PeutEtreVide = true,
                .Champ = ChampEtablissementVS,
                .Suppression = TSuppression::Vider,
+               .Utilisation = 1,
                .ChampsDescription = {3}});
   t.Reference(&P::Matiere, "NumeroMatierePref", "MATIERE",
               {.Champ = ChampMatiere,

@@ -13,6 +13,7 @@
 #include "ui/controls/logique/ListeModules.h"
 #include "ui/controls/noyau/ListeModulesNoyau.h"
 #include "ui/grids/extraction/ListeModulesEcrans.h"
+#include "ui/lists/FicLstEdition.h"
 #include "ui/skin/ListeModulesEcrans.h"
 #include "ui/store/ListeModulesEcrans.h"
 
@@ -27,7 +28,9 @@ std::vector<Modules::TModule> ModulesDuTest() {
        ModulesStoreEcrans(), ModulesCalendrierEcrans(),
        // The extraction, which the periods page has extract the courses
        // that keep a calendar.
-       ModulesExtractionEcrans()});
+       ModulesExtractionEcrans(),
+       // The reference lists' window and its texts.
+       {{"FicLstEdition", FicLstEdition::Initialiser, nullptr}}});
 }
 
 }  // namespace zem::tests

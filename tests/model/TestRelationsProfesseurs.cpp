@@ -220,6 +220,8 @@ TEST_F(RelationsProfesseurs, AMergedPoleGetsTheCopyOfItsCoordinator) {
   const std::uint32_t roux = WinProfesseur::Unite().NumeroCourant();
   ASSERT_TRUE(WinProfesseur::ModifierEtablissementVSProfesseurCourant(
       InsererArticleDe("ETABLISSEMENTVS", 3)));  // Roux has no copy
+  // The establishments take no part in this merge: none gets a copy.
+  for (std::int32_t b : {0, 1}) NetBase::Base(b)->TableParNom("ETABLISSEMENTVS")->ModesDeFusion = {};
   ASSERT_TRUE(PD::CreerPoleDisciplinaire("Langues"));
   ASSERT_TRUE(PD::ModifierCoordinateurPoleDisciplinaireCourant(martinSource));
   ASSERT_TRUE(PD::CreerPoleDisciplinaire("Sport"));

@@ -677,6 +677,8 @@ class FusionDesProfesseurs : public Professeurs {
     const std::uint32_t etablissement = InsererArticleDe("ETABLISSEMENTVS", 3);
     ASSERT_TRUE(P::AllerAuProfesseurDeNom("Roux", ""));
     ASSERT_TRUE(P::ModifierEtablissementVSProfesseurCourant(etablissement));
+    // The establishments take no part in this merge: none gets a copy.
+    for (std::int32_t b : {0, 1}) NetBase::Base(b)->TableParNom("ETABLISSEMENTVS")->ModesDeFusion = {};
     NetBase::BaseCourante = 0;
   }
   void TearDown() override {

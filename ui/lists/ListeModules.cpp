@@ -3,6 +3,7 @@
 #include "ui/lists/WinAffMatiere.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinColon.h"
+#include "ui/lists/WinPrApp.h"
 #include "ui/lists/WinTri.h"
 
 namespace zem {
@@ -13,6 +14,7 @@ std::vector<Modules::TModule> ModulesListes() {
       {"WinAffMatiere", WinAffMatiere::Initialiser, WinAffMatiere::Finaliser},
       {"WinColon", WinColon::Initialiser, WinColon::Finaliser},
       {"WinTri", WinTri::Initialiser, WinTri::Finaliser},
+      {"WinPrApp", WinPrApp::Initialiser, nullptr},
   };
 }
 

@@ -1,6 +1,7 @@
 #include "ui/lists/ListeModulesEcrans.h"
 
 #include "ui/lists/DessinsListes.h"
+#include "ui/lists/FicLstEdition.h"
 #include "ui/lists/FicTaill.h"
 #include "ui/lists/Ficcolon.h"
 #include "ui/lists/WinCustomFicheListe.h"
@@ -13,6 +14,7 @@ std::vector<Modules::TModule> ModulesListesEcrans() {
       {"WinCustomFicheListe", WinCustomFicheListe::Initialiser, WinCustomFicheListe::Finaliser},
       {"Ficcolon", Ficcolon::Initialiser, Ficcolon::Finaliser},
       {"DessinsListes", DessinsListes::Initialiser, nullptr},
+      {"FicLstEdition", FicLstEdition::Initialiser, nullptr},
   };
 }
 

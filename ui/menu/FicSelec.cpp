@@ -26,6 +26,8 @@
 #include "ui/controls/graphpan.h"
 #include "ui/controls/noyau/Patience.h"
 #include "ui/controls/noyau/VclDialogue.h"
+#include "ui/lists/FicLstEdition.h"
+#include "ui/lists/WinLstEdition.h"
 #include "ui/menu/FicMenus.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeFlatBoutonImage.h"
@@ -1096,8 +1098,19 @@ std::optional<int> OuvrirNouveauParDefaut(std::uint8_t objet) {
     const bool defaut = Instance() && Instance()->Selection().AvecLigneParDefaut;
     return std::max(0, nombre + n.Ecart + (n.LigneParDefaut && defaut ? 1 : 0));
   }
-  // The partitions of a complex course and the reference lists have no
-  // editor yet (see docs/placeholders.md).
+  // The reference lists: their window, then the rows of the table (the
+  // "none" line too, but for the lists that have their own default rows).
+  if (const int genre = WinLstEdition::GenreDuNouveau(objet); genre >= 0) {
+    FicLstEdition::EditerListe(static_cast<WinLstEdition::GenreListeEdition>(
+        genre - WinLstEdition::GenreEdition(WinLstEdition::gleGrades)));
+    const WinPrApp::TGenreListe* g = WinPrApp::GenreDeListe(genre);
+    const TUniteTable& table = g->Unite();
+    const int nombre = table.Handle() ? static_cast<int>(table.Nombre()) : 0;
+    const bool sansAucun = objet == 15 || objet == 16 || objet == 18 || objet == 19;
+    return nombre + (sansAucun ? 0 : 1);
+  }
+  // The partitions of a complex course have no editor yet (see
+  // docs/placeholders.md).
   return std::nullopt;
 }
 

@@ -408,8 +408,6 @@ void Initialiser() {
                          ZEM_CROCHET_PROVISOIRE(TServices, RemplirRemplacants),
                          ZEM_CROCHET_PROVISOIRE(TServices, RemplirRencontres),
                          ZEM_CROCHET_PROVISOIRE(TServices, RemplirConseils),
-                         ZEM_CROCHET_PROVISOIRE(TServices, RemplirPonderations),
-                         ZEM_CROCHET_PROVISOIRE(TServices, RemplirModalites),
                          ZEM_CROCHET_PROVISOIRE(TServices, AvecMEF),
                          ZEM_CROCHET_PROVISOIRE(TServices, CoEnseignementPermis),
                      });

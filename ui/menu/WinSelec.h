@@ -213,8 +213,6 @@ struct TServices {
   std::function<void(TSelection& selection)> RemplirRemplacants;
   std::function<void(TSelection& selection)> RemplirRencontres;
   std::function<void(TSelection& selection)> RemplirConseils;
-  std::function<void(TSelection& selection)> RemplirPonderations;
-  std::function<void(TSelection& selection)> RemplirModalites;
   // The MEF conformity of the subjects and classes (none: no MEF).
   std::function<bool()> AvecMEF;
   // The courses of a selection allow co-teaching.

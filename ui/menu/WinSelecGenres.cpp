@@ -6,6 +6,7 @@
 #include "app/WinAffichage.h"
 #include "app/WinApplicationZem.h"
 #include "model/UniteTable.h"
+#include "model/relations/WinEtablissement.h"
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinPoleDisciplinaire.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
@@ -14,8 +15,10 @@
 #include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinDivisionGEP.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinModalite.h"
 #include "model/resources/WinParcoursRessource.h"
 #include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/Xi.h"
 #include "ui/grids/extraction/WinExtra.h"
@@ -325,6 +328,54 @@ void RemplirProfesseursConseils(TSelection& s) {
   });
 }
 
+
+
+// A line of a weighting or modality, in the order of its table: conforming
+// when the conformity is active and the record passes, shown when it
+// conforms or when the others are shown too.
+TLigneSelection LigneConforme(std::uint32_t numero, std::int32_t rang, bool conforme, bool tous) {
+  TLigneSelection l{};
+  l.Numero = numero;
+  l.Cle1 = rang;
+  l.Conforme = conforme ? 1 : 0;
+  l.Affichee = conforme || tous;
+  l.Selectionnable = true;
+  l.Valide = true;
+  return l;
+}
+
+// The weightings in value order; with the STS-Web conformity, those from
+// STS-Web and the neutral one conform.
+void RemplirPonderations(TSelection& s) {
+  // The conformity to STS-Web is that of a base built from it.
+  const bool sts = WinEtablissement::OrigineConstructionEtablissementPrincipal() == 2;
+  s.Reglages()[OptionSTSActive] = sts ? 1 : 0;
+  const bool tous = s.Reglages()[OptionSTSTous] != 0;
+  std::int32_t rang = 0;
+  TUniteTable& u = WinPonderation::Unite();
+  u.Parcourir(WinPonderation::IndexValeur, [&] {
+    const TPonderation& p = *WinPonderation::Unite().Tampon();
+    const bool conforme = sts && (p.DepuisSTSWEB || p.Valeur == 1000);
+    s.Stock().Inserer(LigneConforme(u.NumeroCourant(), ++rang, conforme, tous));
+    return false;
+  });
+}
+
+// The modalities in code order. Their conformity to co-teaching is read
+// from the GEP modalities, whose table is not built: none conforms.
+void RemplirModalites(TSelection& s) {
+  s.Reglages()[OptionModaliteActive] =
+      WinEtablissement::OrigineConstructionEtablissementPrincipal() == 2 ? 1 : 0;
+  s.Reglages()[OptionCoEnseignementVisible] = 1;
+  const bool tous = s.Reglages()[OptionModaliteTous] != 0;
+  std::int32_t rang = 0;
+  TUniteTable& u = WinModalite::Unite();
+  u.Parcourir(WinModalite::IndexCode, [&] {
+    s.Stock().Inserer(LigneConforme(u.NumeroCourant(), ++rang, false, tous));
+    return false;
+  });
+}
+
 }  // namespace
 
 void AjouterLigneParDefaut(TSelection& s) {
@@ -341,19 +392,16 @@ void RemplirListe(TSelection& s) {
   const std::uint8_t groupe = WinAffichage::GroupeDeTravailCourant;
   switch (s.Genre) {
     case Ponderations:
-      s.Reglages()[OptionSTSActive] = 0;
       if (s.AvecLigneParDefaut) {
         TLigneSelection l{};
         l.Affichee = true;
         l.Valide = true;
         s.Stock().Inserer(l);
       }
-      if (Services.RemplirPonderations) Services.RemplirPonderations(s);
+      RemplirPonderations(s);
       return;
     case Modalites:
-      s.Reglages()[OptionModaliteActive] = 0;
-      s.Reglages()[OptionCoEnseignementVisible] = 1;
-      if (Services.RemplirModalites) Services.RemplirModalites(s);
+      RemplirModalites(s);
       return;
     case Matieres:
       RemplirMatieres(s);

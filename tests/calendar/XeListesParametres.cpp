@@ -1,0 +1,319 @@
+// The parameter lists of the settings window as the user drives them: each
+// list creates, renames, refuses a duplicate, protects its default records
+// (a click tells why, going on from the row before passes over them),
+// refuses a deletion for the first reason that holds, asks before any
+// deletion, and keeps what was done through a save and a reopening.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "FicheParametreDeTest.h"
+#include "calendar/FicSaisieParametresEnListe.h"
+#include "framework/Registre.h"
+#include "framework/Traduction.h"
+#include "model/courses/WinAlternance.h"
+#include "model/courses/WinCours.h"
+#include "model/relations/WinFamille.h"
+#include "model/relations/WinLibelleCours.h"
+#include "model/relations/WinMotifAbsence.h"
+#include "model/relations/WinRelationFamille.h"
+#include "model/relations/WinSousFamille.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinDiscipline.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinModalite.h"
+#include "model/resources/WinNiveau.h"
+#include "model/resources/WinPonderation.h"
+#include "model/resources/WinProfesseur.h"
+#include "support/DossierTemporaire.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/lists/WinPrApp.h"
+
+namespace zem::tests {
+namespace {
+
+using Traduction::Traduire;
+
+class XeListesParametres : public XeFicParametre {
+ protected:
+  // The row of a record on the page (-1: not shown).
+  static int Ligne(TFicheSaisieParametresEnListe* page, std::uint32_t numero) {
+    for (int r = 0; r < page->ListePreferences->rowCount(); ++r)
+      if (page->Numero(r) == numero) return r;
+    return -1;
+  }
+  // The record of the row whose first cell shows a text (0: none).
+  static std::uint32_t DeTexte(TFicheSaisieParametresEnListe* page, const std::string& texte) {
+    for (int r = 0; r < page->ListePreferences->rowCount(); ++r)
+      if (DepuisQString(page->ListePreferences->item(r, 0)->text()) == texte) return page->Numero(r);
+    return 0;
+  }
+  std::string DernierTexte() const {
+    return reponses_.Messages().empty() ? std::string() : reponses_.Messages().back().Texte;
+  }
+  // The base written and read again, as a user saves and reopens it.
+  void SauverEtRouvrir() {
+    DossierTemporaire dossier;
+    Registre::DefinirFichierReglages(dossier.fichier("registre.ini"));
+    ASSERT_TRUE(generateur::EnregistrerBase(dossier.fichier("Listes.ZEM")));
+    ASSERT_TRUE(generateur::ChargerBase(dossier.fichier("Listes.ZEM"), 0));
+    Registre::DefinirFichierReglages("");
+  }
+  // A course of a subject of its own, current.
+  static std::uint32_t UnCours() {
+    static int n = 0;
+    const std::string code = "M" + std::to_string(++n);
+    EXPECT_TRUE(WinMatiere::CreerMatiere(code, code));
+    EXPECT_TRUE(WinCours::CreerCours(WinCours::Enseignement, WinMatiere::Unite().NumeroCourant(),
+                                     WinPonderation::NumeroPonderationParDefaut()));
+    return WinCours::Unite().NumeroCourant();
+  }
+};
+
+TEST_F(XeListesParametres, UnCoefficientSaisiGardeSesMilliemesExacts) {
+  // Read from the decimal text: no thousandth lost, whatever the separator.
+  struct Cas {
+    const char* Texte;
+    std::int32_t Milliemes;
+  };
+  const Cas cas[] = {{"1.5", 1500}, {"1,3", 1300}, {"1.004", 1004}, {"2,999", 2999}};
+  for (const Cas& c : cas) {
+    std::int32_t v = 0;
+    EXPECT_TRUE(WinPrApp::LirePonderation(c.Texte, v)) << c.Texte;
+    EXPECT_EQ(v, c.Milliemes) << c.Texte;
+  }
+  {
+    TFicheParametresPrincipale fiche;
+    auto* page = OuvrirPage<TFicheSaisieParametresEnListe>(fiche, "GEN", "POND");
+    ASSERT_NE(page, nullptr);
+    for (const Cas& c : cas) {
+      if (c.Milliemes != 1500) {
+        EXPECT_TRUE(page->Creer(c.Texte)) << c.Texte;
+      }
+    }
+    // 1.5 is a weighting of a new base: refused, the list unchanged.
+    const std::uint32_t avant = WinPonderation::NombreDePonderations();
+    EXPECT_FALSE(page->Creer("1.5"));
+    EXPECT_EQ(DernierTexte(), Traduire("FicPrAppValeurDejaDansListe"));
+    EXPECT_EQ(WinPonderation::NombreDePonderations(), avant);
+  }
+  SauverEtRouvrir();
+  for (const Cas& c : cas)
+    EXPECT_TRUE(WinPonderation::AllerALaPonderationDeValeur(c.Milliemes)) << c.Texte;
+}
+
+TEST_F(XeListesParametres, LesNiveauxSontNumerotesParDefautPuisDansLOrdreDeLeursLibelles) {
+  // The seven levels of a new base are 1 to 7; then the others in label order.
+  ASSERT_EQ(WinNiveau::NombreDeNiveaux(), 7u);
+  for (std::uint32_t k = 1; k <= 7; ++k) {
+    ASSERT_TRUE(WinNiveau::AllerAuNiveauDeLibelle(Traduire(WinNiveau::ClesLibelles[k - 1])));
+    const std::uint32_t niveau = WinNiveau::Unite().NumeroCourant();
+    EXPECT_EQ(WinPrApp::NumeroNiveauParDefaut(niveau), k);
+    EXPECT_EQ(WinPrApp::ChercherNiveauParNumero(k), niveau);
+  }
+  EXPECT_EQ(WinPrApp::NumeroNiveauParDefaut(0), 0u);
+  EXPECT_EQ(WinPrApp::ChercherNiveauParNumero(0), WinNiveau::NumeroNiveauParDefaut());
+  ASSERT_TRUE(WinNiveau::CreerNiveau("B"));
+  const std::uint32_t b = WinNiveau::Unite().NumeroCourant();
+  // With seven levels, none could be renamed; with eight, only the others.
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<TFicheSaisieParametresEnListe>(fiche, "GEN", "NIV");
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->Creer("A"));
+  ASSERT_TRUE(WinNiveau::AllerAuNiveauDeLibelle("A"));
+  const std::uint32_t a = WinNiveau::Unite().NumeroCourant();
+  EXPECT_EQ(WinPrApp::NumeroNiveauParDefaut(a), 8u);
+  EXPECT_EQ(WinPrApp::NumeroNiveauParDefaut(b), 9u);
+  EXPECT_EQ(WinPrApp::ChercherNiveauParNumero(9), b);
+  EXPECT_EQ(WinPrApp::ChercherNiveauParNumero(10), 0u);
+  // The rows: 1 to 7, then A, B.
+  ASSERT_EQ(page->ListePreferences->rowCount(), 9);
+  EXPECT_EQ(Ligne(page, a), 7);
+  EXPECT_EQ(Ligne(page, b), 8);
+  // A renamed C: B becomes 8, C 9.
+  EXPECT_TRUE(page->SaisirCellule(Ligne(page, a), 0, "C"));
+  page->Actualiser();
+  EXPECT_EQ(WinPrApp::NumeroNiveauParDefaut(b), 8u);
+  EXPECT_EQ(WinPrApp::NumeroNiveauParDefaut(a), 9u);
+  EXPECT_EQ(Ligne(page, b), 7);
+  // An empty label leaves it.
+  EXPECT_FALSE(page->SaisirCellule(Ligne(page, a), 0, " "));
+  EXPECT_EQ(std::string(WinNiveau::LibelleNiveau(a)), "C");
+  // A level of the classes: the question tells it is used, Yes deletes it.
+  ASSERT_TRUE(WinClasse::CreerClasse("3A"));
+  ASSERT_TRUE(WinClasse::ModifierNiveauClasse(WinClasse::Unite().NumeroCourant(), b, false));
+  page->ListePreferences->setCurrentCell(Ligne(page, b), 0);
+  reponses_.Repondre(mrYes);
+  page->BtnSupprimerClick();
+  EXPECT_EQ(DernierTexte().rfind(Traduire("FicPrAppNiveauUtilise") + "\r\n", 0), 0u)
+      << DernierTexte();
+  EXPECT_FALSE(WinNiveau::ExisteNiveau(b));
+  SauverEtRouvrir();
+  EXPECT_EQ(WinNiveau::NombreDeNiveaux(), 8u);
+  EXPECT_EQ(std::string(WinNiveau::LibelleNiveau(WinPrApp::ChercherNiveauParNumero(8))), "C");
+}
+
+// One row per list: how its records are made, its protected record and the
+// messages of a click on it and of its deletion, and a use that keeps a
+// record from being deleted (or only warns first).
+struct CasListe {
+  const char* Onglet;
+  std::vector<std::string> Nouveau;  // the texts of a creation, in their order of entry
+  const char* Renomme;
+  std::function<std::uint32_t()> Protege;  // 0: none shown
+  const char* CleClic;                     // "" : refused without a word
+  bool PasseeEnchainee;
+  const char* CleSuppressionProtege;
+  std::function<void(std::uint32_t)> Utiliser;
+  const char* CleUtilise;  // null: the question warns, the deletion is done
+  std::function<bool(std::uint32_t)> Existe;
+};
+
+TEST_F(XeListesParametres, ChaqueListeSuitSesReglesJusquALaSauvegarde) {
+  const CasListe cas[] = {
+      {"POND", {"1,125"}, "1,875",
+       [] { return WinPonderation::NumeroPonderationParDefaut(); },
+       "FicPrAppModifImpossiblePondDefaut", true, "FicPrAppSuppressionImpPondDefaut",
+       [](std::uint32_t n) {
+         const std::uint32_t c = UnCours();
+         ASSERT_TRUE(WinCours::AllerAuCours(c));
+         WinCours::Unite().Tampon()->Ponderation = n;
+         ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+       },
+       "FicPrAppSuppressionImpPondUtilisee", [](std::uint32_t n) { return WinPonderation::ExistePonderation(n); }},
+      {"MODALITE", {"ZZ"}, "ZY",
+       [] { return WinModalite::NumeroModaliteParDefaut(); }, "FicPrAppImpossibleModifModalite",
+       true, "FicPrAppSupprImpModDefaut",
+       [](std::uint32_t n) {
+         ASSERT_TRUE(WinCours::AllerAuCours(UnCours()));
+         ASSERT_TRUE(WinCours::ModifierModaliteCoursCourant(n));
+       },
+       "FicPrAppSupprImpModUtilise", [](std::uint32_t n) { return WinModalite::ExisteModalite(n); }},
+      {"ALT", {"3", "X3"}, "X4",
+       [] { return WinAlternance::NumeroAlternanceDeCle("WinAlternanceQ"); },
+       "FicPrAppAlternanceParDefaut", true, "FicPrAppAlternanceParDefaut",
+       [](std::uint32_t n) {
+         ASSERT_TRUE(WinCours::AllerAuCours(UnCours()));
+         ASSERT_TRUE(WinCours::ModifierAlternanceCoursCourant(n));
+       },
+       "FicPrAppAlternanceUtilisee", [](std::uint32_t n) { return WinAlternance::ExisteAlternance(n); }},
+      {"DISC", {"PHYS"}, "CHIM", [] { return 0u; }, "", false, nullptr,
+       [](std::uint32_t n) {
+         ASSERT_TRUE(WinProfesseur::CreerProfesseur("DURAND", "Jean"));
+         ASSERT_TRUE(WinProfesseur::ModifierDisciplineProfesseurCourant(n));
+       },
+       "FicPrAppSupprImpDisUtilisee", [](std::uint32_t n) { return WinDiscipline::ExisteDiscipline(n); }},
+      {"MOTABS", {"Jury"}, "Concours",
+       [] {
+         std::uint32_t d = 0;
+         WinMotifAbsence::Unite().Parcourir(WinMotifAbsence::IndexLibelle, [&] {
+           if (WinMotifAbsence::Unite().EstParDefaut()) d = WinMotifAbsence::Unite().NumeroCourant();
+           return d != 0;
+         });
+         return d;
+       },
+       "FicPrAppModifLibelleAbsenceImpParDefaut", false, "WinAbsenceSuppressionImpossibleParDefaut",
+       nullptr, nullptr, [](std::uint32_t n) { return WinMotifAbsence::ExisteMotifAbsence(n); }},
+      {"LIBCOURS", {"Atelier"}, "Projet",
+       [] {
+         EXPECT_TRUE(WinLibelleCours::AllerAuLibelleCours(Traduire("WinLibelleCoursGeneral")));
+         return WinLibelleCours::Unite().NumeroCourant();
+       },
+       "WinLibelleCoursModificationImpossibleParDefaut", false,
+       "WinLibelleCoursSuppressionImpossibleParDefaut",
+       [](std::uint32_t n) {
+         ASSERT_TRUE(WinCours::AllerAuCours(UnCours()));
+         ASSERT_TRUE(WinCours::ModifierLibelleCoursCoursCourant(n));
+       },
+       "WinlibelleCoursSupprImpModUtilise", [](std::uint32_t n) { return WinLibelleCours::ExisteLibelleCours(n); }},
+      {"FAMPROF", {"Sciences"}, "Lettres", [] { return 0u; }, "", false, nullptr,
+       [](std::uint32_t n) {
+         ASSERT_TRUE(WinProfesseur::CreerProfesseur("MARTIN", "Anne"));
+         const std::uint32_t prof = WinProfesseur::Unite().NumeroCourant();
+         ASSERT_TRUE(WinSousFamille::CreerSousFamille("Physique", n));
+         ASSERT_TRUE(WinRelationFamille::CreerRelationFamille(WinSousFamille::Unite().NumeroCourant(), prof));
+       },
+       nullptr, [](std::uint32_t n) { return WinFamille::ExisteFamille(n); }},
+  };
+  for (const CasListe& c : cas) {
+    SCOPED_TRACE(c.Onglet);
+    const char* groupe = std::string(c.Onglet).rfind("FAM", 0) == 0 ? "FAM" : "GEN";
+    std::uint32_t numero = 0, second = 0;
+    {
+      TFicheParametresPrincipale fiche;
+      auto* page = OuvrirPage<TFicheSaisieParametresEnListe>(fiche, groupe, c.Onglet);
+      ASSERT_NE(page, nullptr);
+      // Created, then the same again refused with a message.
+      ASSERT_TRUE(page->Creer(c.Nouveau));
+      numero = DeTexte(page, c.Nouveau.back());
+      ASSERT_GE(Ligne(page, numero), 0);
+      std::size_t messages = reponses_.Messages().size();
+      EXPECT_FALSE(page->Creer(c.Nouveau));
+      EXPECT_EQ(reponses_.Messages().size(), messages + 1);
+      // Renamed; a second record of the first's name refused, the old name kept.
+      EXPECT_TRUE(page->SaisirCellule(Ligne(page, numero), 0, c.Renomme));
+      page->Actualiser();
+      std::vector<std::string> autre = c.Nouveau;
+      ASSERT_TRUE(page->Creer(autre));
+      second = DeTexte(page, c.Nouveau.back());
+      ASSERT_NE(second, numero);
+      const std::string avant =
+          DepuisQString(page->ListePreferences->item(Ligne(page, second), 0)->text());
+      EXPECT_FALSE(page->SaisirCellule(Ligne(page, second), 0, c.Renomme));
+      page->Actualiser();
+      EXPECT_EQ(DepuisQString(page->ListePreferences->item(Ligne(page, second), 0)->text()), avant);
+      // The protected record: a click tells why, going on passes over it.
+      if (const std::uint32_t protege = c.Protege()) {
+        const int ligne = Ligne(page, protege);
+        ASSERT_GE(ligne, 0);
+        messages = reponses_.Messages().size();
+        EXPECT_FALSE(page->EntrerCellule(ligne, 0, false));
+        if (*c.CleClic) {
+          EXPECT_EQ(DernierTexte(), Traduire(c.CleClic));
+        } else {
+          EXPECT_EQ(reponses_.Messages().size(), messages);
+        }
+        messages = reponses_.Messages().size();
+        EXPECT_FALSE(page->EntrerCellule(ligne, 0, true));
+        EXPECT_EQ(reponses_.Messages().size(), messages + (c.PasseeEnchainee ? 0 : (*c.CleClic ? 1 : 0)));
+        // Its deletion refused first.
+        page->ListePreferences->setCurrentCell(ligne, 0);
+        page->BtnSupprimerClick();
+        EXPECT_EQ(DernierTexte(), Traduire(c.CleSuppressionProtege));
+        EXPECT_TRUE(c.Existe(protege));
+      }
+      // In use: refused for that reason, or asked with a warning first.
+      if (c.Utiliser) {
+        c.Utiliser(second);
+        page->Actualiser();
+        page->ListePreferences->setCurrentCell(Ligne(page, second), 0);
+        reponses_.Repondre(mrNo);
+        page->BtnSupprimerClick();
+        if (c.CleUtilise) {
+          EXPECT_EQ(DernierTexte(), Traduire(c.CleUtilise));
+        } else {
+          EXPECT_EQ(reponses_.Messages().back().Genre, gmConfirmation);
+        }
+        EXPECT_TRUE(c.Existe(second));
+      }
+      // The renamed one deleted on Yes, after the question.
+      page->ListePreferences->setCurrentCell(Ligne(page, numero), 0);
+      reponses_.Repondre(mrYes);
+      page->BtnSupprimerClick();
+      EXPECT_EQ(reponses_.Messages().back().Genre, gmConfirmation);
+      EXPECT_FALSE(c.Existe(numero));
+    }
+    SauverEtRouvrir();
+    // Numbers are given again at reading: the records are found by their texts.
+    TFicheParametresPrincipale fiche;
+    auto* page = OuvrirPage<TFicheSaisieParametresEnListe>(fiche, groupe, c.Onglet);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(DeTexte(page, c.Renomme), 0u);
+    EXPECT_NE(DeTexte(page, c.Nouveau.back()), 0u);
+  }
+}
+
+}  // namespace
+}  // namespace zem::tests

@@ -1,0 +1,774 @@
+#include "ui/lists/WinPrApp.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "framework/Traduction.h"
+#include "model/UniteTable.h"
+#include "model/courses/WinAlternance.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinFamille.h"
+#include "model/relations/WinLibelleCours.h"
+#include "model/relations/WinMotifAbsence.h"
+#include "model/relations/WinParametreUtilisateur.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
+#include "model/relations/WinSousFamille.h"
+#include "model/resources/WinDiscipline.h"
+#include "model/resources/WinModalite.h"
+#include "model/resources/WinNiveau.h"
+#include "model/resources/WinPonderation.h"
+#include "store/WinFichier.h"
+#include "ui/controls/noyau/VclDialogue.h"
+#include "ui/lists/WinLstEdition.h"
+
+namespace zem::WinPrApp {
+namespace {
+
+const Traduction::TTexte TextesWinPrApp[] = {
+    {"FicPrAppValeurDejaDansListe", "Cette valeur est déjà dans la liste."},
+    {"FicPrAppNomDejaDansListe", "Ce nom est déjà dans la liste."},
+    {"FicPrAppNiveauDejaDansListe", "Ce niveau est déjà dans la liste."},
+    {"FicPrAppErreurSaisiLib", "Ce libellé n'a pas pu être enregistré."},
+    {"FicPrAppSuppressionImpossible", "Suppression impossible"},
+    {"FicPrAppConfirmerSuppression", "Confirmez-vous la suppression"},
+    {"FicPrAppPonderationVenantDeSTSWEB",
+     "Ce coefficient vient de STS-Web : il ne peut pas être modifié."},
+    {"FicPrAppModifImpossiblePondDefaut",
+     "Le coefficient par défaut (1) ne peut pas être modifié."},
+    {"FicPrAppSupprImpossiblePonderationVenantDeSTSWEB",
+     "Ce coefficient vient de STS-Web : il ne peut pas être supprimé."},
+    {"FicPrAppSuppressionImpPondDefaut",
+     "Le coefficient par défaut (1) ne peut pas être supprimé."},
+    {"FicPrAppSuppressionImpPondUtilisee",
+     "Ce coefficient est utilisé par des cours : il ne peut pas être supprimé."},
+    {"FicPrAppConfirmerSuppressionPonderation", "de ce coefficient de pondération ?"},
+    {"FicPrAppSuppressionNiveauImpossible",
+     "Ce niveau est un niveau par défaut : il ne peut pas être supprimé."},
+    {"FicPrAppNiveauUtilise",
+     "Attention : ce niveau est utilisé (classes, groupes, MEF ou structures) ; il leur sera "
+     "retiré."},
+    {"FicPrAppConfirmerSuppressionNiveau", "de ce niveau ?"},
+    {"FicPrAppSupprImpDisUtilisee",
+     "Cette discipline est utilisée : elle ne peut pas être supprimée."},
+    {"FicPrAppConfirmerSuppressionDiscipline", "de cette discipline ?"},
+    {"FicPrAppNumNePeutEtreSupe", "Le numérateur ne peut pas être supérieur"},
+    {"FicPrAppAuNombreSemainesAnnee", "au nombre de semaines de l'année."},
+    {"FicPrAppAlternanceParDefaut",
+     "Cette alternance est une alternance standard : elle ne peut être ni modifiée ni "
+     "supprimée."},
+    {"FicPrAppModifImpos", "Modification impossible"},
+    {"FicPrAppAlternanceLieeAPeriodeCloturee",
+     "Cette alternance est liée à une période clôturée."},
+    {"FicPrAppAlternanceLieeACoursCloturee",
+     "Cette alternance est utilisée par un cours dont des semaines sont clôturées."},
+    {"FicPrAppAlternanceAffecteePeriode", "Cette alternance est affectée à une période."},
+    {"FicPrAppAlternanceUtilisee", "Cette alternance est utilisée par des cours."},
+    {"FicPrAppConfirmerSuppressionAlternance", "Confirmez-vous la suppression de cette alternance ?"},
+    {"FicPrAppH", "H"},
+    {"FicParamGenerauxH", "H"},
+    {"FicParamGenerauxQ", "Q"},
+    {"FicParamGenerauxQ1", "Q1"},
+    {"FicParamGenerauxQ2", "Q2"},
+    {"FicParamGenerauxT1", "T1"},
+    {"FicParamGenerauxT2", "T2"},
+    {"FicParamGenerauxT3", "T3"},
+    {"FicParamGenerauxT12", "T12"},
+    {"FicParamGenerauxT13", "T13"},
+    {"FicParamGenerauxT23", "T23"},
+    {"FicParamGenerauxS1", "S1"},
+    {"FicParamGenerauxS2", "S2"},
+    {"FicPrAppModaliteCG", "CG"},
+    {"FicPrAppImpossibleModifModalite", "Le code de la modalité par défaut ne peut pas être modifié."},
+    {"FicPrAppSupprImpModDefaut", "La modalité par défaut ne peut pas être supprimée."},
+    {"FicPrAppSupprImpModUtilise",
+     "Cette modalité est utilisée par des cours : elle ne peut pas être supprimée."},
+    {"FicPrAppConfirmerSuppressionModalite", "de cette modalité ?"},
+    {"FicPrAppModifLibelleAbsenceImpParDefaut",
+     "Le libellé d'un motif d'absence par défaut ne peut pas être modifié."},
+    {"WinLibelleCoursModificationImpossibleParDefaut",
+     "Ce libellé est un libellé par défaut : il ne peut pas être modifié."},
+    {"FicPrAppAttentionFamilleUtilisees",
+     "Attention : cette famille est attribuée à des éléments."},
+    {"FicPrAppVoulezVousVraimentLaSupprimer", "Voulez-vous vraiment la supprimer ?"},
+    {"FicPrAppVoulezVousVraimentSupprimerCetteFamille",
+     "Voulez-vous vraiment supprimer cette famille ?"},
+    {"FicPrAppCode", "Code"},
+    {"FicPrAppLibelle", "Libellé"},
+    {"FicPrAppCoefficients", "Coefficients"},
+    {"FicPrAppLibelles", "Libellés"},
+    {"FicPrAppNumerateur", "Numérateur"},
+    {"FicPrAppPeriodesLiees", "Périodes liées"},
+    {"FicPrAppTitreCode", "Code"},
+    {"FicPrAppTitreLibelle", "Libellé"},
+    {"FicPrAppTitreLibelleCours", "Libellés des cours"},
+    {"FicPrAppRubriques", "Rubriques"},
+    {"FicParamGenerauxAlternances", "Alternances"},
+    {"FicParamGenerauxPonderations", "Coefficients de pondération"},
+    {"FicParamGenerauxDisciplines", "Disciplines"},
+    {"FicParamGenerauxNiveaux", "Niveaux"},
+    {"FicParamGenerauxTitreModalite", "Modalités"},
+    {"FicParamGenerauxMotifsDesAbsences", "Motifs des absences"},
+    {"FicParamGenerauxLibellesCours", "Libellés des cours"},
+    {"FicParamGenerauxFamillesMatiere", "Familles de matières"},
+    {"FicParamGenerauxFamillesProf", "Familles de professeurs"},
+    {"FicParamGenerauxFamillesEleve", "Familles d'élèves"},
+    {"FicSaisieParametresEnListeSousFamilles", "Sous-familles"},
+    {"FicSaisieParametresEnListePonderationRefusee",
+     "Un coefficient est un nombre plus grand que 0, avec au plus 3 décimales (par exemple "
+     "1,5)."},
+    {"FicSaisieParametresEnListeSuppressionRefusee", "Cet élément ne peut pas être supprimé."},
+    {"WinAbsenceSuppressionImpossibleParDefaut",
+     "Ce motif d'absence est un motif par défaut : il ne peut pas être supprimé."},
+    {"WinAbsenceSuppressionImpossible",
+     "Ce motif d'absence est donné à des absences : il ne peut pas être supprimé."},
+    {"WinAbsenceConfirmerSuppression", "Voulez-vous supprimer ce motif d'absence ?"},
+    {"WinLibelleCoursSuppressionImpossibleParDefaut",
+     "Ce libellé est un libellé par défaut : il ne peut pas être supprimé."},
+    {"WinlibelleCoursSupprImpModUtilise",
+     "Ce libellé est porté par des cours : il ne peut pas être supprimé."},
+    {"WinLibelleCoursConfirmerSuppression", "Voulez-vous supprimer ce libellé de cours ?"},
+    {"FicParametreGenerauxSuppressionSousFamille", "Voulez-vous supprimer cette sous-famille ?"},
+    {"FicParametreGenerauxRefSousFamParRelation",
+     "Cette sous-famille est attribuée : ses attributions seront supprimées avec elle."},
+};
+
+using Traduction::Traduire;
+
+void Informer(const std::string& texte, const char* cleTitre = nullptr) {
+  VclDialogue::AfficherMessage(true, texte, cleTitre ? Traduire(cleTitre) : std::string(),
+                               gmInformation, BoutonsDeValeur(1u << mdbOk));
+}
+
+// "Confirmez-vous la suppression" followed by what is deleted.
+std::function<std::string()> QuestionDe(const char* cle) {
+  return [cle] { return Traduire("FicPrAppConfirmerSuppression") + " " + Traduire(cle); };
+}
+
+// The records of a table in the order of an index, the first one of that
+// order left out when asked (the empty discipline, modality, alternation).
+template <class U>
+std::function<std::vector<std::uint32_t>()> LignesDe(U& (*unite)(), std::uint32_t index,
+                                                     bool sansPremier) {
+  return [unite, index, sansPremier] {
+    std::vector<std::uint32_t> lignes;
+    U& u = unite();
+    u.Parcourir(index, [&] {
+      lignes.push_back(u.NumeroCourant());
+      return false;
+    });
+    if (sansPremier && !lignes.empty()) lignes.erase(lignes.begin());
+    return lignes;
+  };
+}
+
+// A text column read and written by a table's getter and setter.
+template <class L, class E>
+TColonneListe Texte(const char* cle, int largeur, L lire, E ecrire,
+                    const char* refus = "FicPrAppNomDejaDansListe") {
+  TColonneListe c{cle, largeur, [lire](std::uint32_t n) { return std::string(lire(n)); },
+                  [ecrire](std::uint32_t n, const std::string& t) { return ecrire(n, t); }};
+  c.CleRefusTable = refus;
+  return c;
+}
+
+// A creation from the one text of its first column.
+template <class F>
+std::function<bool(const std::vector<std::string>&)> DuPremier(F creer) {
+  return [creer](const std::vector<std::string>& textes) { return creer(textes.front()); };
+}
+
+
+bool LireEntier(const std::string& texte, std::uint32_t& valeur) {
+  const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
+  return !texte.empty() && erreur == std::errc{} && fin == texte.data() + texte.size();
+}
+
+std::string PeriodesDeLAlternance(std::uint32_t numero) {
+  return Sur(WinAlternance::Unite(), numero, [] {
+    return WinRelationAlternancePeriodeCalendrier::TexteDesPeriodesDeLAlternanceCourante();
+  });
+}
+
+// A course of the alternation (its own, or one of its links') has closed
+// weeks.
+bool AlternanceDansCoursClotures(std::uint32_t alternance) {
+  return WinCours::Unite().Parcourir(0, [alternance] {
+    return WinCours::Unite().Tampon()->Alternance == alternance &&
+           WinCours::SemainesClotureesCoursCourant();
+  });
+}
+
+// The alternation's numerator may not change: linked to a closed period,
+// in a course with closed weeks, or the every-week one.
+bool NumerateurFige(std::uint32_t n) {
+  return Sur(WinAlternance::Unite(), n, [] {
+           return WinRelationAlternancePeriodeCalendrier::AlternanceCouranteDansPeriodeCloturee();
+         }) ||
+         AlternanceDansCoursClotures(n) || WinAlternance::CodeAlternance(n) == Traduire("FicPrAppH");
+}
+
+
+bool PonderationDeSTSWEB(std::uint32_t n) {
+  return WinPonderation::Unite().Existe(n) &&
+         WinPonderation::Unite().Valeur(n, &TPonderation::DepuisSTSWEB);
+}
+
+TGenreListe ListeFamilles(std::int32_t genreListe, std::uint8_t genre, const char* cle) {
+  TGenreListe g{genreListe, cle, [] () -> TUniteTable& { return WinFamille::Unite(); },
+                [genre] {
+                  std::vector<std::uint32_t> lignes;
+                  WinFamille::ParcourirFamillesDuGenre(
+                      genre,
+                      [&] {
+                        lignes.push_back(WinFamille::Unite().NumeroCourant());
+                        return false;
+                      },
+                      true);
+                  return lignes;
+                },
+                {Texte("FicParametrePageFamille", 200, &WinFamille::NomFamille,
+                       &WinFamille::ModifierNomFamille)},
+                DuPremier([genre](const std::string& t) { return WinFamille::CreerFamille(t, genre); })};
+  g.CleRefusCreation = "FicPrAppNomDejaDansListe";
+  // Always asked, and told first when the family is given to anything.
+  g.Question = [] {
+    if (WinFamille::EstFamilleUtilisee())
+      return Traduire("FicPrAppAttentionFamilleUtilisees") + "\r\n" +
+             Traduire("FicPrAppVoulezVousVraimentLaSupprimer");
+    return Traduire("FicPrAppVoulezVousVraimentSupprimerCetteFamille");
+  };
+  return g;
+}
+
+const std::vector<TGenreListe>& Genres() {
+  static const std::vector<TGenreListe> genres = [] {
+    std::vector<TGenreListe> g;
+    // Alternations: every one but the default one (first in code order).
+    {
+      TColonneListe code = Texte("FicPrAppCode", 54, &WinAlternance::CodeAlternance,
+                                 &WinAlternance::ModifierCodeAlternance,
+                                 "FicPrAppValeurDejaDansListe");
+      code.Protection = [](std::uint32_t n) -> const char* {
+        return Sur(WinAlternance::Unite(), n, [] { return WinAlternance::EstAlternanceStandardCourante(); })
+                   ? "FicPrAppAlternanceParDefaut"
+                   : nullptr;
+      };
+      code.SauteEnchainee = [](std::uint32_t) { return true; };
+      TColonneListe numerateur{
+          "FicPrAppNumerateur", 110,
+          [](std::uint32_t n) { return std::to_string(WinAlternance::NumerateurAlternance(n)); },
+          [](std::uint32_t n, const std::string& t) {
+            std::uint32_t v = 0;
+            return LireEntier(t, v) && WinAlternance::ModifierNumerateurAlternance(n, v);
+          },
+          [](const std::string& t) {
+            std::uint32_t v = 0;
+            return LireEntier(t, v) && v >= 1 && v <= Cycle();
+          },
+          "FicPrAppNumNePeutEtreSupe", "FicPrAppAuNombreSemainesAnnee"};
+      numerateur.Protection = [](std::uint32_t n) -> const char* {
+        return NumerateurFige(n) ? "" : nullptr;
+      };
+      TGenreListe a{0, "FicParamGenerauxAlternances",
+                    [] () -> TUniteTable& { return WinAlternance::Unite(); },
+                    LignesDe(&WinAlternance::Unite, WinAlternance::IndexCode, true),
+                    {code, numerateur, {"FicPrAppPeriodesLiees", 260, &PeriodesDeLAlternance, {}}},
+                    // The numerator first, then the code: a new alternation
+                    // is every week and has no week of its own.
+                    [](const std::vector<std::string>& t) {
+                      std::uint32_t v = 0;
+                      return LireEntier(t[0], v) &&
+                             WinAlternance::CreerAlternance(t[1], v, WinAlternance::ToutesLesSemaines,
+                                                            TypeDomaineHebdomadaire{});
+                    },
+                    {1, 0}};
+      a.Obstacle = []() -> const char* {
+        const std::uint32_t n = WinAlternance::Unite().NumeroCourant();
+        if (WinAlternance::EstAlternanceStandardCourante()) return "FicPrAppAlternanceParDefaut";
+        if (WinRelationAlternancePeriodeCalendrier::AlternanceCouranteDansPeriodeCloturee())
+          return "FicPrAppAlternanceLieeAPeriodeCloturee";
+        if (AlternanceDansCoursClotures(n)) return "FicPrAppAlternanceLieeACoursCloturee";
+        if (WinRelationAlternancePeriodeCalendrier::ParcourirRelationsDAlternance(
+                n, [] { return true; }))
+          return "FicPrAppAlternanceAffecteePeriode";
+        // A course holds it, or a course's link holds it as its own.
+        if (WinCours::Unite().Parcourir(
+                0, [n] { return WinCours::Unite().Tampon()->Alternance == n; }) ||
+            WinRelationCoursRessource::Unite().Parcourir(
+                0, [n] { return WinRelationCoursRessource::Unite().Tampon()->Alternance == n; }))
+          return "FicPrAppAlternanceUtilisee";
+        return nullptr;
+      };
+      a.Question = [] { return Traduire("FicPrAppConfirmerSuppressionAlternance"); };
+      a.Secondaire = [](std::uint32_t n) {
+        return Sur(WinAlternance::Unite(), n, [] { return WinAlternance::EstAlternanceStandardCourante(); }) ||
+               NumerateurFige(n);
+      };
+      g.push_back(std::move(a));
+    }
+    // Weightings, in value order.
+    {
+      TColonneListe valeur{
+          "FicPrAppCoefficients", 164,
+          [](std::uint32_t n) {
+            return TextePonderation(WinPonderation::Unite().Valeur(n, &TPonderation::Valeur));
+          },
+          [](std::uint32_t n, const std::string& t) {
+            std::int32_t v = 0;
+            return LirePonderation(t, v) && WinPonderation::ModifierValeurPonderation(n, v);
+          },
+          [](const std::string& t) {
+            std::int32_t v = 0;
+            return LirePonderation(t, v);
+          },
+          "FicSaisieParametresEnListePonderationRefusee"};
+      valeur.Protection = [](std::uint32_t n) -> const char* {
+        if (PonderationDeSTSWEB(n)) return "FicPrAppPonderationVenantDeSTSWEB";
+        if (EstParDefaut(WinPonderation::Unite(), n)) return "FicPrAppModifImpossiblePondDefaut";
+        return nullptr;
+      };
+      // The default one is passed over; one from STS-Web always tells why.
+      valeur.SauteEnchainee = [](std::uint32_t n) { return !PonderationDeSTSWEB(n); };
+      TGenreListe p{1, "FicParamGenerauxPonderations",
+                    [] () -> TUniteTable& { return WinPonderation::Unite(); },
+                    LignesDe(&WinPonderation::Unite, WinPonderation::IndexValeur, false),
+                    {valeur},
+                    DuPremier([](const std::string& t) {
+                      std::int32_t v = 0;
+                      return LirePonderation(t, v) && WinPonderation::CreerPonderation(v, false);
+                    })};
+      p.Obstacle = []() -> const char* {
+        if (WinPonderation::Unite().Tampon()->DepuisSTSWEB)
+          return "FicPrAppSupprImpossiblePonderationVenantDeSTSWEB";
+        const std::uint32_t raisons = WinPonderation::Unite().Utilisations(
+            1u | (1u << WinPonderation::BitCours) | (1u << WinPonderation::BitRelationsCours));
+        if (raisons & 1u) return "FicPrAppSuppressionImpPondDefaut";
+        if (raisons) return "FicPrAppSuppressionImpPondUtilisee";
+        return nullptr;
+      };
+      p.Question = QuestionDe("FicPrAppConfirmerSuppressionPonderation");
+      p.Secondaire = [](std::uint32_t n) {
+        return PonderationDeSTSWEB(n) || EstParDefaut(WinPonderation::Unite(), n);
+      };
+      g.push_back(std::move(p));
+    }
+    // Disciplines, in label order, the empty one left out.
+    {
+      TColonneListe libelle = Texte("FicPrAppLibelle", 250, &WinDiscipline::LibelleDiscipline,
+                                    &WinDiscipline::ModifierLibelleDiscipline,
+                                    "FicPrAppErreurSaisiLib");
+      libelle.VideAccepte = true;
+      TGenreListe d{2, "FicParamGenerauxDisciplines",
+                    [] () -> TUniteTable& { return WinDiscipline::Unite(); },
+                    LignesDe(&WinDiscipline::Unite, WinDiscipline::IndexLibelleNom, true),
+                    {Texte("FicPrAppCode", 120, &WinDiscipline::NomDiscipline,
+                           &WinDiscipline::ModifierNomDiscipline),
+                     libelle},
+                    DuPremier([](const std::string& t) { return WinDiscipline::CreerDiscipline(t); })};
+      d.CleRefusCreation = "FicPrAppNomDejaDansListe";
+      d.Obstacle = []() -> const char* {
+        return WinDiscipline::EstDisciplineUtilisee() ? "FicPrAppSupprImpDisUtilisee" : nullptr;
+      };
+      d.Question = QuestionDe("FicPrAppConfirmerSuppressionDiscipline");
+      d.EnRouge = [](std::uint32_t n) { return !WinDiscipline::DisciplineUtilisee(n); };
+      g.push_back(std::move(d));
+    }
+    // Levels, in the order of their numbers.
+    {
+      TColonneListe libelle = Texte("FicPrAppLibelles", 140, &WinNiveau::LibelleNiveau,
+                                    &WinNiveau::ModifierLibelleNiveau,
+                                    "FicPrAppNiveauDejaDansListe");
+      // The seven levels of a new base never change; no label changes while
+      // there are seven levels or fewer.
+      libelle.Protection = [](std::uint32_t n) -> const char* {
+        return EstParDefaut(WinNiveau::Unite(), n) || WinNiveau::NombreDeNiveaux() <= 7 ? ""
+                                                                                       : nullptr;
+      };
+      TGenreListe n{3, "FicParamGenerauxNiveaux",
+                    [] () -> TUniteTable& { return WinNiveau::Unite(); },
+                    [] {
+                      std::vector<std::uint32_t> lignes;
+                      for (const TLigneNiveau& l : LignesNiveaux()) lignes.push_back(l.Niveau);
+                      return lignes;
+                    },
+                    {libelle},
+                    DuPremier([](const std::string& t) { return WinNiveau::CreerNiveau(t); })};
+      n.CleRefusCreation = "FicPrAppNiveauDejaDansListe";
+      n.Obstacle = []() -> const char* {
+        return WinNiveau::EstNiveauCourantParDefaut() ? "FicPrAppSuppressionNiveauImpossible"
+                                                       : nullptr;
+      };
+      // A used level may go: the question tells it first.
+      n.Question = [] {
+        std::uint32_t masque = (1u << WinNiveau::BitMEF) | (1u << WinNiveau::BitClasses) |
+                               (1u << WinNiveau::BitGroupes) | (1u << WinNiveau::BitStructures);
+        if (WinParametreUtilisateur::Parametres().AfficherRepartition)
+          masque |= 1u << WinNiveau::BitProfesseurs;
+        const std::string avant =
+            WinNiveau::Unite().Utilisations(masque) ? Traduire("FicPrAppNiveauUtilise") + "\r\n" : "";
+        return avant + Traduire("FicPrAppConfirmerSuppression") + " " +
+               Traduire("FicPrAppConfirmerSuppressionNiveau");
+      };
+      n.Secondaire = [](std::uint32_t l) { return EstParDefaut(WinNiveau::Unite(), l); };
+      g.push_back(std::move(n));
+    }
+    // Modalities, in code order without the first (the empty code); the
+    // default one's code never changes.
+    {
+      TColonneListe code = Texte("FicPrAppTitreCode", 70, &WinModalite::CodeModalite,
+                                 &WinModalite::ModifierCodeModalite, "FicPrAppValeurDejaDansListe");
+      code.Protection = [](std::uint32_t n) -> const char* {
+        return WinModalite::CodeModalite(n) == Traduire("FicPrAppModaliteCG")
+                   ? "FicPrAppImpossibleModifModalite"
+                   : nullptr;
+      };
+      code.SauteEnchainee = [](std::uint32_t) { return true; };
+      TColonneListe libelle = Texte("FicPrAppTitreLibelle", 160, &WinModalite::LibelleModalite,
+                                    &WinModalite::ModifierLibelleModalite,
+                                    "FicPrAppValeurDejaDansListe");
+      libelle.VideAccepte = true;
+      TGenreListe m{4, "FicParamGenerauxTitreModalite",
+                    [] () -> TUniteTable& { return WinModalite::Unite(); },
+                    LignesDe(&WinModalite::Unite, WinModalite::IndexCode, true),
+                    {code, libelle},
+                    DuPremier([](const std::string& t) { return WinModalite::CreerModalite(0, t, ""); })};
+      m.Obstacle = []() -> const char* {
+        if (WinModalite::EstModaliteCouranteParDefaut()) return "FicPrAppSupprImpModDefaut";
+        if (WinModalite::Unite().Utilisations(1u << WinModalite::BitCours))
+          return "FicPrAppSupprImpModUtilise";
+        return nullptr;
+      };
+      m.Question = QuestionDe("FicPrAppConfirmerSuppressionModalite");
+      m.Secondaire = [](std::uint32_t n) {
+        return WinModalite::CodeModalite(n) == Traduire("FicPrAppModaliteCG");
+      };
+      g.push_back(std::move(m));
+    }
+    // Absence reasons, in label order; a new one is administrative and silver.
+    {
+      TColonneListe libelle = Texte("FicPrAppLibelle", 250, &WinMotifAbsence::LibelleMotifAbsence,
+                                    &WinMotifAbsence::ModifierLibelleMotifAbsence);
+      libelle.Protection = [](std::uint32_t n) -> const char* {
+        return EstParDefaut(WinMotifAbsence::Unite(), n) ? "FicPrAppModifLibelleAbsenceImpParDefaut"
+                                                         : nullptr;
+      };
+      TGenreListe a{5, "FicParamGenerauxMotifsDesAbsences",
+                    [] () -> TUniteTable& { return WinMotifAbsence::Unite(); },
+                    LignesDe(&WinMotifAbsence::Unite, WinMotifAbsence::IndexLibelle, false),
+                    {libelle},
+                    DuPremier([](const std::string& t) {
+                      return WinMotifAbsence::CreerMotifAbsence(0xC0C0C0, WinMotifAbsence::Administratif,
+                                                                t);
+                    })};
+      a.CleRefusCreation = "FicPrAppNomDejaDansListe";
+      a.Obstacle = []() -> const char* {
+        if (WinMotifAbsence::UtilisationsMotifAbsenceCourant(1))
+          return "WinAbsenceSuppressionImpossibleParDefaut";
+        if (WinMotifAbsence::UtilisationsMotifAbsenceCourant(2)) return "WinAbsenceSuppressionImpossible";
+        return nullptr;
+      };
+      a.Question = [] { return Traduire("WinAbsenceConfirmerSuppression"); };
+      a.Secondaire = [](std::uint32_t n) { return EstParDefaut(WinMotifAbsence::Unite(), n); };
+      g.push_back(std::move(a));
+    }
+    // Course labels, in label order; the three of a new base never change.
+    {
+      TColonneListe libelle = Texte("FicPrAppTitreLibelleCours", 280,
+                                    &WinLibelleCours::LibelleLibelleCours,
+                                    &WinLibelleCours::ModifierLibelleLibelleCours);
+      libelle.Protection = [](std::uint32_t n) -> const char* {
+        return EstParDefaut(WinLibelleCours::Unite(), n)
+                   ? "WinLibelleCoursModificationImpossibleParDefaut"
+                   : nullptr;
+      };
+      TGenreListe l{7, "FicParamGenerauxLibellesCours",
+                    [] () -> TUniteTable& { return WinLibelleCours::Unite(); },
+                    LignesDe(&WinLibelleCours::Unite, WinLibelleCours::IndexLibelle, false),
+                    {libelle},
+                    DuPremier([](const std::string& t) { return WinLibelleCours::CreerLibelleCours(t); })};
+      l.CleRefusCreation = "FicPrAppNomDejaDansListe";
+      l.Obstacle = []() -> const char* {
+        if (WinLibelleCours::ObstaclesSuppressionLibelleCoursCourant(1))
+          return "WinLibelleCoursSuppressionImpossibleParDefaut";
+        // The courses carry their label without telling the labels' table.
+        const std::uint32_t n = WinLibelleCours::Unite().NumeroCourant();
+        if (WinLibelleCours::ObstaclesSuppressionLibelleCoursCourant(2) ||
+            WinCours::Unite().Parcourir(0, [n] { return WinCours::Unite().Tampon()->LibelleCours == n; }))
+          return "WinlibelleCoursSupprImpModUtilise";
+        return nullptr;
+      };
+      l.Question = [] { return Traduire("WinLibelleCoursConfirmerSuppression"); };
+      l.Secondaire = [](std::uint32_t n) { return EstParDefaut(WinLibelleCours::Unite(), n); };
+      g.push_back(std::move(l));
+    }
+    g.push_back(ListeFamilles(6, WinFamille::FamMatiere, "FicParamGenerauxFamillesMatiere"));
+    g.push_back(ListeFamilles(16, WinFamille::FamProfesseur, "FicParamGenerauxFamillesProf"));
+    g.push_back(ListeFamilles(17, WinFamille::FamEleve, "FicParamGenerauxFamillesEleve"));
+    {
+      TGenreListe s{GenreSousFamilles, "FicSaisieParametresEnListeSousFamilles",
+                    [] () -> TUniteTable& { return WinSousFamille::Unite(); },
+                    [] {
+                      std::vector<std::uint32_t> lignes;
+                      if (FamilleDesSousFamilles)
+                        WinSousFamille::ParcourirSousFamillesDeFamille(FamilleDesSousFamilles, [&] {
+                          lignes.push_back(WinSousFamille::Unite().NumeroCourant());
+                          return false;
+                        });
+                      return lignes;
+                    },
+                    {Texte("FicPrAppRubriques", 200, &WinSousFamille::NomSousFamille,
+                           &WinSousFamille::ModifierNomSousFamille)},
+                    DuPremier([](const std::string& t) {
+                      return FamilleDesSousFamilles != 0 &&
+                             WinSousFamille::CreerSousFamille(t, FamilleDesSousFamilles);
+                    })};
+      s.CleRefusCreation = "FicPrAppNomDejaDansListe";
+      s.Question = [] {
+        const std::string q = Traduire("FicParametreGenerauxSuppressionSousFamille");
+        return WinSousFamille::EstSousFamilleUtilisee()
+                   ? Traduire("FicParametreGenerauxRefSousFamParRelation") + "\n" + q
+                   : q;
+      };
+      g.push_back(std::move(s));
+    }
+    for (TGenreListe& e : WinLstEdition::Genres()) g.push_back(std::move(e));
+    return g;
+  }();
+  return genres;
+}
+
+std::string Ebarbe(const std::string& texte) {
+  const std::size_t debut = texte.find_first_not_of(' ');
+  if (debut == std::string::npos) return {};
+  return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
+}
+
+}  // namespace
+
+bool EstParDefaut(TUniteTable& unite, std::uint32_t numero) {
+  return Sur(unite, numero, [&unite] { return unite.EstParDefaut(); });
+}
+
+const TGenreListe* GenreDeListe(std::int32_t genre) {
+  for (const TGenreListe& g : Genres())
+    if (g.Genre == genre) return &g;
+  return nullptr;
+}
+
+TIssueSaisie EntrerCellule(const TGenreListe& genre, std::uint32_t numero, int colonne) {
+  if (numero == 0 || colonne < 0 || colonne >= static_cast<int>(genre.Colonnes.size()))
+    return TIssueSaisie::Refusee;
+  const TColonneListe& c = genre.Colonnes[static_cast<std::size_t>(colonne)];
+  if (!c.Ecrire && !c.Basculer) return TIssueSaisie::Refusee;
+  if (const char* cle = c.Protection ? c.Protection(numero) : nullptr) {
+    // Reached by going on from the row before: passed over without a word.
+    if (SaisieEnchainee && c.SauteEnchainee && c.SauteEnchainee(numero)) return TIssueSaisie::Passee;
+    if (*cle)
+      Informer(c.CleProtection2 ? Traduire(cle) + "\r\n" + Traduire(c.CleProtection2)
+                                : Traduire(cle));
+    return TIssueSaisie::Refusee;
+  }
+  if (c.Basculer) {
+    if (!c.Basculer(numero)) return TIssueSaisie::Refusee;
+    WinFichier::SignalerBaseModifiee();
+    return TIssueSaisie::Basculee;
+  }
+  return TIssueSaisie::Ecrite;
+}
+
+TIssueSaisie SaisirCellule(const TGenreListe& genre, std::uint32_t numero, int colonne,
+                           const std::string& brut) {
+  const TIssueSaisie entree = EntrerCellule(genre, numero, colonne);
+  if (entree != TIssueSaisie::Ecrite) return entree;
+  const TColonneListe& c = genre.Colonnes[static_cast<std::size_t>(colonne)];
+  const std::string texte = Ebarbe(brut);
+  if (c.Lire(numero) == texte) return TIssueSaisie::Inchangee;
+  if (texte.empty() && !c.VideAccepte) {
+    Informer(Traduire(c.CleRefusTable));
+    return TIssueSaisie::Refusee;
+  }
+  if (c.Valide && !texte.empty() && !c.Valide(texte)) {
+    Informer(c.CleRefus2 ? Traduire(c.CleRefus) + "\r\n" + Traduire(c.CleRefus2)
+                         : Traduire(c.CleRefus));
+    return TIssueSaisie::Refusee;
+  }
+  if (!c.Ecrire(numero, texte)) {
+    Informer(Traduire(c.CleRefusTable));
+    return TIssueSaisie::Refusee;
+  }
+  WinFichier::SignalerBaseModifiee();
+  return TIssueSaisie::Ecrite;
+}
+
+bool Creer(const TGenreListe& genre, const std::vector<std::string>& bruts) {
+  if (!genre.Creer || bruts.size() != genre.OrdreCreation.size()) return false;
+  if (genre.CreationOuverte && !genre.CreationOuverte()) return false;
+  std::vector<std::string> textes;
+  for (std::size_t i = 0; i < bruts.size(); ++i) {
+    textes.push_back(Ebarbe(bruts[i]));
+    const TColonneListe& c = genre.Colonnes[static_cast<std::size_t>(genre.OrdreCreation[i])];
+    if (textes.back().empty()) {
+      if (c.VideAccepte && i > 0) continue;
+      return false;
+    }
+    if (c.Valide && !c.Valide(textes.back())) {
+      Informer(c.CleRefus2 ? Traduire(c.CleRefus) + "\r\n" + Traduire(c.CleRefus2)
+                           : Traduire(c.CleRefus));
+      return false;
+    }
+  }
+  if (!genre.Creer(textes)) {
+    Informer(Traduire(genre.CleRefusCreation));
+    return false;
+  }
+  WinFichier::SignalerBaseModifiee();
+  return true;
+}
+
+bool SupprimerLigne(const TGenreListe& genre, std::uint32_t numero) {
+  TUniteTable& unite = genre.Unite();
+  const char* obstacle = nullptr;
+  std::string question;
+  unite.AppliquerA(numero, [&] {
+    if (genre.Obstacle) obstacle = genre.Obstacle();
+    if (!obstacle && genre.Question) question = genre.Question();
+    return true;
+  });
+  if (obstacle) {
+    Informer(Traduire(obstacle), genre.CleTitreObstacle);
+    return false;
+  }
+  if (VclDialogue::AfficherMessage(true, question, "", gmConfirmation,
+                                   BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) != mrYes)
+    return false;
+  if (!unite.Supprimer(numero, false)) {
+    Informer(Traduire("FicSaisieParametresEnListeSuppressionRefusee"),
+             "FicPrAppSuppressionImpossible");
+    return false;
+  }
+  WinFichier::SignalerBaseModifiee();
+  return true;
+}
+
+bool LirePonderation(const std::string& texte, std::int32_t& milliemes) {
+  const std::size_t virgule = texte.find_first_of(",.");
+  const std::string entiere = texte.substr(0, virgule);
+  const std::string decimales = virgule == std::string::npos ? "" : texte.substr(virgule + 1);
+  if ((entiere.empty() && decimales.empty()) || decimales.size() > 3) return false;
+  std::int64_t e = 0, d = 0;
+  const auto lire = [](const std::string& s, std::int64_t& v) {
+    if (s.empty()) return true;
+    const auto [fin, erreur] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return erreur == std::errc{} && fin == s.data() + s.size() && v >= 0;
+  };
+  if (!lire(entiere, e) || !lire(decimales, d) || e > 2000000) return false;
+  for (std::size_t i = decimales.size(); i < 3; ++i) d *= 10;
+  const std::int64_t v = e * 1000 + d;
+  if (v <= 0) return false;
+  milliemes = static_cast<std::int32_t>(v);
+  return true;
+}
+
+std::string TextePonderation(std::int32_t milliemes) {
+  std::string t = std::to_string(milliemes / 1000);
+  const std::int32_t reste = milliemes % 1000;
+  if (reste == 0) return t;
+  std::string d = std::to_string(1000 + reste).substr(1);
+  while (!d.empty() && d.back() == '0') d.pop_back();
+  return t + "," + d;
+}
+
+namespace {
+
+// The level number of the current level.
+std::uint32_t NumeroNiveauCourant() {
+  const std::string libelle = WinNiveau::LibelleNiveauCourant();
+  for (std::uint32_t k = 0; k < 7; ++k)
+    if (libelle == Traduire(WinNiveau::ClesLibelles[k])) return k + 1;
+  return 0;
+}
+
+}  // namespace
+
+std::vector<TLigneNiveau> LignesNiveaux() {
+  std::vector<TLigneNiveau> lignes;
+  std::uint32_t suivant = 8;
+  TUniteTable& u = WinNiveau::Unite();
+  u.Parcourir(WinNiveau::IndexLibelle, [&] {
+    std::uint32_t k = NumeroNiveauCourant();
+    if (k == 0) k = suivant++;
+    lignes.push_back({u.NumeroCourant(), k, std::string(WinNiveau::LibelleNiveauCourant())});
+    return false;
+  });
+  std::stable_sort(lignes.begin(), lignes.end(),
+                   [](const TLigneNiveau& a, const TLigneNiveau& b) { return a.Numero < b.Numero; });
+  return lignes;
+}
+
+std::uint32_t NumeroNiveauParDefaut(std::uint32_t niveau) {
+  for (const TLigneNiveau& l : LignesNiveaux())
+    if (l.Niveau == niveau) return l.Numero;
+  return 0;
+}
+
+std::uint32_t ChercherNiveauParNumero(std::uint32_t numero) {
+  if (numero == 0) return WinNiveau::NumeroNiveauParDefaut();
+  for (const TLigneNiveau& l : LignesNiveaux())
+    if (l.Numero == numero) return l.Niveau;
+  return 0;
+}
+
+std::uint32_t NombreDisciplinesInutilisees() {
+  std::uint32_t n = 0;
+  for (std::uint32_t d : LignesDe(&WinDiscipline::Unite, WinDiscipline::IndexLibelleNom, true)())
+    if (!WinDiscipline::DisciplineUtilisee(d)) ++n;
+  return n;
+}
+
+std::uint32_t Cycle() {
+  const std::int32_t n = WinPreference::InfosBaseCourante().DenominateurAlternance;
+  return n > 0 ? static_cast<std::uint32_t>(n) : 36;
+}
+
+std::uint32_t NumerateurPourCycle(std::string_view code, std::uint32_t ancien, std::uint32_t n) {
+  struct TPart {
+    const char* Cle;
+    std::uint32_t (*Numerateur)(std::uint32_t n);
+  };
+  static constexpr TPart Parts[] = {
+      {"FicParamGenerauxH", [](std::uint32_t c) { return c; }},
+      {"FicParamGenerauxQ", [](std::uint32_t c) { return (c + 1) / 2; }},
+      {"FicParamGenerauxQ1", [](std::uint32_t c) { return (c + 1) / 2; }},
+      {"FicParamGenerauxQ2", [](std::uint32_t c) { return (c + 1) / 2; }},
+      {"FicParamGenerauxT1", [](std::uint32_t c) { return (c + 2) / 3; }},
+      {"FicParamGenerauxT2", [](std::uint32_t c) { return (c + 1) / 3; }},
+      {"FicParamGenerauxT3", [](std::uint32_t c) { return c / 3; }},
+      {"FicParamGenerauxT12", [](std::uint32_t c) { return (c + 2) / 3 + (c + 1) / 3; }},
+      {"FicParamGenerauxT13", [](std::uint32_t c) { return (c + 2) / 3 + c / 3; }},
+      {"FicParamGenerauxT23", [](std::uint32_t c) { return (c + 1) / 3 + c / 3; }},
+      {"FicParamGenerauxS1", [](std::uint32_t c) { return (c + 1) / 2; }},
+      {"FicParamGenerauxS2", [](std::uint32_t c) { return c / 2; }},
+  };
+  for (const TPart& p : Parts)
+    if (code == Traduire(p.Cle)) return p.Numerateur(n);
+  return std::min(ancien, n);
+}
+
+void RecalculerNumerateurs() {
+  const std::uint32_t n = Cycle();
+  for (std::uint32_t numero : LignesDe(&WinAlternance::Unite, WinAlternance::IndexCode, false)()) {
+    const std::uint32_t ancien = WinAlternance::NumerateurAlternance(numero);
+    const std::uint32_t nouveau =
+        NumerateurPourCycle(WinAlternance::CodeAlternance(numero), ancien, n);
+    if (nouveau != ancien) WinAlternance::ModifierNumerateurAlternance(numero, nouveau);
+  }
+}
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesWinPrApp);
+  WinLstEdition::Initialiser();
+}
+
+}  // namespace zem::WinPrApp
