@@ -15,7 +15,7 @@
 #include <exception>
 #include <memory>
 
-#include "app/WinApplicationZem.h"
+#include "app/noyau/WinApplicationZem.h"
 #include "framework/ZemTimer.h"
 #include "ui/controls/noyau/Noyau.h"
 #include "ui/controls/noyau/Patience.h"

@@ -9,8 +9,8 @@
 #include <system_error>
 
 #include "app/FicGlobale.h"
-#include "app/WinApplicationZem.h"
-#include "app/Zem32.h"
+#include "app/noyau/WinApplicationZem.h"
+#include "app/noyau/Zem32.h"
 #include "framework/FIO.h"
 #include "framework/Format.h"
 #include "framework/PagesDeCode.h"

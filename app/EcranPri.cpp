@@ -17,9 +17,9 @@
 #include <algorithm>
 
 #include "app/Ficlogo.h"
-#include "app/WinAffichage.h"
-#include "app/WinApplicationZem.h"
-#include "app/Zem32.h"
+#include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinApplicationZem.h"
+#include "app/noyau/Zem32.h"
 #include "calendar/BarrePeriodes.h"
 #include "calendar/FrameParametrePreferencesCouleurs.h"
 #include "framework/Garde.h"

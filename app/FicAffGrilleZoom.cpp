@@ -13,8 +13,8 @@
 
 #include <algorithm>
 
-#include "app/WinAffichage.h"
-#include "app/WinArborescenceZEM.h"
+#include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinArborescenceZEM.h"
 #include "calendar/BarrePeriodes.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QResizeEvent>
 
-#include "app/WinApplicationZem.h"
+#include "app/noyau/WinApplicationZem.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
 #include "ui/controls/ChaineQt.h"

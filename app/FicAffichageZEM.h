@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 
 namespace zem {
 

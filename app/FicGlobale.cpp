@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "app/EcranPri.h"
-#include "app/Zem32.h"
+#include "app/noyau/Zem32.h"
 #include "framework/FIO.h"
 #include "framework/Registre.h"
 #include "framework/Traduction.h"

@@ -7,7 +7,7 @@
 #include "app/FicAffichageZEM.h"
 #include "app/FicGlobale.h"
 #include "app/Ficlogo.h"
-#include "app/ListeModulesApp.h"
+#include "app/noyau/ListeModulesApp.h"
 #include "app/PagesParametresZEM.h"
 #include "app/ViolationsZEM.h"
 #include "app/XeHabillageZEM.h"

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/WinAffichage.h"
-#include "app/WinApplicationZem.h"
-#include "app/WinArborescenceZEM.h"
+#include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinApplicationZem.h"
+#include "app/noyau/WinArborescenceZEM.h"
 #include "calendar/FicParametre.h"
 #include "calendar/FicParametrePreferencesPlacement.h"
 #include "calendar/FrameParametrePreferencesCouleurs.h"

@@ -10,9 +10,9 @@
 #include <memory>
 #include <optional>
 
-#include "app/WinApplicationZem.h"
-#include "app/WinArborescenceZEM.h"
-#include "app/WinHabillage.h"
+#include "app/noyau/WinApplicationZem.h"
+#include "app/noyau/WinArborescenceZEM.h"
+#include "app/noyau/WinHabillage.h"
 #include "framework/FIO.h"
 #include "framework/PagesDeCode.h"
 #include "framework/Traduction.h"

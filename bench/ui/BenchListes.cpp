@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ListeModulesApp.h"
-#include "app/WinAffichage.h"
+#include "app/noyau/ListeModulesApp.h"
+#include "app/noyau/WinAffichage.h"
 #include "bench/ui/BancListes.h"
 #include "framework/Modules.h"
 #include "model/courses/WinCours.h"

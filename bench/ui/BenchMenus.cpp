@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/ListeModulesApp.h"
-#include "app/WinAffichage.h"
+#include "app/noyau/ListeModulesApp.h"
+#include "app/noyau/WinAffichage.h"
 #include "bench/support/CompteAllocations.h"
 #include "framework/ListeModules.h"
 #include "framework/Modules.h"

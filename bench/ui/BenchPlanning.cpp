@@ -16,8 +16,8 @@
 
 #include "BancListes.h"
 #include "app/FicAffichageZEM.h"
-#include "app/ListeModulesApp.h"
-#include "app/WinAffichage.h"
+#include "app/noyau/ListeModulesApp.h"
+#include "app/noyau/WinAffichage.h"
 #include "framework/Modules.h"
 #include "model/resources/WinAffPlanning.h"
 #include "store/Comparai.h"

@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/ListeModulesApp.h"
-#include "app/WinAffichage.h"
+#include "app/noyau/ListeModulesApp.h"
+#include "app/noyau/WinAffichage.h"
 #include "bench/ui/BancListes.h"
 #include "framework/Modules.h"
 #include "model/relations/WinMAJRessource.h"

@@ -1,4 +1,4 @@
-#include "app/ListeModulesApp.h"
+#include "app/noyau/ListeModulesApp.h"
 #include "framework/ListeModules.h"
 #include "model/ListeModules.h"
 #include "model/courses/ListeModules.h"

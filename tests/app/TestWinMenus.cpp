@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "framework/Traduction.h"
 #include "framework/Version.h"
 #include "generateur/Generateur.h"

@@ -28,8 +28,8 @@
 
 #include "app/ApplicationQt.h"
 #include "app/EcranPri.h"
-#include "app/WinApplicationZem.h"
-#include "app/Zem32.h"
+#include "app/noyau/WinApplicationZem.h"
+#include "app/noyau/Zem32.h"
 #include "app/Zem32Principal.h"
 #include "framework/Registre.h"
 #include "framework/ZemTimer.h"

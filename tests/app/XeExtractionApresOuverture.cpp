@@ -23,7 +23,7 @@
 #include "ui/menu/FicMenus.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XebsSkinButton.h"
-#include "app/WinApplicationZem.h"
+#include "app/noyau/WinApplicationZem.h"
 
 namespace zem {
 namespace {

@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "CollegeOuvert.h"
-#include "app/WinApplicationZem.h"
-#include "app/WinArborescenceZEM.h"
+#include "app/noyau/WinApplicationZem.h"
+#include "app/noyau/WinArborescenceZEM.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/menu/FicMenus.h"

@@ -23,8 +23,8 @@
 
 #include "ProgrammeDeTest.h"
 #include "app/FicAffGrilleZoom.h"
-#include "app/WinAffichage.h"
-#include "app/WinApplicationZem.h"
+#include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinApplicationZem.h"
 #include "generateur/Generateur.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "model/courses/WinCours.h"

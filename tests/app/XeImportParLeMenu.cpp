@@ -18,8 +18,8 @@
 
 #include "ProgrammeDeTest.h"
 #include "app/FicAffGrilleZoom.h"
-#include "app/WinAffichage.h"
-#include "app/WinApplicationZem.h"
+#include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinApplicationZem.h"
 #include "exchange/text/FicImpor.h"
 #include "exchange/text/WinImportExport.h"
 #include "model/courses/WinCours.h"

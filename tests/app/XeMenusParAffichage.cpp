@@ -12,8 +12,8 @@
 #include <string>
 
 #include "CollegeOuvert.h"
-#include "app/WinAffichage.h"
-#include "app/WinApplicationZem.h"
+#include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinApplicationZem.h"
 #include "calendar/FicParametre.h"
 #include "model/relations/WinPreference.h"
 #include "support/ApplicationEcrans.h"

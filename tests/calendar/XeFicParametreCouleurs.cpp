@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/PagesParametresZEM.h"
-#include "app/WinArborescenceZEM.h"
+#include "app/noyau/WinArborescenceZEM.h"
 #include "calendar/FicParametre.h"
 #include "calendar/FrameDemoCouleur.h"
 #include "calendar/FrameParametrePreferencesCouleurs.h"

@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "FicheParametreDeTest.h"
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "calendar/FicAnneeScolaire.h"
 #include "calendar/FicPeriodes.h"
 #include "calendar/WinParametreEtablissementPeriodes.h"

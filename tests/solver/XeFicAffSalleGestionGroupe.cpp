@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "CapturesFenetres.h"
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "generateur/Generateur.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"

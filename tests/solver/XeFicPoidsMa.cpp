@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "CapturesFenetres.h"
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "generateur/Generateur.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"

@@ -23,7 +23,7 @@
 
 #include "CapturesFenetres.h"
 #include "CollegeAPlacer.h"
-#include "app/Zem32.h"
+#include "app/noyau/Zem32.h"
 #include "calendar/SemainesEvaluees.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"

@@ -1,5 +1,5 @@
 #include "app/FicAffichageZEM.h"
-#include "app/ListeModulesApp.h"
+#include "app/noyau/ListeModulesApp.h"
 #include "calendar/ListeModules.h"
 #include "framework/ListeModules.h"
 #include "model/ListeModules.h"

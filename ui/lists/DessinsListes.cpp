@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"

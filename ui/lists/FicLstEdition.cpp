@@ -7,7 +7,7 @@
 
 #include "calendar/FicSaisieParametresEnListe.h"
 #include "framework/Traduction.h"
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/resources/WinAHE.h"

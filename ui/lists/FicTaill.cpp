@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <map>
 
-#include "app/WinAffichage.h"
-#include "app/WinApplicationZem.h"
-#include "app/WinArborescenceZEM.h"
+#include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinApplicationZem.h"
+#include "app/noyau/WinArborescenceZEM.h"
 #include "calendar/FicParametre.h"
 #include "ui/lists/WinColon.h"
 #include "ui/skin/XeSkinListe.h"

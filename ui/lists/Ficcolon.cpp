@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "framework/Traduction.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"

@@ -1,6 +1,6 @@
 #include "ui/lists/WinAffRessource.h"
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "framework/Format.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/resources/WinClasse.h"

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <vector>
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "framework/FIO.h"
 #include "framework/Traduction.h"
 #include "framework/Crochets.h"

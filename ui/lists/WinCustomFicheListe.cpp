@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/WinArborescenceZEM.h"
+#include "app/noyau/WinArborescenceZEM.h"
 #include "framework/ArrayOfCardinal.h"
 #include "framework/Crochets.h"
 #include "framework/Format.h"

@@ -22,7 +22,7 @@
 #include <span>
 #include <string>
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 
 namespace zem {
 

@@ -7,7 +7,7 @@
 #include <limits>
 #include <ostream>
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "exchange/text/WinImpor.h"
 #include "framework/Crochets.h"
 #include "framework/FIO.h"

@@ -2,7 +2,7 @@
 
 #include <QColorDialog>
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "ui/controls/graphpan.h"
 #include "ui/grids/contraintes/ecrans/FicJoursGarantis.h"
 #include "ui/grids/contraintes/WinTraceDispo.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/FicAffGrilleZoom.h"
-#include "app/WinAffichage.h"
-#include "app/WinApplicationZem.h"
+#include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinApplicationZem.h"
 #include "model/relations/WinPartition.h"
 #include "store/Traces.h"
 #include "solver/placement/poids/FicPoidsMa.h"

@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/WinAffichage.h"
-#include "app/WinApplicationZem.h"
+#include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinApplicationZem.h"
 #include "calendar/FicParametre.h"
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"

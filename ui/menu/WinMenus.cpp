@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "app/WinApplicationZem.h"
-#include "app/WinArborescenceZEM.h"
+#include "app/noyau/WinApplicationZem.h"
+#include "app/noyau/WinArborescenceZEM.h"
 #include "framework/Registre.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"

@@ -30,7 +30,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "framework/Traduction.h"
 
 namespace zem {

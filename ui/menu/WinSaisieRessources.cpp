@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinParametreUtilisateur.h"

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/WinAffichage.h"
-#include "app/WinApplicationZem.h"
+#include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinApplicationZem.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinPartition.h"

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "app/WinApplicationZem.h"
+#include "app/noyau/WinApplicationZem.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinFrequence.h"
 #include "model/resources/WinDuree.h"

@@ -13,7 +13,7 @@
 #include <bit>
 #include <string>
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"

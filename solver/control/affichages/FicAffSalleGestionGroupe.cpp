@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/WinAffichage.h"
-#include "app/WinArborescenceZEM.h"
+#include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinArborescenceZEM.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"

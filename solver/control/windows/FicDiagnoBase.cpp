@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/WinAffichage.h"
-#include "app/WinApplicationZem.h"
+#include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinApplicationZem.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"

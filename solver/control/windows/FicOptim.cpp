@@ -10,7 +10,7 @@
 #include <chrono>
 #include <string>
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "calendar/SemainesEvaluees.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinPeriode.h"

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "calendar/SemainesEvaluees.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"

@@ -11,8 +11,8 @@
 #include <cmath>
 #include <limits>
 
-#include "app/WinAffichage.h"
-#include "app/WinArborescenceZEM.h"
+#include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinArborescenceZEM.h"
 #include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"

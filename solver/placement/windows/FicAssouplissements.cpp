@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/WinApplicationZem.h"
+#include "app/noyau/WinApplicationZem.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinPreference.h"

@@ -9,7 +9,7 @@
 #include <limits>
 #include <string>
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "calendar/SemainesEvaluees.h"
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"

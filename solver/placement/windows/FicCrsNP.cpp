@@ -8,8 +8,8 @@
 #include <iterator>
 #include <optional>
 
-#include "app/WinAffichage.h"
-#include "app/WinApplicationZem.h"
+#include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinApplicationZem.h"
 #include "calendar/SemainesEvaluees.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"

@@ -29,7 +29,7 @@
 #include "ui/grids/FicBlocs.h"
 #include "app/FicAffGrilleZoom.h"
 #include "ui/skin/XebsSkinButton.h"
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "support/ApplicationEcrans.h"
 #include "ui/controls/ChaineQt.h"
 #include "store/Xi.h"

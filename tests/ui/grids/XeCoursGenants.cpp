@@ -23,7 +23,7 @@
 #include "EcoleGrilles.h"
 #include "GrilleDeDupont.h"
 #include "app/FicAffGrilleZoom.h"
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"

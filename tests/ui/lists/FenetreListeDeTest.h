@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "ui/controls/Canevas.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinCustomFicheListe.h"

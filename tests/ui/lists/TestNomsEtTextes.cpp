@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "framework/DateHeure.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"

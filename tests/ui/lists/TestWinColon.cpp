@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "framework/FIO.h"
 #include "framework/Version.h"
 #include "model/relations/WinParametreUtilisateur.h"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "framework/Traduction.h"
 #include "generateur/Generateur.h"
 #include "model/relations/WinParametreUtilisateur.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "support/ApplicationEcrans.h"
 #include "ui/lists/Ficcolon.h"
 #include "ui/lists/WinColon.h"

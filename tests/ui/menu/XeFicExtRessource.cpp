@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "generateur/Generateur.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"

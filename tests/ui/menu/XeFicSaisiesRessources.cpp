@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "generateur/Generateur.h"
 #include "model/courses/WinCours.h"
 #include "model/resources/WinMatiere.h"

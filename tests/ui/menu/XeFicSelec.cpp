@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "app/WinAffichage.h"
-#include "app/WinApplicationZem.h"
+#include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinApplicationZem.h"
 #include "framework/Version.h"
 #include "generateur/Generateur.h"
 #include "generateur/ProgrammeDeBase.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDispo.h"
 #include "model/courses/WinRubri.h"

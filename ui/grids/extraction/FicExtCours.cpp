@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinParametreEtablissementSites.h"

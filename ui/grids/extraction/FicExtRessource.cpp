@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinFamille.h"
 #include "model/relations/WinJoursOuvres.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/WinAffichage.h"
-#include "app/WinApplicationZem.h"
+#include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinApplicationZem.h"
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDispo.h"

@@ -10,8 +10,8 @@
 #include <tuple>
 
 #include "app/EcranPri.h"
-#include "app/WinAffichage.h"
-#include "app/WinArborescenceZEM.h"
+#include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinArborescenceZEM.h"
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinPeriode.h"

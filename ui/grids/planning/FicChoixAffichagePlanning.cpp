@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "app/FicAffGrilleZoom.h"
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinPreference.h"
 #include "store/Xi.h"

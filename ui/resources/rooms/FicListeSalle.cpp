@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "app/WinAffichage.h"
-#include "app/WinArborescenceZEM.h"
+#include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinArborescenceZEM.h"
 #include "framework/ArrayOfCardinal.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"

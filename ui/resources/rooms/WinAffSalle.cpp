@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "framework/TexteLocale.h"

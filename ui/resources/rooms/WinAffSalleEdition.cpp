@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "framework/Associations.h"
 #include "framework/ChaineComposee.h"
 #include "framework/Format.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "framework/Domaine.h"
 #include "framework/Format.h"
 #include "model/courses/WinDisponibilite.h"

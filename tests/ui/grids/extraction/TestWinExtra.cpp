@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "framework/Version.h"
 #include "generateur/Generateur.h"
 #include "generateur/ProgrammeDeBase.h"

@@ -26,7 +26,7 @@
 #include "app/FicAffGrilleZoom.h"
 #include "store/NetBases.h"
 #include "ui/controls/noyau/Patience.h"
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinProfesseur.h"

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "EcoleSalles.h"
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "store/Traces.h"
 #include "ui/resources/rooms/FicListeSalle.h"
 #include "ui/controls/SaisiesChamps.h"

@@ -11,7 +11,7 @@
 #include <functional>
 #include <tuple>
 
-#include "app/WinArborescenceZEM.h"
+#include "app/noyau/WinArborescenceZEM.h"
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinDispo.h"

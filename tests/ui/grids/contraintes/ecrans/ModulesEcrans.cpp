@@ -1,5 +1,5 @@
 #include "app/FicAffichageZEM.h"
-#include "app/ListeModulesApp.h"
+#include "app/noyau/ListeModulesApp.h"
 #include "framework/ListeModules.h"
 #include "model/ListeModules.h"
 #include "model/courses/ListeModules.h"

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "framework/Domaine.h"
 #include "framework/Format.h"
 #include "generateur/ProgrammeDeBase.h"

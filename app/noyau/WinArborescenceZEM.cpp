@@ -1,4 +1,4 @@
-#include "app/WinArborescenceZEM.h"
+#include "app/noyau/WinArborescenceZEM.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
-#include "app/ListeModulesApp.h"
+#include "app/noyau/ListeModulesApp.h"
 
-#include "app/WinAffichage.h"
-#include "app/WinApplicationZem.h"
-#include "app/WinArborescenceZEM.h"
-#include "app/WinHabillage.h"
+#include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinApplicationZem.h"
+#include "app/noyau/WinArborescenceZEM.h"
+#include "app/noyau/WinHabillage.h"
 
 namespace zem {
 

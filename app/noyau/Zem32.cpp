@@ -1,4 +1,4 @@
-#include "app/Zem32.h"
+#include "app/noyau/Zem32.h"
 
 #include "framework/Format.h"
 

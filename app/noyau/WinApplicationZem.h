@@ -27,7 +27,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/WinArborescenceZEM.h"
+#include "app/noyau/WinArborescenceZEM.h"
 #include "framework/ApplicationCorvane.h"
 #include "framework/XeConstantes.h"
 #include "ui/controls/noyau/Noyau.h"

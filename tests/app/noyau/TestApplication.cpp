@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/WinApplicationZem.h"
-#include "app/Zem32.h"
+#include "app/noyau/WinApplicationZem.h"
+#include "app/noyau/Zem32.h"
 #include "framework/Exceptions.h"
 #include "ui/controls/noyau/Patience.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WinArborescence.h"
+#include "app/noyau/WinArborescence.h"
 
 namespace zem {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 
 #include <algorithm>
 #include <utility>

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "AffichagesDeTest.h"
-#include "app/WinApplicationZem.h"
+#include "app/noyau/WinApplicationZem.h"
 #include "framework/Traduction.h"
 
 namespace zem::tests {

@@ -1,4 +1,4 @@
-#include "app/WinArborescence.h"
+#include "app/noyau/WinArborescence.h"
 
 #include <algorithm>
 

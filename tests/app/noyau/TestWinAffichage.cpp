@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "AffichagesDeTest.h"
-#include "app/WinAffichage.h"
+#include "app/noyau/WinAffichage.h"
 #include "framework/ArrayOfCardinal.h"
 #include "framework/Garde.h"
 #include "store/NetBase.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/WinAffichage.h"
-#include "app/WinArborescenceZEM.h"
+#include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinArborescenceZEM.h"
 #include "framework/ArrayOfCardinal.h"
 
 namespace zem::tests {

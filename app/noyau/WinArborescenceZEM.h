@@ -31,8 +31,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/WinAffichage.h"
-#include "app/WinArborescence.h"
+#include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinArborescence.h"
 #include "framework/XeConstantes.h"
 
 namespace zem {

@@ -1,4 +1,4 @@
-#include "app/WinApplicationZem.h"
+#include "app/noyau/WinApplicationZem.h"
 
 #include <algorithm>
 

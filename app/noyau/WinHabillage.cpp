@@ -1,4 +1,4 @@
-#include "app/WinHabillage.h"
+#include "app/noyau/WinHabillage.h"
 
 #include <algorithm>
 #include <cctype>
