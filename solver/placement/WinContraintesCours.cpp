@@ -314,8 +314,7 @@ void TJeuDeContraintesCours::EvaluerCoursAPlace(std::uint32_t cours, TSemaines s
   c.PlaceEvaluee = place;
   c.JourEvalue = c.Geometrie.PlacesParJour > 0 ? place / c.Geometrie.PlacesParJour : 0;
   c.SemainesPlace = semaines;
-  // The weeks that stand for the others are those of the evaluation's index.
-  semaines &= c.Index().Semaines();
+  semaines = SemainesAEvaluer(cours, semaines);
   EvaluerCours(cours, semaines, ModeUnePlace, valeurs, raisonsAssouplies, diagnostics);
 }
 
@@ -348,6 +347,17 @@ void TJeuDeContraintesCours::EvaluerCoursUnitaire(std::uint32_t cours, TSemaines
   TerminerContexte();
 }
 
+TSemaines TJeuDeContraintesCours::SemainesAEvaluer(std::uint32_t cours, TSemaines semaines,
+                                                   bool periodesEntieres) const {
+  const TModelePlacement& m = Modele();
+  if (!m.EstCours(cours)) return 0;
+  const TSemaines s = m.Fractionnable[cours] != 0 || !periodesEntieres
+                          ? m.DomainePotentiel[cours] & semaines
+                          : m.DomainePotentiel[cours];
+  return ContexteCours().Index().Semaines() &
+         m.SemainesDesPeriodesRencontrees(s, m.CalendrierCours[cours]);
+}
+
 bool TJeuDeContraintesCours::RessourcePossible(std::uint32_t cours, std::uint8_t genre,
                                                std::uint32_t ressource, TSemaines& semainesBloquees,
                                                TSemaines semaines, std::uint32_t ancienneRessource,
@@ -355,7 +365,13 @@ bool TJeuDeContraintesCours::RessourcePossible(std::uint32_t cours, std::uint8_t
   const TModelePlacement& m = Modele();
   TContexteContraintesCours& c = ContexteCours();
   if (!m.EstCours(cours)) return true;
-  const TSemaines r = semaines & m.DomainePotentiel[cours] & c.Index().Semaines();
+  // The weeks that stand for the periods of the course's open weeks: its
+  // potential weeks within those of its calendar's displayed period (all of
+  // them in a model without one).
+  TSemaines ouvertes = m.DomainePotentiel[cours];
+  if (cours < m.SemainesCourantesCours.size() && m.SemainesCourantesCours[cours] != 0)
+    ouvertes &= m.SemainesCourantesCours[cours];
+  const TSemaines r = semaines & SemainesAEvaluer(cours, ouvertes, false);
   if (r == 0) return true;
   if (ValeursRemplacement_ == nullptr) {
     ReserveRemplacement_ = std::make_unique<TReserveVI>();

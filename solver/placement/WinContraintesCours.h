@@ -215,7 +215,14 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // values; the reasons given are relaxed; diagnostics when given.
   void EvaluerCours(std::uint32_t cours, TSemaines semaines, int mode, TValeursPlaces& valeurs,
                     TRaisons raisonsAssouplies, TCustomDiagnostics* diagnostics);
-  // Mode 5 at one place, for the weeks (of the evaluated ones).
+  // The weeks that stand for the course's periods: the evaluated weeks of
+  // the periods of its calendar that its potential weeks meet, within the
+  // weeks given for a course that may be split by period or unless whole
+  // periods are asked for.
+  TSemaines SemainesAEvaluer(std::uint32_t cours, TSemaines semaines,
+                             bool periodesEntieres = true) const;
+  // Mode 5 at one place, for the weeks that stand for the course's periods
+  // met by the weeks given.
   void EvaluerCoursAPlace(std::uint32_t cours, TSemaines semaines, std::int32_t place,
                           TCustomDiagnostics* diagnostics, TRaisons raisonsAssouplies,
                           TValeursPlaces& valeurs);

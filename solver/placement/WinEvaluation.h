@@ -95,8 +95,9 @@ class TEvaluation {
   // course whose potential weeks were all evaluated leaves the set of courses
   // to re-evaluate.
   bool EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines, TSemaines autres = 0);
-  // What the rules make of the course at one start place over the weeks (of
-  // the evaluated ones), without the resources' days: whether the course
+  // What the rules make of the course at one start place over the weeks
+  // that stand for its periods met by the weeks given (the evaluated weeks
+  // of those periods), without the resources' days: whether the course
   // may start there, and why not. A parent with volatile children is
   // evaluated at every place (mode 1).
   void EvaluerPlace(std::uint32_t cours, std::int32_t place, TSemaines semaines);
