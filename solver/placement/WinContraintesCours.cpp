@@ -4,6 +4,7 @@
 
 #include "framework/Assertion.h"
 #include "solver/placement/CustomDiagnostics.h"
+#include "solver/placement/WinEvaluationRessource.h"
 #include "solver/placement/WinRechercheCousins.h"
 #include "solver/placement/WinValeursPlaces.h"
 
@@ -277,6 +278,7 @@ void TJeuDeContraintesCours::PreparerContexte(int mode, bool avecDiagnostic,
     if (c.ParentNonPlace) raisonsAssouplies |= RaisonsParentNonPlace();
   }
   c.DefinirRaisonsAssouplies(raisonsAssouplies);
+  RessourcePreparee_ = false;
 }
 
 void TJeuDeContraintesCours::CompterCoursApparie(std::uint32_t coursPere, bool semainesCommunes) {
@@ -603,9 +605,25 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   TSemaines utiles = 0;
   for (int i = 0; i < c.Duree; ++i) utiles |= Masque_.Semaines(i) & semaines;
   CollecterMatieres(semaines);
+  // A full evaluation weighs the days of a teacher, a class or a part of a
+  // class: its picture is filled as its cousins are found and its rules
+  // applied, then the course is tried at each place still possible.
+  const bool jours = EvaluationRessource != nullptr && Drapeau(EvaluationComplete) &&
+                     (genre == GenreProfesseur || EstClasseOuPartie(genre));
+  if (jours) {
+    EvaluationRessource->Preparer(genre, ressource);
+    RessourcePreparee_ = true;
+  }
   CollecterCoursLies(utiles, genre, ressource);
   c.Masque = &Masque_;
   AppliquerNiveauxRessource(*Valeurs_, utiles, LiensRessource_);
+  if (jours) {
+    RessourcePreparee_ = false;
+    const auto debut = TempsRessources != nullptr ? std::chrono::steady_clock::now()
+                                                  : std::chrono::steady_clock::time_point{};
+    EvaluationRessource->EvaluerRessourcePlaces(*Valeurs_, c, utiles, Masque_);
+    if (TempsRessources != nullptr) *TempsRessources += std::chrono::steady_clock::now() - debut;
+  }
   if (genre == GenreSalle) {
     // Every room group enclosing the room, outwards.
     std::size_t pas = m.GroupeDeSallesDeLaSalle.size();
@@ -706,6 +724,12 @@ void TJeuDeContraintesCours::RetenirCoursLie(std::uint32_t lien, TSemaines v) {
   v &= c.DomaineCoursCourant(cours);
   if (place && v == 0) return;
   LiensRessource_.push_back(lien);
+  if (RessourcePreparee_) {
+    // The cousin's span in the picture of the resource's days.
+    const std::int32_t p = c.PlaceCours(cours);
+    if (p >= 0 && p < c.Geometrie.PlacesParSemaine)
+      EvaluationRessource->MarquerOccupation(p, p + m.Duree[cours] - 1, v);
+  }
   if ((Drapeau(CoursPlacesDeplacables) || Drapeau(EvaluationDiagnostic) ||
        c.Parente == CoursParent) &&
       !Drapeau(RemplacementRessource) && c.TableLiensExiste() && !c.ChercherLien(lien))

@@ -17,6 +17,7 @@
 // is handed to an indirect rule with its link. An evaluation allocates
 // nothing once its lists have grown to their size.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -33,6 +34,7 @@
 namespace zem {
 
 class TCustomDiagnostics;
+class TEvaluationRessource;
 class TJeuDeContraintesCours;
 class TReserveVI;
 class TValeursIntermediaires;
@@ -294,6 +296,21 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // full evaluation.
   void CompterCoursApparie(std::uint32_t coursPere, bool semainesCommunes);
 
+  // The evaluation of the days of the course's teachers, classes and parts
+  // of classes that a full evaluation runs for each of them once their rules
+  // are applied (none: the values are the rules' alone). The run gives it,
+  // with the occupation of its teachers.
+  TEvaluationRessource* EvaluationRessource = nullptr;
+  // The resource evaluation while it is being filled for the current
+  // resource (none outside a full evaluation of a teacher, a class or a part
+  // of a class): the availability rule hands it the resource's wishes and
+  // unavailabilities, the search of the cousins their placed courses.
+  TEvaluationRessource* RessourceEnEvaluation() const {
+    return RessourcePreparee_ ? EvaluationRessource : nullptr;
+  }
+  // The time spent weighing the resources' days is added here when given.
+  std::chrono::nanoseconds* TempsRessources = nullptr;
+
   // The permutation tried by the failure resolution (permutation searches).
   const TPermutationEssayee* Permutation = nullptr;
   // A room's cousins are searched through every room of its outermost group.
@@ -331,6 +348,7 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   std::vector<std::uint32_t> CoursEvalues_;
   std::vector<std::uint32_t> Matieres_;
   TSemaines SemainesClasse_ = 0;
+  bool RessourcePreparee_ = false;
   // A site tried for the evaluated course (0: the course's own).
   std::uint32_t SiteEssaye_ = 0;
   std::uint32_t ClasseCourante_ = 0;

@@ -276,12 +276,12 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
   const std::int32_t apparies = CompterCoursApparies(cours, we);
   Jeu_.JoursAExclure = apparies > 0 ? apparies - 1 : 0;
 
+  if (PreparerRessources) PreparerRessources(cours);
   if (WinCoursVolatils::EstParentVolatil(m, cours))
     EvaluerCoursFilsVolatils(cours, we, mode);
   else
     Jeu_.EvaluerCours(cours, we, mode, Valeurs_, RaisonsIgnorees, nullptr);
   p.JoursAExclure = Jeu_.JoursAExclure;
-  if (EvaluerRessources) EvaluerRessources(cours, we, Valeurs_);
   if (mode == EvaluationSeule) return true;
 
   const TValeursPlaces& v = Valeurs_;

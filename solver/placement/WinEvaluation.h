@@ -139,13 +139,10 @@ class TEvaluation {
   std::uint64_t NombreEvaluations = 0;
   std::uint64_t NombreEvaluationsPlace = 0;
 
-  // What the course's teachers and classes make of each place (their gaps,
-  // free half-days and days), added to the values: called once the rules
-  // filled them and before the places are chosen, with the course and the
-  // evaluated weeks. The run installs the resource evaluation; without it
-  // the values are those of the rules alone.
-  std::function<void(std::uint32_t cours, TSemaines semaines, TValeursPlaces& valeurs)>
-      EvaluerRessources;
+  // Called before the rules evaluate a course, which weigh the days of its
+  // teachers and classes in a full evaluation (the run brings the occupation
+  // of the course's teachers up to date there); nothing when not given.
+  std::function<void(std::uint32_t cours)> PreparerRessources;
   // Puts a course with no week to be placed in back to no place (the
   // placement operation installs it); nothing when not given.
   std::function<void(std::uint32_t cours)> RetirerCoursSansSemaines;

@@ -93,6 +93,12 @@ void TEvaluationRessource::Reinitialiser(std::uint8_t genre, std::uint32_t numer
   InvaliderCache();
 }
 
+void TEvaluationRessource::Preparer(std::uint8_t genre, std::uint32_t numero) {
+  Reinitialiser(genre, numero);
+  if (genre == GenreProfesseur && numero < OccupationsProfesseurs.size())
+    Occupation = OccupationsProfesseurs[numero];
+}
+
 template <class Marque>
 void TEvaluationRessource::Marquer(std::int32_t premiere, std::int32_t derniere,
                                    TSemaines semaines, Marque&& marque) {

@@ -77,6 +77,9 @@ class TEvaluationRessource {
 
   // An empty picture for the resource; its occupation rate back to 0.
   void Reinitialiser(std::uint8_t genre, std::uint32_t numero);
+  // An empty picture for the resource with the occupation rate of a teacher
+  // (from OccupationsProfesseurs), to be filled by the marks.
+  void Preparer(std::uint8_t genre, std::uint32_t numero);
   // Places premiere to derniere of the week grid, in the weeks of the set
   // that the pictures cover: wishes, soft or hard unavailabilities, or the
   // span of a course (which also notes the half-days it works and, on a

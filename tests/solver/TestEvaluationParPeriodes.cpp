@@ -23,10 +23,10 @@ constexpr std::uint32_t Calendrier = 4;
 // placed at 5 with teacher 1, who may not teach at 5 in the weeks B of the
 // first term. Teacher 2 is taken at 5 in the second term, teacher 3 in the
 // first, by placed courses.
-struct Trimestres : BancRegles {
+struct TrimestresEvalues : BancRegles {
   TSemaines Premier = 0;
   std::uint32_t Cours = 0;
-  explicit Trimestres(TSemaines affichees = 0) {
+  explicit TrimestresEvalues(TSemaines affichees = 0) {
     for (int w = 1; w <= 19; ++w) Premier |= Hebdo::Seule(w);
     const TSemaines second = Hebdo::Annee & ~Premier;
     index = TIndexSemaines(S({1, 2, 20, 21}));
@@ -56,7 +56,7 @@ struct Trimestres : BancRegles {
 };
 
 TEST(EvaluationParPeriodes, OnePlaceIsJudgedInTheWeeksThatStandForTheCoursePeriods) {
-  Trimestres t;
+  TrimestresEvalues t;
   const TSemaines siennes = t.m.DomaineCours[t.Cours];
   const auto verifier = [&](const char* nom) {
     // Week 2 stands for the weeks B of the first term: the teacher's
@@ -85,7 +85,7 @@ TEST(EvaluationParPeriodes, AResourceIsTestedInTheWeeksThatStandForTheTermOnDisp
     bool possible;
     TSemaines bloquees;
   };
-  const TSemaines premier = Trimestres().Premier;
+  const TSemaines premier = TrimestresEvalues().Premier;
   for (const Cas& c : std::vector<Cas>{// The first term on display: teacher 2, taken
                                        // in the second, may take the course.
                                        {premier, 2, true, 0},
@@ -94,7 +94,7 @@ TEST(EvaluationParPeriodes, AResourceIsTestedInTheWeeksThatStandForTheTermOnDisp
                                        {0, 2, false, S({21})},
                                        {0, 3, false, S({1})},
                                        {0, 4, true, 0}}) {
-    Trimestres t(c.affichees);
+    TrimestresEvalues t(c.affichees);
     TSemaines bloquees = 0;
     EXPECT_EQ(t.jeu->RessourcePossible(t.Cours, GenreProfesseur, c.professeur, bloquees,
                                        t.m.DomaineCours[t.Cours], 1, GenreProfesseur),
