@@ -99,6 +99,7 @@ TCalcul::TCalcul(TModelePlacement& modele, TParametresEvaluation& parametres, TH
   Placement_->Ensemble = &Ensemble_;
   // The full evaluations weigh the days of the courses' teachers and classes.
   Jeu_->EvaluationRessource = Ressources_.get();
+  Jeu_->OccupationClasses = &Placement_->Occupation().Classes();
   Evaluation_->PreparerRessources = [this](std::uint32_t cours) { PreparerRessources(cours); };
   // A day kept without the course no longer holds once a course of the
   // resource moved, whether by a placement or by going back on the trail.

@@ -25,6 +25,7 @@
 
 #include "framework/Assertion.h"
 #include "solver/modele/ModelePlacement.h"
+#include "solver/modele/OccupationClasses.h"
 #include "solver/modele/Semaines.h"
 #include "solver/placement/WinContexteContraintesCours.h"
 #include "solver/placement/WinContraintes.h"
@@ -308,6 +309,9 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   TEvaluationRessource* RessourceEnEvaluation() const {
     return RessourcePreparee_ ? EvaluationRessource : nullptr;
   }
+  // The weekly occupancy of the classes and parts that the placement keeps
+  // up to date (none: the rules count it from the model).
+  const TOccupationClasses* OccupationClasses = nullptr;
   // The time spent weighing the resources' days is added here when given.
   std::chrono::nanoseconds* TempsRessources = nullptr;
 
