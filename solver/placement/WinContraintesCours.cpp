@@ -279,6 +279,7 @@ void TJeuDeContraintesCours::PreparerContexte(int mode, bool avecDiagnostic,
   }
   c.DefinirRaisonsAssouplies(raisonsAssouplies);
   RessourcePreparee_ = false;
+  NombreJours_ = 0;
 }
 
 void TJeuDeContraintesCours::CompterCoursApparie(std::uint32_t coursPere, bool semainesCommunes) {
@@ -535,6 +536,7 @@ void TJeuDeContraintesCours::AppliquerContraintes(TSemaines semaines, TValeursPl
     const TRessourceCours r = Ressources_[i];
     EvaluerRessourceLiee(r.Genre, r.Ressource, r.Semaines);
   }
+  EvaluerJours();
   valeurs.MemoriserCle();
   Valeurs_ = nullptr;
 }
@@ -610,19 +612,16 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   // applied, then the course is tried at each place still possible.
   const bool jours = EvaluationRessource != nullptr && Drapeau(EvaluationComplete) &&
                      (genre == GenreProfesseur || EstClasseOuPartie(genre));
-  if (jours) {
-    EvaluationRessource->Preparer(genre, ressource);
-    RessourcePreparee_ = true;
-  }
+  if (jours) PreparerJours(genre, ressource);
   CollecterCoursLies(utiles, genre, ressource);
   c.Masque = &Masque_;
   AppliquerNiveauxRessource(*Valeurs_, utiles, LiensRessource_);
   if (jours) {
+    TJoursRessource& j = Jours_[NombreJours_];
+    j.Masque = Masque_;
+    j.Semaines = utiles;
+    ++NombreJours_;
     RessourcePreparee_ = false;
-    const auto debut = TempsRessources != nullptr ? std::chrono::steady_clock::now()
-                                                  : std::chrono::steady_clock::time_point{};
-    EvaluationRessource->EvaluerRessourcePlaces(*Valeurs_, c, utiles, Masque_);
-    if (TempsRessources != nullptr) *TempsRessources += std::chrono::steady_clock::now() - debut;
   }
   if (genre == GenreSalle) {
     // Every room group enclosing the room, outwards.
@@ -668,6 +667,37 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   LiensRessource_.clear();
   Prepares_.clear();
   return false;
+}
+
+void TJeuDeContraintesCours::PreparerJours(std::uint8_t genre, std::uint32_t ressource) {
+  if (NombreJours_ == Jours_.size()) {
+    Jours_.emplace_back();
+    Jours_.back().Jours = std::make_unique<TEvaluationRessource>(
+        Modele(), EvaluationRessource->Parametres(), EvaluationRessource->Semaines());
+  }
+  TJoursRessource& j = Jours_[NombreJours_];
+  j.Jours->Preparer(genre, ressource, &EvaluationRessource->OccupationsProfesseurs);
+  j.Genre = genre;
+  j.Ressource = ressource;
+  RessourcePreparee_ = true;
+}
+
+void TJeuDeContraintesCours::EvaluerJours() {
+  TContexteContraintesCours& c = ContexteCours();
+  const auto debut = TempsRessources != nullptr && NombreJours_ > 0
+                         ? std::chrono::steady_clock::now()
+                         : std::chrono::steady_clock::time_point{};
+  for (std::size_t k = 0; k < NombreJours_; ++k) {
+    TJoursRessource& j = Jours_[k];
+    c.Genre = j.Genre;
+    c.Ressource = j.Ressource;
+    c.Masque = &j.Masque;
+    j.Jours->EvaluerRessourcePlaces(*Valeurs_, c, j.Semaines, j.Masque);
+  }
+  c.Masque = nullptr;
+  if (TempsRessources != nullptr && NombreJours_ > 0)
+    *TempsRessources += std::chrono::steady_clock::now() - debut;
+  NombreJours_ = 0;
 }
 
 void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t genre,
@@ -728,7 +758,7 @@ void TJeuDeContraintesCours::RetenirCoursLie(std::uint32_t lien, TSemaines v) {
     // The cousin's span in the picture of the resource's days.
     const std::int32_t p = c.PlaceCours(cours);
     if (p >= 0 && p < c.Geometrie.PlacesParSemaine)
-      EvaluationRessource->MarquerOccupation(p, p + m.Duree[cours] - 1, v);
+      Jours_[NombreJours_].Jours->MarquerOccupation(p, p + m.Duree[cours] - 1, v);
   }
   if ((Drapeau(CoursPlacesDeplacables) || Drapeau(EvaluationDiagnostic) ||
        c.Parente == CoursParent) &&

@@ -307,7 +307,7 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // of a class): the availability rule hands it the resource's wishes and
   // unavailabilities, the search of the cousins their placed courses.
   TEvaluationRessource* RessourceEnEvaluation() const {
-    return RessourcePreparee_ ? EvaluationRessource : nullptr;
+    return RessourcePreparee_ ? Jours_[NombreJours_].Jours.get() : nullptr;
   }
   // The weekly occupancy of the classes and parts that the placement keeps
   // up to date (none: the rules count it from the model).
@@ -352,7 +352,23 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   std::vector<std::uint32_t> CoursEvalues_;
   std::vector<std::uint32_t> Matieres_;
   TSemaines SemainesClasse_ = 0;
+  // The days of the teachers, classes and parts of a full evaluation: each
+  // resource's picture is filled as its rules are applied, and the course is
+  // tried at the places still possible once every resource's rules are (so
+  // that it is not tried where a later rule forbids it). The pictures and
+  // masks are kept from one evaluation to the next.
+  struct TJoursRessource {
+    std::unique_ptr<TEvaluationRessource> Jours;
+    TMasqueCours Masque;
+    TSemaines Semaines = 0;
+    std::uint8_t Genre = 0;
+    std::uint32_t Ressource = 0;
+  };
+  std::vector<TJoursRessource> Jours_;
+  std::size_t NombreJours_ = 0;
   bool RessourcePreparee_ = false;
+  void PreparerJours(std::uint8_t genre, std::uint32_t ressource);
+  void EvaluerJours();
   // A site tried for the evaluated course (0: the course's own).
   std::uint32_t SiteEssaye_ = 0;
   std::uint32_t ClasseCourante_ = 0;

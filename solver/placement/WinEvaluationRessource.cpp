@@ -93,10 +93,11 @@ void TEvaluationRessource::Reinitialiser(std::uint8_t genre, std::uint32_t numer
   InvaliderCache();
 }
 
-void TEvaluationRessource::Preparer(std::uint8_t genre, std::uint32_t numero) {
+void TEvaluationRessource::Preparer(std::uint8_t genre, std::uint32_t numero,
+                                    const std::vector<std::int32_t>* occupations) {
   Reinitialiser(genre, numero);
-  if (genre == GenreProfesseur && numero < OccupationsProfesseurs.size())
-    Occupation = OccupationsProfesseurs[numero];
+  const std::vector<std::int32_t>& o = occupations != nullptr ? *occupations : OccupationsProfesseurs;
+  if (genre == GenreProfesseur && numero < o.size()) Occupation = o[numero];
 }
 
 template <class Marque>

@@ -71,6 +71,7 @@ class TEvaluationRessource {
   TEvaluationRessource& operator=(const TEvaluationRessource&) = delete;
 
   const TModelePlacement& Modele() const { return *Modele_; }
+  const TParametresEvaluation& Parametres() const { return *Parametres_; }
   TSemaines Semaines() const { return Semaines_; }
   std::uint8_t GenreRessource() const { return Genre_; }
   std::uint32_t Numero() const { return Numero_; }
@@ -78,8 +79,10 @@ class TEvaluationRessource {
   // An empty picture for the resource; its occupation rate back to 0.
   void Reinitialiser(std::uint8_t genre, std::uint32_t numero);
   // An empty picture for the resource with the occupation rate of a teacher
-  // (from OccupationsProfesseurs), to be filled by the marks.
-  void Preparer(std::uint8_t genre, std::uint32_t numero);
+  // (from the occupations given, OccupationsProfesseurs by default), to be
+  // filled by the marks.
+  void Preparer(std::uint8_t genre, std::uint32_t numero,
+                const std::vector<std::int32_t>* occupations = nullptr);
   // Places premiere to derniere of the week grid, in the weeks of the set
   // that the pictures cover: wishes, soft or hard unavailabilities, or the
   // span of a course (which also notes the half-days it works and, on a
