@@ -5,7 +5,10 @@
 // order: levels 0 and 1 once for the course, then, for every resource of the
 // course (groups excepted), level 2 (direct rules of the resource) and level
 // 3 (indirect rules over the other courses of the resource, its cousins),
-// and, for a room, level 4 once for every room group enclosing it.
+// and, for a room, level 4 once for every room group enclosing it. A full
+// evaluation also weighs the days of each teacher, class and part of a class
+// of the course: their pictures are filled as their cousins are found and
+// their availabilities applied, and weighed once every resource's rules ran.
 //
 // Also here: the two bases of the course rules, direct (TContrainteCours)
 // and indirect (TContrainteIndirecteCours, run once per linked course), and

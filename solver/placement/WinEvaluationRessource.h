@@ -10,9 +10,11 @@
 // hour gaps, a free day lost, wishes met, fortnight courses facing each
 // other in paired weeks.
 //
-// One object serves a whole run: its pictures are sized from the grid once
-// (a grid they cannot hold is refused at creation), refilled for each
-// resource, and an evaluation allocates nothing. The day without the course
+// The course constraint set keeps one object for each resource of a course
+// it evaluates in full: its pictures are sized from the grid once (a grid
+// they cannot hold is refused at creation), filled again for each resource
+// from its availabilities and its cousins' courses, and an evaluation
+// allocates nothing. The statistics fill one from the model (Remplir). The day without the course
 // is the same for every place of one day and week; it is kept in a one-entry
 // cache, which every change of the picture of that resource's day clears, as
 // does InvaliderJour when the caller changes placements behind the picture.
