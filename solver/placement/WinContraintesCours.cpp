@@ -684,6 +684,9 @@ void TJeuDeContraintesCours::PreparerJours(std::uint8_t genre, std::uint32_t res
 
 void TJeuDeContraintesCours::EvaluerJours() {
   TContexteContraintesCours& c = ContexteCours();
+  // The context is left on the last resource whose rules ran.
+  const std::uint8_t genre = c.Genre;
+  const std::uint32_t ressource = c.Ressource;
   const auto debut = TempsRessources != nullptr && NombreJours_ > 0
                          ? std::chrono::steady_clock::now()
                          : std::chrono::steady_clock::time_point{};
@@ -695,6 +698,8 @@ void TJeuDeContraintesCours::EvaluerJours() {
     j.Jours->EvaluerRessourcePlaces(*Valeurs_, c, j.Semaines, j.Masque);
   }
   c.Masque = nullptr;
+  c.Genre = genre;
+  c.Ressource = ressource;
   if (TempsRessources != nullptr && NombreJours_ > 0)
     *TempsRessources += std::chrono::steady_clock::now() - debut;
   NombreJours_ = 0;
