@@ -97,10 +97,10 @@ TCalcul::TCalcul(TModelePlacement& modele, TParametresEvaluation& parametres, TH
   Evaluation_->Ensemble = &Ensemble_;
   Evaluation_->Placement = Placement_.get();
   Placement_->Ensemble = &Ensemble_;
-  Evaluation_->EvaluerRessources = [this](std::uint32_t cours, TSemaines semaines,
-                                          TValeursPlaces& valeurs) {
-    EvaluerRessources(cours, semaines, valeurs);
-  };
+  // The full evaluations weigh the days of the courses' teachers and classes.
+  Jeu_->EvaluationRessource = Ressources_.get();
+  Jeu_->OccupationClasses = &Placement_->Occupation().Classes();
+  Evaluation_->PreparerRessources = [this](std::uint32_t cours) { PreparerRessources(cours); };
   // A day kept without the course no longer holds once a course of the
   // resource moved, whether by a placement or by going back on the trail.
   Placement_->InvaliderJoursRessource = [this](std::uint8_t genre, std::uint32_t ressource) {
@@ -219,8 +219,7 @@ void TCalcul::Evaluer(std::uint32_t cours, int mode) {
           [&] { Evaluation_->EvaluerCours(cours, mode, Hebdo::Annee); });
 }
 
-void TCalcul::EvaluerRessources(std::uint32_t cours, TSemaines semaines,
-                                TValeursPlaces& valeurs) {
+void TCalcul::PreparerRessources(std::uint32_t cours) {
   const TModelePlacement& m = Modele_;
   // The occupation of a teacher of several occurrences follows the courses
   // it holds at once, which every placement may change.
@@ -235,8 +234,7 @@ void TCalcul::EvaluerRessources(std::uint32_t cours, TSemaines semaines,
   };
   actualiser(cours);
   for (const std::uint32_t f : m.Enfants(cours)) actualiser(f);
-  Mesurer(Options.Mesurer, TempsEvaluationRessources,
-          [&] { Ressources_->EvaluerRessourcesDuCours(cours, semaines, valeurs); });
+  Jeu_->TempsRessources = Options.Mesurer ? &TempsEvaluationRessources : nullptr;
 }
 
 void TCalcul::Placer(std::uint32_t cours, std::uint8_t etat, std::int32_t place,

@@ -196,7 +196,9 @@ class TCalcul {
   void Progression();
   void PointSur();
   std::uint32_t CoursSuivantParcours() const;
-  void EvaluerRessources(std::uint32_t cours, TSemaines semaines, TValeursPlaces& valeurs);
+  // Before a course is evaluated: the occupation of its teachers of several
+  // occurrences, which weighs their free days.
+  void PreparerRessources(std::uint32_t cours);
   TFinCalcul Terminer(TFinCalcul fin);
   // The place freed for the course at its best place of a search above the
   // courses that may move (the run's second evaluation).

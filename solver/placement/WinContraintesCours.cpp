@@ -4,6 +4,7 @@
 
 #include "framework/Assertion.h"
 #include "solver/placement/CustomDiagnostics.h"
+#include "solver/placement/WinEvaluationRessource.h"
 #include "solver/placement/WinRechercheCousins.h"
 #include "solver/placement/WinValeursPlaces.h"
 
@@ -277,6 +278,8 @@ void TJeuDeContraintesCours::PreparerContexte(int mode, bool avecDiagnostic,
     if (c.ParentNonPlace) raisonsAssouplies |= RaisonsParentNonPlace();
   }
   c.DefinirRaisonsAssouplies(raisonsAssouplies);
+  RessourcePreparee_ = false;
+  NombreJours_ = 0;
 }
 
 void TJeuDeContraintesCours::CompterCoursApparie(std::uint32_t coursPere, bool semainesCommunes) {
@@ -314,8 +317,7 @@ void TJeuDeContraintesCours::EvaluerCoursAPlace(std::uint32_t cours, TSemaines s
   c.PlaceEvaluee = place;
   c.JourEvalue = c.Geometrie.PlacesParJour > 0 ? place / c.Geometrie.PlacesParJour : 0;
   c.SemainesPlace = semaines;
-  // The weeks that stand for the others are those of the evaluation's index.
-  semaines &= c.Index().Semaines();
+  semaines = SemainesAEvaluer(cours, semaines);
   EvaluerCours(cours, semaines, ModeUnePlace, valeurs, raisonsAssouplies, diagnostics);
 }
 
@@ -348,6 +350,17 @@ void TJeuDeContraintesCours::EvaluerCoursUnitaire(std::uint32_t cours, TSemaines
   TerminerContexte();
 }
 
+TSemaines TJeuDeContraintesCours::SemainesAEvaluer(std::uint32_t cours, TSemaines semaines,
+                                                   bool periodesEntieres) const {
+  const TModelePlacement& m = Modele();
+  if (!m.EstCours(cours)) return 0;
+  const TSemaines s = m.Fractionnable[cours] != 0 || !periodesEntieres
+                          ? m.DomainePotentiel[cours] & semaines
+                          : m.DomainePotentiel[cours];
+  return ContexteCours().Index().Semaines() &
+         m.SemainesDesPeriodesRencontrees(s, m.CalendrierCours[cours]);
+}
+
 bool TJeuDeContraintesCours::RessourcePossible(std::uint32_t cours, std::uint8_t genre,
                                                std::uint32_t ressource, TSemaines& semainesBloquees,
                                                TSemaines semaines, std::uint32_t ancienneRessource,
@@ -355,7 +368,13 @@ bool TJeuDeContraintesCours::RessourcePossible(std::uint32_t cours, std::uint8_t
   const TModelePlacement& m = Modele();
   TContexteContraintesCours& c = ContexteCours();
   if (!m.EstCours(cours)) return true;
-  const TSemaines r = semaines & m.DomainePotentiel[cours] & c.Index().Semaines();
+  // The weeks that stand for the periods of the course's open weeks: its
+  // potential weeks within those of its calendar's displayed period (all of
+  // them in a model without one).
+  TSemaines ouvertes = m.DomainePotentiel[cours];
+  if (cours < m.SemainesCourantesCours.size() && m.SemainesCourantesCours[cours] != 0)
+    ouvertes &= m.SemainesCourantesCours[cours];
+  const TSemaines r = semaines & SemainesAEvaluer(cours, ouvertes, false);
   if (r == 0) return true;
   if (ValeursRemplacement_ == nullptr) {
     ReserveRemplacement_ = std::make_unique<TReserveVI>();
@@ -517,6 +536,7 @@ void TJeuDeContraintesCours::AppliquerContraintes(TSemaines semaines, TValeursPl
     const TRessourceCours r = Ressources_[i];
     EvaluerRessourceLiee(r.Genre, r.Ressource, r.Semaines);
   }
+  EvaluerJours();
   valeurs.MemoriserCle();
   Valeurs_ = nullptr;
 }
@@ -587,9 +607,22 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   TSemaines utiles = 0;
   for (int i = 0; i < c.Duree; ++i) utiles |= Masque_.Semaines(i) & semaines;
   CollecterMatieres(semaines);
+  // A full evaluation weighs the days of a teacher, a class or a part of a
+  // class: its picture is filled as its cousins are found and its rules
+  // applied, then the course is tried at each place still possible.
+  const bool jours = EvaluationRessource != nullptr && Drapeau(EvaluationComplete) &&
+                     (genre == GenreProfesseur || EstClasseOuPartie(genre));
+  if (jours) PreparerJours(genre, ressource);
   CollecterCoursLies(utiles, genre, ressource);
   c.Masque = &Masque_;
   AppliquerNiveauxRessource(*Valeurs_, utiles, LiensRessource_);
+  if (jours) {
+    TJoursRessource& j = Jours_[NombreJours_];
+    j.Masque = Masque_;
+    j.Semaines = utiles;
+    ++NombreJours_;
+    RessourcePreparee_ = false;
+  }
   if (genre == GenreSalle) {
     // Every room group enclosing the room, outwards.
     std::size_t pas = m.GroupeDeSallesDeLaSalle.size();
@@ -634,6 +667,42 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   LiensRessource_.clear();
   Prepares_.clear();
   return false;
+}
+
+void TJeuDeContraintesCours::PreparerJours(std::uint8_t genre, std::uint32_t ressource) {
+  if (NombreJours_ == Jours_.size()) {
+    Jours_.emplace_back();
+    Jours_.back().Jours = std::make_unique<TEvaluationRessource>(
+        Modele(), EvaluationRessource->Parametres(), EvaluationRessource->Semaines());
+  }
+  TJoursRessource& j = Jours_[NombreJours_];
+  j.Jours->Preparer(genre, ressource, &EvaluationRessource->OccupationsProfesseurs);
+  j.Genre = genre;
+  j.Ressource = ressource;
+  RessourcePreparee_ = true;
+}
+
+void TJeuDeContraintesCours::EvaluerJours() {
+  TContexteContraintesCours& c = ContexteCours();
+  // The context is left on the last resource whose rules ran.
+  const std::uint8_t genre = c.Genre;
+  const std::uint32_t ressource = c.Ressource;
+  const auto debut = TempsRessources != nullptr && NombreJours_ > 0
+                         ? std::chrono::steady_clock::now()
+                         : std::chrono::steady_clock::time_point{};
+  for (std::size_t k = 0; k < NombreJours_; ++k) {
+    TJoursRessource& j = Jours_[k];
+    c.Genre = j.Genre;
+    c.Ressource = j.Ressource;
+    c.Masque = &j.Masque;
+    j.Jours->EvaluerRessourcePlaces(*Valeurs_, c, j.Semaines, j.Masque);
+  }
+  c.Masque = nullptr;
+  c.Genre = genre;
+  c.Ressource = ressource;
+  if (TempsRessources != nullptr && NombreJours_ > 0)
+    *TempsRessources += std::chrono::steady_clock::now() - debut;
+  NombreJours_ = 0;
 }
 
 void TJeuDeContraintesCours::CollecterCoursLies(TSemaines semaines, std::uint8_t genre,
@@ -690,6 +759,12 @@ void TJeuDeContraintesCours::RetenirCoursLie(std::uint32_t lien, TSemaines v) {
   v &= c.DomaineCoursCourant(cours);
   if (place && v == 0) return;
   LiensRessource_.push_back(lien);
+  if (RessourcePreparee_) {
+    // The cousin's span in the picture of the resource's days.
+    const std::int32_t p = c.PlaceCours(cours);
+    if (p >= 0 && p < c.Geometrie.PlacesParSemaine)
+      Jours_[NombreJours_].Jours->MarquerOccupation(p, p + m.Duree[cours] - 1, v);
+  }
   if ((Drapeau(CoursPlacesDeplacables) || Drapeau(EvaluationDiagnostic) ||
        c.Parente == CoursParent) &&
       !Drapeau(RemplacementRessource) && c.TableLiensExiste() && !c.ChercherLien(lien))

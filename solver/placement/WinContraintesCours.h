@@ -5,7 +5,10 @@
 // order: levels 0 and 1 once for the course, then, for every resource of the
 // course (groups excepted), level 2 (direct rules of the resource) and level
 // 3 (indirect rules over the other courses of the resource, its cousins),
-// and, for a room, level 4 once for every room group enclosing it.
+// and, for a room, level 4 once for every room group enclosing it. A full
+// evaluation also weighs the days of each teacher, class and part of a class
+// of the course: their pictures are filled as their cousins are found and
+// their availabilities applied, and weighed once every resource's rules ran.
 //
 // Also here: the two bases of the course rules, direct (TContrainteCours)
 // and indirect (TContrainteIndirecteCours, run once per linked course), and
@@ -17,6 +20,7 @@
 // is handed to an indirect rule with its link. An evaluation allocates
 // nothing once its lists have grown to their size.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -24,6 +28,7 @@
 
 #include "framework/Assertion.h"
 #include "solver/modele/ModelePlacement.h"
+#include "solver/modele/OccupationClasses.h"
 #include "solver/modele/Semaines.h"
 #include "solver/placement/WinContexteContraintesCours.h"
 #include "solver/placement/WinContraintes.h"
@@ -33,6 +38,7 @@
 namespace zem {
 
 class TCustomDiagnostics;
+class TEvaluationRessource;
 class TJeuDeContraintesCours;
 class TReserveVI;
 class TValeursIntermediaires;
@@ -215,7 +221,14 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // values; the reasons given are relaxed; diagnostics when given.
   void EvaluerCours(std::uint32_t cours, TSemaines semaines, int mode, TValeursPlaces& valeurs,
                     TRaisons raisonsAssouplies, TCustomDiagnostics* diagnostics);
-  // Mode 5 at one place, for the weeks (of the evaluated ones).
+  // The weeks that stand for the course's periods: the evaluated weeks of
+  // the periods of its calendar that its potential weeks meet, within the
+  // weeks given for a course that may be split by period or unless whole
+  // periods are asked for.
+  TSemaines SemainesAEvaluer(std::uint32_t cours, TSemaines semaines,
+                             bool periodesEntieres = true) const;
+  // Mode 5 at one place, for the weeks that stand for the course's periods
+  // met by the weeks given.
   void EvaluerCoursAPlace(std::uint32_t cours, TSemaines semaines, std::int32_t place,
                           TCustomDiagnostics* diagnostics, TRaisons raisonsAssouplies,
                           TValeursPlaces& valeurs);
@@ -287,6 +300,24 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // full evaluation.
   void CompterCoursApparie(std::uint32_t coursPere, bool semainesCommunes);
 
+  // The evaluation of the days of the course's teachers, classes and parts
+  // of classes that a full evaluation runs for each of them once their rules
+  // are applied (none: the values are the rules' alone). The run gives it,
+  // with the occupation of its teachers.
+  TEvaluationRessource* EvaluationRessource = nullptr;
+  // The resource evaluation while it is being filled for the current
+  // resource (none outside a full evaluation of a teacher, a class or a part
+  // of a class): the availability rule hands it the resource's wishes and
+  // unavailabilities, the search of the cousins their placed courses.
+  TEvaluationRessource* RessourceEnEvaluation() const {
+    return RessourcePreparee_ ? Jours_[NombreJours_].Jours.get() : nullptr;
+  }
+  // The weekly occupancy of the classes and parts that the placement keeps
+  // up to date (none: the rules count it from the model).
+  const TOccupationClasses* OccupationClasses = nullptr;
+  // The time spent weighing the resources' days is added here when given.
+  std::chrono::nanoseconds* TempsRessources = nullptr;
+
   // The permutation tried by the failure resolution (permutation searches).
   const TPermutationEssayee* Permutation = nullptr;
   // A room's cousins are searched through every room of its outermost group.
@@ -324,6 +355,23 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   std::vector<std::uint32_t> CoursEvalues_;
   std::vector<std::uint32_t> Matieres_;
   TSemaines SemainesClasse_ = 0;
+  // The days of the teachers, classes and parts of a full evaluation: each
+  // resource's picture is filled as its rules are applied, and the course is
+  // tried at the places still possible once every resource's rules are (so
+  // that it is not tried where a later rule forbids it). The pictures and
+  // masks are kept from one evaluation to the next.
+  struct TJoursRessource {
+    std::unique_ptr<TEvaluationRessource> Jours;
+    TMasqueCours Masque;
+    TSemaines Semaines = 0;
+    std::uint8_t Genre = 0;
+    std::uint32_t Ressource = 0;
+  };
+  std::vector<TJoursRessource> Jours_;
+  std::size_t NombreJours_ = 0;
+  bool RessourcePreparee_ = false;
+  void PreparerJours(std::uint8_t genre, std::uint32_t ressource);
+  void EvaluerJours();
   // A site tried for the evaluated course (0: the course's own).
   std::uint32_t SiteEssaye_ = 0;
   std::uint32_t ClasseCourante_ = 0;

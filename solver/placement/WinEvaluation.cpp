@@ -244,9 +244,10 @@ void TEvaluation::EvaluerPlace(std::uint32_t cours, std::int32_t place, TSemaine
     return;
   }
   ++NombreEvaluationsPlace;
-  const TSemaines w = Parametres_.SemainesEvaluees & semaines;
-  PreparerVariables(cours, w);
-  Jeu_.EvaluerCoursAPlace(cours, w, place, nullptr, RaisonsIgnorees, Valeurs_);
+  // The set evaluates the weeks that stand for the course's periods met by
+  // the weeks given; the resources are counted over them.
+  PreparerVariables(cours, Jeu_.SemainesAEvaluer(cours, semaines));
+  Jeu_.EvaluerCoursAPlace(cours, semaines, place, nullptr, RaisonsIgnorees, Valeurs_);
 }
 
 bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines,
@@ -275,12 +276,12 @@ bool TEvaluation::EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines
   const std::int32_t apparies = CompterCoursApparies(cours, we);
   Jeu_.JoursAExclure = apparies > 0 ? apparies - 1 : 0;
 
+  if (PreparerRessources) PreparerRessources(cours);
   if (WinCoursVolatils::EstParentVolatil(m, cours))
     EvaluerCoursFilsVolatils(cours, we, mode);
   else
     Jeu_.EvaluerCours(cours, we, mode, Valeurs_, RaisonsIgnorees, nullptr);
   p.JoursAExclure = Jeu_.JoursAExclure;
-  if (EvaluerRessources) EvaluerRessources(cours, we, Valeurs_);
   if (mode == EvaluationSeule) return true;
 
   const TValeursPlaces& v = Valeurs_;

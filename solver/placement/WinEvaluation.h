@@ -95,8 +95,9 @@ class TEvaluation {
   // course whose potential weeks were all evaluated leaves the set of courses
   // to re-evaluate.
   bool EvaluerCours(std::uint32_t cours, int mode, TSemaines semaines, TSemaines autres = 0);
-  // What the rules make of the course at one start place over the weeks (of
-  // the evaluated ones), without the resources' days: whether the course
+  // What the rules make of the course at one start place over the weeks
+  // that stand for its periods met by the weeks given (the evaluated weeks
+  // of those periods), without the resources' days: whether the course
   // may start there, and why not. A parent with volatile children is
   // evaluated at every place (mode 1).
   void EvaluerPlace(std::uint32_t cours, std::int32_t place, TSemaines semaines);
@@ -138,13 +139,10 @@ class TEvaluation {
   std::uint64_t NombreEvaluations = 0;
   std::uint64_t NombreEvaluationsPlace = 0;
 
-  // What the course's teachers and classes make of each place (their gaps,
-  // free half-days and days), added to the values: called once the rules
-  // filled them and before the places are chosen, with the course and the
-  // evaluated weeks. The run installs the resource evaluation; without it
-  // the values are those of the rules alone.
-  std::function<void(std::uint32_t cours, TSemaines semaines, TValeursPlaces& valeurs)>
-      EvaluerRessources;
+  // Called before the rules evaluate a course, which weigh the days of its
+  // teachers and classes in a full evaluation (the run brings the occupation
+  // of the course's teachers up to date there); nothing when not given.
+  std::function<void(std::uint32_t cours)> PreparerRessources;
   // Puts a course with no week to be placed in back to no place (the
   // placement operation installs it); nothing when not given.
   std::function<void(std::uint32_t cours)> RetirerCoursSansSemaines;

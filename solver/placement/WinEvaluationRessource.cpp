@@ -93,6 +93,13 @@ void TEvaluationRessource::Reinitialiser(std::uint8_t genre, std::uint32_t numer
   InvaliderCache();
 }
 
+void TEvaluationRessource::Preparer(std::uint8_t genre, std::uint32_t numero,
+                                    const std::vector<std::int32_t>* occupations) {
+  Reinitialiser(genre, numero);
+  const std::vector<std::int32_t>& o = occupations != nullptr ? *occupations : OccupationsProfesseurs;
+  if (genre == GenreProfesseur && numero < o.size()) Occupation = o[numero];
+}
+
 template <class Marque>
 void TEvaluationRessource::Marquer(std::int32_t premiere, std::int32_t derniere,
                                    TSemaines semaines, Marque&& marque) {

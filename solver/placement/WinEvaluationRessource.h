@@ -10,9 +10,11 @@
 // hour gaps, a free day lost, wishes met, fortnight courses facing each
 // other in paired weeks.
 //
-// One object serves a whole run: its pictures are sized from the grid once
-// (a grid they cannot hold is refused at creation), refilled for each
-// resource, and an evaluation allocates nothing. The day without the course
+// The course constraint set keeps one object for each resource of a course
+// it evaluates in full: its pictures are sized from the grid once (a grid
+// they cannot hold is refused at creation), filled again for each resource
+// from its availabilities and its cousins' courses, and an evaluation
+// allocates nothing. The statistics fill one from the model (Remplir). The day without the course
 // is the same for every place of one day and week; it is kept in a one-entry
 // cache, which every change of the picture of that resource's day clears, as
 // does InvaliderJour when the caller changes placements behind the picture.
@@ -71,12 +73,18 @@ class TEvaluationRessource {
   TEvaluationRessource& operator=(const TEvaluationRessource&) = delete;
 
   const TModelePlacement& Modele() const { return *Modele_; }
+  const TParametresEvaluation& Parametres() const { return *Parametres_; }
   TSemaines Semaines() const { return Semaines_; }
   std::uint8_t GenreRessource() const { return Genre_; }
   std::uint32_t Numero() const { return Numero_; }
 
   // An empty picture for the resource; its occupation rate back to 0.
   void Reinitialiser(std::uint8_t genre, std::uint32_t numero);
+  // An empty picture for the resource with the occupation rate of a teacher
+  // (from the occupations given, OccupationsProfesseurs by default), to be
+  // filled by the marks.
+  void Preparer(std::uint8_t genre, std::uint32_t numero,
+                const std::vector<std::int32_t>* occupations = nullptr);
   // Places premiere to derniere of the week grid, in the weeks of the set
   // that the pictures cover: wishes, soft or hard unavailabilities, or the
   // span of a course (which also notes the half-days it works and, on a

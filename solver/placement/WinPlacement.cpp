@@ -38,6 +38,7 @@ void PourChaqueRessource(const TModelePlacement& m, std::uint32_t cours, Action&
 
 void TOccupationRessources::Dimensionner(const TModelePlacement& m, const TIndexSemaines& index) {
   Index_ = index;
+  Classes_.Dimensionner(m, index);
   Places_ = m.Geometrie.PlacesParSemaine;
   for (auto& c : Cases_) c.clear();
   std::int32_t n = 0;
@@ -96,6 +97,7 @@ std::int32_t TOccupationRessources::Occupation(const TModelePlacement& m, std::u
 void TOccupationRessources::Appliquer(const TModelePlacement& m, std::uint32_t cours, std::int32_t place,
                             TSemaines semaines, int sens) {
   const std::int32_t duree = m.Duree[cours];
+  Classes_.Appliquer(m, cours, semaines, sens);
   PourChaqueRessource(m, cours, [&](std::uint8_t genre, std::uint32_t r, TSemaines liens) {
     const std::int32_t c = Case(genre, r);
     if (c < 0) return;

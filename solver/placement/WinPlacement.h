@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "solver/modele/ModelePlacement.h"
+#include "solver/modele/OccupationClasses.h"
 #include "solver/modele/Semaines.h"
 #include "solver/placement/WinAnalyseSuperposition.h"
 
@@ -55,9 +56,12 @@ class TOccupationRessources {
   void Appliquer(const TModelePlacement& modele, std::uint32_t cours, std::int32_t place,
                  TSemaines semaines, int sens);
   const TIndexSemaines& Index() const { return Index_; }
+  // The weekly occupancy of the classes and parts, with their linked ones'.
+  const TOccupationClasses& Classes() const { return Classes_; }
 
  private:
   std::int32_t Case(std::uint8_t genre, std::uint32_t ressource) const;
+  TOccupationClasses Classes_;
   TIndexSemaines Index_;
   std::int32_t Places_ = 0;
   std::array<std::vector<std::int32_t>, 5> Cases_;

@@ -82,7 +82,9 @@ TEST(TContrainteNonSimultaneiteRessource, AResourceOfOneOccurrenceHoldsOneCourse
          m.AjouterLien(p, GenrePartieDeClasse, 4, Hebdo::Annee);
          return c;
        },
-       {{1, 8, Imp, R({45, 47})}, {2, 8, 0}}},
+       // Week 2, where the class is less busy, gets the weekly balance's
+       // bonus for the part's course of week 1.
+       {{1, 8, Imp, R({45, 47})}, {2, 8, 2}}},
       {"and the courses of a group holding it",
        [](TModelePlacement& m) {
          m.AjouterComposanteGroupe(3, GenreClasse, 1);

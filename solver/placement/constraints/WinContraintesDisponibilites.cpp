@@ -1,5 +1,7 @@
 #include "solver/placement/constraints/WinContraintesDisponibilites.h"
 
+#include "solver/placement/WinEvaluationRessource.h"
+
 #include "solver/placement/WinValeursPlaces.h"
 
 namespace zem {
@@ -101,10 +103,21 @@ void TContrainteIndisponibilitesEtVoeuxRessource::Appliquer(TValeursPlaces& vale
   std::uint32_t numero = 0;
   if (!m.ProprietaireDisponibilites(c.Genre, c.Ressource, article, numero)) return;
   const TMasqueCours* masque = c.Masque;
+  // In a full evaluation the days of the resource are weighed besides: they
+  // are shown its wishes and unavailabilities.
+  TEvaluationRessource* jours = JeuCours().RessourceEnEvaluation();
   for (std::uint32_t d : m.DisponibilitesArticle(article, numero)) {
     const TDisponibiliteModele& dispo = m.Disponibilites[d];
     const TSemaines r = semaines & dispo.Semaines;
     if (r == 0) continue;
+    if (jours != nullptr) {
+      if (dispo.GenreDisponibilite == Voeu)
+        jours->MarquerVoeu(dispo.PlaceDebut, dispo.PlaceFin, dispo.Semaines);
+      else if (dispo.GenreDisponibilite == IndisponibiliteSouple)
+        jours->MarquerIndisponibiliteSouple(dispo.PlaceDebut, dispo.PlaceFin, dispo.Semaines);
+      else
+        jours->MarquerIndisponibilite(dispo.PlaceDebut, dispo.PlaceFin, dispo.Semaines);
+    }
     switch (dispo.GenreDisponibilite) {
       case Voeu:
         if (!unePlace)

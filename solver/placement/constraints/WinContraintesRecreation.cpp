@@ -118,25 +118,26 @@ void TContrainteRepartitionSemaine::Appliquer(TValeursPlaces& valeurs, TSemaines
           deja = true;
       }
       if (deja) continue;
-      // The places held by the resource's placed courses, week by week.
-      Occupation_.fill(0);
-      for (std::uint32_t l : m.LiensDeRessource(genre, r)) {
-        const std::uint32_t autre = m.LienCours[l];
-        if (m.Parente[autre] == CoursParent || !EstCoursPlace(m, autre)) continue;
-        Hebdo::PourChaque(semaines & m.LienSemaines[l] & m.DomaineCours[autre], [&](int w) {
-          Occupation_[semaine(w)] += static_cast<std::uint32_t>(m.Duree[autre]);
+      // The places the resource holds week by week, with the resources
+      // linked to it: as the placement keeps them, or counted afresh.
+      if (const TOccupationClasses* occupation = JeuCours().OccupationClasses)
+        Hebdo::PourChaque(semaines, [&](int w) {
+          Occupation_[semaine(w)] = occupation->Hebdo(genre, r, w);
         });
-      }
+      else
+        TOccupationClasses::Compter(m, genre, r, semaines, Occupation_, Vus_);
       const bool place = EstCoursPlace(m, cours);
       std::uint32_t max = 0;
       Hebdo::PourChaque(semaines, [&](int w) {
-        std::uint32_t& o = Occupation_[semaine(w)];
+        auto o = static_cast<std::uint32_t>(Occupation_[semaine(w)]);
         if (place && Hebdo::Contient(m.DomaineCours[cours], w))
           o -= static_cast<std::uint32_t>(m.Duree[cours]);
+        Occupation_[semaine(w)] = static_cast<std::int32_t>(o);
         max = std::max(max, o);
       });
-      Hebdo::PourChaque(semaines,
-                        [&](int w) { Compteurs_[semaine(w)] += max - Occupation_[semaine(w)]; });
+      Hebdo::PourChaque(semaines, [&](int w) {
+        Compteurs_[semaine(w)] += max - static_cast<std::uint32_t>(Occupation_[semaine(w)]);
+      });
     }
   };
   if (m.Parente[c.Cours] == CoursParent) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "solver/placement/WinContraintesCours.h"
 
@@ -38,7 +39,8 @@ class TContrainteRepartitionSemaine : public TContrainteCours {
 
  private:
   std::array<std::uint32_t, 53> Compteurs_{};
-  std::array<std::uint32_t, 53> Occupation_{};
+  std::array<std::int32_t, 53> Occupation_{};
+  std::vector<std::uint32_t> Vus_;
 };
 
 }  // namespace zem

@@ -450,6 +450,15 @@ void TGestionViolationsBase::Reconstruire(const TEvaluateur& evaluer, THoteMoteu
     --restants;
     if (hote != nullptr && restants % 10 == 0) hote->AvancerAttente(restants);
   }
+  // A limit measured over the whole week may be noted at its place by one
+  // course only (the one that works a day over lunch alone, say): a course
+  // taken out and back after it would leave it lost. Once every course is
+  // in, such limits are found again from all the courses of each resource,
+  // as the placement's upkeep keeps them, whatever order the courses came in.
+  std::vector<std::pair<std::uint32_t, TSemaines>> tous;
+  tous.reserve(cours.size());
+  for (const std::uint32_t c : cours) tous.emplace_back(c, m.DomaineCours[c]);
+  RevoirLimitesSemaine(tous, evaluer);
 }
 
 // ---------------------------------------------------------------------------

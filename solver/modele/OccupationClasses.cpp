@@ -1,0 +1,123 @@
+#include "solver/modele/OccupationClasses.h"
+
+#include <algorithm>
+
+namespace zem {
+
+namespace {
+
+// The resources whose courses a class or a part shares: a class's parts; a
+// part's class and the parts in relation with it. The relation is mutual,
+// so a course linked to one of them counts for the other.
+template <class F>
+void PourChaqueLiee(const TModelePlacement& m, std::uint8_t genre, std::uint32_t r, F&& f) {
+  f(genre, r);
+  if (genre == GenreClasse) {
+    for (const std::uint32_t p : m.PartiesDeClasse(r)) f(GenrePartieDeClasse, p);
+    return;
+  }
+  if (genre != GenrePartieDeClasse) return;
+  const std::uint32_t classe = m.ClassePartie(r);
+  if (classe != 0) f(GenreClasse, classe);
+  for (const auto& [a, b] : m.RelationsParties) {
+    if (a == r && b != r) f(GenrePartieDeClasse, b);
+    if (b == r && a != r) f(GenrePartieDeClasse, a);
+  }
+}
+
+bool EstClasseOuPartie(std::uint8_t genre) {
+  return genre == GenreClasse || genre == GenrePartieDeClasse;
+}
+
+}  // namespace
+
+void TOccupationClasses::Dimensionner(const TModelePlacement& m, const TIndexSemaines& index) {
+  Index_ = index;
+  std::size_t classes = m.ClasseDePartie.size() > 0 ? 1 : 0;
+  std::size_t parties = m.ClasseDePartie.size();
+  for (std::size_t p = 1; p < m.ClasseDePartie.size(); ++p)
+    classes = std::max<std::size_t>(classes, m.ClasseDePartie[p] + 1);
+  for (std::size_t l = 1; l < m.LienRessource.size(); ++l) {
+    if (m.LienGenre[l] == GenreClasse)
+      classes = std::max<std::size_t>(classes, m.LienRessource[l] + 1);
+    if (m.LienGenre[l] == GenrePartieDeClasse)
+      parties = std::max<std::size_t>(parties, m.LienRessource[l] + 1);
+  }
+  const auto n = static_cast<std::size_t>(index.Nombre());
+  Classes_.assign(classes * n, 0);
+  Parties_.assign(parties * n, 0);
+}
+
+std::int32_t* TOccupationClasses::Ligne(std::uint8_t genre, std::uint32_t r) {
+  std::vector<std::int32_t>& t = genre == GenreClasse ? Classes_ : Parties_;
+  const auto n = static_cast<std::size_t>(Index_.Nombre());
+  if (!EstClasseOuPartie(genre) || n == 0 || (static_cast<std::size_t>(r) + 1) * n > t.size())
+    return nullptr;
+  return t.data() + static_cast<std::size_t>(r) * n;
+}
+
+std::int32_t TOccupationClasses::Hebdo(std::uint8_t genre, std::uint32_t r, int semaine) const {
+  const int k = Index_.Rang(semaine);
+  if (k < 0) return 0;
+  const std::int32_t* ligne = const_cast<TOccupationClasses*>(this)->Ligne(genre, r);
+  return ligne != nullptr ? ligne[k] : 0;
+}
+
+void TOccupationClasses::Concernees(const TModelePlacement& m, std::uint32_t cours) {
+  Concernees_.clear();
+  for (const std::uint32_t l : m.LiensDuCours(cours)) {
+    if (!EstClasseOuPartie(m.LienGenre[l])) continue;
+    PourChaqueLiee(m, m.LienGenre[l], m.LienRessource[l], [&](std::uint8_t g, std::uint32_t r) {
+      const std::pair<std::uint8_t, std::uint32_t> x{g, r};
+      if (std::find(Concernees_.begin(), Concernees_.end(), x) == Concernees_.end())
+        Concernees_.push_back(x);
+    });
+  }
+}
+
+void TOccupationClasses::Appliquer(const TModelePlacement& m, std::uint32_t cours,
+                                   TSemaines semaines, int sens) {
+  if (!m.EstCours(cours)) return;
+  const std::int32_t duree = m.Duree[cours];
+  Concernees(m, cours);
+  for (const auto& [genre, r] : Concernees_) {
+    std::int32_t* ligne = Ligne(genre, r);
+    if (ligne == nullptr) continue;
+    Index_.PourChaque(semaines, [&](int, int k) {
+      std::int32_t& h = ligne[k];
+      h = std::max(0, h + sens * duree);
+    });
+  }
+}
+
+bool TOccupationClasses::Occupe(const TModelePlacement& m, std::uint32_t cours) {
+  if (!m.EstCours(cours) || m.Parente[cours] == CoursParent || !EstEtatPlace(m.Etat[cours]))
+    return false;
+  const std::int32_t aucune = m.Geometrie.PlacesParSemaine;
+  if (m.Parente[cours] == CoursFils) {
+    const std::uint32_t pere = m.CoursPere[cours];
+    if (!m.EstCours(pere) || m.Place[pere] < 0 || m.Place[pere] >= aucune) return false;
+  }
+  const std::int32_t place = m.PlaceCours(cours);
+  return place >= 0 && place < aucune;
+}
+
+void TOccupationClasses::Compter(const TModelePlacement& m, std::uint8_t genre,
+                                 std::uint32_t r, TSemaines semaines,
+                                 std::array<std::int32_t, 53>& hebdo,
+                                 std::vector<std::uint32_t>& vus) {
+  semaines &= Hebdo::Annee;
+  Hebdo::PourChaque(semaines, [&](int w) { hebdo[static_cast<std::size_t>(w)] = 0; });
+  vus.clear();
+  PourChaqueLiee(m, genre, r, [&](std::uint8_t g, std::uint32_t x) {
+    for (const std::uint32_t l : m.LiensDeRessource(g, x)) {
+      const std::uint32_t c = m.LienCours[l];
+      if (!Occupe(m, c) || std::find(vus.begin(), vus.end(), c) != vus.end()) continue;
+      vus.push_back(c);
+      Hebdo::PourChaque(semaines & m.DomaineCours[c],
+                        [&](int w) { hebdo[static_cast<std::size_t>(w)] += m.Duree[c]; });
+    }
+  });
+}
+
+}  // namespace zem

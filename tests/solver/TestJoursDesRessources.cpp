@@ -1,0 +1,78 @@
+// The days of a course's teachers and classes weighed by the full
+// evaluation of the course, resource by resource, as the rules of the
+// resource are applied: the picture of a resource's days holds the courses
+// of its cousins (those of its class for a part of a class, of its parts for
+// a class), and an evaluation that only fills the values, or looks at one
+// place, weighs no day.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ModeleDeTest.h"
+#include "solver/placement/HoteMoteur.h"
+#include "solver/placement/WinCalcu.h"
+#include "solver/placement/WinValeursPlaces.h"
+
+namespace zem {
+namespace {
+
+using namespace tests;
+
+// On the test grid (one place an hour), weighing only the holes of the
+// teachers and of the classes (100 an hour each): a course of one place
+// evaluated besides a placed course of two places at 2-3 of the first day.
+// Right after it (place 4) it leaves no hole; at place 6 a hole of two
+// places (four half-hours) in the day of every resource that sees both.
+struct CasJour {
+  std::string nom;
+  // The placed course's resource, and the evaluated course's.
+  std::uint8_t genrePlace;
+  std::uint8_t genreEvalue;
+  int mode;
+  // Value at 4 less value at 6.
+  std::int32_t ecart;
+};
+
+std::int32_t EcartAuTrou(const CasJour& c) {
+  TModelePlacement m = ModeleDeTest();
+  m.Parametres.Criteres = {10, 0, -100, -100, 0, 0, 0, 0, 0, 0, 0};
+  m.DefinirPartie(1, 1);
+  auto ressource = [](std::uint8_t genre) -> std::uint32_t { return genre == GenreProfesseur ? 7 : 1; };
+  const std::uint32_t place = m.AjouterCours(
+      {.Duree = 2, .Place = 2, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+  m.AjouterLien(place, c.genrePlace, ressource(c.genrePlace), Hebdo::Annee);
+  const std::uint32_t cours = m.AjouterCours({.Duree = 1, .Place = 50});
+  m.AjouterLien(cours, c.genreEvalue, ressource(c.genreEvalue), Hebdo::Annee);
+  m.Indexer();
+  TParametresEvaluation parametres;
+  parametres.SemainesEvaluees = S({1, 2});
+  THoteMoteur hote;
+  TCalcul calcul(m, parametres, hote);
+  calcul.Evaluation().EvaluerCours(cours, c.mode, Hebdo::Annee);
+  const TValeursPlaces& v = calcul.Evaluation().Valeurs();
+  EXPECT_TRUE(v.EstSemainePossible(1, 4) && v.EstSemainePossible(1, 6)) << c.nom;
+  return v.Valeur(1, 4) - v.Valeur(1, 6);
+}
+
+TEST(JoursDesRessources, AResourceDaysHoldTheCoursesOfItsCousins) {
+  for (const CasJour& c : std::vector<CasJour>{
+           {"the teacher's own course", GenreProfesseur, GenreProfesseur, EvaluationChoix, 400},
+           {"the class's own course", GenreClasse, GenreClasse, EvaluationChoix, 400},
+           // A part of the class is at school when its class is, and the
+           // class when one of its parts is.
+           {"the class's course, for its part", GenreClasse, GenrePartieDeClasse,
+            EvaluationChoix, 400},
+           {"the part's course, for its class", GenrePartieDeClasse, GenreClasse,
+            EvaluationChoix, 400},
+           // Another teacher's course is not the evaluated course's teacher's.
+           {"another resource's course", GenreClasse, GenreProfesseur, EvaluationChoix, 0},
+           // Filling the values only weighs no day.
+           {"the values only", GenreProfesseur, GenreProfesseur, EvaluationSeule, 0},
+       })
+    EXPECT_EQ(EcartAuTrou(c), c.ecart) << c.nom;
+}
+
+}  // namespace
+}  // namespace zem
