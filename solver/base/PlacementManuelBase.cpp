@@ -280,9 +280,18 @@ std::vector<std::uint32_t> TPlacementManuel::CoursChanges(
   const TModelePlacement& m = E_->Modele;
   for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
     if (!m.EstCours(c) || std::find(sauf.begin(), sauf.end(), c) != sauf.end()) continue;
-    // A part split off a course since is a course of its own.
+    // A part split off a course since holds the weeks the placement left
+    // that course: it is the course's own, counted with it (or not at all
+    // for a course left out), never a course moved out of the way.
     if (c >= E_->Origine.size()) {
-      r.push_back(c);
+      std::uint32_t source = c;
+      for (auto f = m.FormesCours.rbegin(); f != m.FormesCours.rend(); ++f)
+        if (!f->Fusion && f->Copie == source) source = f->Cours;
+      const auto vu = [&](std::uint32_t x) {
+        return std::find(sauf.begin(), sauf.end(), x) != sauf.end() ||
+               std::find(r.begin(), r.end(), x) != r.end();
+      };
+      if (source == c || !vu(source)) r.push_back(c);
       continue;
     }
     const TEtat::TOrigine& o = E_->Origine[c];
