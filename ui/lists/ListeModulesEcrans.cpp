@@ -1,6 +1,9 @@
 #include "ui/lists/ListeModulesEcrans.h"
 
 #include "ui/lists/DessinsListes.h"
+#include "ui/lists/FicChoixFamille.h"
+#include "ui/lists/FicListeMatiere.h"
+#include "ui/lists/FicSaisieNumerique.h"
 #include "ui/lists/FicTaill.h"
 #include "ui/lists/Ficcolon.h"
 #include "ui/lists/WinCustomFicheListe.h"
@@ -13,6 +16,9 @@ std::vector<Modules::TModule> ModulesListesEcrans() {
       {"WinCustomFicheListe", WinCustomFicheListe::Initialiser, WinCustomFicheListe::Finaliser},
       {"Ficcolon", Ficcolon::Initialiser, Ficcolon::Finaliser},
       {"DessinsListes", DessinsListes::Initialiser, nullptr},
+      {"FicChoixFamille", FicChoixFamille::Initialiser, nullptr},
+      {"FicSaisieNumerique", FicSaisieNumerique::Initialiser, nullptr},
+      {"FicListeMatiere", FicListeMatiere::Initialiser, FicListeMatiere::Finaliser},
   };
 }
 

@@ -1,5 +1,6 @@
 #include "ui/menu/WinSaisieRessources.h"
 
+#include "ui/lists/WinAffMatiere.h"
 #include <algorithm>
 
 #include "app/WinAffichage.h"
@@ -196,13 +197,9 @@ std::int32_t CouleurPremiereMatiere() {
 }
 
 bool AppliquerCouleurMatieres(std::int32_t couleur) {
-  const std::vector<std::uint32_t> m = MatieresSelectionnees();
-  if (m.empty() || !ConfirmerSiPlusieurs("WinAffMatiereConfirmerModifCouleur")) return false;
-  bool fait = false;
-  for (const std::uint32_t matiere : m)
-    fait = WinMatiere::ModifierCouleurMatiereMatiere(matiere, couleur) || fait;
-  ActualiserListeCourante();
-  return fait;
+  // The subjects list's own command on its selection.
+  if (WinAffichage::GenreListeCourante() != ListeMatieres) return false;
+  return WinAffMatiere::AppliquerCouleurSelection(couleur);
 }
 
 // --- Replacer status
