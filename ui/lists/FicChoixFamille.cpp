@@ -194,7 +194,9 @@ void TFicheChoixFamille::Preparer() {
   const bool coupeeH = Choix.NombreFamilles() > 4, coupeeV = Choix.NombreRangs() > 12;
   if (coupeeH && affichee)
     l.SetLeftCol(static_cast<int>(WinFamille::RangFamilleDansSonGenre(affichee)));
-  const int largeur = std::max(colonnes, 1) * (Largeur + 1) + 17 + (coupeeH ? 0 : 2);
+  // Wide enough for its caption too.
+  const int largeur = std::max(std::max(colonnes, 1) * (Largeur + 1) + 17 + (coupeeH ? 0 : 2),
+                               fontMetrics().horizontalAdvance(VersQString(titre)) + 60);
   const int hauteur = (Hauteur + 1) * (1 + rangs) + (coupeeV ? 17 : 2) + (coupeeH ? 17 : 0);
   l.setGeometry(1, 0, largeur, hauteur);
   const int hb = BtnValider->sizeHint().height();

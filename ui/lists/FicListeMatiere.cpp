@@ -94,9 +94,10 @@ void Retrier(bool continuer, std::uint8_t critere) {
 }
 
 bool Saisir(TZemCustomList& l, int col, int ligne, int longueur, bool nombre,
-            TypeToucheDeValidation& touche, std::string& texte) {
+            TypeToucheDeValidation& touche, std::string& texte, bool refuserVide = false) {
   return Saisies::SaisirTexteCelluleListe(l, nombre ? Saisies::stEntier : Saisies::stChaine, col,
-                                          ligne, longueur, true, false, nullptr, touche, texte);
+                                          ligne, longueur, true, refuserVide, nullptr, touche,
+                                          texte);
 }
 
 bool Poursuivre(TZemCustomList& l, bool valide) {
@@ -140,7 +141,8 @@ void EditerLibelle(TZemCustomList& l, int col, int ligne, bool& continuer,
   if (creation) M::CommencerCreationMatiere("");
   std::string texte = creation ? std::string(M::MatiereEnCreation().Libelle)
                                : std::string(WinMatiere::LibelleMatiere(matiere));
-  const bool valide = Saisir(l, col, ligne, 30, false, touche, texte);
+  // A subject is never made without a label.
+  const bool valide = Saisir(l, col, ligne, 30, false, touche, texte, creation);
   continuer = Poursuivre(l, valide);
   if (!valide) return;
   if (creation) {
@@ -321,6 +323,9 @@ void TFicheListeMatieres::Afficher(QWidget* parent, std::uint16_t options) {
   TitreLong = Traduire(contraintes ? "FicListeMatieresATitre" : "FicListeMatieresTitreLong");
   PanelTitreMatieres->SetCaption(RecupereTitre(options));
   PanelTitreMatieres->SetBoutonConfiguration(false);
+  PanelTitreMatieres->SetBoutonFermer(false);
+  // The column changes hide the list while it is out of sight: shown again.
+  ListeMatieres->show();
   if (TInfosLibelle* s = ListeMatieres->GetLibelleSelection()) s->setVisible(!contraintes);
   PanelFenetreMatieres->show();
   AppliquerSelection(WinAffichage::InfosListe(1).Selection);
@@ -335,11 +340,15 @@ void TFicheListeMatieres::DefinirColonnes() {
   if (consultation) {
     o.Exclure(AvecSuppression);
     o.Exclure(AvecCreation);
+    o.Exclure(AvecModification);
   } else {
     o.Inclure(AvecSuppression);
     o.Inclure(AvecCreation);
+    o.Inclure(AvecModification);
   }
   l.SetZemOptions(o);
+  // A title row, then the creation row.
+  l.SetFixedRows(consultation ? 1 : 2);
   using P = TProcDessinColonne;
   using E = TProcEditionColonne;
   const auto titre = [](const char* nom, int marge) -> P {
@@ -412,9 +421,12 @@ void TFicheListeMatieres::DefinirColonnes() {
     const TLigneMatiere* m = LigneDe(li, r);
     return m ? m->Libelle : std::string();
   };
-  l.SurContinuerEdition = [](TZemCustomList& li, TListCoord cellule, TypeToucheDeValidation,
-                             TListCoord& suivant) {
-    if (LigneCreation(li, cellule.Y)) return;
+  l.SurContinuerEdition = [](TZemCustomList& li, TListCoord cellule,
+                             TypeToucheDeValidation touche, TListCoord& suivant) {
+    if (LigneCreation(li, cellule.Y)) {
+      vclliste::ContinuerEditionParDefaut(cellule, touche, suivant);
+      return;
+    }
     // Down the same column, to the next subject that still needs a value there.
     auto* sl = TXeSkinListe::SkinListeDe(&li);
     const std::string nom = sl ? sl->NomColonneAffichee(cellule.X + 1) : std::string();
@@ -464,13 +476,14 @@ void TFicheListeMatieres::RestaurerColonnes() {
 void TFicheListeMatieres::Redimensionner(TypeTailleAffichage& taille, TRectAffichage& rect) {
   AppliquerTaillesColonnes(*ListeMatieres, Genre, nullptr, taille, rect);
   PanelFenetreMatieres->setGeometry(rect.Left, rect.Top, rect.Largeur(), rect.Hauteur());
+  ListeMatieres->show();
   Disposer();
 }
 
 void TFicheListeMatieres::Disposer() {
   const int largeur = PanelFenetreMatieres->width(), hauteur = PanelFenetreMatieres->height();
   int haut = 0;
-  if (PanelTitreMatieres->isVisible() || !PanelTitreMatieres->isHidden()) {
+  if (!PanelTitreMatieres->isHidden()) {
     const int h = std::max(PanelTitreMatieres->sizeHint().height(), 22);
     PanelTitreMatieres->setGeometry(0, 0, largeur, h);
     haut = h + 5;
