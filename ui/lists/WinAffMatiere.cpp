@@ -435,9 +435,10 @@ const Traduction::TTexte TextesListe[] = {
     {"WinAffMatiereNomDejaDansListe",
      "Une matière de même libellé et de même code existe déjà."},
     {"WinAffMatiereConfirmerModifEffectifParGroupeSelection",
-     "Voulez-vous modifier le nombre d'élèves par groupe des matières sélectionnées ?"},
+     "Voulez-vous vraiment donner ce nombre d'élèves par groupe à toutes les matières "
+     "sélectionnées ?"},
     {"WinAffMatiereConfirmerModifCouleur",
-     "Voulez-vous modifier la couleur des matières sélectionnées ?"},
+     "Voulez-vous vraiment donner cette couleur à toutes les matières sélectionnées ?"},
     {"FicMatieUtiliseeDansCours", "Cette matière est utilisée dans des cours."},
     {"FicMatiereElleNeSeraPasSuprimee", "Elle ne sera pas supprimée."},
     {"FicMAtiereToutesLesMatieresSontUtilisees",
@@ -695,6 +696,12 @@ bool AppliquerCouleurSelection(std::int32_t couleur) {
   if (WinTri::Etat().CritereMatieres == 1) WinTri::DemanderTriMatieres(0, true, false);
   Actualiser();
   return fait;
+}
+
+void SelectionnerToutesMatieres() {
+  ActualiserSourceMatieres();
+  Selectionner(std::vector<std::uint32_t>(Source().Ordre().begin(), Source().Ordre().end()));
+  Actualiser();
 }
 
 // ---- Deletion

@@ -133,6 +133,9 @@ bool AppliquerCouleurSelection(std::int32_t couleur);
 // The subjects selected in the list, in row order.
 std::vector<std::uint32_t> MatieresSelectionnees();
 
+// Every row of the list selected.
+void SelectionnerToutesMatieres();
+
 // The deletion of the selected subjects: those with courses or course links
 // are kept; those used elsewhere (formations, forecast structures and
 // services, students' options) go only when a second question says so.

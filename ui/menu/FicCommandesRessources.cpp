@@ -56,6 +56,12 @@ void ModifierEffectifParGroupeMatieres() {
 void Initialiser() {
   WinCommandesMenus::DefinirOperation("FicChoixFamille.AffecterFamille",
                                       [](std::int32_t) { FicChoixFamille::AffecterFamille(); });
+  WinCommandesMenus::DefinirOperation("FicMatie.ToutSelectionnerMatieres", [](std::int32_t) {
+    WinAffMatiere::SelectionnerToutesMatieres();
+  });
+  WinCommandesMenus::DefinirOperation("FicMatie.SupprimerSelection", [](std::int32_t) {
+    WinAffMatiere::SupprimerMatieresSelectionnees();
+  });
   WinCommandesMenus::DefinirOperation("WinAffMatiere.ModifierEffectifParGroupeSelection",
                                       [](std::int32_t) { ModifierEffectifParGroupeMatieres(); });
   WinCommandesMenus::DefinirOperation("WinAffMatiere.ModifierCouleur",

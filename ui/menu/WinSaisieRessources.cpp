@@ -34,8 +34,6 @@ const Traduction::TTexte TextesWinSaisieRessources[] = {
     {"WinSaisieRessourcesEchecSalles_D",
      "%d salles n'ont pas été modifiées : la valeur saisie n'est pas compatible avec leurs "
      "groupes de salles ou avec les cours qui les occupent."},
-    {"WinAffMatiereConfirmerModifCouleur",
-     "Voulez-vous vraiment donner cette couleur à toutes les matières sélectionnées ?"},
     {"WinRessoConfirmerModifStatutRemplacant",
      "Voulez-vous vraiment modifier le statut de remplaçant de tous les professeurs "
      "sélectionnés ?"},
