@@ -14,6 +14,7 @@
 #include "app/WinAffichage.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinFamille.h"
+#include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinRelationMatiereEleve.h"
 #include "model/relations/WinSousFamille.h"
@@ -82,6 +83,7 @@ TEST_F(EcoleMatieres, ASubjectMadeFromTheCreationRowHasItsRuleWithItselfForEvery
   const TMatiere& m = *WinMatiere::Unite().Vue().Si(pc);
   EXPECT_TRUE(m.EstExtraite);
   EXPECT_EQ(m.CouleurMatiere, WinMatiere::CouleurParDefaut);
+  EXPECT_EQ(m.EffectifParGroupe, WinPreference::InfosBaseCourante().EffectifParGroupe);
   EXPECT_EQ(std::string(m.Libelle), "Physique-chimie");
   // Same day with itself for the school and each class.
   for (std::uint32_t classe : {0u, c6A, c5B}) {
