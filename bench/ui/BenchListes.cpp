@@ -202,7 +202,14 @@ void BM_MatieresTrieesParCritere(benchmark::State& state) {
   LeLycee();
   const auto critere = static_cast<std::uint8_t>(state.range(0));
   WinAffMatiere::DefinirExtractionMatieres(0);
+  const auto autre = static_cast<std::uint8_t>(critere % 6 + 1);
   for (auto _ : state) {
+    // From the order of another criterion, so that every value changes.
+    state.PauseTiming();
+    WinTri::Etat().Reglages.Matieres[0] = autre;
+    WinTri::DemanderTriMatieres(0, false, false);
+    WinAffMatiere::ActualiserSourceMatieres();
+    state.ResumeTiming();
     WinTri::Etat().Reglages.Matieres[0] = critere;
     WinTri::DemanderTriMatieres(0, false, false);
     WinAffMatiere::ActualiserSourceMatieres();
