@@ -520,20 +520,11 @@ void InitialiserListe() {
   Traduction::AjouterTextes(TextesListe);
   MatiereCourante = 0;
   matiereEnCreation = TMatiere{};
-  // The subjects list's two routines: an item is the subject itself.
-  TypeInfosListe& i = WinAffichage::InfosListe(1);
-  i.ElementVersRessource = [](std::uint32_t element, std::uint32_t& numero, std::uint32_t& genre) {
-    numero = element;
-    genre = 0;
-    return true;
-  };
-  i.RessourceVersElement = [](std::uint32_t numero, std::uint32_t) { return numero; };
+  // An item of the subjects list is the subject itself: the kind keeps no
+  // conversion, which would give the subjects the genre of the teachers.
 }
 
-void FinaliserListe() {
-  WinAffichage::InfosListe(1).ElementVersRessource = nullptr;
-  WinAffichage::InfosListe(1).RessourceVersElement = nullptr;
-}
+void FinaliserListe() {}
 
 }  // namespace
 
