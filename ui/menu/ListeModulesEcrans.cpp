@@ -3,6 +3,7 @@
 #include "calendar/ListeModulesEcrans.h"
 #include "exchange/text/ListeModulesEcrans.h"
 #include "solver/placement/poids/ListeModulesEcrans.h"
+#include "ui/courses/FicCntMa.h"
 #include "solver/control/windows/ListeModulesAffichages.h"
 #include "ui/grids/contraintes/ListeModulesEcrans.h"
 #include "ui/grids/ListeModulesEcrans.h"
@@ -38,6 +39,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesPoidsEcrans(),
                               ModulesControleAffichages(),
                               {
+                                  {"FicCntMa", FicCntMa::Initialiser, FicCntMa::Finaliser},
                                   {"FicMenus", FicMenus::Initialiser, FicMenus::Finaliser},
                                   {"FicMenusOperations", FicMenusOperations::Initialiser, nullptr},
                                   {"FicCommandesRessources", FicCommandesRessources::Initialiser, nullptr},

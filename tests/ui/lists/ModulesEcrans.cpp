@@ -9,6 +9,7 @@
 #include "support/ApplicationEcrans.h"
 #include "support/Principal.h"
 #include "ui/controls/ListeModulesEcrans.h"
+#include "ui/courses/FicCntMa.h"
 #include "ui/controls/logique/ListeModules.h"
 #include "ui/controls/noyau/ListeModulesNoyau.h"
 #include "ui/grids/ListeModules.h"
@@ -24,7 +25,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
                               ModulesParametres(), ModulesRessources(), ModulesCours(),
                               ModulesRelations(), ModulesGrilles(), ModulesControles(),
                               ModulesApp(), ModulesListes(), ModulesControlesEcrans(),
-                              ModulesHabillageEcrans(), ModulesListesEcrans()});
+                              ModulesHabillageEcrans(), ModulesListesEcrans(),
+                              {{"FicCntMa", FicCntMa::Initialiser, FicCntMa::Finaliser}}});
 }
 
 }  // namespace zem::tests
