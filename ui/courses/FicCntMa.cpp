@@ -38,6 +38,7 @@ const Traduction::TTexte Textes[] = {
     {"FicCntMaChoisirMatiereA", "Sélectionnez une seule matière A dans la liste des matières."},
     {"FicCntMaChoisirMatiereB", "Choisissez une matière B."},
     {"FicCntMaCode", "Code"},
+    {"FicCntMaMatiere", "Matières"},
     {"FicCntMaLibelle", "Libellé"},
     {"FicCntMatHint1", "Couleur de la matière"},
     {"FicCntMatHint2", "Code de la matière"},
@@ -296,8 +297,7 @@ void TFicheContraintesMatiere::ConstruireTableau() {
             li.Canvas().CouleurPinceau = TXeSkinListe::CouleurSecondaire(&li);
           Ecrire(li, r, TexteCellule(rang, c), c == 0 ? DT_LEFT : DT_CENTER, c > 0 && c < 6);
         },
-        nullptr,
-        Traduire(c == 0 ? "FicContrainteMatiereClasseClasse" : BullesColonnes[c - 1]));
+        nullptr, Traduire(c == 0 ? "FicContrainteMatiereClasseClasse" : BullesColonnes[c - 1]));
   }
   l->SetNombreTris(1);
   l->SetColonneTri(1, "C0");
@@ -404,8 +404,9 @@ void TFicheContraintesMatiere::RemplirTableau() {
   classes_ = CM::ClassesDuTableau();
   std::vector<std::pair<std::int64_t, std::uint32_t>> cles;
   for (std::size_t i = 0; i < classes_.size(); ++i)
-    cles.emplace_back(CM::CleTri(classes_[i], static_cast<std::int32_t>(i), matiereA_, b, colonneTri_),
-                      classes_[i]);
+    cles.emplace_back(
+        CM::CleTri(classes_[i], static_cast<std::int32_t>(i), matiereA_, b, colonneTri_),
+        classes_[i]);
   std::stable_sort(cles.begin(), cles.end());
   for (std::size_t i = 0; i < cles.size(); ++i) classes_[i] = cles[i].second;
   l.ViderSelection();
@@ -464,7 +465,8 @@ void TFicheContraintesMatiere::CliquerCellule(int rang, int colonne) {
         CM::DefinirMaximum(classe, matiereA_, b, c, m);
     } else {
       if (!FicCntMa::Services.SaisirRapidement) return;
-      const int pre = CM::PreChoixSaisieRapide(choisies.empty() ? toutes : choisies, matiereA_, b, c);
+      const int pre =
+          CM::PreChoixSaisieRapide(choisies.empty() ? toutes : choisies, matiereA_, b, c);
       const int choix = FicCntMa::Services.SaisirRapidement(c, pre, !choisies.empty());
       if (choix < 0 || choix > 3) return;
       CM::SaisirRapidement((choix & 1) ? choisies : toutes, matiereA_, b, c, choix < 2);
@@ -527,24 +529,23 @@ void Initialiser() {
   Traduction::AjouterTextes(Textes);
   // Without the selection pop-up: the subjects not tied yet, one chosen
   // from a menu.
-  if (!Services.ChoisirMatieres)
-    Services.ChoisirMatieres = [] {
-      std::vector<std::uint32_t> choisies;
-      TFicheContraintesMatiere* f = FicheContraintesMatiere;
-      if (!f) return choisies;
-      QMenu menu;
-      WinMatiere::ParcourirMatieres(WinMatiere::IndexLibelleCode, [&] {
-        const std::uint32_t m = WinMatiere::Unite().NumeroCourant();
-        const TMatiere& r = *WinMatiere::Unite().Tampon();
-        if (m != 1 && std::find(f->MatieresB().begin(), f->MatieresB().end(), m) ==
-                          f->MatieresB().end())
-          menu.addAction(VersQString(std::string(r.Code) + " - " + std::string(r.Libelle)))
-              ->setData(static_cast<qulonglong>(m));
-        return false;
-      });
-      if (QAction* a = menu.exec(QCursor::pos())) choisies.push_back(a->data().toUInt());
-      return choisies;
-    };
+  Services.ChoisirMatieres = [] {
+    std::vector<std::uint32_t> choisies;
+    TFicheContraintesMatiere* f = FicheContraintesMatiere;
+    if (!f) return choisies;
+    QMenu menu;
+    WinMatiere::ParcourirMatieres(WinMatiere::IndexLibelleCode, [&] {
+      const std::uint32_t m = WinMatiere::Unite().NumeroCourant();
+      const TMatiere& r = *WinMatiere::Unite().Tampon();
+      if (m != 1 &&
+          std::find(f->MatieresB().begin(), f->MatieresB().end(), m) == f->MatieresB().end())
+        menu.addAction(VersQString(std::string(r.Code) + " - " + std::string(r.Libelle)))
+            ->setData(static_cast<qulonglong>(m));
+      return false;
+    });
+    if (QAction* a = menu.exec(QCursor::pos())) choisies.push_back(a->data().toUInt());
+    return choisies;
+  };
   Services.ChoisirMaximum = [](bool demiJournee, std::int32_t) -> std::int32_t {
     QMenu menu;
     menu.setTitle(VersQString(Traduire("FicContrainteMatiereClasseMaxHeures")));
@@ -573,12 +574,13 @@ void Initialiser() {
     QAction* a = menu.exec(QCursor::pos(), defaut);
     return a ? a->data().toInt() : -1;
   };
-  WinArborescenceZEM::EnregistrerFiche(
-      "ZEM", "MAT", "CONT",
-      {"TFicheContraintesMatiere", [] { return new TFicheContraintesMatiere; }});
+  WinArborescenceZEM::EnregistrerFiche("ZEM", "MAT", "CONT", {"TFicheContraintesMatiere", [] {
+                                                                return new TFicheContraintesMatiere;
+                                                              }});
 }
 
 void Finaliser() {
+  Services = {};
   delete FicheContraintesMatiere;
   FicheContraintesMatiere = nullptr;
 }

@@ -65,7 +65,8 @@ std::vector<std::uint32_t> ClassesDuTableau() {
 }
 
 void AjouterMatieres(std::uint32_t a, const std::vector<std::uint32_t>& matieres) {
-  for (const std::uint32_t b : matieres) C::CreerContrainteMatieresToutesClasses(a, b, C::MemeJournee);
+  for (const std::uint32_t b : matieres)
+    C::CreerContrainteMatieresToutesClasses(a, b, C::MemeJournee);
   if (!matieres.empty()) Recalculer(ClassesDuTableau());
 }
 
@@ -84,8 +85,7 @@ std::uint32_t Contrainte(std::uint32_t classe, std::uint32_t a, std::uint32_t b,
              : 0;
 }
 
-std::int32_t Maximum(std::uint32_t classe, std::uint32_t a, std::uint32_t b,
-                     std::uint8_t colonne) {
+std::int32_t Maximum(std::uint32_t classe, std::uint32_t a, std::uint32_t b, std::uint8_t colonne) {
   const std::uint32_t n = Contrainte(classe, a, b, colonne);
   return n ? C::Unite().Valeur(n, &TContrainteMatiereClasse::MaxHeures) : 0;
 }
@@ -131,8 +131,8 @@ bool DefinirMaximum(std::uint32_t classe, std::uint32_t a, std::uint32_t b, std:
   return ok;
 }
 
-void SaisirRapidement(const std::vector<std::uint32_t>& classes, std::uint32_t a,
-                      std::uint32_t b, std::uint8_t colonne, bool affecter) {
+void SaisirRapidement(const std::vector<std::uint32_t>& classes, std::uint32_t a, std::uint32_t b,
+                      std::uint8_t colonne, bool affecter) {
   if (colonne >= NombreColonnes || ColonneMaximum(colonne)) return;
   std::vector<std::uint32_t> changees;
   for (const std::uint32_t classe : classes) {
@@ -147,10 +147,10 @@ int PreChoixSaisieRapide(const std::vector<std::uint32_t>& classes, std::uint32_
                          std::uint32_t b, std::uint8_t colonne) {
   std::size_t avec = 0;
   for (const std::uint32_t classe : classes) {
-    const bool present = GenreColonne(colonne) == C::SuccessionInterdite
-                             ? Contrainte(classe, a, b, ColSuccession12) &&
-                                   Contrainte(classe, a, b, ColSuccession21)
-                             : Contrainte(classe, a, b, colonne) != 0;
+    const bool present =
+        GenreColonne(colonne) == C::SuccessionInterdite
+            ? Contrainte(classe, a, b, ColSuccession12) && Contrainte(classe, a, b, ColSuccession21)
+            : Contrainte(classe, a, b, colonne) != 0;
     if (present) ++avec;
   }
   return !classes.empty() && avec == classes.size() ? 1 : 0;

@@ -52,8 +52,8 @@ bool Basculer(std::uint32_t classe, std::uint32_t a, std::uint32_t b, std::uint8
 bool DefinirMaximum(std::uint32_t classe, std::uint32_t a, std::uint32_t b, std::uint8_t colonne,
                     std::int32_t places);
 // A cell's rule given to (affecter) or taken from the classes.
-void SaisirRapidement(const std::vector<std::uint32_t>& classes, std::uint32_t a,
-                      std::uint32_t b, std::uint8_t colonne, bool affecter);
+void SaisirRapidement(const std::vector<std::uint32_t>& classes, std::uint32_t a, std::uint32_t b,
+                      std::uint8_t colonne, bool affecter);
 // The quick entry's choice on opening for the classes: 0 assign, 1 remove
 // (every class already has the rule; a succession in both orders).
 int PreChoixSaisieRapide(const std::vector<std::uint32_t>& classes, std::uint32_t a,

@@ -8,14 +8,18 @@
 #include "app/FicAffGrilleZoom.h"
 #include "app/WinAffichage.h"
 #include "app/WinApplicationZem.h"
+#include "framework/Traduction.h"
+#include "model/resources/WinMatiere.h"
 #include "model/relations/WinPartition.h"
 #include "solver/placement/poids/FicPoidsMa.h"
+#include "ui/courses/FicCntMa.h"
 #include "solver/placement/windows/FicCrsNP.h"
 #include "ui/store/FicModeConsult.h"
 #include "ui/grids/WinGrillEvaluation.h"
 #include "ui/grids/WinGrillPlacementManuel.h"
 #include "ui/grids/planning/FicAffPlanning.h"
 #include "ui/grids/WinGrill.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/grids/WinMulti.h"
 #include "ui/lists/Ficcolon.h"
 #include "ui/skin/XeSkinListe.h"
@@ -92,9 +96,47 @@ bool ChoisirRessources(std::uint8_t genre, std::vector<WinPlanning::TRessource>&
   return !choisies.empty();
 }
 
+// Subjects chosen in the selection pop-up, several at once, titled and
+// laid out for the subjects B of the constraints between subjects.
+std::vector<std::uint32_t> ChoisirMatieres() {
+  std::vector<std::uint32_t> choisies;
+  TFicheSelection& f = FicSelec::Fiche();
+  f.Preparer(WinSelec::Matieres, 0, false, false, false);
+  f.setWindowTitle(VersQString(Traduction::Traduire("FicCntMaMatiere")));
+  TXeSkinListe& liste = *f.ListeSelection;
+  liste.SupprimerColonnes();
+  const auto colonne = [&f](bool code) {
+    return [&f, code](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+      const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
+      if (!li) return;
+      const std::string texte =
+          code ? std::string(WinMatiere::Unite().Valeur(li->Numero, &TMatiere::Code))
+               : std::string(WinMatiere::Unite().Valeur(li->Numero, &TMatiere::Libelle));
+      l.Canvas().EcrireTexteCellule(r, 3, 2, texte, 0);
+    };
+  };
+  liste.AjouterColonne("1", 68, nullptr, nullptr, colonne(true), nullptr, "");
+  liste.AjouterColonne("2", 200, nullptr, nullptr, colonne(false), nullptr, "");
+  const TZemOptions options = liste.GetZemOptions();
+  TZemOptions multiple = options;
+  multiple.Inclure(AvecMultiSelec);
+  liste.SetZemOptions(multiple);
+  const QRect pres(QCursor::pos(), QSize(1, 1));
+  const int reponse = f.Afficher(pres, static_cast<int>(f.Selection().NombreLignesListe()), {},
+                                 {}, false, false);
+  liste.SetZemOptions(options);
+  if (reponse != 1) return choisies;
+  for (int i = 1; i <= liste.NombreLignesSelectionnees(); ++i) {
+    const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(liste.LigneSelectionnee(i)));
+    if (li && li->Numero != 0) choisies.push_back(li->Numero);
+  }
+  return choisies;
+}
+
 }  // namespace
 
 void Initialiser() {
+  FicCntMa::Services.ChoisirMatieres = &ChoisirMatieres;
   WinCommandesMenus::DefinirOperation("FicModeConsult.EditerModesConsultation",
                                       [](std::int32_t) { FicModeConsult::AfficherModesConsultation(); });
   WinCommandesMenus::DefinirOperation("FicPoidsMa.AfficherChoix", [](std::int32_t) {

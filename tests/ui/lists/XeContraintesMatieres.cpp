@@ -72,8 +72,7 @@ TEST_F(ReglesMatieres, ACellSetRemovesTheKindsItRulesOut) {
       {"same day over half-day", {CM::ColMemeDemiJournee}, CM::ColMemeJournee, {1}, {1}},
       {"two days over same day", {CM::ColMemeJournee}, CM::ColDeuxJours, {2}, {2}},
       {"same day toggled off", {CM::ColMemeJournee}, CM::ColMemeJournee, {}, {}},
-      {"A then B kept beside the half-day",
-       {CM::ColMemeDemiJournee}, CM::ColSuccession12, {3}, {}},
+      {"A then B kept beside the half-day", {CM::ColMemeDemiJournee}, CM::ColSuccession12, {3}, {}},
       {"B then A stored with B first", {}, CM::ColSuccession21, {}, {3}},
       {"both successions", {CM::ColSuccession12}, CM::ColSuccession21, {3}, {3}},
   };
@@ -185,8 +184,8 @@ struct AffichageContraintes : ReglesMatieres {
     TXeSkinListe& l = *Fiche->ListeContrainteMatiereClasse;
     QWidget* w = l.ListeInterne()->viewport();
     const QPointF p = QRectF(l.ListeInterne()->CellRect(colonne, ligne)).center();
-    QMouseEvent e(QEvent::MouseButtonPress, p, QPointF(w->mapToGlobal(p.toPoint())),
-                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent e(QEvent::MouseButtonPress, p, QPointF(w->mapToGlobal(p.toPoint())), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
     QMouseEvent r(QEvent::MouseButtonRelease, p, QPointF(w->mapToGlobal(p.toPoint())),
                   Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
@@ -237,8 +236,7 @@ TEST_F(AffichageContraintes, ARuleSetInTheDisplayReachesTheEnginesModelAfterSavi
     return std::string(WinMatiere::Unite().Valeur(m, &TMatiere::Code));
   };
   for (const TContrainteMatiereModele& r : modele.ContraintesMatieres)
-    if (r.Classe != 0)
-      lues.emplace(code(r.Matiere1) + ">" + code(r.Matiere2), r.Incompatibilite);
+    if (r.Classe != 0) lues.emplace(code(r.Matiere1) + ">" + code(r.Matiere2), r.Incompatibilite);
   EXPECT_EQ(lues.count({"FRA>MATHS", MatieresMemeDemiJournee}), 1u);
   EXPECT_EQ(lues.count({"MATHS>FRA", MatieresMemeDemiJournee}), 1u);
   EXPECT_EQ(lues.count({"FRA>MATHS", MatieresMemeJournee}), 0u);
