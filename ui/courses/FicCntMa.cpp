@@ -18,6 +18,7 @@
 #include "store/NetBase.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/courses/WinCntMatiere.h"
 #include "ui/lists/WinCustomFicheListe.h"
@@ -106,6 +107,15 @@ void Ecrire(TZemCustomList& l, const QRect& r, const std::string& texte, std::ui
   if (gras) c.Police.setBold(true);
   c.EcrireTexteCellule(r, 3, 1, texte, format | DT_VCENTER);
   c.Police = avant;
+}
+
+// A picture of the program's resources drawn centred in a cell.
+void DessinerImageCentree(TZemCustomList& l, const QRect& r, const char* nom) {
+  const QImage image = Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, nom);
+  if (image.isNull()) return;
+  l.Canvas().DessinerImage(
+      {r.left() + (r.width() - image.width()) / 2, r.top() + (r.height() - image.height()) / 2},
+      QPixmap::fromImage(image));
 }
 
 const char* const TitresColonnes[CM::NombreColonnes] = {
@@ -283,10 +293,11 @@ void TFicheContraintesMatiere::ConstruireTableau() {
   for (int c = 0; c <= CM::NombreColonnes; ++c) {
     const char* titre = c == 0 ? "FicContrainteMatiereClasseClasse" : TitresColonnes[c - 1];
     l->AjouterColonne(
-        "C" + std::to_string(c), c == 0 ? 100 : (c >= 6 ? 60 : 36),
+        "C" + std::to_string(c), c == 0 ? 100 : (c >= 6 ? 64 : 42),
         [titre, c](TZemCustomList& li, int, int r, TListZemDrawState, const QRect& rect) {
           if (r == 0) Ecrire(li, rect, Traduire(titre), c == 0 ? DT_LEFT : DT_CENTER, true);
-          if (r == 1 && c > 0) Ecrire(li, rect, "\xE2\x9C\x8E", DT_CENTER);  // pencil
+          // The general-entry row's pencil.
+          if (r == 1 && c > 0) DessinerImageCentree(li, rect, "crayon");
         },
         nullptr,
         [this, c, consultation](TZemCustomList& li, int, int ligne, TListZemDrawState,
@@ -295,7 +306,13 @@ void TFicheContraintesMatiere::ConstruireTableau() {
           if (rang < 1) return;
           if (c == 0 && (ligne & 1) == 0 && !consultation && !li.EstSelectionnee(rang))
             li.Canvas().CouleurPinceau = TXeSkinListe::CouleurSecondaire(&li);
-          Ecrire(li, r, TexteCellule(rang, c), c == 0 ? DT_LEFT : DT_CENTER, c > 0 && c < 6);
+          const std::string texte = TexteCellule(rang, c);
+          if (c > 0 && c < 6) {
+            li.Canvas().RemplirRect(r);
+            if (!texte.empty()) DessinerImageCentree(li, r, "CocheCroixRouge");
+          } else {
+            Ecrire(li, r, texte, c == 0 ? DT_LEFT : DT_CENTER);
+          }
         },
         nullptr, Traduire(c == 0 ? "FicContrainteMatiereClasseClasse" : BullesColonnes[c - 1]));
   }
@@ -387,7 +404,7 @@ void TFicheContraintesMatiere::Reconstruire() {
     FicCntMa::MatiereB = *it;
     l.SelectionnerLigne(static_cast<int>(it - matieresB_.begin()) + 1);
   }
-  l.update();
+  l.Invalider();
   RemplirTableau();
 }
 
@@ -419,8 +436,8 @@ void TFicheContraintesMatiere::RemplirTableau() {
       std::string(WinMatiere::Unite().Valeur(b, &TMatiere::Code)) + " - " +
       Traduire("FicContrainteMatiereClasseIC"));
   PanelContrainteMatiereClasse->show();
-  l.update();
-  ListeContraintesMatiere->update();
+  l.Invalider();
+  ListeContraintesMatiere->Invalider();
 }
 
 void TFicheContraintesMatiere::AjouterMatieresB(const std::vector<std::uint32_t>& matieres) {
@@ -490,7 +507,13 @@ void TFicheContraintesMatiere::CliquerCellule(int rang, int colonne) {
 }
 
 std::int32_t TFicheContraintesMatiere::GetTailleNecessaire(const TypeTailleAffichage&) {
-  return 30 + 96 + 140 + 24 + 5 + 100 + 5 * 36 + 2 * 60 + 24;
+  return 30 + 96 + 140 + 24 + 5 + 100 + 5 * 42 + 2 * 64 + 24;
+}
+
+void TFicheContraintesMatiere::DefinirEmplacement(const TypeTailleAffichage& taille,
+                                                  const TRectAffichage& rect) {
+  TFormAffichageZEM::DefinirEmplacement(taille, rect);
+  Disposer();
 }
 
 void TFicheContraintesMatiere::resizeEvent(QResizeEvent* e) {

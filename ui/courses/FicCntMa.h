@@ -34,6 +34,7 @@ class TFicheContraintesMatiere : public TFormAffichageZEM {
   void Sortir() override;
   void Actualiser(std::int32_t mode) override;
   std::int32_t GetTailleNecessaire(const TypeTailleAffichage& taille) override;
+  void DefinirEmplacement(const TypeTailleAffichage& taille, const TRectAffichage& rect) override;
 
   QWidget* PanelContraintesMatiere;
   QLabel* PanelMessage;

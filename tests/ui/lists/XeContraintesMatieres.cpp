@@ -218,6 +218,26 @@ TEST_F(AffichageContraintes, ARuleSetInTheDisplayReachesTheEnginesModelAfterSavi
   EXPECT_TRUE(Genres(seconde, Francais, Maths).empty());
   EXPECT_EQ(Recalculs, (std::vector<std::vector<std::uint32_t>>{{premiere}, {seconde}}));
 
+  // The general entry of the two-days column: given to every class (the
+  // pre-choice assigns), then taken from every class (the pre-choice
+  // removes), the violations of the classes changed worked out again.
+  std::vector<int> preChoix;
+  FicCntMa::Services.SaisirRapidement = [&](std::uint8_t, int pre, bool) {
+    preChoix.push_back(pre);
+    return pre == 0 ? 0 : 2;
+  };
+  Recalculs.clear();
+  Cliquer(3, fixes - 1);
+  for (std::uint32_t c : {premiere, seconde})
+    EXPECT_NE(CM::Contrainte(c, Francais, Maths, CM::ColDeuxJours), 0u);
+  Cliquer(3, fixes - 1);
+  EXPECT_EQ(preChoix, (std::vector<int>{0, 1}));
+  EXPECT_EQ(CM::Contrainte(premiere, Francais, Maths, CM::ColDeuxJours), 0u);
+  EXPECT_EQ(Recalculs.size(), 2u);
+  // The two days had ruled out the earlier rules: set again.
+  Cliquer(1, fixes);
+  Cliquer(5, fixes + 1);
+
   DossierTemporaire dossier;
   const std::string fichier = dossier.fichier("Regles.ZEM");
   struct Garde {
