@@ -9,6 +9,7 @@
 
 #include "app/WinAffichage.h"
 #include "app/WinArborescenceZEM.h"
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinClasse.h"
@@ -29,6 +30,11 @@
 namespace zem {
 
 namespace FicCntMa {
+
+// The choosers the display falls back on when no other is installed.
+std::vector<std::uint32_t> ChoisirMatieresParMenu();
+std::int32_t ChoisirMaximumParMenu(bool demiJournee);
+int SaisirRapidementParMenu(int preChoix, bool avecSelection);
 
 const Traduction::TTexte Textes[] = {
     {"FicCntMaTitre", "Contraintes entre matières"},
@@ -240,9 +246,10 @@ void TFicheContraintesMatiere::Construire() {
                    : TProcEditionColonne([this](TZemCustomList& li, int, int ligne, bool& continuer,
                                                 TypeToucheDeValidation&) {
                        continuer = false;
-                       if (ligne != li.FixedRows() - 1 || !FicCntMa::Services.ChoisirMatieres)
-                         return;
-                       AjouterMatieresB(FicCntMa::Services.ChoisirMatieres());
+                       if (ligne != li.FixedRows() - 1) return;
+                       AjouterMatieresB(FicCntMa::Services.ChoisirMatieres
+                                            ? FicCntMa::Services.ChoisirMatieres()
+                                            : FicCntMa::ChoisirMatieresParMenu());
                      }),
       Traduire("FicCntMatHint3"));
   l->SurSelection = [this](TZemCustomList& li) {
@@ -470,21 +477,26 @@ void TFicheContraintesMatiere::CliquerCellule(int rang, int colonne) {
   if (matiereA_ == 0 || b == 0 || colonne < 0 || colonne >= CM::NombreColonnes || Consultation())
     return;
   const auto c = static_cast<std::uint8_t>(colonne);
+  const auto choisirMaximum = [](bool demiJournee, std::int32_t actuel) {
+    return FicCntMa::Services.ChoisirMaximum
+               ? FicCntMa::Services.ChoisirMaximum(demiJournee, actuel)
+               : FicCntMa::ChoisirMaximumParMenu(demiJournee);
+  };
   if (rang == 0) {
     // The general entry, over every class or the selected ones.
     const std::vector<std::uint32_t> choisies = ClassesSelectionnees();
     const std::vector<std::uint32_t> toutes = CM::ClassesDuTableau();
     if (CM::ColonneMaximum(c)) {
-      if (!FicCntMa::Services.ChoisirMaximum) return;
-      const std::int32_t m = FicCntMa::Services.ChoisirMaximum(c == CM::ColMaxDemiJournee, 0);
+      const std::int32_t m = choisirMaximum(c == CM::ColMaxDemiJournee, 0);
       if (m < 0) return;
       for (const std::uint32_t classe : choisies.empty() ? toutes : choisies)
         CM::DefinirMaximum(classe, matiereA_, b, c, m);
     } else {
-      if (!FicCntMa::Services.SaisirRapidement) return;
       const int pre =
           CM::PreChoixSaisieRapide(choisies.empty() ? toutes : choisies, matiereA_, b, c);
-      const int choix = FicCntMa::Services.SaisirRapidement(c, pre, !choisies.empty());
+      const int choix = FicCntMa::Services.SaisirRapidement
+                            ? FicCntMa::Services.SaisirRapidement(c, pre, !choisies.empty())
+                            : FicCntMa::SaisirRapidementParMenu(pre, !choisies.empty());
       if (choix < 0 || choix > 3) return;
       CM::SaisirRapidement((choix & 1) ? choisies : toutes, matiereA_, b, c, choix < 2);
     }
@@ -492,9 +504,8 @@ void TFicheContraintesMatiere::CliquerCellule(int rang, int colonne) {
     if (rang < 1 || static_cast<std::size_t>(rang) > classes_.size()) return;
     const std::uint32_t classe = classes_[static_cast<std::size_t>(rang - 1)];
     if (CM::ColonneMaximum(c)) {
-      if (!FicCntMa::Services.ChoisirMaximum) return;
-      const std::int32_t m = FicCntMa::Services.ChoisirMaximum(
-          c == CM::ColMaxDemiJournee, CM::Maximum(classe, matiereA_, b, c));
+      const std::int32_t m =
+          choisirMaximum(c == CM::ColMaxDemiJournee, CM::Maximum(classe, matiereA_, b, c));
       if (m < 0) return;
       CM::DefinirMaximum(classe, matiereA_, b, c, m);
     } else {
@@ -548,60 +559,70 @@ std::int32_t PlacesParJour() {
 
 }  // namespace
 
+// Without the selection pop-up: the subjects not tied yet, one chosen from
+// a menu.
+std::vector<std::uint32_t> ChoisirMatieresParMenu() {
+  std::vector<std::uint32_t> choisies;
+  TFicheContraintesMatiere* f = FicheContraintesMatiere;
+  if (!f) return choisies;
+  QMenu menu;
+  WinMatiere::ParcourirMatieres(WinMatiere::IndexLibelleCode, [&] {
+    const std::uint32_t m = WinMatiere::Unite().NumeroCourant();
+    const TMatiere& r = *WinMatiere::Unite().Tampon();
+    if (m != 1 &&
+        std::find(f->MatieresB().begin(), f->MatieresB().end(), m) == f->MatieresB().end())
+      menu.addAction(VersQString(std::string(r.Code) + " - " + std::string(r.Libelle)))
+          ->setData(static_cast<qulonglong>(m));
+    return false;
+  });
+  if (QAction* a = menu.exec(QCursor::pos())) choisies.push_back(a->data().toUInt());
+  return choisies;
+}
+
+std::int32_t ChoisirMaximumParMenu(bool demiJournee) {
+  QMenu menu;
+  menu.setTitle(VersQString(Traduire("FicContrainteMatiereClasseMaxHeures")));
+  menu.addAction(VersQString(Traduire("FicContrainteMatiereClasseAucun")))->setData(0);
+  const std::int32_t n = demiJournee ? PlacesParJour() / 2 : PlacesParJour();
+  for (std::int32_t p = 1; p <= n; ++p)
+    menu.addAction(VersQString(WinDuree::DureeEnTexte(static_cast<std::uint32_t>(2 * p), false)))
+        ->setData(p);
+  QAction* a = menu.exec(QCursor::pos());
+  return a ? a->data().toInt() : -1;
+}
+
+int SaisirRapidementParMenu(int preChoix, bool avecSelection) {
+  QMenu menu;
+  const char* const cles[] = {
+      "FicSaisieRapideContrainteAffecterTout", "FicSaisieRapideContrainteAffecterSelection",
+      "FicSaisieRapideContrainteEnleverTout", "FicSaisieRapideContrainteEnleverSelection"};
+  QAction* defaut = nullptr;
+  for (int i = 0; i < 4; ++i) {
+    QAction* a = menu.addAction(VersQString(Traduire(cles[i])));
+    a->setData(i);
+    a->setEnabled(avecSelection || (i & 1) == 0);
+    // The pre-choice: assign unless every class has it already.
+    if (i == (preChoix ? 2 : 0) + (avecSelection ? 1 : 0)) defaut = a;
+  }
+  if (defaut) menu.setActiveAction(defaut);
+  QAction* a = menu.exec(QCursor::pos(), defaut);
+  return a ? a->data().toInt() : -1;
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
-  // Without the selection pop-up: the subjects not tied yet, one chosen
-  // from a menu.
-  Services.ChoisirMatieres = [] {
-    std::vector<std::uint32_t> choisies;
-    TFicheContraintesMatiere* f = FicheContraintesMatiere;
-    if (!f) return choisies;
-    QMenu menu;
-    WinMatiere::ParcourirMatieres(WinMatiere::IndexLibelleCode, [&] {
-      const std::uint32_t m = WinMatiere::Unite().NumeroCourant();
-      const TMatiere& r = *WinMatiere::Unite().Tampon();
-      if (m != 1 &&
-          std::find(f->MatieresB().begin(), f->MatieresB().end(), m) == f->MatieresB().end())
-        menu.addAction(VersQString(std::string(r.Code) + " - " + std::string(r.Libelle)))
-            ->setData(static_cast<qulonglong>(m));
-      return false;
-    });
-    if (QAction* a = menu.exec(QCursor::pos())) choisies.push_back(a->data().toUInt());
-    return choisies;
-  };
-  Services.ChoisirMaximum = [](bool demiJournee, std::int32_t) -> std::int32_t {
-    QMenu menu;
-    menu.setTitle(VersQString(Traduire("FicContrainteMatiereClasseMaxHeures")));
-    menu.addAction(VersQString(Traduire("FicContrainteMatiereClasseAucun")))->setData(0);
-    const std::int32_t n = demiJournee ? PlacesParJour() / 2 : PlacesParJour();
-    for (std::int32_t p = 1; p <= n; ++p)
-      menu.addAction(VersQString(WinDuree::DureeEnTexte(static_cast<std::uint32_t>(2 * p), false)))
-          ->setData(p);
-    QAction* a = menu.exec(QCursor::pos());
-    return a ? a->data().toInt() : -1;
-  };
-  Services.SaisirRapidement = [](std::uint8_t, int preChoix, bool avecSelection) -> int {
-    QMenu menu;
-    const char* const cles[] = {
-        "FicSaisieRapideContrainteAffecterTout", "FicSaisieRapideContrainteAffecterSelection",
-        "FicSaisieRapideContrainteEnleverTout", "FicSaisieRapideContrainteEnleverSelection"};
-    QAction* defaut = nullptr;
-    for (int i = 0; i < 4; ++i) {
-      QAction* a = menu.addAction(VersQString(Traduire(cles[i])));
-      a->setData(i);
-      a->setEnabled(avecSelection || (i & 1) == 0);
-      // The pre-choice: assign unless every class has it already.
-      if (i == (preChoix ? 2 : 0) + (avecSelection ? 1 : 0)) defaut = a;
-    }
-    if (defaut) menu.setActiveAction(defaut);
-    QAction* a = menu.exec(QCursor::pos(), defaut);
-    return a ? a->data().toInt() : -1;
-  };
+  Crochets::Declarer("FicCntMa::Services", "zem_ui_courses_ecrans", Services,
+                     {
+                         ZEM_CROCHET(TServices, ChoisirMatieres, "FicMenusOperations"),
+                         ZEM_CROCHET_PAR_DEFAUT(TServices, ChoisirMaximum),
+                         ZEM_CROCHET_PAR_DEFAUT(TServices, SaisirRapidement),
+                     });
   WinArborescenceZEM::EnregistrerFiche("ZEM", "MAT", "CONT", {"TFicheContraintesMatiere", [] {
                                                                 return new TFicheContraintesMatiere;
                                                               }});
 }
 
+// Its installer may start before it: what it installed stays until here.
 void Finaliser() {
   Services = {};
   delete FicheContraintesMatiere;

@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include "framework/Crochets.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinMatiere.h"
@@ -168,5 +169,13 @@ std::int64_t CleTri(std::uint32_t classe, std::int32_t rang, std::uint32_t a, st
              1000000 +
          rang;
 }
+
+void Initialiser() {
+  Crochets::Declarer("WinCntMatiere::Services", "zem_ui_courses", Services,
+                     {ZEM_CROCHET(TServices, RecalculerViolations, "ViolationsZEM")});
+}
+
+// Its installer may start before it: what it installed stays until here.
+void Finaliser() { Services = {}; }
 
 }  // namespace zem::WinCntMatiere

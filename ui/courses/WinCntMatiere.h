@@ -71,4 +71,7 @@ struct TServices {
 };
 inline TServices Services;
 
+void Initialiser();
+void Finaliser();
+
 }  // namespace zem::WinCntMatiere

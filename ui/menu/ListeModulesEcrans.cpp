@@ -4,6 +4,7 @@
 #include "exchange/text/ListeModulesEcrans.h"
 #include "solver/placement/poids/ListeModulesEcrans.h"
 #include "ui/courses/FicCntMa.h"
+#include "ui/courses/WinCntMatiere.h"
 #include "solver/control/windows/ListeModulesAffichages.h"
 #include "ui/grids/contraintes/ListeModulesEcrans.h"
 #include "ui/grids/ListeModulesEcrans.h"
@@ -39,6 +40,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesPoidsEcrans(),
                               ModulesControleAffichages(),
                               {
+                                  {"WinCntMatiere", WinCntMatiere::Initialiser, WinCntMatiere::Finaliser},
                                   {"FicCntMa", FicCntMa::Initialiser, FicCntMa::Finaliser},
                                   {"FicMenus", FicMenus::Initialiser, FicMenus::Finaliser},
                                   {"FicMenusOperations", FicMenusOperations::Initialiser, nullptr},

@@ -9,9 +9,10 @@
 #include "support/ApplicationEcrans.h"
 #include "support/Principal.h"
 #include "ui/controls/ListeModulesEcrans.h"
-#include "ui/courses/FicCntMa.h"
 #include "ui/controls/logique/ListeModules.h"
 #include "ui/controls/noyau/ListeModulesNoyau.h"
+#include "ui/courses/FicCntMa.h"
+#include "ui/courses/WinCntMatiere.h"
 #include "ui/grids/ListeModules.h"
 #include "ui/lists/ListeModules.h"
 #include "ui/lists/ListeModulesEcrans.h"
@@ -21,12 +22,24 @@ namespace zem::tests {
 
 std::vector<Modules::TModule> ModulesDuTest() {
   ApplicationEcrans();
-  return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
-                              ModulesParametres(), ModulesRessources(), ModulesCours(),
-                              ModulesRelations(), ModulesGrilles(), ModulesControles(),
-                              ModulesApp(), ModulesListes(), ModulesControlesEcrans(),
-                              ModulesHabillageEcrans(), ModulesListesEcrans(),
-                              {{"FicCntMa", FicCntMa::Initialiser, FicCntMa::Finaliser}}});
+  return Modules::Concatener(
+      {ModulesFramework(),
+       ModulesNoyau(),
+       ModulesStore(),
+       ModulesModel(),
+       ModulesParametres(),
+       ModulesRessources(),
+       ModulesCours(),
+       ModulesRelations(),
+       ModulesGrilles(),
+       ModulesControles(),
+       ModulesApp(),
+       ModulesListes(),
+       ModulesControlesEcrans(),
+       ModulesHabillageEcrans(),
+       ModulesListesEcrans(),
+       {{"WinCntMatiere", WinCntMatiere::Initialiser, WinCntMatiere::Finaliser},
+        {"FicCntMa", FicCntMa::Initialiser, FicCntMa::Finaliser}}});
 }
 
 }  // namespace zem::tests
