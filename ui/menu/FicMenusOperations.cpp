@@ -56,6 +56,28 @@ void PlacementManuel() {
   if (!selection.empty()) WinGrill::PlacementManuel(*grille, selection.front());
 }
 
+// The prepared pop-up shown beside the mouse with several rows to choose
+// (Ctrl, Shift) for this use alone: the lines of the rows selected when
+// validated (none when cancelled), the lines without a record left out.
+std::vector<TLigneSelection> ChoisirPlusieurs(TFicheSelection& f, bool modifiableEnConsultation) {
+  TXeSkinListe& liste = *f.ListeSelection;
+  const TZemOptions options = liste.GetZemOptions();
+  TZemOptions multiple = options;
+  multiple.Inclure(AvecMultiSelec);
+  liste.SetZemOptions(multiple);
+  const QRect pres(QCursor::pos(), QSize(1, 1));
+  const int reponse = f.Afficher(pres, static_cast<int>(f.Selection().NombreLignesListe()), {},
+                                 {}, false, modifiableEnConsultation);
+  liste.SetZemOptions(options);
+  std::vector<TLigneSelection> lignes;
+  if (reponse != 1) return lignes;
+  for (int i = 1; i <= liste.NombreLignesSelectionnees(); ++i) {
+    const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(liste.LigneSelectionnee(i)));
+    if (li && li->Numero != 0) lignes.push_back(*li);
+  }
+  return lignes;
+}
+
 // Resources of a genre (teachers, classes, rooms) chosen in the selection
 // pop-up, several at once: those of the rows selected when validated.
 bool ChoisirRessources(std::uint8_t genre, std::vector<WinPlanning::TRessource>& choisies) {
@@ -79,20 +101,8 @@ bool ChoisirRessources(std::uint8_t genre, std::vector<WinPlanning::TRessource>&
         l.Canvas().EcrireTexteCellule(r, 3, 2, nom, 0);
       },
       nullptr, "");
-  // Several rows may be chosen (Ctrl, Shift) for this use alone.
-  const TZemOptions options = liste.GetZemOptions();
-  TZemOptions multiple = options;
-  multiple.Inclure(AvecMultiSelec);
-  liste.SetZemOptions(multiple);
-  const QRect pres(QCursor::pos(), QSize(1, 1));
-  const int reponse = f.Afficher(pres, static_cast<int>(f.Selection().NombreLignesListe()), {},
-                                 {}, false, true);
-  liste.SetZemOptions(options);
-  if (reponse != 1) return false;
-  for (int i = 1; i <= liste.NombreLignesSelectionnees(); ++i) {
-    const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(liste.LigneSelectionnee(i)));
-    if (li && li->Numero != 0 && !li->EstPartition) choisies.emplace_back(li->Genre, li->Numero);
-  }
+  for (const TLigneSelection& li : ChoisirPlusieurs(f, true))
+    if (!li.EstPartition) choisies.emplace_back(li.Genre, li.Numero);
   return !choisies.empty();
 }
 
@@ -117,19 +127,7 @@ std::vector<std::uint32_t> ChoisirMatieres() {
   };
   liste.AjouterColonne("1", 68, nullptr, nullptr, colonne(true), nullptr, "");
   liste.AjouterColonne("2", 200, nullptr, nullptr, colonne(false), nullptr, "");
-  const TZemOptions options = liste.GetZemOptions();
-  TZemOptions multiple = options;
-  multiple.Inclure(AvecMultiSelec);
-  liste.SetZemOptions(multiple);
-  const QRect pres(QCursor::pos(), QSize(1, 1));
-  const int reponse = f.Afficher(pres, static_cast<int>(f.Selection().NombreLignesListe()), {},
-                                 {}, false, false);
-  liste.SetZemOptions(options);
-  if (reponse != 1) return choisies;
-  for (int i = 1; i <= liste.NombreLignesSelectionnees(); ++i) {
-    const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(liste.LigneSelectionnee(i)));
-    if (li && li->Numero != 0) choisies.push_back(li->Numero);
-  }
+  for (const TLigneSelection& li : ChoisirPlusieurs(f, false)) choisies.push_back(li.Numero);
   return choisies;
 }
 
