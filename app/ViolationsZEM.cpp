@@ -7,6 +7,7 @@
 #include "calendar/FicParametre.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "solver/base/ViolationsDeLaBase.h"
+#include "ui/courses/WinCntMatiere.h"
 #include "ui/grids/contraintes/WinJoursGarantis.h"
 
 namespace zem::ViolationsZEM {
@@ -18,6 +19,11 @@ void Initialiser() {
                                                                   ressources.end());
         ViolationsDeLaBase::ActualiserRessources(liste);
       };
+  WinCntMatiere::Services.RecalculerViolations = [](const std::vector<std::uint32_t>& classes) {
+    std::vector<std::pair<std::uint8_t, std::uint32_t>> liste;
+    for (const std::uint32_t c : classes) liste.emplace_back(std::uint8_t{2}, c);  // a class
+    ViolationsDeLaBase::ActualiserRessources(liste);
+  };
   FicParametre::Services.ReconstruireViolations = [] { ViolationsDeLaBase::Reconstruire(); };
   FicParametre::Services.RecompterServicesDemiPension = [] {
     ModeleDeLaBase::RecompterServicesDemiPension();
@@ -26,6 +32,7 @@ void Initialiser() {
 
 void Finaliser() {
   WinJoursGarantis::Services.RecalculerViolations = nullptr;
+  WinCntMatiere::Services.RecalculerViolations = nullptr;
   FicParametre::Services.ReconstruireViolations = nullptr;
   FicParametre::Services.RecompterServicesDemiPension = nullptr;
 }

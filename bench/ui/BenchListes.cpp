@@ -28,7 +28,10 @@
 #include "ui/grids/ListeModules.h"
 #include "ui/lists/ListeModules.h"
 #include "ui/lists/ListeModulesEcrans.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinMatiere.h"
 #include "ui/lists/SourceLignes.h"
+#include "ui/lists/WinAffMatiere.h"
 #include "ui/lists/TableTri.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinCustomFicheListe.h"
@@ -190,6 +193,49 @@ void BM_SectionColonnesLue(benchmark::State& state) {
   state.counters["colonnes"] = WinColon::Table()->Nombre();
 }
 BENCHMARK(BM_SectionColonnesLue)->Unit(benchmark::kMillisecond);
+
+// ---- Subjects
+
+// The subjects sorted by a criterion (1 colour ... 6 family) and their rows
+// ordered again, as the subjects list shows them.
+void BM_MatieresTrieesParCritere(benchmark::State& state) {
+  LeLycee();
+  const auto critere = static_cast<std::uint8_t>(state.range(0));
+  WinAffMatiere::DefinirExtractionMatieres(0);
+  const auto autre = static_cast<std::uint8_t>(critere % 6 + 1);
+  for (auto _ : state) {
+    // From the order of another criterion, so that every value changes.
+    state.PauseTiming();
+    WinTri::Etat().Reglages.Matieres[0] = autre;
+    WinTri::DemanderTriMatieres(0, false, false);
+    WinAffMatiere::ActualiserSourceMatieres();
+    state.ResumeTiming();
+    WinTri::Etat().Reglages.Matieres[0] = critere;
+    WinTri::DemanderTriMatieres(0, false, false);
+    WinAffMatiere::ActualiserSourceMatieres();
+    benchmark::DoNotOptimize(WinAffMatiere::SourceMatieres().Ordre().data());
+  }
+  state.counters["matieres"] = WinAffMatiere::SourceMatieres().Nombre();
+  WinTri::Etat().Reglages.Matieres[0] = 3;
+}
+BENCHMARK(BM_MatieresTrieesParCritere)->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
+
+// A subject made from the creation row, with its rule with itself for the
+// school and every class, then deleted (outside the measure).
+void BM_MatiereCreeAvecSesRegles(benchmark::State& state) {
+  LeLycee();
+  std::uint32_t n = 0;
+  for (auto _ : state) {
+    const std::string code = "B" + std::to_string(n++ % 100000);
+    WinAffMatiere::CommencerCreationMatiere("Banc " + code);
+    if (!WinAffMatiere::TerminerCreationMatiere(code)) state.SkipWithError("not created");
+    state.PauseTiming();
+    WinMatiere::SupprimerMatiereCourante(false);
+    state.ResumeTiming();
+  }
+  state.counters["classes"] = static_cast<double>(WinClasse::NombreDeClasses());
+}
+BENCHMARK(BM_MatiereCreeAvecSesRegles)->Unit(benchmark::kMillisecond);
 
 // ---- A list's columns
 

@@ -206,6 +206,9 @@ TEST_F(EcranPrincipal, ADisplayShownRefreshedAndLeftThroughTheApplication) {
 TEST_F(EcranPrincipal, ADisplayIsLaidOutInTheAreaAndFollowsItsSize) {
   tests::ApplicationEcrans();
   std::vector<std::string> journal;
+  // The form alone in the area: no list window beside it.
+  WinArborescenceZEM::EnregistrerFenetreListe(
+      "ZEM", "MAT", "", {"SansListe", [] { return std::shared_ptr<IAffichageListe>(); }});
   WinArborescenceZEM::EnregistrerFiche(
       "ZEM", "MAT", "LISTE",
       {"FicheMAT", [&journal]() -> IFicheAffichage* { return new TFicheAffTest(journal, "MAT"); }});

@@ -1,5 +1,6 @@
 #include "ui/lists/ListeModules.h"
 
+#include "ui/lists/WinAffFamille.h"
 #include "ui/lists/WinAffMatiere.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinColon.h"
@@ -11,6 +12,7 @@ namespace zem {
 std::vector<Modules::TModule> ModulesListes() {
   return {
       {"WinAffRessource", WinAffRessource::Initialiser, WinAffRessource::Finaliser},
+      {"WinAffFamille", WinAffFamille::Initialiser, WinAffFamille::Finaliser},
       {"WinAffMatiere", WinAffMatiere::Initialiser, WinAffMatiere::Finaliser},
       {"WinColon", WinColon::Initialiser, WinColon::Finaliser},
       {"WinTri", WinTri::Initialiser, WinTri::Finaliser},

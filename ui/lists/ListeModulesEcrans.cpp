@@ -2,6 +2,9 @@
 
 #include "ui/lists/DessinsListes.h"
 #include "ui/lists/FicLstEdition.h"
+#include "ui/lists/FicChoixFamille.h"
+#include "ui/lists/FicListeMatiere.h"
+#include "ui/lists/FicSaisieNumerique.h"
 #include "ui/lists/FicTaill.h"
 #include "ui/lists/Ficcolon.h"
 #include "ui/lists/WinCustomFicheListe.h"
@@ -15,6 +18,9 @@ std::vector<Modules::TModule> ModulesListesEcrans() {
       {"Ficcolon", Ficcolon::Initialiser, Ficcolon::Finaliser},
       {"DessinsListes", DessinsListes::Initialiser, nullptr},
       {"FicLstEdition", FicLstEdition::Initialiser, nullptr},
+      {"FicChoixFamille", FicChoixFamille::Initialiser, nullptr},
+      {"FicSaisieNumerique", FicSaisieNumerique::Initialiser, nullptr},
+      {"FicListeMatiere", FicListeMatiere::Initialiser, FicListeMatiere::Finaliser},
   };
 }
 

@@ -3,7 +3,9 @@
 #include <tuple>
 
 #include "model/courses/WinCours.h"
+#include "model/resources/WinMatiere.h"
 #include "store/NetBase.h"
+#include "ui/lists/WinAffFamille.h"
 #include "ui/lists/WinTri.h"
 
 namespace zem {
@@ -58,6 +60,42 @@ TSourceCours::TSourceCours(std::uint8_t colonne1, std::uint8_t colonne2)
 void TSourceCours::DefinirColonnes(std::uint8_t colonne1, std::uint8_t colonne2) {
   colonnes_[0] = colonne1;
   colonnes_[1] = colonne2;
+  Invalider();
+}
+
+TSourceMatieres::TSourceMatieres() : TSourceLignes<TLigneMatiere>({}) {
+  TDefinition d;
+  d.Enumerer = [](std::vector<std::uint32_t>& numeros) {
+    const auto vue = WinMatiere::Unite().Vue();
+    if (!vue.Handle()) return;
+    for (auto k = vue.Curseur(WinMatiere::IndexExtraites); k.Suivant() && k->EstExtraite;)
+      numeros.push_back(k.Numero());
+  };
+  d.Construire = [this](std::uint32_t numero, TLigneMatiere& l) {
+    TUniteTable& u = WinMatiere::Unite();
+    const TMatiere* m = WinMatiere::Unite().Vue().Si(numero);
+    if (!m || !m->EstExtraite || numero == WinMatiere::NumeroMatiereParDefaut()) return false;
+    l.ValeurTri = m->ValeurTriMatiere;
+    l.Couleur = m->CouleurMatiere;
+    l.Code = m->Code;
+    l.Libelle = m->Libelle;
+    // The texts of the current subject: read on a copy of the position.
+    TGardePosition garde(u);
+    if (u.AllerA(numero)) {
+      l.Discipline = WinMatiere::TexteDisciplineMatiereCourante();
+      l.Effectif = WinMatiere::TexteEffectifParGroupeMatiereCourante();
+    }
+    l.Famille = WinAffFamille::NomSousFamilleDeLElement(famille_, numero);
+    return true;
+  };
+  d.Avant = [](const TLigneMatiere& a, const TLigneMatiere& b) { return a.ValeurTri < b.ValeurTri; };
+  d.Compteur = [] { return NetBase::Modification(NetBase::BaseCourante); };
+  Redefinir(std::move(d));
+}
+
+void TSourceMatieres::DefinirFamille(std::uint32_t famille) {
+  if (famille == famille_) return;
+  famille_ = famille;
   Invalider();
 }
 

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -175,5 +176,31 @@ class TSourceCours : public TSourceLignes<TLigneCours> {
 // The course order: status, the displayed period's first, the extracted
 // first, key 1, key 2, the parent's number, the parent before its children.
 bool AvantCours(const TLigneCours& a, const TLigneCours& b);
+
+// ---- The subjects
+
+// A row of the subjects list: what its columns show (the family column in
+// the family the lists show) and its sort value.
+struct TLigneMatiere {
+  std::int32_t ValeurTri = 0;
+  std::int32_t Couleur = 0;
+  std::string Code, Libelle, Discipline, Effectif, Famille;
+};
+
+// The extracted subjects (the default one left out) in the order of their
+// sort values, equal values by record number, as the subjects' index of
+// the extracted ones gives them; refreshed from the base's counter, built
+// again when the family shown changes.
+class TSourceMatieres : public TSourceLignes<TLigneMatiere> {
+ public:
+  TSourceMatieres();
+  TSourceMatieres(const TSourceMatieres&) = delete;
+  TSourceMatieres& operator=(const TSourceMatieres&) = delete;
+  // The family whose sub-families the rows name; rows built again when it changes.
+  void DefinirFamille(std::uint32_t famille);
+
+ private:
+  std::uint32_t famille_ = 0;
+};
 
 }  // namespace zem

@@ -1,6 +1,8 @@
 #include "ui/lists/WinAffMatiere.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -32,6 +34,16 @@
 #include "store/WinOuverture.h"
 #include "store/Xi.h"
 #include "ui/lists/WinAffRessource.h"
+#include "app/noyau/WinAffichage.h"
+#include "framework/TexteLocale.h"
+#include "model/relations/WinParametreUtilisateur.h"
+#include "model/relations/WinSousFamille.h"
+#include "model/resources/WinContrainteMatiereClasse.h"
+#include "store/Traces.h"
+#include "ui/controls/noyau/VclDialogue.h"
+#include "ui/lists/SourceLignes.h"
+#include "ui/lists/WinAffFamille.h"
+#include "ui/lists/WinTri.h"
 
 namespace zem::WinAffMatiere {
 
@@ -43,6 +55,10 @@ const Traduction::TTexte Textes[] = {
 };
 
 namespace RCR = WinRelationCoursRessource;
+
+// The subjects list's texts and routines (below).
+void InitialiserListe();
+void FinaliserListe();
 
 const TCours* Cours() {
   TUniteTable& u = WinCours::Unite();
@@ -399,8 +415,403 @@ void Initialiser() {
                          ZEM_CROCHET_PROVISOIRE(TServices, ReevaluerCoursSiMarque),
                      });
   Traduction::AjouterTextes(Textes);
+  InitialiserListe();
 }
 
-void Finaliser() { Services = {}; }
+void Finaliser() {
+  Services = {};
+  FinaliserListe();
+}
+
+}  // namespace zem::WinAffMatiere
+
+// ---- The subjects list
+
+namespace zem::WinAffMatiere {
+
+namespace {
+
+const Traduction::TTexte TextesListe[] = {
+    {"WinAffMatiereNomDejaDansListe",
+     "Une matière de même libellé et de même code existe déjà."},
+    {"WinAffMatiereConfirmerModifEffectifParGroupeSelection",
+     "Voulez-vous vraiment donner ce nombre d'élèves par groupe à toutes les matières "
+     "sélectionnées ?"},
+    {"WinAffMatiereConfirmerModifCouleur",
+     "Voulez-vous vraiment donner cette couleur à toutes les matières sélectionnées ?"},
+    {"FicMatieUtiliseeDansCours", "Cette matière est utilisée dans des cours."},
+    {"FicMatiereElleNeSeraPasSuprimee", "Elle ne sera pas supprimée."},
+    {"FicMAtiereToutesLesMatieresSontUtilisees",
+     "Toutes les matières sélectionnées sont utilisées dans des cours."},
+    {"FicMAtiereEllesNeSerontPasSuprimees", "Elles ne seront pas supprimées."},
+    {"FicMatieMatiere", "matière"},
+    {"FicMatieMatieres", "matières"},
+    {"FicMatieUtiliseeNeSeraPasSupprimee", "utilisée dans des cours ne sera pas supprimée."},
+    {"FicMatieUtiliseesNeSerontPasSupprimees",
+     "utilisées dans des cours ne seront pas supprimées."},
+    {"FicMatiereVVSupprimerAutres", "Voulez-vous supprimer les autres ?"},
+    {"FicMatieVoulezVousSupprimerSelection",
+     "Voulez-vous supprimer les matières sélectionnées ?"},
+    {"FicMatieUneMatiereEstUtilisee", "Une matière est utilisée par :"},
+    {"FicMatieXMatieresUtilisees", "matières sont utilisées par :"},
+    {"FicMatieLesMefs", "les formations (MEF)"},
+    {"FicMatieStructuresPrv", "les structures prévisionnelles"},
+    {"FicMatieServicesPrv", "les services prévisionnels"},
+    {"FicMatieOptionsEleve", "les options des élèves"},
+    {"FicMatieVoulezVousLaSupprimer", "Voulez-vous la supprimer quand même ?"},
+    {"FicMatieVoulezVousLesSupprimer", "Voulez-vous les supprimer quand même ?"},
+};
+
+// The usage bits the deletion reads: courses and course links block it;
+// formations, students' options, forecast services and structures are soft.
+constexpr std::uint32_t UtilisationCours = 0x10, UtilisationLiensCours = 0x1000,
+                        UtilisationMEF = 0x200, UtilisationOptions = 0x100,
+                        UtilisationStructures = 0x20000, UtilisationServices = 0x8000;
+constexpr std::uint32_t MasqueSuppression = 0x29310;
+
+TMatiere matiereEnCreation{};
+
+TSourceMatieres& Source() {
+  static TSourceMatieres source;
+  return source;
+}
+
+std::int32_t Message(const std::string& texte, std::uint8_t genre, std::uint8_t boutons,
+                     bool afficher = true) {
+  return VclDialogue::AfficherMessage(afficher, texte, "", genre, BoutonsDeValeur(boutons));
+}
+
+constexpr std::uint8_t OuiNon = (1u << mdbYes) | (1u << mdbNo);
+constexpr std::uint8_t Ok = 1u << mdbOk;
+
+void Refuser() {
+  Message(Traduction::Traduire("WinAffMatiereNomDejaDansListe"), gmMessage, Ok);
+}
+
+bool ConfirmerSiPlusieurs(std::size_t nombre, const char* cle) {
+  return nombre < 2 || Message(Traduction::Traduire(cle), gmConfirmation, OuiNon,
+                               WinParametreUtilisateur::Parametres().Confirmer) == mrYes;
+}
+
+TypeInfosListe& Infos() { return WinAffichage::InfosListe(1); }
+
+void Actualiser() { WinAffichage::ActualiserAffichage(true, 1, 1, 0); }
+
+// The kept selection of the subjects made of these subjects, shown by the
+// list when it is there.
+void Selectionner(const std::vector<std::uint32_t>& matieres) {
+  TypeInfosListe& i = Infos();
+  Traces::ViderListe(i.Selection);
+  for (std::uint32_t m : matieres) Traces::InsererTrie(m, i.Selection);
+  if (WinAffichage::ExtractionSuitSelection) {
+    Traces::ViderListe(i.Extraction);
+    for (std::uint32_t m : matieres) Traces::InsererTrie(m, i.Extraction);
+  }
+  if (i.Liste) i.Liste->AppliquerSelection(i.Selection);
+}
+
+std::string Rogner(std::string_view t) {
+  const auto debut = t.find_first_not_of(' ');
+  if (debut == std::string_view::npos) return std::string();
+  return std::string(t.substr(debut, t.find_last_not_of(' ') - debut + 1));
+}
+
+void InitialiserListe() {
+  Traduction::AjouterTextes(TextesListe);
+  MatiereCourante = 0;
+  matiereEnCreation = TMatiere{};
+  // An item of the subjects list is the subject itself: the kind keeps no
+  // conversion, which would give the subjects the genre of the teachers.
+}
+
+void FinaliserListe() {}
+
+}  // namespace
+
+TSourceMatieres& SourceMatieres() { return Source(); }
+
+void ActualiserSourceMatieres() {
+  Source().DefinirFamille(WinAffFamille::FamilleAffichee(WinAffichage::GroupeDeTravailCourant, 1));
+  Source().Actualiser();
+}
+
+TMatiere& MatiereEnCreation() { return matiereEnCreation; }
+
+bool DefinirMatiereExtraite(bool valeur) {
+  TUniteTable& u = WinMatiere::Unite();
+  if (!u.Handle() || u.NumeroCourant() == 0) return false;
+  TMatiere& m = *WinMatiere::Unite().Tampon();
+  if (m.EstExtraite == valeur) return true;
+  if (WinMatiere::EstMatiereParDefaut()) return false;
+  m.EstExtraite = valeur;
+  return Xi::Modifier(u.Handle()), Xi::Statut == 0;
+}
+
+bool DefinirMatiereExtraiteDe(std::uint32_t numero, bool valeur) {
+  TUniteTable& u = WinMatiere::Unite();
+  if (!u.Handle() || !u.Existe(numero)) return false;
+  TGardePosition garde(u);
+  return u.AllerA(numero) && DefinirMatiereExtraite(valeur);
+}
+
+void DefinirExtractionMatieres(std::uint8_t mode) {
+  TUniteTable& u = WinMatiere::Unite();
+  if (!u.Handle()) return;
+  std::vector<std::uint32_t> numeros;
+  for (auto k = WinMatiere::Unite().Vue().Curseur(0); k.Suivant();) numeros.push_back(k.Numero());
+  const TListeNumeros& s = WinAffichage::InfosListe(WinAffichage::GenreListeCourante()).Selection;
+  {
+    TGardePosition garde(u);
+    for (std::uint32_t n : numeros) {
+      std::uint32_t p = 0;
+      const bool dansS = mode != 0 && Traces::ChercherTrie(n, s, p);
+      const bool extraite = WinMatiere::Unite().Vue().Si(n)->EstExtraite;
+      const bool e = mode == 0 ? true : mode == 1 ? dansS : mode == 2 ? extraite && !dansS
+                                                                      : dansS || extraite;
+      if (u.AllerA(n)) DefinirMatiereExtraite(e);
+    }
+  }
+  TypeInfosListe& i = Infos();
+  if (i.Liste) i.Liste->AppliquerSelection(i.Selection);
+  Actualiser();
+}
+
+std::uint32_t NombreMatieresExtraites() {
+  const auto vue = WinMatiere::Unite().Vue();
+  if (!vue.Handle()) return 0;
+  const std::uint32_t defaut = WinMatiere::NumeroMatiereParDefaut();
+  std::uint32_t n = 0;
+  for (auto k = vue.Curseur(WinMatiere::IndexExtraites); k.Suivant() && k->EstExtraite;)
+    if (k.Numero() != defaut) ++n;
+  return n;
+}
+
+// ---- Creation and changes
+
+void CommencerCreationMatiere(std::string_view libelle) {
+  WinMatiere::InitialiserMatiere(matiereEnCreation);
+  matiereEnCreation.Libelle = Rogner(libelle);
+}
+
+std::string CodeProposeMatiere() {
+  return MajusculesAnsi(std::string(matiereEnCreation.Libelle)).substr(0, 6);
+}
+
+bool TerminerCreationMatiere(std::string_view code) {
+  matiereEnCreation.Code = Rogner(code);
+  const std::string libelle = matiereEnCreation.Libelle;
+  if (!WinMatiere::CreerMatiere(std::string(matiereEnCreation.Code), libelle)) {
+    Refuser();
+    return false;
+  }
+  const std::uint32_t nouvelle = WinMatiere::Unite().NumeroCourant();
+  DefinirMatiereExtraite(true);
+  WinContrainteMatiereClasse::CreerContrainteMatieresToutesClasses(
+      nouvelle, nouvelle, WinContrainteMatiereClasse::MemeJournee);
+  matiereEnCreation = TMatiere{};
+  MatiereCourante = nouvelle;
+  ApresModificationMatiere(nouvelle);
+  return true;
+}
+
+bool ModifierLibelleMatiere(std::uint32_t matiere, std::string_view libelle) {
+  TUniteTable& u = WinMatiere::Unite();
+  if (u.AllerA(matiere) &&
+      WinMatiere::ModifierLibelleMatiereCourante(Rogner(libelle)))
+    return true;
+  Refuser();
+  return false;
+}
+
+bool ModifierCodeMatiere(std::uint32_t matiere, std::string_view code) {
+  TUniteTable& u = WinMatiere::Unite();
+  if (u.AllerA(matiere) &&
+      WinMatiere::ModifierCodeMatiereCourante(Rogner(code)))
+    return true;
+  Refuser();
+  return false;
+}
+
+void ApresModificationMatiere(std::uint32_t matiere) {
+  // The course lists sorted by the subject or its colour follow the change.
+  WinTri::TEtatTri& t = WinTri::Etat();
+  const auto parMatiere = [](std::uint8_t c) { return c == 10 || c == 12; };
+  t.CoursAFaire = 0;
+  if (parMatiere(t.ColonnesCours[0])) t.CoursAFaire = 2;
+  if (parMatiere(t.ColonnesCours[1])) t.CoursAFaire |= 4;
+  // The changed subject is the one selected, found by its number whatever
+  // place the new sort gives its row.
+  Selectionner({matiere});
+  WinTri::DemanderTriMatieres(0, true, true);
+}
+
+// ---- Commands on the selection
+
+std::vector<std::uint32_t> MatieresSelectionnees() {
+  std::vector<std::uint32_t> r;
+  const TListeNumeros& s = Infos().Selection;
+  for (std::uint32_t p = 1; p <= s.Nombre; ++p)
+    if (WinMatiere::Unite().Existe(s.Valeur(p))) r.push_back(s.Valeur(p));
+  ActualiserSourceMatieres();
+  std::stable_sort(r.begin(), r.end(), [](std::uint32_t a, std::uint32_t b) {
+    return Source().RangDe(a) < Source().RangDe(b);
+  });
+  return r;
+}
+
+bool AppliquerEffectifParGroupeSelection(std::int32_t effectif) {
+  if (WinAffichage::TypeListeAffichee != 0) return false;
+  const std::vector<std::uint32_t> m = MatieresSelectionnees();
+  if (m.empty() ||
+      !ConfirmerSiPlusieurs(m.size(), "WinAffMatiereConfirmerModifEffectifParGroupeSelection"))
+    return false;
+  TListeNumeros liste{};
+  for (std::uint32_t n : m) Traces::InsererTrie(n, liste);
+  const std::int32_t valeur = effectif == std::numeric_limits<std::int32_t>::min()
+                                  ? std::numeric_limits<std::int32_t>::max()
+                                  : std::abs(effectif);
+  const bool fait = WinMatiere::ModifierEffectifParGroupeMatieres(liste, valeur);
+  Traces::LibererListe(liste);
+  if (WinTri::Etat().CritereMatieres == 5) WinTri::DemanderTriMatieres(0, true, false);
+  Actualiser();
+  return fait;
+}
+
+bool AppliquerCouleurSelection(std::int32_t couleur) {
+  if (WinAffichage::TypeListeAffichee != 0) return false;
+  const std::vector<std::uint32_t> m = MatieresSelectionnees();
+  if (m.empty() || !ConfirmerSiPlusieurs(m.size(), "WinAffMatiereConfirmerModifCouleur"))
+    return false;
+  bool fait = false;
+  for (std::uint32_t n : m) fait = WinMatiere::ModifierCouleurMatiereMatiere(n, couleur) || fait;
+  if (WinTri::Etat().CritereMatieres == 1) WinTri::DemanderTriMatieres(0, true, false);
+  Actualiser();
+  return fait;
+}
+
+void SelectionnerToutesMatieres() {
+  ActualiserSourceMatieres();
+  Selectionner(std::vector<std::uint32_t>(Source().Ordre().begin(), Source().Ordre().end()));
+  Actualiser();
+}
+
+// ---- Deletion
+
+void SupprimerMatieresSelectionnees() {
+  TUniteTable& u = WinMatiere::Unite();
+  if (!u.Handle()) return;
+  std::vector<std::uint32_t> libres, bloquees, souples, mef, structures, services, options;
+  std::vector<std::uint32_t> selection;
+  for (std::uint32_t p = 1; p <= Infos().Selection.Nombre; ++p)
+    if (u.Existe(Infos().Selection.Valeur(p))) selection.push_back(Infos().Selection.Valeur(p));
+  {
+    TGardePosition garde(u);
+    for (std::uint32_t m : selection) {
+      if (!u.AllerA(m)) continue;
+      const std::uint32_t usage = WinMatiere::UtilisationsMatiereCourante(MasqueSuppression);
+      if (usage == 0) {
+        libres.push_back(m);
+      } else if (usage & (UtilisationCours | UtilisationLiensCours)) {
+        bloquees.push_back(m);
+      } else {
+        souples.push_back(m);
+        if (usage & UtilisationMEF) mef.push_back(m);
+        if (usage & UtilisationOptions) options.push_back(m);
+        if (usage & UtilisationStructures) structures.push_back(m);
+        if (usage & UtilisationServices) services.push_back(m);
+      }
+    }
+  }
+  using Traduction::Traduire;
+  std::string question;
+  if (!bloquees.empty()) {
+    if (libres.empty() && souples.empty()) {
+      Message(bloquees.size() == 1 ? Traduire("FicMatieUtiliseeDansCours") + "\r\n" +
+                                         Traduire("FicMatiereElleNeSeraPasSuprimee")
+                                   : Traduire("FicMAtiereToutesLesMatieresSontUtilisees") +
+                                         "\r\n" + Traduire("FicMAtiereEllesNeSerontPasSuprimees"),
+              gmInformation, Ok);
+      return;
+    }
+    const bool une = bloquees.size() == 1;
+    question = IntToStr(static_cast<std::int32_t>(bloquees.size())) + " " +
+               Traduire(une ? "FicMatieMatiere" : "FicMatieMatieres") + " " +
+               Traduire(une ? "FicMatieUtiliseeNeSeraPasSupprimee"
+                            : "FicMatieUtiliseesNeSerontPasSupprimees") +
+               "\r\n" + Traduire("FicMatiereVVSupprimerAutres");
+  } else if (!libres.empty() || !souples.empty()) {
+    question = Traduire("FicMatieVoulezVousSupprimerSelection");
+  } else {
+    return;
+  }
+  if (Message(question, gmConfirmation, OuiNon) != mrYes) return;
+  bool aussiSouples = false;
+  if (!souples.empty()) {
+    std::string texte = souples.size() == 1
+                            ? Traduire("FicMatieUneMatiereEstUtilisee") + "\r\n"
+                            : IntToStr(static_cast<std::int32_t>(souples.size())) + " " +
+                                  Traduire("FicMatieXMatieresUtilisees") + "\r\n";
+    const std::pair<const std::vector<std::uint32_t>*, const char*> usages[] = {
+        {&mef, "FicMatieLesMefs"},
+        {&structures, "FicMatieStructuresPrv"},
+        {&services, "FicMatieServicesPrv"},
+        {&options, "FicMatieOptionsEleve"}};
+    for (const auto& [liste, cle] : usages)
+      if (!liste->empty()) texte += "\t- " + Traduire(cle) + "\r\n";
+    texte += Traduire(souples.size() == 1 ? "FicMatieVoulezVousLaSupprimer"
+                                          : "FicMatieVoulezVousLesSupprimer");
+    aussiSouples = Message(texte, gmConfirmation, OuiNon) == mrYes;
+  }
+  if (!aussiSouples && libres.empty()) return;
+  const auto dans = [](const std::vector<std::uint32_t>& v, std::uint32_t m) {
+    return std::find(v.begin(), v.end(), m) != v.end();
+  };
+  std::vector<std::uint32_t> gardees;
+  for (std::uint32_t m : selection) {
+    const bool supprimer = !dans(bloquees, m) && (aussiSouples || dans(libres, m));
+    if (supprimer && u.AllerA(m) && WinMatiere::SupprimerMatiereCourante(false)) continue;
+    gardees.push_back(m);
+  }
+  Selectionner(gardees);
+  Actualiser();
+}
+
+// ---- Quick search
+
+std::uint32_t ChercherMatiereSaisie(std::string_view texte) {
+  ActualiserSourceMatieres();
+  const TSourceMatieres& s = Source();
+  if (s.Nombre() == 0) return 0;
+  std::uint32_t v = 0;
+  switch (WinTri::Etat().CritereMatieres) {
+    case 2: {
+      TMatiere cle{};
+      cle.Code = texte;
+      v = Xi::RangDeCle(WinMatiere::Unite().Handle(), WinMatiere::IndexCode, &cle);
+      break;
+    }
+    case 3: {
+      TMatiere cle{};
+      cle.Libelle = texte;
+      v = Xi::RangDeCle(WinMatiere::Unite().Handle(), WinMatiere::IndexLibelleCode, &cle);
+      break;
+    }
+    case 6: {
+      // The sub-families of the family shown, whose ranks the rows sort by.
+      TSousFamille cle{};
+      cle.Famille = WinAffFamille::FamilleAffichee(WinAffichage::GroupeDeTravailCourant, 1);
+      cle.Nom = texte;
+      v = Xi::RangDeCle(WinSousFamille::Unite().Handle(), WinSousFamille::IndexFamilleNom, &cle);
+      break;
+    }
+    default: {
+      const TListeNumeros& sel = Infos().Selection;
+      return sel.Nombre ? s.RangDe(sel.Valeur(1)) : 0;
+    }
+  }
+  for (std::uint32_t r = 1; r <= s.Nombre(); ++r)
+    if (s.Ligne(r)->ValeurTri >= static_cast<std::int32_t>(v)) return r;
+  return s.Nombre();
+}
 
 }  // namespace zem::WinAffMatiere

@@ -12,11 +12,17 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/DateHeure.h"
 #include "framework/Ensemble.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/resources/WinMatiere.h"
 #include "store/Traces.h"
+
+namespace zem {
+class TSourceMatieres;
+}
 
 namespace zem::WinAffMatiere {
 
@@ -75,6 +81,73 @@ std::string TexteGroupeAGenererCours(const TypeDomaineHebdomadaire& semaines);
 // The date and time as the program writes them by default: the short date,
 // then a blank and the long time unless the time is exactly midnight.
 std::string TexteDateHeure(TDateTime date);
+
+// ---- The subjects list (list kind 1): its rows, the subject it designates,
+// the creation of a subject from its creation row, the changes of its
+// cells, the extraction, the commands on its selection, the deletion and
+// the quick search.
+
+// The rows of the subjects list (the extracted subjects in sort order).
+TSourceMatieres& SourceMatieres();
+// The rows brought up to date (the family shown read again).
+void ActualiserSourceMatieres();
+
+// The subject the list designates (first selected, else first extracted; 0
+// when none is extracted).
+inline std::uint32_t MatiereCourante = 0;
+// The subject being typed in the creation row (its label, then its code).
+TMatiere& MatiereEnCreation();
+
+// The extracted flag of the current subject (of a subject): true at once
+// when it already has that value; false for the default subject or a
+// number that is no subject.
+bool DefinirMatiereExtraite(bool valeur);
+bool DefinirMatiereExtraiteDe(std::uint32_t numero, bool valeur);
+// Which subjects the list shows: 0 all, 1 the selection, 2 the extracted
+// ones less the selection, 3 the extracted ones and the selection.
+void DefinirExtractionMatieres(std::uint8_t mode);
+std::uint32_t NombreMatieresExtraites();
+
+// The creation row: a label typed (the buffer reset first), then the code
+// it proposes (the label in capitals, cut to 6), then the subject inserted
+// with that code: extracted, with its rules with itself for the whole
+// school and every class. False, with the message of
+// "WinAffMatiereNomDejaDansListe", when the pair exists.
+void CommencerCreationMatiere(std::string_view libelle);
+std::string CodeProposeMatiere();
+bool TerminerCreationMatiere(std::string_view code);
+// A change of a subject's label or code from its cell; refused (message,
+// false) on the default subject or a pair another subject has.
+bool ModifierLibelleMatiere(std::uint32_t matiere, std::string_view libelle);
+bool ModifierCodeMatiere(std::uint32_t matiere, std::string_view code);
+// After a subject changed through the list: the courses sorted by a subject
+// column are marked to be sorted, the subjects sorted again, and the list
+// shows the changed subject alone selected.
+void ApresModificationMatiere(std::uint32_t matiere);
+
+// The commands on the selected subjects (of the subjects list only): the
+// group size given as its absolute value, the colour; two subjects or more
+// are confirmed first. False when nothing changed.
+bool AppliquerEffectifParGroupeSelection(std::int32_t effectif);
+bool AppliquerCouleurSelection(std::int32_t couleur);
+// The subjects selected in the list, in row order.
+std::vector<std::uint32_t> MatieresSelectionnees();
+
+// Every row of the list selected.
+void SelectionnerToutesMatieres();
+
+// The deletion of the selected subjects: those with courses or course links
+// are kept; those used elsewhere (formations, forecast structures and
+// services, students' options) go only when a second question says so.
+// The subjects kept stay selected.
+void SupprimerMatieresSelectionnees();
+
+// The row (from 1) the quick search of a typed text shows, by the sort
+// criterion in use: the first subject of a code (label, or sub-family of
+// the family shown) not below the text; the last row when none; 0 when no
+// subject is extracted or the criterion has no search (the first selected
+// row is then kept).
+std::uint32_t ChercherMatiereSaisie(std::string_view texte);
 
 // What the texts ask of parts not built yet.
 struct TServices {

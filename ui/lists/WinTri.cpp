@@ -39,6 +39,8 @@
 #include "store/Xi.h"
 #include "ui/controls/noyau/Patience.h"
 #include "ui/lists/TableTri.h"
+#include "model/relations/WinSousFamille.h"
+#include "ui/lists/WinAffFamille.h"
 #include "ui/lists/WinAffMatiere.h"
 #include "ui/lists/WinColon.h"
 
@@ -670,10 +672,15 @@ std::int32_t CalculerCleTriMatiere(std::uint32_t matiere, std::uint8_t critere) 
                                                     : RangOuDernier(x.Disciplines, m->Discipline);
     case 5:
       return m->EffectifParGroupe;
-    default:
-      // The sub-family the family links give the subject: read by the
-      // families' lists, not built yet.
-      return MaxInt;
+    default: {
+      // The name-order rank of the sub-family the subject has in the family
+      // the subjects list shows.
+      const std::uint32_t s = WinAffFamille::SousFamilleDeLElement(
+          WinAffFamille::FamilleAffichee(WinAffichage::GroupeDeTravailCourant, 1), matiere);
+      const std::uint32_t rang =
+          s ? Xi::RangDe(WinSousFamille::Unite().Handle(), s, WinSousFamille::IndexFamilleNom) : 0;
+      return rang ? static_cast<std::int32_t>(rang) : MaxInt;
+    }
   }
 }
 

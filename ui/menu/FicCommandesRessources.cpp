@@ -3,11 +3,16 @@
 #include <QColorDialog>
 
 #include "app/noyau/WinAffichage.h"
+#include "model/relations/WinPreference.h"
 #include "ui/controls/graphpan.h"
 #include "ui/grids/contraintes/ecrans/FicJoursGarantis.h"
 #include "ui/grids/contraintes/WinTraceDispo.h"
+#include "ui/lists/FicChoixFamille.h"
+#include "ui/lists/FicSaisieNumerique.h"
+#include "ui/lists/WinAffMatiere.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/menu/WinSaisieRessources.h"
+#include "ui/skin/XeSkinListe.h"
 
 namespace zem::FicCommandesRessources {
 
@@ -31,9 +36,34 @@ void ModifierCouleurMatieres() {
   S::AppliquerCouleurMatieres(static_cast<std::int32_t>(DepuisQColor(choisie)));
 }
 
+// The students per group typed in the numeric entry window, given to the
+// selected subjects.
+void ModifierEffectifParGroupeMatieres() {
+  if (WinAffichage::TypeListeAffichee != 0) return;
+  std::int32_t valeur = WinPreference::InfosBaseCourante().EffectifParGroupe;
+  QRect rect;
+  if (const auto l = WinAffichage::InfosListe(1).Liste)
+    if (QWidget* w = l->RecupereListe())
+      rect = QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+  if (FicSaisieNumerique::SaisirNombre(rect, FicSaisieNumerique::OptionEffectifParGroupe,
+                                       valeur) != mrOk)
+    return;
+  WinAffMatiere::AppliquerEffectifParGroupeSelection(valeur);
+}
+
 }  // namespace
 
 void Initialiser() {
+  WinCommandesMenus::DefinirOperation("FicChoixFamille.AffecterFamille",
+                                      [](std::int32_t) { FicChoixFamille::AffecterFamille(); });
+  WinCommandesMenus::DefinirOperation("FicMatie.ToutSelectionnerMatieres", [](std::int32_t) {
+    WinAffMatiere::SelectionnerToutesMatieres();
+  });
+  WinCommandesMenus::DefinirOperation("FicMatie.SupprimerSelection", [](std::int32_t) {
+    WinAffMatiere::SupprimerMatieresSelectionnees();
+  });
+  WinCommandesMenus::DefinirOperation("WinAffMatiere.ModifierEffectifParGroupeSelection",
+                                      [](std::int32_t) { ModifierEffectifParGroupeMatieres(); });
   WinCommandesMenus::DefinirOperation("WinAffMatiere.ModifierCouleur",
                                       [](std::int32_t) { ModifierCouleurMatieres(); });
   // The councils list gives no colour interface yet: the command does

@@ -8,9 +8,12 @@
 #include "app/FicAffGrilleZoom.h"
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinApplicationZem.h"
+#include "framework/Traduction.h"
+#include "model/resources/WinMatiere.h"
 #include "model/relations/WinPartition.h"
 #include "store/Traces.h"
 #include "solver/placement/poids/FicPoidsMa.h"
+#include "ui/courses/FicCntMa.h"
 #include "solver/placement/windows/FicCrsNP.h"
 #include "ui/store/FicModeConsult.h"
 #include "ui/grids/WinGrillEvaluation.h"
@@ -18,6 +21,7 @@
 #include "ui/grids/planning/FicAffPlanning.h"
 #include "ui/resources/rooms/WinAffSalle.h"
 #include "ui/grids/WinGrill.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/grids/WinMulti.h"
 #include "ui/lists/Ficcolon.h"
 #include "ui/skin/XeSkinListe.h"
@@ -54,6 +58,28 @@ void PlacementManuel() {
   if (!selection.empty()) WinGrill::PlacementManuel(*grille, selection.front());
 }
 
+// The prepared pop-up shown beside the mouse with several rows to choose
+// (Ctrl, Shift) for this use alone: the lines of the rows selected when
+// validated (none when cancelled), the lines without a record left out.
+std::vector<TLigneSelection> ChoisirPlusieurs(TFicheSelection& f, bool modifiableEnConsultation) {
+  TXeSkinListe& liste = *f.ListeSelection;
+  const TZemOptions options = liste.GetZemOptions();
+  TZemOptions multiple = options;
+  multiple.Inclure(AvecMultiSelec);
+  liste.SetZemOptions(multiple);
+  const QRect pres(QCursor::pos(), QSize(1, 1));
+  const int reponse = f.Afficher(pres, static_cast<int>(f.Selection().NombreLignesListe()), {},
+                                 {}, false, modifiableEnConsultation);
+  liste.SetZemOptions(options);
+  std::vector<TLigneSelection> lignes;
+  if (reponse != 1) return lignes;
+  for (int i = 1; i <= liste.NombreLignesSelectionnees(); ++i) {
+    const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(liste.LigneSelectionnee(i)));
+    if (li && li->Numero != 0) lignes.push_back(*li);
+  }
+  return lignes;
+}
+
 // Resources of a genre (teachers, classes, rooms) chosen in the selection
 // pop-up, several at once: those of the rows selected when validated.
 bool ChoisirRessources(std::uint8_t genre, std::vector<WinPlanning::TRessource>& choisies) {
@@ -77,26 +103,40 @@ bool ChoisirRessources(std::uint8_t genre, std::vector<WinPlanning::TRessource>&
         l.Canvas().EcrireTexteCellule(r, 3, 2, nom, 0);
       },
       nullptr, "");
-  // Several rows may be chosen (Ctrl, Shift) for this use alone.
-  const TZemOptions options = liste.GetZemOptions();
-  TZemOptions multiple = options;
-  multiple.Inclure(AvecMultiSelec);
-  liste.SetZemOptions(multiple);
-  const QRect pres(QCursor::pos(), QSize(1, 1));
-  const int reponse = f.Afficher(pres, static_cast<int>(f.Selection().NombreLignesListe()), {},
-                                 {}, false, true);
-  liste.SetZemOptions(options);
-  if (reponse != 1) return false;
-  for (int i = 1; i <= liste.NombreLignesSelectionnees(); ++i) {
-    const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(liste.LigneSelectionnee(i)));
-    if (li && li->Numero != 0 && !li->EstPartition) choisies.emplace_back(li->Genre, li->Numero);
-  }
+  for (const TLigneSelection& li : ChoisirPlusieurs(f, true))
+    if (!li.EstPartition) choisies.emplace_back(li.Genre, li.Numero);
   return !choisies.empty();
+}
+
+// Subjects chosen in the selection pop-up, several at once, titled and
+// laid out for the subjects B of the constraints between subjects.
+std::vector<std::uint32_t> ChoisirMatieres() {
+  std::vector<std::uint32_t> choisies;
+  TFicheSelection& f = FicSelec::Fiche();
+  f.Preparer(WinSelec::Matieres, 0, false, false, false);
+  f.setWindowTitle(VersQString(Traduction::Traduire("FicCntMaMatiere")));
+  TXeSkinListe& liste = *f.ListeSelection;
+  liste.SupprimerColonnes();
+  const auto colonne = [&f](bool code) {
+    return [&f, code](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+      const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
+      if (!li) return;
+      const std::string texte =
+          code ? std::string(WinMatiere::Unite().Valeur(li->Numero, &TMatiere::Code))
+               : std::string(WinMatiere::Unite().Valeur(li->Numero, &TMatiere::Libelle));
+      l.Canvas().EcrireTexteCellule(r, 3, 2, texte, 0);
+    };
+  };
+  liste.AjouterColonne("1", 68, nullptr, nullptr, colonne(true), nullptr, "");
+  liste.AjouterColonne("2", 200, nullptr, nullptr, colonne(false), nullptr, "");
+  for (const TLigneSelection& li : ChoisirPlusieurs(f, false)) choisies.push_back(li.Numero);
+  return choisies;
 }
 
 }  // namespace
 
 void Initialiser() {
+  FicCntMa::Services.ChoisirMatieres = &ChoisirMatieres;
   WinCommandesMenus::DefinirOperation("FicModeConsult.EditerModesConsultation",
                                       [](std::int32_t) { FicModeConsult::AfficherModesConsultation(); });
   WinCommandesMenus::DefinirOperation("FicPoidsMa.AfficherChoix", [](std::int32_t) {

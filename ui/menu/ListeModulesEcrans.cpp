@@ -5,6 +5,8 @@
 #include "solver/placement/poids/ListeModulesEcrans.h"
 #include "solver/control/affichages/ListeModulesAffichages.h"
 #include "ui/grids/contraintes/ecrans/ListeModulesEcrans.h"
+#include "ui/courses/FicCntMa.h"
+#include "ui/courses/WinCntMatiere.h"
 #include "ui/grids/ListeModulesEcrans.h"
 #include "ui/grids/extraction/ListeModulesEcrans.h"
 #include "ui/grids/planning/ListeModulesEcrans.h"
@@ -40,6 +42,8 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesPoidsEcrans(),
                               ModulesControleAffichages(),
                               {
+                                  {"WinCntMatiere", WinCntMatiere::Initialiser, WinCntMatiere::Finaliser},
+                                  {"FicCntMa", FicCntMa::Initialiser, FicCntMa::Finaliser},
                                   {"FicMenus", FicMenus::Initialiser, FicMenus::Finaliser},
                                   {"FicMenusOperations", FicMenusOperations::Initialiser, nullptr},
                                   {"FicCommandesRessources", FicCommandesRessources::Initialiser, nullptr},

@@ -112,6 +112,7 @@ const TCommande TableCommandes[] = {
     {"CmdAffecterCiviliteClick", "WinEdite.AffecterCivilite"},
     {"CmdAffecterPoidsPedagogiqueClick", "FicPoidsMa.AfficherChoix"},
     {"CmdAffecterFamilleClick", "FicChoixFamille.AffecterFamille"},
+    {"CmdModifierNombreElevesParGroupe", "WinAffMatiere.ModifierEffectifParGroupeSelection"},
     {"CmdAffecterMaxHeuresClick", "FicMaxHeures.AffecterMaxHeures"},
     {"CmdGarantirJoursLibresClick", "FicJoursGarantis.GarantirJoursLibres"},
     {"CmdDemiJourneeClick", "FicJoursGarantis.GarantirJoursLibres"},

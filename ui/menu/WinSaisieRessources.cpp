@@ -1,5 +1,6 @@
 #include "ui/menu/WinSaisieRessources.h"
 
+#include "ui/lists/WinAffMatiere.h"
 #include <algorithm>
 
 #include "app/noyau/WinAffichage.h"
@@ -24,8 +25,6 @@ const Traduction::TTexte TextesWinSaisieRessources[] = {
      "Voulez-vous vraiment donner ce nom abrégé à tous les professeurs sélectionnés ?"},
     {"FicSaisieRenseignementConfirmerModifInfoLibre",
      "Voulez-vous vraiment donner ce renseignement à toutes les ressources sélectionnées ?"},
-    {"WinAffMatiereConfirmerModifCouleur",
-     "Voulez-vous vraiment donner cette couleur à toutes les matières sélectionnées ?"},
     {"WinRessoConfirmerModifStatutRemplacant",
      "Voulez-vous vraiment modifier le statut de remplaçant de tous les professeurs "
      "sélectionnés ?"},
@@ -168,13 +167,9 @@ std::int32_t CouleurPremiereMatiere() {
 }
 
 bool AppliquerCouleurMatieres(std::int32_t couleur) {
-  const std::vector<std::uint32_t> m = MatieresSelectionnees();
-  if (m.empty() || !ConfirmerSiPlusieurs("WinAffMatiereConfirmerModifCouleur")) return false;
-  bool fait = false;
-  for (const std::uint32_t matiere : m)
-    fait = WinMatiere::ModifierCouleurMatiereMatiere(matiere, couleur) || fait;
-  ActualiserListeCourante();
-  return fait;
+  // The subjects list's own command on its selection.
+  if (WinAffichage::GenreListeCourante() != ListeMatieres) return false;
+  return WinAffMatiere::AppliquerCouleurSelection(couleur);
 }
 
 // --- Replacer status

@@ -11,6 +11,8 @@
 #include "ui/controls/ListeModulesEcrans.h"
 #include "ui/controls/logique/ListeModules.h"
 #include "ui/controls/noyau/ListeModulesNoyau.h"
+#include "ui/courses/FicCntMa.h"
+#include "ui/courses/WinCntMatiere.h"
 #include "ui/grids/ListeModules.h"
 #include "ui/lists/ListeModules.h"
 #include "ui/lists/ListeModulesEcrans.h"
@@ -20,11 +22,24 @@ namespace zem::tests {
 
 std::vector<Modules::TModule> ModulesDuTest() {
   ApplicationEcrans();
-  return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
-                              ModulesParametres(), ModulesRessources(), ModulesCours(),
-                              ModulesRelations(), ModulesGrilles(), ModulesControles(),
-                              ModulesApp(), ModulesListes(), ModulesControlesEcrans(),
-                              ModulesHabillageEcrans(), ModulesListesEcrans()});
+  return Modules::Concatener(
+      {ModulesFramework(),
+       ModulesNoyau(),
+       ModulesStore(),
+       ModulesModel(),
+       ModulesParametres(),
+       ModulesRessources(),
+       ModulesCours(),
+       ModulesRelations(),
+       ModulesGrilles(),
+       ModulesControles(),
+       ModulesApp(),
+       ModulesListes(),
+       ModulesControlesEcrans(),
+       ModulesHabillageEcrans(),
+       ModulesListesEcrans(),
+       {{"WinCntMatiere", WinCntMatiere::Initialiser, WinCntMatiere::Finaliser},
+        {"FicCntMa", FicCntMa::Initialiser, FicCntMa::Finaliser}}});
 }
 
 }  // namespace zem::tests

@@ -372,7 +372,7 @@ TEST(MenusSaisiesRessources, TheDialogsCommandsAreBuiltAndTheOthersNot) {
       {"CmdAffecterRenseignementClick", true}, {"CmdAffecterAbreviationClick", true},
       {"CmdModifierSalleClick", true},         {"CmdModifierStatutRemplacantClick", true},
       {"CmdModifierDureeClick", false},        {"CmdPersonnaliserLeCoursClick", false},
-      {"CmdAffecterFamilleClick", false},      {"CmdModeConsultClick", true},
+      {"CmdAffecterFamilleClick", true},       {"CmdModeConsultClick", true},
       {"CmdAffecterMaxHeuresClick", true},     {"CmdGarantirJoursLibresClick", true},
       {"CmdDemiJourneeClick", true},           {"CmdExtraireCoursCoEnseignementClick", true},
       {"CmdCrsProblemeSiteClick", true},       {"CmdExtraireCoursAvecProblemeSalleClick", true},

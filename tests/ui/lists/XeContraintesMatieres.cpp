@@ -1,0 +1,269 @@
+// The rules between subjects as the subjects tab edits them: a cell set
+// removes the kinds it rules out, the succession B then A is stored with B
+// first, the maxima are set, changed and removed, the classes with a rule
+// sort first and the maxima by their value; every change has the
+// violations of the classes changed worked out again; and, on the
+// offscreen platform, the display beside the subjects list adds a subject B
+// for the school and every class, a click in a class's cell sets its rule,
+// and the rule comes back from the saved base into the engine's model.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/noyau/WinAffichage.h"
+#include "framework/Version.h"
+#include "generateur/ProgrammeDeBase.h"
+#include "model/resources/WinContrainteMatiereClasse.h"
+#include "model/resources/WinMatiere.h"
+#include "solver/base/ModeleDeLaBase.h"
+#include "store/Traces.h"
+#include "support/DossierTemporaire.h"
+#include "ui/courses/FicCntMa.h"
+#include "ui/courses/WinCntMatiere.h"
+#include "ui/grids/EcoleGrilles.h"
+#include "ui/skin/XeSkinListe.h"
+
+namespace zem::tests {
+namespace {
+
+namespace C = WinContrainteMatiereClasse;
+namespace CM = WinCntMatiere;
+
+// The kinds a class holds for an ordered pair.
+std::set<int> Genres(std::uint32_t classe, std::uint32_t m1, std::uint32_t m2) {
+  std::set<int> genres;
+  C::ParcourirContraintesDeClasse(classe, [&] {
+    const TContrainteMatiereClasse& r = *C::Unite().Tampon();
+    if (r.Matiere1 == m1 && r.Matiere2 == m2) genres.insert(r.Incompatibilite & 0x7F);
+    return false;
+  });
+  return genres;
+}
+
+struct ReglesMatieres : ::testing::Test, EcoleGrilles {
+  std::vector<std::vector<std::uint32_t>> Recalculs;
+  ReglesMatieres() {
+    CM::Services.RecalculerViolations = [this](const std::vector<std::uint32_t>& classes) {
+      Recalculs.push_back(classes);
+    };
+  }
+  ~ReglesMatieres() override { CM::Services.RecalculerViolations = nullptr; }
+};
+
+// A cell set on a class holding other kinds for the pair: what stays, in
+// both orders (the succession only in its own order).
+TEST_F(ReglesMatieres, ACellSetRemovesTheKindsItRulesOut) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::uint8_t> avant;  // columns set first
+    std::uint8_t colonne;             // then toggled
+    std::set<int> ab, ba;
+  };
+  const Cas cas[] = {
+      {"half-day over same day", {CM::ColMemeJournee}, CM::ColMemeDemiJournee, {0}, {0}},
+      {"same day over half-day", {CM::ColMemeDemiJournee}, CM::ColMemeJournee, {1}, {1}},
+      {"two days over same day", {CM::ColMemeJournee}, CM::ColDeuxJours, {2}, {2}},
+      {"same day toggled off", {CM::ColMemeJournee}, CM::ColMemeJournee, {}, {}},
+      {"A then B kept beside the half-day", {CM::ColMemeDemiJournee}, CM::ColSuccession12, {3}, {}},
+      {"B then A stored with B first", {}, CM::ColSuccession21, {}, {3}},
+      {"both successions", {CM::ColSuccession12}, CM::ColSuccession21, {3}, {3}},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    C::SupprimerContraintesDePaire(Francais, Maths);
+    for (std::uint8_t c : k.avant) ASSERT_TRUE(CM::Basculer(c6A, Francais, Maths, c));
+    Recalculs.clear();
+    CM::Basculer(c6A, Francais, Maths, k.colonne);
+    EXPECT_EQ(Genres(c6A, Francais, Maths), k.ab);
+    EXPECT_EQ(Genres(c6A, Maths, Francais), k.ba);
+    EXPECT_TRUE(Genres(c5B, Francais, Maths).empty());
+    EXPECT_EQ(Recalculs, std::vector<std::vector<std::uint32_t>>{{c6A}});
+  }
+}
+
+TEST_F(ReglesMatieres, MaximaAreSetChangedAndRemoved) {
+  const auto col = CM::ColMaxJournee;
+  ASSERT_TRUE(CM::DefinirMaximum(c6A, Francais, Maths, col, 3));
+  EXPECT_EQ(CM::Maximum(c6A, Francais, Maths, col), 3);
+  EXPECT_EQ(Genres(c6A, Maths, Francais), std::set<int>{5});
+  ASSERT_TRUE(CM::DefinirMaximum(c6A, Francais, Maths, col, 2));
+  EXPECT_EQ(CM::Maximum(c6A, Francais, Maths, col), 2);
+  ASSERT_TRUE(CM::DefinirMaximum(c6A, Francais, Maths, col, 0));
+  EXPECT_EQ(CM::Contrainte(c6A, Francais, Maths, col), 0u);
+  Recalculs.clear();
+  // "None" on a cell without a rule changes nothing.
+  EXPECT_TRUE(CM::DefinirMaximum(c5B, Francais, Maths, col, 0));
+  EXPECT_EQ(CM::Contrainte(c5B, Francais, Maths, col), 0u);
+  EXPECT_TRUE(Recalculs.empty());
+  // A toggle does not touch a maximum cell.
+  EXPECT_FALSE(CM::Basculer(c6A, Francais, Maths, CM::ColMaxDemiJournee));
+}
+
+// The quick entry gives the rule only to the classes without it, and only
+// those have their violations worked out again; its pre-choice removes once
+// every class has it (a succession: in both orders).
+TEST_F(ReglesMatieres, QuickEntryChangesAndReportsOnlyTheClassesChanged) {
+  const std::vector<std::uint32_t> classes = CM::ClassesDuTableau();
+  ASSERT_EQ(classes.size(), 2u);
+  ASSERT_TRUE(CM::Basculer(c6A, Francais, Maths, CM::ColDeuxJours));
+  EXPECT_EQ(CM::PreChoixSaisieRapide(classes, Francais, Maths, CM::ColDeuxJours), 0);
+  Recalculs.clear();
+  CM::SaisirRapidement(classes, Francais, Maths, CM::ColDeuxJours, true);
+  EXPECT_EQ(Recalculs, std::vector<std::vector<std::uint32_t>>{{c5B}});
+  EXPECT_EQ(CM::PreChoixSaisieRapide(classes, Francais, Maths, CM::ColDeuxJours), 1);
+  Recalculs.clear();
+  CM::SaisirRapidement(classes, Francais, Maths, CM::ColDeuxJours, false);
+  EXPECT_EQ(Recalculs, (std::vector<std::vector<std::uint32_t>>{classes}));
+  EXPECT_EQ(CM::Contrainte(c6A, Francais, Maths, CM::ColDeuxJours), 0u);
+  // A succession counts for the pre-choice only once set in both orders.
+  CM::SaisirRapidement({c6A}, Francais, Maths, CM::ColSuccession12, true);
+  EXPECT_EQ(CM::PreChoixSaisieRapide({c6A}, Francais, Maths, CM::ColSuccession12), 0);
+  CM::SaisirRapidement({c6A}, Francais, Maths, CM::ColSuccession21, true);
+  EXPECT_EQ(CM::PreChoixSaisieRapide({c6A}, Francais, Maths, CM::ColSuccession12), 1);
+}
+
+// From the tenth class on, the rank must not outweigh the maximum.
+TEST_F(ReglesMatieres, MaximaSortByTheirValueFirst) {
+  ASSERT_TRUE(CM::DefinirMaximum(c6A, Francais, Maths, CM::ColMaxJournee, 2));
+  ASSERT_TRUE(CM::DefinirMaximum(c5B, Francais, Maths, CM::ColMaxJournee, 1));
+  EXPECT_LT(CM::CleTri(c5B, 40, Francais, Maths, CM::ColMaxJournee),
+            CM::CleTri(c6A, 0, Francais, Maths, CM::ColMaxJournee));
+  C::SupprimerContraintesDePaire(Francais, Maths);
+  ASSERT_TRUE(CM::DefinirMaximum(c5B, Francais, Maths, CM::ColMaxJournee, 9));
+  // Without a maximum: last.
+  EXPECT_LT(CM::CleTri(c5B, 40, Francais, Maths, CM::ColMaxJournee),
+            CM::CleTri(c6A, 0, Francais, Maths, CM::ColMaxJournee));
+  // A toggle: the classes having it first, then by rank.
+  ASSERT_TRUE(CM::Basculer(c5B, Francais, Maths, CM::ColMemeJournee));
+  EXPECT_LT(CM::CleTri(c5B, 40, Francais, Maths, CM::ColMemeJournee),
+            CM::CleTri(c6A, 0, Francais, Maths, CM::ColMemeJournee));
+}
+
+// Subject B added for A and taken away: the rules of the pair everywhere,
+// in both orders, the succession B then A included.
+TEST_F(ReglesMatieres, ASubjectBIsAddedEverywhereAndTakenAwayEverywhere) {
+  EXPECT_TRUE(CM::MatieresLiees(Francais).empty());
+  CM::AjouterMatieres(Francais, {Maths});
+  EXPECT_EQ(CM::MatieresLiees(Francais), std::vector<std::uint32_t>{Maths});
+  EXPECT_EQ(CM::MatieresLiees(Maths), std::vector<std::uint32_t>{Francais});
+  for (std::uint32_t c : {0u, c6A, c5B}) EXPECT_EQ(Genres(c, Francais, Maths), std::set<int>{1});
+  ASSERT_TRUE(CM::Basculer(c6A, Francais, Maths, CM::ColSuccession21));
+  CM::SupprimerMatiere(Francais, Maths);
+  EXPECT_TRUE(CM::MatieresLiees(Francais).empty());
+  for (std::uint32_t c : {0u, c6A, c5B}) {
+    EXPECT_TRUE(Genres(c, Francais, Maths).empty());
+    EXPECT_TRUE(Genres(c, Maths, Francais).empty());
+  }
+}
+
+struct AffichageContraintes : ReglesMatieres {
+  TFicheContraintesMatiere* Fiche = new TFicheContraintesMatiere;
+  AffichageContraintes() {
+    WinAffichage::ViderSelectionsListes();
+    Traces::InsererTrie(Francais, WinAffichage::InfosListe(1).Selection);
+    Fiche->resize(900, 400);
+    Fiche->show();
+    Fiche->Entrer();
+    QApplication::processEvents();
+  }
+  ~AffichageContraintes() override {
+    Fiche->Sortir();
+    delete Fiche;
+    WinAffichage::ViderSelectionsListes();
+  }
+  // A left click in a cell of the pair's table, in the list's coordinates.
+  void Cliquer(int colonne, int ligne) {
+    TXeSkinListe& l = *Fiche->ListeContrainteMatiereClasse;
+    QWidget* w = l.ListeInterne()->viewport();
+    const QPointF p = QRectF(l.ListeInterne()->CellRect(colonne, ligne)).center();
+    QMouseEvent e(QEvent::MouseButtonPress, p, QPointF(w->mapToGlobal(p.toPoint())), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+    QMouseEvent r(QEvent::MouseButtonRelease, p, QPointF(w->mapToGlobal(p.toPoint())),
+                  Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &r);
+  }
+};
+
+// A subject B added, a class's half-day cell clicked (the same-day rule it
+// rules out goes), another class given the succession B then A (its same-day
+// rule goes too); the rules
+// come back from the saved base and the engine's model reads them.
+TEST_F(AffichageContraintes, ARuleSetInTheDisplayReachesTheEnginesModelAfterSaving) {
+  EXPECT_FALSE(Fiche->PanelMessage->isVisible());
+  Fiche->AjouterMatieresB({Maths});
+  ASSERT_EQ(Fiche->MatieresB(), std::vector<std::uint32_t>{Maths});
+  EXPECT_EQ(FicCntMa::MatiereB, Maths);
+  ASSERT_EQ(Fiche->Classes().size(), 2u);
+  EXPECT_TRUE(Fiche->PanelContrainteMatiereClasse->isVisible());
+  const int fixes = Fiche->ListeContrainteMatiereClasse->GetFixedRows();
+  const std::uint32_t premiere = Fiche->Classes()[0], seconde = Fiche->Classes()[1];
+  EXPECT_EQ(Fiche->TexteCellule(1, 2), "X");
+  Recalculs.clear();
+  Cliquer(1, fixes);  // half-day of the first class
+  EXPECT_EQ(Genres(premiere, Francais, Maths), std::set<int>{0});
+  EXPECT_EQ(Fiche->TexteCellule(1, 1), "X");
+  EXPECT_EQ(Fiche->TexteCellule(1, 2), "");
+  // B then A of the second class: its same-day rule, ruled out, goes.
+  Cliquer(5, fixes + 1);
+  EXPECT_EQ(Genres(seconde, Maths, Francais), std::set<int>{3});
+  EXPECT_TRUE(Genres(seconde, Francais, Maths).empty());
+  EXPECT_EQ(Recalculs, (std::vector<std::vector<std::uint32_t>>{{premiere}, {seconde}}));
+
+  // The general entry of the two-days column: given to every class (the
+  // pre-choice assigns), then taken from every class (the pre-choice
+  // removes), the violations of the classes changed worked out again.
+  std::vector<int> preChoix;
+  FicCntMa::Services.SaisirRapidement = [&](std::uint8_t, int pre, bool) {
+    preChoix.push_back(pre);
+    return pre == 0 ? 0 : 2;
+  };
+  Recalculs.clear();
+  Cliquer(3, fixes - 1);
+  for (std::uint32_t c : {premiere, seconde})
+    EXPECT_NE(CM::Contrainte(c, Francais, Maths, CM::ColDeuxJours), 0u);
+  Cliquer(3, fixes - 1);
+  EXPECT_EQ(preChoix, (std::vector<int>{0, 1}));
+  EXPECT_EQ(CM::Contrainte(premiere, Francais, Maths, CM::ColDeuxJours), 0u);
+  EXPECT_EQ(Recalculs.size(), 2u);
+  // The two days had ruled out the earlier rules: set again.
+  Cliquer(1, fixes);
+  Cliquer(5, fixes + 1);
+
+  DossierTemporaire dossier;
+  const std::string fichier = dossier.fichier("Regles.ZEM");
+  struct Garde {
+    Version::TFournisseurVersion Ancien = Version::FournisseurVersion;
+    ~Garde() { Version::FournisseurVersion = Ancien; }
+  } garde;
+  Version::FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
+  Fiche->Sortir();
+  ASSERT_TRUE(generateur::EnregistrerBase(fichier));
+  generateur::LibererBase(0);
+  ASSERT_TRUE(generateur::ChargerBase(fichier, 0));
+  const TModelePlacement modele = ModeleDeLaBase::LireModele();
+  // (pair, kind) -> the classes of the rule in the model.
+  std::multiset<std::tuple<std::string, int>> lues;
+  const auto code = [](std::uint32_t m) {
+    return std::string(WinMatiere::Unite().Valeur(m, &TMatiere::Code));
+  };
+  for (const TContrainteMatiereModele& r : modele.ContraintesMatieres)
+    if (r.Classe != 0) lues.emplace(code(r.Matiere1) + ">" + code(r.Matiere2), r.Incompatibilite);
+  EXPECT_EQ(lues.count({"FRA>MATHS", MatieresMemeDemiJournee}), 1u);
+  EXPECT_EQ(lues.count({"MATHS>FRA", MatieresMemeDemiJournee}), 1u);
+  EXPECT_EQ(lues.count({"FRA>MATHS", MatieresMemeJournee}), 0u);
+  EXPECT_EQ(lues.count({"MATHS>FRA", MatieresSuccessionInterdite}), 1u);
+  EXPECT_EQ(lues.count({"FRA>MATHS", MatieresSuccessionInterdite}), 0u);
+  Fiche->Entrer();
+}
+
+}  // namespace
+}  // namespace zem::tests

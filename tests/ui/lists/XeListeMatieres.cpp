@@ -1,0 +1,151 @@
+// The subjects list window on the offscreen platform: hosted as the current
+// list of the subjects, its rows follow the sort; after a change through the
+// list the changed subject's row is the one selected, whatever its place in
+// the label order; the numeric entry window gives its number or nothing;
+// and a subject made through the list, its family and its rule with itself
+// come back from the saved base.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <string>
+
+#include "app/noyau/WinAffichage.h"
+#include "framework/Version.h"
+#include "generateur/ProgrammeDeBase.h"
+#include "model/relations/WinFamille.h"
+#include "model/relations/WinRelationFamille.h"
+#include "model/relations/WinSousFamille.h"
+#include "model/resources/WinContrainteMatiereClasse.h"
+#include "model/resources/WinMatiere.h"
+#include "store/Traces.h"
+#include "support/DossierTemporaire.h"
+#include "ui/grids/EcoleGrilles.h"
+#include "ui/lists/FicListeMatiere.h"
+#include "ui/lists/FicSaisieNumerique.h"
+#include "ui/lists/SourceLignes.h"
+#include "ui/lists/WinAffFamille.h"
+#include "ui/lists/WinAffMatiere.h"
+#include "ui/lists/WinTri.h"
+#include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XebsSkinButton.h"
+
+namespace zem::tests {
+namespace {
+
+namespace AM = WinAffMatiere;
+
+struct FenetreMatieres : ::testing::Test, EcoleGrilles {
+  TCompositionAffichage Composition;
+  std::shared_ptr<TFicheListeMatieres> Fenetre = std::make_shared<TFicheListeMatieres>();
+  FenetreMatieres() {
+    WinAffichage::GroupeDeTravailCourant = 3;
+    WinAffichage::ViderSelectionsListes();
+    Composition.GenreListe = 1;
+    Composition.Liste = Fenetre;
+    Fenetre->SetComposition(&Composition);
+    WinAffichage::InfosListe(1).Liste = Fenetre;
+    WinAffichage::DefinirCompositionCourante(&Composition);
+    AM::DefinirExtractionMatieres(0);
+    Fenetre->Afficher(nullptr, 0);
+    Fenetre->resize(600, 400);
+    Fenetre->PanelFenetreMatieres->setGeometry(0, 0, 600, 400);
+    Fenetre->show();
+    Fenetre->Actualiser(0);
+    QApplication::processEvents();
+  }
+  ~FenetreMatieres() override {
+    WinAffichage::DefinirCompositionCourante(nullptr);
+    WinAffichage::InfosListe(1).Liste = WinAffichage::InfosListe(1).ListeParDefaut;
+    WinAffichage::ViderSelectionsListes();
+  }
+  TXeSkinListe& Liste() { return *Fenetre->ListeMatieres; }
+  std::uint32_t MatiereSelectionnee() {
+    return Liste().NombreLignesSelectionnees() == 1
+               ? AM::SourceMatieres().Numero(static_cast<std::uint32_t>(Liste().LigneSelectionnee(1)))
+               : 0;
+  }
+};
+
+// Sorted by code, the rows follow the codes while the label order differs:
+// after a change the list must select the changed subject's row, not the row
+// of its place in the label order.
+TEST_F(FenetreMatieres, AfterAChangeTheChangedSubjectsRowIsSelected) {
+  // Codes in the reverse order of the labels.
+  ASSERT_TRUE(WinMatiere::CreerMatiere("A", "Zoologie"));
+  const std::uint32_t zoo = WinMatiere::Unite().NumeroCourant();
+  ASSERT_TRUE(WinMatiere::CreerMatiere("B", "Physique"));
+  ASSERT_TRUE(WinMatiere::CreerMatiere("C", "Anglais"));
+  const std::uint32_t anglais = WinMatiere::Unite().NumeroCourant();
+  AM::DefinirExtractionMatieres(0);
+  WinTri::Etat().Reglages.Matieres[0] = 2;
+  WinTri::DemanderTriMatieres(0, false, true);
+  EXPECT_EQ(Liste().GetRowCount() - Liste().GetFixedRows(), 5);
+  for (const std::uint32_t m : {zoo, anglais}) {
+    ASSERT_TRUE(WinMatiere::ModifierEffectifParGroupeMatiere(m, 12));
+    AM::ApresModificationMatiere(m);
+    EXPECT_EQ(MatiereSelectionnee(), m) << std::string(WinMatiere::LibelleMatiere(m));
+    // The next command acts on it.
+    EXPECT_EQ(AM::MatieresSelectionnees(), std::vector<std::uint32_t>{m});
+  }
+  // The rows show the subjects' own values.
+  const TLigneMatiere* l = AM::SourceMatieres().LigneDe(zoo);
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->Code, "A");
+  EXPECT_EQ(l->Effectif, "12");
+  WinTri::Etat().Reglages.Matieres[0] = 3;
+}
+
+TEST_F(FenetreMatieres, TheNumericEntryGivesItsNumberOrNothing) {
+  for (const bool valider : {true, false}) {
+    std::int32_t valeur = 24;
+    QTimer::singleShot(0, [valider] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* f = dynamic_cast<TFicheFenetreSaisie*>(w);
+        if (!f || !f->isVisible()) continue;
+        f->EditNombre->setText(QStringLiteral("18"));
+        (valider ? f->BtnValider : f->BtnAnnuler)->click();
+      }
+    });
+    const std::int32_t r =
+        FicSaisieNumerique::SaisirNombre(QRect(), FicSaisieNumerique::OptionEffectifParGroupe,
+                                         valeur);
+    EXPECT_EQ(r, valider ? mrOk : mrCancel);
+    EXPECT_EQ(valeur, valider ? 18 : 24);
+  }
+}
+
+TEST_F(FenetreMatieres, ASubjectItsFamilyAndItsRuleComeBackFromTheSavedBase) {
+  AM::CommencerCreationMatiere("Latin");
+  ASSERT_TRUE(AM::TerminerCreationMatiere("LAT"));
+  const std::uint32_t latin = WinMatiere::Unite().NumeroCourant();
+  ASSERT_TRUE(WinFamille::CreerFamille("Options", WinFamille::FamMatiere));
+  ASSERT_TRUE(WinSousFamille::CreerSousFamille("Anciennes", WinFamille::Unite().NumeroCourant()));
+  ASSERT_TRUE(
+      WinRelationFamille::CreerRelationFamille(WinSousFamille::Unite().NumeroCourant(), latin));
+  DossierTemporaire dossier;
+  const std::string fichier = dossier.fichier("Matieres.ZEM");
+  // The base is read back as the program's own version wrote it.
+  struct Garde {
+    Version::TFournisseurVersion Ancien = Version::FournisseurVersion;
+    ~Garde() { Version::FournisseurVersion = Ancien; }
+  } garde;
+  Version::FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
+  ASSERT_TRUE(generateur::EnregistrerBase(fichier));
+  generateur::LibererBase(0);
+  ASSERT_TRUE(generateur::ChargerBase(fichier, 0));
+  ASSERT_TRUE(WinMatiere::AllerALaMatiereDeLibelleEtCode("Latin", "LAT"));
+  const std::uint32_t relu = WinMatiere::Unite().NumeroCourant();
+  EXPECT_TRUE(WinContrainteMatiereClasse::AllerALaContrainteMatiereClasse(
+      0, relu, relu, WinContrainteMatiereClasse::MemeJournee));
+  // The family shown is the first one with a sub-family, read at the opening.
+  const std::uint32_t famille = WinAffFamille::FamilleAffichee(3, 1);
+  ASSERT_NE(famille, 0u);
+  EXPECT_EQ(WinAffFamille::NomSousFamilleDeLElement(famille, relu), "Anciennes");
+}
+
+}  // namespace
+}  // namespace zem::tests

@@ -1,0 +1,633 @@
+#include "ui/courses/FicCntMa.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QMenu>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+#include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinArborescenceZEM.h"
+#include "framework/Crochets.h"
+#include "framework/Traduction.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinContrainteMatiereClasse.h"
+#include "model/resources/WinDuree.h"
+#include "model/resources/WinMatiere.h"
+#include "store/NetBase.h"
+#include "store/WinFichier.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/Patienc2Fenetre.h"
+#include "ui/controls/noyau/VclDialogue.h"
+#include "ui/courses/WinCntMatiere.h"
+#include "ui/lists/WinCustomFicheListe.h"
+#include "ui/skin/XePanelTitre.h"
+#include "ui/skin/XeSkinData.h"
+#include "ui/skin/XeSkinListe.h"
+
+namespace zem {
+
+namespace FicCntMa {
+
+// The choosers the display falls back on when no other is installed.
+std::vector<std::uint32_t> ChoisirMatieresParMenu();
+std::int32_t ChoisirMaximumParMenu(bool demiJournee);
+int SaisirRapidementParMenu(int preChoix, bool avecSelection);
+
+const Traduction::TTexte Textes[] = {
+    {"FicCntMaTitre", "Contraintes entre matières"},
+    {"FicCntMaMatiereB", "Matières B"},
+    {"FicCntMaLieeeALaMatiere", "liées à la matière A"},
+    {"FicCntMaAjouterCourt", "Ajouter"},
+    {"FicCntMaAjouterLong", "Ajouter des matières B"},
+    {"FicCntMaChoisirMatiereA", "Sélectionnez une seule matière A dans la liste des matières."},
+    {"FicCntMaChoisirMatiereB", "Choisissez une matière B."},
+    {"FicCntMaCode", "Code"},
+    {"FicCntMaMatiere", "Matières"},
+    {"FicCntMaLibelle", "Libellé"},
+    {"FicCntMatHint1", "Couleur de la matière"},
+    {"FicCntMatHint2", "Code de la matière"},
+    {"FicCntMatHint3", "Libellé de la matière"},
+    {"WinMatieVVSupprimerContraintesSelectionnees",
+     "Supprimer toutes les contraintes entre ces deux matières ?"},
+    {"FicContrainteMatiereClasseIC", "Contraintes par classe"},
+    {"FicContrainteMatiereClasseClasse", "Classe"},
+    {"FicContrainteMatiereClasseDemiJ", "½ J"},
+    {"FicContrainteMatiereClasseJ", "J"},
+    {"FicContrainteMatiereClasse2J", "2 J"},
+    {"FicContrainteMatiereClasse12", "A>B"},
+    {"FicContrainteMatiereClasse21", "B>A"},
+    {"FicContrainteMatiereClasseMaxDemiJ", "Max ½ J"},
+    {"FicContrainteMatiereClasseMaxJ", "Max J"},
+    {"FicContrainteMatiereClasseAucun", "Aucun"},
+    {"FicContrainteMatiereClasseMaxHeures", "Maximum d'heures"},
+    {"FicContrainteMatiereClasseCntMemeDemiJournee1", "Pas dans la même demi-journée"},
+    {"FicContrainteMatiereClasseCntMemeJournee1", "Pas le même jour"},
+    {"FicContrainteMatiereClasseCntDeuxJours1", "Pas à moins de deux jours"},
+    {"FicContrainteMatiereClasseCntSuccessionInterdite1", "Succession interdite"},
+    {"FicContrainteMatiereClasseMaxHoraireDemiJournee1", "Maximum d'heures par demi-journée"},
+    {"FicContrainteMatiereClasseMaxHoraireJournee1", "Maximum d'heures par jour"},
+    {"FicSaisieRapideContrainteAffecterTout", "Affecter à toutes les classes"},
+    {"FicSaisieRapideContrainteAffecterSelection", "Affecter aux classes sélectionnées"},
+    {"FicSaisieRapideContrainteEnleverTout", "Enlever de toutes les classes"},
+    {"FicSaisieRapideContrainteEnleverSelection", "Enlever des classes sélectionnées"},
+};
+
+}  // namespace FicCntMa
+
+using Traduction::Traduire;
+namespace CM = WinCntMatiere;
+
+namespace {
+
+bool Consultation() { return WinFichier::ModeAccesBase == WinFichier::ModeConsultation; }
+
+// The subjects list's selection (list kind 1).
+std::uint32_t MatiereSelectionnee() {
+  const TypeInfosListe& infos = WinAffichage::InfosListe(1);
+  return infos.Selection.Nombre == 1 ? infos.Selection.Valeur(1) : 0;
+}
+
+TXeSkinListe* ListeDesMatieres() {
+  auto* f = dynamic_cast<TCustomFicheListe*>(WinAffichage::InfosListe(1).Liste.get());
+  return f ? f->RecupereListe() : nullptr;
+}
+
+void MultiSelectionMatieres(bool oui) {
+  if (TXeSkinListe* l = ListeDesMatieres()) {
+    TZemOptions o = l->GetZemOptions();
+    if (oui)
+      o.Inclure(AvecMultiSelec);
+    else
+      o.Exclure(AvecMultiSelec);
+    l->SetZemOptions(o);
+  }
+}
+
+void Ecrire(TZemCustomList& l, const QRect& r, const std::string& texte, std::uint32_t format,
+            bool gras = false) {
+  TCanevas& c = l.Canvas();
+  const QFont avant = c.Police;
+  if (gras) c.Police.setBold(true);
+  c.EcrireTexteCellule(r, 3, 1, texte, format | DT_VCENTER);
+  c.Police = avant;
+}
+
+// A picture of the program's resources drawn centred in a cell.
+void DessinerImageCentree(TZemCustomList& l, const QRect& r, const char* nom) {
+  const QImage image = Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, nom);
+  if (image.isNull()) return;
+  l.Canvas().DessinerImage(
+      {r.left() + (r.width() - image.width()) / 2, r.top() + (r.height() - image.height()) / 2},
+      QPixmap::fromImage(image));
+}
+
+const char* const TitresColonnes[CM::NombreColonnes] = {
+    "FicContrainteMatiereClasseDemiJ", "FicContrainteMatiereClasseJ",
+    "FicContrainteMatiereClasse2J",    "FicContrainteMatiereClasse12",
+    "FicContrainteMatiereClasse21",    "FicContrainteMatiereClasseMaxDemiJ",
+    "FicContrainteMatiereClasseMaxJ"};
+const char* const BullesColonnes[CM::NombreColonnes] = {
+    "FicContrainteMatiereClasseCntMemeDemiJournee1",
+    "FicContrainteMatiereClasseCntMemeJournee1",
+    "FicContrainteMatiereClasseCntDeuxJours1",
+    "FicContrainteMatiereClasseCntSuccessionInterdite1",
+    "FicContrainteMatiereClasseCntSuccessionInterdite1",
+    "FicContrainteMatiereClasseMaxHoraireDemiJournee1",
+    "FicContrainteMatiereClasseMaxHoraireJournee1"};
+
+}  // namespace
+
+TFicheContraintesMatiere::TFicheContraintesMatiere(QWidget* parent) : TFormAffichageZEM(parent) {
+  setObjectName(QStringLiteral("FicheContraintesMatiere"));
+  setWindowTitle(VersQString(Traduire("FicCntMaTitre")));
+  RemplacerInstance(FicCntMa::FicheContraintesMatiere);
+  Construire();
+  DefinirPanneauPrincipal(PanelContraintesMatiere);
+  resize(900, 500);
+}
+
+TFicheContraintesMatiere::~TFicheContraintesMatiere() {
+  if (FicCntMa::FicheContraintesMatiere == this) FicCntMa::FicheContraintesMatiere = nullptr;
+}
+
+void TFicheContraintesMatiere::Construire() {
+  PanelContraintesMatiere = new QWidget(this);
+  PanelContraintesMatiere->setObjectName(QStringLiteral("PanelContraintesMatiere"));
+  PanelMessage = new QLabel(PanelContraintesMatiere);
+  PanelMessage->setObjectName(QStringLiteral("PanelMessage"));
+  PanelMessage->setAlignment(Qt::AlignCenter);
+  PanelMessage->setWordWrap(true);
+  PanelMessage->setText(VersQString(Traduire("FicCntMaChoisirMatiereA")));
+  PanelFenetreContraintesMatiere = new QWidget(PanelContraintesMatiere);
+  PanelFenetreContraintesMatiere->setObjectName(QStringLiteral("PanelFenetreContraintesMatiere"));
+  TitreListeContraintesMatiere = new TXeSkinPanelTitre(PanelFenetreContraintesMatiere);
+  TitreListeContraintesMatiere->setObjectName(QStringLiteral("TitreListeContraintesMatiere"));
+  TitreListeContraintesMatiere->SetTypeTitre(TT_Principal);
+  TitreListeContraintesMatiere->SetBoutonFermer(false);
+  TitreListeContraintesMatiere->SetCaption(Traduire("FicCntMaMatiereB"));
+  SousTitreListeCntMatiere = new QLabel(PanelFenetreContraintesMatiere);
+  SousTitreListeCntMatiere->setObjectName(QStringLiteral("SousTitreListeCntMatiere"));
+  SousTitreListeCntMatiere->setText(VersQString(Traduire("FicCntMaLieeeALaMatiere")));
+  SousTitreListeCntMatiere->setAlignment(Qt::AlignCenter);
+
+  auto* l = new TXeSkinListe(PanelFenetreContraintesMatiere);
+  ListeContraintesMatiere = l;
+  l->setObjectName(QStringLiteral("ListeContraintesMatiere"));
+  l->SetXeSkinData(Habillage(1));
+  l->SetLibelleCreationCourt(Traduire("FicCntMaAjouterCourt"));
+  l->SetLibelleCreationLong(Traduire("FicCntMaAjouterLong"));
+  const bool consultation = Consultation();
+  TZemOptions o = l->GetZemOptions();
+  o.Exclure(AvecMultiSelec);
+  if (consultation) {
+    o.Exclure(AvecSuppression);
+    o.Exclure(AvecCreation);
+  } else {
+    o.Inclure(AvecSuppression);
+    o.Inclure(AvecCreation);
+  }
+  l->SetZemOptions(o);
+  l->SetFixedRows(consultation ? 1 : 2);
+  l->SetRowCount(l->GetFixedRows());
+  l->SetDefaultRowHeight(18);
+  TListOptions options = l->GetOptions();
+  for (TListOption x : {goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine})
+    options.Inclure(x);
+  l->SetOptions(options);
+  l->ShowHint = true;
+  l->ListeInterne()->SurAccederAuPremier = [](TZemCustomList&, TListCoord) { return true; };
+  l->ListeInterne()->SurAvancer = [](TZemCustomList&, TListCoord) { return true; };
+  const auto matiereDe = [this](TZemCustomList& li, int ligne) -> std::uint32_t {
+    const int rang = ligne - li.FixedRows();
+    return rang >= 0 && static_cast<std::size_t>(rang) < matieresB_.size()
+               ? matieresB_[static_cast<std::size_t>(rang)]
+               : 0;
+  };
+  const auto titre = [](const char* cle) -> TProcDessinColonne {
+    return [cle](TZemCustomList& li, int, int r, TListZemDrawState, const QRect& rect) {
+      if (r == 0 && *cle) Ecrire(li, rect, Traduire(cle), DT_LEFT, true);
+    };
+  };
+  const auto fond = [consultation](TZemCustomList& li, int ligne) {
+    if ((ligne & 1) == 0 && !consultation && !li.EstSelectionnee(ligne - li.FixedRows() + 1))
+      li.Canvas().CouleurPinceau = TXeSkinListe::CouleurSecondaire(&li);
+  };
+  l->AjouterColonne(
+      "1", 30, titre(""), nullptr,
+      [matiereDe](TZemCustomList& li, int, int ligne, TListZemDrawState, const QRect& r) {
+        if (const std::uint32_t m = matiereDe(li, ligne)) {
+          li.Canvas().CouleurPinceau =
+              static_cast<TColor>(WinMatiere::Unite().Valeur(m, &TMatiere::CouleurMatiere));
+          li.Canvas().RemplirRect(r);
+        }
+      },
+      nullptr, Traduire("FicCntMatHint1"));
+  l->AjouterColonne(
+      "2", 96, titre("FicCntMaCode"), nullptr,
+      [matiereDe, fond](TZemCustomList& li, int, int ligne, TListZemDrawState, const QRect& r) {
+        if (const std::uint32_t m = matiereDe(li, ligne)) {
+          fond(li, ligne);
+          Ecrire(li, r, std::string(WinMatiere::Unite().Valeur(m, &TMatiere::Code)), DT_LEFT);
+        }
+      },
+      nullptr, Traduire("FicCntMatHint2"));
+  l->AjouterColonne(
+      "3", 140, titre("FicCntMaLibelle"), nullptr,
+      [matiereDe, fond](TZemCustomList& li, int, int ligne, TListZemDrawState, const QRect& r) {
+        if (const std::uint32_t m = matiereDe(li, ligne)) {
+          fond(li, ligne);
+          Ecrire(li, r, std::string(WinMatiere::Unite().Valeur(m, &TMatiere::Libelle)), DT_LEFT);
+        }
+      },
+      consultation ? TProcEditionColonne()
+                   : TProcEditionColonne([this](TZemCustomList& li, int, int ligne, bool& continuer,
+                                                TypeToucheDeValidation&) {
+                       continuer = false;
+                       if (ligne != li.FixedRows() - 1) return;
+                       AjouterMatieresB(FicCntMa::Services.ChoisirMatieres
+                                            ? FicCntMa::Services.ChoisirMatieres()
+                                            : FicCntMa::ChoisirMatieresParMenu());
+                     }),
+      Traduire("FicCntMatHint3"));
+  l->SurSelection = [this](TZemCustomList& li) {
+    const int rang = li.NombreLignesSelectionnees() ? li.LigneSelectionnee(1) : 0;
+    FicCntMa::MatiereB = rang >= 1 && static_cast<std::size_t>(rang) <= matieresB_.size()
+                             ? matieresB_[static_cast<std::size_t>(rang - 1)]
+                             : 0;
+    RemplirTableau();
+  };
+  if (!consultation) l->SurSuppression = [this](TZemCustomList&) { SupprimerMatiereB(); };
+  l->SurAccederInfoFantome = [matiereDe](TZemCustomList& li, int, int r) {
+    const std::uint32_t m = matiereDe(li, r);
+    return m ? std::string(WinMatiere::Unite().Valeur(m, &TMatiere::Libelle)) : std::string();
+  };
+  ConstruireTableau();
+  PanelFenetreContraintesMatiere->hide();
+  PanelContrainteMatiereClasse->hide();
+}
+
+void TFicheContraintesMatiere::ConstruireTableau() {
+  PanelContrainteMatiereClasse = new QWidget(PanelContraintesMatiere);
+  PanelContrainteMatiereClasse->setObjectName(QStringLiteral("PanelContrainteMatiereClasse"));
+  TitreContrainteMatiereClasse = new TXeSkinPanelTitre(PanelContrainteMatiereClasse);
+  TitreContrainteMatiereClasse->setObjectName(QStringLiteral("TitreContrainteMatiereClasse"));
+  TitreContrainteMatiereClasse->SetTypeTitre(TT_Principal);
+  TitreContrainteMatiereClasse->SetBoutonFermer(false);
+  auto* l = new TXeSkinListe(PanelContrainteMatiereClasse);
+  ListeContrainteMatiereClasse = l;
+  l->setObjectName(QStringLiteral("ListeContrainteMatiereClasse"));
+  l->SetXeSkinData(Habillage(1));
+  const bool consultation = Consultation();
+  TZemOptions o = l->GetZemOptions();
+  o.Inclure(AvecMultiSelec);
+  o.Exclure(AvecSuppression);
+  o.Exclure(AvecCreation);
+  l->SetZemOptions(o);
+  // A title row, then (unless in consultation) the general-entry row.
+  l->SetFixedRows(consultation ? 1 : 2);
+  l->SetRowCount(l->GetFixedRows());
+  l->SetDefaultRowHeight(18);
+  TListOptions options = l->GetOptions();
+  for (TListOption x : {goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect})
+    options.Inclure(x);
+  l->SetOptions(options);
+  l->ShowHint = true;
+  l->ListeInterne()->SurAccederAuPremier = [](TZemCustomList&, TListCoord) { return true; };
+  l->ListeInterne()->SurAvancer = [](TZemCustomList&, TListCoord) { return true; };
+  for (int c = 0; c <= CM::NombreColonnes; ++c) {
+    const char* titre = c == 0 ? "FicContrainteMatiereClasseClasse" : TitresColonnes[c - 1];
+    l->AjouterColonne(
+        "C" + std::to_string(c), c == 0 ? 100 : (c >= 6 ? 64 : 42),
+        [titre, c](TZemCustomList& li, int, int r, TListZemDrawState, const QRect& rect) {
+          if (r == 0) Ecrire(li, rect, Traduire(titre), c == 0 ? DT_LEFT : DT_CENTER, true);
+          // The general-entry row's pencil.
+          if (r == 1 && c > 0) DessinerImageCentree(li, rect, "crayon");
+        },
+        nullptr,
+        [this, c, consultation](TZemCustomList& li, int, int ligne, TListZemDrawState,
+                                const QRect& r) {
+          const int rang = ligne - li.FixedRows() + 1;
+          if (rang < 1) return;
+          if (c == 0 && (ligne & 1) == 0 && !consultation && !li.EstSelectionnee(rang))
+            li.Canvas().CouleurPinceau = TXeSkinListe::CouleurSecondaire(&li);
+          const std::string texte = TexteCellule(rang, c);
+          if (c > 0 && c < 6) {
+            li.Canvas().RemplirRect(r);
+            if (!texte.empty()) DessinerImageCentree(li, r, "CocheCroixRouge");
+          } else {
+            Ecrire(li, r, texte, c == 0 ? DT_LEFT : DT_CENTER);
+          }
+        },
+        nullptr, Traduire(c == 0 ? "FicContrainteMatiereClasseClasse" : BullesColonnes[c - 1]));
+  }
+  l->SetNombreTris(1);
+  l->SetColonneTri(1, "C0");
+  l->SurTrierColonnes = [this](TXeSkinListe& sender, int) {
+    const std::string nom = sender.GetColonneTri(1);
+    colonneTri_ = nom.size() > 1 ? std::stoi(nom.substr(1)) - 1 : -1;
+    RemplirTableau();
+  };
+  if (!consultation)
+    l->OnMouseDown = [this](TZemCustomList& li, Qt::MouseButton bouton, TShiftState, int x, int y) {
+      if (bouton != Qt::LeftButton) return;
+      // The cell under the mouse, in the list's own coordinates.
+      int colonne = -1, ligne = -1;
+      li.MouseToCell(x, y, colonne, ligne);
+      if (colonne < 1 || ligne < 1) return;
+      const std::string nom = ListeContrainteMatiereClasse->NomColonneAffichee(colonne + 1);
+      if (nom.size() < 2) return;
+      const int c = std::stoi(nom.substr(1)) - 1;
+      if (c < 0) return;
+      CliquerCellule(ligne - li.FixedRows() + 1, c);
+    };
+}
+
+std::vector<std::uint32_t> TFicheContraintesMatiere::ClassesSelectionnees() const {
+  std::vector<std::uint32_t> choisies;
+  TXeSkinListe& l = *ListeContrainteMatiereClasse;
+  for (int i = 1; i <= l.NombreLignesSelectionnees(); ++i) {
+    const int rang = l.LigneSelectionnee(i);
+    if (rang >= 1 && static_cast<std::size_t>(rang) <= classes_.size())
+      choisies.push_back(classes_[static_cast<std::size_t>(rang - 1)]);
+  }
+  return choisies;
+}
+
+std::string TFicheContraintesMatiere::TexteCellule(int rang, int colonne) const {
+  if (rang < 1 || static_cast<std::size_t>(rang) > classes_.size()) return {};
+  const std::uint32_t classe = classes_[static_cast<std::size_t>(rang - 1)];
+  if (colonne == 0) return std::string(WinClasse::Unite().Valeur(classe, &TClasse::Nom));
+  const auto c = static_cast<std::uint8_t>(colonne - 1);
+  if (CM::ColonneMaximum(c)) {
+    const std::int32_t m = CM::Maximum(classe, matiereA_, FicCntMa::MatiereB, c);
+    return m > 0 ? WinDuree::DureeEnTexte(static_cast<std::uint32_t>(2 * m), false) : "-";
+  }
+  return CM::Contrainte(classe, matiereA_, FicCntMa::MatiereB, c) ? "X" : "";
+}
+
+void TFicheContraintesMatiere::Entrer() {
+  actif_ = true;
+  MultiSelectionMatieres(false);
+  Actualiser(0);
+}
+
+void TFicheContraintesMatiere::Sortir() {
+  MultiSelectionMatieres(true);
+  matieresB_.clear();
+  classes_.clear();
+  actif_ = false;
+}
+
+void TFicheContraintesMatiere::Actualiser(std::int32_t) {
+  matiereA_ = MatiereSelectionnee();
+  if (matiereA_ == 0) {
+    PanelMessage->setText(VersQString(Traduire("FicCntMaChoisirMatiereA")));
+    PanelMessage->show();
+    PanelFenetreContraintesMatiere->hide();
+    PanelContrainteMatiereClasse->hide();
+    return;
+  }
+  PanelMessage->setText(VersQString(Traduire("FicCntMaChoisirMatiereB")));
+  Reconstruire();
+  PanelMessage->hide();
+  PanelFenetreContraintesMatiere->show();
+  Disposer();
+}
+
+void TFicheContraintesMatiere::Reconstruire() {
+  matiereA_ = MatiereSelectionnee();
+  matieresB_ = CM::MatieresLiees(matiereA_);
+  TXeSkinListe& l = *ListeContraintesMatiere;
+  l.ViderSelection();
+  l.SetRowCount(l.GetFixedRows() + static_cast<int>(matieresB_.size()));
+  if (matieresB_.empty()) {
+    FicCntMa::MatiereB = 0;
+  } else {
+    auto it = std::find(matieresB_.begin(), matieresB_.end(), FicCntMa::MatiereB);
+    if (it == matieresB_.end()) it = matieresB_.begin();
+    FicCntMa::MatiereB = *it;
+    l.SelectionnerLigne(static_cast<int>(it - matieresB_.begin()) + 1);
+  }
+  l.Invalider();
+  RemplirTableau();
+}
+
+void TFicheContraintesMatiere::RemplirTableau() {
+  TXeSkinListe& l = *ListeContrainteMatiereClasse;
+  const std::vector<std::uint32_t> gardees = ClassesSelectionnees();
+  const std::uint32_t b = FicCntMa::MatiereB;
+  if (matiereA_ == 0 || b == 0) {
+    classes_.clear();
+    l.SetRowCount(l.GetFixedRows());
+    PanelContrainteMatiereClasse->hide();
+    return;
+  }
+  classes_ = CM::ClassesDuTableau();
+  std::vector<std::pair<std::int64_t, std::uint32_t>> cles;
+  for (std::size_t i = 0; i < classes_.size(); ++i)
+    cles.emplace_back(
+        CM::CleTri(classes_[i], static_cast<std::int32_t>(i), matiereA_, b, colonneTri_),
+        classes_[i]);
+  std::stable_sort(cles.begin(), cles.end());
+  for (std::size_t i = 0; i < cles.size(); ++i) classes_[i] = cles[i].second;
+  l.ViderSelection();
+  l.SetRowCount(l.GetFixedRows() + static_cast<int>(classes_.size()));
+  for (std::size_t i = 0; i < classes_.size(); ++i)
+    if (std::find(gardees.begin(), gardees.end(), classes_[i]) != gardees.end())
+      l.SelectionnerLigne(static_cast<int>(i) + 1);
+  TitreContrainteMatiereClasse->SetCaption(
+      std::string(WinMatiere::Unite().Valeur(matiereA_, &TMatiere::Code)) + " / " +
+      std::string(WinMatiere::Unite().Valeur(b, &TMatiere::Code)) + " - " +
+      Traduire("FicContrainteMatiereClasseIC"));
+  PanelContrainteMatiereClasse->show();
+  l.Invalider();
+  ListeContraintesMatiere->Invalider();
+}
+
+void TFicheContraintesMatiere::AjouterMatieresB(const std::vector<std::uint32_t>& matieres) {
+  if (matiereA_ == 0 || matieres.empty()) return;
+  CM::AjouterMatieres(matiereA_, matieres);
+  FicCntMa::MatiereB = matieres.back();
+  WinFichier::SignalerBaseModifiee();
+  Reconstruire();
+  Disposer();
+}
+
+void TFicheContraintesMatiere::SupprimerMatiereB() {
+  const std::uint32_t b = FicCntMa::MatiereB;
+  if (matiereA_ == 0 || b == 0) return;
+  TBoutonsMessage ouiNon;
+  ouiNon.Inclure(mdbYes);
+  ouiNon.Inclure(mdbNo);
+  if (VclDialogue::AfficherMessage(true, Traduire("WinMatieVVSupprimerContraintesSelectionnees"),
+                                   "", gmConfirmation, ouiNon) != mrYes)
+    return;
+  CM::SupprimerMatiere(matiereA_, b);
+  FicCntMa::MatiereB = 0;
+  WinFichier::SignalerBaseModifiee();
+  Reconstruire();
+  Disposer();
+}
+
+void TFicheContraintesMatiere::CliquerCellule(int rang, int colonne) {
+  const std::uint32_t b = FicCntMa::MatiereB;
+  if (matiereA_ == 0 || b == 0 || colonne < 0 || colonne >= CM::NombreColonnes || Consultation())
+    return;
+  const auto c = static_cast<std::uint8_t>(colonne);
+  const auto choisirMaximum = [](bool demiJournee, std::int32_t actuel) {
+    return FicCntMa::Services.ChoisirMaximum
+               ? FicCntMa::Services.ChoisirMaximum(demiJournee, actuel)
+               : FicCntMa::ChoisirMaximumParMenu(demiJournee);
+  };
+  if (rang == 0) {
+    // The general entry, over every class or the selected ones.
+    const std::vector<std::uint32_t> choisies = ClassesSelectionnees();
+    const std::vector<std::uint32_t> toutes = CM::ClassesDuTableau();
+    if (CM::ColonneMaximum(c)) {
+      const std::int32_t m = choisirMaximum(c == CM::ColMaxDemiJournee, 0);
+      if (m < 0) return;
+      for (const std::uint32_t classe : choisies.empty() ? toutes : choisies)
+        CM::DefinirMaximum(classe, matiereA_, b, c, m);
+    } else {
+      const int pre =
+          CM::PreChoixSaisieRapide(choisies.empty() ? toutes : choisies, matiereA_, b, c);
+      const int choix = FicCntMa::Services.SaisirRapidement
+                            ? FicCntMa::Services.SaisirRapidement(c, pre, !choisies.empty())
+                            : FicCntMa::SaisirRapidementParMenu(pre, !choisies.empty());
+      if (choix < 0 || choix > 3) return;
+      CM::SaisirRapidement((choix & 1) ? choisies : toutes, matiereA_, b, c, choix < 2);
+    }
+  } else {
+    if (rang < 1 || static_cast<std::size_t>(rang) > classes_.size()) return;
+    const std::uint32_t classe = classes_[static_cast<std::size_t>(rang - 1)];
+    if (CM::ColonneMaximum(c)) {
+      const std::int32_t m =
+          choisirMaximum(c == CM::ColMaxDemiJournee, CM::Maximum(classe, matiereA_, b, c));
+      if (m < 0) return;
+      CM::DefinirMaximum(classe, matiereA_, b, c, m);
+    } else {
+      CM::Basculer(classe, matiereA_, b, c);
+    }
+  }
+  WinFichier::SignalerBaseModifiee();
+  // A rule with the school may have come with the class's rule.
+  Reconstruire();
+}
+
+std::int32_t TFicheContraintesMatiere::GetTailleNecessaire(const TypeTailleAffichage&) {
+  return 30 + 96 + 140 + 24 + 5 + 100 + 5 * 42 + 2 * 64 + 24;
+}
+
+void TFicheContraintesMatiere::DefinirEmplacement(const TypeTailleAffichage& taille,
+                                                  const TRectAffichage& rect) {
+  TFormAffichageZEM::DefinirEmplacement(taille, rect);
+  Disposer();
+}
+
+void TFicheContraintesMatiere::resizeEvent(QResizeEvent* e) {
+  TFormAffichageZEM::resizeEvent(e);
+  if (!EstAttache()) PanelContraintesMatiere->setGeometry(rect());
+  Disposer();
+}
+
+void TFicheContraintesMatiere::Disposer() {
+  const int hauteur = PanelContraintesMatiere->height();
+  const int largeur = PanelContraintesMatiere->width();
+  PanelMessage->setGeometry(0, 0, largeur, hauteur);
+  const int gauche = 30 + 96 + 140 + 24;
+  PanelFenetreContraintesMatiere->setGeometry(0, 0, gauche, hauteur);
+  TitreListeContraintesMatiere->setGeometry(0, 0, gauche, 22);
+  SousTitreListeCntMatiere->setGeometry(0, 22, gauche, 18);
+  ListeContraintesMatiere->setGeometry(0, 42, gauche, std::max(hauteur - 42, 0));
+  const int x = gauche + 5;
+  const int w = std::max(largeur - x, 0);
+  PanelContrainteMatiereClasse->setGeometry(x, 0, w, hauteur);
+  TitreContrainteMatiereClasse->setGeometry(0, 0, w, 22);
+  ListeContrainteMatiereClasse->setGeometry(0, 27, w, std::max(hauteur - 27, 0));
+}
+
+namespace FicCntMa {
+
+namespace {
+
+std::int32_t PlacesParJour() {
+  return std::max(WinPreference::DimensionsGrille(NetBase::BaseCourante).PlacesParJour, 1);
+}
+
+}  // namespace
+
+// Without the selection pop-up: the subjects not tied yet, one chosen from
+// a menu.
+std::vector<std::uint32_t> ChoisirMatieresParMenu() {
+  std::vector<std::uint32_t> choisies;
+  TFicheContraintesMatiere* f = FicheContraintesMatiere;
+  if (!f) return choisies;
+  QMenu menu;
+  WinMatiere::ParcourirMatieres(WinMatiere::IndexLibelleCode, [&] {
+    const std::uint32_t m = WinMatiere::Unite().NumeroCourant();
+    const TMatiere& r = *WinMatiere::Unite().Tampon();
+    if (m != 1 &&
+        std::find(f->MatieresB().begin(), f->MatieresB().end(), m) == f->MatieresB().end())
+      menu.addAction(VersQString(std::string(r.Code) + " - " + std::string(r.Libelle)))
+          ->setData(static_cast<qulonglong>(m));
+    return false;
+  });
+  if (QAction* a = menu.exec(QCursor::pos())) choisies.push_back(a->data().toUInt());
+  return choisies;
+}
+
+std::int32_t ChoisirMaximumParMenu(bool demiJournee) {
+  QMenu menu;
+  menu.setTitle(VersQString(Traduire("FicContrainteMatiereClasseMaxHeures")));
+  menu.addAction(VersQString(Traduire("FicContrainteMatiereClasseAucun")))->setData(0);
+  const std::int32_t n = demiJournee ? PlacesParJour() / 2 : PlacesParJour();
+  for (std::int32_t p = 1; p <= n; ++p)
+    menu.addAction(VersQString(WinDuree::DureeEnTexte(static_cast<std::uint32_t>(2 * p), false)))
+        ->setData(p);
+  QAction* a = menu.exec(QCursor::pos());
+  return a ? a->data().toInt() : -1;
+}
+
+int SaisirRapidementParMenu(int preChoix, bool avecSelection) {
+  QMenu menu;
+  const char* const cles[] = {
+      "FicSaisieRapideContrainteAffecterTout", "FicSaisieRapideContrainteAffecterSelection",
+      "FicSaisieRapideContrainteEnleverTout", "FicSaisieRapideContrainteEnleverSelection"};
+  QAction* defaut = nullptr;
+  for (int i = 0; i < 4; ++i) {
+    QAction* a = menu.addAction(VersQString(Traduire(cles[i])));
+    a->setData(i);
+    a->setEnabled(avecSelection || (i & 1) == 0);
+    // The pre-choice: assign unless every class has it already.
+    if (i == (preChoix ? 2 : 0) + (avecSelection ? 1 : 0)) defaut = a;
+  }
+  if (defaut) menu.setActiveAction(defaut);
+  QAction* a = menu.exec(QCursor::pos(), defaut);
+  return a ? a->data().toInt() : -1;
+}
+
+void Initialiser() {
+  Traduction::AjouterTextes(Textes);
+  Crochets::Declarer("FicCntMa::Services", "zem_ui_courses_ecrans", Services,
+                     {
+                         ZEM_CROCHET(TServices, ChoisirMatieres, "FicMenusOperations"),
+                         ZEM_CROCHET_PAR_DEFAUT(TServices, ChoisirMaximum),
+                         ZEM_CROCHET_PAR_DEFAUT(TServices, SaisirRapidement),
+                     });
+  WinArborescenceZEM::EnregistrerFiche("ZEM", "MAT", "CONT", {"TFicheContraintesMatiere", [] {
+                                                                return new TFicheContraintesMatiere;
+                                                              }});
+}
+
+// Its installer may start before it: what it installed stays until here.
+void Finaliser() {
+  Services = {};
+  delete FicheContraintesMatiere;
+  FicheContraintesMatiere = nullptr;
+}
+
+}  // namespace FicCntMa
+}  // namespace zem

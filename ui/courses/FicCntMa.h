@@ -1,0 +1,104 @@
+#pragma once
+// The constraints-between-subjects display of the subjects tab, beside the
+// subjects list: for the one subject selected there (subject A), the
+// subjects B it has a whole-school rule with (added through the creation
+// row, taken away with Delete), and, for the pair A / B, the table of every
+// class with its seven cells (the incompatibilities, the succession in each
+// order, the maxima per half-day and per day). A click sets or removes a
+// cell; in the general-entry row it gives the cell's rule to, or takes it
+// from, every class or the selected ones.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/FicAffichageZEM.h"
+
+class QLabel;
+
+namespace zem {
+
+class TXeSkinListe;
+class TXeSkinPanelTitre;
+
+class TFicheContraintesMatiere : public TFormAffichageZEM {
+  Q_OBJECT
+
+ public:
+  explicit TFicheContraintesMatiere(QWidget* parent = nullptr);
+  ~TFicheContraintesMatiere() override;
+
+  const char* ClasseFiche() const override { return "TFicheContraintesMatiere"; }
+  void Entrer() override;
+  void Sortir() override;
+  void Actualiser(std::int32_t mode) override;
+  std::int32_t GetTailleNecessaire(const TypeTailleAffichage& taille) override;
+  void DefinirEmplacement(const TypeTailleAffichage& taille, const TRectAffichage& rect) override;
+
+  QWidget* PanelContraintesMatiere;
+  QLabel* PanelMessage;
+  QWidget* PanelFenetreContraintesMatiere;
+  TXeSkinPanelTitre* TitreListeContraintesMatiere;
+  QLabel* SousTitreListeCntMatiere;
+  TXeSkinListe* ListeContraintesMatiere;
+  QWidget* PanelContrainteMatiereClasse;
+  TXeSkinPanelTitre* TitreContrainteMatiereClasse;
+  TXeSkinListe* ListeContrainteMatiereClasse;
+
+  std::uint32_t MatiereA() const { return matiereA_; }
+  const std::vector<std::uint32_t>& MatieresB() const { return matieresB_; }
+  const std::vector<std::uint32_t>& Classes() const { return classes_; }
+  // The classes selected in the pair's table.
+  std::vector<std::uint32_t> ClassesSelectionnees() const;
+  // What a cell of the pair's table shows (column 0: the class name; a tick
+  // "X" for a rule set; a maximum's duration or "-").
+  std::string TexteCellule(int rang, int colonne) const;
+  // The list of subjects B and the pair's table made again.
+  void Reconstruire();
+  // The subjects chosen added as B (the creation row).
+  void AjouterMatieresB(const std::vector<std::uint32_t>& matieres);
+  // The subject B of the selected row taken away after the question.
+  void SupprimerMatiereB();
+  // A click on a cell of the pair's table: row from 1 (0: the general-entry
+  // row), constraint column 0 to 6.
+  void CliquerCellule(int rang, int colonne);
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void Construire();
+  void ConstruireTableau();
+  void Disposer();
+  void RemplirTableau();
+  std::uint32_t matiereA_ = 0;
+  std::vector<std::uint32_t> matieresB_;
+  std::vector<std::uint32_t> classes_;
+  int colonneTri_ = -1;
+  bool actif_ = false;
+};
+
+namespace FicCntMa {
+
+inline TFicheContraintesMatiere* FicheContraintesMatiere = nullptr;
+// The subject B last chosen (0: none).
+inline std::uint32_t MatiereB = 0;
+
+struct TServices {
+  // The subjects chosen in the selection pop-up (none when cancelled).
+  std::function<std::vector<std::uint32_t>()> ChoisirMatieres;
+  // A maximum chosen for a maximum cell, in places (-1 when cancelled; 0 none).
+  std::function<std::int32_t(bool demiJournee, std::int32_t actuel)> ChoisirMaximum;
+  // The quick entry's answer for a column: 0 assign to all, 1 assign to the
+  // selected, 2 remove from all, 3 remove from the selected; -1 cancelled.
+  // The pre-choice and whether classes are selected are given.
+  std::function<int(std::uint8_t colonne, int preChoix, bool avecSelection)> SaisirRapidement;
+};
+inline TServices Services;
+
+void Initialiser();
+void Finaliser();
+
+}  // namespace FicCntMa
+}  // namespace zem

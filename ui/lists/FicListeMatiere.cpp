@@ -1,0 +1,586 @@
+#include "ui/lists/FicListeMatiere.h"
+
+#include <QColorDialog>
+#include <QCursor>
+#include <QMenu>
+
+#include <algorithm>
+
+#include "app/noyau/WinArborescenceZEM.h"
+#include "framework/Format.h"
+#include "framework/TexteLocale.h"
+#include "framework/Traduction.h"
+#include "model/resources/WinDiscipline.h"
+#include "model/resources/WinMatiere.h"
+#include "store/Traces.h"
+#include "store/WinFichier.h"
+#include "ui/controls/Canevas.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/SaisiesChamps.h"
+#include "ui/controls/graphpan.h"
+#include "ui/lists/FicChoixFamille.h"
+#include "ui/lists/SourceLignes.h"
+#include "ui/lists/WinAffFamille.h"
+#include "ui/lists/WinAffMatiere.h"
+#include "ui/lists/WinColon.h"
+#include "ui/lists/WinTri.h"
+#include "ui/skin/XePanelTitre.h"
+#include "ui/skin/XeSkinData.h"
+#include "ui/skin/XeSkinListe.h"
+
+namespace zem {
+
+namespace DListeMatiere {
+
+using Traduction::Traduire;
+namespace M = WinAffMatiere;
+
+const Traduction::TTexte TextesListeMatiere[] = {
+    {"FicListeMatieresTitre", "Matières"},
+    {"FicListeMatieresTitreLong", "Liste des matières"},
+    {"FicListeMatieresATitre", "Matières et contraintes entre matières"},
+    {"FicListeMatiereNouveauCourt", "Nouvelle"},
+    {"FicListeMatiereNouveauLong", "Nouvelle matière"},
+    {"FicListeMatiereHintPersonnaliserListe", "Personnaliser la liste des matières"},
+    {"FicListeMatiereHintCouleur", "Couleur de la matière"},
+    {"FicListeMatiereHintCode", "Code de la matière"},
+    {"FicListeMatiereHintLibelle", "Libellé de la matière"},
+    {"FicListeMatiereHintDiscipline", "Discipline de la matière"},
+    {"FicListeMatiereHintEffectifParGroupe", "Nombre d'élèves par groupe"},
+    {"FicListeMatiereHintFamille", "Sous-famille de la matière dans la famille affichée"},
+    {"WinConstNouveau", "Nouveau"},
+    {"FicRessoDisciplines", "Disciplines"},
+};
+
+constexpr std::uint8_t Genre = WinColon::GenreMatieres;
+
+// The list window shown now (its list's procedures read it).
+TFicheListeMatieres* fenetre = nullptr;
+
+const TLigneMatiere* LigneDe(TZemCustomList& liste, int ligne) {
+  return M::SourceMatieres().Ligne(static_cast<std::uint32_t>(ligne - liste.FixedRows() + 1));
+}
+std::uint32_t MatiereDe(TZemCustomList& liste, int ligne) {
+  return M::SourceMatieres().Numero(static_cast<std::uint32_t>(ligne - liste.FixedRows() + 1));
+}
+bool LigneCreation(TZemCustomList& liste, int ligne) { return ligne == liste.FixedRows() - 1; }
+
+void Ecrire(TZemCustomList& l, const QRect& r, int margeH, const std::string& texte,
+            std::uint32_t format) {
+  l.Canvas().EcrireTexteCellule(r, margeH, 2, texte, format);
+}
+
+// The title of a subject column: bold, its long title when it fits, else its short one.
+void Titre(TZemCustomList& l, int ligne, const QRect& r, const char* nom, int margeH) {
+  if (ligne != 0) return;
+  TCanevas& c = l.Canvas();
+  const QFont avant = c.Police;
+  c.Police.setBold(true);
+  std::string texte;
+  if (const TColonneListe* col = WinColon::ChercherColonne(WinAffichage::GroupeDeTravailCourant,
+                                                           Genre, nom)) {
+    texte = col->TitreLong;
+    if (c.LargeurTexte(texte) > r.width() - 2 * margeH) texte = col->TitreCourt;
+  }
+  Ecrire(l, r, margeH, texte, DT_CENTER);
+  c.Police = avant;
+}
+
+// After an entry: the subjects sorted again when sorted by that column.
+void Retrier(bool continuer, std::uint8_t critere) {
+  if (continuer || WinTri::Etat().CritereMatieres != critere) return;
+  WinTri::Etat().MatieresATrier = true;
+  WinTri::DemanderTriMatieres(0, true, true);
+}
+
+bool Saisir(TZemCustomList& l, int col, int ligne, int longueur, bool nombre,
+            TypeToucheDeValidation& touche, std::string& texte, bool refuserVide = false) {
+  return Saisies::SaisirTexteCelluleListe(l, nombre ? Saisies::stEntier : Saisies::stChaine, col,
+                                          ligne, longueur, true, refuserVide, nullptr, touche,
+                                          texte);
+}
+
+bool Poursuivre(TZemCustomList& l, bool valide) {
+  return valide && (l.EtatEdition() & eeModification) == 0;
+}
+
+// ---- Cells
+
+void DessinerCouleur(TZemCustomList& l, int ligne, const QRect& r) {
+  if (const TLigneMatiere* m = LigneDe(l, ligne)) {
+    l.Canvas().CouleurPinceau = static_cast<TColor>(m->Couleur);
+    l.Canvas().RemplirRect(r);
+  }
+}
+
+void DessinerCreationLibelle(TZemCustomList& l, const QRect& r) {
+  if (WinFichier::EnConsultation()) return;
+  TCanevas& c = l.Canvas();
+  if (l.EtatEdition() == eeCreation) {
+    c.CouleurPinceau = clWhite;
+    Ecrire(l, r, 3, std::string(M::MatiereEnCreation().Libelle), DT_LEFT);
+    return;
+  }
+  const QFont avant = c.Police;
+  const TColor couleur = c.CouleurPolice;
+  c.Police.setBold(true);
+  c.Police.setPointSize(WinAffichage::PolicesLarges ? 8 : 7);
+  c.CouleurPolice = 0x800000;  // navy
+  Ecrire(l, r, 3, Traduire("WinConstNouveau"), DT_CENTER);
+  c.Police = avant;
+  c.CouleurPolice = couleur;
+}
+
+// ---- Edits
+
+void EditerLibelle(TZemCustomList& l, int col, int ligne, bool& continuer,
+                   TypeToucheDeValidation& touche) {
+  const bool creation = LigneCreation(l, ligne);
+  const std::uint32_t matiere = creation ? 0 : MatiereDe(l, ligne);
+  if (!creation && matiere == 0) return;
+  if (creation) M::CommencerCreationMatiere("");
+  std::string texte = creation ? std::string(M::MatiereEnCreation().Libelle)
+                               : std::string(WinMatiere::LibelleMatiere(matiere));
+  // A subject is never made without a label.
+  const bool valide = Saisir(l, col, ligne, 30, false, touche, texte, creation);
+  continuer = Poursuivre(l, valide);
+  if (!valide) return;
+  if (creation) {
+    M::CommencerCreationMatiere(texte);
+    return;
+  }
+  M::ModifierLibelleMatiere(matiere, texte);
+  Retrier(continuer, 3);
+}
+
+void EditerCode(TZemCustomList& l, int col, int ligne, bool& continuer,
+                TypeToucheDeValidation& touche) {
+  const bool creation = LigneCreation(l, ligne);
+  const std::uint32_t matiere = creation ? 0 : MatiereDe(l, ligne);
+  if (!creation && matiere == 0) return;
+  std::string texte =
+      creation ? M::CodeProposeMatiere() : std::string(WinMatiere::CodeMatiere(matiere));
+  const bool valide = Saisir(l, col, ligne, 6, false, touche, texte);
+  continuer = Poursuivre(l, valide);
+  if (!valide) return;
+  if (creation) {
+    if (!M::TerminerCreationMatiere(texte)) continuer = false;
+    return;
+  }
+  M::ModifierCodeMatiere(matiere, texte);
+  Retrier(continuer, 2);
+}
+
+void EditerCouleur(TZemCustomList& l, int, int ligne, bool& continuer, TypeToucheDeValidation&) {
+  if (LigneCreation(l, ligne)) return;
+  const std::uint32_t matiere = MatiereDe(l, ligne);
+  if (matiere == 0) return;
+  const std::int32_t avant = WinMatiere::CouleurMatiereMatiere(matiere);
+  continuer = avant == WinMatiere::CouleurParDefaut;
+  const QColor choisie = QColorDialog::getColor(VersQColor(static_cast<TColor>(avant)), &l,
+                                                QString(), QColorDialog::DontUseNativeDialog);
+  if (!choisie.isValid()) {
+    continuer = false;
+    return;
+  }
+  WinMatiere::ModifierCouleurMatiereMatiere(matiere,
+                                            static_cast<std::int32_t>(DepuisQColor(choisie)));
+  Retrier(continuer, 1);
+}
+
+void EditerDiscipline(TZemCustomList& l, int col, int ligne, bool& continuer,
+                      TypeToucheDeValidation&) {
+  if (LigneCreation(l, ligne)) return;
+  const std::uint32_t matiere = MatiereDe(l, ligne);
+  if (matiere == 0) return;
+  // The disciplines in their label order, each as its name and label.
+  QMenu menu(&l);
+  menu.setObjectName(QStringLiteral("MenuDisciplines"));
+  menu.setTitle(VersQString(Traduire("FicRessoDisciplines")));
+  const auto vue = WinDiscipline::Unite().Vue();
+  for (auto k = vue.Curseur(WinDiscipline::IndexLibelle); k.Suivant();) {
+    QAction* a = menu.addAction(
+        VersQString(std::string(k->Nom) + " " + std::string(k->Libelle)));
+    a->setData(k.Numero());
+  }
+  const QRect r = l.RectangleCellule(col, ligne);
+  QAction* choisie = menu.exec(l.viewport()->mapToGlobal(r.bottomLeft()));
+  if (!choisie) {
+    continuer = false;
+    return;
+  }
+  continuer = WinMatiere::DisciplineMatiere(matiere) < 2;
+  WinMatiere::ModifierDisciplineMatiere(matiere, choisie->data().toUInt());
+  M::ApresModificationMatiere(matiere);
+  if (WinTri::Etat().CritereMatieres == 4) WinTri::Etat().MatieresATrier = true;
+}
+
+void EditerEffectif(TZemCustomList& l, int col, int ligne, bool& continuer,
+                    TypeToucheDeValidation& touche) {
+  if (LigneCreation(l, ligne)) return;
+  const std::uint32_t matiere = MatiereDe(l, ligne);
+  if (matiere == 0) return;
+  const std::int32_t avant = WinMatiere::EffectifParGroupeMatiere(matiere);
+  std::string texte = IntToStr(avant);
+  const bool valide = Saisir(l, col, ligne, 3, true, touche, texte);
+  continuer = Poursuivre(l, valide);
+  if (!valide) return;
+  continuer = continuer && avant == 0;
+  const std::int32_t valeur = texte.empty() ? 0 : StrToIntDef(texte, 0);
+  WinMatiere::ModifierEffectifParGroupeMatiere(matiere, valeur);
+  M::ApresModificationMatiere(matiere);
+  if (WinTri::Etat().CritereMatieres == 5) WinTri::Etat().MatieresATrier = true;
+}
+
+}  // namespace DListeMatiere
+
+using namespace DListeMatiere;
+
+// ---- The shared part
+
+void TCustomFicheListeMatieres::RecupereSelection(TListeNumeros& liste) {
+  Traces::ViderListe(liste);
+  TXeSkinListe* l = RecupereListe();
+  if (!l) return;
+  M::ActualiserSourceMatieres();
+  for (int i = 1; i <= l->NombreLignesSelectionnees(); ++i)
+    if (const std::uint32_t m =
+            M::SourceMatieres().Numero(static_cast<std::uint32_t>(l->LigneSelectionnee(i))))
+      Traces::InsererTrie(m, liste);
+}
+
+void TCustomFicheListeMatieres::AppliquerSelection(const TListeNumeros& liste) {
+  TXeSkinListe* l = RecupereListe();
+  if (!l) return;
+  M::ActualiserSourceMatieres();
+  l->ViderSelection();
+  for (std::uint32_t p = 1; p <= liste.Nombre; ++p)
+    if (const std::uint32_t r = M::SourceMatieres().RangDe(liste.Valeur(p)))
+      l->SelectionnerLigne(static_cast<int>(r));
+  l->Invalider();
+}
+
+bool TCustomFicheListeMatieres::RecupereRessource(std::uint32_t element, std::uint32_t& numero,
+                                                  std::uint32_t& genre,
+                                                  std::uint32_t& numeroElement,
+                                                  std::uint32_t& genreElement) {
+  genre = genreElement = 0;
+  const bool existe = WinMatiere::Unite().Existe(element);
+  numero = numeroElement = existe ? element : 0;
+  if (existe) WinMatiere::AllerALaMatiere(element);
+  return existe;
+}
+
+void TCustomFicheListeMatieres::RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
+                                                  std::int32_t& selectionnes) {
+  total = affiches = selectionnes = 0;
+  const std::uint32_t n = WinMatiere::Unite().Handle() ? WinMatiere::NombreDeMatieres() : 0;
+  if (n == 0) return;
+  total = static_cast<std::int32_t>(n) - 1;
+  affiches = static_cast<std::int32_t>(M::NombreMatieresExtraites());
+  if (TXeSkinListe* l = RecupereListe()) selectionnes = l->NombreLignesSelectionnees();
+}
+
+// ---- The window
+
+TFicheListeMatieres::TFicheListeMatieres(QWidget* parent) : TCustomFicheListeMatieres(parent) {
+  setObjectName(QStringLiteral("FicheListeMatieres"));
+  PanelFenetreMatieres = new QWidget(this);
+  PanelFenetreMatieres->setObjectName(QStringLiteral("PanelFenetreMatieres"));
+  PanelTitreMatieres = new TXeSkinPanelTitre(PanelFenetreMatieres);
+  PanelTitreMatieres->setObjectName(QStringLiteral("PanelTitreMatieres"));
+  PanelListeMatieres = new QWidget(PanelFenetreMatieres);
+  PanelListeMatieres->setObjectName(QStringLiteral("PanelListeMatieres"));
+  ListeMatieres = new TXeSkinListe(PanelListeMatieres);
+  ListeMatieres->setObjectName(QStringLiteral("ListeMatieres"));
+  ListeMatieres->SetXeSkinData(Habillage(1));
+  MenuFamilles = new QMenu(this);
+  MenuFamilles->setObjectName(QStringLiteral("PopUpDonnees"));
+  // FormCreate.
+  ListeMatieres->SetLibelleCreationCourt(Traduire("FicListeMatiereNouveauCourt"));
+  ListeMatieres->SetLibelleCreationLong(Traduire("FicListeMatiereNouveauLong"));
+  ListeMatieres->SetAvecBoutonCle(true);
+  ListeMatieres->SetBulleBoutonCle(Traduire("FicListeMatiereHintPersonnaliserListe"));
+  TitreCourt = Traduire("FicListeMatieresTitre");
+  TitreLong = Traduire("FicListeMatieresTitreLong");
+  fenetre = this;
+}
+
+TFicheListeMatieres::~TFicheListeMatieres() {
+  if (fenetre == this) fenetre = nullptr;
+}
+
+void TFicheListeMatieres::Afficher(QWidget* parent, std::uint16_t options) {
+  WinAffichage::TypeListeAffichee = 0;
+  PanelFenetreMatieres->hide();
+  const std::uint8_t groupe = WinAffichage::GroupeDeTravailCourant;
+  ListeMatieres->SetEditable(groupe >= 1 && groupe <= 3);
+  DefinirColonnes();
+  PanelFenetreMatieres->setParent(parent ? parent : this);
+  const TAffichageZEM* a = RecupereAffichage();
+  const bool contraintes = a && a->Code() == "CONT" && a->Onglet() &&
+                           a->Onglet()->Code() == "MAT";
+  TitreLong = Traduire(contraintes ? "FicListeMatieresATitre" : "FicListeMatieresTitreLong");
+  PanelTitreMatieres->SetCaption(RecupereTitre(options));
+  PanelTitreMatieres->SetBoutonConfiguration(false);
+  PanelTitreMatieres->SetBoutonFermer(false);
+  // The column changes hide the list while it is out of sight: shown again.
+  ListeMatieres->show();
+  if (TInfosLibelle* s = ListeMatieres->GetLibelleSelection()) s->setVisible(!contraintes);
+  PanelFenetreMatieres->show();
+  AppliquerSelection(WinAffichage::InfosListe(1).Selection);
+}
+
+void TFicheListeMatieres::DefinirColonnes() {
+  TXeSkinListe& l = *ListeMatieres;
+  l.SupprimerColonnes();
+  const bool consultation = WinFichier::EnConsultation();
+  TZemOptions o = l.GetZemOptions();
+  o.Inclure(AvecMultiSelec);
+  if (consultation) {
+    o.Exclure(AvecSuppression);
+    o.Exclure(AvecCreation);
+    o.Exclure(AvecModification);
+  } else {
+    o.Inclure(AvecSuppression);
+    o.Inclure(AvecCreation);
+    o.Inclure(AvecModification);
+  }
+  l.SetZemOptions(o);
+  // A title row, then the creation row.
+  l.SetFixedRows(consultation ? 1 : 2);
+  using P = TProcDessinColonne;
+  using E = TProcEditionColonne;
+  const auto titre = [](const char* nom, int marge) -> P {
+    return [nom, marge](TZemCustomList& li, int, int r, TListZemDrawState, const QRect& rect) {
+      Titre(li, r, rect, nom, marge);
+    };
+  };
+  const auto texteCellule = [](std::string TLigneMatiere::*champ, int marge, std::uint32_t format) -> P {
+    return [champ, marge, format](TZemCustomList& li, int, int r, TListZemDrawState,
+                                  const QRect& rect) {
+      if (const TLigneMatiere* m = LigneDe(li, r)) Ecrire(li, rect, marge, m->*champ, format);
+    };
+  };
+  l.AjouterColonne(
+      "ColMatiereCouleur", 30, titre("ColMatiereCouleur", 2), nullptr,
+      [](TZemCustomList& li, int, int r, TListZemDrawState, const QRect& rect) {
+        DessinerCouleur(li, r, rect);
+      },
+      consultation ? E() : E(&EditerCouleur), Traduire("FicListeMatiereHintCouleur"));
+  l.AjouterColonne(
+      "ColMatiereCode", 96, titre("ColMatiereCode", 5),
+      [](TZemCustomList& li, int, int, TListZemDrawState, const QRect& rect) {
+        if (li.EtatEdition() == eeCreation)
+          Ecrire(li, rect, 3, std::string(M::MatiereEnCreation().Code), DT_LEFT);
+      },
+      texteCellule(&TLigneMatiere::Code, 5, DT_LEFT), consultation ? E() : E(&EditerCode),
+      Traduire("FicListeMatiereHintCode"));
+  l.AjouterColonne(
+      "ColMatiereLibelle", 140, titre("ColMatiereLibelle", 3),
+      [](TZemCustomList& li, int, int, TListZemDrawState, const QRect& rect) {
+        DessinerCreationLibelle(li, rect);
+      },
+      texteCellule(&TLigneMatiere::Libelle, 3, DT_LEFT), consultation ? E() : E(&EditerLibelle),
+      Traduire("FicListeMatiereHintLibelle"));
+  l.AjouterColonne("ColMatiereDiscipline", 96, titre("ColMatiereDiscipline", 3), nullptr,
+                   texteCellule(&TLigneMatiere::Discipline, 3, DT_LEFT),
+                   consultation ? E() : E(&EditerDiscipline),
+                   Traduire("FicListeMatiereHintDiscipline"));
+  l.AjouterColonne("ColMatiereEffectifParGroupe", 30, titre("ColMatiereEffectifParGroupe", 3),
+                   nullptr, texteCellule(&TLigneMatiere::Effectif, 3, DT_RIGHT),
+                   consultation ? E() : E(&EditerEffectif),
+                   Traduire("FicListeMatiereHintEffectifParGroupe"));
+  l.AjouterColonne(
+      "ColMatiereFamille", 96,
+      [](TZemCustomList& li, int, int r, TListZemDrawState, const QRect& rect) {
+        if (r != 0) return;
+        TCanevas& c = li.Canvas();
+        const QFont avant = c.Police;
+        c.Police.setBold(true);
+        Ecrire(li, rect, 3, WinAffFamille::NomFamilleAffichee(), DT_CENTER);
+        c.Police = avant;
+      },
+      nullptr, texteCellule(&TLigneMatiere::Famille, 3, DT_LEFT),
+      consultation ? E() : E(&FicChoixFamille::EditerFamilleCellule),
+      Traduire("FicListeMatiereHintFamille"));
+  l.SetNombreTris(1);
+  BrancherListe(l, Genre);
+  l.SurParseur = [](TZemCustomList&, const std::string& texte) {
+    return static_cast<int>(M::ChercherMatiereSaisie(texte));
+  };
+  l.SurSelection = [this](TZemCustomList&) { ActualiserMatiereCourante(); };
+  l.SurSuppression = [](TZemCustomList&) { M::SupprimerMatieresSelectionnees(); };
+  l.SurTrierColonnes = [](TXeSkinListe& sender, int) {
+    const std::uint8_t c = WinColon::IndiceColonneMatiere(sender.GetColonneTri(1));
+    if (c == 0) return;
+    WinTri::Etat().Reglages.Matieres[0] = c;
+    WinTri::DemanderTriMatieres(0, true, true);
+  };
+  l.SurAccederInfoFantome = [](TZemCustomList& li, int, int r) {
+    const TLigneMatiere* m = LigneDe(li, r);
+    return m ? m->Libelle : std::string();
+  };
+  l.SurContinuerEdition = [](TZemCustomList& li, TListCoord cellule,
+                             TypeToucheDeValidation touche, TListCoord& suivant) {
+    if (LigneCreation(li, cellule.Y)) {
+      vclliste::ContinuerEditionParDefaut(cellule, touche, suivant);
+      return;
+    }
+    // Down the same column, to the next subject that still needs a value there.
+    auto* sl = TXeSkinListe::SkinListeDe(&li);
+    const std::string nom = sl ? sl->NomColonneAffichee(cellule.X + 1) : std::string();
+    const std::uint32_t famille =
+        WinAffFamille::FamilleAffichee(WinAffichage::GroupeDeTravailCourant, 1);
+    int r = cellule.Y + 1;
+    for (; r < li.RowCount(); ++r) {
+      const std::uint32_t m = MatiereDe(li, r);
+      if (nom == "ColMatiereCouleur" &&
+          WinMatiere::CouleurMatiereMatiere(m) == WinMatiere::CouleurParDefaut)
+        break;
+      if (nom == "ColMatiereDiscipline" && WinMatiere::DisciplineMatiere(m) < 2) break;
+      if (nom == "ColMatiereFamille" && WinAffFamille::SousFamilleDeLElement(famille, m) == 0)
+        break;
+    }
+    suivant = {0, r - cellule.Y};
+  };
+  l.SurTerminerEdition = [this](TZemCustomList&) {
+    WinTri::DemanderTriMatieres(0, true, true);
+    ActualiserMatiereCourante();
+  };
+  l.OnMouseDown = [this](TZemCustomList&, Qt::MouseButton b, TShiftState, int x, int y) {
+    ListeMatieresMouseDown(b, x, y);
+  };
+  RestaurerColonnes();
+}
+
+void TFicheListeMatieres::RestaurerColonnes() {
+  TXeSkinListe& l = *ListeMatieres;
+  const std::span<const char* const> catalogue = WinColon::Catalogue(WinColon::TTypeListe::Matieres);
+  const std::uint8_t critere = WinTri::Etat().Reglages.Matieres[0];
+  const std::string tri = critere >= 1 && critere < catalogue.size() &&
+                                  l.NumeroColonne(catalogue[critere]) > 0
+                              ? catalogue[critere]
+                              : "ColMatiereLibelle";
+  RestaurerColonnesDuGenre(l, Genre, "ColMatiereBidon", tri);
+  const bool code = l.ColonneAfficheeParNom("ColMatiereCode");
+  const auto ordre = [&l](const char* nom, int rang) {
+    if (const int n = l.NumeroColonne(nom); n > 0) l.SetOrdreSaisie(n, rang);
+  };
+  ordre("ColMatiereLibelle", 1);
+  ordre("ColMatiereCode", code ? 2 : 0);
+  ordre("ColMatiereCouleur", code ? 3 : 2);
+  ordre("ColMatiereFamille", code ? 6 : 5);
+}
+
+void TFicheListeMatieres::Redimensionner(TypeTailleAffichage& taille, TRectAffichage& rect) {
+  AppliquerTaillesColonnes(*ListeMatieres, Genre, nullptr, taille, rect);
+  PanelFenetreMatieres->setGeometry(rect.Left, rect.Top, rect.Largeur(), rect.Hauteur());
+  ListeMatieres->show();
+  Disposer();
+}
+
+void TFicheListeMatieres::Disposer() {
+  const int largeur = PanelFenetreMatieres->width(), hauteur = PanelFenetreMatieres->height();
+  int haut = 0;
+  if (!PanelTitreMatieres->isHidden()) {
+    const int h = std::max(PanelTitreMatieres->sizeHint().height(), 22);
+    PanelTitreMatieres->setGeometry(0, 0, largeur, h);
+    haut = h + 5;
+  }
+  PanelListeMatieres->setGeometry(0, haut, largeur, std::max(hauteur - haut, 0));
+  ListeMatieres->setGeometry(0, 0, largeur, std::max(hauteur - haut, 0));
+}
+
+void TFicheListeMatieres::Actualiser(std::uint8_t mode) {
+  TypeInfosListe& infos = WinAffichage::InfosListe(1);
+  M::ActualiserSourceMatieres();
+  ListeMatieres->InitialiserLignes(static_cast<int>(M::SourceMatieres().Nombre()), 2, 0);
+  if (WinAffichage::ExtractionSuitSelection) {
+    AppliquerSelection(infos.Selection);
+  } else {
+    AppliquerSelection(infos.Extraction);
+  }
+  ListeMatieres->Invalider();
+  if (mode) ActualiserMatiereCourante();
+}
+
+void TFicheListeMatieres::Masquer() {
+  if (WinAffichage::GenreListeCourante() != 1) return;
+  PanelFenetreMatieres->hide();
+  PanelFenetreMatieres->setParent(this);
+}
+
+void TFicheListeMatieres::ActualiserMatiereCourante() {
+  TypeInfosListe& infos = WinAffichage::InfosListe(1);
+  RecupereSelection(infos.Selection);
+  if (WinAffichage::ExtractionSuitSelection) {
+    Traces::ViderListe(infos.Extraction);
+    for (std::uint32_t p = 1; p <= infos.Selection.Nombre; ++p)
+      Traces::InsererTrie(infos.Selection.Valeur(p), infos.Extraction);
+  }
+  std::uint32_t courante = 0;
+  if (infos.Selection.Nombre) courante = infos.Selection.Valeur(1);
+  else if (M::SourceMatieres().Nombre()) courante = M::SourceMatieres().Numero(1);
+  M::MatiereCourante = courante;
+  if (courante) WinMatiere::AllerALaMatiere(courante);
+  WinAffichage::ActualiserAffichage(false, 0, 0, 1);
+}
+
+void TFicheListeMatieres::ListeMatieresMouseDown(Qt::MouseButton bouton, int x, int y) {
+  if (bouton != Qt::LeftButton) return;
+  TXeSkinListe& l = *ListeMatieres;
+  TInfosDessinListe infos;
+  l.CalculerInfosDessin(infos);
+  TListCoord cellule{-1, -1};
+  l.CelluleEnPoint(x, y, cellule, infos);
+  if (cellule.Y != 0 || cellule.X < 0) return;
+  if (l.NomColonneAffichee(cellule.X + 1) != "ColMatiereFamille") return;
+  FicListeMatiere::PreparerMenuFamilles(*MenuFamilles);
+  const QRect r = l.RectangleCellule(cellule.X, l.GetFixedRows() > 1 ? 1 : l.GetTopRow());
+  MenuFamilles->popup(l.ListeInterne()->viewport()->mapToGlobal(r.topLeft()));
+}
+
+namespace FicListeMatiere {
+
+namespace {
+const Traduction::TTexte TextesMenu[] = {
+    {"FicPerCnsNouveau", "Aucune famille"},
+};
+}  // namespace
+
+void PreparerMenuFamilles(QMenu& menu) {
+  menu.clear();
+  const std::vector<std::string> noms = WinAffFamille::NomsFamillesDuGenreCourant();
+  const auto ajouter = [&menu](const std::string& texte, std::uint32_t tag) {
+    QAction* a = menu.addAction(VersQString(texte));
+    a->setObjectName(QStringLiteral("MenuFamille%1").arg(tag));
+    QObject::connect(a, &QAction::triggered, &menu,
+                     [tag] { WinAffFamille::ChoisirFamilleAffichee(tag); });
+  };
+  ajouter(Traduire("FicPerCnsNouveau"), 0);
+  for (std::size_t i = 0; i < noms.size(); ++i)
+    ajouter(noms[i], static_cast<std::uint32_t>(i + 1));
+}
+
+std::int32_t ValeurTriTexte(const std::string& texte, const std::vector<std::string>& textes) {
+  if (texte.empty()) return 0;
+  std::int32_t rang = 1;
+  for (const std::string& t : textes)
+    if (!t.empty() && ComparerTexteLocale(t, texte, false) < 0) ++rang;
+  return rang;
+}
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesListeMatiere);
+  Traduction::AjouterTextes(TextesMenu);
+  const TClasseFenetreListe classe{"TFicheListeMatieres",
+                                   [] { return std::make_shared<TFicheListeMatieres>(); }};
+  for (const char* groupe : {"ZEM", "PREV"})
+    WinArborescenceZEM::EnregistrerFenetreListe(groupe, "MAT", "", classe);
+}
+
+void Finaliser() {}
+
+}  // namespace FicListeMatiere
+}  // namespace zem
