@@ -1031,6 +1031,19 @@ class TTableDe : public TUniteTable {
     for (c.Chercher(&cle); c.Valide() && memeCle(*c); c.Suivant()) numeros.push_back(c.Numero());
     return numeros;
   }
+  // The records whose key in an index begins as `remplir` gives it (see
+  // NumerosDeLaCle), collected first so that an action may delete the record
+  // it visits, each made current until an action answers true; position kept.
+  bool ParcourirLaCle(std::uint32_t index, const std::function<void(Rec&)>& remplir,
+                      const std::function<bool(const Rec&)>& memeCle,
+                      const std::function<bool()>& action) {
+    if (!Handle()) return false;
+    const std::vector<std::uint32_t> numeros = NumerosDeLaCle(index, remplir, memeCle);
+    TGardePosition garde(*this);
+    for (const std::uint32_t n : numeros)
+      if (AllerA(n) && action()) return true;
+    return false;
+  }
   // The links of a table of links whose key field `cle` holds `valeur`, in
   // the index's order (collected first, so that an action may delete the
   // link it visits), each made current with the record of `autre` its
