@@ -817,6 +817,16 @@ inline std::function<void(int genre)> SignalerModificationExport;
 
 // The unit registered under a name (case ignored); nil when none.
 TUniteTable* Trouver(std::string_view nom);
+// The usage bit that the records of a reference by genre set in one of its
+// tables (their deletion being the reference's own effect), known as the
+// step "Utilisation<TABLE>".
+inline TEffetSuppression EffetUtilisation(const std::string& table, int bit) {
+  TEffetSuppression e;
+  e.Etape = "Utilisation" + table;
+  e.Cible = table;
+  e.Bit = bit;
+  return e;
+}
 // Through the registry, for a table known by name only (0, false or the
 // empty text when no unit of that name exists): the number of its default
 // record, whether a record exists, its label.

@@ -24,14 +24,6 @@ const Traduction::TTexte Textes[] = {
     {"WinRencontreRencontres", "Rencontres"},
 };
 
-TEffetSuppression Utilisation(const std::string& table, int bit) {
-  TEffetSuppression e;
-  e.Etape = "Utilisation" + table;
-  e.Cible = table;
-  e.Bit = bit;
-  return e;
-}
-
 TDescriptionTable Description() {
   TDescripteur<D> t(NomTable, CodeTable, "DisponibiliteRencontre", "DisponibiliteRencontre",
                     "la disponibiliteRencontre");
@@ -45,8 +37,8 @@ TDescriptionTable Description() {
                          {GenreResponsable, "RESPONSABLE"},
                          {GenreRencontre, WinRencontre::NomTable}},
                         {.SansParDefaut = true, .Suppression = TSuppression::Supprimer});
-  t.EffetSuppression(&D::Element, Utilisation("PROFESSEUR", BitProfesseur))
-      .EffetSuppression(&D::Element, Utilisation("RESPONSABLE", BitResponsable));
+  t.EffetSuppression(&D::Element, UniteTable::EffetUtilisation("PROFESSEUR", BitProfesseur))
+      .EffetSuppression(&D::Element, UniteTable::EffetUtilisation("RESPONSABLE", BitResponsable));
   t.Disposition(TailleFichier)
       .Champ(&D::Ident, 0)
       .Champ(&D::SessionRencontre, 4)
@@ -113,8 +105,7 @@ void AjouterMinute(TMinutesJour& minutes, std::int32_t minute) {
 
 void RetirerMinute(TMinutesJour& minutes, std::int32_t minute) {
   if (minute < 0 || minute >= 1440) return;
-  minutes[static_cast<std::size_t>(minute / 8)] &=
-      static_cast<std::uint8_t>(~(1u << (minute % 8)));
+  minutes[static_cast<std::size_t>(minute / 8)] &= static_cast<std::uint8_t>(~(1u << (minute % 8)));
 }
 
 bool AucuneMinuteIndisponible(const TMinutesJour& minutes) {
@@ -152,8 +143,8 @@ std::string TexteGenreElement(std::uint8_t genre) {
   }
 }
 
-bool CreerDisponibiliteRencontre(std::uint32_t session, std::uint32_t element,
-                                 std::uint8_t genre, const TMinutesJour& minutes) {
+bool CreerDisponibiliteRencontre(std::uint32_t session, std::uint32_t element, std::uint8_t genre,
+                                 const TMinutesJour& minutes) {
   if (!WinSessionRencontre::ExisteSessionRencontre(session) ||
       !ExisteElementRencontre(genre, element))
     return false;
@@ -186,8 +177,7 @@ bool RetirerMinuteIndisponible(std::int32_t minute) {
   return true;
 }
 
-std::uint32_t NombreDeMinutesIndisponiblesDansLaSession(std::uint8_t genre,
-                                                        std::uint32_t element,
+std::uint32_t NombreDeMinutesIndisponiblesDansLaSession(std::uint8_t genre, std::uint32_t element,
                                                         std::uint32_t session) {
   if (genre != GenreProfesseur && genre != GenreResponsable) return 0;
   TSessionRencontre s{};
@@ -204,8 +194,7 @@ std::uint32_t RaisonsIndisponibiliteALaMinute(std::uint8_t genre, std::uint32_t 
   if (genre < GenreSession || genre > GenreResponsable) return 0;
   std::uint32_t raisons = 0;
   if (MinuteDe(session, GenreSession, session, minute)) raisons |= 0x40000000u;
-  if (genre != GenreSession &&
-      MinuteDe(session, genre, element2 != 0 ? element2 : element, minute))
+  if (genre != GenreSession && MinuteDe(session, genre, element2 != 0 ? element2 : element, minute))
     raisons |= 0x20000000u;
   return raisons;
 }

@@ -63,8 +63,8 @@ std::string TexteGenreElement(std::uint8_t genre);
 
 // Under 0x802B0100; false, nothing made, for a session or element that is
 // no record, or a record of that (session, kind, element) already there.
-bool CreerDisponibiliteRencontre(std::uint32_t session, std::uint32_t element,
-                                 std::uint8_t genre, const TMinutesJour& minutes);
+bool CreerDisponibiliteRencontre(std::uint32_t session, std::uint32_t element, std::uint8_t genre,
+                                 const TMinutesJour& minutes);
 bool AllerALaDisponibiliteRencontre(std::uint32_t session, std::uint8_t genre,
                                     std::uint32_t element);
 // The current record's set changed; the last minute removed deletes it.
@@ -72,8 +72,7 @@ bool AjouterMinuteIndisponible(std::int32_t minute);
 bool RetirerMinuteIndisponible(std::int32_t minute);
 // The minutes of the session (kinds 2 and 3) at which the session or the
 // element is unavailable.
-std::uint32_t NombreDeMinutesIndisponiblesDansLaSession(std::uint8_t genre,
-                                                        std::uint32_t element,
+std::uint32_t NombreDeMinutesIndisponiblesDansLaSession(std::uint8_t genre, std::uint32_t element,
                                                         std::uint32_t session);
 // 0x40000000: the session is closed then; 0x20000000: the element (or the
 // second one, when given) is unavailable then (never for kind 1).

@@ -15,10 +15,9 @@ TDescriptionTable Description() {
   TDescripteur<R> t(NomTable, CodeTable, "RelationClasseSessionRencontre",
                     "RelationClasseSessionRencontre", "la relationClasseSessionRencontre");
   t.MotsCommandes("RELATIONSCLASSESESSIONRENCONTRE", WinTraitement::TGenreMot::Feminin);
-  t.Reference(&R::PointeurClasse, "NumeroClasse", "CLASSE",
-              {.SansParDefaut = true,
-               .Suppression = TSuppression::Supprimer,
-               .Utilisation = BitClasse});
+  t.Reference(
+      &R::PointeurClasse, "NumeroClasse", "CLASSE",
+      {.SansParDefaut = true, .Suppression = TSuppression::Supprimer, .Utilisation = BitClasse});
   t.Reference(&R::PointeurSessionRencontre, "NumeroSession", WinSessionRencontre::NomTable,
               {.Suppression = TSuppression::Supprimer});
   t.Disposition(TailleFichier)
@@ -70,8 +69,7 @@ bool ClasseDansSessionRencontre(std::uint32_t classe, std::uint32_t session) {
 bool ParcourirSessionsRencontreDeLaClasse(std::uint32_t classe,
                                           const std::function<bool()>& action) {
   return Unite().ParcourirLiens(IndexClasse, &R::PointeurClasse, classe,
-                                WinSessionRencontre::Unite(), &R::PointeurSessionRencontre,
-                                action);
+                                WinSessionRencontre::Unite(), &R::PointeurSessionRencontre, action);
 }
 
 bool ParcourirClassesDeLaSessionRencontre(std::uint32_t session,

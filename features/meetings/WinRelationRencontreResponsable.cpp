@@ -81,12 +81,11 @@ bool ExisteLien(std::uint32_t rencontre, std::uint32_t responsable) {
 }
 
 std::uint32_t NombreDeResponsablesDeLaRencontre(std::uint32_t rencontre) {
-  return static_cast<std::uint32_t>(
-      Unite()
-          .NumerosDeLaCle(
-              IndexRencontre, [&](R& r) { r.Rencontre = rencontre; },
-              [&](const R& r) { return r.Rencontre == rencontre; })
-          .size());
+  return static_cast<std::uint32_t>(Unite()
+                                        .NumerosDeLaCle(
+                                            IndexRencontre, [&](R& r) { r.Rencontre = rencontre; },
+                                            [&](const R& r) { return r.Rencontre == rencontre; })
+                                        .size());
 }
 
 bool ParcourirRencontresDuResponsable(std::uint32_t responsable,

@@ -67,17 +67,17 @@ TDescriptionTable Description() {
   TDescripteur<R> t(NomTable, CodeTable, "Rencontre", "Rencontre", "la rencontre");
   t.Modificateur(ChampClasse, &R::PointeurClasse, TOptionsModificateur{.Mot = "CLASSE"})
       .Modificateur(ChampPlace, &R::Place, TOptionsModificateur{.Mot = "PLACE"})
-      .Modificateur(ChampDuree, &R::Duree,
-                    TOptionsModificateur{
-                        .Liste = true,
-                        .Mot = "DUREE",
-                        .Admettre =
-                            [](const void* a, const void* v) {
-                              const R& r = *static_cast<const R*>(a);
-                              const std::int32_t d = *static_cast<const std::int32_t*>(v);
-                              if (d < DureeMinimale || d > DureeMaximale) return false;
-                              return !EstPlacee(r.Etat) || PlaceCorrecte(r.Place, d);
-                            }})
+      .Modificateur(
+          ChampDuree, &R::Duree,
+          TOptionsModificateur{.Liste = true,
+                               .Mot = "DUREE",
+                               .Admettre =
+                                   [](const void* a, const void* v) {
+                                     const R& r = *static_cast<const R*>(a);
+                                     const std::int32_t d = *static_cast<const std::int32_t*>(v);
+                                     if (d < DureeMinimale || d > DureeMaximale) return false;
+                                     return !EstPlacee(r.Etat) || PlaceCorrecte(r.Place, d);
+                                   }})
       .Modificateur(ChampMeilleurePlace, &R::MeilleurePlace,
                     TOptionsModificateur{.Mot = "MEILLEUREPLACE"})
       .Modificateur(ChampNonUrgence, &R::NonUrgence, TOptionsModificateur{.Mot = "NONURGENCE"})
@@ -96,17 +96,16 @@ TDescriptionTable Description() {
   // The references in the order of the checks. A meeting goes with its
   // session, student, teacher or class; a deleted subject gives it the
   // default one.
-  t.Reference(&R::PointeurSessionRencontre, "NumeroSessionRencontre",
-              WinSessionRencontre::NomTable, {.Suppression = TSuppression::Supprimer});
+  t.Reference(&R::PointeurSessionRencontre, "NumeroSessionRencontre", WinSessionRencontre::NomTable,
+              {.Suppression = TSuppression::Supprimer});
   t.Reference(&R::PointeurEleve, "NumeroEleve", "ELEVE", {.Suppression = TSuppression::Supprimer});
   t.Reference(&R::PointeurProfesseur, "NumeroProfesseur", "PROFESSEUR",
               {.SansParDefaut = true,
                .Suppression = TSuppression::Supprimer,
                .Utilisation = BitProfesseur});
-  t.Reference(&R::PointeurClasse, "NumeroClasse", "CLASSE",
-              {.Champ = ChampClasse,
-               .Suppression = TSuppression::Supprimer,
-               .Utilisation = BitClasse});
+  t.Reference(
+      &R::PointeurClasse, "NumeroClasse", "CLASSE",
+      {.Champ = ChampClasse, .Suppression = TSuppression::Supprimer, .Utilisation = BitClasse});
   t.Reference(&R::PointeurMatiere, "NumeroMatiere", "MATIERE",
               {.Champ = ChampMatiere,
                .Suppression = TSuppression::RetablirParDefaut,
@@ -246,8 +245,7 @@ bool EstPlacee(std::uint8_t etat) { return etat == Impose || etat == ToujoursPos
 
 std::string TexteVoeu(std::uint8_t voeu) {
   static constexpr const char* Cles[] = {"WinRencontreFacultative", "WinRencontreSouhaitee",
-                                         "WinRencontreIndispensable",
-                                         "WinRencontrePasDeRencontre"};
+                                         "WinRencontreIndispensable", "WinRencontrePasDeRencontre"};
   return voeu < std::size(Cles) ? Traduction::Traduire(Cles[voeu]) : std::string();
 }
 
@@ -369,8 +367,7 @@ bool ParcourirRencontresDuProfesseur(std::uint32_t professeur,
       [&](const R& r) { return r.PointeurProfesseur == professeur; }, action);
 }
 
-bool ParcourirRencontresDuProfesseurDansLaSession(std::uint32_t session,
-                                                  std::uint32_t professeur,
+bool ParcourirRencontresDuProfesseurDansLaSession(std::uint32_t session, std::uint32_t professeur,
                                                   const std::function<bool()>& action) {
   return Unite().ParcourirLaCle(
       IndexProfesseur,

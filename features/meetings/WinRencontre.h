@@ -22,7 +22,13 @@
 namespace zem {
 
 // State of a meeting; placed: Impose, ToujoursPose or Pose.
-enum EtatRencontre : std::uint8_t { EnEchec = 0, Impose = 1, ToujoursPose = 2, Pose = 3, NonPlace = 4 };
+enum EtatRencontre : std::uint8_t {
+  EnEchec = 0,
+  Impose = 1,
+  ToujoursPose = 2,
+  Pose = 3,
+  NonPlace = 4
+};
 // Wish of a teacher or of the parents.
 enum NiveauVoeu : std::uint8_t {
   Facultative = 0,
@@ -65,8 +71,8 @@ inline constexpr std::int32_t DureeMinimale = 3, DureeMaximale = 30;
 inline constexpr std::uint32_t IndexSession = 3, IndexEleve = 4, IndexProfesseur = 5,
                                IndexClasse = 6, IndexCalcul = 7;
 inline constexpr std::uint8_t ChampClasse = 0x02, ChampPlace = 0x06, ChampDuree = 0x08,
-                              ChampMeilleurePlace = 0x0A, ChampNonUrgence = 0x0C,
-                              ChampEtat = 0x0E, ChampVoeuEleve = 0x10, ChampVoeuProfesseur = 0x12,
+                              ChampMeilleurePlace = 0x0A, ChampNonUrgence = 0x0C, ChampEtat = 0x0E,
+                              ChampVoeuEleve = 0x10, ChampVoeuProfesseur = 0x12,
                               ChampMatiere = 0x14, ChampEstIndispensable = 0x16,
                               ChampCreationManuelle = 0x18;
 // The usage bits meetings set: the teacher's 22, the class's 17, the
@@ -148,10 +154,8 @@ bool ParcourirRencontresDeLEleve(std::uint32_t eleve, const std::function<bool()
 bool ParcourirRencontresDeLEleveDansLaSession(std::uint32_t session, std::uint32_t eleve,
                                               const std::function<bool()>& action);
 bool ParcourirRencontresDeLaClasse(std::uint32_t classe, const std::function<bool()>& action);
-bool ParcourirRencontresDuProfesseur(std::uint32_t professeur,
-                                     const std::function<bool()>& action);
-bool ParcourirRencontresDuProfesseurDansLaSession(std::uint32_t session,
-                                                  std::uint32_t professeur,
+bool ParcourirRencontresDuProfesseur(std::uint32_t professeur, const std::function<bool()>& action);
+bool ParcourirRencontresDuProfesseurDansLaSession(std::uint32_t session, std::uint32_t professeur,
                                                   const std::function<bool()>& action);
 bool ParcourirRencontresDeLaMatiere(std::uint32_t matiere, const std::function<bool()>& action);
 

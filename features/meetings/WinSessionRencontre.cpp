@@ -124,9 +124,8 @@ TDateTime JourParDefaut() {
   return aujourdhui;
 }
 
-bool CreerSessionRencontre(std::string_view libelle, std::int32_t debutSession,
-                           std::int32_t duree, TDateTime jour, std::int32_t dureeRencontre,
-                           std::uint32_t periode) {
+bool CreerSessionRencontre(std::string_view libelle, std::int32_t debutSession, std::int32_t duree,
+                           TDateTime jour, std::int32_t dureeRencontre, std::uint32_t periode) {
   if (!WinPeriode::ExistePeriode(periode)) {
     WinTraitement::TCommandeEnCours commande(Unite().Code(1, 0));
     return false;

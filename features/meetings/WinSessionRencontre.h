@@ -48,8 +48,7 @@ inline constexpr std::int32_t DebutParDefaut = 17 * 60, DureeParDefaut = 120,
                               DureeRencontreParDefaut = 5;
 inline constexpr std::uint8_t ChampLibelle = 0x00, ChampJour = 0x02, ChampDebutSession = 0x04,
                               ChampDuree = 0x06, ChampPeriode = 0x08, ChampDureeRencontre = 0x0A,
-                              ChampDureeInterProfesseurs = 0x0C,
-                              ChampDureeInterResponsables = 0x0E;
+                              ChampDureeInterProfesseurs = 0x0C, ChampDureeInterResponsables = 0x0E;
 inline constexpr int DecrireLibelle = 3, DecrirePeriode = 7;
 
 ZEM_ROUTINES_TABLE(TSessionRencontre, SessionRencontre, SessionsRencontre, ALaSessionRencontre,
@@ -84,9 +83,8 @@ TDateTime JourParDefaut();
 // Under 0x802A0100; the name cut to 25 characters; false, nothing made,
 // when the name is in use or the period is no record. The new session is
 // current.
-bool CreerSessionRencontre(std::string_view libelle, std::int32_t debutSession,
-                           std::int32_t duree, TDateTime jour, std::int32_t dureeRencontre,
-                           std::uint32_t periode);
+bool CreerSessionRencontre(std::string_view libelle, std::int32_t debutSession, std::int32_t duree,
+                           TDateTime jour, std::int32_t dureeRencontre, std::uint32_t periode);
 bool AllerALaSessionRencontreDeLibelle(std::string_view libelle);
 bool AffecterPeriodeAnneeCompleteSessionRencontreCourante();
 

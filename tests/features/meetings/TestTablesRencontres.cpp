@@ -12,17 +12,17 @@
 #include <string>
 #include <vector>
 
-#include "model/BaseDeTest.h"
-#include "model/EcoleDeTest.h"
-#include "model/OutilsTables.h"
-#include "model/ParametresDeTest.h"
-#include "model/SallesDeTest.h"
 #include "features/meetings/WinDisponibiliteRencontre.h"
 #include "features/meetings/WinRelationClasseSessionRencontre.h"
 #include "features/meetings/WinRelationRencontreResponsable.h"
 #include "features/meetings/WinRencontre.h"
 #include "features/meetings/WinSessionRencontre.h"
 #include "framework/DateHeure.h"
+#include "model/BaseDeTest.h"
+#include "model/EcoleDeTest.h"
+#include "model/OutilsTables.h"
+#include "model/ParametresDeTest.h"
+#include "model/SallesDeTest.h"
 #include "model/WinTraitement.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinPreference.h"
@@ -83,10 +83,10 @@ class TablesRencontres : public ::testing::Test {
     ASSERT_TRUE(WinResponsablesEleve::ModifierResponsable1ResponsablesEleveCourant(jeanne_));
 
     ASSERT_TRUE(RSR::CreerSessionRencontre("Soirée 6e", 17 * 60, 120, Jour(2025, 11, 20), 10,
-                                          WinPeriode::NumeroPeriodeAnneeComplete()));
+                                           WinPeriode::NumeroPeriodeAnneeComplete()));
     soiree_ = RSR::Unite().NumeroCourant();
     ASSERT_TRUE(RSR::CreerSessionRencontre("Soirée 5e", 18 * 60, 60, Jour(2025, 12, 4), 5,
-                                          WinPeriode::NumeroPeriodeAnneeComplete()));
+                                           WinPeriode::NumeroPeriodeAnneeComplete()));
     autre_ = RSR::Unite().NumeroCourant();
     ASSERT_TRUE(RRC::CreerRelationClasseSessionRencontre(classe_, soiree_));
     curieEve_ = Rencontre(soiree_, eve_, profs_[0], {marie_, pierre_});
@@ -148,9 +148,10 @@ TEST_F(TablesRencontres, AMeetingTakesTheStudentsClassAndTheSessionsLength) {
   // A second session of the same name, a second link of a meeting to a
   // parent, the default class in a session: refused.
   EXPECT_FALSE(RSR::CreerSessionRencontre("soirée 6E", 1020, 60, Jour(2025, 11, 21), 5,
-                                         WinPeriode::NumeroPeriodeAnneeComplete()));
+                                          WinPeriode::NumeroPeriodeAnneeComplete()));
   EXPECT_FALSE(RRR::CreerRelationRencontreResponsable(curieEve_, marie_));
-  EXPECT_FALSE(RRC::CreerRelationClasseSessionRencontre(WinClasse::NumeroClasseParDefaut(), soiree_));
+  EXPECT_FALSE(
+      RRC::CreerRelationClasseSessionRencontre(WinClasse::NumeroClasseParDefaut(), soiree_));
   EXPECT_EQ(RSR::NombreDHeuresSessionRencontre(soiree_), 2);
 }
 
@@ -301,14 +302,16 @@ TEST_F(TablesRencontres, UnavailableMinutes) {
   EXPECT_FALSE(RDR::CreerDisponibiliteRencontre(soiree_, profs_[0], GenreProfesseur, Minutes({1})));
   EXPECT_EQ(RDR::RaisonsIndisponibiliteALaMinute(GenreProfesseur, profs_[0], 0, soiree_, 17 * 60),
             0x20000000u);
-  EXPECT_EQ(RDR::RaisonsIndisponibiliteALaMinute(GenreProfesseur, profs_[0], 0, soiree_,
-                                                17 * 60 + 30),
-            0x40000000u);
+  EXPECT_EQ(
+      RDR::RaisonsIndisponibiliteALaMinute(GenreProfesseur, profs_[0], 0, soiree_, 17 * 60 + 30),
+      0x40000000u);
   EXPECT_EQ(RDR::RaisonsIndisponibiliteALaMinute(GenreSession, soiree_, 0, soiree_, 17 * 60 + 30),
             0x40000000u);
-  EXPECT_EQ(RDR::RaisonsIndisponibiliteALaMinute(GenreResponsable, pierre_, marie_, soiree_, 18 * 60),
-            0x20000000u);
-  EXPECT_EQ(RDR::NombreDeMinutesIndisponiblesDansLaSession(GenreProfesseur, profs_[0], soiree_), 2u);
+  EXPECT_EQ(
+      RDR::RaisonsIndisponibiliteALaMinute(GenreResponsable, pierre_, marie_, soiree_, 18 * 60),
+      0x20000000u);
+  EXPECT_EQ(RDR::NombreDeMinutesIndisponiblesDansLaSession(GenreProfesseur, profs_[0], soiree_),
+            2u);
   // The session moved from 17h00 to 18h00: its own closed minute moves, the
   // teacher's stays.
   RDR::DecalerIndisponibilitesDeLaSession(soiree_, 18 * 60);
@@ -354,10 +357,8 @@ TEST_F(TablesRencontres, ANewSessionsDayIsTodayOrTheNearerBoundOfTheYear) {
     TDateTime Aujourdhui, Attendu;
   };
   const Cas cas[] = {
-      {Jour(2025, 11, 3) + 0.75, Jour(2025, 11, 3)},
-      {Jour(2025, 6, 15), Jour(2025, 9, 1)},
-      {Jour(2026, 8, 20), Jour(2026, 7, 4)},
-      {Jour(2025, 9, 1), Jour(2025, 9, 1)},
+      {Jour(2025, 11, 3) + 0.75, Jour(2025, 11, 3)}, {Jour(2025, 6, 15), Jour(2025, 9, 1)},
+      {Jour(2026, 8, 20), Jour(2026, 7, 4)},         {Jour(2025, 9, 1), Jour(2025, 9, 1)},
       {Jour(2026, 7, 4), Jour(2026, 7, 4)},
   };
   for (const Cas& c : cas) {
@@ -372,7 +373,7 @@ TEST_F(TablesRencontres, ANewSessionsDayIsTodayOrTheNearerBoundOfTheYear) {
 // deletion the last session's number is above the count of sessions.
 TEST_F(TablesRencontres, SessionsOutsideNewDatesGoWhateverTheirNumbers) {
   ASSERT_TRUE(RSR::CreerSessionRencontre("Soirée 4e", 17 * 60, 60, Jour(2026, 8, 30), 5,
-                                        WinPeriode::NumeroPeriodeAnneeComplete()));
+                                         WinPeriode::NumeroPeriodeAnneeComplete()));
   const std::uint32_t derniere = RSR::Unite().NumeroCourant();
   ASSERT_TRUE(RSR::SupprimerSessionRencontre(soiree_, false));
   ASSERT_GT(derniere, RSR::NombreDeSessionsRencontre());
