@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "model/SallesDeTest.h"
 #include "model/WinTraitement.h"
 #include "model/courses/WinPeriode.h"
+#include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/relations/WinRelationSessionRencontreProfSalle.h"
@@ -346,6 +348,34 @@ TEST_F(TablesRencontres, AParentTakenFromAStudentLeavesItsMeetings) {
   EXPECT_TRUE(RRR::ExisteLien(curieEve_, marie_));
   EXPECT_TRUE(RRR::ExisteLien(curiePaul_, pierre_));
   EXPECT_TRUE(WinResponsable::ExisteResponsable(pierre_));
+}
+
+// The meetings' extraction kept with the user's settings: read back, an
+// entry naming no meeting is passed over, a meeting that need not be held
+// stays out, and a set cut short extracts every meeting to be held.
+TEST_F(TablesRencontres, TheMeetingsExtractionIsKeptWithTheUsersSettings) {
+  ASSERT_TRUE(RRE::AllerALaRencontre(curiePaul_));
+  ASSERT_TRUE(RRE::ModifierEstExtraiteRencontreCourante(false));
+  std::ostringstream sortie;
+  ASSERT_TRUE(WinParametreUtilisateur::EcrireElementsExtraits(sortie, RRE::NomTable));
+  const std::string octets = sortie.str();
+  // Each block (the count, then one per meeting) with its length before it.
+  ASSERT_EQ(octets.size(), 8u + 12u * 4u);
+  ASSERT_TRUE(RRE::AllerALaRencontre(perrinEve_));
+  ASSERT_TRUE(RRE::ModifierVoeuEleveRencontreCourante(PasDeRencontre));
+  ASSERT_TRUE(RRE::SupprimerRencontre(autreRencontre_, false));
+  const auto extraites = [&] {
+    std::vector<std::uint32_t> n;
+    for (const std::uint32_t r : {curieEve_, curiePaul_, perrinEve_})
+      if (RRE::EstExtraiteRencontre(r)) n.push_back(r);
+    return n;
+  };
+  std::istringstream entree(octets);
+  ASSERT_TRUE(WinParametreUtilisateur::LireElementsExtraits(entree, RRE::NomTable));
+  EXPECT_EQ(extraites(), std::vector<std::uint32_t>{curieEve_});
+  std::istringstream coupee(octets.substr(0, 8 + 12 + 5));
+  EXPECT_FALSE(WinParametreUtilisateur::LireElementsExtraits(coupee, RRE::NomTable));
+  EXPECT_EQ(extraites(), (std::vector<std::uint32_t>{curieEve_, curiePaul_}));
 }
 
 // A new session takes today within the school year, else the nearer bound.
