@@ -89,6 +89,11 @@ TDescriptionTable Description() {
       .Cascade("RENCONTRE.NumeroSessionRencontre")
       .Cascade("RELATIONCLASSESESSIONRENCONTRE.NumeroSession")
       .Cascade("RELATIONSESSIONRENCONTREPROFSALLE.NumeroSessionRencontre");
+  // A merged session whose name the target already holds is not copied and
+  // stands for nothing there: its classes and meetings are left out.
+  t.D.PlacerPourFusion = [](std::uint32_t, const TContexteFusion&) -> std::uint32_t {
+    return Unite().InsererCourant() ? Unite().NumeroCourant() : 0;
+  };
   // Once read, the session shown is a session of the base.
   t.D.ApresLecture = [](TNetXi&) {
     const std::uint32_t n = NombreDeSessionsRencontre();

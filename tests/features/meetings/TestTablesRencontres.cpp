@@ -25,6 +25,7 @@
 #include "model/ParametresDeTest.h"
 #include "model/SallesDeTest.h"
 #include "model/WinTraitement.h"
+#include "model/WinTranslation.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
@@ -376,6 +377,34 @@ TEST_F(TablesRencontres, TheMeetingsExtractionIsKeptWithTheUsersSettings) {
   std::istringstream coupee(octets.substr(0, 8 + 12 + 5));
   EXPECT_FALSE(WinParametreUtilisateur::LireElementsExtraits(coupee, RRE::NomTable));
   EXPECT_EQ(extraites(), (std::vector<std::uint32_t>{curieEve_, curiePaul_}));
+}
+
+// A merged session whose name the base holds is not copied and stands for
+// nothing: the classes linked to it in the other base are left out.
+TEST_F(TablesRencontres, AMergedSessionOfANameInUseBringsNothing) {
+  bases_.Nouvelle(1);
+  for (const char* nom : {"5B", "6A"}) ASSERT_TRUE(WinClasse::CreerClasse(nom));
+  ASSERT_TRUE(WinClasse::AllerALaClasseDeNom("5B"));
+  const std::uint32_t c5B = WinClasse::Unite().NumeroCourant();
+  for (const char* nom : {"Soirée 6e", "Soirée 3e"}) {
+    ASSERT_TRUE(RSR::CreerSessionRencontre(nom, 17 * 60, 60, Jour(2025, 11, 27), 5,
+                                           WinPeriode::NumeroPeriodeAnneeComplete()));
+    ASSERT_TRUE(RRC::CreerRelationClasseSessionRencontre(c5B, RSR::Unite().NumeroCourant()));
+  }
+  NetBase::BaseCourante = 0;
+  ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
+  EXPECT_EQ(RSR::NombreDeSessionsRencontre(), 3u);
+  ASSERT_TRUE(RSR::AllerALaSessionRencontreDeLibelle("Soirée 6e"));
+  EXPECT_EQ(RSR::DureeSessionRencontreCourante(), 120);
+  std::vector<std::string> liens;
+  RRC::Unite().Parcourir(0, [&] {
+    const TRelationClasseSessionRencontre& l = *RRC::Unite().Tampon();
+    liens.push_back(WinClasse::Unite().Libelle(l.PointeurClasse) + " " +
+                    RSR::LibelleSessionRencontre(l.PointeurSessionRencontre));
+    return false;
+  });
+  EXPECT_EQ(liens, (std::vector<std::string>{"6A Soirée 6e", "5B Soirée 3e"}));
+  WinTranslation::Liberer();
 }
 
 // A new session takes today within the school year, else the nearer bound.
