@@ -6,6 +6,7 @@
 
 #include "calendar/WinAffFrequence.h"
 #include "calendar/WinDomaineCourant.h"
+#include "features/meetings/WinSessionRencontre.h"
 #include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
@@ -456,7 +457,9 @@ void Initialiser() {
   Services.ConseilsHorsDates = [](TDateTime, TDateTime) { return false; };
   Services.SessionsPartiellesHorsDates = [](TDateTime, TDateTime) { return false; };
   Services.ReporterSessionsConseils = [](bool, bool, std::int32_t, TDateTime) {};
-  Services.SupprimerSessionsRencontresHorsDates = [](TDateTime, TDateTime) {};
+  Services.SupprimerSessionsRencontresHorsDates = [](TDateTime premier, TDateTime dernier) {
+    WinSessionRencontre::SupprimerSessionsRencontreHorsDates(premier, dernier);
+  };
   Services.ReinitialiserVuesAbsences = [] {};
   Crochets::Declarer("WinParametreEtablissementAnneeScolaire::Services", "zem_calendar", Services,
                      {
@@ -465,7 +468,7 @@ void Initialiser() {
                          ZEM_CROCHET_PROVISOIRE(TServices, ConseilsHorsDates),
                          ZEM_CROCHET_PROVISOIRE(TServices, SessionsPartiellesHorsDates),
                          ZEM_CROCHET_PROVISOIRE(TServices, ReporterSessionsConseils),
-                         ZEM_CROCHET_PROVISOIRE(TServices, SupprimerSessionsRencontresHorsDates),
+                         ZEM_CROCHET_PAR_DEFAUT(TServices, SupprimerSessionsRencontresHorsDates),
                          ZEM_CROCHET_PROVISOIRE(TServices, ReinitialiserVuesAbsences),
                      });
 }

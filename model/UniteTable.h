@@ -826,6 +826,16 @@ void SignalerModificationExport(int genre);
 
 // The unit registered under a name (case ignored); nil when none.
 TUniteTable* Trouver(std::string_view nom);
+// The usage bit that the records of a reference by genre set in one of its
+// tables (their deletion being the reference's own effect), known as the
+// step "Utilisation<TABLE>".
+inline TEffetSuppression EffetUtilisation(const std::string& table, int bit) {
+  TEffetSuppression e;
+  e.Etape = "Utilisation" + table;
+  e.Cible = table;
+  e.Bit = bit;
+  return e;
+}
 // Through the registry, for a table known by name only (0, false or the
 // empty text when no unit of that name exists): the number of its default
 // record, whether a record exists, its label.
@@ -1039,6 +1049,19 @@ class TTableDe : public TUniteTable {
     TCurseurTable<Rec> c = vue.Curseur(index);
     for (c.Chercher(&cle); c.Valide() && memeCle(*c); c.Suivant()) numeros.push_back(c.Numero());
     return numeros;
+  }
+  // The records whose key in an index begins as `remplir` gives it (see
+  // NumerosDeLaCle), collected first so that an action may delete the record
+  // it visits, each made current until an action answers true; position kept.
+  bool ParcourirLaCle(std::uint32_t index, const std::function<void(Rec&)>& remplir,
+                      const std::function<bool(const Rec&)>& memeCle,
+                      const std::function<bool()>& action) {
+    if (!Handle()) return false;
+    const std::vector<std::uint32_t> numeros = NumerosDeLaCle(index, remplir, memeCle);
+    TGardePosition garde(*this);
+    for (const std::uint32_t n : numeros)
+      if (AllerA(n) && action()) return true;
+    return false;
   }
   // The links of a table of links whose key field `cle` holds `valeur`, in
   // the index's order (collected first, so that an action may delete the

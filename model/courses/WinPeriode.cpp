@@ -322,6 +322,9 @@ TDescriptionTable Description() {
   // alternations it leaves without weeks); then the courses of its
   // calendars, and those without calendar (whose periods are all the
   // table's), keep weeks of whole periods of the periods left.
+  // Its meeting sessions first take the full-year period (those that
+  // cannot go).
+  t.Cascade("SESSIONRENCONTRE.NumeroPeriode").Cascade("SESSIONRENCONTRE.NumeroPeriodeRestante");
   t.Cascade([](std::uint32_t numero) {
      CalendriersDesSupprimees[numero] = LiensPeriodes::CalendriersDeLaPeriode(numero);
    }).Cascade("RELATIONALTERNANCEPERIODECALENDRIER.NumeroPeriode");

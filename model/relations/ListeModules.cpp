@@ -1,5 +1,10 @@
 #include "model/relations/ListeModules.h"
 
+#include "features/meetings/WinDisponibiliteRencontre.h"
+#include "features/meetings/WinRelationClasseSessionRencontre.h"
+#include "features/meetings/WinRelationRencontreResponsable.h"
+#include "features/meetings/WinRencontre.h"
+#include "features/meetings/WinSessionRencontre.h"
 #include "model/relations/WinAffDomaine.h"
 #include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinConformiteBase.h"
@@ -159,6 +164,14 @@ std::vector<Modules::TModule> ModulesRelations() {
        &WinIndisponibiliteConseil::Finaliser},
       {"WinRelationSessionRencontreProfSalle", &WinRelationSessionRencontreProfSalle::Initialiser,
        &WinRelationSessionRencontreProfSalle::Finaliser},
+      {"WinSessionRencontre", &WinSessionRencontre::Initialiser, &WinSessionRencontre::Finaliser},
+      {"WinRelationClasseSessionRencontre", &WinRelationClasseSessionRencontre::Initialiser,
+       &WinRelationClasseSessionRencontre::Finaliser},
+      {"WinRencontre", &WinRencontre::Initialiser, &WinRencontre::Finaliser},
+      {"WinRelationRencontreResponsable", &WinRelationRencontreResponsable::Initialiser,
+       &WinRelationRencontreResponsable::Finaliser},
+      {"WinDisponibiliteRencontre", &WinDisponibiliteRencontre::Initialiser,
+       &WinDisponibiliteRencontre::Finaliser},
       {"WinCourrierEnvoye", &WinCourrierEnvoye::Initialiser, &WinCourrierEnvoye::Finaliser},
       {"WinDerniereModifAbsenceCours", &WinDerniereModifAbsenceCours::Initialiser,
        &WinDerniereModifAbsenceCours::Finaliser},

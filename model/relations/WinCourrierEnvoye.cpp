@@ -43,16 +43,6 @@ std::string TexteCourant(const std::function<std::string(const C&)>& texte) {
   return texte(*Unite().Tampon());
 }
 
-// The usage bit a letter sets in its recipient's table (the deletion is the
-// reference's own effect).
-TEffetSuppression Utilisation(const std::string& table, int bit) {
-  TEffetSuppression e;
-  e.Etape = "Utilisation" + table;
-  e.Cible = table;
-  e.Bit = bit;
-  return e;
-}
-
 TDescriptionTable Description() {
   TDescripteur<C> t(NomTable, CodeTable, NomTable, NomTable, "le CourrierEnvoye");
   t.Modificateur(ChampLettreType, &C::LettreType, TOptionsModificateur{.Mot = "LETTRETYPE"});
@@ -66,8 +56,9 @@ TDescriptionTable Description() {
                          .InconnueVide = [](const void*) { return true; },
                          .Suppression = TSuppression::Supprimer,
                          .GenreInconnu = TGenreInconnu::Vider});
-  t.EffetSuppression(&C::NumeroRessource, Utilisation("PROFESSEUR", BitProfesseur))
-      .EffetSuppression(&C::NumeroRessource, Utilisation("RESPONSABLE", BitResponsable));
+  t.EffetSuppression(&C::NumeroRessource, UniteTable::EffetUtilisation("PROFESSEUR", BitProfesseur))
+      .EffetSuppression(&C::NumeroRessource,
+                        UniteTable::EffetUtilisation("RESPONSABLE", BitResponsable));
   // The template: a deleted one leaves its letters without a template.
   t.Reference(&C::LettreType, "NumeroLettreType", NomTableLettresTypes,
               {.PeutEtreVide = true, .Champ = ChampLettreType, .Suppression = TSuppression::Vider});

@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "features/meetings/WinRencontre.h"
 #include "framework/Crochets.h"
 #include "framework/DateHeure.h"
 #include "framework/Domaine.h"
@@ -216,8 +217,9 @@ TComptesRapport CompterDonnees(std::int32_t base) {
   c[LigneConseils] = cours(WinCours::ConseilDeClasse, false);
   c[LigneConseilsEnEchec] = cours(WinCours::ConseilDeClasse, true);
   c[LigneRencontres] = CompterTout("RENCONTRE");
-  // Meetings are not placed while the meeting tables are kept as bytes.
-  c[LigneRencontresNonPlacees] = c[LigneRencontres];
+  c[LigneRencontresNonPlacees] = Compter("RENCONTRE", [](TUniteTable&) {
+    return !WinRencontre::EstPlacee(WinRencontre::EtatRencontreCourante());
+  });
   return c;
 }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <type_traits>
 
+#include "features/meetings/WinRencontre.h"
 #include "framework/Crochets.h"
 #include "framework/DateHeure.h"
 #include "framework/FIO.h"
@@ -531,7 +532,27 @@ bool EcrireParametresUtilisateur(std::ostream& flux) {
   return ecrivain.Ok();
 }
 
+// The meetings' set: every meeting to be held extracted, then the flags of
+// the entries naming a meeting (one that need not be held stays out); an
+// entry cut short extracts them all again.
+bool LireRencontresExtraites(std::istream& flux) {
+  WinRencontre::ExtraireRencontres();
+  std::uint8_t b[8];
+  if (!FIO::ProcLireBloc(flux, b, 4)) return false;
+  const std::uint32_t nombre = OctetsFichier::Lire32(b);
+  for (std::uint32_t i = 0; i < nombre; ++i) {
+    if (!FIO::ProcLireBloc(flux, b, 8)) {
+      WinRencontre::ExtraireRencontres();
+      return false;
+    }
+    if (WinRencontre::AllerALaRencontreDIdent(OctetsFichier::Lire32(b)))
+      WinRencontre::ModifierEstExtraiteRencontreCourante(b[4] != 0);
+  }
+  return true;
+}
+
 bool LireElementsExtraits(std::istream& flux, std::string_view table) {
+  if (table == WinRencontre::NomTable) return LireRencontresExtraites(flux);
   if (Services.ExtraireTout) Services.ExtraireTout(table);
   std::uint8_t b[8];
   if (!FIO::Services.ProcLireBloc(flux, b, 4)) return false;

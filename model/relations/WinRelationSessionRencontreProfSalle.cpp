@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "features/meetings/WinRencontre.h"
 #include "model/WinTraitement.h"
-#include "model/resources/TablesBrutes.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "store/NetBases.h"
@@ -137,7 +137,7 @@ std::uint32_t SalleDuProfesseurDansSession(std::uint32_t professeur, std::uint32
 
 std::uint32_t SalleDuProfesseurDeLaRencontreCourante() {
   std::uint32_t professeur = 0, session = 0;
-  if (!TablesBrutes::ProfesseurEtSessionDeLaRencontreCourante(professeur, session))
+  if (!WinRencontre::ProfesseurEtSessionDeLaRencontreCourante(professeur, session))
     return WinSalle::NumeroSalleParDefaut();
   return SalleDuProfesseurDansSession(professeur, session);
 }

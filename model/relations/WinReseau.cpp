@@ -26,6 +26,11 @@
 #include <memory>
 #include <vector>
 
+#include "features/meetings/WinDisponibiliteRencontre.h"
+#include "features/meetings/WinRelationClasseSessionRencontre.h"
+#include "features/meetings/WinRelationRencontreResponsable.h"
+#include "features/meetings/WinRencontre.h"
+#include "features/meetings/WinSessionRencontre.h"
 #include "framework/Garde.h"
 #include "framework/Traduction.h"
 #include "framework/Version.h"
@@ -238,14 +243,16 @@ constexpr TDeclarationTable Declarations[] = {
     {"RELATIONCOURSRESSOURCE", 56,
      &WinRelationCoursRessource::DeclarerTableRelationCoursRessource},  // WinRelationCoursRessource
     {"PRECISION", 28, &WinPrecision::DeclarerTablePrecision},
-    {"SESSIONRENCONTRE", 64, nullptr, {{{AvantVersion(10, 0, 5, 0), 56}}}},  // WinSessionRencontre
-    {"RENCONTRE", 52, nullptr, {{{AvantVersion(11), 52}}}},                  // WinRencontre
-    {"RELATIONCLASSESESSIONRENCONTRE", 12, nullptr},  // WinRelationClasseSessionRencontre
+    {"SESSIONRENCONTRE", 64, &WinSessionRencontre::DeclarerTableSessionRencontre},
+    {"RENCONTRE", 52, &WinRencontre::DeclarerTableRencontre},
+    {"RELATIONCLASSESESSIONRENCONTRE", 12,
+     &WinRelationClasseSessionRencontre::DeclarerTableRelationClasseSessionRencontre},
     {"RESPONSABLESELEVE", 44, &WinResponsablesEleve::DeclarerTableResponsablesEleve},
-    {"RELATIONRENCONTRERESPONSABLE", 12, nullptr},  // WinRelationRencontreResponsable
+    {"RELATIONRENCONTRERESPONSABLE", 12,
+     &WinRelationRencontreResponsable::DeclarerTableRelationRencontreResponsable},
     {"RELATIONSESSIONRENCONTREPROFSALLE", 16,
      &WinRelationSessionRencontreProfSalle::DeclarerTableRelationSessionRencontreProfSalle},
-    {"DISPONIBILITERENCONTRE", 196, nullptr},     // WinDisponibiliteRencontre
+    {"DISPONIBILITERENCONTRE", 196, &WinDisponibiliteRencontre::DeclarerTableDisponibiliteRencontre},
     {"RELATIONPROFSINCOMPATIBLES", 12, nullptr},  // WinRelationProfsIncompatibles
     {"RELATIONPROFNIVEAU", 20, nullptr},          // WinRelationProfNiveau
     {"RELATIONREMPLACANTMATIERE", 12, nullptr},   // WinRelationRemplacantMatiere

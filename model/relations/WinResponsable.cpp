@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "features/meetings/WinRelationRencontreResponsable.h"
+#include "features/meetings/WinRencontre.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinResponsablesEleve.h"
 #include "model/relations/WinVille.h"
@@ -174,8 +176,14 @@ void RetirerDeLEleveCourant(int rang) {
     SupprimerResponsableCourant(false);
     return;
   }
-  // The student's meetings with that parent are the meetings' own, which
-  // the base does not hold yet: only the record loses the parent.
+  // The student's meetings with that parent: those of which it is the only
+  // parent go, the others lose it; then the record loses the parent.
+  const std::uint32_t eleve = WinEleve::Unite().NumeroCourant();
+  WinRelationRencontreResponsable::ParcourirRencontresDuResponsable(parent, [eleve] {
+    if (WinRencontre::PointeurEleveRencontreCourante() == eleve)
+      WinRencontre::SupprimerRencontreOuLienResponsableCourant();
+    return false;
+  });
   if (WinResponsablesEleve::AllerAuxResponsablesDeLEleveCourant())
     WinResponsablesEleve::RetirerResponsableCourant();
 }

@@ -64,16 +64,4 @@ std::uint32_t SessionDuConseilDeClasse(std::uint32_t conseil) {
   return sessions->NumeroDIdent(OctetsFichier::Lire32(&f[4]));
 }
 
-bool ProfesseurEtSessionDeLaRencontreCourante(std::uint32_t& professeur, std::uint32_t& session) {
-  TUniteTable* rencontres = UniteTable::Trouver("RENCONTRE");
-  TUniteTable* professeurs = UniteTable::Trouver("PROFESSEUR");
-  TUniteTable* sessions = UniteTable::Trouver("SESSIONRENCONTRE");
-  if (!rencontres || !rencontres->Handle() || !professeurs || !sessions) return false;
-  const std::vector<std::uint8_t> f = OctetsBruts("RENCONTRE", rencontres->NumeroCourant(), 20);
-  if (f.empty()) return false;
-  professeur = professeurs->NumeroDIdent(OctetsFichier::Lire32(&f[16]));
-  session = sessions->NumeroDIdent(OctetsFichier::Lire32(&f[4]));
-  return true;
-}
-
 }  // namespace zem::TablesBrutes

@@ -1,6 +1,6 @@
 #pragma once
-// What the tables read of the council sessions, class councils and meetings
-// while those tables are kept as the bytes of the file: the few values they
+// What the tables read of the council sessions and class councils while
+// those tables are kept as the bytes of the file: the few values they
 // need, taken at their offsets in the file record. The units of those
 // tables, once written, give them instead.
 
@@ -31,8 +31,4 @@ std::uint32_t SessionConseilCourante();
 // The session of a class council (CONSEILDECLASSE), position kept; 0 when
 // the council or its session is no record.
 std::uint32_t SessionDuConseilDeClasse(std::uint32_t conseil);
-// The teacher (PROFESSEUR) and the meeting session (SESSIONRENCONTRE) of the
-// current meeting (RENCONTRE); false when there is none.
-bool ProfesseurEtSessionDeLaRencontreCourante(std::uint32_t& professeur, std::uint32_t& session);
-
 }  // namespace zem::TablesBrutes

@@ -338,12 +338,12 @@ TDescriptionTable Description() {
   t.D.FusionPhase0 = &VerifierCalendriersAvantFusion;
   // The deletion of a class, in its order: its subject-pair rules, its
   // partitions (with their parts), its remaining parts, its relaxed
-  // subjects, its memberships of
-  // groups, its links to courses, the violations that name it. (Its links
+  // subjects, its memberships of groups, its links to courses, its
+  // meetings and meeting sessions, the violations that name it. (Its links
   // to forecast structures, availabilities, students' council records,
-  // subjects, formations, students, precisions, the removal from
-  // its courses by the course screens, councils, services, meetings and
-  // priorities take their steps at their places as their tables are built.)
+  // subjects, formations, students, precisions, the removal from its courses
+  // by the course screens, councils, services and priorities take their
+  // steps at their places as their tables are built.)
   t.Cascade("CONTRAINTEMATIERECLASSE.NumeroClasse")
       .Cascade("PARTITION.NumeroClasse")
       .Cascade("PARTIEDECLASSE.NumeroClasse")
@@ -354,6 +354,8 @@ TDescriptionTable Description() {
       .Cascade("RELATIONRESSOURCEELEVE.RessourceClasse")
       .Cascade("PRECISION.NumeroRessource")
       .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
+      .Cascade("RENCONTRE.NumeroClasse")
+      .Cascade("RELATIONCLASSESESSIONRENCONTRE.NumeroClasse")
       .Cascade("DISPONIBILITE.NumeroArticle")
       .Cascade("PRIORITERESSOURCEGROUPEDESALLES.NumeroRessource")
       .Cascade("VIOLATION.NumeroRessource");

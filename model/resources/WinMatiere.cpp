@@ -162,7 +162,8 @@ TDescriptionTable Description() {
       .Cascade("RELATIONMATIEREELEVE.NumeroMatiere")
       .Cascade("RELATIONMATIEREMEF.NumeroMatiere")
       .Cascade("RELATIONASSOUPLISSEMENTMATIERERESSOURCE.NumeroMatiere")
-      .Cascade("SERVICEREPARTITION.NumeroMatiere");
+      .Cascade("SERVICEREPARTITION.NumeroMatiere")
+      .Cascade("RENCONTRE.NumeroMatiere");
   return std::move(t).Description();
 }
 

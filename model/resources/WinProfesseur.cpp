@@ -370,6 +370,8 @@ TDescriptionTable Description() {
       .Cascade("RELATIONPROFAHE.NumeroProf")
       .Cascade("SERVICEREPARTITION.NumeroProfesseur")
       .Cascade("SERVICEREPARTITION.NumeroProfInitial")
+      .Cascade("DISPONIBILITERENCONTRE.NumeroParticipant")
+      .Cascade("RENCONTRE.NumeroProfesseur")
       .Cascade("RELATIONSESSIONRENCONTREPROFSALLE.NumeroProfesseur")
       .Cascade("VIOLATION.NumeroRessource")
       .Cascade("CourrierEnvoye.NumeroDestinataire")

@@ -257,6 +257,10 @@ class Coherence : public ::testing::Test {
     const TModificateur& m =
         modificateurs[a.Moins(static_cast<std::uint32_t>(modificateurs.size()))];
     const std::uint32_t numero = a.Parmi(numeros), autre = a.Parmi(numeros);
+    // A course's placed weeks follow from its state, week kind, weeks and
+    // parent: only the placement writes them, never a value of another course.
+    if (&u == &WinCours::Unite() && m.Numero == WinCours::ChampDomaineCours)
+      return "placed weeks of COURS " + std::to_string(numero) + " left to the placement";
     if (!u.AllerA(autre)) return "no record";
     const auto* article = static_cast<const std::uint8_t*>(u.Handle());
     std::vector<std::uint8_t> valeur(article + m.Memoire, article + m.Memoire + m.Taille);

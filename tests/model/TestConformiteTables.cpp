@@ -15,16 +15,21 @@
 
 #include "BaseDeTest.h"
 #include "TablePersonnes.h"
+#include "features/meetings/WinRencontre.h"
+#include "features/meetings/WinSessionRencontre.h"
 #include "framework/MethodesChaine.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/WinTraitement.h"
+#include "model/courses/WinPeriode.h"
 #include "model/relations/WinFamille.h"
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/relations/WinReseau.h"
+#include "model/resources/WinEleve.h"
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinProfesseur.h"
 #include "model/relations/WinSousFamille.h"
 #include "store/NetBase.h"
 #include "store/OctetsFichier.h"
@@ -58,6 +63,21 @@ void PreparerReferences(const std::string& table) {
       ASSERT_TRUE(WinRelationMatiereMEF::CreerRelationMatiereMEF(
           0, WinMatiere::Unite().NumeroCourant(), mef, false));
     }
+    return;
+  }
+  // The meetings' links and unavailabilities need a meeting, which needs a
+  // session, a student and a teacher.
+  if (table == "DISPONIBILITERENCONTRE" || table == "RELATIONRENCONTRERESPONSABLE") {
+    ASSERT_TRUE(WinSessionRencontre::CreerSessionRencontre(
+        "Soirée", 1020, 120, 46000, 5, WinPeriode::NumeroPeriodeAnneeComplete()));
+    const std::uint32_t session = WinSessionRencontre::Unite().NumeroCourant();
+    ASSERT_TRUE(WinProfesseur::CreerProfesseur("Curie", "Marie"));
+    const std::uint32_t prof = WinProfesseur::Unite().NumeroCourant();
+    TEleve& e = *WinEleve::Unite().Tampon();
+    WinEleve::InitialiserEleve(e);
+    e.Nom = "Curie";
+    ASSERT_TRUE(WinEleve::InsererEleveCourant());
+    ASSERT_TRUE(WinRencontre::CreerRencontre(session, WinEleve::Unite().NumeroCourant(), prof));
     return;
   }
   if (table != "RELATIONFAMILLE") return;

@@ -13,7 +13,10 @@
 #include "OutilsTables.h"
 #include "ParametresDeTest.h"
 #include "SallesDeTest.h"
+#include "features/meetings/WinRencontre.h"
+#include "features/meetings/WinSessionRencontre.h"
 #include "model/WinTraitement.h"
+#include "model/courses/WinPeriode.h"
 #include "model/relations/WinRelationSessionRencontreProfSalle.h"
 #include "model/relations/WinReseau.h"
 #include "model/resources/WinProfesseur.h"
@@ -38,8 +41,11 @@ class SallesDeRencontre : public ::testing::Test {
     }
     s101_ = NouvelleSalle("101");
     s102_ = NouvelleSalle("102");
-    soiree_ = InsererArticleDe("SESSIONRENCONTRE", 3);
-    autreSoiree_ = InsererArticleDe("SESSIONRENCONTRE", 4);
+    for (const char* nom : {"Soirée 6e", "Soirée 5e"}) {
+      ASSERT_TRUE(WinSessionRencontre::CreerSessionRencontre(
+          nom, 17 * 60, 120, 46000, 5, WinPeriode::NumeroPeriodeAnneeComplete()));
+      (soiree_ ? autreSoiree_ : soiree_) = WinSessionRencontre::Unite().NumeroCourant();
+    }
     ASSERT_NE(soiree_ * autreSoiree_, 0u);
     defaut_ = WinSalle::NumeroSalleParDefaut();
   }
@@ -153,11 +159,8 @@ TEST_F(SallesDeRencontre, TheWalksFollowTheirIndexes) {
 
 TEST_F(SallesDeRencontre, TheRoomOfTheCurrentMeetingsTeacher) {
   ASSERT_TRUE(RSP::AffecterSalleAuProfesseur(profs_[2], autreSoiree_, s102_));
-  OctetsArticle rencontre(52);
-  rencontre.Entier(0, 1).Entier(4, 4).Entier(16, P::IdentProfesseur(profs_[2]));
-  const std::uint32_t r = InsererArticleBrut("RENCONTRE", rencontre.Octets());
-  ASSERT_NE(r, 0u);
-  ASSERT_TRUE(WinReseau::UniteBrute("RENCONTRE")->AllerA(r));
+  ASSERT_TRUE(
+      WinRencontre::CreerRencontre(autreSoiree_, EleveDeTest("Curie", "Eve"), profs_[2]));
   EXPECT_EQ(RSP::SalleDuProfesseurDeLaRencontreCourante(), s102_);
 }
 
@@ -168,7 +171,7 @@ TEST_F(SallesDeRencontre, TheFileRecordAndTheChecks) {
   f.Entier(0, 5)
       .Entier(4, P::IdentProfesseur(profs_[1]))
       .Entier(8, WinSalle::IdentSalle(s102_))
-      .Entier(12, 4);
+      .Entier(12, WinSessionRencontre::IdentSessionRencontre(autreSoiree_));
   TRelationSessionRencontreProfSalle r{};
   ASSERT_TRUE(RSP::Unite().Lire(d, f.data(), &r, 0x10, 0));
   EXPECT_EQ(r.Professeur, profs_[1]);
@@ -188,15 +191,16 @@ TEST_F(SallesDeRencontre, TheFileRecordAndTheChecks) {
       RSP::DecrireRelationSessionRencontreProfSalleCourante({0, 2, 3, 4, 5}, "", 0, true, false),
       "RelationSessionRencontreProfSalle : N°1; Ident = 6; Professeur = " +
           std::to_string(P::IdentProfesseur(profs_[0])) +
-          "; Salle = " + std::to_string(WinSalle::IdentSalle(s101_)) + "; SessionRencontre = 3;");
+          "; Salle = " + std::to_string(WinSalle::IdentSalle(s101_)) + "; SessionRencontre = " +
+          std::to_string(WinSessionRencontre::IdentSessionRencontre(soiree_)) + ";");
   ASSERT_TRUE(RSP::CreerRelationSessionRencontreProfSalle(profs_[1], s101_, soiree_));
   // The first link's teacher becomes the default one, the second's session
   // disappears.
   ASSERT_TRUE(RSP::AllerALaRelationSessionRencontreProfSalle(1));
   RSP::Unite().Tampon()->Professeur = P::NumeroProfesseurParDefaut();
   ASSERT_TRUE(Xi::Modifier(RSP::Unite().Handle()));
-  ASSERT_TRUE(WinReseau::UniteBrute("SESSIONRENCONTRE")->AllerA(soiree_));
-  ASSERT_TRUE(Xi::Supprimer(WinReseau::UniteBrute("SESSIONRENCONTRE")->Handle()));
+  ASSERT_TRUE(WinSessionRencontre::AllerALaSessionRencontre(soiree_));
+  ASSERT_TRUE(Xi::Supprimer(WinSessionRencontre::Unite().Handle()));
   reponses_.ReponseParDefaut(mrOk);
   EXPECT_FALSE(RSP::VerifierTableRelationSessionRencontreProfSalle(true, true));
   const char* libelle = "la relationSessionRencontreProfSalle RelationSessionRencontreProfSalle";

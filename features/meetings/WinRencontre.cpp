@@ -1,0 +1,427 @@
+#include "features/meetings/WinRencontre.h"
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "features/meetings/WinRelationRencontreResponsable.h"
+#include "features/meetings/WinSessionRencontre.h"
+#include "framework/Traduction.h"
+#include "model/WinTraitement.h"
+#include "model/relations/WinRelationRessourceEleve.h"
+#include "model/relations/WinResponsable.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinEleve.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinProfesseur.h"
+
+namespace zem::WinRencontre {
+
+namespace {
+
+using R = TRencontre;
+
+const Traduction::TTexte Textes[] = {
+    {"WinRencontreFacultative", "Facultative"},
+    {"WinRencontreSouhaitee", "Souhaitée"},
+    {"WinRencontreIndispensable", "Indispensable"},
+    {"WinRencontrePasDeRencontre", "Pas de rencontre"},
+};
+
+std::string VraiFaux(bool b) { return b ? "vrai" : "faux"; }
+
+// What a wish changed does: the meeting is to be held unless either side
+// wants none or both are optional; one that need no longer be held leaves
+// its place.
+void ApresVoeu() {
+  const R& r = *Unite().Tampon();
+  const bool requise = !RencontreNonRequise(r.VoeuEleve, r.VoeuProfesseur);
+  ModifierEstIndispensableRencontreCourante(requise);
+  if (!requise && EstPlacee(Unite().Tampon()->Etat)) DeplacerRencontreCouranteHorsSession();
+}
+
+bool VerifierPlaces(bool corriger, bool signaler) {
+  const bool placee = Unite().VerifierRegle(
+      "Place incorrecte pour la rencontre placée ", {0},
+      [] {
+        const R& r = *Unite().Tampon();
+        return !EstPlacee(r.Etat) || PlaceCorrecte(r.Place, r.Duree);
+      },
+      [] {
+        ModifierEtatRencontreCourante(NonPlace);
+        ModifierPlaceRencontreCourante(PasDePlace);
+      },
+      corriger, signaler);
+  if (!Unite().Tampon() || Unite().NumeroCourant() == 0) return false;
+  const bool nonPlacee = Unite().VerifierRegle(
+      "Place incorrecte pour la rencontre non placée ", {0},
+      [] {
+        const R& r = *Unite().Tampon();
+        return EstPlacee(r.Etat) || r.Place == PasDePlace;
+      },
+      [] { ModifierPlaceRencontreCourante(PasDePlace); }, corriger, signaler);
+  return placee && nonPlacee;
+}
+
+TDescriptionTable Description() {
+  TDescripteur<R> t(NomTable, CodeTable, "Rencontre", "Rencontre", "la rencontre");
+  t.Modificateur(ChampClasse, &R::PointeurClasse, TOptionsModificateur{.Mot = "CLASSE"})
+      .Modificateur(ChampPlace, &R::Place, TOptionsModificateur{.Mot = "PLACE"})
+      .Modificateur(
+          ChampDuree, &R::Duree,
+          TOptionsModificateur{.Liste = true,
+                               .Mot = "DUREE",
+                               .Admettre =
+                                   [](const void* a, const void* v) {
+                                     const R& r = *static_cast<const R*>(a);
+                                     const std::int32_t d = *static_cast<const std::int32_t*>(v);
+                                     if (d < DureeMinimale || d > DureeMaximale) return false;
+                                     return !EstPlacee(r.Etat) || PlaceCorrecte(r.Place, d);
+                                   }})
+      .Modificateur(ChampMeilleurePlace, &R::MeilleurePlace,
+                    TOptionsModificateur{.Mot = "MEILLEUREPLACE"})
+      .Modificateur(ChampNonUrgence, &R::NonUrgence, TOptionsModificateur{.Mot = "NONURGENCE"})
+      .Modificateur(ChampEtat, &R::Etat, TOptionsModificateur{.Liste = true, .Mot = "ETAT"})
+      .Modificateur(ChampVoeuEleve, &R::VoeuEleve,
+                    TOptionsModificateur{.Effet = &ApresVoeu, .Mot = "VOEUELEVE"})
+      .Modificateur(ChampVoeuProfesseur, &R::VoeuProfesseur,
+                    TOptionsModificateur{.Effet = &ApresVoeu, .Mot = "VOEUPROFESSEUR"})
+      .Modificateur(ChampMatiere, &R::PointeurMatiere,
+                    TOptionsModificateur{.Liste = true, .Mot = "MATIERE"})
+      .Modificateur(ChampEstIndispensable, &R::EstIndispensable,
+                    TOptionsModificateur{.Mot = "ESTINDISPENSABLE"})
+      .Modificateur(ChampCreationManuelle, &R::CreationManuelle,
+                    TOptionsModificateur{.Mot = "CREATIONMANUELLE"});
+  t.MotsCommandes("RENCONTRES", WinTraitement::TGenreMot::Feminin);
+  // The references in the order of the checks. A meeting goes with its
+  // session, student, teacher or class; a deleted subject gives it the
+  // default one.
+  t.Reference(&R::PointeurSessionRencontre, "NumeroSessionRencontre", WinSessionRencontre::NomTable,
+              {.Suppression = TSuppression::Supprimer});
+  t.Reference(&R::PointeurEleve, "NumeroEleve", "ELEVE", {.Suppression = TSuppression::Supprimer});
+  t.Reference(&R::PointeurProfesseur, "NumeroProfesseur", "PROFESSEUR",
+              {.SansParDefaut = true,
+               .Suppression = TSuppression::Supprimer,
+               .Utilisation = BitProfesseur});
+  t.Reference(
+      &R::PointeurClasse, "NumeroClasse", "CLASSE",
+      {.Champ = ChampClasse, .Suppression = TSuppression::Supprimer, .Utilisation = BitClasse});
+  t.Reference(&R::PointeurMatiere, "NumeroMatiere", "MATIERE",
+              {.Champ = ChampMatiere,
+               .Suppression = TSuppression::RetablirParDefaut,
+               .Utilisation = BitMatiere});
+  const auto champs = [&t] {
+    t.Champ(&R::Ident, 0)
+        .Champ(&R::PointeurSessionRencontre, 4)
+        .Champ(&R::PointeurEleve, 8)
+        .Champ(&R::PointeurClasse, 12)
+        .Champ(&R::PointeurProfesseur, 16)
+        .Zeros(20, 4)
+        .Champ(&R::PointeurMatiere, 24)
+        .Champ(&R::Place, 28)
+        .Champ(&R::Duree, 32)
+        .Champ(&R::Etat, 36)
+        .Zeros(37, 3)
+        .Champ(&R::MeilleurePlace, 40)
+        .Champ(&R::NonUrgence, 44)
+        .Champ(&R::VoeuEleve, 48)
+        .Champ(&R::VoeuProfesseur, 49)
+        .Champ(&R::EstIndispensable, 50);
+    // Until the base's settings give the extraction, the meetings to be
+    // held are extracted.
+    t.ApresDecodage([](const std::uint8_t*, R& r) {
+      r.CodeEchec = 0;
+      r.EstExtraite = r.EstIndispensable;
+      return true;
+    });
+  };
+  t.Disposition(TailleFichier);
+  champs();
+  t.Champ(&R::CreationManuelle, 51);
+  t.Disposition(TailleFichier, AvantVersion(11));
+  champs();
+  t.Constante(&R::CreationManuelle, 1);
+  t.Index(IndexSession, false)
+      .Segment(&R::PointeurSessionRencontre, Comparai::ComparaisonCardinaux)
+      .Segment(&R::PointeurEleve, Comparai::ComparaisonCardinaux)
+      .Segment(&R::PointeurProfesseur, Comparai::ComparaisonCardinaux);
+  t.Index(IndexEleve, false)
+      .Segment(&R::PointeurEleve, Comparai::ComparaisonCardinaux)
+      .Segment(&R::PointeurSessionRencontre, Comparai::ComparaisonCardinaux)
+      .Segment(&R::PointeurProfesseur, Comparai::ComparaisonCardinaux);
+  t.Index(IndexProfesseur, false)
+      .Segment(&R::PointeurProfesseur, Comparai::ComparaisonCardinaux)
+      .Segment(&R::PointeurSessionRencontre, Comparai::ComparaisonCardinaux)
+      .Segment(&R::PointeurEleve, Comparai::ComparaisonCardinaux);
+  t.Index(IndexClasse, false)
+      .Segment(&R::PointeurClasse, Comparai::ComparaisonCardinaux)
+      .Segment(&R::PointeurSessionRencontre, Comparai::ComparaisonCardinaux);
+  t.Index(IndexCalcul, false)
+      .Segment(&R::PointeurSessionRencontre, Comparai::ComparaisonCardinaux)
+      .Segment(&R::EstExtraite, Comparai::ComparaisonBooleensInverses)
+      .Segment(&R::Etat, Comparai::ComparaisonCaracteres)
+      .Segment(&R::NonUrgence, Comparai::ComparaisonEntiers);
+  t.Decrire(3, "PointeurSessionRencontre", &R::PointeurSessionRencontre)
+      .Decrire(4, "PointeurEleve", &R::PointeurEleve)
+      .Decrire(5, "PointeurProfesseur", &R::PointeurProfesseur)
+      .Decrire(6, "PointeurClasse", &R::PointeurClasse)
+      .Decrire(7, "PointeurMatiere", &R::PointeurMatiere)
+      .Decrire(8, "Place", &R::Place)
+      .Decrire(9, "Duree", &R::Duree)
+      .Decrire(10, "MeilleurePlace", &R::MeilleurePlace)
+      .Decrire(11, "NonUrgence", &R::NonUrgence)
+      .DecrireTexte(12, "VoeuEleve", [](const R& r) { return TexteVoeu(r.VoeuEleve); })
+      .DecrireTexte(13, "VoeuProfesseur", [](const R& r) { return TexteVoeu(r.VoeuProfesseur); })
+      .DecrireTexte(14, "EstIndispensable", [](const R& r) { return VraiFaux(r.EstIndispensable); })
+      .DecrireTexte(15, "CreationManuelle",
+                    [](const R& r) { return VraiFaux(r.CreationManuelle); });
+  t.D.Initialiser = [](void* a) {
+    R& r = *static_cast<R*>(a);
+    r.PointeurClasse = WinClasse::NumeroClasseParDefaut();
+    r.PointeurProfesseur = WinProfesseur::NumeroProfesseurParDefaut();
+    r.PointeurMatiere = WinMatiere::NumeroMatiereParDefaut();
+    r.Place = PasDePlace;
+    r.Duree = WinSessionRencontre::DureeRencontreParDefaut;
+    r.MeilleurePlace = PasDePlace;
+    r.Etat = NonPlace;
+    r.VoeuEleve = Souhaitee;
+    r.VoeuProfesseur = Souhaitee;
+    r.EstExtraite = true;
+    r.EstIndispensable = true;
+  };
+  t.D.VerifierAutres = &VerifierPlaces;
+  // The user's extraction, saved with the base's settings.
+  t.D.ChampExtraction = static_cast<std::int32_t>(offsetof(R, EstExtraite));
+  // Its parents' links and its own unavailabilities go with a meeting.
+  t.Cascade("RELATIONRENCONTRERESPONSABLE.NumeroRencontre")
+      .Cascade("DISPONIBILITERENCONTRE.NumeroParticipant");
+  return std::move(t).Description();
+}
+
+std::uint32_t Compter(const std::function<bool(const std::function<bool()>&)>& parcourir,
+                      const std::function<bool(const R&)>& retenir) {
+  std::uint32_t n = 0;
+  parcourir([&] {
+    if (retenir(*Unite().Tampon())) ++n;
+    return false;
+  });
+  return n;
+}
+
+}  // namespace
+
+TTableDe<TRencontre>& Unite() {
+  static TTableDe<TRencontre> unite(Description());
+  return unite;
+}
+
+bool RencontreNonRequise(std::uint8_t voeuEleve, std::uint8_t voeuProfesseur) {
+  return voeuEleve == PasDeRencontre || voeuProfesseur == PasDeRencontre ||
+         (voeuEleve == Facultative && voeuProfesseur == Facultative);
+}
+
+std::uint8_t PrioriteRencontre(std::uint8_t voeuProfesseur, std::uint8_t voeuEleve) {
+  struct TCas {
+    std::uint8_t Professeur, Eleve, Priorite;
+  };
+  static constexpr TCas Cas[] = {
+      {Indispensable, Indispensable, 0}, {Indispensable, Souhaitee, 1},
+      {Souhaitee, Indispensable, 2},     {Indispensable, Facultative, 3},
+      {Facultative, Indispensable, 4},   {Souhaitee, Souhaitee, 5},
+      {Souhaitee, Facultative, 6},
+  };
+  for (const TCas& c : Cas)
+    if (c.Professeur == voeuProfesseur && c.Eleve == voeuEleve) return c.Priorite;
+  return 7;
+}
+
+std::uint8_t PrioriteRencontreDeNumero(std::uint32_t numero) {
+  R r{};
+  if (!Unite().CopierArticle(numero, &r)) return 7;
+  return PrioriteRencontre(r.VoeuProfesseur, r.VoeuEleve);
+}
+
+bool EstPlacee(std::uint8_t etat) { return etat == Impose || etat == ToujoursPose || etat == Pose; }
+
+std::string TexteVoeu(std::uint8_t voeu) {
+  static constexpr const char* Cles[] = {"WinRencontreFacultative", "WinRencontreSouhaitee",
+                                         "WinRencontreIndispensable", "WinRencontrePasDeRencontre"};
+  return voeu < std::size(Cles) ? Traduction::Traduire(Cles[voeu]) : std::string();
+}
+
+std::uint32_t CouleurVoeu(std::uint8_t voeu) {
+  static constexpr std::uint32_t Couleurs[] = {0xFFFFFF, 0x5DB9F7, 0xAAEC7E, 0x5959F9};
+  return voeu < std::size(Couleurs) ? Couleurs[voeu] : 0x1FFFFFFF;
+}
+
+bool PlaceCorrecte(std::int32_t place, std::int32_t duree) {
+  if (place < 0 || place >= PasDePlace || duree < 1 || place + duree > PasDePlace) return false;
+  return place / 60 == (place + duree - 1) / 60;
+}
+
+bool CreerRencontre(std::uint32_t session, std::uint32_t eleve, std::uint32_t professeur) {
+  if (!WinSessionRencontre::ExisteSessionRencontre(session) || !WinEleve::ExisteEleve(eleve) ||
+      professeur == 0 || professeur == WinProfesseur::NumeroProfesseurParDefaut() ||
+      !WinProfesseur::ExisteProfesseur(professeur))
+    return false;
+  std::uint32_t classe = WinRelationRessourceEleve::ClasseDeLEleve(eleve);
+  if (classe == 0) classe = WinClasse::NumeroClasseParDefaut();
+  const std::int32_t duree = WinSessionRencontre::DureeRencontreSessionRencontre(session);
+  return Unite().Creer([&](void* a) {
+    R& r = *static_cast<R*>(a);
+    r.PointeurSessionRencontre = session;
+    r.PointeurEleve = eleve;
+    r.PointeurProfesseur = professeur;
+    r.PointeurClasse = classe;
+    r.Duree = duree;
+  });
+}
+
+bool ModifierEstExtraiteRencontreCourante(bool valeur) {
+  R* r = Unite().Tampon();
+  if (!r || Unite().NumeroCourant() == 0) return false;
+  if (valeur && RencontreNonRequise(r->VoeuEleve, r->VoeuProfesseur)) return false;
+  r->EstExtraite = valeur;
+  return Xi::Modifier(Unite().Handle());
+}
+
+void ExtraireRencontres() {
+  Unite().Parcourir(0, [] {
+    TRencontre& r = *Unite().Tampon();
+    r.EstExtraite = !RencontreNonRequise(r.VoeuEleve, r.VoeuProfesseur);
+    Xi::Modifier(Unite().Handle());
+    return false;
+  });
+}
+
+bool DeplacerRencontreCouranteHorsSession() {
+  if (!Unite().Tampon() || Unite().NumeroCourant() == 0) return false;
+  const bool etat = ModifierEtatRencontreCourante(NonPlace);
+  const bool place = ModifierPlaceRencontreCourante(PasDePlace);
+  return etat && place;
+}
+
+bool SupprimerRencontreOuLienResponsableCourant() {
+  const std::uint32_t rencontre = Unite().NumeroCourant();
+  const std::uint32_t responsable = WinResponsable::Unite().NumeroCourant();
+  if (rencontre == 0 || responsable == 0) return false;
+  if (WinRelationRencontreResponsable::NombreDeResponsablesDeLaRencontre(rencontre) == 1 &&
+      WinRelationRencontreResponsable::ExisteLien(rencontre, responsable))
+    return SupprimerRencontre(rencontre, false);
+  TGardePosition garde(WinRelationRencontreResponsable::Unite());
+  return WinRelationRencontreResponsable::AllerALaRelationRencontreResponsable(rencontre,
+                                                                               responsable) &&
+         WinRelationRencontreResponsable::SupprimerRelationRencontreResponsableCourante(false);
+}
+
+bool AllerALaRencontre(std::uint32_t session, std::uint32_t eleve, std::uint32_t professeur) {
+  if (!Unite().Handle()) return false;
+  const std::vector<std::uint32_t> numeros = Unite().NumerosDeLaCle(
+      IndexSession,
+      [&](R& r) {
+        r.PointeurSessionRencontre = session;
+        r.PointeurEleve = eleve;
+        r.PointeurProfesseur = professeur;
+      },
+      [&](const R& r) {
+        return r.PointeurSessionRencontre == session && r.PointeurEleve == eleve &&
+               r.PointeurProfesseur == professeur;
+      });
+  return !numeros.empty() && AllerALaRencontre(numeros.front());
+}
+
+bool ParcourirRencontresDeLaSession(std::uint32_t session, const std::function<bool()>& action) {
+  return Unite().ParcourirLaCle(
+      IndexSession, [&](R& r) { r.PointeurSessionRencontre = session; },
+      [&](const R& r) { return r.PointeurSessionRencontre == session; }, action);
+}
+
+bool ParcourirRencontresDeLEleve(std::uint32_t eleve, const std::function<bool()>& action) {
+  return Unite().ParcourirLaCle(
+      IndexEleve, [&](R& r) { r.PointeurEleve = eleve; },
+      [&](const R& r) { return r.PointeurEleve == eleve; }, action);
+}
+
+bool ParcourirRencontresDeLEleveDansLaSession(std::uint32_t session, std::uint32_t eleve,
+                                              const std::function<bool()>& action) {
+  return Unite().ParcourirLaCle(
+      IndexEleve,
+      [&](R& r) {
+        r.PointeurEleve = eleve;
+        r.PointeurSessionRencontre = session;
+      },
+      [&](const R& r) { return r.PointeurEleve == eleve && r.PointeurSessionRencontre == session; },
+      action);
+}
+
+bool ParcourirRencontresDeLaClasse(std::uint32_t classe, const std::function<bool()>& action) {
+  return Unite().ParcourirLaCle(
+      IndexClasse, [&](R& r) { r.PointeurClasse = classe; },
+      [&](const R& r) { return r.PointeurClasse == classe; }, action);
+}
+
+bool ParcourirRencontresDuProfesseur(std::uint32_t professeur,
+                                     const std::function<bool()>& action) {
+  return Unite().ParcourirLaCle(
+      IndexProfesseur, [&](R& r) { r.PointeurProfesseur = professeur; },
+      [&](const R& r) { return r.PointeurProfesseur == professeur; }, action);
+}
+
+bool ParcourirRencontresDuProfesseurDansLaSession(std::uint32_t session, std::uint32_t professeur,
+                                                  const std::function<bool()>& action) {
+  return Unite().ParcourirLaCle(
+      IndexProfesseur,
+      [&](R& r) {
+        r.PointeurProfesseur = professeur;
+        r.PointeurSessionRencontre = session;
+      },
+      [&](const R& r) {
+        return r.PointeurProfesseur == professeur && r.PointeurSessionRencontre == session;
+      },
+      action);
+}
+
+bool ParcourirRencontresDeLaMatiere(std::uint32_t matiere, const std::function<bool()>& action) {
+  return Unite().ParcourirDe(&R::PointeurMatiere, matiere, action);
+}
+
+std::uint32_t NombreDeRencontresDeLaSession(std::uint32_t session) {
+  return Compter([&](const auto& a) { return ParcourirRencontresDeLaSession(session, a); },
+                 [](const R&) { return true; });
+}
+
+std::uint32_t NombreDeRencontresPlaceesDeLaSession(std::uint32_t session) {
+  return Compter([&](const auto& a) { return ParcourirRencontresDeLaSession(session, a); },
+                 [](const R& r) { return EstPlacee(r.Etat); });
+}
+
+std::uint32_t NombreDeRencontresIndispensables() {
+  return Compter([](const auto& a) { return Unite().Parcourir(0, a); },
+                 [](const R& r) { return r.EstIndispensable; });
+}
+
+std::uint32_t NombreDeRencontresSelon(std::uint8_t etat, std::uint8_t voeuEleve,
+                                      std::uint8_t voeuProfesseur, bool estExtraite) {
+  return Compter([](const auto& a) { return Unite().Parcourir(0, a); },
+                 [&](const R& r) {
+                   return r.Etat == etat && r.VoeuEleve == voeuEleve &&
+                          r.VoeuProfesseur == voeuProfesseur && r.EstExtraite == estExtraite;
+                 });
+}
+
+bool ProfesseurEtSessionDeLaRencontreCourante(std::uint32_t& professeur, std::uint32_t& session) {
+  const R* r = Unite().Tampon();
+  if (!r || Unite().NumeroCourant() == 0) return false;
+  professeur = r->PointeurProfesseur;
+  session = r->PointeurSessionRencontre;
+  return true;
+}
+
+void Initialiser() {
+  Traduction::AjouterTextes(Textes);
+  Unite().Reinitialiser();
+}
+
+void Finaliser() { Unite().LibererStocks(); }
+
+}  // namespace zem::WinRencontre
