@@ -65,7 +65,7 @@ bool Modifier(const std::function<void(TMinutesJour&)>& changer) {
   if (!d || Unite().NumeroCourant() == 0) return false;
   changer(d->MinutesIndisponibles);
   if (!Xi::Modifier(Unite().Handle())) return false;
-  if (UniteTable::SignalerBaseModifiee) UniteTable::SignalerBaseModifiee();
+  UniteTable::SignalerBaseModifiee();
   return true;
 }
 

@@ -538,10 +538,10 @@ bool EcrireParametresUtilisateur(std::ostream& flux) {
 bool LireRencontresExtraites(std::istream& flux) {
   WinRencontre::ExtraireRencontres();
   std::uint8_t b[8];
-  if (!FIO::ProcLireBloc(flux, b, 4)) return false;
+  if (!FIO::Services.ProcLireBloc(flux, b, 4)) return false;
   const std::uint32_t nombre = OctetsFichier::Lire32(b);
   for (std::uint32_t i = 0; i < nombre; ++i) {
-    if (!FIO::ProcLireBloc(flux, b, 8)) {
+    if (!FIO::Services.ProcLireBloc(flux, b, 8)) {
       WinRencontre::ExtraireRencontres();
       return false;
     }

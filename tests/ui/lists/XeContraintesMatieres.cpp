@@ -241,10 +241,10 @@ TEST_F(AffichageContraintes, ARuleSetInTheDisplayReachesTheEnginesModelAfterSavi
   DossierTemporaire dossier;
   const std::string fichier = dossier.fichier("Regles.ZEM");
   struct Garde {
-    Version::TFournisseurVersion Ancien = Version::FournisseurVersion;
-    ~Garde() { Version::FournisseurVersion = Ancien; }
+    Version::TFournisseurVersion Ancien = Version::Services.FournisseurVersion;
+    ~Garde() { Version::Services.FournisseurVersion = Ancien; }
   } garde;
-  Version::FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
+  Version::Services.FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
   Fiche->Sortir();
   ASSERT_TRUE(generateur::EnregistrerBase(fichier));
   generateur::LibererBase(0);

@@ -130,10 +130,10 @@ TEST_F(FenetreMatieres, ASubjectItsFamilyAndItsRuleComeBackFromTheSavedBase) {
   const std::string fichier = dossier.fichier("Matieres.ZEM");
   // The base is read back as the program's own version wrote it.
   struct Garde {
-    Version::TFournisseurVersion Ancien = Version::FournisseurVersion;
-    ~Garde() { Version::FournisseurVersion = Ancien; }
+    Version::TFournisseurVersion Ancien = Version::Services.FournisseurVersion;
+    ~Garde() { Version::Services.FournisseurVersion = Ancien; }
   } garde;
-  Version::FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
+  Version::Services.FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
   ASSERT_TRUE(generateur::EnregistrerBase(fichier));
   generateur::LibererBase(0);
   ASSERT_TRUE(generateur::ChargerBase(fichier, 0));
