@@ -17,6 +17,7 @@
 #include "app/noyau/ListeModulesApp.h"
 #include "app/noyau/WinAffichage.h"
 #include "bench/ui/BancListes.h"
+#include "bench/ui/LyceeDesListes.h"
 #include "framework/Modules.h"
 #include "model/courses/WinCours.h"
 #include "store/NetBase.h"
@@ -43,27 +44,7 @@ namespace {
 
 using namespace zem;
 
-struct Lycee {
-  // The application first: the screens' modules want it.
-  int Application = (bancs::Application(), 0);
-  generateur::TProgrammeDeBase Programme{Modules::Concatener(
-      {ModulesGrilles(), ModulesControles(), ModulesApp(), ModulesListes(),
-       ModulesControlesEcrans(), ModulesHabillageEcrans(), ModulesListesEcrans()})};
-  generateur::TBaseGeneree Base;
-
-  Lycee() {
-    Programme.NouvelleBase(0);
-    std::string erreur;
-    if (!generateur::Generer(2026, generateur::Lycee(), Base, &erreur))
-      throw std::runtime_error("the lycée was not generated: " + erreur);
-    WinAffichage::GroupeDeTravailCourant = 3;
-  }
-};
-
-Lycee& LeLycee() {
-  static Lycee lycee;
-  return lycee;
-}
+bancs::TLyceeDesListes& LeLycee() { return bancs::LyceeDesListes(); }
 
 // ---- Courses
 
@@ -85,7 +66,7 @@ BENCHMARK(BM_ClesEtOrdreDesCoursParColonne)->DenseRange(0, 25)->Unit(benchmark::
 
 // After a calculation that moved 100 courses: their rows alone.
 void BM_CentCoursDeplaces(benchmark::State& state) {
-  Lycee& l = LeLycee();
+  bancs::TLyceeDesListes& l = LeLycee();
   TSourceCours source(11, 1);
   source.Actualiser();
   std::vector<std::uint32_t> deplaces(l.Base.Cours.begin(), l.Base.Cours.begin() + 100);
@@ -128,7 +109,7 @@ BENCHMARK(BM_TrierCoursDeuxColonnes)->Unit(benchmark::kMillisecond);
 // ---- Students
 
 void BM_ClesDesEleves(benchmark::State& state) {
-  Lycee& l = LeLycee();
+  bancs::TLyceeDesListes& l = LeLycee();
   TLigneTri* table = nullptr;
   TableTri::CreerTableTri(table);
   for (const std::uint32_t e : l.Base.Eleves) {

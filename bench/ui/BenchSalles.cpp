@@ -12,6 +12,7 @@
 #include "app/noyau/ListeModulesApp.h"
 #include "app/noyau/WinAffichage.h"
 #include "bench/ui/BancListes.h"
+#include "bench/ui/LyceeDesListes.h"
 #include "framework/Modules.h"
 #include "model/relations/WinMAJRessource.h"
 #include "model/resources/WinProfesseur.h"
@@ -30,26 +31,7 @@ namespace {
 
 using namespace zem;
 
-struct Lycee {
-  int Application = (bancs::Application(), 0);
-  generateur::TProgrammeDeBase Programme{
-      Modules::Concatener({ModulesGrilles(), ModulesControles(), ModulesApp(), ModulesListes(),
-                           ModulesControlesEcrans(), ModulesHabillageEcrans(), ModulesSalles()})};
-  generateur::TBaseGeneree Base;
-
-  Lycee() {
-    Programme.NouvelleBase(0);
-    std::string erreur;
-    if (!generateur::Generer(2026, generateur::Lycee(), Base, &erreur))
-      throw std::runtime_error("the lycée was not generated: " + erreur);
-    WinAffichage::GroupeDeTravailCourant = 3;
-  }
-};
-
-Lycee& LeLycee() {
-  static Lycee lycee;
-  return lycee;
-}
+bancs::TLyceeDesListes& LeLycee() { return bancs::LyceeDesListes(); }
 
 void BM_DixMilleMarques(benchmark::State& state) {
   LeLycee();
@@ -64,7 +46,7 @@ void BM_DixMilleMarques(benchmark::State& state) {
 BENCHMARK(BM_DixMilleMarques)->Unit(benchmark::kMillisecond);
 
 void BM_ValeursDeTousLesProfesseurs(benchmark::State& state) {
-  Lycee& l = LeLycee();
+  bancs::TLyceeDesListes& l = LeLycee();
   for (auto _ : state) {
     state.PauseTiming();
     WinMAJRessource::MarquerRessourcesDuGenre(TGenreRessource::Professeur);
