@@ -207,7 +207,8 @@ void BM_MatiereCreeAvecSesRegles(benchmark::State& state) {
   LeLycee();
   std::uint32_t n = 0;
   for (auto _ : state) {
-    const std::string code = "B" + std::to_string(n++ % 100000);
+    std::string code = std::to_string(n++ % 100000);
+    code.insert(code.begin(), 'B');
     WinAffMatiere::CommencerCreationMatiere("Banc " + code);
     if (!WinAffMatiere::TerminerCreationMatiere(code)) state.SkipWithError("not created");
     state.PauseTiming();

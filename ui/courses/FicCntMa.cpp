@@ -299,8 +299,10 @@ void TFicheContraintesMatiere::ConstruireTableau() {
   l->ListeInterne()->SurAvancer = [](TZemCustomList&, TListCoord) { return true; };
   for (int c = 0; c <= CM::NombreColonnes; ++c) {
     const char* titre = c == 0 ? "FicContrainteMatiereClasseClasse" : TitresColonnes[c - 1];
+    std::string nom = std::to_string(c);
+    nom.insert(nom.begin(), 'C');
     l->AjouterColonne(
-        "C" + std::to_string(c), c == 0 ? 100 : (c >= 6 ? 64 : 42),
+        nom, c == 0 ? 100 : (c >= 6 ? 64 : 42),
         [titre, c](TZemCustomList& li, int, int r, TListZemDrawState, const QRect& rect) {
           if (r == 0) Ecrire(li, rect, Traduire(titre), c == 0 ? DT_LEFT : DT_CENTER, true);
           // The general-entry row's pencil.

@@ -143,8 +143,10 @@ void TFicheChoixFamille::Preparer() {
   // The caption: the element's name, or the kind's plural.
   std::string titre = Traduire(CleDuGenre(genreListe, elements_.size() == 1));
   if (elements_.size() == 1) {
-    if (genreListe == 1)
-      titre += " " + std::string(WinMatiere::LibelleMatiere(elements_[0]));
+    if (genreListe == 1) {
+      titre += ' ';
+      titre += std::string(WinMatiere::LibelleMatiere(elements_[0]));
+    }
   }
   SetCaption(titre);
   Choix.Calculer(F::GenreFamilleDuGenreAffichage(genreListe), elements_);
