@@ -6,15 +6,17 @@
 #include "model/relations/WinAffDomaine.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinCompactageCours.h"
+#include "model/relations/WinRelationCours.h"
 #include "solver/modele/Semaines.h"
 
 namespace zem::FormesDeLaBase {
 
 namespace {
 
-// The other courses of the current course's identifier, in ascending number.
-std::vector<std::uint32_t> AutresCoursDeMemeIdentifiant() {
+// The other courses of the course's identifier, in ascending number.
+std::vector<std::uint32_t> AutresCoursDeMemeIdentifiant(std::uint32_t numero) {
   std::vector<std::uint32_t> cours;
+  if (!WinCours::AllerAuCours(numero)) return cours;
   WinCours::ParcourirCoursDeMemeIdentifiant(
       [&cours] {
         cours.push_back(WinCours::Unite().NumeroCourant());
@@ -36,28 +38,54 @@ bool Numeros(const TModelePlacement& m, bool rejouer, std::vector<std::uint32_t>
     if (nouveau[c] == 0) numeros[c] = c;
   if (!rejouer) return true;
   TGardePosition garde(WinCours::Unite());
-  for (const TModelePlacement::TFormeCours& f : m.FormesCours) {
-    if (f.Cours >= numeros.size() || f.Copie >= numeros.size()) return false;
+  const auto& formes = m.FormesCours;
+  for (std::size_t i = 0; i < formes.size();) {
+    const TModelePlacement::TFormeCours& f = formes[i];
+    // A parent's entry and its children's that follow: one split or merge
+    // of the tables.
+    std::size_t fin = i + 1;
+    while (fin < formes.size() && formes[fin].Fils) ++fin;
+    for (std::size_t j = i; j < fin; ++j)
+      if (formes[j].Cours >= numeros.size() || formes[j].Copie >= numeros.size() ||
+          numeros[formes[j].Cours] == 0)
+        return false;
+    if (f.Fils) return false;
     const std::uint32_t cours = numeros[f.Cours];
-    if (cours == 0 || !WinCours::AllerAuCours(cours)) return false;
+    if (!WinCours::AllerAuCours(cours)) return false;
     if (f.Fusion) {
-      const std::uint32_t copie = numeros[f.Copie];
-      if (copie == 0 || !WinCours::ExisteCours(copie)) return false;
-      WinCompactageCours::FusionnerCours(cours, copie);
-      if (WinCours::ExisteCours(copie)) return false;
-      numeros[f.Copie] = 0;
+      for (std::size_t j = i; j < fin; ++j)
+        if (numeros[formes[j].Copie] == 0 || !WinCours::ExisteCours(numeros[formes[j].Copie]))
+          return false;
+      WinCompactageCours::FusionnerCours(cours, numeros[f.Copie]);
+      // The children merged with the parent's are gone with it.
+      for (std::size_t j = i; j < fin; ++j) {
+        if (WinCours::ExisteCours(numeros[formes[j].Copie])) return false;
+        numeros[formes[j].Copie] = 0;
+      }
+      i = fin;
       continue;
     }
-    // The new part is the record of the course's identifier the split made.
-    const std::vector<std::uint32_t> avant = AutresCoursDeMemeIdentifiant();
-    WinAffDomaine::ScinderCoursCourant(Hebdo::EnDomaine(f.Semaines));
+    // Each new part is the record of its course's identifier the split made.
+    std::vector<std::vector<std::uint32_t>> avant;
+    for (std::size_t j = i; j < fin; ++j)
+      avant.push_back(AutresCoursDeMemeIdentifiant(numeros[formes[j].Cours]));
     if (!WinCours::AllerAuCours(cours)) return false;
-    std::vector<std::uint32_t> apres = AutresCoursDeMemeIdentifiant();
-    std::erase_if(apres, [&](std::uint32_t c) {
-      return std::binary_search(avant.begin(), avant.end(), c);
-    });
-    if (apres.size() != 1) return false;
-    numeros[f.Copie] = apres.front();
+    WinAffDomaine::ScinderCoursCourant(Hebdo::EnDomaine(f.Semaines));
+    for (std::size_t j = i; j < fin; ++j) {
+      std::vector<std::uint32_t> apres = AutresCoursDeMemeIdentifiant(numeros[formes[j].Cours]);
+      const std::vector<std::uint32_t>& a = avant[j - i];
+      std::erase_if(apres,
+                    [&](std::uint32_t c) { return std::binary_search(a.begin(), a.end(), c); });
+      if (apres.size() != 1) return false;
+      numeros[formes[j].Copie] = apres.front();
+    }
+    // The tables split the children the model did, the new ones under the
+    // new parent.
+    const std::uint32_t pere = numeros[f.Copie];
+    if (WinRelationCours::NombreDeCoursFils(pere) != fin - i - 1) return false;
+    for (std::size_t j = i + 1; j < fin; ++j)
+      if (WinRelationCours::CoursPere(numeros[formes[j].Copie]) != pere) return false;
+    i = fin;
   }
   return true;
 }

@@ -15,8 +15,10 @@ namespace zem::FormesDeLaBase {
 // off by a placement has none until written. With `rejouer`, the model's
 // splits and merges are first made in the tables, in the order the model
 // made them, through the course table's own split and merge, each new part
-// taking the record its split made. False when the tables would not split a
-// course as the model did (the caller's journal then puts them back).
+// taking the record its split made (a parent's split or merge, which the
+// tables make with its children, made once for the parent). False when the
+// tables would not split or merge a course as the model did (the caller's
+// journal then puts them back).
 bool Numeros(const TModelePlacement& modele, bool rejouer, std::vector<std::uint32_t>& numeros);
 
 // Two courses of the tables are alike as compaction wants them, their

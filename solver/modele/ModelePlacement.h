@@ -386,12 +386,15 @@ struct TModelePlacement {
   // periods Semaines and hands its other weeks to Copie, a new course with
   // the same identifier, links and availabilities; a merge hands Copie's
   // weeks and links to Cours and takes Copie away (its number then names no
-  // course).
+  // course). A parent goes with its children: the entries that follow a
+  // parent's, marked Fils, are its children's, split or merged with it (the
+  // tables do them with the parent's; they only say which course is which).
   struct TFormeCours {
     bool Fusion = false;
     std::uint32_t Cours = 0;
     std::uint32_t Copie = 0;
     TSemaines Semaines = 0;
+    bool Fils = false;
     friend bool operator==(const TFormeCours&, const TFormeCours&) = default;
   };
   std::vector<TFormeCours> FormesCours;

@@ -296,23 +296,61 @@ void TPlacement::PlacerCours(std::uint32_t cours, std::uint8_t nouvelEtat, std::
 
 // Splitting and merging.
 
+bool TPlacement::Scindable(std::uint32_t c, TSemaines s) const {
+  const TModelePlacement& m = Modele_;
+  const TSemaines potentiel = m.DomainePotentiel[c];
+  return m.StatutCours[c] == 0 && (potentiel & s) != 0 &&
+         (potentiel & ~s & m.SemainesDeLAnnee) != 0;
+}
+
 std::uint32_t TPlacement::Scinder(std::uint32_t x, TSemaines s) {
   TModelePlacement& m = Modele_;
   // A model without periods has no whole periods to split on.
-  if (!m.EstCours(x) || m.Parente[x] != CoursSimple || m.StatutCours[x] != 0 ||
-      m.Periodes.empty())
+  if (!m.EstCours(x) || m.Parente[x] == CoursFils || m.Periodes.empty() || !Scindable(x, s))
     return 0;
+  // A parent goes with its children: each child that has weeks on both
+  // sides is split too, its new part a child of the parent's, at the same
+  // offset. (The list is taken first: the split changes the model's.)
+  const auto enfants = m.Enfants(x);
+  const std::vector<std::uint32_t> fils(enfants.begin(), enfants.end());
+  const std::uint32_t copie = CopierPartie(x, s, 0);
+  m.FormesCours.push_back({false, x, copie, s});
+  std::vector<std::uint32_t> parts{x, copie};
+  for (const std::uint32_t f : fils) {
+    const TSemaines sf = m.SemainesDesPeriodesRencontrees(s, m.CalendrierCours[f]);
+    if (!Scindable(f, sf)) continue;
+    const std::uint32_t cf = CopierPartie(f, sf, copie);
+    m.FormesCours.push_back({false, f, cf, sf, true});
+    parts.push_back(f);
+    parts.push_back(cf);
+  }
+  m.Indexer();
+  for (std::size_t i = 1; i < parts.size(); i += 2) Sauver(parts[i]);
+  for (const std::uint32_t c : parts) Occuper(c);
+  if (InvaliderJoursRessource)
+    for (std::size_t i = 1; i < parts.size(); i += 2)
+      PourChaqueRessource(m, parts[i], [&](std::uint8_t genre, std::uint32_t res, TSemaines) {
+        InvaliderJoursRessource(genre, res);
+      });
+  if (CoursCree) CoursCree(copie, x);
+  return copie;
+}
+
+std::uint32_t TPlacement::CopierPartie(std::uint32_t x, TSemaines s, std::uint32_t pere) {
+  TModelePlacement& m = Modele_;
   const TSemaines annee = m.SemainesDeLAnnee;
   const TSemaines potentiel = m.DomainePotentiel[x];
   // The weeks the new course takes, and those the course loses.
   const TSemaines w = potentiel & ~s & annee;
-  if ((potentiel & s) == 0 || w == 0) return 0;
   const TSemaines r = (Hebdo::Annee & ~annee) | w;
   const std::int32_t aucune = m.Geometrie.PlacesParSemaine;
-  // A part left with no placed week is no longer placed.
-  const auto defaire = [aucune](std::uint8_t& etat, std::int32_t& place, std::uint8_t& periode) {
+  // A part left with no placed week is no longer placed (a child keeps its
+  // offset in its parent).
+  const bool fils = m.Parente[x] == CoursFils;
+  const auto defaire = [aucune, fils](std::uint8_t& etat, std::int32_t& place,
+                                      std::uint8_t& periode) {
     etat = NonPlace;
-    place = aucune;
+    if (!fils) place = aucune;
     if (periode == SemaineA || periode == SemaineB) periode = SemaineQ;
   };
   Sauver(x);
@@ -324,6 +362,7 @@ std::uint32_t TPlacement::Scinder(std::uint32_t x, TSemaines s) {
   TCoursModele champs = m.ChampsCours(x);
   champs.DomainePotentiel = w;
   champs.DomaineCours = m.DomaineCours[x] & w;
+  if (fils) champs.CoursPere = pere;
   if (champs.DomaineCours == 0 && EstEtatPlace(champs.Etat))
     defaire(champs.Etat, champs.Place, champs.Periode);
   const std::uint32_t copie = m.AjouterCours(champs);
@@ -366,26 +405,17 @@ std::uint32_t TPlacement::Scinder(std::uint32_t x, TSemaines s) {
   if (Origine_.size() < m.Duree.size()) Origine_.resize(m.Duree.size(), 0);
   Origine_[copie] = Origine(x);
   if (Empreintes_.size() < m.Duree.size()) Empreintes_.resize(m.Duree.size());
-  m.FormesCours.push_back({false, x, copie, s});
   Formes_.push_back(std::move(f));
-  m.Indexer();
-  Sauver(copie);
-  Occuper(x);
-  Occuper(copie);
-  if (InvaliderJoursRessource)
-    PourChaqueRessource(m, copie, [&](std::uint8_t genre, std::uint32_t res, TSemaines) {
-      InvaliderJoursRessource(genre, res);
-    });
-  if (CoursCree) CoursCree(copie, x);
   return copie;
 }
 
-bool TPlacement::Equivalents(std::uint32_t a, std::uint32_t b) const {
+bool TPlacement::EquivalentsCours(std::uint32_t a, std::uint32_t b) const {
   const TModelePlacement& m = Modele_;
-  if (a == b || !m.EstCours(b) || m.Parente[b] != CoursSimple) return false;
+  if (a == b || !m.EstCours(b) || m.Parente[b] != m.Parente[a]) return false;
   const auto etat = [](std::uint8_t e) { return e == NonPlace ? std::uint8_t{EnEchec} : e; };
   if (m.StatutCours[a] != m.StatutCours[b] || m.Matiere[a] != m.Matiere[b] ||
       m.SiteCours[a] != m.SiteCours[b] || m.AvecInterClasse[a] != m.AvecInterClasse[b] ||
+      m.CoursFilsVolatiles[a] != m.CoursFilsVolatiles[b] ||
       etat(m.Etat[a]) != etat(m.Etat[b]) || m.Place[a] != m.Place[b] ||
       m.Duree[a] != m.Duree[b] || m.Periode[a] != m.Periode[b] ||
       m.ChoixSemaine[a] != m.ChoixSemaine[b] || m.CalendrierCours[a] != m.CalendrierCours[b] ||
@@ -410,24 +440,73 @@ bool TPlacement::Equivalents(std::uint32_t a, std::uint32_t b) const {
          (CoursSemblables && CoursSemblables(Origine(a), Origine(b)));
 }
 
+bool TPlacement::Equivalents(std::uint32_t a, std::uint32_t b,
+                             std::vector<std::pair<std::uint32_t, std::uint32_t>>& paires) const {
+  const TModelePlacement& m = Modele_;
+  paires.clear();
+  if (m.Parente[a] == CoursFils || !EquivalentsCours(a, b)) return false;
+  if (m.Parente[a] != CoursParent) return true;
+  // Each child of A takes the child of B of its identifier: they must be
+  // alike, and every child of B must find its own (children of A sharing an
+  // identifier would take the same one).
+  const auto fa = m.Enfants(a);
+  const auto fb = m.Enfants(b);
+  std::vector<std::uint8_t> pris(fb.size(), 0);
+  for (std::size_t i = 0; i < fa.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j)
+      if (m.IdentifiantCours[fa[j]] == m.IdentifiantCours[fa[i]]) return false;
+    for (std::size_t k = 0; k < fb.size(); ++k) {
+      if (m.IdentifiantCours[fb[k]] != m.IdentifiantCours[fa[i]]) continue;
+      if (!EquivalentsCours(fa[i], fb[k])) return false;
+      if (pris[k] == 0 && (paires.empty() || paires.back().first != fa[i])) {
+        pris[k] = 1;
+        paires.emplace_back(fa[i], fb[k]);
+      }
+    }
+  }
+  return std::all_of(pris.begin(), pris.end(), [](std::uint8_t p) { return p != 0; });
+}
+
 void TPlacement::Compacter(std::uint32_t a) {
   TModelePlacement& m = Modele_;
-  if (SuspensionCompactage_ > 0 || !m.EstCours(a) || m.Parente[a] != CoursSimple ||
+  if (SuspensionCompactage_ > 0 || !m.EstCours(a) || m.Parente[a] == CoursFils ||
       m.IdentifiantCours[a] == 0)
     return;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> paires;
   for (;;) {
     std::uint32_t b = 0;
     for (const auto& [identifiant, c] : m.CoursDeMemeIdentifiant(m.IdentifiantCours[a]))
-      if (Equivalents(a, c)) {
+      if (Equivalents(a, c, paires)) {
         b = c;
         break;
       }
     if (b == 0) return;
-    Fusionner(a, b);
+    Fusionner(a, b, paires);
   }
 }
 
-void TPlacement::Fusionner(std::uint32_t a, std::uint32_t b) {
+void TPlacement::Fusionner(std::uint32_t a, std::uint32_t b,
+                           const std::vector<std::pair<std::uint32_t, std::uint32_t>>& paires) {
+  TModelePlacement& m = Modele_;
+  FusionnerPartie(a, b, false);
+  // A parent's children each merged with their like under B, as B goes.
+  for (const auto& [fa, fb] : paires) FusionnerPartie(fa, fb, true);
+  m.Indexer();
+  Occuper(a);
+  for (const auto& [fa, fb] : paires) Occuper(fa);
+  if (InvaliderJoursRessource) {
+    const auto invalider = [&](std::uint32_t c) {
+      PourChaqueRessource(m, c, [&](std::uint8_t genre, std::uint32_t res, TSemaines) {
+        InvaliderJoursRessource(genre, res);
+      });
+    };
+    invalider(a);
+    for (const auto& [fa, fb] : paires) invalider(fa);
+  }
+  if (CoursFusionnes) CoursFusionnes(a, b);
+}
+
+void TPlacement::FusionnerPartie(std::uint32_t a, std::uint32_t b, bool fils) {
   TModelePlacement& m = Modele_;
   Sauver(a);
   Sauver(b);
@@ -478,15 +557,8 @@ void TPlacement::Fusionner(std::uint32_t a, std::uint32_t b) {
   for (const std::uint32_t l : nouveaux)
     m.AjouterLien(a, m.LienGenre[l], m.LienRessource[l], m.LienSemaines[l], m.LienPoids[l]);
   m.CoursExiste[b] = 0;
-  m.FormesCours.push_back({true, a, b, 0});
+  m.FormesCours.push_back({true, a, b, 0, fils});
   Formes_.push_back(std::move(f));
-  m.Indexer();
-  Occuper(a);
-  if (InvaliderJoursRessource)
-    PourChaqueRessource(m, a, [&](std::uint8_t genre, std::uint32_t res, TSemaines) {
-      InvaliderJoursRessource(genre, res);
-    });
-  if (CoursFusionnes) CoursFusionnes(a, b);
 }
 
 void TPlacement::AnnulerForme() {

@@ -9,10 +9,12 @@
 // A course that is not a child, placed, moved or taken off over some of the
 // periods of its weeks only, is split first: it keeps those periods and a
 // new course, with its identifier, links and availabilities, takes its
-// other weeks, to be placed on its own. When a placement leaves two parts
-// of one course alike (same place, state and week kind, disjoint weeks), it
-// merges them back into the one just placed. The splits and merges are
-// noted in the model for the write-back into the tables.
+// other weeks, to be placed on its own; a parent goes with its children,
+// the new parent taking their parts at their offsets. When a placement
+// leaves two parts of one course alike (same place, state and week kind,
+// disjoint weeks; for parents, children alike two by two), it merges them
+// back into the one just placed, children with children. The splits and
+// merges are noted in the model for the write-back into the tables.
 //
 // Every change of a course is pushed on one trail before it is made; a
 // checkpoint is a length of the trail and going back to it restores every
@@ -205,15 +207,32 @@ class TPlacement {
   // evaluated weeks of the set; each count changed is noted on the trail.
   void CompterServices(std::uint32_t cours, std::int32_t place, TSemaines semaines, int sens);
   // The course split so that it keeps the whole periods S of its potential
-  // weeks; the new course (0 when the course is not split: a child or a
-  // parent, a class council, no potential week in S or none of the school
-  // year outside).
+  // weeks, a parent with each of its children that has weeks on both sides
+  // (their new parts the new parent's children, at their offsets); the new
+  // course (0 when the course is not split: a child, a class council, no
+  // potential week in S or none of the school year outside).
   std::uint32_t Scinder(std::uint32_t cours, TSemaines s);
+  // The course has potential weeks in S and outside it, and may be split.
+  bool Scindable(std::uint32_t cours, TSemaines s) const;
+  // The part of the course outside S made a course of its own (a child's,
+  // the child of Pere), the course left with S; noted for going back, the
+  // model not indexed again.
+  std::uint32_t CopierPartie(std::uint32_t cours, TSemaines s, std::uint32_t pere);
   // The course merged with each part of the same course alike, one at a
-  // time; nothing while compaction waits.
+  // time, a parent with its children; nothing while compaction waits.
   void Compacter(std::uint32_t cours);
-  bool Equivalents(std::uint32_t a, std::uint32_t b) const;
-  void Fusionner(std::uint32_t a, std::uint32_t b);
+  // Two courses alike but for their placement, their children aside.
+  bool EquivalentsCours(std::uint32_t a, std::uint32_t b) const;
+  // B may be merged into A: alike, and for parents each child of B alike
+  // to the child of A of its identifier (the pairs, child of A first).
+  bool Equivalents(std::uint32_t a, std::uint32_t b,
+                   std::vector<std::pair<std::uint32_t, std::uint32_t>>& paires) const;
+  void Fusionner(std::uint32_t a, std::uint32_t b,
+                 const std::vector<std::pair<std::uint32_t, std::uint32_t>>& paires);
+  // B's weeks and links handed to A, B taken away; noted for going back and
+  // for the write-back (a child's with its parent's), the model not
+  // indexed again.
+  void FusionnerPartie(std::uint32_t a, std::uint32_t b, bool fils);
   void AnnulerForme();
   // The course of the model the course was split from, through its splits.
   std::uint32_t Origine(std::uint32_t cours) const {
