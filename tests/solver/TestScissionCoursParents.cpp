@@ -194,6 +194,44 @@ TEST(ScissionCoursParents, PartsOfAParentWhoseChildrenDifferStayApart) {
   EXPECT_EQ(m.FormesCours.size(), 3u);
 }
 
+// A parent in the way of a course placed over one term loses that term
+// only, with its children: its other terms stay where they were, children
+// and all.
+TEST(ScissionCoursParents, AParentInTheWayKeepsItsOtherTermsWithItsChildren) {
+  TModelePlacement m = ModeleTrimestres();
+  const Parent y = AjouterParent(m);
+  TCoursModele k{.Duree = 1, .Place = Aucune, .IdentifiantCours = 20};
+  k.Calendrier = 1;
+  k.Fractionnable = true;
+  const std::uint32_t x = m.AjouterCours(k);
+  m.AjouterLien(x, GenreProfesseur, 2, Hebdo::Annee);
+  m.Indexer();
+  TPlacement p(m, IndexTrimestres());
+  p.PlacerCours(y.pere, Pose, 4, SemaineAB, Hebdo::Annee);
+  ASSERT_EQ(m.DomaineCours[y.fils2], T1 | T2 | T3);
+  // Teacher 2's hour of the parent is at 5.
+  p.PlacerCours(x, Pose, 5, SemaineAB, S({1}));
+  EXPECT_EQ(m.Place[x], 5);
+  EXPECT_EQ(m.DomaineCours[x], T1);
+  EXPECT_EQ(m.Etat[y.pere], NonPlace);
+  EXPECT_EQ(m.DomainePotentiel[y.pere], T1);
+  EXPECT_EQ(m.Etat[y.fils2], NonPlace);
+  ASSERT_EQ(CoursDe(m, 7).size(), 2u);
+  const std::uint32_t reste = CoursDe(m, 7).back();
+  EXPECT_EQ(m.Etat[reste], Pose);
+  EXPECT_EQ(m.Place[reste], 4);
+  EXPECT_EQ(m.DomaineCours[reste], T2 | T3);
+  ASSERT_EQ(m.Enfants(reste).size(), 2u);
+  for (const std::uint32_t f : m.Enfants(reste)) {
+    EXPECT_EQ(m.Etat[f], Pose) << f;
+    EXPECT_EQ(m.DomaineCours[f], T2 | T3) << f;
+  }
+  EXPECT_EQ(p.Occupation().OccupationHebdo(GenreProfesseur, 2, 1), 1);
+  EXPECT_EQ(p.Occupation().OccupationHebdo(GenreProfesseur, 2, 13), 1);
+  EXPECT_EQ(p.Occupation().OccupationHebdo(GenreSalle, 7, 1), 0);
+  EXPECT_EQ(p.Occupation().OccupationHebdo(GenreSalle, 7, 25), 1);
+}
+
 // A run: the parent fits at one place in the first term and at another in
 // the others; both parents are placed, each with its children.
 TEST(ScissionCoursParents, ARunPlacesEachPartOfAParentWithItsChildren) {
