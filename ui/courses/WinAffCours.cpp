@@ -381,6 +381,23 @@ std::string LibellePeriodesDesCours(const TListeCours& liste) {
   return texte;
 }
 
-void Initialiser() { Traduction::AjouterTextes(TextesWinAffCours); }
+std::int64_t DureeDesCours(bool extraits) {
+  auto& u = C::Unite();
+  if (!u.Handle()) return 0;
+  const auto vue = u.Vue();
+  std::int64_t total = 0;
+  for (auto k = vue.Curseur(0); k.Suivant();) {
+    const TCours* c = vue.Si(k.Numero());
+    if (c && c->StatutCours == C::Enseignement && c->Parente != C::CoursFils && c->DansDomaine &&
+        (!extraits || c->EstExtrait))
+      total += c->Duree;
+  }
+  return total;
+}
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesWinAffCours);
+  WinAffichage::TCalculDureesCours::DefinirCalcul(&DureeDesCours);
+}
 
 }  // namespace zem::WinAffCours

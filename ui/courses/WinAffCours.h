@@ -130,6 +130,11 @@ inline bool PlusieursPeriodesDesCours(const TListeCours& liste) {
 }
 std::string LibellePeriodesDesCours(const TListeCours& liste);
 
+// The total duration (grid places) of the teaching courses of the displayed
+// period that are not child courses, of the extracted ones or of all: the
+// main window's totals.
+std::int64_t DureeDesCours(bool extraits);
+
 void Initialiser();
 
 }  // namespace WinAffCours

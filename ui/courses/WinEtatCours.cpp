@@ -282,87 +282,93 @@ TQuestion QuestionDepositionnement(const TSituation& s) {
   return QuestionRetrait(ClesDepositionnement, s);
 }
 
-TQuestion QuestionVerrouillageMemePlace(const TSituation& s) {
-  if (s.N == 0) return {TQuestion::Executer, false, "", ""};
-  if (s.M == 0) return {};
-  const bool hors = !s.AnneeComplete && !s.DansPeriode;
-  const std::string verrou = T("WinAffCoursLeVerrouNePeutEtreDifferentDUnePeriodeALAutre");
-  TQuestion q{TQuestion::Question, false, "", ""};
-  if (s.N == 1) {
-    if (s.U == 1)
-      return Refus(T("WinAffCoursCoursNonPlace"), T("WinAffCoursVerrouillageAMemePlaceImpossible"));
-    if (hors) {
-      q.Force = true;
-      q.Titre = TitrePeriode(s);
-      q.Texte = verrou + Ligne + T("WinAffCoursConfirmezVerrouillageMemePlaceToutesLesPeriodesDuCours");
-    } else {
-      q.Texte = T("WinAffCoursConfirmezVerrouillageMemePlaceDeCeCours");
-    }
-    return q;
-  }
-  if (s.M == s.U)
-    return Refus(T("WinAffCoursCoursNonPlaces"), T("WinAffCoursVerrouillageAMemePlaceImpossible"));
-  std::string texte;
-  if (s.U > 0)
-    texte = T("WinAffCoursLesCoursNonPlacesNePeuventPasEtreVerrouillesAMemePlace") + Compte(s.U, s.N);
-  if (hors) {
-    q.Force = true;
-    q.Titre = TitrePeriode(s);
-    q.Texte = s.U > 0
-                  ? texte + Ligne + verrou + Ligne +
-                        T("WinAffCoursConfirmezVerrouillageMemePlaceDesAutresCoursSurToutesLeursPeriodes")
-                  : verrou + Ligne +
-                        T("WinAffCoursConfirmezVerrouillageMemePlaceToutesLesPeriodesDesCours");
-  } else {
-    q.Texte = s.U > 0 ? texte + Ligne + T("WinAffCoursConfirmezVerrouillageMemePlaceDesAutresCours")
-                      : T(s.SurSelection ? "WinAffCoursConfirmezVerrouillageAMemePlaceDeTouteLaSelection"
-                                         : "WinAffCoursConfirmezVerrouillageAMemePlaceDesCoursExtraits");
-  }
-  return q;
-}
+namespace {
 
-TQuestion QuestionVerrouillageToujoursPlace(const TSituation& s) {
+// The two locks share their frame; only their texts differ, and the lock
+// always placed also refuses the courses locked at the same place.
+struct TClesVerrou {
+  const char* Impossible;
+  const char* ToutesPeriodesDuCours;
+  const char* DeCeCours;
+  const char* NonPlaces;
+  const char* DesAutresToutesPeriodes;
+  const char* ToutesPeriodesDesCours;
+  const char* DesAutres;
+  const char* TouteLaSelection;
+  const char* Extraits;
+};
+
+const TClesVerrou ClesMemePlace = {
+    "WinAffCoursVerrouillageAMemePlaceImpossible",
+    "WinAffCoursConfirmezVerrouillageMemePlaceToutesLesPeriodesDuCours",
+    "WinAffCoursConfirmezVerrouillageMemePlaceDeCeCours",
+    "WinAffCoursLesCoursNonPlacesNePeuventPasEtreVerrouillesAMemePlace",
+    "WinAffCoursConfirmezVerrouillageMemePlaceDesAutresCoursSurToutesLeursPeriodes",
+    "WinAffCoursConfirmezVerrouillageMemePlaceToutesLesPeriodesDesCours",
+    "WinAffCoursConfirmezVerrouillageMemePlaceDesAutresCours",
+    "WinAffCoursConfirmezVerrouillageAMemePlaceDeTouteLaSelection",
+    "WinAffCoursConfirmezVerrouillageAMemePlaceDesCoursExtraits",
+};
+const TClesVerrou ClesToujoursPlace = {
+    "WinAffCoursVerrouillageToujoursPlaceImpossible",
+    "WinAffCoursConfirmezVerrouillageToujoursPlaceToutesLesPeriodesDuCours",
+    "WinAffCoursConfirmezVerrouillageToujoursPlaceDeCeCours",
+    "WinAffCoursLesCoursNonPlacesNePeuventPasEtreVerrouillesToujoursPlace",
+    "WinAffCoursConfirmezVerrouillageToujoursPlaceDesAutresCoursSurToutesLeursPeriodes",
+    "WinAffCoursConfirmezVerrouillageToujoursPlaceToutesLesPeriodesDesCours",
+    "WinAffCoursConfirmezVerrouillageToujoursPlaceDesAutresCours",
+    "WinAffCoursConfirmezVerrouillageToujoursPlaceDeTouteLaSelection",
+    "WinAffCoursConfirmezVerrouillageToujoursPlaceDesCoursExtraits",
+};
+
+TQuestion QuestionVerrouillage(const TClesVerrou& k, const TSituation& s, bool toujours) {
   if (s.N == 0) return {TQuestion::Executer, false, "", ""};
   if (s.M == 0) return {};
   const bool hors = !s.AnneeComplete && !s.DansPeriode;
   const std::string verrou = T("WinAffCoursLeVerrouNePeutEtreDifferentDUnePeriodeALAutre");
   const std::string deverrouiller =
       T("WinAffCoursDoiventEtreDeverrouillesPourPourvoirEtreVerrouillesToujoursPlaces");
+  // The courses locked the other way are refused by the lock always placed only.
+  const std::int32_t autres = toujours ? s.L : 0;
   TQuestion q{TQuestion::Question, false, "", ""};
   if (s.N == 1) {
-    if (s.U == 1)
-      return Refus(T("WinAffCoursCoursNonPlace"), T("WinAffCoursVerrouillageToujoursPlaceImpossible"));
-    if (s.L == 1) return Refus("", deverrouiller);
+    if (s.U == 1) return Refus(T("WinAffCoursCoursNonPlace"), T(k.Impossible));
+    if (autres == 1) return Refus("", deverrouiller);
     if (hors) {
       q.Force = true;
       q.Titre = TitrePeriode(s);
-      q.Texte = verrou + Ligne + T("WinAffCoursConfirmezVerrouillageToujoursPlaceToutesLesPeriodesDuCours");
+      q.Texte = verrou + Ligne + T(k.ToutesPeriodesDuCours);
     } else {
-      q.Texte = T("WinAffCoursConfirmezVerrouillageToujoursPlaceDeCeCours");
+      q.Texte = T(k.DeCeCours);
     }
     return q;
   }
-  if (s.M == s.U)
-    return Refus(T("WinAffCoursCoursNonPlaces"), T("WinAffCoursVerrouillageToujoursPlaceImpossible"));
+  if (s.M == s.U) return Refus(T("WinAffCoursCoursNonPlaces"), T(k.Impossible));
   std::string texte;
-  if (s.U > 0)
-    texte = T("WinAffCoursLesCoursNonPlacesNePeuventPasEtreVerrouillesToujoursPlace") + Compte(s.U, s.N);
-  if (s.L > 0) texte += (texte.empty() ? "" : Ligne) + deverrouiller + Compte(s.L, s.N);
-  if (s.M == s.U + s.L) return Refus("", texte);
-  const bool refuses = s.U > 0 || s.L > 0;
+  if (s.U > 0) texte = T(k.NonPlaces) + Compte(s.U, s.N);
+  if (autres > 0) texte += (texte.empty() ? "" : Ligne) + deverrouiller + Compte(autres, s.N);
+  if (toujours && s.M == s.U + autres) return Refus("", texte);
+  const bool refuses = s.U > 0 || autres > 0;
   if (hors) {
     q.Force = true;
     q.Titre = TitrePeriode(s);
-    q.Texte = refuses ? texte + Ligne + verrou + Ligne +
-                            T("WinAffCoursConfirmezVerrouillageToujoursPlaceDesAutresCoursSurToutesLeursPeriodes")
-                      : verrou + Ligne +
-                            T("WinAffCoursConfirmezVerrouillageToujoursPlaceToutesLesPeriodesDesCours");
+    q.Texte = refuses ? texte + Ligne + verrou + Ligne + T(k.DesAutresToutesPeriodes)
+                      : verrou + Ligne + T(k.ToutesPeriodesDesCours);
   } else {
-    q.Texte = refuses ? texte + Ligne + T("WinAffCoursConfirmezVerrouillageToujoursPlaceDesAutresCours")
-                      : T(s.SurSelection ? "WinAffCoursConfirmezVerrouillageToujoursPlaceDeTouteLaSelection"
-                                         : "WinAffCoursConfirmezVerrouillageToujoursPlaceDesCoursExtraits");
+    q.Texte = refuses ? texte + Ligne + T(k.DesAutres)
+                      : T(s.SurSelection ? k.TouteLaSelection : k.Extraits);
   }
   return q;
+}
+
+}  // namespace
+
+TQuestion QuestionVerrouillageMemePlace(const TSituation& s) {
+  return QuestionVerrouillage(ClesMemePlace, s, false);
+}
+
+TQuestion QuestionVerrouillageToujoursPlace(const TSituation& s) {
+  return QuestionVerrouillage(ClesToujoursPlace, s, true);
 }
 
 TQuestion QuestionDeverrouillage(const TSituation& s, bool toujours) {
@@ -644,9 +650,10 @@ std::function<bool()> ChangerEtat(std::uint8_t depuis1, std::uint8_t depuis2, st
 
 }  // namespace
 
-bool SupprimerCoursSelectionnes() {
-  const TListeCours p = A::CopierSelectionCours();
-  TSituation x;
+namespace {
+// The set of a deletion or an unplacing: the courses out of the displayed
+// period and the locked ones refused, counted.
+TListeCours SansRefuses(const TListeCours& p, TSituation& x) {
   x.N = static_cast<std::int32_t>(p.size());
   TListeCours s = p;
   A::RetirerCoursNonTraitables(s);
@@ -658,6 +665,14 @@ bool SupprimerCoursSelectionnes() {
   x.M = static_cast<std::int32_t>(s.size());
   x.F = A::NombreCoursFixes(s);
   Periode(s, x);
+  return s;
+}
+}  // namespace
+
+bool SupprimerCoursSelectionnes() {
+  const TListeCours p = A::CopierSelectionCours();
+  TSituation x;
+  const TListeCours s = SansRefuses(p, x);
   A::SelectionnerCours(s);
   if (!Demander(QuestionSuppression(x), true)) {
     A::SelectionnerCours(p);
@@ -670,17 +685,7 @@ bool SupprimerCoursSelectionnes() {
 bool DepositionnerCours(bool surSelection, bool confirmer) {
   const TListeCours p = Ensemble(surSelection);
   TSituation x;
-  x.N = static_cast<std::int32_t>(p.size());
-  TListeCours s = p;
-  A::RetirerCoursNonTraitables(s);
-  x.V = A::NombreCoursVerrouilles(s);
-  std::erase_if(s, [](std::uint32_t c) {
-    TCours k{};
-    return C::Unite().CopierArticle(c, &k) && (k.Etat == C::Impose || k.Etat == C::ToujoursPose);
-  });
-  x.M = static_cast<std::int32_t>(s.size());
-  x.F = A::NombreCoursFixes(s);
-  Periode(s, x);
+  const TListeCours s = SansRefuses(p, x);
   TQuestion q = QuestionDepositionnement(x);
   if (q.Genre == TQuestion::Question && (!x.AnneeComplete && !x.DansPeriode)) q.Force = true;
   if (q.Genre == TQuestion::Question && x.AnneeComplete && x.AvecCloturees) q.Force = true;

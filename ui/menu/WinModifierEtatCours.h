@@ -10,22 +10,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "ui/courses/WinEtatCours.h"
+
 namespace zem::WinModifierEtatCours {
 
-// The actions, as the menu items' Tags give them (the Tag divided by 2).
-enum TAction : std::uint8_t {
-  Depositionner = 0,
-  VerrouillerMemePlace = 1,
-  VerrouillerToujoursPlace = 2,
-  DeverrouillerToujoursPlace = 3,
-  ActiverInterclasse = 4,
-  DesactiverInterclasse = 5,
-  DeverrouillerMemePlace = 6,
-  RendreFixe = 7,
-  RendreVariable = 8,
-  DeverrouillerToujoursPlaceEtDepositionner = 9,
-  DeverrouillerMemePlaceEtDepositionner = 10,
-};
+// The actions, as the menu items' Tags give them (the Tag divided by 2):
+// the state operations' codes.
+using TAction = WinEtatCours::TOperation;
+using enum WinEtatCours::TOperation;
 
 // The courses the interclass flag works on: the selection's, or the
 // extracted courses of the displayed period; teaching courses that are not

@@ -143,6 +143,12 @@ TEST(PredicatsCours, AnEmptySetAndCountsOnASmallSchool) {
   EXPECT_EQ(A::NombreCoursVerrouilles(l), 1);
   EXPECT_EQ(A::NombreCoursFixes(l), A::NombreCours(l, [](const TCours& k) { return !k.Fractionnable; }));
   EXPECT_TRUE(A::TousLesCours(l, [](const TCours& k) { return k.Duree == 2; }));
+  // The main window's totals: the extracted courses of the period that are
+  // not children (X, Y and the father), 2 places each.
+  WinAffichage::TCalculDureesCours::Invalider();
+  EXPECT_EQ(WinAffichage::TCalculDureesCours::DureeCoursExtraits(), 6);
+  // And every course of the period, the one not extracted too.
+  EXPECT_EQ(A::DureeDesCours(false), 8);
 }
 
 // --- The operations on a placed collège, saved and reopened --------------------------
