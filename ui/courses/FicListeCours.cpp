@@ -416,6 +416,8 @@ void TFicheListeCours::Afficher(QWidget* parent, std::uint16_t options) {
   WinAffichage::TypeListeAffichee = 6;
   fenetre = this;
   PanelFenetreCours->hide();
+  const std::uint8_t groupe = WinAffichage::GroupeDeTravailCourant;
+  ListeCours->SetEditable(groupe >= 1 && groupe <= 3);
   DefinirColonnes();
   PanelFenetreCours->setParent(parent ? parent : this);
   PanelTitreCours->SetCaption(RecupereTitre(options));
