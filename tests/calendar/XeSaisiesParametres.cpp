@@ -371,8 +371,8 @@ TEST_F(XeFicParametre, OuiALExtractionDesCoursNonAnnuelsLesExtraitEtLesSelection
   EXPECT_EQ(WinDomaine::PeriodeSelectionnee, WinPeriode::NumeroPeriodeAnneeComplete());
   EXPECT_TRUE(WinDomaine::SemainesSelectionnees == WinPeriode::AnneeComplete);
   // And selected in the course list.
-  const TListeNumeros& cours = WinRubri::SelectionCourante().Cours;
-  EXPECT_EQ(std::vector<std::uint32_t>(cours.Elements, cours.Elements + cours.Nombre),
+  const TListeNumeros& choisis = WinRubri::SelectionCourante().Cours;
+  EXPECT_EQ(std::vector<std::uint32_t>(choisis.Elements, choisis.Elements + choisis.Nombre),
             std::vector<std::uint32_t>{partiel});
   const TListeNumeros& selection = WinAffichage::InfosListe(7).Selection;
   ASSERT_EQ(selection.Nombre, 1u);
