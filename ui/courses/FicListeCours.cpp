@@ -521,6 +521,21 @@ void TFicheListeCours::ActualiserSelectionCours() {
   WinAffCours::SelectionDepuisGrille = false;
   WinAffCours::SelectionnerCoursEtFamille(cours, &WinRubri::SelectionCourante());
   WinAffichage::MenusAActualiser = true;
+  // The grids beside the list show a resource of the selected courses: its
+  // first class, else its first teacher, group, part of class or room.
+  TCompositionAffichage* composition = WinAffichage::CompositionCourante();
+  if (!composition || !composition->Fiche || composition->Liste.get() != this) return;
+  TSelectionCours& selection = WinRubri::SelectionCourante();
+  for (const std::uint8_t categorie : {WinRubri::CategorieClasse, WinRubri::CategorieProfesseur,
+                                       WinRubri::CategorieGroupe, WinRubri::CategoriePartie,
+                                       WinRubri::CategorieSalle}) {
+    const TNoeudSelection* noeud = WinRubri::NoeudDeCategorie(2, categorie, selection);
+    if (!noeud || noeud->Numero == 0 || noeud->Categorie != categorie) continue;
+    WinAffichage::GenreRessourceCourante = WinRubri::GenreDeCategorie(categorie);
+    WinAffichage::NumeroRessourceCourante = static_cast<std::uint32_t>(noeud->Numero);
+    composition->Fiche->Actualiser(0);
+    return;
+  }
 }
 
 }  // namespace zem
