@@ -108,6 +108,9 @@ void InstallerOperation() {
     if (WinAffichage::GroupeDeTravailCourant == 7) return;
     ModifierEtatCours((tag & 1) == 0, static_cast<std::uint8_t>(tag / 2), true);
   });
+  // The menu's delete over the course list deletes the selected courses.
+  WinCommandesMenus::DefinirOperation("WinAffCours.SupprimerSelection",
+                                      [](std::int32_t) { WinEtatCours::SupprimerCoursSelectionnes(); });
 }
 
 }  // namespace zem::WinModifierEtatCours

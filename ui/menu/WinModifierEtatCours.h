@@ -28,8 +28,9 @@ std::vector<std::uint32_t> CoursConcernes(bool surSelection);
 bool ModifierEtatCours(bool surSelection, std::uint8_t action, bool confirmer);
 
 // The menus' state operation installed ("WinAffCours.ModifierEtatCours",
-// given the item's Tag): by the main menu's screens, as it asks its
-// questions.
+// given the item's Tag), and the delete of the course list's selection
+// ("WinAffCours.SupprimerSelection"): by the main menu's screens, as they
+// ask their questions.
 void InstallerOperation();
 void Initialiser();
 

@@ -147,6 +147,13 @@ TEST(ModifierEtatCours, TheMenuItemsTagGivesTheActionAndTheCourses) {
   EXPECT_TRUE(WinCommandesMenus::Executer("CmdModifierEtatCours", 2));
   EXPECT_EQ(Ecole::Lire(e.X).Etat, C::Impose);
   WinCommandesMenus::DefinirOperation("WinAffCours.ModifierEtatCours", nullptr);
+  // The menu's delete over the course list: the selected course U, asked.
+  WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());
+  WinRubri::AjouterCoursASelection(e.U, false, WinRubri::SelectionCourante(), AnneeEntiere);
+  reponses.Repondre(mrYes);
+  WinCommandesMenus::ExecuterOperation("WinAffCours.SupprimerSelection", 0);
+  EXPECT_FALSE(C::Unite().Existe(e.U));
+  WinCommandesMenus::DefinirOperation("WinAffCours.SupprimerSelection", nullptr);
 }
 
 }  // namespace
