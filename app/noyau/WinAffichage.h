@@ -387,11 +387,11 @@ inline TEtatAffichages EtatAffichages;
 // EtatAffichages that stands for it follows (none for another class).
 void MarquerAffichage(std::string_view classeFiche, bool montre);
 
-// The course selection the course list and the timetable grids share: the
-// courses in the order they were selected, and what the course list works
-// out of them when the selection changes.
+// What the menus read of the course selection beside its courses (the
+// courses themselves are those of the program-wide selection the course
+// list and the timetable grids share, WinRubri::SelectionCourante): what the
+// course list works out of them when the selection changes.
 struct TSelectionCours {
-  std::vector<std::uint32_t> Cours;
   bool DuplicationPossible = true;  // (true with an empty selection)
   bool SuppressionPossible = true;
   // The one course selected has its gathering named; its gatherings counts.

@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "model/courses/WinRubri.h"
+#include "model/relations/WinDomaine.h"
 #include "app/noyau/ListeModulesApp.h"
 #include "app/noyau/WinAffichage.h"
 #include "bench/support/CompteAllocations.h"
@@ -65,8 +67,10 @@ struct Lycee {
     Modules::Finaliser();
   }
   void Selectionner(std::size_t n) {
-    WinAffichage::SelectionCours.Cours.assign(Base.Cours.begin(),
-                                              Base.Cours.begin() + static_cast<std::ptrdiff_t>(n));
+    WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());
+    for (std::size_t i = 0; i < n; ++i)
+      WinRubri::AjouterCoursASelection(Base.Cours[i], false, WinRubri::SelectionCourante(),
+                                       WinDomaine::AnneeComplete);
   }
 };
 

@@ -17,6 +17,7 @@
 #include "generateur/ProgrammeDeBase.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
+#include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/relations/WinReseau.h"
@@ -567,6 +568,7 @@ class ContexteDeBase : public ::testing::Test {
   }
   void TearDown() override {
     WinAffichage::SelectionCours = {};
+    WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());
     generateur::LibererBase(0);
     WinBase::Services.DeclarerTables = nullptr;
     Version::VersionBase = TypeVersion{};
@@ -584,7 +586,9 @@ class ContexteDeBase : public ::testing::Test {
     return cours;
   }
   TContexteMiseAJourMenus Faits(const std::vector<std::uint32_t>& cours) {
-    WinAffichage::SelectionCours.Cours = cours;
+    WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());
+    for (const std::uint32_t c : cours)
+      WinRubri::AjouterCoursASelection(c, false, WinRubri::SelectionCourante(), WinDomaine::AnneeComplete);
     TContexteMiseAJourMenus c = Contexte(7, "COURS");
     c.NombreCours = static_cast<std::uint32_t>(cours.size());
     WinMenus::CalculerFaitsCours(c);

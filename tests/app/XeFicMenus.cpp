@@ -31,6 +31,8 @@
 #include <string>
 #include <vector>
 
+#include "model/courses/WinRubri.h"
+#include "model/relations/WinDomaine.h"
 #include "calendar/FicParametre.h"
 #include "calendar/FicParametreEtablissementHoraires.h"
 #include "ProgrammeDeTest.h"
@@ -221,7 +223,10 @@ TEST_F(Menus, EveryDisplayGivesMenusThatAUserCanUse) {
         Traces::ViderListe(s);
         if (variante >= 2) Traces::AjouterEnFin(1, s);
       }
-      if (variante >= 2) WinAffichage::SelectionCours.Cours = {1};
+      WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());
+      if (variante >= 2)
+        WinRubri::AjouterCoursASelection(1, false, WinRubri::SelectionCourante(),
+                                         WinDomaine::AnneeComplete);
       if (!TApplicationZem::Instance()->AfficherChemin(chemin, 0)) continue;
       if (variante == 0) ++affichages;
       TApplicationQt::TourInactif();
@@ -268,6 +273,7 @@ TEST_F(Menus, EveryDisplayGivesMenusThatAUserCanUse) {
   WinFichier::ModeAccesBase = WinFichier::ModeModification;
   WinAffichage::EtatAffichages = {};
   WinAffichage::SelectionCours = {};
+  WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());
   EXPECT_GT(affichages, 60);
   for (const std::string& cle : cles) EXPECT_FALSE(Traduction::TexteFrancais(cle).empty()) << cle;
   std::cout << "The Edit menu at its highest: " << hauteurMax << " pixels (" << plusHaut << ")\n";

@@ -126,7 +126,8 @@ TEST_F(ParametresApresFermeture, OuiALExtractionDesCoursNonAnnuelsLesMontreDansL
     return false;
   });
   ASSERT_FALSE(extraits.empty());
-  EXPECT_EQ(WinAffichage::SelectionCours.Cours, extraits);
+  const TListeNumeros& lignes = WinAffichage::InfosListe(7).Selection;
+  EXPECT_EQ(std::vector<std::uint32_t>(lignes.Elements, lignes.Elements + lignes.Nombre), extraits);
   EXPECT_EQ(WinDomaine::PeriodeSelectionnee, WinPeriode::NumeroPeriodeAnneeComplete());
   // The course tab shown.
   const TAffichageZEM* affichage = TApplicationZem::Instance()->AffichageCourant();

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/courses/WinRubri.h"
 #include "FicheParametreDeTest.h"
 #include "app/noyau/WinAffichage.h"
 #include "calendar/FicAnneeScolaire.h"
@@ -355,7 +356,7 @@ TEST_F(XeFicParametre, OuiALExtractionDesCoursNonAnnuelsLesExtraitEtLesSelection
   // The main window shows the first quarter.
   WinDomaine::PeriodeSelectionnee = trimestre;
   WinDomaine::SemainesSelectionnees = WinPeriode::DomaineDeLaPeriode(trimestre);
-  WinAffichage::SelectionCours.Cours.clear();
+  WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());
 
   reponses_.Repondre(mrYes);
   page->Calendriers[0].BtnSupprimerCalendrier->click();
@@ -370,7 +371,9 @@ TEST_F(XeFicParametre, OuiALExtractionDesCoursNonAnnuelsLesExtraitEtLesSelection
   EXPECT_EQ(WinDomaine::PeriodeSelectionnee, WinPeriode::NumeroPeriodeAnneeComplete());
   EXPECT_TRUE(WinDomaine::SemainesSelectionnees == WinPeriode::AnneeComplete);
   // And selected in the course list.
-  EXPECT_EQ(WinAffichage::SelectionCours.Cours, std::vector<std::uint32_t>{partiel});
+  const TListeNumeros& choisis = WinRubri::SelectionCourante().Cours;
+  EXPECT_EQ(std::vector<std::uint32_t>(choisis.Elements, choisis.Elements + choisis.Nombre),
+            std::vector<std::uint32_t>{partiel});
   const TListeNumeros& selection = WinAffichage::InfosListe(7).Selection;
   ASSERT_EQ(selection.Nombre, 1u);
   EXPECT_EQ(selection.Valeur(1), partiel);

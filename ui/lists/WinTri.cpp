@@ -622,7 +622,6 @@ void TrierCours(std::uint8_t& AFaire, std::uint8_t colonne1, std::uint8_t colonn
   if (AFaire == 0) return;
   auto& u = WinCours::Unite();
   const std::uint32_t courant = u.NumeroCourant();
-  const std::vector<std::uint32_t> selection = WinAffichage::SelectionCours.Cours;
   etat.CoursAFaire = AFaire;
   etat.ColonnesCours = {colonne1, colonne2};
   const std::uint8_t flags = AFaire;
@@ -641,7 +640,6 @@ void TrierCours(std::uint8_t& AFaire, std::uint8_t colonne1, std::uint8_t colonn
   if (garderSelection) {
     // The selection is by course: the list shows the same courses selected
     // in their new order.
-    WinAffichage::SelectionCours.Cours = selection;
     TypeInfosListe& infos = WinAffichage::InfosListe(7);
     if (const auto liste = infos.Liste) liste->AppliquerSelection(infos.Selection);
   }

@@ -1,5 +1,6 @@
 #include "ui/menu/ListeModules.h"
 
+#include "ui/courses/ListeModules.h"
 #include "ui/grids/extraction/ListeModules.h"
 #include "ui/lists/ListeModules.h"
 #include "ui/resources/rooms/ListeModules.h"
@@ -16,6 +17,7 @@ std::vector<Modules::TModule> ModulesMenu() {
   return Modules::Concatener({ModulesExtraction(),
                               ModulesListes(),
                               ModulesSalles(),
+                              ModulesCommandesCours(),
                               {
                                   {"WinMenus", WinMenus::Initialiser, nullptr},
                                   {"WinSelec", WinSelec::Initialiser, WinSelec::Finaliser},

@@ -6,6 +6,7 @@
 #include "solver/control/affichages/ListeModulesAffichages.h"
 #include "ui/grids/contraintes/ecrans/ListeModulesEcrans.h"
 #include "ui/courses/FicCntMa.h"
+#include "ui/courses/FicListeCours.h"
 #include "ui/courses/WinCntMatiere.h"
 #include "ui/grids/ListeModulesEcrans.h"
 #include "ui/grids/extraction/ListeModulesEcrans.h"
@@ -44,6 +45,8 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               {
                                   {"WinCntMatiere", WinCntMatiere::Initialiser, WinCntMatiere::Finaliser},
                                   {"FicCntMa", FicCntMa::Initialiser, FicCntMa::Finaliser},
+                                  {"FicListeCours", FicListeCours::Initialiser,
+                                   FicListeCours::Finaliser},
                                   {"FicMenus", FicMenus::Initialiser, FicMenus::Finaliser},
                                   {"FicMenusOperations", FicMenusOperations::Initialiser, nullptr},
                                   {"FicCommandesRessources", FicCommandesRessources::Initialiser, nullptr},

@@ -8,6 +8,7 @@
 #include "framework/Registre.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinRubri.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
@@ -29,6 +30,7 @@
 #include "store/NetBase.h"
 #include "store/WinFichier.h"
 #include "ui/controls/logique/Saisies.h"
+#include "ui/courses/WinAffCours.h"
 
 namespace zem {
 
@@ -1703,7 +1705,7 @@ bool CalendrierUniqueDesCours(const std::vector<std::uint32_t>& cours) {
 
 void CalculerFaitsCours(TContexteMiseAJourMenus& contexte) {
   TFaitsCours f;
-  const std::vector<std::uint32_t>& selection = WinAffichage::SelectionCours.Cours;
+  const std::vector<std::uint32_t> selection = WinAffCours::CopierSelectionCours();
   auto& unite = WinCours::Unite();
   if (selection.empty() || !unite.Handle()) {
     contexte.Faits = f;
@@ -1837,7 +1839,7 @@ void LireContexteDeLaBase(TContexteMiseAJourMenus& c) {
         static_cast<std::int64_t>(WinAffichage::InfosListe(c.GenreListe).Extraction.Nombre) < total;
   }
   const WinAffichage::TSelectionCours& cours = WinAffichage::SelectionCours;
-  c.NombreCours = static_cast<std::uint32_t>(cours.Cours.size());
+  c.NombreCours = WinRubri::SelectionCourante().Cours.Nombre;
   c.DuplicationPossible = cours.DuplicationPossible;
   c.SuppressionPossible = cours.SuppressionPossible;
   c.NomRegroupement = cours.NomRegroupement;

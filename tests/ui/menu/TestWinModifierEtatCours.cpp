@@ -30,6 +30,13 @@ struct Ecole : EcoleGrilles {
     Y = Cours(Maths, 2, AB, {{L::Professeur, Martin}, {L::Classe, c6A}}, 4, C::Impose);
     Z = Cours(Maths, 2, AB, {{L::Professeur, Dupont}, {L::Classe, c5B}}, 8, C::ToujoursPose);
     U = Cours(Francais, 2, AB, {{L::Professeur, Bernard}, {L::Classe, c5B}});
+    // Extracted and in the displayed period, as the courses a user works on.
+    for (const std::uint32_t c : {X, Y, Z, U}) {
+      EXPECT_TRUE(C::AllerAuCours(c));
+      C::Unite().Tampon()->EstExtrait = true;
+      C::Unite().Tampon()->DansDomaine = true;
+      EXPECT_TRUE(Xi::Modifier(C::Unite().Handle()));
+    }
     TSelectionCours& s = WinRubri::SelectionCourante();
     WinRubri::ReinitialiserSelection(s);
     for (const std::uint32_t c : {X, Y, Z, U}) WinRubri::AjouterCoursASelection(c, false, s, AnneeEntiere);
@@ -58,8 +65,9 @@ TEST(ModifierEtatCours, EachActionChangesTheCoursesItMayAndLeavesTheOthers) {
       {E::DeverrouillerToujoursPlace, {P, I, P, N}},
       {E::DeverrouillerMemePlace, {P, P, T, N}},
       {E::Depositionner, {N, I, T, N}},
-      {E::DeverrouillerMemePlaceEtDepositionner, {N, N, T, N}},
-      {E::DeverrouillerToujoursPlaceEtDepositionner, {N, I, N, N}},
+      // Only the courses the first step unlocked are then unplaced.
+      {E::DeverrouillerMemePlaceEtDepositionner, {P, N, T, N}},
+      {E::DeverrouillerToujoursPlaceEtDepositionner, {P, I, N, N}},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(static_cast<int>(k.Action));
@@ -98,7 +106,7 @@ TEST(ModifierEtatCours, FlagsChangeOnEveryCourseAndANoIsANo) {
 TEST(ModifierEtatCours, NothingToChangeIsSaidAndARefusedWriteLeavesTheBaseAsItWas) {
   Ecole e;
   {
-    // Only U, which is not placed: nothing can lock it.
+    // Only U, which is not placed: it cannot be locked, as the refusal says.
     TSelectionCours& s = WinRubri::SelectionCourante();
     WinRubri::ReinitialiserSelection(s);
     WinRubri::AjouterCoursASelection(e.U, false, s, AnneeEntiere);
@@ -107,15 +115,17 @@ TEST(ModifierEtatCours, NothingToChangeIsSaidAndARefusedWriteLeavesTheBaseAsItWa
     EXPECT_FALSE(E::ModifierEtatCours(true, E::VerrouillerMemePlace, true));
     ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
     EXPECT_EQ(reponses.MessagesAffiches()[0].Texte,
-              Traduction::Traduire("WinModifierEtatCoursAucun"));
+              Traduction::Traduire("WinAffCoursVerrouillageAMemePlaceImpossible"));
+    EXPECT_EQ(reponses.MessagesAffiches()[0].Titre, Traduction::Traduire("WinAffCoursCoursNonPlace"));
   }
   Ecole f;
   const auto avant = f.Etats();
   const auto places = std::vector<std::int32_t>{Ecole::Lire(f.X).Place, Ecole::Lire(f.Z).Place};
-  // The course table refuses its third update.
+  // The course table refuses its second update: the unplacing of Z, once
+  // its unlocking was written; the unlocking is taken back too.
   int n = 0;
   const Xi::TInjecteur ancien = Xi::DefinirInjecteur([&](char op, const void* handle) {
-    return op == 'M' && handle == C::Unite().Handle() && ++n == 3;
+    return op == 'M' && handle == C::Unite().Handle() && ++n == 2;
   });
   ReponsesScriptees reponses;
   reponses.Repondre(mrYes).Repondre(mrOk);
@@ -137,6 +147,13 @@ TEST(ModifierEtatCours, TheMenuItemsTagGivesTheActionAndTheCourses) {
   EXPECT_TRUE(WinCommandesMenus::Executer("CmdModifierEtatCours", 2));
   EXPECT_EQ(Ecole::Lire(e.X).Etat, C::Impose);
   WinCommandesMenus::DefinirOperation("WinAffCours.ModifierEtatCours", nullptr);
+  // The menu's delete over the course list: the selected course U, asked.
+  WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());
+  WinRubri::AjouterCoursASelection(e.U, false, WinRubri::SelectionCourante(), AnneeEntiere);
+  reponses.Repondre(mrYes);
+  WinCommandesMenus::ExecuterOperation("WinAffCours.SupprimerSelection", 0);
+  EXPECT_FALSE(C::Unite().Existe(e.U));
+  WinCommandesMenus::DefinirOperation("WinAffCours.SupprimerSelection", nullptr);
 }
 
 }  // namespace

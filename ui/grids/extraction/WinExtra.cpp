@@ -28,6 +28,7 @@
 #include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
+#include "ui/courses/WinAffCours.h"
 #include "ui/controls/noyau/Patience.h"
 #include "ui/controls/noyau/VclDialogue.h"
 
@@ -298,7 +299,7 @@ void DefinirExtractionSallesListe(std::span<const std::uint32_t> salles, bool va
 std::vector<std::uint32_t> RessourcesSelectionnees(std::uint8_t genreListe) {
   std::vector<std::uint32_t> r;
   if (genreListe == 7) {
-    r = WinAffichage::SelectionCours.Cours;
+    r = WinAffCours::CopierSelectionCours();
   } else {
     const TypeInfosListe& infos = WinAffichage::InfosListe(genreListe);
     for (std::uint32_t i = 1; i <= infos.Selection.Nombre; ++i) {
@@ -348,7 +349,7 @@ void ExtraireListe(std::uint8_t genreListe, std::uint8_t mode) {
 
 void ExtraireCours(std::uint8_t genre) {
   if (!U().Handle()) return;
-  const std::vector<std::uint32_t> selection = WinAffichage::SelectionCours.Cours;
+  const std::vector<std::uint32_t> selection = WinAffCours::CopierSelectionCours();
   switch (genre) {
     case 0:
       FamilleChoisie = 0;
@@ -371,8 +372,7 @@ void ExtraireCours(std::uint8_t genre) {
           if (C().Parente == WinCours::CoursFils && !U().AllerA(C().CoursPere)) continue;
           if (C().EstExtrait) DefinirExtractionCours(false);
         }
-        WinAffichage::ViderSelectionListe(7);
-        WinAffichage::SelectionCours.Cours.clear();
+        WinAffCours::SelectionnerCours({});
         AllerAuPremierCoursListe();
       });
       break;
@@ -747,11 +747,9 @@ void ExtraireCoursSurAnneeComplete(const std::vector<std::uint32_t>& cours) {
   if (!MettreAnneeComplete()) WinAffDomaine::ChangerDomaineAffichage();
   Patienter([&] { ExtraireListeCours(cours); });
   // Selected in the course list, which the course tab then shows.
-  WinAffichage::SelectionCours.Cours = cours;
-  TypeInfosListe& liste = WinAffichage::InfosListe(7);
-  Traces::ViderListe(liste.Selection);
-  for (const std::uint32_t c : cours) Traces::InsererTrie(c, liste.Selection);
+  WinAffCours::SelectionnerCours(cours);
   AfficherCoursExtraits(true, 0);
+  TypeInfosListe& liste = WinAffichage::InfosListe(7);
   if (const std::shared_ptr<IAffichageListe> l = liste.Liste) l->AppliquerSelection(liste.Selection);
 }
 
@@ -800,7 +798,7 @@ void ExtraireRessourcesDesCoursSelectionnes() {
           },
           nullptr, false, false, false, SemainesAffichees());
     };
-    for (const std::uint32_t n : WinAffichage::SelectionCours.Cours) {
+    for (const std::uint32_t n : WinAffCours::CopierSelectionCours()) {
       if (!U().AllerA(n)) continue;
       if (C().Parente == WinCours::CoursPereDeFils || C().ModeRepartition == 5)
         WinCours::ParcourirCoursFilsParIndex(n, [&] {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "model/courses/WinRubri.h"
 #include "app/noyau/WinAffichage.h"
 #include "framework/Version.h"
 #include "generateur/Generateur.h"
@@ -65,8 +66,16 @@ class Extraction : public ::testing::Test {
     ASSERT_EQ(Lire(fils_[0]).Parente, WinCours::CoursFils);
     autres_.assign(simples.begin() + 3, simples.end());
   }
+  // The courses made the selected ones.
+  static void Selectionner(const std::vector<std::uint32_t>& cours) {
+    WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());
+    for (const std::uint32_t c : cours)
+      WinRubri::AjouterCoursASelection(c, false, WinRubri::SelectionCourante(),
+                                       WinDomaine::AnneeComplete);
+  }
   void TearDown() override {
     WinAffichage::SelectionCours = {};
+    WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());
     WinAffichage::ViderSelectionsListes();
     generateur::LibererCollege();
   }
@@ -179,19 +188,19 @@ TEST_F(Extraction, TheModesOfTheCourseSelection) {
     SCOPED_TRACE(c.nom);
     Tous(false);
     for (const std::uint32_t x : c.depart) Definir(x, true);
-    WinAffichage::SelectionCours.Cours = c.selection;
+    Selectionner(c.selection);
     WinExtra::ExtraireCours(c.genre);
     EXPECT_EQ(Extraits(parmi), c.attendus);
   }
   // Removing empties the selection of the course list.
-  EXPECT_TRUE(WinAffichage::SelectionCours.Cours.empty() || cas[3].genre == 3);
+  EXPECT_TRUE(WinRubri::SelectionCourante().Cours.Nombre == 0 || cas[3].genre == 3);
   // A removed child takes its family out with it; an added child brings its parent.
   Tous(true);
-  WinAffichage::SelectionCours.Cours = {fils_[1]};
+  Selectionner({fils_[1]});
   WinExtra::ExtraireCours(2);
   EXPECT_FALSE(Extrait(pere_));
   EXPECT_FALSE(Extrait(fils_[0]));
-  WinAffichage::SelectionCours.Cours = {fils_[1]};
+  Selectionner({fils_[1]});
   WinExtra::ExtraireCours(3);
   EXPECT_TRUE(Extrait(pere_));
 }
@@ -316,7 +325,7 @@ TEST_F(Extraction, TheModesOfAResourceList) {
 // The resources of the selected courses replace the extraction of every list.
 TEST_F(Extraction, TheResourcesOfTheSelectedCourses) {
   const std::uint32_t cours = autres_[0];
-  WinAffichage::SelectionCours.Cours = {cours};
+  Selectionner({cours});
   WinExtra::ExtraireRessourcesDesCoursSelectionnes();
   std::set<std::uint32_t> profs, classes;
   RCR::ParcourirRessourcesDuCours(

@@ -1,0 +1,296 @@
+// The course selection, the questions on a set of courses and the state
+// operations on a placed collège: what each operation leaves in the base
+// is what a reopened copy of the base holds, every table's check passing;
+// a course deleted on a displayed period keeps its weeks outside it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/noyau/WinAffichage.h"
+#include "framework/Traduction.h"
+#include "framework/Version.h"
+#include "generateur/Generateur.h"
+#include "generateur/ProgrammeDeBase.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
+#include "model/courses/WinRubri.h"
+#include "model/relations/WinDomaine.h"
+#include "store/Xi.h"
+#include "support/DossierTemporaire.h"
+#include "support/ReponsesScriptees.h"
+#include "ui/courses/WinAffCours.h"
+#include "ui/courses/WinEtatCours.h"
+#include "ui/grids/EcoleGrilles.h"
+
+namespace zem::tests {
+namespace {
+
+namespace A = WinAffCours;
+namespace E = WinEtatCours;
+
+TCours Lire(std::uint32_t c) {
+  TCours k{};
+  C::Unite().CopierArticle(c, &k);
+  return k;
+}
+
+void Extraire(std::uint32_t c) {
+  ASSERT_TRUE(C::AllerAuCours(c));
+  C::Unite().Tampon()->EstExtrait = true;
+  C::Unite().Tampon()->DansDomaine = true;
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+}
+
+std::vector<std::uint32_t> Selection() { return A::CopierSelectionCours(); }
+
+// --- The selection on a small school -----------------------------------------------
+
+struct Ecole : EcoleGrilles {
+  std::uint32_t X = 0, Y = 0, Pere = 0, F1 = 0, F2 = 0, Cache = 0;
+  Ecole() {
+    X = Cours(Francais, 2, AB, {{L::Professeur, Dupont}, {L::Classe, c6A}}, 0, C::Pose);
+    Y = Cours(Maths, 2, AB, {{L::Professeur, Martin}, {L::Classe, c6A}}, 4, C::Impose);
+    Pere = Cours(Maths, 2, AB, {{L::Classe, c5B}}, 8, C::Pose);
+    F1 = Cours(Maths, 2, AB, {{L::Professeur, Dupont}}, 0, C::Pose);
+    F2 = Cours(Maths, 2, AB, {{L::Professeur, Martin}}, 0, C::Pose);
+    Filiation(Pere, {{F1, 0}, {F2, 0}});
+    Cache = Cours(Francais, 2, AB, {{L::Professeur, Bernard}, {L::Classe, c5B}});
+    for (const std::uint32_t c : {X, Y, Pere, F1, F2}) Extraire(c);
+    WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());
+  }
+  ~Ecole() {
+    A::CoursFilsAffiches = false;
+    A::SelectionnerCours({});
+  }
+};
+
+TEST(SelectionCours, TheListsRowsAndTheSummaryFollowTheCoursesSelected) {
+  Ecole e;
+  // A course that is not extracted has no row and stays out; a father and
+  // its child give the summary the father only.
+  A::SelectionnerCours({e.Cache, e.X, e.Pere, e.F1, 999999});
+  EXPECT_EQ(Selection(), (std::vector<std::uint32_t>{e.X, e.Pere}));
+  const TListeNumeros& lignes = WinAffichage::InfosListe(7).Selection;
+  EXPECT_EQ(std::vector<std::uint32_t>(lignes.Elements, lignes.Elements + lignes.Nombre),
+            (std::vector<std::uint32_t>{e.X, e.Pere, e.F1}));
+  // The councils' work group selects nothing.
+  WinAffichage::GroupeDeTravailCourant = 7;
+  A::SelectionnerCours({e.X});
+  WinAffichage::GroupeDeTravailCourant = 0;
+  EXPECT_TRUE(Selection().empty());
+  EXPECT_EQ(WinAffichage::InfosListe(7).Selection.Nombre, 0u);
+}
+
+TEST(SelectionCours, FamiliesAreCompletedWhenTheChildCoursesAreShown) {
+  Ecole e;
+  struct CasFamille {
+    const char* Nom;
+    bool Affiches;
+    std::vector<std::uint32_t> Depart, Attendus;
+    bool Change;
+  };
+  const CasFamille cas[] = {
+      {"children hidden", false, {e.Pere}, {e.Pere}, false},
+      {"a father brings its children", true, {e.Pere}, {e.Pere, e.F1, e.F2}, true},
+      {"all the children bring their father", true, {e.F1, e.F2}, {e.Pere, e.F1, e.F2}, true},
+      {"one child alone", true, {e.F1}, {e.F1}, false},
+  };
+  for (const CasFamille& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    A::CoursFilsAffiches = c.Affiches;
+    std::vector<std::uint32_t> l = c.Depart;
+    EXPECT_EQ(A::CompleterFamillesSelection(l), c.Change);
+    std::sort(l.begin(), l.end());
+    std::vector<std::uint32_t> attendus = c.Attendus;
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(l, attendus);
+  }
+}
+
+TEST(SelectionCours, SelectAllAndTheRemovalsByPlacement) {
+  Ecole e;
+  A::ToutSelectionner();
+  // Every extracted teaching course that is not a child.
+  EXPECT_EQ(Selection(), (std::vector<std::uint32_t>{e.X, e.Y, e.Pere}));
+  EXPECT_EQ(A::RetirerCoursPlacesSelection(WinRubri::SelectionCourante(), false), 3);
+  EXPECT_TRUE(Selection().empty());
+  A::SelectionnerCours({e.X, e.Y});
+  ASSERT_TRUE(C::AllerAuCours(e.X));
+  EcoleGrilles::Placer(e.X, -1, AB);
+  A::RetirerCoursNonPlacesSelection(false, WinRubri::SelectionCourante());
+  EXPECT_EQ(Selection(), std::vector<std::uint32_t>{e.Y});
+}
+
+TEST(PredicatsCours, AnEmptySetAndCountsOnASmallSchool) {
+  Ecole e;
+  const A::TListeCours vide;
+  EXPECT_TRUE(A::CoursDansPeriodeAffichee(vide));
+  EXPECT_TRUE(A::CoursRencontrentPeriodeAffichee(vide));
+  EXPECT_TRUE(A::CalendriersSurAnneeComplete(vide));
+  EXPECT_TRUE(A::TousLesCours(vide, [](const TCours&) { return false; }));
+  EXPECT_EQ(A::NombreCoursFixes(vide), 0);
+  EXPECT_EQ(A::RetirerCoursNonTraitables(*const_cast<A::TListeCours*>(&vide)), "");
+  A::SelectionnerCours({});
+  EXPECT_FALSE(A::SelectionEntierementCloturee());
+  const A::TListeCours l = {e.X, e.Y, e.Pere, e.Cache};
+  EXPECT_EQ(A::NombreCoursPlaces(l), 3);
+  EXPECT_EQ(A::NombreCoursVerrouillesAMemePlace(l), 1);
+  EXPECT_EQ(A::NombreCoursVerrouilles(l), 1);
+  EXPECT_EQ(A::NombreCoursFixes(l), A::NombreCours(l, [](const TCours& k) { return !k.Fractionnable; }));
+  EXPECT_TRUE(A::TousLesCours(l, [](const TCours& k) { return k.Duree == 2; }));
+  // The main window's totals: the extracted courses of the period that are
+  // not children (X, Y and the father), 2 places each.
+  WinAffichage::TCalculDureesCours::Invalider();
+  EXPECT_EQ(WinAffichage::TCalculDureesCours::DureeCoursExtraits(), 6);
+  // And every course of the period, the one not extracted too.
+  EXPECT_EQ(A::DureeDesCours(false), 8);
+}
+
+// --- The operations on a placed collège, saved and reopened --------------------------
+
+class CollegePlace : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string erreur;
+    ASSERT_TRUE(generateur::College(g_, 160, false, &erreur)) << erreur;
+    WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
+    WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+    WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
+    for (const std::uint32_t c : g_.Cours) {
+      const TCours k = Lire(c);
+      if (k.StatutCours != C::Enseignement) continue;
+      Extraire(c);
+      if (k.Etat == C::Pose && k.Parente == C::CoursSimple) places_.push_back(c);
+    }
+  }
+  void TearDown() override {
+    A::SelectionnerCours({});
+    WinDomaine::PeriodeSelectionnee = 0;
+    generateur::LibererCollege();
+  }
+  generateur::TBaseGeneree g_;
+  std::vector<std::uint32_t> places_;
+};
+
+TEST_F(CollegePlace, EachOperationIsWhatTheReopenedBaseHolds) {
+  ASSERT_GE(places_.size(), 6u);
+  std::uint32_t supprime = places_[0], depose = places_[1], memePlace = places_[2],
+                toujours = places_[3], variable = places_[4], impose = places_[5];
+  std::map<std::uint32_t, std::uint32_t> idents;
+  for (const std::uint32_t c : {supprime, depose, memePlace, toujours, variable, impose})
+    idents[c] = C::Unite().Ident(c);
+  const bool fractionnable = Lire(variable).Fractionnable;
+  const std::int32_t placeMemePlace = Lire(memePlace).Place;
+  ReponsesScriptees reponses;
+  // The deletion, the unplacing, both locks and the unlocking ask; one
+  // course made fixed or variable over the whole year does not.
+  for (int i = 0; i < 5; ++i) reponses.Repondre(mrYes);
+  A::SelectionnerCours({supprime});
+  ASSERT_TRUE(E::SupprimerCoursSelectionnes());
+  A::SelectionnerCours({depose});
+  ASSERT_TRUE(E::ModifierEtatCours(true, E::Depositionner, true));
+  A::SelectionnerCours({memePlace, impose});
+  ASSERT_TRUE(E::ModifierEtatCours(true, E::VerrouillerMemePlace, true));
+  A::SelectionnerCours({toujours});
+  ASSERT_TRUE(E::ModifierEtatCours(true, E::VerrouillerToujoursPlace, true));
+  A::SelectionnerCours({variable});
+  ASSERT_TRUE(E::ModifierEtatCours(true, fractionnable ? E::RendreFixe : E::RendreVariable, true));
+  A::SelectionnerCours({impose});
+  ASSERT_TRUE(E::ModifierEtatCours(true, E::DeverrouillerMemePlaceEtDepositionner, true));
+  EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+
+  DossierTemporaire dossier;
+  const std::string fichier = dossier.fichier("College.ZEM");
+  // Read back as the program's own version wrote it.
+  struct Garde {
+    Version::TFournisseurVersion Ancien = Version::Services.FournisseurVersion;
+    ~Garde() { Version::Services.FournisseurVersion = Ancien; }
+  } garde;
+  Version::Services.FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
+  ASSERT_TRUE(generateur::EnregistrerBase(fichier));
+  generateur::LibererBase(0);
+  ASSERT_TRUE(generateur::ChargerBase(fichier, 0));
+  // Record numbers are made afresh when a base is read: the courses are
+  // found again by their identity.
+  const auto relu = [&idents](std::uint32_t c) { return C::Unite().NumeroDIdent(idents.at(c)); };
+  EXPECT_EQ(relu(supprime), 0u) << "the deleted course is back";
+  depose = relu(depose);
+  memePlace = relu(memePlace);
+  toujours = relu(toujours);
+  variable = relu(variable);
+  impose = relu(impose);
+  EXPECT_EQ(Lire(depose).Etat, C::NonPlace);
+  EXPECT_EQ(Lire(depose).Place, C::PlaceNonPlace());
+  EXPECT_EQ(Lire(memePlace).Etat, C::Impose);
+  EXPECT_EQ(Lire(memePlace).Place, placeMemePlace);
+  EXPECT_EQ(Lire(toujours).Etat, C::ToujoursPose);
+  EXPECT_EQ(Lire(variable).Fractionnable, !fractionnable);
+  EXPECT_EQ(Lire(impose).Etat, C::NonPlace);
+  EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+}
+
+TEST_F(CollegePlace, ACourseDeletedOnADisplayedPeriodKeepsItsWeeksOutsideIt) {
+  // A period of a calendar and a placed course of that calendar whose weeks
+  // reach beyond it.
+  std::uint32_t periode = 0, cours = 0;
+  for (const std::uint32_t p : g_.Periodes) {
+    const TypeDomaineHebdomadaire w = WinPeriode::DomaineDeLaPeriode(p);
+    if (WinPeriode::EstPeriodeCloturee(p) || w == WinDomaine::AnneeComplete || w.Vide()) continue;
+    for (const std::uint32_t c : places_) {
+      const TCours k = Lire(c);
+      if (WinPeriode::PeriodeDansCalendrier(p, k.Calendrier) &&
+          !(k.DomainePotentiel * w).Vide() && !(k.DomainePotentiel - w).Vide()) {
+        periode = p;
+        cours = c;
+        break;
+      }
+    }
+    if (cours != 0) break;
+  }
+  ASSERT_NE(cours, 0u);
+  const TCours avant = Lire(cours);
+  const TypeDomaineHebdomadaire w = WinPeriode::DomaineDeLaPeriode(periode);
+  WinDomaine::PeriodeSelectionnee = periode;
+  WinDomaine::SemainesSelectionnees = w;
+  WinDomaine::DomainesCourants.fill(w);
+  std::vector<std::uint32_t> avantIdentifiant;
+  ASSERT_TRUE(C::AllerAuCours(cours));
+  C::ParcourirCoursDeMemeIdentifiant([&] {
+    avantIdentifiant.push_back(C::Unite().NumeroCourant());
+    return false;
+  }, false);
+  A::SelectionnerCours({cours});
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrYes);
+  ASSERT_TRUE(E::SupprimerCoursSelectionnes());
+  ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+  EXPECT_EQ(reponses.MessagesAffiches()[0].Titre,
+            Traduction::Traduire("WinAffCoursPeriodeActive") + " " + WinPeriode::LibellePeriode(periode) +
+                (avant.Fractionnable ? "" : "\r\n" + Traduction::Traduire("WinAffCoursAttentionCoursFixe")));
+  // What is left of the course: its weeks outside the period, on a course
+  // of the same group identifier.
+  TypeDomaineHebdomadaire reste;
+  bool trouve = false;
+  C::Unite().Parcourir(0, [&] {
+    const TCours& k = *C::Unite().Tampon();
+    if (k.IdentifiantCours == avant.IdentifiantCours && k.Matiere == avant.Matiere &&
+        std::find(avantIdentifiant.begin(), avantIdentifiant.end(), C::Unite().NumeroCourant()) ==
+            avantIdentifiant.end()) {
+      reste = reste + k.DomainePotentiel;
+      trouve = true;
+    }
+    return false;
+  });
+  EXPECT_TRUE(trouve);
+  EXPECT_FALSE((reste * (avant.DomainePotentiel - WinPeriode::PeriodesEntieres(w, avant.Calendrier))).Vide());
+  EXPECT_TRUE((reste * w).Vide());
+  EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace zem::tests

@@ -1,0 +1,150 @@
+// The course list on the offscreen platform, driven as a user does: hosted
+// as the list of the courses, sorted by a column, its rows clicked (the
+// course selection follows), a course deleted with the Delete key, and a
+// locked course unlocked from its state cell.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+#include "app/noyau/WinAffichage.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRubri.h"
+#include "store/Xi.h"
+#include "support/ReponsesScriptees.h"
+#include "ui/controls/vclliste.h"
+#include "ui/courses/FicListeCours.h"
+#include "ui/courses/WinAffCours.h"
+#include "ui/grids/EcoleGrilles.h"
+#include "ui/lists/WinColon.h"
+#include "ui/lists/WinTri.h"
+#include "ui/skin/XeSkinListe.h"
+
+namespace zem::tests {
+namespace {
+
+void Cliquer(QWidget* w, QPoint p, bool double_ = false) {
+  const std::vector<QEvent::Type> types =
+      double_ ? std::vector<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                          QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}
+              : std::vector<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseButtonRelease};
+  for (const QEvent::Type t : types) {
+    QMouseEvent e(t, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton,
+                  t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+}
+
+struct FenetreCours : ::testing::Test, EcoleGrilles {
+  TCompositionAffichage Composition;
+  std::shared_ptr<TFicheListeCours> Fenetre;
+  std::uint32_t A = 0, B = 0, Verrouille = 0;
+  FenetreCours() {
+    A = Cours(Maths, 2, AB, {{L::Professeur, Martin}, {L::Classe, c6A}}, 0, C::Pose);
+    B = Cours(Francais, 2, AB, {{L::Professeur, Dupont}, {L::Classe, c5B}}, 4, C::Pose);
+    Verrouille = Cours(Francais, 2, AB, {{L::Professeur, Bernard}, {L::Classe, c6A}}, 8, C::Impose);
+    for (const std::uint32_t c : {A, B, Verrouille}) {
+      EXPECT_TRUE(C::AllerAuCours(c));
+      C::Unite().Tampon()->EstExtrait = true;
+      C::Unite().Tampon()->DansDomaine = true;
+      EXPECT_TRUE(Xi::Modifier(C::Unite().Handle()));
+    }
+    WinAffichage::GroupeDeTravailCourant = 3;
+    WinAffichage::ViderSelectionsListes();
+    WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());
+    Fenetre = std::make_shared<TFicheListeCours>();
+    Composition.GenreListe = 7;
+    Composition.Liste = Fenetre;
+    Fenetre->SetComposition(&Composition);
+    WinAffichage::InfosListe(7).Liste = Fenetre;
+    WinAffichage::DefinirCompositionCourante(&Composition);
+    Fenetre->Afficher(nullptr, 0);
+    Fenetre->resize(900, 400);
+    TypeTailleAffichage taille = WinAffichage::ChoisirTailleAffichage(900, 400);
+    TRectAffichage rect{0, 0, 900, 400};
+    Fenetre->Redimensionner(taille, rect);
+    Fenetre->show();
+    Trier("ColCoursMatiere");
+  }
+  ~FenetreCours() override {
+    WinAffichage::DefinirCompositionCourante(nullptr);
+    WinAffichage::InfosListe(7).Liste = WinAffichage::InfosListe(7).ListeParDefaut;
+    WinAffichage::ViderSelectionsListes();
+    WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());
+    WinTri::Etat().ColonnesCours = {7, 11};
+  }
+  void Trier(const char* colonne) {
+    WinTri::Etat().ColonnesCours = {WinColon::IndiceColonneCours(colonne),
+                                    WinColon::IndiceColonneCours("ColCoursProf")};
+    Fenetre->Actualiser(0);
+    QApplication::processEvents();
+  }
+  TZemCustomList& Grille() { return *Fenetre->ListeCours->findChild<TZemCustomList*>(); }
+  std::vector<std::uint32_t> Lignes() {
+    std::vector<std::uint32_t> r;
+    for (int i = 1; Fenetre->CoursDeLaLigne(i) != 0; ++i) r.push_back(Fenetre->CoursDeLaLigne(i));
+    return r;
+  }
+  // A click on a course's row, in the cell of a column.
+  void CliquerLigne(std::uint32_t cours, const char* colonne, bool double_ = false) {
+    TZemCustomList& g = Grille();
+    int position = 0;
+    for (int p = 1; p <= Fenetre->ListeCours->GetColCount() && position == 0; ++p)
+      if (Fenetre->ListeCours->NomColonneAffichee(p) == colonne) position = p;
+    ASSERT_GT(position, 0) << colonne;
+    const QRect r = g.CellRect(position - 1, Fenetre->LigneDuCours(cours) + g.FixedRows() - 1);
+    Cliquer(g.viewport(), r.center(), double_);
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(FenetreCours, SortedRowsClickedDeletedAndUnlocked) {
+  // Sorted by subject: the French courses, then the maths.
+  EXPECT_EQ(Lignes().size(), 3u);
+  EXPECT_EQ(Lignes().back(), A);
+  Trier("ColCoursProf");
+  EXPECT_EQ(Lignes().front(), Verrouille) << "Bernard first";
+
+  // A click on a row selects its course: the selection the grids read.
+  CliquerLigne(B, "ColCoursMatiere");
+  EXPECT_EQ(WinAffCours::CopierSelectionCours(), std::vector<std::uint32_t>{B});
+
+  // The Delete key deletes it, once asked.
+  {
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrYes);
+    QKeyEvent appui(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(&Grille(), &appui);
+    QApplication::processEvents();
+    ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+  }
+  EXPECT_FALSE(C::Unite().Existe(B));
+  EXPECT_EQ(Lignes().size(), 2u);
+
+  // The state cell of the locked course: its menu's unlocking.
+  CliquerLigne(Verrouille, "ColCoursMatiere");
+  QTimer::singleShot(0, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) {
+        const QList<QAction*> actions = m->actions();
+        m->setActiveAction(actions.at(3));
+        QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(m, &entree);
+      }
+  });
+  CliquerLigne(Verrouille, "ColCoursEtat", true);
+  QApplication::processEvents();
+  TCours k{};
+  ASSERT_TRUE(C::Unite().CopierArticle(Verrouille, &k));
+  EXPECT_EQ(k.Etat, C::Pose);
+}
+
+}  // namespace
+}  // namespace zem::tests

@@ -1,0 +1,541 @@
+#include "ui/courses/FicListeCours.h"
+
+#include <QCursor>
+#include <QMenu>
+
+#include <algorithm>
+#include <memory>
+#include <span>
+
+#include "app/noyau/WinArborescenceZEM.h"
+#include "framework/Traduction.h"
+#include "model/UniteTable.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinDomaine.h"
+#include "store/Traces.h"
+#include "store/WinFichier.h"
+#include "model/courses/WinRubri.h"
+#include "ui/controls/Canevas.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/graphpan.h"
+#include "ui/courses/WinAffCours.h"
+#include "ui/courses/WinAffCoursCellules.h"
+#include "ui/courses/WinEtatCours.h"
+#include "ui/lists/SourceLignes.h"
+#include "ui/lists/WinColon.h"
+#include "ui/lists/WinTri.h"
+#include "ui/skin/XePanelTitre.h"
+#include "ui/skin/XeSkinData.h"
+#include "ui/skin/XeSkinListe.h"
+
+namespace zem {
+
+namespace FicListeCours {
+namespace {
+
+using Traduction::Traduire;
+namespace K = WinAffCoursCellules;
+using TImage = K::TImage;
+
+const Traduction::TTexte Textes[] = {
+    {"FicListeCoursTitre", "Cours"},
+    {"FicListeCoursTitreLong", "Liste des cours"},
+    {"FicListeCoursHintPersonnaliserListe", "Personnaliser la liste des cours"},
+    {"FicListeCoursDepositionner", "Dépositionner"},
+    {"FicListeCoursVerrouillerToujoursPlace", "Verrouiller « toujours placé »"},
+    {"FicListeCoursVerrouillerMemePlace", "Verrouiller à la même place"},
+    {"FicListeCoursDeverrouiller", "Déverrouiller"},
+};
+
+constexpr std::uint8_t Genre = WinColon::GenreCours;
+constexpr std::uint8_t GenreListe = 7;
+
+// The window shown now (the cell procedures read it).
+TFicheListeCours* fenetre = nullptr;
+
+// The courses of the current base in the order of the two sort columns.
+TSourceCours& Source() {
+  static TSourceCours source(WinTri::Etat().ColonnesCours[0], WinTri::Etat().ColonnesCours[1]);
+  return source;
+}
+
+std::uint32_t CoursDe(TZemCustomList& l, int ligne) {
+  return fenetre ? fenetre->CoursDeLaLigne(ligne - l.FixedRows() + 1) : 0;
+}
+
+K::TContexte Contexte() {
+  K::TContexte x;
+  x.Consultation = WinFichier::EnConsultation();
+  x.GroupeDeTravail = WinAffichage::GroupeDeTravailCourant;
+  x.PeriodeCloturee =
+      WinDomaine::PeriodeSelectionnee != 0 && WinPeriode::EstPeriodeCloturee(WinDomaine::PeriodeSelectionnee);
+  x.Semaines = WinAffCours::DomaineAffichage();
+  return x;
+}
+
+// A picture of a cell: a small drawing, centred in the zone.
+void DessinerImage(TCanevas& c, TImage image, const QRect& zone) {
+  if (image == TImage::Aucune) return;
+  const int t = std::min({zone.width() - 2, zone.height() - 2, 12});
+  if (t <= 2) return;
+  const QRect r(zone.center().x() - t / 2, zone.center().y() - t / 2, t, t);
+  const TColor avantP = c.CouleurPinceau, avantC = c.CouleurCrayon, avantT = c.CouleurPolice;
+  const auto carre = [&](TColor fond, TColor bord) {
+    c.CouleurPinceau = fond;
+    c.CouleurCrayon = bord;
+    c.Rectangle(r);
+  };
+  const auto croix = [&](TColor couleur) {
+    c.CouleurCrayon = couleur;
+    c.EpaisseurCrayon = 2;
+    c.Ligne(r.topLeft(), r.bottomRight());
+    c.Ligne(r.topRight(), r.bottomLeft());
+    c.EpaisseurCrayon = 1;
+  };
+  const auto lettre = [&](TColor fond, TColor texte, const char* l) {
+    carre(fond, texte);
+    c.CouleurPolice = texte;
+    c.EcrireTexte(r, l, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  };
+  // A lock: a body and its shackle.
+  const auto verrou = [&](TColor couleur) {
+    const QRect corps(r.left(), r.top() + t / 2 - 1, t, t / 2 + 1);
+    c.CouleurPinceau = couleur;
+    c.CouleurCrayon = couleur;
+    c.Rectangle(corps);
+    c.PinceauVide = true;
+    c.EpaisseurCrayon = 2;
+    c.Rectangle(QRect(r.left() + t / 4, r.top(), t / 2, t / 2));
+    c.EpaisseurCrayon = 1;
+    c.PinceauVide = false;
+  };
+  switch (image) {
+    case TImage::CoursVariable:
+      lettre(clWhite, static_cast<TColor>(0x008000), "V");
+      break;
+    case TImage::CoursFixe:
+      lettre(clWhite, clBlack, "F");
+      break;
+    case TImage::IRouge:
+      lettre(clWhite, static_cast<TColor>(K::Rouge), "i");
+      break;
+    case TImage::IVert:
+      lettre(clWhite, static_cast<TColor>(0x008000), "i");
+      break;
+    case TImage::EtatEnEchec:
+      lettre(static_cast<TColor>(K::Rouge), clWhite, "!");
+      break;
+    case TImage::VerrouRouge:
+      verrou(static_cast<TColor>(K::Rouge));
+      break;
+    case TImage::VerrouVert:
+      verrou(static_cast<TColor>(0x008000));
+      break;
+    case TImage::EtatPlace:
+      carre(static_cast<TColor>(0x404040), clBlack);
+      break;
+    case TImage::EtatNonPlace:
+      carre(clWhite, static_cast<TColor>(K::Bleu));
+      break;
+    case TImage::CocheCroixRouge:
+      croix(static_cast<TColor>(K::Rouge));
+      break;
+    case TImage::PointDExclamation:
+      lettre(clYellow, clBlack, "!");
+      break;
+    case TImage::CoursPerso:
+    case TImage::CoursPersoFils:
+      lettre(clWhite, static_cast<TColor>(0x800000), "P");
+      break;
+    case TImage::CoursPersoMalPrecise:
+      lettre(clWhite, static_cast<TColor>(K::Rouge), "P");
+      break;
+    case TImage::CoEnseignement:
+      lettre(clWhite, static_cast<TColor>(0x800080), "C");
+      break;
+    case TImage::ExportService:
+      lettre(clWhite, clBlack, "S");
+      break;
+    case TImage::ExportServiceRouge:
+      lettre(clWhite, static_cast<TColor>(K::Rouge), "S");
+      break;
+    case TImage::ExportCours:
+      lettre(clWhite, clBlack, "E");
+      break;
+    case TImage::ExportCoursRouge:
+      lettre(clWhite, static_cast<TColor>(K::Rouge), "E");
+      break;
+    case TImage::Aucune:
+      break;
+  }
+  c.CouleurPinceau = avantP;
+  c.CouleurCrayon = avantC;
+  c.CouleurPolice = avantT;
+}
+
+// The period strip of a course in a cell.
+void DessinerPeriodes(TCanevas& c, std::uint32_t cours, const QRect& r) {
+  const std::vector<K::TCase> cases = K::CasesPeriodes(
+      cours, r.left(), r.top(), r.right() + 1, r.bottom() + 1, true, true, WinAffCours::DomaineAffichage());
+  if (cases.empty()) return;
+  const TColor avant = c.CouleurPinceau;
+  c.CouleurPinceau = clWhite;
+  c.RemplirRect(r);
+  for (const K::TCase& b : cases) {
+    const QRect boite(b.Gauche, b.Haut, b.Droite - b.Gauche, b.Bas - b.Haut);
+    c.CouleurPinceau = static_cast<TColor>(b.Couleur);
+    if (b.Relief) {
+      c.CouleurCrayon = graphpan::EclaircirCouleur(false, clBtnHighlight);
+      c.Ligne(boite.bottomLeft(), boite.topLeft());
+      c.Ligne(boite.topLeft(), boite.topRight());
+      c.CouleurCrayon = graphpan::EclaircirCouleur(false, clBlack);
+      c.Ligne(boite.topRight(), boite.bottomRight());
+      c.Ligne(boite.bottomRight(), boite.bottomLeft());
+      c.RemplirRect(boite.adjusted(0, 0, -1, -1));
+    } else {
+      c.RemplirRect(boite);
+    }
+    if (b.Hachure)
+      c.Hachurer(QRect(b.HGauche, b.HHaut, b.HDroite - b.HGauche, b.HBas - b.HHaut), 4, clBlack,
+                 clBlack);
+  }
+  c.CouleurPinceau = avant;
+}
+
+// A cell of the course list, drawn by the course list's rules.
+void DessinerCellule(TZemCustomList& l, const char* colonne, int ligne, TListZemDrawState etat,
+                     const QRect& r) {
+  const std::uint32_t cours = CoursDe(l, ligne);
+  auto& u = WinCours::Unite();
+  if (cours == 0 || !u.Handle()) return;
+  K::TCellule cellule;
+  {
+    TGardePosition garde(u);
+    if (!u.AllerA(cours)) return;
+    cellule = K::CelluleCoursCourant(colonne, Contexte());
+  }
+  if (cellule.Vide && cellule.Image == TImage::Aucune) return;
+  TCanevas& c = l.Canvas();
+  const bool selectionnee = etat.Contient(gdSelected);
+  const QFont police = c.Police;
+  const TColor pinceau = c.CouleurPinceau, texte = c.CouleurPolice;
+  if (!selectionnee) {
+    c.CouleurPolice = static_cast<TColor>(cellule.Couleur);
+    if (cellule.AvecFond)
+      c.CouleurPinceau = static_cast<TColor>(cellule.Fond);
+    else if (cellule.Gris)
+      c.CouleurPinceau = TXeSkinListe::CouleurSecondaire(&l);
+    else if (cellule.Blanc)
+      c.CouleurPinceau = clWhite;
+  }
+  if (!cellule.Vide) c.RemplirRect(r);
+  if (cellule.BandePeriodes) DessinerPeriodes(c, cours, r);
+  if (cellule.AvecRectangle) {
+    c.CouleurPinceau = static_cast<TColor>(cellule.CouleurRectangle);
+    c.RemplirRect(r.adjusted(cellule.Marge, cellule.Marge, -cellule.Marge, -cellule.Marge));
+  }
+  c.Police.setItalic(cellule.Italique);
+  c.Police.setBold(cellule.Gras);
+  c.Police.setUnderline(cellule.Souligne);
+  const int marge = 3 + (cellule.Retrait ? 10 : 0);
+  const std::uint32_t format = cellule.Alignement == K::TCellule::Centre   ? DT_CENTER
+                               : cellule.Alignement == K::TCellule::Droite ? DT_RIGHT
+                                                                           : DT_LEFT;
+  if (!cellule.Texte.empty()) c.EcrireTexteCelluleSansFond(r, marge, 2, cellule.Texte, format);
+  if (!cellule.TexteDroite.empty()) c.EcrireTexteCelluleSansFond(r, 3, 2, cellule.TexteDroite, DT_RIGHT);
+  if (cellule.Image != TImage::Aucune) {
+    const bool aGauche = std::string_view(colonne) == "ColCoursStatusExportTamrel";
+    DessinerImage(c, cellule.Image, aGauche ? QRect(r.left() + 2, r.top(), 14, r.height()) : r);
+  }
+  if (cellule.ImageCoin != TImage::Aucune)
+    DessinerImage(c, cellule.ImageCoin, QRect(r.right() - 14, r.top() + 1, 12, 12));
+  if (cellule.Avertissement)
+    DessinerImage(c, TImage::IVert, QRect(r.right() - 15, r.top(), 14, r.height()));
+  c.Police = police;
+  c.CouleurPinceau = pinceau;
+  c.CouleurPolice = texte;
+}
+
+// The title of a course column: bold, its long title when it fits (less 10
+// pixels), else its short one.
+void DessinerTitre(TZemCustomList& l, const char* nom, int ligne, const QRect& r) {
+  if (ligne != 0) return;
+  TCanevas& c = l.Canvas();
+  const QFont avant = c.Police;
+  c.Police.setBold(true);
+  std::string texte;
+  if (const TColonneListe* col =
+          WinColon::ChercherColonne(WinAffichage::GroupeDeTravailCourant, Genre, nom)) {
+    texte = col->TitreLong;
+    if (c.LargeurTexte(texte) > r.width() - 10) texte = col->TitreCourt;
+  }
+  c.EcrireTexteCellule(r, 3, 2, texte, DT_CENTER);
+  c.Police = avant;
+}
+
+// The state cell: the course's state changed from a menu of what its state
+// allows (unplace, lock always placed, lock at the same place, unlock).
+void EditerEtat(TZemCustomList& l, int ligne, bool& continuer) {
+  continuer = false;
+  const std::uint32_t cours = CoursDe(l, ligne);
+  TCours k{};
+  if (cours == 0 || !WinCours::Unite().CopierArticle(cours, &k) || !WinCours::EstPlace(k.Etat))
+    return;
+  QMenu menu(&l);
+  menu.setObjectName(QStringLiteral("MenuEtatCours"));
+  const auto ajouter = [&](const char* cle, std::uint8_t operation, bool actif) {
+    QAction* a = menu.addAction(VersQString(Traduire(cle)));
+    a->setEnabled(actif);
+    a->setData(operation);
+  };
+  namespace E = WinEtatCours;
+  const bool dehors = WinDomaine::PeriodeSelectionnee != 0 && WinCours::CoursHorsPeriodeSelectionnee();
+  ajouter("FicListeCoursDepositionner",
+          k.Etat == WinCours::Impose          ? E::DeverrouillerMemePlaceEtDepositionner
+          : k.Etat == WinCours::ToujoursPose ? E::DeverrouillerToujoursPlaceEtDepositionner
+                                              : E::Depositionner,
+          !dehors);
+  ajouter("FicListeCoursVerrouillerToujoursPlace", E::VerrouillerToujoursPlace, k.Etat == WinCours::Pose);
+  ajouter("FicListeCoursVerrouillerMemePlace", E::VerrouillerMemePlace, k.Etat == WinCours::Pose);
+  ajouter("FicListeCoursDeverrouiller",
+          k.Etat == WinCours::Impose ? E::DeverrouillerMemePlace : E::DeverrouillerToujoursPlace,
+          k.Etat != WinCours::Pose);
+  const QAction* choix = menu.exec(QCursor::pos());
+  if (!choix) return;
+  E::ModifierEtatCours(true, static_cast<std::uint8_t>(choix->data().toInt()), false);
+}
+
+}  // namespace
+
+void Initialiser() {
+  Traduction::AjouterTextes(Textes);
+  const TClasseFenetreListe classe{"TFicheListeCours",
+                                   [] { return std::make_shared<TFicheListeCours>(); }};
+  WinArborescenceZEM::EnregistrerFenetreListe("ZEM", "COURS", "", classe);
+}
+
+void Finaliser() {}
+
+}  // namespace FicListeCours
+
+using namespace FicListeCours;
+
+// ---- The shared part
+
+std::uint32_t TCustomFicheListeCours::CoursDeLaLigne(int rang) const {
+  return rang >= 1 && static_cast<std::size_t>(rang) <= lignes_.size()
+             ? lignes_[static_cast<std::size_t>(rang) - 1]
+             : 0;
+}
+
+int TCustomFicheListeCours::LigneDuCours(std::uint32_t cours) const {
+  const auto it = std::find(lignes_.begin(), lignes_.end(), cours);
+  return it == lignes_.end() ? 0 : static_cast<int>(it - lignes_.begin()) + 1;
+}
+
+void TCustomFicheListeCours::ActualiserLignes() {
+  TSourceCours& s = Source();
+  s.DefinirColonnes(WinTri::Etat().ColonnesCours[0], WinTri::Etat().ColonnesCours[1]);
+  s.Actualiser();
+  lignes_.clear();
+  for (const std::uint32_t c : s.Ordre()) {
+    const TLigneCours* l = s.LigneDe(c);
+    if (!l || l->StatutCours != WinCours::Enseignement || !l->EstExtrait || !l->DansDomaine) continue;
+    if (l->Parente == WinCours::CoursFils && !WinAffCours::CoursFilsAffiches) continue;
+    lignes_.push_back(c);
+  }
+}
+
+void TCustomFicheListeCours::RecupereSelection(TListeNumeros& liste) {
+  Traces::ViderListe(liste);
+  TXeSkinListe* l = RecupereListe();
+  if (!l) return;
+  for (int i = 1; i <= l->NombreLignesSelectionnees(); ++i)
+    if (const std::uint32_t c = CoursDeLaLigne(l->LigneSelectionnee(i))) Traces::InsererTrie(c, liste);
+}
+
+void TCustomFicheListeCours::AppliquerSelection(const TListeNumeros& liste) {
+  TXeSkinListe* l = RecupereListe();
+  if (!l) return;
+  l->ViderSelection();
+  for (std::uint32_t p = 1; p <= liste.Nombre; ++p)
+    if (const int r = LigneDuCours(liste.Valeur(p))) l->SelectionnerLigne(r);
+  l->Invalider();
+}
+
+bool TCustomFicheListeCours::RecupereRessource(std::uint32_t element, std::uint32_t& numero,
+                                               std::uint32_t& genre, std::uint32_t& numeroElement,
+                                               std::uint32_t& genreElement) {
+  genre = genreElement = 0;
+  auto& u = WinCours::Unite();
+  const std::uint32_t avant = u.NumeroCourant();
+  const bool existe = u.Handle() && u.Existe(element);
+  numero = numeroElement = existe ? element : 0;
+  if (existe)
+    u.AllerA(element);
+  else if (avant != 0)
+    u.AllerA(avant);
+  return existe;
+}
+
+void TCustomFicheListeCours::RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
+                                               std::int32_t& selectionnes) {
+  total = affiches = selectionnes = 0;
+  if (!WinCours::Unite().Handle()) return;
+  total = static_cast<std::int32_t>(WinCours::NombreCoursSimplesEtPeres());
+  affiches = static_cast<std::int32_t>(WinCours::NombreCoursExtraitsDansDomaine(false));
+  if (TXeSkinListe* l = RecupereListe()) selectionnes = l->NombreLignesSelectionnees();
+}
+
+// ---- The window
+
+TFicheListeCours::TFicheListeCours(QWidget* parent) : TCustomFicheListeCours(parent) {
+  setObjectName(QStringLiteral("FicheListeCours"));
+  PanelFenetreCours = new QWidget(this);
+  PanelFenetreCours->setObjectName(QStringLiteral("PanelFenetreCours"));
+  PanelTitreCours = new TXeSkinPanelTitre(PanelFenetreCours);
+  PanelTitreCours->setObjectName(QStringLiteral("PanelTitreCours"));
+  PanelListeCours = new QWidget(PanelFenetreCours);
+  PanelListeCours->setObjectName(QStringLiteral("PanelListeCours"));
+  ListeCours = new TXeSkinListe(PanelListeCours);
+  ListeCours->setObjectName(QStringLiteral("ListeCours"));
+  ListeCours->SetXeSkinData(Habillage(1));
+  ListeCours->SetAvecBoutonCle(true);
+  ListeCours->SetBulleBoutonCle(Traduire("FicListeCoursHintPersonnaliserListe"));
+  TitreCourt = Traduire("FicListeCoursTitre");
+  TitreLong = Traduire("FicListeCoursTitreLong");
+  fenetre = this;
+}
+
+TFicheListeCours::~TFicheListeCours() {
+  if (fenetre == this) fenetre = nullptr;
+}
+
+void TFicheListeCours::Afficher(QWidget* parent, std::uint16_t options) {
+  WinAffichage::TypeListeAffichee = 6;
+  fenetre = this;
+  PanelFenetreCours->hide();
+  const std::uint8_t groupe = WinAffichage::GroupeDeTravailCourant;
+  ListeCours->SetEditable(groupe >= 1 && groupe <= 3);
+  DefinirColonnes();
+  PanelFenetreCours->setParent(parent ? parent : this);
+  PanelTitreCours->SetCaption(RecupereTitre(options));
+  PanelTitreCours->SetBoutonConfiguration(false);
+  PanelTitreCours->SetBoutonFermer(false);
+  ListeCours->show();
+  PanelFenetreCours->show();
+  Actualiser(0);
+}
+
+void TFicheListeCours::DefinirColonnes() {
+  TXeSkinListe& l = *ListeCours;
+  l.SupprimerColonnes();
+  const bool consultation = WinFichier::EnConsultation();
+  TZemOptions o = l.GetZemOptions();
+  o.Inclure(AvecMultiSelec);
+  o.Exclure(AvecCreation);
+  if (consultation) {
+    o.Exclure(AvecSuppression);
+    o.Exclure(AvecModification);
+  } else {
+    o.Inclure(AvecSuppression);
+    o.Inclure(AvecModification);
+  }
+  l.SetZemOptions(o);
+  l.SetFixedRows(1);
+  const std::span<const char* const> catalogue = WinColon::Catalogue(WinColon::TTypeListe::Cours);
+  for (std::size_t i = 1; i < catalogue.size(); ++i) {
+    const char* nom = catalogue[i];
+    TProcEditionColonne edition;
+    if (!consultation && std::string_view(nom) == "ColCoursEtat")
+      edition = [](TZemCustomList& li, int, int r, bool& continuer, TypeToucheDeValidation&) {
+        EditerEtat(li, r, continuer);
+      };
+    l.AjouterColonne(
+        nom, 60,
+        [nom](TZemCustomList& li, int, int r, TListZemDrawState, const QRect& rect) {
+          DessinerTitre(li, nom, r, rect);
+        },
+        nullptr,
+        [nom](TZemCustomList& li, int, int r, TListZemDrawState e, const QRect& rect) {
+          DessinerCellule(li, nom, r, e, rect);
+        },
+        edition, "");
+  }
+  l.SetNombreTris(2);
+  BrancherListe(l, Genre);
+  l.SurSelection = [this](TZemCustomList&) { ActualiserSelectionCours(); };
+  l.SurSuppression = [](TZemCustomList&) { WinEtatCours::SupprimerCoursSelectionnes(); };
+  l.SurTrierColonnes = [this](TXeSkinListe& sender, int) {
+    for (int k = 0; k < 2; ++k)
+      if (const std::uint8_t c = WinColon::IndiceColonneCours(sender.GetColonneTri(k + 1)); c != 0)
+        WinTri::Etat().ColonnesCours[static_cast<std::size_t>(k)] = c;
+    Actualiser(1);
+  };
+  RestaurerColonnes();
+}
+
+void TFicheListeCours::RestaurerColonnes() {
+  RestaurerColonnesDuGenre(*ListeCours, Genre, "ColCoursBidon", "ColCoursProf");
+}
+
+void TFicheListeCours::Redimensionner(TypeTailleAffichage& taille, TRectAffichage& rect) {
+  AppliquerTaillesColonnes(*ListeCours, Genre, nullptr, taille, rect);
+  PanelFenetreCours->setGeometry(rect.Left, rect.Top, rect.Largeur(), rect.Hauteur());
+  ListeCours->show();
+  Disposer();
+}
+
+void TFicheListeCours::Disposer() {
+  const int largeur = PanelFenetreCours->width(), hauteur = PanelFenetreCours->height();
+  int haut = 0;
+  if (!PanelTitreCours->isHidden()) {
+    const int h = std::max(PanelTitreCours->sizeHint().height(), 22);
+    PanelTitreCours->setGeometry(0, 0, largeur, h);
+    haut = h + 5;
+  }
+  PanelListeCours->setGeometry(0, haut, largeur, std::max(hauteur - haut, 0));
+  ListeCours->setGeometry(0, 0, largeur, std::max(hauteur - haut, 0));
+}
+
+void TFicheListeCours::Actualiser(std::uint8_t) {
+  ActualiserLignes();
+  ListeCours->InitialiserLignes(static_cast<int>(lignes_.size()), 2, 0);
+  AppliquerSelection(WinAffichage::InfosListe(GenreListe).Selection);
+  ListeCours->Invalider();
+}
+
+void TFicheListeCours::Masquer() {
+  if (WinAffichage::GenreListeCourante() != GenreListe) return;
+  PanelFenetreCours->hide();
+  PanelFenetreCours->setParent(this);
+}
+
+void TFicheListeCours::ActualiserSelectionCours() {
+  TListeNumeros lignes{};
+  Traces::InitialiserListe(lignes);
+  RecupereSelection(lignes);
+  std::vector<std::uint32_t> cours(lignes.Elements, lignes.Elements + lignes.Nombre);
+  Traces::LibererListe(lignes);
+  WinAffCours::SelectionDepuisGrille = false;
+  WinAffCours::SelectionnerCoursEtFamille(cours, &WinRubri::SelectionCourante());
+  WinAffichage::MenusAActualiser = true;
+  // The grids beside the list show a resource of the selected courses: its
+  // first class, else its first teacher, group, part of class or room.
+  TCompositionAffichage* composition = WinAffichage::CompositionCourante();
+  if (!composition || !composition->Fiche || composition->Liste.get() != this) return;
+  TSelectionCours& selection = WinRubri::SelectionCourante();
+  for (const std::uint8_t categorie : {WinRubri::CategorieClasse, WinRubri::CategorieProfesseur,
+                                       WinRubri::CategorieGroupe, WinRubri::CategoriePartie,
+                                       WinRubri::CategorieSalle}) {
+    const TNoeudSelection* noeud = WinRubri::NoeudDeCategorie(2, categorie, selection);
+    if (!noeud || noeud->Numero == 0 || noeud->Categorie != categorie) continue;
+    WinAffichage::GenreRessourceCourante = WinRubri::GenreDeCategorie(categorie);
+    WinAffichage::NumeroRessourceCourante = static_cast<std::uint32_t>(noeud->Numero);
+    composition->Fiche->Actualiser(0);
+    return;
+  }
+}
+
+}  // namespace zem

@@ -1,0 +1,84 @@
+#pragma once
+// The course list: the list window of list kind 7, shown in the displays of
+// the courses tab. Its rows are the extracted teaching courses of the
+// displayed period in the order of the course list's two sort columns (the
+// child courses under their fathers when they are shown); its columns come
+// from the column table of the work group, each cell drawn by the course
+// list's cell rules (grey, italic and indented children, state colours,
+// pictures and the period strip). Selecting rows selects the courses (the
+// grids and commands follow); the Delete key deletes the selected courses;
+// a click on the state cell opens the course's state choice.
+//
+// This is a plain host: the course sheet's own window, with its pages and
+// its buttons, will take its place.
+
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+#include "ui/lists/WinCustomFicheListe.h"
+
+namespace zem {
+
+class TXeSkinListe;
+class TXeSkinPanelTitre;
+
+// What every course list window shares: its rows and selection by course
+// number, its element, its counts.
+class TCustomFicheListeCours : public TCustomFicheListe {
+  Q_OBJECT
+
+ public:
+  using TCustomFicheListe::TCustomFicheListe;
+  void RecupereSelection(TListeNumeros& liste) override;
+  void AppliquerSelection(const TListeNumeros& liste) override;
+  bool RecupereRessource(std::uint32_t element, std::uint32_t& numero, std::uint32_t& genre,
+                         std::uint32_t& numeroElement, std::uint32_t& genreElement) override;
+  void RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
+                         std::int32_t& selectionnes) override;
+
+  // The course of a data row (1-based; 0 when none) and the row of a course.
+  std::uint32_t CoursDeLaLigne(int rang) const;
+  int LigneDuCours(std::uint32_t cours) const;
+  // The rows made again from the course table (the sort columns' order).
+  void ActualiserLignes();
+
+ protected:
+  std::vector<std::uint32_t> lignes_;
+};
+
+class TFicheListeCours : public TCustomFicheListeCours {
+  Q_OBJECT
+
+ public:
+  explicit TFicheListeCours(QWidget* parent = nullptr);
+  ~TFicheListeCours() override;
+
+  void Afficher(QWidget* parent, std::uint16_t options) override;
+  TXeSkinListe* RecupereListe() override { return ListeCours; }
+  void DefinirColonnes() override;
+  void RestaurerColonnes() override;
+  void Redimensionner(TypeTailleAffichage& taille, TRectAffichage& rect) override;
+  void Actualiser(std::uint8_t mode) override;
+  void Masquer() override;
+
+  QWidget* PanelFenetreCours;
+  TXeSkinPanelTitre* PanelTitreCours;
+  QWidget* PanelListeCours;
+  TXeSkinListe* ListeCours;
+
+  // The rows selected in the list become the course selection.
+  void ActualiserSelectionCours();
+
+ private:
+  void Disposer();
+};
+
+namespace FicListeCours {
+
+void Initialiser();
+void Finaliser();
+
+}  // namespace FicListeCours
+}  // namespace zem

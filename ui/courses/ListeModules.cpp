@@ -1,0 +1,19 @@
+#include "ui/courses/ListeModules.h"
+
+#include "ui/courses/WinAffCours.h"
+#include "ui/courses/WinAffCoursCellules.h"
+#include "ui/courses/WinEtatCours.h"
+#include "ui/courses/WinTraiterCours.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesCommandesCours() {
+  return {
+      {"WinAffCours", WinAffCours::Initialiser, nullptr},
+      {"WinAffCoursCellules", WinAffCoursCellules::Initialiser, nullptr},
+      {"WinTraiterCours", WinTraiterCours::Initialiser, nullptr},
+      {"WinEtatCours", WinEtatCours::Initialiser, nullptr},
+  };
+}
+
+}  // namespace zem

@@ -1,0 +1,89 @@
+#pragma once
+// The state of courses changed: deleted, unplaced, locked at the same place
+// or always placed, unlocked, made fixed or variable. Each operation works
+// on the course selection or on every extracted course of the displayed
+// period, refuses what it cannot touch (locked courses, closed periods,
+// courses not placed) with counted messages, asks with a text that depends
+// on the displayed period, then processes the courses one by one. Changing
+// a course on the displayed period only splits it: the weeks outside stay on
+// a copy. Every operation runs under one journal: a write refused gives the
+// base back as it was.
+//
+// The questions are worked out from a situation (counts and period) by pure
+// routines, so that each case can be told apart from the base.
+
+#include <cstdint>
+#include <string>
+
+namespace zem::WinEtatCours {
+
+// The operation codes of the state commands and of the state cell.
+enum TOperation : std::uint8_t {
+  Depositionner = 0,
+  VerrouillerMemePlace = 1,
+  VerrouillerToujoursPlace = 2,
+  DeverrouillerToujoursPlace = 3,
+  ActiverInterclasse = 4,
+  DesactiverInterclasse = 5,
+  DeverrouillerMemePlace = 6,
+  RendreFixe = 7,
+  RendreVariable = 8,
+  DeverrouillerToujoursPlaceEtDepositionner = 9,
+  DeverrouillerMemePlaceEtDepositionner = 10,
+};
+
+// What an operation found in its set and in the displayed period.
+struct TSituation {
+  std::int32_t N = 0;  // courses of the set
+  std::int32_t M = 0;  // courses left to change
+  std::int32_t V = 0;  // locked courses (deletion, unplacing)
+  std::int32_t F = 0;  // fixed courses among those left
+  std::int32_t U = 0;  // courses not placed (locks)
+  std::int32_t L = 0;  // courses with the other lock (locks, unlocks)
+  std::int32_t K = 0;  // courses in the state to unlock (unlocks)
+  bool SurSelection = true;
+  bool AnneeComplete = true;           // no period displayed
+  bool DansPeriode = true;             // every course lies within the displayed period
+  bool AvecCloturees = false;          // some course has weeks in closed periods
+  std::int32_t PeriodesCloturees = 0;  // closed periods of the courses' calendars
+  std::string NomPeriode;              // the displayed period's name
+  std::string NomsCloturees;           // the closed periods' names
+};
+
+// What to show: nothing to do, a refusal (information, OK), or a question
+// (Yes, No), shown when forced or when confirmations are asked.
+struct TQuestion {
+  enum TGenre : std::uint8_t { Rien, Refus, Question, Executer };
+  TGenre Genre = Rien;
+  bool Force = false;
+  std::string Titre;
+  std::string Texte;
+};
+
+// The deletion's and the unplacing's questions.
+TQuestion QuestionSuppression(const TSituation& s);
+TQuestion QuestionDepositionnement(const TSituation& s);
+// The locks' (at the same place, always placed).
+TQuestion QuestionVerrouillageMemePlace(const TSituation& s);
+TQuestion QuestionVerrouillageToujoursPlace(const TSituation& s);
+// The unlocks, of the courses locked always placed (toujours) or at the
+// same place.
+TQuestion QuestionDeverrouillage(const TSituation& s, bool toujours);
+// Fixed or variable.
+TQuestion QuestionVariabilite(const TSituation& s);
+
+// The operations (SurSelection: the selection, otherwise the extracted
+// courses of the displayed period; Confirmer: the question is asked when
+// confirmations are on). Each answers whether it changed something.
+bool SupprimerCoursSelectionnes();
+bool DepositionnerCours(bool surSelection, bool confirmer);
+bool VerrouillerCoursAMemePlace(bool surSelection, bool confirmer);
+bool VerrouillerCoursToujoursPlaces(bool surSelection, bool confirmer);
+bool DeverrouillerCours(bool toujours, bool surSelection, bool confirmer, bool actualiserGrilles);
+bool ModifierVariabiliteCours(bool variable, bool surSelection);
+// Dispatch on an operation code (the interclass codes excepted: false).
+bool ModifierEtatCours(bool surSelection, std::uint8_t operation, bool confirmer);
+
+void Initialiser();
+
+}  // namespace zem::WinEtatCours
