@@ -297,7 +297,7 @@ void TFicheAffRechercheSalleLibre::Disposer() {
   x += 126;
   LabelEffectif->setGeometry(x, 50, 115, 18);
   Effectif->setGeometry(x + 116, 47, 55, 22);
-  Rechercher->setGeometry(std::max(x + 180, l - 120), 46, 104, 24);
+  Rechercher->setGeometry(std::max(x + 180, l - 130), 46, 104, 24);
   y += hg + Marge;
   // The grid on the left, the rooms of the chosen place on the right; the
   // subject, the information and the command under them.
@@ -306,6 +306,8 @@ void TFicheAffRechercheSalleLibre::Disposer() {
   GrilleSalles->setGeometry(0, y + 24, lgr, hc - 24);
   TitreListeSalles->setGeometry(lgr + Marge, y, droite, 22);
   RechercheListeSalles->setGeometry(lgr + Marge, y + 24, droite, hc - 24);
+  // The name takes what the capacity and the scroll bar leave.
+  RechercheListeSalles->SetLargeurColonne(1, std::max(droite - 42 - 24, 50));
   GrilleSalles->MettreEnPage();
   const int yb = y + hc + Marge;
   PanelMatiereCours->setGeometry(0, yb, 330, 26);
@@ -313,7 +315,7 @@ void TFicheAffRechercheSalleLibre::Disposer() {
   MatiereDuCours->setGeometry(115, 2, 210, 22);
   PanelInfos->setGeometry(genreCours_ ? 0 : 335, yb - 4, std::max(l - 150 - (genreCours_ ? 0 : 335), 50), 34);
   CaptionInfos->setGeometry(0, 0, PanelInfos->width(), 34);
-  PlacerCreerLeCours->setGeometry(l - 140, yb, 140, 26);
+  PlacerCreerLeCours->setGeometry(l - 150, yb, 140, 26);
 }
 
 void TFicheAffRechercheSalleLibre::Entrer() {

@@ -9,6 +9,7 @@
 #include "model/courses/WinDispo.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinMAJRessource.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationSalles.h"
 #include "model/relations/WinRessourceLibre.h"
@@ -231,10 +232,10 @@ TRechercheSalles RechercheDuCours(std::uint32_t cours, const TypeDomaineHebdomad
 
 std::int32_t NombreSallesDistinctes(const std::vector<std::uint32_t>& salles) {
   std::int32_t n = 0;
+  // A group inside a listed group is counted through it too: its free rooms
+  // are among those the outer group offers.
   for (std::uint32_t s : salles) {
-    const std::uint32_t g = WinSalle::NombreDOccurencesSalle(s) > 1
-                                ? 0
-                                : WinRelationSalles::GroupeDeSallesDeLaSalle(s);
+    const std::uint32_t g = WinRelationSalles::GroupeDeSallesDeLaSalle(s);
     if (g == 0 || std::find(salles.begin(), salles.end(), g) == salles.end()) ++n;
   }
   return n;
@@ -328,6 +329,8 @@ std::uint32_t PlacerOuCreerCours(const TRechercheSalles& r, const TPlacement& ch
   }
   if (!C::AllerAuCours(cours)) return 0;
   C::PlacerCoursCourant(etat, true, r.Semaines, periode, choix.Place);
+  // Its resources' occupancies and computed values are stale now.
+  WinMAJRessource::MarquerRessourcesDuCoursDe(cours);
   return cours;
 }
 

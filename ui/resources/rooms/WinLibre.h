@@ -73,7 +73,7 @@ TRechercheSalles RechercheDuCours(std::uint32_t cours, const TypeDomaineHebdomad
 // ---- The results shown
 
 // The number of distinct rooms a place offers: its entries, less those that
-// are rooms whose room group is itself listed (counted through it).
+// are rooms or groups whose room group is itself listed (counted through it).
 std::int32_t NombreSallesDistinctes(const std::vector<std::uint32_t>& salles);
 // A start place of the same day, at most duree - 1 places before, offers
 // rooms in that half: the place is covered by such a course.

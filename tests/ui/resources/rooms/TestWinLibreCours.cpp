@@ -14,6 +14,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinTauxOccupation.h"
 #include "ui/resources/rooms/WinAffSalle.h"
 #include "ui/resources/rooms/WinLibre.h"
 
@@ -106,6 +107,7 @@ TEST(SallesLibresCours, TheCourseIsPlacedWithTheRoomsChosen) {
   EXPECT_EQ(C::Unite().Tampon()->Place, 22);
   EXPECT_EQ(C::Unite().Tampon()->Etat, C::Pose);
   EXPECT_TRUE(L::RessourceDansCours(S, e.laboA, cours, AnneeEntiere, false, true));
+  EXPECT_GT(WinTauxOccupation::OccupationRessource(TGenreRessource::Salle, e.laboA), 0);
   // The room counts through its outermost group in the extraction.
   EXPECT_TRUE(WinAffSalle::EstExtraiteSalle(e.sciences));
   // Placed, the room is no longer free there.
@@ -130,8 +132,11 @@ TEST(SallesLibresCours, ACourseIsMadeOfTheSubjectAndPlacedOnTheHalfChosen) {
   choix.Moitie = 2;
   choix.Matiere = e.Francais;
   choix.Salles = {e.labos, e.labos};
+  const std::int32_t avant = WinTauxOccupation::OccupationRessource(TGenreRessource::Salle, e.labos);
   const std::uint32_t cours = WL::PlacerOuCreerCours(r, choix);
   ASSERT_NE(cours, 0u);
+  // The room's occupancy is brought up to date when next read.
+  EXPECT_GT(WinTauxOccupation::OccupationRessource(TGenreRessource::Salle, e.labos), avant);
   ASSERT_TRUE(C::AllerAuCours(cours));
   const TCours c = *C::Unite().Tampon();
   EXPECT_EQ(c.Matiere, e.Francais);
@@ -155,6 +160,9 @@ TEST(SallesLibresCours, WhatThePlacesShow) {
   // distinct rooms, the room of the group counted through it.
   EXPECT_EQ(WL::NombreSallesDistinctes({e.labos, e.labos, e.laboA, e.s101}), 3);
   EXPECT_EQ(WL::NombreSallesDistinctes({e.laboA, e.laboB}), 2);
+  // Sciences offers two rooms: Labos inside it and Labo A inside Labos are
+  // among them.
+  EXPECT_EQ(WL::NombreSallesDistinctes({e.sciences, e.sciences, e.labos, e.laboA, e.s101}), 3);
   WL::TResultatsSalles r;
   r.A.resize(100);
   r.B.resize(100);
