@@ -147,6 +147,10 @@ TFicheListeSalles::TFicheListeSalles(QWidget* parent) : TCustomFicheListe(parent
     RemplirControle();
   };
   ListeSalles->SurTrierColonnes = [this](TXeSkinListe&, int) { ListeSallesSurTrierColonnes(); };
+  // Typed letters go to the first room whose sorted column comes at them.
+  ListeSalles->SurParseur = [this](TZemCustomList&, const std::string& texte) {
+    return lignes_ ? static_cast<int>(WinAffSalle::RangDuTexteSalles(*lignes_, texte)) : -1;
+  };
   ListeSalles->SurAccederHint = [this](TXeSkinListe& l, int colonne, int ligne) -> std::string {
     const WinAffSalle::TLigneSalle* r = ligne > 0 ? LigneDe(ligne) : nullptr;
     const std::string nom = l.NomColonne(colonne);

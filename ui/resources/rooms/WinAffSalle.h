@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -108,6 +109,12 @@ class TSourceSalles : public TSourceLignes<TLigneSalle> {
   std::unordered_map<std::uint32_t, TPlace> places_;
   std::vector<std::uint32_t> dejaNouvelles_;
 };
+
+// The row a typed text reaches (data rows from 1): the row whose sort
+// column's text comes first at or after the text, letters compared without
+// case (a row inside a group by its name, reached through the group at the
+// top); the last row when none comes after it (0 without rows).
+std::uint32_t RangDuTexteSalles(const TSourceSalles& source, std::string_view texte);
 
 // ---- Edits of the rooms (their refusals and failures told through the
 // message box, by the texts of the unit)

@@ -154,5 +154,26 @@ TEST(LignesSalles, AnItemsResourceIsItsOutermostGroup) {
   EXPECT_EQ(element, 0u);
 }
 
+// Letters typed in the list go to the row whose sorted text comes first at
+// or after them, whatever their case (a room of a group through the group at
+// the top); past the last, the last row.
+TEST(LignesSalles, TypedLettersReachTheFirstRowAtOrAfterThem) {
+  EcoleSalles e;
+  AS::TSourceSalles s(AS::ColonneNom, AS::OptionSansDefaut);
+  s.Actualiser();
+  struct Cas {
+    const char* texte;
+    std::uint32_t salle;  // 0: the last row
+  };
+  for (const Cas c : {Cas{"a", e.a20}, Cas{"b", e.b12}, Cas{"s1", e.s101}, Cas{"S102", e.s102},
+                      Cas{"sa", e.sciences}, Cas{"LABO", e.sciences}, Cas{"am", e.sciences}, Cas{"z", 0}}) {
+    const std::uint32_t rang = AS::RangDuTexteSalles(s, c.texte);
+    EXPECT_EQ(rang, c.salle ? s.RangDe(c.salle) : s.Nombre()) << c.texte;
+  }
+  AS::TSourceSalles vide(AS::ColonneNom, AS::OptionExtraites);
+  vide.Actualiser();
+  EXPECT_EQ(AS::RangDuTexteSalles(vide, "a"), 0u);
+}
+
 }  // namespace
 }  // namespace zem::tests
