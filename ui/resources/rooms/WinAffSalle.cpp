@@ -236,6 +236,15 @@ std::uint32_t RangDuTexteSalles(const TSourceSalles& source, std::string_view te
   return source.RangDe(trouvee->Salle);
 }
 
+std::uint32_t RangSuivantVide(const TSourceSalles& source, std::uint32_t rang,
+                              std::uint8_t colonne) {
+  const std::uint32_t n = source.Nombre();
+  if (colonne >= NombreColonnes) return n + 1;
+  for (std::uint32_t r = rang + 1; r <= n; ++r)
+    if (const TLigneSalle* l = source.Ligne(r); l && l->Cellules[colonne].Vide) return r;
+  return n + 1;
+}
+
 bool RessourceDElementSalle(std::uint32_t element, std::uint32_t& numero, std::uint32_t& genre) {
   const std::uint32_t racine = WinRelationSalles::GroupeDeSallesRacineDeLaSalle(element);
   numero = racine != 0 ? racine : element;

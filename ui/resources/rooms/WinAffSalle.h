@@ -116,6 +116,12 @@ class TSourceSalles : public TSourceLignes<TLigneSalle> {
 // top); the last row when none comes after it (0 without rows).
 std::uint32_t RangDuTexteSalles(const TSourceSalles& source, std::string_view texte);
 
+// The row an entry goes on to after the row given (data rows from 1): the
+// next row below whose cell of the column is still empty (no capacity, no
+// site), one past the last row when none is.
+std::uint32_t RangSuivantVide(const TSourceSalles& source, std::uint32_t rang,
+                              std::uint8_t colonne);
+
 // ---- Edits of the rooms (their refusals and failures told through the
 // message box, by the texts of the unit)
 
