@@ -2,7 +2,8 @@
 // generator (160 teachers, 100 rooms): 10,000 marks placed, the computed
 // values of every teacher brought up to date after all were marked, the
 // rows of the rooms list built with every resource stale (what its first
-// paint costs), and a search of the rooms free for one hour over the year.
+// paint costs), and a search of the rooms free for one hour over the year,
+// alone and for one course.
 
 #include <benchmark/benchmark.h>
 
@@ -84,5 +85,24 @@ void BM_SallesLibresUneHeure(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(WinLibre::RechercherSallesLibres(r).A.data());
 }
 BENCHMARK(BM_SallesLibresUneHeure)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The same search made for one course of the base (its duration, week kind
+// and weeks; only where its own resources are free), as from the courses
+// tab.
+void BM_SallesLibresPourUnCours(benchmark::State& state) {
+  bancs::TLyceeDesListes& l = LeLycee();
+  std::uint32_t cours = 0;
+  for (std::uint32_t c : l.Base.Cours)
+    if (WinLibre::RefusDuCours({c}) == WinLibre::TRefusCours::Aucun) {
+      cours = c;
+      break;
+    }
+  if (cours == 0) throw std::runtime_error("no course to search for");
+  const WinLibre::TRechercheSalles r =
+      WinLibre::RechercheDuCours(cours, TypeDomaineHebdomadaire::Intervalle(1, 52));
+  for (auto _ : state) benchmark::DoNotOptimize(WinLibre::RechercherSallesLibres(r).A.data());
+  state.counters["salles"] = static_cast<double>(l.Base.Salles.size());
+}
+BENCHMARK(BM_SallesLibresPourUnCours)->Unit(benchmark::kMillisecond);
 
 }  // namespace

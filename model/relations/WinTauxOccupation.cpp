@@ -1,13 +1,16 @@
 #include "model/relations/WinTauxOccupation.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 #include "framework/Times.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinDispo.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/StocksDeTravail.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinMAJRessource.h"
 #include "model/resources/WinParcoursRessource.h"
 #include "model/resources/WinPonderation.h"
@@ -118,6 +121,21 @@ void CalculerOccupation(TGenreRessource genre) {
     o->Ressource = numero;
     if (!Xi::Inserer(o)) return;
   }
+  // A teacher of several occurrences (a pool of people under one name) is
+  // occupied by the most courses it holds at one place of the week.
+  if (genre == TGenreRessource::Professeur &&
+      WinRessource::NombreDOccurencesRessource(genre, numero) > 1) {
+    const auto n = static_cast<std::int32_t>(
+        MaxCoursSimultanes(genre, numero, WinDomaine::SemainesSelectionnees));
+    if (!Chercher(genre, numero)) return;
+    Tampon()->Occupation = n;
+    Xi::Modifier(Tampon());
+    UniteTable::SurLArticle(*WinRessource::UniteRessource(genre), numero, [genre] {
+      WinMAJRessource::DemarquerRessourceCourante(genre);
+      return true;
+    });
+    return;
+  }
   TCalcul calcul;
   WinParcoursRessource::TLiens liens;
   // A room group is occupied by the courses of the rooms it holds; a part of
@@ -151,6 +169,20 @@ void CalculerOccupation(TGenreRessource genre) {
     WinMAJRessource::DemarquerRessourceCourante(genre);
     return true;
   });
+}
+
+std::uint32_t MaxCoursSimultanes(TGenreRessource genre, std::uint32_t numero,
+                                 const TypeDomaineHebdomadaire& semaines) {
+  if (!EstGenreRessource(genre) || numero == 0) return 0;
+  TZemAnnuelRessource t;
+  t.CompterLesCours();
+  t.AjouterRessource(OctetDe(genre), numero, false, semaines, 0, false);
+  std::uint32_t maximum = 0;
+  for (std::uint32_t k = 1; k <= 52; ++k) {
+    if (!semaines.Contient(static_cast<int>(k))) continue;
+    for (std::uint32_t p = 0; p < t.Colonnes(); ++p) maximum = std::max(maximum, t.ValeurCellule(k, p));
+  }
+  return maximum;
 }
 
 void CalculerToutesOccupations() {

@@ -34,6 +34,11 @@ bool PositionnerOccupationCourante(TGenreRessource genre);
 // record (for a teacher, also the weighted occupation of its record); the
 // resource leaves the stale set.
 void CalculerOccupation(TGenreRessource genre);
+// The most courses the resource holds at one place of the week over the
+// weeks, its courses counted in its yearly view. A teacher of several
+// occurrences is occupied by that count over the displayed weeks.
+std::uint32_t MaxCoursSimultanes(TGenreRessource genre, std::uint32_t numero,
+                                 const TypeDomaineHebdomadaire& semaines);
 // Every resource of the five tables computed.
 void CalculerToutesOccupations();
 // The occupancy in minutes, brought up to date first (0 without a record).

@@ -12,6 +12,7 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinAffDomaine.h"
 #include "model/relations/WinCompactageCours.h"
+#include "model/relations/WinMAJRessource.h"
 #include "model/relations/WinPrecision.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinPrioriteRessourceGroupeDeSalles.h"
@@ -399,6 +400,13 @@ void Substituer(TSubstitutionRessources& s, std::uint32_t filtre) {
       principaux[cours] |= p;
     }
   }
+  // The resources that lose weeks: their occupancies go stale with those of
+  // the resources that take them (marked once the links moved).
+  for (const std::uint32_t lien : liens)
+    if (R::Unite().Existe(lien)) {
+      const TRelationCoursRessource l = Lien(lien);
+      WinMAJRessource::MarquerRessource(l.GenreRessource, l.Ressource);
+    }
   std::map<std::uint32_t, TEmplacementCours> emplacements;
   std::map<std::uint32_t, TEmplacementCours> emplacementsEnfants;
   std::set<std::uint32_t> salles;
@@ -433,6 +441,10 @@ void Substituer(TSubstitutionRessources& s, std::uint32_t filtre) {
         e.Semaines & Hebdo::DepuisDomaine(WinCours::Unite().Tampon()->DomainePotentiel);
     WinCours::PlacerCoursCourant(e.Etat, e.Extrait, Hebdo::EnDomaine(w), e.Periode, e.Place);
   }
+  for (const auto& [cours, e] : emplacements)
+    if (WinCours::Unite().Existe(cours)) WinMAJRessource::MarquerRessourcesDuCoursDe(cours);
+  for (const auto& [cours, e] : emplacementsEnfants)
+    if (WinCours::Unite().Existe(cours)) WinMAJRessource::MarquerRessourcesDuCoursDe(cours);
   suspension.Reprendre();
   std::vector<std::uint32_t> compacter;
   for (const auto& [cours, e] : emplacements)

@@ -40,8 +40,15 @@ bool GroupesDeSalles() {
     if (s == 0 || !R::CreerRelationSalles(labos, s, rang++)) return false;
   }
   const std::uint32_t amphi = Salle("Amphi", 120, 1);
-  return amphi != 0 && R::CreerRelationSalles(sciences, labos, 1) &&
-         R::CreerRelationSalles(sciences, amphi, 2);
+  if (amphi == 0 || !R::CreerRelationSalles(sciences, labos, 1) ||
+      !R::CreerRelationSalles(sciences, amphi, 2))
+    return false;
+  // The groups stand on the site of the generated rooms (a group passes its
+  // site on to its rooms), not on the base's default site beside them.
+  namespace S = zem::WinSalle;
+  if (!S::AllerALaSalleDeNom("Salle 100")) return true;
+  const std::uint32_t site = S::Unite().Tampon()->Site;
+  return site == 0 || (S::Unite().AllerA(sciences) && S::ModifierSiteSalleCourante(site));
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "app/noyau/WinArborescenceZEM.h"
+#include "app/noyau/WinAffichage.h"
 #include "framework/ArrayOfCardinal.h"
 #include "framework/Crochets.h"
 #include "framework/Format.h"
+#include "store/Traces.h"
 #include "store/WinFichier.h"
 #include "ui/controls/logique/Saisies.h"
 #include "ui/controls/vclliste.h"
@@ -286,6 +288,18 @@ void CouleursGlisser(TZemCustomList& liste, std::uint32_t& fond, std::uint32_t& 
 }
 
 void LimiterCurseurAuBureau() { WinTri::Etat().CurseurLibre = true; }
+
+void ToutSelectionner(std::uint8_t genreListe) {
+  TypeInfosListe& infos = WinAffichage::InfosListe(genreListe);
+  const std::shared_ptr<IAffichageListe> l = infos.Liste;
+  if (!l) return;
+  TArrayOfCardinal tous;
+  l->RemplirAvecTout(tous);
+  Traces::ViderListe(infos.Selection);
+  for (int i = 0; i < tous.NombreElements(); ++i) Traces::InsererTrie(tous.Element(i), infos.Selection);
+  l->AppliquerSelection(infos.Selection);
+  if (TXeSkinListe* liste = l->RecupereListe()) liste->ListeInterne()->NotifierSelection();
+}
 
 void Initialiser() {
   Crochets::Declarer("WinCustomFicheListe::Services", "zem_ui_lists_ecrans", Services,

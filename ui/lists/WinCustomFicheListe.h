@@ -133,6 +133,10 @@ namespace WinCustomFicheListe {
 void CouleursGlisser(TZemCustomList& liste, std::uint32_t& fond, std::uint32_t& texte);
 // The mouse released: the cursor is free again (no list holds it).
 void LimiterCurseurAuBureau();
+// Every row the list of that kind shows selected, as the user selects them:
+// the kind's selection made of them and the list told (its first resource
+// becomes the displays' one). Nothing without a list window.
+void ToutSelectionner(std::uint8_t genreListe);
 
 // What the lists ask of the screens not built yet.
 struct TServices {

@@ -24,6 +24,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/grids/WinMulti.h"
 #include "ui/lists/Ficcolon.h"
+#include "ui/lists/WinCustomFicheListe.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/menu/FicMenus.h"
 #include "ui/menu/FicSelec.h"
@@ -155,6 +156,12 @@ void Initialiser() {
       l->RecupereSelection(salles);
     WinAffSalle::SupprimerSalles(salles);
     Traces::LibererListe(salles);
+  });
+  // The select-all of the resource lists (teachers, classes, groups, rooms):
+  // every row shown becomes the list's selection, and its first resource the
+  // displays' one.
+  WinCommandesMenus::DefinirOperation("WinEdite.ToutSelectionnerRessources", [](std::int32_t) {
+    WinCustomFicheListe::ToutSelectionner(WinAffichage::GenreListeCourante());
   });
   WinCommandesMenus::DefinirOperation("WinGrill.PlacerEtAmenager",
                                       [](std::int32_t) { WinGrill::PlacerEtAmenager(); });

@@ -147,6 +147,26 @@ TFicheListeSalles::TFicheListeSalles(QWidget* parent) : TCustomFicheListe(parent
     RemplirControle();
   };
   ListeSalles->SurTrierColonnes = [this](TXeSkinListe&, int) { ListeSallesSurTrierColonnes(); };
+  // An entry goes on down its column to the next room still without a value
+  // there; the creation row goes on as lists do.
+  ListeSalles->SurContinuerEdition = [this](TZemCustomList& li, TListCoord cellule,
+                                            TypeToucheDeValidation touche, TListCoord& suivant) {
+    if (cellule.Y < li.FixedRows() || !lignes_) {
+      vclliste::ContinuerEditionParDefaut(cellule, touche, suivant);
+      return;
+    }
+    const std::string nom = ListeSalles->NomColonneAffichee(cellule.X + 1);
+    std::uint8_t indice = WinAffSalle::NombreColonnes;
+    for (const FLS::TColonne& c : FLS::Colonnes)
+      if (nom == c.Nom) indice = c.Indice;
+    const auto rang = static_cast<std::uint32_t>(cellule.Y - li.FixedRows() + 1);
+    suivant = {0, static_cast<int>(WinAffSalle::RangSuivantVide(*lignes_, rang, indice)) -
+                      static_cast<int>(rang)};
+  };
+  // Typed letters go to the first room whose sorted column comes at them.
+  ListeSalles->SurParseur = [this](TZemCustomList&, const std::string& texte) {
+    return lignes_ ? static_cast<int>(WinAffSalle::RangDuTexteSalles(*lignes_, texte)) : -1;
+  };
   ListeSalles->SurAccederHint = [this](TXeSkinListe& l, int colonne, int ligne) -> std::string {
     const WinAffSalle::TLigneSalle* r = ligne > 0 ? LigneDe(ligne) : nullptr;
     const std::string nom = l.NomColonne(colonne);

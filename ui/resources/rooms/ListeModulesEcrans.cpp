@@ -1,5 +1,6 @@
 #include "ui/resources/rooms/ListeModulesEcrans.h"
 
+#include "ui/resources/rooms/FicAffRechercheSalleLibre.h"
 #include "ui/resources/rooms/FicListeSalle.h"
 
 namespace zem {
@@ -7,6 +8,8 @@ namespace zem {
 std::vector<Modules::TModule> ModulesSallesEcrans() {
   return {
       {"FicListeSalle", FicListeSalle::Initialiser, FicListeSalle::Finaliser},
+      {"FicAffRechercheSalleLibre", FicAffRechercheSalleLibre::Initialiser,
+       FicAffRechercheSalleLibre::Finaliser},
   };
 }
 

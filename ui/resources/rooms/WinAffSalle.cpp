@@ -210,6 +210,41 @@ bool ElementDeRessourceSalle(std::uint32_t numero, std::uint32_t genre, std::uin
   return element != 0;
 }
 
+std::uint32_t RangDuTexteSalles(const TSourceSalles& source, std::string_view texte) {
+  const std::uint32_t n = source.Nombre();
+  const std::string cherche = MajusculesAnsi(texte);
+  // The smallest text at or after the typed one, as a search of the sorted
+  // texts finds it; a row inside a group is searched by its name.
+  const TLigneSalle* trouvee = nullptr;
+  std::string meilleur;
+  for (std::uint32_t rang = 1; rang <= n; ++rang) {
+    const TLigneSalle* l = source.Ligne(rang);
+    if (!l) continue;
+    std::string t = MajusculesAnsi(l->EstDansGroupe() ? WinSalle::NomSalle(l->Salle) : l->Texte);
+    if (t >= cherche && (!trouvee || t < meilleur)) {
+      trouvee = l;
+      meilleur = std::move(t);
+    }
+  }
+  if (!trouvee) return n;
+  // Up to the group at the top.
+  while (trouvee->EstDansGroupe()) {
+    const TLigneSalle* parent = source.LigneDe(trouvee->Parent);
+    if (!parent || parent == trouvee) break;
+    trouvee = parent;
+  }
+  return source.RangDe(trouvee->Salle);
+}
+
+std::uint32_t RangSuivantVide(const TSourceSalles& source, std::uint32_t rang,
+                              std::uint8_t colonne) {
+  const std::uint32_t n = source.Nombre();
+  if (colonne >= NombreColonnes) return n + 1;
+  for (std::uint32_t r = rang + 1; r <= n; ++r)
+    if (const TLigneSalle* l = source.Ligne(r); l && l->Cellules[colonne].Vide) return r;
+  return n + 1;
+}
+
 bool RessourceDElementSalle(std::uint32_t element, std::uint32_t& numero, std::uint32_t& genre) {
   const std::uint32_t racine = WinRelationSalles::GroupeDeSallesRacineDeLaSalle(element);
   numero = racine != 0 ? racine : element;

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -108,6 +109,18 @@ class TSourceSalles : public TSourceLignes<TLigneSalle> {
   std::unordered_map<std::uint32_t, TPlace> places_;
   std::vector<std::uint32_t> dejaNouvelles_;
 };
+
+// The row a typed text reaches (data rows from 1): the row whose sort
+// column's text comes first at or after the text, letters compared without
+// case (a row inside a group by its name, reached through the group at the
+// top); the last row when none comes after it (0 without rows).
+std::uint32_t RangDuTexteSalles(const TSourceSalles& source, std::string_view texte);
+
+// The row an entry goes on to after the row given (data rows from 1): the
+// next row below whose cell of the column is still empty (no capacity, no
+// site), one past the last row when none is.
+std::uint32_t RangSuivantVide(const TSourceSalles& source, std::uint32_t rang,
+                              std::uint8_t colonne);
 
 // ---- Edits of the rooms (their refusals and failures told through the
 // message box, by the texts of the unit)

@@ -1,18 +1,31 @@
 #include "ui/resources/rooms/WinLibre.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 
 #include "model/UniteTable.h"
+#include "model/courses/WinCours.h"
 #include "model/courses/WinDispo.h"
+#include "model/courses/WinFrequence.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinMAJRessource.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationSalles.h"
+#include "model/relations/WinRessourceLibre.h"
+#include "model/resources/WinCalendrier.h"
+#include "model/resources/WinPonderation.h"
 #include "model/resources/WinSalle.h"
 #include "store/NetBase.h"
+#include "store/Xi.h"
 #include "ui/resources/rooms/WinAffSalle.h"
 
 namespace zem::WinLibre {
 
 namespace {
+
+namespace C = WinCours;
+namespace RCR = WinRelationCoursRessource;
 
 constexpr std::uint8_t GenreSalle = 4;
 // The flags of a cell that forbid it (the unavailabilities).
@@ -22,49 +35,80 @@ bool Occupee(const TZemAnnuel& t, std::uint32_t semaine, std::uint32_t place) {
   return t.ValeurCellule(semaine, place) != 0 || (t.Cellule(semaine, place) & Bloquants) != 0;
 }
 
-}  // namespace
+// What a search for a course adds to the walk of the rooms.
+struct TContexteCours {
+  std::uint32_t Cours = 0;
+  TypeDomaineHebdomadaire Semaines;  // its open weeks within the displayed ones
+  // Where it stands (its span [Debut, Fin]; none when not placed) and on
+  // which halves of the fortnight.
+  bool Place = false;
+  std::int32_t Debut = 0, Fin = -1;
+  bool MoitieA = true, MoitieB = true;
+  // For each start place, the course itself may go there in weeks A, B.
+  std::vector<std::array<bool, 2>> Permis;
+};
 
-bool TResultatsSalles::Trouve() const {
-  const auto plein = [](const std::vector<std::uint32_t>& v) { return !v.empty(); };
-  return std::any_of(A.begin(), A.end(), plein) || std::any_of(B.begin(), B.end(), plein);
+std::int32_t PlacesParJour() {
+  return std::max(WinPreference::DimensionsGrille(NetBase::BaseCourante).PlacesParJour, 1);
+}
+std::int32_t PlacesParSemaine() {
+  return std::max(WinPreference::DimensionsGrille(NetBase::BaseCourante).PlacesParSemaine, 0);
 }
 
-void EvaluerSalle(std::uint32_t salle, const TRechercheSalles& r, TResultatsSalles& res) {
-  const TypeGeometrieGrille& g = WinPreference::DimensionsGrille(NetBase::BaseCourante);
+void Evaluer(std::uint32_t salle, const TRechercheSalles& r, TResultatsSalles& res,
+             const TContexteCours* cours) {
   const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
-  const std::int32_t parJour = std::max(g.PlacesParJour, 1), parSemaine = g.PlacesParSemaine;
+  const std::int32_t parJour = PlacesParJour(), parSemaine = PlacesParSemaine();
   if (res.A.size() < static_cast<std::size_t>(parSemaine)) res.A.resize(static_cast<std::size_t>(parSemaine));
   if (res.B.size() < static_cast<std::size_t>(parSemaine)) res.B.resize(static_cast<std::size_t>(parSemaine));
   const bool groupe = WinSalle::NombreDOccurencesSalle(salle) > 1;
+  const TypeDomaineHebdomadaire& semaines = cours ? cours->Semaines : r.Semaines;
+  // A room the course holds already is not offered again.
+  if (cours && !groupe && RCR::RessourceDansCours(GenreSalle, salle, cours->Cours, semaines, false, true))
+    return;
   TZemAnnuelRessource t;
-  t.AjouterRessource(GenreSalle, salle, false, r.Semaines, 0, false);
+  t.AjouterRessource(GenreSalle, salle, false, semaines, 0, false);
   // The group whose free rooms count: the room itself when it is one, else
   // the group it lies in.
   const std::uint32_t englobant =
       groupe ? salle : WinRelationSalles::GroupeDeSallesDeLaSalle(salle);
   TZemAnnuelRessource tg;
-  std::int32_t n = 1;
+  std::int32_t n = 1, liens = 0;
   if (englobant != 0) {
-    tg.AjouterRessource(GenreSalle, englobant, true, r.Semaines, 0, false);
+    tg.AjouterRessource(GenreSalle, englobant, true, semaines, 0, false);
     n = WinSalle::NombreDOccurencesSalle(englobant);
+    if (cours)
+      liens = static_cast<std::int32_t>(
+          RCR::NombreMaxLiensRessourceCours(GenreSalle, englobant, cours->Cours, semaines, false));
   }
   for (std::int32_t i = 0; i < parSemaine; ++i) {
     if (i % parJour > parJour - r.Duree) continue;
-    bool possibleA = true, possibleB = true;
-    std::int32_t libresA = n, libresB = n, hautA = 0, hautB = 0;
+    const auto ii = static_cast<std::size_t>(i);
+    bool possibleA = !cours || cours->Permis[ii][0], possibleB = !cours || cours->Permis[ii][1];
+    // The rooms of the group the course may take in each half: what the
+    // course holds already is counted in the group's cells only where it
+    // stands.
+    std::int32_t dispoA = n, dispoB = n;
+    if (cours && englobant != 0) {
+      const bool chevauche = cours->Place && cours->Debut <= i + r.Duree - 1 && i <= cours->Fin;
+      if (!chevauche || !cours->MoitieA) dispoA = n - liens;
+      if (!chevauche || !cours->MoitieB) dispoB = n - liens;
+    }
+    std::int32_t libresA = dispoA, libresB = dispoB, hautA = 0, hautB = 0;
     for (std::int32_t j = i; j < i + r.Duree && (possibleA || possibleB); ++j)
       for (int k = 1; k <= 52 && (possibleA || possibleB); ++k) {
-        if (!r.Semaines.Contient(k)) continue;
+        if (!semaines.Contient(k)) continue;
         const bool semaineA = infos.SemainesQ1.Contient(k);
         if (semaineA ? !possibleA : !possibleB) continue;
         bool& possible = semaineA ? possibleA : possibleB;
         std::int32_t& libres = semaineA ? libresA : libresB;
         std::int32_t& haut = semaineA ? hautA : hautB;
+        const std::int32_t dispo = semaineA ? dispoA : dispoB;
         const auto p = static_cast<std::uint32_t>(j), s = static_cast<std::uint32_t>(k);
         if (!groupe && Occupee(t, s, p)) possible = false;
         if (englobant != 0) {
           haut = std::max<std::int32_t>(haut, static_cast<std::int32_t>(tg.ValeurCellule(s, p)));
-          libres = std::min(libres, std::max(n - haut, 0));
+          libres = std::min(libres, std::max(dispo - haut, 0));
           if ((tg.Cellule(s, p) & Bloquants) != 0 || libres == 0) possible = false;
         }
       }
@@ -75,19 +119,68 @@ void EvaluerSalle(std::uint32_t salle, const TRechercheSalles& r, TResultatsSall
     if (r.Hebdomadaire) {
       // Placed every week, the course takes the room in both halves: free
       // in both, and the group offers no more than it has in either.
-      if (possibleA && possibleB) ajouter(res.A[static_cast<std::size_t>(i)], std::min(libresA, libresB));
+      if (possibleA && possibleB) ajouter(res.A[ii], std::min(libresA, libresB));
       continue;
     }
-    if (possibleA) ajouter(res.A[static_cast<std::size_t>(i)], libresA);
-    if (possibleB) ajouter(res.B[static_cast<std::size_t>(i)], libresB);
+    if (possibleA) ajouter(res.A[ii], libresA);
+    if (possibleB) ajouter(res.B[ii], libresB);
   }
+}
+
+// The course's own places: where it may go in each half, its resources
+// free there over its weeks (as the placement says when it is there).
+TContexteCours ContexteDuCours(const TRechercheSalles& r) {
+  TContexteCours c;
+  c.Cours = r.Cours;
+  c.Semaines = r.Semaines;
+  TGardePosition garde(C::Unite());
+  if (!C::AllerAuCours(r.Cours)) return c;
+  const TCours cours = *C::Unite().Tampon();
+  c.Place = cours.Place < C::PlaceNonPlace() && C::EstPlace(cours.Etat);
+  c.Debut = cours.Place;
+  c.Fin = cours.Place + cours.Duree - 1;
+  c.MoitieA = cours.Periode != WinFrequence::SemaineB;
+  c.MoitieB = cours.Periode != WinFrequence::SemaineA;
+  const std::int32_t parJour = PlacesParJour(), parSemaine = PlacesParSemaine();
+  c.Permis.assign(static_cast<std::size_t>(parSemaine), {false, false});
+  for (std::int32_t i = 0; i < parSemaine; ++i) {
+    if (i % parJour > parJour - r.Duree) continue;
+    std::array<bool, 2>& p = c.Permis[static_cast<std::size_t>(i)];
+    if (r.Hebdomadaire) {
+      p[0] = p[1] = WinRessourceLibre::PeutPlacerCoursCourant(i, r.Duree, WinFrequence::SemaineAB,
+                                                              r.Semaines);
+    } else {
+      p[0] = WinRessourceLibre::PeutPlacerCoursCourant(i, r.Duree, WinFrequence::SemaineA, r.Semaines);
+      p[1] = WinRessourceLibre::PeutPlacerCoursCourant(i, r.Duree, WinFrequence::SemaineB, r.Semaines);
+    }
+  }
+  return c;
+}
+
+}  // namespace
+
+bool TResultatsSalles::Trouve() const {
+  const auto plein = [](const std::vector<std::uint32_t>& v) { return !v.empty(); };
+  return std::any_of(A.begin(), A.end(), plein) || std::any_of(B.begin(), B.end(), plein);
+}
+
+const std::vector<std::uint32_t>& TResultatsSalles::Salles(std::int32_t place,
+                                                          std::uint8_t moitie) const {
+  static const std::vector<std::uint32_t> aucune;
+  const auto& v = moitie == 2 ? B : A;
+  if (place < 0 || static_cast<std::size_t>(place) >= v.size()) return aucune;
+  return v[static_cast<std::size_t>(place)];
+}
+
+void EvaluerSalle(std::uint32_t salle, const TRechercheSalles& r, TResultatsSalles& res) {
+  Evaluer(salle, r, res, nullptr);
 }
 
 TResultatsSalles RechercherSallesLibres(const TRechercheSalles& r) {
   TResultatsSalles res;
-  const TypeGeometrieGrille& g = WinPreference::DimensionsGrille(NetBase::BaseCourante);
-  res.A.resize(static_cast<std::size_t>(std::max(g.PlacesParSemaine, 0)));
+  res.A.resize(static_cast<std::size_t>(PlacesParSemaine()));
   res.B.resize(res.A.size());
+  if (r.Duree < 1) return res;
   std::vector<std::uint32_t> candidates;
   if (r.Source == SourceSelection) {
     candidates = r.Selection;
@@ -101,13 +194,144 @@ TResultatsSalles RechercherSallesLibres(const TRechercheSalles& r) {
       return false;
     });
   }
+  TContexteCours cours;
+  if (r.Cours != 0) cours = ContexteDuCours(r);
   for (std::uint32_t s : candidates) {
     if (!WinSalle::ExisteSalle(s)) continue;
     const std::int32_t capacite = WinSalle::CapaciteSalle(s);
     if (capacite != 0 && capacite < r.Capacite) continue;
-    EvaluerSalle(s, r, res);
+    Evaluer(s, r, res, r.Cours != 0 ? &cours : nullptr);
   }
   return res;
+}
+
+TRefusCours RefusDuCours(const std::vector<std::uint32_t>& liste) {
+  if (liste.empty()) return TRefusCours::AucunCours;
+  if (liste.size() > 1) return TRefusCours::PlusieursCours;
+  TGardePosition garde(C::Unite());
+  if (!C::AllerAuCours(liste.front())) return TRefusCours::AucunCours;
+  const TCours c = *C::Unite().Tampon();
+  const bool place = c.Place < C::PlaceNonPlace();
+  if (c.StatutCours != C::Enseignement || c.Parente != C::CoursSimple ||
+      (place && (c.Etat == C::EnEchec || c.Etat == C::Impose)))
+    return TRefusCours::ComplexeOuPose;
+  return TRefusCours::Aucun;
+}
+
+TRechercheSalles RechercheDuCours(std::uint32_t cours, const TypeDomaineHebdomadaire& affichees) {
+  TRechercheSalles r;
+  TGardePosition garde(C::Unite());
+  if (!C::AllerAuCours(cours)) return r;
+  const TCours& c = *C::Unite().Tampon();
+  r.Cours = cours;
+  r.Duree = std::max(c.Duree, 1);
+  r.Hebdomadaire = c.Periode == WinFrequence::SemaineAB;
+  r.Semaines = C::SemainesOuvertesCoursCourant() * affichees;
+  return r;
+}
+
+std::int32_t NombreSallesDistinctes(const std::vector<std::uint32_t>& salles) {
+  std::int32_t n = 0;
+  // A group inside a listed group is counted through it too: its free rooms
+  // are among those the outer group offers.
+  for (std::uint32_t s : salles) {
+    const std::uint32_t g = WinRelationSalles::GroupeDeSallesDeLaSalle(s);
+    if (g == 0 || std::find(salles.begin(), salles.end(), g) == salles.end()) ++n;
+  }
+  return n;
+}
+
+bool PlaceCouverte(const TResultatsSalles& r, std::int32_t place, std::uint8_t moitie,
+                   std::int32_t duree, std::int32_t placesParJour) {
+  const std::int32_t jour = place / std::max(placesParJour, 1);
+  for (std::int32_t p = place - 1; p >= place - duree + 1 && p >= 0; --p) {
+    if (p / std::max(placesParJour, 1) != jour) break;
+    if (!r.Salles(p, moitie).empty()) return true;
+  }
+  return false;
+}
+
+std::vector<int> LimiterSelection(const std::vector<std::uint32_t>& entrees,
+                                  const std::vector<int>& selection, int cliquee) {
+  // The group a row counts for: the group itself, else the group of its room.
+  const auto groupeDe = [&](int ligne) -> std::uint32_t {
+    if (ligne < 0 || static_cast<std::size_t>(ligne) >= entrees.size()) return 0;
+    const std::uint32_t s = entrees[static_cast<std::size_t>(ligne)];
+    return WinSalle::NombreDOccurencesSalle(s) > 1 ? s : WinRelationSalles::GroupeDeSallesDeLaSalle(s);
+  };
+  std::vector<int> lignes = selection;
+  std::sort(lignes.begin(), lignes.end());
+  std::map<std::uint32_t, std::vector<int>> parGroupe;
+  for (int l : lignes)
+    if (const std::uint32_t g = groupeDe(l)) parGroupe[g].push_back(l);
+  std::vector<int> retirees;
+  for (auto& [g, rangs] : parGroupe) {
+    const auto limite = static_cast<std::size_t>(std::count(entrees.begin(), entrees.end(), g));
+    std::vector<int> gardees;
+    for (auto it = rangs.rbegin(); it != rangs.rend(); ++it)
+      if (*it == cliquee || gardees.size() < limite) gardees.push_back(*it);
+    // The clicked row made one too many: the first one kept goes.
+    if (gardees.size() > limite) {
+      const auto premiere = std::find_if(gardees.begin(), gardees.end(),
+                                         [&](int l) { return l != cliquee; });
+      if (premiere != gardees.end()) gardees.erase(premiere);
+    }
+    for (int l : rangs)
+      if (std::find(gardees.begin(), gardees.end(), l) == gardees.end()) retirees.push_back(l);
+  }
+  std::vector<int> resultat;
+  for (int l : lignes)
+    if (std::find(retirees.begin(), retirees.end(), l) == retirees.end()) resultat.push_back(l);
+  return resultat;
+}
+
+std::uint32_t PlacerOuCreerCours(const TRechercheSalles& r, const TPlacement& choix) {
+  const std::int32_t parSemaine = PlacesParSemaine();
+  if (choix.Place < 0 || choix.Place >= parSemaine) return 0;
+  if (choix.Place % PlacesParJour() > PlacesParJour() - r.Duree) return 0;
+  const std::uint8_t periode = r.Hebdomadaire ? WinFrequence::SemaineAB
+                               : choix.Moitie == 2 ? WinFrequence::SemaineB
+                                                   : WinFrequence::SemaineA;
+  std::uint8_t etat = C::Pose;
+  std::uint32_t cours = r.Cours;
+  if (cours != 0) {
+    if (!C::AllerAuCours(cours)) return 0;
+    const TCours c = *C::Unite().Tampon();
+    // A placed course leaves its place first and keeps its state.
+    if (c.Place < C::PlaceNonPlace() && C::EstPlace(c.Etat)) {
+      etat = c.Etat;
+      C::PlacerCoursCourant(C::NonPlace, c.EstExtrait, r.Semaines, c.Periode, C::PlaceNonPlace());
+    }
+  } else {
+    if (!C::CreerCours(C::Enseignement, choix.Matiere, WinPonderation::NumeroPonderationParDefaut()))
+      return 0;
+    cours = C::Unite().NumeroCourant();
+    C::NouvelIdentifiantCoursCourant();
+    const std::vector<std::uint32_t> calendriers = WinCalendrier::CalendriersParRang();
+    const std::uint32_t calendrier = calendriers.empty() ? 0 : calendriers.front();
+    if (!C::ModifierDureeCoursCourant(r.Duree) ||
+        (calendrier != 0 && !C::ModifierCalendrierCoursCourant(calendrier)) ||
+        !C::ModifierDomainePotentielCoursCourant(r.Semaines))
+      return 0;
+    TCours& c = *C::Unite().Tampon();
+    c.Periode = periode;
+    c.ChoixSemaine = 3;
+    c.DansDomaine = true;
+    c.Etat = C::NonPlace;
+    c.Place = C::PlaceNonPlace();
+    c.DomaineCours = TypeDomaineHebdomadaire{};
+    if (!Xi::Modifier(C::Unite().Handle())) return 0;
+  }
+  for (std::uint32_t salle : choix.Salles) {
+    if (!RCR::CreerRelation(cours, salle, GenreSalle, r.Semaines)) continue;
+    const std::uint32_t racine = WinRelationSalles::GroupeDeSallesRacineDeLaSalle(salle);
+    WinAffSalle::ExtraireSalle(racine != 0 ? racine : salle, true);
+  }
+  if (!C::AllerAuCours(cours)) return 0;
+  C::PlacerCoursCourant(etat, true, r.Semaines, periode, choix.Place);
+  // Its resources' occupancies and computed values are stale now.
+  WinMAJRessource::MarquerRessourcesDuCoursDe(cours);
+  return cours;
 }
 
 }  // namespace zem::WinLibre

@@ -4,6 +4,13 @@
 // fortnightly mode the weeks A and the weeks B are answered apart; in weekly
 // mode a room is free at a place only when it is free in both halves, and a
 // room group offers the smaller of its free counts in the two halves.
+//
+// In course mode the search is made for one course: its duration, week kind
+// and open weeks; a place is offered only where the course itself may go
+// (its resources free there), a room the course already holds is not
+// offered, and a room group offers the rooms the course does not hold yet.
+// The chosen rooms are then added to the course and the course placed; in
+// creation mode a course of the chosen subject is made with those rooms.
 
 #include <cstdint>
 #include <vector>
@@ -15,6 +22,8 @@ namespace zem::WinLibre {
 // The rooms searched: the selection of the rooms list, the extracted rooms,
 // every room.
 inline constexpr std::uint8_t SourceSelection = 0, SourceExtraites = 1, SourceToutes = 2;
+// No place chosen.
+inline constexpr std::int32_t AucunePlace = 5000;
 
 struct TRechercheSalles {
   std::int32_t Duree = 1;  // in places
@@ -24,6 +33,8 @@ struct TRechercheSalles {
   TypeDomaineHebdomadaire Semaines;  // the weeks looked at
   // With SourceSelection: the rooms chosen.
   std::vector<std::uint32_t> Selection;
+  // Course mode: the course searched for (0: creation mode).
+  std::uint32_t Cours = 0;
 };
 
 // For each start place of the week, the rooms free there in the weeks A
@@ -32,11 +43,64 @@ struct TRechercheSalles {
 struct TResultatsSalles {
   std::vector<std::vector<std::uint32_t>> A, B;
   bool Trouve() const;
+  // The rooms of a start place in a half (1: A, 2: B; none beyond the week).
+  const std::vector<std::uint32_t>& Salles(std::int32_t place, std::uint8_t moitie) const;
 };
 
 TResultatsSalles RechercherSallesLibres(const TRechercheSalles& recherche);
-// The results of one room added (its capacity not looked at).
+// The results of one room added (its capacity not looked at), in creation
+// mode.
 void EvaluerSalle(std::uint32_t salle, const TRechercheSalles& recherche,
                   TResultatsSalles& resultats);
+
+// ---- Course mode
+
+// Why the courses selected cannot be searched for.
+enum class TRefusCours : std::uint8_t {
+  Aucun,              // the course can be searched for
+  AucunCours,         // no course selected
+  PlusieursCours,     // two or more
+  ComplexeOuPose,     // a parent or child, or a course imposed or failed
+  NonFractionnable,   // its potential weeks run outside its periods' weeks
+  PeriodeCloturee,    // the period shown is closed
+};
+// Whether the one course selected can be searched for.
+TRefusCours RefusDuCours(const std::vector<std::uint32_t>& cours);
+// The search of a course: its duration, its week kind (weekly only when it
+// is of every week) and its open weeks within the displayed ones.
+TRechercheSalles RechercheDuCours(std::uint32_t cours, const TypeDomaineHebdomadaire& affichees);
+
+// ---- The results shown
+
+// The number of distinct rooms a place offers: its entries, less those that
+// are rooms or groups whose room group is itself listed (counted through it).
+std::int32_t NombreSallesDistinctes(const std::vector<std::uint32_t>& salles);
+// A start place of the same day, at most duree - 1 places before, offers
+// rooms in that half: the place is covered by such a course.
+bool PlaceCouverte(const TResultatsSalles& r, std::int32_t place, std::uint8_t moitie,
+                   std::int32_t duree, std::int32_t placesParJour);
+// The rows of the rooms list of a place that stay selected (rows from 0 in
+// the place's entries): for each room group, no more rows of it (the group
+// itself or one of its rooms) than it has entries; the rows are walked from
+// the last, the clicked one always kept, one too many taken off the first
+// one kept.
+std::vector<int> LimiterSelection(const std::vector<std::uint32_t>& entrees,
+                                  const std::vector<int>& selection, int cliquee);
+
+// ---- Placing or creating the course
+
+struct TPlacement {
+  std::int32_t Place = AucunePlace;
+  std::uint8_t Moitie = 1;  // 1: weeks A (or every week), 2: weeks B
+  std::vector<std::uint32_t> Salles;  // the rooms chosen (a group once per room)
+  // Creation mode: the subject of the new course.
+  std::uint32_t Matiere = 0;
+};
+// The course of the search placed at the place with the rooms given (course
+// mode), or a course of the subject and the search's duration and weeks made
+// with them and placed there (creation mode); the rooms (their outermost
+// group) are extracted. The week kind is every week in weekly mode, else the
+// half chosen. The course's number; 0 when nothing was made.
+std::uint32_t PlacerOuCreerCours(const TRechercheSalles& recherche, const TPlacement& choix);
 
 }  // namespace zem::WinLibre

@@ -154,5 +154,52 @@ TEST(LignesSalles, AnItemsResourceIsItsOutermostGroup) {
   EXPECT_EQ(element, 0u);
 }
 
+// Letters typed in the list go to the row whose sorted text comes first at
+// or after them, whatever their case (a room of a group through the group at
+// the top); past the last, the last row.
+TEST(LignesSalles, TypedLettersReachTheFirstRowAtOrAfterThem) {
+  EcoleSalles e;
+  AS::TSourceSalles s(AS::ColonneNom, AS::OptionSansDefaut);
+  s.Actualiser();
+  struct Cas {
+    const char* texte;
+    std::uint32_t salle;  // 0: the last row
+  };
+  for (const Cas c : {Cas{"a", e.a20}, Cas{"b", e.b12}, Cas{"s1", e.s101}, Cas{"S102", e.s102},
+                      Cas{"sa", e.sciences}, Cas{"LABO", e.sciences}, Cas{"am", e.sciences}, Cas{"z", 0}}) {
+    const std::uint32_t rang = AS::RangDuTexteSalles(s, c.texte);
+    EXPECT_EQ(rang, c.salle ? s.RangDe(c.salle) : s.Nombre()) << c.texte;
+  }
+  AS::TSourceSalles vide(AS::ColonneNom, AS::OptionExtraites);
+  vide.Actualiser();
+  EXPECT_EQ(AS::RangDuTexteSalles(vide, "a"), 0u);
+}
+
+// An entry goes on down its column to the next room still without a value:
+// the rooms without capacity; one past the last when none is left; never
+// for the information, nor for a site every room has.
+TEST(LignesSalles, AnEntryGoesOnToTheNextRoomStillWithoutAValue) {
+  EcoleSalles e;
+  ASSERT_TRUE(WinSalle::AllerALaSalle(e.s101));
+  ASSERT_TRUE(WinSalle::ModifierCapaciteSalleCourante(25));
+  ASSERT_TRUE(WinSalle::AllerALaSalle(e.s102));
+  ASSERT_TRUE(WinSalle::ModifierCapaciteSalleCourante(0));
+  AS::TSourceSalles s(AS::ColonneNom, AS::OptionSansDefaut);
+  s.Actualiser();
+  const std::uint32_t fin = s.Nombre() + 1;
+  struct Cas {
+    std::uint32_t depuis;
+    std::uint8_t colonne;
+    std::uint32_t vers;  // a room, or 0: one past the last row
+  };
+  for (const Cas c : {Cas{e.a20, AS::ColonneCapacite, e.b12}, Cas{e.b12, AS::ColonneCapacite, e.s102},
+                      Cas{e.s102, AS::ColonneCapacite, 0}, Cas{e.a20, AS::ColonneInfos, 0},
+                      Cas{e.a20, AS::ColonneSite, 0}}) {
+    const std::uint32_t attendu = c.vers ? s.RangDe(c.vers) : fin;
+    EXPECT_EQ(AS::RangSuivantVide(s, s.RangDe(c.depuis), c.colonne), attendu)
+        << int{c.colonne} << " " << c.depuis;
+  }
+}
+
 }  // namespace
 }  // namespace zem::tests

@@ -16,6 +16,7 @@
 #include "EcoleSalles.h"
 #include "app/noyau/WinAffichage.h"
 #include "store/Traces.h"
+#include "ui/lists/WinCustomFicheListe.h"
 #include "ui/resources/rooms/FicListeSalle.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/skin/XeSkinListe.h"
@@ -143,6 +144,25 @@ TEST(FicheListeSalles, ARoomIsCreatedFromTheCreationRow) {
   const std::uint32_t b13 = WinSalle::Unite().NumeroCourant();
   EXPECT_TRUE(WinSalle::EstExtraiteSalle(b13));
   EXPECT_NE(w.Lignes()->LigneDe(b13), nullptr);
+}
+
+// The menu's select-all over the rooms list: every row shown selected, the
+// kind's selection made of them, its first room the displays' resource.
+TEST(FicheListeSalles, SelectAllSelectsEveryRowShown) {
+  EcoleSalles e;
+  EcoleSalles::ToutExtraire();
+  FenetreSalles f;
+  TFicheListeSalles& w = *f.Fenetre;
+  WinCustomFicheListe::ToutSelectionner(6);
+  const auto lignes = static_cast<int>(w.Lignes()->Nombre());
+  EXPECT_EQ(w.ListeSalles->NombreLignesSelectionnees(), lignes);
+  EXPECT_EQ(static_cast<int>(WinAffichage::InfosListe(6).Selection.Nombre), lignes);
+  // The first of the selection (by number) gives the displays' resource.
+  std::uint32_t numero = 0, genre = 0;
+  ASSERT_TRUE(WinAffSalle::RessourceDElementSalle(WinAffichage::InfosListe(6).Selection.Valeur(1),
+                                                  numero, genre));
+  EXPECT_EQ(WinAffichage::GenreRessourceCourante, genre);
+  EXPECT_EQ(WinAffichage::NumeroRessourceCourante, numero);
 }
 
 }  // namespace

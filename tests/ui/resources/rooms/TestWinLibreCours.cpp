@@ -1,0 +1,195 @@
+// The free-room search made for one course: only where the course itself may
+// go, a room it holds not offered again, a room group offering the rooms the
+// course does not hold yet; which courses may be searched for; the course
+// placed (or made) with the rooms chosen; and what the screen shows of the
+// results: the distinct rooms of a place, the places a course would cover,
+// the rows of a group kept within its free rooms.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "EcoleSalles.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinFrequence.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinTauxOccupation.h"
+#include "ui/resources/rooms/WinAffSalle.h"
+#include "ui/resources/rooms/WinLibre.h"
+
+namespace zem::tests {
+namespace libre_cours {
+
+namespace WL = WinLibre;
+constexpr std::uint8_t S = 4, P = 0;  // rooms, teachers in the links
+
+std::size_t Fois(const std::vector<std::uint32_t>& v, std::uint32_t salle) {
+  return static_cast<std::size_t>(std::count(v.begin(), v.end(), salle));
+}
+
+TEST(SallesLibresCours, OnlyWhereTheCourseMayGoAndNotARoomItHolds) {
+  EcoleSalles e;
+  // Dupont teaches at places 8-9 every week: his unplaced course of two
+  // places may not start at 7, 8 or 9.
+  e.Cours(e.Francais, 2, AB, {{P, e.Dupont}}, 8);
+  const std::uint32_t cours = e.Cours(e.Maths, 2, AB, {{P, e.Dupont}, {S, e.s101}});
+  const WL::TRechercheSalles r = WL::RechercheDuCours(cours, AnneeEntiere);
+  EXPECT_EQ(r.Duree, 2);
+  EXPECT_TRUE(r.Hebdomadaire);
+  const WL::TResultatsSalles res = WL::RechercherSallesLibres(r);
+  struct Cas {
+    std::size_t place;
+    std::size_t fois;
+  };
+  for (const Cas c : {Cas{6, 1}, Cas{7, 0}, Cas{8, 0}, Cas{9, 0}, Cas{10, 1}})
+    EXPECT_EQ(Fois(res.A[c.place], e.s102), c.fois) << c.place;
+  // S101 is the course's already.
+  for (const auto& v : res.A) EXPECT_EQ(Fois(v, e.s101), 0u);
+}
+
+TEST(SallesLibresCours, AGroupOffersTheRoomsTheCourseDoesNotHoldYet) {
+  EcoleSalles e;
+  // Labos (3 rooms): one taken at place 20 by another course; the course
+  // searched holds one room of it already.
+  e.Cours(e.Francais, 1, AB, {{S, e.labos}}, 20);
+  const std::uint32_t cours = e.Cours(e.Maths, 1, AB, {{S, e.labos}});
+  const WL::TResultatsSalles res = WL::RechercherSallesLibres(WL::RechercheDuCours(cours, AnneeEntiere));
+  EXPECT_EQ(Fois(res.A[20], e.labos), 1u);
+  EXPECT_EQ(Fois(res.A[21], e.labos), 2u);
+  // The same course placed at 21: its own room there is counted in the
+  // group's cells, not a second time.
+  e.Placer(cours, 21, AB);
+  const WL::TResultatsSalles place = WL::RechercherSallesLibres(WL::RechercheDuCours(cours, AnneeEntiere));
+  EXPECT_EQ(Fois(place.A[22], e.labos), 2u);
+}
+
+TEST(SallesLibresCours, AFortnightlyCourseIsAnsweredPerHalf) {
+  EcoleSalles e;
+  e.Cours(e.Francais, 1, A, {{P, e.Martin}}, 40);
+  const std::uint32_t cours = e.Cours(e.Maths, 1, A, {{P, e.Martin}});
+  const WL::TRechercheSalles r = WL::RechercheDuCours(cours, AnneeEntiere);
+  EXPECT_FALSE(r.Hebdomadaire);
+  const WL::TResultatsSalles res = WL::RechercherSallesLibres(r);
+  EXPECT_EQ(Fois(res.A[40], e.s101), 0u);
+  EXPECT_EQ(Fois(res.B[40], e.s101), 1u);
+}
+
+TEST(SallesLibresCours, WhichCoursesMayBeSearchedFor) {
+  EcoleSalles e;
+  const std::uint32_t libre = e.Cours(e.Maths, 1, AB, {{P, e.Dupont}});
+  const std::uint32_t pose = e.Cours(e.Maths, 1, AB, {{P, e.Dupont}}, 3);
+  const std::uint32_t impose = e.Cours(e.Maths, 1, AB, {{P, e.Martin}}, 3, C::Impose);
+  const std::uint32_t echec = e.Cours(e.Maths, 1, AB, {{P, e.Bernard}}, 5, C::EnEchec);
+  const std::uint32_t pere = e.Cours(e.Maths, 2, AB, {});
+  const std::uint32_t fils = e.Cours(e.Maths, 1, AB, {{P, e.Bernard}});
+  e.Filiation(pere, {{fils, 0}});
+  using R = WL::TRefusCours;
+  struct Cas {
+    std::vector<std::uint32_t> cours;
+    R refus;
+  };
+  for (const Cas& c : {Cas{{}, R::AucunCours}, Cas{{libre, pose}, R::PlusieursCours},
+                       Cas{{libre}, R::Aucun}, Cas{{pose}, R::Aucun},
+                       Cas{{impose}, R::ComplexeOuPose}, Cas{{echec}, R::ComplexeOuPose},
+                       Cas{{pere}, R::ComplexeOuPose}, Cas{{fils}, R::ComplexeOuPose}})
+    EXPECT_EQ(WL::RefusDuCours(c.cours), c.refus) << (c.cours.empty() ? 0u : c.cours.front());
+}
+
+TEST(SallesLibresCours, TheCourseIsPlacedWithTheRoomsChosen) {
+  EcoleSalles e;
+  const std::uint32_t cours = e.Cours(e.Maths, 2, AB, {{P, e.Dupont}});
+  WL::TPlacement choix;
+  choix.Place = 22;
+  choix.Salles = {e.laboA};
+  ASSERT_EQ(WL::PlacerOuCreerCours(WL::RechercheDuCours(cours, AnneeEntiere), choix), cours);
+  ASSERT_TRUE(C::AllerAuCours(cours));
+  EXPECT_EQ(C::Unite().Tampon()->Place, 22);
+  EXPECT_EQ(C::Unite().Tampon()->Etat, C::Pose);
+  EXPECT_TRUE(L::RessourceDansCours(S, e.laboA, cours, AnneeEntiere, false, true));
+  EXPECT_GT(WinTauxOccupation::OccupationRessource(TGenreRessource::Salle, e.laboA), 0);
+  // The room counts through its outermost group in the extraction.
+  EXPECT_TRUE(WinAffSalle::EstExtraiteSalle(e.sciences));
+  // Placed, the room is no longer free there.
+  const WL::TResultatsSalles apres = WL::RechercherSallesLibres(
+      WL::TRechercheSalles{2, true, 0, WL::SourceToutes, AnneeEntiere, {}, 0});
+  EXPECT_EQ(Fois(apres.A[22], e.laboA), 0u);
+  // A course already placed keeps its state at its new place.
+  const std::uint32_t toujours = e.Cours(e.Maths, 1, AB, {{P, e.Martin}}, 3, C::ToujoursPose);
+  choix.Place = 50;
+  choix.Salles = {e.s102};
+  ASSERT_EQ(WL::PlacerOuCreerCours(WL::RechercheDuCours(toujours, AnneeEntiere), choix), toujours);
+  ASSERT_TRUE(C::AllerAuCours(toujours));
+  EXPECT_EQ(C::Unite().Tampon()->Place, 50);
+  EXPECT_EQ(C::Unite().Tampon()->Etat, C::ToujoursPose);
+}
+
+TEST(SallesLibresCours, ACourseIsMadeOfTheSubjectAndPlacedOnTheHalfChosen) {
+  EcoleSalles e;
+  WL::TRechercheSalles r{3, false, 0, WL::SourceToutes, AnneeEntiere, {}, 0};
+  WL::TPlacement choix;
+  choix.Place = 41;
+  choix.Moitie = 2;
+  choix.Matiere = e.Francais;
+  choix.Salles = {e.labos, e.labos};
+  const std::int32_t avant = WinTauxOccupation::OccupationRessource(TGenreRessource::Salle, e.labos);
+  const std::uint32_t cours = WL::PlacerOuCreerCours(r, choix);
+  ASSERT_NE(cours, 0u);
+  // The room's occupancy is brought up to date when next read.
+  EXPECT_GT(WinTauxOccupation::OccupationRessource(TGenreRessource::Salle, e.labos), avant);
+  ASSERT_TRUE(C::AllerAuCours(cours));
+  const TCours c = *C::Unite().Tampon();
+  EXPECT_EQ(c.Matiere, e.Francais);
+  EXPECT_EQ(c.Duree, 3);
+  EXPECT_EQ(c.Place, 41);
+  EXPECT_EQ(c.Periode, WinFrequence::SemaineB);
+  EXPECT_EQ(L::NombreMaxLiensRessourceCours(S, e.labos, cours, AnneeEntiere, false), 2u);
+  // The group has fewer rooms left there in the weeks B, three in the weeks A.
+  const WL::TResultatsSalles apres = WL::RechercherSallesLibres(
+      WL::TRechercheSalles{1, false, 0, WL::SourceToutes, AnneeEntiere, {}, 0});
+  EXPECT_LT(Fois(apres.B[42], e.labos), 3u);
+  EXPECT_EQ(Fois(apres.A[42], e.labos), 3u);
+  // A place where the span runs past the day makes nothing.
+  choix.Place = 18;
+  EXPECT_EQ(WL::PlacerOuCreerCours(r, choix), 0u);
+}
+
+TEST(SallesLibresCours, WhatThePlacesShow) {
+  EcoleSalles e;
+  // Labos twice (two free rooms), one of its rooms, a room alone: three
+  // distinct rooms, the room of the group counted through it.
+  EXPECT_EQ(WL::NombreSallesDistinctes({e.labos, e.labos, e.laboA, e.s101}), 3);
+  EXPECT_EQ(WL::NombreSallesDistinctes({e.laboA, e.laboB}), 2);
+  // Sciences offers two rooms: Labos inside it and Labo A inside Labos are
+  // among them.
+  EXPECT_EQ(WL::NombreSallesDistinctes({e.sciences, e.sciences, e.labos, e.laboA, e.s101}), 3);
+  WL::TResultatsSalles r;
+  r.A.resize(100);
+  r.B.resize(100);
+  r.A[18] = {e.s101};
+  struct Cas {
+    std::int32_t place;
+    std::uint8_t moitie;
+    bool couverte;
+  };
+  // Duration 3, 20 places a day: 18 covers 19 and the next day's 20 not.
+  for (const Cas c : {Cas{19, 1, true}, Cas{20, 1, false}, Cas{18, 1, false}, Cas{19, 2, false}})
+    EXPECT_EQ(WL::PlaceCouverte(r, c.place, c.moitie, 3, 20), c.couverte) << c.place;
+}
+
+TEST(SallesLibresCours, TheRowsOfAGroupStayWithinItsFreeRooms) {
+  EcoleSalles e;
+  // Labos offers two rooms; rows 0-1 Labos, 2-3 two of its rooms, 4 a room alone.
+  const std::vector<std::uint32_t> entrees{e.labos, e.labos, e.laboA, e.laboB, e.s101};
+  struct Cas {
+    std::vector<int> selection;
+    int cliquee;
+    std::vector<int> gardees;
+  };
+  for (const Cas& c : {Cas{{0, 2, 3}, 3, {2, 3}}, Cas{{0, 2, 3}, 0, {0, 2}},
+                       Cas{{0, 1, 4}, 4, {0, 1, 4}}, Cas{{2, 4}, 2, {2, 4}}})
+    EXPECT_EQ(WL::LimiterSelection(entrees, c.selection, c.cliquee), c.gardees) << c.cliquee;
+}
+
+}  // namespace libre_cours
+}  // namespace zem::tests
