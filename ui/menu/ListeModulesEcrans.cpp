@@ -5,7 +5,9 @@
 #include "solver/placement/poids/ListeModulesEcrans.h"
 #include "solver/control/affichages/ListeModulesAffichages.h"
 #include "ui/grids/contraintes/ecrans/ListeModulesEcrans.h"
+#include "ui/courses/FicAffContrainteClasse.h"
 #include "ui/courses/FicCntMa.h"
+#include "ui/courses/FicSaisieRapideContrainte.h"
 #include "ui/courses/WinCntMatiere.h"
 #include "ui/grids/ListeModulesEcrans.h"
 #include "ui/grids/extraction/ListeModulesEcrans.h"
@@ -44,6 +46,10 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               {
                                   {"WinCntMatiere", WinCntMatiere::Initialiser, WinCntMatiere::Finaliser},
                                   {"FicCntMa", FicCntMa::Initialiser, FicCntMa::Finaliser},
+                                  {"FicSaisieRapideContrainte",
+                                   FicSaisieRapideContrainte::Initialiser, nullptr},
+                                  {"FicAffContrainteClasse", FicAffContrainteClasse::Initialiser,
+                                   FicAffContrainteClasse::Finaliser},
                                   {"FicMenus", FicMenus::Initialiser, FicMenus::Finaliser},
                                   {"FicMenusOperations", FicMenusOperations::Initialiser, nullptr},
                                   {"FicCommandesRessources", FicCommandesRessources::Initialiser, nullptr},
