@@ -123,8 +123,7 @@ std::uint32_t ClasseSelectionnee() {
 
 }  // namespace FicAffContrainteClasse
 
-TFicheAffContrainteClasse::TFicheAffContrainteClasse(QWidget* parent)
-    : TFormAffichageZEM(parent) {
+TFicheAffContrainteClasse::TFicheAffContrainteClasse(QWidget* parent) : TFormAffichageZEM(parent) {
   setObjectName(QStringLiteral("FicheAffContrainteClasse"));
   setWindowTitle(VersQString(Traduire("FicAffContrainteClasseTitreListe")));
   RemplacerInstance(FicAffContrainteClasse::FicheAffContrainteClasse);
@@ -196,13 +195,23 @@ void TFicheAffContrainteClasse::Construire() {
   const auto titre = [consultation](int colonne) -> TProcDessinColonne {
     return [colonne, consultation](TZemCustomList& li, int, int r, TListZemDrawState,
                                    const QRect& rect) {
-      static const char* const Hautes[] = {
-          "",   "FicAffContrainteClasseMatiere1",       "FicAffContrainteClasseMatiere2",
-          "",   "FicAffContrainteClasseIncompatibilite", "",
-          "FicAffContrainteClasseSI", "FicAffContrainteClasseMaxHoraire", ""};
-      static const char* const Basses[] = {"", "", "", "FicAffContrainteClasseDemiJ",
-                                           "FicAffContrainteClasseJ", "FicAffContrainteClasse2J",
-                                           "", "FicAffContrainteClasseDemiJ",
+      static const char* const Hautes[] = {"",
+                                           "FicAffContrainteClasseMatiere1",
+                                           "FicAffContrainteClasseMatiere2",
+                                           "",
+                                           "FicAffContrainteClasseIncompatibilite",
+                                           "",
+                                           "FicAffContrainteClasseSI",
+                                           "FicAffContrainteClasseMaxHoraire",
+                                           ""};
+      static const char* const Basses[] = {"",
+                                           "",
+                                           "",
+                                           "FicAffContrainteClasseDemiJ",
+                                           "FicAffContrainteClasseJ",
+                                           "FicAffContrainteClasse2J",
+                                           "",
+                                           "FicAffContrainteClasseDemiJ",
                                            "FicAffContrainteClasseJ"};
       if (r == 0 && *Hautes[colonne]) {
         // A group's title centred over its columns: it may run into them.
@@ -231,7 +240,8 @@ void TFicheAffContrainteClasse::Construire() {
         } else {
           // Each half-row reads as one order.
           const QRect haut(r.left(), r.top(), r.width(), r.height() / 2);
-          const QRect bas(r.left(), r.top() + r.height() / 2, r.width(), r.height() - r.height() / 2);
+          const QRect bas(r.left(), r.top() + r.height() / 2, r.width(),
+                          r.height() - r.height() / 2);
           Ecrire(li, haut, Libelle(colonne == 1 ? p->Matiere1 : p->Matiere2), DT_LEFT);
           Ecrire(li, bas, Libelle(colonne == 1 ? p->Matiere2 : p->Matiere1), DT_LEFT);
         }
@@ -275,9 +285,9 @@ void TFicheAffContrainteClasse::Construire() {
         continuer = false;
         if (ligne != li.FixedRows() - 1) return;
         const auto choisir = [] {
-          const std::vector<std::uint32_t> m =
-              FicCntMa::Services.ChoisirMatieres ? FicCntMa::Services.ChoisirMatieres()
-                                                 : std::vector<std::uint32_t>{};
+          const std::vector<std::uint32_t> m = FicCntMa::Services.ChoisirMatieres
+                                                   ? FicCntMa::Services.ChoisirMatieres()
+                                                   : std::vector<std::uint32_t>{};
           return m.empty() ? 0u : m.front();
         };
         const std::uint32_t m1 = choisir();
@@ -556,9 +566,9 @@ namespace FicAffContrainteClasse {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesAffContrainteClasse);
-  WinArborescenceZEM::EnregistrerFiche("ZEM", "CLA", "CONT", {"TFicheAffContrainteClasse", [] {
-                                                                return new TFicheAffContrainteClasse;
-                                                              }});
+  WinArborescenceZEM::EnregistrerFiche(
+      "ZEM", "CLA", "CONT",
+      {"TFicheAffContrainteClasse", [] { return new TFicheAffContrainteClasse; }});
 }
 
 void Finaliser() {

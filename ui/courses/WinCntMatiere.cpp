@@ -10,9 +10,9 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinInfoPoids.h"
 #include "model/resources/WinClasse.h"
-#include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinPartieDeClasse.h"
 
 namespace zem::WinCntMatiere {
 
@@ -281,17 +281,15 @@ std::vector<TPaireClasse> PairesDeClasse(std::uint32_t classe, bool seulementMat
     (premier ? p.Premier : p.Second)[genre] = C::Unite().NumeroCourant();
     return false;
   });
-  std::sort(paires.begin(), paires.end(), [](const TPaireClasse& x, const TPaireClasse& y) {
-    return ClePaire(x) < ClePaire(y);
-  });
+  std::sort(paires.begin(), paires.end(),
+            [](const TPaireClasse& x, const TPaireClasse& y) { return ClePaire(x) < ClePaire(y); });
   return paires;
 }
 
 std::int64_t CleTriPaire(const TPaireClasse& p, int colonne) {
   const std::int64_t rangs =
       colonne == 2 ? (static_cast<std::int64_t>(p.Rang2) << 20) + p.Rang1 : ClePaire(p);
-  if (colonne >= 3 && colonne <= 5)
-    return (p.Premier[colonne - 3] ? 0 : Absent) + rangs;
+  if (colonne >= 3 && colonne <= 5) return (p.Premier[colonne - 3] ? 0 : Absent) + rangs;
   if (colonne == 6) {
     const std::uint8_t g = C::SuccessionInterdite;
     const int manquants =
@@ -334,8 +332,8 @@ bool DefinirMaximumPaire(std::uint32_t classe, const TPaireClasse& p, std::uint8
   return ok;
 }
 
-void SaisirPaires(std::uint32_t classe, const std::vector<TPaireClasse>& paires,
-                  std::uint8_t genre, std::int32_t valeur) {
+void SaisirPaires(std::uint32_t classe, const std::vector<TPaireClasse>& paires, std::uint8_t genre,
+                  std::int32_t valeur) {
   if (classe == 0 || genre >= NombreGenres) return;
   const bool maximum = genre >= C::MaxDemiJournee;
   for (const TPaireClasse& p : paires)

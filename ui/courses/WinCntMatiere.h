@@ -106,8 +106,8 @@ bool DefinirMaximumPaire(std::uint32_t classe, const TPaireClasse& paire, std::u
 // The general entry over pairs: value 0 removes the kind, otherwise kinds 0
 // to 3 are set (both orders of a succession between two subjects) and the
 // maxima take the value in places.
-void SaisirPaires(std::uint32_t classe, const std::vector<TPaireClasse>& paires,
-                  std::uint8_t genre, std::int32_t valeur);
+void SaisirPaires(std::uint32_t classe, const std::vector<TPaireClasse>& paires, std::uint8_t genre,
+                  std::int32_t valeur);
 // Whether every pair holds the kind already (a succession between two
 // subjects in both orders): the quick entry then proposes to remove it.
 bool PairesOntLeGenre(const std::vector<TPaireClasse>& paires, std::uint8_t genre);

@@ -104,8 +104,8 @@ TEST_F(ContraintesDeClasse, TheOptionKeepsThePairsOfTheClasssSubjects) {
   ASSERT_TRUE(Regle(c6A, Francais, Histoire, RC::MemeJournee));
   std::vector<std::uint32_t> enseignees = CM::MatieresDeLaClasse(c6A);
   std::sort(enseignees.begin(), enseignees.end());
-  EXPECT_EQ(enseignees, (std::vector<std::uint32_t>{std::min(Francais, Maths),
-                                                    std::max(Francais, Maths)}));
+  EXPECT_EQ(enseignees,
+            (std::vector<std::uint32_t>{std::min(Francais, Maths), std::max(Francais, Maths)}));
   EXPECT_EQ(CM::PairesDeClasse(c6A, false).size(), 2u);
   const std::vector<CM::TPaireClasse> seules = CM::PairesDeClasse(c6A, true);
   ASSERT_EQ(seules.size(), 1u);
@@ -122,7 +122,7 @@ TEST_F(ContraintesDeClasse, SortKeysPutTheMaximumBeforeTheRanks) {
     const std::string code = "M" + std::to_string(10 + i);
     m.push_back(Matiere(code.c_str(), ("Matiere " + std::to_string(10 + i)).c_str()));
   }
-  ASSERT_TRUE(Regle(c6A, m[0], m[1], RC::MaxJournee, 2));   // low ranks, max 2
+  ASSERT_TRUE(Regle(c6A, m[0], m[1], RC::MaxJournee, 2));    // low ranks, max 2
   ASSERT_TRUE(Regle(c6A, m[10], m[11], RC::MaxJournee, 1));  // high ranks, max 1
   ASSERT_TRUE(Regle(c6A, m[2], m[3], RC::MemeJournee));      // no maximum
   ASSERT_TRUE(Regle(c6A, m[4], m[5], RC::SuccessionInterdite));
@@ -143,10 +143,8 @@ TEST_F(ContraintesDeClasse, SortKeysPutTheMaximumBeforeTheRanks) {
     std::vector<std::uint32_t> ordre;  // each pair by its first subject
   };
   const Cas cas[] = {
-      {1, {m[0], m[2], m[4], m[6], m[10]}},
-      {2, {m[0], m[2], m[4], m[6], m[10]}},
-      {4, {m[2], m[0], m[4], m[6], m[10]}},
-      {6, {m[4], m[6], m[0], m[2], m[10]}},
+      {1, {m[0], m[2], m[4], m[6], m[10]}}, {2, {m[0], m[2], m[4], m[6], m[10]}},
+      {4, {m[2], m[0], m[4], m[6], m[10]}}, {6, {m[4], m[6], m[0], m[2], m[10]}},
       {8, {m[10], m[0], m[2], m[4], m[6]}},
   };
   for (const Cas& k : cas) {
@@ -179,8 +177,8 @@ TEST_F(ContraintesDeClasse, TheGeneralEntrySetsEveryOrderAndThePreChoiceFollows)
   CM::SaisirPaires(c6A, CM::PairesDeClasse(c6A, false), RC::MaxDemiJournee, 3);
   paires = CM::PairesDeClasse(c6A, false);
   for (const CM::TPaireClasse& p : paires)
-    EXPECT_EQ(RC::Unite().Valeur(p.Premier[RC::MaxDemiJournee], &TContrainteMatiereClasse::MaxHeures),
-              3);
+    EXPECT_EQ(
+        RC::Unite().Valeur(p.Premier[RC::MaxDemiJournee], &TContrainteMatiereClasse::MaxHeures), 3);
   CM::SaisirPaires(c6A, paires, RC::SuccessionInterdite, 0);
   CM::SaisirPaires(c6A, paires, RC::MaxDemiJournee, 0);
   paires = CM::PairesDeClasse(c6A, false);
@@ -262,8 +260,8 @@ TEST_F(AffichageClasse, AClickBelowTheMiddleOfTheSuccessionCellTogglesTheSecondO
   ASSERT_GE(h, 20);
   struct Cas {
     const char* nom;
-    int dy;                 // from the cell's top
-    bool ab, ba;            // after the click
+    int dy;       // from the cell's top
+    bool ab, ba;  // after the click
   };
   const Cas cas[] = {
       {"upper half: A then B", 4, true, false},
