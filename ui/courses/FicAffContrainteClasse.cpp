@@ -48,7 +48,7 @@ const Traduction::TTexte TextesAffContrainteClasse[] = {
     {"FicAffContrainteClasseDemiJ", "½ J"},
     {"FicAffContrainteClasseJ", "J"},
     {"FicAffContrainteClasse2J", "2 J"},
-    {"FicAffContrainteClasseSI", "S. I."},
+    {"FicAffContrainteClasseSI", "SI"},
     {"FicAffContrainteClasseMaxHoraire", "Max. horaire"},
     {"FicAffContrainteClasseIncompatibilite1", "Pas dans la même demi-journée"},
     {"FicAffContrainteClasseIncompatibilite2", "Pas le même jour"},
@@ -71,6 +71,9 @@ constexpr std::array<int, 7> LargeursIncompatibilite = {25, 25, 30, 35, 40, 45, 
 constexpr std::array<int, 7> LargeursSuccession = {25, 25, 30, 45, 55, 65, 75};
 constexpr std::array<int, 7> LargeursMaximum = {32, 36, 42, 50, 57, 64, 71};
 constexpr std::array<int, 7> HauteursLignes = {16, 17, 18, 19, 20, 21, 22};
+// The list's own font sizes by display width, with the large fonts or not.
+constexpr std::array<int, 7> PolicesLarges = {8, 8, 8, 9, 9, 9, 9};
+constexpr std::array<int, 7> Polices = {6, 7, 7, 7, 8, 8, 9};
 constexpr std::array<std::int32_t, 7> TaillesNecessaires = {315, 380, 400, 600, 600, 700, 705};
 
 std::size_t IndiceTaille(std::int32_t indice) {
@@ -193,7 +196,7 @@ void TFicheAffContrainteClasse::Construire() {
   // Titles: the subjects over both title rows; the groups of columns over
   // the first, their kinds beneath.
   const auto titre = [consultation](int colonne) -> TProcDessinColonne {
-    return [colonne, consultation](TZemCustomList& li, int, int r, TListZemDrawState,
+    return [colonne, consultation](TZemCustomList& li, int ACol, int r, TListZemDrawState,
                                    const QRect& rect) {
       static const char* const Hautes[] = {"",
                                            "FicAffContrainteClasseMatiere1",
@@ -213,12 +216,26 @@ void TFicheAffContrainteClasse::Construire() {
                                            "",
                                            "FicAffContrainteClasseDemiJ",
                                            "FicAffContrainteClasseJ"};
-      if (r == 0 && *Hautes[colonne]) {
-        // A group's title centred over its columns: it may run into them.
-        QRect zone = rect;
-        if (colonne == 4) zone.adjust(-rect.width(), 0, rect.width(), 0);
-        if (colonne == 7) zone.adjust(0, 0, rect.width(), 0);
-        Ecrire(li, zone, Traduire(Hautes[colonne]), colonne <= 2 ? DT_LEFT : DT_CENTER, true);
+      if (r == 0 && *Hautes[colonne] && colonne != 4 && colonne != 7) {
+        Ecrire(li, rect, Traduire(Hautes[colonne]), colonne <= 2 ? DT_LEFT : DT_CENTER, true);
+      } else if (r == 0 && (colonne == 3 || colonne == 5 || colonne == 8)) {
+        // A group's title centred over its columns: each of its cells draws
+        // its own part of it.
+        const int milieu = colonne == 8 ? ACol - 1 : (colonne == 3 ? ACol + 1 : ACol - 1);
+        QRect zone = li.CellRect(milieu, r);
+        if (colonne != 8)
+          zone = zone.united(li.CellRect(milieu - 1, r)).united(li.CellRect(milieu + 1, r));
+        else
+          zone = zone.united(rect);
+        const char* cle = colonne == 8 ? Hautes[7] : Hautes[4];
+        Ecrire(li, zone, Traduire(cle), DT_CENTER, true);
+      }
+      if (r == 0 && (colonne == 4 || colonne == 7)) {
+        QRect zone = colonne == 4
+                         ? rect.united(li.CellRect(ACol - 1, r)).united(li.CellRect(ACol + 1, r))
+                         : rect.united(li.CellRect(ACol + 1, r));
+        li.Canvas().RemplirRect(rect);
+        Ecrire(li, zone, Traduire(Hautes[colonne]), DT_CENTER, true);
       }
       if (r == 1 && *Basses[colonne]) Ecrire(li, rect, Traduire(Basses[colonne]), DT_CENTER, true);
       if (r == LigneSaisieGenerale && colonne >= 3 && !consultation)
@@ -405,6 +422,8 @@ void TFicheAffContrainteClasse::Actualiser(std::int32_t) {
     return;
   }
   classe_ = classe;
+  CBAfficherUniquement->SetCheckedSansNotification(
+      WinParametreUtilisateur::Parametres().MatieresDeLaClasseSeulement);
   TitreContrainteClasse->SetCaption(TitreAvecRessource(
       std::string(WinClasse::Unite().Valeur(classe, &TClasse::Nom)), 1, std::string()));
   Remplir(gardees);
@@ -533,6 +552,11 @@ void TFicheAffContrainteClasse::DefinirEmplacement(const TypeTailleAffichage& ta
   l.hide();
   for (int c = 1; c <= 8; ++c) l.SetLargeurColonneParNom(std::to_string(c), LargeurColonne(c, w));
   l.SetDefaultRowHeight(HauteursLignes[IndiceTaille(taille.IndiceHauteur)]);
+  const int points = (WinAffichage::PolicesLarges ? PolicesLarges : Polices)[w];
+  QFont police = l.font();
+  police.setPointSize(points);
+  l.setFont(police);
+  l.GetCanvas().Police.setPointSize(points);
   TFormAffichageZEM::DefinirEmplacement(taille, rect);
   if (classe_ != 0) Remplir(RangsSelectionnes());
   l.show();
@@ -549,17 +573,27 @@ void TFicheAffContrainteClasse::Disposer() {
   const int hauteur = PanelContrainteClasse->height();
   const int largeur = PanelContrainteClasse->width();
   PanelMessageContraintes->setGeometry(0, 0, largeur, hauteur);
-  int largeurListe = 4;
+  // The columns, their lines and the vertical scroll bar.
+  int largeurListe = 24;
   for (int c = 1; c <= 8; ++c)
     largeurListe += ListeContraintesClasse->ListeInterne()->GetColWidths(c - 1) + 1;
   const int w = std::min(std::max(largeurListe, 360), largeur);
   // Centred when the list is narrower than the display.
   PanelFenetreContraintesClasse->setGeometry((largeur - w) / 2, 0, w, hauteur);
-  TitreContrainteClasse->setGeometry(0, 0, w, 22);
+  // The check box right of the title's text, or beneath it when it does
+  // not fit there.
   const QFontMetrics fm(TitreContrainteClasse->font());
-  const int texte = fm.horizontalAdvance(VersQString(TitreContrainteClasse->GetCaption())) + 10;
-  CBAfficherUniquement->setGeometry(std::min(texte + 5, std::max(w - 220, 0)), 2, 220, 18);
-  ListeContraintesClasse->setGeometry(0, 27, w, std::max(hauteur - 27, 0));
+  const int texte = fm.horizontalAdvance(VersQString(TitreContrainteClasse->GetCaption())) + 16;
+  const int largeurCase = QFontMetrics(CBAfficherUniquement->font())
+                              .horizontalAdvance(VersQString(CBAfficherUniquement->Caption())) +
+                          28;
+  const bool aDroite = texte + 5 + largeurCase <= w;
+  const int hauteurTitre = aDroite ? 22 : 42;
+  TitreContrainteClasse->setGeometry(0, 0, w, hauteurTitre);
+  CBAfficherUniquement->setGeometry(aDroite ? texte + 5 : 6, aDroite ? 2 : 22,
+                                    std::min(largeurCase, w - 6), 18);
+  ListeContraintesClasse->setGeometry(0, hauteurTitre + 5, w,
+                                      std::max(hauteur - hauteurTitre - 5, 0));
 }
 
 namespace FicAffContrainteClasse {
