@@ -1,8 +1,8 @@
 // The constraints between subjects on the large lycée of the generator (its
 // 90 classes): a pair's table over every class (the classes, their sort
 // keys by a column and the records of the seven cells each row paints), and
-// a class holding 40 pairs shown (its rows built from the class's rules,
-// sorted by a column, and the display's list filled).
+// a class holding 40 pairs (its rows built from the class's rules and
+// sorted by a column, what its display does on each refresh).
 
 #include <benchmark/benchmark.h>
 
@@ -11,13 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/noyau/WinAffichage.h"
 #include "bench/ui/LyceeDesListes.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinMatiere.h"
-#include "store/Traces.h"
-#include "ui/courses/FicAffContrainteClasse.h"
 #include "ui/courses/WinCntMatiere.h"
 
 namespace {
@@ -107,24 +104,5 @@ void BM_PairesDUneClasse(benchmark::State& state) {
   state.counters["paires"] = static_cast<double>(n);
 }
 BENCHMARK(BM_PairesDUneClasse)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
-
-// The class display refreshed for the class selected in the classes list:
-// its rows, their heights and the kept selection.
-void BM_AffichageDUneClasse(benchmark::State& state) {
-  TContraintes& k = LesContraintes();
-  WinAffichage::ViderSelectionsListes();
-  Traces::InsererTrie(k.Classe, WinAffichage::InfosListe(3).Selection);
-  TFicheAffContrainteClasse fiche;
-  fiche.resize(700, 600);
-  fiche.Entrer();
-  for (auto _ : state) {
-    fiche.Actualiser(1);
-    benchmark::DoNotOptimize(fiche.Paires().data());
-  }
-  state.counters["paires"] = static_cast<double>(fiche.Paires().size());
-  fiche.Sortir();
-  WinAffichage::ViderSelectionsListes();
-}
-BENCHMARK(BM_AffichageDUneClasse)->Unit(benchmark::kMillisecond);
 
 }  // namespace
