@@ -17,6 +17,7 @@
 #include "ui/menu/FicCommandesRessources.h"
 #include "ui/menu/FicCommandesSelection.h"
 #include "ui/menu/FicCommandesServices.h"
+#include "ui/menu/FicMatie.h"
 #include "ui/menu/FicMenus.h"
 #include "ui/menu/FicMenusOperations.h"
 #include "ui/menu/FicNombreBases.h"
@@ -50,6 +51,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                                    FicSaisieRapideContrainte::Initialiser, nullptr},
                                   {"FicAffContrainteClasse", FicAffContrainteClasse::Initialiser,
                                    FicAffContrainteClasse::Finaliser},
+                                  {"FicMatie", FicMatie::Initialiser, nullptr},
                                   {"FicMenus", FicMenus::Initialiser, FicMenus::Finaliser},
                                   {"FicMenusOperations", FicMenusOperations::Initialiser, nullptr},
                                   {"FicCommandesRessources", FicCommandesRessources::Initialiser, nullptr},
