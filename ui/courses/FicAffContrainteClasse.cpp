@@ -165,33 +165,18 @@ void TFicheAffContrainteClasse::Construire() {
     Actualiser(1);
   };
 
-  auto* l = new TXeSkinListe(PanelFenetreContraintesClasse);
-  ListeContraintesClasse = l;
-  l->setObjectName(QStringLiteral("ListeContraintesClasse"));
-  l->SetXeSkinData(Habillage(1));
-  l->SetLibelleCreationCourt(Traduire("FicAffContrainteClassCreationCourt"));
-  l->SetLibelleCreationLong(Traduire("FicAffContrainteClassCreationLong"));
   const bool consultation = Consultation();
-  TZemOptions o = l->GetZemOptions();
-  o.Inclure(AvecMultiSelec);
-  if (consultation) {
-    o.Exclure(AvecSuppression);
-    o.Exclure(AvecCreation);
-  } else {
-    o.Inclure(AvecSuppression);
-    o.Inclure(AvecCreation);
-  }
-  l->SetZemOptions(o);
-  l->SetFixedRows(consultation ? 2 : 4);
-  l->SetRowCount(l->GetFixedRows());
-  l->SetDefaultRowHeight(HauteursLignes[2]);
-  TListOptions options = l->GetOptions();
-  for (TListOption x : {goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect})
-    options.Inclure(x);
-  l->SetOptions(options);
-  l->ShowHint = true;
-  l->ListeInterne()->SurAccederAuPremier = [](TZemCustomList&, TListCoord) { return true; };
-  l->ListeInterne()->SurAvancer = [](TZemCustomList&, TListCoord) { return true; };
+  auto* l = DessinsContraintes::CreerListe(
+      PanelFenetreContraintesClasse,
+      {.Nom = "ListeContraintesClasse",
+       .MultiSelection = true,
+       .Creation = true,
+       .CreationCourt = Traduire("FicAffContrainteClassCreationCourt"),
+       .CreationLong = Traduire("FicAffContrainteClassCreationLong"),
+       .LignesFixes = consultation ? 2 : 4,
+       .HauteurLigne = HauteursLignes[2],
+       .Plage = true});
+  ListeContraintesClasse = l;
 
   // Titles: the subjects over both title rows; the groups of columns over
   // the first, their kinds beneath.

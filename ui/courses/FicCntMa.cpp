@@ -154,33 +154,14 @@ void TFicheContraintesMatiere::Construire() {
   SousTitreListeCntMatiere->setText(VersQString(Traduire("FicCntMaLieeeALaMatiere")));
   SousTitreListeCntMatiere->setAlignment(Qt::AlignCenter);
 
-  auto* l = new TXeSkinListe(PanelFenetreContraintesMatiere);
-  ListeContraintesMatiere = l;
-  l->setObjectName(QStringLiteral("ListeContraintesMatiere"));
-  l->SetXeSkinData(Habillage(1));
-  l->SetLibelleCreationCourt(Traduire("FicCntMaAjouterCourt"));
-  l->SetLibelleCreationLong(Traduire("FicCntMaAjouterLong"));
   const bool consultation = Consultation();
-  TZemOptions o = l->GetZemOptions();
-  o.Exclure(AvecMultiSelec);
-  if (consultation) {
-    o.Exclure(AvecSuppression);
-    o.Exclure(AvecCreation);
-  } else {
-    o.Inclure(AvecSuppression);
-    o.Inclure(AvecCreation);
-  }
-  l->SetZemOptions(o);
-  l->SetFixedRows(consultation ? 1 : 2);
-  l->SetRowCount(l->GetFixedRows());
-  l->SetDefaultRowHeight(18);
-  TListOptions options = l->GetOptions();
-  for (TListOption x : {goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine})
-    options.Inclure(x);
-  l->SetOptions(options);
-  l->ShowHint = true;
-  l->ListeInterne()->SurAccederAuPremier = [](TZemCustomList&, TListCoord) { return true; };
-  l->ListeInterne()->SurAvancer = [](TZemCustomList&, TListCoord) { return true; };
+  auto* l = DessinsContraintes::CreerListe(PanelFenetreContraintesMatiere,
+                                           {.Nom = "ListeContraintesMatiere",
+                                            .Creation = true,
+                                            .CreationCourt = Traduire("FicCntMaAjouterCourt"),
+                                            .CreationLong = Traduire("FicCntMaAjouterLong"),
+                                            .LignesFixes = consultation ? 1 : 2});
+  ListeContraintesMatiere = l;
   const auto matiereDe = [this](TZemCustomList& li, int ligne) -> std::uint32_t {
     const int rang = ligne - li.FixedRows();
     return rang >= 0 && static_cast<std::size_t>(rang) < matieresB_.size()
@@ -257,27 +238,17 @@ void TFicheContraintesMatiere::ConstruireTableau() {
   TitreContrainteMatiereClasse->setObjectName(QStringLiteral("TitreContrainteMatiereClasse"));
   TitreContrainteMatiereClasse->SetTypeTitre(TT_Principal);
   TitreContrainteMatiereClasse->SetBoutonFermer(false);
-  auto* l = new TXeSkinListe(PanelContrainteMatiereClasse);
-  ListeContrainteMatiereClasse = l;
-  l->setObjectName(QStringLiteral("ListeContrainteMatiereClasse"));
-  l->SetXeSkinData(Habillage(1));
   const bool consultation = Consultation();
-  TZemOptions o = l->GetZemOptions();
-  o.Inclure(AvecMultiSelec);
-  o.Exclure(AvecSuppression);
-  o.Exclure(AvecCreation);
-  l->SetZemOptions(o);
   // A title row, then (unless in consultation) the general-entry row.
-  l->SetFixedRows(consultation ? 1 : 2);
-  l->SetRowCount(l->GetFixedRows());
-  l->SetDefaultRowHeight(18);
-  TListOptions options = l->GetOptions();
-  for (TListOption x : {goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect})
-    options.Inclure(x);
-  l->SetOptions(options);
-  l->ShowHint = true;
-  l->ListeInterne()->SurAccederAuPremier = [](TZemCustomList&, TListCoord) { return true; };
-  l->ListeInterne()->SurAvancer = [](TZemCustomList&, TListCoord) { return true; };
+  auto* l = DessinsContraintes::CreerListe(PanelContrainteMatiereClasse,
+                                           {.Nom = "ListeContrainteMatiereClasse",
+                                            .MultiSelection = true,
+                                            .Creation = false,
+                                            .CreationCourt = {},
+                                            .CreationLong = {},
+                                            .LignesFixes = consultation ? 1 : 2,
+                                            .Plage = true});
+  ListeContrainteMatiereClasse = l;
   for (int c = 0; c <= CM::NombreColonnes; ++c) {
     const char* titre = c == 0 ? "FicContrainteMatiereClasseClasse" : TitresColonnes[c - 1];
     std::string nom = std::to_string(c);
