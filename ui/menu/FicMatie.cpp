@@ -16,8 +16,8 @@ namespace {
 
 using Traduction::Traduire;
 
+// The title is the subjects list's word for several subjects.
 const Traduction::TTexte TextesFicMatie[] = {
-    {"FicMatieMatieres", "Matières"},
     {"FicMatieBoutonFermer", "Fermer"},
     {"FicMatieAucunematiere", "Aucune matière"},
 };
