@@ -21,6 +21,8 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/noyau/VclDialogue.h"
+#include "ui/courses/DessinsContraintes.h"
+#include "ui/courses/FicSaisieRapideContrainte.h"
 #include "ui/courses/WinCntMatiere.h"
 #include "ui/lists/WinCustomFicheListe.h"
 #include "ui/skin/XePanelTitre.h"
@@ -34,7 +36,6 @@ namespace FicCntMa {
 // The choosers the display falls back on when no other is installed.
 std::vector<std::uint32_t> ChoisirMatieresParMenu();
 std::int32_t ChoisirMaximumParMenu(bool demiJournee);
-int SaisirRapidementParMenu(int preChoix, bool avecSelection);
 
 const Traduction::TTexte Textes[] = {
     {"FicCntMaTitre", "Contraintes entre matières"},
@@ -69,10 +70,6 @@ const Traduction::TTexte Textes[] = {
     {"FicContrainteMatiereClasseCntSuccessionInterdite1", "Succession interdite"},
     {"FicContrainteMatiereClasseMaxHoraireDemiJournee1", "Maximum d'heures par demi-journée"},
     {"FicContrainteMatiereClasseMaxHoraireJournee1", "Maximum d'heures par jour"},
-    {"FicSaisieRapideContrainteAffecterTout", "Affecter à toutes les classes"},
-    {"FicSaisieRapideContrainteAffecterSelection", "Affecter aux classes sélectionnées"},
-    {"FicSaisieRapideContrainteEnleverTout", "Enlever de toutes les classes"},
-    {"FicSaisieRapideContrainteEnleverSelection", "Enlever des classes sélectionnées"},
 };
 
 }  // namespace FicCntMa
@@ -81,8 +78,6 @@ using Traduction::Traduire;
 namespace CM = WinCntMatiere;
 
 namespace {
-
-bool Consultation() { return WinFichier::ModeAccesBase == WinFichier::ModeConsultation; }
 
 // The subjects list's selection (list kind 1).
 std::uint32_t MatiereSelectionnee() {
@@ -106,23 +101,9 @@ void MultiSelectionMatieres(bool oui) {
   }
 }
 
-void Ecrire(TZemCustomList& l, const QRect& r, const std::string& texte, std::uint32_t format,
-            bool gras = false) {
-  TCanevas& c = l.Canvas();
-  const QFont avant = c.Police;
-  if (gras) c.Police.setBold(true);
-  c.EcrireTexteCellule(r, 3, 1, texte, format | DT_VCENTER);
-  c.Police = avant;
-}
-
-// A picture of the program's resources drawn centred in a cell.
-void DessinerImageCentree(TZemCustomList& l, const QRect& r, const char* nom) {
-  const QImage image = Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, nom);
-  if (image.isNull()) return;
-  l.Canvas().DessinerImage(
-      {r.left() + (r.width() - image.width()) / 2, r.top() + (r.height() - image.height()) / 2},
-      QPixmap::fromImage(image));
-}
+using DessinsContraintes::Consultation;
+using DessinsContraintes::DessinerImageCentree;
+using DessinsContraintes::Ecrire;
 
 const char* const TitresColonnes[CM::NombreColonnes] = {
     "FicContrainteMatiereClasseDemiJ", "FicContrainteMatiereClasseJ",
@@ -173,33 +154,14 @@ void TFicheContraintesMatiere::Construire() {
   SousTitreListeCntMatiere->setText(VersQString(Traduire("FicCntMaLieeeALaMatiere")));
   SousTitreListeCntMatiere->setAlignment(Qt::AlignCenter);
 
-  auto* l = new TXeSkinListe(PanelFenetreContraintesMatiere);
-  ListeContraintesMatiere = l;
-  l->setObjectName(QStringLiteral("ListeContraintesMatiere"));
-  l->SetXeSkinData(Habillage(1));
-  l->SetLibelleCreationCourt(Traduire("FicCntMaAjouterCourt"));
-  l->SetLibelleCreationLong(Traduire("FicCntMaAjouterLong"));
   const bool consultation = Consultation();
-  TZemOptions o = l->GetZemOptions();
-  o.Exclure(AvecMultiSelec);
-  if (consultation) {
-    o.Exclure(AvecSuppression);
-    o.Exclure(AvecCreation);
-  } else {
-    o.Inclure(AvecSuppression);
-    o.Inclure(AvecCreation);
-  }
-  l->SetZemOptions(o);
-  l->SetFixedRows(consultation ? 1 : 2);
-  l->SetRowCount(l->GetFixedRows());
-  l->SetDefaultRowHeight(18);
-  TListOptions options = l->GetOptions();
-  for (TListOption x : {goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine})
-    options.Inclure(x);
-  l->SetOptions(options);
-  l->ShowHint = true;
-  l->ListeInterne()->SurAccederAuPremier = [](TZemCustomList&, TListCoord) { return true; };
-  l->ListeInterne()->SurAvancer = [](TZemCustomList&, TListCoord) { return true; };
+  auto* l = DessinsContraintes::CreerListe(PanelFenetreContraintesMatiere,
+                                           {.Nom = "ListeContraintesMatiere",
+                                            .Creation = true,
+                                            .CreationCourt = Traduire("FicCntMaAjouterCourt"),
+                                            .CreationLong = Traduire("FicCntMaAjouterLong"),
+                                            .LignesFixes = consultation ? 1 : 2});
+  ListeContraintesMatiere = l;
   const auto matiereDe = [this](TZemCustomList& li, int ligne) -> std::uint32_t {
     const int rang = ligne - li.FixedRows();
     return rang >= 0 && static_cast<std::size_t>(rang) < matieresB_.size()
@@ -276,27 +238,17 @@ void TFicheContraintesMatiere::ConstruireTableau() {
   TitreContrainteMatiereClasse->setObjectName(QStringLiteral("TitreContrainteMatiereClasse"));
   TitreContrainteMatiereClasse->SetTypeTitre(TT_Principal);
   TitreContrainteMatiereClasse->SetBoutonFermer(false);
-  auto* l = new TXeSkinListe(PanelContrainteMatiereClasse);
-  ListeContrainteMatiereClasse = l;
-  l->setObjectName(QStringLiteral("ListeContrainteMatiereClasse"));
-  l->SetXeSkinData(Habillage(1));
   const bool consultation = Consultation();
-  TZemOptions o = l->GetZemOptions();
-  o.Inclure(AvecMultiSelec);
-  o.Exclure(AvecSuppression);
-  o.Exclure(AvecCreation);
-  l->SetZemOptions(o);
   // A title row, then (unless in consultation) the general-entry row.
-  l->SetFixedRows(consultation ? 1 : 2);
-  l->SetRowCount(l->GetFixedRows());
-  l->SetDefaultRowHeight(18);
-  TListOptions options = l->GetOptions();
-  for (TListOption x : {goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect})
-    options.Inclure(x);
-  l->SetOptions(options);
-  l->ShowHint = true;
-  l->ListeInterne()->SurAccederAuPremier = [](TZemCustomList&, TListCoord) { return true; };
-  l->ListeInterne()->SurAvancer = [](TZemCustomList&, TListCoord) { return true; };
+  auto* l = DessinsContraintes::CreerListe(PanelContrainteMatiereClasse,
+                                           {.Nom = "ListeContrainteMatiereClasse",
+                                            .MultiSelection = true,
+                                            .Creation = false,
+                                            .CreationCourt = {},
+                                            .CreationLong = {},
+                                            .LignesFixes = consultation ? 1 : 2,
+                                            .Plage = true});
+  ListeContrainteMatiereClasse = l;
   for (int c = 0; c <= CM::NombreColonnes; ++c) {
     const char* titre = c == 0 ? "FicContrainteMatiereClasseClasse" : TitresColonnes[c - 1];
     std::string nom = std::to_string(c);
@@ -474,16 +426,30 @@ void TFicheContraintesMatiere::SupprimerMatiereB() {
   Disposer();
 }
 
+std::string TFicheContraintesMatiere::TitreSaisieRapide(std::uint8_t colonne) const {
+  std::string genre;
+  WinContrainteMatiereClasse::TexteIncompatibilite(CM::GenreColonne(colonne), genre);
+  if (CM::GenreColonne(colonne) != WinContrainteMatiereClasse::SuccessionInterdite) {
+    std::string titre = Traduire("FicSaisieRapideContrainteTitre");
+    titre += genre;
+    return titre;
+  }
+  std::string a(WinMatiere::Unite().Valeur(matiereA_, &TMatiere::Code));
+  std::string b(WinMatiere::Unite().Valeur(FicCntMa::MatiereB, &TMatiere::Code));
+  if (colonne == CM::ColSuccession21) std::swap(a, b);
+  genre += " : ";
+  genre += a;
+  genre += " - ";
+  genre += b;
+  return genre;
+}
+
 void TFicheContraintesMatiere::CliquerCellule(int rang, int colonne) {
   const std::uint32_t b = FicCntMa::MatiereB;
   if (matiereA_ == 0 || b == 0 || colonne < 0 || colonne >= CM::NombreColonnes || Consultation())
     return;
   const auto c = static_cast<std::uint8_t>(colonne);
-  const auto choisirMaximum = [](bool demiJournee, std::int32_t actuel) {
-    return FicCntMa::Services.ChoisirMaximum
-               ? FicCntMa::Services.ChoisirMaximum(demiJournee, actuel)
-               : FicCntMa::ChoisirMaximumParMenu(demiJournee);
-  };
+  const auto choisirMaximum = &FicCntMa::ChoisirMaximum;
   if (rang == 0) {
     // The general entry, over every class or the selected ones.
     const std::vector<std::uint32_t> choisies = ClassesSelectionnees();
@@ -498,7 +464,10 @@ void TFicheContraintesMatiere::CliquerCellule(int rang, int colonne) {
           CM::PreChoixSaisieRapide(choisies.empty() ? toutes : choisies, matiereA_, b, c);
       const int choix = FicCntMa::Services.SaisirRapidement
                             ? FicCntMa::Services.SaisirRapidement(c, pre, !choisies.empty())
-                            : FicCntMa::SaisirRapidementParMenu(pre, !choisies.empty());
+                            : FicSaisieRapideContrainte::SaisirRapidement(
+                                  "FicSaisieRapideContrainte", TitreSaisieRapide(c),
+                                  FicSaisieRapideContrainte::PreChoix(pre != 0, !choisies.empty()),
+                                  !choisies.empty());
       if (choix < 0 || choix > 3) return;
       CM::SaisirRapidement((choix & 1) ? choisies : toutes, matiereA_, b, c, choix < 2);
     }
@@ -593,22 +562,9 @@ std::int32_t ChoisirMaximumParMenu(bool demiJournee) {
   return a ? a->data().toInt() : -1;
 }
 
-int SaisirRapidementParMenu(int preChoix, bool avecSelection) {
-  QMenu menu;
-  const char* const cles[] = {
-      "FicSaisieRapideContrainteAffecterTout", "FicSaisieRapideContrainteAffecterSelection",
-      "FicSaisieRapideContrainteEnleverTout", "FicSaisieRapideContrainteEnleverSelection"};
-  QAction* defaut = nullptr;
-  for (int i = 0; i < 4; ++i) {
-    QAction* a = menu.addAction(VersQString(Traduire(cles[i])));
-    a->setData(i);
-    a->setEnabled(avecSelection || (i & 1) == 0);
-    // The pre-choice: assign unless every class has it already.
-    if (i == (preChoix ? 2 : 0) + (avecSelection ? 1 : 0)) defaut = a;
-  }
-  if (defaut) menu.setActiveAction(defaut);
-  QAction* a = menu.exec(QCursor::pos(), defaut);
-  return a ? a->data().toInt() : -1;
+std::int32_t ChoisirMaximum(bool demiJournee, std::int32_t actuel) {
+  return Services.ChoisirMaximum ? Services.ChoisirMaximum(demiJournee, actuel)
+                                 : ChoisirMaximumParMenu(demiJournee);
 }
 
 void Initialiser() {

@@ -63,6 +63,9 @@ class TFicheContraintesMatiere : public TFormAffichageZEM {
   // A click on a cell of the pair's table: row from 1 (0: the general-entry
   // row), constraint column 0 to 6.
   void CliquerCellule(int rang, int colonne);
+  // The quick entry's title for a column: the kind, and for a succession
+  // the pair in the column's order.
+  std::string TitreSaisieRapide(std::uint8_t colonne) const;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -96,6 +99,10 @@ struct TServices {
   std::function<int(std::uint8_t colonne, int preChoix, bool avecSelection)> SaisirRapidement;
 };
 inline TServices Services;
+
+// A maximum chosen through the installed chooser, else from a menu of the
+// durations: in places, 0 none, -1 cancelled.
+std::int32_t ChoisirMaximum(bool demiJournee, std::int32_t actuel);
 
 void Initialiser();
 void Finaliser();

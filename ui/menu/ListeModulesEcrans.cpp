@@ -5,8 +5,10 @@
 #include "solver/placement/poids/ListeModulesEcrans.h"
 #include "solver/control/affichages/ListeModulesAffichages.h"
 #include "ui/grids/contraintes/ecrans/ListeModulesEcrans.h"
+#include "ui/courses/FicAffContrainteClasse.h"
 #include "ui/courses/FicCntMa.h"
 #include "ui/courses/FicListeCours.h"
+#include "ui/courses/FicSaisieRapideContrainte.h"
 #include "ui/courses/WinCntMatiere.h"
 #include "ui/grids/ListeModulesEcrans.h"
 #include "ui/grids/extraction/ListeModulesEcrans.h"
@@ -16,6 +18,7 @@
 #include "ui/menu/FicCommandesRessources.h"
 #include "ui/menu/FicCommandesSelection.h"
 #include "ui/menu/FicCommandesServices.h"
+#include "ui/menu/FicMatie.h"
 #include "ui/menu/FicMenus.h"
 #include "ui/menu/FicMenusOperations.h"
 #include "ui/menu/FicNombreBases.h"
@@ -47,6 +50,11 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                                   {"FicCntMa", FicCntMa::Initialiser, FicCntMa::Finaliser},
                                   {"FicListeCours", FicListeCours::Initialiser,
                                    FicListeCours::Finaliser},
+                                  {"FicSaisieRapideContrainte",
+                                   FicSaisieRapideContrainte::Initialiser, nullptr},
+                                  {"FicAffContrainteClasse", FicAffContrainteClasse::Initialiser,
+                                   FicAffContrainteClasse::Finaliser},
+                                  {"FicMatie", FicMatie::Initialiser, nullptr},
                                   {"FicMenus", FicMenus::Initialiser, FicMenus::Finaliser},
                                   {"FicMenusOperations", FicMenusOperations::Initialiser, nullptr},
                                   {"FicCommandesRessources", FicCommandesRessources::Initialiser, nullptr},

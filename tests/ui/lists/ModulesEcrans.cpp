@@ -11,7 +11,9 @@
 #include "ui/controls/ListeModulesEcrans.h"
 #include "ui/controls/logique/ListeModules.h"
 #include "ui/controls/noyau/ListeModulesNoyau.h"
+#include "ui/courses/FicAffContrainteClasse.h"
 #include "ui/courses/FicCntMa.h"
+#include "ui/courses/FicSaisieRapideContrainte.h"
 #include "ui/courses/WinCntMatiere.h"
 #include "ui/grids/ListeModules.h"
 #include "ui/lists/ListeModules.h"
@@ -39,7 +41,10 @@ std::vector<Modules::TModule> ModulesDuTest() {
        ModulesHabillageEcrans(),
        ModulesListesEcrans(),
        {{"WinCntMatiere", WinCntMatiere::Initialiser, WinCntMatiere::Finaliser},
-        {"FicCntMa", FicCntMa::Initialiser, FicCntMa::Finaliser}}});
+        {"FicCntMa", FicCntMa::Initialiser, FicCntMa::Finaliser},
+        {"FicSaisieRapideContrainte", FicSaisieRapideContrainte::Initialiser, nullptr},
+        {"FicAffContrainteClasse", FicAffContrainteClasse::Initialiser,
+         FicAffContrainteClasse::Finaliser}}});
 }
 
 }  // namespace zem::tests
