@@ -16,6 +16,7 @@
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinDivisionGEP.h"
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinPartieDeClasse.h"
@@ -225,6 +226,40 @@ TRefusAffectation AffecterEleve(std::uint32_t ressource, std::uint32_t eleve, st
 bool AffecterEleveALaRessource(std::uint32_t ressource, std::uint32_t eleve, std::uint8_t genre,
                                bool signaler) {
   return AffecterEleve(ressource, eleve, genre, signaler) == TRefusAffectation::Aucun;
+}
+
+void AffecterEleveCourantALaClasseDeSaDivision() {
+  const std::uint32_t eleve = WinEleve::Unite().NumeroCourant();
+  if (eleve == 0) return;
+  const std::string nom = WinEleve::Unite().Tampon()->NomDivisionGEP.str();
+  const std::uint32_t division = WinDivisionGEP::NumeroDivisionGEPDeNom(nom, false);
+  if (division == 0) return;
+  const bool cascade = WinPreference::InfosBaseCourante().GererEleves != 0;
+  std::uint32_t classe = 0;
+  {
+    TGardePosition garde(WinClasse::Unite());
+    if (WinClasse::AllerALaClasseDeDivisionGEP(division))
+      classe = WinClasse::Unite().NumeroCourant();
+  }
+  if (classe != 0 && RE::ClasseDeLEleve(eleve) == classe) return;
+  RE::SupprimerClasseDeLEleve(eleve, cascade);
+  if (classe != 0) AffecterEleveALaRessource(classe, eleve, RE::GenreClasse, true);
+}
+
+bool AffecterEleveSansClasseALaClasseDeSaDivision() {
+  if (RE::EleveCourantSansClasse()) AffecterEleveCourantALaClasseDeSaDivision();
+  return false;
+}
+
+bool AffecterEleveCourantAuxPartiesDeSaClasse(const std::vector<std::uint32_t>& parties,
+                                              bool& echec) {
+  const std::uint32_t eleve = WinEleve::Unite().NumeroCourant();
+  const std::uint32_t classe = RE::ClasseDeLEleve(eleve);
+  if (classe == 0) return false;
+  for (const std::uint32_t p : parties)
+    if (ClasseDeLaPartie(p) == classe && !AffecterEleveALaRessource(p, eleve, RE::GenrePartie, false))
+      echec = true;
+  return false;
 }
 
 void Initialiser() {

@@ -11,6 +11,7 @@
 // the same weeks. A council or a parent course never conflicts.
 
 #include <cstdint>
+#include <vector>
 
 namespace zem::WinAffRelationRessourceEleve {
 
@@ -59,6 +60,19 @@ TRefusAffectation AffecterEleve(std::uint32_t ressource, std::uint32_t eleve, st
 // compulsory (created when missing); nothing for the same part or parts of
 // two classes.
 void LierPartiesObligatoirement(std::uint32_t a, std::uint32_t b);
+
+// ---- Actions over the students for the GEP exchange (each answers false,
+// so that a walk visits every student)
+// The current student, when he has no class, put in the class tied to his
+// GEP division (out of any class when no class is tied to it).
+bool AffecterEleveSansClasseALaClasseDeSaDivision();
+// The current student put in the class tied to his GEP division (nothing
+// when his division is unknown; out of his class when no class is tied).
+void AffecterEleveCourantALaClasseDeSaDivision();
+// The current student put in each listed part of his class; `echec` set
+// at each refusal.
+bool AffecterEleveCourantAuxPartiesDeSaClasse(const std::vector<std::uint32_t>& parties,
+                                              bool& echec);
 
 void Initialiser();
 void Finaliser();

@@ -19,6 +19,7 @@
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/relations/WinRelationRessourceEleve.h"
+#include "model/resources/WinClasse.h"
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/relations/WinPartition.h"
@@ -294,6 +295,51 @@ TEST_F(Affectations, TheLinksFollowTheStudents) {
       EXPECT_FALSE(Lien(e_.anglais, e_.g1, true));
   }
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+// What the GEP exchange runs over the students once its divisions are tied
+// to classes: a student without class joins the class of his division, and
+// the listed parts of his class.
+TEST_F(Affectations, TheGEPExchangePutsStudentsInTheClassOfTheirDivision) {
+  const std::uint32_t division = DivisionGEPDeTest("6EME1");
+  ASSERT_NE(division, 0u);
+  ASSERT_TRUE(WinClasse::AllerALaClasse(e_.c6A));
+  ASSERT_TRUE(WinClasse::ModifierDivisionGEPClasseCourante(division));
+  const std::uint32_t leo = EleveDeTest("Ferré", "Léo");
+  ASSERT_NE(DivisionGEPDeTest("5EME2"), 0u);
+  struct Cas {
+    const char* nom;
+    std::uint32_t eleve;
+    const char* division;
+    std::uint32_t classeAvant, classeApres;
+  };
+  const Cas cas[] = {
+      {"no class: the class of his division", ada_, "6EME1", 0, e_.c6A},
+      {"a class already: kept", eve_, "6EME1", e_.c5B, e_.c5B},
+      {"no class tied to his division: none", leo, "5EME2", 0, 0},
+      {"no division: none", leo, "", 0, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    ASSERT_TRUE(WinEleve::AllerAuEleve(c.eleve));
+    ASSERT_TRUE(WinEleve::ModifierNomDivisionGEPEleveCourant(c.division));
+    if (c.classeAvant != 0) {
+      ASSERT_TRUE(A::AffecterEleveALaRessource(c.classeAvant, c.eleve, KClasse, false));
+    }
+    ASSERT_TRUE(WinEleve::AllerAuEleve(c.eleve));
+    EXPECT_FALSE(A::AffecterEleveSansClasseALaClasseDeSaDivision());
+    EXPECT_EQ(R::ClasseDeLEleve(c.eleve), c.classeApres);
+  }
+  // The parts: those of her class are taken, others refused.
+  CoursDe({{e_.g1, KPartie}, {e_.anglais, KPartie}});
+  ASSERT_TRUE(WinEleve::AllerAuEleve(ada_));
+  bool echec = false;
+  EXPECT_FALSE(A::AffecterEleveCourantAuxPartiesDeSaClasse({e_.anglais, e_.g2}, echec));
+  EXPECT_FALSE(echec);
+  EXPECT_FALSE(A::AffecterEleveCourantAuxPartiesDeSaClasse({e_.g1}, echec));
+  EXPECT_TRUE(echec);
+  EXPECT_EQ(PartiesDe(ada_), (std::vector<std::uint32_t>{e_.anglais, e_.g2}));
+  EXPECT_TRUE(Lien(e_.anglais, e_.g2, true));
 }
 
 }  // namespace
