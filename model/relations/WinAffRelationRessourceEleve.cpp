@@ -101,16 +101,6 @@ bool CoursPlaceChevauche(const TCoursLu& c, std::uint8_t genre, std::uint32_t re
   return false;
 }
 
-std::vector<std::uint32_t> GroupesDeLaPartie(std::uint32_t partie) {
-  std::vector<std::uint32_t> groupes;
-  WinRelationGroupeComposante::ParcourirGroupesDeLaComposante(RE::GenrePartie, partie, [&] {
-    groupes.push_back(WinGroupe::Unite().NumeroCourant());
-    return false;
-  });
-  std::sort(groupes.begin(), groupes.end());
-  return groupes;
-}
-
 std::uint32_t ClasseDeLaPartie(std::uint32_t partie) {
   return WinPartieDeClasse::Unite().Valeur(partie, &TPartieDeClasse::Classe);
 }
@@ -126,6 +116,20 @@ void Signaler(TRefusAffectation refus) {
 }
 
 }  // namespace
+
+std::vector<std::uint32_t> GroupesDeLaPartie(std::uint32_t partie) {
+  std::vector<std::uint32_t> groupes;
+  WinRelationGroupeComposante::ParcourirGroupesDeLaComposante(RE::GenrePartie, partie, [&] {
+    groupes.push_back(WinGroupe::Unite().NumeroCourant());
+    return false;
+  });
+  std::sort(groupes.begin(), groupes.end());
+  return groupes;
+}
+
+std::vector<std::uint32_t> CoursDeLaPartie(std::uint32_t partie) {
+  return CoursDeLaRessource(RE::GenrePartie, partie);
+}
 
 bool PartiesAvecElevesEnCommun(std::uint32_t partie1, std::uint32_t partie2,
                                std::uint32_t eleve) {

@@ -29,6 +29,11 @@ bool PartiesAvecElevesEnCommun(std::uint32_t partie1, std::uint32_t partie2,
 // courses (the rule above). Positions kept.
 bool CoursEnConflitAvecLaPartie(std::uint32_t cours, std::uint32_t partie);
 
+// The teaching courses linked to a part over the year, each once, and the
+// groups holding a part, ascending.
+std::vector<std::uint32_t> CoursDeLaPartie(std::uint32_t partie);
+std::vector<std::uint32_t> GroupesDeLaPartie(std::uint32_t partie);
+
 // Whether parts a and b may not share a student: a group holds both, or a
 // course of b conflicts with a. False for the same part. Positions kept.
 bool PartiesIncompatibles(std::uint32_t a, std::uint32_t b);
