@@ -1,5 +1,6 @@
 #include "ui/groups/ListeModules.h"
 
+#include "ui/groups/WinAffGroupe.h"
 #include "ui/groups/WinAffPartieDeClasse.h"
 
 namespace zem {
@@ -8,6 +9,7 @@ std::vector<Modules::TModule> ModulesGroupes() {
   return {
       {"WinAffPartieDeClasse", WinAffPartieDeClasse::Initialiser,
        WinAffPartieDeClasse::Finaliser},
+      {"WinAffGroupe", WinAffGroupe::Initialiser, WinAffGroupe::Finaliser},
   };
 }
 
