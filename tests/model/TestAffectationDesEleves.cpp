@@ -27,6 +27,7 @@
 
 namespace zem::tests {
 namespace {
+namespace affectation_eleves {
 
 namespace A = WinAffRelationRessourceEleve;
 namespace R = WinRelationRessourceEleve;
@@ -342,5 +343,6 @@ TEST_F(Affectations, TheGEPExchangePutsStudentsInTheClassOfTheirDivision) {
   EXPECT_TRUE(Lien(e_.anglais, e_.g2, true));
 }
 
+}  // namespace affectation_eleves
 }  // namespace
 }  // namespace zem::tests

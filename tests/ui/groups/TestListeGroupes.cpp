@@ -19,6 +19,7 @@
 
 namespace zem::tests {
 namespace {
+namespace lignes_groupes {
 
 namespace LG = ListeGroupes;
 
@@ -143,5 +144,6 @@ TEST_F(LignesGroupes, HeadCountsSortAndANewGroupShowsFirst) {
   EXPECT_EQ(l.RangDe(e_.soutien), 4u);
 }
 
+}  // namespace lignes_groupes
 }  // namespace
 }  // namespace zem::tests

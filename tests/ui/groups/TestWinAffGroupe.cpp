@@ -15,6 +15,7 @@
 
 namespace zem::tests {
 namespace {
+namespace suppression_groupes {
 
 namespace G = WinAffGroupe;
 constexpr std::uint8_t KGroupe = 1;
@@ -129,5 +130,6 @@ TEST_F(SuppressionGroupes, ExtractionModes) {
   EXPECT_EQ(WinGroupe::Unite().Valeur(defaut, &TGroupe::EstExtrait), defautAvant);
 }
 
+}  // namespace suppression_groupes
 }  // namespace
 }  // namespace zem::tests

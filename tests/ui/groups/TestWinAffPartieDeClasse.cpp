@@ -21,6 +21,7 @@
 
 namespace zem::tests {
 namespace {
+namespace liens_parties {
 
 namespace P = WinAffPartieDeClasse;
 namespace L = WinRelationPartiesDeClasse;
@@ -219,5 +220,6 @@ TEST_F(LiensDesParties, TheDefaultGroupIsNeverExtractedByHand) {
   EXPECT_EQ(WinGroupe::Unite().Valeur(defaut, &TGroupe::EstExtrait), avant);
 }
 
+}  // namespace liens_parties
 }  // namespace
 }  // namespace zem::tests
