@@ -70,6 +70,7 @@ void TListe::Construire(std::uint8_t colonneTri, std::uint16_t options,
   options_ = options;
   colonne_ = colonneTri;
   lignes_.clear();
+  identifiants_.clear();
   if (options & (DeLaSelection | DeLExtraction)) {
     for (const std::uint32_t i : contexte.Identifiants) {
       const std::uint32_t groupe = i & 0xFFFF;
@@ -97,7 +98,7 @@ void TListe::Construire(std::uint8_t colonneTri, std::uint16_t options,
 }
 
 bool TListe::AjouterGroupe(std::uint32_t groupe, bool nouveau) {
-  if (RangDe(groupe) != 0) return false;
+  if (identifiants_.count(groupe) != 0) return false;
   TGroupe g{};
   if (!WinGroupe::Unite().CopierArticle(groupe, &g)) return false;
   if ((options_ & Extraits) && !g.EstExtrait) return false;
@@ -116,16 +117,18 @@ bool TListe::AjouterGroupe(std::uint32_t groupe, bool nouveau) {
   l.Actif = !(options_ & InactifsHorsPeriode) ||
             WinPeriode::PeriodeDansCalendrier(contexte_.Periode, l.Calendrier);
   lignes_.push_back(l);
+  identifiants_.insert(l.Identifiant);
   return true;
 }
 
 void TListe::AjouterComposante(std::uint32_t lien) {
   TRelationGroupeComposante r{};
   if (!WinRelationGroupeComposante::Unite().CopierArticle(lien, &r)) return;
+  if (identifiants_.count(r.Groupe) == 0 || identifiants_.count((lien << 16) | r.Groupe) != 0)
+    return;
   const auto groupe = std::find_if(lignes_.begin(), lignes_.end(), [&](const TLigne& l) {
     return l.Genre == 0 && l.Groupe == r.Groupe;
   });
-  if (groupe == lignes_.end() || RangDe((lien << 16) | r.Groupe) != 0) return;
   TLigne l = *groupe;
   l.Lien = lien;
   l.Identifiant = (lien << 16) | r.Groupe;
@@ -142,6 +145,7 @@ void TListe::AjouterComposante(std::uint32_t lien) {
   l.Actif = !(options_ & InactifsHorsPeriode) ||
             WinPeriode::PeriodeDansCalendrier(contexte_.Periode, l.Calendrier);
   lignes_.push_back(l);
+  identifiants_.insert(l.Identifiant);
 }
 
 void TListe::Cles(TLigne& l) const {

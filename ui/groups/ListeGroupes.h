@@ -6,6 +6,7 @@
 // export build their rows with it.
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,7 @@ class TListe {
   void Ordonner();
 
   std::vector<TLigne> lignes_;
+  std::set<std::uint32_t> identifiants_;  // of the rows, for adding each once
   std::uint16_t options_ = 0;
   std::uint8_t colonne_ = ColonneNom;
   TContexte contexte_;
