@@ -343,6 +343,30 @@ TEST_F(Affectations, TheGEPExchangePutsStudentsInTheClassOfTheirDivision) {
   EXPECT_TRUE(Lien(e_.anglais, e_.g2, true));
 }
 
+// What the students' moves made is kept by a save: the memberships and the
+// links with their flags.
+TEST_F(Affectations, SavingAndReadingKeepMembershipsAndLinks) {
+  ASSERT_TRUE(A::AffecterEleveALaRessource(e_.anglais, ada_, KPartie, false));
+  ASSERT_TRUE(A::AffecterEleveALaRessource(e_.g1, ada_, KPartie, false));
+  ASSERT_TRUE(A::AffecterEleveALaRessource(e_.c5B, eve_, KClasse, false));
+  const auto etat = [&] {
+    std::vector<std::vector<std::uint32_t>> v{PartiesDe(ada_),
+                                              {R::ClasseDeLEleve(ada_), R::ClasseDeLEleve(eve_)}};
+    for (const std::uint32_t b : {e_.g1, e_.g2})
+      v.push_back({L::ExisteRelationPartiesDeClasse(e_.anglais, b) ? 1u : 0u,
+                   Lien(e_.anglais, b, true) ? 1u : 0u});
+    return v;
+  };
+  const auto avant = etat();
+  ASSERT_EQ(avant[2], (std::vector<std::uint32_t>{1, 1}));  // Anglais–G1 compulsory
+  ASSERT_EQ(avant[3], (std::vector<std::uint32_t>{1, 0}));  // Anglais–G2 not
+  const std::string fichier = Fichier("Division.ZEM");
+  ASSERT_TRUE(bases_.Enregistrer(fichier));
+  ASSERT_TRUE(bases_.Charger(fichier));
+  EXPECT_EQ(etat(), avant);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
 }  // namespace affectation_eleves
 }  // namespace
 }  // namespace zem::tests
