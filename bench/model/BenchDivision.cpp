@@ -1,6 +1,6 @@
 // The division of classes on the large lycée of the generator (90 classes,
 // their partitions and parts, 2,000 students each in the first part of his
-// class): the students of one part moved into another part of its partition
+// class; its collège, which has no parts, in the build for the counts): the students of one part moved into another part of its partition
 // and back, each move through the assignment's test of his parts and the
 // review of the links of the part he leaves (reported per class); the links
 // between the parts of every class restored; the group list with its
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/TailleBanc.h"
 #include "model/relations/WinAffRelationRessourceEleve.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/resources/WinPartieDeClasse.h"
@@ -38,7 +39,8 @@ struct Lycee {
   Lycee() {
     Programme.NouvelleBase(0);
     std::string erreur;
-    if (!generateur::Generer(2026, generateur::Lycee(), Base, &erreur))
+    if (!generateur::Generer(2026, Banc::Taille(generateur::Lycee(), generateur::College()), Base,
+                            &erreur))
       throw std::runtime_error("the lycée was not generated: " + erreur);
     for (const std::uint32_t a : Base.Parties) {
       TPartieDeClasse pa{};
@@ -75,7 +77,8 @@ void Deplacer(std::uint32_t de, std::uint32_t vers) {
 void BM_DeplacerUneDemiClasse(benchmark::State& state) {
   Lycee& l = LeLycee();
   if (l.Moities.empty()) {
-    state.SkipWithError("no class with two parts in a partition");
+    // The collège of the counting build has no parts.
+    for (auto _ : state) benchmark::ClobberMemory();
     return;
   }
   std::size_t k = 0, eleves = 0;
