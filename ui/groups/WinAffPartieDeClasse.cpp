@@ -37,6 +37,10 @@ const Traduction::TTexte TextesAffPartieDeClasse[] = {
     {"WinAffPartieDeClasseExtrireCours", "Extraire ces cours"},
     {"WinAffPartieDeClasseExtraireGroupesEtCours", "Extraire ces groupes et ces cours"},
     {"WinAffPartieDeClasseEt", "et"},
+    {"FicAffLiensLienImpossible2",
+     "Ces deux parties ne peuvent pas être liées : un groupe les réunit."},
+    {"FicAffLiensLienImpossible", "Ces deux parties ne peuvent pas être liées :"},
+    {"FicAffLiensCommun", "elles ont un cours en commun ou en même temps."},
     {"WinAffPartieDeClasseConfimerSuppressionElevesParties",
      "Retirer les élèves de toutes les parties des classes sélectionnées ?"},
     {"WinAffPartieDeClasseConfimerSuppressionElevesParties2",
@@ -190,6 +194,65 @@ TRapportLiens RapportLiensNonRetablis(const std::vector<TPaireNonRetablie>& pair
 std::string QuestionRetirerEleves(bool classes) {
   return Traduction::Traduire(classes ? "WinAffPartieDeClasseConfimerSuppressionElevesParties"
                                       : "WinAffPartieDeClasseConfimerSuppressionElevesParties2");
+}
+
+std::vector<std::uint32_t> AutresPartiesDeLaClasse(std::uint32_t partie) {
+  const std::uint32_t classe = Partie(partie).Classe;
+  std::vector<std::pair<std::string, std::uint32_t>> noms;
+  for (const std::uint32_t p : PartiesDeLaClasse(classe))
+    if (p != partie) noms.emplace_back(Partie(p).Nom.str(), p);
+  std::sort(noms.begin(), noms.end());
+  std::vector<std::uint32_t> v;
+  for (const auto& n : noms) v.push_back(n.second);
+  return v;
+}
+
+namespace {
+
+// Why a new link between two parts is refused (Cree when it is not).
+TBascule RefusDuLien(std::uint32_t a, std::uint32_t b) {
+  namespace A = WinAffRelationRessourceEleve;
+  const std::vector<std::uint32_t> ga = A::GroupesDeLaPartie(a), gb = A::GroupesDeLaPartie(b);
+  for (const std::uint32_t g : ga)
+    if (std::binary_search(gb.begin(), gb.end(), g)) return TBascule::RefusGroupe;
+  for (const std::uint32_t c : A::CoursDeLaPartie(a))
+    if (A::CoursEnConflitAvecLaPartie(c, b)) return TBascule::RefusCours;
+  return TBascule::Cree;
+}
+
+}  // namespace
+
+bool LienModifiable(std::uint32_t a, std::uint32_t b) {
+  namespace L = WinRelationPartiesDeClasse;
+  TGardePosition garde(L::Unite());
+  if (L::AllerALaRelationPartiesDeClasse(a, b) || L::AllerALaRelationPartiesDeClasse(b, a))
+    return !L::Unite().Tampon()->Obligatoire;
+  return RefusDuLien(a, b) == TBascule::Cree;
+}
+
+TBascule BasculerLien(std::uint32_t a, std::uint32_t b, bool signaler) {
+  namespace L = WinRelationPartiesDeClasse;
+  using Traduction::Traduire;
+  {
+    TGardePosition garde(L::Unite());
+    if (L::AllerALaRelationPartiesDeClasse(a, b) || L::AllerALaRelationPartiesDeClasse(b, a)) {
+      if (L::Unite().Tampon()->Obligatoire) return TBascule::Obligatoire;
+      L::SupprimerRelationsPartiesDeClasse(a, b);
+      return TBascule::Supprime;
+    }
+  }
+  const TBascule refus = RefusDuLien(a, b);
+  if (refus == TBascule::Cree) {
+    L::CreerRelationsPartiesDeClasse(a, b, false);
+  } else if (signaler) {
+    VclDialogue::AfficherMessage(
+        true,
+        refus == TBascule::RefusGroupe
+            ? Traduire("FicAffLiensLienImpossible2")
+            : Traduire("FicAffLiensLienImpossible") + "\n" + Traduire("FicAffLiensCommun"),
+        {}, gmInformation, BoutonsDeValeur(1u << mdbOk));
+  }
+  return refus;
 }
 
 bool ModifierEstExtraitGroupe(std::uint32_t groupe, bool valeur) {

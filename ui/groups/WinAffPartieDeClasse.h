@@ -67,6 +67,20 @@ std::vector<std::uint32_t> CoursDesPaires(const std::vector<TPaireNonRetablie>& 
 // classes were selected).
 std::string QuestionRetirerEleves(bool classes);
 
+// ---- The links display of a part (its class's other parts, each linked or
+// not)
+// The other parts of the part's class, in name order.
+std::vector<std::uint32_t> AutresPartiesDeLaClasse(std::uint32_t partie);
+// What the link cell of a pair does when the user toggles it: a link that
+// is not compulsory is deleted; a compulsory one stays; a missing one is
+// made (not compulsory) unless a group holds both parts or a course of the
+// first would meet the second, which is told when `signaler`.
+enum class TBascule : std::uint8_t { Supprime, Cree, Obligatoire, RefusGroupe, RefusCours };
+TBascule BasculerLien(std::uint32_t a, std::uint32_t b, bool signaler);
+// Whether the cell may be toggled (no compulsory link, and no refusal of a
+// new one).
+bool LienModifiable(std::uint32_t a, std::uint32_t b);
+
 // A group's extraction flag (the default group refused); no change is
 // told to the base file, the flag being the lists' working value. True
 // when the flag holds the value.

@@ -220,6 +220,53 @@ TEST_F(LiensDesParties, TheDefaultGroupIsNeverExtractedByHand) {
   EXPECT_EQ(WinGroupe::Unite().Valeur(defaut, &TGroupe::EstExtrait), avant);
 }
 
+// The links display: the other parts of the class in name order, and what
+// toggling a link cell does.
+TEST_F(LiensDesParties, TogglingALinkCell) {
+  EXPECT_EQ(P::AutresPartiesDeLaClasse(e_.anglais),
+            (std::vector<std::uint32_t>{e_.allemand, e_.g1, e_.g2}));
+  L::ModifierObligatoireRelationsPartiesDeClasse(e_.anglais, e_.g2, true);
+  DansSoutien(e_.anglais);  // with G1
+  CoursCommun(e_.allemand, e_.g2);
+  using B = P::TBascule;
+  struct Cas {
+    const char* nom;
+    std::uint32_t a, b;
+    bool modifiable;
+    B resultat;
+    bool lienApres;
+    std::size_t messages;
+  };
+  const Cas cas[] = {
+      {"a compulsory link stays", e_.anglais, e_.g2, false, B::Obligatoire, true, 0},
+      {"a link not compulsory goes", e_.allemand, e_.g1, true, B::Supprime, false, 0},
+      {"and comes back", e_.allemand, e_.g1, true, B::Cree, true, 0},
+      {"a link within a partition is made", e_.g1, e_.g2, true, B::Cree, true, 0},
+      {"and goes", e_.g1, e_.g2, true, B::Supprime, false, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    EXPECT_EQ(P::LienModifiable(c.a, c.b), c.modifiable);
+    EXPECT_EQ(P::BasculerLien(c.a, c.b, true), c.resultat);
+    EXPECT_EQ(L::ExisteRelationPartiesDeClasse(c.a, c.b), c.lienApres);
+    EXPECT_EQ(L::ExisteRelationPartiesDeClasse(c.b, c.a), c.lienApres);
+  }
+  // Refusals, told: a group holds both; a course of both.
+  SansLien(e_.anglais, e_.g1);
+  SansLien(e_.allemand, e_.g2);
+  reponses_.Repondre(mrOk);
+  reponses_.Repondre(mrOk);
+  EXPECT_FALSE(P::LienModifiable(e_.anglais, e_.g1));
+  EXPECT_EQ(P::BasculerLien(e_.anglais, e_.g1, true), B::RefusGroupe);
+  EXPECT_EQ(P::BasculerLien(e_.allemand, e_.g2, true), B::RefusCours);
+  EXPECT_EQ(Textes(), (std::vector<std::string>{
+                          "Ces deux parties ne peuvent pas être liées : un groupe les réunit.",
+                          "Ces deux parties ne peuvent pas être liées :\nelles ont un cours en "
+                          "commun ou en même temps."}));
+  EXPECT_FALSE(L::ExisteRelationPartiesDeClasse(e_.anglais, e_.g1));
+  EXPECT_FALSE(L::ExisteRelationPartiesDeClasse(e_.allemand, e_.g2));
+}
+
 }  // namespace liens_parties
 }  // namespace
 }  // namespace zem::tests
