@@ -61,4 +61,15 @@ std::string Texte(const TypeChaineComposee& chaine) {
   }
 }
 
+std::string TexteDesRaisons(std::string_view modele1, std::string_view modele2,
+                            std::string_view modele3, std::uint32_t bits,
+                            const std::function<std::string(int bit)>& nom) {
+  TypeChaineComposee c;
+  Initialiser(modele1, modele2, modele3, c);
+  for (int b = 0; b < 32; ++b)
+    if ((bits & (1u << b)) != 0)
+      if (const std::string n = nom(b); !n.empty()) Ajouter(n, c);
+  return Texte(c);
+}
+
 }  // namespace zem::ChaineComposee

@@ -4,6 +4,7 @@
 // texts folding into the first part ("A, B, C et D").
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,12 @@ bool Initialiser(std::string_view modele1, std::string_view modele2, std::string
                  TypeChaineComposee& chaine);
 void Ajouter(std::string_view texte, TypeChaineComposee& chaine);
 std::string Texte(const TypeChaineComposee& chaine);
+// The refusal of a deletion naming its reasons: the templates for one, two
+// and three reasons or more, filled with the name of each bit set (bits 0
+// to 31, ascending; a bit whose name is empty is left out).
+std::string TexteDesRaisons(std::string_view modele1, std::string_view modele2,
+                            std::string_view modele3, std::uint32_t bits,
+                            const std::function<std::string(int bit)>& nom);
 
 }  // namespace ChaineComposee
 

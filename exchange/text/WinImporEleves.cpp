@@ -15,6 +15,7 @@
 #include "framework/Traduction.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationMatiereEleve.h"
+#include "model/relations/WinAffRelationRessourceEleve.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/relations/WinResponsable.h"
 #include "model/relations/WinResponsablesEleve.h"
@@ -298,7 +299,7 @@ class TImportEleves final : public TGenreImport {
     const std::uint32_t classe = ClasseImportee(l_.Classe, 0, true);
     if (classe == 0) return;
     if (R::ClasseDeLEleve(eleve) != classe)
-      R::AffecterEleveALaRessource(classe, eleve, R::GenreClasse);
+      WinAffRelationRessourceEleve::AffecterEleveALaRessource(classe, eleve, R::GenreClasse, true);
     bool options = false;
     for (const std::string& o : l_.Options) options |= !o.empty();
     if (options) {

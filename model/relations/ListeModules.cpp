@@ -56,6 +56,7 @@
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/relations/WinRelationRessourceEleve.h"
+#include "model/relations/WinAffRelationRessourceEleve.h"
 #include "model/relations/WinRelationSalles.h"
 #include "model/relations/WinRelationSessionRencontreProfSalle.h"
 #include "model/relations/WinRelationStructureServiceClassePrev.h"
@@ -177,6 +178,8 @@ std::vector<Modules::TModule> ModulesRelations() {
        &WinDerniereModifAbsenceCours::Finaliser},
       {"WinRelationRessourceEleve", &WinRelationRessourceEleve::Initialiser,
        &WinRelationRessourceEleve::Finaliser},
+      {"WinAffRelationRessourceEleve", &WinAffRelationRessourceEleve::Initialiser,
+       &WinAffRelationRessourceEleve::Finaliser},
       {"WinReseau", &WinReseau::Initialiser, &WinReseau::Finaliser},
       {"WinParametreUtilisateur", &WinParametreUtilisateur::Initialiser,
        &WinParametreUtilisateur::Finaliser},

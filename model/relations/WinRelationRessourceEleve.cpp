@@ -8,6 +8,7 @@
 #include "framework/Crochets.h"
 #include "framework/Garde.h"
 #include "framework/Traduction.h"
+#include "model/relations/WinAffRelationRessourceEleve.h"
 #include "model/relations/WinEffectif.h"
 #include "model/relations/WinRegime.h"
 #include "model/relations/WinRegimeSortie.h"
@@ -38,9 +39,8 @@ using R = TRelationRessourceEleve;
 // The deletion of a link in progress: whether the links between parts are
 // reviewed without asking (a deletion down another table's cascade is).
 bool silencieux = true;
-// The answer kept for a series of deletions (RetirerElevesDesParties): -1
-// outside a series, 0 in a series not yet answered for all.
-std::int32_t reponseLiens = -1;
+// The answer kept for a series of deletions (RetirerElevesDesParties).
+std::int32_t& reponseLiens = WinAffRelationRessourceEleve::ReponseLiens;
 
 R& Courant() { return *Unite().Tampon(); }
 
@@ -121,14 +121,6 @@ bool VisiterRessources(const std::vector<std::uint32_t>& liens, std::uint8_t gen
       liens, table, [table] { return table->AllerA(Courant().NumeroRessource); }, action);
 }
 
-// Whether two parts still have a student in common besides one.
-bool PartiesAvecElevesEnCommun(std::uint32_t a, std::uint32_t b, std::uint32_t sauf) {
-  const std::vector<std::uint32_t> ea = ElevesDeLaRessource(GenrePartie, a);
-  for (const std::uint32_t e : ElevesDeLaRessource(GenrePartie, b))
-    if (e != sauf && std::binary_search(ea.begin(), ea.end(), e)) return true;
-  return false;
-}
-
 // The links between a part a student leaves and the others reviewed: kept
 // when the two parts still share a student, else deleted or kept (no longer
 // compulsory) as the user says.
@@ -140,7 +132,7 @@ void RevoirLiensDeLaPartie(std::uint32_t partie, std::uint32_t eleve) {
     return false;
   });
   for (const std::uint32_t autre : autres) {
-    if (PartiesAvecElevesEnCommun(partie, autre, eleve)) continue;
+    if (WinAffRelationRessourceEleve::PartiesAvecElevesEnCommun(partie, autre, eleve)) continue;
     std::int32_t reponse = mrNo;
     if (!silencieux) {
       if (reponseLiens == mrYesToAll || reponseLiens == mrNoToAll) {
@@ -416,23 +408,6 @@ void RetirerElevesDesParties(const TListeNumeros& parties) {
         SupprimerRelationRessourceEleveCourante(true, false, false);
 }
 
-bool AffecterEleveALaRessource(std::uint32_t ressource, std::uint32_t eleve, std::uint8_t genre) {
-  if (!RessourceValide(genre, ressource) || !WinEleve::ExisteEleve(eleve)) return false;
-  if (genre == GenrePartie) {
-    const std::uint32_t classe =
-        WinPartieDeClasse::Unite().Valeur(ressource, &TPartieDeClasse::Classe);
-    if (classe == 0 || classe != ClasseDeLEleve(eleve)) return false;
-    TGardePosition garde(Unite());
-    return AllerALaRelationRessourceEleve(genre, ressource, eleve) ||
-           CreerRelationRessourceEleve(ressource, eleve, genre);
-  }
-  TGardePosition garde(Unite());
-  if (ClasseDeLEleve(eleve) == ressource) return true;
-  while (AllerALaRelationDuGenreDeLEleve(GenreClasse, eleve))
-    if (!SupprimerRelationRessourceEleveCourante(true, true, false)) return false;
-  return CreerRelationRessourceEleve(ressource, eleve, genre);
-}
-
 // ---- Walks over the students of a resource
 
 bool ParcourirElevesDeLaRessource(std::uint8_t genre, std::uint32_t ressource,
@@ -606,7 +581,6 @@ void Initialiser() {
   Traduction::AjouterTextes(TextesRelationRessourceEleve);
   Unite().Reinitialiser();
   silencieux = true;
-  reponseLiens = -1;
   WinRelationPartiesDeClasse::Services.ElevesDeLaPartie = [](std::uint32_t partie) {
     return ElevesDeLaRessource(GenrePartie, partie);
   };

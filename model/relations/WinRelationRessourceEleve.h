@@ -3,8 +3,9 @@
 // RELATIONRESSOURCEELEVE): one link per membership of a student in a class
 // (genre 2) or a part of a class (genre 3), never the default class or part,
 // each held once. A student's groups are those whose components (classes
-// and parts, RELATIONGROUPECOMPOSANTE) hold him. A student has one class:
-// putting him in another takes him out of the first, and out of its parts.
+// and parts, RELATIONGROUPECOMPOSANTE) hold him. A student has one class
+// (the table does not enforce it: WinAffRelationRessourceEleve puts students
+// in classes and parts).
 //
 //   File record (16 bytes): Ident 0, GenreRessource 4, 3 bytes of zeros,
 //   Ident of the class or part 8, Ident of the student 12.
@@ -102,10 +103,8 @@ bool SupprimerClasseDeLEleve(std::uint32_t eleve, bool cascade);
 // Every student of each part of the list taken out of it, as one series:
 // an answer "yes to all" or "no to all" serves the series.
 void RetirerElevesDesParties(const TListeNumeros& parties);
-// The student put in the resource: for a class, out of his former class
-// (and its parts) first; for a part, only when it is a part of his class.
-// False when nothing could be made.
-bool AffecterEleveALaRessource(std::uint32_t ressource, std::uint32_t eleve, std::uint8_t genre);
+// Putting a student in a class or a part follows the rules of
+// WinAffRelationRessourceEleve::AffecterEleveALaRessource.
 
 // ---- Walks over the students of a resource (each student current in
 // ELEVE; positions kept; the action may delete the link it visits)

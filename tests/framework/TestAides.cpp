@@ -492,6 +492,25 @@ TEST(ChaineComposee, Phrases) {
   EXPECT_EQ(c.Nombre, 0);
 }
 
+// A refusal names the reasons of the bits set, in bit order; a bit without
+// a name gives none.
+TEST(ChaineComposee, TheReasonsOfTheBitsSet) {
+  const auto nom = [](int bit) -> std::string {
+    return bit == 1 ? "des cours" : bit == 4 ? "un groupe" : bit == 9 ? "une salle" : "";
+  };
+  const std::vector<std::pair<std::uint32_t, const char*>> cas = {
+      {0x002, "car des cours."},
+      {0x012, "car des cours et un groupe."},
+      {0x212, "car des cours, un groupe et une salle."},
+      {0x213, "car des cours, un groupe et une salle."},
+  };
+  for (const auto& [bits, attendu] : cas)
+    EXPECT_EQ(ChaineComposee::TexteDesRaisons("car $1.", "car $1 et $2.", "car $1, $2 et $3.",
+                                              bits, nom),
+              attendu)
+        << bits;
+}
+
 TEST(DisqueInfos, States) {
   DossierTemporaire d;
   const std::string racine = FIO::DepuisChemin(d.chemin());

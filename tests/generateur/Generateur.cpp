@@ -28,6 +28,7 @@
 #include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationMatiereEleve.h"
+#include "model/relations/WinAffRelationRessourceEleve.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/relations/WinResponsable.h"
 #include "model/relations/WinResponsablesEleve.h"
@@ -393,14 +394,15 @@ class TGeneration {
       // Each student in a class, in turn, and in the first part of it.
       if (!b_.Classes.empty()) {
         namespace RE = WinRelationRessourceEleve;
+        namespace A = WinAffRelationRessourceEleve;
         const std::uint32_t classe = b_.Classes[i % b_.Classes.size()];
-        if (!RE::AffecterEleveALaRessource(classe, eleve, RE::GenreClasse))
+        if (!A::AffecterEleveALaRessource(classe, eleve, RE::GenreClasse, false))
           return Refus("AffecterEleveALaClasse");
         const auto partie = std::find_if(b_.Parties.begin(), b_.Parties.end(), [&](std::uint32_t p) {
           return WinPartieDeClasse::Unite().Valeur(p, &TPartieDeClasse::Classe) == classe;
         });
         if (partie != b_.Parties.end() &&
-            !RE::AffecterEleveALaRessource(*partie, eleve, RE::GenrePartie))
+            !A::AffecterEleveALaRessource(*partie, eleve, RE::GenrePartie, false))
           return Refus("AffecterEleveALaPartie");
       }
       const std::uint32_t matieres = 1 + a_.Moins(3);

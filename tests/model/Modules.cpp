@@ -7,13 +7,14 @@
 #include "store/ListeModules.h"
 #include "support/Principal.h"
 #include "ui/controls/noyau/ListeModulesNoyau.h"
+#include "ui/groups/ListeModules.h"
 
 namespace zem::tests {
 
 std::vector<Modules::TModule> ModulesDuTest() {
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
                               ModulesParametres(), ModulesRessources(), ModulesCours(),
-                              ModulesRelations()});
+                              ModulesRelations(), ModulesGroupes()});
 }
 
 }  // namespace zem::tests

@@ -16,6 +16,7 @@
 #include "framework/Version.h"
 #include "model/WinTranslation.h"
 #include "model/relations/WinEffectif.h"
+#include "model/relations/WinAffRelationRessourceEleve.h"
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/resources/WinClasse.h"
@@ -29,6 +30,7 @@ namespace zem::tests {
 namespace {
 
 namespace R = WinRelationRessourceEleve;
+namespace A = WinAffRelationRessourceEleve;
 using Numeros = std::vector<std::uint32_t>;
 constexpr std::uint8_t GClasse = R::GenreClasse, GPartie = R::GenrePartie;
 
@@ -64,12 +66,15 @@ TEST_F(ElevesDesRessources, AStudentHasOneClassAndPartsOfThatClassOnly) {
   const std::uint32_t c6A = e_.c6A, c5B = e_.c5B, anglais = e_.anglais, g1 = e_.g1;
   // Each case starts where the previous one ended.
   const Cas cas[] = {
-      {"a part before any class", anglais, GPartie, false, {}},
       {"the default class", WinClasse::NumeroClasseParDefaut(), GClasse, false, {}},
       {"a part as a class", anglais, GClasse, false, {}},
-      {"the class", c6A, GClasse, true, {{GClasse, c6A}}},
-      {"the same class again", c6A, GClasse, true, {{GClasse, c6A}}},
-      {"a part of the class", anglais, GPartie, true, {{GClasse, c6A}, {GPartie, anglais}}},
+      {"a part before any class puts her in its class first",
+       anglais,
+       GPartie,
+       true,
+       {{GClasse, c6A}, {GPartie, anglais}}},
+      {"the same class again", c6A, GClasse, true, {{GClasse, c6A}, {GPartie, anglais}}},
+      {"a part of the class again", anglais, GPartie, true, {{GClasse, c6A}, {GPartie, anglais}}},
       {"a part of another partition",
        g1,
        GPartie,
@@ -81,7 +86,7 @@ TEST_F(ElevesDesRessources, AStudentHasOneClassAndPartsOfThatClassOnly) {
   reponses_.ReponseParDefaut(mrNo);
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    EXPECT_EQ(R::AffecterEleveALaRessource(c.ressource, ada_, c.genre), c.reussi);
+    EXPECT_EQ(A::AffecterEleveALaRessource(c.ressource, ada_, c.genre, false), c.reussi);
     EXPECT_EQ(LiensDe(ada_), c.liens);
   }
   EXPECT_EQ(R::ClasseDeLEleve(ada_), c5B);
@@ -116,12 +121,12 @@ TEST_F(ElevesDesRessources, APartLeftWithoutAStudentInCommonHasItsLinksReviewed)
     L::CreerRelationsPartiesDeClasse(e_.anglais, e_.g1, true);
     L::ModifierObligatoireRelationsPartiesDeClasse(e_.anglais, e_.g1, true);
     for (const std::uint32_t e : {ada_, eve_}) {
-      ASSERT_TRUE(R::AffecterEleveALaRessource(e_.c6A, e, GClasse));
-      ASSERT_TRUE(R::AffecterEleveALaRessource(e_.anglais, e, GPartie));
+      ASSERT_TRUE(A::AffecterEleveALaRessource(e_.c6A, e, GClasse, false));
+      ASSERT_TRUE(A::AffecterEleveALaRessource(e_.anglais, e, GPartie, false));
     }
-    ASSERT_TRUE(R::AffecterEleveALaRessource(e_.g1, ada_, GPartie));
+    ASSERT_TRUE(A::AffecterEleveALaRessource(e_.g1, ada_, GPartie, false));
     if (c.eveDansG1) {
-      ASSERT_TRUE(R::AffecterEleveALaRessource(e_.g1, eve_, GPartie));
+      ASSERT_TRUE(A::AffecterEleveALaRessource(e_.g1, eve_, GPartie, false));
     }
     const std::size_t avant = reponses_.MessagesAffiches().size();
     if (c.reponse != 0) reponses_.Repondre(c.reponse);
@@ -147,10 +152,10 @@ TEST_F(ElevesDesRessources, APartLeftWithoutAStudentInCommonHasItsLinksReviewed)
 
 TEST_F(ElevesDesRessources, GroupsHeadCountsAndThePartsStudentsComeFromTheMemberships) {
   for (const std::uint32_t e : {ada_, eve_})
-    ASSERT_TRUE(R::AffecterEleveALaRessource(e_.c6A, e, GClasse));
-  ASSERT_TRUE(R::AffecterEleveALaRessource(e_.anglais, ada_, GPartie));
-  ASSERT_TRUE(R::AffecterEleveALaRessource(e_.g1, ada_, GPartie));
-  ASSERT_TRUE(R::AffecterEleveALaRessource(e_.g1, eve_, GPartie));
+    ASSERT_TRUE(A::AffecterEleveALaRessource(e_.c6A, e, GClasse, false));
+  ASSERT_TRUE(A::AffecterEleveALaRessource(e_.anglais, ada_, GPartie, false));
+  ASSERT_TRUE(A::AffecterEleveALaRessource(e_.g1, ada_, GPartie, false));
+  ASSERT_TRUE(A::AffecterEleveALaRessource(e_.g1, eve_, GPartie, false));
   // Euro is 5B and Anglais; Soutien is G1.
   EXPECT_EQ(R::GroupesDeLEleve(ada_), (Numeros{e_.euro, e_.soutien}));
   EXPECT_EQ(R::GroupesDeLEleve(eve_), (Numeros{e_.soutien}));
@@ -224,10 +229,10 @@ TEST_F(ElevesDesRessources, DeletingAClassAPartOrAStudentTakesItsMemberships) {
        {}},
       {"a class", [&] { return WinClasse::SupprimerClasse(c6A, false); }, {}, {}},
   };
-  ASSERT_TRUE(R::AffecterEleveALaRessource(c6A, ada_, GClasse));
-  ASSERT_TRUE(R::AffecterEleveALaRessource(anglais, ada_, GPartie));
-  ASSERT_TRUE(R::AffecterEleveALaRessource(g1, ada_, GPartie));
-  ASSERT_TRUE(R::AffecterEleveALaRessource(c5B, eve_, GClasse));
+  ASSERT_TRUE(A::AffecterEleveALaRessource(c6A, ada_, GClasse, false));
+  ASSERT_TRUE(A::AffecterEleveALaRessource(anglais, ada_, GPartie, false));
+  ASSERT_TRUE(A::AffecterEleveALaRessource(g1, ada_, GPartie, false));
+  ASSERT_TRUE(A::AffecterEleveALaRessource(c5B, eve_, GClasse, false));
   ASSERT_TRUE(WinClasse::AllerALaClasse(c6A));
   EXPECT_EQ(WinClasse::UtilisationsClasseCourante(1u << R::BitClasses), 1u << R::BitClasses);
   for (const Cas& c : cas) {

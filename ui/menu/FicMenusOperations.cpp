@@ -21,6 +21,8 @@
 #include "ui/grids/planning/FicAffPlanning.h"
 #include "ui/resources/rooms/WinAffSalle.h"
 #include "ui/grids/WinGrill.h"
+#include "ui/groups/WinAffPartieDeClasse.h"
+#include "ui/skin/FicConfiNCheckBox.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/grids/WinMulti.h"
 #include "ui/lists/Ficcolon.h"
@@ -163,6 +165,22 @@ void Initialiser() {
   WinCommandesMenus::DefinirOperation("WinEdite.ToutSelectionnerRessources", [](std::int32_t) {
     WinCustomFicheListe::ToutSelectionner(WinAffichage::GenreListeCourante());
   });
+  // The classes list's commands on the links between parts and the
+  // students of parts; the report of the links left shows its check box
+  // ticked.
+  WinCommandesMenus::DefinirOperation("WinAffPartieDeClasse.RetablirLiensEntreParties",
+                                      [](std::int32_t) {
+    WinAffPartieDeClasse::RetablirLiensEntreParties(
+        [](const WinAffPartieDeClasse::TRapportLiens& r) {
+          std::vector<TCaseConfirmation> cases{{r.CaseACocher, true}};
+          FicConfiNCheckBox::ConfirmerAvecCases(r.Texte, cases, gmInformation,
+                                                BoutonsDeValeur(1u << mdbOk));
+          return cases[0].Coche ? r.Resultat : 0;
+        });
+  });
+  WinCommandesMenus::DefinirOperation(
+      "WinAffPartieDeClasse.RetirerElevesDesPartiesSelectionnees",
+      [](std::int32_t) { WinAffPartieDeClasse::RetirerElevesDesPartiesSelectionnees(); });
   WinCommandesMenus::DefinirOperation("WinGrill.PlacerEtAmenager",
                                       [](std::int32_t) { WinGrill::PlacerEtAmenager(); });
   WinModifierEtatCours::InstallerOperation();

@@ -3,6 +3,7 @@
 #include "ui/courses/ListeModules.h"
 #include "ui/grids/extraction/ListeModules.h"
 #include "ui/lists/ListeModules.h"
+#include "ui/groups/ListeModules.h"
 #include "ui/resources/rooms/ListeModules.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/menu/WinCommandesServices.h"
@@ -18,6 +19,7 @@ std::vector<Modules::TModule> ModulesMenu() {
                               ModulesListes(),
                               ModulesSalles(),
                               ModulesCommandesCours(),
+                              ModulesGroupes(),
                               {
                                   {"WinMenus", WinMenus::Initialiser, nullptr},
                                   {"WinSelec", WinSelec::Initialiser, WinSelec::Finaliser},

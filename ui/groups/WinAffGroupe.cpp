@@ -1,0 +1,190 @@
+#include "ui/groups/WinAffGroupe.h"
+
+#include <algorithm>
+#include <set>
+
+#include "framework/ChaineComposee.h"
+#include "framework/Traduction.h"
+#include "model/UniteTable.h"
+#include "model/resources/WinGroupe.h"
+#include "store/Traces.h"
+#include "ui/controls/noyau/VclDialogue.h"
+#include "ui/groups/WinAffPartieDeClasse.h"
+
+namespace zem::WinAffGroupe {
+
+namespace {
+
+const Traduction::TTexte TextesAffGroupe[] = {
+    {"WinAffProfesseurSuppressionImpossible", "Suppression impossible"},
+    {"WinAffGroupeRefGroupeParDefaut", "c'est le groupe par défaut"},
+    {"WinAffGroupeRefGroupeParRelationCoursRessource", "des cours l'utilisent"},
+    {"WinAffGroupeSuppressionImpossibleUnGroupeUnReferencement_S",
+     "Le groupe %s ne peut pas être supprimé : $1."},
+    {"WinAffGroupeSuppressionImpossibleUnGroupeDeuxReferencements_S",
+     "Le groupe %s ne peut pas être supprimé : $1 et $2."},
+    {"WinAffGroupeSuppressionImpossibleUnGroupeTroisReferencements_S",
+     "Le groupe %s ne peut pas être supprimé : $1, $2 et $3."},
+    {"WinAffGroupeSuppressionImpossiblePlusieursGroupesUnReferencement_DD",
+     "%d groupes sur %d ne peuvent pas être supprimés : $1."},
+    {"WinAffGroupeSuppressionImpossiblePlusieursGroupesDeuxReferencements_DD",
+     "%d groupes sur %d ne peuvent pas être supprimés : $1 ou $2."},
+    {"WinAffGroupeSuppressionImpossiblePlusieursGroupesTroisReferencements_DD",
+     "%d groupes sur %d ne peuvent pas être supprimés : $1, $2 ou $3."},
+    {"WinAffGroupeSuppressionImpossibleTousLesGroupesUnReferencement",
+     "Aucun de ces groupes ne peut être supprimé : $1."},
+    {"WinAffGroupeSuppressionImpossibleTousLesGroupesDeuxReferencements",
+     "Aucun de ces groupes ne peut être supprimé : $1 ou $2."},
+    {"WinAffGroupeSuppressionImpossibleTousLesGroupesTroisReferencements",
+     "Aucun de ces groupes ne peut être supprimé : $1, $2 ou $3."},
+    {"WinAffGroupeConfirmationSuppressionUnGroupe_S", "Supprimer le groupe %s ?"},
+    {"WinAffGroupeConfirmationSuppressionPlusieursGroupes_D", "Supprimer ces %d groupes ?"},
+    {"WinAffGroupeConfirmationSuppressionAutresGroupes_D", "Supprimer les %d autres groupes ?"},
+    {"WinAffGroupeErreurSuppressionUnGroupe_S", "Le groupe %s n'a pas pu être supprimé."},
+    {"WinAffGroupeErreurSuppressionPlusieursGroupes_D",
+     "%d groupes n'ont pas pu être supprimés."},
+};
+
+using Traduction::Traduire;
+using Traduction::TraduireFormat;
+
+// The uses that forbid a deletion: the default group (bit 0), courses
+// (bit 3).
+constexpr std::uint32_t MasqueUtilisations = 0x01 | 0x08;
+
+std::string NomReferenceGroupe(int bit) {
+  if (bit == 0) return Traduire("WinAffGroupeRefGroupeParDefaut");
+  if (bit == 3) return Traduire("WinAffGroupeRefGroupeParRelationCoursRessource");
+  return {};
+}
+
+std::string Raisons(const char* cle1, const char* cle2, const char* cle3, std::uint32_t bits) {
+  return ChaineComposee::TexteDesRaisons(Traduire(cle1), Traduire(cle2), Traduire(cle3), bits,
+                                         &NomReferenceGroupe);
+}
+
+std::string NomGroupe(std::uint32_t groupe) {
+  return std::string(WinGroupe::Unite().Valeur(groupe, &TGroupe::Nom));
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> GroupesDesIdentifiants(
+    const std::vector<std::uint32_t>& identifiants) {
+  std::set<std::uint32_t> groupes;
+  for (const std::uint32_t i : identifiants)
+    if (i < IdentifiantComposante) groupes.insert(i);
+  return {groupes.begin(), groupes.end()};
+}
+
+TSuppressionGroupes RetirerGroupesNonSupprimables(std::vector<std::uint32_t> groupes) {
+  TSuppressionGroupes s;
+  std::uint32_t bits = 0, refuses = 0, dernier = 0;
+  TGardePosition garde(WinGroupe::Unite());
+  for (std::size_t k = groupes.size(); k-- > 0;) {
+    const auto retirer = [&] { groupes.erase(groupes.begin() + static_cast<std::ptrdiff_t>(k)); };
+    if (!WinGroupe::Unite().AllerA(groupes[k])) {
+      retirer();
+      continue;
+    }
+    const std::uint32_t usages = WinGroupe::Unite().Utilisations(MasqueUtilisations);
+    if (usages == 0) continue;
+    bits |= usages;
+    ++refuses;
+    dernier = groupes[k];
+    retirer();
+  }
+  s.Groupes = std::move(groupes);
+  if (refuses == 1) {
+    s.Refus = Format(Raisons("WinAffGroupeSuppressionImpossibleUnGroupeUnReferencement_S",
+                             "WinAffGroupeSuppressionImpossibleUnGroupeDeuxReferencements_S",
+                             "WinAffGroupeSuppressionImpossibleUnGroupeTroisReferencements_S",
+                             bits),
+                     NomGroupe(dernier));
+  } else if (refuses > 1 && !s.Groupes.empty()) {
+    s.Refus =
+        Format(Raisons("WinAffGroupeSuppressionImpossiblePlusieursGroupesUnReferencement_DD",
+                       "WinAffGroupeSuppressionImpossiblePlusieursGroupesDeuxReferencements_DD",
+                       "WinAffGroupeSuppressionImpossiblePlusieursGroupesTroisReferencements_DD",
+                       bits),
+               static_cast<std::int32_t>(refuses),
+               static_cast<std::int32_t>(refuses + s.Groupes.size()));
+  } else if (refuses > 1) {
+    s.Refus = Raisons("WinAffGroupeSuppressionImpossibleTousLesGroupesUnReferencement",
+                      "WinAffGroupeSuppressionImpossibleTousLesGroupesDeuxReferencements",
+                      "WinAffGroupeSuppressionImpossibleTousLesGroupesTroisReferencements", bits);
+  }
+  return s;
+}
+
+TConfirmationGroupes ConfirmationSuppressionGroupes(const TSuppressionGroupes& s) {
+  TConfirmationGroupes c;
+  c.Texte = s.Refus;
+  if (s.Groupes.empty()) return c;
+  if (!c.Texte.empty()) c.Texte += "\n";
+  c.Demander = true;
+  if (s.Groupes.size() == 1)
+    c.Texte += TraduireFormat("WinAffGroupeConfirmationSuppressionUnGroupe_S",
+                              NomGroupe(s.Groupes.front()));
+  else
+    c.Texte += TraduireFormat(s.Refus.empty()
+                                  ? "WinAffGroupeConfirmationSuppressionPlusieursGroupes_D"
+                                  : "WinAffGroupeConfirmationSuppressionAutresGroupes_D",
+                              static_cast<std::int32_t>(s.Groupes.size()));
+  return c;
+}
+
+std::vector<std::uint32_t> SupprimerGroupes(const std::vector<std::uint32_t>& identifiants) {
+  const TSuppressionGroupes s = RetirerGroupesNonSupprimables(GroupesDesIdentifiants(identifiants));
+  const TConfirmationGroupes c = ConfirmationSuppressionGroupes(s);
+  if (!c.Demander) {
+    if (!c.Texte.empty())
+      VclDialogue::AfficherMessage(true, c.Texte, Traduire("WinAffProfesseurSuppressionImpossible"),
+                                   gmInformation, BoutonsDeValeur(1u << mdbOk));
+    return {};
+  }
+  if (VclDialogue::AfficherMessage(true, c.Texte, {}, gmConfirmation,
+                                   BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) != mrYes)
+    return {};
+  TListeNumeros liste{};
+  Traces::InitialiserListe(liste);
+  for (const std::uint32_t g : s.Groupes) Traces::InsererTrie(g, liste);
+  WinGroupe::SupprimerGroupes(liste);
+  std::vector<std::uint32_t> restes;
+  for (std::uint32_t k = 1; k <= liste.Nombre; ++k) restes.push_back(liste.Valeur(k));
+  Traces::LibererListe(liste);
+  if (!restes.empty())
+    VclDialogue::AfficherMessage(
+        true,
+        restes.size() == 1
+            ? TraduireFormat("WinAffGroupeErreurSuppressionUnGroupe_S", NomGroupe(restes.front()))
+            : TraduireFormat("WinAffGroupeErreurSuppressionPlusieursGroupes_D",
+                             static_cast<std::int32_t>(restes.size())),
+        {}, gmInformation, BoutonsDeValeur(1u << mdbOk));
+  return restes;
+}
+
+void ExtraireGroupes(int mode, const std::vector<std::uint32_t>& selectionnes) {
+  if (!WinGroupe::Unite().Handle()) return;
+  const auto choisi = [&](std::uint32_t g) {
+    return std::find(selectionnes.begin(), selectionnes.end(), g) != selectionnes.end();
+  };
+  std::vector<std::uint32_t> groupes;
+  WinGroupe::ParcourirGroupes(0, [&] {
+    groupes.push_back(WinGroupe::Unite().NumeroCourant());
+    return false;
+  });
+  for (const std::uint32_t g : groupes) {
+    const bool avant = WinGroupe::Unite().Valeur(g, &TGroupe::EstExtrait);
+    const bool apres = mode == 0   ? true
+                       : mode == 1 ? choisi(g)
+                       : mode == 2 ? avant && !choisi(g)
+                                   : avant || choisi(g);
+    WinAffPartieDeClasse::ModifierEstExtraitGroupe(g, apres);
+  }
+}
+
+void Initialiser() { Traduction::AjouterTextes(TextesAffGroupe); }
+void Finaliser() {}
+
+}  // namespace zem::WinAffGroupe

@@ -1,0 +1,56 @@
+#pragma once
+// The commands on whole groups: deleting the selected groups once what
+// forbids it is told (the default group, a group that courses use), and
+// choosing which groups are extracted (the groups the group list shows by
+// default).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zem::WinAffGroupe {
+
+// The identifiers of the group list: above 65535, a component link (its
+// number in the high 16 bits); otherwise a group.
+inline constexpr std::uint32_t IdentifiantComposante = 0x10000;
+
+// What a deletion of groups is: the groups left to delete and the text
+// telling those refused and why.
+struct TSuppressionGroupes {
+  std::vector<std::uint32_t> Groupes;
+  std::string Refus;
+};
+
+// The groups of a list of identifiers (component rows left out), each once,
+// ascending.
+std::vector<std::uint32_t> GroupesDesIdentifiants(const std::vector<std::uint32_t>& identifiants);
+
+// The groups that may not be deleted taken out of the list (numbers that
+// are no group, quietly; the default group and groups used by courses, with
+// the text telling them: one group by its name, several by their count out
+// of those asked, or all).
+TSuppressionGroupes RetirerGroupesNonSupprimables(std::vector<std::uint32_t> groupes);
+
+// The message asking to delete what is left, after the refusal; `demander`
+// false when nothing is left (the refusal is then told alone, when there is
+// one).
+struct TConfirmationGroupes {
+  std::string Texte;
+  bool Demander = false;
+};
+TConfirmationGroupes ConfirmationSuppressionGroupes(const TSuppressionGroupes& s);
+
+// The whole command on identifiers: refusal and question shown, groups
+// deleted when the user says yes; the groups that could not be deleted are
+// given back (and told).
+std::vector<std::uint32_t> SupprimerGroupes(const std::vector<std::uint32_t>& identifiants);
+
+// Which groups are extracted, over every group (the default group's flag
+// kept): 0 all, 1 the selected ones only, 2 those extracted but not
+// selected, 3 those extracted and the selected ones.
+void ExtraireGroupes(int mode, const std::vector<std::uint32_t>& selectionnes);
+
+void Initialiser();
+void Finaliser();
+
+}  // namespace zem::WinAffGroupe
