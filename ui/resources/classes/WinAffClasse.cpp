@@ -92,7 +92,7 @@ TStatistiquesClasse Statistiques(std::uint8_t genre, std::uint32_t numero) {
 }
 
 std::int64_t SecondesTrous(const TStatistiquesClasse& s) {
-  const std::int64_t places = std::max<std::int64_t>(WinPreference::InfosBaseCourante().PlacesParHeure, 1);
+  const std::int64_t places = std::max<std::int64_t>(WinPreference::DimensionsGrille(NetBase::BaseCourante).PlacesParHeure, 1);
   return (static_cast<std::int64_t>(s.DureeTrousHeures) + s.DureeTrousReste) * 3600 / places;
 }
 
@@ -428,6 +428,14 @@ void TSourceClasses::MarquerNouvelle(std::uint32_t classe) {
   Invalider();
 }
 
+void TSourceClasses::Numeroter(std::uint32_t element, std::vector<std::uint32_t>& numeros) {
+  // Row numbers from 1: element 0 of the table stands for no row.
+  const auto numero = static_cast<std::uint32_t>(elements_.size());
+  elements_.push_back(element);
+  numeros_[element] = numero;
+  numeros.push_back(numero);
+}
+
 void TSourceClasses::AjouterClasse(std::uint32_t classe, std::vector<std::uint32_t>& numeros) {
   const TClasse* c = WinClasse::Unite().Vue().Si(classe);
   if (!c || numeros_.count(classe) != 0) return;
@@ -438,9 +446,7 @@ void TSourceClasses::AjouterClasse(std::uint32_t classe, std::vector<std::uint32
   if ((options_ & OptionEtablissement) != 0 &&
       c->Etablissement != WinEtablissement::Unite().NumeroCourant())
     return;
-  elements_.push_back(classe);
-  numeros_[classe] = static_cast<std::uint32_t>(elements_.size());
-  numeros.push_back(static_cast<std::uint32_t>(elements_.size()));
+  Numeroter(classe, numeros);
 }
 
 void TSourceClasses::AjouterPartie(std::uint32_t partie, std::vector<std::uint32_t>& numeros) {
@@ -448,9 +454,7 @@ void TSourceClasses::AjouterPartie(std::uint32_t partie, std::vector<std::uint32
   if (!p || p->Classe > 0xFFFF || partie > 0xFFFF || numeros_.count(p->Classe) == 0) return;
   const std::uint32_t element = p->Classe | (partie << 16);
   if (numeros_.count(element) != 0) return;
-  elements_.push_back(element);
-  numeros_[element] = static_cast<std::uint32_t>(elements_.size());
-  numeros.push_back(static_cast<std::uint32_t>(elements_.size()));
+  Numeroter(element, numeros);
 }
 
 void TSourceClasses::Enumerer(std::vector<std::uint32_t>& numeros) {
@@ -489,9 +493,7 @@ void TSourceClasses::Enumerer(std::vector<std::uint32_t>& numeros) {
       if (const TClasse* c = WinClasse::Unite().Vue().Si(elements_[r])) niveaux.insert(c->Niveau);
     for (std::uint32_t n : niveaux) {
       const std::uint32_t element = 0xFFFFu | (n << 16);
-      elements_.push_back(element);
-      numeros_[element] = static_cast<std::uint32_t>(elements_.size());
-      numeros.push_back(static_cast<std::uint32_t>(elements_.size()));
+      Numeroter(element, numeros);
     }
   }
   if ((options_ & OptionParties) != 0) {

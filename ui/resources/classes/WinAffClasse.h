@@ -143,6 +143,7 @@ class TSourceClasses : public TSourceLignes<TLigneClasse> {
  private:
   void Enumerer(std::vector<std::uint32_t>& numeros);
   bool Construire(std::uint32_t numero, TLigneClasse& ligne);
+  void Numeroter(std::uint32_t element, std::vector<std::uint32_t>& numeros);
   void AjouterClasse(std::uint32_t classe, std::vector<std::uint32_t>& numeros);
   void AjouterPartie(std::uint32_t partie, std::vector<std::uint32_t>& numeros);
   TDefinition Definition();
