@@ -252,7 +252,7 @@ bool ConfirmerSuppressionClasses(TSuppressionClasses& s);
 // The classes and parts of the items deleted after the checks, the
 // question and the report of failures (which become the selection).
 bool SupprimerElementsClasses(const TListeNumeros& elements);
-// The same on the second item list of list kind 3.
+// The same on the selection of list kind 3.
 bool SupprimerClassesSelectionnees();
 
 // ---- Change of calendar

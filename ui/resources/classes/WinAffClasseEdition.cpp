@@ -714,7 +714,7 @@ bool SupprimerElementsClasses(const TListeNumeros& elements) {
 }
 
 bool SupprimerClassesSelectionnees() {
-  return SupprimerElementsClasses(WinAffichage::InfosListe(3).Extraction);
+  return SupprimerElementsClasses(WinAffichage::InfosListe(3).Selection);
 }
 
 // ---- Change of calendar

@@ -15,6 +15,7 @@
 #include "ui/lists/ListeModules.h"
 #include "ui/lists/ListeModulesEcrans.h"
 #include "ui/resources/classes/ListeModules.h"
+#include "ui/resources/classes/ListeModulesEcrans.h"
 #include "ui/resources/rooms/ListeModules.h"
 #include "ui/resources/rooms/ListeModulesEcrans.h"
 #include "ui/skin/ListeModulesEcrans.h"
@@ -29,7 +30,7 @@ std::vector<Modules::TModule> ModulesDuTest() {
                               ModulesApp(), ModulesListes(), ModulesControlesEcrans(),
                               ModulesHabillageEcrans(), ModulesListesEcrans(),
                               ModulesSalles(), ModulesSallesEcrans(),
-                              ModulesClasses()});
+                              ModulesClasses(), ModulesClassesEcrans()});
 }
 
 }  // namespace zem::tests
