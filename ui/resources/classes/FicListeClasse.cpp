@@ -457,7 +457,10 @@ void TFicheListeClasses::DefinirColonnes() {
                                     WinPartieDeClasse::NombreDePartiesDeLaClasse(row->Classe) != 0));
             canevas.Police.setItalic(row->GenreLigne == AC::LignePartie);
           }
-          if (indice == AC::ColTOP && row->GenreLigne == AC::LigneClasse && cell.Valeur < -100)
+          // A rate above 100 in red (the sort value is the negated rate;
+          // a rate that cannot be measured is not one).
+          if (indice == AC::ColTOP && row->GenreLigne == AC::LigneClasse && cell.Valeur < -100 &&
+              cell.Valeur != -AC::MaxInt)
             canevas.CouleurPolice = clRed;
           const int alignement = cell.Alignement == 2 ? DT_RIGHT : cell.Alignement == 1 ? DT_CENTER : DT_LEFT;
           canevas.EcrireTexteCellule(r, 3, 2, cell.Texte, alignement);
@@ -641,6 +644,9 @@ void TFicheListeClasses::MettreAJourBoutonComposantes() {
   ListeClasses->SetBulleBoutonDeploiement(Traduction::Traduire(
       AC::ListeDeployee ? "EcranPriMasquerParties" : "EcranPriAfficherParties"));
   TitreCourt = Traduction::Traduire(AC::ListeDeployee ? "FicListeClasseTitreDeployee" : "FicListeClasseTitre");
+  TitreLong = Traduction::Traduire(AC::ListeDeployee ? "FicListeClasseTitreLongDeployee"
+                                                     : "FicListeClasseTitreLongNonDeployee");
+  PanelTitreClasses->SetCaption(RecupereTitre(options_));
 }
 
 void TFicheListeClasses::MettreAJourBoutonStatistiques() {
