@@ -28,6 +28,7 @@
 #include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/WinFichier.h"
+#include "store/WinFusion.h"
 #include "store/Xi.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
@@ -200,6 +201,8 @@ void Initialiser() {
   Traduction::AjouterTextes(Textes);
   AC::Services.Bip = [] { QApplication::beep(); };
   AC::ServicesEdition.ChoisirEtablissement = &FicListeEtablissement::ChoisirEtablissement;
+  // The merge options choose their establishment with the same dialog.
+  WinFusion::Dialogues.ChoisirEtablissement = &FicListeEtablissement::ChoisirEtablissement;
   WinArborescenceZEM::EnregistrerFenetreListe(
       "ZEM", "CLA", "", {"TFicheListeClasses", [] { return std::make_shared<TFicheListeClasses>(); }});
   WinCommandesMenus::DefinirOperation("WinAffClasse.SupprimerSelection", [](std::int32_t) {

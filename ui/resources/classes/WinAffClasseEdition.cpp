@@ -1072,8 +1072,7 @@ void InitialiserTextesEdition() {
                       ZEM_CROCHET_PROVISOIRE(TServicesEdition, DisponibilitesSupprimees),
                       ZEM_CROCHET_PROVISOIRE(TServicesEdition, TesterNomination),
                       ZEM_CROCHET_PROVISOIRE(TServicesEdition, NommerDansConseils),
-                      ZEM_CROCHET_TARDIF(TServicesEdition, ChoisirEtablissement,
-                                         "FicListeEtablissement")});
+                      ZEM_CROCHET_TARDIF(TServicesEdition, ChoisirEtablissement, "FicListeClasse")});
   ServicesEdition = {};
 }
 

@@ -249,15 +249,10 @@ TEST(ListeClasses, OutsideTheCalendarOfTheDisplayedPeriodAClassIsListedButNotSel
   ASSERT_TRUE(WinClasse::ModifierCalendrierClasse(e.c5B, e.trimestres));
   // A period of the first calendar only.
   const std::uint32_t avant = WinDomaine::PeriodeSelectionnee;
-  std::uint32_t periode = 0;
-  WinPeriode::Unite().Parcourir(0, [&] {
-    const std::uint32_t p = WinPeriode::Unite().NumeroCourant();
-    if (p != WinPeriode::NumeroPeriodeAnneeComplete() && WinPeriode::PeriodeDansCalendrier(p, e.trimestres) &&
-        !WinPeriode::PeriodeDansCalendrier(p, e.semestres))
-      periode = p;
-    return periode != 0;
-  });
-  if (periode == 0) GTEST_SKIP() << "no period of one calendar in the base";
+  ASSERT_TRUE(WinPeriode::CreerPeriode("Automne", TypeDomaineHebdomadaire::Intervalle(1, 12),
+                                       e.trimestres));
+  const std::uint32_t periode = WinPeriode::Unite().NumeroCourant();
+  ASSERT_FALSE(WinPeriode::PeriodeDansCalendrier(periode, e.semestres));
   WinDomaine::PeriodeSelectionnee = periode;
   AC::TSourceClasses source(AC::ColNom, AC::OptionsListeClasses);
   source.Actualiser();

@@ -6,6 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <functional>
 
 #include <memory>
 #include <string>
@@ -15,7 +20,6 @@
 #include "model/relations/WinParametreUtilisateur.h"
 #include "store/Traces.h"
 #include "support/ReponsesScriptees.h"
-#include "ui/XeEvenements.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/lists/WinColon.h"
 #include "ui/resources/classes/FicListeClasse.h"
@@ -26,6 +30,30 @@ namespace zem::tests {
 namespace {
 
 namespace AC = WinAffClasse;
+
+// The user's gestures: a click, a key with its text, the action run from
+// the event loop once the entry the next code opens shows.
+void Cliquer(QWidget* w, QPoint p) {
+  for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(t, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton,
+                  t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+}
+void Taper(QWidget* w, int touche, const QString& texte = {}) {
+  for (const QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent e(t, touche, Qt::NoModifier, texte);
+    QApplication::sendEvent(w, &e);
+  }
+}
+void PendantSaisie(std::function<void()> action, int essais = 200) {
+  QTimer::singleShot(0, [action = std::move(action), essais]() mutable {
+    if (Saisies::ChampSimpleOuvert())
+      action();
+    else if (essais > 0)
+      PendantSaisie(std::move(action), essais - 1);
+  });
+}
 
 struct FenetreClasses {
   QWidget Hote;
@@ -118,15 +146,13 @@ TEST(FicheListeClasses, AClassIsCreatedFromTheCreationRowAndDeleteRefusesAUsedOn
   TZemCustomList& interne = *w.ListeClasses->ListeInterne();
   const QPoint creation = interne.RectangleCellule(0, interne.FixedRows() - 1).center();
   bool ouverte = false;
-  auto champ = [] { return Saisies::ChampSimpleOuvert() != nullptr; };
-  PendantSaisie(
-      [&] {
-        ouverte = true;
-        TaperTexte(Saisies::ChampSimpleOuvert(), "6E");
-        Taper(Saisies::ChampSimpleOuvert(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        PendantSaisie([] { Taper(Saisies::ChampSimpleOuvert(), Qt::Key_Escape); }, champ);
-      },
-      champ);
+  PendantSaisie([&] {
+    ouverte = true;
+    for (const char c : std::string("6E")) Taper(Saisies::ChampSimpleOuvert(), c, QString(QChar(c)));
+    Taper(Saisies::ChampSimpleOuvert(), Qt::Key_Return, QStringLiteral("\r"));
+    // The sequence goes on with a new creation: left with Esc.
+    PendantSaisie([] { Taper(Saisies::ChampSimpleOuvert(), Qt::Key_Escape); });
+  });
   Cliquer(interne.viewport(), creation);
   ASSERT_TRUE(ouverte);
   ASSERT_TRUE(WinClasse::AllerALaClasseDeNom("6E"));
