@@ -119,6 +119,17 @@ class TCustomFicheListe : public QWidget, public IAffichageListe, public ICompos
   // written under the list, the key button opening the column editor, the
   // drag colours and the cursor let free on release.
   void BrancherListe(TXeSkinListe& liste, std::uint8_t genre);
+  // The list of a resources' list window made as they all are: its creation
+  // row's texts, its key button and hint, a vertical scroll bar, the titles
+  // and the creation row fixed, several rows selected, rows created,
+  // deleted and entered, lines drawn, hints shown.
+  static void PreparerListeRessources(TXeSkinListe& liste, const std::string& creationCourte,
+                                      const std::string& creationLongue,
+                                      const std::string& bulleCle);
+  // The window's panels laid out: the title (when shown) across the top, the
+  // list's panel `ecart` pixels below it, the list filling that panel.
+  static void DisposerPanneaux(QWidget& fenetre, QWidget& titre, QWidget& panelListe,
+                               QWidget& liste, int ecart);
 
  private:
   TCompositionAffichage* composition_ = nullptr;
@@ -133,6 +144,11 @@ namespace WinCustomFicheListe {
 void CouleursGlisser(TZemCustomList& liste, std::uint32_t& fond, std::uint32_t& texte);
 // The mouse released: the cursor is free again (no list holds it).
 void LimiterCurseurAuBureau();
+// The title of a column of a kind's list (its name): bold, centred, the
+// long title of its record of the current work group unless it is wider
+// than the cell, then the short one.
+void DessinerTitreColonne(TZemCustomList& liste, int ligne, std::uint8_t genre,
+                          const std::string& nom, const QRect& rect);
 
 // What the lists ask of the screens not built yet.
 struct TServices {

@@ -160,20 +160,6 @@ bool Declaree(std::uint8_t indice) {
   }
 }
 
-void DessinerTitreClasse(TZemCustomList& liste, int ligne, const std::string& nom, const QRect& rect) {
-  if (ligne != 0) return;
-  TCanevas& c = liste.Canvas();
-  const QFont avant = c.Police;
-  c.Police.setBold(true);
-  std::string titre = nom;
-  if (const TColonneListe* col =
-          WinColon::ChercherColonne(WinAffichage::GroupeDeTravailCourant, GenreColonnes(), nom))
-    titre = c.LargeurTexte(col->TitreLong.str()) <= rect.width() - 10 ? col->TitreLong.str()
-                                                                       : col->TitreCourt.str();
-  c.EcrireTexteCellule(rect, 3, 2, titre, DT_CENTER);
-  c.Police = avant;
-}
-
 // The menu command of a change of calendar: the calendar chosen, then the
 // selected classes.
 void ModifierCalendrier() {
@@ -350,10 +336,9 @@ TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListe(pare
 
   TitreCourt = Traduction::Traduire("FicListeClasseTitre");
   TitreLong = Traduction::Traduire("FicListeClasseTitreLongNonDeployee");
-  ListeClasses->SetLibelleCreationCourt(Traduction::Traduire("FicListeClasseNouveauCourt"));
-  ListeClasses->SetLibelleCreationLong(Traduction::Traduire("FicListeClasseNouveauLong"));
-  ListeClasses->SetAvecBoutonCle(true);
-  ListeClasses->SetBulleBoutonCle(Traduction::Traduire("FicListeClasseHintPersonnaliserListe"));
+  PreparerListeRessources(*ListeClasses, Traduction::Traduire("FicListeClasseNouveauCourt"),
+                          Traduction::Traduire("FicListeClasseNouveauLong"),
+                          Traduction::Traduire("FicListeClasseHintPersonnaliserListe"));
   ListeClasses->SetAvecBoutonDeploiement(true);
   ListeClasses->SetEstDeployee(AC::ListeDeployee);
   ListeClasses->OnBoutonDeploiementClick = [this](TXeSkinListe&) { ListeClassesBoutonDeploiementClick(); };
@@ -362,20 +347,6 @@ TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListe(pare
   BoutonStatistiques->SetCaption("%");
   connect(BoutonStatistiques, &QAbstractButton::clicked, this, [this] { ListeClassesBoutonStatClick(); });
 
-  TZemCustomList& interne = *ListeClasses->ListeInterne();
-  interne.SurAccederAuPremier = [](TZemCustomList&, TListCoord) { return true; };
-  interne.SurAvancer = [](TZemCustomList&, TListCoord) { return true; };
-  ListeClasses->SetScrollBars(TScrollStyle::ssVertical);
-  ListeClasses->SetRowCount(2);
-  ListeClasses->SetFixedRows(2);
-  TZemOptions zem = ListeClasses->GetZemOptions();
-  for (TZemOption o : {AvecMultiSelec, AvecCreation, AvecSuppression, AvecModification}) zem.Inclure(o);
-  ListeClasses->SetZemOptions(zem);
-  TListOptions options = ListeClasses->GetOptions();
-  for (TListOption o : {goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect})
-    options.Inclure(o);
-  ListeClasses->SetOptions(options);
-  ListeClasses->ShowHint = true;
   ListeClasses->SurSelection = [this](TZemCustomList&) { ListeClassesSurSelection(); };
   ListeClasses->SurSuppression = [this](TZemCustomList&) {
     if (WinFichier::EnConsultation()) return;
@@ -432,7 +403,7 @@ void TFicheListeClasses::DefinirColonnes() {
     ListeClasses->AjouterColonne(
         c.Nom, c.Largeur,
         [nom](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
-          FLC::DessinerTitreClasse(l, ligne, nom, r);
+          WinCustomFicheListe::DessinerTitreColonne(l, ligne, FLC::GenreColonnes(), nom, r);
         },
         nullptr,
         [this, indice](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
@@ -601,15 +572,8 @@ void TFicheListeClasses::Redimensionner(TypeTailleAffichage& taille, TRectAffich
 }
 
 void TFicheListeClasses::PanelFenetreClassesPreResize() {
-  const int largeur = PanelFenetreClasses->width(), hauteur = PanelFenetreClasses->height();
-  int haut = 0;
-  if (PanelTitreClasses->isVisible() || !PanelTitreClasses->isHidden()) {
-    const int h = std::max(PanelTitreClasses->sizeHint().height(), 22);
-    PanelTitreClasses->setGeometry(0, 0, largeur, h);
-    haut = h + 6;
-  }
-  PanelListeClasse->setGeometry(0, haut, largeur, std::max(hauteur - haut, 0));
-  ListeClasses->setGeometry(0, 0, largeur, std::max(hauteur - haut - 4, 0));
+  // The list starts 6 pixels below the title.
+  DisposerPanneaux(*PanelFenetreClasses, *PanelTitreClasses, *PanelListeClasse, *ListeClasses, 6);
 }
 
 void TFicheListeClasses::RemplirControle() {

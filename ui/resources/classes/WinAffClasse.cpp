@@ -229,13 +229,8 @@ TValeurColonne ValeurColonneClasse(std::uint8_t colonne, std::uint32_t classe,
       v = RegleTexte(t);
       break;
     }
-    case ColTrouGlobal:
-    case ColTrouCumul:
-    case ColTrouDemiHeure:
-    case ColTrou1h:
-    case ColTrouNh:
-    case ColCoursIsoles:
-    case ColDemiJour: {
+    case ColTrouGlobal: case ColTrouCumul: case ColTrouDemiHeure: case ColTrou1h: case ColTrouNh:
+    case ColCoursIsoles: case ColDemiJour: {
       std::int64_t valeur = 0;
       ValeurStatistique(colonne, Statistiques(2, classe), valeur, v.Texte);
       v.Valeur = static_cast<std::int32_t>(std::min<std::int64_t>(valeur, MaxInt));
@@ -325,13 +320,8 @@ TValeurColonne ValeurColonnePartie(std::uint8_t colonne, std::uint32_t partie) {
       break;
     case ColHS:
       break;
-    case ColTrouGlobal:
-    case ColTrouCumul:
-    case ColTrouDemiHeure:
-    case ColTrou1h:
-    case ColTrouNh:
-    case ColCoursIsoles:
-    case ColDemiJour: {
+    case ColTrouGlobal: case ColTrouCumul: case ColTrouDemiHeure: case ColTrou1h: case ColTrouNh:
+    case ColCoursIsoles: case ColDemiJour: {
       const TStatistiquesClasse s = Statistiques(3, partie);
       std::int64_t valeur = 0;
       std::string texte;
