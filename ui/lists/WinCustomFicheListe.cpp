@@ -9,6 +9,7 @@
 #include "framework/ArrayOfCardinal.h"
 #include "framework/Crochets.h"
 #include "framework/Format.h"
+#include "store/Traces.h"
 #include "store/WinFichier.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/logique/Saisies.h"
@@ -268,6 +269,28 @@ void TCustomFicheListe::DisposerPanneaux(QWidget& fenetre, QWidget& titre, QWidg
   }
   panelListe.setGeometry(0, haut, largeur, std::max(hauteur - haut, 0));
   liste.setGeometry(0, 0, largeur, std::max(hauteur - haut - 4, 0));
+}
+
+void TCustomFicheListe::GarderSelection(std::uint8_t genreListe,
+                                        const std::function<void()>& travail) {
+  TListeNumeros selection{};
+  Traces::InitialiserListe(selection);
+  RecupereSelection(selection);
+  travail();
+  AppliquerSelection(selection.Nombre != 0 ? selection : WinAffichage::InfosListe(genreListe).Selection);
+  Traces::LibererListe(selection);
+}
+
+void TCustomFicheListe::PublierSelection(std::uint8_t genreListe, bool actualiser,
+                                         const std::function<void(std::uint32_t element)>& courante) {
+  if (publication_) return;
+  publication_ = true;
+  TypeInfosListe& infos = WinAffichage::InfosListe(genreListe);
+  RecupereSelection(infos.Selection);
+  const TListeNumeros& source = infos.Selection.Nombre != 0 ? infos.Selection : infos.Extraction;
+  if (source.Nombre != 0 && courante) courante(source.Valeur(1));
+  if (actualiser) WinAffichage::ActualiserAffichage(false, 0, 0, 0);
+  publication_ = false;
 }
 
 void TCustomFicheListe::BrancherListe(TXeSkinListe& liste, std::uint8_t genre) {

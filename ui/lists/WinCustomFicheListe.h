@@ -130,9 +130,19 @@ class TCustomFicheListe : public QWidget, public IAffichageListe, public ICompos
   // list's panel `ecart` pixels below it, the list filling that panel.
   static void DisposerPanneaux(QWidget& fenetre, QWidget& titre, QWidget& panelListe,
                                QWidget& liste, int ecart);
+  // `travail` run with the list's selection read before it and applied again
+  // after it (the selection of list kind `genreListe` when none was read).
+  void GarderSelection(std::uint8_t genreListe, const std::function<void()>& travail);
+  // The list's selection written into list kind `genreListe`; the first item
+  // of it (else of the working list) given to `courante`, which makes its
+  // resource the displays' current one; the display refreshed when asked.
+  // Not entered again from within.
+  void PublierSelection(std::uint8_t genreListe, bool actualiser,
+                        const std::function<void(std::uint32_t element)>& courante);
 
  private:
   TCompositionAffichage* composition_ = nullptr;
+  bool publication_ = false;
 };
 
 namespace WinCustomFicheListe {

@@ -584,17 +584,14 @@ void TFicheListeClasses::RemplirControle() {
 
 void TFicheListeClasses::Actualiser(std::uint8_t) {
   if (!lignes_) DefinirColonnes();
-  TListeNumeros selection{};
-  Traces::InitialiserListe(selection);
-  RecupereSelection(selection);
-  const std::uint8_t tri = WinTri::Etat().Reglages.Classes[0];
-  if (tri >= 1 && tri < AC::NombreColonnes) lignes_->DefinirColonneTri(tri);
-  // The headcounts, the statistics and the links may have moved without a
-  // change of the base's counter: every row again.
-  lignes_->Invalider();
-  RemplirControle();
-  AppliquerSelection(selection.Nombre != 0 ? selection : WinAffichage::InfosListe(3).Selection);
-  Traces::LibererListe(selection);
+  GarderSelection(3, [this] {
+    const std::uint8_t tri = WinTri::Etat().Reglages.Classes[0];
+    if (tri >= 1 && tri < AC::NombreColonnes) lignes_->DefinirColonneTri(tri);
+    // The headcounts, the statistics and the links may have moved without a
+    // change of the base's counter: every row again.
+    lignes_->Invalider();
+    RemplirControle();
+  });
   PanelFenetreClassesPreResize();
   PublierSelectionClasses(false);
 }
@@ -720,29 +717,19 @@ void TFicheListeClasses::ListeClassesSurTrierColonnes() {
   const std::uint8_t indice = WinColon::IndiceColonneClasse(ListeClasses->GetColonneTri(1));
   if (indice < 1 || indice >= AC::NombreColonnes) return;
   WinTri::Etat().Reglages.Classes[0] = indice;
-  TListeNumeros selection{};
-  Traces::InitialiserListe(selection);
-  RecupereSelection(selection);
-  lignes_->DefinirColonneTri(indice);
-  RemplirControle();
-  AppliquerSelection(selection);
-  Traces::LibererListe(selection);
+  GarderSelection(3, [this, indice] {
+    lignes_->DefinirColonneTri(indice);
+    RemplirControle();
+  });
 }
 
 void TFicheListeClasses::PublierSelectionClasses(bool actualiser) {
-  if (publication_) return;
-  publication_ = true;
-  TypeInfosListe& infos = WinAffichage::InfosListe(3);
-  RecupereSelection(infos.Selection);
-  const TListeNumeros& source = infos.Selection.Nombre != 0 ? infos.Selection : infos.Extraction;
-  if (source.Nombre != 0) {
+  PublierSelection(3, actualiser, [](std::uint32_t element) {
     std::uint32_t classe = 0, genreClasse = 0, numero = 0, genre = 0;
-    AC::RessourceDElementClasse(source.Valeur(1), classe, genreClasse, numero, genre);
+    AC::RessourceDElementClasse(element, classe, genreClasse, numero, genre);
     WinAffichage::GenreRessourceCourante = genre;
     WinAffichage::NumeroRessourceCourante = numero;
-  }
-  if (actualiser) WinAffichage::ActualiserAffichage(false, 0, 0, 0);
-  publication_ = false;
+  });
 }
 
 }  // namespace zem

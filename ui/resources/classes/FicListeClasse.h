@@ -77,7 +77,6 @@ class TFicheListeClasses : public TCustomFicheListe {
 
   std::unique_ptr<WinAffClasse::TSourceClasses> lignes_;
   std::uint16_t options_ = 0;
-  bool publication_ = false;
 };
 
 // The principal teachers of a class chosen in its teaching team: each
