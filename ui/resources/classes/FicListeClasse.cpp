@@ -399,7 +399,7 @@ void TFicheListeClasses::DefinirColonnes() {
     const std::uint8_t indice = c.Indice;
     const std::string nom = c.Nom;
     std::string bulle = Traduction::Traduire(c.Bulle);
-    if (indice == AC::ColHS) bulle += " " + Traduction::Traduire("FicListeClasseHintHS2");
+    if (indice == AC::ColHS) bulle.append(" ").append(Traduction::Traduire("FicListeClasseHintHS2"));
     ListeClasses->AjouterColonne(
         c.Nom, c.Largeur,
         [nom](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {

@@ -224,7 +224,7 @@ std::string LibellePartie(std::uint32_t partie) {
 
 std::string Noms(const TListe& classes) {
   std::string t;
-  for (std::uint32_t c : classes) t += (t.empty() ? "" : ", ") + NomClasse(c);
+  for (std::uint32_t c : classes) t.append(t.empty() ? "" : ", ").append(NomClasse(c));
   return t;
 }
 
@@ -306,10 +306,10 @@ bool ModifierNomElement(std::uint32_t element, const std::string& nom) {
 }
 
 bool ModifierEffectifElement(std::uint32_t element, const std::string& texte) {
-  std::string t = Rogner(texte);
-  if (t.empty()) t = "0";
+  // An empty text is 0.
+  const std::string t = Rogner(texte);
   std::int32_t effectif = 0;
-  if (!TryStrToInt(t, effectif) || effectif < 0) return false;
+  if (!t.empty() && (!TryStrToInt(t, effectif) || effectif < 0)) return false;
   const std::uint32_t partie = element >> 16;
   const bool fait = partie != 0
                         ? WinPartieDeClasse::ModifierEffectifPartieDeClasse(partie, effectif)
@@ -639,7 +639,7 @@ void RetirerPartiesReferencees(TSuppressionClasses& s) {
 
 bool ConfirmerSuppressionClasses(TSuppressionClasses& s) {
   std::string texte = s.RefusClasses;
-  if (!s.RefusParties.empty()) texte += (texte.empty() ? "" : "\n") + s.RefusParties;
+  if (!s.RefusParties.empty()) texte.append(texte.empty() ? "" : "\n").append(s.RefusParties);
   const auto c = static_cast<std::int32_t>(s.Classes.size()),
              p = static_cast<std::int32_t>(s.Parties.size()), n = c + p;
   const bool refus = !texte.empty();
@@ -895,7 +895,7 @@ std::string TexteImpactCalendrier(const TImpactCalendrier& i, std::uint32_t clas
   } else {
     std::string noms = Noms(i.ClassesEntrainees);
     if (!i.ClassesServiceEntrainees.empty())
-      noms += (noms.empty() ? "" : ", ") + Noms(i.ClassesServiceEntrainees);
+      noms.append(noms.empty() ? "" : ", ").append(Noms(i.ClassesServiceEntrainees));
     texte = Traduire("WinRessoModificationCalendriernécessiteModifClasses") + noms;
   }
   texte += ".\n";
@@ -1010,21 +1010,25 @@ bool ModifierCalendrierClasses(std::uint32_t rangCalendrier) {
       texte = Traduire(cle(nS == 1, L2.size() == 1)) + noms + ".\n" + mais();
     } else {
       texte = Traduire("WinRessoModificationCalendrierCoursCertainesClassesIncompatibles");
-      if (!L2.empty())
-        texte += "\n" + autres() + noms + ".\n" + mais();
-      else
-        texte += " :" + Noms(I);
+      if (!L2.empty()) {
+        texte += '\n';
+        texte += autres() + noms + ".\n" + mais();
+      } else {
+        texte += " :";
+        texte += Noms(I);
+      }
     }
     Informer(texte, Traduire("WinRessoModificationCalendrierImpossible"));
   } else if (k > 0) {
     std::string texte = Traduire("WinRessoModificationDesClassesNePeuventPasEtreModifiees") + "(" +
                         IntToStr(static_cast<std::int32_t>(k)) + "/" +
                         IntToStr(static_cast<std::int32_t>(nS)) + ").";
+    texte += '\n';
     if (!L2.empty())
-      texte += "\n" + autres() + noms + ".\n" + dispo +
+      texte += autres() + noms + ".\n" + dispo +
                Traduire("WinRessoModificationCalendrierConfirmationModifications");
     else
-      texte += "\n" + dispo + Traduire("WinRessoModificationCalendrierConfirmationAutresClasses");
+      texte += dispo + Traduire("WinRessoModificationCalendrierConfirmationAutresClasses");
     confirme = Confirmer(texte);
   } else if (!L2.empty()) {
     confirme = Confirmer(Traduire(cle(nS == 1, L2.size() == 1)) + noms + ".\n" + dispo +
