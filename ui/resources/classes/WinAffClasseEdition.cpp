@@ -41,14 +41,14 @@ using Traduction::TraduireFormat;
 using TListe = std::vector<std::uint32_t>;
 
 const Traduction::TTexte TextesEdition[] = {
-    {"FicRessoNomDejaDansListe", "Ce nom est déjà utilisé."},
-    {"WinAffRessourceNiveauParDefaut", "Sans niveau"},
+    {"FicRessoNomDejaDansListe", "Ce nom est déjà utilisé dans la liste."},
+    {"WinAffRessourceNiveauParDefaut", "Niveau par défaut"},
     {"WinAffClasseRepercuterNiveauGroupes",
      "Voulez-vous répercuter la modification du niveau de la classe sur celui de ses groupes ?"},
     {"WinAffClasseChangementEtablissementImpossibleAucuneClasse",
      "Les classes sélectionnées viennent toutes de la base élèves : leur établissement ne peut "
      "pas être changé."},
-    {"WinAffClasseChoixEtablissement", "Choisissez l'établissement de la classe"},
+    {"WinAffClasseChoixEtablissement", "Choix de l'établissement"},
     {"WinAffClasseConfirmerModifEtablissementClasse",
      "Voulez-vous changer l'établissement des classes sélectionnées ?"},
     {"WinAffClasseChangementEtablissementImpossible",
