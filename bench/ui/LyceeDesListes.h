@@ -1,8 +1,8 @@
 #pragma once
 // The large lycée of the generator (2,500 courses, 160 teachers, 100 rooms,
 // 2,000 students) that the lists' benchmarks share: made once per program,
-// over the modules of the lists' screens and of the rooms list, with the
-// application that those screens want started first.
+// over the modules of the lists' screens and of the rooms and classes
+// lists, with the application that those screens want started first.
 
 #include <stdexcept>
 #include <string>
@@ -18,6 +18,7 @@
 #include "ui/grids/ListeModules.h"
 #include "ui/lists/ListeModules.h"
 #include "ui/lists/ListeModulesEcrans.h"
+#include "ui/resources/classes/ListeModules.h"
 #include "ui/resources/rooms/ListeModules.h"
 #include "ui/skin/ListeModulesEcrans.h"
 
@@ -28,7 +29,7 @@ struct TLyceeDesListes {
   generateur::TProgrammeDeBase Programme{Modules::Concatener(
       {ModulesGrilles(), ModulesControles(), ModulesApp(), ModulesListes(),
        ModulesControlesEcrans(), ModulesHabillageEcrans(), ModulesListesEcrans(),
-       ModulesSalles()})};
+       ModulesSalles(), ModulesClasses()})};
   generateur::TBaseGeneree Base;
 
   TLyceeDesListes() {

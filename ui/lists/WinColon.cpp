@@ -1277,6 +1277,14 @@ void ColonnesParDefaut() {
   RetablirColonnesImpressionParDefaut();
 }
 
+void AppliquerModeStatistiques(std::uint8_t genre, bool statistiques,
+                               std::span<const char* const> colonnesStatistiques,
+                               std::span<const char* const> colonnesCaracteristiques) {
+  for (const char* n : colonnesStatistiques) DefinirOptionColonne(genre, n, statistiques, OptionAffichee);
+  for (const char* n : colonnesCaracteristiques)
+    DefinirOptionColonne(genre, n, !statistiques, OptionAffichee);
+}
+
 bool ModeStatistiques(std::uint8_t genre) {
   const auto& s = WinParametreUtilisateur::Parametres().StatistiquesListes;
   return genre < s.size() && s[genre] != 0;

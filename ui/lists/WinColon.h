@@ -243,6 +243,12 @@ inline TServices Services;
 // The statistics mode of the teachers' (genre 0) and classes' (genre 2)
 // lists, kept in the user's settings.
 bool ModeStatistiques(std::uint8_t genre);
+// A list's statistics mode applied to its columns of the current work group
+// (kind `genre`): the statistics columns shown and the characteristics
+// columns hidden, or the reverse; the other columns keep the user's choice.
+void AppliquerModeStatistiques(std::uint8_t genre, bool statistiques,
+                               std::span<const char* const> colonnesStatistiques,
+                               std::span<const char* const> colonnesCaracteristiques);
 
 void Initialiser();
 void Finaliser();

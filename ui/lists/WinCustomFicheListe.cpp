@@ -12,6 +12,7 @@
 #include "framework/Format.h"
 #include "store/Traces.h"
 #include "store/WinFichier.h"
+#include "ui/controls/Canevas.h"
 #include "ui/controls/logique/Saisies.h"
 #include "ui/controls/vclliste.h"
 #include "ui/lists/Ficcolon.h"
@@ -232,6 +233,67 @@ void TCustomFicheListe::RestaurerColonnesDuGenre(TXeSkinListe& liste, std::uint8
   if (!colonneTri.empty()) liste.SetColonneTri(1, colonneTri);
 }
 
+void TCustomFicheListe::PreparerListeRessources(TXeSkinListe& liste,
+                                                const std::string& creationCourte,
+                                                const std::string& creationLongue,
+                                                const std::string& bulleCle) {
+  liste.SetLibelleCreationCourt(creationCourte);
+  liste.SetLibelleCreationLong(creationLongue);
+  liste.SetAvecBoutonCle(true);
+  liste.SetBulleBoutonCle(bulleCle);
+  TZemCustomList& interne = *liste.ListeInterne();
+  interne.SurAccederAuPremier = [](TZemCustomList&, TListCoord) { return true; };
+  interne.SurAvancer = [](TZemCustomList&, TListCoord) { return true; };
+  liste.SetScrollBars(TScrollStyle::ssVertical);
+  // The titles, then the creation row.
+  liste.SetRowCount(2);
+  liste.SetFixedRows(2);
+  TZemOptions zem = liste.GetZemOptions();
+  for (TZemOption o : {AvecMultiSelec, AvecCreation, AvecSuppression, AvecModification})
+    zem.Inclure(o);
+  liste.SetZemOptions(zem);
+  TListOptions options = liste.GetOptions();
+  for (TListOption o : {goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect})
+    options.Inclure(o);
+  liste.SetOptions(options);
+  liste.ShowHint = true;
+}
+
+void TCustomFicheListe::DisposerPanneaux(QWidget& fenetre, QWidget& titre, QWidget& panelListe,
+                                         QWidget& liste, int ecart) {
+  const int largeur = fenetre.width(), hauteur = fenetre.height();
+  int haut = 0;
+  if (titre.isVisible() || !titre.isHidden()) {
+    const int h = std::max(titre.sizeHint().height(), 22);
+    titre.setGeometry(0, 0, largeur, h);
+    haut = h + ecart;
+  }
+  panelListe.setGeometry(0, haut, largeur, std::max(hauteur - haut, 0));
+  liste.setGeometry(0, 0, largeur, std::max(hauteur - haut - 4, 0));
+}
+
+void TCustomFicheListe::GarderSelection(std::uint8_t genreListe,
+                                        const std::function<void()>& travail) {
+  TListeNumeros selection{};
+  Traces::InitialiserListe(selection);
+  RecupereSelection(selection);
+  travail();
+  AppliquerSelection(selection.Nombre != 0 ? selection : WinAffichage::InfosListe(genreListe).Selection);
+  Traces::LibererListe(selection);
+}
+
+void TCustomFicheListe::PublierSelection(std::uint8_t genreListe, bool actualiser,
+                                         const std::function<void(std::uint32_t element)>& courante) {
+  if (publication_) return;
+  publication_ = true;
+  TypeInfosListe& infos = WinAffichage::InfosListe(genreListe);
+  RecupereSelection(infos.Selection);
+  const TListeNumeros& source = infos.Selection.Nombre != 0 ? infos.Selection : infos.Extraction;
+  if (source.Nombre != 0 && courante) courante(source.Valeur(1));
+  if (actualiser) WinAffichage::ActualiserAffichage(false, 0, 0, 0);
+  publication_ = false;
+}
+
 void TCustomFicheListe::BrancherListe(TXeSkinListe& liste, std::uint8_t genre) {
   liste.SurTailleColonneChangee = [this, &liste, genre](TZemCustomList&, int numero) {
     if (TColonneListe* c = WinColon::ChercherColonne(RecupereNumeroGroupeDeTravail(), genre,
@@ -271,6 +333,21 @@ void TCustomFicheListe::BrancherListe(TXeSkinListe& liste, std::uint8_t genre) {
 }
 
 namespace WinCustomFicheListe {
+
+void DessinerTitreColonne(TZemCustomList& liste, int ligne, std::uint8_t genre,
+                          const std::string& nom, const QRect& rect) {
+  if (ligne != 0) return;
+  TCanevas& c = liste.Canvas();
+  const QFont avant = c.Police;
+  c.Police.setBold(true);
+  std::string titre = nom;
+  if (const TColonneListe* col =
+          WinColon::ChercherColonne(WinAffichage::GroupeDeTravailCourant, genre, nom))
+    titre = c.LargeurTexte(col->TitreLong.str()) <= rect.width() - 10 ? col->TitreLong.str()
+                                                                       : col->TitreCourt.str();
+  c.EcrireTexteCellule(rect, 3, 2, titre, DT_CENTER);
+  c.Police = avant;
+}
 
 void CouleursGlisser(TZemCustomList& liste, std::uint32_t& fond, std::uint32_t& texte) {
   constexpr std::uint32_t Vert = 0x008000, Rouge = 0x0000FF, Blanc = 0xFFFFFF;

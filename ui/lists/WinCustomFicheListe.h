@@ -119,9 +119,30 @@ class TCustomFicheListe : public QWidget, public IAffichageListe, public ICompos
   // written under the list, the key button opening the column editor, the
   // drag colours and the cursor let free on release.
   void BrancherListe(TXeSkinListe& liste, std::uint8_t genre);
+  // The list of a resources' list window made as they all are: its creation
+  // row's texts, its key button and hint, a vertical scroll bar, the titles
+  // and the creation row fixed, several rows selected, rows created,
+  // deleted and entered, lines drawn, hints shown.
+  static void PreparerListeRessources(TXeSkinListe& liste, const std::string& creationCourte,
+                                      const std::string& creationLongue,
+                                      const std::string& bulleCle);
+  // The window's panels laid out: the title (when shown) across the top, the
+  // list's panel `ecart` pixels below it, the list filling that panel.
+  static void DisposerPanneaux(QWidget& fenetre, QWidget& titre, QWidget& panelListe,
+                               QWidget& liste, int ecart);
+  // `travail` run with the list's selection read before it and applied again
+  // after it (the selection of list kind `genreListe` when none was read).
+  void GarderSelection(std::uint8_t genreListe, const std::function<void()>& travail);
+  // The list's selection written into list kind `genreListe`; the first item
+  // of it (else of the working list) given to `courante`, which makes its
+  // resource the displays' current one; the display refreshed when asked.
+  // Not entered again from within.
+  void PublierSelection(std::uint8_t genreListe, bool actualiser,
+                        const std::function<void(std::uint32_t element)>& courante);
 
  private:
   TCompositionAffichage* composition_ = nullptr;
+  bool publication_ = false;
 };
 
 namespace WinCustomFicheListe {
@@ -137,6 +158,12 @@ void LimiterCurseurAuBureau();
 // the kind's selection made of them and the list told (its first resource
 // becomes the displays' one). Nothing without a list window.
 void ToutSelectionner(std::uint8_t genreListe);
+
+// The title of a column of a kind's list (its name): bold, centred, the
+// long title of its record of the current work group unless it is wider
+// than the cell, then the short one.
+void DessinerTitreColonne(TZemCustomList& liste, int ligne, std::uint8_t genre,
+                          const std::string& nom, const QRect& rect);
 
 // What the lists ask of the screens not built yet.
 struct TServices {

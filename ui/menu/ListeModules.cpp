@@ -4,6 +4,7 @@
 #include "ui/grids/extraction/ListeModules.h"
 #include "ui/lists/ListeModules.h"
 #include "ui/groups/ListeModules.h"
+#include "ui/resources/classes/ListeModules.h"
 #include "ui/resources/rooms/ListeModules.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/menu/WinCommandesServices.h"
@@ -20,6 +21,7 @@ std::vector<Modules::TModule> ModulesMenu() {
                               ModulesSalles(),
                               ModulesCommandesCours(),
                               ModulesGroupes(),
+                              ModulesClasses(),
                               {
                                   {"WinMenus", WinMenus::Initialiser, nullptr},
                                   {"WinSelec", WinSelec::Initialiser, WinSelec::Finaliser},

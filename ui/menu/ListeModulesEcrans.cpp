@@ -14,6 +14,7 @@
 #include "ui/grids/extraction/ListeModulesEcrans.h"
 #include "ui/grids/planning/ListeModulesEcrans.h"
 #include "ui/lists/ListeModulesEcrans.h"
+#include "ui/resources/classes/ListeModulesEcrans.h"
 #include "ui/resources/rooms/ListeModulesEcrans.h"
 #include "ui/menu/FicCommandesRessources.h"
 #include "ui/menu/FicCommandesSelection.h"
@@ -42,6 +43,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesPlanningEcrans(),
                               ModulesListesEcrans(),
                               ModulesSallesEcrans(),
+                              ModulesClassesEcrans(),
                               ModulesEchangeTexteEcrans(),
                               ModulesPoidsEcrans(),
                               ModulesControleAffichages(),

@@ -1,0 +1,735 @@
+#include "ui/resources/classes/FicListeClasse.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <string>
+
+#include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinArborescenceZEM.h"
+#include "framework/ArrayOfCardinal.h"
+#include "framework/Format.h"
+#include "framework/Traduction.h"
+#include "model/relations/WinEtablissement.h"
+#include "model/relations/WinParametreUtilisateur.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinCalendrier.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/resources/WinRessource.h"
+#include "store/NetBase.h"
+#include "store/Traces.h"
+#include "store/WinFichier.h"
+#include "store/WinFusion.h"
+#include "store/Xi.h"
+#include "ui/controls/Canevas.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/SaisiesChamps.h"
+#include "ui/grids/contraintes/ecrans/FicJoursGarantis.h"
+#include "ui/lists/WinColon.h"
+#include "ui/lists/WinTri.h"
+#include "ui/menu/WinCommandesMenus.h"
+#include "ui/skin/XeFlatBoutonImage.h"
+#include "ui/skin/XePanelTitre.h"
+#include "ui/skin/XeSkinData.h"
+#include "ui/skin/XeSkinListe.h"
+
+namespace zem {
+
+namespace FicListeClasse {
+namespace {
+
+namespace AC = WinAffClasse;
+using Traduction::Traduire;
+
+const Traduction::TTexte Textes[] = {
+    {"FicListeClasseTitre", "Classes"},
+    {"FicListeClasseTitreDeployee", "Classes et parties"},
+    {"FicListeClasseTitreLongNonDeployee", "Liste des classes"},
+    {"FicListeClasseTitreLongDeployee", "Liste des classes et de leurs parties"},
+    {"FicListeClasseNouveauCourt", "Nouvelle"},
+    {"FicListeClasseNouveauLong", "Créer une classe"},
+    {"FicListeClasseHintPersonnaliserListe", "Personnaliser la liste des classes"},
+    {"FicListeClasseHintNom", "Nom de la classe"},
+    {"FicListeClasseHintEffectifSaisi", "Effectif saisi de la classe"},
+    {"FicListeClasseHintEffectifEleve", "Effectif calculé d'après les élèves"},
+    {"FicListeClasseHintEffectif", "Effectif de la classe"},
+    {"FicListeClasseHintNiveau", "Niveau de la classe"},
+    {"FicListeClasseHintMEF", "Formations (MEF) de la classe"},
+    {"FicListeClasseHintMaxHeures", "Maximum d'heures par jour, matin et après-midi"},
+    {"FicListeClasseHintOccupation", "Occupation de la classe sur la période affichée"},
+    {"FicListeClasseHintDecoupage", "Découpage de l'année de la classe"},
+    {"FicListeClasseHintTOP", "Taux d'occupation de la classe"},
+    {"FicListeClasseHintProfPrincipal", "Professeurs principaux"},
+    {"FicListeClasseHintHS", "Partie de classe"},
+    {"FicListeClasseHintHS2", "hors enseignement"},
+    {"FicListeClasseHintTrousGlobal", "Nombre de trous"},
+    {"FicListeClasseHintTrousCumul", "Durée cumulée des trous"},
+    {"FicListeClasseHintTrouDemiHeure", "Trous d'une demi-heure"},
+    {"FicListeClasseHintTrou1h", "Trous d'une heure"},
+    {"FicListeClasseHintTrouNh", "Trous de plus d'une heure"},
+    {"FicListeClasseHintCoursIsoles", "Cours isolés"},
+    {"FicListeClasseHintDemiJour", "Demi-journées travaillées"},
+    {"FicListeClasseHintInfos", "Renseignements sur la classe"},
+    {"FicListeClasseHintEtablissement", "Établissement de la classe"},
+    {"FicListeClasseAfficherEleves", "Liste des élèves"},
+    {"EcranPriMasquerParties", "Masquer les parties de classe"},
+    {"EcranPriAfficherParties", "Afficher les parties de classe"},
+    {"EcranPriAffichageStat", "Afficher les caractéristiques"},
+    {"EcranPriAffichageCaract", "Afficher les statistiques"},
+    {"WinAffClasseNiveaux", "Niveaux"},
+    {"WinAffClasseAnnuler", "Annuler"},
+    {"WinAffClasseValider", "Valider"},
+    {"WinAffClasseEquipePedagogique", "Équipe pédagogique"},
+    {"WinAffClasseAucun", "Aucun"},
+    {"WinAffClasseCalendrier", "Découpage"},
+    {"FicListeEtablissementTitre", "Liste des établissements"},
+    {"FicListeEtablissementNumeroRNE", "N° RNE"},
+    {"FicListeEtablissementNom", "Nom"},
+};
+
+// The columns of the window in their order: name, width, hint, index.
+struct TColonne {
+  std::uint8_t Indice;
+  const char* Nom;
+  int Largeur;
+  const char* Bulle;
+};
+const TColonne Colonnes[] = {
+    {AC::ColNom, "ColClasseNom", 92, "FicListeClasseHintNom"},
+    {AC::ColEffSaisi, "ColClasseEffSaisi", 42, "FicListeClasseHintEffectifSaisi"},
+    {AC::ColEffCalcule, "ColClasseEffCalcule", 42, "FicListeClasseHintEffectifEleve"},
+    {AC::ColEff, "ColClasseEff", 42, "FicListeClasseHintEffectif"},
+    {AC::ColNiv, "ColClasseNiv", 42, "FicListeClasseHintNiveau"},
+    {AC::ColMEF, "ColClasseMEF", 42, "FicListeClasseHintMEF"},
+    {AC::ColMh, "ColClasseMh", 42, "FicListeClasseHintMaxHeures"},
+    {AC::ColOcc, "ColClasseOcc", 42, "FicListeClasseHintOccupation"},
+    {AC::ColCalendrier, "ColClasseCalendrier", 42, "FicListeClasseHintDecoupage"},
+    {AC::ColTOP, "ColClasseTOP", 42, "FicListeClasseHintTOP"},
+    {AC::ColProfPrincipal, "ColClasseProfPrincipal", 42, "FicListeClasseHintProfPrincipal"},
+    {AC::ColHS, "ColClasseHS", 42, "FicListeClasseHintHS"},
+    {AC::ColTrouGlobal, "ColClasseTrouGlobal", 42, "FicListeClasseHintTrousGlobal"},
+    {AC::ColTrouCumul, "ColClasseTrouCumul", 42, "FicListeClasseHintTrousCumul"},
+    {AC::ColTrouDemiHeure, "ColClasseTrouDemiHeure", 42, "FicListeClasseHintTrouDemiHeure"},
+    {AC::ColTrou1h, "ColClasseTrou1h", 42, "FicListeClasseHintTrou1h"},
+    {AC::ColTrouNh, "ColClasseTrouNh", 42, "FicListeClasseHintTrouNh"},
+    {AC::ColCoursIsoles, "ColClasseCoursIsoles", 42, "FicListeClasseHintCoursIsoles"},
+    {AC::ColDemiJour, "ColClasseDemiJour", 42, "FicListeClasseHintDemiJour"},
+    {AC::ColInfos, "ColClasseInfos", 42, "FicListeClasseHintInfos"},
+    {AC::ColEtablissement, "ColClasseEtablissement", 42, "FicListeClasseHintEtablissement"},
+};
+
+std::uint8_t GenreColonnes() { return WinColon::GenreDuType(WinColon::TTypeListe::Classes); }
+
+// The columns the statistics mode shows, and those it hides.
+constexpr const char* ColonnesStatistiques[] = {
+    "ColClasseTrouGlobal", "ColClasseTrouCumul", "ColClasseTrouDemiHeure", "ColClasseTrou1h",
+    "ColClasseTrouNh", "ColClasseCoursIsoles", "ColClasseDemiJour"};
+constexpr const char* ColonnesCaracteristiques[] = {
+    "ColClasseEff", "ColClasseEffSaisi", "ColClasseEffCalcule", "ColClasseNiv", "ColClasseMEF",
+    "ColClasseMh", "ColClasseProfPrincipal", "ColClasseHS", "ColClasseInfos",
+    "ColClasseEtablissement"};
+
+void AppliquerModeStatistiques() {
+  WinColon::AppliquerModeStatistiques(GenreColonnes(), WinColon::ModeStatistiques(2),
+                                      ColonnesStatistiques, ColonnesCaracteristiques);
+}
+
+bool GereEleves() { return WinPreference::InfosBaseCourante().GererEleves != 0; }
+
+// Whether the window declares a column in this base.
+bool Declaree(std::uint8_t indice) {
+  switch (indice) {
+    case AC::ColEffSaisi:
+    case AC::ColEffCalcule:
+      return GereEleves();
+    case AC::ColEff:
+      return !GereEleves();
+    case AC::ColEtablissement:
+      return WinEtablissement::EstMultiEtablissement();
+    default:
+      return true;
+  }
+}
+
+// The menu command of a change of calendar: the calendar chosen, then the
+// selected classes.
+void ModifierCalendrier() {
+  QMenu menu;
+  menu.setObjectName(QStringLiteral("MenuCalendriers"));
+  for (std::uint32_t rang = 1; WinCalendrier::ExisteCalendrierDeRang(rang); ++rang) {
+    const TCalendrier* k = WinCalendrier::Unite().Vue().Si(WinCalendrier::NumeroCalendrierDeRang(rang));
+    menu.addAction(VersQString(k ? k->Libelle.str() : std::string()))->setData(rang);
+  }
+  QAction* choisie = menu.exec(QCursor::pos());
+  if (choisie) AC::ModifierCalendrierClasses(choisie->data().toUInt());
+}
+
+// The principal teachers of a class through the team dialog.
+bool ChoisirProfesseursPrincipaux(std::uint32_t classe) {
+  TFicheProfesseursPrincipaux f(AC::PreparerChoixProfesseursPrincipaux(classe),
+                                QApplication::activeWindow());
+  if (f.exec() != QDialog::Accepted) return false;
+  return AC::ValiderChoixProfesseursPrincipaux(f.Choix());
+}
+
+}  // namespace
+
+void Initialiser() {
+  Traduction::AjouterTextes(Textes);
+  AC::Services.Bip = [] { QApplication::beep(); };
+  AC::ServicesEdition.ChoisirEtablissement = &FicListeEtablissement::ChoisirEtablissement;
+  // The merge options choose their establishment with the same dialog.
+  WinFusion::Dialogues.ChoisirEtablissement = &FicListeEtablissement::ChoisirEtablissement;
+  WinArborescenceZEM::EnregistrerFenetreListe(
+      "ZEM", "CLA", "", {"TFicheListeClasses", [] { return std::make_shared<TFicheListeClasses>(); }});
+  WinCommandesMenus::DefinirOperation("WinAffClasse.SupprimerSelection", [](std::int32_t) {
+    if (!WinFichier::EnConsultation()) AC::SupprimerClassesSelectionnees();
+  });
+  WinCommandesMenus::DefinirOperation("WinAffClasse.ModifierCalendrier",
+                                      [](std::int32_t) { ModifierCalendrier(); });
+  WinCommandesMenus::DefinirOperation("WinAffClasse.AffecterEtablissement",
+                                      [](std::int32_t) { AC::ChangerEtablissementClasses(); });
+  WinCommandesMenus::DefinirOperation("WinAffClasse.AffecterProfPrincipal", [](std::int32_t) {
+    const TListeNumeros& l = WinAffichage::InfosListe(3).Selection;
+    if (l.Nombre == 0 || l.Valeur(1) > 0xFFFF) return;
+    if (ChoisirProfesseursPrincipaux(l.Valeur(1))) WinAffichage::ActualiserAffichage(true, 0, 0, 0);
+  });
+}
+
+}  // namespace FicListeClasse
+
+namespace FLC = FicListeClasse;
+namespace AC = WinAffClasse;
+
+// ---- The principal teachers' dialog
+
+TFicheProfesseursPrincipaux::TFicheProfesseursPrincipaux(AC::TChoixProfesseursPrincipaux choix,
+                                                         QWidget* parent)
+    : QDialog(parent), choix_(std::move(choix)) {
+  setObjectName(QStringLiteral("FicheProfesseursPrincipaux"));
+  setWindowTitle(VersQString(Traduction::Traduire("WinAffClasseEquipePedagogique")));
+  auto* v = new QVBoxLayout(this);
+  ListeEquipe = new QListWidget(this);
+  ListeEquipe->setObjectName(QStringLiteral("ListeEquipe"));
+  v->addWidget(ListeEquipe);
+  auto* h = new QHBoxLayout();
+  BtnAnnuler = new QPushButton(VersQString(Traduction::Traduire("WinAffClasseAnnuler")), this);
+  BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
+  BtnValider = new QPushButton(VersQString(Traduction::Traduire("WinAffClasseValider")), this);
+  BtnValider->setObjectName(QStringLiteral("BtnValider"));
+  h->addStretch();
+  h->addWidget(BtnAnnuler);
+  h->addWidget(BtnValider);
+  v->addLayout(h);
+  connect(BtnAnnuler, &QPushButton::clicked, this, &QDialog::reject);
+  connect(BtnValider, &QPushButton::clicked, this, &QDialog::accept);
+  connect(ListeEquipe, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    choix_.Basculer(static_cast<std::uint32_t>(ListeEquipe->row(item)));
+    Remplir();
+  });
+  Remplir();
+  resize(300, 260);
+}
+
+void TFicheProfesseursPrincipaux::Remplir() {
+  ListeEquipe->clear();
+  const bool aucun = !choix_.EstPrincipal(choix_.Premier) && !choix_.EstPrincipal(choix_.Second);
+  auto* zero = new QListWidgetItem(VersQString(Traduction::Traduire("WinAffClasseAucun")), ListeEquipe);
+  zero->setCheckState(aucun ? Qt::Checked : Qt::Unchecked);
+  for (std::uint32_t p : choix_.Equipe) {
+    auto* item = new QListWidgetItem(VersQString(WinProfesseur::LibelleProfesseur(p, 5)), ListeEquipe);
+    item->setCheckState(choix_.EstPrincipal(p) ? Qt::Checked : Qt::Unchecked);
+  }
+}
+
+// ---- The establishment chooser
+
+TFicheListeEtablissement::TFicheListeEtablissement(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("FicheListeEtablissement"));
+  setWindowTitle(VersQString(Traduction::Traduire("FicListeEtablissementTitre")));
+  resize(489, 183);
+  ZEMListe = new QTreeWidget(this);
+  ZEMListe->setObjectName(QStringLiteral("ZEMListe"));
+  ZEMListe->setGeometry(8, 8, 473, 137);
+  ZEMListe->setRootIsDecorated(false);
+  ZEMListe->setHeaderLabels({VersQString(Traduction::Traduire("FicListeEtablissementNumeroRNE")),
+                             VersQString(Traduction::Traduire("FicListeEtablissementNom"))});
+  ZEMListe->setColumnWidth(0, 100);
+  BtnAnnuler = new QPushButton(VersQString(Traduction::Traduire("WinAffClasseAnnuler")), this);
+  BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
+  BtnAnnuler->setGeometry(333, 152, 75, 25);
+  BtnValider = new QPushButton(VersQString(Traduction::Traduire("WinAffClasseValider")), this);
+  BtnValider->setObjectName(QStringLiteral("BtnValider"));
+  BtnValider->setGeometry(408, 152, 75, 25);
+  // The establishments in the order of their index of names.
+  void* h = WinEtablissement::Unite().Handle();
+  const std::uint32_t n = h ? WinEtablissement::Unite().Nombre() : 0;
+  for (std::uint32_t r = 1; r <= n; ++r) {
+    const std::uint32_t e = Xi::NumeroAuRang(h, r, 3);
+    const TEtablissement* t = WinEtablissement::Unite().Vue().Si(e);
+    if (!t) continue;
+    new QTreeWidgetItem(ZEMListe, {VersQString(t->NumeroRNE.str()),
+                                   VersQString(WinEtablissement::LibelleGenreDeLEtablissement(e) + " " +
+                                               t->Nom.str())});
+  }
+  connect(BtnAnnuler, &QPushButton::clicked, this, &QDialog::reject);
+  connect(BtnValider, &QPushButton::clicked, this, [this] { BtnValiderClick(); });
+  connect(ZEMListe, &QTreeWidget::itemSelectionChanged, this, [this] { BtnValider->setEnabled(true); });
+  connect(ZEMListe, &QTreeWidget::itemDoubleClicked, this, [this] { BtnValiderClick(); });
+}
+
+void TFicheListeEtablissement::FormShow() {
+  BtnValider->setEnabled(Choisi != 0);
+  if (Choisi == 0) return;
+  const std::uint32_t rang = Xi::RangDe(WinEtablissement::Unite().Handle(), Choisi, 3);
+  if (rang >= 1 && static_cast<int>(rang) <= ZEMListe->topLevelItemCount()) {
+    ZEMListe->clearSelection();
+    ZEMListe->topLevelItem(static_cast<int>(rang) - 1)->setSelected(true);
+  }
+}
+
+void TFicheListeEtablissement::BtnValiderClick() {
+  const QList<QTreeWidgetItem*> s = ZEMListe->selectedItems();
+  const int ligne = s.isEmpty() ? 0 : ZEMListe->indexOfTopLevelItem(s.first()) + 1;
+  Choisi = AC::EtablissementValide(ligne, Choisi);
+  accept();
+}
+
+namespace FicListeEtablissement {
+
+bool ChoisirEtablissement(std::uint32_t& etablissement, const std::string& titre) {
+  TFicheListeEtablissement f(QApplication::activeWindow());
+  if (!titre.empty()) f.setWindowTitle(VersQString(titre));
+  f.Choisi = etablissement;
+  f.FormShow();
+  if (f.exec() != QDialog::Accepted) return false;
+  etablissement = f.Choisi;
+  return true;
+}
+
+}  // namespace FicListeEtablissement
+
+// ---- The list window
+
+TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListe(parent) {
+  setObjectName(QStringLiteral("FicheListeClasses"));
+  PanelFenetreClasses = new QWidget(this);
+  PanelFenetreClasses->setObjectName(QStringLiteral("PanelFenetreClasses"));
+  PanelTitreClasses = new TXeSkinPanelTitre(PanelFenetreClasses);
+  PanelTitreClasses->setObjectName(QStringLiteral("PanelTitreClasses"));
+  PanelTitreClasses->SetTypeTitre(TT_Principal);
+  PanelTitreClasses->SetBoutonFermer(false);
+  PanelListeClasse = new QWidget(PanelFenetreClasses);
+  PanelListeClasse->setObjectName(QStringLiteral("PanelListeClasse"));
+  ListeClasses = new TXeSkinListe(PanelListeClasse);
+  ListeClasses->setObjectName(QStringLiteral("ListeClasses"));
+  ListeClasses->SetXeSkinData(Habillage(1));
+
+  TitreCourt = Traduction::Traduire("FicListeClasseTitre");
+  TitreLong = Traduction::Traduire("FicListeClasseTitreLongNonDeployee");
+  PreparerListeRessources(*ListeClasses, Traduction::Traduire("FicListeClasseNouveauCourt"),
+                          Traduction::Traduire("FicListeClasseNouveauLong"),
+                          Traduction::Traduire("FicListeClasseHintPersonnaliserListe"));
+  ListeClasses->SetAvecBoutonDeploiement(true);
+  ListeClasses->SetEstDeployee(AC::ListeDeployee);
+  ListeClasses->OnBoutonDeploiementClick = [this](TXeSkinListe&) { ListeClassesBoutonDeploiementClick(); };
+  BoutonStatistiques = ListeClasses->AjouterBoutonAscenseur(true, 0);
+  BoutonStatistiques->setObjectName(QStringLiteral("BoutonStatistiques"));
+  BoutonStatistiques->SetCaption("%");
+  connect(BoutonStatistiques, &QAbstractButton::clicked, this, [this] { ListeClassesBoutonStatClick(); });
+
+  ListeClasses->SurSelection = [this](TZemCustomList&) { ListeClassesSurSelection(); };
+  ListeClasses->SurSuppression = [this](TZemCustomList&) {
+    if (WinFichier::EnConsultation()) return;
+    TListeNumeros selection{};
+    Traces::InitialiserListe(selection);
+    RecupereSelection(selection);
+    AC::SupprimerElementsClasses(selection);
+    Traces::LibererListe(selection);
+  };
+  ListeClasses->SurTerminerEdition = [this](TZemCustomList&) {
+    if (!lignes_) return;
+    lignes_->TerminerNouvelles();
+    RemplirControle();
+  };
+  ListeClasses->SurTrierColonnes = [this](TXeSkinListe&, int) { ListeClassesSurTrierColonnes(); };
+  ListeClasses->SurAccederHint = [this](TXeSkinListe& l, int colonne, int ligne) -> std::string {
+    const AC::TLigneClasse* r = ligne > 0 ? LigneDe(ligne) : nullptr;
+    const std::uint8_t indice = WinColon::IndiceColonneClasse(l.NomColonne(colonne));
+    if (!r || indice == 0 || indice >= AC::NombreColonnes) return {};
+    std::string t = r->Cellules[indice].Texte;
+    if (indice == AC::ColNom) t.erase(0, t.find_first_not_of(' ') == std::string::npos ? t.size() : t.find_first_not_of(' '));
+    return t;
+  };
+  PanelFenetreClasses->hide();
+}
+
+TFicheListeClasses::~TFicheListeClasses() = default;
+
+const AC::TLigneClasse* TFicheListeClasses::LigneDe(int ligne) const {
+  return lignes_ && ligne >= 1 ? lignes_->Ligne(static_cast<std::uint32_t>(ligne)) : nullptr;
+}
+
+void TFicheListeClasses::Afficher(QWidget* parent, std::uint16_t options) {
+  options_ = options;
+  WinAffichage::GenreRessourceCourante = 2;
+  const std::uint8_t groupe = WinAffichage::GroupeDeTravailCourant;
+  ListeClasses->SetEditable(groupe == 2 || groupe == 3 || groupe == 5 || groupe == 6);
+  DefinirColonnes();
+  PanelFenetreClasses->setParent(parent);
+  PanelTitreClasses->SetCaption(RecupereTitre(options));
+  PanelFenetreClasses->show();
+  AppliquerSelection(WinAffichage::InfosListe(3).Selection);
+  MettreAJourBoutonComposantes();
+}
+
+void TFicheListeClasses::DefinirColonnes() {
+  ListeClasses->SupprimerColonnes();
+  for (const FLC::TColonne& c : FLC::Colonnes) {
+    if (!FLC::Declaree(c.Indice)) continue;
+    const std::uint8_t indice = c.Indice;
+    const std::string nom = c.Nom;
+    std::string bulle = Traduction::Traduire(c.Bulle);
+    if (indice == AC::ColHS) bulle.append(" ").append(Traduction::Traduire("FicListeClasseHintHS2"));
+    ListeClasses->AjouterColonne(
+        c.Nom, c.Largeur,
+        [nom](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+          WinCustomFicheListe::DessinerTitreColonne(l, ligne, FLC::GenreColonnes(), nom, r);
+        },
+        nullptr,
+        [this, indice](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+          const int rang = ligne - l.FixedRows() + 1;
+          const AC::TLigneClasse* row = LigneDe(rang);
+          if (!row) return;
+          TCanevas& canevas = l.Canvas();
+          if (row->GenreLigne == AC::LigneNiveau) {
+            canevas.Police.setBold(true);
+            if (indice == AC::ColNom)
+              canevas.EcrireTexteCellule(r, 3, 2, row->Cellules[AC::ColNiv].Texte, DT_LEFT);
+            return;
+          }
+          const AC::TValeurColonne& cell = row->Cellules[indice];
+          const bool selectionnee = l.EstSelectionnee(rang);
+          if (!selectionnee && !WinFichier::EnConsultation() &&
+              (cell.LectureSeule || !row->Selectionnable ||
+               (lignes_ && (lignes_->Options() & AC::OptionLectureSeule) != 0)))
+            canevas.CouleurPinceau = TXeSkinListe::CouleurSecondaire(&l);
+          if (indice == AC::ColNom) {
+            // A class with parts in bold, a part in italics.
+            canevas.Police.setBold(row->GenreLigne == AC::LigneClasse && lignes_ &&
+                                   (lignes_->Options() & AC::OptionGras) != 0 &&
+                                   (AC::ListeDeployee ||
+                                    WinPartieDeClasse::NombreDePartiesDeLaClasse(row->Classe) != 0));
+            canevas.Police.setItalic(row->GenreLigne == AC::LignePartie);
+          }
+          // A rate above 100 in red (the sort value is the negated rate;
+          // a rate that cannot be measured is not one).
+          if (indice == AC::ColTOP && row->GenreLigne == AC::LigneClasse && cell.Valeur < -100 &&
+              cell.Valeur != -AC::MaxInt)
+            canevas.CouleurPolice = clRed;
+          const int alignement = cell.Alignement == 2 ? DT_RIGHT : cell.Alignement == 1 ? DT_CENTER : DT_LEFT;
+          canevas.EcrireTexteCellule(r, 3, 2, cell.Texte, alignement);
+        },
+        Edition(indice), bulle);
+  }
+  FLC::AppliquerModeStatistiques();
+  ListeClasses->SetOrdreSaisie(1, 1);
+  ListeClasses->SetOrdreSaisie(5, 2);
+  ListeClasses->SetNombreTris(1);
+  BrancherListe(*ListeClasses, FLC::GenreColonnes());
+  const std::uint8_t tri = WinTri::Etat().Reglages.Classes[0];
+  lignes_ = std::make_unique<AC::TSourceClasses>(tri >= 1 && tri < AC::NombreColonnes ? tri : std::uint8_t{AC::ColNom},
+                                                 AC::OptionsListeClasses);
+  RestaurerColonnes();
+}
+
+TProcEditionColonne TFicheListeClasses::Edition(std::uint8_t indice) {
+  switch (indice) {
+    case AC::ColEffCalcule:
+    case AC::ColOcc:
+    case AC::ColTOP:
+    case AC::ColMEF:
+    case AC::ColTrouGlobal:
+    case AC::ColTrouCumul:
+    case AC::ColTrouDemiHeure:
+    case AC::ColTrou1h:
+    case AC::ColTrouNh:
+    case AC::ColCoursIsoles:
+    case AC::ColDemiJour:
+      return nullptr;
+    default:
+      break;
+  }
+  return [this, indice](TZemCustomList& l, int col, int ligne, bool& continuer,
+                        TypeToucheDeValidation& touche) {
+    continuer = false;
+    if (WinFichier::EnConsultation()) return;
+    const bool creation = ligne == l.FixedRows() - 1;
+    const int rang = ligne - l.FixedRows() + 1;
+    const AC::TLigneClasse* r = creation ? nullptr : LigneDe(rang);
+    if (creation && indice != AC::ColNom) return;
+    if (!creation && (!r || !r->Selectionnable || r->GenreLigne == AC::LigneNiveau)) {
+      continuer = true;
+      return;
+    }
+    const std::uint32_t element = r ? r->Element() : 0;
+    const std::uint32_t classe = r ? r->Classe : 0;
+    const bool partie = r && r->GenreLigne == AC::LignePartie;
+    const QRect cellule = l.RectangleCellule(col, ligne);
+    const QPoint sous = l.viewport()->mapToGlobal(cellule.bottomLeft());
+    switch (indice) {
+      case AC::ColNom: {
+        std::string texte;
+        if (!creation)
+          texte = partie ? WinPartieDeClasse::Unite().Vue().Si(r->Partie)->Nom.str()
+                         : WinClasse::Unite().Vue().Si(classe)->Nom.str();
+        if (!Saisies::SaisirTexteCelluleListe(l, Saisies::stChaine, col, ligne, 16, true, true,
+                                              nullptr, touche, texte))
+          return;
+        continuer = creation ? AC::CreerClasseDeLaListe(lignes_.get(), texte) != 0
+                             : AC::ModifierNomElement(element, texte);
+        return;
+      }
+      case AC::ColEff:
+      case AC::ColEffSaisi: {
+        const bool vide = r->Cellules[indice].Manquant;
+        std::string texte = vide ? std::string() : r->Cellules[indice].Texte;
+        if (!Saisies::SaisirTexteCelluleListe(l, Saisies::stEntier, col, ligne, 3, true, false,
+                                              nullptr, touche, texte))
+          return;
+        continuer = AC::ModifierEffectifElement(element, texte) && vide;
+        return;
+      }
+      case AC::ColNiv: {
+        if (partie) return;
+        QMenu menu(&l);
+        menu.setObjectName(QStringLiteral("MenuNiveaux"));
+        menu.setTitle(VersQString(Traduction::Traduire("WinAffClasseNiveaux")));
+        const std::vector<std::string> niveaux = AC::LibellesNiveauxProposes();
+        for (std::size_t k = 0; k < niveaux.size(); ++k)
+          menu.addAction(VersQString(niveaux[k]))->setData(static_cast<unsigned>(k));
+        QAction* choisie = menu.exec(sous);
+        if (choisie) continuer = AC::ModifierNiveauClasse(classe, choisie->data().toUInt());
+        return;
+      }
+      case AC::ColMh:
+        if (partie) return;
+        FicJoursGarantis::AfficherMaxHeures({{std::uint8_t{2}, classe}});
+        WinAffichage::ActualiserAffichage(true, 0, 0, 0);
+        return;
+      case AC::ColCalendrier:
+        if (partie) return;
+        AC::BasculerCalendrierClasse(classe);
+        return;
+      case AC::ColProfPrincipal:
+        if (partie) return;
+        if (FLC::ChoisirProfesseursPrincipaux(classe)) touche = tvAucune;
+        WinAffichage::ActualiserAffichage(true, 0, 0, 0);
+        return;
+      case AC::ColHS:
+        if (partie) AC::BasculerHorsEnseignementPartie(r->Partie);
+        return;
+      case AC::ColInfos: {
+        if (partie) return;
+        std::string texte = WinClasse::Unite().Vue().Si(classe)->Infos.str();
+        const bool vide = texte.empty();
+        if (!Saisies::SaisirTexteCelluleListe(l, Saisies::stChaine, col, ligne, 40, true, false,
+                                              nullptr, touche, texte))
+          return;
+        continuer = AC::ModifierInfosClasse(classe, texte) && vide;
+        return;
+      }
+      case AC::ColEtablissement:
+        if (!partie) AC::ModifierEtablissementClasse(classe);
+        return;
+      default:
+        return;
+    }
+  };
+}
+
+void TFicheListeClasses::RestaurerColonnes() {
+  const std::span<const char* const> catalogue = WinColon::Catalogue(WinColon::TTypeListe::Classes);
+  const std::uint8_t tri = lignes_ ? lignes_->ColonneTri() : std::uint8_t{AC::ColNom};
+  RestaurerColonnesDuGenre(*ListeClasses, FLC::GenreColonnes(), catalogue[0],
+                           tri < catalogue.size() ? catalogue[tri] : "");
+  MettreAJourBoutonStatistiques();
+}
+
+void TFicheListeClasses::Redimensionner(TypeTailleAffichage& taille, TRectAffichage& rect) {
+  AppliquerTaillesColonnes(*ListeClasses, FLC::GenreColonnes(), nullptr, taille, rect);
+  PanelFenetreClasses->setGeometry(rect.Left, rect.Top, rect.Largeur(), rect.Hauteur());
+  PanelFenetreClassesPreResize();
+}
+
+void TFicheListeClasses::PanelFenetreClassesPreResize() {
+  // The list starts 6 pixels below the title.
+  DisposerPanneaux(*PanelFenetreClasses, *PanelTitreClasses, *PanelListeClasse, *ListeClasses, 6);
+}
+
+void TFicheListeClasses::RemplirControle() {
+  if (!lignes_) return;
+  lignes_->Actualiser();
+  ListeClasses->InitialiserLignes(static_cast<int>(lignes_->Nombre()), 2);
+}
+
+void TFicheListeClasses::Actualiser(std::uint8_t) {
+  if (!lignes_) DefinirColonnes();
+  GarderSelection(3, [this] {
+    const std::uint8_t tri = WinTri::Etat().Reglages.Classes[0];
+    if (tri >= 1 && tri < AC::NombreColonnes) lignes_->DefinirColonneTri(tri);
+    // The headcounts, the statistics and the links may have moved without a
+    // change of the base's counter: every row again.
+    lignes_->Invalider();
+    RemplirControle();
+  });
+  PanelFenetreClassesPreResize();
+  PublierSelectionClasses(false);
+}
+
+void TFicheListeClasses::Masquer() {
+  if (WinAffichage::GenreListeCourante() != 3) return;
+  lignes_.reset();
+  PanelFenetreClasses->hide();
+  PanelFenetreClasses->setParent(this);
+}
+
+void TFicheListeClasses::MettreAJourBoutonComposantes() {
+  ListeClasses->SetEstDeployee(AC::ListeDeployee);
+  ListeClasses->SetBulleBoutonDeploiement(Traduction::Traduire(
+      AC::ListeDeployee ? "EcranPriMasquerParties" : "EcranPriAfficherParties"));
+  TitreCourt = Traduction::Traduire(AC::ListeDeployee ? "FicListeClasseTitreDeployee" : "FicListeClasseTitre");
+  TitreLong = Traduction::Traduire(AC::ListeDeployee ? "FicListeClasseTitreLongDeployee"
+                                                     : "FicListeClasseTitreLongNonDeployee");
+  PanelTitreClasses->SetCaption(RecupereTitre(options_));
+}
+
+void TFicheListeClasses::MettreAJourBoutonStatistiques() {
+  const bool stat = WinColon::ModeStatistiques(2);
+  BoutonStatistiques->SetEnfonce(stat);
+  BoutonStatistiques->setToolTip(VersQString(Traduction::Traduire(stat ? "EcranPriAffichageStat" : "EcranPriAffichageCaract")));
+}
+
+void TFicheListeClasses::ListeClassesBoutonDeploiementClick() {
+  AC::ListeDeployee = !AC::ListeDeployee;
+  MettreAJourBoutonComposantes();
+  if (lignes_) lignes_->DefinirOptions(AC::OptionsListeClasses);
+  WinAffichage::ActualiserAffichage(true, 1, 0, 0);
+}
+
+void TFicheListeClasses::ListeClassesBoutonStatClick() {
+  auto& s = WinParametreUtilisateur::Parametres().StatistiquesListes;
+  if (s.size() > 2) s[2] = s[2] != 0 ? 0 : 1;
+  FLC::AppliquerModeStatistiques();
+  RestaurerColonnes();
+  WinAffichage::ActualiserAffichage(true, 0, 0, 0);
+}
+
+void TFicheListeClasses::RecupereSelection(TListeNumeros& liste) {
+  Traces::ViderListe(liste);
+  if (!lignes_) return;
+  const int n = ListeClasses->NombreLignesSelectionnees();
+  const bool multiple = ListeClasses->GetZemOptions().Contient(AvecMultiSelec);
+  for (int i = 1; i <= (multiple ? n : std::min(n, 1)); ++i) {
+    const AC::TLigneClasse* r = LigneDe(ListeClasses->LigneSelectionnee(i));
+    if (!r) continue;
+    if (r->GenreLigne != AC::LigneNiveau) {
+      Traces::InsererTrie(r->Element(), liste);
+      continue;
+    }
+    // A level row stands for its classes and their parts.
+    for (std::uint32_t k = 1; k <= lignes_->Nombre(); ++k) {
+      const AC::TLigneClasse* l = lignes_->Ligne(k);
+      if (l->GenreLigne != AC::LigneNiveau && l->Niveau == r->Niveau) Traces::InsererTrie(l->Element(), liste);
+    }
+  }
+}
+
+void TFicheListeClasses::AppliquerSelection(const TListeNumeros& liste) {
+  ListeClasses->ViderSelection();
+  if (lignes_)
+    for (std::uint32_t i = 1; i <= liste.Nombre; ++i) {
+      const AC::TLigneClasse* l = lignes_->LigneDeElement(liste.Valeur(i));
+      if (l && l->Selectionnable)
+        ListeClasses->SelectionnerLigne(static_cast<int>(lignes_->RangDeElement(liste.Valeur(i))));
+    }
+  ListeClasses->Invalider();
+}
+
+bool TFicheListeClasses::RecupereRessource(std::uint32_t element, std::uint32_t& numero,
+                                           std::uint32_t& genre, std::uint32_t& numeroElement,
+                                           std::uint32_t& genreElement) {
+  const AC::TLigneClasse* r = lignes_ ? lignes_->LigneDeElement(element) : nullptr;
+  if (!r || r->GenreLigne == AC::LigneNiveau) {
+    numero = genre = numeroElement = genreElement = 0;
+    return false;
+  }
+  numero = r->Classe;
+  genre = 2;
+  numeroElement = r->Partie != 0 ? r->Partie : r->Classe;
+  genreElement = r->Partie != 0 ? 3 : 2;
+  if (r->Partie != 0)
+    WinPartieDeClasse::Unite().AllerA(r->Partie);
+  else
+    WinClasse::Unite().AllerA(r->Classe);
+  return true;
+}
+
+void TFicheListeClasses::RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
+                                           std::int32_t& selectionnes) {
+  // The default class is no class of the school.
+  total = std::max<std::int32_t>(static_cast<std::int32_t>(WinClasse::Unite().Nombre()) - 1, 0);
+  affiches = lignes_ ? static_cast<std::int32_t>(lignes_->NombreClasses()) : 0;
+  selectionnes = ListeClasses->NombreLignesSelectionnees();
+}
+
+std::int32_t TFicheListeClasses::RemplirAvecTout(TArrayOfCardinal& tableau) {
+  tableau.Vider();
+  if (lignes_)
+    for (std::uint32_t r = 1; r <= lignes_->Nombre(); ++r)
+      if (lignes_->Ligne(r)->GenreLigne == AC::LigneClasse) tableau.Ajouter(lignes_->Ligne(r)->Classe);
+  return tableau.NombreElements();
+}
+
+std::int32_t TFicheListeClasses::RemplirAvecToutParNom(TArrayOfCardinal& tableau) {
+  tableau.Vider();
+  AC::TSourceClasses parNom(AC::ColNom, AC::OptionSansDefaut);
+  parNom.Actualiser();
+  for (std::uint32_t r = 1; r <= parNom.Nombre(); ++r)
+    if (parNom.Ligne(r)->GenreLigne == AC::LigneClasse) tableau.Ajouter(parNom.Ligne(r)->Classe);
+  return tableau.NombreElements();
+}
+
+void TFicheListeClasses::ListeClassesSurSelection() {
+  PublierSelectionClasses(!ListeClasses->ListeInterne()->EditionEnCours());
+}
+
+void TFicheListeClasses::ListeClassesSurTrierColonnes() {
+  const std::uint8_t indice = WinColon::IndiceColonneClasse(ListeClasses->GetColonneTri(1));
+  if (indice < 1 || indice >= AC::NombreColonnes) return;
+  WinTri::Etat().Reglages.Classes[0] = indice;
+  GarderSelection(3, [this, indice] {
+    lignes_->DefinirColonneTri(indice);
+    RemplirControle();
+  });
+}
+
+void TFicheListeClasses::PublierSelectionClasses(bool actualiser) {
+  PublierSelection(3, actualiser, [](std::uint32_t element) {
+    std::uint32_t classe = 0, genreClasse = 0, numero = 0, genre = 0;
+    AC::RessourceDElementClasse(element, classe, genreClasse, numero, genre);
+    WinAffichage::GenreRessourceCourante = genre;
+    WinAffichage::NumeroRessourceCourante = numero;
+  });
+}
+
+}  // namespace zem

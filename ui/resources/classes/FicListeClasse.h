@@ -1,0 +1,127 @@
+#pragma once
+// The classes list display: the classes of the base (their parts under
+// them when the list is deployed) in the columns of the class catalogue,
+// with a statistics mode, a creation row, edits in place and deletion,
+// shown beside every display of the classes tab. Its selection is kept by
+// item in list kind 3, and the class or part of the first selected row
+// becomes the current resource of the displays (the timetable grids).
+//
+// The establishment chooser of the classes (and of the merge options) is
+// here too: the establishments by RNE number and name, one chosen.
+
+#include <QDialog>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+#include "ui/controls/vclliste.h"
+#include "ui/lists/WinCustomFicheListe.h"
+#include "ui/resources/classes/WinAffClasse.h"
+
+class QTreeWidget;
+class QPushButton;
+class QListWidget;
+
+namespace zem {
+
+class TXeSkinListe;
+class TXeSkinPanelTitre;
+class TXeFlatBoutonImage;
+
+class TFicheListeClasses : public TCustomFicheListe {
+  Q_OBJECT
+
+ public:
+  explicit TFicheListeClasses(QWidget* parent = nullptr);
+  ~TFicheListeClasses() override;
+
+  void Afficher(QWidget* parent, std::uint16_t options) override;
+  TXeSkinListe* RecupereListe() override { return ListeClasses; }
+  void DefinirColonnes() override;
+  void RestaurerColonnes() override;
+  void Redimensionner(TypeTailleAffichage& taille, TRectAffichage& rect) override;
+  void RecupereSelection(TListeNumeros& liste) override;
+  void AppliquerSelection(const TListeNumeros& liste) override;
+  bool RecupereRessource(std::uint32_t element, std::uint32_t& numero, std::uint32_t& genre,
+                         std::uint32_t& numeroElement, std::uint32_t& genreElement) override;
+  void Actualiser(std::uint8_t mode) override;
+  void Masquer() override;
+  void RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
+                         std::int32_t& selectionnes) override;
+  std::int32_t RemplirAvecTout(TArrayOfCardinal& tableau) override;
+  std::int32_t RemplirAvecToutParNom(TArrayOfCardinal& tableau) override;
+  void MettreAJourBoutonComposantes() override;
+
+  // The rows (null before the columns are defined).
+  WinAffClasse::TSourceClasses* Lignes() const { return lignes_.get(); }
+
+  QWidget* PanelFenetreClasses;
+  TXeSkinPanelTitre* PanelTitreClasses;
+  QWidget* PanelListeClasse;
+  TXeSkinListe* ListeClasses;
+  TXeFlatBoutonImage* BoutonStatistiques;
+
+  void ListeClassesBoutonDeploiementClick();
+  void ListeClassesBoutonStatClick();
+
+ private:
+  void ListeClassesSurSelection();
+  void ListeClassesSurTrierColonnes();
+  void PanelFenetreClassesPreResize();
+  void MettreAJourBoutonStatistiques();
+  void RemplirControle();
+  TProcEditionColonne Edition(std::uint8_t indice);
+  const WinAffClasse::TLigneClasse* LigneDe(int ligne) const;
+  void PublierSelectionClasses(bool actualiser);
+
+  std::unique_ptr<WinAffClasse::TSourceClasses> lignes_;
+  std::uint16_t options_ = 0;
+};
+
+// The principal teachers of a class chosen in its teaching team: each
+// click changes the choice shown; Valider writes it, Annuler nothing.
+class TFicheProfesseursPrincipaux : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TFicheProfesseursPrincipaux(WinAffClasse::TChoixProfesseursPrincipaux choix,
+                                       QWidget* parent = nullptr);
+  const WinAffClasse::TChoixProfesseursPrincipaux& Choix() const { return choix_; }
+
+  QListWidget* ListeEquipe;
+  QPushButton *BtnValider, *BtnAnnuler;
+
+ private:
+  void Remplir();
+  WinAffClasse::TChoixProfesseursPrincipaux choix_;
+};
+
+// The establishments of the base, one chosen.
+class TFicheListeEtablissement : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TFicheListeEtablissement(QWidget* parent = nullptr);
+  // The establishment chosen (none until one is, or given beforehand).
+  std::uint32_t Choisi = 0;
+  void FormShow();
+  void BtnValiderClick();
+
+  QTreeWidget* ZEMListe;
+  QPushButton *BtnAnnuler, *BtnValider;
+};
+
+namespace FicListeEtablissement {
+// The dialog with a caption (empty: its own) opened on an establishment;
+// true and the establishment chosen when validated.
+bool ChoisirEtablissement(std::uint32_t& etablissement, const std::string& titre);
+}  // namespace FicListeEtablissement
+
+namespace FicListeClasse {
+
+// The display's list window registered for every display of the classes tab.
+void Initialiser();
+
+}  // namespace FicListeClasse
+}  // namespace zem

@@ -1,0 +1,13 @@
+#include "ui/resources/classes/ListeModulesEcrans.h"
+
+#include "ui/resources/classes/FicListeClasse.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesClassesEcrans() {
+  return {
+      {"FicListeClasse", FicListeClasse::Initialiser, nullptr},
+  };
+}
+
+}  // namespace zem
