@@ -1133,11 +1133,16 @@ bool TResolution::ResoudreEchecs(TSemaines semaines, std::uint32_t cours, std::i
         continue;
       }
       cherche = true;
+      // A course the passes found without solution keeps that verdict when
+      // no chain places it either.
+      const std::uint8_t verdict = RaisonEchec[c];
       TSemaines w = m.DomainePotentiel[c] & semaines;
-      if (DeterminerGenreEchec(c, w) && ChercherChaine(c, w))
+      if (DeterminerGenreEchec(c, w) && ChercherChaine(c, w)) {
         RaisonEchec[c] = GenreEchecIndetermine;
-      else
+      } else {
         tousPlaces = false;
+        if (RaisonEchec[c] == GenreEchecIndetermine) RaisonEchec[c] = verdict;
+      }
       if (cours == 0) EnregistrerSiDemande();
     }
     if (cherche && tousPlaces) resultat = true;

@@ -300,13 +300,18 @@ TEST(Resolution, TheLastStepPlacesACourseByAChainOfMovesDeeperThanThePasses) {
     std::int32_t profondeur;  // the most moves of a chain
     bool resolu;
     std::uint64_t arretees;
+    // The course's genre afterwards: a course the passes found without
+    // solution keeps it.
+    std::uint8_t genre;
   };
   for (const Cas& c : std::vector<Cas>{
-           {"five moves", 4, Pose, 30000, 32, true, 0},
-           {"nine moves", 8, Pose, 30000, 32, true, 0},
-           {"nine moves are too many for a chain of eight", 8, Pose, 30000, 8, false, 0},
-           {"a budget spent", 8, Pose, 20, 32, false, 1},
-           {"a locked course is never moved", 4, Impose, 30000, 32, false, 0}}) {
+           {"five moves", 4, Pose, 30000, 32, true, 0, GenreEchecIndetermine},
+           {"nine moves", 8, Pose, 30000, 32, true, 0, GenreEchecIndetermine},
+           {"nine moves are too many for a chain of eight", 8, Pose, 30000, 8, false, 0,
+            GenreEchecIndetermine},
+           {"a budget spent", 8, Pose, 20, 32, false, 1, GenreEchecIndetermine},
+           {"a locked course is never moved", 4, Impose, 30000, 32, false, 0,
+            GenreEchecAucuneSolution}}) {
     std::vector<TTravailResolution> travaux;
     for (int fois = 0; fois < 2; ++fois) {
       Chaine ch(c.longueur, c.etat);
@@ -324,11 +329,11 @@ TEST(Resolution, TheLastStepPlacesACourseByAChainOfMovesDeeperThanThePasses) {
         for (int i = 0; i < c.longueur; ++i)
           EXPECT_EQ(ch.m.Place[2 + static_cast<std::uint32_t>(i)], i + 1) << c.nom;
         EXPECT_EQ(VerifierEmploiDuTemps(ch.m, S({1, 2})), std::vector<std::string>{}) << c.nom;
-        EXPECT_EQ(ch.resolution->RaisonEchec[1], GenreEchecIndetermine) << c.nom;
       } else {
         EXPECT_EQ(PlacementsDuModele(ch.m), avant) << c.nom;
         EXPECT_EQ(ch.m.Etat[1], EnEchec) << c.nom;
       }
+      EXPECT_EQ(ch.resolution->RaisonEchec[1], c.genre) << c.nom;
       EXPECT_EQ(ch.resolution->Sauvegarde.Nombre(), 0u) << c.nom;
       EXPECT_TRUE(ch.resolution->CoursEnDeplacement.empty()) << c.nom;
       EXPECT_EQ(ch.resolution->Niveaux.NiveauCourant, 0) << c.nom;
