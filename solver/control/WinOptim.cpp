@@ -965,11 +965,10 @@ bool TResolution::Enchainer(std::uint32_t x, TSemaines semaines, std::int32_t pr
                             std::int32_t limite) {
   if (Interrompre()) return false;
   const TModelePlacement& m = Modele_;
+  const std::int32_t aucune = m.Geometrie.PlacesParSemaine;
+  const std::int32_t ppj = m.Geometrie.PlacesParJour;
   TPlacement& placement = Calcul_.Placement();
   TEvaluation& evaluation = Calcul_.Evaluation();
-  const TGeometrie& g = m.Geometrie;
-  const std::int32_t aucune = g.PlacesParSemaine;
-  const std::int32_t ppj = g.PlacesParJour;
   const TSemaines w = SemainesModifiables(x, semaines);
   if (w == 0) return false;
   ++Travail.Appels;
