@@ -42,7 +42,7 @@ void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& t
   const bool avecResolution = state.range(0) != 0;
   const generateur::TEcolePlacable modele = generateur::EcolePlacable(taille, 7);
   double places = 0, secondes = 0, tentatives = 0, essais = 0, evaluations = 0, arretees = 0,
-         incomplets = 0;
+         incomplets = 0, chaines = 0, chainesReussies = 0;
   for (auto _ : state) {
     state.PauseTiming();
     generateur::TEcolePlacable ecole = modele;
@@ -68,6 +68,8 @@ void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& t
       essais = static_cast<double>(t.PlacesEssayees);
       evaluations = static_cast<double>(t.Evaluations + t.EvaluationsALaPlace);
       arretees = static_cast<double>(t.TentativesArretees);
+      chaines = static_cast<double>(t.Chaines);
+      chainesReussies = static_cast<double>(t.ChainesReussies);
     }
     state.ResumeTiming();
   }
@@ -78,6 +80,8 @@ void Calculer(benchmark::State& state, const generateur::TTailleEcolePlacable& t
   state.counters["places_essayees"] = essais;
   state.counters["evaluations_resolution"] = evaluations;
   state.counters["tentatives_arretees"] = arretees;
+  state.counters["chaines"] = chaines;
+  state.counters["chaines_reussies"] = chainesReussies;
   if (exigerTout && places != modele.Modele.NombreCours())
     state.SkipWithError("a placeable school was not placed whole");
   if (incomplets != 0) state.SkipWithError("a placed course misses some of its weeks");
@@ -92,7 +96,8 @@ BENCHMARK(BM_ResolutionLycee)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->It
 // A collège made tight: classes busy every place of the week, fewer
 // teachers with sixteen unavailabilities each; placeable by construction,
 // but the run alone leaves courses in failure, which the resolution places
-// within its budget of work but for a few that need deeper chains of moves.
+// within its budget of work, the last of them by a chain of moves deeper
+// than its passes search.
 generateur::TTailleEcolePlacable CollegeSerre() {
   generateur::TTailleEcolePlacable t = generateur::CollegePlacable();
   t.HeuresParClasse = 40;

@@ -93,6 +93,10 @@ void TSauvegardePlacements::Retirer(std::uint32_t cours) {
   std::erase_if(Enregistrements_, [&](const TPlacementSauve& s) { return s.Cours == cours; });
 }
 
+void TSauvegardePlacements::Ramener(std::size_t n) {
+  if (n < Enregistrements_.size()) Enregistrements_.resize(n);
+}
+
 // Quality.
 
 bool Amelioration(const TQualite& q, const TQualite& a, const TQualite& q0, const TQualite& a0,
@@ -910,6 +914,154 @@ bool TResolution::Tenter(std::uint32_t c, TSemaines semaines) {
   return reussi;
 }
 
+bool TResolution::ChercherChaine(std::uint32_t c, TSemaines semaines) {
+  const TModelePlacement& m = Modele_;
+  if (semaines == 0 || !m.EstCours(c)) return false;
+  ++Travail.Chaines;
+  const std::uint64_t budget = Options.EvaluationsParTentative;
+  Options.EvaluationsParTentative = Options.EvaluationsParChaine;
+  OuvrirBudget();
+  CoursEnDeplacement.assign(1, c);
+  Sauvegarde.Vider();
+  Sauvegarde.Sauver(m, c);
+  Sauvegarde.Trouver(c)->Etat = Pose;
+  TPlacement& placement = Calcul_.Placement();
+  const std::size_t point = placement.PointDeReprise();
+  const std::int32_t aucune = m.Geometrie.PlacesParSemaine;
+  Calcul_.Placer(c, NonPlace, aucune, m.Periode[c], semaines);
+  const std::size_t taille = m.Duree.size() * 3 * static_cast<std::size_t>(std::max(aucune, 0));
+  if (EssaisChaine_.size() != taille) {
+    EssaisChaine_.assign(taille, 0);
+    TourChaine_ = 0;
+  }
+  // Moves lifting one course first, then moves lifting more; for each,
+  // short chains first, each round doubling the depth allowed. A round may
+  // try every place of every course again.
+  bool reussi = false;
+  const std::size_t allocationMax = std::max<std::size_t>(Options.CoursParPlaceChaine, 1);
+  const std::int32_t profondeurMax = std::max(Options.ProfondeurChaine, 1);
+  for (AllocationChaine_ = 1; AllocationChaine_ <= allocationMax && !reussi; ++AllocationChaine_)
+    for (std::int32_t limite = std::min(2, profondeurMax); !reussi && !Interrompre();
+         limite = std::min(limite * 2, profondeurMax)) {
+      if (++TourChaine_ >= (1u << 24)) {
+        std::fill(EssaisChaine_.begin(), EssaisChaine_.end(), 0);
+        TourChaine_ = 1;
+      }
+      reussi = Enchainer(c, semaines, 1, limite);
+      if (limite >= profondeurMax) break;
+    }
+  if (reussi)
+    ++Travail.ChainesReussies;
+  else
+    placement.RevenirA(point);
+  Options.EvaluationsParTentative = budget;
+  BudgetEpuise_ = false;
+  Sauvegarde.Vider();
+  CoursEnDeplacement.clear();
+  return reussi;
+}
+
+bool TResolution::Enchainer(std::uint32_t x, TSemaines semaines, std::int32_t profondeur,
+                            std::int32_t limite) {
+  if (Interrompre()) return false;
+  const TModelePlacement& m = Modele_;
+  const std::int32_t aucune = m.Geometrie.PlacesParSemaine;
+  const std::int32_t ppj = m.Geometrie.PlacesParJour;
+  TPlacement& placement = Calcul_.Placement();
+  TEvaluation& evaluation = Calcul_.Evaluation();
+  const TSemaines w = SemainesModifiables(x, semaines);
+  if (w == 0) return false;
+  ++Travail.Appels;
+  Travail.ProfondeurAtteinte = std::max(Travail.ProfondeurAtteinte, profondeur);
+  const std::uint8_t etat = EtatDePlacement(x);
+  auto place = [&](std::int32_t j) { return EstEtatPlace(m.Etat[x]) && m.Place[x] == j; };
+
+  // The chain ends on a place free as things are.
+  Evaluer(x, EvaluationChoix, w);
+  const TResultatEvaluation r = evaluation.Resultat(x);
+  if (evaluation.PlaceValide(r.MeilleurePlace)) {
+    const std::size_t point = placement.PointDeReprise();
+    Calcul_.Placer(x, etat, r.MeilleurePlace, r.MeilleureSemaine, r.DomaineMeilleurePlace);
+    if (place(r.MeilleurePlace)) return true;
+    placement.RevenirA(point);
+  }
+  if (profondeur >= limite) return false;
+
+  const std::array<TSemaines, 3> sk{w & SemainesDeGenre(SemaineA), w & SemainesDeGenre(SemaineB),
+                                    w & SemainesDeGenre(SemaineAB)};
+  std::vector<TSemaines> periodes;
+  m.PeriodesDuCalendrier(m.CalendrierCours[x], evaluation.Parametres().SemainesEvaluees, periodes);
+  const bool hebdo = m.Periode[x] == SemaineAB;
+  const std::uint8_t premierGenre = hebdo ? SemaineAB : SemaineA;
+  const std::uint8_t dernierGenre = hebdo ? SemaineAB : SemaineB;
+  const std::int32_t duree = m.Duree[x];
+  const TPlacementSauve* sauve = Sauvegarde.Trouver(x);
+  const std::int32_t placeSauvee = sauve != nullptr ? sauve->Place : aucune;
+  const std::uint8_t periodeSauvee = sauve != nullptr ? sauve->Periode : std::uint8_t{SemaineAB};
+  TRecherchePlace carte(m, x, w, Options.RaisonsIgnorees);
+  std::vector<std::uint32_t> genants, ensemble;
+  const std::vector<std::uint32_t> aucunEchec;
+  const std::size_t allocation = AllocationChaine_;
+  for (std::uint8_t k = premierGenre; k <= dernierGenre; ++k)
+    for (std::int32_t j = 0; j < aucune; ++j) {
+      const int jour = j / ppj;
+      const std::int32_t position = j % ppj;
+      if (position + duree > ppj || carte.Exclue(sk[k], jour, position)) continue;
+      // Not back where it comes from.
+      if (j == placeSauvee && (k == SemaineAB || k == periodeSauvee)) continue;
+      std::uint32_t& essai =
+          EssaisChaine_[(static_cast<std::size_t>(x) * 3 + k) * static_cast<std::size_t>(aucune) +
+                        static_cast<std::size_t>(j)];
+      // Tried already in this round with as many moves left.
+      const auto restant = static_cast<std::uint32_t>(std::min(limite - profondeur, 255));
+      if ((essai >> 8) == TourChaine_ && (essai & 0xffu) >= restant) continue;
+      essai = (TourChaine_ << 8) | restant;
+      if (Interrompre()) return false;
+      ++Travail.PlacesEssayees;
+      if (!ChercherGenants(x, j, k, sk[k], allocation, 0, carte, genants)) continue;
+      const std::size_t point = placement.PointDeReprise();
+      const std::size_t enDeplacement = CoursEnDeplacement.size();
+      const std::size_t sauves = Sauvegarde.Nombre();
+      auto lever = [&](std::uint32_t y) {
+        Sauvegarde.Sauver(m, y);
+        Calcul_.Placer(y, NonPlace, aucune, m.Periode[y], Hebdo::Annee);
+        CoursEnDeplacement.push_back(y);
+      };
+      for (const std::uint32_t y : genants) lever(y);
+      EvaluerALaPlace(x, j, sk[k]);
+      // A soft rule may still forbid the place: the courses taking part in
+      // it are lifted too, within the courses a move may lift.
+      if (!evaluation.Valeurs().EstPossible(sk[k], j) && genants.size() < allocation &&
+          ChoisirEnsembleGenant(x, j, k, sk[k], w,
+                                static_cast<std::int32_t>(allocation - genants.size()), 1,
+                                aucunEchec, carte, ensemble)) {
+        for (const std::uint32_t y : ensemble) {
+          lever(y);
+          AjouterParNumero(genants, y);
+        }
+        EvaluerALaPlace(x, j, sk[k]);
+      }
+      const TValeursPlaces& v = evaluation.Valeurs();
+      if (v.EstPossible(sk[k], j)) {
+        const TSemaines wj = SemainesALaPlace(v, x, j, sk[k], k, periodes);
+        if (wj != 0) Calcul_.Placer(x, etat, j, k, wj);
+        if (wj != 0 && place(j)) {
+          // The lifted courses go back the highest number first, as the
+          // search's list places them.
+          bool tous = true;
+          for (auto y = genants.rbegin(); y != genants.rend() && tous; ++y)
+            tous = Enchainer(*y, wj, profondeur + 1, limite);
+          if (tous) return true;
+        }
+      }
+      placement.RevenirA(point);
+      CoursEnDeplacement.resize(enDeplacement);
+      Sauvegarde.Ramener(sauves);
+      if (Interrompu || BudgetEpuise_) return false;
+    }
+  return false;
+}
+
 bool TResolution::ResoudreEchecs(TSemaines semaines, std::uint32_t cours, std::int32_t maxPasses) {
   const TModelePlacement& m = Modele_;
   RaisonEchec.resize(m.Duree.size(), 0);
@@ -966,6 +1118,33 @@ bool TResolution::ResoudreEchecs(TSemaines semaines, std::uint32_t cours, std::i
     }
     // Nothing left that a deeper pass could try.
     if (!tente) break;
+  }
+  // The last step: a course the passes could not place, though nothing
+  // structural stops it, may still go in by a chain of moves deeper than
+  // the passes search.
+  if (Options.EvaluationsParChaine != 0 && !Interrompu) {
+    bool tousPlaces = true;
+    bool cherche = false;
+    for (std::uint32_t c = 1; c <= m.NombreCours() && !Interrompu; ++c) {
+      if ((cours != 0 && c != cours) || !EstAResoudre(c)) continue;
+      if (RaisonEchec[c] != GenreEchecIndetermine && RaisonEchec[c] != GenreEchecAucuneSolution) {
+        tousPlaces = false;
+        continue;
+      }
+      cherche = true;
+      // A course the passes found without solution keeps that verdict when
+      // no chain places it either.
+      const std::uint8_t verdict = RaisonEchec[c];
+      TSemaines w = m.DomainePotentiel[c] & semaines;
+      if (DeterminerGenreEchec(c, w) && ChercherChaine(c, w)) {
+        RaisonEchec[c] = GenreEchecIndetermine;
+      } else {
+        tousPlaces = false;
+        if (RaisonEchec[c] == GenreEchecIndetermine) RaisonEchec[c] = verdict;
+      }
+      if (cours == 0) EnregistrerSiDemande();
+    }
+    if (cherche && tousPlaces) resultat = true;
   }
   NombreEchecsAResoudre = 0;
   for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)

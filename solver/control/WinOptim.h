@@ -106,6 +106,9 @@ class TSauvegardePlacements {
   const TPlacementSauve* Trouver(std::uint32_t cours) const;
   void Retirer(std::uint32_t cours);
   std::size_t Nombre() const { return Enregistrements_.size(); }
+  // Forgets the records made after the first n (records are kept in the
+  // order they were made).
+  void Ramener(std::size_t n);
 
  private:
   std::vector<TPlacementSauve> Enregistrements_;
@@ -183,6 +186,16 @@ struct TOptionsResolution {
   // calculation only guards against a run that would never end.
   std::uint64_t EvaluationsParTentative = BudgetParDefaut;
   static constexpr std::uint64_t BudgetParDefaut = 20000;
+  // The last step of the failure resolution: a course the passes left in
+  // failure with no structural cause is searched for a chain of moves (it
+  // takes a place, what was in the way takes another, and so on until a
+  // course lands on a free place), each move lifting at most
+  // CoursParPlaceChaine courses, the chain at most ProfondeurChaine moves
+  // deep, the whole search within EvaluationsParChaine evaluations (0: no
+  // chain is searched).
+  std::uint64_t EvaluationsParChaine = 30000;
+  std::int32_t ProfondeurChaine = 32;
+  std::size_t CoursParPlaceChaine = 2;
 };
 
 // What a resolution did (work done, comparable across machines), and how it
@@ -200,6 +213,10 @@ struct TTravailResolution {
   // stopped by their time budget.
   std::uint64_t TentativesArretees = 0;
   std::uint64_t DelaisAtteints = 0;
+  // The chains of moves searched after the passes, and those that placed
+  // their course.
+  std::uint64_t Chaines = 0;
+  std::uint64_t ChainesReussies = 0;
   // The time the searches took (read for the reports, never for a decision).
   std::chrono::steady_clock::duration Duree{};
 };
@@ -380,6 +397,17 @@ class TResolution {
                              std::int32_t place, TSemaines semaines, std::uint8_t genre,
                              std::span<const TSemaines> periodes) const;
   bool Tenter(std::uint32_t cours, TSemaines semaines);
+  // The last step for a course in failure: a chain of moves ending on a
+  // free place, searched deeper and deeper within its budget of work; true
+  // when the course was placed, else nothing moved.
+  bool ChercherChaine(std::uint32_t cours, TSemaines semaines);
+  // Places the lifted course: at its best place when it has one, else at
+  // a place it may take once at most CoursParPlaceChaine courses are
+  // lifted, each of which is placed the same way one move deeper. A course
+  // is tried at a place once per depth limit. False, everything below put
+  // back, when no chain within the limit was found.
+  bool Enchainer(std::uint32_t cours, TSemaines semaines, std::int32_t profondeur,
+                 std::int32_t limite);
   bool PlacerEnAmenageant(std::uint32_t cours, std::vector<std::uint32_t> h,
                           std::int32_t profondeur, std::int32_t place, TSemaines semaines,
                           std::uint8_t periode);
@@ -411,6 +439,12 @@ class TResolution {
   std::int32_t FinLimite_ = 0;
   std::int32_t FinLimiteTrouvee_ = 0;
   std::int32_t NombreCoupsVises_ = 0;
+  // The places a chain already tried for a course in the search at the
+  // current depth limit: by course, week kind and place, the number of the
+  // limit's round.
+  std::vector<std::uint32_t> EssaisChaine_;
+  std::uint32_t TourChaine_ = 0;
+  std::size_t AllocationChaine_ = 1;
 };
 
 namespace WinOptim {

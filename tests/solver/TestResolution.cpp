@@ -165,6 +165,8 @@ TEST(Resolution, TheDepthRisesPassAfterPassAndAHopelessSearchHasNoSolution) {
            // tried again by the second pass.
            {2, Impose, false, 4, GenreEchecAucuneSolution, 1}}) {
     Chaine ch(c.longueur, c.etat);
+    // The passes alone, without the chain of moves of the last step.
+    ch.resolution->Options.EvaluationsParChaine = 0;
     const std::string avant = PlacementsDuModele(ch.m);
     EXPECT_EQ(ch.resolution->ResoudreEchecs(Hebdo::Annee, 1, 2), c.resolu) << c.longueur;
     EXPECT_EQ(ch.resolution->Niveaux.Compteurs[Niveaux::ResolutionCalcul], c.profondeurFinale)
@@ -263,6 +265,7 @@ TEST(Resolution, AnAttemptGivesUpOnItsBudgetOfWorkAlwaysAtTheSamePoint) {
     for (int fois = 0; fois < 2; ++fois) {
       Chaine ch(3, Pose);
       ch.resolution->Options.EvaluationsParTentative = c.budget;
+      ch.resolution->Options.EvaluationsParChaine = 0;
       const std::string avant = PlacementsDuModele(ch.m);
       EXPECT_EQ(ch.resolution->ResoudreEchecs(Hebdo::Annee, 1, 2), c.resolu) << c.budget;
       const TTravailResolution& t = ch.resolution->Travail;
@@ -281,6 +284,64 @@ TEST(Resolution, AnAttemptGivesUpOnItsBudgetOfWorkAlwaysAtTheSamePoint) {
     EXPECT_EQ(travaux[0].Evaluations, travaux[1].Evaluations) << c.budget;
     EXPECT_EQ(travaux[0].EvaluationsALaPlace, travaux[1].EvaluationsALaPlace) << c.budget;
     EXPECT_EQ(travaux[0].PlacesEssayees, travaux[1].PlacesEssayees) << c.budget;
+  }
+}
+
+// The last step: a course the two passes leave in failure is placed by a
+// chain of moves deeper than they search, found within its own budget of
+// work, always the same; a chain that cannot be found, or that spends its
+// budget, leaves everything where it was.
+TEST(Resolution, TheLastStepPlacesACourseByAChainOfMovesDeeperThanThePasses) {
+  struct Cas {
+    const char* nom;
+    int longueur;
+    std::uint8_t etat;  // of the course at place 0
+    std::uint64_t budget;
+    std::int32_t profondeur;  // the most moves of a chain
+    bool resolu;
+    std::uint64_t arretees;
+    // The course's genre afterwards: a course the passes found without
+    // solution keeps it.
+    std::uint8_t genre;
+  };
+  for (const Cas& c : std::vector<Cas>{
+           {"five moves", 4, Pose, 30000, 32, true, 0, GenreEchecIndetermine},
+           {"nine moves", 8, Pose, 30000, 32, true, 0, GenreEchecIndetermine},
+           {"nine moves are too many for a chain of eight", 8, Pose, 30000, 8, false, 0,
+            GenreEchecIndetermine},
+           {"a budget spent", 8, Pose, 20, 32, false, 1, GenreEchecIndetermine},
+           {"a locked course is never moved", 4, Impose, 30000, 32, false, 0,
+            GenreEchecAucuneSolution}}) {
+    std::vector<TTravailResolution> travaux;
+    for (int fois = 0; fois < 2; ++fois) {
+      Chaine ch(c.longueur, c.etat);
+      TOptionsResolution& o = ch.resolution->Options;
+      o.EvaluationsParChaine = c.budget;
+      o.ProfondeurChaine = c.profondeur;
+      const std::string avant = PlacementsDuModele(ch.m);
+      EXPECT_EQ(ch.resolution->ResoudreEchecs(Hebdo::Annee, 1, 2), c.resolu) << c.nom;
+      const TTravailResolution& t = ch.resolution->Travail;
+      EXPECT_EQ(t.Chaines, 1u) << c.nom;
+      EXPECT_EQ(t.ChainesReussies, c.resolu ? 1u : 0u) << c.nom;
+      EXPECT_EQ(t.TentativesArretees, c.arretees) << c.nom;
+      if (c.resolu) {
+        EXPECT_EQ(ch.m.Place[1], 0) << c.nom;
+        for (int i = 0; i < c.longueur; ++i)
+          EXPECT_EQ(ch.m.Place[2 + static_cast<std::uint32_t>(i)], i + 1) << c.nom;
+        EXPECT_EQ(VerifierEmploiDuTemps(ch.m, S({1, 2})), std::vector<std::string>{}) << c.nom;
+      } else {
+        EXPECT_EQ(PlacementsDuModele(ch.m), avant) << c.nom;
+        EXPECT_EQ(ch.m.Etat[1], EnEchec) << c.nom;
+      }
+      EXPECT_EQ(ch.resolution->RaisonEchec[1], c.genre) << c.nom;
+      EXPECT_EQ(ch.resolution->Sauvegarde.Nombre(), 0u) << c.nom;
+      EXPECT_TRUE(ch.resolution->CoursEnDeplacement.empty()) << c.nom;
+      EXPECT_EQ(ch.resolution->Niveaux.NiveauCourant, 0) << c.nom;
+      travaux.push_back(t);
+    }
+    EXPECT_EQ(travaux[0].Evaluations, travaux[1].Evaluations) << c.nom;
+    EXPECT_EQ(travaux[0].EvaluationsALaPlace, travaux[1].EvaluationsALaPlace) << c.nom;
+    EXPECT_EQ(travaux[0].PlacesEssayees, travaux[1].PlacesEssayees) << c.nom;
   }
 }
 
@@ -355,6 +416,7 @@ TEST(Resolution, TheSearchLiftsTheCoursesWhoseSoftRuleForbidsThePlace) {
     TResolution& resolution = r.resolution;
     resolution.Options.NiveauMethodeAvancee = c.niveau;
     resolution.Options.MethodeAvancee = c.methodeAvancee;
+    resolution.Options.EvaluationsParChaine = 0;
     int appels = 0;
     resolution.ViolationsALaPlace = [&](const TModelePlacement& mm, std::uint32_t cours,
                                         TSemaines semaines, std::int32_t place, std::uint8_t) {
