@@ -2,6 +2,7 @@
 
 #include "ui/grids/extraction/ListeModules.h"
 #include "ui/lists/ListeModules.h"
+#include "ui/resources/replacements/ListeModules.h"
 #include "ui/resources/rooms/ListeModules.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/menu/WinCommandesServices.h"
@@ -16,6 +17,7 @@ std::vector<Modules::TModule> ModulesMenu() {
   return Modules::Concatener({ModulesExtraction(),
                               ModulesListes(),
                               ModulesSalles(),
+                              ModulesRemplacements(),
                               {
                                   {"WinMenus", WinMenus::Initialiser, nullptr},
                                   {"WinSelec", WinSelec::Initialiser, WinSelec::Finaliser},
