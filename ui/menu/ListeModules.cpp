@@ -4,6 +4,7 @@
 #include "ui/lists/ListeModules.h"
 #include "ui/resources/replacements/ListeModules.h"
 #include "ui/resources/rooms/ListeModules.h"
+#include "ui/resources/teachers/ListeModules.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/menu/WinCommandesServices.h"
 #include "ui/menu/WinMenus.h"
@@ -18,6 +19,7 @@ std::vector<Modules::TModule> ModulesMenu() {
                               ModulesListes(),
                               ModulesSalles(),
                               ModulesRemplacements(),
+                              ModulesProfesseurs(),
                               {
                                   {"WinMenus", WinMenus::Initialiser, nullptr},
                                   {"WinSelec", WinSelec::Initialiser, WinSelec::Finaliser},

@@ -15,6 +15,7 @@
 #include "ui/lists/ListeModules.h"
 #include "ui/lists/ListeModulesEcrans.h"
 #include "ui/resources/replacements/ListeModules.h"
+#include "ui/resources/teachers/ListeModules.h"
 #include "ui/skin/ListeModulesEcrans.h"
 
 namespace zem::tests {
@@ -26,7 +27,7 @@ std::vector<Modules::TModule> ModulesDuTest() {
                               ModulesRelations(), ModulesGrilles(), ModulesControles(),
                               ModulesApp(), ModulesListes(), ModulesControlesEcrans(),
                               ModulesHabillageEcrans(), ModulesListesEcrans(),
-                              ModulesRemplacements()});
+                              ModulesRemplacements(), ModulesProfesseurs()});
 }
 
 }  // namespace zem::tests
