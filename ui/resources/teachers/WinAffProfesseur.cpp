@@ -149,7 +149,11 @@ std::array<TypeColonneProfesseur, NombreColonnes> Catalogue() {
   t[ColProfBidon].GenreEdition = G::Autre;
   t[ColProfCiv] = Texte(&P::CiviliteProfesseurCourant, G::Choix);
   t[ColProfNom] = Texte([] { return Champ(&TP::Nom).str(); }, G::Texte, 30, true);
+  t[ColProfNom].Modifier = [](const std::string& v) { return P::ModifierNomProfesseurCourant(v); };
   t[ColProfPrenom] = Texte([] { return Champ(&TP::Prenom).str(); }, G::Texte, 16);
+  t[ColProfPrenom].Modifier = [](const std::string& v) {
+    return P::ModifierPrenomProfesseurCourant(v);
+  };
   t[ColProfFamille] = Texte(
       [] {
         const std::uint32_t famille =
@@ -160,6 +164,9 @@ std::array<TypeColonneProfesseur, NombreColonnes> Catalogue() {
       },
       G::Autre);
   t[ColProfAbreviation] = Texte([] { return Champ(&TP::Abrev).str(); }, G::Texte, 5);
+  t[ColProfAbreviation].Modifier = [](const std::string& v) {
+    return P::ModifierAbrevProfesseurCourant(v);
+  };
   t[ColProfApp] = Nombre([] { return Champ(&TP::QuotiteService); },
                          [] { return TexteDuree(Champ(&TP::QuotiteService)); }, G::Duree);
   t[ColProfOcc] = Nombre(
@@ -235,6 +242,9 @@ std::array<TypeColonneProfesseur, NombreColonnes> Catalogue() {
       [] { return std::string(); });
   t[ColProfCns].Alignement = A::Gauche;
   t[ColInfosProf] = Texte([] { return Champ(&TP::Infos).str(); }, G::Texte, 40);
+  t[ColInfosProf].Modifier = [](const std::string& v) {
+    return P::ModifierInfosProfesseurCourant(v);
+  };
   t[ColProfHSMax] = Nombre([] { return MaxInt - Champ(&TP::MaxHeuresServices); },
                            [] { return TexteDuree(Champ(&TP::MaxHeuresServices)); }, G::Nombre);
   t[ColProfRempPotentiel] = Coche(&TP::RemplacantPotentiel, G::Bascule);
@@ -242,6 +252,9 @@ std::array<TypeColonneProfesseur, NombreColonnes> Catalogue() {
   t[ColProfHeuresP1].Alignement = A::Droite;
   t[ColProfClasses] = Texte(&TexteClassesProfesseurCourant);
   t[ColProfEmail] = Texte([] { return Champ(&TP::EMail).str(); }, G::Texte, 60);
+  t[ColProfEmail].Modifier = [](const std::string& v) {
+    return P::ModifierEMailProfesseurCourant(v);
+  };
   t[ColProfCodeGrade] = CodeDetails(&TInfosProfesseur::Grade, "GRADE");
   t[ColProfDateGrade] = DateDetails(&TInfosProfesseur::DateGrade);
   TypeColonneProfesseur& echelon = t[ColProfEchelonGrade];
@@ -639,6 +652,8 @@ void ExtraireProfesseurs(std::uint8_t mode, const std::vector<std::uint32_t>& se
   });
 }
 
+void InitialiserTextesEdition();
+
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   Crochets::Declarer("WinAffProfesseur::Services", "zem_ui_resources_teachers", Services,
@@ -648,7 +663,13 @@ void Initialiser() {
                       ZEM_CROCHET_PROVISOIRE(TServices, SalleRencontre),
                       ZEM_CROCHET_PROVISOIRE(TServices, TauxRencontre),
                       ZEM_CROCHET_PROVISOIRE(TServices, ProfesseurImporte),
-                      ZEM_CROCHET_PROVISOIRE(TServices, SemainesPeriode)});
+                      ZEM_CROCHET_PROVISOIRE(TServices, SemainesPeriode),
+                      ZEM_CROCHET_PROVISOIRE(TServices, Bip),
+                      ZEM_CROCHET_PROVISOIRE(TServices, AffecterSalleRencontre),
+                      ZEM_CROCHET_PROVISOIRE(TServices, LienProfesseurImporte),
+                      ZEM_CROCHET_PROVISOIRE(TServices, CreerLienImporte),
+                      ZEM_CROCHET_PROVISOIRE(TServices, SupprimerLienImporte)});
+  InitialiserTextesEdition();
   Colonnes();
 }
 

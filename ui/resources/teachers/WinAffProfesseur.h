@@ -67,6 +67,8 @@ struct TypeColonneProfesseur {
   TGenreEdition GenreEdition = TGenreEdition::Aucune;
   std::int32_t LongueurMax = 0;
   bool Obligatoire = false;
+  // The entered text stored into the current teacher (the text entries).
+  std::function<bool(const std::string& valeur)> Modifier;
 };
 const std::array<TypeColonneProfesseur, NombreColonnes>& Colonnes();
 
@@ -146,6 +148,45 @@ class TSourceProfesseurs : public TSourceLignes<TLigneProfesseur> {
   std::vector<std::uint32_t> avant_;  // the rows when the sequence began, sorted
 };
 
+// ---- Edits in place (refusals and failures told through the message box,
+// by the texts of the unit; a refused entry also beeps)
+
+// The creation row: the name typed is kept, the first name creates the
+// teacher (extracted, its row first until the creation sequence ends).
+// An empty first name creates nothing; a teacher of that name and first
+// name: the beep and the message. The new teacher's number, 0 for none.
+std::uint32_t CreerProfesseurDeLaListe(TSourceProfesseurs* source, const std::string& nom,
+                                       const std::string& prenom);
+// A text column's entry (trimmed, cut to the column's length; an empty
+// entry of a mandatory column changes nothing); true when stored.
+bool ModifierTexteProfesseur(std::uint32_t professeur, std::uint8_t colonne,
+                             const std::string& texte);
+// The priority-1 hours typed (empty: 0): a non-zero number also makes the
+// teacher a potential substitute. False for a text that is no number.
+bool ModifierHeuresP1Professeur(std::uint32_t professeur, const std::string& texte);
+bool BasculerRemplacantPotentielProfesseur(std::uint32_t professeur);
+// The row (from 1) chosen among the 21 half-hour steps of 0 to 10 hours.
+bool ModifierMaxHeuresServicesProfesseur(std::uint32_t professeur, std::uint32_t rang);
+// The teacher's room in the current meeting session; nothing on the
+// creation row (no teacher is being edited there).
+bool ModifierSalleRencontreProfesseur(bool ligneDeCreation, std::uint32_t professeur,
+                                      std::uint32_t salle);
+// The imported teacher linked to the teacher replaced by another: the new
+// link made before the old one goes, a teacher without a link given one; a
+// refused link told, the old one kept.
+bool ModifierProfesseurImporte(std::uint32_t professeur, std::uint32_t importe);
+
+// ---- Deletion
+
+// The teachers of the list deleted once the user confirms; the default
+// teacher and those with courses, class-council courses or meetings refused
+// first, naming why; those the table could not delete become the
+// selection. True when a teacher was deleted.
+bool SupprimerProfesseurs(const std::vector<std::uint32_t>& professeurs);
+// The current teacher, after the confirmation; refused, naming why, when
+// something refers to him.
+bool SupprimerProfesseurCourantAvecConfirmation();
+
 // ---- Extraction
 
 // The extraction flag of the current teacher (of a teacher, position kept)
@@ -174,6 +215,15 @@ struct TServices {
   // The weeks over which the priority-1 hours are checked (the period
   // chosen in the periods bar). Absent: the whole year.
   std::function<TypeDomaineHebdomadaire()> SemainesPeriode;
+  // The warning sound of a refused entry. Absent: none.
+  std::function<void()> Bip;
+  // The rooms of the meeting sessions: a teacher's room in the current one.
+  std::function<bool(std::uint32_t professeur, std::uint32_t salle)> AffecterSalleRencontre;
+  // The links to imported teachers: the teacher's (0: none), one made, one
+  // deleted; each false when refused.
+  std::function<std::uint32_t(std::uint32_t professeur)> LienProfesseurImporte;
+  std::function<bool(std::uint32_t professeur, std::uint32_t importe)> CreerLienImporte;
+  std::function<bool(std::uint32_t lien)> SupprimerLienImporte;
 };
 inline TServices Services;
 
