@@ -11,6 +11,7 @@
 #include "ui/grids/extraction/ListeModulesEcrans.h"
 #include "ui/grids/planning/ListeModulesEcrans.h"
 #include "ui/lists/ListeModulesEcrans.h"
+#include "ui/resources/replacements/ListeModulesEcrans.h"
 #include "ui/resources/rooms/ListeModulesEcrans.h"
 #include "ui/menu/FicCommandesRessources.h"
 #include "ui/menu/FicCommandesSelection.h"
@@ -38,6 +39,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesPlanningEcrans(),
                               ModulesListesEcrans(),
                               ModulesSallesEcrans(),
+                              ModulesRemplacementsEcrans(),
                               ModulesEchangeTexteEcrans(),
                               ModulesPoidsEcrans(),
                               ModulesControleAffichages(),

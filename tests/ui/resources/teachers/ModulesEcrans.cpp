@@ -15,6 +15,7 @@
 #include "ui/lists/ListeModules.h"
 #include "ui/lists/ListeModulesEcrans.h"
 #include "ui/resources/replacements/ListeModules.h"
+#include "ui/resources/replacements/ListeModulesEcrans.h"
 #include "ui/resources/teachers/ListeModules.h"
 #include "ui/skin/ListeModulesEcrans.h"
 
@@ -27,7 +28,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
                               ModulesRelations(), ModulesGrilles(), ModulesControles(),
                               ModulesApp(), ModulesListes(), ModulesControlesEcrans(),
                               ModulesHabillageEcrans(), ModulesListesEcrans(),
-                              ModulesRemplacements(), ModulesProfesseurs()});
+                              ModulesRemplacements(), ModulesProfesseurs(),
+                              ModulesRemplacementsEcrans()});
 }
 
 }  // namespace zem::tests
