@@ -20,6 +20,7 @@
 #include "ui/grids/WinGrillPlacementManuel.h"
 #include "ui/grids/planning/FicAffPlanning.h"
 #include "ui/resources/rooms/WinAffSalle.h"
+#include "ui/resources/teachers/WinAffProfesseur.h"
 #include "ui/grids/WinGrill.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/grids/WinMulti.h"
@@ -155,6 +156,16 @@ void Initialiser() {
       l->RecupereSelection(salles);
     WinAffSalle::SupprimerSalles(salles);
     Traces::LibererListe(salles);
+  });
+  // The teachers list's deletion of its selected teachers.
+  WinCommandesMenus::DefinirOperation("WinAffProfesseur.SupprimerSelection", [](std::int32_t) {
+    TListeNumeros professeurs{};
+    Traces::InitialiserListe(professeurs);
+    if (const std::shared_ptr<IAffichageListe> l = WinAffichage::InfosListe(2).Liste)
+      l->RecupereSelection(professeurs);
+    WinAffProfesseur::SupprimerProfesseurs(
+        std::vector<std::uint32_t>(professeurs.Elements, professeurs.Elements + professeurs.Nombre));
+    Traces::LibererListe(professeurs);
   });
   WinCommandesMenus::DefinirOperation("WinGrill.PlacerEtAmenager",
                                       [](std::int32_t) { WinGrill::PlacerEtAmenager(); });

@@ -664,7 +664,7 @@ void Initialiser() {
                       ZEM_CROCHET_PROVISOIRE(TServices, TauxRencontre),
                       ZEM_CROCHET_PROVISOIRE(TServices, ProfesseurImporte),
                       ZEM_CROCHET_PROVISOIRE(TServices, SemainesPeriode),
-                      ZEM_CROCHET_PROVISOIRE(TServices, Bip),
+                      ZEM_CROCHET_TARDIF(TServices, Bip, "FicListeAbsenceProfesseur"),
                       ZEM_CROCHET_PROVISOIRE(TServices, AffecterSalleRencontre),
                       ZEM_CROCHET_PROVISOIRE(TServices, LienProfesseurImporte),
                       ZEM_CROCHET_PROVISOIRE(TServices, CreerLienImporte),
