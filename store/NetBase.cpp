@@ -462,7 +462,7 @@ bool TNetBase::LireTable(TNetXi& table, const TEnteteTable& entete) {
     return Echec(Traduction::TraduireFormat("NetBaseTableIllisible", table.Nom(), nomFichier_));
   if (Utilisateur::SuperviseurConnecte) table.InitialiserParDefaut();
   if (lus != inseres) {
-    pertes_.push_back({table.Nom(), lus, inseres, std::move(doublons)});
+    pertes_.push_back({table.Nom(), lus, inseres, std::move(doublons), 0});
     if (NetBase::Services.NotificationPertes)
       NetBase::Services.NotificationPertes(*this, table, lus, inseres);
   }
@@ -470,12 +470,17 @@ bool TNetBase::LireTable(TNetXi& table, const TEnteteTable& entete) {
 }
 
 void TNetBase::NoterDoublon(std::string_view table, std::string nom) {
+  TPerteLecture* perte = nullptr;
   for (TPerteLecture& p : pertes_)
-    if (p.Table == table) {
-      p.Doublons.push_back(std::move(nom));
-      return;
-    }
-  pertes_.push_back({std::string(table), 0, 0, {std::move(nom)}});
+    if (p.Table == table) perte = &p;
+  if (!perte) {
+    pertes_.push_back({std::string(table), 0, 0, {}, 0});
+    perte = &pertes_.back();
+  }
+  if (nom.empty())
+    ++perte->DoublonsSansNom;
+  else
+    perte->Doublons.push_back(std::move(nom));
 }
 
 bool TNetBase::Charger(std::string_view nomFichier) {

@@ -108,6 +108,9 @@ struct TPerteLecture {
   // record of the same key (names told apart only by letter case or accents
   // where the table's index is not).
   std::vector<std::string> Doublons;
+  // The records of a table without names (pairs of a table of links) left
+  // out because the table already held the same key: counted only.
+  std::uint32_t DoublonsSansNom = 0;
 };
 
 // Reads and writes the variable that holds the address of a table's store
@@ -353,7 +356,8 @@ class TNetBase : public TObject {
   // The tables of the last file read that lost records.
   const std::vector<TPerteLecture>& PertesLecture() const { return pertes_; }
   // A record of the table left out by a reader because the table holds one
-  // of the same key already: told with the other records not kept.
+  // of the same key already: told with the other records not kept (by its
+  // name, or counted when the record has none).
   void NoterDoublon(std::string_view table, std::string nom);
 
   void ReinitialiserTables();

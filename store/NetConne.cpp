@@ -30,6 +30,8 @@ const Traduction::TTexte Textes[] = {
     {"NetConnePertesDoublon",
      "table %s : « %s » écarté, la table a déjà un enregistrement de ce nom (à la casse ou aux "
      "accents près)"},
+    {"NetConnePertesDoublons",
+     "table %s : %d enregistrement(s) écarté(s), la table les contenait déjà"},
 };
 
 std::string SansExtension(const std::string& nom) {
@@ -48,6 +50,9 @@ void SignalerPertes() {
                                                    static_cast<std::int64_t>(p.Inseres));
     for (const std::string& nom : p.Doublons)
       texte += "\r\n" + Traduction::TraduireFormat("NetConnePertesDoublon", p.Table, nom);
+    if (p.DoublonsSansNom > 0)
+      texte += "\r\n" + Traduction::TraduireFormat("NetConnePertesDoublons", p.Table,
+                                                   static_cast<std::int64_t>(p.DoublonsSansNom));
   }
   VclDialogue::AfficherMessage(true, texte, "", gmInformation, BoutonsDeValeur(1u << mdbOk));
 }

@@ -55,6 +55,7 @@
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
+#include "model/relations/WinRelationRemplacantMatiere.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/relations/WinAffRelationRessourceEleve.h"
 #include "model/relations/WinRelationSalles.h"
@@ -102,6 +103,8 @@ std::vector<Modules::TModule> ModulesRelations() {
        &WinPoleDisciplinaire::Finaliser},
       {"WinRelationProfPoleDisciplinaire", &WinRelationProfPoleDisciplinaire::Initialiser,
        &WinRelationProfPoleDisciplinaire::Finaliser},
+      {"WinRelationRemplacantMatiere", &WinRelationRemplacantMatiere::Initialiser,
+       &WinRelationRemplacantMatiere::Finaliser},
       {"WinJourFerie", &WinJourFerie::Initialiser, &WinJourFerie::Finaliser},
       {"WinRelationAlternancePeriodeCalendrier",
        &WinRelationAlternancePeriodeCalendrier::Initialiser,

@@ -72,6 +72,7 @@
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
+#include "model/relations/WinRelationRemplacantMatiere.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/relations/WinRelationSalles.h"
 #include "model/relations/WinRelationSessionRencontreProfSalle.h"
@@ -255,7 +256,8 @@ constexpr TDeclarationTable Declarations[] = {
     {"DISPONIBILITERENCONTRE", 196, &WinDisponibiliteRencontre::DeclarerTableDisponibiliteRencontre},
     {"RELATIONPROFSINCOMPATIBLES", 12, nullptr},  // WinRelationProfsIncompatibles
     {"RELATIONPROFNIVEAU", 20, nullptr},          // WinRelationProfNiveau
-    {"RELATIONREMPLACANTMATIERE", 12, nullptr},   // WinRelationRemplacantMatiere
+    {"RELATIONREMPLACANTMATIERE", 12,
+     &WinRelationRemplacantMatiere::DeclarerTableRelationRemplacantMatiere},
     {"INFOSPROFESSEUR", 240, &WinInfosProfesseur::DeclarerTableInfosProfesseur},
     {"RELATIONCOURSSERVICEGEP", 12, nullptr},    // WinRelationCoursServiceGEP
     {"RELATIONMATIEREELEVEGEP", 16, nullptr},    // WinRelationMatiereEleveGEP

@@ -162,6 +162,7 @@ TDescriptionTable Description() {
       .Cascade("RELATIONMATIEREELEVE.NumeroMatiere")
       .Cascade("RELATIONMATIEREMEF.NumeroMatiere")
       .Cascade("RELATIONASSOUPLISSEMENTMATIERERESSOURCE.NumeroMatiere")
+      .Cascade("RELATIONREMPLACANTMATIERE.NumeroMatiere")
       .Cascade("SERVICEREPARTITION.NumeroMatiere")
       .Cascade("RENCONTRE.NumeroMatiere");
   return std::move(t).Description();

@@ -368,6 +368,7 @@ TDescriptionTable Description() {
       .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
       .Cascade("RELATIONFAMILLE.NumeroElement")
       .Cascade("RELATIONPROFAHE.NumeroProf")
+      .Cascade("RELATIONREMPLACANTMATIERE.NumeroRemplacant")
       .Cascade("SERVICEREPARTITION.NumeroProfesseur")
       .Cascade("SERVICEREPARTITION.NumeroProfInitial")
       .Cascade("DISPONIBILITERENCONTRE.NumeroParticipant")

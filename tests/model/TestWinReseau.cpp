@@ -52,6 +52,7 @@
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
+#include "model/relations/WinRelationRemplacantMatiere.h"
 #include "model/relations/WinRelationSalles.h"
 #include "model/relations/WinRelationSessionRencontreProfSalle.h"
 #include "model/relations/WinRelationStructureServiceClassePrev.h"
@@ -315,12 +316,15 @@ TEST_F(TablesDeLaBase, RecordsOfTheTeachersAndSubjectsTablesGoThroughUnchanged) 
   ASSERT_TRUE(WinPoleDisciplinaire::ModifierCoordinateurPoleDisciplinaireCourant(curie));
   ASSERT_TRUE(WinRelationProfPoleDisciplinaire::CreerRelationProfPole(
       curie, WinPoleDisciplinaire::Unite().NumeroCourant()));
+  ASSERT_TRUE(WinRelationRemplacantMatiere::CreerRelation(curie, physique));
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Professeurs.ZEM")));
   ASSERT_TRUE(bases_.Charger(Fichier("Professeurs.ZEM"), 1));
   EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
   EXPECT_EQ(WinProfesseur::NombreDeProfesseurs(), 3u);
   EXPECT_EQ(WinRelationProfAHE::NombreDeRelationsProfAHE(), 1u);
   EXPECT_EQ(WinInfosProfesseur::NombreDeInfosProfesseurs(), 1u);
+  EXPECT_EQ(WinRelationRemplacantMatiere::NombreDeRelations(), 1u);
+  EXPECT_TRUE(WinRelationRemplacantMatiere::ExisteRelation(curie, physique));
   EXPECT_EQ(WinRelationNomenclatureNiveau::NombreDeRelationsNomenclatureNiveau(), 1u);
   ASSERT_TRUE(WinPoleDisciplinaire::AllerAuPoleDisciplinaireDeLibelle("Physique"));
   EXPECT_EQ(

@@ -20,6 +20,7 @@
 #include "ui/grids/WinGrillPlacementManuel.h"
 #include "ui/grids/planning/FicAffPlanning.h"
 #include "ui/resources/rooms/WinAffSalle.h"
+#include "ui/resources/teachers/WinAffProfesseur.h"
 #include "ui/grids/WinGrill.h"
 #include "ui/groups/WinAffPartieDeClasse.h"
 #include "ui/skin/FicConfiNCheckBox.h"
@@ -181,6 +182,16 @@ void Initialiser() {
   WinCommandesMenus::DefinirOperation(
       "WinAffPartieDeClasse.RetirerElevesDesPartiesSelectionnees",
       [](std::int32_t) { WinAffPartieDeClasse::RetirerElevesDesPartiesSelectionnees(); });
+  // The teachers list's deletion of its selected teachers.
+  WinCommandesMenus::DefinirOperation("WinAffProfesseur.SupprimerSelection", [](std::int32_t) {
+    TListeNumeros professeurs{};
+    Traces::InitialiserListe(professeurs);
+    if (const std::shared_ptr<IAffichageListe> l = WinAffichage::InfosListe(2).Liste)
+      l->RecupereSelection(professeurs);
+    WinAffProfesseur::SupprimerProfesseurs(
+        std::vector<std::uint32_t>(professeurs.Elements, professeurs.Elements + professeurs.Nombre));
+    Traces::LibererListe(professeurs);
+  });
   WinCommandesMenus::DefinirOperation("WinGrill.PlacerEtAmenager",
                                       [](std::int32_t) { WinGrill::PlacerEtAmenager(); });
   WinModifierEtatCours::InstallerOperation();

@@ -5,7 +5,9 @@
 #include "ui/lists/ListeModules.h"
 #include "ui/groups/ListeModules.h"
 #include "ui/resources/classes/ListeModules.h"
+#include "ui/resources/replacements/ListeModules.h"
 #include "ui/resources/rooms/ListeModules.h"
+#include "ui/resources/teachers/ListeModules.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/menu/WinCommandesServices.h"
 #include "ui/menu/WinMenus.h"
@@ -22,6 +24,8 @@ std::vector<Modules::TModule> ModulesMenu() {
                               ModulesCommandesCours(),
                               ModulesGroupes(),
                               ModulesClasses(),
+                              ModulesRemplacements(),
+                              ModulesProfesseurs(),
                               {
                                   {"WinMenus", WinMenus::Initialiser, nullptr},
                                   {"WinSelec", WinSelec::Initialiser, WinSelec::Finaliser},

@@ -15,6 +15,7 @@
 #include "ui/grids/planning/ListeModulesEcrans.h"
 #include "ui/lists/ListeModulesEcrans.h"
 #include "ui/resources/classes/ListeModulesEcrans.h"
+#include "ui/resources/replacements/ListeModulesEcrans.h"
 #include "ui/resources/rooms/ListeModulesEcrans.h"
 #include "ui/menu/FicCommandesRessources.h"
 #include "ui/menu/FicCommandesSelection.h"
@@ -44,6 +45,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesListesEcrans(),
                               ModulesSallesEcrans(),
                               ModulesClassesEcrans(),
+                              ModulesRemplacementsEcrans(),
                               ModulesEchangeTexteEcrans(),
                               ModulesPoidsEcrans(),
                               ModulesControleAffichages(),

@@ -7,6 +7,7 @@
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinParametreUtilisateur.h"
+#include "model/relations/WinRelationRemplacantMatiere.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
@@ -188,8 +189,19 @@ std::vector<std::uint32_t> ProfesseursSelectionnes() {
   return r;
 }
 
+// The teacher's replacement subjects cleared and, when asked, given again
+// as the subjects he teaches.
 void MatieresRemplacement(std::uint32_t professeur, bool enseignees) {
-  if (Services.MatieresRemplacement) Services.MatieresRemplacement(professeur, enseignees);
+  if (Services.MatieresRemplacement) {
+    Services.MatieresRemplacement(professeur, enseignees);
+    return;
+  }
+  WinRelationRemplacantMatiere::SupprimerRelationsDuRemplacant(professeur);
+  if (!enseignees) return;
+  WinProfesseur::Unite().AppliquerA(professeur, [] {
+    WinRelationRemplacantMatiere::AffecterMatieresEnseigneesProfesseurCourant();
+    return true;
+  });
 }
 
 }  // namespace
@@ -243,7 +255,7 @@ bool AppliquerStatutRemplacant(TEtatRemplacant etat, std::uint8_t mode) {
 void Initialiser() {
   Traduction::AjouterTextes(TextesWinSaisieRessources);
   Crochets::Declarer("WinSaisieRessources::Services", "zem_ui_menu", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServices, MatieresRemplacement)});
+                     {ZEM_CROCHET_PAR_DEFAUT(TServices, MatieresRemplacement)});
 }
 
 }  // namespace zem::WinSaisieRessources

@@ -94,7 +94,8 @@ inline constexpr std::uint8_t MatieresEnseignees = 1, MatieresEnlevees = 0;
 bool AppliquerStatutRemplacant(TEtatRemplacant etat, std::uint8_t mode);
 
 // What the absences keep of a teacher's replacement subjects: cleared and,
-// when asked, given the subjects the teacher teaches.
+// when asked, given the subjects the teacher teaches. Absent: the table of
+// the substitutes' subjects does it (tests may replace it).
 struct TServices {
   std::function<void(std::uint32_t professeur, bool matieresEnseignees)> MatieresRemplacement;
 };

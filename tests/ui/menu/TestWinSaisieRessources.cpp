@@ -15,6 +15,7 @@
 #include "framework/Traduction.h"
 #include "generateur/Generateur.h"
 #include "model/relations/WinParametreUtilisateur.h"
+#include "model/relations/WinRelationRemplacantMatiere.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
@@ -267,6 +268,37 @@ TEST_F(SaisieRessources, TheColourGoesToTheSelectedSubjectsOnlyInTheSubjectsList
           << c.Nom << " " << i;
     }
   }
+}
+
+// Without a hook of its own, the status records in the table of the
+// substitutes' subjects the subjects the teacher teaches, or clears them.
+TEST_F(SaisieRessources, TheReplacerStatusRecordsTheSubjectsTaughtOrClearsThem) {
+  namespace RM = WinRelationRemplacantMatiere;
+  S::Services.MatieresRemplacement = nullptr;
+  const std::uint32_t prof = base_.Professeurs[0];
+  TListeNumeros enseignees;
+  Traces::InitialiserListe(enseignees);
+  ASSERT_TRUE(WinProfesseur::Unite().AppliquerA(prof, [&] {
+    RM::ListerMatieresEnseigneesProfesseurCourant(enseignees);
+    return true;
+  }));
+  const std::vector<std::uint32_t> attendues(enseignees.Elements,
+                                             enseignees.Elements + enseignees.Nombre);
+  Traces::LibererListe(enseignees);
+  ASSERT_FALSE(attendues.empty());
+  const auto matieres = [&] {
+    std::vector<std::uint32_t> v;
+    RM::ParcourirMatieresDuRemplacant(prof, [&] {
+      v.push_back(RM::NumeroMatiereRelationCourante());
+      return false;
+    });
+    return v;
+  };
+  Selectionner(2, {prof});
+  EXPECT_TRUE(S::AppliquerStatutRemplacant({true, false}, S::MatieresEnseignees));
+  EXPECT_EQ(matieres(), attendues);
+  EXPECT_TRUE(S::AppliquerStatutRemplacant({false, true}, S::MatieresEnseignees));
+  EXPECT_TRUE(matieres().empty());
 }
 
 }  // namespace

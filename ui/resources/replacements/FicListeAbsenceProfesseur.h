@@ -1,0 +1,74 @@
+#pragma once
+// The teachers list of the absences work group, beside each of its displays
+// (absences grid and list, replacement settings, summary of replacements,
+// courses not ensured, updated timetable): the extracted teachers in six
+// columns of the teacher catalogue (civility, name, half-days of absence,
+// potential substitute, priority-1 hours, gaps), read-only but for the
+// substitute's mark and priority-1 hours. The teacher of the first selected
+// row becomes the current resource of the displays.
+
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+#include "ui/controls/vclliste.h"
+#include "ui/lists/WinCustomFicheListe.h"
+#include "ui/resources/teachers/WinAffProfesseur.h"
+
+namespace zem {
+
+class TXeSkinListe;
+class TXeSkinPanelTitre;
+
+class TFicheListeAbsenceProfesseurs : public TCustomFicheListe {
+  Q_OBJECT
+
+ public:
+  explicit TFicheListeAbsenceProfesseurs(QWidget* parent = nullptr);
+  ~TFicheListeAbsenceProfesseurs() override;
+
+  void Afficher(QWidget* parent, std::uint16_t options) override;
+  TXeSkinListe* RecupereListe() override { return ListeAbsenceProfesseurs; }
+  void DefinirColonnes() override;
+  void RestaurerColonnes() override;
+  void Redimensionner(TypeTailleAffichage& taille, TRectAffichage& rect) override;
+  void RecupereSelection(TListeNumeros& liste) override;
+  void AppliquerSelection(const TListeNumeros& liste) override;
+  bool RecupereRessource(std::uint32_t element, std::uint32_t& numero, std::uint32_t& genre,
+                         std::uint32_t& numeroElement, std::uint32_t& genreElement) override;
+  void Actualiser(std::uint8_t mode) override;
+  void Masquer() override;
+  void RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
+                         std::int32_t& selectionnes) override;
+  std::int32_t RemplirAvecTout(TArrayOfCardinal& tableau) override;
+  std::int32_t RemplirAvecToutParNom(TArrayOfCardinal& tableau) override;
+
+  // The rows (null before the columns are defined).
+  WinAffProfesseur::TSourceProfesseurs* Lignes() const { return lignes_.get(); }
+
+  QWidget* PanelFenetreAbsenceProfesseurs;
+  TXeSkinPanelTitre* PanelTitreAbsenceProfesseurs;
+  QWidget* PanelListeAbsenceProfesseurs;
+  TXeSkinListe* ListeAbsenceProfesseurs;
+
+ private:
+  void PanelFenetreAbsenceProfesseursPreResize();
+  void RemplirControle();
+  TProcEditionColonne Edition(std::uint8_t indice);
+  const WinAffProfesseur::TLigneProfesseur* LigneDe(int ligne) const;
+  void PublierSelectionProfesseurs(bool actualiser);
+
+  std::unique_ptr<WinAffProfesseur::TSourceProfesseurs> lignes_;
+  std::uint8_t triAvant_ = WinAffProfesseur::ColProfNom;
+  bool publication_ = false;
+};
+
+namespace FicListeAbsenceProfesseur {
+
+// The list window registered for every display of the absences' teachers tab.
+void Initialiser();
+void Finaliser();
+
+}  // namespace FicListeAbsenceProfesseur
+}  // namespace zem

@@ -1,0 +1,288 @@
+// The edits in place of the teacher lists and the deletion of teachers.
+
+#include <algorithm>
+#include <array>
+
+#include "app/noyau/WinAffichage.h"
+#include "framework/ChaineComposee.h"
+#include "framework/Format.h"
+#include "framework/Traduction.h"
+#include "model/UniteTable.h"
+#include "model/resources/WinProfesseur.h"
+#include "store/Traces.h"
+#include "ui/controls/noyau/VclDialogue.h"
+#include "ui/resources/teachers/WinAffProfesseur.h"
+
+namespace zem::WinAffProfesseur {
+
+namespace {
+
+
+using Traduction::Traduire;
+using Traduction::TraduireFormat;
+
+const Traduction::TTexte TextesEdition[] = {
+    {"FicRessoProfesseurDejaDansListe",
+     "Un professeur de ce nom et de ce prénom existe déjà, ou la modification est refusée."},
+    {"WinAffProfesseurSuppressionImpossible", "Suppression impossible"},
+    {"WinAffProfesseurConfirmationSuppressionUnProfesseur_S",
+     "Voulez-vous supprimer le professeur %s ?"},
+    {"WinAffProfesseurConfirmationSuppressionPlusieursProfesseurs_D",
+     "Voulez-vous supprimer les %d professeurs sélectionnés ?"},
+    {"WinAffProfesseurConfirmationSuppressionAutresProfesseurs_D",
+     "Voulez-vous supprimer les %d autres professeurs ?"},
+    {"WinAffProfesseurErreurSuppressionUnProfesseur_S",
+     "Le professeur %s n'a pas pu être supprimé."},
+    {"WinAffProfesseurErreurSuppressionPlusieursProfesseurs_D",
+     "%d professeurs n'ont pas pu être supprimés."},
+    {"WinAffProfesseurRefProfesseurParRelationCoursRessourceDeCours", "des cours"},
+    {"WinAffProfesseurRefProfesseurParRelationCoursRessourceDeConseilDeClasse",
+     "des conseils de classe"},
+    {"WinAffProfesseurRefProfesseurParServiceRepartition", "des services d'enseignement"},
+    {"WinAffProfesseurRefProfesseurParRencontre", "des rencontres parents-professeurs"},
+    {"WinAffProfesseurRefProfesseurParDefaut", "le programme (professeur par défaut)"},
+    {"WinAffProfesseurSuppressionImpossibleUnProfesseurUnReferencement_S",
+     "Le professeur %s ne peut pas être supprimé : il est utilisé par $1."},
+    {"WinAffProfesseurSuppressionImpossibleUnProfesseurDeuxReferencements_S",
+     "Le professeur %s ne peut pas être supprimé : il est utilisé par $1 et par $2."},
+    {"WinAffProfesseurSuppressionImpossibleUnProfesseurTroisReferencements_S",
+     "Le professeur %s ne peut pas être supprimé : il est utilisé par $1, par $2 et par $3."},
+    {"WinAffProfesseurSuppressionImpossiblePlusieursProfesseursUnReferencement_DD",
+     "%d des %d professeurs ne peuvent pas être supprimés : ils sont utilisés par $1."},
+    {"WinAffProfesseurSuppressionImpossiblePlusieursProfesseursDeuxReferencements_DD",
+     "%d des %d professeurs ne peuvent pas être supprimés : ils sont utilisés par $1 et par $2."},
+    {"WinAffProfesseurSuppressionImpossiblePlusieursProfesseursTroisReferencements_DD",
+     "%d des %d professeurs ne peuvent pas être supprimés : ils sont utilisés par $1, par $2 et "
+     "par $3."},
+    {"WinAffProfesseurSuppressionImpossibleTousLesProfesseursUnReferencement",
+     "Aucun de ces professeurs ne peut être supprimé : ils sont utilisés par $1."},
+    {"WinAffProfesseurSuppressionImpossibleTousLesProfesseursDeuxReferencements",
+     "Aucun de ces professeurs ne peut être supprimé : ils sont utilisés par $1 et par $2."},
+    {"WinAffProfesseurSuppressionImpossibleTousLesProfesseursTroisReferencements",
+     "Aucun de ces professeurs ne peut être supprimé : ils sont utilisés par $1, par $2 et par "
+     "$3."},
+    {"WinAffProfesseurLienImporteRefuse",
+     "Le professeur %s ne peut pas être lié à ce professeur importé : son lien est conservé."},
+};
+
+// What refuses a deletion: the default teacher (bit 0), courses (10),
+// class-council courses (11), meetings (22).
+constexpr std::uint32_t MasqueSuppression = (1u << 0) | (1u << 10) | (1u << 11) | (1u << 22);
+
+std::string NomReference(int bit) {
+  switch (bit) {
+    case 0: return Traduire("WinAffProfesseurRefProfesseurParDefaut");
+    case 10: return Traduire("WinAffProfesseurRefProfesseurParRelationCoursRessourceDeCours");
+    case 11:
+      return Traduire("WinAffProfesseurRefProfesseurParRelationCoursRessourceDeConseilDeClasse");
+    case 20: return Traduire("WinAffProfesseurRefProfesseurParServiceRepartition");
+    case 22: return Traduire("WinAffProfesseurRefProfesseurParRencontre");
+    default: return std::string();
+  }
+}
+
+// The three formats (one, two, three names or more) of a refusal filled
+// with the names of the uses found, to be used as a format.
+std::string Cle(const char* racine, const char* nombre, const char* suffixe) {
+  return std::string(racine) + nombre + suffixe;
+}
+std::string TexteRefus(const char* racine, const char* suffixe, std::uint32_t bits) {
+  TypeChaineComposee c;
+  ChaineComposee::Initialiser(Traduire(Cle(racine, "UnReferencement", suffixe)),
+                              Traduire(Cle(racine, "DeuxReferencements", suffixe)),
+                              Traduire(Cle(racine, "TroisReferencements", suffixe)), c);
+  for (int b = 0; b <= 30; ++b)
+    if ((bits & (1u << b)) != 0) ChaineComposee::Ajouter(NomReference(b), c);
+  return ChaineComposee::Texte(c);
+}
+
+void Informer(const std::string& texte, const std::string& titre = {}) {
+  VclDialogue::AfficherMessage(true, texte, titre, gmInformation, TBoutonsMessage{mdbOk});
+}
+bool Confirmer(const std::string& texte) {
+  return VclDialogue::AfficherMessage(true, texte, "", gmConfirmation,
+                                      BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes;
+}
+void Refuser() {
+  if (Services.Bip) Services.Bip();
+  Informer(Traduire("FicRessoProfesseurDejaDansListe"));
+}
+std::string NomProfesseur(std::uint32_t professeur) { return WinProfesseur::LibelleProfesseur(professeur, 2); }
+std::string Rogner(const std::string& t) {
+  const auto d = t.find_first_not_of(' ');
+  if (d == std::string::npos) return {};
+  return t.substr(d, t.find_last_not_of(' ') - d + 1);
+}
+std::uint32_t Utilisations(std::uint32_t professeur) {
+  std::uint32_t u = 0;
+  WinProfesseur::Unite().AppliquerA(professeur, [&] {
+    u = WinProfesseur::UtilisationsProfesseurCourant(MasqueSuppression);
+    return true;
+  });
+  return u;
+}
+void ActualiserListe() { WinAffichage::ActualiserAffichage(true, 0, 0, 0); }
+
+}  // namespace
+
+void InitialiserTextesEdition() { Traduction::AjouterTextes(TextesEdition); }
+
+std::uint32_t CreerProfesseurDeLaListe(TSourceProfesseurs* source, const std::string& nom,
+                                       const std::string& prenom) {
+  const std::string n = Rogner(nom).substr(0, 30), p = Rogner(prenom).substr(0, 16);
+  if (n.empty() || p.empty()) return 0;
+  if (!WinProfesseur::CreerProfesseur(n, p)) {
+    Refuser();
+    return 0;
+  }
+  const std::uint32_t nouveau = WinProfesseur::Unite().NumeroCourant();
+  DefinirExtractionProfesseur(true);
+  if (source) source->MarquerAjoutsNouveaux();
+  ActualiserListe();
+  return nouveau;
+}
+
+bool ModifierTexteProfesseur(std::uint32_t professeur, std::uint8_t colonne,
+                             const std::string& texte) {
+  if (colonne >= NombreColonnes) return false;
+  const TypeColonneProfesseur& c = Colonnes()[colonne];
+  if (c.GenreEdition != TGenreEdition::Texte || !c.Modifier) return false;
+  std::string v = Rogner(texte);
+  if (c.LongueurMax > 0 && v.size() > static_cast<std::size_t>(c.LongueurMax))
+    v.resize(static_cast<std::size_t>(c.LongueurMax));
+  if (v.empty() && c.Obligatoire) return false;
+  if (!WinProfesseur::AllerAuProfesseur(professeur)) return false;
+  if (!c.Modifier(v)) {
+    Refuser();
+    return false;
+  }
+  ActualiserListe();
+  return true;
+}
+
+bool ModifierHeuresP1Professeur(std::uint32_t professeur, const std::string& texte) {
+  const std::string t = Rogner(texte);
+  const std::int32_t heures = t.empty() ? 0 : StrToIntDef(t, -1);
+  if (heures < 0 || heures > 999 || !WinProfesseur::AllerAuProfesseur(professeur)) return false;
+  if (!WinProfesseur::ModifierNombreHeuresP1ProfesseurCourant(heures)) return false;
+  if (heures != 0) WinProfesseur::ModifierRemplacantPotentielProfesseurCourant(true);
+  ActualiserListe();
+  return true;
+}
+
+bool BasculerRemplacantPotentielProfesseur(std::uint32_t professeur) {
+  if (!WinProfesseur::AllerAuProfesseur(professeur)) return false;
+  const bool fait =
+      WinProfesseur::ModifierRemplacantPotentielProfesseurCourant(!WinProfesseur::Unite().Tampon()->RemplacantPotentiel);
+  WinAffichage::ActualiserAffichage(false, 0, 0, 1);
+  return fait;
+}
+
+bool ModifierMaxHeuresServicesProfesseur(std::uint32_t professeur, std::uint32_t rang) {
+  if (rang < 1 || rang > 21 || !WinProfesseur::AllerAuProfesseur(professeur)) return false;
+  return WinProfesseur::ModifierMaxHeuresServicesProfesseurCourant(static_cast<std::int32_t>(rang - 1) * 30);
+}
+
+bool ModifierSalleRencontreProfesseur(bool ligneDeCreation, std::uint32_t professeur,
+                                      std::uint32_t salle) {
+  // The creation row holds no teacher: the room would go to whichever
+  // teacher the list's current row happens to hold.
+  if (ligneDeCreation || !WinProfesseur::ExisteProfesseur(professeur)) return false;
+  if (!Services.AffecterSalleRencontre || !Services.AffecterSalleRencontre(professeur, salle))
+    return false;
+  WinAffichage::ActualiserAffichage(true, 1, 1, 1);
+  return true;
+}
+
+bool ModifierProfesseurImporte(std::uint32_t professeur, std::uint32_t importe) {
+  if (!WinProfesseur::ExisteProfesseur(professeur) || !Services.CreerLienImporte) return false;
+  const std::uint32_t ancien =
+      Services.LienProfesseurImporte ? Services.LienProfesseurImporte(professeur) : 0;
+  // The new link first: when it is refused the old one stays.
+  if (!Services.CreerLienImporte(professeur, importe)) {
+    Informer(TraduireFormat("WinAffProfesseurLienImporteRefuse", NomProfesseur(professeur)));
+    return false;
+  }
+  if (ancien != 0 && Services.SupprimerLienImporte) Services.SupprimerLienImporte(ancien);
+  ActualiserListe();
+  return true;
+}
+
+bool SupprimerProfesseurs(const std::vector<std::uint32_t>& professeurs) {
+  std::vector<std::uint32_t> restants;
+  std::vector<std::uint32_t> refuses;
+  std::uint32_t raisons = 0;
+  for (auto it = professeurs.rbegin(); it != professeurs.rend(); ++it) {
+    if (!WinProfesseur::ExisteProfesseur(*it)) continue;
+    const std::uint32_t u = Utilisations(*it);
+    if (u != 0) {
+      raisons |= u;
+      refuses.push_back(*it);
+    } else {
+      restants.push_back(*it);
+    }
+  }
+  const auto j = static_cast<std::int64_t>(refuses.size());
+  const auto a = static_cast<std::int64_t>(restants.size());
+  std::string refus;
+  if (j == 1)
+    refus = Format(TexteRefus("WinAffProfesseurSuppressionImpossibleUnProfesseur", "_S", raisons),
+                   NomProfesseur(refuses[0]));
+  else if (j > 1 && a > 0)
+    refus = Format(
+        TexteRefus("WinAffProfesseurSuppressionImpossiblePlusieursProfesseurs", "_DD", raisons),
+        j, j + a);
+  else if (j > 1)
+    refus = TexteRefus("WinAffProfesseurSuppressionImpossibleTousLesProfesseurs", "", raisons);
+  if (a == 0) {
+    if (!refus.empty()) Informer(refus, Traduire("WinAffProfesseurSuppressionImpossible"));
+    return false;
+  }
+  std::string question = refus.empty() ? std::string() : refus + "\n";
+  if (a == 1)
+    question += TraduireFormat("WinAffProfesseurConfirmationSuppressionUnProfesseur_S",
+                               NomProfesseur(restants[0]));
+  else
+    question += TraduireFormat(refus.empty()
+                                   ? "WinAffProfesseurConfirmationSuppressionPlusieursProfesseurs_D"
+                                   : "WinAffProfesseurConfirmationSuppressionAutresProfesseurs_D",
+                               a);
+  if (!Confirmer(question)) return false;
+  TListeNumeros liste;
+  Traces::InitialiserListe(liste);
+  for (std::uint32_t n : restants) Traces::InsererTrie(n, liste);
+  WinProfesseur::SupprimerProfesseurs(liste);
+  const std::uint32_t echecs = liste.Nombre;
+  if (echecs != 0) {
+    TypeInfosListe& i = WinAffichage::InfosListe(2);
+    Traces::ViderListe(i.Selection);
+    for (std::uint32_t k = 1; k <= liste.Nombre; ++k) Traces::InsererTrie(liste.Valeur(k), i.Selection);
+    if (i.Liste) i.Liste->AppliquerSelection(i.Selection);
+    Informer(echecs == 1
+                 ? TraduireFormat("WinAffProfesseurErreurSuppressionUnProfesseur_S",
+                                  NomProfesseur(liste.Valeur(1)))
+                 : TraduireFormat("WinAffProfesseurErreurSuppressionPlusieursProfesseurs_D",
+                                  static_cast<std::int64_t>(echecs)));
+  }
+  Traces::LibererListe(liste);
+  ActualiserListe();
+  return echecs < restants.size();
+}
+
+bool SupprimerProfesseurCourantAvecConfirmation() {
+  const std::uint32_t professeur = WinProfesseur::Unite().NumeroCourant();
+  if (professeur == 0) return false;
+  const std::uint32_t u = WinProfesseur::UtilisationsProfesseurCourant(MasqueSuppression);
+  if (u != 0) {
+    Informer(Format(TexteRefus("WinAffProfesseurSuppressionImpossibleUnProfesseur", "_S", u),
+                    NomProfesseur(professeur)),
+             Traduire("WinAffProfesseurSuppressionImpossible"));
+    return false;
+  }
+  if (!Confirmer(TraduireFormat("WinAffProfesseurConfirmationSuppressionUnProfesseur_S",
+                                NomProfesseur(professeur))))
+    return false;
+  return WinProfesseur::SupprimerProfesseurCourant(false);
+}
+
+}  // namespace zem::WinAffProfesseur
