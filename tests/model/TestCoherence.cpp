@@ -261,6 +261,12 @@ class Coherence : public ::testing::Test {
     // parent: only the placement writes them, never a value of another course.
     if (&u == &WinCours::Unite() && m.Numero == WinCours::ChampDomaineCours)
       return "placed weeks of COURS " + std::to_string(numero) + " left to the placement";
+    // The weeks of a placed course change only through the placement, which
+    // takes it off its place and puts it back on the new weeks: its setter
+    // alone would leave placed weeks outside them.
+    if (SemainesDeCours(u, m) && WinCours::Unite().AllerA(numero) &&
+        WinCours::EstPlace(WinCours::Unite().Tampon()->Etat))
+      return "weeks of placed COURS " + std::to_string(numero) + " left to the placement";
     if (!u.AllerA(autre)) return "no record";
     const auto* article = static_cast<const std::uint8_t*>(u.Handle());
     std::vector<std::uint8_t> valeur(article + m.Memoire, article + m.Memoire + m.Taille);

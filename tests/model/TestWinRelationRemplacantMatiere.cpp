@@ -24,7 +24,7 @@
 namespace zem::tests {
 namespace {
 
-namespace RM = WinRelationRemplacantMatiere;
+namespace RemplMat = WinRelationRemplacantMatiere;
 namespace RCR = WinRelationCoursRessource;
 
 class RemplacantsMatieres : public EcoleAvecCours {
@@ -42,9 +42,9 @@ class RemplacantsMatieres : public EcoleAvecCours {
   }
   static std::vector<std::uint32_t> MatieresDe(std::uint32_t professeur) {
     std::vector<std::uint32_t> v;
-    RM::ParcourirMatieresDuRemplacant(professeur, [&] {
-      EXPECT_EQ(WinMatiere::Unite().NumeroCourant(), RM::NumeroMatiereRelationCourante());
-      v.push_back(RM::NumeroMatiereRelationCourante());
+    RemplMat::ParcourirMatieresDuRemplacant(professeur, [&] {
+      EXPECT_EQ(WinMatiere::Unite().NumeroCourant(), RemplMat::NumeroMatiereRelationCourante());
+      v.push_back(RemplMat::NumeroMatiereRelationCourante());
       return false;
     });
     return v;
@@ -63,7 +63,7 @@ class RemplacantsMatieres : public EcoleAvecCours {
 // ---- File records
 
 TEST_F(RemplacantsMatieres, TheFileRecordHoldsTheIdentsAndComesBackTheSame) {
-  OctetsArticle f(RM::TailleFichier);
+  OctetsArticle f(RemplMat::TailleFichier);
   f.Entier(0, 7)
       .Entier(4, WinProfesseur::IdentProfesseur(martin_))
       .Entier(8, WinMatiere::IdentMatiere(physique_));
@@ -77,18 +77,18 @@ TEST_F(RemplacantsMatieres, TheFileRecordHoldsTheIdentsAndComesBackTheSame) {
       {WinProfesseur::IdentProfesseur(martin_), 999, false},  // subject gone
   };
   for (const Cas& c : cas) {
-    OctetsArticle g(RM::TailleFichier);
+    OctetsArticle g(RemplMat::TailleFichier);
     g.Entier(0, 7).Entier(4, c.identProfesseur).Entier(8, c.identMatiere);
     TRelationRemplacantMatiere r{};
-    EXPECT_EQ(RM::Unite().Lire(RM::Unite().Description().Dispositions[0], g.data(), &r, 40, 0),
+    EXPECT_EQ(RemplMat::Unite().Lire(RemplMat::Unite().Description().Dispositions[0], g.data(), &r, 40, 0),
               c.lu);
     if (!c.lu) continue;
     EXPECT_EQ(r.Ident, 7u);
     EXPECT_EQ(r.Position, 40);
     EXPECT_EQ(r.NumeroRemplacant, martin_);
     EXPECT_EQ(r.NumeroMatiere, physique_);
-    std::vector<std::uint8_t> ecrit(RM::TailleFichier, 0xFF);
-    ASSERT_TRUE(RM::Unite().Ecrire(&r, ecrit.data(), 40, 1));
+    std::vector<std::uint8_t> ecrit(RemplMat::TailleFichier, 0xFF);
+    ASSERT_TRUE(RemplMat::Unite().Ecrire(&r, ecrit.data(), 40, 1));
     EXPECT_EQ(ecrit, f.Octets());
   }
 }
@@ -121,37 +121,37 @@ TEST_F(RemplacantsMatieres, OldFilesNameThePlacesAndAPairHeldTwiceIsReadOnceAndC
   };
   std::vector<OctetsArticle> articles;
   for (const Cas& c : cas)
-    articles.push_back(OctetsArticle(RM::TailleAvantVersion10)
+    articles.push_back(OctetsArticle(RemplMat::TailleAvantVersion10)
                            .Entier(0, c.professeur)
                            .Entier(4, c.matiere));
-  NetBase::Courante()->TableParNom(RM::NomTable)->RecreerStock();
-  LireAncien(&RM::LireRelationsAncienFormat, articles, Version::Creer("ZEM", 9, 0, 0, 0));
+  NetBase::Courante()->TableParNom(RemplMat::NomTable)->RecreerStock();
+  LireAncien(&RemplMat::LireRelationsAncienFormat, articles, Version::Creer("ZEM", 9, 0, 0, 0));
   EXPECT_EQ(MatieresDe(dupont_), (std::vector<std::uint32_t>{maths_, physique_}));
   EXPECT_EQ(MatieresDe(martin_), (std::vector<std::uint32_t>{physique_}));
   // The pair held twice stands for the first one and is told in the report
   // of the records the reading left out.
   std::uint32_t troisieme = 3;
-  ASSERT_TRUE(WinTranslation::TraduireReference(troisieme, RM::Unite().Handle()));
-  ASSERT_TRUE(RM::AllerALaRelation(dupont_, maths_));
-  EXPECT_EQ(troisieme, RM::Unite().NumeroCourant());
+  ASSERT_TRUE(WinTranslation::TraduireReference(troisieme, RemplMat::Unite().Handle()));
+  ASSERT_TRUE(RemplMat::AllerALaRelation(dupont_, maths_));
+  EXPECT_EQ(troisieme, RemplMat::Unite().NumeroCourant());
   const auto& pertes = NetBase::Courante()->PertesLecture();
   ASSERT_EQ(pertes.size(), 1u);
-  EXPECT_EQ(pertes[0].Table, RM::NomTable);
+  EXPECT_EQ(pertes[0].Table, RemplMat::NomTable);
   EXPECT_EQ(pertes[0].DoublonsSansNom, 1u);
   EXPECT_TRUE(pertes[0].Doublons.empty());
 }
 
 TEST_F(RemplacantsMatieres, FilesOfVersionTenKeepTheirIdentsAndRaiseTheLastOne) {
-  NetBase::Courante()->TableParNom(RM::NomTable)->RecreerStock();
-  std::vector<OctetsArticle> articles(2, OctetsArticle(RM::TailleFichier));
+  NetBase::Courante()->TableParNom(RemplMat::NomTable)->RecreerStock();
+  std::vector<OctetsArticle> articles(2, OctetsArticle(RemplMat::TailleFichier));
   articles[0].Entier(0, 12).Entier(4, WinProfesseur::IdentProfesseur(dupont_))
       .Entier(8, WinMatiere::IdentMatiere(maths_));
   articles[1].Entier(0, 30).Entier(4, WinProfesseur::IdentProfesseur(martin_))
       .Entier(8, WinMatiere::IdentMatiere(chimie_));
-  LireAncien(&RM::LireRelationsAncienFormat, articles, Version::Creer("ZEM", 10, 0, 0, 0));
-  ASSERT_EQ(RM::NombreDeRelations(), 2u);
-  ASSERT_TRUE(RM::CreerRelation(martin_, maths_));
-  EXPECT_EQ(RM::IdentRelation(RM::Unite().NumeroCourant()), 31u);
+  LireAncien(&RemplMat::LireRelationsAncienFormat, articles, Version::Creer("ZEM", 10, 0, 0, 0));
+  ASSERT_EQ(RemplMat::NombreDeRelations(), 2u);
+  ASSERT_TRUE(RemplMat::CreerRelation(martin_, maths_));
+  EXPECT_EQ(RemplMat::IdentRelation(RemplMat::Unite().NumeroCourant()), 31u);
 }
 
 // ---- Pairs
@@ -159,49 +159,49 @@ TEST_F(RemplacantsMatieres, FilesOfVersionTenKeepTheirIdentsAndRaiseTheLastOne) 
 TEST_F(RemplacantsMatieres, PairsAreRefusedForDefaultOrMissingRecordsAndTwice) {
   CommandesDesModifications commandes;
   EXPECT_FALSE(MatieresDe(dupont_).size());
-  EXPECT_FALSE(RM::ParcourirMatieresDuRemplacant(dupont_, [] { return true; }));
+  EXPECT_FALSE(RemplMat::ParcourirMatieresDuRemplacant(dupont_, [] { return true; }));
   const std::uint32_t defautP = WinProfesseur::NumeroProfesseurParDefaut();
   const std::uint32_t defautM = WinMatiere::NumeroMatiereParDefaut();
   for (const auto& [p, m] : {std::pair{defautP, maths_}, std::pair{dupont_, defautM},
                              std::pair{99u, maths_}, std::pair{dupont_, 99u}})
-    EXPECT_FALSE(RM::CreerRelation(p, m)) << p << " " << m;
+    EXPECT_FALSE(RemplMat::CreerRelation(p, m)) << p << " " << m;
   EXPECT_TRUE(commandes.Prendre().empty());
-  ASSERT_TRUE(RM::CreerRelation(dupont_, physique_));
-  ASSERT_TRUE(RM::CreerRelation(dupont_, maths_));
-  EXPECT_FALSE(RM::CreerRelation(dupont_, maths_));
-  EXPECT_EQ(RM::NombreDeRelations(), 2u);
+  ASSERT_TRUE(RemplMat::CreerRelation(dupont_, physique_));
+  ASSERT_TRUE(RemplMat::CreerRelation(dupont_, maths_));
+  EXPECT_FALSE(RemplMat::CreerRelation(dupont_, maths_));
+  EXPECT_EQ(RemplMat::NombreDeRelations(), 2u);
   EXPECT_EQ(commandes.Prendre(), (std::vector<std::uint32_t>{0x802E0100u, 0x802E0100u}));
   // The subjects of a substitute in subject order; the substitutes of a
   // subject in teacher order.
-  ASSERT_TRUE(RM::CreerRelation(martin_, maths_));
+  ASSERT_TRUE(RemplMat::CreerRelation(martin_, maths_));
   EXPECT_EQ(MatieresDe(dupont_), (std::vector<std::uint32_t>{maths_, physique_}));
   std::vector<std::uint32_t> remplacants;
-  RM::ParcourirRemplacantsDeMatiere(maths_, [&] {
+  RemplMat::ParcourirRemplacantsDeMatiere(maths_, [&] {
     remplacants.push_back(WinProfesseur::Unite().NumeroCourant());
     return false;
   });
   EXPECT_EQ(remplacants, (std::vector<std::uint32_t>{dupont_, martin_}));
-  EXPECT_EQ(RM::NombreDeMatieresDuRemplacant(dupont_), 2u);
+  EXPECT_EQ(RemplMat::NombreDeMatieresDuRemplacant(dupont_), 2u);
   // A walk whose action deletes each record deletes all of them.
-  RM::ParcourirMatieresDuRemplacant(dupont_, &RM::SupprimerRelationCouranteEtContinuer);
+  RemplMat::ParcourirMatieresDuRemplacant(dupont_, &RemplMat::SupprimerRelationCouranteEtContinuer);
   EXPECT_TRUE(MatieresDe(dupont_).empty());
-  EXPECT_EQ(RM::NombreDeRelations(), 1u);
+  EXPECT_EQ(RemplMat::NombreDeRelations(), 1u);
 }
 
 TEST_F(RemplacantsMatieres, AListDeletionKeepsTheNumbersThatAreNoLongerRecords) {
   TListeNumeros liste;
   Traces::InitialiserListe(liste);
   CommandesDesModifications commandes;
-  EXPECT_TRUE(RM::SupprimerRelations(liste));
+  EXPECT_TRUE(RemplMat::SupprimerRelations(liste));
   EXPECT_TRUE(commandes.Prendre().empty());
-  for (std::uint32_t m : {maths_, physique_, chimie_}) ASSERT_TRUE(RM::CreerRelation(martin_, m));
-  RM::ParcourirMatieresDuRemplacant(martin_, [&] { return RM::AjouterRelationCouranteALaListe(liste); });
+  for (std::uint32_t m : {maths_, physique_, chimie_}) ASSERT_TRUE(RemplMat::CreerRelation(martin_, m));
+  RemplMat::ParcourirMatieresDuRemplacant(martin_, [&] { return RemplMat::AjouterRelationCouranteALaListe(liste); });
   ASSERT_EQ(liste.Nombre, 3u);
   const std::uint32_t perdu = liste.Valeur(2);
-  ASSERT_TRUE(RM::SupprimerRelation(perdu, false));
+  ASSERT_TRUE(RemplMat::SupprimerRelation(perdu, false));
   commandes.Prendre();
-  EXPECT_TRUE(RM::SupprimerRelations(liste));
-  EXPECT_EQ(RM::NombreDeRelations(), 0u);
+  EXPECT_TRUE(RemplMat::SupprimerRelations(liste));
+  EXPECT_EQ(RemplMat::NombreDeRelations(), 0u);
   ASSERT_EQ(liste.Nombre, 1u);
   EXPECT_EQ(liste.Valeur(1), perdu);
   Traces::LibererListe(liste);
@@ -219,39 +219,39 @@ TEST_F(RemplacantsMatieres, TheSubjectsTaughtAreTheLinksOwnElseTheCoursesEachOnc
   ASSERT_TRUE(WinProfesseur::AllerAuProfesseur(dupont_));
   TListeNumeros liste;
   Traces::InitialiserListe(liste);
-  RM::ListerMatieresEnseigneesProfesseurCourant(liste);
+  RemplMat::ListerMatieresEnseigneesProfesseurCourant(liste);
   std::vector<std::uint32_t> vues(liste.Elements, liste.Elements + liste.Nombre);
   Traces::LibererListe(liste);
   EXPECT_EQ(vues, (std::vector<std::uint32_t>{maths_, chimie_}));
-  ASSERT_TRUE(RM::CreerRelation(dupont_, maths_));
+  ASSERT_TRUE(RemplMat::CreerRelation(dupont_, maths_));
   ASSERT_TRUE(WinProfesseur::AllerAuProfesseur(dupont_));
-  RM::AffecterMatieresEnseigneesProfesseurCourant();
+  RemplMat::AffecterMatieresEnseigneesProfesseurCourant();
   EXPECT_EQ(MatieresDe(dupont_), (std::vector<std::uint32_t>{maths_, chimie_}));
 }
 
 // ---- With the teachers and subjects
 
 TEST_F(RemplacantsMatieres, PairsGoWithTheirTeacherAndSubjectAndMarkTheirUse) {
-  ASSERT_TRUE(RM::CreerRelation(martin_, physique_));
-  ASSERT_TRUE(RM::CreerRelation(martin_, chimie_));
-  ASSERT_TRUE(RM::CreerRelation(dupont_, chimie_));
+  ASSERT_TRUE(RemplMat::CreerRelation(martin_, physique_));
+  ASSERT_TRUE(RemplMat::CreerRelation(martin_, chimie_));
+  ASSERT_TRUE(RemplMat::CreerRelation(dupont_, chimie_));
   ASSERT_TRUE(WinProfesseur::AllerAuProfesseur(martin_));
-  EXPECT_EQ(WinProfesseur::UtilisationsProfesseurCourant(1u << RM::BitProfesseur),
-            1u << RM::BitProfesseur);
+  EXPECT_EQ(WinProfesseur::UtilisationsProfesseurCourant(1u << RemplMat::BitProfesseur),
+            1u << RemplMat::BitProfesseur);
   ASSERT_TRUE(WinMatiere::AllerALaMatiere(chimie_));
-  EXPECT_EQ(WinMatiere::UtilisationsMatiereCourante(1u << RM::BitMatiere), 1u << RM::BitMatiere);
+  EXPECT_EQ(WinMatiere::UtilisationsMatiereCourante(1u << RemplMat::BitMatiere), 1u << RemplMat::BitMatiere);
   ASSERT_TRUE(WinMatiere::AllerALaMatiere(maths_));
-  EXPECT_EQ(WinMatiere::UtilisationsMatiereCourante(1u << RM::BitMatiere), 0u);
+  EXPECT_EQ(WinMatiere::UtilisationsMatiereCourante(1u << RemplMat::BitMatiere), 0u);
   ASSERT_TRUE(WinMatiere::SupprimerMatiere(chimie_, false));
   EXPECT_EQ(MatieresDe(martin_), (std::vector<std::uint32_t>{physique_}));
   EXPECT_TRUE(MatieresDe(dupont_).empty());
   ASSERT_TRUE(WinProfesseur::SupprimerProfesseur(martin_, false));
-  EXPECT_EQ(RM::NombreDeRelations(), 0u);
+  EXPECT_EQ(RemplMat::NombreDeRelations(), 0u);
 }
 
 TEST_F(RemplacantsMatieres, TheCheckTellsAndDeletesAPairOfTheDefaultTeacherOrSubject) {
-  ASSERT_TRUE(RM::CreerRelation(dupont_, maths_));
-  ASSERT_TRUE(RM::CreerRelation(martin_, maths_));
+  ASSERT_TRUE(RemplMat::CreerRelation(dupont_, maths_));
+  ASSERT_TRUE(RemplMat::CreerRelation(martin_, maths_));
   struct Cas {
     std::uint32_t TRelationRemplacantMatiere::*champ;
     std::uint32_t valeur;
@@ -265,35 +265,35 @@ TEST_F(RemplacantsMatieres, TheCheckTellsAndDeletesAPairOfTheDefaultTeacherOrSub
   };
   std::uint32_t numero = 1;
   for (const Cas& c : cas) {
-    ASSERT_TRUE(RM::Unite().AppliquerA(numero, [&] {
-      RM::Unite().Tampon()->*c.champ = c.valeur;
-      return Xi::Modifier(RM::Unite().Handle());
+    ASSERT_TRUE(RemplMat::Unite().AppliquerA(numero, [&] {
+      RemplMat::Unite().Tampon()->*c.champ = c.valeur;
+      return Xi::Modifier(RemplMat::Unite().Handle());
     }));
     const std::string dump = "RelationRemplacantMatiere : N°" + std::to_string(numero) + ";";
-    EXPECT_FALSE(RM::VerifierTableRelation(false, true));
+    EXPECT_FALSE(RemplMat::VerifierTableRelation(false, true));
     EXPECT_EQ(Messages(), (std::vector<std::string>{c.message + dump}));
-    EXPECT_FALSE(RM::VerifierTableRelation(true, true));
+    EXPECT_FALSE(RemplMat::VerifierTableRelation(true, true));
     EXPECT_EQ(Messages(),
               (std::vector<std::string>{
                   c.message + dump,
                   "Correction impossible pour la relationRemplacantMatiere " + dump}));
-    EXPECT_FALSE(RM::ExisteRelation(numero));
+    EXPECT_FALSE(RemplMat::ExisteRelation(numero));
     ++numero;
   }
-  EXPECT_TRUE(RM::VerifierTableRelation(false, true));
+  EXPECT_TRUE(RemplMat::VerifierTableRelation(false, true));
 }
 
 TEST_F(RemplacantsMatieres, TheDumpNamesTheTeacherAndTheSubject) {
-  ASSERT_TRUE(RM::CreerRelation(dupont_, maths_));
-  EXPECT_EQ(RM::DecrireRelationCourante({0, 2, 3, 4}, "", 0, false, true),
+  ASSERT_TRUE(RemplMat::CreerRelation(dupont_, maths_));
+  EXPECT_EQ(RemplMat::DecrireRelationCourante({0, 2, 3, 4}, "", 0, false, true),
             "RelationRemplacantMatiere : N°1; Ident = 1; Remplacant = " + std::to_string(dupont_) +
                 "; Matiere = " + std::to_string(maths_) +
                 ";\r\nProfesseur : Nom = 'Dupont';\r\nMatiere : Libelle = 'Mathématiques';");
 }
 
 TEST_F(RemplacantsMatieres, AMergeSkipsASubjectWithoutCopyAndMapsAPairAlreadyThere) {
-  ASSERT_TRUE(RM::CreerRelation(dupont_, maths_));
-  const std::uint32_t existante = RM::Unite().NumeroCourant();
+  ASSERT_TRUE(RemplMat::CreerRelation(dupont_, maths_));
+  const std::uint32_t existante = RemplMat::Unite().NumeroCourant();
   bases_.Nouvelle(1);
   ASSERT_TRUE(WinProfesseur::CreerProfesseur("Dupont", "A"));
   const std::uint32_t dupontSource = WinProfesseur::Unite().NumeroCourant();
@@ -301,8 +301,8 @@ TEST_F(RemplacantsMatieres, AMergeSkipsASubjectWithoutCopyAndMapsAPairAlreadyThe
   const std::uint32_t mathsSource = WinMatiere::Unite().NumeroCourant();
   ASSERT_TRUE(WinMatiere::CreerMatiere("LA", "Latin"));
   const std::uint32_t latin = WinMatiere::Unite().NumeroCourant();
-  ASSERT_TRUE(RM::CreerRelation(dupontSource, latin));
-  ASSERT_TRUE(RM::CreerRelation(dupontSource, mathsSource));
+  ASSERT_TRUE(RemplMat::CreerRelation(dupontSource, latin));
+  ASSERT_TRUE(RemplMat::CreerRelation(dupontSource, mathsSource));
   // The subjects take no part in this merge: the latin gets no copy, the
   // maths is the target's.
   for (std::int32_t b : {0, 1}) NetBase::Base(b)->TableParNom("MATIERE")->ModesDeFusion = {};
@@ -313,8 +313,8 @@ TEST_F(RemplacantsMatieres, AMergeSkipsASubjectWithoutCopyAndMapsAPairAlreadyThe
   EXPECT_EQ(MatieresDe(dupont_), (std::vector<std::uint32_t>{maths_}));
   // The pair already there stands for the source's: still one record, the
   // target's own.
-  EXPECT_EQ(RM::NombreDeRelations(), 1u);
-  EXPECT_TRUE(RM::ExisteRelation(existante));
+  EXPECT_EQ(RemplMat::NombreDeRelations(), 1u);
+  EXPECT_TRUE(RemplMat::ExisteRelation(existante));
 }
 
 }  // namespace
