@@ -309,7 +309,7 @@ std::array<TypeColonneProfesseur, NombreColonnes> Catalogue() {
   for (const auto& [colonne, prenom] :
        {std::pair{ColProfNomProfesseurGEP, false}, std::pair{ColProfPrenomProfesseurGEP, true}})
     t[colonne] = Texte(
-        [prenom] {
+        [prenom = prenom] {
           return Services.ProfesseurImporte
                      ? Services.ProfesseurImporte(P::Unite().NumeroCourant(), prenom)
                      : std::string();
