@@ -405,10 +405,11 @@ TFinCalcul TCalcul::BouclePlacement() {
     revenir();
     fin = Derouler();
     EchecsParTour.push_back(EchecsExtraits());
-    if (fin == TFinCalcul::ToutPlace && EchecsParTour.back() < EchecsParTour[meilleur]) {
-      meilleur = EchecsParTour.size() - 1;
-      rangMeilleur = Rang;
-    }
+    // A round that does no better than the best ends the restarts: the
+    // failures left are likely out of reach of any order.
+    if (fin != TFinCalcul::ToutPlace || EchecsParTour.back() >= EchecsParTour[meilleur]) break;
+    meilleur = EchecsParTour.size() - 1;
+    rangMeilleur = Rang;
   }
   // A later round that did no better gives way to the best one (the first
   // of equals), played again.

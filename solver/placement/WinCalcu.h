@@ -84,8 +84,9 @@ struct TOptionsCalcul {
   // started, at most this many times (0: never), the teachers of the
   // courses left in failure having their courses placed first among those
   // of equal urgency; each new round adds the teachers of its own failures.
-  // The run keeps the round that left the fewest failures (the first of
-  // equals). Neither a run that stops at the first failure nor one the
+  // A round that leaves no fewer failures than the best before it ends
+  // the restarts, and the run keeps the round that left the fewest
+  // failures (the first of equals), played again. Neither a run that stops at the first failure nor one the
   // multi-calculation drives starts again.
   std::int32_t Reprises = 3;
   // The evaluations the rounds after the first may spend together: a
