@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
+#include <utility>
 
 #include "framework/Assertion.h"
 #include "solver/placement/WinContraintesCours.h"
@@ -120,6 +122,7 @@ TCalcul::TCalcul(TModelePlacement& modele, TParametresEvaluation& parametres, TH
     Deplaces_.Marquer(cours);
   };
   Evaluation_->UrgenceModifiee = [this](std::uint32_t cours) { Suivants_.Marquer(cours); };
+  Suivants_.Rangs = &Rang;
   // A course moved out of the way stays extracted, even one placed outside
   // the extraction: else the run would leave it off the grid unseen.
   Placement_->CoursDeloge = [this](std::uint32_t cours) { Extrait[cours] = 1; };
@@ -133,6 +136,11 @@ TCalcul::TCalcul(TModelePlacement& modele, TParametresEvaluation& parametres, TH
     const TSemaines affichees = m.SemainesCourantesCours[copie];
     Extrait[copie] =
         affichees == 0 || (m.DomainePotentiel[copie] & affichees) != 0 ? Extrait[source] : 0;
+    // The part keeps the rank of the course it was split from.
+    if (source < Rang.size()) {
+      if (Rang.size() <= copie) Rang.resize(copie + 1, 0);
+      Rang[copie] = Rang[source];
+    }
     WinCousi::AjouterCoursAReclasser(Ensemble_, Modele_, copie);
   };
   Placement_->CoursFusionnes = [this](std::uint32_t garde, std::uint32_t absorbe) {
@@ -166,9 +174,10 @@ std::uint32_t TCalcul::CoursSuivantParcours() const {
   std::uint32_t suivant = 0;
   for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
     if (!EstCandidat(c) || m.Etat[c] != NonPlace) continue;
-    if (suivant == 0 || m.NonUrgence[c] < m.NonUrgence[suivant] ||
-        (m.NonUrgence[c] == m.NonUrgence[suivant] && m.Parente[c] < m.Parente[suivant]))
-      suivant = c;
+    const auto cle = [&](std::uint32_t x) {
+      return std::tuple{m.NonUrgence[x], m.Parente[x], TFileCoursAPlacer::Rang(&Rang, x)};
+    };
+    if (suivant == 0 || cle(c) < cle(suivant)) suivant = c;
   }
   return suivant;
 }
@@ -326,7 +335,94 @@ TFinCalcul TCalcul::Terminer(TFinCalcul fin) {
   return fin;
 }
 
+std::int32_t TCalcul::EchecsExtraits() const {
+  const TModelePlacement& m = Modele_;
+  std::int32_t n = 0;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+    if (EstCandidat(c) && m.Etat[c] == EnEchec) ++n;
+  return n;
+}
+
+void TCalcul::PrioriserProfesseursDesEchecs() {
+  const TModelePlacement& m = Modele_;
+  // Every course but those of the teachers put first goes after.
+  if (Rang.size() < m.Duree.size()) Rang.resize(m.Duree.size(), 1);
+  std::vector<std::uint32_t> professeurs;
+  auto noter = [&](std::uint32_t c) {
+    for (const std::uint32_t l : m.LiensDuCours(c))
+      if (m.LienGenre[l] == GenreProfesseur) professeurs.push_back(m.LienRessource[l]);
+  };
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
+    if (!EstCandidat(c) || m.Etat[c] != EnEchec) continue;
+    Rang[c] = 0;
+    noter(c);
+    for (const std::uint32_t f : m.Enfants(c)) noter(f);
+  }
+  std::sort(professeurs.begin(), professeurs.end());
+  professeurs.erase(std::unique(professeurs.begin(), professeurs.end()), professeurs.end());
+  // A child's course is placed with its parent.
+  for (const std::uint32_t p : professeurs)
+    for (const std::uint32_t l : m.LiensDeRessource(GenreProfesseur, p)) {
+      std::uint32_t c = m.LienCours[l];
+      if (!m.EstCours(c)) continue;
+      if (m.Parente[c] == CoursFils) c = m.CoursPere[c];
+      if (c < Rang.size()) Rang[c] = 0;
+    }
+}
+
 TFinCalcul TCalcul::BouclePlacement() {
+  TModelePlacement& m = Modele_;
+  Echeance_ = Options.Delai.count() > 0 ? std::chrono::steady_clock::now() + Options.Delai
+                                        : std::chrono::steady_clock::time_point{};
+  Rang.clear();
+  EchecsParTour.clear();
+  if (Extrait.size() < m.Duree.size()) Extrait.resize(m.Duree.size(), 1);
+  const bool reprendre = Options.Reprises > 0 && !Options.ArretPremierEchec && !Options.MultiCalcul;
+  // Where the run started, to start again from there: the trail of the
+  // placements, and what the run changes outside it.
+  const std::size_t depart = Placement_->PointDeReprise();
+  const std::vector<std::uint8_t> extraits = reprendre ? Extrait : std::vector<std::uint8_t>{};
+  const std::vector<std::int32_t> urgences =
+      reprendre ? m.NonUrgence : std::vector<std::int32_t>{};
+  const auto revenir = [&] {
+    Placement_->RevenirA(depart);
+    // A reset of the family that the return undid is asked again.
+    ReprendreDemandeFamille();
+    Extrait = extraits;
+    std::copy_n(urgences.begin(), std::min(urgences.size(), m.NonUrgence.size()),
+                m.NonUrgence.begin());
+  };
+  TFinCalcul fin = Derouler();
+  EchecsParTour.push_back(EchecsExtraits());
+  if (!reprendre) return fin;
+  std::size_t meilleur = 0;
+  std::vector<std::uint8_t> rangMeilleur;
+  const std::uint64_t evaluations = Evaluation_->NombreEvaluations;
+  while (fin == TFinCalcul::ToutPlace && EchecsParTour.back() > 0 &&
+         std::cmp_less_equal(EchecsParTour.size(), Options.Reprises) &&
+         Evaluation_->NombreEvaluations - evaluations < Options.EvaluationsReprises) {
+    PrioriserProfesseursDesEchecs();
+    revenir();
+    fin = Derouler();
+    EchecsParTour.push_back(EchecsExtraits());
+    // A round that does no better than the best ends the restarts: the
+    // failures left are likely out of reach of any order.
+    if (fin != TFinCalcul::ToutPlace || EchecsParTour.back() >= EchecsParTour[meilleur]) break;
+    meilleur = EchecsParTour.size() - 1;
+    rangMeilleur = Rang;
+  }
+  // A later round that did no better gives way to the best one (the first
+  // of equals), played again.
+  if (fin == TFinCalcul::ToutPlace && meilleur + 1 != EchecsParTour.size()) {
+    Rang = rangMeilleur;
+    revenir();
+    fin = Derouler();
+    EchecsParTour.push_back(EchecsExtraits());
+  }
+  return fin;
+}
+
+TFinCalcul TCalcul::Derouler() {
   TModelePlacement& m = Modele_;
   const std::int32_t aucune = m.Geometrie.PlacesParSemaine;
   if (Extrait.size() < m.Duree.size()) Extrait.resize(m.Duree.size(), 1);
@@ -335,8 +431,6 @@ TFinCalcul TCalcul::BouclePlacement() {
   Parametres_.PeriodesEntieres = true;
   Placement_->Options.EnCalcul = true;
   Evaluation_->CoursADeplacer.clear();
-  Echeance_ = Options.Delai.count() > 0 ? std::chrono::steady_clock::now() + Options.Delai
-                                        : std::chrono::steady_clock::time_point{};
   // Nobody moved anybody yet; the courses in failure are tried again unless
   // the run stops at the first failure.
   Deplaces_.Prendre();

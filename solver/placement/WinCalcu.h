@@ -80,6 +80,19 @@ struct TOptionsCalcul {
   // run on a small school may go on for hours. Resuming takes the run on
   // at the depth it reached.
   std::chrono::steady_clock::duration DelaiOptimisation = std::chrono::hours(1);
+  // A run that ends with courses in failure starts again from where it
+  // started, at most this many times (0: never), the teachers of the
+  // courses left in failure having their courses placed first among those
+  // of equal urgency; each new round adds the teachers of its own failures.
+  // A round that leaves no fewer failures than the best before it ends
+  // the restarts, and the run keeps the round that left the fewest
+  // failures (the first of equals), played again. Neither a run that stops at the first failure nor one the
+  // multi-calculation drives starts again.
+  std::int32_t Reprises = 3;
+  // The evaluations the rounds after the first may spend together: a
+  // round starts only while they spent fewer. Counted in work, so that a
+  // base always gives the same timetable.
+  std::uint64_t EvaluationsReprises = 500000;
   // The time spent evaluating and placing is measured (for the benchmarks;
   // it decides nothing).
   bool Mesurer = false;
@@ -162,6 +175,13 @@ class TCalcul {
   void ArmerDemandeFamille();
   void ReprendreDemandeFamille();
 
+  // By course, its rank among the courses of equal urgency (lowest first;
+  // a course beyond the list has rank 0): the run sets it when it starts
+  // again.
+  std::vector<std::uint8_t> Rang;
+  // How many rounds the last run made, and the failures each left.
+  std::vector<std::int32_t> EchecsParTour;
+
   // Counters.
   std::array<std::int32_t, 5> NbCoursParEtat{};
   std::array<std::int32_t, 5> NbExtraitsParEtat{};
@@ -188,6 +208,13 @@ class TCalcul {
   const TModelePlacement& Modele() const { return Modele_; }
 
  private:
+  // One round of the run: the courses taken in order until none is left.
+  TFinCalcul Derouler();
+  // The extracted courses left in failure.
+  std::int32_t EchecsExtraits() const;
+  // The teachers of the extracted courses in failure have their courses
+  // placed first: rank 0 for them, 1 for the others.
+  void PrioriserProfesseursDesEchecs();
   bool EstCandidat(std::uint32_t cours) const;
   void Evaluer(std::uint32_t cours, int mode);
   void MarquerTousCoursAReclasser();

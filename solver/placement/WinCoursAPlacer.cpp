@@ -36,7 +36,7 @@ void TFileCoursAPlacer::Reprendre(const TModelePlacement& m, const TRetenu& rete
     tenue = TCle{};
   }
   if (!retenu(c)) return;
-  tenue = {m.NonUrgence[c], m.Parente[c], c};
+  tenue = {m.NonUrgence[c], m.Parente[c], Rang(Rangs, c), c};
   Ordre_.insert(tenue);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The courses a run has left to place, in the order it takes them: the
 // most urgent first (increasing non-urgency), simple courses before
-// parents, then by record number. The run asks for the head at every turn;
+// parents, then by rank (lowest first: the run may put some courses ahead
+// of the others of equal urgency), then by record number. The run asks for the head at every turn;
 // rather than looking at every course each time, the order is kept: the
 // courses whose state or urgency may have changed are marked as it happens
 // (by the placement operation and the evaluation), and the order takes them
@@ -61,10 +62,19 @@ class TFileCoursAPlacer {
   }
   std::size_t Taille() const { return Ordre_.size(); }
 
+  // By course, its rank (a course beyond the list, or with no list, has
+  // rank 0). The list is read when a course is taken again: a change of it
+  // calls for Construire.
+  const std::vector<std::uint8_t>* Rangs = nullptr;
+  static std::uint8_t Rang(const std::vector<std::uint8_t>* rangs, std::uint32_t cours) {
+    return rangs != nullptr && cours < rangs->size() ? (*rangs)[cours] : std::uint8_t{0};
+  }
+
  private:
   struct TCle {
     std::int32_t NonUrgence = 0;
     std::uint8_t Parente = 0;
+    std::uint8_t Rang = 0;
     std::uint32_t Cours = 0;
     auto operator<=>(const TCle&) const = default;
   };

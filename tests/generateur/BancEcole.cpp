@@ -493,12 +493,12 @@ TResultat Executer(const std::string& dossier, const TOptions& options) {
   if (const fs::path modele = fs::path(dossier) / "MODELE.tsv"; fs::is_regular_file(modele))
     TModeleTsv(r, coursParNumero).Appliquer(modele);
 
-  // The run, as the calculation window launches it with its integrated
-  // resolution ticked.
+  // The run, as the calculation window launches it (with its integrated
+  // resolution ticked unless told).
   SemainesEvaluees::Calculer();
   THoteMoteur hote;
   TCalculDeLaBase calcul(SemainesEvaluees::DeLaBase(), hote);
-  calcul.Calcul().Options.ProfondeurResolution = 2;
+  calcul.Calcul().Options.ProfondeurResolution = options.ProfondeurResolution;
   const auto debut = std::chrono::steady_clock::now();
   calcul.Lancer();
   r.Secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();

@@ -59,6 +59,9 @@ struct TOptions {
   // half-day of its grid: the Wednesday and Saturday afternoons a new base
   // closes are opened.
   std::vector<std::int32_t> MatinsFermes, ApresMidisFermes;
+  // The depth of the failure resolution of the run (the calculation
+  // window's "resolve the failures" ticked: 2; not ticked: 0).
+  std::int32_t ProfondeurResolution = 2;
   // When not empty, the base is saved there once placed.
   std::string FichierBase;
 };

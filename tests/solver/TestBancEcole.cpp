@@ -235,6 +235,45 @@ TEST_F(BancEcoleTest, AFullClassTakesItsLastCourseByMovingEveryCourseOneHourOn) 
   }
 }
 
+// One day of three hours: each of three teachers teaches each of three
+// classes once, a subject a class; DUPONT's courses all need room S0, and
+// room S1 is shared by two of MARTIN's courses and one of THOMAS's. Taken
+// in record order without the failures' resolution, the run leaves
+// MARTIN's first course in failure; started again with MARTIN's courses
+// first among those of equal urgency, it places every course. With the
+// resolution, every course is placed too.
+TEST_F(BancEcoleTest, ARunLeftWithAFailureStartsAgainWithItsTeachersCoursesFirst) {
+  Ecrire("EXP_MAT.txt", "M1\tMat1\r\nM2\tMat2\r\nM3\tMat3\r\n");
+  Ecrire("EXP_PROF.txt", "\tDUPONT\r\n\tTHOMAS\r\n\tMARTIN\r\n");
+  Ecrire("EXP_SAL.txt", "S0\r\nS1\r\n");
+  Ecrire("EXP_DIP.txt", "1\tC0\r\n2\tC1\r\n3\tC2\r\n");
+  Ecrire("EXP_GRP.txt", "");
+  Ecrire("EXP_CRS.txt",
+         "1\t1h00\t\tDUPONT\tM1\tMat1\tC0\tS0\r\n"
+         "2\t1h00\t\tDUPONT\tM1\tMat1\tC2\tS0\r\n"
+         "3\t1h00\t\tDUPONT\tM1\tMat1\tC1\tS0\r\n"
+         "4\t1h00\t\tMARTIN\tM2\tMat2\tC1\tS1\r\n"
+         "5\t1h00\t\tMARTIN\tM3\tMat3\tC1\r\n"
+         "6\t1h00\t\tMARTIN\tM2\tMat2\tC0\tS1\r\n"
+         "7\t1h00\t\tTHOMAS\tM3\tMat3\tC0\r\n"
+         "8\t1h00\t\tTHOMAS\tM2\tMat2\tC2\tS1\r\n"
+         "9\t1h00\t\tTHOMAS\tM3\tMat3\tC2\r\n");
+  for (const std::int32_t profondeur : {0, 2}) {
+    SCOPED_TRACE("resolution depth " + std::to_string(profondeur));
+    BancEcole::TOptions o;
+    o.Jours = 1;
+    o.PlacesParJour = 3;
+    o.ProfondeurResolution = profondeur;
+    const BancEcole::TResultat r = BancEcole::Executer(dossier_.chemin().string(), o);
+    ASSERT_TRUE(r.Execute) << Messages(r);
+    EXPECT_EQ(r.Cours, 9u);
+    EXPECT_EQ(r.Places, 9u) << Messages(r) << ::testing::PrintToString(r.Solution);
+    EXPECT_EQ(r.Echecs + r.NonPlaces, 0u);
+    EXPECT_EQ(VerifierReglesDeLaBase(), std::vector<std::string>{});
+    generateur::LibererBase(0);
+  }
+}
+
 TEST_F(BancEcoleTest, AGridOutOfRangeIsRefusedBeforeAnyFile) {
   struct Cas {
     const char* nom;

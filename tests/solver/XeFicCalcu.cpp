@@ -319,8 +319,11 @@ TEST_F(FicheCalcul, TheResolutionOptionGoesThroughTheResolutionPassAtEachFailure
   reponses_.Repondre(mrOk);
   f.BoutonLancerCalculClick();
   // Nothing resolves a failure yet: each course that cannot go anywhere
-  // goes through the pass and stays in failure.
-  EXPECT_EQ(passes, static_cast<int>(Impossibles));
+  // goes through the pass and stays in failure, in each round of the run:
+  // the first, one restart that does no better, and the first played again.
+  EXPECT_EQ(f.Calcul()->Calcul().EchecsParTour,
+            std::vector<std::int32_t>(3, static_cast<std::int32_t>(Impossibles)));
+  EXPECT_EQ(passes, 3 * static_cast<int>(Impossibles));
   EXPECT_EQ(Nombre(f.LabEchecsExt), static_cast<int>(Impossibles));
   EXPECT_EQ(f.EtatFiche, TFicheCalcul::EtatInactif);
 }
