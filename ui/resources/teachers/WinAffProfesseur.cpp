@@ -76,9 +76,12 @@ std::string TexteSecondes(std::int32_t secondes) {
   std::int32_t minutes = secondes / 60;
   if (secondes % 60 > 30) ++minutes;
   const std::int32_t heures = minutes / 60;
-  std::string t = (heures < 10 ? " " : "") + IntToStr(heures) + "h";
+  std::string t = heures < 10 ? " " : "";
+  t += IntToStr(heures);
+  t += 'h';
   const std::int32_t m = minutes % 60;
-  t += (m < 10 ? "0" : "") + IntToStr(m);
+  if (m < 10) t += '0';
+  t += IntToStr(m);
   return t;
 }
 
