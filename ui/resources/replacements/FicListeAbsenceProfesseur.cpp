@@ -184,10 +184,11 @@ void TFicheListeAbsenceProfesseurs::DefinirColonnes() {
           const AP::TypeColonneProfesseur& col = AP::Colonnes()[indice];
           std::string texte = row->Textes[indice];
           // The mark of a potential substitute.
-          if (indice == AP::ColProfRempPotentiel && col.EstVide)
-            texte = WinProfesseur::Unite().Valeur(row->Professeur, &TProfesseur::RemplacantPotentiel)
-                        ? "X"
-                        : "";
+          if (indice == AP::ColProfRempPotentiel && col.EstVide) {
+            texte.clear();
+            if (WinProfesseur::Unite().Valeur(row->Professeur, &TProfesseur::RemplacantPotentiel))
+              texte.push_back('X');
+          }
           if (indice == AP::ColProfHeuresP1 && row->HeuresP1Incompletes)
             canevas.CouleurPolice = clRed;
           const int alignement = col.Alignement == AP::TAlignement::Droite    ? DT_RIGHT
