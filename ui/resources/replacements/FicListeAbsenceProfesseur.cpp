@@ -67,20 +67,6 @@ std::uint8_t GenreColonnes() {
   return WinColon::GenreDuType(WinColon::TTypeListe::Professeurs);
 }
 
-void DessinerTitre(TZemCustomList& liste, int ligne, const std::string& nom, const QRect& rect) {
-  if (ligne != 0) return;
-  TCanevas& c = liste.Canvas();
-  const QFont avant = c.Police;
-  c.Police.setBold(true);
-  std::string titre = nom;
-  if (const TColonneListe* col =
-          WinColon::ChercherColonne(WinAffichage::GroupeDeTravailCourant, GenreColonnes(), nom))
-    titre = c.LargeurTexte(col->TitreLong.str()) <= rect.width() - 10 ? col->TitreLong.str()
-                                                                       : col->TitreCourt.str();
-  c.EcrireTexteCellule(rect, 3, 2, titre, DT_CENTER);
-  c.Police = avant;
-}
-
 }  // namespace
 
 void Initialiser() {
@@ -170,7 +156,7 @@ void TFicheListeAbsenceProfesseurs::DefinirColonnes() {
     ListeAbsenceProfesseurs->AjouterColonne(
         c.Nom, c.Largeur,
         [nom](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
-          FLA::DessinerTitre(l, ligne, nom, r);
+          WinCustomFicheListe::DessinerTitreColonne(l, ligne, FLA::GenreColonnes(), nom, r);
         },
         nullptr,
         [this, indice](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {

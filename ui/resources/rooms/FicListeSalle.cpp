@@ -61,23 +61,6 @@ const TColonne Colonnes[] = {
 
 std::uint8_t GenreColonnes() { return WinColon::GenreDuType(WinColon::TTypeListe::Salles); }
 
-// The title of a column: bold; the long title of its record unless it is
-// wider than the cell, then the short one.
-void DessinerTitreSalle(TZemCustomList& liste, int, int ligne, const std::string& nom,
-                        const QRect& rect) {
-  if (ligne != 0) return;
-  TCanevas& c = liste.Canvas();
-  const QFont avant = c.Police;
-  c.Police.setBold(true);
-  std::string titre = nom;
-  if (const TColonneListe* col =
-          WinColon::ChercherColonne(WinAffichage::GroupeDeTravailCourant, GenreColonnes(), nom))
-    titre = c.LargeurTexte(col->TitreLong.str()) <= rect.width() - 10 ? col->TitreLong.str()
-                                                                       : col->TitreCourt.str();
-  c.EcrireTexteCellule(rect, 3, 2, titre, DT_CENTER);
-  c.Police = avant;
-}
-
 }  // namespace
 
 void Initialiser() {
@@ -110,27 +93,9 @@ TFicheListeSalles::TFicheListeSalles(QWidget* parent) : TCustomFicheListe(parent
 
   TitreCourt = Traduction::Traduire("FicListeSalleTitre");
   TitreLong = Traduction::Traduire("FicListeSalleTitreLong");
-  ListeSalles->SetLibelleCreationCourt(Traduction::Traduire("FicListeSalleNouveauCourt"));
-  ListeSalles->SetLibelleCreationLong(Traduction::Traduire("FicListeSalleNouveauLong"));
-  ListeSalles->SetAvecBoutonCle(true);
-  ListeSalles->SetBulleBoutonCle(Traduction::Traduire("FicListeSalleHintPersonnaliserListe"));
-
-  TZemCustomList& interne = *ListeSalles->ListeInterne();
-  interne.SurAccederAuPremier = [](TZemCustomList&, TListCoord) { return true; };
-  interne.SurAvancer = [](TZemCustomList&, TListCoord) { return true; };
-  ListeSalles->SetScrollBars(TScrollStyle::ssVertical);
-  // The titles, then the creation row.
-  ListeSalles->SetRowCount(2);
-  ListeSalles->SetFixedRows(2);
-  TZemOptions zem = ListeSalles->GetZemOptions();
-  for (TZemOption o : {AvecMultiSelec, AvecCreation, AvecSuppression, AvecModification})
-    zem.Inclure(o);
-  ListeSalles->SetZemOptions(zem);
-  TListOptions options = ListeSalles->GetOptions();
-  for (TListOption o : {goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect})
-    options.Inclure(o);
-  ListeSalles->SetOptions(options);
-  ListeSalles->ShowHint = true;
+  PreparerListeRessources(*ListeSalles, Traduction::Traduire("FicListeSalleNouveauCourt"),
+                          Traduction::Traduire("FicListeSalleNouveauLong"),
+                          Traduction::Traduire("FicListeSalleHintPersonnaliserListe"));
   ListeSalles->SurSelection = [this](TZemCustomList&) { ListeSallesSurSelection(); };
   ListeSalles->SurSuppression = [this](TZemCustomList&) {
     if (WinFichier::EnConsultation()) return;
@@ -203,8 +168,8 @@ void TFicheListeSalles::DefinirColonnes() {
     const std::string nom = c.Nom;
     ListeSalles->AjouterColonne(
         c.Nom, c.Largeur,
-        [nom](TZemCustomList& l, int col, int ligne, TListZemDrawState, const QRect& r) {
-          FLS::DessinerTitreSalle(l, col, ligne, nom, r);
+        [nom](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+          WinCustomFicheListe::DessinerTitreColonne(l, ligne, FLS::GenreColonnes(), nom, r);
         },
         nullptr,
         [this, indice](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
