@@ -265,5 +265,28 @@ TEST_F(AffichageContraintes, ARuleSetInTheDisplayReachesTheEnginesModelAfterSavi
   Fiche->Entrer();
 }
 
+// The creation row of the subjects B, clicked as a user does: the subjects
+// chosen in the pop-up join the list.
+TEST_F(AffichageContraintes, AClickOnTheCreationRowAddsTheSubjectsChosen) {
+  int demandes = 0;
+  FicCntMa::Services.ChoisirMatieres = [&] {
+    ++demandes;
+    return std::vector<std::uint32_t>{Maths};
+  };
+  TXeSkinListe& l = *Fiche->ListeContraintesMatiere;
+  QWidget* w = l.ListeInterne()->viewport();
+  const QPointF p = QRectF(l.ListeInterne()->CellRect(2, l.GetFixedRows() - 1)).center();
+  QMouseEvent e(QEvent::MouseButtonPress, p, QPointF(w->mapToGlobal(p.toPoint())), Qt::LeftButton,
+                Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+  QMouseEvent r(QEvent::MouseButtonRelease, p, QPointF(w->mapToGlobal(p.toPoint())),
+                Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &r);
+  FicCntMa::Services.ChoisirMatieres = nullptr;
+  EXPECT_EQ(demandes, 1);
+  EXPECT_EQ(Fiche->MatieresB(), std::vector<std::uint32_t>{Maths});
+}
+
 }  // namespace
 }  // namespace zem::tests
+
