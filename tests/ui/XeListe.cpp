@@ -353,5 +353,19 @@ TEST(ZemCustomList, BringingACellIntoView) {
   EXPECT_EQ(l.VisibleRowCount() + l.TopRow() - 1, 90);
 }
 
+// A list scrolled while it was small and then grown leaves no blank below
+// its last row while rows are hidden above: its first rows come back.
+TEST(ZemCustomList, AGrownListShowsNoBlankBelowItsLastRow) {
+  ListeAffichee<> a(15, 300, 60);
+  TZemDrawList& l = *a.Liste;
+  l.RendreCelluleVisible({1, 12});
+  ASSERT_GT(l.TopRow(), 5);
+  l.setGeometry(0, 0, 300, 400);
+  a.Fenetre.resize(300, 400);
+  QApplication::processEvents();
+  EXPECT_EQ(l.TopRow(), l.FixedRows());
+  EXPECT_EQ(l.verticalScrollBar()->value(), 0);
+}
+
 }  // namespace
 }  // namespace zem

@@ -1299,6 +1299,13 @@ void TZemCustomList::focusInEvent(QFocusEvent* e) {
 void TZemCustomList::resizeEvent(QResizeEvent* e) {
   QAbstractScrollArea::resizeEvent(e);
   MettreAJourBarres();
+  // Grown, the list leaves no blank below its last row while rows are
+  // hidden above: the first row shown comes up as far as the rows allow.
+  TInfosDessinListe I;
+  CalculerInfosDessin(I);
+  const int maxHaut =
+      std::max(ListeGeometrie::PremierMaximal(AxeLignes(), I.Vert, true), fixedRows_);
+  if (coin_.Y > maxHaut) DeplacerCoinHautGauche(coin_.X, maxHaut);
 }
 
 bool TZemCustomList::viewportEvent(QEvent* e) {
