@@ -198,6 +198,18 @@ void DefinirCompositionCourante(TCompositionAffichage* composition);
 // The kind of list shown by the current display; 0 without display.
 std::uint8_t GenreListeCourante();
 
+// Whether a resource ends extracted after an extraction command of the Extract
+// menu, the same for every list: 0 extracts everything, 1 only the selection,
+// 2 removes the selection from the extracted, 3 adds it to them.
+constexpr bool ExtraitSelonMode(std::uint8_t mode, bool choisi, bool extrait) {
+  switch (mode) {
+    case 0: return true;
+    case 1: return choisi;
+    case 2: return extrait && !choisi;
+    default: return choisi || extrait;
+  }
+}
+
 // Refreshes the current display of the main base (nothing for another base):
 // ends any cell entry (validated); with a list and a current display that
 // shows one, the list's provider is refreshed with the list mode, the

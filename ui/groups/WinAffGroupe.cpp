@@ -9,6 +9,7 @@
 #include "model/resources/WinGroupe.h"
 #include "store/Traces.h"
 #include "ui/controls/noyau/VclDialogue.h"
+#include "app/noyau/WinAffichage.h"
 #include "ui/groups/WinAffPartieDeClasse.h"
 
 namespace zem::WinAffGroupe {
@@ -176,11 +177,8 @@ void ExtraireGroupes(int mode, const std::vector<std::uint32_t>& selectionnes) {
   });
   for (const std::uint32_t g : groupes) {
     const bool avant = WinGroupe::Unite().Valeur(g, &TGroupe::EstExtrait);
-    const bool apres = mode == 0   ? true
-                       : mode == 1 ? choisi(g)
-                       : mode == 2 ? avant && !choisi(g)
-                                   : avant || choisi(g);
-    WinAffPartieDeClasse::ModifierEstExtraitGroupe(g, apres);
+    WinAffPartieDeClasse::ModifierEstExtraitGroupe(
+        g, WinAffichage::ExtraitSelonMode(static_cast<std::uint8_t>(mode), choisi(g), avant));
   }
 }
 

@@ -566,9 +566,7 @@ void DefinirExtractionMatieres(std::uint8_t mode) {
       std::uint32_t p = 0;
       const bool dansS = mode != 0 && Traces::ChercherTrie(n, s, p);
       const bool extraite = WinMatiere::Unite().Vue().Si(n)->EstExtraite;
-      const bool e = mode == 0 ? true : mode == 1 ? dansS : mode == 2 ? extraite && !dansS
-                                                                      : dansS || extraite;
-      if (u.AllerA(n)) DefinirMatiereExtraite(e);
+      if (u.AllerA(n)) DefinirMatiereExtraite(WinAffichage::ExtraitSelonMode(mode, dansS, extraite));
     }
   }
   TypeInfosListe& i = Infos();

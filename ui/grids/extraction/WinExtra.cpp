@@ -326,20 +326,7 @@ void ExtraireListe(std::uint8_t genreListe, std::uint8_t mode) {
   const std::vector<std::uint32_t> selection = RessourcesSelectionnees(genreListe);
   u->Parcourir(0, [&] {
     const bool choisi = Contient(selection, u->NumeroCourant());
-    switch (mode) {
-      case 0:
-        DefinirExtraitCourant(genreListe, true);
-        break;
-      case 1:
-        DefinirExtraitCourant(genreListe, choisi);
-        break;
-      case 2:
-        if (choisi) DefinirExtraitCourant(genreListe, false);
-        break;
-      default:
-        if (choisi) DefinirExtraitCourant(genreListe, true);
-        break;
-    }
+    DefinirExtraitCourant(genreListe, WinAffichage::ExtraitSelonMode(mode, choisi, LireDrapeau(*u)));
     return false;
   });
   WinAffichage::ActualiserAffichage(true, 1, 1, 0);

@@ -677,12 +677,8 @@ void ExtraireClasses(std::uint8_t mode) {
     return false;
   });
   for (const auto& [classe, extraite] : classes) {
-    const bool dedans = selection.count(classe) != 0;
-    bool valeur = true;
-    if (mode == 1) valeur = dedans;
-    if (mode == 2) valeur = extraite && !dedans;
-    if (mode == 3) valeur = dedans || extraite;
-    DefinirExtractionClasseDe(classe, valeur);
+    DefinirExtractionClasseDe(classe,
+                              WinAffichage::ExtraitSelonMode(mode, selection.count(classe) != 0, extraite));
   }
   WinAffichage::ActualiserAffichage(true, 1, 1, 0);
 }

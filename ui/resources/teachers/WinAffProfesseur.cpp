@@ -643,14 +643,7 @@ void ExtraireProfesseurs(std::uint8_t mode, const std::vector<std::uint32_t>& se
     const bool choisi =
         std::binary_search(choisis.begin(), choisis.end(), P::Unite().NumeroCourant());
     const bool extrait = P::Unite().Tampon()->EstExtrait;
-    bool valeur = true;
-    switch (mode) {
-      case 1: valeur = choisi; break;
-      case 2: valeur = extrait && !choisi; break;
-      case 3: valeur = choisi || extrait; break;
-      default: break;
-    }
-    DefinirExtractionProfesseur(valeur);
+    DefinirExtractionProfesseur(WinAffichage::ExtraitSelonMode(mode, choisi, extrait));
     return false;
   });
 }
