@@ -1,6 +1,9 @@
 #include "calendar/FicSaisieParametresEnListe.h"
 
+#include <QColorDialog>
 #include <QHeaderView>
+#include <QPainter>
+#include <QPixmap>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -23,6 +26,7 @@
 #include "ui/store/ControlesFiches.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/graphpan.h"
 #include "ui/controls/noyau/VclDialogue.h"
 
 namespace zem {
@@ -88,6 +92,25 @@ class TDelegueParametres : public QStyledItemDelegate {
  private:
   TFicheSaisieParametresEnListe* page_;
 };
+
+// The title of a colour column: a painter's palette with three dabs.
+QIcon IconePalette() {
+  QPixmap p(16, 16);
+  p.fill(Qt::transparent);
+  QPainter d(&p);
+  d.setRenderHint(QPainter::Antialiasing);
+  d.setPen(QColor(0x80, 0x60, 0x30));
+  d.setBrush(QColor(0xE8, 0xC8, 0x90));
+  d.drawEllipse(QRectF(1, 2, 14, 12));
+  d.setPen(Qt::NoPen);
+  const QColor dabs[] = {Qt::red, QColor(0x20, 0x60, 0xE0), QColor(0x20, 0xA0, 0x30)};
+  const QPointF ou[] = {{5, 6}, {10, 5}, {9, 10}};
+  for (int i = 0; i < 3; ++i) {
+    d.setBrush(dabs[i]);
+    d.drawEllipse(ou[i], 1.8, 1.8);
+  }
+  return QIcon(p);
+}
 
 }  // namespace
 using Traduction::Traduire;
@@ -181,8 +204,12 @@ TFicheSaisieParametresEnListe::TFicheSaisieParametresEnListe(QWidget* owner, std
     QStringList titres;
     for (const L::TColonneListe& c : g->Colonnes) titres << VersQString(Traduire(c.CleTitre));
     ListePreferences->setHorizontalHeaderLabels(titres);
-    for (int i = 0; i < static_cast<int>(g->Colonnes.size()); ++i)
+    for (int i = 0; i < static_cast<int>(g->Colonnes.size()); ++i) {
       ListePreferences->setColumnWidth(i, g->Colonnes[static_cast<std::size_t>(i)].Largeur);
+      if (g->Colonnes[static_cast<std::size_t>(i)].Couleur)
+        if (QTableWidgetItem* titre = ListePreferences->horizontalHeaderItem(i))
+          titre->setIcon(IconePalette());
+    }
   }
   // A cell is entered only when its record lets it be; Enter goes on to the
   // same cell of the next row.
@@ -265,7 +292,8 @@ void TFicheSaisieParametresEnListe::Actualiser() {
       const L::TColonneListe& colonne = g->Colonnes[static_cast<std::size_t>(c)];
       auto* item = new QTableWidgetItem(VersQString(colonne.Lire(n)));
       item->setData(Qt::UserRole, static_cast<qulonglong>(n));
-      if (!colonne.Ecrire && !colonne.Basculer) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+      if (!colonne.Ecrire && !colonne.Basculer && !colonne.EcrireCouleur)
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
       if (g->EnRouge && g->EnRouge(n)) item->setForeground(Qt::red);
       if (g->Gras && g->Gras(n)) {
         QFont gras = item->font();
@@ -273,7 +301,9 @@ void TFicheSaisieParametresEnListe::Actualiser() {
         item->setFont(gras);
       }
       // What the user may not change, on the list's second colour.
-      if (g->Secondaire && !WinFichier::EnConsultation() && g->Secondaire(n))
+      if (colonne.Couleur)
+        item->setBackground(VersQColor(static_cast<TColor>(colonne.Couleur(n))));
+      else if (g->Secondaire && !WinFichier::EnConsultation() && g->Secondaire(n))
         item->setBackground(ListePreferences->palette().color(QPalette::Midlight));
       ListePreferences->setItem(r, c, item);
     }
@@ -294,6 +324,14 @@ bool TFicheSaisieParametresEnListe::EntrerCellule(int ligne, int colonne, bool e
   WinPrApp::SaisieEnchainee = enchainee;
   const WinPrApp::TIssueSaisie issue = WinPrApp::EntrerCellule(*g, Numero(ligne), colonne);
   WinPrApp::SaisieEnchainee = false;
+  // A colour cell opens the colour dialog, once the entry that asked has
+  // returned, rather than an editor.
+  if (issue == WinPrApp::TIssueSaisie::Ecrite &&
+      g->Colonnes[static_cast<std::size_t>(colonne)].EcrireCouleur) {
+    QMetaObject::invokeMethod(
+        this, [this, ligne, colonne] { ChoisirCouleur(ligne, colonne); }, Qt::QueuedConnection);
+    return false;
+  }
   if (issue == WinPrApp::TIssueSaisie::Ecrite) return true;
   // A cell changed by entering it: shown again, no entry opened.
   if (issue == WinPrApp::TIssueSaisie::Basculee)
@@ -307,6 +345,23 @@ bool TFicheSaisieParametresEnListe::EntrerCellule(int ligne, int colonne, bool e
       ListePreferences->editItem(ListePreferences->item(ligne + 1, colonne));
   }
   return false;
+}
+
+bool TFicheSaisieParametresEnListe::ChoisirCouleur(int ligne, int colonne) {
+  const L::TGenreListe* g = L::GenreDeListe(genre_);
+  const std::uint32_t n = Numero(ligne);
+  if (!g || n == 0 || colonne < 0 || colonne >= static_cast<int>(g->Colonnes.size())) return false;
+  const L::TColonneListe& c = g->Colonnes[static_cast<std::size_t>(colonne)];
+  if (!c.Couleur || !c.EcrireCouleur) return false;
+  const QColor choisie =
+      QColorDialog::getColor(VersQColor(static_cast<TColor>(c.Couleur(n))), window(), QString(),
+                             QColorDialog::DontUseNativeDialog);
+  if (!choisie.isValid()) return false;
+  const bool ecrite =
+      WinPrApp::SaisirCouleur(*g, n, colonne, static_cast<std::uint32_t>(DepuisQColor(choisie)));
+  if (ecrite) FicParametre::SignalerModification();
+  Actualiser();
+  return ecrite;
 }
 
 bool TFicheSaisieParametresEnListe::Creer(const std::string& texte) {

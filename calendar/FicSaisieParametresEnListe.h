@@ -58,6 +58,9 @@ class TFicheSaisieParametresEnListe : public TXeSkinFrame {
   // or reached by going on from the row before (a protected record is
   // passed over, the entry going on to the next row).
   bool EntrerCellule(int ligne, int colonne, bool enchainee);
+  // The colour dialog over a colour cell, preset with the record's colour;
+  // the colour chosen is written (false: cancelled or refused).
+  bool ChoisirCouleur(int ligne, int colonne);
   bool Creer(const std::string& texte);
   // A new row from the texts of its entries, in their order of entry.
   bool Creer(const std::vector<std::string>& textes);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QColorDialog>
+
 #include <functional>
 #include <string>
 
@@ -27,6 +29,7 @@
 #include "model/resources/WinNiveau.h"
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
+#include "support/ApplicationEcrans.h"
 #include "support/DossierTemporaire.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/lists/WinPrApp.h"
@@ -44,10 +47,12 @@ class XeListesParametres : public XeFicParametre {
       if (page->Numero(r) == numero) return r;
     return -1;
   }
-  // The record of the row whose first cell shows a text (0: none).
-  static std::uint32_t DeTexte(TFicheSaisieParametresEnListe* page, const std::string& texte) {
+  // The record of the row whose cell of a column shows a text (0: none).
+  static std::uint32_t DeTexte(TFicheSaisieParametresEnListe* page, const std::string& texte,
+                               int colonne = 0) {
     for (int r = 0; r < page->ListePreferences->rowCount(); ++r)
-      if (DepuisQString(page->ListePreferences->item(r, 0)->text()) == texte) return page->Numero(r);
+      if (DepuisQString(page->ListePreferences->item(r, colonne)->text()) == texte)
+        return page->Numero(r);
     return 0;
   }
   std::string DernierTexte() const {
@@ -169,6 +174,7 @@ struct CasListe {
   std::function<void(std::uint32_t)> Utiliser;
   const char* CleUtilise;  // null: the question warns, the deletion is done
   std::function<bool(std::uint32_t)> Existe;
+  int Colonne = 0;  // the column of the names
 };
 
 TEST_F(XeListesParametres, ChaqueListeSuitSesReglesJusquALaSauvegarde) {
@@ -215,7 +221,7 @@ TEST_F(XeListesParametres, ChaqueListeSuitSesReglesJusquALaSauvegarde) {
          return d;
        },
        "FicPrAppModifLibelleAbsenceImpParDefaut", false, "WinAbsenceSuppressionImpossibleParDefaut",
-       nullptr, nullptr, [](std::uint32_t n) { return WinMotifAbsence::ExisteMotifAbsence(n); }},
+       nullptr, nullptr, [](std::uint32_t n) { return WinMotifAbsence::ExisteMotifAbsence(n); }, 1},
       {"LIBCOURS", {"Atelier"}, "Projet",
        [] {
          EXPECT_TRUE(WinLibelleCours::AllerAuLibelleCours(Traduire("WinLibelleCoursGeneral")));
@@ -247,36 +253,36 @@ TEST_F(XeListesParametres, ChaqueListeSuitSesReglesJusquALaSauvegarde) {
       ASSERT_NE(page, nullptr);
       // Created, then the same again refused with a message.
       ASSERT_TRUE(page->Creer(c.Nouveau));
-      numero = DeTexte(page, c.Nouveau.back());
+      numero = DeTexte(page, c.Nouveau.back(), c.Colonne);
       ASSERT_GE(Ligne(page, numero), 0);
       std::size_t messages = reponses_.Messages().size();
       EXPECT_FALSE(page->Creer(c.Nouveau));
       EXPECT_EQ(reponses_.Messages().size(), messages + 1);
       // Renamed; a second record of the first's name refused, the old name kept.
-      EXPECT_TRUE(page->SaisirCellule(Ligne(page, numero), 0, c.Renomme));
+      EXPECT_TRUE(page->SaisirCellule(Ligne(page, numero), c.Colonne, c.Renomme));
       page->Actualiser();
       std::vector<std::string> autre = c.Nouveau;
       ASSERT_TRUE(page->Creer(autre));
-      second = DeTexte(page, c.Nouveau.back());
+      second = DeTexte(page, c.Nouveau.back(), c.Colonne);
       ASSERT_NE(second, numero);
       const std::string avant =
-          DepuisQString(page->ListePreferences->item(Ligne(page, second), 0)->text());
-      EXPECT_FALSE(page->SaisirCellule(Ligne(page, second), 0, c.Renomme));
+          DepuisQString(page->ListePreferences->item(Ligne(page, second), c.Colonne)->text());
+      EXPECT_FALSE(page->SaisirCellule(Ligne(page, second), c.Colonne, c.Renomme));
       page->Actualiser();
-      EXPECT_EQ(DepuisQString(page->ListePreferences->item(Ligne(page, second), 0)->text()), avant);
+      EXPECT_EQ(DepuisQString(page->ListePreferences->item(Ligne(page, second), c.Colonne)->text()), avant);
       // The protected record: a click tells why, going on passes over it.
       if (const std::uint32_t protege = c.Protege()) {
         const int ligne = Ligne(page, protege);
         ASSERT_GE(ligne, 0);
         messages = reponses_.Messages().size();
-        EXPECT_FALSE(page->EntrerCellule(ligne, 0, false));
+        EXPECT_FALSE(page->EntrerCellule(ligne, c.Colonne, false));
         if (*c.CleClic) {
           EXPECT_EQ(DernierTexte(), Traduire(c.CleClic));
         } else {
           EXPECT_EQ(reponses_.Messages().size(), messages);
         }
         messages = reponses_.Messages().size();
-        EXPECT_FALSE(page->EntrerCellule(ligne, 0, true));
+        EXPECT_FALSE(page->EntrerCellule(ligne, c.Colonne, true));
         EXPECT_EQ(reponses_.Messages().size(), messages + (c.PasseeEnchainee ? 0 : (*c.CleClic ? 1 : 0)));
         // Its deletion refused first.
         page->ListePreferences->setCurrentCell(ligne, 0);
@@ -310,9 +316,63 @@ TEST_F(XeListesParametres, ChaqueListeSuitSesReglesJusquALaSauvegarde) {
     TFicheParametresPrincipale fiche;
     auto* page = OuvrirPage<TFicheSaisieParametresEnListe>(fiche, groupe, c.Onglet);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(DeTexte(page, c.Renomme), 0u);
-    EXPECT_NE(DeTexte(page, c.Nouveau.back()), 0u);
+    EXPECT_EQ(DeTexte(page, c.Renomme, c.Colonne), 0u);
+    EXPECT_NE(DeTexte(page, c.Nouveau.back(), c.Colonne), 0u);
   }
+}
+
+// An absence reason's status changes by entering its cell, and its colour
+// through the colour dialog preset with it (left with Annuler, nothing
+// changes); both are kept through a save and a reopening.
+TEST_F(XeListesParametres, UnMotifDAbsenceChangeDeStatutEtDeCouleur) {
+  constexpr int Couleur = 0, Statut = 2;
+  std::uint32_t motif = 0;
+  {
+    TFicheParametresPrincipale fiche;
+    auto* page = OuvrirPage<TFicheSaisieParametresEnListe>(fiche, "GEN", "MOTABS");
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->Creer(std::vector<std::string>{"Jury"}));
+    motif = DeTexte(page, "Jury", 1);
+    ASSERT_NE(motif, 0u);
+    const auto statut = [&] {
+      return DepuisQString(page->ListePreferences->item(Ligne(page, motif), Statut)->text());
+    };
+    EXPECT_EQ(statut(), Traduire("FicPrAppAdministratif"));
+    EXPECT_FALSE(page->EntrerCellule(Ligne(page, motif), Statut, false));
+    page->Actualiser();
+    EXPECT_EQ(statut(), Traduire("FicPrAppPersonnel"));
+    EXPECT_EQ(WinMotifAbsence::Unite().Valeur(motif, &TMotifAbsence::StatutMotif),
+              WinMotifAbsence::Personnel);
+
+    for (const bool valider : {false, true}) {
+      bool ouverte = false;
+      SurFenetreModale([&](QWidget* w) {
+        auto* d = qobject_cast<QColorDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        ouverte = true;
+        EXPECT_EQ(d->currentColor(), QColor(0xC0, 0xC0, 0xC0));
+        d->setCurrentColor(QColor(0x10, 0x20, 0x30));
+        if (valider)
+          d->accept();
+        else
+          d->reject();
+      });
+      EXPECT_EQ(page->ChoisirCouleur(Ligne(page, motif), Couleur), valider);
+      EXPECT_TRUE(ouverte);
+    }
+    EXPECT_EQ(WinMotifAbsence::CouleurMotifAbsence(motif), 0x302010u);
+    EXPECT_EQ(page->ListePreferences->item(Ligne(page, motif), Couleur)->background().color(),
+              QColor(0x10, 0x20, 0x30));
+  }
+  SauverEtRouvrir();
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<TFicheSaisieParametresEnListe>(fiche, "GEN", "MOTABS");
+  ASSERT_NE(page, nullptr);
+  motif = DeTexte(page, "Jury", 1);
+  ASSERT_NE(motif, 0u);
+  EXPECT_EQ(WinMotifAbsence::CouleurMotifAbsence(motif), 0x302010u);
+  EXPECT_EQ(WinMotifAbsence::Unite().Valeur(motif, &TMotifAbsence::StatutMotif),
+            WinMotifAbsence::Personnel);
 }
 
 }  // namespace

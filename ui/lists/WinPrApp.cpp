@@ -96,6 +96,10 @@ const Traduction::TTexte TextesWinPrApp[] = {
      "Voulez-vous vraiment supprimer cette famille ?"},
     {"FicPrAppCode", "Code"},
     {"FicPrAppLibelle", "Libellé"},
+    {"FicPrAppCouleur", ""},
+    {"FicPrAppStatut", "Statut"},
+    {"FicPrAppPersonnel", "Personnel"},
+    {"FicPrAppAdministratif", "Administratif"},
     {"FicPrAppCoefficients", "Coefficients"},
     {"FicPrAppLibelles", "Libellés"},
     {"FicPrAppNumerateur", "Numérateur"},
@@ -454,14 +458,40 @@ const std::vector<TGenreListe>& Genres() {
         return EstParDefaut(WinMotifAbsence::Unite(), n) ? "FicPrAppModifLibelleAbsenceImpParDefaut"
                                                          : nullptr;
       };
+      // The colour, chosen in the colour dialog.
+      TColonneListe couleur{"FicPrAppCouleur", 30, [](std::uint32_t) { return std::string(); }, {}};
+      couleur.Couleur = [](std::uint32_t n) { return WinMotifAbsence::CouleurMotifAbsence(n); };
+      couleur.EcrireCouleur = [](std::uint32_t n, std::uint32_t c) {
+        return Sur(WinMotifAbsence::Unite(), n,
+                   [c] { return WinMotifAbsence::ModifierCouleurMotifAbsenceCourant(c); });
+      };
+      // Personal or administrative, changed by entering the cell.
+      TColonneListe statut{"FicPrAppStatut", 110, [](std::uint32_t n) {
+                             return Sur(WinMotifAbsence::Unite(), n, [] {
+                               return Traduire(WinMotifAbsence::Unite().Tampon()->StatutMotif ==
+                                                       WinMotifAbsence::Personnel
+                                                   ? "FicPrAppPersonnel"
+                                                   : "FicPrAppAdministratif");
+                             });
+                           },
+                           {}};
+      statut.Basculer = [](std::uint32_t n) {
+        return Sur(WinMotifAbsence::Unite(), n, [] {
+          const bool personnel =
+              WinMotifAbsence::Unite().Tampon()->StatutMotif == WinMotifAbsence::Personnel;
+          return WinMotifAbsence::ModifierStatutMotifAbsenceCourant(
+              personnel ? WinMotifAbsence::Administratif : WinMotifAbsence::Personnel);
+        });
+      };
       TGenreListe a{5, "FicParamGenerauxMotifsDesAbsences",
                     [] () -> TUniteTable& { return WinMotifAbsence::Unite(); },
                     LignesDe(&WinMotifAbsence::Unite, WinMotifAbsence::IndexLibelle, false),
-                    {libelle},
+                    {couleur, libelle, statut},
                     DuPremier([](const std::string& t) {
                       return WinMotifAbsence::CreerMotifAbsence(0xC0C0C0, WinMotifAbsence::Administratif,
                                                                 t);
-                    })};
+                    }),
+                    {1}};
       a.CleRefusCreation = "FicPrAppNomDejaDansListe";
       a.Obstacle = []() -> const char* {
         if (WinMotifAbsence::UtilisationsMotifAbsenceCourant(1))
@@ -561,7 +591,7 @@ TIssueSaisie EntrerCellule(const TGenreListe& genre, std::uint32_t numero, int c
   if (numero == 0 || colonne < 0 || colonne >= static_cast<int>(genre.Colonnes.size()))
     return TIssueSaisie::Refusee;
   const TColonneListe& c = genre.Colonnes[static_cast<std::size_t>(colonne)];
-  if (!c.Ecrire && !c.Basculer) return TIssueSaisie::Refusee;
+  if (!c.Ecrire && !c.Basculer && !c.EcrireCouleur) return TIssueSaisie::Refusee;
   if (const char* cle = c.Protection ? c.Protection(numero) : nullptr) {
     // Reached by going on from the row before: passed over without a word.
     if (SaisieEnchainee && c.SauteEnchainee && c.SauteEnchainee(numero)) return TIssueSaisie::Passee;
@@ -578,11 +608,21 @@ TIssueSaisie EntrerCellule(const TGenreListe& genre, std::uint32_t numero, int c
   return TIssueSaisie::Ecrite;
 }
 
+bool SaisirCouleur(const TGenreListe& genre, std::uint32_t numero, int colonne,
+                   std::uint32_t couleur) {
+  if (EntrerCellule(genre, numero, colonne) != TIssueSaisie::Ecrite) return false;
+  const TColonneListe& c = genre.Colonnes[static_cast<std::size_t>(colonne)];
+  if (!c.EcrireCouleur || !c.EcrireCouleur(numero, couleur)) return false;
+  WinFichier::SignalerBaseModifiee();
+  return true;
+}
+
 TIssueSaisie SaisirCellule(const TGenreListe& genre, std::uint32_t numero, int colonne,
                            const std::string& brut) {
   const TIssueSaisie entree = EntrerCellule(genre, numero, colonne);
   if (entree != TIssueSaisie::Ecrite) return entree;
   const TColonneListe& c = genre.Colonnes[static_cast<std::size_t>(colonne)];
+  if (!c.Ecrire) return TIssueSaisie::Refusee;
   const std::string texte = Ebarbe(brut);
   if (c.Lire(numero) == texte) return TIssueSaisie::Inchangee;
   if (texte.empty() && !c.VideAccepte) {

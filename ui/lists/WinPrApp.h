@@ -53,6 +53,11 @@ struct TColonneListe {
   std::function<bool(std::uint32_t numero)> Basculer = {};
   // An empty text is written (a label may be blank) rather than ignored.
   bool VideAccepte = false;
+  // A cell filled with the record's colour (0x00BBGGRR) rather than a text,
+  // and the write of a colour the user chose in the colour dialog (none:
+  // only shown).
+  std::function<std::uint32_t(std::uint32_t numero)> Couleur = {};
+  std::function<bool(std::uint32_t numero, std::uint32_t couleur)> EcrireCouleur = {};
 };
 
 // A list.
@@ -118,6 +123,9 @@ enum class TIssueSaisie { Ecrite, Passee, Refusee, Inchangee, Basculee };
 TIssueSaisie EntrerCellule(const TGenreListe& genre, std::uint32_t numero, int colonne);
 TIssueSaisie SaisirCellule(const TGenreListe& genre, std::uint32_t numero, int colonne,
                            const std::string& texte);
+// A colour chosen for a record's colour cell; false when the table refuses.
+bool SaisirCouleur(const TGenreListe& genre, std::uint32_t numero, int colonne,
+                   std::uint32_t couleur);
 // A new record from its texts; false when refused (a message shown) or
 // when a text is empty (nothing shown).
 bool Creer(const TGenreListe& genre, const std::vector<std::string>& textes);
