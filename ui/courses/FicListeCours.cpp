@@ -28,6 +28,10 @@
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
+#include "ui/resources/courses/WinListeCours.h"
+#include "ui/grids/AffichagesGrilles.h"
+#include "model/resources/WinDuree.h"
+#include "ui/controls/noyau/Patience.h"
 
 namespace zem {
 
@@ -46,6 +50,7 @@ const Traduction::TTexte Textes[] = {
     {"FicListeCoursVerrouillerToujoursPlace", "Verrouiller « toujours placé »"},
     {"FicListeCoursVerrouillerMemePlace", "Verrouiller à la même place"},
     {"FicListeCoursDeverrouiller", "Déverrouiller"},
+    {"FicListeCoursSelectionEnCours", "Sélection des cours en cours..."},
 };
 
 constexpr std::uint8_t Genre = WinColon::GenreCours;
@@ -465,8 +470,79 @@ void TFicheListeCours::DefinirColonnes() {
   }
   l.SetNombreTris(2);
   BrancherListe(l, Genre);
-  l.SurSelection = [this](TZemCustomList&) { ActualiserSelectionCours(); };
+  l.SurSelection = [this](TZemCustomList&) { TraiterSelectionCours(); };
   l.SurSuppression = [](TZemCustomList&) { WinEtatCours::SupprimerCoursSelectionnes(); };
+  l.SurAfficherInfos = [this](TZemCustomList&) { AfficherEnteteListeCours(); };
+  // Deletion: a course with open weeks, not in consultation.
+  l.SurRequeteSuppression = [this](TZemCustomList& li, TListCoord cellule) {
+    const std::uint32_t cours = CoursDeLaLigne(cellule.Y - li.FixedRows() + 1);
+    auto& u = WinCours::Unite();
+    bool ouvertes = false;
+    if (cours != 0 && u.Handle()) {
+      TGardePosition garde(u);
+      ouvertes = u.AllerA(cours) && !WinCours::SemainesOuvertesCoursCourant().Vide();
+    }
+    return WinListeCours::SuppressionPermise(false, WinFichier::EnConsultation(), ouvertes);
+  };
+  l.SurRequeteModification = [&l](TZemCustomList&, TListCoord cellule) {
+    return WinListeCours::EditionPermise(l.NomColonneAffichee(cellule.X + 1),
+                                         WinFichier::EnConsultation(), false);
+  };
+  // After a validated edit, the next course below that lacks the same site,
+  // discipline or label.
+  l.SurContinuerEdition = [this](TZemCustomList& li, TListCoord cellule, TypeToucheDeValidation,
+                                 TListCoord& suivant) {
+    const std::string colonne = ListeCours->NomColonneAffichee(cellule.X + 1);
+    const int ligne = cellule.Y - li.FixedRows() + 1;
+    const int n = static_cast<int>(lignes_.size());
+    const int cible = WinListeCours::LigneSuivante(colonne, ligne, n, [&](int r) {
+      TCours k{};
+      if (!WinCours::Unite().CopierArticle(CoursDeLaLigne(r), &k)) return false;
+      bool manque = false;
+      if (colonne == "ColCoursSite") manque = k.Site == 0;
+      else if (colonne == "ColCoursDiscipline") manque = k.Discipline <= 1;
+      else if (colonne == "ColLibelleCours") manque = k.LibelleCours == 0;
+      if (!manque) return false;
+      auto& u = WinCours::Unite();
+      TGardePosition garde(u);
+      return u.AllerA(CoursDeLaLigne(r)) && !WinCours::SemainesOuvertesCoursCourant().Vide();
+    });
+    suivant = {0, cible - ligne};
+  };
+  // Hints: a cell's whole text when it does not fit.
+  l.ShowHint = true;
+  l.SurAccederHint = [this](TXeSkinListe& li, int colonne, int ligne) -> std::string {
+    const std::uint32_t cours = CoursDeLaLigne(ligne);
+    auto& u = WinCours::Unite();
+    if (cours == 0 || !u.Handle()) return {};
+    TGardePosition garde(u);
+    if (!u.AllerA(cours)) return {};
+    return WinListeCours::TexteHintCoursCourant(li.NomColonne(colonne), WinAffCours::DomaineAffichage());
+  };
+  l.SurAutoriserHint = [this](TXeSkinListe& li, int ligne, const std::string& colonne) {
+    if (ligne < 1) return false;
+    TCours k{};
+    const bool fils = WinCours::Unite().CopierArticle(CoursDeLaLigne(ligne), &k) &&
+                      k.Parente == WinCours::CoursFils;
+    const QFontMetrics m(li.font());
+    return WinListeCours::HintVisible(colonne, fils, li.LargeurColonneParNom(colonne),
+                                      m.horizontalAdvance(VersQString(li.TexteBulle())));
+  };
+  // The drag ghost: the course's subject, teachers and classes, or why a
+  // failed course cannot be placed.
+  l.SurAccederInfoFantome = [this](TZemCustomList& li, int colonne, int ligne) -> std::string {
+    if (colonne < 0) return WinListeCours::TexteFantomeSansColonne();
+    const std::uint32_t cours = CoursDeLaLigne(ligne - li.FixedRows() + 1);
+    auto& u = WinCours::Unite();
+    TCours k{};
+    if (cours == 0 || !u.CopierArticle(cours, &k)) return {};
+    if (ListeCours->NomColonneAffichee(colonne + 1) == "ColCoursNbPlacesPossibles" &&
+        WinListeCours::AvecExplicationEchec(k.Etat, k.RaisonEchec))
+      return WinListeCours::TexteRaisonEchec(k.RaisonEchec);
+    TGardePosition garde(u);
+    u.AllerA(cours);
+    return WinListeCours::TexteFantomeCoursCourant(WinAffCours::DomaineAffichage());
+  };
   l.SurTrierColonnes = [this](TXeSkinListe& sender, int) {
     for (int k = 0; k < 2; ++k)
       if (const std::uint8_t c = WinColon::IndiceColonneCours(sender.GetColonneTri(k + 1)); c != 0)
@@ -478,6 +554,22 @@ void TFicheListeCours::DefinirColonnes() {
 
 void TFicheListeCours::RestaurerColonnes() {
   RestaurerColonnesDuGenre(*ListeCours, Genre, "ColCoursBidon", "ColCoursProf");
+  // The two sort columns: the stored ones when shown, else the teachers and
+  // the classes.
+  const std::span<const char* const> catalogue = WinColon::Catalogue(WinColon::TTypeListe::Cours);
+  const auto nom = [&](std::uint8_t indice) -> std::string {
+    return indice < catalogue.size() ? catalogue[indice] : std::string();
+  };
+  std::uint8_t tri1 = 0, tri2 = 0;
+  WinListeCours::ColonnesDeTri(WinTri::Etat().ColonnesCours[0], WinTri::Etat().ColonnesCours[1],
+                               [&](std::uint8_t indice) {
+                                 const std::string n = nom(indice);
+                                 return !n.empty() && ListeCours->ColonneAfficheeParNom(n);
+                               },
+                               tri1, tri2);
+  WinTri::Etat().ColonnesCours = {tri1, tri2};
+  ListeCours->SetColonneTri(1, nom(tri1));
+  ListeCours->SetColonneTri(2, nom(tri2));
 }
 
 void TFicheListeCours::Redimensionner(TypeTailleAffichage& taille, TRectAffichage& rect) {
@@ -504,12 +596,41 @@ void TFicheListeCours::Actualiser(std::uint8_t) {
   ListeCours->InitialiserLignes(static_cast<int>(lignes_.size()), 2, 0);
   AppliquerSelection(WinAffichage::InfosListe(GenreListe).Selection);
   ListeCours->Invalider();
+  AfficherEnteteListeCours();
 }
 
 void TFicheListeCours::Masquer() {
   if (WinAffichage::GenreListeCourante() != GenreListe) return;
   PanelFenetreCours->hide();
   PanelFenetreCours->setParent(this);
+}
+
+void TFicheListeCours::TraiterSelectionCours() {
+  // A large selection is applied under a wait window.
+  if (WinListeCours::SelectionSousPatience(ListeCours->NombreLignesSelectionnees()))
+    Patience::ExecuterEnPatientant(Traduire("FicListeCoursSelectionEnCours"),
+                                   [this] { ActualiserSelectionCours(); });
+  else
+    ActualiserSelectionCours();
+  AfficherEnteteListeCours();
+}
+
+void TFicheListeCours::AfficherEnteteListeCours() {
+  if (WinAffichage::TypeListeAffichee != 6 || !WinCours::Unite().Handle()) return;
+  WinListeCours::TCompteurs c;
+  c.Selectionnes = ListeCours->NombreLignesSelectionnees();
+  c.Extraits = static_cast<std::int32_t>(WinCours::NombreCoursExtraitsDansDomaine(false));
+  c.Total = static_cast<std::int32_t>(WinCours::NombreCoursSimplesEtPeres());
+  c.DureeSelection = WinRubri::SelectionCourante().Duree;
+  c.DureeExtraite = WinAffichage::TCalculDureesCours::DureeCoursExtraits();
+  c.DureeTotale = WinAffichage::TCalculDureesCours::DureeCoursDansDomaine();
+  const bool zoomMultiple = WinGrill::Affichages.GrilleZoomActive && WinGrill::Affichages.IndiceZoom != 0;
+  const bool detaillee = WinListeCours::EnteteDetaillee(
+      WinPeriode::Unite().Handle() ? WinPeriode::Unite().Nombre() : 0, WinDomaine::PeriodeSelectionnee,
+      zoomMultiple, WinAffichage::IndiceTailleCourante);
+  const WinListeCours::TEntete e = WinListeCours::EnteteListeCours(c, detaillee);
+  if (TInfosLibelle* l = ListeCours->GetLibelleExtraction()) l->SetCaption(e.Extraction);
+  if (TInfosLibelle* l = ListeCours->GetLibelleSelection()) l->SetCaption(e.Selection);
 }
 
 void TFicheListeCours::ActualiserSelectionCours() {

@@ -9,8 +9,9 @@
 // grids and commands follow); the Delete key deletes the selected courses;
 // a click on the state cell opens the course's state choice.
 //
-// This is a plain host: the course sheet's own window, with its pages and
-// its buttons, will take its place.
+// A hint shows a cell's whole text, the drag ghost of a failed course says
+// why it cannot be placed, and the counters under the list give the
+// selected and extracted courses with their durations.
 
 #include <QWidget>
 
@@ -68,8 +69,12 @@ class TFicheListeCours : public TCustomFicheListeCours {
   QWidget* PanelListeCours;
   TXeSkinListe* ListeCours;
 
-  // The rows selected in the list become the course selection.
+  // The rows selected in the list become the course selection (under a
+  // wait window beyond 50 rows), and the course sheet shows them.
+  void TraiterSelectionCours();
   void ActualiserSelectionCours();
+  // The counters under the list: the selection, the extraction.
+  void AfficherEnteteListeCours();
 
  private:
   void Disposer();
