@@ -180,7 +180,7 @@ std::vector<std::uint32_t> ChoisirRessourcesLibres(std::uint8_t genre, bool remp
     TCours k{};
     if (WinCours::Unite().CopierArticle(c, &k) && WinCours::EstPlace(k.Etat)) places = true;
   }
-  f.setWindowTitle(VersQString(Traduire(places ? Pluriel[genre] : Singulier[genre])));
+  f.SetCaption(Traduire(places ? Pluriel[genre] : Singulier[genre]));
   f.BoutonAnnuler->setText(VersQString(Traduire("WinLibreBoutonFermer")));
   TXeSkinListe& liste = *f.ListeSelection;
   liste.SupprimerColonnes();
