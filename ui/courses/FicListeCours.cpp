@@ -419,6 +419,8 @@ TFicheListeCours::~TFicheListeCours() {
 
 void TFicheListeCours::Afficher(QWidget* parent, std::uint16_t options) {
   WinAffichage::TypeListeAffichee = 6;
+  // The grids beside keep the course the list selects.
+  WinGrill::Affichages.GenreListeAffichee = 6;
   fenetre = this;
   PanelFenetreCours->hide();
   const std::uint8_t groupe = WinAffichage::GroupeDeTravailCourant;

@@ -81,7 +81,10 @@ QColor Qc(TColor c) {
   return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
 }
 
-TSelectionCours& Resume() { return WinRubri::SelectionCourante(); }
+// The summary the sheet shows: the one it was last filled from (a grid may
+// pass its own), the program-wide one by default.
+TSelectionCours* resume = nullptr;
+TSelectionCours& Resume() { return resume ? *resume : WinRubri::SelectionCourante(); }
 
 F::TContexteFiche Contexte() {
   F::TContexteFiche x;
@@ -130,6 +133,7 @@ void ActualiserFicheCours(TSelectionCours& selection, bool avecCours) {
   if (!fiche) return;
   fiche->hide();
   fiche->MultiListes->ViderSelections();
+  resume = &selection;
   if (selection.Cours.Nombre == 0 && avecCours) return;
   fiche->DefinirNombresLignes(selection);
   fiche->RemplirInformations(selection);
@@ -148,6 +152,7 @@ void ActualiserFicheCours(TSelectionCours& selection, bool avecCours) {
 void RemplirFicheCours(TSelectionCours& selection) {
   if (!fiche) return;
   const bool visible = fiche->isVisible();
+  resume = &selection;
   fiche->hide();
   fiche->MultiListes->ViderSelections();
   fiche->RemplirInformations(selection);
@@ -293,6 +298,7 @@ void Initialiser() {
 }
 
 void Finaliser() {
+  resume = nullptr;
   WinRubri::Fiche = {};
   Glissement::Services.ActualiserFicheCours = nullptr;
   fiche = nullptr;
