@@ -199,7 +199,9 @@ void ColonnesDeTri(std::uint8_t premier, std::uint8_t second,
   if (second != 0 && second != premier && affichee(second))
     tri2 = second;
   else
-    tri2 = premier == IndiceColProf ? IndiceColClasse : IndiceColProf;
+    // Decided on the first column kept, so that the two keys never repeat
+    // the teachers when the stored first one is not shown.
+    tri2 = tri1 == IndiceColProf ? IndiceColClasse : IndiceColProf;
 }
 
 bool EnteteDetaillee(std::uint32_t nombrePeriodes, std::uint32_t periodeAffichee,
