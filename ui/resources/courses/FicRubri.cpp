@@ -1,5 +1,7 @@
 #include "ui/resources/courses/FicRubri.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,6 +36,7 @@
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/grids/WinGrill.h"
 #include "ui/menu/FicSelec.h"
+#include "ui/grids/extraction/FicExtCours.h"
 #include "ui/menu/WinSelec.h"
 #include "ui/resources/courses/WinEditionFiche.h"
 #include "ui/skin/XeMultiListes.h"
@@ -281,8 +284,52 @@ std::vector<std::uint32_t> ChoisirRessourcesLibres(std::uint8_t genre, bool remp
   return choisies;
 }
 
+// Subjects (category 0) or resources of a genre (category g + 1) chosen in
+// the selection pop-up for the extraction's criteria, several at once.
+std::vector<std::uint32_t> ChoisirCritere(std::uint8_t categorie) {
+  std::vector<std::uint32_t> choisis;
+  const std::uint8_t genreSelection =
+      categorie == 0 ? WinSelec::Matieres : WinSelec::SelectionDuGenre(static_cast<std::uint8_t>(categorie - 1));
+  if (genreSelection == 0) return choisis;
+  TFicheSelection& f = FicSelec::Fiche();
+  f.Preparer(genreSelection, 0, false, false, false);
+  f.SetCaption(WinFicheCours::TitreCategorie(categorie));
+  TXeSkinListe& liste = *f.ListeSelection;
+  liste.SupprimerColonnes();
+  liste.AjouterColonne(
+      "Nom", 220, nullptr, nullptr,
+      [&f, categorie](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+        const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
+        if (!li || li->EstPartition) return;
+        TNoeudSelection n;
+        n.Numero = static_cast<std::int32_t>(li->Numero);
+        n.Categorie = categorie;
+        l.Canvas().EcrireTexteCellule(r, 5, 2, WinFicheCours::LibelleNoeud(n), 0);
+      },
+      nullptr, "");
+  const TZemOptions options = liste.GetZemOptions();
+  TZemOptions o = options;
+  o.Inclure(AvecMultiSelec);
+  liste.SetZemOptions(o);
+  // Over the modal extraction dialog the pop-up must be modal too, or the
+  // dialog keeps the mouse and the keyboard.
+  const Qt::WindowModality modalite = f.windowModality();
+  if (QApplication::activeModalWidget() && !f.isVisible()) f.setWindowModality(Qt::ApplicationModal);
+  const int reponse = f.Afficher(QRect(QCursor::pos(), QSize(1, 1)),
+                                 static_cast<int>(f.Selection().NombreLignesListe()));
+  if (!f.isVisible()) f.setWindowModality(modalite);
+  liste.SetZemOptions(options);
+  if (reponse != 1) return choisis;
+  for (int i = 1; i <= liste.NombreLignesSelectionnees(); ++i) {
+    const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(liste.LigneSelectionnee(i)));
+    if (li && !li->EstPartition) choisis.push_back(li->Numero);
+  }
+  return choisis;
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
+  FicExtCours::Services.ChoisirCritere = &ChoisirCritere;
   Zem32::FichesPrincipales.push_back([](TEcranPrincipal& ecran) {
     Creer(reinterpret_cast<QWidget*>(&ecran));
   });
@@ -298,6 +345,7 @@ void Initialiser() {
 }
 
 void Finaliser() {
+  FicExtCours::Services.ChoisirCritere = nullptr;
   resume = nullptr;
   WinRubri::Fiche = {};
   Glissement::Services.ActualiserFicheCours = nullptr;
