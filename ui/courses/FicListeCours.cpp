@@ -1,6 +1,9 @@
 #include "ui/courses/FicListeCours.h"
 
 #include <QCursor>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
 #include <QMenu>
 
 #include <algorithm>
@@ -414,6 +417,7 @@ TFicheListeCours::TFicheListeCours(QWidget* parent) : TCustomFicheListeCours(par
 }
 
 TFicheListeCours::~TFicheListeCours() {
+  FermerDetailExport();
   if (fenetre == this) fenetre = nullptr;
 }
 
@@ -510,6 +514,32 @@ void TFicheListeCours::DefinirColonnes() {
       return u.AllerA(CoursDeLaLigne(r)) && !WinCours::SemainesOuvertesCoursCourant().Vide();
     });
     suivant = {0, cible - ligne};
+  };
+  // A press held on the export status of a course kept out of the export
+  // shows why, until the button is released.
+  l.OnMouseDown = [this](TZemCustomList& li, Qt::MouseButton bouton, TShiftState, int x, int y) {
+    if (bouton != Qt::LeftButton || popupExport_) return;
+    int colonne = -1, ligne = -1;
+    li.MouseToCell(x, y, colonne, ligne);
+    if (colonne < 0 || ligne < li.FixedRows() ||
+        ListeCours->NomColonneAffichee(colonne + 1) != "ColCoursStatusExportTamrel")
+      return;
+    const std::uint32_t cours = CoursDeLaLigne(ligne - li.FixedRows() + 1);
+    auto& u = WinCours::Unite();
+    TCours k{};
+    if (cours == 0 || !u.CopierArticle(cours, &k)) return;
+    std::uint16_t anomalies = 0;
+    if (k.StatutExportTamrel != 2) {
+      TGardePosition garde(u);
+      u.AllerA(cours);
+      anomalies = WinCours::AnomaliesCoursCourant();
+    }
+    AfficherDetailExport(anomalies);
+  };
+  const auto relache = l.OnMouseUp;
+  l.OnMouseUp = [this, relache](TZemCustomList& li, Qt::MouseButton bouton, TShiftState etat, int x, int y) {
+    if (relache) relache(li, bouton, etat, x, y);
+    if (bouton == Qt::LeftButton) FermerDetailExport();
   };
   // Hints: a cell's whole text when it does not fit.
   l.ShowHint = true;
@@ -615,6 +645,43 @@ void TFicheListeCours::TraiterSelectionCours() {
   else
     ActualiserSelectionCours();
   AfficherEnteteListeCours();
+}
+
+void TFicheListeCours::AfficherDetailExport(std::uint16_t anomalies) {
+  const WinListeCours::TDetailExport genre = WinListeCours::GenreDetailExport(anomalies);
+  if (genre != WinListeCours::TDetailExport::Anomalies &&
+      genre != WinListeCours::TDetailExport::SeulementService)
+    return;
+  auto* fenetre = new QFrame(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  fenetre->setObjectName(QStringLiteral("DetailExport"));
+  fenetre->setAttribute(Qt::WA_DeleteOnClose);
+  fenetre->setFrameShape(QFrame::Box);
+  auto* titre = new QLabel(VersQString(WinListeCours::TitreDetailExport(genre)), fenetre);
+  QFont gras = titre->font();
+  gras.setBold(true);
+  titre->setFont(gras);
+  std::string texte;
+  for (const std::string& ligne : WinListeCours::LignesDetailExport(genre, anomalies))
+    texte += (texte.empty() ? "" : "\n") + ligne;
+  auto* message = new QLabel(VersQString(texte), fenetre);
+  titre->move(8, 6);
+  titre->adjustSize();
+  message->move(8, titre->y() + titre->height() + 4);
+  message->adjustSize();
+  fenetre->resize(std::max({300, titre->width() + 16, message->width() + 16}),
+                  std::max(50, message->y() + message->height() + 8));
+  // At the mouse, within the list.
+  const QPoint souris = QCursor::pos();
+  const QRect liste(ListeCours->mapToGlobal(QPoint(0, 0)), ListeCours->size());
+  fenetre->move(std::max(liste.left(), souris.x() - fenetre->width()), std::min(souris.y(), liste.bottom()));
+  fenetre->show();
+  popupExport_ = fenetre;
+}
+
+void TFicheListeCours::FermerDetailExport() {
+  if (!popupExport_) return;
+  popupExport_->close();
+  popupExport_ = nullptr;
 }
 
 void TFicheListeCours::AfficherEnteteListeCours() {

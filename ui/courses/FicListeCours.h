@@ -13,6 +13,7 @@
 // why it cannot be placed, and the counters under the list give the
 // selected and extracted courses with their durations.
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -75,9 +76,15 @@ class TFicheListeCours : public TCustomFicheListeCours {
   void ActualiserSelectionCours();
   // The counters under the list: the selection, the extraction.
   void AfficherEnteteListeCours();
+  // Why a course is kept out of the export to the marks product, shown at
+  // the mouse while the button is held on its export status.
+  void AfficherDetailExport(std::uint16_t anomalies);
+  void FermerDetailExport();
+  QWidget* DetailExport() const { return popupExport_; }
 
  private:
   void Disposer();
+  QPointer<QWidget> popupExport_;
 };
 
 namespace FicListeCours {

@@ -148,7 +148,6 @@ void ActualiserFicheCours(TSelectionCours& selection, bool avecCours) {
     fiche->setProperty("placee", true);
   }
   fiche->show();
-  fiche->raise();
   fiche->PlacerPresDuBloc();
 }
 
