@@ -44,7 +44,6 @@ const Traduction::TTexte Textes[] = {
     {"FicRubriParties", "Parties"},
     {"FicRubriSalles", "Salles"},
     {"FicRubriAucun", "Aucun"},
-    {"WinConstMatiereNonEncoreDesignee", "Matière non encore désignée"},
     {"FicRubriModificationImpossible", "Modification impossible"},
     {"FicRubriPasDeModificationEnAffichageMulticalendrierAvecPeriodesDifferentes",
      "Les cours ne peuvent pas être modifiés quand la grille affiche plusieurs calendriers "
