@@ -347,6 +347,7 @@ TResultatDemarrage Demarrer(const std::vector<std::string>& arguments,
     EcranPri::DefinirEcranPrincipal(Ecran().get());
     FicheGlobale() = std::make_unique<TFicheGlobale>();
     if (FicheMenus.Creer) FicheMenus.Creer(*Ecran());
+    for (const auto& creer : FichesPrincipales) creer(*Ecran());
     WinFichier::Services.AfficherAPropos = &Apropos::AfficherAProposEnregistrerSous;
   });
   TEcranPrincipal* principal = Ecran().get();

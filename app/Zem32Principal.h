@@ -41,6 +41,9 @@ struct TFicheMenusDemarrage {
   std::function<void()> Installer;
 };
 inline TFicheMenusDemarrage FicheMenus;
+// The other main forms (the course sheet), each made after the main menu
+// under the same wait window by its module, owned by the main window.
+inline std::vector<std::function<void(TEcranPrincipal& ecran)>> FichesPrincipales;
 
 // The display the program starts on.
 struct TEcran {

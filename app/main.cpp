@@ -3,6 +3,7 @@
 #include "app/ListeModulesProgramme.h"
 #include "app/Zem32Principal.h"
 #include "ui/menu/ListeModulesEcrans.h"
+#include "ui/resources/courses/ListeModulesEcrans.h"
 
 #ifdef ZEM_FUITES_SYSTEME
 // A program built with the sanitizers runs as users run it, without the test
@@ -14,5 +15,6 @@ extern "C" const char* __lsan_default_suppressions() { return ZEM_FUITES_SYSTEME
 
 int main(int argc, char** argv) {
   return zem::Zem32::ProgrammePrincipal(
-      argc, argv, zem::Modules::Concatener({zem::ModulesProgramme(), zem::ModulesMenuEcrans()}));
+      argc, argv, zem::Modules::Concatener(
+                      {zem::ModulesProgramme(), zem::ModulesMenuEcrans(), zem::ModulesFicheCoursEcrans()}));
 }

@@ -148,6 +148,28 @@ struct TServices {
 };
 inline TServices Services;
 
+// The course sheet, a window that shows the program-wide summary: it
+// installs these at its creation (absent: no sheet). Actualiser acts only
+// while AffichageSelectionAFaire is raised, and lowers it; with avecCours an
+// empty summary leaves the sheet hidden. Remplir refills it from a summary
+// (hidden when it holds no course), Rafraichir repaints it from the current
+// summary, Masquer hides it.
+struct TFicheCours {
+  std::function<void(TSelectionCours& selection, bool avecCours)> Actualiser;
+  std::function<void(TSelectionCours& selection)> Remplir;
+  std::function<void()> Rafraichir;
+  std::function<void()> Masquer;
+};
+inline TFicheCours Fiche;
+// The sheet told that the summary changed (the flag raised, then refreshed).
+inline void SignalerFicheCours(TSelectionCours& selection, bool avecCours) {
+  AffichageSelectionAFaire = true;
+  if (Fiche.Actualiser) Fiche.Actualiser(selection, avecCours);
+}
+inline void MasquerFicheCours() {
+  if (Fiche.Masquer) Fiche.Masquer();
+}
+
 void Initialiser();
 void Finaliser();
 

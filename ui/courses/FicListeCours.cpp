@@ -1,6 +1,9 @@
 #include "ui/courses/FicListeCours.h"
 
 #include <QCursor>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
 #include <QMenu>
 
 #include <algorithm>
@@ -28,6 +31,10 @@
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
+#include "ui/resources/courses/WinListeCours.h"
+#include "ui/grids/AffichagesGrilles.h"
+#include "model/resources/WinDuree.h"
+#include "ui/controls/noyau/Patience.h"
 
 namespace zem {
 
@@ -46,6 +53,7 @@ const Traduction::TTexte Textes[] = {
     {"FicListeCoursVerrouillerToujoursPlace", "Verrouiller « toujours placé »"},
     {"FicListeCoursVerrouillerMemePlace", "Verrouiller à la même place"},
     {"FicListeCoursDeverrouiller", "Déverrouiller"},
+    {"FicListeCoursSelectionEnCours", "Sélection des cours en cours..."},
 };
 
 constexpr std::uint8_t Genre = WinColon::GenreCours;
@@ -409,11 +417,14 @@ TFicheListeCours::TFicheListeCours(QWidget* parent) : TCustomFicheListeCours(par
 }
 
 TFicheListeCours::~TFicheListeCours() {
+  FermerDetailExport();
   if (fenetre == this) fenetre = nullptr;
 }
 
 void TFicheListeCours::Afficher(QWidget* parent, std::uint16_t options) {
   WinAffichage::TypeListeAffichee = 6;
+  // The grids beside keep the course the list selects.
+  WinGrill::Affichages.GenreListeAffichee = 6;
   fenetre = this;
   PanelFenetreCours->hide();
   const std::uint8_t groupe = WinAffichage::GroupeDeTravailCourant;
@@ -465,8 +476,105 @@ void TFicheListeCours::DefinirColonnes() {
   }
   l.SetNombreTris(2);
   BrancherListe(l, Genre);
-  l.SurSelection = [this](TZemCustomList&) { ActualiserSelectionCours(); };
+  l.SurSelection = [this](TZemCustomList&) { TraiterSelectionCours(); };
   l.SurSuppression = [](TZemCustomList&) { WinEtatCours::SupprimerCoursSelectionnes(); };
+  l.SurAfficherInfos = [this](TZemCustomList&) { AfficherEnteteListeCours(); };
+  // Deletion: a course with open weeks, not in consultation.
+  l.SurRequeteSuppression = [this](TZemCustomList& li, TListCoord cellule) {
+    const std::uint32_t cours = CoursDeLaLigne(cellule.Y - li.FixedRows() + 1);
+    auto& u = WinCours::Unite();
+    bool ouvertes = false;
+    if (cours != 0 && u.Handle()) {
+      TGardePosition garde(u);
+      ouvertes = u.AllerA(cours) && !WinCours::SemainesOuvertesCoursCourant().Vide();
+    }
+    return WinListeCours::SuppressionPermise(false, WinFichier::EnConsultation(), ouvertes);
+  };
+  l.SurRequeteModification = [&l](TZemCustomList&, TListCoord cellule) {
+    return WinListeCours::EditionPermise(l.NomColonneAffichee(cellule.X + 1),
+                                         WinFichier::EnConsultation(), false);
+  };
+  // After a validated edit, the next course below that lacks the same site,
+  // discipline or label.
+  l.SurContinuerEdition = [this](TZemCustomList& li, TListCoord cellule, TypeToucheDeValidation,
+                                 TListCoord& suivant) {
+    const std::string colonne = ListeCours->NomColonneAffichee(cellule.X + 1);
+    const int ligne = cellule.Y - li.FixedRows() + 1;
+    const int n = static_cast<int>(lignes_.size());
+    const int cible = WinListeCours::LigneSuivante(colonne, ligne, n, [&](int r) {
+      TCours k{};
+      if (!WinCours::Unite().CopierArticle(CoursDeLaLigne(r), &k)) return false;
+      bool manque = false;
+      if (colonne == "ColCoursSite") manque = k.Site == 0;
+      else if (colonne == "ColCoursDiscipline") manque = k.Discipline <= 1;
+      else if (colonne == "ColLibelleCours") manque = k.LibelleCours == 0;
+      if (!manque) return false;
+      auto& u = WinCours::Unite();
+      TGardePosition garde(u);
+      return u.AllerA(CoursDeLaLigne(r)) && !WinCours::SemainesOuvertesCoursCourant().Vide();
+    });
+    suivant = {0, cible - ligne};
+  };
+  // A press held on the export status of a course kept out of the export
+  // shows why, until the button is released.
+  l.OnMouseDown = [this](TZemCustomList& li, Qt::MouseButton bouton, TShiftState, int x, int y) {
+    if (bouton != Qt::LeftButton || popupExport_) return;
+    int colonne = -1, ligne = -1;
+    li.MouseToCell(x, y, colonne, ligne);
+    if (colonne < 0 || ligne < li.FixedRows() ||
+        ListeCours->NomColonneAffichee(colonne + 1) != "ColCoursStatusExportTamrel")
+      return;
+    const std::uint32_t cours = CoursDeLaLigne(ligne - li.FixedRows() + 1);
+    auto& u = WinCours::Unite();
+    TCours k{};
+    if (cours == 0 || !u.CopierArticle(cours, &k)) return;
+    std::uint16_t anomalies = 0;
+    if (k.StatutExportTamrel != 2) {
+      TGardePosition garde(u);
+      u.AllerA(cours);
+      anomalies = WinCours::AnomaliesCoursCourant();
+    }
+    AfficherDetailExport(anomalies);
+  };
+  const auto relache = l.OnMouseUp;
+  l.OnMouseUp = [this, relache](TZemCustomList& li, Qt::MouseButton bouton, TShiftState etat, int x, int y) {
+    if (relache) relache(li, bouton, etat, x, y);
+    if (bouton == Qt::LeftButton) FermerDetailExport();
+  };
+  // Hints: a cell's whole text when it does not fit.
+  l.ShowHint = true;
+  l.SurAccederHint = [this](TXeSkinListe& li, int colonne, int ligne) -> std::string {
+    const std::uint32_t cours = CoursDeLaLigne(ligne);
+    auto& u = WinCours::Unite();
+    if (cours == 0 || !u.Handle()) return {};
+    TGardePosition garde(u);
+    if (!u.AllerA(cours)) return {};
+    return WinListeCours::TexteHintCoursCourant(li.NomColonne(colonne), WinAffCours::DomaineAffichage());
+  };
+  l.SurAutoriserHint = [this](TXeSkinListe& li, int ligne, const std::string& colonne) {
+    if (ligne < 1) return false;
+    TCours k{};
+    const bool fils = WinCours::Unite().CopierArticle(CoursDeLaLigne(ligne), &k) &&
+                      k.Parente == WinCours::CoursFils;
+    const QFontMetrics m(li.font());
+    return WinListeCours::HintVisible(colonne, fils, li.LargeurColonneParNom(colonne),
+                                      m.horizontalAdvance(VersQString(li.TexteBulle())));
+  };
+  // The drag ghost: the course's subject, teachers and classes, or why a
+  // failed course cannot be placed.
+  l.SurAccederInfoFantome = [this](TZemCustomList& li, int colonne, int ligne) -> std::string {
+    if (colonne < 0) return WinListeCours::TexteFantomeSansColonne();
+    const std::uint32_t cours = CoursDeLaLigne(ligne - li.FixedRows() + 1);
+    auto& u = WinCours::Unite();
+    TCours k{};
+    if (cours == 0 || !u.CopierArticle(cours, &k)) return {};
+    if (ListeCours->NomColonneAffichee(colonne + 1) == "ColCoursNbPlacesPossibles" &&
+        WinListeCours::AvecExplicationEchec(k.Etat, k.RaisonEchec))
+      return WinListeCours::TexteRaisonEchec(k.RaisonEchec);
+    TGardePosition garde(u);
+    u.AllerA(cours);
+    return WinListeCours::TexteFantomeCoursCourant(WinAffCours::DomaineAffichage());
+  };
   l.SurTrierColonnes = [this](TXeSkinListe& sender, int) {
     for (int k = 0; k < 2; ++k)
       if (const std::uint8_t c = WinColon::IndiceColonneCours(sender.GetColonneTri(k + 1)); c != 0)
@@ -478,6 +586,22 @@ void TFicheListeCours::DefinirColonnes() {
 
 void TFicheListeCours::RestaurerColonnes() {
   RestaurerColonnesDuGenre(*ListeCours, Genre, "ColCoursBidon", "ColCoursProf");
+  // The two sort columns: the stored ones when shown, else the teachers and
+  // the classes.
+  const std::span<const char* const> catalogue = WinColon::Catalogue(WinColon::TTypeListe::Cours);
+  const auto nom = [&](std::uint8_t indice) -> std::string {
+    return indice < catalogue.size() ? catalogue[indice] : std::string();
+  };
+  std::uint8_t tri1 = 0, tri2 = 0;
+  WinListeCours::ColonnesDeTri(WinTri::Etat().ColonnesCours[0], WinTri::Etat().ColonnesCours[1],
+                               [&](std::uint8_t indice) {
+                                 const std::string n = nom(indice);
+                                 return !n.empty() && ListeCours->ColonneAfficheeParNom(n);
+                               },
+                               tri1, tri2);
+  WinTri::Etat().ColonnesCours = {tri1, tri2};
+  ListeCours->SetColonneTri(1, nom(tri1));
+  ListeCours->SetColonneTri(2, nom(tri2));
 }
 
 void TFicheListeCours::Redimensionner(TypeTailleAffichage& taille, TRectAffichage& rect) {
@@ -504,12 +628,78 @@ void TFicheListeCours::Actualiser(std::uint8_t) {
   ListeCours->InitialiserLignes(static_cast<int>(lignes_.size()), 2, 0);
   AppliquerSelection(WinAffichage::InfosListe(GenreListe).Selection);
   ListeCours->Invalider();
+  AfficherEnteteListeCours();
 }
 
 void TFicheListeCours::Masquer() {
   if (WinAffichage::GenreListeCourante() != GenreListe) return;
   PanelFenetreCours->hide();
   PanelFenetreCours->setParent(this);
+}
+
+void TFicheListeCours::TraiterSelectionCours() {
+  // A large selection is applied under a wait window.
+  if (WinListeCours::SelectionSousPatience(ListeCours->NombreLignesSelectionnees()))
+    Patience::ExecuterEnPatientant(Traduire("FicListeCoursSelectionEnCours"),
+                                   [this] { ActualiserSelectionCours(); });
+  else
+    ActualiserSelectionCours();
+  AfficherEnteteListeCours();
+}
+
+void TFicheListeCours::AfficherDetailExport(std::uint16_t anomalies) {
+  const WinListeCours::TDetailExport genre = WinListeCours::GenreDetailExport(anomalies);
+  if (genre != WinListeCours::TDetailExport::Anomalies &&
+      genre != WinListeCours::TDetailExport::SeulementService)
+    return;
+  auto* fenetre = new QFrame(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  fenetre->setObjectName(QStringLiteral("DetailExport"));
+  fenetre->setAttribute(Qt::WA_DeleteOnClose);
+  fenetre->setFrameShape(QFrame::Box);
+  auto* titre = new QLabel(VersQString(WinListeCours::TitreDetailExport(genre)), fenetre);
+  QFont gras = titre->font();
+  gras.setBold(true);
+  titre->setFont(gras);
+  std::string texte;
+  for (const std::string& ligne : WinListeCours::LignesDetailExport(genre, anomalies))
+    texte += (texte.empty() ? "" : "\n") + ligne;
+  auto* message = new QLabel(VersQString(texte), fenetre);
+  titre->move(8, 6);
+  titre->adjustSize();
+  message->move(8, titre->y() + titre->height() + 4);
+  message->adjustSize();
+  fenetre->resize(std::max({300, titre->width() + 16, message->width() + 16}),
+                  std::max(50, message->y() + message->height() + 8));
+  // At the mouse, within the list.
+  const QPoint souris = QCursor::pos();
+  const QRect liste(ListeCours->mapToGlobal(QPoint(0, 0)), ListeCours->size());
+  fenetre->move(std::max(liste.left(), souris.x() - fenetre->width()), std::min(souris.y(), liste.bottom()));
+  fenetre->show();
+  popupExport_ = fenetre;
+}
+
+void TFicheListeCours::FermerDetailExport() {
+  if (!popupExport_) return;
+  popupExport_->close();
+  popupExport_ = nullptr;
+}
+
+void TFicheListeCours::AfficherEnteteListeCours() {
+  if (WinAffichage::TypeListeAffichee != 6 || !WinCours::Unite().Handle()) return;
+  WinListeCours::TCompteurs c;
+  c.Selectionnes = ListeCours->NombreLignesSelectionnees();
+  c.Extraits = static_cast<std::int32_t>(WinCours::NombreCoursExtraitsDansDomaine(false));
+  c.Total = static_cast<std::int32_t>(WinCours::NombreCoursSimplesEtPeres());
+  c.DureeSelection = WinRubri::SelectionCourante().Duree;
+  c.DureeExtraite = WinAffichage::TCalculDureesCours::DureeCoursExtraits();
+  c.DureeTotale = WinAffichage::TCalculDureesCours::DureeCoursDansDomaine();
+  const bool zoomMultiple = WinGrill::Affichages.GrilleZoomActive && WinGrill::Affichages.IndiceZoom != 0;
+  const bool detaillee = WinListeCours::EnteteDetaillee(
+      WinPeriode::Unite().Handle() ? WinPeriode::Unite().Nombre() : 0, WinDomaine::PeriodeSelectionnee,
+      zoomMultiple, WinAffichage::IndiceTailleCourante);
+  const WinListeCours::TEntete e = WinListeCours::EnteteListeCours(c, detaillee);
+  if (TInfosLibelle* l = ListeCours->GetLibelleExtraction()) l->SetCaption(e.Extraction);
+  if (TInfosLibelle* l = ListeCours->GetLibelleSelection()) l->SetCaption(e.Selection);
 }
 
 void TFicheListeCours::ActualiserSelectionCours() {

@@ -9,9 +9,11 @@
 // grids and commands follow); the Delete key deletes the selected courses;
 // a click on the state cell opens the course's state choice.
 //
-// This is a plain host: the course sheet's own window, with its pages and
-// its buttons, will take its place.
+// A hint shows a cell's whole text, the drag ghost of a failed course says
+// why it cannot be placed, and the counters under the list give the
+// selected and extracted courses with their durations.
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -68,11 +70,21 @@ class TFicheListeCours : public TCustomFicheListeCours {
   QWidget* PanelListeCours;
   TXeSkinListe* ListeCours;
 
-  // The rows selected in the list become the course selection.
+  // The rows selected in the list become the course selection (under a
+  // wait window beyond 50 rows), and the course sheet shows them.
+  void TraiterSelectionCours();
   void ActualiserSelectionCours();
+  // The counters under the list: the selection, the extraction.
+  void AfficherEnteteListeCours();
+  // Why a course is kept out of the export to the marks product, shown at
+  // the mouse while the button is held on its export status.
+  void AfficherDetailExport(std::uint16_t anomalies);
+  void FermerDetailExport();
+  QWidget* DetailExport() const { return popupExport_; }
 
  private:
   void Disposer();
+  QPointer<QWidget> popupExport_;
 };
 
 namespace FicListeCours {

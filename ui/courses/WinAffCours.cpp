@@ -97,6 +97,8 @@ void SelectionnerCours(const TListeCours& liste, TSelectionCours* selection) {
     WinRubri::CalculerOccupationsSelection(WinRubri::SelectionCourante());
   }
   if (const std::shared_ptr<IAffichageListe> l = infos.Liste) l->AppliquerSelection(infos.Selection);
+  // The course sheet shows the program-wide summary.
+  if (selection == &WinRubri::SelectionCourante()) WinRubri::SignalerFicheCours(*selection, true);
 }
 
 void SelectionnerCours(const TListeCours& liste) {

@@ -29,6 +29,11 @@
 #include "ui/skin/XeSkinGroupBox.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinComboBox.h"
+#include "ui/skin/XeMultiListes.h"
+#include "ui/skin/XeSkinListe.h"
+#include "ui/grids/WinMulti.h"
+#include "ui/courses/WinAffCours.h"
+#include "model/resources/WinMatiere.h"
 
 namespace zem {
 
@@ -73,6 +78,17 @@ const Traduction::TTexte TextesFicExtCours[] = {
     {"FicExtCoursSemaineH", "Hebdomadaire"},
     {"FicExtCoursSemaineQ", "Quinzaine"},
     {"FicExtCoursExtractionEnCours", "Extraction en cours..."},
+    {"FicExtCoursRessources", "Matière et ressources"},
+    {"FicExtCoursAuMoinsRessource", "Au moins une de ces ressources"},
+    {"FicExtCoursToutesLesRessources", "Toutes ces ressources"},
+    {"FicExtCoursMatieres", "Matières"},
+    {"FicExtCoursProfesseurs", "Professeurs"},
+    {"FicExtCoursGroupes", "Groupes"},
+    {"FicExtCoursClasses", "Classes"},
+    {"FicExtCoursParties", "Parties"},
+    {"FicExtCoursSalles", "Salles"},
+    {"FicExtCoursAucun", "Aucun"},
+    {"FicExtCoursAucune", "Aucune"},
 };
 
 // The width of the column of criteria, left of the grid.
@@ -116,9 +132,9 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* owner)
   WinExtra::AvecSites = false;
   WinExtra::LimiterAuxExtraits = false;
   WinExtra::SitesChoisis().clear();
-  // No subject nor resource is chosen at first.
-  WinExtra::CriteresCours.Matieres.clear();
-  WinExtra::CriteresCours.Ressources.clear();
+  // The subjects and resources chosen keep their values between two
+  // openings; the course list's selection is given back on closing.
+  selectionSauvee_ = WinAffCours::CopierSelectionCours();
   const auto& g = WinPreference::DimensionsGrille(NetBase::BaseCourante);
   const auto places = static_cast<std::size_t>(std::max(0, g.PlacesParSemaine));
   WinExtra::OccupationPeinte.A.assign(places, 0);
@@ -128,6 +144,7 @@ TFicheExtractionCours::TFicheExtractionCours(QWidget* owner)
 }
 
 TFicheExtractionCours::~TFicheExtractionCours() {
+  WinAffCours::SelectionnerCours(selectionSauvee_);
   WinExtra::SitesChoisis().clear();
   WinExtra::AvecSites = false;
   WinExtra::EtatPinceau = pinceauSauve_;
@@ -279,7 +296,8 @@ void TFicheExtractionCours::Construire() {
     });
   }
 
-  const int largeur = gauche + largeurGrille + 5;
+  ConstruireCriteres(c, gauche + largeurGrille + 5, hauteur);
+  const int largeur = gauche + largeurGrille + 5 + LargeurCriteres + 5;
   CheckBoxDepuisListeCours = NouveauControle<TXeSkinCheckBox>(c, "CheckBoxDepuisListeCours",
                                                               "FicExtCoursExtraireListeCourante");
   CheckBoxDepuisListeCours->setGeometry(8, hauteur + 12, largeur - 16, 18);
@@ -501,6 +519,7 @@ void TFicheExtractionCours::BtnExtraireClick(TXebsSkinButton* bouton) {
   k.Places = CheckBoxPlaces->Checked();
   k.NonPlaces = CheckBoxNonPlaces->Checked();
   k.EnEchec = CheckBoxEchec->Checked();
+  k.AuMoinsUneRessource = BtnRadioAuMoinsUneRessource->Checked();
   k.MinProfesseurs = MinProfesseurs;
   k.MinClasses = MinClasses;
   k.MinSalles = MinSalles;
@@ -513,6 +532,150 @@ void TFicheExtractionCours::BtnExtraireClick(TXebsSkinButton* bouton) {
 }
 
 void TFicheExtractionCours::BtnAnnulerClick() { SetModalResult(mrCancel); }
+
+// ---- The subjects and resources chosen
+
+namespace {
+
+constexpr const char* TitresCriteres[] = {"FicExtCoursMatieres", "FicExtCoursProfesseurs",
+                                          "FicExtCoursGroupes",  "FicExtCoursClasses",
+                                          "FicExtCoursParties",  "FicExtCoursSalles"};
+
+// The items of a list (1: the subjects, 2..6: the resources of genre
+// liste - 2), in the order they were chosen.
+std::vector<std::uint32_t> ElementsCritere(int liste) {
+  const WinExtra::TCriteresCours& k = WinExtra::CriteresCours;
+  if (liste == 1) return k.Matieres;
+  std::vector<std::uint32_t> r;
+  for (const auto& [genre, numero] : k.Ressources)
+    if (static_cast<int>(genre) == liste - 2) r.push_back(numero);
+  return r;
+}
+
+std::string TexteCritere(int liste, std::uint32_t numero) {
+  if (liste == 1) {
+    if (numero <= 1) return {};
+    TMatiere m{};
+    if (!WinMatiere::Unite().CopierArticle(numero, &m)) return {};
+    return m.Code.str() + " - " + m.Libelle.str();
+  }
+  const auto genre = static_cast<std::uint8_t>(liste - 2);
+  std::string nom = WinMulti::NomRessource(genre, numero);
+  if (nom.empty()) nom = Traduire(genre == 0 || genre == 1 ? "FicExtCoursAucun" : "FicExtCoursAucune");
+  return nom;
+}
+
+}  // namespace
+
+void TFicheExtractionCours::ConstruireCriteres(QWidget* parent, int gauche, int hauteur) {
+  PanelMatiereEtRessources =
+      NouveauControle<TXeSkinGroupBox>(parent, "PanelMatiereEtRessources", "FicExtCoursRessources");
+  PanelMatiereEtRessources->setGeometry(gauche, 5, LargeurCriteres, hauteur);
+  const int interieur = LargeurCriteres - 16;
+  MultiListesExtractionCours = new TXeMultiListes(PanelMatiereEtRessources);
+  MultiListesExtractionCours->setObjectName(QStringLiteral("MultiListesExtractionCours"));
+  MultiListesExtractionCours->SetXeSkinData(Habillage(1));
+  MultiListesExtractionCours->SetNombreListes(6);
+  MultiListesExtractionCours->setGeometry(8, 20, interieur, hauteur - 80);
+  TXeMultiListes& m = *MultiListesExtractionCours;
+  m.AjouterColonne(
+      "1", interieur - TXeMultiListes::LargeurAscenseur() - 4, nullptr,
+      [&m](TZemCustomList& l, int, int, TListZemDrawState, const QRect& r) {
+        const int i = m.IndiceListe(&l);
+        TCanevas& c = l.Canvas();
+        const TColor p = c.CouleurPinceau, t = c.CouleurPolice;
+        const QRect plus(r.left() + 2, r.top() + (r.height() - 11) / 2, 11, 11);
+        c.CouleurPinceau = static_cast<TColor>(0x008000);
+        c.RemplirRect(plus);
+        c.CouleurPolice = clWhite;
+        c.EcrireTexte(plus, "+", DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        c.CouleurPinceau = p;
+        c.CouleurPolice = t;
+        if (i >= 1 && i <= 6) c.EcrireTexteCelluleSansFond(r.adjusted(15, 0, 0, 0), 3, 2, Traduire(TitresCriteres[i - 1]), 0);
+      },
+      [&m](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+        const int i = m.IndiceListe(&l);
+        const std::vector<std::uint32_t> e = ElementsCritere(i);
+        const int rang = ligne - l.FixedRows();
+        if (rang < 0 || rang >= static_cast<int>(e.size())) return;
+        const QFont avant = l.Canvas().Police;
+        l.Canvas().Police.setBold(true);
+        l.Canvas().EcrireTexteCellule(r, 5, 2, TexteCritere(i, e[static_cast<std::size_t>(rang)]), 0);
+        l.Canvas().Police = avant;
+      },
+      [this](TZemCustomList& l, int, int ligne, bool& continuer, TypeToucheDeValidation&) {
+        continuer = false;
+        if (ligne == l.FixedRows() - 1) EditerCritere(MultiListesExtractionCours->IndiceListe(&l));
+      });
+  for (int i = 1; i <= 6; ++i) {
+    TXeSkinListe& l = *m.Liste(i);
+    l.SetDefaultRowHeight(16);
+    TZemOptions o = l.GetZemOptions();
+    o.Inclure(AvecCreation);
+    o.Inclure(AvecSuppression);
+    l.SetZemOptions(o);
+    l.SetFixedRows(1);
+    l.SetEditable(true);
+  }
+  m.SurSuppression = [this](TZemCustomList& l) { SupprimerCritere(MultiListesExtractionCours->IndiceListe(&l)); };
+  PanelNbRessources = new QWidget(PanelMatiereEtRessources);
+  PanelNbRessources->setObjectName(QStringLiteral("PanelNbRessources"));
+  PanelNbRessources->setGeometry(8, hauteur - 56, interieur, 50);
+  BtnRadioAuMoinsUneRessource =
+      NouveauControle<TXeSkinRadioButton>(PanelNbRessources, "BtnRadioAuMoinsUneRessource", "FicExtCoursAuMoinsRessource");
+  BtnRadioAuMoinsUneRessource->setGeometry(0, 2, interieur, 20);
+  BtnRadioToutesLesRessources =
+      NouveauControle<TXeSkinRadioButton>(PanelNbRessources, "BtnRadioToutesLesRessources", "FicExtCoursToutesLesRessources");
+  BtnRadioToutesLesRessources->setGeometry(0, 26, interieur, 20);
+  BtnRadioToutesLesRessources->SetCheckedSansNotification(!WinExtra::CriteresCours.AuMoinsUneRessource);
+  BtnRadioAuMoinsUneRessource->SetCheckedSansNotification(WinExtra::CriteresCours.AuMoinsUneRessource);
+  ActualiserListes();
+}
+
+void TFicheExtractionCours::ActualiserListes() {
+  for (int i = 1; i <= 6; ++i)
+    MultiListesExtractionCours->SetNombreLignes(i, static_cast<int>(ElementsCritere(i).size()));
+  MultiListesExtractionCours->InvaliderListes();
+  // The choice between one and all of them needs two resources.
+  const bool deux = WinExtra::CriteresCours.Ressources.size() >= 2;
+  for (QWidget* w : {static_cast<QWidget*>(PanelNbRessources), static_cast<QWidget*>(BtnRadioAuMoinsUneRessource),
+                     static_cast<QWidget*>(BtnRadioToutesLesRessources)})
+    w->setEnabled(deux);
+}
+
+void TFicheExtractionCours::EditerCritere(int liste) {
+  if (liste < 1 || liste > 6 || !FicExtCours::Services.ChoisirCritere) return;
+  const std::vector<std::uint32_t> choisis =
+      FicExtCours::Services.ChoisirCritere(static_cast<std::uint8_t>(liste - 1));
+  WinExtra::TCriteresCours& k = WinExtra::CriteresCours;
+  for (const std::uint32_t n : choisis) {
+    if (liste == 1) {
+      if (std::find(k.Matieres.begin(), k.Matieres.end(), n) == k.Matieres.end()) k.Matieres.push_back(n);
+      continue;
+    }
+    const std::pair<TGenreRessource, std::uint32_t> r{static_cast<TGenreRessource>(liste - 2), n};
+    if (std::find(k.Ressources.begin(), k.Ressources.end(), r) == k.Ressources.end()) k.Ressources.push_back(r);
+  }
+  ActualiserListes();
+}
+
+void TFicheExtractionCours::SupprimerCritere(int liste) {
+  TXeSkinListe* l = MultiListesExtractionCours->Liste(liste);
+  if (!l || l->NombreLignesSelectionnees() == 0) return;
+  const std::vector<std::uint32_t> e = ElementsCritere(liste);
+  const int rang = l->LigneSelectionnee(1) - 1;
+  if (rang < 0 || rang >= static_cast<int>(e.size())) return;
+  const std::uint32_t n = e[static_cast<std::size_t>(rang)];
+  WinExtra::TCriteresCours& k = WinExtra::CriteresCours;
+  if (liste == 1)
+    k.Matieres.erase(std::remove(k.Matieres.begin(), k.Matieres.end(), n), k.Matieres.end());
+  else
+    k.Ressources.erase(std::remove(k.Ressources.begin(), k.Ressources.end(),
+                                   std::pair<TGenreRessource, std::uint32_t>{static_cast<TGenreRessource>(liste - 2), n}),
+                       k.Ressources.end());
+  l->ViderSelection();
+  ActualiserListes();
+}
 
 namespace FicExtCours {
 

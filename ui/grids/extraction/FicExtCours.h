@@ -8,6 +8,7 @@
 // program are kept while the dialog lives.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "ui/skin/XeSkinFormArrondie.h"
@@ -26,6 +27,8 @@ class TXeFlatBoutonImage;
 class TXeSkinCheckBox;
 class TXeSkinGroupBox;
 class TXeSkinRadioButton;
+class TXeMultiListes;
+class TZemCustomList;
 
 class TFicheExtractionCours : public TXeSkinFormArrondie {
   Q_OBJECT
@@ -73,11 +76,25 @@ class TFicheExtractionCours : public TXeSkinFormArrondie {
   QLabel* LabelAvecParametres;
   QListWidget* ListeParametres;
   TXeSkinCheckBox* CheckBoxDepuisListeCours;
+  // The subjects and resources chosen: six lists (subjects, teachers,
+  // groups, classes, parts, rooms), each row added from its first row and
+  // removed with Delete; at least one or all of the resources.
+  TXeSkinGroupBox* PanelMatiereEtRessources;
+  TXeMultiListes* MultiListesExtractionCours;
+  QWidget* PanelNbRessources;
+  TXeSkinRadioButton *BtnRadioAuMoinsUneRessource, *BtnRadioToutesLesRessources;
+  // The criteria lists shown again from the criteria (their rows, the
+  // choice between one and all of the resources).
+  void ActualiserListes();
+  void EditerCritere(int liste);
+  void SupprimerCritere(int liste);
   TXebsSkinButton *BtnAnnuler, *BtnAjouter, *BtnEnlever, *BtnExtraire;
 
  private:
   void Construire();
+  void ConstruireCriteres(QWidget* parent, int gauche, int hauteur);
   void RemplirChoix();
+  std::vector<std::uint32_t> selectionSauvee_;
   // The four state boxes enabled or not, and ticked as given (the handlers
   // not run).
   void ActiverEtats(bool actifs);
@@ -100,6 +117,18 @@ void DefinirExtractionCours();
 
 void Initialiser();
 void Finaliser();
+
+}  // namespace FicExtCours
+
+namespace FicExtCours {
+
+// What the dialog asks of the program's selection pop-up, installed by the
+// screens above it: the subjects (category 0) or resources of a genre
+// (category g + 1) the user chooses; none when cancelled or not installed.
+struct TServices {
+  std::function<std::vector<std::uint32_t>(std::uint8_t categorie)> ChoisirCritere;
+};
+inline TServices Services;
 
 }  // namespace FicExtCours
 

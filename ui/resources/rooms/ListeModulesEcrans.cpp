@@ -1,5 +1,6 @@
 #include "ui/resources/rooms/ListeModulesEcrans.h"
 
+#include "ui/resources/rooms/FicAffEnListe.h"
 #include "ui/resources/rooms/FicAffRechercheSalleLibre.h"
 #include "ui/resources/rooms/FicListeSalle.h"
 
@@ -10,6 +11,7 @@ std::vector<Modules::TModule> ModulesSallesEcrans() {
       {"FicListeSalle", FicListeSalle::Initialiser, FicListeSalle::Finaliser},
       {"FicAffRechercheSalleLibre", FicAffRechercheSalleLibre::Initialiser,
        FicAffRechercheSalleLibre::Finaliser},
+      {"FicAffEnListe", FicAffEnListe::Initialiser, FicAffEnListe::Finaliser},
   };
 }
 

@@ -1,0 +1,130 @@
+// The course sheet driven as the program drives it: shown for a selection,
+// hidden for none, filled without being shown; a room removed with its
+// question answered, kept when refused; no edit where the sheet may not
+// change the courses.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include <vector>
+
+#include "app/noyau/WinAffichage.h"
+#include "framework/Traduction.h"
+#include "model/courses/WinRubri.h"
+#include "support/ReponsesScriptees.h"
+#include "ui/controls/noyau/VclDialogue.h"
+#include "ui/courses/WinAffCours.h"
+#include "ui/grids/EcoleGrilles.h"
+#include "ui/lists/WinAffMatiere.h"
+#include "ui/resources/courses/FicRubri.h"
+#include "ui/skin/XeMultiListes.h"
+#include "ui/skin/XeSkinListe.h"
+
+namespace zem::tests {
+namespace {
+
+std::vector<std::uint32_t> SallesDe(std::uint32_t cours) {
+  std::vector<std::uint32_t> r;
+  WinAffMatiere::PourLesLiensDuCours(cours, L::Salle, AnneeEntiere,
+                                     [&](const TRelationCoursRessource& l, std::uint32_t) { r.push_back(l.Ressource); });
+  return r;
+}
+
+struct EcoleFicheEcran : EcoleGrilles {
+  std::uint32_t X = 0, Y = 0;
+  std::uint8_t groupe = WinAffichage::GroupeDeTravailCourant;
+  EcoleFicheEcran() {
+    X = Cours(Francais, 2, AB, {{L::Professeur, Dupont}, {L::Classe, c6A}, {L::Salle, s101}}, 4, C::Pose);
+    Y = Cours(Maths, 2, AB, {{L::Professeur, Martin}, {L::Classe, c5B}});
+    for (const std::uint32_t c : {X, Y}) {
+      C::AllerAuCours(c);
+      C::Unite().Tampon()->EstExtrait = true;
+      C::Unite().Tampon()->DansDomaine = true;
+      Xi::Modifier(C::Unite().Handle());
+    }
+    WinAffichage::GroupeDeTravailCourant = 3;
+    FicRubri::Creer(nullptr);
+  }
+  ~EcoleFicheEcran() {
+    WinAffCours::SelectionnerCours({});
+    WinAffichage::GroupeDeTravailCourant = groupe;
+    FicRubri::Masquer();
+  }
+  TFicheCours& Fiche() { return *FicRubri::Fiche(); }
+};
+
+TEST(FicheCoursEcran, TheSheetShowsTheSelectionAndHidesForNone) {
+  EcoleFicheEcran e;
+  WinAffCours::SelectionnerCours({e.X});
+  TFicheCours& f = e.Fiche();
+  ASSERT_TRUE(f.isVisible());
+  EXPECT_EQ(f.LabelTitre->text().toStdString(), "1 cours");
+  // One row per resource, by list: subject, teacher, no group, class, no part, room.
+  std::vector<int> lignes;
+  for (int i = 1; i <= 6; ++i) lignes.push_back(f.MultiListes->NombreLignes(i));
+  EXPECT_EQ(lignes, (std::vector<int>{1, 1, 0, 1, 0, 1}));
+  EXPECT_FALSE(f.LabelCoursNonModifiable->isVisible());
+  // No course: hidden.
+  WinAffCours::SelectionnerCours({});
+  EXPECT_FALSE(f.isVisible());
+  // Without the pending flag nothing moves; with it and without courses
+  // asked, an empty summary is shown.
+  TSelectionCours& s = WinRubri::SelectionCourante();
+  WinRubri::AffichageSelectionAFaire = false;
+  FicRubri::ActualiserFicheCours(s, false);
+  EXPECT_FALSE(f.isVisible());
+  WinRubri::AffichageSelectionAFaire = true;
+  FicRubri::ActualiserFicheCours(s, false);
+  EXPECT_TRUE(f.isVisible());
+  EXPECT_FALSE(WinRubri::AffichageSelectionAFaire);
+  EXPECT_EQ(f.LabelTitre->text().toStdString(), Traduction::Traduire("FicRubriCoursMinuscules"));
+  // Refilled from an empty summary: hidden, the panel filled all the same.
+  FicRubri::RemplirFicheCours(s);
+  EXPECT_FALSE(f.isVisible());
+  EXPECT_FALSE(f.LabelValeurDuree->isVisible());
+}
+
+TEST(FicheCoursEcran, ARoomIsRemovedOnlyWhenTheQuestionIsAnsweredYes) {
+  EcoleFicheEcran e;
+  WinAffCours::SelectionnerCours({e.X});
+  TFicheCours& f = e.Fiche();
+  TXeSkinListe& salles = *f.MultiListes->Liste(6);
+  {
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrNo);
+    salles.SelectionnerLigne(1);
+    f.SupprimerLigne(6);
+    EXPECT_EQ(SallesDe(e.X), (std::vector<std::uint32_t>{e.s101}));
+  }
+  {
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrYes);
+    salles.SelectionnerLigne(1);
+    f.SupprimerLigne(6);
+    EXPECT_TRUE(SallesDe(e.X).empty());
+    EXPECT_NE(reponses.MessagesAffiches().at(0).Texte.find("101"), std::string::npos)
+        << reponses.MessagesAffiches().at(0).Texte;
+  }
+  // The sheet shows the course without its room.
+  EXPECT_EQ(f.MultiListes->NombreLignes(6), 0);
+}
+
+TEST(FicheCoursEcran, NothingIsEditedWhereTheSheetMayNotChangeTheCourses) {
+  EcoleFicheEcran e;
+  WinAffCours::SelectionnerCours({e.X});
+  TFicheCours& f = e.Fiche();
+  EXPECT_TRUE(f.Modifiable());
+  WinAffichage::GroupeDeTravailCourant = 7;  // councils
+  f.RemplirInformations(WinRubri::SelectionCourante());
+  EXPECT_FALSE(f.Modifiable());
+  ReponsesScriptees reponses;  // no message expected
+  f.EditerListe(6, 0);
+  f.MultiListes->Liste(6)->SelectionnerLigne(1);
+  f.SupprimerLigne(6);
+  EXPECT_EQ(SallesDe(e.X), (std::vector<std::uint32_t>{e.s101}));
+  EXPECT_TRUE(reponses.MessagesAffiches().empty());
+}
+
+}  // namespace
+}  // namespace zem::tests

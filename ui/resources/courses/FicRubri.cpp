@@ -1,0 +1,769 @@
+#include "ui/resources/courses/FicRubri.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QToolButton>
+
+#include <algorithm>
+#include <memory>
+
+#include "app/Zem32Principal.h"
+#include "app/noyau/WinAffichage.h"
+#include "framework/Traduction.h"
+#include "model/UniteTable.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRubri.h"
+#include "model/relations/WinDomaine.h"
+#include "model/resources/WinMatiere.h"
+#include "store/WinFichier.h"
+#include "ui/controls/Canevas.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/noyau/VclDialogue.h"
+#include "ui/courses/WinAffCours.h"
+#include "ui/courses/WinAffCoursCellules.h"
+#include "ui/grids/AffichagesGrilles.h"
+#include "ui/grids/GrilleZoom.h"
+#include "ui/grids/GlissementBloc.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinSalle.h"
+#include "ui/lists/WinAffRessource.h"
+#include "ui/skin/XebsSkinButton.h"
+#include "ui/grids/WinGrill.h"
+#include "ui/menu/FicSelec.h"
+#include "ui/grids/extraction/FicExtCours.h"
+#include "ui/menu/WinSelec.h"
+#include "ui/resources/courses/WinEditionFiche.h"
+#include "ui/skin/XeMultiListes.h"
+#include "ui/skin/XeSkinData.h"
+#include "ui/skin/XeSkinListe.h"
+
+namespace zem {
+
+namespace FicRubri {
+namespace {
+
+using Traduction::Traduire;
+namespace F = WinFicheCours;
+
+const Traduction::TTexte Textes[] = {
+    {"FicRubriTitre", "Fiche cours"},
+    {"FicRubriFermer", "Fermer la fiche cours"},
+    {"FicRubriEnleverRessource", "Enlever %s des cours sélectionnés ?"},
+    {"WinLibreProfesseur", "Professeur libre"},
+    {"WinLibreGroupe", "Groupe libre"},
+    {"WinLibreClasse", "Classe libre"},
+    {"WinLibrePartieDivision", "Partie de classe libre"},
+    {"WinLibreSalle", "Salle libre"},
+    {"WinLibreProfesseurs", "Professeurs libres"},
+    {"WinLibreGroupes", "Groupes libres"},
+    {"WinLibreClasses", "Classes libres"},
+    {"WinLibrePartieDivisions", "Parties de classe libres"},
+    {"WinLibreSalles", "Salles libres"},
+    {"WinLibreBoutonFermer", "Fermer"},
+    {"WinLibreTitreNom", "Nom"},
+    {"WinLibreGrpeOuEff", "Eff."},
+    {"WinLibreTitreDiagnostic", "Diagnostic"},
+    {"WinLibreGr", "Gr."},
+};
+
+std::unique_ptr<TFicheCours> proprietaire;  // only when made without a main window (tests)
+TFicheCours* fiche = nullptr;
+
+constexpr TColor CouleurFond = static_cast<TColor>(0x5A4A3C);    // the sheet's body
+constexpr TColor CouleurRouge = static_cast<TColor>(0x0000FF);
+constexpr int Rayon = 14, Retrait = 3, Marge = 22, HauteurLigne = 16;
+
+QColor Qc(TColor c) {
+  const auto v = static_cast<std::uint32_t>(c);
+  return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
+}
+
+// The summary the sheet shows: the one it was last filled from (a grid may
+// pass its own), the program-wide one by default.
+TSelectionCours* resume = nullptr;
+TSelectionCours& Resume() { return resume ? *resume : WinRubri::SelectionCourante(); }
+
+F::TContexteFiche Contexte() {
+  F::TContexteFiche x;
+  x.GroupeDeTravail = WinAffichage::GroupeDeTravailCourant;
+  x.BlocTenu = CoursBlocTenu != 0;
+  x.SemainesAffichees = WinAffCours::DomaineAffichage();
+  x.SemainesCommunes = WinDomaine::DomainesCourants[0];
+  return x;
+}
+
+std::vector<std::uint32_t> CoursSelectionnes() { return WinAffCours::CopierSelectionCours(); }
+
+QLabel* Etiquette(QWidget* parent, const char* nom) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(QString::fromLatin1(nom));
+  QPalette p = l->palette();
+  p.setColor(QPalette::WindowText, Qt::white);
+  l->setPalette(p);
+  QFont f = l->font();
+  f.setPointSize(8);
+  l->setFont(f);
+  return l;
+}
+
+void Informer(const std::string& texte, const std::string& titre) {
+  VclDialogue::AfficherMessage(true, texte, titre, gmMessage, BoutonsDeValeur(1u << mdbOk));
+}
+
+}  // namespace
+
+TFicheCours* Fiche() { return fiche; }
+
+void Creer(QWidget* principal) {
+  if (fiche) return;
+  if (principal) {
+    fiche = new TFicheCours(principal);
+  } else {
+    proprietaire = std::make_unique<TFicheCours>();
+    fiche = proprietaire.get();
+  }
+}
+
+void ActualiserFicheCours(TSelectionCours& selection, bool avecCours) {
+  if (!WinRubri::AffichageSelectionAFaire) return;
+  WinRubri::AffichageSelectionAFaire = false;
+  if (!fiche) return;
+  fiche->hide();
+  fiche->MultiListes->ViderSelections();
+  resume = &selection;
+  if (selection.Cours.Nombre == 0 && avecCours) return;
+  fiche->DefinirNombresLignes(selection);
+  fiche->RemplirInformations(selection);
+  fiche->AjusterTaille();
+  // Centred on the screen when first shown.
+  if (!fiche->property("placee").toBool()) {
+    if (const QScreen* ecran = QGuiApplication::primaryScreen())
+      fiche->move(ecran->availableGeometry().center() - QPoint(fiche->width() / 2, fiche->height() / 2));
+    fiche->setProperty("placee", true);
+  }
+  fiche->show();
+  fiche->PlacerPresDuBloc();
+}
+
+void RemplirFicheCours(TSelectionCours& selection) {
+  if (!fiche) return;
+  const bool visible = fiche->isVisible();
+  resume = &selection;
+  fiche->hide();
+  fiche->MultiListes->ViderSelections();
+  fiche->RemplirInformations(selection);
+  if (selection.Cours.Nombre == 0) return;
+  fiche->DefinirNombresLignes(selection);
+  fiche->AjusterTaille();
+  if (visible) fiche->show();
+}
+
+void DefinirModifiable(bool modifiable) {
+  if (fiche) fiche->DefinirModifiable(modifiable);
+}
+
+void Masquer() {
+  if (fiche) fiche->hide();
+}
+
+std::vector<std::uint32_t> ChoisirRessourcesLibres(std::uint8_t genre, bool remplacement) {
+  std::vector<std::uint32_t> choisies;
+  const std::uint8_t genreSelection = WinSelec::SelectionDuGenre(genre);
+  if (genreSelection == 0) return choisies;
+  TFicheSelection& f = FicSelec::Fiche();
+  f.Preparer(genreSelection, 0, false, true, false);
+  static constexpr const char* Singulier[] = {"WinLibreProfesseur", "WinLibreGroupe", "WinLibreClasse",
+                                              "WinLibrePartieDivision", "WinLibreSalle"};
+  static constexpr const char* Pluriel[] = {"WinLibreProfesseurs", "WinLibreGroupes", "WinLibreClasses",
+                                            "WinLibrePartieDivisions", "WinLibreSalles"};
+  bool places = false;
+  for (const std::uint32_t c : CoursSelectionnes()) {
+    TCours k{};
+    if (WinCours::Unite().CopierArticle(c, &k) && WinCours::EstPlace(k.Etat)) places = true;
+  }
+  f.SetCaption(Traduire(places ? Pluriel[genre] : Singulier[genre]));
+  f.BoutonAnnuler->setText(VersQString(Traduire("WinLibreBoutonFermer")));
+  TXeSkinListe& liste = *f.ListeSelection;
+  liste.SupprimerColonnes();
+  const auto titre = [](const char* cle) {
+    return [cle](TZemCustomList& l, int, int r, TListZemDrawState, const QRect& rect) {
+      if (r != 0) return;
+      l.Canvas().EcrireTexteCellule(rect, 3, 2, Traduire(cle), DT_CENTER);
+    };
+  };
+  liste.AjouterColonne(
+      "Nom", genre == 4 ? 165 : genre == 3 ? 250 : 200, titre("WinLibreTitreNom"), nullptr,
+      [&f, genre](TZemCustomList& l, int, int ligne, TListZemDrawState etat, const QRect& r) {
+        const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
+        if (!li) return;
+        TCanevas& c = l.Canvas();
+        const QFont avant = c.Police;
+        const TColor texte = c.CouleurPolice;
+        const bool libre = li->ContraintesEnfreintes.Vide();
+        if (!libre && !etat.Contient(gdSelected)) {
+          c.CouleurPolice = static_cast<TColor>(0x808080);
+          c.Police.setBold(true);
+          c.Police.setItalic(true);
+        }
+        std::string nom = li->EstPartition ? "   " + WinAffRessource::NomRessource(2, li->Numero, 2, 2)
+                                           : WinAffRessource::NomRessource(li->Genre, li->Numero, 2, 2);
+        if (genre == 4 && !li->EstPartition)
+          nom += WinSalle::LibelleGroupeDeSallesSalle(li->Numero, true, true);
+        c.EcrireTexteCellule(r, 5, 2, nom, 0);
+        c.Police = avant;
+        c.CouleurPolice = texte;
+      },
+      nullptr, "");
+  if (genre == 4)
+    liste.AjouterColonne(
+        "GroupeOuEffectif", 40, titre("WinLibreGrpeOuEff"), nullptr,
+        [&f](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+          const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
+          if (!li || li->Numero == 0) return;
+          TCanevas& c = l.Canvas();
+          std::string texte;
+          if (li->Occurrences > 1) {
+            texte = Traduire("WinLibreGr");
+          } else {
+            const std::int32_t capacite = WinSalle::Unite().Valeur(li->Numero, &TSalle::Capacite);
+            texte = capacite > 0 ? std::to_string(capacite) : " - ";
+            if (li->Capacite < 0) {
+              const TColor avant = c.CouleurPolice;
+              c.CouleurPolice = CouleurRouge;
+              c.EcrireTexte(QRect(r.left() + 2, r.top(), 10, r.height()), "<", DT_VCENTER | DT_SINGLELINE);
+              c.CouleurPolice = avant;
+            }
+          }
+          c.EcrireTexteCelluleSansFond(r, 5, 2, texte, DT_RIGHT);
+        },
+        nullptr, "");
+  liste.AjouterColonne(
+      "Diagnostic", 60, titre("WinLibreTitreDiagnostic"), nullptr,
+      [&f](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+        const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
+        if (!li || li->Numero == 0 || li->EstPartition) return;
+        TCanevas& c = l.Canvas();
+        int x = r.left() + 3;
+        for (const WinFicheCours::TLettre& lettre : WinFicheCours::LettresDiagnostic(
+                 [&li](int raison) { return li->ContraintesEnfreintes.Contient(raison); })) {
+          const QRect boite(x, r.top() + 3, 8, r.height() - 5);
+          const TColor avantP = c.CouleurPinceau, avantT = c.CouleurPolice;
+          c.CouleurPinceau = static_cast<TColor>(lettre.Couleur);
+          c.RemplirRect(boite);
+          c.CouleurPolice = clWhite;
+          c.EcrireTexte(boite, Traduire(lettre.Cle), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+          c.CouleurPinceau = avantP;
+          c.CouleurPolice = avantT;
+          x += 9;
+        }
+      },
+      nullptr, "");
+  // Several rows at once only for one course, adding, and not groups.
+  TZemOptions options = liste.GetZemOptions();
+  TZemOptions o = options;
+  if (!remplacement && CoursSelectionnes().size() == 1 && genre != 1)
+    o.Inclure(AvecMultiSelec);
+  else
+    o.Exclure(AvecMultiSelec);
+  liste.SetZemOptions(o);
+  const QRect ancre = fiche ? QRect(fiche->mapToGlobal(QPoint(0, 0)), fiche->size()) : QRect();
+  const int reponse = f.Afficher(ancre, static_cast<int>(f.Selection().NombreLignesListe()));
+  liste.SetZemOptions(options);
+  if (reponse != 1) return choisies;
+  for (int i = 1; i <= liste.NombreLignesSelectionnees(); ++i) {
+    const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(liste.LigneSelectionnee(i)));
+    if (li && li->Numero != 0 && !li->EstPartition) choisies.push_back(li->Numero);
+  }
+  return choisies;
+}
+
+// Subjects (category 0) or resources of a genre (category g + 1) chosen in
+// the selection pop-up for the extraction's criteria, several at once.
+std::vector<std::uint32_t> ChoisirCritere(std::uint8_t categorie) {
+  std::vector<std::uint32_t> choisis;
+  const std::uint8_t genreSelection =
+      categorie == 0 ? WinSelec::Matieres : WinSelec::SelectionDuGenre(static_cast<std::uint8_t>(categorie - 1));
+  if (genreSelection == 0) return choisis;
+  TFicheSelection& f = FicSelec::Fiche();
+  f.Preparer(genreSelection, 0, false, false, false);
+  f.SetCaption(WinFicheCours::TitreCategorie(categorie));
+  TXeSkinListe& liste = *f.ListeSelection;
+  liste.SupprimerColonnes();
+  liste.AjouterColonne(
+      "Nom", 220, nullptr, nullptr,
+      [&f, categorie](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+        const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
+        if (!li || li->EstPartition) return;
+        TNoeudSelection n;
+        n.Numero = static_cast<std::int32_t>(li->Numero);
+        n.Categorie = categorie;
+        l.Canvas().EcrireTexteCellule(r, 5, 2, WinFicheCours::LibelleNoeud(n), 0);
+      },
+      nullptr, "");
+  const TZemOptions options = liste.GetZemOptions();
+  TZemOptions o = options;
+  o.Inclure(AvecMultiSelec);
+  liste.SetZemOptions(o);
+  // Over the modal extraction dialog the pop-up must be modal too, or the
+  // dialog keeps the mouse and the keyboard.
+  const Qt::WindowModality modalite = f.windowModality();
+  if (QApplication::activeModalWidget() && !f.isVisible()) f.setWindowModality(Qt::ApplicationModal);
+  const int reponse = f.Afficher(QRect(QCursor::pos(), QSize(1, 1)),
+                                 static_cast<int>(f.Selection().NombreLignesListe()));
+  if (!f.isVisible()) f.setWindowModality(modalite);
+  liste.SetZemOptions(options);
+  if (reponse != 1) return choisis;
+  for (int i = 1; i <= liste.NombreLignesSelectionnees(); ++i) {
+    const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(liste.LigneSelectionnee(i)));
+    if (li && !li->EstPartition) choisis.push_back(li->Numero);
+  }
+  return choisis;
+}
+
+void Initialiser() {
+  Traduction::AjouterTextes(Textes);
+  FicExtCours::Services.ChoisirCritere = &ChoisirCritere;
+  Zem32::FichesPrincipales.push_back([](TEcranPrincipal& ecran) {
+    Creer(reinterpret_cast<QWidget*>(&ecran));
+  });
+  WinRubri::Fiche.Actualiser = &ActualiserFicheCours;
+  WinRubri::Fiche.Remplir = &RemplirFicheCours;
+  WinRubri::Fiche.Rafraichir = [] {
+    if (fiche) fiche->RafraichirFiche();
+  };
+  WinRubri::Fiche.Masquer = &Masquer;
+  Glissement::Services.ActualiserFicheCours = [] {
+    if (fiche && fiche->isVisible()) fiche->RafraichirFiche();
+  };
+}
+
+void Finaliser() {
+  FicExtCours::Services.ChoisirCritere = nullptr;
+  resume = nullptr;
+  WinRubri::Fiche = {};
+  Glissement::Services.ActualiserFicheCours = nullptr;
+  fiche = nullptr;
+  proprietaire.reset();
+}
+
+}  // namespace FicRubri
+
+using namespace FicRubri;
+
+// ---- The window
+
+TFicheCours::TFicheCours(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("FicheCours"));
+  setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  setWindowTitle(VersQString(Traduire("FicRubriTitre")));
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  LabelTitre = Etiquette(this, "LabelTitre");
+  QFont grand = LabelTitre->font();
+  grand.setBold(true);
+  grand.setPointSize(9);
+  LabelTitre->setFont(grand);
+  LabelTitre->move(Marge, 4);
+  BoutonFermer = new QToolButton(this);
+  BoutonFermer->setObjectName(QStringLiteral("BoutonFermer"));
+  BoutonFermer->setText(QStringLiteral("x"));
+  BoutonFermer->setToolTip(VersQString(Traduire("FicRubriFermer")));
+  BoutonFermer->setAutoRaise(true);
+  BoutonFermer->resize(16, 16);
+  connect(BoutonFermer, &QToolButton::clicked, this, [this] { hide(); });
+  ImageEtatCours = Etiquette(this, "ImageEtatCours");
+  Panelnformations = new QWidget(this);
+  Panelnformations->setObjectName(QStringLiteral("Panelnformations"));
+  LabelValeurDuree = Etiquette(Panelnformations, "LabelValeurDuree");
+  LabelValeurPlace = Etiquette(Panelnformations, "LabelValeurPlace");
+  LabelValeurFrequence = Etiquette(Panelnformations, "LabelValeurFrequence");
+  LabelCoursNonModifiable = Etiquette(Panelnformations, "LabelCoursNonModifiable");
+  LabelCoursNonModifiable->setText(VersQString(Traduire("FicRubriNonModifiables")));
+  LabelValeurPlacesLibres = Etiquette(Panelnformations, "LabelValeurPlacesLibres");
+  LabelValeurSite = Etiquette(Panelnformations, "LabelValeurSite");
+  LabelTiret1 = Etiquette(Panelnformations, "LabelTiret1");
+  LabelTiret2 = Etiquette(Panelnformations, "LabelTiret2");
+  LabelTiret1->setText(QStringLiteral("  -  "));
+  LabelTiret2->setText(QStringLiteral("  -  "));
+  LabelValeurEffectif = Etiquette(Panelnformations, "LabelValeurEffectif");
+  ImageCoEnseignement = Etiquette(Panelnformations, "ImageCoEnseignement");
+  ImageCoEnseignement->setText(QStringLiteral("Co"));
+  ImageCouleursPeriodes = new QWidget(Panelnformations);
+  ImageCouleursPeriodes->setObjectName(QStringLiteral("ImageCouleursPeriodes"));
+  ImageCouleursPeriodes->installEventFilter(this);
+  PanelFond = new QWidget(this);
+  PanelFond->setObjectName(QStringLiteral("PanelFond"));
+  MultiListes = new TXeMultiListes(PanelFond);
+  MultiListes->setObjectName(QStringLiteral("MultiListes"));
+  MultiListes->SetXeSkinData(Habillage(1));
+  MultiListes->SetNombreListes(WinRubri::NombreCategories);
+  DeclarerColonnes();
+  resize(260, 200);
+}
+
+TFicheCours::~TFicheCours() {
+  if (FicRubri::fiche == this) FicRubri::fiche = nullptr;
+}
+
+void TFicheCours::DeclarerColonnes() {
+  TXeMultiListes& m = *MultiListes;
+  const TProcEditionColonne editer = [this](TZemCustomList& l, int, int ligne, bool& continuer,
+                                            TypeToucheDeValidation&) {
+    continuer = false;
+    EditerListe(MultiListes->IndiceListe(&l), ligne - l.FixedRows() + 1);
+  };
+  const TProcDessinColonne creation = [this](TZemCustomList& l, int colonne, int, TListZemDrawState,
+                                             const QRect& r) { DessinerCreation(l, colonne, r); };
+  const TProcDessinColonne cellule = [this](TZemCustomList& l, int colonne, int ligne,
+                                            TListZemDrawState etat, const QRect& r) {
+    DessinerCellule(l, colonne, ligne - l.FixedRows() + 1, etat.Contient(gdSelected), r);
+  };
+  m.AjouterColonne("1", 85, nullptr, creation, cellule, editer);
+  m.AjouterColonne("2", 30, nullptr, creation, cellule, editer);
+  for (int i = 1; i <= m.NombreListes(); ++i) {
+    TXeSkinListe& l = *m.Liste(i);
+    l.SetDefaultRowHeight(HauteurLigne);
+    TZemOptions o = l.GetZemOptions();
+    o.Inclure(AvecCreation);
+    o.Inclure(AvecModification);
+    o.Inclure(AvecSuppression);
+    o.Inclure(AvecMultiSelec);
+    l.SetZemOptions(o);
+    l.SetFixedRows(1);
+    l.SetEditable(true);
+  }
+  m.SurSelection = [this](TZemCustomList& l) { Selection(l); };
+  m.SurSuppression = [this](TZemCustomList& l) { SupprimerLigne(MultiListes->IndiceListe(&l)); };
+  m.SurSauverPointeurs = [](TZemCustomList&) {};
+  m.SurAccederInfoFantome = [this](TZemCustomList& l, int, int ligne) {
+    const TNoeudSelection* n = Noeud(MultiListes->IndiceListe(&l), ligne - l.FixedRows() + 1);
+    return n ? WinFicheCours::LibelleNoeud(*n) : std::string();
+  };
+}
+
+const TNoeudSelection* TFicheCours::Noeud(int indice, int ligne) const {
+  if (indice < 1 || indice > WinRubri::NombreCategories || ligne < 1) return nullptr;
+  const auto categorie = static_cast<std::uint8_t>(indice - 1);
+  const TNoeudSelection* n = WinRubri::NoeudDeCategorie(ligne + 1, categorie, Resume());
+  return n && n->Categorie == categorie && n->Numero != 0 ? n : nullptr;
+}
+
+void TFicheCours::DessinerCreation(TZemCustomList& l, int colonne, const QRect& r) {
+  const int indice = MultiListes->IndiceListe(&l);
+  TCanevas& c = l.Canvas();
+  const QFont avant = c.Police;
+  c.Police.setPointSize(7);
+  if (colonne == 0) {
+    const bool plus = indice >= 2 && modifiable_ && !infos_.SeancesSeules;
+    if (plus) {
+      const QRect boite(r.left() + 2, r.top() + (r.height() - 11) / 2, 11, 11);
+      const TColor p = c.CouleurPinceau, t = c.CouleurPolice;
+      c.CouleurPinceau = static_cast<TColor>(0x008000);
+      c.RemplirRect(boite);
+      c.CouleurPolice = clWhite;
+      c.Police.setBold(true);
+      c.EcrireTexte(boite, "+", DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+      c.Police.setBold(false);
+      c.CouleurPinceau = p;
+      c.CouleurPolice = t;
+    }
+    c.EcrireTexteCelluleSansFond(r.adjusted(15, 0, 0, 0), 3, 2,
+                                 WinFicheCours::TitreCategorie(static_cast<std::uint8_t>(indice - 1)), 0);
+  } else {
+    c.EcrireTexteCelluleSansFond(r, 0, 2, std::to_string(MultiListes->NombreLignes(indice)), DT_CENTER);
+  }
+  c.Police = avant;
+}
+
+void TFicheCours::DessinerCellule(TZemCustomList& l, int colonne, int ligne, bool selectionnee,
+                                  const QRect& r) {
+  const int indice = MultiListes->IndiceListe(&l);
+  const TNoeudSelection* n = Noeud(indice, ligne);
+  if (!n) return;
+  TCanevas& c = l.Canvas();
+  const QFont avant = c.Police;
+  const TColor pinceau = c.CouleurPinceau;
+  c.Police.setPointSize(7);
+  if (colonne == 0) {
+    c.Police.setBold(true);
+    int gauche = 5;
+    if (n->Categorie == WinRubri::CategorieMatiere) {
+      const std::int32_t couleur =
+          n->Numero > 1 ? WinMatiere::Unite().Valeur(static_cast<std::uint32_t>(n->Numero), &TMatiere::CouleurMatiere) : 0xFFFFFF;
+      c.CouleurPinceau = static_cast<TColor>(couleur);
+      c.Rectangle(QRect(r.left() + 5, r.top() + 2, 10, r.height() - 4));
+      c.CouleurPinceau = pinceau;
+      gauche = 20;
+    }
+    c.EcrireTexteCelluleSansFond(r, gauche, 2, WinFicheCours::LibelleNoeud(*n), 0);
+  } else {
+    const bool compte = Resume().Cours.Nombre > 1 || n->Compte > 1;
+    if (compte) c.EcrireTexteCelluleSansFond(r, 0, 2, std::to_string(n->Compte), DT_CENTER);
+  }
+  (void)selectionnee;
+  c.Police = avant;
+}
+
+void TFicheCours::Selection(TZemCustomList& l) {
+  const int indice = MultiListes->IndiceListe(&l);
+  if (indice < 2) return;
+  const auto categorie = static_cast<std::uint8_t>(indice - 1);
+  GenreSelectionne = WinRubri::GenreDeCategorie(categorie);
+  RessourceSelectionnee = 0;
+  RangSelectionne = 0;
+  TXeSkinListe* liste = MultiListes->Liste(indice);
+  if (!liste || liste->NombreLignesSelectionnees() == 0) return;
+  const int ligne = liste->LigneSelectionnee(1);
+  if (const TNoeudSelection* n = Noeud(indice, ligne)) {
+    RessourceSelectionnee = static_cast<std::uint32_t>(n->Numero);
+    RangSelectionne = Resume().DebutCategorie[categorie] + ligne;
+  }
+}
+
+void TFicheCours::EditerListe(int indice, int ligne) {
+  if (indice < 1 || indice > WinRubri::NombreCategories) return;
+  if (!modifiable_) {
+    const std::string raison = WinFicheCours::RaisonNonModifiable(Resume(), Contexte());
+    if (!raison.empty()) Informer(raison, Traduire("FicRubriModificationImpossible"));
+    return;
+  }
+  if (indice == 1) return;  // the subject is changed by the course-editing service
+  const auto categorie = static_cast<std::uint8_t>(indice - 1);
+  const std::uint8_t genre = WinRubri::GenreDeCategorie(categorie);
+  const TNoeudSelection* n = ligne >= 1 ? Noeud(indice, ligne) : nullptr;
+  const std::uint32_t remplacee = n ? static_cast<std::uint32_t>(n->Numero) : 0;
+  if (infos_.SeancesSeules && remplacee == 0) return;
+  const std::vector<std::uint32_t> choisies = ChoisirRessourcesLibres(genre, remplacee != 0);
+  if (choisies.empty()) return;
+  const WinEditionFiche::TResultat r =
+      WinEditionFiche::AjouterRessources(CoursSelectionnes(), genre, choisies, remplacee);
+  if (!r.Refus.empty()) Informer(r.Refus, Traduire("FicRubriModificationImpossible"));
+}
+
+void TFicheCours::SupprimerLigne(int indice) {
+  if (!modifiable_ || indice < 2 || indice > WinRubri::NombreCategories) return;
+  TXeSkinListe* liste = MultiListes->Liste(indice);
+  if (!liste || liste->NombreLignesSelectionnees() == 0) return;
+  const int ligne = liste->LigneSelectionnee(1);
+  const TNoeudSelection* n = Noeud(indice, ligne);
+  if (!n) return;
+  const auto categorie = static_cast<std::uint8_t>(indice - 1);
+  const std::uint8_t genre = WinRubri::GenreDeCategorie(categorie);
+  const auto ressource = static_cast<std::uint32_t>(n->Numero);
+  const std::string question =
+      Traduction::TraduireFormat("FicRubriEnleverRessource", WinFicheCours::LibelleNoeud(*n));
+  if (VclDialogue::AfficherMessage(true, question, "", gmConfirmation,
+                                   BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) != mrYes)
+    return;
+  const WinEditionFiche::TResultat r = WinEditionFiche::EnleverRessource(CoursSelectionnes(), genre, ressource);
+  if (!r.Refus.empty()) Informer(r.Refus, Traduire("FicRubriModificationImpossible"));
+}
+
+void TFicheCours::DefinirNombresLignes(const TSelectionCours& s) {
+  for (int i = 1; i <= WinRubri::NombreCategories; ++i)
+    MultiListes->SetNombreLignes(i, std::max(s.NombreParCategorie[static_cast<std::size_t>(i - 1)] - 1, 0));
+}
+
+void TFicheCours::DefinirModifiable(bool modifiable) {
+  if (modifiable == modifiable_) return;
+  modifiable_ = modifiable;
+  MultiListes->InvaliderListes();
+}
+
+void TFicheCours::RemplirInformations(const TSelectionCours& s) {
+  infos_ = WinFicheCours::RemplirInformations(s, Contexte());
+  DefinirModifiable(infos_.Modifiable);
+  LabelTitre->setText(VersQString(infos_.Titre));
+  LabelTitre->resize(LabelTitre->sizeHint());
+  const auto montrer = [](QLabel* l, bool visible, const std::string& texte) {
+    l->setVisible(visible);
+    l->setText(VersQString(texte));
+    l->adjustSize();
+  };
+  montrer(LabelValeurDuree, infos_.DureeVisible, infos_.Duree);
+  montrer(LabelValeurPlace, infos_.PlaceVisible, "  -  " + infos_.Place);
+  montrer(LabelValeurFrequence, infos_.FrequenceVisible, infos_.Frequence);
+  QFont f = LabelValeurFrequence->font();
+  f.setUnderline(infos_.FrequenceSoulignee);
+  LabelValeurFrequence->setFont(f);
+  montrer(LabelValeurPlacesLibres, infos_.PlacesLibresVisible, infos_.PlacesLibres);
+  QPalette p = LabelValeurPlacesLibres->palette();
+  p.setColor(QPalette::WindowText, infos_.PlacesLibresRouges ? Qt::red : Qt::white);
+  LabelValeurPlacesLibres->setPalette(p);
+  montrer(LabelValeurSite, infos_.SiteVisible, "  -  " + infos_.Site);
+  montrer(LabelValeurEffectif, infos_.EffectifVisible, "  -  " + infos_.Effectif);
+  LabelCoursNonModifiable->setVisible(infos_.NonModifiableVisible);
+  LabelCoursNonModifiable->adjustSize();
+  ImageCoEnseignement->setVisible(infos_.CoEnseignement);
+  ImageCouleursPeriodes->setVisible(infos_.BandeVisible);
+  ImageCouleursPeriodes->resize(infos_.LargeurBande, 12);
+  ImageEtatCours->setVisible(infos_.EtatVisible);
+  static constexpr const char* Etats[] = {"!", "V", "V", "#", "o"};
+  ImageEtatCours->setText(QString::fromLatin1(infos_.Etat < 5 ? Etats[infos_.Etat] : ""));
+  DisposerInformations();
+}
+
+void TFicheCours::DisposerInformations() {
+  LabelTiret1->hide();
+  LabelTiret2->hide();
+  int haut = 2;
+  if (infos_.NonModifiableVisible) {
+    LabelCoursNonModifiable->resize(LabelCoursNonModifiable->sizeHint());
+    LabelCoursNonModifiable->move(8, 2);
+    haut = LabelCoursNonModifiable->geometry().bottom() + 3;
+  }
+  const int h = std::max(LabelValeurFrequence->sizeHint().height(), 12);
+  int x = 8;
+  // Hidden labels have no size of their own yet: each takes its hint.
+  const auto placer = [&](QWidget* w, int y) {
+    if (qobject_cast<QLabel*>(w)) w->resize(w->sizeHint());
+    w->move(x, y);
+    x += w->width();
+  };
+  placer(LabelValeurDuree, haut);
+  if (infos_.PlaceVisible) placer(LabelValeurPlace, haut);
+  if (infos_.FrequenceVisible || infos_.BandeVisible) {
+    LabelTiret1->show();
+    LabelTiret1->adjustSize();
+    placer(LabelTiret1, haut);
+  }
+  if (infos_.FrequenceVisible) placer(LabelValeurFrequence, haut);
+  if (infos_.BandeVisible) {
+    if (infos_.FrequenceVisible) {
+      LabelTiret2->show();
+      LabelTiret2->adjustSize();
+      placer(LabelTiret2, haut);
+    }
+    ImageCouleursPeriodes->resize(infos_.LargeurBande, h);
+    placer(ImageCouleursPeriodes, haut);
+  }
+  int droite = x;
+  const int haut2 = haut + h + 1;
+  x = 8;
+  if (infos_.PlacesLibresVisible) placer(LabelValeurPlacesLibres, haut2);
+  if (infos_.SiteVisible) placer(LabelValeurSite, haut2);
+  if (infos_.EffectifVisible) placer(LabelValeurEffectif, haut2);
+  if (infos_.CoEnseignement) {
+    x += 10;
+    placer(ImageCoEnseignement, haut2);
+  }
+  droite = std::max({droite, x, infos_.NonModifiableVisible ? LabelCoursNonModifiable->geometry().right() : 0});
+  const int titreBas = LabelTitre->y() + LabelTitre->height();
+  hauteurEntete_ = infos_.Rangees * (h + 1) + titreBas + 10;
+  Panelnformations->setGeometry(Marge, titreBas + 3, droite + 8, hauteurEntete_ - titreBas - 5);
+  ImageEtatCours->move(4, 4);
+}
+
+void TFicheCours::AjusterTaille() {
+  // The name column as wide as the longest label, at least 106 pixels.
+  QFont gras = font();
+  gras.setBold(true);
+  gras.setPointSize(7);
+  const QFontMetrics m(gras);
+  int nom = 106;
+  for (const TNoeudSelection* n = Resume().Noeuds.get(); n; n = n->Suivant.get())
+    if (n->Numero != 0)
+      nom = std::max(nom, m.horizontalAdvance(VersQString(WinFicheCours::LibelleNoeud(*n))) + 12 +
+                              (n->Categorie == WinRubri::CategorieMatiere ? 15 : 0));
+  const int colonne2 = 30;
+  const int liste = colonne2 + nom + TXeMultiListes::LargeurAscenseur() + 2;
+  const int largeur = 2 * (Rayon + Retrait) + std::max(Panelnformations->width() + 21, liste) + 10;
+  (void)nom;
+  const int listes = std::min(MultiListes->HauteurListes(), 560);
+  const int hauteur = hauteurEntete_ + listes + 16;
+  resize(largeur, hauteur);
+}
+
+void TFicheCours::RafraichirFiche() {
+  MultiListes->InvaliderListes();
+  RemplirInformations(Resume());
+  update();
+}
+
+void TFicheCours::PlacerPresDuBloc() {
+  if (!WinGrill::Affichages.GrilleZoomActive || Resume().Cours.Nombre == 0) return;
+  const auto& grilles = WinGrill::GrillesOuvertes();
+  if (grilles.empty()) return;
+  auto* grille = dynamic_cast<TCustomGrilleZoom*>(grilles.front());
+  if (!grille || !grille->isVisible()) return;
+  TCours k{};
+  if (!WinCours::Unite().CopierArticle(Resume().Cours.Valeur(1), &k)) return;
+  const TypeInfosBase& p = WinPreference::InfosBaseCourante();
+  if (k.Place < 0 || k.Place >= p.PlacesParSemaine) return;
+  const QRect origine = grille->RectCellule({0, 0});
+  WinFicheCours::TGeometrieGrille g;
+  g.LargeurTitresLignes = origine.left();
+  g.HauteurTitresColonnes = origine.top();
+  g.LargeurColonne = grille->ColWidth();
+  g.HauteurLigne = grille->RowHeight();
+  g.PlacesParJour = p.PlacesParJour;
+  const WinFicheCours::TRect b = WinFicheCours::RectangleBloc(k.Place, k.Duree, g);
+  QWidget* panneau = grille->PanneauCellules() ? grille->PanneauCellules() : grille;
+  const QPoint hg = panneau->mapToGlobal(QPoint(b.Gauche, b.Haut));
+  const QPoint bd = panneau->mapToGlobal(QPoint(b.Droite, b.Bas));
+  const QRect moi = frameGeometry();
+  const WinFicheCours::TRect f{moi.left(), moi.top(), moi.right() + 1, moi.bottom() + 1};
+  const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+  const int bureau = ecran ? ecran->availableGeometry().left() : 0;
+  const int gauche = WinFicheCours::GaucheFichePresDuBloc(f, {hg.x(), hg.y(), bd.x(), bd.y()}, bureau);
+  if (gauche != moi.left()) move(gauche, moi.top());
+}
+
+void TFicheCours::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath chemin;
+  chemin.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), Rayon, Rayon);
+  p.fillPath(chemin, Qc(CouleurFond));
+  p.setPen(QPen(Qt::black, 1));
+  p.drawPath(chemin);
+  // The grip at the bottom centre.
+  p.setPen(QPen(QColor(200, 200, 200), 1));
+  const int x = width() / 2;
+  for (int i = 0; i < 3; ++i) p.drawLine(x - 8 + 2 * i, height() - 4, x + 8 - 2 * i, height() - 4 - i * 2);
+  // The period strip of the course.
+  if (infos_.BandeVisible && infos_.CoursBande != 0) {
+    const QRect r = ImageCouleursPeriodes->geometry().translated(Panelnformations->pos());
+    p.fillRect(r, Qt::white);
+    for (const auto& b : WinAffCoursCellules::CasesPeriodes(infos_.CoursBande, r.left(), r.top(), r.right() + 1,
+                                                             r.bottom() + 1, true, false,
+                                                             WinAffCours::DomaineAffichage()))
+      p.fillRect(QRect(b.Gauche, b.Haut, b.Droite - b.Gauche, b.Bas - b.Haut), Qc(static_cast<TColor>(b.Couleur)));
+  }
+}
+
+void TFicheCours::resizeEvent(QResizeEvent*) {
+  BoutonFermer->move(width() - BoutonFermer->width() - 6, 3);
+  PanelFond->setGeometry(Marge - 10, hauteurEntete_, width() - 2 * (Marge - 10), height() - hauteurEntete_ - 12);
+  MultiListes->setGeometry(0, 0, PanelFond->width(), PanelFond->height());
+  const int colonne2 = 30;
+  MultiListes->SetLargeurColonne(2, colonne2);
+  MultiListes->SetLargeurColonne(
+      1, std::max(PanelFond->width() - colonne2 - TXeMultiListes::LargeurAscenseur() - 4, 40));
+}
+
+void TFicheCours::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    hide();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}
+
+// A press anywhere on the body drags the window.
+void TFicheCours::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::LeftButton) return;
+  deplacementEnCours_ = true;
+  deplacement_ = e->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void TFicheCours::mouseMoveEvent(QMouseEvent* e) {
+  if (deplacementEnCours_ && (e->buttons() & Qt::LeftButton)) move(e->globalPosition().toPoint() - deplacement_);
+}
+
+}  // namespace zem

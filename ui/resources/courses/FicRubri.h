@@ -1,0 +1,122 @@
+#pragma once
+// The course sheet: a small floating window above the others that
+// summarises the courses selected on a grid, a planning or a list (how many,
+// their duration, place, week kind, site, headcount and free places) and
+// lists in six stacked lists their subject, teachers, groups, classes,
+// parts of classes and rooms. From it the user adds a resource (the "+" of
+// a list's first row, through the free-resource chooser), replaces one
+// (double click on its row) or removes one (Delete key) in every selected
+// course. Made once with the main forms, hidden and shown again, never freed
+// before the program ends.
+
+#include <QWidget>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/resources/courses/WinFicheCours.h"
+
+class QLabel;
+class QToolButton;
+
+namespace zem {
+
+class TXeMultiListes;
+class TZemCustomList;
+struct TSelectionCours;
+
+class TFicheCours : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TFicheCours(QWidget* parent = nullptr);
+  ~TFicheCours() override;
+
+  QLabel* LabelTitre;
+  QToolButton* BoutonFermer;
+  QLabel* ImageEtatCours;
+  QWidget* PanelFond;
+  QWidget* Panelnformations;
+  QLabel *LabelValeurDuree, *LabelValeurPlace, *LabelValeurFrequence, *LabelCoursNonModifiable,
+      *LabelValeurPlacesLibres, *LabelValeurSite, *LabelTiret1, *LabelTiret2,
+      *LabelValeurEffectif, *ImageCoEnseignement;
+  QWidget* ImageCouleursPeriodes;
+  TXeMultiListes* MultiListes;
+
+  // The information rows filled from a summary and laid out.
+  void RemplirInformations(const TSelectionCours& selection);
+  // The lists repainted and the rows filled again from the current summary.
+  void RafraichirFiche();
+  // The row counts from a summary.
+  void DefinirNombresLignes(const TSelectionCours& selection);
+  // Sizes computed from what the sheet shows.
+  void AjusterTaille();
+  // Beside the held block of the zoom grid, when it is shown.
+  void PlacerPresDuBloc();
+
+  bool Modifiable() const { return modifiable_; }
+  void DefinirModifiable(bool modifiable);
+  const WinFicheCours::TInformations& Informations() const { return infos_; }
+
+  // The resource selected in the lists (genre, number, rank in the chain; 0 none).
+  std::uint8_t GenreSelectionne = 0;
+  std::uint32_t RessourceSelectionnee = 0;
+  std::int32_t RangSelectionne = 0;
+
+  // What the lists' events run (public for the tests).
+  void EditerListe(int indice, int ligne);
+  void SupprimerLigne(int indice);
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+
+ private:
+  void DeclarerColonnes();
+  void DisposerInformations();
+  void DessinerCreation(TZemCustomList& l, int colonne, const QRect& r);
+  void DessinerCellule(TZemCustomList& l, int colonne, int ligne, bool selectionnee, const QRect& r);
+  void Selection(TZemCustomList& l);
+  const TNoeudSelection* Noeud(int indice, int ligne) const;
+
+  WinFicheCours::TInformations infos_;
+  bool modifiable_ = true;
+  int hauteurEntete_ = 60;
+  QPoint deplacement_;
+  bool deplacementEnCours_ = false;
+};
+
+namespace FicRubri {
+
+// The sheet (null before the main forms are made).
+TFicheCours* Fiche();
+// Made with the main forms, a window of the main window.
+void Creer(QWidget* principal);
+
+// Does nothing unless WinRubri::AffichageSelectionAFaire is raised, which it
+// lowers: hides the sheet, then, when the summary holds a course or
+// `avecCours` is false, fills it and shows it.
+void ActualiserFicheCours(TSelectionCours& selection, bool avecCours);
+// The same without the pending flag: hidden, filled, shown again when it was
+// visible and the summary holds a course.
+void RemplirFicheCours(TSelectionCours& selection);
+void DefinirModifiable(bool modifiable);
+void Masquer();
+
+// The held block of the zoom grid (0: none), set and cleared by the grids.
+inline std::uint32_t CoursBlocTenu = 0;
+
+// The program's free-resource chooser over the course sheet's summary: the
+// resources of a genre chosen (none when cancelled); `remplacement` when one
+// resource is being replaced.
+std::vector<std::uint32_t> ChoisirRessourcesLibres(std::uint8_t genre, bool remplacement);
+
+void Initialiser();
+void Finaliser();
+
+}  // namespace FicRubri
+}  // namespace zem

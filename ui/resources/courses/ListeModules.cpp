@@ -1,0 +1,17 @@
+#include "ui/resources/courses/ListeModules.h"
+
+#include "ui/resources/courses/WinEditionFiche.h"
+#include "ui/resources/courses/WinFicheCours.h"
+#include "ui/resources/courses/WinListeCours.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesFicheCours() {
+  return {
+      {"WinListeCours", WinListeCours::Initialiser, WinListeCours::Finaliser},
+      {"WinFicheCours", WinFicheCours::Initialiser, WinFicheCours::Finaliser},
+      {"WinEditionFiche", WinEditionFiche::Initialiser, WinEditionFiche::Finaliser},
+  };
+}
+
+}  // namespace zem

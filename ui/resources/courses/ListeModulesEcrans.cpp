@@ -1,0 +1,15 @@
+#include "ui/resources/courses/ListeModulesEcrans.h"
+
+#include "ui/resources/courses/FicRubri.h"
+#include "ui/resources/courses/ListeModules.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesFicheCoursEcrans() {
+  return Modules::Concatener({ModulesFicheCours(),
+                              {
+                                  {"FicRubri", FicRubri::Initialiser, FicRubri::Finaliser},
+                              }});
+}
+
+}  // namespace zem

@@ -1,0 +1,296 @@
+#include "ui/resources/courses/WinFicheCours.h"
+
+#include <algorithm>
+#include <array>
+
+#include "framework/Format.h"
+#include "framework/Traduction.h"
+#include "model/UniteTable.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
+#include "model/courses/WinRubri.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
+#include "model/relations/WinRelationCours.h"
+#include "model/relations/WinSite.h"
+#include "model/resources/WinCalendrier.h"
+#include "model/resources/WinDuree.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinSalle.h"
+#include "ui/lists/WinAffMatiere.h"
+#include "ui/lists/WinAffRessource.h"
+
+namespace zem::WinFicheCours {
+namespace {
+
+using Traduction::Traduire;
+
+const Traduction::TTexte Textes[] = {
+    {"FicRubriSeanceMinuscule", "séance"},
+    {"FicRubriCoursMinuscule", "cours"},
+    {"FicRubriCoursMinuscules", "cours"},
+    {"FicRubriSeances", "séances"},
+    {"FicRubriDureeCumulee", "Durée cumulée :"},
+    {"FicRubriEleves", "élèves"},
+    {"FicRubriA", "à"},
+    {"FicRubriPlaceLibre", "place libre"},
+    {"FicRubriPlaceLibres", "places libres"},
+    {"FicRubriNonModifiables", "Cours non modifiable sur la période active"},
+    {"FicRubriMatieres", "Matière"},
+    {"FicRubriProfesseurs", "Professeurs"},
+    {"FicRubriGroupes", "Groupes"},
+    {"FicRubriClasses", "Classes"},
+    {"FicRubriParties", "Parties"},
+    {"FicRubriSalles", "Salles"},
+    {"FicRubriAucun", "Aucun"},
+    {"FicRubriModificationImpossible", "Modification impossible"},
+    {"FicRubriPasDeModificationEnAffichageMulticalendrierAvecPeriodesDifferentes",
+     "Les cours ne peuvent pas être modifiés quand la grille affiche plusieurs calendriers "
+     "dont les périodes diffèrent."},
+    {"FicRubriPeriodeActiveCloturee", "La période active est clôturée : "},
+    {"FicRubriEnsemblePeriodesCloturees", "Toutes les périodes du cours sont clôturées."},
+    {"FicRubriUnCoursSansSceanceSurPeriode", "Le cours n'a aucune séance sur la période active."},
+    {"FicRubriLesCoursSansSceanceSurPeriode",
+     "Les cours n'ont aucune séance sur la période active."},
+    {"FicRubriCalendrierDuCours", "Calendrier du cours"},
+    {"FicRubriCalendrierPeriodeActive", "Calendrier de la période active"},
+    {"FicRubriCalendriersPeriodeActive", "Calendriers de la période active"},
+};
+
+constexpr std::array<const char*, 6> ClesCategories = {"FicRubriMatieres", "FicRubriProfesseurs",
+                                                       "FicRubriGroupes",  "FicRubriClasses",
+                                                       "FicRubriParties",  "FicRubriSalles"};
+
+bool Lire(std::uint32_t cours, TCours& k) {
+  auto& u = WinCours::Unite();
+  return cours != 0 && u.Handle() && u.CopierArticle(cours, &k);
+}
+
+std::int32_t NombrePeriodes() {
+  auto& u = WinPeriode::Unite();
+  return u.Handle() ? static_cast<std::int32_t>(u.Nombre()) : 0;
+}
+
+std::uint32_t RangCalendrierDe(const TCours& k) {
+  return k.Calendrier != 0 ? WinCalendrier::RangCalendrier(k.Calendrier) : 0;
+}
+
+}  // namespace
+
+int LargeurBandePeriodes(int q) {
+  if (q <= 0) return 1;
+  return std::min(261, 1 + q * std::max(30 / q, 5));
+}
+
+int NombreGenresDiagnostic() {
+  const TypeInfosBase& p = WinPreference::InfosBaseCourante();
+  if (p.ParametresSites.ModeChangementSite != 0) return 8;
+  if (p.ParametresSites.MaxChangementsProfesseurs != 0 || p.ParametresSites.MaxChangementsClasses != 0 ||
+      p.ParametresSites.Reserve2 != 0)
+    return 7;
+  if (p.DemiPension.DemiPension != 0) return 6;
+  return 5;
+}
+
+TInformations RemplirInformations(const TSelectionCours& s, const TContexteFiche& x) {
+  TInformations r;
+  const std::uint32_t n = s.Cours.Nombre;
+  TCours k{};
+  const bool avecCours = n >= 1 && Lire(s.Cours.Valeur(1), k);
+  r.Cours = avecCours ? s.Cours.Valeur(1) : 0;
+  r.SeancesSeules = s.TousCoursFils;
+  auto& u = WinCours::Unite();
+  std::unique_ptr<TGardePosition> garde;
+  if (u.Handle()) garde = std::make_unique<TGardePosition>(u);
+  const bool seance = avecCours && k.Parente == WinCours::CoursFils;
+  // 1. Title.
+  r.Titre = n != 0 ? std::to_string(n) + " " : std::string();
+  r.Titre += Traduire(n == 1 ? (seance ? "FicRubriSeanceMinuscule" : "FicRubriCoursMinuscule")
+                             : "FicRubriCoursMinuscules");
+  // 2. The periods.
+  std::int32_t p = NombrePeriodes() - 1;
+  if (n == 1 && avecCours && k.Calendrier != 0)
+    p = static_cast<std::int32_t>(
+            WinRelationAlternancePeriodeCalendrier::NombreDePeriodesDuCalendrier(k.Calendrier)) -
+        1;
+  // 3. Duration.
+  r.DureeVisible = n >= 1;
+  if (n == 1 && avecCours && k.Parente == WinCours::CoursPereDeFils) {
+    r.Duree = std::to_string(WinRelationCours::NombreDeCoursFils(r.Cours)) + " " +
+              Traduire("FicRubriSeances");
+  } else if (n >= 1) {
+    const std::string d = WinDuree::DureeEnTexte(static_cast<std::uint32_t>(std::max(s.Duree, 0)) * 2u, false);
+    r.Duree = n == 1 ? d : Traduire("FicRubriDureeCumulee") + " " + d;
+  }
+  // 4. Whether the sheet may change the courses.
+  r.Modifiable = true;
+  if (x.GroupeDeTravail == GroupeEmploiDuTemps)
+    r.Modifiable = !(x.SemainesCommunes - WinPreference::InfosBaseCourante().SemainesFeriees).Vide();
+  else if (x.GroupeDeTravail == GroupeConseils)
+    r.Modifiable = false;
+  // With several periods the multi-calendar display decides instead, whatever
+  // the number of courses, so that the notice always tells the state of this
+  // fill.
+  if (p > 0 && x.GroupeDeTravail == GroupeEmploiDuTemps) r.Modifiable = !x.ZoomMultiCalendrier;
+  r.NonModifiableVisible = !r.Modifiable && x.GroupeDeTravail == GroupeEmploiDuTemps;
+  if (r.NonModifiableVisible) r.NonModifiable = Traduire("FicRubriNonModifiables");
+  // 5. One course.
+  if (n == 1 && avecCours && u.AllerA(r.Cours)) {
+    r.CoEnseignement = WinCours::EstCoEnseignementCoursCourant();
+    const std::int32_t e = WinAffMatiere::EffectifCours(x.SemainesAffichees);
+    r.EffectifVisible = e != 0;
+    if (r.EffectifVisible) r.Effectif = Format("%d %s", e, Traduire("FicRubriEleves"));
+    TCours pere{};
+    r.Etat = k.Etat;
+    if (seance && Lire(k.CoursPere, pere)) r.Etat = pere.Etat;
+    u.AllerA(r.Cours);
+    const std::uint32_t site =
+        WinSite::SiteDuCoursCourant(x.ZoomMultiCalendrier ? s.Semaines : x.SemainesAffichees);
+    r.SiteVisible = site != 0 && WinPreference::InfosBaseCourante().ParametresSites.ModeChangementSite != 0;
+    if (r.SiteVisible) r.Site = WinSite::NomSite(site);
+    u.AllerA(r.Cours);
+    r.PlaceVisible = WinCours::EstPlace(k.Etat);
+    if (r.PlaceVisible) {
+      r.Place = WinAffMatiere::TexteJourCours();
+      const std::string heure = WinAffMatiere::TexteHeureCours();
+      if (!heure.empty()) r.Place += " " + Traduire("FicRubriA") + " " + heure;
+    }
+    u.AllerA(r.Cours);
+    bool accord = true;
+    r.Frequence = WinCours::TexteSemaineCoursCourant(accord);
+    r.FrequenceVisible = true;
+    r.FrequenceSoulignee = !accord;
+    u.AllerA(r.Cours);
+    r.PlacesLibresVisible = !seance;
+    if (r.PlacesLibresVisible) {
+      const std::string t = WinAffMatiere::TexteNbPlacesPossiblesCours();
+      r.PlacesLibresRouges = x.BlocTenu && t == "0";
+      r.PlacesLibres = t + " " + Traduire(t == "0" || t == "1" ? "FicRubriPlaceLibre" : "FicRubriPlaceLibres");
+    }
+    const std::uint32_t rang = RangCalendrierDe(k);
+    if (p > 0 && (rang == 1 || rang == 2) && !(k.DomainePotentiel == WinPeriode::AnneeComplete)) {
+      r.BandeVisible = true;
+      r.CoursBande = r.Cours;
+      r.LargeurBande = LargeurBandePeriodes(NombrePeriodes() - 1);
+    }
+  }
+  // 7. The state picture.
+  r.EtatVisible = n == 1 && avecCours;
+  // 8. The rows: a third one above for the notice.
+  r.Rangees = r.NonModifiableVisible ? 3 : 2;
+  return r;
+}
+
+std::string RaisonNonModifiable(const TSelectionCours& s, const TContexteFiche& x) {
+  if (x.GroupeDeTravail != GroupeEmploiDuTemps) return {};
+  auto& cal = WinCalendrier::Unite();
+  if (!cal.Handle() || cal.Nombre() <= 1) return {};
+  if (x.ZoomMultiCalendrier)
+    return Traduire("FicRubriPasDeModificationEnAffichageMulticalendrierAvecPeriodesDifferentes");
+  const std::uint32_t periode = WinDomaine::PeriodeSelectionnee;
+  if (periode != 0 && WinPeriode::EstPeriodeCloturee(periode))
+    return Traduire("FicRubriPeriodeActiveCloturee") + WinPeriode::LibellePeriode(periode);
+  TCours k{};
+  if (s.Cours.Nombre == 0 || !Lire(s.Cours.Valeur(1), k)) return {};
+  auto& u = WinCours::Unite();
+  TGardePosition garde(u);
+  u.AllerA(s.Cours.Valeur(1));
+  const TypeDomaineHebdomadaire o = WinCours::SemainesOuvertesCoursCourant();
+  if (o.Vide()) return Traduire("FicRubriEnsemblePeriodesCloturees");
+  if ((o - WinPreference::InfosBaseCourante().SemainesFeriees).Vide())
+    return Traduire(s.Cours.Nombre == 1 ? "FicRubriUnCoursSansSceanceSurPeriode"
+                                        : "FicRubriLesCoursSansSceanceSurPeriode");
+  if (WinCours::EstPlace(k.Etat) && (k.DomaineCours * o).Vide())
+    return Traduire("FicRubriUnCoursSansSceanceSurPeriode");
+  const std::uint32_t nc =
+      periode != 0 ? WinRelationAlternancePeriodeCalendrier::NombreDeCalendriersDeLaPeriode(periode) : 0;
+  return Traduire("FicRubriCalendrierDuCours") + " : " +
+         (k.Calendrier != 0 ? WinCalendrier::LibelleCalendrier(k.Calendrier) : std::string()) + "\r\n" +
+         Traduire(nc > 1 ? "FicRubriCalendriersPeriodeActive" : "FicRubriCalendrierPeriodeActive") +
+         " : " + (periode != 0 ? WinPeriode::LibellesCalendriersDeLaPeriode(periode) : std::string());
+}
+
+std::string SuffixeModalite(std::int32_t modalite) {
+  switch (modalite) {
+    case 1: return " (S)";
+    case 2: return " (O)";
+    case 3: return " (F)";
+    case 4: return " (N)";
+    case 5: return " (X)";
+    default: return {};
+  }
+}
+
+std::string LibelleNoeud(const TNoeudSelection& noeud) {
+  if (noeud.Categorie == WinRubri::CategorieMatiere) {
+    if (noeud.Numero <= 1) return Traduire("WinConstMatiereNonEncoreDesignee");
+    TMatiere m{};
+    auto& u = WinMatiere::Unite();
+    if (!u.Handle() || !u.CopierArticle(static_cast<std::uint32_t>(noeud.Numero), &m)) return {};
+    std::string libelle = m.Libelle.str();
+    if (libelle.size() > 39) libelle.resize(39);
+    return m.Code.str() + " - " + libelle + SuffixeModalite(noeud.SousCle);
+  }
+  const std::uint8_t genre = WinRubri::GenreDeCategorie(noeud.Categorie);
+  std::string texte =
+      WinAffRessource::NomRessource(genre, static_cast<std::uint32_t>(noeud.Numero), 2, 2);
+  texte.erase(0, texte.find_first_not_of(' ') == std::string::npos ? texte.size()
+                                                                    : texte.find_first_not_of(' '));
+  if (texte.empty()) return Traduire("FicRubriAucun");
+  if (noeud.Categorie == WinRubri::CategorieSalle)
+    texte += WinSalle::LibelleGroupeDeSallesSalle(static_cast<std::uint32_t>(noeud.Numero), true, true);
+  return texte;
+}
+
+std::string TitreCategorie(std::uint8_t categorie) {
+  return categorie < ClesCategories.size() ? Traduire(ClesCategories[categorie]) : std::string();
+}
+
+TRect RectangleBloc(std::int32_t place, std::int32_t duree, const TGeometrieGrille& g) {
+  const std::int32_t ppj = std::max(g.PlacesParJour, 1);
+  const std::int32_t jour = place / ppj, dansJour = place % ppj;
+  TRect r;
+  r.Gauche = g.LargeurTitresLignes + jour * g.LargeurColonne;
+  r.Droite = g.LargeurTitresLignes + (jour + 1) * g.LargeurColonne;
+  r.Haut = g.HauteurTitresColonnes + g.HautGrille + dansJour * g.HauteurLigne;
+  // The block ends at its place in the day plus its duration: a course
+  // ending at the day's last place ends at the grid's bottom, not its top.
+  r.Bas = g.HauteurTitresColonnes + g.HautGrille + (dansJour + duree) * g.HauteurLigne;
+  return r;
+}
+
+int GaucheFichePresDuBloc(const TRect& f, const TRect& b, int gaucheBureau) {
+  const bool chevauche = f.Gauche < b.Droite && b.Gauche < f.Droite && f.Haut < b.Bas && b.Haut < f.Bas;
+  if (f.Gauche > gaucheBureau + 10 && !chevauche) return f.Gauche;
+  if (f.Gauche >= gaucheBureau + 10) {
+    const int gauche = b.Gauche - (f.Droite - f.Gauche);
+    if (gauche >= gaucheBureau + 10) return gauche;
+  }
+  return gaucheBureau + 15;
+}
+
+std::vector<TLettre> LettresDiagnostic(const std::function<bool(int raison)>& raison) {
+  const auto une = [&](int de, int a) {
+    for (int r = de; r <= a; ++r)
+      if (raison(r)) return true;
+    return false;
+  };
+  // The colours of the sheet's diagnostic pictures.
+  constexpr std::uint32_t Orange = 0x0080FF, Violet = 0x800080, Jaune = 0x00FFFF,
+                          BleuClair = 0xF0CAA6, Marron = 0x004080, Vert = 0x008000, Rose = 0xC0A0FF;
+  std::vector<TLettre> lettres;
+  if (raison(12)) lettres.push_back({"LettreBitmapGarantie", Orange});
+  if (raison(13)) lettres.push_back({"LettreBitmapJournee", Violet});
+  if (une(4, 11)) lettres.push_back({"LettreBitmapMHRessource", Jaune});
+  if (une(14, 19) || une(21, 28)) lettres.push_back({"LettreBitmapIncompatibilite", BleuClair});
+  if (une(40, 41)) lettres.push_back({"LettreBitmapDemiPension", Marron});
+  if (une(33, 36)) lettres.push_back({"LettreBitmapPoids", Vert});
+  if (une(37, 39)) lettres.push_back({"LettreBitmapSite", Rose});
+  return lettres;
+}
+
+void Initialiser() { Traduction::AjouterTextes(Textes); }
+void Finaliser() {}
+
+}  // namespace zem::WinFicheCours

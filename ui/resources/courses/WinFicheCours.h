@@ -1,0 +1,116 @@
+#pragma once
+// The course sheet's rules that hold without a screen: the information rows
+// it shows for a summary of selected courses, whether the sheet may change
+// them and, when not, why, the labels of its rows, its widths, and where it
+// goes beside the block the user holds on a timetable grid.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/Ensemble.h"
+
+namespace zem {
+
+struct TSelectionCours;
+struct TNoeudSelection;
+
+namespace WinFicheCours {
+
+// What the fill reads of the program's state.
+struct TContexteFiche {
+  std::uint8_t GroupeDeTravail = 0;  // 3 timetable, 7 councils
+  bool BlocTenu = false;             // a block is held on a grid
+  // The zoom-grid display is current and shows several calendars whose
+  // periods differ.
+  bool ZoomMultiCalendrier = false;
+  // The weeks common to the calendars of the selected period; the displayed
+  // weeks.
+  TypeDomaineHebdomadaire SemainesCommunes, SemainesAffichees;
+};
+
+inline constexpr std::uint8_t GroupeEmploiDuTemps = 3, GroupeConseils = 7;
+
+// The information rows of the sheet.
+struct TInformations {
+  std::string Titre;
+  bool DureeVisible = false;
+  std::string Duree;
+  bool PlaceVisible = false;
+  std::string Place;
+  bool FrequenceVisible = false, FrequenceSoulignee = false;
+  std::string Frequence;
+  bool PlacesLibresVisible = false, PlacesLibresRouges = false;
+  std::string PlacesLibres;
+  bool SiteVisible = false;
+  std::string Site;
+  bool EffectifVisible = false;
+  std::string Effectif;
+  bool CoEnseignement = false;
+  bool Modifiable = true;
+  bool NonModifiableVisible = false;
+  std::string NonModifiable;
+  bool BandeVisible = false;
+  int LargeurBande = 0;
+  std::uint32_t CoursBande = 0;  // the course whose period strip is drawn
+  bool EtatVisible = false;
+  std::uint8_t Etat = 0;  // of the course, of its parent for a séance
+  bool SeancesSeules = false;
+  std::uint32_t Cours = 0;  // the first selected course
+  int Rangees = 2;          // the information rows laid out
+};
+
+// The rows for a summary; the course table's position is kept.
+TInformations RemplirInformations(const TSelectionCours& selection, const TContexteFiche& contexte);
+
+// The width of the period strip for q periods (the PERIODE records less
+// the full year): min(261, 1 + q x max(30 div q, 5)), 1 for none.
+int LargeurBandePeriodes(int q);
+// The kinds of diagnostic a badge shows: 8 with site management, else 7
+// with journeys, else 6 with half-board, else 5.
+int NombreGenresDiagnostic();
+
+// Why the sheet refuses an edit: the message, or nothing (no message is
+// shown outside the timetable work group or with a single calendar).
+std::string RaisonNonModifiable(const TSelectionCours& selection, const TContexteFiche& contexte);
+
+// The label of a node of the summary: a subject as code, " - ", long name
+// and the suffix of its modality; a resource as its name (a room followed by
+// its room group in brackets); the text of "FicRubriAucun" when empty.
+std::string LibelleNoeud(const TNoeudSelection& noeud);
+std::string SuffixeModalite(std::int32_t modalite);
+// The category titles of the six lists.
+std::string TitreCategorie(std::uint8_t categorie);
+
+// The rectangle of a placed course's block on a zoom grid, in the grid's
+// coordinates: its column is its day, its rows run from its place in the
+// day for its duration.
+struct TRect {
+  int Gauche = 0, Haut = 0, Droite = 0, Bas = 0;
+};
+struct TGeometrieGrille {
+  int LargeurTitresLignes = 0, HauteurTitresColonnes = 0, HautGrille = 0;
+  int LargeurColonne = 0, HauteurLigne = 0;
+  int PlacesParJour = 1;
+};
+TRect RectangleBloc(std::int32_t place, std::int32_t duree, const TGeometrieGrille& g);
+// The sheet's new left edge beside the block (screen coordinates): kept
+// when it lies right of the desktop's left + 10 and does not overlap the
+// block, else its right edge on the block's left, else desktop left + 15.
+int GaucheFichePresDuBloc(const TRect& fiche, const TRect& bloc, int gaucheBureau);
+
+// The letter pictures of the free-resource chooser's diagnosis for a set of
+// placement reasons, left to right: each letter's key and its colour
+// (0xBBGGRR).
+struct TLettre {
+  const char* Cle;
+  std::uint32_t Couleur;
+};
+std::vector<TLettre> LettresDiagnostic(const std::function<bool(int raison)>& raison);
+
+void Initialiser();
+void Finaliser();
+
+}  // namespace WinFicheCours
+}  // namespace zem
