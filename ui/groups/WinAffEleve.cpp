@@ -9,6 +9,7 @@
 #include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
+#include "exchange/text/WinImpor.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
@@ -587,11 +588,13 @@ void Initialiser() {
           ZEM_CROCHET_PROVISOIRE(TServices, DetacherParticipationsConseil),
           ZEM_CROCHET_PROVISOIRE(TServices, EleveDelegue),
           ZEM_CROCHET(TServices, AfficherOnglet, "FicPartieElevesEnCommun"),
-          ZEM_CROCHET_TARDIF(TServices, ActualiserListe, "FicListeEleve"),
+          ZEM_CROCHET(TServices, ActualiserListe, "FicListeEleve"),
       });
+  WinImpor::Services.ActiverGestionEleves = [] { return ActiverGestionEleves(false); };
 }
 
 void Finaliser() {
+  WinImpor::Services.ActiverGestionEleves = nullptr;
   Services = {};
   GestionEleve = nullptr;
   FinaliserListe();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "framework/DateHeure.h"
+#include "ui/lists/SourceLignes.h"
 
 namespace zem {
 
@@ -223,6 +224,44 @@ void AffecterRegimeSortie(const std::vector<std::uint32_t>& eleves, std::uint32_
 // Students put in a class (genre 2) or a part (genre 3).
 void AjouterElevesALaRessource(const std::vector<std::uint32_t>& eleves, std::uint8_t genre,
                                std::uint32_t ressource);
+
+// ---- The rows of the students list: the extracted students, each with
+// the texts of its columns and its sort key
+enum TColonneEleve : std::uint8_t {
+  ColNom, ColPrenom, ColNaissance, ColSexe, ColClasse, ColMajeur, ColNoNation, ColFormation,
+  ColOptions, ColGroupes, ColDelegue, ColRegime, ColRegimeSortie, NombreColonnes
+};
+// The catalogue's names of those columns.
+inline constexpr const char* NomsColonnes[NombreColonnes] = {
+    "ColEleveNom",      "ColElevePrenom",  "ColEleveNaissance", "ColEleveSexe",
+    "ColEleveClasse",   "ColEleveMajeur",  "ColEleveNoNation",  "ColEleveFormation",
+    "ColEleveOptions",  "ColEleveGroupes", "ColEleveDelegue",   "ColEleveRegime",
+    "ColEleveRegimeSortie"};
+// The column of a catalogue name (NombreColonnes when none).
+std::uint8_t ColonneDuNom(const std::string& nom);
+
+struct TLigneEleve {
+  std::uint32_t Eleve = 0;
+  bool SansClasse = false;
+  std::string Textes[NombreColonnes];
+  // The sort column's key (locale order, case ignored), then the name's.
+  std::string Cle;
+};
+// The text of a column of a student.
+std::string TexteColonne(std::uint32_t eleve, std::uint8_t colonne, TDateTime maintenant);
+
+class TSourceEleves : public TSourceLignes<TLigneEleve> {
+ public:
+  explicit TSourceEleves(std::uint8_t colonneTri);
+  TSourceEleves(const TSourceEleves&) = delete;
+  TSourceEleves& operator=(const TSourceEleves&) = delete;
+  void DefinirColonneTri(std::uint8_t colonne);
+  std::uint8_t ColonneTri() const { return tri_; }
+
+ private:
+  TDefinition Definition();
+  std::uint8_t tri_;
+};
 
 void Initialiser();
 void Finaliser();

@@ -7,6 +7,8 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "framework/Format.h"
+#include "framework/TexteLocale.h"
+#include "store/NetBase.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinAffRelationRessourceEleve.h"
@@ -591,7 +593,113 @@ void AjouterElevesALaRessource(const std::vector<std::uint32_t>& eleves, std::ui
   Actualiser(false);
 }
 
-void InitialiserListe() { Traduction::AjouterTextes(TextesListeEleves); }
+// ---- The rows
+
+std::uint8_t ColonneDuNom(const std::string& nom) {
+  for (std::uint8_t c = 0; c < NombreColonnes; ++c)
+    if (nom == NomsColonnes[c]) return c;
+  return NombreColonnes;
+}
+
+std::string TexteColonne(std::uint32_t eleve, std::uint8_t colonne, TDateTime maintenant) {
+  const TEleve e = LireEleve(eleve);
+  switch (colonne) {
+    case ColNom:
+      return e.Nom.str();
+    case ColPrenom:
+      return e.Prenom.str();
+    case ColNaissance:
+      return e.Date != 0 ? FormatDateTime("dd/mm/yyyy", e.Date) : std::string();
+    case ColSexe:
+      return SexeEleve(eleve);
+    case ColClasse:
+      return ClasseEleve(eleve);
+    case ColMajeur:
+      return MajeurEleve(eleve, maintenant);
+    case ColNoNation:
+      return e.NumeroNational.str();
+    case ColFormation:
+      return FormationEleve(eleve);
+    case ColOptions:
+      return OptionsEleve(eleve);
+    case ColGroupes:
+      return GroupesEleve(eleve);
+    case ColDelegue:
+      return DelegueEleve(eleve);
+    case ColRegime:
+      return RegimeEleve(eleve);
+    case ColRegimeSortie:
+      return RegimeSortieEleve(eleve);
+    default:
+      return {};
+  }
+}
+
+namespace {
+
+// A text as a key of the locale's order, case ignored.
+std::string CleDe(const std::string& texte) {
+  std::uint8_t cle[512];
+  const std::size_t n = CleTexteLocale(texte, true, cle, sizeof cle);
+  // The key's closing zero left out, so that a longer text sorts after.
+  const std::size_t longueur = n <= sizeof cle && n > 0 ? n - 1 : std::min(n, sizeof cle);
+  return std::string(reinterpret_cast<const char*>(cle), longueur);
+}
+
+}  // namespace
+
+TSourceEleves::TSourceEleves(std::uint8_t colonneTri)
+    : TSourceLignes<TLigneEleve>(TDefinition{}), tri_(colonneTri) {
+  Redefinir(Definition());
+}
+
+void TSourceEleves::DefinirColonneTri(std::uint8_t colonne) {
+  if (colonne >= NombreColonnes || colonne == tri_) return;
+  tri_ = colonne;
+  Redefinir(Definition());
+}
+
+TSourceEleves::TDefinition TSourceEleves::Definition() {
+  TDefinition d;
+  d.Enumerer = [](std::vector<std::uint32_t>& numeros) {
+    WinEleve::ParcourirEleves(0, [&] {
+      if (WinEleve::Unite().Tampon()->EstExtrait)
+        numeros.push_back(WinEleve::Unite().NumeroCourant());
+      return false;
+    });
+  };
+  const std::uint8_t tri = tri_;
+  d.Construire = [tri, maintenant = Now()](std::uint32_t numero, TLigneEleve& l) {
+    l.Eleve = numero;
+    for (std::uint8_t c = 0; c < NombreColonnes; ++c)
+      l.Textes[c] = TexteColonne(numero, c, maintenant);
+    l.SansClasse = l.Textes[ColClasse].empty();
+    const TEleve e = LireEleve(numero);
+    std::string premier;
+    if (tri == ColNaissance)
+      premier = e.Date != 0 ? FormatDateTime("yyyymmdd", e.Date) : std::string(8, '\xFF');
+    else if (tri != ColNom)
+      premier = l.Textes[tri].empty() ? std::string(1, '\xFF') : CleDe(l.Textes[tri]);
+    // An empty text sorts after every other.
+    l.Cle = premier + '\x01' + CleDe(e.Nom.str()) + '\x01' + CleDe(e.Prenom.str());
+    return true;
+  };
+  d.Avant = [](const TLigneEleve& a, const TLigneEleve& b) { return a.Cle < b.Cle; };
+  d.Compteur = [] { return NetBase::Modification(NetBase::BaseCourante); };
+  return d;
+}
+
+void InitialiserListe() {
+  Traduction::AjouterTextes(TextesListeEleves);
+  // The students kind's items are the students themselves.
+  TypeInfosListe& i = WinAffichage::InfosListe(ListeEleves);
+  i.ElementVersRessource = [](std::uint32_t element, std::uint32_t& numero, std::uint32_t& genre) {
+    numero = element;
+    genre = 0;
+    return element != 0;
+  };
+  i.RessourceVersElement = [](std::uint32_t numero, std::uint32_t) { return numero; };
+}
 void FinaliserListe() {}
 
 }  // namespace zem::WinAffEleve

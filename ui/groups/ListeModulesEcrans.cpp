@@ -1,0 +1,16 @@
+#include "ui/groups/ListeModulesEcrans.h"
+
+#include "ui/groups/FicListeEleve.h"
+#include "ui/groups/FicPartieElevesEnCommun.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesGroupesEcrans() {
+  return {
+      {"FicPartieElevesEnCommun", FicPartieElevesEnCommun::Initialiser,
+       FicPartieElevesEnCommun::Finaliser},
+      {"FicListeEleve", FicListeEleve::Initialiser, FicListeEleve::Finaliser},
+  };
+}
+
+}  // namespace zem
