@@ -460,9 +460,12 @@ void TFicheListeEleves::RestaurerColonnes() {
 }
 
 void TFicheListeEleves::Redimensionner(TypeTailleAffichage& taille, TRectAffichage& rect) {
-  AppliquerTaillesColonnes(*ListeEleves, FLE::GenreColonnes(), nullptr, taille, rect);
-  // The parts and groups of the student beside the list.
-  rect.Right += 190;
+  // The parts and groups of the student take their width beside the list.
+  constexpr int LargeurParties = 196;
+  TRectAffichage liste = rect;
+  liste.Right = std::max(rect.Right - LargeurParties, rect.Left + 100);
+  AppliquerTaillesColonnes(*ListeEleves, FLE::GenreColonnes(), nullptr, taille, liste);
+  rect.Right = liste.Right + LargeurParties;
   PanelFenetreEleves->setGeometry(rect.Left, rect.Top, rect.Largeur(), rect.Hauteur());
   PanelFenetreElevesPreResize();
 }
