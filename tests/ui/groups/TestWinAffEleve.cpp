@@ -15,6 +15,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinAffRelationRessourceEleve.h"
+#include "model/relations/WinPrecision.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationPartiesDeClasse.h"
@@ -22,6 +23,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinGroupe.h"
+#include "store/Traces.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/groups/WinAffEleve.h"
 
@@ -393,6 +395,38 @@ TEST_F(GestionEleves, RemovalsAskAndAnswerNoKeepsTheMembership) {
   EXPECT_TRUE(E::RetirerEleveDeSaClasse(eleve));
   EXPECT_EQ(RE::ClasseDeLEleve(eleve), 0u);
   WinAffRelationRessourceEleve::ReponseLiens = -1;
+}
+
+// ---- The teachers of a student
+
+TEST_F(GestionEleves, AStudentMeetsTheTeachersOfHisClassPartsAndGroupsDuringTheWeeks) {
+  const std::uint32_t eleve = Eleve("Un", {e_.anglais});
+  const std::uint32_t deClasse = NouveauCours(), deLaPartie = NouveauCours(),
+                      autre = NouveauCours();
+  Lier(deClasse, e_.c6A, KClasse, Semaines(1, 10));
+  Lier(deClasse, dupont_, 0, Semaines(1, 10));
+  Lier(deLaPartie, e_.anglais, KPartie);
+  Lier(deLaPartie, martin_, 0);
+  Lier(autre, e_.c5B, KClasse);
+  Lier(autre, martin_, 0);
+  const auto professeurs = [&](const TypeDomaineHebdomadaire& semaines) {
+    TListeNumeros l{};
+    Traces::InitialiserListe(l);
+    EXPECT_TRUE(WinEleve::AllerAuEleve(eleve));
+    WinEleve::ProfesseursDeLEleveCourant(l, semaines);
+    std::vector<std::uint32_t> v;
+    for (std::uint32_t i = 1; i <= l.Nombre; ++i) v.push_back(l.Valeur(i));
+    Traces::LibererListe(l);
+    return v;
+  };
+  EXPECT_EQ(professeurs(Semaines(1, 52)), (std::vector{std::min(dupont_, martin_),
+                                                       std::max(dupont_, martin_)}));
+  EXPECT_EQ(professeurs(Semaines(20, 30)), std::vector{martin_});
+  // A precision withdraws the part from Martin in that course.
+  ASSERT_TRUE(WinRelationCoursRessource::AllerALaRelationDuCours(deLaPartie, 0, martin_));
+  const std::uint32_t lien = WinRelationCoursRessource::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPrecision::CreerPrecision(lien, deLaPartie, martin_, e_.anglais, KPartie));
+  EXPECT_TRUE(professeurs(Semaines(20, 30)).empty());
 }
 
 }  // namespace gestion_eleves
