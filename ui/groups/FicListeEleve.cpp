@@ -231,6 +231,11 @@ TFicheListeEleves::TFicheListeEleves(QWidget* parent) : TCustomFicheListe(parent
   ListeEleves->SurSuppression = [](TZemCustomList&) {
     if (!WinFichier::EnConsultation()) E::SupprimerElevesSelectionnes();
   };
+  ListeEleves->SurTerminerEdition = [this](TZemCustomList&) {
+    if (!lignes_) return;
+    lignes_->Invalider();
+    RemplirControle();
+  };
   ListeEleves->SurTrierColonnes = [this](TXeSkinListe&, int) { ListeElevesSurTrierColonnes(); };
   ListeEleves->SurAccederHint = [this](TXeSkinListe& l, int colonne, int ligne) -> std::string {
     const E::TLigneEleve* r = ligne > 0 ? LigneDe(ligne) : nullptr;
@@ -365,6 +370,12 @@ TProcEditionColonne TFicheListeEleves::Edition(std::uint8_t colonne) {
     continuer = false;
     if (WinFichier::EnConsultation()) return;
     const bool creation = ligne == l.FixedRows() - 1;
+    // The creation row enters the name, first name, birth date and sex
+    // only; past them the sequence goes on with a new student.
+    if (creation && colonne > E::ColSexe) {
+      continuer = true;
+      return;
+    }
     const E::TLigneEleve* r = creation ? nullptr : LigneDe(ligne - l.FixedRows() + 1);
     if (!creation && !r) return;
     const std::uint32_t eleve = r ? r->Eleve : 0;
@@ -427,7 +438,9 @@ TProcEditionColonne TFicheListeEleves::Edition(std::uint8_t colonne) {
         nom_.clear();
         prenom_.clear();
         date_ = 0;
-        break;
+        // The sequence goes on with a new creation; the rows follow at its end.
+        continuer = true;
+        return;
       }
       case E::ColClasse: {
         const std::int64_t classe = FLE::ChoisirClasse();

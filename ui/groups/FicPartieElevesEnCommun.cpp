@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -180,7 +181,12 @@ TFichePartieElevesEnCommun::TFichePartieElevesEnCommun(TElevesEnCommun& eleves, 
 }
 
 void TFichePartieElevesEnCommun::ElementClique(QTreeWidgetItem* item, int colonne, bool eleves) {
+  // The lists are filled again after the click: not from within its signal.
   const auto rang = static_cast<std::size_t>(item->data(0, Qt::UserRole).toULongLong());
+  QTimer::singleShot(0, this, [this, rang, colonne, eleves] { Cliquer(rang, colonne, eleves); });
+}
+
+void TFichePartieElevesEnCommun::Cliquer(std::size_t rang, int colonne, bool eleves) {
   if (!eleves) {
     // A click selects the pair; on its link cell it toggles the link too.
     ListeDePartiesSurRequeteSelection(rang);

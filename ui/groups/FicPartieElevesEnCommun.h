@@ -48,6 +48,7 @@ class TFichePartieElevesEnCommun : public QDialog {
   void InitialiserAffichageListeDePartiesEleveEnCommun();
   void InitialiserAffichageListeEleveEnCommun();
   void ElementClique(QTreeWidgetItem* item, int colonne, bool eleves);
+  void Cliquer(std::size_t rang, int colonne, bool eleves);
 
   TElevesEnCommun& eleves_;
   std::size_t paire_ = 1;
