@@ -1,5 +1,6 @@
 #include "ui/groups/ListeModulesEcrans.h"
 
+#include "ui/groups/FicAffEleves.h"
 #include "ui/groups/FicListeEleve.h"
 #include "ui/groups/FicPartieElevesEnCommun.h"
 
@@ -10,6 +11,7 @@ std::vector<Modules::TModule> ModulesGroupesEcrans() {
       {"FicPartieElevesEnCommun", FicPartieElevesEnCommun::Initialiser,
        FicPartieElevesEnCommun::Finaliser},
       {"FicListeEleve", FicListeEleve::Initialiser, FicListeEleve::Finaliser},
+      {"FicAffEleves", FicAffEleves::Initialiser, nullptr},
   };
 }
 
