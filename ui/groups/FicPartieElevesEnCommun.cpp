@@ -96,7 +96,7 @@ std::string LibelleDeLaPartie(const TPaireEnCommun& p, bool premiere) {
 
 QTreeWidget* Liste(QWidget* parent, const char* nom, std::initializer_list<int> largeurs) {
   auto* l = new QTreeWidget(parent);
-  l->setObjectName(QString::fromLatin1(nom));
+  l->setObjectName(VersQString(nom));
   l->setRootIsDecorated(false);
   l->setColumnCount(static_cast<int>(largeurs.size()));
   int i = 0;
