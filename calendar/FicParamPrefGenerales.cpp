@@ -250,7 +250,7 @@ namespace FicParamPrefGenerales {
 void Initialiser() {
   Traduction::AjouterTextes(TextesFicParamPrefGenerales);
   Crochets::Declarer("FicParamPrefGenerales::Services", "zem_calendar_ecrans", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServicesPrefGenerales, ChangerGestionEleves)});
+                     {ZEM_CROCHET(TServicesPrefGenerales, ChangerGestionEleves, "FicListeEleve")});
   FicParametre::EnregistrerOnglet(
       {"PREF", "PAGEGEN", "FicEtatPageGenerale", 0,
        [](QWidget* owner) { return new TFicheParamPrefGenerales(owner); }, -1, {}});

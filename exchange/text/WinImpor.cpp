@@ -651,7 +651,8 @@ void Initialiser() {
                      {ZEM_CROCHET_PROVISOIRE(TServices, ActualiserListeRessource),
                       ZEM_CROCHET(TServices, TrierListe, "WinTri"),
                       ZEM_CROCHET_PAR_DEFAUT(TServices, CreerRelationMatiereMEF),
-                      ZEM_CROCHET_PAR_DEFAUT(TServices, DonnerValeursRelationMatiereMEF)});
+                      ZEM_CROCHET_PAR_DEFAUT(TServices, DonnerValeursRelationMatiereMEF),
+                      ZEM_CROCHET(TServices, ActiverGestionEleves, "WinAffEleve")});
   Traduction::AjouterTextes(TextesImpor);
   Traduction::AjouterTextes(TextesMessageFin);
   AjouterTextesDesLignes();

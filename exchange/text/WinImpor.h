@@ -471,6 +471,10 @@ struct TServices {
   // 0) and each other figure that is not 0.
   std::function<void(std::uint32_t relation, const TValeursMatiereMEF& valeurs)>
       DonnerValeursRelationMatiereMEF;
+  // The students' management switched on (its flag already set) by the
+  // first import of students, with its questions; false when the user
+  // refused it.
+  std::function<bool()> ActiverGestionEleves;
 };
 inline TServices Services;
 

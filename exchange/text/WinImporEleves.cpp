@@ -198,8 +198,12 @@ class TImportEleves final : public TGenreImport {
 
   void DebutImport(bool lecture) override {
     Etat().ModeNumerotation = 0;
-    // The students are managed one by one from the first import of them.
-    if (!lecture) WinPreference::InfosBaseCourante().GererEleves = 1;
+    // The students are managed one by one from the first import of them;
+    // refused, the students are imported all the same.
+    TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+    if (lecture || infos.GererEleves) return;
+    infos.GererEleves = 1;
+    if (Services.ActiverGestionEleves && !Services.ActiverGestionEleves()) infos.GererEleves = 0;
   }
 
   void DebutDeLigne(bool) override {

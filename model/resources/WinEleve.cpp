@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <vector>
 #include <optional>
 #include <set>
 #include <utility>
@@ -10,7 +12,11 @@
 #include "framework/PagesDeCode.h"
 #include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinPrecision.h"
+#include "model/relations/WinRelationRessourceEleve.h"
 #include "model/relations/WinResponsable.h"
+#include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinDivisionGEP.h"
 #include "model/resources/WinLieu.h"
 #include "model/resources/WinMEF.h"
@@ -728,10 +734,49 @@ std::int32_t NumeroDansEtablissementEnEntier(std::string_view numero) {
   return TryStrToInt(numero.substr(0, 5), valeur) ? valeur : 0;
 }
 
-void ProfesseursDeLEleveCourant(TListeNumeros& liste, const TypeDomaineHebdomadaire&) {
-  // The memberships of students in groups and parts of classes are not
-  // built yet: a student meets no teacher.
+void ProfesseursDeLEleveCourant(TListeNumeros& liste, const TypeDomaineHebdomadaire& semaines) {
+  // The teachers of the courses of his class, his parts and his groups
+  // during the weeks, unless a precision withdraws that resource from the
+  // teacher in the course.
   Traces::ViderListe(liste);
+  const std::uint32_t eleve = Unite().NumeroCourant();
+  if (eleve == 0) return;
+  namespace RE = WinRelationRessourceEleve;
+  namespace R = WinRelationCoursRessource;
+  std::set<std::pair<std::uint8_t, std::uint32_t>> ressources;
+  if (const std::uint32_t classe = RE::ClasseDeLEleve(eleve)) ressources.insert({2, classe});
+  RE::ParcourirPartiesDeLEleve(eleve, [&] {
+    ressources.insert({3, WinPartieDeClasse::Unite().NumeroCourant()});
+    return false;
+  });
+  for (const std::uint32_t g : RE::GroupesDeLEleve(eleve)) ressources.insert({1, g});
+  TGardePosition garde(Unite());
+  TGardePosition gardeLiens(R::Unite());
+  // The courses and the student's resources in each.
+  std::map<std::uint32_t, std::vector<std::pair<std::uint8_t, std::uint32_t>>> cours;
+  std::vector<std::pair<std::uint32_t, TRelationCoursRessource>> professeurs;
+  R::ParcourirRelations(0, [&] {
+    const TRelationCoursRessource& l = *R::Unite().Tampon();
+    if ((l.DomaineRelation * semaines).Vide()) return false;
+    if (l.GenreRessource == 0)
+      professeurs.emplace_back(R::Unite().NumeroCourant(), l);
+    else if (ressources.count({l.GenreRessource, l.Ressource}))
+      cours[l.Cours].emplace_back(l.GenreRessource, l.Ressource);
+    return false;
+  });
+  for (const auto& [numero, lien] : professeurs) {
+    const auto it = cours.find(lien.Cours);
+    if (it == cours.end()) continue;
+    for (const auto& [genre, ressource] : it->second) {
+      bool retiree = false;
+      for (const auto& p : WinPrecision::PrecisionsDe(lien.Cours, genre, ressource))
+        retiree |= p.Relation == numero;
+      if (!retiree) {
+        Traces::InsererTrie(lien.Ressource, liste);
+        break;
+      }
+    }
+  }
 }
 
 void TraduireLieuPaysEleves() {

@@ -1,5 +1,6 @@
 #include "ui/groups/ListeModules.h"
 
+#include "ui/groups/WinAffEleve.h"
 #include "ui/groups/WinAffGroupe.h"
 #include "ui/groups/WinAffPartieDeClasse.h"
 
@@ -10,6 +11,7 @@ std::vector<Modules::TModule> ModulesGroupes() {
       {"WinAffPartieDeClasse", WinAffPartieDeClasse::Initialiser,
        WinAffPartieDeClasse::Finaliser},
       {"WinAffGroupe", WinAffGroupe::Initialiser, WinAffGroupe::Finaliser},
+      {"WinAffEleve", WinAffEleve::Initialiser, WinAffEleve::Finaliser},
   };
 }
 

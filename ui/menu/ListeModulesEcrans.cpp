@@ -13,6 +13,7 @@
 #include "ui/grids/ListeModulesEcrans.h"
 #include "ui/grids/extraction/ListeModulesEcrans.h"
 #include "ui/grids/planning/ListeModulesEcrans.h"
+#include "ui/groups/ListeModulesEcrans.h"
 #include "ui/lists/ListeModulesEcrans.h"
 #include "ui/resources/classes/ListeModulesEcrans.h"
 #include "ui/resources/replacements/ListeModulesEcrans.h"
@@ -45,6 +46,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesListesEcrans(),
                               ModulesSallesEcrans(),
                               ModulesClassesEcrans(),
+                              ModulesGroupesEcrans(),
                               ModulesRemplacementsEcrans(),
                               ModulesEchangeTexteEcrans(),
                               ModulesPoidsEcrans(),

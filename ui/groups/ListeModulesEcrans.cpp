@@ -1,0 +1,18 @@
+#include "ui/groups/ListeModulesEcrans.h"
+
+#include "ui/groups/FicAffEleves.h"
+#include "ui/groups/FicListeEleve.h"
+#include "ui/groups/FicPartieElevesEnCommun.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesGroupesEcrans() {
+  return {
+      {"FicPartieElevesEnCommun", FicPartieElevesEnCommun::Initialiser,
+       FicPartieElevesEnCommun::Finaliser},
+      {"FicListeEleve", FicListeEleve::Initialiser, FicListeEleve::Finaliser},
+      {"FicAffEleves", FicAffEleves::Initialiser, nullptr},
+  };
+}
+
+}  // namespace zem
