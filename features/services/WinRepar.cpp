@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "features/services/WinServiceRepartitionCours.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
@@ -333,7 +334,41 @@ std::uint32_t AjouterCoursFilsProfesseur(std::uint32_t lien, std::int32_t decala
   return fils;
 }
 
-void Initialiser() {}
-void Finaliser() {}
+namespace {
+
+// The current course loses the resource over the whole year; when the
+// change is refused (a link whose weeks the course no longer holds), the
+// link visited goes with its precisions so that no link is left outside
+// its course.
+void RetirerRessourceSurLAnnee(std::uint8_t genre, std::uint32_t ressource, std::int32_t place) {
+  const std::uint32_t lien = L::Unite().NumeroCourant();
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  const WinServiceRepartition::TRemplacement r = WinServiceRepartition::RemplacerRessourceDuCours(
+      genre, ressource, 1, 0, place, WinPeriode::AnneeComplete, false);
+  if (!r.Fait && lien != 0 && L::ExisteRelation(lien) && L::Unite().AllerA(lien) &&
+      L::Unite().Tampon()->Cours == cours)
+    L::SupprimerRelationCourante(false, true);
+  if (WinCours::ExisteCours(cours)) WinCours::AllerAuCours(cours);
+}
+
+}  // namespace
+
+void Initialiser() {
+  WinCours::ServicesFormes.RemplacerRessourceDuCours = &RetirerRessourceSurLAnnee;
+  WinCours::ServicesFormes.ModeRepartitionPossible = [] {
+    return ModeRepartitionPossible(CoursCourant().ModeRepartition);
+  };
+  WinCours::Services.RepartitionInapplicable = [](const TypeDomaineHebdomadaire& semaines) {
+    const std::uint8_t mode = CoursCourant().ModeRepartition;
+    return mode != ModeAucun && mode != ModePersonnalise &&
+           !(SemainesCompatiblesMode(mode, semaines) && ModeCompatibleRessources(mode, semaines));
+  };
+}
+
+void Finaliser() {
+  WinCours::ServicesFormes.RemplacerRessourceDuCours = {};
+  WinCours::ServicesFormes.ModeRepartitionPossible = {};
+  WinCours::Services.RepartitionInapplicable = {};
+}
 
 }  // namespace zem::WinRepar
