@@ -281,7 +281,9 @@ std::uint32_t CreerCoursFils(std::uint32_t lienProfesseur, std::int32_t place,
   const bool gardePere = GenreRun >= 1 && GenreRun <= 4;
   TCours& c = CoursCourant();
   c.EstExtrait = GenreRun == 5;
-  c.Etat = WinCours::NonPlace;
+  // A child shares its parent's state, and its weeks of its week kind
+  // while the parent is placed.
+  c.Etat = gardePere ? pere.Etat : WinCours::NonPlace;
   c.Place = gardePere ? place : WinCours::PlaceNonPlace();
   c.Duree = duree;
   c.Periode = periode;
@@ -291,6 +293,8 @@ std::uint32_t CreerCoursFils(std::uint32_t lienProfesseur, std::int32_t place,
   c.Calendrier = pere.Calendrier;
   c.DomainePotentiel = pere.DomainePotentiel;
   c.DomaineCours = {};
+  if (gardePere && WinCours::EstPlace(pere.Etat))
+    c.DomaineCours = pere.DomaineCours * WinCours::TSemainesParType::DeLaBase().DeType(periode);
   c.Modalite = pere.Modalite;
   c.ModaliteDElection = pere.ModaliteDElection;
   c.AvecInterClasse = pere.AvecInterClasse;
@@ -354,6 +358,7 @@ void RetirerRessourceSurLAnnee(std::uint8_t genre, std::uint32_t ressource, std:
 }  // namespace
 
 void Initialiser() {
+  AjouterTextesRepar();
   WinCours::ServicesFormes.RemplacerRessourceDuCours = &RetirerRessourceSurLAnnee;
   WinCours::ServicesFormes.ModeRepartitionPossible = [] {
     return ModeRepartitionPossible(CoursCourant().ModeRepartition);

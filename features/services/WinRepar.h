@@ -127,6 +127,38 @@ std::uint32_t CreerCoursFils(std::uint32_t lienProfesseur, std::int32_t place,
 std::uint32_t AjouterCoursFilsProfesseur(std::uint32_t lien, std::int32_t decalage,
                                          std::int32_t duree, std::uint8_t periode);
 
+// ---- The run (kinds: 0 simulation, 1 preview kept under the course, 2 as
+// 1 without partitions, 3 groups generated under the course, 4 one course
+// personalised, 5 independent courses placed).
+
+// The naming option of generated parts (0 to 3) and the flag set while a
+// preview is compared.
+inline std::uint8_t NommageParties = 0;
+inline bool Comparaison = false;
+// The name a generated part of the class starts with.
+std::string NomPartieGeneree(std::uint32_t classe);
+// The precisions of the current course suit a split (every group, part
+// and room given); completed when asked.
+bool PrecisionsCompletes(bool creer);
+// The current course is to be split by the run under way.
+bool CoursARepartir();
+// The current course split into its children, from the shares recorded.
+void GenererCoursCourant(bool verifierMode);
+// The run over the courses given (on a selection) or the extracted ones,
+// under a progress window when asked; true when it made something. The
+// run's results and the courses it could not split.
+bool LancerRepartition(std::uint8_t genre, bool surSelection, bool avecPatience,
+                       const std::vector<std::uint32_t>& selection);
+const std::vector<std::uint32_t>& ResultatsRepartition();
+const std::vector<std::uint32_t>& CoursNonRepartis();
+// The last run of kind 0 to 2 undone: its parents simple again, what it
+// made deleted.
+void AnnulerDerniereRepartition();
+// After a run of kind 5: the children of parents made independent and
+// placed where they stood.
+void PlacerCoursGeneres();
+void AjouterTextesRepar();
+
 void Initialiser();
 void Finaliser();
 

@@ -31,7 +31,7 @@ namespace {
 namespace L = WinRelationCoursRessource;
 namespace SR = WinServiceRepartition;
 using TSemaines = TypeDomaineHebdomadaire;
-using R = SR::TRefusRemplacement;
+using TRefus = SR::TRefusRemplacement;
 // (genre, resource) -> the weeks of each of its links, in link order.
 using TLiens = std::map<std::pair<std::uint8_t, std::uint32_t>, std::vector<TSemaines>>;
 
@@ -124,7 +124,7 @@ TEST_F(RemplacerRessource, ATeacherReplacedOverSomeWeeksSplitsTheCourseAndIsJoin
 
   const SR::TRemplacement r = Remplacer(c, L::Professeur, dupont_, martin_, Semaines(11, 19));
   ASSERT_TRUE(r.Fait);
-  EXPECT_EQ(r.Refus, R::Aucun);
+  EXPECT_EQ(r.Refus, TRefus::Aucun);
   EXPECT_EQ(SemainesDe(L::Professeur, martin_), Semaines(11, 19));
   EXPECT_EQ(SemainesDe(L::Professeur, dupont_), annee_ - Semaines(11, 19));
   EXPECT_EQ(SemainesDe(L::Classe, e_.c6A), annee_);
@@ -233,7 +233,7 @@ TEST_F(RemplacerRessource, AClassOfAnotherCalendarMovesTheCourseOntoItsPeriods) 
   // class without calendar can.
   ASSERT_TRUE(WinClasse::AllerALaClasse(e_.c6A));
   ASSERT_TRUE(WinClasse::ModifierCalendrierClasseCourante(calendrier_));
-  EXPECT_EQ(Remplacer(c, L::Classe, 0, e_.c6A, Semaines(1, 52)).Refus, R::CalendrierIncompatible);
+  EXPECT_EQ(Remplacer(c, L::Classe, 0, e_.c6A, Semaines(1, 52)).Refus, TRefus::CalendrierIncompatible);
   EXPECT_EQ(Liens(c).count({L::Classe, e_.c6A}), 0u);
   ASSERT_TRUE(WinClasse::CreerClasse("4C"));
   const std::uint32_t c4 = WinClasse::Unite().NumeroCourant();
@@ -287,19 +287,19 @@ TEST_F(RemplacerRessource, ARefusedChangeLeavesTheCourseAsItWasAndSaysWhy) {
     std::uint8_t genre;
     std::uint32_t ancienne, nouvelle;
     TSemaines semaines;
-    R refus;
+    TRefus refus;
   };
   for (const Cas& cas : {
-           Cas{"both resources none", c, L::Professeur, 0, 0, Semaines(1, 52), R::RienAChanger},
+           Cas{"both resources none", c, L::Professeur, 0, 0, Semaines(1, 52), TRefus::RienAChanger},
            Cas{"the same resource", c, L::Professeur, dupont_, dupont_, Semaines(1, 52),
-               R::RienAChanger},
-           Cas{"no such genre", c, 7, dupont_, martin_, Semaines(1, 52), R::GenreInconnu},
+               TRefus::RienAChanger},
+           Cas{"no such genre", c, 7, dupont_, martin_, Semaines(1, 52), TRefus::GenreInconnu},
            Cas{"a teacher of several occurrences into a parent", pere, L::Professeur, 0, martin_,
-               Semaines(1, 52), R::ProfesseurMultiple},
+               Semaines(1, 52), TRefus::ProfesseurMultiple},
            Cas{"a teacher not in the course", c, L::Professeur, durand, martin_, Semaines(1, 52),
-               R::RessourceAbsente},
+               TRefus::RessourceAbsente},
            Cas{"a teacher not in the course those weeks", c, L::Professeur, dupont_, durand,
-               TSemaines{}, R::RessourceAbsente},
+               TSemaines{}, TRefus::RessourceAbsente},
        }) {
     SCOPED_TRACE(cas.nom);
     const SR::TRemplacement r = Remplacer(cas.cours, cas.genre, cas.ancienne, cas.nouvelle, cas.semaines);
@@ -311,7 +311,7 @@ TEST_F(RemplacerRessource, ARefusedChangeLeavesTheCourseAsItWasAndSaysWhy) {
   // A class-council session takes no teacher here.
   Fixer(c, &TCours::StatutCours, WinCours::ConseilDeClasse);
   EXPECT_EQ(Remplacer(c, L::Professeur, dupont_, durand, Semaines(1, 52)).Refus,
-            R::PasEnseignement);
+            TRefus::PasEnseignement);
   EXPECT_EQ(Liens(c), avant);
 }
 

@@ -22,7 +22,7 @@
 namespace zem::tests {
 namespace {
 
-namespace RP = WinRepar;
+namespace Repar = WinRepar;
 namespace L = WinRelationCoursRessource;
 using TSemaines = TypeDomaineHebdomadaire;
 
@@ -31,7 +31,7 @@ TEST(ModesRepartition, EachModeHasTheTextTheDumpPrints) {
       {0, "Aucun"},    {1, "Simple"},       {2, "Alterné"},  {3, "SimpleQ"}, {4, "AlternéQ"},
       {5, "Personnalisé"}, {6, "QUnProf"}, {7, "AUnProf"}, {8, "?"},       {0x81, "Simple"},
       {0xFF, "?"}};
-  for (const auto& [mode, texte] : cas) EXPECT_EQ(RP::TexteModeRepartition(mode), texte) << int{mode};
+  for (const auto& [mode, texte] : cas) EXPECT_EQ(Repar::TexteModeRepartition(mode), texte) << int{mode};
 }
 
 // The resources test: mode × teachers, classes, parts, duration and week
@@ -64,17 +64,17 @@ TEST(ModesRepartition, AModeSuitsACourseByItsTeachersClassesPartsDurationAndWeek
     SCOPED_TRACE(testing::Message() << "mode " << int{x.mode} << " t " << x.t << " k " << x.k
                                     << " c " << x.c << " D " << x.d << " periode "
                                     << int{x.periode});
-    EXPECT_EQ(RP::ModeCompatibleComptes(x.mode, {x.t, x.k, x.c, x.d, x.periode}), x.attendu);
+    EXPECT_EQ(Repar::ModeCompatibleComptes(x.mode, {x.t, x.k, x.c, x.d, x.periode}), x.attendu);
   }
 }
 
 // Which courses a run takes (kind 3 unless said), and why not.
 TEST(ModesRepartition, ARunTakesACourseOnlyWhenItsModeSuitsItsCounts) {
-  using RR = RP::TRefusRun;
+  using RR = Repar::TRefusRun;
   struct Cas {
     const char* nom;
     std::uint8_t m, f, genre;
-    RP::TComptesCours n;
+    Repar::TComptesCours n;
     bool pere;
     RR attendu;
   };
@@ -111,7 +111,7 @@ TEST(ModesRepartition, ARunTakesACourseOnlyWhenItsModeSuitsItsCounts) {
                RR::RessourcesInadaptees},
        }) {
     SCOPED_TRACE(x.nom);
-    EXPECT_EQ(RP::RefusRun(x.m, x.f, x.genre, x.n, x.pere), x.attendu);
+    EXPECT_EQ(Repar::RefusRun(x.m, x.f, x.genre, x.n, x.pere), x.attendu);
   }
 }
 
@@ -124,14 +124,14 @@ TEST(ModesRepartition, EachModeGivesItsNumberOfChildren) {
                        Cas{3, 2, 1, 0, 4}, Cas{4, 2, 1, 0, 8}, Cas{5, 2, 1, 0, 0},
                        Cas{6, 1, 0, 2, 2}, Cas{7, 1, 1, 0, 2}, Cas{7, 1, 0, 2, 2},
                        Cas{7, 1, 0, 3, 3}, Cas{7, 1, 2, 1, 3}})
-    EXPECT_EQ(RP::NombreDeFilsAttendus(x.mode, x.t, x.k, x.c), x.fils)
+    EXPECT_EQ(Repar::NombreDeFilsAttendus(x.mode, x.t, x.k, x.c), x.fils)
         << "mode " << int{x.mode} << " t " << x.t << " k " << x.k << " c " << x.c;
 }
 
 // The children of each mode: whose they are, whose shares they take, their
 // place within the parent, length and week kind.
 TEST(ModesRepartition, TheChildrenOfEachModeAreLaidOutByTeacherShareAndSlice) {
-  using F = RP::TFilsPrevu;
+  using F = Repar::TFilsPrevu;
   constexpr std::int32_t NP = 40;  // the not-placed place
   constexpr std::uint8_t AB = 2;
   struct Cas {
@@ -170,7 +170,7 @@ TEST(ModesRepartition, TheChildrenOfEachModeAreLaidOutByTeacherShareAndSlice) {
                {{0, 0, 0, NP, 1, AB}, {0, 0, 1, NP, 1, AB}, {0, 0, 2, NP, 1, AB}}},
        }) {
     SCOPED_TRACE(x.nom);
-    EXPECT_EQ(RP::PlanDesFils(x.m, x.f, x.t, x.k, x.c, x.d, x.p, AB, NP), x.fils);
+    EXPECT_EQ(Repar::PlanDesFils(x.m, x.f, x.t, x.k, x.c, x.d, x.p, AB, NP), x.fils);
   }
 }
 
@@ -180,24 +180,24 @@ TEST(ModesRepartition, TheChildrenOfEachModeAreLaidOutByTeacherShareAndSlice) {
 TEST(ModesRepartition, APartitionNameIsMadeUniqueWithinTwelveCharacters) {
   std::set<std::string> pris;
   const auto estPris = [&](const std::string& n) { return pris.count(n.substr(0, 12)) != 0; };
-  EXPECT_EQ(RP::NomUnique("MATHS ", estPris), "MATHS");
+  EXPECT_EQ(Repar::NomUnique("MATHS ", estPris), "MATHS");
   pris = {"MATHS"};
-  EXPECT_EQ(RP::NomUnique("MATHS", estPris), "MATHS_A");
+  EXPECT_EQ(Repar::NomUnique("MATHS", estPris), "MATHS_A");
   pris.insert("MATHS_A");
-  EXPECT_EQ(RP::NomUnique("MATHS", estPris), "MATHS_B");
+  EXPECT_EQ(Repar::NomUnique("MATHS", estPris), "MATHS_B");
   for (char x = 'A'; x <= 'Z'; ++x) pris.insert(std::string("MATHS_") + x);
-  EXPECT_EQ(RP::NomUnique("MATHS", estPris), "MATHSAA");
+  EXPECT_EQ(Repar::NomUnique("MATHS", estPris), "MATHSAA");
   pris.insert("MATHSAA");
-  EXPECT_EQ(RP::NomUnique("MATHS", estPris), "MATHSAB");
+  EXPECT_EQ(Repar::NomUnique("MATHS", estPris), "MATHSAB");
 
   // Twelve characters: every suffixed candidate stays distinct.
   pris = {"ABCDEFGHIJKL"};
-  EXPECT_EQ(RP::NomUnique("ABCDEFGHIJKLMN", estPris), "ABCDEFGHIJ_A");
+  EXPECT_EQ(Repar::NomUnique("ABCDEFGHIJKLMN", estPris), "ABCDEFGHIJ_A");
   pris.insert("ABCDEFGHIJ_A");
-  EXPECT_EQ(RP::NomUnique("ABCDEFGHIJKL", estPris), "ABCDEFGHIJ_B");
+  EXPECT_EQ(Repar::NomUnique("ABCDEFGHIJKL", estPris), "ABCDEFGHIJ_B");
 
   // Every candidate taken: none.
-  EXPECT_EQ(RP::NomUnique("X", [](const std::string&) { return true; }), "");
+  EXPECT_EQ(Repar::NomUnique("X", [](const std::string&) { return true; }), "");
 }
 
 // Over the base: a mode suits a course over each of its periods, and a
@@ -233,34 +233,34 @@ TEST_F(ModesSurLaBase, AModeSuitsACourseOnlyWhenItSuitsEachOfItsPeriods) {
   Lier(c, dupont_, L::Professeur);
   Lier(c, martin_, L::Professeur, Semaines(1, 19));  // the first period only
   ASSERT_TRUE(WinCours::AllerAuCours(c));
-  EXPECT_TRUE(RP::ModeRepartitionPossible(RP::ModeAucun));
-  EXPECT_FALSE(RP::ModeRepartitionPossible(RP::ModeSimple));  // one teacher in T2
-  EXPECT_FALSE(RP::ModeRepartitionPossible(RP::ModeAUnProf));
+  EXPECT_TRUE(Repar::ModeRepartitionPossible(Repar::ModeAucun));
+  EXPECT_FALSE(Repar::ModeRepartitionPossible(Repar::ModeSimple));  // one teacher in T2
+  EXPECT_FALSE(Repar::ModeRepartitionPossible(Repar::ModeAUnProf));
   Lier(c, martin_, L::Professeur, Semaines(20, 52));
   ASSERT_TRUE(WinCours::AllerAuCours(c));
-  EXPECT_TRUE(RP::ModeRepartitionPossible(RP::ModeSimple));
-  EXPECT_TRUE(RP::ModeRepartitionPossible(RP::ModeAlterne));
-  EXPECT_TRUE(RP::ModeRepartitionPossible(RP::ModeSimpleQ));
+  EXPECT_TRUE(Repar::ModeRepartitionPossible(Repar::ModeSimple));
+  EXPECT_TRUE(Repar::ModeRepartitionPossible(Repar::ModeAlterne));
+  EXPECT_TRUE(Repar::ModeRepartitionPossible(Repar::ModeSimpleQ));
   // A course of the weeks A alone suits no fortnight mode.
   Fixer(c, &TCours::DomainePotentiel, WinPreference::InfosBaseCourante().SemainesQ1);
   ASSERT_TRUE(WinCours::AllerAuCours(c));
-  EXPECT_FALSE(RP::ModeRepartitionPossible(RP::ModeSimpleQ));
-  EXPECT_TRUE(RP::ModeRepartitionPossible(RP::ModeSimple));
+  EXPECT_FALSE(Repar::ModeRepartitionPossible(Repar::ModeSimpleQ));
+  EXPECT_TRUE(Repar::ModeRepartitionPossible(Repar::ModeSimple));
 
   // The walker action drops a mode the course no longer suits.
-  Fixer(c, &TCours::ModeRepartition, RP::ModeAlterneQ);
+  Fixer(c, &TCours::ModeRepartition, Repar::ModeAlterneQ);
   ASSERT_TRUE(WinCours::AllerAuCours(c));
-  EXPECT_FALSE(RP::AnnulerModeImpossible());
-  EXPECT_EQ(WinCours::Unite().Valeur(c, &TCours::ModeRepartition), RP::ModeAucun);
+  EXPECT_FALSE(Repar::AnnulerModeImpossible());
+  EXPECT_EQ(WinCours::Unite().Valeur(c, &TCours::ModeRepartition), Repar::ModeAucun);
 }
 
 TEST_F(ModesSurLaBase, APartitionNameIsMadeUniqueInItsClass) {
-  EXPECT_EQ(RP::NomPartitionUnique("MA", e_.c6A), "MA");
+  EXPECT_EQ(Repar::NomPartitionUnique("MA", e_.c6A), "MA");
   ASSERT_TRUE(WinPartition::CreerPartition("MA", e_.c6A, true));
-  EXPECT_EQ(RP::NomPartitionUnique("MA", e_.c6A), "MA_A");
-  EXPECT_EQ(RP::NomPartitionUnique("MA", e_.c5B), "MA");
+  EXPECT_EQ(Repar::NomPartitionUnique("MA", e_.c6A), "MA_A");
+  EXPECT_EQ(Repar::NomPartitionUnique("MA", e_.c5B), "MA");
   // The class's partitions compare with case ignored, as the table does.
-  EXPECT_EQ(RP::NomPartitionUnique("langues", e_.c6A), "langues_A");
+  EXPECT_EQ(Repar::NomPartitionUnique("langues", e_.c6A), "langues_A");
 }
 
 }  // namespace
