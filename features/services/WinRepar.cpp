@@ -359,10 +359,12 @@ void RetirerRessourceSurLAnnee(std::uint8_t genre, std::uint32_t ressource, std:
 
 void Initialiser() {
   AjouterTextesRepar();
+  AjouterTextesRegroupement();
   WinCours::ServicesFormes.RemplacerRessourceDuCours = &RetirerRessourceSurLAnnee;
   WinCours::ServicesFormes.ModeRepartitionPossible = [] {
     return ModeRepartitionPossible(CoursCourant().ModeRepartition);
   };
+  WinCours::Services.DepersonnaliserRepartition = [] { DepersonnaliserCoursCourant(0); };
   WinCours::Services.RepartitionInapplicable = [](const TypeDomaineHebdomadaire& semaines) {
     const std::uint8_t mode = CoursCourant().ModeRepartition;
     return mode != ModeAucun && mode != ModePersonnalise &&
@@ -374,6 +376,7 @@ void Finaliser() {
   WinCours::ServicesFormes.RemplacerRessourceDuCours = {};
   WinCours::ServicesFormes.ModeRepartitionPossible = {};
   WinCours::Services.RepartitionInapplicable = {};
+  WinCours::Services.DepersonnaliserRepartition = {};
 }
 
 }  // namespace zem::WinRepar

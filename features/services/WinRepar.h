@@ -159,6 +159,26 @@ void AnnulerDerniereRepartition();
 void PlacerCoursGeneres();
 void AjouterTextesRepar();
 
+// ---- Regrouping
+
+// The current parent takes its children back and is simple again: each
+// teacher's link gets a precision for every class and part his children
+// did not hold and for every room they held (the course's precisions
+// cleared first when asked), and takes what his child had of its own.
+void RegrouperCoursCourant(bool garderPrecisions);
+// The current parent regrouped and its mode removed, placed back where it
+// stood; false (the course unchanged) when it is no parent or its
+// resources are not free there for its whole length.
+bool DepersonnaliserCoursCourant(std::uint8_t mode);
+// The same over a list under a wait window, the overlaps told (and, with a
+// mode other than 0, that none was treated); the courses regrouped.
+std::vector<std::uint32_t> DepersonnaliserCours(std::uint8_t mode,
+                                                const std::vector<std::uint32_t>& cours);
+// Every distributed course made again (children removed, a run of kind 3
+// over them); the courses made parents again.
+std::vector<std::uint32_t> RegenererGroupesTamrel();
+void AjouterTextesRegroupement();
+
 void Initialiser();
 void Finaliser();
 

@@ -2193,7 +2193,7 @@ void Initialiser() {
           ZEM_CROCHET_PROVISOIRE(TServices, NomGroupeServicesGEP),
           ZEM_CROCHET_PROVISOIRE(TServices, AllerAuConseilDuCoursCourant),
           ZEM_CROCHET_PROVISOIRE(TServices, SupprimerConseilDeClasseCourant),
-          ZEM_CROCHET_PROVISOIRE(TServices, DepersonnaliserRepartition),
+          ZEM_CROCHET(TServices, DepersonnaliserRepartition, "WinRepar"),
           ZEM_CROCHET_PAR_DEFAUT(TServices, DureeAuProrata),
           ZEM_CROCHET_PROVISOIRE(TServices, DistributionComplexe),
           ZEM_CROCHET_PROVISOIRE(TServices, DistributionServices),

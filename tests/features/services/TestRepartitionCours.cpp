@@ -233,5 +233,46 @@ TEST_F(RepartitionCours, APreviewUndoneLeavesEveryTableAsItWas) {
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
+// Regrouping a parent whose two teachers' children hold one class each:
+// each teacher's link keeps a precision for the other teacher's class and
+// none for its own; the course is simple again at its place, without mode.
+TEST_F(RepartitionCours, ACourseRegroupedKeepsItsTeachersSharesAsPrecisionsAndItsPlace) {
+  const std::uint32_t c = Cours({dupont_, martin_}, Repar::ModeSimple);
+  Lier(c, e_.c5B, L::Classe);
+  ASSERT_TRUE(L::AllerALaRelationDuCours(c, L::Professeur, martin_));
+  const std::uint32_t lienMartin = L::Unite().NumeroCourant();
+  ASSERT_TRUE(L::AllerALaRelationDuCours(c, L::Professeur, dupont_));
+  const std::uint32_t lienDupont = L::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPrecision::CreerPrecision(lienMartin, c, martin_, e_.c6A, L::Classe));
+  ASSERT_TRUE(WinPrecision::CreerPrecision(lienDupont, c, dupont_, e_.c5B, L::Classe));
+  ASSERT_TRUE(Repar::LancerRepartition(3, true, false, {c}));
+  ASSERT_EQ(WinRelationCours::CoursFils(c).size(), 2u);
+  // The precisions go: the regrouping makes them again from the children.
+  ASSERT_TRUE(WinPrecision::SupprimerPrecision(
+      WinPrecision::PrecisionsDe(c, L::Classe, e_.c6A).front().Numero));
+  ASSERT_TRUE(WinPrecision::SupprimerPrecision(
+      WinPrecision::PrecisionsDe(c, L::Classe, e_.c5B).front().Numero));
+
+  EXPECT_EQ(Repar::DepersonnaliserCours(1, {c}), std::vector<std::uint32_t>{c});
+  EXPECT_TRUE(WinRelationCours::CoursFils(c).empty());
+  EXPECT_EQ(WinCours::Unite().Valeur(c, &TCours::Parente), WinCours::CoursSimple);
+  EXPECT_EQ(WinCours::Unite().Valeur(c, &TCours::ModeRepartition), Repar::ModeAucun);
+  const auto precisions = [&](std::uint32_t classe) {
+    std::vector<std::uint32_t> profs;
+    for (const auto& p : WinPrecision::PrecisionsDe(c, L::Classe, classe))
+      profs.push_back(WinPrecision::Unite().Valeur(p.Numero, &TPrecision::Professeur));
+    return profs;
+  };
+  EXPECT_EQ(precisions(e_.c6A), std::vector<std::uint32_t>{martin_});
+  EXPECT_EQ(precisions(e_.c5B), std::vector<std::uint32_t>{dupont_});
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+
+  // A course that is no parent is not treated, and the user is told.
+  reponses_.Repondre(mrOk);
+  EXPECT_TRUE(Repar::DepersonnaliserCours(1, {c}).empty());
+  ASSERT_FALSE(Textes().empty());
+  EXPECT_EQ(Textes().back(), "Aucun cours n'a été traité.");
+}
+
 }  // namespace
 }  // namespace zem::tests
