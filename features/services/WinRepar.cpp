@@ -340,18 +340,28 @@ std::uint32_t AjouterCoursFilsProfesseur(std::uint32_t lien, std::int32_t decala
 
 namespace {
 
-// The current course loses the resource over the whole year; when the
-// change is refused (a link whose weeks the course no longer holds), the
-// link visited goes with its precisions so that no link is left outside
-// its course.
+// The current course loses the resource of the link visited over the whole
+// year. A link that keeps no week of its course has nothing to split: it
+// goes with its precisions; otherwise the change goes through the course
+// edits' routine, for that link's rank among the resource's links; when
+// that is refused, the link goes all the same so that no link is left
+// outside its course.
 void RetirerRessourceSurLAnnee(std::uint8_t genre, std::uint32_t ressource, std::int32_t place) {
   const std::uint32_t lien = L::Unite().NumeroCourant();
   const std::uint32_t cours = WinCours::Unite().NumeroCourant();
-  const WinServiceRepartition::TRemplacement r = WinServiceRepartition::RemplacerRessourceDuCours(
-      genre, ressource, 1, 0, place, WinPeriode::AnneeComplete, false);
-  if (!r.Fait && lien != 0 && L::ExisteRelation(lien) && L::Unite().AllerA(lien) &&
-      L::Unite().Tampon()->Cours == cours)
+  const bool visite = lien != 0 && L::Unite().Tampon()->Cours == cours &&
+                      L::Unite().Tampon()->Ressource == ressource &&
+                      L::Unite().Tampon()->GenreRessource == genre;
+  if (visite && (L::Unite().Tampon()->DomaineRelation * CoursCourant().DomainePotentiel).Vide()) {
     L::SupprimerRelationCourante(false, true);
+  } else {
+    const std::uint32_t rang = visite ? L::RangRelation(lien, WinPeriode::AnneeComplete) : 1;
+    const WinServiceRepartition::TRemplacement r = WinServiceRepartition::RemplacerRessourceDuCours(
+        genre, ressource, std::max<std::uint32_t>(rang, 1), 0, place, WinPeriode::AnneeComplete,
+        false);
+    if (!r.Fait && visite && L::ExisteRelation(lien) && L::Unite().AllerA(lien))
+      L::SupprimerRelationCourante(false, true);
+  }
   if (WinCours::ExisteCours(cours)) WinCours::AllerAuCours(cours);
 }
 
