@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/CoursDeLEcoleDeTest.h"
+#include "features/services/CoursRepartisDeTest.h"
 #include "features/services/WinServiceRepartitionCours.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
@@ -35,28 +35,11 @@ using TRefus = SR::TRefusRemplacement;
 // (genre, resource) -> the weeks of each of its links, in link order.
 using TLiens = std::map<std::pair<std::uint8_t, std::uint32_t>, std::vector<TSemaines>>;
 
-class RemplacerRessource : public CoursDeLEcoleDeTest {
+class RemplacerRessource : public CoursRepartisDeTest {
  protected:
   void SetUp() override {
-    CoursDeLEcoleDeTest::SetUp();
-    WinDomaine::CalculerSemainesDeLAnnee();
-    annee_ = WinDomaine::SemainesAnneeScolaire();
-    TypeInfosBase& infos = WinPreference::InfosBaseCourante();
-    infos.SemainesAnnee = annee_;
-    infos.SemainesQ1 = infos.SemainesQ2 = {};
-    bool premiere = true;
-    for (int w = 1; w <= 52; ++w)
-      if (annee_.Contient(w)) {
-        (premiere ? infos.SemainesQ1 : infos.SemainesQ2).Inclure(w);
-        premiere = !premiere;
-      }
-    calendrier_ = CalendrierDeTest("Annuel", 1);
-    ASSERT_NE(calendrier_, 0u);
-    fin_ = 52;
-    while (fin_ > 41 && !annee_.Contient(fin_)) --fin_;
-    for (auto [a, b] : {std::pair{1, 5}, std::pair{6, 10}, std::pair{11, 19}, std::pair{20, 29},
-                        std::pair{30, 40}, std::pair{41, fin_}})
-      ASSERT_TRUE(WinPeriode::CreerPeriode("P" + std::to_string(a), Semaines(a, b), calendrier_));
+    CoursRepartisDeTest::SetUp();
+    Preparer({{1, 5}, {6, 10}, {11, 19}, {20, 29}, {30, 40}, {41, 52}});
   }
 
   // The links of a course by resource.
@@ -108,9 +91,6 @@ class RemplacerRessource : public CoursDeLEcoleDeTest {
     Lier(c, s1_, L::Salle);
     return c;
   }
-  TSemaines annee_;
-  std::uint32_t calendrier_ = 0;
-  int fin_ = 52;
 };
 
 // A teacher replaced over some weeks teaches those weeks and the old one

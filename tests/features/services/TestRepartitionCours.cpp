@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "model/CoursDeLEcoleDeTest.h"
+#include "features/services/CoursRepartisDeTest.h"
 #include "features/services/WinRepar.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
@@ -30,27 +30,11 @@ namespace {
 namespace Repar = WinRepar;
 namespace L = WinRelationCoursRessource;
 
-class RepartitionCours : public CoursDeLEcoleDeTest {
+class RepartitionCours : public CoursRepartisDeTest {
  protected:
   void SetUp() override {
-    CoursDeLEcoleDeTest::SetUp();
-    WinDomaine::CalculerSemainesDeLAnnee();
-    const TypeDomaineHebdomadaire annee = WinDomaine::SemainesAnneeScolaire();
-    TypeInfosBase& infos = WinPreference::InfosBaseCourante();
-    infos.SemainesAnnee = annee;
-    infos.SemainesQ1 = infos.SemainesQ2 = {};
-    bool premiere = true;
-    for (int w = 1; w <= 52; ++w)
-      if (annee.Contient(w)) {
-        (premiere ? infos.SemainesQ1 : infos.SemainesQ2).Inclure(w);
-        premiere = !premiere;
-      }
-    const std::uint32_t calendrier = CalendrierDeTest("Annuel", 1);
-    ASSERT_NE(calendrier, 0u);
-    int fin = 52;
-    while (fin > 41 && !annee.Contient(fin)) --fin;
-    ASSERT_TRUE(WinPeriode::CreerPeriode("T1", Semaines(1, 19), calendrier));
-    ASSERT_TRUE(WinPeriode::CreerPeriode("T2", Semaines(20, fin), calendrier));
+    CoursRepartisDeTest::SetUp();
+    Preparer({{1, 19}, {20, 52}});
     Repar::NommageParties = 0;
     Repar::ModeForce = 0;
   }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "features/services/WinRepar.h"
-#include "model/CoursDeLEcoleDeTest.h"
+#include "features/services/CoursRepartisDeTest.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
@@ -202,29 +202,12 @@ TEST(ModesRepartition, APartitionNameIsMadeUniqueWithinTwelveCharacters) {
 
 // Over the base: a mode suits a course over each of its periods, and a
 // partition name is unique in its class.
-class ModesSurLaBase : public CoursDeLEcoleDeTest {
+class ModesSurLaBase : public CoursRepartisDeTest {
  protected:
   void SetUp() override {
-    CoursDeLEcoleDeTest::SetUp();
-    WinDomaine::CalculerSemainesDeLAnnee();
-    const TSemaines annee = WinDomaine::SemainesAnneeScolaire();
-    TypeInfosBase& infos = WinPreference::InfosBaseCourante();
-    infos.SemainesAnnee = annee;
-    infos.SemainesQ1 = infos.SemainesQ2 = {};
-    bool premiere = true;
-    for (int w = 1; w <= 52; ++w)
-      if (annee.Contient(w)) {
-        (premiere ? infos.SemainesQ1 : infos.SemainesQ2).Inclure(w);
-        premiere = !premiere;
-      }
-    calendrier_ = CalendrierDeTest("Annuel", 1);
-    ASSERT_NE(calendrier_, 0u);
-    int fin = 52;
-    while (fin > 41 && !annee.Contient(fin)) --fin;
-    ASSERT_TRUE(WinPeriode::CreerPeriode("T1", Semaines(1, 19), calendrier_));
-    ASSERT_TRUE(WinPeriode::CreerPeriode("T2", Semaines(20, fin), calendrier_));
+    CoursRepartisDeTest::SetUp();
+    Preparer({{1, 19}, {20, 52}});
   }
-  std::uint32_t calendrier_ = 0;
 };
 
 TEST_F(ModesSurLaBase, AModeSuitsACourseOnlyWhenItSuitsEachOfItsPeriods) {
