@@ -8,6 +8,7 @@
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinCompactageCours.h"
+#include "model/relations/WinCrsCo.h"
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/resources/WinMatiere.h"
@@ -375,6 +376,7 @@ void Initialiser() {
     return ModeRepartitionPossible(CoursCourant().ModeRepartition);
   };
   WinCours::Services.DepersonnaliserRepartition = [] { DepersonnaliserCoursCourant(0); };
+  WinCrsCo::Services.EstPartieCreeeParRepartition = &PartieCreeeParDerniereRepartition;
   WinCours::Services.RepartitionInapplicable = [](const TypeDomaineHebdomadaire& semaines) {
     const std::uint8_t mode = CoursCourant().ModeRepartition;
     return mode != ModeAucun && mode != ModePersonnalise &&
@@ -387,6 +389,7 @@ void Finaliser() {
   WinCours::ServicesFormes.ModeRepartitionPossible = {};
   WinCours::Services.RepartitionInapplicable = {};
   WinCours::Services.DepersonnaliserRepartition = {};
+  WinCrsCo::Services.EstPartieCreeeParRepartition = {};
 }
 
 }  // namespace zem::WinRepar

@@ -154,6 +154,9 @@ const std::vector<std::uint32_t>& CoursNonRepartis();
 // The last run of kind 0 to 2 undone: its parents simple again, what it
 // made deleted.
 void AnnulerDerniereRepartition();
+// The part was made by the last run that keeps its parents (kinds 0 to 2)
+// and is still to be undone with it.
+bool PartieCreeeParDerniereRepartition(std::uint32_t partie);
 // After a run of kind 5: the children of parents made independent and
 // placed where they stood.
 void PlacerCoursGeneres();

@@ -750,6 +750,9 @@ bool LancerRepartition(std::uint8_t genre, bool surSelection, bool avecPatience,
 }
 
 const std::vector<std::uint32_t>& ResultatsRepartition() { return Run().Resultats; }
+bool PartieCreeeParDerniereRepartition(std::uint32_t partie) {
+  return Contient(Run().PartiesCreees, partie);
+}
 const std::vector<std::uint32_t>& CoursNonRepartis() { return Run().NonRepartis; }
 
 void PlacerCoursGeneres() {
