@@ -22,6 +22,7 @@
 #include "model/relations/WinPrecision.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationCours.h"
+#include "model/resources/WinClasse.h"
 #include "model/resources/WinPartieDeClasse.h"
 
 namespace zem::tests {
@@ -256,6 +257,45 @@ TEST_F(RepartitionCours, ACourseRegroupedKeepsItsTeachersSharesAsPrecisionsAndIt
   EXPECT_TRUE(Repar::DepersonnaliserCours(1, {c}).empty());
   ASSERT_FALSE(Textes().empty());
   EXPECT_EQ(Textes().back(), "Aucun cours n'a été traité.");
+}
+
+// A course whose partition cannot be made (the default class takes none)
+// is not split and is reported, rather than given children that would
+// each take the whole class.
+TEST_F(RepartitionCours, ACourseWhosePartitionCannotBeMadeIsReportedNotSplit) {
+  const std::uint32_t c = NouveauCours();
+  Lier(c, WinClasse::NumeroClasseParDefaut(), L::Classe);
+  Lier(c, dupont_, L::Professeur);
+  Lier(c, martin_, L::Professeur);
+  Fixer(c, &TCours::ModeRepartition, Repar::ModeSimple);
+  Fixer(c, &TCours::EstExtrait, true);
+  reponses_.Repondre(mrOk);
+  EXPECT_FALSE(Repar::LancerRepartition(3, true, false, {c}));
+  EXPECT_EQ(Repar::CoursNonRepartis(), std::vector<std::uint32_t>{c});
+  EXPECT_TRUE(WinRelationCours::CoursFils(c).empty());
+  EXPECT_EQ(WinCours::Unite().Valeur(c, &TCours::Parente), WinCours::CoursSimple);
+  ASSERT_EQ(Textes().size(), 1u);
+  EXPECT_EQ(Textes()[0],
+            "Un cours n'a pas pu être réparti : une partition ou une partie de classe n'a pas pu "
+            "être créée.");
+}
+
+// The parts a preview made are known as such until it is undone.
+TEST_F(RepartitionCours, ThePartsAPreviewMadeAreKnownUntilItIsUndone) {
+  const std::uint32_t c = Cours({dupont_, martin_}, Repar::ModeSimple);
+  ASSERT_TRUE(Repar::LancerRepartition(1, true, false, {c}));
+  std::vector<std::uint32_t> parties;
+  for (std::uint32_t f : WinRelationCours::CoursFils(c))
+    for (std::uint32_t n : L::RelationsDuCours(f, L::PartieDeClasse))
+      parties.push_back(L::RessourceRelation(n));
+  ASSERT_EQ(parties.size(), 2u);
+  for (std::uint32_t p : parties) EXPECT_TRUE(Repar::PartieCreeeParDerniereRepartition(p));
+  EXPECT_FALSE(Repar::PartieCreeeParDerniereRepartition(e_.anglais));
+  Repar::AnnulerDerniereRepartition();
+  for (std::uint32_t p : parties) {
+    EXPECT_FALSE(Repar::PartieCreeeParDerniereRepartition(p));
+    EXPECT_FALSE(WinPartieDeClasse::ExistePartieDeClasse(p));
+  }
 }
 
 }  // namespace
