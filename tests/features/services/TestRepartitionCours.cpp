@@ -15,6 +15,7 @@
 #include "features/services/CoursRepartisDeTest.h"
 #include "features/services/WinRepar.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
@@ -296,6 +297,56 @@ TEST_F(RepartitionCours, ThePartsAPreviewMadeAreKnownUntilItIsUndone) {
     EXPECT_FALSE(Repar::PartieCreeeParDerniereRepartition(p));
     EXPECT_FALSE(WinPartieDeClasse::ExistePartieDeClasse(p));
   }
+}
+
+// A parent of mode 4 and two teachers has eight children; with one of them
+// gone its distribution is out of date.
+TEST_F(RepartitionCours, AParentMissingAChildHasAWrongNumberOfChildren) {
+  const std::uint32_t c = Cours({dupont_, martin_}, Repar::ModeAlterneQ, 2);
+  ASSERT_TRUE(Repar::LancerRepartition(3, true, false, {c}));
+  const std::vector<std::uint32_t> fils = WinRelationCours::CoursFils(c);
+  ASSERT_EQ(fils.size(), 8u);
+  ASSERT_TRUE(WinCours::AllerAuCours(c));
+  EXPECT_FALSE(Repar::NombreDeFilsIncorrect());
+  ASSERT_TRUE(WinCours::SupprimerCours(fils.back(), true));
+  ASSERT_TRUE(WinCours::AllerAuCours(c));
+  EXPECT_TRUE(Repar::NombreDeFilsIncorrect());
+}
+
+// A placed course regrouped goes back to its place when its resources are
+// free there for its whole length; when they are not, it keeps its
+// children and the user is told.
+TEST_F(RepartitionCours, ARegroupedCourseGoesBackToItsPlaceOrKeepsItsChildrenWhenItWouldOverlap) {
+  const std::uint32_t c = Cours({dupont_, martin_}, Repar::ModeAlterne, 2);
+  ASSERT_TRUE(WinCours::AllerAuCours(c));
+  WinCours::PlacerCoursCourant(WinCours::Pose, true, WinCours::DomaineAttenduCoursCourant(),
+                               WinFrequence::SemaineAB, 10);
+  ASSERT_TRUE(Repar::LancerRepartition(3, true, false, {c}));
+  ASSERT_EQ(WinRelationCours::CoursFils(c).size(), 4u);
+  EXPECT_EQ(Repar::DepersonnaliserCours(1, {c}), std::vector<std::uint32_t>{c});
+  EXPECT_EQ(WinCours::EtatCours(c), WinCours::Pose);
+  EXPECT_EQ(WinCours::Unite().Valeur(c, &TCours::Place), 10);
+  EXPECT_TRUE(WinRelationCours::CoursFils(c).empty());
+
+  // Distributed again, with Martin busy at its second place elsewhere.
+  Fixer(c, &TCours::ModeRepartition, Repar::ModeAlterne);
+  ASSERT_TRUE(Repar::LancerRepartition(3, true, false, {c}));
+  const std::uint32_t autre = NouveauCours();
+  Lier(autre, martin_, L::Professeur);
+  Lier(autre, e_.c5B, L::Classe);
+  Fixer(autre, &TCours::Duree, std::int32_t{1});
+  ASSERT_TRUE(WinCours::AllerAuCours(autre));
+  WinCours::PlacerCoursCourant(WinCours::Pose, true, WinCours::DomaineAttenduCoursCourant(),
+                               WinFrequence::SemaineAB, 11);
+  reponses_.Repondre(mrOk).Repondre(mrOk);
+  EXPECT_TRUE(Repar::DepersonnaliserCours(1, {c}).empty());
+  EXPECT_EQ(WinRelationCours::CoursFils(c).size(), 4u);
+  EXPECT_EQ(WinCours::EtatCours(c), WinCours::Pose);
+  EXPECT_EQ(WinCours::Unite().Valeur(c, &TCours::Place), 10);
+  ASSERT_GE(Textes().size(), 1u);
+  EXPECT_EQ(Textes()[0],
+            "Le cours regroupé chevaucherait un autre cours : il garde sa répartition.\n"
+            "Retirez-le de la grille pour pouvoir supprimer son mode de répartition.");
 }
 
 }  // namespace
