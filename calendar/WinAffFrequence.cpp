@@ -141,6 +141,19 @@ bool AppliquerTableauQuinzaines(const TTableauQuinzaines& tableau, bool traiterC
     WinDomaine::AffecterSemainesFrequences(f);
     for (std::size_t i = 0; i < f.size(); ++i)
       if (!(f[i] == stockees[i])) RestreindreCoursDuType(TypesDesEnsembles[i], f[i]);
+    // A course keeps no distribution mode its new weeks no longer allow.
+    if (WinCours::ServicesFormes.ModeRepartitionPossible) {
+      std::vector<std::uint32_t> avecMode;
+      WinCours::Unite().Parcourir(0, [&avecMode] {
+        const TCours& c = *WinCours::Unite().Tampon();
+        if (c.Parente != WinCours::CoursFils && c.ModeRepartition != 0)
+          avecMode.push_back(WinCours::Unite().NumeroCourant());
+        return false;
+      });
+      for (const std::uint32_t c : avecMode)
+        if (WinCours::AllerAuCours(c) && !WinCours::ServicesFormes.ModeRepartitionPossible())
+          WinCours::ModifierModeRepartitionCoursCourant(0);
+    }
     fait = !journal.ChangementRefuse();
     if (!fait) journal.Annuler();
   }

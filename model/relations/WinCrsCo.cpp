@@ -208,7 +208,7 @@ void Initialiser() {
                          ZEM_CROCHET_PROVISOIRE(TServices, GenreDeCategorie),
                          ZEM_CROCHET_PROVISOIRE(TServices, AllerAuCoursDeLaSeance),
                          ZEM_CROCHET_PROVISOIRE(TServices, RessourcesDeLaSelection),
-                         ZEM_CROCHET_PROVISOIRE(TServices, EstPartieCreeeParRepartition),
+                         ZEM_CROCHET(TServices, EstPartieCreeeParRepartition, "WinRepar"),
                      });
   SeanceEtat = WinCours::NonPlace;
   SeancePlace = WinCours::PlaceNonPlace();

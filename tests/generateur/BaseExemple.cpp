@@ -83,6 +83,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "generation refused at %s\n", erreur.c_str());
     return 1;
   }
+  // Courses of several teachers, for their distribution by mode.
+  if (!CoursAPlusieursProfesseurs(base, 8)) {
+    std::fprintf(stderr, "the courses of several teachers were refused\n");
+    return 1;
+  }
   if (!GroupesDeSalles()) {
     std::fprintf(stderr, "the room groups were refused\n");
     return 1;

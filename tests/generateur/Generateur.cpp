@@ -836,6 +836,35 @@ bool CompleterNouveauCours(std::int32_t duree, std::uint32_t calendrier) {
   return Xi::Modifier(C::Unite().Handle());
 }
 
+bool CoursAPlusieursProfesseurs(const TBaseGeneree& base, std::uint32_t nombre) {
+  if (base.Classes.empty() || base.Professeurs.size() < 3 || base.Matieres.empty()) return true;
+  struct TModele {
+    std::uint8_t Mode;
+    std::uint32_t Professeurs;
+    std::int32_t Duree;
+  };
+  static constexpr TModele Modeles[] = {{1, 2, 1}, {2, 3, 3}, {3, 2, 1}, {7, 1, 2}};
+  for (std::uint32_t i = 0; i < nombre; ++i) {
+    const TModele& m = Modeles[i % std::size(Modeles)];
+    if (!C::CreerCours(C::Enseignement, base.Matieres[i % base.Matieres.size()],
+                       WinPonderation::NumeroPonderationParDefaut()) ||
+        !CompleterNouveauCours(m.Duree))
+      return false;
+    const std::uint32_t cours = C::Unite().NumeroCourant();
+    const TypeDomaineHebdomadaire semaines = C::Unite().Tampon()->DomainePotentiel;
+    C::Unite().Tampon()->ModeRepartition = m.Mode;
+    C::Unite().Tampon()->EstExtrait = true;
+    if (!Xi::Modifier(C::Unite().Handle())) return false;
+    if (!L::CreerRelation(cours, base.Classes[i % base.Classes.size()], L::Classe, semaines))
+      return false;
+    for (std::uint32_t p = 0; p < m.Professeurs; ++p)
+      if (!L::CreerRelation(cours, base.Professeurs[(3 * i + p) % base.Professeurs.size()],
+                            L::Professeur, semaines))
+        return false;
+  }
+  return true;
+}
+
 std::vector<std::string> TablesIncorrectes() {
   std::vector<std::string> tables;
   for (TUniteTable* u : UniteTable::Unites())

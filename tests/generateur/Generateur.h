@@ -93,6 +93,13 @@ bool Generer(std::uint64_t graine, const TTaille& taille, TBaseGeneree& base,
 // that calendar, off the grid at the place of no place. False when a setter
 // refused.
 bool CompleterNouveauCours(std::int32_t duree, std::uint32_t calendrier = 0);
+// Courses taught to one class by several teachers at once, each with its
+// distribution mode, in turn: two teachers in mode 1 ("Simple"), three
+// teachers in mode 2 ("Alterné") over three places, two teachers in mode 3
+// ("SimpleQ") and one teacher in mode 7 ("AUnProf") over two places; the
+// classes, teachers and subjects taken in turn from the base made, the
+// courses extracted and not placed. False when a record is refused.
+bool CoursAPlusieursProfesseurs(const TBaseGeneree& base, std::uint32_t nombre);
 
 // A collège of the seed 7 without students and of that many courses, made
 // as the main base of the application's version with every table declared,

@@ -1,3 +1,4 @@
+#include "features/services/ListeModules.h"
 #include "framework/ListeModules.h"
 #include "model/ListeModules.h"
 #include "model/courses/ListeModules.h"
@@ -14,7 +15,7 @@ namespace zem::tests {
 std::vector<Modules::TModule> ModulesDuTest() {
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
                               ModulesParametres(), ModulesRessources(), ModulesCours(),
-                              ModulesRelations(), ModulesGroupes()});
+                              ModulesRelations(), ModulesGroupes(), ModulesServices()});
 }
 
 }  // namespace zem::tests

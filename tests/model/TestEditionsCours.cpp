@@ -525,8 +525,9 @@ TEST_F(EditionsDesCours, TheChecksOfTheDayTheTeachersAndTheCouncils) {
         "Correction impossible pour le cours Cours : N°6; cours père mis en échec et "
         "dépersonnalisé."},
        [this, p](std::uint32_t c) {
-         EXPECT_EQ(C::Unite().Valeur(c, &TCours::Place), 0);
-         EXPECT_EQ(C::DureeCours(c), 2);
+         // The parent, made to fail, takes its children back.
+         EXPECT_FALSE(C::ExisteCours(c));
+         EXPECT_EQ(C::Unite().Valeur(pere_, &TCours::Parente), C::CoursSimple);
          EXPECT_EQ(C::EtatCours(pere_), C::EnEchec);
          EXPECT_EQ(C::Unite().Valeur(pere_, &TCours::Place), p);
        }},

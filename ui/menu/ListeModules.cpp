@@ -1,5 +1,6 @@
 #include "ui/menu/ListeModules.h"
 
+#include "features/services/ListeModules.h"
 #include "ui/courses/ListeModules.h"
 #include "ui/grids/extraction/ListeModules.h"
 #include "ui/lists/ListeModules.h"
@@ -18,7 +19,8 @@
 namespace zem {
 
 std::vector<Modules::TModule> ModulesMenu() {
-  return Modules::Concatener({ModulesExtraction(),
+  return Modules::Concatener({ModulesServices(),
+                              ModulesExtraction(),
                               ModulesListes(),
                               ModulesSalles(),
                               ModulesCommandesCours(),

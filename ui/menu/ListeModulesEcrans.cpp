@@ -19,6 +19,7 @@
 #include "ui/resources/replacements/ListeModulesEcrans.h"
 #include "ui/resources/rooms/ListeModulesEcrans.h"
 #include "ui/menu/FicCommandesRessources.h"
+#include "ui/menu/FicCommandesRepartition.h"
 #include "ui/menu/FicCommandesSelection.h"
 #include "ui/menu/FicCommandesServices.h"
 #include "ui/menu/FicMatie.h"
@@ -65,6 +66,8 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                                   {"FicMenusOperations", FicMenusOperations::Initialiser, nullptr},
                                   {"FicCommandesRessources", FicCommandesRessources::Initialiser, nullptr},
                                   {"FicCommandesSelection", FicCommandesSelection::Initialiser, nullptr},
+                                  {"FicCommandesRepartition", FicCommandesRepartition::Initialiser,
+                                   nullptr},
                                   {"FicCommandesServices", FicCommandesServices::Initialiser, nullptr},
                                   {"FicNombreBases", FicNombreBases::Initialiser, nullptr},
                                   {"FicSaisieRenseignement", FicSaisieRenseignement::Initialiser, nullptr},

@@ -395,7 +395,7 @@ void Initialiser() {
   Traduction::AjouterTextes(TextesWinCommandesMenus);
   Crochets::Declarer("WinCommandesMenus::Services", "zem_ui_menu", Services,
                      {ZEM_CROCHET_PROVISOIRE(TServices, OuvrirCoursComplexe),
-                      ZEM_CROCHET_PROVISOIRE(TServices, LancerRepartition)});
+                      ZEM_CROCHET(TServices, LancerRepartition, "FicCommandesRepartition")});
 }
 
 }  // namespace zem::WinCommandesMenus

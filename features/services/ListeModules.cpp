@@ -1,0 +1,13 @@
+#include "features/services/ListeModules.h"
+
+#include "features/services/WinRepar.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesServices() {
+  return {
+      {"WinRepar", WinRepar::Initialiser, WinRepar::Finaliser},
+  };
+}
+
+}  // namespace zem

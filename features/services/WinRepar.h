@@ -1,0 +1,188 @@
+#pragma once
+// The distribution of courses by mode: a course taught by several teachers
+// at once (or by one teacher to several classes or parts) is split into
+// child courses, one per teacher, per teacher and week, or per slice of its
+// duration, following its ModeRepartition. This unit holds the modes, the
+// test that tells whether a mode suits a course, the admissibility of a
+// course to a run, the number of children a mode gives and the layout of
+// those children (which teacher, which shares, which place, length and week
+// kind), so that the run, the precisions editor and the course edits agree.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/Ensemble.h"
+
+namespace zem {
+struct TCours;
+}
+
+namespace zem::WinRepar {
+
+// The modes (ModeRepartition, read with the high bit cleared).
+inline constexpr std::uint8_t ModeAucun = 0, ModeSimple = 1, ModeAlterne = 2, ModeSimpleQ = 3,
+                              ModeAlterneQ = 4, ModePersonnalise = 5, ModeQUnProf = 6,
+                              ModeAUnProf = 7;
+
+// The text the course dump prints for a mode ("?" for an unknown code).
+std::string TexteModeRepartition(std::uint8_t mode);
+
+// What a mode is tested against: t teachers, k classes, c parts of classes,
+// the course's duration in places and its week kind.
+struct TComptesCours {
+  std::uint32_t Professeurs = 0, Classes = 0, Parties = 0;
+  std::int32_t Duree = 0;
+  std::uint8_t Periode = 2;
+};
+
+// Modes 0, 1, 2 and 7 suit any weeks; 3, 4 and 6 only weeks of both week
+// kinds A and B; 5 and unknown codes none.
+bool SemainesCompatiblesMode(std::uint8_t mode, const TypeDomaineHebdomadaire& semaines);
+// The resources test on counts, and on the current course's links meeting
+// the weeks.
+bool ModeCompatibleComptes(std::uint8_t mode, const TComptesCours& comptes);
+bool ModeCompatibleRessources(std::uint8_t mode, const TypeDomaineHebdomadaire& semaines);
+// The weeks of each period of the current course: the full year alone when
+// the base has one period, else each period of its calendar (the full-year
+// period left out) that its potential weeks meet.
+std::vector<TypeDomaineHebdomadaire> PeriodesDuCoursCourant();
+// The mode suits the current course: its weeks, then its resources over
+// each of its periods.
+bool ModeRepartitionPossible(std::uint8_t mode);
+// Walker action: the current course, not a child, loses a mode it no longer
+// suits (written); answers false so that a walk goes on.
+bool AnnulerModeImpossible();
+
+// Why a course is left out of a run (Aucune: it is treated).
+enum class TRefusRun : std::uint8_t {
+  Aucune,
+  NiEnseignementNiSimple,  // a parent, mode 5, or not a teaching course
+  SansMode,                // several teachers and no mode: reported
+  DureeTropCourte,         // alternated over more teachers than places
+  PasQuinzaine,            // fortnight modes need every week and two teachers
+  RessourcesInadaptees,    // modes of one teacher over classes and parts
+};
+// The admissibility of a course of mode M to a run of kind `genre` with the
+// forced mode F (0: each course's own), over its counts for the year.
+TRefusRun RefusRun(std::uint8_t m, std::uint8_t f, std::uint8_t genre, const TComptesCours& c,
+                   bool estPere);
+
+// The children a mode gives a parent of t teachers, k classes and c parts
+// (0 for the modes that give none).
+std::uint32_t NombreDeFilsAttendus(std::uint8_t mode, std::uint32_t t, std::uint32_t k,
+                                   std::uint32_t c);
+// The current parent course has not the number of children its mode gives.
+bool NombreDeFilsIncorrect();
+
+// One child of a split: the teacher link it is given to (0-based, in the
+// course's list of teacher links), whose shares it takes (the link, and
+// one share of it or all of them), its place (relative to the parent),
+// length and week kind.
+struct TFilsPrevu {
+  std::uint32_t Lien = 0;
+  std::int32_t LienDesParts = 0;  // -1: none
+  std::int32_t Part = -1;         // -1: every share of that link
+  std::int32_t Place = 0;
+  std::int32_t Duree = 0;
+  std::uint8_t Periode = 2;
+  bool operator==(const TFilsPrevu&) const = default;
+};
+// The children of a course of mode M (forced mode F) with t teacher links
+// (0 counts as one link without teacher), k classes and c parts, duration
+// D, place P (the not-placed place given) and week kind.
+std::vector<TFilsPrevu> PlanDesFils(std::uint8_t m, std::uint8_t f, std::uint32_t t,
+                                    std::uint32_t k, std::uint32_t c, std::int32_t d,
+                                    std::int32_t p, std::uint8_t periode, std::int32_t nonPlace);
+
+// A partition name made unique in a class (compared on its first 12
+// characters): the name trimmed, then followed by "_A" ... "_Z", "AA" ...
+// "ZZ"; the name is shortened first so that each suffix still tells the
+// candidates apart. Empty when every candidate is taken.
+std::string NomPartitionUnique(std::string nom, std::uint32_t classe);
+// The same search, a candidate being taken when `pris` says so.
+std::string NomUnique(std::string nom, const std::function<bool(const std::string&)>& pris);
+
+// The kind of the run under way (0 to 5), and its forced mode.
+inline std::uint8_t GenreRun = 5;
+inline std::uint8_t ModeForce = 0;
+
+// What one child takes of a class: the class, or one of its parts.
+struct TPartCours {
+  std::uint32_t Classe = 0;
+  std::uint32_t Partie = 0;
+};
+// A child of the current course (the treated course, whose record is
+// `pere` as it was before the split), for a teacher link (0: none), at a
+// place (within the parent for the kinds that keep a parent), of a length
+// and week kind, with its shares and rooms, not placed; its number (0 when the store
+// refused it). The parent stays current.
+std::uint32_t CreerCoursFils(std::uint32_t lienProfesseur, std::int32_t place,
+                             std::int32_t duree, const std::vector<TPartCours>& parts,
+                             const std::vector<std::uint32_t>& salles, const TCours& pere,
+                             std::uint8_t periode);
+// A teacher just linked to the current parent gets his child, at that
+// offset within the parent, of that length and week kind.
+std::uint32_t AjouterCoursFilsProfesseur(std::uint32_t lien, std::int32_t decalage,
+                                         std::int32_t duree, std::uint8_t periode);
+
+// ---- The run (kinds: 0 simulation, 1 preview kept under the course, 2 as
+// 1 without partitions, 3 groups generated under the course, 4 one course
+// personalised, 5 independent courses placed).
+
+// The naming option of generated parts (0 to 3) and the flag set while a
+// preview is compared.
+inline std::uint8_t NommageParties = 0;
+inline bool Comparaison = false;
+// The name a generated part of the class starts with.
+std::string NomPartieGeneree(std::uint32_t classe);
+// The precisions of the current course suit a split (every group, part
+// and room given); completed when asked.
+bool PrecisionsCompletes(bool creer);
+// The current course is to be split by the run under way.
+bool CoursARepartir();
+// The current course split into its children, from the shares recorded.
+void GenererCoursCourant(bool verifierMode);
+// The run over the courses given (on a selection) or the extracted ones,
+// under a progress window when asked; true when it made something. The
+// run's results and the courses it could not split.
+bool LancerRepartition(std::uint8_t genre, bool surSelection, bool avecPatience,
+                       const std::vector<std::uint32_t>& selection);
+const std::vector<std::uint32_t>& ResultatsRepartition();
+const std::vector<std::uint32_t>& CoursNonRepartis();
+// The last run of kind 0 to 2 undone: its parents simple again, what it
+// made deleted.
+void AnnulerDerniereRepartition();
+// The part was made by the last run that keeps its parents (kinds 0 to 2)
+// and is still to be undone with it.
+bool PartieCreeeParDerniereRepartition(std::uint32_t partie);
+// After a run of kind 5: the children of parents made independent and
+// placed where they stood.
+void PlacerCoursGeneres();
+void AjouterTextesRepar();
+
+// ---- Regrouping
+
+// The current parent takes its children back and is simple again: each
+// teacher's link gets a precision for every class and part his children
+// did not hold and for every room they held (the course's precisions
+// cleared first when asked), and takes what his child had of its own.
+void RegrouperCoursCourant(bool garderPrecisions);
+// The current parent regrouped and its mode removed, placed back where it
+// stood; false (the course unchanged) when it is no parent or its
+// resources are not free there for its whole length.
+bool DepersonnaliserCoursCourant(std::uint8_t mode);
+// The same over a list under a wait window, the overlaps told (and, with a
+// mode other than 0, that none was treated); the courses regrouped.
+std::vector<std::uint32_t> DepersonnaliserCours(std::uint8_t mode,
+                                                const std::vector<std::uint32_t>& cours);
+// Every distributed course made again (children removed, a run of kind 3
+// over them); the courses made parents again.
+std::vector<std::uint32_t> RegenererGroupesTamrel();
+void AjouterTextesRegroupement();
+
+void Initialiser();
+void Finaliser();
+
+}  // namespace zem::WinRepar

@@ -1,0 +1,802 @@
+// The run of a distribution of courses by mode: the courses to treat, the
+// shares each teacher link takes of the classes and parts of its course,
+// the partitions and parts reused or made to carry them, the child courses
+// made, the report, and the undo of the last run that keeps its parents.
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "features/services/WinRepar.h"
+#include "framework/Traduction.h"
+#include "model/UniteTable.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinFrequence.h"
+#include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinCompactageCours.h"
+#include "model/relations/WinMAJRessource.h"
+#include "model/relations/WinPartition.h"
+#include "model/relations/WinPrecision.h"
+#include "model/relations/WinRelationCours.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinProfesseur.h"
+#include "ui/controls/noyau/Noyau.h"
+#include "ui/controls/noyau/Patience.h"
+#include "ui/controls/noyau/VclDialogue.h"
+
+namespace zem::WinRepar {
+
+namespace {
+
+namespace L = WinRelationCoursRessource;
+using Traduction::Traduire;
+using TSemaines = TypeDomaineHebdomadaire;
+
+TCours& Cours() { return *WinCours::Unite().Tampon(); }
+
+// What one teacher link of a course takes of one class or part.
+struct TPart {
+  std::string NomPartition;  // 6 characters
+  std::string SecondNom;     // the partition name as first recorded
+  std::uint32_t Classe = 0;
+  std::uint32_t Professeur = 0;  // 0: a course without teacher
+  std::uint32_t RangLien = 0;
+  std::uint32_t Professeurs = 0;
+  std::uint32_t Cours = 0;
+  std::uint32_t Partition = 0;
+  std::uint32_t Partie = 0;
+  std::string NomGroupe;
+  std::uint32_t Lien = 0;  // the teacher link
+};
+
+// The state of the run under way, and what the last run of kind 0 to 2
+// leaves for its undo.
+struct TRun {
+  bool SurSelection = false;
+  bool AvecPatience = false;
+  bool Annule = false;
+  std::vector<std::uint32_t> Selection, ATraiter, Resultats, SansMode, SansPrecisions, NonRepartis,
+      Traites;
+  std::vector<TPart> Parts;
+  std::vector<std::uint32_t> TraitesAnnul, ResultatsAnnul, PartitionsCreees, PartiesCreees;
+};
+TRun& Run() {
+  static TRun run;
+  return run;
+}
+
+bool Contient(const std::vector<std::uint32_t>& v, std::uint32_t n) {
+  return std::find(v.begin(), v.end(), n) != v.end();
+}
+void Ajouter(std::vector<std::uint32_t>& v, std::uint32_t n) {
+  if (!Contient(v, n)) v.insert(std::upper_bound(v.begin(), v.end(), n), n);
+}
+bool Retirer(std::vector<std::uint32_t>& v, std::uint32_t n) {
+  const auto i = std::find(v.begin(), v.end(), n);
+  if (i == v.end()) return false;
+  v.erase(i);
+  return true;
+}
+
+std::string Couper(std::string s, std::size_t n) {
+  if (s.size() > n) s.resize(n);
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+// The code of a subject, or its label when it has none.
+std::string NomDeMatiere(std::uint32_t matiere, std::size_t n) {
+  TMatiere m{};
+  if (!WinMatiere::Unite().CopierArticle(matiere, &m)) return {};
+  const std::string code(m.Code.vue());
+  return Couper(code.empty() ? std::string(m.Libelle.vue()) : code, n);
+}
+
+bool RecordUndo() { return GenreRun <= 2; }
+
+// The teacher links of the current course over the year in link order.
+std::vector<std::uint32_t> LiensProfesseurs(std::uint32_t cours) {
+  return L::RelationsDuCours(cours, L::Professeur);
+}
+
+TRelationCoursRessource LienNumero(std::uint32_t n) {
+  TRelationCoursRessource l{};
+  L::Unite().CopierArticle(n, &l);
+  return l;
+}
+
+// The teachers of the course whose links carry no precision for the
+// resource.
+std::uint32_t ProfesseursRestants(std::uint32_t cours, std::uint8_t genre, std::uint32_t r) {
+  std::uint32_t n = 0;
+  for (std::uint32_t lien : LiensProfesseurs(cours))
+    if (!WinPrecision::ExistePrecision(lien, genre, r)) ++n;
+  return n;
+}
+
+// Rule P: the share and its like (same names and class) take the partition.
+void RegleP(std::size_t i, std::uint32_t partition) {
+  std::vector<TPart>& parts = Run().Parts;
+  if (parts[i].Partition == partition) return;
+  const TPart s = parts[i];
+  for (TPart& p : parts)
+    if (p.NomPartition == s.NomPartition && p.SecondNom == s.SecondNom && p.Classe == s.Classe)
+      p.Partition = partition;
+}
+
+// Rule Q: the share takes the part, unless a share of its course has it.
+void RegleQ(std::size_t i, std::uint32_t partie) {
+  std::vector<TPart>& parts = Run().Parts;
+  if (parts[i].Partie == partie || !WinPartieDeClasse::ExistePartieDeClasse(partie)) return;
+  for (const TPart& p : parts)
+    if (p.Cours == parts[i].Cours && p.Partie == partie) return;
+  const std::uint32_t partition =
+      WinPartieDeClasse::Unite().Valeur(partie, &TPartieDeClasse::Partition);
+  if (partition != parts[i].Partition) RegleP(i, partition);
+  parts[i].Partie = partie;
+}
+
+// A part name unique in its partition: the base name (14 characters),
+// followed by 1, 2 ... (the bare name first when no number is asked).
+std::string NomPartieUnique(std::string base, std::uint32_t partition, bool numero) {
+  base = Couper(base, 14);
+  if (!numero && !WinPartieDeClasse::AllerALaPartieDeClasseDeNom(partition, base)) return base;
+  for (int n = 1; n < 1000; ++n) {
+    const std::string nom = base + std::to_string(n);
+    if (!WinPartieDeClasse::AllerALaPartieDeClasseDeNom(partition, nom)) return nom;
+  }
+  return {};
+}
+
+std::uint32_t CreerPartition(const std::string& nom, std::uint32_t classe) {
+  const std::string unique = NomPartitionUnique(nom, classe);
+  if (unique.empty() || !WinPartition::CreerPartition(unique, classe, true)) return 0;
+  const std::uint32_t p = WinPartition::Unite().NumeroCourant();
+  if (RecordUndo()) Run().PartitionsCreees.push_back(p);
+  return p;
+}
+
+std::uint32_t CreerPartie(const std::string& base, bool numero, std::uint32_t classe,
+                          std::uint32_t partition) {
+  const std::string nom = NomPartieUnique(base, partition, numero);
+  if (nom.empty() || !WinPartieDeClasse::CreerPartieDeClasse(nom, classe, partition, false))
+    return 0;
+  const std::uint32_t p = WinPartieDeClasse::Unite().NumeroCourant();
+  if (RecordUndo()) Run().PartiesCreees.push_back(p);
+  return p;
+}
+
+// The course cannot be split as asked: it stays whole and is reported.
+void NePasRepartir(std::uint32_t cours) {
+  if (Retirer(Run().ATraiter, cours)) Ajouter(Run().NonRepartis, cours);
+}
+
+// The partition of the subject for the current class link of a course of
+// one teacher and one class in modes 6 and 7: reused when the class has it
+// with two parts, else made with two parts.
+std::uint32_t PartitionPourMatiere(std::uint32_t cours, std::uint32_t classe) {
+  const std::string nom = NomDeMatiere(WinCours::Unite().Valeur(cours, &TCours::Matiere), 12);
+  if (WinPartition::AllerALaPartitionDeNom(classe, nom)) {
+    const std::uint32_t p = WinPartition::Unite().NumeroCourant();
+    std::uint32_t n = 0;
+    WinPartieDeClasse::ParcourirPartiesDeLaPartition(p, [&] {
+      ++n;
+      return false;
+    });
+    if (n == 2) return p;
+  }
+  const std::uint32_t p = CreerPartition(nom, classe);
+  if (p == 0) return 0;
+  for (int i = 0; i < 2; ++i)
+    if (CreerPartie(NomPartieGeneree(classe), true, classe, p) == 0) return 0;
+  return p;
+}
+
+void EnregistrerPart(std::uint32_t cours, std::uint32_t lien, std::uint32_t professeurs,
+                     std::uint8_t genre, std::uint32_t ressource, std::uint32_t partitionMatiere) {
+  TRelationCoursRessource l{};
+  if (lien != 0) l = LienNumero(lien);
+  if (lien != 0 && ressource != 0 && WinPrecision::ExistePrecision(lien, genre, ressource)) return;
+  TPart s;
+  s.Professeur = lien != 0 ? l.Ressource : 0;
+  s.RangLien = lien != 0 ? L::RangRelation(lien, WinPeriode::AnneeComplete) : 0;
+  s.Professeurs = professeurs;
+  s.Cours = cours;
+  s.NomGroupe = std::string(l.NomGroupe.vue());
+  s.Lien = lien;
+  const std::uint32_t matiere = WinCours::Unite().Valeur(cours, &TCours::Matiere);
+  if (partitionMatiere != 0) {
+    s.NomPartition = s.SecondNom =
+        Couper(WinPartition::Unite().Valeur(partitionMatiere, &TPartition::Nom), 6);
+    s.Classe = ressource;
+    s.Partition = partitionMatiere;
+    WinPartieDeClasse::ParcourirPartiesDeLaPartition(partitionMatiere, [&] {
+      TPart p = s;
+      p.Partie = WinPartieDeClasse::Unite().NumeroCourant();
+      Run().Parts.push_back(p);
+      return false;
+    });
+    return;
+  }
+  s.NomPartition = s.SecondNom = NomDeMatiere(matiere, 6);
+  if (genre == L::PartieDeClasse) {
+    const TPartieDeClasse partie = [&] {
+      TPartieDeClasse p{};
+      WinPartieDeClasse::Unite().CopierArticle(ressource, &p);
+      return p;
+    }();
+    s.Partie = ressource;
+    s.Partition = partie.Partition;
+    s.Classe = partie.Classe;
+    s.NomPartition = s.SecondNom =
+        Couper(WinPartition::Unite().Valeur(partie.Partition, &TPartition::Nom), 6);
+  } else if (genre == L::Classe) {
+    s.Classe = ressource;
+    if (WinPartition::AllerALaPartitionDeNom(ressource, NomDeMatiere(matiere, 12)))
+      s.Partition = WinPartition::Unite().NumeroCourant();
+  }
+  Run().Parts.push_back(s);
+}
+
+void AnalyserCours(std::uint32_t cours) {
+  const std::vector<std::uint32_t> profs = LiensProfesseurs(cours);
+  const std::vector<std::uint32_t> classes =
+      (GenreRun == 2 || GenreRun == 4) ? std::vector<std::uint32_t>{}
+                                       : L::RelationsDuCours(cours, L::Classe);
+  const std::vector<std::uint32_t> parties = L::RelationsDuCours(cours, L::PartieDeClasse);
+  const std::size_t t = profs.size(), k = classes.size(), c = parties.size();
+  const std::size_t g = L::RelationsDuCours(cours, L::Groupe).size();
+  const std::uint8_t m = WinCours::Unite().Valeur(cours, &TCours::ModeRepartition);
+  const auto est = [&](std::uint8_t x) { return m == x || ModeForce == x; };
+  const auto toutes = [&](std::uint32_t lien, std::uint32_t n, bool matiere) {
+    for (std::uint32_t cl : classes) {
+      const std::uint32_t classe = LienNumero(cl).Ressource;
+      std::uint32_t partition = 0;
+      if (matiere) {
+        partition = PartitionPourMatiere(cours, classe);
+        if (partition == 0) NePasRepartir(cours);
+      }
+      EnregistrerPart(cours, lien, n, L::Classe, classe, partition);
+    }
+    for (std::uint32_t pa : parties)
+      EnregistrerPart(cours, lien, n, L::PartieDeClasse, LienNumero(pa).Ressource, 0);
+  };
+  const auto generer = [&](bool verifier) {
+    if (WinCours::AllerAuCours(cours)) GenererCoursCourant(verifier);
+  };
+  if (t <= 1 && (k <= 1 || g > 0)) {
+    if (t == 1) {
+      const bool matiere = k == 1 && c == 0 && (est(ModeQUnProf) || est(ModeAUnProf)) &&
+                           GenreRun != 2 && GenreRun != 4 && Contient(Run().ATraiter, cours);
+      toutes(profs[0], 1, matiere);
+      if (LienNumero(profs[0]).NomGroupe.empty()) generer(true);
+    } else {
+      toutes(0, 0, false);
+      generer(true);
+    }
+  } else if (t != 0 || k != 0 || c != 0) {
+    if (t == 0) {
+      toutes(0, 0, false);
+      generer(true);
+    } else if (k != 0 || c != 0) {
+      for (std::uint32_t lien : profs) toutes(lien, static_cast<std::uint32_t>(t), false);
+    } else {
+      for (std::uint32_t lien : profs)
+        EnregistrerPart(cours, lien, static_cast<std::uint32_t>(t), L::Classe, 0, 0);
+      generer(t == 1);
+    }
+  }
+}
+
+// The reuse of what earlier runs made: within a block of one partition name
+// and class, a teacher whose shares already point at one part gives it to
+// his shares without part.
+void AnalyserPartitions() {
+  std::vector<TPart>& parts = Run().Parts;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (parts[i].Professeur == 0 || parts[i].Classe == 0 || parts[i].Partie != 0) continue;
+    std::vector<std::uint32_t> donnees;
+    for (const TPart& p : parts)
+      if (p.NomPartition == parts[i].NomPartition && p.Classe == parts[i].Classe &&
+          p.Professeur == parts[i].Professeur && p.Partie != 0)
+        Ajouter(donnees, p.Partie);
+    for (std::uint32_t partie : donnees) {
+      bool dejaDansCours = false;
+      for (const TPart& p : parts)
+        if (p.Cours == parts[i].Cours && p.NomPartition == parts[i].NomPartition &&
+            p.Classe == parts[i].Classe && p.Partie == partie)
+          dejaDansCours = true;
+      if (!dejaDansCours) {
+        RegleQ(i, partie);
+        break;
+      }
+    }
+  }
+}
+
+// What the reuse left: per block of one partition name and class, a
+// partition (the one met, or a new one) and a part per teacher.
+void GenererPartitions() {
+  std::vector<TPart>& parts = Run().Parts;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const TPart s = parts[i];
+    if (s.Professeur == 0 || s.Classe == 0 || s.Partie != 0 || !Contient(Run().ATraiter, s.Cours))
+      continue;
+    std::uint32_t partition = 0;
+    std::vector<std::uint32_t> profs;
+    bool modeSimple = ModeForce == ModeSimple;
+    for (const TPart& p : parts) {
+      if (p.NomPartition != s.NomPartition || p.Classe != s.Classe) continue;
+      if (partition == 0 && p.Partition != 0) partition = p.Partition;
+      if (p.Partie == 0 && p.Professeur != 0 && Contient(Run().ATraiter, p.Cours)) {
+        Ajouter(profs, p.Professeur);
+        if (WinCours::Unite().Valeur(p.Cours, &TCours::ModeRepartition) == ModeSimple)
+          modeSimple = true;
+      }
+    }
+    if (profs.size() <= 1 && partition == 0) continue;
+    if (partition == 0) {
+      partition = CreerPartition(s.NomPartition, s.Classe);
+      if (partition == 0) {
+        for (const TPart& p : parts)
+          if (p.NomPartition == s.NomPartition && p.Classe == s.Classe) NePasRepartir(p.Cours);
+        continue;
+      }
+      for (std::size_t j = 0; j < parts.size(); ++j)
+        if (parts[j].NomPartition == s.NomPartition && parts[j].Classe == s.Classe &&
+            parts[j].Partie == 0)
+          RegleP(j, partition);
+    }
+    for (std::uint32_t prof : profs) {
+      // A teacher whose links in the block's courses carry one subject of
+      // their own names his part after it.
+      std::string nom;
+      std::uint32_t matiere = 0;
+      bool une = true;
+      for (const TPart& p : parts)
+        if (p.NomPartition == s.NomPartition && p.Classe == s.Classe && p.Professeur == prof &&
+            p.Lien != 0) {
+          const std::uint32_t m = LienNumero(p.Lien).Matiere;
+          if (m == 0 || m == WinMatiere::NumeroMatiereParDefaut()) continue;
+          if (matiere != 0 && matiere != m) une = false;
+          matiere = m;
+        }
+      if (modeSimple && une && matiere != 0) nom = NomDeMatiere(matiere, 6);
+      const std::uint32_t partie = nom.empty()
+                                       ? CreerPartie(NomPartieGeneree(s.Classe), true, s.Classe, partition)
+                                       : CreerPartie(nom, false, s.Classe, partition);
+      for (std::size_t j = 0; j < parts.size(); ++j) {
+        if (parts[j].NomPartition != s.NomPartition || parts[j].Classe != s.Classe ||
+            parts[j].Professeur != prof || parts[j].Partie != 0)
+          continue;
+        if (partie == 0)
+          NePasRepartir(parts[j].Cours);
+        else
+          RegleQ(j, partie);
+      }
+    }
+  }
+}
+
+// The resources of one child: its shares' parts, or their classes.
+std::vector<TPartCours> PartsDuFils(std::uint32_t cours, std::int32_t lien, std::int32_t rang,
+                                    const std::vector<std::uint32_t>& profs) {
+  std::vector<TPartCours> r;
+  if (lien < 0) return r;
+  const std::uint32_t numeroLien =
+      profs.empty() ? 0 : profs[static_cast<std::size_t>(lien)];
+  std::int32_t i = 0;
+  for (const TPart& p : Run().Parts) {
+    if (p.Cours != cours || p.Lien != numeroLien) continue;
+    if (rang < 0 || rang == i) r.push_back({p.Classe, p.Partie});
+    ++i;
+  }
+  return r;
+}
+
+// The rooms a teacher link's child takes.
+std::vector<std::uint32_t> SallesDuFils(std::uint32_t cours, std::uint32_t lien, bool seul,
+                                        bool unProf) {
+  std::vector<std::uint32_t> salles;
+  bool precision = false;
+  if (lien != 0)
+    WinPrecision::ParcourirPrecisionsDeRelation(
+        lien,
+        [&](void*) {
+          const TPrecision& p = *WinPrecision::Unite().Tampon();
+          if (p.GenreRessource == WinPrecision::GenreSalle) {
+            precision = true;
+            for (std::int32_t n = 0; n < std::max(p.NbRessources, 1); ++n)
+              salles.push_back(p.Ressource);
+          }
+          return false;
+        },
+        nullptr);
+  if (!precision && seul && !unProf) {
+    const std::vector<std::uint32_t> liens = L::RelationsDuCours(cours, L::Salle);
+    if (!liens.empty()) salles.push_back(LienNumero(liens.front()).Ressource);
+  }
+  return salles;
+}
+
+void Etape(TFenetrePatience* f, const char* cle) {
+  if (f) f->SetTexteInfoProgression(Traduire(cle));
+}
+
+bool Interrompu(TFenetrePatience* f) {
+  if (!f) return Run().Annule;
+  Noyau::TraiterMessages();
+  if (f->EstInterrompu() && !Run().Annule &&
+      VclDialogue::AfficherMessage(true, Traduire("FicRepa2ConfirmezAnnulation"), {},
+                                   gmConfirmation,
+                                   BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes)
+    Run().Annule = true;
+  return Run().Annule;
+}
+
+void Etapes(TFenetrePatience* f) {
+  TRun& run = Run();
+  run.Parts.clear();
+  // The courses collected, those to treat among them.
+  std::vector<std::uint32_t> collectes;
+  if (run.SurSelection) {
+    for (std::uint32_t c : run.Selection)
+      if (WinCours::ExisteCours(c)) Ajouter(collectes, c);
+  } else {
+    WinCours::Unite().Parcourir(0, [&] {
+      if (Cours().StatutCours == WinCours::Enseignement)
+        Ajouter(collectes, WinCours::Unite().NumeroCourant());
+      return false;
+    });
+  }
+  for (std::uint32_t c : collectes)
+    if (WinCours::AllerAuCours(c) && CoursARepartir()) Ajouter(run.ATraiter, c);
+  if (run.ATraiter.empty()) {
+    run.Annule = true;
+    return;
+  }
+  Etape(f, "FicRepa2AnalyseEnseignements");
+  if (f) f->SetValeurMax(static_cast<std::int32_t>(collectes.size()));
+  for (std::uint32_t c : collectes) {
+    if (Interrompu(f)) return;
+    if (WinCours::ExisteCours(c)) AnalyserCours(c);
+    if (f) f->Avancer(1);
+  }
+  if (GenreRun != 2 && GenreRun != 4) {
+    Etape(f, "FicRepa2AnalysePartitions");
+    if (Interrompu(f)) return;
+    AnalyserPartitions();
+    Etape(f, "FicRepa2GenerationPartitions");
+    if (Interrompu(f)) return;
+    GenererPartitions();
+  }
+  Etape(f, "FicRepa2GenerationCours");
+  const std::vector<std::uint32_t> restes = run.ATraiter;
+  if (f) {
+    f->SetValeur(0);
+    f->SetValeurMax(static_cast<std::int32_t>(restes.size()));
+  }
+  for (std::uint32_t c : restes) {
+    if (Interrompu(f)) return;
+    if (WinCours::AllerAuCours(c)) GenererCoursCourant(false);
+    if (f) f->Avancer(1);
+  }
+}
+
+std::string TexteRapport() {
+  const TRun& run = Run();
+  const std::size_t c = run.SansPrecisions.size(), n = run.SansMode.size();
+  std::string texte;
+  if (c != 0)
+    texte += Traduire(c == 1 ? "WinReparComplexeNonPrec" : "WinReparComplexesNonPrec") + "\n";
+  if (n != 0)
+    texte += std::to_string(n) + " " + Traduire(n == 1 ? "WinReparCoursNa" : "WinReparCoursNont") +
+             "\n";
+  return texte;
+}
+
+const Traduction::TTexte TextesRepar[] = {
+    {"FicRepa2RepartitionCours", "Répartition en cours ..."},
+    {"FicRepa2SimulationCours", "Simulation de la répartition ..."},
+    {"FicRepa2GenerationCours", "Génération des cours"},
+    {"FicRepa2AnalyseEnseignements", "Analyse des enseignements"},
+    {"FicRepa2AnalysePartitions", "Analyse des partitions"},
+    {"FicRepa2GenerationPartitions", "Génération des partitions"},
+    {"FicRepa2Annuler", "Annuler"},
+    {"FicRepa2ConfirmezAnnulation", "Voulez-vous vraiment interrompre la répartition ?"},
+    {"WinReparTraitementEnCours", "Traitement en cours ..."},
+    {"WinReparComplexeNonPrec", "Un cours complexe n'a pas toutes ses précisions."},
+    {"WinReparComplexesNonPrec", "Des cours complexes n'ont pas toutes leurs précisions."},
+    {"WinReparCoursNa", "cours n'a pas de mode de répartition."},
+    {"WinReparCoursNont", "cours n'ont pas de mode de répartition."},
+    {"WinReparVV", "Voulez-vous "},
+    {"WinReparLe", "le "},
+    {"WinReparLes", "les "},
+    {"WinReparSelectionner", "sélectionner ?"},
+    {"WinReparCoursNonReparti",
+     "Un cours n'a pas pu être réparti : une partition ou une partie de classe n'a pas pu être "
+     "créée."},
+    {"WinReparCoursNonRepartis_D",
+     "%d cours n'ont pas pu être répartis : une partition ou une partie de classe n'a pas pu être "
+     "créée."},
+};
+
+}  // namespace
+
+void AjouterTextesRepar() { Traduction::AjouterTextes(TextesRepar); }
+
+std::string NomPartieGeneree(std::uint32_t classe) {
+  std::string nom;
+  if (NommageParties >= 2)
+    nom = Couper(WinClasse::Unite().Valeur(classe, &TClasse::Nom), 12);
+  return nom + ((NommageParties == 1 || NommageParties == 3) ? "G" : "P");
+}
+
+bool PrecisionsCompletes(bool creer) {
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  const std::vector<std::uint32_t> profs = LiensProfesseurs(cours);
+  if (profs.size() <= 1) return true;
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> ouvertes;
+  for (std::uint8_t genre : {L::Groupe, L::Classe, L::PartieDeClasse})
+    for (std::uint32_t n : L::RelationsDuCours(cours, genre)) {
+      const std::uint32_t r = LienNumero(n).Ressource;
+      if (ProfesseursRestants(cours, genre, r) > 1) ouvertes.push_back({genre, r});
+    }
+  bool complet = true;
+  for (const auto& [genre, r] : ouvertes)
+    if (genre != L::Classe) complet = false;
+  for (std::uint32_t n : L::RelationsDuCours(cours, L::Salle)) {
+    const std::uint32_t salle = LienNumero(n).Ressource;
+    std::int32_t precisions = 0;
+    for (const auto& p : WinPrecision::PrecisionsDe(cours, L::Salle, salle))
+      precisions += std::max(WinPrecision::Unite().Valeur(p.Numero, &TPrecision::NbRessources), 1);
+    if (precisions > static_cast<std::int32_t>(L::NombreMaxLiensRessourceCoursCourant(
+                         L::Salle, salle, WinPeriode::AnneeComplete, false)))
+      complet = false;
+  }
+  if (complet || !creer) {
+    WinCours::AllerAuCours(cours);
+    return complet;
+  }
+  for (const auto& [genre, r] : ouvertes)
+    for (std::uint32_t lien : profs)
+      WinPrecision::CreerPrecision(lien, cours, LienNumero(lien).Ressource, r, genre);
+  WinCours::AllerAuCours(cours);
+  return true;
+}
+
+bool CoursARepartir() {
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  const TCours c = Cours();
+  TRun& run = Run();
+  if (c.StatutCours != WinCours::Enseignement || c.Parente == WinCours::CoursPereDeFils ||
+      c.Parente == WinCours::CoursFils || c.ModeRepartition == ModePersonnalise)
+    return false;
+  if (run.SurSelection ? !Contient(run.Selection, cours) : !c.EstExtrait) return false;
+  if (!PrecisionsCompletes(false)) {
+    Ajouter(run.SansPrecisions, cours);
+    return false;
+  }
+  TComptesCours n;
+  n.Professeurs = L::NombreRessourcesDeGenreCoursCourant(L::Professeur, WinPeriode::AnneeComplete);
+  n.Classes = L::NombreRessourcesDeGenreCoursCourant(L::Classe, WinPeriode::AnneeComplete);
+  n.Parties = L::NombreRessourcesDeGenreCoursCourant(L::PartieDeClasse, WinPeriode::AnneeComplete);
+  n.Duree = c.Duree;
+  n.Periode = c.Periode;
+  const TRefusRun refus = RefusRun(c.ModeRepartition, ModeForce, GenreRun, n, false);
+  if (refus == TRefusRun::SansMode) Ajouter(run.SansMode, cours);
+  WinCours::AllerAuCours(cours);
+  return refus == TRefusRun::Aucune;
+}
+
+void GenererCoursCourant(bool verifierMode) {
+  TRun& run = Run();
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  if (!Retirer(run.ATraiter, cours)) return;
+  const TCours o = Cours();
+  if (o.Parente != WinCours::CoursSimple || o.StatutCours != WinCours::Enseignement) return;
+  const std::uint8_t m = o.ModeRepartition, f = ModeForce;
+  const std::uint8_t effectif = f != ModeAucun ? f : m;
+  const auto fin = [&] {
+    std::erase_if(run.Parts, [cours](const TPart& p) { return p.Cours == cours; });
+    WinMAJRessource::MarquerRessourcesDuCoursDe(cours);
+  };
+  if (effectif == ModeAucun ||
+      (verifierMode && GenreRun != 2 && GenreRun != 4 && WinCours::AllerAuCours(cours) &&
+       !ModeRepartitionPossible(effectif))) {
+    fin();
+    return;
+  }
+  const std::vector<std::uint32_t> profs = LiensProfesseurs(cours);
+  const std::uint32_t t = static_cast<std::uint32_t>(profs.size());
+  const std::uint32_t k = static_cast<std::uint32_t>(L::RelationsDuCours(cours, L::Classe).size());
+  const std::uint32_t c = static_cast<std::uint32_t>(L::RelationsDuCours(cours, L::PartieDeClasse).size());
+  const bool gardePere = GenreRun >= 1 && GenreRun <= 4;
+  const std::int32_t nonPlace = WinCours::PlaceNonPlace();
+  const bool place = WinCours::EstPlace(o.Etat);
+  // The children of a parent count their places from it; independent
+  // courses take the course's own place.
+  const std::int32_t p = gardePere ? 0 : (place ? o.Place : nonPlace);
+  TCours w = o;
+  if (gardePere && !place && w.Periode == WinFrequence::SemaineQ) w.Periode = WinFrequence::SemaineA;
+  const bool unProf = effectif == ModeQUnProf || effectif == ModeAUnProf;
+  for (const TFilsPrevu& x : PlanDesFils(m, f, t, k, c, o.Duree, p, w.Periode, nonPlace)) {
+    const std::uint32_t lien = t == 0 ? 0 : profs[x.Lien];
+    const std::vector<TPartCours> parts = PartsDuFils(cours, x.LienDesParts, x.Part, profs);
+    if (!WinCours::AllerAuCours(cours)) break;
+    const std::uint32_t fils =
+        CreerCoursFils(lien, x.Place, x.Duree, parts, SallesDuFils(cours, lien, t == 1, unProf), w,
+                       x.Periode);
+    if (fils == 0) continue;
+    if (GenreRun == 0 || GenreRun == 1 || GenreRun == 2 || GenreRun == 5) Ajouter(run.Resultats, fils);
+    if (!gardePere && place && x.Place != nonPlace && WinCours::AllerAuCours(fils)) {
+      // An independent course takes its place in the timetable at once.
+      Cours().Periode = x.Periode;
+      WinCompactageCours::EcrireCoursCourant();
+      WinCours::PlacerCoursCourant(o.Etat, o.EstExtrait, WinCours::DomaineAttenduCoursCourant(),
+                                   x.Periode, x.Place);
+    }
+  }
+  if (gardePere) {
+    if (WinCours::AllerAuCours(cours)) {
+      Cours().Parente = WinCours::CoursPereDeFils;
+      if (GenreRun == 3) Cours().PersonnaliseForce = true;
+      WinCours::CalculerInfoRepartitionCoursCourant(false);
+      WinCompactageCours::EcrireCoursCourant();
+    }
+    if (GenreRun == 3 || GenreRun == 4) Ajouter(run.Resultats, cours);
+    Ajouter(run.Traites, cours);
+  } else {
+    WinCours::SupprimerCours(cours, true);
+  }
+  fin();
+  if (WinCours::ExisteCours(cours)) WinCours::AllerAuCours(cours);
+}
+
+void AnnulerDerniereRepartition() {
+  TRun& run = Run();
+  for (std::uint32_t cours : run.TraitesAnnul) {
+    if (!WinCours::ExisteCours(cours)) continue;
+    for (std::uint32_t fils : WinRelationCours::CoursFils(cours)) WinCours::SupprimerCours(fils, true);
+    if (WinCours::AllerAuCours(cours) && Cours().Parente != WinCours::CoursSimple) {
+      Cours().Parente = WinCours::CoursSimple;
+      Cours().CoursPere = cours;
+      WinCours::CalculerInfoRepartitionCoursCourant(false);
+      WinCompactageCours::EcrireCoursCourant();
+    }
+    WinMAJRessource::MarquerRessourcesDuCoursDe(cours);
+  }
+  for (std::uint32_t r : run.ResultatsAnnul)
+    if (WinCours::ExisteCours(r)) WinCours::SupprimerCours(r, true);
+  for (auto i = run.PartiesCreees.rbegin(); i != run.PartiesCreees.rend(); ++i)
+    if (WinPartieDeClasse::ExistePartieDeClasse(*i)) WinPartieDeClasse::SupprimerPartieDeClasse(*i, true);
+  for (auto i = run.PartitionsCreees.rbegin(); i != run.PartitionsCreees.rend(); ++i)
+    if (WinPartition::ExistePartition(*i)) WinPartition::SupprimerPartition(*i, true);
+  run.TraitesAnnul.clear();
+  run.ResultatsAnnul.clear();
+  run.PartiesCreees.clear();
+  run.PartitionsCreees.clear();
+}
+
+bool LancerRepartition(std::uint8_t genre, bool surSelection, bool avecPatience,
+                       const std::vector<std::uint32_t>& selection) {
+  TRun& run = Run();
+  GenreRun = genre;
+  run.SurSelection = surSelection;
+  run.AvecPatience = avecPatience;
+  run.Annule = false;
+  run.Selection.clear();
+  for (std::uint32_t c : selection) Ajouter(run.Selection, c);
+  run.ATraiter.clear();
+  run.Resultats.clear();
+  run.SansMode.clear();
+  run.SansPrecisions.clear();
+  run.NonRepartis.clear();
+  run.Traites.clear();
+  if (genre <= 2 && !Comparaison) AnnulerDerniereRepartition();
+  run.PartiesCreees.clear();
+  run.PartitionsCreees.clear();
+  TGardePosition garde(WinCours::Unite());
+  {
+    std::unique_ptr<TFenetrePatience> f;
+    if (avecPatience) {
+      TXePatienceOptions options;
+      options.Inclure(XePOAvecInterruption);
+      f = Patience::CreerFenetrePatience(
+          Traduire(genre == 0 ? "FicRepa2SimulationCours" : "FicRepa2RepartitionCours"), options);
+    }
+    if (f) {
+      TAffichagePatience affichage(*f);
+      Etapes(f.get());
+    } else {
+      Etapes(nullptr);
+    }
+  }
+  if (genre == 5) Patience::ExecuterEnPatientant(Traduire("WinReparTraitementEnCours"), [] {
+    PlacerCoursGeneres();
+  });
+  if (genre >= 3) {
+    const std::size_t cn = run.SansPrecisions.size() + run.SansMode.size();
+    if (cn > 0) {
+      const std::string texte = TexteRapport() + Traduire("WinReparVV") +
+                                Traduire(cn < 2 ? "WinReparLe" : "WinReparLes") +
+                                Traduire("WinReparSelectionner");
+      if (VclDialogue::AfficherMessage(true, texte, {}, gmConfirmation,
+                                       BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes) {
+        run.Resultats.clear();
+        for (std::uint32_t c : run.SansPrecisions) Ajouter(run.Resultats, c);
+        for (std::uint32_t c : run.SansMode) Ajouter(run.Resultats, c);
+      }
+    }
+    if (!run.NonRepartis.empty())
+      VclDialogue::AfficherMessage(
+          true,
+          run.NonRepartis.size() == 1
+              ? Traduire("WinReparCoursNonReparti")
+              : Traduction::TraduireFormat("WinReparCoursNonRepartis_D",
+                                           static_cast<std::int32_t>(run.NonRepartis.size())),
+          {}, gmInformation, BoutonsDeValeur(1u << mdbOk));
+  }
+  if (genre <= 2) {
+    run.TraitesAnnul = run.Resultats.empty() ? std::vector<std::uint32_t>{} : run.Traites;
+    run.ResultatsAnnul = run.Resultats;
+  }
+  UniteTable::SignalerBaseModifiee();
+  return !run.Resultats.empty();
+}
+
+const std::vector<std::uint32_t>& ResultatsRepartition() { return Run().Resultats; }
+bool PartieCreeeParDerniereRepartition(std::uint32_t partie) {
+  return Contient(Run().PartiesCreees, partie);
+}
+const std::vector<std::uint32_t>& CoursNonRepartis() { return Run().NonRepartis; }
+
+void PlacerCoursGeneres() {
+  TRun& run = Run();
+  std::vector<std::uint32_t> peres;
+  const auto retenir = [&] {
+    const TCours& c = Cours();
+    return c.StatutCours == WinCours::Enseignement &&
+           (c.Parente == WinCours::CoursPereDeFils ||
+            (c.Parente == WinCours::CoursSimple && c.ModeRepartition == ModePersonnalise));
+  };
+  if (run.SurSelection) {
+    for (std::uint32_t c : run.Selection)
+      if (WinCours::AllerAuCours(c) && retenir()) peres.push_back(c);
+  } else {
+    WinCours::Unite().Parcourir(WinCours::IndexTri, [&] {
+      if (Cours().EstExtrait && Cours().DansDomaine && retenir())
+        peres.push_back(WinCours::Unite().NumeroCourant());
+      return false;
+    });
+  }
+  for (std::uint32_t pere : peres) {
+    if (!WinCours::AllerAuCours(pere)) continue;
+    const TCours p = Cours();
+    WinCours::PlacerCoursCourant(WinCours::NonPlace, p.EstExtrait, p.DomainePotentiel, p.Periode,
+                                 WinCours::PlaceNonPlace());
+    for (std::uint32_t fils : WinRelationCours::CoursFils(pere)) {
+      if (WinRelationCours::AllerALaRelationCours(pere, fils))
+        WinRelationCours::SupprimerRelationCoursCourante(true);
+      if (!WinCours::AllerAuCours(fils)) continue;
+      const TCours f = Cours();
+      Cours().ModeRepartition = ModeAucun;
+      Cours().Parente = WinCours::CoursSimple;
+      Cours().CoursPere = fils;
+      Cours().Place = WinCours::PlaceNonPlace();
+      Cours().EstExtrait = true;
+      WinCompactageCours::EcrireCoursCourant();
+      if (WinCours::EstPlace(p.Etat))
+        WinCours::PlacerCoursCourant(p.Etat, true, WinCours::DomaineAttenduCoursCourant(), f.Periode,
+                                     std::min(p.Place + f.Place, WinCours::PlaceNonPlace()));
+      Ajouter(run.Resultats, fils);
+    }
+    WinCours::SupprimerCours(pere, true);
+  }
+}
+
+}  // namespace zem::WinRepar

@@ -1,0 +1,353 @@
+// The run of a distribution of courses by mode over the small school: the
+// children each mode makes with their teachers, parts and places, the
+// partitions and parts made once and reused, the report of the courses
+// left out, the progress window, and the undo of a run that keeps its
+// parents, which gives back every table as it was.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "features/services/CoursRepartisDeTest.h"
+#include "features/services/WinRepar.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinFrequence.h"
+#include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinPartition.h"
+#include "model/relations/WinPrecision.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationCours.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinPartieDeClasse.h"
+
+namespace zem::tests {
+namespace {
+
+namespace Repar = WinRepar;
+namespace L = WinRelationCoursRessource;
+
+class RepartitionCours : public CoursRepartisDeTest {
+ protected:
+  void SetUp() override {
+    CoursRepartisDeTest::SetUp();
+    Preparer({{1, 19}, {20, 52}});
+    Repar::NommageParties = 0;
+    Repar::ModeForce = 0;
+  }
+  void TearDown() override {
+    Repar::AnnulerDerniereRepartition();
+    CoursDeLEcoleDeTest::TearDown();
+  }
+  // A course of class 6A of the teachers given, of a mode and duration.
+  std::uint32_t Cours(std::vector<std::uint32_t> profs, std::uint8_t mode, std::int32_t duree = 2) {
+    const std::uint32_t c = NouveauCours();
+    Lier(c, e_.c6A, L::Classe);
+    for (std::uint32_t p : profs) Lier(c, p, L::Professeur);
+    Fixer(c, &TCours::ModeRepartition, mode);
+    Fixer(c, &TCours::Duree, duree);
+    Fixer(c, &TCours::EstExtrait, true);
+    return c;
+  }
+  // One child as a test reads it: its teacher, its parts by name, its place
+  // within the parent, duration and week kind.
+  struct Fils {
+    std::uint32_t professeur;
+    std::vector<std::string> parties;
+    std::int32_t place, duree;
+    bool operator==(const Fils&) const = default;
+  };
+  static std::vector<Fils> FilsDe(std::uint32_t pere) {
+    std::vector<Fils> fils;
+    for (std::uint32_t f : WinRelationCours::CoursFils(pere)) fils.push_back(LireFils(f));
+    return fils;
+  }
+  static Fils LireFils(std::uint32_t f) {
+    Fils x{0, {}, WinCours::Unite().Valeur(f, &TCours::Place), WinCours::DureeCours(f)};
+    for (std::uint32_t n : L::RelationsDuCours(f, L::Professeur))
+      x.professeur = L::RessourceRelation(n);
+    for (std::uint32_t n : L::RelationsDuCours(f, L::PartieDeClasse))
+      x.parties.push_back(WinPartieDeClasse::Unite().Valeur(L::RessourceRelation(n), &TPartieDeClasse::Nom));
+    return x;
+  }
+  static std::vector<std::string> PartitionsDe(std::uint32_t classe) {
+    std::vector<std::string> noms;
+    WinPartition::Unite().Parcourir(0, [&] {
+      if (WinPartition::Unite().Tampon()->Classe == classe)
+        noms.push_back(std::string(WinPartition::Unite().Tampon()->Nom.vue()));
+      return false;
+    });
+    return noms;
+  }
+  // Every record of the tables a run touches, as bytes by record number.
+  static std::map<std::string, std::map<std::uint32_t, std::vector<std::uint8_t>>> Image() {
+    std::map<std::string, std::map<std::uint32_t, std::vector<std::uint8_t>>> image;
+    const auto lire = [&](auto& unite, const char* nom) {
+      unite.Parcourir(0, [&] {
+        const auto* r = reinterpret_cast<const std::uint8_t*>(unite.Tampon());
+        image[nom][unite.NumeroCourant()] =
+            std::vector<std::uint8_t>(r, r + sizeof(*unite.Tampon()));
+        return false;
+      });
+    };
+    lire(WinCours::Unite(), "COURS");
+    lire(L::Unite(), "RELATIONCOURSRESSOURCE");
+    lire(WinPartition::Unite(), "PARTITION");
+    lire(WinPartieDeClasse::Unite(), "PARTIEDECLASSE");
+    lire(WinRelationCours::Unite(), "RELATIONCOURS");
+    lire(WinPrecision::Unite(), "PRECISION");
+    return image;
+  }
+};
+
+// Two teachers in mode 1 over one class: a partition named after the
+// subject, one part per teacher, one child per teacher on his part; a
+// second course of the same teachers reuses those parts.
+TEST_F(RepartitionCours, ASimpleCourseOfTwoTeachersGetsAPartitionAndAChildPerTeacher) {
+  const std::uint32_t c = Cours({dupont_, martin_}, Repar::ModeSimple);
+  ASSERT_TRUE(Repar::LancerRepartition(3, true, false, {c}));
+  EXPECT_EQ(Repar::ResultatsRepartition(), std::vector<std::uint32_t>{c});
+  EXPECT_EQ(WinCours::Unite().Valeur(c, &TCours::Parente), WinCours::CoursPereDeFils);
+  EXPECT_TRUE(WinCours::Unite().Valeur(c, &TCours::PersonnaliseForce));
+  EXPECT_EQ(FilsDe(c), (std::vector<Fils>{{dupont_, {"P1"}, 0, 2}, {martin_, {"P2"}, 0, 2}}));
+  EXPECT_EQ(PartitionsDe(e_.c6A), (std::vector<std::string>{"Langues", "Demi", "MA"}));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+
+  // The next course of the same teachers, class and subject takes the same
+  // parts, each teacher his own.
+  const std::uint32_t d = Cours({martin_, dupont_}, Repar::ModeSimple);
+  ASSERT_TRUE(Repar::LancerRepartition(3, false, false, {}));
+  EXPECT_EQ(Repar::ResultatsRepartition(), std::vector<std::uint32_t>{d});
+  EXPECT_EQ(FilsDe(d), (std::vector<Fils>{{dupont_, {"P1"}, 0, 2}, {martin_, {"P2"}, 0, 2}}));
+  EXPECT_EQ(PartitionsDe(e_.c6A), (std::vector<std::string>{"Langues", "Demi", "MA"}));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+// One teacher over one class in mode 7: the subject's partition made with
+// two parts, two children sharing the duration.
+TEST_F(RepartitionCours, OneTeacherOverOneClassAlternatesOverTheTwoPartsOfTheSubjectsPartition) {
+  const std::uint32_t c = Cours({dupont_}, Repar::ModeAUnProf, 3);
+  ASSERT_TRUE(Repar::LancerRepartition(3, true, false, {c}));
+  EXPECT_EQ(FilsDe(c), (std::vector<Fils>{{dupont_, {"P1"}, 0, 1}, {dupont_, {"P2"}, 1, 2}}));
+  EXPECT_EQ(PartitionsDe(e_.c6A), (std::vector<std::string>{"Langues", "Demi", "MA"}));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+// A class withdrawn from one teacher by a precision goes to the other alone.
+TEST_F(RepartitionCours, APrecisionWithdrawsAClassFromATeacher) {
+  const std::uint32_t c = Cours({dupont_, martin_}, Repar::ModeSimple);
+  Lier(c, e_.c5B, L::Classe);
+  ASSERT_TRUE(L::AllerALaRelationDuCours(c, L::Professeur, martin_));
+  ASSERT_TRUE(WinPrecision::CreerPrecision(L::Unite().NumeroCourant(), c, martin_, e_.c5B, L::Classe));
+  ASSERT_TRUE(Repar::LancerRepartition(3, true, false, {c}));
+  const std::vector<std::uint32_t> fils = WinRelationCours::CoursFils(c);
+  ASSERT_EQ(fils.size(), 2u);
+  std::map<std::uint32_t, std::vector<std::uint32_t>> classes;
+  for (std::uint32_t f : fils) {
+    const Fils x = LireFils(f);
+    for (std::uint32_t n : L::RelationsDuCours(f, L::Classe))
+      classes[x.professeur].push_back(L::RessourceRelation(n));
+  }
+  EXPECT_EQ(classes[dupont_], std::vector<std::uint32_t>{e_.c5B});
+  EXPECT_TRUE(classes[martin_].empty());
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+// The courses left out are reported and, on yes, become the results.
+TEST_F(RepartitionCours, TheCoursesLeftOutAreReportedAndOfferedForSelection) {
+  const std::uint32_t sansMode = Cours({dupont_, martin_}, Repar::ModeAucun);
+  const std::uint32_t sansPrecision = Cours({dupont_, martin_}, Repar::ModeSimple);
+  Lier(sansPrecision, e_.anglais, L::PartieDeClasse);  // a part open to both teachers
+  reponses_.Repondre(mrYes);
+  Repar::LancerRepartition(3, false, false, {});
+  ASSERT_EQ(Textes().size(), 1u);
+  EXPECT_EQ(Textes()[0],
+            "Un cours complexe n'a pas toutes ses précisions.\n"
+            "1 cours n'a pas de mode de répartition.\n"
+            "Voulez-vous les sélectionner ?");
+  EXPECT_EQ(Repar::ResultatsRepartition(), (std::vector<std::uint32_t>{sansMode, sansPrecision}));
+  EXPECT_TRUE(WinRelationCours::CoursFils(sansMode).empty());
+  EXPECT_TRUE(WinRelationCours::CoursFils(sansPrecision).empty());
+}
+
+// A run under its progress window goes through its steps.
+TEST_F(RepartitionCours, ARunShowsItsProgressWindowAndANothingToTreatRunShowsNoProgress) {
+  PatiencesScriptees patiences;
+  const std::uint32_t c = Cours({dupont_, martin_}, Repar::ModeSimple);
+  ASSERT_TRUE(Repar::LancerRepartition(3, true, true, {c}));
+  ASSERT_EQ(patiences.Fenetres().size(), 1u);
+  EXPECT_EQ(patiences.Fenetres()[0]->Message, "Répartition en cours ...");
+  EXPECT_FALSE(patiences.Fenetres()[0]->Visible);
+  EXPECT_EQ(FilsDe(c).size(), 2u);
+  // Nothing left to treat: nothing made.
+  EXPECT_FALSE(Repar::LancerRepartition(3, true, true, {c}));
+  EXPECT_EQ(FilsDe(c).size(), 2u);
+}
+
+// Kind 5: the course gives way to independent courses, one per teacher.
+TEST_F(RepartitionCours, ARunOfKindFiveReplacesTheCourseByIndependentCourses) {
+  const std::uint32_t c = Cours({dupont_, martin_}, Repar::ModeSimple);
+  ASSERT_TRUE(Repar::LancerRepartition(5, true, false, {c}));
+  EXPECT_FALSE(WinCours::ExisteCours(c));
+  const std::vector<std::uint32_t> r = Repar::ResultatsRepartition();
+  ASSERT_EQ(r.size(), 2u);
+  for (std::uint32_t n : r) {
+    EXPECT_EQ(WinCours::Unite().Valeur(n, &TCours::Parente), WinCours::CoursSimple);
+    EXPECT_EQ(WinCours::Unite().Valeur(n, &TCours::ModeRepartition), Repar::ModeAucun);
+  }
+  EXPECT_EQ(LireFils(r[0]).professeur, dupont_);
+  EXPECT_EQ(LireFils(r[1]).professeur, martin_);
+  EXPECT_EQ(LireFils(r[0]).parties, std::vector<std::string>{"P1"});
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+// A preview (kind 1) undone leaves every table it touched as it was.
+TEST_F(RepartitionCours, APreviewUndoneLeavesEveryTableAsItWas) {
+  const std::uint32_t c = Cours({dupont_, martin_}, Repar::ModeAlterne, 4);
+  Cours({dupont_}, Repar::ModeAUnProf, 3);
+  const auto avant = Image();
+  ASSERT_TRUE(Repar::LancerRepartition(1, false, false, {}));
+  EXPECT_EQ(FilsDe(c).size(), 4u);
+  EXPECT_NE(Image(), avant);
+  Repar::AnnulerDerniereRepartition();
+  EXPECT_EQ(Image(), avant);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+// Regrouping a parent whose two teachers' children hold one class each:
+// each teacher's link keeps a precision for the other teacher's class and
+// none for its own; the course is simple again at its place, without mode.
+TEST_F(RepartitionCours, ACourseRegroupedKeepsItsTeachersSharesAsPrecisionsAndItsPlace) {
+  const std::uint32_t c = Cours({dupont_, martin_}, Repar::ModeSimple);
+  Lier(c, e_.c5B, L::Classe);
+  ASSERT_TRUE(L::AllerALaRelationDuCours(c, L::Professeur, martin_));
+  const std::uint32_t lienMartin = L::Unite().NumeroCourant();
+  ASSERT_TRUE(L::AllerALaRelationDuCours(c, L::Professeur, dupont_));
+  const std::uint32_t lienDupont = L::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPrecision::CreerPrecision(lienMartin, c, martin_, e_.c6A, L::Classe));
+  ASSERT_TRUE(WinPrecision::CreerPrecision(lienDupont, c, dupont_, e_.c5B, L::Classe));
+  ASSERT_TRUE(Repar::LancerRepartition(3, true, false, {c}));
+  ASSERT_EQ(WinRelationCours::CoursFils(c).size(), 2u);
+  // The precisions go: the regrouping makes them again from the children.
+  ASSERT_TRUE(WinPrecision::SupprimerPrecision(
+      WinPrecision::PrecisionsDe(c, L::Classe, e_.c6A).front().Numero));
+  ASSERT_TRUE(WinPrecision::SupprimerPrecision(
+      WinPrecision::PrecisionsDe(c, L::Classe, e_.c5B).front().Numero));
+
+  EXPECT_EQ(Repar::DepersonnaliserCours(1, {c}), std::vector<std::uint32_t>{c});
+  EXPECT_TRUE(WinRelationCours::CoursFils(c).empty());
+  EXPECT_EQ(WinCours::Unite().Valeur(c, &TCours::Parente), WinCours::CoursSimple);
+  EXPECT_EQ(WinCours::Unite().Valeur(c, &TCours::ModeRepartition), Repar::ModeAucun);
+  const auto precisions = [&](std::uint32_t classe) {
+    std::vector<std::uint32_t> profs;
+    for (const auto& p : WinPrecision::PrecisionsDe(c, L::Classe, classe))
+      profs.push_back(WinPrecision::Unite().Valeur(p.Numero, &TPrecision::Professeur));
+    return profs;
+  };
+  EXPECT_EQ(precisions(e_.c6A), std::vector<std::uint32_t>{martin_});
+  EXPECT_EQ(precisions(e_.c5B), std::vector<std::uint32_t>{dupont_});
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+
+  // A course that is no parent is not treated, and the user is told.
+  reponses_.Repondre(mrOk);
+  EXPECT_TRUE(Repar::DepersonnaliserCours(1, {c}).empty());
+  ASSERT_FALSE(Textes().empty());
+  EXPECT_EQ(Textes().back(), "Aucun cours n'a été traité.");
+}
+
+// A course whose partition cannot be made (the default class takes none)
+// is not split and is reported, rather than given children that would
+// each take the whole class.
+TEST_F(RepartitionCours, ACourseWhosePartitionCannotBeMadeIsReportedNotSplit) {
+  const std::uint32_t c = NouveauCours();
+  Lier(c, WinClasse::NumeroClasseParDefaut(), L::Classe);
+  Lier(c, dupont_, L::Professeur);
+  Lier(c, martin_, L::Professeur);
+  Fixer(c, &TCours::ModeRepartition, Repar::ModeSimple);
+  Fixer(c, &TCours::EstExtrait, true);
+  reponses_.Repondre(mrOk);
+  EXPECT_FALSE(Repar::LancerRepartition(3, true, false, {c}));
+  EXPECT_EQ(Repar::CoursNonRepartis(), std::vector<std::uint32_t>{c});
+  EXPECT_TRUE(WinRelationCours::CoursFils(c).empty());
+  EXPECT_EQ(WinCours::Unite().Valeur(c, &TCours::Parente), WinCours::CoursSimple);
+  ASSERT_EQ(Textes().size(), 1u);
+  EXPECT_EQ(Textes()[0],
+            "Un cours n'a pas pu être réparti : une partition ou une partie de classe n'a pas pu "
+            "être créée.");
+}
+
+// The parts a preview made are known as such until it is undone.
+TEST_F(RepartitionCours, ThePartsAPreviewMadeAreKnownUntilItIsUndone) {
+  const std::uint32_t c = Cours({dupont_, martin_}, Repar::ModeSimple);
+  ASSERT_TRUE(Repar::LancerRepartition(1, true, false, {c}));
+  std::vector<std::uint32_t> parties;
+  for (std::uint32_t f : WinRelationCours::CoursFils(c))
+    for (std::uint32_t n : L::RelationsDuCours(f, L::PartieDeClasse))
+      parties.push_back(L::RessourceRelation(n));
+  ASSERT_EQ(parties.size(), 2u);
+  for (std::uint32_t p : parties) EXPECT_TRUE(Repar::PartieCreeeParDerniereRepartition(p));
+  EXPECT_FALSE(Repar::PartieCreeeParDerniereRepartition(e_.anglais));
+  Repar::AnnulerDerniereRepartition();
+  for (std::uint32_t p : parties) {
+    EXPECT_FALSE(Repar::PartieCreeeParDerniereRepartition(p));
+    EXPECT_FALSE(WinPartieDeClasse::ExistePartieDeClasse(p));
+  }
+}
+
+// A parent of mode 4 and two teachers has eight children; with one of them
+// gone its distribution is out of date.
+TEST_F(RepartitionCours, AParentMissingAChildHasAWrongNumberOfChildren) {
+  const std::uint32_t c = Cours({dupont_, martin_}, Repar::ModeAlterneQ, 2);
+  ASSERT_TRUE(Repar::LancerRepartition(3, true, false, {c}));
+  const std::vector<std::uint32_t> fils = WinRelationCours::CoursFils(c);
+  ASSERT_EQ(fils.size(), 8u);
+  ASSERT_TRUE(WinCours::AllerAuCours(c));
+  EXPECT_FALSE(Repar::NombreDeFilsIncorrect());
+  ASSERT_TRUE(WinCours::SupprimerCours(fils.back(), true));
+  ASSERT_TRUE(WinCours::AllerAuCours(c));
+  EXPECT_TRUE(Repar::NombreDeFilsIncorrect());
+}
+
+// A placed course regrouped goes back to its place when its resources are
+// free there for its whole length; when they are not, it keeps its
+// children and the user is told.
+TEST_F(RepartitionCours, ARegroupedCourseGoesBackToItsPlaceOrKeepsItsChildrenWhenItWouldOverlap) {
+  const std::uint32_t c = Cours({dupont_, martin_}, Repar::ModeAlterne, 2);
+  ASSERT_TRUE(WinCours::AllerAuCours(c));
+  WinCours::PlacerCoursCourant(WinCours::Pose, true, WinCours::DomaineAttenduCoursCourant(),
+                               WinFrequence::SemaineAB, 10);
+  ASSERT_TRUE(Repar::LancerRepartition(3, true, false, {c}));
+  ASSERT_EQ(WinRelationCours::CoursFils(c).size(), 4u);
+  EXPECT_EQ(Repar::DepersonnaliserCours(1, {c}), std::vector<std::uint32_t>{c});
+  EXPECT_EQ(WinCours::EtatCours(c), WinCours::Pose);
+  EXPECT_EQ(WinCours::Unite().Valeur(c, &TCours::Place), 10);
+  EXPECT_TRUE(WinRelationCours::CoursFils(c).empty());
+
+  // Distributed again, with Martin busy at its second place elsewhere.
+  Fixer(c, &TCours::ModeRepartition, Repar::ModeAlterne);
+  ASSERT_TRUE(Repar::LancerRepartition(3, true, false, {c}));
+  const std::uint32_t autre = NouveauCours();
+  Lier(autre, martin_, L::Professeur);
+  Lier(autre, e_.c5B, L::Classe);
+  Fixer(autre, &TCours::Duree, std::int32_t{1});
+  ASSERT_TRUE(WinCours::AllerAuCours(autre));
+  WinCours::PlacerCoursCourant(WinCours::Pose, true, WinCours::DomaineAttenduCoursCourant(),
+                               WinFrequence::SemaineAB, 11);
+  reponses_.Repondre(mrOk).Repondre(mrOk);
+  EXPECT_TRUE(Repar::DepersonnaliserCours(1, {c}).empty());
+  EXPECT_EQ(WinRelationCours::CoursFils(c).size(), 4u);
+  EXPECT_EQ(WinCours::EtatCours(c), WinCours::Pose);
+  EXPECT_EQ(WinCours::Unite().Valeur(c, &TCours::Place), 10);
+  ASSERT_GE(Textes().size(), 1u);
+  EXPECT_EQ(Textes()[0],
+            "Le cours regroupé chevaucherait un autre cours : il garde sa répartition.\n"
+            "Retirez-le de la grille pour pouvoir supprimer son mode de répartition.");
+}
+
+}  // namespace
+}  // namespace zem::tests
