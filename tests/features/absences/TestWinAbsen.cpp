@@ -1,0 +1,384 @@
+// What absences do to the timetable: the place numberings, the states of a
+// co-taught and of a plain course under its teachers' decisions, the
+// decisions checked again after the timetable changed (a run, a moved
+// course), the half-days of absence, the half-days not worked, and the
+// school year cut.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/BaseDeTest.h"
+#include "model/OutilsTables.h"
+#include "features/absences/WinAbsen.h"
+#include "model/UniteTable.h"
+#include "model/WinTraitement.h"
+#include "model/WinTranslation.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinJourFerie.h"
+#include "model/relations/WinMotifAbsence.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinAbsence.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinProfesseur.h"
+#include "store/NetBase.h"
+#include "store/WinOuverture.h"
+#include "store/Xi.h"
+#include "support/ReponsesScriptees.h"
+#include "ui/grids/WinGrill.h"
+
+namespace zem::tests {
+namespace {
+
+namespace A = WinAbsence;
+namespace P = WinProfesseur;
+namespace W = WinAbsen;
+using namespace EtatAbsence;
+
+constexpr std::int32_t Ppj = 10, S = 7 * Ppj;
+
+// Ten places a day, Monday to Friday worked (the year starts on Monday 1
+// September 2025), the morning ending at slot 4 and the afternoon starting
+// at slot 6.
+void Grille(std::int32_t base, std::int32_t ppj = Ppj) {
+  TypeInfosBase& infos = WinPreference::InfosBase(base);
+  infos.PlacesParJour = ppj;
+  infos.PlacesParHeure = 1;
+  for (int j = 0; j < 7; ++j) infos.JoursOuvres[j] = j < 5 ? 1 : 0;
+  infos.DemiPension.DebutDemiPension = 4;
+  infos.DemiPension.FinDemiPension = 6;
+}
+
+class Absen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bases_.Nouvelle(0);
+    Grille(0);
+    for (const char* nom : {"Dupont", "Martin", "Durand"}) ASSERT_TRUE(P::CreerProfesseur(nom, "X"));
+    ASSERT_TRUE(P::AllerAuProfesseurDeNom("Dupont", "X"));
+    dupont_ = P::Unite().NumeroCourant();
+    ASSERT_TRUE(P::AllerAuProfesseurDeNom("Martin", "X"));
+    martin_ = P::Unite().NumeroCourant();
+    ASSERT_TRUE(P::AllerAuProfesseurDeNom("Durand", "X"));
+    durand_ = P::Unite().NumeroCourant();
+    ASSERT_TRUE(WinMotifAbsence::AllerAuMotifAbsenceDeLibelle("Maladie"));
+    motif_ = WinMotifAbsence::Unite().NumeroCourant();
+    matiere_ = WinMatiere::NumeroMatiereParDefaut();
+    precedent_ = UniteTable::Services.SignalerBaseModifiee;
+    UniteTable::Services.SignalerBaseModifiee = [this] { ++modifiee_; };
+  }
+  void TearDown() override {
+    UniteTable::Services.SignalerBaseModifiee = precedent_;
+    NetBase::BaseCourante = 0;
+    WinTranslation::Liberer();
+    EXPECT_TRUE(WinTraitement::Commandes().empty());
+  }
+  // A placed teaching course of the teachers at a grid place in the weeks.
+  std::uint32_t Cours(std::vector<std::uint32_t> profs, std::int32_t place, std::int32_t duree,
+                      bool coEnseignement = false, int premiere = 1, int derniere = 52) {
+    EXPECT_TRUE(
+        WinCours::CreerCours(WinCours::Enseignement, matiere_, ArticleDe("PONDERATION", 6)));
+    const std::uint32_t n = WinCours::Unite().NumeroCourant();
+    TCours& c = *WinCours::Unite().Tampon();
+    c.Place = place;
+    c.Duree = duree;
+    c.Etat = WinCours::Pose;
+    c.CoEnseignement = coEnseignement;
+    c.DomaineCours = TypeDomaineHebdomadaire::Intervalle(premiere, derniere);
+    EXPECT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+    for (std::uint32_t p : profs)
+      EXPECT_TRUE(WinRelationCoursRessource::CreerRelation(
+          n, p, WinRelationCoursRessource::Professeur, TypeDomaineHebdomadaire::Intervalle(1, 52)));
+    return n;
+  }
+  void Deplacer(std::uint32_t cours, std::int32_t place) {
+    ASSERT_TRUE(WinCours::AllerAuCours(cours));
+    WinCours::Unite().Tampon()->Place = place;
+    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  }
+  std::uint32_t Absence(std::uint32_t prof, std::int32_t debut, std::int32_t fin,
+                        std::int32_t decision = 0) {
+    EXPECT_TRUE(A::CreerAbsence(debut, fin, motif_, prof, decision, matiere_));
+    return A::Unite().NumeroCourant();
+  }
+  // Every absence of a teacher as (first, last, decision), by first place.
+  struct Vue {
+    std::int32_t Debut, Fin, Decision;
+    bool operator==(const Vue&) const = default;
+  };
+  std::vector<Vue> Absences(std::uint32_t prof) {
+    std::vector<Vue> v;
+    A::ParcourirAbsences(A::IndexProfesseurDebut, [&] {
+      const TAbsence& a = *A::Unite().Tampon();
+      if (a.Professeur == prof) v.push_back({a.PlaceDebut, a.PlaceFin, A::RemplacantAbsenceCourante()});
+      return false;
+    });
+    return v;
+  }
+
+  ReponsesScriptees reponses_;
+  BasesDeTest bases_{false};
+  std::uint32_t dupont_ = 0, martin_ = 0, durand_ = 0, motif_ = 0, matiere_ = 0;
+  int modifiee_ = 0;
+  std::function<void()> precedent_;
+};
+
+// ---- Numberings
+
+TEST_F(Absen, PlacesConvertBetweenTheGridTheWeekAndTheCalendar) {
+  Grille(0, 20);
+  // Monday to Friday: the third worked day is Wednesday.
+  EXPECT_EQ(W::PlaceSemaineDePlaceGrille(45), 45);
+  bool valide = false;
+  EXPECT_EQ(W::PlaceGrilleDePlaceSemaine(45, valide), 45);
+  EXPECT_TRUE(valide);
+  // Wednesday not worked: the third worked day is Thursday.
+  WinPreference::InfosBaseCourante().JoursOuvres[2] = 0;
+  EXPECT_EQ(W::PlaceSemaineDePlaceGrille(45), 65);
+  EXPECT_EQ(W::PlaceGrilleDePlaceSemaine(65, valide), 45);
+  EXPECT_TRUE(valide);
+  EXPECT_EQ(W::PlaceGrilleDePlaceSemaine(45, valide), W::PlacesGrilleParSemaine());
+  EXPECT_FALSE(valide);
+  EXPECT_EQ(W::PlacesGrilleParSemaine(), 80);
+  // Calendar places of week 3: Thursday slot 5.
+  EXPECT_EQ(W::PlaceAbsenceDePlaceGrille(45, 3), 2 * 140 + 65);
+  int semaine = 0;
+  EXPECT_EQ(W::PlaceGrilleDePlaceAbsence(2 * 140 + 65, semaine, valide), 45);
+  EXPECT_EQ(semaine, 3);
+  EXPECT_TRUE(valide);
+}
+
+TEST_F(Absen, AnAbsenceMeetsTheWeeksOfItsPlaces) {
+  Grille(0, 20);
+  // Monday slot 0 to Friday slot 19 of week 2.
+  Absence(dupont_, 140, 239);
+  for (int w : {1, 2, 3}) EXPECT_EQ(W::AbsenceCouranteDansSemaine(w), w == 2) << w;
+  EXPECT_EQ(W::DebutAbsenceCouranteDansSemaine(2), 0);
+  EXPECT_EQ(W::FinAbsenceCouranteDansSemaine(2), 99);
+  EXPECT_EQ(W::DebutAbsenceCouranteDansSemaine(3), 0);
+}
+
+TEST_F(Absen, AnInvalidPlaceMovesToTheNextOrPreviousValidDay) {
+  const TDateTime lundi = WinPreference::InfosBaseCourante().DateDebutAnnee;
+  const std::int32_t samedi = 5 * Ppj + 3;
+  EXPECT_EQ(W::PlaceValideOuSuivante(samedi), S);
+  EXPECT_EQ(W::PlaceValideOuPrecedente(samedi), 5 * Ppj - 1);
+  EXPECT_EQ(W::PlaceValideOuSuivante(12), 12);
+  // The next Monday a public holiday: Tuesday.
+  ASSERT_TRUE(WinJourFerie::CreerJourFerie(lundi + 7, lundi + 7));
+  EXPECT_EQ(W::PlaceValideOuSuivante(samedi), S + Ppj);
+  EXPECT_FALSE(W::EstPlaceValide(S + 3));
+  EXPECT_TRUE(W::EstPlaceFeriee(3, 2));
+  // Nothing valid before the first day of the year.
+  ASSERT_TRUE(WinJourFerie::CreerJourFerie(lundi, lundi));
+  EXPECT_EQ(W::FinJourValidePrecedent(5), -1);
+}
+
+// ---- Occurrence states
+
+TEST_F(Absen, ACoTaughtCourseCombinesTheDecisionsOfItsTwoTeachers) {
+  // Tuesday slot 4, Dupont and Martin.
+  const std::uint32_t cours = Cours({dupont_, martin_}, Ppj + 4, 1, true);
+  const std::int32_t c = W::PlaceAbsenceDePlaceGrille(Ppj + 4, 2);
+  const std::int32_t d = static_cast<std::int32_t>(durand_);
+  constexpr std::int32_t Aucune = 99;  // no absence
+  struct Cas {
+    const char* nom;
+    std::int32_t dupont, martin;
+    std::uint8_t etat;
+    std::int32_t remplacementDupont, remplacementMartin;
+  };
+  for (const Cas& k : {
+           Cas{"both present", Aucune, Aucune, Present, 0, 0},
+           Cas{"one absent, nothing decided", 0, Aucune, Maintenu, -4, 0},
+           Cas{"both absent, nothing decided", 0, 0, TousAbsents, -3, -3},
+           Cas{"one replaced, the other absent", d, 0, Maintenu, d, -4},
+           Cas{"one replaced, the other present", d, Aucune, Maintenu, d, 0},
+           Cas{"one in supervised study", -1, Aucune, Permanence, -1, -1},
+           Cas{"one cancelled", -2, 0, Annule, -2, -2},
+           Cas{"supervised study first, then cancelled", -1, -2, Permanence, -2, -2},
+       }) {
+    SCOPED_TRACE(k.nom);
+    NetBase::Courante()->TableParNom("ABSENCE")->RecreerStock();
+    if (k.dupont != Aucune) Absence(dupont_, c, c, k.dupont);
+    if (k.martin != Aucune) Absence(martin_, c - 2, c + 1, k.martin);
+    TEtatAbsenceCoursCoEnseignementPlace e(cours, c);
+    ASSERT_EQ(e.Nombre, 2u);
+    EXPECT_EQ(e.Professeur(1), dupont_);
+    EXPECT_EQ(e.Professeur(2), martin_);
+    EXPECT_EQ(e.Professeur(3), 0u);
+    EXPECT_EQ(e.EtatCours(), k.etat);
+    EXPECT_EQ(e.RemplacementProfesseur(dupont_), k.remplacementDupont);
+    EXPECT_EQ(e.RemplacementProfesseur(martin_), k.remplacementMartin);
+    EXPECT_EQ(W::CoursAssureAPlace(cours, c),
+              k.etat != TousAbsents && k.etat != Permanence && k.etat != Annule);
+    EXPECT_EQ(W::CoursAnnuleAPlace(cours, c), k.etat == TousAbsents || k.etat == Annule);
+    EXPECT_EQ(W::CoursMaintenuAPlace(cours, c), k.etat == Maintenu);
+    EXPECT_EQ(W::EtatCoursAPlace(cours, Ppj + 4, 2, 2, 1), k.etat);
+  }
+  // Another place of the same course: nobody absent there.
+  TEtatAbsenceCoursCoEnseignementPlace e(cours, c);
+  e.ChangerPlace(c + S);
+  EXPECT_EQ(e.EtatCours(), Present);
+}
+
+TEST_F(Absen, APlainCourseTakesItsStateFromItsTeachersDecisions) {
+  const std::uint32_t cours = Cours({dupont_}, 2, 2);
+  const std::int32_t c = W::PlaceAbsenceDePlaceGrille(2, 1);
+  // The state object knows only co-taught courses.
+  Absence(dupont_, c, c + 1, 0);
+  TEtatAbsenceCoursCoEnseignementPlace e(cours, c);
+  EXPECT_EQ(e.Nombre, 0u);
+  EXPECT_EQ(e.EtatCours(), Present);
+  struct Cas {
+    std::int32_t decision;
+    std::uint8_t etat;
+  };
+  for (const Cas& k : {Cas{0, Annule}, Cas{-2, Annule}, Cas{-1, Permanence},
+                       Cas{static_cast<std::int32_t>(durand_), Remplace}}) {
+    SCOPED_TRACE(k.decision);
+    ASSERT_TRUE(A::AllerAAbsenceCouvrant(dupont_, c));
+    ASSERT_TRUE(A::ModifierRemplacantAbsenceCourante(k.decision));
+    EXPECT_EQ(W::EtatCoursAPlace(cours, 2, 1, 0, dupont_), k.etat);
+    EXPECT_EQ(W::EtatCoursAPlace(cours, 2, 1, 2, 1), k.etat);
+    // Another teacher, or another week, sees it held.
+    EXPECT_EQ(W::EtatCoursAPlace(cours, 2, 1, 0, martin_), Present);
+    EXPECT_EQ(W::EtatCoursAPlace(cours, 2, 2, 0, dupont_), Present);
+  }
+}
+
+// ---- Decisions checked again
+
+TEST_F(Absen, AMovedCourseResetsExactlyTheDecisionsItLeft) {
+  // Dupont: Monday 2..3 and Tuesday 2..3; Martin: Monday 2..3 too.
+  const std::uint32_t lundi = Cours({dupont_}, 2, 2);
+  Cours({dupont_}, Ppj + 2, 2);
+  Cours({martin_}, 2, 2);
+  const std::int32_t w2 = S;  // Monday of week 2
+  const std::int32_t d = static_cast<std::int32_t>(durand_);
+  // Dupont's Monday of week 2: nothing decided around the course, replaced on it.
+  Absence(dupont_, w2, w2 + 1);
+  Absence(dupont_, w2 + 2, w2 + 3, d);
+  Absence(dupont_, w2 + 4, w2 + Ppj - 1);
+  // Tuesday replaced, and Martin's Monday.
+  Absence(dupont_, w2 + Ppj + 2, w2 + Ppj + 3, d);
+  Absence(martin_, w2 + 2, w2 + 3, -2);
+  // Nothing moved: nothing changes and the base is not marked modified.
+  modifiee_ = 0;
+  W::ActualiserAbsences(true);
+  EXPECT_EQ(modifiee_, 0);
+  EXPECT_EQ(Absences(dupont_).size(), 4u);
+  // The Monday course moves to slot 5: its replacement goes back to nothing
+  // decided and the day is one absence again; Tuesday and Martin keep theirs.
+  Deplacer(lundi, 5);
+  modifiee_ = 0;
+  W::ActualiserAbsences(true);
+  EXPECT_GT(modifiee_, 0);
+  EXPECT_EQ(Absences(dupont_),
+            (std::vector<Vue>{{w2, w2 + Ppj - 1, 0}, {w2 + Ppj + 2, w2 + Ppj + 3, d}}));
+  EXPECT_EQ(Absences(martin_), (std::vector<Vue>{{w2 + 2, w2 + 3, -2}}));
+}
+
+TEST_F(Absen, EachWeekOfADecisionIsCheckedAgainstThatWeeksCourses) {
+  const std::int32_t d = static_cast<std::int32_t>(durand_);
+  // Weeks 1 to 10 only: a decision of week 20 on those places has no course.
+  Cours({dupont_}, 2, 2, false, 1, 10);
+  Absence(dupont_, 19 * S + 2, 19 * S + 3, d);
+  Absence(dupont_, 2, 3, d);
+  W::ActualiserAbsences(false);
+  EXPECT_EQ(Absences(dupont_), (std::vector<Vue>{{2, 3, d}, {19 * S + 2, 19 * S + 3, 0}}));
+}
+
+TEST_F(Absen, ADecisionOverAWeekEndIsCheckedOnBothSides) {
+  // Friday slot 9 and Monday slots 0..3.
+  Cours({dupont_}, 4 * Ppj + 9, 1);
+  const std::uint32_t lundi = Cours({dupont_}, 0, 4);
+  // From Friday of week 1, slot 9, to Monday of week 2, slot 3.
+  Absence(dupont_, 4 * Ppj + 9, S + 3, -1);
+  W::ActualiserAbsences(false);
+  EXPECT_EQ(Absences(dupont_), (std::vector<Vue>{{4 * Ppj + 9, S + 3, -1}}));
+  // Monday's course moves: the weekend no longer hides it.
+  Deplacer(lundi, 2 * Ppj);
+  W::ActualiserAbsences(false);
+  EXPECT_EQ(Absences(dupont_), (std::vector<Vue>{{4 * Ppj + 9, S + 3, 0}}));
+}
+
+TEST_F(Absen, AChangedCourseChecksOnlyItsOwnTeachers) {
+  const std::int32_t d = static_cast<std::int32_t>(durand_);
+  const std::uint32_t dupont = Cours({dupont_}, 2, 2);
+  const std::uint32_t martin = Cours({martin_}, 2, 2);
+  Absence(dupont_, 2, 3, d);
+  Absence(martin_, 2, 3, d);
+  Deplacer(dupont, 6);
+  Deplacer(martin, 6);
+  ASSERT_TRUE(WinCours::AllerAuCours(dupont));
+  W::ActualiserAbsencesDuCours(TypeDomaineHebdomadaire::Intervalle(1, 52));
+  EXPECT_EQ(Absences(dupont_), (std::vector<Vue>{{2, 3, 0}}));
+  EXPECT_EQ(Absences(martin_), (std::vector<Vue>{{2, 3, d}}));
+}
+
+// ---- Half-days
+
+TEST_F(Absen, HalfDaysOfAbsenceCountMorningsAndAfternoons) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::pair<std::int32_t, std::int32_t>> absences;
+    std::int32_t demiJournees;
+  };
+  const std::int32_t mercredi = 2 * Ppj;
+  for (const Cas& k : {
+           Cas{"a whole Wednesday", {{mercredi, mercredi + Ppj - 1}}, 2},
+           Cas{"the midday break only", {{mercredi + 4, mercredi + 5}}, 1},
+           Cas{"a morning and its break", {{mercredi, mercredi + 5}}, 1},
+           Cas{"two mornings in two absences", {{0, 1}, {S, S + 2}}, 2},
+           Cas{"a Saturday", {{5 * Ppj, 5 * Ppj + 9}}, 0},
+           Cas{"Friday noon to Monday noon", {{4 * Ppj + 6, S + 3}}, 2},
+       }) {
+    SCOPED_TRACE(k.nom);
+    NetBase::Courante()->TableParNom("ABSENCE")->RecreerStock();
+    for (auto [debut, fin] : k.absences) Absence(dupont_, debut, fin);
+    ASSERT_TRUE(P::AllerAuProfesseur(dupont_));
+    W::CalculerDemiJourneesAbsenceProfesseurCourant();
+    EXPECT_EQ(P::DemiJourneesAbsenceProfesseurCourant(), k.demiJournees);
+  }
+}
+
+TEST_F(Absen, HalfDaysNotWorkedFollowTheMiddayLimits) {
+  Grille(0, 20);
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  infos.DemiPension.DebutDemiPension = 8;
+  infos.DemiPension.FinDemiPension = 10;
+  TypeGeometrieGrille& g = WinPreference::DimensionsGrille(0, 0);
+  g.PlacesParJour = 20;
+  g.NombreJours = 6;
+  std::fill(std::begin(infos.MatinsNonTravailles), std::end(infos.MatinsNonTravailles), 0);
+  std::fill(std::begin(infos.ApresMidisNonTravailles), std::end(infos.ApresMidisNonTravailles), 0);
+  infos.ApresMidisNonTravailles[2] = infos.ApresMidisNonTravailles[5] = 1;
+  EXPECT_TRUE(WinGrill::DemiJourneeNonOuvree(2 * 20 + 12, 0));
+  EXPECT_FALSE(WinGrill::DemiJourneeNonOuvree(2 * 20 + 9, 0));
+  EXPECT_FALSE(WinGrill::DemiJourneeNonOuvree(2 * 20 + 3, 0));
+  EXPECT_EQ(WinGrill::NombrePlacesNonOuvrees(0), 2 * (20 - 10));
+  // Both halves of Wednesday: the break too.
+  infos.MatinsNonTravailles[2] = 1;
+  EXPECT_TRUE(WinGrill::DemiJourneeNonOuvree(2 * 20 + 9, 0));
+  EXPECT_EQ(WinGrill::NombrePlacesNonOuvrees(0), 8 + (20 - 10) + (10 - 8) + (20 - 10));
+}
+
+// ---- The school year cut
+
+TEST_F(Absen, CuttingTheYearKeepsThePartsOfAbsencesInsideIt) {
+  const std::uint32_t semaine2 = Absence(dupont_, S + 1, S + 3);
+  Absence(dupont_, S + 4 * Ppj, 2 * S + 12);
+  Absence(dupont_, 39 * S + 5, 41 * S + 2);
+  W::RecadrerAbsences(3, 40);
+  EXPECT_FALSE(A::ExisteAbsence(semaine2));
+  // Week 3 becomes week 1; week 40 ends on its Friday.
+  const std::int32_t d = 2 * S;
+  EXPECT_EQ(Absences(dupont_),
+            (std::vector<Vue>{{0, 2 * S + 12 - d, 0}, {39 * S + 5 - d, 39 * S + 4 * Ppj + 9 - d, 0}}));
+}
+
+}  // namespace
+}  // namespace zem::tests
