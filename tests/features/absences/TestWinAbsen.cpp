@@ -12,6 +12,9 @@
 #include "model/BaseDeTest.h"
 #include "model/OutilsTables.h"
 #include "features/absences/WinAbsen.h"
+#include "features/absences/WinRemplacement.h"
+#include "model/courses/WinDisponibilite.h"
+#include "model/relations/WinRelationRemplacantMatiere.h"
 #include "model/UniteTable.h"
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
@@ -66,6 +69,8 @@ class Absen : public ::testing::Test {
     ASSERT_TRUE(WinMotifAbsence::AllerAuMotifAbsenceDeLibelle("Maladie"));
     motif_ = WinMotifAbsence::Unite().NumeroCourant();
     matiere_ = WinMatiere::NumeroMatiereParDefaut();
+    ASSERT_TRUE(WinMatiere::CreerMatiere("MA", "Mathématiques"));
+    maths_ = WinMatiere::Unite().NumeroCourant();
     precedent_ = UniteTable::Services.SignalerBaseModifiee;
     UniteTable::Services.SignalerBaseModifiee = [this] { ++modifiee_; };
   }
@@ -79,7 +84,7 @@ class Absen : public ::testing::Test {
   std::uint32_t Cours(std::vector<std::uint32_t> profs, std::int32_t place, std::int32_t duree,
                       bool coEnseignement = false, int premiere = 1, int derniere = 52) {
     EXPECT_TRUE(
-        WinCours::CreerCours(WinCours::Enseignement, matiere_, ArticleDe("PONDERATION", 6)));
+        WinCours::CreerCours(WinCours::Enseignement, maths_, ArticleDe("PONDERATION", 6)));
     const std::uint32_t n = WinCours::Unite().NumeroCourant();
     TCours& c = *WinCours::Unite().Tampon();
     c.Place = place;
@@ -120,7 +125,7 @@ class Absen : public ::testing::Test {
 
   ReponsesScriptees reponses_;
   BasesDeTest bases_{false};
-  std::uint32_t dupont_ = 0, martin_ = 0, durand_ = 0, motif_ = 0, matiere_ = 0;
+  std::uint32_t dupont_ = 0, martin_ = 0, durand_ = 0, motif_ = 0, matiere_ = 0, maths_ = 0;
   int modifiee_ = 0;
   std::function<void()> precedent_;
 };
@@ -378,6 +383,244 @@ TEST_F(Absen, CuttingTheYearKeepsThePartsOfAbsencesInsideIt) {
   const std::int32_t d = 2 * S;
   EXPECT_EQ(Absences(dupont_),
             (std::vector<Vue>{{0, 2 * S + 12 - d, 0}, {39 * S + 5 - d, 39 * S + 4 * Ppj + 9 - d, 0}}));
+}
+
+
+// ---- Decisions given to places
+
+TEST_F(Absen, ADecisionCutsTheAbsenceAroundItsPlace) {
+  const std::int32_t d = static_cast<std::int32_t>(durand_);
+  const std::int32_t vendredi = 4 * Ppj;
+  struct Cas {
+    const char* nom;
+    std::int32_t debut, fin, place;
+    std::vector<Vue> attendu;
+  };
+  for (const Cas& k : {
+           Cas{"inside", 0, 7, 3, {{0, 2, 0}, {3, 3, d}, {4, 7, 0}}},
+           Cas{"its first place", 0, 7, 0, {{0, 0, d}, {1, 7, 0}}},
+           Cas{"its last place", 0, 7, 7, {{0, 6, 0}, {7, 7, d}}},
+           Cas{"its only place", 5, 5, 5, {{5, 5, d}}},
+           Cas{"before a week end", vendredi + 5, S + 2, vendredi + 9,
+               {{vendredi + 5, vendredi + 8, 0}, {vendredi + 9, vendredi + 9, d}, {S, S + 2, 0}}},
+           Cas{"after a week end", vendredi + 5, S + 2, S,
+               {{vendredi + 5, vendredi + 9, 0}, {S, S, d}, {S + 1, S + 2, 0}}},
+       }) {
+    SCOPED_TRACE(k.nom);
+    NetBase::Courante()->TableParNom("ABSENCE")->RecreerStock();
+    Absence(dupont_, k.debut, k.fin);
+    EXPECT_TRUE(WinRemplacement::AffecterDecisionAPlaceDuProfesseur(k.place, dupont_, d, -1));
+    EXPECT_EQ(Absences(dupont_), k.attendu);
+  }
+  // Given place by place to the whole morning, the pieces join again.
+  NetBase::Courante()->TableParNom("ABSENCE")->RecreerStock();
+  Absence(dupont_, 0, 7);
+  WinRemplacement::AffecterRemplacementAuxPlaces({3}, 0, 7, dupont_, d, {-1});
+  EXPECT_EQ(Absences(dupont_).size(), 3u);
+  WinRemplacement::AffecterRemplacementAuxPlaces({0, 1, 2, 4, 5, 6, 7}, 0, 7, dupont_, d, {});
+  EXPECT_EQ(Absences(dupont_), (std::vector<Vue>{{0, 7, d}}));
+  // Nothing decided over the range: back to one absence of nothing decided.
+  WinRemplacement::AffecterRemplacementAuxPlaces({}, 2, 4, dupont_, 0, {});
+  EXPECT_EQ(Absences(dupont_), (std::vector<Vue>{{0, 1, d}, {2, 4, 0}, {5, 7, d}}));
+}
+
+TEST_F(Absen, ARefusedDecisionLeavesTheAbsenceWhole) {
+  Absence(dupont_, 0, 7);
+  // The absent teacher is not his own substitute.
+  EXPECT_FALSE(WinRemplacement::AffecterDecisionAPlaceDuProfesseur(
+      3, dupont_, static_cast<std::int32_t>(dupont_), -1));
+  EXPECT_EQ(Absences(dupont_), (std::vector<Vue>{{0, 7, 0}}));
+  // A piece the table refuses (the default teacher as substitute): the
+  // absence keeps every place.
+  EXPECT_FALSE(WinRemplacement::AffecterDecisionAPlaceDuProfesseur(
+      3, dupont_, static_cast<std::int32_t>(P::NumeroProfesseurParDefaut()), -1));
+  EXPECT_EQ(Absences(dupont_), (std::vector<Vue>{{0, 7, 0}}));
+}
+
+TEST_F(Absen, SupervisedStudyOrCancellationTakesTheWholeCoTaughtCourse) {
+  const std::int32_t d = static_cast<std::int32_t>(durand_);
+  Cours({dupont_, martin_}, Ppj + 4, 1, true);
+  const std::int32_t c = Ppj + 4;  // Tuesday of week 1
+  struct Cas {
+    std::int32_t martin, decision, martinApres;
+  };
+  for (const Cas& k : {Cas{d, -1, 0}, Cas{-1, -1, -1}, Cas{d, -2, 0}, Cas{-1, -2, 0},
+                       Cas{-2, -1, -2}}) {
+    SCOPED_TRACE(testing::Message() << k.martin << " then " << k.decision);
+    NetBase::Courante()->TableParNom("ABSENCE")->RecreerStock();
+    Absence(martin_, c, c, k.martin);
+    Absence(dupont_, c, c);
+    const std::int32_t decision = k.decision;
+    WinRemplacement::AffecterRemplacementAuxPlaces({c}, c, c, dupont_, decision, {-1});
+    EXPECT_EQ(Absences(dupont_), (std::vector<Vue>{{c, c, decision}}));
+    EXPECT_EQ(Absences(martin_), (std::vector<Vue>{{c, c, k.martinApres}}));
+  }
+}
+
+TEST_F(Absen, ATeacherBecomingAbsentReleasesTheReplacementsHeGave) {
+  const std::int32_t m = static_cast<std::int32_t>(martin_);
+  // Martin replaces Dupont on Tuesday slot 4, within an absence of the day.
+  Absence(dupont_, Ppj, Ppj + 3);
+  Absence(dupont_, Ppj + 4, Ppj + 4, m);
+  Absence(dupont_, Ppj + 5, Ppj + 9);
+  std::vector<TRemplacementSupprime> liste;
+  WinRemplacement::LibererRemplacementsDuProfesseur(Ppj, 2 * Ppj - 1, martin_, liste);
+  EXPECT_EQ(Absences(dupont_), (std::vector<Vue>{{Ppj, Ppj + 9, 0}}));
+  ASSERT_EQ(liste.size(), 1u);
+  EXPECT_EQ(liste[0].Professeur, dupont_);
+  EXPECT_EQ(liste[0].Debut, Ppj + 4);
+  EXPECT_EQ(liste[0].Semaine, 1);
+  WinRemplacement::AjouterRemplacementSupprime(liste[0].Absence, liste, Ppj, 2 * Ppj - 1);
+  EXPECT_EQ(liste.size(), 1u);
+}
+
+// ---- Substitutes proposed
+
+TEST_F(Absen, CandidatesAreOfferedThePlacesTheOptionsAllow) {
+  // Dupont absent on Monday of week 1, his course at slots 2 and 3; Durand
+  // is the candidate.
+  const std::uint32_t cours = Cours({dupont_}, 2, 2);
+  Absence(dupont_, 0, Ppj - 1);
+  TContexteRemplacement base;
+  base.PlaceDebut = 0;
+  base.PlaceFin = Ppj - 1;
+  base.Professeur = dupont_;
+  base.Places = {2, 3};
+  base.Cours = {cours, cours};
+  struct Cas {
+    const char* nom;
+    std::function<void(TContexteRemplacement&)> preparer;
+    std::vector<std::int32_t> attendu;
+  };
+  const std::vector<std::int32_t> tout{2, 3}, rien{};
+  const auto potentiel = [this] {
+    ASSERT_TRUE(P::AllerAuProfesseur(durand_));
+    ASSERT_TRUE(P::ModifierRemplacantPotentielProfesseurCourant(true));
+  };
+  for (const Cas& k : std::vector<Cas>{
+           {"not a potential substitute", [](auto&) {}, rien},
+           {"a potential substitute, free", [&](auto&) { potentiel(); }, tout},
+           {"a course at slot 3",
+            [&](auto&) {
+              potentiel();
+              Cours({durand_}, 3, 1);
+            },
+            {2}},
+           {"absent at slot 2",
+            [&](auto&) {
+              potentiel();
+              Absence(durand_, 2, 2);
+            },
+            {3}},
+           {"replacing Martin at slot 3",
+            [&](auto&) {
+              potentiel();
+              Absence(martin_, 3, 3, static_cast<std::int32_t>(durand_));
+            },
+            {2}},
+           {"every teacher with one occurrence, even busy",
+            [&](TContexteRemplacement& c) {
+              Cours({durand_}, 2, 2);
+              c.TousLesProfs = true;
+            },
+            tout},
+           {"present on the day: no course that day",
+            [&](TContexteRemplacement& c) {
+              potentiel();
+              Cours({durand_}, Ppj + 1, 1);
+              c.Present = true;
+            },
+            rien},
+           {"present on the day: a course at slot 8",
+            [&](TContexteRemplacement& c) {
+              potentiel();
+              Cours({durand_}, 8, 1);
+              c.Present = true;
+            },
+            tout},
+           {"present in the half-day: a course in the afternoon only",
+            [&](TContexteRemplacement& c) {
+              potentiel();
+              Cours({durand_}, 8, 1);
+              c.PresentDemiJournee = true;
+            },
+            rien},
+           {"in a hole between slots 1 and 4",
+            [&](TContexteRemplacement& c) {
+              potentiel();
+              Cours({durand_}, 1, 1);
+              Cours({durand_}, 4, 1);
+              c.AyantUnTrou = true;
+            },
+            tout},
+           {"no course before the place: no hole",
+            [&](TContexteRemplacement& c) {
+              potentiel();
+              Cours({durand_}, 4, 1);
+              c.AyantUnTrou = true;
+            },
+            rien},
+           {"a priority 1 range over slot 2",
+            [&](TContexteRemplacement& c) {
+              potentiel();
+              ASSERT_TRUE(WinDisponibilite::CreerDisponibilite(
+                  0, durand_, 3, 2, 2, TypeDomaineHebdomadaire::Intervalle(1, 52)));
+              c.AyantP1 = true;
+            },
+            {2}},
+           {"a priority 2 range asked, only priority 1",
+            [&](TContexteRemplacement& c) {
+              potentiel();
+              ASSERT_TRUE(WinDisponibilite::CreerDisponibilite(
+                  0, durand_, 3, 2, 3, TypeDomaineHebdomadaire::Intervalle(1, 52)));
+              c.AyantP2 = true;
+            },
+            rien},
+           {"the course's subject among his",
+            [&](TContexteRemplacement& c) {
+              potentiel();
+              ASSERT_TRUE(WinRelationRemplacantMatiere::CreerRelation(durand_, maths_));
+              c.Matieres = true;
+            },
+            tout},
+           {"other subjects only",
+            [&](TContexteRemplacement& c) {
+              potentiel();
+              ASSERT_TRUE(WinMatiere::CreerMatiere("FR", "Français"));
+              ASSERT_TRUE(WinRelationRemplacantMatiere::CreerRelation(
+                  durand_, WinMatiere::Unite().NumeroCourant()));
+              c.Matieres = true;
+            },
+            rien},
+       }) {
+    SCOPED_TRACE(k.nom);
+    TContexteRemplacement c = base;
+    k.preparer(c);
+    ASSERT_TRUE(P::AllerAuProfesseur(durand_));
+    EXPECT_EQ(WinRemplacement::PlacesProposeesAuProfesseurCourant(c), k.attendu);
+    // Back to a Durand with nothing.
+    ASSERT_TRUE(P::AllerAuProfesseur(durand_));
+    P::ModifierRemplacantPotentielProfesseurCourant(false);
+    for (const char* table : {"DISPONIBILITE", "RELATIONREMPLACANTMATIERE"})
+      if (auto* t = NetBase::Courante()->TableParNom(table)) t->RecreerStock();
+    std::vector<std::uint32_t> siens;
+    WinRelationCoursRessource::ParcourirCoursDeRessource(
+        0, durand_, 0,
+        [&](void*) {
+          siens.push_back(WinCours::Unite().NumeroCourant());
+          return false;
+        },
+        nullptr, false, true, true, TypeDomaineHebdomadaire::Intervalle(1, 52));
+    for (std::uint32_t n : siens) WinCours::SupprimerCours(n, true);
+    A::ParcourirAbsences(0, [this] {
+      if (A::Unite().Tampon()->Professeur != dupont_) A::SupprimerAbsenceCourante(true);
+      return false;
+    });
+  }
+  // The absent teacher himself is never offered anything.
+  ASSERT_TRUE(P::AllerAuProfesseur(dupont_));
+  P::ModifierRemplacantPotentielProfesseurCourant(true);
+  EXPECT_EQ(WinRemplacement::PlacesProposeesAuProfesseurCourant(base), rien);
 }
 
 }  // namespace
