@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "calendar/WinParametreEtablissementAnneeScolaire.h"
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
@@ -597,6 +598,10 @@ void Initialiser() {
   };
   WinAbsence::Services.ActualiserAbsences = ActualiserAbsences;
   WinAbsence::Services.ActualiserAbsencesDuCours = ActualiserAbsencesDuCours;
+  WinPreference::Services.CalculerSemaineCourante = InitialiserSemainesAffichees;
+  WinParametreEtablissementAnneeScolaire::Services.DecalerAbsences = RecadrerAbsences;
+  WinParametreEtablissementAnneeScolaire::Services.ReinitialiserVuesAbsences =
+      InitialiserSemainesAffichees;
   WinMAJRessource::Services.CompterDemiJourneesAbsenceProfesseurCourant =
       CalculerDemiJourneesAbsenceProfesseurCourant;
   InfosBlocs::Services.EtatAbsenceCoEnseignement = [](std::uint32_t cours, std::int32_t place) {
