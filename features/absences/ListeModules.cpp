@@ -1,6 +1,7 @@
 #include "features/absences/ListeModules.h"
 
 #include "features/absences/WinAbsen.h"
+#include "features/absences/WinAffAbsence.h"
 #include "features/absences/WinRemplacement.h"
 
 namespace zem {
@@ -9,6 +10,7 @@ std::vector<Modules::TModule> ModulesAbsences() {
   return {
       {"WinAbsen", WinAbsen::Initialiser, WinAbsen::Finaliser},
       {"WinRemplacement", WinRemplacement::Initialiser, nullptr},
+      {"WinAffAbsence", WinAffAbsence::Initialiser, nullptr},
   };
 }
 

@@ -1,6 +1,5 @@
 #include "ui/menu/ListeModules.h"
 
-#include "features/absences/ListeModules.h"
 #include "ui/courses/ListeModules.h"
 #include "ui/grids/extraction/ListeModules.h"
 #include "ui/lists/ListeModules.h"
@@ -25,7 +24,6 @@ std::vector<Modules::TModule> ModulesMenu() {
                               ModulesCommandesCours(),
                               ModulesGroupes(),
                               ModulesClasses(),
-                              ModulesAbsences(),
                               ModulesRemplacements(),
                               ModulesProfesseurs(),
                               {

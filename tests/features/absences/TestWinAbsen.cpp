@@ -11,7 +11,9 @@
 
 #include "model/BaseDeTest.h"
 #include "model/OutilsTables.h"
+#include "app/noyau/WinAffichage.h"
 #include "features/absences/WinAbsen.h"
+#include "features/absences/WinAffAbsence.h"
 #include "features/absences/WinRemplacement.h"
 #include "model/courses/WinDisponibilite.h"
 #include "model/relations/WinRelationRemplacantMatiere.h"
@@ -28,6 +30,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "store/NetBase.h"
 #include "store/WinOuverture.h"
+#include "store/Traces.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/grids/WinGrill.h"
@@ -621,6 +624,30 @@ TEST_F(Absen, CandidatesAreOfferedThePlacesTheOptionsAllow) {
   ASSERT_TRUE(P::AllerAuProfesseur(dupont_));
   P::ModifierRemplacantPotentielProfesseurCourant(true);
   EXPECT_EQ(WinRemplacement::PlacesProposeesAuProfesseurCourant(base), rien);
+}
+
+
+// ---- Deleting the absences of the selected teachers
+
+TEST_F(Absen, TheSelectedTeachersLoseEveryAbsenceOnceConfirmed) {
+  Absence(dupont_, 0, 3);
+  Absence(dupont_, S, S + 3, static_cast<std::int32_t>(durand_));
+  Absence(martin_, 2, 5);
+  Absence(durand_, 4, 4);
+  TListeNumeros& selection = WinAffichage::InfosListe(2).Selection;
+  Traces::ViderListe(selection);
+  Traces::InsererTrie(dupont_, selection);
+  Traces::InsererTrie(martin_, selection);
+  // Answered No: nothing is deleted.
+  reponses_.Repondre(mrNo);
+  WinAffAbsence::SupprimerAbsencesProfesseursSelectionnes();
+  EXPECT_EQ(A::NombreDAbsences(), 4u);
+  reponses_.Repondre(mrYes);
+  WinAffAbsence::SupprimerAbsencesProfesseursSelectionnes();
+  EXPECT_TRUE(Absences(dupont_).empty());
+  EXPECT_TRUE(Absences(martin_).empty());
+  EXPECT_EQ(Absences(durand_), (std::vector<Vue>{{4, 4, 0}}));
+  Traces::ViderListe(selection);
 }
 
 }  // namespace
