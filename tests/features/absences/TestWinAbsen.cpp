@@ -15,6 +15,7 @@
 #include "features/absences/WinAbsen.h"
 #include "features/absences/WinAffAbsence.h"
 #include "features/absences/WinRemplacement.h"
+#include "generateur/Generateur.h"
 #include "model/courses/WinDisponibilite.h"
 #include "model/relations/WinRelationRemplacantMatiere.h"
 #include "model/UniteTable.h"
@@ -648,6 +649,54 @@ TEST_F(Absen, TheSelectedTeachersLoseEveryAbsenceOnceConfirmed) {
   EXPECT_TRUE(Absences(martin_).empty());
   EXPECT_EQ(Absences(durand_), (std::vector<Vue>{{4, 4, 0}}));
   Traces::ViderListe(selection);
+}
+
+
+// ---- A generated school
+
+TEST(AbsencesGenerees, TheGeneratorsDecisionsFitTheTimetableAndNeverOverlap) {
+  ReponsesScriptees reponses;
+  BasesDeTest bases(false);
+  bases.Nouvelle(0);
+  generateur::TBaseGeneree base;
+  std::string erreur;
+  ASSERT_TRUE(generateur::Generer(7, generateur::College(), base, &erreur)) << erreur;
+  struct Vue {
+    std::uint32_t Professeur;
+    std::int32_t Debut, Fin, Decision;
+    bool operator==(const Vue&) const = default;
+  };
+  const auto vues = [] {
+    std::vector<Vue> v;
+    A::ParcourirAbsences(A::IndexProfesseurDebut, [&] {
+      const TAbsence& a = *A::Unite().Tampon();
+      v.push_back({a.Professeur, a.PlaceDebut, a.PlaceFin, A::RemplacantAbsenceCourante()});
+      return false;
+    });
+    return v;
+  };
+  const std::vector<Vue> avant = vues();
+  ASSERT_FALSE(avant.empty());
+  int decidees = 0, remplacees = 0;
+  for (std::size_t i = 0; i < avant.size(); ++i) {
+    decidees += avant[i].Decision != 0;
+    remplacees += avant[i].Decision > 0;
+    EXPECT_NE(avant[i].Decision, static_cast<std::int32_t>(avant[i].Professeur));
+    if (i > 0 && avant[i].Professeur == avant[i - 1].Professeur) {
+      EXPECT_GT(avant[i].Debut, avant[i - 1].Fin) << "overlap at " << avant[i].Debut;
+    }
+  }
+  EXPECT_GT(decidees, 0);
+  EXPECT_GT(remplacees, 0);
+  // Every decision lies on an occurrence of its teacher's courses: checking
+  // them again changes nothing.
+  W::ActualiserAbsences(false);
+  EXPECT_EQ(vues(), avant);
+  bool coEnseigne = false;
+  WinCours::ParcourirCours(0, [&] { return coEnseigne = WinCours::EstCoEnseignementCoursCourant(); });
+  EXPECT_TRUE(coEnseigne);
+  NetBase::BaseCourante = 0;
+  WinTranslation::Liberer();
 }
 
 }  // namespace
