@@ -463,13 +463,13 @@ void Initialiser() {
   Services.ReinitialiserVuesAbsences = [] {};
   Crochets::Declarer("WinParametreEtablissementAnneeScolaire::Services", "zem_calendar", Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServices, DecalerAbsences),
+                         ZEM_CROCHET(TServices, DecalerAbsences, "WinAbsen"),
                          ZEM_CROCHET_PROVISOIRE(TServices, RestreindreSessions),
                          ZEM_CROCHET_PROVISOIRE(TServices, ConseilsHorsDates),
                          ZEM_CROCHET_PROVISOIRE(TServices, SessionsPartiellesHorsDates),
                          ZEM_CROCHET_PROVISOIRE(TServices, ReporterSessionsConseils),
                          ZEM_CROCHET_PAR_DEFAUT(TServices, SupprimerSessionsRencontresHorsDates),
-                         ZEM_CROCHET_PROVISOIRE(TServices, ReinitialiserVuesAbsences),
+                         ZEM_CROCHET(TServices, ReinitialiserVuesAbsences, "WinAbsen"),
                      });
 }
 

@@ -177,8 +177,8 @@ bool MarquesInitialisees() { return Initialisees; }
 void Initialiser() {
   Crochets::Declarer("WinMAJRessource::Services", "zem_model", Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServices,
-                                                CompterDemiJourneesAbsenceProfesseurCourant),
+                         ZEM_CROCHET(TServices, CompterDemiJourneesAbsenceProfesseurCourant,
+                                     "WinAbsen"),
                      });
   Services = TServices{};
   Initialisees = false;

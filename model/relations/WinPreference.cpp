@@ -888,7 +888,7 @@ void Initialiser() {
           ZEM_CROCHET(TServicesParametres, InitialiserDemiPension, "WinDemiP"),
           ZEM_CROCHET_PAR_DEFAUT(TServicesParametres, InitialiserEnTete),
           ZEM_CROCHET(TServicesParametres, CalculerSemainesDeLAnnee, "WinDomaine"),
-          ZEM_CROCHET_PROVISOIRE(TServicesParametres, CalculerSemaineCourante),
+          ZEM_CROCHET(TServicesParametres, CalculerSemaineCourante, "WinAbsen"),
           ZEM_CROCHET_PROVISOIRE(TServicesParametres, CalculerPoidsRegroupement),
           ZEM_CROCHET_TARDIF(TServicesParametres, ChargerAssouplissements,
                              "AssouplissementsDeLaBase"),

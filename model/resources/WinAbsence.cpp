@@ -466,12 +466,11 @@ namespace {
 
 // The first absence of the index (by teacher or replacement, then last
 // place) of that number ending at or after the place covers it.
-bool CouvertePar(std::uint32_t index, std::uint32_t A::*champ, std::uint32_t numero,
-                 std::int32_t place) {
+bool Couvrant(std::uint32_t index, std::uint32_t A::*champ, std::uint32_t numero,
+              std::int32_t place) {
   TTableDe<A>& u = Unite();
   void* h = u.Handle();
   if (!h || numero == 0) return false;
-  TGardePosition garde(u);
   A* a = u.Tampon();
   u.Initialiser(a);
   a->*champ = numero;
@@ -481,7 +480,21 @@ bool CouvertePar(std::uint32_t index, std::uint32_t A::*champ, std::uint32_t num
          u.Tampon()->PlaceDebut <= place;
 }
 
+bool CouvertePar(std::uint32_t index, std::uint32_t A::*champ, std::uint32_t numero,
+                 std::int32_t place) {
+  TGardePosition garde(Unite());
+  return Couvrant(index, champ, numero, place);
+}
+
 }  // namespace
+
+bool AllerAAbsenceCouvrant(std::uint32_t professeur, std::int32_t place) {
+  return Couvrant(IndexProfesseurFin, &A::Professeur, professeur, place);
+}
+
+bool AllerAAbsenceRemplaceeCouvrant(std::uint32_t remplacant, std::int32_t place) {
+  return Couvrant(IndexRemplacantFin, &A::Remplacant, remplacant, place);
+}
 
 bool EstProfesseurAbsent(std::uint32_t professeur, std::int32_t place) {
   return CouvertePar(IndexProfesseurFin, &A::Professeur, professeur, place);
@@ -726,8 +739,10 @@ bool ConvertirPlacesAbsenceEntreBases(const TContexteFusion& contexte, std::int3
 void Initialiser() {
   Crochets::Declarer("WinAbsence::Services", "zem_model", Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServices, PlaceAnneeCours),
+                         ZEM_CROCHET(TServices, PlaceAnneeCours, "WinAbsen"),
                          ZEM_CROCHET_PROVISOIRE(TServices, RafraichirAffichagesAbsences),
+                         ZEM_CROCHET(TServices, ActualiserAbsences, "WinAbsen"),
+                         ZEM_CROCHET(TServices, ActualiserAbsencesDuCours, "WinAbsen"),
                      });
   Unite().Reinitialiser();
   Services = TServices{};

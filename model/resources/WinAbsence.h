@@ -130,6 +130,10 @@ bool EstProfesseurCourantAbsent(std::int32_t place);
 bool EstProfesseurCourantRemplacant(std::int32_t place);
 bool ExisteAbsenceCouvrant(std::uint32_t professeur, std::int32_t debut, std::int32_t fin);
 bool ExisteAbsenceHorsSemaines(int premiere, int derniere);
+// The absence of the teacher covering the place, or the one in which he
+// replaces a colleague there, made current (the position not kept).
+bool AllerAAbsenceCouvrant(std::uint32_t professeur, std::int32_t place);
+bool AllerAAbsenceRemplaceeCouvrant(std::uint32_t remplacant, std::int32_t place);
 
 // Joins the contiguous absences of a teacher (the days not worked between
 // them bridged); of every teacher.
@@ -180,6 +184,11 @@ struct TServices {
   // The year place of a week-grid place in a week, for a calendar's rank.
   std::function<std::int32_t(int semaine, std::int32_t place, std::uint32_t rang)> PlaceAnneeCours;
   std::function<void()> RafraichirAffichagesAbsences;
+  // Every decision checked again after the timetable changed (a run, a
+  // window of the solver closed), inside a wait window when asked; those of
+  // the current course's teachers after the course changed in the weeks.
+  std::function<void(bool attente)> ActualiserAbsences;
+  std::function<void(const TypeDomaineHebdomadaire& semaines)> ActualiserAbsencesDuCours;
 };
 inline TServices Services;
 

@@ -21,6 +21,8 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinFamille.h"
+#include "model/relations/WinJourFerie.h"
+#include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinMotifAbsence.h"
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinPreference.h"
@@ -28,6 +30,7 @@
 #include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationMatiereEleve.h"
+#include "model/relations/WinRelationRemplacantMatiere.h"
 #include "model/relations/WinAffRelationRessourceEleve.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/relations/WinResponsable.h"
@@ -161,7 +164,8 @@ std::string Numero(const char* prefixe, std::uint32_t i) {
 class TGeneration {
  public:
   TGeneration(std::uint64_t graine, const TTaille& taille, TBaseGeneree& base)
-      : a_(graine), p_(graine * 0x9E3779B97F4A7C15ull + 0x5EEDull), t_(taille), b_(base) {}
+      : a_(graine), p_(graine * 0x9E3779B97F4A7C15ull + 0x5EEDull),
+        r_(graine * 0xD1B54A32D192ED03ull + 0xAB5Eull), t_(taille), b_(base) {}
 
   bool Faire() {
     const TypeGeometrieGrille& grille = WinPreference::DimensionsGrille(NetBase::BaseCourante);
@@ -177,9 +181,11 @@ class TGeneration {
            Etape("groupes", [&] { return Groupes(); }) &&
            Etape("eleves", [&] { return Eleves(); }) && Etape("cours", [&] { return Cours(); }) &&
            Etape("disponibilites", [&] { return Disponibilites(); }) &&
-           Etape("absences", [&] { return Absences(); }) &&
+           Etape("tirages", [&] { return TiragesDesAbsences(); }) &&
            Etape("familles", [&] { return Familles(); }) &&
-           Etape("placements", [&] { return Placements(); });
+           Etape("placements", [&] { return Placements(); }) &&
+           Etape("remplacants", [&] { return Remplacants(); }) &&
+           Etape("absences", [&] { return Absences(); });
   }
   std::string Erreur;
 
@@ -592,20 +598,118 @@ class TGeneration {
            ressources(D::GA_Salle, b_.Salles);
   }
 
+  // The draws the absences took when they were made before the timetable:
+  // kept, so that what follows is generated as before.
+  bool TiragesDesAbsences() {
+    for (std::uint32_t i = 0; i < t_.Absences; ++i) {
+      a_.Moins(places_ * 30);
+      a_.Moins(places_);
+      a_.Parmi(b_.Professeurs);
+      if (a_.UnSur(3)) a_.Parmi(b_.Professeurs);
+    }
+    return true;
+  }
+
+  // A sixth of the teachers are potential substitutes, with a few subjects
+  // and a priority range; a few courses of two teachers are co-taught.
+  bool Remplacants() {
+    const std::int32_t ppj = WinPreference::InfosBaseCourante().PlacesParJour;
+    const std::int32_t jours = WinPreference::DimensionsGrille(NetBase::BaseCourante).NombreJours;
+    if (ppj <= 1 || jours <= 0) return true;
+    for (const std::uint32_t p : b_.Professeurs) {
+      if (!r_.UnSur(6) || !WinProfesseur::AllerAuProfesseur(p)) continue;
+      if (!WinProfesseur::ModifierRemplacantPotentielProfesseurCourant(true))
+        return Refus("RemplacantPotentiel");
+      remplacants_.push_back(p);
+      for (std::uint32_t n = 1 + r_.Moins(3); n > 0; --n)
+        WinRelationRemplacantMatiere::CreerRelation(p, r_.Parmi(b_.Matieres));
+      const std::uint32_t jour = r_.Moins(static_cast<std::uint32_t>(jours));
+      const std::uint32_t debut =
+          jour * static_cast<std::uint32_t>(ppj) + r_.Moins(static_cast<std::uint32_t>(ppj - 1));
+      if (!D::AjouterDisponibilite(D::GA_Professeur, p, r_.UnSur(2) ? 3 : 4, debut, debut + 1,
+                                   Annee))
+        return Refus("AjouterDisponibilite");
+    }
+    std::uint32_t coEnseignes = 0;
+    for (const std::uint32_t cours : b_.Cours) {
+      if (coEnseignes >= t_.Absences / 10 + 1 || !C::AllerAuCours(cours)) continue;
+      // Two teachers and nothing that co-teaching forbids.
+      if (!C::EstCompatibleCoEnseignementCoursCourant(TypeDomaineHebdomadaire::Intervalle(1, 52)))
+        continue;
+      if (C::ModifierCoEnseignementCoursCourant(true)) ++coEnseignes;
+    }
+    return true;
+  }
+
+  // Absences as the grid makes them: a day or a half-day of a worked day of
+  // the year's first thirty weeks, never over another absence of the
+  // teacher; a third of them decided occurrence by occurrence (a
+  // substitute, supervised study or a cancellation), the places around the
+  // occurrences left with nothing decided.
   bool Absences() {
     if (!WinMotifAbsence::AllerAuMotifAbsenceDeLibelle("Maladie")) return Refus("Maladie");
     const std::uint32_t motif = WinMotifAbsence::Unite().NumeroCourant();
+    const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+    const std::int32_t ppj = infos.PlacesParJour;
+    const std::int32_t jours = WinPreference::DimensionsGrille(NetBase::BaseCourante).NombreJours;
+    if (ppj <= 0 || jours <= 0) return true;
+    const std::int32_t e = infos.DemiPension.DebutDemiPension, f = infos.DemiPension.FinDemiPension;
+    const std::uint32_t matiere = WinMatiere::NumeroMatiereParDefaut();
     for (std::uint32_t i = 0; i < t_.Absences; ++i) {
-      const auto debut = static_cast<std::int32_t>(a_.Moins(places_ * 30));
-      const auto fin = debut + static_cast<std::int32_t>(1 + a_.Moins(places_));
-      const std::uint32_t professeur = a_.Parmi(b_.Professeurs);
-      std::uint32_t remplacant = a_.UnSur(3) ? a_.Parmi(b_.Professeurs) : 0;
-      if (remplacant == professeur) remplacant = 0;
-      // Two absences of a teacher from the same place are refused: not an error.
-      if (WinAbsence::CreerAbsence(debut, fin, motif, professeur,
-                                   static_cast<std::int32_t>(remplacant),
-                                   WinMatiere::NumeroMatiereParDefaut()))
-        b_.Absences.push_back(WinAbsence::Unite().NumeroCourant());
+      const std::uint32_t professeur = r_.Parmi(b_.Professeurs);
+      const int semaine = 1 + static_cast<int>(r_.Moins(30));
+      const int rang = static_cast<int>(r_.Moins(static_cast<std::uint32_t>(jours)));
+      const int indice = WinJoursOuvres::IndiceDuJourOuvre(NetBase::BaseCourante, rang);
+      const std::int32_t jour = (semaine - 1) * 7 + indice;
+      if (indice >= 7 || WinJourFerie::EstJourFerie(infos.DateDebutAnnee + jour)) continue;
+      std::int32_t premiere = 0, derniere = ppj - 1;
+      const std::uint32_t moitie = r_.Moins(3);
+      if (moitie == 1 && e > 0) derniere = e - 1;
+      if (moitie == 2 && f > 0 && f < ppj) premiere = f;
+      const std::int32_t debut = jour * ppj + premiere, fin = jour * ppj + derniere;
+      if (WinAbsence::ParcourirAbsencesDuProfesseur(professeur, [&] {
+            const TAbsence& a = *WinAbsence::Unite().Tampon();
+            return a.PlaceDebut <= fin && a.PlaceFin >= debut;
+          }))
+        continue;
+      // The occurrences of the teacher's courses within the places.
+      std::vector<std::pair<std::int32_t, std::int32_t>> occurrences;
+      if (r_.UnSur(3)) {
+        TypeDomaineHebdomadaire w{};
+        w.Inclure(semaine);
+        L::ParcourirCoursDeRessource(
+            0, professeur, 0,
+            [&](void*) {
+              const TCours& c = *C::Unite().Tampon();
+              if (!C::EstPlace(c.Etat) || !c.DomaineCours.Contient(semaine)) return false;
+              const std::int32_t p = C::PlaceCoursCourant();
+              if (p / ppj != rang) return false;
+              const std::int32_t a = std::max(p % ppj, premiere);
+              const std::int32_t b = std::min(p % ppj + c.Duree - 1, derniere);
+              if (a <= b) occurrences.emplace_back(jour * ppj + a, jour * ppj + b);
+              return false;
+            },
+            nullptr, false, false, false, w);
+        std::sort(occurrences.begin(), occurrences.end());
+      }
+      const auto creer = [&](std::int32_t d, std::int32_t f2, std::int32_t decision) {
+        if (d > f2) return;
+        if (WinAbsence::CreerAbsence(d, f2, motif, professeur, decision, matiere))
+          b_.Absences.push_back(WinAbsence::Unite().NumeroCourant());
+      };
+      std::int32_t suivante = debut;
+      for (const auto& [d, f2] : occurrences) {
+        if (d < suivante) continue;
+        std::int32_t decision = -1 - static_cast<std::int32_t>(r_.Moins(2));
+        if (!remplacants_.empty() && r_.UnSur(2)) {
+          const std::uint32_t remplacant = r_.Parmi(remplacants_);
+          if (remplacant != professeur) decision = static_cast<std::int32_t>(remplacant);
+        }
+        creer(suivante, d - 1, 0);
+        creer(d, f2, decision);
+        suivante = f2 + 1;
+      }
+      creer(suivante, fin, 0);
     }
     return true;
   }
@@ -791,6 +895,9 @@ class TGeneration {
   TypeDomaineHebdomadaire Annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
   TAleatoire a_;
   TAleatoire p_;
+  // The draws of the substitutes and the absences, made after the timetable.
+  TAleatoire r_;
+  std::vector<std::uint32_t> remplacants_;
   std::map<std::uint32_t, std::vector<std::pair<std::uint8_t, std::uint32_t>>> composantes_;
   std::map<std::uint32_t, std::uint32_t> classeDe_;  // the class of each part
   // What the courses and unavailabilities of each teacher, class and room

@@ -14,6 +14,7 @@
 #include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinParametreUtilisateur.h"
+#include "model/resources/WinAbsence.h"
 #include "store/Xi.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/courses/WinAffCours.h"
@@ -669,6 +670,14 @@ TListeCours SansRefuses(const TListeCours& p, TSituation& x) {
 }
 }  // namespace
 
+namespace {
+// The decisions whose course was deleted or unplaced go back to nothing
+// decided.
+void ActualiserAbsences() {
+  if (WinAbsence::Services.ActualiserAbsences) WinAbsence::Services.ActualiserAbsences(true);
+}
+}  // namespace
+
 bool SupprimerCoursSelectionnes() {
   const TListeCours p = A::CopierSelectionCours();
   TSituation x;
@@ -679,7 +688,9 @@ bool SupprimerCoursSelectionnes() {
     return false;
   }
   WinGrill::CacherBlocsCourants();
-  return Traiter(Traitement(s, SupprimerCoursDeSelection), false);
+  const bool fait = Traiter(Traitement(s, SupprimerCoursDeSelection), false);
+  ActualiserAbsences();
+  return fait;
 }
 
 bool DepositionnerCours(bool surSelection, bool confirmer) {
@@ -696,7 +707,9 @@ bool DepositionnerCours(bool surSelection, bool confirmer) {
   }
   WinGrill::CacherBlocsCourants();
   if (!surSelection) A::SelectionnerCours(s);
-  return Traiter(Traitement(s, DepositionnerCoursCourant), false);
+  const bool fait = Traiter(Traitement(s, DepositionnerCoursCourant), false);
+  ActualiserAbsences();
+  return fait;
 }
 
 namespace {

@@ -318,7 +318,7 @@ void Initialiser() {
   Crochets::Declarer("InfosBlocs::Services", "zem_ui_grids", Services,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServices, RessourcesAssociees),
-                         ZEM_CROCHET_PROVISOIRE(TServices, EtatAbsenceCoEnseignement),
+                         ZEM_CROCHET(TServices, EtatAbsenceCoEnseignement, "WinAbsen"),
                          ZEM_CROCHET(TServices, LibelleAjuste, "WinAffRessource"),
                      });
   Services = {};

@@ -608,6 +608,23 @@ bool DemiJourneeNonOuvree(std::int64_t place, std::int32_t base) {
   return (s < e && matin) || (s >= f && apresMidi) || (matin && apresMidi);
 }
 
+std::int32_t NombrePlacesNonOuvrees(std::int32_t base) {
+  const TypeInfosBase& infos = WinPreference::InfosBase(base);
+  const TypeGeometrieGrille& g = WinPreference::DimensionsGrille(base, 0);
+  const std::int32_t ppj = g.PlacesParJour;
+  const std::int32_t e = infos.DemiPension.DebutDemiPension, f = infos.DemiPension.FinDemiPension;
+  const std::int32_t jours = std::clamp<std::int32_t>(g.NombreJours, 0, 8);
+  std::int32_t n = 0;
+  for (std::int32_t d = 0; ppj > 0 && d < jours; ++d) {
+    const bool matin = infos.MatinsNonTravailles[d] != 0;
+    const bool apresMidi = infos.ApresMidisNonTravailles[d] != 0;
+    if (matin) n += e;
+    if (apresMidi) n += ppj - f;
+    if (matin && apresMidi) n += f - e;
+  }
+  return n;
+}
+
 bool LibellesPlacesAlloues() {
   const std::int32_t base = NetBase::BaseCourante;
   return base >= 0 && base < NetBase::NombreBases &&

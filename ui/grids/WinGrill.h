@@ -276,6 +276,9 @@ int TypeSeparation(int placeDuJour, int periode, int debutApresMidi);
 int DebutApresMidi();
 // The place of the week lies in a half-day (or a day) the base does not work.
 bool DemiJourneeNonOuvree(std::int64_t place, std::int32_t base);
+// The places of a week that lie in half-days (or days) the base does not
+// work: the one count every part of the program reads.
+std::int32_t NombrePlacesNonOuvrees(std::int32_t base);
 // The titles of the rows of a day grid of layout `disposition`: one per row
 // (the hour's label on the middle row of each hour) when the base shows
 // whole hours, else one per line between rows (the start of each labelled

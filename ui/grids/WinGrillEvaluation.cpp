@@ -10,6 +10,7 @@
 #include "model/relations/WinDomaine.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/relations/WinParametreUtilisateur.h"
+#include "model/resources/WinAbsence.h"
 #include "solver/base/PlacementManuelBase.h"
 #include "store/Xi.h"
 #include "ui/controls/noyau/Patience.h"
@@ -588,7 +589,13 @@ bool PlacerCoursDuBloc(TModeleGrilleZoom& g) {
     return false;
   }
   Glissement::PlacerCoursDuBloc(g);
-  if (C::AllerAuCours(cours)) EvaluerCoursCourant(g.Semaines());
+  if (C::AllerAuCours(cours)) {
+    EvaluerCoursCourant(g.Semaines());
+    // The decisions of the course's teachers checked against its new places.
+    if (WinAbsence::Services.ActualiserAbsencesDuCours)
+      WinAbsence::Services.ActualiserAbsencesDuCours(C::SemainesOuvertesCoursCourant() *
+                                                     C::Unite().Tampon()->DomaineCours);
+  }
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "calendar/ListeModulesEcrans.h"
 #include "exchange/text/ListeModulesEcrans.h"
+#include "features/absences/ListeModules.h"
 #include "solver/placement/poids/ListeModulesEcrans.h"
 #include "solver/control/affichages/ListeModulesAffichages.h"
 #include "ui/grids/contraintes/ecrans/ListeModulesEcrans.h"
@@ -37,6 +38,7 @@ namespace zem {
 
 std::vector<Modules::TModule> ModulesMenuEcrans() {
   return Modules::Concatener({ModulesMenu(),
+                              ModulesAbsences(),
                               ModulesGrillesEcrans(),
                               // The calendar's screens first: the extraction's
                               // install a hook of theirs.

@@ -15,6 +15,7 @@
 #include "framework/Traduction.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinPreference.h"
+#include "model/resources/WinAbsence.h"
 #include "solver/base/OptimisationDeLaBase.h"
 #include "solver/control/WinOptim.h"
 #include "store/WinArchivageEtSauvegarde.h"
@@ -423,6 +424,7 @@ void TFicheOptimisation::FormHide() {
   Minuterie.stop();
   optimisation_.reset();
   desactivees_.Reactiver();
+  if (WinAbsence::Services.ActualiserAbsences) WinAbsence::Services.ActualiserAbsences(true);
 }
 
 // Until the engine has returned, even after a stop was asked, the run still

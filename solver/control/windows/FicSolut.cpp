@@ -13,6 +13,7 @@
 #include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinPeriode.h"
+#include "model/resources/WinAbsence.h"
 #include "solver/base/CalculDeLaBase.h"
 #include "solver/placement/windows/FicAssouplissements.h"
 #include "solver/placement/windows/FicCalcu.h"
@@ -355,6 +356,7 @@ void TFicheSolutioneur::FormHide() {
   EcrireOptions();
   LibererAssouplissements();
   calcul_.reset();
+  if (WinAbsence::Services.ActualiserAbsences) WinAbsence::Services.ActualiserAbsences(true);
   if (LibererAuMasquage) deleteLater();
 }
 

@@ -12,6 +12,7 @@
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
 #include "model/relations/WinJoursOuvres.h"
+#include "model/resources/WinAbsence.h"
 #include "model/resources/WinMatiere.h"
 #include "solver/base/HoteProgramme.h"
 #include "solver/control/windows/FicSolut.h"
@@ -242,6 +243,7 @@ void TFicheTrouverSolution::FormHide() {
     throw;
   }
   minuteries_.reset();
+  if (WinAbsence::Services.ActualiserAbsences) WinAbsence::Services.ActualiserAbsences(true);
   if (!ecrit_)
     VclDialogue::AfficherMessage(true, Traduire("FicTrouvPlacementsNonEcrits"), "", gmMessage,
                                  BoutonsDeValeur(1u << mdbOk));

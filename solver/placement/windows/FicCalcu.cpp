@@ -16,6 +16,7 @@
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
+#include "model/resources/WinAbsence.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
@@ -540,6 +541,8 @@ void TFicheCalcul::BoutonLancerCalculClick() {
     throw;
   }
   terminer();
+  // The decisions whose course the run moved go back to nothing decided.
+  if (WinAbsence::Services.ActualiserAbsences) WinAbsence::Services.ActualiserAbsences(true);
   if (!calcul_->Ecrit())
     VclDialogue::AfficherMessage(true, Traduire("FicCalcuPlacementsNonEcrits"), "", gmMessage,
                                  BoutonsDeValeur(1u << mdbOk));

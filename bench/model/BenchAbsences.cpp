@@ -1,0 +1,90 @@
+// The absences of the generator's large lycée (160 teachers, 2,500 courses,
+// 200 absences of a day or half-day, a third decided occurrence by
+// occurrence): every decision checked again after a run, and the
+// substitutes of a two-hour absence sought among every teacher.
+
+#include <benchmark/benchmark.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "features/absences/WinAbsen.h"
+#include "features/absences/WinRemplacement.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/resources/WinProfesseur.h"
+#include "tests/generateur/Generateur.h"
+#include "tests/generateur/ProgrammeDeBase.h"
+
+namespace {
+
+using namespace zem;
+
+struct Lycee {
+  generateur::TProgrammeDeBase Programme;
+  generateur::TBaseGeneree Base;
+  TContexteRemplacement Contexte;
+
+  Lycee() {
+    Programme.NouvelleBase(0);
+    std::string erreur;
+    if (!generateur::Generer(2026, generateur::Lycee(), Base, &erreur))
+      throw std::runtime_error("the lycée was not generated: " + erreur);
+    // A placed course of two places or more of one teacher, in week 3.
+    const std::int32_t ppj = WinAbsen::PlacesParJour();
+    for (const std::uint32_t cours : Base.Cours) {
+      if (!WinCours::AllerAuCours(cours)) continue;
+      const TCours& c = *WinCours::Unite().Tampon();
+      if (!WinCours::EstPlace(c.Etat) || c.Duree < 2 || !c.DomaineCours.Contient(3)) continue;
+      const std::int32_t debut = WinAbsen::PlaceAbsenceDePlaceGrille(WinCours::PlaceCoursCourant(), 3);
+      std::uint32_t professeur = 0;
+      WinRelationCoursRessource::ParcourirRessourcesDeGenreCoursCourant(
+          0,
+          [&](TInfosRessourceParcourue& i) {
+            professeur = i.Numero;
+            return true;
+          },
+          nullptr, false, true, false, TypeDomaineHebdomadaire::Intervalle(1, 52));
+      if (professeur == 0) continue;
+      Contexte.Professeur = professeur;
+      Contexte.PlaceDebut = (debut / ppj) * ppj;
+      Contexte.PlaceFin = Contexte.PlaceDebut + ppj - 1;
+      Contexte.Places = {debut, debut + 1};
+      Contexte.Cours = {cours, cours};
+      return;
+    }
+    throw std::runtime_error("no course of two places");
+  }
+};
+
+Lycee& LeLycee() {
+  static Lycee lycee;
+  return lycee;
+}
+
+void BM_ActualiserAbsences(benchmark::State& state) {
+  LeLycee();
+  for (auto _ : state) WinAbsen::ActualiserAbsences(false);
+}
+BENCHMARK(BM_ActualiserAbsences)->Unit(benchmark::kMillisecond);
+
+// Every teacher a potential substitute, the places tested for each.
+void BM_CandidatsDUneAbsenceDeDeuxHeures(benchmark::State& state) {
+  Lycee& l = LeLycee();
+  for (const std::uint32_t p : l.Base.Professeurs)
+    if (WinProfesseur::AllerAuProfesseur(p)) WinProfesseur::ModifierRemplacantPotentielProfesseurCourant(true);
+  std::size_t proposes = 0;
+  for (auto _ : state) {
+    proposes = 0;
+    for (const std::uint32_t p : l.Base.Professeurs) {
+      WinProfesseur::AllerAuProfesseur(p);
+      proposes += WinRemplacement::PlacesProposeesAuProfesseurCourant(l.Contexte).size();
+    }
+    benchmark::DoNotOptimize(proposes);
+  }
+  state.counters["places"] = static_cast<double>(proposes);
+}
+BENCHMARK(BM_CandidatsDUneAbsenceDeDeuxHeures)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,17 @@
+#include "features/absences/ListeModules.h"
+
+#include "features/absences/WinAbsen.h"
+#include "features/absences/WinAffAbsence.h"
+#include "features/absences/WinRemplacement.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesAbsences() {
+  return {
+      {"WinAbsen", WinAbsen::Initialiser, WinAbsen::Finaliser},
+      {"WinRemplacement", WinRemplacement::Initialiser, nullptr},
+      {"WinAffAbsence", WinAffAbsence::Initialiser, nullptr},
+  };
+}
+
+}  // namespace zem

@@ -1,0 +1,703 @@
+// What absences do to the timetable: the place numberings, the states of a
+// co-taught and of a plain course under its teachers' decisions, the
+// decisions checked again after the timetable changed (a run, a moved
+// course), the half-days of absence, the half-days not worked, and the
+// school year cut.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/BaseDeTest.h"
+#include "model/OutilsTables.h"
+#include "app/noyau/WinAffichage.h"
+#include "features/absences/WinAbsen.h"
+#include "features/absences/WinAffAbsence.h"
+#include "features/absences/WinRemplacement.h"
+#include "generateur/Generateur.h"
+#include "model/courses/WinDisponibilite.h"
+#include "model/relations/WinRelationRemplacantMatiere.h"
+#include "model/UniteTable.h"
+#include "model/WinTraitement.h"
+#include "model/WinTranslation.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinJourFerie.h"
+#include "model/relations/WinMotifAbsence.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinAbsence.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinProfesseur.h"
+#include "store/NetBase.h"
+#include "store/WinOuverture.h"
+#include "store/Traces.h"
+#include "store/Xi.h"
+#include "support/ReponsesScriptees.h"
+#include "ui/grids/WinGrill.h"
+
+namespace zem::tests {
+namespace {
+
+namespace A = WinAbsence;
+namespace P = WinProfesseur;
+namespace W = WinAbsen;
+using namespace EtatAbsence;
+
+constexpr std::int32_t Ppj = 10, S = 7 * Ppj;
+
+// Ten places a day, Monday to Friday worked (the year starts on Monday 1
+// September 2025), the morning ending at slot 4 and the afternoon starting
+// at slot 6.
+void Grille(std::int32_t base, std::int32_t ppj = Ppj) {
+  TypeInfosBase& infos = WinPreference::InfosBase(base);
+  infos.PlacesParJour = ppj;
+  infos.PlacesParHeure = 1;
+  for (int j = 0; j < 7; ++j) infos.JoursOuvres[j] = j < 5 ? 1 : 0;
+  infos.DemiPension.DebutDemiPension = 4;
+  infos.DemiPension.FinDemiPension = 6;
+}
+
+class Absen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bases_.Nouvelle(0);
+    Grille(0);
+    for (const char* nom : {"Dupont", "Martin", "Durand"}) ASSERT_TRUE(P::CreerProfesseur(nom, "X"));
+    ASSERT_TRUE(P::AllerAuProfesseurDeNom("Dupont", "X"));
+    dupont_ = P::Unite().NumeroCourant();
+    ASSERT_TRUE(P::AllerAuProfesseurDeNom("Martin", "X"));
+    martin_ = P::Unite().NumeroCourant();
+    ASSERT_TRUE(P::AllerAuProfesseurDeNom("Durand", "X"));
+    durand_ = P::Unite().NumeroCourant();
+    ASSERT_TRUE(WinMotifAbsence::AllerAuMotifAbsenceDeLibelle("Maladie"));
+    motif_ = WinMotifAbsence::Unite().NumeroCourant();
+    matiere_ = WinMatiere::NumeroMatiereParDefaut();
+    ASSERT_TRUE(WinMatiere::CreerMatiere("MA", "Mathématiques"));
+    maths_ = WinMatiere::Unite().NumeroCourant();
+    precedent_ = UniteTable::Services.SignalerBaseModifiee;
+    UniteTable::Services.SignalerBaseModifiee = [this] { ++modifiee_; };
+  }
+  void TearDown() override {
+    UniteTable::Services.SignalerBaseModifiee = precedent_;
+    NetBase::BaseCourante = 0;
+    WinTranslation::Liberer();
+    EXPECT_TRUE(WinTraitement::Commandes().empty());
+  }
+  // A placed teaching course of the teachers at a grid place in the weeks.
+  std::uint32_t Cours(std::vector<std::uint32_t> profs, std::int32_t place, std::int32_t duree,
+                      bool coEnseignement = false, int premiere = 1, int derniere = 52) {
+    EXPECT_TRUE(
+        WinCours::CreerCours(WinCours::Enseignement, maths_, ArticleDe("PONDERATION", 6)));
+    const std::uint32_t n = WinCours::Unite().NumeroCourant();
+    TCours& c = *WinCours::Unite().Tampon();
+    c.Place = place;
+    c.Duree = duree;
+    c.Etat = WinCours::Pose;
+    c.CoEnseignement = coEnseignement;
+    c.DomaineCours = TypeDomaineHebdomadaire::Intervalle(premiere, derniere);
+    EXPECT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+    for (std::uint32_t p : profs)
+      EXPECT_TRUE(WinRelationCoursRessource::CreerRelation(
+          n, p, WinRelationCoursRessource::Professeur, TypeDomaineHebdomadaire::Intervalle(1, 52)));
+    return n;
+  }
+  void Deplacer(std::uint32_t cours, std::int32_t place) {
+    ASSERT_TRUE(WinCours::AllerAuCours(cours));
+    WinCours::Unite().Tampon()->Place = place;
+    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  }
+  std::uint32_t Absence(std::uint32_t prof, std::int32_t debut, std::int32_t fin,
+                        std::int32_t decision = 0) {
+    EXPECT_TRUE(A::CreerAbsence(debut, fin, motif_, prof, decision, matiere_));
+    return A::Unite().NumeroCourant();
+  }
+  // Every absence of a teacher as (first, last, decision), by first place.
+  struct Vue {
+    std::int32_t Debut, Fin, Decision;
+    bool operator==(const Vue&) const = default;
+  };
+  std::vector<Vue> Absences(std::uint32_t prof) {
+    std::vector<Vue> v;
+    A::ParcourirAbsences(A::IndexProfesseurDebut, [&] {
+      const TAbsence& a = *A::Unite().Tampon();
+      if (a.Professeur == prof) v.push_back({a.PlaceDebut, a.PlaceFin, A::RemplacantAbsenceCourante()});
+      return false;
+    });
+    return v;
+  }
+
+  ReponsesScriptees reponses_;
+  BasesDeTest bases_{false};
+  std::uint32_t dupont_ = 0, martin_ = 0, durand_ = 0, motif_ = 0, matiere_ = 0, maths_ = 0;
+  int modifiee_ = 0;
+  std::function<void()> precedent_;
+};
+
+// ---- Numberings
+
+TEST_F(Absen, PlacesConvertBetweenTheGridTheWeekAndTheCalendar) {
+  Grille(0, 20);
+  // Monday to Friday: the third worked day is Wednesday.
+  EXPECT_EQ(W::PlaceSemaineDePlaceGrille(45), 45);
+  bool valide = false;
+  EXPECT_EQ(W::PlaceGrilleDePlaceSemaine(45, valide), 45);
+  EXPECT_TRUE(valide);
+  // Wednesday not worked: the third worked day is Thursday.
+  WinPreference::InfosBaseCourante().JoursOuvres[2] = 0;
+  EXPECT_EQ(W::PlaceSemaineDePlaceGrille(45), 65);
+  EXPECT_EQ(W::PlaceGrilleDePlaceSemaine(65, valide), 45);
+  EXPECT_TRUE(valide);
+  EXPECT_EQ(W::PlaceGrilleDePlaceSemaine(45, valide), W::PlacesGrilleParSemaine());
+  EXPECT_FALSE(valide);
+  EXPECT_EQ(W::PlacesGrilleParSemaine(), 80);
+  // Calendar places of week 3: Thursday slot 5.
+  EXPECT_EQ(W::PlaceAbsenceDePlaceGrille(45, 3), 2 * 140 + 65);
+  int semaine = 0;
+  EXPECT_EQ(W::PlaceGrilleDePlaceAbsence(2 * 140 + 65, semaine, valide), 45);
+  EXPECT_EQ(semaine, 3);
+  EXPECT_TRUE(valide);
+}
+
+TEST_F(Absen, AnAbsenceMeetsTheWeeksOfItsPlaces) {
+  Grille(0, 20);
+  // Monday slot 0 to Friday slot 19 of week 2.
+  Absence(dupont_, 140, 239);
+  for (int w : {1, 2, 3}) EXPECT_EQ(W::AbsenceCouranteDansSemaine(w), w == 2) << w;
+  EXPECT_EQ(W::DebutAbsenceCouranteDansSemaine(2), 0);
+  EXPECT_EQ(W::FinAbsenceCouranteDansSemaine(2), 99);
+  EXPECT_EQ(W::DebutAbsenceCouranteDansSemaine(3), 0);
+}
+
+TEST_F(Absen, AnInvalidPlaceMovesToTheNextOrPreviousValidDay) {
+  const TDateTime lundi = WinPreference::InfosBaseCourante().DateDebutAnnee;
+  const std::int32_t samedi = 5 * Ppj + 3;
+  EXPECT_EQ(W::PlaceValideOuSuivante(samedi), S);
+  EXPECT_EQ(W::PlaceValideOuPrecedente(samedi), 5 * Ppj - 1);
+  EXPECT_EQ(W::PlaceValideOuSuivante(12), 12);
+  // The next Monday a public holiday: Tuesday.
+  ASSERT_TRUE(WinJourFerie::CreerJourFerie(lundi + 7, lundi + 7));
+  EXPECT_EQ(W::PlaceValideOuSuivante(samedi), S + Ppj);
+  EXPECT_FALSE(W::EstPlaceValide(S + 3));
+  EXPECT_TRUE(W::EstPlaceFeriee(3, 2));
+  // Nothing valid before the first day of the year.
+  ASSERT_TRUE(WinJourFerie::CreerJourFerie(lundi, lundi));
+  EXPECT_EQ(W::FinJourValidePrecedent(5), -1);
+}
+
+// ---- Occurrence states
+
+TEST_F(Absen, ACoTaughtCourseCombinesTheDecisionsOfItsTwoTeachers) {
+  // Tuesday slot 4, Dupont and Martin.
+  const std::uint32_t cours = Cours({dupont_, martin_}, Ppj + 4, 1, true);
+  const std::int32_t c = W::PlaceAbsenceDePlaceGrille(Ppj + 4, 2);
+  const std::int32_t d = static_cast<std::int32_t>(durand_);
+  constexpr std::int32_t Aucune = 99;  // no absence
+  struct Cas {
+    const char* nom;
+    std::int32_t dupont, martin;
+    std::uint8_t etat;
+    std::int32_t remplacementDupont, remplacementMartin;
+  };
+  for (const Cas& k : {
+           Cas{"both present", Aucune, Aucune, Present, 0, 0},
+           Cas{"one absent, nothing decided", 0, Aucune, Maintenu, -4, 0},
+           Cas{"both absent, nothing decided", 0, 0, TousAbsents, -3, -3},
+           Cas{"one replaced, the other absent", d, 0, Maintenu, d, -4},
+           Cas{"one replaced, the other present", d, Aucune, Maintenu, d, 0},
+           Cas{"one in supervised study", -1, Aucune, Permanence, -1, -1},
+           Cas{"one cancelled", -2, 0, Annule, -2, -2},
+           Cas{"supervised study first, then cancelled", -1, -2, Permanence, -2, -2},
+       }) {
+    SCOPED_TRACE(k.nom);
+    NetBase::Courante()->TableParNom("ABSENCE")->RecreerStock();
+    if (k.dupont != Aucune) Absence(dupont_, c, c, k.dupont);
+    if (k.martin != Aucune) Absence(martin_, c - 2, c + 1, k.martin);
+    TEtatAbsenceCoursCoEnseignementPlace e(cours, c);
+    ASSERT_EQ(e.Nombre, 2u);
+    EXPECT_EQ(e.Professeur(1), dupont_);
+    EXPECT_EQ(e.Professeur(2), martin_);
+    EXPECT_EQ(e.Professeur(3), 0u);
+    EXPECT_EQ(e.EtatCours(), k.etat);
+    EXPECT_EQ(e.RemplacementProfesseur(dupont_), k.remplacementDupont);
+    EXPECT_EQ(e.RemplacementProfesseur(martin_), k.remplacementMartin);
+    EXPECT_EQ(W::CoursAssureAPlace(cours, c),
+              k.etat != TousAbsents && k.etat != Permanence && k.etat != Annule);
+    EXPECT_EQ(W::CoursAnnuleAPlace(cours, c), k.etat == TousAbsents || k.etat == Annule);
+    EXPECT_EQ(W::CoursMaintenuAPlace(cours, c), k.etat == Maintenu);
+    EXPECT_EQ(W::EtatCoursAPlace(cours, Ppj + 4, 2, 2, 1), k.etat);
+  }
+  // Another place of the same course: nobody absent there.
+  TEtatAbsenceCoursCoEnseignementPlace e(cours, c);
+  e.ChangerPlace(c + S);
+  EXPECT_EQ(e.EtatCours(), Present);
+}
+
+TEST_F(Absen, APlainCourseTakesItsStateFromItsTeachersDecisions) {
+  const std::uint32_t cours = Cours({dupont_}, 2, 2);
+  const std::int32_t c = W::PlaceAbsenceDePlaceGrille(2, 1);
+  // The state object knows only co-taught courses.
+  Absence(dupont_, c, c + 1, 0);
+  TEtatAbsenceCoursCoEnseignementPlace e(cours, c);
+  EXPECT_EQ(e.Nombre, 0u);
+  EXPECT_EQ(e.EtatCours(), Present);
+  struct Cas {
+    std::int32_t decision;
+    std::uint8_t etat;
+  };
+  for (const Cas& k : {Cas{0, Annule}, Cas{-2, Annule}, Cas{-1, Permanence},
+                       Cas{static_cast<std::int32_t>(durand_), Remplace}}) {
+    SCOPED_TRACE(k.decision);
+    ASSERT_TRUE(A::AllerAAbsenceCouvrant(dupont_, c));
+    ASSERT_TRUE(A::ModifierRemplacantAbsenceCourante(k.decision));
+    EXPECT_EQ(W::EtatCoursAPlace(cours, 2, 1, 0, dupont_), k.etat);
+    EXPECT_EQ(W::EtatCoursAPlace(cours, 2, 1, 2, 1), k.etat);
+    // Another teacher, or another week, sees it held.
+    EXPECT_EQ(W::EtatCoursAPlace(cours, 2, 1, 0, martin_), Present);
+    EXPECT_EQ(W::EtatCoursAPlace(cours, 2, 2, 0, dupont_), Present);
+  }
+}
+
+// ---- Decisions checked again
+
+TEST_F(Absen, AMovedCourseResetsExactlyTheDecisionsItLeft) {
+  // Dupont: Monday 2..3 and Tuesday 2..3; Martin: Monday 2..3 too.
+  const std::uint32_t lundi = Cours({dupont_}, 2, 2);
+  Cours({dupont_}, Ppj + 2, 2);
+  Cours({martin_}, 2, 2);
+  const std::int32_t w2 = S;  // Monday of week 2
+  const std::int32_t d = static_cast<std::int32_t>(durand_);
+  // Dupont's Monday of week 2: nothing decided around the course, replaced on it.
+  Absence(dupont_, w2, w2 + 1);
+  Absence(dupont_, w2 + 2, w2 + 3, d);
+  Absence(dupont_, w2 + 4, w2 + Ppj - 1);
+  // Tuesday replaced, and Martin's Monday.
+  Absence(dupont_, w2 + Ppj + 2, w2 + Ppj + 3, d);
+  Absence(martin_, w2 + 2, w2 + 3, -2);
+  // Nothing moved: nothing changes and the base is not marked modified.
+  modifiee_ = 0;
+  W::ActualiserAbsences(true);
+  EXPECT_EQ(modifiee_, 0);
+  EXPECT_EQ(Absences(dupont_).size(), 4u);
+  // The Monday course moves to slot 5: its replacement goes back to nothing
+  // decided and the day is one absence again; Tuesday and Martin keep theirs.
+  Deplacer(lundi, 5);
+  modifiee_ = 0;
+  W::ActualiserAbsences(true);
+  EXPECT_GT(modifiee_, 0);
+  EXPECT_EQ(Absences(dupont_),
+            (std::vector<Vue>{{w2, w2 + Ppj - 1, 0}, {w2 + Ppj + 2, w2 + Ppj + 3, d}}));
+  EXPECT_EQ(Absences(martin_), (std::vector<Vue>{{w2 + 2, w2 + 3, -2}}));
+}
+
+TEST_F(Absen, EachWeekOfADecisionIsCheckedAgainstThatWeeksCourses) {
+  const std::int32_t d = static_cast<std::int32_t>(durand_);
+  // Weeks 1 to 10 only: a decision of week 20 on those places has no course.
+  Cours({dupont_}, 2, 2, false, 1, 10);
+  Absence(dupont_, 19 * S + 2, 19 * S + 3, d);
+  Absence(dupont_, 2, 3, d);
+  W::ActualiserAbsences(false);
+  EXPECT_EQ(Absences(dupont_), (std::vector<Vue>{{2, 3, d}, {19 * S + 2, 19 * S + 3, 0}}));
+}
+
+TEST_F(Absen, ADecisionOverAWeekEndIsCheckedOnBothSides) {
+  // Friday slot 9 and Monday slots 0..3.
+  Cours({dupont_}, 4 * Ppj + 9, 1);
+  const std::uint32_t lundi = Cours({dupont_}, 0, 4);
+  // From Friday of week 1, slot 9, to Monday of week 2, slot 3.
+  Absence(dupont_, 4 * Ppj + 9, S + 3, -1);
+  W::ActualiserAbsences(false);
+  EXPECT_EQ(Absences(dupont_), (std::vector<Vue>{{4 * Ppj + 9, S + 3, -1}}));
+  // Monday's course moves: the weekend no longer hides it.
+  Deplacer(lundi, 2 * Ppj);
+  W::ActualiserAbsences(false);
+  EXPECT_EQ(Absences(dupont_), (std::vector<Vue>{{4 * Ppj + 9, S + 3, 0}}));
+}
+
+TEST_F(Absen, AChangedCourseChecksOnlyItsOwnTeachers) {
+  const std::int32_t d = static_cast<std::int32_t>(durand_);
+  const std::uint32_t dupont = Cours({dupont_}, 2, 2);
+  const std::uint32_t martin = Cours({martin_}, 2, 2);
+  Absence(dupont_, 2, 3, d);
+  Absence(martin_, 2, 3, d);
+  Deplacer(dupont, 6);
+  Deplacer(martin, 6);
+  ASSERT_TRUE(WinCours::AllerAuCours(dupont));
+  W::ActualiserAbsencesDuCours(TypeDomaineHebdomadaire::Intervalle(1, 52));
+  EXPECT_EQ(Absences(dupont_), (std::vector<Vue>{{2, 3, 0}}));
+  EXPECT_EQ(Absences(martin_), (std::vector<Vue>{{2, 3, d}}));
+}
+
+// ---- Half-days
+
+TEST_F(Absen, HalfDaysOfAbsenceCountMorningsAndAfternoons) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::pair<std::int32_t, std::int32_t>> absences;
+    std::int32_t demiJournees;
+  };
+  const std::int32_t mercredi = 2 * Ppj;
+  for (const Cas& k : {
+           Cas{"a whole Wednesday", {{mercredi, mercredi + Ppj - 1}}, 2},
+           Cas{"the midday break only", {{mercredi + 4, mercredi + 5}}, 1},
+           Cas{"a morning and its break", {{mercredi, mercredi + 5}}, 1},
+           Cas{"two mornings in two absences", {{0, 1}, {S, S + 2}}, 2},
+           Cas{"a Saturday", {{5 * Ppj, 5 * Ppj + 9}}, 0},
+           Cas{"Friday noon to Monday noon", {{4 * Ppj + 6, S + 3}}, 2},
+       }) {
+    SCOPED_TRACE(k.nom);
+    NetBase::Courante()->TableParNom("ABSENCE")->RecreerStock();
+    for (auto [debut, fin] : k.absences) Absence(dupont_, debut, fin);
+    ASSERT_TRUE(P::AllerAuProfesseur(dupont_));
+    W::CalculerDemiJourneesAbsenceProfesseurCourant();
+    EXPECT_EQ(P::DemiJourneesAbsenceProfesseurCourant(), k.demiJournees);
+  }
+}
+
+TEST_F(Absen, HalfDaysNotWorkedFollowTheMiddayLimits) {
+  Grille(0, 20);
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  infos.DemiPension.DebutDemiPension = 8;
+  infos.DemiPension.FinDemiPension = 10;
+  TypeGeometrieGrille& g = WinPreference::DimensionsGrille(0, 0);
+  g.PlacesParJour = 20;
+  g.NombreJours = 6;
+  std::fill(std::begin(infos.MatinsNonTravailles), std::end(infos.MatinsNonTravailles), 0);
+  std::fill(std::begin(infos.ApresMidisNonTravailles), std::end(infos.ApresMidisNonTravailles), 0);
+  infos.ApresMidisNonTravailles[2] = infos.ApresMidisNonTravailles[5] = 1;
+  EXPECT_TRUE(WinGrill::DemiJourneeNonOuvree(2 * 20 + 12, 0));
+  EXPECT_FALSE(WinGrill::DemiJourneeNonOuvree(2 * 20 + 9, 0));
+  EXPECT_FALSE(WinGrill::DemiJourneeNonOuvree(2 * 20 + 3, 0));
+  EXPECT_EQ(WinGrill::NombrePlacesNonOuvrees(0), 2 * (20 - 10));
+  // Both halves of Wednesday: the break too.
+  infos.MatinsNonTravailles[2] = 1;
+  EXPECT_TRUE(WinGrill::DemiJourneeNonOuvree(2 * 20 + 9, 0));
+  EXPECT_EQ(WinGrill::NombrePlacesNonOuvrees(0), 8 + (20 - 10) + (10 - 8) + (20 - 10));
+}
+
+// ---- The school year cut
+
+TEST_F(Absen, CuttingTheYearKeepsThePartsOfAbsencesInsideIt) {
+  const std::uint32_t semaine2 = Absence(dupont_, S + 1, S + 3);
+  Absence(dupont_, S + 4 * Ppj, 2 * S + 12);
+  Absence(dupont_, 39 * S + 5, 41 * S + 2);
+  W::RecadrerAbsences(3, 40);
+  EXPECT_FALSE(A::ExisteAbsence(semaine2));
+  // Week 3 becomes week 1; week 40 ends on its Friday.
+  const std::int32_t d = 2 * S;
+  EXPECT_EQ(Absences(dupont_),
+            (std::vector<Vue>{{0, 2 * S + 12 - d, 0}, {39 * S + 5 - d, 39 * S + 4 * Ppj + 9 - d, 0}}));
+}
+
+
+// ---- Decisions given to places
+
+TEST_F(Absen, ADecisionCutsTheAbsenceAroundItsPlace) {
+  const std::int32_t d = static_cast<std::int32_t>(durand_);
+  const std::int32_t vendredi = 4 * Ppj;
+  struct Cas {
+    const char* nom;
+    std::int32_t debut, fin, place;
+    std::vector<Vue> attendu;
+  };
+  for (const Cas& k : {
+           Cas{"inside", 0, 7, 3, {{0, 2, 0}, {3, 3, d}, {4, 7, 0}}},
+           Cas{"its first place", 0, 7, 0, {{0, 0, d}, {1, 7, 0}}},
+           Cas{"its last place", 0, 7, 7, {{0, 6, 0}, {7, 7, d}}},
+           Cas{"its only place", 5, 5, 5, {{5, 5, d}}},
+           Cas{"before a week end", vendredi + 5, S + 2, vendredi + 9,
+               {{vendredi + 5, vendredi + 8, 0}, {vendredi + 9, vendredi + 9, d}, {S, S + 2, 0}}},
+           Cas{"after a week end", vendredi + 5, S + 2, S,
+               {{vendredi + 5, vendredi + 9, 0}, {S, S, d}, {S + 1, S + 2, 0}}},
+       }) {
+    SCOPED_TRACE(k.nom);
+    NetBase::Courante()->TableParNom("ABSENCE")->RecreerStock();
+    Absence(dupont_, k.debut, k.fin);
+    EXPECT_TRUE(WinRemplacement::AffecterDecisionAPlaceDuProfesseur(k.place, dupont_, d, -1));
+    EXPECT_EQ(Absences(dupont_), k.attendu);
+  }
+  // Given place by place to the whole morning, the pieces join again.
+  NetBase::Courante()->TableParNom("ABSENCE")->RecreerStock();
+  Absence(dupont_, 0, 7);
+  WinRemplacement::AffecterRemplacementAuxPlaces({3}, 0, 7, dupont_, d, {-1});
+  EXPECT_EQ(Absences(dupont_).size(), 3u);
+  WinRemplacement::AffecterRemplacementAuxPlaces({0, 1, 2, 4, 5, 6, 7}, 0, 7, dupont_, d, {});
+  EXPECT_EQ(Absences(dupont_), (std::vector<Vue>{{0, 7, d}}));
+  // Nothing decided over the range: back to one absence of nothing decided.
+  WinRemplacement::AffecterRemplacementAuxPlaces({}, 2, 4, dupont_, 0, {});
+  EXPECT_EQ(Absences(dupont_), (std::vector<Vue>{{0, 1, d}, {2, 4, 0}, {5, 7, d}}));
+}
+
+TEST_F(Absen, ARefusedDecisionLeavesTheAbsenceWhole) {
+  Absence(dupont_, 0, 7);
+  // The absent teacher is not his own substitute.
+  EXPECT_FALSE(WinRemplacement::AffecterDecisionAPlaceDuProfesseur(
+      3, dupont_, static_cast<std::int32_t>(dupont_), -1));
+  EXPECT_EQ(Absences(dupont_), (std::vector<Vue>{{0, 7, 0}}));
+  // A piece the table refuses (the default teacher as substitute): the
+  // absence keeps every place.
+  EXPECT_FALSE(WinRemplacement::AffecterDecisionAPlaceDuProfesseur(
+      3, dupont_, static_cast<std::int32_t>(P::NumeroProfesseurParDefaut()), -1));
+  EXPECT_EQ(Absences(dupont_), (std::vector<Vue>{{0, 7, 0}}));
+}
+
+TEST_F(Absen, SupervisedStudyOrCancellationTakesTheWholeCoTaughtCourse) {
+  const std::int32_t d = static_cast<std::int32_t>(durand_);
+  Cours({dupont_, martin_}, Ppj + 4, 1, true);
+  const std::int32_t c = Ppj + 4;  // Tuesday of week 1
+  struct Cas {
+    std::int32_t martin, decision, martinApres;
+  };
+  for (const Cas& k : {Cas{d, -1, 0}, Cas{-1, -1, -1}, Cas{d, -2, 0}, Cas{-1, -2, 0},
+                       Cas{-2, -1, -2}}) {
+    SCOPED_TRACE(testing::Message() << k.martin << " then " << k.decision);
+    NetBase::Courante()->TableParNom("ABSENCE")->RecreerStock();
+    Absence(martin_, c, c, k.martin);
+    Absence(dupont_, c, c);
+    const std::int32_t decision = k.decision;
+    WinRemplacement::AffecterRemplacementAuxPlaces({c}, c, c, dupont_, decision, {-1});
+    EXPECT_EQ(Absences(dupont_), (std::vector<Vue>{{c, c, decision}}));
+    EXPECT_EQ(Absences(martin_), (std::vector<Vue>{{c, c, k.martinApres}}));
+  }
+}
+
+TEST_F(Absen, ATeacherBecomingAbsentReleasesTheReplacementsHeGave) {
+  const std::int32_t m = static_cast<std::int32_t>(martin_);
+  // Martin replaces Dupont on Tuesday slot 4, within an absence of the day.
+  Absence(dupont_, Ppj, Ppj + 3);
+  Absence(dupont_, Ppj + 4, Ppj + 4, m);
+  Absence(dupont_, Ppj + 5, Ppj + 9);
+  std::vector<TRemplacementSupprime> liste;
+  WinRemplacement::LibererRemplacementsDuProfesseur(Ppj, 2 * Ppj - 1, martin_, liste);
+  EXPECT_EQ(Absences(dupont_), (std::vector<Vue>{{Ppj, Ppj + 9, 0}}));
+  ASSERT_EQ(liste.size(), 1u);
+  EXPECT_EQ(liste[0].Professeur, dupont_);
+  EXPECT_EQ(liste[0].Debut, Ppj + 4);
+  EXPECT_EQ(liste[0].Semaine, 1);
+  WinRemplacement::AjouterRemplacementSupprime(liste[0].Absence, liste, Ppj, 2 * Ppj - 1);
+  EXPECT_EQ(liste.size(), 1u);
+}
+
+// ---- Substitutes proposed
+
+TEST_F(Absen, CandidatesAreOfferedThePlacesTheOptionsAllow) {
+  // Dupont absent on Monday of week 1, his course at slots 2 and 3; Durand
+  // is the candidate.
+  const std::uint32_t cours = Cours({dupont_}, 2, 2);
+  Absence(dupont_, 0, Ppj - 1);
+  TContexteRemplacement base;
+  base.PlaceDebut = 0;
+  base.PlaceFin = Ppj - 1;
+  base.Professeur = dupont_;
+  base.Places = {2, 3};
+  base.Cours = {cours, cours};
+  struct Cas {
+    const char* nom;
+    std::function<void(TContexteRemplacement&)> preparer;
+    std::vector<std::int32_t> attendu;
+  };
+  const std::vector<std::int32_t> tout{2, 3}, rien{};
+  const auto potentiel = [this] {
+    ASSERT_TRUE(P::AllerAuProfesseur(durand_));
+    ASSERT_TRUE(P::ModifierRemplacantPotentielProfesseurCourant(true));
+  };
+  for (const Cas& k : std::vector<Cas>{
+           {"not a potential substitute", [](auto&) {}, rien},
+           {"a potential substitute, free", [&](auto&) { potentiel(); }, tout},
+           {"a course at slot 3",
+            [&](auto&) {
+              potentiel();
+              Cours({durand_}, 3, 1);
+            },
+            {2}},
+           {"absent at slot 2",
+            [&](auto&) {
+              potentiel();
+              Absence(durand_, 2, 2);
+            },
+            {3}},
+           {"replacing Martin at slot 3",
+            [&](auto&) {
+              potentiel();
+              Absence(martin_, 3, 3, static_cast<std::int32_t>(durand_));
+            },
+            {2}},
+           {"every teacher with one occurrence, even busy",
+            [&](TContexteRemplacement& c) {
+              Cours({durand_}, 2, 2);
+              c.TousLesProfs = true;
+            },
+            tout},
+           {"present on the day: no course that day",
+            [&](TContexteRemplacement& c) {
+              potentiel();
+              Cours({durand_}, Ppj + 1, 1);
+              c.Present = true;
+            },
+            rien},
+           {"present on the day: a course at slot 8",
+            [&](TContexteRemplacement& c) {
+              potentiel();
+              Cours({durand_}, 8, 1);
+              c.Present = true;
+            },
+            tout},
+           {"present in the half-day: a course in the afternoon only",
+            [&](TContexteRemplacement& c) {
+              potentiel();
+              Cours({durand_}, 8, 1);
+              c.PresentDemiJournee = true;
+            },
+            rien},
+           {"in a hole between slots 1 and 4",
+            [&](TContexteRemplacement& c) {
+              potentiel();
+              Cours({durand_}, 1, 1);
+              Cours({durand_}, 4, 1);
+              c.AyantUnTrou = true;
+            },
+            tout},
+           {"no course before the place: no hole",
+            [&](TContexteRemplacement& c) {
+              potentiel();
+              Cours({durand_}, 4, 1);
+              c.AyantUnTrou = true;
+            },
+            rien},
+           {"a priority 1 range over slot 2",
+            [&](TContexteRemplacement& c) {
+              potentiel();
+              ASSERT_TRUE(WinDisponibilite::CreerDisponibilite(
+                  0, durand_, 3, 2, 2, TypeDomaineHebdomadaire::Intervalle(1, 52)));
+              c.AyantP1 = true;
+            },
+            {2}},
+           {"a priority 2 range asked, only priority 1",
+            [&](TContexteRemplacement& c) {
+              potentiel();
+              ASSERT_TRUE(WinDisponibilite::CreerDisponibilite(
+                  0, durand_, 3, 2, 3, TypeDomaineHebdomadaire::Intervalle(1, 52)));
+              c.AyantP2 = true;
+            },
+            rien},
+           {"the course's subject among his",
+            [&](TContexteRemplacement& c) {
+              potentiel();
+              ASSERT_TRUE(WinRelationRemplacantMatiere::CreerRelation(durand_, maths_));
+              c.Matieres = true;
+            },
+            tout},
+           {"other subjects only",
+            [&](TContexteRemplacement& c) {
+              potentiel();
+              ASSERT_TRUE(WinMatiere::CreerMatiere("FR", "Français"));
+              ASSERT_TRUE(WinRelationRemplacantMatiere::CreerRelation(
+                  durand_, WinMatiere::Unite().NumeroCourant()));
+              c.Matieres = true;
+            },
+            rien},
+       }) {
+    SCOPED_TRACE(k.nom);
+    TContexteRemplacement c = base;
+    k.preparer(c);
+    ASSERT_TRUE(P::AllerAuProfesseur(durand_));
+    EXPECT_EQ(WinRemplacement::PlacesProposeesAuProfesseurCourant(c), k.attendu);
+    // Back to a Durand with nothing.
+    ASSERT_TRUE(P::AllerAuProfesseur(durand_));
+    P::ModifierRemplacantPotentielProfesseurCourant(false);
+    for (const char* table : {"DISPONIBILITE", "RELATIONREMPLACANTMATIERE"})
+      if (auto* t = NetBase::Courante()->TableParNom(table)) t->RecreerStock();
+    std::vector<std::uint32_t> siens;
+    WinRelationCoursRessource::ParcourirCoursDeRessource(
+        0, durand_, 0,
+        [&](void*) {
+          siens.push_back(WinCours::Unite().NumeroCourant());
+          return false;
+        },
+        nullptr, false, true, true, TypeDomaineHebdomadaire::Intervalle(1, 52));
+    for (std::uint32_t n : siens) WinCours::SupprimerCours(n, true);
+    A::ParcourirAbsences(0, [this] {
+      if (A::Unite().Tampon()->Professeur != dupont_) A::SupprimerAbsenceCourante(true);
+      return false;
+    });
+  }
+  // The absent teacher himself is never offered anything.
+  ASSERT_TRUE(P::AllerAuProfesseur(dupont_));
+  P::ModifierRemplacantPotentielProfesseurCourant(true);
+  EXPECT_EQ(WinRemplacement::PlacesProposeesAuProfesseurCourant(base), rien);
+}
+
+
+// ---- Deleting the absences of the selected teachers
+
+TEST_F(Absen, TheSelectedTeachersLoseEveryAbsenceOnceConfirmed) {
+  Absence(dupont_, 0, 3);
+  Absence(dupont_, S, S + 3, static_cast<std::int32_t>(durand_));
+  Absence(martin_, 2, 5);
+  Absence(durand_, 4, 4);
+  TListeNumeros& selection = WinAffichage::InfosListe(2).Selection;
+  Traces::ViderListe(selection);
+  Traces::InsererTrie(dupont_, selection);
+  Traces::InsererTrie(martin_, selection);
+  // Answered No: nothing is deleted.
+  reponses_.Repondre(mrNo);
+  WinAffAbsence::SupprimerAbsencesProfesseursSelectionnes();
+  EXPECT_EQ(A::NombreDAbsences(), 4u);
+  reponses_.Repondre(mrYes);
+  WinAffAbsence::SupprimerAbsencesProfesseursSelectionnes();
+  EXPECT_TRUE(Absences(dupont_).empty());
+  EXPECT_TRUE(Absences(martin_).empty());
+  EXPECT_EQ(Absences(durand_), (std::vector<Vue>{{4, 4, 0}}));
+  Traces::ViderListe(selection);
+}
+
+
+// ---- A generated school
+
+TEST(AbsencesGenerees, TheGeneratorsDecisionsFitTheTimetableAndNeverOverlap) {
+  ReponsesScriptees reponses;
+  BasesDeTest bases(false);
+  bases.Nouvelle(0);
+  generateur::TBaseGeneree base;
+  std::string erreur;
+  ASSERT_TRUE(generateur::Generer(7, generateur::College(), base, &erreur)) << erreur;
+  struct Vue {
+    std::uint32_t Professeur;
+    std::int32_t Debut, Fin, Decision;
+    bool operator==(const Vue&) const = default;
+  };
+  const auto vues = [] {
+    std::vector<Vue> v;
+    A::ParcourirAbsences(A::IndexProfesseurDebut, [&] {
+      const TAbsence& a = *A::Unite().Tampon();
+      v.push_back({a.Professeur, a.PlaceDebut, a.PlaceFin, A::RemplacantAbsenceCourante()});
+      return false;
+    });
+    return v;
+  };
+  const std::vector<Vue> avant = vues();
+  ASSERT_FALSE(avant.empty());
+  int decidees = 0, remplacees = 0;
+  for (std::size_t i = 0; i < avant.size(); ++i) {
+    decidees += avant[i].Decision != 0;
+    remplacees += avant[i].Decision > 0;
+    EXPECT_NE(avant[i].Decision, static_cast<std::int32_t>(avant[i].Professeur));
+    if (i > 0 && avant[i].Professeur == avant[i - 1].Professeur) {
+      EXPECT_GT(avant[i].Debut, avant[i - 1].Fin) << "overlap at " << avant[i].Debut;
+    }
+  }
+  EXPECT_GT(decidees, 0);
+  EXPECT_GT(remplacees, 0);
+  // Every decision lies on an occurrence of its teacher's courses: checking
+  // them again changes nothing.
+  W::ActualiserAbsences(false);
+  EXPECT_EQ(vues(), avant);
+  bool coEnseigne = false;
+  WinCours::ParcourirCours(0, [&] { return coEnseigne = WinCours::EstCoEnseignementCoursCourant(); });
+  EXPECT_TRUE(coEnseigne);
+  NetBase::BaseCourante = 0;
+  WinTranslation::Liberer();
+}
+
+}  // namespace
+}  // namespace zem::tests
