@@ -118,16 +118,14 @@ bool TContrainteSuccessionRencontre::EstActive(const TContexteRencontre& c) cons
 void TContrainteSuccessionRencontre::Appliquer(const TContexteRencontre& c, TValeursMinutes& v,
                                                const TRencontre* r) {
   const int d = c.Duree(), p = c.Pause();
-  // The starts overlapping r are the non-simultaneity's.
-  std::fill(Exclusions_.begin(), Exclusions_.end(), false);
+  // The starts overlapping r (one run, s0 to r's last minute) are the
+  // non-simultaneity's.
   const int s0 = d + c.Debut() <= r->Place ? r->Place - d + 1 : c.Debut();
-  for (int s = std::max(0, s0); s <= std::min(r->Place + r->Duree - 1, MinutesParJour - 1); ++s)
-    Exclusions_[static_cast<std::size_t>(s)] = true;
+  const int finExclues = r->Place + r->Duree - 1;
   if (r->Place > c.Debut()) {
     const int a = r->Place > c.Debut() + p ? r->Place - p : c.Debut();
     for (int s = std::max(0, a - d + 1); s <= std::min(r->Place - 1, MinutesParJour - d); ++s)
-      if (!Exclusions_[static_cast<std::size_t>(s)])
-        v.Interdire(s, RaisonRencontre::Succession, true);
+      if (s < s0 || s > finExclues) v.Interdire(s, RaisonRencontre::Succession, true);
   }
   const int apres = r->Place + r->Duree;
   if (apres < c.Fin())

@@ -72,9 +72,6 @@ class TContrainteSuccessionRencontre : public TContrainteIndirecteRencontre {
       : TContrainteIndirecteRencontre(Raison(RaisonRencontre::Succession)) {}
   bool EstActive(const TContexteRencontre& c) const override;
   void Appliquer(const TContexteRencontre& c, TValeursMinutes& v, const TRencontre* r) override;
-
- private:
-  std::vector<bool> Exclusions_ = std::vector<bool>(MinutesParJour);
 };
 // The resource's meetings kept together: starts far from its other
 // meetings, or in the middle of a long gap, cost more.

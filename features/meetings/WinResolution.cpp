@@ -211,7 +211,8 @@ void TResoluteur::Resoudre(int largeur, IObservateurResolution* observateur) {
           if (std::binary_search(echecs.begin(), echecs.end(), l)) analyses.erase(l);
         });
       } else if (interrompu()) {
-        // Neither solved nor judged: it stays among the failures.
+        // Neither solved nor judged: it stays among the failures, failed.
+        NoterEchec(m, nullptr);
         break;
       } else if (s->ProfondeurAtteinte) {
         NoterEchec(m, nullptr);

@@ -111,8 +111,8 @@ class TResoluteur {
   // Sorted; no storage until prepared.
   std::optional<std::vector<std::uint32_t>> Echecs;
   std::unique_ptr<TAnalyseurEchecComposite> Analyseur;
-  int ProfondeurMaximale = 12;
-  std::uint64_t BudgetEssais = 200000;
+  int ProfondeurMaximale = 8;
+  std::uint64_t BudgetEssais = 2000;
   // The last run stopped on its bounds with failures still postponed.
   bool ArretParLimite = false;
 
