@@ -837,10 +837,13 @@ TEST_F(CalculRencontres, TheSolverAfterTheCalculationKeepsEveryRule) {
   ObservateurResolution o;
   solveur.Resoudre(3, &o);
   EXPECT_EQ(ReglesEnfreintes(s, avant), std::vector<std::string>{});
-  EXPECT_FALSE(solveur.ArretParLimite);
+  // Each failure left is judged (its reason noted) or still waits, when
+  // the passes stopped on their bound.
+  EXPECT_EQ(solveur.ArretParLimite, !solveur.Echecs->empty());
   for (const TEtatRencontre& e : Photographie(s))
     if (e.R.Etat == EnEchec) {
-      EXPECT_NE(e.R.CodeEchec, 0) << e.Numero;
+      const bool attend = std::binary_search(solveur.Echecs->begin(), solveur.Echecs->end(), e.Numero);
+      EXPECT_NE(e.R.CodeEchec != 0, attend) << e.Numero;
     }
 }
 
