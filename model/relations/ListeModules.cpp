@@ -2,6 +2,7 @@
 
 #include "features/meetings/WinCalculRencontres.h"
 #include "features/meetings/WinDisponibiliteRencontre.h"
+#include "features/meetings/WinEquipePedagogique.h"
 #include "features/meetings/WinRaisonEchecRencontre.h"
 #include "features/meetings/WinRelationClasseSessionRencontre.h"
 #include "features/meetings/WinRelationRencontreResponsable.h"
@@ -180,6 +181,7 @@ std::vector<Modules::TModule> ModulesRelations() {
        &WinDisponibiliteRencontre::Finaliser},
       {"WinCalculRencontres", &WinCalculRencontres::Initialiser, &WinCalculRencontres::Finaliser},
       {"WinRaisonEchecRencontre", &WinRaisonEchecRencontre::Initialiser, nullptr},
+      {"WinEquipePedagogique", &WinEquipePedagogique::Initialiser, &WinEquipePedagogique::Finaliser},
       {"WinCourrierEnvoye", &WinCourrierEnvoye::Initialiser, &WinCourrierEnvoye::Finaliser},
       {"WinDerniereModifAbsenceCours", &WinDerniereModifAbsenceCours::Initialiser,
        &WinDerniereModifAbsenceCours::Finaliser},
