@@ -312,13 +312,6 @@ void ExtraireRencontres() {
   });
 }
 
-bool DeplacerRencontreCouranteHorsSession() {
-  if (!Unite().Tampon() || Unite().NumeroCourant() == 0) return false;
-  const bool etat = ModifierEtatRencontreCourante(NonPlace);
-  const bool place = ModifierPlaceRencontreCourante(PasDePlace);
-  return etat && place;
-}
-
 bool SupprimerRencontreOuLienResponsableCourant() {
   const std::uint32_t rencontre = Unite().NumeroCourant();
   const std::uint32_t responsable = WinResponsable::Unite().NumeroCourant();

@@ -143,8 +143,6 @@ bool ModifierEstExtraiteRencontreCourante(bool valeur);
 bool ModifierCodeEchecRencontreCourante(std::int32_t code, std::uint32_t ressource);
 // Every meeting to be held extracted, the others not.
 void ExtraireRencontres();
-// The meeting unplaced (NonPlace, 1440).
-bool DeplacerRencontreCouranteHorsSession();
 // The current meeting deleted when the current parent is its only one,
 // else only their link.
 bool SupprimerRencontreOuLienResponsableCourant();
