@@ -376,9 +376,14 @@ void TCalculateurRencontres::Reevaluer(IObservateurCalculRencontres& observateur
   }
 }
 
-std::uint32_t TCalculateurRencontres::PremierCandidat(std::uint32_t session) const {
+namespace {
+
+// Visits the candidates of a session (extracted, NonPlace, to be held) in
+// the urgency index's order, most urgent first, until the action answers
+// true.
+void ParcourirCandidats(std::uint32_t session, const std::function<bool(std::uint32_t, const TRencontre&)>& action) {
   const TVueTable<TRencontre> vue = RRE::Unite().Vue();
-  if (!vue.Handle()) return 0;
+  if (!vue.Handle()) return;
   TRencontre cle{};
   RRE::Unite().Initialiser(&cle);
   cle.PointeurSessionRencontre = session;
@@ -387,29 +392,30 @@ std::uint32_t TCalculateurRencontres::PremierCandidat(std::uint32_t session) con
   cle.NonUrgence = ValeurImpossible;
   TCurseurTable<TRencontre> c = vue.Curseur(RRE::IndexCalcul);
   for (c.Chercher(&cle); c.Valide(); c.Suivant()) {
-    if (c->PointeurSessionRencontre != session || !c->EstExtraite || c->Etat != NonPlace) break;
-    if (!RRE::RencontreNonRequise(c->VoeuEleve, c->VoeuProfesseur)) return c.Numero();
+    if (c->PointeurSessionRencontre != session || !c->EstExtraite || c->Etat != NonPlace) return;
+    if (!RRE::RencontreNonRequise(c->VoeuEleve, c->VoeuProfesseur) && action(c.Numero(), *c)) return;
   }
-  return 0;
 }
 
+}  // namespace
+
+std::uint32_t TCalculateurRencontres::PremierCandidat(std::uint32_t session) const {
+  std::uint32_t premier = 0;
+  ParcourirCandidats(session, [&](std::uint32_t n, const TRencontre&) {
+    premier = n;
+    return true;
+  });
+  return premier;
+}
+
+// TailleLotMin plus the leading urgent candidates, at most TailleLotMax.
 std::int32_t TCalculateurRencontres::TailleDuLot(std::uint32_t session) const {
-  const TVueTable<TRencontre> vue = RRE::Unite().Vue();
   std::int32_t lot = TailleLotMin;
-  if (!vue.Handle()) return lot;
-  TRencontre cle{};
-  RRE::Unite().Initialiser(&cle);
-  cle.PointeurSessionRencontre = session;
-  cle.EstExtraite = true;
-  cle.Etat = NonPlace;
-  cle.NonUrgence = ValeurImpossible;
-  TCurseurTable<TRencontre> c = vue.Curseur(RRE::IndexCalcul);
-  for (c.Chercher(&cle); c.Valide() && lot < TailleLotMax; c.Suivant()) {
-    if (c->PointeurSessionRencontre != session || !c->EstExtraite || c->Etat != NonPlace) break;
-    if (RRE::RencontreNonRequise(c->VoeuEleve, c->VoeuProfesseur)) continue;
-    if (c->NonUrgence > 0) break;
+  ParcourirCandidats(session, [&](std::uint32_t, const TRencontre& r) {
+    if (lot >= TailleLotMax || r.NonUrgence > 0) return true;
     ++lot;
-  }
+    return false;
+  });
   return lot;
 }
 

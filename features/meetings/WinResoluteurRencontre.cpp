@@ -87,22 +87,22 @@ std::pair<std::uint32_t, std::uint32_t> BornesDeLaSession(std::uint32_t rencontr
 }  // namespace
 
 TSolutionRencontre::TSolutionRencontre(std::uint32_t rencontre, int largeur, int profondeur)
-    : TSolution(rencontre, BornesDeLaSession(rencontre).first,
+    : WinResolution::TSolution(rencontre, BornesDeLaSession(rencontre).first,
                 BornesDeLaSession(rencontre).second, largeur, profondeur) {}
 
-std::unique_ptr<TPlacement> TSolutionRencontre::CreerPlacement() {
+std::unique_ptr<WinResolution::TPlacement> TSolutionRencontre::CreerPlacement() {
   return std::make_unique<TPlacementRencontre>(WinCalculRencontres::CalculateurRencontres());
 }
 
-bool TSolutionRencontre::DejaEssayee(const TPlacement& placement) {
+bool TSolutionRencontre::DejaEssayee(const WinResolution::TPlacement& placement) {
   return PlacesEssayees_.count(placement.Place) != 0;
 }
 
-void TSolutionRencontre::NoterEssai(const TPlacement& placement) {
+void TSolutionRencontre::NoterEssai(const WinResolution::TPlacement& placement) {
   PlacesEssayees_.insert(placement.Place);
 }
 
-std::unique_ptr<TSolution> TSolutionRencontre::Creer(std::uint32_t objet, int largeur,
+std::unique_ptr<WinResolution::TSolution> TSolutionRencontre::Creer(std::uint32_t objet, int largeur,
                                                      int profondeur) {
   return std::make_unique<TSolutionRencontre>(objet, largeur, profondeur);
 }
@@ -144,7 +144,7 @@ std::unique_ptr<TRaisonEchec> TResoluteurRencontre::CreerRaisonToutEssaye() {
   return std::make_unique<TRaisonEchecRencontreToutEssaye>();
 }
 
-std::unique_ptr<TSolution> TResoluteurRencontre::CreerSolution(std::uint32_t objet, int largeur,
+std::unique_ptr<WinResolution::TSolution> TResoluteurRencontre::CreerSolution(std::uint32_t objet, int largeur,
                                                                int profondeur) {
   return std::make_unique<TSolutionRencontre>(objet, largeur, profondeur);
 }

@@ -14,7 +14,10 @@
 
 namespace zem {
 
-class TPlacementRencontre : public TPlacement {
+using WinResolution::IObservateurResolution;
+using WinResolution::PlaceAucune;
+
+class TPlacementRencontre : public WinResolution::TPlacement {
  public:
   explicit TPlacementRencontre(TCalculateurRencontres& calculateur) : Calculateur_(calculateur) {}
   void Memoriser(std::uint32_t objet) override;
@@ -28,23 +31,23 @@ class TPlacementRencontre : public TPlacement {
   TCalculateurRencontres& Calculateur_;
 };
 
-class TSolutionRencontre : public TSolution {
+class TSolutionRencontre : public WinResolution::TSolution {
  public:
   // The range is the meeting's session.
   TSolutionRencontre(std::uint32_t rencontre, int largeur, int profondeur);
 
  protected:
-  std::unique_ptr<TPlacement> CreerPlacement() override;
-  bool DejaEssayee(const TPlacement& placement) override;
-  void NoterEssai(const TPlacement& placement) override;
+  std::unique_ptr<WinResolution::TPlacement> CreerPlacement() override;
+  bool DejaEssayee(const WinResolution::TPlacement& placement) override;
+  void NoterEssai(const WinResolution::TPlacement& placement) override;
   void OublierEssais() override { PlacesEssayees_.clear(); }
-  std::unique_ptr<TSolution> Creer(std::uint32_t objet, int largeur, int profondeur) override;
+  std::unique_ptr<WinResolution::TSolution> Creer(std::uint32_t objet, int largeur, int profondeur) override;
 
  private:
   std::set<std::uint32_t> PlacesEssayees_;
 };
 
-class TResoluteurRencontre : public TResoluteur {
+class TResoluteurRencontre : public WinResolution::TResoluteur {
  public:
   // The failures of the session given (0: the session the meeting
   // displays show).
@@ -56,7 +59,7 @@ class TResoluteurRencontre : public TResoluteur {
                      const std::function<void(std::uint32_t)>& action) override;
   void CollecterEchecs(std::vector<std::uint32_t>& liste) override;
   std::unique_ptr<TRaisonEchec> CreerRaisonToutEssaye() override;
-  std::unique_ptr<TSolution> CreerSolution(std::uint32_t objet, int largeur,
+  std::unique_ptr<WinResolution::TSolution> CreerSolution(std::uint32_t objet, int largeur,
                                            int profondeur) override;
 
  private:

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-namespace zem {
+namespace zem::WinResolution {
 
 TSolution::TSolution(std::uint32_t objet, std::uint32_t debut, std::uint32_t fin, int largeur,
                      int profondeur)
@@ -235,4 +235,4 @@ void TResoluteur::Resoudre(int largeur, IObservateurResolution* observateur) {
   }
 }
 
-}  // namespace zem
+}  // namespace zem::WinResolution

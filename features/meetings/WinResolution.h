@@ -21,7 +21,9 @@
 
 #include "features/meetings/WinRaisonEchec.h"
 
-namespace zem {
+// The placement engine of the timetable has a TPlacement of its own: the
+// solver's classes live in the unit's namespace.
+namespace zem::WinResolution {
 
 inline constexpr std::uint32_t PlaceAucune = 0xFFFFFFFFu;
 
@@ -127,4 +129,4 @@ class TResoluteur {
                                                    int profondeur) = 0;
 };
 
-}  // namespace zem
+}  // namespace zem::WinResolution

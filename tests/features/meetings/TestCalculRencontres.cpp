@@ -782,6 +782,9 @@ TEST_F(SolveurRencontres, AnInterruptedRunPutsEveryDisplacedMeetingBack) {
 // A solver whose every place is taken by a new object: every attempt
 // reaches the depth limit. The passes stop on their bound and say so.
 TEST(Resolution, PassesThatAlwaysReachTheDepthLimitStop) {
+  using WinResolution::TPlacement;
+  using WinResolution::TResoluteur;
+  using WinResolution::TSolution;
   struct Placement : TPlacement {
     void Memoriser(std::uint32_t o) override {
       Objet = o;
