@@ -627,6 +627,25 @@ TEST_F(CalculRencontres, AStopOrAnInterruptionEndsTheCalculationAtOnce) {
   }
 }
 
+// An improvement pass in which a meeting moved calls for another, even
+// when its last re-placement placed a failed meeting.
+TEST_F(CalculRencontres, AnyMoveOfAnImprovementPassCallsForAnother) {
+  const std::uint32_t s = Session(H17, 20, 10);
+  const std::uint32_t t = Prof("Curie");
+  std::vector<std::uint32_t> pa, pb;
+  const std::uint32_t a = Rencontre(s, Eleve("A", 1, pa), t, pa);
+  const std::uint32_t b = Rencontre(s, Eleve("B", 1, pb), t, pb);
+  // A in the middle leaves no room for B until it moves.
+  ASSERT_TRUE(Placer(a, Pose, H17 + 5));
+  ObservateurCalcul o;
+  Calculer(s, o);
+  EXPECT_EQ(Art(a).Place, H17);
+  EXPECT_EQ(Art(b).Place, H17 + 10);
+  EXPECT_EQ(Art(b).Etat, Pose);
+  // Two passes over the two meetings: the second finds nothing to move.
+  EXPECT_EQ(o.Visites, 4);
+}
+
 std::string Placements(std::uint32_t session) {
   std::ostringstream o;
   for (const TEtatRencontre& e : Photographie(session))
