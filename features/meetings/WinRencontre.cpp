@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "features/meetings/WinCalculRencontres.h"
 #include "features/meetings/WinRelationRencontreResponsable.h"
 #include "features/meetings/WinSessionRencontre.h"
 #include "framework/Traduction.h"
@@ -37,7 +38,8 @@ void ApresVoeu() {
   const R& r = *Unite().Tampon();
   const bool requise = !RencontreNonRequise(r.VoeuEleve, r.VoeuProfesseur);
   ModifierEstIndispensableRencontreCourante(requise);
-  if (!requise && EstPlacee(Unite().Tampon()->Etat)) DeplacerRencontreCouranteHorsSession();
+  if (!requise && EstPlacee(Unite().Tampon()->Etat))
+    WinCalculRencontres::PlacerRencontreCourante(NonPlace, PasDePlace, true);
 }
 
 bool VerifierPlaces(bool corriger, bool signaler) {
@@ -131,6 +133,7 @@ TDescriptionTable Description() {
     // held are extracted.
     t.ApresDecodage([](const std::uint8_t*, R& r) {
       r.CodeEchec = 0;
+      r.RessourceEchec = 0;
       r.EstExtraite = r.EstIndispensable;
       return true;
     });
@@ -190,6 +193,13 @@ TDescriptionTable Description() {
     r.EstIndispensable = true;
   };
   t.D.VerifierAutres = &VerifierPlaces;
+  // After a base is read: a new calculator for it, and the placed meetings
+  // that no longer lie inside their session's hours fail.
+  t.D.ApresLecture = [](TNetXi&) {
+    WinCalculRencontres::CreerCalculateur();
+    WinCalculRencontres::VerifierRencontresHorsSession();
+    return true;
+  };
   // The user's extraction, saved with the base's settings.
   t.D.ChampExtraction = static_cast<std::int32_t>(offsetof(R, EstExtraite));
   // Its parents' links and its own unavailabilities go with a meeting.
@@ -285,6 +295,14 @@ bool ModifierEstExtraiteRencontreCourante(bool valeur) {
   return Xi::Modifier(Unite().Handle());
 }
 
+bool ModifierCodeEchecRencontreCourante(std::int32_t code, std::uint32_t ressource) {
+  R* r = Unite().Tampon();
+  if (!r || Unite().NumeroCourant() == 0) return false;
+  r->CodeEchec = code;
+  r->RessourceEchec = ressource;
+  return Xi::Modifier(Unite().Handle());
+}
+
 void ExtraireRencontres() {
   Unite().Parcourir(0, [] {
     TRencontre& r = *Unite().Tampon();
@@ -292,13 +310,6 @@ void ExtraireRencontres() {
     Xi::Modifier(Unite().Handle());
     return false;
   });
-}
-
-bool DeplacerRencontreCouranteHorsSession() {
-  if (!Unite().Tampon() || Unite().NumeroCourant() == 0) return false;
-  const bool etat = ModifierEtatRencontreCourante(NonPlace);
-  const bool place = ModifierPlaceRencontreCourante(PasDePlace);
-  return etat && place;
 }
 
 bool SupprimerRencontreOuLienResponsableCourant() {

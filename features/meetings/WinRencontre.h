@@ -56,6 +56,9 @@ struct TRencontre {
   bool EstExtraite;
   bool EstIndispensable;
   bool CreationManuelle;
+  // Memory only, beside CodeEchec: the teacher or parent a saturation
+  // names, which the code cannot hold.
+  std::uint32_t RessourceEchec;
 };
 
 namespace WinRencontre {
@@ -135,10 +138,11 @@ bool CreerRencontre(std::uint32_t session, std::uint32_t eleve, std::uint32_t pr
 // Not written to the base: refused (false) for true on a meeting that need
 // not be held.
 bool ModifierEstExtraiteRencontreCourante(bool valeur);
+// The failure reason's code and the resource it names (memory only, like
+// the extraction: no change record, the base not marked modified).
+bool ModifierCodeEchecRencontreCourante(std::int32_t code, std::uint32_t ressource);
 // Every meeting to be held extracted, the others not.
 void ExtraireRencontres();
-// The meeting unplaced (NonPlace, 1440).
-bool DeplacerRencontreCouranteHorsSession();
 // The current meeting deleted when the current parent is its only one,
 // else only their link.
 bool SupprimerRencontreOuLienResponsableCourant();

@@ -1,6 +1,9 @@
 #include "model/relations/ListeModules.h"
 
+#include "features/meetings/WinCalculRencontres.h"
 #include "features/meetings/WinDisponibiliteRencontre.h"
+#include "features/meetings/WinEquipePedagogique.h"
+#include "features/meetings/WinRaisonEchecRencontre.h"
 #include "features/meetings/WinRelationClasseSessionRencontre.h"
 #include "features/meetings/WinRelationRencontreResponsable.h"
 #include "features/meetings/WinRencontre.h"
@@ -176,6 +179,9 @@ std::vector<Modules::TModule> ModulesRelations() {
        &WinRelationRencontreResponsable::Finaliser},
       {"WinDisponibiliteRencontre", &WinDisponibiliteRencontre::Initialiser,
        &WinDisponibiliteRencontre::Finaliser},
+      {"WinCalculRencontres", &WinCalculRencontres::Initialiser, &WinCalculRencontres::Finaliser},
+      {"WinRaisonEchecRencontre", &WinRaisonEchecRencontre::Initialiser, nullptr},
+      {"WinEquipePedagogique", &WinEquipePedagogique::Initialiser, &WinEquipePedagogique::Finaliser},
       {"WinCourrierEnvoye", &WinCourrierEnvoye::Initialiser, &WinCourrierEnvoye::Finaliser},
       {"WinDerniereModifAbsenceCours", &WinDerniereModifAbsenceCours::Initialiser,
        &WinDerniereModifAbsenceCours::Finaliser},
