@@ -196,6 +196,7 @@ class TFicheMenus : public QObject {
     QWidget* Parent = nullptr;  // its menu, or the bar for a menu of the bar
     std::string Gestionnaire;
     bool Construit = false;     // its handler is built
+    bool Table = false;         // ... through the forwarding table, by the displays' state
     bool Modification = false;  // its command writes base files
     bool Actif = true;
     std::optional<TLegendeMenu> Legende;

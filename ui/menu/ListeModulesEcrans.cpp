@@ -17,6 +17,8 @@
 #include "ui/resources/classes/ListeModulesEcrans.h"
 #include "ui/resources/replacements/ListeModulesEcrans.h"
 #include "ui/resources/rooms/ListeModulesEcrans.h"
+#include "ui/resources/teachers/ListeModulesEcrans.h"
+#include "ui/menu/FicCommandesModification.h"
 #include "ui/menu/FicCommandesRessources.h"
 #include "ui/menu/FicCommandesSelection.h"
 #include "ui/menu/FicCommandesServices.h"
@@ -46,6 +48,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesSallesEcrans(),
                               ModulesClassesEcrans(),
                               ModulesRemplacementsEcrans(),
+                              ModulesProfesseursEcrans(),
                               ModulesEchangeTexteEcrans(),
                               ModulesPoidsEcrans(),
                               ModulesControleAffichages(),
@@ -62,6 +65,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                                   {"FicMenus", FicMenus::Initialiser, FicMenus::Finaliser},
                                   {"FicMenusOperations", FicMenusOperations::Initialiser, nullptr},
                                   {"FicCommandesRessources", FicCommandesRessources::Initialiser, nullptr},
+                                  {"FicCommandesModification", FicCommandesModification::Initialiser, nullptr},
                                   {"FicCommandesSelection", FicCommandesSelection::Initialiser, nullptr},
                                   {"FicCommandesServices", FicCommandesServices::Initialiser, nullptr},
                                   {"FicNombreBases", FicNombreBases::Initialiser, nullptr},
