@@ -1,5 +1,6 @@
 #include "ui/menu/FicCommandesModification.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -32,6 +33,10 @@ QRect RectangleDeLaListe() {
 // The selection pop-up filled by the command: its caption, its columns, its
 // rows; the first selected row when validated.
 std::uint32_t Choisir(const AR::TChoixParametre& choix) {
+  // The menu that ran the command closed first: the activation it gives
+  // back to the main window would otherwise cancel the pop-up at once.
+  while (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+  QCoreApplication::processEvents();
   TFicheSelection& f = FicSelec::Fiche();
   f.hide();
   f.Preparer(0, 0, false, false, false);

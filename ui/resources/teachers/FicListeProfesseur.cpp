@@ -285,7 +285,7 @@ void TFicheListeProfesseurs::Afficher(QWidget* parent, std::uint16_t options) {
 }
 
 void TFicheListeProfesseurs::DefinirColonnes() {
-  const bool visible = ListeProfesseurs->isVisible();
+  const bool cachee = ListeProfesseurs->isHidden();
   ListeProfesseurs->hide();
   ListeProfesseurs->SupprimerColonnes();
   for (const FLP::TColonne& c : FLP::Colonnes) {
@@ -344,7 +344,7 @@ void TFicheListeProfesseurs::DefinirColonnes() {
         return v;
       });
   RestaurerColonnes();
-  ListeProfesseurs->setVisible(visible || !PanelFenetreProfesseurs->isHidden());
+  ListeProfesseurs->setVisible(!cachee);
 }
 
 TProcEditionColonne TFicheListeProfesseurs::Edition(std::uint8_t indice) {
