@@ -162,6 +162,13 @@ std::uint8_t OptionsLignes() {
 
 }  // namespace
 
+bool DemandeCoursNonPlaces(const TAffichageZEM* affichage, std::uint16_t options) {
+  // The displays' definitions carry no option word yet: the timetable
+  // displays, where courses are placed by hand, ask for the tab.
+  return (options & 8) != 0 ||
+         (affichage && affichage->Type && affichage->Type->Nom == "AffichageEmploiDuTemps");
+}
+
 void AppliquerColonnesStatistiques() {
   WinColon::AppliquerModeStatistiques(GenreColonnes(), WinColon::ModeStatistiques(GenreProfesseurs),
                                       ColonnesStatistiques, ColonnesCaracteristiques);
@@ -269,7 +276,7 @@ void TFicheListeProfesseurs::Afficher(QWidget* parent, std::uint16_t options) {
   WinAffichage::GenreRessourceAffichee = FLP::GenreProfesseurs;
   const std::uint8_t groupe = WinAffichage::GroupeDeTravailCourant;
   BoutonStatistiques->setVisible(groupe != 1);
-  CoursNonPlacesVisibles = (options & 8) != 0;
+  CoursNonPlacesVisibles = FLP::DemandeCoursNonPlaces(RecupereAffichage(), options);
   if (CoursNonPlacesVisibles && !coursNonPlaces_) {
     coursNonPlaces_ = FicCrsNP::Incorporer(TabCoursNonPlaces);
     PageCoursNonPlaces->SetDeplie(FLP::PagesSousListeDepliees[FLP::ListeProfesseurs]);

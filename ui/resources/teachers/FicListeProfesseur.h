@@ -25,6 +25,7 @@ class TXeSkinListe;
 class TXeSkinPanelTitre;
 class TXeFlatBoutonImage;
 class TFicheCrsNonPlaces;
+class TAffichageZEM;
 class TXebsSkinPageControlPopup;
 class TXebsSkinTabSheet;
 
@@ -95,6 +96,9 @@ namespace FicListeProfesseur {
 // while the program runs (element 1: the teachers list).
 inline std::array<bool, 16> PagesSousListeDepliees{};
 
+// Whether a display asks for the folding tab of the courses not placed:
+// the bit of value 8 of its options, or a timetable display.
+bool DemandeCoursNonPlaces(const TAffichageZEM* affichage, std::uint16_t options);
 // The columns the statistics mode shows, and those it hides.
 void AppliquerColonnesStatistiques();
 // The statistics mode of the teachers switched, the columns applied.
