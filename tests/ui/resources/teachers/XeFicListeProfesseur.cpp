@@ -1,0 +1,161 @@
+// The teachers list window on the offscreen platform, shown as the display
+// framework shows it: every teacher in the 45 declared columns, the
+// statistics button switching the columns, the sort cursor moved to another
+// column, the civility given to three selected teachers through the list,
+// and the caption of the folded tab of the courses not placed.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/noyau/WinAffichage.h"
+#include "model/resources/WinCivilite.h"
+#include "model/resources/WinProfesseur.h"
+#include "store/Traces.h"
+#include "store/Xi.h"
+#include "support/ReponsesScriptees.h"
+#include "ui/grids/EcoleGrilles.h"
+#include "ui/lists/WinAffRessource.h"
+#include "ui/lists/WinColon.h"
+#include "ui/lists/WinTri.h"
+#include "ui/resources/teachers/FicListeProfesseur.h"
+#include "ui/skin/XeFlatBoutonImage.h"
+#include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XebsSkinPageControl.h"
+
+namespace zem::tests {
+namespace {
+
+namespace AP = WinAffProfesseur;
+
+struct FenetreProfesseurs {
+  QWidget Hote;
+  TCompositionAffichage Composition;
+  std::shared_ptr<TFicheListeProfesseurs> Fenetre = std::make_shared<TFicheListeProfesseurs>();
+
+  explicit FenetreProfesseurs(std::uint16_t options = 2) {
+    WinAffichage::GroupeDeTravailCourant = 3;
+    Composition.GenreListe = 2;
+    Composition.Liste = Fenetre;
+    Fenetre->SetComposition(&Composition);
+    WinAffichage::InfosListe(2).Liste = Fenetre;
+    WinAffichage::DefinirCompositionCourante(&Composition);
+    Hote.resize(1000, 500);
+    Fenetre->Afficher(&Hote, options);
+    TypeTailleAffichage taille = WinAffichage::ChoisirTailleAffichage(1000, 500);
+    TRectAffichage r{0, 0, 1000, 500};
+    Fenetre->Redimensionner(taille, r);
+    Fenetre->Actualiser(0);
+    Hote.show();
+    QApplication::processEvents();
+  }
+  ~FenetreProfesseurs() {
+    Fenetre->Masquer();
+    WinAffichage::DefinirCompositionCourante(nullptr);
+    WinAffichage::InfosListe(2).Liste = WinAffichage::InfosListe(2).ListeParDefaut;
+    Traces::ViderListe(WinAffichage::InfosListe(2).Selection);
+    WinAffichage::GroupeDeTravailCourant = 0;
+  }
+  std::vector<std::string> Colonnes() const {
+    std::vector<std::string> v;
+    for (const char* nom : WinColon::Catalogue(WinColon::TTypeListe::Professeurs))
+      if (Fenetre->ListeProfesseurs->ColonneAfficheeParNom(nom)) v.push_back(nom);
+    return v;
+  }
+  std::vector<std::uint32_t> Ordre() const {
+    Fenetre->Lignes()->Actualiser();
+    return Fenetre->Lignes()->Ordre();
+  }
+};
+
+bool Contient(const std::vector<std::string>& v, const std::string& s) {
+  return std::find(v.begin(), v.end(), s) != v.end();
+}
+
+// The whole flow a timetabler follows: the list shown, switched to the
+// statistics, sorted by first name, three teachers selected and given a
+// civility from the Edit menu's command.
+TEST(FicheListeProfesseurs, ShownSwitchedToStatisticsSortedAndThreeTeachersGivenACivility) {
+  EcoleGrilles e;
+  WinProfesseur::ModifierPrenomProfesseur(e.Dupont, "Zoé");
+  WinProfesseur::ModifierPrenomProfesseur(e.Martin, "Anne");
+  WinTri::Etat().Reglages.Professeurs[0] = AP::ColProfNom;
+  FenetreProfesseurs f;
+  TFicheListeProfesseurs& w = *f.Fenetre;
+  ASSERT_NE(w.Lignes(), nullptr);
+  EXPECT_EQ(w.ListeProfesseurs->NombreColonnes(), 45);
+  std::int32_t total = 0, affiches = 0, selectionnes = 0;
+  w.RecupereCompteurs(total, affiches, selectionnes);
+  EXPECT_EQ(total, 3);
+  EXPECT_EQ(affiches, 3);
+  EXPECT_EQ(f.Ordre(), (std::vector<std::uint32_t>{e.Bernard, e.Dupont, e.Martin}));
+
+  // Statistics: the gaps come, the overtime and the discipline go; back again.
+  const std::vector<std::string> caracteristiques = f.Colonnes();
+  EXPECT_TRUE(Contient(caracteristiques, "ColProfHSA"));
+  EXPECT_FALSE(Contient(caracteristiques, "ColProfTrouCumul"));
+  w.BoutonStatistiques->click();
+  QApplication::processEvents();
+  const std::vector<std::string> statistiques = f.Colonnes();
+  EXPECT_TRUE(Contient(statistiques, "ColProfTrouCumul"));
+  EXPECT_FALSE(Contient(statistiques, "ColProfHSA"));
+  EXPECT_FALSE(Contient(statistiques, "ColProfDisci"));
+  EXPECT_TRUE(Contient(statistiques, "ColProfNom"));
+
+  // The sort cursor moved to the first names: the order and the setting follow.
+  w.ListeProfesseurs->SetColonneTri(1, "ColProfPrenom");
+  QApplication::processEvents();
+  EXPECT_EQ(WinTri::Etat().Reglages.Professeurs[0], AP::ColProfPrenom);
+  EXPECT_EQ(f.Ordre(), (std::vector<std::uint32_t>{e.Martin, e.Bernard, e.Dupont}));
+
+  // Three teachers selected; the civility of rank 3 chosen and confirmed.
+  for (int rang = 1; rang <= 3; ++rang) w.ListeProfesseurs->SelectionnerLigne(rang);
+  w.ListeProfesseurs->ListeInterne()->NotifierSelection();
+  EXPECT_EQ(WinAffichage::InfosListe(2).Selection.Nombre, 3u);
+  WinAffRessource::ServicesModification.Choisir = [](const WinAffRessource::TChoixParametre&) {
+    return 3u;
+  };
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrYes);
+  WinAffRessource::ModifierCiviliteSelection();
+  WinAffRessource::ServicesModification = {};
+  const std::uint32_t civilite =
+      Xi::NumeroAuRang(WinCivilite::Unite().Handle(), 3, WinCivilite::IndexLibelle);
+  for (std::uint32_t p : {e.Dupont, e.Martin, e.Bernard}) {
+    EXPECT_EQ(WinProfesseur::Unite().Valeur(p, &TProfesseur::Civilite), civilite);
+    EXPECT_EQ(w.Lignes()->LigneDe(p)->Textes[AP::ColProfCiv], WinCivilite::LibelleCivilite(civilite));
+  }
+  // Back to the characteristics for the next tests.
+  w.BoutonStatistiques->click();
+  QApplication::processEvents();
+  EXPECT_EQ(f.Colonnes(), caracteristiques);
+  WinTri::Etat().Reglages.Professeurs[0] = AP::ColProfNom;
+}
+
+TEST(FicheListeProfesseurs, TheTabOfTheCoursesNotPlacedTellsTheirNumber) {
+  EcoleGrilles e;
+  FenetreProfesseurs f;
+  TFicheListeProfesseurs& w = *f.Fenetre;
+  // Not asked by the display: no tab, no window of the courses not placed.
+  EXPECT_FALSE(w.CoursNonPlacesVisibles);
+  EXPECT_EQ(w.CoursNonPlaces(), nullptr);
+  EXPECT_TRUE(w.PanelCoursNonPlace->isHidden());
+  w.MettreAJourOngletCoursNonPlaces(0);
+  EXPECT_EQ(w.TabCoursNonPlaces->Caption(), "Aucun cours non placé");
+  EXPECT_FALSE(w.TabCoursNonPlaces->isEnabled());
+  w.MettreAJourOngletCoursNonPlaces(12);
+  EXPECT_EQ(w.TabCoursNonPlaces->Caption(), "Cours non placés 12");
+  EXPECT_TRUE(w.TabCoursNonPlaces->isEnabled());
+  // The display's option bit asks for it.
+  EXPECT_TRUE(FicListeProfesseur::DemandeCoursNonPlaces(nullptr, 8));
+  EXPECT_FALSE(FicListeProfesseur::DemandeCoursNonPlaces(nullptr, 2));
+}
+
+}  // namespace
+}  // namespace zem::tests
