@@ -9,7 +9,13 @@
 #include "ui/controls/Canevas.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/lists/FicSaisieNumerique.h"
+#include "model/courses/WinCours.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinProfesseur.h"
 #include "ui/lists/WinAffRessource.h"
+#include "ui/lists/WinResso.h"
+#include "ui/resources/classes/WinAffClasse.h"
+#include "ui/resources/teachers/WinAffProfesseur.h"
 #include "ui/menu/FicSelec.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/skin/FicConfiNCheckBox.h"
@@ -77,9 +83,19 @@ bool ConfirmerAvecCase(const std::string& question, const std::string& caseACoch
                                             caseACocher, true, coche) == mrYes;
 }
 
+// The occupancy rate of a resource over the displayed weeks, the positions
+// of the tables the lists are walking kept.
+std::int32_t Taux(std::uint8_t genre, std::uint32_t numero) {
+  const TGardePosition professeur(WinProfesseur::Unite()), classe(WinClasse::Unite()),
+      cours(WinCours::Unite());
+  return WinResso::TauxOccupationRessource(genre, numero, 0, TypeDomaineHebdomadaire{});
+}
+
 }  // namespace
 
 void Initialiser() {
+  WinAffProfesseur::Services.TauxOccupation = [](std::uint32_t professeur) { return Taux(0, professeur); };
+  WinAffClasse::Services.TauxOccupation = &Taux;
   AR::ServicesModification.Choisir = &Choisir;
   AR::ServicesModification.SaisirNombre = &SaisirNombre;
   AR::ServicesModification.ConfirmerAvecCase = &ConfirmerAvecCase;
