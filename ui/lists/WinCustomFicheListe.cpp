@@ -259,6 +259,12 @@ void TCustomFicheListe::PreparerListeRessources(TXeSkinListe& liste,
   liste.ShowHint = true;
 }
 
+bool TCustomFicheListe::SuppressionDemandee(const TXeSkinListe& liste) {
+  if (WinFichier::EnConsultation()) return false;
+  return liste.SuppressionClavierEnCours() || !WinCustomFicheListe::Services.CurseurSurGrilleZoom ||
+         !WinCustomFicheListe::Services.CurseurSurGrilleZoom();
+}
+
 void TCustomFicheListe::DisposerPanneaux(QWidget& fenetre, QWidget& titre, QWidget& panelListe,
                                          QWidget& liste, int ecart) {
   const int largeur = fenetre.width(), hauteur = fenetre.height();

@@ -126,6 +126,10 @@ class TCustomFicheListe : public QWidget, public IAffichageListe, public ICompos
   static void PreparerListeRessources(TXeSkinListe& liste, const std::string& creationCourte,
                                       const std::string& creationLongue,
                                       const std::string& bulleCle);
+  // A deletion the list asks for is made: outside consultation, from the
+  // Delete key, or from rows dragged and released anywhere but over a zoom
+  // grid (dropped there, they are shown in it, not deleted).
+  static bool SuppressionDemandee(const TXeSkinListe& liste);
   // The window's panels laid out: the title (when shown) across the top, the
   // list's panel `ecart` pixels below it, the list filling that panel.
   static void DisposerPanneaux(QWidget& fenetre, QWidget& titre, QWidget& panelListe,

@@ -240,7 +240,7 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* parent) : TCustomFicheLi
     PanelListeProfesseursPreResize();
   };
   ListeProfesseurs->SurSuppression = [this](TZemCustomList&) {
-    if (WinFichier::EnConsultation()) return;
+    if (!SuppressionDemandee(*ListeProfesseurs)) return;
     std::vector<std::uint32_t> v;
     const int n = ListeProfesseurs->NombreLignesSelectionnees();
     for (int i = 1; i <= n; ++i)
@@ -407,6 +407,11 @@ void TFicheListeProfesseurs::RestaurerColonnes() {
   const std::span<const char* const> catalogue =
       WinColon::Catalogue(WinColon::TTypeListe::Professeurs);
   const std::uint8_t tri = lignes_ ? lignes_->ColonneTri() : std::uint8_t{AP::ColProfNom};
+  // The maximum of overtime may be shown only while the services
+  // distribution's tab is.
+  WinColon::DefinirOptionColonne(FLP::GenreColonnes(), "ColProfHSMax",
+                                 WinParametreUtilisateur::Parametres().AfficherRepartition,
+                                 WinColon::OptionAffichable);
   RestaurerColonnesDuGenre(*ListeProfesseurs, FLP::GenreColonnes(), catalogue[0],
                            tri < catalogue.size() ? catalogue[tri] : "");
   MettreAJourBoutonStatistiques();

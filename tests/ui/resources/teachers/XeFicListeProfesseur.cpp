@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
+#include "model/relations/WinParametreUtilisateur.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/Traces.h"
@@ -23,6 +24,7 @@
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinColon.h"
+#include "ui/lists/WinCustomFicheListe.h"
 #include "ui/lists/WinTri.h"
 #include "ui/resources/teachers/FicListeProfesseur.h"
 #include "ui/skin/XeFlatBoutonImage.h"
@@ -155,6 +157,55 @@ TEST(FicheListeProfesseurs, TheTabOfTheCoursesNotPlacedTellsTheirNumber) {
   // The display's option bit asks for it.
   EXPECT_TRUE(FicListeProfesseur::DemandeCoursNonPlaces(nullptr, 8));
   EXPECT_FALSE(FicListeProfesseur::DemandeCoursNonPlaces(nullptr, 2));
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+// Rows dragged and released over a zoom grid are shown there, never
+// deleted; released elsewhere, the deletion is asked for.
+TEST(FicheListeProfesseurs, ADropOnAZoomGridDeletesNothing) {
+  EcoleGrilles e;
+  FenetreProfesseurs f;
+  TFicheListeProfesseurs& w = *f.Fenetre;
+  w.ListeProfesseurs->SelectionnerLigne(1);
+  const auto garde = WinCustomFicheListe::Services.CurseurSurGrilleZoom;
+  const std::uint32_t avant = WinProfesseur::Unite().Nombre();
+  {
+    WinCustomFicheListe::Services.CurseurSurGrilleZoom = [] { return true; };
+    ReponsesScriptees reponses;  // no question asked
+    w.ListeProfesseurs->SurSuppression(*w.ListeProfesseurs->ListeInterne());
+    EXPECT_TRUE(reponses.MessagesAffiches().empty());
+  }
+  {
+    WinCustomFicheListe::Services.CurseurSurGrilleZoom = [] { return false; };
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrNo);
+    w.ListeProfesseurs->SurSuppression(*w.ListeProfesseurs->ListeInterne());
+    EXPECT_EQ(reponses.MessagesAffiches().size(), 1u);
+  }
+  WinCustomFicheListe::Services.CurseurSurGrilleZoom = garde;
+  EXPECT_EQ(WinProfesseur::Unite().Nombre(), avant);
+}
+
+// The maximum of overtime can be shown only while the services
+// distribution's tab is.
+TEST(FicheListeProfesseurs, TheOvertimeMaximumFollowsTheDistributionPreference) {
+  EcoleGrilles e;
+  bool& repartition = WinParametreUtilisateur::Parametres().AfficherRepartition;
+  const bool avant = repartition;
+  for (const bool montre : {false, true}) {
+    SCOPED_TRACE(montre);
+    repartition = montre;
+    WinColon::DefinirOptionColonne(WinColon::GenreDuType(WinColon::TTypeListe::Professeurs),
+                                   "ColProfHSMax", true, WinColon::OptionAffichee);
+    FenetreProfesseurs f;
+    EXPECT_EQ(Contient(f.Colonnes(), "ColProfHSMax"), montre);
+  }
+  repartition = avant;
 }
 
 }  // namespace
