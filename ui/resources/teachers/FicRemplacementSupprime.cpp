@@ -1,6 +1,8 @@
 #include "ui/resources/teachers/FicRemplacementSupprime.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QStyle>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "store/Xi.h"
 #include "ui/controls/Canevas.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -93,10 +96,14 @@ void TFicheRemplacementSupprime::SetListeAbsences(std::vector<TRemplacementSuppr
   const int ascenseur = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   const int hauteur = 2 * ListeAbsence->LargeurCadre() + (lignes_ + 1) * hauteurLigne + lignes_ * 1 +
                       ascenseur;
-  const int largeur = 300 + 2 * ListeAbsence->LargeurCadre() + ascenseur;
+  // Wide enough for the columns, and for the caption to be read whole.
+  QFont police = PanelTitre()->font();
+  police.setBold(true);
+  const int titre = QFontMetrics(police).horizontalAdvance(VersQString(Caption())) + 60;
+  const int largeur = std::max(300 + 2 * ListeAbsence->LargeurCadre() + ascenseur, titre - 2 * Marge);
   ListeAbsence->setGeometry(Marge, Marge, largeur, hauteur);
   // "Date" takes what the list has left.
-  ListeAbsence->SetLargeurColonneParNom("Date", std::max(100, largeur - 200 - ascenseur - 2));
+  ListeAbsence->SetLargeurColonneParNom("Date", std::max(100, largeur - 200 - ascenseur - 8));
   const int hb = std::max(BtnFermer->sizeHint().height(), 24);
   BtnFermer->setGeometry(Marge + largeur - 100, ListeAbsence->geometry().bottom() + 3, 100, hb);
   SetClientSize(largeur + 2 * Marge, BtnFermer->geometry().bottom() + 3);
