@@ -65,7 +65,7 @@ const Traduction::TTexte Textes[] = {
 };
 
 constexpr std::uint32_t ListeMatieres = 1, ListeProfesseurs = 2, ListeClasses = 3,
-                        ListeGroupes = 5, ListeSalles = 6;
+                        ListeGroupes = 5;
 constexpr std::uint8_t GenreProfesseur = 0, GenreGroupe = 1, GenreClasse = 2, GenrePartie = 3,
                        GenreSalle = 4;
 
