@@ -16,6 +16,8 @@
 
 #include <QWidget>
 
+class QMenu;
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -168,6 +170,12 @@ void ToutSelectionner(std::uint8_t genreListe);
 // than the cell, then the short one.
 void DessinerTitreColonne(TZemCustomList& liste, int ligne, std::uint8_t genre,
                           const std::string& nom, const QRect& rect);
+
+// A left click on the title row of the named column: the menu, filled by
+// `preparer`, pops up at the top left of the column's cell under the titles;
+// true when it did.
+bool MenuDeTitre(TXeSkinListe& liste, Qt::MouseButton bouton, int x, int y, const std::string& colonne,
+                 QMenu& menu, const std::function<void(QMenu&)>& preparer);
 
 // What the lists ask of the screens not built yet.
 struct TServices {

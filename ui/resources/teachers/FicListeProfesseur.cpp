@@ -1,6 +1,7 @@
 #include "ui/resources/teachers/FicListeProfesseur.h"
 
 #include <QApplication>
+#include <QMenu>
 
 #include <algorithm>
 #include <string>
@@ -20,6 +21,7 @@
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/SaisiesChamps.h"
+#include "ui/lists/FicListeMatiere.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
 #include "ui/menu/WinCommandesMenus.h"
@@ -247,6 +249,14 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* parent) : TCustomFicheLi
       if (const AP::TLigneProfesseur* r = LigneDe(ListeProfesseurs->LigneSelectionnee(i)))
         v.push_back(r->Professeur);
     AP::SupprimerProfesseurs(v);
+  };
+  // The families menu from the title of the families column (the councils'
+  // periods menu waits for the councils).
+  MenuFamilles = new QMenu(this);
+  MenuFamilles->setObjectName(QStringLiteral("PopUpDonnees"));
+  ListeProfesseurs->OnMouseDown = [this](TZemCustomList&, Qt::MouseButton b, TShiftState, int x, int y) {
+    WinCustomFicheListe::MenuDeTitre(*ListeProfesseurs, b, x, y, "ColProfFamille", *MenuFamilles,
+                                     &FicListeMatiere::PreparerMenuFamilles);
   };
   ListeProfesseurs->SurTerminerEdition = [this](TZemCustomList&) {
     if (!lignes_) return;

@@ -11,6 +11,8 @@
 
 #include <QWidget>
 
+class QMenu;
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -66,6 +68,8 @@ class TFicheListeProfesseurs : public TCustomFicheListe {
   QWidget* PanelCoursNonPlace;
   TXebsSkinPageControlPopup* PageCoursNonPlaces;
   TXebsSkinTabSheet* TabCoursNonPlaces;
+  // The menu a title pops up (the families).
+  QMenu* MenuFamilles;
   // The display asked for the tab of the courses not placed.
   bool CoursNonPlacesVisibles = false;
 

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
 
 #include <algorithm>
 #include <cstdint>
@@ -206,6 +208,45 @@ TEST(FicheListeProfesseurs, TheOvertimeMaximumFollowsTheDistributionPreference) 
     EXPECT_EQ(Contient(f.Colonnes(), "ColProfHSMax"), montre);
   }
   repartition = avant;
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+// A left click on the families column's title pops the families menu up;
+// the name's title, or a right click, pops nothing.
+TEST(FicheListeProfesseurs, TheFamiliesTitlePopsItsMenuUpOnALeftClickOnly) {
+  EcoleGrilles e;
+  FenetreProfesseurs f;
+  TFicheListeProfesseurs& w = *f.Fenetre;
+  TZemCustomList& interne = *w.ListeProfesseurs->ListeInterne();
+  const auto titre = [&](const std::string& nom) {
+    for (int c = 0; c < w.ListeProfesseurs->NombreColonnes(); ++c)
+      if (w.ListeProfesseurs->NomColonneAffichee(c + 1) == nom) return interne.RectangleCellule(c, 0).center();
+    return QPoint(-1, -1);
+  };
+  const auto presser = [&](QPoint p, Qt::MouseButton b) {
+    QMouseEvent appui(QEvent::MouseButtonPress, QPointF(p), QPointF(interne.viewport()->mapToGlobal(p)), b, b,
+                      Qt::NoModifier);
+    QApplication::sendEvent(interne.viewport(), &appui);
+    QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(p), QPointF(interne.viewport()->mapToGlobal(p)), b,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(interne.viewport(), &relache);
+    QApplication::processEvents();
+  };
+  const QPoint famille = titre("ColProfFamille"), nom = titre("ColProfNom");
+  ASSERT_GE(famille.x(), 0);
+  presser(nom, Qt::LeftButton);
+  EXPECT_FALSE(w.MenuFamilles->isVisible());
+  presser(famille, Qt::RightButton);
+  EXPECT_FALSE(w.MenuFamilles->isVisible());
+  presser(famille, Qt::LeftButton);
+  EXPECT_TRUE(w.MenuFamilles->isVisible());
+  EXPECT_FALSE(w.MenuFamilles->actions().isEmpty());
+  w.MenuFamilles->hide();
 }
 
 }  // namespace
