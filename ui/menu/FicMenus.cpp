@@ -464,7 +464,7 @@ std::string TFicheMenus::GestionnaireDe(const QAction* element) const {
 }
 
 bool TFicheMenus::GestionnaireConstruit(const std::string& nom) {
-  return Gestionnaires().count(nom) != 0 || WinCommandesMenus::Construite(nom);
+  return Gestionnaires().count(nom) != 0 || WinCommandesMenus::ConstruiteMaintenant(nom);
 }
 
 void TFicheMenus::MettreAJourMenus() {

@@ -80,7 +80,9 @@ class TFicheMenus : public QObject {
   TXePopupMenu* PopupReouvrir;
   // An item by its component name (null when there is none).
   QAction* Element(std::string_view nom) const;
-  // The handler bound to an item ("" for none), and whether it is built.
+  // The handler bound to an item ("" for none), and whether it is built (a
+  // choice of the forwarding table: the operation it calls in the current
+  // state of the displays).
   std::string GestionnaireDe(const QAction* element) const;
   static bool GestionnaireConstruit(const std::string& nom);
 

@@ -534,7 +534,9 @@ void TFicheListeProfesseurs::Actualiser(std::uint8_t mode) {
 }
 
 void TFicheListeProfesseurs::Masquer() {
-  if (WinAffichage::GenreListeCourante() != 2) return;
+  // A display of another list kind that hosted the window gives its panel
+  // back all the same: left in the display, it would outlive the window.
+  if (WinAffichage::GenreListeCourante() != 2 && PanelFenetreProfesseurs->parent() == this) return;
   lignes_.reset();
   PanelFenetreProfesseurs->hide();
   if (coursNonPlaces_) {

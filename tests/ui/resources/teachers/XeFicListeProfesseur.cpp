@@ -19,6 +19,7 @@
 #include "app/noyau/WinAffichage.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/resources/WinCivilite.h"
+#include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
@@ -247,6 +248,26 @@ TEST(FicheListeProfesseurs, TheFamiliesTitlePopsItsMenuUpOnALeftClickOnly) {
   EXPECT_TRUE(w.MenuFamilles->isVisible());
   EXPECT_FALSE(w.MenuFamilles->actions().isEmpty());
   w.MenuFamilles->hide();
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+// Showing the list reads the teachers' details: none is made for a teacher
+// without them (the base stays as it was), whose administrative cells are
+// empty.
+TEST(FicheListeProfesseurs, ShowingTheListMakesNoDetailsRecord) {
+  EcoleGrilles e;
+  const std::uint32_t avant = WinInfosProfesseur::Unite().Nombre();
+  const std::uint64_t modification = WinProfesseur::Unite().Modification();
+  FenetreProfesseurs f;
+  ASSERT_NE(f.Fenetre->Lignes(), nullptr);
+  EXPECT_EQ(WinInfosProfesseur::Unite().Nombre(), avant);
+  EXPECT_EQ(WinProfesseur::Unite().Modification(), modification);
+  EXPECT_EQ(f.Fenetre->Lignes()->LigneDe(e.Dupont)->Textes[AP::ColProfDateGrade], "");
 }
 
 }  // namespace
