@@ -203,7 +203,7 @@ TEST_F(FenetresPlacement, EachWindowAnswersFromEveryKindOfDisplayAndItsCloseBoxC
 }
 
 // The constraints display of the teachers, no teacher chosen: its message
-// spans the area, its text on one line.
+// spans the display's area beside the teachers list, its text on one line.
 TEST_F(FenetresPlacement, TheConstraintsDisplayLaysItsMessageOutOverTheWholeArea) {
   ASSERT_TRUE(TApplicationZem::Instance()->AfficherChemin("ZEM.PROF.INDISPO", 0));
   QCoreApplication::processEvents();
@@ -211,7 +211,9 @@ TEST_F(FenetresPlacement, TheConstraintsDisplayLaysItsMessageOutOverTheWholeArea
   auto* message = zone->findChild<QLabel*>(QStringLiteral("PanelMessageGrilleZem"));
   ASSERT_NE(message, nullptr);
   ASSERT_TRUE(message->isVisible());
-  EXPECT_EQ(message->width(), zone->width());
+  ASSERT_NE(message->parentWidget(), nullptr);
+  EXPECT_EQ(message->width(), message->parentWidget()->width());
+  EXPECT_LE(message->width(), zone->width());
   EXPECT_GE(message->height(), message->fontMetrics().height());
   EXPECT_GE(message->width(), message->fontMetrics().horizontalAdvance(message->text()));
 }

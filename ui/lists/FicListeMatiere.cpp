@@ -528,17 +528,8 @@ void TFicheListeMatieres::ActualiserMatiereCourante() {
 }
 
 void TFicheListeMatieres::ListeMatieresMouseDown(Qt::MouseButton bouton, int x, int y) {
-  if (bouton != Qt::LeftButton) return;
-  TXeSkinListe& l = *ListeMatieres;
-  TInfosDessinListe infos;
-  l.CalculerInfosDessin(infos);
-  TListCoord cellule{-1, -1};
-  l.CelluleEnPoint(x, y, cellule, infos);
-  if (cellule.Y != 0 || cellule.X < 0) return;
-  if (l.NomColonneAffichee(cellule.X + 1) != "ColMatiereFamille") return;
-  FicListeMatiere::PreparerMenuFamilles(*MenuFamilles);
-  const QRect r = l.RectangleCellule(cellule.X, l.GetFixedRows() > 1 ? 1 : l.GetTopRow());
-  MenuFamilles->popup(l.ListeInterne()->viewport()->mapToGlobal(r.topLeft()));
+  WinCustomFicheListe::MenuDeTitre(*ListeMatieres, bouton, x, y, "ColMatiereFamille", *MenuFamilles,
+                                   &FicListeMatiere::PreparerMenuFamilles);
 }
 
 namespace FicListeMatiere {

@@ -12,6 +12,7 @@ namespace zem {
 std::vector<Modules::TModule> ModulesListes() {
   return {
       {"WinAffRessource", WinAffRessource::Initialiser, WinAffRessource::Finaliser},
+      {"WinAffRessourceModification", WinAffRessource::InitialiserModification, nullptr},
       {"WinAffFamille", WinAffFamille::Initialiser, WinAffFamille::Finaliser},
       {"WinAffMatiere", WinAffMatiere::Initialiser, WinAffMatiere::Finaliser},
       {"WinColon", WinColon::Initialiser, WinColon::Finaliser},

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/Ensemble.h"
 #include "store/Traces.h"
@@ -93,6 +95,44 @@ struct TContexteLibelles {
 // Walk actions (Donnees: a TContexteLibelles); they answer false.
 bool ActionAjouterLibelle(TInfosRessourceParcourue& infos);
 bool ActionAjouterNumero(TInfosRessourceParcourue& infos);
+
+// ---- Changing one parameter of the selected resources (the menu's
+// commands): a choice beside the list, a confirmation when several items
+// are selected, the value written through the tables, the lists refreshed.
+// A value a table refuses leaves that resource unchanged and the resources
+// left so are named in one message at the end.
+
+// The choice offered: its caption, its columns (name, width), its rows and
+// the text of a cell (row counted from 0).
+struct TChoixParametre {
+  std::string Titre;
+  std::vector<std::pair<std::string, int>> Colonnes;
+  std::uint32_t NombreLignes = 0;
+  std::function<std::string(std::uint32_t ligne, std::size_t colonne)> Texte;
+};
+struct TServicesModification {
+  // The choice shown beside the current list: the row chosen, counted from
+  // 1, 0 when cancelled or none chosen. Absent: cancelled.
+  std::function<std::uint32_t(const TChoixParametre& choix)> Choisir;
+  // A whole number typed from the value given; false when cancelled.
+  // Absent: cancelled.
+  std::function<bool(std::int32_t& valeur)> SaisirNombre;
+  // Yes or No with a check box (ticked as `coche` says, read back); true on
+  // Yes. Absent: the plain confirmation, the box kept as it is.
+  std::function<bool(const std::string& question, const std::string& caseACocher, bool& coche)>
+      ConfirmerAvecCase;
+};
+inline TServicesModification ServicesModification;
+
+void ModifierDisciplineSelection();
+void ModifierCiviliteSelection();
+void ModifierSiteSelection();
+void ModifierNiveauSelection();
+void ModifierHSMaxSelection();
+void ModifierEffectifSelection();
+
+// The texts of those commands.
+void InitialiserModification();
 
 // Module: the timetable grids' blocks take their resources' labels from here.
 void Initialiser();

@@ -1,6 +1,7 @@
 #include "ui/lists/WinCustomFicheListe.h"
 
 #include <QCursor>
+#include <QMenu>
 
 #include <algorithm>
 #include <vector>
@@ -259,6 +260,12 @@ void TCustomFicheListe::PreparerListeRessources(TXeSkinListe& liste,
   liste.ShowHint = true;
 }
 
+bool TCustomFicheListe::SuppressionDemandee(const TXeSkinListe& liste) {
+  if (WinFichier::EnConsultation()) return false;
+  return liste.SuppressionClavierEnCours() || !WinCustomFicheListe::Services.CurseurSurGrilleZoom ||
+         !WinCustomFicheListe::Services.CurseurSurGrilleZoom();
+}
+
 void TCustomFicheListe::DisposerPanneaux(QWidget& fenetre, QWidget& titre, QWidget& panelListe,
                                          QWidget& liste, int ecart) {
   const int largeur = fenetre.width(), hauteur = fenetre.height();
@@ -333,6 +340,21 @@ void TCustomFicheListe::BrancherListe(TXeSkinListe& liste, std::uint8_t genre) {
 }
 
 namespace WinCustomFicheListe {
+
+bool MenuDeTitre(TXeSkinListe& liste, Qt::MouseButton bouton, int x, int y, const std::string& colonne,
+                 QMenu& menu, const std::function<void(QMenu&)>& preparer) {
+  if (bouton != Qt::LeftButton) return false;
+  TInfosDessinListe infos;
+  liste.CalculerInfosDessin(infos);
+  TListCoord cellule{-1, -1};
+  liste.CelluleEnPoint(x, y, cellule, infos);
+  if (cellule.Y != 0 || cellule.X < 0) return false;
+  if (liste.NomColonneAffichee(cellule.X + 1) != colonne) return false;
+  preparer(menu);
+  const QRect r = liste.RectangleCellule(cellule.X, liste.GetFixedRows() > 1 ? 1 : liste.GetTopRow());
+  menu.popup(liste.ListeInterne()->viewport()->mapToGlobal(r.topLeft()));
+  return true;
+}
 
 void DessinerTitreColonne(TZemCustomList& liste, int ligne, std::uint8_t genre,
                           const std::string& nom, const QRect& rect) {

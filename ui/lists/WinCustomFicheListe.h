@@ -16,6 +16,8 @@
 
 #include <QWidget>
 
+class QMenu;
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -126,6 +128,10 @@ class TCustomFicheListe : public QWidget, public IAffichageListe, public ICompos
   static void PreparerListeRessources(TXeSkinListe& liste, const std::string& creationCourte,
                                       const std::string& creationLongue,
                                       const std::string& bulleCle);
+  // A deletion the list asks for is made: outside consultation, from the
+  // Delete key, or from rows dragged and released anywhere but over a zoom
+  // grid (dropped there, they are shown in it, not deleted).
+  static bool SuppressionDemandee(const TXeSkinListe& liste);
   // The window's panels laid out: the title (when shown) across the top, the
   // list's panel `ecart` pixels below it, the list filling that panel.
   static void DisposerPanneaux(QWidget& fenetre, QWidget& titre, QWidget& panelListe,
@@ -164,6 +170,12 @@ void ToutSelectionner(std::uint8_t genreListe);
 // than the cell, then the short one.
 void DessinerTitreColonne(TZemCustomList& liste, int ligne, std::uint8_t genre,
                           const std::string& nom, const QRect& rect);
+
+// A left click on the title row of the named column: the menu, filled by
+// `preparer`, pops up at the top left of the column's cell under the titles;
+// true when it did.
+bool MenuDeTitre(TXeSkinListe& liste, Qt::MouseButton bouton, int x, int y, const std::string& colonne,
+                 QMenu& menu, const std::function<void(QMenu&)>& preparer);
 
 // What the lists ask of the screens not built yet.
 struct TServices {

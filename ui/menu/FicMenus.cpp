@@ -414,8 +414,11 @@ void TFicheMenus::ConstruireBarres() {
     const auto it = Gestionnaires().find(e.Gestionnaire);
     if (it == Gestionnaires().end()) {
       const WinCommandesMenus::TCommande* c = WinCommandesMenus::Commande(e.Gestionnaire);
-      if (!c || !WinCommandesMenus::Construite(e.Gestionnaire)) continue;
+      if (!c || !(WinCommandesMenus::OperationDefinie(c->Operation) ||
+                  (c->OperationSinon && WinCommandesMenus::OperationDefinie(c->OperationSinon))))
+        continue;
       element.Construit = true;
+      element.Table = true;
       connect(a, &QAction::triggered, this, [this, c, a] { ExecuterCommandeTable(this, c, a); });
       continue;
     }
@@ -462,7 +465,7 @@ std::string TFicheMenus::GestionnaireDe(const QAction* element) const {
 }
 
 bool TFicheMenus::GestionnaireConstruit(const std::string& nom) {
-  return Gestionnaires().count(nom) != 0 || WinCommandesMenus::Construite(nom);
+  return Gestionnaires().count(nom) != 0 || WinCommandesMenus::ConstruiteMaintenant(nom);
 }
 
 void TFicheMenus::MettreAJourMenus() {
@@ -545,8 +548,11 @@ void TFicheMenus::Appliquer(const TEtatsMenus& etats) {
   // in consultation.
   const bool consultation = WinFichier::EnConsultation();
   for (auto& [nom, element] : elements_) {
+    const bool construit =
+        element.Construit &&
+        (!element.Table || WinCommandesMenus::ConstruiteMaintenant(element.Gestionnaire));
     const bool commande =
-        element.Gestionnaire.empty() || element.Construit || !element.SousElements.empty();
+        element.Gestionnaire.empty() || construit || !element.SousElements.empty();
     const bool actif = element.Actif && commande && !(consultation && element.Modification);
     if (element.Action->isEnabled() != actif) element.Action->setEnabled(actif);
   }

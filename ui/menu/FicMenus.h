@@ -80,7 +80,9 @@ class TFicheMenus : public QObject {
   TXePopupMenu* PopupReouvrir;
   // An item by its component name (null when there is none).
   QAction* Element(std::string_view nom) const;
-  // The handler bound to an item ("" for none), and whether it is built.
+  // The handler bound to an item ("" for none), and whether it is built (a
+  // choice of the forwarding table: the operation it calls in the current
+  // state of the displays).
   std::string GestionnaireDe(const QAction* element) const;
   static bool GestionnaireConstruit(const std::string& nom);
 
@@ -196,6 +198,7 @@ class TFicheMenus : public QObject {
     QWidget* Parent = nullptr;  // its menu, or the bar for a menu of the bar
     std::string Gestionnaire;
     bool Construit = false;     // its handler is built
+    bool Table = false;         // ... through the forwarding table, by the displays' state
     bool Modification = false;  // its command writes base files
     bool Actif = true;
     std::optional<TLegendeMenu> Legende;

@@ -19,6 +19,8 @@
 #include "ui/resources/classes/ListeModulesEcrans.h"
 #include "ui/resources/replacements/ListeModulesEcrans.h"
 #include "ui/resources/rooms/ListeModulesEcrans.h"
+#include "ui/resources/teachers/ListeModulesEcrans.h"
+#include "ui/menu/FicCommandesModification.h"
 #include "ui/menu/FicCommandesRessources.h"
 #include "ui/menu/FicCommandesRepartition.h"
 #include "ui/menu/FicCommandesSelection.h"
@@ -51,6 +53,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesClassesEcrans(),
                               ModulesGroupesEcrans(),
                               ModulesRemplacementsEcrans(),
+                              ModulesProfesseursEcrans(),
                               ModulesEchangeTexteEcrans(),
                               ModulesPoidsEcrans(),
                               ModulesControleAffichages(),
@@ -67,6 +70,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                                   {"FicMenus", FicMenus::Initialiser, FicMenus::Finaliser},
                                   {"FicMenusOperations", FicMenusOperations::Initialiser, nullptr},
                                   {"FicCommandesRessources", FicCommandesRessources::Initialiser, nullptr},
+                                  {"FicCommandesModification", FicCommandesModification::Initialiser, nullptr},
                                   {"FicCommandesSelection", FicCommandesSelection::Initialiser, nullptr},
                                   {"FicCommandesRepartition", FicCommandesRepartition::Initialiser,
                                    nullptr},

@@ -259,6 +259,11 @@ bool Construite(std::string_view gestionnaire) {
          (!c->OperationSinon || OperationDefinie(c->OperationSinon));
 }
 
+bool ConstruiteMaintenant(std::string_view gestionnaire) {
+  const TCommande* c = Commande(gestionnaire);
+  return c && OperationDefinie(OperationChoisie(*c));
+}
+
 const char* OperationChoisie(const TCommande& commande) {
   return commande.OperationSinon && ConditionVraie(commande) ? commande.OperationSinon
                                                              : commande.Operation;

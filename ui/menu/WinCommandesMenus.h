@@ -59,6 +59,10 @@ void DefinirOperation(std::string_view nom, TOperation operation);
 bool OperationDefinie(std::string_view nom);
 // A handler of the table whose every operation is installed.
 bool Construite(std::string_view gestionnaire);
+// A handler of the table whose operation in the current state of the
+// displays is installed (a choice whose other operation is not built yet
+// still runs where it calls the one that is).
+bool ConstruiteMaintenant(std::string_view gestionnaire);
 // The operation a row calls in the current state of the displays, and its argument.
 const char* OperationChoisie(const TCommande& commande);
 std::int32_t Argument(const TCommande& commande, std::int32_t tag);

@@ -50,7 +50,11 @@ V Champ(V TP::*champ) {
 // The current teacher's details record (nil without one), its table's
 // position moved to it.
 const TInfosProfesseur* Details() {
-  if (!Courant() || !WinInfosProfesseur::AccederInfosProfesseurCourant()) return nullptr;
+  // Read only: a teacher without details shows none (showing a list makes
+  // no record and leaves the base unmodified).
+  if (!Courant() ||
+      !WinInfosProfesseur::AllerAuInfosProfesseurDeProfesseur(P::Unite().NumeroCourant()))
+    return nullptr;
   return WinInfosProfesseur::Unite().Tampon();
 }
 std::string TexteDuree(std::int32_t minutes) {
@@ -556,7 +560,6 @@ void TSourceProfesseurs::Enumerer(std::vector<std::uint32_t>& numeros) {
 bool TSourceProfesseurs::Construire(std::uint32_t professeur, TLigneProfesseur& ligne) {
   bool construite = false;
   P::Unite().AppliquerA(professeur, [&] {
-    if (WinInfosProfesseur::Unite().Handle()) WinInfosProfesseur::AccederInfosProfesseurCourant();
     ligne.Professeur = professeur;
     ligne.Nouveau = nouveaux_ && !std::binary_search(avant_.begin(), avant_.end(), professeur);
     for (std::uint8_t c = 1; c < NombreColonnes; ++c)

@@ -16,7 +16,9 @@
 #include "ui/lists/ListeModulesEcrans.h"
 #include "ui/resources/replacements/ListeModules.h"
 #include "ui/resources/replacements/ListeModulesEcrans.h"
+#include "solver/placement/windows/FicCrsNP.h"
 #include "ui/resources/teachers/ListeModules.h"
+#include "ui/resources/teachers/ListeModulesEcrans.h"
 #include "ui/skin/ListeModulesEcrans.h"
 
 namespace zem::tests {
@@ -29,7 +31,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
                               ModulesApp(), ModulesListes(), ModulesControlesEcrans(),
                               ModulesHabillageEcrans(), ModulesListesEcrans(),
                               ModulesRemplacements(), ModulesProfesseurs(),
-                              ModulesRemplacementsEcrans()});
+                              ModulesRemplacementsEcrans(), ModulesProfesseursEcrans(),
+                              {{"FicCrsNP", FicCrsNP::Initialiser, FicCrsNP::Finaliser}}});
 }
 
 }  // namespace zem::tests

@@ -1,0 +1,274 @@
+// The teachers list window on the offscreen platform, shown as the display
+// framework shows it: every teacher in the 45 declared columns, the
+// statistics button switching the columns, the sort cursor moved to another
+// column, the civility given to three selected teachers through the list,
+// and the caption of the folded tab of the courses not placed.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/noyau/WinAffichage.h"
+#include "model/relations/WinParametreUtilisateur.h"
+#include "model/resources/WinCivilite.h"
+#include "model/resources/WinInfosProfesseur.h"
+#include "model/resources/WinProfesseur.h"
+#include "store/Traces.h"
+#include "store/Xi.h"
+#include "support/ReponsesScriptees.h"
+#include "ui/grids/EcoleGrilles.h"
+#include "ui/lists/WinAffRessource.h"
+#include "ui/lists/WinColon.h"
+#include "ui/lists/WinCustomFicheListe.h"
+#include "ui/lists/WinTri.h"
+#include "ui/resources/teachers/FicListeProfesseur.h"
+#include "ui/skin/XeFlatBoutonImage.h"
+#include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XebsSkinPageControl.h"
+
+namespace zem::tests {
+namespace {
+
+namespace AP = WinAffProfesseur;
+
+struct FenetreProfesseurs {
+  QWidget Hote;
+  TCompositionAffichage Composition;
+  std::shared_ptr<TFicheListeProfesseurs> Fenetre = std::make_shared<TFicheListeProfesseurs>();
+
+  explicit FenetreProfesseurs(std::uint16_t options = 2) {
+    WinAffichage::GroupeDeTravailCourant = 3;
+    Composition.GenreListe = 2;
+    Composition.Liste = Fenetre;
+    Fenetre->SetComposition(&Composition);
+    WinAffichage::InfosListe(2).Liste = Fenetre;
+    WinAffichage::DefinirCompositionCourante(&Composition);
+    Hote.resize(1000, 500);
+    Fenetre->Afficher(&Hote, options);
+    TypeTailleAffichage taille = WinAffichage::ChoisirTailleAffichage(1000, 500);
+    TRectAffichage r{0, 0, 1000, 500};
+    Fenetre->Redimensionner(taille, r);
+    Fenetre->Actualiser(0);
+    Hote.show();
+    QApplication::processEvents();
+  }
+  ~FenetreProfesseurs() {
+    Fenetre->Masquer();
+    WinAffichage::DefinirCompositionCourante(nullptr);
+    WinAffichage::InfosListe(2).Liste = WinAffichage::InfosListe(2).ListeParDefaut;
+    Traces::ViderListe(WinAffichage::InfosListe(2).Selection);
+    WinAffichage::GroupeDeTravailCourant = 0;
+  }
+  std::vector<std::string> Colonnes() const {
+    std::vector<std::string> v;
+    for (const char* nom : WinColon::Catalogue(WinColon::TTypeListe::Professeurs))
+      if (Fenetre->ListeProfesseurs->ColonneAfficheeParNom(nom)) v.push_back(nom);
+    return v;
+  }
+  std::vector<std::uint32_t> Ordre() const {
+    Fenetre->Lignes()->Actualiser();
+    return Fenetre->Lignes()->Ordre();
+  }
+};
+
+bool Contient(const std::vector<std::string>& v, const std::string& s) {
+  return std::find(v.begin(), v.end(), s) != v.end();
+}
+
+// The whole flow a timetabler follows: the list shown, switched to the
+// statistics, sorted by first name, three teachers selected and given a
+// civility from the Edit menu's command.
+TEST(FicheListeProfesseurs, ShownSwitchedToStatisticsSortedAndThreeTeachersGivenACivility) {
+  EcoleGrilles e;
+  WinProfesseur::ModifierPrenomProfesseur(e.Dupont, "Zoé");
+  WinProfesseur::ModifierPrenomProfesseur(e.Martin, "Anne");
+  WinTri::Etat().Reglages.Professeurs[0] = AP::ColProfNom;
+  FenetreProfesseurs f;
+  TFicheListeProfesseurs& w = *f.Fenetre;
+  ASSERT_NE(w.Lignes(), nullptr);
+  EXPECT_EQ(w.ListeProfesseurs->NombreColonnes(), 45);
+  std::int32_t total = 0, affiches = 0, selectionnes = 0;
+  w.RecupereCompteurs(total, affiches, selectionnes);
+  EXPECT_EQ(total, 3);
+  EXPECT_EQ(affiches, 3);
+  EXPECT_EQ(f.Ordre(), (std::vector<std::uint32_t>{e.Bernard, e.Dupont, e.Martin}));
+
+  // Statistics: the gaps come, the overtime and the discipline go; back again.
+  const std::vector<std::string> caracteristiques = f.Colonnes();
+  EXPECT_TRUE(Contient(caracteristiques, "ColProfHSA"));
+  EXPECT_FALSE(Contient(caracteristiques, "ColProfTrouCumul"));
+  w.BoutonStatistiques->click();
+  QApplication::processEvents();
+  const std::vector<std::string> statistiques = f.Colonnes();
+  EXPECT_TRUE(Contient(statistiques, "ColProfTrouCumul"));
+  EXPECT_FALSE(Contient(statistiques, "ColProfHSA"));
+  EXPECT_FALSE(Contient(statistiques, "ColProfDisci"));
+  EXPECT_TRUE(Contient(statistiques, "ColProfNom"));
+
+  // The sort cursor moved to the first names: the order and the setting follow.
+  w.ListeProfesseurs->SetColonneTri(1, "ColProfPrenom");
+  QApplication::processEvents();
+  EXPECT_EQ(WinTri::Etat().Reglages.Professeurs[0], AP::ColProfPrenom);
+  EXPECT_EQ(f.Ordre(), (std::vector<std::uint32_t>{e.Martin, e.Bernard, e.Dupont}));
+
+  // Three teachers selected; the civility of rank 3 chosen and confirmed.
+  for (int rang = 1; rang <= 3; ++rang) w.ListeProfesseurs->SelectionnerLigne(rang);
+  w.ListeProfesseurs->ListeInterne()->NotifierSelection();
+  EXPECT_EQ(WinAffichage::InfosListe(2).Selection.Nombre, 3u);
+  WinAffRessource::ServicesModification.Choisir = [](const WinAffRessource::TChoixParametre&) {
+    return 3u;
+  };
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrYes);
+  WinAffRessource::ModifierCiviliteSelection();
+  WinAffRessource::ServicesModification = {};
+  const std::uint32_t civilite =
+      Xi::NumeroAuRang(WinCivilite::Unite().Handle(), 3, WinCivilite::IndexLibelle);
+  for (std::uint32_t p : {e.Dupont, e.Martin, e.Bernard}) {
+    EXPECT_EQ(WinProfesseur::Unite().Valeur(p, &TProfesseur::Civilite), civilite);
+    EXPECT_EQ(w.Lignes()->LigneDe(p)->Textes[AP::ColProfCiv], WinCivilite::LibelleCivilite(civilite));
+  }
+  // Back to the characteristics for the next tests.
+  w.BoutonStatistiques->click();
+  QApplication::processEvents();
+  EXPECT_EQ(f.Colonnes(), caracteristiques);
+  WinTri::Etat().Reglages.Professeurs[0] = AP::ColProfNom;
+}
+
+TEST(FicheListeProfesseurs, TheTabOfTheCoursesNotPlacedTellsTheirNumber) {
+  EcoleGrilles e;
+  FenetreProfesseurs f;
+  TFicheListeProfesseurs& w = *f.Fenetre;
+  // Not asked by the display: no tab, no window of the courses not placed.
+  EXPECT_FALSE(w.CoursNonPlacesVisibles);
+  EXPECT_EQ(w.CoursNonPlaces(), nullptr);
+  EXPECT_TRUE(w.PanelCoursNonPlace->isHidden());
+  w.MettreAJourOngletCoursNonPlaces(0);
+  EXPECT_EQ(w.TabCoursNonPlaces->Caption(), "Aucun cours non placé");
+  EXPECT_FALSE(w.TabCoursNonPlaces->isEnabled());
+  w.MettreAJourOngletCoursNonPlaces(12);
+  EXPECT_EQ(w.TabCoursNonPlaces->Caption(), "Cours non placés 12");
+  EXPECT_TRUE(w.TabCoursNonPlaces->isEnabled());
+  // The display's option bit asks for it.
+  EXPECT_TRUE(FicListeProfesseur::DemandeCoursNonPlaces(nullptr, 8));
+  EXPECT_FALSE(FicListeProfesseur::DemandeCoursNonPlaces(nullptr, 2));
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+// Rows dragged and released over a zoom grid are shown there, never
+// deleted; released elsewhere, the deletion is asked for.
+TEST(FicheListeProfesseurs, ADropOnAZoomGridDeletesNothing) {
+  EcoleGrilles e;
+  FenetreProfesseurs f;
+  TFicheListeProfesseurs& w = *f.Fenetre;
+  w.ListeProfesseurs->SelectionnerLigne(1);
+  const auto garde = WinCustomFicheListe::Services.CurseurSurGrilleZoom;
+  const std::uint32_t avant = WinProfesseur::Unite().Nombre();
+  {
+    WinCustomFicheListe::Services.CurseurSurGrilleZoom = [] { return true; };
+    ReponsesScriptees reponses;  // no question asked
+    w.ListeProfesseurs->SurSuppression(*w.ListeProfesseurs->ListeInterne());
+    EXPECT_TRUE(reponses.MessagesAffiches().empty());
+  }
+  {
+    WinCustomFicheListe::Services.CurseurSurGrilleZoom = [] { return false; };
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrNo);
+    w.ListeProfesseurs->SurSuppression(*w.ListeProfesseurs->ListeInterne());
+    EXPECT_EQ(reponses.MessagesAffiches().size(), 1u);
+  }
+  WinCustomFicheListe::Services.CurseurSurGrilleZoom = garde;
+  EXPECT_EQ(WinProfesseur::Unite().Nombre(), avant);
+}
+
+// The maximum of overtime can be shown only while the services
+// distribution's tab is.
+TEST(FicheListeProfesseurs, TheOvertimeMaximumFollowsTheDistributionPreference) {
+  EcoleGrilles e;
+  bool& repartition = WinParametreUtilisateur::Parametres().AfficherRepartition;
+  const bool avant = repartition;
+  for (const bool montre : {false, true}) {
+    SCOPED_TRACE(montre);
+    repartition = montre;
+    WinColon::DefinirOptionColonne(WinColon::GenreDuType(WinColon::TTypeListe::Professeurs),
+                                   "ColProfHSMax", true, WinColon::OptionAffichee);
+    FenetreProfesseurs f;
+    EXPECT_EQ(Contient(f.Colonnes(), "ColProfHSMax"), montre);
+  }
+  repartition = avant;
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+// A left click on the families column's title pops the families menu up;
+// the name's title, or a right click, pops nothing.
+TEST(FicheListeProfesseurs, TheFamiliesTitlePopsItsMenuUpOnALeftClickOnly) {
+  EcoleGrilles e;
+  FenetreProfesseurs f;
+  TFicheListeProfesseurs& w = *f.Fenetre;
+  TZemCustomList& interne = *w.ListeProfesseurs->ListeInterne();
+  const auto titre = [&](const std::string& nom) {
+    for (int c = 0; c < w.ListeProfesseurs->NombreColonnes(); ++c)
+      if (w.ListeProfesseurs->NomColonneAffichee(c + 1) == nom) return interne.RectangleCellule(c, 0).center();
+    return QPoint(-1, -1);
+  };
+  const auto presser = [&](QPoint p, Qt::MouseButton b) {
+    QMouseEvent appui(QEvent::MouseButtonPress, QPointF(p), QPointF(interne.viewport()->mapToGlobal(p)), b, b,
+                      Qt::NoModifier);
+    QApplication::sendEvent(interne.viewport(), &appui);
+    QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(p), QPointF(interne.viewport()->mapToGlobal(p)), b,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(interne.viewport(), &relache);
+    QApplication::processEvents();
+  };
+  const QPoint famille = titre("ColProfFamille"), nom = titre("ColProfNom");
+  ASSERT_GE(famille.x(), 0);
+  presser(nom, Qt::LeftButton);
+  EXPECT_FALSE(w.MenuFamilles->isVisible());
+  presser(famille, Qt::RightButton);
+  EXPECT_FALSE(w.MenuFamilles->isVisible());
+  presser(famille, Qt::LeftButton);
+  EXPECT_TRUE(w.MenuFamilles->isVisible());
+  EXPECT_FALSE(w.MenuFamilles->actions().isEmpty());
+  w.MenuFamilles->hide();
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+// Showing the list reads the teachers' details: none is made for a teacher
+// without them (the base stays as it was), whose administrative cells are
+// empty.
+TEST(FicheListeProfesseurs, ShowingTheListMakesNoDetailsRecord) {
+  EcoleGrilles e;
+  const std::uint32_t avant = WinInfosProfesseur::Unite().Nombre();
+  const std::uint64_t modification = WinProfesseur::Unite().Modification();
+  FenetreProfesseurs f;
+  ASSERT_NE(f.Fenetre->Lignes(), nullptr);
+  EXPECT_EQ(WinInfosProfesseur::Unite().Nombre(), avant);
+  EXPECT_EQ(WinProfesseur::Unite().Modification(), modification);
+  EXPECT_EQ(f.Fenetre->Lignes()->LigneDe(e.Dupont)->Textes[AP::ColProfDateGrade], "");
+}
+
+}  // namespace
+}  // namespace zem::tests

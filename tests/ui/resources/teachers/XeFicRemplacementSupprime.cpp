@@ -1,0 +1,68 @@
+// The window of the absences whose replacement was removed: its lines sorted
+// by teacher (extracted first, then by name) and start, sized for 5 to 20
+// lines, a selected line sent to the grid, and the grid told once when the
+// window closes.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/resources/WinProfesseur.h"
+#include "ui/grids/EcoleGrilles.h"
+#include "ui/resources/teachers/FicRemplacementSupprime.h"
+#include "ui/resources/teachers/WinAffProfesseur.h"
+#include "ui/skin/XeSkinListe.h"
+
+namespace zem::tests {
+namespace {
+
+struct Grille : IProprietaireRemplacementsSupprimes {
+  std::vector<std::pair<std::uint32_t, std::int32_t>> Absences;
+  int Fermetures = 0;
+  void AllerAAbsence(std::uint32_t professeur, std::int32_t semaine) override {
+    Absences.emplace_back(professeur, semaine);
+  }
+  void FenetreRemplacementsSupprimesFermee() override { ++Fermetures; }
+};
+
+TEST(FicheRemplacementSupprime, SortsByTeacherThenStartAndTellsTheGrid) {
+  EcoleGrilles e;
+  ASSERT_TRUE(WinAffProfesseur::DefinirExtractionProfesseurDe(e.Martin, true));
+  auto grille = std::make_shared<Grille>();
+  QPointer<TFicheRemplacementSupprime> f = new TFicheRemplacementSupprime();
+  f->SetProprietaire(grille);
+  f->SetListeAbsences({{"Dupont", "du 12/01", e.Dupont, 20, 46034},
+                       {"Dupont", "du 05/01", e.Dupont, 19, 46027},
+                       {"Martin", "du 20/01", e.Martin, 21, 46042}});
+  // Martin, extracted, first; Dupont's absences by their start.
+  ASSERT_NE(f->ElementDeLaLigne(2), nullptr);
+  EXPECT_EQ(f->ElementDeLaLigne(0)->Professeur, e.Martin);
+  EXPECT_EQ(f->ElementDeLaLigne(1)->TexteDates, "du 05/01");
+  EXPECT_EQ(f->ElementDeLaLigne(2)->TexteDates, "du 12/01");
+  EXPECT_EQ(f->ElementDeLaLigne(3), nullptr);
+  EXPECT_EQ(f->ElementDeLaLigne(-1), nullptr);
+  EXPECT_EQ(f->LignesAffichees(), 5);
+  f->ListeAbsence->SelectionnerLigne(2);
+  f->ListeAbsenceSurSelection();
+  EXPECT_EQ(grille->Absences, (std::vector<std::pair<std::uint32_t, std::int32_t>>{{e.Dupont, 19}}));
+  // Thirty absences: sized for twenty lines.
+  std::vector<TLigneRemplacementSupprime> trente(30, {"Bernard", "", e.Bernard, 3, 46000});
+  const int avant = f->height();
+  f->SetListeAbsences(std::move(trente));
+  EXPECT_EQ(f->LignesAffichees(), 20);
+  EXPECT_GT(f->height(), avant);
+  // Closed with its button: the grid told once.
+  f->BtnFermerClick();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(f.isNull());
+  EXPECT_EQ(grille->Fermetures, 1);
+}
+
+}  // namespace
+}  // namespace zem::tests

@@ -1,0 +1,52 @@
+#pragma once
+// The occupancy rate of a teacher, class, part of class, group or room: the
+// share of the places it can be taught in that its courses take, per week of
+// the weeks looked at, in percent; computed in fractions kept simplified.
+// The lists' rate columns and the base checker read it.
+
+#include <cstdint>
+#include <vector>
+
+#include "framework/Ensemble.h"
+
+namespace zem::WinResso {
+
+// A fraction kept simplified: the denominator not negative, both divided by
+// their greatest common divisor; the denominator may be 0.
+struct TFraction {
+  std::int32_t Numerateur = 0;
+  std::int32_t Denominateur = 1;
+  bool operator==(const TFraction&) const = default;
+};
+
+std::int32_t PGCD(std::int32_t a, std::int32_t b);
+void SimplifierFraction(TFraction& f);
+void Fraction(std::int32_t numerateur, std::int32_t denominateur, TFraction& f);
+void AjouterFractions(const TFraction& a, const TFraction& b, TFraction& f);
+void DiviserFractions(const TFraction& a, const TFraction& b, TFraction& f);
+
+// For each part of the list, the number of parts that run in parallel with
+// it (itself included): the parts not linked to it, less those linked to
+// each other, the most linked removed first (the first on ties).
+void CompterPartiesParalleles(const std::vector<std::uint32_t>& parties,
+                              std::vector<std::int32_t>& nombres);
+
+// Flags of the rate: soft unavailabilities left out, placed courses only.
+inline constexpr std::uint8_t SansIndisponibilitesSouples = 1, CoursPlacesSeulement = 2;
+
+// The places per week the courses of the resource take over the weeks: a
+// course on one week, or on the A and B week kinds, counts twice; a class
+// adds its parts' places, each divided by its number of parallel parts.
+void HeuresCoursRessource(const TypeDomaineHebdomadaire& semaines, std::uint8_t genre,
+                          std::uint32_t numero, std::uint8_t drapeaux, TFraction& f);
+// The places per week the resource can be taught in: the week's places less
+// those not worked and those it is unavailable at.
+void PlacesDisponiblesRessource(const TypeDomaineHebdomadaire& semaines, std::uint8_t genre,
+                                std::uint32_t numero, std::uint8_t drapeaux, TFraction& f);
+// The rate in percent over the weeks given (the displayed weeks when
+// empty), holidays left out; 2147483647 when the resource has no place.
+std::int32_t TauxOccupationRessource(std::uint8_t genre, std::uint32_t numero,
+                                     std::uint8_t drapeaux,
+                                     const TypeDomaineHebdomadaire& semaines);
+
+}  // namespace zem::WinResso

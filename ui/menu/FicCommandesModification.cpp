@@ -1,0 +1,111 @@
+#include "ui/menu/FicCommandesModification.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "app/noyau/WinAffichage.h"
+#include "framework/Traduction.h"
+#include "ui/controls/Canevas.h"
+#include "ui/controls/noyau/VclDialogue.h"
+#include "ui/lists/FicSaisieNumerique.h"
+#include "model/courses/WinCours.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinProfesseur.h"
+#include "ui/lists/WinAffRessource.h"
+#include "ui/lists/WinResso.h"
+#include "ui/resources/classes/WinAffClasse.h"
+#include "ui/resources/teachers/WinAffProfesseur.h"
+#include "ui/menu/FicSelec.h"
+#include "ui/menu/WinCommandesMenus.h"
+#include "ui/skin/FicConfiNCheckBox.h"
+#include "ui/skin/XeSkinListe.h"
+
+namespace zem::FicCommandesModification {
+
+namespace {
+
+namespace AR = WinAffRessource;
+
+// Beside the current list's control in screen coordinates; the screen's
+// work area without one.
+QRect RectangleDeLaListe() {
+  if (const auto l = WinAffichage::InfosListe(WinAffichage::GenreListeCourante()).Liste)
+    if (QWidget* w = l->RecupereListe()) return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+  QScreen* ecran = QGuiApplication::primaryScreen();
+  return ecran ? ecran->availableGeometry() : QRect();
+}
+
+// The selection pop-up filled by the command: its caption, its columns, its
+// rows; the first selected row when validated.
+std::uint32_t Choisir(const AR::TChoixParametre& choix) {
+  // The menu that ran the command closed first: the activation it gives
+  // back to the main window would otherwise cancel the pop-up at once.
+  while (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+  QCoreApplication::processEvents();
+  TFicheSelection& f = FicSelec::Fiche();
+  f.hide();
+  f.Preparer(0, 0, false, false, false);
+  f.SetCaption(choix.Titre);
+  f.BoutonAnnuler->SetCaption(Traduction::Traduire("WinAffRessourceAnnuler"));
+  TXeSkinListe& liste = *f.ListeSelection;
+  liste.SupprimerColonnes();
+  for (std::size_t c = 0; c < choix.Colonnes.size(); ++c)
+    liste.AjouterColonne(
+        choix.Colonnes[c].first, choix.Colonnes[c].second, nullptr, nullptr,
+        [&choix, c](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+          const int indice = ligne - l.FixedRows();
+          if (indice < 0 || static_cast<std::uint32_t>(indice) >= choix.NombreLignes) return;
+          l.Canvas().EcrireTexteCellule(r, 3, 0, choix.Texte(static_cast<std::uint32_t>(indice), c),
+                                        DT_LEFT);
+        },
+        nullptr, "");
+  TZemOptions zem = liste.GetZemOptions();
+  zem.Inclure(AvecModification);
+  liste.SetZemOptions(zem);
+  TListOptions options = liste.GetOptions();
+  options.Inclure(goFixedHorzLine);
+  options.Inclure(goHorzLine);
+  liste.SetOptions(options);
+  FicSelec::PlacerPresDuRect = true;
+  const int reponse = f.Afficher(RectangleDeLaListe(), static_cast<int>(choix.NombreLignes));
+  if (reponse != mrOk || liste.NombreLignesSelectionnees() < 1) return 0;
+  const int r = liste.LigneSelectionnee(1);
+  return r >= 1 ? static_cast<std::uint32_t>(r) : 0;
+}
+
+bool SaisirNombre(std::int32_t& valeur) {
+  return FicSaisieNumerique::SaisirNombre(RectangleDeLaListe(), 1, valeur) == mrOk;
+}
+
+bool ConfirmerAvecCase(const std::string& question, const std::string& caseACocher, bool& coche) {
+  return ConfirmerAvecQuestionEtCaseACocher(std::string(), std::string(), std::string(), question,
+                                            caseACocher, true, coche) == mrYes;
+}
+
+// The occupancy rate of a resource over the displayed weeks, the positions
+// of the tables the lists are walking kept.
+std::int32_t Taux(std::uint8_t genre, std::uint32_t numero) {
+  const TGardePosition professeur(WinProfesseur::Unite()), classe(WinClasse::Unite()),
+      cours(WinCours::Unite());
+  return WinResso::TauxOccupationRessource(genre, numero, 0, TypeDomaineHebdomadaire{});
+}
+
+}  // namespace
+
+void Initialiser() {
+  WinAffProfesseur::Services.TauxOccupation = [](std::uint32_t professeur) { return Taux(0, professeur); };
+  WinAffClasse::Services.TauxOccupation = &Taux;
+  AR::ServicesModification.Choisir = &Choisir;
+  AR::ServicesModification.SaisirNombre = &SaisirNombre;
+  AR::ServicesModification.ConfirmerAvecCase = &ConfirmerAvecCase;
+  using WinCommandesMenus::DefinirOperation;
+  DefinirOperation("WinEdite.AffecterDiscipline", [](std::int32_t) { AR::ModifierDisciplineSelection(); });
+  DefinirOperation("WinEdite.AffecterCivilite", [](std::int32_t) { AR::ModifierCiviliteSelection(); });
+  DefinirOperation("WinEdite.ModifierSiteSalles", [](std::int32_t) { AR::ModifierSiteSelection(); });
+  DefinirOperation("WinEdite.AffecterNiveau", [](std::int32_t) { AR::ModifierNiveauSelection(); });
+  DefinirOperation("WinEdite.AffecterHSMax", [](std::int32_t) { AR::ModifierHSMaxSelection(); });
+  DefinirOperation("WinEdite.AffecterEffectif", [](std::int32_t) { AR::ModifierEffectifSelection(); });
+}
+
+}  // namespace zem::FicCommandesModification

@@ -1,0 +1,617 @@
+#include "ui/resources/teachers/FicListeProfesseur.h"
+
+#include <QApplication>
+#include <QMenu>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinArborescenceZEM.h"
+#include "framework/ArrayOfCardinal.h"
+#include "framework/Format.h"
+#include "framework/Traduction.h"
+#include "model/relations/WinParametreUtilisateur.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/resources/WinRessource.h"
+#include "solver/placement/windows/FicCrsNP.h"
+#include "store/Traces.h"
+#include "store/WinFichier.h"
+#include "ui/controls/Canevas.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/SaisiesChamps.h"
+#include "ui/lists/FicListeMatiere.h"
+#include "ui/lists/WinColon.h"
+#include "ui/lists/WinTri.h"
+#include "ui/menu/WinCommandesMenus.h"
+#include "ui/skin/XeFlatBoutonImage.h"
+#include "ui/skin/XePanelTitre.h"
+#include "ui/skin/XeSkinData.h"
+#include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XebsSkinPageControl.h"
+
+namespace zem {
+
+namespace AP = WinAffProfesseur;
+
+namespace FicListeProfesseur {
+namespace {
+
+using Traduction::Traduire;
+
+const Traduction::TTexte Textes[] = {
+    {"FicListeProfesseurTitre", "Professeurs"},
+    {"FicListeProfesseurTitreLong", "Liste des professeurs"},
+    {"FicListeProfesseurNouveauCourt", "Nouveau"},
+    {"FicListeProfesseurNouveauLong", "Créer un professeur"},
+    {"FicListeProfesseurHintPersonnaliserListe", "Personnaliser la liste des professeurs"},
+    {"FicListeProfesseurHintCivilite", "Civilité du professeur"},
+    {"FicListeProfesseurHintNom", "Nom du professeur"},
+    {"FicListeProfesseurHintFamille", "Familles du professeur"},
+    {"FicListeProfesseurHintPrenom", "Prénom du professeur"},
+    {"FicListeProfesseurHintAbreviation", "Nom abrégé du professeur"},
+    {"FicListeProfesseurHintQuotite", "Apport du professeur"},
+    {"FicListeProfesseurHintOccupation", "Occupation du professeur sur la période affichée"},
+    {"FicListeProfesseurHintTrousGlobal", "Nombre de trous"},
+    {"FicListeProfesseurHintTrousCumul", "Durée cumulée des trous"},
+    {"FicListeProfesseurHintTousDemiHeure", "Trous d'une demi-heure"},
+    {"FicListeProfesseurHintTrous1h", "Trous d'une heure"},
+    {"FicListeProfesseurHintTrousNh", "Trous de plus d'une heure"},
+    {"FicListeProfesseurHintCoursIsoles", "Cours isolés"},
+    {"FicListeProfesseurHintDemiJour", "Demi-journées travaillées"},
+    {"FicListeProfesseurHintOccupationPonderee", "Occupation pondérée"},
+    {"FicListeProfesseurHintAHE", "Heures AHE"},
+    {"FicListeProfesseurHintDecharge", "Heures de décharge"},
+    {"FicListeProfesseurHintHSA", "Heures supplémentaires"},
+    {"FicListeProfesseurHintDiscipline", "Discipline du professeur"},
+    {"FicListeProfesseurHintMH", "Maximum d'heures par jour, matin et après-midi"},
+    {"FicListeProfesseurHintPLG", "Pause déjeuner garantie"},
+    {"FicListeProfesseurHintDJT", "Demi-journées travaillées au plus"},
+    {"FicListeProfesseurHintTravDemi", "Travail en demi-journées"},
+    {"FicListeProfesseurHintStatut", "Statut du professeur"},
+    {"FicListeProfesseurHintDJLibre", "Demi-journées d'absence"},
+    {"FicListeProfesseurHintCNS", "Conseils de classe de la période choisie"},
+    {"FicListeProfesseurHintInfos", "Renseignements sur le professeur"},
+    {"FicListeProfesseurHintHSMax", "Heures supplémentaires maximum"},
+    {"FicListeProfesseurHintStatutRemplacant", "Remplaçant potentiel"},
+    {"FicListeProfesseurHintClasses", "Classes dont il est professeur principal"},
+    {"FicListeProfesseurHintMatierePref", "Matière préférentielle"},
+    {"FicListeProfesseurHintEmail", "Adresse e-mail du professeur"},
+    {"FicListeProfesseurHintTOP", "Taux d'occupation du professeur"},
+    {"EcranPriAffichageStat", "Afficher les caractéristiques"},
+    {"EcranPriAffichageCaract", "Afficher les statistiques"},
+    {"FicCrsNPAucunCoursNonPlaces", "Aucun cours non placé"},
+};
+
+// The columns of the window in their order: catalogue index, name, width,
+// hint (none for the administrative columns).
+struct TColonne {
+  std::uint8_t Indice;
+  const char* Nom;
+  int Largeur;
+  const char* Bulle;
+};
+const TColonne Colonnes[] = {
+    {AP::ColProfCiv, "ColProfCiv", 42, "FicListeProfesseurHintCivilite"},
+    {AP::ColProfNom, "ColProfNom", 92, "FicListeProfesseurHintNom"},
+    {AP::ColProfFamille, "ColProfFamille", 92, "FicListeProfesseurHintFamille"},
+    {AP::ColProfPrenom, "ColProfPrenom", 92, "FicListeProfesseurHintPrenom"},
+    {AP::ColProfAbreviation, "ColProfAbreviation", 92, "FicListeProfesseurHintAbreviation"},
+    {AP::ColProfApp, "ColProfApp", 42, "FicListeProfesseurHintQuotite"},
+    {AP::ColProfOcc, "ColProfOcc", 42, "FicListeProfesseurHintOccupation"},
+    {AP::ColProfTrouGlobal, "ColProfTrouGlobal", 42, "FicListeProfesseurHintTrousGlobal"},
+    {AP::ColProfTrouCumul, "ColProfTrouCumul", 42, "FicListeProfesseurHintTrousCumul"},
+    {AP::ColProfTrouDemiHeure, "ColProfTrouDemiHeure", 42, "FicListeProfesseurHintTousDemiHeure"},
+    {AP::ColProfTrou1h, "ColProfTrou1h", 42, "FicListeProfesseurHintTrous1h"},
+    {AP::ColProfTrouNh, "ColProfTrouNh", 42, "FicListeProfesseurHintTrousNh"},
+    {AP::ColProfCoursIsoles, "ColProfCoursIsoles", 42, "FicListeProfesseurHintCoursIsoles"},
+    {AP::ColProfDemiJour, "ColProfDemiJour", 42, "FicListeProfesseurHintDemiJour"},
+    {AP::ColProfPond, "ColProfPond", 42, "FicListeProfesseurHintOccupationPonderee"},
+    {AP::ColProfAHE, "ColProfAHE", 42, "FicListeProfesseurHintAHE"},
+    {AP::ColProfDecharge, "ColProfDecharge", 42, "FicListeProfesseurHintDecharge"},
+    {AP::ColProfHSA, "ColProfHSA", 42, "FicListeProfesseurHintHSA"},
+    {AP::ColProfDisci, "ColProfDisci", 92, "FicListeProfesseurHintDiscipline"},
+    {AP::ColProfMh, "ColProfMh", 42, "FicListeProfesseurHintMH"},
+    {AP::ColProfPLG, "ColProfPLG", 42, "FicListeProfesseurHintPLG"},
+    {AP::ColProfDJT, "ColProfDJT", 42, "FicListeProfesseurHintDJT"},
+    {AP::ColProfTravDemi, "ColProfTravDemi", 15, "FicListeProfesseurHintTravDemi"},
+    {AP::ColProfSta, "ColProfSta", 42, "FicListeProfesseurHintStatut"},
+    {AP::ColProfAbs, "ColProfAbs", 42, "FicListeProfesseurHintDJLibre"},
+    {AP::ColProfCns, "ColProfCns", 42, "FicListeProfesseurHintCNS"},
+    {AP::ColInfosProf, "ColInfosProf", 42, "FicListeProfesseurHintInfos"},
+    {AP::ColProfHSMax, "ColProfHSMax", 42, "FicListeProfesseurHintHSMax"},
+    {AP::ColProfRempPotentiel, "ColProfRempPotentiel", 42, "FicListeProfesseurHintStatutRemplacant"},
+    {AP::ColProfClasses, "ColProfClasses", 42, "FicListeProfesseurHintClasses"},
+    {AP::ColProfMatierePref, "ColProfMatierePref", 42, "FicListeProfesseurHintMatierePref"},
+    {AP::ColProfEmail, "ColProfEmail", 42, "FicListeProfesseurHintEmail"},
+    {AP::ColProfCodeGrade, "ColProfCodeGrade", 42, nullptr},
+    {AP::ColProfDateGrade, "ColProfDateGrade", 42, nullptr},
+    {AP::ColProfEchelonGrade, "ColProfEchelonGrade", 42, nullptr},
+    {AP::ColProfDateEchelon, "ColProfDateEchelon", 42, nullptr},
+    {AP::ColProfModAffectatuin, "ColProfModAffectatuin", 42, nullptr},
+    {AP::ColProfDateAffectation, "ColProfDateAffectation", 42, nullptr},
+    {AP::ColProfModService, "ColProfModService", 42, nullptr},
+    {AP::ColProfDateInspection, "ColProfDateInspection", 42, nullptr},
+    {AP::ColProfFonction, "ColProfFonction", 42, nullptr},
+    {AP::ColProfNatureSupport, "ColProfNatureSupport", 42, nullptr},
+    {AP::ColProfSupport, "ColProfSupport", 42, nullptr},
+    {AP::ColProfCDS, "ColProfCDS", 42, nullptr},
+    {AP::ColProfTOP, "ColProfTOP", 42, "FicListeProfesseurHintTOP"},
+};
+static_assert(std::size(Colonnes) == 45);
+
+constexpr std::uint8_t GenreProfesseurs = 0;
+constexpr std::uint8_t ListeProfesseurs = 1;  // the teachers list's kind of window
+
+// The columns the statistics mode shows, and those it hides.
+constexpr const char* ColonnesStatistiques[] = {
+    "ColProfTrouGlobal", "ColProfTrouCumul", "ColProfTrouDemiHeure", "ColProfTrou1h",
+    "ColProfTrouNh",     "ColProfCoursIsoles", "ColProfDemiJour"};
+constexpr const char* ColonnesCaracteristiques[] = {
+    "ColProfAbreviation", "ColProfPond", "ColProfAHE", "ColProfDecharge", "ColProfHSA",
+    "ColProfDisci",       "ColProfMh",   "ColProfPLG", "ColProfDJT",      "ColProfTravDemi",
+    "ColProfSta",         "ColProfAbs",  "ColProfCns", "ColInfosProf",    "ColProfHSMax",
+    "ColProfClasses",     "ColProfEmail", "ColProfMatierePref"};
+
+std::uint8_t GenreColonnes() { return WinColon::GenreDuType(WinColon::TTypeListe::Professeurs); }
+
+// Every teacher while the extraction follows the selection, else the
+// extracted ones.
+std::uint8_t OptionsLignes() {
+  return WinAffichage::ExtractionSuitSelection ? AP::OptionTous : AP::OptionExtraits;
+}
+
+}  // namespace
+
+bool DemandeCoursNonPlaces(const TAffichageZEM* affichage, std::uint16_t options) {
+  // The displays' definitions carry no option word yet: the timetable
+  // displays, where courses are placed by hand, ask for the tab.
+  return (options & 8) != 0 ||
+         (affichage && affichage->Type && affichage->Type->Nom == "AffichageEmploiDuTemps");
+}
+
+void AppliquerColonnesStatistiques() {
+  WinColon::AppliquerModeStatistiques(GenreColonnes(), WinColon::ModeStatistiques(GenreProfesseurs),
+                                      ColonnesStatistiques, ColonnesCaracteristiques);
+}
+
+void BasculerModeStatistiques() {
+  auto& s = WinParametreUtilisateur::Parametres().StatistiquesListes;
+  s[GenreProfesseurs] = s[GenreProfesseurs] != 0 ? 0 : 1;
+  AppliquerColonnesStatistiques();
+}
+
+void Initialiser() {
+  Traduction::AjouterTextes(Textes);
+  PagesSousListeDepliees.fill(false);
+  WinArborescenceZEM::EnregistrerFenetreListe(
+      "ZEM", "PROF", "",
+      {"TFicheListeProfesseurs", [] { return std::make_shared<TFicheListeProfesseurs>(); }});
+  WinCommandesMenus::DefinirOperation("WinAffProfesseur.SupprimerSelection", [](std::int32_t) {
+    if (WinFichier::EnConsultation()) return;
+    std::vector<std::uint32_t> v;
+    const TListeNumeros& s = WinAffichage::InfosListe(2).Selection;
+    for (std::uint32_t i = 1; i <= s.Nombre; ++i) v.push_back(s.Valeur(i));
+    AP::SupprimerProfesseurs(v);
+  });
+}
+
+void Finaliser() {}
+
+}  // namespace FicListeProfesseur
+
+namespace FLP = FicListeProfesseur;
+
+TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* parent) : TCustomFicheListe(parent) {
+  setObjectName(QStringLiteral("FicheListeProfesseurs"));
+  PanelFenetreProfesseurs = new QWidget(this);
+  PanelFenetreProfesseurs->setObjectName(QStringLiteral("PanelFenetreProfesseurs"));
+  PanelTitreProfesseurs = new TXeSkinPanelTitre(PanelFenetreProfesseurs);
+  PanelTitreProfesseurs->setObjectName(QStringLiteral("PanelTitreProfesseurs"));
+  PanelTitreProfesseurs->SetTypeTitre(TT_Principal);
+  PanelTitreProfesseurs->SetBoutonFermer(false);
+  PanelListeProfesseurs = new QWidget(PanelFenetreProfesseurs);
+  PanelListeProfesseurs->setObjectName(QStringLiteral("PanelListeProfesseurs"));
+  ListeProfesseurs = new TXeSkinListe(PanelListeProfesseurs);
+  ListeProfesseurs->setObjectName(QStringLiteral("ListeProfesseurs"));
+  ListeProfesseurs->SetXeSkinData(Habillage(1));
+  PanelCoursNonPlace = new QWidget(PanelListeProfesseurs);
+  PanelCoursNonPlace->setObjectName(QStringLiteral("PanelCoursNonPlace"));
+  PageCoursNonPlaces = new TXebsSkinPageControlPopup(PanelCoursNonPlace);
+  PageCoursNonPlaces->setObjectName(QStringLiteral("PageCoursNonPlaces"));
+  TabCoursNonPlaces = new TXebsSkinTabSheet(PageCoursNonPlaces, std::string());
+  TabCoursNonPlaces->setObjectName(QStringLiteral("TabCoursNonPlaces"));
+  PageCoursNonPlaces->SetHauteurDepliee(220);
+  PageCoursNonPlaces->OnBascule = [this](TXebsSkinPageControlPopup&) { AffichageCoursNonPlaceChange(); };
+  PanelCoursNonPlace->hide();
+
+  TitreCourt = Traduction::Traduire("FicListeProfesseurTitre");
+  TitreLong = Traduction::Traduire("FicListeProfesseurTitreLong");
+  PreparerListeRessources(*ListeProfesseurs, Traduction::Traduire("FicListeProfesseurNouveauCourt"),
+                          Traduction::Traduire("FicListeProfesseurNouveauLong"),
+                          Traduction::Traduire("FicListeProfesseurHintPersonnaliserListe"));
+  // The statistics button, hidden in the work group that does not count them.
+  BoutonStatistiques = ListeProfesseurs->AjouterBoutonAscenseur(true, 0);
+  BoutonStatistiques->setObjectName(QStringLiteral("BoutonStatistiques"));
+  BoutonStatistiques->SetCaption("%");
+  connect(BoutonStatistiques, &QAbstractButton::clicked, this, [this] { ListeProfesseursBoutonStatClick(); });
+
+  ListeProfesseurs->SurSelection = [this](TZemCustomList&) {
+    MemoriserSelectionProfesseurs(!ListeProfesseurs->ListeInterne()->EditionEnCours());
+    PanelListeProfesseursPreResize();
+  };
+  ListeProfesseurs->SurSuppression = [this](TZemCustomList&) {
+    if (!SuppressionDemandee(*ListeProfesseurs)) return;
+    std::vector<std::uint32_t> v;
+    const int n = ListeProfesseurs->NombreLignesSelectionnees();
+    for (int i = 1; i <= n; ++i)
+      if (const AP::TLigneProfesseur* r = LigneDe(ListeProfesseurs->LigneSelectionnee(i)))
+        v.push_back(r->Professeur);
+    AP::SupprimerProfesseurs(v);
+  };
+  // The families menu from the title of the families column (the councils'
+  // periods menu waits for the councils).
+  MenuFamilles = new QMenu(this);
+  MenuFamilles->setObjectName(QStringLiteral("PopUpDonnees"));
+  ListeProfesseurs->OnMouseDown = [this](TZemCustomList&, Qt::MouseButton b, TShiftState, int x, int y) {
+    WinCustomFicheListe::MenuDeTitre(*ListeProfesseurs, b, x, y, "ColProfFamille", *MenuFamilles,
+                                     &FicListeMatiere::PreparerMenuFamilles);
+  };
+  ListeProfesseurs->SurTerminerEdition = [this](TZemCustomList&) {
+    if (!lignes_) return;
+    lignes_->TerminerNouveaux();
+    RemplirControle();
+  };
+  ListeProfesseurs->SurTrierColonnes = [this](TXeSkinListe&, int) { ListeProfesseursSurTrierColonnes(); };
+  ListeProfesseurs->SurAccederHint = [this](TXeSkinListe& l, int colonne, int ligne) -> std::string {
+    const AP::TLigneProfesseur* r = ligne > 0 ? LigneDe(ligne) : nullptr;
+    const std::uint8_t indice = WinColon::IndiceColonneProfesseur(l.NomColonne(colonne));
+    return r && indice != 0 && indice < AP::NombreColonnes ? r->Textes[indice] : std::string();
+  };
+  PanelFenetreProfesseurs->hide();
+}
+
+TFicheListeProfesseurs::~TFicheListeProfesseurs() {
+  if (coursNonPlaces_) FicCrsNP::Retirer();
+}
+
+const AP::TLigneProfesseur* TFicheListeProfesseurs::LigneDe(int ligne) const {
+  return lignes_ && ligne >= 1 ? lignes_->Ligne(static_cast<std::uint32_t>(ligne)) : nullptr;
+}
+
+void TFicheListeProfesseurs::Afficher(QWidget* parent, std::uint16_t options) {
+  options_ = options;
+  WinAffichage::TypeListeAffichee = FLP::ListeProfesseurs;
+  WinAffichage::GenreRessourceAffichee = FLP::GenreProfesseurs;
+  const std::uint8_t groupe = WinAffichage::GroupeDeTravailCourant;
+  BoutonStatistiques->setVisible(groupe != 1);
+  CoursNonPlacesVisibles = FLP::DemandeCoursNonPlaces(RecupereAffichage(), options);
+  if (CoursNonPlacesVisibles && !coursNonPlaces_) {
+    coursNonPlaces_ = FicCrsNP::Incorporer(TabCoursNonPlaces);
+    PageCoursNonPlaces->SetDeplie(FLP::PagesSousListeDepliees[FLP::ListeProfesseurs]);
+  }
+  PanelFenetreProfesseurs->hide();
+  ListeProfesseurs->SetEditable(groupe == 1 || groupe == 3);
+  DefinirColonnes();
+  PanelFenetreProfesseurs->setParent(parent);
+  PanelTitreProfesseurs->SetCaption(RecupereTitre(options));
+  PanelFenetreProfesseurs->show();
+  AppliquerSelection(WinAffichage::InfosListe(2).Selection);
+  SuivreCoursNonPlaces();
+}
+
+void TFicheListeProfesseurs::DefinirColonnes() {
+  const bool cachee = ListeProfesseurs->isHidden();
+  ListeProfesseurs->hide();
+  ListeProfesseurs->SupprimerColonnes();
+  for (const FLP::TColonne& c : FLP::Colonnes) {
+    const std::uint8_t indice = c.Indice;
+    const std::string nom = c.Nom;
+    const bool administrative = c.Bulle == nullptr;
+    ListeProfesseurs->AjouterColonne(
+        c.Nom, c.Largeur,
+        [nom](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+          WinCustomFicheListe::DessinerTitreColonne(l, ligne, FLP::GenreColonnes(), nom, r);
+        },
+        nullptr,
+        [this, indice](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+          const int rang = ligne - l.FixedRows() + 1;
+          const AP::TLigneProfesseur* row = LigneDe(rang);
+          if (!row) return;
+          TCanevas& canevas = l.Canvas();
+          const std::uint8_t options = lignes_ ? lignes_->Options() : 0;
+          if (!l.EstSelectionnee(rang) && !WinFichier::EnConsultation() &&
+              AP::EstColonneProfesseurGrisee(options, indice))
+            canevas.CouleurPinceau = TXeSkinListe::CouleurSecondaire(&l);
+          const AP::TypeColonneProfesseur& col = AP::Colonnes()[indice];
+          std::string texte = row->Textes[indice];
+          if (indice == AP::ColProfRempPotentiel) {
+            texte.clear();
+            if (WinProfesseur::Unite().Valeur(row->Professeur, &TProfesseur::RemplacantPotentiel))
+              texte.push_back('X');
+          }
+          // A rate above 100 in red.
+          if (indice == AP::ColProfTOP && row->ValeurTri != AP::MaxInt) {
+            const std::int32_t taux = StrToIntDef(texte, 0);
+            if (taux > 100) canevas.CouleurPolice = clRed;
+          }
+          const int alignement = col.Alignement == AP::TAlignement::Droite    ? DT_RIGHT
+                                 : col.Alignement == AP::TAlignement::Centre ? DT_CENTER
+                                                                              : DT_LEFT;
+          canevas.EcrireTexteCellule(r, 3, 2, texte,
+                                     indice == AP::ColProfRempPotentiel ? DT_CENTER : alignement);
+        },
+        administrative ? nullptr : Edition(indice),
+        administrative ? std::string("  ") : Traduction::Traduire(c.Bulle));
+  }
+  FLP::AppliquerColonnesStatistiques();
+  // A creation enters the name, then the first name that creates the teacher.
+  ListeProfesseurs->SetOrdreSaisie(2, 1);
+  ListeProfesseurs->SetOrdreSaisie(4, 2);
+  ListeProfesseurs->SetNombreTris(1);
+  BrancherListe(*ListeProfesseurs, FLP::GenreColonnes());
+  const std::uint8_t tri = WinTri::Etat().Reglages.Professeurs[0];
+  lignes_ = std::make_unique<AP::TSourceProfesseurs>(
+      tri >= 1 && tri < AP::NombreColonnes ? tri : std::uint8_t{AP::ColProfNom}, FLP::OptionsLignes(),
+      [] {
+        std::vector<std::uint32_t> v;
+        const TListeNumeros& s = WinAffichage::InfosListe(2).Extraction;
+        for (std::uint32_t i = 1; i <= s.Nombre; ++i) v.push_back(s.Valeur(i));
+        return v;
+      });
+  RestaurerColonnes();
+  ListeProfesseurs->setVisible(!cachee);
+}
+
+TProcEditionColonne TFicheListeProfesseurs::Edition(std::uint8_t indice) {
+  const AP::TypeColonneProfesseur& c = AP::Colonnes()[indice];
+  if (indice != AP::ColProfNom && indice != AP::ColProfPrenom &&
+      c.GenreEdition != AP::TGenreEdition::Texte && indice != AP::ColProfRempPotentiel)
+    return nullptr;
+  return [this, indice](TZemCustomList& l, int col, int ligne, bool& continuer,
+                        TypeToucheDeValidation& touche) {
+    continuer = false;
+    if (WinFichier::EnConsultation()) return;
+    const bool creation = ligne == l.FixedRows() - 1;
+    if (creation) {
+      // The name typed is kept; the first name creates the teacher.
+      static std::string nomCree;
+      if (indice != AP::ColProfNom && indice != AP::ColProfPrenom) return;
+      std::string texte;
+      if (!Saisies::SaisirTexteCelluleListe(l, Saisies::stChaine, col, ligne,
+                                            indice == AP::ColProfNom ? 30 : 16, true, true, nullptr,
+                                            touche, texte))
+        return;
+      if (indice == AP::ColProfNom) {
+        nomCree = texte;
+        continuer = !texte.empty();
+        return;
+      }
+      continuer = AP::CreerProfesseurDeLaListe(lignes_.get(), nomCree, texte) != 0;
+      nomCree.clear();
+      RemplirControle();
+      return;
+    }
+    const AP::TLigneProfesseur* r = LigneDe(ligne - l.FixedRows() + 1);
+    if (!r) return;
+    const std::uint32_t professeur = r->Professeur;
+    if (indice == AP::ColProfRempPotentiel) {
+      AP::BasculerRemplacantPotentielProfesseur(professeur);
+      RemplirControle();
+      return;
+    }
+    const AP::TypeColonneProfesseur& colonne = AP::Colonnes()[indice];
+    std::string texte = r->Textes[indice];
+    const bool vide = texte.empty();
+    if (!Saisies::SaisirTexteCelluleListe(l, Saisies::stChaine, col, ligne,
+                                          colonne.LongueurMax > 0 ? colonne.LongueurMax : 30, true,
+                                          colonne.Obligatoire, nullptr, touche, texte))
+      return;
+    continuer = AP::ModifierTexteProfesseur(professeur, indice, texte) && vide;
+    RemplirControle();
+  };
+}
+
+void TFicheListeProfesseurs::RestaurerColonnes() {
+  const std::span<const char* const> catalogue =
+      WinColon::Catalogue(WinColon::TTypeListe::Professeurs);
+  const std::uint8_t tri = lignes_ ? lignes_->ColonneTri() : std::uint8_t{AP::ColProfNom};
+  // The maximum of overtime may be shown only while the services
+  // distribution's tab is.
+  WinColon::DefinirOptionColonne(FLP::GenreColonnes(), "ColProfHSMax",
+                                 WinParametreUtilisateur::Parametres().AfficherRepartition,
+                                 WinColon::OptionAffichable);
+  RestaurerColonnesDuGenre(*ListeProfesseurs, FLP::GenreColonnes(), catalogue[0],
+                           tri < catalogue.size() ? catalogue[tri] : "");
+  MettreAJourBoutonStatistiques();
+}
+
+void TFicheListeProfesseurs::MettreAJourBoutonStatistiques() {
+  const bool stat = WinColon::ModeStatistiques(FLP::GenreProfesseurs);
+  BoutonStatistiques->SetEnfonce(stat);
+  BoutonStatistiques->setToolTip(
+      VersQString(Traduction::Traduire(stat ? "EcranPriAffichageStat" : "EcranPriAffichageCaract")));
+}
+
+void TFicheListeProfesseurs::ListeProfesseursBoutonStatClick() {
+  FLP::BasculerModeStatistiques();
+  RestaurerColonnes();
+  WinAffichage::ActualiserAffichage(true, 0, 0, 0);
+}
+
+void TFicheListeProfesseurs::Redimensionner(TypeTailleAffichage& taille, TRectAffichage& rect) {
+  AppliquerTaillesColonnes(*ListeProfesseurs, FLP::GenreColonnes(), nullptr, taille, rect);
+  PanelFenetreProfesseurs->setGeometry(rect.Left, rect.Top, rect.Largeur(), rect.Hauteur());
+  PanelFenetreProfesseursPreResize();
+}
+
+void TFicheListeProfesseurs::PanelFenetreProfesseursPreResize() {
+  // The list's panel starts 5 pixels below the title.
+  DisposerPanneaux(*PanelFenetreProfesseurs, *PanelTitreProfesseurs, *PanelListeProfesseurs,
+                   *ListeProfesseurs, 5);
+  PanelListeProfesseursPreResize();
+}
+
+void TFicheListeProfesseurs::PanelListeProfesseursPreResize() {
+  const int largeur = PanelListeProfesseurs->width(), hauteur = PanelListeProfesseurs->height();
+  const int m = 0;
+  if (!CoursNonPlacesVisibles || !coursNonPlaces_) {
+    PanelCoursNonPlace->hide();
+    ListeProfesseurs->setGeometry(m, m, std::max(largeur - 2 * m, 0), std::max(hauteur - m, 0));
+    return;
+  }
+  PanelCoursNonPlace->show();
+  const int n = static_cast<int>(coursNonPlaces_->CoursListes.size());
+  const bool deplie = n > 0 && FLP::PagesSousListeDepliees[FLP::ListeProfesseurs];
+  PageCoursNonPlaces->setEnabled(n > 0);
+  if (PageCoursNonPlaces->Deplie() != deplie) PageCoursNonPlaces->SetDeplie(deplie);
+  MettreAJourOngletCoursNonPlaces(n);
+  const int h = PageCoursNonPlaces->HauteurCourante();
+  const int hauteurListe = std::max(hauteur - h - 20, 0);
+  ListeProfesseurs->setGeometry(m, m, std::max(largeur - 2 * m, 0), hauteurListe);
+  PanelCoursNonPlace->setGeometry(m, hauteurListe + 2 * m, std::max(largeur - 2 * m - 1, 0), h + 20);
+  PanelCoursNonPlacePreResize();
+}
+
+void TFicheListeProfesseurs::PanelCoursNonPlacePreResize() {
+  PageCoursNonPlaces->setGeometry(2, 10, std::max(PanelCoursNonPlace->width() - 4, 0),
+                                  std::max(PanelCoursNonPlace->height() - 10, 0));
+}
+
+void TFicheListeProfesseurs::AffichageCoursNonPlaceChange() {
+  bool& deplie = FLP::PagesSousListeDepliees[FLP::ListeProfesseurs];
+  if (PageCoursNonPlaces->Deplie() == deplie) return;
+  deplie = PageCoursNonPlaces->Deplie();
+  PanelListeProfesseursPreResize();
+}
+
+void TFicheListeProfesseurs::MettreAJourOngletCoursNonPlaces(std::int32_t nombre) {
+  if (nombre > 0) {
+    TabCoursNonPlaces->SetCaption(Traduction::Traduire("FicCrsNPCoursNonPlaces") + " " +
+                                  std::to_string(nombre));
+    TabCoursNonPlaces->setEnabled(true);
+  } else {
+    TabCoursNonPlaces->SetCaption(Traduction::Traduire("FicCrsNPAucunCoursNonPlaces"));
+    TabCoursNonPlaces->setEnabled(false);
+  }
+}
+
+// The docked window lists the courses of the designated teacher, and shows
+// its multi-selection title while several rows are selected.
+void TFicheListeProfesseurs::SuivreCoursNonPlaces() {
+  if (!coursNonPlaces_) return;
+  const TListeNumeros& s = WinAffichage::InfosListe(2).Selection;
+  const std::uint32_t professeur = s.Nombre != 0 ? s.Valeur(1) : 0;
+  if (coursNonPlaces_->Ressource != professeur || coursNonPlaces_->GenreRessource != FLP::GenreProfesseurs)
+    coursNonPlaces_->Definir(FLP::GenreProfesseurs, professeur);
+  else
+    coursNonPlaces_->Remplir();
+  coursNonPlaces_->AfficherTitreMultiSelection(ListeProfesseurs->NombreLignesSelectionnees() > 1);
+  PanelListeProfesseursPreResize();
+}
+
+void TFicheListeProfesseurs::RemplirControle() {
+  if (!lignes_) return;
+  lignes_->Actualiser();
+  ListeProfesseurs->InitialiserLignes(static_cast<int>(lignes_->Nombre()), 2);
+}
+
+void TFicheListeProfesseurs::Actualiser(std::uint8_t mode) {
+  if (!lignes_) DefinirColonnes();
+  GarderSelection(2, [this] {
+    const std::uint8_t tri = WinTri::Etat().Reglages.Professeurs[0];
+    if (tri >= 1 && tri < AP::NombreColonnes && tri != lignes_->ColonneTri())
+      lignes_->DefinirColonneTri(tri);
+    // The statistics and rates may have moved without a change of the
+    // base's counter: every row again.
+    lignes_->Invalider();
+    RemplirControle();
+  });
+  PanelFenetreProfesseursPreResize();
+  MemoriserSelectionProfesseurs(false);
+  (void)mode;
+}
+
+void TFicheListeProfesseurs::Masquer() {
+  // A display of another list kind that hosted the window gives its panel
+  // back all the same: left in the display, it would outlive the window.
+  if (WinAffichage::GenreListeCourante() != 2 && PanelFenetreProfesseurs->parent() == this) return;
+  lignes_.reset();
+  PanelFenetreProfesseurs->hide();
+  if (coursNonPlaces_) {
+    FicCrsNP::Retirer();
+    coursNonPlaces_ = nullptr;
+  }
+  PanelFenetreProfesseurs->setParent(this);
+}
+
+void TFicheListeProfesseurs::RecupereSelection(TListeNumeros& liste) {
+  Traces::ViderListe(liste);
+  if (!lignes_) return;
+  const int n = ListeProfesseurs->NombreLignesSelectionnees();
+  for (int i = 1; i <= n; ++i)
+    if (const AP::TLigneProfesseur* r = LigneDe(ListeProfesseurs->LigneSelectionnee(i)))
+      Traces::InsererTrie(r->Professeur, liste);
+}
+
+void TFicheListeProfesseurs::AppliquerSelection(const TListeNumeros& liste) {
+  ListeProfesseurs->ViderSelection();
+  if (lignes_)
+    for (std::uint32_t i = 1; i <= liste.Nombre; ++i)
+      if (const std::uint32_t rang = lignes_->RangDe(liste.Valeur(i)))
+        ListeProfesseurs->SelectionnerLigne(static_cast<int>(rang));
+  ListeProfesseurs->Invalider();
+}
+
+bool TFicheListeProfesseurs::RecupereRessource(std::uint32_t element, std::uint32_t& numero,
+                                               std::uint32_t& genre, std::uint32_t& numeroElement,
+                                               std::uint32_t& genreElement) {
+  const bool trouve = lignes_ && lignes_->LigneDe(element) != nullptr;
+  numero = numeroElement = trouve ? element : 0;
+  genre = genreElement = trouve ? OctetDe(TGenreRessource::Professeur) : 0;
+  if (trouve) WinProfesseur::Unite().AllerA(element);
+  return trouve;
+}
+
+void TFicheListeProfesseurs::RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
+                                               std::int32_t& selectionnes) {
+  total = static_cast<std::int32_t>(AP::TSourceProfesseurs::NombreTotal());
+  affiches = lignes_ ? static_cast<std::int32_t>(lignes_->Nombre()) : 0;
+  selectionnes = ListeProfesseurs->NombreLignesSelectionnees();
+}
+
+std::int32_t TFicheListeProfesseurs::RemplirAvecTout(TArrayOfCardinal& tableau) {
+  tableau.Vider();
+  if (lignes_)
+    for (std::uint32_t n : lignes_->Ordre()) tableau.Ajouter(n);
+  return tableau.NombreElements();
+}
+
+std::int32_t TFicheListeProfesseurs::RemplirAvecToutParNom(TArrayOfCardinal& tableau) {
+  tableau.Vider();
+  AP::TSourceProfesseurs tous(AP::ColProfNom, AP::OptionTous);
+  tous.Actualiser();
+  for (std::uint32_t n : tous.Ordre()) tableau.Ajouter(n);
+  return tableau.NombreElements();
+}
+
+void TFicheListeProfesseurs::ListeProfesseursSurTrierColonnes() {
+  const std::uint8_t indice = WinColon::IndiceColonneProfesseur(ListeProfesseurs->GetColonneTri(1));
+  if (indice < 1 || indice >= AP::NombreColonnes || !lignes_) return;
+  WinTri::Etat().Reglages.Professeurs[0] = indice;
+  GarderSelection(2, [this, indice] {
+    lignes_->DefinirColonneTri(indice);
+    RemplirControle();
+  });
+}
+
+void TFicheListeProfesseurs::MemoriserSelectionProfesseurs(bool actualiser) {
+  PublierSelection(2, actualiser, [](std::uint32_t professeur) {
+    WinAffichage::GenreRessourceCourante = OctetDe(TGenreRessource::Professeur);
+    WinAffichage::NumeroRessourceCourante = professeur;
+  });
+  SuivreCoursNonPlaces();
+}
+
+}  // namespace zem

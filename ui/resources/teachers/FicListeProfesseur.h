@@ -1,0 +1,117 @@
+#pragma once
+// The teachers list of the data work groups: every teacher of the base in
+// the 45 columns of the teacher catalogue the window declares, with a
+// statistics mode (gaps, isolated courses, half-days worked instead of the
+// characteristics), a creation row, edits of the text columns and
+// deletion, shown beside every display of the teachers tab. Under the list
+// a folding tab holds the window of the courses not placed of the teacher
+// designated by the selection, when the display asks for it. Its selection
+// is kept by teacher in list kind 2, and the teacher of the first selected
+// row becomes the current resource of the displays.
+
+#include <QWidget>
+
+class QMenu;
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "ui/controls/vclliste.h"
+#include "ui/lists/WinCustomFicheListe.h"
+#include "ui/resources/teachers/WinAffProfesseur.h"
+
+namespace zem {
+
+class TXeSkinListe;
+class TXeSkinPanelTitre;
+class TXeFlatBoutonImage;
+class TFicheCrsNonPlaces;
+class TAffichageZEM;
+class TXebsSkinPageControlPopup;
+class TXebsSkinTabSheet;
+
+class TFicheListeProfesseurs : public TCustomFicheListe {
+  Q_OBJECT
+
+ public:
+  explicit TFicheListeProfesseurs(QWidget* parent = nullptr);
+  ~TFicheListeProfesseurs() override;
+
+  void Afficher(QWidget* parent, std::uint16_t options) override;
+  TXeSkinListe* RecupereListe() override { return ListeProfesseurs; }
+  void DefinirColonnes() override;
+  void RestaurerColonnes() override;
+  void Redimensionner(TypeTailleAffichage& taille, TRectAffichage& rect) override;
+  void RecupereSelection(TListeNumeros& liste) override;
+  void AppliquerSelection(const TListeNumeros& liste) override;
+  bool RecupereRessource(std::uint32_t element, std::uint32_t& numero, std::uint32_t& genre,
+                         std::uint32_t& numeroElement, std::uint32_t& genreElement) override;
+  void Actualiser(std::uint8_t mode) override;
+  void Masquer() override;
+  void RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
+                         std::int32_t& selectionnes) override;
+  std::int32_t RemplirAvecTout(TArrayOfCardinal& tableau) override;
+  std::int32_t RemplirAvecToutParNom(TArrayOfCardinal& tableau) override;
+
+  // The rows (null before the columns are defined).
+  WinAffProfesseur::TSourceProfesseurs* Lignes() const { return lignes_.get(); }
+  // The window of the courses not placed set in the tab (null when the
+  // display did not ask for it).
+  TFicheCrsNonPlaces* CoursNonPlaces() const { return coursNonPlaces_; }
+
+  QWidget* PanelFenetreProfesseurs;
+  TXeSkinPanelTitre* PanelTitreProfesseurs;
+  QWidget* PanelListeProfesseurs;
+  TXeSkinListe* ListeProfesseurs;
+  TXeFlatBoutonImage* BoutonStatistiques;
+  QWidget* PanelCoursNonPlace;
+  TXebsSkinPageControlPopup* PageCoursNonPlaces;
+  TXebsSkinTabSheet* TabCoursNonPlaces;
+  // The menu a title pops up (the families).
+  QMenu* MenuFamilles;
+  // The display asked for the tab of the courses not placed.
+  bool CoursNonPlacesVisibles = false;
+
+  void ListeProfesseursBoutonStatClick();
+  void ListeProfesseursSurTrierColonnes();
+  void MettreAJourOngletCoursNonPlaces(std::int32_t nombre);
+  void MettreAJourBoutonStatistiques();
+  void AffichageCoursNonPlaceChange();
+  void PanelCoursNonPlacePreResize();
+  void PanelListeProfesseursPreResize();
+
+ private:
+  void PanelFenetreProfesseursPreResize();
+  void RemplirControle();
+  TProcEditionColonne Edition(std::uint8_t indice);
+  const WinAffProfesseur::TLigneProfesseur* LigneDe(int ligne) const;
+  void MemoriserSelectionProfesseurs(bool actualiser);
+  void SuivreCoursNonPlaces();
+
+  std::unique_ptr<WinAffProfesseur::TSourceProfesseurs> lignes_;
+  TFicheCrsNonPlaces* coursNonPlaces_ = nullptr;
+  std::uint16_t options_ = 0;
+};
+
+namespace FicListeProfesseur {
+
+// Whether the folding tab under each kind of list window is unfolded; kept
+// while the program runs (element 1: the teachers list).
+inline std::array<bool, 16> PagesSousListeDepliees{};
+
+// Whether a display asks for the folding tab of the courses not placed:
+// the bit of value 8 of its options, or a timetable display.
+bool DemandeCoursNonPlaces(const TAffichageZEM* affichage, std::uint16_t options);
+// The columns the statistics mode shows, and those it hides.
+void AppliquerColonnesStatistiques();
+// The statistics mode of the teachers switched, the columns applied.
+void BasculerModeStatistiques();
+
+// The display's list window registered for every display of the teachers
+// tab of the data work group.
+void Initialiser();
+void Finaliser();
+
+}  // namespace FicListeProfesseur
+}  // namespace zem
