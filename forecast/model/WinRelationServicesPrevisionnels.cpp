@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "forecast/model/WinServicePrevisionnel.h"
-#include "store/NetXi.h"
+#include "store/NetBase.h"
 #include "store/Xi.h"
 
 namespace zem::WinRelationServicesPrevisionnels {

@@ -17,7 +17,7 @@
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/NetBase.h"
-#include "store/NetXi.h"
+#include "store/NetBase.h"
 #include "store/OctetsFichier.h"
 #include "store/Xi.h"
 
