@@ -23,7 +23,8 @@ TDescriptionTable Description() {
                      "AlignementMatierePrevisionnel", "le alignementMatierePrevisionnel");
   t.MotsCommandes("ALIGNEMENTSMATIEREPREVISIONNELS", WinTraitement::TGenreMot::Masculin);
   t.Reference(&AM::Matiere, "NumeroMatiere", "MATIERE",
-              {.SansParDefaut = true, .Suppression = TSuppression::Supprimer,
+              {.SansParDefaut = true,
+               .Suppression = TSuppression::Supprimer,
                .Utilisation = BitMatiere,
                .ChampsDescription = {WinMatiere::DecrireCode, WinMatiere::DecrireLibelle}});
   t.Reference(&AM::AlignementPrevisionnel, "NumeroAlignementPrevisionnel",
@@ -44,7 +45,8 @@ TDescriptionTable Description() {
   t.Index(IndexAlignementMatiere, false)
       .Segment(&AM::AlignementPrevisionnel, ComparaisonCardinaux)
       .Segment(&AM::Matiere, ComparaisonCardinaux);
-  t.Decrire(3, "Matiere", &AM::Matiere).Decrire(4, "AlignementPrevisionnel", &AM::AlignementPrevisionnel);
+  t.Decrire(3, "Matiere", &AM::Matiere)
+      .Decrire(4, "AlignementPrevisionnel", &AM::AlignementPrevisionnel);
   t.Cascade("SERVICEPREVISIONNEL.NumeroAlignementMatiere")
       .Cascade("RELATIONALIGNEMENTMATIERE.NumeroAlignementMatiere");
   return std::move(t).Description();

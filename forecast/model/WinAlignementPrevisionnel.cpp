@@ -23,20 +23,20 @@ TDescriptionTable Description() {
                     "l'alignementPrevisionnel");
   t.MotsCommandes("ALIGNEMENTSPREVISIONNELS", WinTraitement::TGenreMot::Masculin);
   t.Reference(&A::Matiere, "NumeroMatiere", "MATIERE",
-              {.Champ = ChampMatiere, .Suppression = TSuppression::RetablirParDefaut,
-               .Utilisation = BitMatiere, .ChampsDescription = {WinMatiere::DecrireLibelle}});
-  t.Disposition(TailleFichier)
-      .Champ(&A::Ident, 0)
-      .Champ(&A::Matiere, 4)
-      .Champ(&A::Couleur, 8);
+              {.Champ = ChampMatiere,
+               .Suppression = TSuppression::RetablirParDefaut,
+               .Utilisation = BitMatiere,
+               .ChampsDescription = {WinMatiere::DecrireLibelle}});
+  t.Disposition(TailleFichier).Champ(&A::Ident, 0).Champ(&A::Matiere, 4).Champ(&A::Couleur, 8);
   t.DispositionAncienFormat(TailleAvant10, AvantVersion(10))
       .Correspondance(&A::Matiere, 0, TCopieAbsente::Refuser)
       .Champ(&A::Couleur, 4);
   t.Index(IndexMatiere, false).Segment(&A::Matiere, Comparai::ComparaisonCardinaux);
-  t.Modificateur(ChampMatiere, &A::Matiere, {.Mot = "MATIERE"})
-      .Modificateur(ChampCouleur, &A::Couleur, {.Mot = "COULEUR"});
-  t.Decrire(3, "Matiere", &A::Matiere)
-      .DecrireTexte(4, "Couleur", [](const A& a) { return TexteCouleur(a.Couleur); });
+  t.Modificateur(ChampMatiere, &A::Matiere, TOptionsModificateur{.Mot = "MATIERE"})
+      .Modificateur(ChampCouleur, &A::Couleur, TOptionsModificateur{.Mot = "COULEUR"});
+  t.Decrire(3, "Matiere", &A::Matiere).DecrireTexte(4, "Couleur", [](const A& a) {
+    return TexteCouleur(a.Couleur);
+  });
   // Merge: every alignment of the other base is a new one (those its
   // services find in this base are taken away once the services are merged).
   t.D.PlacerPourFusion = [](std::uint32_t, const TContexteFusion&) -> std::uint32_t {
@@ -110,8 +110,8 @@ int IndiceCouleurAlignementPrevisionnelCourant() {
 std::uint32_t NiveauAlignementPrevisionnel(std::uint32_t alignement) {
   std::uint32_t niveau = 1;
   WinServicePrevisionnel::ParcourirServicesPrevisionnelsDeLAlignement(alignement, [&] {
-    niveau = WinClasse::Unite().Valeur(
-        WinServicePrevisionnel::ClasseServicePrevisionnelCourant(), &TClasse::Niveau);
+    niveau = WinClasse::Unite().Valeur(WinServicePrevisionnel::ClasseServicePrevisionnelCourant(),
+                                       &TClasse::Niveau);
     return true;
   });
   return niveau;

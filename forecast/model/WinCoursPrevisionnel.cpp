@@ -64,7 +64,9 @@ bool VerifierAutres(bool corriger, bool signaler) {
   // service's alignment holds two services or more, else the service.
   if (!u.VerifierRegle(
           "NumeroAlignementPrev * NumeroServicePrev incorrect pour le CoursPrevisionnel ", numero,
-          [] { return Courant().ServicePrevisionnel == 0 || Courant().AlignementPrevisionnel == 0; },
+          [] {
+            return Courant().ServicePrevisionnel == 0 || Courant().AlignementPrevisionnel == 0;
+          },
           [n] {
             C c = Courant();
             std::uint32_t nombre = 0;
@@ -88,7 +90,9 @@ bool VerifierAutres(bool corriger, bool signaler) {
     return false;
   if (!u.VerifierRegle(
           "NumeroAlignementPrev + NumeroServicePrev incorrect pour le CoursPrevisionnel ", numero,
-          [] { return Courant().ServicePrevisionnel != 0 || Courant().AlignementPrevisionnel != 0; },
+          [] {
+            return Courant().ServicePrevisionnel != 0 || Courant().AlignementPrevisionnel != 0;
+          },
           {}, corriger, signaler))
     return false;
   // An alignment without a service is dissolved, its course with it.
@@ -96,9 +100,13 @@ bool VerifierAutres(bool corriger, bool signaler) {
           "NumeroAlignementPrev incorrect pour le CoursPrevisionnel ", numero,
           [] {
             const std::uint32_t a = Courant().AlignementPrevisionnel;
-            return a == 0 || SP::ParcourirServicesPrevisionnelsDeLAlignement(a, [] { return true; });
+            return a == 0 ||
+                   SP::ParcourirServicesPrevisionnelsDeLAlignement(a, [] { return true; });
           },
-          [] { WinAlignementPrevisionnel::DissoudreAlignementPrevisionnel(Courant().AlignementPrevisionnel); },
+          [] {
+            WinAlignementPrevisionnel::DissoudreAlignementPrevisionnel(
+                Courant().AlignementPrevisionnel);
+          },
           corriger, signaler))
     return false;
   if (!u.VerifierRegle(
@@ -203,11 +211,13 @@ TDescriptionTable Description() {
                     "le CoursPrevisionnel");
   t.MotsCommandes("COURSPREVISIONNELS", WinTraitement::TGenreMot::Masculin);
   t.Reference(&C::Niveau, "NumeroNiveau", "NIVEAU",
-              {.PeutEtreVide = true, .Champ = ChampNiveau, .Suppression = TSuppression::Vider,
+              {.PeutEtreVide = true,
+               .Champ = ChampNiveau,
+               .Suppression = TSuppression::Vider,
                .Utilisation = WinNiveau::BitCoursPrevisionnels});
-  t.Reference(&C::ServicePrevisionnel, "NumeroServicePrev", SP::NomTable,
-              {.PeutEtreVide = true, .Suppression = TSuppression::Supprimer,
-               .Utilisation = SP::BitCours});
+  t.Reference(
+      &C::ServicePrevisionnel, "NumeroServicePrev", SP::NomTable,
+      {.PeutEtreVide = true, .Suppression = TSuppression::Supprimer, .Utilisation = SP::BitCours});
   t.Reference(&C::AlignementPrevisionnel, "NumeroAlignementPrev",
               WinAlignementPrevisionnel::NomTable,
               {.PeutEtreVide = true, .Suppression = TSuppression::Supprimer});
@@ -246,11 +256,15 @@ TDescriptionTable Description() {
       .Segment(&C::AlignementPrevisionnel, ComparaisonCardinaux)
       .Segment(&C::ServicePrevisionnel, ComparaisonCardinaux);
   t.Index(IndexNiveau, false).Segment(&C::Niveau, ComparaisonCardinaux);
-  t.Modificateur(ChampNiveau, &C::Niveau, {.Mot = "NIVEAU"})
-      .Modificateur(ChampTableDuree, &C::TableDureeCours, {.Mot = "TABLEDUREECOURS"})
-      .Modificateur(ChampTableNombre, &C::TableNombreCours, {.Mot = "TABLENOMBRECOURS"})
-      .Modificateur(ChampTablePeriode, &C::TablePeriodeCours, {.Mot = "TABLEPERIODECOURS"})
-      .Modificateur(ChampTableGenre, &C::TableGenreDureeCours, {.Mot = "TABLEGENREDUREECOURS"});
+  t.Modificateur(ChampNiveau, &C::Niveau, TOptionsModificateur{.Mot = "NIVEAU"})
+      .Modificateur(ChampTableDuree, &C::TableDureeCours,
+                    TOptionsModificateur{.Mot = "TABLEDUREECOURS"})
+      .Modificateur(ChampTableNombre, &C::TableNombreCours,
+                    TOptionsModificateur{.Mot = "TABLENOMBRECOURS"})
+      .Modificateur(ChampTablePeriode, &C::TablePeriodeCours,
+                    TOptionsModificateur{.Mot = "TABLEPERIODECOURS"})
+      .Modificateur(ChampTableGenre, &C::TableGenreDureeCours,
+                    TOptionsModificateur{.Mot = "TABLEGENREDUREECOURS"});
   t.Decrire(3, "Niveau", &C::Niveau)
       .Decrire(4, "ServicePrevisionnel", &C::ServicePrevisionnel)
       .Decrire(5, "AlignementPrevisionnel", &C::AlignementPrevisionnel)
@@ -290,12 +304,18 @@ void DecomposerDureeCoursPrevisionnel(std::uint32_t m, TCoursPrevisionnel& cours
   // From 2 to 8 hours: hours and two-hour pieces, and what is left (one to
   // two hours), an hour left adding to the hours.
   std::uint32_t heures = 0, doubles = 0, reste = 0;
-  if (m < 180) heures = 1, reste = m - 60;
-  else if (m < 240) heures = 2, reste = m - 120;
-  else if (m < 300) heures = 3, reste = m - 180;
-  else if (m < 360) heures = 2, doubles = 1, reste = m - 240;
-  else if (m < 420) heures = 3, doubles = 1, reste = m - 300;
-  else heures = 2, doubles = 2, reste = m - 360;
+  if (m < 180)
+    heures = 1, reste = m - 60;
+  else if (m < 240)
+    heures = 2, reste = m - 120;
+  else if (m < 300)
+    heures = 3, reste = m - 180;
+  else if (m < 360)
+    heures = 2, doubles = 1, reste = m - 240;
+  else if (m < 420)
+    heures = 3, doubles = 1, reste = m - 300;
+  else
+    heures = 2, doubles = 2, reste = m - 360;
   if (reste == 60) ++heures, reste = 0;
   AjouterPiece(cours, i, 60, heures, dedouble);
   AjouterPiece(cours, i, 120, doubles, dedouble);
@@ -366,11 +386,11 @@ bool CreerCoursPrevisionnelDuService(std::uint32_t service, std::uint32_t aligne
     return false;
   C tables{};
   CalculerTablesCoursPrevisionnel(s.DureeClasse, s.DureeReduite, s.DureeDedoublee, tables);
-  const bool cree = alignement != 0
-                        ? CreerCoursPrevisionnel(
-                              WinAlignementPrevisionnel::NiveauAlignementPrevisionnel(alignement),
-                              0, alignement)
-                        : CreerCoursPrevisionnel(NiveauDeLaClasse(s.Classe), service, 0);
+  const bool cree =
+      alignement != 0
+          ? CreerCoursPrevisionnel(
+                WinAlignementPrevisionnel::NiveauAlignementPrevisionnel(alignement), 0, alignement)
+          : CreerCoursPrevisionnel(NiveauDeLaClasse(s.Classe), service, 0);
   if (!cree) return false;
   ModifierTableDureeCoursCoursPrevisionnelCourant(tables.TableDureeCours);
   ModifierTableNombreCoursCoursPrevisionnelCourant(tables.TableNombreCours);
@@ -449,10 +469,11 @@ void SupprimerCoursPrevisionnelDeLAlignementCourant() {
   if (AllerAuCoursPrevisionnelDeLAlignementCourant()) SupprimerCoursPrevisionnelCourant(false);
 }
 
-bool ParcourirCoursPrevisionnelsDuNiveau(std::uint32_t niveau, const std::function<bool()>& action) {
+bool ParcourirCoursPrevisionnelsDuNiveau(std::uint32_t niveau,
+                                         const std::function<bool()>& action) {
   return Unite().ParcourirLaCle(
-      IndexNiveau, [&](C& c) { c.Niveau = niveau; },
-      [&](const C& c) { return c.Niveau == niveau; }, action);
+      IndexNiveau, [&](C& c) { c.Niveau = niveau; }, [&](const C& c) { return c.Niveau == niveau; },
+      action);
 }
 
 bool ParcourirCoursPrevisionnelsDuService(std::uint32_t service,

@@ -45,13 +45,12 @@ inline constexpr std::uint8_t CodeTable = 0x73;
 inline constexpr std::uint32_t TailleFichier = 208, TailleAvant12 = 160, TailleAvant10 = 156;
 inline constexpr std::uint32_t IndexServiceAlignement = 3, IndexAlignementService = 4,
                                IndexNiveau = 5;
-inline constexpr std::uint8_t ChampNiveau = 0x00, ChampTableDuree = 0x02,
-                              ChampTableNombre = 0x04, ChampTablePeriode = 0x06,
-                              ChampTableGenre = 0x08;
+inline constexpr std::uint8_t ChampNiveau = 0x00, ChampTableDuree = 0x02, ChampTableNombre = 0x04,
+                              ChampTablePeriode = 0x06, ChampTableGenre = 0x08;
 inline constexpr std::uint32_t ChaqueSemaine = 2, UneSemaineSurDeux = 3;
 
-ZEM_ROUTINES_TABLE(TCoursPrevisionnel, CoursPrevisionnel, CoursPrevisionnels,
-                   AuCoursPrevisionnel, DeCoursPrevisionnels, Courant, CoursPrevisionnels);
+ZEM_ROUTINES_TABLE(TCoursPrevisionnel, CoursPrevisionnel, CoursPrevisionnels, AuCoursPrevisionnel,
+                   DeCoursPrevisionnels, Courant, CoursPrevisionnels);
 ZEM_CHAMP_TABLE(Niveau, CoursPrevisionnel, Courant);
 ZEM_CHAMP_TABLE(ServicePrevisionnel, CoursPrevisionnel, Courant);
 ZEM_CHAMP_TABLE(AlignementPrevisionnel, CoursPrevisionnel, Courant);

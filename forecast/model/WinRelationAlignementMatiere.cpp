@@ -18,8 +18,10 @@ TDescriptionTable Description() {
                     "la relationAlignementMatiere");
   t.MotsCommandes("RELATIONSALIGNEMENTMATIERE", WinTraitement::TGenreMot::Feminin);
   t.Reference(&R::Professeur, "NumeroProfesseur", "PROFESSEUR",
-              {.SansParDefaut = true, .Suppression = TSuppression::Supprimer,
-               .Utilisation = BitProfesseur, .ChampsDescription = {WinProfesseur::DecrireNom}});
+              {.SansParDefaut = true,
+               .Suppression = TSuppression::Supprimer,
+               .Utilisation = BitProfesseur,
+               .ChampsDescription = {WinProfesseur::DecrireNom}});
   t.Reference(&R::AlignementMatierePrevisionnel, "NumeroAlignementMatiere", AM::NomTable,
               {.Suppression = TSuppression::Supprimer, .ChampsDescription = {3, 4}});
   t.Disposition(TailleFichier)

@@ -19,7 +19,8 @@ TDescriptionTable Description() {
   t.Reference(&R::Cours, "NumeroCours", WinCours::NomTable,
               {.Suppression = TSuppression::Supprimer, .ChampsDescription = {}});
   t.Reference(&R::ServicePrevisionnel, "NumeroServicePrev", SP::NomTable,
-              {.Suppression = TSuppression::Supprimer, .Utilisation = SP::BitLiensCours,
+              {.Suppression = TSuppression::Supprimer,
+               .Utilisation = SP::BitLiensCours,
                .ChampsDescription = {}});
   t.Disposition(TailleFichier)
       .Champ(&R::Ident, 0)
@@ -42,7 +43,8 @@ TDescriptionTable Description() {
   t.Index(IndexServiceCours, false)
       .Segment(&R::ServicePrevisionnel, ComparaisonCardinaux)
       .Segment(&R::Cours, ComparaisonCardinaux);
-  t.Index(IndexManuelle, false).Segment(&R::CreationManuelle, Comparai::ComparaisonBooleensInverses);
+  t.Index(IndexManuelle, false)
+      .Segment(&R::CreationManuelle, Comparai::ComparaisonBooleensInverses);
   t.Index(IndexCoursImpossible, false)
       .Segment(&R::Cours, ComparaisonCardinaux)
       .Segment(&R::LienImpossible, ComparaisonBooleens);
@@ -72,20 +74,16 @@ bool ExisteRelationCoursServicePrevisionnel(std::uint32_t cours, std::uint32_t s
 
 bool ParcourirCoursDuService(std::uint32_t service, const std::function<bool()>& action,
                              bool saufImpossibles) {
-  return Unite().ParcourirLiens(IndexServiceCours, &R::ServicePrevisionnel, service,
-                                WinCours::Unite(), &R::Cours, [&] {
-                                  return !(saufImpossibles && Unite().Tampon()->LienImpossible) &&
-                                         action();
-                                });
+  return Unite().ParcourirLiens(
+      IndexServiceCours, &R::ServicePrevisionnel, service, WinCours::Unite(), &R::Cours,
+      [&] { return !(saufImpossibles && Unite().Tampon()->LienImpossible) && action(); });
 }
 
 bool ParcourirServicesDuCours(std::uint32_t cours, const std::function<bool()>& action,
                               bool saufImpossibles) {
-  return Unite().ParcourirLiens(IndexCoursService, &R::Cours, cours, SP::Unite(),
-                                &R::ServicePrevisionnel, [&] {
-                                  return !(saufImpossibles && Unite().Tampon()->LienImpossible) &&
-                                         action();
-                                });
+  return Unite().ParcourirLiens(
+      IndexCoursService, &R::Cours, cours, SP::Unite(), &R::ServicePrevisionnel,
+      [&] { return !(saufImpossibles && Unite().Tampon()->LienImpossible) && action(); });
 }
 
 bool SupprimerLienCourant() {

@@ -19,10 +19,12 @@ TDescriptionTable Description() {
                     "la relationServiceMatiereMEF");
   t.MotsCommandes("RELATIONSSERVICEMATIEREMEF", WinTraitement::TGenreMot::Feminin);
   t.Reference(&R::ServicePrevisionnel, "NumeroServicePrev", SP::NomTable,
-              {.Suppression = TSuppression::Supprimer, .Utilisation = SP::BitLiensMEF,
+              {.Suppression = TSuppression::Supprimer,
+               .Utilisation = SP::BitLiensMEF,
                .ChampsDescription = {}});
   t.Reference(&R::RelationMatiereMEF, "NumeroRelationMatiereMEF", RM::NomTable,
-              {.Champ = ChampRelationMatiereMEF, .Suppression = TSuppression::Supprimer,
+              {.Champ = ChampRelationMatiereMEF,
+               .Suppression = TSuppression::Supprimer,
                .ChampsDescription = {}});
   t.Disposition(TailleFichier)
       .Champ(&R::Ident, 0)
@@ -41,7 +43,8 @@ TDescriptionTable Description() {
   t.Index(IndexRelationService, false)
       .Segment(&R::RelationMatiereMEF, ComparaisonCardinaux)
       .Segment(&R::ServicePrevisionnel, ComparaisonCardinaux);
-  t.Modificateur(ChampRelationMatiereMEF, &R::RelationMatiereMEF, {.Mot = "RELATIONMATIEREMEF"});
+  t.Modificateur(ChampRelationMatiereMEF, &R::RelationMatiereMEF,
+                 TOptionsModificateur{.Mot = "RELATIONMATIEREMEF"});
   t.Decrire(3, "ServicePrevisionnel", &R::ServicePrevisionnel)
       .Decrire(4, "RelationMatiereMEF", &R::RelationMatiereMEF);
   return std::move(t).Description();
@@ -83,14 +86,14 @@ bool CreerRelationServiceMatiereMEF(std::uint32_t service, std::uint32_t relatio
 
 bool ParcourirServicesDeLaRelationMatiereMEF(std::uint32_t relation,
                                              const std::function<bool()>& action) {
-  return Unite().ParcourirLiens(IndexRelationService, &R::RelationMatiereMEF, relation,
-                                SP::Unite(), &R::ServicePrevisionnel, action);
+  return Unite().ParcourirLiens(IndexRelationService, &R::RelationMatiereMEF, relation, SP::Unite(),
+                                &R::ServicePrevisionnel, action);
 }
 
 bool ParcourirRelationsMatiereMEFDuService(std::uint32_t service,
                                            const std::function<bool()>& action) {
-  return Unite().ParcourirLiens(IndexServiceRelation, &R::ServicePrevisionnel, service,
-                                RM::Unite(), &R::RelationMatiereMEF, action);
+  return Unite().ParcourirLiens(IndexServiceRelation, &R::ServicePrevisionnel, service, RM::Unite(),
+                                &R::RelationMatiereMEF, action);
 }
 
 bool ParcourirRelationsMatiereMEFDuServiceCourant(const std::function<bool()>& action) {

@@ -142,12 +142,12 @@ bool ParcourirServicesFilsDuServicePrevisionnelCourant(const std::function<bool(
 }
 
 std::uint32_t NombreDeServicesFils(std::uint32_t pere) {
-  return static_cast<std::uint32_t>(
-      Unite()
-          .NumerosDeLaCle(
-              IndexPereFils, [&](R& r) { r.NumeroServicePere = pere; },
-              [&](const R& r) { return r.NumeroServicePere == pere; })
-          .size());
+  return static_cast<std::uint32_t>(Unite()
+                                        .NumerosDeLaCle(
+                                            IndexPereFils,
+                                            [&](R& r) { r.NumeroServicePere = pere; },
+                                            [&](const R& r) { return r.NumeroServicePere == pere; })
+                                        .size());
 }
 
 void Initialiser() { Unite().Reinitialiser(); }

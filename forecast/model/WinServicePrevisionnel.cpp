@@ -17,7 +17,6 @@
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/NetBase.h"
-#include "store/NetBase.h"
 #include "store/OctetsFichier.h"
 #include "store/Xi.h"
 
@@ -51,11 +50,11 @@ std::string NomModaliteElection(std::uint8_t m) {
 std::vector<std::uint32_t> PrisEnFusion;
 
 bool ServicesEgaux(const S& a, const S& b) {
-  return a.EstPere == b.EstPere && a.Professeur == b.Professeur &&
-         a.Discipline == b.Discipline && a.Classe == b.Classe && a.Matiere == b.Matiere &&
-         a.Modalite == b.Modalite && a.DureeClasse == b.DureeClasse &&
-         a.DureeDedoublee == b.DureeDedoublee && a.DureeReduite == b.DureeReduite &&
-         a.Ponderation == b.Ponderation && a.ModaliteDElection == b.ModaliteDElection;
+  return a.EstPere == b.EstPere && a.Professeur == b.Professeur && a.Discipline == b.Discipline &&
+         a.Classe == b.Classe && a.Matiere == b.Matiere && a.Modalite == b.Modalite &&
+         a.DureeClasse == b.DureeClasse && a.DureeDedoublee == b.DureeDedoublee &&
+         a.DureeReduite == b.DureeReduite && a.Ponderation == b.Ponderation &&
+         a.ModaliteDElection == b.ModaliteDElection;
 }
 
 std::uint32_t PlacerPourFusion(std::uint32_t, const TContexteFusion&) {
@@ -170,7 +169,8 @@ bool VerifierAutres(bool corriger, bool signaler) {
   if (!u.VerifierRegle(
           "NumeroProfesseur incorrect pour le servicePrevisionnel ", TEnsembleChamps{0},
           [] {
-            return Courant().Professeur == 0 || WinProfesseur::ExisteProfesseur(Courant().Professeur);
+            return Courant().Professeur == 0 ||
+                   WinProfesseur::ExisteProfesseur(Courant().Professeur);
           },
           [] { ModifierProfesseurServicePrevisionnelCourant(0); }, corriger, signaler))
     return false;
@@ -227,26 +227,32 @@ TDescriptionTable Description() {
   TDescripteur<S> t(NomTable, CodeTable, "ServicePrevisionnel", "ServicePrevisionnel",
                     "le servicePrevisionnel");
   t.MotsCommandes("SERVICESPREVISIONNELS", WinTraitement::TGenreMot::Masculin);
-  t.Reference(&S::AlignementMatierePrevisionnel, "NumeroAlignementMatiere",
-              "ALIGNEMENTMATIEREPREVISIONNEL",
-              {.PeutEtreVide = true, .Champ = ChampAlignementMatiere,
-               .Suppression = TSuppression::Vider});
+  t.Reference(
+      &S::AlignementMatierePrevisionnel, "NumeroAlignementMatiere", "ALIGNEMENTMATIEREPREVISIONNEL",
+      {.PeutEtreVide = true, .Champ = ChampAlignementMatiere, .Suppression = TSuppression::Vider});
   t.Reference(&S::Professeur, "NumeroProfesseur", "PROFESSEUR",
-              {.PeutEtreVide = true, .NonVerifiee = true, .Champ = ChampProfesseur,
-               .Suppression = TSuppression::Vider, .Utilisation = BitProfesseur});
+              {.PeutEtreVide = true,
+               .NonVerifiee = true,
+               .Champ = ChampProfesseur,
+               .Suppression = TSuppression::Vider,
+               .Utilisation = BitProfesseur});
   t.Reference(&S::Discipline, "NumeroDiscipline", "DISCIPLINE",
-              {.PeutEtreVide = true, .Champ = ChampDiscipline,
-               .Suppression = TSuppression::RetablirParDefaut, .Utilisation = BitDiscipline});
+              {.PeutEtreVide = true,
+               .Champ = ChampDiscipline,
+               .Suppression = TSuppression::RetablirParDefaut,
+               .Utilisation = BitDiscipline});
   t.Reference(&S::Classe, "NumeroClasse", "CLASSE",
               {.Suppression = TSuppression::Supprimer, .Utilisation = BitClasse});
   t.Reference(&S::Matiere, "NumeroMatiere", "MATIERE",
               {.Suppression = TSuppression::Supprimer, .Utilisation = BitMatiere});
   t.Reference(&S::Modalite, "NumeroModalite", "MODALITE",
-              {.PeutEtreVide = true, .Champ = ChampModalite,
+              {.PeutEtreVide = true,
+               .Champ = ChampModalite,
                .Suppression = TSuppression::RetablirParDefaut,
                .Utilisation = WinModalite::BitServicesPrevisionnels});
   t.Reference(&S::Ponderation, "NumeroPonderation", "PONDERATION",
-              {.PeutEtreVide = true, .Champ = ChampPonderation,
+              {.PeutEtreVide = true,
+               .Champ = ChampPonderation,
                .Suppression = TSuppression::RetablirParDefaut,
                .Utilisation = WinPonderation::BitServicesPrevisionnels});
   const auto communs = [&t] {
@@ -337,13 +343,14 @@ TDescriptionTable Description() {
       .Segment(&S::Desactive, ComparaisonBooleens);
   t.Index(IndexAlignementMatiere, false)
       .Segment(&S::AlignementMatierePrevisionnel, ComparaisonCardinaux);
-  t.Modificateur(ChampDesactive, &S::Desactive, {.Effet = &ApresDesactive, .Mot = "DESACTIVE"})
+  t.Modificateur(ChampDesactive, &S::Desactive,
+                 TOptionsModificateur{.Effet = &ApresDesactive, .Mot = "DESACTIVE"})
       .Modificateur(ChampAlignementMatiere, &S::AlignementMatierePrevisionnel,
-                    {.Mot = "ALIGNEMENTMATIERE"})
-      .Modificateur(ChampProfesseur, &S::Professeur, {.Mot = "PROFESSEUR"})
+                    TOptionsModificateur{.Mot = "ALIGNEMENTMATIERE"})
+      .Modificateur(ChampProfesseur, &S::Professeur, TOptionsModificateur{.Mot = "PROFESSEUR"})
       .Modificateur(ChampDiscipline, &S::Discipline, {.Liste = true, .Mot = "DISCIPLINE"})
-      .Modificateur(ChampModalite, &S::Modalite, {.Mot = "MODALITE"})
-      .Modificateur(ChampPonderation, &S::Ponderation, {.Mot = "PONDERATION"});
+      .Modificateur(ChampModalite, &S::Modalite, TOptionsModificateur{.Mot = "MODALITE"})
+      .Modificateur(ChampPonderation, &S::Ponderation, TOptionsModificateur{.Mot = "PONDERATION"});
   t.DecrireTexte(3, "EstPere", [](const S& s) { return std::string(VraiFaux(s.EstPere)); })
       .DecrireTexte(4, "Desactive", [](const S& s) { return std::string(VraiFaux(s.Desactive)); })
       .Decrire(5, "NombreDeFils", &S::NombreDeFils)
@@ -441,9 +448,11 @@ void RetirerAlignementServicePrevisionnelCourant() {
     WinRelationAlignementMatiere::SupprimerRelationAlignementMatiereCourante(false);
     return false;
   });
-  const std::uint32_t alignement = AM::Unite().Valeur(sujet, &TAlignementMatierePrevisionnel::AlignementPrevisionnel);
+  const std::uint32_t alignement =
+      AM::Unite().Valeur(sujet, &TAlignementMatierePrevisionnel::AlignementPrevisionnel);
   AM::SupprimerAlignementMatierePrevisionnel(sujet, false);
-  if (alignement != 0) WinAlignementPrevisionnel::SupprimerAlignementPrevisionnel(alignement, false);
+  if (alignement != 0)
+    WinAlignementPrevisionnel::SupprimerAlignementPrevisionnel(alignement, false);
   if (Unite().AllerA(n) && Courant().AlignementMatierePrevisionnel != 0) {
     Courant().AlignementMatierePrevisionnel = 0;
     Reecrire(false);
@@ -492,7 +501,7 @@ bool EstAligneServicePrevisionnelCourant(bool& seul) {
 }
 
 bool ParcourirServicesPrevisionnelsDeLAlignementMatiere(std::uint32_t alignementMatiere,
-                                                         const std::function<bool()>& action) {
+                                                        const std::function<bool()>& action) {
   return Unite().ParcourirLaCle(
       IndexAlignementMatiere, [&](S& r) { r.AlignementMatierePrevisionnel = alignementMatiere; },
       [&](const S& r) { return r.AlignementMatierePrevisionnel == alignementMatiere; }, action);
@@ -581,9 +590,8 @@ void TerminerLectureServicesPrevisionnelsAncienFormat() {
       if (s.NumeroServicePere != 0)
         s.NumeroServicePere =
             UniteTable::CopieDans(NomTable, s.NumeroServicePere, s.NumeroServicePere);
-      s.AlignementMatierePrevisionnel =
-          UniteTable::CopieDans(WinAlignementMatierePrevisionnel::NomTable,
-                                s.AlignementMatierePrevisionnel, 0);
+      s.AlignementMatierePrevisionnel = UniteTable::CopieDans(
+          WinAlignementMatierePrevisionnel::NomTable, s.AlignementMatierePrevisionnel, 0);
     }
     if (s.NumeroServicePere == 0) s.NumeroServicePere = n;
     if (s.NumeroServicePere != n) liens.emplace_back(s.NumeroServicePere, n);

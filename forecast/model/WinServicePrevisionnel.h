@@ -64,8 +64,8 @@ inline constexpr std::uint32_t IndexPereClasseMatiere = 3, IndexPere = 4,
                                IndexDisciplineClasseMatiere = 7, IndexMatiereClasse = 8,
                                IndexAlignementMatiere = 9;
 inline constexpr std::uint8_t ChampDesactive = 0x00, ChampAlignementMatiere = 0x02,
-                              ChampProfesseur = 0x04, ChampDiscipline = 0x08,
-                              ChampModalite = 0x0A, ChampPonderation = 0x14;
+                              ChampProfesseur = 0x04, ChampDiscipline = 0x08, ChampModalite = 0x0A,
+                              ChampPonderation = 0x14;
 // Usage bits of a service: 1 it has sons, 2 forecast courses, 3 links to
 // courses, 4 links to subject-formation relations.
 inline constexpr int BitFils = 1, BitCours = 2, BitLiensCours = 3, BitLiensMEF = 4;
@@ -110,7 +110,7 @@ void DesalignerServicePrevisionnelCourant();
 bool EstAligneServicePrevisionnelCourant(bool& seul);
 
 bool ParcourirServicesPrevisionnelsDeLAlignementMatiere(std::uint32_t alignementMatiere,
-                                                         const std::function<bool()>& action);
+                                                        const std::function<bool()>& action);
 std::uint32_t NombreDeServicesPrevisionnelsDeLAlignementMatiere(std::uint32_t alignementMatiere);
 bool ParcourirServicesPrevisionnelsDeLAlignement(std::uint32_t alignement,
                                                  const std::function<bool()>& action);

@@ -125,9 +125,8 @@ class TablesPrevisionnelles : public ::testing::Test {
     EXPECT_TRUE(SP::AllerAuServicePrevisionnel(pere));
     SP::Unite().Tampon()->NombreDeFils = static_cast<std::int32_t>(RSP::NombreDeServicesFils(pere));
     Xi::Modifier(SP::Unite().Handle());
-    CP::ParcourirCoursPrevisionnelsDuService(pere, [] {
-      return CP::SupprimerCoursPrevisionnelCourant(false), false;
-    });
+    CP::ParcourirCoursPrevisionnelsDuService(
+        pere, [] { return CP::SupprimerCoursPrevisionnelCourant(false), false; });
     return fils;
   }
 
@@ -139,9 +138,8 @@ class TablesPrevisionnelles : public ::testing::Test {
     EXPECT_TRUE(AM::CreerAlignementMatierePrevisionnel(matiere, alignement));
     const std::uint32_t sujet = AM::Unite().NumeroCourant();
     for (const std::uint32_t s : services) {
-      CP::ParcourirCoursPrevisionnelsDuService(s, [] {
-        return CP::SupprimerCoursPrevisionnelCourant(false), false;
-      });
+      CP::ParcourirCoursPrevisionnelsDuService(
+          s, [] { return CP::SupprimerCoursPrevisionnelCourant(false), false; });
       EXPECT_TRUE(SP::AllerAuServicePrevisionnel(s));
       EXPECT_TRUE(SP::ModifierAlignementMatiereServicePrevisionnelCourant(sujet));
     }
@@ -274,9 +272,7 @@ TEST_F(TablesPrevisionnelles, TheFileRecordsOfEachLayoutGiveTheirValues) {
   // The links to courses keep two zero bytes after their flags.
   OctetsArticle lien(16);
   lien.Entier(0, 4).Entier(8, SP::IdentServicePrevisionnel(service)).Octet(12, 1).Octet(13, 0);
-  EXPECT_EQ(UniteTable::Trouver("RELATIONCOURSSERVICEPREVISIONNEL")
-                ->DispositionDe(courante)
-                .Taille,
+  EXPECT_EQ(UniteTable::Trouver("RELATIONCOURSSERVICEPREVISIONNEL")->DispositionDe(courante).Taille,
             16u);
 }
 
@@ -359,7 +355,8 @@ TEST_F(TablesPrevisionnelles, DeletingAnAlignmentSubjectFreesItsServicesAndTeach
   const std::uint32_t sujet = CopieArticle(SP::Unite(), a).AlignementMatierePrevisionnel;
   ASSERT_TRUE(RAM::CreerRelationAlignementMatiere(curie_, sujet));
   EXPECT_FALSE(RAM::CreerRelationAlignementMatiere(curie_, sujet));
-  EXPECT_FALSE(RAM::CreerRelationAlignementMatiere(WinProfesseur::NumeroProfesseurParDefaut(), sujet));
+  EXPECT_FALSE(
+      RAM::CreerRelationAlignementMatiere(WinProfesseur::NumeroProfesseurParDefaut(), sujet));
   EXPECT_FALSE(AM::CreerAlignementMatierePrevisionnel(WinMatiere::NumeroMatiereParDefaut(),
                                                       AP::Unite().NumeroCourant()));
   ASSERT_TRUE(AM::SupprimerAlignementMatierePrevisionnel(sujet, false));
