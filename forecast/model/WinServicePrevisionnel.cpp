@@ -8,10 +8,14 @@
 #include "forecast/model/WinAlignementPrevisionnel.h"
 #include "forecast/model/WinCoursPrevisionnel.h"
 #include "forecast/model/WinRelationAlignementMatiere.h"
+#include "forecast/model/WinRelationServiceMatiereMEF.h"
 #include "forecast/model/WinRelationServicesPrevisionnels.h"
 #include "model/relations/WinMultiBases.h"
+#include "model/relations/WinRelationClasseMEF.h"
+#include "model/relations/WinRelationMatiereMEF.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinDiscipline.h"
+#include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinModalite.h"
 #include "model/resources/WinPonderation.h"
@@ -606,6 +610,129 @@ void TerminerLectureServicesPrevisionnelsAncienFormat() {
     relations.Tampon()->NumeroServiceFils = fils;
     relations.InsererCourant();
   }
+}
+
+bool EstRelationMatiereMEFCompatibleAvecServicePrevisionnelCourant() {
+  const auto& relations = WinRelationMatiereMEF::Unite();
+  if (!Unite().Handle() || Unite().NumeroCourant() == 0 || relations.NumeroCourant() == 0)
+    return false;
+  const TRelationMatiereMEF& r = *relations.Tampon();
+  const S& s = Courant();
+  return r.Matiere == s.Matiere && r.ModaliteDElection == s.ModaliteDElection &&
+         r.DureeClasseEtablissement == s.DureeClasse &&
+         r.DureeDedoubleeEtablissement == s.DureeDedoublee &&
+         r.DureeReduiteEtablissement == s.DureeReduite && !r.Desactivee;
+}
+
+namespace {
+
+namespace RSM = WinRelationServiceMatiereMEF;
+
+std::vector<std::uint32_t> MEFDeLaClasse(std::uint32_t classe) {
+  std::vector<std::uint32_t> mefs;
+  WinRelationClasseMEF::ParcourirMEFDeLaClasse(classe, [&] {
+    mefs.push_back(WinMEF::Unite().NumeroCourant());
+    return false;
+  });
+  std::sort(mefs.begin(), mefs.end());
+  return mefs;
+}
+
+// The links of the current service to relations it cannot stand for (not
+// compatible, or of a formation its class does not have); `liens` counts
+// every link.
+std::vector<std::uint32_t> LiensIncorrects(const std::vector<std::uint32_t>& mefs,
+                                           std::size_t& liens) {
+  std::vector<std::uint32_t> mauvais;
+  liens = 0;
+  RSM::ParcourirRelationsMatiereMEFDuServiceCourant([&] {
+    ++liens;
+    const std::uint32_t mef = WinRelationMatiereMEF::Unite().Tampon()->MEF;
+    if (!EstRelationMatiereMEFCompatibleAvecServicePrevisionnelCourant() ||
+        !std::binary_search(mefs.begin(), mefs.end(), mef))
+      mauvais.push_back(RSM::Unite().NumeroCourant());
+    return false;
+  });
+  return mauvais;
+}
+
+// A relation already stood for by a service of that class.
+bool RelationPriseDansLaClasse(std::uint32_t relation, std::uint32_t classe) {
+  return RSM::ParcourirServicesDeLaRelationMatiereMEF(
+      relation, [classe] { return EstServiceDeLaClasse(classe); });
+}
+
+// The service linked, for each formation of its class, to the compatible
+// relation of that formation that no service of the class stands for yet.
+bool LierAuxRelationsDesMEF(std::uint32_t service, const std::vector<std::uint32_t>& mefs) {
+  auto& relations = WinRelationMatiereMEF::Unite();
+  bool lie = false;
+  for (const std::uint32_t mef : mefs) {
+    std::vector<std::uint32_t> compatibles;
+    {
+      TGardePosition garde(relations);
+      relations.Parcourir(0, [&] {
+        if (relations.Tampon()->MEF == mef && Unite().AllerA(service) &&
+            EstRelationMatiereMEFCompatibleAvecServicePrevisionnelCourant())
+          compatibles.push_back(relations.NumeroCourant());
+        return false;
+      });
+    }
+    for (const std::uint32_t r : compatibles)
+      if (!RelationPriseDansLaClasse(r, Courant().Classe)) {
+        lie = RSM::CreerRelationServiceMatiereMEF(service, r) || lie;
+        break;
+      }
+    Unite().AllerA(service);
+  }
+  return lie;
+}
+
+}  // namespace
+
+bool VerifierRelationsMatiereMEFServicePrevisionnelCourant(bool corriger, bool signaler) {
+  if (!Unite().Handle() || Unite().NumeroCourant() == 0) return false;
+  if (!Courant().EstPere) return true;
+  const std::uint32_t n = Unite().NumeroCourant();
+  const std::vector<std::uint32_t> mefs = MEFDeLaClasse(Courant().Classe);
+  std::size_t liens = 0;
+  std::vector<std::uint32_t> mauvais = LiensIncorrects(mefs, liens);
+  if (liens > 0 && mauvais.empty()) return true;
+  const auto description = [] {
+    return Unite().DecrireCourant(TEnsembleChamps{0}, {}, 0, false, false);
+  };
+  if (signaler)
+    TUniteTable::Signaler(
+        "Aucune Relation Matiere MEF compatible et activé pour le Service Previsionnel " +
+        description());
+  if (!corriger) return false;
+  for (const std::uint32_t l : mauvais) RSM::SupprimerRelationServiceMatiereMEF(l, false);
+  Unite().AllerA(n);
+  bool reste = RSM::ParcourirRelationsMatiereMEFDuServiceCourant([] { return true; });
+  if (!reste) reste = !mefs.empty() && LierAuxRelationsDesMEF(n, mefs);
+  Unite().AllerA(n);
+  if (reste) {
+    mauvais = LiensIncorrects(mefs, liens);
+    if (liens > 0 && mauvais.empty()) return false;
+  }
+  if (signaler)
+    TUniteTable::Signaler("Correction impossible pour le servicePrevisionnel " + description());
+  SupprimerServicePrevisionnelCourant(false);
+  return false;
+}
+
+bool VerifierRelationsMatiereMEFServicesPrevisionnels(bool corriger, bool signaler) {
+  bool correct = true;
+  std::vector<std::uint32_t> services;
+  Unite().Parcourir(0, [&] {
+    services.push_back(Unite().NumeroCourant());
+    return false;
+  });
+  for (const std::uint32_t s : services)
+    if (Unite().AllerA(s))
+      correct =
+          VerifierRelationsMatiereMEFServicePrevisionnelCourant(corriger, signaler) && correct;
+  return correct;
 }
 
 void Initialiser() { Unite().Reinitialiser(); }

@@ -130,6 +130,15 @@ bool ParcourirServicesPrevisionnelsDuCoursPrevisionnel(std::uint32_t cours,
 // The current service is of that class.
 bool EstServiceDeLaClasse(std::uint32_t classe);
 
+// The current subject-formation relation has the current service's subject,
+// election mode and minutes, and is not switched off.
+bool EstRelationMatiereMEFCompatibleAvecServicePrevisionnelCourant();
+// A father stands for at least one relation of a formation of its class,
+// each compatible with it; mended by dropping the wrong links and linking it
+// to a free compatible relation of each formation, else deleted.
+bool VerifierRelationsMatiereMEFServicePrevisionnelCourant(bool corriger, bool signaler);
+bool VerifierRelationsMatiereMEFServicesPrevisionnels(bool corriger, bool signaler);
+
 // The forecast services of an old-format base, once every section is read:
 // fathers and alignment subjects translated, the father-son links made.
 void TerminerLectureServicesPrevisionnelsAncienFormat();

@@ -22,11 +22,16 @@
 #include "model/EcoleDeTest.h"
 #include "model/OutilsTables.h"
 #include "model/ParametresDeTest.h"
+#include "model/WinTranslation.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationClasseMEF.h"
+#include "model/relations/WinRelationMatiereMEF.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/NetBase.h"
+#include "store/Xi.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 
@@ -514,6 +519,124 @@ TEST_F(TablesPrevisionnelles, ABaseIsReadBackWithItsFathersAndSonsAndMergedIntoI
   NetBase::BaseCourante = 0;
   EXPECT_EQ(compter(), avant);
   EXPECT_TRUE(TablesIncorrectes().empty());
+}
+
+// An old base before version 10: services by places in the old sections,
+// the father and the alignment subject translated once every section is
+// read, and the father-son link made then.
+TEST_F(TablesPrevisionnelles, AnOldBaseGivesItsServicesTheirFathersOnceEverySectionIsRead) {
+  const auto ancienne = WinClasse::Services.ClasseDeRessourceAncienne;
+  WinClasse::Services.ClasseDeRessourceAncienne = [this](std::uint32_t rang) {
+    return rang == 3 ? classe_ : 0u;
+  };
+  WinTranslation::CreerSiAbsent();
+  WinTranslation::MemoriserCorrespondance(WinMatiere::Unite().Handle(), 2, maths_);
+  const auto service = [](std::uint8_t pere, std::uint32_t numeroPere, std::uint32_t classe,
+                          std::uint32_t matiere, std::uint32_t total, std::uint32_t dedoublees) {
+    return OctetsArticle(SP::TailleAvant12)
+        .Octet(0, pere)
+        .Entier(16, numeroPere)
+        .Entier(28, classe)
+        .Entier(32, matiere)
+        .Entier(44, total)
+        .Entier(48, dedoublees);
+  };
+  const std::vector<OctetsArticle> articles = {
+      service(1, 1, 3, 2, 120, 0), service(0, 1, 3, 2, 60, 30),
+      service(1, 3, 3, 9, 60, 0),  // a subject without a copy: left out
+      service(1, 4, 4, 2, 60, 0),  // a class without a copy: left out
+  };
+  LireAncienFormat(Fichier("Services.old"), V(9, 0, 0, 0), articles,
+                   &SP::LireServicesPrevisionnelsAncienFormat);
+  ASSERT_EQ(SP::NombreDeServicesPrevisionnels(), 2u);
+  SP::TerminerLectureServicesPrevisionnelsAncienFormat();
+  WinClasse::Services.ClasseDeRessourceAncienne = ancienne;
+  std::uint32_t pere = 1, fils = 2;
+  ASSERT_TRUE(WinTranslation::TraduireReference(pere, SP::Unite().Handle()));
+  ASSERT_TRUE(WinTranslation::TraduireReference(fils, SP::Unite().Handle()));
+  EXPECT_EQ(RSP::NombreDeServicesFils(pere), 1u);
+  EXPECT_EQ(CopieArticle(SP::Unite(), pere).NumeroServicePere, pere);
+  const TServicePrevisionnel f = CopieArticle(SP::Unite(), fils);
+  EXPECT_EQ(f.NumeroServicePere, pere);
+  EXPECT_EQ(f.DureeClasse, 30u);
+  EXPECT_EQ(f.Classe, classe_);
+}
+
+// A pair of an old file held twice is read once and counted in the
+// reading's report, instead of stopping the reading of the whole base.
+TEST_F(TablesPrevisionnelles, AnOldPairHeldTwiceIsReadOnceAndCounted) {
+  const std::uint32_t a = Service(classe_, maths_, 60);
+  const std::uint32_t b = Service(classeB_, maths_, 60);
+  WinTranslation::CreerSiAbsent();
+  WinTranslation::MemoriserCorrespondance(SP::Unite().Handle(), 1, a);
+  WinTranslation::MemoriserCorrespondance(SP::Unite().Handle(), 2, b);
+  std::vector<OctetsArticle> articles;
+  for (const auto& [service, prof] : {std::pair{1u, 1u}, {2u, 1u}, {1u, 1u}, {1u, 2u}})
+    articles.push_back(OctetsArticle(RAM::TailleAvant10).Entier(0, prof).Entier(8, service));
+  // The alignment subjects of those places.
+  ASSERT_TRUE(AP::CreerAlignementPrevisionnel(maths_, 0));
+  ASSERT_TRUE(AM::CreerAlignementMatierePrevisionnel(maths_, AP::Unite().NumeroCourant()));
+  const std::uint32_t sujet = AM::Unite().NumeroCourant();
+  ASSERT_TRUE(AM::CreerAlignementMatierePrevisionnel(francais_, AP::Unite().NumeroCourant()));
+  const std::uint32_t autreSujet = AM::Unite().NumeroCourant();
+  WinTranslation::MemoriserCorrespondance(AM::Unite().Handle(), 1, sujet);
+  WinTranslation::MemoriserCorrespondance(AM::Unite().Handle(), 2, autreSujet);
+  const auto ancienne = WinProfesseur::Services.ProfesseurDeRessourceAncienne;
+  WinProfesseur::Services.ProfesseurDeRessourceAncienne = [this](std::uint32_t rang) {
+    return rang == 1 ? curie_ : rang == 2 ? perrin_ : 0u;
+  };
+  LireAncienFormat(Fichier("Liens.old"), V(9, 0, 0, 0), articles,
+                   &RAM::LireRelationsAlignementMatiereAncienFormat);
+  WinProfesseur::Services.ProfesseurDeRessourceAncienne = ancienne;
+  EXPECT_EQ(RAM::NombreDeRelationsAlignementMatiere(), 3u);
+  std::uint32_t doublons = 0;
+  for (const auto& p : NetBase::Courante()->PertesLecture())
+    if (p.Table == RAM::NomTable) doublons += p.DoublonsSansNom;
+  EXPECT_EQ(doublons, 1u);
+}
+
+// A merged course's pieces are rounded down to the places of the base it
+// goes to; a piece that rounds to nothing goes alone, the next ones stay.
+TEST_F(TablesPrevisionnelles, AMergedPieceThatRoundsToNothingGoesAlone) {
+  const std::int32_t parHeure = WinPreference::DimensionsGrille(0).PlacesParHeure;
+  ASSERT_GT(parHeure, 0);
+  const std::uint32_t place = 60u / static_cast<std::uint32_t>(parHeure);
+  TCoursPrevisionnel c{};
+  c.TableDureeCours = {2 * place, place > 1 ? place - 1 : 0, place + place / 2};
+  c.TableNombreCours = {1, 2, 3};
+  c.TablePeriodeCours = {2, 2, 3};
+  TContexteFusion contexte;
+  contexte.BaseCible = 0;
+  CP::Unite().Description().ConvertirPourFusion(&c, contexte);
+  EXPECT_EQ(PiecesDe(c), (Pieces{{2 * place, 1}, {place, 3}}));
+  EXPECT_EQ(c.TablePeriodeCours[1], 3u);
+}
+
+// A father stands for a relation of a formation of its class: wrong links
+// are dropped, and a free compatible relation is taken.
+TEST_F(TablesPrevisionnelles, AFatherIsLinkedToACompatibleRelationOfItsClassesFormation) {
+  ASSERT_TRUE(WinMEF::CreerMEF("20010", "001", "2GT", "Seconde", false));
+  const std::uint32_t mef = WinMEF::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationClasseMEF::CreerRelationClasseMEF(classe_, mef));
+  ASSERT_TRUE(WinRelationMatiereMEF::CreerRelationMatiereMEF(0, maths_, mef, false));
+  const std::uint32_t relation = WinRelationMatiereMEF::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationMatiereMEF::Unite().AllerA(relation));
+  TRelationMatiereMEF& r = *WinRelationMatiereMEF::Unite().Tampon();
+  r.DureeClasseEtablissement = 120;
+  r.DureeDedoubleeEtablissement = 0;
+  r.DureeReduiteEtablissement = 0;
+  r.Desactivee = false;
+  Xi::Modifier(WinRelationMatiereMEF::Unite().Handle());
+  const std::uint32_t s = Service(classe_, maths_, 120);
+  const std::uint32_t sansFormation = Service(classeB_, maths_, 120);
+  ASSERT_TRUE(SP::AllerAuServicePrevisionnel(s));
+  EXPECT_FALSE(SP::VerifierRelationsMatiereMEFServicePrevisionnelCourant(false, false));
+  EXPECT_FALSE(SP::VerifierRelationsMatiereMEFServicesPrevisionnels(true, false));
+  ASSERT_TRUE(SP::AllerAuServicePrevisionnel(s));
+  EXPECT_TRUE(SP::VerifierRelationsMatiereMEFServicePrevisionnelCourant(false, false));
+  EXPECT_TRUE(WinRelationServiceMatiereMEF::ExisteRelationServiceMatiereMEF(s, relation));
+  // The class without a formation loses its service.
+  EXPECT_FALSE(SP::ExisteServicePrevisionnel(sansFormation));
 }
 
 }  // namespace
