@@ -380,6 +380,13 @@ TDescriptionTable Description() {
     s.Ponderation = WinPonderation::NumeroPonderationParDefaut();
   };
   t.D.VerifierAutres = &VerifierAutres;
+  // A service inserted as a father names itself.
+  t.D.ApresInsertion = [] {
+    if (Courant().EstPere && Courant().NumeroServicePere != Unite().NumeroCourant()) {
+      Courant().NumeroServicePere = Unite().NumeroCourant();
+      Reecrire(false);
+    }
+  };
   t.D.ApresLecture = &ApresLecture;
   t.D.PlacerPourFusion = &PlacerPourFusion;
   t.D.ApresFusion = &ApresFusion;

@@ -18,6 +18,7 @@
 #include "forecast/model/WinRelationServiceMatiereMEF.h"
 #include "forecast/model/WinRelationServicesPrevisionnels.h"
 #include "forecast/model/WinServicePrevisionnel.h"
+#include "generateur/Generateur.h"
 #include "model/BaseDeTest.h"
 #include "model/EcoleDeTest.h"
 #include "model/OutilsTables.h"
@@ -637,6 +638,35 @@ TEST_F(TablesPrevisionnelles, AFatherIsLinkedToACompatibleRelationOfItsClassesFo
   EXPECT_TRUE(WinRelationServiceMatiereMEF::ExisteRelationServiceMatiereMEF(s, relation));
   // The class without a formation loses its service.
   EXPECT_FALSE(SP::ExisteServicePrevisionnel(sansFormation));
+}
+
+// The generator's forecast services: fathers with sons, aligned pairs with
+// their teachers, every table's check passing, the base read back the same.
+TEST_F(TablesPrevisionnelles, TheGeneratedServicesHoldTogetherAndAreReadBackTheSame) {
+  bases_.Nouvelle();
+  generateur::TTaille taille = generateur::Petite();
+  taille.ServicesPrevisionnels = 80;
+  taille.AlignementsPrevisionnels = 6;
+  generateur::TBaseGeneree base;
+  std::string erreur;
+  ASSERT_TRUE(generateur::Generer(11, taille, base, &erreur)) << erreur;
+  EXPECT_GE(SP::NombreDeServicesPrevisionnels(), 80u);
+  EXPECT_GT(RSP::NombreDeRelationsServicesPrevisionnels(), 0u);
+  EXPECT_GT(AP::NombreDAlignementsPrevisionnels(), 0u);
+  EXPECT_LE(AP::NombreDAlignementsPrevisionnels(), 6u);
+  // Every active leaf has its course, or its alignment has one.
+  SP::ParcourirServicesPrevisionnels(0, [] {
+    if (RSP::NombreDeServicesFils(SP::Unite().NumeroCourant()) == 0) {
+      EXPECT_TRUE(CP::AllerAuCoursPrevisionnelDuServiceCourant()) << SP::Unite().NumeroCourant();
+    }
+    return false;
+  });
+  EXPECT_TRUE(TablesIncorrectes().empty());
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Genere.ZEM")));
+  ASSERT_TRUE(bases_.Charger(Fichier("Genere.ZEM"), 1));
+  EXPECT_TRUE(TablesIncorrectes().empty());
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Genere2.ZEM")));
+  EXPECT_TRUE(LireOctets(Fichier("Genere.ZEM")) == LireOctets(Fichier("Genere2.ZEM")));
 }
 
 }  // namespace
