@@ -101,12 +101,8 @@ void RetirerAlignementMatiereCourant() {
     if (!SP::Unite().AllerA(s)) continue;
     SP::ModifierAlignementMatiereServicePrevisionnelCourant(0);
     if (!CP::AllerAuCoursPrevisionnel(s, 0) && CP::CreerCoursPrevisionnelDuService(s, 0) &&
-        tables.TableNombreCours[0] != 0) {
-      CP::ModifierTableDureeCoursCoursPrevisionnelCourant(tables.TableDureeCours);
-      CP::ModifierTableNombreCoursCoursPrevisionnelCourant(tables.TableNombreCours);
-      CP::ModifierTablePeriodeCoursCoursPrevisionnelCourant(tables.TablePeriodeCours);
-      CP::ModifierTableGenreDureeCoursCoursPrevisionnelCourant(tables.TableGenreDureeCours);
-    }
+        tables.TableNombreCours[0] != 0)
+      CP::ModifierTablesCoursPrevisionnelCourant(tables);
   }
   Unite().Supprimer(n, false);
   if (professeurs.empty()) return;

@@ -392,11 +392,15 @@ bool CreerCoursPrevisionnelDuService(std::uint32_t service, std::uint32_t aligne
                 WinAlignementPrevisionnel::NiveauAlignementPrevisionnel(alignement), 0, alignement)
           : CreerCoursPrevisionnel(NiveauDeLaClasse(s.Classe), service, 0);
   if (!cree) return false;
+  ModifierTablesCoursPrevisionnelCourant(tables);
+  return true;
+}
+
+void ModifierTablesCoursPrevisionnelCourant(const TCoursPrevisionnel& tables) {
   ModifierTableDureeCoursCoursPrevisionnelCourant(tables.TableDureeCours);
   ModifierTableNombreCoursCoursPrevisionnelCourant(tables.TableNombreCours);
   ModifierTablePeriodeCoursCoursPrevisionnelCourant(tables.TablePeriodeCours);
   ModifierTableGenreDureeCoursCoursPrevisionnelCourant(tables.TableGenreDureeCours);
-  return true;
 }
 
 void CreerCoursPrevisionnelsManquants() {

@@ -83,6 +83,9 @@ void CreerCoursPrevisionnelsManquants();
 void RecalculerTablesCoursPrevisionnelCourant(std::uint32_t classe, std::uint32_t reduit,
                                               std::uint32_t dedouble);
 void ViderTablesCoursPrevisionnelCourant();
+// The four tables of the current course set from a record's, each through
+// its setter (four reported changes).
+void ModifierTablesCoursPrevisionnelCourant(const TCoursPrevisionnel& tables);
 // Weekly teaching minutes: a split piece counts twice, an every-other-week
 // piece half.
 std::uint32_t ChargeCoursPrevisionnelCourant();
