@@ -659,6 +659,7 @@ TDescriptionTable Description() {
       .Cascade("DISPONIBILITE.NumeroArticle")
       .Cascade("RELATIONCOURSRESSOURCE.NumeroCours")
       .Cascade("PRECISION.NumeroCours")
+      .Cascade("RELATIONCOURSSERVICEPREVISIONNEL.NumeroCours")
       .Cascade("RELATIONVIOLATIONCOURS.NumeroCours")
       .Cascade("RELATIONVIOLATIONCOURS.NumeroCompliceEsclave")
       .Cascade("DerniereModifAbsenceCours.NumeroCours")

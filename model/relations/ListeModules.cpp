@@ -60,6 +60,14 @@
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/relations/WinRelationRemplacantMatiere.h"
 #include "model/relations/WinRelationRessourceEleve.h"
+#include "forecast/model/WinAlignementPrevisionnel.h"
+#include "forecast/model/WinAlignementMatierePrevisionnel.h"
+#include "forecast/model/WinRelationAlignementMatiere.h"
+#include "forecast/model/WinServicePrevisionnel.h"
+#include "forecast/model/WinRelationServicesPrevisionnels.h"
+#include "forecast/model/WinRelationCoursServicePrevisionnel.h"
+#include "forecast/model/WinCoursPrevisionnel.h"
+#include "forecast/model/WinRelationServiceMatiereMEF.h"
 #include "model/relations/WinAffRelationRessourceEleve.h"
 #include "model/relations/WinRelationSalles.h"
 #include "model/relations/WinRelationSessionRencontreProfSalle.h"
@@ -182,6 +190,14 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinCalculRencontres", &WinCalculRencontres::Initialiser, &WinCalculRencontres::Finaliser},
       {"WinRaisonEchecRencontre", &WinRaisonEchecRencontre::Initialiser, nullptr},
       {"WinEquipePedagogique", &WinEquipePedagogique::Initialiser, &WinEquipePedagogique::Finaliser},
+      {"WinAlignementPrevisionnel", &WinAlignementPrevisionnel::Initialiser, &WinAlignementPrevisionnel::Finaliser},
+      {"WinAlignementMatierePrevisionnel", &WinAlignementMatierePrevisionnel::Initialiser, &WinAlignementMatierePrevisionnel::Finaliser},
+      {"WinRelationAlignementMatiere", &WinRelationAlignementMatiere::Initialiser, &WinRelationAlignementMatiere::Finaliser},
+      {"WinServicePrevisionnel", &WinServicePrevisionnel::Initialiser, &WinServicePrevisionnel::Finaliser},
+      {"WinRelationServicesPrevisionnels", &WinRelationServicesPrevisionnels::Initialiser, &WinRelationServicesPrevisionnels::Finaliser},
+      {"WinRelationCoursServicePrevisionnel", &WinRelationCoursServicePrevisionnel::Initialiser, &WinRelationCoursServicePrevisionnel::Finaliser},
+      {"WinCoursPrevisionnel", &WinCoursPrevisionnel::Initialiser, &WinCoursPrevisionnel::Finaliser},
+      {"WinRelationServiceMatiereMEF", &WinRelationServiceMatiereMEF::Initialiser, &WinRelationServiceMatiereMEF::Finaliser},
       {"WinCourrierEnvoye", &WinCourrierEnvoye::Initialiser, &WinCourrierEnvoye::Finaliser},
       {"WinDerniereModifAbsenceCours", &WinDerniereModifAbsenceCours::Initialiser,
        &WinDerniereModifAbsenceCours::Finaliser},

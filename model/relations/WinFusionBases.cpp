@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "features/meetings/WinRencontre.h"
+#include "forecast/model/WinServicePrevisionnel.h"
 #include "framework/Crochets.h"
 #include "framework/DateHeure.h"
 #include "framework/Domaine.h"
@@ -203,7 +204,7 @@ TComptesRapport CompterDonnees(std::int32_t base) {
   c[LigneSalles] = CompterSaufParDefaut("SALLE");
   c[LigneSites] = CompterTout("SITE");
   c[LigneMefs] = CompterTout("MEF");
-  c[LigneServicesPrev] = CompterTout("SERVICEPREV");
+  c[LigneServicesPrev] = CompterTout(WinServicePrevisionnel::NomTable);
   const auto cours = [](std::uint8_t statut, bool echec) {
     return Compter("COURS", [=](TUniteTable&) {
       const TCours& k = *WinCours::Unite().Tampon();

@@ -19,6 +19,8 @@
 #include "model/relations/Horaires.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinInfoPoids.h"
+#include "forecast/model/WinCoursPrevisionnel.h"
+#include "forecast/model/WinServicePrevisionnel.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinPreference.h"
@@ -900,7 +902,8 @@ void DefinirApresLecture() {
   etape(210, "RELATIONMATIEREMEF", &WinRelationMatiereMEF::TerminerLectureRelationsMatiereMEFAncienFormat);
   etape(220, "RELATIONCLASSEMEF", &WinRelationClasseMEF::TraduireMEFRelationsClasseMEF);
   etape(230, "MEF", &WinMEF::TraduireMEFGEPMEFs);
-  etape(240, "SERVICEPREVISIONNEL", nullptr);
+  etape(240, "SERVICEPREVISIONNEL",
+        &WinServicePrevisionnel::TerminerLectureServicesPrevisionnelsAncienFormat);
   etape(250, "SERVICEREPARTITION", &WinServiceRepartition::RetablirServicesPeresAncienFormat);
   etape(260, "RELATIONSTRUCTUREMATIEREMEF", nullptr);
   etape(270, "STRUCTUREPRV", nullptr);
@@ -960,12 +963,18 @@ void DefinirConversions() {
   b(2, "CoursDeConseil", Avant({10, 0, 0, 3}), nullptr);
   b(3, "PonderationsDesLiens", Exactement({10, 0, 0}), nullptr);
   b(4, "NiveauxDesMEF", Avant({8, 5, 0}), nullptr);
-  b(5, "SERVICEPREVISIONNEL", Avant({10, 0, 5, 2}), Verifier("SERVICEPREVISIONNEL"));
+  b(5, "SERVICEPREVISIONNEL", Avant({10, 0, 5, 2}), [] {
+    if (WinServicePrevisionnel::Unite().Handle())
+      WinServicePrevisionnel::VerifierRelationsMatiereMEFServicesPrevisionnels(true, false);
+  });
   b(6, "STRUCTUREPRV", Avant({10, 0, 2, 4}), [] {
     Verifier("RELATIONSTRUCTUREMATIEREMEF")();
     Verifier("STRUCTUREPRV")();
   });
-  b(7, "ServicesDesCoursPrevisionnels", Avant({12, 0, 9, 2}), nullptr);
+  b(7, "ServicesDesCoursPrevisionnels", Avant({12, 0, 9, 2}), [] {
+    bool supprime = false;
+    WinCoursPrevisionnel::SupprimerCoursPrevisionnelsEnDouble(supprime);
+  });
   b(8, "STRUCTUREPRV2", Avant({10, 0, 2, 3}), Verifier("STRUCTUREPRV"));
   b(9, "CoursPersonnalises", Avant({12, 0, 9, 2}), nullptr);
   b(10, "AlternanceParDefaut", Avant({12, 0, 9, 2}), nullptr);

@@ -261,7 +261,8 @@ TDescriptionTable Description() {
   };
   // A relation loses its links to its daughters (each its own mother again)
   // and to its mother.
-  t.Cascade("RELATIONRELATIONSMATIEREMEF.NumeroRelationMere")
+  t.Cascade("RELATIONSERVICEMATIEREMEF.NumeroRelationMatiereMEF")
+      .Cascade("RELATIONRELATIONSMATIEREMEF.NumeroRelationMere")
       .Cascade("RELATIONRELATIONSMATIEREMEF.NumeroRelationFille");
   t.D.VerifierAutres = &VerifierMere;
   // The durations of another base's relations in whole places of this one.

@@ -26,6 +26,14 @@
 #include <memory>
 #include <vector>
 
+#include "forecast/model/WinAlignementPrevisionnel.h"
+#include "forecast/model/WinAlignementMatierePrevisionnel.h"
+#include "forecast/model/WinRelationAlignementMatiere.h"
+#include "forecast/model/WinServicePrevisionnel.h"
+#include "forecast/model/WinRelationServicesPrevisionnels.h"
+#include "forecast/model/WinRelationCoursServicePrevisionnel.h"
+#include "forecast/model/WinCoursPrevisionnel.h"
+#include "forecast/model/WinRelationServiceMatiereMEF.h"
 #include "features/meetings/WinDisponibiliteRencontre.h"
 #include "features/meetings/WinRelationClasseSessionRencontre.h"
 #include "features/meetings/WinRelationRencontreResponsable.h"
@@ -265,14 +273,19 @@ constexpr TDeclarationTable Declarations[] = {
     {"RELATIONGROUPEDIVISIONGEP", 16, nullptr},  // WinRelationGroupeDivisionGEP
     {"RELATIONRESSOURCEELEVE", 16, &WinRelationRessourceEleve::DeclarerTableRelationRessourceEleve},
     {"RELATIONMATIEREELEVE", 16, &WinRelationMatiereEleve::DeclarerTableRelationMatiereEleve},
-    {"ALIGNEMENTPREVISIONNEL", 12, nullptr},         // WinAlignementPrevisionnel
-    {"ALIGNEMENTMATIEREPREVISIONNEL", 12, nullptr},  // WinAlignementMatierePrevisionnel
-    {"RELATIONALIGNEMENTMATIERE", 12, nullptr},      // WinRelationAlignementMatiere
-    {"SERVICEPREVISIONNEL", 64, nullptr, {{{AvantVersion(12), 60}}}},  // WinServicePrevisionnel
-    {"RELATIONSERVICESPREVISIONNELS", 12, nullptr},     // WinRelationServicesPrevisionnels
-    {"RELATIONCOURSSERVICEPREVISIONNEL", 16, nullptr},  // WinRelationCoursServicePrevisionnel
-    {"COURSPREVISIONNEL", 208, nullptr, {{{AvantVersion(12), 160}}}},  // WinCoursPrevisionnel
-    {"RELATIONSERVICEMATIEREMEF", 12, nullptr},  // WinRelationServiceMatiereMEF
+    {"ALIGNEMENTPREVISIONNEL", 12, &WinAlignementPrevisionnel::DeclarerTableAlignementPrevisionnel},
+    {"ALIGNEMENTMATIEREPREVISIONNEL", 12,
+     &WinAlignementMatierePrevisionnel::DeclarerTableAlignementMatierePrevisionnel},
+    {"RELATIONALIGNEMENTMATIERE", 12,
+     &WinRelationAlignementMatiere::DeclarerTableRelationAlignementMatiere},
+    {"SERVICEPREVISIONNEL", 64, &WinServicePrevisionnel::DeclarerTableServicePrevisionnel},
+    {"RELATIONSERVICESPREVISIONNELS", 12,
+     &WinRelationServicesPrevisionnels::DeclarerTableRelationServicesPrevisionnels},
+    {"RELATIONCOURSSERVICEPREVISIONNEL", 16,
+     &WinRelationCoursServicePrevisionnel::DeclarerTableRelationCoursServicePrevisionnel},
+    {"COURSPREVISIONNEL", 208, &WinCoursPrevisionnel::DeclarerTableCoursPrevisionnel},
+    {"RELATIONSERVICEMATIEREMEF", 12,
+     &WinRelationServiceMatiereMEF::DeclarerTableRelationServiceMatiereMEF},
     {"SERVICEREPARTITION", 40, &WinServiceRepartition::DeclarerTableServiceRepartition},
     {"RELATIONSERVICESREPARTITION", 12, nullptr},  // WinRelationServicesRepartition
     {"RELATIONSERVICEREPARTCLASSE", 12, nullptr},  // WinRelationServiceRepartClasse

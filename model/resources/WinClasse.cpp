@@ -354,6 +354,7 @@ TDescriptionTable Description() {
       .Cascade("RELATIONRESSOURCEELEVE.RessourceClasse")
       .Cascade("PRECISION.NumeroRessource")
       .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
+      .Cascade("SERVICEPREVISIONNEL.NumeroClasse")
       .Cascade("RENCONTRE.NumeroClasse")
       .Cascade("RELATIONCLASSESESSIONRENCONTRE.NumeroClasse")
       .Cascade("DISPONIBILITE.NumeroArticle")

@@ -13,6 +13,13 @@
 #include "store/WinBase.h"
 #include "model/relations/WinReseau.h"
 #include "framework/Version.h"
+#include "forecast/model/WinAlignementMatierePrevisionnel.h"
+#include "forecast/model/WinAlignementPrevisionnel.h"
+#include "forecast/model/WinCoursPrevisionnel.h"
+#include "forecast/model/WinRelationAlignementMatiere.h"
+#include "forecast/model/WinRelationServicesPrevisionnels.h"
+#include "forecast/model/WinServicePrevisionnel.h"
+#include "store/Xi.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
@@ -113,6 +120,8 @@ TTaille Lycee() {
   t.Calendriers = 2;
   t.Absences = 200;
   t.IntervallesParRessource = 9;
+  t.ServicesPrevisionnels = 1400;
+  t.AlignementsPrevisionnels = 40;
   return t;
 }
 
@@ -185,7 +194,8 @@ class TGeneration {
            Etape("familles", [&] { return Familles(); }) &&
            Etape("placements", [&] { return Placements(); }) &&
            Etape("remplacants", [&] { return Remplacants(); }) &&
-           Etape("absences", [&] { return Absences(); });
+           Etape("absences", [&] { return Absences(); }) &&
+           Etape("services prévisionnels", [&] { return ServicesPrevisionnels(); });
   }
   std::string Erreur;
 
@@ -810,6 +820,104 @@ class TGeneration {
         if (partitionDe_[autre] != partitionDe_[numero])
           libres.push_back(Cle(L::PartieDeClasse, autre));
     }
+  }
+
+  // Next year's services: each class its subjects in turn, a teacher for
+  // most, an hour or more in whole class and sometimes an hour split; one
+  // father in eight has two sons (its groups) and no course of its own; then
+  // pairs of leaf services of one subject in two classes are aligned, with
+  // the teacher of the first. Drawn from a generator of their own, so that
+  // the records made before stay as they were.
+  bool ServicesPrevisionnels() {
+    namespace SP = WinServicePrevisionnel;
+    namespace CP = WinCoursPrevisionnel;
+    if (t_.ServicesPrevisionnels == 0 || b_.Classes.empty() || b_.Matieres.empty()) return true;
+    TAleatoire a(a_.Suivant() ^ 0xF0CA57ull);
+    const auto service = [&](std::uint32_t classe, std::uint32_t matiere, std::uint32_t minutes,
+                             std::uint32_t dedoublees) -> std::uint32_t {
+      TServicePrevisionnel& s = *SP::Unite().Tampon();
+      SP::InitialiserServicePrevisionnel(s);
+      s.Classe = classe;
+      s.Matiere = matiere;
+      s.Professeur = a.UnSur(4) || b_.Professeurs.empty() ? 0 : a.Parmi(b_.Professeurs);
+      s.DureeClasse = minutes;
+      s.DureeDedoublee = dedoublees;
+      s.NombreDeGroupes = dedoublees ? 2 : 1;
+      s.Effectif = static_cast<std::int32_t>(24 + a.Moins(12));
+      s.ModaliteDElection = static_cast<std::uint8_t>(a.UnSur(6) ? 3 : 2);
+      if (!SP::InsererServicePrevisionnelCourant()) return 0;
+      const std::uint32_t n = SP::Unite().NumeroCourant();
+      CP::CreerCoursPrevisionnelDuService(n, 0);
+      return n;
+    };
+    // The leaf fathers of each subject, by class, for the alignments.
+    std::map<std::uint32_t, std::vector<std::pair<std::uint32_t, std::uint32_t>>> feuilles;
+    const auto classes = static_cast<std::uint32_t>(b_.Classes.size());
+    const auto matieres = static_cast<std::uint32_t>(b_.Matieres.size());
+    for (std::uint32_t i = 0; i < t_.ServicesPrevisionnels; ++i) {
+      const std::uint32_t classe = b_.Classes[i % classes];
+      const std::uint32_t matiere = b_.Matieres[(i / classes + i % classes) % matieres];
+      const std::uint32_t pere =
+          service(classe, matiere, 60 * (1 + a.Moins(4)), a.UnSur(4) ? 60 : 0);
+      if (!pere) return Refus("InsererServicePrevisionnelCourant");
+      if (!a.UnSur(8)) {
+        feuilles[matiere].emplace_back(classe, pere);
+        continue;
+      }
+      for (int k = 0; k < 2; ++k) {
+        const std::uint32_t fils = service(classe, matiere, 60, 0);
+        if (!fils ||
+            !WinRelationServicesPrevisionnels::CreerRelationServicesPrevisionnels(pere, fils))
+          return Refus("CreerRelationServicesPrevisionnels");
+      }
+      // The father counts its sons (the forecast screens keep that count)
+      // and its groups' courses stand for its own.
+      if (!SP::AllerAuServicePrevisionnel(pere)) return Refus("AllerAuServicePrevisionnel");
+      SP::Unite().Tampon()->NombreDeFils = 2;
+      Xi::Modifier(SP::Unite().Handle());
+      CP::ParcourirCoursPrevisionnelsDuService(pere, [] {
+        CP::SupprimerCoursPrevisionnelCourant(false);
+        return false;
+      });
+    }
+    std::uint32_t alignements = 0;
+    // A pair of each subject in turn, then a second pair of each...
+    bool encore = true;
+    for (std::size_t k = 0; encore && alignements < t_.AlignementsPrevisionnels; k += 2) {
+      encore = false;
+      for (auto& [matiere, liste] : feuilles) {
+        if (k + 1 >= liste.size() || alignements >= t_.AlignementsPrevisionnels) continue;
+        encore = true;
+        if (liste[k].first == liste[k + 1].first) continue;
+        const std::uint32_t s1 = liste[k].second, s2 = liste[k + 1].second;
+        const std::uint32_t niveau = WinClasse::Unite().Valeur(liste[k].first, &TClasse::Niveau);
+        if (!WinAlignementPrevisionnel::CreerAlignementPrevisionnel(
+                matiere, WinAlignementPrevisionnel::ChoisirCouleurAlignementPrevisionnel(niveau)))
+          return Refus("CreerAlignementPrevisionnel");
+        const std::uint32_t alignement = WinAlignementPrevisionnel::Unite().NumeroCourant();
+        if (!WinAlignementMatierePrevisionnel::CreerAlignementMatierePrevisionnel(matiere,
+                                                                                  alignement))
+          return Refus("CreerAlignementMatierePrevisionnel");
+        const std::uint32_t sujet = WinAlignementMatierePrevisionnel::Unite().NumeroCourant();
+        for (const std::uint32_t s : {s1, s2}) {
+          CP::ParcourirCoursPrevisionnelsDuService(s, [] {
+            CP::SupprimerCoursPrevisionnelCourant(false);
+            return false;
+          });
+          if (!SP::AllerAuServicePrevisionnel(s) ||
+              !SP::ModifierAlignementMatiereServicePrevisionnelCourant(sujet))
+            return Refus("ModifierAlignementMatiereServicePrevisionnelCourant");
+        }
+        if (!CP::CreerCoursPrevisionnelDuService(s1, alignement))
+          return Refus("CreerCoursPrevisionnelDuService");
+        const std::uint32_t professeur =
+            WinServicePrevisionnel::Unite().Valeur(s1, &TServicePrevisionnel::Professeur);
+        if (professeur)
+          WinRelationAlignementMatiere::CreerRelationAlignementMatiere(professeur, sujet);
+        ++alignements;
+      }
+    }
+    return true;
   }
 
   // Most courses placed, each at the first place of a day, from one drawn at

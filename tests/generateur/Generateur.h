@@ -54,11 +54,15 @@ struct TTaille {
   // room, or to none; an unavailability that would overfill one becomes a
   // wish.
   std::uint32_t ChargeMax = 0;
+  // Next year's forecast services of the classes (some with two sons), of
+  // which pairs of the same subject in two classes are aligned.
+  std::uint32_t ServicesPrevisionnels = 0, AlignementsPrevisionnels = 0;
 };
 
 // A small collège (25 teachers, 12 classes); the large lycée (160 teachers,
 // 90 classes, 300 parts and groups, 80 rooms, 2,000 students, 2,500 courses
-// with about 10,000 links, 3,000 availability intervals); a small school of
+// with about 10,000 links, 3,000 availability intervals, 1,400 forecast
+// services and 40 alignments); a small school of
 // every kind of record, for the tests that go over every table often (8
 // teachers, 4 classes, 16 students, 30 courses, 2 calendars).
 TTaille College();

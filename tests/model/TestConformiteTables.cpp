@@ -16,6 +16,8 @@
 #include "BaseDeTest.h"
 #include "TablePersonnes.h"
 #include "features/meetings/WinRencontre.h"
+#include "forecast/model/WinAlignementMatierePrevisionnel.h"
+#include "forecast/model/WinAlignementPrevisionnel.h"
 #include "features/meetings/WinSessionRencontre.h"
 #include "framework/MethodesChaine.h"
 #include "framework/Times.h"
@@ -55,7 +57,19 @@ using Octets = std::vector<std::uint8_t>;
 void PreparerReferences(const std::string& table) {
   // The mother-daughter links need relations, which need a formation and
   // subjects that a new base does not hold.
-  if (table == "RELATIONRELATIONSMATIEREMEF") {
+  // The forecast services and the teachers of alignments need alignment
+  // subjects, which need an alignment and subjects other than the default.
+  if (table == "SERVICEPREVISIONNEL" || table == "RELATIONALIGNEMENTMATIERE") {
+    for (const char* code : {"MA", "FR", "HG"}) {
+      ASSERT_TRUE(WinMatiere::CreerMatiere(code, code));
+      const std::uint32_t matiere = WinMatiere::Unite().NumeroCourant();
+      ASSERT_TRUE(WinAlignementPrevisionnel::CreerAlignementPrevisionnel(matiere, 0));
+      ASSERT_TRUE(WinAlignementMatierePrevisionnel::CreerAlignementMatierePrevisionnel(
+          matiere, WinAlignementPrevisionnel::Unite().NumeroCourant()));
+    }
+    return;
+  }
+  if (table == "RELATIONRELATIONSMATIEREMEF" || table == "RELATIONSERVICEMATIEREMEF") {
     ASSERT_TRUE(WinMEF::CreerMEF("10110", "001", "4G", "Quatrième", false));
     const std::uint32_t mef = WinMEF::Unite().NumeroCourant();
     for (const char* code : {"MA", "FR", "HG"}) {

@@ -1,0 +1,131 @@
+#include "forecast/model/WinRelationServiceMatiereMEF.h"
+
+#include <utility>
+#include <vector>
+
+#include "forecast/model/WinServicePrevisionnel.h"
+#include "model/relations/WinRelationMatiereMEF.h"
+
+namespace zem::WinRelationServiceMatiereMEF {
+
+namespace {
+
+using R = TRelationServiceMatiereMEF;
+namespace SP = WinServicePrevisionnel;
+namespace RM = WinRelationMatiereMEF;
+
+TDescriptionTable Description() {
+  TDescripteur<R> t(NomTable, CodeTable, "RelationServiceMatiereMEF", "RelationServiceMatiereMEF",
+                    "la relationServiceMatiereMEF");
+  t.MotsCommandes("RELATIONSSERVICEMATIEREMEF", WinTraitement::TGenreMot::Feminin);
+  t.Reference(&R::ServicePrevisionnel, "NumeroServicePrev", SP::NomTable,
+              {.Suppression = TSuppression::Supprimer,
+               .Utilisation = SP::BitLiensMEF,
+               .ChampsDescription = {}});
+  t.Reference(&R::RelationMatiereMEF, "NumeroRelationMatiereMEF", RM::NomTable,
+              {.Champ = ChampRelationMatiereMEF,
+               .Suppression = TSuppression::Supprimer,
+               .ChampsDescription = {}});
+  t.Disposition(TailleFichier)
+      .Champ(&R::Ident, 0)
+      .Champ(&R::ServicePrevisionnel, 4)
+      .Champ(&R::RelationMatiereMEF, 8);
+  t.DispositionAncienFormat(TailleAvant10, AvantVersion(10))
+      .Correspondance(&R::ServicePrevisionnel, 0, TCopieAbsente::Refuser)
+      .Correspondance(&R::RelationMatiereMEF, 4, TCopieAbsente::Refuser);
+  // A pair an old file holds twice is read once, the second counted in the
+  // reading's report, where it used to stop the reading of the whole base.
+  t.D.DoublonAncienVersExistant = true;
+  using Comparai::ComparaisonCardinaux;
+  t.Index(IndexServiceRelation, true)
+      .Segment(&R::ServicePrevisionnel, ComparaisonCardinaux)
+      .Segment(&R::RelationMatiereMEF, ComparaisonCardinaux);
+  t.Index(IndexRelationService, false)
+      .Segment(&R::RelationMatiereMEF, ComparaisonCardinaux)
+      .Segment(&R::ServicePrevisionnel, ComparaisonCardinaux);
+  t.Modificateur(ChampRelationMatiereMEF, &R::RelationMatiereMEF,
+                 TOptionsModificateur{.Mot = "RELATIONMATIEREMEF"});
+  t.Decrire(3, "ServicePrevisionnel", &R::ServicePrevisionnel)
+      .Decrire(4, "RelationMatiereMEF", &R::RelationMatiereMEF);
+  return std::move(t).Description();
+}
+
+// A relation a service may stand for: the service's subject, election mode
+// and weighting, and with durations its minutes.
+bool Compatible(const TRelationMatiereMEF& r, const TServicePrevisionnel& s, bool avecDurees) {
+  if (r.Matiere != s.Matiere || r.ModaliteDElection != s.ModaliteDElection ||
+      r.Ponderation != s.Ponderation)
+    return false;
+  return !avecDurees || (r.DureeClasseEtablissement == s.DureeClasse &&
+                         r.DureeDedoubleeEtablissement == s.DureeDedoublee &&
+                         r.DureeReduiteEtablissement == s.DureeReduite);
+}
+
+}  // namespace
+
+TTableDe<TRelationServiceMatiereMEF>& Unite() {
+  static TTableDe<TRelationServiceMatiereMEF> unite(Description());
+  return unite;
+}
+
+bool ExisteRelationServiceMatiereMEF(std::uint32_t service, std::uint32_t relation) {
+  return Unite().AllerALaCle(IndexServiceRelation, [&](R& r) {
+    r.ServicePrevisionnel = service;
+    r.RelationMatiereMEF = relation;
+  });
+}
+
+bool CreerRelationServiceMatiereMEF(std::uint32_t service, std::uint32_t relation) {
+  if (!SP::ExisteServicePrevisionnel(service) || !RM::Unite().Existe(relation)) return false;
+  return Unite().Creer([&](void* a) {
+    R& r = *static_cast<R*>(a);
+    r.ServicePrevisionnel = service;
+    r.RelationMatiereMEF = relation;
+  });
+}
+
+bool ParcourirServicesDeLaRelationMatiereMEF(std::uint32_t relation,
+                                             const std::function<bool()>& action) {
+  return Unite().ParcourirLiens(IndexRelationService, &R::RelationMatiereMEF, relation, SP::Unite(),
+                                &R::ServicePrevisionnel, action);
+}
+
+bool ParcourirRelationsMatiereMEFDuService(std::uint32_t service,
+                                           const std::function<bool()>& action) {
+  return Unite().ParcourirLiens(IndexServiceRelation, &R::ServicePrevisionnel, service, RM::Unite(),
+                                &R::RelationMatiereMEF, action);
+}
+
+bool ParcourirRelationsMatiereMEFDuServiceCourant(const std::function<bool()>& action) {
+  return ParcourirRelationsMatiereMEFDuService(SP::Unite().NumeroCourant(), action);
+}
+
+bool LierServiceCourantAuxRelationsMatiereMEF(std::uint32_t mef, bool avecDurees) {
+  const std::uint32_t service = SP::Unite().NumeroCourant();
+  TServicePrevisionnel s{};
+  if (!SP::Unite().CopierArticle(service, &s)) return false;
+  const std::vector<std::uint32_t> relations = RM::Unite().NumerosDeLaCle(
+      RM::IndexMEFMatiereModalite,
+      [&](TRelationMatiereMEF& r) {
+        r.MEF = mef;
+        r.Matiere = s.Matiere;
+        r.ModaliteDElection = s.ModaliteDElection;
+      },
+      [&](const TRelationMatiereMEF& r) {
+        return r.MEF == mef && r.Matiere == s.Matiere && r.ModaliteDElection == s.ModaliteDElection;
+      });
+  const TVueTable<TRelationMatiereMEF> vue = RM::Unite().Vue();
+  for (const std::uint32_t n : relations) {
+    if (!Compatible(vue[n], s, avecDurees)) continue;
+    const bool prise = ParcourirServicesDeLaRelationMatiereMEF(
+        n, [&] { return SP::EstServiceDeLaClasse(s.Classe); });
+    if (!prise) return CreerRelationServiceMatiereMEF(service, n);
+  }
+  return false;
+}
+
+void Initialiser() { Unite().Reinitialiser(); }
+
+void Finaliser() { Unite().LibererStocks(); }
+
+}  // namespace zem::WinRelationServiceMatiereMEF
