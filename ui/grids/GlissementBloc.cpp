@@ -612,7 +612,7 @@ void Initialiser() {
   Crochets::Declarer("Glissement::Services", "zem_ui_grids", Services,
                      {
                          ZEM_CROCHET(TServices, EvaluerCoursCourant, "WinGrillEvaluation"),
-                         ZEM_CROCHET_PROVISOIRE(TServices, ActualiserFicheCours),
+                         ZEM_CROCHET(TServices, ActualiserFicheCours, "FicRubri"),
                      });
   Services = {};
   CoursProvisoire = 0;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/noyau/WinAffichage.h"
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinParametreEtablissementSites.h"
@@ -684,7 +685,12 @@ void DefinirExtractionCours() {
   fiche.ShowModal();
 }
 
-void Initialiser() { Traduction::AjouterTextes(TextesFicExtCours); }
+void Initialiser() {
+  Crochets::Declarer("FicExtCours::Services", "zem_ui_grids_extraction_ecrans", Services,
+                     {ZEM_CROCHET(TServices, ChoisirCritere, "FicRubri")});
+  Services = {};
+  Traduction::AjouterTextes(TextesFicExtCours);
+}
 void Finaliser() {}
 
 }  // namespace FicExtCours

@@ -102,7 +102,7 @@ std::vector<std::uint32_t> CoursSelectionnes() { return WinAffCours::CopierSelec
 
 QLabel* Etiquette(QWidget* parent, const char* nom) {
   auto* l = new QLabel(parent);
-  l->setObjectName(QString::fromLatin1(nom));
+  l->setObjectName(VersQString(nom));
   QPalette p = l->palette();
   p.setColor(QPalette::WindowText, Qt::white);
   l->setPalette(p);
@@ -604,7 +604,7 @@ void TFicheCours::RemplirInformations(const TSelectionCours& s) {
   ImageCouleursPeriodes->resize(infos_.LargeurBande, 12);
   ImageEtatCours->setVisible(infos_.EtatVisible);
   static constexpr const char* Etats[] = {"!", "V", "V", "#", "o"};
-  ImageEtatCours->setText(QString::fromLatin1(infos_.Etat < 5 ? Etats[infos_.Etat] : ""));
+  ImageEtatCours->setText(VersQString(infos_.Etat < 5 ? Etats[infos_.Etat] : ""));
   DisposerInformations();
 }
 

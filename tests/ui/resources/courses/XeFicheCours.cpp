@@ -13,6 +13,7 @@
 #include "framework/Traduction.h"
 #include "model/courses/WinRubri.h"
 #include "support/ReponsesScriptees.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/grids/EcoleGrilles.h"
@@ -59,7 +60,7 @@ TEST(FicheCoursEcran, TheSheetShowsTheSelectionAndHidesForNone) {
   WinAffCours::SelectionnerCours({e.X});
   TFicheCours& f = e.Fiche();
   ASSERT_TRUE(f.isVisible());
-  EXPECT_EQ(f.LabelTitre->text().toStdString(), "1 cours");
+  EXPECT_EQ(DepuisQString(f.LabelTitre->text()), "1 cours");
   // One row per resource, by list: subject, teacher, no group, class, no part, room.
   std::vector<int> lignes;
   for (int i = 1; i <= 6; ++i) lignes.push_back(f.MultiListes->NombreLignes(i));
@@ -78,7 +79,7 @@ TEST(FicheCoursEcran, TheSheetShowsTheSelectionAndHidesForNone) {
   FicRubri::ActualiserFicheCours(s, false);
   EXPECT_TRUE(f.isVisible());
   EXPECT_FALSE(WinRubri::AffichageSelectionAFaire);
-  EXPECT_EQ(f.LabelTitre->text().toStdString(), Traduction::Traduire("FicRubriCoursMinuscules"));
+  EXPECT_EQ(DepuisQString(f.LabelTitre->text()), Traduction::Traduire("FicRubriCoursMinuscules"));
   // Refilled from an empty summary: hidden, the panel filled all the same.
   FicRubri::RemplirFicheCours(s);
   EXPECT_FALSE(f.isVisible());
