@@ -10,7 +10,8 @@
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinMultiBases.h"
 #include "model/relations/WinPreference.h"
-#include "model/resources/TablesBrutes.h"
+#include "features/councils/WinConseilDeClasse.h"
+#include "features/councils/WinSessionConseil.h"
 #include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
@@ -63,12 +64,12 @@ void Creer(std::uint32_t conseil, std::uint64_t debut, std::uint64_t fin) {
 }
 
 // The values of the session of a council (or of the current session).
-bool SessionDuConseil(std::uint32_t conseil, TablesBrutes::TInfosSessionConseil& s) {
-  return TablesBrutes::InfosSessionConseil(TablesBrutes::SessionDuConseilDeClasse(conseil), s);
+bool SessionDuConseil(std::uint32_t conseil, TSessionConseil& s) {
+  return WinSessionConseil::CopierSessionConseil(WinConseilDeClasse::SessionDuConseilDeClasse(conseil), s);
 }
 std::int64_t DureeParJourSessionCourante() {
-  TablesBrutes::TInfosSessionConseil s;
-  return TablesBrutes::InfosSessionConseil(TablesBrutes::SessionConseilCourante(), s)
+  TSessionConseil s;
+  return WinSessionConseil::CopierSessionConseil(WinSessionConseil::SessionConseilCourante(), s)
              ? s.DureeParJour
              : 0;
 }
@@ -95,7 +96,7 @@ void PourLeRectangle(std::uint32_t conseil, const TRectangleSession& r, std::uin
 // Merge: the places of the source's session converted to the target's grid;
 // the range left out when they cannot be.
 std::uint32_t PlacerPourFusion(std::uint32_t numeroSource, const TContexteFusion& contexte) {
-  TablesBrutes::TInfosSessionConseil s;
+  TSessionConseil s;
   I source{};
   {
     TGarde<std::int32_t> base(NetBase::BaseCourante, contexte.BaseSource);
@@ -118,7 +119,7 @@ std::uint32_t PlacerPourFusion(std::uint32_t numeroSource, const TContexteFusion
 // The places of its session a range may cover: none when the session is not
 // known (nothing to check against).
 bool DansSaSession(const I& i) {
-  TablesBrutes::TInfosSessionConseil s;
+  TSessionConseil s;
   if (!SessionDuConseil(i.ConseilDeClasse, s)) return true;
   const auto places = static_cast<std::uint32_t>(std::max(s.PlacesDansSession, 0));
   return i.PlaceDebut <= i.PlaceFin && i.PlaceFin < places;
@@ -242,7 +243,7 @@ void RetirerIndisponibilitesConseilRectangle(std::uint32_t conseil,
 void CreerIndisponibilitesConseilCourantSelonDemiJournees() {
   TUniteTable* conseils = UniteTable::Trouver(NomTableConseils);
   const std::uint32_t conseil = conseils && conseils->Handle() ? conseils->NumeroCourant() : 0;
-  TablesBrutes::TInfosSessionConseil s;
+  TSessionConseil s;
   if (conseil == 0 || !SessionDuConseil(conseil, s)) return;
   const TypeInfosBase& base = WinPreference::InfosBaseCourante();
   const std::int64_t h = base.PlacesParHeure, pph = s.PlacesParHeure, duree = s.DureeParJour;
@@ -393,7 +394,7 @@ bool VerifierSessionIndisponibiliteConseilCourante(bool corriger, bool signaler)
       [] { return DansSaSession(*Unite().Tampon()); },
       [] {
         I& i = *Unite().Tampon();
-        TablesBrutes::TInfosSessionConseil s;
+        TSessionConseil s;
         if (!SessionDuConseil(i.ConseilDeClasse, s) || s.PlacesDansSession <= 0) return;
         const auto places = static_cast<std::uint32_t>(s.PlacesDansSession);
         // A range that starts in the session and ends past it is clipped,

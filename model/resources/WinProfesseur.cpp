@@ -380,6 +380,7 @@ TDescriptionTable Description() {
       .Cascade("RELATIONPROFPOLE.NumeroProf")
       .Cascade("POLEDISCIPLINAIRE.NumeroCoordinateur")
       .Cascade("DerniereModifAbsenceCours.NumeroProfesseur")
+      .Cascade("INDISPONIBILITEPARTICIPANTCONSEIL.NumeroParticipant")
       .Cascade([](std::uint32_t) {
         if (Unite().Tampon()->Discipline != UniteTable::NumeroParDefautDe("DISCIPLINE") &&
             Services.CalculerHeuresPosteDisciplines)
