@@ -93,7 +93,9 @@ bool ChangerCours(std::uint32_t conseil, F changer) {
 
 void SupprimerCoursDuConseil(std::uint32_t numero) {
   C c{};
-  if (Unite().CopierArticle(numero, &c) && c.Cours != 0 && WinCours::ExisteCours(c.Cours))
+  // The course goes unless its own deletion is what deletes the council.
+  if (Unite().CopierArticle(numero, &c) && c.Cours != 0 && WinCours::ExisteCours(c.Cours) &&
+      !WinCours::Unite().EnSuppression(c.Cours))
     WinCours::SupprimerCours(c.Cours, true);
 }
 
@@ -127,13 +129,19 @@ TDescriptionTable Description() {
       .Champ(&C::CouleurConseil, 24)
       .Champ(&C::ValeurTri, 28)
       .Champ(&C::EstExtrait, 32)
-      .Zeros(33, 7)
-      // The extraction is the user's, kept with his settings: a council read
-      // is out of it.
-      .ApresDecodage([](const std::uint8_t*, C& c) {
-        c.EstExtrait = false;
-        return true;
-      });
+      .Zeros(33, 7);
+  // The extraction is the user's, kept with his settings: once read, every
+  // council is out of it.
+  t.D.ApresLecture = [](TNetXi&) {
+    Unite().Parcourir(0, [] {
+      if (Unite().Tampon()->EstExtrait) {
+        Unite().Tampon()->EstExtrait = false;
+        Xi::Modifier(Unite().Handle());
+      }
+      return false;
+    });
+    return true;
+  };
   const auto anciens = [&t] {
     t.Correspondance(&C::Session, 0, TCopieAbsente::Refuser)
         .Correspondance(&C::Cours, 4, TCopieAbsente::Refuser)

@@ -264,7 +264,6 @@ bool CreerIndisponibiliteParticipant(std::uint32_t session, std::uint32_t debut,
     WinTraitement::TCommandeEnCours commande(Unite().Code(1, 0));
     return false;
   }
-  TGardePosition garde(Unite());
   return Unite().Creer([&](void* a) {
     I& i = *static_cast<I*>(a);
     i.SessionConseil = session;

@@ -54,6 +54,8 @@ TDescriptionTable Description() {
       InsererPeriodeSessionConseilCourante();
     }
   };
+  // A deleted period gives its sessions the continuous-assessment period.
+  t.Cascade("SESSIONCONSEIL.NumeroPeriodeSessionConseil");
   // A period whose name the target holds stands for that period.
   t.D.ClesDeFusion = {IndexLibelle};
   return std::move(t).Description();
