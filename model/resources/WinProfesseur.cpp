@@ -363,6 +363,7 @@ TDescriptionTable Description() {
       .Cascade("CLASSE.NumeroProfPrincipal2")
       .Cascade("CLASSE.NumeroProfPrincipal")
       .Cascade("DISPONIBILITE.NumeroArticle")
+      .Cascade("INDISPONIBILITEPARTICIPANTCONSEIL.NumeroParticipant")
       .Cascade("INFOSPROFESSEUR.NumeroProfesseur")
       .Cascade("PRECISION.NumeroProfesseur")
       .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
@@ -380,7 +381,6 @@ TDescriptionTable Description() {
       .Cascade("RELATIONPROFPOLE.NumeroProf")
       .Cascade("POLEDISCIPLINAIRE.NumeroCoordinateur")
       .Cascade("DerniereModifAbsenceCours.NumeroProfesseur")
-      .Cascade("INDISPONIBILITEPARTICIPANTCONSEIL.NumeroParticipant")
       .Cascade([](std::uint32_t) {
         if (Unite().Tampon()->Discipline != UniteTable::NumeroParDefautDe("DISCIPLINE") &&
             Services.CalculerHeuresPosteDisciplines)
