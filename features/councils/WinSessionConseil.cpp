@@ -315,6 +315,9 @@ void ChangerDatesSessionConseilCourante(TDateTime debut, TDateTime fin, TModeDat
       if (imposes) imposes->push_back(c);
       continue;
     }
+    // An imposed council outside the dates is unplaced too: left where it
+    // was, it would stand on a day the session no longer has.
+    WinConseilDeClasse::LeverImpositionConseil(c);
     WinConseilDeClasse::RetirerConseil(c);
   }
   // 3. The worked days dropped at the start and added at the end.

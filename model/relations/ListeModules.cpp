@@ -1,5 +1,6 @@
 #include "model/relations/ListeModules.h"
 
+#include "features/councils/WinAffSessionConseil.h"
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinConvocationConseil.h"
 #include "features/councils/WinCoursGenantSession.h"
@@ -182,6 +183,7 @@ std::vector<Modules::TModule> ModulesRelations() {
        &WinCoursGenantSession::Finaliser},
       {"WinIndisponibiliteParticipantConseil", &WinIndisponibiliteParticipantConseil::Initialiser,
        &WinIndisponibiliteParticipantConseil::Finaliser},
+      {"WinAffSessionConseil", &WinAffSessionConseil::Initialiser, nullptr},
       {"WinRelationSessionRencontreProfSalle", &WinRelationSessionRencontreProfSalle::Initialiser,
        &WinRelationSessionRencontreProfSalle::Finaliser},
       {"WinSessionRencontre", &WinSessionRencontre::Initialiser, &WinSessionRencontre::Finaliser},

@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "features/councils/WinAffSessionConseil.h"
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinConvocationConseil.h"
 #include "features/councils/WinCoursGenantSession.h"
@@ -33,6 +35,7 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinHoraireSession.h"
 #include "model/relations/WinIndisponibiliteConseil.h"
+#include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinAutreParticipantConseil.h"
 #include "model/resources/WinClasse.h"
@@ -548,6 +551,11 @@ TEST_F(TablesConseils, ABaseWithCouncilsIsSavedAndReadBack) {
   IP::AjouterIndisponibiliteParticipant(session_, 0, profs_[0], 1, 2);
   IC::AjouterIndisponibiliteConseil(conseils_[1], 3, 4);
   Placer(conseils_[1], 5);
+  // The extraction, kept with the user's settings.
+  ASSERT_TRUE(CC::ModifierEstExtraitConseil(conseils_[1], false));
+  std::ostringstream extraction;
+  ASSERT_TRUE(WinParametreUtilisateur::EcrireElementsExtraits(extraction, CC::NomTable));
+  ASSERT_TRUE(CC::ModifierEstExtraitConseil(conseils_[1], true));
   ASSERT_TRUE(bases_.Enregistrer(Fichier("a.zem")));
   ASSERT_TRUE(bases_.Charger(Fichier("a.zem")));
   EXPECT_EQ(CC::NombreDeConseils(), 2u);
@@ -556,8 +564,43 @@ TEST_F(TablesConseils, ABaseWithCouncilsIsSavedAndReadBack) {
   EXPECT_EQ(IP::NombreDIndisponibilitesParticipant(), 1u);
   for (const std::uint32_t c : conseils_) EXPECT_FALSE(CC::EstExtraitConseil(c));
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  std::istringstream relue(extraction.str());
+  ASSERT_TRUE(WinParametreUtilisateur::LireElementsExtraits(relue, CC::NomTable));
+  EXPECT_TRUE(CC::EstExtraitConseil(conseils_[0]));
+  EXPECT_FALSE(CC::EstExtraitConseil(conseils_[1]));
   ASSERT_TRUE(bases_.Enregistrer(Fichier("b.zem")));
   EXPECT_EQ(LireOctets(Fichier("a.zem")).size(), LireOctets(Fichier("b.zem")).size());
+}
+
+// The sessions list's change of dates: an imposed council outside the new
+// dates refuses it, unless the lock is lifted (the school year's change);
+// other councils outside are unplaced once the user agrees.
+TEST_F(TablesConseils, AnImposedCouncilOutsideTheNewDatesRefusesTheChange) {
+  Placer(conseils_[0], 0, CC::EtatImpose);
+  Placer(conseils_[1], 4 * 4);
+  struct Cas {
+    const char* Nom;
+    bool SansVerrou, Confirmer;
+    int Reponse;
+    bool Change;
+    std::size_t Messages;
+  };
+  const Cas cas[] = {
+      {"imposed, locked", false, true, mrYes, false, 1},
+      {"free, user says no", true, true, mrNo, false, 1},
+      {"free, no question", true, false, mrYes, true, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    reponses_.ReponseParDefaut(c.Reponse);
+    const std::size_t avant = TextesAffiches(reponses_).size();
+    EXPECT_EQ(WinAffSessionConseil::ChangerDatesSession(session_, c.SansVerrou, c.Confirmer,
+                                                        Jour(2025, 11, 20), Jour(2025, 11, 18)),
+              c.Change);
+    EXPECT_EQ(TextesAffiches(reponses_).size() - avant, c.Messages);
+  }
+  EXPECT_EQ(SC::PlacesDansSessionSessionConseil(session_), 3 * 4);
+  for (const std::uint32_t conseil : conseils_) EXPECT_EQ(CoursDe(conseil).Etat, CC::EtatNonPlace);
 }
 
 }  // namespace
