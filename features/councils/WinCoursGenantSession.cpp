@@ -9,6 +9,7 @@
 #include "model/WinTraitement.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
+#include "model/relations/WinAffDomaine.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
 
@@ -204,7 +205,11 @@ bool CoursCourantOccupeSession() {
   return ParcourirOccurrencesDuCoursCourantDansSession([](std::int32_t, std::int32_t) { return true; });
 }
 
-void Initialiser() { Unite().Reinitialiser(); }
+void Initialiser() {
+  Unite().Reinitialiser();
+  // A split copy of a course is in the way of every session as the course is.
+  WinAffDomaine::Services.AjouterCoursCourantAuxSessions = &AjouterCoursCourantAuxSessions;
+}
 
 void Finaliser() { Unite().LibererStocks(); }
 
