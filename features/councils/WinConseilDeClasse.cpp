@@ -270,6 +270,17 @@ bool CreerConseil(std::uint32_t session, std::uint32_t cours) {
   });
 }
 
+void SupprimerCoursSansConseil() {
+  std::vector<std::uint32_t> orphelins;
+  const TVueTable<TCours> vue = WinCours::Unite().Vue();
+  auto c = vue.Curseur(0);
+  for (bool encore = c.Premier(); encore && c.Valide(); encore = c.Suivant())
+    if (c->StatutCours == 1) orphelins.push_back(c.Numero());
+  TGardePosition garde(Unite());
+  for (const std::uint32_t n : orphelins)
+    if (!ChercherConseilDeCours(n)) WinCours::SupprimerCours(n, true);
+}
+
 std::vector<std::uint32_t> ProfesseursDeLaClasse(std::uint32_t classe,
                                                  const TypeDomaineHebdomadaire& w) {
   std::set<std::uint32_t> profs;

@@ -104,6 +104,10 @@ struct TParamCreationConseil {
 // True when the last council was made.
 bool CreerConseilsDeSession(std::uint32_t session, TParamCreationConseil& p);
 
+// Every council course without its council deleted (the conversion of old
+// bases).
+void SupprimerCoursSansConseil();
+
 // The teachers who teach a class in some week of W (teaching courses only).
 std::vector<std::uint32_t> ProfesseursDeLaClasse(std::uint32_t classe,
                                                  const TypeDomaineHebdomadaire& w);

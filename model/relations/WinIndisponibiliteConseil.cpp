@@ -10,6 +10,7 @@
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinMultiBases.h"
 #include "model/relations/WinPreference.h"
+#include "features/councils/PlagesDePlaces.h"
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinSessionConseil.h"
 #include "store/NetBase.h"
@@ -82,15 +83,22 @@ bool ChangerPlaces(const std::function<std::int64_t(std::int64_t)>& nouvelle) {
   return false;
 }
 
+// The council's ranges as the shared keeping of disjoint ranges sees them.
+PlagesDePlaces::TTablePlages TablePlages(std::uint32_t conseil) {
+  return {[conseil] {
+            std::vector<PlagesDePlaces::TPlage> p;
+            for (const TPlage& x : Plages(conseil)) p.push_back({x.Numero, x.Debut, x.Fin});
+            return p;
+          },
+          &Supprimer, [conseil](std::uint64_t d, std::uint64_t f) { Creer(conseil, d, f); }};
+}
+
 void PourLeRectangle(std::uint32_t conseil, const TRectangleSession& r, std::uint32_t p,
-                     void (*faire)(std::uint32_t, std::uint32_t, std::uint32_t)) {
-  if (r.Haut == 0 && static_cast<std::uint64_t>(r.Bas) + 1 == p) {
-    faire(conseil, r.Gauche * p, r.Droite * p + r.Bas);
-    return;
-  }
-  if (r.Droite < r.Gauche) return;
-  for (std::uint32_t d = r.Gauche; d <= r.Droite; ++d)
-    faire(conseil, r.Haut + d * p, r.Bas + d * p);
+                     void (*faire)(const PlagesDePlaces::TTablePlages&, std::uint64_t,
+                                   std::uint64_t)) {
+  const PlagesDePlaces::TTablePlages t = TablePlages(conseil);
+  PlagesDePlaces::PourLeRectangle({r.Gauche, r.Haut, r.Droite, r.Bas}, p,
+                                  [&](std::uint64_t d, std::uint64_t f) { faire(t, d, f); });
 }
 
 // Merge: the places of the source's session converted to the target's grid;
@@ -184,60 +192,23 @@ bool CreerIndisponibiliteConseil(std::uint32_t conseil, std::uint32_t debut, std
 }
 
 void AjouterIndisponibiliteConseil(std::uint32_t conseil, std::uint32_t debut, std::uint32_t fin) {
-  std::uint64_t a = debut, c = fin;
-  for (;;) {
-    bool recommencer = false;
-    for (const TPlage& p : Plages(conseil)) {
-      if (c >= p.Debut && a <= p.Fin) {
-        // Overlap: the union, unless the range holds it already.
-        if (a >= p.Debut && c <= p.Fin) return;
-        a = std::min(a, p.Debut);
-        c = std::max(c, p.Fin);
-      } else if (c + 1 == p.Debut || a == p.Fin + 1) {
-        // Adjacent: joined.
-        if (a == p.Fin + 1)
-          a = p.Debut;
-        else
-          c = p.Fin;
-      } else {
-        continue;
-      }
-      Supprimer(p.Numero);
-      recommencer = true;
-      break;
-    }
-    if (!recommencer) break;
-  }
-  Creer(conseil, a, c);
+  PlagesDePlaces::Ajouter(TablePlages(conseil), debut, fin);
 }
 
 void RetirerIndisponibiliteConseil(std::uint32_t conseil, std::uint32_t debut, std::uint32_t fin) {
-  const std::uint64_t a = debut, c = fin;
-  for (const TPlage& p : Plages(conseil)) {
-    if (c < p.Debut || p.Fin < a) continue;
-    Supprimer(p.Numero);
-    // What stays of the range is made again; what the removal covers beyond
-    // it is removed from the other ranges.
-    if (a > p.Debut) Creer(conseil, p.Debut, a - 1);
-    if (c < p.Fin) Creer(conseil, c + 1, p.Fin);
-    if (a < p.Debut)
-      RetirerIndisponibiliteConseil(conseil, debut, static_cast<std::uint32_t>(p.Debut - 1));
-    if (p.Fin < c)
-      RetirerIndisponibiliteConseil(conseil, static_cast<std::uint32_t>(p.Fin + 1), fin);
-    return;
-  }
+  PlagesDePlaces::Retirer(TablePlages(conseil), debut, fin);
 }
 
 void AjouterIndisponibilitesConseilRectangle(std::uint32_t conseil,
                                              const TRectangleSession& rectangle,
                                              std::uint32_t placesParJour) {
-  PourLeRectangle(conseil, rectangle, placesParJour, &AjouterIndisponibiliteConseil);
+  PourLeRectangle(conseil, rectangle, placesParJour, &PlagesDePlaces::Ajouter);
 }
 
 void RetirerIndisponibilitesConseilRectangle(std::uint32_t conseil,
                                              const TRectangleSession& rectangle,
                                              std::uint32_t placesParJour) {
-  PourLeRectangle(conseil, rectangle, placesParJour, &RetirerIndisponibiliteConseil);
+  PourLeRectangle(conseil, rectangle, placesParJour, &PlagesDePlaces::Retirer);
 }
 
 void CreerIndisponibilitesConseilCourantSelonDemiJournees() {
