@@ -6,6 +6,7 @@
 
 #include "calendar/WinAffFrequence.h"
 #include "calendar/WinDomaineCourant.h"
+#include "features/councils/WinSessionConseil.h"
 #include "features/meetings/WinSessionRencontre.h"
 #include "framework/Crochets.h"
 #include "framework/Format.h"
@@ -453,10 +454,10 @@ void Initialiser() {
   Traduction::AjouterTextes(Textes);
   Services = TServices{};
   Services.DecalerAbsences = [](int, int) {};
-  Services.RestreindreSessions = [](TDateTime, TDateTime) {};
-  Services.ConseilsHorsDates = [](TDateTime, TDateTime) { return false; };
-  Services.SessionsPartiellesHorsDates = [](TDateTime, TDateTime) { return false; };
-  Services.ReporterSessionsConseils = [](bool, bool, std::int32_t, TDateTime) {};
+  Services.RestreindreSessions = &WinSessionConseil::AdapterSessionsConseilAuxDates;
+  Services.ConseilsHorsDates = &WinSessionConseil::ExisteSessionConseilHorsDates;
+  Services.SessionsPartiellesHorsDates = &WinSessionConseil::ExisteSessionConseilAChevalSurDates;
+  Services.ReporterSessionsConseils = &WinSessionConseil::DecalerSessionsConseil;
   Services.SupprimerSessionsRencontresHorsDates = [](TDateTime premier, TDateTime dernier) {
     WinSessionRencontre::SupprimerSessionsRencontreHorsDates(premier, dernier);
   };
@@ -464,10 +465,10 @@ void Initialiser() {
   Crochets::Declarer("WinParametreEtablissementAnneeScolaire::Services", "zem_calendar", Services,
                      {
                          ZEM_CROCHET(TServices, DecalerAbsences, "WinAbsen"),
-                         ZEM_CROCHET_PROVISOIRE(TServices, RestreindreSessions),
-                         ZEM_CROCHET_PROVISOIRE(TServices, ConseilsHorsDates),
-                         ZEM_CROCHET_PROVISOIRE(TServices, SessionsPartiellesHorsDates),
-                         ZEM_CROCHET_PROVISOIRE(TServices, ReporterSessionsConseils),
+                         ZEM_CROCHET_PAR_DEFAUT(TServices, RestreindreSessions),
+                         ZEM_CROCHET_PAR_DEFAUT(TServices, ConseilsHorsDates),
+                         ZEM_CROCHET_PAR_DEFAUT(TServices, SessionsPartiellesHorsDates),
+                         ZEM_CROCHET_PAR_DEFAUT(TServices, ReporterSessionsConseils),
                          ZEM_CROCHET_PAR_DEFAUT(TServices, SupprimerSessionsRencontresHorsDates),
                          ZEM_CROCHET(TServices, ReinitialiserVuesAbsences, "WinAbsen"),
                      });

@@ -656,6 +656,8 @@ TDescriptionTable Description() {
   // it is gone. Nothing may be left pointing at a deleted course: a cascade
   // that cannot end leaves the course and every table as they were.
   t.Cascade(&NoterGroupesDeSalles)
+      .Cascade("CONSEILDECLASSE.NumeroCours")
+      .Cascade("COURSGENANTSESSION.NumeroCours")
       .Cascade("DISPONIBILITE.NumeroArticle")
       .Cascade("RELATIONCOURSRESSOURCE.NumeroCours")
       .Cascade("PRECISION.NumeroCours")
@@ -2192,8 +2194,8 @@ void Initialiser() {
           ZEM_CROCHET(TServices, NomGroupeProfesseurUnique, "WinRelationCoursRessource"),
           ZEM_CROCHET(TServices, EffacerNomGroupeProfesseurUnique, "WinRelationCoursRessource"),
           ZEM_CROCHET_PROVISOIRE(TServices, NomGroupeServicesGEP),
-          ZEM_CROCHET_PROVISOIRE(TServices, AllerAuConseilDuCoursCourant),
-          ZEM_CROCHET_PROVISOIRE(TServices, SupprimerConseilDeClasseCourant),
+          ZEM_CROCHET(TServices, AllerAuConseilDuCoursCourant, "WinConseilDeClasse"),
+          ZEM_CROCHET(TServices, SupprimerConseilDeClasseCourant, "WinConseilDeClasse"),
           ZEM_CROCHET(TServices, DepersonnaliserRepartition, "WinRepar"),
           ZEM_CROCHET_PAR_DEFAUT(TServices, DureeAuProrata),
           ZEM_CROCHET_PROVISOIRE(TServices, DistributionComplexe),

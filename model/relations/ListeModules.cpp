@@ -1,6 +1,13 @@
 #include "model/relations/ListeModules.h"
 
 #include "features/meetings/WinCalculRencontres.h"
+#include "features/councils/WinAffSessionConseil.h"
+#include "features/councils/WinConseilDeClasse.h"
+#include "features/councils/WinConvocationConseil.h"
+#include "features/councils/WinCoursGenantSession.h"
+#include "features/councils/WinIndisponibiliteParticipantConseil.h"
+#include "features/councils/WinPeriodeSessionConseil.h"
+#include "features/councils/WinSessionConseil.h"
 #include "features/meetings/WinDisponibiliteRencontre.h"
 #include "features/meetings/WinEquipePedagogique.h"
 #include "features/meetings/WinRaisonEchecRencontre.h"
@@ -177,6 +184,17 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinHoraireSession", &WinHoraireSession::Initialiser, &WinHoraireSession::Finaliser},
       {"WinIndisponibiliteConseil", &WinIndisponibiliteConseil::Initialiser,
        &WinIndisponibiliteConseil::Finaliser},
+      {"WinPeriodeSessionConseil", &WinPeriodeSessionConseil::Initialiser,
+       &WinPeriodeSessionConseil::Finaliser},
+      {"WinSessionConseil", &WinSessionConseil::Initialiser, &WinSessionConseil::Finaliser},
+      {"WinConseilDeClasse", &WinConseilDeClasse::Initialiser, &WinConseilDeClasse::Finaliser},
+      {"WinConvocationConseil", &WinConvocationConseil::Initialiser,
+       &WinConvocationConseil::Finaliser},
+      {"WinCoursGenantSession", &WinCoursGenantSession::Initialiser,
+       &WinCoursGenantSession::Finaliser},
+      {"WinIndisponibiliteParticipantConseil", &WinIndisponibiliteParticipantConseil::Initialiser,
+       &WinIndisponibiliteParticipantConseil::Finaliser},
+      {"WinAffSessionConseil", &WinAffSessionConseil::Initialiser, nullptr},
       {"WinRelationSessionRencontreProfSalle", &WinRelationSessionRencontreProfSalle::Initialiser,
        &WinRelationSessionRencontreProfSalle::Finaliser},
       {"WinSessionRencontre", &WinSessionRencontre::Initialiser, &WinSessionRencontre::Finaliser},

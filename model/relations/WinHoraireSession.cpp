@@ -4,7 +4,7 @@
 
 #include "framework/Format.h"
 #include "framework/Times.h"
-#include "model/resources/TablesBrutes.h"
+#include "features/councils/WinSessionConseil.h"
 
 namespace zem::WinHoraireSession {
 
@@ -71,7 +71,7 @@ bool ParcourirHorairesDeSession(std::uint32_t session, const std::function<bool(
 }
 
 bool ParcourirHorairesDeSessionCourante(const std::function<bool()>& action) {
-  const std::uint32_t session = TablesBrutes::SessionConseilCourante();
+  const std::uint32_t session = WinSessionConseil::SessionConseilCourante();
   return session != 0 && ParcourirHorairesDeSession(session, action);
 }
 

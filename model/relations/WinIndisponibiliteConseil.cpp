@@ -10,7 +10,9 @@
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinMultiBases.h"
 #include "model/relations/WinPreference.h"
-#include "model/resources/TablesBrutes.h"
+#include "features/councils/PlagesDePlaces.h"
+#include "features/councils/WinConseilDeClasse.h"
+#include "features/councils/WinSessionConseil.h"
 #include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
@@ -63,12 +65,12 @@ void Creer(std::uint32_t conseil, std::uint64_t debut, std::uint64_t fin) {
 }
 
 // The values of the session of a council (or of the current session).
-bool SessionDuConseil(std::uint32_t conseil, TablesBrutes::TInfosSessionConseil& s) {
-  return TablesBrutes::InfosSessionConseil(TablesBrutes::SessionDuConseilDeClasse(conseil), s);
+bool SessionDuConseil(std::uint32_t conseil, TSessionConseil& s) {
+  return WinSessionConseil::CopierSessionConseil(WinConseilDeClasse::SessionDuConseilDeClasse(conseil), s);
 }
 std::int64_t DureeParJourSessionCourante() {
-  TablesBrutes::TInfosSessionConseil s;
-  return TablesBrutes::InfosSessionConseil(TablesBrutes::SessionConseilCourante(), s)
+  TSessionConseil s;
+  return WinSessionConseil::CopierSessionConseil(WinSessionConseil::SessionConseilCourante(), s)
              ? s.DureeParJour
              : 0;
 }
@@ -81,21 +83,28 @@ bool ChangerPlaces(const std::function<std::int64_t(std::int64_t)>& nouvelle) {
   return false;
 }
 
+// The council's ranges as the shared keeping of disjoint ranges sees them.
+PlagesDePlaces::TTablePlages TablePlages(std::uint32_t conseil) {
+  return {[conseil] {
+            std::vector<PlagesDePlaces::TPlage> p;
+            for (const TPlage& x : Plages(conseil)) p.push_back({x.Numero, x.Debut, x.Fin});
+            return p;
+          },
+          &Supprimer, [conseil](std::uint64_t d, std::uint64_t f) { Creer(conseil, d, f); }};
+}
+
 void PourLeRectangle(std::uint32_t conseil, const TRectangleSession& r, std::uint32_t p,
-                     void (*faire)(std::uint32_t, std::uint32_t, std::uint32_t)) {
-  if (r.Haut == 0 && static_cast<std::uint64_t>(r.Bas) + 1 == p) {
-    faire(conseil, r.Gauche * p, r.Droite * p + r.Bas);
-    return;
-  }
-  if (r.Droite < r.Gauche) return;
-  for (std::uint32_t d = r.Gauche; d <= r.Droite; ++d)
-    faire(conseil, r.Haut + d * p, r.Bas + d * p);
+                     void (*faire)(const PlagesDePlaces::TTablePlages&, std::uint64_t,
+                                   std::uint64_t)) {
+  const PlagesDePlaces::TTablePlages t = TablePlages(conseil);
+  PlagesDePlaces::PourLeRectangle({r.Gauche, r.Haut, r.Droite, r.Bas}, p,
+                                  [&](std::uint64_t d, std::uint64_t f) { faire(t, d, f); });
 }
 
 // Merge: the places of the source's session converted to the target's grid;
 // the range left out when they cannot be.
 std::uint32_t PlacerPourFusion(std::uint32_t numeroSource, const TContexteFusion& contexte) {
-  TablesBrutes::TInfosSessionConseil s;
+  TSessionConseil s;
   I source{};
   {
     TGarde<std::int32_t> base(NetBase::BaseCourante, contexte.BaseSource);
@@ -118,7 +127,7 @@ std::uint32_t PlacerPourFusion(std::uint32_t numeroSource, const TContexteFusion
 // The places of its session a range may cover: none when the session is not
 // known (nothing to check against).
 bool DansSaSession(const I& i) {
-  TablesBrutes::TInfosSessionConseil s;
+  TSessionConseil s;
   if (!SessionDuConseil(i.ConseilDeClasse, s)) return true;
   const auto places = static_cast<std::uint32_t>(std::max(s.PlacesDansSession, 0));
   return i.PlaceDebut <= i.PlaceFin && i.PlaceFin < places;
@@ -183,66 +192,29 @@ bool CreerIndisponibiliteConseil(std::uint32_t conseil, std::uint32_t debut, std
 }
 
 void AjouterIndisponibiliteConseil(std::uint32_t conseil, std::uint32_t debut, std::uint32_t fin) {
-  std::uint64_t a = debut, c = fin;
-  for (;;) {
-    bool recommencer = false;
-    for (const TPlage& p : Plages(conseil)) {
-      if (c >= p.Debut && a <= p.Fin) {
-        // Overlap: the union, unless the range holds it already.
-        if (a >= p.Debut && c <= p.Fin) return;
-        a = std::min(a, p.Debut);
-        c = std::max(c, p.Fin);
-      } else if (c + 1 == p.Debut || a == p.Fin + 1) {
-        // Adjacent: joined.
-        if (a == p.Fin + 1)
-          a = p.Debut;
-        else
-          c = p.Fin;
-      } else {
-        continue;
-      }
-      Supprimer(p.Numero);
-      recommencer = true;
-      break;
-    }
-    if (!recommencer) break;
-  }
-  Creer(conseil, a, c);
+  PlagesDePlaces::Ajouter(TablePlages(conseil), debut, fin);
 }
 
 void RetirerIndisponibiliteConseil(std::uint32_t conseil, std::uint32_t debut, std::uint32_t fin) {
-  const std::uint64_t a = debut, c = fin;
-  for (const TPlage& p : Plages(conseil)) {
-    if (c < p.Debut || p.Fin < a) continue;
-    Supprimer(p.Numero);
-    // What stays of the range is made again; what the removal covers beyond
-    // it is removed from the other ranges.
-    if (a > p.Debut) Creer(conseil, p.Debut, a - 1);
-    if (c < p.Fin) Creer(conseil, c + 1, p.Fin);
-    if (a < p.Debut)
-      RetirerIndisponibiliteConseil(conseil, debut, static_cast<std::uint32_t>(p.Debut - 1));
-    if (p.Fin < c)
-      RetirerIndisponibiliteConseil(conseil, static_cast<std::uint32_t>(p.Fin + 1), fin);
-    return;
-  }
+  PlagesDePlaces::Retirer(TablePlages(conseil), debut, fin);
 }
 
 void AjouterIndisponibilitesConseilRectangle(std::uint32_t conseil,
                                              const TRectangleSession& rectangle,
                                              std::uint32_t placesParJour) {
-  PourLeRectangle(conseil, rectangle, placesParJour, &AjouterIndisponibiliteConseil);
+  PourLeRectangle(conseil, rectangle, placesParJour, &PlagesDePlaces::Ajouter);
 }
 
 void RetirerIndisponibilitesConseilRectangle(std::uint32_t conseil,
                                              const TRectangleSession& rectangle,
                                              std::uint32_t placesParJour) {
-  PourLeRectangle(conseil, rectangle, placesParJour, &RetirerIndisponibiliteConseil);
+  PourLeRectangle(conseil, rectangle, placesParJour, &PlagesDePlaces::Retirer);
 }
 
 void CreerIndisponibilitesConseilCourantSelonDemiJournees() {
   TUniteTable* conseils = UniteTable::Trouver(NomTableConseils);
   const std::uint32_t conseil = conseils && conseils->Handle() ? conseils->NumeroCourant() : 0;
-  TablesBrutes::TInfosSessionConseil s;
+  TSessionConseil s;
   if (conseil == 0 || !SessionDuConseil(conseil, s)) return;
   const TypeInfosBase& base = WinPreference::InfosBaseCourante();
   const std::int64_t h = base.PlacesParHeure, pph = s.PlacesParHeure, duree = s.DureeParJour;
@@ -393,7 +365,7 @@ bool VerifierSessionIndisponibiliteConseilCourante(bool corriger, bool signaler)
       [] { return DansSaSession(*Unite().Tampon()); },
       [] {
         I& i = *Unite().Tampon();
-        TablesBrutes::TInfosSessionConseil s;
+        TSessionConseil s;
         if (!SessionDuConseil(i.ConseilDeClasse, s) || s.PlacesDansSession <= 0) return;
         const auto places = static_cast<std::uint32_t>(s.PlacesDansSession);
         // A range that starts in the session and ends past it is clipped,

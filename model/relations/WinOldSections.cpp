@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "features/councils/WinConseilDeClasse.h"
+#include "features/councils/WinCoursGenantSession.h"
 #include "framework/Codage.h"
 #include "framework/Exceptions.h"
 #include "framework/Format.h"
@@ -61,8 +63,6 @@ const Traduction::TTexte Textes[] = {
      "Les dates de l'année scolaire de cette base sont incorrectes."},
     {"WinOldSections/PlanningAbsences", "le planning des absences"},
     {"WinOldSections/ParticipantsConseils", "les participants aux conseils de classe"},
-    {"WinOldSections/IndisponibilitesParticipants",
-     "les indisponibilités des participants aux conseils"},
     {"WinOldSections/Convocations", "les convocations aux conseils"},
     {"WinOldSections/ServicesPrevisionnels1", "les services prévisionnels"},
     {"WinOldSections/ServicesPrevisionnels2", "les services prévisionnels (suite)"},
@@ -786,7 +786,7 @@ void DefinirSections() {
       {27, "HORAIRESESSION", 26, {}},
       {28, "CONSEILDECLASSE", 27, {}},
       {29, "INDISPONIBILITECONSEIL", 28, {}},
-      {30, "WinOldSections/IndisponibilitesParticipants", 29, placeholder, false},
+      {30, "INDISPONIBILITEPARTICIPANTCONSEIL", 29, {}},
       {31, "WinOldSections/Convocations", 30, placeholder, false},
       {32, "COURSGENANTSESSION", 31, {}},
       {33, "RELATIONMATIEREMEF", 33, {}},
@@ -960,7 +960,7 @@ void DefinirConversions() {
   a(5, "Regimes", Avant({12}), &WinEleve::RetablirRegimesEleves);
 
   b(1, "CoursPeresRepartis", Exactement({9, 0, 0, 22}), nullptr);
-  b(2, "CoursDeConseil", Avant({10, 0, 0, 3}), nullptr);
+  b(2, "CoursDeConseil", Avant({10, 0, 0, 3}), &WinConseilDeClasse::SupprimerCoursSansConseil);
   b(3, "PonderationsDesLiens", Exactement({10, 0, 0}), nullptr);
   b(4, "NiveauxDesMEF", Avant({8, 5, 0}), nullptr);
   b(5, "SERVICEPREVISIONNEL", Avant({10, 0, 5, 2}), [] {
@@ -984,8 +984,10 @@ void DefinirConversions() {
   b(14, "PoidsPedagogiques", Avant({10, 0, 2, 6}), nullptr);
   b(15, "DISPONIBILITE", Avant({10, 0, 2, 7}), Verifier("DISPONIBILITE"));
   b(16, "HorairesEtColonnes", AuPlus({10, 0, 3, 1}), nullptr);
-  b(17, "INDISPONIBILITEPARTICIPANTCONSEIL", Avant({10, 0, 4, 2}),
-    Verifier("INDISPONIBILITEPARTICIPANTCONSEIL"));
+  b(17, "INDISPONIBILITEPARTICIPANTCONSEIL", Avant({10, 0, 4, 2}), [] {
+    Verifier("INDISPONIBILITEPARTICIPANTCONSEIL")();
+    if (NetBase::BaseCourante == 0) WinCoursGenantSession::AjouterTousLesCoursGenants();
+  });
   b(18, "PlacesDesCours", Avant({10, 0, 5, 0}), nullptr);
   b(19, "ELEVE", Avant({10, 0, 5, 0}), Verifier("ELEVE"));
   b(20, "IdentifiantsDesCours", Avant({10, 0, 5, 1}), nullptr);

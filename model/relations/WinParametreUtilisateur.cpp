@@ -553,7 +553,10 @@ bool LireRencontresExtraites(std::istream& flux) {
 
 bool LireElementsExtraits(std::istream& flux, std::string_view table) {
   if (table == WinRencontre::NomTable) return LireRencontresExtraites(flux);
-  if (Services.ExtraireTout) Services.ExtraireTout(table);
+  // The councils, out of the extraction once read, take their flags back
+  // as they are: no list's logic decides for them.
+  const bool conseils = table == "CONSEILDECLASSE";
+  if (Services.ExtraireTout && !conseils) Services.ExtraireTout(table);
   std::uint8_t b[8];
   if (!FIO::Services.ProcLireBloc(flux, b, 4)) return false;
   const std::uint32_t nombre = OctetsFichier::Lire32(b);
@@ -562,6 +565,10 @@ bool LireElementsExtraits(std::istream& flux, std::string_view table) {
     // Each entry is a block: a file that ends early stops here.
     if (!FIO::Services.ProcLireBloc(flux, b, 8)) return false;
     if (!u || !u->AllerADIdent(OctetsFichier::Lire32(b))) continue;
+    if (conseils) {
+      EcrireDrapeau(*u, b[4] != 0);
+      continue;
+    }
     if (Services.Ignorer && Services.Ignorer(table)) continue;
     if (EstCours(table)) {
       const auto* c = static_cast<const TCours*>(u->Handle());

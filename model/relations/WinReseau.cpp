@@ -34,6 +34,12 @@
 #include "forecast/model/WinRelationCoursServicePrevisionnel.h"
 #include "forecast/model/WinCoursPrevisionnel.h"
 #include "forecast/model/WinRelationServiceMatiereMEF.h"
+#include "features/councils/WinConseilDeClasse.h"
+#include "features/councils/WinConvocationConseil.h"
+#include "features/councils/WinCoursGenantSession.h"
+#include "features/councils/WinIndisponibiliteParticipantConseil.h"
+#include "features/councils/WinPeriodeSessionConseil.h"
+#include "features/councils/WinSessionConseil.h"
 #include "features/meetings/WinDisponibiliteRencontre.h"
 #include "features/meetings/WinRelationClasseSessionRencontre.h"
 #include "features/meetings/WinRelationRencontreResponsable.h"
@@ -229,8 +235,8 @@ constexpr TDeclarationTable Declarations[] = {
     {"RELATIONALTERNANCEPERIODECALENDRIER", 16,
      &WinRelationAlternancePeriodeCalendrier::
          DeclarerTableRelation},             // WinRelationAlternancePeriodeCalendrier
-    {"PERIODESESSIONCONSEIL", 28, nullptr},  // WinPeriodeSessionConseil
-    {"SESSIONCONSEIL", 88, nullptr, {{{AvantVersion(12), 80}}}},  // WinSessionConseil
+    {"PERIODESESSIONCONSEIL", 28, &WinPeriodeSessionConseil::DeclarerTablePeriodeSessionConseil},
+    {"SESSIONCONSEIL", 88, &WinSessionConseil::DeclarerTableSessionConseil},
     {"HORAIRESESSION", 20, &WinHoraireSession::DeclarerTableHoraireSession},
     {"PRESIDENTCONSEIL", 40, &WinPresidentConseil::DeclarerTablePresidentConseil},
     {"ELEVECONSEIL", 44, nullptr, {{{AvantVersion(11, 0, 5, 0), 32}}}},  // WinEleveConseil
@@ -241,14 +247,15 @@ constexpr TDeclarationTable Declarations[] = {
      {{{AvantVersion(11, 0, 5, 0), 28}, {AvantVersion(12), 40}}}},  // WinParentDEleveConseil
     {"AUTREPARTICIPANTCONSEIL", 56,
      &WinAutreParticipantConseil::DeclarerTableAutreParticipantConseil},
-    {"INDISPONIBILITEPARTICIPANTCONSEIL", 24, nullptr},  // WinIndisponibiliteParticipantConseil
+    {"INDISPONIBILITEPARTICIPANTCONSEIL", 24,
+     &WinIndisponibiliteParticipantConseil::DeclarerTableIndisponibiliteParticipant},
     {"COURS", 104, &WinCours::DeclarerTableCours},       // WinCours
     {"RELATIONCOURS", 12, &WinRelationCours::DeclarerTableRelationCours},  // WinRelationCours
     {"DISPONIBILITE", 28, &WinDisponibilite::DeclarerTableDisponibilite},
-    {"CONSEILDECLASSE", 40, nullptr},  // WinConseilDeClasse
+    {"CONSEILDECLASSE", 40, &WinConseilDeClasse::DeclarerTableConseil},
     {"INDISPONIBILITECONSEIL", 16, &WinIndisponibiliteConseil::DeclarerTableIndisponibiliteConseil},
-    {"CONVOCATIONCONSEIL", 16, nullptr},  // WinConvocationConseil
-    {"COURSGENANTSESSION", 16, nullptr},  // WinCoursGenantSession
+    {"CONVOCATIONCONSEIL", 16, &WinConvocationConseil::DeclarerTableConvocationConseil},
+    {"COURSGENANTSESSION", 16, &WinCoursGenantSession::DeclarerTableCoursGenant},
     {"RELATIONCOURSRESSOURCE", 56,
      &WinRelationCoursRessource::DeclarerTableRelationCoursRessource},  // WinRelationCoursRessource
     {"PRECISION", 28, &WinPrecision::DeclarerTablePrecision},

@@ -353,6 +353,9 @@ TDescriptionTable Description() {
       .Cascade("RELATIONGROUPECOMPOSANTE.ComposanteClasse")
       .Cascade("RELATIONRESSOURCEELEVE.RessourceClasse")
       .Cascade("PRECISION.NumeroRessource")
+      .Cascade([](std::uint32_t classe) {
+        if (Services.SupprimerConseilsDeClasse) Services.SupprimerConseilsDeClasse(classe);
+      })
       .Cascade("RELATIONCOURSRESSOURCE.NumeroRessource")
       .Cascade("SERVICEPREVISIONNEL.NumeroClasse")
       .Cascade("RENCONTRE.NumeroClasse")
@@ -712,6 +715,7 @@ void Initialiser() {
                      {
                          ZEM_CROCHET_PROVISOIRE(TServices, ApresChangementNiveau),
                          ZEM_CROCHET_PAR_DEFAUT(TServices, ClasseDeRessourceAncienne),
+                         ZEM_CROCHET(TServices, SupprimerConseilsDeClasse, "WinConseilDeClasse"),
                      },
                      &ServicesParDefaut);
   Traduction::AjouterTextes(TextesClasse);

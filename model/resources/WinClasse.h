@@ -254,6 +254,9 @@ struct TServices {
   // The class a record of the old resource table of an old-format file
   // stands for (its place in that table); 0 for none or another resource.
   std::function<std::uint32_t(std::uint32_t rang)> ClasseDeRessourceAncienne;
+  // The class councils of a class deleted (with their courses), before its
+  // links to courses go.
+  std::function<void(std::uint32_t classe)> SupprimerConseilsDeClasse;
 };
 inline TServices Services;
 

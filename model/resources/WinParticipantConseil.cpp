@@ -10,7 +10,7 @@
 #include "framework/Version.h"
 #include "model/WinTranslation.h"
 #include "model/relations/WinPresidentConseil.h"
-#include "model/resources/TablesBrutes.h"
+#include "features/councils/WinSessionConseil.h"
 #include "model/resources/WinAutreParticipantConseil.h"
 #include "model/resources/WinCivilite.h"
 #include "store/FluxFichier.h"
@@ -211,9 +211,9 @@ std::string DecrireParticipantConseil(std::uint8_t genre, std::uint32_t numero,
 }
 
 void AjusterIndisponibilitesAuxDatesDuConseil(const TChangementDatesConseil& changement) {
-  const std::uint32_t periode = TablesBrutes::SessionConseilCourante();
-  TablesBrutes::TInfosSessionConseil s;
-  if (!TablesBrutes::InfosSessionConseil(periode, s)) return;
+  const std::uint32_t periode = WinSessionConseil::SessionConseilCourante();
+  TSessionConseil s;
+  if (!WinSessionConseil::CopierSessionConseil(periode, s)) return;
   const std::int64_t p = s.DureeParJour, places = p * s.JoursDansSession;
   const std::int64_t n = changement.DecalageDebut, m = changement.DecalageFin;
   PourChaqueParticipant(periode, [&](std::uint8_t genre, std::uint32_t participant) {
@@ -234,9 +234,9 @@ void AjusterIndisponibilitesAuxDatesDuConseil(const TChangementDatesConseil& cha
 }
 
 void AjusterIndisponibilitesAuxHorairesDuConseil(const TChangementHorairesConseil& changement) {
-  const std::uint32_t periode = TablesBrutes::SessionConseilCourante();
-  TablesBrutes::TInfosSessionConseil s;
-  if (!TablesBrutes::InfosSessionConseil(periode, s) || s.DureeParJour <= 0) return;
+  const std::uint32_t periode = WinSessionConseil::SessionConseilCourante();
+  TSessionConseil s;
+  if (!WinSessionConseil::CopierSessionConseil(periode, s) || s.DureeParJour <= 0) return;
   const std::int64_t p = s.DureeParJour, j = s.JoursDansSession;
   const std::int64_t s0 = changement.DecalageDebut, s1 = changement.DecalageFin;
   const std::int64_t nouveau = changement.NouvellesPlacesParJour;

@@ -363,6 +363,7 @@ TDescriptionTable Description() {
       .Cascade("CLASSE.NumeroProfPrincipal2")
       .Cascade("CLASSE.NumeroProfPrincipal")
       .Cascade("DISPONIBILITE.NumeroArticle")
+      .Cascade("INDISPONIBILITEPARTICIPANTCONSEIL.NumeroParticipant")
       .Cascade("INFOSPROFESSEUR.NumeroProfesseur")
       .Cascade("PRECISION.NumeroProfesseur")
       .Cascade("RELATIONALIGNEMENTMATIERE.NumeroProfesseur")

@@ -10,6 +10,15 @@
 #include "ProgrammeDeBase.h"
 #include "calendar/ListeModules.h"
 #include "calendar/WinDemiP.h"
+#include "features/councils/WinConseilDeClasse.h"
+#include "features/councils/WinConvocationConseil.h"
+#include "features/councils/WinCoursGenantSession.h"
+#include "features/councils/WinPeriodeSessionConseil.h"
+#include "features/councils/WinSessionConseil.h"
+#include "model/courses/WinCours.h"
+#include "model/relations/WinPresidentConseil.h"
+#include "model/resources/WinAutreParticipantConseil.h"
+#include "model/resources/WinClasse.h"
 #include "model/relations/WinInfoPoids.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationSalles.h"
@@ -51,6 +60,45 @@ bool GroupesDeSalles() {
   return site == 0 || (S::Unite().AllerA(sciences) && S::ModifierSiteSalleCourante(site));
 }
 
+// The first term's councils: a session of the week twelve weeks into the
+// year, a council per class with its whole teaching team, two presidents
+// taking the councils in turn and the CPE convened to each.
+bool SessionDeConseils() {
+  namespace SC = zem::WinSessionConseil;
+  namespace CC = zem::WinConseilDeClasse;
+  const zem::TypeInfosBase& infos = zem::WinPreference::InfosBaseCourante();
+  zem::TDateTime lundi = static_cast<double>(static_cast<std::int64_t>(infos.DateDebutAnnee) + 84);
+  while (zem::DayOfWeek(lundi) != 2) lundi += 1;
+  if (!SC::CreerSessionConseil("1er trimestre", lundi, lundi + 4)) return false;
+  const std::uint32_t session = SC::Unite().NumeroCourant();
+  zem::WinPeriodeSessionConseil::ChercherPeriodeSessionConseilDeLibelle("Trimestre 1");
+  SC::ModifierPeriodeSessionConseilCourante(zem::WinPeriodeSessionConseil::Unite().NumeroCourant());
+  zem::WinCoursGenantSession::AjouterCoursGenantsDeLaSessionCourante();
+  CC::TParamCreationConseil p;
+  p.TouteEquipe = true;
+  zem::WinClasse::Unite().Parcourir(0, [&] {
+    if (!zem::WinClasse::EstClasseParDefaut()) p.Classes.push_back(zem::WinClasse::Unite().NumeroCourant());
+    return false;
+  });
+  if (!CC::CreerConseilsDeSession(session, p)) return false;
+  std::uint32_t presidents[2] = {};
+  const char* noms[2] = {"Mme Lefèvre", "M. Garnier"};
+  for (int i = 0; i < 2; ++i) {
+    if (!zem::WinPresidentConseil::CreerPresidentConseil(noms[i])) return false;
+    presidents[i] = zem::WinPresidentConseil::Unite().NumeroCourant();
+  }
+  if (!zem::WinAutreParticipantConseil::CreerAutreParticipantConseil("Mme Roux")) return false;
+  const std::uint32_t cpe = zem::WinAutreParticipantConseil::Unite().NumeroCourant();
+  std::size_t rang = 0;
+  for (const std::uint32_t conseil : p.ConseilsCrees) {
+    if (!zem::WinCours::AllerAuCours(CC::Unite().Vue()[conseil].Cours) ||
+        !zem::WinCours::ModifierPresidentConseilCoursCourant(presidents[rang++ % 2]) ||
+        !zem::WinConvocationConseil::CreerConvocation(conseil, 4, cpe))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,6 +138,10 @@ int main(int argc, char** argv) {
   }
   if (!GroupesDeSalles()) {
     std::fprintf(stderr, "the room groups were refused\n");
+    return 1;
+  }
+  if (!SessionDeConseils()) {
+    std::fprintf(stderr, "the class councils were refused\n");
     return 1;
   }
   // The midday break a base made by the program gets once its day has its

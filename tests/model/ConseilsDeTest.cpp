@@ -1,27 +1,36 @@
 #include "ConseilsDeTest.h"
 
-#include "OutilsTables.h"
+#include "features/councils/WinConseilDeClasse.h"
+#include "features/councils/WinSessionConseil.h"
 
 namespace zem::tests {
 
 std::uint32_t SessionDeTest::Creer() const {
-  OctetsArticle f(88);
-  f.Entier(0, Ident)
-      .Texte(4, "Trimestre")
-      .Reel(32, Debut)
-      .Reel(40, Debut + Jours - 1)
-      .Entier(48, static_cast<std::uint32_t>(PlaceRelativeAZem))
-      .Entier(52, static_cast<std::uint32_t>(PlacesParHeure))
-      .Entier(56, static_cast<std::uint32_t>(PlacesParJour))
-      .Entier(60, static_cast<std::uint32_t>(Jours))
-      .Entier(64, static_cast<std::uint32_t>(Jours * PlacesParJour));
-  return InsererArticleBrut("SESSIONCONSEIL", f.Octets());
+  namespace S = WinSessionConseil;
+  TSessionConseil& s = *S::Unite().Tampon();
+  S::Unite().Initialiser(&s);
+  s.Libelle = "Trimestre " + std::to_string(Ident);
+  s.DateDebut = Debut;
+  s.DateFin = Debut + Jours - 1;
+  s.PlaceRelativeAZem = PlaceRelativeAZem;
+  s.PlacesParHeure = PlacesParHeure;
+  s.DureeParJour = PlacesParJour;
+  s.JoursDansSession = Jours;
+  s.PlacesDansSession = Jours * PlacesParJour;
+  std::uint32_t dernier = 0;
+  S::DernierIdentSessionConseil(dernier);
+  if (Ident > dernier) S::FixerDernierIdentSessionConseil(Ident - 1);
+  return S::InsererSessionConseilCourante() ? S::Unite().NumeroCourant() : 0;
 }
 
 std::uint32_t ConseilDeTest(std::uint32_t ident, std::uint32_t session) {
-  OctetsArticle f(40);
-  f.Entier(0, ident).Entier(4, IdentDans("SESSIONCONSEIL", session)).Octet(32, 1);
-  return InsererArticleBrut("CONSEILDECLASSE", f.Octets());
+  namespace C = WinConseilDeClasse;
+  if (!WinSessionConseil::AllerALaSessionConseil(session)) return 0;
+  const std::uint32_t cours = C::CreerCoursDeConseil();
+  std::uint32_t dernier = 0;
+  C::DernierIdentConseil(dernier);
+  if (ident > dernier) C::FixerDernierIdentConseil(ident - 1);
+  return cours != 0 && C::CreerConseil(session, cours) ? C::Unite().NumeroCourant() : 0;
 }
 
 }  // namespace zem::tests

@@ -15,6 +15,7 @@
 
 #include "BaseDeTest.h"
 #include "TablePersonnes.h"
+#include "ConseilsDeTest.h"
 #include "features/meetings/WinRencontre.h"
 #include "forecast/model/WinAlignementMatierePrevisionnel.h"
 #include "forecast/model/WinAlignementPrevisionnel.h"
@@ -77,6 +78,13 @@ void PreparerReferences(const std::string& table) {
       ASSERT_TRUE(WinRelationMatiereMEF::CreerRelationMatiereMEF(
           0, WinMatiere::Unite().NumeroCourant(), mef, false));
     }
+    return;
+  }
+  // What refers to class councils needs councils, which need a session and
+  // a council course each.
+  if (table == "INDISPONIBILITECONSEIL" || table == "CONVOCATIONCONSEIL") {
+    const std::uint32_t session = SessionDeTest{}.Creer();
+    for (std::uint32_t ident = 1; ident <= 3; ++ident) ASSERT_NE(ConseilDeTest(ident, session), 0u);
     return;
   }
   // The meetings' links and unavailabilities need a meeting, which needs a

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "ConseilsDeTest.h"
+#include "features/councils/WinConseilDeClasse.h"
 #include "CoursDeTest.h"
 #include "OutilsTables.h"
 #include "framework/Garde.h"
@@ -624,6 +626,8 @@ TEST_F(LiensDesCours, ALinksNewWeeksAreWholePeriodsWithinItsCourse) {
     ASSERT_TRUE(L::ModifierDomaineRelationCourante(Semaines(1, 24)));
   }
   const std::uint32_t conseil = Cours(WinCours::ConseilDeClasse);
+  // The course of a class council.
+  ASSERT_TRUE(WinConseilDeClasse::CreerConseil(SessionDeTest{}.Creer(), conseil));
   const std::uint32_t lConseil = Lier(conseil, s1_, GSalle, Semaines(3, 4));
   struct Cas {
     const char* quoi;

@@ -12,6 +12,8 @@
 #include "EcoleDeTest.h"
 #include "OutilsTables.h"
 #include "ParametresDeTest.h"
+#include "features/councils/WinConseilDeClasse.h"
+#include "features/councils/WinSessionConseil.h"
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
 #include "model/relations/WinHoraireSession.h"
@@ -79,7 +81,7 @@ TEST_F(HorairesSession, EachPlaceOfTheDayHasOneStartAndOneEndLabel) {
   EXPECT_EQ(HSS::LibelleHoraireSessionCourant(), "12h00");
   EXPECT_FALSE(HSS::AllerAHoraireSession(session_, 4, HSS::DebutDePlace));
   // The labels of the current session, deleted through the walk.
-  ASSERT_TRUE(WinReseau::UniteBrute("SESSIONCONSEIL")->AllerA(session_));
+  ASSERT_TRUE(WinSessionConseil::Unite().AllerA(session_));
   HSS::ParcourirHorairesDeSessionCourante(
       [] { return HSS::SupprimerHoraireSessionCourant(false) && false; });
   EXPECT_TRUE(Labels(session_).empty());
@@ -118,7 +120,7 @@ TEST_F(HorairesSession, TheCurrentAndOldFileRecords) {
   // minutes, with or without a leading "0", is no label.
   WinTranslation::CreerSiAbsent();
   ASSERT_TRUE(WinTranslation::MemoriserCorrespondance(
-      WinReseau::UniteBrute("SESSIONCONSEIL")->Handle(), 1, session_));
+      WinSessionConseil::Unite().Handle(), 1, session_));
   struct Ancien {
     std::uint32_t ordinal, place;
     const char* libelle;
@@ -150,8 +152,8 @@ TEST_F(HorairesSession, ALabelWhoseSessionIsGoneIsDeletedByTheCheck) {
   EXPECT_EQ(HSS::DecrireHoraireSessionCourant({0, 2, 3, 4, 5, 6}, "", 0, true, false),
             "HoraireSession : N°2; Ident = 2; SessionConseil = 6; PlaceDansJour = 0; "
             "PositionPlage = H_Fin; Libelle = '9h00';");
-  ASSERT_TRUE(WinReseau::UniteBrute("SESSIONCONSEIL")->AllerA(autre_));
-  ASSERT_TRUE(Xi::Supprimer(WinReseau::UniteBrute("SESSIONCONSEIL")->Handle()));
+  ASSERT_TRUE(WinSessionConseil::Unite().AllerA(autre_));
+  ASSERT_TRUE(Xi::Supprimer(WinSessionConseil::Unite().Handle()));
   reponses_.ReponseParDefaut(mrOk);
   EXPECT_FALSE(HSS::VerifierTableHoraireSession(true, true));
   EXPECT_EQ(TextesAffiches(reponses_),

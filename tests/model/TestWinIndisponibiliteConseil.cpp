@@ -21,7 +21,8 @@
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinReseau.h"
-#include "model/resources/TablesBrutes.h"
+#include "features/councils/WinConseilDeClasse.h"
+#include "features/councils/WinSessionConseil.h"
 #include "store/FluxFichier.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
@@ -154,7 +155,7 @@ TEST_F(IndisponibilitesConseil, TheHalfDaysTheBaseDoesNotWorkBlockTheirPartOfEac
                                               .PlaceRelativeAZem = 16}
                                     .Creer();
   const std::uint32_t conseil = ConseilDeTest(9, semaine);
-  ASSERT_TRUE(WinReseau::UniteBrute("CONSEILDECLASSE")->AllerA(conseil));
+  ASSERT_TRUE(WinConseilDeClasse::Unite().AllerA(conseil));
   ICS::CreerIndisponibilitesConseilCourantSelonDemiJournees();
   // Wednesday (second worked day): from 12:00 to the end of the day; Friday
   // (fourth): from the start of the day to 14:00.
@@ -178,9 +179,9 @@ TEST_F(IndisponibilitesConseil, ASessionOfNoDateBlocksNoHalfDay) {
     const std::uint32_t session = SessionDeTest{.Ident = ++ident, .Debut = debut}.Creer();
     const std::uint32_t conseil = ConseilDeTest(++ident, session);
     ASSERT_NE(session * conseil, 0u);
-    TablesBrutes::TInfosSessionConseil infos;
-    EXPECT_FALSE(TablesBrutes::InfosSessionConseil(session, infos));
-    ASSERT_TRUE(WinReseau::UniteBrute("CONSEILDECLASSE")->AllerA(conseil));
+    TSessionConseil infos;
+    EXPECT_FALSE(WinSessionConseil::CopierSessionConseil(session, infos));
+    ASSERT_TRUE(WinConseilDeClasse::Unite().AllerA(conseil));
     ICS::CreerIndisponibilitesConseilCourantSelonDemiJournees();
     EXPECT_EQ(De(conseil), Plages{});
   }
@@ -205,7 +206,7 @@ TEST_F(IndisponibilitesConseil, TheMaskMarksTheUnavailablePlacesNotAlreadyMarked
 
 TEST_F(IndisponibilitesConseil, TheRangesFollowTheirSessionsNewFirstDayAndDayLength) {
   Remplir({{10, 11}, {18, 21}});
-  ASSERT_TRUE(WinReseau::UniteBrute("SESSIONCONSEIL")->AllerA(session_));
+  ASSERT_TRUE(WinSessionConseil::Unite().AllerA(session_));
   ICS::ParcourirIndisponibilitesDuConseil(
       conseil_, [] { return ICS::DecalerIndisponibiliteConseilCourante(1); });
   EXPECT_EQ(De(conseil_), (Plages{{2, 3}, {10, 13}}));
@@ -220,8 +221,8 @@ TEST_F(IndisponibilitesConseil, TheChecksDropJoinAndClipRanges) {
   Remplir({{0, 5}, {3, 9}, {20, 21}, {30, 35}, {40, 41}});
   ASSERT_TRUE(ICS::CreerIndisponibiliteConseil(autre_, 1, 1));
   // The other council disappears.
-  ASSERT_TRUE(WinReseau::UniteBrute("CONSEILDECLASSE")->AllerA(autre_));
-  ASSERT_TRUE(Xi::Supprimer(WinReseau::UniteBrute("CONSEILDECLASSE")->Handle()));
+  ASSERT_TRUE(WinConseilDeClasse::Unite().AllerA(autre_));
+  ASSERT_TRUE(Xi::Supprimer(WinConseilDeClasse::Unite().Handle()));
   reponses_.ReponseParDefaut(mrOk);
   EXPECT_FALSE(ICS::VerifierTableIndisponibiliteConseil(true, true));
   EXPECT_EQ(
@@ -281,7 +282,7 @@ TEST_F(IndisponibilitesConseil, TheFileRecordsOfTheCurrentAndTheOldFormat) {
   // recorded while the councils were read.
   WinTranslation::CreerSiAbsent();
   ASSERT_TRUE(WinTranslation::MemoriserCorrespondance(
-      WinReseau::UniteBrute("CONSEILDECLASSE")->Handle(), 2, autre_));
+      WinConseilDeClasse::Unite().Handle(), 2, autre_));
   std::vector<OctetsArticle> anciens;
   for (const std::uint32_t ordinal : {2u, 3u}) {
     OctetsArticle a(12);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "ConseilsDeTest.h"
+#include "features/councils/WinConseilDeClasse.h"
 #include "BaseDeTest.h"
 #include "EcoleDeTest.h"
 #include "OutilsTables.h"
@@ -512,7 +514,13 @@ TEST_F(Professeurs, EachUseOfATeacherIsToldByItsBitAndUndoneByItsDeletion) {
        [](std::uint32_t) { EXPECT_EQ(WinInfosProfesseur::NombreDeInfosProfesseurs(), 0u); }},
       {"cours", 10, [&](std::uint32_t p, std::uint32_t) { cours(WinCours::Enseignement, p); },
        [&](std::uint32_t) { EXPECT_EQ(liens(), 0u); }},
-      {"conseil", 11, [&](std::uint32_t p, std::uint32_t) { cours(WinCours::ConseilDeClasse, p); },
+      {"conseil", 11,
+       [&](std::uint32_t p, std::uint32_t) {
+         cours(WinCours::ConseilDeClasse, p);
+         // A council course is the course of a class council.
+         const std::uint32_t c = WinCours::Unite().NumeroCourant();
+         ASSERT_TRUE(WinConseilDeClasse::CreerConseil(SessionDeTest{}.Creer(), c));
+       },
        [&](std::uint32_t) { EXPECT_EQ(liens(), 0u); }},
       {"disponibilité", 5,
        [](std::uint32_t p, std::uint32_t) {

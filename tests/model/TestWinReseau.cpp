@@ -15,6 +15,7 @@
 #include "OutilsTables.h"
 #include "ParametresDeTest.h"
 #include "SallesDeTest.h"
+#include "features/councils/WinConseilDeClasse.h"
 #include "framework/TexteLocale.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
@@ -755,6 +756,9 @@ TEST_F(TablesDeLaBase, RecordsOfTheLettersAndCouncilTablesGoThroughUnchanged) {
   const std::uint32_t session = SessionDeTest{}.Creer();
   const std::uint32_t conseil = ConseilDeTest(3, session);
   ASSERT_NE(conseil, 0u);
+  // A council read is out of the extraction (the user's settings bring it
+  // back): saved out of it, it reads back the same.
+  ASSERT_TRUE(WinConseilDeClasse::ModifierEstExtraitConseil(conseil, false));
   WinIndisponibiliteConseil::AjouterIndisponibiliteConseil(conseil, 2, 5);
   WinIndisponibiliteConseil::AjouterIndisponibiliteConseil(conseil, 12, 15);
   for (const std::uint8_t position :

@@ -1,0 +1,156 @@
+#pragma once
+// The class councils (table CONSEILDECLASSE). A council is a course of the
+// course table whose StatutCours is 1 (its class, teachers and president,
+// its place and length in the places of its session, its state) tied by a
+// record of this table to its session, with the council's own values: the
+// date the marks close, its colour, its rank among the extracted councils.
+// Every council course has one council; deleting a council deletes its
+// course, its convocations and its unavailabilities, and deleting the
+// course deletes the council.
+//
+//   File record, 40 bytes: Ident 0, the session's Ident 4, the course's
+//   Ident 8, 12-15 unused, ClotureNotes 16, CouleurConseil 24, ValeurTri
+//   28, EstExtrait 32 (read as false), 33-39 unused. Old-format files: 28
+//   bytes before version 8, 32 bytes before 10 (the session's and course's
+//   places in the old file at 0 and 4, ClotureNotes 8, CouleurConseil 16,
+//   ValeurTri 20, EstExtrait 24, kept as read).
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/DateHeure.h"
+#include "model/UniteTable.h"
+#include "model/courses/WinCours.h"
+
+namespace zem {
+
+struct TSessionConseil;
+
+struct TConseilDeClasse {
+  std::int32_t Position;
+  std::uint32_t Ident;
+  std::uint32_t Session;
+  std::uint32_t Cours;
+  TDateTime ClotureNotes;
+  std::uint32_t CouleurConseil;
+  std::uint32_t ValeurTri;
+  bool EstExtrait;
+};
+
+namespace WinConseilDeClasse {
+
+inline constexpr const char* NomTable = "CONSEILDECLASSE";
+inline constexpr std::uint8_t CodeTable = 0x21;
+inline constexpr std::uint32_t TailleFichier = 40;
+// Index 3 (Session, Cours); 4 Cours, unique; 5 (Session, EstExtrait
+// extracted first, ValeurTri).
+inline constexpr std::uint32_t IndexSession = 3, IndexCours = 4, IndexExtraits = 5;
+inline constexpr std::uint8_t ChampClotureNotes = 0x02, ChampCouleur = 0x04, ChampValeurTri = 0x06,
+                              ChampEstExtrait = 0x08;
+// The system colour of a button face.
+inline constexpr std::uint32_t CouleurParDefaut = 0xFF00000F;
+// The states of a council course: imposed, always placed, placed (1 to 3
+// placed), in failure, not placed; and its place when not placed.
+inline constexpr std::uint8_t EtatEchec = 0, EtatImpose = 1, EtatNonPlace = 4;
+inline constexpr std::int32_t PlaceNonPlacee = 0xFFFF;
+
+ZEM_ROUTINES_TABLE(TConseilDeClasse, Conseil, Conseils, AuConseil, DeConseils, Courant, Conseils);
+ZEM_CHAMP_TABLE(Session, Conseil, Courant);
+ZEM_CHAMP_TABLE(Cours, Conseil, Courant);
+ZEM_CHAMP_TABLE(ClotureNotes, Conseil, Courant);
+ZEM_CHAMP_TABLE(CouleurConseil, Conseil, Courant);
+ZEM_CHAMP_TABLE(ValeurTri, Conseil, Courant);
+ZEM_CHAMP_TABLE(EstExtrait, Conseil, Courant);
+ZEM_MODIFIER_TABLE(ClotureNotes, Conseil, Courant, ChampClotureNotes);
+ZEM_MODIFIER_TABLE(CouleurConseil, Conseil, Courant, ChampCouleur);
+ZEM_MODIFIER_TABLE(ValeurTri, Conseil, Courant, ChampValeurTri);
+ZEM_MODIFIER_TABLE(EstExtrait, Conseil, Courant, ChampEstExtrait);
+
+bool ChercherConseil(std::uint32_t session, std::uint32_t cours);
+bool ChercherConseilDeCours(std::uint32_t cours);
+// The session of a council (0 when the council is no record).
+std::uint32_t SessionDuConseilDeClasse(std::uint32_t conseil);
+// A council's course record; false when either is no record.
+bool CoursDuConseil(std::uint32_t conseil, TCours& cours);
+// The councils of a session in the order of their courses.
+std::vector<std::uint32_t> ListeConseilsDeSession(std::uint32_t session);
+// The first class linked to a council's course (0 for none).
+std::uint32_t ClasseDuConseil(std::uint32_t conseil);
+
+// A council course for the current session: not placed, its default
+// length, every week potential, no week placed, its own parent; its number
+// (0 when it cannot be made).
+std::uint32_t CreerCoursDeConseil();
+// Under 0x80210100: the council of a session and a council course, then
+// current; false when either is no record or the course has a council.
+bool CreerConseil(std::uint32_t session, std::uint32_t cours);
+
+// What the creation of a session's councils is given.
+struct TParamCreationConseil {
+  bool TouteEquipe = false;              // the class's whole teaching team
+  std::vector<std::uint32_t> Classes;    // one council each, in this order
+  std::vector<std::uint32_t> Periodes;   // else the team of these periods' weeks
+  std::vector<std::uint32_t> ConseilsCrees;  // out: the councils made
+  std::uint32_t SessionSource = 0;       // else the teachers of this session's council
+  bool ConserverCritere = false;         // with it: their compulsory flags kept
+  std::vector<std::uint32_t> ClassesEnEchec;  // out: the classes left without council
+};
+// One council per class with its class, teachers (compulsory unless the
+// source council says otherwise), principal teachers and student
+// delegates. A class whose council record cannot be made loses its council
+// course and is left out (listed in ClassesEnEchec and told to the user).
+// True when the last council was made.
+bool CreerConseilsDeSession(std::uint32_t session, TParamCreationConseil& p);
+
+// Every council course without its council deleted (the conversion of old
+// bases).
+void SupprimerCoursSansConseil();
+
+// The teachers who teach a class in some week of W (teaching courses only).
+std::vector<std::uint32_t> ProfesseursDeLaClasse(std::uint32_t classe,
+                                                 const TypeDomaineHebdomadaire& w);
+
+// A council unplaced: nothing for an imposed or unplaced one; the flag set
+// when it was changed.
+bool RetirerConseil(std::uint32_t conseil);
+// An imposed council made merely placed.
+bool LeverImpositionConseil(std::uint32_t conseil);
+
+// A change of its session's dates: the worked days dropped at the start
+// (negative when days are added) and added at the end (negative when days
+// are dropped). The session's record still holds its old values.
+struct TDecalagesSession {
+  TDateTime NouvelleDateDebut = 0;
+  TDateTime NouvelleDateFin = 0;
+  std::int32_t Debut = 0;
+  std::int32_t Fin = 0;
+};
+void DecalerConseilDansSession(std::uint32_t conseil, const TDecalagesSession& d);
+// A change of the session's daily window: its start moved by a and its end
+// by b places (later positive), D' places per day.
+void DecalerConseilDansJournee(std::uint32_t conseil, std::int32_t a, std::int32_t b,
+                               std::int32_t nouvelleDuree);
+// The participants whose session unavailabilities were cut already, by kind.
+struct TParticipantsTraites {
+  std::set<std::uint32_t> Genres[5];
+};
+// A new school year: a council that no longer fits in the session's
+// `places` places (or every council when asked) unplaced, and its own
+// unavailabilities and those of its participants cut to those places.
+void RamenerConseilDansSession(std::uint32_t conseil, std::int32_t places, bool depositionner,
+                               TParticipantsTraites& traites);
+
+// The session places a timetable course's place in its day and length take
+// in the session's window; false, the length 0, when it misses it.
+bool PlaceCoursDansJourneeSession(const TSessionConseil& session, std::int32_t& place,
+                                  std::int32_t& duree);
+// The day of a placed council (0 when not placed).
+TDateTime DateConseil(std::uint32_t conseil);
+
+void Initialiser();
+void Finaliser();
+
+}  // namespace WinConseilDeClasse
+}  // namespace zem

@@ -1,0 +1,58 @@
+#pragma once
+// The convocations of delegates to class councils (table
+// CONVOCATIONCONSEIL): a student delegate (kind 2), a parent delegate (3)
+// or another participant (4) convened to a council, at most once. A
+// convocation goes with its council and with its participant.
+//
+//   File record, 16 bytes: Ident 0, the council's Ident 4, GenreConvoque
+//   8, 9-11 unused, the participant's Ident in the table of its kind 12.
+
+#include <cstdint>
+#include <functional>
+
+#include "model/UniteTable.h"
+
+namespace zem {
+
+struct TConvocationConseil {
+  std::int32_t Position;
+  std::uint32_t Ident;
+  std::uint32_t ConseilDeClasse;
+  std::uint8_t GenreConvoque;
+  std::uint32_t RessourceConvoquee;
+};
+
+namespace WinConvocationConseil {
+
+inline constexpr const char* NomTable = "CONVOCATIONCONSEIL";
+inline constexpr std::uint8_t CodeTable = 0x28;
+inline constexpr std::uint32_t TailleFichier = 16;
+// Index 3 (GenreConvoque, RessourceConvoquee, ConseilDeClasse), unique; 4
+// (ConseilDeClasse, GenreConvoque, RessourceConvoquee).
+inline constexpr std::uint32_t IndexParticipant = 3, IndexConseil = 4;
+inline constexpr std::uint8_t ChampConvoque = 0x02;
+
+ZEM_ROUTINES_TABLE(TConvocationConseil, ConvocationConseil, ConvocationsConseil,
+                   ALaConvocationConseil, DeConvocationsConseil, Courante, ConvocationsConseil);
+ZEM_CHAMP_TABLE(ConseilDeClasse, ConvocationConseil, Courante);
+ZEM_CHAMP_TABLE(GenreConvoque, ConvocationConseil, Courante);
+ZEM_CHAMP_TABLE(RessourceConvoquee, ConvocationConseil, Courante);
+
+// Under 0x80280100; false when the council or the participant is no record,
+// or the participant is convened to it already.
+bool CreerConvocation(std::uint32_t conseil, std::uint8_t genre, std::uint32_t participant);
+bool ChercherConvocation(std::uint8_t genre, std::uint32_t participant, std::uint32_t conseil);
+// Under 0x80280202: the participant of the current convocation.
+bool ModifierConvoqueCourant(std::uint8_t genre, std::uint32_t participant);
+// The convocations of a council, of a participant, each made current.
+bool ParcourirConvocationsDuConseil(std::uint32_t conseil, const std::function<bool()>& action);
+bool ParcourirConvocationsDuParticipant(std::uint8_t genre, std::uint32_t participant,
+                                        const std::function<bool()>& action);
+// The student delegates of a class convened to a council.
+void ConvoquerElevesDeLaClasse(std::uint32_t conseil, std::uint32_t classe);
+
+void Initialiser();
+void Finaliser();
+
+}  // namespace WinConvocationConseil
+}  // namespace zem

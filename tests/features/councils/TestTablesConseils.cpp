@@ -1,0 +1,607 @@
+// The class councils' tables: periods and sessions, councils and their
+// courses, convocations, courses in the way and the participants'
+// unavailabilities; their file records, cascades, merges, the moves that a
+// change of a session's dates or of the school year makes, and a base with
+// councils saved and read back.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "features/councils/WinAffSessionConseil.h"
+#include "features/councils/WinConseilDeClasse.h"
+#include "features/councils/WinConvocationConseil.h"
+#include "features/councils/WinCoursGenantSession.h"
+#include "features/councils/WinIndisponibiliteParticipantConseil.h"
+#include "features/councils/WinPeriodeSessionConseil.h"
+#include "features/councils/WinSessionConseil.h"
+#include "framework/DateHeure.h"
+#include "model/courses/WinFrequence.h"
+#include "model/relations/WinJoursOuvres.h"
+#include "model/BaseDeTest.h"
+#include "model/EcoleDeTest.h"
+#include "model/OutilsTables.h"
+#include "model/ParametresDeTest.h"
+#include "model/WinTraitement.h"
+#include "model/WinTranslation.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinHoraireSession.h"
+#include "model/relations/WinIndisponibiliteConseil.h"
+#include "model/relations/WinParametreUtilisateur.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinAutreParticipantConseil.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinProfesseur.h"
+#include "support/DossierTemporaire.h"
+#include "support/ReponsesScriptees.h"
+
+namespace zem::tests {
+namespace {
+
+namespace SC = WinSessionConseil;
+namespace PS = WinPeriodeSessionConseil;
+namespace CC = WinConseilDeClasse;
+namespace CG = WinCoursGenantSession;
+namespace IP = WinIndisponibiliteParticipantConseil;
+namespace IC = WinIndisponibiliteConseil;
+namespace CV = WinConvocationConseil;
+namespace RCR = WinRelationCoursRessource;
+
+TDateTime Jour(int a, int m, int j) { return EncodeDate(a, m, j); }
+
+using Plages = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+
+Plages DuConseil(std::uint32_t conseil) {
+  Plages p;
+  IC::ParcourirIndisponibilitesDuConseil(conseil, [&] {
+    p.emplace_back(IC::PlaceDebutIndisponibiliteConseilCourante(),
+                   IC::PlaceFinIndisponibiliteConseilCourante());
+    return false;
+  });
+  std::sort(p.begin(), p.end());
+  return p;
+}
+
+// A school on Monday to Friday: teachers Curie and Perrin, classes 6A and
+// 5B, a teaching course of Curie in 6A and one of Perrin in 5B; a session
+// "T1" of the week of 17 November 2025 (five days of 4 places) with a
+// council per class.
+class TablesConseils : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bases_.Nouvelle();
+    TypeInfosBase& base = WinPreference::InfosBaseCourante();
+    for (int j = 0; j < 7; ++j) base.JoursOuvres[j] = 0;
+    for (int j = 0; j < 7; ++j)
+      if (WinJoursOuvres::IndiceDuJourDeLaDate(Jour(2025, 11, 17) + j) >= 0 && j < 5)
+        base.JoursOuvres[WinJoursOuvres::IndiceDuJourDeLaDate(Jour(2025, 11, 17) + j)] = 1;
+    for (const char* nom : {"Curie", "Perrin"}) {
+      ASSERT_TRUE(WinProfesseur::CreerProfesseur(nom, ""));
+      profs_.push_back(WinProfesseur::Unite().NumeroCourant());
+    }
+    for (const char* nom : {"6A", "5B"}) {
+      ASSERT_TRUE(WinClasse::CreerClasse(nom));
+      classes_.push_back(WinClasse::Unite().NumeroCourant());
+    }
+    ASSERT_TRUE(WinMatiere::CreerMatiere("PH", "Physique"));
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_TRUE(WinCours::CreerCours(WinCours::Enseignement, WinMatiere::Unite().NumeroCourant(),
+                                       ArticleDe("PONDERATION", 6)));
+      ASSERT_TRUE(CoursSainCourant());
+      cours_.push_back(WinCours::Unite().NumeroCourant());
+      ASSERT_TRUE(RCR::CreerRelation(cours_[i], profs_[i], 0, WinPeriode::AnneeComplete));
+      ASSERT_TRUE(RCR::CreerRelation(cours_[i], classes_[i], 2, WinPeriode::AnneeComplete));
+    }
+    session_ = Session("T1", Jour(2025, 11, 17), Jour(2025, 11, 21));
+    ASSERT_EQ(SC::JoursDansSessionSessionConseil(session_), 5);
+    CC::TParamCreationConseil p;
+    p.TouteEquipe = true;
+    p.Classes = classes_;
+    ASSERT_TRUE(CC::CreerConseilsDeSession(session_, p));
+    ASSERT_EQ(p.ConseilsCrees.size(), 2u);
+    conseils_ = p.ConseilsCrees;
+  }
+  void TearDown() override { EXPECT_TRUE(WinTraitement::Commandes().empty()); }
+
+  std::uint32_t Session(const char* nom, TDateTime debut, TDateTime fin) {
+    EXPECT_TRUE(SC::CreerSessionConseil(nom, debut, fin));
+    const std::uint32_t s = SC::Unite().NumeroCourant();
+    TSessionConseil& r = *SC::Unite().Tampon();
+    r.DureeParJour = 4;
+    r.PlacesParHeure = 2;
+    r.PlacesDansSession = 4 * r.JoursDansSession;
+    EXPECT_TRUE(Xi::Modifier(SC::Unite().Handle()));
+    CG::AjouterCoursGenantsDeLaSessionCourante();
+    return s;
+  }
+  void Placer(std::uint32_t conseil, std::int32_t place, std::uint8_t etat = 3) {
+    TCours c{};
+    ASSERT_TRUE(CC::CoursDuConseil(conseil, c));
+    ASSERT_TRUE(WinCours::AllerAuCours(CC::Unite().Vue()[conseil].Cours));
+    WinCours::Unite().Tampon()->Place = place;
+    WinCours::Unite().Tampon()->Etat = etat;
+    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  }
+  TCours CoursDe(std::uint32_t conseil) {
+    TCours c{};
+    EXPECT_TRUE(CC::CoursDuConseil(conseil, c));
+    return c;
+  }
+  std::string Fichier(const std::string& nom) const { return dossier_.fichier(nom); }
+
+  DossierTemporaire dossier_;
+  ReponsesScriptees reponses_;
+  BasesDeTest bases_{false};
+  std::vector<std::uint32_t> profs_, classes_, cours_, conseils_;
+  std::uint32_t session_ = 0;
+};
+
+TEST_F(TablesConseils, ANewBaseHasTheSixDefaultPeriodsThatKeepTheirNames) {
+  const std::vector<std::string> attendus = {"Contrôle continu", "Semestre 1",  "Semestre 2",
+                                             "Trimestre 1",      "Trimestre 2", "Trimestre 3"};
+  for (std::uint32_t n = 1; n <= 6; ++n) {
+    EXPECT_EQ(PS::LibellePeriodeSessionConseil(n), attendus[n - 1]);
+    EXPECT_EQ(PS::IdentPeriodeSessionConseil(n), n);
+  }
+  EXPECT_EQ(PS::NumeroPeriodeSessionConseilParDefaut(), 1u);
+  EXPECT_EQ(SC::PeriodeSessionConseilSessionConseil(session_), 1u);
+  ASSERT_TRUE(PS::AllerALaPeriodeSessionConseil(4));
+  EXPECT_FALSE(PS::ModifierLibellePeriodeSessionConseilCourante("T1 bis"));
+  EXPECT_FALSE(PS::SupprimerPeriodeSessionConseil(4, false));
+  // A period of the user's: renamed, then deleted, its sessions moving to
+  // continuous assessment.
+  ASSERT_TRUE(PS::CreerPeriodeSessionConseil("Bilan"));
+  const std::uint32_t bilan = PS::Unite().NumeroCourant();
+  EXPECT_FALSE(PS::CreerPeriodeSessionConseil("BILAN"));
+  ASSERT_TRUE(PS::ModifierLibellePeriodeSessionConseilCourante("Bilan annuel"));
+  ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
+  ASSERT_TRUE(SC::ModifierPeriodeSessionConseilCourante(bilan));
+  EXPECT_FALSE(SC::ModifierPeriodeSessionConseilCourante(999));
+  ASSERT_TRUE(PS::AllerALaPeriodeSessionConseil(bilan));
+  EXPECT_EQ(PS::UtilisationPeriodeSessionConseilCourante(3), 2u);
+  ASSERT_TRUE(PS::SupprimerPeriodeSessionConseil(bilan, false));
+  EXPECT_EQ(SC::PeriodeSessionConseilSessionConseil(session_), 1u);
+}
+
+TEST_F(TablesConseils, ACouncilIsANotPlacedCourseOfItsClassAndItsTeam) {
+  for (std::size_t i = 0; i < 2; ++i) {
+    const TCours c = CoursDe(conseils_[i]);
+    EXPECT_EQ(c.StatutCours, 1);
+    EXPECT_EQ(c.Etat, CC::EtatNonPlace);
+    EXPECT_EQ(c.Place, CC::PlaceNonPlacee);
+    EXPECT_EQ(c.Duree, SC::DureeParDefautSessionConseil(session_));
+    EXPECT_EQ(c.CoursPere, CC::Unite().Vue()[conseils_[i]].Cours);
+    EXPECT_EQ(CC::ClasseDuConseil(conseils_[i]), classes_[i]);
+    EXPECT_EQ(CC::SessionDuConseilDeClasse(conseils_[i]), session_);
+    EXPECT_TRUE(CC::Unite().Vue()[conseils_[i]].EstExtrait);
+  }
+  // Each council has its class's teacher, compulsory.
+  std::vector<std::pair<std::uint32_t, bool>> profs;
+  RCR::Unite().Parcourir(0, [&] {
+    const TRelationCoursRessource& l = *RCR::Unite().Tampon();
+    if (l.Cours == CC::Unite().Vue()[conseils_[1]].Cours && l.GenreRessource == 0)
+      profs.emplace_back(l.Ressource, l.RessourceObligatoire);
+    return false;
+  });
+  EXPECT_EQ(profs, (std::vector<std::pair<std::uint32_t, bool>>{{profs_[1], true}}));
+  // A course has one council.
+  EXPECT_FALSE(CC::CreerConseil(session_, CC::Unite().Vue()[conseils_[0]].Cours));
+  EXPECT_FALSE(CC::CreerConseil(999, cours_[0]));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+// A council record that cannot be made: its course goes and its class is
+// left out, rather than its teachers going to the council then current.
+TEST_F(TablesConseils, AClassWhoseCouncilCannotBeMadeIsLeftOutAndTold) {
+  reponses_.ReponseParDefaut(mrOk);
+  const std::uint32_t coursAvant = WinCours::NombreDeCours();
+  const std::uint32_t liensAvant = RCR::NombreDeRelations();
+  // The next council would take the Ident of an existing one.
+  ASSERT_TRUE(CC::FixerDernierIdentConseil(CC::IdentConseil(conseils_[0]) - 1));
+  CC::TParamCreationConseil p;
+  p.TouteEquipe = true;
+  p.Classes = classes_;
+  EXPECT_FALSE(CC::CreerConseilsDeSession(session_, p));
+  EXPECT_EQ(p.ClassesEnEchec, classes_);
+  EXPECT_TRUE(p.ConseilsCrees.empty());
+  EXPECT_EQ(WinCours::NombreDeCours(), coursAvant);
+  EXPECT_EQ(RCR::NombreDeRelations(), liensAvant);
+  EXPECT_EQ(TextesAffiches(reponses_).size(), 2u);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+TEST_F(TablesConseils, CouncilCoursesAreNotCoursesInTheWay) {
+  // Every teaching course in the session, priority; no council course.
+  std::vector<std::uint32_t> genants;
+  CG::ParcourirCoursGenantsDeSession(session_, [&] {
+    EXPECT_TRUE(CG::EstGenantCoursGenantCourant());
+    genants.push_back(CG::CoursCoursGenantCourant());
+    return false;
+  });
+  EXPECT_EQ(genants, cours_);
+  // A new course joins every session; the same pair twice stays one record.
+  ASSERT_TRUE(WinCours::AllerAuCours(cours_[0]));
+  CG::AjouterCoursCourantAuxSessions();
+  EXPECT_EQ(CG::NombreDeCoursGenants(), 2u);
+  const std::uint32_t autre = Session("T2", Jour(2025, 12, 1), Jour(2025, 12, 5));
+  EXPECT_EQ(CG::NombreDeCoursGenants(), 4u);
+  // Deleting a course takes its records in every session.
+  ASSERT_TRUE(WinCours::SupprimerCours(cours_[0], false));
+  EXPECT_EQ(CG::NombreDeCoursGenants(), 2u);
+  EXPECT_FALSE(CG::ChercherCoursGenantSession(autre, cours_[0]));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+TEST_F(TablesConseils, TheOccurrencesOfACourseInASession) {
+  // A session of two weeks from Monday 17 November 2025, its window from
+  // timetable place 16; the course on Tuesdays of the first week only (one
+  // week in two), both grids of two places per hour.
+  TypeInfosBase& base = WinPreference::InfosBaseCourante();
+  base.PlacesParHeure = 2;
+  const std::uint32_t deux = Session("Deux semaines", Jour(2025, 11, 17), Jour(2025, 11, 28));
+  ASSERT_TRUE(SC::AllerALaSessionConseil(deux));
+  TSessionConseil& s = *SC::Unite().Tampon();
+  s.PlaceRelativeAZem = 16;
+  s.PlacesParHeure = base.PlacesParHeure;
+  s.DureeParJour = 4;
+  ASSERT_TRUE(Xi::Modifier(SC::Unite().Handle()));
+  const std::int64_t semaine = WinFrequence::NumeroSemaineDeDate(Jour(2025, 11, 18));
+  const std::int32_t mardi =
+      WinJoursOuvres::RangDuJourOuvre(0, WinJoursOuvres::IndiceDuJourDeLaDate(Jour(2025, 11, 18)));
+  struct Cas {
+    const char* Nom;
+    std::int32_t PlaceDansJour, Duree;
+    std::vector<std::pair<std::int32_t, std::int32_t>> Attendues;
+  };
+  const Cas cas[] = {
+      {"at the window's start", 16, 2, {{1 * 4 + 0, 2}}},
+      {"across the window's start", 15, 3, {{1 * 4 + 0, 2}}},
+      {"ending at the window's start", 14, 2, {}},
+      {"after the window", 20, 2, {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    ASSERT_TRUE(WinCours::AllerAuCours(cours_[0]));
+    TCours& cours = *WinCours::Unite().Tampon();
+    cours.Place = mardi * base.PlacesParJour + c.PlaceDansJour;
+    cours.Duree = c.Duree;
+    cours.Etat = 3;
+    cours.DomaineCours = TypeDomaineHebdomadaire{static_cast<int>(semaine)};
+    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+    ASSERT_TRUE(SC::AllerALaSessionConseil(deux));
+    std::vector<std::pair<std::int32_t, std::int32_t>> vues;
+    CG::ParcourirOccurrencesDuCoursCourantDansSession([&](std::int32_t p, std::int32_t d) {
+      vues.emplace_back(p, d);
+      return false;
+    });
+    EXPECT_EQ(vues, c.Attendues);
+  }
+}
+
+// The dates of a session moved two worked days later: a placed council
+// moves two days back, the first two days' unavailabilities go and the
+// others move with it; the participants' likewise.
+TEST_F(TablesConseils, MovingASessionsStartMovesItsCouncilsAndUnavailabilities) {
+  const std::int32_t D = 4;
+  Placer(conseils_[0], 3 * D + 1);
+  Placer(conseils_[1], 0);
+  IC::AjouterIndisponibiliteConseil(conseils_[0], 1, 2);
+  IC::AjouterIndisponibiliteConseil(conseils_[0], 2 * D + 1, 3 * D);
+  IP::AjouterIndisponibiliteParticipant(session_, 0, profs_[0], D, 2 * D + 2);
+  ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
+  // Wednesday 19 to Tuesday 25 November: two days dropped, two added.
+  SC::ChangerDatesSessionConseilCourante(Jour(2025, 11, 19), Jour(2025, 11, 25),
+                                         SC::TModeDates::ToutRetirer);
+  EXPECT_EQ(CoursDe(conseils_[0]).Place, D + 1);
+  EXPECT_EQ(CoursDe(conseils_[1]).Etat, CC::EtatNonPlace);  // it fell on Monday
+  EXPECT_EQ(DuConseil(conseils_[0]), (Plages{{1, D}}));
+  EXPECT_EQ(IP::PlagesDuParticipant(session_, 0, profs_[0]), (Plages{{0, 2}}));
+  EXPECT_EQ(SC::JoursDansSessionSessionConseil(session_), 5);
+  EXPECT_EQ(SC::PlacesDansSessionSessionConseil(session_), 5 * D);
+  EXPECT_EQ(SC::DateDebutSessionConseil(session_), Jour(2025, 11, 19));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+TEST_F(TablesConseils, WideningTheWindowAtItsStartMovesTheCouncilsAndFreesTheNewPlaces) {
+  const std::int32_t D = 4;
+  Placer(conseils_[0], D);
+  IC::AjouterIndisponibiliteConseil(conseils_[0], 0, 5 * D - 1);
+  CC::DecalerConseilDansJournee(conseils_[0], -2, 0, D + 2);
+  EXPECT_EQ(CoursDe(conseils_[0]).Place, (D + 2) + 2);
+  Plages attendues;
+  for (std::uint32_t j = 0; j < 5; ++j) attendues.emplace_back(j * (D + 2) + 2, j * (D + 2) + D + 1);
+  EXPECT_EQ(DuConseil(conseils_[0]), attendues);
+}
+
+TEST(PlagesParticipants, AddingAndRemovingRangesKeepsThemDisjoint) {
+  struct Cas {
+    const char* Nom;
+    Plages Avant;
+    bool Ajouter;
+    std::pair<std::uint32_t, std::uint32_t> Plage;
+    Plages Apres;
+  };
+  const Cas cas[] = {
+      {"touching", {{5, 7}}, true, {8, 9}, {{5, 9}}},
+      {"apart", {{5, 7}}, true, {9, 9}, {{5, 7}, {9, 9}}},
+      {"over two", {{3, 4}, {6, 7}}, true, {2, 10}, {{2, 10}}},
+      {"inside", {{2, 8}}, false, {4, 5}, {{2, 3}, {6, 8}}},
+      {"all", {{2, 8}}, false, {0, 20}, {}},
+      {"across two", {{2, 4}, {6, 9}}, false, {3, 7}, {{2, 2}, {8, 9}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    BasesDeTest bases(false);
+    bases.Nouvelle();
+    ASSERT_TRUE(SC::CreerSessionConseil("S", Jour(2025, 11, 17), Jour(2025, 11, 21)));
+    const std::uint32_t s = SC::Unite().NumeroCourant();
+    ASSERT_TRUE(WinProfesseur::CreerProfesseur("Curie", ""));
+    const std::uint32_t p = WinProfesseur::Unite().NumeroCourant();
+    for (const auto& [d, f] : c.Avant) ASSERT_TRUE(IP::CreerIndisponibiliteParticipant(s, d, f, 0, p));
+    if (c.Ajouter)
+      IP::AjouterIndisponibiliteParticipant(s, 0, p, c.Plage.first, c.Plage.second);
+    else
+      IP::RetirerIndisponibiliteParticipant(s, 0, p, c.Plage.first, c.Plage.second);
+    EXPECT_EQ(IP::PlagesDuParticipant(s, 0, p), c.Apres);
+  }
+}
+
+// A session's places bound its participants' ranges: one that ends past
+// them is cut, one that starts past them goes, a reversed one goes.
+TEST_F(TablesConseils, TheCheckOfARangeCutsOrDeletesItPastTheSession) {
+  reponses_.ReponseParDefaut(mrOk);
+  const std::uint32_t N = 20;
+  struct Cas {
+    std::uint32_t Debut, Fin;
+    bool Reste;
+    std::uint32_t FinCorrigee;
+  };
+  const Cas cas[] = {{2, 5, true, 5}, {15, N + 3, true, N - 1}, {N, N + 2, false, 0}, {6, 4, false, 0}};
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(IP::CreerIndisponibiliteParticipant(session_, c.Debut, c.Fin, 0, profs_[0]));
+    const std::uint32_t n = IP::Unite().NumeroCourant();
+    EXPECT_EQ(IP::VerifierIndisponibiliteParticipantCourante(true, false), c.Fin < N && c.Debut <= c.Fin);
+    EXPECT_EQ(IP::ExisteIndisponibiliteParticipant(n), c.Reste) << c.Debut;
+    if (c.Reste) {
+      EXPECT_EQ(IP::PlaceFinIndisponibiliteParticipant(n), c.FinCorrigee);
+    }
+    if (IP::ExisteIndisponibiliteParticipant(n)) {
+      ASSERT_TRUE(IP::SupprimerIndisponibiliteParticipant(n, true));
+    }
+  }
+}
+
+TEST_F(TablesConseils, DeletingASessionTakesEverythingOfItAndNothingOfAnother) {
+  const std::uint32_t autre = Session("T2", Jour(2025, 12, 1), Jour(2025, 12, 5));
+  CC::TParamCreationConseil p;
+  p.Classes = {classes_[0]};
+  ASSERT_TRUE(CC::CreerConseilsDeSession(autre, p));
+  IP::AjouterIndisponibiliteParticipant(session_, 0, profs_[0], 1, 2);
+  IP::AjouterIndisponibiliteParticipant(autre, 0, profs_[0], 1, 2);
+  IC::AjouterIndisponibiliteConseil(conseils_[0], 1, 2);
+  ASSERT_TRUE(WinHoraireSession::Unite().Creer([&](void* a) {
+    THoraireSession& h = *static_cast<THoraireSession*>(a);
+    h.SessionConseil = session_;
+    h.Libelle = "17h00";
+  }));
+  const std::uint32_t coursAvant = WinCours::NombreDeCours();
+  ASSERT_TRUE(SC::SupprimerSessionConseil(session_, false));
+  EXPECT_EQ(CC::NombreDeConseils(), 1u);
+  EXPECT_EQ(WinCours::NombreDeCours(), coursAvant - 2);
+  EXPECT_EQ(CG::NombreDeCoursGenants(), 2u);
+  EXPECT_EQ(IP::NombreDIndisponibilitesParticipant(), 1u);
+  EXPECT_EQ(IC::NombreDIndisponibilitesConseil(), 0u);
+  EXPECT_EQ(WinHoraireSession::NombreDHorairesSession(), 0u);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+TEST_F(TablesConseils, DeletingAResourceOfTheCouncilsLeavesEveryCheckPassing) {
+  ASSERT_TRUE(WinAutreParticipantConseil::CreerAutreParticipantConseil("Martin"));
+  const std::uint32_t cpe = WinAutreParticipantConseil::Unite().NumeroCourant();
+  struct Cas {
+    const char* Nom;
+    std::function<bool()> Supprimer;
+    std::uint32_t Conseils, Indisponibilites, Convocations;
+  };
+  const std::vector<Cas> cas = {
+      {"class 6A", [&] { return WinClasse::SupprimerClasse(classes_[0], false); }, 1, 2, 1},
+      {"teacher Curie", [&] { return WinProfesseur::SupprimerProfesseur(profs_[0], false); }, 2, 1, 2},
+      {"the other participant", [&] { return WinAutreParticipantConseil::SupprimerAutreParticipantConseil(cpe, false); }, 2, 1, 0},
+      {"a council's course", [&] { return WinCours::SupprimerCours(CC::Unite().Vue()[conseils_[0]].Cours, false); }, 1, 2, 1},
+      {"a council", [&] { return CC::SupprimerConseil(conseils_[0], false); }, 1, 2, 1},
+      {"the session", [&] { return SC::SupprimerSessionConseil(session_, false); }, 0, 0, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    for (const std::uint32_t conseil : conseils_) ASSERT_TRUE(CV::CreerConvocation(conseil, 4, cpe));
+    EXPECT_FALSE(CV::CreerConvocation(conseils_[0], 4, cpe));
+    IP::AjouterIndisponibiliteParticipant(session_, 0, profs_[0], 0, 3);
+    IP::AjouterIndisponibiliteParticipant(session_, 4, cpe, 0, 3);
+    IC::AjouterIndisponibiliteConseil(conseils_[0], 0, 1);
+    ASSERT_TRUE(c.Supprimer());
+    EXPECT_EQ(CC::NombreDeConseils(), c.Conseils);
+    EXPECT_EQ(IP::NombreDIndisponibilitesParticipant(), c.Indisponibilites);
+    EXPECT_EQ(CV::NombreDeConvocationsConseil(), c.Convocations);
+    EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+    TearDown();
+    bases_.Liberer(0);
+    profs_.clear();
+    classes_.clear();
+    cours_.clear();
+    SetUp();
+    ASSERT_TRUE(WinAutreParticipantConseil::CreerAutreParticipantConseil("Martin"));
+  }
+}
+
+// A change of school year: a one-day session is kept (only a session left
+// with no day goes), and one cut at the new last day loses the councils
+// that no longer fit.
+TEST_F(TablesConseils, ANewSchoolYearKeepsAOneDaySession) {
+  const std::uint32_t unJour = Session("Un jour", Jour(2025, 11, 10), Jour(2025, 11, 10));
+  const std::uint32_t tard = Session("Tard", Jour(2026, 6, 29), Jour(2026, 7, 3));
+  Placer(conseils_[0], 4 * 4);
+  // 364 days later; the new year ends on 2 July 2027.
+  SC::DecalerSessionsConseil(true, false, 364, Jour(2026, 11, 17));
+  EXPECT_TRUE(SC::ExisteSessionConseil(unJour));
+  EXPECT_EQ(SC::DateDebutSessionConseil(unJour), Jour(2026, 11, 9));
+  EXPECT_EQ(SC::JoursDansSessionSessionConseil(unJour), 1);
+  EXPECT_FALSE(SC::ExisteSessionConseil(tard));
+  // The first session cut at Tuesday: its Friday council unplaced.
+  EXPECT_EQ(SC::DateFinSessionConseil(session_), Jour(2026, 11, 17));
+  EXPECT_EQ(SC::JoursDansSessionSessionConseil(session_), 2);
+  EXPECT_EQ(CoursDe(conseils_[0]).Etat, CC::EtatNonPlace);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  // Not kept: every session goes.
+  SC::DecalerSessionsConseil(false, false, 0, Jour(2027, 7, 2));
+  EXPECT_EQ(SC::NombreDeSessionsConseil(), 0u);
+}
+
+// New bounds of the school year: a session crossing both is cut at both,
+// and the warning sees it.
+TEST_F(TablesConseils, NewBoundsOfTheYearCutASessionAtBothEnds) {
+  struct Cas {
+    TDateTime Premier, Dernier;
+    bool Hors, ACheval;
+  };
+  const Cas cas[] = {
+      {Jour(2025, 11, 18), Jour(2025, 11, 20), false, true},  // inside the session
+      {Jour(2025, 11, 17), Jour(2025, 11, 21), false, false},  // exactly it
+      {Jour(2025, 11, 17), Jour(2026, 7, 1), false, false},    // from its first day
+      {Jour(2025, 11, 19), Jour(2026, 7, 1), false, true},
+      {Jour(2025, 12, 1), Jour(2026, 7, 1), true, false},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(SC::ExisteSessionConseilHorsDates(c.Premier, c.Dernier), c.Hors) << c.Premier;
+    EXPECT_EQ(SC::ExisteSessionConseilAChevalSurDates(c.Premier, c.Dernier), c.ACheval)
+        << c.Premier;
+  }
+  Placer(conseils_[0], 0);
+  Placer(conseils_[1], 2 * 4);
+  SC::AdapterSessionsConseilAuxDates(Jour(2025, 11, 18), Jour(2025, 11, 20));
+  EXPECT_EQ(SC::DateDebutSessionConseil(session_), Jour(2025, 11, 18));
+  EXPECT_EQ(SC::DateFinSessionConseil(session_), Jour(2025, 11, 20));
+  EXPECT_EQ(SC::PlacesDansSessionSessionConseil(session_), 3 * 4);
+  EXPECT_EQ(CoursDe(conseils_[0]).Etat, CC::EtatNonPlace);
+  EXPECT_EQ(CoursDe(conseils_[1]).Place, 4);
+  SC::AdapterSessionsConseilAuxDates(Jour(2025, 12, 1), Jour(2026, 7, 1));
+  EXPECT_EQ(SC::NombreDeSessionsConseil(), 0u);
+  EXPECT_EQ(CC::NombreDeConseils(), 0u);
+}
+
+TEST_F(TablesConseils, AMergedSessionTakesAFreeName) {
+  bases_.Nouvelle(1);
+  ASSERT_TRUE(SC::CreerSessionConseil("T1", Jour(2025, 11, 17), Jour(2025, 11, 21)));
+  NetBase::BaseCourante = 0;
+  ASSERT_TRUE(SC::CreerSessionConseil("T1_2", Jour(2025, 12, 1), Jour(2025, 12, 5)));
+  ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
+  EXPECT_TRUE(SC::ChercherSessionConseilDeLibelle("T1_2_3"));
+  EXPECT_EQ(SC::NombreDeSessionsConseil(), 3u);
+  WinTranslation::Liberer();
+}
+
+TEST_F(TablesConseils, TheFileRecordsOfTheSessionsAndCouncils) {
+  OctetsArticle f(88);
+  f.Entier(0, 9)
+      .Texte(4, "Conseils T2")
+      .Reel(32, Jour(2026, 3, 9))
+      .Reel(40, Jour(2026, 3, 13))
+      .Entier(48, 20)
+      .Entier(52, 2)
+      .Entier(56, 6)
+      .Entier(60, 5)
+      .Entier(64, 30)
+      .Entier(68, 2)
+      .Entier(72, 3)
+      .Entier(76, 77)
+      .Entier(80, 12);
+  TSessionConseil s{};
+  const TypeVersion courante = V(12, 0, 9, 2);
+  ASSERT_TRUE(SC::Unite().Lire(SC::Unite().DispositionDe(courante), f.data(), &s, 0, 0));
+  EXPECT_EQ(s.PeriodeSessionConseil, 3u);
+  EXPECT_EQ(s.Reserve, 77);
+  EXPECT_EQ(s.NbMaxConseils, 12);
+  std::vector<std::uint8_t> ecrit(88, 0);
+  ASSERT_TRUE(SC::Unite().Ecrire(&s, ecrit.data(), 0, 1));
+  EXPECT_EQ(ecrit, f.Octets());
+  // A base of version 11: 80 bytes, no maximum; written back in 88.
+  const TDisposition& onze = SC::Unite().DispositionDe(V(11, 0, 9, 0));
+  EXPECT_EQ(onze.Taille, 80u);
+  ASSERT_TRUE(SC::Unite().Lire(onze, f.data(), &s, 0, 0));
+  EXPECT_EQ(s.NbMaxConseils, 0);
+  // A period that is no record refuses the session.
+  OctetsArticle faux = f;
+  faux.Entier(72, 99);
+  EXPECT_FALSE(SC::Unite().Lire(SC::Unite().DispositionDe(courante), faux.data(), &s, 0, 0));
+}
+
+// A base with councils saved and read back: the same bytes again, and no
+// council extracted once read.
+TEST_F(TablesConseils, ABaseWithCouncilsIsSavedAndReadBack) {
+  ASSERT_TRUE(WinAutreParticipantConseil::CreerAutreParticipantConseil("Martin"));
+  ASSERT_TRUE(CV::CreerConvocation(conseils_[0], 4, WinAutreParticipantConseil::Unite().NumeroCourant()));
+  IP::AjouterIndisponibiliteParticipant(session_, 0, profs_[0], 1, 2);
+  IC::AjouterIndisponibiliteConseil(conseils_[1], 3, 4);
+  Placer(conseils_[1], 5);
+  // The extraction, kept with the user's settings.
+  ASSERT_TRUE(CC::ModifierEstExtraitConseil(conseils_[1], false));
+  std::ostringstream extraction;
+  ASSERT_TRUE(WinParametreUtilisateur::EcrireElementsExtraits(extraction, CC::NomTable));
+  ASSERT_TRUE(CC::ModifierEstExtraitConseil(conseils_[1], true));
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("a.zem")));
+  ASSERT_TRUE(bases_.Charger(Fichier("a.zem")));
+  EXPECT_EQ(CC::NombreDeConseils(), 2u);
+  EXPECT_EQ(CV::NombreDeConvocationsConseil(), 1u);
+  EXPECT_EQ(CG::NombreDeCoursGenants(), 2u);
+  EXPECT_EQ(IP::NombreDIndisponibilitesParticipant(), 1u);
+  for (const std::uint32_t c : conseils_) EXPECT_FALSE(CC::EstExtraitConseil(c));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  std::istringstream relue(extraction.str());
+  ASSERT_TRUE(WinParametreUtilisateur::LireElementsExtraits(relue, CC::NomTable));
+  EXPECT_TRUE(CC::EstExtraitConseil(conseils_[0]));
+  EXPECT_FALSE(CC::EstExtraitConseil(conseils_[1]));
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("b.zem")));
+  EXPECT_EQ(LireOctets(Fichier("a.zem")).size(), LireOctets(Fichier("b.zem")).size());
+}
+
+// The sessions list's change of dates: an imposed council outside the new
+// dates refuses it, unless the lock is lifted (the school year's change);
+// other councils outside are unplaced once the user agrees.
+TEST_F(TablesConseils, AnImposedCouncilOutsideTheNewDatesRefusesTheChange) {
+  Placer(conseils_[0], 0, CC::EtatImpose);
+  Placer(conseils_[1], 4 * 4);
+  struct Cas {
+    const char* Nom;
+    bool SansVerrou, Confirmer;
+    int Reponse;
+    bool Change;
+    std::size_t Messages;
+  };
+  const Cas cas[] = {
+      {"imposed, locked", false, true, mrYes, false, 1},
+      {"free, user says no", true, true, mrNo, false, 1},
+      {"free, no question", true, false, mrYes, true, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    reponses_.ReponseParDefaut(c.Reponse);
+    const std::size_t avant = TextesAffiches(reponses_).size();
+    EXPECT_EQ(WinAffSessionConseil::ChangerDatesSession(session_, c.SansVerrou, c.Confirmer,
+                                                        Jour(2025, 11, 20), Jour(2025, 11, 18)),
+              c.Change);
+    EXPECT_EQ(TextesAffiches(reponses_).size() - avant, c.Messages);
+  }
+  EXPECT_EQ(SC::PlacesDansSessionSessionConseil(session_), 3 * 4);
+  for (const std::uint32_t conseil : conseils_) EXPECT_EQ(CoursDe(conseil).Etat, CC::EtatNonPlace);
+}
+
+}  // namespace
+}  // namespace zem::tests
