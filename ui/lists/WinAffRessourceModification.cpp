@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
+#include "framework/Crochets.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
@@ -386,6 +387,14 @@ void ModifierEffectifSelection() {
   refus.Signaler();
 }
 
-void InitialiserModification() { Traduction::AjouterTextes(Textes); }
+void InitialiserModification() {
+  Crochets::Declarer("WinAffRessource::ServicesModification", "zem_ui_lists", ServicesModification,
+                     {ZEM_CROCHET(TServicesModification, Choisir, "FicCommandesModification"),
+                      ZEM_CROCHET(TServicesModification, SaisirNombre, "FicCommandesModification"),
+                      ZEM_CROCHET(TServicesModification, ConfirmerAvecCase,
+                                  "FicCommandesModification")});
+  ServicesModification = {};
+  Traduction::AjouterTextes(Textes);
+}
 
 }  // namespace zem::WinAffRessource

@@ -213,6 +213,9 @@ std::int32_t TauxOccupationRessource(std::uint8_t genre, std::uint32_t numero,
   if (genre == GenreSalle)
     d.Numerateur = Etroit(static_cast<std::int64_t>(d.Numerateur) *
                           std::max(WinSalle::Unite().Valeur(numero, &TSalle::NombreDOccurences), 1));
+  // No place left to it (unavailable throughout, or every place of the
+  // grid closed): no rate, rather than a negative one.
+  if (d.Numerateur <= 0) return MaxInt;
   DiviserFractions(h, d, q);
   if (q.Denominateur == 0) return MaxInt;
   return Etroit(static_cast<std::int64_t>(q.Numerateur) * 100 / q.Denominateur);

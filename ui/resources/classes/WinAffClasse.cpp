@@ -686,7 +686,7 @@ void ExtraireClasses(std::uint8_t mode) {
 void Initialiser() {
   Crochets::Declarer("WinAffClasse::Services", "zem_ui_resources_classes", Services,
                      {ZEM_CROCHET_PROVISOIRE(TServices, Statistiques),
-                      ZEM_CROCHET_PROVISOIRE(TServices, TauxOccupation),
+                      ZEM_CROCHET(TServices, TauxOccupation, "FicCommandesModification"),
                       ZEM_CROCHET_PROVISOIRE(TServices, BesoinsNiveau),
                       ZEM_CROCHET_PROVISOIRE(TServices, NiveauxDesStructures),
                       ZEM_CROCHET_PROVISOIRE(TServices, PreparationServicesAffichee),

@@ -658,7 +658,7 @@ void Initialiser() {
   Crochets::Declarer("WinAffProfesseur::Services", "zem_ui_resources_teachers", Services,
                      {ZEM_CROCHET_PROVISOIRE(TServices, Statistique),
                       ZEM_CROCHET_PROVISOIRE(TServices, NombreConseils),
-                      ZEM_CROCHET_PROVISOIRE(TServices, TauxOccupation),
+                      ZEM_CROCHET(TServices, TauxOccupation, "FicCommandesModification"),
                       ZEM_CROCHET_PROVISOIRE(TServices, SalleRencontre),
                       ZEM_CROCHET_PROVISOIRE(TServices, TauxRencontre),
                       ZEM_CROCHET_PROVISOIRE(TServices, ProfesseurImporte),
