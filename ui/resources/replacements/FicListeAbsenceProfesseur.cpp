@@ -85,7 +85,7 @@ void Finaliser() {}
 namespace FLA = FicListeAbsenceProfesseur;
 
 TFicheListeAbsenceProfesseurs::TFicheListeAbsenceProfesseurs(QWidget* parent)
-    : TCustomFicheListe(parent) {
+    : TFicheListeDeProfesseurs(parent) {
   setObjectName(QStringLiteral("FicheListeAbsenceProfesseurs"));
   PanelFenetreAbsenceProfesseurs = new QWidget(this);
   PanelFenetreAbsenceProfesseurs->setObjectName(QStringLiteral("PanelFenetreAbsenceProfesseurs"));
@@ -128,10 +128,6 @@ TFicheListeAbsenceProfesseurs::TFicheListeAbsenceProfesseurs(QWidget* parent)
 }
 
 TFicheListeAbsenceProfesseurs::~TFicheListeAbsenceProfesseurs() = default;
-
-const AP::TLigneProfesseur* TFicheListeAbsenceProfesseurs::LigneDe(int ligne) const {
-  return lignes_ && ligne >= 1 ? lignes_->Ligne(static_cast<std::uint32_t>(ligne)) : nullptr;
-}
 
 void TFicheListeAbsenceProfesseurs::Afficher(QWidget* parent, std::uint16_t options) {
   WinAffichage::TypeListeAffichee = 1;
@@ -283,57 +279,6 @@ void TFicheListeAbsenceProfesseurs::Masquer() {
   PanelFenetreAbsenceProfesseurs->hide();
   WinTri::Etat().Reglages.Professeurs[0] = triAvant_;
   PanelFenetreAbsenceProfesseurs->setParent(this);
-}
-
-void TFicheListeAbsenceProfesseurs::RecupereSelection(TListeNumeros& liste) {
-  Traces::ViderListe(liste);
-  if (!lignes_) return;
-  const int n = ListeAbsenceProfesseurs->NombreLignesSelectionnees();
-  for (int i = 1; i <= n; ++i)
-    if (const AP::TLigneProfesseur* r = LigneDe(ListeAbsenceProfesseurs->LigneSelectionnee(i)))
-      Traces::InsererTrie(r->Professeur, liste);
-}
-
-void TFicheListeAbsenceProfesseurs::AppliquerSelection(const TListeNumeros& liste) {
-  ListeAbsenceProfesseurs->ViderSelection();
-  if (lignes_)
-    for (std::uint32_t i = 1; i <= liste.Nombre; ++i)
-      if (const std::uint32_t rang = lignes_->RangDe(liste.Valeur(i)))
-        ListeAbsenceProfesseurs->SelectionnerLigne(static_cast<int>(rang));
-  ListeAbsenceProfesseurs->Invalider();
-}
-
-bool TFicheListeAbsenceProfesseurs::RecupereRessource(std::uint32_t element, std::uint32_t& numero,
-                                                      std::uint32_t& genre,
-                                                      std::uint32_t& numeroElement,
-                                                      std::uint32_t& genreElement) {
-  const bool trouve = lignes_ && lignes_->LigneDe(element) != nullptr;
-  numero = numeroElement = trouve ? element : 0;
-  genre = genreElement = trouve ? OctetDe(TGenreRessource::Professeur) : 0;
-  if (trouve) WinProfesseur::Unite().AllerA(element);
-  return trouve;
-}
-
-void TFicheListeAbsenceProfesseurs::RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
-                                                      std::int32_t& selectionnes) {
-  total = static_cast<std::int32_t>(AP::TSourceProfesseurs::NombreTotal());
-  affiches = lignes_ ? static_cast<std::int32_t>(lignes_->Nombre()) : 0;
-  selectionnes = ListeAbsenceProfesseurs->NombreLignesSelectionnees();
-}
-
-std::int32_t TFicheListeAbsenceProfesseurs::RemplirAvecTout(TArrayOfCardinal& tableau) {
-  tableau.Vider();
-  if (lignes_)
-    for (std::uint32_t n : lignes_->Ordre()) tableau.Ajouter(n);
-  return tableau.NombreElements();
-}
-
-std::int32_t TFicheListeAbsenceProfesseurs::RemplirAvecToutParNom(TArrayOfCardinal& tableau) {
-  tableau.Vider();
-  AP::TSourceProfesseurs tous(AP::ColProfNom, AP::OptionTous);
-  tous.Actualiser();
-  for (std::uint32_t n : tous.Ordre()) tableau.Ajouter(n);
-  return tableau.NombreElements();
 }
 
 void TFicheListeAbsenceProfesseurs::PublierSelectionProfesseurs(bool actualiser) {

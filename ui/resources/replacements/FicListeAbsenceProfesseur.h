@@ -14,6 +14,7 @@
 
 #include "ui/controls/vclliste.h"
 #include "ui/lists/WinCustomFicheListe.h"
+#include "ui/resources/teachers/FicListeProfesseur.h"
 #include "ui/resources/teachers/WinAffProfesseur.h"
 
 namespace zem {
@@ -21,7 +22,7 @@ namespace zem {
 class TXeSkinListe;
 class TXeSkinPanelTitre;
 
-class TFicheListeAbsenceProfesseurs : public TCustomFicheListe {
+class TFicheListeAbsenceProfesseurs : public TFicheListeDeProfesseurs {
   Q_OBJECT
 
  public:
@@ -33,19 +34,8 @@ class TFicheListeAbsenceProfesseurs : public TCustomFicheListe {
   void DefinirColonnes() override;
   void RestaurerColonnes() override;
   void Redimensionner(TypeTailleAffichage& taille, TRectAffichage& rect) override;
-  void RecupereSelection(TListeNumeros& liste) override;
-  void AppliquerSelection(const TListeNumeros& liste) override;
-  bool RecupereRessource(std::uint32_t element, std::uint32_t& numero, std::uint32_t& genre,
-                         std::uint32_t& numeroElement, std::uint32_t& genreElement) override;
   void Actualiser(std::uint8_t mode) override;
   void Masquer() override;
-  void RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
-                         std::int32_t& selectionnes) override;
-  std::int32_t RemplirAvecTout(TArrayOfCardinal& tableau) override;
-  std::int32_t RemplirAvecToutParNom(TArrayOfCardinal& tableau) override;
-
-  // The rows (null before the columns are defined).
-  WinAffProfesseur::TSourceProfesseurs* Lignes() const { return lignes_.get(); }
 
   QWidget* PanelFenetreAbsenceProfesseurs;
   TXeSkinPanelTitre* PanelTitreAbsenceProfesseurs;
@@ -56,10 +46,8 @@ class TFicheListeAbsenceProfesseurs : public TCustomFicheListe {
   void PanelFenetreAbsenceProfesseursPreResize();
   void RemplirControle();
   TProcEditionColonne Edition(std::uint8_t indice);
-  const WinAffProfesseur::TLigneProfesseur* LigneDe(int ligne) const;
   void PublierSelectionProfesseurs(bool actualiser);
 
-  std::unique_ptr<WinAffProfesseur::TSourceProfesseurs> lignes_;
   std::uint8_t triAvant_ = WinAffProfesseur::ColProfNom;
   bool publication_ = false;
 };

@@ -203,7 +203,7 @@ void Finaliser() {}
 
 namespace FLP = FicListeProfesseur;
 
-TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* parent) : TCustomFicheListe(parent) {
+TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* parent) : TFicheListeDeProfesseurs(parent) {
   setObjectName(QStringLiteral("FicheListeProfesseurs"));
   PanelFenetreProfesseurs = new QWidget(this);
   PanelFenetreProfesseurs->setObjectName(QStringLiteral("PanelFenetreProfesseurs"));
@@ -276,9 +276,63 @@ TFicheListeProfesseurs::~TFicheListeProfesseurs() {
   if (coursNonPlaces_) FicCrsNP::Retirer();
 }
 
-const AP::TLigneProfesseur* TFicheListeProfesseurs::LigneDe(int ligne) const {
+// ---- What every list window of teachers shares
+
+const AP::TLigneProfesseur* TFicheListeDeProfesseurs::LigneDe(int ligne) const {
   return lignes_ && ligne >= 1 ? lignes_->Ligne(static_cast<std::uint32_t>(ligne)) : nullptr;
 }
+
+void TFicheListeDeProfesseurs::RecupereSelection(TListeNumeros& liste) {
+  Traces::ViderListe(liste);
+  if (!lignes_) return;
+  const int n = RecupereListe()->NombreLignesSelectionnees();
+  for (int i = 1; i <= n; ++i)
+    if (const AP::TLigneProfesseur* r = LigneDe(RecupereListe()->LigneSelectionnee(i)))
+      Traces::InsererTrie(r->Professeur, liste);
+}
+
+void TFicheListeDeProfesseurs::AppliquerSelection(const TListeNumeros& liste) {
+  RecupereListe()->ViderSelection();
+  if (lignes_)
+    for (std::uint32_t i = 1; i <= liste.Nombre; ++i)
+      if (const std::uint32_t rang = lignes_->RangDe(liste.Valeur(i)))
+        RecupereListe()->SelectionnerLigne(static_cast<int>(rang));
+  RecupereListe()->Invalider();
+}
+
+bool TFicheListeDeProfesseurs::RecupereRessource(std::uint32_t element, std::uint32_t& numero,
+                                               std::uint32_t& genre, std::uint32_t& numeroElement,
+                                               std::uint32_t& genreElement) {
+  const bool trouve = lignes_ && lignes_->LigneDe(element) != nullptr;
+  numero = numeroElement = trouve ? element : 0;
+  genre = genreElement = trouve ? OctetDe(TGenreRessource::Professeur) : 0;
+  if (trouve) WinProfesseur::Unite().AllerA(element);
+  return trouve;
+}
+
+void TFicheListeDeProfesseurs::RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
+                                               std::int32_t& selectionnes) {
+  total = static_cast<std::int32_t>(AP::TSourceProfesseurs::NombreTotal());
+  affiches = lignes_ ? static_cast<std::int32_t>(lignes_->Nombre()) : 0;
+  selectionnes = RecupereListe()->NombreLignesSelectionnees();
+}
+
+std::int32_t TFicheListeDeProfesseurs::RemplirAvecTout(TArrayOfCardinal& tableau) {
+  tableau.Vider();
+  if (lignes_)
+    for (std::uint32_t n : lignes_->Ordre()) tableau.Ajouter(n);
+  return tableau.NombreElements();
+}
+
+std::int32_t TFicheListeDeProfesseurs::RemplirAvecToutParNom(TArrayOfCardinal& tableau) {
+  tableau.Vider();
+  AP::TSourceProfesseurs tous(AP::ColProfNom, AP::OptionTous);
+  tous.Actualiser();
+  for (std::uint32_t n : tous.Ordre()) tableau.Ajouter(n);
+  return tableau.NombreElements();
+}
+
+// ---- The teachers list
 
 void TFicheListeProfesseurs::Afficher(QWidget* parent, std::uint16_t options) {
   options_ = options;
@@ -544,56 +598,6 @@ void TFicheListeProfesseurs::Masquer() {
     coursNonPlaces_ = nullptr;
   }
   PanelFenetreProfesseurs->setParent(this);
-}
-
-void TFicheListeProfesseurs::RecupereSelection(TListeNumeros& liste) {
-  Traces::ViderListe(liste);
-  if (!lignes_) return;
-  const int n = ListeProfesseurs->NombreLignesSelectionnees();
-  for (int i = 1; i <= n; ++i)
-    if (const AP::TLigneProfesseur* r = LigneDe(ListeProfesseurs->LigneSelectionnee(i)))
-      Traces::InsererTrie(r->Professeur, liste);
-}
-
-void TFicheListeProfesseurs::AppliquerSelection(const TListeNumeros& liste) {
-  ListeProfesseurs->ViderSelection();
-  if (lignes_)
-    for (std::uint32_t i = 1; i <= liste.Nombre; ++i)
-      if (const std::uint32_t rang = lignes_->RangDe(liste.Valeur(i)))
-        ListeProfesseurs->SelectionnerLigne(static_cast<int>(rang));
-  ListeProfesseurs->Invalider();
-}
-
-bool TFicheListeProfesseurs::RecupereRessource(std::uint32_t element, std::uint32_t& numero,
-                                               std::uint32_t& genre, std::uint32_t& numeroElement,
-                                               std::uint32_t& genreElement) {
-  const bool trouve = lignes_ && lignes_->LigneDe(element) != nullptr;
-  numero = numeroElement = trouve ? element : 0;
-  genre = genreElement = trouve ? OctetDe(TGenreRessource::Professeur) : 0;
-  if (trouve) WinProfesseur::Unite().AllerA(element);
-  return trouve;
-}
-
-void TFicheListeProfesseurs::RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
-                                               std::int32_t& selectionnes) {
-  total = static_cast<std::int32_t>(AP::TSourceProfesseurs::NombreTotal());
-  affiches = lignes_ ? static_cast<std::int32_t>(lignes_->Nombre()) : 0;
-  selectionnes = ListeProfesseurs->NombreLignesSelectionnees();
-}
-
-std::int32_t TFicheListeProfesseurs::RemplirAvecTout(TArrayOfCardinal& tableau) {
-  tableau.Vider();
-  if (lignes_)
-    for (std::uint32_t n : lignes_->Ordre()) tableau.Ajouter(n);
-  return tableau.NombreElements();
-}
-
-std::int32_t TFicheListeProfesseurs::RemplirAvecToutParNom(TArrayOfCardinal& tableau) {
-  tableau.Vider();
-  AP::TSourceProfesseurs tous(AP::ColProfNom, AP::OptionTous);
-  tous.Actualiser();
-  for (std::uint32_t n : tous.Ordre()) tableau.Ajouter(n);
-  return tableau.NombreElements();
 }
 
 void TFicheListeProfesseurs::ListeProfesseursSurTrierColonnes() {

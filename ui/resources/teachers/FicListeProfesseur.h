@@ -31,7 +31,34 @@ class TAffichageZEM;
 class TXebsSkinPageControlPopup;
 class TXebsSkinTabSheet;
 
-class TFicheListeProfesseurs : public TCustomFicheListe {
+// What every list window of teachers shares: its rows, the teachers over
+// the catalogue's source, and how the displays read them (the selection by
+// teacher, the resource of an item, the counts, every teacher by the order
+// shown or by name), through the list the window shows.
+class TFicheListeDeProfesseurs : public TCustomFicheListe {
+ public:
+  using TCustomFicheListe::TCustomFicheListe;
+
+  void RecupereSelection(TListeNumeros& liste) override;
+  void AppliquerSelection(const TListeNumeros& liste) override;
+  bool RecupereRessource(std::uint32_t element, std::uint32_t& numero, std::uint32_t& genre,
+                         std::uint32_t& numeroElement, std::uint32_t& genreElement) override;
+  void RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
+                         std::int32_t& selectionnes) override;
+  std::int32_t RemplirAvecTout(TArrayOfCardinal& tableau) override;
+  std::int32_t RemplirAvecToutParNom(TArrayOfCardinal& tableau) override;
+
+  // The rows (null before the columns are defined).
+  WinAffProfesseur::TSourceProfesseurs* Lignes() const { return lignes_.get(); }
+
+ protected:
+  // The teacher of a row of the list, counted from 1 (null: none).
+  const WinAffProfesseur::TLigneProfesseur* LigneDe(int ligne) const;
+
+  std::unique_ptr<WinAffProfesseur::TSourceProfesseurs> lignes_;
+};
+
+class TFicheListeProfesseurs : public TFicheListeDeProfesseurs {
   Q_OBJECT
 
  public:
@@ -43,19 +70,9 @@ class TFicheListeProfesseurs : public TCustomFicheListe {
   void DefinirColonnes() override;
   void RestaurerColonnes() override;
   void Redimensionner(TypeTailleAffichage& taille, TRectAffichage& rect) override;
-  void RecupereSelection(TListeNumeros& liste) override;
-  void AppliquerSelection(const TListeNumeros& liste) override;
-  bool RecupereRessource(std::uint32_t element, std::uint32_t& numero, std::uint32_t& genre,
-                         std::uint32_t& numeroElement, std::uint32_t& genreElement) override;
   void Actualiser(std::uint8_t mode) override;
   void Masquer() override;
-  void RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
-                         std::int32_t& selectionnes) override;
-  std::int32_t RemplirAvecTout(TArrayOfCardinal& tableau) override;
-  std::int32_t RemplirAvecToutParNom(TArrayOfCardinal& tableau) override;
 
-  // The rows (null before the columns are defined).
-  WinAffProfesseur::TSourceProfesseurs* Lignes() const { return lignes_.get(); }
   // The window of the courses not placed set in the tab (null when the
   // display did not ask for it).
   TFicheCrsNonPlaces* CoursNonPlaces() const { return coursNonPlaces_; }
@@ -85,11 +102,9 @@ class TFicheListeProfesseurs : public TCustomFicheListe {
   void PanelFenetreProfesseursPreResize();
   void RemplirControle();
   TProcEditionColonne Edition(std::uint8_t indice);
-  const WinAffProfesseur::TLigneProfesseur* LigneDe(int ligne) const;
   void MemoriserSelectionProfesseurs(bool actualiser);
   void SuivreCoursNonPlaces();
 
-  std::unique_ptr<WinAffProfesseur::TSourceProfesseurs> lignes_;
   TFicheCrsNonPlaces* coursNonPlaces_ = nullptr;
   std::uint16_t options_ = 0;
 };
