@@ -89,9 +89,15 @@ std::string NomPartie(std::uint32_t partie) {
 }
 
 std::string LibelleDeLaPartie(const TPaireEnCommun& p, bool premiere) {
-  return "<" + NomClasse(p.Classe) + ">  " +
-         NomPartition(premiere ? p.Partition1 : p.Partition2) + " " +
-         NomPartie(premiere ? p.Partie1 : p.Partie2);
+  // Piece by piece: GCC 12's optimiser takes "x" + a temporary for an
+  // overlapping copy.
+  std::string t = "<";
+  t += NomClasse(p.Classe);
+  t += ">  ";
+  t += NomPartition(premiere ? p.Partition1 : p.Partition2);
+  t += ' ';
+  t += NomPartie(premiere ? p.Partie1 : p.Partie2);
+  return t;
 }
 
 QTreeWidget* Liste(QWidget* parent, const char* nom, std::initializer_list<int> largeurs) {

@@ -325,14 +325,24 @@ std::string PrenomMisEnForme(const std::string& prenom, bool complet) {
 std::string NomPrenomUsuel(std::uint32_t eleve) {
   const TEleve e = LireEleve(eleve);
   std::string t = EnMajuscules(e.Nom.str());
-  if (!e.Prenom.str().empty()) t += " " + PrenomMisEnForme(e.Prenom.str(), false);
+  // Piece by piece: GCC 12's optimiser takes "x" + a temporary for an
+  // overlapping copy.
+  if (!e.Prenom.str().empty()) {
+    t += ' ';
+    t += PrenomMisEnForme(e.Prenom.str(), false);
+  }
   return t;
 }
 
 std::string NomPrenomComplet(std::uint32_t eleve) {
   const TEleve e = LireEleve(eleve);
   std::string t = EnMajuscules(e.Nom.str());
-  if (!e.Prenom.str().empty()) t += " " + PrenomMisEnForme(e.Prenom.str(), true);
+  // Piece by piece: GCC 12's optimiser takes "x" + a temporary for an
+  // overlapping copy.
+  if (!e.Prenom.str().empty()) {
+    t += ' ';
+    t += PrenomMisEnForme(e.Prenom.str(), true);
+  }
   return t;
 }
 

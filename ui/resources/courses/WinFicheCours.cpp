@@ -154,7 +154,14 @@ TInformations RemplirInformations(const TSelectionCours& s, const TContexteFiche
     if (r.PlaceVisible) {
       r.Place = WinAffMatiere::TexteJourCours();
       const std::string heure = WinAffMatiere::TexteHeureCours();
-      if (!heure.empty()) r.Place += " " + Traduire("FicRubriA") + " " + heure;
+      if (!heure.empty()) {
+        // Piece by piece: GCC 12's optimiser takes "x" + a temporary for an
+        // overlapping copy.
+        r.Place += ' ';
+        r.Place += Traduire("FicRubriA");
+        r.Place += ' ';
+        r.Place += heure;
+      }
     }
     u.AllerA(r.Cours);
     bool accord = true;
