@@ -60,7 +60,6 @@
 #include "ui/grids/extraction/WinExtra.h"
 #include "ui/grids/planning/FicAffPlanning.h"
 #include "ui/lists/WinTri.h"
-#include "ui/resources/classes/WinAffClasse.h"
 #include "ui/menu/FicMenusElements.h"
 #include "ui/menu/FicNombreBases.h"
 #include "ui/menu/WinCommandesListes.h"
@@ -967,12 +966,7 @@ void TFicheMenus::CmdGrilleStandardClick(QObject* Sender) {
 }
 
 void TFicheMenus::CmdExtraireClick(QObject* Sender) {
-  // The classes list also shows the parts of classes: a selected part stands
-  // for its class, which only the classes' own extraction knows.
-  if (WinAffichage::GenreListeCourante() == 3)
-    WinAffClasse::ExtraireClasses(ModeDe(Sender));
-  else
-    WinExtra::ExtraireListe(WinAffichage::GenreListeCourante(), ModeDe(Sender));
+  WinExtra::ExtraireListe(WinAffichage::GenreListeCourante(), ModeDe(Sender));
 }
 
 void TFicheMenus::CmdExtraireCoursDeSelectionClick(QObject* Sender) {

@@ -23,6 +23,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinParcoursRessource.h"
+#include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "store/NetBase.h"
@@ -307,6 +308,10 @@ std::vector<std::uint32_t> RessourcesSelectionnees(std::uint8_t genreListe) {
       std::uint32_t numero = element, genre = 0;
       if (infos.ElementVersRessource && !infos.ElementVersRessource(element, numero, genre))
         continue;
+      // The classes list also shows the parts of classes: a part selected
+      // stands for its class, the resource of the list's kind.
+      if (genreListe == 3 && genre == OctetDe(TGenreRessource::PartieDeClasse))
+        numero = WinPartieDeClasse::Unite().Valeur(numero, &TPartieDeClasse::Classe);
       r.push_back(numero);
     }
   }
