@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calendar/FicParametre.h"
+#include "calendar/FicSaisieParametresEnListe.h"
 #include "framework/Traduction.h"
 #include "model/relations/Horaires.h"
 #include "model/relations/WinParametreEtablissementSites.h"
@@ -36,15 +37,12 @@ const Traduction::TTexte TextesFicParametreEtablissementSites[] = {
     {"FicEtatPause2", "Pause 2"},
     {"FicEtatPause3", "Pause 3"},
     {"FicEtatSites", "Sites de l'établissement"},
-    {"FicParametreEtablissementSitesCreer", "Créer"},
-    {"FicParametreEtablissementSitesSupprimer", "Supprimer"},
     {"FicEtatTitre1ListeTrajet", "De"},
     {"FicEtatTitre3ListeTrajet", "à"},
     {"FicEtatTitre4ListeTrajet", "Durée (min)"},
     {"FicParametreEtablissementSitesDureeTrajet",
      "La durée d'un trajet est un nombre de minutes qui compte un nombre entier de places de la "
      "journée (%d minutes chacune), au plus une journée (%d minutes)."},
-    {"FicParametreEtablissementSitesNomPris", "Un site porte déjà ce nom."},
 };
 
 using Traduction::Traduire;
@@ -121,23 +119,13 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* ow
   ComboMaxEleves->setObjectName(QStringLiteral("ComboMaxEleves"));
   ComboMaxEleves->setGeometry(420, 118, 60, 22);
 
-  Label(this, "LabelSites", Traduire("FicEtatSites"), QRect(10, 152, 220, 22));
-  ListeSites = new QListWidget(this);
+  ListeSites = new TFicheSaisieParametresEnListe(this, WinPrApp::GenreSites);
   ListeSites->setObjectName(QStringLiteral("ListeSites"));
-  ListeSites->setGeometry(10, 176, 220, 186);
-  EditNouveauSite = ControlesFiches::Saisie(this, "EditNouveauSite", 30, false,
-                                            QRect(10, 368, 140, 24));
-  BtnCreerSite =
-      new QPushButton(VersQString(Traduire("FicParametreEtablissementSitesCreer")), this);
-  BtnCreerSite->setObjectName(QStringLiteral("BtnCreerSite"));
-  BtnCreerSite->setGeometry(154, 367, 76, 26);
-  BtnSupprimerSite =
-      new QPushButton(VersQString(Traduire("FicParametreEtablissementSitesSupprimer")), this);
-  BtnSupprimerSite->setObjectName(QStringLiteral("BtnSupprimerSite"));
-  BtnSupprimerSite->setGeometry(10, 398, 100, 26);
+  ListeSites->setGeometry(0, 146, 320, 446);
+  ListeSites->TitreListePreferences->setText(VersQString(Traduire("FicEtatSites")));
   ListeTrajetSite = new QTableWidget(this);
   ListeTrajetSite->setObjectName(QStringLiteral("ListeTrajetSite"));
-  ListeTrajetSite->setGeometry(245, 176, 470, 248);
+  ListeTrajetSite->setGeometry(330, 178, 470, 328);
   ListeTrajetSite->setColumnCount(NombreColonnesTrajet);
   ListeTrajetSite->setHorizontalHeaderLabels(
       {VersQString(Traduire("FicEtatTitre1ListeTrajet")), QString(),
@@ -152,8 +140,12 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* ow
   connect(RBSurPauses, &QRadioButton::clicked, this, &TPageSites::RBToutMomentMouseUp);
   connect(ComboMaxProfs, &QComboBox::activated, this, [this] { ComboMaxChange(1); });
   connect(ComboMaxEleves, &QComboBox::activated, this, [this] { ComboMaxChange(2); });
-  connect(BtnCreerSite, &QPushButton::clicked, this, &TPageSites::BtnCreerSiteClick);
-  connect(BtnSupprimerSite, &QPushButton::clicked, this, &TPageSites::BtnSupprimerSiteClick);
+  // A site made, renamed or deleted: its journeys and the management of
+  // the changes follow.
+  connect(ListeSites, &TFicheSaisieParametresEnListe::Modifiee, this, [this] {
+    FicParametre::SignalerModification();
+    Actualiser();
+  });
   connect(ListeTrajetSite, &QTableWidget::cellChanged, this, &TPageSites::CelluleModifiee);
   connect(ListeTrajetSite, &QTableWidget::cellDoubleClicked, this, [this](int ligne, int colonne) {
     if (colonne == ColSens) BasculerTrajet(ligne);
@@ -202,13 +194,7 @@ void TFicheParametreEtablissementSites::Actualiser() {
     combo->setCurrentIndex(combo->findData(s.Pauses[i].Place));
   }
 
-  ListeSites->clear();
-  WinSite::ParcourirSites(WinSite::IndexNom, [this] {
-    auto* item = new QListWidgetItem(VersQString(WinSite::Unite().Tampon()->Nom.str()));
-    item->setData(Qt::UserRole, static_cast<qulonglong>(WinSite::Unite().NumeroCourant()));
-    ListeSites->addItem(item);
-    return false;
-  });
+  ListeSites->Actualiser();
   const QSignalBlocker b(ListeTrajetSite);
   const std::vector<TLigneTrajet> lignes = LignesTrajets();
   ListeTrajetSite->setRowCount(static_cast<int>(lignes.size()));
@@ -274,30 +260,6 @@ void TFicheParametreEtablissementSites::ComboMaxChange(int tag) {
   (tag == 1 ? Sites().MaxChangementsProfesseurs : Sites().MaxChangementsClasses) =
       combo->currentIndex();
   FicParametre::SignalerModification();
-  Actualiser();
-}
-
-void TFicheParametreEtablissementSites::BtnCreerSiteClick() {
-  const std::string nom = DepuisQString(EditNouveauSite->text());
-  if (nom.empty()) return;
-  if (!WinSite::CreerSite(nom, WinSite::CouleurParDefaut)) {
-    FicParametre::Refuser(Traduire("FicParametreEtablissementSitesNomPris"));
-  } else {
-    WinTrajetSite::CreerTrajetsDuSiteCourant();
-    EditNouveauSite->clear();
-    FicParametre::SignalerModification();
-  }
-  Actualiser();
-}
-
-void TFicheParametreEtablissementSites::BtnSupprimerSiteClick() {
-  const QListWidgetItem* item = ListeSites->currentItem();
-  if (!item) return;
-  if (WinSite::Unite().Supprimer(static_cast<std::uint32_t>(item->data(Qt::UserRole).toULongLong()),
-                                 false)) {
-    if (WinSite::NombreDeSites() < 2) Sites().ModeChangementSite = 0;
-    FicParametre::SignalerModification();
-  }
   Actualiser();
 }
 

@@ -7,9 +7,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <array>
@@ -19,6 +16,8 @@
 #include "ui/skin/XeSkinFrame.h"
 
 namespace zem {
+
+class TFicheSaisieParametresEnListe;
 
 class TFicheParametreEtablissementSites : public TXeSkinFrame {
   Q_OBJECT
@@ -37,10 +36,9 @@ class TFicheParametreEtablissementSites : public TXeSkinFrame {
   // switched on by their box.
   std::array<QCheckBox*, 3> PanelPauses{};
   std::array<QComboBox*, 3> ComboBoxPauses{};
-  QListWidget* ListeSites;
-  QLineEdit* EditNouveauSite;
-  QPushButton* BtnCreerSite;
-  QPushButton* BtnSupprimerSite;
+  // The sites, under the rules of the parameter lists (colour and name, the
+  // default site's name kept, a new site joined to the others).
+  TFicheSaisieParametresEnListe* ListeSites;
   QTableWidget* ListeTrajetSite;
 
   void ActiveSiteClick();
@@ -48,8 +46,6 @@ class TFicheParametreEtablissementSites : public TXeSkinFrame {
   void PanelPauseClick(int pause);
   void ComboBoxPauseChange(int pause);
   void ComboMaxChange(int tag);
-  void BtnCreerSiteClick();
-  void BtnSupprimerSiteClick();
   // The duration of a journey typed in minutes: a whole number of places of
   // the day, within the day, else refused.
   bool SaisirDureeTrajet(int ligne, std::string_view texte);

@@ -132,11 +132,12 @@ TFicheSaisieParametresEnListe::TFicheSaisieParametresEnListe(QWidget* owner, std
   ListePreferences->setObjectName(QStringLiteral("ListePreferences"));
   // The families' lists leave room at their right for their sub-families.
   const bool famille = genre_ == 6 || genre_ == 16 || genre_ == 17;
+  // The sites' list shares its page with the journeys between them.
+  const bool etroite = famille || genre_ == L::GenreSousFamilles || genre_ == WinPrApp::GenreSites;
   int largeurColonnes = 20;
   if (g)
     for (const L::TColonneListe& c : g->Colonnes) largeurColonnes += c.Largeur;
-  const int largeurListe =
-      famille || genre_ == L::GenreSousFamilles ? 300 : std::max(480, largeurColonnes);
+  const int largeurListe = etroite ? 300 : std::max(480, largeurColonnes);
   ListePreferences->setGeometry(10, 32, largeurListe, 360);
   ListePreferences->verticalHeader()->setVisible(false);
   ListePreferences->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -315,6 +316,7 @@ bool TFicheSaisieParametresEnListe::SaisirCellule(int ligne, int colonne, const 
   const L::TGenreListe* g = L::GenreDeListe(genre_);
   if (!g) return false;
   const WinPrApp::TIssueSaisie issue = WinPrApp::SaisirCellule(*g, Numero(ligne), colonne, texte);
+  if (issue == WinPrApp::TIssueSaisie::Ecrite) emit Modifiee();
   return issue != WinPrApp::TIssueSaisie::Refusee;
 }
 
@@ -361,6 +363,7 @@ bool TFicheSaisieParametresEnListe::ChoisirCouleur(int ligne, int colonne) {
       WinPrApp::SaisirCouleur(*g, n, colonne, static_cast<std::uint32_t>(DepuisQColor(choisie)));
   if (ecrite) FicParametre::SignalerModification();
   Actualiser();
+  if (ecrite) emit Modifiee();
   return ecrite;
 }
 
@@ -373,6 +376,7 @@ bool TFicheSaisieParametresEnListe::Creer(const std::vector<std::string>& textes
   if (!g) return false;
   const bool cree = WinPrApp::Creer(*g, textes);
   Actualiser();
+  if (cree) emit Modifiee();
   return cree;
 }
 
@@ -404,8 +408,10 @@ void TFicheSaisieParametresEnListe::BtnSupprimerClick() {
   const L::TGenreListe* g = L::GenreDeListe(genre_);
   const std::uint32_t n = Numero(ListePreferences->currentRow());
   if (!g || n == 0) return;
-  if (WinPrApp::SupprimerLigne(*g, n)) ListePreferences->clearSelection();
+  const bool supprimee = WinPrApp::SupprimerLigne(*g, n);
+  if (supprimee) ListePreferences->clearSelection();
   Actualiser();
+  if (supprimee) emit Modifiee();
 }
 
 void TFicheSaisieParametresEnListe::BtnSupprimerInutiliseesClick() {

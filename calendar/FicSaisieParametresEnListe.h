@@ -74,6 +74,11 @@ class TFicheSaisieParametresEnListe : public TXeSkinFrame {
   // The sub-families' list shows those of the family of the current row.
   void ActualiserSousFamilles();
 
+ signals:
+  // A record of the list was made, changed or deleted (a page holding the
+  // list shows what follows from it).
+  void Modifiee();
+
  private:
   std::int32_t genre_;
 };

@@ -456,14 +456,20 @@ TEST_F(XeFicParametre, LesSitesLeursTrajetsEtLeursChangementsSontReglesSurLaPage
   page->ActiveSite->click();
   EXPECT_EQ(s.ModeChangementSite, 0);
 
-  page->EditNouveauSite->setText(QStringLiteral("Annexe"));
-  page->BtnCreerSite->click();
+  // A second site: its journeys to and from the first, and the changes
+  // between them managed.
+  page->ListeSites->EditNouveau->setText(QStringLiteral("Annexe"));
+  page->ListeSites->BtnCreer->click();
   ASSERT_EQ(WinSite::NombreDeSites(), 2u);
   ASSERT_EQ(page->ListeTrajetSite->rowCount(), 2);
-  page->EditNouveauSite->setText(QStringLiteral("Annexe"));
-  page->BtnCreerSite->click();
+  EXPECT_EQ(s.ModeChangementSite, 1);
+  EXPECT_TRUE(page->ActiveSite->isChecked());
+  page->ListeSites->EditNouveau->setText(QStringLiteral("Annexe"));
+  page->ListeSites->BtnCreer->click();
   EXPECT_EQ(WinSite::NombreDeSites(), 2u);
 
+  page->ActiveSite->click();
+  EXPECT_EQ(s.ModeChangementSite, 0);
   page->ActiveSite->click();
   EXPECT_EQ(s.ModeChangementSite, 1);
   page->RBSurPauses->click();

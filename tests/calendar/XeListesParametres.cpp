@@ -12,6 +12,7 @@
 #include <string>
 
 #include "FicheParametreDeTest.h"
+#include "calendar/FicParametreEtablissementSites.h"
 #include "calendar/FicSaisieParametresEnListe.h"
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
@@ -20,6 +21,9 @@
 #include "model/relations/WinFamille.h"
 #include "model/relations/WinLibelleCours.h"
 #include "model/relations/WinMotifAbsence.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinSite.h"
+#include "model/relations/WinTrajetSite.h"
 #include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinSousFamille.h"
 #include "model/resources/WinClasse.h"
@@ -373,6 +377,98 @@ TEST_F(XeListesParametres, UnMotifDAbsenceChangeDeStatutEtDeCouleur) {
   EXPECT_EQ(WinMotifAbsence::CouleurMotifAbsence(motif), 0x302010u);
   EXPECT_EQ(WinMotifAbsence::Unite().Valeur(motif, &TMotifAbsence::StatutMotif),
             WinMotifAbsence::Personnel);
+}
+
+// The sites follow the lists' rules on their page: the default site keeps
+// its name and cannot go, a name is held once, a colour is chosen in the
+// colour dialog; a new site is joined both ways to every other one,
+// whatever numbers deletions left, and a deletion (asked nothing: it only
+// takes the site off the courses and rooms) takes its journeys along. The
+// management of the changes of site follows the count of sites.
+TEST_F(XeListesParametres, LesSitesSuiventLesReglesDesListesSurLeurPage) {
+  constexpr int Couleur = 0, Nom = 1;
+  const TParametresSites& reglages = WinPreference::InfosBaseCourante().ParametresSites;
+  // Every two sites joined both ways, and only those.
+  const auto relies = [] {
+    std::vector<std::uint32_t> sites;
+    WinSite::ParcourirSites(WinSite::IndexNom, [&] {
+      sites.push_back(WinSite::Unite().NumeroCourant());
+      return false;
+    });
+    for (std::uint32_t a : sites)
+      for (std::uint32_t b : sites)
+        if (a != b && !WinTrajetSite::AllerAuTrajetSite(a, b)) return false;
+    return WinTrajetSite::NombreDeTrajetsSites() == sites.size() * (sites.size() - 1);
+  };
+  {
+    TFicheParametresPrincipale fiche;
+    auto* page = OuvrirPage<TFicheParametreEtablissementSites>(fiche, "ETAB", "SITE");
+    ASSERT_NE(page, nullptr);
+    TFicheSaisieParametresEnListe* liste = page->ListeSites;
+    const std::uint32_t principal = DeTexte(liste, WinSite::NomSiteParDefaut(), Nom);
+    ASSERT_NE(principal, 0u);
+
+    ASSERT_TRUE(liste->Creer("Annexe"));
+    EXPECT_EQ(reglages.ModeChangementSite, 1);
+    EXPECT_TRUE(page->ActiveSite->isChecked());
+    EXPECT_EQ(page->ListeTrajetSite->rowCount(), 2);
+    for (const char* nom : {"Gymnase", "Stade", "Piscine"}) ASSERT_TRUE(liste->Creer(nom));
+    // Sites deleted from the middle of the numbers, then one more made.
+    for (const char* nom : {"Gymnase", "Stade"}) {
+      const std::size_t messages = reponses_.Messages().size();
+      liste->ListePreferences->setCurrentCell(Ligne(liste, DeTexte(liste, nom, Nom)), 0);
+      liste->BtnSupprimerClick();
+      EXPECT_EQ(reponses_.Messages().size(), messages) << nom;
+      EXPECT_EQ(DeTexte(liste, nom, Nom), 0u) << nom;
+    }
+    ASSERT_TRUE(liste->Creer("Internat"));
+    EXPECT_TRUE(relies());
+    EXPECT_EQ(page->ListeTrajetSite->rowCount(), 12);
+
+    // A name is held once; the default site's is never entered.
+    const std::uint32_t annexe = DeTexte(liste, "Annexe", Nom);
+    EXPECT_FALSE(liste->Creer("Annexe"));
+    EXPECT_EQ(DernierTexte(), Traduire("FicPrAppNomDejaDansListe"));
+    EXPECT_FALSE(liste->SaisirCellule(Ligne(liste, annexe), Nom, "Internat"));
+    EXPECT_TRUE(liste->SaisirCellule(Ligne(liste, annexe), Nom, "Annexe Nord"));
+    liste->Actualiser();
+    const std::size_t messages = reponses_.Messages().size();
+    EXPECT_FALSE(liste->EntrerCellule(Ligne(liste, principal), Nom, false));
+    EXPECT_FALSE(liste->EntrerCellule(Ligne(liste, principal), Nom, true));
+    EXPECT_EQ(reponses_.Messages().size(), messages);
+    liste->ListePreferences->setCurrentCell(Ligne(liste, principal), 0);
+    liste->BtnSupprimerClick();
+    EXPECT_EQ(DernierTexte(), Traduire("FicPrAppSuppressionImpossibleSiteParDefaut"));
+    EXPECT_TRUE(WinSite::ExisteSite(principal));
+
+    // The default site's colour may change.
+    SurFenetreModale([](QWidget* w) {
+      auto* d = qobject_cast<QColorDialog*>(w);
+      ASSERT_NE(d, nullptr);
+      d->setCurrentColor(QColor(0x10, 0x20, 0x30));
+      d->accept();
+    });
+    EXPECT_TRUE(liste->ChoisirCouleur(Ligne(liste, principal), Couleur));
+    EXPECT_EQ(WinSite::CouleurSite(principal), 0x302010u);
+
+    // Down to one site: nothing left to manage.
+    for (const char* nom : {"Annexe Nord", "Piscine", "Internat"}) {
+      liste->ListePreferences->setCurrentCell(Ligne(liste, DeTexte(liste, nom, Nom)), 0);
+      liste->BtnSupprimerClick();
+    }
+    EXPECT_EQ(WinSite::NombreDeSites(), 1u);
+    EXPECT_EQ(WinTrajetSite::NombreDeTrajetsSites(), 0u);
+    EXPECT_EQ(reglages.ModeChangementSite, 0);
+    EXPECT_FALSE(page->ActiveSite->isChecked());
+    ASSERT_TRUE(liste->Creer("Annexe"));
+    fiche.BtnFermer->click();
+  }
+  SauverEtRouvrir();
+  EXPECT_EQ(WinSite::NombreDeSites(), 2u);
+  EXPECT_TRUE(WinSite::AllerAuSiteDeNom("Annexe"));
+  EXPECT_TRUE(relies());
+  ASSERT_TRUE(WinSite::AllerAuSiteDeNom(WinSite::NomSiteParDefaut()));
+  EXPECT_EQ(WinSite::Unite().Tampon()->Couleur, 0x302010u);
 }
 
 }  // namespace

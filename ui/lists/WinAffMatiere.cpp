@@ -632,11 +632,7 @@ bool ModifierCodeMatiere(std::uint32_t matiere, std::string_view code) {
 
 void ApresModificationMatiere(std::uint32_t matiere) {
   // The course lists sorted by the subject or its colour follow the change.
-  WinTri::TEtatTri& t = WinTri::Etat();
-  const auto parMatiere = [](std::uint8_t c) { return c == 10 || c == 12; };
-  t.CoursAFaire = 0;
-  if (parMatiere(t.ColonnesCours[0])) t.CoursAFaire = 2;
-  if (parMatiere(t.ColonnesCours[1])) t.CoursAFaire |= 4;
+  WinTri::DemanderTriCoursSelonColonnes({10, 12});
   // The changed subject is the one selected, found by its number whatever
   // place the new sort gives its row.
   Selectionner({matiere});

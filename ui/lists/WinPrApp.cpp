@@ -14,6 +14,8 @@
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
+#include "model/relations/WinSite.h"
+#include "model/relations/WinTrajetSite.h"
 #include "model/relations/WinSousFamille.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinModalite.h"
@@ -22,6 +24,7 @@
 #include "store/WinFichier.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/lists/WinLstEdition.h"
+#include "ui/lists/WinTri.h"
 
 namespace zem::WinPrApp {
 namespace {
@@ -32,6 +35,9 @@ const Traduction::TTexte TextesWinPrApp[] = {
     {"FicPrAppNiveauDejaDansListe", "Ce niveau est déjà dans la liste."},
     {"FicPrAppErreurSaisiLib", "Ce libellé n'a pas pu être enregistré."},
     {"FicPrAppSuppressionImpossible", "Suppression impossible"},
+    {"FicPrAppSuppressionImpossibleSiteParDefaut",
+     "Le site principal ne peut pas être supprimé."},
+    {"FicPrappSites", "Sites"},
     {"FicPrAppConfirmerSuppression", "Confirmez-vous la suppression"},
     {"FicPrAppPonderationVenantDeSTSWEB",
      "Ce coefficient vient de STS-Web : il ne peut pas être modifié."},
@@ -217,6 +223,20 @@ bool NumerateurFige(std::uint32_t n) {
 bool PonderationDeSTSWEB(std::uint32_t n) {
   return WinPonderation::Unite().Existe(n) &&
          WinPonderation::Unite().Valeur(n, &TPonderation::DepuisSTSWEB);
+}
+
+// The catalogue columns of the course list that show a course's modality
+// and its site.
+constexpr std::uint8_t ColonneCoursModalite = 21;
+constexpr std::uint8_t ColonneCoursSite = 17;
+// The column of the rooms list that shows their site.
+constexpr std::uint8_t ColonneSallesSite = 2;
+
+// A site made, renamed or deleted: the lists sorted by site follow.
+void SitesModifies() {
+  WinTri::DemanderTriCoursSelonColonnes({ColonneCoursSite});
+  WinTri::TEtatTri& e = WinTri::Etat();
+  if (e.Reglages.Salles[e.VarianteSalles] == ColonneSallesSite) e.SallesATrier = true;
 }
 
 TGenreListe ListeFamilles(std::int32_t genreListe, std::uint8_t genre, const char* cle) {
@@ -421,8 +441,14 @@ const std::vector<TGenreListe>& Genres() {
     // Modalities, in code order without the first (the empty code); the
     // default one's code never changes.
     {
-      TColonneListe code = Texte("FicPrAppTitreCode", 70, &WinModalite::CodeModalite,
-                                 &WinModalite::ModifierCodeModalite, "FicPrAppValeurDejaDansListe");
+      TColonneListe code = Texte(
+          "FicPrAppTitreCode", 70, &WinModalite::CodeModalite,
+          [](std::uint32_t n, const std::string& t) {
+            if (!WinModalite::ModifierCodeModalite(n, t)) return false;
+            WinTri::DemanderTriCoursSelonColonnes({ColonneCoursModalite});
+            return true;
+          },
+          "FicPrAppValeurDejaDansListe");
       code.Protection = [](std::uint32_t n) -> const char* {
         return WinModalite::CodeModalite(n) == Traduire("FicPrAppModaliteCG")
                    ? "FicPrAppImpossibleModifModalite"
@@ -531,6 +557,57 @@ const std::vector<TGenreListe>& Genres() {
       };
       l.Question = [] { return Traduire("WinLibelleCoursConfirmerSuppression"); };
       l.Secondaire = [](std::uint32_t n) { return EstParDefaut(WinLibelleCours::Unite(), n); };
+      g.push_back(std::move(l));
+    }
+    // The establishment's sites, in name order: the default one keeps its
+    // name; a new one is silver and has a journey of no time to and from
+    // every other site.
+    {
+      TColonneListe couleur{"FicPrAppCouleur", 30, [](std::uint32_t) { return std::string(); }, {}};
+      couleur.Couleur = [](std::uint32_t n) { return WinSite::CouleurSite(n); };
+      couleur.EcrireCouleur = [](std::uint32_t n, std::uint32_t c) {
+        return WinSite::ModifierCouleurSite(n, c);
+      };
+      TColonneListe nom = Texte("FicPrappSites", 250, &WinSite::NomSite,
+                                [](std::uint32_t n, const std::string& t) {
+                                  if (!WinSite::ModifierNomSite(n, t)) return false;
+                                  SitesModifies();
+                                  return true;
+                                });
+      nom.Protection = [](std::uint32_t n) -> const char* {
+        return EstParDefaut(WinSite::Unite(), n) ? "" : nullptr;
+      };
+      nom.SauteEnchainee = [](std::uint32_t) { return true; };
+      TGenreListe l{GenreSites, "FicPrappSites", [] () -> TUniteTable& { return WinSite::Unite(); },
+                    LignesDe(&WinSite::Unite, WinSite::IndexNom, false),
+                    {couleur, nom},
+                    DuPremier([](const std::string& t) {
+                      if (!WinSite::CreerSite(t, WinSite::CouleurParDefaut)) return false;
+                      WinTrajetSite::CreerTrajetsDuSiteCourant();
+                      // Two sites: the changes between them are managed.
+                      TParametresSites& p = WinPreference::InfosBaseCourante().ParametresSites;
+                      if (p.ModeChangementSite == 0 && WinSite::NombreDeSites() == 2)
+                        p.ModeChangementSite = 1;
+                      SitesModifies();
+                      return true;
+                    }),
+                    {1}};
+      l.CleRefusCreation = "FicPrAppNomDejaDansListe";
+      l.Obstacle = []() -> const char* {
+        return WinSite::Unite().EstParDefaut() ? "FicPrAppSuppressionImpossibleSiteParDefaut"
+                                               : nullptr;
+      };
+      // Deleted without a question (the courses and rooms lose the site);
+      // one site left: no changes of site to manage.
+      l.ApresSuppression = [] {
+        TParametresSites& p = WinPreference::InfosBaseCourante().ParametresSites;
+        if (WinSite::NombreDeSites() < 2)
+          p.ModeChangementSite = 0;
+        else if (p.ModeChangementSite == 0)
+          p.ModeChangementSite = 1;
+        SitesModifies();
+      };
+      l.Secondaire = [](std::uint32_t n) { return EstParDefaut(WinSite::Unite(), n); };
       g.push_back(std::move(l));
     }
     g.push_back(ListeFamilles(6, WinFamille::FamMatiere, "FicParamGenerauxFamillesMatiere"));
@@ -680,7 +757,8 @@ bool SupprimerLigne(const TGenreListe& genre, std::uint32_t numero) {
     Informer(Traduire(obstacle), genre.CleTitreObstacle);
     return false;
   }
-  if (VclDialogue::AfficherMessage(true, question, "", gmConfirmation,
+  if (genre.Question &&
+      VclDialogue::AfficherMessage(true, question, "", gmConfirmation,
                                    BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) != mrYes)
     return false;
   if (!unite.Supprimer(numero, false)) {
@@ -688,6 +766,7 @@ bool SupprimerLigne(const TGenreListe& genre, std::uint32_t numero) {
              "FicPrAppSuppressionImpossible");
     return false;
   }
+  if (genre.ApresSuppression) genre.ApresSuppression();
   WinFichier::SignalerBaseModifiee();
   return true;
 }

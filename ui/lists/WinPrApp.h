@@ -78,8 +78,11 @@ struct TGenreListe {
   // Why the current record cannot be deleted, the first reason that holds
   // (the key of the message; null: it can).
   std::function<const char*()> Obstacle = {};
-  // The question asked before the deletion of the current record.
+  // The question asked before the deletion of the current record (none:
+  // deleted without one).
   std::function<std::string()> Question = {};
+  // What a deletion brings along beyond the record (none: nothing).
+  std::function<void()> ApresSuppression = {};
   // A record drawn on the list's secondary colour (one the user may not
   // change), and one drawn in red (none: none is).
   std::function<bool(std::uint32_t numero)> Secondaire = {};
@@ -103,9 +106,11 @@ auto Sur(TUniteTable& unite, std::uint32_t numero, F f) {
 bool EstParDefaut(TUniteTable& unite, std::uint32_t numero);
 
 // The kind of list of a number (null when none). The families' kinds: 6
-// subjects, 16 teachers, 17 students; 18 the sub-families of FamilleDesSousFamilles.
+// subjects, 16 teachers, 17 students; 18 the sub-families of FamilleDesSousFamilles;
+// 8 the establishment's sites.
 const TGenreListe* GenreDeListe(std::int32_t genre);
 inline constexpr std::int32_t GenreSousFamilles = 18;
+inline constexpr std::int32_t GenreSites = 8;
 inline std::uint32_t FamilleDesSousFamilles = 0;
 
 // Set by the entries that go on to the next row (weighting values,

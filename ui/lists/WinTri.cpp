@@ -617,6 +617,15 @@ void CalculerCles(const TContexteTri& x, std::uint8_t flags) {
 
 void CalculerClesTriCours(std::uint8_t flags) { CalculerCles(Contexte(), flags); }
 
+void DemanderTriCoursSelonColonnes(std::initializer_list<std::uint8_t> colonnes) {
+  TEtatTri& etat = Etat();
+  const auto touchee = [colonnes](std::uint8_t c) {
+    return std::find(colonnes.begin(), colonnes.end(), c) != colonnes.end();
+  };
+  if (touchee(etat.ColonnesCours[0])) etat.CoursAFaire |= 2;
+  if (touchee(etat.ColonnesCours[1])) etat.CoursAFaire |= 4;
+}
+
 void TrierCours(std::uint8_t& AFaire, std::uint8_t colonne1, std::uint8_t colonne2,
                 bool avecAttente, bool garderSelection, bool actualiser) {
   if (AFaire == 0) return;

@@ -21,6 +21,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -128,6 +129,11 @@ std::int32_t ClePeriodes(std::uint32_t rangCalendrier, std::uint32_t nombrePerio
 // 2), or its state and non-urgency in the special order; a parent gives
 // them to its children (flags not 0); a child is left alone.
 void CalculerClesTriCours(std::uint8_t flags);
+// A value the courses are sorted by changed in the table of one of these
+// catalogue columns: the keys of the course order's columns among them are
+// marked to be computed again (bit 2 the first, bit 4 the second), before
+// the course list is next shown; keys already marked stay marked.
+void DemanderTriCoursSelonColonnes(std::initializer_list<std::uint8_t> colonnes);
 // Every course's keys (nothing when AFaire is 0, which it becomes).
 void TrierCours(std::uint8_t& AFaire, std::uint8_t colonne1, std::uint8_t colonne2,
                 bool avecAttente, bool garderSelection, bool actualiser);
