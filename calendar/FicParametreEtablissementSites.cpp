@@ -121,18 +121,18 @@ TFicheParametreEtablissementSites::TFicheParametreEtablissementSites(QWidget* ow
 
   ListeSites = new TFicheSaisieParametresEnListe(this, WinPrApp::GenreSites);
   ListeSites->setObjectName(QStringLiteral("ListeSites"));
-  ListeSites->setGeometry(0, 146, 320, 446);
+  ListeSites->setGeometry(0, 146, 320, 270);
   ListeSites->TitreListePreferences->setText(VersQString(Traduire("FicEtatSites")));
   ListeTrajetSite = new QTableWidget(this);
   ListeTrajetSite->setObjectName(QStringLiteral("ListeTrajetSite"));
-  ListeTrajetSite->setGeometry(330, 178, 470, 328);
+  ListeTrajetSite->setGeometry(320, 178, 420, 234);
   ListeTrajetSite->setColumnCount(NombreColonnesTrajet);
   ListeTrajetSite->setHorizontalHeaderLabels(
       {VersQString(Traduire("FicEtatTitre1ListeTrajet")), QString(),
        VersQString(Traduire("FicEtatTitre3ListeTrajet")),
        VersQString(Traduire("FicEtatTitre4ListeTrajet"))});
   ListeTrajetSite->verticalHeader()->setVisible(false);
-  const int largeurs[] = {150, 40, 150, 110};
+  const int largeurs[] = {130, 36, 130, 100};
   for (int i = 0; i < NombreColonnesTrajet; ++i) ListeTrajetSite->setColumnWidth(i, largeurs[i]);
 
   connect(ActiveSite, &QCheckBox::clicked, this, &TPageSites::ActiveSiteClick);

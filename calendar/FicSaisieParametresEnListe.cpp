@@ -142,8 +142,9 @@ TFicheSaisieParametresEnListe::TFicheSaisieParametresEnListe(QWidget* owner, std
   ListePreferences->verticalHeader()->setVisible(false);
   ListePreferences->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListePreferences->setSelectionMode(QAbstractItemView::SingleSelection);
-  // The disciplines' list leaves room under it for its second button.
-  const int hauteurListe = genre_ == 2 ? 328 : 360;
+  // The disciplines' list leaves room under it for its second button; the
+  // sites' list, for the settings of the changes of site above it.
+  const int hauteurListe = genre_ == 2 ? 328 : genre_ == WinPrApp::GenreSites ? 200 : 360;
   const int yCreation = 32 + hauteurListe + 8;
   ListePreferences->resize(largeurListe, hauteurListe);
   // One entry under each column of a new row, in the order of entry.

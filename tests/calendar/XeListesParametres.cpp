@@ -36,6 +36,7 @@
 #include "support/ApplicationEcrans.h"
 #include "support/DossierTemporaire.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/lists/WinAffFamille.h"
 #include "ui/lists/WinPrApp.h"
 
 namespace zem::tests {
@@ -469,6 +470,37 @@ TEST_F(XeListesParametres, LesSitesSuiventLesReglesDesListesSurLeurPage) {
   EXPECT_TRUE(relies());
   ASSERT_TRUE(WinSite::AllerAuSiteDeNom(WinSite::NomSiteParDefaut()));
   EXPECT_EQ(WinSite::Unite().Tampon()->Couleur, 0x302010u);
+}
+
+// A deleted family is shown by no list any more: a work group's list that
+// showed it shows the first family left of the kind, or none, and a family
+// made afterwards under the freed number is not shown in its place.
+TEST_F(XeListesParametres, UneFamilleSupprimeeNEstPlusMontreeParAucuneListe) {
+  constexpr std::uint8_t Professeurs = 2;
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<TFicheSaisieParametresEnListe>(fiche, "FAM", "FAMPROF");
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->Creer("Sciences"));
+  ASSERT_TRUE(page->Creer("Lettres"));
+  const std::uint32_t sciences = DeTexte(page, "Sciences"), lettres = DeTexte(page, "Lettres");
+  WinAffFamille::TFamillesAffichees& montrees = WinAffFamille::FamillesAffichees();
+  montrees[3][Professeurs] = sciences;
+  montrees[5][Professeurs] = lettres;
+  montrees[6][Professeurs] = sciences;
+  const auto supprimer = [&](std::uint32_t famille) {
+    page->ListePreferences->setCurrentCell(Ligne(page, famille), 0);
+    reponses_.Repondre(mrYes);
+    page->BtnSupprimerClick();
+    ASSERT_FALSE(WinFamille::ExisteFamille(famille));
+  };
+  supprimer(sciences);
+  EXPECT_EQ(montrees[3][Professeurs], lettres);
+  EXPECT_EQ(montrees[5][Professeurs], lettres);
+  EXPECT_EQ(montrees[6][Professeurs], lettres);
+  supprimer(lettres);
+  for (const std::size_t groupe : {3u, 5u, 6u}) EXPECT_EQ(montrees[groupe][Professeurs], 0u);
+  ASSERT_TRUE(page->Creer("Arts"));
+  for (const std::size_t groupe : {3u, 5u, 6u}) EXPECT_EQ(montrees[groupe][Professeurs], 0u);
 }
 
 }  // namespace

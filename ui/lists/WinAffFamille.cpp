@@ -122,6 +122,19 @@ void InitialiserFamillesAffichees() {
   }
 }
 
+void OublierFamille(std::uint32_t famille, std::uint8_t genreFamille) {
+  if (famille == 0) return;
+  std::uint32_t premiere = 0;
+  if (WinFamille::Unite().Handle()) {
+    TGardePosition garde(WinFamille::Unite());
+    if (WinFamille::AllerALaFamilleDuGenre(1, genreFamille))
+      premiere = WinFamille::Unite().NumeroCourant();
+  }
+  for (auto& ligne : familles)
+    for (std::uint32_t& f : ligne)
+      if (f == famille) f = premiere == famille ? 0 : premiere;
+}
+
 std::vector<std::string> NomsFamillesDuGenreCourant() {
   std::vector<std::string> noms;
   const std::uint8_t genre = GenreFamilleDuGenreAffichage(WinAffichage::GenreListeCourante());

@@ -40,6 +40,10 @@ std::string NomFamilleAffichee();
 // When a base is opened: every entry 0, then for each list kind whose
 // first family has a sub-family, that family in every work group.
 void InitialiserFamillesAffichees();
+// A family deleted: wherever a work group's list showed it, the list
+// shows the first family left of its kind in name order, or none (its
+// number may be given to the next family made).
+void OublierFamille(std::uint32_t famille, std::uint8_t genreFamille);
 // The families menu chose its n-th item: the n-th family of the current
 // list kind (none for 0) becomes the one shown for the current work group
 // and list kind; a subjects list sorted by its family column is sorted again.

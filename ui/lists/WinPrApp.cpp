@@ -23,6 +23,7 @@
 #include "model/resources/WinPonderation.h"
 #include "store/WinFichier.h"
 #include "ui/controls/noyau/VclDialogue.h"
+#include "ui/lists/WinAffFamille.h"
 #include "ui/lists/WinLstEdition.h"
 #include "ui/lists/WinTri.h"
 
@@ -256,6 +257,7 @@ TGenreListe ListeFamilles(std::int32_t genreListe, std::uint8_t genre, const cha
                        &WinFamille::ModifierNomFamille)},
                 DuPremier([genre](const std::string& t) { return WinFamille::CreerFamille(t, genre); })};
   g.CleRefusCreation = "FicPrAppNomDejaDansListe";
+  g.ApresSuppression = [genre](std::uint32_t n) { WinAffFamille::OublierFamille(n, genre); };
   // Always asked, and told first when the family is given to anything.
   g.Question = [] {
     if (WinFamille::EstFamilleUtilisee())
@@ -599,7 +601,7 @@ const std::vector<TGenreListe>& Genres() {
       };
       // Deleted without a question (the courses and rooms lose the site);
       // one site left: no changes of site to manage.
-      l.ApresSuppression = [] {
+      l.ApresSuppression = [](std::uint32_t) {
         TParametresSites& p = WinPreference::InfosBaseCourante().ParametresSites;
         if (WinSite::NombreDeSites() < 2)
           p.ModeChangementSite = 0;
@@ -766,7 +768,7 @@ bool SupprimerLigne(const TGenreListe& genre, std::uint32_t numero) {
              "FicPrAppSuppressionImpossible");
     return false;
   }
-  if (genre.ApresSuppression) genre.ApresSuppression();
+  if (genre.ApresSuppression) genre.ApresSuppression(numero);
   WinFichier::SignalerBaseModifiee();
   return true;
 }

@@ -81,8 +81,9 @@ struct TGenreListe {
   // The question asked before the deletion of the current record (none:
   // deleted without one).
   std::function<std::string()> Question = {};
-  // What a deletion brings along beyond the record (none: nothing).
-  std::function<void()> ApresSuppression = {};
+  // What a deletion brings along beyond the record, given its number
+  // (none: nothing).
+  std::function<void(std::uint32_t numero)> ApresSuppression = {};
   // A record drawn on the list's secondary colour (one the user may not
   // change), and one drawn in red (none: none is).
   std::function<bool(std::uint32_t numero)> Secondaire = {};
