@@ -349,7 +349,8 @@ TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListe(pare
 
   ListeClasses->SurSelection = [this](TZemCustomList&) { ListeClassesSurSelection(); };
   ListeClasses->SurSuppression = [this](TZemCustomList&) {
-    if (WinFichier::EnConsultation()) return;
+    // Rows dropped on a zoom grid are shown there, not deleted.
+    if (!SuppressionDemandee(*ListeClasses)) return;
     TListeNumeros selection{};
     Traces::InitialiserListe(selection);
     RecupereSelection(selection);

@@ -98,7 +98,8 @@ TFicheListeSalles::TFicheListeSalles(QWidget* parent) : TCustomFicheListe(parent
                           Traduction::Traduire("FicListeSalleHintPersonnaliserListe"));
   ListeSalles->SurSelection = [this](TZemCustomList&) { ListeSallesSurSelection(); };
   ListeSalles->SurSuppression = [this](TZemCustomList&) {
-    if (WinFichier::EnConsultation()) return;
+    // Rows dropped on a zoom grid are shown there, not deleted.
+    if (!SuppressionDemandee(*ListeSalles)) return;
     TListeNumeros selection{};
     Traces::InitialiserListe(selection);
     RecupereSelection(selection);

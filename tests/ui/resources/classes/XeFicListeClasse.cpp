@@ -17,6 +17,8 @@
 
 #include "EcoleClasses.h"
 #include "app/noyau/WinAffichage.h"
+#include "ui/lists/WinCustomFicheListe.h"
+#include "model/resources/WinClasse.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "store/Traces.h"
 #include "support/ReponsesScriptees.h"
@@ -171,6 +173,32 @@ TEST(FicheListeClasses, AClassIsCreatedFromTheCreationRowAndDeleteRefusesAUsedOn
   EXPECT_EQ(reponses.MessagesAffiches()[0].Texte,
             "La classe 5B ne peut être supprimée : elle est utilisée par des cours.");
   EXPECT_TRUE(WinClasse::AllerALaClasseDeNom("5B"));
+}
+
+// Rows dragged and released over a zoom grid are shown there, never
+// deleted; released elsewhere, the deletion is asked for.
+TEST(FicheListeClasses, ADropOnAZoomGridDeletesNothing) {
+  EcoleClasses e;
+  FenetreClasses f;
+  auto& liste = *f.Fenetre->ListeClasses;
+  liste.SelectionnerLigne(1);
+  const auto garde = WinCustomFicheListe::Services.CurseurSurGrilleZoom;
+  const std::uint32_t avant = WinClasse::Unite().Nombre();
+  {
+    WinCustomFicheListe::Services.CurseurSurGrilleZoom = [] { return true; };
+    ReponsesScriptees reponses;  // no question asked
+    liste.SurSuppression(*liste.ListeInterne());
+    EXPECT_TRUE(reponses.MessagesAffiches().empty());
+  }
+  {
+    WinCustomFicheListe::Services.CurseurSurGrilleZoom = [] { return false; };
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrNo);
+    liste.SurSuppression(*liste.ListeInterne());
+    EXPECT_FALSE(reponses.MessagesAffiches().empty());
+  }
+  WinCustomFicheListe::Services.CurseurSurGrilleZoom = garde;
+  EXPECT_EQ(WinClasse::Unite().Nombre(), avant);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 
 #include "EcoleSalles.h"
 #include "app/noyau/WinAffichage.h"
+#include "model/resources/WinSalle.h"
 #include "store/Traces.h"
 #include "ui/lists/WinCustomFicheListe.h"
 #include "ui/resources/rooms/FicListeSalle.h"
@@ -163,6 +164,33 @@ TEST(FicheListeSalles, SelectAllSelectsEveryRowShown) {
                                                   numero, genre));
   EXPECT_EQ(WinAffichage::GenreRessourceCourante, genre);
   EXPECT_EQ(WinAffichage::NumeroRessourceCourante, numero);
+}
+
+// Rows dragged and released over a zoom grid are shown there, never
+// deleted; released elsewhere, the deletion is asked for.
+TEST(FicheListeSalles, ADropOnAZoomGridDeletesNothing) {
+  EcoleSalles e;
+  EcoleSalles::ToutExtraire();
+  FenetreSalles f;
+  auto& liste = *f.Fenetre->ListeSalles;
+  liste.SelectionnerLigne(1);
+  const auto garde = WinCustomFicheListe::Services.CurseurSurGrilleZoom;
+  const std::uint32_t avant = WinSalle::Unite().Nombre();
+  {
+    WinCustomFicheListe::Services.CurseurSurGrilleZoom = [] { return true; };
+    ReponsesScriptees reponses;  // no question asked
+    liste.SurSuppression(*liste.ListeInterne());
+    EXPECT_TRUE(reponses.MessagesAffiches().empty());
+  }
+  {
+    WinCustomFicheListe::Services.CurseurSurGrilleZoom = [] { return false; };
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrNo);
+    liste.SurSuppression(*liste.ListeInterne());
+    EXPECT_FALSE(reponses.MessagesAffiches().empty());
+  }
+  WinCustomFicheListe::Services.CurseurSurGrilleZoom = garde;
+  EXPECT_EQ(WinSalle::Unite().Nombre(), avant);
 }
 
 }  // namespace
