@@ -6,6 +6,7 @@
 #include "ui/lists/FicListeMatiere.h"
 #include "ui/lists/FicSaisieNumerique.h"
 #include "ui/lists/FicTaill.h"
+#include "ui/lists/PanneauCoursNonPlaces.h"
 #include "ui/lists/Ficcolon.h"
 #include "ui/lists/WinCustomFicheListe.h"
 
@@ -21,6 +22,7 @@ std::vector<Modules::TModule> ModulesListesEcrans() {
       {"FicChoixFamille", FicChoixFamille::Initialiser, nullptr},
       {"FicSaisieNumerique", FicSaisieNumerique::Initialiser, nullptr},
       {"FicListeMatiere", FicListeMatiere::Initialiser, FicListeMatiere::Finaliser},
+      {"PanneauCoursNonPlaces", PanneauCoursNonPlaces::Initialiser, nullptr},
   };
 }
 

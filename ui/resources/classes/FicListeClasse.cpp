@@ -34,6 +34,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/grids/contraintes/ecrans/FicJoursGarantis.h"
+#include "ui/lists/PanneauCoursNonPlaces.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
 #include "ui/menu/WinCommandesMenus.h"
@@ -333,6 +334,8 @@ TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListe(pare
   ListeClasses = new TXeSkinListe(PanelListeClasse);
   ListeClasses->setObjectName(QStringLiteral("ListeClasses"));
   ListeClasses->SetXeSkinData(Habillage(1));
+  PanelCoursNonPlace = new TPanneauCoursNonPlaces(PanelListeClasse, 3);
+  PanelCoursNonPlace->SurDisposition = [this] { PanelFenetreClassesPreResize(); };
 
   TitreCourt = Traduction::Traduire("FicListeClasseTitre");
   TitreLong = Traduction::Traduire("FicListeClasseTitreLongNonDeployee");
@@ -389,8 +392,10 @@ void TFicheListeClasses::Afficher(QWidget* parent, std::uint16_t options) {
   PanelFenetreClasses->setParent(parent);
   PanelTitreClasses->SetCaption(RecupereTitre(options));
   PanelFenetreClasses->show();
+  PanelCoursNonPlace->Demander(PanneauCoursNonPlaces::Demande(RecupereAffichage(), options));
   AppliquerSelection(WinAffichage::InfosListe(3).Selection);
   MettreAJourBoutonComposantes();
+  SuivreCoursNonPlaces();
 }
 
 void TFicheListeClasses::DefinirColonnes() {
@@ -575,6 +580,7 @@ void TFicheListeClasses::Redimensionner(TypeTailleAffichage& taille, TRectAffich
 void TFicheListeClasses::PanelFenetreClassesPreResize() {
   // The list starts 6 pixels below the title.
   DisposerPanneaux(*PanelFenetreClasses, *PanelTitreClasses, *PanelListeClasse, *ListeClasses, 6);
+  PanelCoursNonPlace->Disposer(*ListeClasses, PanelListeClasse->width(), ListeClasses->height());
 }
 
 void TFicheListeClasses::RemplirControle() {
@@ -601,6 +607,7 @@ void TFicheListeClasses::Masquer() {
   if (WinAffichage::GenreListeCourante() != 3) return;
   lignes_.reset();
   PanelFenetreClasses->hide();
+  PanelCoursNonPlace->Retirer();
   PanelFenetreClasses->setParent(this);
 }
 
@@ -731,6 +738,17 @@ void TFicheListeClasses::PublierSelectionClasses(bool actualiser) {
     WinAffichage::GenreRessourceCourante = genre;
     WinAffichage::NumeroRessourceCourante = numero;
   });
+  SuivreCoursNonPlaces();
+}
+
+// The docked window lists the courses of the first selected class or part.
+void TFicheListeClasses::SuivreCoursNonPlaces() {
+  const TListeNumeros& s = WinAffichage::InfosListe(3).Selection;
+  std::uint32_t classe = 0, genreClasse = 0, numero = 0, genre = OctetDe(TGenreRessource::Classe);
+  if (s.Nombre != 0) AC::RessourceDElementClasse(s.Valeur(1), classe, genreClasse, numero, genre);
+  PanelCoursNonPlace->Suivre(static_cast<std::uint8_t>(genre), numero,
+                             ListeClasses->NombreLignesSelectionnees() > 1);
+  PanelFenetreClassesPreResize();
 }
 
 }  // namespace zem

@@ -28,6 +28,7 @@ namespace zem {
 class TXeSkinListe;
 class TXeSkinPanelTitre;
 class TXeFlatBoutonImage;
+class TPanneauCoursNonPlaces;
 
 class TFicheListeClasses : public TCustomFicheListe {
   Q_OBJECT
@@ -60,6 +61,9 @@ class TFicheListeClasses : public TCustomFicheListe {
   TXeSkinPanelTitre* PanelTitreClasses;
   QWidget* PanelListeClasse;
   TXeSkinListe* ListeClasses;
+  // The courses not placed of the first selected class or part, folded
+  // under the list while the display asks for them.
+  TPanneauCoursNonPlaces* PanelCoursNonPlace;
   TXeFlatBoutonImage* BoutonStatistiques;
 
   void ListeClassesBoutonDeploiementClick();
@@ -74,6 +78,7 @@ class TFicheListeClasses : public TCustomFicheListe {
   TProcEditionColonne Edition(std::uint8_t indice);
   const WinAffClasse::TLigneClasse* LigneDe(int ligne) const;
   void PublierSelectionClasses(bool actualiser);
+  void SuivreCoursNonPlaces();
 
   std::unique_ptr<WinAffClasse::TSourceClasses> lignes_;
   std::uint16_t options_ = 0;

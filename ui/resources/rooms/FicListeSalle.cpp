@@ -17,6 +17,7 @@
 #include "store/WinFichier.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/SaisiesChamps.h"
+#include "ui/lists/PanneauCoursNonPlaces.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
 #include "ui/skin/XePanelTitre.h"
@@ -90,6 +91,8 @@ TFicheListeSalles::TFicheListeSalles(QWidget* parent) : TCustomFicheListe(parent
   ListeSalles = new TXeSkinListe(PanelListeSalles);
   ListeSalles->setObjectName(QStringLiteral("ListeSalles"));
   ListeSalles->SetXeSkinData(Habillage(1));
+  PanelCoursNonPlace = new TPanneauCoursNonPlaces(PanelListeSalles, 6);
+  PanelCoursNonPlace->SurDisposition = [this] { PanelFenetreSallesPreResize(); };
 
   TitreCourt = Traduction::Traduire("FicListeSalleTitre");
   TitreLong = Traduction::Traduire("FicListeSalleTitreLong");
@@ -159,7 +162,9 @@ void TFicheListeSalles::Afficher(QWidget* parent, std::uint16_t options) {
   PanelFenetreSalles->setParent(parent);
   PanelTitreSalles->SetCaption(RecupereTitre(options));
   PanelFenetreSalles->show();
+  PanelCoursNonPlace->Demander(PanneauCoursNonPlaces::Demande(RecupereAffichage(), options));
   AppliquerSelection(WinAffichage::InfosListe(6).Selection);
+  SuivreCoursNonPlaces();
 }
 
 void TFicheListeSalles::DefinirColonnes() {
@@ -274,15 +279,9 @@ void TFicheListeSalles::Redimensionner(TypeTailleAffichage& taille, TRectAfficha
 }
 
 void TFicheListeSalles::PanelFenetreSallesPreResize() {
-  const int largeur = PanelFenetreSalles->width(), hauteur = PanelFenetreSalles->height();
-  int haut = 0;
-  if (PanelTitreSalles->isVisible() || !PanelTitreSalles->isHidden()) {
-    const int h = std::max(PanelTitreSalles->sizeHint().height(), 22);
-    PanelTitreSalles->setGeometry(0, 0, largeur, h);
-    haut = h + 5;
-  }
-  PanelListeSalles->setGeometry(0, haut, largeur, std::max(hauteur - haut, 0));
-  ListeSalles->setGeometry(0, 0, largeur, std::max(hauteur - haut - 4, 0));
+  // The list starts 5 pixels below the title.
+  DisposerPanneaux(*PanelFenetreSalles, *PanelTitreSalles, *PanelListeSalles, *ListeSalles, 5);
+  PanelCoursNonPlace->Disposer(*ListeSalles, PanelListeSalles->width(), ListeSalles->height());
 }
 
 void TFicheListeSalles::RemplirControle() {
@@ -310,6 +309,7 @@ void TFicheListeSalles::Masquer() {
   if (WinAffichage::GenreListeCourante() != 6) return;
   lignes_.reset();
   PanelFenetreSalles->hide();
+  PanelCoursNonPlace->Retirer();
   PanelFenetreSalles->setParent(this);
 }
 
@@ -408,6 +408,17 @@ void TFicheListeSalles::PublierSelectionSalles(bool actualiser) {
   }
   if (actualiser) WinAffichage::ActualiserAffichage(false, 0, 0, 0);
   publication_ = false;
+  SuivreCoursNonPlaces();
+}
+
+// The docked window lists the courses of the first selected room or group.
+void TFicheListeSalles::SuivreCoursNonPlaces() {
+  const TListeNumeros& s = WinAffichage::InfosListe(6).Selection;
+  std::uint32_t numero = 0, genre = OctetDe(TGenreRessource::Salle);
+  if (s.Nombre != 0) WinAffSalle::RessourceDElementSalle(s.Valeur(1), numero, genre);
+  PanelCoursNonPlace->Suivre(static_cast<std::uint8_t>(genre), numero,
+                             ListeSalles->NombreLignesSelectionnees() > 1);
+  PanelFenetreSallesPreResize();
 }
 
 }  // namespace zem

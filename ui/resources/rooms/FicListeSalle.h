@@ -18,6 +18,7 @@ namespace zem {
 
 class TXeSkinListe;
 class TXeSkinPanelTitre;
+class TPanneauCoursNonPlaces;
 
 class TFicheListeSalles : public TCustomFicheListe {
   Q_OBJECT
@@ -49,6 +50,9 @@ class TFicheListeSalles : public TCustomFicheListe {
   TXeSkinPanelTitre* PanelTitreSalles;
   QWidget* PanelListeSalles;
   TXeSkinListe* ListeSalles;
+  // The courses not placed of the first selected room or room group,
+  // folded under the list while the display asks for them.
+  TPanneauCoursNonPlaces* PanelCoursNonPlace;
 
  private:
   void ListeSallesSurSelection();
@@ -63,6 +67,7 @@ class TFicheListeSalles : public TCustomFicheListe {
   // The list kind's first item list from the control's selection; the
   // resource of the first selected item becomes the displays' current one.
   void PublierSelectionSalles(bool actualiser);
+  void SuivreCoursNonPlaces();
 
   std::unique_ptr<WinAffSalle::TSourceSalles> lignes_;
   std::uint16_t options_ = 0;

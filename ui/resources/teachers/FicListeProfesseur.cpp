@@ -15,13 +15,13 @@
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinRessource.h"
-#include "solver/placement/windows/FicCrsNP.h"
 #include "store/Traces.h"
 #include "store/WinFichier.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/lists/FicListeMatiere.h"
+#include "ui/lists/PanneauCoursNonPlaces.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
 #include "ui/menu/WinCommandesMenus.h"
@@ -29,7 +29,6 @@
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
-#include "ui/skin/XebsSkinPageControl.h"
 
 namespace zem {
 
@@ -81,7 +80,6 @@ const Traduction::TTexte Textes[] = {
     {"FicListeProfesseurHintTOP", "Taux d'occupation du professeur"},
     {"EcranPriAffichageStat", "Afficher les caractéristiques"},
     {"EcranPriAffichageCaract", "Afficher les statistiques"},
-    {"FicCrsNPAucunCoursNonPlaces", "Aucun cours non placé"},
 };
 
 // The columns of the window in their order: catalogue index, name, width,
@@ -164,13 +162,6 @@ std::uint8_t OptionsLignes() {
 
 }  // namespace
 
-bool DemandeCoursNonPlaces(const TAffichageZEM* affichage, std::uint16_t options) {
-  // The displays' definitions carry no option word yet: the timetable
-  // displays, where courses are placed by hand, ask for the tab.
-  return (options & 8) != 0 ||
-         (affichage && affichage->Type && affichage->Type->Nom == "AffichageEmploiDuTemps");
-}
-
 void AppliquerColonnesStatistiques() {
   WinColon::AppliquerModeStatistiques(GenreColonnes(), WinColon::ModeStatistiques(GenreProfesseurs),
                                       ColonnesStatistiques, ColonnesCaracteristiques);
@@ -184,7 +175,6 @@ void BasculerModeStatistiques() {
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
-  PagesSousListeDepliees.fill(false);
   WinArborescenceZEM::EnregistrerFenetreListe(
       "ZEM", "PROF", "",
       {"TFicheListeProfesseurs", [] { return std::make_shared<TFicheListeProfesseurs>(); }});
@@ -216,15 +206,8 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* parent) : TFicheListeDeP
   ListeProfesseurs = new TXeSkinListe(PanelListeProfesseurs);
   ListeProfesseurs->setObjectName(QStringLiteral("ListeProfesseurs"));
   ListeProfesseurs->SetXeSkinData(Habillage(1));
-  PanelCoursNonPlace = new QWidget(PanelListeProfesseurs);
-  PanelCoursNonPlace->setObjectName(QStringLiteral("PanelCoursNonPlace"));
-  PageCoursNonPlaces = new TXebsSkinPageControlPopup(PanelCoursNonPlace);
-  PageCoursNonPlaces->setObjectName(QStringLiteral("PageCoursNonPlaces"));
-  TabCoursNonPlaces = new TXebsSkinTabSheet(PageCoursNonPlaces, std::string());
-  TabCoursNonPlaces->setObjectName(QStringLiteral("TabCoursNonPlaces"));
-  PageCoursNonPlaces->SetHauteurDepliee(220);
-  PageCoursNonPlaces->OnBascule = [this](TXebsSkinPageControlPopup&) { AffichageCoursNonPlaceChange(); };
-  PanelCoursNonPlace->hide();
+  PanelCoursNonPlace = new TPanneauCoursNonPlaces(PanelListeProfesseurs, FLP::ListeProfesseurs);
+  PanelCoursNonPlace->SurDisposition = [this] { PanelListeProfesseursPreResize(); };
 
   TitreCourt = Traduction::Traduire("FicListeProfesseurTitre");
   TitreLong = Traduction::Traduire("FicListeProfesseurTitreLong");
@@ -272,9 +255,8 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* parent) : TFicheListeDeP
   PanelFenetreProfesseurs->hide();
 }
 
-TFicheListeProfesseurs::~TFicheListeProfesseurs() {
-  if (coursNonPlaces_) FicCrsNP::Retirer();
-}
+// The docked courses go with the panel.
+TFicheListeProfesseurs::~TFicheListeProfesseurs() = default;
 
 // ---- What every list window of teachers shares
 
@@ -340,11 +322,7 @@ void TFicheListeProfesseurs::Afficher(QWidget* parent, std::uint16_t options) {
   WinAffichage::GenreRessourceAffichee = FLP::GenreProfesseurs;
   const std::uint8_t groupe = WinAffichage::GroupeDeTravailCourant;
   BoutonStatistiques->setVisible(groupe != 1);
-  CoursNonPlacesVisibles = FLP::DemandeCoursNonPlaces(RecupereAffichage(), options);
-  if (CoursNonPlacesVisibles && !coursNonPlaces_) {
-    coursNonPlaces_ = FicCrsNP::Incorporer(TabCoursNonPlaces);
-    PageCoursNonPlaces->SetDeplie(FLP::PagesSousListeDepliees[FLP::ListeProfesseurs]);
-  }
+  PanelCoursNonPlace->Demander(PanneauCoursNonPlaces::Demande(RecupereAffichage(), options));
   PanelFenetreProfesseurs->hide();
   ListeProfesseurs->SetEditable(groupe == 1 || groupe == 3);
   DefinirColonnes();
@@ -508,60 +486,16 @@ void TFicheListeProfesseurs::PanelFenetreProfesseursPreResize() {
 }
 
 void TFicheListeProfesseurs::PanelListeProfesseursPreResize() {
-  const int largeur = PanelListeProfesseurs->width(), hauteur = PanelListeProfesseurs->height();
-  const int m = 0;
-  if (!CoursNonPlacesVisibles || !coursNonPlaces_) {
-    PanelCoursNonPlace->hide();
-    ListeProfesseurs->setGeometry(m, m, std::max(largeur - 2 * m, 0), std::max(hauteur - m, 0));
-    return;
-  }
-  PanelCoursNonPlace->show();
-  const int n = static_cast<int>(coursNonPlaces_->CoursListes.size());
-  const bool deplie = n > 0 && FLP::PagesSousListeDepliees[FLP::ListeProfesseurs];
-  PageCoursNonPlaces->setEnabled(n > 0);
-  if (PageCoursNonPlaces->Deplie() != deplie) PageCoursNonPlaces->SetDeplie(deplie);
-  MettreAJourOngletCoursNonPlaces(n);
-  const int h = PageCoursNonPlaces->HauteurCourante();
-  const int hauteurListe = std::max(hauteur - h - 20, 0);
-  ListeProfesseurs->setGeometry(m, m, std::max(largeur - 2 * m, 0), hauteurListe);
-  PanelCoursNonPlace->setGeometry(m, hauteurListe + 2 * m, std::max(largeur - 2 * m - 1, 0), h + 20);
-  PanelCoursNonPlacePreResize();
-}
-
-void TFicheListeProfesseurs::PanelCoursNonPlacePreResize() {
-  PageCoursNonPlaces->setGeometry(2, 10, std::max(PanelCoursNonPlace->width() - 4, 0),
-                                  std::max(PanelCoursNonPlace->height() - 10, 0));
-}
-
-void TFicheListeProfesseurs::AffichageCoursNonPlaceChange() {
-  bool& deplie = FLP::PagesSousListeDepliees[FLP::ListeProfesseurs];
-  if (PageCoursNonPlaces->Deplie() == deplie) return;
-  deplie = PageCoursNonPlaces->Deplie();
-  PanelListeProfesseursPreResize();
-}
-
-void TFicheListeProfesseurs::MettreAJourOngletCoursNonPlaces(std::int32_t nombre) {
-  if (nombre > 0) {
-    TabCoursNonPlaces->SetCaption(Traduction::Traduire("FicCrsNPCoursNonPlaces") + " " +
-                                  std::to_string(nombre));
-    TabCoursNonPlaces->setEnabled(true);
-  } else {
-    TabCoursNonPlaces->SetCaption(Traduction::Traduire("FicCrsNPAucunCoursNonPlaces"));
-    TabCoursNonPlaces->setEnabled(false);
-  }
+  PanelCoursNonPlace->Disposer(*ListeProfesseurs, PanelListeProfesseurs->width(),
+                                  PanelListeProfesseurs->height());
 }
 
 // The docked window lists the courses of the designated teacher, and shows
 // its multi-selection title while several rows are selected.
 void TFicheListeProfesseurs::SuivreCoursNonPlaces() {
-  if (!coursNonPlaces_) return;
   const TListeNumeros& s = WinAffichage::InfosListe(2).Selection;
-  const std::uint32_t professeur = s.Nombre != 0 ? s.Valeur(1) : 0;
-  if (coursNonPlaces_->Ressource != professeur || coursNonPlaces_->GenreRessource != FLP::GenreProfesseurs)
-    coursNonPlaces_->Definir(FLP::GenreProfesseurs, professeur);
-  else
-    coursNonPlaces_->Remplir();
-  coursNonPlaces_->AfficherTitreMultiSelection(ListeProfesseurs->NombreLignesSelectionnees() > 1);
+  PanelCoursNonPlace->Suivre(FLP::GenreProfesseurs, s.Nombre != 0 ? s.Valeur(1) : 0,
+                                ListeProfesseurs->NombreLignesSelectionnees() > 1);
   PanelListeProfesseursPreResize();
 }
 
@@ -593,10 +527,7 @@ void TFicheListeProfesseurs::Masquer() {
   if (WinAffichage::GenreListeCourante() != 2 && PanelFenetreProfesseurs->parent() == this) return;
   lignes_.reset();
   PanelFenetreProfesseurs->hide();
-  if (coursNonPlaces_) {
-    FicCrsNP::Retirer();
-    coursNonPlaces_ = nullptr;
-  }
+  PanelCoursNonPlace->Retirer();
   PanelFenetreProfesseurs->setParent(this);
 }
 

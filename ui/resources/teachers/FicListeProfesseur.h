@@ -26,10 +26,8 @@ namespace zem {
 class TXeSkinListe;
 class TXeSkinPanelTitre;
 class TXeFlatBoutonImage;
-class TFicheCrsNonPlaces;
+class TPanneauCoursNonPlaces;
 class TAffichageZEM;
-class TXebsSkinPageControlPopup;
-class TXebsSkinTabSheet;
 
 // What every list window of teachers shares: its rows, the teachers over
 // the catalogue's source, and how the displays read them (the selection by
@@ -73,29 +71,20 @@ class TFicheListeProfesseurs : public TFicheListeDeProfesseurs {
   void Actualiser(std::uint8_t mode) override;
   void Masquer() override;
 
-  // The window of the courses not placed set in the tab (null when the
-  // display did not ask for it).
-  TFicheCrsNonPlaces* CoursNonPlaces() const { return coursNonPlaces_; }
 
   QWidget* PanelFenetreProfesseurs;
   TXeSkinPanelTitre* PanelTitreProfesseurs;
   QWidget* PanelListeProfesseurs;
   TXeSkinListe* ListeProfesseurs;
   TXeFlatBoutonImage* BoutonStatistiques;
-  QWidget* PanelCoursNonPlace;
-  TXebsSkinPageControlPopup* PageCoursNonPlaces;
-  TXebsSkinTabSheet* TabCoursNonPlaces;
+  // The courses not placed of the designated teacher, folded under the list.
+  TPanneauCoursNonPlaces* PanelCoursNonPlace;
   // The menu a title pops up (the families).
   QMenu* MenuFamilles;
-  // The display asked for the tab of the courses not placed.
-  bool CoursNonPlacesVisibles = false;
 
   void ListeProfesseursBoutonStatClick();
   void ListeProfesseursSurTrierColonnes();
-  void MettreAJourOngletCoursNonPlaces(std::int32_t nombre);
   void MettreAJourBoutonStatistiques();
-  void AffichageCoursNonPlaceChange();
-  void PanelCoursNonPlacePreResize();
   void PanelListeProfesseursPreResize();
 
  private:
@@ -105,19 +94,11 @@ class TFicheListeProfesseurs : public TFicheListeDeProfesseurs {
   void MemoriserSelectionProfesseurs(bool actualiser);
   void SuivreCoursNonPlaces();
 
-  TFicheCrsNonPlaces* coursNonPlaces_ = nullptr;
   std::uint16_t options_ = 0;
 };
 
 namespace FicListeProfesseur {
 
-// Whether the folding tab under each kind of list window is unfolded; kept
-// while the program runs (element 1: the teachers list).
-inline std::array<bool, 16> PagesSousListeDepliees{};
-
-// Whether a display asks for the folding tab of the courses not placed:
-// the bit of value 8 of its options, or a timetable display.
-bool DemandeCoursNonPlaces(const TAffichageZEM* affichage, std::uint16_t options);
 // The columns the statistics mode shows, and those it hides.
 void AppliquerColonnesStatistiques();
 // The statistics mode of the teachers switched, the columns applied.

@@ -7,6 +7,7 @@
 #include "model/resources/ListeModules.h"
 #include "store/ListeModules.h"
 #include "support/ApplicationEcrans.h"
+#include "solver/placement/windows/FicCrsNP.h"
 #include "support/Principal.h"
 #include "ui/controls/ListeModulesEcrans.h"
 #include "ui/controls/logique/ListeModules.h"
@@ -30,7 +31,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
                               ModulesApp(), ModulesListes(), ModulesControlesEcrans(),
                               ModulesHabillageEcrans(), ModulesListesEcrans(),
                               ModulesSalles(), ModulesSallesEcrans(),
-                              ModulesClasses(), ModulesClassesEcrans()});
+                              ModulesClasses(), ModulesClassesEcrans(),
+                              {{"FicCrsNP", FicCrsNP::Initialiser, FicCrsNP::Finaliser}}});
 }
 
 }  // namespace zem::tests

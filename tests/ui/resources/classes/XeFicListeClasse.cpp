@@ -17,6 +17,8 @@
 
 #include "EcoleClasses.h"
 #include "app/noyau/WinAffichage.h"
+#include "ui/lists/PanneauCoursNonPlaces.h"
+#include "solver/placement/windows/FicCrsNP.h"
 #include "ui/lists/WinCustomFicheListe.h"
 #include "model/resources/WinClasse.h"
 #include "model/relations/WinParametreUtilisateur.h"
@@ -199,6 +201,35 @@ TEST(FicheListeClasses, ADropOnAZoomGridDeletesNothing) {
   }
   WinCustomFicheListe::Services.CurseurSurGrilleZoom = garde;
   EXPECT_EQ(WinClasse::Unite().Nombre(), avant);
+}
+
+// Under a display that asks for them, the courses not placed of the first
+// selected class fold under the list and follow the selection, the list
+// leaving them room; they are given back when the list is hidden.
+TEST(FicheListeClasses, TheCoursesNotPlacedFollowTheSelection) {
+  EcoleClasses e;
+  FenetreClasses f;
+  auto& w = *f.Fenetre;
+  TPanneauCoursNonPlaces& panneau = *w.PanelCoursNonPlace;
+  EXPECT_EQ(panneau.CoursNonPlaces(), nullptr);
+  EXPECT_TRUE(panneau.isHidden());
+  const int hauteurSeule = w.ListeClasses->height();
+
+  w.Afficher(&f.Hote, 8);
+  w.Actualiser(0);
+  TFicheCrsNonPlaces* cours = panneau.CoursNonPlaces();
+  ASSERT_NE(cours, nullptr);
+  EXPECT_FALSE(panneau.isHidden());
+  EXPECT_LT(w.ListeClasses->height(), hauteurSeule);
+  w.ListeClasses->SelectionnerLigne(1);
+  w.Actualiser(0);
+  ASSERT_NE(WinAffichage::NumeroRessourceCourante, 0u);
+  EXPECT_EQ(cours->Ressource, WinAffichage::NumeroRessourceCourante);
+  EXPECT_EQ(cours->GenreRessource, WinAffichage::GenreRessourceCourante);
+
+  w.Masquer();
+  EXPECT_EQ(FicCrsNP::Fiche(), nullptr);
+  EXPECT_EQ(panneau.CoursNonPlaces(), nullptr);
 }
 
 }  // namespace

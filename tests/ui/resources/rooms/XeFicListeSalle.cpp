@@ -15,6 +15,8 @@
 
 #include "EcoleSalles.h"
 #include "app/noyau/WinAffichage.h"
+#include "ui/lists/PanneauCoursNonPlaces.h"
+#include "solver/placement/windows/FicCrsNP.h"
 #include "model/resources/WinSalle.h"
 #include "store/Traces.h"
 #include "ui/lists/WinCustomFicheListe.h"
@@ -191,6 +193,36 @@ TEST(FicheListeSalles, ADropOnAZoomGridDeletesNothing) {
   }
   WinCustomFicheListe::Services.CurseurSurGrilleZoom = garde;
   EXPECT_EQ(WinSalle::Unite().Nombre(), avant);
+}
+
+// Under a display that asks for them, the courses not placed of the first
+// selected room fold under the list and follow the selection, the list
+// leaving them room; they are given back when the list is hidden.
+TEST(FicheListeSalles, TheCoursesNotPlacedFollowTheSelection) {
+  EcoleSalles e;
+  EcoleSalles::ToutExtraire();
+  FenetreSalles f;
+  auto& w = *f.Fenetre;
+  TPanneauCoursNonPlaces& panneau = *w.PanelCoursNonPlace;
+  EXPECT_EQ(panneau.CoursNonPlaces(), nullptr);
+  EXPECT_TRUE(panneau.isHidden());
+  const int hauteurSeule = w.ListeSalles->height();
+
+  w.Afficher(&f.Hote, 8);
+  w.Actualiser(0);
+  TFicheCrsNonPlaces* cours = panneau.CoursNonPlaces();
+  ASSERT_NE(cours, nullptr);
+  EXPECT_FALSE(panneau.isHidden());
+  EXPECT_LT(w.ListeSalles->height(), hauteurSeule);
+  w.ListeSalles->SelectionnerLigne(1);
+  w.Actualiser(0);
+  ASSERT_NE(WinAffichage::NumeroRessourceCourante, 0u);
+  EXPECT_EQ(cours->Ressource, WinAffichage::NumeroRessourceCourante);
+  EXPECT_EQ(cours->GenreRessource, WinAffichage::GenreRessourceCourante);
+
+  w.Masquer();
+  EXPECT_EQ(FicCrsNP::Fiche(), nullptr);
+  EXPECT_EQ(panneau.CoursNonPlaces(), nullptr);
 }
 
 }  // namespace

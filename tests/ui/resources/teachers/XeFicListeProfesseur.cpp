@@ -29,6 +29,7 @@
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinCustomFicheListe.h"
 #include "ui/lists/WinTri.h"
+#include "ui/lists/PanneauCoursNonPlaces.h"
 #include "ui/resources/teachers/FicListeProfesseur.h"
 #include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XeSkinListe.h"
@@ -148,18 +149,19 @@ TEST(FicheListeProfesseurs, TheTabOfTheCoursesNotPlacedTellsTheirNumber) {
   FenetreProfesseurs f;
   TFicheListeProfesseurs& w = *f.Fenetre;
   // Not asked by the display: no tab, no window of the courses not placed.
-  EXPECT_FALSE(w.CoursNonPlacesVisibles);
-  EXPECT_EQ(w.CoursNonPlaces(), nullptr);
-  EXPECT_TRUE(w.PanelCoursNonPlace->isHidden());
-  w.MettreAJourOngletCoursNonPlaces(0);
-  EXPECT_EQ(w.TabCoursNonPlaces->Caption(), "Aucun cours non placé");
-  EXPECT_FALSE(w.TabCoursNonPlaces->isEnabled());
-  w.MettreAJourOngletCoursNonPlaces(12);
-  EXPECT_EQ(w.TabCoursNonPlaces->Caption(), "Cours non placés 12");
-  EXPECT_TRUE(w.TabCoursNonPlaces->isEnabled());
+  TPanneauCoursNonPlaces& p = *w.PanelCoursNonPlace;
+  EXPECT_FALSE(p.Demande());
+  EXPECT_EQ(p.CoursNonPlaces(), nullptr);
+  EXPECT_TRUE(p.isHidden());
+  p.MettreAJourOnglet(0);
+  EXPECT_EQ(p.TabCoursNonPlaces->Caption(), "Aucun cours non placé");
+  EXPECT_FALSE(p.TabCoursNonPlaces->isEnabled());
+  p.MettreAJourOnglet(12);
+  EXPECT_EQ(p.TabCoursNonPlaces->Caption(), "Cours non placés 12");
+  EXPECT_TRUE(p.TabCoursNonPlaces->isEnabled());
   // The display's option bit asks for it.
-  EXPECT_TRUE(FicListeProfesseur::DemandeCoursNonPlaces(nullptr, 8));
-  EXPECT_FALSE(FicListeProfesseur::DemandeCoursNonPlaces(nullptr, 2));
+  EXPECT_TRUE(PanneauCoursNonPlaces::Demande(nullptr, 8));
+  EXPECT_FALSE(PanneauCoursNonPlaces::Demande(nullptr, 2));
 }
 
 }  // namespace
