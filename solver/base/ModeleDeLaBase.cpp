@@ -643,7 +643,9 @@ bool SuivreLesCours(TModelePlacement& m) {
 struct TModelePartage {
   std::optional<TModelePlacement> Modele;
   TEmpreinte Empreinte;
+  std::uint64_t Generation = 0;
 };
+std::uint64_t DerniereGeneration = 0;
 std::map<std::int32_t, TModelePartage>& ModelesPartages() {
   static std::map<std::int32_t, TModelePartage> modeles;
   return modeles;
@@ -683,10 +685,16 @@ const TModelePlacement& ModelePartage() {
     p.Modele.emplace(LireModele());
   }
   p.Empreinte = std::move(e);
+  p.Generation = ++DerniereGeneration;
   return *p.Modele;
 }
 
 void OublierModelePartage() { ModelesPartages().erase(NetBase::BaseCourante); }
+
+std::uint64_t GenerationModelePartage() {
+  const auto p = ModelesPartages().find(NetBase::BaseCourante);
+  return p == ModelesPartages().end() ? 0 : p->second.Generation;
+}
 
 std::vector<std::int32_t> RecompterServicesDemiPension(bool sansEcrire) {
   std::vector<std::int32_t> services = ModelePartage().OccupationServices;

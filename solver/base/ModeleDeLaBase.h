@@ -38,6 +38,10 @@ TModelePlacement LireModele();
 const TModelePlacement& ModelePartage();
 // The current base's shared model dropped (read again at the next use).
 void OublierModelePartage();
+// A number that changes each time the current base's shared model is read
+// or follows the courses again (0 before its first reading): what is
+// computed from the model holds while it is the same.
+std::uint64_t GenerationModelePartage();
 
 // The periods that cut the year into the slices a run evaluates a week of
 // each kind in: every period, the full-year one left out when there are

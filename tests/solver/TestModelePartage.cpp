@@ -20,6 +20,7 @@
 #include "model/relations/WinPreference.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "solver/base/PlacementManuelBase.h"
+#include "solver/base/StatistiquesDeLaBase.h"
 #include "store/Xi.h"
 
 namespace zem {
@@ -163,6 +164,45 @@ TEST_F(ModelePartageTest, APlacementWrittenByManualPlacementIsSeenByTheNextRead)
   TPlacementManuel apres;
   EXPECT_TRUE(apres.CoursChanges().empty());
   EXPECT_TRUE(apres.Evaluer(a.Cours, Hebdo::Annee));
+}
+
+// The statistics the lists of teachers and classes show are those a count
+// over a fresh reading of the tables gives, for every teacher, class and
+// part, and follow a course moved by hand.
+TEST_F(ModelePartageTest, TheBaseStatisticsAreThoseOfAFreshCount) {
+  const auto conformes = [this](const std::string& cas) -> std::int32_t {
+    const TModelePlacement lu = ModeleDeLaBase::LireModele();
+    const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+    TStatistiques attendues(lu, {.Semaines = lu.SemainesAffichees,
+                                 .TrousMiJourneeProfesseurs = infos.TrousMiJourneeProfesseurs != 0,
+                                 .TrousMiJourneeClasses = infos.TrousMiJourneeClasses != 0});
+    const std::pair<std::uint8_t, const std::vector<std::uint32_t>*> genres[] = {
+        {GenreProfesseur, &generee_.Professeurs},
+        {GenreClasse, &generee_.Classes},
+        {GenrePartieDeClasse, &generee_.Parties}};
+    std::int32_t trous = 0;
+    for (const auto& [genre, ressources] : genres)
+      for (const std::uint32_t r : *ressources) {
+        const TStatistiqueRessource* a = attendues.AssurerStatistiquesRessource(genre, r);
+        const TStatistiqueRessource* s = StatistiquesDeLaBase::Statistique(genre, r);
+        if (!a || !s) {
+          ADD_FAILURE() << cas << ": no statistics for genre " << int{genre} << " resource " << r;
+          continue;
+        }
+        EXPECT_EQ(*s, *a) << cas << " genre " << int{genre} << " resource " << r;
+        trous += s->Trous;
+      }
+    return trous;
+  };
+  const std::int32_t avant = conformes("as generated");
+  EXPECT_GT(avant, 0);
+  EXPECT_EQ(StatistiquesDeLaBase::Statistique(GenreGroupe, generee_.Groupes.front()), nullptr);
+
+  const TCoursADeplacer a = CoursADeplacer(0);
+  ASSERT_NE(a.Cours, 0u);
+  Placer(a.Cours, Pose, a.Place);
+  conformes("a course moved");
+  StatistiquesDeLaBase::Oublier();
 }
 
 }  // namespace

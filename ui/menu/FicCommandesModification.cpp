@@ -12,6 +12,7 @@
 #include "model/courses/WinCours.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinProfesseur.h"
+#include "solver/base/StatistiquesDeLaBase.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinResso.h"
 #include "ui/resources/classes/WinAffClasse.h"
@@ -91,11 +92,40 @@ std::int32_t Taux(std::uint8_t genre, std::uint32_t numero) {
   return WinResso::TauxOccupationRessource(genre, numero, 0, TypeDomaineHebdomadaire{});
 }
 
+// A teacher's statistic for the teachers list's columns (0 holes, 1 to 3
+// holes of at most half an hour, one hour, more, 4 and 5 their length in
+// whole hours and the rest, in places, 6 isolated courses, 7 free
+// half-days), the positions of the tables the list is walking kept.
+std::int32_t StatistiqueProfesseur(std::uint32_t professeur, int champ) {
+  const TGardePosition gardeProfesseur(WinProfesseur::Unite()), cours(WinCours::Unite());
+  const TStatistiqueRessource* s = StatistiquesDeLaBase::Statistique(zem::GenreProfesseur, professeur);
+  if (!s) return 0;
+  switch (champ) {
+    case 6: return s->CoursIsoles;
+    case 7: return s->DemiJourneesLibres;
+    default: return champ >= 0 && champ < 6 ? s->Compteur(champ) : 0;
+  }
+}
+
+// The statistics of a class (genre 2) or part (3) for the classes list.
+bool StatistiquesClasse(std::uint8_t genre, std::uint32_t numero, WinAffClasse::TStatistiquesClasse& c) {
+  const TGardePosition classe(WinClasse::Unite()), cours(WinCours::Unite());
+  const TStatistiqueRessource* s = StatistiquesDeLaBase::Statistique(genre, numero);
+  if (!s) return false;
+  c = {.Trous = s->Trous, .TrousCourts = s->TrousCourts, .TrousMoyens = s->TrousMoyens,
+       .TrousLongs = s->TrousLongs, .DureeTrousHeures = s->DureeTrousHeures,
+       .DureeTrousReste = s->DureeTrousReste, .CoursIsoles = s->CoursIsoles,
+       .DemiJournees = s->DemiJourneesLibres};
+  return true;
+}
+
 }  // namespace
 
 void Initialiser() {
   WinAffProfesseur::Services.TauxOccupation = [](std::uint32_t professeur) { return Taux(0, professeur); };
   WinAffClasse::Services.TauxOccupation = &Taux;
+  WinAffProfesseur::Services.Statistique = &StatistiqueProfesseur;
+  WinAffClasse::Services.Statistiques = &StatistiquesClasse;
   AR::ServicesModification.Choisir = &Choisir;
   AR::ServicesModification.SaisirNombre = &SaisirNombre;
   AR::ServicesModification.ConfirmerAvecCase = &ConfirmerAvecCase;

@@ -685,7 +685,7 @@ void ExtraireClasses(std::uint8_t mode) {
 
 void Initialiser() {
   Crochets::Declarer("WinAffClasse::Services", "zem_ui_resources_classes", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServices, Statistiques),
+                     {ZEM_CROCHET(TServices, Statistiques, "FicCommandesModification"),
                       ZEM_CROCHET(TServices, TauxOccupation, "FicCommandesModification"),
                       ZEM_CROCHET_PROVISOIRE(TServices, BesoinsNiveau),
                       ZEM_CROCHET_PROVISOIRE(TServices, NiveauxDesStructures),

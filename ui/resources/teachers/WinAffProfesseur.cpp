@@ -656,7 +656,7 @@ void InitialiserTextesEdition();
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   Crochets::Declarer("WinAffProfesseur::Services", "zem_ui_resources_teachers", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServices, Statistique),
+                     {ZEM_CROCHET(TServices, Statistique, "FicCommandesModification"),
                       ZEM_CROCHET_PROVISOIRE(TServices, NombreConseils),
                       ZEM_CROCHET(TServices, TauxOccupation, "FicCommandesModification"),
                       ZEM_CROCHET_PROVISOIRE(TServices, SalleRencontre),
