@@ -19,6 +19,7 @@
 #include "ui/resources/teachers/WinAffProfesseur.h"
 #include "ui/menu/FicSelec.h"
 #include "ui/menu/WinCommandesMenus.h"
+#include "ui/menu/WinLibererSalles.h"
 #include "ui/skin/FicConfiNCheckBox.h"
 #include "ui/skin/XeSkinListe.h"
 
@@ -136,6 +137,9 @@ void Initialiser() {
   DefinirOperation("WinEdite.AffecterNiveau", [](std::int32_t) { AR::ModifierNiveauSelection(); });
   DefinirOperation("WinEdite.AffecterHSMax", [](std::int32_t) { AR::ModifierHSMaxSelection(); });
   DefinirOperation("WinEdite.AffecterEffectif", [](std::int32_t) { AR::ModifierEffectifSelection(); });
+  DefinirOperation("WinEdite.LibererSalles", [](std::int32_t) {
+    WinLibererSalles::LibererSalles(WinLibererSalles::SallesSelectionnees());
+  });
 }
 
 }  // namespace zem::FicCommandesModification

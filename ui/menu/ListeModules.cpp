@@ -11,6 +11,7 @@
 #include "ui/resources/teachers/ListeModules.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/menu/WinCommandesServices.h"
+#include "ui/menu/WinLibererSalles.h"
 #include "ui/menu/WinMenus.h"
 #include "ui/menu/WinModifierEtatCours.h"
 #include "ui/menu/WinSaisieRessources.h"
@@ -33,6 +34,7 @@ std::vector<Modules::TModule> ModulesMenu() {
                                   {"WinSelec", WinSelec::Initialiser, WinSelec::Finaliser},
                                   {"WinCommandesMenus", WinCommandesMenus::Initialiser, nullptr},
                                   {"WinCommandesServices", WinCommandesServices::Initialiser, nullptr},
+                                  {"WinLibererSalles", WinLibererSalles::Initialiser, nullptr},
                                   {"WinModifierEtatCours", WinModifierEtatCours::Initialiser,
                                    nullptr},
                                   {"WinSaisieRessources", WinSaisieRessources::Initialiser, nullptr},
