@@ -1,0 +1,314 @@
+// Meetings made from the timetable for the classes of a session, removed
+// with a class, and kept in line when a session's hours move.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "features/meetings/WinCalculRencontres.h"
+#include "features/meetings/WinDisponibiliteRencontre.h"
+#include "features/meetings/WinGenerationRencontre.h"
+#include "features/meetings/WinRelationClasseSessionRencontre.h"
+#include "features/meetings/WinRelationRencontreResponsable.h"
+#include "features/meetings/WinRencontre.h"
+#include "features/meetings/WinSessionRencontre.h"
+#include "model/CoursDeTest.h"
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinRelationRessourceEleve.h"
+#include "model/relations/WinResponsable.h"
+#include "model/relations/WinResponsablesEleve.h"
+
+namespace zem::tests {
+namespace {
+
+namespace Gen = WinGenerationRencontre;
+namespace RSR = WinSessionRencontre;
+namespace RRE = WinRencontre;
+namespace RRR = WinRelationRencontreResponsable;
+namespace RDR = WinDisponibiliteRencontre;
+namespace RCS = WinRelationClasseSessionRencontre;
+namespace Calcul = WinCalculRencontres;
+
+constexpr std::int32_t Soir = 17 * 60;
+
+// A meeting as the tests compare them: student, teacher, subject, parents.
+using TVue = std::tuple<std::uint32_t, std::uint32_t, std::uint32_t, std::vector<std::uint32_t>>;
+
+// The school of the course tests, with students in 6A and its parts:
+//   Eve (6A, Anglais), both parents met together;
+//   Paul (6A, Allemand), both parents met separately;
+//   Zoé (6A, Anglais), no parents record;
+//   Léa (5B), whose mother is Eve's mother too.
+// Courses over the year: c1 (maths) Dupont and Martin with the group Euro,
+// 5B and the part Anglais; c2 Dupont with 6A (maths); cFr Dupont with 6A
+// (French); cAng Martin with the part Anglais (English). Without the
+// precisions' routine, every teacher of a course accompanies its classes
+// and parts: Martin meets the Anglais students about maths, c1 being walked
+// first.
+class GenerationRencontres : public EcoleAvecCours {
+ protected:
+  void SetUp() override {
+    EcoleAvecCours::SetUp();
+    Calcul::CreerCalculateur();
+    ASSERT_TRUE(WinMatiere::CreerMatiere("FR", "Français"));
+    francais_ = WinMatiere::Unite().NumeroCourant();
+    ASSERT_TRUE(WinMatiere::CreerMatiere("AN", "Anglais"));
+    anglaisM_ = WinMatiere::Unite().NumeroCourant();
+    cFr_ = Cours(WinCours::Enseignement);
+    ASSERT_TRUE(WinCours::ModifierMatiereCoursCourant(francais_));
+    Lier(cFr_, dupont_, GProf);
+    Lier(cFr_, e_.c6A, GClasse);
+    cAng_ = Cours(WinCours::Enseignement);
+    ASSERT_TRUE(WinCours::ModifierMatiereCoursCourant(anglaisM_));
+    Lier(cAng_, martin_, GProf);
+    Lier(cAng_, e_.anglais, GPartie);
+
+    mereEve_ = Parent("Mère Eve");
+    pereEve_ = Parent("Père Eve");
+    merePaul_ = Parent("Mère Paul");
+    perePaul_ = Parent("Père Paul");
+    eve_ = Eleve("Eve", e_.c6A, e_.anglais, mereEve_, pereEve_, false);
+    paul_ = Eleve("Paul", e_.c6A, e_.allemand, merePaul_, perePaul_, true);
+    zoe_ = Eleve("Zoé", e_.c6A, e_.anglais, 0, 0, false);
+    lea_ = Eleve("Léa", e_.c5B, 0, mereEve_, 0, false);
+    ASSERT_TRUE(RSR::CreerSessionRencontre("Soirée", Soir, 120, EncodeDate(2025, 11, 20), 10,
+                                           WinPeriode::NumeroPeriodeAnneeComplete()));
+    session_ = RSR::Unite().NumeroCourant();
+  }
+
+  static std::uint32_t Parent(const char* nom) {
+    EXPECT_TRUE(WinResponsable::CreerResponsable(nom, "X", "", 4));
+    return WinResponsable::Unite().NumeroCourant();
+  }
+  // A student of the class (and part), with a parents record when a parent
+  // is given.
+  static std::uint32_t Eleve(const char* nom, std::uint32_t classe, std::uint32_t partie,
+                             std::uint32_t p1, std::uint32_t p2, bool separes) {
+    const std::uint32_t e = EleveDeTest(nom, "E");
+    EXPECT_TRUE(WinRelationRessourceEleve::CreerRelationRessourceEleve(classe, e, 2));
+    if (partie != 0) {
+      EXPECT_TRUE(WinRelationRessourceEleve::CreerRelationRessourceEleve(partie, e, 3));
+    }
+    if (p1 == 0) return e;
+    EXPECT_TRUE(WinResponsablesEleve::CreerResponsablesEleve(e));
+    EXPECT_TRUE(WinResponsablesEleve::ModifierResponsable1ResponsablesEleveCourant(p1));
+    if (p2 != 0) {
+      EXPECT_TRUE(WinResponsablesEleve::ModifierResponsable2ResponsablesEleveCourant(p2));
+    }
+    if (separes) {
+      EXPECT_TRUE(WinResponsablesEleve::ModifierRencontresSepareesResponsablesEleveCourant(true));
+    }
+    return e;
+  }
+  void Participer(std::uint32_t classe) {
+    ASSERT_TRUE(RCS::CreerRelationClasseSessionRencontre(classe, session_));
+    Gen::MettreAJourRencontresDeLaClasseDansLaSession(classe, session_);
+  }
+  std::vector<TVue> Rencontres() const {
+    std::vector<TVue> v;
+    RRE::ParcourirRencontresDeLaSession(session_, [&] {
+      const TRencontre r = *RRE::Unite().Tampon();
+      std::vector<std::uint32_t> parents;
+      RRR::ParcourirResponsablesDeLaRencontre(RRE::Unite().NumeroCourant(), [&] {
+        parents.push_back(RRR::Unite().Tampon()->Responsable);
+        return false;
+      });
+      std::sort(parents.begin(), parents.end());
+      v.emplace_back(r.PointeurEleve, r.PointeurProfesseur, r.PointeurMatiere, parents);
+      return false;
+    });
+    std::sort(v.begin(), v.end());
+    return v;
+  }
+  std::uint32_t RencontreDe(std::uint32_t eleve, std::uint32_t prof) const {
+    return RRE::AllerALaRencontre(session_, eleve, prof) ? RRE::Unite().NumeroCourant() : 0;
+  }
+  static std::vector<std::uint32_t> Tries(std::vector<std::uint32_t> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+  }
+  static std::vector<TVue> Tries2(std::vector<TVue> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+  }
+
+  std::uint32_t francais_ = 0, anglaisM_ = 0, cFr_ = 0, cAng_ = 0;
+  std::uint32_t mereEve_ = 0, pereEve_ = 0, merePaul_ = 0, perePaul_ = 0;
+  std::uint32_t eve_ = 0, paul_ = 0, zoe_ = 0, lea_ = 0, session_ = 0;
+};
+
+// One class taking part: who meets whom, about what, with which parents.
+// Dupont teaches 6A in two courses (maths walked first); Martin teaches
+// only the part Anglais; Zoé has no parents record; Paul's parents are met
+// apart.
+TEST_F(GenerationRencontres, AClassTakingPartMeetsItsTeachersWithTheParents) {
+  Participer(e_.c6A);
+  const std::vector<TVue> attendu = Tries2({
+      {eve_, dupont_, maths_, Tries({mereEve_, pereEve_})},
+      {eve_, martin_, maths_, Tries({mereEve_, pereEve_})},
+      {paul_, dupont_, maths_, {merePaul_}},
+      {paul_, dupont_, maths_, {perePaul_}},
+  });
+  EXPECT_EQ(Rencontres(), attendu);
+  // Run again, nothing more is made.
+  Gen::MettreAJourRencontresDeLaSession(session_);
+  EXPECT_EQ(Rencontres(), attendu);
+}
+
+TEST_F(GenerationRencontres, AnUpdateKeepsTheSubjectAndPlaceTheUserGave) {
+  Participer(e_.c6A);
+  const std::uint32_t r = RencontreDe(eve_, dupont_);
+  ASSERT_NE(r, 0u);
+  ASSERT_TRUE(RRE::AllerALaRencontre(r));
+  ASSERT_TRUE(RRE::ModifierPointeurMatiereRencontreCourante(francais_));
+  ASSERT_TRUE(Calcul::PlacerRencontreCourante(Pose, Soir + 20, true));
+  Gen::MettreAJourRencontresDeLaSession(session_);
+  const TRencontre apres = CopieArticle(RRE::Unite(), r);
+  EXPECT_EQ(apres.PointeurMatiere, francais_);
+  EXPECT_EQ(apres.Place, Soir + 20);
+  EXPECT_EQ(apres.Etat, Pose);
+}
+
+TEST_F(GenerationRencontres, OneStudentsMeetingsAreMadeOnlyInAClassOfTheSession) {
+  EXPECT_FALSE(Gen::GenererRencontresDeLEleve(eve_, session_, Gen::LesDeuxResponsables));
+  ASSERT_TRUE(RCS::CreerRelationClasseSessionRencontre(e_.c6A, session_));
+  EXPECT_FALSE(Gen::GenererRencontresDeLEleve(zoe_, session_, Gen::LesDeuxResponsables));
+  EXPECT_TRUE(Gen::GenererRencontresDeLEleve(eve_, session_, Gen::PremierResponsable));
+  EXPECT_EQ(Rencontres(), (std::vector<TVue>{{eve_, dupont_, maths_, {mereEve_}},
+                                             {eve_, martin_, maths_, {mereEve_}}}));
+  // The second parent added later joins the same meetings.
+  EXPECT_TRUE(Gen::GenererRencontresDeLEleve(eve_, session_, Gen::SecondResponsable));
+  EXPECT_EQ(Rencontres().size(), 2u);
+  EXPECT_EQ(std::get<3>(Rencontres()[0]), Tries({mereEve_, pereEve_}));
+}
+
+// A parent newly linked who is busy at the meeting's place unplaces it.
+TEST_F(GenerationRencontres, AParentLinkedWhoIsBusyThenUnplacesTheMeeting) {
+  ASSERT_TRUE(RCS::CreerRelationClasseSessionRencontre(e_.c6A, session_));
+  ASSERT_TRUE(Gen::GenererRencontresDeLEleve(eve_, session_, Gen::PremierResponsable));
+  const std::uint32_t r = RencontreDe(eve_, dupont_);
+  ASSERT_TRUE(RRE::AllerALaRencontre(r));
+  ASSERT_TRUE(Calcul::PlacerRencontreCourante(Pose, Soir + 30, true));
+  TMinutesJour m{};
+  for (int x = Soir + 30; x < Soir + 40; ++x) RDR::AjouterMinute(m, x);
+  ASSERT_TRUE(RDR::CreerDisponibiliteRencontre(session_, pereEve_, GenreResponsable, m));
+  ASSERT_TRUE(Gen::GenererRencontresDeLEleve(eve_, session_, Gen::SecondResponsable));
+  EXPECT_EQ(CopieArticle(RRE::Unite(), r).Etat, NonPlace);
+  EXPECT_EQ(CopieArticle(RRE::Unite(), r).Place, RRE::PasDePlace);
+}
+
+// A class leaving the session takes its students' meetings and their
+// parents' unavailabilities, except a parent's whose other child still
+// meets there.
+TEST_F(GenerationRencontres, AClassRemovedKeepsAnotherChildsParentUnavailabilities) {
+  Participer(e_.c6A);
+  Participer(e_.c5B);
+  TMinutesJour m{};
+  RDR::AjouterMinute(m, Soir + 5);
+  for (const std::uint32_t p : {mereEve_, pereEve_, merePaul_})
+    ASSERT_TRUE(RDR::CreerDisponibiliteRencontre(session_, p, GenreResponsable, m));
+  ASSERT_TRUE(RCS::AllerALaRelationClasseSessionRencontre(e_.c6A, session_));
+  ASSERT_TRUE(RCS::SupprimerRelationClasseSessionRencontreCourante(false));
+  Gen::MettreAJourRencontresDeLaClasseDansLaSession(e_.c6A, session_);
+  EXPECT_EQ(Rencontres(), (std::vector<TVue>{{lea_, dupont_, maths_, {mereEve_}},
+                                             {lea_, martin_, maths_, {mereEve_}}}));
+  EXPECT_TRUE(RDR::AllerALaDisponibiliteRencontre(session_, GenreResponsable, mereEve_));
+  EXPECT_FALSE(RDR::AllerALaDisponibiliteRencontre(session_, GenreResponsable, pereEve_));
+  EXPECT_FALSE(RDR::AllerALaDisponibiliteRencontre(session_, GenreResponsable, merePaul_));
+}
+
+// ---- A session's hours moved
+
+class DeplacementSession : public GenerationRencontres {
+ protected:
+  std::uint32_t Placee(std::uint32_t eleve, std::uint32_t prof, std::int32_t place,
+                       std::int32_t duree = 10) {
+    const std::uint32_t r = RencontreDe(eleve, prof);
+    EXPECT_TRUE(RRE::AllerALaRencontre(r));
+    EXPECT_TRUE(RRE::ModifierDureeRencontreCourante(duree));
+    EXPECT_TRUE(Calcul::PlacerRencontreCourante(Pose, place, true));
+    return r;
+  }
+};
+
+TEST_F(DeplacementSession, MovingTheStartMovesThePlacedMeetingsOrUnplacesThem) {
+  Participer(e_.c6A);
+  const std::uint32_t simple = Placee(eve_, dupont_, Soir);
+  const std::uint32_t heure = Placee(eve_, martin_, Soir + 25);  // 17h55-18h05 after the move
+  TMinutesJour m{};
+  RDR::AjouterMinute(m, Soir + 45);
+  ASSERT_TRUE(RDR::CreerDisponibiliteRencontre(session_, dupont_, GenreProfesseur, m));
+  const std::uint32_t indispo = Placee(paul_, dupont_, Soir + 10);  // 17h40-17h50 after
+  Gen::DeplacerRencontresDeLaSession(session_, Soir + 30);
+  struct TCas {
+    const char* Quoi;
+    std::uint32_t Rencontre;
+    std::uint8_t Etat;
+    std::int32_t Place;
+  } cas[] = {
+      {"moved by 30 minutes", simple, Pose, Soir + 30},
+      {"across a clock hour", heure, NonPlace, RRE::PasDePlace},
+      {"on an unavailable minute of its teacher", indispo, NonPlace, RRE::PasDePlace},
+  };
+  for (const TCas& c : cas) {
+    const TRencontre r = CopieArticle(RRE::Unite(), c.Rencontre);
+    EXPECT_EQ(r.Etat, c.Etat) << c.Quoi;
+    EXPECT_EQ(r.Place, c.Place) << c.Quoi;
+  }
+}
+
+TEST_F(DeplacementSession, MeetingsOutsideTheHoursAreUnplaced) {
+  Participer(e_.c6A);
+  const std::uint32_t debut = Placee(eve_, dupont_, Soir);
+  const std::uint32_t fin = Placee(eve_, martin_, Soir + 110);
+  ASSERT_TRUE(RSR::AllerALaSessionRencontre(session_));
+  ASSERT_TRUE(RSR::ModifierDureeSessionRencontreCourante(60));
+  Gen::DeposerRencontresHorsSession(session_);
+  EXPECT_EQ(CopieArticle(RRE::Unite(), debut).Etat, Pose);
+  EXPECT_EQ(CopieArticle(RRE::Unite(), fin).Etat, NonPlace);
+  Gen::DeposerRencontresDeLaSession(session_);
+  EXPECT_EQ(RRE::NombreDeRencontresPlaceesDeLaSession(session_), 0u);
+}
+
+TEST_F(DeplacementSession, TheGapBetweenMeetingsOfATeacherOrAParent) {
+  Participer(e_.c6A);
+  Placee(eve_, dupont_, Soir);            // ends 17h10
+  Placee(paul_, dupont_, Soir + 12, 5);   // Paul's mother, 17h12
+  Placee(eve_, martin_, Soir + 40);       // Eve's parents, ends 17h50
+  struct TCas {
+    bool Professeurs;
+    std::int32_t Ecart;
+    bool Attendu;
+  } cas[] = {
+      {true, 0, false}, {true, 2, false}, {true, 3, true}, {true, 5, true},
+      {false, 5, false}, {false, 30, false}, {false, 31, true},
+  };
+  for (const TCas& c : cas)
+    EXPECT_EQ(Gen::EcartInterRencontresNonRespecte(session_, c.Professeurs, c.Ecart), c.Attendu)
+        << c.Professeurs << " " << c.Ecart;
+}
+
+TEST_F(GenerationRencontres, ADuplicateIsUnplacedExtractedAndLinkedWhenAsked) {
+  Participer(e_.c6A);
+  const std::uint32_t r = RencontreDe(eve_, dupont_);
+  ASSERT_TRUE(RRE::AllerALaRencontre(r));
+  ASSERT_TRUE(Calcul::PlacerRencontreCourante(Pose, Soir, true));
+  ASSERT_TRUE(RRE::AllerALaRencontre(r));
+  ASSERT_TRUE(Gen::DupliquerRencontreCourante(true));
+  const std::uint32_t copie = RRE::Unite().NumeroCourant();
+  ASSERT_NE(copie, r);
+  const TRencontre c = CopieArticle(RRE::Unite(), copie), o = CopieArticle(RRE::Unite(), r);
+  EXPECT_EQ(c.Etat, NonPlace);
+  EXPECT_EQ(c.Place, RRE::PasDePlace);
+  EXPECT_TRUE(c.EstExtraite);
+  EXPECT_NE(c.Ident, o.Ident);
+  EXPECT_EQ(c.PointeurMatiere, o.PointeurMatiere);
+  EXPECT_EQ(RRR::NombreDeResponsablesDeLaRencontre(copie), 2u);
+}
+
+}  // namespace
+}  // namespace zem::tests
