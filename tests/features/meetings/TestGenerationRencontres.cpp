@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "features/meetings/WinAffSessionRencontre.h"
 #include "features/meetings/WinCalculRencontres.h"
 #include "features/meetings/WinDisponibiliteRencontre.h"
 #include "features/meetings/WinGenerationRencontre.h"
@@ -16,8 +19,11 @@
 #include "features/meetings/WinRelationRencontreResponsable.h"
 #include "features/meetings/WinRencontre.h"
 #include "features/meetings/WinSessionRencontre.h"
+#include "framework/Traduction.h"
 #include "model/CoursDeTest.h"
 #include "model/courses/WinPeriode.h"
+#include "model/relations/WinJourFerie.h"
+#include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/relations/WinResponsable.h"
 #include "model/relations/WinResponsablesEleve.h"
@@ -32,6 +38,7 @@ namespace RRR = WinRelationRencontreResponsable;
 namespace RDR = WinDisponibiliteRencontre;
 namespace RCS = WinRelationClasseSessionRencontre;
 namespace Calcul = WinCalculRencontres;
+namespace Aff = WinAffSessionRencontre;
 
 constexpr std::int32_t Soir = 17 * 60;
 
@@ -308,6 +315,189 @@ TEST_F(GenerationRencontres, ADuplicateIsUnplacedExtractedAndLinkedWhenAsked) {
   EXPECT_NE(c.Ident, o.Ident);
   EXPECT_EQ(c.PointeurMatiere, o.PointeurMatiere);
   EXPECT_EQ(RRR::NombreDeResponsablesDeLaRencontre(copie), 2u);
+}
+
+// ---- The session's changes as the list and the editor make them
+
+class ChangementsSession : public DeplacementSession {
+ protected:
+  TSessionRencontre Session() const { return CopieArticle(RSR::Unite(), session_); }
+  std::vector<std::string> Textes() const { return TextesAffiches(reponses_); }
+  bool Fermee(std::int32_t minute) const {
+    TGardePosition garde(RDR::Unite());
+    return RDR::AllerALaDisponibiliteRencontre(session_, GenreSession, session_) &&
+           RDR::MinuteIndisponible(RDR::Unite().Tampon()->MinutesIndisponibles, minute);
+  }
+  void Fermer(std::int32_t minute) {
+    TMinutesJour m{};
+    RDR::AjouterMinute(m, minute);
+    ASSERT_TRUE(RDR::CreerDisponibiliteRencontre(session_, session_, GenreSession, m));
+  }
+};
+
+TEST(EditionSession, TheHoursEnteredAreRoundedToFiveMinutesWithinTheDay) {
+  struct TCas {
+    const char* Quoi;
+    std::int32_t Resultat, Attendu;
+  } cas[] = {
+      {"a start of 17h03 becomes 17h00", Aff::ArrondirDebut(17 * 60 + 3, 120), 17 * 60},
+      {"a length of 62 minutes becomes 65", Aff::ArrondirDuree(62, 17 * 60), 65},
+      {"from 23h00 the length is at most 60 minutes", Aff::ArrondirDuree(200, 23 * 60), 60},
+      {"a length of 1440 leaves only midnight as start", Aff::ArrondirDebut(600, 1440), 0},
+      {"a start never ends the session past midnight", Aff::ArrondirDebut(1430, 30), 1410},
+      {"a length under 30 minutes becomes 30", Aff::ArrondirDuree(10, 17 * 60), 30},
+      {"a session may end at midnight", Aff::ArrondirDuree(1000, 22 * 60), 120},
+  };
+  for (const TCas& c : cas) EXPECT_EQ(c.Resultat, c.Attendu) << c.Quoi;
+  EXPECT_FALSE(Aff::DureeRencontreAdmise(2));
+  EXPECT_TRUE(Aff::DureeRencontreAdmise(3));
+  EXPECT_TRUE(Aff::DureeRencontreAdmise(30));
+  EXPECT_FALSE(Aff::DureeRencontreAdmise(31));
+}
+
+// Bad input gets its message and changes nothing.
+TEST_F(ChangementsSession, ANameInUseOrABadDayIsRefusedWithItsMessage) {
+  ASSERT_TRUE(RSR::CreerSessionRencontre("Autre", Soir, 120, EncodeDate(2025, 11, 21), 10,
+                                         WinPeriode::NumeroPeriodeAnneeComplete()));
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  TDateTime jeudi = EncodeDate(2025, 11, 20);
+  ASSERT_EQ(Aff::VerifierJourSession(jeudi), 0);
+  TDateTime dimanche = EncodeDate(2025, 11, 23), ferie = EncodeDate(2025, 11, 11);
+  ASSERT_TRUE(WinJourFerie::CreerJourFerie(ferie, ferie));
+  const TDateTime horsAnnee = infos.DateFinAnnee + 30;
+  const TSessionRencontre avant = Session();
+  struct TCas {
+    const char* Quoi;
+    std::function<bool()> Saisie;
+    int Drapeau;
+    std::string Message;
+  } cas[] = {
+      {"a name in use", [&] { return Aff::ModifierLibelleParSaisie(session_, " Autre "); }, 0,
+       "Ce nom est déjà utilisé."},
+      {"a day outside the year", [&] { return Aff::ModifierJourParSaisie(session_, horsAnnee); },
+       Aff::DrapeauHorsAnnee, ""},
+      {"a Sunday", [&] { return Aff::ModifierJourParSaisie(session_, dimanche); },
+       Aff::DrapeauJourNonOuvre, "Cette date ne correspond pas à un jour ouvré de l'établissement."},
+      {"a public holiday", [&] { return Aff::ModifierJourParSaisie(session_, ferie); },
+       Aff::DrapeauJourFerie, "Cette date est un jour férié."},
+  };
+  for (const TCas& c : cas) {
+    const std::size_t n = Textes().size();
+    EXPECT_FALSE(c.Saisie()) << c.Quoi;
+    ASSERT_EQ(Textes().size(), n + 1) << c.Quoi;
+    if (!c.Message.empty()) {
+      EXPECT_EQ(Textes().back(), c.Message) << c.Quoi;
+    } else {
+      EXPECT_NE(Textes().back().find("n'appartient pas à l'année scolaire."), std::string::npos);
+    }
+    const TSessionRencontre apres = Session();
+    EXPECT_EQ(std::memcmp(&apres, &avant, sizeof avant), 0) << c.Quoi;
+  }
+  EXPECT_EQ(Aff::VerifierJourSession(horsAnnee), Aff::DrapeauHorsAnnee);
+  EXPECT_EQ(Aff::VerifierJourSession(dimanche), Aff::DrapeauJourNonOuvre);
+  EXPECT_EQ(Aff::VerifierJourSession(ferie), Aff::DrapeauJourFerie);
+  EXPECT_TRUE(Aff::NomPris("Autre", session_));
+  EXPECT_FALSE(Aff::NomPris("Soirée", session_));
+  // Good input is written.
+  EXPECT_TRUE(Aff::ModifierLibelleParSaisie(session_, "  Soirée des 6e  "));
+  EXPECT_EQ(Session().Libelle.vue(), "Soirée des 6e");
+  EXPECT_TRUE(Aff::ModifierJourParSaisie(session_, EncodeDate(2025, 11, 18)));
+  EXPECT_EQ(Session().Jour, EncodeDate(2025, 11, 18));
+}
+
+// 17h00-19h00 with placed meetings: to 16h00-20h00 asks nothing and moves
+// nothing; to 18h00-20h00 asks, and on yes moves the meetings and the
+// pauses by an hour; a length cut then unplaces what no longer fits and
+// cuts the pauses.
+TEST_F(ChangementsSession, TheEditorMovesMeetingsAndPausesOnlyWhenTheHoursNoLongerHoldThem) {
+  Participer(e_.c6A);
+  const std::uint32_t r = Placee(eve_, dupont_, Soir);
+  const std::uint32_t tard = Placee(eve_, martin_, Soir + 100);
+  Fermer(Soir + 30);
+  ASSERT_TRUE(RDR::AllerALaDisponibiliteRencontre(session_, GenreSession, session_));
+  ASSERT_TRUE(RDR::AjouterMinuteIndisponible(Soir + 105));
+  TSessionRencontre e = Session();
+  e.DebutSession = 16 * 60;
+  e.Duree = 240;
+  EXPECT_TRUE(Aff::ModifierSessionRencontre(session_, e));
+  EXPECT_TRUE(Textes().empty());
+  EXPECT_EQ(CopieArticle(RRE::Unite(), r).Place, Soir);
+  EXPECT_TRUE(Fermee(Soir + 30));
+  // Back to 17h00-19h00 without moving anything.
+  ASSERT_TRUE(RSR::AllerALaSessionRencontre(session_));
+  ASSERT_TRUE(RSR::ModifierDebutSessionSessionRencontreCourante(Soir));
+  ASSERT_TRUE(RSR::ModifierDureeSessionRencontreCourante(120));
+  e = Session();
+  e.DebutSession = 18 * 60;
+  reponses_.Repondre(mrNo);
+  EXPECT_FALSE(Aff::ModifierSessionRencontre(session_, e));
+  EXPECT_EQ(Session().DebutSession, Soir);
+  EXPECT_EQ(Textes().back(),
+            Traduction::Traduire("FicCreationSessionRencontreRisqueDepositionnement"));
+  reponses_.Repondre(mrYes);
+  EXPECT_TRUE(Aff::ModifierSessionRencontre(session_, e));
+  EXPECT_EQ(Session().DebutSession, 18 * 60);
+  EXPECT_EQ(Session().Duree, 120);
+  EXPECT_EQ(CopieArticle(RRE::Unite(), r).Place, Soir + 60);
+  EXPECT_EQ(CopieArticle(RRE::Unite(), tard).Place, Soir + 160);
+  EXPECT_TRUE(Fermee(Soir + 90));
+  EXPECT_TRUE(Fermee(Soir + 165));
+  EXPECT_FALSE(Fermee(Soir + 30));
+  // Cut to one hour: the late meeting and the pause at 19h45 go.
+  EXPECT_TRUE(Aff::ChangerDureeSessionRencontre(session_, 60));
+  EXPECT_EQ(CopieArticle(RRE::Unite(), r).Etat, Pose);
+  EXPECT_EQ(CopieArticle(RRE::Unite(), tard).Etat, NonPlace);
+  EXPECT_TRUE(Fermee(Soir + 90));
+  EXPECT_FALSE(Fermee(Soir + 165));
+  EXPECT_FALSE(Aff::ChangerDureeSessionRencontre(session_, 60));
+}
+
+TEST_F(ChangementsSession, ALongerGapThatMeetingsBreakIsConfirmed) {
+  Participer(e_.c6A);
+  const std::uint32_t a = Placee(eve_, dupont_, Soir);     // ends 17h10
+  const std::uint32_t b = Placee(paul_, dupont_, Soir + 12, 5);
+  struct TCas {
+    const char* Quoi;
+    std::int32_t Reponse;
+    bool Ecrit;
+    std::uint8_t Etat;
+  } cas[] = {
+      {"cancel changes nothing", mrCancel, false, Pose},
+      {"no writes the gap and keeps the meetings", mrNo, true, Pose},
+  };
+  for (const TCas& c : cas) {
+    reponses_.Repondre(c.Reponse);
+    EXPECT_EQ(Aff::ChangerDureeInterRencontres(session_, true, 5), c.Ecrit) << c.Quoi;
+    EXPECT_EQ(Session().DureeInterRencontresProfesseurs, c.Ecrit ? 5 : 0) << c.Quoi;
+    EXPECT_EQ(CopieArticle(RRE::Unite(), a).Etat, c.Etat) << c.Quoi;
+  }
+  EXPECT_FALSE(Aff::ChangerDureeInterRencontres(session_, true, 5));  // unchanged
+  reponses_.Repondre(mrYes);
+  EXPECT_TRUE(Aff::ChangerDureeInterRencontres(session_, true, 10));
+  EXPECT_EQ(CopieArticle(RRE::Unite(), a).Etat, NonPlace);
+  EXPECT_EQ(CopieArticle(RRE::Unite(), b).Etat, NonPlace);
+  // The parents' gap, made shorter, asks nothing.
+  const std::size_t n = Textes().size();
+  EXPECT_TRUE(Aff::ChangerDureeInterRencontres(session_, false, 5));
+  EXPECT_TRUE(Aff::ChangerDureeInterRencontres(session_, false, 0));
+  EXPECT_EQ(Textes().size(), n);
+  EXPECT_EQ(Session().DureeInterRencontresResponsables, 0);
+}
+
+TEST_F(ChangementsSession, ASessionIsDeletedWithItsMeetingsAfterTheUsersYes) {
+  Participer(e_.c6A);
+  RSR::SessionRencontreCourante() = session_;
+  EXPECT_EQ(Aff::TexteAucuneSessionRencontre(), "");
+  reponses_.Repondre(mrNo);
+  EXPECT_FALSE(Aff::SupprimerSessionAvecConfirmation(session_));
+  EXPECT_TRUE(RSR::ExisteSessionRencontre(session_));
+  reponses_.Repondre(mrYes);
+  EXPECT_TRUE(Aff::SupprimerSessionAvecConfirmation(session_));
+  EXPECT_FALSE(RSR::ExisteSessionRencontre(session_));
+  EXPECT_EQ(RRE::Unite().Nombre(), 0u);
+  EXPECT_EQ(RSR::SessionRencontreCourante(), 0u);
+  EXPECT_EQ(Aff::TexteAucuneSessionRencontre(),
+            Traduction::Traduire("FicAffRencontreAucuneSession"));
 }
 
 }  // namespace
