@@ -41,7 +41,7 @@ const Traduction::TTexte Textes[] = {
     {"FicAffRencontreAucuneSessionSelectionnee",
      "Aucune session de rencontres n'est sélectionnée : choisissez-en une dans l'onglet "
      "Sessions."},
-    {"FicRessoNomDejaDansListe", "Ce nom est déjà utilisé."},
+    {"FicRessoNomDejaDansListe", "Ce nom est déjà utilisé dans la liste."},
     {"FicListeSessionRencontreDateHorsAnnee", "n'appartient pas à l'année scolaire."},
     {"FicListeSessionRencontreDateNeCorrespondPas",
      "Cette date ne correspond pas à un jour ouvré de l'établissement."},

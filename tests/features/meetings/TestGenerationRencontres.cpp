@@ -373,7 +373,7 @@ TEST_F(ChangementsSession, ANameInUseOrABadDayIsRefusedWithItsMessage) {
     std::string Message;
   } cas[] = {
       {"a name in use", [&] { return Aff::ModifierLibelleParSaisie(session_, " Autre "); }, 0,
-       "Ce nom est déjà utilisé."},
+       "Ce nom est déjà utilisé dans la liste."},
       {"a day outside the year", [&] { return Aff::ModifierJourParSaisie(session_, horsAnnee); },
        Aff::DrapeauHorsAnnee, ""},
       {"a Sunday", [&] { return Aff::ModifierJourParSaisie(session_, dimanche); },
