@@ -42,6 +42,7 @@ constexpr std::uint8_t GenreListeSessions = 11;
 
 const Traduction::TTexte TextesSessions[] = {
     {"FicListeSessionRencontreTitreSession", "Sessions de rencontres"},
+    {"WinConstNom", "Nom"},
     {"FicListeSessionRencontreNomSession", "Nom de la session"},
     {"FicListeSessionRencontreTitreListeJour", "Jour"},
     {"FicListeSessionRencontreJourSession", "Jour de la session"},
@@ -430,6 +431,7 @@ void TFicheListeSessionRencontre::SelectionSessionsChangee(bool actualiser) {
   const std::uint32_t session =
       infos.Selection.Nombre != 0 ? infos.Selection.Valeur(1) : 0;
   RSR::SessionRencontreCourante() = session;
+  WinAffichage::EtatAffichages.SessionRencontre = session != 0;
   Aff::EditerSessionRencontre(session);
   ListeClasses->RemplirListeClassesSession();
   PanelPreResize();

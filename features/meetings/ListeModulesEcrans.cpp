@@ -1,5 +1,6 @@
 #include "features/meetings/ListeModulesEcrans.h"
 
+#include "features/meetings/FicAffGrilleIndisponibiliteRencontre.h"
 #include "features/meetings/FicAffListeClasseSessionRencontre.h"
 #include "features/meetings/FicCalculRencontres.h"
 #include "features/meetings/FicCreationSessionRencontre.h"
@@ -33,6 +34,8 @@ std::vector<Modules::TModule> ModulesRencontresEcrans() {
             nullptr},
            {"FicListeSessionRencontre", FicListeSessionRencontre::Initialiser,
             FicListeSessionRencontre::Finaliser},
+           {"FicAffGrilleIndisponibiliteRencontre", FicAffGrilleIndisponibiliteRencontre::Initialiser,
+            FicAffGrilleIndisponibiliteRencontre::Finaliser},
            {"CommandesRencontres", InstallerCommandes, nullptr},
        }});
 }

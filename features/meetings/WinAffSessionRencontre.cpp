@@ -14,6 +14,7 @@
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
 #include "store/NetBase.h"
+#include "store/WinFichier.h"
 #include "ui/controls/noyau/Patience.h"
 #include "ui/controls/noyau/VclDialogue.h"
 
@@ -286,6 +287,82 @@ bool SupprimerSessionAvecConfirmation(std::uint32_t session) {
   const bool fait = RSR::SupprimerSessionRencontre(session, false);
   if (fait && RSR::SessionRencontreCourante() == session) RSR::SessionRencontreCourante() = 0;
   return fait;
+}
+
+std::vector<std::int32_t> MinutesPeintes(std::uint32_t session, std::int32_t ancre,
+                                         std::int32_t courante) {
+  std::vector<std::int32_t> minutes;
+  const TSessionRencontre* s = RSR::Unite().Vue().Si(session);
+  if (!s) return minutes;
+  const std::int32_t premiereHeure = s->DebutSession / 60 * 60;
+  const std::int32_t bas = std::min(ancre % 60, courante % 60) / 5 * 5;
+  const std::int32_t haut = std::max(ancre % 60, courante % 60) / 5 * 5 + 4;
+  for (std::int32_t h = std::min(ancre, courante) / 60; h <= std::max(ancre, courante) / 60; ++h)
+    for (std::int32_t m = bas; m <= haut; ++m) {
+      const std::int32_t minute = premiereHeure + h * 60 + m;
+      if (minute >= s->DebutSession && minute < s->DebutSession + s->Duree && minute < 1440)
+        minutes.push_back(minute);
+    }
+  return minutes;
+}
+
+void PeindreIndisponibilites(std::uint32_t session, std::uint8_t genre,
+                             const std::vector<std::uint32_t>& elements,
+                             const std::vector<std::int32_t>& minutes, bool indisponible) {
+  namespace RDR = WinDisponibiliteRencontre;
+  if (!RSR::ExisteSessionRencontre(session) || minutes.empty()) return;
+  TGardePosition garde(RDR::Unite());
+  for (const std::uint32_t element : elements) {
+    const bool existe = RDR::AllerALaDisponibiliteRencontre(session, genre, element);
+    if (!indisponible) {
+      if (!existe) continue;
+      for (const std::int32_t m : minutes)
+        // The last minute removed deletes the record: nothing more to remove.
+        if (!RDR::AllerALaDisponibiliteRencontre(session, genre, element) ||
+            (RDR::MinuteIndisponible(RDR::Unite().Tampon()->MinutesIndisponibles, m) &&
+             !RDR::RetirerMinuteIndisponible(m)))
+          break;
+      continue;
+    }
+    if (existe) {
+      for (const std::int32_t m : minutes)
+        if (RDR::AllerALaDisponibiliteRencontre(session, genre, element) &&
+            !RDR::MinuteIndisponible(RDR::Unite().Tampon()->MinutesIndisponibles, m))
+          RDR::AjouterMinuteIndisponible(m);
+    } else {
+      TMinutesJour ensemble{};
+      for (const std::int32_t m : minutes) RDR::AjouterMinute(ensemble, m);
+      RDR::CreerDisponibiliteRencontre(session, element, genre, ensemble);
+    }
+  }
+  WinFichier::SignalerBaseModifiee();
+}
+
+std::vector<std::uint32_t> MasqueIndisponibilites(std::uint32_t session, std::uint8_t genre,
+                                                  const std::vector<std::uint32_t>& elements) {
+  namespace RDR = WinDisponibiliteRencontre;
+  std::vector<std::uint32_t> masque(1440, 0);
+  if (!RSR::ExisteSessionRencontre(session)) return masque;
+  TGardePosition garde(RDR::Unite());
+  const bool pauses = RDR::AllerALaDisponibiliteRencontre(session, GenreSession, session);
+  const TMinutesJour fermees = pauses ? RDR::Unite().Tampon()->MinutesIndisponibles : TMinutesJour{};
+  std::vector<TMinutesJour> ensembles;
+  for (const std::uint32_t e : elements)
+    ensembles.push_back(RDR::AllerALaDisponibiliteRencontre(session, genre, e)
+                            ? RDR::Unite().Tampon()->MinutesIndisponibles
+                            : TMinutesJour{});
+  for (std::int32_t m = 0; m < 1440; ++m) {
+    std::uint32_t& w = masque[static_cast<std::size_t>(m)];
+    const bool fermee = RDR::MinuteIndisponible(fermees, m);
+    if (fermee) w |= 0x40000000u;
+    std::size_t indisponibles = 0;
+    for (const TMinutesJour& e : ensembles) indisponibles += RDR::MinuteIndisponible(e, m) ? 1 : 0;
+    // The session's own pauses are its element's minutes.
+    if (genre == GenreSession) indisponibles = fermee ? ensembles.size() : 0;
+    if (indisponibles > 0 && genre != GenreSession) w |= 0x20000000u;
+    if (indisponibles == 0 || indisponibles == ensembles.size()) w |= 0x10000000u;
+  }
+  return masque;
 }
 
 bool AucuneSessionRencontreCourante() {

@@ -63,6 +63,25 @@ bool ModifierPeriodeSession(std::uint32_t session, std::uint32_t periode);
 // Deletes the session after the user's yes.
 bool SupprimerSessionAvecConfirmation(std::uint32_t session);
 
+// ---- The unavailable minutes painted on the unavailability display
+// A grid of one column per clock hour of the session and 12 rows of 5
+// minutes: a grid minute is column x 60 + row x 5.
+// The minutes of the day a painting from one grid minute to another covers:
+// a rectangle of hours x minutes within the hour (each cell 5 minutes),
+// kept to the session's hours.
+std::vector<std::int32_t> MinutesPeintes(std::uint32_t session, std::int32_t ancre,
+                                         std::int32_t courante);
+// The minutes made unavailable (or available again) for each element of a
+// kind (1 the session's pauses, 2 teachers, 3 parents); an element made
+// available without a record is passed over, a record left empty goes.
+void PeindreIndisponibilites(std::uint32_t session, std::uint8_t genre,
+                             const std::vector<std::uint32_t>& elements,
+                             const std::vector<std::int32_t>& minutes, bool indisponible);
+// Per minute of the day: 0x40000000 the session is closed; 0x20000000 some
+// element is unavailable; 0x10000000 all of them are in the same state.
+std::vector<std::uint32_t> MasqueIndisponibilites(std::uint32_t session, std::uint8_t genre,
+                                                  const std::vector<std::uint32_t>& elements);
+
 // ---- What the meeting displays show without a session
 bool AucuneSessionRencontreCourante();
 std::string TexteAucuneSessionRencontre();
