@@ -500,5 +500,46 @@ TEST_F(ChangementsSession, ASessionIsDeletedWithItsMeetingsAfterTheUsersYes) {
             Traduction::Traduire("FicAffRencontreAucuneSession"));
 }
 
+// ---- Painting unavailable minutes
+
+// Painting from 9:10 to 10:25 over two hour columns changes 9:10-9:29 and
+// 10:10-10:29, not the whole span; minutes outside the session are never
+// written.
+TEST_F(ChangementsSession, APaintingIsARectangleOfMinutesWithinTheSession) {
+  ASSERT_TRUE(RSR::AllerALaSessionRencontre(session_));
+  ASSERT_TRUE(RSR::ModifierDebutSessionSessionRencontreCourante(9 * 60 + 10));
+  ASSERT_TRUE(RSR::ModifierDureeSessionRencontreCourante(90));  // 9:10-10:40
+  // Grid minutes from the session's first clock hour (9:00).
+  const std::vector<std::int32_t> m = Aff::MinutesPeintes(session_, 10, 60 + 25);
+  std::vector<std::int32_t> attendu;
+  for (int x = 9 * 60 + 10; x <= 9 * 60 + 29; ++x) attendu.push_back(x);
+  for (int x = 10 * 60 + 10; x <= 10 * 60 + 29; ++x) attendu.push_back(x);
+  EXPECT_EQ(m, attendu);
+  // Before the start: 9:00-9:09 left out.
+  EXPECT_EQ(Aff::MinutesPeintes(session_, 0, 5).size(), 0u);
+  EXPECT_EQ(Aff::MinutesPeintes(session_, 5, 15).front(), 9 * 60 + 10);
+}
+
+TEST_F(ChangementsSession, TwoTeachersShownAMinuteOfOneIsHatchedAndFreedForBoth) {
+  const std::vector<std::uint32_t> profs = {dupont_, martin_};
+  Aff::PeindreIndisponibilites(session_, GenreProfesseur, {dupont_}, {Soir + 5, Soir + 6}, true);
+  std::vector<std::uint32_t> w = Aff::MasqueIndisponibilites(session_, GenreProfesseur, profs);
+  EXPECT_EQ(w[Soir + 5] & 0x30000000u, 0x20000000u);  // some, not all
+  EXPECT_EQ(w[Soir + 7] & 0x30000000u, 0x10000000u);  // none
+  Aff::PeindreIndisponibilites(session_, GenreProfesseur, profs, {Soir + 6}, true);
+  w = Aff::MasqueIndisponibilites(session_, GenreProfesseur, profs);
+  EXPECT_EQ(w[Soir + 6] & 0x30000000u, 0x30000000u);  // all
+  // Made available for both: Martin's record loses its only minute and goes.
+  Aff::PeindreIndisponibilites(session_, GenreProfesseur, profs, {Soir + 5, Soir + 6}, false);
+  EXPECT_FALSE(RDR::AllerALaDisponibiliteRencontre(session_, GenreProfesseur, martin_));
+  EXPECT_FALSE(RDR::AllerALaDisponibiliteRencontre(session_, GenreProfesseur, dupont_));
+  // The session's own pauses.
+  Aff::PeindreIndisponibilites(session_, GenreSession, {session_}, {Soir + 30}, true);
+  EXPECT_TRUE(Fermee(Soir + 30));
+  w = Aff::MasqueIndisponibilites(session_, GenreSession, {session_});
+  EXPECT_TRUE(w[Soir + 30] & 0x40000000u);
+  EXPECT_FALSE(w[Soir + 31] & 0x40000000u);
+}
+
 }  // namespace
 }  // namespace zem::tests
