@@ -175,10 +175,12 @@ TFicheCreationSessionRencontre::TFicheCreationSessionRencontre(QWidget* owner, i
   ComboPeriode->setCurrentIndex(ComboPeriode->findData(QVariant::fromValue(EditeeEditeur().Periode)));
   LabelPeriode->setVisible(avecPeriodes);
   ComboPeriode->setVisible(avecPeriodes);
+  // The calendar bounded to the school year shows the edited day; its own
+  // moves meanwhile (today brought within the year) are not the user's.
   const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  CalendrierSession->blockSignals(true);
   if (infos.DateDebutAnnee > 0 && infos.DateFinAnnee >= infos.DateDebutAnnee)
     CalendrierSession->setDateRange(VersQDateEditeur(infos.DateDebutAnnee), VersQDateEditeur(infos.DateFinAnnee));
-  CalendrierSession->blockSignals(true);
   CalendrierSession->setSelectedDate(VersQDateEditeur(EditeeEditeur().Jour));
   CalendrierSession->blockSignals(false);
   EditLibelle->blockSignals(true);

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
@@ -159,6 +160,21 @@ TEST_F(EcransRencontres, AnEveningPreparedFromTheSessionsListToTheSolver) {
   EXPECT_EQ(s.DebutSession, 17 * 60);
   EXPECT_EQ(s.Duree, 65);
   EXPECT_EQ(RSR::SessionRencontreCourante(), session);
+  // Opened again on its start, the editor shows the session's day and
+  // hours; cancelled, nothing changes.
+  QDate jourMontre;
+  QString debutMontre;
+  QuandOuverte<TFicheCreationSessionRencontre>([&](TFicheCreationSessionRencontre& f) {
+    jourMontre = f.CalendrierSession->selectedDate();
+    debutMontre = f.PanelDebutSession->text();
+    f.BtnAnnuler->click();
+  });
+  EXPECT_FALSE(FicCreationSessionRencontre::ModifierSessionRencontreParFiche(1));
+  int annee = 0, mois = 0, jour = 0;
+  DecodeDate(jeudi, annee, mois, jour);
+  EXPECT_EQ(jourMontre, QDate(annee, mois, jour));
+  EXPECT_EQ(debutMontre.toStdString(), WinAffSessionRencontre::TexteHeure(17 * 60));
+  EXPECT_EQ(RSR::Unite().Vue().Si(session)->Jour, jeudi);
 
   // Two classes added under the list: each student meets his two teachers
   // (6A) or his one teacher (5B).
