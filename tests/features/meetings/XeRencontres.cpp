@@ -39,6 +39,7 @@
 #include "support/ReponsesScriptees.h"
 #include "framework/Traduction.h"
 #include "ui/skin/XebsSkinGauge.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/controls/noyau/Noyau.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -173,7 +174,7 @@ TEST_F(EcransRencontres, AnEveningPreparedFromTheSessionsListToTheSolver) {
   int annee = 0, mois = 0, jour = 0;
   DecodeDate(jeudi, annee, mois, jour);
   EXPECT_EQ(jourMontre, QDate(annee, mois, jour));
-  EXPECT_EQ(debutMontre.toStdString(), WinAffSessionRencontre::TexteHeure(17 * 60));
+  EXPECT_EQ(DepuisQString(debutMontre), WinAffSessionRencontre::TexteHeure(17 * 60));
   EXPECT_EQ(RSR::Unite().Vue().Si(session)->Jour, jeudi);
 
   // Two classes added under the list: each student meets his two teachers
@@ -249,7 +250,7 @@ TEST_F(EcransRencontres, AnEveningPreparedFromTheSessionsListToTheSolver) {
   TFicheResoluteurRencontres solveur;
   solveur.show();
   EXPECT_FALSE(solveur.BtnLancer->isEnabled());
-  EXPECT_EQ(solveur.Label1->text().toStdString().empty(), false);
+  EXPECT_EQ(solveur.Label1->text().isEmpty(), false);
   solveur.hide();
 }
 
