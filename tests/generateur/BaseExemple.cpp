@@ -5,11 +5,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Generateur.h"
 #include "ProgrammeDeBase.h"
 #include "calendar/ListeModules.h"
 #include "calendar/WinDemiP.h"
+#include "features/meetings/WinGenerationRencontre.h"
+#include "features/meetings/WinRelationClasseSessionRencontre.h"
+#include "features/meetings/WinRencontre.h"
+#include "features/meetings/WinSessionRencontre.h"
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinConvocationConseil.h"
 #include "features/councils/WinCoursGenantSession.h"
@@ -19,7 +25,9 @@
 #include "model/relations/WinPresidentConseil.h"
 #include "model/resources/WinAutreParticipantConseil.h"
 #include "model/resources/WinClasse.h"
+#include "model/courses/WinPeriode.h"
 #include "model/relations/WinInfoPoids.h"
+#include "model/relations/WinJourFerie.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationSalles.h"
 #include "model/resources/WinSalle.h"
@@ -99,6 +107,53 @@ bool SessionDeConseils() {
   return true;
 }
 
+// The parents' evening: a Thursday ten weeks into the year, 17h00 to 20h00,
+// meetings of 5 minutes and a pause of 5 minutes between two meetings of
+// one parent; every class takes part, so each student meets his teachers.
+// Each student's first meeting is indispensable to the teacher, the next
+// two wished, the others optional.
+bool SessionDeRencontres() {
+  namespace RSR = zem::WinSessionRencontre;
+  namespace RRE = zem::WinRencontre;
+  const zem::TypeInfosBase& infos = zem::WinPreference::InfosBaseCourante();
+  zem::TDateTime jeudi = static_cast<double>(static_cast<std::int64_t>(infos.DateDebutAnnee) + 70);
+  while (zem::DayOfWeek(jeudi) != 5 || zem::WinJourFerie::EstJourFerie(jeudi)) jeudi += 1;
+  if (!RSR::CreerSessionRencontre("Rencontres parents-professeurs", 17 * 60, 180, jeudi, 5,
+                                  zem::WinPeriode::NumeroPeriodeAnneeComplete()))
+    return false;
+  const std::uint32_t session = RSR::Unite().NumeroCourant();
+  if (!RSR::ModifierDureeInterRencontresResponsablesSessionRencontreCourante(5)) return false;
+  RSR::SessionRencontreCourante() = session;
+  std::vector<std::uint32_t> classes;
+  zem::WinClasse::Unite().Parcourir(0, [&] {
+    if (!zem::WinClasse::EstClasseParDefaut()) classes.push_back(zem::WinClasse::Unite().NumeroCourant());
+    return false;
+  });
+  for (const std::uint32_t c : classes) {
+    if (!zem::WinRelationClasseSessionRencontre::CreerRelationClasseSessionRencontre(c, session))
+      return false;
+    zem::WinGenerationRencontre::GenererRencontresDeLaClasse(c, session);
+  }
+  // The wishes by meeting, each student's meetings coming together.
+  std::vector<std::pair<std::uint32_t, std::uint8_t>> voeux;
+  std::uint32_t eleve = 0;
+  int rang = 0;
+  RRE::ParcourirRencontresDeLaSession(session, [&] {
+    const std::uint32_t e = RRE::Unite().Tampon()->PointeurEleve;
+    rang = e == eleve ? rang + 1 : 0;
+    eleve = e;
+    if (rang < 3)
+      voeux.emplace_back(RRE::Unite().NumeroCourant(),
+                         rang == 0 ? zem::Indispensable : zem::Souhaitee);
+    return false;
+  });
+  for (const auto& [r, voeu] : voeux)
+    if (!RRE::AllerALaRencontre(r) || !RRE::ModifierVoeuProfesseurRencontreCourante(voeu))
+      return false;
+  RRE::ExtraireRencontres();
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -142,6 +197,10 @@ int main(int argc, char** argv) {
   }
   if (!SessionDeConseils()) {
     std::fprintf(stderr, "the class councils were refused\n");
+    return 1;
+  }
+  if (!SessionDeRencontres()) {
+    std::fprintf(stderr, "the meeting session was refused\n");
     return 1;
   }
   // The midday break a base made by the program gets once its day has its

@@ -1,3 +1,4 @@
+#include "features/meetings/ListeModules.h"
 #include "features/services/ListeModules.h"
 #include "framework/ListeModules.h"
 #include "model/ListeModules.h"
@@ -15,7 +16,8 @@ namespace zem::tests {
 std::vector<Modules::TModule> ModulesDuTest() {
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
                               ModulesParametres(), ModulesRessources(), ModulesCours(),
-                              ModulesRelations(), ModulesGroupes(), ModulesServices()});
+                              ModulesRelations(), ModulesGroupes(), ModulesServices(),
+                              ModulesRencontres()});
 }
 
 }  // namespace zem::tests

@@ -18,6 +18,7 @@
 #include "app/FicGlobale.h"
 #include "app/Ficlogo.h"
 #include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinArborescenceZEM.h"
 #include "app/noyau/WinApplicationZem.h"
 #include "app/Zem32Principal.h"
 #include "calendar/FicParametre.h"
@@ -792,6 +793,10 @@ void TFicheMenus::CmdLancerCalculClick(QObject* Sender) {
   if (FicMenus::Differer(TEvenementNotify::De(this, &TFicheMenus::CmdLancerCalculClick), Sender,
                          true))
     return;
+  // In the meetings' work group the calculation places the meetings.
+  if (WinAffichage::GroupeDeTravailCourant == NumeroGroupe::Rencontre &&
+      WinCommandesMenus::ExecuterOperation("FicCalculRencontres.AfficherCalcul", 0))
+    return;
   FicCalcu::AfficherCalcul();
 }
 
@@ -818,6 +823,9 @@ void TFicheMenus::CmdDiagnosticBaseClick(QObject* Sender) {
 void TFicheMenus::CmdResoudreEchecsClick(QObject* Sender) {
   if (FicMenus::Differer(TEvenementNotify::De(this, &TFicheMenus::CmdResoudreEchecsClick), Sender,
                          true))
+    return;
+  if (WinAffichage::GroupeDeTravailCourant == NumeroGroupe::Rencontre &&
+      WinCommandesMenus::ExecuterOperation("FicResoluteurRencontres.AfficherResoluteur", 0))
     return;
   FicSolut::AfficherSolutioneur();
 }

@@ -1,0 +1,264 @@
+// The meetings' screens on the offscreen platform, driven as a user would:
+// a session created in the editor, two classes added under the sessions
+// list, a pause painted and the parents' pause chosen on the display beside
+// it, the calculation launched (its counters and gauge moving, the
+// interruption answered no, then yes), and the failure solver window.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/noyau/WinAffichage.h"
+#include "features/meetings/FicAffGrilleIndisponibiliteRencontre.h"
+#include "features/meetings/FicAffListeClasseSessionRencontre.h"
+#include "features/meetings/FicCalculRencontres.h"
+#include "features/meetings/FicCreationSessionRencontre.h"
+#include "features/meetings/FicListeSessionRencontre.h"
+#include "features/meetings/FicResoluteurRencontres.h"
+#include "features/meetings/WinAffSessionRencontre.h"
+#include "features/meetings/WinCalculRencontres.h"
+#include "features/meetings/WinDisponibiliteRencontre.h"
+#include "features/meetings/WinGenerationRencontre.h"
+#include "features/meetings/WinRencontre.h"
+#include "features/meetings/WinSessionRencontre.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationRessourceEleve.h"
+#include "model/relations/WinResponsable.h"
+#include "model/relations/WinResponsablesEleve.h"
+#include "model/resources/WinEleve.h"
+#include "support/ReponsesScriptees.h"
+#include "framework/Traduction.h"
+#include "ui/skin/XebsSkinGauge.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/noyau/Noyau.h"
+#include "ui/grids/EcoleGrilles.h"
+#include "ui/skin/XebsSkinButton.h"
+
+namespace zem::tests {
+namespace {
+
+namespace RSR = WinSessionRencontre;
+namespace RRE = WinRencontre;
+
+// Runs the action once a top-level window of that class shows (a modal
+// dialog opened by the code under test).
+template <class F>
+void QuandOuverte(std::function<void(F&)> action, int essais = 400) {
+  QTimer::singleShot(5, [action = std::move(action), essais]() mutable {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = dynamic_cast<F*>(w); f && f->isVisible()) {
+        action(*f);
+        return;
+      }
+    if (essais > 0) QuandOuverte<F>(std::move(action), essais - 1);
+  });
+}
+
+// The messages the calculation lets through, as the program's event loop
+// processes them, for the time of a test.
+struct MessagesTraites {
+  Noyau::TProcedure Precedente;
+  MessagesTraites()
+      : Precedente(Noyau::DefinirTraitementMessages([] { QApplication::processEvents(); })) {}
+  ~MessagesTraites() { Noyau::DefinirTraitementMessages(Precedente); }
+};
+
+// The school of the grids' tests with courses of 6A (Dupont, Martin) and 5B
+// (Bernard), three students in each, each with two parents.
+struct EcoleRencontres : EcoleGrilles {
+  EcoleRencontres() {
+    Cours(Maths, 2, AB, {{0, Dupont}, {2, c6A}});
+    Cours(Francais, 2, AB, {{0, Martin}, {2, c6A}});
+    Cours(Francais, 2, AB, {{0, Bernard}, {2, c5B}});
+    int n = 0;
+    for (const std::uint32_t classe : {c6A, c6A, c6A, c5B, c5B, c5B}) {
+      const std::string nom = "Eleve" + std::to_string(++n);
+      TEleve& e = *WinEleve::Unite().Tampon();
+      WinEleve::InitialiserEleve(e);
+      e.Nom = nom;
+      e.Prenom = "E";
+      EXPECT_TRUE(WinEleve::InsererEleveCourant());
+      const std::uint32_t eleve = WinEleve::Unite().NumeroCourant();
+      EXPECT_TRUE(WinRelationRessourceEleve::CreerRelationRessourceEleve(classe, eleve, 2));
+      std::uint32_t parents[2] = {};
+      for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(WinResponsable::CreerResponsable(nom, i == 0 ? "Mère" : "Père", "", 4));
+        parents[i] = WinResponsable::Unite().NumeroCourant();
+      }
+      EXPECT_TRUE(WinResponsablesEleve::CreerResponsablesEleve(eleve));
+      EXPECT_TRUE(WinResponsablesEleve::ModifierResponsable1ResponsablesEleveCourant(parents[0]));
+      EXPECT_TRUE(WinResponsablesEleve::ModifierResponsable2ResponsablesEleveCourant(parents[1]));
+    }
+  }
+};
+
+class EcransRencontres : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reponses_.ReponseParDefaut(mrOk);
+    WinCalculRencontres::CreerCalculateur();
+    WinAffichage::GroupeDeTravailCourant = 8;
+  }
+  ReponsesScriptees reponses_;
+  EcoleRencontres ecole_;
+};
+
+TEST_F(EcransRencontres, AnEveningPreparedFromTheSessionsListToTheSolver) {
+  // The sessions list, shown as the display framework shows it.
+  QWidget hote;
+  hote.resize(600, 700);
+  TFicheListeSessionRencontre liste;
+  liste.Afficher(&hote, 0);
+  TypeTailleAffichage taille;
+  TRectAffichage rect{0, 0, 600, 700};
+  liste.Redimensionner(taille, rect);
+  EXPECT_TRUE(liste.Sessions().empty());
+  EXPECT_EQ(WinAffSessionRencontre::TexteAucuneSessionRencontre(),
+            Traduction::Traduire("FicAffRencontreAucuneSession"));
+
+  // Created in the editor: an empty name cannot be validated, a Sunday is
+  // refused on validation, a Thursday taken.
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  TDateTime jeudi = infos.DateDebutAnnee + 30;
+  while (DayOfWeek(jeudi) != 5) jeudi += 1;
+  bool videRefuse = false, dimancheRefuse = false;
+  QuandOuverte<TFicheCreationSessionRencontre>([&](TFicheCreationSessionRencontre& f) {
+    videRefuse = !f.BtnValider->isEnabled();
+    f.EditLibelle->setText(QStringLiteral("Soirée des 6e"));
+    int a = 0, m = 0, j = 0;
+    DecodeDate(jeudi + 3, a, m, j);
+    f.CalendrierSession->setSelectedDate(QDate(a, m, j));
+    reponses_.Repondre(mrOk);
+    f.BtnValider->click();
+    dimancheRefuse = f.isVisible() && f.Drapeaux() == WinAffSessionRencontre::DrapeauJourNonOuvre;
+    DecodeDate(jeudi, a, m, j);
+    f.CalendrierSession->setSelectedDate(QDate(a, m, j));
+    f.SaisirDebut("17h03");
+    f.SaisirDuree("62");
+    f.BtnValider->click();
+  });
+  ASSERT_TRUE(FicCreationSessionRencontre::CreerSessionRencontreParFiche());
+  EXPECT_TRUE(videRefuse);
+  EXPECT_TRUE(dimancheRefuse);
+  liste.Actualiser(0);
+  ASSERT_EQ(liste.Sessions().size(), 1u);
+  const std::uint32_t session = liste.Sessions()[0];
+  liste.SelectionnerSessionRencontre(session);
+  liste.SelectionSessionsChangee(false);
+  const TSessionRencontre s = *RSR::Unite().Vue().Si(session);
+  EXPECT_EQ(s.Libelle.vue(), "Soirée des 6e");
+  EXPECT_EQ(s.Jour, jeudi);
+  EXPECT_EQ(s.DebutSession, 17 * 60);
+  EXPECT_EQ(s.Duree, 65);
+  EXPECT_EQ(RSR::SessionRencontreCourante(), session);
+  // Opened again on its start, the editor shows the session's day and
+  // hours; cancelled, nothing changes.
+  QDate jourMontre;
+  QString debutMontre;
+  QuandOuverte<TFicheCreationSessionRencontre>([&](TFicheCreationSessionRencontre& f) {
+    jourMontre = f.CalendrierSession->selectedDate();
+    debutMontre = f.PanelDebutSession->text();
+    f.BtnAnnuler->click();
+  });
+  EXPECT_FALSE(FicCreationSessionRencontre::ModifierSessionRencontreParFiche(1));
+  int annee = 0, mois = 0, jour = 0;
+  DecodeDate(jeudi, annee, mois, jour);
+  EXPECT_EQ(jourMontre, QDate(annee, mois, jour));
+  EXPECT_EQ(DepuisQString(debutMontre), WinAffSessionRencontre::TexteHeure(17 * 60));
+  EXPECT_EQ(RSR::Unite().Vue().Si(session)->Jour, jeudi);
+
+  // Two classes added under the list: each student meets his two teachers
+  // (6A) or his one teacher (5B).
+  ASSERT_TRUE(liste.ListeClasses->AjouterClasses({ecole_.c6A, ecole_.c5B}));
+  EXPECT_EQ(liste.ListeClasses->Classes().size(), 2u);
+  EXPECT_EQ(RRE::NombreDeRencontresDeLaSession(session), 9u);
+
+  // The display beside the list: a pause painted from 17h30 to 17h39, the
+  // parents' pause of 5 minutes.
+  TFicheAffIndisponibiliteRencontre affichage;
+  affichage.Entrer();
+  ASSERT_EQ(affichage.GenreIndisponibilite(), GenreSession);
+  affichage.Peindre(30, 35);
+  {
+    TGardePosition garde(WinDisponibiliteRencontre::Unite());
+    ASSERT_TRUE(WinDisponibiliteRencontre::AllerALaDisponibiliteRencontre(session, GenreSession,
+                                                                          session));
+    const TMinutesJour& m = WinDisponibiliteRencontre::Unite().Tampon()->MinutesIndisponibles;
+    EXPECT_TRUE(WinDisponibiliteRencontre::MinuteIndisponible(m, 17 * 60 + 30));
+    EXPECT_TRUE(WinDisponibiliteRencontre::MinuteIndisponible(m, 17 * 60 + 39));
+    EXPECT_FALSE(WinDisponibiliteRencontre::MinuteIndisponible(m, 17 * 60 + 40));
+  }
+  affichage.ComboDureeInterRencontresChange(1, 5);
+  EXPECT_EQ(RSR::Unite().Vue().Si(session)->DureeInterRencontresResponsables, 5);
+  EXPECT_EQ(affichage.ComboDureeInterRencontreResponsables->currentIndex(), 5);
+
+  // Every meeting to be held: the teachers want them.
+  RRE::ParcourirRencontresDeLaSession(session, [] {
+    RRE::ModifierVoeuProfesseurRencontreCourante(Souhaitee);
+    return false;
+  });
+  RRE::ExtraireRencontres();
+
+  // The calculation window: launched; the first interruption answered no,
+  // the calculation goes on to its end.
+  MessagesTraites messages;
+  TFicheCalculRencontres calcul(nullptr, WinCalculRencontres::CalculateurRencontres());
+  calcul.show();
+  EXPECT_NE(calcul.LabelTitre->text().indexOf(QStringLiteral("Soirée des 6e")), -1);
+  EXPECT_EQ(calcul.LabResteTot->text(), QStringLiteral("9"));
+  reponses_.Repondre(mrNo);
+  QTimer::singleShot(0, [&] {
+    if (calcul.EnCours()) calcul.BoutonAnnuler->click();
+  });
+  calcul.BoutonLancerCalculClick();
+  EXPECT_FALSE(calcul.EnCours());
+  EXPECT_EQ(reponses_.MessagesAffiches().size(), 2u);  // the Sunday, the interruption
+  EXPECT_EQ(calcul.LabPosesTot->text(), QStringLiteral("9"));
+  EXPECT_EQ(calcul.LabResteTot->text(), QStringLiteral("0"));
+  EXPECT_EQ(calcul.GaugeCalculateur->Value(), 9);
+  EXPECT_EQ(RRE::NombreDeRencontresPlaceesDeLaSession(session), 9u);
+  // No meeting of a parent in the pause.
+  RRE::ParcourirRencontresDeLaSession(session, [] {
+    const TRencontre& r = *RRE::Unite().Tampon();
+    EXPECT_FALSE(r.Place < 17 * 60 + 40 && r.Place + r.Duree > 17 * 60 + 30) << r.Place;
+    return false;
+  });
+  // Launched again after unplacing everything, interrupted: yes stops it.
+  const std::size_t questions = reponses_.MessagesAffiches().size();
+  WinGenerationRencontre::DeposerRencontresDeLaSession(session);
+  reponses_.Repondre(mrYes);
+  QTimer::singleShot(0, [&] {
+    if (calcul.EnCours()) calcul.BoutonAnnuler->click();
+  });
+  calcul.BoutonLancerCalculClick();
+  EXPECT_FALSE(calcul.EnCours());
+  EXPECT_EQ(reponses_.MessagesAffiches().size(), questions + 1);
+  EXPECT_EQ(calcul.LabResteTot->text().toInt() + calcul.LabPosesTot->text().toInt(), 9);
+  calcul.hide();
+
+  // The failure solver: without failures nothing to launch.
+  TFicheResoluteurRencontres solveur;
+  solveur.show();
+  EXPECT_FALSE(solveur.BtnLancer->isEnabled());
+  EXPECT_EQ(solveur.Label1->text().isEmpty(), false);
+  solveur.hide();
+}
+
+TEST(TempsDuSolveur, AnHourAndFiveMinutesShowsTheHourAndTwoDigits) {
+  EXPECT_EQ(FicResoluteurRencontres::TexteTemps(65 * 60000), "1h05mn");
+  EXPECT_EQ(FicResoluteurRencontres::TexteTemps(59 * 60000 + 59999), "59mn");
+  EXPECT_EQ(FicResoluteurRencontres::TexteTemps(0), "0mn");
+}
+
+}  // namespace
+}  // namespace zem::tests
