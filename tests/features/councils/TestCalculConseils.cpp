@@ -35,6 +35,12 @@
 #include "model/resources/WinProfesseur.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
+#include "tests/generateur/Generateur.h"
+#include "tests/generateur/ProgrammeDeBase.h"
+#include "tests/generateur/SessionConseilsBanc.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace zem::tests {
 namespace {
@@ -116,6 +122,97 @@ TEST(ValeursFenetreConseil, TheBestPlaceIsTheLowestOfTheHighestValuesAndItsUrgen
   // Fewer places, more urgent, whatever their values.
   WinCalCn::TMeilleurePlace peu{3, 0, -30, -30}, beaucoup{40, 0, 0, 0};
   EXPECT_LT(WinCalCn::NonUrgence(peu), WinCalCn::NonUrgence(beaucoup));
+}
+
+// The hard rules, read from the tables apart from the calculation.
+std::vector<std::string> ReglesEnfreintesDeSession(std::uint32_t session,
+                                                 const std::map<std::uint32_t, TCours>& avant) {
+  std::vector<std::string> fautes;
+  TSessionConseil s{};
+  SC::CopierSessionConseil(session, s);
+  const std::int32_t p = s.DureeParJour;
+  struct T {
+    std::uint32_t Cours;
+    std::int32_t Debut, Fin;
+    std::uint32_t President;
+    std::vector<std::uint32_t> Obligatoires;
+  };
+  std::vector<T> places;
+  std::map<std::int32_t, int> parPlace;
+  for (const std::uint32_t conseil : CC::ListeConseilsDeSession(session)) {
+    const TConseilDeClasse& k = CC::Unite().Vue()[conseil];
+    const TCours& c = WinCours::Unite().Vue()[k.Cours];
+    const std::string nom = "council " + std::to_string(k.Cours);
+    const auto a = avant.find(k.Cours);
+    if (a != avant.end() && (a->second.Etat == WinCours::Impose || !k.EstExtrait) &&
+        (a->second.Etat != c.Etat || (WinCalCn::EstPlace(c.Etat) && a->second.Place != c.Place)))
+      fautes.push_back(nom + " locked or not extracted, yet moved");
+    if (!WinCalCn::EstPlace(c.Etat)) continue;
+    const std::int32_t debut = c.Place, fin = c.Place + c.Duree - 1;
+    if (debut < 0 || fin >= s.PlacesDansSession || debut / p != fin / p) fautes.push_back(nom + " outside one day");
+    if (WinJourFerie::EstJourFerie(SC::DateDuJourDeSession(s, debut / p))) fautes.push_back(nom + " on a holiday");
+    auto croise = [&](std::uint32_t a1, std::uint32_t b1) { return !(b1 < static_cast<std::uint32_t>(debut) || a1 > static_cast<std::uint32_t>(fin)); };
+    WinIndisponibiliteConseil::ParcourirIndisponibilitesDuConseil(conseil, [&] {
+      const TIndisponibiliteConseil& i = *WinIndisponibiliteConseil::Unite().Tampon();
+      if (croise(i.PlaceDebut, i.PlaceFin)) fautes.push_back(nom + " over its unavailability");
+      return false;
+    });
+    T t{k.Cours, debut, fin, c.PresidentConseil, {}};
+    if (c.PresidentConseil)
+      for (const auto& [a1, b1] : IP::PlagesDuParticipant(session, 1, c.PresidentConseil))
+        if (croise(a1, b1)) fautes.push_back(nom + " over its president's unavailability");
+    RCR::Unite().Parcourir(0, [&] {
+      const TRelationCoursRessource& l = *RCR::Unite().Tampon();
+      if (l.Cours != k.Cours || l.GenreRessource != 0 || !l.RessourceObligatoire) return false;
+      t.Obligatoires.push_back(l.Ressource);
+      return false;
+    });
+    for (const std::uint32_t prof : t.Obligatoires) {
+      for (const auto& [a1, b1] : IP::PlagesDuParticipant(session, 0, prof))
+        if (croise(a1, b1)) fautes.push_back(nom + " over a compulsory teacher's unavailability");
+      // A priority course of the teacher over the council.
+      RCR::Unite().Parcourir(0, [&] {
+        const TRelationCoursRessource& l = *RCR::Unite().Tampon();
+        if (l.GenreRessource != 0 || l.Ressource != prof) return false;
+        const TCours& e = WinCours::Unite().Vue()[l.Cours];
+        if (e.StatutCours != WinCours::Enseignement || !WinCalCn::EstPlace(e.Etat)) return false;
+        TGardePosition g(CG::Unite());
+        if (!CG::ChercherCoursGenantSession(session, l.Cours) || !CG::Unite().Tampon()->EstGenant) return false;
+        TGardePosition gc(WinCours::Unite());
+        WinCours::AllerAuCours(l.Cours);
+        SC::AllerALaSessionConseil(session);
+        CG::ParcourirOccurrencesDuCoursCourantDansSession([&](std::int32_t q, std::int32_t d) {
+          if (croise(static_cast<std::uint32_t>(q), static_cast<std::uint32_t>(q + d - 1)))
+            fautes.push_back(nom + " over a priority course of a compulsory teacher");
+          return false;
+        });
+        return false;
+      });
+    }
+    for (std::int32_t q = debut; q <= fin; ++q) ++parPlace[q];
+    places.push_back(t);
+  }
+  for (std::size_t i = 0; i < places.size(); ++i)
+    for (std::size_t j = i + 1; j < places.size(); ++j) {
+      const T &a = places[i], &b = places[j];
+      if (a.Fin < b.Debut || b.Fin < a.Debut) continue;
+      if (a.President && a.President == b.President) fautes.push_back("one president in two councils at once");
+      for (const std::uint32_t x : a.Obligatoires)
+        if (std::find(b.Obligatoires.begin(), b.Obligatoires.end(), x) != b.Obligatoires.end())
+          fautes.push_back("one compulsory teacher in two councils at once");
+    }
+  if (s.NbMaxConseils > 0)
+    for (const auto& [q, n] : parPlace)
+      if (n > s.NbMaxConseils) fautes.push_back("more councils than the maximum at place " + std::to_string(q));
+  return fautes;
+}
+std::map<std::uint32_t, TCours> EtatsDeSession(std::uint32_t session) {
+  std::map<std::uint32_t, TCours> m;
+  for (const std::uint32_t conseil : CC::ListeConseilsDeSession(session)) {
+    const std::uint32_t cours = CC::Unite().Vue()[conseil].Cours;
+    m[cours] = WinCours::Unite().Vue()[cours];
+  }
+  return m;
 }
 
 // ---- A small school: a session of two days (17 and 18 November 2025),
@@ -248,93 +345,10 @@ class CalculConseils : public ::testing::Test {
   }
   void Calculer() { WinCalCn::CalculerConseils(session_, nullptr); }
 
-  // The hard rules, read from the tables apart from the calculation.
   std::vector<std::string> ReglesEnfreintes(const std::map<std::uint32_t, TCours>& avant) {
-    std::vector<std::string> fautes;
-    TSessionConseil s{};
-    SC::CopierSessionConseil(session_, s);
-    const std::int32_t p = s.DureeParJour;
-    struct T {
-      std::uint32_t Cours;
-      std::int32_t Debut, Fin;
-      std::uint32_t President;
-      std::vector<std::uint32_t> Obligatoires;
-    };
-    std::vector<T> places;
-    std::map<std::int32_t, int> parPlace;
-    for (const std::uint32_t conseil : CC::ListeConseilsDeSession(session_)) {
-      const TConseilDeClasse& k = CC::Unite().Vue()[conseil];
-      const TCours& c = Cours(k.Cours);
-      const std::string nom = "council " + std::to_string(k.Cours);
-      const auto a = avant.find(k.Cours);
-      if (a != avant.end() && (a->second.Etat == WinCours::Impose || !k.EstExtrait) &&
-          (a->second.Etat != c.Etat || (WinCalCn::EstPlace(c.Etat) && a->second.Place != c.Place)))
-        fautes.push_back(nom + " locked or not extracted, yet moved");
-      if (!WinCalCn::EstPlace(c.Etat)) continue;
-      const std::int32_t debut = c.Place, fin = c.Place + c.Duree - 1;
-      if (debut < 0 || fin >= s.PlacesDansSession || debut / p != fin / p) fautes.push_back(nom + " outside one day");
-      if (WinJourFerie::EstJourFerie(SC::DateDuJourDeSession(s, debut / p))) fautes.push_back(nom + " on a holiday");
-      auto croise = [&](std::uint32_t a1, std::uint32_t b1) { return !(b1 < static_cast<std::uint32_t>(debut) || a1 > static_cast<std::uint32_t>(fin)); };
-      WinIndisponibiliteConseil::ParcourirIndisponibilitesDuConseil(conseil, [&] {
-        const TIndisponibiliteConseil& i = *WinIndisponibiliteConseil::Unite().Tampon();
-        if (croise(i.PlaceDebut, i.PlaceFin)) fautes.push_back(nom + " over its unavailability");
-        return false;
-      });
-      T t{k.Cours, debut, fin, c.PresidentConseil, {}};
-      if (c.PresidentConseil)
-        for (const auto& [a1, b1] : IP::PlagesDuParticipant(session_, 1, c.PresidentConseil))
-          if (croise(a1, b1)) fautes.push_back(nom + " over its president's unavailability");
-      RCR::Unite().Parcourir(0, [&] {
-        const TRelationCoursRessource& l = *RCR::Unite().Tampon();
-        if (l.Cours != k.Cours || l.GenreRessource != 0 || !l.RessourceObligatoire) return false;
-        t.Obligatoires.push_back(l.Ressource);
-        return false;
-      });
-      for (const std::uint32_t prof : t.Obligatoires) {
-        for (const auto& [a1, b1] : IP::PlagesDuParticipant(session_, 0, prof))
-          if (croise(a1, b1)) fautes.push_back(nom + " over a compulsory teacher's unavailability");
-        // A priority course of the teacher over the council.
-        RCR::Unite().Parcourir(0, [&] {
-          const TRelationCoursRessource& l = *RCR::Unite().Tampon();
-          if (l.GenreRessource != 0 || l.Ressource != prof) return false;
-          const TCours& e = Cours(l.Cours);
-          if (e.StatutCours != WinCours::Enseignement || !WinCalCn::EstPlace(e.Etat)) return false;
-          TGardePosition g(CG::Unite());
-          if (!CG::ChercherCoursGenantSession(session_, l.Cours) || !CG::Unite().Tampon()->EstGenant) return false;
-          TGardePosition gc(WinCours::Unite());
-          WinCours::AllerAuCours(l.Cours);
-          SC::AllerALaSessionConseil(session_);
-          CG::ParcourirOccurrencesDuCoursCourantDansSession([&](std::int32_t q, std::int32_t d) {
-            if (croise(static_cast<std::uint32_t>(q), static_cast<std::uint32_t>(q + d - 1)))
-              fautes.push_back(nom + " over a priority course of a compulsory teacher");
-            return false;
-          });
-          return false;
-        });
-      }
-      for (std::int32_t q = debut; q <= fin; ++q) ++parPlace[q];
-      places.push_back(t);
-    }
-    for (std::size_t i = 0; i < places.size(); ++i)
-      for (std::size_t j = i + 1; j < places.size(); ++j) {
-        const T &a = places[i], &b = places[j];
-        if (a.Fin < b.Debut || b.Fin < a.Debut) continue;
-        if (a.President && a.President == b.President) fautes.push_back("one president in two councils at once");
-        for (const std::uint32_t x : a.Obligatoires)
-          if (std::find(b.Obligatoires.begin(), b.Obligatoires.end(), x) != b.Obligatoires.end())
-            fautes.push_back("one compulsory teacher in two councils at once");
-      }
-    if (s.NbMaxConseils > 0)
-      for (const auto& [q, n] : parPlace)
-        if (n > s.NbMaxConseils) fautes.push_back("more councils than the maximum at place " + std::to_string(q));
-    return fautes;
+    return ReglesEnfreintesDeSession(session_, avant);
   }
-  std::map<std::uint32_t, TCours> Etats() {
-    std::map<std::uint32_t, TCours> m;
-    for (const std::uint32_t conseil : CC::ListeConseilsDeSession(session_))
-      m[CC::Unite().Vue()[conseil].Cours] = Cours(CC::Unite().Vue()[conseil].Cours);
-    return m;
-  }
+  std::map<std::uint32_t, TCours> Etats() { return EtatsDeSession(session_); }
 
   ReponsesScriptees reponses_;
   BasesDeTest bases_{false};
@@ -595,6 +609,55 @@ TEST_F(CalculConseils, ASessionOfManyCouncilsBreaksNoHardRuleAndGivesTheSamePlac
     EXPECT_EQ(second.at(cours).Place, c.Place) << cours;
     EXPECT_EQ(second.at(cours).Etat, c.Etat) << cours;
   }
+}
+
+// The benchmark's session on the generated collège: the calculation breaks
+// no hard rule, and gives the same places in another process.
+std::string PlacesDuBanc(std::vector<std::string>* fautes) {
+  generateur::TProgrammeDeBase programme;
+  programme.NouvelleBase(0);
+  generateur::TBaseGeneree base;
+  std::string erreur;
+  if (!generateur::Generer(2026, generateur::College(), base, &erreur)) return "generation: " + erreur;
+  generateur::TSessionConseilsBanc s;
+  if (!generateur::SessionConseilsBanc(s, &erreur)) return "session: " + erreur;
+  const auto avant = EtatsDeSession(s.Session);
+  WinCalCn::CalculerConseils(s.Session, nullptr);
+  if (fautes) *fautes = ReglesEnfreintesDeSession(s.Session, avant);
+  std::string places;
+  for (const auto& [cours, c] : EtatsDeSession(s.Session))
+    places += std::to_string(WinCours::Unite().Vue()[cours].IdentifiantCours) + ":" +
+              std::to_string(c.Etat) + "@" + std::to_string(c.Place) + "/" +
+              std::to_string(c.RaisonEchec) + " ";
+  return places;
+}
+
+TEST(ConseilsDuBanc, TheSessionBreaksNoHardRuleAndIsPlacedAlikeInTwoProcesses) {
+  std::vector<std::string> fautes;
+  const std::string ici = PlacesDuBanc(&fautes);
+  EXPECT_EQ(fautes, std::vector<std::string>{});
+  EXPECT_NE(ici.find("3@"), std::string::npos) << ici;
+  EXPECT_EQ(PlacesDuBanc(nullptr), ici);
+  int tube[2];
+  ASSERT_EQ(pipe(tube), 0);
+  const pid_t enfant = fork();
+  ASSERT_GE(enfant, 0);
+  if (enfant == 0) {
+    close(tube[0]);
+    const std::string la = PlacesDuBanc(nullptr);
+    const ssize_t n = write(tube[1], la.data(), la.size());
+    close(tube[1]);
+    _exit(n == static_cast<ssize_t>(la.size()) ? 0 : 1);
+  }
+  close(tube[1]);
+  std::string la;
+  char tampon[4096];
+  for (ssize_t n; (n = read(tube[0], tampon, sizeof tampon)) > 0;) la.append(tampon, static_cast<std::size_t>(n));
+  close(tube[0]);
+  int statut = 0;
+  waitpid(enfant, &statut, 0);
+  EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+  EXPECT_EQ(la, ici);
 }
 
 }  // namespace
