@@ -537,4 +537,46 @@ void CalculerConseils(std::uint32_t session, IObservateurCalculConseils* observa
   observateur_ = ancienObservateur;
 }
 
+// ---- The window's counters
+
+void RecompterConseils(std::uint32_t session, std::uint8_t etatCalcul, TCompteursConseils& c) {
+  std::array<std::int32_t, 5> autres{};
+  c.Extraits = {};
+  std::int32_t traites = 0;
+  for (const std::uint32_t conseil : WinConseilDeClasse::ListeConseilsDeSession(session)) {
+    const TConseilDeClasse& k = WinConseilDeClasse::Unite().Vue()[conseil];
+    const TCours* cours = WinCours::Unite().Vue().Si(k.Cours);
+    if (!cours || cours->Etat > 4) continue;
+    ++(k.EstExtrait ? c.Extraits : autres)[cours->Etat];
+    if (k.EstExtrait && cours->Etat == WinCours::EnEchec && cours->RaisonEchec != 0) ++traites;
+  }
+  for (std::size_t i = 0; i < 5; ++i) c.Tous[i] = autres[i] + c.Extraits[i];
+  if (etatCalcul == 2) {
+    // The failures not yet treated are shown as the rest.
+    const std::int32_t m = c.Extraits[0] - traites;
+    c.Extraits[4] = m;
+    c.Extraits[0] = traites;
+    c.Tous[4] += m;
+    c.Tous[0] -= m;
+  } else {
+    c.Total = 0;
+    for (const std::int32_t n : c.Extraits) c.Total += n;
+  }
+  c.Reste = c.Extraits[4];
+}
+
+void CommencerTraitementEchecs(std::uint32_t session, TCompteursConseils& c) {
+  c.Total = WinOptCn::NombreEchecsSession(session, false);
+}
+
+std::uint32_t SessionCourante() {
+  std::uint32_t session = 0;
+  TGardePosition garde(WinSessionConseil::Unite());
+  WinSessionConseil::Unite().Parcourir(WinSessionConseil::IndexDateFin, [&] {
+    session = WinSessionConseil::Unite().NumeroCourant();
+    return true;
+  });
+  return session;
+}
+
 }  // namespace zem::WinCalCn

@@ -18,6 +18,7 @@
 // per council into a context; an evaluation then adds only what the other
 // councils' places make of it.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -159,6 +160,22 @@ void PlacerConseilsSession();
 // The whole calculation of a session: the greedy pass, then the failure
 // treatment; the observer is told the states.
 void CalculerConseils(std::uint32_t session, IObservateurCalculConseils* observateur);
+
+// The counters of the calculation window: for the extracted councils and
+// for all, the councils in each state (0 failure, 1 locked, 2 always
+// placed, 3 placed, 4 unplaced); while failures are treated, those not yet
+// treated count as the rest. The gauge: its total, and what remains.
+struct TCompteursConseils {
+  std::array<std::int32_t, 5> Extraits{}, Tous{};
+  std::int32_t Total = 0, Reste = 0;
+};
+void RecompterConseils(std::uint32_t session, std::uint8_t etatCalcul, TCompteursConseils& c);
+// Entering the failure treatment: the gauge counts the failures then.
+void CommencerTraitementEchecs(std::uint32_t session, TCompteursConseils& c);
+
+// The council session the councils' work group shows: until the sessions
+// list chooses one, the session of the base ending last (0 for none).
+std::uint32_t SessionCourante();
 
 }  // namespace WinCalCn
 }  // namespace zem

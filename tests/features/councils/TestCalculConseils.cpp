@@ -611,6 +611,41 @@ TEST_F(CalculConseils, ASessionOfManyCouncilsBreaksNoHardRuleAndGivesTheSamePlac
   }
 }
 
+TEST_F(CalculConseils, TheWindowCountsShowWhatIsPlacedLockedAndLeftAndTheFailuresTreated) {
+  // Ten extracted councils: 3 placed, 1 locked, 6 unplaced; one more not
+  // extracted and placed.
+  std::vector<std::uint32_t> c;
+  for (int k = 0; k < 11; ++k) c.push_back(Conseil(k % 6, {{k % 6, true}}, 1));
+  for (int k = 0; k < 3; ++k) Placer(c[static_cast<std::size_t>(k)], k);
+  Placer(c[3], 4, WinCours::Impose);
+  Placer(c[10], 5);
+  ASSERT_TRUE(CC::AllerAuConseil(conseils_[c[10]]));
+  CC::Unite().Tampon()->EstExtrait = false;
+  ASSERT_TRUE(Xi::Modifier(CC::Unite().Handle()));
+  WinCalCn::TCompteursConseils n;
+  WinCalCn::RecompterConseils(session_, 0, n);
+  EXPECT_EQ(n.Extraits, (std::array<std::int32_t, 5>{0, 1, 0, 3, 6}));
+  EXPECT_EQ(n.Tous, (std::array<std::int32_t, 5>{0, 1, 0, 4, 6}));
+  EXPECT_EQ(n.Total - n.Reste, 4);
+  EXPECT_EQ(n.Total, 10);
+  // Four failures treated one by one: one left in failure (its reason
+  // given), then the same one placed.
+  for (int k = 4; k < 8; ++k) Placer(c[static_cast<std::size_t>(k)], WinCalCn::AucunePlace, WinCours::EnEchec);
+  WinCalCn::CommencerTraitementEchecs(session_, n);
+  EXPECT_EQ(n.Total, 4);
+  Ecrire(c[4], [](TCours& x) { x.RaisonEchec = 9; });
+  WinCalCn::RecompterConseils(session_, 2, n);
+  EXPECT_EQ(n.Total - n.Reste, 1);
+  EXPECT_EQ(n.Extraits[0], 1);
+  EXPECT_EQ(n.Extraits[4], 3);
+  Ecrire(c[4], [](TCours& x) { x.RaisonEchec = 0; });
+  Placer(c[4], 6);
+  WinCalCn::RecompterConseils(session_, 2, n);
+  EXPECT_EQ(n.Extraits[0], 0);
+  EXPECT_EQ(n.Extraits[4], 3);
+  EXPECT_EQ(WinCalCn::SessionCourante(), session_);
+}
+
 // The benchmark's session on the generated collège: the calculation breaks
 // no hard rule, and gives the same places in another process.
 std::string PlacesDuBanc(std::vector<std::string>* fautes) {
