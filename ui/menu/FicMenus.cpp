@@ -18,6 +18,8 @@
 #include "app/FicGlobale.h"
 #include "app/Ficlogo.h"
 #include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinArborescenceZEM.h"
+#include "features/councils/ecrans/FicCalCn.h"
 #include "app/noyau/WinApplicationZem.h"
 #include "app/Zem32Principal.h"
 #include "calendar/FicParametre.h"
@@ -792,6 +794,11 @@ void TFicheMenus::CmdLancerCalculClick(QObject* Sender) {
   if (FicMenus::Differer(TEvenementNotify::De(this, &TFicheMenus::CmdLancerCalculClick), Sender,
                          true))
     return;
+  // In the class councils, the councils of the session shown are placed.
+  if (WinAffichage::GroupeDeTravailCourant == NumeroGroupe::Conseil) {
+    FicCalCn::AfficherCalculConseils();
+    return;
+  }
   FicCalcu::AfficherCalcul();
 }
 

@@ -2,6 +2,7 @@
 
 #include "calendar/ListeModulesEcrans.h"
 #include "exchange/text/ListeModulesEcrans.h"
+#include "features/councils/ecrans/FicCalCn.h"
 #include "features/absences/ListeModules.h"
 #include "solver/placement/poids/ListeModulesEcrans.h"
 #include "solver/control/affichages/ListeModulesAffichages.h"
@@ -41,6 +42,7 @@ namespace zem {
 std::vector<Modules::TModule> ModulesMenuEcrans() {
   return Modules::Concatener({ModulesMenu(),
                               ModulesAbsences(),
+                              {{"FicCalCn", &FicCalCn::Initialiser, &FicCalCn::Finaliser}},
                               ModulesGrillesEcrans(),
                               // The calendar's screens first: the extraction's
                               // install a hook of theirs.
