@@ -15,6 +15,7 @@
 #include "features/councils/WinCalCn.h"
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinCoursGenantSession.h"
+#include "features/councils/WinDupliquerSession.h"
 #include "features/councils/WinIndisponibiliteParticipantConseil.h"
 #include "features/councils/WinOptCn.h"
 #include "features/councils/WinSessionConseil.h"
@@ -644,6 +645,71 @@ TEST_F(CalculConseils, TheWindowCountsShowWhatIsPlacedLockedAndLeftAndTheFailure
   EXPECT_EQ(n.Extraits[0], 0);
   EXPECT_EQ(n.Extraits[4], 3);
   EXPECT_EQ(WinCalCn::SessionCourante(), session_);
+}
+
+TEST_F(CalculConseils, ACopyOnTheSameWeekdayKeepsPlacesAndUnavailabilitiesAndOnAnotherDropsThem) {
+  const std::uint32_t a = Conseil(0, {{0, true}, {1, false}}, 3, 0);
+  Placer(a, 3);
+  ASSERT_TRUE(WinIndisponibiliteConseil::CreerIndisponibiliteConseil(conseils_[a], 5, 6));
+  ASSERT_TRUE(IP::CreerIndisponibiliteParticipant(session_, 8, 9, 0, profs_[0]));
+  const std::uint32_t e = Enseignement(1, 0, 2, 1, false);
+  struct Cas {
+    const char* Nom;
+    TDateTime Debut;
+    bool MemeJour;
+  };
+  for (const Cas& cas : {Cas{"T2", DateCn(2025, 11, 24), true}, Cas{"T3", DateCn(2025, 11, 25), false}}) {
+    std::string erreur;
+    const std::uint32_t n = WinDupliquerSession::DupliquerSession(session_, cas.Nom, cas.Debut, {}, &erreur);
+    ASSERT_NE(n, 0u) << erreur;
+    EXPECT_EQ(SC::JoursDansSessionSessionConseil(n), 2);
+    const std::vector<std::uint32_t> copies = CC::ListeConseilsDeSession(n);
+    ASSERT_EQ(copies.size(), 1u);
+    const TConseilDeClasse k = CC::Unite().Vue()[copies[0]];
+    const TCours& c = Cours(k.Cours);
+    EXPECT_NE(k.Cours, a);
+    EXPECT_EQ(c.Duree, 3);
+    EXPECT_EQ(c.PresidentConseil, presidents_[0]);
+    // Its teachers, compulsory or not, as in the original.
+    std::vector<std::pair<std::uint32_t, bool>> profs;
+    RCR::Unite().Parcourir(0, [&] {
+      const TRelationCoursRessource& l = *RCR::Unite().Tampon();
+      if (l.Cours == k.Cours && l.GenreRessource == 0) profs.emplace_back(l.Ressource, l.RessourceObligatoire);
+      return false;
+    });
+    std::sort(profs.begin(), profs.end());
+    EXPECT_EQ(profs, (std::vector<std::pair<std::uint32_t, bool>>{{profs_[0], true}, {profs_[1], false}}));
+    ASSERT_TRUE(CG::ChercherCoursGenantSession(n, e));
+    EXPECT_FALSE(CG::Unite().Tampon()->EstGenant);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> propres;
+    WinIndisponibiliteConseil::ParcourirIndisponibilitesDuConseil(copies[0], [&] {
+      propres.emplace_back(WinIndisponibiliteConseil::Unite().Tampon()->PlaceDebut,
+                           WinIndisponibiliteConseil::Unite().Tampon()->PlaceFin);
+      return false;
+    });
+    if (cas.MemeJour) {
+      EXPECT_EQ(c.Etat, WinCours::Pose);
+      EXPECT_EQ(c.Place, 3);
+      EXPECT_EQ(propres, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{5, 6}}));
+      EXPECT_EQ(IP::PlagesDuParticipant(n, 0, profs_[0]),
+                (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{8, 9}}));
+    } else {
+      EXPECT_EQ(c.Etat, WinCours::NonPlace);
+      EXPECT_EQ(c.Place, WinCalCn::AucunePlace);
+      EXPECT_TRUE(propres.empty());
+      EXPECT_TRUE(IP::PlagesDuParticipant(n, 0, profs_[0]).empty());
+    }
+  }
+  // The original is untouched.
+  EXPECT_EQ(Cours(a).Place, 3);
+  // A name in use, a day not worked: refused, nothing made.
+  const std::size_t sessions = SC::Unite().Nombre();
+  std::string erreur;
+  EXPECT_EQ(WinDupliquerSession::DupliquerSession(session_, "t2", DateCn(2025, 12, 1), {}, &erreur), 0u);
+  EXPECT_FALSE(erreur.empty());
+  EXPECT_EQ(WinDupliquerSession::DupliquerSession(session_, "T4", DateCn(2025, 11, 22), {}, &erreur), 0u);
+  EXPECT_EQ(SC::Unite().Nombre(), sessions);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
 // The benchmark's session on the generated collège: the calculation breaks
