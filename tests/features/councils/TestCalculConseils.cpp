@@ -653,6 +653,9 @@ TEST_F(CalculConseils, ACopyOnTheSameWeekdayKeepsPlacesAndUnavailabilitiesAndOnA
   ASSERT_TRUE(WinIndisponibiliteConseil::CreerIndisponibiliteConseil(conseils_[a], 5, 6));
   ASSERT_TRUE(IP::CreerIndisponibiliteParticipant(session_, 8, 9, 0, profs_[0]));
   const std::uint32_t e = Enseignement(1, 0, 2, 1, false);
+  // The fixture's hand-made courses fail the course checks already: the
+  // copy may add no table to those.
+  const std::vector<std::string> incorrectes = TablesIncorrectes();
   struct Cas {
     const char* Nom;
     TDateTime Debut;
@@ -709,7 +712,7 @@ TEST_F(CalculConseils, ACopyOnTheSameWeekdayKeepsPlacesAndUnavailabilitiesAndOnA
   EXPECT_FALSE(erreur.empty());
   EXPECT_EQ(WinDupliquerSession::DupliquerSession(session_, "T4", DateCn(2025, 11, 22), {}, &erreur), 0u);
   EXPECT_EQ(SC::Unite().Nombre(), sessions);
-  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  EXPECT_EQ(TablesIncorrectes(), incorrectes);
 }
 
 // The benchmark's session on the generated collège: the calculation breaks
