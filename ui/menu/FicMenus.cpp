@@ -796,6 +796,8 @@ void TFicheMenus::CmdLancerCalculClick(QObject* Sender) {
     return;
   // In the class councils, the councils of the session shown are placed.
   if (WinAffichage::GroupeDeTravailCourant == NumeroGroupe::Conseil) {
+    // The course sheet would stand in front of the window.
+    FicMenus::MasquerFichesCoursEtConseils();
     FicCalCn::AfficherCalculConseils();
     return;
   }
