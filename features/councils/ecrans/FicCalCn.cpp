@@ -7,7 +7,6 @@
 #include "features/councils/WinCalCn.h"
 #include "framework/Traduction.h"
 #include "store/WinArchivageEtSauvegarde.h"
-#include "ui/controls/ChaineQt.h"
 #include "ui/controls/noyau/Noyau.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/skin/XeSkinGroupBox.h"
