@@ -1,8 +1,10 @@
 #include "features/councils/WinDupliquerSession.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
+#include "features/councils/WinCalCn.h"
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinConvocationConseil.h"
 #include "features/councils/WinCoursGenantSession.h"
@@ -191,7 +193,99 @@ std::uint32_t DupliquerSession(std::uint32_t source, std::string_view nom, TDate
         return abandon("WinDupliquerSessionEtapeConvocations");
   }
   UniteTable::SignalerBaseModifiee();
+  if (options.Permuter && !depositionner) PermuterConseilsSession(n);
   return n;
+}
+
+namespace {
+
+struct TEnregistre {
+  std::int32_t Place;
+  std::uint8_t Etat;
+};
+
+// The council moved to the lowest start of the day where none of its places
+// is unavailable or busy: below its former place, or anywhere in the day
+// (from its end) for the day's first councils. False when it has none.
+bool ReplacerConseilAuPlusTot(std::uint32_t cours, bool enFin, std::int32_t debutJour,
+                              std::int32_t placesParJour,
+                              const std::map<std::uint32_t, TEnregistre>& enregistres) {
+  const auto e = enregistres.find(cours);
+  if (e == enregistres.end()) return false;
+  WinCalCn::PlacerConseil(cours, WinCours::NonPlace, WinCalCn::AucunePlace, false);
+  WinCalCn::EvaluerConseil(cours);
+  const std::vector<std::int32_t>& v = *WinCalCn::ValeursPlacesStrictes();
+  const std::int32_t duree = std::max(WinCours::Unite().Vue()[cours].Duree, 1);
+  const std::int32_t haut = enFin ? debutJour + placesParJour - duree : e->second.Place - 1;
+  std::int32_t c = -1;
+  for (std::int32_t s = std::min<std::int32_t>(haut, static_cast<std::int32_t>(v.size()) - 1); s >= debutJour; --s)
+    if (s >= 0 && v[static_cast<std::size_t>(s)] != WinCalCn::ValeurImpossible) c = s;
+  if (c < 0) return false;
+  WinCalCn::PlacerConseil(cours, e->second.Etat, c, false);
+  return true;
+}
+
+}  // namespace
+
+void PermuterConseilsDuJour(std::uint32_t session, std::int32_t rang) {
+  TSessionConseil s{};
+  if (!SC::CopierSessionConseil(session, s) || s.DureeParJour <= 0) return;
+  const std::int32_t p = s.DureeParJour, debut = rang * p;
+  // The councils on each place of the day, in course order.
+  std::vector<std::vector<std::uint32_t>> places(static_cast<std::size_t>(p));
+  for (const std::uint32_t conseil : CC::ListeConseilsDeSession(session)) {
+    const std::uint32_t cours = CC::Unite().Vue()[conseil].Cours;
+    const TCours* c = WinCours::Unite().Vue().Si(cours);
+    if (!c || !WinCalCn::EstPlace(c->Etat) || c->Place < debut || c->Place >= debut + p) continue;
+    for (std::int32_t q = c->Place - debut; q < std::min(c->Place - debut + std::max(c->Duree, 1), p); ++q)
+      places[static_cast<std::size_t>(q)].push_back(cours);
+  }
+  for (auto& l : places) std::sort(l.begin(), l.end());
+  std::int32_t i = 0;
+  while (i < p && places[static_cast<std::size_t>(i)].empty()) ++i;
+  if (i == p) return;
+  const std::vector<std::uint32_t> premiers = places[static_cast<std::size_t>(i)];
+  for (auto& l : places)
+    std::erase_if(l, [&](std::uint32_t x) { return std::find(premiers.begin(), premiers.end(), x) != premiers.end(); });
+  std::int32_t suivante = i + 1;
+  while (suivante < p && places[static_cast<std::size_t>(suivante)].empty()) ++suivante;
+  if (suivante == p) return;
+  WinCalCn::TContexteConseils contexte(session);
+  WinCalCn::TContexteConseils* ancien = WinCalCn::Contexte();
+  WinCalCn::DefinirContexte(&contexte);
+  const bool creer = !WinCalCn::ValeursPlacesStrictes();
+  if (creer) WinCalCn::CreerValeursPlaces(false);
+  std::map<std::uint32_t, TEnregistre> enregistres;
+  auto enregistrer = [&](std::uint32_t x) {
+    const TCours& c = WinCours::Unite().Vue()[x];
+    return enregistres.emplace(x, TEnregistre{c.Place, c.Etat}).second;
+  };
+  for (const std::uint32_t x : premiers) {
+    enregistrer(x);
+    WinCalCn::PlacerConseil(x, WinCours::NonPlace, WinCalCn::AucunePlace, false);
+  }
+  bool reussi = true;
+  for (std::int32_t q = suivante; q < p && reussi; ++q)
+    for (const std::uint32_t x : places[static_cast<std::size_t>(q)]) {
+      // A council over several places moves once.
+      if (!enregistrer(x)) continue;
+      if (!(reussi = ReplacerConseilAuPlusTot(x, false, debut, p, enregistres))) break;
+    }
+  for (std::size_t k = 0; reussi && k < premiers.size(); ++k)
+    reussi = ReplacerConseilAuPlusTot(premiers[k], true, debut, p, enregistres);
+  if (!reussi) {
+    // The day as it was.
+    for (const auto& [x, e] : enregistres) WinCalCn::PlacerConseil(x, WinCours::NonPlace, WinCalCn::AucunePlace, false);
+    for (const auto& [x, e] : enregistres) WinCalCn::PlacerConseil(x, e.Etat, e.Place, false);
+  }
+  if (creer) WinCalCn::LibererValeursPlaces(false);
+  WinCalCn::DefinirContexte(ancien);
+}
+
+void PermuterConseilsSession(std::uint32_t session) {
+  TSessionConseil s{};
+  if (!SC::CopierSessionConseil(session, s)) return;
+  for (std::int32_t rang = 0; rang < s.JoursDansSession; ++rang) PermuterConseilsDuJour(session, rang);
 }
 
 void Initialiser() { Traduction::AjouterTextes(Textes); }

@@ -30,6 +30,14 @@ struct TOptionsDuplication {
 std::uint32_t DupliquerSession(std::uint32_t source, std::string_view nom, TDateTime debut,
                                TOptionsDuplication options, std::string* erreur = nullptr);
 
+// Each day of the session, its first councils go to the end of the day and
+// every other council moves as early as it can, so that the councils that
+// sat late sit early next term. A day where one council cannot be moved is
+// left exactly as it was.
+void PermuterConseilsSession(std::uint32_t session);
+// One day of the session, by its rank from 0.
+void PermuterConseilsDuJour(std::uint32_t session, std::int32_t rang);
+
 void Initialiser();
 
 }  // namespace zem::WinDupliquerSession

@@ -715,6 +715,50 @@ TEST_F(CalculConseils, ACopyOnTheSameWeekdayKeepsPlacesAndUnavailabilitiesAndOnA
   EXPECT_EQ(TablesIncorrectes(), incorrectes);
 }
 
+TEST_F(CalculConseils, PermutingADayMovesItsFirstCouncilsToItsEndAndTheOthersEarlier) {
+  // 17h to 20h in half-hours; councils of one hour at 17h, 18h and 19h.
+  Session([](TSessionConseil& s) {
+    s.DureeParJour = 6;
+    s.PlacesDansSession = 12;
+  });
+  struct Cas {
+    bool MemesProfesseurs;
+    std::int32_t Maximum;
+    bool IndisponibleEnFin;
+    std::vector<std::int32_t> Attendues;  // the places of the councils first at 17h, 18h, 19h
+  };
+  const std::vector<Cas> cas = {
+      {true, 0, false, {4, 0, 2}},
+      {false, 1, false, {4, 0, 2}},
+      {false, 0, false, {0, 0, 0}},
+      // The first council cannot go at the end: the day stays as it was.
+      {true, 0, true, {0, 2, 4}},
+  };
+  for (const Cas& c : cas) {
+    Session([&](TSessionConseil& s) { s.NbMaxConseils = c.Maximum; });
+    std::vector<std::uint32_t> conseils;
+    for (int k = 0; k < 3; ++k) {
+      conseils.push_back(Conseil(k, {{c.MemesProfesseurs ? 0 : k, true}}, 2));
+      Placer(conseils.back(), 2 * k);
+    }
+    const std::uint32_t mardi = Conseil(3, {{0, true}}, 2);
+    Placer(mardi, 7);
+    if (c.IndisponibleEnFin) {
+      ASSERT_TRUE(WinIndisponibiliteConseil::CreerIndisponibiliteConseil(conseils_[conseils[0]], 4, 5));
+    }
+    WinDupliquerSession::PermuterConseilsSession(session_);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(Cours(conseils[static_cast<std::size_t>(k)]).Place, c.Attendues[static_cast<std::size_t>(k)])
+          << k << " " << c.MemesProfesseurs << c.Maximum << c.IndisponibleEnFin;
+      EXPECT_EQ(Cours(conseils[static_cast<std::size_t>(k)]).Etat, WinCours::Pose);
+    }
+    // Alone on its day, the council stays.
+    EXPECT_EQ(Cours(mardi).Place, 7);
+    for (const std::uint32_t x : conseils) CC::SupprimerConseil(conseils_[x], true);
+    CC::SupprimerConseil(conseils_[mardi], true);
+  }
+}
+
 // The benchmark's session on the generated collège: the calculation breaks
 // no hard rule, and gives the same places in another process.
 std::string PlacesDuBanc(std::vector<std::string>* fautes) {
