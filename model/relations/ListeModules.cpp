@@ -2,6 +2,7 @@
 
 #include "features/meetings/WinCalculRencontres.h"
 #include "features/councils/WinAffSessionConseil.h"
+#include "features/councils/WinDupliquerSession.h"
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinConvocationConseil.h"
 #include "features/councils/WinCoursGenantSession.h"
@@ -195,6 +196,7 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinIndisponibiliteParticipantConseil", &WinIndisponibiliteParticipantConseil::Initialiser,
        &WinIndisponibiliteParticipantConseil::Finaliser},
       {"WinAffSessionConseil", &WinAffSessionConseil::Initialiser, nullptr},
+      {"WinDupliquerSession", &WinDupliquerSession::Initialiser, nullptr},
       {"WinRelationSessionRencontreProfSalle", &WinRelationSessionRencontreProfSalle::Initialiser,
        &WinRelationSessionRencontreProfSalle::Finaliser},
       {"WinSessionRencontre", &WinSessionRencontre::Initialiser, &WinSessionRencontre::Finaliser},

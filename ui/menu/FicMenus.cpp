@@ -19,6 +19,7 @@
 #include "app/Ficlogo.h"
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
+#include "features/councils/ecrans/FicCalCn.h"
 #include "app/noyau/WinApplicationZem.h"
 #include "app/Zem32Principal.h"
 #include "calendar/FicParametre.h"
@@ -797,6 +798,13 @@ void TFicheMenus::CmdLancerCalculClick(QObject* Sender) {
   if (WinAffichage::GroupeDeTravailCourant == NumeroGroupe::Rencontre &&
       WinCommandesMenus::ExecuterOperation("FicCalculRencontres.AfficherCalcul", 0))
     return;
+  // In the class councils, the councils of the session shown are placed.
+  if (WinAffichage::GroupeDeTravailCourant == NumeroGroupe::Conseil) {
+    // The course sheet would stand in front of the window.
+    FicMenus::MasquerFichesCoursEtConseils();
+    FicCalCn::AfficherCalculConseils();
+    return;
+  }
   FicCalcu::AfficherCalcul();
 }
 

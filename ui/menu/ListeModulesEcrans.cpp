@@ -2,6 +2,7 @@
 
 #include "calendar/ListeModulesEcrans.h"
 #include "exchange/text/ListeModulesEcrans.h"
+#include "features/councils/ecrans/FicCalCn.h"
 #include "features/absences/ListeModules.h"
 #include "features/meetings/ListeModulesEcrans.h"
 #include "solver/placement/poids/ListeModulesEcrans.h"
@@ -43,6 +44,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
   return Modules::Concatener({ModulesMenu(),
                               ModulesAbsences(),
                               ModulesRencontresEcrans(),
+                              {{"FicCalCn", &FicCalCn::Initialiser, &FicCalCn::Finaliser}},
                               ModulesGrillesEcrans(),
                               // The calendar's screens first: the extraction's
                               // install a hook of theirs.

@@ -5,6 +5,8 @@
 
 #include "app/noyau/WinApplicationZem.h"
 #include "app/noyau/WinArborescenceZEM.h"
+#include "features/councils/WinCalCn.h"
+#include "features/councils/WinOptCn.h"
 #include "framework/Registre.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
@@ -180,7 +182,9 @@ class TRegles {
     AB = a.GrilleAbsences;
     AS = a.CoursAssures;
     AC = a.GrilleActualisee;
-    Session = a.SessionConseil;
+    // Until the sessions list chooses one, the councils' work group shows
+    // the session ending last.
+    Session = a.SessionConseil || (G(7) && WinCalCn::SessionCourante() != 0);
     SessionR = a.SessionRencontre;
     GrilleRencontresChoix = a.SelectionGrilleRencontres;
     RS = (DS && a.SelectionDesiderata) || (LR && a.SelectionListeRencontres) ||
@@ -421,7 +425,10 @@ class TRegles {
     const bool calcul = c_.AvecCours && !G(4) && !G(5) && !G(6) && !G(7);
     const bool possible = calcul || (G(7) && Session);
     const bool echecs =
-        (calcul && c_.EchecsExtraits) || (G(7) && Session && c_.Affichages.CoursGenantsEnEchec);
+        (calcul && c_.EchecsExtraits) ||
+        (G(7) && Session &&
+         (c_.Affichages.CoursGenantsEnEchec ||
+          WinOptCn::NombreEchecsSession(WinCalCn::SessionCourante(), false) > 0));
     const bool ni78 = !G(7) && !G(8);
     // The period's name after the captions, but in the councils.
     const std::string periode = G(7) ? std::string() : Periode;

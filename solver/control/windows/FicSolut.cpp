@@ -9,7 +9,10 @@
 #include <string>
 
 #include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinArborescenceZEM.h"
 #include "calendar/SemainesEvaluees.h"
+#include "features/councils/WinCalCn.h"
+#include "features/councils/WinOptCn.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinPeriode.h"
@@ -17,6 +20,8 @@
 #include "solver/base/CalculDeLaBase.h"
 #include "solver/placement/windows/FicAssouplissements.h"
 #include "solver/placement/windows/FicCalcu.h"
+#include "store/MultiFichier.h"
+#include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/WinArchivageEtSauvegarde.h"
 #include "store/WinFichier.h"
@@ -68,6 +73,7 @@ const Traduction::TTexte TextesFicSolut[] = {
     {"FicSolutEmePasse", "ème passe"},
     {"FicSolutReprendreResolution", "Reprendre (passe %d)"},
     {"FicSolutAucunCoursEnEchec", "Aucun cours en échec à résoudre."},
+    {"FicSolutAucunConseilEnEchec", "Aucun conseil en échec à résoudre."},
     {"FicSolutRechercheTerminee", "Recherche terminée."},
     {"FicSolutTousEchecsResolus", "Tous les échecs ont été résolus."},
     {"FicSolutReste1EchecNonResolu", "Il reste 1 échec non résolu."},
@@ -317,6 +323,27 @@ void TFicheSolutioneur::FormShow() {
   LabelPasse->setText(QStringLiteral(" :"));
   // Nothing but this window changes the base while it is shown.
   desactivees_.Desactiver(this);
+  ModeConseils = WinAffichage::GroupeDeTravailCourant == NumeroGroupe::Conseil;
+  if (ModeConseils) {
+    // The councils' failures: no course option applies to them.
+    SessionConseils = WinCalCn::SessionCourante();
+    const std::int32_t n = WinOptCn::NombreEchecsSession(SessionConseils, false);
+    GroupBoxOptions->setEnabled(false);
+    GroupBoxMethode->setEnabled(false);
+    CheckBoxDeplacerCoursFixe->setVisible(false);
+    PanelGauche->setVisible(false);
+    BtnReprendre->setVisible(false);
+    AfficherBornesJauge(n > 0);
+    BtnLancer->setEnabled(n > 0);
+    if (n == 0) {
+      Label1->show();
+      LabelHelp5->hide();
+      Label1->setText(VersQString(Traduire("FicSolutAucunConseilEnEchec")));
+    }
+    AfficherCompteurs(n, n, n, 0, 0);
+    if (BtnLancer->isEnabled()) BtnLancer->setFocus();
+    return;
+  }
   CreerAssouplissements();
   SemainesEvaluees::Calculer();
   calcul_ = std::make_unique<TCalculDeLaBase>(SemainesEvaluees::DeLaBase(), *this);
@@ -407,6 +434,10 @@ void TFicheSolutioneur::AfficherPasse(std::int32_t passe) {
 void TFicheSolutioneur::BtnLancerClick(bool reprendre) {
   // A launch from a disabled button (nothing to resolve, nothing to resume,
   // or a search going on) is refused.
+  if (ModeConseils && !RechercheEnCours && BtnLancer->isEnabled() && !reprendre) {
+    LancerConseils();
+    return;
+  }
   if (RechercheEnCours || !calcul_ || !(reprendre ? BtnReprendre : BtnLancer)->isEnabled())
     return;
   EcrireOptions();
@@ -502,6 +533,75 @@ void TFicheSolutioneur::BtnLancerClick(bool reprendre) {
   if (!calcul_->Ecrit())
     VclDialogue::AfficherMessage(true, Traduire("FicSolutPlacementsNonEcrits"), "", gmMessage,
                                  BoutonsDeValeur(1u << mdbOk));
+  WinAffichage::ActualiserAffichage(true, 1, 1, 0);
+}
+
+// The councils' failure treatment, the window telling its progress and its
+// pass, letting the interruption through and saving every half-hour.
+void TFicheSolutioneur::LancerConseils() {
+  struct TObservateur : IObservateurCalculConseils {
+    TFicheSolutioneur& Fiche;
+    explicit TObservateur(TFicheSolutioneur& f) : Fiche(f) {}
+    void TraiterMessages() override {
+      Noyau::TraiterMessages();
+      if (Fiche.interrompre_) WinCalCn::CalculInterrompu = true;
+    }
+    void AfficherProgression(std::int32_t initial, std::int32_t actuels, std::int32_t debutPasse,
+                             std::int32_t traites, std::int32_t sansSolution) override {
+      Fiche.AfficherCompteurs(initial, actuels, debutPasse, traites, sansSolution);
+      Noyau::TraiterMessages();
+      if (Fiche.interrompre_) WinCalCn::CalculInterrompu = true;
+    }
+    void AfficherPasse(std::int32_t passe) override { Fiche.AfficherPasse(passe); }
+    bool SauvegardeDemandee() override { return Fiche.SauvegardeDemandee(); }
+    void Enregistrer() override {
+      // A base never saved has no file to save into.
+      if (!NetBases::FichierCourant.empty() &&
+          MultiFichier::FichiersZEM().BaseModifiee(NetBase::BaseCourante))
+        WinFichier::EnregistrerBase();
+    }
+  } observateur(*this);
+  RechercheEnCours = true;
+  interrompre_ = false;
+  FicSolut::SauvegardeDemandee = false;
+  BtnInterrompre->setEnabled(true);
+  BtnLancer->setEnabled(false);
+  BtnFermer->setEnabled(false);
+  Label1->clear();
+  Label1->hide();
+  Label2->clear();
+  Label2->hide();
+  LabelHelp5->show();
+  AfficherPasse(1);
+  LabelTemps->setText(VersQString(Traduire("FicSolut0mn")));
+  CompteurTicks = 0;
+  Minuterie.start();
+  WinCalCn::CalculInterrompu = false;
+  const std::int32_t initial = WinOptCn::NombreEchecsSession(SessionConseils, false);
+  std::int32_t n = initial;
+  try {
+    n = WinOptCn::ResoudreEchecsSession(SessionConseils, initial, &observateur);
+  } catch (...) {
+    Minuterie.stop();
+    RechercheEnCours = false;
+    BtnFermer->setEnabled(true);
+    throw;
+  }
+  Minuterie.stop();
+  RechercheEnCours = false;
+  AfficherCompteurs(initial, n, n, 0, WinOptCn::Bilan().SansSolution);
+  Label1->show();
+  Label2->show();
+  LabelHelp5->hide();
+  Label1->setText(VersQString(Traduire("FicSolutRechercheTerminee")));
+  Label2->setText(VersQString(
+      n == 0   ? Traduire("FicSolutTousEchecsResolus")
+      : n == 1 ? Traduire("FicSolutReste1EchecNonResolu")
+               : Traduire("FicSolutIlReste") + " " + std::to_string(n) + " " +
+                     Traduire("FicSolutEchecsNonResolus")));
+  BtnInterrompre->setEnabled(false);
+  BtnLancer->setEnabled(n > 0);
+  BtnFermer->setEnabled(true);
   WinAffichage::ActualiserAffichage(true, 1, 1, 0);
 }
 

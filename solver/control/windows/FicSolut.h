@@ -130,6 +130,10 @@ class TFicheSolutioneur : public TXeSkinFormArrondie, public THoteProgramme {
   TCalculDeLaBase* Calcul() const { return calcul_.get(); }
   // The window is freed once hidden (when the menu opened it).
   bool LibererAuMasquage = false;
+  // Opened from the class councils: the failures of the councils of the
+  // session shown are treated (the course options do not apply).
+  bool ModeConseils = false;
+  std::uint32_t SessionConseils = 0;
 
   // The engine's host.
   bool InterruptionDemandee() override;
@@ -149,6 +153,7 @@ class TFicheSolutioneur : public TXeSkinFormArrondie, public THoteProgramme {
   FicSolut::TCasesIndisponibilites CasesIndisponibilites() const;
   void AfficherReprise();
   void AfficherBornesJauge(bool visibles);
+  void LancerConseils();
   void CreerAssouplissements();
   void LibererAssouplissements();
   void ActiverAssouplissements(bool actif);
