@@ -1,0 +1,81 @@
+#pragma once
+// The student group that gathers the classes and parts of a course taught
+// to several of them at once: a course keeps its links to its classes and
+// parts and can, besides them, be linked to one group whose components are
+// exactly those classes and parts. Here: the names of such groups (numbered
+// names, names given by the user, names that look generated), whether a
+// course still needs its group, a class or part added to a group or taken
+// from it with its courses and precisions kept in step, a group applied to
+// a course, and the two commands of the Edit menu that name the gathering
+// of the selected course or rename its group.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "framework/Ensemble.h"
+
+namespace zem::WinGroup {
+
+// ---- Names
+// A free group name (no group has it), in capitals, at most 16 characters.
+// With a base name: the base, else the base cut to 14 followed by 01, 02,
+// ... 99. Without: the letter and the prefix followed by G1 ... G9, then 10,
+// 11, ... Empty when every numbered name is taken: the caller refuses the
+// creation (numbering past 99 would no longer fit in 16 characters).
+std::string NomGroupeUnique(std::string_view lettre, std::string_view prefixe,
+                            std::string_view base);
+// The group's name looks generated: the group has a subject, the first blank
+// of its name is its second character and its name ends with two digits.
+bool EstNomGroupeGenere(std::uint32_t groupe);
+
+// ---- Covering
+// The current course has exactly one group over W and every class and part
+// it has over W is a component of it.
+bool ClassesCouvertesParGroupe(const TypeDomaineHebdomadaire& w);
+// In some period of its calendar that meets its potential weeks the current
+// course is not covered.
+bool GroupeAGenerer();
+
+// ---- Components
+// X (genre 2 class, 3 part) added to group G: every course of G gets X over
+// its weeks, G's precisions are copied for X, G takes the level of a single
+// component. False when the addition is refused (X or G missing, a default
+// record, X a component already): nothing else changes.
+bool AjouterComposanteAuGroupe(std::uint8_t genre, std::uint32_t composante, std::uint32_t groupe);
+// X taken from G: every course of G loses X and the groups that contain it;
+// a group left without components leaves its courses. False when X is not a
+// component of G.
+bool RetirerComposanteDuGroupe(std::uint8_t genre, std::uint32_t composante, std::uint32_t groupe);
+
+// ---- Applying a group
+// G linked to the course over the weeks of its periods in which the course's
+// classes and parts are exactly G's components, in place of its groups then;
+// the course becomes the course sheet's selection.
+void AppliquerGroupeAuCours(std::uint32_t groupe, std::uint32_t cours);
+
+// ---- The Edit menu's commands, on the first course of the course sheet's selection
+void NommerRegroupement();
+void ModifierNomGroupe();
+// What the menus read of the selection: its one course's gathering is
+// named (a group covers it), and the number of its classes and parts.
+void EtatRegroupement(bool& nomme, std::int32_t& classesEtParties);
+
+// What the commands ask of the screens.
+struct TServices {
+  // The group-name entry (the name shown at start, the name given); false
+  // when cancelled. Absent: cancelled.
+  std::function<bool(std::string& nom)> SaisirNomGroupe;
+  // The course blocks of the zoom grids and the planning hidden before the
+  // change, and the selection's blocks drawn again after it. Absent: nothing.
+  std::function<void()> CacherBlocs;
+  std::function<void()> RedessinerBlocs;
+  // The warning sound of a refused name. Absent: none.
+  std::function<void()> Bip;
+};
+inline TServices Services;
+
+void Initialiser();
+
+}  // namespace zem::WinGroup
