@@ -1,5 +1,6 @@
 #include "ui/resources/courses/ListeModules.h"
 
+#include "ui/resources/courses/WinAffCoursDeRessource.h"
 #include "ui/resources/courses/WinEditionFiche.h"
 #include "ui/resources/courses/WinFicheCours.h"
 #include "ui/resources/courses/WinGroup.h"
@@ -13,6 +14,7 @@ std::vector<Modules::TModule> ModulesFicheCours() {
       {"WinFicheCours", WinFicheCours::Initialiser, WinFicheCours::Finaliser},
       {"WinEditionFiche", WinEditionFiche::Initialiser, WinEditionFiche::Finaliser},
       {"WinGroup", WinGroup::Initialiser, nullptr},
+      {"WinAffCoursDeRessource", WinAffCoursDeRessource::Initialiser, nullptr},
   };
 }
 
