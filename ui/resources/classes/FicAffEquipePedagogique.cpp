@@ -152,10 +152,13 @@ void TFicheAffEquipe::Entrer() {
 void TFicheAffEquipe::Sortir() { FicAffEquipePedagogique::Affichee = false; }
 
 void TFicheAffEquipe::Actualiser(std::int32_t) {
-  const TypeInfosListe& infos = WinAffichage::InfosListe(WinAffichage::GenreListeCourante());
-  std::uint32_t numero = 0, genre = 0;
-  if (infos.Selection.Nombre == 0 || !infos.ElementVersRessource ||
-      !infos.ElementVersRessource(infos.Selection.Valeur(1), numero, genre)) {
+  const std::uint8_t liste = WinAffichage::GenreListeCourante();
+  const TypeInfosListe& infos = WinAffichage::InfosListe(liste);
+  // A list without its conversion holds the resources' own numbers.
+  std::uint32_t numero = infos.Selection.Nombre ? infos.Selection.Valeur(1) : 0;
+  std::uint32_t genre = liste == 2 ? 0 : liste == 5 ? 1 : liste == 6 ? 4 : 2;
+  if (infos.Selection.Nombre == 0 ||
+      (infos.ElementVersRessource && !infos.ElementVersRessource(numero, numero, genre))) {
     equipe_.reset();
     ListeEquipePedagos->clear();
     PanelFenetreEquipe->hide();

@@ -1,5 +1,6 @@
 #include "ui/resources/courses/ListeModulesEcrans.h"
 
+#include "ui/resources/courses/FicAffCoursDeRessource.h"
 #include "ui/resources/courses/FicNomGroupe.h"
 #include "ui/resources/courses/FicRubri.h"
 #include "ui/resources/courses/ListeModules.h"
@@ -11,6 +12,7 @@ std::vector<Modules::TModule> ModulesFicheCoursEcrans() {
                               {
                                   {"FicRubri", FicRubri::Initialiser, FicRubri::Finaliser},
                                   {"FicNomGroupe", FicNomGroupe::Initialiser, nullptr},
+                                  {"FicAffCoursDeRessource", FicAffCoursDeRessource::Initialiser, nullptr},
                               }});
 }
 
