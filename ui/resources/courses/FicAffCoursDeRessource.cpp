@@ -89,8 +89,7 @@ TFicheAffCoursRessource::TFicheAffCoursRessource(std::uint8_t genreListe, QWidge
   TitreCoursRessource->setObjectName(QStringLiteral("TitreCoursRessource"));
   TitreCoursRessource->setStyleSheet(
       QStringLiteral("background: #707070; color: #ffff40; font-weight: bold; padding: 2px"));
-  const int niveaux = Liste() == CR::ListeClasses ? 4 : 3;
-  for (int i = 1; i <= niveaux; ++i) {
+  for (int i = 1; i <= 4; ++i) {
     auto* b = new QToolButton(PanelFenetreCoursRessource);
     b->setObjectName(QStringLiteral("BoutonNiveau%1").arg(i));
     b->setText(QString::number(i));
@@ -187,6 +186,7 @@ void TFicheAffCoursRessource::DeclarerColonnes() {
        "FicAffCoursDeRessourceHintServicesProfs", "FicAffCoursDeRessourceHintDetailCours"}};
   for (std::size_t i = 0; i < BoutonsNiveau.size(); ++i)
     BoutonsNiveau[i]->setToolTip(VersQString(Traduire(aides[Liste()][i])));
+  BoutonsNiveau[3]->setVisible(Liste() == CR::ListeClasses);
   PanelMessageCoursRessource->setText(VersQString(Traduire(
       prof ? "FicAffCoursDeRessourceSelectionnezUnProf"
            : Liste() == CR::ListeGroupes ? "FicAffCoursDeRessourceSelectionnezUnGroupe"
@@ -194,6 +194,10 @@ void TFicheAffCoursRessource::DeclarerColonnes() {
 }
 
 void TFicheAffCoursRessource::Entrer() {
+  // One form serves the three tabs: the list beside it tells which.
+  const std::uint8_t genre = WinAffichage::GenreListeCourante();
+  if (genre == 2 || genre == 3 || genre == 5) genreListe_ = genre;
+  BoutonsNiveau[3]->setVisible(Liste() == CR::ListeClasses);
   FicAffCoursDeRessource::Active = true;
   WinRubri::MasquerFicheCours();
   WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());
