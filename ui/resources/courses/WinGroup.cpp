@@ -19,11 +19,15 @@
 #include "model/relations/WinPrecision.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationGroupeMatiere.h"
+#include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinPartieDeClasse.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
 #include "ui/controls/noyau/Patienc2.h"
 #include "ui/controls/noyau/VclDialogue.h"
+#include "ui/lists/WinAffMatiere.h"
 #include "ui/lists/WinTri.h"
 
 namespace zem::WinGroup {
@@ -53,6 +57,11 @@ void Informer(const std::string& texte) {
 
 void Bip() {
   if (Services.Bip) Services.Bip();
+}
+
+std::string NomDe(std::uint32_t groupe) {
+  const TGroupe* g = WinGroupe::Unite().Vue().Si(groupe);
+  return g ? g->Nom.str() : std::string();
 }
 
 bool NomLibre(const std::string& nom) {
@@ -223,6 +232,255 @@ bool GroupeAGenerer() {
   }
   WinCours::AllerAuCours(cours);
   return periode ? aGenerer : !ClassesCouvertesParGroupe(WinDomaine::AnneeComplete);
+}
+
+// ---- Generation
+
+namespace {
+
+// The groups whose components are exactly the course's classes and parts
+// over the weeks, in name order.
+TNumeros GroupesDesComposantes(std::uint32_t cours, const TypeDomaineHebdomadaire& w) {
+  TListeNumeros liste{};
+  Traces::InitialiserListe(liste);
+  {
+    TGardePosition garde(WinGroupe::Unite());
+    RGC::ChercherGroupesDuCours(cours, w, liste);
+  }
+  TNumeros groupes;
+  for (std::uint32_t i = 1; i <= liste.Nombre; ++i) groupes.push_back(liste.Valeur(i));
+  Traces::LibererListe(liste);
+  std::stable_sort(groupes.begin(), groupes.end(), [](std::uint32_t a, std::uint32_t b) {
+    return ComparerTexteLocale(NomDe(a), NomDe(b), true) < 0;
+  });
+  return groupes;
+}
+
+// The first group so named (N, N cut to 14, then N cut to 14 and 01 to 99)
+// whose components are exactly the course's classes and parts over the year.
+std::uint32_t ChercherGroupeNomme(std::uint32_t cours, const std::string& nom) {
+  std::vector<std::string> noms = {Couper(nom, 16), Couper(nom, 14)};
+  for (int i = 1; i <= 99; ++i) {
+    std::string n = Couper(nom, 14);
+    n += Format("%.2d", i);
+    noms.push_back(n);
+  }
+  TGardePosition garde(WinGroupe::Unite());
+  for (const std::string& n : noms)
+    if (WinGroupe::AllerAuGroupeDeNom(n) && RGC::EstGroupeDuCours(cours))
+      return WinGroupe::Unite().NumeroCourant();
+  return 0;
+}
+
+// Among the groups of exactly the course's components: with one teacher,
+// the first already linked to the course's parent (the course itself
+// without one) over the weeks; otherwise, or when none is, the first.
+std::uint32_t ChoisirGroupe(const TNumeros& groupes, std::uint32_t cours,
+                            const TypeDomaineHebdomadaire& w, std::uint32_t professeurs) {
+  if (groupes.empty()) return 0;
+  if (professeurs == 1) {
+    const TCours* c = WinCours::Unite().Vue().Si(cours);
+    const std::uint32_t pere = c && c->Parente == WinCours::CoursFils ? c->CoursPere : cours;
+    for (const std::uint32_t g : groupes)
+      if (RCR::RessourceDansCours(RCR::Groupe, g, pere, w, false, true)) return g;
+  }
+  return groupes.front();
+}
+
+}  // namespace
+
+bool CreerGroupePourCours(std::uint32_t cours, std::string_view nom, std::uint32_t& groupe) {
+  groupe = 0;
+  TGardePosition gardeCours(WinCours::Unite());
+  TGardePosition gardeMatieres(WinMatiere::Unite());
+  const TCours* c = WinCours::Unite().Vue().Si(cours);
+  if (!c) return false;
+  // The subject: the course's, or the own subject of its first teacher link
+  // that names another.
+  std::uint32_t matiere = c->Matiere;
+  const std::uint32_t parDefaut = WinMatiere::NumeroMatiereParDefaut();
+  for (const std::uint32_t r : RCR::RelationsDuCours(cours, RCR::Professeur)) {
+    const TRelationCoursRessource* l = RCR::Unite().Vue().Si(r);
+    if (l && l->Matiere != 0 && l->Matiere != parDefaut && l->Matiere != c->Matiere) {
+      matiere = l->Matiere;
+      break;
+    }
+  }
+  const TMatiere* m = WinMatiere::Unite().Vue().Si(matiere);
+  const std::string prefixe = m ? Couper(MajusculesAnsi(m->Code.vue()), 6) : std::string();
+  // The letter: the first of the name of the course's lowest-numbered class.
+  TNumeros classes, parties;
+  RGC::ClassesEtPartiesDuCours(cours, WinDomaine::AnneeComplete, classes, parties);
+  std::uint32_t premiere = classes.empty() ? 0 : classes.front();
+  for (const std::uint32_t p : parties)
+    if (const TPartieDeClasse* pc = WinPartieDeClasse::Unite().Vue().Si(p))
+      if (premiere == 0 || pc->Classe < premiere) premiere = pc->Classe;
+  std::string lettre;
+  if (const TClasse* k = WinClasse::Unite().Vue().Si(premiere); k && k->Nom.size() > 0)
+    lettre = std::string(1, k->Nom.vue()[0]);
+  const std::string unique = NomGroupeUnique(lettre, prefixe, nom);
+  if (unique.empty()) {
+    Informer(Traduire("WinGroupNomsEpuises"));
+    return false;
+  }
+  TGardePosition gardeGroupes(WinGroupe::Unite());
+  if (!WinGroupe::CreerGroupe(unique)) return false;
+  groupe = WinGroupe::Unite().NumeroCourant();
+  WinGroupe::Unite().Tampon()->EstExtrait = true;
+  Xi::Modifier(WinGroupe::Unite().Handle());
+  if (m) WinRelationGroupeMatiere::CreerRelationGroupeMatiere(groupe, matiere);
+  for (const std::uint32_t k : classes) {
+    RGC::CreerRelationGroupeComposante(groupe, k, RCR::Classe);
+    NiveauDUneSeuleComposante(groupe);
+  }
+  for (const std::uint32_t p : parties) {
+    RGC::CreerRelationGroupeComposante(groupe, p, RCR::PartieDeClasse);
+    NiveauDUneSeuleComposante(groupe);
+  }
+  UniteTable::SignalerBaseModifiee();
+  return true;
+}
+
+void AffecterGroupeAuCours() {
+  TParametresGroupe p;
+  p.Semaines = WinDomaine::AnneeComplete;
+  // Without parameters: only an existing group, in replace mode.
+  const bool regle = RegleMultiProfesseurs;
+  RegleMultiProfesseurs = true;
+  AffecterGroupeAuCours(p);
+  RegleMultiProfesseurs = regle;
+}
+
+void AffecterGroupeAuCours(const TParametresGroupe& parametres) {
+  DernierGroupeCree = 0;
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  const TCours* c = WinCours::Unite().Vue().Si(cours);
+  if (!c || c->StatutCours != WinCours::Enseignement) return;
+  const TypeDomaineHebdomadaire w =
+      parametres.Semaines.Vide() ? WinDomaine::AnneeComplete : parametres.Semaines;
+  const std::uint32_t t = RCR::NombreRessourcesDeGenreCoursCourant(RCR::Professeur, w);
+  TNumeros classes, parties;
+  RGC::ClassesEtPartiesDuCours(cours, w, classes, parties);
+  const std::size_t nombre = classes.size() + parties.size();
+  if (nombre == 0) return;
+  const TNumeros anciens = GroupesDuCours(cours, w);
+  const auto lier = [&](std::uint32_t groupe) {
+    // The old groups go only now that the new one is there.
+    for (const std::uint32_t a : anciens)
+      if (a != groupe && WinCours::AllerAuCours(cours)) Changer(RCR::Groupe, a, 0, w);
+    if (WinCours::AllerAuCours(cours) && !RCR::RessourceDansCours(RCR::Groupe, groupe, cours, w, false, true))
+      Changer(RCR::Groupe, 0, groupe, w);
+  };
+  const bool multi = RegleMultiProfesseurs && t > 1 && !WinCours::EstCoEnseignementCoursCourant();
+  if (multi) {
+    if (ModeRemplacement) {
+      const TNumeros groupes = GroupesDesComposantes(cours, w);
+      if (!groupes.empty()) {
+        lier(groupes.front());
+      } else {
+        for (const std::uint32_t a : anciens)
+          if (WinCours::AllerAuCours(cours)) Changer(RCR::Groupe, a, 0, w);
+      }
+    }
+  } else {
+    std::string nom = Couper(parametres.Nom, 16);
+    const bool nomDonne = !nom.empty();
+    const std::size_t p =
+        parties.size() + (parametres.Force || (ModeGeneration && nomDonne) ? classes.size() : 0);
+    if (nombre > 1 || static_cast<std::int64_t>(p) >= Seuil) {
+      // A single part names its group after its class and itself.
+      if (nombre == 1 && parties.size() == 1 && nom.empty()) {
+        const TPartieDeClasse* pc = WinPartieDeClasse::Unite().Vue().Si(parties.front());
+        const TClasse* k = pc ? WinClasse::Unite().Vue().Si(pc->Classe) : nullptr;
+        if (pc) {
+          if (k && k->Nom.size() + pc->Nom.size() < 16) {
+            nom = k->Nom.str();
+            nom += "_";
+          }
+          nom += pc->Nom.str();
+          nom = Couper(nom, 16);
+        }
+      }
+      std::uint32_t groupe = 0;
+      const TNumeros existants = GroupesDesComposantes(cours, w);
+      if (nom.empty()) {
+        if (parametres.Force || existants.empty()) {
+          if (CreerGroupePourCours(cours, {}, groupe)) DernierGroupeCree = groupe;
+        } else {
+          groupe = ChoisirGroupe(existants, cours, w, t);
+        }
+      } else {
+        groupe = ChercherGroupeNomme(cours, nom);
+        if (groupe == 0 && nomDonne) {
+          if (CreerGroupePourCours(cours, nom, groupe)) DernierGroupeCree = groupe;
+        } else if (groupe == 0) {
+          if (parametres.Force || existants.empty()) {
+            if (CreerGroupePourCours(cours, nom, groupe)) DernierGroupeCree = groupe;
+          } else {
+            groupe = ChoisirGroupe(existants, cours, w, t);
+            if (EstNomGroupeGenere(groupe)) {
+              const std::string libre = NomGroupeUnique({}, {}, nom);
+              if (!libre.empty()) WinGroupe::ModifierNomGroupe(groupe, libre);
+            }
+          }
+        }
+      }
+      if (groupe != 0) lier(groupe);
+    }
+  }
+  if (WinCours::AllerAuCours(cours)) WinTri::CalculerClesTriCours(6);
+}
+
+namespace {
+
+void GenererCours(std::uint32_t cours, bool remplacer) {
+  if (!WinCours::AllerAuCours(cours)) return;
+  ModeRemplacement = remplacer;
+  TParametresGroupe p;
+  p.Semaines = WinDomaine::AnneeComplete;
+  p.Nom = Couper(WinAffMatiere::TexteGroupeAGenererCours(WinDomaine::AnneeComplete), 16);
+  if (WinCours::AllerAuCours(cours)) AffecterGroupeAuCours(p);
+}
+
+struct TGenerationEnCours {
+  explicit TGenerationEnCours(bool regle) {
+    ModeGeneration = true;
+    Seuil = 1;
+    RegleMultiProfesseurs = regle;
+  }
+  ~TGenerationEnCours() {
+    Seuil = 2;
+    ModeGeneration = false;
+    RegleMultiProfesseurs = false;
+    ModeRemplacement = true;
+  }
+};
+
+}  // namespace
+
+void GenererGroupes(bool regleMultiProfesseurs, bool remplacer, bool etablissementCourant) {
+  TGenerationEnCours generation(regleMultiProfesseurs);
+  TGardePosition garde(WinCours::Unite());
+  TNumeros cours;
+  WinCours::ParcourirCours(0, [&] {
+    const TCours& c = *WinCours::Unite().Tampon();
+    if (c.StatutCours == WinCours::Enseignement && c.Parente != WinCours::CoursPereDeFils &&
+        c.ModeRepartition == 0 &&
+        (!etablissementCourant || WinCours::CoursCourantDeLEtablissementCourant(true)) &&
+        !ClassesCouvertesParGroupe(WinDomaine::AnneeComplete))
+      cours.push_back(WinCours::Unite().NumeroCourant());
+    return false;
+  });
+  std::sort(cours.begin(), cours.end());
+  for (const std::uint32_t n : cours) GenererCours(n, remplacer);
+}
+
+void GenererGroupesDesCours(const std::vector<std::uint32_t>& cours, bool regleMultiProfesseurs,
+                            bool remplacer) {
+  TGenerationEnCours generation(regleMultiProfesseurs);
+  TGardePosition garde(WinCours::Unite());
+  for (const std::uint32_t n : cours)
+    if (WinCours::Unite().Vue().Si(n)) GenererCours(n, remplacer);
 }
 
 // ---- Components

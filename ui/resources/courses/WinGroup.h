@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/Ensemble.h"
 
@@ -37,6 +38,43 @@ bool ClassesCouvertesParGroupe(const TypeDomaineHebdomadaire& w);
 // In some period of its calendar that meets its potential weeks the current
 // course is not covered.
 bool GroupeAGenerer();
+
+// ---- Generation
+// What the generation keeps between calls: the threshold of parts from which
+// a course gets its group (2; the service distribution sets 1 around its
+// call), the generation under way, the multi-teacher rule, the replace
+// mode, and the last group created.
+inline std::int32_t Seuil = 2;
+inline bool ModeGeneration = false;
+inline bool RegleMultiProfesseurs = false;
+inline bool ModeRemplacement = true;
+inline std::uint32_t DernierGroupeCree = 0;
+
+// What a call of AffecterGroupeAuCours passes: a forced creation, a name (at
+// most 16 characters, may be empty), the weeks.
+struct TParametresGroupe {
+  bool Force = false;
+  std::string Nom;
+  TypeDomaineHebdomadaire Semaines;
+};
+// The group of the current course: an existing group with exactly its
+// classes and parts, or one made for it, linked to it over the weeks in
+// place of its groups. The old groups go only once the new one is obtained:
+// a course whose group cannot be made keeps the ones it had. Without
+// parameters only an existing group is taken (replace mode on).
+void AffecterGroupeAuCours();
+void AffecterGroupeAuCours(const TParametresGroupe& parametres);
+// A group made for the course: named from the subject's code and the first
+// letter of its first class (or the given name, made unique), with the
+// course's classes and parts as components, in the extraction and linked to
+// the subject. False, and no group, when no name is free or the store is full.
+bool CreerGroupePourCours(std::uint32_t cours, std::string_view nom, std::uint32_t& groupe);
+// Every teaching course (not a complex course, not distributed, of the
+// current establishment when asked) not covered by its group over the year;
+// the same for the courses of a list.
+void GenererGroupes(bool regleMultiProfesseurs, bool remplacer, bool etablissementCourant);
+void GenererGroupesDesCours(const std::vector<std::uint32_t>& cours, bool regleMultiProfesseurs,
+                            bool remplacer);
 
 // ---- Components
 // X (genre 2 class, 3 part) added to group G: every course of G gets X over

@@ -201,5 +201,85 @@ TEST(WinGroup, AnExistingGroupOfTheSameClassesIsAppliedByItsName) {
   EXPECT_TRUE(reponses.MessagesAffiches().empty());
 }
 
+TEST(WinGroup, GenerationNamesAPartsGroupAndFindsItAgain) {
+  EcoleGrilles e;
+  const std::uint32_t cours =
+      e.Cours(e.Maths, 2, AB, {{L::PartieDeClasse, e.g1}, {L::Professeur, e.Martin}});
+  // Outside the generation a single part is below the threshold: no group.
+  ASSERT_TRUE(C::AllerAuCours(cours));
+  WinGroup::TParametresGroupe p;
+  p.Semaines = AnneeEntiere;
+  WinGroup::AffecterGroupeAuCours(p);
+  EXPECT_EQ(WinGroupe::NombreDeGroupes(), 2u);
+
+  WinGroup::GenererGroupesDesCours({cours}, false, true);
+  ASSERT_TRUE(WinGroupe::AllerAuGroupeDeNom("6A_G1"));
+  const std::uint32_t g = WinGroupe::Unite().NumeroCourant();
+  EXPECT_EQ(WinGroup::DernierGroupeCree, g);
+  EXPECT_TRUE(DansCours(L::Groupe, g, cours));
+  EXPECT_TRUE(RGC::ExisteComposanteDuGroupe(g, std::uint8_t{3}, e.g1));
+  EXPECT_EQ(WinGroup::Seuil, 2);
+  EXPECT_FALSE(WinGroup::ModeGeneration);
+  // A second generation finds it again.
+  WinGroup::GenererGroupes(false, true, false);
+  EXPECT_EQ(WinGroupe::NombreDeGroupes(), 3u);
+  WinGroup::GenererGroupesDesCours({cours}, false, false);
+  EXPECT_EQ(WinGroupe::NombreDeGroupes(), 3u);
+  EXPECT_TRUE(DansCours(L::Groupe, g, cours));
+}
+
+TEST(WinGroup, AGroupMadeForTwoClassesIsNamedFromTheSubjectAndTheFirstClass) {
+  EcoleGrilles e;
+  const std::uint32_t cours = e.Cours(
+      e.Maths, 2, AB, {{L::Classe, e.c6A}, {L::Classe, e.c5B}, {L::Professeur, e.Martin}});
+  ASSERT_TRUE(C::AllerAuCours(cours));
+  EXPECT_TRUE(WinGroup::GroupeAGenerer());
+  WinGroup::GenererGroupes(false, true, false);
+  ASSERT_TRUE(WinGroupe::AllerAuGroupeDeNom("6MATHSG1"));
+  const std::uint32_t g = WinGroupe::Unite().NumeroCourant();
+  EXPECT_TRUE(DansCours(L::Groupe, g, cours));
+  EXPECT_TRUE(WinRelationGroupeMatiere::AllerALaRelationGroupeMatiereDuGroupe(g));
+  ASSERT_TRUE(C::AllerAuCours(cours));
+  EXPECT_FALSE(WinGroup::GroupeAGenerer());
+  // A course of several teachers under the multi-teacher rule only takes
+  // an existing group: none is made for it.
+  const std::uint32_t autre = e.Cours(e.Francais, 2, AB,
+                                      {{L::Classe, e.c6A},
+                                       {L::PartieDeClasse, e.g2},
+                                       {L::Professeur, e.Martin},
+                                       {L::Professeur, e.Dupont}});
+  WinGroup::GenererGroupesDesCours({autre}, true, true);
+  EXPECT_EQ(WinGroupe::NombreDeGroupes(), 3u);
+}
+
+TEST(WinGroup, ACourseWhoseGroupCannotBeMadeKeepsItsGroups) {
+  EcoleGrilles e;
+  ReponsesScriptees reponses;
+  const std::uint32_t cours = e.Cours(e.Maths, 2, AB,
+                                      {{L::Classe, e.c6A},
+                                       {L::Classe, e.c5B},
+                                       {L::Groupe, e.groupe},
+                                       {L::Professeur, e.Martin}});
+  // Every name the given one could take is held by groups of other classes.
+  Groupe("ABCDEFGHIJKLMNOP");
+  Groupe("ABCDEFGHIJKLMN");
+  for (int i = 1; i <= 99; ++i) {
+    std::string n = "ABCDEFGHIJKLMN";
+    n += Format("%.2d", i);
+    Groupe(n);
+  }
+  const std::uint32_t avant = WinGroupe::NombreDeGroupes();
+  reponses.Repondre(mrOk);
+  ASSERT_TRUE(C::AllerAuCours(cours));
+  WinGroup::TParametresGroupe p;
+  p.Nom = "ABCDEFGHIJKLMNOP";
+  p.Semaines = AnneeEntiere;
+  WinGroup::AffecterGroupeAuCours(p);
+  EXPECT_EQ(WinGroupe::NombreDeGroupes(), avant);
+  EXPECT_TRUE(DansCours(L::Groupe, e.groupe, cours));
+  ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+  EXPECT_EQ(reponses.MessagesAffiches()[0].Texte, Traduction::Traduire("WinGroupNomsEpuises"));
+}
+
 }  // namespace
 }  // namespace zem::tests
