@@ -1,6 +1,9 @@
 #include "ui/resources/courses/FicAffCoursDeRessource.h"
 
+#include <QCursor>
 #include <QFont>
+#include <QMenu>
+#include <QShortcut>
 #include <QHeaderView>
 #include <QLabel>
 #include <QToolButton>
@@ -17,7 +20,10 @@
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
+#include "model/resources/WinPonderation.h"
 #include "store/Traces.h"
+#include "store/WinFichier.h"
+#include "ui/courses/WinEtatCours.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/noyau/Patienc2.h"
 #include "ui/lists/WinAffRessource.h"
@@ -113,7 +119,44 @@ TFicheAffCoursRessource::TFicheAffCoursRessource(std::uint8_t genreListe, QWidge
         !table_.Lignes[visibles_[static_cast<std::size_t>(r)]].EstCours())
       BasculerLigne(r);
   });
+  // A double click on a teacher's weighting cell chooses his weighting in
+  // the selected courses.
+  connect(ListeCoursRessource, &QTreeWidget::itemDoubleClicked, this,
+          [this](QTreeWidgetItem* item, int colonne) {
+            const int r = ListeCoursRessource->indexOfTopLevelItem(item);
+            if (r < 0 || static_cast<std::size_t>(r) >= visibles_.size() ||
+                colonne < 0 || static_cast<std::size_t>(colonne) >= colonnes_.size() ||
+                colonnes_[static_cast<std::size_t>(colonne)] != C9 || WinFichier::EnConsultation())
+              return;
+            const LigneCoursRessource& l = table_.Lignes[visibles_[static_cast<std::size_t>(r)]];
+            if (l.EstCours()) EditerPonderation(l.Ressource);
+          });
+  auto* supprimer = new QShortcut(QKeySequence::Delete, ListeCoursRessource);
+  supprimer->setContext(Qt::WidgetShortcut);
+  connect(supprimer, &QShortcut::activated, this, [this] {
+    if (WinFichier::EnConsultation() || WinRubri::SelectionCourante().Cours.Nombre == 0) return;
+    if (WinEtatCours::SupprimerCoursSelectionnes()) {
+      WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());
+      Actualiser(1);
+      if (const auto& liste = WinAffichage::InfosListe(7).Liste) liste->Actualiser(1);
+    }
+  });
   DefinirPanneauPrincipal(PanelCoursRessource);
+}
+
+void TFicheAffCoursRessource::EditerPonderation(std::uint32_t professeur) {
+  QMenu menu(this);
+  WinPonderation::Unite().Parcourir(WinPonderation::IndexValeur, [&] {
+    const std::uint32_t n = WinPonderation::Unite().NumeroCourant();
+    menu.addAction(VersQString(WinPonderation::TextePonderation(n)))->setData(QVariant::fromValue(n));
+    return false;
+  });
+  QAction* choix = menu.exec(QCursor::pos());
+  if (choix) {
+    CR::ModifierPonderationProfesseur(professeur, choix->data().toUInt());
+    Actualiser(1);
+  }
+  WinRubri::SignalerFicheCours(WinRubri::SelectionCourante(), true);
 }
 
 CR::TGenreListe TFicheAffCoursRessource::Liste() const {

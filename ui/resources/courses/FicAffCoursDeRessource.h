@@ -42,6 +42,9 @@ class TFicheAffCoursRessource : public TFormAffichageZEM {
   void BasculerLigne(int rangee);
   // The rows of the course summary's courses selected again.
   void ReselectionnerLignes();
+  // The teacher's weighting in the selected courses, chosen from the
+  // weightings of the base.
+  void EditerPonderation(std::uint32_t professeur);
 
   QWidget* PanelCoursRessource;
   QLabel* PanelMessageCoursRessource;
