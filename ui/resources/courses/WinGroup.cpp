@@ -18,7 +18,9 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPrecision.h"
 #include "model/relations/WinRelationGroupeComposante.h"
+#include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinRelationGroupeMatiere.h"
+#include "model/relations/WinRessourceLibre.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiere.h"
@@ -47,6 +49,12 @@ const Traduction::TTexte TextesGroup[] = {
     {"WinGroupTraitementEnCours", "Traitement en cours..."},
     {"WinGroupNomDejaDansListe",
      "Ce nom de groupe est déjà utilisé par un groupe qui n'a pas les mêmes classes."},
+    {"WinGroupCompIssuesMemeClasse",
+     "Les deux groupes doivent être composés des mêmes classes pour être identifiés."},
+    {"WinGroupConfirmerIdentification", "Identifier le groupe %s au groupe %s ?"},
+    {"WinGroupIdentificationterminee", "L'identification des groupes est terminée."},
+    {"WinGroupIdentificationimpossible", "L'identification des groupes est impossible :"},
+    {"WinGroupIncompatibles", "le groupe conservé n'est pas libre à la place d'un des cours."},
     {"WinGroupNomsEpuises",
      "Tous les noms numérotés de ce groupe sont pris : le groupe n'a pas été créé."},
 };
@@ -536,6 +544,132 @@ bool RetirerComposanteDuGroupe(std::uint8_t genre, std::uint32_t x, std::uint32_
   return true;
 }
 
+// ---- Identification
+
+namespace {
+
+TNumeros ClassesAtteintes(std::uint32_t groupe) {
+  TNumeros classes;
+  TGardePosition garde(WinClasse::Unite());
+  RGC::ParcourirClassesDuGroupe(groupe, [&] {
+    classes.push_back(WinClasse::Unite().NumeroCourant());
+    return false;
+  });
+  std::sort(classes.begin(), classes.end());
+  classes.erase(std::unique(classes.begin(), classes.end()), classes.end());
+  return classes;
+}
+
+using TComposantes = std::vector<std::pair<std::uint8_t, std::uint32_t>>;
+
+TComposantes ComposantesDe(std::uint32_t groupe) {
+  TComposantes v;
+  RGC::ParcourirComposantesDuGroupe(groupe, [&](std::uint8_t genre, std::uint32_t n) {
+    v.emplace_back(genre, n);
+    return false;
+  });
+  return v;
+}
+
+// One course of the group changed: taken off its place, `ancien` and its
+// components taken away over W, `nouveau` (G1 when it is free at the course's
+// place, else `repli`) given back with its components, the course placed
+// again as it was. Answers whether `nouveau` was taken.
+bool Remplacer(std::uint32_t cours, std::uint32_t ancien, std::uint32_t nouveau,
+               std::uint32_t repli, const TypeDomaineHebdomadaire& w, bool verifier) {
+  if (!WinCours::AllerAuCours(cours)) return false;
+  const TCours c = *WinCours::Unite().Tampon();
+  const bool place = c.Etat != WinCours::NonPlace;
+  const TypeDomaineHebdomadaire semaines =
+      !c.DomaineCours.Vide() ? c.DomaineCours
+                             : (!c.DomainePotentiel.Vide() ? c.DomainePotentiel : WinDomaine::AnneeComplete);
+  WinCompactageCours::SuspendreCompactage();
+  if (place)
+    WinCours::PlacerCoursCourant(WinCours::NonPlace, c.EstExtrait, semaines, c.Periode,
+                                 WinCours::PlaceNonPlace());
+  if (WinCours::AllerAuCours(cours)) Changer(RCR::Groupe, ancien, 0, w);
+  for (const auto& [genre, x] : ComposantesDe(ancien)) {
+    if (!WinCours::AllerAuCours(cours)) break;
+    SR::RetirerGroupesComposantsDuCours(genre, x, w);
+    if (WinCours::AllerAuCours(cours) && RCR::RessourceDansCours(genre, x, cours, w, false, true))
+      Changer(genre, x, 0, w);
+  }
+  const bool libre =
+      !verifier || !place ||
+      WinRessourceLibre::RessourceLibreSurPlaces(RCR::Groupe, nouveau, c.Periode, cours,
+                                                  semaines * w, c.Duree, c.Place);
+  const std::uint32_t cible = libre ? nouveau : repli;
+  for (const auto& [genre, x] : ComposantesDe(cible))
+    if (WinCours::AllerAuCours(cours) && !RCR::RessourceDansCours(genre, x, cours, w, false, true))
+      Changer(genre, 0, x, w);
+  if (WinCours::AllerAuCours(cours)) Changer(RCR::Groupe, 0, cible, w);
+  if (place && WinCours::AllerAuCours(cours))
+    WinCours::PlacerCoursCourant(c.Etat, c.EstExtrait, semaines, c.Periode, c.Place);
+  WinCompactageCours::ReprendreCompactage(false);
+  return libre;
+}
+
+}  // namespace
+
+bool MemesClasses(std::uint32_t g1, std::uint32_t g2) {
+  return ClassesAtteintes(g1) == ClassesAtteintes(g2);
+}
+
+bool IdentifierGroupes(std::uint32_t g1, std::uint32_t g2, const TypeDomaineHebdomadaire& w) {
+  if (g1 == g2 || !WinGroupe::Unite().Vue().Si(g1) || !WinGroupe::Unite().Vue().Si(g2))
+    return false;
+  TGardePosition gardeGroupes(WinGroupe::Unite());
+  TGardePosition gardeCours(WinCours::Unite());
+  TNumeros cours;
+  RCR::ParcourirCoursDeRessource(
+      RCR::Groupe, g2, WinCours::Enseignement,
+      [&](void*) {
+        const std::uint32_t n = WinCours::Unite().NumeroCourant();
+        if (std::find(cours.begin(), cours.end(), n) == cours.end()) cours.push_back(n);
+        return false;
+      },
+      nullptr, false, false, false, w);
+  TNumeros deplaces;
+  bool reussi = true;
+  for (const std::uint32_t n : cours) {
+    if (!Remplacer(n, g2, g1, g2, w, true)) {
+      reussi = false;
+      break;
+    }
+    deplaces.push_back(n);
+  }
+  if (!reussi) {
+    // Every course moved is given its group back.
+    for (const std::uint32_t n : deplaces) Remplacer(n, g1, g2, g2, w, false);
+    return false;
+  }
+  WinGroupe::SupprimerGroupe(g2, false);
+  return true;
+}
+
+void IdentifierGroupesAvecConfirmation(std::uint32_t& g1, std::uint32_t& g2,
+                                       const TypeDomaineHebdomadaire& w) {
+  if (!MemesClasses(g1, g2)) {
+    Informer(Traduire("WinGroupCompIssuesMemeClasse"));
+    return;
+  }
+  bool accepte = false;
+  if (Services.ConfirmerDeuxGroupes) {
+    accepte = Services.ConfirmerDeuxGroupes(g1, g2);
+  } else {
+    accepte = VclDialogue::AfficherMessage(
+                  true, Format(Traduire("WinGroupConfirmerIdentification"), NomDe(g2), NomDe(g1)),
+                  {}, gmConfirmation, BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes;
+  }
+  if (!accepte) return;
+  if (IdentifierGroupes(g1, g2, w)) {
+    if (Services.ActualiserListe) Services.ActualiserListe();
+    Informer(Traduire("WinGroupIdentificationterminee"));
+  } else {
+    Informer(Traduire("WinGroupIdentificationimpossible") + " " + Traduire("WinGroupIncompatibles"));
+  }
+}
+
 // ---- Applying a group
 
 void AppliquerGroupeAuCours(std::uint32_t groupe, std::uint32_t cours) {
@@ -669,7 +803,9 @@ void Initialiser() {
                      {ZEM_CROCHET(TServices, SaisirNomGroupe, "FicNomGroupe"),
                       ZEM_CROCHET_PROVISOIRE(TServices, CacherBlocs),
                       ZEM_CROCHET_PROVISOIRE(TServices, RedessinerBlocs),
-                      ZEM_CROCHET(TServices, Bip, "FicNomGroupe")});
+                      ZEM_CROCHET(TServices, Bip, "FicNomGroupe"),
+                      ZEM_CROCHET_PROVISOIRE(TServices, ConfirmerDeuxGroupes),
+                      ZEM_CROCHET_PROVISOIRE(TServices, ActualiserListe)});
   Services = {};
   WinCours::Services.ClassesHorsGroupeUnique = [] { return GroupeAGenerer(); };
 }

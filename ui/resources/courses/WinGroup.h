@@ -87,6 +87,20 @@ bool AjouterComposanteAuGroupe(std::uint8_t genre, std::uint32_t composante, std
 // component of G.
 bool RetirerComposanteDuGroupe(std::uint8_t genre, std::uint32_t composante, std::uint32_t groupe);
 
+// ---- Identification
+// The classes the two groups reach (a part counting as its class) are the same.
+bool MemesClasses(std::uint32_t g1, std::uint32_t g2);
+// G2 made one with G1 over W: every course of G2 takes G1 (with G1's
+// components) in its place, at its own place, when G1 is free there; when
+// one course cannot, every course moved is given G2 back and false is
+// answered, both groups as they were. On success G2 is deleted.
+bool IdentifierGroupes(std::uint32_t g1, std::uint32_t g2, const TypeDomaineHebdomadaire& w);
+// The same after checks and a question: refused with a message for groups
+// of different classes; the question may swap the groups (the kept one is
+// the user's choice); the end reported.
+void IdentifierGroupesAvecConfirmation(std::uint32_t& g1, std::uint32_t& g2,
+                                       const TypeDomaineHebdomadaire& w);
+
 // ---- Applying a group
 // G linked to the course over the weeks of its periods in which the course's
 // classes and parts are exactly G's components, in place of its groups then;
@@ -111,6 +125,11 @@ struct TServices {
   std::function<void()> RedessinerBlocs;
   // The warning sound of a refused name. Absent: none.
   std::function<void()> Bip;
+  // The question of the identification of two groups, which may swap them
+  // (the first kept). Absent: a Yes / No question on the two names.
+  std::function<bool(std::uint32_t& garde, std::uint32_t& fusionne)> ConfirmerDeuxGroupes;
+  // The current list refreshed after an identification. Absent: nothing.
+  std::function<void()> ActualiserListe;
 };
 inline TServices Services;
 

@@ -281,5 +281,56 @@ TEST(WinGroup, ACourseWhoseGroupCannotBeMadeKeepsItsGroups) {
   EXPECT_EQ(reponses.MessagesAffiches()[0].Texte, Traduction::Traduire("WinGroupNomsEpuises"));
 }
 
+struct EcoleIdentification : EcoleGrilles {
+  std::uint32_t garde = 0, cours = 0;
+  explicit EcoleIdentification(std::int32_t placeDuGarde) {
+    EXPECT_TRUE(RGC::CreerRelationGroupeComposante(groupe, c6A, 2));
+    garde = Groupe("Latin bis");
+    EXPECT_TRUE(RGC::CreerRelationGroupeComposante(garde, c6A, 2));
+    cours = Cours(Maths, 2, AB, {{L::Classe, c6A}, {L::Groupe, groupe}, {L::Professeur, Martin}}, 0);
+    Cours(Francais, 2, AB, {{L::Groupe, garde}, {L::Professeur, Dupont}}, placeDuGarde);
+  }
+  std::int32_t Place() const { return C::Unite().Vue().Si(cours)->Place; }
+};
+
+TEST(WinGroup, IdentificationMovesTheCoursesToTheKeptGroupAndDeletesTheOther) {
+  EcoleIdentification e(10);
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrYes).Repondre(mrOk);
+  std::uint32_t g1 = e.garde, g2 = e.groupe;
+  WinGroup::IdentifierGroupesAvecConfirmation(g1, g2, AnneeEntiere);
+  EXPECT_FALSE(WinGroupe::Unite().Vue().Si(e.groupe));
+  EXPECT_TRUE(DansCours(L::Groupe, e.garde, e.cours));
+  EXPECT_TRUE(DansCours(L::Classe, e.c6A, e.cours));
+  EXPECT_EQ(e.Place(), 0);
+  ASSERT_EQ(reponses.MessagesAffiches().size(), 2u);
+  EXPECT_EQ(reponses.MessagesAffiches()[1].Texte,
+            Traduction::Traduire("WinGroupIdentificationterminee"));
+}
+
+TEST(WinGroup, AnIdentificationThatFailsLeavesEveryCourseAndBothGroups) {
+  EcoleIdentification e(0);  // the kept group is busy at the course's place
+  EXPECT_FALSE(WinGroup::IdentifierGroupes(e.garde, e.groupe, AnneeEntiere));
+  EXPECT_TRUE(WinGroupe::Unite().Vue().Si(e.groupe));
+  EXPECT_TRUE(DansCours(L::Groupe, e.groupe, e.cours));
+  EXPECT_FALSE(DansCours(L::Groupe, e.garde, e.cours));
+  EXPECT_TRUE(DansCours(L::Classe, e.c6A, e.cours));
+  EXPECT_EQ(e.Place(), 0);
+  EXPECT_EQ(C::Unite().Vue().Si(e.cours)->Etat, C::Pose);
+}
+
+TEST(WinGroup, GroupsOfDifferentClassesAreNotIdentified) {
+  EcoleIdentification e(10);
+  ASSERT_TRUE(RGC::CreerRelationGroupeComposante(e.garde, e.c5B, 2));
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrOk);
+  std::uint32_t g1 = e.garde, g2 = e.groupe;
+  WinGroup::IdentifierGroupesAvecConfirmation(g1, g2, AnneeEntiere);
+  ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+  EXPECT_EQ(reponses.MessagesAffiches()[0].Texte, Traduction::Traduire("WinGroupCompIssuesMemeClasse"));
+  EXPECT_TRUE(WinGroupe::Unite().Vue().Si(e.groupe));
+  EXPECT_TRUE(DansCours(L::Groupe, e.groupe, e.cours));
+}
+
 }  // namespace
 }  // namespace zem::tests
