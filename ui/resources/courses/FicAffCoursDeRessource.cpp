@@ -323,7 +323,6 @@ void TFicheAffCoursRessource::RafraichirLignes() {
   remplissage_ = true;
   ListeCoursRessource->clear();
   visibles_ = CR::LignesVisibles(table_);
-  const bool prof = Liste() == CR::ListeProfesseurs;
   QList<QTreeWidgetItem*> items;
   for (const std::uint32_t i : visibles_) {
     const LigneCoursRessource& l = table_.Lignes[i];
@@ -373,7 +372,6 @@ void TFicheAffCoursRessource::RafraichirLignes() {
     items.push_back(item);
   }
   ListeCoursRessource->addTopLevelItems(items);
-  if (!prof) ListeCoursRessource->setToolTip({});
   remplissage_ = false;
   ReselectionnerLignes();
 }

@@ -468,11 +468,9 @@ std::int32_t ModifierPonderationProfesseur(std::uint32_t professeur, std::uint32
   if (n == 0) return 0;
   TGardePosition garde(WinCours::Unite());
   std::vector<std::uint32_t> cloturees, libres;
-  bool uneCloturee = false;
   for (const std::uint32_t c : cours) {
     if (!WinCours::AllerAuCours(c)) continue;
     (WinCours::SemainesClotureesCoursCourant() ? cloturees : libres).push_back(c);
-    uneCloturee = uneCloturee || WinCours::SemainesClotureesCoursCourant();
   }
   const bool confirmer = WinParametreUtilisateur::Parametres().Confirmer;
   const auto demander = [&](const std::string& texte, const std::string& titre, bool toujours) {
@@ -498,7 +496,6 @@ std::int32_t ModifierPonderationProfesseur(std::uint32_t professeur, std::uint32
                                  {}, false)) {
     return 0;
   }
-  (void)uneCloturee;
   std::int32_t changes = 0;
   for (const std::uint32_t c : libres) {
     if (!WinCours::AllerAuCours(c)) continue;
