@@ -2185,7 +2185,7 @@ void Initialiser() {
           ZEM_CROCHET(TServices, RelationHorsPeriodes, "WinRelationCoursRessource"),
           ZEM_CROCHET(TServices, ProfesseursDisjoints, "WinRelationCoursRessource"),
           ZEM_CROCHET_PROVISOIRE(TServices, RepartitionIncompatible),
-          ZEM_CROCHET_PROVISOIRE(TServices, ClassesHorsGroupeUnique),
+          ZEM_CROCHET(TServices, ClassesHorsGroupeUnique, "WinGroup"),
           ZEM_CROCHET_PROVISOIRE(TServices, CreerDisponibilitesCoursDOccupation),
           ZEM_CROCHET(TServices, VerifierGroupesProfesseursCoursCourant,
                       "WinRelationCoursRessource"),

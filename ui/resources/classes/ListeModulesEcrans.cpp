@@ -1,5 +1,6 @@
 #include "ui/resources/classes/ListeModulesEcrans.h"
 
+#include "ui/resources/classes/FicAffEquipePedagogique.h"
 #include "ui/resources/classes/FicListeClasse.h"
 
 namespace zem {
@@ -7,6 +8,7 @@ namespace zem {
 std::vector<Modules::TModule> ModulesClassesEcrans() {
   return {
       {"FicListeClasse", FicListeClasse::Initialiser, nullptr},
+      {"FicAffEquipePedagogique", FicAffEquipePedagogique::Initialiser, nullptr},
   };
 }
 

@@ -222,6 +222,11 @@ bool ValiderChoixProfesseursPrincipaux(const TChoixProfesseursPrincipaux& choix)
 // The teaching team of a class: the teachers of the courses of the class
 // and of its parts (and of the groups they are in), in number order.
 std::vector<std::uint32_t> ListerEquipePedagogique(std::uint32_t classe);
+// The councils asked what naming the teacher principal teacher of the class
+// needs; the user asked when something is; false when refused. The councils
+// unplaced are added to the count.
+bool NommerProfesseurPrincipal(std::uint32_t professeur, std::uint32_t classe,
+                               std::int32_t& depositionnes);
 
 // The establishment of a class through the establishment chooser (refused
 // for a class with a GEP division); true when it changed.

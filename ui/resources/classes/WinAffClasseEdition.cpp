@@ -423,10 +423,6 @@ void TChoixProfesseursPrincipaux::Basculer(std::uint32_t ligne) {
   }
 }
 
-namespace {
-
-// The councils asked what naming the teacher needs; the user asked when
-// something is; false when refused. The councils unplaced are counted.
 bool NommerProfesseurPrincipal(std::uint32_t professeur, std::uint32_t classe,
                                std::int32_t& depositionnes) {
   std::uint8_t problemes = 0;
@@ -441,8 +437,6 @@ bool NommerProfesseurPrincipal(std::uint32_t professeur, std::uint32_t classe,
     depositionnes += ServicesEdition.NommerDansConseils(professeur, classe, 1, traitement);
   return true;
 }
-
-}  // namespace
 
 bool ValiderChoixProfesseursPrincipaux(const TChoixProfesseursPrincipaux& choix) {
   const std::uint32_t aucun = WinProfesseur::NumeroProfesseurParDefaut();

@@ -27,6 +27,7 @@
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinAffCoursCellules.h"
+#include "ui/resources/courses/WinGroup.h"
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/grids/GrilleZoom.h"
 #include "ui/grids/GlissementBloc.h"
@@ -133,6 +134,9 @@ void Creer(QWidget* principal) {
 void ActualiserFicheCours(TSelectionCours& selection, bool avecCours) {
   if (!WinRubri::AffichageSelectionAFaire) return;
   WinRubri::AffichageSelectionAFaire = false;
+  // What the Edit menu's group-naming commands read of the selection.
+  WinGroup::EtatRegroupement(WinAffichage::SelectionCours.NomRegroupement,
+                             WinAffichage::SelectionCours.Regroupements2);
   if (!fiche) return;
   fiche->hide();
   fiche->MultiListes->ViderSelections();

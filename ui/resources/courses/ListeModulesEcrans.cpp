@@ -1,5 +1,7 @@
 #include "ui/resources/courses/ListeModulesEcrans.h"
 
+#include "ui/resources/courses/FicAffCoursDeRessource.h"
+#include "ui/resources/courses/FicNomGroupe.h"
 #include "ui/resources/courses/FicRubri.h"
 #include "ui/resources/courses/ListeModules.h"
 
@@ -9,6 +11,8 @@ std::vector<Modules::TModule> ModulesFicheCoursEcrans() {
   return Modules::Concatener({ModulesFicheCours(),
                               {
                                   {"FicRubri", FicRubri::Initialiser, FicRubri::Finaliser},
+                                  {"FicNomGroupe", FicNomGroupe::Initialiser, nullptr},
+                                  {"FicAffCoursDeRessource", FicAffCoursDeRessource::Initialiser, nullptr},
                               }});
 }
 

@@ -1,4 +1,5 @@
 #include "app/noyau/ListeModulesApp.h"
+#include "features/services/ListeModules.h"
 #include "framework/ListeModules.h"
 #include "model/ListeModules.h"
 #include "model/courses/ListeModules.h"
@@ -18,7 +19,7 @@ std::vector<Modules::TModule> ModulesDuTest() {
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
                               ModulesParametres(), ModulesRessources(), ModulesCours(),
                               ModulesRelations(), ModulesControles(), ModulesApp(),
-                              ModulesMenu(), ModulesFicheCours()});
+                              ModulesMenu(), ModulesServices(), ModulesFicheCours()});
 }
 
 }  // namespace zem::tests

@@ -1,0 +1,172 @@
+// The teaching team of a class, of a part and of a group: who teaches it and
+// for how long, with the class's parts or without them (classes list
+// deployed), the principal teachers (one who teaches nothing keeps a grey
+// row without time); the principal-teacher toggle: naming, a third naming
+// replacing the second, removing the first while a second is set (the
+// second moves up), a refused naming, the question about the council places
+// of a principal teacher who teaches nothing, and a part's team untouched.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "EcoleClasses.h"
+#include "framework/Traduction.h"
+#include "model/relations/WinDomaine.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinProfesseur.h"
+#include "support/ReponsesScriptees.h"
+#include "ui/resources/classes/WinAffClasse.h"
+#include "ui/resources/classes/WinAffEquipePedagogique.h"
+
+namespace zem::tests {
+namespace {
+
+namespace EP = WinAffEquipePedagogique;
+using TEquipe = TInfosAffichageListeEquipePedagogique;
+// (name, minutes, principal, without courses)
+using TLigneEcrite = std::tuple<std::string, std::int32_t, bool, bool>;
+
+std::vector<TLigneEcrite> Lignes(const TEquipe& e) {
+  std::vector<TLigneEcrite> v;
+  for (std::uint32_t r = 1; r <= e.NombreLignes(); ++r) {
+    const TLigneEquipePedagogique* l = e.Ligne(r);
+    v.emplace_back(WinProfesseur::Unite().Vue().Si(l->Professeur)->Nom.str(), l->Minutes,
+                   l->Principal, l->SansCours);
+  }
+  return v;
+}
+
+struct EcoleEquipe : EcoleClasses {
+  EcoleEquipe() {
+    // 6A: French 1h30 with Martin; its halves: maths 1h each with Dupont.
+    Cours(Francais, 3, AB, {{L::Classe, c6A}, {L::Professeur, Martin}});
+    Cours(Maths, 2, AB, {{L::PartieDeClasse, g1}, {L::Professeur, Dupont}});
+    Cours(Maths, 2, AB, {{L::PartieDeClasse, g2}, {L::Professeur, Dupont}});
+    Cours(Maths, 2, AB, {{L::Classe, c5B}, {L::Professeur, Bernard}});
+  }
+  static std::uint32_t Principal(std::uint32_t classe, bool second = false) {
+    const TClasse* k = WinClasse::Unite().Vue().Si(classe);
+    return second ? k->ProfPrincipal2 : k->ProfPrincipal;
+  }
+  const std::uint32_t aucun = WinProfesseur::NumeroProfesseurParDefaut();
+};
+
+TEST(EquipePedagogique, TheTeamCountsTheTaughtTimeOfTheResourceAndItsLinkedOnes) {
+  EcoleEquipe e;
+  const struct {
+    const char* cas;
+    std::uint8_t genre;
+    std::uint32_t numero;
+    bool deploye;
+    TEquipe::TGenreEquipe attendu;
+    std::vector<TLigneEcrite> lignes;
+  } cas[] = {
+      {"a class with its parts", L::Classe, e.c6A, false, TEquipe::EquipeClasse,
+       {{"Dupont", 120, false, false}, {"Martin", 90, false, false}}},
+      {"a class alone (list deployed)", L::Classe, e.c6A, true, TEquipe::EquipeClasse,
+       {{"Martin", 90, false, false}}},
+      {"a part with its class", L::PartieDeClasse, e.g1, true, TEquipe::EquipePartie,
+       {{"Dupont", 60, false, false}, {"Martin", 90, false, false}}},
+      {"a class of another teacher", L::Classe, e.c5B, false, TEquipe::EquipeClasse,
+       {{"Bernard", 60, false, false}}},
+      {"a group without courses", L::Groupe, e.groupe, false, TEquipe::EquipeAutre, {}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cas);
+    TEquipe equipe(c.genre, c.numero, c.deploye, WinDomaine::AnneeComplete);
+    EXPECT_EQ(equipe.Genre(), c.attendu);
+    EXPECT_EQ(Lignes(equipe), c.lignes);
+  }
+}
+
+TEST(EquipePedagogique, APrincipalTeacherWithoutCoursesHasARowWithoutTime) {
+  EcoleEquipe e;
+  ASSERT_TRUE(WinClasse::ModifierProfPrincipalClasse(e.c6A, e.Bernard));
+  ASSERT_TRUE(WinClasse::ModifierProfPrincipal2Classe(e.c6A, e.Martin));
+  TEquipe equipe(L::Classe, e.c6A, false, WinDomaine::AnneeComplete);
+  EXPECT_EQ(Lignes(equipe), (std::vector<TLigneEcrite>{{"Bernard", 0, true, true},
+                                                        {"Dupont", 120, false, false},
+                                                        {"Martin", 90, true, false}}));
+  EXPECT_EQ(equipe.RangDuProfesseur(e.Martin), 3u);
+  EXPECT_EQ(equipe.RangDuProfesseur(e.Bernard), 1u);
+  // A part shows the principal teachers of its class.
+  TEquipe partie(L::PartieDeClasse, e.g1, false, WinDomaine::AnneeComplete);
+  EXPECT_EQ(partie.Classe(), e.c6A);
+  EXPECT_EQ(std::get<2>(Lignes(partie).at(0)), true);
+  EXPECT_TRUE(equipe.AllerAuRang(2));
+  EXPECT_EQ(equipe.LigneCourante()->Professeur, e.Dupont);
+  EXPECT_FALSE(equipe.AllerAuRang(4));
+}
+
+TEST(EquipePedagogique, ThePrincipalToggleNamesReplacesTheSecondAndMovesTheSecondUp) {
+  EcoleEquipe e;
+  ReponsesScriptees reponses;
+  const auto basculer = [&](std::uint32_t professeur) {
+    TEquipe equipe(L::Classe, e.c6A, false, WinDomaine::AnneeComplete);
+    return EP::BasculerProfesseurPrincipal(equipe, equipe.RangDuProfesseur(professeur));
+  };
+  EXPECT_EQ(basculer(e.Martin), EP::Nomme);
+  EXPECT_EQ(e.Principal(e.c6A), e.Martin);
+  EXPECT_EQ(basculer(e.Dupont), EP::Nomme);
+  EXPECT_EQ(e.Principal(e.c6A, true), e.Dupont);
+  // Both set: a third naming replaces the second.
+  ASSERT_TRUE(WinClasse::ModifierProfPrincipal2Classe(e.c6A, e.Bernard));
+  EXPECT_EQ(basculer(e.Dupont), EP::Nomme);
+  EXPECT_EQ(e.Principal(e.c6A), e.Martin);
+  EXPECT_EQ(e.Principal(e.c6A, true), e.Dupont);
+  // The first removed while a second is set: the second becomes the first,
+  // so the class never reads ", Dupont".
+  EXPECT_EQ(basculer(e.Martin), EP::Retire);
+  EXPECT_EQ(e.Principal(e.c6A), e.Dupont);
+  EXPECT_EQ(e.Principal(e.c6A, true), e.aucun);
+  EXPECT_EQ(basculer(e.Dupont), EP::Retire);
+  EXPECT_EQ(e.Principal(e.c6A), e.aucun);
+  EXPECT_TRUE(reponses.MessagesAffiches().empty());
+}
+
+TEST(EquipePedagogique, ARefusedNamingAndAPartsTeamChangeNothing) {
+  EcoleEquipe e;
+  ReponsesScriptees reponses;
+  WinAffClasse::ServicesEdition.TesterNomination = [](std::uint32_t, std::uint32_t,
+                                                      std::uint8_t& problemes) {
+    problemes = 0x04;
+    return false;
+  };
+  reponses.Repondre(mrNo);
+  TEquipe equipe(L::Classe, e.c6A, false, WinDomaine::AnneeComplete);
+  EXPECT_EQ(EP::BasculerProfesseurPrincipal(equipe, equipe.RangDuProfesseur(e.Martin)),
+            EP::Refuse);
+  EXPECT_EQ(e.Principal(e.c6A), e.aucun);
+  WinAffClasse::ServicesEdition = {};
+  TEquipe partie(L::PartieDeClasse, e.g1, false, WinDomaine::AnneeComplete);
+  EXPECT_EQ(EP::BasculerProfesseurPrincipal(partie, 1), EP::RienChange);
+  EXPECT_EQ(EP::BasculerProfesseurPrincipal(equipe, 7), EP::RienChange);
+  EXPECT_EQ(e.Principal(e.c6A), e.aucun);
+}
+
+TEST(EquipePedagogique, RemovingAPrincipalWithoutCoursesOffersToDropHisCouncilPlaces) {
+  EcoleEquipe e;
+  ASSERT_TRUE(WinClasse::ModifierProfPrincipalClasse(e.c6A, e.Bernard));
+  int supprimees = 0;
+  EP::Services.NombreParticipationsConseil = [](std::uint32_t, std::uint32_t) { return 2u; };
+  EP::Services.SupprimerParticipationsConseil = [&](std::uint32_t p, std::uint32_t c) {
+    EXPECT_EQ(p, e.Bernard);
+    EXPECT_EQ(c, e.c6A);
+    ++supprimees;
+  };
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrYes);
+  TEquipe equipe(L::Classe, e.c6A, false, WinDomaine::AnneeComplete);
+  EXPECT_EQ(EP::BasculerProfesseurPrincipal(equipe, equipe.RangDuProfesseur(e.Bernard)),
+            EP::Retire);
+  EXPECT_EQ(supprimees, 1);
+  ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+  EXPECT_NE(reponses.MessagesAffiches()[0].Texte.find("6A"), std::string::npos);
+  EP::Services = {};
+}
+
+}  // namespace
+}  // namespace zem::tests

@@ -1,0 +1,89 @@
+// The Cours display on the offscreen platform, entered beside the teachers
+// list and then beside the classes list (one form serves both): the message
+// without a selection, the rows of the level buttons, a click opening a
+// subject row, and a course row selected becoming the course summary while
+// an aggregate row selected with it is dropped.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "app/noyau/WinAffichage.h"
+#include "model/courses/WinRubri.h"
+#include "store/Traces.h"
+#include "ui/grids/EcoleGrilles.h"
+#include "ui/resources/courses/FicAffCoursDeRessource.h"
+
+namespace zem::tests {
+namespace {
+
+namespace CR = WinAffCoursDeRessource;
+
+struct EcranCours : EcoleGrilles {
+  TCompositionAffichage Composition;
+  TFicheAffCoursRessource Fiche{2};
+  std::uint32_t francais = 0, maths = 0;
+  EcranCours() {
+    francais = Cours(Francais, 2, AB, {{L::Classe, c6A}, {L::Professeur, Dupont}});
+    maths = Cours(Maths, 3, AB, {{L::Classe, c5B}, {L::Professeur, Dupont}});
+    CR::DefinirNiveau(CR::ListeProfesseurs, 1);
+    CR::DefinirNiveau(CR::ListeClasses, 1);
+    Composition.GenreListe = 2;
+    WinAffichage::DefinirCompositionCourante(&Composition);
+    Fiche.PanelCoursRessource->resize(700, 400);
+  }
+  ~EcranCours() {
+    for (const std::uint32_t g : {2u, 3u}) Traces::ViderListe(WinAffichage::InfosListe(g).Selection);
+    WinAffichage::DefinirCompositionCourante(nullptr);
+    WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());
+  }
+  int Lignes() const { return Fiche.ListeCoursRessource->topLevelItemCount(); }
+};
+
+TEST(CoursDeRessourceEcran, LevelsRowsAndTheSelectionOfACourse) {
+  EcranCours e;
+  e.Fiche.Entrer();
+  EXPECT_TRUE(e.Fiche.PanelMessageCoursRessource->isVisibleTo(e.Fiche.PanelCoursRessource));
+  Traces::InsererTrie(e.Dupont, WinAffichage::InfosListe(2).Selection);
+  e.Fiche.Actualiser(1);
+  EXPECT_FALSE(e.Fiche.PanelMessageCoursRessource->isVisibleTo(e.Fiche.PanelCoursRessource));
+  EXPECT_EQ(e.Lignes(), 1);
+  EXPECT_FALSE(e.Fiche.BoutonsNiveau[3]->isVisibleTo(e.Fiche.PanelCoursRessource));
+  e.Fiche.BoutonsNiveau[1]->click();
+  EXPECT_EQ(e.Lignes(), 3);
+  // A click on a subject row opens it.
+  emit e.Fiche.ListeCoursRessource->itemClicked(e.Fiche.ListeCoursRessource->topLevelItem(1), 1);
+  ASSERT_EQ(e.Lignes(), 4);
+  e.Fiche.BoutonsNiveau[2]->click();
+  ASSERT_EQ(e.Lignes(), 5);
+  EXPECT_EQ(CR::Niveau(CR::ListeProfesseurs), 3);
+  // The course row of French and the subject row above it selected: the
+  // summary holds the course alone and the subject row is unselected.
+  QItemSelectionModel* modele = e.Fiche.ListeCoursRessource->selectionModel();
+  const auto rangee = [&](int r) { return e.Fiche.ListeCoursRessource->model()->index(r, 0); };
+  modele->select(QItemSelection(rangee(1), rangee(2)),
+                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  const TSelectionCours& resume = WinRubri::SelectionCourante();
+  ASSERT_EQ(resume.Cours.Nombre, 1u);
+  EXPECT_EQ(resume.Cours.Valeur(1), e.francais);
+  EXPECT_FALSE(modele->isRowSelected(1, {}));
+  EXPECT_TRUE(modele->isRowSelected(2, {}));
+  e.Fiche.Sortir();
+  EXPECT_FALSE(FicAffCoursDeRessource::Active);
+
+  // Beside the classes list the same form lists classes, with four levels.
+  e.Composition.GenreListe = 3;
+  Traces::InsererTrie(e.c6A, WinAffichage::InfosListe(3).Selection);
+  e.Fiche.Entrer();
+  EXPECT_TRUE(e.Fiche.BoutonsNiveau[3]->isVisibleTo(e.Fiche.PanelCoursRessource));
+  ASSERT_GE(e.Lignes(), 1);
+  EXPECT_TRUE(e.Fiche.ListeCoursRessource->topLevelItem(0)->text(0).startsWith(QStringLiteral("6A")));
+  e.Fiche.Sortir();
+}
+
+}  // namespace
+}  // namespace zem::tests

@@ -1,0 +1,208 @@
+#include "ui/resources/classes/WinAffEquipePedagogique.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "framework/Crochets.h"
+#include "framework/Format.h"
+#include "framework/TexteLocale.h"
+#include "framework/Traduction.h"
+#include "model/UniteTable.h"
+#include "model/courses/WinAlternance.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinFrequence.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinParcoursRessource.h"
+#include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinProfesseur.h"
+#include "store/NetBase.h"
+#include "ui/controls/noyau/VclDialogue.h"
+#include "ui/resources/classes/WinAffClasse.h"
+
+namespace zem {
+
+namespace {
+
+namespace RCR = WinRelationCoursRessource;
+using Traduction::Traduire;
+
+const Traduction::TTexte TextesEquipe[] = {
+    {"WinAffEquipePedagogiqueConfirmSupprProfDansConseil",
+     "%s participe aux conseils de classe de %s. Voulez-vous supprimer ses participations ?"},
+    {"ficaffequipepedagogiqueDesConseilsOntEtesdepositionnes",
+     "Des conseils de classe ont été dépositionnés"},
+};
+
+// The seconds a week that a link of a teacher to a course counts, over the
+// weeks of the link within the team's weeks.
+std::int32_t SecondesDuLien(const TCours& c, const TypeDomaineHebdomadaire& lien,
+                            const TypeDomaineHebdomadaire& w) {
+  const std::int64_t parHeure =
+      std::max(WinPreference::DimensionsGrille(NetBase::BaseCourante).PlacesParHeure, 1);
+  const std::int64_t secondes = static_cast<std::int64_t>(c.Duree) * 3600 / parHeure;
+  const WinRelationAlternancePeriodeCalendrier::TCoursAuProrata prorata{
+      .Numerateur = WinAlternance::Unite().Valeur(c.Alternance, &TAlternance::Numerateur),
+      // A course not yet given its potential weeks counts those of the link.
+      .DomainePotentiel = c.DomainePotentiel.Vide() ? lien : c.DomainePotentiel,
+      .Semaines = lien,
+      .Calendrier = c.Calendrier,
+      .ToutesLesSemaines = c.Periode == WinFrequence::SemaineAB};
+  return WinRelationAlternancePeriodeCalendrier::DureeAuProrataDesSemaines(
+      static_cast<std::int32_t>(std::min<std::int64_t>(secondes, 0x7FFFFFFF)), w,
+      WinDomaine::AnneeComplete, prorata);
+}
+
+}  // namespace
+
+TInfosAffichageListeEquipePedagogique::TInfosAffichageListeEquipePedagogique(
+    std::uint8_t genre, std::uint32_t numero, bool deploye, const TypeDomaineHebdomadaire& w)
+    : genreRessource_(genre), ressource_(numero), deploye_(deploye) {
+  WinParcoursRessource::TLiens liens;
+  if (genre == RCR::Classe) {
+    genre_ = EquipeClasse;
+    classe_ = numero;
+    liens.Membres = !deploye;
+  } else if (genre == RCR::PartieDeClasse) {
+    genre_ = EquipePartie;
+    if (const TPartieDeClasse* p = WinPartieDeClasse::Unite().Vue().Si(numero)) classe_ = p->Classe;
+    liens.Englobant = true;
+  }
+  if (classe_ != 0 && !WinClasse::Unite().Vue().Si(classe_)) classe_ = 0;
+  TGardePosition gardeCours(WinCours::Unite());
+  TGardePosition gardeProfesseurs(WinProfesseur::Unite());
+  // Each course once, whatever the resources through which it was reached.
+  std::set<std::uint32_t> cours;
+  WinParcoursRessource::ParcourirRessourcesLieesDe(
+      GenreDe(genre), numero,
+      [&](TInfosRessourceParcourue& v) {
+        RCR::ParcourirCoursDeRessource(
+            OctetDe(v.Genre), v.Numero, WinCours::Enseignement,
+            [&](void*) {
+              if (WinCours::Unite().Tampon()->Parente != WinCours::CoursPereDeFils)
+                cours.insert(WinCours::Unite().NumeroCourant());
+              return false;
+            },
+            nullptr, false, false, false, w);
+        return false;
+      },
+      nullptr, liens);
+  const std::uint32_t parDefaut = WinProfesseur::NumeroProfesseurParDefaut();
+  std::map<std::uint32_t, std::int64_t> secondes;
+  for (const std::uint32_t n : cours) {
+    TCours c{};
+    if (!WinCours::Unite().CopierArticle(n, &c)) continue;
+    RCR::ParcourirRessourcesDeGenreDuCours(
+        n, RCR::Professeur,
+        [&](TInfosRessourceParcourue& r) {
+          if (r.Numero != parDefaut) secondes[r.Numero] += SecondesDuLien(c, r.Semaines * w, w);
+          return false;
+        },
+        nullptr, false, false, false, w);
+  }
+  std::uint32_t principaux[2] = {parDefaut, parDefaut};
+  if (const TClasse* k = WinClasse::Unite().Vue().Si(classe_)) {
+    principaux[0] = k->ProfPrincipal;
+    principaux[1] = k->ProfPrincipal2;
+  }
+  for (const auto& [p, s] : secondes)
+    lignes_.push_back({p, false, static_cast<std::int32_t>((s + 30) / 60), false});
+  for (const std::uint32_t p : principaux) {
+    if (p == parDefaut || p == 0 || !WinProfesseur::Unite().Vue().Si(p)) continue;
+    if (secondes.count(p) == 0 &&
+        std::none_of(lignes_.begin(), lignes_.end(),
+                     [&](const TLigneEquipePedagogique& l) { return l.Professeur == p; }))
+      lignes_.push_back({p, true, 0, true});
+    for (TLigneEquipePedagogique& l : lignes_)
+      if (l.Professeur == p) l.Principal = true;
+  }
+  std::vector<std::pair<std::string, TLigneEquipePedagogique>> ordre;
+  for (const TLigneEquipePedagogique& l : lignes_)
+    ordre.emplace_back(WinProfesseur::LibelleProfesseur(l.Professeur, 2), l);
+  std::stable_sort(ordre.begin(), ordre.end(), [](const auto& a, const auto& b) {
+    return ComparerTexteLocale(a.first, b.first, true) < 0;
+  });
+  lignes_.clear();
+  for (const auto& o : ordre) lignes_.push_back(o.second);
+}
+
+bool TInfosAffichageListeEquipePedagogique::AllerAuRang(std::uint32_t rang) {
+  if (rang < 1 || rang > lignes_.size()) return false;
+  courant_ = rang;
+  return true;
+}
+
+const TLigneEquipePedagogique* TInfosAffichageListeEquipePedagogique::Ligne(
+    std::uint32_t rang) const {
+  return rang >= 1 && rang <= lignes_.size() ? &lignes_[rang - 1] : nullptr;
+}
+
+std::uint32_t TInfosAffichageListeEquipePedagogique::RangDuProfesseur(
+    std::uint32_t professeur) const {
+  for (std::size_t i = 0; i < lignes_.size(); ++i)
+    if (lignes_[i].Professeur == professeur) return static_cast<std::uint32_t>(i + 1);
+  return 0;
+}
+
+namespace WinAffEquipePedagogique {
+
+TResultatBascule BasculerProfesseurPrincipal(const TInfosAffichageListeEquipePedagogique& equipe,
+                                             std::uint32_t rang) {
+  if (equipe.Genre() != TInfosAffichageListeEquipePedagogique::EquipeClasse) return RienChange;
+  const TLigneEquipePedagogique* ligne = equipe.Ligne(rang);
+  const std::uint32_t classe = equipe.Classe();
+  const TClasse* k = WinClasse::Unite().Vue().Si(classe);
+  if (!ligne || !k) return RienChange;
+  const std::uint32_t p = ligne->Professeur;
+  const std::uint32_t aucun = WinProfesseur::NumeroProfesseurParDefaut();
+  const bool premier = k->ProfPrincipal == p, second = k->ProfPrincipal2 == p;
+  if (premier || second) {
+    // The class's setter moves the second principal teacher up when the
+    // first goes, so that the class never keeps a second without a first.
+    if (premier)
+      WinClasse::ModifierProfPrincipalClasse(classe, aucun);
+    else
+      WinClasse::ModifierProfPrincipal2Classe(classe, aucun);
+    if (ligne->SansCours && Services.NombreParticipationsConseil &&
+        Services.NombreParticipationsConseil(p, classe) > 0) {
+      const std::string texte =
+          Format(Traduire("WinAffEquipePedagogiqueConfirmSupprProfDansConseil"),
+                 WinProfesseur::LibelleProfesseur(p, 2), std::string(k->Nom.vue()));
+      if (VclDialogue::AfficherMessage(true, texte, {}, gmConfirmation,
+                                       BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes &&
+          Services.SupprimerParticipationsConseil)
+        Services.SupprimerParticipationsConseil(p, classe);
+    }
+    return Retire;
+  }
+  std::int32_t depositionnes = 0;
+  if (!WinAffClasse::NommerProfesseurPrincipal(p, classe, depositionnes)) return Refuse;
+  if (depositionnes > 0)
+    VclDialogue::AfficherMessage(
+        true,
+        Traduire("ficaffequipepedagogiqueDesConseilsOntEtesdepositionnes") + " (" +
+            IntToStr(depositionnes) + ")",
+        {}, gmInformation, TBoutonsMessage{mdbOk});
+  k = WinClasse::Unite().Vue().Si(classe);
+  if (k->ProfPrincipal == aucun)
+    WinClasse::ModifierProfPrincipalClasse(classe, p);
+  else
+    WinClasse::ModifierProfPrincipal2Classe(classe, p);
+  return Nomme;
+}
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesEquipe);
+  Crochets::Declarer(
+      "WinAffEquipePedagogique::Services", "zem_ui_resources_classes", Services,
+      {ZEM_CROCHET_PROVISOIRE(TServices, NombreParticipationsConseil),
+       ZEM_CROCHET_PROVISOIRE(TServices, SupprimerParticipationsConseil)});
+  Services = {};
+}
+
+}  // namespace WinAffEquipePedagogique
+}  // namespace zem

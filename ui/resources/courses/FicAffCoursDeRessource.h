@@ -1,0 +1,76 @@
+#pragma once
+// The "Cours" display of the teachers, classes and groups tabs: the courses
+// of the resources selected in the list beside it, as a tree of rows (class,
+// resource, subject, course) with their durations and occupations, opened
+// to a depth by the level buttons or row by row by a click on an aggregate
+// row. The course rows selected become the course summary the course sheet
+// shows. The teachers' variant adds the weighting columns.
+
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+#include "app/FicAffichageZEM.h"
+#include "ui/resources/courses/WinAffCoursDeRessource.h"
+
+class QLabel;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace zem {
+
+class TFicheAffCoursRessource : public TFormAffichageZEM {
+  Q_OBJECT
+
+ public:
+  // genreListe: the list kind beside it (2 teachers, 3 classes, 5 groups).
+  explicit TFicheAffCoursRessource(std::uint8_t genreListe, QWidget* parent = nullptr);
+
+  const char* ClasseFiche() const override { return "TFicheAffCoursRessource"; }
+  void Entrer() override;
+  void Sortir() override;
+  void Actualiser(std::int32_t mode) override;
+  std::int32_t GetTailleNecessaire(const TypeTailleAffichage& taille) override;
+  void DefinirEmplacement(const TypeTailleAffichage& taille, const TRectAffichage& rect) override;
+
+  const TableCoursRessource& Table() const { return table_; }
+  // The level buttons (1 to 3, 4 for classes).
+  void ChangerNiveau(std::int32_t bouton);
+  // The visible row r (from 0) opened or closed.
+  void BasculerLigne(int rangee);
+  // The rows of the course summary's courses selected again.
+  void ReselectionnerLignes();
+  // The teacher's weighting in the selected courses, chosen from the
+  // weightings of the base.
+  void EditerPonderation(std::uint32_t professeur);
+
+  QWidget* PanelCoursRessource;
+  QLabel* PanelMessageCoursRessource;
+  QWidget* PanelFenetreCoursRessource;
+  QLabel* TitreCoursRessource;
+  std::vector<QToolButton*> BoutonsNiveau;
+  QTreeWidget* ListeCoursRessource;
+
+ private:
+  WinAffCoursDeRessource::TGenreListe Liste() const;
+  void DeclarerColonnes();
+  void RafraichirLignes();
+  void AppliquerSelection();
+  void Disposer();
+
+  std::uint8_t genreListe_;
+  TableCoursRessource table_;
+  std::vector<std::uint32_t> visibles_;
+  std::vector<int> colonnes_;  // the column names ("1" ... "13") in display order
+  bool remplissage_ = false;
+};
+
+namespace FicAffCoursDeRessource {
+// The display is the current one.
+inline bool Active = false;
+void Initialiser();
+}  // namespace FicAffCoursDeRessource
+
+}  // namespace zem
