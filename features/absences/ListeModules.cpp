@@ -2,6 +2,7 @@
 
 #include "features/absences/WinAbsen.h"
 #include "features/absences/WinAffAbsence.h"
+#include "features/absences/WinAffGrAbs.h"
 #include "features/absences/WinPlAbs.h"
 #include "features/absences/WinRemplacement.h"
 
@@ -13,6 +14,7 @@ std::vector<Modules::TModule> ModulesAbsences() {
       {"WinRemplacement", WinRemplacement::Initialiser, nullptr},
       {"WinAffAbsence", WinAffAbsence::Initialiser, nullptr},
       {"WinPlAbs", WinPlAbs::Initialiser, WinPlAbs::Finaliser},
+      {"WinAffGrAbs", WinAffGrAbs::Initialiser, nullptr},
   };
 }
 

@@ -44,6 +44,8 @@ namespace W = WinAbsen;
 using namespace EtatAbsence;
 
 constexpr std::int32_t Ppj = 10, S = 7 * Ppj;
+// The first grid place of each day but Monday.
+constexpr std::int32_t Mardi = Ppj, Mercredi = 2 * Ppj, Jeudi = 3 * Ppj, Vendredi = 4 * Ppj;
 
 // Ten places a day, Monday to Friday worked (the year starts on Monday 1
 // September 2025), the morning ending at slot 4 and the afternoon starting

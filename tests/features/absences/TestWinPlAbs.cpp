@@ -63,9 +63,6 @@ class PlAbs : public Absen {
   std::uint32_t formation_ = 0;
 };
 
-// Tuesday of the grid (Monday to Friday, ten places a day) starts at 10.
-constexpr std::int32_t Mardi = Ppj;
-
 TEST_F(PlAbs, ACellShowsAReasonOnlyWhenEveryShownWeekAndTeacherHasIt) {
   const auto m = static_cast<std::int32_t>(motif_), f = static_cast<std::int32_t>(formation_);
   struct Cas {
