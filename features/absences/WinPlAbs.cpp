@@ -14,6 +14,9 @@
 #include "model/resources/WinAbsence.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
+#include "framework/Traduction.h"
+#include "model/relations/WinMotifAbsence.h"
+#include "ui/grids/InfosBlocs.h"
 
 namespace zem {
 
@@ -24,6 +27,31 @@ namespace W = WinAbsen;
 using WinPlAbs::Plusieurs;
 
 using TCellules = std::vector<TCelluleGrilleAbsences>;
+
+const Traduction::TTexte TextesGrilleAbsences[] = {
+    {"FicBlocsAucun", "Aucun"},
+    {"FicBlocsMaintenu", "Maintenu"},
+    {"FicBlocsAnnule", "Annulé"},
+    {"FicBlocsPermanence", "Permanence"},
+};
+
+// What a course block of the absences grid shows on a place.
+std::int64_t CouleurAbsencePlace(std::int32_t place) {
+  const std::int32_t motif = WinPlAbs::MotifCellule(place);
+  if (motif == 0) return InfosBlocs::CouleurAbsenceNeutre;
+  if (motif < 0) return InfosBlocs::CouleurAbsenceDiverse;
+  return WinMotifAbsence::CouleurMotifAbsence(static_cast<std::uint32_t>(motif));
+}
+
+std::string TexteAbsencePlace(std::int32_t place) {
+  const std::int32_t r = WinPlAbs::RemplacementCellule(place);
+  if (r == Plusieurs) return "+++";
+  if (r > 0) return WinProfesseur::LibelleProfesseur(static_cast<std::uint32_t>(r), 3);
+  if (r == 0) return Traduction::Traduire("FicBlocsAucun");
+  if (r == -4) return Traduction::Traduire("FicBlocsMaintenu");
+  if (r == -1) return Traduction::Traduire("FicBlocsPermanence");
+  return Traduction::Traduire("FicBlocsAnnule");
+}
 
 struct TModele {
   std::vector<std::uint32_t> Professeurs;
@@ -480,6 +508,9 @@ std::uint32_t CouleurSemaine(int semaine) {
 }
 
 void Initialiser() {
+  Traduction::AjouterTextes(TextesGrilleAbsences);
+  InfosBlocs::Services.CouleurAbsencePlace = CouleurAbsencePlace;
+  InfosBlocs::Services.TexteAbsencePlace = TexteAbsencePlace;
   SaisieRemplacements = false;
   MotifCourant = 1;
   Modele() = TModele{};
