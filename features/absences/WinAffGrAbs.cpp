@@ -14,6 +14,7 @@
 #include "model/resources/WinDuree.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
+#include "store/Xi.h"
 
 namespace zem {
 
@@ -313,6 +314,94 @@ std::string TexteRemplacement(std::int32_t remplacant) {
   if (remplacant > 0)
     return WinProfesseur::LibelleProfesseur(static_cast<std::uint32_t>(remplacant), 3);
   return {};
+}
+
+void CalculerCoursARemplacer(TContexteRemplacement& k) {
+  k.Places.clear();
+  k.Cours.clear();
+  TGardePosition gardeProf(WinProfesseur::Unite());
+  TGardePosition gardeCours(WinCours::Unite());
+  if (!WinProfesseur::AllerAuProfesseur(k.Professeur)) return;
+  for (std::int32_t c = k.PlaceDebut; c <= k.PlaceFin; ++c) {
+    if (!W::EstPlaceValide(c) || !A::EstProfesseurAbsent(k.Professeur, c)) continue;
+    int w = 0;
+    bool valide = false;
+    const std::int32_t g = W::PlaceGrilleDePlaceAbsence(c, w, valide);
+    if (!valide || w < 1 || w > 52) continue;
+    TypeDomaineHebdomadaire semaine{};
+    semaine.Inclure(w);
+    std::uint32_t trouve = 0;
+    WinRelationCoursRessource::ParcourirCoursDeRessourceCourante(
+        0, 0,
+        [&](void*) {
+          const TCours& cours = *WinCours::Unite().Tampon();
+          if (cours.Parente == 1 || !WinCours::EstPlace(cours.Etat) ||
+              !cours.DomaineCours.Contient(w))
+            return false;
+          const std::int32_t p = WinCours::PlaceCoursCourant();
+          if (g < p || g > p + cours.Duree - 1) return false;
+          trouve = WinCours::Unite().NumeroCourant();
+          return true;
+        },
+        nullptr, false, false, false, semaine);
+    if (trouve == 0) continue;
+    k.Places.push_back(c);
+    k.Cours.push_back(trouve);
+  }
+}
+
+std::vector<TCandidatRemplacement> CandidatsRemplacement(const TContexteRemplacement& k) {
+  std::vector<TCandidatRemplacement> candidats;
+  if (k.Places.empty()) return candidats;
+  namespace R = WinRemplacement;
+  // A study hall everywhere but where the colleague cancelled the co-taught
+  // course; a cancellation only where the course is co-taught.
+  std::vector<std::int32_t> permanence;
+  const std::vector<std::int32_t> annulees =
+      R::PlacesAnnuleesParAutreProfesseur(k.Professeur, k.Places, k.Cours);
+  for (std::int32_t p : k.Places)
+    if (!std::binary_search(annulees.begin(), annulees.end(), p)) permanence.push_back(p);
+  candidats.push_back({-1, permanence});
+  candidats.push_back({-2, R::PlacesCoEnseignement(k.Places, k.Cours)});
+  std::vector<TCandidatRemplacement> profs;
+  {
+    TGardePosition garde(WinProfesseur::Unite());
+    WinProfesseur::ParcourirProfesseurs(WinProfesseur::IndexNoms, [&] {
+      if (WinProfesseur::Unite().EstParDefaut()) return false;
+      std::vector<std::int32_t> places = R::PlacesProposeesAuProfesseurCourant(k);
+      if (!places.empty())
+        profs.push_back({static_cast<std::int32_t>(WinProfesseur::Unite().NumeroCourant()),
+                         std::move(places)});
+      return false;
+    });
+  }
+  std::stable_sort(profs.begin(), profs.end(),
+                   [](const TCandidatRemplacement& a, const TCandidatRemplacement& b) {
+                     return a.Places.size() > b.Places.size();
+                   });
+  candidats.insert(candidats.end(), profs.begin(), profs.end());
+  return candidats;
+}
+
+void AppliquerRemplacement(const TContexteRemplacement& k, const TCandidatRemplacement& candidat) {
+  if (candidat.Places.empty()) return;
+  std::vector<std::int32_t> matieres;
+  for (std::int32_t p : candidat.Places) {
+    const auto it = std::lower_bound(k.Places.begin(), k.Places.end(), p);
+    const std::size_t i = static_cast<std::size_t>(it - k.Places.begin());
+    std::int32_t matiere = -1;
+    if (it != k.Places.end() && *it == p && i < k.Cours.size() &&
+        WinCours::ExisteCours(k.Cours[i])) {
+      TGardePosition garde(WinCours::Unite());
+      if (WinCours::AllerAuCours(k.Cours[i]))
+        matiere = static_cast<std::int32_t>(WinCours::Unite().Tampon()->Matiere);
+    }
+    matieres.push_back(matiere);
+  }
+  WinRemplacement::AffecterRemplacementAuxPlaces(candidat.Places, candidat.Places.front(),
+                                                 candidat.Places.back(), k.Professeur,
+                                                 candidat.Remplacant, matieres);
+  A::RegrouperAbsencesContinuesProf(k.Professeur);
 }
 
 void Initialiser() { Traduction::AjouterTextes(TextesListeAbsences); }

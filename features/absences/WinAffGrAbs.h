@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "features/absences/WinRemplacement.h"
+
 namespace zem {
 
 struct TLigneAbsence {
@@ -83,6 +85,26 @@ class TLignesAbsences {
   std::uint32_t courante_ = 0;         // the absence row handled last
   std::vector<std::uint32_t> rangs_;   // teacher number -> rank by name
 };
+
+// ---- Choosing a replacement over a range of one teacher's absence
+// The places of the range (PlaceDebut..PlaceFin of the context) where its
+// teacher is absent and teaches, each with its course, in order.
+void CalculerCoursARemplacer(TContexteRemplacement& contexte);
+
+// A choice of the replacement pop-up: a teacher (Remplacant > 0), nobody
+// (0), a study hall (-1) or a cancellation (-2), with the places of the
+// context it would take.
+struct TCandidatRemplacement {
+  std::int32_t Remplacant = 0;
+  std::vector<std::int32_t> Places;
+};
+// The study hall, the cancellation, then the teachers who can take at least
+// one place under the context's options, most places first (then by name).
+std::vector<TCandidatRemplacement> CandidatsRemplacement(const TContexteRemplacement& contexte);
+// The candidate's decision given to his places, each with its course's
+// subject.
+void AppliquerRemplacement(const TContexteRemplacement& contexte,
+                           const TCandidatRemplacement& candidat);
 
 // The list's texts of a row.
 std::string TexteDates(const TLigneAbsence& ligne);

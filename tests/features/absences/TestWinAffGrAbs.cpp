@@ -156,5 +156,44 @@ TEST_F(LignesAbs, TheDatesOfARangeSayItsDaysAndHours) {
             "01/09 à 09h00 au 09/09 à 11h00");
 }
 
+TEST_F(LignesAbs, ASubstituteIsChosenAmongTheFreeTeachersAndTakesHisPlaces) {
+  const std::uint32_t cours = Cours({dupont_}, Mardi + 2, 2);
+  Cours({martin_}, Mardi + 2, 1);
+  for (std::uint32_t p : {martin_, durand_}) {
+    ASSERT_TRUE(P::AllerAuProfesseur(p));
+    ASSERT_TRUE(P::ModifierRemplacantPotentielProfesseurCourant(true));
+  }
+  AbsenceDe(dupont_, motif_, C(Mardi, 2), C(Mardi + 9, 2));
+  TContexteRemplacement k;
+  k.Professeur = dupont_;
+  k.PlaceDebut = C(Mardi, 2);
+  k.PlaceFin = C(Mardi + 9, 2);
+  L::CalculerCoursARemplacer(k);
+  EXPECT_EQ(k.Places, (std::vector<std::int32_t>{C(Mardi + 2, 2), C(Mardi + 3, 2)}));
+  EXPECT_EQ(k.Cours, (std::vector<std::uint32_t>{cours, cours}));
+  const std::vector<L::TCandidatRemplacement> candidats = L::CandidatsRemplacement(k);
+  // A study hall, no cancellation (the course is not co-taught), Durand on
+  // both places, Martin on the one where he does not teach.
+  ASSERT_EQ(candidats.size(), 4u);
+  EXPECT_EQ(candidats[0].Remplacant, -1);
+  EXPECT_EQ(candidats[0].Places.size(), 2u);
+  EXPECT_EQ(candidats[1].Remplacant, -2);
+  EXPECT_TRUE(candidats[1].Places.empty());
+  EXPECT_EQ(candidats[2].Remplacant, static_cast<std::int32_t>(durand_));
+  EXPECT_EQ(candidats[2].Places.size(), 2u);
+  EXPECT_EQ(candidats[3].Remplacant, static_cast<std::int32_t>(martin_));
+  EXPECT_EQ(candidats[3].Places, (std::vector<std::int32_t>{C(Mardi + 3, 2)}));
+  // The absent teacher is never among them.
+  for (const L::TCandidatRemplacement& c : candidats)
+    EXPECT_NE(c.Remplacant, static_cast<std::int32_t>(dupont_));
+  L::AppliquerRemplacement(k, candidats[2]);
+  Remplir({dupont_});
+  ASSERT_EQ(lignes_.NombreLignes(), 2u);
+  EXPECT_EQ(lignes_.Ligne(0).Remplacant, static_cast<std::int32_t>(durand_));
+  EXPECT_EQ(lignes_.Ligne(1).Remplacant, static_cast<std::int32_t>(durand_));
+  EXPECT_EQ(lignes_.Ligne(1).Matiere, maths_);
+  EXPECT_TRUE(lignes_.Ligne(0).CourrierAEnvoyer);
+}
+
 }  // namespace
 }  // namespace zem::tests
