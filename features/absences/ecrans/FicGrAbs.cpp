@@ -38,6 +38,9 @@
 #include "ui/grids/GrilleZoom.h"
 #include "ui/grids/WinGrill.h"
 #include "ui/grids/WinMulti.h"
+#include "ui/menu/FicSelec.h"
+#include "ui/menu/WinSelec.h"
+#include "model/resources/WinDuree.h"
 #include "ui/resources/teachers/FicRemplacementSupprime.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinListe.h"
@@ -78,6 +81,12 @@ const Traduction::TTexte Textes[] = {
     {"FicGrAbsAbsenStrCourrier", "@"},
     {"FicGrAbsAbsenStrMatiere", "Matière"},
     {"FicGrAbsProfesseurs", "professeurs"},
+    {"FicGrAbsSelectionRemplacant", "Choix du remplacement"},
+    {"FicGrAbsTitreSelectionRemplacant", "Remplacement"},
+    {"FicGrAbsTitreSelectionPotentiel", "Places"},
+    {"FicGrAbsPermanence", "Permanence"},
+    {"FicGrAbsAnnule", "Annulé"},
+    {"FicGrAbsSelectionInvalide", "Sélectionnez un seul professeur pour choisir son remplacement."},
 };
 
 constexpr TColor CouleurNiveau = 0xE8E8E8, CouleurSecondaire = 0xF4F4F4, CouleurFondGrille = clWhite;
@@ -122,12 +131,16 @@ namespace FicGrAbs {
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
+  WinSelec::Services.RemplirRemplacants = [](TSelection& selection) {
+    if (FicheGrilleAbsences) FicheGrilleAbsences->RemplirCandidats(selection);
+  };
   WinArborescenceZEM::EnregistrerFiche("ABS", "PROF", "GRILLE", {"TFicheGrilleAbsences", [] {
                                                                    return new TFicheGrilleAbsences;
                                                                  }});
 }
 
 void Finaliser() {
+  WinSelec::Services.RemplirRemplacants = nullptr;
   delete FicheGrilleAbsences;
   FicheGrilleAbsences = nullptr;
   AffichageAbsencesActif = false;
@@ -298,7 +311,7 @@ void TFicheGrilleAbsences::Actualiser(std::int32_t) {
     ForcerSaisieAbsences();
   GrilleAbsences->setEnabled(!profs.empty());
   std::string nom;
-  if (profs.size() == 1) nom = WinProfesseur::LibelleProfesseur(profs[0], 2);
+  if (!profs.empty()) nom = WinProfesseur::LibelleProfesseur(profs[0], 2);
   PanelTitreGrille->SetCaption(TitreAvecRessource(nom, static_cast<std::int32_t>(profs.size()),
                                                   Traduire("FicGrAbsProfesseurs")));
   const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
@@ -433,8 +446,12 @@ void TFicheGrilleAbsences::GrilleAbsencesSurGrilleMouseUp(int colonne, int ligne
   traitementEnCours_ = true;
   bool fait = true;
   if (P::SaisieRemplacements) {
-    // Substitutes are chosen from the list's rows for now.
-    fait = false;
+    const std::int32_t a = std::min(placeDepart_, placeCourante_),
+                       b = std::max(placeDepart_, placeCourante_);
+    const int w = PremiereSemaine(W::SemainesGrilleAbsences);
+    fait = P::MotifCellule(a) != 0 &&
+           PreparerRemplacement(W::PlaceAbsenceDePlaceGrille(a, w), W::PlaceAbsenceDePlaceGrille(b, w)) &&
+           ChoisirRemplacant();
   } else if (ProfesseursAffiches().size() <= 1) {
     Patience::ExecuterEnPatientant(Traduire("FicGrAbsPatientez"), [this] { TraiterSaisieSurGrille(); });
   } else {
@@ -637,6 +654,116 @@ void TFicheGrilleAbsences::BasculerDeploiement(int ligne) {
   ActualiserNombreLignes();
 }
 
+bool TFicheGrilleAbsences::PreparerRemplacement(std::int32_t debut, std::int32_t fin) {
+  const std::vector<std::uint32_t> profs = ProfesseursAffiches();
+  contexte_ = {};
+  candidats_.clear();
+  if (profs.size() != 1) return false;
+  contexte_.Professeur = profs[0];
+  contexte_.PlaceDebut = debut;
+  contexte_.PlaceFin = fin;
+  contexte_.ProfesseursSelectionnes = profs;
+  WinAffGrAbs::CalculerCoursARemplacer(contexte_);
+  return !contexte_.Places.empty();
+}
+
+void TFicheGrilleAbsences::RemplirCandidats(TSelection& s) {
+  const TReglagesSelection& r = s.Reglages();
+  contexte_.AyantP1 = r[18] != 0;
+  contexte_.AyantP2 = r[19] != 0;
+  contexte_.AyantUnTrou = r[20] != 0;
+  contexte_.Present = r[21] != 0;
+  contexte_.PresentDemiJournee = r[22] != 0;
+  contexte_.Matieres = r[WinSelec::OptionSelection] != 0;
+  contexte_.EquipePedagogique = r[WinSelec::OptionTout] != 0;
+  candidats_ = WinAffGrAbs::CandidatsRemplacement(contexte_);
+  for (std::size_t i = 0; i < candidats_.size(); ++i) {
+    const WinAffGrAbs::TCandidatRemplacement& c = candidats_[i];
+    TLigneSelection l{};
+    l.Selectionnable = !c.Places.empty();
+    l.Affichee = true;
+    l.Genre = 0;
+    l.Numero = c.Remplacant > 0 ? static_cast<std::uint32_t>(c.Remplacant) : 0;
+    // The two lines without a teacher differ by this flag in the store.
+    l.EstClasse = c.Remplacant == -2;
+    l.Valeur = static_cast<std::uint32_t>(c.Places.size());
+    l.Valeur2 = static_cast<std::uint32_t>(i);
+    l.Cle1 = static_cast<std::int32_t>(i + 1);
+    s.Stock().Inserer(l);
+  }
+}
+
+bool TFicheGrilleAbsences::ChoisirRemplacant() {
+  TFicheSelection& f = FicSelec::Fiche();
+  f.Preparer(WinSelec::Remplacants, 0, false, false, false);
+  f.setWindowTitle(VersQString(Traduire("FicGrAbsSelectionRemplacant")));
+  TXeSkinListe& liste = *f.ListeSelection;
+  liste.SupprimerColonnes();
+  const std::uint32_t total = static_cast<std::uint32_t>(contexte_.Places.size());
+  const auto candidat = [this, &f](int ligne) -> const WinAffGrAbs::TCandidatRemplacement* {
+    const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
+    return li && li->Valeur2 < candidats_.size() ? &candidats_[li->Valeur2] : nullptr;
+  };
+  liste.AjouterColonne(
+      "1", 160,
+      [](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+        if (ligne == 0) l.Canvas().EcrireTexteCellule(r, 3, 2, Traduire("FicGrAbsTitreSelectionRemplacant"), DT_LEFT);
+      },
+      nullptr,
+      [candidat](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+        const WinAffGrAbs::TCandidatRemplacement* c = candidat(ligne);
+        if (!c) return;
+        const std::string texte =
+            c->Remplacant > 0 ? WinProfesseur::LibelleProfesseur(static_cast<std::uint32_t>(c->Remplacant), 2)
+            : c->Remplacant == -2 ? Traduire("FicGrAbsAnnule")
+                                  : Traduire("FicGrAbsPermanence");
+        l.Canvas().Police.setBold(!c->Places.empty());
+        l.Canvas().Police.setItalic(c->Places.empty());
+        l.Canvas().EcrireTexteCellule(r, 3, 2, texte, DT_LEFT);
+      },
+      nullptr, "");
+  liste.AjouterColonne(
+      "2", 90,
+      [total](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+        if (ligne != 0) return;
+        std::string t = Traduire("FicGrAbsTitreSelectionPotentiel");
+        t += " / ";
+        t += WinDuree::DureeEnTexte(2 * total, false);
+        l.Canvas().EcrireTexteCellule(r, 3, 2, t, DT_LEFT);
+      },
+      nullptr,
+      [candidat](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+        const WinAffGrAbs::TCandidatRemplacement* c = candidat(ligne);
+        if (!c) return;
+        l.Canvas().EcrireTexteCellule(
+            r, 3, 2, WinDuree::DureeEnTexte(2 * static_cast<std::uint32_t>(c->Places.size()), false),
+            DT_RIGHT);
+      },
+      nullptr, "");
+  const QPoint coin = GrilleAbsences->mapToGlobal(QPoint(0, 0));
+  const int reponse = f.Afficher(QRect(coin, QSize(1, 1)),
+                                 static_cast<int>(f.Selection().NombreLignesListe()));
+  if (reponse != 1 || liste.NombreLignesSelectionnees() != 1) return false;
+  const WinAffGrAbs::TCandidatRemplacement* c = candidat(liste.LigneSelectionnee(1));
+  if (!c || c->Places.empty()) return false;
+  WinAffGrAbs::AppliquerRemplacement(contexte_, *c);
+  return true;
+}
+
+void TFicheGrilleAbsences::RemplacerLigne(int ligne) {
+  const TLigneAbsence* l = LigneDeLaListe(ligne);
+  if (WinFichier::EnConsultation() || !l) return;
+  if (ProfesseursAffiches().size() != 1) {
+    VclDialogue::AfficherMessage(true, Traduire("FicGrAbsSelectionInvalide"), {}, gmInformation,
+                                 BoutonOk());
+    return;
+  }
+  if (PreparerRemplacement(l->PlaceDebut, l->PlaceFin) && ChoisirRemplacant()) {
+    UniteTable::SignalerBaseModifiee();
+    Actualiser(0);
+  }
+}
+
 void TFicheGrilleAbsences::EnvoyerCourrier(int ligne) {
   const TLigneAbsence* l = LigneDeLaListe(ligne);
   if (!l || !l->CourrierAEnvoyer) return;
@@ -716,7 +843,11 @@ void TFicheGrilleAbsences::DefinirColonnesListe() {
       "6", 130, titre("FicGrAbsAbsenStrRemplace"), nullptr,
       cellule([](const TLigneAbsence& l) { return WinAffGrAbs::TexteRemplacement(l.Remplacant); },
               DT_LEFT, true),
-      nullptr, Traduire("FicGrAbsAbsenStrRemplace"));
+      [this](TZemCustomList& liste, int, int ligne, bool& continuer, TypeToucheDeValidation&) {
+        continuer = false;
+        RemplacerLigne(ligne - liste.FixedRows());
+      },
+      Traduire("FicGrAbsAbsenStrRemplace"));
   ListeAbsences->AjouterColonne(
       "7", 24, titre("FicGrAbsAbsenStrCourrier"), nullptr,
       cellule([](const TLigneAbsence& l) { return std::string(l.CourrierAEnvoyer ? "@" : ""); },

@@ -28,6 +28,7 @@ namespace zem {
 class TCustomDomaine;
 class TFicheRemplacementSupprime;
 class TGrilleZoom;
+class TSelection;
 class TXeSkinListe;
 class TXeSkinPanelTitre;
 
@@ -68,6 +69,18 @@ class TFicheGrilleAbsences : public TFormAffichageZEM {
   void EnvoyerCourrier(int ligne);
   // The rows of the list rebuilt from the absences.
   void RemplirLignesAbsences();
+  // Column 6: a substitute chosen for the row's absence (one teacher shown).
+  void RemplacerLigne(int ligne);
+
+  // ---- The replacement pop-up (the selection pop-up's kind 10)
+  // The candidates of the replacement being prepared, under the pop-up's
+  // options, as its lines.
+  void RemplirCandidats(TSelection& selection);
+  const std::vector<WinAffGrAbs::TCandidatRemplacement>& Candidats() const { return candidats_; }
+  // The range's courses computed; false when none is left to replace.
+  bool PreparerRemplacement(std::int32_t debut, std::int32_t fin);
+  // The pop-up shown; true when a choice was given to the places.
+  bool ChoisirRemplacant();
 
   QWidget* PanelGrilleAbsences;
   TXeSkinPanelTitre* PanelTitreGrille;
@@ -93,6 +106,8 @@ class TFicheGrilleAbsences : public TFormAffichageZEM {
   const TLigneAbsence* LigneDeLaListe(int ligne) const;
 
   WinAffGrAbs::TLignesAbsences lignes_;
+  TContexteRemplacement contexte_;
+  std::vector<WinAffGrAbs::TCandidatRemplacement> candidats_;
   std::int32_t placeDepart_ = 0, placeCourante_ = 0;
   bool saisieArmee_ = false, traitementEnCours_ = false;
   std::uint32_t periodeAvant_ = 0;
