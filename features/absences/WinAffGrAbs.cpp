@@ -298,6 +298,26 @@ std::vector<std::uint32_t> TLignesAbsences::AbsencesDeLaLigne(const TLigneAbsenc
   return absences;
 }
 
+void TLignesAbsences::AffecterMatiereLigne(const TLigneAbsence& ligne, std::uint32_t matiere) const {
+  std::vector<std::pair<std::int32_t, std::int32_t>> plages;
+  if (ligne.EstLigneAbsence())
+    ParcourirLignesDeLAbsence(ligne.Numero, false, true, [&](const TLigneAbsence& l) {
+      plages.emplace_back(l.PlaceDebut, l.PlaceFin);
+      return false;
+    });
+  else if (ligne.Remplacant > 0)
+    plages.emplace_back(ligne.PlaceDebut, ligne.PlaceFin);
+  TGardePosition garde(A::Unite());
+  for (const auto& [debut, fin] : plages)
+    for (std::int32_t a = debut; a <= fin; ++a) {
+      std::int32_t decision = 0;
+      if (!W::AbsenceCouvrantPlace(ligne.Professeur, a, decision) || decision <= 0) continue;
+      WinRemplacement::AffecterDecisionAPlaceDuProfesseur(a, ligne.Professeur, decision,
+                                                          static_cast<std::int32_t>(matiere));
+    }
+  A::RegrouperAbsencesContinuesProf(ligne.Professeur);
+}
+
 std::string TexteDates(const TLigneAbsence& ligne) {
   return WinAffAbsence::TexteDatesAbsence(ligne.PlaceDebut, ligne.PlaceFin);
 }

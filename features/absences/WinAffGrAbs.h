@@ -69,6 +69,10 @@ class TLignesAbsences {
   // The absences of a row whose letter is still to be sent: for an absence
   // row, those of its replaced courses, each once.
   std::vector<std::uint32_t> AbsencesDeLaLigne(const TLigneAbsence& ligne) const;
+  // The subject taught by the substitutes of a row (for an absence row, of
+  // each of its replaced courses), place by place where the teacher is still
+  // absent, his absences cut around those places.
+  void AffecterMatiereLigne(const TLigneAbsence& ligne, std::uint32_t matiere) const;
 
  private:
   std::uint32_t CreerLigneAbsence();

@@ -86,6 +86,7 @@ const Traduction::TTexte Textes[] = {
     {"FicGrAbsTitreSelectionPotentiel", "Places"},
     {"FicGrAbsPermanence", "Permanence"},
     {"FicGrAbsAnnule", "Annulé"},
+    {"WinAffGrAbsSelectionMatiereRemplacant", "Matière enseignée par le remplaçant"},
     {"FicGrAbsSelectionInvalide", "Sélectionnez un seul professeur pour choisir son remplacement."},
 };
 
@@ -764,6 +765,35 @@ void TFicheGrilleAbsences::RemplacerLigne(int ligne) {
   }
 }
 
+void TFicheGrilleAbsences::ChangerMatiereRemplacement(int ligne) {
+  const TLigneAbsence* l = LigneDeLaListe(ligne);
+  if (WinFichier::EnConsultation() || !l || !lignes_.LigneAvecRemplacant(*l)) return;
+  const TLigneAbsence copie = *l;
+  TFicheSelection& f = FicSelec::Fiche();
+  f.Preparer(WinSelec::Matieres, 0, false, false, false);
+  f.setWindowTitle(VersQString(Traduire("WinAffGrAbsSelectionMatiereRemplacant")));
+  TXeSkinListe& liste = *f.ListeSelection;
+  liste.SupprimerColonnes();
+  liste.AjouterColonne(
+      "2", 220, nullptr, nullptr,
+      [&f](TZemCustomList& lst, int, int rang, TListZemDrawState, const QRect& r) {
+        const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(rang));
+        if (li) lst.Canvas().EcrireTexteCellule(r, 3, 2, WinMatiere::LibelleMatiere(li->Numero), DT_LEFT);
+      },
+      nullptr, "");
+  const QPoint coin = ListeAbsences->mapToGlobal(QPoint(0, 0));
+  if (f.Afficher(QRect(coin, QSize(1, 1)), static_cast<int>(f.Selection().NombreLignesListe())) != 1 ||
+      liste.NombreLignesSelectionnees() < 1)
+    return;
+  const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(liste.LigneSelectionnee(1)));
+  if (!li || li->Numero == 0) return;
+  lignes_.AffecterMatiereLigne(copie, li->Numero);
+  UniteTable::SignalerBaseModifiee();
+  P::CalculerGrilleAbsences(ProfesseursAffiches());
+  RemplirLignesAbsences();
+  GrilleAbsences->Rafraichir();
+}
+
 void TFicheGrilleAbsences::EnvoyerCourrier(int ligne) {
   const TLigneAbsence* l = LigneDeLaListe(ligne);
   if (!l || !l->CourrierAEnvoyer) return;
@@ -864,7 +894,11 @@ void TFicheGrilleAbsences::DefinirColonnesListe() {
                                                          : WinMatiere::LibelleMatiere(l.Matiere);
               },
               DT_LEFT, true),
-      nullptr, Traduire("FicGrAbsAbsenStrMatiere"));
+      [this](TZemCustomList& liste, int, int ligne, bool& continuer, TypeToucheDeValidation&) {
+        continuer = false;
+        ChangerMatiereRemplacement(ligne - liste.FixedRows());
+      },
+      Traduire("FicGrAbsAbsenStrMatiere"));
   ListeAbsences->SetRowCount(1);
   ListeAbsences->SetFixedRows(1);
   TZemOptions options = ListeAbsences->GetZemOptions();

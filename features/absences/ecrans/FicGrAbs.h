@@ -71,6 +71,9 @@ class TFicheGrilleAbsences : public TFormAffichageZEM {
   void RemplirLignesAbsences();
   // Column 6: a substitute chosen for the row's absence (one teacher shown).
   void RemplacerLigne(int ligne);
+  // Column 8: the subject the row's substitutes teach, chosen in the
+  // selection pop-up.
+  void ChangerMatiereRemplacement(int ligne);
 
   // ---- The replacement pop-up (the selection pop-up's kind 10)
   // The candidates of the replacement being prepared, under the pop-up's

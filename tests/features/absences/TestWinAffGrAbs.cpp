@@ -193,6 +193,20 @@ TEST_F(LignesAbs, ASubstituteIsChosenAmongTheFreeTeachersAndTakesHisPlaces) {
   EXPECT_EQ(lignes_.Ligne(1).Remplacant, static_cast<std::int32_t>(durand_));
   EXPECT_EQ(lignes_.Ligne(1).Matiere, maths_);
   EXPECT_TRUE(lignes_.Ligne(0).CourrierAEnvoyer);
+  // The substitute teaches French there: the replaced places only change.
+  ASSERT_TRUE(WinMatiere::CreerMatiere("FR", "Français"));
+  const std::uint32_t francais = WinMatiere::Unite().NumeroCourant();
+  lignes_.AffecterMatiereLigne(lignes_.Ligne(0), francais);
+  std::vector<std::pair<std::int32_t, std::uint32_t>> matieres;
+  A::ParcourirAbsences(A::IndexProfesseurDebut, [&] {
+    const TAbsence& a = *A::Unite().Tampon();
+    if (a.Professeur == dupont_) matieres.emplace_back(a.PlaceDebut, a.Matiere);
+    return false;
+  });
+  EXPECT_EQ(matieres, (std::vector<std::pair<std::int32_t, std::uint32_t>>{
+                          {C(Mardi, 2), maths_}, {C(Mardi + 2, 2), francais}, {C(Mardi + 4, 2), maths_}}));
+  Remplir({dupont_});
+  EXPECT_EQ(lignes_.Ligne(1).Matiere, francais);
 }
 
 }  // namespace

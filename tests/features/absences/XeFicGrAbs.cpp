@@ -1,7 +1,7 @@
 // The absences grid on the offscreen platform, as a user drives it: a
 // teacher chosen, an absence painted on his week, a substitute taken from the
-// selection pop-up, the row expanded, the absence deleted; three teachers
-// asked once.
+// selection pop-up, the row expanded, its subject changed, the absence
+// deleted; three teachers asked once.
 
 #include <gtest/gtest.h>
 
@@ -124,6 +124,25 @@ TEST(FicheGrilleAbsences, AnAbsenceIsPaintedReplacedExpandedAndDeleted) {
   f.BasculerDeploiement(0);
   ASSERT_EQ(f.Lignes().NombreLignesVisibles(), 2u);
   EXPECT_EQ(f.Lignes().Ligne(1).Remplacant, martin);
+
+  // Its subject changed in the pop-up: French.
+  QTimer::singleShot(0, [&] {
+    TFicheSelection& s = FicSelec::Fiche();
+    for (std::uint32_t i = 1; i <= s.Selection().NombreLignesListe(); ++i) {
+      const auto li = s.Selection().LigneDe(i);
+      if (!li || li->Numero != e.Francais) continue;
+      s.ListeSelection->ViderSelection();
+      s.ListeSelection->SelectionnerLigne(static_cast<int>(i));
+      s.ListeSelection->ListeInterne()->SurSelection(*s.ListeSelection->ListeInterne());
+      s.BoutonValider->click();
+      return;
+    }
+    s.BoutonAnnulerClick();
+  });
+  f.ChangerMatiereRemplacement(0);
+  ASSERT_TRUE(Ab::AllerAAbsenceCouvrant(e.Dupont, debut + 4));
+  EXPECT_EQ(Ab::Unite().Tampon()->Matiere, e.Francais);
+  EXPECT_EQ(f.Lignes().Ligne(0).Matiere, e.Francais);
 
   // Deleted after the confirmation; a "Non" first leaves it.
   ReponsesScriptees reponses;
