@@ -5,6 +5,9 @@
 #include "features/absences/AbsencesDeTest.h"
 #include "features/absences/WinPlAbs.h"
 
+#include <cstdio>
+#include <string>
+
 namespace zem::tests {
 namespace {
 
@@ -204,6 +207,20 @@ TEST_F(PlAbs, ACutKeepsTheReplacementAndSubjectOfWhatIsLeft) {
                                  {C(Mardi, 2), C(Mardi + 2, 2), formation_, d, maths_},
                                  {C(Mardi + 6, 2), C(Mardi + 8, 2), formation_, d, maths_},
                              }));
+}
+
+TEST_F(PlAbs, WhatAGestureLeavesIsSavedAndReadAgain) {
+  const auto d = static_cast<std::int32_t>(durand_);
+  AbsenceDe(dupont_, formation_, C(Mardi, 2), C(Mardi + 8, 2), d, maths_);
+  Afficher({2}, {dupont_});
+  Geste(Mardi + 3, Mardi + 5);
+  const std::vector<Vue> avant = Toutes(dupont_);
+  ASSERT_EQ(avant.size(), 3u);
+  const std::string fichier = ::testing::TempDir() + "GesteAbsences.ZEM";
+  ASSERT_TRUE(bases_.Enregistrer(fichier));
+  ASSERT_TRUE(bases_.Charger(fichier));
+  EXPECT_EQ(Toutes(dupont_), avant);
+  std::remove(fichier.c_str());
 }
 
 TEST_F(PlAbs, AGestureOverSeveralWeeksAndTeachersActsOnEach) {
