@@ -2,6 +2,7 @@
 
 #include "app/ListeModulesProgramme.h"
 #include "app/Zem32Principal.h"
+#include "features/absences/ecrans/ListeModulesEcrans.h"
 #include "ui/menu/ListeModulesEcrans.h"
 #include "ui/resources/courses/ListeModulesEcrans.h"
 
@@ -16,5 +17,6 @@ extern "C" const char* __lsan_default_suppressions() { return ZEM_FUITES_SYSTEME
 int main(int argc, char** argv) {
   return zem::Zem32::ProgrammePrincipal(
       argc, argv, zem::Modules::Concatener(
-                      {zem::ModulesProgramme(), zem::ModulesMenuEcrans(), zem::ModulesFicheCoursEcrans()}));
+                      {zem::ModulesProgramme(), zem::ModulesMenuEcrans(), zem::ModulesFicheCoursEcrans(),
+                       zem::ModulesAbsencesEcrans()}));
 }

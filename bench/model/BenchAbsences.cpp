@@ -1,7 +1,9 @@
 // The absences of the generator's large lycée (160 teachers, 2,500 courses,
 // 200 absences of a day or half-day, a third decided occurrence by
-// occurrence): every decision checked again after a run, and the
-// substitutes of a two-hour absence sought among every teacher.
+// occurrence): every decision checked again after a run, the substitutes of
+// a two-hour absence sought among every teacher, and the absences grid: its
+// model for three teachers over 36 weeks, a gesture over a day for three
+// teachers and four weeks, one teacher's list of absences for the year.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,8 @@
 #include <vector>
 
 #include "features/absences/WinAbsen.h"
+#include "features/absences/WinAffGrAbs.h"
+#include "features/absences/WinPlAbs.h"
 #include "features/absences/WinRemplacement.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
@@ -86,5 +90,54 @@ void BM_CandidatsDUneAbsenceDeDeuxHeures(benchmark::State& state) {
   state.counters["places"] = static_cast<double>(proposes);
 }
 BENCHMARK(BM_CandidatsDUneAbsenceDeDeuxHeures)->Unit(benchmark::kMillisecond);
+
+// The first three teachers of the lycée, the absent one of the context first.
+std::vector<std::uint32_t> TroisProfesseurs(const Lycee& l) {
+  std::vector<std::uint32_t> profs{l.Contexte.Professeur};
+  for (const std::uint32_t p : l.Base.Professeurs)
+    if (profs.size() < 3 && p != l.Contexte.Professeur) profs.push_back(p);
+  return profs;
+}
+
+void BM_ModeleGrilleAbsencesTroisProfesseurs36Semaines(benchmark::State& state) {
+  Lycee& l = LeLycee();
+  const std::vector<std::uint32_t> profs = TroisProfesseurs(l);
+  WinAbsen::SemainesGrilleAbsences = TypeDomaineHebdomadaire::Intervalle(1, 36);
+  for (auto _ : state) WinPlAbs::CalculerGrilleAbsences(profs);
+  WinPlAbs::LibererGrilleAbsences();
+}
+BENCHMARK(BM_ModeleGrilleAbsencesTroisProfesseurs36Semaines)->Unit(benchmark::kMillisecond);
+
+// Painted, then erased, in turn (the grid's model rebuilt between, untimed,
+// as the display does after each gesture).
+void BM_GesteSurUnJourTroisProfesseursQuatreSemaines(benchmark::State& state) {
+  Lycee& l = LeLycee();
+  const std::vector<std::uint32_t> profs = TroisProfesseurs(l);
+  WinAbsen::SemainesGrilleAbsences = TypeDomaineHebdomadaire::Intervalle(10, 13);
+  WinPlAbs::MotifCourant = 1;
+  WinPlAbs::CalculerGrilleAbsences(profs);
+  const std::int32_t ppj = WinAbsen::PlacesParJour();
+  std::vector<TRemplacementSupprime> liste;
+  for (auto _ : state) {
+    WinPlAbs::SaisirAbsences(ppj, 2 * ppj - 1, liste);
+    state.PauseTiming();
+    liste.clear();
+    WinPlAbs::CalculerGrilleAbsences(profs);
+    state.ResumeTiming();
+  }
+  WinPlAbs::LibererGrilleAbsences();
+}
+BENCHMARK(BM_GesteSurUnJourTroisProfesseursQuatreSemaines)->Unit(benchmark::kMillisecond);
+
+void BM_ListeDesAbsencesDUnProfesseurSurLAnnee(benchmark::State& state) {
+  Lycee& l = LeLycee();
+  WinAffGrAbs::TLignesAbsences lignes;
+  for (auto _ : state) {
+    lignes.Remplir({l.Contexte.Professeur});
+    benchmark::DoNotOptimize(lignes.NombreLignes());
+  }
+  state.counters["lignes"] = static_cast<double>(lignes.NombreLignes());
+}
+BENCHMARK(BM_ListeDesAbsencesDUnProfesseurSurLAnnee)->Unit(benchmark::kMillisecond);
 
 }  // namespace

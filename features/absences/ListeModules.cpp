@@ -2,6 +2,8 @@
 
 #include "features/absences/WinAbsen.h"
 #include "features/absences/WinAffAbsence.h"
+#include "features/absences/WinAffGrAbs.h"
+#include "features/absences/WinPlAbs.h"
 #include "features/absences/WinRemplacement.h"
 
 namespace zem {
@@ -11,6 +13,8 @@ std::vector<Modules::TModule> ModulesAbsences() {
       {"WinAbsen", WinAbsen::Initialiser, WinAbsen::Finaliser},
       {"WinRemplacement", WinRemplacement::Initialiser, nullptr},
       {"WinAffAbsence", WinAffAbsence::Initialiser, nullptr},
+      {"WinPlAbs", WinPlAbs::Initialiser, WinPlAbs::Finaliser},
+      {"WinAffGrAbs", WinAffGrAbs::Initialiser, nullptr},
   };
 }
 

@@ -3,6 +3,11 @@
 #include <algorithm>
 
 #include "app/noyau/WinAffichage.h"
+#include "features/absences/WinAbsen.h"
+#include "framework/Format.h"
+#include "framework/Regional.h"
+#include "store/NetBase.h"
+#include "store/WinOuverture.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinMAJRessource.h"
@@ -19,7 +24,26 @@ namespace A = WinAbsence;
 const Traduction::TTexte Textes[] = {
     {"WinAffAbsenceConfirmerSuppressionAbsencesProfs",
      "Voulez-vous supprimer toutes les absences des professeurs sélectionnés ?"},
+    {"FicGrAbsStrde", "de "},
+    {"FicGrAbsStrAAccent", "à "},
+    {"FicGrAbsStrAu", "au "},
 };
+
+std::string DateDePlace(std::int32_t place) {
+  const auto date = WinAbsen::DateDePlaceAbsence(place);
+  std::string t = FormatDateTime("dd", date);
+  t += Regional().SeparateurDate;
+  t += FormatDateTime("mm", date);
+  return t;
+}
+
+// The start (or end) time of the place's slot, from the base's day hours.
+std::string HeureDePlace(std::int32_t place, bool fin) {
+  const auto& d = WinOuverture::DonneesBases[static_cast<std::size_t>(NetBase::BaseCourante)];
+  const auto& horaires = fin ? d.Horaires2 : d.Horaires1;
+  const auto k = static_cast<std::size_t>(place % WinAbsen::PlacesParJour());
+  return k < horaires.size() ? horaires[k].Heure.str() : std::string();
+}
 
 }  // namespace
 
@@ -57,6 +81,27 @@ void SupprimerAbsencesProfesseursSelectionnes() {
     professeurs.push_back(numero);
   }
   SupprimerAbsencesProfesseurs(professeurs);
+}
+
+std::string TexteDatesAbsence(std::int32_t debut, std::int32_t fin) {
+  const std::int32_t ppj = WinAbsen::PlacesParJour();
+  std::string t = DateDePlace(debut);
+  t += ' ';
+  if (debut / ppj == fin / ppj) {
+    t += Traduction::Traduire("FicGrAbsStrde");
+    t += HeureDePlace(debut, false);
+    t += ' ';
+  } else {
+    t += Traduction::Traduire("FicGrAbsStrAAccent");
+    t += HeureDePlace(debut, false);
+    t += ' ';
+    t += Traduction::Traduire("FicGrAbsStrAu");
+    t += DateDePlace(fin);
+    t += ' ';
+  }
+  t += Traduction::Traduire("FicGrAbsStrAAccent");
+  t += HeureDePlace(fin, true);
+  return t;
 }
 
 void Initialiser() {

@@ -4,6 +4,7 @@
 // the Edit menu).
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace zem::WinAffAbsence {
@@ -14,6 +15,10 @@ namespace zem::WinAffAbsence {
 void SupprimerAbsencesProfesseursSelectionnes();
 // The same without asking, for the teachers given.
 void SupprimerAbsencesProfesseurs(const std::vector<std::uint32_t>& professeurs);
+
+// The text of a range of calendar places: "15/09 de 08h00 à 10h00" within a
+// day, "15/09 à 08h00 au 16/09 à 12h00" over several.
+std::string TexteDatesAbsence(std::int32_t debut, std::int32_t fin);
 
 void Initialiser();
 

@@ -1,5 +1,6 @@
 #include "app/ApplicationQt.h"
 #include "app/ListeModulesProgramme.h"
+#include "features/absences/ecrans/ListeModulesEcrans.h"
 #include "support/Principal.h"
 #include "ui/menu/ListeModulesEcrans.h"
 #include "ui/resources/courses/ListeModulesEcrans.h"
@@ -15,7 +16,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
     static char* argv[] = {nom, nullptr};
     new TApplicationQt(argc, argv);
   }
-  return Modules::Concatener({ModulesProgramme(), ModulesMenuEcrans(), ModulesFicheCoursEcrans()});
+  return Modules::Concatener({ModulesProgramme(), ModulesMenuEcrans(), ModulesFicheCoursEcrans(),
+                              ModulesAbsencesEcrans()});
 }
 
 }  // namespace zem::tests

@@ -390,6 +390,12 @@ void TBlocShape::paintEvent(QPaintEvent*) {
 bool TBlocShape::EstBlocCourant() const { return bloc_ && bloc_ == grille_.BlocCourant(); }
 
 void TBlocShape::mousePressEvent(QMouseEvent* e) {
+  // On the teachers' absences grid the mouse paints absences over the
+  // cells, blocks included: the cells' panel has the event.
+  if (bloc_ && bloc_->Forme.Genre == GenreBloc::AbsencesProfesseur) {
+    e->ignore();
+    return;
+  }
   const TSourisSurBloc souris;
   if (bloc_ && e->button() == Qt::RightButton) {
     // On a zoom grid's current block (the grids with a ghost block): its
@@ -448,6 +454,12 @@ void TBlocShape::mousePressEvent(QMouseEvent* e) {
 }
 
 void TBlocShape::mouseMoveEvent(QMouseEvent* e) {
+  // On the teachers' absences grid the mouse paints absences over the
+  // cells, blocks included: the cells' panel has the event.
+  if (bloc_ && bloc_->Forme.Genre == GenreBloc::AbsencesProfesseur) {
+    e->ignore();
+    return;
+  }
   const TSourisSurBloc souris;
   if (!bloc_) return;
   const QPoint p = pos() + e->position().toPoint();
@@ -478,7 +490,13 @@ void TBlocShape::mouseMoveEvent(QMouseEvent* e) {
   DefinirCurseur(*this, curseur_);
 }
 
-void TBlocShape::mouseReleaseEvent(QMouseEvent*) {
+void TBlocShape::mouseReleaseEvent(QMouseEvent* e) {
+  // On the teachers' absences grid the mouse paints absences over the
+  // cells, blocks included: the cells' panel has the event.
+  if (bloc_ && bloc_->Forme.Genre == GenreBloc::AbsencesProfesseur) {
+    e->ignore();
+    return;
+  }
   const TSourisSurBloc souris;
   curseur_ = Glissement::CurseurDefaut;
   unsetCursor();
@@ -508,6 +526,12 @@ void TBlocShape::mouseReleaseEvent(QMouseEvent*) {
 }
 
 void TBlocShape::mouseDoubleClickEvent(QMouseEvent* e) {
+  // On the teachers' absences grid the mouse paints absences over the
+  // cells, blocks included: the cells' panel has the event.
+  if (bloc_ && bloc_->Forme.Genre == GenreBloc::AbsencesProfesseur) {
+    e->ignore();
+    return;
+  }
   const TSourisSurBloc souris;
   if (bloc_ && !EstBlocCourant() && e->button() == Qt::LeftButton && grille_.AvecSelection() &&
       bloc_->Forme.Genre != GenreBloc::Fantome && bloc_->NombreCours() > 0 &&
@@ -691,6 +715,52 @@ void DessinerBoutons(TCanevas& c, TBloc& b, const TModeleGrilleZoom& g, QRect& r
   rect.adjust(-1, -1, 1, 1);
 }
 
+namespace {
+
+// The teachers' absences grid: each place of the block where the shown
+// weeks hold an absence takes the reason's colour (hatched red when the
+// weeks differ) and says what becomes of the course there.
+void PeindreAbsencesDuBloc(TPeinture& p, const QRect& contenu) {
+  const auto& couleur = InfosBlocs::Services.CouleurAbsencePlace;
+  const auto& texte = InfosBlocs::Services.TexteAbsencePlace;
+  if (!couleur || !texte) return;
+  TCanevas& c = p.C;
+  const TEtatCanevas etat(c);
+  const int duree = static_cast<int>(p.B.Duree);
+  for (int k = 0; k < duree; ++k) {
+    const auto place = static_cast<std::int32_t>(p.B.Place) + k;
+    const std::int64_t valeur = couleur(place);
+    if (valeur == InfosBlocs::CouleurAbsenceNeutre) continue;
+    QRect r = contenu;
+    if (p.Vertical) {
+      r.setTop(contenu.top() + k * p.G.HauteurLigne());
+      r.setHeight(p.G.HauteurLigne());
+    } else {
+      r.setLeft(contenu.left() + k * p.G.LargeurColonne());
+      r.setWidth(p.G.LargeurColonne());
+    }
+    r = r.intersected(contenu);
+    TColor fond = clWhite;
+    if (valeur == InfosBlocs::CouleurAbsenceDiverse) {
+      c.CouleurPinceau = clWhite;
+      c.PinceauVide = false;
+      c.RemplirRect(r);
+      c.CouleurCrayon = CouleurRouge;
+      c.EpaisseurCrayon = 1;
+      c.Hachurer(r, 4, CouleurRouge, graphpan::CouleurTexteContrastee(CouleurRouge));
+    } else {
+      fond = static_cast<TColor>(valeur);
+      c.CouleurPinceau = fond;
+      c.PinceauVide = false;
+      c.RemplirRect(r);
+    }
+    c.CouleurPolice = graphpan::CouleurTexteContrastee(fond);
+    c.EcrireTexte(r.adjusted(8, 0, -8, 0), texte(place), DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+  }
+}
+
+}  // namespace
+
 void PeindreBloc(TCanevas& c, TBloc& b, const TModeleGrilleZoom& g, const QRect& client) {
   const TEtatCanevas etat(c);
   TPeinture p{c, b, g};
@@ -747,6 +817,7 @@ void PeindreBloc(TCanevas& c, TBloc& b, const TModeleGrilleZoom& g, const QRect&
     c.Police.setBold(true);
     if (b.NombreCours() == 1) {
       PeindreCours(p, b.Cours(1), contenu);
+      if (genre == GenreBloc::AbsencesProfesseur) PeindreAbsencesDuBloc(p, contenu);
     } else {
       for (int i = 1; i <= b.Forme.Boutons.NombreAffiches(); ++i)
         PeindreCours(p, b.Cours(static_cast<int>(b.Forme.Boutons.Affiche(i))), contenu);

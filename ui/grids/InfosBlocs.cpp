@@ -320,6 +320,8 @@ void Initialiser() {
                          ZEM_CROCHET_PROVISOIRE(TServices, RessourcesAssociees),
                          ZEM_CROCHET(TServices, EtatAbsenceCoEnseignement, "WinAbsen"),
                          ZEM_CROCHET(TServices, LibelleAjuste, "WinAffRessource"),
+                         ZEM_CROCHET(TServices, CouleurAbsencePlace, "WinPlAbs"),
+                         ZEM_CROCHET(TServices, TexteAbsencePlace, "WinPlAbs"),
                      });
   Services = {};
 }

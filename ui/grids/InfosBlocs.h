@@ -40,6 +40,10 @@ struct TListesAssociees {
 
 // What the cells ask of parts of the program not built yet (absent: the
 // least behaviour, see docs/placeholders.md).
+// The colours a place of the teachers' absences grid may answer besides a
+// reason's.
+inline constexpr std::int64_t CouleurAbsenceNeutre = -1, CouleurAbsenceDiverse = -2;
+
 struct TServices {
   // The lists of a kind of list (the information kind's code: subject 4,
   // teacher 0, class 2, group 1, room 3, site 7, weighting 5, alternation 6,
@@ -62,6 +66,13 @@ struct TServices {
   std::function<std::string(std::uint8_t genre, std::uint32_t numero,
                             const std::function<int(const std::string&)>& mesure, int largeur)>
       LibelleAjuste;
+  // The teachers' absences grid, place by place of the grid (a grid place
+  // of the week): the colour of the place (CouleurAbsenceNeutre: the block's
+  // own, CouleurAbsenceDiverse: it differs between the shown weeks), and the
+  // text of its replacement (empty: the course's subject is written).
+  // Absent: no absence shown.
+  std::function<std::int64_t(std::int32_t place)> CouleurAbsencePlace;
+  std::function<std::string(std::int32_t place)> TexteAbsencePlace;
 };
 inline TServices Services;
 

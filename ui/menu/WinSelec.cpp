@@ -405,7 +405,7 @@ void Initialiser() {
                          ZEM_CROCHET_PROVISOIRE(TServices, EvaluerRessource),
                          ZEM_CROCHET_PROVISOIRE(TServices, OccurrencesLibresSalle),
                          ZEM_CROCHET_PROVISOIRE(TServices, SitesIncompatibles),
-                         ZEM_CROCHET_PROVISOIRE(TServices, RemplirRemplacants),
+                         ZEM_CROCHET(TServices, RemplirRemplacants, "FicGrAbs"),
                          ZEM_CROCHET_PROVISOIRE(TServices, RemplirRencontres),
                          ZEM_CROCHET_PROVISOIRE(TServices, RemplirConseils),
                          ZEM_CROCHET_PROVISOIRE(TServices, AvecMEF),

@@ -1,0 +1,914 @@
+#include "features/absences/ecrans/FicGrAbs.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "app/noyau/WinArborescenceZEM.h"
+#include "app/noyau/WinAffichage.h"
+#include "calendar/WinDomaineCourant.h"
+#include "features/absences/WinAbsen.h"
+#include "features/absences/WinAffAbsence.h"
+#include "features/absences/WinPlAbs.h"
+#include "framework/Format.h"
+#include "framework/Regional.h"
+#include "framework/Traduction.h"
+#include "model/UniteTable.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinMAJRessource.h"
+#include "model/relations/WinMotifAbsence.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinAbsence.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinProfesseur.h"
+#include "store/WinFichier.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/graphpan.h"
+#include "ui/controls/noyau/Patience.h"
+#include "ui/controls/noyau/VclDialogue.h"
+#include "ui/controls/vcleddom.h"
+#include "ui/grids/AffichagesGrilles.h"
+#include "ui/grids/GrilleZoom.h"
+#include "ui/grids/WinGrill.h"
+#include "ui/grids/WinMulti.h"
+#include "ui/menu/FicSelec.h"
+#include "ui/menu/WinSelec.h"
+#include "model/resources/WinDuree.h"
+#include "ui/resources/teachers/FicRemplacementSupprime.h"
+#include "ui/skin/XePanelTitre.h"
+#include "ui/skin/XeSkinListe.h"
+
+namespace zem {
+
+namespace {
+
+namespace A = WinAbsence;
+namespace W = WinAbsen;
+namespace P = WinPlAbs;
+using Traduction::Traduire;
+
+const Traduction::TTexte Textes[] = {
+    {"FicGrAbsTitre", "Grille des absences"},
+    {"FicGrAbsBoxSaisie", "Saisie"},
+    {"FicGrAbsBtnAbsences", "Absences"},
+    {"FicGrAbsBtnRemplacement", "Remplaçants"},
+    {"FicGrAbsLabelMotifs", "Motif :"},
+    {"FicGrAbsSemaines", "Semaines"},
+    {"FicGrAbsAbsenFerie", "Férié"},
+    {"FicGrAbsPatientez", "Saisie des absences en cours..."},
+    {"FicGrAbsSaisieGrilleImpossible", "Saisie impossible sur la grille."},
+    {"FicGrAbsAucuneSemaineactive", "Aucune semaine n'est sélectionnée."},
+    {"FicGrAbsDomaineInvalide",
+     "Les remplaçants se choisissent sur une seule semaine : ne sélectionnez qu'une semaine."},
+    {"FicGrAbsOperationDemande", "L'opération s'appliquera à tous les professeurs sélectionnés."},
+    {"FicGrAbsVoulezVousValider", "Voulez-vous continuer ?"},
+    {"FicGrAbsAbsenVoulezVousSupprimerSelection", "Voulez-vous supprimer cette absence ?"},
+    {"FicGrAbsCourrierIndisponible",
+     "Le publipostage n'est pas encore disponible : aucun courrier n'a été envoyé."},
+    {"FicGrAbsAbsenStrProfesseur", "Professeur"},
+    {"FicGrAbsSt", "St"},
+    {"FicGrAbsAbsenStrMotif", "Motif"},
+    {"FicGrAbsAbsenStrDates", "Dates"},
+    {"FicGrAbsAbsenStrHeure", "Heures"},
+    {"FicGrAbsAbsenStrRemplace", "Remplacement"},
+    {"FicGrAbsAbsenStrCourrier", "@"},
+    {"FicGrAbsAbsenStrMatiere", "Matière"},
+    {"FicGrAbsProfesseurs", "professeurs"},
+    {"FicGrAbsSelectionRemplacant", "Choix du remplacement"},
+    {"FicGrAbsTitreSelectionRemplacant", "Remplacement"},
+    {"FicGrAbsTitreSelectionPotentiel", "Places"},
+    {"FicGrAbsPermanence", "Permanence"},
+    {"FicGrAbsAnnule", "Annulé"},
+    {"WinAffGrAbsSelectionMatiereRemplacant", "Matière enseignée par le remplaçant"},
+    {"FicGrAbsSelectionInvalide", "Sélectionnez un seul professeur pour choisir son remplacement."},
+};
+
+constexpr TColor CouleurNiveau = 0xE8E8E8, CouleurSecondaire = 0xF4F4F4, CouleurFondGrille = clWhite;
+
+TBoutonsMessage BoutonOk() { return BoutonsDeValeur(1u << mdbOk); }
+
+int NombreSemaines(const TypeDomaineHebdomadaire& s) {
+  int n = 0;
+  for (int w = 1; w <= 52; ++w) n += s.Contient(w) ? 1 : 0;
+  return n;
+}
+
+int PremiereSemaine(const TypeDomaineHebdomadaire& s) {
+  for (int w = 1; w <= 52; ++w)
+    if (s.Contient(w)) return w;
+  return 0;
+}
+
+std::string TexteDate(TDateTime date) {
+  std::string t = FormatDateTime("dd", date);
+  t += Regional().SeparateurDate;
+  t += FormatDateTime("mm", date);
+  return t;
+}
+
+std::string DateCourte(TDateTime date) { return FormatDateTime("dd/mm/yyyy", date); }
+
+// The reasons in the order of their labels.
+std::vector<std::uint32_t> MotifsParLibelle() {
+  std::vector<std::uint32_t> motifs;
+  TGardePosition garde(WinMotifAbsence::Unite());
+  WinMotifAbsence::ParcourirMotifsAbsence(WinMotifAbsence::IndexLibelle, [&] {
+    motifs.push_back(WinMotifAbsence::Unite().NumeroCourant());
+    return false;
+  });
+  return motifs;
+}
+
+}  // namespace
+
+namespace FicGrAbs {
+
+void Initialiser() {
+  Traduction::AjouterTextes(Textes);
+  WinSelec::Services.RemplirRemplacants = [](TSelection& selection) {
+    if (FicheGrilleAbsences) FicheGrilleAbsences->RemplirCandidats(selection);
+  };
+  WinArborescenceZEM::EnregistrerFiche("ABS", "PROF", "GRILLE", {"TFicheGrilleAbsences", [] {
+                                                                   return new TFicheGrilleAbsences;
+                                                                 }});
+}
+
+void Finaliser() {
+  WinSelec::Services.RemplirRemplacants = nullptr;
+  delete FicheGrilleAbsences;
+  FicheGrilleAbsences = nullptr;
+  AffichageAbsencesActif = false;
+}
+
+}  // namespace FicGrAbs
+
+TFicheGrilleAbsences::TFicheGrilleAbsences(QWidget* parent) : TFormAffichageZEM(parent) {
+  RemplacerInstance(FicGrAbs::FicheGrilleAbsences);
+  setObjectName(QStringLiteral("FicheGrilleAbsences"));
+  PanelGrilleAbsences = new QWidget(this);
+  PanelGrilleAbsences->setObjectName(QStringLiteral("PanelGrilleAbsences"));
+  DefinirPanneauPrincipal(PanelGrilleAbsences);
+  auto* colonne = new QVBoxLayout(PanelGrilleAbsences);
+  colonne->setContentsMargins(2, 2, 2, 2);
+  colonne->setSpacing(3);
+
+  PanelTitreGrille = new TXeSkinPanelTitre(PanelGrilleAbsences);
+  PanelTitreGrille->setObjectName(QStringLiteral("PanelTitreGrille"));
+  PanelTitreGrille->SetTypeTitre(TT_Principal);
+  PanelTitreGrille->setFixedHeight(24);
+  colonne->addWidget(PanelTitreGrille);
+
+  BoxSaisieMotifs = new QGroupBox(PanelGrilleAbsences);
+  BoxSaisieMotifs->setObjectName(QStringLiteral("BoxSaisieMotifs"));
+  std::string boite = " ";
+  boite += Traduire("FicGrAbsBoxSaisie");
+  boite += ' ';
+  BoxSaisieMotifs->setTitle(VersQString(boite));
+  auto* ligneBoite = new QHBoxLayout(BoxSaisieMotifs);
+  ligneBoite->setContentsMargins(10, 2, 10, 2);
+  RdBtnAbsences = new QRadioButton(VersQString(Traduire("FicGrAbsBtnAbsences")), BoxSaisieMotifs);
+  RdBtnAbsences->setObjectName(QStringLiteral("RdBtnAbsences"));
+  RdBtnAbsences->setChecked(true);
+  RdBtnRemplacants =
+      new QRadioButton(VersQString(Traduire("FicGrAbsBtnRemplacement")), BoxSaisieMotifs);
+  RdBtnRemplacants->setObjectName(QStringLiteral("RdBtnRemplacants"));
+  LabelMotifs = new QLabel(VersQString(Traduire("FicGrAbsLabelMotifs")), BoxSaisieMotifs);
+  LabelMotifs->setObjectName(QStringLiteral("LabelMotifs"));
+  ComboMotifs = new QComboBox(BoxSaisieMotifs);
+  ComboMotifs->setObjectName(QStringLiteral("ComboMotifs"));
+  ComboMotifs->setMaxVisibleItems(16);
+  ComboMotifs->setMinimumWidth(200);
+  ligneBoite->addWidget(RdBtnAbsences);
+  ligneBoite->addSpacing(10);
+  ligneBoite->addWidget(RdBtnRemplacants);
+  ligneBoite->addSpacing(50);
+  ligneBoite->addWidget(LabelMotifs);
+  ligneBoite->addWidget(ComboMotifs);
+  ligneBoite->addStretch(1);
+  BoxSaisieMotifs->setVisible(!WinFichier::EnConsultation());
+  colonne->addWidget(BoxSaisieMotifs);
+
+  GrilleAbsences = new TGrilleZoom(PanelGrilleAbsences);
+  GrilleAbsences->setObjectName(QStringLiteral("GrilleAbsences"));
+  GrilleAbsences->LinesColor = clBlack;
+  GrilleAbsences->SetEpaisseurTitreColonnes(26);
+  GrilleAbsences->SetEpaisseurTitreLignes(45);
+  GrilleAbsences->SetMargeDroite(2);
+  GrilleAbsences->SetMargeBasse(8);
+  GrilleAbsences->OnDrawCell = [this](TCustomGrille&, int c, int l, const QRect& r) {
+    GrilleAbsences->DessinerCellule(c, l, r);
+    GrilleAbsencesDrawCell(c, l, r);
+  };
+  colonne->addWidget(GrilleAbsences, 1);
+
+  ObjetDomaineAbsence = new TCustomDomaine(PanelGrilleAbsences);
+  ObjetDomaineAbsence->setObjectName(QStringLiteral("ObjetDomaineAbsence"));
+  ObjetDomaineAbsence->setFixedHeight(36);
+  ObjetDomaineAbsence->SetModeEdition(meDomaineCommeListe);
+  ObjetDomaineAbsence->SetAfficherTotal(true);
+  ObjetDomaineAbsence->CellHint = true;
+  ObjetDomaineAbsence->SetLibelle(Traduire("FicGrAbsSemaines"));
+  ObjetDomaineAbsence->SurPostModificationDomaine = [this](TCustomDomaine&) {
+    ObjetDomaineAbsenceSurPostModificationDomaine();
+  };
+  ObjetDomaineAbsence->SurCouleurCelluleActive = [](TCustomPanelDomaine&, int semaine) {
+    return static_cast<TColor>(P::CouleurSemaine(semaine));
+  };
+  ObjetDomaineAbsence->SurAccederInfoFantome = [](TCustomDomaine&, int semaine) {
+    const TDateTime debut = WinPreference::InfosBaseCourante().DateDebutAnnee;
+    return TexteDate(debut + 7.0 * (semaine - 1));
+  };
+  colonne->addWidget(ObjetDomaineAbsence);
+
+  ListeAbsences = new TXeSkinListe(PanelGrilleAbsences);
+  ListeAbsences->setObjectName(QStringLiteral("ListeAbsences"));
+  ListeAbsences->setFixedHeight(170);
+  ListeAbsences->SetDefaultRowHeight(19);
+  colonne->addWidget(ListeAbsences);
+  DefinirColonnesListe();
+
+  if (!WinFichier::EnConsultation()) {
+    // The grid's cells and the blocks over them answer the mouse as one.
+    GrilleAbsences->SurGrilleMouseDown = [this](TCustomGrille&, Qt::MouseButton b,
+                                                Qt::KeyboardModifiers, int, int, TListCoord c) {
+      if (b == Qt::LeftButton) GrilleAbsencesSurGrilleMouseDown(c.X, c.Y);
+    };
+    GrilleAbsences->SurGrilleMouseMove = [this](TCustomGrille&, Qt::MouseButton,
+                                                Qt::KeyboardModifiers, int, int, TListCoord c) {
+      GrilleAbsencesSurGrilleMouseMove(c.X, c.Y);
+    };
+    GrilleAbsences->SurGrilleMouseUp = [this](TCustomGrille&, Qt::MouseButton b,
+                                              Qt::KeyboardModifiers, int, int, TListCoord c) {
+      if (b == Qt::LeftButton) GrilleAbsencesSurGrilleMouseUp(c.X, c.Y);
+    };
+    connect(RdBtnAbsences, &QRadioButton::clicked, this, [this] { RdBtnAbsencesMouseUp(); });
+    connect(RdBtnRemplacants, &QRadioButton::clicked, this, [this] { RdBtnRemplacantsMouseUp(); });
+    connect(ComboMotifs, QOverload<int>::of(&QComboBox::activated), this,
+            [this](int i) { ComboMotifsClick(i); });
+  } else {
+    GrilleAbsences->SurGrilleMouseDown = nullptr;
+  }
+  P::SaisieRemplacements = false;
+}
+
+TFicheGrilleAbsences::~TFicheGrilleAbsences() {
+  *vivant_ = false;
+  delete remplacementsSupprimes_;
+  P::LibererGrilleAbsences();
+  if (FicGrAbs::FicheGrilleAbsences == this) FicGrAbs::FicheGrilleAbsences = nullptr;
+}
+
+std::string TFicheGrilleAbsences::TitreAffichage() const { return Traduire("FicGrAbsTitre"); }
+
+std::vector<std::uint32_t> TFicheGrilleAbsences::ProfesseursAffiches() const {
+  std::vector<std::uint32_t> profs;
+  const TListeNumeros& s = WinAffichage::InfosListe(2).Selection;
+  for (std::uint32_t i = 1; i <= s.Nombre; ++i) profs.push_back(s.Valeur(i));
+  return profs;
+}
+
+// ---- Entering, leaving, refreshing
+
+void TFicheGrilleAbsences::Entrer() {
+  FicGrAbs::AffichageAbsencesActif = true;
+  WinGrill::Affichages.GrilleAbsencesProfesseurs = true;
+  WinAffichage::MarquerAffichage(ClasseFiche(), true);
+  // While the grid is shown the program's weeks are the grid's.
+  periodeAvant_ = WinDomaine::PeriodeSelectionnee;
+  semainesAvant_ = WinDomaine::SemainesSelectionnees;
+  WinDomaine::SemainesSelectionnees = W::SemainesGrilleAbsences;
+  WinDomaine::CalculerDomainesCourants();
+  Actualiser(0);
+}
+
+void TFicheGrilleAbsences::Sortir() {
+  delete remplacementsSupprimes_;
+  remplacementsSupprimes_ = nullptr;
+  lignes_.Vider();
+  WinDomaine::PeriodeSelectionnee = periodeAvant_;
+  WinDomaine::SemainesSelectionnees = semainesAvant_;
+  WinDomaine::CalculerDomainesCourants();
+  WinGrill::Affichages.GrilleAbsencesProfesseurs = false;
+  WinAffichage::MarquerAffichage(ClasseFiche(), false);
+  FicGrAbs::AffichageAbsencesActif = false;
+}
+
+void TFicheGrilleAbsences::Actualiser(std::int32_t) {
+  const std::vector<std::uint32_t> profs = ProfesseursAffiches();
+  P::CalculerGrilleAbsences(profs);
+  Patience::ExecuterEnPatientant(Traduire("FicGrAbsPatientez"), [this] { RemplirLignesAbsences(); });
+  ActualiserGrille();
+  RemplirComboMotifs();
+  if (profs.size() == 1)
+    AutoriserRemplacements();
+  else
+    ForcerSaisieAbsences();
+  GrilleAbsences->setEnabled(!profs.empty());
+  std::string nom;
+  if (!profs.empty()) nom = WinProfesseur::LibelleProfesseur(profs[0], 2);
+  PanelTitreGrille->SetCaption(TitreAvecRessource(nom, static_cast<std::int32_t>(profs.size()),
+                                                  Traduire("FicGrAbsProfesseurs")));
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  ObjetDomaineAbsence->SetPremierJour(DateCourte(infos.DateDebutAnnee));
+  ObjetDomaineAbsence->SetDernierJour(DateCourte(infos.DateFinAnnee));
+  ObjetDomaineAbsence->SetDomaine(W::SemainesGrilleAbsences);
+  ObjetDomaineAbsence->update();
+}
+
+void TFicheGrilleAbsences::RemplirLignesAbsences() {
+  lignes_.Remplir(ProfesseursAffiches());
+  ActualiserNombreLignes();
+}
+
+void TFicheGrilleAbsences::ActualiserNombreLignes() {
+  ListeAbsences->ViderSelection();
+  ListeAbsences->InitialiserLignes(static_cast<int>(lignes_.NombreLignesVisibles()), 2, 0);
+  ListeAbsences->update();
+}
+
+void TFicheGrilleAbsences::ActualiserGrille() {
+  const TypeDomaineHebdomadaire& semaines = W::SemainesGrilleAbsences;
+  const std::vector<std::uint32_t> profs = ProfesseursAffiches();
+  // The days' titles: with one week, their dates (public holidays said).
+  std::vector<std::string> titres;
+  if (NombreSemaines(semaines) == 1) {
+    const int w = PremiereSemaine(semaines);
+    const TDateTime debut = WinPreference::InfosBaseCourante().DateDebutAnnee;
+    for (int i = 0; i < 7; ++i) {
+      if (!W::JourOuvreDIndice(i)) continue;
+      const std::int32_t place = W::PlaceAbsenceDePlaceSemaine(i * W::PlacesParJour(), w);
+      titres.push_back(W::EstPlaceOuvree(place) ? TexteDate(debut + 7.0 * (w - 1) + i)
+                                                 : Traduire("FicGrAbsAbsenFerie"));
+    }
+  } else {
+    titres = WinGrill::TitresColonnes(0);
+  }
+  GrilleAbsences->DefinirSemaines(semaines);
+  if (profs.size() == 1 && NombreSemaines(semaines) > 0) {
+    GrilleAbsences->DefinirMode(P::TypeSemaines(semaines));
+    GrilleAbsences->DefinirGenre(WinMulti::AffichageProfesseur);
+    GrilleAbsences->DefinirRessource(profs[0]);
+  } else {
+    GrilleAbsences->DefinirGenre(WinMulti::AffichageAucun);
+    GrilleAbsences->DefinirRessource(0);
+  }
+  GrilleAbsences->ActualiserLignes();
+  GrilleAbsences->SetTitreColonnes(titres);
+  GrilleAbsences->Rafraichir();
+}
+
+// ---- The grid's cells
+
+std::int64_t TFicheGrilleAbsences::CouleurAbsence(std::int32_t place) const {
+  const std::int32_t motif = P::MotifCellule(place);
+  if (motif <= 0) return motif == 0 ? -1 : -2;
+  return WinMotifAbsence::CouleurMotifAbsence(static_cast<std::uint32_t>(motif));
+}
+
+void TFicheGrilleAbsences::GrilleAbsencesDrawCell(int colonne, int ligne, const QRect& rect) {
+  if (ProfesseursAffiches().empty()) return;
+  TCanevas& c = GrilleAbsences->Canvas();
+  const TEtatCanevas etat(c);
+  const std::int32_t p = colonne * W::PlacesParJour() + ligne;
+  const TypeDomaineHebdomadaire& semaines = W::SemainesGrilleAbsences;
+  if (NombreSemaines(semaines) == 1 && W::EstPlaceFeriee(p, PremiereSemaine(semaines))) {
+    c.CouleurCrayon = clBlack;
+    c.EpaisseurCrayon = 1;
+    c.Hachurer(rect, 4, clBlack, clWhite);
+    return;
+  }
+  std::int64_t couleur = CouleurAbsence(p);
+  if ((saisieArmee_ || traitementEnCours_) && !P::SaisieRemplacements) {
+    const std::int32_t lo = std::min(placeDepart_, placeCourante_),
+                       hi = std::max(placeDepart_, placeCourante_);
+    if (p >= lo && p <= hi) {
+      // The colour the cells will take: erased when the gesture starts on
+      // the current reason.
+      couleur = P::MotifAPeindre(placeDepart_) == 0
+                    ? -1
+                    : static_cast<std::int64_t>(WinMotifAbsence::CouleurMotifAbsence(P::MotifCourant));
+      c.CouleurPinceau = couleur < 0 ? CouleurFondGrille : static_cast<TColor>(couleur);
+      c.PinceauVide = false;
+      c.RemplirRect(rect);
+      return;
+    }
+    if (couleur == -2) couleur = -1;
+  }
+  if (couleur == -1) return;
+  if (couleur == -2) {
+    c.CouleurCrayon = 0x0000FF;
+    c.Hachurer(rect, 4, 0x0000FF, graphpan::CouleurTexteContrastee(0x0000FF));
+    return;
+  }
+  c.CouleurPinceau = static_cast<TColor>(couleur);
+  c.PinceauVide = false;
+  c.RemplirRect(rect);
+}
+
+// ---- The entry on the grid
+
+void TFicheGrilleAbsences::GrilleAbsencesSurGrilleMouseDown(int colonne, int ligne) {
+  if (traitementEnCours_) return;
+  const TypeDomaineHebdomadaire& semaines = W::SemainesGrilleAbsences;
+  if (NombreSemaines(semaines) == 0) {
+    std::string texte = Traduire("FicGrAbsSaisieGrilleImpossible");
+    texte += '\n';
+    texte += Traduire("FicGrAbsAucuneSemaineactive");
+    VclDialogue::AfficherMessage(true, texte, {}, gmInformation, BoutonOk());
+    return;
+  }
+  ListeAbsences->ViderSelection();
+  placeDepart_ = placeCourante_ = colonne * W::PlacesParJour() + ligne;
+  // With one week, a gesture starting on a public holiday does nothing.
+  saisieArmee_ = NombreSemaines(semaines) > 1 ||
+                 !W::EstPlaceFeriee(placeDepart_, PremiereSemaine(semaines));
+  GrilleAbsences->Rafraichir();
+}
+
+void TFicheGrilleAbsences::GrilleAbsencesSurGrilleMouseMove(int colonne, int ligne) {
+  if (!saisieArmee_ || colonne < 0 || ligne < 0) return;
+  const std::int32_t p = colonne * W::PlacesParJour() + ligne;
+  if (p == placeCourante_) return;
+  placeCourante_ = p;
+  GrilleAbsences->PanneauCellules()->update();
+}
+
+void TFicheGrilleAbsences::GrilleAbsencesSurGrilleMouseUp(int colonne, int ligne) {
+  if (!saisieArmee_ || NombreSemaines(W::SemainesGrilleAbsences) == 0) return;
+  saisieArmee_ = false;
+  if (colonne >= 0 && ligne >= 0) placeCourante_ = colonne * W::PlacesParJour() + ligne;
+  traitementEnCours_ = true;
+  bool fait = true;
+  if (P::SaisieRemplacements) {
+    const std::int32_t a = std::min(placeDepart_, placeCourante_),
+                       b = std::max(placeDepart_, placeCourante_);
+    const int w = PremiereSemaine(W::SemainesGrilleAbsences);
+    fait = P::MotifCellule(a) != 0 &&
+           PreparerRemplacement(W::PlaceAbsenceDePlaceGrille(a, w), W::PlaceAbsenceDePlaceGrille(b, w)) &&
+           ChoisirRemplacant();
+  } else if (ProfesseursAffiches().size() <= 1) {
+    Patience::ExecuterEnPatientant(Traduire("FicGrAbsPatientez"), [this] { TraiterSaisieSurGrille(); });
+  } else {
+    std::string texte = Traduire("FicGrAbsOperationDemande");
+    texte += '\n';
+    texte += Traduire("FicGrAbsVoulezVousValider");
+    if (VclDialogue::AfficherMessage(true, texte, {}, gmConfirmation,
+                                     BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes)
+      Patience::ExecuterEnPatientant(Traduire("FicGrAbsPatientez"),
+                                     [this] { TraiterSaisieSurGrille(); });
+    else
+      fait = false;
+  }
+  traitementEnCours_ = false;
+  if (fait) {
+    placeDepart_ = placeCourante_ = 0;
+    UniteTable::SignalerBaseModifiee();
+    WinAffichage::ActualiserAffichage(false, 0, 0, 0);
+    if (FicGrAbs::AffichageAbsencesActif) Actualiser(0);
+  }
+  GrilleAbsences->Rafraichir();
+}
+
+void TFicheGrilleAbsences::TraiterSaisieSurGrille() {
+  delete remplacementsSupprimes_;
+  remplacementsSupprimes_ = nullptr;
+  std::vector<TRemplacementSupprime> liste;
+  P::SaisirAbsences(placeDepart_, placeCourante_, liste);
+  if (!liste.empty()) OuvrirRemplacementsSupprimes(liste);
+}
+
+void TFicheGrilleAbsences::OuvrirRemplacementsSupprimes(
+    const std::vector<TRemplacementSupprime>& liste) {
+  // The colleagues whose replacements the new absences took away.
+  class TProprietaire : public IProprietaireRemplacementsSupprimes {
+   public:
+    TProprietaire(TFicheGrilleAbsences& fiche, std::shared_ptr<bool> vivant)
+        : fiche_(fiche), vivant_(std::move(vivant)) {}
+    void AllerAAbsence(std::uint32_t, std::int32_t semaine) override {
+      if (!*vivant_) return;
+      TypeDomaineHebdomadaire s{};
+      s.Inclure(semaine);
+      fiche_.ChangerSemaines(s);
+    }
+    void FenetreRemplacementsSupprimesFermee() override {
+      if (*vivant_) fiche_.remplacementsSupprimes_ = nullptr;
+    }
+
+   private:
+    TFicheGrilleAbsences& fiche_;
+    std::shared_ptr<bool> vivant_;
+  };
+  std::vector<TLigneRemplacementSupprime> lignes;
+  for (const TRemplacementSupprime& r : liste)
+    lignes.push_back({WinProfesseur::LibelleProfesseur(r.Professeur, 3),
+                      WinAffAbsence::TexteDatesAbsence(r.Debut, r.Fin), r.Professeur, r.Semaine,
+                      W::DateDePlaceAbsence(r.Debut)});
+  remplacementsSupprimes_ = new TFicheRemplacementSupprime();
+  remplacementsSupprimes_->SetListeAbsences(std::move(lignes));
+  remplacementsSupprimes_->SetProprietaire(std::make_shared<TProprietaire>(*this, vivant_));
+  remplacementsSupprimes_->show();
+}
+
+void TFicheGrilleAbsences::RdBtnAbsencesMouseUp() {
+  P::SaisieRemplacements = false;
+  RdBtnAbsences->setStyleSheet(QStringLiteral("color: red;"));
+  RdBtnRemplacants->setStyleSheet({});
+  LabelMotifs->setVisible(true);
+  ComboMotifs->setVisible(true);
+}
+
+void TFicheGrilleAbsences::RdBtnRemplacantsMouseUp() {
+  if (NombreSemaines(W::SemainesGrilleAbsences) < 2) {
+    P::SaisieRemplacements = true;
+    RdBtnAbsences->setStyleSheet({});
+    RdBtnRemplacants->setChecked(true);
+    RdBtnRemplacants->setStyleSheet(QStringLiteral("color: red;"));
+    LabelMotifs->setVisible(false);
+    ComboMotifs->setVisible(false);
+    return;
+  }
+  RdBtnAbsences->setChecked(true);
+  VclDialogue::AfficherMessage(true, Traduire("FicGrAbsDomaineInvalide"), {}, gmInformation,
+                               BoutonOk());
+}
+
+void TFicheGrilleAbsences::AutoriserRemplacements() {
+  RdBtnRemplacants->setEnabled(true);
+  RdBtnRemplacants->setChecked(P::SaisieRemplacements);
+  RdBtnAbsences->setChecked(!P::SaisieRemplacements);
+  RdBtnAbsences->setStyleSheet(P::SaisieRemplacements ? QString() : QStringLiteral("color: red;"));
+  LabelMotifs->setVisible(!P::SaisieRemplacements);
+  ComboMotifs->setVisible(!P::SaisieRemplacements);
+}
+
+void TFicheGrilleAbsences::ForcerSaisieAbsences() {
+  RdBtnAbsences->setChecked(true);
+  RdBtnAbsences->setStyleSheet(QStringLiteral("color: red;"));
+  RdBtnRemplacants->setEnabled(false);
+  P::SaisieRemplacements = false;
+  LabelMotifs->setVisible(true);
+  ComboMotifs->setVisible(true);
+}
+
+void TFicheGrilleAbsences::RemplirComboMotifs() {
+  const std::vector<std::uint32_t> motifs = MotifsParLibelle();
+  ComboMotifs->blockSignals(true);
+  ComboMotifs->clear();
+  if (std::find(motifs.begin(), motifs.end(), P::MotifCourant) == motifs.end())
+    P::MotifCourant = motifs.empty() ? 0 : motifs.front();
+  int indice = -1;
+  for (std::size_t i = 0; i < motifs.size(); ++i) {
+    const std::uint32_t couleur = WinMotifAbsence::CouleurMotifAbsence(motifs[i]);
+    QPixmap carre(12, 12);
+    carre.fill(QColor(static_cast<int>(couleur & 0xFF), static_cast<int>((couleur >> 8) & 0xFF),
+                      static_cast<int>((couleur >> 16) & 0xFF)));
+    ComboMotifs->addItem(QIcon(carre), VersQString(WinMotifAbsence::LibelleMotifAbsence(motifs[i])));
+    if (motifs[i] == P::MotifCourant) indice = static_cast<int>(i);
+  }
+  ComboMotifs->setCurrentIndex(indice);
+  ComboMotifs->blockSignals(false);
+}
+
+void TFicheGrilleAbsences::ComboMotifsClick(int index) {
+  const std::vector<std::uint32_t> motifs = MotifsParLibelle();
+  if (index >= 0 && static_cast<std::size_t>(index) < motifs.size())
+    P::MotifCourant = motifs[static_cast<std::size_t>(index)];
+}
+
+// ---- The week editor and the list
+
+void TFicheGrilleAbsences::ChangerSemaines(const TypeDomaineHebdomadaire& semaines) {
+  W::SemainesGrilleAbsences = semaines;
+  ObjetDomaineAbsence->SetDomaine(semaines);
+  if (NombreSemaines(semaines) > 1 && P::SaisieRemplacements)
+    ForcerSaisieAbsences();
+  else if (ProfesseursAffiches().size() == 1)
+    AutoriserRemplacements();
+  WinDomaine::SemainesSelectionnees = semaines;
+  WinDomaine::CalculerDomainesCourants();
+  ListeAbsences->ViderSelection();
+  ListeAbsences->update();
+  P::CalculerGrilleAbsences(ProfesseursAffiches());
+  ActualiserGrille();
+}
+
+void TFicheGrilleAbsences::ObjetDomaineAbsenceSurPostModificationDomaine() {
+  ChangerSemaines(ObjetDomaineAbsence->Domaine());
+}
+
+const TLigneAbsence* TFicheGrilleAbsences::LigneDeLaListe(int ligne) const {
+  return ligne >= 0 && static_cast<std::size_t>(ligne) < lignes_.NombreLignesVisibles()
+             ? &lignes_.Ligne(static_cast<std::size_t>(ligne))
+             : nullptr;
+}
+
+void TFicheGrilleAbsences::ListeAbsencesSurSelection() {
+  const int choisie = ListeAbsences->LigneSelectionnee(1);
+  const TLigneAbsence* l = LigneDeLaListe(choisie - 1);
+  if (!l) return;
+  TypeDomaineHebdomadaire s{};
+  for (int w = W::SemaineDePlaceAbsence(l->PlaceDebut); w <= W::SemaineDePlaceAbsence(l->PlaceFin);
+       ++w)
+    s.Inclure(w);
+  W::SemainesGrilleAbsences = s;
+  ObjetDomaineAbsence->SetDomaine(s);
+  WinDomaine::SemainesSelectionnees = s;
+  WinDomaine::CalculerDomainesCourants();
+  P::CalculerGrilleAbsences(ProfesseursAffiches());
+  ActualiserGrille();
+}
+
+void TFicheGrilleAbsences::ListeAbsencesSurSuppression(int ligne) {
+  const TLigneAbsence* l = LigneDeLaListe(ligne);
+  if (WinFichier::EnConsultation() || !l || !l->EstLigneAbsence()) return;
+  if (VclDialogue::AfficherMessage(true, Traduire("FicGrAbsAbsenVoulezVousSupprimerSelection"), {},
+                                   gmConfirmation,
+                                   BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) != mrYes)
+    return;
+  // The absences of the row: the teacher's, from its first place to its last.
+  const TLigneAbsence copie = *l;
+  std::vector<std::uint32_t> absences;
+  A::ParcourirAbsencesDuProfesseur(copie.Professeur, [&] {
+    const TAbsence& a = *A::Unite().Tampon();
+    if (a.PlaceDebut >= copie.PlaceDebut && a.PlaceDebut <= copie.PlaceFin &&
+        a.Motif == copie.Motif)
+      absences.push_back(A::Unite().NumeroCourant());
+    return false;
+  });
+  for (std::uint32_t n : absences)
+    if (A::AllerAAbsence(n)) A::SupprimerAbsenceCourante(true);
+  WinMAJRessource::MarquerRessource(0, copie.Professeur);
+  UniteTable::SignalerBaseModifiee();
+  Actualiser(0);
+}
+
+void TFicheGrilleAbsences::BasculerDeploiement(int ligne) {
+  if (!LigneDeLaListe(ligne)) return;
+  lignes_.BasculerDeploiement(static_cast<std::size_t>(ligne));
+  ActualiserNombreLignes();
+}
+
+bool TFicheGrilleAbsences::PreparerRemplacement(std::int32_t debut, std::int32_t fin) {
+  const std::vector<std::uint32_t> profs = ProfesseursAffiches();
+  contexte_ = {};
+  candidats_.clear();
+  if (profs.size() != 1) return false;
+  contexte_.Professeur = profs[0];
+  contexte_.PlaceDebut = debut;
+  contexte_.PlaceFin = fin;
+  contexte_.ProfesseursSelectionnes = profs;
+  WinAffGrAbs::CalculerCoursARemplacer(contexte_);
+  return !contexte_.Places.empty();
+}
+
+void TFicheGrilleAbsences::RemplirCandidats(TSelection& s) {
+  const TReglagesSelection& r = s.Reglages();
+  contexte_.AyantP1 = r[18] != 0;
+  contexte_.AyantP2 = r[19] != 0;
+  contexte_.AyantUnTrou = r[20] != 0;
+  contexte_.Present = r[21] != 0;
+  contexte_.PresentDemiJournee = r[22] != 0;
+  contexte_.Matieres = r[WinSelec::OptionSelection] != 0;
+  contexte_.EquipePedagogique = r[WinSelec::OptionTout] != 0;
+  candidats_ = WinAffGrAbs::CandidatsRemplacement(contexte_);
+  for (std::size_t i = 0; i < candidats_.size(); ++i) {
+    const WinAffGrAbs::TCandidatRemplacement& c = candidats_[i];
+    TLigneSelection l{};
+    l.Selectionnable = !c.Places.empty();
+    l.Affichee = true;
+    l.Genre = 0;
+    l.Numero = c.Remplacant > 0 ? static_cast<std::uint32_t>(c.Remplacant) : 0;
+    // The two lines without a teacher differ by this flag in the store.
+    l.EstClasse = c.Remplacant == -2;
+    l.Valeur = static_cast<std::uint32_t>(c.Places.size());
+    l.Valeur2 = static_cast<std::uint32_t>(i);
+    l.Cle1 = static_cast<std::int32_t>(i + 1);
+    s.Stock().Inserer(l);
+  }
+}
+
+bool TFicheGrilleAbsences::ChoisirRemplacant() {
+  TFicheSelection& f = FicSelec::Fiche();
+  f.Preparer(WinSelec::Remplacants, 0, false, false, false);
+  f.setWindowTitle(VersQString(Traduire("FicGrAbsSelectionRemplacant")));
+  TXeSkinListe& liste = *f.ListeSelection;
+  liste.SupprimerColonnes();
+  const std::uint32_t total = static_cast<std::uint32_t>(contexte_.Places.size());
+  const auto candidat = [this, &f](int ligne) -> const WinAffGrAbs::TCandidatRemplacement* {
+    const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
+    return li && li->Valeur2 < candidats_.size() ? &candidats_[li->Valeur2] : nullptr;
+  };
+  liste.AjouterColonne(
+      "1", 160,
+      [](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+        if (ligne == 0) l.Canvas().EcrireTexteCellule(r, 3, 2, Traduire("FicGrAbsTitreSelectionRemplacant"), DT_LEFT);
+      },
+      nullptr,
+      [candidat](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+        const WinAffGrAbs::TCandidatRemplacement* c = candidat(ligne);
+        if (!c) return;
+        const std::string texte =
+            c->Remplacant > 0 ? WinProfesseur::LibelleProfesseur(static_cast<std::uint32_t>(c->Remplacant), 2)
+            : c->Remplacant == -2 ? Traduire("FicGrAbsAnnule")
+                                  : Traduire("FicGrAbsPermanence");
+        l.Canvas().Police.setBold(!c->Places.empty());
+        l.Canvas().Police.setItalic(c->Places.empty());
+        l.Canvas().EcrireTexteCellule(r, 3, 2, texte, DT_LEFT);
+      },
+      nullptr, "");
+  liste.AjouterColonne(
+      "2", 90,
+      [total](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+        if (ligne != 0) return;
+        std::string t = Traduire("FicGrAbsTitreSelectionPotentiel");
+        t += " / ";
+        t += WinDuree::DureeEnTexte(2 * total, false);
+        l.Canvas().EcrireTexteCellule(r, 3, 2, t, DT_LEFT);
+      },
+      nullptr,
+      [candidat](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+        const WinAffGrAbs::TCandidatRemplacement* c = candidat(ligne);
+        if (!c) return;
+        l.Canvas().EcrireTexteCellule(
+            r, 3, 2, WinDuree::DureeEnTexte(2 * static_cast<std::uint32_t>(c->Places.size()), false),
+            DT_RIGHT);
+      },
+      nullptr, "");
+  const QPoint coin = GrilleAbsences->mapToGlobal(QPoint(0, 0));
+  const int reponse = f.Afficher(QRect(coin, QSize(1, 1)),
+                                 static_cast<int>(f.Selection().NombreLignesListe()));
+  if (reponse != 1 || liste.NombreLignesSelectionnees() != 1) return false;
+  const WinAffGrAbs::TCandidatRemplacement* c = candidat(liste.LigneSelectionnee(1));
+  if (!c || c->Places.empty()) return false;
+  WinAffGrAbs::AppliquerRemplacement(contexte_, *c);
+  return true;
+}
+
+void TFicheGrilleAbsences::RemplacerLigne(int ligne) {
+  const TLigneAbsence* l = LigneDeLaListe(ligne);
+  if (WinFichier::EnConsultation() || !l) return;
+  if (ProfesseursAffiches().size() != 1) {
+    VclDialogue::AfficherMessage(true, Traduire("FicGrAbsSelectionInvalide"), {}, gmInformation,
+                                 BoutonOk());
+    return;
+  }
+  if (PreparerRemplacement(l->PlaceDebut, l->PlaceFin) && ChoisirRemplacant()) {
+    UniteTable::SignalerBaseModifiee();
+    Actualiser(0);
+  }
+}
+
+void TFicheGrilleAbsences::ChangerMatiereRemplacement(int ligne) {
+  const TLigneAbsence* l = LigneDeLaListe(ligne);
+  if (WinFichier::EnConsultation() || !l || !lignes_.LigneAvecRemplacant(*l)) return;
+  const TLigneAbsence copie = *l;
+  TFicheSelection& f = FicSelec::Fiche();
+  f.Preparer(WinSelec::Matieres, 0, false, false, false);
+  f.setWindowTitle(VersQString(Traduire("WinAffGrAbsSelectionMatiereRemplacant")));
+  TXeSkinListe& liste = *f.ListeSelection;
+  liste.SupprimerColonnes();
+  liste.AjouterColonne(
+      "2", 220, nullptr, nullptr,
+      [&f](TZemCustomList& lst, int, int rang, TListZemDrawState, const QRect& r) {
+        const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(rang));
+        if (li) lst.Canvas().EcrireTexteCellule(r, 3, 2, WinMatiere::LibelleMatiere(li->Numero), DT_LEFT);
+      },
+      nullptr, "");
+  const QPoint coin = ListeAbsences->mapToGlobal(QPoint(0, 0));
+  if (f.Afficher(QRect(coin, QSize(1, 1)), static_cast<int>(f.Selection().NombreLignesListe())) != 1 ||
+      liste.NombreLignesSelectionnees() < 1)
+    return;
+  const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(liste.LigneSelectionnee(1)));
+  if (!li || li->Numero == 0) return;
+  lignes_.AffecterMatiereLigne(copie, li->Numero);
+  UniteTable::SignalerBaseModifiee();
+  P::CalculerGrilleAbsences(ProfesseursAffiches());
+  RemplirLignesAbsences();
+  GrilleAbsences->Rafraichir();
+}
+
+void TFicheGrilleAbsences::EnvoyerCourrier(int ligne) {
+  const TLigneAbsence* l = LigneDeLaListe(ligne);
+  if (!l || !l->CourrierAEnvoyer) return;
+  // The mail merge is not built: nothing is sent, no letter is marked sent.
+  VclDialogue::AfficherMessage(true, Traduire("FicGrAbsCourrierIndisponible"), {}, gmInformation,
+                               BoutonOk());
+}
+
+void TFicheGrilleAbsences::DefinirColonnesListe() {
+  ListeAbsences->ViderSelection();
+  ListeAbsences->SupprimerColonnes();
+  const bool motifs = !WinFichier::EnConsultation();
+  auto fond = [](const TLigneAbsence& l) { return l.EstLigneAbsence() ? CouleurNiveau : CouleurSecondaire; };
+  using Texte = std::string (*)(const TLigneAbsence&);
+  auto cellule = [this, fond](Texte texte, std::uint32_t format, bool blanc) {
+    return [this, fond, texte, format, blanc](TZemCustomList& liste, int, int ligne,
+                                             TListZemDrawState, const QRect& r) {
+      const TLigneAbsence* l = LigneDeLaListe(ligne - liste.FixedRows());
+      if (!l) return;
+      TCanevas& c = liste.Canvas();
+      c.CouleurPinceau = blanc ? clWhite : fond(*l);
+      c.PinceauVide = false;
+      c.CouleurPolice = clBlack;
+      c.Police.setBold(l->EstLigneAbsence());
+      c.EcrireTexteCellule(r, 2, 2, texte(*l), format);
+    };
+  };
+  auto titre = [](const char* cle) {
+    return [cle](TZemCustomList& liste, int, int ligne, TListZemDrawState, const QRect& r) {
+      if (ligne != 0) return;
+      liste.Canvas().Police.setBold(true);
+      liste.Canvas().EcrireTexteCellule(r, 3, 2, Traduire(cle), DT_CENTER);
+    };
+  };
+  auto deployer = [this](TZemCustomList& liste, int, int ligne, bool& continuer,
+                         TypeToucheDeValidation&) {
+    continuer = false;
+    BasculerDeploiement(ligne - liste.FixedRows());
+  };
+  ListeAbsences->AjouterColonne(
+      "1", 150, titre("FicGrAbsAbsenStrProfesseur"), nullptr,
+      cellule([](const TLigneAbsence& l) {
+                std::string t = l.EstLigneAbsence() && l.AvecCours ? (l.Deploye ? "- " : "+ ") : "    ";
+                t += WinProfesseur::LibelleProfesseur(l.Professeur, 3);
+                return t;
+              },
+              DT_LEFT, false),
+      deployer, Traduire("FicGrAbsAbsenStrProfesseur"));
+  if (motifs)
+    ListeAbsences->AjouterColonne(
+        "3", 110, titre("FicGrAbsAbsenStrMotif"), nullptr,
+        [this](TZemCustomList& liste, int, int ligne, TListZemDrawState, const QRect& r) {
+          const TLigneAbsence* l = LigneDeLaListe(ligne - liste.FixedRows());
+          if (!l) return;
+          TCanevas& c = liste.Canvas();
+          c.PinceauVide = false;
+          c.CouleurPinceau = l->EstLigneAbsence() ? CouleurNiveau : CouleurSecondaire;
+          c.RemplirRect(r);
+          if (!l->EstLigneAbsence()) return;
+          const int cote = std::max(r.height() - 4, 1);
+          c.CouleurPinceau = WinMotifAbsence::CouleurMotifAbsence(l->Motif);
+          c.RemplirRect(QRect(r.left() + 2, r.top() + 2, cote, cote));
+          c.CouleurPinceau = CouleurNiveau;
+          c.Police.setBold(true);
+          c.CouleurPolice = clBlack;
+          c.EcrireTexteCelluleSansFond(r.adjusted(cote + 4, 0, 0, 0), 3, 2,
+                                       WinMotifAbsence::LibelleMotifAbsence(l->Motif), DT_LEFT);
+        },
+        deployer, Traduire("FicGrAbsAbsenStrMotif"));
+  ListeAbsences->AjouterColonne("4", 210, titre("FicGrAbsAbsenStrDates"), nullptr,
+                                cellule(&WinAffGrAbs::TexteDates, DT_LEFT, false), deployer,
+                                Traduire("FicGrAbsAbsenStrDates"));
+  ListeAbsences->AjouterColonne("5", 60, titre("FicGrAbsAbsenStrHeure"), nullptr,
+                                cellule(&WinAffGrAbs::TexteHeuresNonAssurees, DT_RIGHT, false),
+                                deployer, Traduire("FicGrAbsAbsenStrHeure"));
+  ListeAbsences->AjouterColonne(
+      "6", 130, titre("FicGrAbsAbsenStrRemplace"), nullptr,
+      cellule([](const TLigneAbsence& l) { return WinAffGrAbs::TexteRemplacement(l.Remplacant); },
+              DT_LEFT, true),
+      [this](TZemCustomList& liste, int, int ligne, bool& continuer, TypeToucheDeValidation&) {
+        continuer = false;
+        RemplacerLigne(ligne - liste.FixedRows());
+      },
+      Traduire("FicGrAbsAbsenStrRemplace"));
+  ListeAbsences->AjouterColonne(
+      "7", 24, titre("FicGrAbsAbsenStrCourrier"), nullptr,
+      cellule([](const TLigneAbsence& l) { return std::string(l.CourrierAEnvoyer ? "@" : ""); },
+              DT_CENTER, true),
+      [this](TZemCustomList& liste, int, int ligne, bool& continuer, TypeToucheDeValidation&) {
+        continuer = false;
+        EnvoyerCourrier(ligne - liste.FixedRows());
+      },
+      Traduire("FicGrAbsAbsenStrCourrier"));
+  ListeAbsences->AjouterColonne(
+      "8", 120, titre("FicGrAbsAbsenStrMatiere"), nullptr,
+      cellule([](const TLigneAbsence& l) {
+                return l.Matiere == WinAffGrAbs::Divers ? std::string("+++")
+                                                         : WinMatiere::LibelleMatiere(l.Matiere);
+              },
+              DT_LEFT, true),
+      [this](TZemCustomList& liste, int, int ligne, bool& continuer, TypeToucheDeValidation&) {
+        continuer = false;
+        ChangerMatiereRemplacement(ligne - liste.FixedRows());
+      },
+      Traduire("FicGrAbsAbsenStrMatiere"));
+  ListeAbsences->SetRowCount(1);
+  ListeAbsences->SetFixedRows(1);
+  TZemOptions options = ListeAbsences->GetZemOptions();
+  options.Inclure(AvecModification);
+  if (!WinFichier::EnConsultation()) options.Inclure(AvecSuppression);
+  ListeAbsences->SetZemOptions(options);
+  ListeAbsences->SurSelection = [this](TZemCustomList&) { ListeAbsencesSurSelection(); };
+  ListeAbsences->SurSuppression = [this](TZemCustomList&) {
+    ListeAbsencesSurSuppression(ListeAbsences->LigneSelectionnee(1) - 1);
+  };
+}
+
+}  // namespace zem
