@@ -2,6 +2,7 @@
 
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinAffCoursCellules.h"
+#include "ui/courses/WinAffCoursModification.h"
 #include "ui/courses/WinEtatCours.h"
 #include "ui/courses/WinTraiterCours.h"
 
@@ -13,6 +14,8 @@ std::vector<Modules::TModule> ModulesCommandesCours() {
       {"WinAffCoursCellules", WinAffCoursCellules::Initialiser, nullptr},
       {"WinTraiterCours", WinTraiterCours::Initialiser, nullptr},
       {"WinEtatCours", WinEtatCours::Initialiser, nullptr},
+      {"WinAffCoursModification", WinAffCoursModification::Initialiser,
+       WinAffCoursModification::Finaliser},
   };
 }
 
