@@ -453,9 +453,9 @@ std::int32_t ModifierInterclasseCours(bool valeur, bool surSelection) {
   return AppliquerModification(TMembre::Interclasse, valeur ? 1 : 0, surSelection);
 }
 
-void ModifierDureeCours() {
+void ModifierDureeCours(bool depuisCellule) {
   WinAffRessource::TChoixParametre choix;
-  choix.Titre = Traduire("WinCoursDurees");
+  choix.Titre = Traduire(depuisCellule ? "FicCoursDuree" : "WinCoursDurees");
   choix.Colonnes = {{"1", 140}};
   choix.NombreLignes = static_cast<std::uint32_t>(std::max(0, WinPreference::InfosBaseCourante().PlacesParJour));
   choix.Texte = [](std::uint32_t ligne, std::size_t) {

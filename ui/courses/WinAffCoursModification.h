@@ -63,7 +63,8 @@ std::string TexteCompteRendu(std::int32_t q, std::int32_t n);
 std::int32_t AppliquerModification(TMembre membre, std::uint32_t valeur, bool surSelection = true);
 
 // The members from the menu: the chooser, then the change.
-void ModifierDureeCours();
+// (From the duration cell the chooser is titled for one column.)
+void ModifierDureeCours(bool depuisCellule = false);
 void ModifierLibelleCours();
 void ModifierPonderationCours();
 void ModifierAlternanceCours();
