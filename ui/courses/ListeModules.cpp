@@ -4,6 +4,7 @@
 #include "ui/courses/WinAffCoursCellules.h"
 #include "ui/courses/WinAffCoursModification.h"
 #include "ui/courses/WinEtatCours.h"
+#include "ui/courses/WinPreci.h"
 #include "ui/courses/WinTraiterCours.h"
 
 namespace zem {
@@ -16,6 +17,7 @@ std::vector<Modules::TModule> ModulesCommandesCours() {
       {"WinEtatCours", WinEtatCours::Initialiser, nullptr},
       {"WinAffCoursModification", WinAffCoursModification::Initialiser,
        WinAffCoursModification::Finaliser},
+      {"WinPreci", WinPreci::Initialiser, WinPreci::Finaliser},
   };
 }
 
