@@ -13,10 +13,15 @@
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinSite.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinPonderation.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
+#include "model/UniteTable.h"
+#include "model/relations/WinMAJRessource.h"
 #include "store/Traces.h"
+#include "ui/courses/WinAffCours.h"
+#include "ui/lists/WinAffRessource.h"
 #include "ui/grids/InfosBlocs.h"
 
 namespace zem::WinPreci {
@@ -444,6 +449,407 @@ bool CoursAvecPrecisions(std::uint32_t cours) {
   });
 }
 
+// ---- The precision table
+
+namespace {
+
+struct TTable {
+  std::vector<std::uint32_t> Cours;
+  std::vector<TLignePrecision> Lignes;
+};
+TTable& Table() {
+  static TTable t;
+  return t;
+}
+
+constexpr std::int64_t Vierge = -3;
+
+std::string Nom(std::uint8_t genre, std::uint32_t numero) {
+  return WinAffRessource::NomRessource(genre, numero, 2, 0);
+}
+
+// The occurrence (from 1, over the whole year) of a teacher link among its
+// teacher's links to the course.
+std::uint32_t OccurrenceAnnee(const TCoursLu& c, const TLienLu& lien) {
+  std::uint32_t n = 0;
+  for (const TLienLu& l : c.Liens)
+    if (l.Genre == GProfesseur && l.Ressource == lien.Ressource) {
+      ++n;
+      if (&l == &lien) return n;
+    }
+  return 0;
+}
+const TLienLu* LienOccurrence(const TCoursLu& c, std::uint32_t professeur, std::uint32_t n) {
+  for (const TLienLu& l : c.Liens)
+    if (l.Genre == GProfesseur && l.Ressource == professeur && --n == 0) return &l;
+  return nullptr;
+}
+const TPrecisionLue* PrecisionSur(const TLienLu& l, std::uint8_t genre, std::uint32_t ressource) {
+  for (const TPrecisionLue& p : l.Precisions)
+    if (p.Genre == genre && p.Ressource == ressource) return &p;
+  return nullptr;
+}
+
+void Fusionner(TLignePrecision& ligne, const TLienLu& l) {
+  if (MatierePropre(l.Matiere)) Ajouter(ligne.Matieres, l.Matiere);
+  const std::int64_t a = AlternancePropre(l.Alternance) ? static_cast<std::int64_t>(l.Alternance) : -1;
+  if (ligne.Alternance == Vierge) ligne.Alternance = a;
+  else if (ligne.Alternance != a) ligne.Alternance = -2;
+  const std::int64_t p = l.Ponderation != 0 ? static_cast<std::int64_t>(l.Ponderation) : -1;
+  if (ligne.Ponderation == Vierge) ligne.Ponderation = p;
+  else if (ligne.Ponderation != p) ligne.Ponderation = -2;
+  if (!l.NomGroupe.empty() && l.NomGroupe != ligne.NomGroupe && ligne.NomGroupe != "XXX")
+    ligne.NomGroupe = ligne.NomGroupe.empty() ? l.NomGroupe : "XXX";
+}
+
+TLignePrecision* Ligne(std::uint32_t professeur, std::uint32_t occurrence) {
+  for (TLignePrecision& l : Table().Lignes)
+    if (l.Professeur == professeur && l.Occurrence == occurrence) return &l;
+  return nullptr;
+}
+const TCellulePrecision* Cellule(const TLignePrecision& l, std::uint8_t genre, std::uint32_t r) {
+  for (const TCellulePrecision& c : l.Cellules)
+    if (c.Genre == genre && c.Ressource == r) return &c;
+  return nullptr;
+}
+
+void Reconstruire() {
+  const std::vector<std::uint32_t> cours = Table().Cours;
+  PreparerTablePrecisions(cours);
+}
+
+// The groups of the course (over the weeks) that hold the class or part.
+std::vector<std::uint32_t> GroupesContenant(const TCoursLu& c, std::uint8_t genre,
+                                            std::uint32_t r, const TSemaines& w) {
+  std::vector<std::uint32_t> v;
+  for (const TLienLu& l : c.Liens) {
+    if (l.Genre != GGroupe || !Rencontre(l.Semaines, w)) continue;
+    bool contient = false;
+    WinRelationGroupeComposante::ParcourirComposantesDuGroupe(
+        l.Ressource, [&](std::uint8_t g, std::uint32_t n) {
+          contient = contient || (g == genre && n == r);
+          return contient;
+        });
+    if (contient) v.push_back(l.Ressource);
+  }
+  return v;
+}
+std::vector<std::pair<std::uint8_t, std::uint32_t>> Composantes(std::uint32_t groupe) {
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> v;
+  WinRelationGroupeComposante::ParcourirComposantesDuGroupe(groupe, [&v](std::uint8_t g, std::uint32_t n) {
+    v.emplace_back(g, n);
+    return false;
+  });
+  return v;
+}
+
+bool SupprimerPrecision(std::uint32_t lien, std::uint8_t genre, std::uint32_t r) {
+  if (!WinPrecision::ExistePrecision(lien, genre, r)) return false;
+  return WinPrecision::SupprimerPrecisionCourante(false);
+}
+bool CreerExclusion(const TCoursLu& c, const TLienLu& l, std::uint8_t genre, std::uint32_t r) {
+  if (PrecisionSur(l, genre, r)) return false;
+  return WinPrecision::CreerPrecision(l.Numero, c.Numero, l.Ressource, r, genre) &&
+         WinPrecision::ModifierNbRessourcesPrecisionCourante(1);
+}
+
+// A group, class or part given to (or taken from) the occurrence in every
+// course of the set.
+void ChangerRessource(bool donner, std::uint8_t genre, std::uint32_t r, std::uint32_t professeur,
+                      std::uint32_t occurrence) {
+  for (const std::uint32_t numero : Table().Cours) {
+    TCoursLu c;
+    if (!c.Lire(numero)) continue;
+    const TSemaines w = C::SemainesOuvertesCours(numero);
+    if (!c.Lie(GProfesseur, professeur, w) || !c.Lie(genre, r, w)) continue;
+    // A component of one of the course's groups goes with its group.
+    if (genre != GGroupe && !GroupesContenant(c, genre, r, w).empty()) continue;
+    const TLienLu* l = LienOccurrence(c, professeur, occurrence);
+    if (!l) continue;
+    std::vector<std::pair<std::uint8_t, std::uint32_t>> cibles{{genre, r}};
+    if (genre == GGroupe)
+      for (const auto& x : Composantes(r))
+        if (c.Lie(x.first, x.second, w)) cibles.push_back(x);
+    for (const auto& [g, x] : cibles) {
+      if (donner) SupprimerPrecision(l->Numero, g, x);
+      else CreerExclusion(c, *l, g, x);
+    }
+    if (donner && genre == GGroupe) {
+      // A group goes to one teacher occurrence only.
+      for (const TLienLu& autre : c.Liens)
+        if (autre.Genre == GProfesseur && &autre != l && Rencontre(autre.Semaines, w))
+          CreerExclusion(c, autre, GGroupe, r);
+    }
+    if (genre != GGroupe)
+      for (const std::uint32_t groupe : GroupesContenant(c, genre, r, w)) {
+        if (!donner) {
+          CreerExclusion(c, *l, GGroupe, groupe);
+          continue;
+        }
+        const auto comps = Composantes(groupe);
+        const bool aucuneExclue = std::none_of(comps.begin(), comps.end(), [&](const auto& x) {
+          return PrecisionSur(*l, x.first, x.second) != nullptr && !(x.first == genre && x.second == r);
+        });
+        if (aucuneExclue) SupprimerPrecision(l->Numero, GGroupe, groupe);
+      }
+  }
+  WinMAJRessource::MarquerRessource(GProfesseur, professeur);
+  UniteTable::SignalerBaseModifiee();
+}
+
+// A room given to (or taken from) the occurrence in every course of the set.
+void ChangerSalle(bool donner, std::uint32_t salle, std::uint32_t professeur,
+                  std::uint32_t occurrence) {
+  for (const std::uint32_t numero : Table().Cours) {
+    TCoursLu c;
+    if (!c.Lire(numero)) continue;
+    const TSemaines w = C::SemainesOuvertesCours(numero);
+    const TLienLu* l = LienOccurrence(c, professeur, occurrence);
+    if (!l || (donner && !c.Lie(GSalle, salle, w))) continue;
+    const TPrecisionLue* p = PrecisionSur(*l, GSalle, salle);
+    if (!donner) {
+      if (!p || !WinPrecision::ExistePrecision(l->Numero, GSalle, salle)) continue;
+      if (p->Nombre > 1) WinPrecision::ModifierNbRessourcesPrecisionCourante(p->Nombre - 1);
+      else WinPrecision::SupprimerPrecisionCourante(false);
+      continue;
+    }
+    if (p) continue;
+    // Every occurrence of the room taken: one is taken from another teacher.
+    std::int32_t prises = 0;
+    for (const TLienLu& x : c.Liens)
+      if (const TPrecisionLue* q = PrecisionSur(x, GSalle, salle)) prises += q->Nombre;
+    const auto maximum = static_cast<std::int32_t>(
+        RCR::NombreMaxLiensRessourceCours(GSalle, salle, numero, w, false));
+    if (prises >= std::max(maximum, 1)) {
+      const TLienLu* cede = nullptr;
+      for (const TLienLu& x : c.Liens)
+        if (x.Genre == GProfesseur && x.Ressource != professeur && PrecisionSur(x, GSalle, salle) &&
+            (!cede || x.Ressource < cede->Ressource))
+          cede = &x;
+      if (!cede || !WinPrecision::ExistePrecision(cede->Numero, GSalle, salle)) continue;
+      const std::int32_t n = PrecisionSur(*cede, GSalle, salle)->Nombre;
+      if (n > 1) WinPrecision::ModifierNbRessourcesPrecisionCourante(n - 1);
+      else WinPrecision::SupprimerPrecisionCourante(false);
+      WinMAJRessource::MarquerRessource(GProfesseur, cede->Ressource);
+    }
+    if (WinPrecision::CreerPrecision(l->Numero, numero, professeur, salle, GSalle))
+      WinPrecision::ModifierNbRessourcesPrecisionCourante(1);
+  }
+  WinMAJRessource::MarquerRessource(GProfesseur, professeur);
+  UniteTable::SignalerBaseModifiee();
+}
+
+}  // namespace
+
+void PreparerTablePrecisions(const std::vector<std::uint32_t>& cours) {
+  TGardePosition gardeCours(C::Unite()), gardeLiens(RCR::Unite());
+  TTable& t = Table();
+  t.Cours = cours;
+  std::sort(t.Cours.begin(), t.Cours.end());
+  t.Lignes.clear();
+  const TSemaines affichage = WinAffCours::DomaineAffichage();
+  for (const std::uint32_t numero : t.Cours) {
+    TCoursLu c;
+    if (!c.Lire(numero)) continue;
+    const TSemaines w = C::SemainesOuvertesCours(numero);
+    for (const TLienLu& l : c.Liens) {
+      if (l.Genre != GProfesseur || !Rencontre(l.Semaines, w)) continue;
+      const std::uint32_t occurrence = OccurrenceAnnee(c, l);
+      TLignePrecision* ligne = Ligne(l.Ressource, occurrence);
+      if (!ligne) {
+        TLignePrecision n;
+        n.Professeur = l.Ressource;
+        n.Occurrence = occurrence;
+        n.Alternance = n.Ponderation = Vierge;
+        t.Lignes.push_back(std::move(n));
+        ligne = &t.Lignes.back();
+      }
+      Fusionner(*ligne, l);
+      std::vector<std::pair<std::uint8_t, std::uint32_t>> vus;
+      for (const TLienLu& x : c.Liens) {
+        if (x.Genre == GProfesseur || !Rencontre(x.Semaines, affichage)) continue;
+        const auto cle = std::make_pair(x.Genre, x.Ressource);
+        if (std::find(vus.begin(), vus.end(), cle) != vus.end()) continue;
+        vus.push_back(cle);
+        TCellulePrecision* cellule = nullptr;
+        for (TCellulePrecision& k : ligne->Cellules)
+          if (k.Genre == x.Genre && k.Ressource == x.Ressource) cellule = &k;
+        if (!cellule) {
+          ligne->Cellules.push_back({x.Genre, x.Ressource, 0, 0});
+          cellule = &ligne->Cellules.back();
+        }
+        ++cellule->Nombre;
+        const TPrecisionLue* p = PrecisionSur(l, x.Genre, x.Ressource);
+        if (x.Genre == GSalle) cellule->Avec += p ? p->Nombre : 0;
+        else if (!p) ++cellule->Avec;
+      }
+    }
+  }
+  // Teachers, then resources, in name order.
+  for (TLignePrecision& l : t.Lignes) {
+    if (l.Alternance == Vierge) l.Alternance = -1;
+    if (l.Ponderation == Vierge) l.Ponderation = -1;
+    std::stable_sort(l.Cellules.begin(), l.Cellules.end(),
+                     [](const TCellulePrecision& a, const TCellulePrecision& b) {
+                       if (a.Genre != b.Genre) return a.Genre < b.Genre;
+                       const std::string na = Nom(a.Genre, a.Ressource), nb = Nom(b.Genre, b.Ressource);
+                       return na != nb ? na < nb : a.Ressource < b.Ressource;
+                     });
+  }
+  std::stable_sort(t.Lignes.begin(), t.Lignes.end(),
+                   [](const TLignePrecision& a, const TLignePrecision& b) {
+                     const std::string na = Nom(GProfesseur, a.Professeur),
+                                       nb = Nom(GProfesseur, b.Professeur);
+                     if (na != nb) return na < nb;
+                     if (a.Professeur != b.Professeur) return a.Professeur < b.Professeur;
+                     return a.Occurrence < b.Occurrence;
+                   });
+}
+
+void LibererTablePrecisions() { Table() = TTable{}; }
+const std::vector<TLignePrecision>& LignesPrecisions() { return Table().Lignes; }
+const std::vector<std::uint32_t>& CoursDeLaTable() { return Table().Cours; }
+
+std::string TexteMatieresLigne(const TLignePrecision& l) {
+  std::string t;
+  for (const std::uint32_t m : l.Matieres) {
+    if (!t.empty()) t += ", ";
+    t += std::string(WinMatiere::LibelleMatiere(m));
+  }
+  return t;
+}
+
+std::string TexteRessourcesLigne(const TLignePrecision& l, std::uint8_t genre) {
+  std::string t;
+  for (const TCellulePrecision& c : l.Cellules) {
+    if (c.Genre != genre || c.Avec == 0) continue;
+    if (!t.empty()) t += ", ";
+    t += Nom(genre, c.Ressource);
+  }
+  return t;
+}
+
+std::string TexteAlternanceLigne(const TLignePrecision& l) {
+  if (l.Alternance <= 0) return "";
+  return std::string(WinAlternance::CodeAlternance(static_cast<std::uint32_t>(l.Alternance)));
+}
+
+std::string TextePonderationLigne(const TLignePrecision& l) {
+  if (l.Ponderation <= 0) return "";
+  return WinPonderation::TextePonderation(static_cast<std::uint32_t>(l.Ponderation));
+}
+
+void BasculerCellule(std::size_t ligne, std::uint8_t genre, std::uint32_t ressource) {
+  if (ligne >= Table().Lignes.size()) return;
+  const TLignePrecision l = Table().Lignes[ligne];
+  const TCellulePrecision* c = Cellule(l, genre, ressource);
+  if (!c) return;
+  const bool pleine = c->Avec == c->Nombre;
+  {
+    TGardePosition gardeCours(C::Unite()), gardeLiens(RCR::Unite()),
+        gardePrecisions(WinPrecision::Unite());
+    if (genre == GSalle) ChangerSalle(!pleine, ressource, l.Professeur, l.Occurrence);
+    else ChangerRessource(!pleine, genre, ressource, l.Professeur, l.Occurrence);
+  }
+  Reconstruire();
+}
+
+void AppliquerChoixLigne(std::size_t ligne, std::uint8_t genre,
+                         const std::vector<std::uint32_t>& choix) {
+  if (ligne >= Table().Lignes.size()) return;
+  const std::uint32_t professeur = Table().Lignes[ligne].Professeur,
+                      occurrence = Table().Lignes[ligne].Occurrence;
+  std::vector<std::uint32_t> ressources;
+  for (const TCellulePrecision& c : Table().Lignes[ligne].Cellules)
+    if (c.Genre == genre) ressources.push_back(c.Ressource);
+  const auto indice = [&](std::uint32_t p, std::uint32_t o) -> std::size_t {
+    for (std::size_t i = 0; i < Table().Lignes.size(); ++i)
+      if (Table().Lignes[i].Professeur == p && Table().Lignes[i].Occurrence == o) return i;
+    return Table().Lignes.size();
+  };
+  for (const std::uint32_t r : ressources) {
+    const bool choisi = std::find(choix.begin(), choix.end(), r) != choix.end();
+    if (choisi && (genre == GGroupe || genre == GPartie)) {
+      // Groups and parts go to one teacher row only.
+      std::vector<std::pair<std::uint32_t, std::uint32_t>> autres;
+      for (const TLignePrecision& l : Table().Lignes)
+        if (!(l.Professeur == professeur && l.Occurrence == occurrence))
+          if (const TCellulePrecision* c = Cellule(l, genre, r); c && c->Avec != 0)
+            autres.emplace_back(l.Professeur, l.Occurrence);
+      for (const auto& [p, o] : autres) {
+        const std::size_t i = indice(p, o);
+        if (i >= Table().Lignes.size()) continue;
+        const TCellulePrecision* c = Cellule(Table().Lignes[i], genre, r);
+        // Taken away: a full cell toggles away; a partial one is emptied.
+        while (c && c->Avec != 0) {
+          const bool pleine = c->Avec == c->Nombre;
+          BasculerCellule(i, genre, r);
+          if (!pleine) BasculerCellule(i, genre, r);
+          const std::size_t j = indice(p, o);
+          c = j < Table().Lignes.size() ? Cellule(Table().Lignes[j], genre, r) : nullptr;
+          if (c && c->Avec != 0 && c->Avec == c->Nombre) continue;
+          break;
+        }
+      }
+    }
+    const std::size_t i = indice(professeur, occurrence);
+    if (i >= Table().Lignes.size()) return;
+    const TCellulePrecision* c = Cellule(Table().Lignes[i], genre, r);
+    if (!c) continue;
+    if (choisi && c->Avec != c->Nombre) {
+      BasculerCellule(i, genre, r);
+    } else if (!choisi && c->Avec != 0) {
+      // A partial cell is first given whole, then taken away.
+      if (c->Avec != c->Nombre) BasculerCellule(i, genre, r);
+      const std::size_t j = indice(professeur, occurrence);
+      if (j < Table().Lignes.size())
+        if (const TCellulePrecision* d = Cellule(Table().Lignes[j], genre, r); d && d->Avec != 0)
+          BasculerCellule(j, genre, r);
+    }
+  }
+}
+
+void DefinirNomGroupeLigne(std::size_t ligne, const std::string& nom) {
+  if (ligne >= Table().Lignes.size()) return;
+  const TLignePrecision l = Table().Lignes[ligne];
+  const std::string texte = nom.substr(0, 16);
+  {
+    TGardePosition gardeCours(C::Unite()), gardeLiens(RCR::Unite());
+    for (const std::uint32_t numero : Table().Cours) {
+      TCoursLu c;
+      if (!c.Lire(numero)) continue;
+      const TLienLu* lien = LienOccurrence(c, l.Professeur, l.Occurrence);
+      if (!lien) continue;
+      const bool deja = std::any_of(c.Liens.begin(), c.Liens.end(), [&](const TLienLu& x) {
+        return x.Genre == GProfesseur && &x != lien && x.NomGroupe == texte;
+      });
+      if (!texte.empty() && deja) continue;
+      if (RCR::Unite().AllerA(lien->Numero)) RCR::ModifierNomGroupeRelationCourante(texte);
+    }
+  }
+  UniteTable::SignalerBaseModifiee();
+  Reconstruire();
+}
+
+void RetirerToutesLesRessources(const std::vector<std::uint32_t>& cours) {
+  PreparerTablePrecisions(cours);
+  for (std::size_t i = 0; i < Table().Lignes.size(); ++i)
+    for (std::uint8_t g = GGroupe; g <= GSalle; ++g) AppliquerChoixLigne(i, g, {});
+  LibererTablePrecisions();
+}
+
+std::uint8_t GenresPresents(const std::vector<std::uint32_t>& cours) {
+  TGardePosition gardeCours(C::Unite()), gardeLiens(RCR::Unite());
+  std::uint8_t bits = 0;
+  for (const std::uint32_t numero : cours) {
+    TCoursLu c;
+    if (!c.Lire(numero)) continue;
+    for (const TLienLu& l : c.Liens)
+      if (l.Genre <= GSalle) bits = static_cast<std::uint8_t>(bits | (1u << l.Genre));
+  }
+  return bits;
+}
+
 void Initialiser() {
   // The grids' blocks, the absences' publication and the sites ask the
   // precisions.
@@ -477,6 +883,7 @@ void Initialiser() {
 }
 
 void Finaliser() {
+  LibererTablePrecisions();
   InfosBlocs::Services.RessourcesAssociees = {};
   WinDerniereModifAbsenceCours::Services.RessourcesAssociees = {};
   WinSite::Services.SitesAssocies = {};

@@ -47,6 +47,22 @@ struct TListesRessources {
   bool Precise = false;
 };
 
+struct TCellulePrecision {
+  std::uint8_t Genre = 0;  // 1 group, 2 class, 3 part, 4 room
+  std::uint32_t Ressource = 0;
+  std::int32_t Avec = 0, Nombre = 0;
+};
+struct TLignePrecision {
+  std::uint32_t Professeur = 0, Occurrence = 0;
+  std::vector<std::uint32_t> Matieres;  // the links' own subjects
+  // The links' own alternation and weighting: -1 none, -2 they differ,
+  // else the record.
+  std::int64_t Alternance = -1, Ponderation = -1;
+  // Empty, the one name the links carry, or "XXX" when they differ.
+  std::string NomGroupe;
+  std::vector<TCellulePrecision> Cellules;  // genre, then resource name order
+};
+
 namespace WinPreci {
 
 void InitialiserListesRessources(TListesRessources& r);
@@ -64,6 +80,45 @@ std::uint32_t MatiereAssociee(std::uint8_t genre, std::uint32_t cours, std::uint
 // The course has a precision, or a teacher link with its own subject,
 // alternation or weighting.
 bool CoursAvecPrecisions(std::uint32_t cours);
+
+// ---- The precision table of a set of courses
+//
+// One row per teacher occurrence met in the courses (teachers in name
+// order, then by occurrence over the whole year), and in each row one cell
+// per group, class, part or room met with it: in how many courses both are
+// present (Nombre) and in how many the resource goes with the occurrence
+// (Avec; for rooms the sum of the precisions' counts). A cell is full when
+// Avec equals Nombre, empty at 0, partial otherwise. The changes act on
+// every course of the set at once; the table is read again after each.
+
+// The table of the courses (sorted numbers), built from the base.
+void PreparerTablePrecisions(const std::vector<std::uint32_t>& cours);
+void LibererTablePrecisions();
+const std::vector<TLignePrecision>& LignesPrecisions();
+const std::vector<std::uint32_t>& CoursDeLaTable();
+
+// The texts of a row's columns.
+std::string TexteMatieresLigne(const TLignePrecision& l);
+std::string TexteRessourcesLigne(const TLignePrecision& l, std::uint8_t genre);
+std::string TexteAlternanceLigne(const TLignePrecision& l);
+std::string TextePonderationLigne(const TLignePrecision& l);
+
+// The row (its index) holds exactly the chosen resources of a genre; a
+// group or part chosen for it is taken from every other row first.
+void AppliquerChoixLigne(std::size_t ligne, std::uint8_t genre,
+                         const std::vector<std::uint32_t>& choix);
+// A cell given when not full, taken away when full.
+void BasculerCellule(std::size_t ligne, std::uint8_t genre, std::uint32_t ressource);
+// The group name of the row's links (cut to 16 characters); not written in
+// a course where another teacher link bears it already, unless empty.
+void DefinirNomGroupeLigne(std::size_t ligne, const std::string& nom);
+
+// Every teacher occurrence of the courses loses its groups, classes, parts
+// and rooms.
+void RetirerToutesLesRessources(const std::vector<std::uint32_t>& cours);
+
+// The genres (bit g) some course of the list has over the whole year.
+std::uint8_t GenresPresents(const std::vector<std::uint32_t>& cours);
 
 void Initialiser();
 void Finaliser();

@@ -9,6 +9,8 @@
 
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinPrecision.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "store/Xi.h"
@@ -21,6 +23,35 @@ namespace {
 using V = std::vector<std::uint32_t>;
 
 struct EcolePrecisions : EcoleGrilles {
+  EcolePrecisions() {
+    WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
+    WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+    WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
+  }
+  ~EcolePrecisions() {
+    WinPreci::LibererTablePrecisions();
+    WinDomaine::PeriodeSelectionnee = 0;
+  }
+  std::uint32_t Lien(std::uint32_t cours, std::uint32_t professeur) {
+    EXPECT_TRUE(L::AllerALaRelation(L::Professeur, professeur, cours));
+    return L::Unite().NumeroCourant();
+  }
+  // The row of a teacher and its cell of a resource.
+  std::size_t Rang(std::uint32_t professeur) {
+    const auto& l = WinPreci::LignesPrecisions();
+    for (std::size_t i = 0; i < l.size(); ++i)
+      if (l[i].Professeur == professeur) return i;
+    ADD_FAILURE() << "no row for " << professeur;
+    return l.size();
+  }
+  std::pair<std::int32_t, std::int32_t> Case(std::uint32_t professeur, std::uint8_t genre,
+                                             std::uint32_t ressource) {
+    const std::size_t i = Rang(professeur);
+    if (i >= WinPreci::LignesPrecisions().size()) return {-1, -1};
+    for (const TCellulePrecision& c : WinPreci::LignesPrecisions()[i].Cellules)
+      if (c.Genre == genre && c.Ressource == ressource) return {c.Avec, c.Nombre};
+    return {-1, -1};
+  }
   // The precision (the teacher's link, genre, resource) in the course.
   void Preciser(std::uint32_t cours, std::uint32_t professeur, std::uint8_t genre,
                 std::uint32_t ressource) {
@@ -111,6 +142,88 @@ TEST(Precisions, ValuesOfTheCourseAndTheRepeatedWeekKind) {
   EXPECT_TRUE(e.Demander(tiaProfesseurs, c, L::Classe, e.c5B).Ressources[L::Professeur].empty());
   EXPECT_EQ(e.Demander(tiaMatiere, c, L::Classe, e.c5B).Matieres, V{e.Francais});
   EXPECT_EQ(WinPreci::MatiereAssociee(L::Professeur, c, e.Dupont, AnneeEntiere), e.Francais);
+}
+
+// --- The table of a set of courses -----------------------------------------------------
+
+TEST(TablePrecisions, CellsFullPartialOrEmptyAndTheirToggle) {
+  EcolePrecisions e;
+  const std::uint32_t c1 = e.Cours(e.Francais, 2, AB,
+                                   {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Classe, e.c6A}});
+  const std::uint32_t c2 = e.Cours(e.Francais, 2, AB,
+                                   {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Classe, e.c6A}});
+  e.Preciser(c1, e.Dupont, L::Classe, e.c6A);
+  WinPreci::PreparerTablePrecisions({c1, c2});
+  ASSERT_EQ(WinPreci::LignesPrecisions().size(), 2u);
+  // Dupont has 6A in one course of two: partial; Martin in both: full.
+  EXPECT_EQ(e.Case(e.Dupont, L::Classe, e.c6A), std::make_pair(1, 2));
+  EXPECT_EQ(e.Case(e.Martin, L::Classe, e.c6A), std::make_pair(2, 2));
+  EXPECT_EQ(WinPreci::TexteRessourcesLigne(WinPreci::LignesPrecisions()[e.Rang(e.Dupont)], L::Classe), "6A");
+  // A partial cell toggled is given: the exclusion goes, the cell is full.
+  WinPreci::BasculerCellule(e.Rang(e.Dupont), L::Classe, e.c6A);
+  EXPECT_EQ(e.Case(e.Dupont, L::Classe, e.c6A), std::make_pair(2, 2));
+  EXPECT_FALSE(WinPrecision::ExistePrecision(e.Lien(c1, e.Dupont), L::Classe, e.c6A));
+  // A full cell toggled is taken away in both courses: empty.
+  WinPreci::BasculerCellule(e.Rang(e.Dupont), L::Classe, e.c6A);
+  EXPECT_EQ(e.Case(e.Dupont, L::Classe, e.c6A), std::make_pair(0, 2));
+  EXPECT_TRUE(WinPrecision::ExistePrecision(e.Lien(c2, e.Dupont), L::Classe, e.c6A));
+  EXPECT_EQ(WinPreci::TexteRessourcesLigne(WinPreci::LignesPrecisions()[e.Rang(e.Dupont)], L::Classe), "");
+}
+
+TEST(TablePrecisions, TheLinksOwnValuesAndGroupNames) {
+  EcolePrecisions e;
+  const std::uint32_t c1 = e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}});
+  const std::uint32_t c2 = e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}});
+  const std::uint32_t q1 = WinAlternance::NumeroAlternanceDeCle("WinAlternanceQ1");
+  ASSERT_TRUE(L::ModifierAlternanceRelation(e.Lien(c1, e.Dupont), q1));
+  ASSERT_TRUE(L::Unite().AllerA(e.Lien(c1, e.Dupont)));
+  ASSERT_TRUE(L::ModifierNomGroupeRelationCourante("G1"));
+  ASSERT_TRUE(L::Unite().AllerA(e.Lien(c2, e.Dupont)));
+  ASSERT_TRUE(L::ModifierNomGroupeRelationCourante("G2"));
+  ASSERT_TRUE(L::Unite().AllerA(e.Lien(c1, e.Martin)));
+  ASSERT_TRUE(L::ModifierNomGroupeRelationCourante("G1"));
+  WinPreci::PreparerTablePrecisions({c1, c2});
+  const TLignePrecision dupont = WinPreci::LignesPrecisions()[e.Rang(e.Dupont)];
+  const TLignePrecision martin = WinPreci::LignesPrecisions()[e.Rang(e.Martin)];
+  // An alternation of its own in one course, none in the other: they differ.
+  EXPECT_EQ(dupont.Alternance, -2);
+  EXPECT_EQ(martin.Alternance, -1);
+  EXPECT_EQ(dupont.NomGroupe, "XXX");
+  EXPECT_EQ(martin.NomGroupe, "G1");
+  // A name given to the row: written where no other teacher bears it.
+  WinPreci::DefinirNomGroupeLigne(e.Rang(e.Dupont), "G3");
+  EXPECT_EQ(WinPreci::LignesPrecisions()[e.Rang(e.Dupont)].NomGroupe, "G3");
+}
+
+TEST(TablePrecisions, AGroupGoesToOneRowAndARoomMovesToItsNewTeacher) {
+  EcolePrecisions e;
+  const std::uint32_t c = e.Cours(e.Maths, 2, AB,
+                                  {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Groupe, e.groupe},
+                                   {L::Classe, e.c5B}, {L::Salle, e.s101}});
+  WinPreci::PreparerTablePrecisions({c});
+  // The group chosen for Dupont is taken from Martin; a class chosen for
+  // Dupont stays Martin's too.
+  WinPreci::AppliquerChoixLigne(e.Rang(e.Dupont), L::Groupe, {e.groupe});
+  WinPreci::AppliquerChoixLigne(e.Rang(e.Dupont), L::Classe, {e.c5B});
+  EXPECT_EQ(e.Case(e.Dupont, L::Groupe, e.groupe), std::make_pair(1, 1));
+  EXPECT_EQ(e.Case(e.Martin, L::Groupe, e.groupe), std::make_pair(0, 1));
+  EXPECT_EQ(e.Case(e.Martin, L::Classe, e.c5B), std::make_pair(1, 1));
+  // The room (one occurrence) given to Dupont, then to Martin: it moves.
+  WinPreci::AppliquerChoixLigne(e.Rang(e.Dupont), L::Salle, {e.s101});
+  EXPECT_EQ(e.Case(e.Dupont, L::Salle, e.s101), std::make_pair(1, 1));
+  WinPreci::AppliquerChoixLigne(e.Rang(e.Martin), L::Salle, {e.s101});
+  EXPECT_EQ(e.Case(e.Martin, L::Salle, e.s101), std::make_pair(1, 1));
+  EXPECT_EQ(e.Case(e.Dupont, L::Salle, e.s101), std::make_pair(0, 1));
+  // What the course now says: the room is Martin's, the group Dupont's.
+  EXPECT_EQ(e.Demander(tiaSalles, c, L::Professeur, e.Martin).Ressources[L::Salle], V{e.s101});
+  EXPECT_TRUE(e.Demander(tiaSalles, c, L::Professeur, e.Dupont).Ressources[L::Salle].empty());
+  EXPECT_EQ(e.Demander(tiaGroupes, c, L::Professeur, e.Dupont).Ressources[L::Groupe], V{e.groupe});
+  EXPECT_TRUE(e.Demander(tiaGroupes, c, L::Professeur, e.Martin).Ressources[L::Groupe].empty());
+  // Every resource taken from every occurrence.
+  WinPreci::RetirerToutesLesRessources({c});
+  WinPreci::PreparerTablePrecisions({c});
+  EXPECT_EQ(e.Case(e.Martin, L::Classe, e.c5B), std::make_pair(0, 1));
+  EXPECT_EQ(e.Case(e.Martin, L::Salle, e.s101), std::make_pair(0, 1));
 }
 
 }  // namespace
