@@ -216,13 +216,20 @@ TFicheChoixRessourcesPrecision::TFicheChoixRessourcesPrecision(std::size_t ligne
     for (const TCellulePrecision& cellule : lignes[ligne].Cellules) {
       if (cellule.Genre != genre) continue;
       ressources_.push_back(cellule.Ressource);
-      auto* item = new QListWidgetItem(
-          VersQString(WinAffRessource::NomRessource(genre, cellule.Ressource, 2, 0)), ListeSelection);
-      item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+      std::string nom = WinAffRessource::NomRessource(genre, cellule.Ressource, 2, 0);
+      // A component reached only through a group is precised through it.
+      std::uint32_t groupe = 0;
+      const bool viaGroupe = WinPreci::ComposanteViaGroupe(genre, cellule.Ressource,
+                                                           WinPreci::CoursDeLaTable(),
+                                                           WinAffCours::DomaineAffichage(), groupe) == 2;
+      if (viaGroupe && groupe != 0) nom += " [" + WinAffRessource::NomRessource(1, groupe, 2, 0) + "]";
+      auto* item = new QListWidgetItem(VersQString(nom), ListeSelection);
+      item->setFlags(viaGroupe ? Qt::ItemIsEnabled : Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+      if (viaGroupe) item->setForeground(QColor(128, 128, 128));
       item->setCheckState(cellule.Avec == 0                 ? Qt::Unchecked
                           : cellule.Avec == cellule.Nombre ? Qt::Checked
                                                            : Qt::PartiallyChecked);
-      if (cellule.Avec != 0) item->setForeground(QColor(0, 128, 0));
+      if (cellule.Avec != 0 && !viaGroupe) item->setForeground(QColor(0, 128, 0));
     }
   BtnValider = new TXebsSkinButton(c);
   BtnValider->setObjectName(QStringLiteral("BtnValider"));

@@ -838,6 +838,35 @@ void RetirerToutesLesRessources(const std::vector<std::uint32_t>& cours) {
   LibererTablePrecisions();
 }
 
+std::uint8_t ComposanteViaGroupe(std::uint8_t genre, std::uint32_t ressource,
+                                 const std::vector<std::uint32_t>& cours, const TSemaines& semaines,
+                                 std::uint32_t& groupe) {
+  groupe = 0;
+  if (genre != GClasse && genre != GPartie) return 1;
+  TGardePosition gardeCours(C::Unite()), gardeLiens(RCR::Unite());
+  std::uint8_t drapeaux = 0;
+  for (const std::uint32_t numero : cours) {
+    TCoursLu c;
+    if (!c.Lire(numero)) continue;
+    const TLienLu* lien = c.Nieme(genre, ressource, 1, semaines);
+    if (!lien) continue;
+    const std::vector<std::uint32_t> groupes =
+        GroupesContenant(c, genre, ressource, semaines * lien->Semaines);
+    if (groupes.empty()) {
+      drapeaux |= 1;
+      groupe = 0;
+    }
+    for (const std::uint32_t g : groupes) {
+      if (groupe == 0 && (drapeaux & 1) == 0 && (drapeaux & 2) == 0) groupe = g;
+      else if (groupe != g) groupe = 0;
+      drapeaux |= 2;
+    }
+    if (drapeaux == 3) break;
+  }
+  if (drapeaux == 3) groupe = 0;
+  return drapeaux;
+}
+
 std::uint8_t GenresPresents(const std::vector<std::uint32_t>& cours) {
   TGardePosition gardeCours(C::Unite()), gardeLiens(RCR::Unite());
   std::uint8_t bits = 0;

@@ -117,6 +117,14 @@ void DefinirNomGroupeLigne(std::size_t ligne, const std::string& nom);
 // and rooms.
 void RetirerToutesLesRessources(const std::vector<std::uint32_t>& cours);
 
+// How a class (2) or part (3) is in the courses during the weeks: bit 0 in
+// some course directly, bit 1 in some course through one of its groups;
+// `groupe` the one group through which it is always reached (0 when it is
+// also reached directly, or through several groups). Other genres: 1.
+std::uint8_t ComposanteViaGroupe(std::uint8_t genre, std::uint32_t ressource,
+                                 const std::vector<std::uint32_t>& cours,
+                                 const TypeDomaineHebdomadaire& semaines, std::uint32_t& groupe);
+
 // The genres (bit g) some course of the list has over the whole year.
 std::uint8_t GenresPresents(const std::vector<std::uint32_t>& cours);
 

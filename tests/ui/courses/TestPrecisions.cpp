@@ -144,6 +144,29 @@ TEST(Precisions, ValuesOfTheCourseAndTheRepeatedWeekKind) {
   EXPECT_EQ(WinPreci::MatiereAssociee(L::Professeur, c, e.Dupont, AnneeEntiere), e.Francais);
 }
 
+TEST(Precisions, AComponentReachedThroughAGroup) {
+  EcolePrecisions e;
+  ASSERT_TRUE(WinRelationGroupeComposante::CreerRelationGroupeComposante(e.groupe, e.c5B, L::Classe));
+  const std::uint32_t direct = e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Dupont}, {L::Classe, e.c5B}});
+  const std::uint32_t viaGroupe = e.Cours(e.Francais, 2, AB,
+                                          {{L::Professeur, e.Dupont}, {L::Groupe, e.groupe}, {L::Classe, e.c5B}});
+  struct CasGroupe {
+    V Cours;
+    std::uint8_t Drapeaux;
+    std::uint32_t Groupe;
+  };
+  const CasGroupe cas[] = {
+      {{direct, viaGroupe}, 3, 0},
+      {{viaGroupe}, 2, e.groupe},
+      {{direct}, 1, 0},
+  };
+  for (const CasGroupe& c : cas) {
+    std::uint32_t groupe = 99;
+    EXPECT_EQ(WinPreci::ComposanteViaGroupe(L::Classe, e.c5B, c.Cours, AnneeEntiere, groupe), c.Drapeaux);
+    EXPECT_EQ(groupe, c.Groupe);
+  }
+}
+
 // --- The table of a set of courses -----------------------------------------------------
 
 TEST(TablePrecisions, CellsFullPartialOrEmptyAndTheirToggle) {
