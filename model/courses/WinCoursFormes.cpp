@@ -938,7 +938,7 @@ void InitialiserFormes() {
                          ZEM_CROCHET_PAR_DEFAUT(TServicesFormes, PlacerCoursCourant),
                          ZEM_CROCHET_PROVISOIRE(TServicesFormes, RetirerCoursDeLaGrille),
                          ZEM_CROCHET(TServicesFormes, PeutPlacerCours, "WinAffCoursModification"),
-                         ZEM_CROCHET_PROVISOIRE(TServicesFormes, RetirerPrecisionsRelation),
+                         ZEM_CROCHET(TServicesFormes, RetirerPrecisionsRelation, "WinPreci"),
                          ZEM_CROCHET(TServicesFormes, RemplacerRessourceDuCours, "WinRepar"),
                          ZEM_CROCHET(TServicesFormes, ModeRepartitionPossible, "WinRepar"),
                          ZEM_CROCHET(TServicesFormes, MarquerRessourcesDuCours, "WinMAJRessource"),

@@ -902,6 +902,14 @@ void Initialiser() {
         RessourcesAssociees(tiaProfesseurs, C::Unite().NumeroCourant(), ressource, genre, semaines, r);
         return r.Ressources[GProfesseur];
       };
+  // A link removed by the reshaping of courses takes its own precisions.
+  C::ServicesFormes.RetirerPrecisionsRelation = [] {
+    const std::uint32_t lien = RCR::Unite().NumeroCourant();
+    TGardePosition garde(WinPrecision::Unite());
+    WinPrecision::ParcourirPrecisionsDeRelation(
+        lien, [](void*) { return !WinPrecision::SupprimerPrecisionCourante(false); }, nullptr);
+    RCR::Unite().AllerA(lien);
+  };
   WinSite::Services.SitesAssocies = [](TGenreRessource genre, std::uint32_t numero,
                                        const TSemaines& semaines, TListeNumeros& sites) {
     TListesRessources r;
@@ -913,6 +921,7 @@ void Initialiser() {
 
 void Finaliser() {
   LibererTablePrecisions();
+  C::ServicesFormes.RetirerPrecisionsRelation = {};
   InfosBlocs::Services.RessourcesAssociees = {};
   WinDerniereModifAbsenceCours::Services.RessourcesAssociees = {};
   WinSite::Services.SitesAssocies = {};

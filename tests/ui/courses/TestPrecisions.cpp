@@ -167,6 +167,21 @@ TEST(Precisions, AComponentReachedThroughAGroup) {
   }
 }
 
+TEST(Precisions, ADeletedTeacherLinkTakesItsOwnPrecisionsOnly) {
+  EcolePrecisions e;
+  // Dupont twice in the course, each occurrence with its precision.
+  const std::uint32_t c = e.Cours(e.Maths, 2, AB,
+                                  {{L::Professeur, e.Dupont}, {L::Professeur, e.Dupont},
+                                   {L::Classe, e.c6A}, {L::Classe, e.c5B}});
+  const std::vector<std::uint32_t> liens = L::RelationsDuCours(c, L::Professeur);
+  ASSERT_EQ(liens.size(), 2u);
+  ASSERT_TRUE(WinPrecision::CreerPrecision(liens[0], c, e.Dupont, e.c6A, L::Classe));
+  ASSERT_TRUE(WinPrecision::CreerPrecision(liens[1], c, e.Dupont, e.c5B, L::Classe));
+  ASSERT_TRUE(L::SupprimerRelation(liens[0]));
+  EXPECT_FALSE(WinPrecision::ExistePrecision(liens[0], L::Classe, e.c6A));
+  EXPECT_TRUE(WinPrecision::ExistePrecision(liens[1], L::Classe, e.c5B));
+}
+
 // --- The table of a set of courses -----------------------------------------------------
 
 TEST(TablePrecisions, CellsFullPartialOrEmptyAndTheirToggle) {
