@@ -425,7 +425,7 @@ bool AppliquerDureeCoursCourant(std::int32_t duree) {
     C::Unite().AllerA(c);
     Trier({1, 3, 7, 20});
     Signaler();
-    WinRubri::AjouterCoursASelection(c, true, WinRubri::SelectionCourante(), A::DomaineAffichage());
+    WinRubri::AjouterCoursASelection(c, false, WinRubri::SelectionCourante(), A::DomaineAffichage());
     WinGrill::ActualiserCoursDansGrilles(c, true);
     return true;
   });
