@@ -168,7 +168,7 @@ void TFichePrecisions::ActualiserGrille() {
   l.Invalider();
   const int hauteurListe =
       std::min(400, 24 + 21 * static_cast<int>(WinPreci::LignesPrecisions().size() + 1));
-  const int largeurClient = std::max(largeur + 2 * BordPreci + 20, 420);
+  const int largeurClient = std::max(largeur + 2 * BordPreci + 40, 420);
   LabelMessage->setGeometry(BordPreci, BordPreci, largeurClient - 2 * BordPreci, 34);
   l.setGeometry(BordPreci, BordPreci + 40, largeurClient - 2 * BordPreci, hauteurListe);
   const int y = BordPreci + 40 + hauteurListe + BordPreci;

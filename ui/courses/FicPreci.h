@@ -37,10 +37,12 @@ class TFichePrecisions : public TXeSkinFormArrondie {
   void ActualiserGrille();
   // The text of a row's column (1 to 9).
   static std::string TexteCellule(std::size_t ligne, int colonne);
+  // The list of a row's resources of a genre (1 to 4) shown; its ticks
+  // given to the row when validated.
+  void ChoisirRessourcesLigne(std::size_t ligne, std::uint8_t genre);
 
  private:
   void DefinirColonnes();
-  void ChoisirRessourcesLigne(std::size_t ligne, std::uint8_t genre);
   void SaisirNomGroupe(std::size_t ligne);
   std::vector<std::uint32_t> cours_;
 };
