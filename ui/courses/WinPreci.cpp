@@ -6,6 +6,7 @@
 #include "framework/Traduction.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDerniereModifAbsenceCours.h"
 #include "model/relations/WinPrecision.h"
@@ -156,10 +157,10 @@ bool AlternanceRedondante(const TCours& k, std::uint32_t alternance) {
   if (!(k.DomainePotentiel == TSemaines::Intervalle(1, 52))) return false;
   const std::string code(WinAlternance::CodeAlternance(alternance));
   const auto est = [&code](const char* cle) { return code == Traduction::Traduire(cle); };
-  return (est("WinAlternanceH") && k.Periode == SemaineAB) ||
-         (est("WinAlternanceQ") && k.Periode != SemaineAB) ||
-         (est("WinAlternanceQ1") && k.Periode == SemaineA) ||
-         (est("WinAlternanceQ2") && k.Periode == SemaineB);
+  return (est("WinAlternanceH") && k.Periode == WinFrequence::SemaineAB) ||
+         (est("WinAlternanceQ") && k.Periode != WinFrequence::SemaineAB) ||
+         (est("WinAlternanceQ1") && k.Periode == WinFrequence::SemaineA) ||
+         (est("WinAlternanceQ2") && k.Periode == WinFrequence::SemaineB);
 }
 void AjouterAlternance(const TCours& k, std::uint32_t alternance, TListesRessources& r) {
   if (!AlternanceRedondante(k, alternance)) Ajouter(r.Alternances, alternance);
