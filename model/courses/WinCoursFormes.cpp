@@ -937,8 +937,8 @@ void InitialiserFormes() {
                      {
                          ZEM_CROCHET_PAR_DEFAUT(TServicesFormes, PlacerCoursCourant),
                          ZEM_CROCHET_PROVISOIRE(TServicesFormes, RetirerCoursDeLaGrille),
-                         ZEM_CROCHET_PROVISOIRE(TServicesFormes, PeutPlacerCours),
-                         ZEM_CROCHET_PROVISOIRE(TServicesFormes, RetirerPrecisionsRelation),
+                         ZEM_CROCHET(TServicesFormes, PeutPlacerCours, "WinAffCoursModification"),
+                         ZEM_CROCHET(TServicesFormes, RetirerPrecisionsRelation, "WinPreci"),
                          ZEM_CROCHET(TServicesFormes, RemplacerRessourceDuCours, "WinRepar"),
                          ZEM_CROCHET(TServicesFormes, ModeRepartitionPossible, "WinRepar"),
                          ZEM_CROCHET(TServicesFormes, MarquerRessourcesDuCours, "WinMAJRessource"),

@@ -194,12 +194,17 @@ void DeclarerUtilisations(TDescripteur<TLien>& t) {
 bool SuppressionAvecPrecisions = true;
 
 // The cascade's first step: the precisions of the link's resource in its
-// course, before the link goes.
+// course, before the link goes. A teacher link takes its own precisions
+// only: the teacher's other occurrences in the course keep theirs.
 void SupprimerPrecisionsDuLien(std::uint32_t numero) {
   TLien l;
   if (!Unite().CopierArticle(numero, &l)) return;
-  if (l.GenreRessource == Professeur || SuppressionAvecPrecisions)
+  if (l.GenreRessource == Professeur) {
+    WinPrecision::ParcourirPrecisionsDeRelation(
+        numero, [](void*) { return !WinPrecision::SupprimerPrecisionCourante(false); }, nullptr);
+  } else if (SuppressionAvecPrecisions) {
     WinPrecision::SupprimerPrecisionsRessourceCours(l.GenreRessource, l.Ressource, l.Cours);
+  }
 }
 
 // A merge of the first phase restricted to a target calendar's weeks that

@@ -202,7 +202,7 @@ bool ParcourirCoursDuProfesseur(std::uint32_t professeur, int semaine,
 void Initialiser() {
   Crochets::Declarer("WinDerniereModifAbsenceCours::Services", "zem_model", Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServices, RessourcesAssociees),
+                         ZEM_CROCHET(TServices, RessourcesAssociees, "WinPreci"),
                      });
   Unite().Reinitialiser();
   Services = TServices{};

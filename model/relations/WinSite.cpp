@@ -156,7 +156,7 @@ void Initialiser() {
                          ZEM_CROCHET(TServices, SiteCoursCourant, "WinSite"),
                          ZEM_CROCHET(TServices, ParcourirSallesDuCoursCourant, "WinSite"),
                          ZEM_CROCHET(TServices, EstCoursSimpleCourant, "WinSite"),
-                         ZEM_CROCHET_PROVISOIRE(TServices, SitesAssocies),
+                         ZEM_CROCHET(TServices, SitesAssocies, "WinPreci"),
                      });
   Traduction::AjouterTextes(Textes);
   Unite().Reinitialiser();

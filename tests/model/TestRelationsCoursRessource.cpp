@@ -74,12 +74,17 @@ TEST_F(LiensDesCours, CreationNeedsACourseAndAResourceOfItsGenre) {
   EXPECT_EQ(L::DomaineRelationRelationCourante(), Semaines(50, 52));
 }
 
-TEST_F(LiensDesCours, ATeacherLinkTakesEveryPrecisionOfItsTeacherInItsCourse) {
-  // A second link of Dupont in c1, with a precision of its own.
+TEST_F(LiensDesCours, ATeacherLinkTakesItsOwnPrecisionsOnly) {
+  // A second link of Dupont in c1, with a precision of its own: it keeps it
+  // when the first link goes with its precisions.
   const std::uint32_t second = Lier(c1_, dupont_, GProf, Semaines(1, 10));
   Preciser(second, c1_, dupont_, s1_, GSalle);
   ASSERT_TRUE(L::SupprimerRelation(ld1_));
-  EXPECT_EQ(Precisions(), (Liste{{lm1_, s1_, 4}}));
+  Liste attendues{{lm1_, s1_, 4}, {second, s1_, 4}};
+  Liste restantes = Precisions();
+  std::sort(attendues.begin(), attendues.end());
+  std::sort(restantes.begin(), restantes.end());
+  EXPECT_EQ(restantes, attendues);
   EXPECT_TRUE(L::ExisteRelation(second));
 }
 

@@ -7,6 +7,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <span>
 
@@ -24,6 +25,7 @@
 #include "ui/controls/graphpan.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinAffCoursCellules.h"
+#include "ui/courses/WinAffCoursModification.h"
 #include "ui/courses/WinEtatCours.h"
 #include "ui/lists/SourceLignes.h"
 #include "ui/lists/WinColon.h"
@@ -314,6 +316,51 @@ void EditerEtat(TZemCustomList& l, int ligne, bool& continuer) {
   E::ModifierEtatCours(true, static_cast<std::uint8_t>(choix->data().toInt()), false);
 }
 
+// The cells that change a property of the selected courses: refused for a
+// course out of the displayed period (and, for the export status, for a
+// child course, which follows its father); the change runs on the
+// selection, which the duration's cell gives back afterwards.
+TProcEditionColonne EditionModification(std::string_view colonne) {
+  namespace M = WinAffCoursModification;
+  std::function<void(const TCours&)> membre;
+  bool restaurer = false, refuserFils = false;
+  if (colonne == "ColCoursDuree") {
+    membre = [](const TCours&) { M::ModifierDureeCours(true); };
+    restaurer = true;
+  } else if (colonne == "ColLibelleCours") {
+    membre = [](const TCours&) { M::ModifierLibelleCours(); };
+  } else if (colonne == "ColCoursPond") {
+    membre = [](const TCours&) { M::ModifierPonderationCours(); };
+  } else if (colonne == "ColCoursAlt") {
+    membre = [](const TCours&) { M::ModifierAlternanceCours(); };
+  } else if (colonne == "ColCoursDiscipline") {
+    membre = [](const TCours&) { M::ModifierDisciplineCours(); };
+  } else if (colonne == "ColCoursSite") {
+    membre = [](const TCours&) { M::ModifierSiteCours(); };
+  } else if (colonne == "ColCoursInterclasse") {
+    membre = [](const TCours& k) { M::ModifierInterclasseCours(!k.AvecInterClasse, true); };
+  } else if (colonne == "ColCoursStatusExportTamrel") {
+    membre = [](const TCours&) { M::ModifierStatutExportCours(true); };
+    refuserFils = true;
+  } else {
+    return {};
+  }
+  return [=](TZemCustomList& l, int, int ligne, bool& continuer, TypeToucheDeValidation&) {
+    continuer = false;
+    const std::uint32_t cours = CoursDe(l, ligne);
+    auto& u = WinCours::Unite();
+    TCours k{};
+    if (cours == 0 || !u.CopierArticle(cours, &k)) return;
+    if (refuserFils ? k.Parente == WinCours::CoursFils
+                    : WinDomaine::PeriodeSelectionnee != 0 && u.AllerA(cours) &&
+                          WinCours::CoursHorsPeriodeSelectionnee())
+      return;
+    const std::vector<std::uint32_t> avant = WinAffCours::CopierSelectionCours();
+    membre(k);
+    if (restaurer) WinAffCours::SelectionnerCours(avant);
+  };
+}
+
 }  // namespace
 
 void Initialiser() {
@@ -463,6 +510,8 @@ void TFicheListeCours::DefinirColonnes() {
       edition = [](TZemCustomList& li, int, int r, bool& continuer, TypeToucheDeValidation&) {
         EditerEtat(li, r, continuer);
       };
+    else if (!consultation)
+      edition = EditionModification(nom);
     l.AjouterColonne(
         nom, 60,
         [nom](TZemCustomList& li, int, int r, TListZemDrawState, const QRect& rect) {

@@ -2,7 +2,9 @@
 
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinAffCoursCellules.h"
+#include "ui/courses/WinAffCoursModification.h"
 #include "ui/courses/WinEtatCours.h"
+#include "ui/courses/WinPreci.h"
 #include "ui/courses/WinTraiterCours.h"
 
 namespace zem {
@@ -13,6 +15,9 @@ std::vector<Modules::TModule> ModulesCommandesCours() {
       {"WinAffCoursCellules", WinAffCoursCellules::Initialiser, nullptr},
       {"WinTraiterCours", WinTraiterCours::Initialiser, nullptr},
       {"WinEtatCours", WinEtatCours::Initialiser, nullptr},
+      {"WinAffCoursModification", WinAffCoursModification::Initialiser,
+       WinAffCoursModification::Finaliser},
+      {"WinPreci", WinPreci::Initialiser, WinPreci::Finaliser},
   };
 }
 

@@ -442,11 +442,8 @@ TQuestion QuestionVariabilite(const TSituation& s) {
 
 // ---- The operations
 
-namespace {
-
 bool OptionConfirmation() { return WinParametreUtilisateur::Parametres().Confirmer; }
 
-// Shows the refusal or asks the question; true when the operation goes on.
 bool Demander(const TQuestion& q, bool confirmer) {
   switch (q.Genre) {
     case TQuestion::Rien:
@@ -463,6 +460,15 @@ bool Demander(const TQuestion& q, bool confirmer) {
                                           BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes;
   }
   return false;
+}
+
+void SituationPeriode(const TListeCours& s, TSituation& x) {
+  x.AnneeComplete = A::AnneeComplete();
+  x.DansPeriode = A::CoursDansPeriodeAffichee(s);
+  x.AvecCloturees = A::CoursAvecSemainesCloturees(s);
+  x.PeriodesCloturees = static_cast<std::int32_t>(A::PeriodesDesCours(s).size());
+  x.NomPeriode = WinPeriode::LibellePeriode(A::PeriodeAffichee());
+  x.NomsCloturees = A::LibellePeriodesDesCours(s);
 }
 
 // The set of an operation: the selection, or every extracted teaching
@@ -484,14 +490,7 @@ TListeCours Ensemble(bool surSelection) {
   return r;
 }
 
-void Periode(const TListeCours& s, TSituation& x) {
-  x.AnneeComplete = A::AnneeComplete();
-  x.DansPeriode = A::CoursDansPeriodeAffichee(s);
-  x.AvecCloturees = A::CoursAvecSemainesCloturees(s);
-  x.PeriodesCloturees = static_cast<std::int32_t>(A::PeriodesDesCours(s).size());
-  x.NomPeriode = WinPeriode::LibellePeriode(A::PeriodeAffichee());
-  x.NomsCloturees = A::LibellePeriodesDesCours(s);
-}
+namespace {
 
 TCours Lire() {
   TCours k{};
@@ -665,7 +664,7 @@ TListeCours SansRefuses(const TListeCours& p, TSituation& x) {
   });
   x.M = static_cast<std::int32_t>(s.size());
   x.F = A::NombreCoursFixes(s);
-  Periode(s, x);
+  SituationPeriode(s, x);
   return s;
 }
 }  // namespace
@@ -728,7 +727,7 @@ bool Verrouiller(bool surSelection, bool confirmer, std::uint8_t cible, bool tou
   x.M = static_cast<std::int32_t>(s.size());
   x.U = x.M - A::NombreCoursPlaces(s);
   x.L = A::NombreCoursVerrouillesAMemePlace(s);
-  Periode(s, x);
+  SituationPeriode(s, x);
   const TQuestion q = toujours ? QuestionVerrouillageToujoursPlace(x) : QuestionVerrouillageMemePlace(x);
   if (!Demander(q, confirmer)) return false;
   WinGrill::CacherBlocsCourants();
@@ -756,7 +755,7 @@ bool DeverrouillerCours(bool toujours, bool surSelection, bool confirmer, bool a
   x.N = static_cast<std::int32_t>(p.size());
   x.K = A::NombreCours(p, [cible](const TCours& k) { return k.Etat == cible; });
   x.L = A::NombreCours(p, [autre](const TCours& k) { return k.Etat == autre; });
-  Periode(p, x);
+  SituationPeriode(p, x);
   if (!Demander(QuestionDeverrouillage(x, toujours), confirmer)) return false;
   WinGrill::CacherBlocsCourants();
   A::SelectionnerCours(p);
@@ -770,7 +769,7 @@ bool ModifierVariabiliteCours(bool variable, bool surSelection) {
   TSituation x;
   x.SurSelection = surSelection;
   x.N = static_cast<std::int32_t>(s.size());
-  Periode(s, x);
+  SituationPeriode(s, x);
   if (!Demander(QuestionVariabilite(x), true)) {
     if (surSelection) A::SelectionnerCours(s);
     return false;

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zem::WinEtatCours {
 
@@ -71,6 +72,19 @@ TQuestion QuestionVerrouillageToujoursPlace(const TSituation& s);
 TQuestion QuestionDeverrouillage(const TSituation& s, bool toujours);
 // Fixed or variable.
 TQuestion QuestionVariabilite(const TSituation& s);
+
+// The confirmation option of the user's settings.
+bool OptionConfirmation();
+// Shows the refusal or asks the question (shown when forced, or when
+// confirmer and the option are on); true when the operation goes on.
+bool Demander(const TQuestion& q, bool confirmer);
+// The period situation of a set of courses: the displayed period, whether
+// they lie within it, the closed periods they meet and their names.
+void SituationPeriode(const std::vector<std::uint32_t>& cours, TSituation& x);
+
+// The set of an operation: the selection, or every extracted teaching
+// course of the displayed period that is not a child course.
+std::vector<std::uint32_t> Ensemble(bool surSelection);
 
 // The operations (SurSelection: the selection, otherwise the extracted
 // courses of the displayed period; Confirmer: the question is asked when

@@ -317,7 +317,7 @@ std::string TexteElement(const TElement& e) {
 void Initialiser() {
   Crochets::Declarer("InfosBlocs::Services", "zem_ui_grids", Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServices, RessourcesAssociees),
+                         ZEM_CROCHET(TServices, RessourcesAssociees, "WinPreci"),
                          ZEM_CROCHET(TServices, EtatAbsenceCoEnseignement, "WinAbsen"),
                          ZEM_CROCHET(TServices, LibelleAjuste, "WinAffRessource"),
                          ZEM_CROCHET(TServices, CouleurAbsencePlace, "WinPlAbs"),

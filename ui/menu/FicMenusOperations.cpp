@@ -33,6 +33,7 @@
 #include "ui/menu/FicSelec.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/menu/WinModifierEtatCours.h"
+#include "ui/courses/FicPreci.h"
 
 namespace zem::FicMenusOperations {
 
@@ -195,6 +196,8 @@ void Initialiser() {
   WinCommandesMenus::DefinirOperation("WinGrill.PlacerEtAmenager",
                                       [](std::int32_t) { WinGrill::PlacerEtAmenager(); });
   WinModifierEtatCours::InstallerOperation();
+  WinCommandesMenus::DefinirOperation("FicPrecisions.PreciserSelection",
+                                      [](std::int32_t) { FicPreci::PreciserSelection(); });
   WinCommandesMenus::DefinirOperation("WinAffCours.PlacementManuel",
                                       [](std::int32_t) { PlacementManuel(); });
   WinCommandesMenus::DefinirOperation("TFicheAffGrilleZoom.BtnCoursGenantsClick", [](std::int32_t) {

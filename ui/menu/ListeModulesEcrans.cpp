@@ -11,6 +11,7 @@
 #include "ui/courses/FicAffContrainteClasse.h"
 #include "ui/courses/FicCntMa.h"
 #include "ui/courses/FicListeCours.h"
+#include "ui/courses/FicPreci.h"
 #include "ui/courses/FicSaisieRapideContrainte.h"
 #include "ui/courses/WinCntMatiere.h"
 #include "ui/grids/ListeModulesEcrans.h"
@@ -68,6 +69,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                                    FicListeCours::Finaliser},
                                   {"FicSaisieRapideContrainte",
                                    FicSaisieRapideContrainte::Initialiser, nullptr},
+                                  {"FicPreci", FicPreci::Initialiser, nullptr},
                                   {"FicAffContrainteClasse", FicAffContrainteClasse::Initialiser,
                                    FicAffContrainteClasse::Finaliser},
                                   {"FicMatie", FicMatie::Initialiser, nullptr},

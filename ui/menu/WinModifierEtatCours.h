@@ -3,9 +3,10 @@
 // selection, or the extracted courses of the displayed period. Every state
 // change (unplaced, locked, unlocked, fixed or variable) is the course
 // list's operation, with its questions and refusals by displayed and closed
-// period; the interclass flag is set or cleared here on the teaching courses
-// that are not child courses, after one confirmation, under one journal: a
-// record refused gives the base back as it was.
+// period; so is the interclass flag, changed on each course's modifiable
+// weeks. The menu's changes of one property of the selected courses
+// (duration, label, weighting, alternation, discipline, site, export
+// status) are installed here too.
 
 #include <cstdint>
 #include <vector>
@@ -18,11 +19,6 @@ namespace zem::WinModifierEtatCours {
 // the state operations' codes.
 using TAction = WinEtatCours::TOperation;
 using enum WinEtatCours::TOperation;
-
-// The courses the interclass flag works on: the selection's, or the
-// extracted courses of the displayed period; teaching courses that are not
-// children.
-std::vector<std::uint32_t> CoursConcernes(bool surSelection);
 
 // The action on the courses; true when something changed.
 bool ModifierEtatCours(bool surSelection, std::uint8_t action, bool confirmer);

@@ -12,6 +12,7 @@
 #include "ui/controls/logique/ListeModules.h"
 #include "ui/controls/noyau/ListeModulesNoyau.h"
 #include "ui/courses/FicListeCours.h"
+#include "ui/courses/FicPreci.h"
 #include "ui/grids/ListeModules.h"
 #include "ui/lists/ListeModulesEcrans.h"
 #include "ui/menu/ListeModules.h"
@@ -26,7 +27,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
        ModulesRessources(), ModulesCours(), ModulesRelations(), ModulesGrilles(),
        ModulesControles(), ModulesApp(), ModulesMenu(), ModulesControlesEcrans(),
        ModulesHabillageEcrans(), ModulesListesEcrans(),
-       {{"FicListeCours", FicListeCours::Initialiser, FicListeCours::Finaliser}}});
+       {{"FicListeCours", FicListeCours::Initialiser, FicListeCours::Finaliser},
+        {"FicPreci", FicPreci::Initialiser, nullptr}}});
 }
 
 }  // namespace zem::tests

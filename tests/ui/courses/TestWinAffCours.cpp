@@ -9,6 +9,7 @@
 #include <map>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
@@ -22,6 +23,7 @@
 #include "model/relations/WinDomaine.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
+#include "ui/courses/PeriodeDuCours.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinEtatCours.h"
@@ -238,20 +240,7 @@ TEST_F(CollegePlace, ACourseDeletedOnADisplayedPeriodKeepsItsWeeksOutsideIt) {
   // A period of a calendar and a placed course of that calendar whose weeks
   // reach beyond it.
   std::uint32_t periode = 0, cours = 0;
-  for (const std::uint32_t p : g_.Periodes) {
-    const TypeDomaineHebdomadaire w = WinPeriode::DomaineDeLaPeriode(p);
-    if (WinPeriode::EstPeriodeCloturee(p) || w == WinDomaine::AnneeComplete || w.Vide()) continue;
-    for (const std::uint32_t c : places_) {
-      const TCours k = Lire(c);
-      if (WinPeriode::PeriodeDansCalendrier(p, k.Calendrier) &&
-          !(k.DomainePotentiel * w).Vide() && !(k.DomainePotentiel - w).Vide()) {
-        periode = p;
-        cours = c;
-        break;
-      }
-    }
-    if (cours != 0) break;
-  }
+  std::tie(periode, cours) = PeriodeEtCoursQuiLaDepasse(g_.Periodes, places_);
   ASSERT_NE(cours, 0u);
   const TCours avant = Lire(cours);
   const TypeDomaineHebdomadaire w = WinPeriode::DomaineDeLaPeriode(periode);

@@ -1,0 +1,268 @@
+// What goes with a resource in a course: exclusions of groups, classes and
+// parts by teacher occurrence, room inclusions, the single teacher that
+// takes everything, the alternation that repeats the week kind.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "model/courses/WinAlternance.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinPrecision.h"
+#include "model/relations/WinRelationGroupeComposante.h"
+#include "store/Xi.h"
+#include "ui/courses/WinPreci.h"
+#include "ui/grids/EcoleGrilles.h"
+
+namespace zem::tests {
+namespace {
+
+using V = std::vector<std::uint32_t>;
+
+struct EcolePrecisions : EcoleGrilles {
+  EcolePrecisions() {
+    WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
+    WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+    WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
+  }
+  ~EcolePrecisions() {
+    WinPreci::LibererTablePrecisions();
+    WinDomaine::PeriodeSelectionnee = 0;
+  }
+  std::uint32_t Lien(std::uint32_t cours, std::uint32_t professeur) {
+    EXPECT_TRUE(L::AllerALaRelation(L::Professeur, professeur, cours));
+    return L::Unite().NumeroCourant();
+  }
+  // The row of a teacher and its cell of a resource.
+  std::size_t Rang(std::uint32_t professeur) {
+    const auto& l = WinPreci::LignesPrecisions();
+    for (std::size_t i = 0; i < l.size(); ++i)
+      if (l[i].Professeur == professeur) return i;
+    ADD_FAILURE() << "no row for " << professeur;
+    return l.size();
+  }
+  std::pair<std::int32_t, std::int32_t> Case(std::uint32_t professeur, std::uint8_t genre,
+                                             std::uint32_t ressource) {
+    const std::size_t i = Rang(professeur);
+    if (i >= WinPreci::LignesPrecisions().size()) return {-1, -1};
+    for (const TCellulePrecision& c : WinPreci::LignesPrecisions()[i].Cellules)
+      if (c.Genre == genre && c.Ressource == ressource) return {c.Avec, c.Nombre};
+    return {-1, -1};
+  }
+  // The precision (the teacher's link, genre, resource) in the course.
+  void Preciser(std::uint32_t cours, std::uint32_t professeur, std::uint8_t genre,
+                std::uint32_t ressource) {
+    ASSERT_TRUE(L::AllerALaRelation(L::Professeur, professeur, cours));
+    const std::uint32_t lien = L::Unite().NumeroCourant();
+    ASSERT_TRUE(WinPrecision::CreerPrecision(lien, cours, professeur, ressource, genre));
+    ASSERT_TRUE(WinPrecision::ModifierNbRessourcesPrecisionCourante(1));
+  }
+  TListesRessources Demander(std::uint8_t info, std::uint32_t cours, std::uint8_t genre,
+                             std::uint32_t ressource) {
+    TListesRessources r;
+    WinPreci::RessourcesAssociees(info, cours, ressource, genre, AnneeEntiere, r);
+    return r;
+  }
+};
+
+TEST(Precisions, ExclusionsCountOnlyWithSeveralTeachers) {
+  EcolePrecisions e;
+  // One teacher, two classes, an exclusion: the teacher has both.
+  const std::uint32_t seul = e.Cours(e.Francais, 2, AB,
+                                     {{L::Professeur, e.Dupont}, {L::Classe, e.c6A}, {L::Classe, e.c5B}});
+  e.Preciser(seul, e.Dupont, L::Classe, e.c5B);
+  TListesRessources r = e.Demander(tiaClasses, seul, L::Professeur, e.Dupont);
+  EXPECT_EQ(r.Ressources[L::Classe], (V{e.c6A, e.c5B}));
+  EXPECT_FALSE(r.Precise);
+  // Two teachers, Dupont excluded from 5B: Dupont has 6A, Martin both, and
+  // 5B is Martin's alone.
+  const std::uint32_t deux = e.Cours(e.Maths, 2, AB,
+                                     {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin},
+                                      {L::Classe, e.c6A}, {L::Classe, e.c5B}});
+  e.Preciser(deux, e.Dupont, L::Classe, e.c5B);
+  r = e.Demander(tiaClasses, deux, L::Professeur, e.Dupont);
+  EXPECT_EQ(r.Ressources[L::Classe], V{e.c6A});
+  EXPECT_TRUE(r.Precise);
+  EXPECT_EQ(e.Demander(tiaClasses, deux, L::Professeur, e.Martin).Ressources[L::Classe],
+            (V{e.c6A, e.c5B}));
+  EXPECT_EQ(e.Demander(tiaProfesseurs, deux, L::Classe, e.c5B).Ressources[L::Professeur],
+            V{e.Martin});
+  EXPECT_EQ(e.Demander(tiaProfesseurs, deux, L::Classe, e.c6A).Ressources[L::Professeur],
+            (V{e.Dupont, e.Martin}));
+  EXPECT_TRUE(WinPreci::CoursAvecPrecisions(deux));
+}
+
+TEST(Precisions, ARoomPrecisionIncludesAndLeavesTheOthersWithout) {
+  EcolePrecisions e;
+  const std::uint32_t c = e.Cours(e.Maths, 2, AB,
+                                  {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin},
+                                   {L::Salle, e.s101}, {L::Salle, e.s102}});
+  // Without a precision both teachers have both rooms.
+  EXPECT_EQ(e.Demander(tiaSalles, c, L::Professeur, e.Martin).Ressources[L::Salle],
+            (V{e.s101, e.s102}));
+  EXPECT_FALSE(WinPreci::CoursAvecPrecisions(c));
+  e.Preciser(c, e.Dupont, L::Salle, e.s101);
+  TListesRessources r = e.Demander(tiaSalles, c, L::Professeur, e.Dupont);
+  EXPECT_EQ(r.Ressources[L::Salle], V{e.s101});
+  EXPECT_TRUE(r.Precise);
+  EXPECT_TRUE(e.Demander(tiaSalles, c, L::Professeur, e.Martin).Ressources[L::Salle].empty());
+  // From the room's side: S101 is Dupont's.
+  EXPECT_EQ(e.Demander(tiaProfesseurs, c, L::Salle, e.s101).Ressources[L::Professeur], V{e.Dupont});
+}
+
+TEST(Precisions, WithoutPrecisionGroupsStandForTheirComponents) {
+  EcolePrecisions e;
+  ASSERT_TRUE(WinRelationGroupeComposante::CreerRelationGroupeComposante(e.groupe, e.g1, L::PartieDeClasse));
+  const std::uint32_t c = e.Cours(e.Francais, 2, AB,
+                                  {{L::Professeur, e.Dupont}, {L::Groupe, e.groupe},
+                                   {L::PartieDeClasse, e.g1}, {L::Classe, e.c5B}});
+  const TListesRessources r = e.Demander(tiaClasses, c, L::Professeur, e.Dupont);
+  EXPECT_EQ(r.Ressources[L::Groupe], V{e.groupe});
+  EXPECT_TRUE(r.Ressources[L::PartieDeClasse].empty());
+  EXPECT_EQ(r.Ressources[L::Classe], V{e.c5B});
+}
+
+TEST(Precisions, ValuesOfTheCourseAndTheRepeatedWeekKind) {
+  EcolePrecisions e;
+  const std::uint32_t c = e.Cours(e.Francais, 2, SemaineA, {{L::Professeur, e.Dupont}, {L::Classe, e.c6A}});
+  const std::uint32_t q1 = WinAlternance::NumeroAlternanceDeCle("WinAlternanceQ1");
+  ASSERT_NE(q1, 0u);
+  ASSERT_TRUE(C::AllerAuCours(c));
+  C::Unite().Tampon()->Alternance = q1;
+  C::Unite().Tampon()->DomainePotentiel = AnneeEntiere;
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  // Week A all year long: "Q1" says nothing more; in week B it does.
+  EXPECT_TRUE(e.Demander(tiaAlternance, c, L::Classe, e.c6A).Alternances.empty());
+  e.Periode(c, SemaineB);
+  EXPECT_EQ(e.Demander(tiaAlternance, c, L::Classe, e.c6A).Alternances, V{q1});
+  // A resource that is not in the course: no resource, the course's values.
+  EXPECT_TRUE(e.Demander(tiaProfesseurs, c, L::Classe, e.c5B).Ressources[L::Professeur].empty());
+  EXPECT_EQ(e.Demander(tiaMatiere, c, L::Classe, e.c5B).Matieres, V{e.Francais});
+  EXPECT_EQ(WinPreci::MatiereAssociee(L::Professeur, c, e.Dupont, AnneeEntiere), e.Francais);
+}
+
+TEST(Precisions, AComponentReachedThroughAGroup) {
+  EcolePrecisions e;
+  ASSERT_TRUE(WinRelationGroupeComposante::CreerRelationGroupeComposante(e.groupe, e.c5B, L::Classe));
+  const std::uint32_t direct = e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Dupont}, {L::Classe, e.c5B}});
+  const std::uint32_t viaGroupe = e.Cours(e.Francais, 2, AB,
+                                          {{L::Professeur, e.Dupont}, {L::Groupe, e.groupe}, {L::Classe, e.c5B}});
+  struct CasGroupe {
+    V Cours;
+    std::uint8_t Drapeaux;
+    std::uint32_t Groupe;
+  };
+  const CasGroupe cas[] = {
+      {{direct, viaGroupe}, 3, 0},
+      {{viaGroupe}, 2, e.groupe},
+      {{direct}, 1, 0},
+  };
+  for (const CasGroupe& c : cas) {
+    std::uint32_t groupe = 99;
+    EXPECT_EQ(WinPreci::ComposanteViaGroupe(L::Classe, e.c5B, c.Cours, AnneeEntiere, groupe), c.Drapeaux);
+    EXPECT_EQ(groupe, c.Groupe);
+  }
+}
+
+TEST(Precisions, ADeletedTeacherLinkTakesItsOwnPrecisionsOnly) {
+  EcolePrecisions e;
+  // Dupont twice in the course, each occurrence with its precision.
+  const std::uint32_t c = e.Cours(e.Maths, 2, AB,
+                                  {{L::Professeur, e.Dupont}, {L::Professeur, e.Dupont},
+                                   {L::Classe, e.c6A}, {L::Classe, e.c5B}});
+  const std::vector<std::uint32_t> liens = L::RelationsDuCours(c, L::Professeur);
+  ASSERT_EQ(liens.size(), 2u);
+  ASSERT_TRUE(WinPrecision::CreerPrecision(liens[0], c, e.Dupont, e.c6A, L::Classe));
+  ASSERT_TRUE(WinPrecision::CreerPrecision(liens[1], c, e.Dupont, e.c5B, L::Classe));
+  ASSERT_TRUE(L::SupprimerRelation(liens[0]));
+  EXPECT_FALSE(WinPrecision::ExistePrecision(liens[0], L::Classe, e.c6A));
+  EXPECT_TRUE(WinPrecision::ExistePrecision(liens[1], L::Classe, e.c5B));
+}
+
+// --- The table of a set of courses -----------------------------------------------------
+
+TEST(TablePrecisions, CellsFullPartialOrEmptyAndTheirToggle) {
+  EcolePrecisions e;
+  const std::uint32_t c1 = e.Cours(e.Francais, 2, AB,
+                                   {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Classe, e.c6A}});
+  const std::uint32_t c2 = e.Cours(e.Francais, 2, AB,
+                                   {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Classe, e.c6A}});
+  e.Preciser(c1, e.Dupont, L::Classe, e.c6A);
+  WinPreci::PreparerTablePrecisions({c1, c2});
+  ASSERT_EQ(WinPreci::LignesPrecisions().size(), 2u);
+  // Dupont has 6A in one course of two: partial; Martin in both: full.
+  EXPECT_EQ(e.Case(e.Dupont, L::Classe, e.c6A), std::make_pair(1, 2));
+  EXPECT_EQ(e.Case(e.Martin, L::Classe, e.c6A), std::make_pair(2, 2));
+  EXPECT_EQ(WinPreci::TexteRessourcesLigne(WinPreci::LignesPrecisions()[e.Rang(e.Dupont)], L::Classe), "6A");
+  // A partial cell toggled is given: the exclusion goes, the cell is full.
+  WinPreci::BasculerCellule(e.Rang(e.Dupont), L::Classe, e.c6A);
+  EXPECT_EQ(e.Case(e.Dupont, L::Classe, e.c6A), std::make_pair(2, 2));
+  EXPECT_FALSE(WinPrecision::ExistePrecision(e.Lien(c1, e.Dupont), L::Classe, e.c6A));
+  // A full cell toggled is taken away in both courses: empty.
+  WinPreci::BasculerCellule(e.Rang(e.Dupont), L::Classe, e.c6A);
+  EXPECT_EQ(e.Case(e.Dupont, L::Classe, e.c6A), std::make_pair(0, 2));
+  EXPECT_TRUE(WinPrecision::ExistePrecision(e.Lien(c2, e.Dupont), L::Classe, e.c6A));
+  EXPECT_EQ(WinPreci::TexteRessourcesLigne(WinPreci::LignesPrecisions()[e.Rang(e.Dupont)], L::Classe), "");
+}
+
+TEST(TablePrecisions, TheLinksOwnValuesAndGroupNames) {
+  EcolePrecisions e;
+  const std::uint32_t c1 = e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}});
+  const std::uint32_t c2 = e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}});
+  const std::uint32_t q1 = WinAlternance::NumeroAlternanceDeCle("WinAlternanceQ1");
+  ASSERT_TRUE(L::ModifierAlternanceRelation(e.Lien(c1, e.Dupont), q1));
+  ASSERT_TRUE(L::Unite().AllerA(e.Lien(c1, e.Dupont)));
+  ASSERT_TRUE(L::ModifierNomGroupeRelationCourante("G1"));
+  ASSERT_TRUE(L::Unite().AllerA(e.Lien(c2, e.Dupont)));
+  ASSERT_TRUE(L::ModifierNomGroupeRelationCourante("G2"));
+  ASSERT_TRUE(L::Unite().AllerA(e.Lien(c1, e.Martin)));
+  ASSERT_TRUE(L::ModifierNomGroupeRelationCourante("G1"));
+  WinPreci::PreparerTablePrecisions({c1, c2});
+  const TLignePrecision dupont = WinPreci::LignesPrecisions()[e.Rang(e.Dupont)];
+  const TLignePrecision martin = WinPreci::LignesPrecisions()[e.Rang(e.Martin)];
+  // An alternation of its own in one course, none in the other: they differ.
+  EXPECT_EQ(dupont.Alternance, -2);
+  EXPECT_EQ(martin.Alternance, -1);
+  EXPECT_EQ(dupont.NomGroupe, "XXX");
+  EXPECT_EQ(martin.NomGroupe, "G1");
+  // A name given to the row: written where no other teacher bears it.
+  WinPreci::DefinirNomGroupeLigne(e.Rang(e.Dupont), "G3");
+  EXPECT_EQ(WinPreci::LignesPrecisions()[e.Rang(e.Dupont)].NomGroupe, "G3");
+}
+
+TEST(TablePrecisions, AGroupGoesToOneRowAndARoomMovesToItsNewTeacher) {
+  EcolePrecisions e;
+  const std::uint32_t c = e.Cours(e.Maths, 2, AB,
+                                  {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Groupe, e.groupe},
+                                   {L::Classe, e.c5B}, {L::Salle, e.s101}});
+  WinPreci::PreparerTablePrecisions({c});
+  // The group chosen for Dupont is taken from Martin; a class chosen for
+  // Dupont stays Martin's too.
+  WinPreci::AppliquerChoixLigne(e.Rang(e.Dupont), L::Groupe, {e.groupe});
+  WinPreci::AppliquerChoixLigne(e.Rang(e.Dupont), L::Classe, {e.c5B});
+  EXPECT_EQ(e.Case(e.Dupont, L::Groupe, e.groupe), std::make_pair(1, 1));
+  EXPECT_EQ(e.Case(e.Martin, L::Groupe, e.groupe), std::make_pair(0, 1));
+  EXPECT_EQ(e.Case(e.Martin, L::Classe, e.c5B), std::make_pair(1, 1));
+  // The room (one occurrence) given to Dupont, then to Martin: it moves.
+  WinPreci::AppliquerChoixLigne(e.Rang(e.Dupont), L::Salle, {e.s101});
+  EXPECT_EQ(e.Case(e.Dupont, L::Salle, e.s101), std::make_pair(1, 1));
+  WinPreci::AppliquerChoixLigne(e.Rang(e.Martin), L::Salle, {e.s101});
+  EXPECT_EQ(e.Case(e.Martin, L::Salle, e.s101), std::make_pair(1, 1));
+  EXPECT_EQ(e.Case(e.Dupont, L::Salle, e.s101), std::make_pair(0, 1));
+  // What the course now says: the room is Martin's, the group Dupont's.
+  EXPECT_EQ(e.Demander(tiaSalles, c, L::Professeur, e.Martin).Ressources[L::Salle], V{e.s101});
+  EXPECT_TRUE(e.Demander(tiaSalles, c, L::Professeur, e.Dupont).Ressources[L::Salle].empty());
+  EXPECT_EQ(e.Demander(tiaGroupes, c, L::Professeur, e.Dupont).Ressources[L::Groupe], V{e.groupe});
+  EXPECT_TRUE(e.Demander(tiaGroupes, c, L::Professeur, e.Martin).Ressources[L::Groupe].empty());
+  // Every resource taken from every occurrence.
+  WinPreci::RetirerToutesLesRessources({c});
+  WinPreci::PreparerTablePrecisions({c});
+  EXPECT_EQ(e.Case(e.Martin, L::Classe, e.c5B), std::make_pair(0, 1));
+  EXPECT_EQ(e.Case(e.Martin, L::Salle, e.s101), std::make_pair(0, 1));
+}
+
+}  // namespace
+}  // namespace zem::tests

@@ -1,0 +1,79 @@
+// The window "Précisions par professeur" on a course of two teachers: its
+// rows, and the lists of a row's rooms and classes ticked and validated,
+// which the course's precisions then follow.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTimer>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinDomaine.h"
+#include "ui/courses/FicPreci.h"
+#include "ui/courses/WinPreci.h"
+#include "ui/grids/EcoleGrilles.h"
+#include "ui/skin/XebsSkinButton.h"
+
+namespace zem::tests {
+namespace {
+
+// The next list of a row's resources shown gets its line ticked (or
+// unticked) and is validated.
+void BasculerEtValiderAuProchainChoix(int ligne) {
+  QTimer::singleShot(0, [ligne] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = qobject_cast<TFicheChoixRessourcesPrecision*>(w); f && f->isVisible()) {
+        QListWidgetItem* item = f->ListeSelection->item(ligne);
+        ASSERT_NE(item, nullptr);
+        item->setCheckState(item->checkState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked);
+        f->BtnValider->click();
+        return;
+      }
+    ADD_FAILURE() << "no list of resources shown";
+  });
+}
+
+TEST(FichePrecisions, ARoomAndAClassGivenToOneTeacherOfASharedCourse) {
+  EcoleGrilles e;
+  WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
+  WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+  WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
+  const std::uint32_t c = e.Cours(e.Francais, 2, AB,
+                                  {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin},
+                                   {L::Classe, e.c5B}, {L::Salle, e.s101}});
+  {
+    TFichePrecisions fiche({c});
+    ASSERT_EQ(WinPreci::LignesPrecisions().size(), 2u);
+    // Dupont, then Martin; both have the class, neither a room of his own.
+    EXPECT_EQ(TFichePrecisions::TexteCellule(0, 1).rfind("Dupont", 0), 0u);
+    EXPECT_EQ(TFichePrecisions::TexteCellule(0, 4), "5B");
+    EXPECT_EQ(TFichePrecisions::TexteCellule(1, 4), "5B");
+    EXPECT_EQ(TFichePrecisions::TexteCellule(0, 6), "");
+    // The room ticked for Dupont, the class unticked for Martin.
+    BasculerEtValiderAuProchainChoix(0);
+    fiche.ChoisirRessourcesLigne(0, L::Salle);
+    BasculerEtValiderAuProchainChoix(0);
+    fiche.ChoisirRessourcesLigne(1, L::Classe);
+    EXPECT_EQ(TFichePrecisions::TexteCellule(0, 6), "S101");
+    EXPECT_EQ(TFichePrecisions::TexteCellule(1, 6), "");
+    EXPECT_EQ(TFichePrecisions::TexteCellule(0, 4), "5B");
+    EXPECT_EQ(TFichePrecisions::TexteCellule(1, 4), "");
+  }
+  // What the course now says of each teacher.
+  TListesRessources r;
+  WinPreci::RessourcesAssociees(tiaSalles, c, e.Dupont, L::Professeur, AnneeEntiere, r);
+  EXPECT_EQ(r.Ressources[L::Salle], std::vector<std::uint32_t>{e.s101});
+  WinPreci::RessourcesAssociees(tiaClasses, c, e.Martin, L::Professeur, AnneeEntiere, r);
+  EXPECT_TRUE(r.Ressources[L::Classe].empty());
+  WinPreci::RessourcesAssociees(tiaProfesseurs, c, e.c5B, L::Classe, AnneeEntiere, r);
+  EXPECT_EQ(r.Ressources[L::Professeur], std::vector<std::uint32_t>{e.Dupont});
+  WinDomaine::PeriodeSelectionnee = 0;
+}
+
+}  // namespace
+}  // namespace zem::tests

@@ -1,0 +1,296 @@
+#include "ui/courses/FicPreci.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+#include <algorithm>
+
+#include "framework/Traduction.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/SaisiesChamps.h"
+#include "ui/controls/VclForme.h"
+#include "ui/controls/noyau/VclDialogue.h"
+#include "ui/controls/vclliste.h"
+#include "ui/courses/DessinsContraintes.h"
+#include "ui/courses/WinAffCours.h"
+#include "ui/courses/WinPreci.h"
+#include "ui/lists/WinAffRessource.h"
+#include "ui/skin/XeSkinData.h"
+#include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XebsSkinButton.h"
+
+namespace zem {
+
+namespace {
+
+using Traduction::Traduire;
+
+const Traduction::TTexte TextesFicPreci[] = {
+    {"FicPreciTitreFiche", "Précisions par professeur"},
+    {"FicPrecicours", "cours"},
+    {"FicPreciProfesseur", "Professeur"},
+    {"FicPreciMatiere", "Matière"},
+    {"FicPreciGroupe", "Groupes"},
+    {"FicPreciClasse", "Classes"},
+    {"FicPreciPartieSing", "Parties"},
+    {"FicpreciSalle", "Salles"},
+    {"FicPreciAlt", "Alt."},
+    {"FicPreciPondMin", "Pond."},
+    {"FicPreciNomGroupe", "Nom du groupe"},
+    {"FicPreciBtnFermer", "Fermer"},
+    {"FicPreciBoutonAnnuler", "Annuler"},
+    {"FicPreciValider", "Valider"},
+    {"FicPreciGrilleVisibleSSI",
+     "Chaque ligne donne ce que prend un professeur dans tous les cours sélectionnés."},
+    {"FicPreciGrilleVisibleSSI2", "Chaque ligne donne ce que prend un professeur dans ce cours."},
+    {"FicPreciPrecisionImpossible", "Précision impossible"},
+    {"FicPreciLesCoursdeCoEnseignement",
+     "Les cours de co-enseignement ne peuvent pas être précisés par professeur."},
+    {"FicPreciUnCoursDeCoenseignement", "Un cours de co-enseignement ne peut pas être précisé."},
+    {"FicPreciLesPrecisionsdesCoursPersonnalises",
+     "Les cours personnalisés se précisent un par un : ils ne sont pas pris en compte."},
+    {"FicPreciDesCoursPasPrisEnCompte", "Des cours ne sont pas pris en compte"},
+};
+
+constexpr int BordPreci = 8;
+constexpr int LargeursPreci[] = {0, 91, 83, 83, 83, 83, 83, 42, 42, 83};
+const char* const TitresPreci[] = {"",          "FicPreciProfesseur", "FicPreciMatiere",
+                              "FicPreciGroupe", "FicPreciClasse", "FicPreciPartieSing",
+                              "FicpreciSalle", "FicPreciAlt",    "FicPreciPondMin",
+                              "FicPreciNomGroupe"};
+
+void InformerPreci(const std::string& titre, const std::string& texte) {
+  VclDialogue::AfficherMessage(true, texte, titre, gmInformation, BoutonsDeValeur(1u << mdbOk));
+}
+
+}  // namespace
+
+// ---- The window
+
+TFichePrecisions::TFichePrecisions(std::vector<std::uint32_t> cours, QWidget* owner)
+    : TXeSkinFormArrondie(owner), cours_(std::move(cours)) {
+  setObjectName(QStringLiteral("FichePrecisions"));
+  SetXeSkinData(Habillage(0));
+  SetCaption(Traduire("FicPreciTitreFiche") + " (" + std::to_string(cours_.size()) + " " +
+             Traduire("FicPrecicours") + ")");
+  QWidget* c = Client();
+  LabelMessage = new QLabel(c);
+  LabelMessage->setObjectName(QStringLiteral("LabelMessage"));
+  LabelMessage->setWordWrap(true);
+  LabelMessage->setText(VersQString(
+      Traduire(cours_.size() > 1 ? "FicPreciGrilleVisibleSSI" : "FicPreciGrilleVisibleSSI2")));
+  ListePrecisions = DessinsContraintes::CreerListe(c, {.Nom = "ListePrecisions", .MultiSelection = false, .Creation = false, .CreationCourt = {}, .CreationLong = {}, .LignesFixes = 1, .HauteurLigne = 20, .Plage = false});
+  TZemOptions o = ListePrecisions->GetZemOptions();
+  if (!DessinsContraintes::Consultation()) o.Inclure(AvecModification);
+  ListePrecisions->SetZemOptions(o);
+  BoutonFermer = new TXebsSkinButton(c);
+  BoutonFermer->setObjectName(QStringLiteral("BoutonFermer"));
+  BoutonFermer->SetCaption(Traduire("FicPreciBtnFermer"));
+  QObject::connect(BoutonFermer, &QAbstractButton::clicked, this, [this] { SetModalResult(mrOk); });
+  DefinirColonnes();
+  ActualiserGrille();
+}
+
+TFichePrecisions::~TFichePrecisions() { WinPreci::LibererTablePrecisions(); }
+
+std::string TFichePrecisions::TexteCellule(std::size_t ligne, int colonne) {
+  const auto& lignes = WinPreci::LignesPrecisions();
+  if (ligne >= lignes.size()) return {};
+  const TLignePrecision& l = lignes[ligne];
+  switch (colonne) {
+    case 1: return WinAffRessource::NomRessource(0, l.Professeur, 2, 0) +
+                   (l.Occurrence > 1 ? " (" + std::to_string(l.Occurrence) + ")" : "");
+    case 2: return WinPreci::TexteMatieresLigne(l);
+    case 3:
+    case 4:
+    case 5:
+    case 6: return WinPreci::TexteRessourcesLigne(l, static_cast<std::uint8_t>(colonne - 2));
+    case 7: return l.Alternance == -2 ? "++" : WinPreci::TexteAlternanceLigne(l);
+    case 8: return l.Ponderation == -2 ? "++" : WinPreci::TextePonderationLigne(l);
+    case 9: return l.NomGroupe;
+    default: return {};
+  }
+}
+
+void TFichePrecisions::DefinirColonnes() {
+  TXeSkinListe& l = *ListePrecisions;
+  l.SupprimerColonnes();
+  const bool consultation = DessinsContraintes::Consultation();
+  for (int colonne = 1; colonne <= 9; ++colonne) {
+    TProcEditionColonne edition;
+    if (!consultation && colonne >= 3 && colonne <= 6)
+      edition = [this, colonne](TZemCustomList& li, int, int r, bool& continuer,
+                                TypeToucheDeValidation&) {
+        continuer = false;
+        const int ligne = r - li.FixedRows();
+        if (ligne >= 0)
+          ChoisirRessourcesLigne(static_cast<std::size_t>(ligne), static_cast<std::uint8_t>(colonne - 2));
+      };
+    else if (!consultation && colonne == 9 && cours_.size() >= 1)
+      edition = [this](TZemCustomList& li, int, int r, bool& continuer, TypeToucheDeValidation&) {
+        continuer = false;
+        const int ligne = r - li.FixedRows();
+        if (ligne >= 0) SaisirNomGroupe(static_cast<std::size_t>(ligne));
+      };
+    const char* titre = TitresPreci[colonne];
+    l.AjouterColonne(
+        std::to_string(colonne), LargeursPreci[colonne],
+        [titre](TZemCustomList& li, int, int r, TListZemDrawState, const QRect& rect) {
+          if (r == 0) DessinsContraintes::Ecrire(li, rect, Traduire(titre), DT_LEFT, true);
+        },
+        nullptr,
+        [colonne](TZemCustomList& li, int, int r, TListZemDrawState, const QRect& rect) {
+          const int ligne = r - li.FixedRows();
+          if (ligne < 0) return;
+          const std::string texte = TexteCellule(static_cast<std::size_t>(ligne), colonne);
+          // The group names that differ between the courses are drawn grey.
+          if (colonne == 9 && texte == "XXX") li.Canvas().CouleurPolice = static_cast<TColor>(0x808080);
+          DessinsContraintes::Ecrire(li, rect, texte, DT_LEFT, colonne == 1);
+        },
+        edition, "");
+  }
+}
+
+void TFichePrecisions::ActualiserGrille() {
+  WinPreci::PreparerTablePrecisions(cours_);
+  TXeSkinListe& l = *ListePrecisions;
+  l.SetRowCount(l.GetFixedRows() + static_cast<int>(WinPreci::LignesPrecisions().size()));
+  // Groups, classes, parts and rooms only when a course has some.
+  const std::uint8_t genres = WinPreci::GenresPresents(cours_);
+  int largeur = 0;
+  for (int colonne = 1; colonne <= 9; ++colonne) {
+    const bool visible = colonne < 3 || colonne > 6 || (genres & (1u << (colonne - 2))) != 0;
+    l.SetLargeurColonneParNom(std::to_string(colonne), visible ? LargeursPreci[colonne] : 0);
+    if (visible) largeur += LargeursPreci[colonne] + 1;
+  }
+  l.Invalider();
+  const int hauteurListe =
+      std::min(400, 24 + 21 * static_cast<int>(WinPreci::LignesPrecisions().size() + 1));
+  const int largeurClient = std::max(largeur + 2 * BordPreci + 40, 420);
+  LabelMessage->setGeometry(BordPreci, BordPreci, largeurClient - 2 * BordPreci, 34);
+  l.setGeometry(BordPreci, BordPreci + 40, largeurClient - 2 * BordPreci, hauteurListe);
+  const int y = BordPreci + 40 + hauteurListe + BordPreci;
+  BoutonFermer->setGeometry(largeurClient - BordPreci - 90, y, 90, 24);
+  SetClientSize(largeurClient, y + 24 + BordPreci);
+}
+
+void TFichePrecisions::ChoisirRessourcesLigne(std::size_t ligne, std::uint8_t genre) {
+  TFicheChoixRessourcesPrecision choix(ligne, genre, this);
+  if (choix.ShowModal() != mrOk) return;
+  WinPreci::AppliquerChoixLigne(ligne, genre, choix.Choix());
+  ActualiserGrille();
+  WinAffCours::SelectionnerCours(WinAffCours::CopierSelectionCours());
+}
+
+void TFichePrecisions::SaisirNomGroupe(std::size_t ligne) {
+  const auto& lignes = WinPreci::LignesPrecisions();
+  if (ligne >= lignes.size()) return;
+  std::string texte = lignes[ligne].NomGroupe == "XXX" ? std::string() : lignes[ligne].NomGroupe;
+  TypeToucheDeValidation touche = tvAucune;
+  TXeSkinListe& l = *ListePrecisions;
+  if (!Saisies::SaisirTexteCelluleListe(*l.ListeInterne(), Saisies::stChaine, 8,
+                                        static_cast<int>(ligne) + l.GetFixedRows(), 16, true, false,
+                                        nullptr, touche, texte))
+    return;
+  // A name of blanks alone is no name.
+  if (texte.find_first_not_of(' ') == std::string::npos) texte.clear();
+  WinPreci::DefinirNomGroupeLigne(ligne, texte);
+  ActualiserGrille();
+}
+
+// ---- The resources of a row
+
+TFicheChoixRessourcesPrecision::TFicheChoixRessourcesPrecision(std::size_t ligne,
+                                                               std::uint8_t genre, QWidget* owner)
+    : TXeSkinFormArrondie(owner) {
+  setObjectName(QStringLiteral("FicheChoixRessourcesPrecision"));
+  SetXeSkinData(Habillage(0));
+  SetCaption(Traduire(TitresPreci[genre + 2]));
+  QWidget* c = Client();
+  ListeSelection = new QListWidget(c);
+  ListeSelection->setObjectName(QStringLiteral("ListeSelection"));
+  const auto& lignes = WinPreci::LignesPrecisions();
+  if (ligne < lignes.size())
+    for (const TCellulePrecision& cellule : lignes[ligne].Cellules) {
+      if (cellule.Genre != genre) continue;
+      ressources_.push_back(cellule.Ressource);
+      std::string nom = WinAffRessource::NomRessource(genre, cellule.Ressource, 2, 0);
+      // A component reached only through a group is precised through it.
+      std::uint32_t groupe = 0;
+      const bool viaGroupe = WinPreci::ComposanteViaGroupe(genre, cellule.Ressource,
+                                                           WinPreci::CoursDeLaTable(),
+                                                           WinAffCours::DomaineAffichage(), groupe) == 2;
+      if (viaGroupe && groupe != 0) nom += " [" + WinAffRessource::NomRessource(1, groupe, 2, 0) + "]";
+      auto* item = new QListWidgetItem(VersQString(nom), ListeSelection);
+      item->setFlags(viaGroupe ? Qt::ItemIsEnabled : Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+      if (viaGroupe) item->setForeground(QColor(128, 128, 128));
+      item->setCheckState(cellule.Avec == 0                 ? Qt::Unchecked
+                          : cellule.Avec == cellule.Nombre ? Qt::Checked
+                                                           : Qt::PartiallyChecked);
+      if (cellule.Avec != 0 && !viaGroupe) item->setForeground(QColor(0, 128, 0));
+    }
+  BtnValider = new TXebsSkinButton(c);
+  BtnValider->setObjectName(QStringLiteral("BtnValider"));
+  BtnValider->SetCaption(Traduire("FicPreciValider"));
+  BtnAnnuler = new TXebsSkinButton(c);
+  BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
+  BtnAnnuler->SetCaption(Traduire("FicPreciBoutonAnnuler"));
+  QObject::connect(BtnValider, &QAbstractButton::clicked, this, [this] { SetModalResult(mrOk); });
+  QObject::connect(BtnAnnuler, &QAbstractButton::clicked, this, [this] { SetModalResult(mrCancel); });
+  constexpr int largeur = 268;
+  const int hauteur = std::min(320, 8 + 20 * std::max<int>(3, static_cast<int>(ressources_.size())));
+  ListeSelection->setGeometry(BordPreci, BordPreci, largeur - 2 * BordPreci, hauteur);
+  BtnValider->setGeometry(largeur - BordPreci - 2 * 90 - 6, BordPreci + hauteur + BordPreci, 90, 24);
+  BtnAnnuler->setGeometry(largeur - BordPreci - 90, BordPreci + hauteur + BordPreci, 90, 24);
+  SetClientSize(largeur, hauteur + 24 + 3 * BordPreci);
+}
+
+std::vector<std::uint32_t> TFicheChoixRessourcesPrecision::Choix() const {
+  std::vector<std::uint32_t> r;
+  for (int i = 0; i < ListeSelection->count(); ++i)
+    // A resource ticked, or left partly ticked as it was, goes with the row.
+    if (ListeSelection->item(i)->checkState() != Qt::Unchecked)
+      r.push_back(ressources_[static_cast<std::size_t>(i)]);
+  return r;
+}
+
+namespace FicPreci {
+
+std::vector<std::uint32_t> FiltrerCours(const std::vector<std::uint32_t>& cours) {
+  std::vector<std::uint32_t> gardes, coEnseignement, personnalises;
+  for (const std::uint32_t c : cours) {
+    TCours k{};
+    if (!WinCours::Unite().CopierArticle(c, &k) || k.StatutCours != WinCours::Enseignement) continue;
+    if (k.CoEnseignement) coEnseignement.push_back(c);
+    else if (cours.size() > 1 && (k.Parente == WinCours::CoursPereDeFils || k.ModeRepartition == 5))
+      personnalises.push_back(c);
+    else gardes.push_back(c);
+  }
+  if (!personnalises.empty())
+    InformerPreci("", Traduire("FicPreciLesPrecisionsdesCoursPersonnalises"));
+  if (!coEnseignement.empty()) {
+    if (coEnseignement.size() == cours.size())
+      InformerPreci(Traduire("FicPreciPrecisionImpossible"), Traduire("FicPreciLesCoursdeCoEnseignement"));
+    else
+      InformerPreci("", Traduire("FicPreciDesCoursPasPrisEnCompte") + " (" +
+                       std::to_string(coEnseignement.size()) + "/" + std::to_string(cours.size()) +
+                       ")\r\n" + Traduire("FicPreciUnCoursDeCoenseignement"));
+  }
+  return gardes;
+}
+
+void PreciserSelection() {
+  const std::vector<std::uint32_t> cours = FiltrerCours(WinAffCours::CopierSelectionCours());
+  WinAffCours::SelectionnerCours(cours);
+  if (cours.empty()) return;
+  TFichePrecisions fiche(cours, FenetrePrincipaleVisible());
+  fiche.ShowModal();
+  WinAffCours::SelectionnerCours(cours);
+}
+
+void Initialiser() { Traduction::AjouterTextes(TextesFicPreci); }
+
+}  // namespace FicPreci
+}  // namespace zem

@@ -1,0 +1,79 @@
+#pragma once
+// The window "Précisions par professeur": for the selected courses, one row
+// per teacher occurrence with the subject, groups, classes, parts of
+// classes, rooms, alternation, weighting and group name that go with it. A
+// click on a groups, classes, parts or rooms cell opens the list of that
+// row's resources, ticked where they go with the occurrence; the ticks
+// validated are given to the row on every selected course at once. The
+// group name is typed in its cell.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/skin/XeSkinFormArrondie.h"
+
+class QLabel;
+class QListWidget;
+
+namespace zem {
+
+class TXeSkinListe;
+class TXebsSkinButton;
+
+class TFichePrecisions : public TXeSkinFormArrondie {
+  Q_OBJECT
+
+ public:
+  // On the courses (those that cannot be precised already dropped).
+  explicit TFichePrecisions(std::vector<std::uint32_t> cours, QWidget* owner = nullptr);
+  ~TFichePrecisions() override;
+
+  QLabel* LabelMessage;
+  TXeSkinListe* ListePrecisions;
+  TXebsSkinButton* BoutonFermer;
+
+  // The precision table read again and the grid sized to it.
+  void ActualiserGrille();
+  // The text of a row's column (1 to 9).
+  static std::string TexteCellule(std::size_t ligne, int colonne);
+  // The list of a row's resources of a genre (1 to 4) shown; its ticks
+  // given to the row when validated.
+  void ChoisirRessourcesLigne(std::size_t ligne, std::uint8_t genre);
+
+ private:
+  void DefinirColonnes();
+  void SaisirNomGroupe(std::size_t ligne);
+  std::vector<std::uint32_t> cours_;
+};
+
+// The list of a row's resources of a genre, ticked where they go with it.
+class TFicheChoixRessourcesPrecision : public TXeSkinFormArrondie {
+  Q_OBJECT
+
+ public:
+  TFicheChoixRessourcesPrecision(std::size_t ligne, std::uint8_t genre, QWidget* owner = nullptr);
+  QListWidget* ListeSelection;
+  TXebsSkinButton* BtnValider;
+  TXebsSkinButton* BtnAnnuler;
+  // The resources ticked.
+  std::vector<std::uint32_t> Choix() const;
+
+ private:
+  std::vector<std::uint32_t> ressources_;
+};
+
+namespace FicPreci {
+
+// The courses of the selection that can be precised: a co-teaching course
+// cannot; with several courses neither can a parent course. The others are
+// told, and the selection keeps the rest.
+std::vector<std::uint32_t> FiltrerCours(const std::vector<std::uint32_t>& cours);
+
+// The menu's command over the selected courses.
+void PreciserSelection();
+
+void Initialiser();
+
+}  // namespace FicPreci
+}  // namespace zem

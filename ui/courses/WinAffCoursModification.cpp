@@ -1,0 +1,605 @@
+#include "ui/courses/WinAffCoursModification.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "framework/Traduction.h"
+#include "model/UniteTable.h"
+#include "model/courses/WinAlternance.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
+#include "model/courses/WinRubri.h"
+#include "model/relations/WinAffDomaine.h"
+#include "model/relations/WinCompactageCours.h"
+#include "model/relations/WinLibelleCours.h"
+#include "model/relations/WinMAJRessource.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinRessourceLibre.h"
+#include "model/relations/WinSite.h"
+#include "model/resources/WinDiscipline.h"
+#include "model/resources/WinDuree.h"
+#include "model/resources/WinPonderation.h"
+#include "solver/base/ModeleDeLaBase.h"
+#include "solver/modele/Semaines.h"
+#include "solver/placement/WinAnalyseSuperposition.h"
+#include "store/Xi.h"
+#include "ui/controls/noyau/VclDialogue.h"
+#include "ui/courses/WinAffCours.h"
+#include "ui/courses/WinTraiterCours.h"
+#include "ui/grids/WinGrill.h"
+#include "ui/lists/WinAffRessource.h"
+#include "ui/lists/WinTri.h"
+
+namespace zem::WinAffCoursModification {
+
+namespace {
+
+namespace C = WinCours;
+namespace A = WinAffCours;
+namespace E = WinEtatCours;
+using Traduction::Traduire;
+using E::TQuestion;
+using E::TSituation;
+
+const Traduction::TTexte TextesWinAffCoursModification[] = {
+    {"WinAffCoursAnnuler", "Annuler"},
+    {"WinAffCoursConfirmezModification", "Confirmez-vous la modification ?"},
+    {"WinAffCoursLeCoursEstModifieSurPeriodeActive",
+     "Le cours sera modifié sur la période active uniquement."},
+    {"WinAffCoursLeCoursEstModifieSurPeriodesNonCloturees",
+     "Le cours sera modifié sur les périodes non clôturées uniquement."},
+    {"WinAffCoursLesCoursSontModifiésSurPeriodeActive",
+     "Les cours seront modifiés sur la période active uniquement."},
+    {"WinAffCoursLesCoursSontModifiésSurperiodesNonCloturees",
+     "Les cours seront modifiés sur les périodes non clôturées uniquement."},
+    {"WinAffCoursLesCoursSonTModifiésSurperiodesNonCloturees",
+     "Les cours seront modifiés sur les périodes non clôturées uniquement."},
+    {"WinAffCoursLesCoursSontModifiésSurPeriodesNonCloturees",
+     "Les cours seront modifiés sur les périodes non clôturées uniquement."},
+    {"WinAffCoursAlternanceAffecteeAuCoursSurPeriodeActive",
+     "L'alternance sera affectée au cours sur la période active uniquement."},
+    {"WinAffCoursAlternanceAffecteeAuCoursSurperiodesNonCloturees",
+     "L'alternance sera affectée au cours sur les périodes non clôturées uniquement."},
+    {"WinAffCoursAlternanceAffecteeAuxCoursSurPeriodeActive",
+     "L'alternance sera affectée aux cours sur la période active uniquement."},
+    {"WinAffCoursAlternanceAffecteeAuxCoursSurperiodesNonCloturees",
+     "L'alternance sera affectée aux cours sur les périodes non clôturées uniquement."},
+    {"WinAffCoursDesCoursPasModifies", "Certains cours n'ont pas pu être modifiés"},
+    {"WinCoursDurees", "Durée des cours"},
+    {"FicCoursDuree", "Durée"},
+    {"WinAffCoursLibelleDesCours", "Libellé des cours"},
+    {"FicCoursAucun", "Aucun"},
+    {"WinCoursAucun", "Aucun"},
+    {"WinCoursPonderations", "Pondération des cours"},
+    {"WinCoursAlternances", "Alternance des cours"},
+    {"WinCoursDisciplinesing", "Discipline"},
+    {"WinCoursSite", "Site"},
+    {"WinAffCoursSelectionnerStatusExportTamrel", "Statut d'export des cours"},
+    {"WinAffCoursStatutExportTamrelSelService", "Exporté selon le service d'enseignement"},
+    {"WinAffCoursStatutExportTamrelSelZEM", "Exporté selon l'emploi du temps"},
+    {"WinAffCoursStatutExportTamrelPasExporter", "Non exporté"},
+    {"WinAffCoursConfirmationModicationStatutExportationTamrel",
+     "Confirmez-vous la modification du statut d'export des cours sélectionnés ?"},
+    {"WinAffCoursLeStatutExportationTamrelNePeutEtre",
+     "Le statut d'export d'un cours ne peut pas être différent d'une période à l'autre."},
+    {"WinAffCoursConfirmezCetteModificationSurToutesLesPeriodesDuCours",
+     "Confirmez-vous cette modification sur toutes les périodes du cours ?"},
+    {"WinAffCoursConfirmezCetteModificationSurToutesLesPeriodesDesCours",
+     "Confirmez-vous cette modification sur toutes les périodes des cours ?"},
+};
+
+constexpr const char* Ligne = "\r\n";
+
+// ---- What distinguishes the members
+
+struct TDefinition {
+  // The question for several courses on the periods not closed.
+  const char* CleNonCloturees;
+  // The sort columns whose keys follow the field.
+  std::vector<std::uint8_t> ColonnesTri;
+  // The field of a course, and its setter on the current course.
+  std::function<std::uint32_t(const TCours&)> Champ;
+  std::function<bool(std::uint32_t)> Ecrire;
+  // A course that already holds the value (or that is not a teaching
+  // course) counts as not changed.
+  bool DejaLaNonModifie = false;
+};
+
+const TDefinition& Definition(TMembre m) {
+  static const TDefinition duree{"WinAffCoursLesCoursSontModifiésSurperiodesNonCloturees",
+                                 {1, 3, 20},
+                                 [](const TCours& k) { return static_cast<std::uint32_t>(k.Duree); },
+                                 [](std::uint32_t v) { return C::ModifierDureeCoursCourant(static_cast<std::int32_t>(v)); }};
+  static const TDefinition libelle{"WinAffCoursLesCoursSonTModifiésSurperiodesNonCloturees",
+                                   {3, 20, 24},
+                                   [](const TCours& k) { return k.LibelleCours; },
+                                   [](std::uint32_t v) { return C::ModifierLibelleCoursCoursCourant(v); }};
+  static const TDefinition ponderation{"WinAffCoursLesCoursSontModifiésSurPeriodesNonCloturees",
+                                       {3, 20, 22},
+                                       [](const TCours& k) { return k.Ponderation; },
+                                       [](std::uint32_t v) {
+                                         return C::Unite().Modifier(C::ChampPonderation, v);
+                                       }};
+  static const TDefinition alternance{"",
+                                      {3, 20},
+                                      [](const TCours& k) { return k.Alternance; },
+                                      [](std::uint32_t v) { return C::ModifierAlternanceCoursCourant(v); },
+                                      true};
+  static const TDefinition discipline{"WinAffCoursLesCoursSontModifiésSurPeriodesNonCloturees",
+                                      {3, 19, 20},
+                                      [](const TCours& k) { return k.Discipline; },
+                                      [](std::uint32_t v) { return C::ModifierDisciplineCoursCourant(v); }};
+  static const TDefinition site{"WinAffCoursLesCoursSontModifiésSurPeriodesNonCloturees",
+                                {3, 17, 20},
+                                [](const TCours& k) { return k.Site; },
+                                [](std::uint32_t v) { return C::ModifierSiteCoursCourant(v); }};
+  static const TDefinition interclasse{"WinAffCoursLesCoursSontModifiésSurPeriodesNonCloturees",
+                                       {3, 18, 20},
+                                       [](const TCours& k) { return k.AvecInterClasse ? 1u : 0u; },
+                                       [](std::uint32_t v) { return C::ModifierAvecInterClasseCoursCourant(v != 0); }};
+  switch (m) {
+    case TMembre::Duree: return duree;
+    case TMembre::Libelle: return libelle;
+    case TMembre::Ponderation: return ponderation;
+    case TMembre::Alternance: return alternance;
+    case TMembre::Discipline: return discipline;
+    case TMembre::Site: return site;
+    case TMembre::Interclasse: return interclasse;
+  }
+  return duree;
+}
+
+std::string TitrePeriode(const TSituation& s) {
+  return Traduire("WinAffCoursPeriodeActive") + " " + s.NomPeriode;
+}
+std::string TitreCloturees(const TSituation& s) {
+  return Traduire(s.PeriodesCloturees > 1 ? "WinAffCoursPeriodesCloturees"
+                                          : "WinAffCoursPeriodeCloturee") +
+         " " + s.NomsCloturees;
+}
+std::string Confirmez() { return std::string(Ligne) + Traduire("WinAffCoursConfirmezModification"); }
+
+// ---- The change of one course on its modifiable weeks
+
+// A write refused during the change of the course under way.
+bool EchecEcriture = false;
+bool Ecrit(bool fait) {
+  if (!fait) EchecEcriture = true;
+  return fait;
+}
+
+TCours Lire() {
+  TCours k{};
+  C::Unite().CopierArticle(C::Unite().NumeroCourant(), &k);
+  return k;
+}
+
+// The weeks of the current course's periods met by its modifiable weeks;
+// the course split there, the weeks outside left on a copy.
+void ScinderSurSemainesModifiables() {
+  const TCours k = Lire();
+  const TypeDomaineHebdomadaire w =
+      WinPeriode::SemainesDesPeriodesRencontrees(C::SemainesOuvertesCoursCourant(), k.Calendrier);
+  if (WinAffDomaine::EstCoursCourantScindable(w)) WinAffDomaine::ScinderCoursCourant(w);
+}
+
+// The sort keys of the course list's criteria that are among the columns.
+void Trier(const std::vector<std::uint8_t>& colonnes) {
+  const auto& criteres = WinTri::Etat().ColonnesCours;
+  std::uint8_t drapeaux = 0;
+  if (std::find(colonnes.begin(), colonnes.end(), criteres[0]) != colonnes.end()) drapeaux |= 2;
+  if (std::find(colonnes.begin(), colonnes.end(), criteres[1]) != colonnes.end()) drapeaux |= 4;
+  if (drapeaux != 0) WinTri::CalculerClesTriCours(drapeaux);
+}
+
+void Signaler() {
+  UniteTable::SignalerBaseModifiee();
+  WinMAJRessource::MarquerRessourcesDuCours();
+}
+
+// Runs the change of the current course under a journal of its own: a write
+// refused puts the course back as it was, and it counts as not changed.
+bool SousJournal(const std::function<bool()>& changement) {
+  const std::uint32_t c = C::Unite().NumeroCourant();
+  Xi::TJournal journal;
+  EchecEcriture = false;
+  const bool change = changement();
+  if (EchecEcriture || journal.ChangementRefuse()) {
+    journal.Annuler();
+    C::Unite().AllerA(c);
+    return false;
+  }
+  C::Unite().AllerA(c);
+  return change;
+}
+
+// The field given the value on the current course and, for a father, on
+// each child that had the father's former value.
+bool ChangerChamp(const TDefinition& d, std::uint32_t valeur) {
+  const TCours k = Lire();
+  if (k.StatutCours != C::Enseignement) return false;
+  const std::uint32_t v0 = d.Champ(k);
+  if (v0 == valeur) return !d.DejaLaNonModifie;
+  return SousJournal([&] {
+    const std::uint32_t c = C::Unite().NumeroCourant();
+    ScinderSurSemainesModifiables();
+    std::vector<std::uint32_t> fils;
+    if (k.Parente == C::CoursPereDeFils)
+      C::ParcourirCoursFilsParIndex(c, [&] {
+        if (d.Champ(Lire()) == v0) fils.push_back(C::Unite().NumeroCourant());
+        return false;
+      });
+    for (const std::uint32_t x : fils)
+      if (C::Unite().AllerA(x)) Ecrit(d.Ecrire(valeur));
+    C::Unite().AllerA(c);
+    Ecrit(d.Ecrire(valeur));
+    WinCompactageCours::CompacterCoursCourant();
+    C::Unite().AllerA(c);
+    Trier(d.ColonnesTri);
+    Signaler();
+    return true;
+  });
+}
+
+// ---- The frame
+
+// The chosen value and the count of the courses changed, read by the
+// per-course actions.
+std::int32_t Modifies = 0;
+TListeCours Changes;
+
+void Informer(const std::string& texte, bool force) {
+  VclDialogue::AfficherMessage(force || E::OptionConfirmation(), texte, "", gmInformation,
+                               BoutonsDeValeur(1u << mdbOk));
+}
+
+// Steps 6 to 8: each course through the action, the changed ones
+// reselected, the report.
+std::int32_t Traiter(const TListeCours& s, std::int32_t q, const std::function<bool()>& action,
+                     bool filtrer) {
+  Modifies = 0;
+  Changes.clear();
+  WinTraiterCours::TTraitement t;
+  t.SurSelection = true;
+  t.Cours = s;
+  t.SansRetraitHorsPeriode = !filtrer;
+  t.Semaines = A::DomaineAffichage();
+  t.Action = [&action] {
+    const std::uint32_t c = C::Unite().NumeroCourant();
+    if (!action()) return false;
+    ++Modifies;
+    if (C::Unite().AllerA(c)) Changes.push_back(c);
+    return true;
+  };
+  WinTraiterCours::TraiterCours(t);
+  std::sort(Changes.begin(), Changes.end());
+  Changes.erase(std::unique(Changes.begin(), Changes.end()), Changes.end());
+  A::SelectionnerCours(Changes);
+  WinRubri::CalculerOccupationsSelection(WinRubri::SelectionCourante());
+  const std::string compte = TexteCompteRendu(q, Modifies);
+  if (!compte.empty()) Informer(compte, false);
+  return Modifies;
+}
+
+// Steps 3 to 8 for a member whose value is chosen.
+std::int32_t Cadre(TMembre membre, const TListeCours& p, bool surSelection,
+                   const std::function<bool()>& action) {
+  const std::int32_t q = static_cast<std::int32_t>(p.size());
+  TListeCours s = p;
+  const std::string texte = A::RetirerCoursNonTraitables(s);
+  if (surSelection) A::SelectionnerCours(s);
+  if (s.empty()) {
+    if (q > 0) Informer(texte, false);
+    return 0;
+  }
+  TSituation x;
+  x.SurSelection = surSelection;
+  x.N = static_cast<std::int32_t>(s.size());
+  x.F = A::NombreCoursFixes(s);
+  E::SituationPeriode(s, x);
+  if (!E::Demander(QuestionModification(membre, x, surSelection), true)) return 0;
+  WinGrill::CacherBlocsCourants();
+  return Traiter(s, q, action, true);
+}
+
+// The chooser beside the current list: the row chosen (from 1), 0 when
+// cancelled.
+std::uint32_t Choisir(const WinAffRessource::TChoixParametre& choix) {
+  return WinAffRessource::ServicesModification.Choisir
+             ? WinAffRessource::ServicesModification.Choisir(choix)
+             : 0;
+}
+
+// A table's record at a rank of its index.
+std::uint32_t AuRang(void* h, std::uint32_t rang, std::uint32_t index) {
+  return h ? Xi::NumeroAuRang(h, rang, index) : 0;
+}
+
+}  // namespace
+
+// ---- The placement test
+
+bool PeutPlacerCours(std::int32_t place, std::int32_t duree, std::uint8_t semaine,
+                     const TypeDomaineHebdomadaire& semaines) {
+  auto& u = C::Unite();
+  const std::uint32_t c = u.NumeroCourant();
+  TCours k{};
+  if (c == 0 || !u.CopierArticle(c, &k) || k.StatutCours != C::Enseignement) return false;
+  const bool libres = WinRessourceLibre::RessourcesLibresCoursCourant(place, duree, semaine, semaines);
+  u.AllerA(c);
+  if (!libres) return false;
+  // Only the courses the engine may not move, and rooms left over-booked,
+  // stand in the way: a course merely placed there is the free-resource
+  // test's business.
+  const TModelePlacement& modele = ModeleDeLaBase::ModelePartage();
+  TAnalyseurSuperposition analyseur(modele);
+  const bool superpose = analyseur.Superpose(
+      c, {place, duree, semaine, Hebdo::DepuisDomaine(semaines)},
+      SuperpositionImpose | SuperpositionToujoursPose | SuperpositionSemaineCourante |
+          SuperpositionSurcharge);
+  u.AllerA(c);
+  return !superpose;
+}
+
+// ---- The questions
+
+TQuestion QuestionModification(TMembre membre, const TSituation& s, bool surSelection) {
+  const bool alternance = membre == TMembre::Alternance;
+  TQuestion q{TQuestion::Question, false, "", ""};
+  const bool hors = !s.AnneeComplete && !s.DansPeriode;
+  const bool cloturees = s.AnneeComplete && s.AvecCloturees;
+  if (s.N == 1) {
+    if (!hors && !cloturees) return {TQuestion::Executer, false, "", ""};
+    q.Force = true;
+    if (hors) {
+      q.Titre = TitrePeriode(s);
+      q.Texte = Traduire(alternance ? "WinAffCoursAlternanceAffecteeAuCoursSurPeriodeActive"
+                                    : "WinAffCoursLeCoursEstModifieSurPeriodeActive");
+    } else {
+      q.Titre = TitreCloturees(s);
+      q.Texte = Traduire(alternance ? "WinAffCoursAlternanceAffecteeAuCoursSurperiodesNonCloturees"
+                                    : "WinAffCoursLeCoursEstModifieSurPeriodesNonCloturees");
+    }
+    q.Texte += Confirmez();
+  } else if (!hors && !cloturees) {
+    q.Texte = Traduire(surSelection ? "WinAffCoursConfirmezModificationTouteLaSelection"
+                                    : "WinAffCoursConfirmezModificationCoursExtraits");
+  } else {
+    q.Force = true;
+    if (hors) {
+      q.Titre = TitrePeriode(s);
+      q.Texte = Traduire(alternance ? "WinAffCoursAlternanceAffecteeAuxCoursSurPeriodeActive"
+                                    : "WinAffCoursLesCoursSontModifiésSurPeriodeActive");
+    } else {
+      q.Titre = TitreCloturees(s);
+      q.Texte = Traduire(alternance ? "WinAffCoursAlternanceAffecteeAuxCoursSurperiodesNonCloturees"
+                                    : Definition(membre).CleNonCloturees);
+    }
+    q.Texte += Confirmez();
+  }
+  if (s.F > 0 && !q.Titre.empty())
+    q.Titre += Ligne + Traduire(s.N > 1 ? "WinAffCoursAttentionCoursFixes"
+                                        : "WinAffCoursAttentionCoursFixe");
+  return q;
+}
+
+std::string TexteCompteRendu(std::int32_t q, std::int32_t n) {
+  if (n == 0 && q > 0) return Traduire("WinAffCoursAucunCoursModifie");
+  if (n == q) return "";
+  return Traduire("WinAffCoursDesCoursPasModifies") + " (" + std::to_string(q - n) + "/" +
+         std::to_string(q) + ")";
+}
+
+// ---- The changes
+
+bool AppliquerDureeCoursCourant(std::int32_t duree) {
+  const TCours k = Lire();
+  if (k.StatutCours != C::Enseignement || duree <= 0) return false;
+  if (k.Duree == duree) return true;
+  const std::uint32_t c = C::Unite().NumeroCourant();
+  const bool allonger = duree > k.Duree;
+  const std::int32_t limite =
+      static_cast<std::int32_t>(C::DureeLimiteCoursCourant(allonger ? 1 : -1, allonger, false));
+  C::Unite().AllerA(c);
+  if ((allonger && duree > limite) || (!allonger && duree < limite)) return false;
+  return SousJournal([&] {
+    WinRubri::RetirerCoursDeSelection(c, false, WinRubri::SelectionCourante(), A::DomaineAffichage());
+    WinGrill::ActualiserCoursDansGrilles(c, false);
+    const bool place = C::EstPlace(k.Etat);
+    if (place) {
+      C::PlacerCoursCourant(C::NonPlace, k.EstExtrait, k.DomainePotentiel, k.Periode,
+                            C::PlaceNonPlace());
+      C::Unite().AllerA(c);
+      Ecrit(Lire().Etat == C::NonPlace);
+    }
+    ScinderSurSemainesModifiables();
+    C::Unite().AllerA(c);
+    Ecrit(C::ModifierDureeCoursCourant(duree));
+    if (place) {
+      C::PlacerCoursCourant(k.Etat, k.EstExtrait, C::SemainesOuvertesCoursCourant(), k.Periode,
+                            k.Place);
+      C::Unite().AllerA(c);
+      Ecrit(Lire().Etat == k.Etat && Lire().Place == k.Place);
+    }
+    WinCompactageCours::CompacterCoursCourant();
+    C::Unite().AllerA(c);
+    Trier({1, 3, 7, 20});
+    Signaler();
+    WinRubri::AjouterCoursASelection(c, false, WinRubri::SelectionCourante(), A::DomaineAffichage());
+    WinGrill::ActualiserCoursDansGrilles(c, true);
+    return true;
+  });
+}
+
+std::int32_t AppliquerModification(TMembre membre, std::uint32_t valeur, bool surSelection) {
+  const TListeCours p = E::Ensemble(surSelection);
+  const TDefinition& d = Definition(membre);
+  // Nothing to change when every course already holds the value.
+  if (!p.empty() && A::TousLesCours(p, [&](const TCours& k) { return d.Champ(k) == valeur; }))
+    return 0;
+  if (membre == TMembre::Duree)
+    return Cadre(membre, p, surSelection,
+                 [valeur] { return AppliquerDureeCoursCourant(static_cast<std::int32_t>(valeur)); });
+  // The interclass flag is the teaching course's alone: child courses are
+  // left to their father.
+  if (membre == TMembre::Interclasse)
+    return Cadre(membre, p, surSelection, [&d, valeur] {
+      return Lire().Parente != C::CoursFils && ChangerChamp(d, valeur);
+    });
+  return Cadre(membre, p, surSelection, [&d, valeur] { return ChangerChamp(d, valeur); });
+}
+
+std::int32_t ModifierInterclasseCours(bool valeur, bool surSelection) {
+  return AppliquerModification(TMembre::Interclasse, valeur ? 1 : 0, surSelection);
+}
+
+void ModifierDureeCours(bool depuisCellule) {
+  WinAffRessource::TChoixParametre choix;
+  choix.Titre = Traduire(depuisCellule ? "FicCoursDuree" : "WinCoursDurees");
+  choix.Colonnes = {{"1", 140}};
+  choix.NombreLignes = static_cast<std::uint32_t>(std::max(0, WinPreference::InfosBaseCourante().PlacesParJour));
+  choix.Texte = [](std::uint32_t ligne, std::size_t) {
+    return WinDuree::DureeEnTexte(2 * (ligne + 1), false);
+  };
+  const std::uint32_t r = Choisir(choix);
+  if (r != 0) AppliquerModification(TMembre::Duree, r);
+}
+
+void ModifierLibelleCours() {
+  void* h = WinLibelleCours::Unite().Handle();
+  WinAffRessource::TChoixParametre choix;
+  choix.Titre = Traduire("WinAffCoursLibelleDesCours");
+  choix.Colonnes = {{"1", 140}};
+  choix.NombreLignes = WinLibelleCours::NombreLibellesCours() + 1;
+  choix.Texte = [h](std::uint32_t ligne, std::size_t) -> std::string {
+    if (ligne == 0) return Traduire("FicCoursAucun");
+    return std::string(WinLibelleCours::LibelleLibelleCours(AuRang(h, ligne, WinLibelleCours::IndexLibelle)));
+  };
+  const std::uint32_t r = Choisir(choix);
+  if (r == 0) return;
+  AppliquerModification(TMembre::Libelle, r == 1 ? 0 : AuRang(h, r - 1, WinLibelleCours::IndexLibelle));
+}
+
+void ModifierPonderationCours() {
+  void* h = WinPonderation::Unite().Handle();
+  WinAffRessource::TChoixParametre choix;
+  choix.Titre = Traduire("WinCoursPonderations");
+  choix.Colonnes = {{"1", 140}};
+  choix.NombreLignes = WinPonderation::NombreDePonderations();
+  choix.Texte = [h](std::uint32_t ligne, std::size_t) {
+    return WinPonderation::TextePonderation(AuRang(h, ligne + 1, WinPonderation::IndexValeur));
+  };
+  const std::uint32_t r = Choisir(choix);
+  if (r != 0) AppliquerModification(TMembre::Ponderation, AuRang(h, r, WinPonderation::IndexValeur));
+}
+
+void ModifierAlternanceCours() {
+  void* h = WinAlternance::Unite().Handle();
+  WinAffRessource::TChoixParametre choix;
+  choix.Titre = Traduire("WinCoursAlternances");
+  choix.Colonnes = {{"1", 70}, {"2", 70}};
+  // The first alternation in name order (the default one) is not offered.
+  const std::uint32_t n = WinAlternance::NombreDAlternances();
+  choix.NombreLignes = n > 0 ? n - 1 : 0;
+  choix.Texte = [h](std::uint32_t ligne, std::size_t colonne) -> std::string {
+    const std::uint32_t a = AuRang(h, ligne + 2, WinAlternance::IndexCode);
+    return colonne == 0 ? WinAlternance::CodeAlternance(a) : std::to_string(WinAlternance::NumerateurAlternance(a));
+  };
+  const std::uint32_t r = Choisir(choix);
+  if (r != 0) AppliquerModification(TMembre::Alternance, AuRang(h, r + 1, WinAlternance::IndexCode));
+}
+
+void ModifierDisciplineCours() {
+  void* h = WinDiscipline::Unite().Handle();
+  WinAffRessource::TChoixParametre choix;
+  choix.Titre = Traduire("WinCoursDisciplinesing");
+  choix.Colonnes = {{"1", 70}, {"2", 120}};
+  choix.NombreLignes = WinDiscipline::NombreDeDisciplines();
+  choix.Texte = [h](std::uint32_t ligne, std::size_t colonne) -> std::string {
+    const std::uint32_t d = AuRang(h, ligne + 1, WinDiscipline::IndexNom);
+    return colonne == 0 ? WinDiscipline::NomDiscipline(d) : WinDiscipline::LibelleDiscipline(d);
+  };
+  const std::uint32_t r = Choisir(choix);
+  if (r != 0) AppliquerModification(TMembre::Discipline, AuRang(h, r, WinDiscipline::IndexNom));
+}
+
+void ModifierSiteCours() {
+  void* h = WinSite::Unite().Handle();
+  WinAffRessource::TChoixParametre choix;
+  choix.Titre = Traduire("WinCoursSite");
+  choix.Colonnes = {{"1", 140}};
+  choix.NombreLignes = WinSite::NombreDeSites() + 1;
+  choix.Texte = [h](std::uint32_t ligne, std::size_t) -> std::string {
+    return ligne == 0 ? Traduire("WinCoursAucun")
+                      : WinSite::NomSite(AuRang(h, ligne, WinSite::IndexNom));
+  };
+  const std::uint32_t r = Choisir(choix);
+  if (r != 0) AppliquerModification(TMembre::Site, r == 1 ? 0 : AuRang(h, r - 1, WinSite::IndexNom));
+}
+
+// ---- The export status
+
+TQuestion QuestionStatutExport(const TSituation& s, bool depuisCellule) {
+  if (depuisCellule && (s.AnneeComplete || s.DansPeriode)) return {TQuestion::Executer, false, "", ""};
+  if (s.AnneeComplete)
+    return {TQuestion::Question, false, "",
+            Traduire("WinAffCoursConfirmationModicationStatutExportationTamrel")};
+  return {TQuestion::Question, true, TitrePeriode(s),
+          Traduire("WinAffCoursLeStatutExportationTamrelNePeutEtre") + Ligne +
+              Traduire(s.N > 1 ? "WinAffCoursConfirmezCetteModificationSurToutesLesPeriodesDesCours"
+                               : "WinAffCoursConfirmezCetteModificationSurToutesLesPeriodesDuCours")};
+}
+
+std::int32_t AppliquerStatutExport(std::uint8_t statut, bool depuisCellule) {
+  // A child follows its father: only the courses offered to the change
+  // count in the report.
+  TListeCours s = A::CopierSelectionCours();
+  std::erase_if(s, [](std::uint32_t c) { return C::Unite().Valeur(c, &TCours::Parente) == C::CoursFils; });
+  A::SelectionnerCours(s);
+  if (s.empty() || A::TousLesCours(s, [statut](const TCours& k) { return k.StatutExportTamrel == statut; }))
+    return 0;
+  TSituation x;
+  x.N = static_cast<std::int32_t>(s.size());
+  E::SituationPeriode(s, x);
+  if (!E::Demander(QuestionStatutExport(x, depuisCellule), true)) return 0;
+  return Traiter(s, x.N,
+                 [statut] {
+                   return SousJournal([statut] {
+                     const std::uint32_t c = C::Unite().NumeroCourant();
+                     Ecrit(C::ModifierStatutExportTamrelCoursCourant(statut));
+                     C::ParcourirCoursFilsParIndex(c, [statut] {
+                       Ecrit(C::ModifierStatutExportTamrelCoursCourant(statut));
+                       return false;
+                     });
+                     C::Unite().AllerA(c);
+                     Trier({23});
+                     UniteTable::SignalerBaseModifiee();
+                     return true;
+                   });
+                 },
+                 false);
+}
+
+void ModifierStatutExportCours(bool depuisCellule) {
+  WinAffRessource::TChoixParametre choix;
+  choix.Titre = Traduire("WinAffCoursSelectionnerStatusExportTamrel");
+  choix.Colonnes = {{"1", 300}};
+  choix.NombreLignes = 3;
+  choix.Texte = [](std::uint32_t ligne, std::size_t) -> std::string {
+    static const char* const cles[] = {"WinAffCoursStatutExportTamrelSelService",
+                                       "WinAffCoursStatutExportTamrelSelZEM",
+                                       "WinAffCoursStatutExportTamrelPasExporter"};
+    return ligne < 3 ? Traduire(cles[ligne]) : std::string();
+  };
+  const std::uint32_t r = Choisir(choix);
+  if (r != 0) AppliquerStatutExport(static_cast<std::uint8_t>(r - 1), depuisCellule);
+}
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesWinAffCoursModification);
+  C::ServicesFormes.PeutPlacerCours = &PeutPlacerCours;
+}
+
+void Finaliser() { C::ServicesFormes.PeutPlacerCours = {}; }
+
+}  // namespace zem::WinAffCoursModification

@@ -1,0 +1,90 @@
+#pragma once
+// One property of the selected courses changed at once: their duration,
+// label, weighting, alternation, discipline, site, interclass flag or export
+// status to the marks product. Every change follows one frame: a value is
+// chosen, the courses that cannot be changed in the displayed period are
+// dropped, the user confirms according to the period situation, each course
+// is changed on its modifiable weeks only (split there, the weeks outside
+// kept on a copy with the old value, compacted back afterwards), and the
+// user is told how many courses were not changed.
+//
+// Each course's change runs under a journal of its own: a write the store
+// refuses puts that course back as it was, and it counts as not changed.
+//
+// And the test every window asks before it puts a course back at a place:
+// can the current course take that place, duration and week kind over a set
+// of weeks, its resources free there and no locked course in its way.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/Ensemble.h"
+#include "ui/courses/WinEtatCours.h"
+
+namespace zem::WinAffCoursModification {
+
+using TListeCours = std::vector<std::uint32_t>;
+
+// ---- The placement test
+
+// The current teaching course (a parent: each child at its own place from
+// the place given) finds every resource of its links active during the
+// weeks free at [place, place + duree), and no imposed or always-placed
+// course, nor an over-booked room of several occurrences, in its way. The
+// current course is kept.
+bool PeutPlacerCours(std::int32_t place, std::int32_t duree, std::uint8_t semaine,
+                     const TypeDomaineHebdomadaire& semaines);
+
+// ---- The changes
+
+enum class TMembre : std::uint8_t {
+  Duree,
+  Libelle,
+  Ponderation,
+  Alternance,
+  Discipline,
+  Site,
+  Interclasse,
+};
+
+// The question asked before a change, from the period situation of the
+// courses left (N, F, the displayed period, the closed periods met);
+// Executer when none is asked. With surSelection false (the interclass flag
+// on every extracted course), the question for several courses names them.
+WinEtatCours::TQuestion QuestionModification(TMembre membre, const WinEtatCours::TSituation& s,
+                                             bool surSelection = true);
+// The closing count: empty when every course offered (q) was changed (n).
+std::string TexteCompteRendu(std::int32_t q, std::int32_t n);
+
+// The change of the chosen value on the selection (interclass: on the
+// extracted courses of the displayed period when not surSelection): the
+// frame from its filtering to its report. The number of courses changed.
+std::int32_t AppliquerModification(TMembre membre, std::uint32_t valeur, bool surSelection = true);
+
+// The members from the menu: the chooser, then the change.
+// (From the duration cell the chooser is titled for one column.)
+void ModifierDureeCours(bool depuisCellule = false);
+void ModifierLibelleCours();
+void ModifierPonderationCours();
+void ModifierAlternanceCours();
+void ModifierDisciplineCours();
+void ModifierSiteCours();
+std::int32_t ModifierInterclasseCours(bool valeur, bool surSelection);
+
+// The export status (0 by the teaching service, 1 by the timetable, 2 not
+// exported) is the whole course's, never split by period; the child courses
+// follow their father. The question it asks, from the menu or the cell.
+WinEtatCours::TQuestion QuestionStatutExport(const WinEtatCours::TSituation& s, bool depuisCellule);
+std::int32_t AppliquerStatutExport(std::uint8_t statut, bool depuisCellule);
+void ModifierStatutExportCours(bool depuisCellule);
+
+// The duration of the current course changed on its modifiable weeks
+// (unplaced, split, written, placed back, compacted); false, the course as
+// it was, when it cannot take it.
+bool AppliquerDureeCoursCourant(std::int32_t duree);
+
+void Initialiser();
+void Finaliser();
+
+}  // namespace zem::WinAffCoursModification

@@ -1,0 +1,135 @@
+#pragma once
+// What goes with a resource in a course over a week set: which teachers,
+// groups, classes, parts of classes and rooms accompany it, and which
+// subject, weighting, alternation, site and course label apply to it. Every
+// timetable, print, export and service computation asks this.
+//
+// A course can have several teachers; its precisions say which of its
+// resources go with which teacher occurrence. For groups, classes and parts
+// a precision is an exclusion (the teacher occurrence does not take the
+// resource); for rooms it is an inclusion (the occurrence uses the room, and
+// once one occurrence of the course has a room precision, an occurrence
+// without one has no room). Precisions count only while the course has more
+// than one teacher over the weeks, except for the groups of a teacher. A
+// teacher's link may also carry its own subject, weighting, alternation and
+// group name. Nothing here writes the base.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/Ensemble.h"
+
+namespace zem {
+
+// The kind of information asked.
+enum TypeInfoAssociee : std::uint8_t {
+  tiaProfesseurs = 0,
+  tiaGroupes = 1,
+  tiaClasses = 2,  // classes and parts (and groups, when no precision applies)
+  tiaSalles = 3,
+  tiaMatiere = 4,
+  tiaPonderation = 5,
+  tiaAlternance = 6,
+  tiaSite = 7,
+  tiaLibelle = 8,
+};
+
+// The answer: sorted lists without repeats.
+struct TListesRessources {
+  // Teachers, groups, classes, parts of classes, rooms.
+  std::array<std::vector<std::uint32_t>, 5> Ressources;
+  std::vector<std::uint32_t> Matieres, Ponderations, Alternances, Sites, Libelles;
+  // The group name of the teacher link that served last.
+  std::string NomGroupe;
+  // Restricted by precisions, or taken from a teacher link's own value.
+  bool Precise = false;
+};
+
+struct TCellulePrecision {
+  std::uint8_t Genre = 0;  // 1 group, 2 class, 3 part, 4 room
+  std::uint32_t Ressource = 0;
+  std::int32_t Avec = 0, Nombre = 0;
+};
+struct TLignePrecision {
+  std::uint32_t Professeur = 0, Occurrence = 0;
+  std::vector<std::uint32_t> Matieres;  // the links' own subjects
+  // The links' own alternation and weighting: -1 none, -2 they differ,
+  // else the record.
+  std::int64_t Alternance = -1, Ponderation = -1;
+  // Empty, the one name the links carry, or "XXX" when they differ.
+  std::string NomGroupe;
+  std::vector<TCellulePrecision> Cellules;  // genre, then resource name order
+};
+
+namespace WinPreci {
+
+void InitialiserListesRessources(TListesRessources& r);
+
+// The information of a kind that goes with a resource (genre 0 to 4) in a
+// course during the weeks; the lists accumulate unless `effacer`. A course
+// or resource that is no record gives nothing (kinds 4 to 8: the course's
+// own value when the course exists).
+void RessourcesAssociees(std::uint8_t information, std::uint32_t cours, std::uint32_t ressource,
+                         std::uint8_t genre, const TypeDomaineHebdomadaire& semaines,
+                         TListesRessources& r, bool effacer = true);
+// The subject that goes with the resource (0 when none).
+std::uint32_t MatiereAssociee(std::uint8_t genre, std::uint32_t cours, std::uint32_t ressource,
+                              const TypeDomaineHebdomadaire& semaines);
+// The course has a precision, or a teacher link with its own subject,
+// alternation or weighting.
+bool CoursAvecPrecisions(std::uint32_t cours);
+
+// ---- The precision table of a set of courses
+//
+// One row per teacher occurrence met in the courses (teachers in name
+// order, then by occurrence over the whole year), and in each row one cell
+// per group, class, part or room met with it: in how many courses both are
+// present (Nombre) and in how many the resource goes with the occurrence
+// (Avec; for rooms the sum of the precisions' counts). A cell is full when
+// Avec equals Nombre, empty at 0, partial otherwise. The changes act on
+// every course of the set at once; the table is read again after each.
+
+// The table of the courses (sorted numbers), built from the base.
+void PreparerTablePrecisions(const std::vector<std::uint32_t>& cours);
+void LibererTablePrecisions();
+const std::vector<TLignePrecision>& LignesPrecisions();
+const std::vector<std::uint32_t>& CoursDeLaTable();
+
+// The texts of a row's columns.
+std::string TexteMatieresLigne(const TLignePrecision& l);
+std::string TexteRessourcesLigne(const TLignePrecision& l, std::uint8_t genre);
+std::string TexteAlternanceLigne(const TLignePrecision& l);
+std::string TextePonderationLigne(const TLignePrecision& l);
+
+// The row (its index) holds exactly the chosen resources of a genre; a
+// group or part chosen for it is taken from every other row first.
+void AppliquerChoixLigne(std::size_t ligne, std::uint8_t genre,
+                         const std::vector<std::uint32_t>& choix);
+// A cell given when not full, taken away when full.
+void BasculerCellule(std::size_t ligne, std::uint8_t genre, std::uint32_t ressource);
+// The group name of the row's links (cut to 16 characters); not written in
+// a course where another teacher link bears it already, unless empty.
+void DefinirNomGroupeLigne(std::size_t ligne, const std::string& nom);
+
+// Every teacher occurrence of the courses loses its groups, classes, parts
+// and rooms.
+void RetirerToutesLesRessources(const std::vector<std::uint32_t>& cours);
+
+// How a class (2) or part (3) is in the courses during the weeks: bit 0 in
+// some course directly, bit 1 in some course through one of its groups;
+// `groupe` the one group through which it is always reached (0 when it is
+// also reached directly, or through several groups). Other genres: 1.
+std::uint8_t ComposanteViaGroupe(std::uint8_t genre, std::uint32_t ressource,
+                                 const std::vector<std::uint32_t>& cours,
+                                 const TypeDomaineHebdomadaire& semaines, std::uint32_t& groupe);
+
+// The genres (bit g) some course of the list has over the whole year.
+std::uint8_t GenresPresents(const std::vector<std::uint32_t>& cours);
+
+void Initialiser();
+void Finaliser();
+
+}  // namespace WinPreci
+}  // namespace zem
