@@ -1,6 +1,7 @@
 #include "ui/groups/ListeModulesEcrans.h"
 
 #include "ui/groups/FicAffEleves.h"
+#include "ui/groups/FicAffLiens.h"
 #include "ui/groups/FicListeEleve.h"
 #include "ui/groups/FicPartieElevesEnCommun.h"
 
@@ -12,6 +13,7 @@ std::vector<Modules::TModule> ModulesGroupesEcrans() {
        FicPartieElevesEnCommun::Finaliser},
       {"FicListeEleve", FicListeEleve::Initialiser, FicListeEleve::Finaliser},
       {"FicAffEleves", FicAffEleves::Initialiser, nullptr},
+      {"FicAffLiens", FicAffLiens::Initialiser, FicAffLiens::Finaliser},
   };
 }
 
