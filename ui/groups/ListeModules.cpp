@@ -3,6 +3,7 @@
 #include "ui/groups/WinAffEleve.h"
 #include "ui/groups/WinAffGroupe.h"
 #include "ui/groups/WinAffPartieDeClasse.h"
+#include "ui/groups/WinAffPartition.h"
 
 namespace zem {
 
@@ -12,6 +13,7 @@ std::vector<Modules::TModule> ModulesGroupes() {
        WinAffPartieDeClasse::Finaliser},
       {"WinAffGroupe", WinAffGroupe::Initialiser, WinAffGroupe::Finaliser},
       {"WinAffEleve", WinAffEleve::Initialiser, WinAffEleve::Finaliser},
+      {"WinAffPartition", WinAffPartition::Initialiser, WinAffPartition::Finaliser},
   };
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/groups/FicAffEleves.h"
 #include "ui/groups/FicAffLiens.h"
+#include "ui/groups/FicAffParties.h"
 #include "ui/groups/FicListeEleve.h"
 #include "ui/groups/FicPartieElevesEnCommun.h"
 
@@ -14,6 +15,7 @@ std::vector<Modules::TModule> ModulesGroupesEcrans() {
       {"FicListeEleve", FicListeEleve::Initialiser, FicListeEleve::Finaliser},
       {"FicAffEleves", FicAffEleves::Initialiser, nullptr},
       {"FicAffLiens", FicAffLiens::Initialiser, FicAffLiens::Finaliser},
+      {"FicAffParties", FicAffParties::Initialiser, FicAffParties::Finaliser},
   };
 }
 
