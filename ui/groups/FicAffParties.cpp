@@ -63,7 +63,14 @@ TXeSkinListe* Liste(QWidget* parent, const char* nom, const char* creationLong) 
   d.CreationCourt = Traduire("FicAffPartiesCreationCourt");
   d.CreationLong = Traduire(creationLong);
   d.LignesFixes = Consultation() ? 1 : 2;
-  return DessinsContraintes::CreerListe(parent, d);
+  TXeSkinListe* l = DessinsContraintes::CreerListe(parent, d);
+  // A double click types over a cell.
+  if (!Consultation()) {
+    TZemOptions o = l->GetZemOptions();
+    o.Inclure(AvecModification);
+    l->SetZemOptions(o);
+  }
+  return l;
 }
 
 TXeSkinPanelTitre* Titre(QWidget* parent, const char* nom, TypeTitre type) {
@@ -170,6 +177,7 @@ void TFicheAffParties::Construire() {
               [this](int rang) { return rang == 0 ? std::string() : TextePartition(rang); },
               [this](int rang, const std::string& t) { SaisirNomPartition(rang, t); }),
       Traduire("FicAffPartiesNomPartition"));
+  ListePartitions->SetOrdreSaisie(1, 1);
   ListePartitions->SurSelection = [this](TZemCustomList& li) {
     ChoisirPartition(li.NombreLignesSelectionnees() > 0 ? li.LigneSelectionnee(1) : 0);
   };
@@ -204,6 +212,8 @@ void TFicheAffParties::Construire() {
   ListePartiesDivision->AjouterColonne("3", LargeurEleves, titre("FicAffPartiesEffEleve", DT_RIGHT),
                                        nullptr, cellulePartie(3), nullptr,
                                        Traduire("FicAffPartiesEffElevePartiesDivision"));
+  ListePartiesDivision->SetOrdreSaisie(1, 1);
+  ListePartiesDivision->SetOrdreSaisie(2, 2);
   ListePartiesDivision->SurSuppression = [this](TZemCustomList&) { SupprimerPartieSelectionnee(); };
 
   PanelTitreParties->hide();

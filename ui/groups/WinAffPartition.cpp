@@ -87,7 +87,8 @@ TRefusNom CreerPartitionDeLaClasse(std::uint32_t classe, const std::string& nom,
   numero = 0;
   if (classe == 0 || !WinClasse::Unite().Existe(classe)) return Refuser(TRefusNom::ClasseDisparue);
   const std::string n = Rogner(nom);
-  if (n.empty() || !WinPartition::CreerPartition(n, classe, false))
+  if (n.empty()) return TRefusNom::NomVide;
+  if (!WinPartition::CreerPartition(n, classe, false))
     return Refuser(TRefusNom::NomPris);
   numero = WinPartition::Unite().NumeroCourant();
   WinFichier::SignalerBaseModifiee();
@@ -97,10 +98,11 @@ TRefusNom CreerPartitionDeLaClasse(std::uint32_t classe, const std::string& nom,
 TRefusNom RenommerPartition(std::uint32_t partition, const std::string& nom) {
   if (!WinPartition::Unite().Existe(partition)) return TRefusNom::Introuvable;
   const std::string n = Rogner(nom);
+  if (n.empty()) return TRefusNom::NomVide;
   if (n == WinPartition::Unite().Valeur(partition, &TPartition::Nom)) return TRefusNom::Aucun;
   TGardePosition garde(WinPartition::Unite());
   WinPartition::Unite().AllerA(partition);
-  if (n.empty() || !WinPartition::ModifierNomPartitionCourante(n))
+  if (!WinPartition::ModifierNomPartitionCourante(n))
     return Refuser(TRefusNom::NomPris);
   WinFichier::SignalerBaseModifiee();
   return TRefusNom::Aucun;
@@ -113,7 +115,8 @@ TRefusNom CreerPartieDeLaPartition(std::uint32_t partition, const std::string& n
   const std::uint32_t classe = WinPartition::Unite().Valeur(partition, &TPartition::Classe);
   if (!WinClasse::Unite().Existe(classe)) return Refuser(TRefusNom::ClasseDisparue);
   const std::string n = Rogner(nom);
-  if (n.empty() || !WinPartieDeClasse::CreerPartieDeClasse(n, classe, partition, false))
+  if (n.empty()) return TRefusNom::NomVide;
+  if (!WinPartieDeClasse::CreerPartieDeClasse(n, classe, partition, false))
     return Refuser(TRefusNom::NomPris);
   numero = WinPartieDeClasse::Unite().NumeroCourant();
   WinFichier::SignalerBaseModifiee();
@@ -123,12 +126,13 @@ TRefusNom CreerPartieDeLaPartition(std::uint32_t partition, const std::string& n
 TRefusNom RenommerPartie(std::uint32_t partie, const std::string& nom) {
   if (!WinPartieDeClasse::Unite().Existe(partie)) return TRefusNom::Introuvable;
   const std::string n = Rogner(nom);
+  if (n.empty()) return TRefusNom::NomVide;
   if (n == WinPartieDeClasse::Unite().Valeur(partie, &TPartieDeClasse::Nom))
     return TRefusNom::Aucun;
   // Two parts of one partition may not share a name, whatever its case.
   const std::uint32_t partition = WinPartieDeClasse::Unite().Valeur(partie, &TPartieDeClasse::Partition);
-  bool pris = n.empty();
-  if (!pris) {
+  bool pris = false;
+  {
     TGardePosition garde(WinPartieDeClasse::Unite());
     pris = WinPartieDeClasse::AllerALaPartieDeClasseDeNom(partition, n) &&
            WinPartieDeClasse::Unite().NumeroCourant() != partie;

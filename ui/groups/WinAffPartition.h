@@ -19,7 +19,8 @@ std::vector<std::uint32_t> PartiesDeLaPartition(std::uint32_t partition);
 enum class TRefusNom : std::uint8_t {
   Aucun,
   ClasseDisparue,  // the class shown was deleted meanwhile
-  NomPris,         // a name already in the list, or empty
+  NomPris,         // a name already in the list
+  NomVide,         // nothing typed: nothing done, nothing told
   Introuvable,     // the partition or part is gone
 };
 // Each refusal is told (a beep and its message); the new record's number

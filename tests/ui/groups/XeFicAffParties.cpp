@@ -90,7 +90,9 @@ TEST_P(NomsSaisis, RefusedNamesAreToldAndChangeNothing) {
 const CasNom casNoms[] = {
     {"NewPartition", 0, "Options", R::Aucun, ""},
     {"PartitionNameOfTheClass", 0, "Langues", R::NomPris, "Ce nom est déjà dans la liste."},
-    {"EmptyPartitionName", 0, "   ", R::NomPris, "Ce nom est déjà dans la liste."},
+    // Nothing typed: nothing done, nothing told.
+    {"EmptyPartitionName", 0, "   ", R::NomVide, ""},
+    {"PartRenamedEmpty", 3, "", R::NomVide, ""},
     {"PartitionRenamed", 1, "Moitiés", R::Aucun, ""},
     {"PartitionRenamedAsAnother", 1, "Langues", R::NomPris, "Ce nom est déjà dans la liste."},
     {"PartitionKeepsItsName", 1, "Demi", R::Aucun, ""},
