@@ -1,6 +1,7 @@
 #include "ui/groups/ListeModulesEcrans.h"
 
 #include "ui/groups/FicAffEleves.h"
+#include "ui/groups/FicAffGroupe.h"
 #include "ui/groups/FicAffLiens.h"
 #include "ui/groups/FicAffParties.h"
 #include "ui/groups/FicListeEleve.h"
@@ -15,6 +16,7 @@ std::vector<Modules::TModule> ModulesGroupesEcrans() {
       {"FicListeEleve", FicListeEleve::Initialiser, FicListeEleve::Finaliser},
       {"FicAffEleves", FicAffEleves::Initialiser, nullptr},
       {"FicAffLiens", FicAffLiens::Initialiser, FicAffLiens::Finaliser},
+      {"FicAffGroupe", FicAffGroupe::Initialiser, FicAffGroupe::Finaliser},
       {"FicAffParties", FicAffParties::Initialiser, FicAffParties::Finaliser},
   };
 }
