@@ -5,6 +5,7 @@
 #include "ui/groups/FicAffLiens.h"
 #include "ui/groups/FicAffParties.h"
 #include "ui/groups/FicListeEleve.h"
+#include "ui/groups/FicListeGroupe.h"
 #include "ui/groups/FicPartieElevesEnCommun.h"
 
 namespace zem {
@@ -14,6 +15,7 @@ std::vector<Modules::TModule> ModulesGroupesEcrans() {
       {"FicPartieElevesEnCommun", FicPartieElevesEnCommun::Initialiser,
        FicPartieElevesEnCommun::Finaliser},
       {"FicListeEleve", FicListeEleve::Initialiser, FicListeEleve::Finaliser},
+      {"FicListeGroupe", FicListeGroupe::Initialiser, FicListeGroupe::Finaliser},
       {"FicAffEleves", FicAffEleves::Initialiser, nullptr},
       {"FicAffLiens", FicAffLiens::Initialiser, FicAffLiens::Finaliser},
       {"FicAffGroupe", FicAffGroupe::Initialiser, FicAffGroupe::Finaliser},
