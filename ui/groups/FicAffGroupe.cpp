@@ -539,7 +539,7 @@ namespace FicAffGroupe {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesAffGroupe);
-  WinArborescenceZEM::EnregistrerFiche("ZEM", "CLA", "GROUPE", {"TFicheAffGroupe", [] {
+  WinArborescenceZEM::EnregistrerFiche("ZEM", "CLA", "GROUPE", {"TFicheAffGroupe.Second", [] {
                                          return new TFicheAffGroupe(3);
                                        }});
   WinArborescenceZEM::EnregistrerFiche("ZEM", "GROUPE", "PARTIE", {"TFicheAffGroupe", [] {

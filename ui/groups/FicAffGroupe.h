@@ -31,7 +31,11 @@ class TFicheAffGroupe : public TFormAffichageZEM {
   explicit TFicheAffGroupe(std::uint8_t vue, QWidget* parent = nullptr);
   ~TFicheAffGroupe() override;
 
-  const char* ClasseFiche() const override { return "TFicheAffGroupe"; }
+  // Each view is a form of its own for the displays (one instance per
+  // class name).
+  const char* ClasseFiche() const override {
+    return vue_ == 3 ? "TFicheAffGroupe.Second" : "TFicheAffGroupe";
+  }
   void Entrer() override;
   void Sortir() override;
   void Actualiser(std::int32_t mode) override;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <set>
 
+#include "app/noyau/WinAffichage.h"
 #include "framework/ChaineComposee.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/resources/WinGroupe.h"
 #include "store/Traces.h"
 #include "ui/controls/noyau/VclDialogue.h"
-#include "app/noyau/WinAffichage.h"
 #include "ui/groups/WinAffPartieDeClasse.h"
 
 namespace zem::WinAffGroupe {
@@ -182,7 +182,25 @@ void ExtraireGroupes(int mode, const std::vector<std::uint32_t>& selectionnes) {
   }
 }
 
-void Initialiser() { Traduction::AjouterTextes(TextesAffGroupe); }
-void Finaliser() {}
+void Initialiser() {
+  Traduction::AjouterTextes(TextesAffGroupe);
+  // The groups list's items: a group's number, a component row's link
+  // above it; both stand for the group.
+  TypeInfosListe& i = WinAffichage::InfosListe(5);
+  i.ElementVersRessource = [](std::uint32_t element, std::uint32_t& numero, std::uint32_t& genre) {
+    numero = element & 0xFFFF;
+    genre = 1;
+    return WinGroupe::Unite().Existe(numero);
+  };
+  i.RessourceVersElement = [](std::uint32_t numero, std::uint32_t genre) -> std::uint32_t {
+    return genre == 1 ? numero : 0;
+  };
+}
+
+void Finaliser() {
+  TypeInfosListe& i = WinAffichage::InfosListe(5);
+  i.ElementVersRessource = nullptr;
+  i.RessourceVersElement = nullptr;
+}
 
 }  // namespace zem::WinAffGroupe
