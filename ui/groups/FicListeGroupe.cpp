@@ -91,18 +91,8 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListe(pare
   ListeGroupes->SurSelection = [this](TZemCustomList&) {
     PublierSelectionGroupes(!ListeGroupes->ListeInterne()->EditionEnCours());
   };
-  ListeGroupes->SurSuppression = [this](TZemCustomList&) {
-    if (WinFichier::EnConsultation()) return;
-    TListeNumeros selection{};
-    Traces::InitialiserListe(selection);
-    RecupereSelection(selection);
-    std::vector<std::uint32_t> identifiants;
-    for (std::uint32_t i = 1; i <= selection.Nombre; ++i) identifiants.push_back(selection.Valeur(i));
-    Traces::LibererListe(selection);
-    WinAffGroupe::SupprimerGroupes(identifiants);
-    WinAffichage::ViderSelectionListe(5);
-    Actualiser(0);
-    WinAffichage::ActualiserAffichage(false, 0, 0, 0);
+  ListeGroupes->SurSuppression = [](TZemCustomList&) {
+    if (!WinFichier::EnConsultation()) WinAffGroupe::SupprimerSelection();
   };
   ListeGroupes->SurTerminerEdition = [this](TZemCustomList&) {
     lignes_.OublierNouvellesLignes();

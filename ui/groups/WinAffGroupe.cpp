@@ -182,6 +182,24 @@ void ExtraireGroupes(int mode, const std::vector<std::uint32_t>& selectionnes) {
   }
 }
 
+void SupprimerSelection() {
+  TypeInfosListe& infos = WinAffichage::InfosListe(5);
+  TListeNumeros selection{};
+  Traces::InitialiserListe(selection);
+  if (infos.Liste)
+    infos.Liste->RecupereSelection(selection);
+  else
+    for (std::uint32_t i = 1; i <= infos.Selection.Nombre; ++i)
+      Traces::InsererTrie(infos.Selection.Valeur(i), selection);
+  std::vector<std::uint32_t> identifiants;
+  for (std::uint32_t i = 1; i <= selection.Nombre; ++i) identifiants.push_back(selection.Valeur(i));
+  Traces::LibererListe(selection);
+  if (identifiants.empty()) return;
+  SupprimerGroupes(identifiants);
+  WinAffichage::ViderSelectionListe(5);
+  WinAffichage::ActualiserAffichage(true, 0, 0, 0);
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(TextesAffGroupe);
   // The groups list's items: a group's number, a component row's link

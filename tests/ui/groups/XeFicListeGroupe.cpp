@@ -14,6 +14,7 @@
 #include "support/ReponsesScriptees.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/groups/FicListeGroupe.h"
+#include "ui/groups/WinAffGroupe.h"
 #include "ui/skin/XeSkinListe.h"
 
 namespace zem::tests {
@@ -76,6 +77,24 @@ TEST_F(ListeDesGroupes, TheSelectionIsPublishedForTheDisplays) {
   EXPECT_TRUE(fiche->RecupereRessource(infos.Selection.Valeur(1), n, g, ne, ge));
   EXPECT_EQ(n, groupe);
   EXPECT_EQ(g, 1u);
+}
+
+// Delete (Editer › Supprimer la sélection) on two groups: asked once,
+// then deleted; the selection emptied.
+TEST_F(ListeDesGroupes, TheSelectedGroupsAreDeletedOnceAsked) {
+  fiche->ListeGroupes->SelectionnerLigne(1);
+  fiche->ListeGroupes->SelectionnerLigne(2);
+  fiche->Actualiser(0);
+  ASSERT_EQ(WinAffichage::InfosListe(5).Selection.Nombre, 2u);
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrYes);
+  WinAffGroupe::SupprimerSelection();
+  ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+  EXPECT_EQ(reponses.MessagesAffiches()[0].Texte, "Supprimer ces 2 groupes ?");
+  EXPECT_EQ(WinAffichage::InfosListe(5).Selection.Nombre, 0u);
+  fiche->Actualiser(0);
+  EXPECT_TRUE(Noms().empty());
+  EXPECT_FALSE(WinGroupe::Unite().Existe(groupe));
 }
 
 }  // namespace
