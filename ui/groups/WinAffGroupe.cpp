@@ -194,8 +194,13 @@ void SupprimerSelection() {
   std::vector<std::uint32_t> identifiants;
   for (std::uint32_t i = 1; i <= selection.Nombre; ++i) identifiants.push_back(selection.Valeur(i));
   Traces::LibererListe(selection);
-  if (identifiants.empty()) return;
+  const std::vector<std::uint32_t> groupes = GroupesDesIdentifiants(identifiants);
+  if (groupes.empty()) return;
   SupprimerGroupes(identifiants);
+  // Refused or cancelled, the selection stays as it was.
+  if (std::all_of(groupes.begin(), groupes.end(),
+                  [](std::uint32_t g) { return WinGroupe::Unite().Existe(g); }))
+    return;
   WinAffichage::ViderSelectionListe(5);
   WinAffichage::ActualiserAffichage(true, 0, 0, 0);
 }

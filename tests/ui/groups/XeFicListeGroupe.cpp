@@ -86,6 +86,14 @@ TEST_F(ListeDesGroupes, TheSelectedGroupsAreDeletedOnceAsked) {
   fiche->ListeGroupes->SelectionnerLigne(2);
   fiche->Actualiser(0);
   ASSERT_EQ(WinAffichage::InfosListe(5).Selection.Nombre, 2u);
+  {
+    // Cancelled: the selection stays.
+    ReponsesScriptees non;
+    non.Repondre(mrNo);
+    WinAffGroupe::SupprimerSelection();
+    EXPECT_EQ(WinAffichage::InfosListe(5).Selection.Nombre, 2u);
+    EXPECT_TRUE(WinGroupe::Unite().Existe(groupe));
+  }
   ReponsesScriptees reponses;
   reponses.Repondre(mrYes);
   WinAffGroupe::SupprimerSelection();
