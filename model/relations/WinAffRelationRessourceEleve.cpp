@@ -161,6 +161,12 @@ bool CoursEnConflitAvecLaPartie(std::uint32_t cours, std::uint32_t partie) {
           CoursPlaceChevauche(c, RE::GenreClasse, ClasseDeLaPartie(partie)));
 }
 
+bool CoursPlaceEnConflitAvecLaRessource(std::uint32_t cours, std::uint8_t genre,
+                                        std::uint32_t ressource) {
+  TCoursLu c;
+  return Lire(cours, c) && c.place && CoursPlaceChevauche(c, genre, ressource);
+}
+
 bool PartiesIncompatibles(std::uint32_t a, std::uint32_t b) {
   if (a == b) return false;
   const std::vector<std::uint32_t> ga = GroupesDeLaPartie(a), gb = GroupesDeLaPartie(b);

@@ -29,6 +29,12 @@ bool PartiesAvecElevesEnCommun(std::uint32_t partie1, std::uint32_t partie2,
 // courses (the rule above). Positions kept.
 bool CoursEnConflitAvecLaPartie(std::uint32_t cours, std::uint32_t partie);
 
+// Whether a placed teaching course of a resource (genre 1 group, 2 class,
+// 3 part; parent courses aside), other than the given course, overlaps
+// that course's place in its weeks: the resource is busy when the course
+// meets. False when the course is not placed. Positions kept.
+bool CoursPlaceEnConflitAvecLaRessource(std::uint32_t cours, std::uint8_t genre,
+                                        std::uint32_t ressource);
 // The teaching courses linked to a part over the year, each once, and the
 // groups holding a part, ascending.
 std::vector<std::uint32_t> CoursDeLaPartie(std::uint32_t partie);

@@ -135,7 +135,7 @@ void Initialiser() {
   WinArborescenceZEM::EnregistrerFiche("ZEM", "CLA", "ELEVE", {"TFicheAffEleves", [] {
                                          return new TFicheAffEleves(3);
                                        }});
-  WinArborescenceZEM::EnregistrerFiche("ZEM", "GROUPE", "ELEVE", {"TFicheAffEleves", [] {
+  WinArborescenceZEM::EnregistrerFiche("ZEM", "GROUPE", "ELEVE", {"TFicheAffEleves.Groupes", [] {
                                          return new TFicheAffEleves(5);
                                        }});
 }

@@ -22,7 +22,11 @@ class TFicheAffEleves : public TFormAffichageZEM {
   // genreListe: 3 the classes list, 5 the groups list.
   explicit TFicheAffEleves(std::uint8_t genreListe, QWidget* parent = nullptr);
 
-  const char* ClasseFiche() const override { return "TFicheAffEleves"; }
+  // The classes' and the groups' displays are forms of their own (one
+  // instance per class name).
+  const char* ClasseFiche() const override {
+    return genreListe_ == 5 ? "TFicheAffEleves.Groupes" : "TFicheAffEleves";
+  }
   void Entrer() override;
   void Sortir() override;
   void Actualiser(std::int32_t mode) override;

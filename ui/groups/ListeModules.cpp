@@ -2,7 +2,9 @@
 
 #include "ui/groups/WinAffEleve.h"
 #include "ui/groups/WinAffGroupe.h"
+#include "ui/groups/WinAffGroupeEtComposante.h"
 #include "ui/groups/WinAffPartieDeClasse.h"
+#include "ui/groups/WinAffPartition.h"
 
 namespace zem {
 
@@ -11,7 +13,10 @@ std::vector<Modules::TModule> ModulesGroupes() {
       {"WinAffPartieDeClasse", WinAffPartieDeClasse::Initialiser,
        WinAffPartieDeClasse::Finaliser},
       {"WinAffGroupe", WinAffGroupe::Initialiser, WinAffGroupe::Finaliser},
+      {"WinAffGroupeEtComposante", WinAffGroupeEtComposante::Initialiser,
+       WinAffGroupeEtComposante::Finaliser},
       {"WinAffEleve", WinAffEleve::Initialiser, WinAffEleve::Finaliser},
+      {"WinAffPartition", WinAffPartition::Initialiser, WinAffPartition::Finaliser},
   };
 }
 

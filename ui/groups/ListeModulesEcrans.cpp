@@ -1,7 +1,11 @@
 #include "ui/groups/ListeModulesEcrans.h"
 
 #include "ui/groups/FicAffEleves.h"
+#include "ui/groups/FicAffGroupe.h"
+#include "ui/groups/FicAffLiens.h"
+#include "ui/groups/FicAffParties.h"
 #include "ui/groups/FicListeEleve.h"
+#include "ui/groups/FicListeGroupe.h"
 #include "ui/groups/FicPartieElevesEnCommun.h"
 
 namespace zem {
@@ -11,7 +15,11 @@ std::vector<Modules::TModule> ModulesGroupesEcrans() {
       {"FicPartieElevesEnCommun", FicPartieElevesEnCommun::Initialiser,
        FicPartieElevesEnCommun::Finaliser},
       {"FicListeEleve", FicListeEleve::Initialiser, FicListeEleve::Finaliser},
+      {"FicListeGroupe", FicListeGroupe::Initialiser, FicListeGroupe::Finaliser},
       {"FicAffEleves", FicAffEleves::Initialiser, nullptr},
+      {"FicAffLiens", FicAffLiens::Initialiser, FicAffLiens::Finaliser},
+      {"FicAffGroupe", FicAffGroupe::Initialiser, FicAffGroupe::Finaliser},
+      {"FicAffParties", FicAffParties::Initialiser, FicAffParties::Finaliser},
   };
 }
 

@@ -162,17 +162,6 @@ void EffectifsAZero(Unite& unite, std::uint32_t defaut, Setter modifier) {
     if (unite.AllerA(n)) modifier();
 }
 
-// The current course out of the grid.
-void DeplacerCoursCourant() {
-  if (WinCours::ServicesFormes.RetirerCoursDeLaGrille) {
-    WinCours::ServicesFormes.RetirerCoursDeLaGrille();
-    return;
-  }
-  const TCours& c = *WinCours::Unite().Tampon();
-  WinCours::PlacerCoursCourant(WinCours::NonPlace, c.EstExtrait, TypeDomaineHebdomadaire{},
-                               c.Periode, WinCours::PlaceNonPlace());
-}
-
 // A resource's links to a course deleted.
 void SupprimerLiensDuCours(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource) {
   namespace R = WinRelationCoursRessource;
@@ -182,6 +171,17 @@ void SupprimerLiensDuCours(std::uint32_t cours, std::uint8_t genre, std::uint32_
 }
 
 }  // namespace
+
+// The current course out of the grid.
+void WinAffEleve::DeplacerCoursCourant() {
+  if (WinCours::ServicesFormes.RetirerCoursDeLaGrille) {
+    WinCours::ServicesFormes.RetirerCoursDeLaGrille();
+    return;
+  }
+  const TCours& c = *WinCours::Unite().Tampon();
+  WinCours::PlacerCoursCourant(WinCours::NonPlace, c.EstExtrait, TypeDomaineHebdomadaire{},
+                               c.Periode, WinCours::PlaceNonPlace());
+}
 
 // ---- TGestionEleve
 

@@ -263,6 +263,9 @@ class TSourceEleves : public TSourceLignes<TLigneEleve> {
   std::uint8_t tri_;
 };
 
+// The current course taken out of the grid (not placed).
+void DeplacerCoursCourant();
+
 void Initialiser();
 void Finaliser();
 // The list's share of them (its texts).

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <set>
 
+#include "app/noyau/WinAffichage.h"
 #include "framework/ChaineComposee.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/resources/WinGroupe.h"
 #include "store/Traces.h"
 #include "ui/controls/noyau/VclDialogue.h"
-#include "app/noyau/WinAffichage.h"
 #include "ui/groups/WinAffPartieDeClasse.h"
 
 namespace zem::WinAffGroupe {
@@ -182,7 +182,48 @@ void ExtraireGroupes(int mode, const std::vector<std::uint32_t>& selectionnes) {
   }
 }
 
-void Initialiser() { Traduction::AjouterTextes(TextesAffGroupe); }
-void Finaliser() {}
+void SupprimerSelection() {
+  TypeInfosListe& infos = WinAffichage::InfosListe(5);
+  TListeNumeros selection{};
+  Traces::InitialiserListe(selection);
+  if (infos.Liste)
+    infos.Liste->RecupereSelection(selection);
+  else
+    for (std::uint32_t i = 1; i <= infos.Selection.Nombre; ++i)
+      Traces::InsererTrie(infos.Selection.Valeur(i), selection);
+  std::vector<std::uint32_t> identifiants;
+  for (std::uint32_t i = 1; i <= selection.Nombre; ++i) identifiants.push_back(selection.Valeur(i));
+  Traces::LibererListe(selection);
+  const std::vector<std::uint32_t> groupes = GroupesDesIdentifiants(identifiants);
+  if (groupes.empty()) return;
+  SupprimerGroupes(identifiants);
+  // Refused or cancelled, the selection stays as it was.
+  if (std::all_of(groupes.begin(), groupes.end(),
+                  [](std::uint32_t g) { return WinGroupe::Unite().Existe(g); }))
+    return;
+  WinAffichage::ViderSelectionListe(5);
+  WinAffichage::ActualiserAffichage(true, 0, 0, 0);
+}
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesAffGroupe);
+  // The groups list's items: a group's number, a component row's link
+  // above it; both stand for the group.
+  TypeInfosListe& i = WinAffichage::InfosListe(5);
+  i.ElementVersRessource = [](std::uint32_t element, std::uint32_t& numero, std::uint32_t& genre) {
+    numero = element & 0xFFFF;
+    genre = 1;
+    return WinGroupe::Unite().Existe(numero);
+  };
+  i.RessourceVersElement = [](std::uint32_t numero, std::uint32_t genre) -> std::uint32_t {
+    return genre == 1 ? numero : 0;
+  };
+}
+
+void Finaliser() {
+  TypeInfosListe& i = WinAffichage::InfosListe(5);
+  i.ElementVersRessource = nullptr;
+  i.RessourceVersElement = nullptr;
+}
 
 }  // namespace zem::WinAffGroupe

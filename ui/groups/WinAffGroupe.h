@@ -45,6 +45,10 @@ TConfirmationGroupes ConfirmationSuppressionGroupes(const TSuppressionGroupes& s
 // given back (and told).
 std::vector<std::uint32_t> SupprimerGroupes(const std::vector<std::uint32_t>& identifiants);
 
+// The same on the groups list's selection (list kind 5), which is emptied
+// and the displays refreshed.
+void SupprimerSelection();
+
 // Which groups are extracted, over every group (the default group's flag
 // kept): 0 all, 1 the selected ones only, 2 those extracted but not
 // selected, 3 those extracted and the selected ones.

@@ -299,6 +299,8 @@ int RetablirLiensEntreParties(const std::function<int(const TRapportLiens&)>& si
     WinExtra::ExtraireListeCours(cours);
   }
   if (resultat != 0) WinAffichage::ActualiserAffichage(true, 0, 0, 0);
+  // The courses extracted are shown in the course list.
+  if (resultat & 2) WinExtra::AfficherCoursExtraits(true, 0);
   return resultat;
 }
 

@@ -22,6 +22,7 @@
 #include "ui/resources/rooms/WinAffSalle.h"
 #include "ui/resources/teachers/WinAffProfesseur.h"
 #include "ui/grids/WinGrill.h"
+#include "ui/groups/WinAffGroupe.h"
 #include "ui/groups/WinAffPartieDeClasse.h"
 #include "ui/skin/FicConfiNCheckBox.h"
 #include "ui/controls/ChaineQt.h"
@@ -161,6 +162,9 @@ void Initialiser() {
     WinAffSalle::SupprimerSalles(salles);
     Traces::LibererListe(salles);
   });
+  // The groups list's deletion of its selected groups.
+  WinCommandesMenus::DefinirOperation("WinAffGroupe.SupprimerSelection",
+                                      [](std::int32_t) { WinAffGroupe::SupprimerSelection(); });
   // The select-all of the resource lists (teachers, classes, groups, rooms):
   // every row shown becomes the list's selection, and its first resource the
   // displays' one.

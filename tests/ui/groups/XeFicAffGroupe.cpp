@@ -1,0 +1,121 @@
+// The groups beside the lists, on the offscreen platform: beside the
+// classes list, the groups of the classes and parts selected (those common
+// to all of several told apart) and the components of the groups chosen;
+// beside the groups list, the components of the group selected, one
+// removed with Delete once the user says yes.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "app/noyau/WinAffichage.h"
+#include "model/relations/WinRelationGroupeComposante.h"
+#include "model/resources/WinGroupe.h"
+#include "store/Traces.h"
+#include "support/ReponsesScriptees.h"
+#include "ui/grids/EcoleGrilles.h"
+#include "ui/groups/FicAffGroupe.h"
+#include "ui/skin/XeSkinListe.h"
+
+namespace zem::tests {
+namespace {
+
+namespace GC = WinRelationGroupeComposante;
+using TC = WinAffGroupeEtComposante::TComposante;
+
+struct AffichageGroupes : ::testing::Test, EcoleGrilles {
+  std::uint32_t grec = 0;
+  AffichageGroupes() {
+    // Latin: 6A's G1 and 5B; Grec: 6A.
+    EXPECT_TRUE(GC::CreerRelationGroupeComposante(groupe, g1, 3));
+    EXPECT_TRUE(GC::CreerRelationGroupeComposante(groupe, c5B, 2));
+    EXPECT_TRUE(WinGroupe::CreerGroupe("Grec"));
+    grec = WinGroupe::Unite().NumeroCourant();
+    EXPECT_TRUE(GC::CreerRelationGroupeComposante(grec, c6A, 2));
+    WinAffichage::ViderSelectionsListes();
+    // The classes list's items: a part above 65535.
+    WinAffichage::InfosListe(3).ElementVersRessource = [](std::uint32_t e, std::uint32_t& n,
+                                                          std::uint32_t& g) {
+      n = e & 0xFFFF;
+      g = e > 0xFFFF ? 3 : 2;
+      return true;
+    };
+  }
+  ~AffichageGroupes() override {
+    WinAffichage::InfosListe(3).ElementVersRessource = nullptr;
+    WinAffichage::ViderSelectionsListes();
+  }
+  static void Choisir(std::uint8_t genreListe, std::vector<std::uint32_t> elements) {
+    WinAffichage::ViderSelectionsListes();
+    for (const std::uint32_t e : elements)
+      Traces::InsererTrie(e, WinAffichage::InfosListe(genreListe).Selection);
+  }
+};
+
+TEST_F(AffichageGroupes, TheGroupsOfTheSelectionAndTheirComponents) {
+  TFicheAffGroupe f(3);
+  f.resize(600, 400);
+  f.show();
+  f.Entrer();
+  EXPECT_TRUE(f.PanelMessage->isVisible());
+  // A class: its own groups and those of its parts, in name order.
+  Choisir(3, {c6A});
+  f.Actualiser(0);
+  EXPECT_FALSE(f.PanelMessage->isVisible());
+  EXPECT_EQ(f.Groupes(), (std::vector<std::uint32_t>{grec, groupe}));
+  EXPECT_EQ(f.TexteGroupe(1, 1), "Grec");
+  EXPECT_FALSE(f.PanelFenetrePartiesVS->isVisible());
+  // A part: the groups holding it.
+  Choisir(3, {0x10000 | g2});
+  f.Actualiser(0);
+  EXPECT_TRUE(f.Groupes().empty());
+  // Two items: every group of either, Latin common to both.
+  Choisir(3, {c5B, 0x10000 | g1});
+  f.Actualiser(0);
+  EXPECT_EQ(f.Groupes(), (std::vector<std::uint32_t>{groupe}));
+  EXPECT_EQ(f.Communs(), (std::set<std::uint32_t>{groupe}));
+  Choisir(3, {c5B, c6A});
+  f.Actualiser(0);
+  EXPECT_EQ(f.Groupes(), (std::vector<std::uint32_t>{grec, groupe}));
+  EXPECT_EQ(f.Communs(), (std::set<std::uint32_t>{groupe}));
+  // Latin chosen: its components, classes first.
+  f.ChoisirGroupes({2});
+  EXPECT_TRUE(f.PanelFenetrePartiesVS->isVisible());
+  ASSERT_EQ(f.LignesParties().size(), 2u);
+  EXPECT_EQ(f.TextePartie(1, 1), "5B");
+  EXPECT_EQ(f.TextePartie(1, 3), "");
+  EXPECT_EQ(f.TextePartie(2, 1), "6A");
+  EXPECT_EQ(f.TextePartie(2, 2), "Demi");
+  EXPECT_EQ(f.TextePartie(2, 3), "G1");
+  // Still chosen once the list is refreshed.
+  f.Actualiser(0);
+  EXPECT_EQ(f.LignesParties().size(), 2u);
+  f.Sortir();
+}
+
+TEST_F(AffichageGroupes, TheComponentsOfTheGroupSelected) {
+  TFicheAffGroupe f(5);
+  f.resize(400, 400);
+  f.show();
+  f.Entrer();
+  EXPECT_TRUE(f.PanelMessage->isVisible());
+  Choisir(5, {groupe});
+  f.Actualiser(0);
+  EXPECT_EQ(f.Groupe(), groupe);
+  EXPECT_EQ(f.Composantes(), (std::vector<TC>{{2, c5B}, {3, g1}}));
+  EXPECT_EQ(f.TexteComposante(2, 1), "<6A> <Demi> G1");
+  f.ListePartiesDeGroupe->SelectionnerLigne(2);
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrYes);
+  f.RetirerComposanteSelectionnee();
+  EXPECT_EQ(f.Composantes(), (std::vector<TC>{{2, c5B}}));
+  EXPECT_FALSE(GC::ExisteComposanteDuGroupe(groupe, 3, g1));
+  // A component row of the groups list stands for its group.
+  Choisir(5, {grec | (7u << 16)});
+  f.Actualiser(0);
+  EXPECT_EQ(f.Composantes(), (std::vector<TC>{{2, c6A}}));
+  f.Sortir();
+}
+
+}  // namespace
+}  // namespace zem::tests

@@ -1,0 +1,275 @@
+// The partitions and parts of a class: their names typed in place (a name
+// the list has already, or a class deleted meanwhile, refused and told),
+// head counts, the deletion of a partition once asked unless one of its
+// parts is in use (told with the reason, nothing deleted), and, on the
+// offscreen platform, the display beside the classes list following the
+// class selected there.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <string>
+#include <vector>
+
+#include "app/noyau/WinAffichage.h"
+#include "model/relations/WinPartition.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationRessourceEleve.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinEleve.h"
+#include "model/resources/WinPartieDeClasse.h"
+#include "store/Traces.h"
+#include "support/ReponsesScriptees.h"
+#include "ui/grids/EcoleGrilles.h"
+#include "ui/groups/FicAffParties.h"
+#include "ui/groups/WinAffPartition.h"
+#include "ui/skin/XeSkinListe.h"
+
+namespace zem::tests {
+namespace {
+
+namespace AP = WinAffPartition;
+using R = AP::TRefusNom;
+
+struct PartiesDeClasse : ::testing::Test, EcoleGrilles {
+  std::uint32_t demi = 0;
+  PartiesDeClasse() { demi = WinPartieDeClasse::Unite().Valeur(g1, &TPartieDeClasse::Partition); }
+  static std::string Nom(std::uint32_t partie) {
+    return WinPartieDeClasse::Unite().Valeur(partie, &TPartieDeClasse::Nom);
+  }
+};
+
+// Names typed on the creation row or over a row, as the lists take them.
+struct CasNom {
+  const char* nom;
+  // 0 a new partition of 6A, 1 partition Demi renamed, 2 a new part of
+  // Demi, 3 G1 renamed.
+  int saisie;
+  const char* texte;
+  R refus;
+  const char* message;  // the message told, "" for none
+};
+
+class NomsSaisis : public PartiesDeClasse, public ::testing::WithParamInterface<CasNom> {};
+
+TEST_P(NomsSaisis, RefusedNamesAreToldAndChangeNothing) {
+  const CasNom& c = GetParam();
+  ASSERT_TRUE(WinPartition::CreerPartition("Langues", c6A, false));
+  const std::uint32_t langues = WinPartition::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPartieDeClasse::CreerPartieDeClasse("Anglais", c6A, langues, false));
+  const std::size_t partitions = AP::PartitionsDeLaClasse(c6A).size();
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrOk);
+  std::uint32_t numero = 0;
+  R r = R::Aucun;
+  switch (c.saisie) {
+    case 0: r = AP::CreerPartitionDeLaClasse(c6A, c.texte, numero); break;
+    case 1: r = AP::RenommerPartition(demi, c.texte); break;
+    case 2: r = AP::CreerPartieDeLaPartition(demi, c.texte, numero); break;
+    default: r = AP::RenommerPartie(g1, c.texte); break;
+  }
+  EXPECT_EQ(r, c.refus);
+  const std::vector<MessageRecu> m = reponses.MessagesAffiches();
+  if (*c.message) {
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].Texte, c.message);
+  } else {
+    EXPECT_TRUE(m.empty());
+  }
+  if (c.refus != R::Aucun) {
+    EXPECT_EQ(numero, 0u);
+    EXPECT_EQ(AP::PartitionsDeLaClasse(c6A).size(), partitions);
+    EXPECT_EQ(Nom(g1), "G1");
+    EXPECT_EQ(WinPartition::Unite().Valeur(demi, &TPartition::Nom), "Demi");
+    EXPECT_EQ(AP::PartiesDeLaPartition(demi), (std::vector<std::uint32_t>{g1, g2}));
+  }
+}
+
+const CasNom casNoms[] = {
+    {"NewPartition", 0, "Options", R::Aucun, ""},
+    {"PartitionNameOfTheClass", 0, "Langues", R::NomPris, "Ce nom est déjà dans la liste."},
+    // Nothing typed: nothing done, nothing told.
+    {"EmptyPartitionName", 0, "   ", R::NomVide, ""},
+    {"PartRenamedEmpty", 3, "", R::NomVide, ""},
+    {"PartitionRenamed", 1, "Moitiés", R::Aucun, ""},
+    {"PartitionRenamedAsAnother", 1, "Langues", R::NomPris, "Ce nom est déjà dans la liste."},
+    {"PartitionKeepsItsName", 1, "Demi", R::Aucun, ""},
+    {"NewPart", 2, "G3", R::Aucun, ""},
+    {"PartNameOfThePartition", 2, "G2", R::NomPris, "Ce nom est déjà dans la liste."},
+    {"PartNameWhateverItsCase", 2, "g2", R::NomPris, "Ce nom est déjà dans la liste."},
+    // A part of another partition may bear it.
+    {"PartNameOfAnotherPartition", 2, "Anglais", R::Aucun, ""},
+    {"PartRenamed", 3, "Groupe 1", R::Aucun, ""},
+    {"PartRenamedAsItsSibling", 3, "G2", R::NomPris, "Ce nom est déjà dans la liste."},
+};
+INSTANTIATE_TEST_SUITE_P(Cas, NomsSaisis, ::testing::ValuesIn(casNoms),
+                         [](const auto& i) { return std::string(i.param.nom); });
+
+TEST_F(PartiesDeClasse, APartitionOfAClassDeletedMeanwhileIsRefused) {
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrOk);
+  std::uint32_t numero = 0;
+  EXPECT_EQ(AP::CreerPartitionDeLaClasse(c6A + 100, "Options", numero), R::ClasseDisparue);
+  ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+  EXPECT_EQ(reponses.MessagesAffiches()[0].Texte, "Cette classe n'existe plus.");
+}
+
+TEST_F(PartiesDeClasse, PartitionsAndPartsComeInNameOrder) {
+  ASSERT_TRUE(WinPartition::CreerPartition("Anglais LV1", c6A, false));
+  const std::uint32_t lv1 = WinPartition::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPartition::CreerPartition("Autre", c5B, false));
+  EXPECT_EQ(AP::PartitionsDeLaClasse(c6A), (std::vector<std::uint32_t>{lv1, demi}));
+  ASSERT_TRUE(WinPartieDeClasse::CreerPartieDeClasse("A0", c6A, demi, false));
+  const std::uint32_t a0 = WinPartieDeClasse::Unite().NumeroCourant();
+  EXPECT_EQ(AP::PartiesDeLaPartition(demi), (std::vector<std::uint32_t>{a0, g1, g2}));
+}
+
+// A partition is deleted with its parts and their students' memberships
+// once the user says yes; not when he says no; never when a part is in use.
+TEST_F(PartiesDeClasse, APartitionIsDeletedOnceAskedUnlessAPartIsInUse) {
+  TEleve& e = *WinEleve::Unite().Tampon();
+  WinEleve::InitialiserEleve(e);
+  e.Nom = "Durand";
+  ASSERT_TRUE(WinEleve::InsererEleveCourant());
+  const std::uint32_t eleve = WinEleve::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationRessourceEleve::CreerRelationRessourceEleve(c6A, eleve, 2));
+  ASSERT_TRUE(WinRelationRessourceEleve::CreerRelationRessourceEleve(g1, eleve, 3));
+  {
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrNo);
+    EXPECT_FALSE(AP::SupprimerPartition(demi));
+    ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+    EXPECT_EQ(reponses.MessagesAffiches()[0].Texte, "Supprimer la partition Demi et ses parties ?");
+    EXPECT_TRUE(WinPartition::Unite().Existe(demi));
+  }
+  const std::uint32_t cours = Cours(Francais, 2, AB, {{3, g2}});
+  {
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrOk);
+    EXPECT_FALSE(AP::SupprimerPartition(demi));
+    ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+    EXPECT_EQ(reponses.MessagesAffiches()[0].Texte,
+              "La partition Demi ne peut pas être supprimée : une de ses parties ne peut pas être "
+              "supprimée.");
+    EXPECT_TRUE(WinPartieDeClasse::Unite().Existe(g1));
+  }
+  ASSERT_TRUE(C::Unite().Existe(cours));
+  C::Unite().AllerA(cours);
+  ASSERT_TRUE(C::SupprimerCoursCourant(true));
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrYes);
+  EXPECT_TRUE(AP::SupprimerPartition(demi));
+  EXPECT_FALSE(WinPartition::Unite().Existe(demi));
+  EXPECT_FALSE(WinPartieDeClasse::Unite().Existe(g1));
+  EXPECT_FALSE(WinPartieDeClasse::Unite().Existe(g2));
+  EXPECT_TRUE(WinRelationRessourceEleve::ElevesDeLaRessource(3, g1).empty());
+  EXPECT_EQ(WinRelationRessourceEleve::ClasseDeLEleve(eleve), c6A);
+}
+
+// The display beside the classes list.
+struct AffichageParties : PartiesDeClasse {
+  TFicheAffParties* Fiche = new TFicheAffParties;
+  AffichageParties() {
+    WinAffichage::ViderSelectionsListes();
+    // The classes list's items: a class, or a part with its class below.
+    WinAffichage::InfosListe(3).ElementVersRessource = [](std::uint32_t e, std::uint32_t& n,
+                                                          std::uint32_t& g) {
+      n = e > 0xFFFF ? e >> 16 : e;
+      g = e > 0xFFFF ? 3 : 2;
+      return true;
+    };
+    Fiche->resize(550, 400);
+    Fiche->show();
+    Fiche->Entrer();
+  }
+  ~AffichageParties() override {
+    Fiche->Sortir();
+    delete Fiche;
+    WinAffichage::InfosListe(3).ElementVersRessource = nullptr;
+    WinAffichage::ViderSelectionsListes();
+    WinPreference::InfosBaseCourante().GererEleves = 0;
+  }
+  // A left click on a data row (from 1) of a list, as the user does.
+  static void Cliquer(TXeSkinListe& l, int rang) {
+    QWidget* w = l.ListeInterne()->viewport();
+    const QPointF p = l.ListeInterne()->CellRect(0, l.GetFixedRows() + rang - 1).center();
+    for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(t, p, QPointF(w->mapToGlobal(p.toPoint())), Qt::LeftButton,
+                    t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                    Qt::NoModifier);
+      QApplication::sendEvent(w, &e);
+    }
+    QApplication::processEvents();
+  }
+  void Choisir(std::uint32_t element) {
+    WinAffichage::ViderSelectionsListes();
+    Traces::InsererTrie(element, WinAffichage::InfosListe(3).Selection);
+    Fiche->Actualiser(0);
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(AffichageParties, TheListsFollowTheClassSelected) {
+  EXPECT_TRUE(Fiche->PanelMessageParties->isVisible());
+  Choisir(c6A | (g1 << 16));  // a part
+  EXPECT_TRUE(Fiche->PanelMessageParties->isVisible());
+  EXPECT_EQ(Fiche->Classe(), 0u);
+  Choisir(c6A);
+  EXPECT_FALSE(Fiche->PanelMessageParties->isVisible());
+  EXPECT_TRUE(Fiche->PanelFenetrePartitions->isVisible());
+  EXPECT_EQ(Fiche->Partitions(), (std::vector<std::uint32_t>{demi}));
+  EXPECT_EQ(Fiche->TextePartition(1), "Demi");
+  // No partition chosen: no parts shown.
+  EXPECT_FALSE(Fiche->PanelFenetreParties->isVisible());
+  Cliquer(*Fiche->ListePartitions, 1);
+  EXPECT_EQ(Fiche->Partition(), demi);
+  EXPECT_TRUE(Fiche->PanelFenetreParties->isVisible());
+  EXPECT_EQ(Fiche->Parties(), (std::vector<std::uint32_t>{g1, g2}));
+  // Another class: its own partitions, none chosen.
+  Choisir(c5B);
+  EXPECT_TRUE(Fiche->Partitions().empty());
+  EXPECT_EQ(Fiche->Partition(), 0u);
+  EXPECT_FALSE(Fiche->PanelFenetreParties->isVisible());
+}
+
+TEST_F(AffichageParties, EditsShowInTheLists) {
+  Choisir(c6A);
+  // A partition made on the creation row is chosen at once.
+  Fiche->SaisirNomPartition(0, "Langues");
+  ASSERT_EQ(Fiche->Partitions().size(), 2u);
+  EXPECT_EQ(Fiche->TextePartition(1), "Demi");
+  EXPECT_EQ(Fiche->TextePartition(2), "Langues");
+  const std::uint32_t langues = Fiche->Partitions()[1];
+  EXPECT_EQ(Fiche->Partition(), langues);
+  EXPECT_TRUE(Fiche->PanelFenetreParties->isVisible());
+  Fiche->SaisirNomPartie(0, "Espagnol");
+  Fiche->SaisirNomPartie(0, "Allemand");
+  ASSERT_EQ(Fiche->Parties().size(), 2u);
+  EXPECT_EQ(Fiche->TextePartie(1, 1), "Allemand");
+  EXPECT_EQ(Fiche->TextePartie(2, 2), "-");
+  Fiche->SaisirEffectifPartie(2, "14");
+  EXPECT_EQ(Fiche->TextePartie(2, 2), "14");
+  EXPECT_EQ(WinPartieDeClasse::Unite().Valeur(Fiche->Parties()[1], &TPartieDeClasse::Effectif), 14);
+  // The students' count beside, with students managed.
+  TEleve& e = *WinEleve::Unite().Tampon();
+  WinEleve::InitialiserEleve(e);
+  e.Nom = "Durand";
+  ASSERT_TRUE(WinEleve::InsererEleveCourant());
+  const std::uint32_t eleve = WinEleve::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationRessourceEleve::CreerRelationRessourceEleve(c6A, eleve, 2));
+  ASSERT_TRUE(WinRelationRessourceEleve::CreerRelationRessourceEleve(Fiche->Parties()[0], eleve, 3));
+  WinPreference::InfosBaseCourante().GererEleves = 1;
+  Fiche->Actualiser(0);
+  EXPECT_TRUE(Fiche->ListePartiesDivision->ColonneAfficheeParNom("3"));
+  EXPECT_EQ(Fiche->TextePartie(1, 3), "1");
+  EXPECT_EQ(Fiche->TextePartie(2, 3), "0");
+  // A part renamed keeps its row order by name.
+  Fiche->SaisirNomPartie(1, "Portugais");
+  EXPECT_EQ(Fiche->TextePartie(1, 1), "Espagnol");
+  EXPECT_EQ(Fiche->TextePartie(2, 1), "Portugais");
+}
+
+}  // namespace
+}  // namespace zem::tests

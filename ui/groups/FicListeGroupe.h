@@ -1,0 +1,76 @@
+#pragma once
+// The groups list display: the groups of the base (their classes and parts
+// beneath each when components are shown) with their head counts, a
+// creation row and deletion, shown beside every display of the groups tab.
+// Its selection is kept by item in list kind 5 (a group's number; a
+// component row carries its link above), and the group of the first
+// selected row becomes the current resource of the displays.
+
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+#include "ui/controls/vclliste.h"
+#include "ui/groups/ListeGroupes.h"
+#include "ui/lists/WinCustomFicheListe.h"
+
+namespace zem {
+
+class TXeSkinListe;
+class TXeSkinPanelTitre;
+
+class TFicheListeGroupes : public TCustomFicheListe {
+  Q_OBJECT
+
+ public:
+  explicit TFicheListeGroupes(QWidget* parent = nullptr);
+  ~TFicheListeGroupes() override;
+
+  void Afficher(QWidget* parent, std::uint16_t options) override;
+  TXeSkinListe* RecupereListe() override { return ListeGroupes; }
+  void DefinirColonnes() override;
+  void RestaurerColonnes() override;
+  void Redimensionner(TypeTailleAffichage& taille, TRectAffichage& rect) override;
+  void RecupereSelection(TListeNumeros& liste) override;
+  void AppliquerSelection(const TListeNumeros& liste) override;
+  bool RecupereRessource(std::uint32_t element, std::uint32_t& numero, std::uint32_t& genre,
+                         std::uint32_t& numeroElement, std::uint32_t& genreElement) override;
+  void Actualiser(std::uint8_t mode) override;
+  void Masquer() override;
+  void RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
+                         std::int32_t& selectionnes) override;
+  std::int32_t RemplirAvecTout(TArrayOfCardinal& tableau) override;
+  std::int32_t RemplirAvecToutParNom(TArrayOfCardinal& tableau) override;
+
+  const ListeGroupes::TListe& Lignes() const { return lignes_; }
+  // What a cell shows (rows from 1): 1 the name (a component indented), 2
+  // the head count ("-" when not given).
+  std::string Texte(int rang, int colonne) const;
+  // The creation row's name: a group made and shown first.
+  bool CreerGroupe(const std::string& nom);
+
+  QWidget* PanelFenetreGroupes;
+  TXeSkinPanelTitre* PanelTitreGroupes;
+  QWidget* PanelListeGroupes;
+  TXeSkinListe* ListeGroupes;
+
+ private:
+  void PanelFenetreGroupesPreResize();
+  void RemplirControle();
+  const ListeGroupes::TLigne* LigneDe(int ligne) const;
+  void PublierSelectionGroupes(bool actualiser);
+
+  ListeGroupes::TListe lignes_;
+  std::uint8_t colonneTri_ = ListeGroupes::ColonneNom;
+  std::uint16_t options_ = 0;
+  bool publication_ = false;
+};
+
+namespace FicListeGroupe {
+
+void Initialiser();
+void Finaliser();
+
+}  // namespace FicListeGroupe
+}  // namespace zem
