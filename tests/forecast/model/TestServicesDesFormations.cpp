@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "forecast/model/WinAffMEF.h"
 #include "forecast/model/WinCoursPrevisionnel.h"
 #include "forecast/model/WinRelationServiceMatiereMEF.h"
 #include "forecast/model/WinRelationServicesPrevisionnels.h"
@@ -375,6 +376,51 @@ TEST_F(ServicesDesFormations, ANewServiceTakesTheDisciplineOfItsSubjectInTheForm
   ASSERT_TRUE(SP::AllerAuServicePrevisionnel(ServiceDe(c2B_, latin_)));
   ASSERT_TRUE(WinMEF::Unite().AllerA(seconde_));
   EXPECT_FALSE(SV::CompleterDisciplineServicePrevisionnelCourant());
+}
+
+// The formations of a set of classes: each formation's state from the
+// classes' links, turned by clicks, and applied as links with their
+// services.
+TEST_F(ServicesDesFormations, TheFormationsChosenForClassesGiveAndTakeTheirServices) {
+  ASSERT_TRUE(CM::CreerRelationClasseMEF(c2A_, premiere_));
+  SV::ReconstruireServicesDeLaClassePourLeMEF(premiere_, c2A_);
+  TListeSelectionMef choix({c2A_, c2B_});
+  ASSERT_EQ(choix.Nombre(), 2u);
+  // In the order of the formations' codes: 20010 then 20110.
+  EXPECT_EQ(choix.Selection(0).MEF, seconde_);
+  EXPECT_EQ(choix.Selection(0).Etat, MefLieAAucun);
+  EXPECT_EQ(choix.Selection(1).MEF, premiere_);
+  EXPECT_EQ(choix.Selection(1).Etat, MefLieAQuelques);
+  EXPECT_FALSE(choix.AucunMEFLie());
+  // The clicks: some to all, all to none, none back to some (it was so at
+  // first); a formation at first on none goes from none to all.
+  TSelectionMef quelques = choix.Selection(1);
+  std::vector<std::uint8_t> etats;
+  for (int k = 0; k < 3; ++k) etats.push_back(quelques.Basculer());
+  EXPECT_EQ(etats, (std::vector<std::uint8_t>{MefLieATout, MefLieAAucun, MefLieAQuelques}));
+  TSelectionMef aucun = choix.Selection(0);
+  EXPECT_EQ(aucun.Basculer(), MefLieATout);
+  EXPECT_EQ(aucun.Basculer(), MefLieAAucun);
+
+  // The seconde for both classes, the première for none.
+  choix.Selection(0).Basculer();
+  choix.Selection(1).Etat = MefLieAAucun;
+  ASSERT_TRUE(choix.Appliquer());
+  for (const std::uint32_t c : {c2A_, c2B_}) {
+    EXPECT_TRUE(CM::ExisteRelationClasseMEF(c, seconde_));
+    EXPECT_FALSE(CM::ExisteRelationClasseMEF(c, premiere_));
+    EXPECT_EQ(ServicesDe(c).size(), 3u);
+  }
+  EXPECT_FALSE(choix.Appliquer());
+  // Every formation unlinked: no service left.
+  TListeSelectionMef tout({c2A_, c2B_});
+  EXPECT_EQ(tout.Selection(0).Etat, MefLieATout);
+  tout.FixerEtats(MefLieAAucun);
+  EXPECT_TRUE(tout.AucunMEFLie());
+  ASSERT_TRUE(tout.Appliquer());
+  EXPECT_EQ(SP::NombreDeServicesPrevisionnels(), 0u);
+  EXPECT_EQ(CM::NombreDeRelationsClasseMEF(), 0u);
+  EXPECT_TRUE(TablesIncorrectes().empty());
 }
 
 }  // namespace
