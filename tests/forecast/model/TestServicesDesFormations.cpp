@@ -16,6 +16,7 @@
 #include "forecast/model/WinRelationServicesPrevisionnels.h"
 #include "forecast/model/WinServicePrev.h"
 #include "forecast/model/WinServicePrevisionnel.h"
+#include "generateur/Generateur.h"
 #include "model/BaseDeTest.h"
 #include "model/EcoleDeTest.h"
 #include "model/OutilsTables.h"
@@ -421,6 +422,44 @@ TEST_F(ServicesDesFormations, TheFormationsChosenForClassesGiveAndTakeTheirServi
   EXPECT_EQ(SP::NombreDeServicesPrevisionnels(), 0u);
   EXPECT_EQ(CM::NombreDeRelationsClasseMEF(), 0u);
   EXPECT_TRUE(TablesIncorrectes().empty());
+}
+
+// The generator's formations: a mother with daughters in each, the classes
+// linked but one in ten, each linked class a service for every active leaf
+// relation of its formation, every table's check passing, the base read
+// back the same.
+TEST_F(ServicesDesFormations, TheGeneratedFormationsGiveTheirClassesTheirServices) {
+  bases_.Nouvelle();
+  generateur::TTaille taille = generateur::Petite();
+  taille.Formations = 3;
+  taille.RelationsParFormation = 6;
+  generateur::TBaseGeneree base;
+  std::string erreur;
+  ASSERT_TRUE(generateur::Generer(11, taille, base, &erreur)) << erreur;
+  EXPECT_EQ(WinMEF::NombreDeMEF(), 3u);
+  EXPECT_EQ(RM::NombreDeRelationsMatiereMEF(), 3u * 8u);
+  EXPECT_EQ(WinRelationRelationsMatiereMEF::NombreDeRelationsRelationsMatiereMEF(), 6u);
+  std::uint32_t liees = 0;
+  for (const std::uint32_t c : base.Classes) {
+    std::uint32_t mef = 0;
+    CM::ParcourirMEFDeLaClasse(c, [&] { return mef = WinMEF::Unite().NumeroCourant(), true; });
+    if (mef == 0) {
+      EXPECT_TRUE(ServicesDe(c).empty());
+      continue;
+    }
+    ++liees;
+    // The leaves of the formation: five lone relations and two daughters.
+    EXPECT_EQ(ServicesDe(c).size(), 7u) << c;
+  }
+  EXPECT_EQ(liees, static_cast<std::uint32_t>(base.Classes.size() - base.Classes.size() / 10));
+  EXPECT_TRUE(TablesIncorrectes().empty());
+  DossierTemporaire dossier;
+  ASSERT_TRUE(bases_.Enregistrer(dossier.fichier("Formations.ZEM")));
+  ASSERT_TRUE(bases_.Charger(dossier.fichier("Formations.ZEM"), 1));
+  EXPECT_TRUE(TablesIncorrectes().empty());
+  ASSERT_TRUE(bases_.Enregistrer(dossier.fichier("Formations2.ZEM")));
+  EXPECT_TRUE(LireOctets(dossier.fichier("Formations.ZEM")) ==
+              LireOctets(dossier.fichier("Formations2.ZEM")));
 }
 
 }  // namespace
