@@ -948,10 +948,11 @@ class TGeneration {
     const std::uint32_t relations = std::min(t_.RelationsParFormation, matieres);
     std::vector<std::uint32_t> mefs;
     for (std::uint32_t f = 0; f < t_.Formations; ++f) {
-      char code[8], libelle[24];
+      char code[16], libelle[16], libelleLong[24];
       std::snprintf(code, sizeof code, "%u", 20010u + f * 10u);
-      std::snprintf(libelle, sizeof libelle, "Formation %u", f + 1);
-      if (!WinMEF::CreerMEF(code, "001", libelle, libelle, false)) return Refus("CreerMEF");
+      std::snprintf(libelle, sizeof libelle, "MEF%u", f + 1);
+      std::snprintf(libelleLong, sizeof libelleLong, "Formation %u", f + 1);
+      if (!WinMEF::CreerMEF(code, "001", libelle, libelleLong, false)) return Refus("CreerMEF");
       const std::uint32_t mef = WinMEF::Unite().NumeroCourant();
       if (!niveaux.empty() && !WinMEF::ModifierNiveauMEFCourant(niveaux[f % niveaux.size()]))
         return Refus("ModifierNiveauMEFCourant");
