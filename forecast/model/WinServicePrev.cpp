@@ -1,9 +1,13 @@
 #include "forecast/model/WinServicePrev.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
+#include "forecast/model/WinAlignementMatierePrevisionnel.h"
+#include "forecast/model/WinAlignementPrevisionnel.h"
 #include "forecast/model/WinCoursPrevisionnel.h"
+#include "forecast/model/WinRelationAlignementMatiere.h"
 #include "forecast/model/WinRelationServiceMatiereMEF.h"
 #include "forecast/model/WinRelationServicesPrevisionnels.h"
 #include "forecast/model/WinServicePrevisionnel.h"
@@ -13,6 +17,7 @@
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMEF.h"
+#include "model/resources/WinMatiere.h"
 #include "model/resources/WinRessource.h"
 #include "store/Xi.h"
 
@@ -143,6 +148,8 @@ bool AjouterServiceFils(std::uint32_t minutes, std::int32_t effectif, std::uint3
   if (SP::InsererServicePrevisionnelCourant()) {
     const std::uint32_t n = u.NumeroCourant();
     Fils::CreerRelationServicesPrevisionnels(pere, n);
+    // A father with sons is taught through them: its own course goes.
+    if (CP::AllerAuCoursPrevisionnel(pere, 0)) CP::SupprimerCoursPrevisionnelCourant(false);
     return u.AllerA(n);
   }
   // A son refused leaves the father's count as it was.
@@ -168,6 +175,164 @@ std::uint32_t NiveauServicePrevisionnelCourant() {
 std::uint32_t NiveauServicePrevisionnel(std::uint32_t service) {
   const S* s = SP::Unite().Vue().Si(service);
   return s ? WinClasse::Unite().Valeur(s->Classe, &TClasse::Niveau) : 0;
+}
+
+bool AlignerServicesPrevisionnels(const std::vector<std::uint32_t>& services,
+                                  std::uint32_t couleur) {
+  namespace AP = WinAlignementPrevisionnel;
+  namespace AM = WinAlignementMatierePrevisionnel;
+  if (services.size() < 2) return false;
+  TGardePosition garde(SP::Unite());
+  if (couleur == AP::SansCouleur)
+    couleur = AP::ChoisirCouleurAlignementPrevisionnel(NiveauServicePrevisionnel(services.front()));
+  if (!AP::CreerAlignementPrevisionnel(WinMatiere::NumeroMatiereParDefaut(), couleur)) return false;
+  const std::uint32_t alignement = AP::Unite().NumeroCourant();
+  // The alignment subject of each subject met, in the order met.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> sujets;
+  for (const std::uint32_t n : services) {
+    if (!SP::Unite().AllerA(n)) continue;
+    const S s = Service();
+    std::uint32_t sujet = 0;
+    for (const auto& [matiere, a] : sujets)
+      if (matiere == s.Matiere) sujet = a;
+    if (sujet == 0) {
+      if (!AM::CreerAlignementMatierePrevisionnel(s.Matiere, alignement)) continue;
+      sujet = AM::Unite().NumeroCourant();
+      sujets.emplace_back(s.Matiere, sujet);
+    }
+    // The alignment's course stands for a course the service had.
+    if (CP::AllerAuCoursPrevisionnel(n, 0)) CP::SupprimerCoursPrevisionnelCourant(false);
+    if (!SP::Unite().AllerA(n)) continue;
+    SP::ModifierAlignementMatiereServicePrevisionnelCourant(sujet);
+    if (s.Professeur != 0) WinRelationAlignementMatiere::CreerRelationAlignementMatiere(s.Professeur, sujet);
+  }
+  if (sujets.size() == 1 && AP::Unite().AllerA(alignement))
+    AP::ModifierMatiereAlignementPrevisionnelCourant(sujets.front().first);
+  return CP::CreerCoursPrevisionnelDuService(services.front(), alignement);
+}
+
+void DetacherServicePrevisionnelCourant() {
+  const std::uint32_t n = SP::Unite().NumeroCourant();
+  if (n == 0 || Service().AlignementMatierePrevisionnel == 0) return;
+  TCoursPrevisionnel copie{};
+  const bool avecCours = CP::AllerAuCoursPrevisionnelDuServiceCourant() &&
+                         CP::Unite().Tampon()->AlignementPrevisionnel != 0;
+  if (avecCours) copie = *CP::Unite().Tampon();
+  SP::Unite().AllerA(n);
+  SP::ModifierAlignementMatiereServicePrevisionnelCourant(0);
+  if (CP::AllerAuCoursPrevisionnel(n, 0)) return;
+  // An alignment without a course leaves the service a course of its own
+  // made from its minutes rather than none.
+  if (!avecCours) {
+    CP::CreerCoursPrevisionnelDuService(n, 0);
+  } else if (CP::CreerCoursPrevisionnel(copie.Niveau, n, 0)) {
+    CP::ModifierTablesCoursPrevisionnelCourant(copie);
+  }
+  SP::Unite().AllerA(n);
+}
+
+void DesalignerServicePrevisionnelCourant() {
+  namespace AM = WinAlignementMatierePrevisionnel;
+  const std::uint32_t n = SP::Unite().NumeroCourant();
+  if (n == 0) return;
+  const std::uint32_t sujet = Service().AlignementMatierePrevisionnel;
+  if (sujet == 0) return;
+  const std::uint32_t alignement =
+      AM::Unite().Valeur(sujet, &TAlignementMatierePrevisionnel::AlignementPrevisionnel);
+  std::uint32_t nombre = 0;
+  SP::ParcourirServicesPrevisionnelsDeLAlignement(alignement, [&] { return ++nombre, false; });
+  if (nombre <= 1) return;
+  if (nombre == 2) {
+    WinAlignementPrevisionnel::DissoudreAlignementPrevisionnel(alignement);
+  } else if (SP::NombreDeServicesPrevisionnelsDeLAlignementMatiere(sujet) > 1) {
+    DetacherServicePrevisionnelCourant();
+  } else if (AM::Unite().AllerA(sujet)) {
+    AM::RetirerAlignementMatiereCourant();
+  }
+  SP::Unite().AllerA(n);
+}
+
+std::int32_t NiveauAlignementPrevisionnel(std::uint32_t alignement) {
+  std::int32_t niveau = -1;
+  TGardePosition garde(SP::Unite());
+  SP::ParcourirServicesPrevisionnelsDeLAlignement(alignement, [&] {
+    const auto n = static_cast<std::int32_t>(NiveauServicePrevisionnelCourant());
+    if (niveau == -1) {
+      niveau = n;
+    } else if (niveau != n) {
+      niveau = 0;
+      return true;
+    }
+    return false;
+  });
+  return niveau;
+}
+
+void AlignerNiveauCoursPrevisionnelSurClasse(bool* change) {
+  const std::uint32_t n = SP::Unite().NumeroCourant();
+  if (n == 0 || !CP::AllerAuCoursPrevisionnel(n, 0)) {
+    SP::Unite().AllerA(n);
+    return;
+  }
+  const std::uint32_t niveau = NiveauServicePrevisionnel(n);
+  if (CP::Unite().Tampon()->Niveau != niveau) {
+    CP::Unite().Tampon()->Niveau = niveau;
+    Xi::Modifier(CP::Unite().Handle());
+    if (change) *change = true;
+  }
+  SP::Unite().AllerA(n);
+}
+
+void DesalignerServiceEtAlignerNiveauCours() {
+  DesalignerServicePrevisionnelCourant();
+  AlignerNiveauCoursPrevisionnelSurClasse();
+}
+
+namespace {
+
+// A duration changed (kind 0 whole class, 1 split, 2 reduced) as the
+// routines below say.
+bool ModifierDuree(int genre, std::uint32_t minutes) {
+  const std::uint32_t n = SP::Unite().NumeroCourant();
+  if (n == 0) return false;
+  S s = Service();
+  std::uint32_t S::*duree =
+      genre == 0 ? &S::DureeClasse : (genre == 1 ? &S::DureeDedoublee : &S::DureeReduite);
+  if (genre == 0) {
+    if (!s.EstPere && (s.DureeDedoublee != 0 || s.DureeReduite != 0)) return false;
+    DesalignerServicePrevisionnelCourant();
+  } else if (!s.EstPere) {
+    if (s.*duree == 0) return false;
+    DesalignerServicePrevisionnelCourant();
+  }
+  if (!SP::Unite().AllerA(n)) return false;
+  S& e = Service();
+  e.*duree = minutes;
+  if (genre != 0 && !e.EstPere)
+    for (std::uint32_t S::*autre : {&S::DureeClasse, &S::DureeDedoublee, &S::DureeReduite})
+      if (autre != duree) e.*autre = 0;
+  if (e.Desactive && DureeTotale(e) > 0) e.Desactive = false;
+  Xi::Modifier(SP::Unite().Handle());
+  s = Service();
+  if (CP::AllerAuCoursPrevisionnelDuService(n))
+    CP::RecalculerTablesCoursPrevisionnelCourant(s.DureeClasse, s.DureeReduite, s.DureeDedoublee);
+  else if (DureeTotale(s) > 0)
+    CP::CreerCoursPrevisionnelDuService(n, 0);
+  return SP::Unite().AllerA(n);
+}
+
+}  // namespace
+
+bool ModifierDureeClasseServicePrevisionnelCourant(std::uint32_t minutes) {
+  return ModifierDuree(0, minutes);
+}
+
+bool ModifierDureeDedoubleeServicePrevisionnelCourant(std::uint32_t minutes) {
+  return ModifierDuree(1, minutes);
+}
+
+bool ModifierDureeReduiteServicePrevisionnelCourant(std::uint32_t minutes) {
+  return ModifierDuree(2, minutes);
 }
 
 bool EstServiceCompatibleAvecRelationMatiereMEFCourante(bool avecDurees, std::uint32_t& service) {
@@ -485,5 +650,21 @@ bool CompleterDisciplineServicePrevisionnelCourant() {
 }
 
 bool ServicesImportesPresents() { return false; }
+
+void Initialiser() {
+  // A class of another level: each of its services leaves its alignment and
+  // its course takes the new level.
+  WinClasse::Services.ApresChangementNiveau = [] {
+    SP::ParcourirServicesPrevisionnelsDeLaClasse(
+        WinClasse::Unite().NumeroCourant(),
+        [] {
+          DesalignerServiceEtAlignerNiveauCours();
+          return false;
+        },
+        true);
+  };
+}
+
+void Finaliser() {}
 
 }  // namespace zem::WinServicePrev

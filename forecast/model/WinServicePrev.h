@@ -6,6 +6,7 @@
 // takes from the services of the same subject. No table of its own.
 
 #include <cstdint>
+#include <vector>
 
 namespace zem::WinServicePrev {
 
@@ -23,6 +24,43 @@ bool AjouterServiceFilsClasse(std::uint32_t minutes);
 // kept; 0 when not a record).
 std::uint32_t NiveauServicePrevisionnelCourant();
 std::uint32_t NiveauServicePrevisionnel(std::uint32_t service);
+
+// ---- Alignments
+// The services aligned (a course of their own, which sons just made do not
+// have, goes): one alignment of that colour (for none, the colour its level uses
+// least), an alignment subject per subject met, the services' teachers on
+// them, and the alignment's course made from the first service. Nothing
+// for fewer than two services.
+bool AlignerServicesPrevisionnels(const std::vector<std::uint32_t>& services,
+                                  std::uint32_t couleur);
+// The current service out of its alignment with its own copy of the
+// alignment's course; when the alignment has none, a course of its own
+// made from its minutes.
+void DetacherServicePrevisionnelCourant();
+// The current service out of its alignment: an alignment of two is
+// dissolved; of three or more, the service is detached alone when another
+// service shares its alignment subject, else its subject leaves the
+// alignment with its teachers.
+void DesalignerServicePrevisionnelCourant();
+// The level of an alignment: its services' classes' when they all have the
+// same, 0 when they differ, -1 for an alignment without services.
+std::int32_t NiveauAlignementPrevisionnel(std::uint32_t alignement);
+// The current service's course given the level of its class; `change` set
+// when it changed.
+void AlignerNiveauCoursPrevisionnelSurClasse(bool* change = nullptr);
+void DesalignerServiceEtAlignerNiveauCours();
+
+// ---- Durations
+// One duration of the current service changed, its course made again (or
+// made, when it has none and now has minutes); a service switched off with
+// minutes is switched on. Whole class: a son of split or reduced minutes is
+// left; otherwise the service leaves its alignment. Split or reduced: a
+// father takes the value; a son without minutes of that kind is left, else
+// it leaves its alignment and keeps only that kind. False when nothing
+// changed.
+bool ModifierDureeClasseServicePrevisionnelCourant(std::uint32_t minutes);
+bool ModifierDureeDedoubleeServicePrevisionnelCourant(std::uint32_t minutes);
+bool ModifierDureeReduiteServicePrevisionnelCourant(std::uint32_t minutes);
 
 // ---- Services from the subject-formation relations
 // The current relation (a leaf) has the current service's subject, election
@@ -79,5 +117,9 @@ bool CompleterDisciplineServicePrevisionnelCourant();
 // the services made from the relations then start switched off and take
 // those services in. Nothing imports them yet.
 bool ServicesImportesPresents();
+
+// Installs what the classes ask of the forecast services.
+void Initialiser();
+void Finaliser();
 
 }  // namespace zem::WinServicePrev

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "forecast/model/WinAffMEF.h"
+#include "forecast/model/WinAlignementMatierePrevisionnel.h"
+#include "forecast/model/WinAlignementPrevisionnel.h"
 #include "forecast/model/WinCoursPrevisionnel.h"
 #include "forecast/model/WinRelationServiceMatiereMEF.h"
 #include "forecast/model/WinRelationServicesPrevisionnels.h"
@@ -27,6 +29,7 @@
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinNiveau.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
 
@@ -422,6 +425,171 @@ TEST_F(ServicesDesFormations, TheFormationsChosenForClassesGiveAndTakeTheirServi
   EXPECT_EQ(SP::NombreDeServicesPrevisionnels(), 0u);
   EXPECT_EQ(CM::NombreDeRelationsClasseMEF(), 0u);
   EXPECT_TRUE(TablesIncorrectes().empty());
+}
+
+// Sons of the maths of 2A and 2B, and of the French of 2A, aligned.
+class AlignementsDesFormations : public ServicesDesFormations {
+ protected:
+  void SetUp() override {
+    ServicesDesFormations::SetUp();
+    ASSERT_TRUE(WinNiveau::CreerNiveau("Seconde"));
+    seconde = WinNiveau::Unite().NumeroCourant();
+    ASSERT_TRUE(WinNiveau::CreerNiveau("Première"));
+    premiere = WinNiveau::Unite().NumeroCourant();
+    for (const std::uint32_t c : {c2A_, c2B_})
+      ASSERT_TRUE(WinClasse::ModifierNiveauClasse(c, seconde, false));
+    Lier(c2A_, seconde_);
+    Lier(c2B_, seconde_);
+    mathsA = Fils(c2A_, maths_);
+    mathsB = Fils(c2B_, maths_);
+    francaisA = Fils(c2A_, francais_);
+  }
+  std::uint32_t Fils(std::uint32_t classe, std::uint32_t matiere) {
+    EXPECT_TRUE(SP::AllerAuServicePrevisionnel(ServiceDe(classe, matiere)));
+    EXPECT_TRUE(SV::AjouterServiceFils(120, 15, 0, 0));
+    return SP::Unite().NumeroCourant();
+  }
+  static std::uint32_t Alignement(std::uint32_t service) {
+    const std::uint32_t sujet =
+        CopieArticle(SP::Unite(), service).AlignementMatierePrevisionnel;
+    return sujet ? CopieArticle(WinAlignementMatierePrevisionnel::Unite(), sujet)
+                       .AlignementPrevisionnel
+                 : 0;
+  }
+  // The course of a service: 'S' its own, 'A' its alignment's, '-' none.
+  static char Cours(std::uint32_t service) {
+    if (CP::AllerAuCoursPrevisionnel(service, 0)) return 'S';
+    const std::uint32_t a = Alignement(service);
+    return a && CP::AllerAuCoursPrevisionnel(0, a) ? 'A' : '-';
+  }
+
+ public:
+  std::uint32_t seconde = 0, premiere = 0, mathsA = 0, mathsB = 0, francaisA = 0;
+};
+
+// Two services aligned share one course; taking one out dissolves the
+// alignment, each service getting its course back.
+TEST_F(AlignementsDesFormations, AnAlignmentOfTwoIsDissolvedWhenOneLeavesIt) {
+  ASSERT_TRUE(SV::AlignerServicesPrevisionnels({mathsA, mathsB}, WinAlignementPrevisionnel::SansCouleur));
+  const std::uint32_t a = Alignement(mathsA);
+  ASSERT_NE(a, 0u);
+  EXPECT_EQ(Alignement(mathsB), a);
+  EXPECT_EQ(CopieArticle(WinAlignementPrevisionnel::Unite(), a).Matiere, maths_);
+  EXPECT_EQ((std::string{Cours(mathsA), Cours(mathsB)}), "AA");
+  EXPECT_EQ(SV::NiveauAlignementPrevisionnel(a), static_cast<std::int32_t>(seconde));
+  ASSERT_TRUE(SP::AllerAuServicePrevisionnel(mathsA));
+  SV::DesalignerServicePrevisionnelCourant();
+  EXPECT_FALSE(WinAlignementPrevisionnel::ExisteAlignementPrevisionnel(a));
+  EXPECT_EQ((std::string{Cours(mathsA), Cours(mathsB)}), "SS");
+  EXPECT_TRUE(TablesIncorrectes().empty());
+}
+
+// Of three services, one whose alignment subject it shares leaves alone
+// with its own course; the French, alone on its subject, takes its subject
+// out; the alignment keeps the others.
+TEST_F(AlignementsDesFormations, OutOfAnAlignmentOfThreeAServiceLeavesAloneOrWithItsSubject) {
+  struct {
+    const char* nom;
+    std::uint32_t AlignementsDesFormations::*sort;
+    std::uint32_t restent;
+  } const cas[] = {{"maths of 2A", &AlignementsDesFormations::mathsA, 2},
+                   {"French of 2A", &AlignementsDesFormations::francaisA, 2}};
+  for (const auto& c : cas) {
+    ASSERT_TRUE(SV::AlignerServicesPrevisionnels({mathsA, mathsB, francaisA}, WinAlignementPrevisionnel::Palette[3]));
+    const std::uint32_t a = Alignement(mathsA);
+    EXPECT_EQ(CopieArticle(WinAlignementPrevisionnel::Unite(), a).Couleur,
+              WinAlignementPrevisionnel::Palette[3]);
+    // Two subjects: the alignment keeps the default subject.
+    EXPECT_EQ(CopieArticle(WinAlignementPrevisionnel::Unite(), a).Matiere,
+              WinMatiere::NumeroMatiereParDefaut());
+    ASSERT_TRUE(SP::AllerAuServicePrevisionnel(this->*c.sort));
+    SV::DesalignerServicePrevisionnelCourant();
+    EXPECT_EQ(Alignement(this->*c.sort), 0u) << c.nom;
+    EXPECT_EQ(Cours(this->*c.sort), 'S') << c.nom;
+    std::uint32_t restent = 0;
+    SP::ParcourirServicesPrevisionnelsDeLAlignement(a, [&] { return ++restent, false; });
+    EXPECT_EQ(restent, c.restent) << c.nom;
+    EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{}) << c.nom;
+    WinAlignementPrevisionnel::DissoudreAlignementPrevisionnel(a);
+  }
+}
+
+// A service detached from an alignment that has no course gets a course of
+// its own made from its minutes.
+TEST_F(AlignementsDesFormations, ADetachedServiceOfAnAlignmentWithoutCourseGetsItsOwn) {
+  ASSERT_TRUE(SV::AlignerServicesPrevisionnels({mathsA, mathsB, francaisA}, WinAlignementPrevisionnel::SansCouleur));
+  const std::uint32_t a = Alignement(mathsA);
+  ASSERT_TRUE(CP::AllerAuCoursPrevisionnel(0, a));
+  ASSERT_TRUE(CP::SupprimerCoursPrevisionnelCourant(true));
+  ASSERT_TRUE(SP::AllerAuServicePrevisionnel(mathsA));
+  SV::DetacherServicePrevisionnelCourant();
+  EXPECT_EQ(Alignement(mathsA), 0u);
+  ASSERT_EQ(Cours(mathsA), 'S');
+  ASSERT_TRUE(CP::AllerAuCoursPrevisionnel(mathsA, 0));
+  EXPECT_EQ(CP::Unite().Tampon()->TableDureeCours[0], 60u);
+  EXPECT_EQ(CP::Unite().Tampon()->TableNombreCours[0], 2u);
+}
+
+// An alignment's level: its classes' when they agree, 0 when they differ;
+// a class changing level takes its services out of their alignments and
+// gives their courses its level.
+TEST_F(AlignementsDesFormations, AClassOfAnotherLevelTakesItsServicesOutOfTheirAlignments) {
+  ASSERT_TRUE(SV::AlignerServicesPrevisionnels({mathsA, mathsB}, WinAlignementPrevisionnel::SansCouleur));
+  const std::uint32_t a = Alignement(mathsA);
+  EXPECT_EQ(SV::NiveauAlignementPrevisionnel(a), static_cast<std::int32_t>(seconde));
+  EXPECT_EQ(SV::NiveauAlignementPrevisionnel(a + 1000), -1);
+  ASSERT_TRUE(WinClasse::Unite().AllerA(c2B_));
+  ASSERT_TRUE(WinClasse::ModifierNiveauClasseCourante(premiere, false));
+  EXPECT_FALSE(WinAlignementPrevisionnel::ExisteAlignementPrevisionnel(a));
+  ASSERT_TRUE(CP::AllerAuCoursPrevisionnel(mathsB, 0));
+  EXPECT_EQ(CP::Unite().Tampon()->Niveau, premiere);
+  ASSERT_TRUE(CP::AllerAuCoursPrevisionnel(ServiceDe(c2B_, francais_), 0));
+  EXPECT_EQ(CP::Unite().Tampon()->Niveau, premiere);
+  // Two classes of two levels: 0.
+  ASSERT_TRUE(SV::AlignerServicesPrevisionnels({mathsA, mathsB}, WinAlignementPrevisionnel::SansCouleur));
+  EXPECT_EQ(SV::NiveauAlignementPrevisionnel(Alignement(mathsA)), 0);
+  EXPECT_TRUE(TablesIncorrectes().empty());
+}
+
+// A duration changed: what a father and a son of each kind keep, and their
+// courses made again.
+TEST_F(AlignementsDesFormations, ADurationChangedRebuildsTheCourseAsTheKindAllows) {
+  const std::uint32_t pere = ServiceDe(c2B_, latin_);
+  ASSERT_TRUE(SP::AllerAuServicePrevisionnel(ServiceDe(c2B_, francais_)));
+  ASSERT_TRUE(SV::AjouterServiceFils(60, 12, 0, 1));
+  const std::uint32_t dedouble = SP::Unite().NumeroCourant();
+  struct {
+    const char* nom;
+    std::uint32_t service;
+    int genre;
+    std::uint32_t minutes;
+    bool change;
+    std::uint32_t classe, dedoublee, reduite;
+  } const cas[] = {
+      {"father, whole class", pere, 0, 120, true, 120, 0, 0},
+      {"father, split", pere, 1, 60, true, 120, 60, 0},
+      {"split son, whole class: left", dedouble, 0, 60, false, 0, 60, 0},
+      {"split son, reduced of none: left", dedouble, 2, 60, false, 0, 60, 0},
+      {"split son, split", dedouble, 1, 120, true, 0, 120, 0},
+      {"whole-class son, split of none: left", mathsB, 1, 60, false, 120, 0, 0},
+      {"whole-class son, whole class", mathsB, 0, 180, true, 180, 0, 0},
+  };
+  for (const auto& c : cas) {
+    ASSERT_TRUE(SP::AllerAuServicePrevisionnel(c.service));
+    const bool change =
+        c.genre == 0   ? SV::ModifierDureeClasseServicePrevisionnelCourant(c.minutes)
+        : c.genre == 1 ? SV::ModifierDureeDedoubleeServicePrevisionnelCourant(c.minutes)
+                       : SV::ModifierDureeReduiteServicePrevisionnelCourant(c.minutes);
+    EXPECT_EQ(change, c.change) << c.nom;
+    const TServicePrevisionnel s = CopieArticle(SP::Unite(), c.service);
+    EXPECT_EQ(s.DureeClasse, c.classe) << c.nom;
+    EXPECT_EQ(s.DureeDedoublee, c.dedoublee) << c.nom;
+    EXPECT_EQ(s.DureeReduite, c.reduite) << c.nom;
+    if (!c.change) continue;
+    ASSERT_TRUE(CP::AllerAuCoursPrevisionnel(c.service, 0)) << c.nom;
+    EXPECT_EQ(CP::ChargeCoursPrevisionnelCourant(), c.classe + 2 * c.dedoublee) << c.nom;
+  }
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
 // The generator's formations: a mother with daughters in each, the classes
