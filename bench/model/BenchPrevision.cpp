@@ -1,8 +1,10 @@
 // Next year's forecast tables of the generator's large lycée (1,400
 // services of its classes with their sons and courses, 40 alignments with
-// their subjects and teachers): the check of the forecast tables, and the
-// whole lycée merged into a copy of itself, which finds every forecast
-// record there and adds none.
+// their subjects and teachers; 12 formations of 15 subjects, 180 relations,
+// followed by its classes): the check of the forecast tables, and the whole
+// lycée merged into a copy of itself, which finds every forecast record
+// there and adds none; then every service made again from the relations,
+// and a class linked to a formation with its services.
 
 #include <benchmark/benchmark.h>
 
@@ -12,9 +14,14 @@
 #include <string>
 
 #include "bench/support/TailleBanc.h"
+#include "forecast/model/WinAffMEF.h"
 #include "forecast/model/WinAlignementPrevisionnel.h"
 #include "forecast/model/WinCoursPrevisionnel.h"
+#include "forecast/model/WinServicePrev.h"
 #include "forecast/model/WinServicePrevisionnel.h"
+#include "model/relations/WinRelationClasseMEF.h"
+#include "model/relations/WinRelationMatiereMEF.h"
+#include "model/resources/WinMEF.h"
 #include "model/UniteTable.h"
 #include "store/NetBase.h"
 #include "store/WinFusion.h"
@@ -44,6 +51,8 @@ struct Lycee {
     generateur::TTaille college = generateur::College();
     college.ServicesPrevisionnels = 150;
     college.AlignementsPrevisionnels = 6;
+    college.Formations = 4;
+    college.RelationsParFormation = 10;
     if (!generateur::Generer(2026, Banc::Taille(generateur::Lycee(), college), Base, &erreur))
       throw std::runtime_error("the lycée was not generated: " + erreur);
     if (!Programme.Enregistrer(Fichier)) throw std::runtime_error("the lycée was not written");
@@ -96,5 +105,51 @@ void BM_FusionnerDansSaCopie(benchmark::State& state) {
   state.counters["services"] = services;
 }
 BENCHMARK(BM_FusionnerDansSaCopie)->Unit(benchmark::kMillisecond);
+
+// Every service made again from the subject-formation relations (the
+// services the generator drew without a formation go at the first turn).
+// After the others: the lycée keeps only the services of its formations.
+void BM_ReconstruireLesServices(benchmark::State& state) {
+  LeLycee();
+  NetBase::BaseCourante = 0;
+  bool fait = true;
+  for (auto _ : state) fait = WinServicePrev::ReconstruireServicesPrevisionnels() && fait;
+  if (!fait) state.SkipWithError("services not rebuilt");
+  if (!UniteTable::Trouver("SERVICEPREVISIONNEL")->VerifierTable(false, false) ||
+      !UniteTable::Trouver("RELATIONSERVICEMATIEREMEF")->VerifierTable(false, false))
+    state.SkipWithError("the rebuilt services fail their check");
+  state.counters["relations"] = WinRelationMatiereMEF::NombreDeRelationsMatiereMEF();
+  state.counters["services"] = WinServicePrevisionnel::NombreDeServicesPrevisionnels();
+}
+BENCHMARK(BM_ReconstruireLesServices)->Unit(benchmark::kMillisecond);
+
+// A class without a formation linked to one, as "Affecter un MEF" does it,
+// getting its services (its unlinking, which takes them away, not counted).
+void BM_LierUneClasseAUnMEF(benchmark::State& state) {
+  Lycee& l = LeLycee();
+  NetBase::BaseCourante = 0;
+  std::uint32_t classe = 0;
+  for (const std::uint32_t c : l.Base.Classes)
+    if (!WinRelationClasseMEF::ParcourirMEFDeLaClasse(c, [] { return true; })) classe = c;
+  if (classe == 0) {
+    state.SkipWithError("no class without a formation");
+    return;
+  }
+  const std::uint32_t avant = WinServicePrevisionnel::NombreDeServicesPrevisionnels();
+  std::uint32_t services = 0;
+  for (auto _ : state) {
+    TListeSelectionMef choix({classe});
+    choix.Selection(0).Etat = MefLieATout;
+    if (!choix.Appliquer()) state.SkipWithError("class not linked");
+    state.PauseTiming();
+    services = WinServicePrevisionnel::NombreDeServicesPrevisionnels() - avant;
+    choix.Selection(0).Etat = MefLieAAucun;
+    choix.Appliquer();
+    state.ResumeTiming();
+  }
+  if (services == 0) state.SkipWithError("the class got no service");
+  state.counters["services"] = services;
+}
+BENCHMARK(BM_LierUneClasseAUnMEF)->Unit(benchmark::kMillisecond);
 
 }  // namespace

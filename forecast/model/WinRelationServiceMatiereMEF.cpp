@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "forecast/model/WinServicePrev.h"
 #include "forecast/model/WinServicePrevisionnel.h"
 #include "model/relations/WinRelationMatiereMEF.h"
 
@@ -48,17 +49,6 @@ TDescriptionTable Description() {
   t.Decrire(3, "ServicePrevisionnel", &R::ServicePrevisionnel)
       .Decrire(4, "RelationMatiereMEF", &R::RelationMatiereMEF);
   return std::move(t).Description();
-}
-
-// A relation a service may stand for: the service's subject, election mode
-// and weighting, and with durations its minutes.
-bool Compatible(const TRelationMatiereMEF& r, const TServicePrevisionnel& s, bool avecDurees) {
-  if (r.Matiere != s.Matiere || r.ModaliteDElection != s.ModaliteDElection ||
-      r.Ponderation != s.Ponderation)
-    return false;
-  return !avecDurees || (r.DureeClasseEtablissement == s.DureeClasse &&
-                         r.DureeDedoubleeEtablissement == s.DureeDedoublee &&
-                         r.DureeReduiteEtablissement == s.DureeReduite);
 }
 
 }  // namespace
@@ -114,9 +104,19 @@ bool LierServiceCourantAuxRelationsMatiereMEF(std::uint32_t mef, bool avecDurees
       [&](const TRelationMatiereMEF& r) {
         return r.MEF == mef && r.Matiere == s.Matiere && r.ModaliteDElection == s.ModaliteDElection;
       });
-  const TVueTable<TRelationMatiereMEF> vue = RM::Unite().Vue();
   for (const std::uint32_t n : relations) {
-    if (!Compatible(vue[n], s, avecDurees)) continue;
+    // The forecast operations' test: a leaf of the service's values (a
+    // mother with daughters stands for no service).
+    bool compatible = false;
+    {
+      TGardePosition garde(RM::Unite());
+      std::uint32_t pris = 0;
+      compatible = RM::Unite().AllerA(n) && SP::Unite().AllerA(service) &&
+                   WinServicePrev::EstServiceCompatibleAvecRelationMatiereMEFCourante(avecDurees,
+                                                                                      pris);
+    }
+    SP::Unite().AllerA(service);
+    if (!compatible) continue;
     const bool prise = ParcourirServicesDeLaRelationMatiereMEF(
         n, [&] { return SP::EstServiceDeLaClasse(s.Classe); });
     if (!prise) return CreerRelationServiceMatiereMEF(service, n);

@@ -46,8 +46,9 @@ bool ParcourirRelationsMatiereMEFDuService(std::uint32_t service,
                                            const std::function<bool()>& action);
 bool ParcourirRelationsMatiereMEFDuServiceCourant(const std::function<bool()>& action);
 // Links the current service to the first relation of a formation that is
-// compatible with it (its subject, election mode and weighting, and with
-// `avecDurees` its minutes) and linked to no service of its class yet.
+// compatible with it (a leaf of its subject, election mode and weighting,
+// and with `avecDurees` its minutes) and linked to no service of its class
+// yet.
 bool LierServiceCourantAuxRelationsMatiereMEF(std::uint32_t mef, bool avecDurees);
 
 void Initialiser();

@@ -71,6 +71,7 @@
 #include "forecast/model/WinAlignementPrevisionnel.h"
 #include "forecast/model/WinAlignementMatierePrevisionnel.h"
 #include "forecast/model/WinRelationAlignementMatiere.h"
+#include "forecast/model/WinServicePrev.h"
 #include "forecast/model/WinServicePrevisionnel.h"
 #include "forecast/model/WinRelationServicesPrevisionnels.h"
 #include "forecast/model/WinRelationCoursServicePrevisionnel.h"
@@ -214,6 +215,7 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinAlignementMatierePrevisionnel", &WinAlignementMatierePrevisionnel::Initialiser, &WinAlignementMatierePrevisionnel::Finaliser},
       {"WinRelationAlignementMatiere", &WinRelationAlignementMatiere::Initialiser, &WinRelationAlignementMatiere::Finaliser},
       {"WinServicePrevisionnel", &WinServicePrevisionnel::Initialiser, &WinServicePrevisionnel::Finaliser},
+      {"WinServicePrev", &WinServicePrev::Initialiser, &WinServicePrev::Finaliser},
       {"WinRelationServicesPrevisionnels", &WinRelationServicesPrevisionnels::Initialiser, &WinRelationServicesPrevisionnels::Finaliser},
       {"WinRelationCoursServicePrevisionnel", &WinRelationCoursServicePrevisionnel::Initialiser, &WinRelationCoursServicePrevisionnel::Finaliser},
       {"WinCoursPrevisionnel", &WinCoursPrevisionnel::Initialiser, &WinCoursPrevisionnel::Finaliser},

@@ -3,9 +3,12 @@
 #include <utility>
 #include <vector>
 
+#include "forecast/model/WinServicePrev.h"
 #include "framework/Garde.h"
+#include "model/relations/WinRelationMatiereMEF.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMEF.h"
+#include "model/resources/WinMatiere.h"
 #include "store/OctetsFichier.h"
 #include "store/Xi.h"
 
@@ -38,6 +41,16 @@ TDescriptionTable Description() {
       .Segment(&R::MEF, Comparai::ComparaisonCardinaux)
       .Segment(&R::Classe, Comparai::ComparaisonCardinaux);
   t.Decrire(DecrireClasse, "Classe", &R::Classe).Decrire(DecrireMEF, "MEF", &R::MEF);
+  // A class that no longer follows a formation loses the forecast services
+  // it had through it.
+  t.Cascade([](std::uint32_t numero) {
+    TRelationClasseMEF lien{};
+    if (!Unite().CopierArticle(numero, &lien)) return;
+    TGardePosition gardeMEF(WinMEF::Unite());
+    TGardePosition gardeClasse(WinClasse::Unite());
+    if (WinMEF::Unite().AllerA(lien.MEF) && WinClasse::Unite().AllerA(lien.Classe))
+      WinServicePrev::RetirerMEFCourantDesServicesDeLaClasseCourante();
+  });
   return std::move(t).Description();
 }
 
@@ -80,6 +93,31 @@ bool ParcourirClassesDuMEF(std::uint32_t mef, const std::function<bool()>& actio
 
 bool ParcourirClassesDuMEFCourant(const std::function<bool()>& action) {
   return ParcourirClassesDuMEF(WinMEF::Unite().NumeroCourant(), action);
+}
+
+std::uint8_t ModaliteDElectionMatiereClasseCourante(std::uint32_t matiere) {
+  std::uint8_t modalite = 1;
+  WinMatiere::Unite().AllerA(matiere);
+  ParcourirMEFDeLaClasseCourante([&] {
+    const std::uint32_t mef = WinMEF::Unite().NumeroCourant();
+    // The lowest modality of the formation's relations of the subject.
+    const TVueTable<TRelationMatiereMEF> vue = WinRelationMatiereMEF::Unite().Vue();
+    const std::vector<std::uint32_t> relations = WinRelationMatiereMEF::Unite().NumerosDeLaCle(
+        WinRelationMatiereMEF::IndexMEFMatiereModalite,
+        [&](TRelationMatiereMEF& r) {
+          r.MEF = mef;
+          r.Matiere = matiere;
+          r.ModaliteDElection = 0;
+        },
+        [&](const TRelationMatiereMEF& r) { return r.MEF == mef && r.Matiere == matiere; });
+    if (relations.empty()) {
+      modalite = 0;
+      return false;
+    }
+    modalite = vue[relations.front()].ModaliteDElection;
+    return true;
+  });
+  return modalite;
 }
 
 void TraduireMEFRelationsClasseMEF() {

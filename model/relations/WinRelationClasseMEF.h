@@ -55,6 +55,12 @@ bool ParcourirMEFDeLaClasseCourante(const std::function<bool()>& action);
 bool ParcourirClassesDuMEF(std::uint32_t mef, const std::function<bool()>& action);
 bool ParcourirClassesDuMEFCourant(const std::function<bool()>& action);
 
+// The election mode of a subject for the current class (the subject made
+// current): 1 for a class without formation; else, over its formations in
+// increasing number, the lowest mode of the first one with a relation of the
+// subject, 0 when none has.
+std::uint8_t ModaliteDElectionMatiereClasseCourante(std::uint32_t matiere);
+
 // After an old-format base is read: each link's formation, a place in the
 // formations' section, replaced by the formation read there; a link whose
 // formation has no copy is deleted.

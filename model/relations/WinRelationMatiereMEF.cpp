@@ -4,10 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "forecast/model/WinServicePrev.h"
 #include "framework/Crochets.h"
 #include "model/WinTranslation.h"
 #include "model/relations/WinMultiBases.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationClasseMEF.h"
+#include "model/resources/WinClasse.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
@@ -181,6 +184,50 @@ bool VerifierMere(bool corriger, bool signaler) {
              corriger, signaler);
 }
 
+// The mother that the relation being deleted leaves without a daughter,
+// and the classes of her formation.
+struct TMereLaissee {
+  std::uint32_t Relation = 0;
+  std::uint32_t Mere = 0;
+  std::vector<std::uint32_t> Classes;
+};
+std::vector<TMereLaissee> meresLaissees;
+
+void AvantSuppression(std::uint32_t numero) {
+  TMereLaissee laissee;
+  laissee.Relation = numero;
+  std::erase_if(meresLaissees, [numero](const TMereLaissee& m) { return m.Relation == numero; });
+  {
+    TGardePosition garde(Unite());
+    if (!Unite().AllerA(numero)) return;
+    const R r = *Unite().Tampon();
+    if (r.RelationMatiereMEF != 0 && r.RelationMatiereMEF != numero &&
+        NombreDeFilles(r.RelationMatiereMEF) == 1) {
+      laissee.Mere = r.RelationMatiereMEF;
+      WinRelationClasseMEF::ParcourirClassesDuMEF(r.MEF, [&] {
+        laissee.Classes.push_back(WinClasse::Unite().NumeroCourant());
+        return false;
+      });
+    }
+    WinServicePrev::SupprimerServicesPrevisionnelsDeLaRelationMatiereMEFCourante();
+  }
+  meresLaissees.push_back(std::move(laissee));
+}
+
+void ApresSuppression(std::uint32_t numero) {
+  const auto trouvee = std::find_if(meresLaissees.begin(), meresLaissees.end(),
+                                    [numero](const TMereLaissee& m) { return m.Relation == numero; });
+  if (trouvee == meresLaissees.end()) return;
+  const TMereLaissee laissee = std::move(*trouvee);
+  meresLaissees.erase(trouvee);
+  if (laissee.Mere == 0) return;
+  TGardePosition garde(Unite());
+  TGardePosition gardeClasse(WinClasse::Unite());
+  for (const std::uint32_t c : laissee.Classes)
+    if (WinClasse::Unite().AllerA(c) && Unite().AllerA(laissee.Mere))
+      WinServicePrev::CreerServicePrevisionnelDeLaRelationMatiereMEFCourante();
+}
+
 TDescriptionTable Description() {
   TDescripteur<R> t(NomTable, CodeTable, "RelationMatiereMEF", "RelationMatiereMEF",
                     "la relationMatiereMEF");
@@ -259,11 +306,15 @@ TDescriptionTable Description() {
     r.EffectifParGroupe = static_cast<std::uint32_t>(
         WinPreference::InfosBase(NetBase::BaseCourante).EffectifParGroupe);
   };
-  // A relation loses its links to its daughters (each its own mother again)
-  // and to its mother.
-  t.Cascade("RELATIONSERVICEMATIEREMEF.NumeroRelationMatiereMEF")
+  // A relation takes away the forecast services standing only for it, and
+  // loses its links to its daughters (each its own mother again) and to its
+  // mother; a mother losing her last daughter stands again for her
+  // formation's classes.
+  t.Cascade(&AvantSuppression)
+      .Cascade("RELATIONSERVICEMATIEREMEF.NumeroRelationMatiereMEF")
       .Cascade("RELATIONRELATIONSMATIEREMEF.NumeroRelationMere")
       .Cascade("RELATIONRELATIONSMATIEREMEF.NumeroRelationFille");
+  t.D.ApresSuppression = &ApresSuppression;
   t.D.VerifierAutres = &VerifierMere;
   // The durations of another base's relations in whole places of this one.
   t.D.ConvertirPourFusion = [](void* a, const TContexteFusion& contexte) {
@@ -346,8 +397,11 @@ bool CreerFilleRelationMatiereMEFCourante() {
       }))
     return false;
   const std::uint32_t fille = Unite().NumeroCourant();
-  return CreerLien(mere, fille) &&
-         AllerALaRelationMatiereMEF(fille);
+  if (!CreerLien(mere, fille) || !AllerALaRelationMatiereMEF(fille)) return false;
+  // Each class of the formation gets a service for the daughter: the one
+  // of the mother, when compatible, is taken over.
+  WinServicePrev::AjouterRelationMatiereMEFCouranteAuxClassesDuMEF();
+  return AllerALaRelationMatiereMEF(fille);
 }
 
 bool AllerALaRelationMatiereMEF(std::uint32_t mef, std::uint32_t matiere, std::uint8_t modalite) {

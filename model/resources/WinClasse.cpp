@@ -713,7 +713,7 @@ TServices ServicesParDefaut() {
 void Initialiser() {
   Crochets::Declarer("WinClasse::Services", "zem_model", Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServices, ApresChangementNiveau),
+                         ZEM_CROCHET(TServices, ApresChangementNiveau, "WinServicePrev"),
                          ZEM_CROCHET_PAR_DEFAUT(TServices, ClasseDeRessourceAncienne),
                          ZEM_CROCHET(TServices, SupprimerConseilsDeClasse, "WinConseilDeClasse"),
                      },

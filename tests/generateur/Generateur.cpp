@@ -18,7 +18,12 @@
 #include "forecast/model/WinCoursPrevisionnel.h"
 #include "forecast/model/WinRelationAlignementMatiere.h"
 #include "forecast/model/WinRelationServicesPrevisionnels.h"
+#include "forecast/model/WinServicePrev.h"
 #include "forecast/model/WinServicePrevisionnel.h"
+#include "model/relations/WinRelationClasseMEF.h"
+#include "model/relations/WinRelationMatiereMEF.h"
+#include "model/resources/WinMEF.h"
+#include "model/resources/WinNiveau.h"
 #include "store/Xi.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
@@ -122,6 +127,8 @@ TTaille Lycee() {
   t.IntervallesParRessource = 9;
   t.ServicesPrevisionnels = 1400;
   t.AlignementsPrevisionnels = 40;
+  t.Formations = 12;
+  t.RelationsParFormation = 15;
   return t;
 }
 
@@ -195,7 +202,8 @@ class TGeneration {
            Etape("placements", [&] { return Placements(); }) &&
            Etape("remplacants", [&] { return Remplacants(); }) &&
            Etape("absences", [&] { return Absences(); }) &&
-           Etape("services prévisionnels", [&] { return ServicesPrevisionnels(); });
+           Etape("services prévisionnels", [&] { return ServicesPrevisionnels(); }) &&
+           Etape("formations", [&] { return Formations(); });
   }
   std::string Erreur;
 
@@ -916,6 +924,68 @@ class TGeneration {
           WinRelationAlignementMatiere::CreerRelationAlignementMatiere(professeur, sujet);
         ++alignements;
       }
+    }
+    return true;
+  }
+
+  // Next year's formations, each of a level in turn: its subjects from a
+  // place of its own in the subjects' list, an hour or more in whole class,
+  // one in four with a split hour, one in seven a reduced hour only, the
+  // last an option; its first subject a mother with two daughters. The
+  // classes are shared among the formations in turn, one in ten left for
+  // the user to link; each linked class gets its services. Drawn from a
+  // generator of their own, after every other record.
+  bool Formations() {
+    namespace RM = WinRelationMatiereMEF;
+    if (t_.Formations == 0 || b_.Classes.empty() || b_.Matieres.empty()) return true;
+    TAleatoire a(a_.Suivant() ^ 0xF0E3ull);
+    std::vector<std::uint32_t> niveaux;
+    WinNiveau::ParcourirNiveaux(0, [&] {
+      niveaux.push_back(WinNiveau::Unite().NumeroCourant());
+      return false;
+    });
+    const auto matieres = static_cast<std::uint32_t>(b_.Matieres.size());
+    const std::uint32_t relations = std::min(t_.RelationsParFormation, matieres);
+    std::vector<std::uint32_t> mefs;
+    for (std::uint32_t f = 0; f < t_.Formations; ++f) {
+      char code[16], libelle[16], libelleLong[24];
+      std::snprintf(code, sizeof code, "%u", 20010u + f * 10u);
+      std::snprintf(libelle, sizeof libelle, "MEF%u", f + 1);
+      std::snprintf(libelleLong, sizeof libelleLong, "Formation %u", f + 1);
+      if (!WinMEF::CreerMEF(code, "001", libelle, libelleLong, false)) return Refus("CreerMEF");
+      const std::uint32_t mef = WinMEF::Unite().NumeroCourant();
+      if (!niveaux.empty() && !WinMEF::ModifierNiveauMEFCourant(niveaux[f % niveaux.size()]))
+        return Refus("ModifierNiveauMEFCourant");
+      mefs.push_back(mef);
+      for (std::uint32_t j = 0; j < relations; ++j) {
+        const std::uint32_t matiere = b_.Matieres[(f * 3 + j) % matieres];
+        if (!RM::CreerRelationMatiereMEF(0, matiere, mef, false))
+          return Refus("CreerRelationMatiereMEF");
+        TRelationMatiereMEF& r = *RM::Unite().Tampon();
+        const bool reduite = j % 7 == 6;
+        r.DureeClasseEtablissement = reduite ? 0 : 60 * (1 + a.Moins(3));
+        r.DureeDedoubleeEtablissement = !reduite && a.UnSur(4) ? 60 : 0;
+        r.DureeReduiteEtablissement = reduite ? 60 : 0;
+        r.DureeMinimum = r.DureeMaximum =
+            r.DureeClasseEtablissement + r.DureeDedoubleeEtablissement + r.DureeReduiteEtablissement;
+        r.DureeDedoublee = r.DureeDedoubleeEtablissement;
+        r.ModaliteDElection = static_cast<std::uint8_t>(j + 1 == relations ? 3 : 2);
+        if (!Xi::Modifier(RM::Unite().Handle())) return Refus("Modifier RelationMatiereMEF");
+        if (j == 0)
+          for (int k = 0; k < 2; ++k)
+            if (!RM::AllerALaRelationMatiereMEF(RM::Unite().NumeroCourant()) ||
+                !RM::CreerFilleRelationMatiereMEFCourante() ||
+                !RM::AllerALaRelationMatiereMEF(RM::Unite().Tampon()->RelationMatiereMEF))
+              return Refus("CreerFilleRelationMatiereMEFCourante");
+      }
+    }
+    const auto classes = static_cast<std::uint32_t>(b_.Classes.size());
+    for (std::uint32_t i = 0; i < classes; ++i) {
+      if (i % 10 == 9) continue;
+      const std::uint32_t mef = mefs[i * static_cast<std::uint32_t>(mefs.size()) / classes];
+      if (!WinRelationClasseMEF::CreerRelationClasseMEF(b_.Classes[i], mef))
+        return Refus("CreerRelationClasseMEF");
+      WinServicePrev::ReconstruireServicesDeLaClassePourLeMEF(mef, b_.Classes[i]);
     }
     return true;
   }

@@ -57,6 +57,11 @@ struct TTaille {
   // Next year's forecast services of the classes (some with two sons), of
   // which pairs of the same subject in two classes are aligned.
   std::uint32_t ServicesPrevisionnels = 0, AlignementsPrevisionnels = 0;
+  // Next year's formations, a level each in turn, with their subjects
+  // (split, reduced, an option, a mother with two daughters); the classes
+  // shared among them, one in ten left without, the others given their
+  // services as linking them in the program does.
+  std::uint32_t Formations = 0, RelationsParFormation = 0;
 };
 
 // A small collège (25 teachers, 12 classes); the large lycée (160 teachers,

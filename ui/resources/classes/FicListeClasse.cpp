@@ -22,6 +22,7 @@
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinMEF.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinRessource.h"
@@ -92,6 +93,8 @@ const Traduction::TTexte Textes[] = {
     {"WinAffClasseEquipePedagogique", "Équipe pédagogique"},
     {"WinAffClasseAucun", "Aucun"},
     {"WinAffClasseCalendrier", "Découpage"},
+    {"WinAffClasseSelectionnerMEF", "Sélectionner les MEF"},
+    {"FicRessoAucun", "Aucun"},
     {"FicListeEtablissementTitre", "Liste des établissements"},
     {"FicListeEtablissementNumeroRNE", "N° RNE"},
     {"FicListeEtablissementNom", "Nom"},
@@ -182,6 +185,16 @@ bool ChoisirProfesseursPrincipaux(std::uint32_t classe) {
   return AC::ValiderChoixProfesseursPrincipaux(f.Choix());
 }
 
+// The formations of the selected classes chosen and applied; true when a
+// link changed.
+bool AffecterMEFSelection() {
+  TListeSelectionMef choix(AC::ClassesDeLaSelection());
+  if (choix.Classes().empty()) return false;
+  TFicheChoixMEF f(choix, QApplication::activeWindow());
+  if (f.exec() != QDialog::Accepted) return false;
+  return AC::ValiderChoixMEF(choix);
+}
+
 }  // namespace
 
 void Initialiser() {
@@ -199,6 +212,9 @@ void Initialiser() {
                                       [](std::int32_t) { ModifierCalendrier(); });
   WinCommandesMenus::DefinirOperation("WinAffClasse.AffecterEtablissement",
                                       [](std::int32_t) { AC::ChangerEtablissementClasses(); });
+  WinCommandesMenus::DefinirOperation("WinAffClasse.AffecterMEF", [](std::int32_t) {
+    if (!WinFichier::EnConsultation()) AffecterMEFSelection();
+  });
   WinCommandesMenus::DefinirOperation("WinAffClasse.AffecterProfPrincipal", [](std::int32_t) {
     const TListeNumeros& l = WinAffichage::InfosListe(3).Selection;
     if (l.Nombre == 0 || l.Valeur(1) > 0xFFFF) return;
@@ -249,6 +265,57 @@ void TFicheProfesseursPrincipaux::Remplir() {
   for (std::uint32_t p : choix_.Equipe) {
     auto* item = new QListWidgetItem(VersQString(WinProfesseur::LibelleProfesseur(p, 5)), ListeEquipe);
     item->setCheckState(choix_.EstPrincipal(p) ? Qt::Checked : Qt::Unchecked);
+  }
+}
+
+// ---- The formations of the selected classes
+
+TFicheChoixMEF::TFicheChoixMEF(TListeSelectionMef& choix, QWidget* parent)
+    : QDialog(parent), choix_(choix) {
+  setObjectName(QStringLiteral("FicheChoixMEF"));
+  setWindowTitle(VersQString(Traduction::Traduire("WinAffClasseSelectionnerMEF")));
+  auto* v = new QVBoxLayout(this);
+  ListeMEF = new QListWidget(this);
+  ListeMEF->setObjectName(QStringLiteral("ListeMEF"));
+  v->addWidget(ListeMEF);
+  auto* h = new QHBoxLayout();
+  BtnAnnuler = new QPushButton(VersQString(Traduction::Traduire("WinAffClasseAnnuler")), this);
+  BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
+  BtnValider = new QPushButton(VersQString(Traduction::Traduire("WinAffClasseValider")), this);
+  BtnValider->setObjectName(QStringLiteral("BtnValider"));
+  h->addStretch();
+  h->addWidget(BtnAnnuler);
+  h->addWidget(BtnValider);
+  v->addLayout(h);
+  connect(BtnAnnuler, &QPushButton::clicked, this, &QDialog::reject);
+  connect(BtnValider, &QPushButton::clicked, this, &QDialog::accept);
+  connect(ListeMEF, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    const int ligne = ListeMEF->row(item);
+    if (ligne == 0)
+      choix_.FixerEtats(MefLieAAucun);
+    else if (static_cast<std::size_t>(ligne) <= choix_.Nombre())
+      choix_.Selection(static_cast<std::size_t>(ligne - 1)).Basculer();
+    Remplir();
+  });
+  Remplir();
+  resize(330, 300);
+}
+
+void TFicheChoixMEF::Remplir() {
+  ListeMEF->clear();
+  auto* aucun = new QListWidgetItem(VersQString(Traduction::Traduire("FicRessoAucun")), ListeMEF);
+  aucun->setCheckState(choix_.AucunMEFLie() ? Qt::Checked : Qt::Unchecked);
+  for (std::size_t k = 0; k < choix_.Nombre(); ++k) {
+    const TSelectionMef& s = choix_.Selection(k);
+    const TMEF* m = WinMEF::Unite().Vue().Si(s.MEF);
+    if (!m) continue;
+    std::string texte = m->Code.str();
+    texte += "   ";
+    texte += m->Libelle.str();
+    auto* item = new QListWidgetItem(VersQString(texte), ListeMEF);
+    item->setCheckState(s.Etat == MefLieATout      ? Qt::Checked
+                        : s.Etat == MefLieAQuelques ? Qt::PartiallyChecked
+                                                    : Qt::Unchecked);
   }
 }
 

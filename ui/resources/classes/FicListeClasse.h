@@ -102,6 +102,23 @@ class TFicheProfesseursPrincipaux : public QDialog {
   WinAffClasse::TChoixProfesseursPrincipaux choix_;
 };
 
+// The formations of the selected classes: a click on a formation's row
+// turns its state (every class, none, as they were), on the first row
+// unlinks them all; Valider applies the choice.
+class TFicheChoixMEF : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TFicheChoixMEF(TListeSelectionMef& choix, QWidget* parent = nullptr);
+
+  QListWidget* ListeMEF;
+  QPushButton *BtnValider, *BtnAnnuler;
+
+ private:
+  void Remplir();
+  TListeSelectionMef& choix_;
+};
+
 // The establishments of the base, one chosen.
 class TFicheListeEtablissement : public QDialog {
   Q_OBJECT

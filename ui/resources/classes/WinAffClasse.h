@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "forecast/model/WinAffMEF.h"
 #include "ui/lists/SourceLignes.h"
 
 namespace zem {
@@ -218,6 +219,14 @@ TChoixProfesseursPrincipaux PreparerChoixProfesseursPrincipaux(std::uint32_t cla
 // The choice written; the councils asked whether the nomination needs
 // anything. True when the class changed.
 bool ValiderChoixProfesseursPrincipaux(const TChoixProfesseursPrincipaux& choix);
+
+// ---- Formations
+// The classes of the list's selection (a part's row left out), in its order.
+std::vector<std::uint32_t> ClassesDeLaSelection();
+// The formations chosen for the classes applied, after a question when they
+// are several: the classes linked or unlinked with their forecast services.
+// True when a link changed (the list is then refreshed).
+bool ValiderChoixMEF(const TListeSelectionMef& choix);
 
 // The teaching team of a class: the teachers of the courses of the class
 // and of its parts (and of the groups they are in), in number order.

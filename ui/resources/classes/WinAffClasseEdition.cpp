@@ -49,6 +49,8 @@ const Traduction::TTexte TextesEdition[] = {
      "Les classes sélectionnées viennent toutes de la base élèves : leur établissement ne peut "
      "pas être changé."},
     {"WinAffClasseChoixEtablissement", "Choix de l'établissement"},
+    {"WinAffClasseConfirmerModifMEFClasse",
+     "Voulez-vous modifier les MEF des classes sélectionnées ?"},
     {"WinAffClasseConfirmerModifEtablissementClasse",
      "Voulez-vous changer l'établissement des classes sélectionnées ?"},
     {"WinAffClasseChangementEtablissementImpossible",
@@ -521,6 +523,24 @@ void ChangerEtablissementClasses() {
   TListeTemporaire liste(gardees);
   WinClasse::ModifierEtablissementClasses(liste.L, etablissement);
   WinAffichage::ActualiserAffichage(true, 1, 1, 0);
+}
+
+std::vector<std::uint32_t> ClassesDeLaSelection() {
+  TListe classes;
+  const TListeNumeros& s = WinAffichage::InfosListe(3).Selection;
+  for (std::uint32_t k = 1; k <= s.Nombre; ++k)
+    if (s.Valeur(k) <= 0xFFFF && WinClasse::Unite().Vue().Si(s.Valeur(k)))
+      classes.push_back(s.Valeur(k));
+  return classes;
+}
+
+bool ValiderChoixMEF(const TListeSelectionMef& choix) {
+  if (choix.Classes().empty()) return false;
+  if (choix.Classes().size() > 1 && !Confirmer(Traduire("WinAffClasseConfirmerModifMEFClasse")))
+    return false;
+  if (!choix.Appliquer()) return false;
+  WinAffichage::ActualiserAffichage(true, 1, 0, 0);
+  return true;
 }
 
 // ---- Deletion

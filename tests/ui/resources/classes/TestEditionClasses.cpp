@@ -4,7 +4,8 @@
 // a copy and written through the class's setters; the establishment kept
 // when nothing is chosen; the deletion refused with the kinds of use, or
 // asked by counts; the classes a change of calendar drags along, those that
-// forbid it, and its question.
+// forbid it, and its question; the formations chosen for the selected
+// classes.
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,11 @@
 #include "framework/Traduction.h"
 #include "framework/Version.h"
 #include "generateur/ProgrammeDeBase.h"
+#include "forecast/model/WinServicePrevisionnel.h"
 #include "model/relations/WinEtablissement.h"
+#include "model/relations/WinRelationClasseMEF.h"
+#include "model/relations/WinRelationMatiereMEF.h"
+#include "model/resources/WinMEF.h"
 #include "store/Xi.h"
 #include "model/courses/WinCours.h"
 #include "model/relations/WinRelationGroupeComposante.h"
@@ -447,6 +452,52 @@ TEST(ChangementCalendrier, TheToggleChangesTheLinkedClassesAfterOneQuestion) {
   ASSERT_TRUE(WinClasse::ModifierCalendrierClasse(e.c3D, 0));
   EXPECT_TRUE(AC::BasculerCalendrierClasse(e.c3D));
   EXPECT_EQ(calendrier(e.c3D), e.trimestres);
+}
+
+// "Affecter un MEF": the selected classes' formations changed after one
+// question when they are several, each linked class given its services.
+TEST(FormationsDesClasses, TheChosenFormationsAreAppliedAfterOneQuestion) {
+  EcoleClasses e;
+  ASSERT_TRUE(WinMEF::CreerMEF("10010", "001", "6E", "Sixième", false));
+  const std::uint32_t mef = WinMEF::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationMatiereMEF::CreerRelationMatiereMEF(0, e.Maths, mef, false));
+  TRelationMatiereMEF& r = *WinRelationMatiereMEF::Unite().Tampon();
+  r.DureeClasseEtablissement = 240;
+  Xi::Modifier(WinRelationMatiereMEF::Unite().Handle());
+  TListeNumeros& s = WinAffichage::InfosListe(3).Selection;
+  Traces::ViderListe(s);
+  Traces::InsererTrie(e.c6A, s);
+  Traces::InsererTrie(e.c5B, s);
+  const std::vector<std::uint32_t> classes = AC::ClassesDeLaSelection();
+  EXPECT_EQ(classes.size(), 2u);
+  TListeSelectionMef choix(classes);
+  ASSERT_EQ(choix.Nombre(), 1u);
+  choix.Selection(0).Basculer();
+  {
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrNo);
+    EXPECT_FALSE(AC::ValiderChoixMEF(choix));
+    EXPECT_EQ(Textes(reponses), std::vector<std::string>{Traduire("WinAffClasseConfirmerModifMEFClasse")});
+    EXPECT_EQ(WinRelationClasseMEF::NombreDeRelationsClasseMEF(), 0u);
+  }
+  {
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrYes);
+    EXPECT_TRUE(AC::ValiderChoixMEF(choix));
+    EXPECT_EQ(WinRelationClasseMEF::NombreDeRelationsClasseMEF(), 2u);
+    EXPECT_EQ(WinServicePrevisionnel::NombreDeServicesPrevisionnels(), 2u);
+  }
+  // One class: nothing asked.
+  TListeSelectionMef une({e.c6A});
+  une.FixerEtats(MefLieAAucun);
+  {
+    ReponsesScriptees reponses;
+    EXPECT_TRUE(AC::ValiderChoixMEF(une));
+    EXPECT_TRUE(reponses.MessagesAffiches().empty());
+  }
+  EXPECT_FALSE(WinRelationClasseMEF::ExisteRelationClasseMEF(e.c6A, mef));
+  EXPECT_EQ(WinServicePrevisionnel::NombreDeServicesPrevisionnels(), 1u);
+  Traces::ViderListe(s);
 }
 
 }  // namespace

@@ -1,0 +1,125 @@
+#pragma once
+// What changes the forecast services of the classes together with their
+// courses and their links to the subject-formation relations: the services a
+// class follows from the formations it is linked to, built, found again,
+// rebuilt and taken away; a father's sons; the discipline a new service
+// takes from the services of the same subject. No table of its own.
+
+#include <cstdint>
+#include <vector>
+
+namespace zem::WinServicePrev {
+
+// ---- Sons
+// The current service (the father) gets a son of `minutes` of the kind (0
+// whole class, 1 split, 2 reduced), with that head count and modality, its
+// other values the father's; the son made current (true), else the father
+// again with its count of sons as it was.
+bool AjouterServiceFils(std::uint32_t minutes, std::int32_t effectif, std::uint32_t modalite,
+                        int genre);
+// A whole-class son with the father's head count and modality.
+bool AjouterServiceFilsClasse(std::uint32_t minutes);
+
+// The level of the class of the current service, of a service (position
+// kept; 0 when not a record).
+std::uint32_t NiveauServicePrevisionnelCourant();
+std::uint32_t NiveauServicePrevisionnel(std::uint32_t service);
+
+// ---- Alignments
+// The services aligned (a course of their own, which sons just made do not
+// have, goes): one alignment of that colour (for none, the colour its level uses
+// least), an alignment subject per subject met, the services' teachers on
+// them, and the alignment's course made from the first service. Nothing
+// for fewer than two services.
+bool AlignerServicesPrevisionnels(const std::vector<std::uint32_t>& services,
+                                  std::uint32_t couleur);
+// The current service out of its alignment with its own copy of the
+// alignment's course; when the alignment has none, a course of its own
+// made from its minutes.
+void DetacherServicePrevisionnelCourant();
+// The current service out of its alignment: an alignment of two is
+// dissolved; of three or more, the service is detached alone when another
+// service shares its alignment subject, else its subject leaves the
+// alignment with its teachers.
+void DesalignerServicePrevisionnelCourant();
+// The level of an alignment: its services' classes' when they all have the
+// same, 0 when they differ, -1 for an alignment without services.
+std::int32_t NiveauAlignementPrevisionnel(std::uint32_t alignement);
+// The current service's course given the level of its class; `change` set
+// when it changed.
+void AlignerNiveauCoursPrevisionnelSurClasse(bool* change = nullptr);
+void DesalignerServiceEtAlignerNiveauCours();
+
+// ---- Durations
+// One duration of the current service changed, its course made again (or
+// made, when it has none and now has minutes); a service switched off with
+// minutes is switched on. Whole class: a son of split or reduced minutes is
+// left; otherwise the service leaves its alignment. Split or reduced: a
+// father takes the value; a son without minutes of that kind is left, else
+// it leaves its alignment and keeps only that kind. False when nothing
+// changed.
+bool ModifierDureeClasseServicePrevisionnelCourant(std::uint32_t minutes);
+bool ModifierDureeDedoubleeServicePrevisionnelCourant(std::uint32_t minutes);
+bool ModifierDureeReduiteServicePrevisionnelCourant(std::uint32_t minutes);
+
+// ---- Services from the subject-formation relations
+// The current relation (a leaf) has the current service's subject, election
+// mode and weighting, and with `avecDurees` its three durations; `service`
+// is then the current service's number. Whether the relation is switched
+// off is not asked.
+bool EstServiceCompatibleAvecRelationMatiereMEFCourante(bool avecDurees, std::uint32_t& service);
+// A father of the current class made from the current relation, with its
+// course and its link to the relation, made current.
+bool CreerServicePrevisionnelDeLaRelationMatiereMEFCourante();
+// The father of the current class that stands for the current relation,
+// made current: of the relation's subject, mode and weighting, with its
+// durations, and linked to the relation's mother, else linked to no
+// relation of the relation's formation. False when none.
+bool ChercherServicePrevisionnelCompatible();
+// The current service linked to the current relation: the link to the
+// relation's mother, when it has one, moved to the relation.
+bool LierServicePrevisionnelCourantALaRelationMatiereMEFCourante();
+// The service found for the current class and relation linked to it, else
+// one made from the relation.
+bool AjouterRelationMatiereMEFCouranteALaClasseCourante();
+// The same for every class of the relation's formation.
+bool AjouterRelationMatiereMEFCouranteAuxClassesDuMEF();
+// A service for the current relation in every class of the formation.
+void CreerServicesPrevisionnelsDeLaRelationMatiereMEFCourante(std::uint32_t mef);
+// The current formation taken out of the services of the current class: a
+// father standing only for relations of the formation goes, another loses
+// its links to them.
+void RetirerMEFCourantDesServicesDeLaClasseCourante();
+bool EstServicePrevisionnelCourantLieAuMEF(std::uint32_t mef);
+// The services' links to the current relation deleted; a service left
+// standing for no relation goes.
+void SupprimerServicesPrevisionnelsDeLaRelationMatiereMEFCourante();
+
+// ---- Rebuilding
+// The service of the current class (of the current class-formation link)
+// for the current relation, found and brought in line with the relation, or
+// made; nothing for a relation switched off or with daughters.
+void ReconstruireServiceDeLaRelationPourLaClasseCourante();
+// Every relation of the formation rebuilt in the class, when the class
+// follows the formation.
+void ReconstruireServicesDeLaClassePourLeMEF(std::uint32_t mef, std::uint32_t classe);
+// Every service made again from the relations (the services' and their
+// links' stores emptied first); the services left switched off without
+// minutes deleted.
+bool ReconstruireServicesPrevisionnels();
+
+// The current service without a discipline takes the discipline of another
+// service of its subject, in a class of the current formation; true when
+// one gave it.
+bool CompleterDisciplineServicePrevisionnelCourant();
+
+// Whether imported services of the national staff databases are present:
+// the services made from the relations then start switched off and take
+// those services in. Nothing imports them yet.
+bool ServicesImportesPresents();
+
+// Installs what the classes ask of the forecast services.
+void Initialiser();
+void Finaliser();
+
+}  // namespace zem::WinServicePrev
