@@ -67,13 +67,10 @@ TEleve LireEleve(std::uint32_t eleve) {
   return e;
 }
 
-char Majuscule(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-char Minuscule(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string EnMajuscules(std::string t) {
-  for (char& c : t) c = Majuscule(c);
-  return t;
-}
+// Accented letters too: a name is written ANDRÉ, not ANDRé.
+char Majuscule(char c) { return MajusculeAnsi(c); }
+char Minuscule(char c) { return MinusculeAnsi(c); }
+std::string EnMajuscules(const std::string& t) { return MajusculesAnsi(t); }
 
 std::string Rogner(const std::string& t) {
   const auto debut = t.find_first_not_of(' ');

@@ -137,7 +137,8 @@ TEST_F(ListeEleves, FirstNamesTakeTheirCaseAndTheUsualFormIsCut) {
   };
   const Cas cas[] = {
       {"jean-paul marie", "Jean-Paul", "Jean-Paul Marie"},
-      {"ÉLOÏSE", "ÉloÏse", "ÉloÏse"},  // accented letters keep their case
+      {"ÉLOÏSE", "Éloïse", "Éloïse"},  // accented letters take their case too
+      {"élodie", "Élodie", "Élodie"},
       {"al bert", "Al bert", "Al Bert"},  // a blank before the 4th character is no cut
       {"marie claire", "Marie", "Marie Claire"},
   };
