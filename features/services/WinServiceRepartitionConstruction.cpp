@@ -515,9 +515,11 @@ bool CalculerDureeRestanteProfesseurAction() {
   if (p == 0 || p == WinProfesseur::NumeroProfesseurParDefaut() ||
       p == WinProfesseur::NumeroProfesseurNonDesigne())
     return false;
-  TProfesseur& prof = *WinProfesseur::Unite().Tampon();
+  // The AHE and discharge times come from the teacher's AHE links.
+  const std::int64_t ahe = WinProfesseur::AHEProfesseurCourant();
+  const std::int64_t decharge = WinProfesseur::DechargeProfesseurCourant();
   std::int64_t reste = std::max<std::int64_t>(
-      0, static_cast<std::int64_t>(prof.QuotiteService) - prof.AHE - prof.Decharge);
+      0, static_cast<std::int64_t>(WinProfesseur::Unite().Tampon()->QuotiteService) - ahe - decharge);
   ParcourirServicesPeresDeProfesseur(
       p,
       [&] {

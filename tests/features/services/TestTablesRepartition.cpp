@@ -22,9 +22,12 @@
 #include "model/CoursDeTest.h"
 #include "model/OutilsTables.h"
 #include "model/courses/WinCours.h"
+#include "model/relations/WinMAJRessource.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinServiceRepartition.h"
 #include "model/resources/WinPonderation.h"
+#include "model/relations/WinRelationProfAHE.h"
+#include "model/resources/WinAHE.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinNiveau.h"
@@ -589,6 +592,17 @@ TEST_F(RepartitionDesCours, ATeachersRemainingTimeIsHisQuotaLessWhatHeIsGiven) {
     std::uint8_t etat;
     std::int32_t attendu;
   };
+  // An AHE of the establishment and one of the academy.
+  const auto nouvelle = [](const char* code, std::uint8_t genre) {
+    const std::uint32_t n = InsererArticleDe("AHE", 0);
+    EXPECT_TRUE(WinAHE::Unite().AllerA(n));
+    WinAHE::Unite().Tampon()->Code = code;
+    WinAHE::Unite().Tampon()->Genre = genre;
+    EXPECT_TRUE(Xi::Modifier(WinAHE::Unite().Handle()));
+    return n;
+  };
+  const std::uint32_t ahe = nouvelle("E", 0);
+  const std::uint32_t academie = nouvelle("A", 1);
   for (const Cas& c : {Cas{1080, 60, 0, 1700, SR::Attribue, 0}, Cas{60, 120, 0, 0, 0, 0},
                        Cas{60, 0, 0, 200, SR::Attribue, -60},
                        Cas{60, 0, 0, 200, SR::VerrouilleRepart, -60},
@@ -596,11 +610,14 @@ TEST_F(RepartitionDesCours, ATeachersRemainingTimeIsHisQuotaLessWhatHeIsGiven) {
                        Cas{900, 60, 60, 150, SR::Attribue, 690}}) {
     const std::string nom = "Quota" + std::to_string(c.quotite + c.ahe + c.service + c.etat);
     const std::uint32_t p = Professeur(nom.c_str());
-    TProfesseur& prof = *WinProfesseur::Unite().Tampon();
-    prof.QuotiteService = c.quotite;
-    prof.AHE = c.ahe;
-    prof.Decharge = c.decharge;
+    WinProfesseur::Unite().Tampon()->QuotiteService = c.quotite;
     ASSERT_TRUE(Xi::Modifier(WinProfesseur::Unite().Handle()));
+    // The AHE of the establishment and the academy's discharge.
+    EXPECT_TRUE(c.ahe == 0 || WinRelationProfAHE::CreerRelationProfAHE(p, ahe, c.ahe));
+    EXPECT_TRUE(c.decharge == 0 ||
+                WinRelationProfAHE::CreerRelationProfAHE(p, academie, c.decharge));
+    // The teacher's computed times are stale until he is marked.
+    WinMAJRessource::MarquerRessource(0, p);
     if (c.service) {
       const std::uint32_t s = Service(c.service);
       ASSERT_TRUE(SR::Unite().AllerA(s));
