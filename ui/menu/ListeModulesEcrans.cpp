@@ -4,6 +4,7 @@
 #include "exchange/text/ListeModulesEcrans.h"
 #include "features/absences/ListeModules.h"
 #include "solver/placement/poids/ListeModulesEcrans.h"
+#include "features/services/affichages/ListeModulesAffichages.h"
 #include "solver/control/affichages/ListeModulesAffichages.h"
 #include "ui/grids/contraintes/ecrans/ListeModulesEcrans.h"
 #include "ui/courses/FicAffContrainteClasse.h"
@@ -57,6 +58,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesEchangeTexteEcrans(),
                               ModulesPoidsEcrans(),
                               ModulesControleAffichages(),
+                              ModulesServicesAffichages(),
                               {
                                   {"WinCntMatiere", WinCntMatiere::Initialiser, WinCntMatiere::Finaliser},
                                   {"FicCntMa", FicCntMa::Initialiser, FicCntMa::Finaliser},
