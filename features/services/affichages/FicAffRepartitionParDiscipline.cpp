@@ -121,6 +121,12 @@ TFicheRepartitionParDiscipline::TFicheRepartitionParDiscipline(QWidget* parent)
   ListeInfosDiscipline = new TXeSkinListe(PanelRepartitionParDiscipline);
   ListeInfosDiscipline->setObjectName(QStringLiteral("ListeInfosDiscipline"));
   XeSkinListeSimple::Preparer(*ListeInfosDiscipline, 16, 2, false);
+  // One line chosen at a time.
+  {
+    TZemOptions options = ListeInfosDiscipline->GetZemOptions();
+    options.Exclure(SansSelection);
+    ListeInfosDiscipline->SetZemOptions(options);
+  }
   ListeCumul = new TXeSkinListe(PanelRepartitionParDiscipline);
   ListeCumul->setObjectName(QStringLiteral("ListeCumul"));
   XeSkinListeSimple::Preparer(*ListeCumul, 16, 0, false);
@@ -338,9 +344,10 @@ void TFicheRepartitionParDiscipline::Sortir() {
 void TFicheRepartitionParDiscipline::Actualiser(std::int32_t) {
   lignes_ = W::RemplirLignesDisciplines();
   const int selection =
-      ListeInfosDiscipline->NombreLignesSelectionnees() > 0 ? ListeInfosDiscipline->LigneSelectionnee(0) : -1;
+      ListeInfosDiscipline->NombreLignesSelectionnees() > 0 ? ListeInfosDiscipline->LigneSelectionnee(1) : 0;
   ListeInfosDiscipline->InitialiserLignes(static_cast<int>(lignes_.Lignes.size()));
-  if (selection >= 0 && selection < ListeInfosDiscipline->GetRowCount()) {
+  if (selection >= 1 &&
+      selection <= static_cast<int>(lignes_.Lignes.size())) {
     ListeInfosDiscipline->SelectionnerLigne(selection);
     ListeInfosDiscipline->RendreSelectionVisible();
   }
@@ -354,7 +361,9 @@ void TFicheRepartitionParDiscipline::Actualiser(std::int32_t) {
 void TFicheRepartitionParDiscipline::ListeInfosDisciplineSurSelection() {
   const W::TLigneDiscipline* x = nullptr;
   if (ListeInfosDiscipline->NombreLignesSelectionnees() > 0)
-    x = LigneDe(*ListeInfosDiscipline->ListeInterne(), ListeInfosDiscipline->LigneSelectionnee(0));
+    // The selection holds ranks of the data lines, from 1.
+    x = LigneDe(*ListeInfosDiscipline->ListeInterne(),
+                ListeInfosDiscipline->LigneSelectionnee(1) - 1 + ListeInfosDiscipline->GetFixedRows());
   if (x && x->Professeur != 0) {
     ListeServices->ViderSelection();
     services_ = W::RemplirLignesServices(x->Professeur);
@@ -379,33 +388,35 @@ void TFicheRepartitionParDiscipline::PanelRepartitionParDisciplinePreResize() {
   const int a = Largeur(LargeursA, taille) * 160 / 150, b = Largeur(LargeursB, taille),
             c = Largeur(LargeursC, taille), d = Largeur(LargeursD, taille);
   ListeCumul->InitialiserLignes(2);
-  ListeInfosDiscipline->SetLargeurColonne(0, std::max(a, 120));
-  ListeInfosDiscipline->SetLargeurColonne(1, std::max(b, 120));
-  for (int i = 2; i < 8; ++i) ListeInfosDiscipline->SetLargeurColonne(i, std::max(c, 52));
+  ListeInfosDiscipline->SetLargeurColonneParNom("1", std::max(a, 120));
+  ListeInfosDiscipline->SetLargeurColonneParNom("2", std::max(b, 150));
+  for (const char* n : {"3", "4", "5", "6", "7", "8"})
+    ListeInfosDiscipline->SetLargeurColonneParNom(n, std::max(c, 60));
   const int hauteurTitre = 22;
   const int largeurListe = ListeInfosDiscipline->LargeurNecessaire();
   const QRect panneau = PanelRepartitionParDiscipline->rect();
   TitreDiscipline->setGeometry(Marge, 0, largeurListe, hauteurTitre);
-  ListeCumul->SetLargeurColonne(0, std::max(b, 120));
-  for (int i = 1; i < 7; ++i) ListeCumul->SetLargeurColonne(i, std::max(c, 52));
+  // Under columns 2 to 8 of the list, of their widths.
+  for (int i = 1; i <= 7; ++i)
+    ListeCumul->SetLargeurColonneParNom(
+        std::to_string(i), ListeInfosDiscipline->LargeurColonneParNom(std::to_string(i + 1)));
   const int hauteurCumul = ListeCumul->HauteurNecessaire();
   const int hauteurListe = std::max(panneau.height() - hauteurTitre - 6 - hauteurCumul - 2, 40);
   ListeInfosDiscipline->setGeometry(Marge, hauteurTitre + 6, largeurListe, hauteurListe);
-  const int x0 = Marge + ListeInfosDiscipline->GetLargeurColonne(0) + 1;
-  ListeCumul->setGeometry(x0, hauteurTitre + 6 + hauteurListe,
-                          largeurListe - ListeInfosDiscipline->GetLargeurColonne(0) -
-                              TXeSkinListe::LargeurAscenseurVertical(),
+  const int premiere = ListeInfosDiscipline->LargeurColonneParNom("1");
+  ListeCumul->setGeometry(Marge + premiere + 1, hauteurTitre + 6 + hauteurListe,
+                          largeurListe - premiere - TXeSkinListe::LargeurAscenseurVertical(),
                           hauteurCumul);
   const int xs = Marge + largeurListe + Marge;
   const int ls = std::max(panneau.width() - xs - Marge, 100);
   PanelTitreService->setGeometry(xs, 0, ls, hauteurTitre);
   ListeServices->setGeometry(xs, hauteurTitre + 6, ls, std::max(panneau.height() - hauteurTitre - 6, 40));
-  ListeServices->SetLargeurColonne(3, std::max(d, 52));
+  ListeServices->SetLargeurColonneParNom("4", std::max(d, 60));
   // Columns 1 to 3 share what is left.
-  const int reste = std::max(ls - ListeServices->GetLargeurColonne(3) -
-                                 TXeSkinListe::LargeurAscenseurVertical() - 4,
-                             60);
-  for (int i = 0; i < 3; ++i) ListeServices->SetLargeurColonne(i, reste / 3);
+  const int reste =
+      std::max(ls - ListeServices->LargeurColonneParNom("4") - TXeSkinListe::LargeurAscenseurVertical() - 4,
+               60);
+  for (const char* n : {"1", "2", "3"}) ListeServices->SetLargeurColonneParNom(n, reste / 3);
 }
 
 namespace FicAffRepartitionParDiscipline {
