@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "features/services/WinAffRepartitionParDiscipline.h"
 #include "features/services/WinRelationProfMatiere.h"
 #include "features/services/WinRelationProfNiveau.h"
 #include "features/services/WinRelationProfsIncompatibles.h"
@@ -29,6 +30,7 @@
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/resources/WinAHE.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinDiscipline.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinNiveau.h"
 #include "model/resources/WinProfesseur.h"
@@ -652,6 +654,62 @@ TEST_F(RepartitionDesCours, CancellingAttributionsGivesTheTimeBackInMinutes) {
   EXPECT_EQ(Lu(s).Professeur, 0u);
   EXPECT_EQ(Lu(v).EtatService, SR::VerrouilleRepart);
   EXPECT_EQ(Lu(v).Professeur, dupont_);
+}
+
+TEST_F(RepartitionDesCours, TheViewByDisciplineShowsEachDisciplinesTimeAndItsTotals) {
+  namespace V = WinAffRepartitionParDiscipline;
+  ASSERT_TRUE(WinDiscipline::CreerDiscipline("L0100"));
+  const std::uint32_t lettres = WinDiscipline::Unite().NumeroCourant();
+  ASSERT_TRUE(WinDiscipline::CreerDiscipline("L0200"));
+  const std::uint32_t orpheline = WinDiscipline::Unite().NumeroCourant();
+  // Dupont (18 h) teaches Lettres; nobody teaches the other discipline.
+  ASSERT_TRUE(WinProfesseur::Unite().AllerA(dupont_));
+  ASSERT_TRUE(WinProfesseur::ModifierDisciplineProfesseurCourant(lettres));
+  WinProfesseur::Unite().Tampon()->QuotiteService = 1080;
+  ASSERT_TRUE(Xi::Modifier(WinProfesseur::Unite().Handle()));
+  const auto service = [&](std::uint32_t discipline, std::int32_t duree, std::uint32_t prof) {
+    const std::uint32_t s = Service(duree);
+    ASSERT_TRUE(SR::Unite().AllerA(s));
+    ASSERT_TRUE(SR::ModifierDisciplineServiceRepartitionCourant(discipline));
+    if (prof) {
+      ASSERT_TRUE(SR::ModifierProfesseurServiceRepartitionCourant(prof));
+      SR::Unite().Tampon()->EtatService = SR::Attribue;
+      ASSERT_TRUE(Xi::Modifier(SR::Unite().Handle()));
+    }
+  };
+  service(lettres, 1800, dupont_);   // 18 h in his discipline
+  service(orpheline, 100, dupont_);  // 1 h outside: overtime
+  service(orpheline, 150, 0);        // 1h30 nobody takes
+  const V::TLignesDisciplines v = V::RemplirLignesDisciplines();
+  ASSERT_EQ(v.Lignes.size(), 4u);
+  EXPECT_TRUE(v.Lignes[0].EstLigneDiscipline());
+  EXPECT_EQ(v.Lignes[0].Discipline, lettres);
+  EXPECT_EQ(v.Lignes[1].Professeur, dupont_);
+  EXPECT_EQ(v.Lignes[1].HeuresDiscipline, 1080);
+  EXPECT_EQ(v.Lignes[1].HeuresHorsDiscipline, 60);
+  EXPECT_EQ(v.Lignes[1].HeuresSup, 60);
+  EXPECT_EQ(v.Lignes[1].HeuresInutilisees, 0);
+  // The discipline without a teacher of its own keeps its unassigned time.
+  EXPECT_EQ(v.Lignes[2].Discipline, orpheline);
+  EXPECT_TRUE(v.Lignes[2].EstLigneDiscipline());
+  EXPECT_EQ(v.Lignes[2].HeuresHorsDiscipline, 90);
+  EXPECT_TRUE(v.Lignes[3].SansProfesseur);
+  EXPECT_EQ(v.Lignes[3].HeuresDiscipline, 90);
+  EXPECT_EQ(v.Totaux.NonAffectees, 90);
+  EXPECT_EQ(v.Totaux.HorsDiscipline, 60 + 90);
+  EXPECT_EQ(v.Totaux.Apport, 1080);
+  EXPECT_EQ(V::TexteEcart(v.Lignes[0]).substr(0, 2), "- ");
+  EXPECT_EQ(V::TexteEcart(v.Lignes[1]), "");
+  // Dupont's services under their subtotals, after the total.
+  const std::vector<V::TLigneService> services = V::RemplirLignesServices(dupont_);
+  ASSERT_EQ(services.size(), 5u);
+  EXPECT_TRUE(services[0].EstTotal());
+  EXPECT_EQ(services[0].Duree, 1900);
+  EXPECT_EQ(services[1].Service, 0u);
+  EXPECT_EQ(services[1].NomDiscipline, "L0100");
+  EXPECT_NE(services[2].Service, 0u);
+  EXPECT_EQ(services[3].NomDiscipline, "L0200");
+  EXPECT_EQ(services[3].Duree, 100);
 }
 
 }  // namespace
