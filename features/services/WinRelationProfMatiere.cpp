@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "features/services/WinRelationProfNiveau.h"
 #include "framework/Crochets.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
@@ -192,14 +193,7 @@ bool ParcourirProfesseursDeLaMatiere(std::uint32_t matiere, const std::function<
 }
 
 void CalculerMatieresDesProfesseurs() {
-  const std::uint32_t parDefaut = WinProfesseur::NumeroProfesseurParDefaut();
-  const std::uint32_t nonDesigne = WinProfesseur::NumeroProfesseurNonDesigne();
-  std::vector<std::uint32_t> professeurs;
-  WinProfesseur::Unite().Parcourir(0, [&] {
-    const std::uint32_t n = WinProfesseur::Unite().NumeroCourant();
-    if (n != parDefaut && n != nonDesigne) professeurs.push_back(n);
-    return false;
-  });
+  const std::vector<std::uint32_t> professeurs = WinRelationProfNiveau::ProfesseursReels();
   TGardePosition garde(Unite());
   for (std::uint32_t p : professeurs) CalculerMatieresDuProfesseur(p);
 }

@@ -181,15 +181,21 @@ void ReinitialiserNombresClasses() {
   });
 }
 
-void CalculerNiveauxDesProfesseurs() {
+std::vector<std::uint32_t> ProfesseursReels() {
   const std::uint32_t parDefaut = WinProfesseur::NumeroProfesseurParDefaut();
   const std::uint32_t nonDesigne = WinProfesseur::NumeroProfesseurNonDesigne();
   std::vector<std::uint32_t> professeurs;
+  TGardePosition garde(WinProfesseur::Unite());
   WinProfesseur::Unite().Parcourir(0, [&] {
     const std::uint32_t n = WinProfesseur::Unite().NumeroCourant();
     if (n != parDefaut && n != nonDesigne) professeurs.push_back(n);
     return false;
   });
+  return professeurs;
+}
+
+void CalculerNiveauxDesProfesseurs() {
+  const std::vector<std::uint32_t> professeurs = WinRelationProfNiveau::ProfesseursReels();
   std::vector<std::uint32_t> tous;
   if (TUniteTable* niveaux = UniteTable::Trouver("NIVEAU"))
     niveaux->Parcourir(0, [&] {

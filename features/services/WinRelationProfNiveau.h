@@ -53,6 +53,9 @@ void OrdresDuProfesseurPourNiveaux(std::uint32_t professeur, const std::vector<s
                                    std::uint32_t& ordre, std::uint32_t& dernierOrdre);
 // The working values of every link set to 0 (before a distribution run).
 void ReinitialiserNombresClasses();
+// Every teacher in record order but the default and the undesignated one,
+// whose subjects and levels the distribution computes.
+std::vector<std::uint32_t> ProfesseursReels();
 // Every teacher's levels: those of the classes he teaches first (order 1),
 // every other level of the base after (order 2).
 void CalculerNiveauxDesProfesseurs();
