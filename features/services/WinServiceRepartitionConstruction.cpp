@@ -336,8 +336,9 @@ void ReconcilierRepartition(const std::vector<TServiceFrais>& frais) {
   // then any existing link of the course.
   std::map<std::uint32_t, std::vector<const TServiceFrais*>> parCours;
   for (const TServiceFrais& f : frais) parCours[f.Cours].push_back(&f);
-  for (const auto& [cours, liste] : parCours) {
-    std::vector<TRelationServiceRepartCours> existants;
+  for (const auto& paire : parCours) {
+    const std::uint32_t cours = paire.first;
+    const auto& liste = paire.second;
     std::vector<std::uint32_t> numeros = RK::Unite().NumerosDeLaCle(
         RK::IndexCoursProfesseur, [&](TRelationServiceRepartCours& r) { r.Cours = cours; },
         [&](const TRelationServiceRepartCours& r) { return r.Cours == cours; });
