@@ -334,8 +334,12 @@ class TGeneration {
       if (!WinProfesseur::Unite().AllerA(p)) return Refus("Professeur");
       const std::uint32_t d = disciplines[WinProfesseur::Unite().Tampon()->Matiere %
                                           disciplines.size()];
-      if (!WinProfesseur::ModifierDisciplineProfesseurCourant(d) ||
-          !WinProfesseur::ModifierQuotiteServiceProfesseurCourant(i % 5 == 4 ? 900 : 1080))
+      // A setter refuses a value the teacher holds already.
+      const std::int32_t quotite = i % 5 == 4 ? 900 : 1080;
+      const TProfesseur avant = *WinProfesseur::Unite().Tampon();
+      if ((avant.Discipline != d && !WinProfesseur::ModifierDisciplineProfesseurCourant(d)) ||
+          (avant.QuotiteService != quotite &&
+           !WinProfesseur::ModifierQuotiteServiceProfesseurCourant(quotite)))
         return Refus("ModifierServiceProfesseur");
       if (i % 7 == 3 && !WinRelationProfAHE::CreerRelationProfAHE(p, heure, 60))
         return Refus("CreerRelationProfAHE");
