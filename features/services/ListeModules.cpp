@@ -1,5 +1,6 @@
 #include "features/services/ListeModules.h"
 
+#include "features/services/WinAffRepartitionParDiscipline.h"
 #include "features/services/WinRepar.h"
 
 namespace zem {
@@ -7,6 +8,7 @@ namespace zem {
 std::vector<Modules::TModule> ModulesServices() {
   return {
       {"WinRepar", WinRepar::Initialiser, WinRepar::Finaliser},
+      {"WinAffRepartitionParDiscipline", WinAffRepartitionParDiscipline::Initialiser, nullptr},
   };
 }
 

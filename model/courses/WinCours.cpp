@@ -661,6 +661,7 @@ TDescriptionTable Description() {
       .Cascade("DISPONIBILITE.NumeroArticle")
       .Cascade("RELATIONCOURSRESSOURCE.NumeroCours")
       .Cascade("PRECISION.NumeroCours")
+      .Cascade("RELATIONSERVICEREPARTCOURS.NumeroCours")
       .Cascade("RELATIONCOURSSERVICEPREVISIONNEL.NumeroCours")
       .Cascade("RELATIONVIOLATIONCOURS.NumeroCours")
       .Cascade("RELATIONVIOLATIONCOURS.NumeroCompliceEsclave")

@@ -87,6 +87,12 @@
 #include "model/relations/WinResso.h"
 #include "model/relations/WinRessourceLibre.h"
 #include "model/relations/WinServiceRepartition.h"
+#include "features/services/WinRelationServicesRepartition.h"
+#include "features/services/WinRelationServiceRepartClasse.h"
+#include "features/services/WinRelationServiceRepartCours.h"
+#include "features/services/WinRelationProfMatiere.h"
+#include "features/services/WinRelationProfNiveau.h"
+#include "features/services/WinRelationProfsIncompatibles.h"
 #include "model/relations/WinSite.h"
 #include "model/relations/WinSousFamille.h"
 #include "model/relations/WinStatut.h"
@@ -172,6 +178,12 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinPresidentConseil", &WinPresidentConseil::Initialiser, &WinPresidentConseil::Finaliser},
       {"WinServiceRepartition", &WinServiceRepartition::Initialiser,
        &WinServiceRepartition::Finaliser},
+      {"WinRelationServicesRepartition", &WinRelationServicesRepartition::Initialiser, &WinRelationServicesRepartition::Finaliser},
+      {"WinRelationServiceRepartClasse", &WinRelationServiceRepartClasse::Initialiser, &WinRelationServiceRepartClasse::Finaliser},
+      {"WinRelationServiceRepartCours", &WinRelationServiceRepartCours::Initialiser, &WinRelationServiceRepartCours::Finaliser},
+      {"WinRelationProfMatiere", &WinRelationProfMatiere::Initialiser, &WinRelationProfMatiere::Finaliser},
+      {"WinRelationProfNiveau", &WinRelationProfNiveau::Initialiser, &WinRelationProfNiveau::Finaliser},
+      {"WinRelationProfsIncompatibles", &WinRelationProfsIncompatibles::Initialiser, &WinRelationProfsIncompatibles::Finaliser},
       {"WinRelationSalles", &WinRelationSalles::Initialiser, &WinRelationSalles::Finaliser},
       {"WinResso", &WinResso::Initialiser, &WinResso::Finaliser},
       {"WinRelat", &WinRelat::Initialiser, &WinRelat::Finaliser},

@@ -85,6 +85,12 @@
 #include "model/relations/WinRelationNomenclatureNiveau.h"
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/relations/WinRelationProfAHE.h"
+#include "features/services/WinRelationServicesRepartition.h"
+#include "features/services/WinRelationServiceRepartClasse.h"
+#include "features/services/WinRelationServiceRepartCours.h"
+#include "features/services/WinRelationProfMatiere.h"
+#include "features/services/WinRelationProfNiveau.h"
+#include "features/services/WinRelationProfsIncompatibles.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/relations/WinRelationRemplacantMatiere.h"
 #include "model/relations/WinRelationRessourceEleve.h"
@@ -211,7 +217,7 @@ constexpr TDeclarationTable Declarations[] = {
      &WinRelationNomenclatureNiveau::DeclarerTableRelationNomenclatureNiveau},
     {"ABSENCE", 32, &WinAbsence::DeclarerTableAbsence},
     {"RELATIONMATIEREMATIEREGEP", 28, nullptr},  // WinRelationMatiereMatiereGEP
-    {"RELATIONPROFMATIERE", 20, nullptr},        // WinRelationProfMatiere
+    {"RELATIONPROFMATIERE", 20, &WinRelationProfMatiere::DeclarerTableRelationProfMatiere},
     {"RELATIONCLASSEMATIERE", 16, &WinRelationClasseMatiere::DeclarerTableRelationClasseMatiere},
     {"RELATIONGROUPEMATIERE", 12, &WinRelationGroupeMatiere::DeclarerTableRelationGroupeMatiere},
     {"RELATIONPROFAHE", 16, &WinRelationProfAHE::DeclarerTableRelationProfAHE},
@@ -269,8 +275,9 @@ constexpr TDeclarationTable Declarations[] = {
     {"RELATIONSESSIONRENCONTREPROFSALLE", 16,
      &WinRelationSessionRencontreProfSalle::DeclarerTableRelationSessionRencontreProfSalle},
     {"DISPONIBILITERENCONTRE", 196, &WinDisponibiliteRencontre::DeclarerTableDisponibiliteRencontre},
-    {"RELATIONPROFSINCOMPATIBLES", 12, nullptr},  // WinRelationProfsIncompatibles
-    {"RELATIONPROFNIVEAU", 20, nullptr},          // WinRelationProfNiveau
+    {"RELATIONPROFSINCOMPATIBLES", 12,
+     &WinRelationProfsIncompatibles::DeclarerTableRelationProfsIncompatibles},
+    {"RELATIONPROFNIVEAU", 20, &WinRelationProfNiveau::DeclarerTableRelationProfNiveau},
     {"RELATIONREMPLACANTMATIERE", 12,
      &WinRelationRemplacantMatiere::DeclarerTableRelationRemplacantMatiere},
     {"INFOSPROFESSEUR", 240, &WinInfosProfesseur::DeclarerTableInfosProfesseur},
@@ -294,12 +301,13 @@ constexpr TDeclarationTable Declarations[] = {
     {"RELATIONSERVICEMATIEREMEF", 12,
      &WinRelationServiceMatiereMEF::DeclarerTableRelationServiceMatiereMEF},
     {"SERVICEREPARTITION", 40, &WinServiceRepartition::DeclarerTableServiceRepartition},
-    {"RELATIONSERVICESREPARTITION", 12, nullptr},  // WinRelationServicesRepartition
-    {"RELATIONSERVICEREPARTCLASSE", 12, nullptr},  // WinRelationServiceRepartClasse
-    {"RELATIONSERVICEREPARTCOURS",
-     32,
-     nullptr,
-     {{{AvantVersion(12), 24}}}},                                // WinRelationServiceRepartCours
+    {"RELATIONSERVICESREPARTITION", 12,
+     &WinRelationServicesRepartition::DeclarerTableRelationServicesRepartition},
+    {"RELATIONSERVICEREPARTCLASSE", 12,
+     &WinRelationServiceRepartClasse::DeclarerTableRelationServiceRepartClasse},
+    {"RELATIONSERVICEREPARTCOURS", 32,
+     &WinRelationServiceRepartCours::DeclarerTableRelationServiceRepartCours,
+     {{{AvantVersion(12), 24}}}},
     {"VIOLATION", 1340, &WinViolation::DeclarerTableViolation},
     {"RELATIONVIOLATIONCOURS", 52,
      &WinRelationViolationCours::DeclarerTableRelationViolationCours},

@@ -297,7 +297,11 @@ TDescriptionTable Description() {
     }
     Liens.SupprimerLiensCoursEtClasses(numero);
     Unite().AllerA(numero);
-  });
+  })
+      .Cascade("RELATIONSERVICESREPARTITION.NumeroServicePere")
+      .Cascade("RELATIONSERVICESREPARTITION.NumeroServiceFils")
+      .Cascade("RELATIONSERVICEREPARTCOURS.NumeroService")
+      .Cascade("RELATIONSERVICEREPARTCLASSE.NumeroService");
   t.D.ApresFusion = [](TNetXi&, TNetXi&, TContexteFusion& contexte) {
     if (Liens.ApresFusion) Liens.ApresFusion(contexte);
   };

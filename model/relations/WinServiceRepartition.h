@@ -159,10 +159,10 @@ void RestaurerDernierIdentServiceRepartition(std::int32_t base);
 void RetablirServicesPeresAncienFormat();
 
 // The parent-child links and the links to courses and classes, kept by the
-// distribution of services. Until it installs its own, the links are the
-// group fields of the services themselves (a child is linked to the parent
-// its ServicePere names, and a merge translates that field), no service has
-// a course or class link, and no rebuild from the courses exists.
+// distribution of services: the table of family links installs its
+// routines when it starts (these defaults read the group fields of the
+// services themselves); the course and class links go with their service
+// through the cascade; no rebuild from the courses is installed yet.
 struct TLiens {
   // The parent given by the links (the service itself when it is no
   // child); the number of children.

@@ -353,6 +353,7 @@ TDescriptionTable Description() {
       .Cascade("RELATIONGROUPECOMPOSANTE.ComposanteClasse")
       .Cascade("RELATIONRESSOURCEELEVE.RessourceClasse")
       .Cascade("PRECISION.NumeroRessource")
+      .Cascade("RELATIONSERVICEREPARTCLASSE.NumeroClasse")
       .Cascade([](std::uint32_t classe) {
         if (Services.SupprimerConseilsDeClasse) Services.SupprimerConseilsDeClasse(classe);
       })

@@ -167,6 +167,7 @@ TDescriptionTable Description() {
       .Cascade("RELATIONASSOUPLISSEMENTMATIERERESSOURCE.NumeroMatiere")
       .Cascade("RELATIONREMPLACANTMATIERE.NumeroMatiere")
       .Cascade("SERVICEREPARTITION.NumeroMatiere")
+      .Cascade("RELATIONPROFMATIERE.NumeroMatiere")
       .Cascade("RENCONTRE.NumeroMatiere");
   return std::move(t).Description();
 }

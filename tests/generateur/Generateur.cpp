@@ -51,7 +51,11 @@
 #include "model/relations/WinSousFamille.h"
 #include "model/resources/WinAbsence.h"
 #include "model/resources/WinCalendrier.h"
+#include "model/relations/WinRelationProfAHE.h"
+#include "model/resources/WinAHE.h"
 #include "model/resources/WinCivilite.h"
+#include "model/resources/WinDiscipline.h"
+#include "model/resources/WinNiveau.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinGroupe.h"
@@ -203,6 +207,7 @@ class TGeneration {
            Etape("remplacants", [&] { return Remplacants(); }) &&
            Etape("absences", [&] { return Absences(); }) &&
            Etape("services prévisionnels", [&] { return ServicesPrevisionnels(); }) &&
+           Etape("services à répartir", [&] { return ServicesARepartir(); }) &&
            Etape("formations", [&] { return Formations(); });
   }
   std::string Erreur;
@@ -305,6 +310,62 @@ class TGeneration {
       b_.Professeurs.push_back(p);
       if (!WinProfesseur::ModifierMatiereProfesseurCourant(a_.Parmi(b_.Matieres)))
         return Refus("ModifierMatiereProfesseur");
+    }
+    return true;
+  }
+
+  // What the distribution of services shares: each teacher a discipline
+  // (that of his preferred subject's rank), a service of 18 h or, one in
+  // five, 15 h, an AHE hour for one in seven and a discharge of 2 h for one
+  // in eleven; each class the level its name begins with. Made last and
+  // without draws, so that every record made before stays as it was.
+  bool ServicesARepartir() {
+    std::vector<std::uint32_t> disciplines;
+    for (const char* nom : {"L0100", "L0201", "L0422", "L1000", "L1300", "L1500", "L1600"}) {
+      const std::uint32_t d = Cree(WinDiscipline::CreerDiscipline(nom), WinDiscipline::Unite());
+      if (!d) return Refus("CreerDiscipline");
+      disciplines.push_back(d);
+    }
+    const auto ahe = [&](const char* code, std::uint8_t genre) -> std::uint32_t {
+      TAHE* a = WinAHE::Unite().Tampon();
+      if (!a) return 0;
+      WinAHE::Unite().Initialiser(a);
+      a->Code = code;
+      a->Libelle = code;
+      a->Genre = genre;
+      return WinAHE::Unite().InsererCourant() ? WinAHE::Unite().NumeroCourant() : 0;
+    };
+    const std::uint32_t heure = ahe("HE", 0), decharge = ahe("DA", 1);
+    if (!heure || !decharge) return Refus("AHE");
+    for (std::size_t i = 0; i < b_.Professeurs.size(); ++i) {
+      const std::uint32_t p = b_.Professeurs[i];
+      if (!WinProfesseur::Unite().AllerA(p)) return Refus("Professeur");
+      const std::uint32_t d = disciplines[WinProfesseur::Unite().Tampon()->Matiere %
+                                          disciplines.size()];
+      // A setter refuses a value the teacher holds already.
+      const std::int32_t quotite = i % 5 == 4 ? 900 : 1080;
+      const TProfesseur avant = *WinProfesseur::Unite().Tampon();
+      if ((avant.Discipline != d && !WinProfesseur::ModifierDisciplineProfesseurCourant(d)) ||
+          (avant.QuotiteService != quotite &&
+           !WinProfesseur::ModifierQuotiteServiceProfesseurCourant(quotite)))
+        return Refus("ModifierServiceProfesseur");
+      if (i % 7 == 3 && !WinRelationProfAHE::CreerRelationProfAHE(p, heure, 60))
+        return Refus("CreerRelationProfAHE");
+      if (i % 11 == 5 && !WinRelationProfAHE::CreerRelationProfAHE(p, decharge, 120))
+        return Refus("CreerRelationProfAHE");
+    }
+    std::map<char, std::uint32_t> niveaux;
+    WinNiveau::Unite().Parcourir(0, [&] {
+      const std::string l = WinNiveau::Unite().Tampon()->Libelle.str();
+      if (!l.empty() && l[0] >= '3' && l[0] <= '6' && l.size() > 1 && l[1] != 'n')
+        niveaux.emplace(l[0], WinNiveau::Unite().NumeroCourant());
+      return false;
+    });
+    for (const std::uint32_t c : b_.Classes) {
+      const std::string nom = WinClasse::Unite().Valeur(c, &TClasse::Nom);
+      const auto it = niveaux.find(nom.empty() ? ' ' : nom[0]);
+      if (it != niveaux.end() && !WinClasse::ModifierNiveauClasse(c, it->second, false))
+        return Refus("ModifierNiveauClasse");
     }
     return true;
   }

@@ -305,8 +305,10 @@ TEST_F(ServicesRepartition, AfterReadingABaseEveryParentPointsToItself) {
   EXPECT_EQ(SR::NombreDeServicesRepartition(), 4u);
   SR::Unite().Parcourir(0, [] {
     const TServiceRepartition s = *SR::Unite().Tampon();
-    // The children wait for the links of the distribution to be read.
-    EXPECT_EQ(s.ServicePere, s.EstPere ? SR::Unite().NumeroCourant() : 0u);
+    // The children point to the parent their links name.
+    EXPECT_EQ(s.ServicePere,
+              s.EstPere ? SR::Unite().NumeroCourant() : SR::Liens.ServicePere(SR::Unite().NumeroCourant()));
+    EXPECT_NE(s.ServicePere, 0u);
     return false;
   });
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Services2.ZEM")));

@@ -6,6 +6,7 @@
 #include "features/absences/ListeModules.h"
 #include "features/meetings/ListeModulesEcrans.h"
 #include "solver/placement/poids/ListeModulesEcrans.h"
+#include "features/services/affichages/ListeModulesAffichages.h"
 #include "solver/control/affichages/ListeModulesAffichages.h"
 #include "ui/grids/contraintes/ecrans/ListeModulesEcrans.h"
 #include "ui/courses/FicAffContrainteClasse.h"
@@ -62,6 +63,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesEchangeTexteEcrans(),
                               ModulesPoidsEcrans(),
                               ModulesControleAffichages(),
+                              ModulesServicesAffichages(),
                               {
                                   {"WinCntMatiere", WinCntMatiere::Initialiser, WinCntMatiere::Finaliser},
                                   {"FicCntMa", FicCntMa::Initialiser, FicCntMa::Finaliser},
