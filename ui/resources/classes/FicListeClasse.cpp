@@ -227,17 +227,17 @@ void Initialiser() {
 namespace FLC = FicListeClasse;
 namespace AC = WinAffClasse;
 
-// ---- The principal teachers' dialog
+// ---- The dialogs of a list of rows to tick
 
-TFicheProfesseursPrincipaux::TFicheProfesseursPrincipaux(AC::TChoixProfesseursPrincipaux choix,
-                                                         QWidget* parent)
-    : QDialog(parent), choix_(std::move(choix)) {
-  setObjectName(QStringLiteral("FicheProfesseursPrincipaux"));
-  setWindowTitle(VersQString(Traduction::Traduire("WinAffClasseEquipePedagogique")));
+TDialogueListeACocher::TDialogueListeACocher(const char* nom, const std::string& titre,
+                                             const char* nomListe, QWidget* parent)
+    : QDialog(parent) {
+  setObjectName(VersQString(nom));
+  setWindowTitle(VersQString(titre));
   auto* v = new QVBoxLayout(this);
-  ListeEquipe = new QListWidget(this);
-  ListeEquipe->setObjectName(QStringLiteral("ListeEquipe"));
-  v->addWidget(ListeEquipe);
+  Liste = new QListWidget(this);
+  Liste->setObjectName(VersQString(nomListe));
+  v->addWidget(Liste);
   auto* h = new QHBoxLayout();
   BtnAnnuler = new QPushButton(VersQString(Traduction::Traduire("WinAffClasseAnnuler")), this);
   BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
@@ -249,12 +249,31 @@ TFicheProfesseursPrincipaux::TFicheProfesseursPrincipaux(AC::TChoixProfesseursPr
   v->addLayout(h);
   connect(BtnAnnuler, &QPushButton::clicked, this, &QDialog::reject);
   connect(BtnValider, &QPushButton::clicked, this, &QDialog::accept);
-  connect(ListeEquipe, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    choix_.Basculer(static_cast<std::uint32_t>(ListeEquipe->row(item)));
+  connect(Liste, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    Basculer(Liste->row(item));
     Remplir();
   });
+}
+
+void TDialogueListeACocher::Preparer(int largeur, int hauteur) {
   Remplir();
-  resize(300, 260);
+  resize(largeur, hauteur);
+}
+
+// ---- The principal teachers' dialog
+
+TFicheProfesseursPrincipaux::TFicheProfesseursPrincipaux(AC::TChoixProfesseursPrincipaux choix,
+                                                         QWidget* parent)
+    : TDialogueListeACocher("FicheProfesseursPrincipaux",
+                            Traduction::Traduire("WinAffClasseEquipePedagogique"), "ListeEquipe",
+                            parent),
+      ListeEquipe(Liste),
+      choix_(std::move(choix)) {
+  Preparer(300, 260);
+}
+
+void TFicheProfesseursPrincipaux::Basculer(int ligne) {
+  choix_.Basculer(static_cast<std::uint32_t>(ligne));
 }
 
 void TFicheProfesseursPrincipaux::Remplir() {
@@ -271,34 +290,18 @@ void TFicheProfesseursPrincipaux::Remplir() {
 // ---- The formations of the selected classes
 
 TFicheChoixMEF::TFicheChoixMEF(TListeSelectionMef& choix, QWidget* parent)
-    : QDialog(parent), choix_(choix) {
-  setObjectName(QStringLiteral("FicheChoixMEF"));
-  setWindowTitle(VersQString(Traduction::Traduire("WinAffClasseSelectionnerMEF")));
-  auto* v = new QVBoxLayout(this);
-  ListeMEF = new QListWidget(this);
-  ListeMEF->setObjectName(QStringLiteral("ListeMEF"));
-  v->addWidget(ListeMEF);
-  auto* h = new QHBoxLayout();
-  BtnAnnuler = new QPushButton(VersQString(Traduction::Traduire("WinAffClasseAnnuler")), this);
-  BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
-  BtnValider = new QPushButton(VersQString(Traduction::Traduire("WinAffClasseValider")), this);
-  BtnValider->setObjectName(QStringLiteral("BtnValider"));
-  h->addStretch();
-  h->addWidget(BtnAnnuler);
-  h->addWidget(BtnValider);
-  v->addLayout(h);
-  connect(BtnAnnuler, &QPushButton::clicked, this, &QDialog::reject);
-  connect(BtnValider, &QPushButton::clicked, this, &QDialog::accept);
-  connect(ListeMEF, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    const int ligne = ListeMEF->row(item);
-    if (ligne == 0)
-      choix_.FixerEtats(MefLieAAucun);
-    else if (static_cast<std::size_t>(ligne) <= choix_.Nombre())
-      choix_.Selection(static_cast<std::size_t>(ligne - 1)).Basculer();
-    Remplir();
-  });
-  Remplir();
-  resize(330, 300);
+    : TDialogueListeACocher("FicheChoixMEF", Traduction::Traduire("WinAffClasseSelectionnerMEF"),
+                            "ListeMEF", parent),
+      ListeMEF(Liste),
+      choix_(choix) {
+  Preparer(330, 300);
+}
+
+void TFicheChoixMEF::Basculer(int ligne) {
+  if (ligne == 0)
+    choix_.FixerEtats(MefLieAAucun);
+  else if (static_cast<std::size_t>(ligne) <= choix_.Nombre())
+    choix_.Selection(static_cast<std::size_t>(ligne - 1)).Basculer();
 }
 
 void TFicheChoixMEF::Remplir() {

@@ -86,7 +86,26 @@ class TFicheListeClasses : public TCustomFicheListe {
 
 // The principal teachers of a class chosen in its teaching team: each
 // click changes the choice shown; Valider writes it, Annuler nothing.
-class TFicheProfesseursPrincipaux : public QDialog {
+// A list of rows with check boxes over Annuler and Valider: a click on a row
+// asks the dialog's choice to turn, and the rows are drawn again from it.
+class TDialogueListeACocher : public QDialog {
+  Q_OBJECT
+
+ public:
+  QListWidget* Liste;
+  QPushButton *BtnValider, *BtnAnnuler;
+
+ protected:
+  TDialogueListeACocher(const char* nom, const std::string& titre, const char* nomListe,
+                        QWidget* parent);
+  // The row clicked (0 the first), and the rows drawn from the choice.
+  virtual void Basculer(int ligne) = 0;
+  virtual void Remplir() = 0;
+  // The first fill, once the derived dialog is made.
+  void Preparer(int largeur, int hauteur);
+};
+
+class TFicheProfesseursPrincipaux : public TDialogueListeACocher {
   Q_OBJECT
 
  public:
@@ -95,27 +114,27 @@ class TFicheProfesseursPrincipaux : public QDialog {
   const WinAffClasse::TChoixProfesseursPrincipaux& Choix() const { return choix_; }
 
   QListWidget* ListeEquipe;
-  QPushButton *BtnValider, *BtnAnnuler;
 
  private:
-  void Remplir();
+  void Basculer(int ligne) override;
+  void Remplir() override;
   WinAffClasse::TChoixProfesseursPrincipaux choix_;
 };
 
 // The formations of the selected classes: a click on a formation's row
 // turns its state (every class, none, as they were), on the first row
 // unlinks them all; Valider applies the choice.
-class TFicheChoixMEF : public QDialog {
+class TFicheChoixMEF : public TDialogueListeACocher {
   Q_OBJECT
 
  public:
   explicit TFicheChoixMEF(TListeSelectionMef& choix, QWidget* parent = nullptr);
 
   QListWidget* ListeMEF;
-  QPushButton *BtnValider, *BtnAnnuler;
 
  private:
-  void Remplir();
+  void Basculer(int ligne) override;
+  void Remplir() override;
   TListeSelectionMef& choix_;
 };
 
