@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "generateur/Generateur.h"
@@ -139,6 +140,12 @@ TEST(ModifierEtatCours, NothingToChangeIsSaidAndARefusedWriteLeavesTheBaseAsItWa
 // The menu's items give the action and the courses by their Tag.
 TEST(ModifierEtatCours, TheMenuItemsTagGivesTheActionAndTheCourses) {
   Ecole e;
+  // What the installation adds is taken back at the end: the other tests of
+  // the program count on no operation being installed.
+  std::vector<std::string> ajoutees;
+  for (const WinCommandesMenus::TCommande& c : WinCommandesMenus::Commandes())
+    for (const char* o : {c.Operation, c.OperationSinon})
+      if (o && !WinCommandesMenus::OperationDefinie(o)) ajoutees.emplace_back(o);
   E::InstallerOperation();
   ASSERT_TRUE(WinCommandesMenus::Construite("CmdModifierEtatCours"));
   ReponsesScriptees reponses;
@@ -154,6 +161,7 @@ TEST(ModifierEtatCours, TheMenuItemsTagGivesTheActionAndTheCourses) {
   WinCommandesMenus::ExecuterOperation("WinAffCours.SupprimerSelection", 0);
   EXPECT_FALSE(C::Unite().Existe(e.U));
   WinCommandesMenus::DefinirOperation("WinAffCours.SupprimerSelection", nullptr);
+  for (const std::string& o : ajoutees) WinCommandesMenus::DefinirOperation(o, nullptr);
 }
 
 }  // namespace
