@@ -65,7 +65,12 @@ TFicheCalculConseil::TFicheCalculConseil(QWidget* owner) : TXeSkinFormArrondie(o
   TPlacement->setWordWrap(true);
   PanelResultats = new TXeSkinGroupBox(c);
   PanelResultats->setObjectName(QStringLiteral("PanelResultats"));
-  PanelResultats->SetCaption(" " + Traduire("FicCalCnResultats") + " ");
+  // Piece by piece: GCC 12's optimiser takes " " + a temporary for an
+  // overlapping copy.
+  std::string titre = " ";
+  titre += Traduire("FicCalCnResultats");
+  titre += ' ';
+  PanelResultats->SetCaption(titre);
   PanelResultats->setGeometry(12, 46, 444, 178);
   QWidget* r = PanelResultats;
   auto libelle = [r](const char* nom, const char* cle, const QRect& place) {

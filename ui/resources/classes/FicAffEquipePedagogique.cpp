@@ -90,7 +90,11 @@ TFicheAffEquipe::TFicheAffEquipe(QWidget* parent) : TFormAffichageZEM(parent) {
   TitreListeEquipe->setObjectName(QStringLiteral("TitreListeEquipe"));
   TitreListeEquipe->setStyleSheet(
       QStringLiteral("background: #707070; color: #ffff40; font-weight: bold; padding: 2px"));
-  TitreListeEquipe->setText(VersQString(" " + Traduire("FicAffEquipePedagogiqueTitreListe")));
+  // Piece by piece: GCC 12's optimiser takes " " + a temporary for an
+  // overlapping copy.
+  std::string titre = " ";
+  titre += Traduire("FicAffEquipePedagogiqueTitreListe");
+  TitreListeEquipe->setText(VersQString(titre));
   PanelProfPrincipal = new QWidget(PanelFenetreEquipe);
   PanelProfPrincipal->setObjectName(QStringLiteral("PanelProfPrincipal"));
   LabelTitreProfesseurPrincipal = new QLabel(PanelProfPrincipal);
@@ -173,7 +177,9 @@ void TFicheAffEquipe::Actualiser(std::int32_t) {
   LabelMessage->hide();
   const std::string nom =
       WinAffRessource::NomRessource(static_cast<std::uint8_t>(genre), numero, 2, 2);
-  TitreListeEquipe->setText(VersQString(" " + TitreAvecRessource(nom, 1, std::string())));
+  std::string titre = " ";
+  titre += TitreAvecRessource(nom, 1, std::string());
+  TitreListeEquipe->setText(VersQString(titre));
   ActualiserPanelProfPrincipal();
   Disposer();
 }
