@@ -100,5 +100,43 @@ TEST_F(MenusParAffichage, TheConstraintsAnalyserStandsWhereTheAssistantIsNeverSh
   }
 }
 
+// Two items the rules place after one reference (deleting the selection and
+// restoring the links between parts) swapped places at every update, so the
+// open Editer menu lost the item under a user's press and "Supprimer les
+// groupes" did nothing from the menu. An update that changes nothing now
+// leaves the menus' items where they are.
+TEST_F(MenusParAffichage, AnUpdateThatChangesNothingMovesNoItem) {
+  struct TCompteur : QObject {
+    int Retraits = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::ActionRemoved) ++Retraits;
+      return false;
+    }
+  };
+  TApplicationZem* a = TApplicationZem::Instance();
+  for (const char* chemin : {"ZEM.GROUPE.LISTE", "ZEM.CLA.LISTE", "ZEM.PROF.LISTE"}) {
+    SCOPED_TRACE(chemin);
+    ASSERT_TRUE(a->AfficherChemin(chemin, 0));
+    PasseInactive();
+    auto* editer = qobject_cast<QWidget*>(Item("CmdSupprimerSelection")->parent());
+    ASSERT_NE(editer, nullptr);
+    const QList<QAction*> avant = editer->actions();
+    TCompteur compteur;
+    editer->installEventFilter(&compteur);
+    for (int i = 0; i < 3; ++i) FicMenus::FicheMenus()->MettreAJourMenus();
+    editer->removeEventFilter(&compteur);
+    EXPECT_EQ(compteur.Retraits, 0);
+    EXPECT_EQ(editer->actions(), avant);
+    // The order the rules give: modify, then restore the links, then delete.
+    const QList<QAction*> ordre = editer->actions();
+    const qsizetype modifier = ordre.indexOf(Item("CmdModifierRessourcesSelectionnees"));
+    const qsizetype liens = ordre.indexOf(Item("CmdRetablirLiensParDefaut"));
+    const qsizetype supprimer = ordre.indexOf(Item("CmdSupprimerSelection"));
+    ASSERT_GE(modifier, 0);
+    EXPECT_EQ(liens, modifier + 1);
+    EXPECT_EQ(supprimer, modifier + 2);
+  }
+}
+
 }  // namespace
 }  // namespace zem

@@ -557,10 +557,20 @@ void TFicheMenus::Appliquer(const TEtatsMenus& etats) {
     const bool actif = element.Actif && commande && !(consultation && element.Modification);
     if (element.Action->isEnabled() != actif) element.Action->setEnabled(actif);
   }
+  // The positions are played on copies of the menus' orders, and a menu is
+  // rearranged only where its final order differs: two items placed after one
+  // reference would otherwise swap places at every update, and an item taken
+  // out of an open menu loses the mouse press a user is making on it.
+  std::map<QWidget*, QList<QAction*>> ordres;
   for (const std::string* nom : etats.Positions())
     if (const TEtatElement* etat = etats.Trouver(*nom); etat && etat->Position)
-      if (const auto it = elements_.find(*nom); it != elements_.end())
-        Placer(it->second, *etat->Position);
+      if (const auto it = elements_.find(*nom); it != elements_.end() && it->second.Parent) {
+        QWidget* parent = it->second.Parent;
+        auto ordre = ordres.find(parent);
+        if (ordre == ordres.end()) ordre = ordres.emplace(parent, parent->actions()).first;
+        Placer(ordre->second, it->second.Action, *etat->Position);
+      }
+  for (auto& [parent, ordre] : ordres) Ordonner(*parent, ordre);
   if (boutonsMontres() != boutons) ecran_.DisposerBarreOutils();
 }
 
@@ -596,30 +606,38 @@ void TFicheMenus::AppliquerSousElements(TElementMenu& element) {
   }
 }
 
-void TFicheMenus::Placer(const TElementMenu& element, const TPositionMenu& position) {
-  QWidget* parent = element.Parent;
-  if (!parent) return;
-  QAction* a = element.Action;
-  QList<QAction*> actions = parent->actions();
+void TFicheMenus::Placer(QList<QAction*>& actions, QAction* a,
+                         const TPositionMenu& position) const {
   const qsizetype ici = actions.indexOf(a);
   if (ici < 0) return;
   // Where it goes, counted without it.
-  actions.removeAt(ici);
-  qsizetype cible = actions.size();
+  QList<QAction*> autres = actions;
+  autres.removeAt(ici);
+  qsizetype cible = autres.size();
   if (position.Genre != TPositionMenu::TGenre::Dernier) {
-    const QAction* reference = Element(position.Reference);
-    const qsizetype r = reference ? actions.indexOf(const_cast<QAction*>(reference)) : -1;
+    QAction* reference = Element(position.Reference);
+    const qsizetype r = reference ? autres.indexOf(reference) : -1;
     if (r < 0) return;
     cible = position.Genre == TPositionMenu::TGenre::Apres
                 ? r + 1
                 : std::max<qsizetype>(0, r + 1 - position.Places);
   }
   if (cible == ici) return;
-  parent->removeAction(a);
-  if (cible < actions.size())
-    parent->insertAction(actions[cible], a);
-  else
-    parent->addAction(a);
+  autres.insert(cible, a);
+  actions = std::move(autres);
+}
+
+void TFicheMenus::Ordonner(QWidget& parent, const QList<QAction*>& ordre) {
+  for (qsizetype i = 0; i < ordre.size(); ++i) {
+    const QList<QAction*> actuel = parent.actions();
+    if (i < actuel.size() && actuel[i] == ordre[i]) continue;
+    parent.removeAction(ordre[i]);
+    const QList<QAction*> reste = parent.actions();
+    if (i < reste.size())
+      parent.insertAction(reste[i], ordre[i]);
+    else
+      parent.addAction(ordre[i]);
+  }
 }
 
 void TFicheMenus::MettreAJourArborescence() {

@@ -18,6 +18,7 @@
 // The items whose command belongs to a part of the program not built yet
 // are shown disabled; they run nothing.
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -207,7 +208,11 @@ class TFicheMenus : public QObject {
   };
   std::map<std::string, TElementMenu, std::less<>> elements_;
   void AppliquerSousElements(TElementMenu& element);
-  void Placer(const TElementMenu& element, const TPositionMenu& position);
+  // Moves `a` in `actions`, a copy of its menu's order, where `position` says.
+  void Placer(QList<QAction*>& actions, QAction* a, const TPositionMenu& position) const;
+  // Gives `parent` the order `ordre` of its own actions, moving only those
+  // out of place.
+  static void Ordonner(QWidget& parent, const QList<QAction*>& ordre);
   std::map<const QAction*, std::string> gestionnaires_;
   std::map<std::string, QWidget*, std::less<>> outils_;  // the toolbar's buttons by name
   TEtatsMenus etats_;
