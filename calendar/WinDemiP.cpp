@@ -211,8 +211,11 @@ std::int32_t DureeMinimaleService() {
   bool un = false;
   for (const TServiceDemiPension& s : b.ServiceDemiPension) {
     if (s.ServiceActif == 0) break;
+    // A service that does not end after it starts holds nobody: it counts
+    // for nothing, rather than as the longest.
+    if (s.FinService <= s.DebutService) continue;
     un = true;
-    r = std::min(r, s.FinService > s.DebutService ? s.FinService - s.DebutService : INT32_MAX);
+    r = std::min(r, s.FinService - s.DebutService);
   }
   return un ? r : 0;
 }

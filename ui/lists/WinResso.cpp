@@ -1,8 +1,10 @@
 #include "ui/lists/WinResso.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
+#include "calendar/WinDemiP.h"
 #include "framework/Domaine.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
@@ -194,10 +196,36 @@ void PlacesDisponiblesRessource(const TypeDomaineHebdomadaire& semaines, std::ui
     noter(2);
     if ((drapeaux & SansIndisponibilitesSouples) == 0) noter(1);
   }
+  // With the half-board managed, the unavailable places that fall in each
+  // day's lunch window, by day and week: they already stand for lunch.
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  const TParametresDemiPension& demiPension = infos.DemiPension;
+  const TypeGeometrieGrille& grille = WinPreference::DimensionsGrille(NetBase::BaseCourante);
+  const std::int32_t jours = std::clamp(grille.NombreJours, 0, 7);
+  std::array<std::array<std::int32_t, 53>, 7> repas{};
   for (const auto& [p, w] : indisponibles) {
     total -= Cardinal(w);
+    if (demiPension.DemiPension != 0 && grille.PlacesParJour > 0)
+      for (std::int32_t d = 0; d < jours; ++d) {
+        const std::int32_t debut = d * grille.PlacesParJour;
+        if (infos.JoursOuvres[d] == 0 || p < debut + demiPension.DebutDemiPension ||
+            p >= debut + demiPension.FinDemiPension)
+          continue;
+        for (int t = 1; t <= 52; ++t)
+          if (w.Contient(t)) ++repas[static_cast<std::size_t>(d)][static_cast<std::size_t>(t)];
+      }
     if (WinGrill::DemiJourneeNonOuvree(p, NetBase::BaseCourante)) retirees -= Cardinal(w);
   }
+  // The half-board keeps a lunch service free each day it serves: the
+  // shortest service's places are not available, less those the resource
+  // has unavailable in the lunch window anyway.
+  if (const std::int32_t service = WinDemiP::DureeMinimaleService(); service > 0)
+    for (std::int32_t d = 0; d < jours; ++d) {
+      if (infos.JoursConcernesParDemiPension[d] == 0) continue;
+      for (int t = 1; t <= 52; ++t)
+        if (semaines.Contient(t) && repas[static_cast<std::size_t>(d)][static_cast<std::size_t>(t)] < service)
+          total -= service - repas[static_cast<std::size_t>(d)][static_cast<std::size_t>(t)];
+    }
   total -= retirees;
   Fraction(Etroit(total), Etroit(n), f);
 }

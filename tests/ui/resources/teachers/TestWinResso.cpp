@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/courses/WinCours.h"
+#include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinFrequence.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationPartiesDeClasse.h"
@@ -130,6 +131,73 @@ TEST(TauxOccupation, ARateIsCoursePlacesOverAvailablePlacesAndNoPlaceGivesMaxInt
   grille.PlacesParSemaine = 0;
   EXPECT_EQ(R::TauxOccupationRessource(0, e.Dupont, 0, dix), 2147483647);
   grille.PlacesParSemaine = places;
+}
+
+// With the half-board managed, each day that serves lunch keeps its shortest
+// service free: those places are not available, less the resource's own
+// unavailable places in the lunch window, which already stand for lunch.
+TEST(TauxOccupation, TheHalfBoardKeepsTheShortestServiceFreeOnItsDays) {
+  EcoleTaux e;
+  const TypeDomaineHebdomadaire dix = TypeDomaineHebdomadaire::Intervalle(1, 10);
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  infos.SemainesFeriees = {};
+  const TypeGeometrieGrille& grille = WinPreference::DimensionsGrille(NetBase::BaseCourante);
+  ASSERT_GE(grille.NombreJours, 3);
+  ASSERT_GE(grille.PlacesParJour, 8);
+  // Every day worked, morning and afternoon, lunch from the fourth to the
+  // sixth place of the day.
+  for (int d = 0; d < 7; ++d) infos.JoursOuvres[d] = d < grille.NombreJours ? 1 : 0;
+  for (int d = 0; d < 8; ++d) infos.MatinsNonTravailles[d] = infos.ApresMidisNonTravailles[d] = 0;
+  TParametresDemiPension& dp = infos.DemiPension;
+  dp.DemiPension = 0;
+  dp.DebutDemiPension = 3;
+  dp.FinDemiPension = 6;
+  // Places of availability per week, as a value the fractions give.
+  const auto parSemaine = [&] {
+    F f;
+    R::PlacesDisponiblesRessource(dix, 0, e.Dupont, 0, f);
+    EXPECT_NE(f.Denominateur, 0);
+    return static_cast<double>(f.Numerateur) / f.Denominateur;
+  };
+  const double sansDemiPension = parSemaine();
+  EXPECT_EQ(sansDemiPension, grille.PlacesParSemaine);
+
+  // The half-board managed, lunch served on the first two days; the
+  // shortest service in use is two places long.
+  dp.DemiPension = 1;
+  for (auto& s : dp.ServiceDemiPension) s.ServiceActif = 0;
+  dp.ServiceDemiPension[0] = {};
+  dp.ServiceDemiPension[0].DebutService = 3;
+  dp.ServiceDemiPension[0].FinService = 6;
+  dp.ServiceDemiPension[0].ServiceActif = 1;
+  dp.ServiceDemiPension[1] = {};
+  dp.ServiceDemiPension[1].DebutService = 4;
+  dp.ServiceDemiPension[1].FinService = 6;
+  dp.ServiceDemiPension[1].ServiceActif = 1;
+  for (int d = 0; d < 7; ++d) infos.JoursConcernesParDemiPension[d] = d < 2 ? 1 : 0;
+  EXPECT_EQ(parSemaine(), sansDemiPension - 4);
+
+  // An unavailable place in the first day's lunch window is the lunch of
+  // that day: the week loses no more; one outside the window costs a place.
+  namespace D = WinDisponibilite;
+  ASSERT_TRUE(D::CreerDisponibilite(D::GA_Professeur, e.Dupont, D::GD_IndisponibiliteDure, 4, 4,
+                                    dix));
+  EXPECT_EQ(parSemaine(), sansDemiPension - 4);
+  const std::uint32_t apresMidi = static_cast<std::uint32_t>(grille.PlacesParJour - 1);
+  ASSERT_TRUE(D::CreerDisponibilite(D::GA_Professeur, e.Dupont, D::GD_IndisponibiliteDure,
+                                    apresMidi, apresMidi, dix));
+  EXPECT_EQ(parSemaine(), sansDemiPension - 5);
+
+  // A service that ends where it starts holds nobody and is passed over; with
+  // none left the half-board keeps nothing free.
+  dp.ServiceDemiPension[0].FinService = 3;
+  dp.ServiceDemiPension[1].ServiceActif = 0;
+  EXPECT_EQ(parSemaine(), sansDemiPension - 2);
+  dp.ServiceDemiPension[1].ServiceActif = 1;
+  EXPECT_EQ(parSemaine(), sansDemiPension - 5);
+  // The half-board not managed: nothing kept.
+  dp.DemiPension = 0;
+  EXPECT_EQ(parSemaine(), sansDemiPension - 2);
 }
 
 }  // namespace
