@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTableWidget>
+
 #include <string>
 #include <vector>
 
@@ -315,6 +319,48 @@ TEST_F(XeListesAHE, OneTeacherSeesItsLinkedAHEFirstAndItsTotal) {
   EXPECT_FALSE(fiche.ListeTotalite->isHidden());
   EXPECT_NE(DepuisQString(fiche.ListeTotalite->text()).find(Traduire("FicLstEditionTotalAHE_E")),
             std::string::npos);
+}
+
+// Letters typed in an AHE list go to the AHE whose short label is the first
+// not below them (case and accents as the labels are kept); a pause of a
+// second starts again; past the last label the last row; digits are left to
+// the hours cell.
+TEST_F(XeListesAHE, LettersTypedSelectTheFirstAHENotBelowThem) {
+  E::ProfesseursAHE = {};
+  for (const char* l : {"MATHS", "ECO", "ARTS", "ECOLE"})
+    ASSERT_TRUE(WinAHE::Unite().Creer([l](void* a) { static_cast<TAHE*>(a)->Libelle = l; }));
+  TFicheListeEdition fiche(nullptr, E::gleAHEEtablissement);
+  QTableWidget* liste = fiche.ListeEdition->ListePreferences;
+  const auto libelle = [&] {
+    return WinAHE::LibelleAHE(fiche.ListeEdition->Numero(liste->currentRow()));
+  };
+  const auto taper = [&](const QString& touches) {
+    for (const QChar c : touches) {
+      QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(liste, &e);
+    }
+  };
+  const struct {
+    const char* touches;
+    const char* attendu;
+  } cas[] = {{"e", "ECO"}, {"éco", "ECO"}, {"ecol", "ECOLE"}, {"ecoz", "MATHS"},
+             {"b", "ECO"}, {"ma", "MATHS"}, {"a", "ARTS"}, {"zz", "MATHS"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.touches);
+    fiche.OublierRecherche();
+    taper(QString::fromUtf8(c.touches));
+    EXPECT_EQ(libelle(), c.attendu);
+  }
+  // The text goes on while the keys follow one another; Backspace takes the
+  // last letter back.
+  fiche.OublierRecherche();
+  taper(QStringLiteral("ecol"));
+  QKeyEvent retour(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+  QApplication::sendEvent(liste, &retour);
+  EXPECT_EQ(libelle(), "ECO");
+  // A digit is not a search: the selection stays.
+  QKeyEvent chiffre(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+  EXPECT_FALSE(fiche.ChercherTexte(chiffre));
 }
 
 }  // namespace

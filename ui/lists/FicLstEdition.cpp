@@ -1,6 +1,7 @@
 #include "ui/lists/FicLstEdition.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTableWidget>
 #include <algorithm>
@@ -83,6 +84,10 @@ TFicheListeEdition::TFicheListeEdition(QWidget* owner, WinLstEdition::GenreListe
     ListeTotalite->setVisible(WinLstEdition::ProfesseursAHE.size() == 1);
     connect(ListeEdition->ListePreferences, &QTableWidget::cellChanged, this,
             [this] { ActualiserTotal(); }, Qt::QueuedConnection);
+    ListeEdition->ListePreferences->installEventFilter(
+        new ControlesFiches::TFiltre(this, [this](QObject*, QEvent* e) {
+          return e->type() == QEvent::KeyPress && ChercherTexte(*static_cast<QKeyEvent*>(e));
+        }));
     ActualiserTotal();
     y += 23;
   }
@@ -118,6 +123,32 @@ void TFicheListeEdition::ActualiserTotal() {
   ListeTotalite->setText(VersQString(
       Traduction::Traduire(etablissement ? "FicLstEditionTotalAHE_E" : "FicLstEditionTotalAHE_A") +
       " : " + total));
+}
+
+bool TFicheListeEdition::ChercherTexte(const QKeyEvent& e) {
+  QTableWidget* liste = ListeEdition->ListePreferences;
+  // While a cell is edited its editor has the keys: they never come here.
+  if (liste->rowCount() == 0) return false;
+  if ((e.modifiers() & ~Qt::ShiftModifier) != Qt::NoModifier) return false;
+  // A pause of a second starts a new search, as in the program's lists.
+  if (!frappe_.isValid() || frappe_.elapsed() > 1000) recherche_.clear();
+  const QString t = e.text();
+  if (e.key() == Qt::Key_Backspace && !recherche_.isEmpty()) {
+    recherche_.chop(1);
+  } else if (t.size() == 1 && t[0].isLetter()) {
+    // Letters search the labels; digits and the other keys still type
+    // into the cell, where the hours are entered.
+    if (recherche_.size() < 20) recherche_ += t;
+  } else {
+    return false;
+  }
+  frappe_.start();
+  std::vector<std::uint32_t> lignes;
+  for (int r = 0; r < liste->rowCount(); ++r) lignes.push_back(ListeEdition->Numero(r));
+  const std::size_t trouvee = WinLstEdition::LigneAHEDuTexte(lignes, DepuisQString(recherche_));
+  const int ligne = std::min(static_cast<int>(trouvee), liste->rowCount() - 1);
+  liste->setCurrentCell(ligne, std::max(liste->currentColumn(), 0));
+  return true;
 }
 
 std::uint32_t TFicheListeEdition::Selection() const {

@@ -9,6 +9,9 @@
 // there.
 
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QString>
 #include <QLabel>
 #include <cstdint>
 
@@ -42,6 +45,17 @@ class TFicheListeEdition : public TXeSkinFormArrondie {
 
   // The record of the selected row (0: none).
   std::uint32_t Selection() const;
+
+  // The AHE lists' type-ahead: letters typed (a pause of a second starts
+  // again) select the AHE whose short label is the first not below them.
+  // False for a key it leaves to the list.
+  bool ChercherTexte(const QKeyEvent& e);
+  // The next letter starts a new search, as after a pause.
+  void OublierRecherche() { recherche_.clear(); }
+
+ private:
+  QString recherche_;
+  QElapsedTimer frappe_;
 };
 
 namespace FicLstEdition {

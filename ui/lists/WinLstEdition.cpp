@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/Format.h"
+#include "store/Comparai.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinEtablissementVS.h"
@@ -464,8 +465,22 @@ std::string LibelleAHE(const std::string& texte) {
   return t;
 }
 
-namespace {
-}  // namespace
+std::size_t LigneAHEDuTexte(const std::vector<std::uint32_t>& lignes, const std::string& texte) {
+  TAHE cle{};
+  cle.Libelle = LibelleAHE(texte).substr(0, 10);
+  std::size_t trouvee = lignes.size();
+  TAHE meilleure{};
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    const TAHE* a = lignes[i] != 0 ? WinAHE::Unite().Vue().Si(lignes[i]) : nullptr;
+    if (!a || Comparai::ComparaisonString(&a->Libelle, &cle.Libelle, 0) < 0) continue;
+    if (trouvee == lignes.size() ||
+        Comparai::ComparaisonString(&a->Libelle, &meilleure.Libelle, 0) < 0) {
+      trouvee = i;
+      meilleure = *a;
+    }
+  }
+  return trouvee;
+}
 
 std::vector<TGenreListe> Genres() {
   std::vector<TGenreListe> g;

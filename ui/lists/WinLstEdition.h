@@ -55,6 +55,13 @@ void AffecterHeuresAHE(std::uint32_t professeur, std::uint32_t ahe, std::int32_t
 // A label as an AHE keeps it: US-ASCII best fit, upper case ("éco": "ECO").
 std::string LibelleAHE(const std::string& texte);
 
+// Type-ahead in an AHE list whose rows show the AHE `lignes` (0 for a row
+// that shows none): the row of the AHE whose short label is the first not
+// below the text typed (as a label is kept, cut to its ten characters,
+// compared as the table's index compares them); lignes.size() when every
+// label is below.
+std::size_t LigneAHEDuTexte(const std::vector<std::uint32_t>& lignes, const std::string& texte);
+
 // The kind of the window a chooser's "Nouveau" opens (none: -1).
 int GenreDuNouveau(std::uint8_t objet);
 
