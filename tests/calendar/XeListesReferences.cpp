@@ -348,7 +348,7 @@ TEST_F(XeListesAHE, LettersTypedSelectTheFirstAHENotBelowThem) {
   for (const auto& c : cas) {
     SCOPED_TRACE(c.touches);
     fiche.OublierRecherche();
-    taper(QString::fromUtf8(c.touches));
+    taper(VersQString(c.touches));
     EXPECT_EQ(libelle(), c.attendu);
   }
   // The text goes on while the keys follow one another; Backspace takes the
