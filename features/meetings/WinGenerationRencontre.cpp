@@ -203,6 +203,27 @@ void Generer(std::uint32_t classe, std::uint32_t session, const std::vector<std:
         }
 }
 
+}  // namespace
+
+std::set<std::uint32_t> ProfesseursDeLEleve(std::uint32_t eleve, std::uint32_t classe,
+                                            std::uint32_t session) {
+  std::set<std::uint32_t> profs;
+  const TypeDomaineHebdomadaire semaines = SemainesSessionRencontre(session);
+  if (classe != 0)
+    for (const std::uint32_t cours : CoursDeLaRessource(RCR::Classe, classe, semaines))
+      for (const std::uint32_t prof :
+           InfosBlocs::ProfesseursAssocies(cours, RCR::Classe, classe, semaines))
+        profs.insert(prof);
+  for (const std::uint32_t partie : PartiesDeLEleve(eleve))
+    for (const std::uint32_t cours : CoursDeLaRessource(RCR::PartieDeClasse, partie, semaines))
+      for (const std::uint32_t prof :
+           InfosBlocs::ProfesseursAssocies(cours, RCR::PartieDeClasse, partie, semaines))
+        profs.insert(prof);
+  return profs;
+}
+
+namespace {
+
 // The placed meetings of a session, in index order.
 std::vector<std::uint32_t> RencontresPlacees(std::uint32_t session) {
   std::vector<std::uint32_t> v;

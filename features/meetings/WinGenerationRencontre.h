@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+#include <set>
+
 #include "framework/Ensemble.h"
 
 namespace zem::WinGenerationRencontre {
@@ -58,6 +60,11 @@ void DeplacerRencontresDeLaSession(std::uint32_t session, std::int32_t nouveauDe
 // another placed meeting of the same teacher (professeurs) or of one of its
 // parents. False for a gap of 0.
 bool EcartInterRencontresNonRespecte(std::uint32_t session, bool professeurs, std::int32_t ecart);
+
+// The teachers who teach the student over the session's weeks, through
+// his class's courses and his parts' courses.
+std::set<std::uint32_t> ProfesseursDeLEleve(std::uint32_t eleve, std::uint32_t classe,
+                                            std::uint32_t session);
 
 void Initialiser();
 
