@@ -742,7 +742,9 @@ void CreerNouvellesRencontres() {
     std::vector<std::uint32_t> offerts;
     WinProfesseur::Unite().Parcourir(WinProfesseur::IndexNoms, [&] {
       const std::uint32_t p = WinProfesseur::Unite().NumeroCourant();
-      if (p == WinProfesseur::NumeroProfesseurParDefaut()) return false;
+      if (p == WinProfesseur::NumeroProfesseurParDefaut() ||
+          p == WinProfesseur::NumeroProfesseurNonDesigne())
+        return false;
       for (const std::uint32_t e : eleves) {
         TGardePosition garde(RRE::Unite());
         if (!RRE::AllerALaRencontre(Session(), e, p)) {
