@@ -649,6 +649,46 @@ std::string LibelleMatiereRencontre(std::uint32_t matiere) {
   return m ? m->Libelle.str() : std::string();
 }
 
+std::string NomClasseRencontre(std::uint32_t classe) {
+  const TClasse* c = WinClasse::Unite().Vue().Si(classe);
+  return c ? c->Nom.str() : std::string();
+}
+
+int NiveauDeColonne(std::string_view nomColonne) {
+  if (nomColonne == "ColVoeuFacultatif") return 0;
+  if (nomColonne == "ColVoeuSouhaite") return 1;
+  if (nomColonne == "ColVoeuIndispensable") return 2;
+  if (nomColonne == "ColVoeuPasRencontre") return 3;
+  return -1;
+}
+
+std::uint8_t VoeuDeLaVue(const TLigneRencontre& ligne) {
+  return WinAffichage::GenreListeCourante() == GenreProfesseurs ? ligne.VoeuProfesseur
+                                                                 : ligne.VoeuEleve;
+}
+
+std::string BulleRencontre(const TLigneRencontre& l, std::string_view c) {
+  if (c == "ColVoeuProfesseur") return RRE::TexteVoeu(l.VoeuProfesseur);
+  if (c == "ColVoeuEleve") return RRE::TexteVoeu(l.VoeuEleve);
+  if (c == "ColNomProfesseur") return NomProfesseurRencontre(l.Professeur);
+  if (c == "ColNomEleve") return l.NomEleve;
+  if (c == "ColResponsable") return TexteResponsablesLigne(l, true);
+  if (c == "ColMatiereRencontre") return LibelleMatiereRencontre(l.Matiere);
+  if (c == "ColSalleRencontre") return l.NomSalle;
+  if (c == "ColClasseEleve") return NomClasseRencontre(l.Classe);
+  if (c == "ColPrioriteRencontre") {
+    std::string t = Traduire("WinAffRencontreProfesseurs");
+    t += " : ";
+    t += RRE::TexteVoeu(l.VoeuProfesseur);
+    t += ", ";
+    t += Traduire("WinRbRctResponsable");
+    t += " : ";
+    t += RRE::TexteVoeu(l.VoeuEleve);
+    return t;
+  }
+  return {};
+}
+
 std::uint32_t NombreRencontresIndispensables(std::uint32_t session) {
   std::uint32_t n = 0;
   RRE::ParcourirRencontresDeLaSession(session, [&] {

@@ -162,6 +162,15 @@ std::string NomProfesseurRencontre(std::uint32_t professeur);
 std::string NomResponsableRencontre(std::uint32_t responsable);
 std::string TexteResponsablesLigne(const TLigneRencontre& ligne, bool pourBulle);
 std::string LibelleMatiereRencontre(std::uint32_t matiere);
+std::string NomClasseRencontre(std::uint32_t classe);
+// The level of a level column of the wishes display (0 to 3), -1 for
+// another column.
+int NiveauDeColonne(std::string_view nomColonne);
+// The wish a row shows in the level columns: the teacher's in the
+// teachers' views, the parents' otherwise.
+std::uint8_t VoeuDeLaVue(const TLigneRencontre& ligne);
+// The hint of a cell.
+std::string BulleRencontre(const TLigneRencontre& ligne, std::string_view nomColonne);
 std::uint32_t NombreRencontresIndispensables(std::uint32_t session);
 
 // ---- Commands
