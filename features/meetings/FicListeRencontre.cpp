@@ -127,6 +127,12 @@ std::vector<std::uint32_t> RencontresDesLignesSelectionnees(const TXeSkinListe& 
   return v;
 }
 
+std::string BulleDeLaCellule(TXeSkinListe& liste, int colonne, int ligne) {
+  if (ligne < 1 || static_cast<std::size_t>(ligne) > ARe::NombreLignesRencontres()) return {};
+  return ARe::BulleRencontre(ARe::LigneRencontre(static_cast<std::size_t>(ligne - 1)),
+                             liste.NomColonne(colonne));
+}
+
 void SelectionnerRencontresDuResume(TXeSkinListe& liste) {
   liste.ViderSelection();
   for (const std::uint32_t n : WinRbRct::ResumeSelectionRencontres().Rencontres) {
@@ -249,20 +255,7 @@ TFicheListeRencontre::TFicheListeRencontre(QWidget* parent) : TCustomFicheListe(
   ListeRencontres->SetXeSkinData(Habillage(1));
   TitreCourt = Traduire("FicListeRencontreTitreCourt");
   TitreLong = Traduire("FicListeRencontreTitreLong");
-  PreparerListeRessources(*ListeRencontres, "", "", "");
-  ListeRencontres->SetAvecBoutonCle(false);
-  // No creation row: the meetings come from the timetable or the views of
-  // the teachers and parents.
-  TZemOptions zem = ListeRencontres->GetZemOptions();
-  zem.Exclure(AvecCreation);
-  if (WinFichier::EnConsultation()) {
-    zem.Exclure(AvecSuppression);
-    zem.Exclure(AvecModification);
-  }
-  ListeRencontres->SetZemOptions(zem);
-  ListeRencontres->SetRowCount(1);
-  ListeRencontres->SetFixedRows(1);
-  ListeRencontres->SetNombreTris(1);
+  PreparerListeRencontres(*ListeRencontres);
   ListeRencontres->SurSelection = [this](TZemCustomList&) { SelectionChangee(); };
   ListeRencontres->SurSuppression = [this](TZemCustomList&) {
     if (!WinFichier::EnConsultation() && SuppressionDemandee(*ListeRencontres))
@@ -274,15 +267,26 @@ TFicheListeRencontre::TFicheListeRencontre(QWidget* parent) : TCustomFicheListe(
     if (!c.empty()) ColonneTriRencontres() = c;
     Actualiser(1);
   };
-  ListeRencontres->SurAccederHint = [](TXeSkinListe& l, int colonne, int ligne) -> std::string {
-    const std::uint32_t n = FLR::RencontreDeLaLigne(*l.ListeInterne(), ligne);
-    const std::int64_t rang = ARe::RangDeLaRencontre(n);
-    if (rang < 0) return {};
-    return ARe::BulleRencontre(ARe::LigneRencontre(static_cast<std::size_t>(rang)),
-                               l.ListeInterne()->NomColonne(colonne));
-  };
+  ListeRencontres->SurAccederHint = &FLR::BulleDeLaCellule;
   PanelListeRencontre->hide();
   CouranteListeRencontre() = this;
+}
+
+void TFicheListeRencontre::PreparerListeRencontres(TXeSkinListe& liste) {
+  PreparerListeRessources(liste, "", "", "");
+  liste.SetAvecBoutonCle(false);
+  // No creation row: the meetings come from the timetable or from the
+  // creation command.
+  TZemOptions zem = liste.GetZemOptions();
+  zem.Exclure(AvecCreation);
+  if (WinFichier::EnConsultation()) {
+    zem.Exclure(AvecSuppression);
+    zem.Exclure(AvecModification);
+  }
+  liste.SetZemOptions(zem);
+  liste.SetRowCount(1);
+  liste.SetFixedRows(1);
+  liste.SetNombreTris(1);
 }
 
 TFicheListeRencontre::~TFicheListeRencontre() {

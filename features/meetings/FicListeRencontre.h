@@ -47,6 +47,13 @@ class TFicheListeRencontre : public TCustomFicheListe {
 
   // The rows selected became the selection.
   void SelectionChangee();
+  // A list of meetings made as they all are: no creation row, several rows
+  // selected, one sort cursor, deletion and edits outside consultation.
+  static void PreparerListeRencontres(TXeSkinListe& liste);
+  // The Delete key or a drag out of the list asks for a deletion.
+  static bool SuppressionDemandeeRencontres(const TXeSkinListe& liste) {
+    return SuppressionDemandee(liste);
+  }
 
  private:
   void PanelListeRencontrePreResize();
@@ -70,6 +77,8 @@ TProcEditionColonne EditionPriorite();
 std::uint32_t RencontreDeLaLigne(const TZemCustomList& liste, int ligne);
 // The meetings of the selected rows.
 std::vector<std::uint32_t> RencontresDesLignesSelectionnees(const TXeSkinListe& liste);
+// The hint of a cell (a data row from 1).
+std::string BulleDeLaCellule(TXeSkinListe& liste, int colonne, int ligne);
 // The rows of the summary's meetings selected.
 void SelectionnerRencontresDuResume(TXeSkinListe& liste);
 

@@ -2,9 +2,11 @@
 
 #include "features/meetings/FicAffGrilleIndisponibiliteRencontre.h"
 #include "features/meetings/FicAffListeClasseSessionRencontre.h"
+#include "features/meetings/FicAffListeRencontre.h"
 #include "features/meetings/FicCalculRencontres.h"
 #include "features/meetings/FicChoixRessourcesRencontre.h"
 #include "features/meetings/FicChoixSessionRencontre.h"
+#include "features/meetings/FicListeProfesseurRencontre.h"
 #include "features/meetings/FicListeRencontre.h"
 #include "features/meetings/FicCreationSessionRencontre.h"
 #include "features/meetings/FicListeSessionRencontre.h"
@@ -88,6 +90,8 @@ std::vector<Modules::TModule> ModulesRencontresEcrans() {
            {"FicChoixRessourcesRencontre", FicChoixRessourcesRencontre::Initialiser, nullptr},
            {"FicSelecPrioriteRencontre", FicSelecPrioriteRencontre::Initialiser, nullptr},
            {"FicListeRencontre", FicListeRencontre::Initialiser, FicListeRencontre::Finaliser},
+           {"FicListeProfesseurRencontre", FicListeProfesseurRencontre::Initialiser, nullptr},
+           {"FicAffListeRencontre", FicAffListeRencontre::Initialiser, FicAffListeRencontre::Finaliser},
            {"CommandesRencontres", InstallerCommandes, nullptr},
        }});
 }

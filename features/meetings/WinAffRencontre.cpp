@@ -698,6 +698,31 @@ std::uint32_t NombreRencontresIndispensables(std::uint32_t session) {
   return n;
 }
 
+std::string NomSalleRencontreProfesseur(std::uint32_t professeur) {
+  const std::uint32_t salle =
+      WinRelationSessionRencontreProfSalle::SalleDuProfesseurDansSession(professeur, Session());
+  const TSalle* s = WinSalle::Unite().Vue().Si(salle);
+  return s && salle != WinSalle::NumeroSalleParDefaut() ? s->Nom.str() : std::string();
+}
+
+std::int32_t TauxRencontreProfesseur(std::uint32_t professeur) {
+  const TSessionRencontre* s = RSR::Unite().Vue().Si(Session());
+  if (!s || s->Duree <= 0) return 2147483647;
+  std::int64_t total = 0;
+  RRE::ParcourirRencontresDuProfesseurDansLaSession(Session(), professeur, [&] {
+    const TRencontre& r = *RRE::Unite().Tampon();
+    if (r.EstIndispensable) total += r.Duree;
+    return false;
+  });
+  return static_cast<std::int32_t>(std::min<std::int64_t>(total * 100 / s->Duree, 2147483646));
+}
+
+bool AffecterSalleRencontreProfesseur(std::uint32_t professeur, std::uint32_t salle) {
+  return RSR::Unite().Vue().Si(Session()) &&
+         WinRelationSessionRencontreProfSalle::AffecterSalleAuProfesseur(professeur, Session(),
+                                                                         salle);
+}
+
 // ---- Commands --------------------------------------------------------------------
 
 bool GestionRencontresPossible() {

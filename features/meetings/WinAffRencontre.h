@@ -172,6 +172,12 @@ std::uint8_t VoeuDeLaVue(const TLigneRencontre& ligne);
 // The hint of a cell.
 std::string BulleRencontre(const TLigneRencontre& ligne, std::string_view nomColonne);
 std::uint32_t NombreRencontresIndispensables(std::uint32_t session);
+// The teachers list's meeting columns in the current session: the teacher's
+// room (empty for the default room), and his load, the time of his meetings
+// to be held in percent of the session's length (MaxInt without session).
+std::string NomSalleRencontreProfesseur(std::uint32_t professeur);
+std::int32_t TauxRencontreProfesseur(std::uint32_t professeur);
+bool AffecterSalleRencontreProfesseur(std::uint32_t professeur, std::uint32_t salle);
 
 // ---- Commands
 // What the commands open, installed by the screens (none: cancelled).

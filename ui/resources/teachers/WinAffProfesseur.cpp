@@ -344,7 +344,13 @@ std::array<TypeColonneProfesseur, NombreColonnes> Catalogue() {
                                    : MaxInt;
         return n == MaxInt ? -MaxInt : -n;
       },
-      [] { return std::string(); });
+      [] {
+        const std::int32_t n = Services.TauxRencontre
+                                   ? Services.TauxRencontre(P::Unite().NumeroCourant())
+                                   : MaxInt;
+        if (n == MaxInt) return std::string();
+        return n < 100000 ? IntToStr(n) + "%" : std::string("XXX");
+      });
   return t;
 }
 
