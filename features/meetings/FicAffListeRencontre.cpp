@@ -15,6 +15,7 @@
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinResponsablesEleve.h"
+#include "model/resources/WinProfesseur.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/skin/XePanelTitre.h"
@@ -202,7 +203,7 @@ void TFicheAffRencontres::Actualiser(std::int32_t) {
                                                   : Selectionnes(ARe::GenreEleves);
     std::string titre;
     if (profs && gens.size() == 1) {
-      titre = TitreAvecRessource(ARe::NomProfesseurRencontre(gens.front()), 1, "");
+      titre = TitreAvecRessource(WinProfesseur::LibelleProfesseur(gens.front(), 2), 1, "");
     } else if (!profs && gens.size() == 1) {
       std::string noms;
       for (const std::uint32_t p : ParentsSuivis(gens.front())) {
@@ -278,7 +279,7 @@ void TFicheAffichageListeRencontre::DefinirColonnes() {
     const char* bulle;
   };
   const C colonnes[] = {
-      {"ColDebutRencontre", 50, "FicAffListeRencontreHeure", nullptr},
+      {"ColDebutRencontre", 72, "FicAffListeRencontreHeure", nullptr},
       {"ColDureeRencontre", 43, "FicAffListeRencontreDuree", nullptr},
       {"ColEtatRencontre", 35, "FicAffListeRencontreEtat", nullptr},
       {"ColPrioriteRencontre", 35, "FicAffListeRencontrePriorite", "FicAffListeRencontreHintPriorite"},

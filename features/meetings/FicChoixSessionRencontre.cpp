@@ -131,9 +131,22 @@ void TFIcheChoixSessionRencontre::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   PanelChoixSession->setGeometry(0, 0, width(), height());
   const QFontMetrics fm(font());
-  const int h = 22, y = std::max(0, (height() - h) / 2);
+  const int h = 22;
   const int l1 = fm.horizontalAdvance(LabelSession->text()) + 4;
   const int l2 = fm.horizontalAdvance(LabelClasse->text()) + 4;
+  if (width() < LargeurUneLigne) {
+    // Two lines: the labels at the left, both combos after the wider one.
+    const int l = std::max(l1, l2);
+    const int c = std::max(0, width() - l - 15);
+    const int y1 = std::max(0, (height() / 2 - h) / 2);
+    const int y2 = y1 + height() / 2;
+    LabelSession->setGeometry(5, y1, l, h);
+    ComboSession->setGeometry(10 + l, y1, c, h);
+    LabelClasse->setGeometry(5, y2, l, h);
+    ComboClasse->setGeometry(10 + l, y2, std::min(c, 160), h);
+    return;
+  }
+  const int y = std::max(0, (height() - h) / 2);
   const int reste = std::max(0, width() - l1 - l2 - 30);
   LabelSession->setGeometry(5, y, l1, h);
   ComboSession->setGeometry(10 + l1, y, reste * 3 / 5, h);

@@ -30,8 +30,10 @@ class TFIcheChoixSessionRencontre : public QWidget {
   void RemplirComboClasse();
   void ComboSessionClick(int index);
   void ComboClasseClick(int index);
-  // The height the chooser takes.
+  // The height the chooser takes: one line, or two in a narrow list.
   static constexpr int Hauteur = 30;
+  static int HauteurPour(int largeur) { return largeur < LargeurUneLigne ? 2 * Hauteur : Hauteur; }
+  static constexpr int LargeurUneLigne = 500;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;

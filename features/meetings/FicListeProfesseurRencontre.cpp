@@ -97,7 +97,8 @@ void TFicheListeProfesseurRencontre::DefinirColonnes() {
           TCanevas& cv = l.Canvas();
           const std::string& texte = row->Textes[indice];
           // A load above 100 % in red.
-          if (indice == AP::ColProfTOPRencontre && StrToIntDef(texte, 0) > 100)
+          if (indice == AP::ColProfTOPRencontre &&
+              StrToIntDef(texte.substr(0, texte.find('%')), 0) > 100)
             cv.CouleurPolice = clRed;
           cv.EcrireTexteCellule(r, 3, 2, texte,
                                 indice == AP::ColProfTOPRencontre ? DT_RIGHT : DT_LEFT);
@@ -139,8 +140,8 @@ void TFicheListeProfesseurRencontre::PanelFenetreProfesseursPreResize() {
   const int largeur = PanelFenetreProfesseurs->width();
   const int hauteur = PanelFenetreProfesseurs->height();
   PanelTitreProfesseurs->setGeometry(0, 0, largeur, 22);
-  PanelChoixSession->setGeometry(0, 27, largeur, TFIcheChoixSessionRencontre::Hauteur);
-  const int haut = 27 + TFIcheChoixSessionRencontre::Hauteur + 2;
+  PanelChoixSession->setGeometry(0, 27, largeur, TFIcheChoixSessionRencontre::HauteurPour(largeur));
+  const int haut = 27 + TFIcheChoixSessionRencontre::HauteurPour(largeur) + 2;
   ListeProfesseurs->setGeometry(0, haut, largeur, std::max(0, hauteur - haut));
 }
 

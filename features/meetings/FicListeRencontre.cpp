@@ -60,7 +60,7 @@ struct TColonneListe {
   const char* Bulle;
 };
 const TColonneListe ColonnesListe[] = {
-    {"ColDebutRencontre", 50, "FicListeRencontreHeure", nullptr},
+    {"ColDebutRencontre", 72, "FicListeRencontreHeure", nullptr},
     {"ColDureeRencontre", 43, "FicListeRencontreDuree", nullptr},
     {"ColEtatRencontre", 35, "FicListeRencontreEtat", nullptr},
     {"ColPrioriteRencontre", 35, "FicListeRencontrePriorite", "FicListeRencontreHintPriorite"},
@@ -332,8 +332,8 @@ void TFicheListeRencontre::PanelListeRencontrePreResize() {
   const int largeur = PanelListeRencontre->width();
   const int hauteur = PanelListeRencontre->height();
   PanelTitreRencontre->setGeometry(0, 0, largeur, 22);
-  PanelChoixSession->setGeometry(0, 27, largeur, TFIcheChoixSessionRencontre::Hauteur);
-  const int haut = 27 + TFIcheChoixSessionRencontre::Hauteur + 2;
+  PanelChoixSession->setGeometry(0, 27, largeur, TFIcheChoixSessionRencontre::HauteurPour(largeur));
+  const int haut = 27 + TFIcheChoixSessionRencontre::HauteurPour(largeur) + 2;
   ListeRencontres->setGeometry(0, haut, largeur, std::max(0, hauteur - haut));
 }
 

@@ -1,5 +1,6 @@
 #include "features/meetings/ListeModulesEcrans.h"
 
+#include "features/meetings/FicAffDesideratasRencontre.h"
 #include "features/meetings/FicAffGrilleIndisponibiliteRencontre.h"
 #include "features/meetings/FicAffListeClasseSessionRencontre.h"
 #include "features/meetings/FicAffListeRencontre.h"
@@ -92,6 +93,8 @@ std::vector<Modules::TModule> ModulesRencontresEcrans() {
            {"FicListeRencontre", FicListeRencontre::Initialiser, FicListeRencontre::Finaliser},
            {"FicListeProfesseurRencontre", FicListeProfesseurRencontre::Initialiser, nullptr},
            {"FicAffListeRencontre", FicAffListeRencontre::Initialiser, FicAffListeRencontre::Finaliser},
+           {"FicAffDesideratasRencontre", FicAffDesideratasRencontre::Initialiser,
+            FicAffDesideratasRencontre::Finaliser},
            {"CommandesRencontres", InstallerCommandes, nullptr},
        }});
 }

@@ -143,6 +143,27 @@ const Traduction::TTexte Textes[] = {
      "Confirmez-vous la suppression de la rencontre sélectionnée ?"},
     {"WinAffRencontreConfirmerSuppressionLesRencontres",
      "Confirmez-vous la suppression des rencontres sélectionnées ?"},
+    {"FicAffdesideratasRencontreVoulezVousRendreFacultatif",
+     "Voulez-vous rendre facultatives les rencontres sélectionnées ? (Non : toutes les rencontres "
+     "de la liste)"},
+    {"FicAffdesideratasRencontreVoulezVousRendreSouahitées",
+     "Voulez-vous rendre souhaitées les rencontres sélectionnées ? (Non : toutes les rencontres de "
+     "la liste)"},
+    {"FicAffdesideratasRencontreVoulezVousRendreIndispensables",
+     "Voulez-vous rendre prioritaires les rencontres sélectionnées ? (Non : toutes les rencontres "
+     "de la liste)"},
+    {"FicAffdesideratasRencontreVoulezVous",
+     "Voulez-vous qu'aucune des rencontres sélectionnées n'ait lieu ? (Non : aucune rencontre de "
+     "la liste)"},
+    {"FicAffdesideratasRencontreVoulezVousRendreFacToutesLesRencontres",
+     "Voulez-vous rendre facultatives toutes les rencontres de la liste ?"},
+    {"FicAffdesideratasRencontreVoulezVousRendreSouhaitéesToutesLesRencontres",
+     "Voulez-vous rendre souhaitées toutes les rencontres de la liste ?"},
+    {"FicAffdesideratasRencontreVoulezVousRendreIndispensablesToutesLesRencontres",
+     "Voulez-vous rendre prioritaires toutes les rencontres de la liste ?"},
+    {"FicAffdesideratasRencontreVoulezVousRendreQuAucuneDesRencontresDeLaListe",
+     "Voulez-vous qu'aucune des rencontres de la liste n'ait lieu ?"},
+    {"FicAffdesideratasrencontreTraitementEnCours", "Traitement en cours..."},
     {"WinAffRencontreVerrouilleesConservees",
      "%d rencontre(s) verrouillée(s) ont été conservées bien que le professeur n'enseigne plus "
      "à l'élève."},
@@ -915,6 +936,48 @@ bool ModifierVoeuRencontre(std::uint32_t rencontre, bool professeur, std::uint8_
   if ((professeur ? r.VoeuProfesseur : r.VoeuEleve) == niveau) return false;
   return professeur ? RRE::ModifierVoeuProfesseurRencontreCourante(niveau)
                     : RRE::ModifierVoeuEleveRencontreCourante(niveau);
+}
+
+std::uint32_t SaisieRapideVoeu(std::uint8_t niveau, const std::vector<std::uint32_t>& selection) {
+  if (niveau > PasDeRencontre) return 0;
+  static const char* const AvecSelection[] = {
+      "FicAffdesideratasRencontreVoulezVousRendreFacultatif",
+      "FicAffdesideratasRencontreVoulezVousRendreSouahitées",
+      "FicAffdesideratasRencontreVoulezVousRendreIndispensables",
+      "FicAffdesideratasRencontreVoulezVous"};
+  static const char* const SansSelection[] = {
+      "FicAffdesideratasRencontreVoulezVousRendreFacToutesLesRencontres",
+      "FicAffdesideratasRencontreVoulezVousRendreSouhaitéesToutesLesRencontres",
+      "FicAffdesideratasRencontreVoulezVousRendreIndispensablesToutesLesRencontres",
+      "FicAffdesideratasRencontreVoulezVousRendreQuAucuneDesRencontresDeLaListe"};
+  std::vector<std::uint32_t> cibles;
+  if (!selection.empty()) {
+    // Oui: the selected rows; Non: every row.
+    const std::string q = Traduire(AvecSelection[niveau]);
+    const std::int32_t r = VclDialogue::AfficherMessage(
+        true, q, "", gmConfirmation,
+        BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo) | (1u << mdbCancel)));
+    if (r == mrYes)
+      cibles = selection;
+    else if (r == mrNo)
+      cibles = RencontresDeLaListe();
+    else
+      return 0;
+  } else {
+    if (!Confirmer(Traduire(SansSelection[niveau]))) return 0;
+    cibles = RencontresDeLaListe();
+  }
+  const bool professeur = WinAffichage::GenreListeCourante() == GenreProfesseurs;
+  std::uint32_t faites = 0;
+  auto appliquer = [&] {
+    for (const std::uint32_t n : cibles) faites += ModifierVoeuRencontre(n, professeur, niveau) ? 1 : 0;
+  };
+  // Levels 0 and 3 may unplace meetings: the long way, under a wait window.
+  if (niveau == Facultative || niveau == PasDeRencontre)
+    Patience::ExecuterEnPatientant(Traduire("FicAffdesideratasrencontreTraitementEnCours"), appliquer);
+  else
+    appliquer();
+  return faites;
 }
 
 void ModifierPrioriteRencontres() {

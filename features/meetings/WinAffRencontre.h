@@ -215,6 +215,11 @@ bool EditerDureeRencontre(std::uint32_t rencontre, std::int32_t duree);
 void ModifierPrioriteRencontres();
 // A wish level set on a meeting (teacher's or parents'); false when refused.
 bool ModifierVoeuRencontre(std::uint32_t rencontre, bool professeur, std::uint8_t niveau);
+// The wishes display's quick entry of a level (teacher's wish in the
+// teachers' view, parents' otherwise): with rows selected, asked whether for
+// them (Oui) or for every row (Non), always; without, for every row, asked
+// when confirmations are on. The number of meetings changed.
+std::uint32_t SaisieRapideVoeu(std::uint8_t niveau, const std::vector<std::uint32_t>& selection);
 // Portee 1 the selection, 2 the rows of the list, 3 the selected resources'
 // meetings; action 1 lock, 2 unlock, 3 unplace.
 void ModifierEtatRencontres(int portee, int action);
