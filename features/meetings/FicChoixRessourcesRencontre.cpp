@@ -14,6 +14,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclForme.h"
 #include "ui/controls/noyau/VclDialogue.h"
+#include "ui/lists/FicSaisieNumerique.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -126,7 +127,18 @@ bool ChoisirResponsables(std::uint32_t eleve, int& choix) {
   return true;
 }
 
-void Initialiser() { Traduction::AjouterTextes(TextesChoix); }
+void Initialiser() {
+  Traduction::AjouterTextes(TextesChoix);
+  namespace A = WinAffRencontre;
+  A::Services.ChoisirMatiere = &ChoisirMatiere;
+  A::Services.ChoisirProfesseurs = &ChoisirProfesseurs;
+  A::Services.ChoisirEleves = &ChoisirEleves;
+  A::Services.ChoisirResponsables = &ChoisirResponsables;
+  A::Services.SaisirDuree = [](std::int32_t& duree) {
+    return FicSaisieNumerique::SaisirNombre(QRect(), FicSaisieNumerique::OptionDureeMinutes,
+                                            duree) == 1;
+  };
+}
 
 }  // namespace FicChoixRessourcesRencontre
 }  // namespace zem

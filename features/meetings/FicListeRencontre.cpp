@@ -230,6 +230,7 @@ TProcEditionColonne EditionPriorite() {
 void Initialiser() {
   Traduction::AjouterTextes(TextesListeRencontre);
   ColonneTriRencontres() = "ColNomProfesseur";
+  WinArborescenceZEM::Services.GestionRencontresPossible = &ARe::GestionRencontresPossible;
   WinArborescenceZEM::EnregistrerFenetreListe(
       "RENC", "RENC", "",
       {"TFicheListeRencontre", [] { return std::make_shared<TFicheListeRencontre>(); }});

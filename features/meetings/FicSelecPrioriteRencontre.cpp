@@ -116,7 +116,10 @@ bool ChoisirPriorite(TVoeuxPriorite& voeux) {
   return true;
 }
 
-void Initialiser() { Traduction::AjouterTextes(TextesPriorite); }
+void Initialiser() {
+  Traduction::AjouterTextes(TextesPriorite);
+  WinAffRencontre::Services.ChoisirPriorite = &ChoisirPriorite;
+}
 
 }  // namespace FicSelecPrioriteRencontre
 }  // namespace zem

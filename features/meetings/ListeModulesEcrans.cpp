@@ -16,9 +16,7 @@
 #include "features/meetings/ListeModules.h"
 #include "features/meetings/WinAffRencontre.h"
 #include "app/noyau/WinAffichage.h"
-#include "app/noyau/WinArborescenceZEM.h"
 #include "store/WinFichier.h"
-#include "ui/lists/FicSaisieNumerique.h"
 #include "ui/menu/WinCommandesMenus.h"
 
 namespace zem {
@@ -55,16 +53,6 @@ void InstallerCommandes() {
     A::SelectionnerToutesLesRencontres();
     WinAffichage::ActualiserAffichage(true, 0, 1, 1);
   });
-  WinArborescenceZEM::Services.GestionRencontresPossible = &A::GestionRencontresPossible;
-  A::Services.ChoisirMatiere = &FicChoixRessourcesRencontre::ChoisirMatiere;
-  A::Services.ChoisirProfesseurs = &FicChoixRessourcesRencontre::ChoisirProfesseurs;
-  A::Services.ChoisirEleves = &FicChoixRessourcesRencontre::ChoisirEleves;
-  A::Services.ChoisirResponsables = &FicChoixRessourcesRencontre::ChoisirResponsables;
-  A::Services.ChoisirPriorite = &FicSelecPrioriteRencontre::ChoisirPriorite;
-  A::Services.SaisirDuree = [](std::int32_t& duree) {
-    return FicSaisieNumerique::SaisirNombre(QRect(), FicSaisieNumerique::OptionDureeMinutes,
-                                            duree) == 1;
-  };
   WinCommandesMenus::DefinirOperation("FicCalculRencontres.AfficherCalcul",
                                       [](std::int32_t) { FicCalculRencontres::AfficherCalcul(); });
   WinCommandesMenus::DefinirOperation(

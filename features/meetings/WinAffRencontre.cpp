@@ -13,6 +13,7 @@
 #include "features/meetings/WinRelationRencontreResponsable.h"
 #include "features/meetings/WinRencontre.h"
 #include "features/meetings/WinSessionRencontre.h"
+#include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
@@ -1182,6 +1183,13 @@ void MettreAJourRencontresSession() {
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
+  Crochets::Declarer("WinAffRencontre::Services", "zem_features_meetings", Services,
+                     {ZEM_CROCHET(TServices, ChoisirMatiere, "FicChoixRessourcesRencontre"),
+                      ZEM_CROCHET(TServices, ChoisirProfesseurs, "FicChoixRessourcesRencontre"),
+                      ZEM_CROCHET(TServices, ChoisirEleves, "FicChoixRessourcesRencontre"),
+                      ZEM_CROCHET(TServices, SaisirDuree, "FicChoixRessourcesRencontre"),
+                      ZEM_CROCHET(TServices, ChoisirPriorite, "FicSelecPrioriteRencontre"),
+                      ZEM_CROCHET(TServices, ChoisirResponsables, "FicChoixRessourcesRencontre")});
   ClasseRencontreCourante() = 0;
   ChoixResponsablesRencontre = 3;
   liste_.reset();
