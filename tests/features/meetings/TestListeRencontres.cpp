@@ -463,6 +463,7 @@ TEST_F(ListeRencontres, CreationByTeacherAndByStudent) {
   };
   Aff::CreerNouvellesRencontres();
   EXPECT_FALSE(ouvert);
+  ASSERT_FALSE(reponses.MessagesAffiches().empty());
   EXPECT_EQ(reponses.MessagesAffiches().back().Texte,
             Traduire("WinAffRencontreLesResponsablesRencontrent"));
   // Léa does not meet Martin: offered; the parents question for Paul
@@ -494,6 +495,7 @@ TEST_F(ListeRencontres, UpdatingTheSessionKeepsLockedMeetingsAndSaysSo) {
   Aff::MettreAJourRencontresSession();
   EXPECT_TRUE(RRE::Unite().Vue().Si(eve));
   EXPECT_TRUE(RRE::Unite().Vue().Si(paul));
+  ASSERT_FALSE(reponses.MessagesAffiches().empty());
   EXPECT_EQ(reponses.MessagesAffiches().back().Texte,
             Format(Traduire("WinAffRencontreVerrouilleesConservees"), 1));
   // Unlocked, it goes.
