@@ -7,6 +7,7 @@
 #include "features/meetings/FicCalculRencontres.h"
 #include "features/meetings/FicChoixRessourcesRencontre.h"
 #include "features/meetings/FicChoixSessionRencontre.h"
+#include "features/meetings/FicListeEleveRencontre.h"
 #include "features/meetings/FicListeProfesseurRencontre.h"
 #include "features/meetings/FicListeRencontre.h"
 #include "features/meetings/FicCreationSessionRencontre.h"
@@ -80,6 +81,7 @@ std::vector<Modules::TModule> ModulesRencontresEcrans() {
            {"FicSelecPrioriteRencontre", FicSelecPrioriteRencontre::Initialiser, nullptr},
            {"FicListeRencontre", FicListeRencontre::Initialiser, FicListeRencontre::Finaliser},
            {"FicListeProfesseurRencontre", FicListeProfesseurRencontre::Initialiser, nullptr},
+           {"FicListeEleveRencontre", FicListeEleveRencontre::Initialiser, nullptr},
            {"FicAffListeRencontre", FicAffListeRencontre::Initialiser, FicAffListeRencontre::Finaliser},
            {"FicAffDesideratasRencontre", FicAffDesideratasRencontre::Initialiser,
             FicAffDesideratasRencontre::Finaliser},

@@ -21,6 +21,7 @@
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationSessionRencontreProfSalle.h"
+#include "model/relations/WinRelationRessourceEleve.h"
 #include "model/relations/WinResponsable.h"
 #include "model/relations/WinResponsablesEleve.h"
 #include "model/resources/WinClasse.h"
@@ -485,6 +486,53 @@ std::vector<std::uint32_t> RencontresDeLaListe() {
   if (!liste_) return v;
   for (std::size_t i = 0; i < NombreLignesRencontres(); ++i) v.push_back(LigneRencontre(i).Rencontre);
   return v;
+}
+
+// ---- The students of the session ---------------------------------------------------
+
+std::vector<TEleveSession> ElevesDeLaSession(std::uint32_t session, std::uint32_t classe) {
+  std::map<std::uint32_t, TEleveSession> eleves;
+  RRE::ParcourirRencontresDeLaSession(session, [&] {
+    const TRencontre& r = *RRE::Unite().Tampon();
+    if (classe == 0 || r.PointeurClasse == classe)
+      eleves.emplace(r.PointeurEleve, TEleveSession{r.PointeurEleve, r.PointeurClasse, false});
+    return false;
+  });
+  std::vector<std::uint32_t> classes;
+  if (classe != 0) {
+    classes.push_back(classe);
+  } else {
+    RCS::ParcourirClassesDeLaSessionRencontre(session, [&] {
+      classes.push_back(WinClasse::Unite().NumeroCourant());
+      return false;
+    });
+  }
+  for (const std::uint32_t c : classes)
+    WinRelationRessourceEleve::ParcourirElevesDeLaClasse(c, [&] {
+      const std::uint32_t e = WinEleve::Unite().NumeroCourant();
+      eleves.emplace(e, TEleveSession{e, c, false});
+      return false;
+    });
+  std::vector<TEleveSession> v;
+  for (auto& [e, x] : eleves) {
+    const TParentsEleve p = ParentsDe(e);
+    x.SansResponsable = !WinResponsable::Unite().Vue().Si(p.Premier) &&
+                        !WinResponsable::Unite().Vue().Si(p.Second);
+    v.push_back(x);
+  }
+  const std::unordered_map<std::uint32_t, std::int32_t> rangs =
+      Rangs(WinEleve::Unite(), WinEleve::IndexNomPrenomDate);
+  std::sort(v.begin(), v.end(), [&](const TEleveSession& a, const TEleveSession& b) {
+    return Rang(rangs, a.Eleve) < Rang(rangs, b.Eleve);
+  });
+  return v;
+}
+
+int ChoixResponsablesDesEleves(const std::vector<std::uint32_t>& eleves) {
+  if (eleves.size() != 1) return 3;
+  const TParentsEleve p = ParentsDe(eleves.front());
+  if (p.Separes && p.Premier != 0 && p.Second != 0) return 1;
+  return 3;
 }
 
 // ---- Selection -------------------------------------------------------------------

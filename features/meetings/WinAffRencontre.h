@@ -127,6 +127,21 @@ void RemplirListeRencontres();
 void TrierListeRencontres(std::string_view nomColonne);
 std::vector<std::uint32_t> RencontresDeLaListe();
 
+// ---- The students of the session (the students list of the work group)
+struct TEleveSession {
+  std::uint32_t Eleve = 0;
+  std::uint32_t Classe = 0;
+  bool SansResponsable = false;  // neither parent exists
+};
+// The students of the session's meetings (of the class when one is given),
+// then the students of the class (or of every class of the session) who
+// have none; in name order.
+std::vector<TEleveSession> ElevesDeLaSession(std::uint32_t session, std::uint32_t classe);
+// Which parents the views follow for the students chosen: both for none or
+// several, or for one whose parents meet together; the first for one whose
+// parents meet apart.
+int ChoixResponsablesDesEleves(const std::vector<std::uint32_t>& eleves);
+
 // ---- Selection
 // The summary's meetings (those still records).
 std::vector<std::uint32_t> RencontresSelectionnees();
