@@ -242,20 +242,13 @@ std::vector<std::uint32_t> Selectionnes(std::uint8_t genre) {
 
 std::uint32_t Session() { return RSR::SessionRencontreCourante(); }
 
-struct TParentsEleve {
-  std::uint32_t Premier = 0, Second = 0;
-  bool Separes = false;
+// The student's parents; Existe false without a parents record.
+struct TParentsDeLEleve : WinGenerationRencontre::TParentsEleve {
   bool Existe = false;
 };
-TParentsEleve ParentsDe(std::uint32_t eleve) {
-  TParentsEleve p;
-  TGardePosition garde(RE::Unite());
-  if (!RE::AllerAuxResponsablesDeLEleve(eleve)) return p;
-  const TResponsablesEleve& r = *RE::Unite().Tampon();
-  p.Premier = r.Responsable1;
-  p.Second = r.Responsable2;
-  p.Separes = r.RencontresSeparees;
-  p.Existe = true;
+TParentsDeLEleve ParentsDe(std::uint32_t eleve) {
+  TParentsDeLEleve p;
+  p.Existe = WinGenerationRencontre::ParentsDeLEleve(eleve, p);
   return p;
 }
 
@@ -400,7 +393,7 @@ void AjouterRencontresDeLEleve(std::uint32_t eleve, int parents, bool masquerRef
     });
     return;
   }
-  const TParentsEleve p = ParentsDe(eleve);
+  const TParentsDeLEleve p = ParentsDe(eleve);
   const std::uint32_t parent = parents == 1 ? p.Premier : parents == 2 ? p.Second : 0;
   if (parent == 0) return;
   TGardePosition garde(RRR::Unite());
@@ -515,7 +508,7 @@ std::vector<TEleveSession> ElevesDeLaSession(std::uint32_t session, std::uint32_
     });
   std::vector<TEleveSession> v;
   for (auto& [e, x] : eleves) {
-    const TParentsEleve p = ParentsDe(e);
+    const TParentsDeLEleve p = ParentsDe(e);
     x.SansResponsable = !WinResponsable::Unite().Vue().Si(p.Premier) &&
                         !WinResponsable::Unite().Vue().Si(p.Second);
     v.push_back(x);
@@ -530,7 +523,7 @@ std::vector<TEleveSession> ElevesDeLaSession(std::uint32_t session, std::uint32_
 
 int ChoixResponsablesDesEleves(const std::vector<std::uint32_t>& eleves) {
   if (eleves.size() != 1) return 3;
-  const TParentsEleve p = ParentsDe(eleves.front());
+  const TParentsDeLEleve p = ParentsDe(eleves.front());
   if (p.Separes && p.Premier != 0 && p.Second != 0) return 1;
   return 3;
 }
@@ -818,7 +811,7 @@ bool GestionRencontresPossible() {
 
 void CreerRencontresEleveProfesseur(std::uint32_t eleve, std::uint32_t professeur,
                                     std::vector<std::uint32_t>& creees) {
-  const TParentsEleve p = ParentsDe(eleve);
+  const TParentsDeLEleve p = ParentsDe(eleve);
   if (!p.Existe) return;
   const bool vueProfesseurs = WinAffichage::GenreListeCourante() == GenreProfesseurs;
   std::vector<std::uint32_t> parents;

@@ -25,6 +25,16 @@
 
 namespace zem::WinGenerationRencontre {
 
+bool ParentsDeLEleve(std::uint32_t eleve, TParentsEleve& p) {
+  TGardePosition garde(WinResponsablesEleve::Unite());
+  if (!WinResponsablesEleve::AllerAuxResponsablesDeLEleve(eleve)) return false;
+  const TResponsablesEleve& r = *WinResponsablesEleve::Unite().Tampon();
+  p.Premier = r.Responsable1;
+  p.Second = r.Responsable2;
+  p.Separes = r.RencontresSeparees;
+  return true;
+}
+
 namespace {
 
 namespace RRE = WinRencontre;
@@ -40,23 +50,7 @@ const Traduction::TTexte Textes[] = {
     {"WinRencontreTraitementEnCours", "Mise à jour des rencontres en cours..."},
 };
 
-struct TParents {
-  std::uint32_t Premier = 0, Second = 0;
-  bool Separes = false;
-};
-
-// The student's parents record; false without one.
-bool ParentsDeLEleve(std::uint32_t eleve, TParents& p) {
-  TGardePosition garde(RE::Unite());
-  if (!RE::AllerAuxResponsablesDeLEleve(eleve)) return false;
-  const TResponsablesEleve& r = *RE::Unite().Tampon();
-  p.Premier = r.Responsable1;
-  p.Second = r.Responsable2;
-  p.Separes = r.RencontresSeparees;
-  return true;
-}
-
-std::vector<std::uint32_t> ParentsALier(const TParents& p, int responsables) {
+std::vector<std::uint32_t> ParentsALier(const TParentsEleve& p, int responsables) {
   std::vector<std::uint32_t> v;
   if (p.Premier != 0 && (responsables == PremierResponsable || responsables == LesDeuxResponsables))
     v.push_back(p.Premier);
@@ -97,7 +91,7 @@ bool ResponsableARencontre(std::uint32_t session, std::uint32_t eleve, std::uint
 // meeting only: one the user changed keeps his choice at every update.
 void CreerOuCompleterRencontre(std::uint32_t session, std::uint32_t eleve,
                                std::uint32_t professeur, std::uint32_t matiere, int responsables) {
-  TParents p;
+  TParentsEleve p;
   if (!ParentsDeLEleve(eleve, p)) return;
   const std::vector<std::uint32_t> parents = ParentsALier(p, responsables);
   TGardePosition garde(RRE::Unite());
@@ -289,7 +283,7 @@ void RetirerRencontresDeLaClasse(std::uint32_t classe, std::uint32_t session) {
   TGardePosition gardeRencontres(RRE::Unite());
   TGardePosition gardeDispos(RDR::Unite());
   for (const std::uint32_t e : eleves) {
-    TParents p;
+    TParentsEleve p;
     if (ParentsDeLEleve(e, p))
       for (const std::uint32_t parent : ParentsALier(p, LesDeuxResponsables)) {
         if (!RDR::AllerALaDisponibiliteRencontre(session, GenreResponsable, parent)) continue;
@@ -331,7 +325,7 @@ bool DupliquerRencontreCourante(bool lierResponsables) {
     return false;
   if (lierResponsables) {
     const std::uint32_t copie = RRE::Unite().NumeroCourant();
-    TParents p;
+    TParentsEleve p;
     if (ParentsDeLEleve(modele.PointeurEleve, p))
       for (const std::uint32_t parent : ParentsALier(p, LesDeuxResponsables))
         RRR::CreerRelationRencontreResponsable(copie, parent);

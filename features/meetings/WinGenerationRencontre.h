@@ -21,6 +21,15 @@ namespace zem::WinGenerationRencontre {
 // Which parents a generation links: the first, the second, both.
 inline constexpr int PremierResponsable = 1, SecondResponsable = 2, LesDeuxResponsables = 3;
 
+// A student's parents record: his first and second parents, met apart or
+// together.
+struct TParentsEleve {
+  std::uint32_t Premier = 0, Second = 0;
+  bool Separes = false;
+};
+// False, p left as it is, for a student without a parents record.
+bool ParentsDeLEleve(std::uint32_t eleve, TParentsEleve& p);
+
 // The weeks of the session's period (the whole year without period).
 TypeDomaineHebdomadaire SemainesSessionRencontre(std::uint32_t session);
 
