@@ -634,7 +634,7 @@ void Initialiser() {
   Crochets::Declarer("WinArborescenceZEM::Services", "zem_app", Services,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServices, CreerActionPublipostage),
-                         ZEM_CROCHET_PROVISOIRE(TServices, GestionRencontresPossible),
+                         ZEM_CROCHET(TServices, GestionRencontresPossible, "FicListeRencontre"),
                          ZEM_CROCHET_TARDIF(TServices, JeuxCouleursParNom, "XeHabillageZEM"),
                      });
   Services = TServices{};

@@ -11,6 +11,7 @@
 #include "app/noyau/WinArborescenceZEM.h"
 #include "features/meetings/FicAffListeClasseSessionRencontre.h"
 #include "features/meetings/FicCreationSessionRencontre.h"
+#include "features/meetings/WinAffRencontre.h"
 #include "features/meetings/WinAffSessionRencontre.h"
 #include "features/meetings/WinSessionRencontre.h"
 #include "framework/ArrayOfCardinal.h"
@@ -131,7 +132,13 @@ void Initialiser() {
   WinCommandesMenus::DefinirOperation("FicListeSessionRencontre.ModifierPeriode", [](std::int32_t) {
     if (TFicheListeSessionRencontre* f = CouranteSessions()) f->ChoisirPeriode();
   });
+  // The one delete item of the meetings' work group: the session over the
+  // sessions list, the selected meetings anywhere else.
   WinCommandesMenus::DefinirOperation("FicListeSessionRencontre.SupprimerSession", [](std::int32_t) {
+    if (WinAffichage::GenreListeCourante() != GenreListeSessions) {
+      if (!WinFichier::EnConsultation()) WinAffRencontre::SupprimerRencontresSelectionnees();
+      return;
+    }
     if (TFicheListeSessionRencontre* f = CouranteSessions()) f->SupprimerSessionSelectionnee();
   });
   WinCommandesMenus::DefinirOperation("FicCreationSessionRencontre.ModifierSession",

@@ -1,12 +1,23 @@
 #include "features/meetings/ListeModulesEcrans.h"
 
+#include "features/meetings/FicAffDesideratasRencontre.h"
 #include "features/meetings/FicAffGrilleIndisponibiliteRencontre.h"
 #include "features/meetings/FicAffListeClasseSessionRencontre.h"
+#include "features/meetings/FicAffListeRencontre.h"
 #include "features/meetings/FicCalculRencontres.h"
+#include "features/meetings/FicChoixRessourcesRencontre.h"
+#include "features/meetings/FicChoixSessionRencontre.h"
+#include "features/meetings/FicListeEleveRencontre.h"
+#include "features/meetings/FicListeProfesseurRencontre.h"
+#include "features/meetings/FicListeRencontre.h"
 #include "features/meetings/FicCreationSessionRencontre.h"
 #include "features/meetings/FicListeSessionRencontre.h"
 #include "features/meetings/FicResoluteurRencontres.h"
+#include "features/meetings/FicSelecPrioriteRencontre.h"
 #include "features/meetings/ListeModules.h"
+#include "features/meetings/WinAffRencontre.h"
+#include "app/noyau/WinAffichage.h"
+#include "store/WinFichier.h"
 #include "ui/menu/WinCommandesMenus.h"
 
 namespace zem {
@@ -14,6 +25,35 @@ namespace zem {
 namespace {
 
 void InstallerCommandes() {
+  namespace A = WinAffRencontre;
+  using M = std::int32_t;
+  // Nothing changes a base opened for consultation.
+  auto modifiable = [] { return !WinFichier::EnConsultation(); };
+  WinCommandesMenus::DefinirOperation("WinAffRencontre.CreerRencontre", [=](M) {
+    if (modifiable()) A::CreerNouvellesRencontres();
+  });
+  WinCommandesMenus::DefinirOperation("WinAffRencontre.ModifierEtat", [=](M tag) {
+    if (modifiable()) A::ModifierEtatRencontres(tag / 10, tag % 10);
+  });
+  WinCommandesMenus::DefinirOperation("WinAffRencontre.ModifierMatiere", [=](M) {
+    if (modifiable()) A::ModifierMatiereRencontres();
+  });
+  WinCommandesMenus::DefinirOperation("WinAffRencontre.ModifierDuree", [=](M) {
+    if (modifiable()) A::ModifierDureeRencontres();
+  });
+  WinCommandesMenus::DefinirOperation("WinAffRencontre.ModifierPriorite", [=](M) {
+    if (modifiable()) A::ModifierPrioriteRencontres();
+  });
+  WinCommandesMenus::DefinirOperation("WinAffRencontre.MettreAJourRencontresSession", [=](M) {
+    if (modifiable()) A::MettreAJourRencontresSession();
+  });
+  WinCommandesMenus::DefinirOperation("WinAffRencontre.ExtraireRencontresDeSelection", [](M tag) {
+    A::ExtraireRencontresDesRessourcesSelectionnees(static_cast<std::uint8_t>(tag));
+  });
+  WinCommandesMenus::DefinirOperation("WinAffRencontre.ToutSelectionner", [](M) {
+    A::SelectionnerToutesLesRencontres();
+    WinAffichage::ActualiserAffichage(true, 0, 1, 1);
+  });
   WinCommandesMenus::DefinirOperation("FicCalculRencontres.AfficherCalcul",
                                       [](std::int32_t) { FicCalculRencontres::AfficherCalcul(); });
   WinCommandesMenus::DefinirOperation(
@@ -36,6 +76,15 @@ std::vector<Modules::TModule> ModulesRencontresEcrans() {
             FicListeSessionRencontre::Finaliser},
            {"FicAffGrilleIndisponibiliteRencontre", FicAffGrilleIndisponibiliteRencontre::Initialiser,
             FicAffGrilleIndisponibiliteRencontre::Finaliser},
+           {"FicChoixSessionRencontre", FicChoixSessionRencontre::Initialiser, nullptr},
+           {"FicChoixRessourcesRencontre", FicChoixRessourcesRencontre::Initialiser, nullptr},
+           {"FicSelecPrioriteRencontre", FicSelecPrioriteRencontre::Initialiser, nullptr},
+           {"FicListeRencontre", FicListeRencontre::Initialiser, FicListeRencontre::Finaliser},
+           {"FicListeProfesseurRencontre", FicListeProfesseurRencontre::Initialiser, nullptr},
+           {"FicListeEleveRencontre", FicListeEleveRencontre::Initialiser, nullptr},
+           {"FicAffListeRencontre", FicAffListeRencontre::Initialiser, FicAffListeRencontre::Finaliser},
+           {"FicAffDesideratasRencontre", FicAffDesideratasRencontre::Initialiser,
+            FicAffDesideratasRencontre::Finaliser},
            {"CommandesRencontres", InstallerCommandes, nullptr},
        }});
 }

@@ -25,6 +25,16 @@
 
 namespace zem::WinGenerationRencontre {
 
+bool ParentsDeLEleve(std::uint32_t eleve, TParentsEleve& p) {
+  TGardePosition garde(WinResponsablesEleve::Unite());
+  if (!WinResponsablesEleve::AllerAuxResponsablesDeLEleve(eleve)) return false;
+  const TResponsablesEleve& r = *WinResponsablesEleve::Unite().Tampon();
+  p.Premier = r.Responsable1;
+  p.Second = r.Responsable2;
+  p.Separes = r.RencontresSeparees;
+  return true;
+}
+
 namespace {
 
 namespace RRE = WinRencontre;
@@ -40,23 +50,7 @@ const Traduction::TTexte Textes[] = {
     {"WinRencontreTraitementEnCours", "Mise à jour des rencontres en cours..."},
 };
 
-struct TParents {
-  std::uint32_t Premier = 0, Second = 0;
-  bool Separes = false;
-};
-
-// The student's parents record; false without one.
-bool ParentsDeLEleve(std::uint32_t eleve, TParents& p) {
-  TGardePosition garde(RE::Unite());
-  if (!RE::AllerAuxResponsablesDeLEleve(eleve)) return false;
-  const TResponsablesEleve& r = *RE::Unite().Tampon();
-  p.Premier = r.Responsable1;
-  p.Second = r.Responsable2;
-  p.Separes = r.RencontresSeparees;
-  return true;
-}
-
-std::vector<std::uint32_t> ParentsALier(const TParents& p, int responsables) {
+std::vector<std::uint32_t> ParentsALier(const TParentsEleve& p, int responsables) {
   std::vector<std::uint32_t> v;
   if (p.Premier != 0 && (responsables == PremierResponsable || responsables == LesDeuxResponsables))
     v.push_back(p.Premier);
@@ -97,7 +91,7 @@ bool ResponsableARencontre(std::uint32_t session, std::uint32_t eleve, std::uint
 // meeting only: one the user changed keeps his choice at every update.
 void CreerOuCompleterRencontre(std::uint32_t session, std::uint32_t eleve,
                                std::uint32_t professeur, std::uint32_t matiere, int responsables) {
-  TParents p;
+  TParentsEleve p;
   if (!ParentsDeLEleve(eleve, p)) return;
   const std::vector<std::uint32_t> parents = ParentsALier(p, responsables);
   TGardePosition garde(RRE::Unite());
@@ -203,6 +197,27 @@ void Generer(std::uint32_t classe, std::uint32_t session, const std::vector<std:
         }
 }
 
+}  // namespace
+
+std::set<std::uint32_t> ProfesseursDeLEleve(std::uint32_t eleve, std::uint32_t classe,
+                                            std::uint32_t session) {
+  std::set<std::uint32_t> profs;
+  const TypeDomaineHebdomadaire semaines = SemainesSessionRencontre(session);
+  if (classe != 0)
+    for (const std::uint32_t cours : CoursDeLaRessource(RCR::Classe, classe, semaines))
+      for (const std::uint32_t prof :
+           InfosBlocs::ProfesseursAssocies(cours, RCR::Classe, classe, semaines))
+        profs.insert(prof);
+  for (const std::uint32_t partie : PartiesDeLEleve(eleve))
+    for (const std::uint32_t cours : CoursDeLaRessource(RCR::PartieDeClasse, partie, semaines))
+      for (const std::uint32_t prof :
+           InfosBlocs::ProfesseursAssocies(cours, RCR::PartieDeClasse, partie, semaines))
+        profs.insert(prof);
+  return profs;
+}
+
+namespace {
+
 // The placed meetings of a session, in index order.
 std::vector<std::uint32_t> RencontresPlacees(std::uint32_t session) {
   std::vector<std::uint32_t> v;
@@ -268,7 +283,7 @@ void RetirerRencontresDeLaClasse(std::uint32_t classe, std::uint32_t session) {
   TGardePosition gardeRencontres(RRE::Unite());
   TGardePosition gardeDispos(RDR::Unite());
   for (const std::uint32_t e : eleves) {
-    TParents p;
+    TParentsEleve p;
     if (ParentsDeLEleve(e, p))
       for (const std::uint32_t parent : ParentsALier(p, LesDeuxResponsables)) {
         if (!RDR::AllerALaDisponibiliteRencontre(session, GenreResponsable, parent)) continue;
@@ -310,7 +325,7 @@ bool DupliquerRencontreCourante(bool lierResponsables) {
     return false;
   if (lierResponsables) {
     const std::uint32_t copie = RRE::Unite().NumeroCourant();
-    TParents p;
+    TParentsEleve p;
     if (ParentsDeLEleve(modele.PointeurEleve, p))
       for (const std::uint32_t parent : ParentsALier(p, LesDeuxResponsables))
         RRR::CreerRelationRencontreResponsable(copie, parent);

@@ -12,12 +12,23 @@
 
 #include <cstdint>
 
+#include <set>
+
 #include "framework/Ensemble.h"
 
 namespace zem::WinGenerationRencontre {
 
 // Which parents a generation links: the first, the second, both.
 inline constexpr int PremierResponsable = 1, SecondResponsable = 2, LesDeuxResponsables = 3;
+
+// A student's parents record: his first and second parents, met apart or
+// together.
+struct TParentsEleve {
+  std::uint32_t Premier = 0, Second = 0;
+  bool Separes = false;
+};
+// False, p left as it is, for a student without a parents record.
+bool ParentsDeLEleve(std::uint32_t eleve, TParentsEleve& p);
 
 // The weeks of the session's period (the whole year without period).
 TypeDomaineHebdomadaire SemainesSessionRencontre(std::uint32_t session);
@@ -58,6 +69,11 @@ void DeplacerRencontresDeLaSession(std::uint32_t session, std::int32_t nouveauDe
 // another placed meeting of the same teacher (professeurs) or of one of its
 // parents. False for a gap of 0.
 bool EcartInterRencontresNonRespecte(std::uint32_t session, bool professeurs, std::int32_t ecart);
+
+// The teachers who teach the student over the session's weeks, through
+// his class's courses and his parts' courses.
+std::set<std::uint32_t> ProfesseursDeLEleve(std::uint32_t eleve, std::uint32_t classe,
+                                            std::uint32_t session);
 
 void Initialiser();
 

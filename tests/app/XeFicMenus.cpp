@@ -201,6 +201,14 @@ TEST_F(Menus, EveryDisplayGivesMenusThatAUserCanUse) {
   RemplirNouvelleBase();
   Item("Nouvellebase1")->trigger();
   ASSERT_TRUE(MultiFichier::FichiersZEM().BaseChargee(0));
+  // The new base has no students: the meetings' work group would stay
+  // closed; its displays' menus are visited all the same.
+  const auto gestion = WinArborescenceZEM::Services.GestionRencontresPossible;
+  WinArborescenceZEM::Services.GestionRencontresPossible = [] { return true; };
+  struct TRetour {
+    std::function<bool()> g;
+    ~TRetour() { WinArborescenceZEM::Services.GestionRencontresPossible = g; }
+  } retour{gestion};
   const std::vector<std::string> internes = {"----- RESSOURCES2 -----", "GrilleStandard"};
   QMenu* editer = Item("Editer1")->menu();
   int hauteurMax = 0;

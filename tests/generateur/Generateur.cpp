@@ -437,6 +437,8 @@ class TGeneration {
   // Students with their parents (two for most, one for some, shared by
   // brothers and sisters) and their subjects in order.
   bool Eleves() {
+    // A school that keeps its students manages them (the meetings need it).
+    if (t_.Eleves > 0) WinPreference::InfosBaseCourante().GererEleves = 1;
     const std::uint32_t civilite = WinCivilite::NumeroCiviliteParDefaut();
     std::uint32_t pere = 0, mere = 0, familles = 0;
     for (std::uint32_t i = 0; i < t_.Eleves; ++i) {

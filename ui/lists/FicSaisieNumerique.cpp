@@ -24,6 +24,7 @@ const Traduction::TTexte TextesSaisieNumerique[] = {
     {"FicSaisieNumeriqueTitre", "Saisie d'un nombre"},
     {"FicSaisieNumeriqueEffectifParGroupe", "Nombre d'élèves par groupe :"},
     {"FicSaisieNumeriqueNombre", "Nombre :"},
+    {"FicSaisieNumeriqueDuree", "Durée (en minutes) :"},
     {"FicSaisieNumeriqueValider", "Valider"},
     {"FicSaisieNumeriqueAnnuler", "Annuler"},
 };
@@ -61,6 +62,8 @@ void TFicheFenetreSaisie::Preparer(std::uint8_t option, std::int32_t valeur) {
   SetCaption(Traduire("FicSaisieNumeriqueTitre"));
   LabelSaisie->setText(VersQString(Traduire(option == FicSaisieNumerique::OptionEffectifParGroupe
                                                 ? "FicSaisieNumeriqueEffectifParGroupe"
+                                            : option == FicSaisieNumerique::OptionDureeMinutes
+                                                ? "FicSaisieNumeriqueDuree"
                                                 : "FicSaisieNumeriqueNombre")));
   EditNombre->setText(VersQString(IntToStr(std::clamp(valeur, 0, 999))));
   EditNombre->selectAll();

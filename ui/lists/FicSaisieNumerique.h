@@ -37,6 +37,7 @@ class TFicheFenetreSaisie : public TXeSkinFormArrondie {
 namespace FicSaisieNumerique {
 
 // The kinds of entry.
+inline constexpr std::uint8_t OptionDureeMinutes = 4;
 inline constexpr std::uint8_t OptionEffectifParGroupe = 6;
 
 // Shows the window at the rectangle of the screen with the value; the

@@ -154,6 +154,8 @@ const TCommande TableCommandes[] = {
     {"CmdModifierEtatRencontre", "WinAffRencontre.ModifierEtat", A::Tag},
     {"CmdModifierMatiereRencontreClick", "WinAffRencontre.ModifierMatiere"},
     {"CmdModifierDureeRencontreClick", "WinAffRencontre.ModifierDuree"},
+    {"CmdModifierPrioriteRencontreClick", "WinAffRencontre.ModifierPriorite"},
+    {"CmdSelectionnerRencontresClick", "WinAffRencontre.ToutSelectionner"},
     {"CmdAjoutClasseRencontreClick", "FicAffListeClasseSessionRencontre.AjouterClasses"},
     {"CmdModifierDebutSessionClick", "FicCreationSessionRencontre.ModifierSession", A::Constante,
      1},

@@ -16,6 +16,9 @@
 #include "features/meetings/WinDisponibiliteRencontre.h"
 #include "features/meetings/WinRelationClasseSessionRencontre.h"
 #include "features/meetings/WinRelationRencontreResponsable.h"
+#include "features/meetings/WinAffRencontre.h"
+#include "features/meetings/WinCalculRencontres.h"
+#include "features/meetings/WinRbRct.h"
 #include "features/meetings/WinRencontre.h"
 #include "features/meetings/WinSessionRencontre.h"
 #include "framework/DateHeure.h"
@@ -583,6 +586,48 @@ TEST_F(TablesRencontres, ABaseWithMeetingsIsReadBackAndWrittenTheSame) {
   EXPECT_TRUE(TablesIncorrectes().empty());
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Rencontres2.ZEM")));
   EXPECT_TRUE(LireOctets(Fichier("Rencontres.ZEM")) == LireOctets(Fichier("Rencontres2.ZEM")));
+}
+
+// The changes the meeting commands make, saved and read back: a parents'
+// "Pas de rencontre", a subject, a duration, a lock and a deletion.
+TEST_F(TablesRencontres, TheMeetingCommandsChangesAreSavedAndReadBack) {
+  namespace A = WinAffRencontre;
+  RSR::SessionRencontreCourante() = soiree_;
+  WinCalculRencontres::CreerCalculateur();
+  reponses_.ReponseParDefaut(mrYes);
+  ASSERT_TRUE(WinMatiere::CreerMatiere("CH", "Chimie"));
+  const std::uint32_t chimie = WinMatiere::Unite().NumeroCourant();
+  auto selectionner = [](std::uint32_t n) {
+    A::PropagerSelectionRencontres({n}, &WinRbRct::ResumeSelectionRencontres());
+  };
+  ASSERT_TRUE(A::ModifierVoeuRencontre(curiePaul_, false, PasDeRencontre));
+  selectionner(perrinEve_);
+  A::Services.ChoisirMatiere = [chimie] { return chimie; };
+  A::ModifierMatiereRencontres();
+  A::Services = {};
+  ASSERT_TRUE(A::EditerDureeRencontre(perrinEve_, 12));
+  ASSERT_TRUE(RRE::AllerALaRencontre(curieEve_));
+  ASSERT_TRUE(RRE::ModifierPlaceRencontreCourante(17 * 60 + 40));
+  ASSERT_TRUE(RRE::ModifierEtatRencontreCourante(Pose));
+  selectionner(curieEve_);
+  A::ModifierEtatRencontres(1, 1);
+  selectionner(autreRencontre_);
+  A::SupprimerRencontresSelectionnees();
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Commandes.ZEM")));
+  ASSERT_TRUE(bases_.Charger(Fichier("Commandes.ZEM"), 1));
+  EXPECT_EQ(RRE::NombreDeRencontres(), 3u);
+  ASSERT_TRUE(RRE::AllerALaRencontre(soiree_, paul_, profs_[0]));
+  EXPECT_EQ(RRE::VoeuEleveRencontreCourante(), PasDeRencontre);
+  EXPECT_FALSE(RRE::EstIndispensableRencontreCourante());
+  ASSERT_TRUE(RRE::AllerALaRencontre(soiree_, eve_, profs_[1]));
+  EXPECT_EQ(RRE::PointeurMatiereRencontreCourante(), chimie);
+  EXPECT_EQ(RRE::DureeRencontreCourante(), 12);
+  ASSERT_TRUE(RRE::AllerALaRencontre(soiree_, eve_, profs_[0]));
+  EXPECT_EQ(RRE::EtatRencontreCourante(), Impose);
+  EXPECT_EQ(RRE::PlaceRencontreCourante(), 17 * 60 + 40);
+  EXPECT_FALSE(RRE::AllerALaRencontre(autre_, paul_, profs_[1]));
+  EXPECT_TRUE(TablesIncorrectes().empty());
+  WinRbRct::ReinitialiserResume(WinRbRct::ResumeSelectionRencontres(), 0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 
@@ -19,7 +20,15 @@
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
+#include "features/meetings/FicAffDesideratasRencontre.h"
 #include "features/meetings/FicAffGrilleIndisponibiliteRencontre.h"
+#include "features/meetings/FicAffListeRencontre.h"
+#include "features/meetings/FicChoixRessourcesRencontre.h"
+#include "features/meetings/FicListeProfesseurRencontre.h"
+#include "features/meetings/FicSelecPrioriteRencontre.h"
+#include "features/meetings/WinAffRencontre.h"
+#include "features/meetings/WinRbRct.h"
+#include "features/meetings/WinRelationClasseSessionRencontre.h"
 #include "features/meetings/FicAffListeClasseSessionRencontre.h"
 #include "features/meetings/FicCalculRencontres.h"
 #include "features/meetings/FicCreationSessionRencontre.h"
@@ -31,7 +40,10 @@
 #include "features/meetings/WinGenerationRencontre.h"
 #include "features/meetings/WinRencontre.h"
 #include "features/meetings/WinSessionRencontre.h"
+#include "model/courses/WinPeriode.h"
 #include "model/relations/WinPreference.h"
+#include "store/Traces.h"
+#include "ui/menu/WinCommandesMenus.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/relations/WinResponsable.h"
 #include "model/relations/WinResponsablesEleve.h"
@@ -42,6 +54,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/noyau/Noyau.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
 
 namespace zem::tests {
@@ -252,6 +265,121 @@ TEST_F(EcransRencontres, AnEveningPreparedFromTheSessionsListToTheSolver) {
   EXPECT_FALSE(solveur.BtnLancer->isEnabled());
   EXPECT_EQ(solveur.Label1->text().isEmpty(), false);
   solveur.hide();
+}
+
+// The meetings' lists driven as a user would: Dupont chosen in the
+// teachers list of the meetings, his wishes made indispensable by the
+// header's quick entry, a meeting created with Bernard for parents met
+// apart, its priority changed in the dialog, locked, unlocked, unplaced and
+// deleted from the menu's commands.
+TEST_F(EcransRencontres, AMeetingFromItsCreationToItsDeletionThroughTheLists) {
+  ASSERT_TRUE(RSR::CreerSessionRencontre("Soirée", 17 * 60, 120,
+                                         WinPreference::InfosBaseCourante().DateDebutAnnee + 31,
+                                         10, WinPeriode::NumeroPeriodeAnneeComplete()));
+  const std::uint32_t session = RSR::Unite().NumeroCourant();
+  RSR::SessionRencontreCourante() = session;
+  for (const std::uint32_t c : {ecole_.c6A, ecole_.c5B}) {
+    ASSERT_TRUE(WinRelationClasseSessionRencontre::CreerRelationClasseSessionRencontre(c, session));
+    WinGenerationRencontre::MettreAJourRencontresDeLaClasseDansLaSession(c, session);
+  }
+  RRE::ExtraireRencontres();
+  TCompositionAffichage composition;
+  composition.GenreListe = WinAffRencontre::GenreProfesseurs;
+  WinAffichage::DefinirCompositionCourante(&composition);
+
+  // The teachers list: every teacher with his load; Dupont's row chosen.
+  QWidget hote;
+  hote.resize(900, 700);
+  TFicheListeProfesseurRencontre profs;
+  profs.Afficher(&hote, 0);
+  TypeTailleAffichage taille;
+  TRectAffichage rect{0, 0, 330, 700};
+  profs.Redimensionner(taille, rect);
+  ASSERT_NE(profs.Lignes(), nullptr);
+  int ligneDupont = 0;
+  for (std::uint32_t i = 1; i <= profs.Lignes()->Nombre(); ++i)
+    if (profs.Lignes()->Ordre()[i - 1] == ecole_.Dupont) ligneDupont = static_cast<int>(i);
+  ASSERT_GT(ligneDupont, 0);
+  profs.ListeProfesseurs->SelectionnerLigne(ligneDupont);
+  profs.ListeProfesseurs->ListeInterne()->SurSelection(*profs.ListeProfesseurs->ListeInterne());
+  ASSERT_EQ(WinAffichage::InfosListe(2).Selection.Nombre, 1u);
+  EXPECT_EQ(WinAffichage::InfosListe(2).Selection.Valeur(1), ecole_.Dupont);
+
+  // The wishes: Dupont's three meetings; all made indispensable by the
+  // header's quick entry (no row selected: asked, yes).
+  TFicheAffDesideratasRencontre souhaits;
+  souhaits.Entrer();
+  EXPECT_EQ(WinAffRencontre::NombreLignesRencontres(), 3u);
+  reponses_.Repondre(mrYes);
+  souhaits.SaisieRapide(Indispensable);
+  RRE::ParcourirRencontresDuProfesseurDansLaSession(session, ecole_.Dupont, [] {
+    EXPECT_EQ(RRE::Unite().Tampon()->VoeuProfesseur, Indispensable);
+    return false;
+  });
+  souhaits.Sortir();
+
+  // Bernard (5B only) meets the first student of 6A, whose parents are met
+  // apart: chosen in the students list, one meeting per parent.
+  const std::uint32_t eleve = [] {
+    std::uint32_t e = 0;
+    WinEleve::Unite().Parcourir(WinEleve::IndexNomPrenomDate, [&] {
+      e = WinEleve::Unite().NumeroCourant();
+      return true;
+    });
+    return e;
+  }();
+  ASSERT_TRUE(WinResponsablesEleve::AllerAuxResponsablesDeLEleve(eleve));
+  ASSERT_TRUE(WinResponsablesEleve::ModifierRencontresSepareesResponsablesEleveCourant(true));
+  Traces::ViderListe(WinAffichage::InfosListe(2).Selection);
+  Traces::InsererTrie(ecole_.Bernard, WinAffichage::InfosListe(2).Selection);
+  QuandOuverte<TFicheChoixRessourcesRencontre>([&](TFicheChoixRessourcesRencontre& f) {
+    for (int i = 0; i < f.Liste->count(); ++i)
+      f.Liste->item(i)->setSelected(f.Liste->item(i)->data(Qt::UserRole).toUInt() == eleve);
+    f.BtnValider->click();
+  });
+  TFicheAffichageListeRencontre liste;
+  liste.Entrer();
+  liste.BtnAjouterRencontre->click();
+  const std::vector<std::uint32_t> creees = WinAffRencontre::RencontresSelectionnees();
+  ASSERT_EQ(creees.size(), 2u);
+  // Shown beside Bernard's three meetings of 5B.
+  liste.Actualiser(0);
+  EXPECT_EQ(WinAffRencontre::NombreLignesRencontres(), 5u);
+  for (const std::uint32_t n : creees) EXPECT_GE(WinAffRencontre::RangDeLaRencontre(n), 0);
+  for (const std::uint32_t n : creees) EXPECT_TRUE(RRE::Unite().Vue()[n].CreationManuelle);
+
+  // The first one alone selected in the list; its parents' wish made
+  // "Prioritaire" in the priority dialog.
+  const std::uint32_t r = creees.front();
+  WinAffRencontre::PropagerSelectionRencontres({r}, &WinRbRct::ResumeSelectionRencontres());
+  QuandOuverte<TFichePrioriteRencontre>([](TFichePrioriteRencontre& f) {
+    f.FramePriorite->Choisir(1, Indispensable);
+    f.BtnValider->click();
+  });
+  WinCommandesMenus::ExecuterOperation("WinAffRencontre.ModifierPriorite", 0);
+  EXPECT_EQ(RRE::Unite().Vue()[r].VoeuEleve, Indispensable);
+  EXPECT_EQ(RRE::Unite().Vue()[r].VoeuProfesseur, Souhaitee);
+
+  // Placed, then locked, unlocked and unplaced from the menu's items.
+  ASSERT_TRUE(RRE::AllerALaRencontre(r));
+  ASSERT_TRUE(WinCalculRencontres::PlacerRencontreCourante(Pose, 17 * 60 + 20, true));
+  reponses_.ReponseParDefaut(mrYes);
+  WinCommandesMenus::ExecuterOperation("WinAffRencontre.ModifierEtat", 11);
+  EXPECT_EQ(RRE::Unite().Vue()[r].Etat, Impose);
+  WinCommandesMenus::ExecuterOperation("WinAffRencontre.ModifierEtat", 13);
+  EXPECT_EQ(RRE::Unite().Vue()[r].Etat, Impose);  // locked: refused
+  WinCommandesMenus::ExecuterOperation("WinAffRencontre.ModifierEtat", 12);
+  WinCommandesMenus::ExecuterOperation("WinAffRencontre.ModifierEtat", 13);
+  EXPECT_EQ(RRE::Unite().Vue()[r].Etat, NonPlace);
+  EXPECT_EQ(RRE::Unite().Vue()[r].Place, RRE::PasDePlace);
+
+  // Deleted from the work group's delete item.
+  WinCommandesMenus::ExecuterOperation("FicListeSessionRencontre.SupprimerSession", 0);
+  EXPECT_FALSE(RRE::Unite().Vue().Si(r));
+  EXPECT_TRUE(RRE::Unite().Vue().Si(creees.back()));
+  liste.Sortir();
+  profs.Masquer();
+  WinAffichage::DefinirCompositionCourante(nullptr);
 }
 
 TEST(TempsDuSolveur, AnHourAndFiveMinutesShowsTheHourAndTwoDigits) {

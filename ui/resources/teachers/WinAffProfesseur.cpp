@@ -344,7 +344,13 @@ std::array<TypeColonneProfesseur, NombreColonnes> Catalogue() {
                                    : MaxInt;
         return n == MaxInt ? -MaxInt : -n;
       },
-      [] { return std::string(); });
+      [] {
+        const std::int32_t n = Services.TauxRencontre
+                                   ? Services.TauxRencontre(P::Unite().NumeroCourant())
+                                   : MaxInt;
+        if (n == MaxInt) return std::string();
+        return n < 100000 ? IntToStr(n) + "%" : std::string("XXX");
+      });
   return t;
 }
 
@@ -659,12 +665,12 @@ void Initialiser() {
                      {ZEM_CROCHET(TServices, Statistique, "FicCommandesModification"),
                       ZEM_CROCHET_PROVISOIRE(TServices, NombreConseils),
                       ZEM_CROCHET(TServices, TauxOccupation, "FicCommandesModification"),
-                      ZEM_CROCHET_PROVISOIRE(TServices, SalleRencontre),
-                      ZEM_CROCHET_PROVISOIRE(TServices, TauxRencontre),
+                      ZEM_CROCHET(TServices, SalleRencontre, "FicListeProfesseurRencontre"),
+                      ZEM_CROCHET(TServices, TauxRencontre, "FicListeProfesseurRencontre"),
                       ZEM_CROCHET_PROVISOIRE(TServices, ProfesseurImporte),
                       ZEM_CROCHET_PROVISOIRE(TServices, SemainesPeriode),
                       ZEM_CROCHET_TARDIF(TServices, Bip, "FicListeAbsenceProfesseur"),
-                      ZEM_CROCHET_PROVISOIRE(TServices, AffecterSalleRencontre),
+                      ZEM_CROCHET(TServices, AffecterSalleRencontre, "FicListeProfesseurRencontre"),
                       ZEM_CROCHET_PROVISOIRE(TServices, LienProfesseurImporte),
                       ZEM_CROCHET_PROVISOIRE(TServices, CreerLienImporte),
                       ZEM_CROCHET_PROVISOIRE(TServices, SupprimerLienImporte)});

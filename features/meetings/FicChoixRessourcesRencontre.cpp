@@ -1,0 +1,144 @@
+#include "features/meetings/FicChoixRessourcesRencontre.h"
+
+#include <QListWidget>
+
+#include "features/meetings/WinAffRencontre.h"
+#include "features/meetings/WinRencontre.h"
+#include "features/meetings/WinSessionRencontre.h"
+#include "framework/Traduction.h"
+#include "model/UniteTable.h"
+#include "model/relations/WinResponsablesEleve.h"
+#include "model/resources/WinEleve.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinProfesseur.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/VclForme.h"
+#include "ui/controls/noyau/VclDialogue.h"
+#include "ui/lists/FicSaisieNumerique.h"
+#include "ui/skin/XeSkinData.h"
+#include "ui/skin/XebsSkinButton.h"
+
+namespace zem {
+
+namespace {
+
+using Traduction::Traduire;
+
+const Traduction::TTexte TextesChoix[] = {
+    {"FicLstSelectionSelectionnez", "Sélectionnez les élèves"},
+    {"WinAffRencontreValider", "Valider"},
+};
+
+}  // namespace
+
+TFicheChoixRessourcesRencontre::TFicheChoixRessourcesRencontre(const std::string& titre,
+                                                               const std::string& annuler,
+                                                               bool multiple, QWidget* owner)
+    : TXeSkinFormArrondie(owner) {
+  setObjectName(QStringLiteral("FicheChoixRessourcesRencontre"));
+  SetXeSkinData(Habillage(1));
+  SetCaption(titre);
+  QWidget* c = Client();
+  Liste = new QListWidget(c);
+  Liste->setObjectName(QStringLiteral("ListeChoix"));
+  Liste->setSelectionMode(multiple ? QAbstractItemView::ExtendedSelection
+                                   : QAbstractItemView::SingleSelection);
+  BtnValider = new TXebsSkinButton(c);
+  BtnValider->setObjectName(QStringLiteral("BtnValider"));
+  BtnValider->SetCaption(Traduire("WinAffRencontreValider"));
+  BtnAnnuler = new TXebsSkinButton(c);
+  BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
+  BtnAnnuler->SetCaption(annuler);
+  QObject::connect(BtnValider, &QAbstractButton::clicked, this, [this] { SetModalResult(mrOk); });
+  QObject::connect(BtnAnnuler, &QAbstractButton::clicked, this, [this] { SetModalResult(mrCancel); });
+  QObject::connect(Liste, &QListWidget::itemDoubleClicked, this, [this] { SetModalResult(mrOk); });
+  Liste->setGeometry(6, 6, 240, 260);
+  BtnValider->setGeometry(156, 274, 90, 24);
+  BtnAnnuler->setGeometry(60, 274, 90, 24);
+  SetClientSize(252, 304);
+}
+
+void TFicheChoixRessourcesRencontre::Ajouter(const std::string& texte, std::uint32_t numero,
+                                             bool coche) {
+  auto* item = new QListWidgetItem(VersQString(texte), Liste);
+  item->setData(Qt::UserRole, QVariant::fromValue(numero));
+  item->setSelected(coche);
+}
+
+std::vector<std::uint32_t> TFicheChoixRessourcesRencontre::Choisis() const {
+  std::vector<std::uint32_t> v;
+  for (int i = 0; i < Liste->count(); ++i)
+    if (Liste->item(i)->isSelected()) v.push_back(Liste->item(i)->data(Qt::UserRole).toUInt());
+  return v;
+}
+
+bool TFicheChoixRessourcesRencontre::Choisir() { return ShowModal() == mrOk && !Choisis().empty(); }
+
+namespace FicChoixRessourcesRencontre {
+
+bool ChoisirProfesseurs(const std::vector<std::uint32_t>& offerts, std::vector<std::uint32_t>& choisis) {
+  TFicheChoixRessourcesRencontre f(Traduire("WinAffRencontreProfesseurs"),
+                                   Traduire("WinAffRencontreFermer"), true,
+                                   FenetrePrincipaleVisible());
+  for (const std::uint32_t p : offerts) f.Ajouter(WinProfesseur::LibelleProfesseur(p, 2), p);
+  if (!f.Choisir()) return false;
+  choisis = f.Choisis();
+  return true;
+}
+
+bool ChoisirEleves(std::vector<std::uint32_t>& eleves) {
+  TFicheChoixRessourcesRencontre f(Traduire("FicLstSelectionSelectionnez"),
+                                   Traduire("WinAffRencontreAnnuler"), true,
+                                   FenetrePrincipaleVisible());
+  WinEleve::Unite().Parcourir(WinEleve::IndexNomPrenomDate, [&] {
+    const TEleve& e = *WinEleve::Unite().Tampon();
+    f.Ajouter(e.Nom.str() + " " + e.Prenom.str(), WinEleve::Unite().NumeroCourant());
+    return false;
+  });
+  if (!f.Choisir()) return false;
+  eleves = f.Choisis();
+  return true;
+}
+
+std::uint32_t ChoisirMatiere() {
+  TFicheChoixRessourcesRencontre f(Traduire("WinAffRencontreSelectionnerMatiere"),
+                                   Traduire("WinAffRencontreAnnuler"), false,
+                                   FenetrePrincipaleVisible());
+  WinMatiere::Unite().Parcourir(WinMatiere::IndexLibelleCode, [&] {
+    const std::uint32_t m = WinMatiere::Unite().NumeroCourant();
+    if (m != WinMatiere::NumeroMatiereParDefaut())
+      f.Ajouter(WinMatiere::Unite().Tampon()->Libelle.str(), m);
+    return false;
+  });
+  return f.Choisir() ? f.Choisis().front() : 0;
+}
+
+bool ChoisirResponsables(std::uint32_t eleve, int& choix) {
+  TFicheChoixRessourcesRencontre f(Traduire("WinAffRencontreChoisirResponsableSurCreation"),
+                                   Traduire("WinAffRencontreAnnuler"), true,
+                                   FenetrePrincipaleVisible());
+  if (!WinResponsablesEleve::AllerAuxResponsablesDeLEleve(eleve)) return false;
+  const TResponsablesEleve r = *WinResponsablesEleve::Unite().Tampon();
+  if (r.Responsable1 != 0) f.Ajouter(WinAffRencontre::NomResponsableRencontre(r.Responsable1), 1);
+  if (r.Responsable2 != 0) f.Ajouter(WinAffRencontre::NomResponsableRencontre(r.Responsable2), 2);
+  if (!f.Choisir()) return false;
+  const std::vector<std::uint32_t> v = f.Choisis();
+  choix = v.size() == 2 ? 3 : static_cast<int>(v.front());
+  return true;
+}
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesChoix);
+  namespace A = WinAffRencontre;
+  A::Services.ChoisirMatiere = &ChoisirMatiere;
+  A::Services.ChoisirProfesseurs = &ChoisirProfesseurs;
+  A::Services.ChoisirEleves = &ChoisirEleves;
+  A::Services.ChoisirResponsables = &ChoisirResponsables;
+  A::Services.SaisirDuree = [](std::int32_t& duree) {
+    return FicSaisieNumerique::SaisirNombre(QRect(), FicSaisieNumerique::OptionDureeMinutes,
+                                            duree) == 1;
+  };
+}
+
+}  // namespace FicChoixRessourcesRencontre
+}  // namespace zem

@@ -1,0 +1,178 @@
+#include "features/meetings/FicListeProfesseurRencontre.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinArborescenceZEM.h"
+#include "features/meetings/FicChoixSessionRencontre.h"
+#include "features/meetings/WinAffRencontre.h"
+#include "framework/Format.h"
+#include "framework/Traduction.h"
+#include "store/Traces.h"
+#include "store/WinFichier.h"
+#include "ui/controls/Canevas.h"
+#include "ui/controls/graphpan.h"
+#include "ui/skin/XePanelTitre.h"
+#include "ui/skin/XeSkinData.h"
+#include "ui/skin/XeSkinListe.h"
+
+namespace zem {
+
+namespace {
+
+namespace AP = WinAffProfesseur;
+using Traduction::Traduire;
+
+const Traduction::TTexte TextesProfesseurRencontre[] = {
+    {"FicListeProfesseurRencontreTitre", "Professeurs"},
+    {"FicListeProfesseurRencontreNom", "Professeur"},
+    {"FicListeProfesseurRencontreSalle", "Salle"},
+    {"FicListeProfesseurRencontreCharge", "Charge"},
+};
+
+struct TColonneProf {
+  std::uint8_t Indice;
+  const char* Nom;
+  int Largeur;
+  const char* Titre;
+};
+const TColonneProf ColonnesProf[] = {
+    {AP::ColProfCivPrenomNom, "ColProfCivPrenomNom", 160, "FicListeProfesseurRencontreNom"},
+    {AP::ColProfSalleRencontre, "ColProfSalleRencontre", 80, "FicListeProfesseurRencontreSalle"},
+    {AP::ColProfTOPRencontre, "ColProfTOPRencontre", 50, "FicListeProfesseurRencontreCharge"},
+};
+
+}  // namespace
+
+TFicheListeProfesseurRencontre::TFicheListeProfesseurRencontre(QWidget* parent)
+    : TFicheListeDeProfesseurs(parent) {
+  setObjectName(QStringLiteral("FicheListeProfesseurRencontre"));
+  PanelFenetreProfesseurs = new QWidget(this);
+  PanelFenetreProfesseurs->setObjectName(QStringLiteral("PanelFenetreProfesseurs"));
+  PanelTitreProfesseurs = new TXeSkinPanelTitre(PanelFenetreProfesseurs);
+  PanelTitreProfesseurs->setObjectName(QStringLiteral("PanelTitreProfesseurs"));
+  PanelTitreProfesseurs->SetTypeTitre(TT_Principal);
+  PanelTitreProfesseurs->SetBoutonFermer(false);
+  PanelChoixSession = new TFIcheChoixSessionRencontre(PanelFenetreProfesseurs);
+  ListeProfesseurs = new TXeSkinListe(PanelFenetreProfesseurs);
+  ListeProfesseurs->setObjectName(QStringLiteral("ListeProfesseurs"));
+  ListeProfesseurs->SetXeSkinData(Habillage(1));
+  TitreCourt = TitreLong = Traduire("FicListeProfesseurRencontreTitre");
+  PreparerListeRessources(*ListeProfesseurs, "", "", "");
+  ListeProfesseurs->SetAvecBoutonCle(false);
+  // The teachers are made in the data work group, not here.
+  TZemOptions zem = ListeProfesseurs->GetZemOptions();
+  for (TZemOption o : {AvecCreation, AvecSuppression, AvecModification}) zem.Exclure(o);
+  ListeProfesseurs->SetZemOptions(zem);
+  ListeProfesseurs->SetRowCount(1);
+  ListeProfesseurs->SetFixedRows(1);
+  ListeProfesseurs->SurSelection = [this](TZemCustomList&) {
+    PublierSelection(WinAffRencontre::GenreProfesseurs, true, [](std::uint32_t professeur) {
+      WinAffichage::NumeroRessourceCourante = professeur;
+    });
+  };
+  PanelFenetreProfesseurs->hide();
+}
+
+TFicheListeProfesseurRencontre::~TFicheListeProfesseurRencontre() = default;
+
+void TFicheListeProfesseurRencontre::DefinirColonnes() {
+  ListeProfesseurs->SupprimerColonnes();
+  for (const TColonneProf& c : ColonnesProf) {
+    const std::uint8_t indice = c.Indice;
+    const std::string titre = Traduire(c.Titre);
+    ListeProfesseurs->AjouterColonne(
+        c.Nom, c.Largeur,
+        [titre](TZemCustomList& l, int, int, TListZemDrawState, const QRect& r) {
+          TCanevas& cv = l.Canvas();
+          cv.Police.setBold(true);
+          cv.EcrireTexteCellule(r, 3, 2, titre, DT_LEFT);
+        },
+        nullptr,
+        [this, indice](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+          const AP::TLigneProfesseur* row = LigneDe(ligne - l.FixedRows() + 1);
+          if (!row) return;
+          TCanevas& cv = l.Canvas();
+          const std::string& texte = row->Textes[indice];
+          // A load above 100 % in red.
+          if (indice == AP::ColProfTOPRencontre &&
+              StrToIntDef(texte.substr(0, texte.find('%')), 0) > 100)
+            cv.CouleurPolice = clRed;
+          cv.EcrireTexteCellule(r, 3, 2, texte,
+                                indice == AP::ColProfTOPRencontre ? DT_RIGHT : DT_LEFT);
+        },
+        nullptr, "");
+  }
+  lignes_ = std::make_unique<AP::TSourceProfesseurs>(AP::ColProfNom, AP::OptionTous);
+}
+
+void TFicheListeProfesseurRencontre::Afficher(QWidget* parent, std::uint16_t options) {
+  options_ = options;
+  PanelFenetreProfesseurs->hide();
+  DefinirColonnes();
+  PanelFenetreProfesseurs->setParent(parent);
+  PanelTitreProfesseurs->SetCaption(RecupereTitre(options));
+  PanelChoixSession->RemplirComboSession();
+  PanelFenetreProfesseurs->show();
+  Remplir();
+  AppliquerSelection(WinAffichage::InfosListe(WinAffRencontre::GenreProfesseurs).Selection);
+}
+
+void TFicheListeProfesseurRencontre::Remplir() {
+  if (!lignes_) return;
+  lignes_->Invalider();
+  lignes_->Actualiser();
+  ListeProfesseurs->InitialiserLignes(static_cast<int>(lignes_->Nombre()), 2);
+}
+
+void TFicheListeProfesseurRencontre::Redimensionner(TypeTailleAffichage&, TRectAffichage& rect) {
+  int largeur = 2;
+  for (int i = 1; i <= ListeProfesseurs->NombreColonnes(); ++i)
+    largeur += ListeProfesseurs->GetLargeurColonne(i) + 1;
+  rect.Right = rect.Left + std::min(rect.Largeur(), std::max(largeur + 20, 330));
+  PanelFenetreProfesseurs->setGeometry(rect.Left, rect.Top, rect.Largeur(), rect.Hauteur());
+  PanelFenetreProfesseursPreResize();
+}
+
+void TFicheListeProfesseurRencontre::PanelFenetreProfesseursPreResize() {
+  const int largeur = PanelFenetreProfesseurs->width();
+  const int hauteur = PanelFenetreProfesseurs->height();
+  PanelTitreProfesseurs->setGeometry(0, 0, largeur, 22);
+  PanelChoixSession->setGeometry(0, 27, largeur, TFIcheChoixSessionRencontre::HauteurPour(largeur));
+  const int haut = 27 + TFIcheChoixSessionRencontre::HauteurPour(largeur) + 2;
+  ListeProfesseurs->setGeometry(0, haut, largeur, std::max(0, hauteur - haut));
+}
+
+void TFicheListeProfesseurRencontre::Actualiser(std::uint8_t) {
+  if (!lignes_) DefinirColonnes();
+  GarderSelection(WinAffRencontre::GenreProfesseurs, [this] { Remplir(); });
+  ListeProfesseurs->Invalider();
+  PanelFenetreProfesseursPreResize();
+}
+
+void TFicheListeProfesseurRencontre::Masquer() {
+  if (WinAffichage::GenreListeCourante() != WinAffRencontre::GenreProfesseurs &&
+      PanelFenetreProfesseurs->parent() == this)
+    return;
+  lignes_.reset();
+  PanelFenetreProfesseurs->hide();
+  PanelFenetreProfesseurs->setParent(this);
+}
+
+namespace FicListeProfesseurRencontre {
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesProfesseurRencontre);
+  WinArborescenceZEM::EnregistrerFenetreListe(
+      "RENC", "PROF", "",
+      {"TFicheListeProfesseurRencontre",
+       [] { return std::make_shared<TFicheListeProfesseurRencontre>(); }});
+  AP::Services.SalleRencontre = &WinAffRencontre::NomSalleRencontreProfesseur;
+  AP::Services.TauxRencontre = &WinAffRencontre::TauxRencontreProfesseur;
+  AP::Services.AffecterSalleRencontre = &WinAffRencontre::AffecterSalleRencontreProfesseur;
+}
+
+}  // namespace FicListeProfesseurRencontre
+}  // namespace zem
