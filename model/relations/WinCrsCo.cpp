@@ -204,7 +204,7 @@ void Initialiser() {
   Crochets::Declarer("WinCrsCo::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServices, EnConsultation),
-                         ZEM_CROCHET_PROVISOIRE(TServices, MarquerOccupationSeance),
+                         ZEM_CROCHET(TServices, MarquerOccupationSeance, "WinCoursComplexe"),
                          ZEM_CROCHET_PROVISOIRE(TServices, GenreDeCategorie),
                          ZEM_CROCHET_PROVISOIRE(TServices, AllerAuCoursDeLaSeance),
                          ZEM_CROCHET_PROVISOIRE(TServices, RessourcesDeLaSelection),
