@@ -971,7 +971,7 @@ void AjouterTextes() { Traduction::AjouterTextes(TextesWinCoursComplexe); }
 
 void Initialiser() {
   Crochets::Declarer("WinCoursComplexe::Services", "zem_ui_resources_complexcourses", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServices, ConfirmerViderSeance)});
+                     {ZEM_CROCHET(TServices, ConfirmerViderSeance, "FicCrsCo")});
   Services = {};
   AjouterTextes();
   WinCrsCo::Services.MarquerOccupationSeance = &MarquerOccupationSeance;
