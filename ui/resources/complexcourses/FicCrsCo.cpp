@@ -277,7 +277,7 @@ void TFicheCoursComplexe::DeclarerColonnes() {
       if (i > 2) o.Inclure(AvecSuppression);
       l.SetZemOptions(o);
       l.SetFixedRows(1);
-      l.SetEditable(!pere);
+      l.SetEditable(true);  // a row may be dragged out
     }
     m->SurSauverPointeurs = [](TZemCustomList&) {};
     m->SurAccederInfoFantome = [m, resume](TZemCustomList& l, int, int ligne) {
@@ -497,6 +497,8 @@ int OuvrirCoursComplexe() {
   if (selection.size() != 1) return mrCancel;
   const std::vector<std::uint32_t> cours = FicPreci::FiltrerCours(selection);
   if (cours.empty()) return mrCancel;
+  // The course sheet would stand over the editor's grid: hidden meanwhile.
+  WinRubri::MasquerFicheCours();
   TFichePrecisions fiche(cours, FenetrePrincipaleVisible());
   return fiche.ShowModal();
 }
