@@ -205,9 +205,9 @@ void Initialiser() {
                      {
                          ZEM_CROCHET_PROVISOIRE(TServices, EnConsultation),
                          ZEM_CROCHET(TServices, MarquerOccupationSeance, "WinCoursComplexe"),
-                         ZEM_CROCHET_PROVISOIRE(TServices, GenreDeCategorie),
-                         ZEM_CROCHET_PROVISOIRE(TServices, AllerAuCoursDeLaSeance),
-                         ZEM_CROCHET_PROVISOIRE(TServices, RessourcesDeLaSelection),
+                         ZEM_CROCHET(TServices, GenreDeCategorie, "WinCoursComplexe"),
+                         ZEM_CROCHET(TServices, AllerAuCoursDeLaSeance, "WinCoursComplexe"),
+                         ZEM_CROCHET(TServices, RessourcesDeLaSelection, "WinCoursComplexe"),
                          ZEM_CROCHET(TServices, EstPartieCreeeParRepartition, "WinRepar"),
                      });
   SeanceEtat = WinCours::NonPlace;

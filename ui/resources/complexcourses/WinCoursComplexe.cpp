@@ -425,14 +425,13 @@ bool TEditeurSeances::AjouterOuRemplacer(std::uint8_t genre, std::uint32_t ancie
 }
 
 std::vector<std::uint32_t> TEditeurSeances::RessourcesLibresDuPere(std::uint8_t genre) {
-  std::vector<std::uint32_t> r;
   const std::uint32_t seance = Seance();
-  if (seance == 0) return r;
-  for (std::uint32_t n : RessourcesDe(pere_, genre, semaines_)) {
-    WinCours::AllerAuCours(seance);
-    if (WinRessourceLibre::EstRessourceLibrePourCoursCourant(genre, n, semaines_)) r.push_back(n);
-  }
-  r.erase(std::unique(r.begin(), r.end()), r.end());
+  if (seance == 0) return {};
+  // Over the parent's summary, through the séance module's own walk.
+  WinCrsCo::RessourcesLibres.clear();
+  WinCrsCo::ListerRessourcesLibresDeLaSelection(WinRubri::CategorieDeGenre(genre));
+  std::vector<std::uint32_t> r(WinCrsCo::RessourcesLibres.begin(), WinCrsCo::RessourcesLibres.end());
+  WinCrsCo::RessourcesLibres.clear();
   WinCours::AllerAuCours(seance);
   return r;
 }
@@ -639,20 +638,39 @@ bool TEditeurSeances::SeanceLibreEn(std::uint32_t seance, std::int32_t place, st
   return true;
 }
 
+TEditeurSeances::TRefusGrille TEditeurSeances::VerifierEtDemander(std::uint32_t seance,
+                                                                  std::int32_t place,
+                                                                  std::int32_t duree,
+                                                                  std::uint8_t periode,
+                                                                  const char* question) {
+  if (!SeanceLibreEn(seance, place, duree, periode)) {
+    Informer(Traduire("WinGCompImpossiblePlacerCrs") + "\r\n" + Traduire("WinGCompUneRessourceOccupee"));
+    return TRefusGrille::RessourceOccupee;
+  }
+  return Demander(Traduire(question), false) ? TRefusGrille::Aucun : TRefusGrille::NonConfirme;
+}
+
+void TEditeurSeances::ApresChangementGrille(std::uint32_t seance) {
+  UniteTable::SignalerBaseModifiee();
+  if (seance == Seance()) RemplirResumeSeance();
+  CalculerEtatSeance();
+  ActualiserVerrouillage();
+  Reevaluer();
+  Signaler();
+}
+
 TEditeurSeances::TRefusGrille TEditeurSeances::DeplacerSeance(std::uint32_t seance,
                                                               std::int32_t place,
                                                               std::uint8_t periode) {
   const TCours s = LireCours(seance), p = LireCours(pere_);
   if (place < 0 || place + s.Duree > p.Duree || place + s.Duree > WinCours::PlaceNonPlace())
     return TRefusGrille::HorsSemaine;
-  if (!SeanceLibreEn(seance, place, s.Duree, periode)) {
-    Informer(Traduire("WinGCompImpossiblePlacerCrs") + "\r\n" + Traduire("WinGCompUneRessourceOccupee"));
-    return TRefusGrille::RessourceOccupee;
-  }
   const bool etaitPlacee = s.Place >= 0 && s.Place < WinCours::PlaceNonPlace();
-  if (!Demander(Traduire(etaitPlacee ? "WinGCompCVDeplacementCours" : "WinGCompCVPlacementCours"),
-                false))
-    return TRefusGrille::NonConfirme;
+  if (const TRefusGrille r = VerifierEtDemander(
+          seance, place, s.Duree, periode,
+          etaitPlacee ? "WinGCompCVDeplacementCours" : "WinGCompCVPlacementCours");
+      r != TRefusGrille::Aucun)
+    return r;
   WinCours::AllerAuCours(seance);
   WinCours::PlacerCoursCourant(p.Etat == WinCours::NonPlace ? WinCours::NonPlace : p.Etat,
                                s.EstExtrait, WinCours::SemainesOuvertesCoursCourant(), periode,
@@ -664,14 +682,9 @@ TEditeurSeances::TRefusGrille TEditeurSeances::DeplacerSeance(std::uint32_t sean
   for (std::uint8_t g : {L::Professeur, L::Salle})
     for (std::uint32_t r : RessourcesDe(seance, g, WinCours::SemainesOuvertesCoursCourant()))
       WinMAJRessource::MarquerRessource(g, r);
-  UniteTable::SignalerBaseModifiee();
-  if (seance == Seance()) RemplirResumeSeance();
-  CalculerEtatSeance();
   // Like every other change of the séances, a move may take the
-  // arrangements past the limit: the lock follows it.
-  ActualiserVerrouillage();
-  Reevaluer();
-  Signaler();
+  // arrangements past the limit: the lock follows it (ApresChangementGrille).
+  ApresChangementGrille(seance);
   return TRefusGrille::Aucun;
 }
 
@@ -681,11 +694,10 @@ TEditeurSeances::TRefusGrille TEditeurSeances::ChangerDureeSeance(std::uint32_t 
   if (duree <= 0 || (s.Place < WinCours::PlaceNonPlace() && s.Place + duree > p.Duree))
     return TRefusGrille::HorsSemaine;
   const std::int32_t place = s.Place < WinCours::PlaceNonPlace() ? s.Place : 0;
-  if (!SeanceLibreEn(seance, place, duree, s.Periode)) {
-    Informer(Traduire("WinGCompImpossiblePlacerCrs") + "\r\n" + Traduire("WinGCompUneRessourceOccupee"));
-    return TRefusGrille::RessourceOccupee;
-  }
-  if (!Demander(Traduire("WinGCompCVNouvDureeCours"), false)) return TRefusGrille::NonConfirme;
+  if (const TRefusGrille r =
+          VerifierEtDemander(seance, place, duree, s.Periode, "WinGCompCVNouvDureeCours");
+      r != TRefusGrille::Aucun)
+    return r;
   {
     TSansVerificateur sansVerificateur;
     const TEtatSeance e = RetenirEtSortir(seance);
@@ -694,12 +706,7 @@ TEditeurSeances::TRefusGrille TEditeurSeances::ChangerDureeSeance(std::uint32_t 
     Remettre(seance, e);
     WinMAJRessource::MarquerRessourcesDuCoursDe(seance);
   }
-  UniteTable::SignalerBaseModifiee();
-  if (seance == Seance()) RemplirResumeSeance();
-  CalculerEtatSeance();
-  ActualiserVerrouillage();
-  Reevaluer();
-  Signaler();
+  ApresChangementGrille(seance);
   return TRefusGrille::Aucun;
 }
 
@@ -707,11 +714,10 @@ TEditeurSeances::TRefusGrille TEditeurSeances::ChangerSemaineSeance(std::uint32_
                                                                     std::uint8_t periode) {
   const TCours s = LireCours(seance);
   const std::int32_t place = s.Place < WinCours::PlaceNonPlace() ? s.Place : 0;
-  if (!SeanceLibreEn(seance, place, s.Duree, periode)) {
-    Informer(Traduire("WinGCompImpossiblePlacerCrs") + "\r\n" + Traduire("WinGCompUneRessourceOccupee"));
-    return TRefusGrille::RessourceOccupee;
-  }
-  if (!Demander(Traduire("WinGCompCVNouvPeriodeCours"), false)) return TRefusGrille::NonConfirme;
+  if (const TRefusGrille r =
+          VerifierEtDemander(seance, place, s.Duree, periode, "WinGCompCVNouvPeriodeCours");
+      r != TRefusGrille::Aucun)
+    return r;
   {
     TSansVerificateur sansVerificateur;
     const TEtatSeance e = RetenirEtSortir(seance);
@@ -721,11 +727,7 @@ TEditeurSeances::TRefusGrille TEditeurSeances::ChangerSemaineSeance(std::uint32_
     WinCours::AllerAuCours(seance);
     WinCours::ModifierAlternanceCoursCourant(WinCours::AlternanceAutomatiqueCoursCourant());
   }
-  if (seance == Seance()) RemplirResumeSeance();
-  CalculerEtatSeance();
-  ActualiserVerrouillage();
-  Reevaluer();
-  Signaler();
+  ApresChangementGrille(seance);
   return TRefusGrille::Aucun;
 }
 
@@ -975,6 +977,21 @@ void Initialiser() {
   Services = {};
   AjouterTextes();
   WinCrsCo::Services.MarquerOccupationSeance = &MarquerOccupationSeance;
+  // The selection of the séance module: the open editor's summaries.
+  WinCrsCo::Services.GenreDeCategorie = [](int categorie) {
+    return static_cast<int>(WinRubri::GenreDeCategorie(static_cast<std::uint8_t>(categorie)));
+  };
+  WinCrsCo::Services.AllerAuCoursDeLaSeance = [] {
+    const TEditeurSeances* e = TEditeurSeances::Ouvert();
+    return e && e->Seance() != 0 && WinCours::AllerAuCours(e->Seance());
+  };
+  WinCrsCo::Services.RessourcesDeLaSelection = [](int categorie) {
+    std::vector<std::uint32_t> r;
+    if (TEditeurSeances* e = TEditeurSeances::Ouvert())
+      for (TNoeudSelection* n = e->ResumePere().Noeuds.get(); n; n = n->Suivant.get())
+        if (n->Categorie == categorie && n->Numero > 0) r.push_back(static_cast<std::uint32_t>(n->Numero));
+    return r;
+  };
   WinCours::Services.PlacementCopieCoursFils = &PlanCopieSeance;
   WinRepar::ServicesPersonnalisation.ActualiserVerrouillageSeances = [] {
     if (TEditeurSeances* e = TEditeurSeances::Ouvert()) e->ActualiserPanneauVerrouillage();
@@ -984,6 +1001,9 @@ void Initialiser() {
 void Finaliser() {
   Services = {};
   WinCrsCo::Services.MarquerOccupationSeance = {};
+  WinCrsCo::Services.GenreDeCategorie = {};
+  WinCrsCo::Services.AllerAuCoursDeLaSeance = {};
+  WinCrsCo::Services.RessourcesDeLaSelection = {};
   WinCours::Services.PlacementCopieCoursFils = {};
   WinRepar::ServicesPersonnalisation.ActualiserVerrouillageSeances = {};
 }

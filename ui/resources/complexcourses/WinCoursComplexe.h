@@ -175,6 +175,12 @@ class TEditeurSeances {
   bool RemplacerDansSeance(std::uint32_t seance, std::uint8_t genre, std::uint32_t ancienne,
                            std::uint32_t nouvelle);
   void ViderSeanceCourante();
+  // The grid's first steps: the séance free there (else told), then its
+  // question answered Oui; and its last: the base marked modified, the
+  // summary, state and lock followed, the personalisation re-evaluated.
+  TRefusGrille VerifierEtDemander(std::uint32_t seance, std::int32_t place, std::int32_t duree,
+                                  std::uint8_t periode, const char* question);
+  void ApresChangementGrille(std::uint32_t seance);
   void Reevaluer();
   void Signaler();
 
