@@ -4,6 +4,7 @@
 #include "app/Zem32Principal.h"
 #include "features/absences/ecrans/ListeModulesEcrans.h"
 #include "ui/menu/ListeModulesEcrans.h"
+#include "ui/resources/complexcourses/ListeModulesEcrans.h"
 #include "ui/resources/courses/ListeModulesEcrans.h"
 
 #ifdef ZEM_FUITES_SYSTEME
@@ -18,5 +19,5 @@ int main(int argc, char** argv) {
   return zem::Zem32::ProgrammePrincipal(
       argc, argv, zem::Modules::Concatener(
                       {zem::ModulesProgramme(), zem::ModulesMenuEcrans(), zem::ModulesFicheCoursEcrans(),
-                       zem::ModulesAbsencesEcrans()}));
+                       zem::ModulesAbsencesEcrans(), zem::ModulesCoursComplexeEcrans()}));
 }

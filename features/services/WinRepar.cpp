@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "features/services/WinServiceRepartitionCours.h"
+#include "framework/Crochets.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
@@ -368,7 +369,51 @@ void RetirerRessourceSurLAnnee(std::uint8_t genre, std::uint32_t ressource, std:
 
 }  // namespace
 
+void ReinitialiserIndicateurs() { IndicateursPersonnalisation.fill(true); }
+
+bool RessourceIncompletementRepartie(std::uint8_t genre, std::uint32_t numero) {
+  const std::uint32_t pere = WinCours::Unite().NumeroCourant();
+  if (pere == 0 || numero == 0 || CoursCourant().Parente != WinCours::CoursPereDeFils) return false;
+  const TypeDomaineHebdomadaire w = WinCours::SemainesOuvertesCoursCourant();
+  TGardePosition gardeCours(WinCours::Unite());
+  TGardePosition gardeLiens(L::Unite());
+  std::uint32_t liensPere = 0;
+  for (std::uint32_t n : L::RelationsDuCours(pere, genre))
+    if (L::Unite().Valeur(n, &TRelationCoursRessource::Ressource) == numero &&
+        !(L::Unite().Valeur(n, &TRelationCoursRessource::DomaineRelation) * w).Vide())
+      ++liensPere;
+  if (liensPere == 0) return false;
+  std::uint32_t seances = 0;
+  for (std::uint32_t fils : WinRelationCours::CoursFils(pere)) {
+    const bool tient = genre == L::Salle
+                           ? L::RessourceDansCours(genre, numero, fils, w, false, true)
+                           : L::RessourceConcerneeParCours(genre, numero, fils, w, false, false,
+                                                           false, true);
+    if (tient) ++seances;
+  }
+  return genre == L::Salle ? seances < liensPere : seances == 0;
+}
+
+void ReevaluerPersonnalisation() {
+  // The course keeps its séances: it stays personalised; only the windows
+  // that show it follow.
+  if (ServicesPersonnalisation.ActualiserFenetrePrecisions)
+    ServicesPersonnalisation.ActualiserFenetrePrecisions();
+  if (ServicesPersonnalisation.ActualiserVerrouillageSeances)
+    ServicesPersonnalisation.ActualiserVerrouillageSeances();
+  ReinitialiserIndicateurs();
+}
+
 void Initialiser() {
+  Crochets::Declarer(
+      "WinRepar::ServicesPersonnalisation", "zem_services", ServicesPersonnalisation,
+      {
+          ZEM_CROCHET_PROVISOIRE(TServicesPersonnalisation, ActualiserFenetrePrecisions),
+          ZEM_CROCHET(TServicesPersonnalisation, ActualiserVerrouillageSeances,
+                      "WinCoursComplexe"),
+      });
+  ServicesPersonnalisation = {};
+  ReinitialiserIndicateurs();
   AjouterTextesRepar();
   AjouterTextesRegroupement();
   WinCours::ServicesFormes.RemplacerRessourceDuCours = &RetirerRessourceSurLAnnee;
@@ -385,6 +430,7 @@ void Initialiser() {
 }
 
 void Finaliser() {
+  ServicesPersonnalisation = {};
   WinCours::ServicesFormes.RemplacerRessourceDuCours = {};
   WinCours::ServicesFormes.ModeRepartitionPossible = {};
   WinCours::Services.RepartitionInapplicable = {};

@@ -8,6 +8,7 @@
 // those children (which teacher, which shares, which place, length and week
 // kind), so that the run, the precisions editor and the course edits agree.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -181,6 +182,32 @@ std::vector<std::uint32_t> DepersonnaliserCours(std::uint8_t mode,
 // over them); the courses made parents again.
 std::vector<std::uint32_t> RegenererGroupesTamrel();
 void AjouterTextesRegroupement();
+
+// ---- The personalisation of a complex course
+
+// The change indicators of the precisions window (true: unchanged), which
+// the complex-course editor clears where it changes something: 0 séances,
+// 1 classes and parts, 2 rooms, 3 subjects, 4 alternation, 5 weighting,
+// 6 and 7 kept for the window's own boxes.
+inline std::array<bool, 8> IndicateursPersonnalisation{true, true, true, true,
+                                                        true, true, true, true};
+void ReinitialiserIndicateurs();
+// A resource of the current parent course that its séances do not take up
+// whole: a room of more links in the parent than séances holding it, any
+// other resource that no séance concerns (itself or a resource linked to
+// it) over the parent's open weeks.
+bool RessourceIncompletementRepartie(std::uint8_t genre, std::uint32_t numero);
+// After a change in the complex-course editor: the course stays
+// personalised while it has séances; the precisions window and the editor's
+// lock panel are refreshed, the indicators reset.
+void ReevaluerPersonnalisation();
+struct TServicesPersonnalisation {
+  // The precisions window refreshed after a change of its course's séances.
+  std::function<void()> ActualiserFenetrePrecisions;
+  // The lock panel of the complex-course editor refreshed.
+  std::function<void()> ActualiserVerrouillageSeances;
+};
+inline TServicesPersonnalisation ServicesPersonnalisation;
 
 void Initialiser();
 void Finaliser();

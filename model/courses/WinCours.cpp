@@ -2201,7 +2201,7 @@ void Initialiser() {
           ZEM_CROCHET_PAR_DEFAUT(TServices, DureeAuProrata),
           ZEM_CROCHET_PROVISOIRE(TServices, DistributionComplexe),
           ZEM_CROCHET_PROVISOIRE(TServices, DistributionServices),
-          ZEM_CROCHET_PROVISOIRE(TServices, PlacementCopieCoursFils),
+          ZEM_CROCHET(TServices, PlacementCopieCoursFils, "WinCoursComplexe"),
           ZEM_CROCHET(TServices, RepartitionInapplicable, "WinRepar"),
           ZEM_CROCHET_PAR_DEFAUT(TServices, NumeroEtablissementCourant),
           ZEM_CROCHET_PAR_DEFAUT(TServices, OrigineConstructionEtablissementPrincipal),

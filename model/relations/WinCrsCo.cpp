@@ -204,10 +204,10 @@ void Initialiser() {
   Crochets::Declarer("WinCrsCo::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServices, EnConsultation),
-                         ZEM_CROCHET_PROVISOIRE(TServices, MarquerOccupationSeance),
-                         ZEM_CROCHET_PROVISOIRE(TServices, GenreDeCategorie),
-                         ZEM_CROCHET_PROVISOIRE(TServices, AllerAuCoursDeLaSeance),
-                         ZEM_CROCHET_PROVISOIRE(TServices, RessourcesDeLaSelection),
+                         ZEM_CROCHET(TServices, MarquerOccupationSeance, "WinCoursComplexe"),
+                         ZEM_CROCHET(TServices, GenreDeCategorie, "WinCoursComplexe"),
+                         ZEM_CROCHET(TServices, AllerAuCoursDeLaSeance, "WinCoursComplexe"),
+                         ZEM_CROCHET(TServices, RessourcesDeLaSelection, "WinCoursComplexe"),
                          ZEM_CROCHET(TServices, EstPartieCreeeParRepartition, "WinRepar"),
                      });
   SeanceEtat = WinCours::NonPlace;

@@ -296,7 +296,7 @@ TEST(MenusParContexte, TheEditMenuOfTheCourseList) {
        {"TitreCoursEditer", "CmdNouveauCours", "CmdDupliquerCours", "CmdTransformerCours",
         "CmdSuprimerCours", "CmdModifierCoursSelectionnes", "cmdToutslectionnerlistecours",
         "CmdpreciserParProfesseur", "cmdEnleverLesProfsDesCours", "CmdRepartirParProfesseur",
-        "CmdGenererLesGroupes", "CmdPersonnalisationDesListes"})
+        "CmdGenererLesGroupes", "CmdPersonnalisationDesListes", "CmdPersonnaliserLeCours"})
     EXPECT_EQ(Decision(e, nom).Visible, true) << nom;
   // Nothing of the resources, the meetings, the councils, the distribution
   // or the alignment; no internal caption.
@@ -306,7 +306,7 @@ TEST(MenusParContexte, TheEditMenuOfTheCourseList) {
         "TitreRencontreEditer", "CmdSelectionnerRencontres", "TitreSessionEditer",
         "CmdModifierConseilsSelectionnes", "CmdModifierDuree2", "CmdModifierStatutRemplacant2",
         "CmdAffecterUneDiscipline2", "CmdAffecterHSMax2", "TitreEditerEnseignements",
-        "TitreEditerALignement", "CmdPersonnaliserLeCours", "cmdToutSelectionnerCours"})
+        "TitreEditerALignement", "cmdToutSelectionnerCours"})
     EXPECT_EQ(Decision(e, nom).Visible, false) << nom;
   EXPECT_EQ(Decision(e, "CmdDupliquerCours").Actif, true);
   EXPECT_EQ(Cle(e, "CmdDupliquerCours"), "FicMenusMenuDupliquer");

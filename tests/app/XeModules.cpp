@@ -2,6 +2,7 @@
 #include "app/ListeModulesProgramme.h"
 #include "features/absences/ecrans/ListeModulesEcrans.h"
 #include "support/Principal.h"
+#include "ui/resources/complexcourses/ListeModulesEcrans.h"
 #include "ui/menu/ListeModulesEcrans.h"
 #include "ui/resources/courses/ListeModulesEcrans.h"
 
@@ -17,7 +18,7 @@ std::vector<Modules::TModule> ModulesDuTest() {
     new TApplicationQt(argc, argv);
   }
   return Modules::Concatener({ModulesProgramme(), ModulesMenuEcrans(), ModulesFicheCoursEcrans(),
-                              ModulesAbsencesEcrans()});
+                              ModulesAbsencesEcrans(), ModulesCoursComplexeEcrans()});
 }
 
 }  // namespace zem::tests

@@ -191,6 +191,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the courses of several teachers were refused\n");
     return 1;
   }
+  // Complex courses whose séances the editor personalises.
+  if (!CoursComplexes(base, 2)) {
+    std::fprintf(stderr, "the complex courses were refused\n");
+    return 1;
+  }
   if (!GroupesDeSalles()) {
     std::fprintf(stderr, "the room groups were refused\n");
     return 1;

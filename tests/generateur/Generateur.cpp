@@ -31,6 +31,7 @@
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinRelationCours.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinFamille.h"
 #include "model/relations/WinJourFerie.h"
@@ -1209,6 +1210,62 @@ bool CoursAPlusieursProfesseurs(const TBaseGeneree& base, std::uint32_t nombre) 
       if (!L::CreerRelation(cours, base.Professeurs[(3 * i + p) % base.Professeurs.size()],
                             L::Professeur, semaines))
         return false;
+  }
+  return true;
+}
+
+bool CoursComplexes(const TBaseGeneree& base, std::uint32_t nombre) {
+  if (base.Classes.empty() || base.Professeurs.size() < 3 || base.Matieres.empty()) return true;
+  const auto cours = [](std::uint32_t matiere, std::int32_t duree) -> std::uint32_t {
+    if (!C::CreerCours(C::Enseignement, matiere, WinPonderation::NumeroPonderationParDefaut()) ||
+        !CompleterNouveauCours(duree))
+      return 0;
+    return C::Unite().NumeroCourant();
+  };
+  for (std::uint32_t i = 0; i < nombre; ++i) {
+    const std::uint32_t matiere = base.Matieres[(i + 3) % base.Matieres.size()];
+    const std::uint32_t classe = base.Classes[(i + 8) % base.Classes.size()];
+    const std::uint32_t salle = base.Salles.empty() ? 0 : base.Salles[(i + 1) % base.Salles.size()];
+    std::uint32_t profs[3];
+    for (std::uint32_t p = 0; p < 3; ++p)
+      profs[p] = base.Professeurs[(3 * (i + 8) + p) % base.Professeurs.size()];
+    const std::uint32_t pere = cours(matiere, 4);
+    if (pere == 0) return false;
+    const TypeDomaineHebdomadaire semaines = C::Unite().Tampon()->DomainePotentiel;
+    if (!L::CreerRelation(pere, classe, L::Classe, semaines)) return false;
+    for (std::uint32_t p : profs)
+      if (!L::CreerRelation(pere, p, L::Professeur, semaines)) return false;
+    if (salle != 0 && !L::CreerRelation(pere, salle, L::Salle, semaines)) return false;
+    struct TSeance {
+      std::uint32_t Professeur;
+      std::int32_t Place;
+      std::uint8_t Periode;
+      bool AvecClasse, AvecSalle;
+    };
+    const TSeance seances[] = {{profs[0], 0, WinFrequence::SemaineAB, true, true},
+                               {profs[1], 2, WinFrequence::SemaineAB, true, false},
+                               {profs[2], 0, WinFrequence::SemaineB, false, false}};
+    for (const TSeance& t : seances) {
+      const std::uint32_t fils = cours(matiere, 2);
+      if (fils == 0 || !L::CreerRelation(fils, t.Professeur, L::Professeur, semaines) ||
+          (t.AvecClasse && !L::CreerRelation(fils, classe, L::Classe, semaines)) ||
+          (t.AvecSalle && salle != 0 && !L::CreerRelation(fils, salle, L::Salle, semaines)) ||
+          !WinRelationCours::CreerRelationCours(pere, fils) || !C::AllerAuCours(fils))
+        return false;
+      TCours& c = *C::Unite().Tampon();
+      c.Parente = C::CoursFils;
+      c.CoursPere = pere;
+      c.Place = t.Place;
+      c.Periode = t.Periode;
+      c.EstExtrait = true;
+      if (!Xi::Modifier(C::Unite().Handle())) return false;
+    }
+    if (!C::AllerAuCours(pere)) return false;
+    TCours& c = *C::Unite().Tampon();
+    c.Parente = C::CoursPereDeFils;
+    c.ModeRepartition = 5;  // personalised
+    c.EstExtrait = true;
+    if (!Xi::Modifier(C::Unite().Handle())) return false;
   }
   return true;
 }

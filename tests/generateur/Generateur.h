@@ -109,6 +109,14 @@ bool CompleterNouveauCours(std::int32_t duree, std::uint32_t calendrier = 0);
 // classes, teachers and subjects taken in turn from the base made, the
 // courses extracted and not placed. False when a record is refused.
 bool CoursAPlusieursProfesseurs(const TBaseGeneree& base, std::uint32_t nombre);
+// Complex courses whose séances are personalised: each a parent of four
+// places for one class, three teachers and a room, not placed and
+// extracted, with three séances (the first teacher with the class and the
+// room over the first two places, the second over the last two, the third
+// over the first two in week B only); classes, teachers, subjects and rooms
+// taken in turn after those of the courses of several teachers. False when a
+// record is refused.
+bool CoursComplexes(const TBaseGeneree& base, std::uint32_t nombre);
 
 // A collège of the seed 7 without students and of that many courses, made
 // as the main base of the application's version with every table declared,

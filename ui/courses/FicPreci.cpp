@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
@@ -90,10 +91,20 @@ TFichePrecisions::TFichePrecisions(std::vector<std::uint32_t> cours, QWidget* ow
   BoutonFermer->SetCaption(Traduire("FicPreciBtnFermer"));
   QObject::connect(BoutonFermer, &QAbstractButton::clicked, this, [this] { SetModalResult(mrOk); });
   DefinirColonnes();
+  // A single complex course: its séances are edited in the editor, shown in
+  // place of the grid.
+  if (cours_.size() == 1 && FicPreci::Services.CreerEditeurSeances &&
+      WinCours::Unite().Valeur(cours_[0], &TCours::Parente) != WinCours::CoursSimple &&
+      WinCours::AllerAuCours(cours_[0]))
+    EditeurSeances = FicPreci::Services.CreerEditeurSeances(c);
   ActualiserGrille();
 }
 
-TFichePrecisions::~TFichePrecisions() { WinPreci::LibererTablePrecisions(); }
+TFichePrecisions::~TFichePrecisions() {
+  if (EditeurSeances && FicPreci::Services.FermerEditeurSeances)
+    FicPreci::Services.FermerEditeurSeances(EditeurSeances, ModalResult() == mrOk);
+  WinPreci::LibererTablePrecisions();
+}
 
 std::string TFichePrecisions::TexteCellule(std::size_t ligne, int colonne) {
   const auto& lignes = WinPreci::LignesPrecisions();
@@ -166,6 +177,17 @@ void TFichePrecisions::ActualiserGrille() {
     if (visible) largeur += LargeursPreci[colonne] + 1;
   }
   l.Invalider();
+  if (EditeurSeances) {
+    l.hide();
+    const QSize t = EditeurSeances->sizeHint().expandedTo(EditeurSeances->minimumSize());
+    const int client = std::max(t.width() + 2 * BordPreci, 420);
+    LabelMessage->setGeometry(BordPreci, BordPreci, client - 2 * BordPreci, 34);
+    EditeurSeances->setGeometry(BordPreci, BordPreci + 40, t.width(), t.height());
+    const int bas = BordPreci + 40 + t.height() + BordPreci;
+    BoutonFermer->setGeometry(client - BordPreci - 90, bas, 90, 24);
+    SetClientSize(client, bas + 24 + BordPreci);
+    return;
+  }
   const int hauteurListe =
       std::min(400, 24 + 21 * static_cast<int>(WinPreci::LignesPrecisions().size() + 1));
   const int largeurClient = std::max(largeur + 2 * BordPreci + 40, 420);
@@ -290,7 +312,13 @@ void PreciserSelection() {
   WinAffCours::SelectionnerCours(cours);
 }
 
-void Initialiser() { Traduction::AjouterTextes(TextesFicPreci); }
+void Initialiser() {
+  Traduction::AjouterTextes(TextesFicPreci);
+  Crochets::Declarer("FicPreci::Services", "zem_ui_courses_ecrans", Services,
+                     {ZEM_CROCHET(TServices, CreerEditeurSeances, "FicCrsCo"),
+                      ZEM_CROCHET(TServices, FermerEditeurSeances, "FicCrsCo")});
+  Services = {};
+}
 
 }  // namespace FicPreci
 }  // namespace zem

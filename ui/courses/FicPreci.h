@@ -8,6 +8,7 @@
 // group name is typed in its cell.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ class TFichePrecisions : public TXeSkinFormArrondie {
   QLabel* LabelMessage;
   TXeSkinListe* ListePrecisions;
   TXebsSkinButton* BoutonFermer;
+  // The complex-course editor shown for a single complex course (null
+  // otherwise), in place of the precision grid.
+  QWidget* EditeurSeances = nullptr;
 
   // The precision table read again and the grid sized to it.
   void ActualiserGrille();
@@ -72,6 +76,15 @@ std::vector<std::uint32_t> FiltrerCours(const std::vector<std::uint32_t>& cours)
 
 // The menu's command over the selected courses.
 void PreciserSelection();
+
+struct TServices {
+  // The complex-course editor of the window's single complex course made
+  // inside the window (null when there is none).
+  std::function<QWidget*(QWidget* hote)> CreerEditeurSeances;
+  // The editor closed when the window closes (OK: the window validated).
+  std::function<void(QWidget* editeur, bool ok)> FermerEditeurSeances;
+};
+inline TServices Services;
 
 void Initialiser();
 

@@ -35,6 +35,7 @@
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/menu/WinModifierEtatCours.h"
 #include "ui/courses/FicPreci.h"
+#include "ui/courses/WinAffCours.h"
 
 namespace zem::FicMenusOperations {
 
@@ -202,6 +203,12 @@ void Initialiser() {
   WinModifierEtatCours::InstallerOperation();
   WinCommandesMenus::DefinirOperation("FicPrecisions.PreciserSelection",
                                       [](std::int32_t) { FicPreci::PreciserSelection(); });
+  // The séances of the one selected course personalised in the precisions
+  // window with the complex-course editor.
+  WinCommandesMenus::DefinirOperation("FicCoursComplexe.Personnaliser", [](std::int32_t) {
+    const std::vector<std::uint32_t> cours = WinAffCours::CopierSelectionCours();
+    if (cours.size() == 1) WinCommandesMenus::PersonnaliserCours(cours[0]);
+  });
   WinCommandesMenus::DefinirOperation("WinAffCours.PlacementManuel",
                                       [](std::int32_t) { PlacementManuel(); });
   WinCommandesMenus::DefinirOperation("TFicheAffGrilleZoom.BtnCoursGenantsClick", [](std::int32_t) {

@@ -410,7 +410,7 @@ bool PersonnaliserCours(std::uint32_t cours) {
 void Initialiser() {
   Traduction::AjouterTextes(TextesWinCommandesMenus);
   Crochets::Declarer("WinCommandesMenus::Services", "zem_ui_menu", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServices, OuvrirCoursComplexe),
+                     {ZEM_CROCHET(TServices, OuvrirCoursComplexe, "FicCrsCo"),
                       ZEM_CROCHET(TServices, LancerRepartition, "FicCommandesRepartition")});
 }
 

@@ -1241,7 +1241,10 @@ class TRegles {
     VoirActiver("CmdpreciserParProfesseur", W && (L(7) || (R && (Z || PL)) || PL),
                 W && !f.CoursFiges && f.PrecisionPossible);
     Voir("TraitPreciserCours", Vu("CmdpreciserParProfesseur"));
-    Voir("CmdPersonnaliserLeCours", false);
+    // One course whose séances may be personalised (a simple course with a
+    // teacher, or a complex course).
+    VoirActiver("CmdPersonnaliserLeCours", W && (L(7) || (R && (Z || PL)) || PL),
+                W && !f.CoursFiges && f.PrecisionPossible && c_.Selections[c_.GenreListe] < 2);
     const bool depersonnaliser = W && L(7) && !PL;
     Voir("CmdDepersonnaliserLeCours", depersonnaliser);
     VoirActiver("CmdDepersonnaliserSelection", depersonnaliser,

@@ -371,7 +371,7 @@ TEST(MenusSaisiesRessources, TheDialogsCommandsAreBuiltAndTheOthersNot) {
   const Cas cas[] = {
       {"CmdAffecterRenseignementClick", true}, {"CmdAffecterAbreviationClick", true},
       {"CmdModifierSalleClick", true},         {"CmdModifierStatutRemplacantClick", true},
-      {"CmdModifierDureeClick", true},         {"CmdPersonnaliserLeCoursClick", false},
+      {"CmdModifierDureeClick", true},         {"CmdPersonnaliserLeCoursClick", true},
       {"CmdAffecterFamilleClick", true},       {"CmdModeConsultClick", true},
       {"CmdAffecterMaxHeuresClick", true},     {"CmdGarantirJoursLibresClick", true},
       {"CmdDemiJourneeClick", true},           {"CmdExtraireCoursCoEnseignementClick", true},

@@ -1,0 +1,391 @@
+// The complex-course editor without its screen: a séance's resources added,
+// refused, replaced and removed under the rules of groups; the séances'
+// order and columns; the lock around 120 arrangements; moves on the grid;
+// partitions chosen, replaced and removed; and nothing changed when a
+// question is answered no.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "features/services/WinRepar.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/courses/WinRubri.h"
+#include "model/relations/WinRelationCours.h"
+#include "model/relations/WinPartition.h"
+#include "model/relations/WinRelationGroupeComposante.h"
+#include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinGroupe.h"
+#include "support/ReponsesScriptees.h"
+#include "ui/controls/noyau/VclDialogue.h"
+#include "ui/grids/EcoleGrilles.h"
+#include "ui/resources/complexcourses/WinCoursComplexe.h"
+
+namespace zem::tests {
+namespace {
+
+using TRefus = TEditeurSeances::TRefusGrille;
+
+// What a séance keeps across every change.
+struct Etat {
+  std::int32_t Place;
+  std::uint8_t EtatCours, Periode;
+  bool Extrait;
+  bool operator==(const Etat&) const = default;
+};
+Etat EtatDe(std::uint32_t cours) {
+  TCours c{};
+  C::Unite().CopierArticle(cours, &c);
+  return {c.Place, c.Etat, c.Periode, c.EstExtrait};
+}
+
+std::vector<std::uint32_t> Ressources(std::uint32_t cours, std::uint8_t genre) {
+  std::vector<std::uint32_t> r;
+  for (std::uint32_t n : L::RelationsDuCours(cours, genre)) {
+    TRelationCoursRessource l{};
+    L::Unite().CopierArticle(n, &l);
+    r.push_back(l.Ressource);
+  }
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+// A French course of 6 places for Dupont, Martin and Bernard, classes 6A
+// and 5B, the group Latin (5B and G1 of 6A) and room S101, not placed;
+// three séances: Dupont with 6A at 0 for 4 places, Martin at 4, Bernard at
+// 5 (one place each), every week.
+struct EditeurDeTest : EcoleGrilles, ::testing::Test {
+  std::uint32_t P = 0, S1 = 0, S2 = 0, S3 = 0;
+  ReponsesScriptees reponses;
+
+  EditeurDeTest() {
+    EXPECT_TRUE(WinRelationGroupeComposante::CreerRelationGroupeComposante(groupe, c5B, L::Classe));
+    EXPECT_TRUE(WinRelationGroupeComposante::CreerRelationGroupeComposante(groupe, g1, L::PartieDeClasse));
+    P = Cours(Francais, 6, AB,
+              {{L::Professeur, Dupont}, {L::Professeur, Martin}, {L::Professeur, Bernard},
+               {L::Classe, c6A}, {L::Groupe, groupe}, {L::Salle, s101}});
+    S1 = Cours(Francais, 4, AB, {{L::Professeur, Dupont}, {L::Classe, c6A}});
+    S2 = Cours(Francais, 1, AB, {{L::Professeur, Martin}});
+    S3 = Cours(Francais, 1, AB, {{L::Professeur, Bernard}});
+    Filiation(P, {{S1, 0}, {S2, 4}, {S3, 5}});
+    reponses.ReponseParDefaut(mrYes);
+  }
+  std::unique_ptr<TEditeurSeances> Ouvrir(std::uint32_t cours) {
+    EXPECT_TRUE(C::AllerAuCours(cours));
+    return std::make_unique<TEditeurSeances>(AnneeEntiere);
+  }
+  std::vector<std::string> Textes() const {
+    std::vector<std::string> t;
+    for (const MessageRecu& m : reponses.Messages()) t.push_back(m.Texte);
+    return t;
+  }
+};
+
+TEST_F(EditeurDeTest, OpenedOnASeanceItEditsTheParentWithTheSeanceSelected) {
+  auto e = Ouvrir(S2);
+  EXPECT_EQ(e->Pere(), P);
+  EXPECT_EQ(e->Seance(), S2);
+  EXPECT_EQ(e->ResumePere().NombreParCategorie[WinRubri::CategorieProfesseur], 1 + 3);  // the header and three teachers
+  EXPECT_EQ(e->Fermer(true), S2);
+  EXPECT_EQ(C::Unite().NumeroCourant(), S2);
+}
+
+// Adding a resource to a séance: refusals with their messages, a class
+// giving way to its group once the group's other components are there.
+TEST_F(EditeurDeTest, AddingAResourceFollowsTheRulesOfGroupsAndFreeResources) {
+  auto e = Ouvrir(P);
+  const Etat avant = EtatDe(S1);
+  // Already there: the class's own message, and the others'.
+  EXPECT_FALSE(e->AjouterRessource(S1, L::Classe, c6A));
+  EXPECT_FALSE(e->AjouterRessource(S1, L::Professeur, Dupont));
+  // A class the parent holds through its group and itself.
+  ASSERT_TRUE(L::CreerRelation(P, c5B, L::Classe, AnneeEntiere));
+  e->Preparer();
+  EXPECT_FALSE(e->AjouterRessource(S2, L::Classe, c5B));
+  const std::vector<std::string> attendus = {
+      "Cette classe est déjà dans la séance.", "Cette ressource est déjà dans la séance.",
+      "Les composantes d'un groupe ne peuvent être manipulées que via ce groupe"};
+  EXPECT_EQ(Textes(), attendus);
+  EXPECT_EQ(Ressources(S2, L::Classe), std::vector<std::uint32_t>{});
+  EXPECT_EQ(EtatDe(S1), avant);
+}
+
+TEST_F(EditeurDeTest, AClassOfTheParentsGroupGivesWayToTheGroupOnceItsOtherComponentsAreThere) {
+  auto e = Ouvrir(P);
+  // The other component (5B) missing: G1 alone.
+  EXPECT_TRUE(e->AjouterRessource(S2, L::PartieDeClasse, g1));
+  EXPECT_EQ(Ressources(S2, L::PartieDeClasse), std::vector<std::uint32_t>{g1});
+  EXPECT_TRUE(Ressources(S2, L::Groupe).empty());
+  // 5B there: adding G1 adds the group instead.
+  EXPECT_TRUE(e->AjouterRessource(S3, L::Classe, c5B));
+  EXPECT_TRUE(e->AjouterRessource(S3, L::PartieDeClasse, g1));
+  EXPECT_EQ(Ressources(S3, L::Groupe), std::vector<std::uint32_t>{groupe});
+  EXPECT_EQ(EtatDe(S3).Place, 5);
+}
+
+TEST_F(EditeurDeTest, ABusyResourceIsRefusedWithItsName) {
+  // S2 moved over S1's places: Dupont is taken there by S1.
+  auto e = Ouvrir(P);
+  ASSERT_TRUE(C::AllerAuCours(S2));
+  C::Unite().Tampon()->Place = 1;
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  EXPECT_FALSE(e->AjouterRessource(S2, L::Professeur, Dupont));
+  ASSERT_EQ(Textes().size(), 1u);
+  EXPECT_NE(Textes()[0].find("n'est pas disponible pour cette séance."), std::string::npos);
+  EXPECT_NE(Textes()[0].find("Dupont"), std::string::npos);
+  EXPECT_EQ(Ressources(S2, L::Professeur), std::vector<std::uint32_t>{Martin});
+}
+
+TEST_F(EditeurDeTest, AReplacedGroupSwapsItsComponentsAndTheSeanceKeepsItsPlace) {
+  auto e = Ouvrir(P);
+  ASSERT_TRUE(WinGroupe::CreerGroupe("Grec"));
+  const std::uint32_t grec = WinGroupe::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationGroupeComposante::CreerRelationGroupeComposante(grec, g2, L::PartieDeClasse));
+  e->AjouterRessource(S3, L::Classe, c5B);
+  e->AjouterRessource(S3, L::PartieDeClasse, g1);
+  ASSERT_EQ(Ressources(S3, L::Groupe), std::vector<std::uint32_t>{groupe});
+  const Etat avant = EtatDe(S3);
+  e->SelectionnerSeance(S3);
+  EXPECT_TRUE(e->AjouterOuRemplacer(L::Groupe, groupe, grec));
+  EXPECT_EQ(Ressources(S3, L::Groupe), std::vector<std::uint32_t>{grec});
+  EXPECT_TRUE(Ressources(S3, L::Classe).empty());
+  EXPECT_EQ(Ressources(S3, L::PartieDeClasse), std::vector<std::uint32_t>{g2});
+  EXPECT_EQ(EtatDe(S3), avant);
+}
+
+TEST_F(EditeurDeTest, ARemovedClassTakesTheGroupsHoldingItAlong) {
+  auto e = Ouvrir(P);
+  e->AjouterRessource(S3, L::Classe, c5B);
+  e->AjouterRessource(S3, L::PartieDeClasse, g1);
+  ASSERT_EQ(Ressources(S3, L::Groupe), std::vector<std::uint32_t>{groupe});
+  EXPECT_TRUE(e->SupprimerRessource(S3, L::Classe, c5B, true));
+  EXPECT_TRUE(Ressources(S3, L::Groupe).empty());
+  EXPECT_TRUE(Ressources(S3, L::Classe).empty());
+  EXPECT_EQ(Ressources(S3, L::PartieDeClasse), std::vector<std::uint32_t>{g1});
+}
+
+TEST_F(EditeurDeTest, AQuestionAnsweredNoChangesNothing) {
+  auto e = Ouvrir(P);
+  e->SelectionnerSeance(S1);
+  const Etat avant = EtatDe(S1);
+  const auto classes = Ressources(S1, L::Classe);
+  reponses.ReponseParDefaut(mrNo);
+  EXPECT_FALSE(e->SupprimerRessource(S1, L::Classe, c6A, true));
+  EXPECT_FALSE(e->AjouterOuRemplacer(L::Salle, 0, s101));
+  EXPECT_FALSE(e->Supprimer());
+  EXPECT_FALSE(e->ViderSeance(true));
+  EXPECT_EQ(e->DeplacerSeance(S2, 3, A), TRefus::NonConfirme);
+  EXPECT_EQ(Ressources(S1, L::Classe), classes);
+  EXPECT_TRUE(Ressources(S1, L::Salle).empty());
+  EXPECT_EQ(EtatDe(S1), avant);
+  EXPECT_EQ(EtatDe(S2).Place, 4);
+}
+
+// The free runs of the parent's span for the selected séance: the copy
+// goes into the first, with its week kind.
+TEST_F(EditeurDeTest, DuplicatingPutsTheCopyInTheFirstFreeRun) {
+  auto e = Ouvrir(P);
+  e->SelectionnerSeance(S2);
+  ASSERT_TRUE(e->DuplicationPossible());
+  ASSERT_TRUE(e->Dupliquer());
+  const std::uint32_t copie = e->Seance();
+  ASSERT_NE(copie, S2);
+  EXPECT_EQ(WinRelationCours::CoursPere(copie), P);
+  EXPECT_EQ(Ressources(copie, L::Professeur), std::vector<std::uint32_t>{Martin});
+  TCours c{};
+  C::Unite().CopierArticle(copie, &c);
+  EXPECT_EQ(c.Duree, 1);
+  EXPECT_EQ(c.Place, 0);  // nothing of Martin's before: the run starts at the parent's start
+  // S1 (Dupont, 0 to 3) copied: its first free run is after itself, at 4,
+  // of 2 places: the copy keeps at most those.
+  e->SelectionnerSeance(S1);
+  ASSERT_TRUE(e->Dupliquer());
+  C::Unite().CopierArticle(e->Seance(), &c);
+  EXPECT_EQ(c.Place, 4);
+  EXPECT_EQ(c.Duree, 2);
+  // Every place of the span taken in both weeks for Dupont: no free run.
+  e->SelectionnerSeance(S1);
+  EXPECT_FALSE(e->DuplicationPossible());
+}
+
+TEST_F(EditeurDeTest, EmptyingKeepsTeachersAndTakesTheKindsChosen) {
+  struct Cas {
+    const char* quoi;
+    std::uint16_t choix;
+    bool classes, salles;
+  };
+  const Cas cas[] = {
+      {"rooms only", TEditeurSeances::ViderSalles, true, false},
+      {"classes and parts", TEditeurSeances::ViderClassesParties, false, true},
+      {"both", TEditeurSeances::ViderSalles | TEditeurSeances::ViderClassesParties, false, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    auto e = Ouvrir(P);
+    if (Ressources(S1, L::Salle).empty()) {
+      ASSERT_TRUE(L::CreerRelation(S1, s101, L::Salle, AnneeEntiere));
+    }
+    if (Ressources(S1, L::Classe).empty()) {
+      ASSERT_TRUE(L::CreerRelation(S1, c6A, L::Classe, AnneeEntiere));
+    }
+    e->SelectionnerSeance(S1);
+    e->ChoixVider = c.choix;
+    const Etat avant = EtatDe(S1);
+    ASSERT_TRUE(e->ViderSeance(true));
+    EXPECT_EQ(Ressources(S1, L::Professeur), std::vector<std::uint32_t>{Dupont});
+    EXPECT_EQ(!Ressources(S1, L::Classe).empty(), c.classes);
+    EXPECT_EQ(!Ressources(S1, L::Salle).empty(), c.salles);
+    EXPECT_EQ(EtatDe(S1), avant);
+  }
+}
+
+TEST_F(EditeurDeTest, SeancesAreOrderedByTeachersThenPlaceThenWeekKind) {
+  // A second séance of Dupont at place 10 would sort before 4 as text;
+  // written on two characters, 4 comes first.
+  const std::uint32_t S4 = Cours(Francais, 1, A, {{L::Professeur, Dupont}});
+  Filiation(P, {{S4, 10}});
+  ASSERT_TRUE(C::AllerAuCours(S1));
+  C::Unite().Tampon()->Place = 4;
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  auto e = Ouvrir(P);
+  // Bernard, Dupont at 4, Dupont at 10, Martin.
+  EXPECT_EQ(e->OrdreSeances(), (std::vector<std::uint32_t>{S3, S1, S4, S2}));
+  EXPECT_EQ(e->TexteCellule(S1, 0), "Dupont");
+  EXPECT_EQ(e->TexteCellule(S1, 3), "6A");
+}
+
+// The widths of the list's columns: shared out in a wide container; never
+// zero or less in a narrow one, where the list scrolls instead.
+TEST_F(EditeurDeTest, TheColumnsKeepAReadableWidthInANarrowContainer) {
+  const std::array<bool, 9> toutes{true, true, true, true, true, true, true, true, true};
+  const std::array<bool, 9> sansSalle{true, true, false, true, true, false, true, true, true};
+  struct Cas {
+    const char* quoi;
+    std::array<bool, 9> visibles;
+    int largeur;
+    int variable;
+  };
+  const Cas cas[] = {
+      {"wide, nine columns", toutes, 800, (800 - 9 - 84 - 17) / 7},
+      {"wide, rooms hidden: the width goes to the others", sansSalle, 800, (800 - 7 - 84 - 17) / 5},
+      {"narrower than the columns need", toutes, 100, TEditeurSeances::LargeurMinimaleColonne},
+      {"no width at all", toutes, 0, TEditeurSeances::LargeurMinimaleColonne},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    const auto l = TEditeurSeances::LargeursColonnes(c.visibles, c.largeur);
+    for (int i = 0; i < 9; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      const int attendue = !c.visibles[k] ? 0 : (i == 6 || i == 7) ? 42 : c.variable;
+      EXPECT_EQ(l[k], attendue) << i;
+    }
+  }
+  auto e = Ouvrir(P);
+  // No séance and not the parent holds a part: the parts column is hidden.
+  const auto v = e->ColonnesVisibles();
+  EXPECT_TRUE(v[3]);
+  EXPECT_FALSE(v[4]);
+  EXPECT_TRUE(v[5]);
+}
+
+TEST_F(EditeurDeTest, TheLockStaysWhileThereAreTooManyArrangements) {
+  auto e = Ouvrir(P);
+  // (6 - 4 + 1) x 6 x 6 = 108 arrangements: not too many.
+  EXPECT_FALSE(e->TropDAgencements());
+  EXPECT_FALSE(e->CocherVerrouillage(false));
+  EXPECT_TRUE(e->CocherVerrouillage(true));
+  // The state is set: ticked, and unticking is refused with its message.
+  e->CocherVerrouillage(false);
+  e->SetTropDAgencements(true);
+  EXPECT_TRUE(e->Verrouille());
+  EXPECT_TRUE(e->CocherVerrouillage(false));
+  ASSERT_EQ(Textes().size(), 1u);
+  EXPECT_NE(Textes()[0].find("120"), std::string::npos);
+  // Back to 120 or fewer: the box as it was before.
+  e->SetTropDAgencements(false);
+  EXPECT_FALSE(e->Verrouille());
+}
+
+// A séance moved into week A only doubles its arrangements (108 → 216):
+// the move refreshes the lock as every other change does.
+TEST_F(EditeurDeTest, AMoveOnTheGridRefreshesTheLock) {
+  auto e = Ouvrir(P);
+  e->CocherVerrouillage(false);
+  ASSERT_FALSE(e->TropDAgencements());
+  ASSERT_EQ(e->DeplacerSeance(S2, 4, A), TRefus::Aucun);
+  EXPECT_EQ(EtatDe(S2).Periode, A);
+  EXPECT_TRUE(e->TropDAgencements());
+  EXPECT_TRUE(e->Verrouille());
+  EXPECT_TRUE(e->CocherVerrouillage(false));
+}
+
+TEST_F(EditeurDeTest, TheGridRefusesAPlaceOutOfTheSpanOrWhereAResourceIsBusy) {
+  ASSERT_TRUE(L::CreerRelation(S2, c6A, L::Classe, AnneeEntiere));
+  auto e = Ouvrir(P);
+  struct Cas {
+    const char* quoi;
+    std::uint32_t seance;
+    std::int32_t place;
+    std::uint8_t semaine;
+    TRefus refus;
+  };
+  const Cas cas[] = {
+      {"past the parent's span", S2, 6, AB, TRefus::HorsSemaine},
+      {"before it", S2, -1, AB, TRefus::HorsSemaine},
+      {"6A busy with S1 there", S2, 2, AB, TRefus::RessourceOccupee},
+      {"6A busy in week A too", S2, 3, A, TRefus::RessourceOccupee},
+      {"free after S1", S2, 5, AB, TRefus::Aucun},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    EXPECT_EQ(e->DeplacerSeance(c.seance, c.place, c.semaine), c.refus);
+  }
+  EXPECT_EQ(EtatDe(S2).Place, 5);
+}
+
+TEST_F(EditeurDeTest, PartitionsAreNotedChosenReplacedAndRemoved) {
+  // S1 holds G1 of 6A, which the parent holds whole: Demi is chosen and
+  // both its parts are in the parent's list.
+  ASSERT_TRUE(L::CreerRelation(S2, g1, L::PartieDeClasse, AnneeEntiere));
+  auto e = Ouvrir(P);
+  const std::uint32_t demi = WinPartieDeClasse::Unite().Valeur(g1, &TPartieDeClasse::Partition);
+  EXPECT_EQ(e->Partitions(), std::set<std::uint32_t>{demi});
+  EXPECT_EQ(e->PartitionDeLaClasse(c6A), demi);
+  EXPECT_EQ(e->ResumePere().NombreParCategorie[WinRubri::CategoriePartie], 1 + 2);
+  // Answered no: nothing changes.
+  reponses.ReponseParDefaut(mrNo);
+  EXPECT_FALSE(e->RemplacerPartition(demi, 0));
+  EXPECT_EQ(Ressources(S2, L::PartieDeClasse), std::vector<std::uint32_t>{g1});
+  // Replaced by a new partition: G1 leaves every séance.
+  reponses.ReponseParDefaut(mrYes);
+  ASSERT_TRUE(WinPartition::CreerPartition("Langues", c6A, false));
+  const std::uint32_t langues = WinPartition::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPartieDeClasse::CreerPartieDeClasse("LV1", c6A, langues, false));
+  EXPECT_TRUE(e->RemplacerPartition(demi, langues));
+  EXPECT_TRUE(Ressources(S2, L::PartieDeClasse).empty());
+  EXPECT_EQ(e->Partitions(), std::set<std::uint32_t>{langues});
+  EXPECT_EQ(e->ResumePere().NombreParCategorie[WinRubri::CategoriePartie], 1 + 1);
+  // Removed.
+  EXPECT_TRUE(e->RemplacerPartition(langues, 0));
+  EXPECT_TRUE(e->Partitions().empty());
+  EXPECT_EQ(e->ResumePere().NombreParCategorie[WinRubri::CategoriePartie], 1);
+}
+
+TEST_F(EditeurDeTest, AResourceTheSeancesDoNotTakeUpIsIncompletelyDistributed) {
+  ASSERT_TRUE(C::AllerAuCours(P));
+  EXPECT_FALSE(WinRepar::RessourceIncompletementRepartie(L::Classe, c6A));  // S1 holds it
+  EXPECT_TRUE(WinRepar::RessourceIncompletementRepartie(L::Salle, s101));   // no séance has it
+  EXPECT_FALSE(WinRepar::RessourceIncompletementRepartie(L::Classe, c5B));  // not the parent's
+  ASSERT_TRUE(L::CreerRelation(S3, s101, L::Salle, AnneeEntiere));
+  ASSERT_TRUE(C::AllerAuCours(P));
+  EXPECT_FALSE(WinRepar::RessourceIncompletementRepartie(L::Salle, s101));
+}
+
+}  // namespace
+}  // namespace zem::tests

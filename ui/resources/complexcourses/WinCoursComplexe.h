@@ -1,0 +1,212 @@
+#pragma once
+// What the complex-course editor does, without its screen: a complex course
+// is a parent course whose span is divided into séances (its child
+// courses), each with its own teachers, groups, classes, parts, rooms,
+// subject, alternation and weighting. The editor keeps two summaries (the
+// parent's resources, and the selected séance's), the partitions chosen for
+// the course, the emptying choices and the lock state; it adds, removes and
+// replaces a séance's resources under the rules of groups and free
+// resources, duplicates, takes out and empties séances, moves them on its
+// grid, and orders and describes them for its list of séances.
+//
+// Every change keeps the séance's place, state, extraction flag and week
+// kind; every question answered other than Oui changes nothing. Questions
+// and refusals go through the message box.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/Ensemble.h"
+
+namespace zem {
+
+struct TSelectionCours;
+
+class TEditeurSeances {
+ public:
+  // Opened on the current course: a parent, or one of its séances (whose
+  // parent becomes the course edited, the séance to be selected). The
+  // summaries are filled over the displayed weeks.
+  explicit TEditeurSeances(const TypeDomaineHebdomadaire& semainesAffichees);
+  ~TEditeurSeances();
+  TEditeurSeances(const TEditeurSeances&) = delete;
+  TEditeurSeances& operator=(const TEditeurSeances&) = delete;
+
+  // The editor open now (one at a time), or null.
+  static TEditeurSeances* Ouvert();
+
+  std::uint32_t Pere() const { return pere_; }
+  std::uint32_t SeanceDOuverture() const { return seanceOuverture_; }
+  // The selected séance (0: none).
+  std::uint32_t Seance() const;
+  TSelectionCours& ResumePere() { return *resumePere_; }
+  TSelectionCours& ResumeSeance() { return *resumeSeance_; }
+  const TypeDomaineHebdomadaire& SemainesAffichees() const { return semaines_; }
+
+  // The parent summary filled again, the partitions noted again, the
+  // selected séance selected again.
+  void Preparer();
+  // The séance selected (0: none) and made current.
+  void SelectionnerSeance(std::uint32_t seance);
+
+  // ---- Resources of a séance
+  // The resource added to the séance after the checks (already there,
+  // component of a group of the parent, not free); a class or part whose
+  // group the parent holds gives way to that group when the group's other
+  // components are already in the séance. True when added.
+  bool AjouterRessource(std::uint32_t seance, std::uint8_t genre, std::uint32_t numero);
+  // The resource taken out of the séance, after the question when asked
+  // (true: taken out).
+  bool SupprimerRessource(std::uint32_t seance, std::uint8_t genre, std::uint32_t numero,
+                          bool demander);
+  // From the resource chooser on the selected séance: `ancienne` replaced
+  // by `nouvelle`, or `nouvelle` added (ancienne 0), after the question.
+  bool AjouterOuRemplacer(std::uint8_t genre, std::uint32_t ancienne, std::uint32_t nouvelle);
+  // The subject of the selected séance changed (with its modality).
+  bool ChangerMatiere(std::uint32_t matiere, std::uint8_t modalite);
+  // The candidates of the chooser: the parent's resources of the genre free
+  // for the selected séance, ascending.
+  std::vector<std::uint32_t> RessourcesLibresDuPere(std::uint8_t genre);
+
+  // ---- Séance commands
+  // The selected séance copied into the first free run of the parent.
+  bool Dupliquer();
+  // The selected séance taken out of the arrangement (not placed).
+  bool Supprimer();
+  // The selected séance emptied of the kinds chosen (asked with the three
+  // boxes when `demander`); every séance for ViderSeances.
+  bool ViderSeance(bool demander);
+  bool ViderSeances();
+  // The emptying choices: 0x10 subjects, 0x04 classes and parts, 0x08 rooms.
+  static constexpr std::uint16_t ViderMatieres = 0x10, ViderClassesParties = 0x04,
+                                 ViderSalles = 0x08;
+  std::uint16_t ChoixVider = ViderClassesParties;
+  // The state of the selected séance: can be emptied, the parent's first
+  // free run (its start, PlaceNonPlace when none).
+  bool SeanceVidable() const { return vidable_; }
+  bool DuplicationPossible() const;
+  void CalculerEtatSeance();
+
+  // ---- Lock
+  bool Verrouille() const { return verrouille_; }
+  bool TropDAgencements() const { return tropDAgencements_; }
+  // The séances are personalised: the lock panel is shown.
+  bool Personnalise() const;
+  // The too-many-arrangements state: while it holds the box is ticked, and
+  // back to what it was once it ends.
+  void SetTropDAgencements(bool etat);
+  // The box ticked or unticked by the user; refused (told, kept ticked)
+  // while there are too many arrangements. The state the box shows.
+  bool CocherVerrouillage(bool coche);
+  // The state computed again from the séances (after every change of them).
+  void ActualiserVerrouillage();
+  // The lock panel: shown while the course is personalised, the box ticked
+  // when hidden (after the precisions window's own changes).
+  void ActualiserPanneauVerrouillage();
+  // More than 120 arrangements of the parent's séances.
+  bool CalculerTropDAgencements() const;
+
+  // ---- The grid
+  enum class TRefusGrille : std::uint8_t {
+    Aucun,
+    HorsSemaine,       // the séance would end past the week
+    RessourceOccupee,  // one of its resources is busy there
+    NonConfirme,       // the question answered no
+  };
+  // The séance moved to a place relative to the parent, in a week kind.
+  TRefusGrille DeplacerSeance(std::uint32_t seance, std::int32_t place, std::uint8_t periode);
+  TRefusGrille ChangerDureeSeance(std::uint32_t seance, std::int32_t duree);
+  TRefusGrille ChangerSemaineSeance(std::uint32_t seance, std::uint8_t periode);
+  // The séance's resources are free at that place, duration and week kind
+  // of the parent's span (its siblings' and, the parent placed, other
+  // courses').
+  bool SeanceLibreEn(std::uint32_t seance, std::int32_t place, std::int32_t duree,
+                     std::uint8_t periode) const;
+
+  // ---- The list of séances
+  // The séances in their order: by teachers' names, place, week kind text.
+  std::vector<std::uint32_t> OrdreSeances() const;
+  // The names of a séance's resources of a genre, ascending numbers, ", ".
+  static std::string TexteRessourcesSeance(std::uint32_t seance, std::uint8_t genre,
+                                           bool sansGroupeUnique);
+  // The group that holds the whole of the séance's classes and parts (the
+  // only group of the séance and its parent), or 0.
+  static std::uint32_t GroupeUniqueDeSeance(std::uint32_t seance);
+  // The nine columns: teachers, subject, groups, classes, parts, rooms,
+  // alternation, weighting, group name; those shown; their widths in a
+  // container of that client width (never below a readable minimum: the
+  // list scrolls instead).
+  static constexpr int NombreColonnes = 9;
+  std::array<bool, NombreColonnes> ColonnesVisibles() const;
+  static std::array<int, NombreColonnes> LargeursColonnes(
+      const std::array<bool, NombreColonnes>& visibles, int largeurConteneur);
+  static constexpr int LargeurMinimaleColonne = 40;
+  std::string TexteCellule(std::uint32_t seance, int colonne) const;
+
+  // ---- Partitions
+  const std::set<std::uint32_t>& Partitions() const { return partitions_; }
+  // The partition chosen for the class, or 0.
+  std::uint32_t PartitionDeLaClasse(std::uint32_t classe) const;
+  // `ancienne` (0: none) replaced by `nouvelle` (0: none), asked first
+  // when an old one goes; true when done.
+  bool RemplacerPartition(std::uint32_t ancienne, std::uint32_t nouvelle);
+  // The class or part is a component of a group the parent holds with it.
+  bool ComposanteParGroupe(std::uint8_t genre, std::uint32_t numero) const;
+
+  // Closed: the lock written to the parent; the course left current (the
+  // selected séance with OK, else the parent).
+  std::uint32_t Fermer(bool ok);
+
+  // Told after every change the editor made (the screen refreshes).
+  std::function<void()> Actualiser;
+
+ private:
+  void RemplirResumePere();
+  void RemplirResumeSeance();
+  void NoterPartitionsDesSeances();
+  void AjouterPartiesAuResume(std::uint32_t partition);
+  void RetirerPartition(std::uint32_t partition);
+  void AjouterPartition(std::uint32_t partition);
+  bool RemplacerDansSeance(std::uint32_t seance, std::uint8_t genre, std::uint32_t ancienne,
+                           std::uint32_t nouvelle);
+  void ViderSeanceCourante();
+  // The grid's first steps: the séance free there (else told), then its
+  // question answered Oui; and its last: the base marked modified, the
+  // summary, state and lock followed, the personalisation re-evaluated.
+  TRefusGrille VerifierEtDemander(std::uint32_t seance, std::int32_t place, std::int32_t duree,
+                                  std::uint8_t periode, const char* question);
+  void ApresChangementGrille(std::uint32_t seance);
+  void Reevaluer();
+  void Signaler();
+
+  std::uint32_t pere_ = 0, seanceOuverture_ = 0;
+  TypeDomaineHebdomadaire semaines_;
+  std::unique_ptr<TSelectionCours> resumePere_, resumeSeance_;
+  std::set<std::uint32_t> partitions_;
+  bool vidable_ = false;
+  bool verrouille_ = true, tropDAgencements_ = false, verrouilleRetenu_ = true;
+  bool ferme_ = false;
+};
+
+namespace WinCoursComplexe {
+
+struct TServices {
+  // The emptying question with the boxes of subjects, classes and parts,
+  // and rooms ticked as the choices say, written back whatever the answer;
+  // true for Oui (absent: the question alone, the choices kept).
+  std::function<bool(const std::string& texte, std::uint16_t& choix)> ConfirmerViderSeance;
+};
+inline TServices Services;
+
+// The texts of the editor.
+void AjouterTextes();
+void Initialiser();
+void Finaliser();
+
+}  // namespace WinCoursComplexe
+}  // namespace zem
