@@ -4,6 +4,7 @@
 #include "ui/lists/FicLstEdition.h"
 #include "ui/lists/FicChoixFamille.h"
 #include "ui/lists/FicListeMatiere.h"
+#include "ui/lists/FicLstSelectionEleves.h"
 #include "ui/lists/FicSaisieNumerique.h"
 #include "ui/lists/FicTaill.h"
 #include "ui/lists/PanneauCoursNonPlaces.h"
@@ -23,6 +24,7 @@ std::vector<Modules::TModule> ModulesListesEcrans() {
       {"FicSaisieNumerique", FicSaisieNumerique::Initialiser, nullptr},
       {"FicListeMatiere", FicListeMatiere::Initialiser, FicListeMatiere::Finaliser},
       {"PanneauCoursNonPlaces", PanneauCoursNonPlaces::Initialiser, nullptr},
+      {"FicLstSelectionEleves", FicLstSelectionEleves::Initialiser, FicLstSelectionEleves::Finaliser},
   };
 }
 
