@@ -1,6 +1,7 @@
 #include "ui/lists/ListeModulesEcrans.h"
 
 #include "ui/lists/DessinsListes.h"
+#include "ui/lists/FicAffChangementClasse.h"
 #include "ui/lists/FicLstEdition.h"
 #include "ui/lists/FicChoixFamille.h"
 #include "ui/lists/FicListeMatiere.h"
@@ -24,6 +25,7 @@ std::vector<Modules::TModule> ModulesListesEcrans() {
       {"FicSaisieNumerique", FicSaisieNumerique::Initialiser, nullptr},
       {"FicListeMatiere", FicListeMatiere::Initialiser, FicListeMatiere::Finaliser},
       {"PanneauCoursNonPlaces", PanneauCoursNonPlaces::Initialiser, nullptr},
+      {"FicAffChangementClasse", FicAffChangementClasse::Initialiser, FicAffChangementClasse::Finaliser},
       {"FicLstSelectionEleves", FicLstSelectionEleves::Initialiser, FicLstSelectionEleves::Finaliser},
   };
 }
