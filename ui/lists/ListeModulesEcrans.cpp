@@ -4,9 +4,11 @@
 #include "ui/lists/FicAffChangementClasse.h"
 #include "ui/lists/FicLstEdition.h"
 #include "ui/lists/FicChoixFamille.h"
+#include "ui/lists/FicCnfrm.h"
 #include "ui/lists/FicListeMatiere.h"
 #include "ui/lists/FicLstSelectionEleves.h"
 #include "ui/lists/FicSaisieNumerique.h"
+#include "ui/lists/FicSsGrp.h"
 #include "ui/lists/FicTaill.h"
 #include "ui/lists/PanneauCoursNonPlaces.h"
 #include "ui/lists/Ficcolon.h"
@@ -23,6 +25,8 @@ std::vector<Modules::TModule> ModulesListesEcrans() {
       {"FicLstEdition", FicLstEdition::Initialiser, nullptr},
       {"FicChoixFamille", FicChoixFamille::Initialiser, nullptr},
       {"FicSaisieNumerique", FicSaisieNumerique::Initialiser, nullptr},
+      {"FicSsGrp", FicSsGrp::Initialiser, nullptr},
+      {"FicCnfrm", FicCnfrm::Initialiser, nullptr},
       {"FicListeMatiere", FicListeMatiere::Initialiser, FicListeMatiere::Finaliser},
       {"PanneauCoursNonPlaces", PanneauCoursNonPlaces::Initialiser, nullptr},
       {"FicAffChangementClasse", FicAffChangementClasse::Initialiser, FicAffChangementClasse::Finaliser},
