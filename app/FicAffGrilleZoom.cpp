@@ -27,6 +27,7 @@
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinDiscipline.h"
+#include "model/resources/WinEleve.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
@@ -103,6 +104,8 @@ std::string NomRessource(std::uint8_t affichage, std::uint32_t ressource) {
       return WinPartieDeClasse::NomPartieDeClasse(ressource);
     case WinMulti::AffichageSalle:
       return WinSalle::NomSalle(ressource);
+    case WinMulti::AffichageEleve:
+      return WinEleve::NomPrenomEleve(ressource);
     default:
       return {};
   }

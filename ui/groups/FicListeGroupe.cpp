@@ -1,6 +1,7 @@
 #include "ui/groups/FicListeGroupe.h"
 
 #include <QApplication>
+#include <QTabBar>
 
 #include <algorithm>
 #include <string>
@@ -117,6 +118,9 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListe(pare
                                    Traduction::Traduire("FicListeGroupeAfficherEleves"));
   TabEleve->setObjectName(QStringLiteral("TabEleve"));
   TXebsSkinPageControlPopup& page = *PanelCoursNonPlace->PageCoursNonPlaces;
+  // The list may be narrow: both tabs stay in sight, their captions cut.
+  page.setUsesScrollButtons(false);
+  page.setElideMode(Qt::ElideRight);
   page.OnBascule = [this](TXebsSkinPageControlPopup&) { AffichageCoursNonPlaceOuEleveChange(); };
   page.OnChange = [this](TXebsSkinPageControl&) { AffichageCoursNonPlaceOuEleveChange(); };
   // The students' tab is not left for the courses' tab while it has none.
