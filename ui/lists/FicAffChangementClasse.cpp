@@ -80,6 +80,10 @@ TFicheAffChangementClasse::TFicheAffChangementClasse(std::uint32_t eleve,
   LabelPartiesAffectees = label("LabelPartiesAffectees", false);
   ListePartiesAffectees = new TXeSkinListe(c);
   ListePartiesAffectees->setObjectName(QStringLiteral("ListePartiesAffectees"));
+  // A click ticks a line; no line stays selected.
+  TZemOptions options = ListePartiesAffectees->GetZemOptions();
+  options.Inclure(SansSelection);
+  ListePartiesAffectees->SetZemOptions(options);
   ListePartiesAffectees->SetFixedRows(1);
   ListePartiesAffectees->SetFixedCols(0);
   ListePartiesAffectees->SetDefaultRowHeight(HauteurLigne);

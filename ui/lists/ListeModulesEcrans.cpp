@@ -1,5 +1,6 @@
 #include "ui/lists/ListeModulesEcrans.h"
 
+#include "ui/lists/DessinsGEPClasses.h"
 #include "ui/lists/DessinsListes.h"
 #include "ui/lists/FicAffChangementClasse.h"
 #include "ui/lists/FicLstEdition.h"
@@ -22,6 +23,7 @@ std::vector<Modules::TModule> ModulesListesEcrans() {
       {"WinCustomFicheListe", WinCustomFicheListe::Initialiser, WinCustomFicheListe::Finaliser},
       {"Ficcolon", Ficcolon::Initialiser, Ficcolon::Finaliser},
       {"DessinsListes", DessinsListes::Initialiser, nullptr},
+      {"DessinsGEPClasses", DessinsGEPClasses::Initialiser, nullptr},
       {"FicLstEdition", FicLstEdition::Initialiser, nullptr},
       {"FicChoixFamille", FicChoixFamille::Initialiser, nullptr},
       {"FicSaisieNumerique", FicSaisieNumerique::Initialiser, nullptr},
