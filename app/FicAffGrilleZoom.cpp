@@ -27,6 +27,7 @@
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinDiscipline.h"
+#include "model/resources/WinEleve.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
@@ -103,6 +104,8 @@ std::string NomRessource(std::uint8_t affichage, std::uint32_t ressource) {
       return WinPartieDeClasse::NomPartieDeClasse(ressource);
     case WinMulti::AffichageSalle:
       return WinSalle::NomSalle(ressource);
+    case WinMulti::AffichageEleve:
+      return WinEleve::NomPrenomEleve(ressource);
     default:
       return {};
   }
@@ -599,8 +602,17 @@ void TFicheAffGrilleZoom::Actualiser(std::int32_t mode) {
   }
   differee_ = false;
   // The first grid follows the main window's current resource.
+  // A student designated in a students' list under the list shows in the
+  // current grid instead, until he is no longer designated.
   TGrilleZoomAvecLabel& premiere = *Grilles[0];
-  if (WinAffichage::NumeroRessourceCourante != 0) {
+  TGrilleZoomAvecLabel& courante =
+      *Grilles[static_cast<std::size_t>(std::clamp(GrilleCourante, 1, int(Grilles.size())) - 1)];
+  if (WinAffichage::EleveDesigne != 0) {
+    courante.DefinirGenre(WinMulti::AffichageEleve);
+    courante.ChangerObjet(WinAffichage::EleveDesigne);
+  }
+  if (WinAffichage::NumeroRessourceCourante != 0 &&
+      (WinAffichage::EleveDesigne == 0 || &courante != &premiere)) {
     premiere.DefinirGenre(WinMulti::AffichageDuGenre(
         static_cast<std::uint8_t>(WinAffichage::GenreRessourceCourante)));
     premiere.ChangerObjet(WinAffichage::NumeroRessourceCourante);

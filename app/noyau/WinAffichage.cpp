@@ -322,6 +322,7 @@ void Initialiser() {
   TypeListeAffichee = 0;
   GenreRessourceCourante = NumeroRessourceCourante = 0;
   RessourceCouranteMultiple = false;
+  EleveDesigne = 0;
   ExtractionSuitSelection = true;
   ModeListe = 0;
   SourceSelectionListe = true;

@@ -278,6 +278,9 @@ inline std::uint8_t TypeListeAffichee = 0;
 inline std::uint32_t GenreRessourceCourante = 0;
 inline std::uint32_t NumeroRessourceCourante = 0;
 inline bool RessourceCouranteMultiple = false;
+// The student designated by a students' selection list docked under a
+// resource list (0: none): the zoom grid shows him while he is.
+inline std::uint32_t EleveDesigne = 0;
 // Whether the extracted items follow the selection (true at start); the
 // keep-the-selection flag of a list refresh; the selection-source flag
 // (list windows take their selection from the list control when set).

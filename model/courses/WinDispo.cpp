@@ -469,6 +469,12 @@ void RemplirOccupationRessourceCourante(std::uint8_t genre, bool comptage, const
   RemplirOccupationRessource(genre, u ? u->NumeroCourant() : 0, comptage, w, occupation);
 }
 
+void AjouterRessourceAOccupation(std::uint8_t genre, std::uint32_t numero, bool comptage,
+                                 const TDomaine& w, TOccupation& occupation) {
+  if (!occupation.Allouee()) CreerOccupation(occupation);
+  if (numero != 0) AjouterRessourceVisitee(genre, numero, comptage, w, occupation);
+}
+
 void AjouterPartieAOccupation(bool comptage, const TDomaine& w, TOccupation& occupation) {
   TUniteTable* u = RCR::UniteDuGenre(GenrePartie);
   if (!occupation.Allouee()) CreerOccupation(occupation);

@@ -135,6 +135,9 @@ void RemplirOccupationRessource(std::uint8_t genre, std::uint32_t numero, bool c
                                 const TypeDomaineHebdomadaire& w, TOccupation& occupation);
 void RemplirOccupationRessourceCourante(std::uint8_t genre, bool comptage,
                                         const TypeDomaineHebdomadaire& w, TOccupation& occupation);
+// One resource alone (not its linked ones), added to the occupation.
+void AjouterRessourceAOccupation(std::uint8_t genre, std::uint32_t numero, bool comptage,
+                                 const TypeDomaineHebdomadaire& w, TOccupation& occupation);
 // The current part of a class alone, added to the occupation.
 void AjouterPartieAOccupation(bool comptage, const TypeDomaineHebdomadaire& w,
                               TOccupation& occupation);

@@ -1,6 +1,7 @@
 #include "ui/groups/FicListeGroupe.h"
 
 #include <QApplication>
+#include <QTabBar>
 
 #include <algorithm>
 #include <string>
@@ -10,6 +11,7 @@
 #include "framework/ArrayOfCardinal.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinParametreUtilisateur.h"
+#include "model/relations/WinPreference.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinPartieDeClasse.h"
@@ -19,13 +21,18 @@
 #include "ui/controls/Canevas.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/controls/noyau/VclDialogue.h"
+#include "ui/grids/AffichagesGrilles.h"
 #include "ui/groups/WinAffGroupe.h"
 #include "ui/groups/WinAffPartieDeClasse.h"
+#include "solver/placement/windows/FicCrsNP.h"
+#include "ui/lists/FicLstSelectionEleves.h"
+#include "ui/lists/PanneauCoursNonPlaces.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinColon.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XebsSkinPageControl.h"
 
 namespace zem {
 
@@ -41,6 +48,11 @@ const Traduction::TTexte Textes[] = {
     {"FicListeGroupeHintNom", "Nom du groupe, ses classes et parties dessous"},
     {"FicListeGroupeHintEff", "Effectif du groupe"},
     {"FicListeGroupeNomDejaDansListe", "Ce nom est déjà dans la liste."},
+    {"FicListeGroupeTitreDeployee", "Groupes et composantes"},
+    {"FicListeGroupeTitreLongDeployee", "Liste des groupes et de leurs composantes"},
+    {"FicListeGroupeAfficherEleves", "Liste des élèves"},
+    {"FicListeGroupeMasquerComposantes", "Masquer les classes et parties des groupes"},
+    {"FicListeGroupeAfficherComposantes", "Afficher les classes et parties des groupes"},
 };
 
 struct TColonne {
@@ -59,12 +71,13 @@ std::uint8_t GenreColonnes() { return WinColon::GenreDuType(WinColon::TTypeListe
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
+  ComposantesDeployees = false;
   WinArborescenceZEM::EnregistrerFenetreListe(
       "ZEM", "GROUPE", "",
       {"TFicheListeGroupes", [] { return std::make_shared<TFicheListeGroupes>(); }});
 }
 
-void Finaliser() {}
+void Finaliser() { ComposantesDeployees = false; }
 
 }  // namespace FicListeGroupe
 
@@ -90,6 +103,29 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListe(pare
                           Traduction::Traduire("FicListeGroupeHintPersonnaliserListe"));
   ListeGroupes->SurSelection = [this](TZemCustomList&) {
     PublierSelectionGroupes(!ListeGroupes->ListeInterne()->EditionEnCours());
+    // Deleting is offered while the first selected row is a group.
+    const ListeGroupes::TLigne* r =
+        ListeGroupes->NombreLignesSelectionnees() > 0 ? LigneDe(ListeGroupes->LigneSelectionnee(1)) : nullptr;
+    TZemOptions o = ListeGroupes->GetZemOptions();
+    o.Basculer(AvecSuppression, r && r->Genre == 0);
+    ListeGroupes->SetZemOptions(o);
+    PanelFenetreGroupesPreResize();
+  };
+  ListeGroupes->SetAvecBoutonDeploiement(true);
+  ListeGroupes->OnBoutonDeploiementClick = [this](TXeSkinListe&) { ListeGroupesBoutonDeploiementClick(); };
+  PanelCoursNonPlace = new TPanneauCoursNonPlaces(PanelFenetreGroupes, 5);
+  TabEleve = new TXebsSkinTabSheet(PanelCoursNonPlace->PageCoursNonPlaces,
+                                   Traduction::Traduire("FicListeGroupeAfficherEleves"));
+  TabEleve->setObjectName(QStringLiteral("TabEleve"));
+  TXebsSkinPageControlPopup& page = *PanelCoursNonPlace->PageCoursNonPlaces;
+  // The list may be narrow: both tabs stay in sight, their captions cut.
+  page.setUsesScrollButtons(false);
+  page.setElideMode(Qt::ElideRight);
+  page.OnBascule = [this](TXebsSkinPageControlPopup&) { AffichageCoursNonPlaceOuEleveChange(); };
+  page.OnChange = [this](TXebsSkinPageControl&) { AffichageCoursNonPlaceOuEleveChange(); };
+  // The students' tab is not left for the courses' tab while it has none.
+  page.OnChanging = [this](TXebsSkinPageControl& p, bool& permis) {
+    permis = !(p.currentWidget() == TabEleve && !PanelCoursNonPlace->TabCoursNonPlaces->isEnabled());
   };
   ListeGroupes->SurSuppression = [](TZemCustomList&) {
     if (!WinFichier::EnConsultation()) WinAffGroupe::SupprimerSelection();
@@ -168,7 +204,62 @@ void TFicheListeGroupes::Afficher(QWidget* parent, std::uint16_t options) {
   PanelFenetreGroupes->setParent(parent);
   PanelTitreGroupes->SetCaption(RecupereTitre(options));
   PanelFenetreGroupes->show();
+  CoursNonPlacesVisibles = PanneauCoursNonPlaces::Demande(RecupereAffichage(), options);
+  PanelCoursNonPlace->Demander(CoursNonPlacesVisibles);
+  TXebsSkinPageControlPopup& page = *PanelCoursNonPlace->PageCoursNonPlaces;
+  page.SetTabIndex(FicLstSelectionEleves::ElevesAffiches ? TabEleve->PageIndex()
+                                                         : PanelCoursNonPlace->TabCoursNonPlaces->PageIndex());
+  page.SetDeplie(FicLstSelectionEleves::ElevesAffiches ||
+                 PanneauCoursNonPlaces::PagesDepliees[5]);
+  MettreAJourBoutonComposantes();
   Actualiser(0);
+}
+
+void TFicheListeGroupes::MettreAJourBoutonComposantes() {
+  const bool deployees = FLG::ComposantesDeployees;
+  ListeGroupes->SetEstDeployee(deployees);
+  ListeGroupes->SetBulleBoutonDeploiement(Traduction::Traduire(
+      deployees ? "FicListeGroupeMasquerComposantes" : "FicListeGroupeAfficherComposantes"));
+  TitreCourt = Traduction::Traduire(deployees ? "FicListeGroupeTitreDeployee" : "FicListeGroupeTitre");
+  TitreLong = Traduction::Traduire(deployees ? "FicListeGroupeTitreLongDeployee"
+                                             : "FicListeGroupeTitreLong");
+  PanelTitreGroupes->SetCaption(RecupereTitre(options_));
+}
+
+void TFicheListeGroupes::ListeGroupesBoutonDeploiementClick() {
+  FLG::ComposantesDeployees = !FLG::ComposantesDeployees;
+  MettreAJourBoutonComposantes();
+  Actualiser(0);
+}
+
+bool TFicheListeGroupes::OngletElevesPossible() {
+  return (WinGrill::Affichages.GrilleZoomActive || WinGrill::Affichages.GrilleAbsencesClasse) &&
+         WinPreference::InfosBaseCourante().GererEleves != 0;
+}
+
+void TFicheListeGroupes::AffichageCoursNonPlaceOuEleveChange() {
+  TXebsSkinPageControlPopup& page = *PanelCoursNonPlace->PageCoursNonPlaces;
+  if (page.currentWidget() == PanelCoursNonPlace->TabCoursNonPlaces) {
+    FicLstSelectionEleves::ElevesAffiches = false;
+    PanneauCoursNonPlaces::PagesDepliees[5] = page.Deplie();
+  } else {
+    FicLstSelectionEleves::ElevesAffiches = page.Deplie();
+  }
+  ActualiserListeEleves();
+  PanelFenetreGroupesPreResize();
+}
+
+void TFicheListeGroupes::ActualiserListeEleves() {
+  TXebsSkinPageControlPopup& page = *PanelCoursNonPlace->PageCoursNonPlaces;
+  if (FicLstSelectionEleves::ElevesAffiches && !PanelCoursNonPlace->isHidden() &&
+      page.isTabVisible(TabEleve->PageIndex()) && page.currentWidget() == TabEleve) {
+    if (!FicLstSelectionEleves::ListeElevesIntegree)
+      FicLstSelectionEleves::IntegrerListeEleves(TabEleve, 1);
+    else if (TFicheListeElevesSelection* eleves = FicLstSelectionEleves::ListeIntegree())
+      eleves->Actualiser(0);
+  } else {
+    FicLstSelectionEleves::RetirerListeEleves();
+  }
 }
 
 void TFicheListeGroupes::DefinirColonnes() {
@@ -228,6 +319,43 @@ void TFicheListeGroupes::Redimensionner(TypeTailleAffichage& taille, TRectAffich
 
 void TFicheListeGroupes::PanelFenetreGroupesPreResize() {
   DisposerPanneaux(*PanelFenetreGroupes, *PanelTitreGroupes, *PanelListeGroupes, *ListeGroupes, 5);
+  // The folding tab: beside the zoom grid, the students' tab when it may be
+  // offered (enabled with a row selected) and the courses not placed with
+  // one grid; beside the class absences grid, the students alone.
+  TXebsSkinPageControlPopup& page = *PanelCoursNonPlace->PageCoursNonPlaces;
+  TXebsSkinTabSheet& tabCours = *PanelCoursNonPlace->TabCoursNonPlaces;
+  const TFicheCrsNonPlaces* cours = PanelCoursNonPlace->CoursNonPlaces();
+  const int n = cours ? static_cast<int>(cours->CoursListes.size()) : 0;
+  const bool eleves = OngletElevesPossible();
+  bool visible = false;
+  if (WinGrill::Affichages.GrilleZoomActive || WinGrill::Affichages.GrilleAbsencesClasse) {
+    const bool coursVisibles = WinGrill::Affichages.GrilleZoomActive && CoursNonPlacesVisibles &&
+                               cours && WinGrill::Affichages.IndiceZoom == 0;
+    page.setTabVisible(TabEleve->PageIndex(), eleves);
+    page.setTabVisible(tabCours.PageIndex(), coursVisibles);
+    visible = eleves || coursVisibles;
+    TabEleve->setEnabled(eleves && ListeGroupes->NombreLignesSelectionnees() > 0);
+    PanelCoursNonPlace->MettreAJourOnglet(n);
+    tabCours.setEnabled(coursVisibles && n > 0);
+    // The tab shown is one that may be.
+    if (!eleves && coursVisibles) page.SetTabIndex(tabCours.PageIndex());
+    if (eleves && !coursVisibles) page.SetTabIndex(TabEleve->PageIndex());
+  }
+  PanelCoursNonPlace->setVisible(visible);
+  if (visible) {
+    const bool deplie = FicLstSelectionEleves::ElevesAffiches ||
+                        (PanneauCoursNonPlaces::PagesDepliees[5] && n > 0 &&
+                         page.currentWidget() == &tabCours);
+    if (page.Deplie() != deplie) page.SetDeplie(deplie);
+    const int h = page.HauteurCourante();
+    const QRect liste = PanelListeGroupes->geometry();
+    const int hauteurListe = std::max(liste.height() - h - 20, 0);
+    PanelListeGroupes->setGeometry(liste.x(), liste.y(), liste.width(), hauteurListe);
+    ListeGroupes->setGeometry(0, 0, liste.width(), hauteurListe);
+    PanelCoursNonPlace->setGeometry(liste.x(), liste.y() + hauteurListe, liste.width(), h + 20);
+    page.setGeometry(2, 10, std::max(liste.width() - 4, 0), h + 10);
+  }
+  ActualiserListeEleves();
 }
 
 void TFicheListeGroupes::RemplirControle() {
@@ -241,7 +369,7 @@ void TFicheListeGroupes::Actualiser(std::uint8_t) {
   // Every group but the default one, their components beneath when the
   // user shows them.
   ListeGroupes::TContexte contexte;
-  contexte.PreferenceComposantes = true;
+  contexte.PreferenceComposantes = FLG::ComposantesDeployees;
   lignes_.Construire(colonneTri_,
                      ListeGroupes::SaufDefaut | ListeGroupes::ComposantesSelonPreference |
                          ListeGroupes::ClesAJour,
@@ -249,12 +377,14 @@ void TFicheListeGroupes::Actualiser(std::uint8_t) {
   RemplirControle();
   AppliquerSelection(selection.Nombre != 0 ? selection : WinAffichage::InfosListe(5).Selection);
   Traces::LibererListe(selection);
-  PanelFenetreGroupesPreResize();
   PublierSelectionGroupes(false);
+  PanelFenetreGroupesPreResize();
 }
 
 void TFicheListeGroupes::Masquer() {
   if (WinAffichage::GenreListeCourante() != 5) return;
+  FicLstSelectionEleves::RetirerListeEleves();
+  PanelCoursNonPlace->Retirer();
   PanelFenetreGroupes->hide();
   PanelFenetreGroupes->setParent(this);
 }
@@ -285,6 +415,13 @@ bool TFicheListeGroupes::RecupereRessource(std::uint32_t element, std::uint32_t&
   }
   numero = numeroElement = groupe;
   genre = genreElement = 1;
+  // A component row's own element is its class or part.
+  if (element > 0xFFFF)
+    if (const std::uint32_t rang = lignes_.RangDe(element))
+      if (const ListeGroupes::TLigne* r = LigneDe(static_cast<int>(rang)); r && r->Genre != 0) {
+        numeroElement = r->Genre == 1 ? r->Classe : r->Partie;
+        genreElement = r->Genre == 1 ? 2 : 3;
+      }
   WinGroupe::Unite().AllerA(groupe);
   return true;
 }
@@ -327,6 +464,11 @@ void TFicheListeGroupes::PublierSelectionGroupes(bool actualiser) {
     WinAffichage::RessourceCouranteMultiple = false;
   }
   if (actualiser) WinAffichage::ActualiserAffichage(false, 0, 0, 0);
+  PanelCoursNonPlace->Suivre(OctetDe(TGenreRessource::Groupe),
+                             infos.Selection.Nombre != 0 ? infos.Selection.Valeur(1) & 0xFFFF : 0,
+                             ListeGroupes->NombreLignesSelectionnees() > 1);
+  // The students' list follows the rows selected.
+  if (TFicheListeElevesSelection* eleves = FicLstSelectionEleves::ListeIntegree()) eleves->Actualiser(1);
   publication_ = false;
 }
 

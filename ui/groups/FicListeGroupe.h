@@ -4,7 +4,9 @@
 // creation row and deletion, shown beside every display of the groups tab.
 // Its selection is kept by item in list kind 5 (a group's number; a
 // component row carries its link above), and the group of the first
-// selected row becomes the current resource of the displays.
+// selected row becomes the current resource of the displays. Beside the
+// zoom grid, a folding tab under the list holds the courses not placed and
+// the students of the selected rows.
 
 #include <QWidget>
 
@@ -17,6 +19,8 @@
 
 namespace zem {
 
+class TPanneauCoursNonPlaces;
+class TXebsSkinTabSheet;
 class TXeSkinListe;
 class TXeSkinPanelTitre;
 
@@ -38,6 +42,7 @@ class TFicheListeGroupes : public TCustomFicheListe {
                          std::uint32_t& numeroElement, std::uint32_t& genreElement) override;
   void Actualiser(std::uint8_t mode) override;
   void Masquer() override;
+  void MettreAJourBoutonComposantes() override;
   void RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
                          std::int32_t& selectionnes) override;
   std::int32_t RemplirAvecTout(TArrayOfCardinal& tableau) override;
@@ -49,14 +54,28 @@ class TFicheListeGroupes : public TCustomFicheListe {
   std::string Texte(int rang, int colonne) const;
   // The creation row's name: a group made and shown first.
   bool CreerGroupe(const std::string& nom);
+  // The components button: the classes and parts shown under each group,
+  // or not.
+  void ListeGroupesBoutonDeploiementClick();
+  // The students' tab may be offered: beside the zoom grid or the class
+  // absences grid, students being managed.
+  static bool OngletElevesPossible();
+  // The folding tab followed: the students' list docked in its tab while
+  // that tab is open, withdrawn otherwise.
+  void AffichageCoursNonPlaceOuEleveChange();
+  void ActualiserListeEleves();
+  void PanelFenetreGroupesPreResize();
 
   QWidget* PanelFenetreGroupes;
   TXeSkinPanelTitre* PanelTitreGroupes;
   QWidget* PanelListeGroupes;
   TXeSkinListe* ListeGroupes;
+  // The folding tab under the list: the courses not placed, the students.
+  TPanneauCoursNonPlaces* PanelCoursNonPlace;
+  TXebsSkinTabSheet* TabEleve;
+  bool CoursNonPlacesVisibles = false;
 
  private:
-  void PanelFenetreGroupesPreResize();
   void RemplirControle();
   const ListeGroupes::TLigne* LigneDe(int ligne) const;
   void PublierSelectionGroupes(bool actualiser);
@@ -68,6 +87,9 @@ class TFicheListeGroupes : public TCustomFicheListe {
 };
 
 namespace FicListeGroupe {
+
+// The groups list shows the components under each group (false at start).
+inline bool ComposantesDeployees = false;
 
 void Initialiser();
 void Finaliser();

@@ -589,6 +589,7 @@ void Initialiser() {
           ZEM_CROCHET_PROVISOIRE(TServices, EleveDelegue),
           ZEM_CROCHET(TServices, AfficherOnglet, "FicPartieElevesEnCommun"),
           ZEM_CROCHET(TServices, ActualiserListe, "FicListeEleve"),
+          ZEM_CROCHET(TServices, ChangerDeClasse, "FicAffChangementClasse"),
       });
   WinImpor::Services.ActiverGestionEleves = [] { return ActiverGestionEleves(false); };
 }

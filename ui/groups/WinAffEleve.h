@@ -128,6 +128,9 @@ struct TServices {
   std::function<void(const std::string& onglet)> AfficherOnglet;
   // The students list refreshed (true: rebuilt).
   std::function<void(bool)> ActualiserListe;
+  // The window moving one student into another class and choosing his
+  // parts there; true when he was moved. Empty: moved at once, into no part.
+  std::function<bool(std::uint32_t eleve, std::uint32_t classe)> ChangerDeClasse;
 };
 inline TServices Services;
 

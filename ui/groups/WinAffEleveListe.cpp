@@ -558,6 +558,9 @@ void AffecterClasse(const std::vector<std::uint32_t>& eleves, std::uint32_t clas
       const bool cascade = WinPreference::InfosBaseCourante().GererEleves != 0;
       for (const std::uint32_t e : avecClasse) change |= RE::SupprimerClasseDeLEleve(e, cascade);
     }
+  } else if (eleves.size() == 1 && Services.ChangerDeClasse) {
+    // One student: the window shows his new class's parts to choose.
+    if (RE::ClasseDeLEleve(eleves[0]) != classe) change = Services.ChangerDeClasse(eleves[0], classe);
   } else {
     for (const std::uint32_t e : eleves)
       if (RE::ClasseDeLEleve(e) != classe)

@@ -5,6 +5,7 @@
 #include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinPrApp.h"
+#include "ui/lists/WinResso.h"
 #include "ui/lists/WinTri.h"
 
 namespace zem {
@@ -18,6 +19,7 @@ std::vector<Modules::TModule> ModulesListes() {
       {"WinColon", WinColon::Initialiser, WinColon::Finaliser},
       {"WinTri", WinTri::Initialiser, WinTri::Finaliser},
       {"WinPrApp", WinPrApp::Initialiser, nullptr},
+      {"WinRessoTransformation", WinResso::InitialiserTransformations, nullptr},
   };
 }
 

@@ -50,3 +50,40 @@ std::int32_t TauxOccupationRessource(std::uint8_t genre, std::uint32_t numero,
                                      const TypeDomaineHebdomadaire& semaines);
 
 }  // namespace zem::WinResso
+
+// ---- A class turned into a part of another class, a part into a class:
+// the courses, the groups and the precisions of the old resource go to the
+// new one, which is made first; the old one is then deleted.
+namespace zem::WinResso {
+
+enum class TRefusTransformation : std::uint8_t {
+  Aucun,
+  ParDefaut,          // the default class or part
+  ContientDeja,       // the class has parts
+  ConseilsCrees,      // the class has class-council courses
+  DejaDansListe,      // a part of that name in the partition
+  Incompatibles,      // its courses meet those of the target class
+  DejaDansListeDiv,   // a class of that name
+  CreationImpossible  // the new resource could not be made
+};
+
+// Why class C may not become a part of class T in partition P (the
+// courses of C and of its linked resources compared, over the weeks W, to
+// those of T and of its parts outside P); Aucun when it may.
+TRefusTransformation RefusClasseEnPartie(std::uint32_t c, std::uint32_t t, std::uint32_t p,
+                                         const TypeDomaineHebdomadaire& w);
+// The transformation once accepted: the new part, 0 when it could not be
+// made (nothing changed then).
+std::uint32_t ClasseEnPartie(std::uint32_t c, std::uint32_t t, std::uint32_t p);
+TRefusTransformation RefusPartieEnClasse(std::uint32_t q);
+std::uint32_t PartieEnClasse(std::uint32_t q);
+
+// The drops: the refusal told, the question asked, the courses of the old
+// resource that were selected selected again, the displays refreshed; true
+// when done.
+bool TransformerClasseEnPartie(std::uint32_t c, std::uint32_t t, std::uint32_t p);
+bool TransformerPartieEnClasse(std::uint32_t q);
+
+void InitialiserTransformations();
+
+}  // namespace zem::WinResso

@@ -28,6 +28,8 @@ struct ListeDesGroupes : ::testing::Test, EcoleGrilles {
     EXPECT_TRUE(WinRelationGroupeComposante::CreerRelationGroupeComposante(groupe, c5B, 2));
     EXPECT_TRUE(WinGroupe::CreerGroupe("Allemand"));
     WinAffichage::ViderSelectionsListes();
+    // The components shown, as the button shows them.
+    FicListeGroupe::ComposantesDeployees = true;
     hote.resize(400, 500);
     hote.show();
     fiche->Afficher(&hote, 0);

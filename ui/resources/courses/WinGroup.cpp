@@ -804,7 +804,7 @@ void Initialiser() {
                       ZEM_CROCHET_PROVISOIRE(TServices, CacherBlocs),
                       ZEM_CROCHET_PROVISOIRE(TServices, RedessinerBlocs),
                       ZEM_CROCHET(TServices, Bip, "FicNomGroupe"),
-                      ZEM_CROCHET_PROVISOIRE(TServices, ConfirmerDeuxGroupes),
+                      ZEM_CROCHET(TServices, ConfirmerDeuxGroupes, "FicNomGroupe"),
                       ZEM_CROCHET_PROVISOIRE(TServices, ActualiserListe)});
   Services = {};
   WinCours::Services.ClassesHorsGroupeUnique = [] { return GroupeAGenerer(); };
