@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "features/services/ListeModules.h"
+#include "features/services/WinAffRepartition.h"
 #include "features/services/WinCalRepartition.h"
 #include "features/services/WinRelationProfMatiere.h"
 #include "features/services/WinRelationProfNiveau.h"
@@ -24,6 +25,7 @@
 #include "framework/Times.h"
 #include "model/CoursDeTest.h"
 #include "model/courses/WinDisponibilite.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinServiceRepartition.h"
 #include "model/resources/WinClasse.h"
@@ -595,6 +597,111 @@ TEST(RepartitionDuCollege, TheSameBaseGivesTheSameTeachersInTwoProcesses) {
   waitpid(enfant, &statut, 0);
   EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
   EXPECT_EQ(la, ici);
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+namespace AR = WinAffRepartition;
+
+// Locking: a wished teacher becomes the proposed one, a given service is
+// locked, a locked one unlocked, a failed one left; a service with neither
+// is refused with a message rather than locked to nobody.
+TEST_F(RepartitionAutomatique, LockingNeedsATeacherAndSwitchesTheStates) {
+  const std::uint32_t a = Enseignant("Arnaud", 1080);
+  const std::uint32_t voulu = Service(francais_, 100, {e_.c6A}, {}, a);
+  const std::uint32_t donne = Service(francais_, 100, {e_.c5B});
+  Ecrire(donne, [&](TServiceRepartition& x) {
+    x.Professeur = a;
+    x.EtatService = SR::Attribue;
+  });
+  const std::uint32_t echec = Service(maths_, 100, {e_.c6A});
+  Ecrire(echec, [&](TServiceRepartition& x) { x.EtatService = SR::EnEchecRepart; });
+  const std::uint32_t personne = Service(maths_, 100, {e_.c5B});
+  const std::string message = AR::VerrouillerServices({voulu, donne, echec, personne});
+  EXPECT_FALSE(message.empty());
+  EXPECT_EQ(Lu(voulu).EtatService, SR::VerrouilleRepart);
+  EXPECT_EQ(Lu(voulu).Professeur, a);
+  EXPECT_EQ(Lu(donne).EtatService, SR::VerrouilleRepart);
+  EXPECT_EQ(Lu(echec).EtatService, SR::EnEchecRepart);
+  EXPECT_EQ(Lu(personne).EtatService, SR::NonAttribue);
+  CR::CalculerDureeTotale();
+  EXPECT_EQ(CR::Totaux().DureeAttribuee, 120);
+  EXPECT_EQ(AR::VerrouillerServices({donne}), "");
+  EXPECT_EQ(Lu(donne).EtatService, SR::Attribue);
+}
+
+TEST_F(RepartitionAutomatique, AChosenTeacherIsProposedLockedOrWished) {
+  const std::uint32_t a = Enseignant("Arnaud", 1080);
+  const std::uint32_t s = Service(francais_, 100, {e_.c6A}, {}, a);
+  AR::AffecterProfesseurAuxServices({s}, martin_, true);
+  EXPECT_EQ(Lu(s).Professeur, martin_);
+  EXPECT_EQ(Lu(s).EtatService, SR::VerrouilleRepart);
+  EXPECT_EQ(Lu(s).ProfInitial, 0u);
+  AR::AffecterProfesseurAuxServices({s}, WinProfesseur::NumeroProfesseurNonDesigne(), true);
+  EXPECT_EQ(Lu(s).Professeur, 0u);
+  EXPECT_EQ(Lu(s).EtatService, SR::NonAttribue);
+  AR::AffecterProfesseurAuxServices({s}, a, false);
+  EXPECT_EQ(Lu(s).ProfInitial, a);
+  EXPECT_EQ(Lu(s).EtatService, SR::NonAttribue);
+}
+
+// The grid: one cumulative line per sort value at the top of its group,
+// totalling its heads; children under their head; folding hides them.
+TEST_F(RepartitionAutomatique, TheGridGroupsItsLinesUnderCumulativeLines) {
+  const std::uint32_t a = Enseignant("Arnaud", 1080);
+  const std::uint32_t s1 = Service(francais_, 100, {e_.c6A}, {}, a);
+  const std::uint32_t s2 = Service(maths_, 200, {e_.c5B}, {}, a);
+  const std::uint32_t s3 = Service(maths_, 50, {e_.c6A});
+  AR::ColonneTriRegroupement = AR::ColNomProfSouhaite;
+  AR::AfficherLignesCumul = true;
+  AR::LignesDeployees = true;
+  AR::TGrille g;
+  g.Reconstruire(true);
+  const auto& l = g.Lignes();
+  ASSERT_EQ(l.size(), 5u);
+  EXPECT_TRUE(l[0].EstCumul());
+  EXPECT_EQ(l[0].Duree, 180);
+  EXPECT_EQ(l[1].Service, s1);
+  EXPECT_EQ(l[2].Service, s2);
+  EXPECT_TRUE(l[3].EstCumul());  // the services without a wished teacher last
+  EXPECT_EQ(l[3].Duree, 30);
+  EXPECT_EQ(l[4].Service, s3);
+  EXPECT_NE(AR::TexteTotauxLigneCumul(l[0]).find("3h00"), std::string::npos)
+      << AR::TexteTotauxLigneCumul(l[0]);
+  AR::AfficherLignesCumul = false;
+  g.Reconstruire(false);
+  EXPECT_EQ(g.Lignes().size(), 3u);
+  AR::AfficherLignesCumul = true;
+  const AR::TEtatSelection e = AR::EtatSelection({s1, s2});
+  EXPECT_TRUE(e.Regrouper);
+  EXPECT_FALSE(e.Enlever);
+  EXPECT_FALSE(AR::EtatSelection({s1}).Repartir);
+}
+
+// Validating writes the proposed teacher into the course of the service.
+TEST_F(RepartitionAutomatique, ValidatingWritesTheProposedTeachersIntoTheCourses) {
+  const std::uint32_t s = Service(francais_, 200, {e_.c6A});
+  ASSERT_TRUE(RK::CreerRelation(s, c2_, 200, dupont_, 1, Annee()));
+  Ecrire(s, [&](TServiceRepartition& x) {
+    x.Professeur = martin_;
+    x.EtatService = SR::Attribue;
+  });
+  EXPECT_EQ(AR::AppliquerRepartition(false), 1);
+  std::vector<std::uint32_t> profs;
+  for (std::uint32_t l : WinRelationCoursRessource::RelationsDuCours(c2_, WinRelationCoursRessource::Professeur))
+    profs.push_back(WinRelationCoursRessource::RessourceRelation(l));
+  EXPECT_EQ(profs, (std::vector<std::uint32_t>{martin_}));
+  EXPECT_EQ(Lu(s).ProfInitial, martin_);
+  std::uint32_t lien = 0;
+  RK::ParcourirRelationsDuService(s, [&] {
+    lien = RK::Unite().Tampon()->Professeur;
+    return false;
+  });
+  EXPECT_EQ(lien, martin_);
 }
 
 }  // namespace
