@@ -6,6 +6,7 @@
 #include <set>
 
 #include "features/services/WinCalRepartition.h"
+#include "features/services/WinRelationProfMatiere.h"
 #include "features/services/WinRelationServiceRepartClasse.h"
 #include "features/services/WinRelationServiceRepartCours.h"
 #include "features/services/WinRelationServicesRepartition.h"
@@ -55,6 +56,7 @@ const Traduction::TTexte TextesWinAffRepartition[] = {
     {"FicAffRepartitionParProfesseurTotalHeures", "Total : "},
     {"FicAffRepartitionParProfesseurApport", "Apport : "},
     {"FicAffRepartitionParProfesseurEcart", "Écart : "},
+    {"FicLstSelectionAucun", "Aucun"},
     {"FicAffRepartitionParProfesseurVerrouSansSouhaite",
      "Ces services n'ont ni professeur proposé ni professeur souhaité : ils ne sont pas "
      "verrouillés."},
@@ -477,6 +479,82 @@ std::int32_t AppliquerRepartition(bool nonDesignes) {
     ++ecrits;
   }
   return ecrits;
+}
+
+std::vector<TLigneChoix> RemplirChoixProfesseur(const std::vector<std::uint32_t>& services) {
+  // The services' disciplines (those whose teacher must be of it apart)
+  // and subjects.
+  std::set<std::uint32_t> avecProfDeLaDiscipline, autres, matieres;
+  {
+    TGardePosition garde(SR::Unite());
+    for (std::uint32_t s : services)
+      if (SR::Unite().AllerA(s)) {
+        const TServiceRepartition& x = *SR::Unite().Tampon();
+        (x.ProfDeLaDiscipline ? avecProfDeLaDiscipline : autres).insert(x.Discipline);
+        matieres.insert(x.Matiere);
+      }
+  }
+  const std::size_t contrainte = avecProfDeLaDiscipline.size();
+  if (contrainte != 0) FiltreDiscipline = true;
+  const std::vector<std::uint32_t> possibles = WinCalRepartition::ProfesseursPossiblesPourServices(services);
+  // What each teacher already holds: the head services given to him, and
+  // those that wish him and are not given yet.
+  std::map<std::uint32_t, std::int32_t> utilise;
+  SR::ParcourirServicesPeres([&] {
+    const TServiceRepartition& x = *SR::Unite().Tampon();
+    const std::int32_t m = TCustomTime::CentiemesEnMinutes(x.DureeService);
+    if (x.Professeur != 0) utilise[x.Professeur] += m;
+    if (x.ProfInitial != 0 && x.EtatService == SR::NonAttribue) utilise[x.ProfInitial] += m;
+    return false;
+  });
+  const std::uint32_t defaut = WinProfesseur::NumeroProfesseurParDefaut(),
+                      nonDesigne = WinProfesseur::NumeroProfesseurNonDesigne(),
+                      disciplineDefaut = WinDiscipline::NumeroDisciplineParDefaut();
+  std::vector<TLigneChoix> lignes;
+  TLigneChoix aucun;
+  aucun.Professeur = defaut;
+  aucun.Nom = Traduire("FicLstSelectionAucun");
+  lignes.push_back(aucun);
+  if (contrainte < 2) {
+    TGardePosition garde(WinProfesseur::Unite());
+    std::vector<std::uint32_t> profs;
+    WinProfesseur::Unite().Parcourir(WinProfesseur::IndexNoms, [&] {
+      profs.push_back(WinProfesseur::Unite().NumeroCourant());
+      return false;
+    });
+    for (std::uint32_t p : profs) {
+      if (p == defaut || p == nonDesigne || !WinProfesseur::Unite().AllerA(p)) continue;
+      const TProfesseur t = *WinProfesseur::Unite().Tampon();
+      const std::uint32_t discipline = t.Discipline != 0 ? t.Discipline : disciplineDefaut;
+      if (contrainte == 1 && discipline != *avecProfDeLaDiscipline.begin()) continue;
+      if (FiltreDiscipline && !avecProfDeLaDiscipline.count(discipline) && !autres.count(discipline)) continue;
+      if (FiltreMatieres) {
+        bool enseigne = false;
+        WinRelationProfMatiere::ParcourirMatieresDuProfesseur(p, [&] {
+          enseigne = enseigne || matieres.count(WinRelationProfMatiere::Unite().Tampon()->Matiere) != 0;
+          return enseigne;
+        });
+        if (!enseigne) continue;
+      }
+      TLigneChoix l;
+      l.Professeur = p;
+      l.Nom = WinProfesseur::LibelleProfesseur(p, 3).substr(0, 20);
+      WinProfesseur::Unite().AllerA(p);
+      l.Apport = t.QuotiteService - WinProfesseur::AHEProfesseurCourant() -
+                 WinProfesseur::DechargeProfesseurCourant();
+      l.Utilise = utilise[p];
+      l.HSMax = t.MaxHeuresServices;
+      if (FiltreLibres && static_cast<std::int64_t>(l.Utilise) >= static_cast<std::int64_t>(l.Apport) + l.HSMax)
+        continue;
+      if (!std::binary_search(possibles.begin(), possibles.end(), p)) {
+        l.Refuse = true;
+        l.Causes = WinCalRepartition::CausesEchecProfesseur(p);
+      }
+      lignes.push_back(std::move(l));
+    }
+  }
+  WinCalRepartition::LibererTablesDeTravail();
+  return lignes;
 }
 
 void Initialiser() { Traduction::AjouterTextes(TextesWinAffRepartition); }

@@ -114,6 +114,23 @@ void EffacerProfsInitiaux();
 // teacher. The number of services written.
 std::int32_t AppliquerRepartition(bool nonDesignes);
 
+// ---- The teacher choice for a selection of services.
+
+// The filters of the choice, kept for the program's run.
+inline bool FiltreDiscipline = true, FiltreMatieres = true, FiltreLibres = true;
+
+struct TLigneChoix {
+  std::uint32_t Professeur = 0;  // the default teacher: "none"
+  std::string Nom;               // cut to 20 characters
+  bool Refuse = false;           // not admissible: shown in red
+  std::uint16_t Causes = 0;      // bit n: refused for cause n
+  std::int32_t Apport = 0, Utilise = 0, HSMax = 0;  // minutes
+};
+// The rows in the order of the names: the default teacher first, then the
+// teachers the filters keep, each with his balance; those who cannot take
+// every service are marked refused with their causes.
+std::vector<TLigneChoix> RemplirChoixProfesseur(const std::vector<std::uint32_t>& services);
+
 void Initialiser();
 
 }  // namespace zem::WinAffRepartition

@@ -50,6 +50,8 @@ class TFicheRepartitionParProfesseur : public TFormAffichageZEM {
   void LancerSimulation();
   void ValiderAffectation();
   void VerrouillerSelection();
+  // The teacher chosen for the selected services, as proposed or wished.
+  void ChoisirProfesseur(bool propose);
 
  private:
   void DeclarerColonnes();

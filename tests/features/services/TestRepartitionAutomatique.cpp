@@ -704,5 +704,39 @@ TEST_F(RepartitionAutomatique, ValidatingWritesTheProposedTeachersIntoTheCourses
   EXPECT_EQ(lien, martin_);
 }
 
+// The teacher choice: "none" first, the teachers of the subjects with
+// their balance, the one who cannot take the service in red with his
+// cause, and a teacher already full hidden by the free filter.
+TEST_F(RepartitionAutomatique, TheTeacherChoiceShowsBalancesAndRefusals) {
+  const std::uint32_t a = Enseignant("Arnaud", 1080), b = Enseignant("Bruno", 1080),
+                      c = Enseignant("Claire", 60, 0);
+  Enseigne(a, francais_, {sixieme_});
+  Enseigne(b, francais_, {cinquieme_});
+  Enseigne(c, francais_, {sixieme_});
+  Enseigne(Enseignant("Denis", 1080), maths_, {sixieme_});
+  const std::uint32_t s = Service(francais_, 150, {e_.c6A}, {}, a);
+  Verrouiller(Service(francais_, 100, {e_.c5B}), c);
+  AR::FiltreLibres = true;
+  AR::FiltreDiscipline = false;
+  AR::FiltreMatieres = true;
+  std::vector<AR::TLigneChoix> lignes = AR::RemplirChoixProfesseur({s});
+  ASSERT_EQ(lignes.size(), 3u);
+  EXPECT_EQ(lignes[0].Professeur, WinProfesseur::NumeroProfesseurParDefaut());
+  EXPECT_EQ(lignes[1].Professeur, a);
+  EXPECT_FALSE(lignes[1].Refuse);
+  EXPECT_EQ(lignes[1].Apport, 1080);
+  EXPECT_EQ(lignes[1].Utilise, 90);  // the service wishes him
+  EXPECT_EQ(lignes[2].Professeur, b);
+  EXPECT_TRUE(lignes[2].Refuse);
+  EXPECT_EQ(lignes[2].Causes, 1 << CR::PasDeProfPourNiveau);
+  // Claire holds 1h of her 1h: shown without the free filter.
+  AR::FiltreLibres = false;
+  lignes = AR::RemplirChoixProfesseur({s});
+  ASSERT_EQ(lignes.size(), 4u);
+  EXPECT_EQ(lignes[3].Professeur, c);
+  EXPECT_EQ(lignes[3].Utilise, 60);
+  AR::FiltreLibres = true;
+}
+
 }  // namespace
 }  // namespace zem::tests
