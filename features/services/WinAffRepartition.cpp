@@ -56,7 +56,7 @@ const Traduction::TTexte TextesWinAffRepartition[] = {
     {"FicAffRepartitionParProfesseurTotalHeures", "Total : "},
     {"FicAffRepartitionParProfesseurApport", "Apport : "},
     {"FicAffRepartitionParProfesseurEcart", "Écart : "},
-    {"FicLstSelectionAucun", "Aucun"},
+    {"WinAffRepartitionAucun", "Aucun"},
     {"FicAffRepartitionParProfesseurVerrouSansSouhaite",
      "Ces services n'ont ni professeur proposé ni professeur souhaité : ils ne sont pas "
      "verrouillés."},
@@ -513,7 +513,7 @@ std::vector<TLigneChoix> RemplirChoixProfesseur(const std::vector<std::uint32_t>
   std::vector<TLigneChoix> lignes;
   TLigneChoix aucun;
   aucun.Professeur = defaut;
-  aucun.Nom = Traduire("FicLstSelectionAucun");
+  aucun.Nom = Traduire("WinAffRepartitionAucun");
   lignes.push_back(aucun);
   if (contrainte < 2) {
     TGardePosition garde(WinProfesseur::Unite());

@@ -70,7 +70,7 @@ const Traduction::TTexte TextesFicAffRepartitionParProfesseur[] = {
      "Verrouillé, ou en échec (la cause sous le pointeur)"},
     {"FicAffRepartitionParProfesseurValiderAffectation",
      "Voulez-vous mettre les professeurs proposés dans les cours correspondants ?"},
-    {"FicLstSelectionSelectionnez", "Sélectionnez un professeur"},
+    {"FicAffRepartitionParProfesseurSelectionnez", "Sélectionnez un professeur"},
     {"FiclstSelectionProfesseur", "Professeur"},
     {"FiclstSelectionI", "i"},
     {"FiclstSelectionApport", "Apport"},
@@ -442,12 +442,18 @@ class TFicheChoixProfesseurServices : public TXeSkinFormArrondie {
   TFicheChoixProfesseurServices(std::vector<std::uint32_t> services, bool propose)
       : services_(std::move(services)), propose_(propose) {
     setObjectName(QStringLiteral("FicheListeSelection"));
-    SetCaption(Traduire("FicLstSelectionSelectionnez"));
+    SetCaption(Traduire("FicAffRepartitionParProfesseurSelectionnez"));
     lignes_ = AR::RemplirChoixProfesseur(services_);
     QWidget* c = Client();
     ListeSelection = new TXeSkinListe(c);
     ListeSelection->setObjectName(QStringLiteral("ListeSelection"));
     XeSkinListeSimple::Preparer(*ListeSelection, 16, 1, false);
+    {
+      // One teacher chosen.
+      TZemOptions options = ListeSelection->GetZemOptions();
+      options.Exclure(SansSelection);
+      ListeSelection->SetZemOptions(options);
+    }
     const char* titres[] = {"FiclstSelectionProfesseur", "FiclstSelectionI", "FiclstSelectionApport",
                             "FiclstSelectionUtilise", "FiclstSelectionReste", "FiclstSelectionHSMax"};
     const char* noms[] = {"Nom", "CauseEchec", "Apport", "HUtilise", "Reste", "HSMax"};

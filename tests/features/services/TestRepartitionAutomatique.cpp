@@ -4,9 +4,6 @@
 // interruption, the free-time test, and the same teachers in two processes.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -34,6 +31,7 @@
 #include "model/resources/WinNiveau.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/Xi.h"
+#include "support/AutreProcessus.h"
 #include "tests/generateur/Generateur.h"
 #include "tests/generateur/ProgrammeDeBase.h"
 
@@ -577,25 +575,9 @@ TEST(RepartitionDuCollege, TheSameBaseGivesTheSameTeachersInTwoProcesses) {
   std::string fautes;
   const std::string ici = TeachersOfTheCollege(&fautes);
   EXPECT_EQ(fautes, "");
-  int tube[2];
-  ASSERT_EQ(pipe(tube), 0);
-  const pid_t enfant = fork();
-  ASSERT_GE(enfant, 0);
-  if (enfant == 0) {
-    close(tube[0]);
-    const std::string la = TeachersOfTheCollege(nullptr);
-    const ssize_t n = write(tube[1], la.data(), la.size());
-    close(tube[1]);
-    _exit(n == static_cast<ssize_t>(la.size()) ? 0 : 1);
-  }
-  close(tube[1]);
-  std::string la;
-  char tampon[4096];
-  for (ssize_t n; (n = read(tube[0], tampon, sizeof tampon)) > 0;) la.append(tampon, static_cast<std::size_t>(n));
-  close(tube[0]);
-  int statut = 0;
-  waitpid(enfant, &statut, 0);
-  EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+  bool reussi = false;
+  const std::string la = DansUnAutreProcessus([] { return TeachersOfTheCollege(nullptr); }, reussi);
+  EXPECT_TRUE(reussi);
   EXPECT_EQ(la, ici);
 }
 
