@@ -302,8 +302,14 @@ void TFicheRepartitionParProfesseur::DeclarerColonnes() {
                                         (droite ? DT_RIGHT : c == AR::ColServiceVerrouille ? DT_CENTER : DT_LEFT) |
                                             DT_VCENTER);
         },
-        [this, c](TZemCustomList&, int, int, bool& continuer, TypeToucheDeValidation&) {
+        [this, c](TZemCustomList&, int, int ligne, bool& continuer, TypeToucheDeValidation&) {
           continuer = false;
+          // A group of several subjects folds or unfolds from its subject cell.
+          if (c == AR::ColLibelleMatiere)
+            if (const AR::TLigne* x = LigneDe(ligne); x && x->EstPere && !x->EstCumul() && x->Matiere == 0) {
+              grille_.BasculerGroupe(x->Service);
+              Reconstruire(false);
+            }
           if (c == AR::ColServiceVerrouille) VerrouillerSelection();
           if (c == AR::ColNomProfSouhaite || c == AR::ColNomProfAffecte) ChoisirProfesseur(c == AR::ColNomProfAffecte);
         },

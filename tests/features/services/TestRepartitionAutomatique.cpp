@@ -4,6 +4,7 @@
 // interruption, the free-time test, and the same teachers in two processes.
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "features/services/WinRelationProfsIncompatibles.h"
 #include "features/services/WinRelationServiceRepartClasse.h"
 #include "features/services/WinRelationServiceRepartCours.h"
+#include "features/services/WinRelationServicesRepartition.h"
 #include "features/services/WinServiceRepartitionConstruction.h"
 #include "framework/Times.h"
 #include "model/CoursDeTest.h"
@@ -718,6 +720,41 @@ TEST_F(RepartitionAutomatique, TheTeacherChoiceShowsBalancesAndRefusals) {
   EXPECT_EQ(lignes[3].Professeur, c);
   EXPECT_EQ(lignes[3].Utilise, 60);
   AR::FiltreLibres = true;
+}
+
+// Folding: a group of two subjects folds from its subject cell alone; the
+// expand button folds every group and unfolds them again.
+TEST_F(RepartitionAutomatique, TheGridFoldsAGroupAloneOrEveryGroup) {
+  const std::uint32_t a = Service(maths_, 100, {e_.c6A}), b = Service(francais_, 100, {e_.c6A});
+  ASSERT_TRUE(SR::CreerServiceRepartition(true, 0, 0));
+  const std::uint32_t pere = SR::Unite().NumeroCourant();
+  for (std::uint32_t f : {a, b}) ASSERT_TRUE(WinRelationServicesRepartition::CreerRelation(pere, f));
+  Ecrire(pere, [](TServiceRepartition& x) {
+    x.NombreDeFils = 2;
+    x.DureeService = 200;
+  });
+  Service(maths_, 100, {e_.c5B});
+  AR::LignesDeployees = true;
+  AR::AfficherLignesCumul = false;
+  AR::TGrille g;
+  g.Reconstruire(true);
+  EXPECT_EQ(g.NombreVisibles(), 4);
+  g.BasculerGroupe(pere);
+  EXPECT_EQ(g.NombreVisibles(), 2);
+  g.BasculerGroupe(pere);
+  EXPECT_EQ(g.NombreVisibles(), 4);
+  g.BasculerDeploiement();
+  EXPECT_EQ(g.NombreVisibles(), 2);
+  g.BasculerDeploiement();
+  EXPECT_EQ(g.NombreVisibles(), 4);
+  // The children follow their head in the grid's order.
+  const auto& l = g.Lignes();
+  const auto tete = std::find_if(l.begin(), l.end(), [&](const AR::TLigne& x) { return x.Service == pere; });
+  ASSERT_NE(tete, l.end());
+  ASSERT_LE(tete + 2, l.end() - 1);
+  EXPECT_FALSE((tete + 1)->EstPere);
+  EXPECT_FALSE((tete + 2)->EstPere);
+  AR::AfficherLignesCumul = true;
 }
 
 }  // namespace
