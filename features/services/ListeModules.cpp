@@ -1,5 +1,6 @@
 #include "features/services/ListeModules.h"
 
+#include "features/services/WinAffRepartition.h"
 #include "features/services/WinAffRepartitionParDiscipline.h"
 #include "features/services/WinRepar.h"
 
@@ -9,6 +10,7 @@ std::vector<Modules::TModule> ModulesServices() {
   return {
       {"WinRepar", WinRepar::Initialiser, WinRepar::Finaliser},
       {"WinAffRepartitionParDiscipline", WinAffRepartitionParDiscipline::Initialiser, nullptr},
+      {"WinAffRepartition", WinAffRepartition::Initialiser, nullptr},
   };
 }
 

@@ -159,7 +159,8 @@ TServiceFrais Decrire(std::uint32_t lien, const TSemaines& w) {
     WinProfesseur::Unite().CopierArticle(f.Professeur, &p);
     if (p.NombreDOccurences > 1)
       f.Indice = static_cast<std::int32_t>(L::RangRelation(lien, w));
-    if (r.Matiere != 0) f.Matiere = r.Matiere;
+    // A link's own subject, when it has one (the default subject is none).
+    if (r.Matiere != 0 && r.Matiere != UniteTable::NumeroParDefautDe("MATIERE")) f.Matiere = r.Matiere;
     const std::uint32_t parDefaut = UniteTable::NumeroParDefautDe("DISCIPLINE");
     if (f.Discipline == 0 || f.Discipline == parDefaut) {
       f.Discipline = p.Discipline;

@@ -25,6 +25,8 @@
 #include "CollegeOuvert.h"
 #include "app/noyau/WinApplicationZem.h"
 #include "app/noyau/WinArborescenceZEM.h"
+#include "store/MultiFichier.h"
+#include "store/NetBase.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/menu/FicMenus.h"
@@ -122,6 +124,12 @@ TEST_F(FenetresPlacement, EachWindowAnswersFromEveryKindOfDisplayAndItsCloseBoxC
     SCOPED_TRACE(chemin);
     ASSERT_TRUE(application->AfficherChemin(chemin, 0));
     QCoreApplication::processEvents();
+    // A display may bring derived tables in line as it is entered (the
+    // distribution of services follows the courses): the commands are tried
+    // on a saved base, as a calculation asks.
+    if (MultiFichier::FichiersZEM().BaseModifiee(NetBase::BaseCourante)) {
+      ASSERT_TRUE(WinFichier::EnregistrerBase());
+    }
     PasseInactive();
     for (const char* menu : {"Placement", "Resoluteur"}) {
       QAction* titre = FicMenus::FicheMenus()->Element(menu);

@@ -1,0 +1,562 @@
+#include "features/services/WinAffRepartition.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <set>
+
+#include "features/services/WinCalRepartition.h"
+#include "features/services/WinRelationProfMatiere.h"
+#include "features/services/WinRelationServiceRepartClasse.h"
+#include "features/services/WinRelationServiceRepartCours.h"
+#include "features/services/WinRelationServicesRepartition.h"
+#include "features/services/WinServiceRepartitionCours.h"
+#include "framework/Times.h"
+#include "framework/Traduction.h"
+#include "model/courses/WinCours.h"
+#include "model/relations/WinServiceRepartition.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinDiscipline.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinProfesseur.h"
+#include "store/NetBase.h"
+#include "store/Xi.h"
+
+namespace zem::WinAffRepartition {
+
+namespace {
+
+namespace SR = WinServiceRepartition;
+namespace RK = WinRelationServiceRepartCours;
+namespace RC = WinRelationServiceRepartClasse;
+namespace RF = WinRelationServicesRepartition;
+using Traduction::Traduire;
+
+constexpr std::int32_t SansValeur = std::numeric_limits<std::int32_t>::max();
+
+const Traduction::TTexte TextesWinAffRepartition[] = {
+    {"FicAffRepartitionParProfesseurParProfcePasDeProfPourMatiere",
+     "Aucun professeur n'enseigne cette matière"},
+    {"FicAffRepartitionParProfesseurParProfcePasDeProfPourNiveau",
+     "Aucun professeur n'enseigne à ce niveau"},
+    {"FicAffRepartitionParProfesseurParProfcePasDeProfPourDiscipline",
+     "Aucun professeur de la discipline"},
+    {"FicAffRepartitionParProfesseurParProfceProfAutoIncompatible",
+     "Le professeur ne peut pas enseigner deux matières dans une classe"},
+    {"FicAffRepartitionParProfesseurParProfceProfsIncompatibles",
+     "Un professeur incompatible enseigne déjà dans la classe"},
+    {"FicAffRepartitionParProfesseurParProfceMemeProfPourCoursComplexe",
+     "Le professeur a déjà un autre service de ce cours"},
+    {"FicAffRepartitionParProfesseurParProfceIncompatibiliteIndispProfs",
+     "Pas de créneau commun avec l'autre professeur du cours"},
+    {"FicAffRepartitionParProfesseurParProfceHSMaxProfAtteint",
+     "Maximum d'heures supplémentaires atteint"},
+    {"FicAffRepartitionParProfesseurMaxClasseAtteintPourNiveau",
+     "Nombre maximum de classes atteint pour le niveau"},
+    {"FicAffRepartitionParProfesseurTotalHeures", "Total : "},
+    {"FicAffRepartitionParProfesseurApport", "Apport : "},
+    {"FicAffRepartitionParProfesseurEcart", "Écart : "},
+    {"WinAffRepartitionAucun", "Aucun"},
+    {"FicAffRepartitionParProfesseurVerrouSansSouhaite",
+     "Ces services n'ont ni professeur proposé ni professeur souhaité : ils ne sont pas "
+     "verrouillés."},
+};
+
+// The ranks of a table's records in one of its indexes (from 1).
+std::map<std::uint32_t, std::uint32_t> Rangs(TUniteTable& unite, std::uint32_t index) {
+  std::map<std::uint32_t, std::uint32_t> r;
+  std::uint32_t rang = 0;
+  unite.Parcourir(index, [&] {
+    r[unite.NumeroCourant()] = ++rang;
+    return false;
+  });
+  return r;
+}
+
+std::vector<std::uint32_t> rangsProfesseurs_;  // rank - 1 -> teacher
+std::vector<std::uint32_t> rangsClasses_;      // rank - 1 -> class
+
+std::uint32_t RangDe(const std::map<std::uint32_t, std::uint32_t>& rangs, std::uint32_t n) {
+  const auto it = rangs.find(n);
+  return it == rangs.end() ? 0 : it->second;
+}
+
+void Reecrire() {
+  if (Xi::Modifier(SR::Unite().Handle()))
+    if (TNetXi* t = SR::Unite().TableXi()) t->EcrireModification(1, SR::Unite().Tampon()->Position);
+}
+
+bool EstProfesseurReel(std::uint32_t p) {
+  return p != 0 && p != WinProfesseur::NumeroProfesseurParDefaut() &&
+         p != WinProfesseur::NumeroProfesseurNonDesigne();
+}
+
+}  // namespace
+
+const char* const NomsColonnes[9] = {"ColonneVide",        "ColCodeDiscipline",  "ColServiceFacultatif",
+                                     "ColDureeService",    "ColLibelleMatiere",  "ColNomClasse",
+                                     "ColNomProfSouhaite", "ColNomProfAffecte",  "ColServiceVerrouille"};
+
+std::int32_t CleDeTri(const TLigne& l, std::int32_t colonne) {
+  std::int64_t v = 0;
+  switch (colonne) {
+    case ColonneVide:
+    case ColCodeDiscipline: v = l.RangDiscipline; break;
+    case ColServiceFacultatif: v = l.SansProfDeLaDiscipline ? 0 : 1; break;
+    case ColDureeService: v = l.Duree; break;
+    case ColLibelleMatiere: v = l.RangMatiere; break;
+    case ColNomClasse:
+      if (!l.ClassesLigne.empty()) {
+        v = static_cast<std::int64_t>(l.ClassesLigne.front()) * 1000;
+        for (std::size_t i = 1; i < l.ClassesLigne.size(); ++i) v += l.ClassesLigne[i];
+      }
+      break;
+    case ColNomProfSouhaite: v = l.RangProfesseurSouhaite; break;
+    case ColNomProfAffecte: v = l.RangProfesseurPropose; break;
+    case ColServiceVerrouille: v = l.EtatService; break;
+    default: v = 0; break;
+  }
+  // Lines without the value come last.
+  if (v <= 0 || v > SansValeur) return SansValeur;
+  return static_cast<std::int32_t>(v);
+}
+
+void TGrille::Reconstruire(bool remplir) {
+  std::erase_if(lignes_, [](const TLigne& l) { return l.EstCumul(); });
+  if (remplir) {
+    lignes_.clear();
+    const auto profs = Rangs(WinProfesseur::Unite(), WinProfesseur::IndexNoms);
+    const auto classes = Rangs(WinClasse::Unite(), WinClasse::IndexNom);
+    const auto matieres = Rangs(WinMatiere::Unite(), WinMatiere::IndexLibelleCode);
+    const auto disciplines = Rangs(WinDiscipline::Unite(), WinDiscipline::IndexNom);
+    rangsProfesseurs_.assign(profs.size(), 0);
+    for (const auto& [p, r] : profs) rangsProfesseurs_[r - 1] = p;
+    rangsClasses_.assign(classes.size(), 0);
+    for (const auto& [c, r] : classes) rangsClasses_[r - 1] = c;
+    const std::uint32_t defaut = WinDiscipline::NumeroDisciplineParDefaut();
+    TGardePosition garde(SR::Unite());
+    SR::Unite().Parcourir(SR::IndexGroupe, [&] {
+      const std::uint32_t n = SR::Unite().NumeroCourant();
+      const TServiceRepartition& s = *SR::Unite().Tampon();
+      TLigne l;
+      l.Duree = TCustomTime::CentiemesEnMinutes(s.DureeService);
+      l.Matiere = s.Matiere;
+      l.RangMatiere = RangDe(matieres, s.Matiere);
+      l.Discipline = s.Discipline == defaut ? 0 : s.Discipline;
+      l.RangDiscipline = l.Discipline == 0 ? 0 : RangDe(disciplines, s.Discipline);
+      l.NumeroServicePere = s.EstPere ? n : s.ServicePere;
+      l.RangProfesseurPropose = RangDe(profs, s.Professeur);
+      l.RangProfesseurSouhaite =
+          s.ProfInitial != 0 && s.IndiceProfInitial == 0 ? RangDe(profs, s.ProfInitial) : 0;
+      l.EstPere = s.EstPere;
+      l.EtatService = s.EtatService;
+      l.CauseEchec = s.CauseEchec;
+      l.Service = n;
+      l.SansProfDeLaDiscipline = !s.ProfDeLaDiscipline;
+      l.Visible = s.EstPere || LignesDeployees;
+      l.Deploye = LignesDeployees;
+      for (std::uint32_t k : RC::ClassesDuService(n))
+        if (const std::uint32_t r = RangDe(classes, k))
+          l.ClassesLigne.insert(std::lower_bound(l.ClassesLigne.begin(), l.ClassesLigne.end(), r), r);
+      lignes_.push_back(std::move(l));
+      return false;
+    });
+  }
+  // A head's sort value goes to its children.
+  std::map<std::uint32_t, std::int32_t> cles;
+  for (TLigne& l : lignes_)
+    if (l.EstPere) cles[l.Service] = l.CleTri = CleDeTri(l, ColonneTriRegroupement);
+  for (TLigne& l : lignes_)
+    if (!l.EstPere) l.CleTri = cles.count(l.NumeroServicePere) ? cles[l.NumeroServicePere] : SansValeur;
+  if (AfficherLignesCumul) {
+    std::map<std::int32_t, std::size_t> cumuls;
+    const std::size_t n = lignes_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      if (!lignes_[i].EstPere) continue;
+      const auto it = cumuls.find(lignes_[i].CleTri);
+      if (it != cumuls.end()) {
+        lignes_[it->second].Duree += lignes_[i].Duree;
+        continue;
+      }
+      TLigne c = lignes_[i];
+      c.Service = 0;
+      c.NumeroServicePere = 0;
+      c.EstPere = true;
+      c.Visible = true;
+      cumuls[c.CleTri] = lignes_.size();
+      lignes_.push_back(std::move(c));
+    }
+  }
+  Ordonner();
+}
+
+// The grid's order: shown lines first, then by sort value, family, head
+// before children (a cumulative line before its group's heads).
+void TGrille::Ordonner() {
+  std::stable_sort(lignes_.begin(), lignes_.end(), [](const TLigne& a, const TLigne& b) {
+    if (a.Visible != b.Visible) return a.Visible;
+    if (a.CleTri != b.CleTri) return a.CleTri < b.CleTri;
+    if (a.NumeroServicePere != b.NumeroServicePere) return a.NumeroServicePere < b.NumeroServicePere;
+    return a.EstPere > b.EstPere;
+  });
+}
+
+std::int32_t TGrille::NombreVisibles() const {
+  return static_cast<std::int32_t>(
+      std::count_if(lignes_.begin(), lignes_.end(), [](const TLigne& l) { return l.Visible; }));
+}
+
+const TLigne* TGrille::LigneDuService(std::uint32_t service) const {
+  for (const TLigne& l : lignes_)
+    if (l.Service == service && service != 0) return &l;
+  return nullptr;
+}
+
+void TGrille::BasculerGroupe(std::uint32_t service) {
+  for (TLigne& l : lignes_)
+    if (l.Service == service && l.EstPere && l.Matiere == 0) {
+      l.Deploye = !l.Deploye;
+      for (TLigne& f : lignes_)
+        if (!f.EstPere && f.NumeroServicePere == service) f.Visible = l.Deploye;
+    }
+  Reconstruire(false);
+}
+
+void TGrille::BasculerDeploiement() {
+  LignesDeployees = !LignesDeployees;
+  for (TLigne& l : lignes_) {
+    if (l.EstPere)
+      l.Deploye = LignesDeployees;
+    else
+      l.Visible = LignesDeployees;
+  }
+  Reconstruire(false);
+}
+
+TEtatSelection EtatSelection(const std::vector<std::uint32_t>& services) {
+  TEtatSelection e;
+  std::set<std::uint32_t> choisis(services.begin(), services.end());
+  std::int32_t tetes = 0;
+  bool complete = true;
+  std::uint32_t fils = 0, cours = 0;
+  TGardePosition garde(SR::Unite());
+  for (std::uint32_t s : services) {
+    if (!SR::Unite().AllerA(s)) continue;
+    const TServiceRepartition& x = *SR::Unite().Tampon();
+    if (x.EstPere) {
+      ++tetes;
+      fils = x.NombreDeFils;
+      cours = RK::NombreDeCoursDuService(s);
+    } else if (!choisis.count(x.ServicePere)) {
+      complete = false;
+    }
+  }
+  e.Regrouper = tetes >= 2 && complete;
+  e.Repartir = tetes == 1 && complete && (fils > 1 || cours > 1);
+  e.Enlever = !services.empty() && tetes == 0;
+  return e;
+}
+
+std::string TexteProfesseurRang(std::uint32_t rang) {
+  if (rang == 0 || rang > rangsProfesseurs_.size()) return {};
+  return WinProfesseur::LibelleProfesseur(rangsProfesseurs_[rang - 1], 3);
+}
+
+std::string TexteClasses(const TLigne& ligne) {
+  std::string t;
+  for (std::uint32_t r : ligne.ClassesLigne) {
+    if (r == 0 || r > rangsClasses_.size()) continue;
+    if (!t.empty()) t += ", ";
+    t += WinClasse::Unite().Valeur(rangsClasses_[r - 1], &TClasse::Nom);
+  }
+  return t;
+}
+
+std::string TexteTotauxLigneCumul(const TLigne& ligne) {
+  const bool decimal = false;
+  std::string t = Traduire("FicAffRepartitionParProfesseurTotalHeures");
+  t += TCustomTime::DureeEnChaine(ligne.Duree, false, decimal);
+  const std::uint32_t rang = ColonneTriRegroupement == ColNomProfSouhaite ? ligne.RangProfesseurSouhaite
+                             : ColonneTriRegroupement == ColNomProfAffecte ? ligne.RangProfesseurPropose
+                                                                           : 0;
+  if (rang == 0 || rang > rangsProfesseurs_.size()) return t;
+  TProfesseur p{};
+  if (!WinProfesseur::Unite().CopierArticle(rangsProfesseurs_[rang - 1], &p)) return t;
+  TGardePosition garde(WinProfesseur::Unite());
+  WinProfesseur::Unite().AllerA(rangsProfesseurs_[rang - 1]);
+  const std::int32_t apport = std::max<std::int32_t>(
+      0, p.QuotiteService - WinProfesseur::AHEProfesseurCourant() - WinProfesseur::DechargeProfesseurCourant());
+  t += "   ";
+  t += Traduire("FicAffRepartitionParProfesseurApport");
+  t += TCustomTime::DureeEnChaine(apport, false, decimal);
+  if (apport != ligne.Duree) {
+    t += "   ";
+    t += Traduire("FicAffRepartitionParProfesseurEcart");
+    t += apport > ligne.Duree ? "+" : "-";
+    t += TCustomTime::DureeEnChaine(std::abs(apport - ligne.Duree), false, decimal);
+  }
+  return t;
+}
+
+std::string TexteCauseEchec(std::uint8_t cause) {
+  static const char* const cles[] = {
+      "FicAffRepartitionParProfesseurParProfcePasDeProfPourMatiere",
+      "FicAffRepartitionParProfesseurParProfcePasDeProfPourNiveau",
+      "FicAffRepartitionParProfesseurParProfcePasDeProfPourDiscipline",
+      "FicAffRepartitionParProfesseurParProfceProfAutoIncompatible",
+      "FicAffRepartitionParProfesseurParProfceProfsIncompatibles",
+      "FicAffRepartitionParProfesseurParProfceMemeProfPourCoursComplexe",
+      "FicAffRepartitionParProfesseurParProfceIncompatibiliteIndispProfs",
+      "FicAffRepartitionParProfesseurParProfceHSMaxProfAtteint",
+      "FicAffRepartitionParProfesseurMaxClasseAtteintPourNiveau"};
+  if (cause < 1 || cause > 9) return {};
+  return Traduire(cles[cause - 1]);
+}
+
+std::string VerrouillerServices(const std::vector<std::uint32_t>& services) {
+  TGardePosition garde(SR::Unite());
+  std::string refuses;
+  for (std::uint32_t s : services) {
+    if (!SR::Unite().AllerA(s)) continue;
+    TServiceRepartition& x = *SR::Unite().Tampon();
+    if (!x.EstPere) continue;
+    switch (x.EtatService) {
+      case SR::NonAttribue:
+        // Locked to nobody, it would count as given: refused.
+        if (!EstProfesseurReel(x.ProfInitial)) {
+          if (!refuses.empty()) refuses += ", ";
+          refuses += std::to_string(x.Ident);
+          continue;
+        }
+        x.EtatService = SR::VerrouilleRepart;
+        x.Professeur = x.ProfInitial;
+        break;
+      case SR::Attribue: x.EtatService = SR::VerrouilleRepart; break;
+      case SR::VerrouilleRepart: x.EtatService = SR::Attribue; break;
+      default: continue;
+    }
+    Reecrire();
+  }
+  if (refuses.empty()) return {};
+  return Traduire("FicAffRepartitionParProfesseurVerrouSansSouhaite");
+}
+
+void AffecterProfesseurAuxServices(const std::vector<std::uint32_t>& services,
+                                   std::uint32_t professeur, bool propose) {
+  TGardePosition garde(SR::Unite());
+  const bool reel = EstProfesseurReel(professeur);
+  auto proposer = [&] {
+    TServiceRepartition& x = *SR::Unite().Tampon();
+    if (reel) {
+      x.ProfInitial = 0;
+      x.IndiceProfInitial = 0;
+      x.Professeur = professeur;
+      x.EtatService = SR::VerrouilleRepart;
+    } else {
+      x.Professeur = 0;
+      x.EtatService = SR::NonAttribue;
+    }
+    x.CauseEchec = 0;
+    Reecrire();
+  };
+  for (std::uint32_t s : services) {
+    if (!SR::Unite().AllerA(s) || !SR::Unite().Tampon()->EstPere) continue;
+    if (propose) {
+      proposer();
+      std::vector<std::uint32_t> fils;
+      RF::ParcourirFilsDuService(s, [&] {
+        fils.push_back(SR::Unite().NumeroCourant());
+        return false;
+      });
+      for (std::uint32_t f : fils)
+        if (SR::Unite().AllerA(f)) proposer();
+    } else {
+      TServiceRepartition& x = *SR::Unite().Tampon();
+      x.ProfInitial = reel ? professeur : 0;
+      x.IndiceProfInitial = 0;
+      if (professeur != WinProfesseur::NumeroProfesseurParDefaut()) {
+        x.Professeur = 0;
+        x.EtatService = SR::NonAttribue;
+        x.CauseEchec = 0;
+      }
+      Reecrire();
+    }
+  }
+}
+
+void FixerProfsInitiaux() {
+  TGardePosition garde(SR::Unite());
+  std::vector<std::uint32_t> tetes;
+  SR::ParcourirServicesPeres([&] {
+    tetes.push_back(SR::Unite().NumeroCourant());
+    return false;
+  });
+  for (std::uint32_t s : tetes) {
+    std::set<std::uint32_t> profs;
+    std::vector<std::uint32_t> feuilles{s};
+    RF::ParcourirFilsDuService(s, [&] {
+      feuilles.push_back(SR::Unite().NumeroCourant());
+      return false;
+    });
+    std::size_t liens = 0;
+    for (std::uint32_t f : feuilles)
+      RK::ParcourirRelationsDuService(f, [&] {
+        profs.insert(RK::Unite().Tampon()->Professeur);
+        ++liens;
+        return false;
+      });
+    if (!SR::Unite().AllerA(s)) continue;
+    TServiceRepartition& x = *SR::Unite().Tampon();
+    x.ProfInitial = liens > 0 && profs.size() == 1 ? *profs.begin() : 0;
+    x.IndiceProfInitial = 0;
+    Reecrire();
+  }
+}
+
+void EffacerProfsInitiaux() {
+  TGardePosition garde(SR::Unite());
+  std::vector<std::uint32_t> tetes;
+  SR::ParcourirServicesPeres([&] {
+    tetes.push_back(SR::Unite().NumeroCourant());
+    return false;
+  });
+  for (std::uint32_t s : tetes)
+    if (SR::Unite().AllerA(s)) {
+      SR::Unite().Tampon()->ProfInitial = 0;
+      SR::Unite().Tampon()->IndiceProfInitial = 0;
+      Reecrire();
+    }
+}
+
+std::int32_t AppliquerRepartition(bool nonDesignes) {
+  TGardePosition gardeS(SR::Unite());
+  TGardePosition gardeC(WinCours::Unite());
+  TGardePosition gardeK(RK::Unite());
+  const std::uint32_t nonDesigne = nonDesignes ? WinProfesseur::NumeroProfesseurNonDesigne() : 0;
+  std::vector<std::uint32_t> tetes;
+  SR::ParcourirServicesPeres([&] {
+    const TServiceRepartition& x = *SR::Unite().Tampon();
+    if (x.EtatService == SR::Attribue || x.EtatService == SR::VerrouilleRepart ||
+        (nonDesigne != 0 && x.Professeur == 0))
+      tetes.push_back(SR::Unite().NumeroCourant());
+    return false;
+  });
+  std::set<std::uint32_t> traites;
+  std::int32_t ecrits = 0;
+  for (std::uint32_t s : tetes) {
+    if (!SR::Unite().AllerA(s)) continue;
+    const std::uint32_t x = SR::Unite().Tampon()->Professeur != 0 ? SR::Unite().Tampon()->Professeur : nonDesigne;
+    if (x == 0) continue;
+    std::vector<std::uint32_t> feuilles;
+    if (RF::NombreDeFilsDuService(s) == 0) feuilles.push_back(s);
+    RF::ParcourirFilsDuService(s, [&] {
+      feuilles.push_back(SR::Unite().NumeroCourant());
+      return false;
+    });
+    for (std::uint32_t f : feuilles) {
+      std::vector<std::uint32_t> liens;
+      RK::ParcourirRelationsDuService(f, [&] {
+        liens.push_back(RK::Unite().NumeroCourant());
+        return false;
+      });
+      for (std::uint32_t l : liens) {
+        TRelationServiceRepartCours k{};
+        if (!RK::Unite().CopierArticle(l, &k) || !traites.insert(k.Cours).second) continue;
+        if (k.Professeur == x || !WinCours::Unite().AllerA(k.Cours)) continue;
+        const std::uint32_t occurrence = k.IndiceProfDuCours > 0 ? static_cast<std::uint32_t>(k.IndiceProfDuCours) : 1;
+        const SR::TRemplacement r = SR::RemplacerRessourceDuCours(
+            0, k.Professeur, k.Professeur ? occurrence : 0, x, WinCours::PlaceNonPlace(),
+            TypeDomaineHebdomadaire::Intervalle(1, 52), true);
+        if (r && RK::Unite().AllerA(l)) RK::ModifierProfesseurRelationCourante(x);
+      }
+    }
+    if (SR::Unite().AllerA(s)) {
+      TServiceRepartition& h = *SR::Unite().Tampon();
+      h.ProfInitial = h.Professeur;
+      h.IndiceProfInitial = 0;
+      Reecrire();
+    }
+    ++ecrits;
+  }
+  return ecrits;
+}
+
+std::vector<TLigneChoix> RemplirChoixProfesseur(const std::vector<std::uint32_t>& services) {
+  // The services' disciplines (those whose teacher must be of it apart)
+  // and subjects.
+  std::set<std::uint32_t> avecProfDeLaDiscipline, autres, matieres;
+  {
+    TGardePosition garde(SR::Unite());
+    for (std::uint32_t s : services)
+      if (SR::Unite().AllerA(s)) {
+        const TServiceRepartition& x = *SR::Unite().Tampon();
+        (x.ProfDeLaDiscipline ? avecProfDeLaDiscipline : autres).insert(x.Discipline);
+        matieres.insert(x.Matiere);
+      }
+  }
+  const std::size_t contrainte = avecProfDeLaDiscipline.size();
+  if (contrainte != 0) FiltreDiscipline = true;
+  const std::vector<std::uint32_t> possibles = WinCalRepartition::ProfesseursPossiblesPourServices(services);
+  // What each teacher already holds: the head services given to him, and
+  // those that wish him and are not given yet.
+  std::map<std::uint32_t, std::int32_t> utilise;
+  SR::ParcourirServicesPeres([&] {
+    const TServiceRepartition& x = *SR::Unite().Tampon();
+    const std::int32_t m = TCustomTime::CentiemesEnMinutes(x.DureeService);
+    if (x.Professeur != 0) utilise[x.Professeur] += m;
+    if (x.ProfInitial != 0 && x.EtatService == SR::NonAttribue) utilise[x.ProfInitial] += m;
+    return false;
+  });
+  const std::uint32_t defaut = WinProfesseur::NumeroProfesseurParDefaut(),
+                      nonDesigne = WinProfesseur::NumeroProfesseurNonDesigne(),
+                      disciplineDefaut = WinDiscipline::NumeroDisciplineParDefaut();
+  std::vector<TLigneChoix> lignes;
+  TLigneChoix aucun;
+  aucun.Professeur = defaut;
+  aucun.Nom = Traduire("WinAffRepartitionAucun");
+  lignes.push_back(aucun);
+  if (contrainte < 2) {
+    TGardePosition garde(WinProfesseur::Unite());
+    std::vector<std::uint32_t> profs;
+    WinProfesseur::Unite().Parcourir(WinProfesseur::IndexNoms, [&] {
+      profs.push_back(WinProfesseur::Unite().NumeroCourant());
+      return false;
+    });
+    for (std::uint32_t p : profs) {
+      if (p == defaut || p == nonDesigne || !WinProfesseur::Unite().AllerA(p)) continue;
+      const TProfesseur t = *WinProfesseur::Unite().Tampon();
+      const std::uint32_t discipline = t.Discipline != 0 ? t.Discipline : disciplineDefaut;
+      if (contrainte == 1 && discipline != *avecProfDeLaDiscipline.begin()) continue;
+      if (FiltreDiscipline && !avecProfDeLaDiscipline.count(discipline) && !autres.count(discipline)) continue;
+      if (FiltreMatieres) {
+        bool enseigne = false;
+        WinRelationProfMatiere::ParcourirMatieresDuProfesseur(p, [&] {
+          enseigne = enseigne || matieres.count(WinRelationProfMatiere::Unite().Tampon()->Matiere) != 0;
+          return enseigne;
+        });
+        if (!enseigne) continue;
+      }
+      TLigneChoix l;
+      l.Professeur = p;
+      l.Nom = WinProfesseur::LibelleProfesseur(p, 3).substr(0, 20);
+      WinProfesseur::Unite().AllerA(p);
+      l.Apport = t.QuotiteService - WinProfesseur::AHEProfesseurCourant() -
+                 WinProfesseur::DechargeProfesseurCourant();
+      l.Utilise = utilise[p];
+      l.HSMax = t.MaxHeuresServices;
+      if (FiltreLibres && static_cast<std::int64_t>(l.Utilise) >= static_cast<std::int64_t>(l.Apport) + l.HSMax)
+        continue;
+      if (!std::binary_search(possibles.begin(), possibles.end(), p)) {
+        l.Refuse = true;
+        l.Causes = WinCalRepartition::CausesEchecProfesseur(p);
+      }
+      lignes.push_back(std::move(l));
+    }
+  }
+  WinCalRepartition::LibererTablesDeTravail();
+  return lignes;
+}
+
+void Initialiser() { Traduction::AjouterTextes(TextesWinAffRepartition); }
+
+}  // namespace zem::WinAffRepartition

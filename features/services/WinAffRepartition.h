@@ -1,0 +1,136 @@
+#pragma once
+// The services grid of the distribution by teacher, and the commands that
+// change the services from it.
+//
+// The grid has one line per service, the children of a group under their
+// head, sorted by one of its nine columns; each group of head lines sharing
+// the sort value gets a cumulative line at its top totalling their time.
+// Children can be folded away, group by group or all at once. The display
+// options last for the program's run.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zem::WinAffRepartition {
+
+// The cumulative lines are shown; new lines and groups are shown unfolded.
+inline bool AfficherLignesCumul = true;
+inline bool LignesDeployees = true;
+
+// The grid's columns, in order.
+enum TColonne : std::int32_t {
+  ColonneVide = 0,
+  ColCodeDiscipline,
+  ColServiceFacultatif,
+  ColDureeService,
+  ColLibelleMatiere,
+  ColNomClasse,
+  ColNomProfSouhaite,
+  ColNomProfAffecte,
+  ColServiceVerrouille,
+};
+extern const char* const NomsColonnes[9];
+// The sort column (index 0 to 8), kept for the program's run.
+inline std::int32_t ColonneTriRegroupement = ColNomProfSouhaite;
+
+struct TLigne {
+  std::int32_t Duree = 0;  // minutes; a cumulative line: its group's total
+  std::uint32_t Matiere = 0;
+  std::uint32_t NumeroServicePere = 0;  // 0 on a cumulative line
+  std::uint32_t Discipline = 0;         // 0 for the default discipline
+  std::uint32_t RangMatiere = 0, RangDiscipline = 0;  // in the order of their names
+  std::uint32_t RangProfesseurPropose = 0;
+  std::uint32_t RangProfesseurSouhaite = 0;
+  std::uint32_t Service = 0;  // 0 on a cumulative line
+  std::int32_t CleTri = 0;
+  std::vector<std::uint32_t> ClassesLigne;  // ranks in the order of the names
+  std::uint8_t EtatService = 0;
+  std::uint8_t CauseEchec = 0;
+  bool EstPere = false;
+  bool Visible = true;
+  bool Deploye = true;
+  bool SansProfDeLaDiscipline = false;
+  bool EstCumul() const { return EstPere && NumeroServicePere == 0; }
+};
+
+class TGrille {
+ public:
+  // The lines built again from the services (with `remplir`), their sort
+  // values and cumulative lines computed again.
+  void Reconstruire(bool remplir);
+  // The lines shown, in the grid's order.
+  const std::vector<TLigne>& Lignes() const { return lignes_; }
+  std::int32_t NombreVisibles() const;
+  const TLigne* LigneDuService(std::uint32_t service) const;
+  // Folding: a head line without subject shows or hides its children; all
+  // lines follow LignesDeployees.
+  void BasculerGroupe(std::uint32_t service);
+  void BasculerDeploiement();
+
+ private:
+  void Ordonner();
+  std::vector<TLigne> lignes_;
+};
+
+// The sort value of a head line by the sort column.
+std::int32_t CleDeTri(const TLigne& ligne, std::int32_t colonne);
+
+// What the selection of services allows (the grid's buttons).
+struct TEtatSelection {
+  bool Regrouper = false;     // two head lines or more, every child with its head
+  bool Repartir = false;      // one head line, of several children or courses
+  bool Enlever = false;       // children only
+};
+TEtatSelection EtatSelection(const std::vector<std::uint32_t>& services);
+
+// Texts of a line.
+std::string TexteClasses(const TLigne& ligne);
+std::string TexteProfesseurRang(std::uint32_t rang);
+// The cumulative line's totals: its time, and when sorted by a teacher his
+// contribution and the difference.
+std::string TexteTotauxLigneCumul(const TLigne& ligne);
+// The text of a failure cause (1 to 9), empty for another.
+std::string TexteCauseEchec(std::uint8_t cause);
+
+// ---- Commands on the selected services (numbers of services).
+
+// Each head service locked, or unlocked: not given becomes locked to its
+// wished teacher, given becomes locked, locked becomes given; a failed one
+// stays. A service not given and without a wished teacher is not locked
+// (to nobody): it is named in the message returned (empty when none).
+std::string VerrouillerServices(const std::vector<std::uint32_t>& services);
+// The teacher given to the head services as proposed teacher (locked to
+// him; the default or undesignated teacher: not given) or as wished one.
+void AffecterProfesseurAuxServices(const std::vector<std::uint32_t>& services,
+                                   std::uint32_t professeur, bool propose);
+// Every head service whose course links name one same teacher takes him as
+// wished teacher, the others lose their wish; or every wish cleared.
+void FixerProfsInitiaux();
+void EffacerProfsInitiaux();
+// The proposed teachers written into the courses of their services (with
+// `nonDesignes`, services given no teacher put the undesignated teacher in
+// their courses); each written service's wished teacher becomes its
+// teacher. The number of services written.
+std::int32_t AppliquerRepartition(bool nonDesignes);
+
+// ---- The teacher choice for a selection of services.
+
+// The filters of the choice, kept for the program's run.
+inline bool FiltreDiscipline = true, FiltreMatieres = true, FiltreLibres = true;
+
+struct TLigneChoix {
+  std::uint32_t Professeur = 0;  // the default teacher: "none"
+  std::string Nom;               // cut to 20 characters
+  bool Refuse = false;           // not admissible: shown in red
+  std::uint16_t Causes = 0;      // bit n: refused for cause n
+  std::int32_t Apport = 0, Utilise = 0, HSMax = 0;  // minutes
+};
+// The rows in the order of the names: the default teacher first, then the
+// teachers the filters keep, each with his balance; those who cannot take
+// every service are marked refused with their causes.
+std::vector<TLigneChoix> RemplirChoixProfesseur(const std::vector<std::uint32_t>& services);
+
+void Initialiser();
+
+}  // namespace zem::WinAffRepartition

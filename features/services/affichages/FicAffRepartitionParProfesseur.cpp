@@ -1,0 +1,607 @@
+#include "features/services/affichages/FicAffRepartitionParProfesseur.h"
+
+#include <QFont>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinApplicationZem.h"
+#include "app/noyau/WinArborescenceZEM.h"
+#include "features/services/WinServiceRepartitionConstruction.h"
+#include "features/services/affichages/FicCalRepartition.h"
+#include "ui/controls/FenetresDesactivees.h"
+#include "ui/skin/XeSkinFormArrondie.h"
+#include "framework/Times.h"
+#include "framework/Traduction.h"
+#include "model/resources/WinDiscipline.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinProfesseur.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/graphpan.h"
+#include "ui/controls/noyau/VclDialogue.h"
+#include "ui/controls/vclliste.h"
+#include "ui/menu/WinCommandesMenus.h"
+#include "ui/skin/FicConfiNCheckBox.h"
+#include "ui/skin/XePanelTitre.h"
+#include "ui/skin/XeSkinData.h"
+#include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XeSkinListeSimple.h"
+#include "ui/skin/XeSkinPanel.h"
+#include "ui/skin/XebsSkinButton.h"
+#include "ui/store/ControlesFiches.h"
+
+namespace zem {
+
+namespace {
+
+namespace AR = WinAffRepartition;
+using Traduction::Traduire;
+
+const Traduction::TTexte TextesFicAffRepartitionParProfesseur[] = {
+    {"FicAffRepartitionParProfesseurCaracteristiqueProf", "Les professeurs"},
+    {"FicAffRepartitionParProfesseurProfAAffecter", "Les services à affecter"},
+    {"FicAffRepartitionParProfesseurRegrouper", "Regrouper pour un professeur ..."},
+    {"FicAffRepartitionParProfesseurRepartir", "Répartir sur plusieurs professeurs"},
+    {"FicAffRepartitionParProfesseurEnlever", "Enlever du regroupement"},
+    {"FicAffRepartitionParProfesseurLancer", "Lancer une simulation de répartition"},
+    {"FicAffRepartitionParProfesseurValider",
+     "Mettre les professeurs proposés dans les cours correspondants"},
+    {"FicAffRepartitionParProfesseurNom", "Nom"},
+    {"FicAffRepartitionParProfesseurDis", "Disc."},
+    {"FicAffRepartitionParProfesseurHSMax", "HS max"},
+    {"FicAffRepartitionParProfesseurDiscipline", "Discipline"},
+    {"FicAffRepartitionParProfesseurFacultative", "D"},
+    {"FicAffRepartitionParProfesseurBesoins", "Besoins"},
+    {"FicAffRepartitionParProfesseurTitreMatiere", "Matière"},
+    {"FicAffRepartitionParProfesseurClasse", "Classes"},
+    {"FicAffRepartitionParProfesseurProfSouhaite", "Souhaité"},
+    {"FicAffRepartitionParProfesseurProfPropose", "Proposé"},
+    {"FicAffRepartitionParProfesseurHintDisciplineRegroupment", "La discipline du service"},
+    {"FicAffRepartitionParProfesseurHintORegroupment",
+     "Le professeur doit appartenir à la discipline du service"},
+    {"FicAffRepartitionParProfesseurHintBesoins", "La durée hebdomadaire du service"},
+    {"FicAffRepartitionParProfesseurHintMatiereRegroupement", "La matière du service"},
+    {"FicAffRepartitionParProfesseurHintClasseRegroupement", "Les classes du service"},
+    {"FicAffRepartitionParProfesseurHintProfSouhaiteRegroupement", "Le professeur souhaité"},
+    {"FicAffRepartitionParProfesseurHintProfAffecteRegroupement", "Le professeur proposé"},
+    {"FicAffRepartitionParProfesseurHintVerrouRegroupement",
+     "Verrouillé, ou en échec (la cause sous le pointeur)"},
+    {"FicAffRepartitionParProfesseurValiderAffectation",
+     "Voulez-vous mettre les professeurs proposés dans les cours correspondants ?"},
+    {"FicAffRepartitionParProfesseurSelectionnez", "Sélectionnez un professeur"},
+    {"FiclstSelectionProfesseur", "Professeur"},
+    {"FiclstSelectionI", "i"},
+    {"FiclstSelectionApport", "Apport"},
+    {"FiclstSelectionUtilise", "Utilisé"},
+    {"FiclstSelectionReste", "Reste"},
+    {"FiclstSelectionHSMax", "HS max"},
+    {"FicAffRepartitionParProfesseurConfirmerTransfert",
+     "Voulez-vous prendre les professeurs des cours comme professeurs souhaités ?"},
+    {"FicAffRepartitionParProfesseurConfirmerAnnulation",
+     "Voulez-vous enlever tous les professeurs souhaités ?"},
+    {"FicAffRepartitionParProfesseurValiderAffectation2",
+     "Mettre le professeur non désigné dans les cours des services sans professeur"},
+};
+
+constexpr int MargeGrille = 3;
+
+void GrasGrille(TZemCustomList& l, bool gras) {
+  QFont f = l.Canvas().Police;
+  f.setBold(gras);
+  l.Canvas().Police = f;
+}
+
+void TexteGrille(TZemCustomList& l, const QRect& r, const std::string& texte, bool aDroite, int marge = MargeGrille) {
+  l.Canvas().EcrireTexteCellule(r, marge, 1, texte, (aDroite ? DT_RIGHT : DT_LEFT) | DT_VCENTER);
+}
+
+void TitreGrille(TZemCustomList& l, const QRect& r, const std::string& texte) {
+  GrasGrille(l, true);
+  l.Canvas().CouleurPolice = clBlack;
+  l.Canvas().EcrireTexteCellule(r, 2, 1, texte, DT_CENTER | DT_VCENTER | DT_WORDBREAK);
+}
+
+std::string DureeGrille(std::int32_t minutes) { return TCustomTime::DureeEnChaine(minutes, false, false); }
+
+}  // namespace
+
+TFicheRepartitionParProfesseur::TFicheRepartitionParProfesseur(QWidget* parent)
+    : TFormAffichageZEM(parent) {
+  setWindowTitle(VersQString(Traduire("WinArborescenceZEMRepartitionProfesseur")));
+  PanelRepartitionParProfesseur = new TXeSkinPanel(this);
+  PanelRepartitionParProfesseur->setObjectName(QStringLiteral("PanelRepartitionParProfesseur"));
+  DefinirPanneauPrincipal(PanelRepartitionParProfesseur);
+  QWidget* p = PanelRepartitionParProfesseur;
+  TitreCaracteristiqueProf = new TXeSkinPanelTitre(p);
+  TitreCaracteristiqueProf->setObjectName(QStringLiteral("TitreCaracteristiqueProf"));
+  TitreCaracteristiqueProf->SetBoutonFermer(false);
+  TitreCaracteristiqueProf->SetCaption(Traduire("FicAffRepartitionParProfesseurCaracteristiqueProf"));
+  TitreListeProfAAffecter = new TXeSkinPanelTitre(p);
+  TitreListeProfAAffecter->setObjectName(QStringLiteral("TitreListeProfAAffecter"));
+  TitreListeProfAAffecter->SetBoutonFermer(false);
+  TitreListeProfAAffecter->SetCaption(Traduire("FicAffRepartitionParProfesseurProfAAffecter"));
+  ListeDesProfesseurs = new TXeSkinListe(p);
+  ListeDesProfesseurs->setObjectName(QStringLiteral("ListeDesProfesseurs"));
+  XeSkinListeSimple::Preparer(*ListeDesProfesseurs, 16, 1, true);
+  ListeRegroupement = new TXeSkinListe(p);
+  ListeRegroupement->setObjectName(QStringLiteral("ListeRegroupement"));
+  XeSkinListeSimple::Preparer(*ListeRegroupement, 16, 1, true);
+  ListeRegroupement->SetNombreTris(1);
+  auto bouton = [p](const char* nom, const char* cle) {
+    return ControlesFiches::Bouton(p, nom, Traduire(cle), 0, QRect(0, 0, 100, 26));
+  };
+  BtnRegrouperPour1Prof = bouton("BtnRegrouperPour1Prof", "FicAffRepartitionParProfesseurRegrouper");
+  BtnRepartirSurPlusieursProfs = bouton("BtnRepartirSurPlusieursProfs", "FicAffRepartitionParProfesseurRepartir");
+  BtnEnleverduregroupement = bouton("BtnEnleverduregroupement", "FicAffRepartitionParProfesseurEnlever");
+  BtnLancerAffectation = bouton("BtnLancerAffectation", "FicAffRepartitionParProfesseurLancer");
+  BtnValiderAffectation = bouton("BtnValiderAffectation", "FicAffRepartitionParProfesseurValider");
+  // Regrouping, splitting and taking out of a group wait for the families'
+  // operations: the buttons stay disabled.
+  for (TXebsSkinButton* b : {BtnRegrouperPour1Prof, BtnRepartirSurPlusieursProfs, BtnEnleverduregroupement})
+    b->setEnabled(false);
+  connect(BtnLancerAffectation, &QPushButton::clicked, this, [this] { LancerSimulation(); });
+  connect(BtnValiderAffectation, &QPushButton::clicked, this, [this] { ValiderAffectation(); });
+  DeclarerColonnes();
+  ListeRegroupement->SurSelection = [this](TZemCustomList&) { ListeRegroupementSurSelection(); };
+  ListeRegroupement->SurTrierColonnes = [this](TXeSkinListe& l, int) {
+    const std::string nom = l.GetColonneTri(1);
+    for (std::int32_t i = 0; i < 9; ++i)
+      if (nom == AR::NomsColonnes[i]) AR::ColonneTriRegroupement = i;
+    Reconstruire(true);
+  };
+  ListeRegroupement->SetColonneTri(1, AR::NomsColonnes[AR::ColonneTriRegroupement]);
+  // The failure cause of a failed service, over its padlock.
+  ListeRegroupement->ListeInterne()->SurAccederInfoFantome = [this](TZemCustomList&, int col, int ligne) {
+    const AR::TLigne* x = LigneDe(ligne);
+    if (!x || x->EstCumul() || !x->EstPere || x->EtatService != 3 ||
+        ListeRegroupement->NomColonneAffichee(col + 1) != AR::NomsColonnes[AR::ColServiceVerrouille])
+      return std::string();
+    const std::string blancs(22, ' ');
+    return blancs + AR::TexteCauseEchec(x->CauseEchec) + blancs;
+  };
+  PanelRepartitionParProfesseur->OnPreResize = [this](TZemCustomPanel&) {
+    PanelRepartitionParProfesseurPreResize();
+  };
+  PanelRepartitionParProfesseur->setVisible(false);
+  RemplacerInstance(FicAffRepartitionParProfesseur::FicheRepartitionParProfesseur);
+}
+
+TFicheRepartitionParProfesseur::~TFicheRepartitionParProfesseur() {
+  if (FicAffRepartitionParProfesseur::FicheRepartitionParProfesseur == this)
+    FicAffRepartitionParProfesseur::FicheRepartitionParProfesseur = nullptr;
+}
+
+const AR::TLigne* TFicheRepartitionParProfesseur::LigneDe(int ligne) const {
+  const int i = ligne - ListeRegroupement->GetFixedRows();
+  if (i < 0 || i >= grille_.NombreVisibles()) return nullptr;
+  return &grille_.Lignes()[static_cast<std::size_t>(i)];
+}
+
+void TFicheRepartitionParProfesseur::DeclarerColonnes() {
+  // The teachers: name, discipline, maximum of extra hours.
+  const char* titresP[] = {"FicAffRepartitionParProfesseurNom", "FicAffRepartitionParProfesseurDis",
+                           "FicAffRepartitionParProfesseurHSMax"};
+  const char* nomsP[] = {"ColProfNomEtPrenom", "ColProfDisci", "ColProfHSMax"};
+  for (int c = 0; c < 3; ++c) {
+    const char* cle = titresP[c];
+    ListeDesProfesseurs->AjouterColonne(
+        nomsP[c], c == 0 ? 150 : 60,
+        [cle](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+          if (ligne == 0) TitreGrille(l, r, Traduire(cle));
+        },
+        nullptr,
+        [this, c](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+          const int i = ligne - l.FixedRows();
+          if (i < 0 || i >= static_cast<int>(professeurs_.size())) return;
+          TProfesseur p{};
+          WinProfesseur::Unite().CopierArticle(professeurs_[static_cast<std::size_t>(i)], &p);
+          GrasGrille(l, false);
+          if (c == 0) return TexteGrille(l, r, WinProfesseur::LibelleProfesseur(professeurs_[static_cast<std::size_t>(i)], 2), false);
+          if (c == 1) return TexteGrille(l, r, WinDiscipline::Unite().Valeur(p.Discipline, &TDiscipline::Nom), false);
+          TexteGrille(l, r, DureeGrille(p.MaxHeuresServices), true);
+        },
+        nullptr, "");
+  }
+  // The grid of the services.
+  struct TCol {
+    const char* titre;
+    const char* bulle;
+    int largeur;
+  };
+  const TCol cols[9] = {
+      {nullptr, nullptr, 12},
+      {"FicAffRepartitionParProfesseurDiscipline", "FicAffRepartitionParProfesseurHintDisciplineRegroupment", 70},
+      {"FicAffRepartitionParProfesseurFacultative", "FicAffRepartitionParProfesseurHintORegroupment", 20},
+      {"FicAffRepartitionParProfesseurBesoins", "FicAffRepartitionParProfesseurHintBesoins", 55},
+      {"FicAffRepartitionParProfesseurTitreMatiere", "FicAffRepartitionParProfesseurHintMatiereRegroupement", 110},
+      {"FicAffRepartitionParProfesseurClasse", "FicAffRepartitionParProfesseurHintClasseRegroupement", 110},
+      {"FicAffRepartitionParProfesseurProfSouhaite", "FicAffRepartitionParProfesseurHintProfSouhaiteRegroupement", 110},
+      {"FicAffRepartitionParProfesseurProfPropose", "FicAffRepartitionParProfesseurHintProfAffecteRegroupement", 110},
+      {nullptr, "FicAffRepartitionParProfesseurHintVerrouRegroupement", 20},
+  };
+  for (int c = 0; c < 9; ++c) {
+    const char* cle = cols[c].titre;
+    ListeRegroupement->AjouterColonne(
+        AR::NomsColonnes[c], cols[c].largeur,
+        [cle](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+          if (ligne == 0 && cle) TitreGrille(l, r, Traduire(cle));
+        },
+        nullptr,
+        [this, c](TZemCustomList& l, int, int ligne, TListZemDrawState etat, const QRect& r) {
+          const AR::TLigne* x = LigneDe(ligne);
+          if (!x) return;
+          const bool choisie = etat.Contient(gdSelected);
+          const TJeuxCouleurs jeu = TXeSkinListe::JeuxCouleursDeListe(&l);
+          GrasGrille(l, false);
+          if (x->EstCumul()) {
+            // The band of the group, its label in the sort column's cell.
+            l.Canvas().CouleurPinceau = CouleurDuJeu(jeu, 4);
+            l.Canvas().RemplirRect(r);
+            l.Canvas().CouleurPolice = clBlack;
+            GrasGrille(l, true);
+            std::string texte;
+            if (c == AR::ColDureeService) texte = DureeGrille(x->Duree);
+            if (c == AR::ColonneTriRegroupement ||
+                (AR::ColonneTriRegroupement <= 1 && c == AR::ColCodeDiscipline)) {
+              switch (c) {
+                case AR::ColCodeDiscipline:
+                  texte = x->Discipline ? WinDiscipline::Unite().Valeur(x->Discipline, &TDiscipline::Nom) : "";
+                  break;
+                case AR::ColLibelleMatiere: texte = WinMatiere::Unite().Valeur(x->Matiere, &TMatiere::Libelle); break;
+                case AR::ColNomClasse: texte = AR::TexteClasses(*x); break;
+                case AR::ColNomProfSouhaite: texte = AR::TexteProfesseurRang(x->RangProfesseurSouhaite); break;
+                case AR::ColNomProfAffecte: texte = AR::TexteProfesseurRang(x->RangProfesseurPropose); break;
+                default: break;
+              }
+            }
+            if (c == AR::ColNomClasse && AR::ColonneTriRegroupement != AR::ColNomClasse)
+              texte = AR::TexteTotauxLigneCumul(*x);
+            l.Canvas().EcrireTexteCellule(r, MargeGrille, 1, texte, (c == AR::ColDureeService ? DT_RIGHT : DT_LEFT) | DT_VCENTER);
+            return;
+          }
+          if (!choisie) {
+            const bool tete = x->EstPere;
+            const bool fonce = tete && (c == AR::ColDureeService || c == AR::ColLibelleMatiere || c == AR::ColNomClasse);
+            l.Canvas().CouleurPinceau =
+                c == AR::ColonneVide ? clWhite : (!tete ? TXeSkinListe::CouleurSecondaire(&l) : fonce ? CouleurDuJeu(jeu, 2) : l.Canvas().CouleurPinceau);
+            if (!tete) l.Canvas().CouleurPolice = CouleurDuJeu(jeu, 4);
+          }
+          std::string texte;
+          bool droite = false;
+          switch (c) {
+            case AR::ColCodeDiscipline:
+              if (x->EstPere && x->Discipline) texte = WinDiscipline::Unite().Valeur(x->Discipline, &TDiscipline::Nom);
+              break;
+            case AR::ColServiceFacultatif:
+              if (x->EstPere && !x->SansProfDeLaDiscipline) texte = "x";
+              break;
+            case AR::ColDureeService:
+              texte = DureeGrille(x->Duree);
+              droite = true;
+              break;
+            case AR::ColLibelleMatiere:
+              texte = x->Matiere ? WinMatiere::Unite().Valeur(x->Matiere, &TMatiere::Libelle) : "+";
+              break;
+            case AR::ColNomClasse: texte = AR::TexteClasses(*x); break;
+            case AR::ColNomProfSouhaite:
+              if (x->EtatService != 2) texte = AR::TexteProfesseurRang(x->RangProfesseurSouhaite);
+              break;
+            case AR::ColNomProfAffecte: texte = AR::TexteProfesseurRang(x->RangProfesseurPropose); break;
+            case AR::ColServiceVerrouille:
+              if (x->EstPere && (x->EtatService == 2 || x->EtatService == 3)) {
+                GrasGrille(l, true);
+                if (!choisie) l.Canvas().CouleurPolice = x->EtatService == 2 ? clRed : TColor(0x008000);
+                texte = x->EtatService == 2 ? "V" : "i";
+              }
+              break;
+            default: break;
+          }
+          l.Canvas().EcrireTexteCellule(r, MargeGrille, 1, texte,
+                                        (droite ? DT_RIGHT : c == AR::ColServiceVerrouille ? DT_CENTER : DT_LEFT) |
+                                            DT_VCENTER);
+        },
+        [this, c](TZemCustomList&, int, int ligne, bool& continuer, TypeToucheDeValidation&) {
+          continuer = false;
+          // A group of several subjects folds or unfolds from its subject cell.
+          if (c == AR::ColLibelleMatiere)
+            if (const AR::TLigne* x = LigneDe(ligne); x && x->EstPere && !x->EstCumul() && x->Matiere == 0) {
+              grille_.BasculerGroupe(x->Service);
+              Reconstruire(false);
+            }
+          if (c == AR::ColServiceVerrouille) VerrouillerSelection();
+          if (c == AR::ColNomProfSouhaite || c == AR::ColNomProfAffecte) ChoisirProfesseur(c == AR::ColNomProfAffecte);
+        },
+        cols[c].bulle ? Traduire(cols[c].bulle) : std::string());
+  }
+}
+
+void TFicheRepartitionParProfesseur::Entrer() {
+  WinAffichage::EtatAffichages.BoutonSimulation = true;
+  WinAffichage::EtatAffichages.BoutonAffecterProposes = true;
+  selection_.clear();
+  // The distribution follows the courses before it is shown.
+  WinServiceRepartition::MettreAJourRepartition();
+  Actualiser(0);
+}
+
+void TFicheRepartitionParProfesseur::Sortir() {
+  selection_.clear();
+  WinAffichage::EtatAffichages.BoutonSimulation = false;
+  WinAffichage::EtatAffichages.BoutonAffecterProposes = false;
+  WinAffichage::EtatAffichages.RepartitionRegroupementsSelectionnes = false;
+}
+
+void TFicheRepartitionParProfesseur::Actualiser(std::int32_t) {
+  professeurs_.clear();
+  const std::uint32_t defaut = WinProfesseur::NumeroProfesseurParDefaut(),
+                      nonDesigne = WinProfesseur::NumeroProfesseurNonDesigne();
+  WinProfesseur::Unite().Parcourir(WinProfesseur::IndexNoms, [&] {
+    const std::uint32_t n = WinProfesseur::Unite().NumeroCourant();
+    if (n != defaut && n != nonDesigne) professeurs_.push_back(n);
+    return false;
+  });
+  ListeDesProfesseurs->InitialiserLignes(static_cast<int>(professeurs_.size()));
+  ListeDesProfesseurs->Invalider();
+  Reconstruire(true);
+  PanelRepartitionParProfesseurPreResize();
+}
+
+void TFicheRepartitionParProfesseur::Reconstruire(bool avecRemplissage) {
+  grille_.Reconstruire(avecRemplissage);
+  ListeRegroupement->ViderSelection();
+  ListeRegroupement->InitialiserLignes(grille_.NombreVisibles());
+  const auto& lignes = grille_.Lignes();
+  for (std::size_t i = 0; i < lignes.size() && static_cast<std::int32_t>(i) < grille_.NombreVisibles(); ++i)
+    if (lignes[i].Service != 0 &&
+        std::binary_search(selection_.begin(), selection_.end(), lignes[i].Service))
+      ListeRegroupement->SelectionnerLigne(static_cast<int>(i) + 1);
+  ListeRegroupement->Invalider();
+  ListeRegroupementSurSelection();
+}
+
+void TFicheRepartitionParProfesseur::ListeRegroupementSurSelection() {
+  selection_.clear();
+  const int n = ListeRegroupement->NombreLignesSelectionnees();
+  std::vector<int> cumuls;
+  for (int k = 1; k <= n; ++k) {
+    const int ligne = ListeRegroupement->LigneSelectionnee(k);
+    const AR::TLigne* x = LigneDe(ligne - 1 + ListeRegroupement->GetFixedRows());
+    if (!x) continue;
+    // A cumulative line is not selected.
+    if (x->EstCumul()) {
+      cumuls.push_back(ligne);
+      continue;
+    }
+    selection_.insert(std::lower_bound(selection_.begin(), selection_.end(), x->Service), x->Service);
+  }
+  for (int ligne : cumuls) ListeRegroupement->ListeInterne()->DeselectionnerLigne(ligne);
+  const AR::TEtatSelection e = AR::EtatSelection(selection_);
+  WinAffichage::TEtatAffichages& a = WinAffichage::EtatAffichages;
+  a.RepartitionRegroupementsSelectionnes = !selection_.empty();
+  a.BoutonRegrouper = false;
+  a.BoutonRepartir = false;
+  a.BoutonEnleverRegroupement = false;
+  (void)e;
+}
+
+void TFicheRepartitionParProfesseur::PanelRepartitionParProfesseurPreResize() {
+  const QRect panneau = PanelRepartitionParProfesseur->rect();
+  const int e = std::max((panneau.width() - 12) / 24, 10);
+  const int hauteurTitre = 20;
+  const int bas = panneau.height() - 6;
+  TitreCaracteristiqueProf->setGeometry(2, 2, 6 * e + 4, hauteurTitre);
+  ListeDesProfesseurs->setGeometry(2, hauteurTitre + 6, 6 * e, bas - hauteurTitre - 6);
+  const int largeurProfs = 6 * e - TXeSkinListe::LargeurAscenseurVertical() - 4;
+  ListeDesProfesseurs->SetLargeurColonneParNom("ColProfNomEtPrenom", std::max(largeurProfs - 120, 60));
+  const int xg = 6 * e + 10;
+  const int lg = std::max(panneau.width() - xg - 4, 200);
+  TitreListeProfAAffecter->setGeometry(xg, 2, lg, hauteurTitre);
+  const int hauteurGrille = std::max(bas - hauteurTitre - 6 - 60, 60);
+  ListeRegroupement->setGeometry(xg, hauteurTitre + 6, lg, hauteurGrille);
+  // The wide columns share what the narrow ones leave.
+  const int fixes = 12 + 20 + 20 + 55 + 70 + TXeSkinListe::LargeurAscenseurVertical() + 6;
+  const int large = std::max((lg - fixes) / 4, 60);
+  for (const char* n : {"ColLibelleMatiere", "ColNomClasse", "ColNomProfSouhaite", "ColNomProfAffecte"})
+    ListeRegroupement->SetLargeurColonneParNom(n, large);
+  const int y1 = hauteurTitre + 6 + hauteurGrille + 4;
+  const int tiers = lg / 3;
+  BtnRegrouperPour1Prof->setGeometry(xg, y1, tiers, 26);
+  BtnRepartirSurPlusieursProfs->setGeometry(xg + tiers, y1, tiers, 26);
+  BtnEnleverduregroupement->setGeometry(xg + 2 * tiers, y1, lg - 2 * tiers, 26);
+  BtnLancerAffectation->setGeometry(xg, y1 + 30, lg / 2, 26);
+  BtnValiderAffectation->setGeometry(xg + lg / 2, y1 + 30, lg - lg / 2, 26);
+}
+
+void TFicheRepartitionParProfesseur::LancerSimulation() {
+  FicCalRepartition::OuvrirRepartiteur([] {
+    if (TFicheRepartitionParProfesseur* f = FicAffRepartitionParProfesseur::FicheRepartitionParProfesseur)
+      f->Reconstruire(true);
+  });
+}
+
+void TFicheRepartitionParProfesseur::ValiderAffectation() {
+  bool nonDesignes = FicAffRepartitionParProfesseur::AffecterNonDesignes;
+  if (ConfirmerAvecCaseACocher(Traduire("FicAffRepartitionParProfesseurValiderAffectation"),
+                               Traduire("FicAffRepartitionParProfesseurValiderAffectation2"), true,
+                               nonDesignes) != mrYes)
+    return;
+  FicAffRepartitionParProfesseur::AffecterNonDesignes = nonDesignes;
+  AR::AppliquerRepartition(nonDesignes);
+  if (TApplicationZem* a = TApplicationZem::Instance()) a->AfficherAffichage("ZEM", "COURS", 0, "LISTE");
+}
+
+void TFicheRepartitionParProfesseur::VerrouillerSelection() {
+  const std::string message = AR::VerrouillerServices(selection_);
+  if (!message.empty())
+    VclDialogue::AfficherMessage(true, message, "", gmInformation, BoutonsDeValeur(1u << mdbOk));
+  Reconstruire(true);
+}
+
+// The choice of the teacher to give the selected services: each teacher
+// of the subjects with his contribution, his hours used and left and his
+// maximum of extra hours; a teacher who cannot take them in red, with a
+// mark whose hint tells why. Validating gives him the services.
+class TFicheChoixProfesseurServices : public TXeSkinFormArrondie {
+ public:
+  TFicheChoixProfesseurServices(std::vector<std::uint32_t> services, bool propose)
+      : services_(std::move(services)), propose_(propose) {
+    setObjectName(QStringLiteral("FicheListeSelection"));
+    SetCaption(Traduire("FicAffRepartitionParProfesseurSelectionnez"));
+    lignes_ = AR::RemplirChoixProfesseur(services_);
+    QWidget* c = Client();
+    ListeSelection = new TXeSkinListe(c);
+    ListeSelection->setObjectName(QStringLiteral("ListeSelection"));
+    XeSkinListeSimple::Preparer(*ListeSelection, 16, 1, false);
+    {
+      // One teacher chosen.
+      TZemOptions options = ListeSelection->GetZemOptions();
+      options.Exclure(SansSelection);
+      ListeSelection->SetZemOptions(options);
+    }
+    const char* titres[] = {"FiclstSelectionProfesseur", "FiclstSelectionI", "FiclstSelectionApport",
+                            "FiclstSelectionUtilise", "FiclstSelectionReste", "FiclstSelectionHSMax"};
+    const char* noms[] = {"Nom", "CauseEchec", "Apport", "HUtilise", "Reste", "HSMax"};
+    const int largeurs[] = {150, 20, 60, 60, 60, 60};
+    for (int k = 0; k < 6; ++k) {
+      const char* cle = titres[k];
+      ListeSelection->AjouterColonne(
+          noms[k], largeurs[k],
+          [cle](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+            if (ligne == 0) TitreGrille(l, r, Traduire(cle));
+          },
+          nullptr,
+          [this, k](TZemCustomList& l, int, int ligne, TListZemDrawState etat, const QRect& r) {
+            const int i = ligne - l.FixedRows();
+            if (i < 0 || i >= static_cast<int>(lignes_.size())) return;
+            const AR::TLigneChoix& x = lignes_[static_cast<std::size_t>(i)];
+            GrasGrille(l, false);
+            if (!etat.Contient(gdSelected)) l.Canvas().CouleurPolice = x.Refuse ? clRed : clBlack;
+            const bool aucun = x.Professeur == WinProfesseur::NumeroProfesseurParDefaut();
+            std::string texte;
+            switch (k) {
+              case 0: texte = x.Nom; break;
+              case 1: texte = x.Causes ? "i" : ""; break;
+              case 2: texte = aucun ? "" : DureeGrille(x.Apport); break;
+              case 3: texte = aucun ? "" : DureeGrille(x.Utilise); break;
+              case 4: texte = aucun ? "" : DureeGrille(x.Apport - x.Utilise); break;
+              default: texte = aucun ? "" : DureeGrille(x.HSMax); break;
+            }
+            TexteGrille(l, r, texte, k >= 2);
+          },
+          nullptr, "");
+    }
+    // Why a teacher in red cannot take the services.
+    ListeSelection->ListeInterne()->SurAccederInfoFantome = [this](TZemCustomList& l, int, int ligne) {
+      const int i = ligne - l.FixedRows();
+      if (i < 0 || i >= static_cast<int>(lignes_.size())) return std::string();
+      std::string t;
+      for (std::uint8_t cause = 1; cause <= 9; ++cause)
+        if (lignes_[static_cast<std::size_t>(i)].Causes & (1u << cause)) {
+          if (!t.empty()) t += " ; ";
+          t += AR::TexteCauseEchec(cause);
+        }
+      return t;
+    };
+    ListeSelection->InitialiserLignes(static_cast<int>(lignes_.size()));
+    const int hauteur = std::clamp(static_cast<int>(lignes_.size()) + 1, 5, 16) * 17 + 6;
+    ListeSelection->setGeometry(6, 6, 432, hauteur);
+    ControlesFiches::BoutonsValiderAnnuler(c, 444, hauteur + 12, BtnValider, BtnAnnuler);
+    connect(BtnValider, &QPushButton::clicked, this, [this] { Valider(); });
+    connect(BtnAnnuler, &QPushButton::clicked, this, [this] { hide(); });
+    SetClientSize(444, hauteur + 48);
+  }
+  ~TFicheChoixProfesseurServices() override { desactivees_.Reactiver(); }
+
+  TXeSkinListe* ListeSelection = nullptr;
+  TXebsSkinButton *BtnValider = nullptr, *BtnAnnuler = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* e) override {
+    TXeSkinFormArrondie::showEvent(e);
+    desactivees_.Desactiver(this);
+  }
+  void hideEvent(QHideEvent* e) override {
+    TXeSkinFormArrondie::hideEvent(e);
+    desactivees_.Reactiver();
+    deleteLater();
+  }
+
+ private:
+  void Valider() {
+    if (ListeSelection->NombreLignesSelectionnees() == 0) return;
+    const int i = ListeSelection->LigneSelectionnee(1) - 1;
+    if (i < 0 || i >= static_cast<int>(lignes_.size())) return;
+    AR::AffecterProfesseurAuxServices(services_, lignes_[static_cast<std::size_t>(i)].Professeur, propose_);
+    hide();
+    if (TFicheRepartitionParProfesseur* f = FicAffRepartitionParProfesseur::FicheRepartitionParProfesseur)
+      f->Reconstruire(true);
+  }
+
+  std::vector<std::uint32_t> services_;
+  bool propose_;
+  std::vector<AR::TLigneChoix> lignes_;
+  TFenetresDesactivees desactivees_;
+};
+
+void TFicheRepartitionParProfesseur::ChoisirProfesseur(bool propose) {
+  if (selection_.empty()) return;
+  auto* fiche = new TFicheChoixProfesseurServices(selection_, propose);
+  fiche->show();
+}
+
+namespace FicAffRepartitionParProfesseur {
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesFicAffRepartitionParProfesseur);
+  WinArborescenceZEM::EnregistrerFiche(
+      "ZEM", "REPAR", "PROF",
+      {"TFicheRepartitionParProfesseur", [] { return new TFicheRepartitionParProfesseur; }});
+  auto surFiche = [](void (TFicheRepartitionParProfesseur::*commande)()) {
+    return [commande](std::int32_t) {
+      if (TFicheRepartitionParProfesseur* f = FicheRepartitionParProfesseur) (f->*commande)();
+    };
+  };
+  WinCommandesMenus::DefinirOperation("FicAffRepartitionParProfesseur.LancerSimulation",
+                                      surFiche(&TFicheRepartitionParProfesseur::LancerSimulation));
+  WinCommandesMenus::DefinirOperation("FicAffRepartitionParProfesseur.AffecterProfesseursProposes",
+                                      surFiche(&TFicheRepartitionParProfesseur::ValiderAffectation));
+  WinCommandesMenus::DefinirOperation("TFicheRepartitionParProfesseur.ModifierProfesseurSouhaite",
+                                      [](std::int32_t) {
+                                        if (TFicheRepartitionParProfesseur* f = FicheRepartitionParProfesseur)
+                                          f->ChoisirProfesseur(false);
+                                      });
+  WinCommandesMenus::DefinirOperation("TFicheRepartitionParProfesseur.ModifierProfesseurPropose",
+                                      [](std::int32_t) {
+                                        if (TFicheRepartitionParProfesseur* f = FicheRepartitionParProfesseur)
+                                          f->ChoisirProfesseur(true);
+                                      });
+  WinCommandesMenus::DefinirOperation("TFicheRepartitionParProfesseur.VerrouillerProfesseurs",
+                                      surFiche(&TFicheRepartitionParProfesseur::VerrouillerSelection));
+  WinCommandesMenus::DefinirOperation("FicAffRepartitionParProfesseur.ReporterProfesseursDesCours",
+                                      [](std::int32_t) {
+                                        if (VclDialogue::AfficherMessage(
+                                                true, Traduire("FicAffRepartitionParProfesseurConfirmerTransfert"), "",
+                                                gmConfirmation,
+                                                BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) != mrYes)
+                                          return;
+                                        AR::FixerProfsInitiaux();
+                                        if (TFicheRepartitionParProfesseur* f = FicheRepartitionParProfesseur)
+                                          f->Reconstruire(true);
+                                      });
+  WinCommandesMenus::DefinirOperation("FicAffRepartitionParProfesseur.SupprimerProfesseursSouhaites",
+                                      [](std::int32_t) {
+                                        if (VclDialogue::AfficherMessage(
+                                                true, Traduire("FicAffRepartitionParProfesseurConfirmerAnnulation"), "",
+                                                gmConfirmation,
+                                                BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) != mrYes)
+                                          return;
+                                        AR::EffacerProfsInitiaux();
+                                        if (TFicheRepartitionParProfesseur* f = FicheRepartitionParProfesseur)
+                                          f->Reconstruire(true);
+                                      });
+}
+
+}  // namespace FicAffRepartitionParProfesseur
+}  // namespace zem
