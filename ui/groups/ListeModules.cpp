@@ -5,6 +5,8 @@
 #include "ui/groups/WinAffGroupeEtComposante.h"
 #include "ui/groups/WinAffPartieDeClasse.h"
 #include "ui/groups/WinAffPartition.h"
+#include "ui/groups/WinInfosEleve.h"
+#include "ui/groups/WinSaisieResponsable.h"
 
 namespace zem {
 
@@ -17,6 +19,8 @@ std::vector<Modules::TModule> ModulesGroupes() {
        WinAffGroupeEtComposante::Finaliser},
       {"WinAffEleve", WinAffEleve::Initialiser, WinAffEleve::Finaliser},
       {"WinAffPartition", WinAffPartition::Initialiser, WinAffPartition::Finaliser},
+      {"WinSaisieResponsable", WinSaisieResponsable::Initialiser, WinSaisieResponsable::Finaliser},
+      {"WinInfosEleve", WinInfosEleve::Initialiser, WinInfosEleve::Finaliser},
   };
 }
 
