@@ -42,7 +42,7 @@ constexpr int HauteurLigne = 20;
 
 QLabel* Etiquette(QWidget* parent, const char* nom, const std::string& texte) {
   auto* l = new QLabel(VersQString(texte), parent);
-  l->setObjectName(QString::fromLatin1(nom));
+  l->setObjectName(VersQString(nom));
   QFont f(QStringLiteral("Arial"));
   f.setPointSize(8);
   l->setFont(f);

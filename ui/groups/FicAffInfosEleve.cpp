@@ -68,7 +68,7 @@ TFicheAffichageInfosEleve::TFicheAffichageInfosEleve(bool rencontres, QWidget* p
     auto* l = new QVBoxLayout(onglet);
     l->setContentsMargins(0, 0, 0, 0);
     auto* p = new QWidget(onglet);
-    p->setObjectName(QString::fromLatin1(nom));
+    p->setObjectName(VersQString(nom));
     l->addWidget(p);
     return p;
   };

@@ -80,14 +80,14 @@ const Traduction::TTexte TextesInfosEleveIdent[] = {
 
 QLineEdit* Edit(QWidget* parent, const char* nom, int longueur) {
   auto* e = new QLineEdit(parent);
-  e->setObjectName(QString::fromLatin1(nom));
+  e->setObjectName(VersQString(nom));
   e->setMaxLength(longueur);
   return e;
 }
 
 QPushButton* Bouton3Points(QWidget* parent, const char* nom) {
   auto* b = new QPushButton(QStringLiteral("..."), parent);
-  b->setObjectName(QString::fromLatin1(nom));
+  b->setObjectName(VersQString(nom));
   b->setFixedWidth(24);
   return b;
 }

@@ -89,7 +89,7 @@ TFicheSaisieInfosResponsable::TFicheSaisieInfosResponsable(QWidget* owner,
   rangee("FicAffSaisieInfosResponsableCivilite", CBCivilite);
   const auto combo = [&](const char* nom, int tag, int longueur) {
     auto* cb = new QComboBox(c);
-    cb->setObjectName(QString::fromLatin1(nom));
+    cb->setObjectName(VersQString(nom));
     cb->setEditable(true);
     cb->setInsertPolicy(QComboBox::NoInsert);
     cb->lineEdit()->setMaxLength(longueur);
@@ -117,7 +117,7 @@ TFicheSaisieInfosResponsable::TFicheSaisieInfosResponsable(QWidget* owner,
   rangee("FicAffSaisieInfosResponsableEMail", ComboBoxEMail);
   const auto telephone = [&](const char* nom, int tag) {
     auto* e = new QLineEdit(c);
-    e->setObjectName(QString::fromLatin1(nom));
+    e->setObjectName(VersQString(nom));
     e->setMaxLength(17);
     connect(e, &QLineEdit::editingFinished, this, [this, tag] { QuitterTelephone(tag); });
     return e;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinPays.h"
@@ -396,7 +397,14 @@ void SupprimerVillesInutilisees() {
   for (const std::uint32_t v : inutilisees) WinVille::SupprimerVille(v, false);
 }
 
-void Initialiser() { Traduction::AjouterTextes(TextesInfosEleve); }
+void Initialiser() {
+  Traduction::AjouterTextes(TextesInfosEleve);
+  Crochets::Declarer("WinInfosEleve::Services", "zem_ui_groups", Services,
+                     {
+                         ZEM_CROCHET_PROVISOIRE(TServices, AjusterRencontresSeparees),
+                         ZEM_CROCHET_PROVISOIRE(TServices, AjusterRencontresAuResponsable),
+                     });
+}
 void Finaliser() { Services = {}; }
 
 }  // namespace WinInfosEleve
