@@ -97,10 +97,8 @@ void TFicheAffichageInfosEleve::Attacher(QWidget* hote) {
   const int onglet = FicAffInfosEleve::OngletCourant < OngletInfosEleve->PageCount()
                          ? FicAffInfosEleve::OngletCourant
                          : 0;
-  if (OngletInfosEleve->TabIndex() != onglet)
-    OngletInfosEleve->SetTabIndex(onglet);  // runs the change
-  else
-    OngletInfosEleveChange();
+  OngletInfosEleve->SetTabIndex(onglet);
+  OngletInfosEleveChange();
 }
 
 void TFicheAffichageInfosEleve::OngletInfosEleveChange() {

@@ -9,6 +9,7 @@
 #include "ui/groups/FicAffSaisieInfosResponsable.h"
 #include "ui/groups/FicAffLiens.h"
 #include "ui/groups/FicAffParties.h"
+#include "ui/groups/FicAffPermanenceEleve.h"
 #include "ui/groups/FicListeEleve.h"
 #include "ui/groups/FicListeGroupe.h"
 #include "ui/groups/FicPartieElevesEnCommun.h"
@@ -30,6 +31,7 @@ std::vector<Modules::TModule> ModulesGroupesEcrans() {
       {"FicAffInfosEleveIdent", FicAffInfosEleveIdent::Initialiser, FicAffInfosEleveIdent::Finaliser},
       {"FicAffInfosEleveResp", FicAffInfosEleveResp::Initialiser, FicAffInfosEleveResp::Finaliser},
       {"FicAffInfosEleve", FicAffInfosEleve::Initialiser, FicAffInfosEleve::Finaliser},
+      {"FicAffPermanenceEleve", FicAffPermanenceEleve::Initialiser, FicAffPermanenceEleve::Finaliser},
   };
 }
 
