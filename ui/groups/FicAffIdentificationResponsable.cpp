@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <string>
 
+#include "framework/Crochets.h"
 #include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinResponsable.h"
@@ -175,7 +176,7 @@ void TFicheIdentificationResponsable::Choisir(std::uint32_t responsable) {
 namespace FicAffIdentificationResponsable {
 
 std::uint32_t IdentifierResponsable(const TSaisieResponsable& saisie, std::uint32_t exclu) {
-  if (Identifier) return Identifier(saisie, exclu);
+  if (Services.Identifier) return Services.Identifier(saisie, exclu);
   TFicheIdentificationResponsable fiche(FenetrePrincipaleVisible(), saisie, exclu);
   return fiche.ShowModal() == 1 ? fiche.Choix() : 0;
 }
@@ -191,7 +192,11 @@ std::uint32_t CiviliteDeLItem(const QComboBox* combo) {
   return combo->currentIndex() < 0 ? 0 : combo->currentData().toUInt();
 }
 
-void Initialiser() { Traduction::AjouterTextes(TextesIdentificationResponsable); }
+void Initialiser() {
+  Traduction::AjouterTextes(TextesIdentificationResponsable);
+  Crochets::Declarer("FicAffIdentificationResponsable::Services", "zem_ui_groups_ecrans", Services,
+                     {ZEM_CROCHET_PAR_DEFAUT(TServices, Identifier)});
+}
 
 }  // namespace FicAffIdentificationResponsable
 }  // namespace zem

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -71,8 +72,11 @@ namespace FicAffIdentificationResponsable {
 
 // The guardian chosen; 0 for "Nouveau responsable" or when cancelled.
 std::uint32_t IdentifierResponsable(const TSaisieResponsable& saisie, std::uint32_t exclu);
-// Replaceable for the tests (empty: the dialog).
-inline std::function<std::uint32_t(const TSaisieResponsable&, std::uint32_t exclu)> Identifier;
+// The identification itself (empty: the dialog), which tests replace.
+struct TServices {
+  std::function<std::uint32_t(const TSaisieResponsable&, std::uint32_t exclu)> Identifier;
+};
+inline TServices Services;
 // The civilities' combo: one item per civility, in name order, the one of
 // the guardian selected; each item drawn as the civility's label.
 void RemplirCivilites(QComboBox* combo, std::uint32_t civilite);

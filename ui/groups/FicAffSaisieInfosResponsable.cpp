@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinResponsable.h"
@@ -246,8 +247,8 @@ namespace FicAffSaisieInfosResponsable {
 std::uint32_t SaisirResponsable(TSaisieResponsable& saisie, std::uint32_t exclu) {
   std::uint32_t identifie = 0;
   bool valide;
-  if (Saisir) {
-    valide = Saisir(saisie, exclu, identifie);
+  if (Services.Saisir) {
+    valide = Services.Saisir(saisie, exclu, identifie);
   } else {
     TFicheSaisieInfosResponsable fiche(FenetrePrincipaleVisible(), saisie, exclu);
     valide = fiche.ShowModal() == 1;
@@ -257,7 +258,11 @@ std::uint32_t SaisirResponsable(TSaisieResponsable& saisie, std::uint32_t exclu)
   return S::ResponsableDeLaSaisie(saisie, identifie);
 }
 
-void Initialiser() { Traduction::AjouterTextes(TextesSaisieInfosResponsable); }
+void Initialiser() {
+  Traduction::AjouterTextes(TextesSaisieInfosResponsable);
+  Crochets::Declarer("FicAffSaisieInfosResponsable::Services", "zem_ui_groups_ecrans", Services,
+                     {ZEM_CROCHET_PAR_DEFAUT(TServices, Saisir)});
+}
 
 }  // namespace FicAffSaisieInfosResponsable
 }  // namespace zem

@@ -65,10 +65,12 @@ namespace FicAffSaisieInfosResponsable {
 // guardian identified, created or found with the same key; 0 when not
 // validated or refused.
 std::uint32_t SaisirResponsable(TSaisieResponsable& saisie, std::uint32_t exclu);
-// Replaceable for the tests (empty: the dialog): fills the record and says
-// whether it was validated, with the guardian identified.
-inline std::function<bool(TSaisieResponsable&, std::uint32_t exclu, std::uint32_t& identifie)>
-    Saisir;
+// The entry itself (empty: the dialog), which tests replace: fills the
+// record and says whether it was validated, with the guardian identified.
+struct TServices {
+  std::function<bool(TSaisieResponsable&, std::uint32_t exclu, std::uint32_t& identifie)> Saisir;
+};
+inline TServices Services;
 
 void Initialiser();
 

@@ -74,7 +74,7 @@ struct FicheEleveAffichee : ::testing::Test, EcoleGrilles {
   ~FicheEleveAffichee() override {
     Fiche->Detacher();
     delete Fiche;
-    FicAffSaisieInfosResponsable::Saisir = nullptr;
+    FicAffSaisieInfosResponsable::Services.Saisir = nullptr;
     WinAffichage::ViderSelectionsListes();
     QApplication::processEvents();
   }
@@ -126,7 +126,7 @@ TEST_F(FicheEleveAffichee, AGuardianEnteredIsGivenOnceToTheStudent) {
   EXPECT_FALSE(r.Resp[0].ZemPanelResp->isEnabled());
   const std::uint32_t civilite = WinSaisieResponsable::CivilitesParNom().back();
   bool destinataireInitial = false;
-  FicAffSaisieInfosResponsable::Saisir = [&](TSaisieResponsable& s, std::uint32_t,
+  FicAffSaisieInfosResponsable::Services.Saisir = [&](TSaisieResponsable& s, std::uint32_t,
                                              std::uint32_t& identifie) {
     destinataireInitial = s.Destinataire;
     s.Civilite = civilite;
@@ -144,7 +144,7 @@ TEST_F(FicheEleveAffichee, AGuardianEnteredIsGivenOnceToTheStudent) {
   EXPECT_EQ(r.Resp[0].ZemPanelNomResp->text(), QStringLiteral("ZOLA"));
   EXPECT_EQ(r.Resp[0].MaskTel->text(), QStringLiteral("0102030405"));
   // The second guardian's entry identifies the first one: refused.
-  FicAffSaisieInfosResponsable::Saisir = [&](TSaisieResponsable& s, std::uint32_t exclu,
+  FicAffSaisieInfosResponsable::Services.Saisir = [&](TSaisieResponsable& s, std::uint32_t exclu,
                                              std::uint32_t& identifie) {
     EXPECT_EQ(exclu, pere);
     s.Civilite = civilite;
