@@ -10,6 +10,7 @@
 #include <QWidgetAction>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "app/noyau/WinArborescenceZEM.h"
@@ -479,6 +480,13 @@ void TFicheAffPermanenceEleve::Actualiser(std::int32_t) {
                                                        : "FicAffPermanenceElevePlagesMiJournee")));
   LabelNbRegimes->setText(VersQString(Format("%d / %d", regimes_.NombreCochees(),
                                              static_cast<std::int32_t>(regimes_.Boites.size()))));
+}
+
+std::int32_t TFicheAffPermanenceEleve::GetTailleNecessaire(const TypeTailleAffichage& taille) {
+  // The grid, the criteria and the list side by side: most of the width,
+  // the students list window beside keeping its narrowest.
+  static constexpr std::array<int, 7> LargeursPermanence = {820, 880, 940, 1000, 1060, 1120, 1180};
+  return LargeursPermanence[static_cast<std::size_t>(std::clamp(taille.IndiceLargeur, 1, 7) - 1)];
 }
 
 void TFicheAffPermanenceEleve::ReconstruireGrille() {

@@ -95,6 +95,7 @@ class TFicheAffPermanenceEleve : public TFormAffichageZEM {
   void Entrer() override;
   void Sortir() override;
   void Actualiser(std::int32_t mode) override;
+  std::int32_t GetTailleNecessaire(const TypeTailleAffichage& taille) override;
 
   QWidget* PanelPermanence;
   TCustomDomaine* ObjetChoixSemaine;

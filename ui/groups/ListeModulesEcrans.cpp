@@ -3,6 +3,7 @@
 #include "ui/groups/FicAffEleves.h"
 #include "ui/groups/FicAffGroupe.h"
 #include "ui/groups/FicAffIdentificationResponsable.h"
+#include "ui/groups/FicAffIdentiteProfesseur.h"
 #include "ui/groups/FicAffInfosEleve.h"
 #include "ui/groups/FicAffInfosEleveIdent.h"
 #include "ui/groups/FicAffInfosEleveResp.h"
@@ -31,6 +32,8 @@ std::vector<Modules::TModule> ModulesGroupesEcrans() {
       {"FicAffInfosEleveIdent", FicAffInfosEleveIdent::Initialiser, FicAffInfosEleveIdent::Finaliser},
       {"FicAffInfosEleveResp", FicAffInfosEleveResp::Initialiser, FicAffInfosEleveResp::Finaliser},
       {"FicAffInfosEleve", FicAffInfosEleve::Initialiser, FicAffInfosEleve::Finaliser},
+      {"FicAffIdentiteProfesseur", FicAffIdentiteProfesseur::Initialiser,
+       FicAffIdentiteProfesseur::Finaliser},
       {"FicAffPermanenceEleve", FicAffPermanenceEleve::Initialiser, FicAffPermanenceEleve::Finaliser},
   };
 }
