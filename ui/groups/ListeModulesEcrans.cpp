@@ -9,6 +9,7 @@
 #include "ui/groups/FicAffInfosEleveResp.h"
 #include "ui/groups/FicAffSaisieInfosResponsable.h"
 #include "ui/groups/FicAffLiens.h"
+#include "ui/groups/FicAffOngletResponsableRencontre.h"
 #include "ui/groups/FicAffParties.h"
 #include "ui/groups/FicAffPermanenceEleve.h"
 #include "ui/groups/FicListeEleve.h"
@@ -34,6 +35,8 @@ std::vector<Modules::TModule> ModulesGroupesEcrans() {
       {"FicAffInfosEleve", FicAffInfosEleve::Initialiser, FicAffInfosEleve::Finaliser},
       {"FicAffIdentiteProfesseur", FicAffIdentiteProfesseur::Initialiser,
        FicAffIdentiteProfesseur::Finaliser},
+      {"FicAffOngletResponsableRencontre", FicAffOngletResponsableRencontre::Initialiser,
+       FicAffOngletResponsableRencontre::Finaliser},
       {"FicAffPermanenceEleve", FicAffPermanenceEleve::Initialiser, FicAffPermanenceEleve::Finaliser},
   };
 }

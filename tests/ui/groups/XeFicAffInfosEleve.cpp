@@ -29,12 +29,15 @@
 #include "ui/groups/FicAffInfosEleve.h"
 #include "ui/groups/FicAffInfosEleveIdent.h"
 #include "ui/groups/FicAffInfosEleveResp.h"
+#include "ui/groups/FicAffOngletResponsableRencontre.h"
 #include "ui/groups/FicAffPermanenceEleve.h"
 #include "ui/groups/FicAffSaisieInfosResponsable.h"
 #include "ui/groups/WinAffEleve.h"
+#include "ui/groups/WinInfosEleve.h"
 #include "ui/groups/WinSaisieResponsable.h"
 #include "ui/skin/XeCustomGrille.h"
 #include "ui/skin/XeSkinListe.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/skin/XebsSkinPageControl.h"
 
 namespace zem::tests {
@@ -210,6 +213,72 @@ TEST_F(PermanencesAffichees, AClickOnASlotListsItsStudentsByClass) {
   // A click outside any slot changes nothing.
   Fiche->GrillePlagesPermanenceSurGrilleMouseDown(0, 1);
   EXPECT_EQ(Fiche->PlageSelectionnee(), p);
+}
+
+// A stand-in for a meetings display hosted by the guardian tabs.
+int hebergesDetruits = 0;
+struct AffichageHeberge : TFormAffichageZEM {
+  QLabel* Panneau = new QLabel(QStringLiteral("hébergé"), this);
+  int Actualisations = 0;
+  AffichageHeberge() { DefinirPanneauPrincipal(Panneau); }
+  ~AffichageHeberge() override { ++hebergesDetruits; }
+  void Actualiser(std::int32_t) override { ++Actualisations; }
+};
+
+struct OngletsResponsables : ::testing::Test, EcoleGrilles {
+  QWidget hote;
+  TFicheAffichageOngletResponsable* Fiche = new TFicheAffichageOngletResponsable(true);
+  std::uint32_t eleve = 0, pere = 0;
+  OngletsResponsables() {
+    eleve = NouvelEleve("ZOLA", "Zoé");
+    EXPECT_TRUE(WinResponsable::CreerResponsable("ZOLA", "Émile", "", WinSaisieResponsable::CivilitesParNom().back()));
+    pere = WinResponsable::Unite().NumeroCourant();
+    EXPECT_TRUE(WinInfosEleve::DonnerResponsable(eleve, 1, pere, true, false));
+    Selectionner({eleve});
+    FicAffOngletResponsableRencontre::Services.CreerGrille = [] { return new AffichageHeberge; };
+    hebergesDetruits = 0;
+    hote.resize(800, 600);
+    hote.show();
+  }
+  ~OngletsResponsables() override {
+    Fiche->Detacher();
+    delete Fiche;
+    FicAffOngletResponsableRencontre::Services = {};
+    WinResponsable::GenreResponsablesRencontre = 3;
+    WinAffichage::ViderSelectionsListes();
+  }
+  QWidget* ParentDuHeberge() const {
+    return Fiche->AffichageHeberge()->PanneauPrincipal()->parentWidget();
+  }
+};
+
+TEST_F(OngletsResponsables, TheHostedDisplayGoesToTheGuardianAddressed) {
+  WinResponsable::GenreResponsablesRencontre = 3;
+  Fiche->Attacher(&hote);
+  ASSERT_NE(Fiche->AffichageHeberge(), nullptr);
+  EXPECT_TRUE(FicAffOngletResponsableRencontre::GrilleEntree);
+  // Both guardians together: no tabs, the whole display.
+  EXPECT_FALSE(Fiche->PageControlResponsable->isVisible());
+  EXPECT_EQ(ParentDuHeberge(), Fiche->PanelAffichageOngletResponsable);
+  WinResponsable::GenreResponsablesRencontre = 1;
+  Fiche->Actualiser(0);
+  EXPECT_TRUE(Fiche->PageControlResponsable->isVisible());
+  EXPECT_EQ(ParentDuHeberge(), Fiche->PanelResponsable1);
+  EXPECT_EQ(Fiche->PageControlResponsable->tabText(0).toStdString(),
+            VersQString(WinResponsable::NomCompletResponsable(pere)).toStdString());
+  EXPECT_TRUE(Fiche->PageControlResponsable->tabText(1).isEmpty());  // no second guardian
+  // A click on the empty tab still addresses the second guardian.
+  Fiche->PageControlResponsable->setCurrentIndex(1);
+  EXPECT_EQ(WinResponsable::GenreResponsablesRencontre, 2);
+  EXPECT_EQ(ParentDuHeberge(), Fiche->PanelResponsable2);
+  EXPECT_GE(static_cast<AffichageHeberge*>(Fiche->AffichageHeberge())->Actualisations, 3);
+  // Entered again: the first hosted display is freed before the second is made.
+  Fiche->Detacher();
+  EXPECT_FALSE(FicAffOngletResponsableRencontre::GrilleEntree);
+  EXPECT_EQ(hebergesDetruits, 1);
+  Fiche->Attacher(&hote);
+  Fiche->Entrer();
+  EXPECT_EQ(hebergesDetruits, 2);
 }
 
 }  // namespace
