@@ -264,8 +264,8 @@ TEST_F(OngletsResponsables, TheHostedDisplayGoesToTheGuardianAddressed) {
   Fiche->Actualiser(0);
   EXPECT_TRUE(Fiche->PageControlResponsable->isVisible());
   EXPECT_EQ(ParentDuHeberge(), Fiche->PanelResponsable1);
-  EXPECT_EQ(Fiche->PageControlResponsable->tabText(0).toStdString(),
-            VersQString(WinResponsable::NomCompletResponsable(pere)).toStdString());
+  EXPECT_EQ(DepuisQString(Fiche->PageControlResponsable->tabText(0)),
+            WinResponsable::NomCompletResponsable(pere));
   EXPECT_TRUE(Fiche->PageControlResponsable->tabText(1).isEmpty());  // no second guardian
   // A click on the empty tab still addresses the second guardian.
   Fiche->PageControlResponsable->setCurrentIndex(1);
