@@ -90,7 +90,8 @@ TFicheAffichageIdentiteProfesseur::TFicheAffichageIdentiteProfesseur(QWidget* pa
   v->addWidget(PanelTitre);
   PanelIdentiteProfesseur = new QWidget(PanelInfosProfesseur);
   PanelIdentiteProfesseur->setObjectName(QStringLiteral("PanelIdentiteProfesseur"));
-  v->addWidget(PanelIdentiteProfesseur, 1);
+  v->addWidget(PanelIdentiteProfesseur, 1000);
+  v->addStretch(1);  // the title stays on top while the sheet is hidden
   DefinirPanneauPrincipal(PanelInfosProfesseur);
   resize(400, 500);
 }
@@ -136,9 +137,15 @@ std::int32_t TFicheAffichageIdentiteProfesseur::GetTailleNecessaire(
 namespace FicAffIdentiteProfesseur {
 
 std::uint32_t ProfesseurSelectionne() {
+  // The teachers list's items are its teachers unless the kind converts them.
+  const TypeInfosListe& infos = WinAffichage::InfosListe(2);
   TListeNumeros liste{};
   Traces::InitialiserListe(liste);
-  WinAffichage::RessourcesDeLaSelection(2, liste);
+  if (infos.ElementVersRessource)
+    WinAffichage::RessourcesDeLaSelection(2, liste);
+  else
+    for (std::uint32_t i = 1; i <= infos.Selection.Nombre; ++i)
+      Traces::InsererTrie(infos.Selection.Valeur(i), liste);
   std::uint32_t p = 0;
   for (std::uint32_t i = 1; i <= liste.Nombre && p == 0; ++i)
     if (WinProfesseur::Unite().Existe(liste.Valeur(i))) p = liste.Valeur(i);

@@ -318,9 +318,14 @@ void TFicheAffPermanenceEleve::Construire() {
         // A class's header across the row: its name, and its count on the right.
         c.CouleurPinceau = TXeSkinListe::CouleurSecondaire(&li);
         c.RemplirRect(r);
-        if (colonne == 1) Ecrire(li, QRect(r.left() + 3, r.top(), r.width() - 3, r.height()), infos_.NomClasse(i), DT_LEFT, true);
-        if (colonne == 3)
-          Ecrire(li, QRect(r.left(), r.top(), r.width() - 6, r.height()), infos_.TexteNombre(i), DT_RIGHT, true);
+        // The count right-aligned in the name's column (a cell paints only
+        // within itself).
+        if (colonne == 1) {
+          Ecrire(li, QRect(r.left() + 3, r.top(), r.width() - 3, r.height()), infos_.NomClasse(i),
+                 DT_LEFT, true);
+          Ecrire(li, QRect(r.left(), r.top(), r.width() - 6, r.height()), infos_.TexteNombre(i),
+                 DT_RIGHT, true);
+        }
         return;
       }
       c.RemplirRect(r);

@@ -29,6 +29,7 @@
 #include "ui/groups/FicAffInfosEleve.h"
 #include "ui/groups/FicAffInfosEleveIdent.h"
 #include "ui/groups/FicAffInfosEleveResp.h"
+#include "ui/groups/FicAffIdentiteProfesseur.h"
 #include "ui/groups/FicAffOngletResponsableRencontre.h"
 #include "ui/groups/FicAffPermanenceEleve.h"
 #include "ui/groups/FicAffSaisieInfosResponsable.h"
@@ -279,6 +280,34 @@ TEST_F(OngletsResponsables, TheHostedDisplayGoesToTheGuardianAddressed) {
   Fiche->Attacher(&hote);
   Fiche->Entrer();
   EXPECT_EQ(hebergesDetruits, 2);
+}
+
+struct IdentiteProfesseurAffichee : ::testing::Test, EcoleGrilles {
+  QWidget hote;
+  TFicheAffichageIdentiteProfesseur* Fiche = new TFicheAffichageIdentiteProfesseur;
+  IdentiteProfesseurAffichee() {
+    WinAffichage::ViderSelectionsListes();
+    hote.resize(500, 400);
+    hote.show();
+    Fiche->Attacher(&hote);
+  }
+  ~IdentiteProfesseurAffichee() override {
+    Fiche->Detacher();
+    delete Fiche;
+    WinAffichage::ViderSelectionsListes();
+  }
+};
+
+TEST_F(IdentiteProfesseurAffichee, TheSheetShowsTheTeacherSelected) {
+  EXPECT_EQ(Fiche->Professeur(), 0u);
+  EXPECT_FALSE(Fiche->PanelIdentiteProfesseur->isVisible());
+  Traces::InsererTrie(Martin, WinAffichage::InfosListe(2).Selection);
+  Fiche->Actualiser(0);
+  EXPECT_EQ(Fiche->Professeur(), Martin);
+  EXPECT_TRUE(Fiche->PanelIdentiteProfesseur->isVisible());
+  const auto* identite = Fiche->PanelIdentiteProfesseur->findChild<QLabel*>();
+  ASSERT_NE(identite, nullptr);
+  EXPECT_NE(DepuisQString(identite->text()).find("Martin"), std::string::npos);
 }
 
 }  // namespace
