@@ -504,6 +504,26 @@ void TFicheAffichageInfosEleveIdent::ModifierOption(int ordre, std::uint32_t mat
 
 namespace FicAffInfosEleveIdent {
 
+void PreterPanneau(QWidget* panneau, QWidget* hote) {
+  panneau->hide();
+  if (panneau->parentWidget() && panneau->parentWidget()->layout())
+    panneau->parentWidget()->layout()->removeWidget(panneau);
+  panneau->setParent(hote);
+  auto* l = qobject_cast<QVBoxLayout*>(hote->layout());
+  if (!l) {
+    l = new QVBoxLayout(hote);
+    l->setContentsMargins(0, 0, 0, 0);
+  }
+  l->addWidget(panneau, 1);
+}
+
+void RendrePanneau(QWidget* panneau, QWidget* forme) {
+  panneau->hide();
+  if (panneau->parentWidget() && panneau->parentWidget()->layout())
+    panneau->parentWidget()->layout()->removeWidget(panneau);
+  panneau->setParent(forme);
+}
+
 std::uint32_t EleveSelectionne() {
   TGardePosition garde(WinEleve::Unite());
   return WinAffEleve::AllerAuNiemeEleveSelectionne(1) ? WinEleve::Unite().NumeroCourant() : 0;
@@ -517,16 +537,9 @@ void Attacher(QWidget* hote) {
   }
   sheetAttache = true;
   Fiche = new TFicheAffichageInfosEleveIdent;
-  QWidget* p = Fiche->PanelInfosEleveIdent;
-  p->hide();
-  p->setParent(hote);
-  if (!hote->layout()) {
-    auto* l = new QVBoxLayout(hote);
-    l->setContentsMargins(0, 0, 0, 0);
-  }
-  hote->layout()->addWidget(p);
+  PreterPanneau(Fiche->PanelInfosEleveIdent, hote);
   ActualiserAvecListe();
-  p->show();
+  Fiche->PanelInfosEleveIdent->show();
 }
 
 void Detacher() {
@@ -534,11 +547,7 @@ void Detacher() {
     sheetAttache = false;
     return;
   }
-  QWidget* p = Fiche->PanelInfosEleveIdent;
-  p->hide();
-  if (p->parentWidget() && p->parentWidget()->layout())
-    p->parentWidget()->layout()->removeWidget(p);
-  p->setParent(Fiche);
+  RendrePanneau(Fiche->PanelInfosEleveIdent, Fiche);
   // Freed at the next turn of the loop: the click that left may still be
   // running in it.
   Fiche->deleteLater();

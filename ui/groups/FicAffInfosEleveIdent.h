@@ -97,6 +97,12 @@ namespace FicAffInfosEleveIdent {
 
 inline TFicheAffichageInfosEleveIdent* Fiche = nullptr;
 
+// A sheet's panel lent to a host, which it fills (hidden meanwhile), and
+// given back to its own form, hidden; the sheets and the hosted displays
+// share them.
+void PreterPanneau(QWidget* panneau, QWidget* hote);
+void RendrePanneau(QWidget* panneau, QWidget* forme);
+
 // The first selected student of the students list in name order (0 none).
 std::uint32_t EleveSelectionne();
 // Lends the sheet's panel to the host (made when needed), refreshed.

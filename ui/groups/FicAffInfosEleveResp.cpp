@@ -336,25 +336,14 @@ void Attacher(QWidget* hote) {
   Fiche = nullptr;
   attacheResp = true;
   Fiche = new TFicheAffichageInfosEleveResp;
-  QWidget* p = Fiche->PanelInfosEleveResp;
-  p->hide();
-  p->setParent(hote);
-  if (!hote->layout()) {
-    auto* l = new QVBoxLayout(hote);
-    l->setContentsMargins(0, 0, 0, 0);
-  }
-  hote->layout()->addWidget(p);
+  FicAffInfosEleveIdent::PreterPanneau(Fiche->PanelInfosEleveResp, hote);
   Fiche->Rafraichir();
-  p->show();
+  Fiche->PanelInfosEleveResp->show();
 }
 
 void Detacher() {
   if (attacheResp && Fiche) {
-    QWidget* p = Fiche->PanelInfosEleveResp;
-    p->hide();
-    if (p->parentWidget() && p->parentWidget()->layout())
-      p->parentWidget()->layout()->removeWidget(p);
-    p->setParent(Fiche);
+    FicAffInfosEleveIdent::RendrePanneau(Fiche->PanelInfosEleveResp, Fiche);
     Fiche->deleteLater();
     Fiche = nullptr;
   }

@@ -9,6 +9,7 @@
 #include "model/relations/WinResponsable.h"
 #include "model/resources/WinEleve.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/groups/FicAffInfosEleveIdent.h"
 #include "ui/groups/WinAffEleve.h"
 #include "ui/skin/XebsSkinPageControl.h"
 
@@ -19,13 +20,12 @@ namespace {
 using Traduction::Traduire;
 namespace F = FicAffOngletResponsableRencontre;
 
+// (The availability's message is the meetings' own text.)
 const Traduction::TTexte TextesOngletResponsable[] = {
     {"FicAffOngletResponsableDesideratasRencontreSansSelec1",
      "Un élève de la liste n'a aucun responsable."},
     {"FicAffOngletResponsableDesideratasRencontreSansSelec2",
      "Ses rencontres ne peuvent pas être montrées par responsable."},
-    {"FicAffOngletResponsableDisponibiliteRencontreSansSelec3",
-     "Sélectionnez un élève pour voir les disponibilités de ses responsables."},
     {"FicAffOngletResponsableGrilleRencontreSansSelec3",
      "Sélectionnez un élève pour voir la grille des rencontres de ses responsables."},
 };
@@ -108,11 +108,7 @@ void TFicheAffichageOngletResponsable::Heberger(QWidget* hote) {
   QWidget* p = heberge_->PanneauPrincipal();
   if (!p) return;
   const bool visible = grille_ ? false : p->isVisible();
-  p->hide();
-  if (p->parentWidget() && p->parentWidget()->layout())
-    p->parentWidget()->layout()->removeWidget(p);
-  p->setParent(hote);
-  Disposition(hote)->addWidget(p, 1);
+  FicAffInfosEleveIdent::PreterPanneau(p, hote);
   if (grille_ || visible) p->show();
   heberge_->Actualiser(0);
 }

@@ -321,10 +321,12 @@ void TFicheAffPermanenceEleve::Construire() {
         // The count right-aligned in the name's column (a cell paints only
         // within itself).
         if (colonne == 1) {
-          Ecrire(li, QRect(r.left() + 3, r.top(), r.width() - 3, r.height()), infos_.NomClasse(i),
-                 DT_LEFT, true);
-          Ecrire(li, QRect(r.left(), r.top(), r.width() - 6, r.height()), infos_.TexteNombre(i),
-                 DT_RIGHT, true);
+          const std::string nom = infos_.NomClasse(i);
+          const int largeurNom = c.LargeurTexte(nom) * 6 / 5 + 6;  // bold
+          Ecrire(li, QRect(r.left() + 3, r.top(), largeurNom, r.height()), nom, DT_LEFT, true);
+          const int debut = r.left() + 3 + largeurNom;
+          Ecrire(li, QRect(debut, r.top(), std::max(r.right() - 6 - debut, 0), r.height()),
+                 infos_.TexteNombre(i), DT_RIGHT, true);
         }
         return;
       }
