@@ -302,7 +302,7 @@ void TFicheAffPermanenceEleve::Construire() {
   description.LignesFixes = 1;
   description.HauteurLigne = 18;
   ListeEleves = DessinsContraintes::CreerListe(PanelPermanence, description);
-  ListeEleves->setFixedWidth(150 + 40 + 100 + 30);
+  ListeEleves->setFixedWidth(200 + 40 + 100 + 30);
   droite->addWidget(ListeEleves, 1);
   const auto titre = [](const char* cle) -> TProcDessinColonne {
     return [cle](TZemCustomList& li, int, int, TListZemDrawState, const QRect& r) {
@@ -337,7 +337,8 @@ void TFicheAffPermanenceEleve::Construire() {
       Ecrire(li, QRect(r.left() + 3, r.top(), r.width() - 3, r.height()), t, DT_LEFT);
     };
   };
-  ListeEleves->AjouterColonne("ColNomElevesPerm", 150, titre("FicAffPermanenceEleveRechercheNom"),
+  // Wider than 150 so that a class's name and its count share its header row.
+  ListeEleves->AjouterColonne("ColNomElevesPerm", 200, titre("FicAffPermanenceEleveRechercheNom"),
                               nullptr, cellule(1), nullptr, std::string());
   ListeEleves->AjouterColonne("ColRegimeSortieElevesPerm", 40, titre("FicAffPermanenceEleveRS"), nullptr,
                               cellule(2), nullptr, Traduire("FicAffPermanenceEleveRSHint"));
