@@ -140,6 +140,8 @@ const TDefAffichage DefAffichages[] = {
      "Emploi du temps actualisé"},
     {"ZEM", "ELEVE", "LISTE", 1, 'L', -1, 0, "WinArborescenceZEMEleveListe", "Liste"},
     {"ZEM", "ELEVE", "FICHE", 2, 'L', -1, 0, "WinArborescenceZEMEleveFiche", "Fiche"},
+    {"ZEM", "ELEVE", "PERMANENCE", 3, 'L', -1, 0, "WinArborescenceZEMElevePermanence",
+     "Permanences"},
     {"ZEM", "ELEVE", "ZEM", 4, 'E', -1, 2, "WinArborescenceZEMEleveEmploiDuTemps",
      "Emploi du temps"},
     {"ZEM", "ELEVE", "ZEMACTUALISE", 5, 'E', -1, 0, "WinArborescenceZEMEleveEmploiDuTempsActualise",

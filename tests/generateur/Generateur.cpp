@@ -46,6 +46,8 @@
 #include "model/relations/WinRelationRemplacantMatiere.h"
 #include "model/relations/WinAffRelationRessourceEleve.h"
 #include "model/relations/WinRelationRessourceEleve.h"
+#include "model/relations/WinRegime.h"
+#include "model/relations/WinRegimeSortie.h"
 #include "model/relations/WinResponsable.h"
 #include "model/relations/WinResponsablesEleve.h"
 #include "model/relations/WinSite.h"
@@ -442,6 +444,28 @@ class TGeneration {
     if (t_.Eleves > 0) WinPreference::InfosBaseCourante().GererEleves = 1;
     const std::uint32_t civilite = WinCivilite::NumeroCiviliteParDefaut();
     std::uint32_t pere = 0, mere = 0, familles = 0;
+    // Regimes and exit regimes follow the student's rank (no draw, so that
+    // the rest of the base stays as it was): most half-boarders, then day
+    // pupils, a few boarders; exit regimes from free to none.
+    std::vector<std::uint32_t> regimes, sorties;
+    if (t_.Eleves != 0) {
+      for (const char* code : {"S1", "S2", "S3"})
+        if (!WinRegimeSortie::AllerAuRegimeSortieDeCode(code))
+          WinRegimeSortie::CreerRegimeSortie(
+              code, code[1] == '1'   ? "Sortie libre"
+                    : code[1] == '2' ? "Sortie aux heures sans cours"
+                                     : "Aucune sortie");
+      WinRegime::ParcourirRegimes(WinRegime::IndexLibelleLong, [&] {
+        if (!WinRegime::Unite().Tampon()->LibelleLong.empty())
+          regimes.push_back(WinRegime::Unite().NumeroCourant());
+        return false;
+      });
+      WinRegimeSortie::ParcourirRegimesSortie(WinRegimeSortie::IndexCode, [&] {
+        if (!WinRegimeSortie::Unite().Tampon()->Code.empty())
+          sorties.push_back(WinRegimeSortie::Unite().NumeroCourant());
+        return false;
+      });
+    }
     for (std::uint32_t i = 0; i < t_.Eleves; ++i) {
       TEleve& e = *WinEleve::Unite().Tampon();
       WinEleve::InitialiserEleve(e);
@@ -449,6 +473,9 @@ class TGeneration {
       e.Prenom = Prenoms[(i / kNoms + i) % kPrenoms];
       e.Date = EncodeDate(2008, 1, 1) + (i * 7) % 1500;
       e.NumeroNational = Numero("N", 100000 + i);
+      // By name order of the regimes: demi-pensionnaire, externe, interne.
+      if (!regimes.empty()) e.Regime = regimes[(i % 7 < 4 ? 0 : i % 7 < 6 ? 1 : 2) % regimes.size()];
+      if (!sorties.empty()) e.RegimeSortie = sorties[(i / 3) % sorties.size()];
       const std::uint32_t eleve = Cree(WinEleve::InsererEleveCourant(), WinEleve::Unite());
       if (!eleve) return Refus("InsererEleve " + Numero("", i));
       b_.Eleves.push_back(eleve);

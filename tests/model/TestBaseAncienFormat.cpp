@@ -45,6 +45,8 @@
 #include "model/relations/WinStatut.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinDiscipline.h"
+#include "model/relations/WinRegime.h"
+#include "model/relations/WinRegimeSortie.h"
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinLieu.h"
@@ -345,6 +347,12 @@ TableRessources Ressources(std::int32_t placesParSemaine) {
 // then every counted section of a built table with its records in the
 // current layout (the layout of that version), every other one empty.
 std::vector<std::uint8_t> GenererBaseAncienne(std::map<std::string, std::uint32_t>& nombres) {
+  // The file holds no regimes nor exit regimes: the students keep the default ones.
+  WinEleve::Unite().Parcourir(0, [] {
+    WinEleve::ModifierRegimeEleveCourant(WinRegime::NumeroRegimeParDefaut());
+    WinEleve::ModifierRegimeSortieEleveCourant(WinRegimeSortie::NumeroRegimeSortieParDefaut());
+    return false;
+  });
   const TypeInfosBase& p = WinPreference::InfosBaseCourante();
   Ecriture e;
   EcrireEnteteAncien(e, V(12, 0, 9, 1));

@@ -5,6 +5,9 @@
 #include "ui/groups/WinAffGroupeEtComposante.h"
 #include "ui/groups/WinAffPartieDeClasse.h"
 #include "ui/groups/WinAffPartition.h"
+#include "ui/groups/WinInfosEleve.h"
+#include "ui/groups/WinPermanenceEleve.h"
+#include "ui/groups/WinSaisieResponsable.h"
 
 namespace zem {
 
@@ -17,6 +20,9 @@ std::vector<Modules::TModule> ModulesGroupes() {
        WinAffGroupeEtComposante::Finaliser},
       {"WinAffEleve", WinAffEleve::Initialiser, WinAffEleve::Finaliser},
       {"WinAffPartition", WinAffPartition::Initialiser, WinAffPartition::Finaliser},
+      {"WinSaisieResponsable", WinSaisieResponsable::Initialiser, WinSaisieResponsable::Finaliser},
+      {"WinInfosEleve", WinInfosEleve::Initialiser, WinInfosEleve::Finaliser},
+      {"WinPermanenceEleve", WinPermanenceEleve::Initialiser, WinPermanenceEleve::Finaliser},
   };
 }
 

@@ -1,0 +1,314 @@
+// The student sheet display and the study-hall display on the offscreen
+// platform: the message without a selection, the first selected student in
+// name order, the tab kept when the display is left and entered again, a
+// field typed written, a guardian entered through the sheet's button (the
+// entry answered by a stand-in) and the same guardian refused as the other
+// one; the study-hall grid of a week and the students of the slot clicked.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <string>
+#include <vector>
+
+#include "app/noyau/WinAffichage.h"
+#include "model/relations/WinRegime.h"
+#include "model/relations/WinRegimeSortie.h"
+#include "model/relations/WinRelationRessourceEleve.h"
+#include "model/relations/WinResponsable.h"
+#include "model/resources/WinCivilite.h"
+#include "model/resources/WinEleve.h"
+#include "framework/Traduction.h"
+#include "store/Traces.h"
+#include "support/ReponsesScriptees.h"
+#include "ui/grids/EcoleGrilles.h"
+#include "ui/groups/FicAffInfosEleve.h"
+#include "ui/groups/FicAffInfosEleveIdent.h"
+#include "ui/groups/FicAffInfosEleveResp.h"
+#include "ui/groups/FicAffIdentiteProfesseur.h"
+#include "ui/groups/FicAffOngletResponsableRencontre.h"
+#include "ui/groups/FicAffPermanenceEleve.h"
+#include "ui/groups/FicAffSaisieInfosResponsable.h"
+#include "ui/groups/WinAffEleve.h"
+#include "ui/groups/WinInfosEleve.h"
+#include "ui/groups/WinSaisieResponsable.h"
+#include "ui/skin/XeCustomGrille.h"
+#include "ui/skin/XeSkinListe.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/skin/XebsSkinPageControl.h"
+
+namespace zem::tests {
+namespace {
+
+namespace E = WinAffEleve;
+namespace RE = WinRelationRessourceEleve;
+
+std::uint32_t NouvelEleve(const char* nom, const char* prenom) {
+  E::TRefusEleve refus{};
+  const std::uint32_t e = E::CreerEleve(nom, prenom, EncodeDate(2010, 3, 4), "M", refus);
+  EXPECT_NE(e, 0u) << nom;
+  return e;
+}
+
+void Selectionner(const std::vector<std::uint32_t>& eleves) {
+  WinAffichage::ViderSelectionsListes();
+  for (const std::uint32_t e : eleves) Traces::InsererTrie(e, WinAffichage::InfosListe(4).Selection);
+}
+
+struct FicheEleveAffichee : ::testing::Test, EcoleGrilles {
+  QWidget hote;
+  TFicheAffichageInfosEleve* Fiche = new TFicheAffichageInfosEleve;
+  ReponsesScriptees reponses;
+  std::uint32_t zoe = 0, adam = 0;
+  FicheEleveAffichee() {
+    reponses.ReponseParDefaut(mrOk);
+    zoe = NouvelEleve("ZOLA", "Zoé");
+    adam = NouvelEleve("ADAM", "Paul");
+    WinAffichage::ViderSelectionsListes();
+    FicAffInfosEleve::OngletCourant = 0;
+    hote.resize(900, 700);
+    hote.show();
+    Fiche->Attacher(&hote);
+    QApplication::processEvents();
+  }
+  ~FicheEleveAffichee() override {
+    Fiche->Detacher();
+    delete Fiche;
+    FicAffSaisieInfosResponsable::Services.Saisir = nullptr;
+    WinAffichage::ViderSelectionsListes();
+    QApplication::processEvents();
+  }
+  void Montrer(const std::vector<std::uint32_t>& eleves) {
+    Selectionner(eleves);
+    Fiche->Actualiser(0);
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(FicheEleveAffichee, TheSheetShowsTheFirstSelectedStudentAndKeepsItsTab) {
+  EXPECT_TRUE(Fiche->PanelMessage->isVisible());
+  EXPECT_FALSE(Fiche->OngletInfosEleve->isVisible());
+  Montrer({zoe, adam});
+  EXPECT_FALSE(Fiche->PanelMessage->isVisible());
+  ASSERT_TRUE(FicAffInfosEleveIdent::EstAttache());
+  EXPECT_EQ(FicAffInfosEleveIdent::Fiche->Eleve(), adam);  // first in name order
+  EXPECT_EQ(FicAffInfosEleveIdent::Fiche->ZemPanelNom->text(), QStringLiteral("ADAM"));
+  // The guardians tab, then the display left and shown again: the same tab.
+  Fiche->OngletInfosEleve->setCurrentIndex(1);  // as a click does
+  QApplication::processEvents();
+  EXPECT_TRUE(FicAffInfosEleveResp::EstAttache());
+  EXPECT_FALSE(FicAffInfosEleveIdent::EstAttache());
+  Fiche->Detacher();
+  EXPECT_FALSE(FicAffInfosEleveResp::EstAttache());
+  Fiche->Attacher(&hote);
+  QApplication::processEvents();
+  EXPECT_EQ(Fiche->OngletInfosEleve->TabIndex(), 1);
+  EXPECT_TRUE(FicAffInfosEleveResp::EstAttache());
+}
+
+TEST_F(FicheEleveAffichee, AFieldTypedIsWrittenAtOnce) {
+  Montrer({zoe});
+  QLineEdit* email = FicAffInfosEleveIdent::Fiche->ZemPanelEmail;
+  email->setFocus();
+  email->setText(QStringLiteral("zoe@ecole.fr"));
+  email->setModified(true);
+  emit email->editingFinished();
+  QApplication::processEvents();
+  EXPECT_EQ(WinEleve::Unite().Valeur(zoe, &TEleve::Email), "zoe@ecole.fr");
+}
+
+TEST_F(FicheEleveAffichee, AGuardianEnteredIsGivenOnceToTheStudent) {
+  Montrer({zoe});
+  Fiche->OngletInfosEleve->setCurrentIndex(1);  // as a click does
+  QApplication::processEvents();
+  ASSERT_TRUE(FicAffInfosEleveResp::EstAttache());
+  TFicheAffichageInfosEleveResp& r = *FicAffInfosEleveResp::Fiche;
+  EXPECT_FALSE(r.Resp[0].ZemPanelResp->isEnabled());
+  const std::uint32_t civilite = WinSaisieResponsable::CivilitesParNom().back();
+  bool destinataireInitial = false;
+  FicAffSaisieInfosResponsable::Services.Saisir = [&](TSaisieResponsable& s, std::uint32_t,
+                                             std::uint32_t& identifie) {
+    destinataireInitial = s.Destinataire;
+    s.Civilite = civilite;
+    s.Nom = "ZOLA";
+    s.Prenoms = "Émile";
+    s.Telephone = "0102030405";
+    identifie = 0;
+    return true;
+  };
+  r.BtnResponsableClic(1);
+  QApplication::processEvents();
+  EXPECT_TRUE(destinataireInitial);  // no other guardian: he receives the letters
+  const std::uint32_t pere = WinResponsable::NumeroResponsable1DeLEleve(zoe);
+  ASSERT_NE(pere, 0u);
+  EXPECT_EQ(r.Resp[0].ZemPanelNomResp->text(), QStringLiteral("ZOLA"));
+  EXPECT_EQ(r.Resp[0].MaskTel->text(), QStringLiteral("0102030405"));
+  // The second guardian's entry identifies the first one: refused.
+  FicAffSaisieInfosResponsable::Services.Saisir = [&](TSaisieResponsable& s, std::uint32_t exclu,
+                                             std::uint32_t& identifie) {
+    EXPECT_EQ(exclu, pere);
+    s.Civilite = civilite;
+    identifie = pere;
+    return true;
+  };
+  r.BtnResponsableClic(2);
+  EXPECT_EQ(WinResponsable::NumeroResponsable2DeLEleve(zoe), 0u);
+  ASSERT_FALSE(reponses.MessagesAffiches().empty());
+  EXPECT_EQ(reponses.MessagesAffiches().back().Texte,
+            Traduction::Traduire("FicAffInfosEleveRespMemeResponsable"));
+}
+
+struct PermanencesAffichees : ::testing::Test, EcoleGrilles {
+  TFicheAffPermanenceEleve* Fiche = nullptr;
+  std::uint32_t a = 0, b = 0;
+  PermanencesAffichees() {
+    a = NouvelEleve("ARNAUD", "Léa");
+    b = NouvelEleve("BRUN", "Tom");
+    for (const std::uint32_t e : {a, b}) EXPECT_TRUE(RE::CreerRelationRessourceEleve(c6A, e, 2));
+    // 6A at places 1 and 4 of the first day of every week.
+    Cours(Francais, 1, 2, {{2, c6A}}, 1);
+    Cours(Maths, 1, 2, {{2, c6A}}, 4);
+    Fiche = new TFicheAffPermanenceEleve;
+    Fiche->resize(1100, 700);
+    Fiche->show();
+    Fiche->Entrer();
+    // Every regime and exit regime ticked, week 1.
+    std::vector<std::uint32_t> tous, sorties;
+    for (TCheckBoxArticle* x : Fiche->Regimes().Boites) tous.push_back(x->Numero);
+    for (TCheckBoxArticle* x : Fiche->RegimesSortie().Boites) sorties.push_back(x->Numero);
+    Fiche->Regimes().Cocher(tous);
+    Fiche->RegimesSortie().Cocher(sorties);
+    Fiche->ChoisirSemaine(1);
+    Fiche->CBPlageDebutFin->setChecked(false);
+    Fiche->Actualiser(0);
+    QApplication::processEvents();
+  }
+  ~PermanencesAffichees() override {
+    Fiche->Sortir();
+    delete Fiche;
+  }
+};
+
+TEST_F(PermanencesAffichees, AClickOnASlotListsItsStudentsByClass) {
+  EXPECT_EQ(Fiche->GrillePlagesPermanence->ColCount(), WinPermanenceEleve::NombreJours());
+  EXPECT_EQ(Fiche->GrillePlagesPermanence->RowCount(), WinPermanenceEleve::PlacesParJour());
+  // Between the two courses: places 2 and 3 in one slot.
+  const TPlagePermanence* p = Fiche->Permanence().PlagePermanence(2);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->Nombre, 2);
+  EXPECT_EQ(p->Eleves.size(), 2u);
+  EXPECT_EQ(Fiche->Infos().NombreLignes(), 0u);
+  Fiche->GrillePlagesPermanenceSurGrilleMouseDown(0, 3);
+  EXPECT_EQ(Fiche->PlageSelectionnee(), p);
+  ASSERT_EQ(Fiche->Infos().NombreLignes(), 3u);  // 6A, then its two students
+  EXPECT_TRUE(Fiche->Infos().EstEntete(0));
+  EXPECT_EQ(Fiche->ListeEleves->GetRowCount(), Fiche->ListeEleves->GetFixedRows() + 3);
+  // Nothing ticked among the exit regimes: the class alone.
+  Fiche->RegimesSortie().Cocher({});
+  Fiche->ReconstruireListe();
+  EXPECT_EQ(Fiche->Infos().NombreLignes(), 1u);
+  // A click outside any slot changes nothing.
+  Fiche->GrillePlagesPermanenceSurGrilleMouseDown(0, 1);
+  EXPECT_EQ(Fiche->PlageSelectionnee(), p);
+}
+
+// A stand-in for a meetings display hosted by the guardian tabs.
+int hebergesDetruits = 0;
+struct AffichageHeberge : TFormAffichageZEM {
+  QLabel* Panneau = new QLabel(QStringLiteral("hébergé"), this);
+  int Actualisations = 0;
+  AffichageHeberge() { DefinirPanneauPrincipal(Panneau); }
+  ~AffichageHeberge() override { ++hebergesDetruits; }
+  void Actualiser(std::int32_t) override { ++Actualisations; }
+};
+
+struct OngletsResponsables : ::testing::Test, EcoleGrilles {
+  QWidget hote;
+  TFicheAffichageOngletResponsable* Fiche = new TFicheAffichageOngletResponsable(true);
+  std::uint32_t eleve = 0, pere = 0;
+  OngletsResponsables() {
+    eleve = NouvelEleve("ZOLA", "Zoé");
+    EXPECT_TRUE(WinResponsable::CreerResponsable("ZOLA", "Émile", "", WinSaisieResponsable::CivilitesParNom().back()));
+    pere = WinResponsable::Unite().NumeroCourant();
+    EXPECT_TRUE(WinInfosEleve::DonnerResponsable(eleve, 1, pere, true, false));
+    Selectionner({eleve});
+    FicAffOngletResponsableRencontre::Services.CreerGrille = [] { return new AffichageHeberge; };
+    hebergesDetruits = 0;
+    hote.resize(800, 600);
+    hote.show();
+  }
+  ~OngletsResponsables() override {
+    Fiche->Detacher();
+    delete Fiche;
+    FicAffOngletResponsableRencontre::Services = {};
+    WinResponsable::GenreResponsablesRencontre = 3;
+    WinAffichage::ViderSelectionsListes();
+  }
+  QWidget* ParentDuHeberge() const {
+    return Fiche->AffichageHeberge()->PanneauPrincipal()->parentWidget();
+  }
+};
+
+TEST_F(OngletsResponsables, TheHostedDisplayGoesToTheGuardianAddressed) {
+  WinResponsable::GenreResponsablesRencontre = 3;
+  Fiche->Attacher(&hote);
+  ASSERT_NE(Fiche->AffichageHeberge(), nullptr);
+  EXPECT_TRUE(FicAffOngletResponsableRencontre::GrilleEntree);
+  // Both guardians together: no tabs, the whole display.
+  EXPECT_FALSE(Fiche->PageControlResponsable->isVisible());
+  EXPECT_EQ(ParentDuHeberge(), Fiche->PanelAffichageOngletResponsable);
+  WinResponsable::GenreResponsablesRencontre = 1;
+  Fiche->Actualiser(0);
+  EXPECT_TRUE(Fiche->PageControlResponsable->isVisible());
+  EXPECT_EQ(ParentDuHeberge(), Fiche->PanelResponsable1);
+  EXPECT_EQ(DepuisQString(Fiche->PageControlResponsable->tabText(0)),
+            WinResponsable::NomCompletResponsable(pere));
+  EXPECT_TRUE(Fiche->PageControlResponsable->tabText(1).isEmpty());  // no second guardian
+  // A click on the empty tab still addresses the second guardian.
+  Fiche->PageControlResponsable->setCurrentIndex(1);
+  EXPECT_EQ(WinResponsable::GenreResponsablesRencontre, 2);
+  EXPECT_EQ(ParentDuHeberge(), Fiche->PanelResponsable2);
+  EXPECT_GE(static_cast<AffichageHeberge*>(Fiche->AffichageHeberge())->Actualisations, 3);
+  // Entered again: the first hosted display is freed before the second is made.
+  Fiche->Detacher();
+  EXPECT_FALSE(FicAffOngletResponsableRencontre::GrilleEntree);
+  EXPECT_EQ(hebergesDetruits, 1);
+  Fiche->Attacher(&hote);
+  Fiche->Entrer();
+  EXPECT_EQ(hebergesDetruits, 2);
+}
+
+struct IdentiteProfesseurAffichee : ::testing::Test, EcoleGrilles {
+  QWidget hote;
+  TFicheAffichageIdentiteProfesseur* Fiche = new TFicheAffichageIdentiteProfesseur;
+  IdentiteProfesseurAffichee() {
+    WinAffichage::ViderSelectionsListes();
+    hote.resize(500, 400);
+    hote.show();
+    Fiche->Attacher(&hote);
+  }
+  ~IdentiteProfesseurAffichee() override {
+    Fiche->Detacher();
+    delete Fiche;
+    WinAffichage::ViderSelectionsListes();
+  }
+};
+
+TEST_F(IdentiteProfesseurAffichee, TheSheetShowsTheTeacherSelected) {
+  EXPECT_EQ(Fiche->Professeur(), 0u);
+  EXPECT_FALSE(Fiche->PanelIdentiteProfesseur->isVisible());
+  Traces::InsererTrie(Martin, WinAffichage::InfosListe(2).Selection);
+  Fiche->Actualiser(0);
+  EXPECT_EQ(Fiche->Professeur(), Martin);
+  EXPECT_TRUE(Fiche->PanelIdentiteProfesseur->isVisible());
+  const auto* identite = Fiche->PanelIdentiteProfesseur->findChild<QLabel*>();
+  ASSERT_NE(identite, nullptr);
+  EXPECT_NE(DepuisQString(identite->text()).find("Martin"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zem::tests

@@ -1,0 +1,121 @@
+#pragma once
+// The identity and schooling sheet of a student, the first tab of the
+// student sheet display: name, first names, birth date and place, sex,
+// nationality, national number, e-mail, mobile with its SMS flag, address
+// and town; class, formation, repeating flag, regimes, parts and the twelve
+// options. It always concerns the first selected student of the students
+// list (in name order) and writes each change at once. The form is never
+// shown: its panel is lent to the display (attach, refresh, detach).
+
+#include <QWidget>
+
+#include <cstdint>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+namespace zem {
+
+namespace WinInfosEleve {
+enum class TChampEleve : std::uint8_t;
+}
+
+class TFicheAffichageInfosEleveIdent : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TFicheAffichageInfosEleveIdent(QWidget* parent = nullptr);
+  ~TFicheAffichageInfosEleveIdent() override;
+
+  QWidget* PanelInfosEleveIdent;
+  QWidget* PanelEleveIdent;
+  QGroupBox* GroupBoxIdentite;
+  QLineEdit* ZemPanelNom;
+  QLineEdit* ZemPanelPrenoms;
+  QLineEdit* ZemPanelDateNaissance;
+  QComboBox* CBLieuNaissance;
+  QPushButton* BtnLieuNaissance;
+  QRadioButton* RBFeminin;
+  QRadioButton* RBMasculin;
+  QComboBox* CBNationalite;
+  QPushButton* BtnNationalite;
+  QLineEdit* ZemPanelNumeroNational;
+  QLineEdit* ZemPanelEmail;
+  QLineEdit* MaskPortable;
+  QCheckBox* CheckBoxSMS;
+  QLineEdit* ZemPanelAdresse1;
+  QLineEdit* ZemPanelAdresse2;
+  QLineEdit* ZemPanelCP;
+  QComboBox* ComboBoxVille;
+  QGroupBox* GroupBoxAnneeEnCours;
+  QLineEdit* ZemPanelClasse;
+  QComboBox* CBFormationAC;
+  QPushButton* BtnFormationAC;
+  QCheckBox* CBEleveRedoublant;
+  QComboBox* CBRegime;
+  QPushButton* BtnRegime;
+  QComboBox* CBRegimeSortie;
+  QPushButton* BtnRegimeSortie;
+  QListWidget* ListeParties;
+  QTableWidget* ListeOptions;
+
+  // The enabled state and the content, for the current student.
+  void Actualiser();
+  // The student shown (0 none).
+  std::uint32_t Eleve() const { return eleve_; }
+  // The option of a row (1 to 12) given the subject (the default subject
+  // takes it away); the lists refreshed.
+  void ModifierOption(int ordre, std::uint32_t matiere);
+  // The town typed or chosen in its combo written (what leaving it does).
+  void ComboBoxVilleExit();
+
+ private:
+  void Construire();
+  void RafraichirContenu();
+  void RemplirChoix(QComboBox* combo, WinInfosEleve::TChampEleve champ, bool videEnTete);
+  void SelectionnerChoix(QComboBox* combo, WinInfosEleve::TChampEleve champ, bool videEnTete);
+  void EcrireTexte(QLineEdit* edit, WinInfosEleve::TChampEleve champ);
+  void ChoixChange(QComboBox* combo, WinInfosEleve::TChampEleve champ, bool videEnTete);
+  void EditerReference(QComboBox* combo, WinInfosEleve::TChampEleve champ, bool videEnTete,
+                       int genreListe);
+  void EcrireDate();
+  void ApresEcriture(bool reussi);
+  void ChoisirOption(int ligne);
+
+  std::uint32_t eleve_ = 0;
+  bool remplissage_ = false;
+};
+
+namespace FicAffInfosEleveIdent {
+
+inline TFicheAffichageInfosEleveIdent* Fiche = nullptr;
+
+// A sheet's panel lent to a host, which it fills (hidden meanwhile), and
+// given back to its own form, hidden; the sheets and the hosted displays
+// share them.
+void PreterPanneau(QWidget* panneau, QWidget* hote);
+void RendrePanneau(QWidget* panneau, QWidget* forme);
+
+// The first selected student of the students list in name order (0 none).
+std::uint32_t EleveSelectionne();
+// Lends the sheet's panel to the host (made when needed), refreshed.
+void Attacher(QWidget* hote);
+// Takes it back; the form is freed at the next idle turn.
+void Detacher();
+bool EstAttache();
+void Actualiser();
+// The students list refreshed first.
+void ActualiserAvecListe();
+
+void Initialiser();
+void Finaliser();
+
+}  // namespace FicAffInfosEleveIdent
+}  // namespace zem
