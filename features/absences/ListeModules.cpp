@@ -3,6 +3,7 @@
 #include "features/absences/WinAbsen.h"
 #include "features/absences/WinAffAbsence.h"
 #include "features/absences/WinAffGrAbs.h"
+#include "features/absences/WinGrilleAbsenceClasse.h"
 #include "features/absences/WinPlAbs.h"
 #include "features/absences/WinRemplacement.h"
 
@@ -15,6 +16,7 @@ std::vector<Modules::TModule> ModulesAbsences() {
       {"WinAffAbsence", WinAffAbsence::Initialiser, nullptr},
       {"WinPlAbs", WinPlAbs::Initialiser, WinPlAbs::Finaliser},
       {"WinAffGrAbs", WinAffGrAbs::Initialiser, nullptr},
+      {"WinGrilleAbsenceClasse", WinGrilleAbsenceClasse::Initialiser, nullptr},
   };
 }
 
