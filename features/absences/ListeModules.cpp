@@ -5,6 +5,7 @@
 #include "features/absences/WinAffGrAbs.h"
 #include "features/absences/WinGrilleAbsenceClasse.h"
 #include "features/absences/WinPlAbs.h"
+#include "features/absences/WinRelationsAnciennes.h"
 #include "features/absences/WinRemplacement.h"
 
 namespace zem {
@@ -17,6 +18,7 @@ std::vector<Modules::TModule> ModulesAbsences() {
       {"WinPlAbs", WinPlAbs::Initialiser, WinPlAbs::Finaliser},
       {"WinAffGrAbs", WinAffGrAbs::Initialiser, nullptr},
       {"WinGrilleAbsenceClasse", WinGrilleAbsenceClasse::Initialiser, nullptr},
+      {"WinRelationsAnciennes", WinRelationsAnciennes::Initialiser, nullptr},
   };
 }
 
