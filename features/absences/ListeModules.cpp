@@ -4,6 +4,7 @@
 #include "features/absences/WinAffAbsence.h"
 #include "features/absences/WinAffGrAbs.h"
 #include "features/absences/WinGrilleAbsenceClasse.h"
+#include "features/absences/WinListeAbsences.h"
 #include "features/absences/WinPlAbs.h"
 #include "features/absences/WinRelationsAnciennes.h"
 #include "features/absences/WinRemplacement.h"
@@ -19,6 +20,7 @@ std::vector<Modules::TModule> ModulesAbsences() {
       {"WinAffGrAbs", WinAffGrAbs::Initialiser, nullptr},
       {"WinGrilleAbsenceClasse", WinGrilleAbsenceClasse::Initialiser, nullptr},
       {"WinRelationsAnciennes", WinRelationsAnciennes::Initialiser, nullptr},
+      {"WinListeAbsences", WinListeAbsences::Initialiser, nullptr},
   };
 }
 
