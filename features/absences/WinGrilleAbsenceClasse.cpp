@@ -345,6 +345,11 @@ std::uint32_t PeriodeEnSortie(std::uint32_t periodeSauvee, TypeDomaineHebdomadai
 void Initialiser() {
   Impression.reset();
   ModeleAffiche = nullptr;
+  InfosBlocs::Services.MarqueAbsenceClasse = [](std::uint32_t cours, std::int32_t place,
+                                                std::int32_t duree) -> std::uint8_t {
+    if (!ModeleAffiche) return SansMarque;
+    return MarqueBloc(*ModeleAffiche, cours, W::PlaceSemaineDePlaceGrille(place), duree);
+  };
 }
 
 }  // namespace WinGrilleAbsenceClasse

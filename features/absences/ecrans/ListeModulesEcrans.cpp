@@ -1,12 +1,15 @@
 #include "features/absences/ecrans/ListeModulesEcrans.h"
 
 #include "features/absences/ecrans/FicGrAbs.h"
+#include "features/absences/ecrans/FicGrilleAbsenceClasse.h"
 
 namespace zem {
 
 std::vector<Modules::TModule> ModulesAbsencesEcrans() {
   return {
       {"FicGrAbs", FicGrAbs::Initialiser, FicGrAbs::Finaliser},
+      {"FicGrilleAbsenceClasse", FicGrilleAbsenceClasse::Initialiser,
+       FicGrilleAbsenceClasse::Finaliser},
   };
 }
 
