@@ -19,6 +19,7 @@
 #include "model/resources/WinRessource.h"
 #include "ui/controls/graphpan.h"
 #include "ui/controls/vcleddom.h"
+#include "ui/grids/AffichageGrilleZoom.h"
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/grids/GrilleZoom.h"
 #include "ui/grids/InfosBlocs.h"
@@ -175,6 +176,14 @@ std::string TFicheGrilleAbsenceClasse::TitreAffichage() const {
   t += ' ';
   t += FormatDateTime("dd/mm/yyyy", DebutAnnee() + 7.0 * (derniere - 1) + 6);
   return t;
+}
+
+// The width of one timetable grid; the rooms' tab gives its room list the
+// space.
+std::int32_t TFicheGrilleAbsenceClasse::GetTailleNecessaire(const TypeTailleAffichage& taille) {
+  if (WinAffichage::GenreRessourceAffichee == 4) return 0;
+  const int largeur = AffichageGrilleZoom::TailleNecessaire(0, true, taille.IndiceTaille);
+  return WinAffichage::GenreRessourceAffichee == Classe ? std::max(largeur - 100, 0) : largeur;
 }
 
 // ---- Entering, leaving, refreshing

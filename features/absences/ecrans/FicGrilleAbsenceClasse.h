@@ -32,6 +32,7 @@ class TFicheGrilleAbsenceClasse : public TFormAffichageZEM {
   void Sortir() override;
   void Actualiser(std::int32_t mode) override;
   bool AvecBarrePeriodes() override { return false; }
+  std::int32_t GetTailleNecessaire(const TypeTailleAffichage& taille) override;
   std::string TitreAffichage() const override;
 
   // The resource shown (genre 0 teacher ... 4 room; 0: none) and the model.
