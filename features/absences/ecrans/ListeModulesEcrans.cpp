@@ -2,6 +2,7 @@
 
 #include "features/absences/ecrans/FicGrAbs.h"
 #include "features/absences/ecrans/FicGrilleAbsenceClasse.h"
+#include "features/absences/ecrans/FicLsAbs.h"
 
 namespace zem {
 
@@ -10,6 +11,7 @@ std::vector<Modules::TModule> ModulesAbsencesEcrans() {
       {"FicGrAbs", FicGrAbs::Initialiser, FicGrAbs::Finaliser},
       {"FicGrilleAbsenceClasse", FicGrilleAbsenceClasse::Initialiser,
        FicGrilleAbsenceClasse::Finaliser},
+      {"FicLsAbs", FicLsAbs::Initialiser, FicLsAbs::Finaliser},
   };
 }
 
