@@ -23,6 +23,12 @@ struct TEntreePlanningAbsences {
   bool Partiel = false;
 };
 
+// A row of the planning: a class, or a part of class under its class.
+struct TLignePlanningAbsences {
+  std::uint8_t Genre = 2;
+  std::uint32_t Ressource = 0;
+};
+
 namespace WinPlanningAbsences {
 
 // The entries for the calendar places premiere..derniere (one day), over
@@ -37,10 +43,6 @@ std::vector<TEntreePlanningAbsences> CalculerPlanningAbsences(std::int32_t premi
 std::vector<TEntreePlanningAbsences> PlanningDuJour(int jourOuvre, bool partiesDeployees);
 
 // The rows: each class met, then the parts of it met, in display order.
-struct TLignePlanningAbsences {
-  std::uint8_t Genre = 2;
-  std::uint32_t Ressource = 0;
-};
 std::vector<TLignePlanningAbsences> LignesPlanning(
     const std::vector<TEntreePlanningAbsences>& entrees);
 

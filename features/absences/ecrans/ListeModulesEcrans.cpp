@@ -3,6 +3,7 @@
 #include "features/absences/ecrans/FicGrAbs.h"
 #include "features/absences/ecrans/FicGrilleAbsenceClasse.h"
 #include "features/absences/ecrans/FicLsAbs.h"
+#include "features/absences/ecrans/FicPlAbs.h"
 
 namespace zem {
 
@@ -12,6 +13,7 @@ std::vector<Modules::TModule> ModulesAbsencesEcrans() {
       {"FicGrilleAbsenceClasse", FicGrilleAbsenceClasse::Initialiser,
        FicGrilleAbsenceClasse::Finaliser},
       {"FicLsAbs", FicLsAbs::Initialiser, FicLsAbs::Finaliser},
+      {"FicPlAbs", FicPlAbs::Initialiser, FicPlAbs::Finaliser},
   };
 }
 
