@@ -142,8 +142,11 @@ void TGrillePlanningAbsences::paintEvent(QPaintEvent*) {
       }
       c.CouleurPinceau = static_cast<TColor>(couleur);
       c.RemplirRect(bloc);
-      c.CouleurPinceau = clBlack;
+      c.PinceauVide = true;
+      c.CouleurCrayon = clBlack;
+      c.EpaisseurCrayon = 1;
       c.Rectangle(bloc);
+      c.PinceauVide = false;
       c.Police.setBold(true);
       c.CouleurPolice = graphpan::CouleurTexteContrastee(static_cast<TColor>(couleur));
       c.EcrireTexte(bloc.adjusted(2, 0, -2, 0), matiere, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
