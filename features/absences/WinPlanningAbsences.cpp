@@ -4,12 +4,10 @@
 #include <tuple>
 
 #include "features/absences/WinAbsen.h"
-#include "features/absences/WinPlAbs.h"
 #include "framework/Domaine.h"
 #include "framework/TexteLocale.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
-#include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinRelationGroupeComposante.h"
@@ -55,7 +53,7 @@ class TCalcul {
   TCalcul(bool partiesDeployees)
       : deployees_(partiesDeployees),
         semaines_(W::SemainesPlanningAbsences),
-        type_(WinPlAbs::TypeSemaine(TMethodesDomaine::PremiereSemaine(W::SemainesPlanningAbsences))) {}
+        semaine_(TMethodesDomaine::PremiereSemaine(W::SemainesPlanningAbsences)) {}
 
   // The absence's part within [premiere, derniere], cut into runs of equal
   // co-teaching flag and decision; a run that leaves the course without
@@ -123,7 +121,8 @@ class TCalcul {
           [&](void*) {
             const TCours& c = *WinCours::Unite().Tampon();
             if (c.Parente == WinCours::CoursPereDeFils || !WinCours::EstPlace(c.Etat)) return false;
-            if (c.Periode != type_ && c.Periode != WinFrequence::SemaineAB) return false;
+            // The course runs in the shown week (its week kind taken there).
+            if (semaine_ <= 0 || semaine_ > 55 || !c.DomaineCours.Contient(semaine_)) return false;
             const std::int32_t b = W::PlaceSemaineDePlaceGrille(WinCours::PlaceCoursCourant());
             const std::int32_t f = b + static_cast<std::int32_t>(c.Duree) - 1;
             if (f < sp || b > ep) return false;
@@ -206,7 +205,7 @@ class TCalcul {
 
   bool deployees_;
   TypeDomaineHebdomadaire semaines_;
-  std::uint8_t type_;
+  int semaine_;
   std::vector<TEntreePlanningAbsences> entrees_;
 };
 
