@@ -31,8 +31,8 @@ struct TLignePlanningAbsences {
 
 namespace WinPlanningAbsences {
 
-// The entries for the calendar places premiere..derniere (one day), over
-// the week kind of the first week of WinAbsen::SemainesPlanningAbsences, in
+// The entries for the calendar places premiere..derniere (one day), from
+// the courses that run in the first week of WinAbsen::SemainesPlanningAbsences, in
 // display order (class name, class, genre, name, resource, places). With
 // partiesDeployees the parts that accompany a teacher give their own rows.
 std::vector<TEntreePlanningAbsences> CalculerPlanningAbsences(std::int32_t premiere,
