@@ -222,7 +222,7 @@ std::unique_ptr<TModeleAbsenceClasse> Impression;
 // ---- The model
 
 void TModeleAbsenceClasse::Allouer() {
-  cellules_.assign(static_cast<std::size_t>(std::max(W::PlacesParSemaine(), 0)), {});
+  cellules_.assign(static_cast<std::size_t>(std::max(WinAbsen::PlacesParSemaine(), 0)), {});
 }
 
 void TModeleAbsenceClasse::Vider() {
