@@ -3,7 +3,9 @@
 // occurrence): every decision checked again after a run, the substitutes of
 // a two-hour absence sought among every teacher, and the absences grid: its
 // model for three teachers over 36 weeks, a gesture over a day for three
-// teachers and four weeks, one teacher's list of absences for the year.
+// teachers and four weeks, one teacher's list of absences for the year;
+// the actualised week of a class, of a teacher and of them all, a day's
+// planning of absences, and the absences list of every teacher.
 
 #include <benchmark/benchmark.h>
 
