@@ -36,11 +36,11 @@ const Traduction::TTexte TextesRubriActualisee[] = {
     {"FicRubriActualiseAucunCoursSelectionne", "Aucun cours sélectionné"},
     {"FicRubriCoursMinuscule", "cours"},
     {"FicRubriActualiseeSceanceMinuscule", "séance"},
-    {"FicRubriMatieres", "Matières"},
+    {"FicRubriMatieres", "Matière"},
     {"FicRubriProfesseurs", "Professeurs"},
     {"FicRubriGroupes", "Groupes"},
     {"FicRubriClasses", "Classes"},
-    {"FicRubriParties", "Parties de classe"},
+    {"FicRubriParties", "Parties"},
     {"FicRubriSalles", "Salles"},
     {"FicRubriAucun", "Aucun"},
 };
