@@ -3,7 +3,9 @@
 // occurrence): every decision checked again after a run, the substitutes of
 // a two-hour absence sought among every teacher, and the absences grid: its
 // model for three teachers over 36 weeks, a gesture over a day for three
-// teachers and four weeks, one teacher's list of absences for the year.
+// teachers and four weeks, one teacher's list of absences for the year;
+// the actualised week of a class, of a teacher and of them all, a day's
+// planning of absences, and the absences list of every teacher.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,9 @@
 
 #include "features/absences/WinAbsen.h"
 #include "features/absences/WinAffGrAbs.h"
+#include "features/absences/WinGrilleAbsenceClasse.h"
+#include "features/absences/WinListeAbsences.h"
+#include "features/absences/WinPlanningAbsences.h"
 #include "features/absences/WinPlAbs.h"
 #include "features/absences/WinRemplacement.h"
 #include "model/courses/WinCours.h"
@@ -139,5 +144,56 @@ void BM_ListeDesAbsencesDUnProfesseurSurLAnnee(benchmark::State& state) {
   state.counters["lignes"] = static_cast<double>(lignes.NombreLignes());
 }
 BENCHMARK(BM_ListeDesAbsencesDUnProfesseurSurLAnnee)->Unit(benchmark::kMillisecond);
+
+// The actualised timetables of week 3: one class's, one teacher's, then
+// every class's and teacher's.
+TypeDomaineHebdomadaire Semaine3() {
+  TypeDomaineHebdomadaire s{};
+  s.Inclure(3);
+  return s;
+}
+
+void BM_SemaineActualiseeDUneClasse(benchmark::State& state) {
+  Lycee& l = LeLycee();
+  TModeleAbsenceClasse modele;
+  for (auto _ : state)
+    WinGrilleAbsenceClasse::RemplirModele(modele, 2, l.Base.Classes.front(), true, true, Semaine3());
+}
+BENCHMARK(BM_SemaineActualiseeDUneClasse)->Unit(benchmark::kMillisecond);
+
+void BM_SemaineActualiseeDUnProfesseur(benchmark::State& state) {
+  Lycee& l = LeLycee();
+  TModeleAbsenceClasse modele;
+  for (auto _ : state)
+    WinGrilleAbsenceClasse::RemplirModele(modele, 0, l.Contexte.Professeur, true, true, Semaine3());
+}
+BENCHMARK(BM_SemaineActualiseeDUnProfesseur)->Unit(benchmark::kMillisecond);
+
+void BM_SemainesActualiseesDeToutes(benchmark::State& state) {
+  Lycee& l = LeLycee();
+  TModeleAbsenceClasse modele;
+  for (auto _ : state) {
+    for (const std::uint32_t c : l.Base.Classes)
+      WinGrilleAbsenceClasse::RemplirModele(modele, 2, c, true, true, Semaine3());
+    for (const std::uint32_t p : l.Base.Professeurs)
+      WinGrilleAbsenceClasse::RemplirModele(modele, 0, p, true, true, Semaine3());
+  }
+}
+BENCHMARK(BM_SemainesActualiseesDeToutes)->Unit(benchmark::kMillisecond);
+
+void BM_PlanningDUnJour(benchmark::State& state) {
+  LeLycee();
+  WinAbsen::SemainesPlanningAbsences = Semaine3();
+  for (auto _ : state) benchmark::DoNotOptimize(WinPlanningAbsences::PlanningDuJour(1, true));
+}
+BENCHMARK(BM_PlanningDUnJour)->Unit(benchmark::kMillisecond);
+
+void BM_ListeDesAbsencesDeTousLesProfesseurs(benchmark::State& state) {
+  Lycee& l = LeLycee();
+  WinListeAbsences::AjusterDates(WinAbsen::DateDebutAbsences, WinAbsen::DateFinAbsences);
+  for (auto _ : state) WinListeAbsences::CalculerAbsencesProfesseurs(l.Base.Professeurs);
+  state.counters["lignes"] = static_cast<double>(WinListeAbsences::Lignes().size());
+}
+BENCHMARK(BM_ListeDesAbsencesDeTousLesProfesseurs)->Unit(benchmark::kMillisecond);
 
 }  // namespace

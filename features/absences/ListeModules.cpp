@@ -3,7 +3,10 @@
 #include "features/absences/WinAbsen.h"
 #include "features/absences/WinAffAbsence.h"
 #include "features/absences/WinAffGrAbs.h"
+#include "features/absences/WinGrilleAbsenceClasse.h"
+#include "features/absences/WinListeAbsences.h"
 #include "features/absences/WinPlAbs.h"
+#include "features/absences/WinRelationsAnciennes.h"
 #include "features/absences/WinRemplacement.h"
 
 namespace zem {
@@ -15,6 +18,9 @@ std::vector<Modules::TModule> ModulesAbsences() {
       {"WinAffAbsence", WinAffAbsence::Initialiser, nullptr},
       {"WinPlAbs", WinPlAbs::Initialiser, WinPlAbs::Finaliser},
       {"WinAffGrAbs", WinAffGrAbs::Initialiser, nullptr},
+      {"WinGrilleAbsenceClasse", WinGrilleAbsenceClasse::Initialiser, nullptr},
+      {"WinRelationsAnciennes", WinRelationsAnciennes::Initialiser, nullptr},
+      {"WinListeAbsences", WinListeAbsences::Initialiser, nullptr},
   };
 }
 

@@ -2319,7 +2319,7 @@ void Initialiser() {
           ZEM_CROCHET(TServices, NombreDOccurences, "WinRelationCoursRessource"),
           ZEM_CROCHET(TServices, ClassePartieDeClasse, "WinRelationCoursRessource"),
           ZEM_CROCHET(TServices, ParcourirRessourcesLiees, "WinRelationCoursRessource"),
-          ZEM_CROCHET_PROVISOIRE(TServices, EstSousRessource),
+          ZEM_CROCHET(TServices, EstSousRessource, "WinRelationsAnciennes"),
       });
   Unite().Reinitialiser();
   EtatMessagesPrecisions = 2;

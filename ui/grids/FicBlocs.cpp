@@ -30,6 +30,12 @@ namespace zem {
 
 namespace {
 
+// The actualised timetable: the mark of a course block an absence touches,
+// in its top right corner.
+QRect RectMarqueAbsenceClasse(const QRect& contenu) {
+  return QRect(contenu.right() - 13, contenu.top() + 2, 11, 11);
+}
+
 // The view of a block: its shape, released once the event loop is back
 // where it was when the block went (never under a handler of its own).
 class TVueBlocQt : public TVueBloc {
@@ -405,6 +411,21 @@ void TBlocShape::mousePressEvent(QMouseEvent* e) {
       WinGrill::BasculerCoursGenants(grille_);
     return;
   }
+  if (bloc_ && e->button() == Qt::LeftButton && bloc_->Forme.Genre == GenreBloc::AbsencesClasse &&
+      bloc_->NombreCours() == 1 && InfosBlocs::Services.OuvrirCoursActualise) {
+    // The mark of the actualised timetable opens the course as held at the
+    // place clicked.
+    const QPoint local = e->position().toPoint();
+    if (RectMarqueAbsenceClasse(rect()).adjusted(-3, -3, 3, 3).contains(local)) {
+      const bool vertical = grille_.OrientationGrille() == 2;
+      const int pas = vertical ? grille_.HauteurLigne() : grille_.LargeurColonne();
+      const int k = pas > 0 ? (vertical ? local.y() : local.x()) / pas : 0;
+      InfosBlocs::Services.OuvrirCoursActualise(
+          bloc_->Cours(1), static_cast<std::int32_t>(bloc_->Place) +
+                               std::clamp(k, 0, static_cast<int>(bloc_->Duree) - 1));
+      return;
+    }
+  }
   if (!bloc_ || e->button() != Qt::LeftButton || !grille_.AvecSelection()) return;
   const QPoint p = pos() + e->position().toPoint();
   const std::uint8_t genre = bloc_->Forme.Genre;
@@ -759,6 +780,23 @@ void PeindreAbsencesDuBloc(TPeinture& p, const QRect& contenu) {
   }
 }
 
+void PeindreMarqueAbsenceClasse(TPeinture& p, std::uint32_t cours, const QRect& contenu) {
+  const auto& marque = InfosBlocs::Services.MarqueAbsenceClasse;
+  if (!marque) return;
+  const std::uint8_t m = marque(cours, static_cast<std::int32_t>(p.B.Place),
+                                static_cast<std::int32_t>(p.B.Duree));
+  if (m == 0) return;
+  TCanevas& c = p.C;
+  const TEtatCanevas etat(c);
+  QRect r = RectMarqueAbsenceClasse(contenu);
+  c.CouleurPinceau = m == 2 ? clBlue : clRed;
+  c.PinceauVide = false;
+  c.RemplirRect(r);
+  c.CouleurCrayon = clWhite;
+  c.EpaisseurCrayon = 1;
+  Relief(c, r, 1, clWhite, clBlack);
+}
+
 }  // namespace
 
 void PeindreBloc(TCanevas& c, TBloc& b, const TModeleGrilleZoom& g, const QRect& client) {
@@ -818,6 +856,7 @@ void PeindreBloc(TCanevas& c, TBloc& b, const TModeleGrilleZoom& g, const QRect&
     if (b.NombreCours() == 1) {
       PeindreCours(p, b.Cours(1), contenu);
       if (genre == GenreBloc::AbsencesProfesseur) PeindreAbsencesDuBloc(p, contenu);
+      if (genre == GenreBloc::AbsencesClasse) PeindreMarqueAbsenceClasse(p, b.Cours(1), contenu);
     } else {
       for (int i = 1; i <= b.Forme.Boutons.NombreAffiches(); ++i)
         PeindreCours(p, b.Cours(static_cast<int>(b.Forme.Boutons.Affiche(i))), contenu);

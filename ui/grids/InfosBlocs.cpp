@@ -322,6 +322,8 @@ void Initialiser() {
                          ZEM_CROCHET(TServices, LibelleAjuste, "WinAffRessource"),
                          ZEM_CROCHET(TServices, CouleurAbsencePlace, "WinPlAbs"),
                          ZEM_CROCHET(TServices, TexteAbsencePlace, "WinPlAbs"),
+                         ZEM_CROCHET(TServices, MarqueAbsenceClasse, "WinGrilleAbsenceClasse"),
+                         ZEM_CROCHET(TServices, OuvrirCoursActualise, "FicGrilleAbsenceClasse"),
                      });
   Services = {};
 }

@@ -73,6 +73,13 @@ struct TServices {
   // Absent: no absence shown.
   std::function<std::int64_t(std::int32_t place)> CouleurAbsencePlace;
   std::function<std::string(std::int32_t place)> TexteAbsencePlace;
+  // The actualised timetable: the absence mark of a course block (its grid
+  // place and duration): 0 none, 1 not ensured (red), 2 replaced (blue);
+  // and the course as held, opened by a click on the mark at a grid place.
+  // Absent: no mark.
+  std::function<std::uint8_t(std::uint32_t cours, std::int32_t place, std::int32_t duree)>
+      MarqueAbsenceClasse;
+  std::function<void(std::uint32_t cours, std::int32_t place)> OuvrirCoursActualise;
 };
 inline TServices Services;
 

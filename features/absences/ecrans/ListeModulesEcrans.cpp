@@ -1,12 +1,19 @@
 #include "features/absences/ecrans/ListeModulesEcrans.h"
 
 #include "features/absences/ecrans/FicGrAbs.h"
+#include "features/absences/ecrans/FicGrilleAbsenceClasse.h"
+#include "features/absences/ecrans/FicLsAbs.h"
+#include "features/absences/ecrans/FicPlAbs.h"
 
 namespace zem {
 
 std::vector<Modules::TModule> ModulesAbsencesEcrans() {
   return {
       {"FicGrAbs", FicGrAbs::Initialiser, FicGrAbs::Finaliser},
+      {"FicGrilleAbsenceClasse", FicGrilleAbsenceClasse::Initialiser,
+       FicGrilleAbsenceClasse::Finaliser},
+      {"FicLsAbs", FicLsAbs::Initialiser, FicLsAbs::Finaliser},
+      {"FicPlAbs", FicPlAbs::Initialiser, FicPlAbs::Finaliser},
   };
 }
 

@@ -1,0 +1,60 @@
+#pragma once
+// The absences list with services of the absences work group: for the
+// teachers selected in the teachers list and the absence period, each
+// stretch of absence with its dates, reason, status, the hours of the
+// teacher's courses it covers (administrative or personal), the hours
+// replaced and the decision; a group row opens or closes its details; the
+// totals under the list. A click on a column's sort cursor sorts (not on the
+// substitute's column).
+
+#include <cstdint>
+#include <string>
+
+#include "app/FicAffichageZEM.h"
+
+class QLabel;
+
+namespace zem {
+
+class TXeSkinListe;
+class TXeSkinPanelTitre;
+
+class TFicheListeAbsences : public TFormAffichageZEM {
+  Q_OBJECT
+
+ public:
+  explicit TFicheListeAbsences(QWidget* parent = nullptr);
+  ~TFicheListeAbsences() override;
+
+  const char* ClasseFiche() const override { return "TFicheListeAbsences"; }
+  void Entrer() override;
+  void Sortir() override;
+  void Actualiser(std::int32_t mode) override;
+  std::int32_t GetTailleNecessaire(const TypeTailleAffichage& taille) override;
+  std::string TitreAffichage() const override;
+
+  void RafraichirListes();
+  // The list's sort cursor moved to a column.
+  void ListeServicesAbsencesSurTrierColonnes();
+  // The group row at that data row opened or closed.
+  void BasculerGroupe(int ligne);
+
+  TXeSkinPanelTitre* PanelTitreListeAbsences;
+  QLabel* LabelPeriode;
+  TXeSkinListe* ListeServicesAbsences;
+  TXeSkinListe* ListeTotauxAbsences;
+
+ private:
+  void DefinirColonnes();
+};
+
+namespace FicLsAbs {
+
+inline TFicheListeAbsences* Instance = nullptr;
+inline bool AffichageEntre = false;
+
+void Initialiser();
+void Finaliser();
+
+}  // namespace FicLsAbs
+}  // namespace zem
