@@ -1,5 +1,8 @@
 #include "forecast/ui/ListeModulesEcrans.h"
 
+#include "forecast/ui/FicCommandesMEF.h"
+#include "forecast/ui/FicDetailMEF.h"
+#include "forecast/ui/FicListeMEF.h"
 #include "forecast/ui/WinDetailMEF.h"
 #include "forecast/ui/WinPrevisionnel.h"
 
@@ -9,6 +12,9 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
   return {
       {"WinPrevisionnel", WinPrevisionnel::Initialiser, WinPrevisionnel::Finaliser},
       {"WinDetailMEF", WinDetailMEF::Initialiser, WinDetailMEF::Finaliser},
+      {"FicListeMEF", FicListeMEF::Initialiser, FicListeMEF::Finaliser},
+      {"FicCommandesMEF", FicCommandesMEF::Initialiser, FicCommandesMEF::Finaliser},
+      {"FicDetailMEF", FicDetailMEF::Initialiser, nullptr},
   };
 }
 

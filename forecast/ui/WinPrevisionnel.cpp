@@ -233,6 +233,11 @@ bool ModifierNiveauMEF(std::uint32_t mef, std::uint32_t niveau) {
   return true;
 }
 
+std::vector<std::uint32_t>& MEFsAffiches() {
+  static std::vector<std::uint32_t> mefs;
+  return mefs;
+}
+
 bool MEFSansClasse(std::uint32_t mef) {
   if (!WinRelationClasseMEF::Unite().Handle()) return true;
   return !WinRelationClasseMEF::ParcourirClassesDuMEF(mef, [] { return true; });
@@ -290,6 +295,7 @@ void Initialiser() { Traduction::AjouterTextes(TextesPrevisionnel); }
 
 void Finaliser() {
   LibererLignesMEF();
+  MEFsAffiches().clear();
   TypeTriMEF() = TriLibelle;
 }
 

@@ -82,6 +82,10 @@ bool ModifierEffectifMEF(std::uint32_t mef, std::int32_t effectif);
 bool ModifierEffectifParClasseMEF(std::uint32_t mef, std::int32_t effectif);
 bool ModifierNiveauMEF(std::uint32_t mef, std::uint32_t niveau);
 
+// The formations the services display shows (the list's selection, or what
+// it shows when nothing is selected), in the order of their numbers.
+std::vector<std::uint32_t>& MEFsAffiches();
+
 // No class follows the formation.
 bool MEFSansClasse(std::uint32_t mef);
 
