@@ -483,6 +483,8 @@ void TFicheDetailMEF::DeclarerColonnes() {
     liste.AjouterColonne(c.Nom, c.Largeur, titre, creation, cellule, edition, Traduire(c.Bulle));
   }
   liste.SetNombreTris(1);
+  // The creation row enters the subject only.
+  liste.SetOrdreSaisie(liste.NumeroColonne(Colonnes[D::ColMatiere].Nom), 1);
   liste.SurSelection = [this](TZemCustomList& l) {
     if (const TLigneDetailMEF* x = LigneSelectionnee(); x && x->Relations.empty())
       l.ViderSelection();
