@@ -22,6 +22,7 @@
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/lists/WinColon.h"
+#include "ui/lists/WinPrApp.h"
 #include "ui/lists/WinTri.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
@@ -500,16 +501,14 @@ bool ChoisirNiveau(QWidget* parent, const QPoint& ou, std::uint32_t& niveau) {
   QMenu menu(parent);
   menu.setObjectName(QStringLiteral("MenuNiveaux"));
   menu.setTitle(VersQString(Traduire("FicMefPrvNiveaux")));
-  QAction* aucun = menu.addAction(QStringLiteral("-"));
-  aucun->setData(0u);
-  if (WinNiveau::Unite().Handle()) {
-    const auto vue = WinNiveau::Unite().Vue();
-    for (auto k = vue.Curseur(WinNiveau::IndexLibelle); k.Suivant();)
-      menu.addAction(VersQString(k->Libelle.str()))->setData(k.Numero());
-  }
+  // Row 0 is no level, then the levels in the order of their numbers.
+  menu.addAction(QStringLiteral("-"))->setData(0u);
+  if (WinNiveau::Unite().Handle())
+    for (const WinPrApp::TLigneNiveau& n : WinPrApp::LignesNiveaux())
+      menu.addAction(VersQString(n.Libelle))->setData(n.Numero);
   const QAction* choisie = menu.exec(ou);
   if (!choisie) return false;
-  niveau = choisie->data().toUInt();
+  niveau = WinPrApp::ChercherNiveauParNumero(choisie->data().toUInt());
   return true;
 }
 
