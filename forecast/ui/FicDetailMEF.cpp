@@ -23,6 +23,7 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPonderation.h"
 #include "store/WinFichier.h"
+#include "store/Xi.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/SaisiesChamps.h"
@@ -503,6 +504,23 @@ void TFicheDetailMEF::DeclarerColonnes() {
     for (std::uint8_t i = 0; i < D::NombreColonnes; ++i)
       if (nom == Colonnes[i].Nom) D::TypeTriDetail() = i;
     Remplir(true, false);
+  };
+  // Hints: the discipline's name and label; a headcount above its
+  // formation's.
+  liste.SurAccederHint = [](TXeSkinListe& l, int colonne, int ligne) -> std::string {
+    const TLigneDetailMEF* x = ligne >= 1 ? D::Ligne(static_cast<std::size_t>(ligne)) : nullptr;
+    if (!x || x->Relations.empty()) return {};
+    const std::string nom = l.NomColonne(colonne);
+    if (nom == "ColDisciplineMatiere" && x->Discipline > WinDiscipline::NumeroDisciplineParDefaut())
+      return WinDiscipline::NomEtLibelleDiscipline(x->Discipline, " ");
+    if (nom == "ColEffectif" && x->RangMEF &&
+        WinMEF::EffectifMEF(Xi::NumeroAuRang(WinMEF::Unite().Handle(), x->RangMEF,
+                                             WinMEF::IndexCodes)) < x->Effectif)
+      return Traduire("FicDetailMefEffectifMatiereSuperieure");
+    return {};
+  };
+  liste.SurAutoriserHint = [](TXeSkinListe&, int, const std::string& nom) {
+    return nom == "ColDisciplineMatiere" || nom == "ColEffectif";
   };
   // A click on the activation column's title switches every service.
   liste.OnMouseDown = [this](TZemCustomList& l, Qt::MouseButton b, TShiftState, int x, int y) {

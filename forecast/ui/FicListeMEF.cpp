@@ -410,6 +410,15 @@ void TFicheListeMEF::DefinirColonnes() {
     const TLigneMEF* m = LigneDe(li, r);
     return m ? m->LibelleLong.str() : std::string();
   };
+  // Hints: the long label and the level, which their cells may cut.
+  l.SurAccederHint = [](TXeSkinListe& li, int colonne, int ligne) -> std::string {
+    const TLigneMEF* m = P::LigneMEF(static_cast<std::size_t>(std::max(ligne, 0)));
+    if (!m || ligne < 1) return {};
+    const std::string nom = li.NomColonne(colonne);
+    if (nom == "ColLibelleMEF") return m->LibelleLong.str();
+    if (nom == "ColNiveauMEF") return TexteCellule(*m, P::TriNiveau);
+    return {};
+  };
   l.SurContinuerEdition = &ContinuerEdition;
   l.SurTerminerEdition = [this](TZemCustomList&) {
     if (WinTri::Etat().MEFATrier) Trier();
