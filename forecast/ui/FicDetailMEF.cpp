@@ -32,6 +32,7 @@
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
+#include "ui/skin/FicPanelZEMMessage.h"
 #include "ui/skin/XeSkinPanel.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -78,10 +79,9 @@ const Traduction::TTexte TextesFicDetailMEF[] = {
     {"FicDetailMEFSupprimer", "Supprimer les services inutilisés"},
     {"FicDetailMefPrvMasquerServicesInut", "Masquer les services inutilisés"},
     {"FicDetailMefPrvAfficherServicesInut", "Afficher les services inutilisés"},
-    {"FicDetailMEFConfirmerSuppression",
-     "Voulez-vous supprimer les services inutilisés des formations sélectionnées ?"},
-    {"FicDetailMEFConfirmerSuppressionTous",
-     "Voulez-vous supprimer les services inutilisés de toutes les formations ?"},
+    {"FicDetailMEFConfirmerSuppression", "Voulez-vous supprimer les services inutilisés :"},
+    {"FicDetailMEFMEFsSelectionnes", "des formations sélectionnées"},
+    {"FicDetailMEFTousLesMEFs", "de toutes les formations"},
     {"FicDetailMEFDureeMinimum", "Durée minimum"},
     {"FicDetailMEFDureeMaximum", "Durée maximum"},
     {"FicCoursDuree", "Durée"},
@@ -630,13 +630,31 @@ void TFicheDetailMEF::CreerSousServices() {
 
 void TFicheDetailMEF::SupprimerInutilises() {
   if (WinFichier::EnConsultation()) return;
-  // Oui: the formations shown; Non: every formation; Annuler: nothing.
-  std::string question = Traduire("FicDetailMEFConfirmerSuppression");
-  const std::int32_t r = VclDialogue::AfficherMessage(
-      true, question, "", gmConfirmation,
-      BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo)));
-  if (r != mrYes) return;
-  if (!D::SupprimerInutilises(WinPrevisionnel::MEFsAffiches())) return;
+  // The question holds the choice of the formations: those shown or all
+  // (the last choice kept until the program ends).
+  static bool pourTous = false;
+  bool tous = pourTous;
+  QWidget fiche;
+  std::vector<TElementPanelMessage> choix = {
+      {Traduire("FicDetailMEFMEFsSelectionnes"), [&tous](TXeCustomCBRB&) { tous = false; }, !tous},
+      {Traduire("FicDetailMEFTousLesMEFs"), [&tous](TXeCustomCBRB&) { tous = true; }, tous},
+  };
+  auto* panel = TFichePanelZEMMessage::CreerPanelZEMMessageAvecCheckBox(
+      &fiche, "", Traduire("FicDetailMEFConfirmerSuppression"), 418, 118, 418, true, choix);
+  if (VclDialogue::AfficherMessage(true, "", "", gmConfirmation,
+                                   BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo)), panel) != mrYes)
+    return;
+  pourTous = tous;
+  std::vector<std::uint32_t> mefs = WinPrevisionnel::MEFsAffiches();
+  if (tous) {
+    mefs.clear();
+    TGardePosition garde(WinMEF::Unite());
+    WinMEF::Unite().Parcourir(0, [&mefs] {
+      mefs.push_back(WinMEF::Unite().NumeroCourant());
+      return false;
+    });
+  }
+  if (!D::SupprimerInutilises(mefs)) return;
   WinFichier::SignalerBaseModifiee();
   Remplir(true, true);
 }
