@@ -73,11 +73,6 @@ bool Poursuivre(TZemCustomList& l, bool valide, TypeToucheDeValidation touche) {
          touche != tvFlecheHaut;
 }
 
-std::string Trim(const std::string& texte) {
-  const std::size_t debut = texte.find_first_not_of(' ');
-  if (debut == std::string::npos) return {};
-  return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
-}
 
 void Refuser() {
   QApplication::beep();
@@ -121,7 +116,7 @@ void Editer(std::uint8_t colonne, TZemCustomList& l, int col, int ligne, bool& c
         if (!Saisies::SaisirTexteCelluleListe(l, Saisies::stChaine, col, ligne, 40, true, false,
                                               nullptr, touche, texte))
           return;
-        creation.LibelleLong = Trim(texte);
+        creation.LibelleLong = WinPrApp::Ebarbe(texte);
         continuer = true;
         return;
       case P::TriCode: {
@@ -129,7 +124,7 @@ void Editer(std::uint8_t colonne, TZemCustomList& l, int col, int ligne, bool& c
         if (!Saisies::SaisirTexteCelluleListe(l, Saisies::stChaine, col, ligne, 6, true, true,
                                               nullptr, touche, texte))
           return;
-        creation.Code = Trim(texte);
+        creation.Code = WinPrApp::Ebarbe(texte);
         if (!P::CreerMEFDepuisLigne(creation)) {
           Refuser();
           creation.Code = std::string_view();
@@ -166,7 +161,7 @@ void Editer(std::uint8_t colonne, TZemCustomList& l, int col, int ligne, bool& c
       if (!Saisies::SaisirTexteCelluleListe(l, Saisies::stChaine, col, ligne, longueur, true,
                                             colonne == P::TriCode, nullptr, touche, texte))
         return;
-      texte = Trim(texte);
+      texte = WinPrApp::Ebarbe(texte);
       if (texte == TexteCellule(m, colonne)) return;
       // The formation first: a pair of codes already taken is refused and the
       // row keeps what the base holds.
@@ -185,7 +180,7 @@ void Editer(std::uint8_t colonne, TZemCustomList& l, int col, int ligne, bool& c
       if (!Saisies::SaisirTexteCelluleListe(l, Saisies::stEntier, col, ligne, 3, true, false,
                                             nullptr, touche, texte))
         return;
-      texte = Trim(texte);
+      texte = WinPrApp::Ebarbe(texte);
       if (colonne == P::TriEffectif) {
         if (texte.empty()) return;
         change = P::ModifierEffectifMEF(m.MEF, StrToIntDef(texte, 0));

@@ -12,6 +12,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclForme.h"
 #include "ui/controls/noyau/VclDialogue.h"
+#include "ui/lists/WinPrApp.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -70,11 +71,6 @@ const TGenreSaisie GenresSaisie[8] = {
 
 const TGenreSaisie& GenreDeSaisie(std::uint8_t option) { return GenresSaisie[option < 8 ? option : 1]; }
 
-std::string RognerSaisie(const std::string& texte) {
-  const std::size_t debut = texte.find_first_not_of(' ');
-  if (debut == std::string::npos) return {};
-  return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
-}
 
 constexpr int Bord = 6;
 
@@ -151,7 +147,7 @@ namespace FicSaisieNumerique {
 TLecture LireValeur(std::uint8_t option, const std::string& brut) {
   TLecture l;
   const TGenreSaisie& g = GenreDeSaisie(option);
-  const std::string texte = RognerSaisie(brut);
+  const std::string texte = WinPrApp::Ebarbe(brut);
   if (g.Duree) {
     std::int32_t minutes = 0;
     try {
