@@ -566,6 +566,9 @@ void TFicheDetailMEF::Remplir(bool garderSelection, bool reconstruire) {
           x && !x->Relations.empty())
         gardees.push_back(x->Relations.front());
   const std::vector<std::uint32_t>& mefs = WinPrevisionnel::MEFsAffiches();
+  // Lent to the main window, the display shows only while formations are
+  // selected.
+  if (EstAttache()) PanelFondDetailMef->setVisible(!mefs.empty());
   if (mefs.empty()) {
     PanelFenetreDetailMef->hide();
   } else {
