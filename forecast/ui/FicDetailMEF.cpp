@@ -678,7 +678,8 @@ void TFicheDetailMEF::Disposer() {
   PanelFenetreDetailMef->setGeometry(0, 0, w, h);
   const int ht = 22;
   PanelFondTitreMef->setGeometry(0, 0, w, ht);
-  BtnMasquerInutiles->setGeometry(3, 2, 190, ht - 4);
+  // At the title's right end, so that the title keeps its room.
+  BtnMasquerInutiles->setGeometry(std::max(w - 193, 3), 2, std::min(190, w), ht - 4);
   ListeDetailMef->setGeometry(0, ht + 5, w, std::max(h - ht - 5, 0));
   // Shrink the columns in rounds while the list is wider than its panel.
   for (int tours = 0; ListeDetailMef->LargeurNecessaire() > w && tours < 200; ++tours) {
