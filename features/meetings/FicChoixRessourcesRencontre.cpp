@@ -135,7 +135,7 @@ void Initialiser() {
   A::Services.ChoisirEleves = &ChoisirEleves;
   A::Services.ChoisirResponsables = &ChoisirResponsables;
   A::Services.SaisirDuree = [](std::int32_t& duree) {
-    return FicSaisieNumerique::SaisirNombre(QRect(), FicSaisieNumerique::OptionDureeMinutes,
+    return FicSaisieNumerique::SaisirNombre(QRect(), FicSaisieNumerique::OptionDureeRencontre,
                                             duree) == 1;
   };
 }

@@ -648,13 +648,13 @@ const std::vector<TGenreListe>& Genres() {
   return genres;
 }
 
+}  // namespace
+
 std::string Ebarbe(const std::string& texte) {
   const std::size_t debut = texte.find_first_not_of(' ');
   if (debut == std::string::npos) return {};
   return texte.substr(debut, texte.find_last_not_of(' ') - debut + 1);
 }
-
-}  // namespace
 
 bool EstParDefaut(TUniteTable& unite, std::uint32_t numero) {
   return Sur(unite, numero, [&unite] { return unite.EstParDefaut(); });

@@ -145,6 +145,9 @@ bool SupprimerLigne(const TGenreListe& genre, std::uint32_t numero);
 bool LirePonderation(const std::string& texte, std::int32_t& milliemes);
 std::string TextePonderation(std::int32_t milliemes);
 
+// A typed text without its leading and trailing blanks.
+std::string Ebarbe(const std::string& texte);
+
 // The level number of a level (0 for one that is no level), and the level
 // of a number (0 for 0 and for a number no level has); positions kept.
 std::uint32_t NumeroNiveauParDefaut(std::uint32_t niveau);

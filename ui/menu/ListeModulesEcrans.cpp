@@ -5,6 +5,7 @@
 #include "features/councils/ecrans/FicCalCn.h"
 #include "features/absences/ListeModules.h"
 #include "features/meetings/ListeModulesEcrans.h"
+#include "forecast/ui/ListeModulesEcrans.h"
 #include "solver/placement/poids/ListeModulesEcrans.h"
 #include "features/services/affichages/ListeModulesAffichages.h"
 #include "solver/control/affichages/ListeModulesAffichages.h"
@@ -64,6 +65,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesPoidsEcrans(),
                               ModulesControleAffichages(),
                               ModulesServicesAffichages(),
+                              ModulesPrevisionEcrans(),
                               {
                                   {"WinCntMatiere", WinCntMatiere::Initialiser, WinCntMatiere::Finaliser},
                                   {"FicCntMa", FicCntMa::Initialiser, FicCntMa::Finaliser},

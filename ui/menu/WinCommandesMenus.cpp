@@ -113,6 +113,7 @@ const TCommande TableCommandes[] = {
     {"CmdAffecterPoidsPedagogiqueClick", "FicPoidsMa.AfficherChoix"},
     {"CmdAffecterFamilleClick", "FicChoixFamille.AffecterFamille"},
     {"CmdModifierNombreElevesParGroupe", "WinAffMatiere.ModifierEffectifParGroupeSelection"},
+    {"CmdModifierNombreElevesParClasse", "WinAffMEF.ModifierEffectifParClasse"},
     {"CmdAffecterMaxHeuresClick", "FicMaxHeures.AffecterMaxHeures"},
     {"CmdGarantirJoursLibresClick", "FicJoursGarantis.GarantirJoursLibres"},
     {"CmdDemiJourneeClick", "FicJoursGarantis.GarantirJoursLibres"},

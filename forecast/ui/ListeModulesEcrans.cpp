@@ -1,0 +1,21 @@
+#include "forecast/ui/ListeModulesEcrans.h"
+
+#include "forecast/ui/FicCommandesMEF.h"
+#include "forecast/ui/FicDetailMEF.h"
+#include "forecast/ui/FicListeMEF.h"
+#include "forecast/ui/WinDetailMEF.h"
+#include "forecast/ui/WinPrevisionnel.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesPrevisionEcrans() {
+  return {
+      {"WinPrevisionnel", WinPrevisionnel::Initialiser, WinPrevisionnel::Finaliser},
+      {"WinDetailMEF", WinDetailMEF::Initialiser, WinDetailMEF::Finaliser},
+      {"FicListeMEF", FicListeMEF::Initialiser, FicListeMEF::Finaliser},
+      {"FicCommandesMEF", FicCommandesMEF::Initialiser, FicCommandesMEF::Finaliser},
+      {"FicDetailMEF", FicDetailMEF::Initialiser, nullptr},
+  };
+}
+
+}  // namespace zem

@@ -1,0 +1,341 @@
+// The formations' screens on the offscreen platform, driven as a user does:
+// a formation made on the list's creation row and its headcount typed; two
+// formations selected show their services; a subject added to both is one
+// shared row, its duration chosen there reaches both relations, the row is
+// split into sub-services, switched off, and the unused services deleted.
+// Also the numeric entry window's kinds and bounds.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/noyau/WinAffichage.h"
+#include "forecast/ui/FicDetailMEF.h"
+#include "forecast/ui/FicListeMEF.h"
+#include "forecast/ui/WinDetailMEF.h"
+#include "forecast/ui/WinPrevisionnel.h"
+#include "framework/Traduction.h"
+#include "model/relations/WinRelationMatiereMEF.h"
+#include "model/relations/WinRelationRelationsMatiereMEF.h"
+#include "model/resources/WinMEF.h"
+#include "store/Traces.h"
+#include "support/ReponsesScriptees.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/vclliste.h"
+#include "ui/grids/EcoleGrilles.h"
+#include "ui/lists/FicSaisieNumerique.h"
+#include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XeSkinPanel.h"
+#include "ui/skin/XebsSkinButton.h"
+
+namespace zem::tests {
+namespace {
+
+namespace P = WinPrevisionnel;
+namespace D = WinDetailMEF;
+namespace RM = WinRelationMatiereMEF;
+using Traduction::Traduire;
+
+void Cliquer(QWidget* w, QPoint p, bool double_ = false) {
+  const std::vector<QEvent::Type> types =
+      double_ ? std::vector<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                          QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}
+              : std::vector<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseButtonRelease};
+  for (const QEvent::Type t : types) {
+    QMouseEvent e(t, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton,
+                  t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+}
+
+// Answers the in-place entries and pop-ups the next actions open, in order:
+// a text typed and validated with Return, or the pop-up's item of that text.
+class Utilisateur {
+ public:
+  Utilisateur() {
+    minuterie_.setInterval(5);
+    QObject::connect(&minuterie_, &QTimer::timeout, [this] { Agir(); });
+    minuterie_.start();
+  }
+  void Taper(const std::string& texte) { actions_.push_back({false, texte}); }
+  void Choisir(const std::string& texte) { actions_.push_back({true, texte}); }
+  bool Fini() const { return actions_.empty(); }
+
+ private:
+  struct TAction {
+    bool Menu;
+    std::string Texte;
+  };
+  void Agir() {
+    if (actions_.empty()) return;
+    const TAction a = actions_.front();
+    if (a.Menu) {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible())
+          for (QAction* x : m->actions())
+            if (x->text() == VersQString(a.Texte)) {
+              actions_.pop_front();
+              m->setActiveAction(x);
+              QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+              QApplication::sendEvent(m, &entree);
+              return;
+            }
+      return;
+    }
+    auto* champ = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!champ || !champ->isVisible() || champ == dernier_) return;
+    dernier_ = champ;
+    actions_.pop_front();
+    champ->setText(VersQString(a.Texte));
+    QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(champ, &entree);
+  }
+  QTimer minuterie_;
+  std::deque<TAction> actions_;
+  QLineEdit* dernier_ = nullptr;
+};
+
+struct EcransFormations : ::testing::Test, EcoleGrilles {
+  TCompositionAffichage Composition;
+  std::shared_ptr<TFicheListeMEF> Liste = std::make_shared<TFicheListeMEF>();
+  std::unique_ptr<TFicheDetailMEF> Detail = std::make_unique<TFicheDetailMEF>();
+  QWidget Hote;
+  EcransFormations() {
+    WinAffichage::GroupeDeTravailCourant = 1;
+    WinAffichage::ViderSelectionsListes();
+    Composition.GenreListe = 8;
+    Composition.Liste = Liste;
+    Liste->SetComposition(&Composition);
+    WinAffichage::InfosListe(8).Liste = Liste;
+    WinAffichage::DefinirCompositionCourante(&Composition);
+    Hote.resize(1200, 700);
+    Liste->Afficher(&Hote, 0);
+    TypeTailleAffichage taille = WinAffichage::ChoisirTailleAffichage(500, 600);
+    TRectAffichage rect{0, 0, 500, 600};
+    Liste->Redimensionner(taille, rect);
+    Detail->PanelFondDetailMef->setParent(&Hote);
+    Detail->PanelFondDetailMef->setGeometry(510, 0, 680, 600);
+    Detail->PanelFondDetailMef->show();
+    Hote.show();
+    Detail->Entrer();
+    QApplication::processEvents();
+  }
+  ~EcransFormations() override {
+    Detail->Sortir();
+    Liste->Masquer();
+    WinAffichage::DefinirCompositionCourante(nullptr);
+    WinAffichage::InfosListe(8).Liste = WinAffichage::InfosListe(8).ListeParDefaut;
+    WinAffichage::ViderSelectionsListes();
+    P::MEFsAffiches().clear();
+  }
+  static TZemCustomList& Grille(TXeSkinListe& l) { return *l.findChild<TZemCustomList*>(); }
+  // A click in a cell of a named column at a grid row.
+  static void CliquerCellule(TXeSkinListe& l, const char* colonne, int ligne, bool double_) {
+    TZemCustomList& g = Grille(l);
+    int position = 0;
+    for (int p = 1; p <= l.GetColCount() && position == 0; ++p)
+      if (l.NomColonneAffichee(p) == colonne) position = p;
+    ASSERT_GT(position, 0) << colonne;
+    Cliquer(g.viewport(), g.CellRect(position - 1, ligne).center(), double_);
+    QApplication::processEvents();
+  }
+  void Attendre(const Utilisateur& u) {
+    for (int i = 0; i < 400 && !u.Fini(); ++i) {
+      QApplication::processEvents();
+      QThread_msleep();
+    }
+  }
+  static void QThread_msleep() {
+    QTimer t;
+    t.setSingleShot(true);
+    t.start(2);
+    while (t.isActive()) QApplication::processEvents();
+  }
+  // The data row (grid row) of a formation in the list.
+  int LigneDuMEF(std::uint32_t mef) {
+    return static_cast<int>(P::RangDuMEF(mef)) + Grille(*Liste->ListeMEF).FixedRows() - 1;
+  }
+  int LigneDetail(std::size_t rang) {
+    return static_cast<int>(rang) + Grille(*Detail->ListeDetailMef).FixedRows() - 1;
+  }
+};
+
+TEST_F(EcransFormations, AFormationMadeTypedSharedSplitSwitchedOffAndCleaned) {
+  ASSERT_TRUE(WinMEF::CreerMEF("20110", "", "", "Première", true));
+  const std::uint32_t premiere = WinMEF::Unite().NumeroCourant();
+  Liste->Actualiser(0);
+
+  // Made on the creation row: the label, then the code makes it.
+  {
+    Utilisateur u;
+    u.Taper("Seconde générale");
+    u.Taper("20010");
+    CliquerCellule(*Liste->ListeMEF, "ColLibelleMEF", Grille(*Liste->ListeMEF).FixedRows() - 1,
+                   false);
+    Attendre(u);
+  }
+  ASSERT_TRUE(WinMEF::AllerAuMEFDeCodes("20010", ""));
+  const std::uint32_t seconde = WinMEF::Unite().NumeroCourant();
+  EXPECT_EQ(WinMEF::LibelleLongMEF(seconde), "Seconde générale");
+  ASSERT_NE(P::RangDuMEF(seconde), 0u);
+
+  // Its headcount typed in its cell.
+  {
+    Utilisateur u;
+    u.Taper("35");
+    CliquerCellule(*Liste->ListeMEF, "ColEffectifMEF", LigneDuMEF(seconde), true);
+    Attendre(u);
+  }
+  EXPECT_EQ(WinMEF::EffectifMEF(seconde), 35);
+  EXPECT_EQ(P::LigneMEF(P::RangDuMEF(seconde))->EffectifMEF, 35);
+
+  // A code already taken is refused with a word, the row unchanged.
+  {
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrOk);
+    Utilisateur u;
+    u.Taper("20110");
+    CliquerCellule(*Liste->ListeMEF, "ColCode1MEF", LigneDuMEF(seconde), true);
+    Attendre(u);
+    ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+    EXPECT_EQ(reponses.MessagesAffiches()[0].Texte, Traduire("FicMefPrvNomDejaDansListe"));
+  }
+  EXPECT_EQ(P::LigneMEF(P::RangDuMEF(seconde))->Code.str(), "20010");
+
+  // Both selected: the services display shows them.
+  Liste->ListeMEF->ViderSelection();
+  Liste->ListeMEF->SelectionnerLigne(static_cast<int>(P::RangDuMEF(seconde)));
+  Liste->ListeMEF->SelectionnerLigne(static_cast<int>(P::RangDuMEF(premiere)));
+  Liste->TraiterSelection();
+  Detail->Remplir(false, true);
+  ASSERT_EQ(P::MEFsAffiches().size(), 2u);
+
+  // A subject added to both from the creation row: one shared row.
+  {
+    Utilisateur u;
+    u.Choisir("Mathématiques (MATHS)");
+    CliquerCellule(*Detail->ListeDetailMef, "ColMatiereDetail",
+                   Grille(*Detail->ListeDetailMef).FixedRows() - 1, false);
+    Attendre(u);
+  }
+  std::vector<std::uint32_t> relations;
+  for (const std::uint32_t mef : {seconde, premiere})
+    RM::ParcourirRelationsMatiereMEFDuMEF(mef, [&] {
+      relations.push_back(RM::Unite().NumeroCourant());
+      return false;
+    });
+  ASSERT_EQ(relations.size(), 2u);
+  const std::size_t partagee = D::RangDeLaRelation(relations[0]);
+  ASSERT_NE(partagee, 0u);
+  EXPECT_EQ(D::Ligne(partagee)->Relations.size(), 2u);
+
+  // A duration chosen on the shared row reaches both.
+  {
+    Utilisateur u;
+    u.Choisir("2h00");
+    CliquerCellule(*Detail->ListeDetailMef, "ColDureeEnseigneeETA", LigneDetail(partagee), true);
+    Attendre(u);
+  }
+  for (const std::uint32_t r : relations)
+    EXPECT_EQ(RM::DureeClasseEtablissementRelationMatiereMEF(r), 120u);
+
+  // Split into sub-services: two daughters for each relation.
+  Detail->ListeDetailMef->ViderSelection();
+  Detail->ListeDetailMef->SelectionnerLigne(static_cast<int>(D::RangDeLaRelation(relations[0])));
+  Detail->MettreAJourBoutons();
+  ASSERT_TRUE(Detail->BtnCreerSousService->isEnabled());
+  EXPECT_EQ(Detail->BtnCreerSousService->Caption(), Traduire("FicDetailMEFDetailler"));
+  Detail->BtnCreerSousService->click();
+  QApplication::processEvents();
+  for (const std::uint32_t r : relations)
+    EXPECT_EQ(WinRelationRelationsMatiereMEF::NombreDeFillesDeLaRelationMatiereMEF(r), 2u);
+
+  // Switched off from its activation cell, its daughters with it.
+  {
+    const std::size_t rang = D::RangDeLaRelation(relations[0]);
+    CliquerCellule(*Detail->ListeDetailMef, "ColActivationDetail", LigneDetail(rang), true);
+  }
+  for (const std::uint32_t r : relations) EXPECT_TRUE(RM::DesactiveeRelationMatiereMEF(r));
+  ASSERT_TRUE(Detail->BtnSupprimer->isEnabled());
+
+  // The unused deleted: no relation left in either formation.
+  {
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrYes);
+    Detail->BtnSupprimer->click();
+    QApplication::processEvents();
+  }
+  for (const std::uint32_t r : relations) EXPECT_FALSE(RM::Unite().Existe(r));
+  EXPECT_EQ(D::NombreLignes(), 0u);
+  EXPECT_TRUE(RM::VerifierTableRelationMatiereMEF(false, false));
+}
+
+TEST(SaisieNumerique, EachKindChecksItsBounds) {
+  namespace S = FicSaisieNumerique;
+  struct Cas {
+    std::uint8_t Option;
+    const char* Texte;
+    bool Acceptee;
+    std::int32_t Valeur;
+    const char* Message;
+  };
+  const Cas cas[] = {
+      {S::OptionEffectif, "28", true, 28, ""},
+      {S::OptionEffectif, "x", false, 0, "FicSaisieNumeriqueFormatNonValide"},
+      {S::OptionEffectifParClasse, "", false, 0, "FicSaisieNumeriqueFormatNonValide"},
+      {S::OptionEffectifParGroupe, " 12 ", true, 12, ""},
+      {S::OptionEchelon, "12", true, 1, "FicSaisieNumeriqueEchelonsHorsValeurs"},
+      {S::OptionEchelon, "", true, -1, ""},
+      {S::OptionEchelon, "x", false, 0, "FicSaisieNumeriqueFormatNonValide"},
+      {S::OptionEchelon, "11", true, 11, ""},
+      {S::OptionDureeRencontre, "2", false, 0, "FicSaisieNumeriqueDureeRencontreHorsValeurs"},
+      {S::OptionDureeRencontre, "31", false, 0, "FicSaisieNumeriqueDureeRencontreHorsValeurs"},
+      {S::OptionDureeRencontre, "3", true, 3, ""},
+      {S::OptionDureeRencontre, "30", true, 30, ""},
+      {S::OptionDuree, "0h05", false, 0, "FicSaisieNumeriqueDureeHorsValeurs"},
+      {S::OptionDuree, "8h00", true, 480, ""},
+      {S::OptionDuree, "8h05", false, 0, "FicSaisieNumeriqueDureeHorsValeurs"},
+  };
+  for (const Cas& c : cas) {
+    const S::TLecture l = S::LireValeur(c.Option, c.Texte);
+    EXPECT_EQ(l.Acceptee, c.Acceptee) << int(c.Option) << " " << c.Texte;
+    if (c.Acceptee) {
+      EXPECT_EQ(l.Valeur, c.Valeur) << int(c.Option) << " " << c.Texte;
+    }
+    EXPECT_EQ(l.Message, c.Message) << int(c.Option) << " " << c.Texte;
+  }
+}
+
+TEST(SaisieNumerique, CancellingAfterARefusedEntryLeavesTheCallersValue) {
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrOk);
+  std::int32_t valeur = 5;
+  QTimer::singleShot(0, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = dynamic_cast<TFicheFenetreSaisie*>(w); f && f->isVisible()) {
+        // A meeting of 40 minutes is refused (told), then Annuler.
+        f->EditNombre->setText(QStringLiteral("40"));
+        f->BtnValider->click();
+        f->EditNombre->setText(QStringLiteral("20"));
+        f->BtnAnnuler->click();
+      }
+  });
+  EXPECT_EQ(FicSaisieNumerique::SaisirNombre(QRect(), FicSaisieNumerique::OptionDureeRencontre,
+                                             valeur),
+            mrCancel);
+  EXPECT_EQ(valeur, 5);
+  EXPECT_EQ(reponses.MessagesAffiches().size(), 1u);
+}
+
+}  // namespace
+}  // namespace zem::tests
