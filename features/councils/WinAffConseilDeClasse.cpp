@@ -398,6 +398,28 @@ bool ModifierCouleurConseils(const std::vector<std::uint32_t>& conseils, std::ui
   return fait;
 }
 
+std::vector<std::uint32_t> SessionsModeles(const std::vector<std::uint32_t>& classes) {
+  std::vector<std::uint32_t> modeles;
+  if (classes.empty() || !SC::Unite().Handle()) return modeles;
+  TGardePosition garde(SC::Unite());
+  SC::Unite().Parcourir(SC::IndexLibelle, [&] {
+    const std::uint32_t session = SC::Unite().NumeroCourant();
+    std::vector<std::uint32_t> presentes;
+    for (const std::uint32_t conseil : CC::ListeConseilsDeSession(session)) {
+      TConseilDeClasse c{};
+      if (!Conseil(conseil, c)) continue;
+      for (const std::uint32_t classe : RessourcesDuCours(c.Cours, RCR::Classe))
+        presentes.push_back(classe);
+    }
+    if (std::all_of(classes.begin(), classes.end(), [&](std::uint32_t classe) {
+          return std::find(presentes.begin(), presentes.end(), classe) != presentes.end();
+        }))
+      modeles.push_back(session);
+    return false;
+  });
+  return modeles;
+}
+
 void DefinirExtractionConseilsDeSession(std::uint32_t session, bool valeur) {
   for (const std::uint32_t conseil : CC::ListeConseilsDeSession(session)) {
     if (CC::Unite().Vue()[conseil].EstExtrait == valeur || !CC::AllerAuConseil(conseil)) continue;

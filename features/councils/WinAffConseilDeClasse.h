@@ -60,6 +60,9 @@ bool ModifierDateClotureConseils(const std::vector<std::uint32_t>& conseils, TDa
 // Every council given the colour; with two or more, the user confirms first
 // when the confirmations are on.
 bool ModifierCouleurConseils(const std::vector<std::uint32_t>& conseils, std::uint32_t couleur);
+// The sessions, in name order, in which every one of the classes has a
+// council: those whose councils may give the new councils their teachers.
+std::vector<std::uint32_t> SessionsModeles(const std::vector<std::uint32_t>& classes);
 // Every council of a session extracted, or none.
 void DefinirExtractionConseilsDeSession(std::uint32_t session, bool valeur);
 

@@ -15,6 +15,8 @@
 #include "model/courses/WinCours.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
+#include "store/NetBase.h"
+#include "store/WinOuverture.h"
 #include "ui/controls/noyau/VclDialogue.h"
 
 namespace zem::WinAffSessionConseil {
@@ -270,6 +272,18 @@ bool SaisirDateFin(std::uint32_t session, TDateTime date, bool* creee) {
   if (!ChangerDatesDeLigne(session, debut, date)) return false;
   UniteTable::SignalerBaseModifiee();
   return true;
+}
+
+std::string HeureDeLaPlace(std::int32_t place) {
+  const auto& d = WinOuverture::DonneesBases[static_cast<std::size_t>(NetBase::BaseCourante)];
+  const std::int32_t parJour = WinPreference::InfosBaseCourante().PlacesParJour;
+  if (place < 0) return {};
+  if (place >= parJour && parJour > 0) {
+    const auto k = static_cast<std::size_t>(parJour - 1);
+    return k < d.Horaires2.size() ? d.Horaires2[k].Heure.str() : std::string();
+  }
+  const auto k = static_cast<std::size_t>(place);
+  return k < d.Horaires1.size() ? d.Horaires1[k].Heure.str() : std::string();
 }
 
 std::int32_t NombreConseilsPlaces(std::uint32_t session) {

@@ -50,6 +50,10 @@ bool SaisirDateFin(std::uint32_t session, TDateTime date, bool* creee = nullptr)
 // The end proposed on the creation row: a week after the start.
 TDateTime FinProposee();
 
+// The clock time of a timetable place of the day as the day's times give
+// it: the start of that place, or past the last place the end of the last.
+std::string HeureDeLaPlace(std::int32_t place);
+
 // The placed councils of a session (state imposed, always placed, placed).
 std::int32_t NombreConseilsPlaces(std::uint32_t session);
 // The deletion asked for: refused and told when councils are placed, else
