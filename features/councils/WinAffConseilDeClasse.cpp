@@ -428,6 +428,13 @@ void DefinirExtractionConseilsDeSession(std::uint32_t session, bool valeur) {
   }
 }
 
+bool ExtraireSiAucunExtrait(std::uint32_t session) {
+  const std::vector<std::uint32_t> conseils = CC::ListeConseilsDeSession(session);
+  if (conseils.empty() || !ConseilsAffiches(session).empty()) return false;
+  DefinirExtractionConseilsDeSession(session, true);
+  return true;
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   ColonneTri() = "2";

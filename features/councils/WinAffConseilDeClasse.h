@@ -65,6 +65,9 @@ bool ModifierCouleurConseils(const std::vector<std::uint32_t>& conseils, std::ui
 std::vector<std::uint32_t> SessionsModeles(const std::vector<std::uint32_t>& classes);
 // Every council of a session extracted, or none.
 void DefinirExtractionConseilsDeSession(std::uint32_t session, bool valeur);
+// A session none of whose councils is extracted (a base read without its
+// companion file of extractions) shows them all: true when it did.
+bool ExtraireSiAucunExtrait(std::uint32_t session);
 
 void Initialiser();
 

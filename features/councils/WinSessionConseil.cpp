@@ -190,11 +190,16 @@ TDescriptionTable Description() {
                       ? aujourdhui
                       : Jour(base.DateDebutAnnee);
     s.DateFin = s.DateDebut + 7;
+    // The places per hour of the day's grid: the parameters' own field is
+    // only what a base read from a file held (0 in a base made here), and
+    // a session of no place per hour would hold no council.
+    const std::int32_t parHeure = std::max<std::int32_t>(
+        base.HeuresParJour > 0 ? base.PlacesParJour / base.HeuresParJour : base.PlacesParHeure, 1);
     s.PlaceRelativeAZem = base.PlacesParJour;
-    s.PlacesParHeure = base.PlacesParHeure;
-    s.DureeParJour = 2 * base.PlacesParHeure;
-    s.PlacesDansSession = 2 * base.PlacesParHeure;
-    s.DureeParDefaut = base.PlacesParHeure;
+    s.PlacesParHeure = parHeure;
+    s.DureeParJour = 2 * parHeure;
+    s.PlacesDansSession = 2 * parHeure;
+    s.DureeParDefaut = parHeure;
     s.PeriodeSessionConseil = WinPeriodeSessionConseil::NumeroPeriodeSessionConseilParDefaut();
   };
   // What goes with a session, in its order: its councils (each with what

@@ -706,6 +706,7 @@ void TFicheListeSessionsEtConseils::SelectionnerSession() {
   BtnModifier->setEnabled(session != 0);
   BtnDupliquer->setEnabled(session != 0);
   AC::ConseilsSelectionnes().clear();
+  AC::ExtraireSiAucunExtrait(session);
   AC::CalculerValeursTri(session);
   RemplirListeConseils(false);
   ListeSessions->Invalider();

@@ -139,6 +139,25 @@ TEST_F(ListeSessionsConseils, TheEndDateOnTheCreationRowCreatesASessionLikeTheSe
   EXPECT_EQ(s.DateFin, J(11, 28));
 }
 
+TEST_F(ListeSessionsConseils, ANewSessionHasTheGridsPlacesPerHourWhateverTheCachedField) {
+  // A base made by the program holds 0 in the cached field: the session
+  // still gets the day grid's places per hour.
+  TypeInfosBase& base = WinPreference::InfosBaseCourante();
+  ASSERT_GT(base.HeuresParJour, 0);
+  const std::int32_t parHeure = base.PlacesParJour / base.HeuresParJour;
+  ASSERT_GT(parHeure, 0);
+  for (const std::int32_t cache : {0, parHeure}) {
+    SCOPED_TRACE(cache);
+    base.PlacesParHeure = cache;
+    AS::ReinitialiserSessionEnCreation();
+    const TSessionConseil& s = AS::SessionEnCreation();
+    EXPECT_EQ(s.PlacesParHeure, parHeure);
+    EXPECT_EQ(s.DureeParJour, 2 * parHeure);
+    EXPECT_EQ(s.DureeParDefaut, parHeure);
+    EXPECT_EQ(s.PlaceRelativeAZem, base.PlacesParJour);
+  }
+}
+
 TEST_F(ListeSessionsConseils, ASessionRowsStartMovesItsEndAndALockedCouncilOutsideRefuses) {
   // The session runs 17 to 21 November; its first council is imposed on
   // the first day.
@@ -241,11 +260,15 @@ TEST_F(ListeSessionsConseils, TheSortKeysOfEachColumn) {
   AC::ColonneTri() = "2";
   AC::CalculerValeursTri(session_);
   EXPECT_EQ(AC::ConseilsAffiches(session_), (std::vector<std::uint32_t>{b, a}));
-  // An unextracted council leaves the rows.
+  // An unextracted council leaves the rows; a session with none extracted
+  // shows them all again.
   AC::DefinirExtractionConseilsDeSession(session_, false);
   EXPECT_TRUE(AC::ConseilsAffiches(session_).empty());
-  AC::DefinirExtractionConseilsDeSession(session_, true);
+  EXPECT_TRUE(AC::ExtraireSiAucunExtrait(session_));
   EXPECT_EQ(AC::ConseilsAffiches(session_).size(), 2u);
+  ASSERT_TRUE(CC::ModifierEstExtraitConseil(a, false));
+  EXPECT_FALSE(AC::ExtraireSiAucunExtrait(session_));
+  EXPECT_EQ(AC::ConseilsAffiches(session_), (std::vector<std::uint32_t>{b}));
   EXPECT_EQ(AC::TexteClasses(b), "5B");
   EXPECT_EQ(AC::TexteCloture(a), "10/12/25");
   EXPECT_EQ(AC::TexteDate(b), "18/11/25");
