@@ -249,6 +249,10 @@ void Initialiser() {
                    surFenetre(&TFicheListeSessionsEtConseils::ModifierDateClotureConseils));
   DefinirOperation("WinAffConseilDeClasse.SupprimerConseils",
                    surFenetre(&TFicheListeSessionsEtConseils::SupprimerConseilsSelectionnes));
+  DefinirOperation("WinAffConseilDeClasse.SupprimerSelection",
+                   surFenetre(&TFicheListeSessionsEtConseils::SupprimerConseilsSelectionnes));
+  DefinirOperation("WinAffConseilDeClasse.ToutSelectionnerConseils",
+                   surFenetre(&TFicheListeSessionsEtConseils::ToutSelectionner));
   DefinirOperation("FicListeSessionEtConseil.AjouterConseils",
                    surFenetre(&TFicheListeSessionsEtConseils::BtnCreerClick));
   // The state commands in the councils' work group: the Tag's lowest bit
@@ -758,6 +762,13 @@ void TFicheListeSessionsEtConseils::ListeConseilsSurSelection() {
     if (const std::uint32_t c = ConseilDeLigne(ListeConseils->LigneSelectionnee(i)))
       selection.push_back(c);
   PublierSelectionConseils();
+  WinAffichage::ActualiserAffichage(false, 0, 0, 0);
+}
+
+void TFicheListeSessionsEtConseils::ToutSelectionner() {
+  AC::ConseilsSelectionnes() = conseils_;
+  ReselectionnerConseils(conseils_);
+  ListeConseils->Invalider();
   WinAffichage::ActualiserAffichage(false, 0, 0, 0);
 }
 

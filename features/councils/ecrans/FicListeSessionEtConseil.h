@@ -63,6 +63,8 @@ class TFicheListeSessionsEtConseils : public TCustomFicheListe {
   void RemplirListeConseils(bool select);
   void ReselectionnerConseils(const std::vector<std::uint32_t>& conseils);
   void ListeConseilsSurSelection();
+  // Every council shown becomes the selection.
+  void ToutSelectionner();
   // The councils list sorted by a column.
   void TrierConseils(const std::string& colonne);
   // Councils added for classes chosen, with their teachers as composed.
