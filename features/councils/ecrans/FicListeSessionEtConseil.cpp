@@ -549,7 +549,7 @@ void TFicheListeSessionsEtConseils::EditerDate(int colonne, int ligne) {
 }
 
 TProcEditionColonne TFicheListeSessionsEtConseils::EditionConseil(int colonne) {
-  return [this, colonne](TZemCustomList& l, int col, int ligne, bool& continuer,
+  return [this, colonne](TZemCustomList& l, int, int ligne, bool& continuer,
                          TypeToucheDeValidation&) {
     continuer = false;
     if (WinFichier::EnConsultation()) return;
@@ -559,19 +559,6 @@ TProcEditionColonne TFicheListeSessionsEtConseils::EditionConseil(int colonne) {
       case 1:
         ChangerCouleurConseils();
         return;
-      case 6: {
-        TSessionConseil s{};
-        if (!SC::CopierSessionConseil(AS::SessionCourante(), s) || s.PlacesParHeure <= 0) return;
-        QMenu menu;
-        menu.setObjectName(QStringLiteral("MenuDureeConseil"));
-        for (int k = 1; k <= s.DureeParJour; ++k)
-          menu.addAction(VersQString(TCustomTime::MinutesEnChaine(k * (60 / s.PlacesParHeure))))
-              ->setData(k);
-        const QAction* choisie = menu.exec(QCursor::pos());
-        if (!choisie) return;
-        (void)col;
-        return;
-      }
       case 7: {
         const bool avaitDate = CC::Unite().Vue()[conseil].ClotureNotes > 0;
         TDateTime date = AC::DateClotureProposee(conseil);
