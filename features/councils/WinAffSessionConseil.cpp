@@ -34,6 +34,8 @@ const Traduction::TTexte Textes[] = {
     {"WinAffSessionConseilLesConseilsPlacesEnDehors",
      "Les conseils placés en dehors des nouvelles dates seront retirés de la grille."},
     {"WinAffSessionConseilContinuer", "Voulez-vous continuer ?"},
+    {"WinAffSessionConseilHeuresSupp",
+     "Des conseils imposés sont placés sur les heures retirées de la session."},
     {"FicListeSessionEtConseilNomDejaDansListe", "Ce nom de session existe déjà."},
     {"FicListeSessionEtConseilNomVide", "Une session doit avoir un nom."},
     {"FicListeSessionEtConseilDateHorsAnnee", "n'est pas dans l'année scolaire."},
@@ -270,6 +272,65 @@ bool SaisirDateFin(std::uint32_t session, TDateTime date, bool* creee) {
   }
   e.DateDebut = debut;
   if (!ChangerDatesDeLigne(session, debut, date)) return false;
+  UniteTable::SignalerBaseModifiee();
+  return true;
+}
+
+std::int32_t DebutEnPlacesDeSession(const TSessionConseil& s) {
+  const TypeInfosBase& base = WinPreference::InfosBaseCourante();
+  const std::int32_t grille = std::max<std::int32_t>(
+      base.HeuresParJour > 0 ? base.PlacesParJour / base.HeuresParJour : base.PlacesParHeure, 1);
+  return static_cast<std::int32_t>(static_cast<std::int64_t>(s.PlaceRelativeAZem) *
+                                   s.PlacesParHeure / grille);
+}
+
+bool ChangerPlageHoraireSession(std::uint32_t session, std::int32_t nouveauDebut,
+                                std::int32_t nouvelleFin) {
+  TSessionConseil s{};
+  if (!SC::CopierSessionConseil(session, s) || s.DureeParJour <= 0 || s.PlacesParHeure <= 0 ||
+      nouvelleFin <= nouveauDebut)
+    return false;
+  const std::int32_t debut = DebutEnPlacesDeSession(s);
+  const std::int32_t decalageDebut = nouveauDebut - debut;
+  const std::int32_t decalageFin = nouvelleFin - debut - s.DureeParJour;
+  const std::int32_t nouvelleDuree = nouvelleFin - nouveauDebut;
+  if (decalageDebut == 0 && decalageFin == 0) return true;
+  std::vector<std::uint32_t> verrouilles, mobiles;
+  const std::vector<std::uint32_t> conseils = CC::ListeConseilsDeSession(session);
+  for (const std::uint32_t c : conseils) {
+    TCours cours{};
+    if (!CC::CoursDuConseil(c, cours) || !WinCours::EstPlace(cours.Etat)) continue;
+    const std::int32_t o = cours.Place % s.DureeParJour - decalageDebut;
+    if (o >= 0 && o + cours.Duree <= nouvelleDuree) continue;
+    (cours.Etat == CC::EtatImpose ? verrouilles : mobiles).push_back(c);
+  }
+  if (!verrouilles.empty()) {
+    Informer(Traduire("WinAffSessionConseilModifImpossible") + "\r\n" +
+             Traduire("WinAffSessionConseilHeuresSupp"));
+    return false;
+  }
+  if (!mobiles.empty() &&
+      VclDialogue::AfficherMessage(true,
+                                   Traduire("WinAffSessionConseilLesConseilsPlacesEnDehors") +
+                                       "\r\n" + Traduire("WinAffSessionConseilContinuer"),
+                                   {}, gmConfirmation,
+                                   BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) != mrYes)
+    return false;
+  for (const std::uint32_t c : mobiles) CC::RetirerConseil(c);
+  for (const std::uint32_t c : conseils)
+    CC::DecalerConseilDansJournee(c, decalageDebut, decalageFin, nouvelleDuree);
+  if (!SC::AllerALaSessionConseil(session)) return false;
+  const TypeInfosBase& base = WinPreference::InfosBaseCourante();
+  const std::int32_t grille = std::max<std::int32_t>(
+      base.HeuresParJour > 0 ? base.PlacesParJour / base.HeuresParJour : base.PlacesParHeure, 1);
+  // Back in timetable places: the frame starts on whole hours.
+  SC::ModifierPlaceRelativeAZemSessionConseilCourante(static_cast<std::int32_t>(
+      static_cast<std::int64_t>(nouveauDebut) * grille / s.PlacesParHeure));
+  SC::ModifierDureeParJourSessionConseilCourante(nouvelleDuree);
+  SC::ModifierJoursEtPlacesSessionConseilCourante(
+      s.JoursDansSession, static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                              static_cast<std::int64_t>(nouvelleDuree) * s.JoursDansSession, 0,
+                              0x7FFFFFFF)));
   UniteTable::SignalerBaseModifiee();
   return true;
 }

@@ -50,6 +50,19 @@ bool SaisirDateFin(std::uint32_t session, TDateTime date, bool* creee = nullptr)
 // The end proposed on the creation row: a week after the start.
 TDateTime FinProposee();
 
+// The evening frame of a session moved or resized. The new start and end
+// are in the session's own places counted from the start of the school day
+// (a session place is 60 / PlacesParHeure minutes); the session's record
+// keeps its start in timetable places throughout, so that a save or a
+// failure meanwhile never writes a start in the wrong unit. A placed
+// council that would fall outside refuses the change when it is imposed
+// (told), else the user is asked and it is unplaced; the others keep their
+// clock time. True when the frame changed.
+bool ChangerPlageHoraireSession(std::uint32_t session, std::int32_t nouveauDebut,
+                                std::int32_t nouvelleFin);
+// The session's start in its own places from the start of the school day.
+std::int32_t DebutEnPlacesDeSession(const TSessionConseil& s);
+
 // The clock time of a timetable place of the day as the day's times give
 // it: the start of that place, or past the last place the end of the last.
 std::string HeureDeLaPlace(std::int32_t place);

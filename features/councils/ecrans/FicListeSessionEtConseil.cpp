@@ -249,8 +249,10 @@ void Initialiser() {
                    surFenetre(&TFicheListeSessionsEtConseils::ModifierDateClotureConseils));
   DefinirOperation("WinAffConseilDeClasse.SupprimerConseils",
                    surFenetre(&TFicheListeSessionsEtConseils::SupprimerConseilsSelectionnes));
+  // The Edit menu's deletion in the councils' work group is "Supprimer la
+  // session".
   DefinirOperation("WinAffConseilDeClasse.SupprimerSelection",
-                   surFenetre(&TFicheListeSessionsEtConseils::SupprimerConseilsSelectionnes));
+                   surFenetre(&TFicheListeSessionsEtConseils::DemanderSuppressionSession));
   DefinirOperation("WinAffConseilDeClasse.ToutSelectionnerConseils",
                    surFenetre(&TFicheListeSessionsEtConseils::ToutSelectionner));
   DefinirOperation("FicListeSessionEtConseil.AjouterConseils",
@@ -659,6 +661,8 @@ void TFicheListeSessionsEtConseils::Masquer() {
   if (WinAffichage::GenreListeCourante() != GenreListeConseils) return;
   sessions_.clear();
   conseils_.clear();
+  WinAffichage::EtatAffichages.ConseilsSelectionnes = false;
+  WinAffichage::EtatAffichages.ConseilsNonSelectionnes = false;
   PanelFenetreSessionsEtConseils->hide();
   PanelFenetreSessionsEtConseils->setParent(this);
 }
@@ -739,7 +743,10 @@ void TFicheListeSessionsEtConseils::ReselectionnerConseils(
 }
 
 void TFicheListeSessionsEtConseils::PublierSelectionConseils() {
-  WinAffichage::EtatAffichages.ConseilsSelectionnes = ListeConseils->NombreLignesSelectionnees() > 0;
+  const int selectionnes = ListeConseils->NombreLignesSelectionnees();
+  WinAffichage::EtatAffichages.ConseilsSelectionnes = selectionnes > 0;
+  WinAffichage::EtatAffichages.ConseilsNonSelectionnes =
+      selectionnes < static_cast<int>(conseils_.size());
 }
 
 void TFicheListeSessionsEtConseils::ListeConseilsSurSelection() {

@@ -190,6 +190,51 @@ TEST_F(ListeSessionsConseils, ASessionRowsStartMovesItsEndAndALockedCouncilOutsi
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
+TEST_F(ListeSessionsConseils, MovingTheEveningFrameKeepsTheCouncilsClockTimeOrAsks) {
+  // T1: 4 places of 30 minutes a day, from the end of the school day.
+  const TypeInfosBase& base = WinPreference::InfosBaseCourante();
+  const std::int32_t grille = base.PlacesParJour / base.HeuresParJour;
+  TSessionConseil s{};
+  ASSERT_TRUE(SC::CopierSessionConseil(session_, s));
+  const std::int32_t zem = s.PlaceRelativeAZem;
+  const std::int32_t debut = AS::DebutEnPlacesDeSession(s);
+  ASSERT_EQ(debut, zem * 2 / grille);
+  const std::uint32_t a = conseils_[0], b = conseils_[1];
+  // An imposed council in the first hour: one hour later is refused, and
+  // the stored start stays in timetable places.
+  Placer(a, 0, CC::EtatImpose);
+  Placer(b, 4 + 2);
+  std::size_t messages = NombreMessages();
+  EXPECT_FALSE(AS::ChangerPlageHoraireSession(session_, debut + 2, debut + 6));
+  EXPECT_NE(DernierMessage(messages).find(Traduire("WinAffSessionConseilHeuresSupp")),
+            std::string::npos);
+  ASSERT_TRUE(SC::CopierSessionConseil(session_, s));
+  EXPECT_EQ(s.PlaceRelativeAZem, zem);
+  // Not imposed: the user is asked; Non changes nothing.
+  ASSERT_TRUE(CC::LeverImpositionConseil(a));
+  reponses_.Repondre(mrNo);
+  EXPECT_FALSE(AS::ChangerPlageHoraireSession(session_, debut + 2, debut + 6));
+  EXPECT_EQ(CoursDe(a).Place, 0);
+  // Oui: the council of the first hour leaves the grid, the other keeps
+  // its clock time (second day, second hour: now its first hour).
+  reponses_.Repondre(mrYes);
+  EXPECT_TRUE(AS::ChangerPlageHoraireSession(session_, debut + 2, debut + 6));
+  EXPECT_EQ(CoursDe(a).Etat, CC::EtatNonPlace);
+  EXPECT_EQ(CoursDe(b).Place, 4 + 0);
+  ASSERT_TRUE(SC::CopierSessionConseil(session_, s));
+  EXPECT_EQ(s.PlaceRelativeAZem, zem + grille);
+  EXPECT_EQ(s.DureeParJour, 4);
+  // One hour more at the end: nothing asked, the days widen.
+  messages = NombreMessages();
+  EXPECT_TRUE(AS::ChangerPlageHoraireSession(session_, debut + 2, debut + 8));
+  EXPECT_EQ(NombreMessages(), messages);
+  EXPECT_EQ(CoursDe(b).Place, 6 + 0);
+  ASSERT_TRUE(SC::CopierSessionConseil(session_, s));
+  EXPECT_EQ(s.DureeParJour, 6);
+  EXPECT_EQ(s.PlacesDansSession, 6 * s.JoursDansSession);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
 TEST_F(ListeSessionsConseils, ASessionWithPlacedCouncilsIsNotDeleted) {
   AS::ChoisirSession(session_);
   Placer(conseils_[0], 0);
