@@ -98,22 +98,7 @@ bool CreerDepuisEnCreation() {
     Informer(Traduire("FicListeSessionEtConseilNomDejaDansListe"));
     return false;
   }
-  const std::int32_t jours = SC::JoursOuvresEntre(e.DateDebut, e.DateFin);
-  const TSessionConseil modele = e;
-  if (!SC::Unite().Creer([&](void* a) {
-        TSessionConseil& s = *static_cast<TSessionConseil*>(a);
-        const std::int32_t position = s.Position;
-        const std::uint32_t ident = s.Ident;
-        s = modele;
-        s.Position = position;
-        s.Ident = ident;
-        s.DateDebut = Jour(modele.DateDebut);
-        s.DateFin = Jour(modele.DateFin);
-        s.JoursDansSession = jours;
-        s.PlacesDansSession = static_cast<std::int32_t>(
-            std::clamp<std::int64_t>(static_cast<std::int64_t>(std::max(jours, 0)) * s.DureeParJour,
-                                     0, 0x7FFFFFFF));
-      })) {
+  if (!SC::CreerSessionConseilSurModele(e, nom, e.DateDebut, e.DateFin)) {
     Informer(Traduire("FicListeSessionEtConseilNomDejaDansListe"));
     return false;
   }
@@ -277,9 +262,7 @@ bool SaisirDateFin(std::uint32_t session, TDateTime date, bool* creee) {
 }
 
 std::int32_t DebutEnPlacesDeSession(const TSessionConseil& s) {
-  const TypeInfosBase& base = WinPreference::InfosBaseCourante();
-  const std::int32_t grille = std::max<std::int32_t>(
-      base.HeuresParJour > 0 ? base.PlacesParJour / base.HeuresParJour : base.PlacesParHeure, 1);
+  const std::int32_t grille = SC::PlacesParHeureGrille();
   return static_cast<std::int32_t>(static_cast<std::int64_t>(s.PlaceRelativeAZem) *
                                    s.PlacesParHeure / grille);
 }
@@ -320,9 +303,7 @@ bool ChangerPlageHoraireSession(std::uint32_t session, std::int32_t nouveauDebut
   for (const std::uint32_t c : conseils)
     CC::DecalerConseilDansJournee(c, decalageDebut, decalageFin, nouvelleDuree);
   if (!SC::AllerALaSessionConseil(session)) return false;
-  const TypeInfosBase& base = WinPreference::InfosBaseCourante();
-  const std::int32_t grille = std::max<std::int32_t>(
-      base.HeuresParJour > 0 ? base.PlacesParJour / base.HeuresParJour : base.PlacesParHeure, 1);
+  const std::int32_t grille = SC::PlacesParHeureGrille();
   // Back in timetable places: the frame starts on whole hours.
   SC::ModifierPlaceRelativeAZemSessionConseilCourante(static_cast<std::int32_t>(
       static_cast<std::int64_t>(nouveauDebut) * grille / s.PlacesParHeure));

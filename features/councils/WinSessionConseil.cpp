@@ -193,8 +193,7 @@ TDescriptionTable Description() {
     // The places per hour of the day's grid: the parameters' own field is
     // only what a base read from a file held (0 in a base made here), and
     // a session of no place per hour would hold no council.
-    const std::int32_t parHeure = std::max<std::int32_t>(
-        base.HeuresParJour > 0 ? base.PlacesParJour / base.HeuresParJour : base.PlacesParHeure, 1);
+    const std::int32_t parHeure = PlacesParHeureGrille();
     s.PlaceRelativeAZem = base.PlacesParJour;
     s.PlacesParHeure = parHeure;
     s.DureeParJour = 2 * parHeure;
@@ -276,6 +275,30 @@ bool CreerSessionConseil(std::string_view libelle, TDateTime debut, TDateTime fi
     s.JoursDansSession = jours;
     s.PlacesDansSession = Places(jours, s.DureeParJour);
   });
+}
+
+bool CreerSessionConseilSurModele(const TSessionConseil& modele, std::string_view libelle,
+                                  TDateTime debut, TDateTime fin) {
+  const std::int32_t jours = JoursOuvresEntre(debut, fin);
+  return Unite().Creer([&](void* a) {
+    S& s = *static_cast<S*>(a);
+    const std::int32_t position = s.Position;
+    const std::uint32_t ident = s.Ident;
+    s = modele;
+    s.Position = position;
+    s.Ident = ident;
+    s.Libelle = libelle;
+    s.DateDebut = Jour(debut);
+    s.DateFin = Jour(fin);
+    s.JoursDansSession = jours;
+    s.PlacesDansSession = Places(jours, s.DureeParJour);
+  });
+}
+
+std::int32_t PlacesParHeureGrille() {
+  const TypeInfosBase& base = WinPreference::InfosBaseCourante();
+  return std::max<std::int32_t>(
+      base.HeuresParJour > 0 ? base.PlacesParJour / base.HeuresParJour : base.PlacesParHeure, 1);
 }
 
 std::int32_t JoursOuvresEntre(TDateTime premiere, TDateTime derniere) {

@@ -497,7 +497,7 @@ TProcEditionColonne TFicheListeSessionsEtConseils::EditionSession(int colonne) {
       case 2:
       case 3:
         EditerDate(colonne, ligne);
-        continuer = creation && colonne == 2;
+        continuer = false;
         return;
       case 7:
         continuer = false;
