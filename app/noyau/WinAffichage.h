@@ -355,6 +355,7 @@ struct TEtatAffichages {
   bool ParticipantsSelectionnes = false;
   bool ParticipantsNonSelectionnes = false;
   bool ConseilsNonSelectionnes = false;
+  bool ConseilsSelectionnes = false;  // the councils list has a selected council
   bool PoidsSelectionnes = false;             // the subject weights' list
   bool PoidsClassesNonSelectionnees = false;  // its classes' weights
   bool RepartitionProfesseursSelectionnes = false;

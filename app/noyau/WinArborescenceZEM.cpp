@@ -70,7 +70,7 @@ const TDefOnglet DefOnglets[] = {
     {"ABS", "CLA", "FicOngletAbsenceClasse", "Classes", 2, 3},
     {"ABS", "SERV", "FicOngletAbsenceService", "Cours non assurés", 255, 0},
     {"ABS", "STAT", "FicOngletAbsenceStatistique", "Statistiques", 255, 0},
-    {"CONS", "CONS", "FicOngletConseilConseil", "Conseils", 255, 13},
+    {"CONS", "CONS", "FicOngletConseilConseil", "Conseils", 255, 10},
     {"CONS", "PART", "FicOngletConseilParticipant", "Participants", 255, 0},
     {"RENC", "SESS", "FicOngletRencontreSession", "Sessions", 255, 11},
     {"RENC", "PROF", "FicOngletRencontreProfesseur", "Professeurs", 0, 2},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "features/councils/WinAffSessionConseil.h"
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinConvocationConseil.h"
 #include "features/councils/WinCoursGenantSession.h"
@@ -570,6 +571,7 @@ void CommencerTraitementEchecs(std::uint32_t session, TCompteursConseils& c) {
 }
 
 std::uint32_t SessionCourante() {
+  if (const std::uint32_t choisie = WinAffSessionConseil::SessionCourante()) return choisie;
   std::uint32_t session = 0;
   TGardePosition garde(WinSessionConseil::Unite());
   WinSessionConseil::Unite().Parcourir(WinSessionConseil::IndexDateFin, [&] {

@@ -173,8 +173,8 @@ void RecompterConseils(std::uint32_t session, std::uint8_t etatCalcul, TCompteur
 // Entering the failure treatment: the gauge counts the failures then.
 void CommencerTraitementEchecs(std::uint32_t session, TCompteursConseils& c);
 
-// The council session the councils' work group shows: until the sessions
-// list chooses one, the session of the base ending last (0 for none).
+// The council session the councils' work group shows: the one the sessions
+// list chose, else the session of the base ending last (0 for none).
 std::uint32_t SessionCourante();
 
 }  // namespace WinCalCn

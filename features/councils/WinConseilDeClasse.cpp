@@ -387,6 +387,16 @@ bool LeverImpositionConseil(std::uint32_t conseil) {
   });
 }
 
+bool DefinirEtatConseilPlace(std::uint32_t conseil, std::uint8_t etat) {
+  return ChangerCours(conseil, [etat](TCours& c) {
+    if (c.StatutCours != 1 || !WinCours::EstPlace(c.Etat) || !WinCours::EstPlace(etat) ||
+        c.Etat == etat)
+      return false;
+    c.Etat = etat;
+    return true;
+  });
+}
+
 void DecalerConseilDansSession(std::uint32_t conseil, const TDecalagesSession& d) {
   TSessionConseil s{};
   if (!SessionDe(conseil, s)) return;

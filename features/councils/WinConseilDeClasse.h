@@ -117,6 +117,9 @@ std::vector<std::uint32_t> ProfesseursDeLaClasse(std::uint32_t classe,
 bool RetirerConseil(std::uint32_t conseil);
 // An imposed council made merely placed.
 bool LeverImpositionConseil(std::uint32_t conseil);
+// A placed council given another placed state (1 to 3); false for a
+// council that is not placed or already in that state.
+bool DefinirEtatConseilPlace(std::uint32_t conseil, std::uint8_t etat);
 
 // A change of its session's dates: the worked days dropped at the start
 // (negative when days are added) and added at the end (negative when days

@@ -74,17 +74,7 @@ std::uint32_t DupliquerSession(std::uint32_t source, std::string_view nom, TDate
     if (n != 0) SC::SupprimerSessionConseil(n, true);
     return refus(Traduction::TraduireFormat("WinDupliquerSessionRefusee", Traduction::Traduire(etape)));
   };
-  if (!SC::Unite().Creer([&](void* a) {
-        TSessionConseil& r = *static_cast<TSessionConseil*>(a);
-        const std::int32_t position = r.Position;
-        const std::uint32_t ident = r.Ident;
-        r = s;
-        r.Position = position;
-        r.Ident = ident;
-        r.Libelle = nom;
-        r.DateDebut = debut;
-        r.DateFin = fin;
-      }))
+  if (!SC::CreerSessionConseilSurModele(s, nom, debut, fin))
     return abandon("WinDupliquerSessionEtapeSession");
   n = SC::Unite().NumeroCourant();
   // Courses in the way, with their priority.

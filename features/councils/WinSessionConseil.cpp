@@ -190,11 +190,15 @@ TDescriptionTable Description() {
                       ? aujourdhui
                       : Jour(base.DateDebutAnnee);
     s.DateFin = s.DateDebut + 7;
+    // The places per hour of the day's grid: the parameters' own field is
+    // only what a base read from a file held (0 in a base made here), and
+    // a session of no place per hour would hold no council.
+    const std::int32_t parHeure = PlacesParHeureGrille();
     s.PlaceRelativeAZem = base.PlacesParJour;
-    s.PlacesParHeure = base.PlacesParHeure;
-    s.DureeParJour = 2 * base.PlacesParHeure;
-    s.PlacesDansSession = 2 * base.PlacesParHeure;
-    s.DureeParDefaut = base.PlacesParHeure;
+    s.PlacesParHeure = parHeure;
+    s.DureeParJour = 2 * parHeure;
+    s.PlacesDansSession = 2 * parHeure;
+    s.DureeParDefaut = parHeure;
     s.PeriodeSessionConseil = WinPeriodeSessionConseil::NumeroPeriodeSessionConseilParDefaut();
   };
   // What goes with a session, in its order: its councils (each with what
@@ -271,6 +275,30 @@ bool CreerSessionConseil(std::string_view libelle, TDateTime debut, TDateTime fi
     s.JoursDansSession = jours;
     s.PlacesDansSession = Places(jours, s.DureeParJour);
   });
+}
+
+bool CreerSessionConseilSurModele(const TSessionConseil& modele, std::string_view libelle,
+                                  TDateTime debut, TDateTime fin) {
+  const std::int32_t jours = JoursOuvresEntre(debut, fin);
+  return Unite().Creer([&](void* a) {
+    S& s = *static_cast<S*>(a);
+    const std::int32_t position = s.Position;
+    const std::uint32_t ident = s.Ident;
+    s = modele;
+    s.Position = position;
+    s.Ident = ident;
+    s.Libelle = libelle;
+    s.DateDebut = Jour(debut);
+    s.DateFin = Jour(fin);
+    s.JoursDansSession = jours;
+    s.PlacesDansSession = Places(jours, s.DureeParJour);
+  });
+}
+
+std::int32_t PlacesParHeureGrille() {
+  const TypeInfosBase& base = WinPreference::InfosBaseCourante();
+  return std::max<std::int32_t>(
+      base.HeuresParJour > 0 ? base.PlacesParJour / base.HeuresParJour : base.PlacesParHeure, 1);
 }
 
 std::int32_t JoursOuvresEntre(TDateTime premiere, TDateTime derniere) {

@@ -92,6 +92,14 @@ bool AffecterPeriodeParDefautSessionConseilCourante();
 // (its days and places worked out), then current; false for a name in use.
 bool CreerSessionConseil(std::string_view libelle, TDateTime debut, TDateTime fin);
 
+// A new session copying a model's settings (frame, step, lengths, period,
+// maximum) under a name and dates, its days and places worked out, then
+// current; false for a name in use.
+bool CreerSessionConseilSurModele(const TSessionConseil& modele, std::string_view libelle,
+                                  TDateTime debut, TDateTime fin);
+// The places per hour of the current base's day grid (at least 1).
+std::int32_t PlacesParHeureGrille();
+
 // The worked days of the current base from the first date to the last,
 // both included.
 std::int32_t JoursOuvresEntre(TDateTime premiere, TDateTime derniere);

@@ -1,6 +1,7 @@
 #include "model/relations/ListeModules.h"
 
 #include "features/meetings/WinCalculRencontres.h"
+#include "features/councils/WinAffConseilDeClasse.h"
 #include "features/councils/WinAffSessionConseil.h"
 #include "features/councils/WinDupliquerSession.h"
 #include "features/councils/WinConseilDeClasse.h"
@@ -209,6 +210,7 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinIndisponibiliteParticipantConseil", &WinIndisponibiliteParticipantConseil::Initialiser,
        &WinIndisponibiliteParticipantConseil::Finaliser},
       {"WinAffSessionConseil", &WinAffSessionConseil::Initialiser, nullptr},
+      {"WinAffConseilDeClasse", &WinAffConseilDeClasse::Initialiser, nullptr},
       {"WinDupliquerSession", &WinDupliquerSession::Initialiser, nullptr},
       {"WinRelationSessionRencontreProfSalle", &WinRelationSessionRencontreProfSalle::Initialiser,
        &WinRelationSessionRencontreProfSalle::Finaliser},

@@ -361,7 +361,7 @@ TEST(MenusParContexte, ThePeriodIsNamedAfterTheCaptions) {
   EXPECT_EQ(Decision(annee, "CmdExtraireCoursNonPlacables").Legende->Suite, "");
   EXPECT_EQ(Decision(annee, "CmdFusionnerSelection").Actif, true);
   // In the councils the calculation is never named after the period.
-  TContexteMiseAJourMenus conseils = Contexte(13, "CONS", 1, 7);
+  TContexteMiseAJourMenus conseils = Contexte(10, "CONS", 1, 7);
   conseils.AnneeComplete = false;
   conseils.LibellePeriode = "Trimestre 1";
   EXPECT_EQ(Decision(Passe(conseils), "Lanceruncalcul1").Legende->Suite, "");
@@ -455,9 +455,9 @@ TEST(MenusParContexte, TheEditMenuOfTheResourceLists) {
 }
 
 TEST(MenusParContexte, TheCalculationAndTheLocksOfTheCouncils) {
-  TContexteMiseAJourMenus c = Contexte(13, "CONS", 1, 7);
+  TContexteMiseAJourMenus c = Contexte(10, "CONS", 1, 7);
   c.AvecCours = true;
-  c.Selections[10] = 1;  // a council selected
+  c.Affichages.ConseilsSelectionnes = true;  // the councils list has a council selected
   const TEtatsMenus e = Passe(c);
   EXPECT_EQ(Decision(e, "CmdVerrouillerSelection").Tag, 4);
   EXPECT_EQ(Decision(e, "CmdVerrouillerExtraits").Tag, 5);
@@ -471,7 +471,7 @@ TEST(MenusParContexte, TheCalculationAndTheLocksOfTheCouncils) {
   // decided in the same pass by the Locks menu.
   EXPECT_EQ(Decision(e, "CmdDepositionner").Actif, true);
   EXPECT_EQ(Decision(e, "Placement").Actif, true);
-  c.Selections[10] = 0;
+  c.Affichages.ConseilsSelectionnes = false;
   EXPECT_EQ(Decision(Passe(c), "Placement").Actif, false);
   // Elsewhere the tags of the courses.
   const TEtatsMenus cours = Passe(ListeDesCours());
@@ -535,7 +535,7 @@ TEST(MenusParContexte, APassDependsOnItsContextAlone) {
   TEtatsMenus e;
   WinMenus::MettreAJour(ListeDesCours(), e);
   const auto premiere = e.Elements();
-  TContexteMiseAJourMenus autre = Contexte(13, "CONS", 5, 7);
+  TContexteMiseAJourMenus autre = Contexte(10, "CONS", 5, 7);
   autre.ModificationPermise = false;
   WinMenus::MettreAJour(autre, e);
   WinMenus::MettreAJour(ListeDesCours(), e);

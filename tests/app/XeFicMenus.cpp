@@ -442,19 +442,20 @@ TEST_F(Menus, OnePassDecidesTheCalculationMenuFromTheLocksOfTheSamePass) {
   RemplirNouvelleBase();
   Item("Nouvellebase1")->trigger();
   ASSERT_TRUE(TApplicationZem::Instance()->AfficherChemin("CONS.CONS.LISTE", 0));
-  TListeNumeros& conseils = WinAffichage::InfosListe(10).Selection;
-  Traces::ViderListe(conseils);
+  // The councils list tells whether a council is selected.
+  bool& conseils = WinAffichage::EtatAffichages.ConseilsSelectionnes;
+  conseils = false;
   TApplicationQt::TourInactif();
   TApplicationQt::TourInactif();
   EXPECT_FALSE(Item("Placement")->isEnabled());
   // A council selected: it may be unplaced, from the Calculation menu.
-  Traces::AjouterEnFin(1, conseils);
+  conseils = true;
   TApplicationQt::TourInactif();
   const bool unePasse = Item("Placement")->isEnabled();
   TApplicationQt::TourInactif();
   EXPECT_TRUE(unePasse);
   EXPECT_EQ(Item("Placement")->isEnabled(), unePasse);
-  Traces::ViderListe(conseils);
+  conseils = false;
   TApplicationQt::TourInactif();
   EXPECT_FALSE(Item("Placement")->isEnabled());
 }

@@ -66,10 +66,6 @@ void Initialiser() {
                                       [](std::int32_t) { ModifierEffectifParGroupeMatieres(); });
   WinCommandesMenus::DefinirOperation("WinAffMatiere.ModifierCouleur",
                                       [](std::int32_t) { ModifierCouleurMatieres(); });
-  // The councils list gives no colour interface yet: the command does
-  // nothing there, as it does for a list record without one.
-  WinCommandesMenus::DefinirOperation("ICommandesListeConseils.ModifierCouleur",
-                                      [](std::int32_t) {});
   WinCommandesMenus::DefinirOperation("FicMaxHeures.AffecterMaxHeures", [](std::int32_t) {
     OuvrirSurSelection(&FicJoursGarantis::AfficherMaxHeures);
   });

@@ -3,6 +3,7 @@
 #include "calendar/ListeModulesEcrans.h"
 #include "exchange/text/ListeModulesEcrans.h"
 #include "features/councils/ecrans/FicCalCn.h"
+#include "features/councils/ecrans/FicListeSessionEtConseil.h"
 #include "features/absences/ListeModules.h"
 #include "features/meetings/ListeModulesEcrans.h"
 #include "forecast/ui/ListeModulesEcrans.h"
@@ -47,7 +48,9 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
   return Modules::Concatener({ModulesMenu(),
                               ModulesAbsences(),
                               ModulesRencontresEcrans(),
-                              {{"FicCalCn", &FicCalCn::Initialiser, &FicCalCn::Finaliser}},
+                              {{"FicCalCn", &FicCalCn::Initialiser, &FicCalCn::Finaliser},
+                               {"FicListeSessionEtConseil", &FicListeSessionEtConseil::Initialiser,
+                                &FicListeSessionEtConseil::Finaliser}},
                               ModulesGrillesEcrans(),
                               // The calendar's screens first: the extraction's
                               // install a hook of theirs.

@@ -150,7 +150,7 @@ class TRegles {
     S1 = c.Selections[c.GenreListe % NombreGenresListes] == 1;
     C = c.NombreCours > 0;
     D = C || a.CoursDesignes;
-    K = c.Selections[10] > 0;
+    K = a.ConseilsSelectionnes;
     PW = a.PoidsMatieres;
     M = PW ? a.PoidsSelectionnes : c.Selections[1] > 0;
     F = c.Selections[8] > 0;

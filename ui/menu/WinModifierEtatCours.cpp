@@ -30,7 +30,10 @@ void Initialiser() {}
 void InstallerOperation() {
   // The Tag's lowest bit chooses the extracted courses, the rest the action.
   WinCommandesMenus::DefinirOperation("WinAffCours.ModifierEtatCours", [](std::int32_t tag) {
-    if (WinAffichage::GroupeDeTravailCourant == 7) return;
+    if (WinAffichage::GroupeDeTravailCourant == 7) {
+      WinCommandesMenus::ExecuterOperation("WinAffConseilDeClasse.ModifierEtatConseils", tag);
+      return;
+    }
     ModifierEtatCours((tag & 1) == 0, static_cast<std::uint8_t>(tag / 2), true);
   });
   // The changes of one property of the selected courses.

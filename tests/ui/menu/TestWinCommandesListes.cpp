@@ -63,10 +63,10 @@ TEST(CommandesListes, TheSelectAllRunsTheOperationOfTheListShown) {
       {{5, 5, 4, "GEP.GROUPE", 1}, nullptr},
       {{6, 2, 1, "ABS.PROF", 1}, "WinEdite.ToutSelectionnerRessources"},
       {{6, 0, 7, "ABS.STAT", 1}, nullptr},
-      {{7, 13, 6, "CONS.CONS", 1}, "WinAffConseilDeClasse.ToutSelectionnerConseils"},
+      {{7, 10, 6, "CONS.CONS", 1}, "WinAffConseilDeClasse.ToutSelectionnerConseils"},
       {{7, 0, 7, "CONS.PART", 3}, "WinAffParticipantConseil.ToutSelectionnerParticipants"},
-      {{7, 13, 6, "CONS.CONS", 4}, nullptr},
-      {{7, 13, 6, "CONS.CONS", 6}, nullptr},
+      {{7, 10, 6, "CONS.CONS", 4}, nullptr},
+      {{7, 10, 6, "CONS.CONS", 6}, nullptr},
       // The meetings' teachers and students, whatever their list; not the sessions.
       {{8, 2, 1, "RENC.PROF", 2}, "WinEdite.ToutSelectionnerRessources"},
       {{8, 4, 3, "RENC.ELEVE", 1}, "WinAffEleve.ToutSelectionnerEleves"},
@@ -105,7 +105,7 @@ TEST(CommandesListes, TheDeleteRunsTheOperationOfTheListByWorkGroup) {
       {{5, 2, 1, "GEP.PROF", 1}, nullptr},
       {{6, 2, 1, "ABS.PROF", 1}, "WinAffProfesseur.SupprimerSelection"},
       {{6, 3, 2, "ABS.CLA", 1}, "WinAffClasse.SupprimerSelection"},
-      {{7, 13, 6, "CONS.CONS", 1}, "WinAffConseilDeClasse.SupprimerSelection"},
+      {{7, 10, 6, "CONS.CONS", 1}, "WinAffConseilDeClasse.SupprimerSelection"},
       {{8, 12, 7, "RENC.RENC", 1}, nullptr},
   };
   for (const auto& k : cas)

@@ -377,7 +377,7 @@ TEST(MenusSaisiesRessources, TheDialogsCommandsAreBuiltAndTheOthersNot) {
       {"CmdDemiJourneeClick", true},           {"CmdExtraireCoursCoEnseignementClick", true},
       {"CmdCrsProblemeSiteClick", true},       {"CmdExtraireCoursAvecProblemeSalleClick", true},
       {"ExtraireLesCoursSoumisAUneRecreation1Click", true},
-      {"ExtraireTousLesConseilsClick", false}, {"LancerFtp", false},
+      {"ExtraireTousLesConseilsClick", true}, {"LancerFtp", false},
   };
   for (const Cas& c : cas)
     EXPECT_EQ(TFicheMenus::GestionnaireConstruit(c.gestionnaire), c.construit) << c.gestionnaire;

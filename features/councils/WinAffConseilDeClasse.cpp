@@ -1,0 +1,444 @@
+#include "features/councils/WinAffConseilDeClasse.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "features/councils/WinConseilDeClasse.h"
+#include "features/councils/WinSessionConseil.h"
+#include "framework/Format.h"
+#include "framework/Times.h"
+#include "framework/Traduction.h"
+#include "model/UniteTable.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinHoraireSession.h"
+#include "model/relations/WinParametreUtilisateur.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinPresidentConseil.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinSalle.h"
+#include "store/Xi.h"
+#include "ui/controls/noyau/VclDialogue.h"
+
+namespace zem::WinAffConseilDeClasse {
+
+namespace {
+
+namespace CC = WinConseilDeClasse;
+namespace SC = WinSessionConseil;
+namespace RCR = WinRelationCoursRessource;
+using Traduction::Traduire;
+
+constexpr std::uint32_t Manquant = std::numeric_limits<std::int32_t>::max();
+
+const Traduction::TTexte Textes[] = {
+    {"WinAffConseilDeClasseVoulezVousVraiment", "Voulez-vous vraiment"},
+    {"WinAffConseilDeClasseLaSelection", "la sélection ?"},
+    {"WinAffConseilDeClasseConseilsExtraits", "les conseils extraits ?"},
+    {"WinAffConseilDeClasseDepositionner", "dépositionner"},
+    {"WinAffConseilDeClasseVerouiller", "verrouiller"},
+    {"WinAffConseilDeClasseGarderPlacee", "garder placée"},
+    {"WinAffConseilDeClasseGardeplaces", "garder placés"},
+    {"WinAffConseilDeClasseDeverrouiller", "déverrouiller"},
+    {"WinAffConseilDeClasseSupprimer", "supprimer"},
+    {"WinAffConseilDeClasseAucunConseilTraite", "Aucun conseil n'a été traité."},
+    {"WinAffConseilDeClasseConseilsVerrNonSupp",
+     "Les conseils verrouillés n'ont pas été supprimés."},
+    {"WinAffConseilDeClasseConfirmerModifCloture",
+     "Voulez-vous modifier la date de clôture des notes de tous les conseils sélectionnés ?"},
+    {"FicListeSessionEtConseilConfirmerModifCouleur",
+     "Voulez-vous modifier la couleur de tous les conseils sélectionnés ?"},
+};
+
+bool Conseil(std::uint32_t conseil, TConseilDeClasse& c) {
+  return conseil != 0 && CC::Unite().Handle() && CC::Unite().CopierArticle(conseil, &c);
+}
+
+// The rank in name order of each record of a table walked by its name
+// index (record number -> rank).
+template <class U>
+std::vector<std::uint32_t> RangsParNom(U& unite, std::uint32_t index) {
+  std::vector<std::uint32_t> rangs;
+  if (!unite.Handle()) return rangs;
+  TGardePosition garde(unite);
+  std::uint32_t rang = 0;
+  unite.Parcourir(index, [&] {
+    const std::uint32_t n = unite.NumeroCourant();
+    if (n >= rangs.size()) rangs.resize(n + 1, Manquant);
+    rangs[n] = rang++;
+    return false;
+  });
+  return rangs;
+}
+
+std::uint32_t Rang(const std::vector<std::uint32_t>& rangs, std::uint32_t n) {
+  return n < rangs.size() ? rangs[n] : Manquant;
+}
+
+std::vector<std::uint32_t> RessourcesDuCours(std::uint32_t cours, std::uint8_t genre) {
+  std::vector<std::uint32_t> r;
+  for (const std::uint32_t l : RCR::RelationsDuCours(cours, genre)) {
+    TRelationCoursRessource rel{};
+    if (RCR::Unite().CopierArticle(l, &rel) && rel.GenreRessource == genre) r.push_back(rel.Ressource);
+  }
+  return r;
+}
+
+// A placed council's place in its day and its start label.
+bool PlaceDansJour(const TConseilDeClasse& c, const TCours& cours, TSessionConseil& s,
+                   std::int32_t& place) {
+  if (!WinCours::EstPlace(cours.Etat) || !SC::CopierSessionConseil(c.Session, s) ||
+      s.DureeParJour <= 0)
+    return false;
+  place = cours.Place % s.DureeParJour;
+  return true;
+}
+
+std::string LibelleDebut(std::uint32_t session, std::int32_t place) {
+  namespace HS = WinHoraireSession;
+  if (!HS::Unite().Handle()) return {};
+  TGardePosition garde(HS::Unite());
+  if (!HS::AllerAHoraireSession(session, static_cast<std::uint32_t>(place), 0)) return {};
+  return HS::Unite().Tampon()->Libelle.str();
+}
+
+struct TContexteTri {
+  std::vector<std::uint32_t> Classes, Presidents, Salles;
+};
+
+std::uint32_t Cle(std::uint32_t conseil, std::string_view colonne, const TContexteTri& t) {
+  TConseilDeClasse c{};
+  TCours cours{};
+  if (!Conseil(conseil, c) || !CC::CoursDuConseil(conseil, cours)) return Manquant;
+  if (colonne == "1") return c.CouleurConseil;
+  if (colonne == "2") {
+    std::uint32_t k = Manquant;
+    for (const std::uint32_t classe : RessourcesDuCours(c.Cours, RCR::Classe))
+      k = std::min(k, Rang(t.Classes, classe));
+    return k;
+  }
+  if (colonne == "3") return cours.Etat;
+  if (colonne == "4") {
+    const TDateTime d = CC::DateConseil(conseil);
+    return d > 0 ? static_cast<std::uint32_t>(std::floor(d)) : Manquant;
+  }
+  if (colonne == "5") {
+    TSessionConseil s{};
+    std::int32_t place = 0;
+    if (!PlaceDansJour(c, cours, s, place)) return Manquant;
+    // In the order of the start times: the label's time when it reads as
+    // one, else after every labelled time by the place in the day.
+    std::int32_t minutes = 24 * 60 + place;
+    const std::string libelle = LibelleDebut(c.Session, place);
+    try {
+      if (!libelle.empty()) minutes = TCustomTime::ChaineEnMinutes(libelle);
+    } catch (...) {
+    }
+    return static_cast<std::uint32_t>(std::clamp(minutes, 0, 1 << 20)) * 4096u +
+           static_cast<std::uint32_t>(std::clamp(place, 0, 4095));
+  }
+  if (colonne == "6") return static_cast<std::uint32_t>(std::max(cours.Duree, 0)) * 2u;
+  if (colonne == "7")
+    return c.ClotureNotes > 0 ? static_cast<std::uint32_t>(std::floor(c.ClotureNotes)) : Manquant;
+  if (colonne == "8") {
+    if (cours.PresidentConseil == 0 || TextePresident(conseil).empty()) return Manquant;
+    return Rang(t.Presidents, cours.PresidentConseil);
+  }
+  if (colonne == "9") {
+    std::uint32_t k = Manquant;
+    for (const std::uint32_t salle : RessourcesDuCours(c.Cours, RCR::Salle)) k = Rang(t.Salles, salle);
+    return k;
+  }
+  return Manquant;
+}
+
+TContexteTri ContexteTri(std::string_view colonne) {
+  TContexteTri t;
+  if (colonne == "2") t.Classes = RangsParNom(WinClasse::Unite(), WinClasse::IndexNom);
+  if (colonne == "8") t.Presidents = RangsParNom(WinPresidentConseil::Unite(), 3);
+  if (colonne == "9") t.Salles = RangsParNom(WinSalle::Unite(), WinSalle::IndexNom);
+  return t;
+}
+
+bool Demander(const std::string& action, bool selection) {
+  std::string texte = Traduire("WinAffConseilDeClasseVoulezVousVraiment");
+  texte += ' ';
+  texte += action;
+  texte += ' ';
+  texte += Traduire(selection ? "WinAffConseilDeClasseLaSelection"
+                              : "WinAffConseilDeClasseConseilsExtraits");
+  return VclDialogue::AfficherMessage(WinParametreUtilisateur::Parametres().Confirmer, texte, {},
+                                      gmConfirmation,
+                                      BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes;
+}
+
+void Informer(const char* cle) {
+  VclDialogue::AfficherMessage(true, Traduire(cle), {}, gmInformation,
+                               BoutonsDeValeur(1u << mdbOk));
+}
+
+std::string Date(TDateTime d) { return FormatDateTime("dd/mm/yy", d); }
+
+}  // namespace
+
+std::string& ColonneTri() {
+  static std::string colonne = "2";
+  return colonne;
+}
+
+std::uint32_t ValeurTriConseil(std::uint32_t conseil, std::string_view colonne) {
+  return Cle(conseil, colonne, ContexteTri(colonne));
+}
+
+void CalculerValeursTri(std::uint32_t session) {
+  if (!CC::Unite().Handle()) return;
+  const std::string colonne = ColonneTri().substr(0, 30);
+  const TContexteTri t = ContexteTri(colonne);
+  TGardePosition garde(CC::Unite());
+  for (const std::uint32_t conseil : CC::ListeConseilsDeSession(session)) {
+    const std::uint32_t cle = Cle(conseil, colonne, t);
+    if (CC::Unite().Vue()[conseil].ValeurTri != cle && CC::AllerAuConseil(conseil)) {
+      // The key is the list's order only: it is not a change of the base.
+      CC::Unite().Tampon()->ValeurTri = cle;
+      Xi::Modifier(CC::Unite().Handle());
+    }
+  }
+}
+
+std::vector<std::uint32_t> ConseilsAffiches(std::uint32_t session) {
+  std::vector<std::uint32_t> conseils;
+  if (session == 0 || !CC::Unite().Handle()) return conseils;
+  conseils = CC::Unite().NumerosDeLaCle(
+      CC::IndexExtraits,
+      [session](TConseilDeClasse& c) {
+        c.Session = session;
+        c.EstExtrait = true;
+        c.ValeurTri = 0;
+      },
+      [session](const TConseilDeClasse& c) { return c.Session == session && c.EstExtrait; });
+  return conseils;
+}
+
+std::int32_t NombreConseilsDeSession(std::uint32_t session) {
+  return static_cast<std::int32_t>(CC::ListeConseilsDeSession(session).size());
+}
+
+std::vector<std::uint32_t>& ConseilsSelectionnes() {
+  static std::vector<std::uint32_t> s;
+  return s;
+}
+
+std::string TexteClasses(std::uint32_t conseil) {
+  TConseilDeClasse c{};
+  if (!Conseil(conseil, c)) return {};
+  std::string texte;
+  for (const std::uint32_t classe : RessourcesDuCours(c.Cours, RCR::Classe)) {
+    if (!texte.empty()) texte += ", ";
+    texte += WinClasse::NomClasse(classe);
+  }
+  return texte;
+}
+
+std::string TexteDate(std::uint32_t conseil) {
+  const TDateTime d = CC::DateConseil(conseil);
+  return d > 0 ? Date(d) : std::string();
+}
+
+std::string TexteHeure(std::uint32_t conseil) {
+  TConseilDeClasse c{};
+  TCours cours{};
+  TSessionConseil s{};
+  std::int32_t place = 0;
+  if (!Conseil(conseil, c) || !CC::CoursDuConseil(conseil, cours) ||
+      !PlaceDansJour(c, cours, s, place))
+    return {};
+  return LibelleDebut(c.Session, place);
+}
+
+std::string TexteDuree(std::uint32_t conseil) {
+  TConseilDeClasse c{};
+  TCours cours{};
+  TSessionConseil s{};
+  if (!Conseil(conseil, c) || !CC::CoursDuConseil(conseil, cours) ||
+      !SC::CopierSessionConseil(c.Session, s) || s.PlacesParHeure <= 0)
+    return {};
+  return TCustomTime::MinutesEnChaine(cours.Duree * (60 / s.PlacesParHeure));
+}
+
+std::string TexteCloture(std::uint32_t conseil) {
+  TConseilDeClasse c{};
+  if (!Conseil(conseil, c) || c.ClotureNotes <= 0) return {};
+  return Date(c.ClotureNotes);
+}
+
+std::string TextePresident(std::uint32_t conseil) {
+  TCours cours{};
+  if (!CC::CoursDuConseil(conseil, cours) || cours.PresidentConseil == 0 ||
+      !WinPresidentConseil::Unite().Handle() ||
+      !WinPresidentConseil::Unite().Existe(cours.PresidentConseil))
+    return {};
+  return WinPresidentConseil::NomPresidentConseil(cours.PresidentConseil);
+}
+
+std::string TexteSalles(std::uint32_t conseil) {
+  TConseilDeClasse c{};
+  if (!Conseil(conseil, c)) return {};
+  std::string texte;
+  for (const std::uint32_t salle : RessourcesDuCours(c.Cours, RCR::Salle)) {
+    if (!texte.empty()) texte += ", ";
+    texte += WinSalle::NomSalle(salle);
+  }
+  return texte;
+}
+
+std::uint8_t EtatConseil(std::uint32_t conseil) {
+  TCours cours{};
+  return CC::CoursDuConseil(conseil, cours) ? cours.Etat : CC::EtatNonPlace;
+}
+
+std::vector<std::uint32_t> ModifierEtatConseils(const std::vector<std::uint32_t>& conseils,
+                                                bool selection, int genre) {
+  static const char* const Mots[] = {"WinAffConseilDeClasseDepositionner",
+                                     "WinAffConseilDeClasseVerouiller", nullptr,
+                                     "WinAffConseilDeClasseDeverrouiller"};
+  if (genre < 0 || genre > 3 || conseils.empty()) return {};
+  const char* mot = genre == 2 ? (selection ? "WinAffConseilDeClasseGarderPlacee"
+                                            : "WinAffConseilDeClasseGardeplaces")
+                               : Mots[genre];
+  if (!Demander(Traduire(mot), selection)) return {};
+  std::vector<std::uint32_t> traites;
+  for (const std::uint32_t conseil : conseils) {
+    const std::uint8_t etat = EtatConseil(conseil);
+    bool fait = false;
+    switch (genre) {
+      case 0:
+        fait = etat != CC::EtatImpose && CC::RetirerConseil(conseil);
+        break;
+      case 1:
+        fait = (etat == 2 || etat == 3) && CC::DefinirEtatConseilPlace(conseil, CC::EtatImpose);
+        break;
+      case 2:
+        // A locked council is kept placed only when it is the one council
+        // processed.
+        fait = (etat == 3 || (etat == CC::EtatImpose && conseils.size() == 1)) &&
+               CC::DefinirEtatConseilPlace(conseil, 2);
+        break;
+      default:
+        fait = etat == CC::EtatImpose && CC::LeverImpositionConseil(conseil);
+        break;
+    }
+    if (fait) traites.push_back(conseil);
+  }
+  if (traites.empty()) {
+    Informer("WinAffConseilDeClasseAucunConseilTraite");
+  } else {
+    ConseilsSelectionnes() = traites;
+  }
+  return traites;
+}
+
+std::vector<std::uint32_t> SupprimerConseils(const std::vector<std::uint32_t>& conseils) {
+  if (conseils.empty() || !Demander(Traduire("WinAffConseilDeClasseSupprimer"), true))
+    return conseils;
+  std::vector<std::uint32_t> restent;
+  for (const std::uint32_t conseil : conseils) {
+    if (EtatConseil(conseil) == CC::EtatImpose || !CC::AllerAuConseil(conseil) ||
+        !CC::SupprimerConseilCourant(false)) {
+      if (CC::Unite().Existe(conseil)) restent.push_back(conseil);
+      continue;
+    }
+    UniteTable::SignalerBaseModifiee();
+  }
+  ConseilsSelectionnes() = restent;
+  if (!restent.empty()) Informer("WinAffConseilDeClasseConseilsVerrNonSupp");
+  return restent;
+}
+
+TDateTime DateClotureProposee(std::uint32_t conseil) {
+  const TypeInfosBase& base = WinPreference::InfosBaseCourante();
+  TConseilDeClasse c{};
+  const TDateTime premier = std::floor(base.DateDebutAnnee), dernier = std::floor(base.DateFinAnnee);
+  if (!Conseil(conseil, c) || c.ClotureNotes <= 0 || c.ClotureNotes < premier) return premier;
+  return c.ClotureNotes > dernier ? dernier : std::floor(c.ClotureNotes);
+}
+
+bool ModifierDateClotureConseils(const std::vector<std::uint32_t>& conseils, TDateTime date,
+                                 bool confirmer) {
+  if (conseils.empty()) return false;
+  if (confirmer && conseils.size() != 1 &&
+      VclDialogue::AfficherMessage(true, Traduire("WinAffConseilDeClasseConfirmerModifCloture"), {},
+                                   gmConfirmation,
+                                   BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) != mrYes)
+    return false;
+  bool fait = false;
+  for (const std::uint32_t conseil : conseils)
+    if (CC::Unite().Existe(conseil) &&
+        CC::ModifierClotureNotesConseil(conseil, date > 0 ? std::floor(date) : 0))
+      fait = true;
+  if (fait) UniteTable::SignalerBaseModifiee();
+  return fait;
+}
+
+bool ModifierCouleurConseils(const std::vector<std::uint32_t>& conseils, std::uint32_t couleur) {
+  if (conseils.empty()) return false;
+  if (conseils.size() >= 2 &&
+      VclDialogue::AfficherMessage(WinParametreUtilisateur::Parametres().Confirmer,
+                                   Traduire("FicListeSessionEtConseilConfirmerModifCouleur"), {},
+                                   gmConfirmation,
+                                   BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) != mrYes)
+    return false;
+  bool fait = false;
+  for (const std::uint32_t conseil : conseils)
+    if (CC::Unite().Existe(conseil) && CC::ModifierCouleurConseilConseil(conseil, couleur))
+      fait = true;
+  if (fait) UniteTable::SignalerBaseModifiee();
+  return fait;
+}
+
+std::vector<std::uint32_t> SessionsModeles(const std::vector<std::uint32_t>& classes) {
+  std::vector<std::uint32_t> modeles;
+  if (classes.empty() || !SC::Unite().Handle()) return modeles;
+  TGardePosition garde(SC::Unite());
+  SC::Unite().Parcourir(SC::IndexLibelle, [&] {
+    const std::uint32_t session = SC::Unite().NumeroCourant();
+    std::vector<std::uint32_t> presentes;
+    for (const std::uint32_t conseil : CC::ListeConseilsDeSession(session)) {
+      TConseilDeClasse c{};
+      if (!Conseil(conseil, c)) continue;
+      for (const std::uint32_t classe : RessourcesDuCours(c.Cours, RCR::Classe))
+        presentes.push_back(classe);
+    }
+    if (std::all_of(classes.begin(), classes.end(), [&](std::uint32_t classe) {
+          return std::find(presentes.begin(), presentes.end(), classe) != presentes.end();
+        }))
+      modeles.push_back(session);
+    return false;
+  });
+  return modeles;
+}
+
+void DefinirExtractionConseilsDeSession(std::uint32_t session, bool valeur) {
+  for (const std::uint32_t conseil : CC::ListeConseilsDeSession(session)) {
+    if (CC::Unite().Vue()[conseil].EstExtrait == valeur || !CC::AllerAuConseil(conseil)) continue;
+    CC::Unite().Tampon()->EstExtrait = valeur;
+    Xi::Modifier(CC::Unite().Handle());
+  }
+}
+
+bool ExtraireSiAucunExtrait(std::uint32_t session) {
+  const std::vector<std::uint32_t> conseils = CC::ListeConseilsDeSession(session);
+  if (conseils.empty() || !ConseilsAffiches(session).empty()) return false;
+  DefinirExtractionConseilsDeSession(session, true);
+  return true;
+}
+
+void Initialiser() {
+  Traduction::AjouterTextes(Textes);
+  ColonneTri() = "2";
+  ConseilsSelectionnes().clear();
+}
+
+}  // namespace zem::WinAffConseilDeClasse

@@ -1,0 +1,105 @@
+#pragma once
+// The list display of the councils' work group (list kind 10): the council
+// sessions in name order with a creation row (name, start and end dates,
+// evening start, length, step, period, maximum of councils at once), three
+// buttons (add councils, modify the session, duplicate it), and under them
+// the extracted councils of the current session, sorted by the column
+// chosen (colour, classes, state, date, hour, duration, closing date of the
+// marks, president, rooms). Its selection of sessions is the session every
+// council display works on; its selection of councils is what the council
+// commands act on.
+
+#include <QWidget>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/controls/vclliste.h"
+#include "ui/lists/WinCustomFicheListe.h"
+
+namespace zem {
+
+class TXeSkinListe;
+class TXeSkinPanelTitre;
+class TXebsSkinButton;
+
+class TFicheListeSessionsEtConseils : public TCustomFicheListe {
+  Q_OBJECT
+
+ public:
+  explicit TFicheListeSessionsEtConseils(QWidget* parent = nullptr);
+  ~TFicheListeSessionsEtConseils() override;
+
+  void Afficher(QWidget* parent, std::uint16_t options) override;
+  TXeSkinListe* RecupereListe() override { return ListeSessions; }
+  void DefinirColonnes() override;
+  void Redimensionner(TypeTailleAffichage& taille, TRectAffichage& rect) override;
+  void RecupereSelection(TListeNumeros& liste) override;
+  void AppliquerSelection(const TListeNumeros& liste) override;
+  bool RecupereRessource(std::uint32_t element, std::uint32_t& numero, std::uint32_t& genre,
+                         std::uint32_t& numeroElement, std::uint32_t& genreElement) override;
+  void Actualiser(std::uint8_t mode) override;
+  void Masquer() override;
+  void RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
+                         std::int32_t& selectionnes) override;
+  std::int32_t RemplirAvecTout(TArrayOfCardinal& tableau) override;
+
+  QWidget* PanelFenetreSessionsEtConseils;
+  QWidget* PanelFenetreSessions;
+  TXeSkinPanelTitre* PanelTitreSessionConseil;
+  TXeSkinListe* ListeSessions;
+  QWidget* PanelBoutonSession;
+  TXebsSkinButton *BtnCreer, *BtnModifier, *BtnDupliquer;
+  QWidget* PanelFenetreConseils;
+  TXeSkinPanelTitre* TitreConseils;
+  TXeSkinListe* ListeConseils;
+
+  const std::vector<std::uint32_t>& Sessions() const { return sessions_; }
+  const std::vector<std::uint32_t>& Conseils() const { return conseils_; }
+  // The sessions list's selection changed: the current session follows.
+  void SelectionnerSession();
+  // The councils of the current session again, their selection kept.
+  void RemplirListeConseils(bool select);
+  void ReselectionnerConseils(const std::vector<std::uint32_t>& conseils);
+  void ListeConseilsSurSelection();
+  // Every council shown becomes the selection.
+  void ToutSelectionner();
+  // The councils list sorted by a column.
+  void TrierConseils(const std::string& colonne);
+  // Councils added for classes chosen, with their teachers as composed.
+  void BtnCreerClick();
+  void BtnModifierClick();
+  void BtnDupliquerClick();
+  // The colour of the selected councils (the menu's colour command).
+  void ChangerCouleurConseils();
+  // The closing date of the selected councils (the menu's command).
+  void ModifierDateClotureConseils();
+  void SupprimerConseilsSelectionnes();
+  void DemanderSuppressionSession();
+  void ChoisirPeriodeSession();
+  // The row's date typed: the start (column "2") or the end ("3").
+  void EditerDate(int colonne, int ligne);
+
+ private:
+  void PanelPreResize();
+  void RemplirSessions();
+  std::uint32_t SessionDeLigne(int rang) const;
+  std::uint32_t ConseilDeLigne(int rang) const;
+  TProcEditionColonne EditionSession(int colonne);
+  TProcEditionColonne EditionConseil(int colonne);
+  void PublierSelectionConseils();
+
+  std::vector<std::uint32_t> sessions_, conseils_;
+  bool publication_ = false;
+};
+
+namespace FicListeSessionEtConseil {
+
+// The window shown (null when none).
+TFicheListeSessionsEtConseils* FenetreCourante();
+void Initialiser();
+void Finaliser();
+
+}  // namespace FicListeSessionEtConseil
+}  // namespace zem

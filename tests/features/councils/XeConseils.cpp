@@ -1,0 +1,226 @@
+// The councils' sessions and councils list on the offscreen platform,
+// driven as a user would: a session made from the creation row (its dates
+// chosen in the calendar, the session editor opened and closed), three
+// classes given councils with the teachers of another session's councils
+// (the composition cancelled once, which brings the choice of classes
+// back), a closing date and a colour changed, two councils deleted.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/noyau/WinAffichage.h"
+#include "features/councils/WinAffConseilDeClasse.h"
+#include "features/councils/WinAffSessionConseil.h"
+#include "features/councils/WinConseilDeClasse.h"
+#include "features/councils/WinSessionConseil.h"
+#include "features/councils/ecrans/FicChoixdateClotureConseil.h"
+#include "features/councils/ecrans/FicCompositionConseil.h"
+#include "features/councils/ecrans/FicListeSessionEtConseil.h"
+#include "framework/DateHeure.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinClasse.h"
+#include "support/ReponsesScriptees.h"
+#include "ui/grids/EcoleGrilles.h"
+#include "ui/menu/WinCommandesMenus.h"
+#include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XebsSkinButton.h"
+
+namespace zem::tests {
+namespace {
+
+namespace AS = WinAffSessionConseil;
+namespace AC = WinAffConseilDeClasse;
+namespace SC = WinSessionConseil;
+namespace CC = WinConseilDeClasse;
+namespace RCR = WinRelationCoursRessource;
+
+// Runs the action once a window answers the test (a modal dialog opened by
+// the code under test).
+void QuandOuverte(std::function<QWidget*()> fenetre, std::function<void(QWidget&)> action,
+                  int essais = 400) {
+  QTimer::singleShot(5, [fenetre = std::move(fenetre), action = std::move(action), essais]() mutable {
+    if (QWidget* w = fenetre(); w && w->isVisible()) {
+      action(*w);
+      return;
+    }
+    if (essais > 0) QuandOuverte(std::move(fenetre), std::move(action), essais - 1);
+  });
+}
+
+QDate VersQDate(TDateTime d) {
+  int a = 0, m = 0, j = 0;
+  DecodeDate(d, a, m, j);
+  return QDate(a, m, j);
+}
+
+// The date chooser answered with a date (OK) when it opens.
+void ChoisirDate(TDateTime date) {
+  QuandOuverte([] { return static_cast<QWidget*>(FicChoixdateClotureConseil::FicheCourante()); },
+               [date](QWidget&) {
+                 TFicheChoixDateClotureConseil& f = *FicChoixdateClotureConseil::FicheCourante();
+                 f.Calendrier->setSelectedDate(VersQDate(date));
+                 f.BtnOk->click();
+               });
+}
+
+// The school of the grids' tests with a third class, each class with a
+// course of its own teacher, and a first session whose councils (6A, 5B,
+// 4C) convoke those teachers.
+class EcransConseils : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reponses_.ReponseParDefaut(mrOk);
+    WinAffichage::GroupeDeTravailCourant = 7;
+    ASSERT_TRUE(WinClasse::CreerClasse("4C"));
+    c4C_ = WinClasse::Unite().NumeroCourant();
+    ecole_.Cours(ecole_.Maths, 2, 0, {{0, ecole_.Dupont}, {2, ecole_.c6A}});
+    ecole_.Cours(ecole_.Francais, 2, 0, {{0, ecole_.Martin}, {2, ecole_.c5B}});
+    ecole_.Cours(ecole_.Francais, 2, 0, {{0, ecole_.Bernard}, {2, c4C_}});
+    const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+    lundi_ = infos.DateDebutAnnee + 40;
+    while (DayOfWeek(lundi_) != 2) lundi_ += 1;
+    ASSERT_TRUE(SC::CreerSessionConseil("Source", lundi_, lundi_ + 4));
+    source_ = SC::Unite().NumeroCourant();
+    CC::TParamCreationConseil p;
+    p.TouteEquipe = true;
+    p.Classes = {ecole_.c6A, ecole_.c5B, c4C_};
+    ASSERT_TRUE(CC::CreerConseilsDeSession(source_, p));
+  }
+  void TearDown() override { AS::ChoisirSession(0); }
+
+  static std::vector<std::uint32_t> Professeurs(std::uint32_t conseil) {
+    std::vector<std::uint32_t> p;
+    for (const std::uint32_t l : RCR::RelationsDuCours(CC::Unite().Vue()[conseil].Cours, RCR::Professeur))
+      p.push_back(RCR::Unite().Vue()[l].Ressource);
+    std::sort(p.begin(), p.end());
+    return p;
+  }
+
+  ReponsesScriptees reponses_;
+  EcoleGrilles ecole_;
+  std::uint32_t c4C_ = 0, source_ = 0;
+  TDateTime lundi_ = 0;
+};
+
+TEST_F(EcransConseils, ASessionMadeFromTheCreationRowGetsCouncilsThatAreThenChangedAndDeleted) {
+  QWidget hote;
+  hote.resize(700, 800);
+  TFicheListeSessionsEtConseils liste;
+  liste.Afficher(&hote, 0);
+  TypeTailleAffichage taille;
+  TRectAffichage rect{0, 0, 700, 800};
+  liste.Redimensionner(taille, rect);
+  ASSERT_EQ(liste.Sessions(), (std::vector<std::uint32_t>{source_}));
+  // The first session is shown, with its three councils.
+  EXPECT_EQ(AS::SessionCourante(), source_);
+  EXPECT_EQ(liste.Conseils().size(), 3u);
+  EXPECT_TRUE(liste.BtnCreer->isEnabled());
+
+  // The creation row: a name, a start and an end chosen in the calendar;
+  // the editor opens on the new session.
+  int editeur = 0;
+  WinCommandesMenus::DefinirOperation("FicSessi.OuvrirFicheSession",
+                                      [&](std::int32_t session) { editeur = session; });
+  ASSERT_TRUE(AS::SaisirLibelle(0, "2e trimestre"));
+  const int creation = liste.ListeSessions->GetFixedRows() - 1;
+  ChoisirDate(lundi_ + 35);
+  liste.EditerDate(2, creation);
+  EXPECT_EQ(AS::SessionEnCreation().DateDebut, lundi_ + 35);
+  ChoisirDate(lundi_ + 39);
+  liste.EditerDate(3, creation);
+  ASSERT_EQ(liste.Sessions().size(), 2u);
+  const std::uint32_t session = AS::SessionCourante();
+  ASSERT_NE(session, source_);
+  EXPECT_EQ(editeur, static_cast<int>(session));
+  EXPECT_EQ(SC::LibelleSessionConseil(session), "2e trimestre");
+  EXPECT_EQ(SC::DateFinSessionConseil(session), lundi_ + 39);
+  EXPECT_TRUE(liste.Conseils().empty());
+
+  // Three classes, composed from the first session; the composition
+  // cancelled once brings the choice of classes back.
+  int choix = 0;
+  std::function<void(QWidget&)> choisirClasses = [&](QWidget& d) {
+    ++choix;
+    auto* l = d.findChild<QListWidget*>(QStringLiteral("ListeChoixClasses"));
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->count(), 3);
+    for (int i = 0; i < l->count(); ++i) l->item(i)->setSelected(true);
+    d.findChild<QPushButton*>(QStringLiteral("BoutonValider"))->click();
+  };
+  const auto classesOuvertes = [] { return static_cast<QWidget*>(FicCompositionConseil::ChoixClassesCourant()); };
+  const auto compositionOuverte = [] {
+    return static_cast<QWidget*>(FicCompositionConseil::FicheCourante());
+  };
+  QuandOuverte(classesOuvertes, choisirClasses);
+  QuandOuverte(compositionOuverte, [&](QWidget&) {
+    FicCompositionConseil::FicheCourante()->BtnAnnuler->click();
+    QuandOuverte(classesOuvertes, choisirClasses);
+    QuandOuverte(compositionOuverte, [&](QWidget&) {
+      TFicheCompositionConseil& f = *FicCompositionConseil::FicheCourante();
+      EXPECT_EQ(f.CBPresenceSession->count(), 1);
+      EXPECT_EQ(f.CBPresenceSession->currentText(), QStringLiteral("Source"));
+      EXPECT_TRUE(f.RdBtnSession->isChecked());
+      f.BtnValider->click();
+    });
+  });
+  liste.BtnCreerClick();
+  EXPECT_EQ(choix, 2);
+  ASSERT_EQ(liste.Conseils().size(), 3u);
+  // The rows in class order (5B, 6A, 4C... by name: 4C, 5B, 6A), the new
+  // councils selected, each convoking its class's teacher.
+  std::vector<std::string> classes;
+  for (const std::uint32_t c : liste.Conseils()) classes.push_back(AC::TexteClasses(c));
+  EXPECT_EQ(classes, (std::vector<std::string>{"4C", "5B", "6A"}));
+  EXPECT_EQ(liste.ListeConseils->NombreLignesSelectionnees(), 3);
+  EXPECT_EQ(Professeurs(liste.Conseils()[0]), (std::vector<std::uint32_t>{ecole_.Bernard}));
+  EXPECT_EQ(Professeurs(liste.Conseils()[2]), (std::vector<std::uint32_t>{ecole_.Dupont}));
+
+  // The closing date of the first council (one row selected: no question).
+  liste.ListeConseils->ViderSelection();
+  liste.ListeConseils->SelectionnerLigne(1);
+  liste.ListeConseilsSurSelection();
+  const std::uint32_t premier = liste.Conseils()[0];
+  const TDateTime cloture = lundi_ + 30;
+  ChoisirDate(cloture);
+  liste.ModifierDateClotureConseils();
+  EXPECT_EQ(CC::Unite().Vue()[premier].ClotureNotes, cloture);
+  // Its colour.
+  QuandOuverte([] { return QApplication::activeModalWidget(); }, [](QWidget& w) {
+    auto* d = qobject_cast<QColorDialog*>(&w);
+    ASSERT_NE(d, nullptr);
+    d->setCurrentColor(QColor(0x12, 0x34, 0x56));
+    d->accept();
+  });
+  liste.ChangerCouleurConseils();
+  EXPECT_EQ(CC::Unite().Vue()[premier].CouleurConseil, 0x563412u);
+
+  // Two councils deleted after the question.
+  liste.ListeConseils->SelectionnerLigne(2);
+  liste.ListeConseilsSurSelection();
+  ASSERT_EQ(AC::ConseilsSelectionnes().size(), 2u);
+  const std::uint32_t deuxieme = liste.Conseils()[1];
+  reponses_.Repondre(mrYes);
+  liste.SupprimerConseilsSelectionnes();
+  EXPECT_FALSE(CC::Unite().Existe(premier));
+  EXPECT_FALSE(CC::Unite().Existe(deuxieme));
+  ASSERT_EQ(liste.Conseils().size(), 1u);
+  EXPECT_EQ(AC::TexteClasses(liste.Conseils()[0]), "6A");
+  EXPECT_EQ(CC::ListeConseilsDeSession(source_).size(), 3u);
+}
+
+}  // namespace
+}  // namespace zem::tests
