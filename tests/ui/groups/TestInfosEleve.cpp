@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Traduction.h"
 #include "model/EcoleDeTest.h"
 #include "model/relations/WinRegime.h"
 #include "model/relations/WinRegimeSortie.h"
