@@ -49,7 +49,7 @@ const Traduction::TTexte TextesAffListe[] = {
     {"FicAffRencontreProfesseurSansSelecListe",
      "Sélectionnez les professeurs dont vous voulez voir les rencontres."},
     {"FicAffOngletResponsableDesideratasRencontreSansSelec1",
-     "Un des élèves sélectionnés n'a pas de responsable."},
+     "Un élève de la liste n'a aucun responsable."},
     {"FicAffOngletResponsableDesideratasRencontreSansSelec2",
      "Saisissez ses responsables depuis la fiche de l'élève."},
     {"FicAffOngletResponsableListeRencontreSansSelec3",

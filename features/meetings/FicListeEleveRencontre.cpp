@@ -25,7 +25,7 @@ namespace ARE = WinAffRencontre;
 using Traduction::Traduire;
 
 const Traduction::TTexte TextesEleveRencontre[] = {
-    {"FicListeEleveTitreLong", "Élèves de la session"},
+    {"FicListeEleveRencontreTitre", "Élèves de la session"},
     {"FicListeEleveRencontreNom", "Élève"},
     {"FicListeEleveRencontreClasse", "Classe"},
     {"FicListeEleveRencontreSansResponsable", "Aucun responsable"},
@@ -50,7 +50,7 @@ TFicheEleveRencontre::TFicheEleveRencontre(QWidget* parent) : TCustomFicheListe(
   ListeEleves = new TXeSkinListe(PanelFenetreEleves);
   ListeEleves->setObjectName(QStringLiteral("ListeEleves"));
   ListeEleves->SetXeSkinData(Habillage(1));
-  TitreCourt = TitreLong = Traduire("FicListeEleveTitreLong");
+  TitreCourt = TitreLong = Traduire("FicListeEleveRencontreTitre");
   PreparerListeRessources(*ListeEleves, "", "", "");
   ListeEleves->SetAvecBoutonCle(false);
   TZemOptions zem = ListeEleves->GetZemOptions();
@@ -150,6 +150,8 @@ void TFicheEleveRencontre::PrendreEleveSelectionne(bool actualiser) {
   publication_ = true;
   TypeInfosListe& infos = WinAffichage::InfosListe(ARE::GenreEleves);
   RecupereSelection(infos.Selection);
+  // The extraction is replaced: its former zone is freed first.
+  Traces::LibererListe(infos.Extraction);
   Traces::CopierListe(infos.Selection, infos.Extraction);
   std::vector<std::uint32_t> v;
   for (std::uint32_t i = 1; i <= infos.Selection.Nombre; ++i) v.push_back(infos.Selection.Valeur(i));

@@ -356,6 +356,8 @@ void TFicheListeRencontre::SelectionChangee() {
   ARe::AppliquerSelectionRencontres(v, &WinRbRct::ResumeSelectionRencontres());
   TypeInfosListe& infos = WinAffichage::InfosListe(ARe::GenreRencontres);
   RecupereSelection(infos.Selection);
+  // The extraction is replaced: its former zone is freed first.
+  Traces::LibererListe(infos.Extraction);
   Traces::CopierListe(infos.Selection, infos.Extraction);
   WinAffichage::EtatAffichages.SelectionListeRencontres = !v.empty();
   ListeRencontres->Invalider();

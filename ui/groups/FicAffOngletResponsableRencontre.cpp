@@ -25,7 +25,7 @@ const Traduction::TTexte TextesOngletResponsable[] = {
     {"FicAffOngletResponsableDesideratasRencontreSansSelec1",
      "Un élève de la liste n'a aucun responsable."},
     {"FicAffOngletResponsableDesideratasRencontreSansSelec2",
-     "Ses rencontres ne peuvent pas être montrées par responsable."},
+     "Saisissez ses responsables depuis la fiche de l'élève."},
     {"FicAffOngletResponsableGrilleRencontreSansSelec3",
      "Sélectionnez un élève pour voir la grille des rencontres de ses responsables."},
 };
