@@ -386,7 +386,7 @@ void Vider() {
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   Vider();
-  Colonne = "1";
+  Colonne.assign(1, '1');  // not from a literal: GCC 12 sees an overlapping copy
 }
 
 }  // namespace zem::WinListeAbsences

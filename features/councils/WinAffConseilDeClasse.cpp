@@ -437,7 +437,7 @@ bool ExtraireSiAucunExtrait(std::uint32_t session) {
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
-  ColonneTri() = "2";
+  ColonneTri().assign(1, '2');  // not from a literal: GCC 12 sees an overlapping copy
   ConseilsSelectionnes().clear();
 }
 

@@ -701,7 +701,14 @@ std::string TexteResponsablesLigne(const TLigneRencontre& ligne, bool pourBulle)
   if (ligne.Responsable1 == 0) return NomResponsableRencontre(ligne.Responsable2);
   std::string t = NomResponsableRencontre(ligne.Responsable1);
   if (ligne.Responsable2 != 0) {
-    t += pourBulle ? ", " : " " + Traduire("WinAffRencontreEt") + " ";
+    // Piece by piece: GCC 12 sees an overlapping copy in " " + a temporary.
+    if (pourBulle) {
+      t += ", ";
+    } else {
+      t += ' ';
+      t += Traduire("WinAffRencontreEt");
+      t += ' ';
+    }
     t += NomResponsableRencontre(ligne.Responsable2);
   }
   return t;

@@ -271,10 +271,14 @@ void TFicheAffichageInfosEleveResp::Afficher() {
     }
     for (int k = 0; k < 3; ++k) {
       QLabel* l = c.LabelsFreres[k];
-      if (k < 2 && s.Freres.size() > static_cast<std::size_t>(k))
-        l->setText(VersQString(" " + WinEleve::NomPrenomEleve(s.Freres[static_cast<std::size_t>(k)])));
-      else
+      if (k < 2 && s.Freres.size() > static_cast<std::size_t>(k)) {
+        // Piece by piece: GCC 12 sees an overlapping copy in " " + a temporary.
+        std::string texte(1, ' ');
+        texte += WinEleve::NomPrenomEleve(s.Freres[static_cast<std::size_t>(k)]);
+        l->setText(VersQString(texte));
+      } else {
         l->setText(QStringLiteral(" ...."));
+      }
       l->setVisible(s.Freres.size() > static_cast<std::size_t>(k));
     }
   }

@@ -52,7 +52,10 @@ TFicheCompositionConseil::TFicheCompositionConseil(QWidget* parent) : QDialog(pa
   setObjectName(QStringLiteral("FicheCompositionConseil"));
   setWindowTitle(VersQString(Traduire("FicCompositionConseilTitre")));
   auto* v = new QVBoxLayout(this);
-  LabelPresence = new QLabel(VersQString(" " + Traduire("FicCompositionConseilPresenceProf")), this);
+  // Piece by piece: GCC 12 sees an overlapping copy in " " + a temporary.
+  std::string presence(1, ' ');
+  presence += Traduire("FicCompositionConseilPresenceProf");
+  LabelPresence = new QLabel(VersQString(presence), this);
   LabelPresence->setObjectName(QStringLiteral("LabelPresence"));
   v->addWidget(LabelPresence);
   RdBtnSession = new QRadioButton(VersQString(Traduire("FicCompositionConseilSelonSession")), this);
