@@ -881,6 +881,34 @@ bool AllerALAlternanceDeLaRelationCourante() {
 }
 
 // ---------------------------------------------------------------------------
+// Complex courses
+
+bool EstCoursComplexe(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines) {
+  const TCours* c = WinCours::Unite().Vue().Si(cours);
+  if (!c || (c->Parente == WinCours::CoursSimple && WinCours::EstCoEnseignementCours(cours)))
+    return false;
+  TGardePosition garde(Unite());
+  for (const std::uint8_t genre : {std::uint8_t{0}, std::uint8_t{2}, std::uint8_t{3}}) {
+    std::vector<std::uint32_t> liens;
+    CollecterDuCours(cours, genre, liens);
+    // The resources of the genre linked in each week: two links of one
+    // resource count once.
+    std::array<std::vector<std::uint32_t>, 53> parSemaine;
+    for (const std::uint32_t n : liens) {
+      const TLien* l = Unite().Vue().Si(n);
+      if (!l) continue;
+      for (int w = 1; w <= 52; ++w) {
+        if (!semaines.Contient(w) || !l->DomaineRelation.Contient(w)) continue;
+        std::vector<std::uint32_t>& r = parSemaine[static_cast<std::size_t>(w)];
+        if (std::find(r.begin(), r.end(), l->Ressource) == r.end()) r.push_back(l->Ressource);
+        if (r.size() > 1) return true;
+      }
+    }
+  }
+  return false;
+}
+
+// ---------------------------------------------------------------------------
 // Walkers
 
 bool ParcourirCoursDeRessource(std::uint8_t genre, std::uint32_t ressource, std::uint8_t statut,

@@ -239,6 +239,9 @@ bool ParcourirCoursDeRessourceCourante(std::uint8_t genre, std::uint8_t statut,
                                        const TActionCours& action, void* donnees, bool sansFusion,
                                        bool toutesSemaines, bool aussiSansSemaine,
                                        const TypeDomaineHebdomadaire& w);
+// A complex course: not a simple course taught together, and in some week
+// of `semaines` two teachers, two classes or two parts of classes linked.
+bool EstCoursComplexe(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines);
 // The resources of a course (of every genre, or of one), each made current
 // in its table with its (last merged) link.
 bool ParcourirRessourcesDuCours(std::uint32_t cours, const TActionRessource& action, void* donnees,

@@ -221,5 +221,44 @@ TEST_F(CoursComplexes, ThePartitionRowsOfAClassListEachPartitionThenItsParts) {
   EXPECT_TRUE(CO::LignesPartitions.empty());
 }
 
+// A course is complex when some week of those asked holds two teachers, two
+// classes or two parts linked to it; a simple course taught together is not.
+TEST_F(CoursComplexes, TwoResourcesOfAKindInOneWeekMakeACourseComplex) {
+  struct Lien {
+    std::uint8_t genre;
+    std::uint32_t ressource;
+    int de, a;  // weeks
+  };
+  const struct {
+    const char* nom;
+    std::vector<Lien> liens;
+    int de, a;  // the weeks asked
+    bool coEnseignement, complexe;
+  } cas[] = {
+      {"one teacher, one class", {{L::Professeur, dupont_, 1, 52}, {L::Classe, e_.c6A, 1, 52}},
+       1, 52, false, false},
+      {"two teachers", {{L::Professeur, dupont_, 1, 52}, {L::Professeur, martin_, 1, 52}},
+       1, 52, false, true},
+      {"two teachers taken in turn", {{L::Professeur, dupont_, 1, 20}, {L::Professeur, martin_, 21, 52}},
+       1, 52, false, false},
+      {"together outside the weeks asked",
+       {{L::Professeur, dupont_, 1, 52}, {L::Professeur, martin_, 40, 52}}, 1, 30, false, false},
+      {"two parts", {{L::PartieDeClasse, e_.g1, 1, 52}, {L::PartieDeClasse, e_.g2, 1, 52}},
+       1, 52, false, true},
+      {"two classes", {{L::Classe, e_.c6A, 1, 52}, {L::Classe, e_.c5B, 1, 52}}, 1, 52, false, true},
+      {"one teacher twice", {{L::Professeur, dupont_, 1, 30}, {L::Professeur, dupont_, 20, 52}},
+       1, 52, false, false},
+      {"taught together", {{L::Professeur, dupont_, 1, 52}, {L::Professeur, martin_, 1, 52}},
+       1, 52, true, false},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.nom);
+    const std::uint32_t c = NouveauCours();
+    for (const Lien& l : k.liens) Lier(c, l.ressource, l.genre, Semaines(l.de, l.a));
+    Fixer(c, &TCours::CoEnseignement, k.coEnseignement);
+    EXPECT_EQ(L::EstCoursComplexe(c, Semaines(k.de, k.a)), k.complexe);
+  }
+}
+
 }  // namespace
 }  // namespace zem::tests

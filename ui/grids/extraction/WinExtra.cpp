@@ -1013,7 +1013,7 @@ void Initialiser() {
           ZEM_CROCHET_PROVISOIRE(TServices, CoursCourantNonConformeMEF),
           ZEM_CROCHET_PROVISOIRE(TServices, CoursCourantMalPlace),
           ZEM_CROCHET_PROVISOIRE(TServices, CoursCourantProblemeSite),
-          ZEM_CROCHET_PROVISOIRE(TServices, EstCoursComplexe),
+          ZEM_CROCHET(TServices, EstCoursComplexe, "WinExtra"),
           ZEM_CROCHET_PROVISOIRE(TServices, EstCoursAsynchrone),
           ZEM_CROCHET_PROVISOIRE(TServices, EstCoursNonConstant),
           ZEM_CROCHET_PROVISOIRE(TServices, ProblemeEffectifCoursCourant),
@@ -1026,6 +1026,9 @@ void Initialiser() {
       });
   Traduction::AjouterTextes(TextesWinExtra);
   Services = {};
+  Services.EstCoursComplexe = [](const TypeDomaineHebdomadaire& semaines) {
+    return WinRelationCoursRessource::EstCoursComplexe(WinCours::Unite().NumeroCourant(), semaines);
+  };
   ModeExtraction = ModeExtraire;
   FamilleChoisie = 0;
   ToutesFamilles = true;
