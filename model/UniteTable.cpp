@@ -1745,6 +1745,14 @@ std::uint32_t NumeroParDefautDe(std::string_view table) {
   return u ? u->NumeroParDefaut() : 0;
 }
 
+std::uint32_t NumeroParDefautFaitDe(std::string_view table) {
+  TUniteTable* u = Trouver(table);
+  if (!u) return 0;
+  if (const std::uint32_t n = u->NumeroParDefaut()) return n;
+  u->CreerParDefaut();
+  return u->NumeroParDefaut();
+}
+
 bool ExisteDans(std::string_view table, std::uint32_t numero) {
   TUniteTable* u = Trouver(table);
   return u && u->Existe(numero);

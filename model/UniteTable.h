@@ -840,6 +840,10 @@ inline TEffetSuppression EffetUtilisation(const std::string& table, int bit) {
 // empty text when no unit of that name exists): the number of its default
 // record, whether a record exists, its label.
 std::uint32_t NumeroParDefautDe(std::string_view table);
+// The same, the default records made first when the table has none yet: a
+// table an older file lacks gets its defaults only once every table is read,
+// and a record read before that must not lose a reference it cannot miss.
+std::uint32_t NumeroParDefautFaitDe(std::string_view table);
 bool ExisteDans(std::string_view table, std::uint32_t numero);
 std::string LibelleDans(std::string_view table, std::uint32_t numero);
 // The record of a table that stands for a source key (a place of an

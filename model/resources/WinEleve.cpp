@@ -90,10 +90,11 @@ void JusquaSMSAvant1207(T& t) {
 }
 
 // The layouts without regimes: the default regime and exit regime, which the
-// upgrade of such a base would give every student.
+// upgrade of such a base would give every student. Such a file has no
+// regimes either: they are made here, before the first student needs them.
 bool RegimesParDefaut(const std::uint8_t*, E& e) {
-  e.Regime = Defaut("REGIME");
-  e.RegimeSortie = Defaut("REGIMESORTIE");
+  e.Regime = UniteTable::NumeroParDefautFaitDe("REGIME");
+  e.RegimeSortie = UniteTable::NumeroParDefautFaitDe("REGIMESORTIE");
   return true;
 }
 

@@ -203,6 +203,39 @@ TEST_F(Eleves, EveryLayoutIsReadAtItsOffsetsAndTheCurrentOneWrittenBack) {
   EXPECT_FALSE(WinEleve::Unite().Lire(courante, f.data(), &e, 0, 0));
 }
 
+// An older file has no regimes: its tables get their default records only
+// once every table is read, after the students. A student read before them
+// keeps the default regimes, made for him, rather than being left out.
+TEST_F(Eleves, AStudentOfALayoutWithoutRegimesIsKeptWhenTheRegimesAreNotYetMade) {
+  References r;
+  ASSERT_TRUE(WinPays::CreerPays("Pologne", "polonaise", "PL"));
+  r.pays = WinPays::Unite().NumeroCourant();
+  ASSERT_TRUE(WinLieu::CreerLieu("Varsovie"));
+  r.lieu = WinLieu::Unite().NumeroCourant();
+  ASSERT_TRUE(WinMEF::CreerMEF("2GT", "", "2NDE", "SECONDE GENERALE", false));
+  r.mef = WinMEF::Unite().NumeroCourant();
+  r.eleveGEP = InsererArticleDe("ELEVEGEP", 5);
+  ASSERT_TRUE(WinVille::CreerVille("Paris"));
+  r.ville = WinVille::Unite().NumeroCourant();
+  r.division = DivisionGEPDeTest("2NDE A");
+  for (const char* table : {"REGIME", "REGIMESORTIE"})
+    NetBase::Courante()->TableParNom(table)->RecreerStock();
+  ASSERT_EQ(WinRegime::NombreDeRegimes(), 0u);
+  const Disposition& sansRegimes = Dispositions[std::size(Dispositions) - 1];
+  ASSERT_EQ(sansRegimes.regime, 0u);
+  TEleve e{};
+  ASSERT_TRUE(WinEleve::Unite().Lire(WinEleve::Unite().DispositionDe(sansRegimes.version),
+                                     Fichier(sansRegimes, r, 0).data(), &e, 0x40, 0));
+  ASSERT_TRUE(WinRegime::AllerAuRegimeParDefaut());
+  EXPECT_EQ(e.Regime, WinRegime::Unite().NumeroCourant());
+  EXPECT_NE(e.RegimeSortie, 0u);
+  EXPECT_EQ(e.RegimeSortie, UniteTable::NumeroParDefautDe("REGIMESORTIE"));
+  // The standard regimes came with the default one, once.
+  EXPECT_EQ(WinRegime::NombreDeRegimes(), 4u);
+  WinRegime::Unite().CreerParDefaut();
+  EXPECT_EQ(WinRegime::NombreDeRegimes(), 4u);
+}
+
 TEST_F(Eleves, AGEPDivisionNameThatNamesNoDivisionIsEmptiedOnLoading) {
   DossierTemporaire dossier;
   ASSERT_NE(DivisionGEPDeTest("2NDE A"), 0u);
