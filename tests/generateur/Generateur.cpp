@@ -154,6 +154,9 @@ const char* const Noms[] = {
 const char* const Prenoms[] = {"Léa",   "Hugo",  "Chloé", "Lucas",         "Emma",  "Louis",
                                "Inès",  "Jules", "Zoé",   "Noé",           "Anaïs", "Gaël",
                                "Élise", "Adèle", "Maël",  "Jean-Baptiste", "Célia", "Loïc"};
+// Whether each first name is a girl's (the student's sex follows it).
+constexpr bool PrenomsFeminins[] = {true, false, true,  false, true,  false, true, false, true,
+                                    false, true, false, true,  true,  false, false, true, false};
 const char* const Matieres[][2] = {{"FRA", "Français"},
                                    {"MATHS", "Mathématiques"},
                                    {"HG", "Histoire-géographie"},
@@ -175,6 +178,7 @@ const std::uint32_t CouleursMatieres[] = {0x80C0FF, 0xFFC080, 0x80E0C0, 0xC0A0FF
 constexpr std::uint32_t kCouleursMatieres = sizeof CouleursMatieres / sizeof CouleursMatieres[0];
 constexpr std::uint32_t kNoms = sizeof Noms / sizeof Noms[0];
 constexpr std::uint32_t kPrenoms = sizeof Prenoms / sizeof Prenoms[0];
+static_assert(sizeof PrenomsFeminins == kPrenoms);
 constexpr std::uint32_t kMatieresNommees = sizeof Matieres / sizeof Matieres[0];
 
 std::string Numero(const char* prefixe, std::uint32_t i) {
@@ -471,6 +475,7 @@ class TGeneration {
       WinEleve::InitialiserEleve(e);
       e.Nom = Noms[(i / 2) % kNoms];
       e.Prenom = Prenoms[(i / kNoms + i) % kPrenoms];
+      e.Sexe = PrenomsFeminins[(i / kNoms + i) % kPrenoms] ? 1 : 0;
       e.Date = EncodeDate(2008, 1, 1) + (i * 7) % 1500;
       e.NumeroNational = Numero("N", 100000 + i);
       // By name order of the regimes: demi-pensionnaire, externe, interne.
