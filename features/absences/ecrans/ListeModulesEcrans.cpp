@@ -2,6 +2,7 @@
 
 #include "features/absences/ecrans/FicGrAbs.h"
 #include "features/absences/ecrans/FicGrilleAbsenceClasse.h"
+#include "features/absences/ecrans/FicListeAbsenceClasse.h"
 #include "features/absences/ecrans/FicLsAbs.h"
 #include "features/absences/ecrans/FicPlAbs.h"
 
@@ -12,6 +13,8 @@ std::vector<Modules::TModule> ModulesAbsencesEcrans() {
       {"FicGrAbs", FicGrAbs::Initialiser, FicGrAbs::Finaliser},
       {"FicGrilleAbsenceClasse", FicGrilleAbsenceClasse::Initialiser,
        FicGrilleAbsenceClasse::Finaliser},
+      {"FicListeAbsenceClasse", FicListeAbsenceClasse::Initialiser,
+       FicListeAbsenceClasse::Finaliser},
       {"FicLsAbs", FicLsAbs::Initialiser, FicLsAbs::Finaliser},
       {"FicPlAbs", FicPlAbs::Initialiser, FicPlAbs::Finaliser},
   };

@@ -391,7 +391,7 @@ bool ChoisirEtablissement(std::uint32_t& etablissement, const std::string& titre
 
 // ---- The list window
 
-TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListe(parent) {
+TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TFicheListeDeClasses(parent) {
   setObjectName(QStringLiteral("FicheListeClasses"));
   PanelFenetreClasses = new QWidget(this);
   PanelFenetreClasses->setObjectName(QStringLiteral("PanelFenetreClasses"));
@@ -449,8 +449,45 @@ TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListe(pare
 
 TFicheListeClasses::~TFicheListeClasses() = default;
 
-const AC::TLigneClasse* TFicheListeClasses::LigneDe(int ligne) const {
+const AC::TLigneClasse* TFicheListeDeClasses::LigneDe(int ligne) const {
   return lignes_ && ligne >= 1 ? lignes_->Ligne(static_cast<std::uint32_t>(ligne)) : nullptr;
+}
+
+void TFicheListeDeClasses::DessinerCellule(TZemCustomList& l, int ligne, std::uint8_t indice,
+                                           const QRect& r) {
+  const int rang = ligne - l.FixedRows() + 1;
+  const AC::TLigneClasse* row = LigneDe(rang);
+  if (!row) return;
+  TCanevas& canevas = l.Canvas();
+  if (row->GenreLigne == AC::LigneNiveau) {
+    canevas.Police.setBold(true);
+    if (indice == AC::ColNom)
+      canevas.EcrireTexteCellule(r, 3, 2, row->Cellules[AC::ColNiv].Texte, DT_LEFT);
+    return;
+  }
+  const AC::TValeurColonne& cell = row->Cellules[indice];
+  const bool selectionnee = l.EstSelectionnee(rang);
+  if (!selectionnee && !WinFichier::EnConsultation() &&
+      (cell.LectureSeule || !row->Selectionnable ||
+       (lignes_ && (lignes_->Options() & AC::OptionLectureSeule) != 0)))
+    canevas.CouleurPinceau = TXeSkinListe::CouleurSecondaire(&l);
+  if (indice == AC::ColNom) {
+    // A class with parts in bold, a part in italics.
+    canevas.Police.setBold(
+        row->GenreLigne == AC::LigneClasse && lignes_ &&
+        (lignes_->Options() & AC::OptionGras) != 0 &&
+        (AC::ListeDeployee || WinPartieDeClasse::NombreDePartiesDeLaClasse(row->Classe) != 0));
+    canevas.Police.setItalic(row->GenreLigne == AC::LignePartie);
+  }
+  // A rate above 100 in red (the sort value is the negated rate;
+  // a rate that cannot be measured is not one).
+  if (indice == AC::ColTOP && row->GenreLigne == AC::LigneClasse && cell.Valeur < -100 &&
+      cell.Valeur != -AC::MaxInt)
+    canevas.CouleurPolice = clRed;
+  const int alignement = cell.Alignement == 2   ? DT_RIGHT
+                         : cell.Alignement == 1 ? DT_CENTER
+                                                : DT_LEFT;
+  canevas.EcrireTexteCellule(r, 3, 2, cell.Texte, alignement);
 }
 
 void TFicheListeClasses::Afficher(QWidget* parent, std::uint16_t options) {
@@ -483,37 +520,7 @@ void TFicheListeClasses::DefinirColonnes() {
         },
         nullptr,
         [this, indice](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
-          const int rang = ligne - l.FixedRows() + 1;
-          const AC::TLigneClasse* row = LigneDe(rang);
-          if (!row) return;
-          TCanevas& canevas = l.Canvas();
-          if (row->GenreLigne == AC::LigneNiveau) {
-            canevas.Police.setBold(true);
-            if (indice == AC::ColNom)
-              canevas.EcrireTexteCellule(r, 3, 2, row->Cellules[AC::ColNiv].Texte, DT_LEFT);
-            return;
-          }
-          const AC::TValeurColonne& cell = row->Cellules[indice];
-          const bool selectionnee = l.EstSelectionnee(rang);
-          if (!selectionnee && !WinFichier::EnConsultation() &&
-              (cell.LectureSeule || !row->Selectionnable ||
-               (lignes_ && (lignes_->Options() & AC::OptionLectureSeule) != 0)))
-            canevas.CouleurPinceau = TXeSkinListe::CouleurSecondaire(&l);
-          if (indice == AC::ColNom) {
-            // A class with parts in bold, a part in italics.
-            canevas.Police.setBold(row->GenreLigne == AC::LigneClasse && lignes_ &&
-                                   (lignes_->Options() & AC::OptionGras) != 0 &&
-                                   (AC::ListeDeployee ||
-                                    WinPartieDeClasse::NombreDePartiesDeLaClasse(row->Classe) != 0));
-            canevas.Police.setItalic(row->GenreLigne == AC::LignePartie);
-          }
-          // A rate above 100 in red (the sort value is the negated rate;
-          // a rate that cannot be measured is not one).
-          if (indice == AC::ColTOP && row->GenreLigne == AC::LigneClasse && cell.Valeur < -100 &&
-              cell.Valeur != -AC::MaxInt)
-            canevas.CouleurPolice = clRed;
-          const int alignement = cell.Alignement == 2 ? DT_RIGHT : cell.Alignement == 1 ? DT_CENTER : DT_LEFT;
-          canevas.EcrireTexteCellule(r, 3, 2, cell.Texte, alignement);
+          DessinerCellule(l, ligne, indice, r);
         },
         Edition(indice), bulle);
   }
@@ -712,13 +719,13 @@ void TFicheListeClasses::ListeClassesBoutonStatClick() {
   WinAffichage::ActualiserAffichage(true, 0, 0, 0);
 }
 
-void TFicheListeClasses::RecupereSelection(TListeNumeros& liste) {
+void TFicheListeDeClasses::RecupereSelection(TListeNumeros& liste) {
   Traces::ViderListe(liste);
   if (!lignes_) return;
-  const int n = ListeClasses->NombreLignesSelectionnees();
-  const bool multiple = ListeClasses->GetZemOptions().Contient(AvecMultiSelec);
+  const int n = RecupereListe()->NombreLignesSelectionnees();
+  const bool multiple = RecupereListe()->GetZemOptions().Contient(AvecMultiSelec);
   for (int i = 1; i <= (multiple ? n : std::min(n, 1)); ++i) {
-    const AC::TLigneClasse* r = LigneDe(ListeClasses->LigneSelectionnee(i));
+    const AC::TLigneClasse* r = LigneDe(RecupereListe()->LigneSelectionnee(i));
     if (!r) continue;
     if (r->GenreLigne != AC::LigneNiveau) {
       Traces::InsererTrie(r->Element(), liste);
@@ -732,18 +739,18 @@ void TFicheListeClasses::RecupereSelection(TListeNumeros& liste) {
   }
 }
 
-void TFicheListeClasses::AppliquerSelection(const TListeNumeros& liste) {
-  ListeClasses->ViderSelection();
+void TFicheListeDeClasses::AppliquerSelection(const TListeNumeros& liste) {
+  RecupereListe()->ViderSelection();
   if (lignes_)
     for (std::uint32_t i = 1; i <= liste.Nombre; ++i) {
       const AC::TLigneClasse* l = lignes_->LigneDeElement(liste.Valeur(i));
       if (l && l->Selectionnable)
-        ListeClasses->SelectionnerLigne(static_cast<int>(lignes_->RangDeElement(liste.Valeur(i))));
+        RecupereListe()->SelectionnerLigne(static_cast<int>(lignes_->RangDeElement(liste.Valeur(i))));
     }
-  ListeClasses->Invalider();
+  RecupereListe()->Invalider();
 }
 
-bool TFicheListeClasses::RecupereRessource(std::uint32_t element, std::uint32_t& numero,
+bool TFicheListeDeClasses::RecupereRessource(std::uint32_t element, std::uint32_t& numero,
                                            std::uint32_t& genre, std::uint32_t& numeroElement,
                                            std::uint32_t& genreElement) {
   const AC::TLigneClasse* r = lignes_ ? lignes_->LigneDeElement(element) : nullptr;
@@ -762,15 +769,15 @@ bool TFicheListeClasses::RecupereRessource(std::uint32_t element, std::uint32_t&
   return true;
 }
 
-void TFicheListeClasses::RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
+void TFicheListeDeClasses::RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
                                            std::int32_t& selectionnes) {
   // The default class is no class of the school.
   total = std::max<std::int32_t>(static_cast<std::int32_t>(WinClasse::Unite().Nombre()) - 1, 0);
   affiches = lignes_ ? static_cast<std::int32_t>(lignes_->NombreClasses()) : 0;
-  selectionnes = ListeClasses->NombreLignesSelectionnees();
+  selectionnes = RecupereListe()->NombreLignesSelectionnees();
 }
 
-std::int32_t TFicheListeClasses::RemplirAvecTout(TArrayOfCardinal& tableau) {
+std::int32_t TFicheListeDeClasses::RemplirAvecTout(TArrayOfCardinal& tableau) {
   tableau.Vider();
   if (lignes_)
     for (std::uint32_t r = 1; r <= lignes_->Nombre(); ++r)
@@ -778,7 +785,7 @@ std::int32_t TFicheListeClasses::RemplirAvecTout(TArrayOfCardinal& tableau) {
   return tableau.NombreElements();
 }
 
-std::int32_t TFicheListeClasses::RemplirAvecToutParNom(TArrayOfCardinal& tableau) {
+std::int32_t TFicheListeDeClasses::RemplirAvecToutParNom(TArrayOfCardinal& tableau) {
   tableau.Vider();
   AC::TSourceClasses parNom(AC::ColNom, AC::OptionSansDefaut);
   parNom.Actualiser();
@@ -801,13 +808,17 @@ void TFicheListeClasses::ListeClassesSurTrierColonnes() {
   });
 }
 
-void TFicheListeClasses::PublierSelectionClasses(bool actualiser) {
+void TFicheListeDeClasses::PublierClasses(bool actualiser) {
   PublierSelection(3, actualiser, [](std::uint32_t element) {
     std::uint32_t classe = 0, genreClasse = 0, numero = 0, genre = 0;
     AC::RessourceDElementClasse(element, classe, genreClasse, numero, genre);
     WinAffichage::GenreRessourceCourante = genre;
     WinAffichage::NumeroRessourceCourante = numero;
   });
+}
+
+void TFicheListeClasses::PublierSelectionClasses(bool actualiser) {
+  PublierClasses(actualiser);
   SuivreCoursNonPlaces();
 }
 

@@ -30,7 +30,41 @@ class TXeSkinPanelTitre;
 class TXeFlatBoutonImage;
 class TPanneauCoursNonPlaces;
 
-class TFicheListeClasses : public TCustomFicheListe {
+// What every list window of classes shares: its rows, the classes and their
+// parts over the catalogue's source, and how the displays read them (the
+// selection by item, the resource of an item, the counts, every class by the
+// order shown or by name), through the list the window shows.
+class TFicheListeDeClasses : public TCustomFicheListe {
+ public:
+  using TCustomFicheListe::TCustomFicheListe;
+
+  void RecupereSelection(TListeNumeros& liste) override;
+  void AppliquerSelection(const TListeNumeros& liste) override;
+  bool RecupereRessource(std::uint32_t element, std::uint32_t& numero, std::uint32_t& genre,
+                         std::uint32_t& numeroElement, std::uint32_t& genreElement) override;
+  void RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
+                         std::int32_t& selectionnes) override;
+  std::int32_t RemplirAvecTout(TArrayOfCardinal& tableau) override;
+  std::int32_t RemplirAvecToutParNom(TArrayOfCardinal& tableau) override;
+
+  // The rows (null before the columns are defined).
+  WinAffClasse::TSourceClasses* Lignes() const { return lignes_.get(); }
+
+ protected:
+  // The class, part or level of a row of the list, counted from 1 (null: none).
+  const WinAffClasse::TLigneClasse* LigneDe(int ligne) const;
+  // The selection written into list kind 3, its first class or part made
+  // the displays' current resource; the display refreshed when asked.
+  void PublierClasses(bool actualiser);
+  // A data cell of a column of the class catalogue: a level row's name in
+  // bold, a class with parts in bold and a part in italics, greyed when
+  // read-only, a rate above 100 in red.
+  void DessinerCellule(TZemCustomList& l, int ligne, std::uint8_t indice, const QRect& r);
+
+  std::unique_ptr<WinAffClasse::TSourceClasses> lignes_;
+};
+
+class TFicheListeClasses : public TFicheListeDeClasses {
   Q_OBJECT
 
  public:
@@ -42,20 +76,9 @@ class TFicheListeClasses : public TCustomFicheListe {
   void DefinirColonnes() override;
   void RestaurerColonnes() override;
   void Redimensionner(TypeTailleAffichage& taille, TRectAffichage& rect) override;
-  void RecupereSelection(TListeNumeros& liste) override;
-  void AppliquerSelection(const TListeNumeros& liste) override;
-  bool RecupereRessource(std::uint32_t element, std::uint32_t& numero, std::uint32_t& genre,
-                         std::uint32_t& numeroElement, std::uint32_t& genreElement) override;
   void Actualiser(std::uint8_t mode) override;
   void Masquer() override;
-  void RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
-                         std::int32_t& selectionnes) override;
-  std::int32_t RemplirAvecTout(TArrayOfCardinal& tableau) override;
-  std::int32_t RemplirAvecToutParNom(TArrayOfCardinal& tableau) override;
   void MettreAJourBoutonComposantes() override;
-
-  // The rows (null before the columns are defined).
-  WinAffClasse::TSourceClasses* Lignes() const { return lignes_.get(); }
 
   QWidget* PanelFenetreClasses;
   TXeSkinPanelTitre* PanelTitreClasses;
@@ -76,11 +99,9 @@ class TFicheListeClasses : public TCustomFicheListe {
   void MettreAJourBoutonStatistiques();
   void RemplirControle();
   TProcEditionColonne Edition(std::uint8_t indice);
-  const WinAffClasse::TLigneClasse* LigneDe(int ligne) const;
   void PublierSelectionClasses(bool actualiser);
   void SuivreCoursNonPlaces();
 
-  std::unique_ptr<WinAffClasse::TSourceClasses> lignes_;
   std::uint16_t options_ = 0;
 };
 

@@ -1,0 +1,117 @@
+// The classes list of the absences work group on the offscreen platform:
+// the classes by name with their head count whatever the classes' sort, that
+// sort given back when the list is hidden, the class of the first selected
+// row made the displays' current resource, the parts shown and hidden by the
+// expand button with the title and hint that go with it.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QString>
+
+#include <memory>
+
+#include "app/noyau/WinAffichage.h"
+#include "features/absences/ecrans/FicListeAbsenceClasse.h"
+#include "framework/Traduction.h"
+#include "store/Traces.h"
+#include "ui/grids/EcoleGrilles.h"
+#include "ui/lists/WinTri.h"
+#include "ui/resources/classes/WinAffClasse.h"
+#include "ui/skin/XeFlatBoutonImage.h"
+#include "ui/skin/XePanelTitre.h"
+#include "ui/skin/XeSkinListe.h"
+
+namespace zem::tests {
+namespace {
+
+namespace AC = WinAffClasse;
+
+struct FenetreAbsenceClasses {
+  QWidget Hote;
+  TCompositionAffichage Composition;
+  std::shared_ptr<TFicheListeAbsenceClasses> Fenetre =
+      std::make_shared<TFicheListeAbsenceClasses>();
+
+  FenetreAbsenceClasses() {
+    FicListeAbsenceClasse::Initialiser();
+    WinAffichage::GroupeDeTravailCourant = 6;
+    Composition.GenreListe = 3;
+    Composition.Liste = Fenetre;
+    Fenetre->SetComposition(&Composition);
+    WinAffichage::InfosListe(3).Liste = Fenetre;
+    WinAffichage::DefinirCompositionCourante(&Composition);
+    Hote.resize(400, 400);
+    Fenetre->Afficher(&Hote, 2);
+    TypeTailleAffichage taille = WinAffichage::ChoisirTailleAffichage(400, 400);
+    TRectAffichage r{0, 0, 400, 400};
+    Fenetre->Redimensionner(taille, r);
+    Fenetre->Actualiser(0);
+    Hote.show();
+    QApplication::processEvents();
+  }
+  ~FenetreAbsenceClasses() {
+    Fenetre->Masquer();
+    WinAffichage::DefinirCompositionCourante(nullptr);
+    WinAffichage::InfosListe(3).Liste = WinAffichage::InfosListe(3).ListeParDefaut;
+    Traces::ViderListe(WinAffichage::InfosListe(3).Selection);
+    AC::ListeDeployee = false;
+  }
+};
+
+TEST(FicheListeAbsenceClasses, ShowsTheClassesByNameAndGivesTheirSortBackWhenHidden) {
+  EcoleGrilles e;
+  for (std::uint32_t c : {e.c6A, e.c5B}) AC::DefinirExtractionClasseDe(c, true);
+  WinTri::Etat().Reglages.Classes[0] = AC::ColEff;
+  {
+    FenetreAbsenceClasses f;
+    TFicheListeAbsenceClasses& w = *f.Fenetre;
+    ASSERT_NE(w.Lignes(), nullptr);
+    EXPECT_EQ(w.ListeAbsenceClasses->NombreColonnes(), 2);
+    EXPECT_EQ(w.Lignes()->ColonneTri(), AC::ColNom);
+    ASSERT_GE(w.Lignes()->Nombre(), 2u);
+    EXPECT_EQ(w.Lignes()->Ligne(1)->Classe, e.c5B) << "5B before 6A by name";
+    EXPECT_EQ(w.Lignes()->Ligne(2)->Classe, e.c6A);
+    std::int32_t total = 0, affiches = 0, selectionnes = 0;
+    w.RecupereCompteurs(total, affiches, selectionnes);
+    EXPECT_EQ(affiches, total);
+    EXPECT_FALSE(w.ListeAbsenceClasses->ListeInterne()->Editable) << "read-only";
+    // 6A selected: the displays' current resource.
+    w.ListeAbsenceClasses->SelectionnerLigne(2);
+    w.ListeAbsenceClasses->ListeInterne()->NotifierSelection();
+    EXPECT_EQ(WinAffichage::GenreRessourceCourante, 2u);
+    EXPECT_EQ(WinAffichage::NumeroRessourceCourante, e.c6A);
+    ASSERT_EQ(WinAffichage::InfosListe(3).Selection.Nombre, 1u);
+    // Shown again while shown (another display of the tab): the sort kept
+    // before the first showing still comes back.
+    w.Afficher(&f.Hote, 2);
+  }
+  EXPECT_EQ(WinTri::Etat().Reglages.Classes[0], AC::ColEff);
+  WinTri::Etat().Reglages.Classes[0] = AC::ColNom;
+}
+
+TEST(FicheListeAbsenceClasses, TheExpandButtonShowsThePartsWithTheirTitleAndHint) {
+  EcoleGrilles e;
+  for (std::uint32_t c : {e.c6A, e.c5B}) AC::DefinirExtractionClasseDe(c, true);
+  FenetreAbsenceClasses f;
+  TFicheListeAbsenceClasses& w = *f.Fenetre;
+  EXPECT_EQ(w.PanelTitreAbsenceClasses->GetCaption(), Traduction::Traduire("FicListeClasseTitre"));
+  const std::uint32_t avant = w.Lignes()->Nombre();
+  w.ListeAbsenceClassesBoutonDeploiementClick();
+  w.Actualiser(0);
+  EXPECT_TRUE(AC::ListeDeployee);
+  EXPECT_EQ(w.PanelTitreAbsenceClasses->GetCaption(),
+            Traduction::Traduire("FicListeClasseTitreDeployee"));
+  EXPECT_EQ(w.ListeAbsenceClasses->BoutonDeploiement()->toolTip().toStdString(),
+            Traduction::Traduire("EcranPriMasquerParties"));
+  EXPECT_GT(w.Lignes()->Nombre(), avant) << "the parts of the classes as rows";
+  w.ListeAbsenceClassesBoutonDeploiementClick();
+  w.Actualiser(0);
+  EXPECT_EQ(w.PanelTitreAbsenceClasses->GetCaption(), Traduction::Traduire("FicListeClasseTitre"));
+  EXPECT_EQ(w.ListeAbsenceClasses->BoutonDeploiement()->toolTip().toStdString(),
+            Traduction::Traduire("EcranPriAfficherParties"));
+  EXPECT_EQ(w.Lignes()->Nombre(), avant);
+}
+
+}  // namespace
+}  // namespace zem::tests
