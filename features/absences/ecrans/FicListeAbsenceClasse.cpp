@@ -8,6 +8,7 @@
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "framework/Traduction.h"
+#include "model/relations/WinPreference.h"
 #include "store/Traces.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
@@ -38,6 +39,11 @@ const TColonne Colonnes[] = {
     {AC::ColNom, "ColClasseNom", 92, "FicListeAbsenceClasseHintNom"},
     {AC::ColEff, "ColClasseEff", 42, "FicListeAbsenceClasseHintEffectif"},
 };
+// With the students in the base, the head count is the one counted from them.
+constexpr TColonne EffectifCalcule = {AC::ColEffCalcule, "ColClasseEffCalcule", 42,
+                                      "FicListeAbsenceClasseHintEffectif"};
+
+bool GereEleves() { return WinPreference::InfosBaseCourante().GererEleves != 0; }
 // Every class and part, nothing entered here.
 constexpr std::uint16_t Options = AC::OptionsListeClasses | AC::OptionLectureSeule;
 // The widths of the name for display sizes 1 to 7; the head count keeps 42.
@@ -133,7 +139,8 @@ void TFicheListeAbsenceClasses::Afficher(QWidget* parent, std::uint16_t options)
 
 void TFicheListeAbsenceClasses::DefinirColonnes() {
   ListeAbsenceClasses->SupprimerColonnes();
-  for (const FLAC::TColonne& c : FLAC::Colonnes) {
+  for (FLAC::TColonne c : FLAC::Colonnes) {
+    if (c.Indice == AC::ColEff && FLAC::GereEleves()) c = FLAC::EffectifCalcule;
     const std::uint8_t indice = c.Indice;
     const std::string nom = c.Nom;
     ListeAbsenceClasses->AjouterColonne(

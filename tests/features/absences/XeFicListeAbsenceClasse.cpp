@@ -10,10 +10,12 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 #include "app/noyau/WinAffichage.h"
 #include "features/absences/ecrans/FicListeAbsenceClasse.h"
 #include "framework/Traduction.h"
+#include "model/relations/WinPreference.h"
 #include "store/Traces.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/lists/WinTri.h"
@@ -88,6 +90,20 @@ TEST(FicheListeAbsenceClasses, ShowsTheClassesByNameAndGivesTheirSortBackWhenHid
   }
   EXPECT_EQ(WinTri::Etat().Reglages.Classes[0], AC::ColEff);
   WinTri::Etat().Reglages.Classes[0] = AC::ColNom;
+}
+
+// The head count typed, or counted from the students when the base has them.
+TEST(FicheListeAbsenceClasses, TheHeadCountIsTheStudentsOnesWhenTheBaseHasThem) {
+  EcoleGrilles e;
+  for (std::uint32_t c : {e.c6A, e.c5B}) AC::DefinirExtractionClasseDe(c, true);
+  for (const auto& [eleves, colonne] :
+       {std::pair{0, "ColClasseEff"}, std::pair{1, "ColClasseEffCalcule"}}) {
+    WinPreference::InfosBaseCourante().GererEleves = static_cast<std::uint8_t>(eleves);
+    FenetreAbsenceClasses f;
+    ASSERT_EQ(f.Fenetre->ListeAbsenceClasses->NombreColonnes(), 2);
+    EXPECT_EQ(f.Fenetre->ListeAbsenceClasses->NomColonne(2), colonne) << eleves;
+  }
+  WinPreference::InfosBaseCourante().GererEleves = 0;
 }
 
 TEST(FicheListeAbsenceClasses, TheExpandButtonShowsThePartsWithTheirTitleAndHint) {
