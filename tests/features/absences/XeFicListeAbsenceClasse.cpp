@@ -17,6 +17,7 @@
 #include "framework/Traduction.h"
 #include "model/relations/WinPreference.h"
 #include "store/Traces.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/lists/WinTri.h"
 #include "ui/resources/classes/WinAffClasse.h"
@@ -118,13 +119,13 @@ TEST(FicheListeAbsenceClasses, TheExpandButtonShowsThePartsWithTheirTitleAndHint
   EXPECT_TRUE(AC::ListeDeployee);
   EXPECT_EQ(w.PanelTitreAbsenceClasses->GetCaption(),
             Traduction::Traduire("FicListeClasseTitreDeployee"));
-  EXPECT_EQ(w.ListeAbsenceClasses->BoutonDeploiement()->toolTip().toStdString(),
+  EXPECT_EQ(DepuisQString(w.ListeAbsenceClasses->BoutonDeploiement()->toolTip()),
             Traduction::Traduire("EcranPriMasquerParties"));
   EXPECT_GT(w.Lignes()->Nombre(), avant) << "the parts of the classes as rows";
   w.ListeAbsenceClassesBoutonDeploiementClick();
   w.Actualiser(0);
   EXPECT_EQ(w.PanelTitreAbsenceClasses->GetCaption(), Traduction::Traduire("FicListeClasseTitre"));
-  EXPECT_EQ(w.ListeAbsenceClasses->BoutonDeploiement()->toolTip().toStdString(),
+  EXPECT_EQ(DepuisQString(w.ListeAbsenceClasses->BoutonDeploiement()->toolTip()),
             Traduction::Traduire("EcranPriAfficherParties"));
   EXPECT_EQ(w.Lignes()->Nombre(), avant);
 }
