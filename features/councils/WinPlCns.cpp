@@ -5,12 +5,14 @@
 #include <cmath>
 
 #include "features/councils/WinAffConseilDeClasse.h"
+#include "features/councils/WinAffSessionConseil.h"
 #include "features/councils/WinCalCn.h"
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinCoursGenantSession.h"
 #include "features/councils/WinSessionConseil.h"
 #include "framework/DateHeure.h"
 #include "framework/Regional.h"
+#include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
@@ -55,6 +57,19 @@ std::string LibelleHoraire(std::uint32_t session, std::int32_t place, std::uint8
   TGardePosition garde(HS::Unite());
   if (!HS::AllerAHoraireSession(session, static_cast<std::uint32_t>(place), position)) return {};
   return HS::Unite().Tampon()->Libelle.str();
+}
+
+// The clock time of a place of the session's day from the time its evening
+// starts, when the session has no labels of its own.
+std::string HeureCalculee(const TSessionConseil& s, std::int32_t place) {
+  const std::string debut = WinAffSessionConseil::HeureDeLaPlace(s.PlaceRelativeAZem);
+  if (debut.empty()) return {};
+  try {
+    const std::int32_t minutes = TCustomTime::ChaineEnMinutes(debut);
+    return TCustomTime::MinutesEnChaine(minutes + place * 60 / std::max(s.PlacesParHeure, 1));
+  } catch (...) {
+    return {};
+  }
 }
 
 bool Demander(bool afficher, const std::string& texte) {
@@ -108,6 +123,12 @@ std::vector<std::string> TitresLignes(std::uint32_t session) {
   if (!Session(session, s)) return t;
   const std::int32_t n = s.DureeParJour, pph = std::max(s.PlacesParHeure, 1);
   t.assign(static_cast<std::size_t>(n + 1), std::string());
+  bool libelles = false;
+  for (std::int32_t i = 0; i < n && !libelles; ++i) libelles = !LibelleHoraire(session, i, 0).empty();
+  if (!libelles) {
+    for (std::int32_t i = 0; i <= n; i += pph) t[static_cast<std::size_t>(i)] = HeureCalculee(s, i);
+    return t;
+  }
   for (std::int32_t i = 0; i <= n; ++i) {
     if (i % pph != 0) continue;
     if (i == n) {

@@ -3,6 +3,7 @@
 #include "calendar/ListeModulesEcrans.h"
 #include "exchange/text/ListeModulesEcrans.h"
 #include "features/councils/ecrans/FicCalCn.h"
+#include "features/councils/ecrans/FicAffIndispoConseil.h"
 #include "features/councils/ecrans/FicAffPlanningConseil.h"
 #include "features/councils/ecrans/FicListeSessionEtConseil.h"
 #include "features/councils/ecrans/FicRbCns.h"
@@ -55,7 +56,9 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                                 &FicListeSessionEtConseil::Finaliser},
                                {"FicRbCns", &FicRbCns::Initialiser, &FicRbCns::Finaliser},
                                {"FicAffPlanningConseil", &FicAffPlanningConseil::Initialiser,
-                                &FicAffPlanningConseil::Finaliser}},
+                                &FicAffPlanningConseil::Finaliser},
+                               {"FicAffIndispoConseil", &FicAffIndispoConseil::Initialiser,
+                                &FicAffIndispoConseil::Finaliser}},
                               ModulesGrillesEcrans(),
                               // The calendar's screens first: the extraction's
                               // install a hook of theirs.

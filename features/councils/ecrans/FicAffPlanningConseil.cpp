@@ -112,11 +112,6 @@ TPlanningConseils::TPlanningConseils(QWidget* parent) : TXeCustomGrille(parent) 
   SetGrilleColor(clWhite);
   LinesColor = clGray;
   OnDrawCell = [this](TCustomGrille& g, int x, int y, const QRect& r) { DessinerCellule(g, x, y, r); };
-  SurRequeteSeparateurGrille = [](TCustomGrille& g, int sens, TListCoord cellule) {
-    // Hours apart in full lines, their parts in half lines.
-    if (sens == 0) return 0;
-    return cellule.Y % std::max(1, g.CellulesParLigne()) == 0 ? 0 : 1;
-  };
   calque_ = new TCalqueBlocs(*this, PanneauCellules());
   SetRowCount(20);
   SetColCount(6);
@@ -444,6 +439,7 @@ TFicheAffichagePlanningConseil::TFicheAffichagePlanningConseil() {
   PanelAffichagePlanningConseil = new QWidget(this);
   PanelAffichagePlanningConseil->setObjectName(QStringLiteral("PanelAffichagePlanningConseil"));
   DefinirPanneauPrincipal(PanelAffichagePlanningConseil);
+  PanelAffichagePlanningConseil->installEventFilter(this);
   QWidget* p = PanelAffichagePlanningConseil;
   PanelMessageAffichagePlanningConseil = new QLabel(VersQString(Traduire("FicZmCnsMessage")), p);
   PanelMessageAffichagePlanningConseil->setObjectName(QStringLiteral("PanelMessageAffichagePlanningConseil"));
@@ -523,27 +519,7 @@ void TFicheAffichagePlanningConseil::Actualiser(std::int32_t) {
 }
 
 void TFicheAffichagePlanningConseil::MettreEnPage() {
-  TSessionConseil s{};
-  if (WinSessionConseil::CopierSessionConseil(session_, s) && s.DureeParJour > 0) {
-    Grille->SetRowCount(s.DureeParJour);
-    Grille->SetColCount(std::max(s.JoursDansSession, 1));
-    Grille->SetVisibleRow(s.DureeParJour);
-    Grille->SetVisibleCol(std::max(1, std::min(s.JoursDansSession, std::max(1, Grille->width() / 40))));
-    Grille->SetCellulesParLigne(std::max(s.PlacesParHeure, 1));
-    Grille->SetTitreColonnes(WinPlCns::TitresColonnes(session_));
-    Grille->SetTitreLignes(WinPlCns::TitresLignes(session_));
-    static const int hauteurs[] = {10, 5, 10, 8};
-    const int i = s.PlacesParHeure <= 1 ? 0 : s.PlacesParHeure <= 2 ? 1 : s.PlacesParHeure <= 4 ? 2 : 3;
-    Grille->SetMinRowHeight(std::max(hauteurs[i], 15));
-  } else {
-    Grille->SetRowCount(20);
-    Grille->SetColCount(6);
-    Grille->SetVisibleRow(20);
-    Grille->SetVisibleCol(6);
-    Grille->SetCellulesParLigne(2);
-    Grille->SetTitreColonnes({});
-    Grille->SetTitreLignes({});
-  }
+  FicAffPlanningConseil::MettreEnPageGrilleSession(*Grille, session_);
   Grille->SetNumeroSession(session_);
   Grille->MettreEnPage();
 }
@@ -552,7 +528,9 @@ void TFicheAffichagePlanningConseil::EcrireTitre() {
   TSessionConseil s{};
   std::string titre = Traduire("FicAffPlanningConseilTitre");
   if (WinSessionConseil::CopierSessionConseil(session_, s)) {
-    titre = TitreAvecRessource(s.Libelle.str(), 1, "");
+    titre = s.Libelle.str();
+    titre += " - ";
+    titre += Traduire("FicAffPlanningConseilTitre");
     titre += Traduire("FicZmCnsMettreAJourTitreDu");
     titre += FormatDateTime("dd/mm/yyyy", s.DateDebut);
     titre += Traduire("FicZmCnsMettreAJourTitreAu");
@@ -573,6 +551,12 @@ void TFicheAffichagePlanningConseil::resizeEvent(QResizeEvent* e) {
   Disposer();
 }
 
+bool TFicheAffichagePlanningConseil::eventFilter(QObject* o, QEvent* e) {
+  // The panel lent to the main window is laid out as it is sized.
+  if (o == PanelAffichagePlanningConseil && e->type() == QEvent::Resize) Disposer();
+  return TFormAffichageZEM::eventFilter(o, e);
+}
+
 void TFicheAffichagePlanningConseil::Disposer() {
   QWidget* p = PanelAffichagePlanningConseil;
   const int largeur = p->width();
@@ -588,6 +572,34 @@ std::int32_t TFicheAffichagePlanningConseil::GetTailleNecessaire(const TypeTaill
 namespace FicAffPlanningConseil {
 
 TFicheAffichagePlanningConseil* Instance() { return InstanceAffichage(); }
+
+void MettreEnPageGrilleSession(TCustomGrille& grille, std::uint32_t session) {
+  TSessionConseil s{};
+  if (WinSessionConseil::CopierSessionConseil(session, s) && s.DureeParJour > 0) {
+    grille.SetRowCount(s.DureeParJour);
+    grille.SetColCount(std::max(s.JoursDansSession, 1));
+    grille.SetVisibleRow(s.DureeParJour);
+    grille.SetVisibleCol(std::max(1, std::min(s.JoursDansSession, std::max(1, grille.width() / 40))));
+    grille.SetCellulesParLigne(std::max(s.PlacesParHeure, 1));
+    grille.SetTitreColonnes(WinPlCns::TitresColonnes(session));
+    grille.SetTitreLignes(WinPlCns::TitresLignes(session));
+    grille.SetMinRowHeight(15);
+  } else {
+    grille.SetRowCount(20);
+    grille.SetColCount(6);
+    grille.SetVisibleRow(20);
+    grille.SetVisibleCol(6);
+    grille.SetCellulesParLigne(2);
+    grille.SetTitreColonnes({});
+    grille.SetTitreLignes({});
+  }
+  grille.SetTitreLignesTransparent(true);
+  grille.SurRequeteSeparateurGrille = [](TCustomGrille& g, int sens, TListCoord cellule) {
+    // Hours apart in full lines, their parts in half lines.
+    if (sens == 0) return 0;
+    return cellule.Y % std::max(1, g.CellulesParLigne()) == 0 ? 0 : 1;
+  };
+}
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesPlanning);

@@ -107,6 +107,7 @@ class TFicheAffichagePlanningConseil : public TFormAffichageZEM {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void MettreEnPage();
@@ -116,6 +117,11 @@ class TFicheAffichagePlanningConseil : public TFormAffichageZEM {
 };
 
 namespace FicAffPlanningConseil {
+
+// A grid laid out on a session: its days as columns (titled "L 24"), its
+// places of the evening as rows (titled with their clock time), a line
+// between hours; 20 rows of 6 empty columns without session.
+void MettreEnPageGrilleSession(TCustomGrille& grille, std::uint32_t session);
 
 TFicheAffichagePlanningConseil* Instance();
 void Initialiser();

@@ -155,7 +155,7 @@ class TMultiListesConseils : public QWidget {
 };
 
 QPushButton* BoutonFenetreConseils(QWidget* parent, const char* nom, const char* texte, const char* bulle) {
-  auto* b = new QPushButton(QString::fromLatin1(texte), parent);
+  auto* b = new QPushButton(VersQString(texte), parent);
   b->setObjectName(QLatin1String(nom));
   b->setToolTip(VersQString(Traduire(bulle)));
   b->setFocusPolicy(Qt::NoFocus);
@@ -352,6 +352,12 @@ namespace FicRbCns {
 
 TFicheConseils* Fiche() { return InstanceFenetreConseils(); }
 
+TFicheConseils* Creer(QWidget* parent) {
+  delete InstanceFenetreConseils();
+  InstanceFenetreConseils() = new TFicheConseils(parent);
+  return InstanceFenetreConseils();
+}
+
 void Masquer() {
   if (InstanceFenetreConseils()) {
     InstanceFenetreConseils()->DefinirPlaceGlissee(-1);
@@ -362,10 +368,8 @@ void Masquer() {
 void Initialiser() {
   Traduction::AjouterTextes(TextesFenetreConseils);
   // Made with the main forms, kept until the program ends.
-  Zem32::FichesPrincipales.push_back([](TEcranPrincipal& ecran) {
-    delete InstanceFenetreConseils();
-    InstanceFenetreConseils() = new TFicheConseils(reinterpret_cast<QWidget*>(&ecran));
-  });
+  Zem32::FichesPrincipales.push_back(
+      [](TEcranPrincipal& ecran) { Creer(reinterpret_cast<QWidget*>(&ecran)); });
 }
 
 void Finaliser() {

@@ -63,6 +63,8 @@ namespace FicRbCns {
 
 // The window made at start-up (none before).
 TFicheConseils* Fiche();
+// The window made (the one before freed), above that parent.
+TFicheConseils* Creer(QWidget* parent);
 void Masquer();
 void Initialiser();
 void Finaliser();
