@@ -82,11 +82,16 @@ std::vector<TLigneBilanSession> ConstruireBilanSession(std::uint32_t session, in
       });
       if (!concerne) continue;
       const TCours* k = WinCours::Unite().Vue().Si(g.Cours);
-      std::vector<std::uint32_t> professeurs;
+      std::vector<std::pair<std::uint32_t, std::uint32_t>> parRang;
       for (const WinCalCn::TLien& l : liens)
-        if (l.Genre == TGenreRessource::Professeur) professeurs.push_back(Rang(rangsProfesseurs, l.Ressource));
-      std::sort(professeurs.begin(), professeurs.end());
-      professeurs.erase(std::unique(professeurs.begin(), professeurs.end()), professeurs.end());
+        if (l.Genre == TGenreRessource::Professeur) parRang.emplace_back(Rang(rangsProfesseurs, l.Ressource), l.Ressource);
+      std::sort(parRang.begin(), parRang.end());
+      parRang.erase(std::unique(parRang.begin(), parRang.end()), parRang.end());
+      std::vector<std::uint32_t> professeurs, numeros;
+      for (const auto& [rang, numero] : parRang) {
+        professeurs.push_back(rang);
+        numeros.push_back(numero);
+      }
       for (const WinCalCn::TLien& l : liens) {
         if (l.Genre != TGenreRessource::Classe && l.Genre != TGenreRessource::PartieDeClasse) continue;
         TLigneBilanSession r;
@@ -103,6 +108,7 @@ std::vector<TLigneBilanSession> ConstruireBilanSession(std::uint32_t session, in
         r.DureeNonAssuree = perdue;
         r.PlaceSession = g.Place;
         r.Professeurs = professeurs;
+        r.NumerosProfesseurs = numeros;
         // One row per lesson, class and start, however many councils hold it.
         if (std::none_of(details.begin(), details.end(),
                          [&](const TLigneBilanSession& e) { return Cle(e) == Cle(r); }))
@@ -119,7 +125,10 @@ std::vector<TLigneBilanSession> ConstruireBilanSession(std::uint32_t session, in
     t.PlaceSession = -1;
     switch (colonneTri) {
       case 2: t.PlaceSession = r.PlaceSession / s.DureeParJour * s.DureeParJour; break;
-      case 6: t.Professeurs = r.Professeurs; break;
+      case 6:
+        t.Professeurs = r.Professeurs;
+        t.NumerosProfesseurs = r.NumerosProfesseurs;
+        break;
       case 7: t.Matiere = r.Matiere; break;
       default:
         t.Classe = t.Ressource = r.Classe;

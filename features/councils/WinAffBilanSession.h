@@ -20,6 +20,7 @@ struct TLigneBilanSession {
   std::int32_t DureeNonAssuree = 0;
   std::int32_t PlaceSession = -1;
   std::vector<std::uint32_t> Professeurs;  // ranks in the teachers' name order, sorted
+  std::vector<std::uint32_t> NumerosProfesseurs;  // the teachers themselves, in that order
   std::uint32_t ValeurTri = 0;
   bool EstSousTotal() const { return Cours == 0; }
 };

@@ -3,6 +3,7 @@
 #include "calendar/ListeModulesEcrans.h"
 #include "exchange/text/ListeModulesEcrans.h"
 #include "features/councils/ecrans/FicCalCn.h"
+#include "features/councils/ecrans/FicAffBilanSession.h"
 #include "features/councils/ecrans/FicAffIndispoConseil.h"
 #include "features/councils/ecrans/FicAffPlanningConseil.h"
 #include "features/councils/ecrans/FicListeSessionEtConseil.h"
@@ -58,7 +59,9 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                                {"FicAffPlanningConseil", &FicAffPlanningConseil::Initialiser,
                                 &FicAffPlanningConseil::Finaliser},
                                {"FicAffIndispoConseil", &FicAffIndispoConseil::Initialiser,
-                                &FicAffIndispoConseil::Finaliser}},
+                                &FicAffIndispoConseil::Finaliser},
+                               {"FicAffBilanSession", &FicAffBilanSession::Initialiser,
+                                &FicAffBilanSession::Finaliser}},
                               ModulesGrillesEcrans(),
                               // The calendar's screens first: the extraction's
                               // install a hook of theirs.
