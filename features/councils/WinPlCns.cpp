@@ -146,6 +146,13 @@ std::vector<std::string> TitresLignes(std::uint32_t session) {
   return t;
 }
 
+std::string HeureDebutPlace(std::uint32_t session, std::int32_t placeDansJour) {
+  TSessionConseil s{};
+  if (!Session(session, s)) return {};
+  std::string l = LibelleHoraire(session, placeDansJour, 0);
+  return l.empty() ? HeureCalculee(s, placeDansJour) : l;
+}
+
 bool JourFerie(std::uint32_t session, std::int32_t jour) {
   TSessionConseil s{};
   return Session(session, s) && jour >= 0 && jour < s.JoursDansSession &&

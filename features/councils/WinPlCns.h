@@ -25,6 +25,9 @@ inline constexpr std::uint32_t CouleurLibre = 0xF0FBFF, CouleurOccupeeNonPreside
 std::vector<std::string> TitresColonnes(std::uint32_t session);
 std::vector<std::string> TitresLignes(std::uint32_t session);
 bool JourFerie(std::uint32_t session, std::int32_t jour);
+// The clock time a place of the session's day starts at: its label, else
+// worked out from the evening's start.
+std::string HeureDebutPlace(std::uint32_t session, std::int32_t placeDansJour);
 
 // A council on a day: its column among the councils side by side.
 struct TBlocConseil {

@@ -300,7 +300,10 @@ void TPlanningConseils::Peindre(QPainter& p) {
   const bool placeeIci = !glisse && WinCalCn::EstPlace(c.Etat);
   if (placeeIci) return;  // drawn with the others
   const QRect r = RectPlaces(place, duree).adjusted(2, 1, -2, -1);
-  p.setBrush(QBrush(VersQColor(CouleurConseilDefaut), glisse ? Qt::SolidPattern : Qt::Dense4Pattern));
+  // Dragged, the block lets the counts of the cells under it show.
+  QColor fond = VersQColor(CouleurConseilDefaut);
+  if (glisse) fond.setAlpha(110);
+  p.setBrush(QBrush(fond, glisse ? Qt::SolidPattern : Qt::Dense4Pattern));
   p.setPen(QPen(VersQColor(clBlack), 2, glisse ? Qt::SolidLine : Qt::DotLine));
   p.drawRect(r);
   p.setPen(VersQColor(clBlack));

@@ -14,7 +14,9 @@
 #include "app/Zem32Principal.h"
 #include "features/councils/WinAffConseilDeClasse.h"
 #include "features/councils/WinConseilDeClasse.h"
+#include "features/councils/WinPlCns.h"
 #include "features/councils/WinRbCns.h"
+#include "features/councils/WinSessionConseil.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
@@ -273,7 +275,9 @@ std::string TFicheConseils::TexteInformations() const {
       t += ' ';
       t += Traduire("FicRubriA");
       t += ' ';
-      t += AC::TexteHeure(conseil);
+      TSessionConseil s{};
+      if (WinSessionConseil::CopierSessionConseil(d.SessionRubrique, s) && s.DureeParJour > 0)
+        t += WinPlCns::HeureDebutPlace(d.SessionRubrique, c.Place % s.DureeParJour);
     }
     return t;
   }
