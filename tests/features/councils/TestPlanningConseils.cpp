@@ -40,6 +40,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
+#include "tests/features/councils/SessionDeDeuxJours.h"
 
 namespace zem::tests {
 namespace {
@@ -50,110 +51,24 @@ namespace CG = WinCoursGenantSession;
 namespace RCR = WinRelationCoursRessource;
 using Traduction::Traduire;
 
-TDateTime DatePl(int a, int m, int j) { return EncodeDate(a, m, j); }
-
-// Monday 17 and Tuesday 18 November 2025, each of 8 places (two per hour)
-// from the first place of the timetable day; teachers P0 to P3, classes C0
-// to C3, presidents Martin and Durand.
-class PlanningConseils : public ::testing::Test {
+// The small school of two days; a council is known here by its record.
+class PlanningConseils : public SessionDeDeuxJoursDeTest {
  protected:
   void SetUp() override {
-    bases_.Nouvelle();
-    TypeInfosBase& base = WinPreference::InfosBaseCourante();
-    for (int j = 0; j < 7; ++j) base.JoursOuvres[j] = 0;
-    for (int j = 0; j < 5; ++j) {
-      const int i = WinJoursOuvres::IndiceDuJourDeLaDate(DatePl(2025, 11, 17) + j);
-      if (i >= 0) base.JoursOuvres[i] = 1;
-    }
-    base.PlacesParHeure = 2;
-    for (int i = 0; i < 4; ++i) {
-      ASSERT_TRUE(WinProfesseur::CreerProfesseur("P" + std::to_string(i), ""));
-      profs_.push_back(WinProfesseur::Unite().NumeroCourant());
-      ASSERT_TRUE(WinClasse::CreerClasse("C" + std::to_string(i)));
-      classes_.push_back(WinClasse::Unite().NumeroCourant());
-    }
-    for (const char* nom : {"Martin", "Durand"}) {
-      ASSERT_TRUE(WinPresidentConseil::CreerPresidentConseil(nom));
-      presidents_.push_back(WinPresidentConseil::Unite().NumeroCourant());
-    }
-    ASSERT_TRUE(WinMatiere::CreerMatiere("PH", "Physique"));
-    matiere_ = WinMatiere::Unite().NumeroCourant();
-    ASSERT_TRUE(SC::CreerSessionConseil("T1", DatePl(2025, 11, 17), DatePl(2025, 11, 18)));
-    session_ = SC::Unite().NumeroCourant();
-    TSessionConseil& r = *SC::Unite().Tampon();
-    r.DureeParJour = 8;
-    r.PlacesParHeure = 2;
-    r.PlaceRelativeAZem = 0;
-    r.PlacesDansSession = 8 * r.JoursDansSession;
-    r.NbMaxConseils = 0;
-    ASSERT_TRUE(Xi::Modifier(SC::Unite().Handle()));
+    SessionDeDeuxJoursDeTest::SetUp();
     reponses_.ReponseParDefaut(mrOk);
     WinRbCns::ReinitialiserRubrique(d_, session_);
   }
-
-  static void Ecrire(std::uint32_t cours, const std::function<void(TCours&)>& changer) {
-    ASSERT_TRUE(WinCours::AllerAuCours(cours));
-    changer(*WinCours::Unite().Tampon());
-    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
-  }
-  static const TCours& Cours(std::uint32_t conseil) {
-    return WinCours::Unite().Vue()[CC::Unite().Vue()[conseil].Cours];
-  }
-  static void Lier(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource, bool obligatoire) {
-    ASSERT_TRUE(RCR::CreerRelation(cours, ressource, genre, WinPeriode::AnneeComplete));
-    RCR::Unite().Tampon()->RessourceObligatoire = obligatoire;
-    ASSERT_TRUE(Xi::Modifier(RCR::Unite().Handle()));
-  }
   // A council of class k with exactly these teachers (index, compulsory).
-  std::uint32_t Conseil(int k, const std::vector<std::pair<int, bool>>& profs, std::int32_t duree = 2,
-                        int president = -1) {
-    CC::TParamCreationConseil p;
-    p.Classes = {classes_[static_cast<std::size_t>(k)]};
-    EXPECT_TRUE(CC::CreerConseilsDeSession(session_, p));
-    const std::uint32_t conseil = p.ConseilsCrees.at(0);
-    const std::uint32_t cours = CC::Unite().Vue()[conseil].Cours;
-    std::vector<std::uint32_t> liens;
-    RCR::Unite().Parcourir(0, [&] {
-      const TRelationCoursRessource& l = *RCR::Unite().Tampon();
-      if (l.Cours == cours && l.GenreRessource == 0) liens.push_back(RCR::Unite().NumeroCourant());
-      return false;
-    });
-    for (const std::uint32_t l : liens) RCR::SupprimerRelation(l, true);
-    for (const auto& [i, obligatoire] : profs) Lier(cours, 0, profs_[static_cast<std::size_t>(i)], obligatoire);
-    Ecrire(cours, [&](TCours& c) {
-      c.Duree = duree;
-      c.PresidentConseil = president < 0 ? 0 : presidents_[static_cast<std::size_t>(president)];
-    });
-    return conseil;
+  std::uint32_t ConseilDe(int k, const std::vector<std::pair<int, bool>>& profs, std::int32_t duree = 2,
+                          int president = -1) {
+    return conseils_[Conseil(k, profs, duree, president)];
   }
-  void Placer(std::uint32_t conseil, std::int32_t place, std::uint8_t etat = WinCours::Pose) {
-    Ecrire(CC::Unite().Vue()[conseil].Cours, [&](TCours& c) {
-      c.Place = place;
-      c.Etat = etat;
-    });
+  void PlacerConseil(std::uint32_t conseil, std::int32_t place, std::uint8_t etat = WinCours::Pose) {
+    Placer(CC::Unite().Vue()[conseil].Cours, place, etat);
   }
-  // A teaching course of a teacher (and a class) on day j at place p of the
-  // timetable day, priority over the councils or not.
-  std::uint32_t Enseignement(int prof, int jour, std::int32_t place, std::int32_t duree, bool prioritaire,
-                             int classe = -1) {
-    EXPECT_TRUE(WinCours::CreerCours(WinCours::Enseignement, matiere_, ArticleDe("PONDERATION", 6)));
-    const std::uint32_t cours = WinCours::Unite().NumeroCourant();
-    Lier(cours, 0, profs_[static_cast<std::size_t>(prof)], true);
-    if (classe >= 0) Lier(cours, 2, classes_[static_cast<std::size_t>(classe)], true);
-    const std::int32_t parJour = WinPreference::InfosBaseCourante().PlacesParJour;
-    Ecrire(cours, [&](TCours& c) {
-      c.Place = jour * parJour + place;
-      c.Duree = duree;
-      c.Etat = WinCours::Pose;
-      c.DomaineCours = WinPeriode::AnneeComplete;
-    });
-    if (!CG::ChercherCoursGenantSession(session_, cours)) {
-      EXPECT_TRUE(CG::CreerCoursGenantSession(session_, cours, prioritaire));
-    }
-    EXPECT_TRUE(CG::ChercherCoursGenantSession(session_, cours));
-    CG::Unite().Tampon()->EstGenant = prioritaire;
-    EXPECT_TRUE(Xi::Modifier(CG::Unite().Handle()));
-    return cours;
+  static const TCours& CoursDuConseil(std::uint32_t conseil) {
+    return WinCours::Unite().Vue()[CC::Unite().Vue()[conseil].Cours];
   }
   const TLigneParticipant* Ligne(std::uint8_t genre, std::uint32_t participant) const {
     for (const TLigneParticipant& l : d_.Lignes)
@@ -162,10 +77,6 @@ class PlanningConseils : public ::testing::Test {
   }
   std::vector<std::string> Textes() const { return TextesAffiches(reponses_); }
 
-  ReponsesScriptees reponses_;
-  BasesDeTest bases_{false};
-  std::vector<std::uint32_t> profs_, classes_, presidents_;
-  std::uint32_t matiere_ = 0, session_ = 0;
   TDonneesRubriqueConseils d_;
 };
 
@@ -173,8 +84,8 @@ class PlanningConseils : public ::testing::Test {
 
 TEST_F(PlanningConseils, TheRowsCountLinksPerParticipantByKindWithEveryHeader) {
   EXPECT_EQ(d_.Lignes.size(), 8u) << "an empty selection holds the eight headers";
-  const std::uint32_t a = Conseil(0, {{0, true}, {1, false}}, 2, 0);
-  const std::uint32_t b = Conseil(1, {{1, true}, {2, false}});
+  const std::uint32_t a = ConseilDe(0, {{0, true}, {1, false}}, 2, 0);
+  const std::uint32_t b = ConseilDe(1, {{1, true}, {2, false}});
   // P2 is the principal teacher of C1; Mme Roux is convened to a's council.
   ASSERT_TRUE(WinClasse::AllerALaClasse(classes_[1]));
   WinClasse::Unite().Tampon()->ProfPrincipal = profs_[2];
@@ -218,13 +129,13 @@ TEST_F(PlanningConseils, CellColoursAndRedOrangeCountsFollowTheRubricsFlags) {
   //  places 0-1: b holds P0 compulsory (red); places 2-3: c holds P1 (orange);
   //  place 4: a priority course of P0 (red); place 5: Martin in d (president
   //  busy, grid colour); place 6: a's own unavailability; place 7 free.
-  const std::uint32_t a = Conseil(0, {{0, true}, {1, false}}, 1, 0);
-  const std::uint32_t b = Conseil(1, {{0, true}}, 2);
-  const std::uint32_t c = Conseil(2, {{1, true}}, 2);
-  const std::uint32_t d = Conseil(3, {{3, true}}, 1, 0);
-  Placer(b, 0);
-  Placer(c, 2);
-  Placer(d, 5);
+  const std::uint32_t a = ConseilDe(0, {{0, true}, {1, false}}, 1, 0);
+  const std::uint32_t b = ConseilDe(1, {{0, true}}, 2);
+  const std::uint32_t c = ConseilDe(2, {{1, true}}, 2);
+  const std::uint32_t d = ConseilDe(3, {{3, true}}, 1, 0);
+  PlacerConseil(b, 0);
+  PlacerConseil(c, 2);
+  PlacerConseil(d, 5);
   Enseignement(0, 0, 4, 1, true);
   ASSERT_TRUE(WinIndisponibiliteConseil::CreerIndisponibiliteConseil(a, 6, 6));
   WinPlCns::ChoisirConseil(a, d_);
@@ -258,12 +169,12 @@ TEST_F(PlanningConseils, CellColoursAndRedOrangeCountsFollowTheRubricsFlags) {
 // ---- Blocks, holidays, titles, courses in the way
 
 TEST_F(PlanningConseils, ADaysCouncilsStandSideBySideLongestFirst) {
-  const std::uint32_t court = Conseil(0, {{0, true}}, 2);
-  const std::uint32_t long_ = Conseil(1, {{1, true}}, 4);
-  const std::uint32_t seul = Conseil(2, {{2, true}}, 1);
-  Placer(court, 8 + 2);
-  Placer(long_, 8 + 2);
-  Placer(seul, 8 + 7);
+  const std::uint32_t court = ConseilDe(0, {{0, true}}, 2);
+  const std::uint32_t long_ = ConseilDe(1, {{1, true}}, 4);
+  const std::uint32_t seul = ConseilDe(2, {{2, true}}, 1);
+  PlacerConseil(court, 8 + 2);
+  PlacerConseil(long_, 8 + 2);
+  PlacerConseil(seul, 8 + 7);
   const std::vector<WinPlCns::TBlocConseil> blocs = WinPlCns::BlocsConseilsDuJour(session_, 1);
   ASSERT_EQ(blocs.size(), 3u);
   EXPECT_EQ(blocs[0].Conseil, long_);
@@ -279,13 +190,13 @@ TEST_F(PlanningConseils, ADaysCouncilsStandSideBySideLongestFirst) {
   EXPECT_EQ(titres[0], "L 17");
   EXPECT_EQ(titres[1], "M 18");
   EXPECT_FALSE(WinPlCns::JourFerie(session_, 1));
-  ASSERT_TRUE(WinJourFerie::CreerJourFerie(DatePl(2025, 11, 18), DatePl(2025, 11, 18)));
+  ASSERT_TRUE(WinJourFerie::CreerJourFerie(DateCn(2025, 11, 18), DateCn(2025, 11, 18)));
   EXPECT_TRUE(WinPlCns::JourFerie(session_, 1));
   EXPECT_FALSE(WinPlCns::JourFerie(session_, 0));
 }
 
 TEST_F(PlanningConseils, TheFilterOfCoursesInTheWayKeepsAllThePriorityOnesOrNone) {
-  const std::uint32_t a = Conseil(0, {{0, true}}, 2);
+  const std::uint32_t a = ConseilDe(0, {{0, true}}, 2);
   const std::uint32_t prioritaire = Enseignement(0, 0, 2, 2, true);
   const std::uint32_t ordinaire = Enseignement(0, 1, 0, 1, false);
   Enseignement(1, 0, 2, 2, true);  // another teacher's: never in a's way
@@ -309,9 +220,9 @@ TEST_F(PlanningConseils, TheFilterOfCoursesInTheWayKeepsAllThePriorityOnesOrNone
 // ---- A council dropped or stretched by hand
 
 TEST_F(PlanningConseils, TheDropsQuestionSaysMoveOrPlaceAndNamesTheBusyTeachers) {
-  const std::uint32_t a = Conseil(0, {{0, true}}, 2);
-  const std::uint32_t b = Conseil(1, {{0, true}}, 2);
-  Placer(b, 4);
+  const std::uint32_t a = ConseilDe(0, {{0, true}}, 2);
+  const std::uint32_t b = ConseilDe(1, {{0, true}}, 2);
+  PlacerConseil(b, 4);
   const std::string placement = Traduire("WinPlCnsConfirmezVousLePlacement");
   const std::string deplacement = Traduire("WinPlCnsConfirmezVousLeDeplacem");
   const std::string occupes = Traduire("WinPlCnsProfesseursOccupesConseil");
@@ -329,15 +240,15 @@ TEST_F(PlanningConseils, TheDropsQuestionSaysMoveOrPlaceAndNamesTheBusyTeachers)
   EXPECT_EQ(t[0], placement);
   EXPECT_EQ(t[1].rfind(occupes, 0), 0u) << t[1];
   EXPECT_NE(t[1].find(placement), std::string::npos);
-  EXPECT_EQ(Cours(a).Etat, WinCours::NonPlace);
-  EXPECT_EQ(Cours(b).Place, 4);
+  EXPECT_EQ(CoursDuConseil(a).Etat, WinCours::NonPlace);
+  EXPECT_EQ(CoursDuConseil(b).Place, 4);
   // Yes over b: a placed ("Posé"), b unplaced.
   reponses_.Repondre(mrYes);
   EXPECT_EQ(WinPlCns::DeplacerConseil(a, 4, d_), WinPlCns::TResultatDepot::Fait);
-  EXPECT_EQ(Cours(a).Etat, WinCours::Pose);
-  EXPECT_EQ(Cours(a).Place, 4);
-  EXPECT_EQ(Cours(b).Etat, CC::EtatNonPlace);
-  EXPECT_EQ(Cours(b).Place, CC::PlaceNonPlacee);
+  EXPECT_EQ(CoursDuConseil(a).Etat, WinCours::Pose);
+  EXPECT_EQ(CoursDuConseil(a).Place, 4);
+  EXPECT_EQ(CoursDuConseil(b).Etat, CC::EtatNonPlace);
+  EXPECT_EQ(CoursDuConseil(b).Place, CC::PlaceNonPlacee);
   // Now placed, a further drop asks for a move.
   reponses_.Repondre(mrNo);
   WinPlCns::DeplacerConseil(a, 8, d_);
@@ -349,43 +260,43 @@ TEST_F(PlanningConseils, TheDropsQuestionSaysMoveOrPlaceAndNamesTheBusyTeachers)
 }
 
 TEST_F(PlanningConseils, ADropNamesTheLockedCouncilsItUnplacesAndKeepsALockedCouncilsState) {
-  const std::uint32_t a = Conseil(0, {{0, true}}, 2, 0);
-  const std::uint32_t b = Conseil(1, {{1, true}}, 2, 0);  // same president, locked
-  Placer(a, 0, CC::EtatImpose);
-  Placer(b, 10, CC::EtatImpose);
+  const std::uint32_t a = ConseilDe(0, {{0, true}}, 2, 0);
+  const std::uint32_t b = ConseilDe(1, {{1, true}}, 2, 0);  // same president, locked
+  PlacerConseil(a, 0, CC::EtatImpose);
+  PlacerConseil(b, 10, CC::EtatImpose);
   reponses_.Repondre(mrYes);
   EXPECT_EQ(WinPlCns::DeplacerConseil(a, 10, d_), WinPlCns::TResultatDepot::Fait);
   const std::vector<std::string> t = Textes();
   ASSERT_EQ(t.size(), 1u);
   EXPECT_NE(t[0].find(Traduire("WinPlCnsConseilsVerrouillesDepositionnes")), std::string::npos) << t[0];
   EXPECT_NE(t[0].find("C1"), std::string::npos) << t[0];
-  EXPECT_EQ(Cours(a).Etat, CC::EtatImpose) << "a locked council moved stays locked";
-  EXPECT_EQ(Cours(a).Place, 10);
-  EXPECT_EQ(Cours(b).Etat, CC::EtatNonPlace);
+  EXPECT_EQ(CoursDuConseil(a).Etat, CC::EtatImpose) << "a locked council moved stays locked";
+  EXPECT_EQ(CoursDuConseil(a).Place, 10);
+  EXPECT_EQ(CoursDuConseil(b).Etat, CC::EtatNonPlace);
 }
 
 TEST_F(PlanningConseils, APriorityCourseOfACompulsoryTeacherRefusesTheDrop) {
-  const std::uint32_t a = Conseil(0, {{0, true}}, 2);
+  const std::uint32_t a = ConseilDe(0, {{0, true}}, 2);
   Enseignement(0, 0, 5, 1, true);
   EXPECT_EQ(WinPlCns::DeplacerConseil(a, 4, d_), WinPlCns::TResultatDepot::Refuse);
   ASSERT_EQ(Textes().size(), 1u);
   EXPECT_EQ(Textes()[0], Traduire("WinPlCnsPresenceDeCoursGenants"));
-  EXPECT_EQ(Cours(a).Etat, WinCours::NonPlace);
+  EXPECT_EQ(CoursDuConseil(a).Etat, WinCours::NonPlace);
   // Beside it the drop is asked.
   reponses_.Repondre(mrYes);
   EXPECT_EQ(WinPlCns::DeplacerConseil(a, 6, d_), WinPlCns::TResultatDepot::Fait);
 }
 
 TEST_F(PlanningConseils, AStretchAsksAndKeepsTheState) {
-  const std::uint32_t a = Conseil(0, {{0, true}}, 2);
-  Placer(a, 2, WinCours::ToujoursPose);
+  const std::uint32_t a = ConseilDe(0, {{0, true}}, 2);
+  PlacerConseil(a, 2, WinCours::ToujoursPose);
   reponses_.Repondre(mrNo).Repondre(mrYes);
   EXPECT_EQ(WinPlCns::ChangerDureeConseil(a, 2, 4, d_), WinPlCns::TResultatDepot::Abandonne);
-  EXPECT_EQ(Cours(a).Duree, 2);
+  EXPECT_EQ(CoursDuConseil(a).Duree, 2);
   EXPECT_EQ(WinPlCns::ChangerDureeConseil(a, 1, 4, d_), WinPlCns::TResultatDepot::Fait);
-  EXPECT_EQ(Cours(a).Duree, 4);
-  EXPECT_EQ(Cours(a).Place, 1);
-  EXPECT_EQ(Cours(a).Etat, WinCours::ToujoursPose);
+  EXPECT_EQ(CoursDuConseil(a).Duree, 4);
+  EXPECT_EQ(CoursDuConseil(a).Place, 1);
+  EXPECT_EQ(CoursDuConseil(a).Etat, WinCours::ToujoursPose);
   EXPECT_EQ(Textes()[0], Traduire("WinPlCnsConfirmezLaNouvelleDure"));
   EXPECT_EQ(WinPlCns::ChangerDureeConseil(a, 6, 4, d_), WinPlCns::TResultatDepot::Refuse) << "past the day";
 }
@@ -393,8 +304,8 @@ TEST_F(PlanningConseils, AStretchAsksAndKeepsTheState) {
 // ---- Unavailabilities painted
 
 TEST_F(PlanningConseils, PaintingWritesEverySelectedCouncilAndWholeDaysAsOneRange) {
-  const std::uint32_t a = Conseil(0, {{0, true}});
-  const std::uint32_t b = Conseil(1, {{1, true}});
+  const std::uint32_t a = ConseilDe(0, {{0, true}});
+  const std::uint32_t b = ConseilDe(1, {{1, true}});
   namespace IA = WinAffIndispoConseil;
   auto plages = [](std::uint32_t conseil) {
     std::vector<std::pair<std::uint32_t, std::uint32_t>> r;
@@ -450,10 +361,10 @@ TEST(DureePerdueConseil, TheOverlapOfALessonWithACouncilIsLost) {
 TEST_F(PlanningConseils, TheLostTeachingIsListedOncePerClassWithSubtotals) {
   // Two councils at the same time both hold P0 (compulsory); P0 teaches C2
   // over them (places 2-5), spanning both.
-  const std::uint32_t a = Conseil(0, {{0, true}}, 2);
-  const std::uint32_t b = Conseil(1, {{0, true}}, 2);
-  Placer(a, 3);
-  Placer(b, 3);
+  const std::uint32_t a = ConseilDe(0, {{0, true}}, 2);
+  const std::uint32_t b = ConseilDe(1, {{0, true}}, 2);
+  PlacerConseil(a, 3);
+  PlacerConseil(b, 3);
   const std::uint32_t cours = Enseignement(0, 0, 2, 4, false, 2);
   Enseignement(1, 0, 2, 4, false, 3);  // P1 sits in no council
   namespace BS = WinAffBilanSession;
@@ -473,10 +384,10 @@ TEST_F(PlanningConseils, TheLostTeachingIsListedOncePerClassWithSubtotals) {
 }
 
 TEST_F(PlanningConseils, SortingByTimeLostPutsTheClassThatLosesMostFirst) {
-  const std::uint32_t a = Conseil(0, {{0, true}}, 2);
-  const std::uint32_t b = Conseil(1, {{1, true}}, 4);
-  Placer(a, 0);
-  Placer(b, 8);
+  const std::uint32_t a = ConseilDe(0, {{0, true}}, 2);
+  const std::uint32_t b = ConseilDe(1, {{1, true}}, 4);
+  PlacerConseil(a, 0);
+  PlacerConseil(b, 8);
   Enseignement(0, 0, 0, 1, false, 2);  // C2 loses 1
   Enseignement(1, 1, 0, 3, false, 3);  // C3 loses 3
   const auto lignes = WinAffBilanSession::ConstruireBilanSession(session_, 4, false);
