@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -198,16 +199,9 @@ bool TPlanningConseils::BlocCourant(std::int32_t& place, std::int32_t& duree) co
 void TPlanningConseils::DessinerCellule(TCustomGrille& grille, int x, int y, const QRect& r) {
   TCanevas& c = grille.Canvas();
   if (session_ != 0 && x >= 0 && x < jours_ && feries_[static_cast<std::size_t>(x)]) {
+    // A holiday: no cells; its word is written down the column over them.
     c.CouleurPinceau = clBtnFace;
     c.RemplirRect(r);
-    if (y == 0) {
-      // The holiday's word once, down the whole column.
-      QRect colonne = RectPlaces(x * placesParJour_, placesParJour_);
-      c.CouleurPolice = diagnostic_ ? clRed : clBlack;
-      c.Police = QFont(QStringLiteral("Tahoma"), std::max(6, std::min(colonne.width() - 9, 14)));
-      (void)colonne;
-      c.EcrireTexte(r.adjusted(0, 0, 0, 0), Traduire("WinPlCnsFerie"), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    }
     return;
   }
   const std::int32_t p = x * placesParJour_ + y;
@@ -228,15 +222,48 @@ void TPlanningConseils::DessinerCellule(TCustomGrille& grille, int x, int y, con
   std::int32_t rouges = 0, oranges = 0;
   if (diagnostic_ && WinPlCns::CompteursProfesseurs(p, d, rouges, oranges)) {
     c.Police = QFont(QStringLiteral("Arial"), 9, QFont::Bold);
-    const std::string texte = std::to_string(rouges) + " - " + std::to_string(oranges);
-    c.CouleurPolice = rouges > 0 ? clRed : WinPlCns::CouleurCompteOrange;
-    c.EcrireTexte(r, texte, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    // The red count, a black dash as wide as a "W", the orange count.
+    const std::string rouge = std::to_string(rouges), orange = std::to_string(oranges);
+    const int tiret = c.LargeurTexte("W");
+    const int largeur = c.LargeurTexte(rouge) + tiret + c.LargeurTexte(orange);
+    int gauche = r.left() + std::max(0, (r.width() - largeur) / 2);
+    c.CouleurPolice = clRed;
+    c.EcrireTexte(QRect(gauche, r.top(), c.LargeurTexte(rouge), r.height()), rouge,
+                  DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+    gauche += c.LargeurTexte(rouge);
+    c.CouleurPolice = clBlack;
+    c.EcrireTexte(QRect(gauche, r.top(), tiret, r.height()), "-", DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+    gauche += tiret;
+    c.CouleurPolice = WinPlCns::CouleurCompteOrange;
+    c.EcrireTexte(QRect(gauche, r.top(), c.LargeurTexte(orange), r.height()), orange,
+                  DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
   }
 }
 
 void TPlanningConseils::Peindre(QPainter& p) {
   if (session_ == 0) return;
   p.setRenderHint(QPainter::Antialiasing, false);
+  // The holidays' word, turned along their columns, as large as fits.
+  const QString ferie = VersQString(Traduire("WinPlCnsFerie"));
+  for (std::int32_t j = 0; j < jours_; ++j) {
+    if (!feries_[static_cast<std::size_t>(j)]) continue;
+    const QRect colonne = RectPlaces(j * placesParJour_, placesParJour_);
+    if (colonne.isEmpty()) continue;
+    QFont police(QStringLiteral("Tahoma"));
+    int taille = std::max(colonne.width() - 9, 6);
+    for (;; --taille) {
+      police.setPixelSize(taille);
+      if (taille <= 6 || QFontMetrics(police).horizontalAdvance(ferie) <= colonne.height() - 5) break;
+    }
+    p.save();
+    p.setFont(police);
+    p.setPen(VersQColor(diagnostic_ ? clRed : clBlack));
+    p.translate(colonne.center());
+    p.rotate(-90);
+    p.drawText(QRect(-colonne.height() / 2, -colonne.width() / 2, colonne.height(), colonne.width()),
+               Qt::AlignCenter, ferie);
+    p.restore();
+  }
   // The courses in the way of the current council, behind.
   for (const WinPlCns::TCoursGenant& g : genants_) {
     const QRect r = RectPlaces(g.Place, g.Duree).adjusted(2, 1, -2, -1);
@@ -252,8 +279,9 @@ void TPlanningConseils::Peindre(QPainter& p) {
   // The councils.
   const bool glisse = glisse_ != TGlisse::Aucun && diagnostic_;
   const std::vector<std::uint32_t>& selection = AC::ConseilsSelectionnes();
-  for (const WinPlCns::TBlocConseil& b : blocs_) {
-    if (glisse && b.Conseil == conseil_) continue;
+  // While a council is moved the others' blocks are hidden: the cells tell
+  // who is busy where.
+  for (const WinPlCns::TBlocConseil& b : glisse ? std::vector<WinPlCns::TBlocConseil>{} : blocs_) {
     QRect r = RectPlaces(b.Place, b.Duree);
     if (r.isEmpty()) continue;
     const int largeur = std::max(1, r.width() / std::max(b.Colonnes, 1));

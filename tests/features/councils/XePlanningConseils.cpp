@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPixmap>
 
 #include <algorithm>
 #include <string>
@@ -29,6 +30,7 @@
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinIndisponibiliteConseil.h"
+#include "model/relations/WinJourFerie.h"
 #include "model/relations/WinPreference.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
@@ -63,6 +65,8 @@ class PlanningConseilsEcran : public ::testing::Test {
     TDateTime lundi = infos.DateDebutAnnee + 40;
     while (DayOfWeek(lundi) != 2) lundi += 1;
     ASSERT_TRUE(SC::CreerSessionConseil("Hiver", lundi, lundi + 4));
+    // Friday is a holiday: its column holds no cells.
+    ASSERT_TRUE(WinJourFerie::CreerJourFerie(lundi + 4, lundi + 4));
     session_ = SC::Unite().NumeroCourant();
     TSessionConseil& s = *SC::Unite().Tampon();
     s.DureeParJour = 4;
@@ -152,6 +156,8 @@ TEST_F(PlanningConseilsEcran, ACouncilIsPickedDraggedOverABusyTeacherDroppedStre
   (void)depart;
   EXPECT_TRUE(grille.ModeDiagnostic());
   EXPECT_EQ(grille.PlaceEssai(), 5);
+  // Painted mid-drag: the cells' colours and counts, the holiday's column.
+  EXPECT_FALSE(hote.grab().isNull());
   const TDonneesRubriqueConseils& d = WinRbCns::RubriqueConseils();
   ASSERT_EQ(d.ProfesseursRouges.size(), 20u);
   EXPECT_EQ(d.ProfesseursRouges[5], 1);
