@@ -243,6 +243,8 @@ const TDefAffichage DefAffichages[] = {
      "Cours non assurés"},
     {"CONS", "CONS", "PLANNING", 5, 'P', -1, 0, "WinArborescenceConseilsConseilPlanning",
      "Planning"},
+    {"CONS", "CONS", "INDISPO", 6, 'C', -1, 0, "WinArborescenceConseilsConseilIndisponibilite",
+     "Indisponibilités"},
     {"CONS", "PART", "LISTE", 1, 'L', -1, 0, "WinArborescenceConseilsParticipantListe",
      "Autres participants"},
     {"RENC", "SESS", "LISTE", 1, 'L', -1, 0, "WinArborescenceRencontresSessionListe", "Liste"},

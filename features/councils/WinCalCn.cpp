@@ -36,6 +36,10 @@ inline void Ajouter(std::int32_t& v, std::int32_t a) { TMethodesMathematique::Aj
 
 const TCours& CoursDe(std::uint32_t cours) { return WinCours::Unite().Vue()[cours]; }
 
+}  // namespace
+
+namespace {
+
 // The links of every kind but rooms reach a class's parts and a part's
 // class.
 WinParcoursRessource::TLiens LiensDe(TGenreRessource genre) {
@@ -44,11 +48,7 @@ WinParcoursRessource::TLiens LiensDe(TGenreRessource genre) {
   return l;
 }
 
-struct TLien {
-  TGenreRessource Genre;
-  std::uint32_t Ressource;
-  bool Obligatoire;
-};
+}  // namespace
 
 std::vector<TLien> LiensDuCours(std::uint32_t cours) {
   std::vector<TLien> liens;
@@ -84,8 +84,6 @@ void ParcourirCoursLies(const TLien& l, std::uint8_t statut,
       },
       nullptr, LiensDe(l.Genre));
 }
-
-}  // namespace
 
 // ---- The context
 

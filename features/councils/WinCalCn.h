@@ -20,9 +20,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
+
+#include "model/resources/WinRessource.h"
 
 namespace zem {
 
@@ -107,6 +110,20 @@ class TContexteConseils {
 
 // The context of the calculation in hand (nil outside one: an evaluation
 // then gathers its own).
+// A link of a council's course: its resource and whether it is compulsory.
+struct TLien {
+  TGenreRessource Genre;
+  std::uint32_t Ressource;
+  bool Obligatoire;
+};
+// The links of a course over the whole year.
+std::vector<TLien> LiensDuCours(std::uint32_t cours);
+// The courses of a status of a resource and of the resources linked to it
+// (a class's parts, a part's class; a room alone), with the flag of each
+// link met.
+void ParcourirCoursLies(const TLien& l, std::uint8_t statut,
+                        const std::function<void(std::uint32_t cours, bool obligatoire)>& action);
+
 TContexteConseils* Contexte();
 void DefinirContexte(TContexteConseils* contexte);
 // The observer of the calculation in hand (nil: nothing is told).

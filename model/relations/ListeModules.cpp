@@ -2,6 +2,8 @@
 
 #include "features/meetings/WinCalculRencontres.h"
 #include "features/councils/WinAffConseilDeClasse.h"
+#include "features/councils/WinPlCns.h"
+#include "features/councils/WinRbCns.h"
 #include "features/councils/WinAffSessionConseil.h"
 #include "features/councils/WinDupliquerSession.h"
 #include "features/councils/WinConseilDeClasse.h"
@@ -211,6 +213,8 @@ std::vector<Modules::TModule> ModulesRelations() {
        &WinIndisponibiliteParticipantConseil::Finaliser},
       {"WinAffSessionConseil", &WinAffSessionConseil::Initialiser, nullptr},
       {"WinAffConseilDeClasse", &WinAffConseilDeClasse::Initialiser, nullptr},
+      {"WinRbCns", &WinRbCns::Initialiser, &WinRbCns::Finaliser},
+      {"WinPlCns", &WinPlCns::Initialiser, nullptr},
       {"WinDupliquerSession", &WinDupliquerSession::Initialiser, nullptr},
       {"WinRelationSessionRencontreProfSalle", &WinRelationSessionRencontreProfSalle::Initialiser,
        &WinRelationSessionRencontreProfSalle::Finaliser},

@@ -20,6 +20,7 @@
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "features/councils/ecrans/FicCalCn.h"
+#include "features/councils/ecrans/FicRbCns.h"
 #include "app/noyau/WinApplicationZem.h"
 #include "app/Zem32Principal.h"
 #include "calendar/FicParametre.h"
@@ -1240,7 +1241,10 @@ void OuvrirOptimisation(int tag) {
   FicOptim::AfficherOptimisation(tag != 1);
 }
 
-void MasquerFichesCoursEtConseils() {}
+void MasquerFichesCoursEtConseils() {
+  WinRubri::MasquerFicheCours();
+  FicRbCns::Masquer();
+}
 
 void Initialiser() {
   Crochets::Declarer("FicMenus::Services", "zem_ui_menu_ecrans", Services,

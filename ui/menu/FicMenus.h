@@ -291,7 +291,7 @@ void SelectionnerCoursDansLOrdre(std::span<const std::uint32_t> cours, TSelectio
 // The name of the national management system ("GEP" or "SCONET").
 std::string NomSystemeNational();
 
-// The windows of courses and councils hidden (none yet).
+// The course sheet and the councils window hidden.
 void MasquerFichesCoursEtConseils();
 // The optimisation window, for the teachers (tag 0) or the classes (tag 1),
 // on a base saved in a file it may write; else the reason it is refused.

@@ -3,7 +3,11 @@
 #include "calendar/ListeModulesEcrans.h"
 #include "exchange/text/ListeModulesEcrans.h"
 #include "features/councils/ecrans/FicCalCn.h"
+#include "features/councils/ecrans/FicAffBilanSession.h"
+#include "features/councils/ecrans/FicAffIndispoConseil.h"
+#include "features/councils/ecrans/FicAffPlanningConseil.h"
 #include "features/councils/ecrans/FicListeSessionEtConseil.h"
+#include "features/councils/ecrans/FicRbCns.h"
 #include "features/absences/ListeModules.h"
 #include "features/meetings/ListeModulesEcrans.h"
 #include "forecast/ui/ListeModulesEcrans.h"
@@ -50,7 +54,14 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesRencontresEcrans(),
                               {{"FicCalCn", &FicCalCn::Initialiser, &FicCalCn::Finaliser},
                                {"FicListeSessionEtConseil", &FicListeSessionEtConseil::Initialiser,
-                                &FicListeSessionEtConseil::Finaliser}},
+                                &FicListeSessionEtConseil::Finaliser},
+                               {"FicRbCns", &FicRbCns::Initialiser, &FicRbCns::Finaliser},
+                               {"FicAffPlanningConseil", &FicAffPlanningConseil::Initialiser,
+                                &FicAffPlanningConseil::Finaliser},
+                               {"FicAffIndispoConseil", &FicAffIndispoConseil::Initialiser,
+                                &FicAffIndispoConseil::Finaliser},
+                               {"FicAffBilanSession", &FicAffBilanSession::Initialiser,
+                                &FicAffBilanSession::Finaliser}},
                               ModulesGrillesEcrans(),
                               // The calendar's screens first: the extraction's
                               // install a hook of theirs.

@@ -1,5 +1,8 @@
 #include "app/noyau/ListeModulesApp.h"
+#include "features/councils/ecrans/FicAffIndispoConseil.h"
+#include "features/councils/ecrans/FicAffPlanningConseil.h"
 #include "features/councils/ecrans/FicListeSessionEtConseil.h"
+#include "features/councils/ecrans/FicRbCns.h"
 #include "framework/ListeModules.h"
 #include "model/ListeModules.h"
 #include "model/courses/ListeModules.h"
@@ -27,7 +30,10 @@ std::vector<Modules::TModule> ModulesDuTest() {
        ModulesControles(), ModulesApp(), ModulesListes(), ModulesControlesEcrans(),
        ModulesHabillageEcrans(), ModulesListesEcrans(),
        {{"FicListeSessionEtConseil", FicListeSessionEtConseil::Initialiser,
-         FicListeSessionEtConseil::Finaliser}}});
+         FicListeSessionEtConseil::Finaliser},
+        {"FicRbCns", FicRbCns::Initialiser, FicRbCns::Finaliser},
+        {"FicAffPlanningConseil", FicAffPlanningConseil::Initialiser, FicAffPlanningConseil::Finaliser},
+        {"FicAffIndispoConseil", FicAffIndispoConseil::Initialiser, FicAffIndispoConseil::Finaliser}}});
 }
 
 }  // namespace zem::tests

@@ -39,6 +39,7 @@
 #include "tests/generateur/Generateur.h"
 #include "tests/generateur/ProgrammeDeBase.h"
 #include "tests/generateur/SessionConseilsBanc.h"
+#include "tests/features/councils/SessionDeDeuxJours.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,8 +53,6 @@ namespace CG = WinCoursGenantSession;
 namespace IP = WinIndisponibiliteParticipantConseil;
 namespace RCR = WinRelationCoursRessource;
 using WinCalCn::ValeurImpossible;
-
-TDateTime DateCn(int a, int m, int j) { return EncodeDate(a, m, j); }
 
 // ---- Window values against a plain recount
 
@@ -216,120 +215,10 @@ std::map<std::uint32_t, TCours> EtatsDeSession(std::uint32_t session) {
   return m;
 }
 
-// ---- A small school: a session of two days (17 and 18 November 2025),
-// 8 places a day, every place of the timetable's day one place of the
-// session's day.
+// ---- The small school of two days
 
-class CalculConseils : public ::testing::Test {
+class CalculConseils : public SessionDeDeuxJoursDeTest {
  protected:
-  void SetUp() override {
-    bases_.Nouvelle();
-    TypeInfosBase& base = WinPreference::InfosBaseCourante();
-    for (int j = 0; j < 7; ++j) base.JoursOuvres[j] = 0;
-    for (int j = 0; j < 5; ++j) {
-      const int i = WinJoursOuvres::IndiceDuJourDeLaDate(DateCn(2025, 11, 17) + j);
-      if (i >= 0) base.JoursOuvres[i] = 1;
-    }
-    base.PlacesParHeure = 2;
-    for (int i = 0; i < 6; ++i) {
-      ASSERT_TRUE(WinProfesseur::CreerProfesseur("P" + std::to_string(i), ""));
-      profs_.push_back(WinProfesseur::Unite().NumeroCourant());
-      ASSERT_TRUE(WinClasse::CreerClasse("C" + std::to_string(i)));
-      classes_.push_back(WinClasse::Unite().NumeroCourant());
-    }
-    for (const char* nom : {"Martin", "Durand"}) {
-      ASSERT_TRUE(WinPresidentConseil::CreerPresidentConseil(nom));
-      presidents_.push_back(WinPresidentConseil::Unite().NumeroCourant());
-    }
-    ASSERT_TRUE(WinMatiere::CreerMatiere("PH", "Physique"));
-    matiere_ = WinMatiere::Unite().NumeroCourant();
-    ASSERT_TRUE(SC::CreerSessionConseil("T1", DateCn(2025, 11, 17), DateCn(2025, 11, 18)));
-    session_ = SC::Unite().NumeroCourant();
-    TSessionConseil& r = *SC::Unite().Tampon();
-    r.DureeParJour = 8;
-    r.PlacesParHeure = 2;
-    r.PlaceRelativeAZem = 0;
-    r.PlacesDansSession = 8 * r.JoursDansSession;
-    r.DureeParDefaut = 2;
-    r.NbMaxConseils = 0;
-    ASSERT_TRUE(Xi::Modifier(SC::Unite().Handle()));
-    ASSERT_EQ(r.JoursDansSession, 2);
-  }
-  void TearDown() override {
-    WinCalCn::CalculInterrompu = false;
-    WinOptCn::Options = {};
-  }
-
-  void Session(const std::function<void(TSessionConseil&)>& changer) {
-    ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
-    changer(*SC::Unite().Tampon());
-    ASSERT_TRUE(Xi::Modifier(SC::Unite().Handle()));
-  }
-  static void Ecrire(std::uint32_t cours, const std::function<void(TCours&)>& changer) {
-    ASSERT_TRUE(WinCours::AllerAuCours(cours));
-    changer(*WinCours::Unite().Tampon());
-    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
-  }
-  static const TCours& Cours(std::uint32_t cours) { return WinCours::Unite().Vue()[cours]; }
-  static void Lier(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource, bool obligatoire) {
-    ASSERT_TRUE(RCR::CreerRelation(cours, ressource, genre, WinPeriode::AnneeComplete));
-    TRelationCoursRessource& l = *RCR::Unite().Tampon();
-    l.RessourceObligatoire = obligatoire;
-    ASSERT_TRUE(Xi::Modifier(RCR::Unite().Handle()));
-  }
-
-  // A council of class k with its teachers (index, compulsory); its course.
-  std::uint32_t Conseil(int k, const std::vector<std::pair<int, bool>>& profs, std::int32_t duree = 2,
-                        int president = -1) {
-    CC::TParamCreationConseil p;
-    p.Classes = {classes_[static_cast<std::size_t>(k)]};
-    EXPECT_TRUE(CC::CreerConseilsDeSession(session_, p));
-    EXPECT_EQ(p.ConseilsCrees.size(), 1u);
-    const std::uint32_t conseil = p.ConseilsCrees.at(0);
-    const std::uint32_t cours = CC::Unite().Vue()[conseil].Cours;
-    // Only the teachers asked.
-    std::vector<std::uint32_t> liens;
-    RCR::Unite().Parcourir(0, [&] {
-      const TRelationCoursRessource& l = *RCR::Unite().Tampon();
-      if (l.Cours == cours && l.GenreRessource == 0) liens.push_back(RCR::Unite().NumeroCourant());
-      return false;
-    });
-    for (const std::uint32_t l : liens) RCR::SupprimerRelation(l, true);
-    for (const auto& [i, obligatoire] : profs) Lier(cours, 0, profs_[static_cast<std::size_t>(i)], obligatoire);
-    Ecrire(cours, [&](TCours& c) {
-      c.Duree = duree;
-      c.PresidentConseil = president < 0 ? 0 : presidents_[static_cast<std::size_t>(president)];
-    });
-    conseils_[cours] = conseil;
-    return cours;
-  }
-  void Placer(std::uint32_t cours, std::int32_t place, std::uint8_t etat = WinCours::Pose) {
-    Ecrire(cours, [&](TCours& c) {
-      c.Place = place;
-      c.Etat = etat;
-    });
-  }
-  // A teaching course of a teacher placed on day j (0 Monday) at place p of
-  // the day, priority over the councils or not.
-  std::uint32_t Enseignement(int prof, int jour, std::int32_t place, std::int32_t duree, bool prioritaire) {
-    EXPECT_TRUE(WinCours::CreerCours(WinCours::Enseignement, matiere_, ArticleDe("PONDERATION", 6)));
-    const std::uint32_t cours = WinCours::Unite().NumeroCourant();
-    Lier(cours, 0, profs_[static_cast<std::size_t>(prof)], true);
-    const std::int32_t parJour = WinPreference::InfosBaseCourante().PlacesParJour;
-    Ecrire(cours, [&](TCours& c) {
-      c.Place = jour * parJour + place;
-      c.Duree = duree;
-      c.Etat = WinCours::Pose;
-      c.DomaineCours = WinPeriode::AnneeComplete;
-    });
-    if (!CG::ChercherCoursGenantSession(session_, cours)) {
-      EXPECT_TRUE(CG::CreerCoursGenantSession(session_, cours, prioritaire));
-    }
-    EXPECT_TRUE(CG::ChercherCoursGenantSession(session_, cours));
-    CG::Unite().Tampon()->EstGenant = prioritaire;
-    EXPECT_TRUE(Xi::Modifier(CG::Unite().Handle()));
-    return cours;
-  }
   // The raw values of a council of one place (its windows are its places):
   // strict, then relaxed.
   std::pair<std::vector<std::int32_t>, std::vector<std::int32_t>> Valeurs(std::uint32_t cours) {
@@ -350,12 +239,6 @@ class CalculConseils : public ::testing::Test {
     return ReglesEnfreintesDeSession(session_, avant);
   }
   std::map<std::uint32_t, TCours> Etats() { return EtatsDeSession(session_); }
-
-  ReponsesScriptees reponses_;
-  BasesDeTest bases_{false};
-  std::vector<std::uint32_t> profs_, classes_, presidents_;
-  std::map<std::uint32_t, std::uint32_t> conseils_;
-  std::uint32_t matiere_ = 0, session_ = 0;
 };
 
 TEST_F(CalculConseils, EachObstacleGivesItsValueInTheStrictAndRelaxedArrays) {
