@@ -21,9 +21,9 @@
 namespace zem::tests {
 namespace {
 
-namespace R = WinAffRecapitulatifRemplacement;
+namespace RecapR = WinAffRecapitulatifRemplacement;
 
-class Recapitulatif : public Absen {
+class RecapitulatifRemplacements : public Absen {
  protected:
   void SetUp() override {
     Absen::SetUp();
@@ -32,7 +32,7 @@ class Recapitulatif : public Absen {
     W::DateFinAbsences = infos.DateFinAnnee;
   }
   void TearDown() override {
-    R::DetruireRecapitulatif();
+    RecapR::DetruireRecapitulatif();
     Absen::TearDown();
   }
   // A row as (substitute, first and last place, P1, P2, Etab, Autre, total).
@@ -44,7 +44,7 @@ class Recapitulatif : public Absen {
   };
   static std::vector<Vue> Lignes() {
     std::vector<Vue> v;
-    for (const TLigneRecapitulatif& l : R::Lignes())
+    for (const TLigneRecapitulatif& l : RecapR::Lignes())
       v.push_back({l.NumeroRemplacant, l.EstTotal, l.PlaceDebut, l.PlaceFin, l.NombreP1,
                    l.NombreP2, l.NombreEtab, l.NombreAutre, l.NombreTotal});
     return v;
@@ -58,15 +58,15 @@ class Recapitulatif : public Absen {
 
 // A case of the pieces replaced: what the base holds besides the fixture's
 // (Martin replaces Dupont), and Martin's rows as (first place, last place).
-class Recapitulatif;
+class RecapitulatifRemplacements;
 struct CasPieces {
   const char* nom;
-  std::function<void(Recapitulatif&)> preparer;
+  std::function<void(RecapitulatifRemplacements&)> preparer;
   std::vector<std::array<std::int32_t, 2>> places;
 };
 void PrintTo(const CasPieces& c, std::ostream* os) { *os << c.nom; }
 
-class PiecesRemplacees : public Recapitulatif, public ::testing::WithParamInterface<CasPieces> {
+class PiecesRemplacees : public RecapitulatifRemplacements, public ::testing::WithParamInterface<CasPieces> {
  public:
   using Absen::Absence;
   using Absen::Cours;
@@ -75,48 +75,48 @@ class PiecesRemplacees : public Recapitulatif, public ::testing::WithParamInterf
   std::int32_t Durand() const { return static_cast<std::int32_t>(durand_); }
 };
 
-TDateTime Lundi() { return WinPreference::InfosBaseCourante().DateDebutAnnee; }
+TDateTime LundiDeRentree() { return WinPreference::InfosBaseCourante().DateDebutAnnee; }
 
 const CasPieces CasDesPieces[] = {
     {"an absence over two weeks is read week by week: the Tuesday course twice",
-     [](Recapitulatif& r) {
+     [](RecapitulatifRemplacements& r) {
        auto& t = static_cast<PiecesRemplacees&>(r);
        t.Cours({t.Dupont()}, Mardi, 2);
        t.Absence(t.Dupont(), 0, S + 2 * Ppj + 9, t.Martin());
      },
      {{Ppj, Ppj + 1}, {S + Ppj, S + Ppj + 1}}},
     {"Friday to the first place of the next week: that one place is a piece",
-     [](Recapitulatif& r) {
+     [](RecapitulatifRemplacements& r) {
        auto& t = static_cast<PiecesRemplacees&>(r);
        t.Cours({t.Dupont()}, 0, 1);
        t.Absence(t.Dupont(), 4 * Ppj, S, t.Martin());
      },
      {{S, S}}},
     {"a course beginning before the absence counts from the absence's first place",
-     [](Recapitulatif& r) {
+     [](RecapitulatifRemplacements& r) {
        auto& t = static_cast<PiecesRemplacees&>(r);
        t.Cours({t.Dupont()}, Mardi, 4);
        t.Absence(t.Dupont(), Ppj + 2, Ppj + 7, t.Martin());
      },
      {{Ppj + 2, Ppj + 3}}},
     {"a course on a public holiday is not replaced",
-     [](Recapitulatif& r) {
+     [](RecapitulatifRemplacements& r) {
        auto& t = static_cast<PiecesRemplacees&>(r);
        t.Cours({t.Dupont()}, Mardi, 2);
        t.Cours({t.Dupont()}, Mercredi, 1);
-       ASSERT_TRUE(WinJourFerie::CreerJourFerie(Lundi() + 1, Lundi() + 1));
+       ASSERT_TRUE(WinJourFerie::CreerJourFerie(LundiDeRentree() + 1, LundiDeRentree() + 1));
        t.Absence(t.Dupont(), 0, 5 * Ppj - 1, t.Martin());
      },
      {{2 * Ppj, 2 * Ppj}}},
     {"a week outside the course's weeks gives nothing",
-     [](Recapitulatif& r) {
+     [](RecapitulatifRemplacements& r) {
        auto& t = static_cast<PiecesRemplacees&>(r);
        t.Cours({t.Dupont()}, Mardi, 2, false, 2, 52);
        t.Absence(t.Dupont(), 0, S + 5 * Ppj - 1, t.Martin());
      },
      {{S + Ppj, S + Ppj + 1}}},
     {"a parent course is skipped",
-     [](Recapitulatif& r) {
+     [](RecapitulatifRemplacements& r) {
        auto& t = static_cast<PiecesRemplacees&>(r);
        const std::uint32_t parent = t.Cours({t.Dupont()}, Mardi, 2);
        ASSERT_TRUE(WinCours::AllerAuCours(parent));
@@ -127,16 +127,16 @@ const CasPieces CasDesPieces[] = {
      },
      {{3 * Ppj, 3 * Ppj}}},
     {"courses outside the period are left out",
-     [](Recapitulatif& r) {
+     [](RecapitulatifRemplacements& r) {
        auto& t = static_cast<PiecesRemplacees&>(r);
        t.Cours({t.Dupont()}, Mardi, 2);
        t.Absence(t.Dupont(), 0, 2 * S - 1, t.Martin());
-       W::DateDebutAbsences = Lundi() + 7;
-       W::DateFinAbsences = Lundi() + 8;
+       W::DateDebutAbsences = LundiDeRentree() + 7;
+       W::DateFinAbsences = LundiDeRentree() + 8;
      },
      {{S + Ppj, S + Ppj + 1}}},
     {"an absence without substitute or replaced by another teacher is not his",
-     [](Recapitulatif& r) {
+     [](RecapitulatifRemplacements& r) {
        auto& t = static_cast<PiecesRemplacees&>(r);
        t.Cours({t.Dupont()}, Mardi, 2);
        t.Absence(t.Dupont(), 0, Ppj + 9);
@@ -150,14 +150,14 @@ TEST_P(PiecesRemplacees, PiecesOfCoursesReplacedWithinThePeriod) {
   c.preparer(*this);
   const auto absences = Absences(dupont_);
   const int modifiee = modifiee_;
-  R::ConstruireRecapitulatif({martin_, durand_}, 2, true);
+  RecapR::ConstruireRecapitulatif({martin_, durand_}, 2, true);
   std::vector<std::array<std::int32_t, 2>> places;
-  for (const TLigneRecapitulatif& l : R::Lignes())
+  for (const TLigneRecapitulatif& l : RecapR::Lignes())
     if (l.NumeroRemplacant == martin_ && !l.EstTotal) places.push_back({l.PlaceDebut, l.PlaceFin});
   EXPECT_EQ(places, c.places);
   // A total row first for a substitute with replacements; none without.
   bool total = false;
-  for (const TLigneRecapitulatif& l : R::Lignes())
+  for (const TLigneRecapitulatif& l : RecapR::Lignes())
     if (l.NumeroRemplacant == martin_) {
       total = l.EstTotal;
       break;
@@ -170,7 +170,7 @@ TEST_P(PiecesRemplacees, PiecesOfCoursesReplacedWithinThePeriod) {
 
 INSTANTIATE_TEST_SUITE_P(Cas, PiecesRemplacees, ::testing::ValuesIn(CasDesPieces));
 
-TEST_F(Recapitulatif, PlacesAreClassedByRangesThenPresenceAndAddUpInTotals) {
+TEST_F(RecapitulatifRemplacements, PlacesAreClassedByRangesThenPresenceAndAddUpInTotals) {
   // Dupont's Tuesday course of three places 2..4, and a Thursday course.
   const std::uint32_t mardi = Cours({dupont_}, Mardi + 2, 3);
   Cours({dupont_}, Jeudi, 2);
@@ -196,7 +196,7 @@ TEST_F(Recapitulatif, PlacesAreClassedByRangesThenPresenceAndAddUpInTotals) {
   ASSERT_TRUE(WinRelationCoursRessource::CreerRelation(mardi, salle,
                                                        WinRelationCoursRessource::Salle, annee));
 
-  R::ConstruireRecapitulatif({martin_, durand_}, 2, true);
+  RecapR::ConstruireRecapitulatif({martin_, durand_}, 2, true);
   const bool martinAvant = WinRessource::RangRessource(TGenreRessource::Professeur, martin_) <
                            WinRessource::RangRessource(TGenreRessource::Professeur, durand_);
   const std::vector<Vue> martin = {
@@ -215,50 +215,50 @@ TEST_F(Recapitulatif, PlacesAreClassedByRangesThenPresenceAndAddUpInTotals) {
   std::vector<Vue> attendu = martinAvant ? martin : durand;
   for (const Vue& v : martinAvant ? durand : martin) attendu.push_back(v);
   EXPECT_EQ(Lignes(), attendu);
-  EXPECT_EQ(R::TotalP1(), 2);
-  EXPECT_EQ(R::TotalP2(), 2);
-  EXPECT_EQ(R::TotalEtab(), 4);
-  EXPECT_EQ(R::TotalAutre(), 5);
+  EXPECT_EQ(RecapR::TotalP1(), 2);
+  EXPECT_EQ(RecapR::TotalP2(), 2);
+  EXPECT_EQ(RecapR::TotalEtab(), 4);
+  EXPECT_EQ(RecapR::TotalAutre(), 5);
   // The replaced course's class and room; the absences of Martin's rows.
   const TLigneRecapitulatif* l = nullptr;
-  for (const TLigneRecapitulatif& x : R::Lignes())
+  for (const TLigneRecapitulatif& x : RecapR::Lignes())
     if (!x.EstTotal && x.PlaceDebut == Mardi + 2) l = &x;
   ASSERT_NE(l, nullptr);
-  EXPECT_EQ(R::TexteClasses(*l), "6A");
+  EXPECT_EQ(RecapR::TexteClasses(*l), "6A");
   EXPECT_EQ(l->Salle, salle);
   EXPECT_EQ(l->NumeroProfesseurAbsent, dupont_);
   EXPECT_EQ(l->MatiereCours, maths_);
-  EXPECT_EQ(R::AbsencesDuRemplacant(martin_), (std::vector<std::uint32_t>{a1, a1, a2, a2}));
+  EXPECT_EQ(RecapR::AbsencesDuRemplacant(martin_), (std::vector<std::uint32_t>{a1, a1, a2, a2}));
 
   // Levels: the substitutes' rows only, then every row; one substitute
   // expanded alone.
-  R::ConstruireRecapitulatif({martin_, durand_}, 1, true);
-  EXPECT_EQ(R::NombreLignesVisibles(), 2u);
-  EXPECT_FALSE(R::EstRemplacantDeploye(martin_));
-  R::DeployerRemplacant(martin_, true);
-  EXPECT_TRUE(R::EstRemplacantDeploye(martin_));
-  EXPECT_EQ(R::NombreLignesVisibles(), 6u);
-  const TLigneRecapitulatif* premiere = R::LigneVisible(1);
+  RecapR::ConstruireRecapitulatif({martin_, durand_}, 1, true);
+  EXPECT_EQ(RecapR::NombreLignesVisibles(), 2u);
+  EXPECT_FALSE(RecapR::EstRemplacantDeploye(martin_));
+  RecapR::DeployerRemplacant(martin_, true);
+  EXPECT_TRUE(RecapR::EstRemplacantDeploye(martin_));
+  EXPECT_EQ(RecapR::NombreLignesVisibles(), 6u);
+  const TLigneRecapitulatif* premiere = RecapR::LigneVisible(1);
   ASSERT_NE(premiere, nullptr);
   EXPECT_TRUE(premiere->EstTotal);
-  R::DeployerRemplacants({martin_, durand_}, 2);
-  EXPECT_EQ(R::NombreLignesVisibles(), 7u);
-  EXPECT_EQ(R::LigneVisible(8), nullptr);
+  RecapR::DeployerRemplacants({martin_, durand_}, 2);
+  EXPECT_EQ(RecapR::NombreLignesVisibles(), 7u);
+  EXPECT_EQ(RecapR::LigneVisible(8), nullptr);
   // Every substitute of the base who replaced in the period.
   std::vector<std::uint32_t> tous = {martin_, durand_};
   std::sort(tous.begin(), tous.end());
-  EXPECT_EQ(R::ListerRemplacantsDuRecapitulatif(), tous);
+  EXPECT_EQ(RecapR::ListerRemplacantsDuRecapitulatif(), tous);
   // An empty list: no row, no total.
-  R::ConstruireRecapitulatif({}, 1, true);
-  EXPECT_TRUE(R::EstVide());
-  EXPECT_EQ(R::TotalAutre(), 0);
+  RecapR::ConstruireRecapitulatif({}, 1, true);
+  EXPECT_TRUE(RecapR::EstVide());
+  EXPECT_EQ(RecapR::TotalAutre(), 0);
 }
 
-TEST_F(Recapitulatif, DurationTexts) {
-  EXPECT_EQ(R::TexteDuree(0, false), "");
-  EXPECT_EQ(R::TexteDuree(0, true), WinDuree::DureeEnTexte(0, true));
-  EXPECT_EQ(R::TexteDuree(3, false), WinDuree::DureeEnTexte(6, true));
-  EXPECT_NE(R::TexteDuree(3, false), "");
+TEST_F(RecapitulatifRemplacements, DurationTexts) {
+  EXPECT_EQ(RecapR::TexteDuree(0, false), "");
+  EXPECT_EQ(RecapR::TexteDuree(0, true), WinDuree::DureeEnTexte(0, true));
+  EXPECT_EQ(RecapR::TexteDuree(3, false), WinDuree::DureeEnTexte(6, true));
+  EXPECT_NE(RecapR::TexteDuree(3, false), "");
 }
 
 }  // namespace
