@@ -1,5 +1,6 @@
 #include "ui/resources/replacements/ListeModulesEcrans.h"
 
+#include "ui/resources/replacements/FicAffRecapitulatifRemplacement.h"
 #include "ui/resources/replacements/FicListeAbsenceProfesseur.h"
 #include "ui/resources/replacements/WinAffPoleDisciplinaire.h"
 #include "ui/resources/replacements/WinAffRecapitulatifRemplacement.h"
@@ -16,6 +17,8 @@ std::vector<Modules::TModule> ModulesRemplacementsEcrans() {
        WinAffPoleDisciplinaire::Finaliser},
       {"FicListeAbsenceProfesseur", FicListeAbsenceProfesseur::Initialiser,
        FicListeAbsenceProfesseur::Finaliser},
+      {"FicAffRecapitulatifRemplacement", FicAffRecapitulatifRemplacement::Initialiser,
+       FicAffRecapitulatifRemplacement::Finaliser},
   };
 }
 

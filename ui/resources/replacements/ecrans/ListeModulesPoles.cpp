@@ -1,0 +1,13 @@
+#include "ui/resources/replacements/ecrans/ListeModulesPoles.h"
+
+#include "ui/resources/replacements/ecrans/FicListePoleDisciplinaire.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesPolesEcrans() {
+  return {
+      {"FicListePoleDisciplinaire", FicListePoleDisciplinaire::Initialiser, nullptr},
+  };
+}
+
+}  // namespace zem
