@@ -2,6 +2,7 @@
 #include "app/ListeModulesProgramme.h"
 #include "support/Principal.h"
 #include "ui/menu/ListeModulesEcrans.h"
+#include "ui/resources/replacements/ecrans/ListeModulesPoles.h"
 
 namespace zem::tests {
 
@@ -14,7 +15,7 @@ std::vector<Modules::TModule> ModulesDuTest() {
     static char* argv[] = {nom, nullptr};
     new TApplicationQt(argc, argv);
   }
-  return Modules::Concatener({ModulesProgramme(), ModulesMenuEcrans()});
+  return Modules::Concatener({ModulesProgramme(), ModulesMenuEcrans(), ModulesPolesEcrans()});
 }
 
 }  // namespace zem::tests

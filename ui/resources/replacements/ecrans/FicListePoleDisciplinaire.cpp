@@ -59,13 +59,16 @@ std::uint8_t ColonneTri() {
   return c == AP::ColonneCoordinateur ? AP::ColonneCoordinateur : AP::ColonneLibelle;
 }
 
+}  // namespace
+
+namespace FicListePoleDisciplinaire {
+
 // The selection pop-up's column of teachers: a tick box before the selected
 // rows, "Aucun" for the default teacher.
-void ColonneProfesseurs(TFicheSelection& f, const char* titre, const char* aucun) {
+void ColonneProfesseurs(TFicheSelection& f, const std::string& texteTitre,
+                        const std::string& texteAucun) {
   TXeSkinListe& liste = *f.ListeSelection;
   liste.SupprimerColonnes();
-  const std::string texteTitre = Traduire(titre);
-  const std::string texteAucun = Traduire(aucun);
   liste.AjouterColonne(
       "1", 200,
       [texteTitre](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
@@ -123,10 +126,6 @@ bool ChoisirProfesseurs(TFicheSelection& f, std::vector<std::uint32_t>& professe
       professeurs.push_back(li->Numero);
   return true;
 }
-
-}  // namespace
-
-namespace FicListePoleDisciplinaire {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesPoles);
@@ -199,14 +198,14 @@ void TFicheListePoleDisciplinaire::DefinirColonnes() {
     c.EcrireTexteCellule(r, 3, 2, Traduire("FicListePoleNouveauCourt"), DT_LEFT);
   };
   l.AjouterColonne(
-      "ColPoleLibelle", 92, titre("FicListePoleDisciplinairePole"), creation,
+      "ColPoleLibelle", 120, titre("FicListePoleDisciplinairePole"), creation,
       [](TZemCustomList& liste, int, int ligne, TListZemDrawState, const QRect& r) {
         const TLignePole* p = AP::Ligne(static_cast<std::size_t>(ligne - liste.FixedRows() + 1));
         if (p) liste.Canvas().EcrireTexteCellule(r, 3, 2, AP::LibellePole(p->Pole), DT_LEFT);
       },
       EditionLibelle(), "");
   l.AjouterColonne(
-      "ColPoleCoordinateur", 92, titre("FicListePoleDisciplinaireCoordinateur"), nullptr,
+      "ColPoleCoordinateur", 110, titre("FicListePoleDisciplinaireCoordinateur"), nullptr,
       [](TZemCustomList& liste, int, int ligne, TListZemDrawState, const QRect& r) {
         const TLignePole* p = AP::Ligne(static_cast<std::size_t>(ligne - liste.FixedRows() + 1));
         if (!p) return;
@@ -261,9 +260,10 @@ TProcEditionColonne TFicheListePoleDisciplinaire::EditionCoordinateur() {
     }
     f.setWindowTitle(VersQString(Traduire("FicAlignementProfesseurs")));
     if (f.BoutonAnnuler) f.BoutonAnnuler->SetCaption(Traduire("FicAlignementAnnuler"));
-    ColonneProfesseurs(f, "FicAffectationProfesseurNom", "FicListePoleDisciplinaireAucun");
+    FicListePoleDisciplinaire::ColonneProfesseurs(f, Traduire("FicAffectationProfesseurNom"),
+                                                  Traduire("FicListePoleDisciplinaireAucun"));
     std::vector<std::uint32_t> choisis;
-    if (!ChoisirProfesseurs(f, choisis)) return;
+    if (!FicListePoleDisciplinaire::ChoisirProfesseurs(f, choisis)) return;
     AP::ChoisirCoordinateur(pole, choisis.empty() ? 0 : choisis.front());
     Actualiser(0);
     WinAffichage::ActualiserAffichage(false, 0, 0, 0);
@@ -272,6 +272,7 @@ TProcEditionColonne TFicheListePoleDisciplinaire::EditionCoordinateur() {
 
 void TFicheListePoleDisciplinaire::Afficher(QWidget* parent, std::uint16_t options) {
   WinAffichage::TypeListeAffichee = 1;
+  ListePoleDisciplinaire->SetEditable(!WinFichier::EnConsultation());
   PanelFenetrePoleDisciplinaire->hide();
   DefinirColonnes();
   Actualiser(0);
