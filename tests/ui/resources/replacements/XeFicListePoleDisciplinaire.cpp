@@ -76,7 +76,7 @@ struct FenetrePoles {
     Traces::ViderListe(WinAffichage::InfosListe(14).Selection);
     WinPoleDisciplinaire::PoleDisciplinaireSelectionne = 0;
   }
-  // A label typed in the creation row, then Enter; the sequence left with Esc.
+  // A label typed in the creation row, then Enter.
   bool Creer(const std::string& libelle) {
     bool ouverte = false;
     TZemCustomList& interne = *Fenetre->ListePoleDisciplinaire->ListeInterne();
@@ -86,7 +86,6 @@ struct FenetrePoles {
       TChampsSaisieSimple* champ = Saisies::ChampSimpleOuvert();
       for (const char c : libelle) TaperPole(champ, c, QString(QChar(c)));
       TaperPole(champ, Qt::Key_Return, QStringLiteral("\r"));
-      PendantSaisiePole([] { TaperPole(Saisies::ChampSimpleOuvert(), Qt::Key_Escape); });
     });
     CliquerPole(interne.viewport(), creation);
     QApplication::processEvents();
@@ -101,6 +100,7 @@ TEST(FicheListePoles, APoleIsCreatedFromTheCreationRowAndATakenLabelRefused) {
   // The three poles of a new base; the empty one is not shown.
   EXPECT_EQ(l.GetRowCount() - l.GetFixedRows(), 3);
   ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrOk);
   ASSERT_TRUE(f.Creer("Langues"));
   ASSERT_TRUE(WinPoleDisciplinaire::AllerAuPoleDisciplinaireDeLibelle("Langues"));
   const std::uint32_t langues = WinPoleDisciplinaire::Unite().NumeroCourant();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -48,7 +49,6 @@ const Traduction::TTexte TextesPoles[] = {
     {"FicListePoleNouveauLong", "Créer un pôle"},
     {"FicListePoleDisciplinaireAucun", "Aucun"},
     {"FicListePoleDisciplinaireVoulezVousSupprimer", "Voulez-vous supprimer le pôle « %s » ?"},
-    {"FicRessoProfesseurDejaDansListe", "Ce nom est déjà dans la liste."},
     {"FicAlignementProfesseurs", "Coordinateur du pôle"},
     {"FicAlignementAnnuler", "Annuler"},
     {"FicAffectationProfesseurNom", "Professeur"},
@@ -239,7 +239,8 @@ TProcEditionColonne TFicheListePoleDisciplinaire::EditionLibelle() {
       VclDialogue::AfficherMessage(true, Traduire("FicRessoProfesseurDejaDansListe"), {},
                                    gmInformation, BoutonsDeValeur(1u << mdbOk));
     }
-    continuer = fait;
+    // One label at a time: the row moves to its place in the sorted list.
+    continuer = false;
     Actualiser(0);
   };
 }
@@ -314,10 +315,16 @@ void TFicheListePoleDisciplinaire::PublierSelectionPoles() {
   const TLignePole* p = ListePoleDisciplinaire->NombreLignesSelectionnees() > 0
                             ? AP::Ligne(static_cast<std::size_t>(ListePoleDisciplinaire->LigneSelectionnee(1)))
                             : nullptr;
+  const std::uint32_t avant = PD::PoleDisciplinaireSelectionne;
   PD::PoleDisciplinaireSelectionne = p ? p->Pole : 0;
   TypeInfosListe& infos = WinAffichage::InfosListe(FicListePoleDisciplinaire::GenreListePoles);
   RecupereSelection(infos.Selection);
-  WinAffichage::ActualiserAffichage(false, 0, 0, 0);
+  // Only a change of pole refreshes the planning (a refresh would end an
+  // entry that the click opens).
+  if (PD::PoleDisciplinaireSelectionne == avant) return;
+  QTimer::singleShot(0, this, [] {
+    if (!Saisies::ChampSimpleOuvert()) WinAffichage::ActualiserAffichage(false, 0, 0, 0);
+  });
 }
 
 void TFicheListePoleDisciplinaire::SurSuppression() {
