@@ -54,6 +54,13 @@ const Traduction::TTexte TextesPoles[] = {
     {"FicAffectationProfesseurNom", "Professeur"},
 };
 
+// The planning shown again once no entry is open (a refresh ends an entry).
+void ActualiserPlanningPlusTard(QObject* contexte) {
+  QTimer::singleShot(0, contexte, [] {
+    if (!Saisies::ChampSimpleOuvert()) WinAffichage::ActualiserAffichage(false, 0, 0, 0);
+  });
+}
+
 std::uint8_t ColonneTri() {
   const std::uint8_t c = WinTri::Etat().Poles[0];
   return c == AP::ColonneCoordinateur ? AP::ColonneCoordinateur : AP::ColonneLibelle;
@@ -242,6 +249,7 @@ TProcEditionColonne TFicheListePoleDisciplinaire::EditionLibelle() {
     // One label at a time: the row moves to its place in the sorted list.
     continuer = false;
     Actualiser(0);
+    ActualiserPlanningPlusTard(this);
   };
 }
 
@@ -321,10 +329,7 @@ void TFicheListePoleDisciplinaire::PublierSelectionPoles() {
   RecupereSelection(infos.Selection);
   // Only a change of pole refreshes the planning (a refresh would end an
   // entry that the click opens).
-  if (PD::PoleDisciplinaireSelectionne == avant) return;
-  QTimer::singleShot(0, this, [] {
-    if (!Saisies::ChampSimpleOuvert()) WinAffichage::ActualiserAffichage(false, 0, 0, 0);
-  });
+  if (PD::PoleDisciplinaireSelectionne != avant) ActualiserPlanningPlusTard(this);
 }
 
 void TFicheListePoleDisciplinaire::SurSuppression() {
