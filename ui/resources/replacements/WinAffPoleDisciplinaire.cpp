@@ -133,8 +133,9 @@ bool DefinirProfesseursDuPole(std::uint32_t pole, const std::vector<std::uint32_
   for (std::uint32_t p : professeurs)
     if (p != parDefaut) RP::CreerRelationProfPole(p, pole);
   const std::uint32_t coordinateur = PD::Unite().Valeur(pole, &TPoleDisciplinaire::Coordinateur);
+  // A pole without coordinator keeps none.
+  if (coordinateur == 0 || coordinateur == parDefaut) return false;
   if (RP::ExisteRelationProfPole(pole, coordinateur)) return false;
-  if (coordinateur == parDefaut) return false;
   PD::ModifierCoordinateurPoleDisciplinaire(pole, parDefaut);
   return true;
 }

@@ -57,7 +57,8 @@ bool ChoisirCoordinateur(std::uint32_t pole, std::uint32_t professeur);
 bool SupprimerPole(std::uint32_t pole);
 // The pole's teachers become exactly those given (the default teacher never
 // joins). When the coordinator is no longer among them, the default teacher
-// coordinates the pole: true then (the lists are to be refreshed).
+// coordinates the pole: true then (the lists are to be refreshed). A pole
+// without coordinator keeps none.
 bool DefinirProfesseursDuPole(std::uint32_t pole, const std::vector<std::uint32_t>& professeurs);
 // The pole's teachers in name order.
 std::vector<std::uint32_t> ProfesseursDuPole(std::uint32_t pole);
