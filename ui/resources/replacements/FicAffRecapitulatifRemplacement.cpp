@@ -474,7 +474,7 @@ void TFicheRecapitulatifRemplacement::Actualiser(std::int32_t) {
                      PanelListeRecapitulatif, static_cast<QWidget*>(ListeRecapitulatif)})
     w->show();
   std::string nom;
-  if (selectionnes_.size() == 1) nom = WinProfesseur::LibelleProfesseur(selectionnes_[0], 7);
+  if (!selectionnes_.empty()) nom = WinProfesseur::LibelleProfesseur(selectionnes_[0], 7);
   PanelTitreRecapitulatifRemplacement->SetCaption(
       TitreAvecRessource(nom, static_cast<std::int32_t>(selectionnes_.size()),
                          Traduire("WinConstProfesseursMin")));
