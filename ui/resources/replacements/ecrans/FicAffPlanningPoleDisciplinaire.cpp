@@ -48,11 +48,6 @@ const Traduction::TTexte TextesPlanningPole[] = {
     {"FicAffPlanningPoleDisciplinaireNom", "Professeur"},
     {"FicAffPlanningPoleDisciplinaireAucun", "Aucun"},
     {"FicAffPlanningPoleDisciplinaireConfigurer", "Les jours du planning"},
-    {"FicCfGplTitreFiche", "Jours du planning"},
-    {"FicCfGplJourAAFFicher", "Jours à afficher dans le planning"},
-    {"FicCfGplLabel21", "au"},
-    {"FicCfGplLabel22", "Du"},
-    {"FicCfGplNbreJours", "Nombre de jours maximum à l'écran"},
     {"FicCfgPlanningPoleFermer", "Fermer"},
 };
 
