@@ -6,6 +6,7 @@
 #include "ui/menu/ListeModulesEcrans.h"
 #include "ui/resources/complexcourses/ListeModulesEcrans.h"
 #include "ui/resources/courses/ListeModulesEcrans.h"
+#include "ui/resources/replacements/ecrans/ListeModulesPoles.h"
 
 #ifdef ZEM_FUITES_SYSTEME
 // A program built with the sanitizers runs as users run it, without the test
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
   return zem::Zem32::ProgrammePrincipal(
       argc, argv, zem::Modules::Concatener(
                       {zem::ModulesProgramme(), zem::ModulesMenuEcrans(), zem::ModulesFicheCoursEcrans(),
-                       zem::ModulesAbsencesEcrans(), zem::ModulesCoursComplexeEcrans()}));
+                       zem::ModulesAbsencesEcrans(), zem::ModulesCoursComplexeEcrans(),
+                       zem::ModulesPolesEcrans()}));
 }

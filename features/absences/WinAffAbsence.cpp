@@ -1,15 +1,20 @@
 #include "features/absences/WinAffAbsence.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/noyau/WinAffichage.h"
 #include "features/absences/WinAbsen.h"
+#include "features/absences/WinListeAbsences.h"
 #include "framework/Format.h"
 #include "framework/Regional.h"
 #include "store/NetBase.h"
 #include "store/WinOuverture.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
+#include "model/courses/WinAffPeriodeCalendrier.h"
+#include "model/relations/WinParametre.h"
+#include "model/relations/WinPreference.h"
 #include "model/relations/WinMAJRessource.h"
 #include "model/resources/WinAbsence.h"
 #include "ui/controls/noyau/VclDialogue.h"
@@ -27,6 +32,8 @@ const Traduction::TTexte Textes[] = {
     {"FicGrAbsStrde", "de "},
     {"FicGrAbsStrAAccent", "à "},
     {"FicGrAbsStrAu", "au "},
+    {"FicAbsenAnneeComplete", "Année complète"},
+    {"FicAbsenAujourdhui", "Aujourd'hui"},
 };
 
 std::string DateDePlace(std::int32_t place) {
@@ -46,6 +53,92 @@ std::string HeureDePlace(std::int32_t place, bool fin) {
 }
 
 }  // namespace
+
+std::vector<TElementPeriode> ElementsPeriode() {
+  std::vector<TElementPeriode> e;
+  TDateTime premiere = 0, derniere = 0;
+  WinListeAbsences::BornesPeriodeAbsences(premiere, derniere);
+  e.push_back({Traduction::Traduire("FicAbsenAnneeComplete"), premiere, derniere});
+  const TDateTime aujourdhui = std::floor(Date());
+  if (aujourdhui >= premiere && aujourdhui <= derniere)
+    e.push_back({Traduction::Traduire("FicAbsenAujourdhui"), aujourdhui, aujourdhui});
+  const TDateTime debutAnnee = std::floor(WinPreference::InfosBaseCourante().DateDebutAnnee);
+  for (std::uint32_t rang : {1u, 2u}) {
+    TListePeriodes liste = nullptr;
+    WinAffPeriodeCalendrier::ConstruireListePeriodes(rang, liste,
+                                                     WinAffPeriodeCalendrier::ModePeriodes);
+    WinAffPeriodeCalendrier::ParcourirListePeriodes(liste, [&](const TEntreePeriode& p) {
+      std::string texte = "*";
+      texte += WinAffPeriodeCalendrier::LibelleEntree(p).substr(0, 26);
+      e.push_back({texte, WinAffPeriodeCalendrier::DateDebutSemaines(p.Semaines, 0, debutAnnee),
+                   WinAffPeriodeCalendrier::DateFinSemaines(p.Semaines, 0, debutAnnee)});
+      return false;
+    });
+    WinAffPeriodeCalendrier::LibererListePeriodes(liste);
+  }
+  int a0 = 0, m0 = 0, j0 = 0, a1 = 0, m1 = 0, j1 = 0;
+  DecodeDate(premiere, a0, m0, j0);
+  DecodeDate(derniere, a1, m1, j1);
+  for (int a = a0, m = m0; a < a1 || (a == a1 && m <= m1);) {
+    std::string texte = WinParametre::NomMoisLong(m);
+    texte += ' ';
+    texte += std::to_string(a);
+    const TDateTime debut = (a == a0 && m == m0) ? premiere : EncodeDate(a, m, 1);
+    const TDateTime fin =
+        (a == a1 && m == m1) ? derniere : EncodeDate(a, m, JoursDansMois(a, m));
+    e.push_back({texte, debut, fin});
+    if (++m > 12) {
+      m = 1;
+      ++a;
+    }
+  }
+  return e;
+}
+
+int ElementDePeriode(const std::vector<TElementPeriode>& elements, TDateTime debut,
+                     TDateTime fin) {
+  debut = std::floor(debut);
+  fin = std::floor(fin);
+  const auto egal = [&](const TElementPeriode& e) {
+    return std::floor(e.Debut) == debut && std::floor(e.Fin) == fin;
+  };
+  // The year, today and the months come first; among the periods, the last.
+  int periode = -1;
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    if (!egal(elements[i])) continue;
+    if (elements[i].Texte.starts_with('*'))
+      periode = static_cast<int>(i);
+    else
+      return static_cast<int>(i);
+  }
+  return periode;
+}
+
+void AppliquerPeriode(const std::vector<TElementPeriode>& elements, int element) {
+  if (element < 0 || static_cast<std::size_t>(element) >= elements.size()) return;
+  WinAbsen::DateDebutAbsences = elements[static_cast<std::size_t>(element)].Debut;
+  WinAbsen::DateFinAbsences = elements[static_cast<std::size_t>(element)].Fin;
+}
+
+bool FixerDateDebutAbsences(TDateTime date) {
+  TDateTime premiere = 0, derniere = 0;
+  WinListeAbsences::BornesPeriodeAbsences(premiere, derniere);
+  date = std::floor(date);
+  if (date < premiere || date > derniere) return false;
+  WinAbsen::DateDebutAbsences = date;
+  if (WinAbsen::DateFinAbsences < date) WinAbsen::DateFinAbsences = date;
+  return true;
+}
+
+bool FixerDateFinAbsences(TDateTime date) {
+  TDateTime premiere = 0, derniere = 0;
+  WinListeAbsences::BornesPeriodeAbsences(premiere, derniere);
+  date = std::floor(date);
+  if (date < premiere || date > derniere) return false;
+  WinAbsen::DateFinAbsences = date;
+  if (WinAbsen::DateDebutAbsences > date) WinAbsen::DateDebutAbsences = date;
+  return true;
+}
 
 void SupprimerAbsencesProfesseurs(const std::vector<std::uint32_t>& professeurs) {
   std::vector<std::uint32_t> absences;

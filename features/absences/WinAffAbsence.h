@@ -1,11 +1,15 @@
 #pragma once
 // What the absence windows share beyond the absences' logic: the deletion of
 // every absence of the teachers selected in the teachers list (a command of
-// the Edit menu).
+// the Edit menu); the items of the period combo through which a window
+// chooses the absence period (WinAbsen::DateDebutAbsences and
+// DateFinAbsences), and the setting of one of its ends from a date entry.
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "framework/DateHeure.h"
 
 namespace zem::WinAffAbsence {
 
@@ -19,6 +23,28 @@ void SupprimerAbsencesProfesseurs(const std::vector<std::uint32_t>& professeurs)
 // The text of a range of calendar places: "15/09 de 08h00 à 10h00" within a
 // day, "15/09 à 08h00 au 16/09 à 12h00" over several.
 std::string TexteDatesAbsence(std::int32_t debut, std::int32_t fin);
+
+// An item of the period combo and the two dates it stands for.
+struct TElementPeriode {
+  std::string Texte;
+  TDateTime Debut = 0, Fin = 0;
+};
+// The items, in order: the whole school year, today (when today lies within
+// the year), each period of the calendars of Rang 1 then 2 ("*" and its
+// name), then each month of the school year (its long name and year; the
+// first starts on the year's first date, the last ends on its last date).
+std::vector<TElementPeriode> ElementsPeriode();
+// The item whose dates are the two given (the year, today, a month, then
+// the last period that matches); -1 when none.
+int ElementDePeriode(const std::vector<TElementPeriode>& elements, TDateTime debut,
+                     TDateTime fin);
+// The absence period set from an item; nothing outside the items.
+void AppliquerPeriode(const std::vector<TElementPeriode>& elements, int element);
+// One end of the absence period set from a date entry: a date outside the
+// school year changes nothing (false); the other end follows when it would
+// stand on the wrong side.
+bool FixerDateDebutAbsences(TDateTime date);
+bool FixerDateFinAbsences(TDateTime date);
 
 void Initialiser();
 

@@ -99,22 +99,6 @@ bool DansEquipe(std::uint32_t cours, std::uint32_t candidat) {
   return false;
 }
 
-// The candidate has a priority range of the kind (3 or 4) over the place.
-bool AvecPriorite(std::uint32_t candidat, int genre, int semaine, std::int32_t placeGrille) {
-  TypeDomaineHebdomadaire w{};
-  w.Inclure(semaine);
-  TGardePosition garde(WinDisponibilite::Unite());
-  return WinDisponibilite::ParcourirDisponibilitesRessourceDuGenre(
-      0, candidat, genre,
-      [&](void*) {
-        const TDisponibilite& d = *WinDisponibilite::Unite().Tampon();
-        return d.DomaineDisponibilite.Contient(semaine) &&
-               d.PlaceDebut <= static_cast<std::uint32_t>(placeGrille) &&
-               static_cast<std::uint32_t>(placeGrille) <= d.PlaceFin;
-      },
-      nullptr, false, w, false);
-}
-
 // The first subject the absent teacher teaches in the course: his link's
 // own, else the course's.
 std::uint32_t MatiereDuProfesseurDansCours(std::uint32_t cours, std::uint32_t professeur) {
@@ -159,6 +143,34 @@ bool DansUnTrou(const TOccupationSemaine& o, const TContexteRemplacement& k, std
 }
 
 }  // namespace
+
+// ---- Priority ranges and presence
+
+bool EstDansPlagePriorite(std::uint32_t professeur, int genre, int semaine,
+                          std::int32_t placeGrille) {
+  TypeDomaineHebdomadaire w{};
+  w.Inclure(semaine);
+  TGardePosition garde(WinDisponibilite::Unite());
+  return WinDisponibilite::ParcourirDisponibilitesRessourceDuGenre(
+      0, professeur, genre,
+      [&](void*) {
+        const TDisponibilite& d = *WinDisponibilite::Unite().Tampon();
+        return d.DomaineDisponibilite.Contient(semaine) &&
+               d.PlaceDebut <= static_cast<std::uint32_t>(placeGrille) &&
+               static_cast<std::uint32_t>(placeGrille) <= d.PlaceFin;
+      },
+      nullptr, false, w, false);
+}
+
+std::vector<bool> JoursDePresence(std::uint32_t professeur, int semaine) {
+  const std::int32_t ppj = W::PlacesParJour();
+  const TOccupationSemaine o = OccupationSemaine(professeur, semaine);
+  std::vector<bool> jours(ppj > 0 ? o.Cases.size() / static_cast<std::size_t>(ppj) : 0, false);
+  for (std::size_t q = 0; q < o.Cases.size(); ++q)
+    if (o.Cases[q].Cours != 0 && q / static_cast<std::size_t>(ppj) < jours.size())
+      jours[q / static_cast<std::size_t>(ppj)] = true;
+  return jours;
+}
 
 // ---- Proposals
 
@@ -242,8 +254,8 @@ std::vector<std::int32_t> PlacesProposeesAuRemplacant(const TContexteRemplacemen
       if (!present) continue;
     }
     if (k.AyantUnTrou && !DansUnTrou(occupation, k, a, placeCours, dureeCours)) continue;
-    if (k.AyantP1 && !AvecPriorite(candidat, 3, w, g)) continue;
-    if (k.AyantP2 && !AvecPriorite(candidat, 4, w, g)) continue;
+    if (k.AyantP1 && !EstDansPlagePriorite(candidat, 3, w, g)) continue;
+    if (k.AyantP2 && !EstDansPlagePriorite(candidat, 4, w, g)) continue;
     resultat.push_back(a);
   }
   std::sort(resultat.begin(), resultat.end());

@@ -42,6 +42,16 @@ struct TRemplacementSupprime {
 
 namespace WinRemplacement {
 
+// ---- Priority ranges and presence
+// The teacher has a replacement range of the availability kind (3 priority
+// 1, 4 priority 2) valid in the week over the grid place.
+bool EstDansPlagePriorite(std::uint32_t professeur, int genre, int semaine,
+                          std::int32_t placeGrille);
+// For each worked day of the grid (by rank), whether the teacher has a
+// placed teaching course of that week on it: he is in the establishment
+// that day anyway.
+std::vector<bool> JoursDePresence(std::uint32_t professeur, int semaine);
+
 // ---- Proposals (the candidate is the current teacher)
 std::vector<std::int32_t> PlacesProposeesAuProfesseurCourant(const TContexteRemplacement& contexte);
 std::vector<std::int32_t> PlacesProposeesAuRemplacant(const TContexteRemplacement& contexte,

@@ -5,6 +5,7 @@
 #include "ui/resources/complexcourses/ListeModulesEcrans.h"
 #include "ui/menu/ListeModulesEcrans.h"
 #include "ui/resources/courses/ListeModulesEcrans.h"
+#include "ui/resources/replacements/ecrans/ListeModulesPoles.h"
 
 namespace zem::tests {
 
@@ -18,7 +19,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
     new TApplicationQt(argc, argv);
   }
   return Modules::Concatener({ModulesProgramme(), ModulesMenuEcrans(), ModulesFicheCoursEcrans(),
-                              ModulesAbsencesEcrans(), ModulesCoursComplexeEcrans()});
+                              ModulesAbsencesEcrans(), ModulesCoursComplexeEcrans(),
+                              ModulesPolesEcrans()});
 }
 
 }  // namespace zem::tests

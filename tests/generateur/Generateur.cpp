@@ -725,7 +725,8 @@ class TGeneration {
   }
 
   // A sixth of the teachers are potential substitutes, with a few subjects
-  // and a priority range; a few courses of two teachers are co-taught.
+  // and a priority range (priority 1: with the hours it covers); a few
+  // courses of two teachers are co-taught.
   bool Remplacants() {
     const std::int32_t ppj = WinPreference::InfosBaseCourante().PlacesParJour;
     const std::int32_t jours = WinPreference::DimensionsGrille(NetBase::BaseCourante).NombreJours;
@@ -740,9 +741,16 @@ class TGeneration {
       const std::uint32_t jour = r_.Moins(static_cast<std::uint32_t>(jours));
       const std::uint32_t debut =
           jour * static_cast<std::uint32_t>(ppj) + r_.Moins(static_cast<std::uint32_t>(ppj - 1));
-      if (!D::AjouterDisponibilite(D::GA_Professeur, p, r_.UnSur(2) ? 3 : 4, debut, debut + 1,
-                                   Annee))
+      const std::uint8_t genre = r_.UnSur(2) ? 3 : 4;
+      if (!D::AjouterDisponibilite(D::GA_Professeur, p, genre, debut, debut + 1, Annee))
         return Refus("AjouterDisponibilite");
+      // The priority-1 hours his range covers (no draw: the rest is as before).
+      if (genre == 3) {
+        const std::int32_t pph = std::max(WinPreference::InfosBaseCourante().PlacesParHeure, 1);
+        if (!WinProfesseur::AllerAuProfesseur(p) ||
+            !WinProfesseur::ModifierNombreHeuresP1ProfesseurCourant((2 + pph - 1) / pph))
+          return Refus("NombreHeuresP1");
+      }
     }
     std::uint32_t coEnseignes = 0;
     for (const std::uint32_t cours : b_.Cours) {

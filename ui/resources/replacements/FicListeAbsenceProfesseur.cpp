@@ -1,4 +1,5 @@
 #include "ui/resources/replacements/FicListeAbsenceProfesseur.h"
+#include "ui/resources/replacements/FicAffRecapitulatifRemplacement.h"
 
 #include <QApplication>
 
@@ -173,6 +174,10 @@ void TFicheListeAbsenceProfesseurs::DefinirColonnes() {
           }
           if (indice == AP::ColProfHeuresP1 && row->HeuresP1Incompletes)
             canevas.CouleurPolice = clRed;
+          // The teachers who replaced in the period, while the summary is shown.
+          if ((indice == AP::ColProfCiv || indice == AP::ColProfNom) &&
+              FicAffRecapitulatifRemplacement::EstProfesseurDuRecapitulatif(row->Professeur))
+            canevas.Police.setBold(true);
           const int alignement = col.Alignement == AP::TAlignement::Droite    ? DT_RIGHT
                                  : col.Alignement == AP::TAlignement::Centre ? DT_CENTER
                                                                               : DT_LEFT;

@@ -1,0 +1,21 @@
+#include "app/ApplicationQt.h"
+#include "app/ListeModulesProgramme.h"
+#include "support/Principal.h"
+#include "ui/menu/ListeModulesEcrans.h"
+#include "ui/resources/replacements/ecrans/ListeModulesPoles.h"
+
+namespace zem::tests {
+
+std::vector<Modules::TModule> ModulesDuTest() {
+  // The program's own application object, so that the event loop is the
+  // program's.
+  if (!QCoreApplication::instance()) {
+    static int argc = 1;
+    static char nom[] = "tests";
+    static char* argv[] = {nom, nullptr};
+    new TApplicationQt(argc, argv);
+  }
+  return Modules::Concatener({ModulesProgramme(), ModulesMenuEcrans(), ModulesPolesEcrans()});
+}
+
+}  // namespace zem::tests
