@@ -24,6 +24,7 @@ const Traduction::TTexte Textes[] = {
     {"FicRencontreNonPlaceResponsable", "Responsables"},
     {"FicRencontreNonPlaceMatiere", "Matière"},
     {"FicRencontreNonPlaceTitre", "Rencontres non placées (%d)"},
+    {"WinAffRencontreEt", "et"},
 };
 
 void Extraire(std::uint32_t rencontre, bool valeur) {
