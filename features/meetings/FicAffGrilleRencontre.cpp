@@ -10,6 +10,8 @@
 #include "features/meetings/FicGrilleRencontre.h"
 #include "features/meetings/FicLegendeGrilleRencontre.h"
 #include "features/meetings/FicRencontreNonPlace.h"
+#include "features/meetings/FicRubriqueRencontre.h"
+#include "store/Traces.h"
 #include "features/meetings/WinAffRencontre.h"
 #include "features/meetings/WinAffSessionRencontre.h"
 #include "features/meetings/WinDisponibiliteRencontre.h"
@@ -105,7 +107,38 @@ void TFicheGrilleRencontre::Entrer() {
   Actualiser(0);
 }
 
+void TFicheGrilleRencontre::MontrerFiche() {
+  if (!grille_) {
+    FicRubriqueRencontre::CacherFicheRencontre();
+    return;
+  }
+  const TBlocRencontre* b = grille_->BlocCourant();
+  std::int32_t minute = 1440;
+  QRect rect;
+  if (b) {
+    minute = WinGrilleRencontre::VersMinuteJournee(b->Place, grille_->Session(), false);
+    TBlocShapeRencontre* forme = grille_->FormeCourante();
+    rect = QRect(forme->mapToGlobal(QPoint(0, 0)), forme->size());
+  } else if (TBlocShapeRencontre* forme = WinRbRct::ResumeSelectionRencontres().Rencontres.empty()
+                                              ? nullptr
+                                              : grille_->FormeDe(WinRbRct::ResumeSelectionRencontres()
+                                                                     .Rencontres.front())) {
+    rect = QRect(forme->mapToGlobal(QPoint(0, 0)), forme->size());
+  }
+  FicRubriqueRencontre::Fiche().SurDoubleClic = [](std::uint8_t genre, std::uint32_t element) {
+    // A teacher of the sheet: his grid.
+    if (genre != ResumeProfesseur) return;
+    TListeNumeros& s = WinAffichage::InfosListe(2).Selection;
+    Traces::ViderListe(s);
+    Traces::InsererTrie(element, s);
+    WinAffichage::ActualiserAffichage(true, 0, 1, 1);
+  };
+  FicRubriqueRencontre::RafraichirFicheRencontre(WinRbRct::ResumeSelectionRencontres(), minute,
+                                                 rect.isEmpty() ? nullptr : &rect);
+}
+
 void TFicheGrilleRencontre::Sortir() {
+  FicRubriqueRencontre::CacherFicheRencontre();
   if (grille_) grille_->CacherBlocCourant();
   WinAffRencontre::AffichageGrilleRencontreActif = false;
 }
@@ -134,6 +167,7 @@ void TFicheGrilleRencontre::CreerGrille(std::uint32_t session) {
     if (c.Y % p == 0) return 0;
     return c.Y % 5 == 0 ? 1 : 2;
   };
+  grille_->SurSelection = [this] { MontrerFiche(); };
   grille_->SurPlacement = [this] {
     NonPlacees->Actualiser();
     Disposer();

@@ -45,6 +45,8 @@ class TFicheGrilleRencontre : public TFormAffichageZEM {
   // The title's configuration button.
   void BtnLegendeClick();
   std::string TexteSansSelection() const;
+  // The meeting sheet filled from the selection, beside the picked block.
+  void MontrerFiche();
 
  protected:
   void resizeEvent(QResizeEvent* e) override;

@@ -4,6 +4,7 @@
 #include "features/meetings/FicAffGrilleRencontre.h"
 #include "features/meetings/FicGrilleRencontre.h"
 #include "features/meetings/FicLegendeGrilleRencontre.h"
+#include "features/meetings/FicRubriqueRencontre.h"
 #include "features/meetings/FicAffGrilleIndisponibiliteRencontre.h"
 #include "features/meetings/FicAffListeClasseSessionRencontre.h"
 #include "features/meetings/FicAffListeRencontre.h"
@@ -90,6 +91,8 @@ std::vector<Modules::TModule> ModulesRencontresEcrans() {
             FicAffDesideratasRencontre::Finaliser},
            {"FicGrilleRencontre", FicGrilleRencontre::Initialiser, nullptr},
            {"FicLegendeGrilleRencontre", FicLegendeGrilleRencontre::Initialiser, nullptr},
+           {"FicRubriqueRencontre", FicRubriqueRencontre::Initialiser,
+            FicRubriqueRencontre::Finaliser},
            {"FicAffGrilleRencontre", FicAffGrilleRencontre::Initialiser,
             FicAffGrilleRencontre::Finaliser},
            {"CommandesRencontres", InstallerCommandes, nullptr},

@@ -145,7 +145,11 @@ std::string TexteLigneRencontre(std::uint32_t rencontre, int ligne, std::uint8_t
       std::string t;
       for (std::size_t i = 0; i < parents.size() && i < 2; ++i) {
         if (i > 0) t += ", ";
-        t += WinResponsable::CiviliteEtNomResponsable(parents[i]);
+        // Without a civility the label starts with its blank.
+        std::string nom = WinResponsable::CiviliteEtNomResponsable(parents[i]);
+        nom.erase(0, nom.find_first_not_of(' ') == std::string::npos ? nom.size()
+                                                                      : nom.find_first_not_of(' '));
+        t += nom;
       }
       return t;
     }

@@ -6,6 +6,7 @@
 #include "features/meetings/WinLegendeGrilleRencontre.h"
 #include "features/meetings/WinRencontre.h"
 #include "features/meetings/WinSessionRencontre.h"
+#include "framework/Format.h"
 #include "framework/Traduction.h"
 
 namespace zem {
@@ -26,6 +27,9 @@ const Traduction::TTexte Textes[] = {
     {"WinGrilleRencontreDepositionnement", "Des rencontres seront dépositionnées."},
     {"WinGrilleRencontreConfirmPlace", "Confirmez-vous le placement de la rencontre ?"},
     {"WinGrillTraitementEnCours", "Traitement en cours..."},
+    {"FicRubriqueRencontreRencontre", "rencontre"},
+    {"FicRubriqueRencontreRencontres", "rencontres"},
+    {"FicRubriDureeCumulee", "Durée cumulée : "},
 };
 
 bool Session(std::uint32_t session, TSessionRencontre& s) {
@@ -183,6 +187,47 @@ int ColonneARendreVisible(bool affichageGrille, std::int32_t placeGrille, int pi
   // The block's own column (the column before it would hide the block
   // itself when the grid is scrolled to its left edge).
   return largeurColonne > 0 ? std::max(0, pixelGauche / largeurColonne) : 0;
+}
+
+std::string TitreFicheRencontre(const std::vector<std::uint32_t>& rencontres) {
+  if (rencontres.empty()) return {};
+  std::string t = std::to_string(rencontres.size());
+  t += ' ';
+  t += Traduction::Traduire(rencontres.size() == 1 ? "FicRubriqueRencontreRencontre"
+                                                   : "FicRubriqueRencontreRencontres");
+  return t;
+}
+
+std::string DureeFicheRencontre(const std::vector<std::uint32_t>& rencontres) {
+  if (rencontres.empty()) return {};
+  std::int32_t total = 0;
+  for (const std::uint32_t n : rencontres) {
+    TRencontre r{};
+    if (Lire(n, r)) total += r.Duree;
+  }
+  std::string t = rencontres.size() > 1 ? Traduction::Traduire("FicRubriDureeCumulee") : "";
+  if (total < 60) {
+    t += std::to_string(total);
+    t += " mn";
+  } else {
+    t += std::to_string(total / 60);
+    t += 'h';
+    if (total % 60 < 10) t += '0';
+    t += std::to_string(total % 60);
+  }
+  TRencontre r{};
+  TSessionRencontre s{};
+  if (rencontres.size() == 1 && Lire(rencontres.front(), r) && WinRencontre::EstPlacee(r.Etat) &&
+      r.Place < Aucune && Session(r.PointeurSessionRencontre, s)) {
+    t += " - ";
+    t += FormatDateTime("dddd dd mmmm", s.Jour);
+    t += " - ";
+    t += std::to_string(r.Place / 60);
+    t += 'h';
+    if (r.Place % 60 < 10) t += '0';
+    t += std::to_string(r.Place % 60);
+  }
+  return t;
 }
 
 void Initialiser() { Traduction::AjouterTextes(Textes); }

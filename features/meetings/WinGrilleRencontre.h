@@ -17,6 +17,7 @@
 
 #include "features/meetings/WinCalculRencontres.h"
 #include "features/meetings/WinJourneeRencontre.h"
+#include "features/meetings/WinRbRct.h"
 
 namespace zem {
 
@@ -64,6 +65,12 @@ bool PeutEtrePrise(std::uint8_t etat, bool permettreDeplacementVerrouillees);
 // display: the block's own column.
 int ColonneARendreVisible(bool affichageGrille, std::int32_t placeGrille, int pixelGauche,
                           int largeurColonne);
+
+// The meeting sheet's header over the selected meetings: "1 rencontre",
+// "3 rencontres" or nothing; their cumulated length ("40 mn", "1h05"), or
+// for one placed meeting its length, its day and its start.
+std::string TitreFicheRencontre(const std::vector<std::uint32_t>& rencontres);
+std::string DureeFicheRencontre(const std::vector<std::uint32_t>& rencontres);
 
 void Initialiser();
 

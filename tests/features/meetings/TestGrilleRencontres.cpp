@@ -419,6 +419,24 @@ TEST_F(GrilleRencontres, ABlocksLinesFollowTheSettings) {
   EXPECT_FALSE(WinBlocRencontre::CouleurCoin(r, CoteProfesseurs, false, coin));
 }
 
+TEST_F(GrilleRencontres, TheSheetsHeaderSumsTheSelectionUp) {
+  const std::uint32_t s = Session(H17, 120, 10);
+  const std::uint32_t a = RencontreDe(s, prof_, 20), b = RencontreDe(s, prof_, 20),
+                      c = RencontreDe(s, prof_, 25);
+  Ecrire(a, 1440);
+  EXPECT_EQ(GR::TitreFicheRencontre({}), "");
+  EXPECT_EQ(GR::TitreFicheRencontre({a}), "1 rencontre");
+  EXPECT_EQ(GR::TitreFicheRencontre({a, b, c}), "3 rencontres");
+  // One meeting not placed: its length alone.
+  EXPECT_EQ(GR::DureeFicheRencontre({a}), "20 mn");
+  EXPECT_EQ(GR::DureeFicheRencontre({a, b, c}), "Durée cumulée : 1h05");
+  // One placed: its day and start follow.
+  Ecrire(c, H17 + 5);
+  const std::string t = GR::DureeFicheRencontre({c});
+  EXPECT_EQ(t.rfind("25 mn - ", 0), 0u) << t;
+  EXPECT_EQ(t.substr(t.size() - 8), " - 17h05") << t;
+}
+
 // ---- "Tout placer"
 
 TEST_F(GrilleRencontres, ToutPlacerPlacesTheListAndGivesTheExtractionBackExactly) {

@@ -28,6 +28,7 @@
 #include "features/meetings/FicGrilleRencontre.h"
 #include "features/meetings/FicLegendeGrilleRencontre.h"
 #include "features/meetings/FicRencontreNonPlace.h"
+#include "features/meetings/FicRubriqueRencontre.h"
 #include "features/meetings/WinPlanningRencontres.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "features/meetings/FicAffGrilleIndisponibiliteRencontre.h"
@@ -462,9 +463,24 @@ TEST_F(EcransRencontres, TheGridPicksMovesStretchesAndPlacesMeetings) {
   auto& resume = WinRbRct::ResumeSelectionRencontres();
   EXPECT_EQ(resume.Rencontres, std::vector<std::uint32_t>{r});
   EXPECT_EQ(g->BlocCourant(), nullptr);
+  // The sheet sums the selection up: one placed meeting, its day and start.
+  TFicheRencontre& fiche = FicRubriqueRencontre::Fiche();
+  EXPECT_TRUE(fiche.isVisible());
+  EXPECT_EQ(fiche.LabelTitre->text(), QStringLiteral("1 rencontre"));
+  EXPECT_TRUE(fiche.LabelDuree->text().startsWith(QStringLiteral("10 mn - ")));
   Clic(g->FormeDe(r));
   ASSERT_NE(g->BlocCourant(), nullptr);
   EXPECT_TRUE(g->FormeCourante()->isVisible());
+  // Attached to the picked block: its teacher is free there (the meeting
+  // itself is not counted), no counts are shown.
+  bool professeurVu = false;
+  for (const auto& l : fiche.Lignes())
+    if (l.Genre == ResumeProfesseur && l.Element == ecole_.Dupont) {
+      professeurVu = true;
+      EXPECT_FALSE(l.Conflit);
+      EXPECT_TRUE(l.Nombre.empty());
+    }
+  EXPECT_TRUE(professeurVu);
 
   // Dragged 20 rows down (within its hour or the next), the current block
   // moves but nothing is written; a double click places it there.
@@ -514,6 +530,7 @@ TEST_F(EcransRencontres, TheGridPicksMovesStretchesAndPlacesMeetings) {
   EXPECT_FALSE(resume.Contient(autre));
   EXPECT_EQ(g->BlocCourant(), nullptr);
   f.Sortir();
+  EXPECT_FALSE(fiche.isVisible());
   WinParametreUtilisateur::Parametres().Confirmer = true;
   WinAffichage::DefinirCompositionCourante(nullptr);
 }
