@@ -6,6 +6,7 @@
 #include "features/meetings/WinRencontre.h"
 #include "features/meetings/WinSessionRencontre.h"
 #include "framework/Traduction.h"
+#include "store/XiVerificationEnFin.h"
 
 namespace zem {
 
@@ -64,11 +65,14 @@ std::vector<std::pair<std::uint32_t, bool>> ExtractionActuelle() {
 
 void RestaurerExtraction(const std::vector<std::pair<std::uint32_t, bool>>& extraction) {
   TGardePosition garde(WinRencontre::Unite());
+  // Every meeting of the base may be written: the store is checked once.
+  Xi::TVerificationEnFin verification(WinRencontre::Unite().Handle());
   for (const auto& [n, extraite] : extraction) Extraire(n, extraite);
 }
 
 void RestreindreExtraction(const std::vector<std::uint32_t>& liste) {
   TGardePosition garde(WinRencontre::Unite());
+  Xi::TVerificationEnFin verification(WinRencontre::Unite().Handle());
   for (const auto& [n, extraite] : ExtractionActuelle())
     Extraire(n, std::binary_search(liste.begin(), liste.end(), n));
 }
