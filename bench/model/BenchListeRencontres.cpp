@@ -189,13 +189,20 @@ void BM_ToutPlacerUnProfesseur(benchmark::State& state) {
 }
 BENCHMARK(BM_ToutPlacerUnProfesseur)->Unit(benchmark::kMillisecond);
 
-void BM_GrilleDUnProfesseur(benchmark::State& state) {
-  const std::uint32_t session = SessionDeLaGrille();
-  CouranteLeTempsDUnBanc courante(session);
+// The busiest teacher of the grid's session, his meetings placed by "Tout
+// placer", and his grid's columns.
+std::uint32_t ProfesseurPlace(std::uint32_t session) {
   const std::uint32_t prof = ProfesseurLePlusCharge(session);
   TRencontresNonPlacees liste;
   liste.DefinirRessource(2, prof);
   liste.ToutPlacer();
+  return prof;
+}
+
+void BM_GrilleDUnProfesseur(benchmark::State& state) {
+  const std::uint32_t session = SessionDeLaGrille();
+  CouranteLeTempsDUnBanc courante(session);
+  const std::uint32_t prof = ProfesseurPlace(session);
   const int heures = WinGrilleRencontre::NombreDHeuresSession(session);
   std::size_t blocs = 0;
   for (auto _ : state) {
@@ -218,10 +225,7 @@ BENCHMARK(BM_GrilleDUnProfesseur)->Unit(benchmark::kMillisecond);
 void BM_PlacementALaMain(benchmark::State& state) {
   const std::uint32_t session = SessionDeLaGrille();
   CouranteLeTempsDUnBanc courante(session);
-  const std::uint32_t prof = ProfesseurLePlusCharge(session);
-  TRencontresNonPlacees liste;
-  liste.DefinirRessource(2, prof);
-  liste.ToutPlacer();
+  const std::uint32_t prof = ProfesseurPlace(session);
   TJourneesRencontre j;
   j.CreerJournees(WinGrilleRencontre::NombreDHeuresSession(session), 60, session, false);
   j.DefinirGenre(2);

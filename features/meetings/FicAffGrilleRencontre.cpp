@@ -247,13 +247,19 @@ void TFicheGrilleRencontre::TitreGrille() {
   if (genre_ == 2) {
     nom = WinProfesseur::LibelleProfesseur(grille_->Ressource(), 3);
   } else {
+    // A full name without civility starts with its blank.
+    auto complet = [](std::uint32_t r) {
+      std::string t = WinResponsable::NomCompletResponsable(r);
+      const auto d = t.find_first_not_of(' ');
+      return d == std::string::npos ? std::string() : t.substr(d);
+    };
     const std::uint32_t a = grille_->Ressource(), b = grille_->Ressource2();
-    nom = WinResponsable::NomCompletResponsable(a != 0 ? a : b);
+    nom = complet(a != 0 ? a : b);
     if (a != 0 && b != 0) {
       nom += ' ';
       nom += Traduire("FicAffGrilleRencontreEtDe");
       nom += ' ';
-      nom += WinResponsable::NomCompletResponsable(b);
+      nom += complet(b);
     }
   }
   std::string titre = nom;

@@ -600,14 +600,7 @@ void TGrilleRencontre::PlacerBlocCourant() {
     enPlacement_ = true;
     WinCalculRencontres::PlacerRencontreCourante(etat, p, true, this);
     enPlacement_ = false;
-    TResumeSelectionRencontres& resume = Selection ? *Selection : WinRbRct::ResumeSelectionRencontres();
-    WinRbRct::ReinitialiserResume(resume, session_);
-    WinRbRct::AjouterRencontreAuResume(r, resume);
-    const std::vector<std::uint32_t> copie = resume.Rencontres;
-    WinAffRencontre::AppliquerSelectionRencontres(copie, &resume);
-    UniteTable::SignalerBaseModifiee();
-    Synchroniser();
-    if (SurPlacement) SurPlacement();
+    ApresChangement(r);
   }
   if (SurSelection) SurSelection();
 }
@@ -633,15 +626,20 @@ void TGrilleRencontre::ModifierDureeBlocCourant(std::int32_t place, std::int32_t
   }
   enPlacement_ = false;
   if (WinRencontre::AllerALaRencontre(r)) WinCalculRencontres::DiagnostiquerRencontreCourante(true);
+  ApresChangement(r);
+  if (SurSelection) SurSelection();
+}
+
+void TGrilleRencontre::ApresChangement(std::uint32_t rencontre) {
+  // The meeting moved or stretched is the selection, alone.
   TResumeSelectionRencontres& resume = Selection ? *Selection : WinRbRct::ResumeSelectionRencontres();
   WinRbRct::ReinitialiserResume(resume, session_);
-  WinRbRct::AjouterRencontreAuResume(r, resume);
+  WinRbRct::AjouterRencontreAuResume(rencontre, resume);
   const std::vector<std::uint32_t> copie = resume.Rencontres;
   WinAffRencontre::AppliquerSelectionRencontres(copie, &resume);
   UniteTable::SignalerBaseModifiee();
   Synchroniser();
   if (SurPlacement) SurPlacement();
-  if (SurSelection) SurSelection();
 }
 
 namespace FicGrilleRencontre {

@@ -124,6 +124,7 @@ class TGrilleRencontre : public TXeCustomGrille, public IGrilleJourneesRencontre
  private:
   friend class TBlocShapeRencontre;
   void Synchroniser();
+  void ApresChangement(std::uint32_t rencontre);
   void PositionnerForme(TBlocShapeRencontre& forme);
   bool PositionnerMeilleurePlace();
   bool PositionnerBlocCourant(int colonne);

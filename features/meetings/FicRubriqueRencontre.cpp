@@ -118,6 +118,7 @@ TFicheRencontre::TFicheRencontre(QWidget* parent)
   ListeElements->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListeElements->setSelectionMode(QAbstractItemView::SingleSelection);
   ListeElements->verticalHeader()->setDefaultSectionSize(16);
+  ListeElements->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(ListeElements, &QTableWidget::itemSelectionChanged, this, [this] {
     const int r = ListeElements->currentRow();
     ElementChoisi = 0;
@@ -211,8 +212,10 @@ void TFicheRencontre::Remplir(const TResumeSelectionRencontres& resume, std::int
   largeur = std::max(largeur + 62, fm.horizontalAdvance(LabelDuree->text()) + 10);
   ListeElements->setColumnWidth(0, largeur - 62);
   ListeElements->setColumnWidth(1, 58);
-  const int hauteur = 60 + 16 * static_cast<int>(lignes_.size()) + 14;
-  resize(largeur + 2 * 17, std::min(hauteur, 600));
+  int lignes = 0;
+  for (int i = 0; i < ListeElements->rowCount(); ++i) lignes += ListeElements->rowHeight(i);
+  const int hauteur = 50 + lignes + 4 + 10;
+  resize(largeur + 2 * 17 + 4, std::min(hauteur, 600));
 }
 
 void TFicheRencontre::Positionner(const QRect& bloc) {

@@ -132,6 +132,22 @@ class EcransRencontres : public ::testing::Test {
     WinCalculRencontres::CreerCalculateur();
     WinAffichage::GroupeDeTravailCourant = 8;
   }
+  // A session of 17:00 to 19:00 with 6A and 5B, their meetings made and
+  // extracted; it becomes the current one.
+  std::uint32_t SoireeDes6AEt5B() {
+    if (!RSR::CreerSessionRencontre("Soirée", 17 * 60, 120,
+                                    WinPreference::InfosBaseCourante().DateDebutAnnee + 31, 10,
+                                    WinPeriode::NumeroPeriodeAnneeComplete()))
+      return 0;
+    const std::uint32_t session = RSR::Unite().NumeroCourant();
+    RSR::SessionRencontreCourante() = session;
+    for (const std::uint32_t c : {ecole_.c6A, ecole_.c5B}) {
+      EXPECT_TRUE(WinRelationClasseSessionRencontre::CreerRelationClasseSessionRencontre(c, session));
+      WinGenerationRencontre::MettreAJourRencontresDeLaClasseDansLaSession(c, session);
+    }
+    RRE::ExtraireRencontres();
+    return session;
+  }
   ReponsesScriptees reponses_;
   EcoleRencontres ecole_;
 };
@@ -283,16 +299,8 @@ TEST_F(EcransRencontres, AnEveningPreparedFromTheSessionsListToTheSolver) {
 // apart, its priority changed in the dialog, locked, unlocked, unplaced and
 // deleted from the menu's commands.
 TEST_F(EcransRencontres, AMeetingFromItsCreationToItsDeletionThroughTheLists) {
-  ASSERT_TRUE(RSR::CreerSessionRencontre("Soirée", 17 * 60, 120,
-                                         WinPreference::InfosBaseCourante().DateDebutAnnee + 31,
-                                         10, WinPeriode::NumeroPeriodeAnneeComplete()));
-  const std::uint32_t session = RSR::Unite().NumeroCourant();
-  RSR::SessionRencontreCourante() = session;
-  for (const std::uint32_t c : {ecole_.c6A, ecole_.c5B}) {
-    ASSERT_TRUE(WinRelationClasseSessionRencontre::CreerRelationClasseSessionRencontre(c, session));
-    WinGenerationRencontre::MettreAJourRencontresDeLaClasseDansLaSession(c, session);
-  }
-  RRE::ExtraireRencontres();
+  const std::uint32_t session = SoireeDes6AEt5B();
+  ASSERT_NE(session, 0u);
   TCompositionAffichage composition;
   composition.GenreListe = WinAffRencontre::GenreProfesseurs;
   WinAffichage::DefinirCompositionCourante(&composition);
@@ -412,16 +420,8 @@ void Clic(QWidget* w, Qt::KeyboardModifiers m = Qt::NoModifier) {
 }
 
 TEST_F(EcransRencontres, TheGridPicksMovesStretchesAndPlacesMeetings) {
-  ASSERT_TRUE(RSR::CreerSessionRencontre("Soirée", 17 * 60, 120,
-                                         WinPreference::InfosBaseCourante().DateDebutAnnee + 31,
-                                         10, WinPeriode::NumeroPeriodeAnneeComplete()));
-  const std::uint32_t session = RSR::Unite().NumeroCourant();
-  RSR::SessionRencontreCourante() = session;
-  for (const std::uint32_t c : {ecole_.c6A, ecole_.c5B}) {
-    ASSERT_TRUE(WinRelationClasseSessionRencontre::CreerRelationClasseSessionRencontre(c, session));
-    WinGenerationRencontre::MettreAJourRencontresDeLaClasseDansLaSession(c, session);
-  }
-  RRE::ExtraireRencontres();
+  const std::uint32_t session = SoireeDes6AEt5B();
+  ASSERT_NE(session, 0u);
   RRE::ParcourirRencontresDuProfesseurDansLaSession(session, ecole_.Dupont, [] {
     RRE::ModifierVoeuProfesseurRencontreCourante(Indispensable);
     return false;
