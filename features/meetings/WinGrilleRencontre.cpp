@@ -29,7 +29,7 @@ const Traduction::TTexte Textes[] = {
     {"WinGrillTraitementEnCours", "Traitement en cours..."},
     {"FicRubriqueRencontreRencontre", "rencontre"},
     {"FicRubriqueRencontreRencontres", "rencontres"},
-    {"FicRubriDureeCumulee", "Durée cumulée : "},
+    {"FicRubriDureeCumulee", "Durée cumulée :"},
 };
 
 bool Session(std::uint32_t session, TSessionRencontre& s) {
@@ -205,7 +205,11 @@ std::string DureeFicheRencontre(const std::vector<std::uint32_t>& rencontres) {
     TRencontre r{};
     if (Lire(n, r)) total += r.Duree;
   }
-  std::string t = rencontres.size() > 1 ? Traduction::Traduire("FicRubriDureeCumulee") : "";
+  std::string t;
+  if (rencontres.size() > 1) {
+    t = Traduction::Traduire("FicRubriDureeCumulee");
+    t += ' ';
+  }
   if (total < 60) {
     t += std::to_string(total);
     t += " mn";

@@ -53,6 +53,7 @@
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinPreference.h"
 #include "store/Traces.h"
+#include "store/Xi.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/relations/WinResponsable.h"
@@ -62,6 +63,7 @@
 #include "framework/Traduction.h"
 #include "ui/skin/XebsSkinGauge.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/Canevas.h"
 #include "ui/controls/noyau/Noyau.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/skin/XeSkinListe.h"
@@ -561,6 +563,59 @@ TEST_F(EcransRencontres, TheSettingsDialogMovesAndTicksTheBlocksLines) {
   d.CheckBoxDesiderata->click();
   EXPECT_FALSE(Plan::ConfigurationPlanningRencontres().AfficherDesiderata);
   Plan::DefinirConfigurationPlanningRencontres(Plan::ConfigurationParDefaut());
+}
+
+TEST_F(EcransRencontres, MeetingsOnTopOfEachOtherShowAsAConflict) {
+  const std::uint32_t session = SoireeDes6AEt5B();
+  ASSERT_NE(session, 0u);
+  // Two of Dupont's meetings written over each other (as a base may hold
+  // them), the third alone.
+  std::vector<std::uint32_t> siennes;
+  RRE::ParcourirRencontresDuProfesseurDansLaSession(session, ecole_.Dupont, [&] {
+    siennes.push_back(RRE::Unite().NumeroCourant());
+    return false;
+  });
+  ASSERT_GE(siennes.size(), 3u);
+  const std::int32_t places[3] = {17 * 60 + 5, 17 * 60 + 10, 17 * 60 + 40};
+  for (std::size_t i = 0; i < 3; ++i) {
+    ASSERT_TRUE(RRE::AllerALaRencontre(siennes[i]));
+    RRE::Unite().Tampon()->Place = places[i];
+    RRE::Unite().Tampon()->Etat = Pose;
+    ASSERT_TRUE(Xi::Modifier(RRE::Unite().Handle()));
+  }
+  TCompositionAffichage composition;
+  composition.GenreListe = WinAffRencontre::GenreProfesseurs;
+  WinAffichage::DefinirCompositionCourante(&composition);
+  Traces::InsererTrie(ecole_.Dupont, WinAffichage::InfosListe(2).Selection);
+  QWidget hote;
+  hote.resize(900, 900);
+  TFicheGrilleRencontre f;
+  f.PanneauPrincipal()->setParent(&hote);
+  f.PanneauPrincipal()->setGeometry(0, 0, 900, 900);
+  hote.show();
+  f.Entrer();
+  ASSERT_NE(f.Grille(), nullptr);
+  TBlocShapeRencontre* conflit = f.Grille()->FormeDe(siennes[0]);
+  TBlocShapeRencontre* seule = f.Grille()->FormeDe(siennes[2]);
+  ASSERT_NE(conflit, nullptr);
+  ASSERT_NE(seule, nullptr);
+  EXPECT_EQ(conflit, f.Grille()->FormeDe(siennes[1]));
+  EXPECT_EQ(conflit->Bloc().NombreRencontres(), 2u);
+  // The lone meeting is filled with its wish's colour; the conflict is
+  // hatched in black, not painted as its first meeting.
+  auto part = [](QWidget* w, QRgb couleur) {
+    const QImage i = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < i.height(); ++y)
+      for (int x = 0; x < i.width(); ++x) n += (i.pixel(x, y) & 0xFFFFFF) == (couleur & 0xFFFFFF);
+    return static_cast<double>(n) / std::max(1, i.width() * i.height());
+  };
+  const QRgb voeu = VersQColor(WinRencontre::CouleurVoeu(Souhaitee)).rgb();
+  EXPECT_GT(part(seule, voeu), 0.5);
+  EXPECT_LT(part(conflit, voeu), 0.05);
+  EXPECT_GT(part(conflit, qRgb(0, 0, 0)), 0.05);
+  f.Sortir();
+  WinAffichage::DefinirCompositionCourante(nullptr);
 }
 
 }  // namespace
