@@ -1,10 +1,13 @@
 // The meetings list of a whole session on the large lycée of the generator
 // (its collège in the test build): filled and sorted, sorted again on
-// another column, every row selected.
+// another column, every row selected. The meetings grid of the busiest
+// teacher: "Tout placer" of his meetings, his grid built, and a meeting
+// moved through the calculator with the grid following it.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,6 +17,8 @@
 #include "features/meetings/WinAffRencontre.h"
 #include "features/meetings/WinCalculRencontres.h"
 #include "features/meetings/WinGenerationRencontre.h"
+#include "features/meetings/WinGrilleRencontre.h"
+#include "features/meetings/WinRencontreNonPlace.h"
 #include "features/meetings/WinRbRct.h"
 #include "features/meetings/WinRelationClasseSessionRencontre.h"
 #include "features/meetings/WinRencontre.h"
@@ -104,5 +109,147 @@ void BM_ToutSelectionner(benchmark::State& state) {
       static_cast<double>(WinRbRct::ResumeSelectionRencontres().Rencontres.size());
 }
 BENCHMARK(BM_ToutSelectionner)->Unit(benchmark::kMillisecond);
+
+// A second session of one class (about thirty meetings for its busiest
+// teacher), current while the grid's benchmarks run.
+struct SessionDUneClasse {
+  std::uint32_t Session = 0, Precedente = 0;
+  SessionDUneClasse() {
+    LaSession();
+    Precedente = WinSessionRencontre::SessionRencontreCourante();
+    if (!WinSessionRencontre::CreerSessionRencontre("Grille", 17 * 60, 180,
+                                                    EncodeDate(2025, 11, 27), 5,
+                                                    WinPeriode::NumeroPeriodeAnneeComplete()))
+      throw std::runtime_error("no session");
+    Session = WinSessionRencontre::Unite().NumeroCourant();
+    std::uint32_t classe = 0;
+    WinClasse::Unite().Parcourir(0, [&] {
+      if (!WinClasse::EstClasseParDefaut()) classe = WinClasse::Unite().NumeroCourant();
+      return classe != 0;
+    });
+    WinRelationClasseSessionRencontre::CreerRelationClasseSessionRencontre(classe, Session);
+    WinGenerationRencontre::GenererRencontresDeLaClasse(classe, Session);
+    WinRencontre::ExtraireRencontres();
+  }
+};
+struct CouranteLeTempsDUnBanc {
+  std::uint32_t Precedente;
+  explicit CouranteLeTempsDUnBanc(std::uint32_t s)
+      : Precedente(WinSessionRencontre::SessionRencontreCourante()) {
+    WinSessionRencontre::SessionRencontreCourante() = s;
+  }
+  ~CouranteLeTempsDUnBanc() { WinSessionRencontre::SessionRencontreCourante() = Precedente; }
+};
+std::uint32_t SessionDeLaGrille() {
+  static SessionDUneClasse s;
+  return s.Session;
+}
+
+// The teacher with the most meetings in the session.
+std::uint32_t ProfesseurLePlusCharge(std::uint32_t session) {
+  std::map<std::uint32_t, int> n;
+  WinRencontre::ParcourirRencontresDeLaSession(session, [&] {
+    ++n[WinRencontre::Unite().Tampon()->PointeurProfesseur];
+    return false;
+  });
+  std::uint32_t p = 0;
+  int m = 0;
+  for (const auto& [prof, k] : n)
+    if (k > m) {
+      p = prof;
+      m = k;
+    }
+  return p;
+}
+
+void DeplacerLesRencontres(std::uint32_t session, std::uint32_t prof) {
+  WinRencontre::ParcourirRencontresDuProfesseurDansLaSession(session, prof, [] {
+    WinCalculRencontres::PlacerRencontreCourante(NonPlace, 1440, true);
+    return false;
+  });
+}
+
+void BM_ToutPlacerUnProfesseur(benchmark::State& state) {
+  const std::uint32_t session = SessionDeLaGrille();
+  CouranteLeTempsDUnBanc courante(session);
+  const std::uint32_t prof = ProfesseurLePlusCharge(session);
+  TRencontresNonPlacees liste;
+  std::size_t listees = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    DeplacerLesRencontres(session, prof);
+    liste.DefinirRessource(2, prof);
+    listees = liste.RencontresAffichees().size();
+    state.ResumeTiming();
+    liste.ToutPlacer();
+  }
+  state.counters["listees"] = static_cast<double>(listees);
+  state.counters["restantes"] = static_cast<double>(liste.RencontresAffichees().size());
+  if (listees == 0) state.SkipWithError("nothing to place");
+}
+BENCHMARK(BM_ToutPlacerUnProfesseur)->Unit(benchmark::kMillisecond);
+
+// The busiest teacher of the grid's session, his meetings placed by "Tout
+// placer", and his grid's columns.
+std::uint32_t ProfesseurPlace(std::uint32_t session) {
+  const std::uint32_t prof = ProfesseurLePlusCharge(session);
+  TRencontresNonPlacees liste;
+  liste.DefinirRessource(2, prof);
+  liste.ToutPlacer();
+  return prof;
+}
+
+void BM_GrilleDUnProfesseur(benchmark::State& state) {
+  const std::uint32_t session = SessionDeLaGrille();
+  CouranteLeTempsDUnBanc courante(session);
+  const std::uint32_t prof = ProfesseurPlace(session);
+  const int heures = WinGrilleRencontre::NombreDHeuresSession(session);
+  std::size_t blocs = 0;
+  for (auto _ : state) {
+    TJourneesRencontre j;
+    j.CreerJournees(heures, 60, session, false);
+    j.DefinirGenre(2);
+    j.DefinirRessource(prof);
+    blocs = 0;
+    for (int c = 0; c < j.NombreJournees(); ++c) blocs += j.Journee(c).Blocs().size();
+    benchmark::DoNotOptimize(blocs);
+  }
+  state.counters["blocs"] = static_cast<double>(blocs);
+  if (blocs == 0) state.SkipWithError("no block");
+}
+BENCHMARK(BM_GrilleDUnProfesseur)->Unit(benchmark::kMillisecond);
+
+// A meeting picked (diagnosed) and placed elsewhere by hand, the grid's
+// columns following the calculator: what a double click costs but the
+// painting.
+void BM_PlacementALaMain(benchmark::State& state) {
+  const std::uint32_t session = SessionDeLaGrille();
+  CouranteLeTempsDUnBanc courante(session);
+  const std::uint32_t prof = ProfesseurPlace(session);
+  TJourneesRencontre j;
+  j.CreerJournees(WinGrilleRencontre::NombreDHeuresSession(session), 60, session, false);
+  j.DefinirGenre(2);
+  j.DefinirRessource(prof);
+  std::uint32_t r = 0;
+  WinRencontre::ParcourirRencontresDuProfesseurDansLaSession(session, prof, [&] {
+    if (WinRencontre::EstPlacee(WinRencontre::Unite().Tampon()->Etat)) r = WinRencontre::Unite().NumeroCourant();
+    return r != 0;
+  });
+  if (r == 0) {
+    state.SkipWithError("no placed meeting");
+    return;
+  }
+  const std::int32_t depart = WinRencontre::PlaceRencontre(r);
+  bool aller = true;
+  for (auto _ : state) {
+    WinRencontre::AllerALaRencontre(r);
+    WinCalculRencontres::DiagnostiquerRencontreCourante(true);
+    WinRencontre::AllerALaRencontre(r);
+    WinCalculRencontres::PlacerRencontreCourante(Pose, aller ? 17 * 60 : depart, true, &j);
+    aller = !aller;
+  }
+  state.counters["blocs"] = static_cast<double>(j.Journee(0).Blocs().size());
+}
+BENCHMARK(BM_PlacementALaMain)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "features/meetings/ListeModules.h"
 
+#include "features/meetings/WinGrilleRencontre.h"
+#include "features/meetings/WinPlanningRencontres.h"
+#include "features/meetings/WinRencontreNonPlace.h"
+
 #include "features/meetings/WinAffRencontre.h"
 #include "features/meetings/WinAffSessionRencontre.h"
 #include "features/meetings/WinRbRct.h"
@@ -13,6 +17,10 @@ std::vector<Modules::TModule> ModulesRencontres() {
       {"WinAffSessionRencontre", WinAffSessionRencontre::Initialiser, nullptr},
       {"WinRbRct", WinRbRct::Initialiser, nullptr},
       {"WinAffRencontre", WinAffRencontre::Initialiser, nullptr},
+      {"WinPlanningRencontres", WinPlanningRencontres::Initialiser,
+       WinPlanningRencontres::Finaliser},
+      {"WinGrilleRencontre", WinGrilleRencontre::Initialiser, nullptr},
+      {"WinRencontreNonPlace", WinRencontreNonPlace::Initialiser, nullptr},
   };
 }
 

@@ -1,6 +1,10 @@
 #include "features/meetings/ListeModulesEcrans.h"
 
 #include "features/meetings/FicAffDesideratasRencontre.h"
+#include "features/meetings/FicAffGrilleRencontre.h"
+#include "features/meetings/FicGrilleRencontre.h"
+#include "features/meetings/FicLegendeGrilleRencontre.h"
+#include "features/meetings/FicRubriqueRencontre.h"
 #include "features/meetings/FicAffGrilleIndisponibiliteRencontre.h"
 #include "features/meetings/FicAffListeClasseSessionRencontre.h"
 #include "features/meetings/FicAffListeRencontre.h"
@@ -85,6 +89,12 @@ std::vector<Modules::TModule> ModulesRencontresEcrans() {
            {"FicAffListeRencontre", FicAffListeRencontre::Initialiser, FicAffListeRencontre::Finaliser},
            {"FicAffDesideratasRencontre", FicAffDesideratasRencontre::Initialiser,
             FicAffDesideratasRencontre::Finaliser},
+           {"FicGrilleRencontre", FicGrilleRencontre::Initialiser, nullptr},
+           {"FicLegendeGrilleRencontre", FicLegendeGrilleRencontre::Initialiser, nullptr},
+           {"FicRubriqueRencontre", FicRubriqueRencontre::Initialiser,
+            FicRubriqueRencontre::Finaliser},
+           {"FicAffGrilleRencontre", FicAffGrilleRencontre::Initialiser,
+            FicAffGrilleRencontre::Finaliser},
            {"CommandesRencontres", InstallerCommandes, nullptr},
        }});
 }

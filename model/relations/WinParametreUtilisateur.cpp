@@ -617,7 +617,8 @@ void Initialiser() {
           ZEM_CROCHET_PROVISOIRE(TServicesParametresUtilisateur, CodeAffichageCourant),
           ZEM_CROCHET_PROVISOIRE(TServicesParametresUtilisateur, RestaurerAffichage),
           ZEM_CROCHET(TServicesParametresUtilisateur, AffichageBlocsParDefaut, "WinGrill"),
-          ZEM_CROCHET_PROVISOIRE(TServicesParametresUtilisateur, GrilleRencontresParDefaut),
+          ZEM_CROCHET(TServicesParametresUtilisateur, GrilleRencontresParDefaut,
+                      "WinPlanningRencontres"),
           ZEM_CROCHET_PROVISOIRE(TServicesParametresUtilisateur, TailleBureau),
       },
       &ServicesParDefaut);

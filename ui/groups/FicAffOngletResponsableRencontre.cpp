@@ -166,7 +166,7 @@ void Initialiser() {
                      Services,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServices, CreerDisponibilite),
-                         ZEM_CROCHET_PROVISOIRE(TServices, CreerGrille),
+                         ZEM_CROCHET(TServices, CreerGrille, "FicAffGrilleRencontre"),
                          ZEM_CROCHET_PROVISOIRE(TServices, ExisteEleveSansResponsable),
                      });
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "features/meetings/WinCalculRencontres.h"
+#include "features/meetings/RencontresDeTest.h"
 #include "features/meetings/WinDisponibiliteRencontre.h"
 #include "features/meetings/WinRaisonEchecRencontre.h"
 #include "features/meetings/WinRelationRencontreResponsable.h"
@@ -175,70 +176,8 @@ struct ObservateurPlacement : IObservateurPlacementRencontre {
 
 // ---- A school to place meetings in
 
-class CalculRencontres : public ::testing::Test {
+class CalculRencontres : public RencontresDeTest {
  protected:
-  void SetUp() override {
-    bases_.Nouvelle();
-    Calcul::CreerCalculateur();
-    WinParametreUtilisateur::Parametres().RencontresNePasDeplacerVerrouillees = false;
-  }
-  void TearDown() override {
-    WinParametreUtilisateur::Parametres().RencontresNePasDeplacerVerrouillees = false;
-  }
-
-  std::uint32_t Prof(const std::string& nom) {
-    EXPECT_TRUE(WinProfesseur::CreerProfesseur(nom, ""));
-    return WinProfesseur::Unite().NumeroCourant();
-  }
-  // A student and his parents (one or two), who are made his.
-  std::uint32_t Eleve(const std::string& nom, int parents, std::vector<std::uint32_t>& leurs) {
-    const std::uint32_t e = EleveDeTest(nom.c_str(), "E");
-    leurs.clear();
-    for (int i = 0; i < parents; ++i) {
-      EXPECT_TRUE(WinResponsable::CreerResponsable(nom, i == 0 ? "Mère" : "Père", "", 4));
-      leurs.push_back(WinResponsable::Unite().NumeroCourant());
-    }
-    EXPECT_TRUE(WinResponsablesEleve::CreerResponsablesEleve(e));
-    EXPECT_TRUE(WinResponsablesEleve::ModifierResponsable1ResponsablesEleveCourant(leurs[0]));
-    if (parents > 1) {
-      EXPECT_TRUE(WinResponsablesEleve::ModifierResponsable2ResponsablesEleveCourant(leurs[1]));
-    }
-    return e;
-  }
-  std::uint32_t Session(std::int32_t debut, std::int32_t duree, std::int32_t dureeRencontre,
-                        std::int32_t pauseProfs = 0, std::int32_t pauseParents = 0) {
-    const std::string nom = "Soirée " + std::to_string(++sessions_);
-    EXPECT_TRUE(RSR::CreerSessionRencontre(nom, debut, duree, EncodeDate(2025, 11, 20),
-                                           dureeRencontre, WinPeriode::NumeroPeriodeAnneeComplete()));
-    const std::uint32_t s = RSR::Unite().NumeroCourant();
-    EXPECT_TRUE(RSR::ModifierDureeInterRencontresProfesseursSessionRencontreCourante(pauseProfs));
-    EXPECT_TRUE(RSR::ModifierDureeInterRencontresResponsablesSessionRencontreCourante(pauseParents));
-    return s;
-  }
-  std::uint32_t Rencontre(std::uint32_t session, std::uint32_t eleve, std::uint32_t prof,
-                          const std::vector<std::uint32_t>& parents) {
-    EXPECT_TRUE(RRE::CreerRencontre(session, eleve, prof));
-    const std::uint32_t r = RRE::Unite().NumeroCourant();
-    for (const std::uint32_t p : parents) EXPECT_TRUE(RRR::CreerRelationRencontreResponsable(r, p));
-    return r;
-  }
-  void Indispo(std::uint32_t session, std::uint8_t genre, std::uint32_t element,
-               std::int32_t premiere, std::int32_t derniere) {
-    TMinutesJour m{};
-    TGardePosition garde(RDR::Unite());
-    if (RDR::AllerALaDisponibiliteRencontre(session, genre, element))
-      m = RDR::Unite().Tampon()->MinutesIndisponibles;
-    for (std::int32_t x = premiere; x <= derniere; ++x) RDR::AjouterMinute(m, x);
-    if (RDR::AllerALaDisponibiliteRencontre(session, genre, element)) {
-      ASSERT_TRUE(RDR::SupprimerDisponibiliteRencontreCourante(false));
-    }
-    ASSERT_TRUE(RDR::CreerDisponibiliteRencontre(session, element, genre, m));
-  }
-  bool Placer(std::uint32_t r, std::uint8_t etat, std::int32_t place, bool manuel = true,
-              IObservateurPlacementRencontre* o = nullptr) {
-    EXPECT_TRUE(RRE::AllerALaRencontre(r));
-    return Calcul::PlacerRencontreCourante(etat, place, manuel, o);
-  }
   // Evaluates a meeting strictly with diagnostics.
   void Evaluer(std::uint32_t r, TRaisonsRencontre relaxes = 0) {
     ASSERT_TRUE(RRE::AllerALaRencontre(r));
@@ -285,10 +224,6 @@ class CalculRencontres : public ::testing::Test {
     return s;
   }
 
-  DossierTemporaire dossier_;
-  ReponsesScriptees reponses_;
-  BasesDeTest bases_{false};
-  int sessions_ = 0;
 };
 
 // ---- Constraints

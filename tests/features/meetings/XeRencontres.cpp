@@ -11,6 +11,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -21,6 +24,13 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "features/meetings/FicAffDesideratasRencontre.h"
+#include "features/meetings/FicAffGrilleRencontre.h"
+#include "features/meetings/FicGrilleRencontre.h"
+#include "features/meetings/FicLegendeGrilleRencontre.h"
+#include "features/meetings/FicRencontreNonPlace.h"
+#include "features/meetings/FicRubriqueRencontre.h"
+#include "features/meetings/WinPlanningRencontres.h"
+#include "model/relations/WinParametreUtilisateur.h"
 #include "features/meetings/FicAffGrilleIndisponibiliteRencontre.h"
 #include "features/meetings/FicAffListeRencontre.h"
 #include "features/meetings/FicChoixRessourcesRencontre.h"
@@ -43,6 +53,7 @@
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinPreference.h"
 #include "store/Traces.h"
+#include "store/Xi.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/relations/WinResponsable.h"
@@ -52,6 +63,7 @@
 #include "framework/Traduction.h"
 #include "ui/skin/XebsSkinGauge.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/Canevas.h"
 #include "ui/controls/noyau/Noyau.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/skin/XeSkinListe.h"
@@ -121,6 +133,22 @@ class EcransRencontres : public ::testing::Test {
     reponses_.ReponseParDefaut(mrOk);
     WinCalculRencontres::CreerCalculateur();
     WinAffichage::GroupeDeTravailCourant = 8;
+  }
+  // A session of 17:00 to 19:00 with 6A and 5B, their meetings made and
+  // extracted; it becomes the current one.
+  std::uint32_t SoireeDes6AEt5B() {
+    if (!RSR::CreerSessionRencontre("Soirée", 17 * 60, 120,
+                                    WinPreference::InfosBaseCourante().DateDebutAnnee + 31, 10,
+                                    WinPeriode::NumeroPeriodeAnneeComplete()))
+      return 0;
+    const std::uint32_t session = RSR::Unite().NumeroCourant();
+    RSR::SessionRencontreCourante() = session;
+    for (const std::uint32_t c : {ecole_.c6A, ecole_.c5B}) {
+      EXPECT_TRUE(WinRelationClasseSessionRencontre::CreerRelationClasseSessionRencontre(c, session));
+      WinGenerationRencontre::MettreAJourRencontresDeLaClasseDansLaSession(c, session);
+    }
+    RRE::ExtraireRencontres();
+    return session;
   }
   ReponsesScriptees reponses_;
   EcoleRencontres ecole_;
@@ -273,16 +301,8 @@ TEST_F(EcransRencontres, AnEveningPreparedFromTheSessionsListToTheSolver) {
 // apart, its priority changed in the dialog, locked, unlocked, unplaced and
 // deleted from the menu's commands.
 TEST_F(EcransRencontres, AMeetingFromItsCreationToItsDeletionThroughTheLists) {
-  ASSERT_TRUE(RSR::CreerSessionRencontre("Soirée", 17 * 60, 120,
-                                         WinPreference::InfosBaseCourante().DateDebutAnnee + 31,
-                                         10, WinPeriode::NumeroPeriodeAnneeComplete()));
-  const std::uint32_t session = RSR::Unite().NumeroCourant();
-  RSR::SessionRencontreCourante() = session;
-  for (const std::uint32_t c : {ecole_.c6A, ecole_.c5B}) {
-    ASSERT_TRUE(WinRelationClasseSessionRencontre::CreerRelationClasseSessionRencontre(c, session));
-    WinGenerationRencontre::MettreAJourRencontresDeLaClasseDansLaSession(c, session);
-  }
-  RRE::ExtraireRencontres();
+  const std::uint32_t session = SoireeDes6AEt5B();
+  ASSERT_NE(session, 0u);
   TCompositionAffichage composition;
   composition.GenreListe = WinAffRencontre::GenreProfesseurs;
   WinAffichage::DefinirCompositionCourante(&composition);
@@ -386,6 +406,216 @@ TEST(TempsDuSolveur, AnHourAndFiveMinutesShowsTheHourAndTwoDigits) {
   EXPECT_EQ(FicResoluteurRencontres::TexteTemps(65 * 60000), "1h05mn");
   EXPECT_EQ(FicResoluteurRencontres::TexteTemps(59 * 60000 + 59999), "59mn");
   EXPECT_EQ(FicResoluteurRencontres::TexteTemps(0), "0mn");
+}
+
+// ---- The meetings grid, driven with the mouse
+
+void Souris(QWidget* w, QEvent::Type type, QPoint p, Qt::KeyboardModifiers m = Qt::NoModifier) {
+  const Qt::MouseButtons boutons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton, boutons, m);
+  QApplication::sendEvent(w, &e);
+}
+void Clic(QWidget* w, Qt::KeyboardModifiers m = Qt::NoModifier) {
+  const QPoint centre(w->width() / 2, w->height() / 2);
+  Souris(w, QEvent::MouseButtonPress, centre, m);
+  Souris(w, QEvent::MouseButtonRelease, centre, m);
+}
+
+TEST_F(EcransRencontres, TheGridPicksMovesStretchesAndPlacesMeetings) {
+  const std::uint32_t session = SoireeDes6AEt5B();
+  ASSERT_NE(session, 0u);
+  RRE::ParcourirRencontresDuProfesseurDansLaSession(session, ecole_.Dupont, [] {
+    RRE::ModifierVoeuProfesseurRencontreCourante(Indispensable);
+    return false;
+  });
+  WinParametreUtilisateur::Parametres().Confirmer = false;
+  TCompositionAffichage composition;
+  composition.GenreListe = WinAffRencontre::GenreProfesseurs;
+  WinAffichage::DefinirCompositionCourante(&composition);
+  Traces::InsererTrie(ecole_.Dupont, WinAffichage::InfosListe(2).Selection);
+
+  // Rencontres › Professeurs › Grille: Dupont's three meetings to place.
+  QWidget hote;
+  hote.resize(900, 900);
+  TFicheGrilleRencontre f;
+  f.PanneauPrincipal()->setParent(&hote);
+  f.PanneauPrincipal()->setGeometry(0, 0, 900, 900);
+  hote.show();
+  f.Entrer();
+  TGrilleRencontre* g = f.Grille();
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->Genre(), 2);
+  EXPECT_EQ(g->Ressource(), ecole_.Dupont);
+  EXPECT_EQ(g->NombreJournees(), 2);
+  ASSERT_EQ(f.NonPlacees->Rencontres.RencontresAffichees().size(), 3u);
+  EXPECT_TRUE(g->Formes().empty());
+
+  // "Tout placer" empties the page and lays the three blocks.
+  ASSERT_TRUE(f.NonPlacees->BtnCalculer->isEnabled());
+  f.NonPlacees->BtnCalculer->click();
+  EXPECT_TRUE(f.NonPlacees->Rencontres.RencontresAffichees().empty());
+  EXPECT_FALSE(f.NonPlacees->BtnCalculer->isEnabled());
+  g = f.Grille();
+  ASSERT_EQ(g->Formes().size(), 3u);
+  for (TBlocShapeRencontre* forme : g->Formes()) EXPECT_TRUE(forme->isVisible());
+
+  // A click selects the meeting; a second one picks it.
+  const std::uint32_t r = g->Formes()[0]->Bloc().Rencontres.front();
+  Clic(g->FormeDe(r));
+  auto& resume = WinRbRct::ResumeSelectionRencontres();
+  EXPECT_EQ(resume.Rencontres, std::vector<std::uint32_t>{r});
+  EXPECT_EQ(g->BlocCourant(), nullptr);
+  // The sheet sums the selection up: one placed meeting, its day and start.
+  TFicheRencontre& fiche = FicRubriqueRencontre::Fiche();
+  EXPECT_TRUE(fiche.isVisible());
+  EXPECT_EQ(fiche.LabelTitre->text(), QStringLiteral("1 rencontre"));
+  EXPECT_TRUE(fiche.LabelDuree->text().startsWith(QStringLiteral("10 mn - ")));
+  Clic(g->FormeDe(r));
+  ASSERT_NE(g->BlocCourant(), nullptr);
+  EXPECT_TRUE(g->FormeCourante()->isVisible());
+  // Attached to the picked block: its teacher is free there (the meeting
+  // itself is not counted), no counts are shown.
+  bool professeurVu = false;
+  for (const auto& l : fiche.Lignes())
+    if (l.Genre == ResumeProfesseur && l.Element == ecole_.Dupont) {
+      professeurVu = true;
+      EXPECT_FALSE(l.Conflit);
+      EXPECT_TRUE(l.Nombre.empty());
+    }
+  EXPECT_TRUE(professeurVu);
+
+  // Dragged 20 rows down (within its hour or the next), the current block
+  // moves but nothing is written; a double click places it there.
+  const std::int32_t avant = RRE::PlaceRencontre(r);
+  TBlocShapeRencontre* courant = g->FormeCourante();
+  const int h = g->RowHeight();
+  const QPoint prise(courant->width() / 2, h / 2 + 4);
+  const std::int32_t cible = (avant - 17 * 60) < 30 ? 40 : 5;  // grid minutes, another quarter
+  const std::int32_t decale = cible - g->BlocCourant()->Place;
+  Souris(courant, QEvent::MouseButtonPress, prise);
+  Souris(courant, QEvent::MouseMove, prise + QPoint(0, decale * h));
+  Souris(courant, QEvent::MouseButtonRelease, prise + QPoint(0, decale * h));
+  EXPECT_EQ(g->BlocCourant()->Place, cible);
+  EXPECT_EQ(RRE::PlaceRencontre(r), avant);
+  bool conflit = false, verrou = false;
+  WinGrilleRencontre::ConflitALaPlace(r, 17 * 60 + cible, conflit, verrou);
+  if (conflit) reponses_.Repondre(mrYes);  // asked only when another meeting goes
+  Souris(courant, QEvent::MouseButtonDblClick, prise);
+  EXPECT_EQ(RRE::PlaceRencontre(r), 17 * 60 + cible);
+  EXPECT_EQ(g->BlocCourant(), nullptr);
+  ASSERT_NE(g->FormeDe(r), nullptr);
+  EXPECT_EQ(g->FormeDe(r)->Bloc().Place, cible);
+
+  // Picked again and its bottom edge dragged 3 rows up: 7 minutes.
+  Clic(g->FormeDe(r));
+  if (!g->BlocCourant()) Clic(g->FormeDe(r));
+  ASSERT_NE(g->BlocCourant(), nullptr);
+  courant = g->FormeCourante();
+  const QPoint bas(courant->width() / 2, courant->height() - 2);
+  Souris(courant, QEvent::MouseButtonPress, bas);
+  Souris(courant, QEvent::MouseMove, QPoint(bas.x(), bas.y() - 3 * h));
+  Souris(courant, QEvent::MouseButtonRelease, QPoint(bas.x(), bas.y() - 3 * h));
+  EXPECT_EQ(RRE::DureeRencontre(r), 7);
+  EXPECT_EQ(RRE::PlaceRencontre(r), 17 * 60 + cible);
+
+  // Ctrl-click adds another meeting to the selection and takes it out.
+  std::uint32_t autre = 0;
+  for (TBlocShapeRencontre* forme : g->Formes())
+    if (forme->Bloc().Rencontres.front() != r) autre = forme->Bloc().Rencontres.front();
+  ASSERT_NE(autre, 0u);
+  WinRbRct::ReinitialiserResume(resume, session);
+  WinRbRct::AjouterRencontreAuResume(r, resume);
+  Clic(g->FormeDe(autre), Qt::ControlModifier);
+  EXPECT_TRUE(resume.Contient(autre));
+  EXPECT_TRUE(resume.Contient(r));
+  Clic(g->FormeDe(autre), Qt::ControlModifier);
+  EXPECT_FALSE(resume.Contient(autre));
+  EXPECT_EQ(g->BlocCourant(), nullptr);
+  f.Sortir();
+  EXPECT_FALSE(fiche.isVisible());
+  WinParametreUtilisateur::Parametres().Confirmer = true;
+  WinAffichage::DefinirCompositionCourante(nullptr);
+}
+
+TEST_F(EcransRencontres, TheSettingsDialogMovesAndTicksTheBlocksLines) {
+  namespace Plan = WinPlanningRencontres;
+  Plan::DefinirConfigurationPlanningRencontres(Plan::ConfigurationParDefaut());
+  TFicheLegendeGrilleRencontre d(CoteProfesseurs);
+  // No row chosen: both arrows off; the first row cannot go up.
+  EXPECT_FALSE(d.BtnUp->isEnabled());
+  d.ListeGenre->selectRow(0);
+  EXPECT_FALSE(d.BtnUp->isEnabled());
+  EXPECT_TRUE(d.BtnDown->isEnabled());
+  d.BtnDown->click();  // the student's line goes below the parents'
+  auto c = Plan::ConfigurationPlanningRencontres();
+  EXPECT_EQ(Plan::GenreDeLaLigne(c, CoteProfesseurs, 0), 3);
+  EXPECT_EQ(Plan::GenreDeLaLigne(c, CoteProfesseurs, 1), 2);
+  d.ListeGenre->selectRow(3);
+  EXPECT_FALSE(d.BtnDown->isEnabled());
+  d.ListeGenreClick(3, 0);  // the room's line unticked
+  c = Plan::ConfigurationPlanningRencontres();
+  EXPECT_EQ(Plan::GenreAfficheALaLigne(c, CoteProfesseurs, 3), -1);
+  // The parents' side is its own.
+  d.ComboBoxGenreChange(1);
+  EXPECT_EQ(d.Genre(), CoteResponsables);
+  EXPECT_TRUE(d.LabelAsterixEleve->isVisibleTo(&d));
+  EXPECT_EQ(Plan::GenreDeLaLigne(c, CoteResponsables, 0), 1);
+  d.CheckBoxDesiderata->click();
+  EXPECT_FALSE(Plan::ConfigurationPlanningRencontres().AfficherDesiderata);
+  Plan::DefinirConfigurationPlanningRencontres(Plan::ConfigurationParDefaut());
+}
+
+TEST_F(EcransRencontres, MeetingsOnTopOfEachOtherShowAsAConflict) {
+  const std::uint32_t session = SoireeDes6AEt5B();
+  ASSERT_NE(session, 0u);
+  // Two of Dupont's meetings written over each other (as a base may hold
+  // them), the third alone.
+  std::vector<std::uint32_t> siennes;
+  RRE::ParcourirRencontresDuProfesseurDansLaSession(session, ecole_.Dupont, [&] {
+    siennes.push_back(RRE::Unite().NumeroCourant());
+    return false;
+  });
+  ASSERT_GE(siennes.size(), 3u);
+  const std::int32_t places[3] = {17 * 60 + 5, 17 * 60 + 10, 17 * 60 + 40};
+  for (std::size_t i = 0; i < 3; ++i) {
+    ASSERT_TRUE(RRE::AllerALaRencontre(siennes[i]));
+    RRE::Unite().Tampon()->Place = places[i];
+    RRE::Unite().Tampon()->Etat = Pose;
+    ASSERT_TRUE(Xi::Modifier(RRE::Unite().Handle()));
+  }
+  TCompositionAffichage composition;
+  composition.GenreListe = WinAffRencontre::GenreProfesseurs;
+  WinAffichage::DefinirCompositionCourante(&composition);
+  Traces::InsererTrie(ecole_.Dupont, WinAffichage::InfosListe(2).Selection);
+  QWidget hote;
+  hote.resize(900, 900);
+  TFicheGrilleRencontre f;
+  f.PanneauPrincipal()->setParent(&hote);
+  f.PanneauPrincipal()->setGeometry(0, 0, 900, 900);
+  hote.show();
+  f.Entrer();
+  ASSERT_NE(f.Grille(), nullptr);
+  TBlocShapeRencontre* conflit = f.Grille()->FormeDe(siennes[0]);
+  TBlocShapeRencontre* seule = f.Grille()->FormeDe(siennes[2]);
+  ASSERT_NE(conflit, nullptr);
+  ASSERT_NE(seule, nullptr);
+  EXPECT_EQ(conflit, f.Grille()->FormeDe(siennes[1]));
+  EXPECT_EQ(conflit->Bloc().NombreRencontres(), 2u);
+  // The lone meeting is filled with its wish's colour; the conflict is
+  // hatched in black, not painted as its first meeting.
+  auto part = [](QWidget* w, QRgb couleur) {
+    const QImage i = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < i.height(); ++y)
+      for (int x = 0; x < i.width(); ++x) n += (i.pixel(x, y) & 0xFFFFFF) == (couleur & 0xFFFFFF);
+    return static_cast<double>(n) / std::max(1, i.width() * i.height());
+  };
+  const QRgb voeu = VersQColor(WinRencontre::CouleurVoeu(Souhaitee)).rgb();
+  EXPECT_GT(part(seule, voeu), 0.5);
+  EXPECT_LT(part(conflit, voeu), 0.05);
+  EXPECT_GT(part(conflit, qRgb(0, 0, 0)), 0.05);
+  f.Sortir();
+  WinAffichage::DefinirCompositionCourante(nullptr);
 }
 
 }  // namespace

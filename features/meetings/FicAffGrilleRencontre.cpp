@@ -1,0 +1,355 @@
+#include "features/meetings/FicAffGrilleRencontre.h"
+
+#include <QLabel>
+
+#include <algorithm>
+#include <string>
+
+#include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinArborescenceZEM.h"
+#include "features/meetings/FicGrilleRencontre.h"
+#include "features/meetings/FicLegendeGrilleRencontre.h"
+#include "features/meetings/FicRencontreNonPlace.h"
+#include "features/meetings/FicRubriqueRencontre.h"
+#include "store/Traces.h"
+#include "features/meetings/WinAffRencontre.h"
+#include "features/meetings/WinAffSessionRencontre.h"
+#include "features/meetings/WinDisponibiliteRencontre.h"
+#include "features/meetings/WinSessionRencontre.h"
+#include "framework/Traduction.h"
+#include "model/UniteTable.h"
+#include "model/relations/WinResponsable.h"
+#include "model/relations/WinResponsablesEleve.h"
+#include "model/resources/WinProfesseur.h"
+#include "ui/controls/Canevas.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/graphpan.h"
+#include "ui/groups/FicAffOngletResponsableRencontre.h"
+#include "ui/skin/XePanelTitre.h"
+
+namespace zem {
+
+namespace {
+
+namespace Aff = WinAffSessionRencontre;
+namespace RSR = WinSessionRencontre;
+using Traduction::Traduire;
+
+const Traduction::TTexte TextesGrilleAff[] = {
+    {"FicAffGrilleRencontreEtDe", "et de"},
+    {"FicAffGrilleRencontreTitre", "Grille des rencontres"},
+    {"FicAffRencontreProfesseurSansSelecPlann",
+     "Sélectionnez le professeur dont vous voulez voir la grille des rencontres."},
+    {"FicAffGrilleRencontreConfigurer", "Configurer les plannings"},
+};
+
+constexpr TColor Indisponible = 0x2E31A7, Fermee = 0x996633;
+
+TFicheGrilleRencontre*& InstanceGrille() {
+  static TFicheGrilleRencontre* f = nullptr;
+  return f;
+}
+
+// The selected items of a list kind, as records.
+std::vector<std::uint32_t> RessourcesSelectionnees(std::uint8_t genre) {
+  std::vector<std::uint32_t> v;
+  const TypeInfosListe& infos = WinAffichage::InfosListe(genre);
+  for (std::uint32_t i = 1; i <= infos.Selection.Nombre; ++i) {
+    std::uint32_t numero = infos.Selection.Valeur(i), g = 0;
+    if (infos.ElementVersRessource && !infos.ElementVersRessource(numero, numero, g)) continue;
+    v.push_back(numero);
+  }
+  return v;
+}
+
+}  // namespace
+
+TFicheGrilleRencontre::TFicheGrilleRencontre() {
+  setObjectName(QStringLiteral("FicheGrilleRencontre"));
+  PanelGrilleRencontre = new QWidget(this);
+  PanelGrilleRencontre->setObjectName(QStringLiteral("PanelGrilleRencontre"));
+  DefinirPanneauPrincipal(PanelGrilleRencontre);
+  PanelTitreDesiderata = new TXeSkinPanelTitre(PanelGrilleRencontre);
+  PanelTitreDesiderata->setObjectName(QStringLiteral("PanelTitreDesiderata"));
+  PanelTitreDesiderata->SetTypeTitre(TT_Principal);
+  PanelTitreDesiderata->SetBoutonFermer(false);
+  PanelTitreDesiderata->SetBoutonConfiguration(true);
+  PanelTitreDesiderata->SetBulleConfiguration(Traduire("FicAffGrilleRencontreConfigurer"));
+  PanelTitreDesiderata->OnConfigurationClick = [this] { BtnLegendeClick(); };
+  LabelMessage = new QLabel(PanelGrilleRencontre);
+  LabelMessage->setObjectName(QStringLiteral("LabelMessage"));
+  LabelMessage->setWordWrap(true);
+  NonPlacees = new TFicheRencontreNonPlaces(PanelGrilleRencontre);
+  NonPlacees->hide();
+  NonPlacees->ApresToutPlacer = [this] {
+    if (grille_) grille_->ActualiserJournees();
+    WinAffichage::ActualiserAffichage(true, 0, 1, 0);
+    Actualiser(0);
+  };
+  RemplacerInstance(InstanceGrille());
+}
+
+TFicheGrilleRencontre::~TFicheGrilleRencontre() {
+  if (InstanceGrille() == this) InstanceGrille() = nullptr;
+}
+
+void TFicheGrilleRencontre::Entrer() {
+  WinAffRencontre::AffichageGrilleRencontreActif = true;
+  const std::uint8_t liste = WinAffichage::GenreListeCourante();
+  auto& g = FicAffGrilleRencontre::GenreGrilleRencontre;
+  if (liste == 2)
+    g = 2;
+  else if (liste == 4)
+    g = 3;
+  else if (g != 2 && g != 3)
+    g = 2;
+  genre_ = g;
+  Actualiser(0);
+}
+
+void TFicheGrilleRencontre::MontrerFiche() {
+  if (!grille_) {
+    FicRubriqueRencontre::CacherFicheRencontre();
+    return;
+  }
+  const TBlocRencontre* b = grille_->BlocCourant();
+  std::int32_t minute = 1440;
+  QRect rect;
+  if (b) {
+    minute = WinGrilleRencontre::VersMinuteJournee(b->Place, grille_->Session(), false);
+    TBlocShapeRencontre* forme = grille_->FormeCourante();
+    rect = QRect(forme->mapToGlobal(QPoint(0, 0)), forme->size());
+  } else if (TBlocShapeRencontre* forme = WinRbRct::ResumeSelectionRencontres().Rencontres.empty()
+                                              ? nullptr
+                                              : grille_->FormeDe(WinRbRct::ResumeSelectionRencontres()
+                                                                     .Rencontres.front())) {
+    rect = QRect(forme->mapToGlobal(QPoint(0, 0)), forme->size());
+  }
+  FicRubriqueRencontre::Fiche().SurDoubleClic = [](std::uint8_t genre, std::uint32_t element) {
+    // A teacher of the sheet: his grid.
+    if (genre != ResumeProfesseur) return;
+    TListeNumeros& s = WinAffichage::InfosListe(2).Selection;
+    Traces::ViderListe(s);
+    Traces::InsererTrie(element, s);
+    WinAffichage::ActualiserAffichage(true, 0, 1, 1);
+  };
+  FicRubriqueRencontre::RafraichirFicheRencontre(WinRbRct::ResumeSelectionRencontres(), minute,
+                                                 rect.isEmpty() ? nullptr : &rect);
+}
+
+void TFicheGrilleRencontre::Sortir() {
+  FicRubriqueRencontre::CacherFicheRencontre();
+  if (grille_) grille_->CacherBlocCourant();
+  WinAffRencontre::AffichageGrilleRencontreActif = false;
+}
+
+void TFicheGrilleRencontre::CreerGrille(std::uint32_t session) {
+  TSessionRencontre s{};
+  RSR::Unite().CopierArticle(session, &s);
+  if (grille_ && session == session_ && s.DebutSession == debut_ && s.Duree == duree_) return;
+  delete grille_;
+  grille_ = new TGrilleRencontre(PanelGrilleRencontre);
+  session_ = session;
+  debut_ = s.DebutSession;
+  duree_ = s.Duree;
+  const int n = std::max(1, WinGrilleRencontre::NombreDHeuresSession(session));
+  grille_->CreerJournees(n, session, false);
+  grille_->SetVisibleCol(std::clamp(n, 2, 4));
+  grille_->Selection = &WinRbRct::ResumeSelectionRencontres();
+  grille_->OnDrawCell = [this](TCustomGrille& g, int x, int y, const QRect& r) {
+    DessinerCelluleGrille(g, x, y, r);
+  };
+  grille_->SurRequeteSeparateurGrille = [](TCustomGrille& g, int, TListCoord c) {
+    // Rows only (the columns are hours, always apart in full lines): a
+    // full line every quarter of an hour, a half line every 5 minutes.
+    const int p = g.CellulesParLigne();
+    if (p <= 1) return 2;
+    if (c.Y % p == 0) return 0;
+    return c.Y % 5 == 0 ? 1 : 2;
+  };
+  grille_->SurSelection = [this] { MontrerFiche(); };
+  grille_->SurPlacement = [this] {
+    NonPlacees->Actualiser();
+    Disposer();
+  };
+  std::vector<std::string> colonnes, lignes;
+  for (int h = 0; h < n; ++h) colonnes.push_back(Aff::TexteHeure((h + s.DebutSession / 60) * 60));
+  for (int l = 0; l < 60; ++l) lignes.push_back(l % 5 == 0 && l > 0 ? std::to_string(l) : " ");
+  grille_->SetTitreColonnes(colonnes);
+  grille_->SetTitreLignes(lignes);
+  grille_->show();
+}
+
+void TFicheGrilleRencontre::Actualiser(std::int32_t) {
+  const std::uint32_t session = RSR::SessionRencontreCourante();
+  const std::uint8_t liste = WinAffichage::GenreListeCourante();
+  std::uint32_t r1 = 0, r2 = 0;
+  if (session != 0 && !WinAffSessionRencontre::AucuneSessionRencontreCourante()) {
+    if (genre_ == 2) {
+      const auto profs = RessourcesSelectionnees(2);
+      if (!profs.empty()) r1 = profs.front();
+    } else {
+      const auto eleves = RessourcesSelectionnees(4);
+      if (!eleves.empty()) {
+        const int choix = FicAffOngletResponsableRencontre::GrilleEntree
+                              ? WinResponsable::GenreResponsablesRencontre
+                              : WinAffRencontre::ChoixResponsablesRencontre;
+        const std::uint32_t p1 = WinResponsable::NumeroResponsable1DeLEleve(eleves.front());
+        const std::uint32_t p2 = WinResponsable::NumeroResponsable2DeLEleve(eleves.front());
+        if (choix == 1) {
+          r1 = p1 != 0 ? p1 : p2;
+        } else if (choix == 2) {
+          r1 = p2;
+        } else {
+          r1 = p1 != 0 ? p1 : p2;
+          r2 = p1 != 0 ? p2 : 0;
+        }
+      }
+    }
+  }
+  (void)liste;
+  if (r1 == 0) {
+    delete grille_;
+    grille_ = nullptr;
+    LabelMessage->setText(VersQString(TexteSansSelection()));
+    LabelMessage->show();
+    PanelTitreDesiderata->hide();
+    NonPlacees->hide();
+    Disposer();
+    return;
+  }
+  CreerGrille(session);
+  masque_ = Aff::MasqueIndisponibilites(session, genre_ == 2 ? GenreProfesseur : GenreResponsable,
+                                        r2 ? std::vector<std::uint32_t>{r1, r2}
+                                           : std::vector<std::uint32_t>{r1});
+  if (grille_->Genre() != genre_) grille_->DefinirGenre(genre_);
+  grille_->Journees().DefinirRessource(r1);
+  grille_->Journees().DefinirRessource2(r2);
+  grille_->ActualiserJournees();
+  TitreGrille();
+  NonPlacees->DefinirRessource(genre_, r1);
+  NonPlacees->show();
+  LabelMessage->hide();
+  PanelTitreDesiderata->show();
+  Disposer();
+  grille_->PanneauCellules()->update();
+}
+
+std::string TFicheGrilleRencontre::TexteSansSelection() const {
+  if (WinAffSessionRencontre::AucuneSessionRencontreCourante())
+    return WinAffSessionRencontre::TexteAucuneSessionRencontre();
+  if (genre_ == 3) return Traduire("FicAffOngletResponsableGrilleRencontreSansSelec3");
+  return Traduire("FicAffRencontreProfesseurSansSelecPlann");
+}
+
+void TFicheGrilleRencontre::TitreGrille() {
+  std::string nom;
+  if (genre_ == 2) {
+    nom = WinProfesseur::LibelleProfesseur(grille_->Ressource(), 3);
+  } else {
+    // A full name without civility starts with its blank.
+    auto complet = [](std::uint32_t r) {
+      std::string t = WinResponsable::NomCompletResponsable(r);
+      const auto d = t.find_first_not_of(' ');
+      return d == std::string::npos ? std::string() : t.substr(d);
+    };
+    const std::uint32_t a = grille_->Ressource(), b = grille_->Ressource2();
+    nom = complet(a != 0 ? a : b);
+    if (a != 0 && b != 0) {
+      nom += ' ';
+      nom += Traduire("FicAffGrilleRencontreEtDe");
+      nom += ' ';
+      nom += complet(b);
+    }
+  }
+  std::string titre = nom;
+  titre += " - ";
+  titre += Traduire("FicAffGrilleRencontreTitre");
+  PanelTitreDesiderata->SetCaption(titre);
+}
+
+void TFicheGrilleRencontre::DessinerCelluleGrille(TCustomGrille& g, int x, int y, const QRect& r) {
+  TCanevas& c = g.Canvas();
+  TSessionRencontre s{};
+  if (!RSR::Unite().CopierArticle(session_, &s)) return;
+  const std::int32_t m = y + 60 * x + (s.DebutSession / 60) * 60;
+  if (m < s.DebutSession || m >= s.DebutSession + s.Duree || m >= 1440) {
+    c.CouleurPinceau = clBtnFace;
+    c.RemplirRect(r);
+    return;
+  }
+  const std::uint32_t w = masque_.empty() ? 0 : masque_[static_cast<std::size_t>(m)];
+  const bool indisponible = (w & 0x20000000u) != 0, fermee = (w & 0x40000000u) != 0;
+  if (grille_ && grille_->BlocCourant()) {
+    // A meeting picked: where it could not start, cream; light aqua elsewhere.
+    const bool raison = WinCalculRencontres::CalculateurRencontres().Diagnostics().Raisons(m) != 0;
+    c.CouleurPinceau = raison ? FicGrilleRencontre::CouleurRaison : FicGrilleRencontre::CouleurLibre;
+    c.RemplirRect(r);
+    return;
+  }
+  if (indisponible && fermee) {
+    c.CouleurPinceau = clGray;
+    c.RemplirRect(r);
+    c.Hachurer(r, 12, Fermee, Indisponible);
+  } else {
+    c.CouleurPinceau = indisponible ? Indisponible : fermee ? Fermee : clGray;
+    c.RemplirRect(r);
+  }
+}
+
+void TFicheGrilleRencontre::BtnLegendeClick() {
+  FicLegendeGrilleRencontre::ConfigurerPlanningsRencontres(genre_ == 2);
+  if (grille_) grille_->ActualiserJournees();
+  Actualiser(0);
+}
+
+void TFicheGrilleRencontre::resizeEvent(QResizeEvent* e) {
+  TFormAffichageZEM::resizeEvent(e);
+  Disposer();
+}
+
+void TFicheGrilleRencontre::Disposer() {
+  QWidget* p = PanelGrilleRencontre;
+  const int largeur = p->width();
+  PanelTitreDesiderata->setGeometry(0, 0, largeur, 22);
+  LabelMessage->setGeometry(10, 30, std::max(0, largeur - 20), 60);
+  const int bas = NonPlacees->isVisibleTo(p) ? std::min(NonPlacees->HauteurNecessaire(), p->height() / 3) : 0;
+  if (grille_) grille_->setGeometry(0, 24, largeur, std::max(0, p->height() - 24 - bas));
+  NonPlacees->setGeometry(0, p->height() - bas, largeur, bas);
+}
+
+std::int32_t TFicheGrilleRencontre::GetTailleNecessaire(const TypeTailleAffichage&) {
+  const int n = session_ != 0 ? WinGrilleRencontre::NombreDHeuresSession(session_) : 4;
+  return std::clamp(n, 2, 4) * 150 + 45;
+}
+
+namespace FicAffGrilleRencontre {
+
+TFicheGrilleRencontre* Instance() { return InstanceGrille(); }
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesGrilleAff);
+  GenreGrilleRencontre = 2;
+  WinArborescenceZEM::EnregistrerFiche(
+      "RENC", "PROF", "ZEM", {"TFicheGrilleRencontre", [] { return new TFicheGrilleRencontre; }});
+  // Parents et élèves: the guardian tabs host the grid of the student's
+  // parents.
+  WinArborescenceZEM::EnregistrerFiche(
+      "RENC", "PARELE", "ZEM",
+      {"TFicheAffichageOngletGrilleResponsable",
+       [] { return new TFicheAffichageOngletResponsable(true); }});
+  FicAffOngletResponsableRencontre::Services.CreerGrille = [] {
+    auto* f = new TFicheGrilleRencontre;
+    // Hosted in the guardian tabs: the parents' side.
+    FicAffGrilleRencontre::GenreGrilleRencontre = 3;
+    return static_cast<TFormAffichageZEM*>(f);
+  };
+}
+
+void Finaliser() {
+  FicAffOngletResponsableRencontre::Services.CreerGrille = {};
+  delete InstanceGrille();
+}
+
+}  // namespace FicAffGrilleRencontre
+}  // namespace zem

@@ -1,0 +1,77 @@
+#pragma once
+// The meetings grid display: the meetings of one person of the current
+// session hour by hour (a column per clock hour, a row per minute), the
+// person's unavailable minutes and the session's closed ones as cell
+// colours, and the meetings as blocks. The person is the teacher selected
+// in the teachers list, or the parents of the student selected in the
+// students list (through the guardian tabs).
+
+#include <cstdint>
+#include <vector>
+
+#include "app/FicAffichageZEM.h"
+
+class QLabel;
+
+namespace zem {
+
+class TCustomGrille;
+class TFicheRencontreNonPlaces;
+class TGrilleRencontre;
+class TXeSkinPanelTitre;
+
+class TFicheGrilleRencontre : public TFormAffichageZEM {
+  Q_OBJECT
+
+ public:
+  TFicheGrilleRencontre();
+  ~TFicheGrilleRencontre() override;
+  const char* ClasseFiche() const override { return "TFicheGrilleRencontre"; }
+
+  void Entrer() override;
+  void Sortir() override;
+  void Actualiser(std::int32_t mode) override;
+  std::int32_t GetTailleNecessaire(const TypeTailleAffichage& taille) override;
+  bool AvecBarrePeriodes() override { return false; }
+
+  QWidget* PanelGrilleRencontre;
+  QLabel* LabelMessage;
+  TXeSkinPanelTitre* PanelTitreDesiderata;
+  TGrilleRencontre* Grille() const { return grille_; }
+  // The unplaced meetings of the person shown, docked under the grid.
+  TFicheRencontreNonPlaces* NonPlacees;
+  // 2 teachers, 3 parents.
+  std::uint8_t GenreAffiche() const { return genre_; }
+  // The title's configuration button.
+  void BtnLegendeClick();
+  std::string TexteSansSelection() const;
+  // The meeting sheet filled from the selection, beside the picked block.
+  void MontrerFiche();
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void CreerGrille(std::uint32_t session);
+  void DessinerCelluleGrille(TCustomGrille& g, int x, int y, const QRect& r);
+  void TitreGrille();
+  void Disposer();
+
+  TGrilleRencontre* grille_ = nullptr;
+  std::uint8_t genre_ = 2;
+  std::uint32_t session_ = 0;
+  std::int32_t debut_ = -1, duree_ = -1;
+  std::vector<std::uint32_t> masque_;
+};
+
+namespace FicAffGrilleRencontre {
+
+// The side of the meetings grids: 2 teachers, 3 parents.
+inline std::uint8_t GenreGrilleRencontre = 2;
+TFicheGrilleRencontre* Instance();
+
+void Initialiser();
+void Finaliser();
+
+}  // namespace FicAffGrilleRencontre
+}  // namespace zem

@@ -1,0 +1,158 @@
+#include "features/meetings/FicRencontreNonPlace.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+
+#include <algorithm>
+
+#include "features/meetings/WinAffRencontre.h"
+#include "features/meetings/WinLegendeGrilleRencontre.h"
+#include "features/meetings/WinRencontre.h"
+#include "framework/Format.h"
+#include "framework/Traduction.h"
+#include "model/UniteTable.h"
+#include "model/resources/WinEleve.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinProfesseur.h"
+#include "store/WinArchivageEtSauvegarde.h"
+#include "store/WinFichier.h"
+#include "ui/controls/Canevas.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/noyau/Noyau.h"
+#include "ui/skin/XebsSkinButton.h"
+
+namespace zem {
+
+namespace {
+
+using Traduction::Traduire;
+
+}  // namespace
+
+TFicheRencontreNonPlaces::TFicheRencontreNonPlaces(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("PanelPere"));
+  PanelTitre = new QLabel(this);
+  PanelTitre->setObjectName(QStringLiteral("PanelTitre"));
+  QFont gras = PanelTitre->font();
+  gras.setBold(true);
+  PanelTitre->setFont(gras);
+  ListeRctNP = new QTableWidget(0, 5, this);
+  ListeRctNP->setObjectName(QStringLiteral("ListeRctNP"));
+  ListeRctNP->verticalHeader()->hide();
+  ListeRctNP->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ListeRctNP->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ListeRctNP->horizontalHeader()->setFont(gras);
+  BtnCalculer = new TXebsSkinButton(this);
+  BtnCalculer->setObjectName(QStringLiteral("BtnCalculer"));
+  BtnCalculer->SetCaption(Traduire("FicRencontreNonPlaceToutPlacer"));
+  BtnArreter = new TXebsSkinButton(this);
+  BtnArreter->setObjectName(QStringLiteral("BtnArreter"));
+  BtnArreter->SetCaption(Traduire("FicRencontreNonPlaceArreter"));
+  connect(BtnCalculer, &QAbstractButton::clicked, this, [this] { BtnCalculerClick(); });
+  connect(BtnArreter, &QAbstractButton::clicked, this, [this] { BtnArreterClick(); });
+  Rencontres.SurChangement = [this] { Remplir(); };
+  // The calculation runs in this thread: the messages are pumped so that
+  // "Arrêter" is heard.
+  Rencontres.SurProgression = [] { Noyau::TraiterMessages(); };
+  Remplir();
+}
+
+void TFicheRencontreNonPlaces::DefinirRessource(std::uint8_t genre, std::uint32_t ressource) {
+  if (enCalcul_) return;
+  Rencontres.DefinirRessource(genre, ressource);
+}
+
+void TFicheRencontreNonPlaces::Actualiser() {
+  if (!enCalcul_) Rencontres.Actualiser();
+}
+
+void TFicheRencontreNonPlaces::Remplir() {
+  const auto& v = Rencontres.RencontresAffichees();
+  const bool parents = Rencontres.GenreAffiche() != 2;
+  ListeRctNP->setHorizontalHeaderLabels({VersQString(Traduire("FicRencontreNonPlaceDuree")),
+                                         VersQString(Traduire("FicRencontreNonPlaceProfesseur")),
+                                         VersQString(Traduire("FicRencontreNonPlaceEleve")),
+                                         VersQString(Traduire("FicRencontreNonPlaceResponsable")),
+                                         VersQString(Traduire("FicRencontreNonPlaceMatiere"))});
+  ListeRctNP->setColumnHidden(1, !parents);
+  ListeRctNP->setColumnWidth(0, 45);
+  for (int c = 1; c < 5; ++c) ListeRctNP->setColumnWidth(c, 130);
+  ListeRctNP->setRowCount(static_cast<int>(v.size()));
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    TRencontre r{};
+    WinRencontre::Unite().CopierArticle(v[i], &r);
+    std::string duree = std::to_string(r.Duree);
+    duree += ' ';
+    duree += Traduire("FicRencontreNonPlaceAbrevMinute");
+    std::string parentsTexte;
+    const auto ps = WinLegendeGrilleRencontre::ResponsablesDeLaRencontre(v[i]);
+    for (std::size_t k = 0; k < ps.size() && k < 2; ++k) {
+      if (k > 0) {
+        parentsTexte += ' ';
+        parentsTexte += Traduire("WinAffRencontreEt");
+        parentsTexte += ' ';
+      }
+      parentsTexte += WinAffRencontre::NomResponsableRencontre(ps[k]);
+    }
+    const std::string cellules[5] = {duree, WinAffRencontre::NomProfesseurRencontre(r.PointeurProfesseur),
+                                     WinEleve::NomPrenomEleve(r.PointeurEleve), parentsTexte,
+                                     WinMatiere::LibelleMatiere(r.PointeurMatiere)};
+    for (int c = 0; c < 5; ++c) {
+      auto* item = new QTableWidgetItem(VersQString(cellules[c]));
+      item->setForeground(VersQColor(WinAffRencontre::CouleurEtatRencontre(r.Etat)));
+      item->setData(Qt::UserRole, static_cast<qulonglong>(v[i]));
+      ListeRctNP->setItem(static_cast<int>(i), c, item);
+    }
+  }
+  PanelTitre->setText(VersQString(
+      Format(Traduire("FicRencontreNonPlaceTitre"), static_cast<int>(v.size()))));
+  MettreAJourBoutons();
+}
+
+void TFicheRencontreNonPlaces::MettreAJourBoutons() {
+  BtnArreter->setEnabled(enCalcul_);
+  BtnCalculer->setEnabled(!enCalcul_ && !WinFichier::EnConsultation() &&
+                          Rencontres.ResteANePasPlacer());
+}
+
+void TFicheRencontreNonPlaces::BtnCalculerClick() {
+  if (enCalcul_ || !Rencontres.ResteANePasPlacer()) return;
+  WinArchivageEtSauvegarde::TSuspensionMinuteries minuteries;
+  enCalcul_ = true;
+  MettreAJourBoutons();
+  struct TFin {
+    TFicheRencontreNonPlaces& f;
+    ~TFin() {
+      f.enCalcul_ = false;
+      f.MettreAJourBoutons();
+    }
+  } fin{*this};
+  Rencontres.ToutPlacer();
+  UniteTable::SignalerBaseModifiee();
+  enCalcul_ = false;
+  Rencontres.Actualiser();
+  if (ApresToutPlacer) ApresToutPlacer();
+}
+
+void TFicheRencontreNonPlaces::BtnArreterClick() {
+  Rencontres.Arreter();
+  BtnArreter->setEnabled(false);
+}
+
+int TFicheRencontreNonPlaces::HauteurNecessaire() const {
+  const int n = static_cast<int>(Rencontres.RencontresAffichees().size());
+  const int lignes = n >= 10 ? 10 : n < 4 ? 4 : n + 1;
+  return 24 + 22 * lignes + 26 + 36;
+}
+
+void TFicheRencontreNonPlaces::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  const int l = width(), h = height();
+  PanelTitre->setGeometry(4, 2, std::max(0, l - 8), 20);
+  ListeRctNP->setGeometry(0, 24, l, std::max(0, h - 24 - 34));
+  BtnCalculer->setGeometry(std::max(0, l - 20 - 100), h - 30, 100, 24);
+  BtnArreter->setGeometry(std::max(0, l - 20 - 100 - 10 - 90), h - 30, 90, 24);
+}
+
+}  // namespace zem

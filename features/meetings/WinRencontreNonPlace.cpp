@@ -1,0 +1,123 @@
+#include "features/meetings/WinRencontreNonPlace.h"
+
+#include <algorithm>
+
+#include "features/meetings/WinLegendeGrilleRencontre.h"
+#include "features/meetings/WinRencontre.h"
+#include "features/meetings/WinSessionRencontre.h"
+#include "framework/Traduction.h"
+#include "store/XiVerificationEnFin.h"
+
+namespace zem {
+
+namespace WinRencontreNonPlace {
+
+namespace {
+
+const Traduction::TTexte Textes[] = {
+    {"FicRencontreNonPlaceArreter", "Arrêter"},
+    {"FicRencontreNonPlaceToutPlacer", "Tout placer"},
+    {"FicRencontreNonPlaceTraitementEnCours", "Placement des rencontres en cours..."},
+    {"FicRencontreNonPlaceDuree", "Durée"},
+    {"FicRencontreNonPlaceAbrevMinute", "mn"},
+    {"FicRencontreNonPlaceProfesseur", "Professeur"},
+    {"FicRencontreNonPlaceEleve", "Élève"},
+    {"FicRencontreNonPlaceResponsable", "Responsables"},
+    {"FicRencontreNonPlaceMatiere", "Matière"},
+    {"FicRencontreNonPlaceTitre", "Rencontres non placées (%d)"},
+    {"WinAffRencontreEt", "et"},
+};
+
+void Extraire(std::uint32_t rencontre, bool valeur) {
+  if (!WinRencontre::Unite().AllerA(rencontre)) return;
+  if (WinRencontre::Unite().Tampon()->EstExtraite == valeur) return;
+  WinRencontre::ModifierEstExtraiteRencontreCourante(valeur);
+}
+
+}  // namespace
+
+bool EstAPlacer(std::uint32_t rencontre) {
+  TRencontre r{};
+  if (!WinRencontre::Unite().CopierArticle(rencontre, &r)) return false;
+  return r.EstIndispensable && (r.Etat == EnEchec || r.Etat == NonPlace);
+}
+
+std::vector<std::uint32_t> RencontresAPlacer(std::uint8_t genre, std::uint32_t ressource,
+                                             std::uint32_t session) {
+  std::vector<std::uint32_t> v;
+  if (ressource == 0 || session == 0) return v;
+  for (const std::uint32_t n : WinLegendeGrilleRencontre::RencontresDeLaRessource(
+           genre == 2 ? RessourceProfesseur : RessourceResponsable, ressource, session))
+    if (EstAPlacer(n)) v.push_back(n);
+  return v;
+}
+
+std::vector<std::pair<std::uint32_t, bool>> ExtractionActuelle() {
+  std::vector<std::pair<std::uint32_t, bool>> v;
+  WinRencontre::Unite().Parcourir(1, [&] {
+    v.emplace_back(WinRencontre::Unite().NumeroCourant(),
+                   WinRencontre::Unite().Tampon()->EstExtraite);
+    return false;
+  });
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+void RestaurerExtraction(const std::vector<std::pair<std::uint32_t, bool>>& extraction) {
+  TGardePosition garde(WinRencontre::Unite());
+  // Every meeting of the base may be written: the store is checked once.
+  Xi::TVerificationEnFin verification(WinRencontre::Unite().Handle());
+  for (const auto& [n, extraite] : extraction) Extraire(n, extraite);
+}
+
+void RestreindreExtraction(const std::vector<std::uint32_t>& liste) {
+  TGardePosition garde(WinRencontre::Unite());
+  Xi::TVerificationEnFin verification(WinRencontre::Unite().Handle());
+  for (const auto& [n, extraite] : ExtractionActuelle())
+    Extraire(n, std::binary_search(liste.begin(), liste.end(), n));
+}
+
+void Initialiser() { Traduction::AjouterTextes(Textes); }
+
+}  // namespace WinRencontreNonPlace
+
+void TRencontresNonPlacees::DefinirRessource(std::uint8_t genre, std::uint32_t ressource) {
+  genre_ = genre;
+  ressource_ = ressource;
+  Actualiser();
+}
+
+void TRencontresNonPlacees::Actualiser() {
+  affichees_ = WinRencontreNonPlace::RencontresAPlacer(genre_, ressource_,
+                                                       WinSessionRencontre::SessionRencontreCourante());
+  if (SurChangement) SurChangement();
+}
+
+void TRencontresNonPlacees::Progression(int genre) {
+  if (genre == 0 || genre == 4) {
+    std::erase_if(affichees_, [](std::uint32_t n) { return !WinRencontreNonPlace::EstAPlacer(n); });
+    if (SurChangement) SurChangement();
+  }
+  if (SurProgression) SurProgression();
+}
+
+bool TRencontresNonPlacees::Interrompu() {
+  if (SurProgression) SurProgression();
+  return arretDemande_;
+}
+
+bool TRencontresNonPlacees::ToutPlacer() {
+  const std::uint32_t session = WinSessionRencontre::SessionRencontreCourante();
+  if (affichees_.empty() || session == 0) return false;
+  // A stop asked during a former run is forgotten.
+  arretDemande_ = false;
+  struct TRestauration {
+    std::vector<std::pair<std::uint32_t, bool>> Sauvee = WinRencontreNonPlace::ExtractionActuelle();
+    ~TRestauration() { WinRencontreNonPlace::RestaurerExtraction(Sauvee); }
+  } restauration;
+  WinRencontreNonPlace::RestreindreExtraction(affichees_);
+  WinCalculRencontres::CalculateurRencontres().PlacerRencontresDeLaSession(session, *this, false);
+  return true;
+}
+
+}  // namespace zem
