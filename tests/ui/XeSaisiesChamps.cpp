@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
+#include <QWidget>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -367,6 +370,44 @@ TEST(SaisieDuree, OneFieldAtATimeAndTheLargestBound) {
   EXPECT_TRUE(r.Valide);
   EXPECT_EQ(r.Duree, 60);
   EXPECT_EQ(SaisieDuree::ChampDuree(), nullptr);
+}
+
+// The list an entry stands in takes the focus at any key that reaches it,
+// which ends the entry: Shift, Ctrl, Alt or AltGr pressed on their own, as
+// before a capital or an "@", must stay in the field.
+class ParentPrenantLeFocus : public QWidget {
+ public:
+  std::vector<int> Recues;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    Recues.push_back(e->key());
+    setFocus();
+    e->accept();
+  }
+};
+
+TEST(Saisies, AModifierPressedAloneStaysInTheField) {
+  ParentPrenantLeFocus fenetre;
+  fenetre.resize(200, 60);
+  fenetre.show();
+  PendantSaisie(
+      [] {
+        TChampsSaisieSimple& c = *Saisies::ChampSimpleOuvert();
+        for (int k : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_AltGr, Qt::Key_Meta,
+                      Qt::Key_CapsLock})
+          Taper(&c, k);
+        TaperTexte(&c, "A");
+        Taper(&c, Qt::Key_Return, Qt::NoModifier, "\r");
+      },
+      TexteOuvert);
+  std::string texte;
+  TypeToucheDeValidation touche = tvAucune;
+  EXPECT_TRUE(Saisies::SaisirTexte(&fenetre, Saisies::stChaine, QRect(10, 10, 100, 22), 20, false,
+                                   false, true, nullptr, touche, texte));
+  EXPECT_EQ(texte, "A");
+  EXPECT_EQ(touche, tvRetour);
+  EXPECT_TRUE(fenetre.Recues.empty()) << "the field let a key through to its window";
 }
 
 }  // namespace

@@ -19,6 +19,21 @@ namespace {
 
 bool EstToucheRetour(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
+bool EstToucheModificatrice(int key) {
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // Blanks and control characters off both ends.
 std::string Nettoyer(const std::string& t) {
   std::size_t debut = 0, fin = t.size();
@@ -110,6 +125,10 @@ void TChampsSaisie::keyPressEvent(QKeyEvent* e) {
     return;
   }
   QLineEdit::keyPressEvent(e);
+  // A modifier pressed alone (before a capital, an accent or an "@") is the
+  // field's: passed on, it would reach the list the field stands in, which
+  // takes the focus at any key and so ends the entry.
+  if (EstToucheModificatrice(e->key())) e->accept();
 }
 
 bool TChampsSaisie::CaractereAccepte(QChar c) const {
