@@ -184,6 +184,8 @@ TFicheAffichageServiceProfesseur::TFicheAffichageServiceProfesseur(QWidget* pare
     ListeTotaux->GetCanvas().Police = police;
   }
   ListeTotaux->SetDefaultRowHeight(23);
+  ListeTotaux->SetFixedRows(0);
+  ListeTotaux->SetRowCount(0);
   ListeTotaux->SetScrollBars(TScrollStyle::ssHorizontal);
   ListeTotaux->OnTopLeftChanged = [this](TZemCustomList&) {
     ListeServices->InvaliderLigne(0);

@@ -208,8 +208,8 @@ void TListeServices::AppliquerSelection() {
   const S::TSelectionLignes s = S::SelectionDesLignes(rangs);
   S::LignesDuGroupe = s.LignesDuGroupe;
   S::LignesSelectionnees = s.LignesSelectionnees;
+  // The rows of the selected courses join the rows the user selected.
   enSelection_ = true;
-  liste_.ViderSelection();
   for (const std::uint32_t r : s.RangsASelectionner) liste_.SelectionnerLigne(static_cast<int>(r));
   enSelection_ = false;
   liste_.Invalider();
