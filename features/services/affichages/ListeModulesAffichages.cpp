@@ -1,7 +1,11 @@
 #include "features/services/affichages/ListeModulesAffichages.h"
 
+#include "features/services/WinAffService.h"
+#include "features/services/WinServi.h"
 #include "features/services/affichages/FicAffRepartitionParDiscipline.h"
 #include "features/services/affichages/FicAffRepartitionParProfesseur.h"
+#include "features/services/affichages/FicAffServiceClasse.h"
+#include "features/services/affichages/FicAffServiceProfesseur.h"
 #include "features/services/affichages/FicCalRepartition.h"
 
 namespace zem {
@@ -9,7 +13,11 @@ namespace zem {
 std::vector<Modules::TModule> ModulesServicesAffichages() {
   return {{"FicAffRepartitionParDiscipline", &FicAffRepartitionParDiscipline::Initialiser, nullptr},
           {"FicAffRepartitionParProfesseur", &FicAffRepartitionParProfesseur::Initialiser, nullptr},
-          {"FicCalRepartition", &FicCalRepartition::Initialiser, &FicCalRepartition::Finaliser}};
+          {"FicCalRepartition", &FicCalRepartition::Initialiser, &FicCalRepartition::Finaliser},
+          {"WinServi", &WinServi::Initialiser, &WinServi::Finaliser},
+          {"WinAffService", &WinAffService::Initialiser, &WinAffService::Finaliser},
+          {"FicAffServiceClasse", &FicAffServiceClasse::Initialiser, nullptr},
+          {"FicAffServiceProfesseur", &FicAffServiceProfesseur::Initialiser, nullptr}};
 }
 
 }  // namespace zem
