@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "forecast/model/WinServiceClassePrev.h"
 #include "forecast/model/WinServicePrev.h"
 #include "framework/Crochets.h"
 #include "model/WinTranslation.h"
@@ -210,6 +211,7 @@ void AvantSuppression(std::uint32_t numero) {
       });
     }
     WinServicePrev::SupprimerServicesPrevisionnelsDeLaRelationMatiereMEFCourante();
+    WinServiceClassePrev::RetirerRelationMatiereMEFCouranteDesServicesClassePrev();
   }
   meresLaissees.push_back(std::move(laissee));
 }
@@ -226,6 +228,7 @@ void ApresSuppression(std::uint32_t numero) {
   for (const std::uint32_t c : laissee.Classes)
     if (WinClasse::Unite().AllerA(c) && Unite().AllerA(laissee.Mere))
       WinServicePrev::CreerServicePrevisionnelDeLaRelationMatiereMEFCourante();
+  WinServiceClassePrev::AjouterRelationMatiereMEFAuxClassesPrev(laissee.Mere);
 }
 
 TDescriptionTable Description() {
@@ -312,6 +315,7 @@ TDescriptionTable Description() {
   // formation's classes.
   t.Cascade(&AvantSuppression)
       .Cascade("RELATIONSERVICEMATIEREMEF.NumeroRelationMatiereMEF")
+      .Cascade("RELATIONSERVICECLASSEPREVMATIEREMEF.NumeroRelationMatiereMef")
       .Cascade("RELATIONRELATIONSMATIEREMEF.NumeroRelationMere")
       .Cascade("RELATIONRELATIONSMATIEREMEF.NumeroRelationFille");
   t.D.ApresSuppression = &ApresSuppression;
@@ -401,6 +405,9 @@ bool CreerFilleRelationMatiereMEFCourante() {
   // Each class of the formation gets a service for the daughter: the one
   // of the mother, when compatible, is taken over.
   WinServicePrev::AjouterRelationMatiereMEFCouranteAuxClassesDuMEF();
+  // The planned classes' services leave the mother for the daughter.
+  WinServiceClassePrev::RetirerRelationMatiereMEFDesServicesClassePrev(mere);
+  WinServiceClassePrev::AjouterRelationMatiereMEFAuxClassesPrev(fille);
   return AllerALaRelationMatiereMEF(fille);
 }
 
