@@ -9,6 +9,7 @@
 #include "forecast/model/WinRelationClassePrevMef.h"
 #include "forecast/model/WinRelationServiceClassePrevMatiereMef.h"
 #include "forecast/model/WinRelationServicesClassePrev.h"
+#include "framework/Garde.h"
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/relations/WinRelationRelationsMatiereMEF.h"
 #include "model/relations/WinRelationStructureServiceClassePrev.h"
@@ -18,6 +19,7 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinModalite.h"
 #include "model/resources/WinPonderation.h"
+#include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
 
@@ -158,6 +160,45 @@ WinRelationStructureServiceClassePrev::TServiceClassePrevLu Lire(std::uint32_t s
   return lu;
 }
 
+// Merge: services have no key, each one merged is a new one. A father comes
+// only when every relation it stands for in the other base has its copy
+// here and none of those copies is served already in its planned class's
+// copy (a base merged into itself adds nothing); a son only when its
+// father came.
+std::uint32_t PlacerPourFusion(std::uint32_t source, const TContexteFusion& contexte) {
+  const S copie = Courant();
+  std::vector<std::uint32_t> relations;
+  std::uint32_t pere = 0;
+  {
+    TGarde<std::int32_t> base(NetBase::BaseCourante, contexte.BaseSource);
+    if (copie.EstPere) {
+      const auto vue = Liens::Unite().Vue();
+      for (auto c = vue.Depuis(Liens::IndexServiceRelation,
+                               [source](TRelationServiceClassePrevMatiereMef& r) {
+                                 r.ServiceClassePrev = source;
+                               });
+           c.Valide() && c->ServiceClassePrev == source; c.Suivant())
+        relations.push_back(c->RelationMatiereMef);
+    } else {
+      pere = Fils::ServicePereDuServiceClassePrev(source);
+    }
+  }
+  if (copie.EstPere) {
+    if (relations.empty()) return 0;
+    for (const std::uint32_t relation : relations) {
+      const std::uint32_t sienne = UniteTable::CopieDans(RM::NomTable, relation, 0);
+      if (sienne == 0) return 0;
+      const bool servie = Liens::ParcourirServicesClassePrevDeLaRelationMatiereMEF(
+          sienne, [&copie] { return Courant().ClassePrev == copie.ClassePrev; });
+      if (servie) return 0;
+    }
+  } else if (pere == 0 || UniteTable::CopieDans(NomTable, pere, 0) == 0) {
+    return 0;
+  }
+  *Unite().Tampon() = copie;
+  return Unite().InsererCourant() ? Unite().NumeroCourant() : 0;
+}
+
 TDescriptionTable Description() {
   TDescripteur<S> t(NomTable, CodeTable, "ServiceClassePrev", "ServiceClassePrev",
                     "le ServiceClassePrev");
@@ -240,6 +281,7 @@ TDescriptionTable Description() {
     s.Ponderation = WinPonderation::NumeroPonderationParDefaut();
   };
   t.D.VerifierAutres = &VerifierAutres;
+  t.D.PlacerPourFusion = &PlacerPourFusion;
   t.Cascade(&AvantSuppression)
       .Cascade("RELATIONSERVICESCLASSEPREV.NumeroServicePere")
       .Cascade("RELATIONSERVICESCLASSEPREV.NumeroServiceFils")

@@ -570,6 +570,33 @@ TEST_F(ClassesPrevisionnelles, ABaseIsReadBackTheSameWithItsPlannedClassesAndSer
   EXPECT_TRUE(TablesIncorrectes().empty());
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Prev2.ZEM")));
   EXPECT_TRUE(LireOctets(Fichier("Prev.ZEM")) == LireOctets(Fichier("Prev2.ZEM")));
+  // Merged into itself: every relation is served already in its class, so
+  // no service comes twice.
+  ASSERT_TRUE(bases_.Charger(Fichier("Prev.ZEM"), 1));
+  NetBase::BaseCourante = 0;
+  ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
+  NetBase::BaseCourante = 0;
+  EXPECT_EQ(compter(), avant);
+  EXPECT_TRUE(TablesIncorrectes().empty());
+}
+
+TEST_F(ClassesPrevisionnelles, AMergedBaseBringsTheServicesOfAClassItLacks) {
+  ASSERT_TRUE(CM::CreerRelationClassePrevMef(a_, seconde_, 24));
+  ASSERT_TRUE(SCP::DedoublerServiceClassePrev(Service(a_, maths_)));
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("Source.ZEM")));
+  // The target: the same formations, the class without its formation.
+  ASSERT_TRUE(CM::AllerALaRelationClassePrevMef(a_, seconde_));
+  ASSERT_TRUE(CM::SupprimerRelationClassePrevMefCourante(false));
+  ASSERT_EQ(SCP::NombreDeServicesClassePrev(), 0u);
+  ASSERT_TRUE(bases_.Charger(Fichier("Source.ZEM"), 1));
+  NetBase::BaseCourante = 0;
+  ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
+  NetBase::BaseCourante = 0;
+  EXPECT_EQ(CM::NombreDeRelationsClassePrevMef(), 1u);
+  EXPECT_EQ(SCP::NombreDeServicesClassePrev(), 4u);
+  EXPECT_EQ(RSF::NombreDeRelationsServicesClassePrev(), 1u);
+  EXPECT_EQ(RSM::NombreDeRelationsServiceClassePrevMatiereMef(), 4u);
+  EXPECT_TRUE(TablesIncorrectes().empty());
 }
 
 }  // namespace
