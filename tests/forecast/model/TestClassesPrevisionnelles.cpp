@@ -20,9 +20,13 @@
 #include "model/EcoleDeTest.h"
 #include "model/OutilsTables.h"
 #include "model/ParametresDeTest.h"
+#include "forecast/model/WinServicePrev.h"
+#include "forecast/model/WinServicePrevisionnel.h"
+#include "model/relations/WinRelationClasseMEF.h"
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/relations/WinRelationStructureServiceClassePrev.h"
 #include "model/relations/WinStructureClassePrev.h"
+#include "model/resources/WinClasse.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
@@ -142,6 +146,15 @@ class ClassesPrevisionnelles : public ::testing::Test {
           return true;
         },
         false);
+    return n;
+  }
+  // The planned-class service standing for a relation (the first).
+  static std::uint32_t RSMService(std::uint32_t relation) {
+    std::uint32_t n = 0;
+    RSM::ParcourirServicesClassePrevDeLaRelationMatiereMEF(relation, [&n] {
+      n = SCP::Unite().NumeroCourant();
+      return true;
+    });
     return n;
   }
   static std::uint32_t Structures() { return Str::NombreDeStructuresClassePrev(); }
@@ -597,6 +610,135 @@ TEST_F(ClassesPrevisionnelles, AMergedBaseBringsTheServicesOfAClassItLacks) {
   EXPECT_EQ(RSF::NombreDeRelationsServicesClassePrev(), 1u);
   EXPECT_EQ(RSM::NombreDeRelationsServiceClassePrevMatiereMef(), 4u);
   EXPECT_TRUE(TablesIncorrectes().empty());
+}
+
+// ---- A relation's changes carried over
+
+TEST_F(ClassesPrevisionnelles, ANewWeightingSplitsASharedServiceTheOtherFormationKeepingTheOld) {
+  ASSERT_TRUE(CM::CreerRelationClassePrevMef(a_, seconde_, 24));
+  ASSERT_TRUE(CM::CreerRelationClassePrevMef(a_, premiere_, 6));
+  const std::uint32_t partage = Service(a_, maths_);
+  const std::uint32_t ancienne = WinPonderation::NumeroPonderationParDefaut();
+  ASSERT_TRUE(WinPonderation::CreerPonderation(1234, false));
+  const std::uint32_t nouvelle = WinPonderation::Unite().NumeroCourant();
+  ASSERT_TRUE(RM::AllerALaRelationMatiereMEF(rMathsPremiere_));
+  ASSERT_TRUE(RM::ModifierPonderationRelationMatiereMEFCourante(nouvelle));
+  const TServiceClassePrev vieux = CopieArticle(SCP::Unite(), partage);
+  EXPECT_EQ(vieux.Ponderation, ancienne);
+  EXPECT_EQ(vieux.Effectif, 24);
+  std::vector<Vu> maths;
+  for (const Vu& v : Services(a_))
+    if (v.Matiere == maths_) maths.push_back(v);
+  ASSERT_EQ(maths.size(), 2u);
+  EXPECT_EQ(maths[1].Relations, std::vector<std::uint32_t>{rMathsPremiere_});
+  EXPECT_EQ(maths[1].Effectif, 6);
+  EXPECT_EQ(CopieArticle(SCP::Unite(), RSMService(rMathsPremiere_)).Ponderation, nouvelle);
+  // The weighting given back: the two services are one again.
+  ASSERT_TRUE(RM::AllerALaRelationMatiereMEF(rMathsPremiere_));
+  ASSERT_TRUE(RM::ModifierPonderationRelationMatiereMEFCourante(ancienne));
+  maths.clear();
+  for (const Vu& v : Services(a_))
+    if (v.Matiere == maths_) maths.push_back(v);
+  ASSERT_EQ(maths.size(), 1u);
+  EXPECT_EQ(maths[0].Effectif, 30);
+  EXPECT_TRUE(TablesIncorrectes().empty());
+}
+
+TEST_F(ClassesPrevisionnelles, DurationsChangedUntilTwoServicesAreEqualRegroupThem) {
+  ASSERT_TRUE(CM::CreerRelationClassePrevMef(a_, seconde_, 24));
+  ASSERT_TRUE(CM::CreerRelationClassePrevMef(a_, terminale_, 3));
+  ASSERT_TRUE(RM::AllerALaRelationMatiereMEF(rMathsTerminale_));
+  ASSERT_TRUE(RM::ModifierDureeClasseEtablissementRelationMatiereMEFCourante(180));
+  std::uint32_t nombre = 0;
+  for (const Vu& v : Services(a_)) nombre += v.Matiere == maths_;
+  EXPECT_EQ(nombre, 2u);
+  const bool terminale = [&] {
+    for (const Vu& v : Services(a_))
+      if (v.Relations == std::vector<std::uint32_t>{rMathsTerminale_}) return true;
+    return false;
+  }();
+  EXPECT_TRUE(terminale);
+  ASSERT_TRUE(RM::ModifierDureeDedoubleeEtablissementRelationMatiereMEFCourante(60));
+  std::vector<Vu> maths;
+  for (const Vu& v : Services(a_))
+    if (v.Matiere == maths_) maths.push_back(v);
+  ASSERT_EQ(maths.size(), 1u);
+  EXPECT_EQ(maths[0].Effectif, 27);
+  EXPECT_EQ(maths[0].Relations, (std::vector<std::uint32_t>{rMaths_, rMathsTerminale_}));
+  EXPECT_TRUE(TablesIncorrectes().empty());
+}
+
+TEST_F(ClassesPrevisionnelles, ARelationSwitchedOffLeavesThePlannedClassesButNotTheForecastServices) {
+  ASSERT_TRUE(WinClasse::CreerClasse("2A"));
+  const std::uint32_t classe = WinClasse::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationClasseMEF::CreerRelationClasseMEF(classe, seconde_));
+  WinServicePrev::ReconstruireServicesDeLaClassePourLeMEF(seconde_, classe);
+  ASSERT_TRUE(CM::CreerRelationClassePrevMef(a_, seconde_, 24));
+  const std::uint32_t prevus = WinServicePrevisionnel::NombreDeServicesPrevisionnels();
+  ASSERT_TRUE(RM::AllerALaRelationMatiereMEF(rFrancais_));
+  ASSERT_TRUE(RM::ModifierDesactiveeRelationMatiereMEFCourante(true));
+  EXPECT_EQ(Service(a_, francais_), 0u);
+  EXPECT_EQ(WinServicePrevisionnel::NombreDeServicesPrevisionnels(), prevus);
+  ASSERT_TRUE(RM::AllerALaRelationMatiereMEF(rFrancais_));
+  ASSERT_TRUE(RM::ModifierDesactiveeRelationMatiereMEFCourante(false));
+  EXPECT_EQ(CopieArticle(SCP::Unite(), Service(a_, francais_)).Effectif, 24);
+  // A new subject reaches the forecast service of the class and the planned
+  // class's service.
+  const std::uint32_t anglais = Matiere("AN", "Anglais");
+  ASSERT_TRUE(RM::AllerALaRelationMatiereMEF(rFrancais_));
+  ASSERT_TRUE(RM::ModifierMatiereRelationMatiereMEFCourante(anglais));
+  EXPECT_EQ(Service(a_, francais_), 0u);
+  EXPECT_NE(Service(a_, anglais), 0u);
+  bool anglaisPrevu = false;
+  WinServicePrevisionnel::ParcourirServicesPrevisionnelsDeLaClasse(
+      classe,
+      [&] {
+        anglaisPrevu = anglaisPrevu || WinServicePrevisionnel::Unite().Tampon()->Matiere == anglais;
+        return false;
+      },
+      false);
+  EXPECT_TRUE(anglaisPrevu);
+  // The default subject, or one that does not exist, is refused.
+  ASSERT_TRUE(RM::AllerALaRelationMatiereMEF(rFrancais_));
+  EXPECT_FALSE(RM::ModifierMatiereRelationMatiereMEFCourante(WinMatiere::NumeroMatiereParDefaut()));
+  EXPECT_FALSE(RM::ModifierMatiereRelationMatiereMEFCourante(999));
+  EXPECT_TRUE(TablesIncorrectes().empty());
+}
+
+TEST_F(ClassesPrevisionnelles, TheProgrammesClassDurationCarriesTheEstablishmentsWhenItFollowedIt) {
+  const struct {
+    std::uint32_t minimum, maximum, dedoublee, classe, attendue;
+  } cas[] = {{60, 60, 15, 45, 45}, {60, 60, 15, 30, 30}, {60, 60, 0, 60, 45}};
+  for (const auto& c : cas) {
+    ASSERT_TRUE(RM::AllerALaRelationMatiereMEF(rFrancais_));
+    TRelationMatiereMEF& r = *RM::Unite().Tampon();
+    r.DureeMinimum = c.minimum;
+    r.DureeMaximum = c.maximum;
+    r.DureeDedoublee = c.dedoublee;
+    r.DureeClasseEtablissement = c.classe;
+    Xi::Modifier(RM::Unite().Handle());
+    ASSERT_TRUE(RM::ModifierDureeClasseRelationMatiereMEFCourante(45));
+    const TRelationMatiereMEF apres = CopieArticle(RM::Unite(), rFrancais_);
+    EXPECT_EQ(apres.DureeMinimum, 45 + c.dedoublee) << c.classe << " " << c.dedoublee;
+    EXPECT_EQ(apres.DureeMaximum, apres.DureeMinimum);
+    EXPECT_EQ(apres.DureeClasseEtablissement, c.attendue) << c.classe << " " << c.dedoublee;
+  }
+}
+
+TEST_F(ClassesPrevisionnelles, OnlyTheRelationsThatNothingNeedsAreSwitchedOff) {
+  const std::uint32_t vide = Relation(seconde_, Matiere("EP", "EPS"), 0);
+  ASSERT_TRUE(WinClasse::CreerClasse("2A"));
+  const std::uint32_t classe = WinClasse::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationClasseMEF::CreerRelationClasseMEF(classe, premiere_));
+  WinServicePrev::ReconstruireServicesDeLaClassePourLeMEF(premiere_, classe);
+  RM::DesactiverRelationsMatiereMEFInutiles();
+  const struct {
+    std::uint32_t relation;
+    bool desactivee;
+  } cas[] = {{vide, true}, {rMaths_, false}, {rMathsPremiere_, false}, {rHistoire_, true}};
+  for (const auto& c : cas)
+    EXPECT_EQ(CopieArticle(RM::Unite(), c.relation).Desactivee, c.desactivee) << c.relation;
+  // The seconde's maths have minutes: kept although no class follows it.
 }
 
 }  // namespace
