@@ -1,5 +1,7 @@
 #include "forecast/ui/FicListeMEF.h"
 
+#include "forecast/ui/FicElevesParStructure.h"
+
 #include <QApplication>
 #include <QMenu>
 
@@ -318,7 +320,11 @@ void TFicheListeMEF::Afficher(QWidget* parent, std::uint16_t options) {
   DefinirColonnes();
   PanelFenetreMEF->setParent(parent ? parent : this);
   PanelTitreMEF->SetCaption(RecupereTitre(options));
-  PanelTitreMEF->SetBoutonConfiguration(false);
+  // The title's button: the default sizes of next year's structures.
+  PanelTitreMEF->SetBoutonConfiguration(true);
+  PanelTitreMEF->OnConfigurationClick = [this] {
+    if (FicElevesParStructure::ModifierEffectifsParDefaut()) Actualiser(0);
+  };
   PanelTitreMEF->SetBoutonFermer(false);
   ListeMEF->InitialiserLignes(static_cast<int>(P::NombreLignesMEF()), 2, 0);
   ListeMEF->show();

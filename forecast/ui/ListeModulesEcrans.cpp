@@ -2,6 +2,7 @@
 
 #include "forecast/ui/FicCommandesMEF.h"
 #include "forecast/ui/FicDetailMEF.h"
+#include "forecast/ui/FicElevesParStructure.h"
 #include "forecast/ui/FicListeMEF.h"
 #include "forecast/ui/WinDetailMEF.h"
 #include "forecast/ui/WinPrevisionnel.h"
@@ -15,6 +16,7 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
       {"FicListeMEF", FicListeMEF::Initialiser, FicListeMEF::Finaliser},
       {"FicCommandesMEF", FicCommandesMEF::Initialiser, FicCommandesMEF::Finaliser},
       {"FicDetailMEF", FicDetailMEF::Initialiser, nullptr},
+      {"FicElevesParStructure", FicElevesParStructure::Initialiser, nullptr},
   };
 }
 

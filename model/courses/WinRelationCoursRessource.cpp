@@ -273,6 +273,8 @@ struct TGroupesDuLienSupprime {
 TGroupesDuLienSupprime GroupesDuLienSupprime;
 void NoterGroupesDuLienSupprime(std::uint32_t lien);
 void RetirerGroupesIncomplets();
+void NoterCoEnseignementDuLienSupprime(std::uint32_t lien);
+void RetirerCoEnseignementIncompatible();
 void AccorderLienDeplace();
 TLien LienAvantDeplacement{};  // the moved link as it was, noted before the move
 // Before a link's course or resource changes: what it was and the groups it
@@ -435,7 +437,11 @@ TDescriptionTable Description() {
   // A link takes its precisions with it (see SupprimerRelationCourante).
   t.Cascade(&SupprimerPrecisionsDuLien).Cascade("PRECISION.NumeroRelationCours");
   t.Cascade(&NoterGroupesDuLienSupprime);
-  t.D.ApresSuppression = [](std::uint32_t) { RetirerGroupesIncomplets(); };
+  t.Cascade(&NoterCoEnseignementDuLienSupprime);
+  t.D.ApresSuppression = [](std::uint32_t) {
+    RetirerGroupesIncomplets();
+    RetirerCoEnseignementIncompatible();
+  };
   t.D.Invariant = &SansDoublon;
   t.D.VerifierAutres = &VerifierSuiteRelationCourante;
   t.D.VerifierTable = &VerifierTableRelationCoursRessource;
@@ -2205,6 +2211,28 @@ bool SansDoublon(const void* article) {
       });
   std::memcpy(Unite().Handle(), tampon.data(), tampon.size());
   return std::all_of(liens.begin(), liens.end(), [numero](std::uint32_t n) { return n == numero; });
+}
+
+// A teacher taken from a course of co-teaching (his deletion, or his link's)
+// leaves it without its second teacher: the course is no longer taught in
+// co-teaching, as the course check would mend it.
+std::uint32_t CoursDuProfesseurRetire = 0;
+
+void NoterCoEnseignementDuLienSupprime(std::uint32_t lien) {
+  CoursDuProfesseurRetire = 0;
+  const TLien* l = Unite().Vue().Si(lien);
+  if (!l || l->GenreRessource != Professeur || WinCours::Unite().EnSuppression(l->Cours)) return;
+  if (WinCours::EstCoEnseignementCours(l->Cours)) CoursDuProfesseurRetire = l->Cours;
+}
+
+void RetirerCoEnseignementIncompatible() {
+  const std::uint32_t cours = std::exchange(CoursDuProfesseurRetire, 0);
+  if (cours == 0) return;
+  TGardePosition garde(WinCours::Unite());
+  if (WinCours::Unite().AllerA(cours) &&
+      !WinCours::EstCompatibleCoEnseignementCoursCourant(
+          TypeDomaineHebdomadaire::Intervalle(1, 52)))
+    WinCours::ModifierCoEnseignementCoursCourant(false);
 }
 
 void NoterGroupesDuLienSupprime(std::uint32_t lien) {

@@ -80,6 +80,11 @@
 #include "forecast/model/WinRelationCoursServicePrevisionnel.h"
 #include "forecast/model/WinCoursPrevisionnel.h"
 #include "forecast/model/WinRelationServiceMatiereMEF.h"
+#include "forecast/model/WinClassePrev.h"
+#include "forecast/model/WinRelationClassePrevMef.h"
+#include "forecast/model/WinServiceClassePrev.h"
+#include "forecast/model/WinRelationServicesClassePrev.h"
+#include "forecast/model/WinRelationServiceClassePrevMatiereMef.h"
 #include "model/relations/WinAffRelationRessourceEleve.h"
 #include "model/relations/WinRelationSalles.h"
 #include "model/relations/WinRelationSessionRencontreProfSalle.h"
@@ -238,6 +243,14 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinRelationCoursServicePrevisionnel", &WinRelationCoursServicePrevisionnel::Initialiser, &WinRelationCoursServicePrevisionnel::Finaliser},
       {"WinCoursPrevisionnel", &WinCoursPrevisionnel::Initialiser, &WinCoursPrevisionnel::Finaliser},
       {"WinRelationServiceMatiereMEF", &WinRelationServiceMatiereMEF::Initialiser, &WinRelationServiceMatiereMEF::Finaliser},
+      {"WinClassePrev", &WinClassePrev::Initialiser, &WinClassePrev::Finaliser},
+      {"WinRelationClassePrevMef", &WinRelationClassePrevMef::Initialiser,
+       &WinRelationClassePrevMef::Finaliser},
+      {"WinServiceClassePrev", &WinServiceClassePrev::Initialiser, &WinServiceClassePrev::Finaliser},
+      {"WinRelationServicesClassePrev", &WinRelationServicesClassePrev::Initialiser,
+       &WinRelationServicesClassePrev::Finaliser},
+      {"WinRelationServiceClassePrevMatiereMef", &WinRelationServiceClassePrevMatiereMef::Initialiser,
+       &WinRelationServiceClassePrevMatiereMef::Finaliser},
       {"WinCourrierEnvoye", &WinCourrierEnvoye::Initialiser, &WinCourrierEnvoye::Finaliser},
       {"WinDerniereModifAbsenceCours", &WinDerniereModifAbsenceCours::Initialiser,
        &WinDerniereModifAbsenceCours::Finaliser},

@@ -4,7 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "forecast/model/WinServiceClassePrev.h"
+#include "forecast/model/WinRelationServiceClassePrevMatiereMef.h"
+#include "forecast/model/WinRelationServiceMatiereMEF.h"
 #include "forecast/model/WinServicePrev.h"
+#include "forecast/model/WinServicePrevisionnel.h"
+#include "store/Traces.h"
 #include "framework/Crochets.h"
 #include "model/WinTranslation.h"
 #include "model/relations/WinMultiBases.h"
@@ -210,6 +215,7 @@ void AvantSuppression(std::uint32_t numero) {
       });
     }
     WinServicePrev::SupprimerServicesPrevisionnelsDeLaRelationMatiereMEFCourante();
+    WinServiceClassePrev::RetirerRelationMatiereMEFCouranteDesServicesClassePrev();
   }
   meresLaissees.push_back(std::move(laissee));
 }
@@ -226,6 +232,7 @@ void ApresSuppression(std::uint32_t numero) {
   for (const std::uint32_t c : laissee.Classes)
     if (WinClasse::Unite().AllerA(c) && Unite().AllerA(laissee.Mere))
       WinServicePrev::CreerServicePrevisionnelDeLaRelationMatiereMEFCourante();
+  WinServiceClassePrev::AjouterRelationMatiereMEFAuxClassesPrev(laissee.Mere);
 }
 
 TDescriptionTable Description() {
@@ -312,6 +319,7 @@ TDescriptionTable Description() {
   // formation's classes.
   t.Cascade(&AvantSuppression)
       .Cascade("RELATIONSERVICEMATIEREMEF.NumeroRelationMatiereMEF")
+      .Cascade("RELATIONSERVICECLASSEPREVMATIEREMEF.NumeroRelationMatiereMef")
       .Cascade("RELATIONRELATIONSMATIEREMEF.NumeroRelationMere")
       .Cascade("RELATIONRELATIONSMATIEREMEF.NumeroRelationFille");
   t.D.ApresSuppression = &ApresSuppression;
@@ -401,6 +409,9 @@ bool CreerFilleRelationMatiereMEFCourante() {
   // Each class of the formation gets a service for the daughter: the one
   // of the mother, when compatible, is taken over.
   WinServicePrev::AjouterRelationMatiereMEFCouranteAuxClassesDuMEF();
+  // The planned classes' services leave the mother for the daughter.
+  WinServiceClassePrev::RetirerRelationMatiereMEFDesServicesClassePrev(mere);
+  WinServiceClassePrev::AjouterRelationMatiereMEFAuxClassesPrev(fille);
   return AllerALaRelationMatiereMEF(fille);
 }
 
@@ -471,6 +482,245 @@ void TerminerLectureRelationsMatiereMEFAncienFormat() {
     if (mere != n) CreerLien(mere, n);
   }
   RecalculerRelationsMatiereMEF();
+}
+
+// ---- Changes carried over into the services
+
+namespace {
+
+namespace SCP = WinServiceClassePrev;
+namespace SP = WinServicePrevisionnel;
+
+// A number list that frees itself.
+struct TListe {
+  TListeNumeros L{};
+  TListe() { Traces::InitialiserListe(L); }
+  ~TListe() { Traces::LibererListe(L); }
+  TListe(const TListe&) = delete;
+  TListe& operator=(const TListe&) = delete;
+};
+
+// The forecast services linked to the current relation.
+std::vector<std::uint32_t> ServicesPrevisionnels(std::uint32_t relation) {
+  std::vector<std::uint32_t> services;
+  WinRelationServiceMatiereMEF::ParcourirServicesDeLaRelationMatiereMEF(relation, [&services] {
+    services.push_back(SP::Unite().NumeroCourant());
+    return false;
+  });
+  std::sort(services.begin(), services.end());
+  return services;
+}
+
+// The relation's forecast services follow its change (`ecrire` gives the
+// current service, standing for this relation alone, the new value): each
+// class of the formation keeps one service that suits the relation.
+void ReporterSurLesServicesPrevisionnels(const std::function<void()>& ecrire) {
+  const std::uint32_t relation = Unite().NumeroCourant();
+  const std::uint32_t mef = Unite().Tampon()->MEF;
+  TGardePosition gardeService(SP::Unite());
+  TGardePosition gardeClasse(WinClasse::Unite());
+  const std::vector<std::uint32_t> services = ServicesPrevisionnels(relation);
+  if (services.empty()) {
+    WinServicePrev::CreerServicesPrevisionnelsDeLaRelationMatiereMEFCourante(mef);
+    return;
+  }
+  for (const std::uint32_t s : services) {
+    if (!SP::Unite().AllerA(s) || !WinClasse::Unite().AllerA(SP::Unite().Tampon()->Classe))
+      continue;
+    std::uint32_t liens = 0;
+    WinRelationServiceMatiereMEF::ParcourirRelationsMatiereMEFDuService(s, [&liens] {
+      ++liens;
+      return false;
+    });
+    Unite().AllerA(relation);
+    if (liens <= 1) {
+      if (WinServicePrev::ChercherServicePrevisionnelCompatible() &&
+          SP::Unite().NumeroCourant() != s) {
+        WinServicePrev::LierServicePrevisionnelCourantALaRelationMatiereMEFCourante();
+        SP::SupprimerServicePrevisionnel(s, false);
+      } else if (SP::Unite().AllerA(s)) {
+        ecrire();
+      }
+    } else {
+      {
+        TGardePosition garde(WinRelationServiceMatiereMEF::Unite());
+        if (WinRelationServiceMatiereMEF::Unite().AllerALaCle(
+                WinRelationServiceMatiereMEF::IndexServiceRelation,
+                [s, relation](TRelationServiceMatiereMEF& l) {
+                  l.ServicePrevisionnel = s;
+                  l.RelationMatiereMEF = relation;
+                }))
+          WinRelationServiceMatiereMEF::Unite().SupprimerCourant(false);
+      }
+      if (WinServicePrev::ChercherServicePrevisionnelCompatible())
+        WinServicePrev::LierServicePrevisionnelCourantALaRelationMatiereMEFCourante();
+      else
+        WinServicePrev::CreerServicePrevisionnelDeLaRelationMatiereMEFCourante();
+    }
+    Unite().AllerA(relation);
+  }
+}
+
+// A field of the current forecast service written in place.
+template <class V>
+void EcrireServicePrevisionnel(V TServicePrevisionnel::*membre, V valeur) {
+  SP::Unite().Tampon()->*membre = valeur;
+  if (Xi::Modifier(SP::Unite().Handle()))
+    if (TNetXi* t = SP::Unite().TableXi()) t->EcrireModification(1, SP::Unite().Tampon()->Position);
+}
+
+// The relation's services of planned classes regrouped, each with an equal
+// one of its class, after the change.
+void RegrouperServicesClassePrev() {
+  WinRelationServiceClassePrevMatiereMef::ParcourirServicesClassePrevDeLaRelationMatiereMEFCourante(
+      [] { return SCP::RegrouperServiceClassePrevAction(); });
+}
+
+// The scheme of the changes carried over: the planned-class services of the
+// relation alone set apart, the field changed, the forecast services
+// following, then the planned-class services (`classesPrev` on the list).
+template <class V>
+bool ChangerEtReporter(std::uint8_t champ, V R::*membre, V valeur,
+                       const std::function<void()>& ecrirePrevisionnel,
+                       const std::function<void(TListeNumeros&)>& classesPrev) {
+  if (!Unite().Handle() || Unite().NumeroCourant() == 0) return false;
+  const std::uint32_t relation = Unite().NumeroCourant();
+  TListe propres;
+  SCP::ServicesClassePrevPropresDeLaRelationMatiereMEFCourante(propres.L);
+  Unite().AllerA(relation);
+  (void)membre;
+  if (!Unite().Modifier(champ, valeur)) return false;
+  Unite().AllerA(relation);
+  ReporterSurLesServicesPrevisionnels(ecrirePrevisionnel);
+  Unite().AllerA(relation);
+  classesPrev(propres.L);
+  Unite().AllerA(relation);
+  RegrouperServicesClassePrev();
+  Unite().AllerA(relation);
+  return true;
+}
+
+}  // namespace
+
+bool ModifierMatiereRelationMatiereMEFCourante(std::uint32_t matiere) {
+  if (!WinMatiere::ExisteMatiere(matiere) || matiere == WinMatiere::NumeroMatiereParDefaut())
+    return false;
+  return ChangerEtReporter<std::uint32_t>(
+      ChampMatiere, &R::Matiere, matiere,
+      [matiere] { EcrireServicePrevisionnel(&TServicePrevisionnel::Matiere, matiere); },
+      [matiere](TListeNumeros& l) { SCP::ModifierMatiereServicesClassePrev(l, matiere); });
+}
+
+bool ModifierPonderationRelationMatiereMEFCourante(std::uint32_t ponderation) {
+  if (!WinPonderation::ExistePonderation(ponderation)) return false;
+  return ChangerEtReporter<std::uint32_t>(
+      ChampPonderation, &R::Ponderation, ponderation,
+      [ponderation] { EcrireServicePrevisionnel(&TServicePrevisionnel::Ponderation, ponderation); },
+      [ponderation](TListeNumeros& l) { SCP::ModifierPonderationServicesClassePrev(l, ponderation); });
+}
+
+bool ModifierModaliteDElectionRelationMatiereMEFCourante(std::uint8_t modalite) {
+  return ChangerEtReporter<std::uint8_t>(
+      ChampModaliteDElection, &R::ModaliteDElection, modalite,
+      [modalite] {
+        EcrireServicePrevisionnel(&TServicePrevisionnel::ModaliteDElection, modalite);
+      },
+      [modalite](TListeNumeros& l) { SCP::ModifierModaliteDElectionServicesClassePrev(l, modalite); });
+}
+
+bool ModifierDureeClasseEtablissementRelationMatiereMEFCourante(std::uint32_t minutes) {
+  return ChangerEtReporter<std::uint32_t>(
+      ChampDureeClasseEtablissement, &R::DureeClasseEtablissement, minutes,
+      [minutes] { WinServicePrev::ModifierDureeClasseServicePrevisionnelCourant(minutes); },
+      [minutes](TListeNumeros& l) {
+        SCP::ModifierDureeClasseServicesClassePrev(l, static_cast<std::int32_t>(minutes));
+      });
+}
+
+bool ModifierDureeDedoubleeEtablissementRelationMatiereMEFCourante(std::uint32_t minutes) {
+  return ChangerEtReporter<std::uint32_t>(
+      ChampDureeDedoubleeEtablissement, &R::DureeDedoubleeEtablissement, minutes,
+      [minutes] { WinServicePrev::ModifierDureeDedoubleeServicePrevisionnelCourant(minutes); },
+      [minutes](TListeNumeros& l) {
+        SCP::ModifierDureeDedoubleeServicesClassePrev(l, static_cast<std::int32_t>(minutes));
+      });
+}
+
+bool ModifierDureeReduiteEtablissementRelationMatiereMEFCourante(std::uint32_t minutes) {
+  return ChangerEtReporter<std::uint32_t>(
+      ChampDureeReduiteEtablissement, &R::DureeReduiteEtablissement, minutes,
+      [minutes] { WinServicePrev::ModifierDureeReduiteServicePrevisionnelCourant(minutes); },
+      [minutes](TListeNumeros& l) {
+        SCP::ModifierDureeReduiteServicesClassePrev(l, static_cast<std::int32_t>(minutes));
+      });
+}
+
+bool ModifierDisciplineRelationMatiereMEFCourante(std::uint32_t discipline) {
+  if (!WinDiscipline::ExisteDiscipline(discipline) || !Unite().Handle() ||
+      Unite().NumeroCourant() == 0)
+    return false;
+  const std::uint32_t relation = Unite().NumeroCourant();
+  TListe propres;
+  SCP::ServicesClassePrevPropresDeLaRelationMatiereMEFCourante(propres.L);
+  Unite().AllerA(relation);
+  if (!Unite().Modifier(ChampDiscipline, discipline)) return false;
+  {
+    TListe services;
+    for (const std::uint32_t s : ServicesPrevisionnels(relation)) Traces::InsererTrie(s, services.L);
+    SP::ModifierDisciplineServicesPrevisionnels(services.L, discipline);
+  }
+  Unite().AllerA(relation);
+  SCP::ModifierDisciplineServicesClassePrev(propres.L, discipline);
+  Unite().AllerA(relation);
+  RegrouperServicesClassePrev();
+  Unite().AllerA(relation);
+  return true;
+}
+
+bool ModifierDesactiveeRelationMatiereMEFCourante(bool desactivee) {
+  if (!Unite().Handle() || Unite().NumeroCourant() == 0) return false;
+  const std::uint32_t relation = Unite().NumeroCourant();
+  if (!Unite().Modifier(ChampDesactivee, desactivee)) return false;
+  Unite().AllerA(relation);
+  if (desactivee)
+    SCP::RetirerRelationMatiereMEFCouranteDesServicesClassePrev();
+  else
+    SCP::AjouterRelationMatiereMEFCouranteAuxClassesPrev();
+  Unite().AllerA(relation);
+  return true;
+}
+
+bool ModifierDureeClasseEtablissementRelationMatiereMEF(std::uint32_t relation,
+                                                        std::uint32_t minutes) {
+  return Unite().AppliquerA(relation, [minutes] {
+    return ModifierDureeClasseEtablissementRelationMatiereMEFCourante(minutes);
+  });
+}
+
+bool ModifierDisciplineRelationMatiereMEF(std::uint32_t relation, std::uint32_t discipline) {
+  return Unite().AppliquerA(
+      relation, [discipline] { return ModifierDisciplineRelationMatiereMEFCourante(discipline); });
+}
+
+bool ModifierDesactiveeRelationMatiereMEF(std::uint32_t relation, bool desactivee) {
+  return Unite().AppliquerA(
+      relation, [desactivee] { return ModifierDesactiveeRelationMatiereMEFCourante(desactivee); });
+}
+
+void DesactiverRelationsMatiereMEFInutiles() {
+  std::vector<std::uint32_t> relations;
+  ParcourirRelationsMatiereMEF(0, [&relations] {
+    relations.push_back(Unite().NumeroCourant());
+    return false;
+  });
+  for (const std::uint32_t n : relations) {
+    const TRelationMatiereMEF* r = Unite().Vue().Si(n);
+    if (!r || r->Desactivee || r->DureeClasseEtablissement != 0 ||
+        r->DureeDedoubleeEtablissement != 0 || r->DureeReduiteEtablissement != 0 ||
+        !ServicesPrevisionnels(n).empty())
+      continue;
+    ModifierDesactiveeRelationMatiereMEF(n, true);
+  }
 }
 
 bool ModifierDureeClasseRelationMatiereMEFCourante(std::uint32_t minutes) {

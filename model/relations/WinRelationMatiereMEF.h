@@ -75,24 +75,36 @@ ZEM_CHAMP_TABLE(DureeDedoublee, RelationMatiereMEF, Courante);
 ZEM_CHAMP_TABLE(DureeReduiteEtablissement, RelationMatiereMEF, Courante);
 ZEM_CHAMP_TABLE(Desactivee, RelationMatiereMEF, Courante);
 // The changes of a relation's fields. A subject must be one (never the
-// default one), a weighting or a discipline must exist. What a change
-// carries over into the forecast waits for the forecast's tables.
-ZEM_MODIFIER_TABLE(Matiere, RelationMatiereMEF, Courante, ChampMatiere);
+// default one), a weighting or a discipline must exist.
+// The plain changes: the programme's durations and the head counts.
 ZEM_MODIFIER_TABLE(DureeMinimum, RelationMatiereMEF, Courante, ChampDureeMinimum);
 ZEM_MODIFIER_TABLE(DureeMaximum, RelationMatiereMEF, Courante, ChampDureeMaximum);
 ZEM_MODIFIER_TABLE(DureeDedoublee, RelationMatiereMEF, Courante, ChampDureeDedoublee);
-ZEM_MODIFIER_TABLE(DureeReduiteEtablissement, RelationMatiereMEF, Courante,
-                   ChampDureeReduiteEtablissement);
-ZEM_MODIFIER_TABLE(Desactivee, RelationMatiereMEF, Courante, ChampDesactivee);
-ZEM_MODIFIER_TABLE(Ponderation, RelationMatiereMEF, Courante, ChampPonderation);
-ZEM_MODIFIER_TABLE(Discipline, RelationMatiereMEF, Courante, ChampDiscipline);
 ZEM_MODIFIER_TABLE(Effectif, RelationMatiereMEF, Courante, ChampEffectif);
 ZEM_MODIFIER_TABLE(EffectifParGroupe, RelationMatiereMEF, Courante, ChampEffectifParGroupe);
-ZEM_MODIFIER_TABLE(DureeClasseEtablissement, RelationMatiereMEF, Courante,
-                   ChampDureeClasseEtablissement);
-ZEM_MODIFIER_TABLE(DureeDedoubleeEtablissement, RelationMatiereMEF, Courante,
-                   ChampDureeDedoubleeEtablissement);
-ZEM_MODIFIER_TABLE(ModaliteDElection, RelationMatiereMEF, Courante, ChampModaliteDElection);
+// The changes carried over at once into the relation's forecast services
+// (each class of the formation keeps a service that suits the relation:
+// the one it had, another it finds, or a new one) and into the services of
+// the planned classes (those shared with other relations split off first,
+// then the changed ones regrouped with an equal one of their class).
+bool ModifierMatiereRelationMatiereMEFCourante(std::uint32_t matiere);
+bool ModifierPonderationRelationMatiereMEFCourante(std::uint32_t ponderation);
+bool ModifierModaliteDElectionRelationMatiereMEFCourante(std::uint8_t modalite);
+bool ModifierDureeClasseEtablissementRelationMatiereMEFCourante(std::uint32_t minutes);
+bool ModifierDureeDedoubleeEtablissementRelationMatiereMEFCourante(std::uint32_t minutes);
+bool ModifierDureeReduiteEtablissementRelationMatiereMEFCourante(std::uint32_t minutes);
+bool ModifierDisciplineRelationMatiereMEFCourante(std::uint32_t discipline);
+// Switched off, the relation leaves the services of the planned classes;
+// switched on, every planned class of its formation gets a service for it.
+bool ModifierDesactiveeRelationMatiereMEFCourante(bool desactivee);
+// The same for a relation, position kept.
+bool ModifierDureeClasseEtablissementRelationMatiereMEF(std::uint32_t relation,
+                                                        std::uint32_t minutes);
+bool ModifierDisciplineRelationMatiereMEF(std::uint32_t relation, std::uint32_t discipline);
+bool ModifierDesactiveeRelationMatiereMEF(std::uint32_t relation, bool desactivee);
+// Every relation switched on whose establishment durations are all 0 and
+// that no forecast service stands for is switched off.
+void DesactiverRelationsMatiereMEFInutiles();
 
 // A relation of the subject (never the default one) to the formation, with
 // a mother (0 for none; false when it is no relation), made current. Alone,

@@ -167,12 +167,12 @@ void Initialiser() {
   Crochets::Declarer("WinRelationStructureServiceClassePrev::ServicesClassePrev",
                      "zem_model", ServicesClassePrev,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServicesClassePrev, Lire),
-                         ZEM_CROCHET_PROVISOIRE(TServicesClassePrev, NiveauClassePrev),
-                         ZEM_CROCHET_PROVISOIRE(TServicesClassePrev, NomClassePrev),
-                         ZEM_CROCHET_PROVISOIRE(TServicesClassePrev, RangClassePrev),
-                         ZEM_CROCHET_PROVISOIRE(TServicesClassePrev, Ponderer),
-                         ZEM_CROCHET_PROVISOIRE(TServicesClassePrev, ParcourirRelationsMatiereMEF),
+                         ZEM_CROCHET(TServicesClassePrev, Lire, "WinServiceClassePrev"),
+                         ZEM_CROCHET(TServicesClassePrev, NiveauClassePrev, "WinServiceClassePrev"),
+                         ZEM_CROCHET(TServicesClassePrev, NomClassePrev, "WinServiceClassePrev"),
+                         ZEM_CROCHET(TServicesClassePrev, RangClassePrev, "WinServiceClassePrev"),
+                         ZEM_CROCHET(TServicesClassePrev, Ponderer, "WinServiceClassePrev"),
+                         ZEM_CROCHET(TServicesClassePrev, ParcourirRelationsMatiereMEF, "WinServiceClassePrev"),
                      },
                      &ServicesClassePrevParDefaut);
   Unite().Reinitialiser();

@@ -34,6 +34,11 @@
 #include "forecast/model/WinRelationCoursServicePrevisionnel.h"
 #include "forecast/model/WinCoursPrevisionnel.h"
 #include "forecast/model/WinRelationServiceMatiereMEF.h"
+#include "forecast/model/WinClassePrev.h"
+#include "forecast/model/WinRelationClassePrevMef.h"
+#include "forecast/model/WinServiceClassePrev.h"
+#include "forecast/model/WinRelationServicesClassePrev.h"
+#include "forecast/model/WinRelationServiceClassePrevMatiereMef.h"
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinConvocationConseil.h"
 #include "features/councils/WinCoursGenantSession.h"
@@ -317,11 +322,13 @@ constexpr TDeclarationTable Declarations[] = {
      &WinPrioriteRessourceGroupeDeSalles::DeclarerTablePriorites},
     {"POLEDISCIPLINAIRE", 40, &WinPoleDisciplinaire::DeclarerTablePoleDisciplinaire},
     {"RELATIONPROFPOLE", 12, &WinRelationProfPoleDisciplinaire::DeclarerTableRelationProfPole},
-    {"CLASSEPREV", 28, nullptr},                           // WinClassePrev
-    {"RELATIONCLASSEPREVMEF", 16, nullptr},                // WinRelationClassePrevMef
-    {"SERVICECLASSEPREV", 56, nullptr},                    // WinServiceClassePrev
-    {"RELATIONSERVICESCLASSEPREV", 12, nullptr},           // WinRelationServicesClassePrev
-    {"RELATIONSERVICECLASSEPREVMATIEREMEF", 12, nullptr},  // WinRelationServiceClassePrevMatiereMef
+    {"CLASSEPREV", 28, &WinClassePrev::DeclarerTableClassePrev},
+    {"RELATIONCLASSEPREVMEF", 16, &WinRelationClassePrevMef::DeclarerTableRelationClassePrevMef},
+    {"SERVICECLASSEPREV", 56, &WinServiceClassePrev::DeclarerTableServiceClassePrev},
+    {"RELATIONSERVICESCLASSEPREV", 12,
+     &WinRelationServicesClassePrev::DeclarerTableRelationServicesClassePrev},
+    {"RELATIONSERVICECLASSEPREVMATIEREMEF", 12,
+     &WinRelationServiceClassePrevMatiereMef::DeclarerTableRelationServiceClassePrevMatiereMef},
     {"STRUCTURECLASSEPREV", 20, &WinStructureClassePrev::DeclarerTableStructureClassePrev},
     {"RELATIONSTRUCTURESERVICECLASSEPREV", 12,
      &WinRelationStructureServiceClassePrev::DeclarerTableRelationStructureServiceClassePrev},

@@ -384,6 +384,18 @@ bool CreerStructuresDuServiceClassePrevCourant(std::uint8_t genres) {
   return reussi;
 }
 
+void ActualiserStructuresDuServiceClassePrevCourant(std::uint8_t genres) {
+  Liens::ParcourirStructuresDuServiceClassePrevCourant([genres] {
+    if (DuGenre(genres, Courante().GenreDuree)) RecalculerNombreStructuresCourante();
+    return false;
+  });
+}
+
+bool ActualiserStructuresAction() {
+  ActualiserStructuresDuServiceClassePrevCourant(TousLesGenres);
+  return false;
+}
+
 void RetirerStructuresDuServiceClassePrevCourant(std::uint8_t genres) {
   Liens::ParcourirStructuresDuServiceClassePrevCourant([genres] {
     if (!DuGenre(genres, Courante().GenreDuree)) return false;

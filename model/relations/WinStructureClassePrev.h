@@ -133,6 +133,12 @@ bool RecalculerNombreStructuresCourante();
 // the set whose duration is not 0 (unless the service is deactivated): true
 // when every one tried was made, linked and counted.
 bool CreerStructuresDuServiceClassePrevCourant(std::uint8_t genres);
+// Every structure of the current service of a planned class whose kind is
+// in the set counted again (a change of the service's head count, level,
+// subject...); ActualiserStructuresAction does it for the three kinds and
+// answers false, as a walk's action.
+void ActualiserStructuresDuServiceClassePrevCourant(std::uint8_t genres);
+bool ActualiserStructuresAction();
 // The current service taken out of its structures of the kinds of the set:
 // a structure shared with other services keeps them (head count not given
 // any more), a structure of its own is deleted.

@@ -155,6 +155,7 @@ TDescriptionTable Description() {
       .Cascade("ABSENCE.NumeroMatiere")
       .Cascade("PROFESSEUR.NumeroMatierePref")
       .Cascade("SERVICEPREVISIONNEL.NumeroMatiere")
+      .Cascade("SERVICECLASSEPREV.NumeroMatiere")
       .Cascade("ALIGNEMENTMATIEREPREVISIONNEL.NumeroMatiere")
       .Cascade("ALIGNEMENTPREVISIONNEL.NumeroMatiere")
       .Cascade("CONTRAINTEMATIERECLASSE.NumeroMatiere1")

@@ -20,6 +20,8 @@
 #include "forecast/model/WinRelationServicesPrevisionnels.h"
 #include "forecast/model/WinServicePrev.h"
 #include "forecast/model/WinServicePrevisionnel.h"
+#include "forecast/model/WinClassePrev.h"
+#include "forecast/model/WinRelationClassePrevMef.h"
 #include "model/relations/WinRelationClasseMEF.h"
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/resources/WinMEF.h"
@@ -136,6 +138,7 @@ TTaille Lycee() {
   t.AlignementsPrevisionnels = 40;
   t.Formations = 12;
   t.RelationsParFormation = 15;
+  t.ClassesPrev = 90;
   return t;
 }
 
@@ -1090,6 +1093,27 @@ class TGeneration {
       if (!WinRelationClasseMEF::CreerRelationClasseMEF(b_.Classes[i], mef))
         return Refus("CreerRelationClasseMEF");
       WinServicePrev::ReconstruireServicesDeLaClassePourLeMEF(mef, b_.Classes[i]);
+    }
+    return ClassesPrev(mefs);
+  }
+
+  // Next year's planned classes after this year's, without a draw: each of
+  // a formation in turn with 20 to 29 students, one in three with 4 to 8
+  // more of the next formation.
+  bool ClassesPrev(const std::vector<std::uint32_t>& mefs) {
+    if (mefs.empty()) return true;
+    const auto n = static_cast<std::uint32_t>(mefs.size());
+    for (std::uint32_t i = 0; i < t_.ClassesPrev && i < b_.Classes.size(); ++i) {
+      if (!WinClassePrev::CreerClassePrev(WinClasse::NomClasse(b_.Classes[i])))
+        return Refus("CreerClassePrev");
+      const std::uint32_t classe = WinClassePrev::Unite().NumeroCourant();
+      if (!WinRelationClassePrevMef::CreerRelationClassePrevMef(
+              classe, mefs[i % n], static_cast<std::int32_t>(20 + i % 10)))
+        return Refus("CreerRelationClassePrevMef");
+      if (i % 3 == 2 && n > 1 &&
+          !WinRelationClassePrevMef::CreerRelationClassePrevMef(
+              classe, mefs[(i + 1) % n], static_cast<std::int32_t>(4 + i % 5)))
+        return Refus("CreerRelationClassePrevMef");
     }
     return true;
   }

@@ -62,6 +62,10 @@ struct TTaille {
   // shared among them, one in ten left without, the others given their
   // services as linking them in the program does.
   std::uint32_t Formations = 0, RelationsParFormation = 0;
+  // Next year's planned classes, named after the classes, each linked to a
+  // formation with a head count, one in three to a second one; each gets
+  // the services its formations call for.
+  std::uint32_t ClassesPrev = 0;
 };
 
 // A small collège (25 teachers, 12 classes); the large lycée (160 teachers,

@@ -64,6 +64,8 @@
 #include "model/relations/WinSite.h"
 #include "model/relations/WinSousFamille.h"
 #include "model/relations/WinStatut.h"
+#include "forecast/model/WinClassePrev.h"
+#include "forecast/model/WinServiceClassePrev.h"
 #include "model/relations/WinStructureClassePrev.h"
 #include "model/relations/WinTrajetSite.h"
 #include "model/relations/WinVille.h"
@@ -204,15 +206,15 @@ TEST_F(TablesDeLaBase, AnEmptyBaseIsWrittenTheSameAfterBeingReadBack) {
 TEST_F(TablesDeLaBase, RecordsOfTablesNotYetWrittenGoThroughUnchanged) {
   bases_.Nouvelle();
   const auto p1 = ArticleBrut(352, 7, 1), p2 = ArticleBrut(352, 3, 0x40),
-             v1 = ArticleBrut(28, 12, 9);
+             v1 = ArticleBrut(192, 12, 9);
   InsererBrut("SMS", p1);
   InsererBrut("SMS", p2);
-  InsererBrut("CLASSEPREV", v1);
+  InsererBrut("SMSTYPE", v1);
   ASSERT_TRUE(WinCivilite::CreerCivilite("Dr"));
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Brute.ZEM")));
   ASSERT_TRUE(bases_.Charger(Fichier("Brute.ZEM"), 1));
   EXPECT_EQ(ArticlesBruts("SMS"), (std::vector<std::vector<std::uint8_t>>{p1, p2}));
-  EXPECT_EQ(ArticlesBruts("CLASSEPREV"), (std::vector<std::vector<std::uint8_t>>{v1}));
+  EXPECT_EQ(ArticlesBruts("SMSTYPE"), (std::vector<std::vector<std::uint8_t>>{v1}));
   EXPECT_EQ(WinReseau::UniteBrute("SMS")->DernierIdent(), 7u);
   EXPECT_EQ(WinCivilite::LibelleCivilite(6), "Dr");
   ASSERT_TRUE(bases_.Enregistrer(Fichier("Brute2.ZEM")));
@@ -658,11 +660,15 @@ TEST_F(TablesDeLaBase, RecordsOfTheServicesAndPlannedClassStructuresGoThroughUnc
   ASSERT_TRUE(SR::CreerServiceRepartition(true, 0, 0));
   ASSERT_TRUE(SR::ModifierDisciplineServiceRepartitionCourant(discipline));
   ASSERT_TRUE(SR::ModifierProfInitialServiceRepartitionCourant(noether));
-  // Structures of services of planned classes (kept as bytes).
+  // Structures of two services of a planned class.
   namespace SC = WinStructureClassePrev;
   namespace RS = WinRelationStructureServiceClassePrev;
-  const std::uint32_t s1 = InsererArticleDe(RS::NomTableServices, 5);
-  const std::uint32_t s2 = InsererArticleDe(RS::NomTableServices, 9);
+  ASSERT_TRUE(WinClassePrev::CreerClassePrev("2nde A"));
+  const std::uint32_t classePrev = WinClassePrev::Unite().NumeroCourant();
+  ASSERT_TRUE(WinServiceClassePrev::CreerServiceClassePrev(0, classePrev, maths, 0));
+  const std::uint32_t s1 = WinServiceClassePrev::Unite().NumeroCourant();
+  ASSERT_TRUE(WinServiceClassePrev::CreerServiceClassePrev(0, classePrev, maths, 0));
+  const std::uint32_t s2 = WinServiceClassePrev::Unite().NumeroCourant();
   ASSERT_TRUE(SC::CreerStructureClassePrev(discipline, SC::GenreReduite, 3));
   const std::uint32_t reduite = SC::Unite().NumeroCourant();
   ASSERT_TRUE(SC::ModifierEffectifStructureClassePrevCourante(31));

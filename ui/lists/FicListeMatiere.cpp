@@ -9,6 +9,7 @@
 #include "app/noyau/WinArborescenceZEM.h"
 #include "framework/Format.h"
 #include "framework/TexteLocale.h"
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinMatiere.h"
@@ -322,7 +323,13 @@ void TFicheListeMatieres::Afficher(QWidget* parent, std::uint16_t options) {
                            a->Onglet()->Code() == "MAT";
   TitreLong = Traduire(contraintes ? "FicListeMatieresATitre" : "FicListeMatieresTitreLong");
   PanelTitreMatieres->SetCaption(RecupereTitre(options));
-  PanelTitreMatieres->SetBoutonConfiguration(false);
+  // The title's button: the default sizes of next year's structures.
+  PanelTitreMatieres->SetBoutonConfiguration(static_cast<bool>(FicListeMatiere::Services.ModifierEffectifsParDefaut));
+  PanelTitreMatieres->OnConfigurationClick = [this] {
+    if (FicListeMatiere::Services.ModifierEffectifsParDefaut &&
+        FicListeMatiere::Services.ModifierEffectifsParDefaut())
+      Actualiser(0);
+  };
   PanelTitreMatieres->SetBoutonFermer(false);
   // The column changes hide the list while it is out of sight: shown again.
   ListeMatieres->show();
@@ -563,6 +570,8 @@ std::int32_t ValeurTriTexte(const std::string& texte, const std::vector<std::str
 }
 
 void Initialiser() {
+  Crochets::Declarer("FicListeMatiere::Services", "zem_ui_lists_ecrans", Services,
+                     {ZEM_CROCHET(TServices, ModifierEffectifsParDefaut, "FicElevesParStructure")});
   Traduction::AjouterTextes(TextesListeMatiere);
   Traduction::AjouterTextes(TextesMenu);
   const TClasseFenetreListe classe{"TFicheListeMatieres",

@@ -8,6 +8,7 @@
 // selected subjects after the questions on their uses; the title of the
 // family column opens the families menu; typing searches by the sort column.
 
+#include <functional>
 #include <QWidget>
 
 #include <cstdint>
@@ -78,6 +79,14 @@ void PreparerMenuFamilles(QMenu& menu);
 // order of text comparison (case and accents as the collation orders
 // them); 0 for an empty text.
 std::int32_t ValeurTriTexte(const std::string& texte, const std::vector<std::string>& textes);
+
+// What the subjects list asks of the forecast's screens: the dialog of the
+// default sizes of the structures, opened by the title's button (true when
+// a size changed).
+struct TServices {
+  std::function<bool()> ModifierEffectifsParDefaut;
+};
+inline TServices Services;
 
 void Initialiser();
 void Finaliser();
