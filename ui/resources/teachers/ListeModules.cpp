@@ -1,6 +1,7 @@
 #include "ui/resources/teachers/ListeModules.h"
 
 #include "ui/resources/teachers/WinAffInfosProfesseurEnseignement.h"
+#include "ui/resources/teachers/WinAffInfosProfesseurIdent.h"
 #include "ui/resources/teachers/WinAffProfesseur.h"
 #include "ui/resources/teachers/WinImpVSProfesseurFicheIdent.h"
 
@@ -11,6 +12,7 @@ std::vector<Modules::TModule> ModulesProfesseurs() {
       {"WinAffProfesseur", WinAffProfesseur::Initialiser, nullptr},
       {"WinAffInfosProfesseurEnseignement", WinAffInfosProfesseurEnseignement::Initialiser,
        nullptr},
+      {"WinAffInfosProfesseurIdent", WinAffInfosProfesseurIdent::Initialiser, nullptr},
       {"WinImpVSProfesseurFicheIdent", WinImpVSProfesseurFicheIdent::Initialiser, nullptr},
   };
 }

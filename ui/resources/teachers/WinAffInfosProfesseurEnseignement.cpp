@@ -23,6 +23,7 @@
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/Comparai.h"
+#include "ui/controls/noyau/VclDialogue.h"
 #include "store/NetBase.h"
 #include "ui/courses/WinPreci.h"
 #include "ui/resources/teachers/WinAffProfesseur.h"
@@ -41,7 +42,23 @@ const Traduction::TTexte TextesEnseignement[] = {
     {"FicAffInfosProfesseurEnseignementSoit", "Soit"},
     {"FicAffInfosProfesseurEnseignementAHE_A", " (A)"},
     {"FicAffInfosProfesseurEnseignementAHE_E", " (E)"},
+    {"FicAffInfosProfesseurEnseignementDureeInvalide",
+     "La durée doit être comprise entre 0h00 et 99h00."},
 };
+
+bool DureeAdmise(std::int32_t minutes) {
+  if (minutes >= 0 && minutes <= DureeMaximale) return true;
+  VclDialogue::AfficherMessage(true,
+                               Traduction::Traduire("FicAffInfosProfesseurEnseignementDureeInvalide"),
+                               "", gmInformation, {mdbOk});
+  return false;
+}
+
+// The teacher made current for a change (the default teacher never is).
+bool SurProfesseur(std::uint32_t professeur) {
+  return professeur != 0 && WinProfesseur::AllerAuProfesseur(professeur) &&
+         !WinProfesseur::EstProfesseurParDefaut();
+}
 
 bool afficherPonderationNulle = false;
 
@@ -318,6 +335,41 @@ std::string LibelleACP(std::uint32_t lien) {
 std::int32_t DureeACP(std::uint32_t lien) {
   TRelationProfAHE r{};
   return WinRelationProfAHE::Unite().CopierArticle(lien, &r) ? r.DureeAHE : 0;
+}
+
+bool ModifierQuotiteService(std::uint32_t professeur, std::int32_t minutes) {
+  if (!DureeAdmise(minutes)) return false;
+  TGardePosition garde(WinProfesseur::Unite());
+  if (!SurProfesseur(professeur)) return false;
+  if (WinProfesseur::Unite().Tampon()->QuotiteService == minutes) return true;
+  return WinProfesseur::ModifierQuotiteServiceProfesseurCourant(minutes);
+}
+
+bool ModifierDureeComplementaire(std::uint32_t professeur, std::int32_t minutes) {
+  if (!DureeAdmise(minutes)) return false;
+  TGardePosition garde(WinProfesseur::Unite());
+  if (!SurProfesseur(professeur)) return false;
+  if (WinProfesseur::Unite().Tampon()->DureeComplementaireService == minutes) return true;
+  return WinProfesseur::ModifierDureeComplementaireServiceProfesseurCourant(minutes);
+}
+
+bool ModifierEtablissementVS(std::uint32_t professeur, std::uint32_t etablissement) {
+  TGardePosition garde(WinProfesseur::Unite());
+  if (!SurProfesseur(professeur)) return false;
+  const TProfesseur p = *WinProfesseur::Unite().Tampon();
+  bool ok = true;
+  if (etablissement == 0 && p.DureeComplementaireService != 0)
+    ok = WinProfesseur::ModifierDureeComplementaireServiceProfesseurCourant(0);
+  if (p.EtablissementVS != etablissement)
+    ok = WinProfesseur::ModifierEtablissementVSProfesseurCourant(etablissement) && ok;
+  return ok;
+}
+
+bool ModifierCommentaire(std::uint32_t professeur, const std::string& commentaire) {
+  TGardePosition garde(WinProfesseur::Unite());
+  if (!SurProfesseur(professeur)) return false;
+  if (WinProfesseur::Unite().Tampon()->Commentaire.str() == commentaire.substr(0, 255)) return true;
+  return WinProfesseur::ModifierCommentaireProfesseurCourant(commentaire.substr(0, 255));
 }
 
 void Initialiser() {

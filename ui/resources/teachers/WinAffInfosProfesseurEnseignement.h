@@ -74,6 +74,16 @@ std::int32_t AHEEtDecharge(std::uint32_t professeur);
 std::string LibelleACP(std::uint32_t lien);
 std::int32_t DureeACP(std::uint32_t lien);
 
+// The sheet's entries of the teacher's service, from 0 to 99 hours (5940
+// minutes): a value out of that range is refused with its message, nothing
+// changed. The establishment of the complement of service: none (0) also
+// sets its duration to 0. True when written or unchanged.
+inline constexpr std::int32_t DureeMaximale = 5940;
+bool ModifierQuotiteService(std::uint32_t professeur, std::int32_t minutes);
+bool ModifierDureeComplementaire(std::uint32_t professeur, std::int32_t minutes);
+bool ModifierEtablissementVS(std::uint32_t professeur, std::uint32_t etablissement);
+bool ModifierCommentaire(std::uint32_t professeur, const std::string& commentaire);
+
 void Initialiser();
 
 }  // namespace zem::WinAffInfosProfesseurEnseignement
