@@ -161,12 +161,12 @@ bool TQRVCLReport::Preparer(int lignes) {
   prepare_ = false;
   lignes_ = lignes;
   lignesParPage_ = CalculerLignesParPage();
-  if (lignes <= 0) {
-    Refuser("VclQrReportAucuneLigne");
-    return false;
-  }
   if (lignesParPage_ <= 0) {
     Refuser("VclQrReportPasDePlace");
+    return false;
+  }
+  if (lignes <= 0) {
+    Refuser("VclQrReportAucuneLigne");
     return false;
   }
   bande_.ViderColonnes();
