@@ -17,8 +17,6 @@
 #include "store/NetBase.h"
 #include "store/Traces.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/Noyau.h"
-#include "ui/controls/noyau/Patience.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/resources/teachers/WinAffProfesseur.h"
 
@@ -37,7 +35,6 @@ const Traduction::TTexte TextesImpVS[] = {
     {"FicImpVSProfesseurFicheIdentCommentaire", "Commentaire du poste"},
     {"FicImpVSProfesseurFicheIdentSignatureChefEtb", "Signature du chef d'établissement"},
     {"WinImpressionAucuneDonneeAImprimer", "Il n'y a aucune donnée à imprimer."},
-    {"FicEtatTraitementEnCours", "Traitement en cours..."},
 };
 
 const char* const ClesOptions[11] = {
@@ -265,6 +262,9 @@ void Initialiser() {
       "SERV", "PROF", "FICHE", {"TFicheimpVSProfesseurFicheIdent", [] {
                                  TFicheimpVSProfesseurFicheIdent f;
                                  f.Executer();
+                                 // Launched once the form is closed: the
+                                 // preview is the only modal window then.
+                                 if (f.BoutonDemande() != 0) f.Lancer(f.BoutonDemande());
                                }});
 }
 
@@ -332,7 +332,9 @@ TFicheimpVSProfesseurFicheIdent::TFicheimpVSProfesseurFicheIdent(QWidget* parent
       accept();
       return;
     }
-    Lancer(bouton);
+    EnregistrerOptions();
+    boutonDemande_ = bouton;
+    accept();
   };
 }
 
@@ -374,15 +376,12 @@ void TFicheimpVSProfesseurFicheIdent::Lancer(int bouton) {
   contexte.LignesParPage = report.CalculerLignesParPage();
   contexte.NoirEtBlanc = report.NoirEtBlanc;
   std::vector<TLigneEtatService> lignes;
-  const std::vector<std::uint32_t> professeurs = ProfesseursAImprimer();
-  Patience::ExecuterEnPatientant(Traduire("FicEtatTraitementEnCours"), [&] {
-    W::ConstruireLignes(professeurs, contexte, lignes);
-  });
-  // The wait window gone before the preview, a modal window, opens.
-  Noyau::TraiterMessages();
+  // Built without the wait window: shown over this modal form, the two modal
+  // windows fought for the focus and the program hung.
+  W::ConstruireLignes(ProfesseursAImprimer(), contexte, lignes);
   FicImpVSProfesseurFicheIdent::PreparerReport(report, lignes, contexte.Options);
   if (report.Preparer(static_cast<int>(lignes.size())))
-    XeSkinFormImpression::Lancer(report, bouton == 1, this);
+    XeSkinFormImpression::Lancer(report, bouton == 1, parentWidget());
   report.LibererBandes();
 }
 

@@ -28,11 +28,16 @@ class TFicheimpVSProfesseurFicheIdent : public TXeSkinFormImpression {
   void EnregistrerOptions();
   // The teachers the panel's choice gives, in name order.
   std::vector<std::uint32_t> ProfesseursAImprimer() const;
-  // Preview (1) or print (2).
+  // Preview (1) or print (2), run once the form is closed.
   void Lancer(int bouton);
+  // The button that closed the form (1 preview, 2 print; 0 none).
+  int BoutonDemande() const { return boutonDemande_; }
 
   QGroupBox* GroupBoxContenu;
   QCheckBox* Cases[11];
+
+ private:
+  int boutonDemande_ = 0;
 };
 
 namespace FicImpVSProfesseurFicheIdent {
