@@ -395,13 +395,16 @@ class TGeneration {
       if (!WinProfesseur::Unite().AllerA(p) || !WinInfosProfesseur::AccederInfosProfesseurCourant())
         return Refus("InfosProfesseur");
       const std::string n = std::to_string(10 + i % 90);
+      std::string tel1 = "04 78 00 00 ", tel2 = "06 12 34 56 ";
+      tel1 += n;
+      tel2 += n;
       if (!WinInfosProfesseur::ModifierAdresseInfosProfesseurCourant(n + " rue des Écoles") ||
           !WinInfosProfesseur::ModifierCodePostalInfosProfesseurCourant("69007") ||
           !WinInfosProfesseur::ModifierVilleInfosProfesseurCourant("Lyon") ||
-          !WinInfosProfesseur::ModifierNumeroTel1InfosProfesseurCourant("04 78 00 00 " + n))
+          !WinInfosProfesseur::ModifierNumeroTel1InfosProfesseurCourant(tel1))
         return Refus("ModifierInfosProfesseur");
       if (i % 6 == 0 &&
-          (!WinInfosProfesseur::ModifierNumeroTel2InfosProfesseurCourant("06 12 34 56 " + n) ||
+          (!WinInfosProfesseur::ModifierNumeroTel2InfosProfesseurCourant(tel2) ||
            !WinProfesseur::Unite().AllerA(p) ||
            !WinProfesseur::ModifierAccepteSMSProfesseurCourant(true)))
         return Refus("ModifierInfosProfesseur");

@@ -307,7 +307,10 @@ TFicheimpVSProfesseurFicheIdent::TFicheimpVSProfesseurFicheIdent(QWidget* parent
   Imprimante->DefinirNombreExtraction(compte(AP::OptionExtraits));
   Imprimante->DefinirNombreSelection(compte(AP::OptionSelection));
   if (tout == 0) MessageAucuneDonnee = Traduire("WinImpressionAucuneDonneeAImprimer");
-  GroupBoxContenu = new QGroupBox(VersQString(" " + Traduire("WinImpressionContenu") + " "), this);
+  std::string contenu = " ";
+  contenu += Traduire("WinImpressionContenu");
+  contenu += " ";
+  GroupBoxContenu = new QGroupBox(VersQString(contenu), this);
   GroupBoxContenu->setObjectName(QStringLiteral("GroupBoxContenu"));
   auto* v = new QVBoxLayout(GroupBoxContenu);
   const std::array<std::uint8_t, 11> o =

@@ -157,7 +157,9 @@ TEST(EnseignementProfesseur, TwoLongAudiencesThatDifferAtTheirEndStayApart) {
   EcoleEnseignement e;
   std::vector<std::pair<std::uint8_t, std::uint32_t>> a, b;
   for (int i = 0; i < 40; ++i) {
-    ASSERT_TRUE(WinClasse::CreerClasse("C" + std::to_string(100 + i)));
+    std::string nom = "C";
+    nom += std::to_string(100 + i);
+    ASSERT_TRUE(WinClasse::CreerClasse(nom));
     const std::uint32_t k = WinClasse::Unite().NumeroCourant();
     if (i < 39) a.push_back({Cla, k});
     if (i < 38 || i == 39) b.push_back({Cla, k});

@@ -74,10 +74,16 @@ TEST(FicheIdentiteProfesseur, AShortAddressIsShownWithoutBeingWrittenBack) {
   EXPECT_EQ(AdresseStockee(e.Dupont), "12 rue");
   // Typing line 2 stores line 1 padded to 30, then line 2.
   EXPECT_TRUE(Id::Modifier(e.Dupont, TChamp::Adresse2, "Bât. B"));
-  EXPECT_EQ(AdresseStockee(e.Dupont), "12 rue" + std::string(24, ' ') + "Bât. B");
+  std::string attendue = "12 rue";
+  attendue += std::string(24, ' ');
+  attendue += "Bât. B";
+  EXPECT_EQ(AdresseStockee(e.Dupont), attendue);
   // A new line 1 keeps line 2.
   EXPECT_TRUE(Id::Modifier(e.Dupont, TChamp::Adresse1, "3 place Bellecour"));
-  EXPECT_EQ(AdresseStockee(e.Dupont), "3 place Bellecour" + std::string(13, ' ') + "Bât. B");
+  attendue = "3 place Bellecour";
+  attendue += std::string(13, ' ');
+  attendue += "Bât. B";
+  EXPECT_EQ(AdresseStockee(e.Dupont), attendue);
   EXPECT_EQ(Id::LignesAdresse(AdresseStockee(e.Dupont)),
             (std::pair<std::string, std::string>{"3 place Bellecour", "Bât. B"}));
 }
