@@ -1,10 +1,15 @@
 #include "model/relations/WinEtablissementVS.h"
 
+#include <string>
 #include <utility>
 
 namespace zem::WinEtablissementVS {
 
 namespace {
+
+bool NomBlanc(const TEtablissementVS& e) {
+  return e.Nom.str().find_first_not_of(' ') == std::string::npos;
+}
 
 TDescriptionTable Description() {
   TDescripteur<TEtablissementVS> t("ETABLISSEMENTVS", CodeTable, "EtablissementVS",
@@ -18,6 +23,10 @@ TDescriptionTable Description() {
   t.D.EstParDefaut = [](const void* a) {
     return static_cast<const TEtablissementVS*>(a)->Nom.empty();
   };
+  // A blank name would make a record that counts as the default one, then
+  // could be neither renamed nor deleted: creation and renaming refuse it.
+  t.D.Admettre = [](const void* a) { return !NomBlanc(*static_cast<const TEtablissementVS*>(a)); };
+  t.D.Invariant = t.D.Admettre;
   // No record stands for "none": the teachers hold 0.
   t.D.AllerAuParDefaut = [] { return false; };
   // The teachers of a deleted establishment are left without one.

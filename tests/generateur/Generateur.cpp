@@ -56,7 +56,9 @@
 #include "model/relations/WinSousFamille.h"
 #include "model/resources/WinAbsence.h"
 #include "model/resources/WinCalendrier.h"
+#include "model/relations/WinEtablissementVS.h"
 #include "model/relations/WinRelationProfAHE.h"
+#include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinAHE.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinDiscipline.h"
@@ -364,6 +366,7 @@ class TGeneration {
       if (i % 11 == 5 && !WinRelationProfAHE::CreerRelationProfAHE(p, decharge, 120))
         return Refus("CreerRelationProfAHE");
     }
+    if (!DetailsProfesseurs()) return false;
     std::map<char, std::uint32_t> niveaux;
     WinNiveau::Unite().Parcourir(0, [&] {
       const std::string l = WinNiveau::Unite().Tampon()->Libelle.str();
@@ -376,6 +379,42 @@ class TGeneration {
       const auto it = niveaux.find(nom.empty() ? ' ' : nom[0]);
       if (it != niveaux.end() && !WinClasse::ModifierNiveauClasse(c, it->second, false))
         return Refus("ModifierNiveauClasse");
+    }
+    return true;
+  }
+
+  // The teachers' details for their sheets: one teacher in three an address
+  // and a telephone (every other one a mobile too, accepting text messages),
+  // and one in nine a complement of service of 3 h in another establishment.
+  bool DetailsProfesseurs() {
+    if (!WinEtablissementVS::CreerEtablissementVS("Collège Jean Moulin"))
+      return Refus("CreerEtablissementVS");
+    const std::uint32_t autre = WinEtablissementVS::Unite().NumeroCourant();
+    for (std::size_t i = 0; i < b_.Professeurs.size(); ++i) {
+      const std::uint32_t p = b_.Professeurs[i];
+      if (i % 9 == 2) {
+        if (!WinProfesseur::Unite().AllerA(p) ||
+            !WinProfesseur::ModifierEtablissementVSProfesseurCourant(autre) ||
+            !WinProfesseur::ModifierDureeComplementaireServiceProfesseurCourant(180))
+          return Refus("ModifierEtablissementVSProfesseur");
+      }
+      if (i % 3 != 0) continue;
+      if (!WinProfesseur::Unite().AllerA(p) || !WinInfosProfesseur::AccederInfosProfesseurCourant())
+        return Refus("InfosProfesseur");
+      const std::string n = std::to_string(10 + i % 90);
+      std::string tel1 = "04 78 00 00 ", tel2 = "06 12 34 56 ";
+      tel1 += n;
+      tel2 += n;
+      if (!WinInfosProfesseur::ModifierAdresseInfosProfesseurCourant(n + " rue des Écoles") ||
+          !WinInfosProfesseur::ModifierCodePostalInfosProfesseurCourant("69007") ||
+          !WinInfosProfesseur::ModifierVilleInfosProfesseurCourant("Lyon") ||
+          !WinInfosProfesseur::ModifierNumeroTel1InfosProfesseurCourant(tel1))
+        return Refus("ModifierInfosProfesseur");
+      if (i % 6 == 0 &&
+          (!WinInfosProfesseur::ModifierNumeroTel2InfosProfesseurCourant(tel2) ||
+           !WinProfesseur::Unite().AllerA(p) ||
+           !WinProfesseur::ModifierAccepteSMSProfesseurCourant(true)))
+        return Refus("ModifierInfosProfesseur");
     }
     return true;
   }

@@ -11,6 +11,7 @@
 
 #include "BaseDeTest.h"
 #include "OutilsTables.h"
+#include "model/relations/WinEtablissementVS.h"
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
 #include "model/relations/WinNomenclature.h"
@@ -218,8 +219,10 @@ TEST_F(RelationsProfesseurs, AMergedPoleGetsTheCopyOfItsCoordinator) {
   const std::uint32_t martinSource = WinProfesseur::Unite().NumeroCourant();
   ASSERT_TRUE(WinProfesseur::CreerProfesseur("Roux", ""));
   const std::uint32_t roux = WinProfesseur::Unite().NumeroCourant();
+  ASSERT_TRUE(WinEtablissementVS::CreerEtablissementVS("Lycée Hugo"));  // (a blank name is refused)
+  ASSERT_TRUE(WinProfesseur::AllerAuProfesseur(roux));
   ASSERT_TRUE(WinProfesseur::ModifierEtablissementVSProfesseurCourant(
-      InsererArticleDe("ETABLISSEMENTVS", 3)));  // Roux has no copy
+      WinEtablissementVS::Unite().NumeroCourant()));  // Roux has no copy
   // The establishments take no part in this merge: none gets a copy.
   for (std::int32_t b : {0, 1}) NetBase::Base(b)->TableParNom("ETABLISSEMENTVS")->ModesDeFusion = {};
   ASSERT_TRUE(PD::CreerPoleDisciplinaire("Langues"));

@@ -37,6 +37,24 @@ TEST_F(EtablissementsVS, ANewBaseHasNoneAndNamesAreUniqueWhateverTheirCase) {
   EXPECT_EQ(E::NombreDEtablissementsVS(), 2u);
 }
 
+TEST_F(EtablissementsVS, ABlankNameIsRefusedOnCreationAndRenaming) {
+  ASSERT_TRUE(E::CreerEtablissementVS("Lycée Hugo"));
+  const std::uint32_t hugo = E::Unite().NumeroCourant();
+  for (const char* blanc : {"", "   "}) {
+    SCOPED_TRACE(blanc);
+    EXPECT_FALSE(E::CreerEtablissementVS(blanc));
+    EXPECT_EQ(E::NombreDEtablissementsVS(), 1u);
+    ASSERT_TRUE(E::AllerAuEtablissementVS(hugo));
+    EXPECT_FALSE(E::ModifierNomEtablissementVSCourant(blanc));
+    EXPECT_EQ(E::NomEtablissementVS(hugo), "Lycée Hugo");
+  }
+  // It is neither a default record nor kept from deletion.
+  ASSERT_TRUE(E::AllerAuEtablissementVS(hugo));
+  EXPECT_FALSE(E::EstEtablissementVSParDefaut());
+  EXPECT_TRUE(E::SupprimerEtablissementVSCourant(false));
+  EXPECT_EQ(E::NombreDEtablissementsVS(), 0u);
+}
+
 TEST_F(EtablissementsVS, ADeletedOneLeavesItsTeachersWithoutOne) {
   ASSERT_TRUE(E::CreerEtablissementVS("Lycée Victor Hugo"));
   const std::uint32_t hugo = E::Unite().NumeroCourant();

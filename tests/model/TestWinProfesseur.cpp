@@ -15,6 +15,7 @@
 #include "EcoleDeTest.h"
 #include "OutilsTables.h"
 #include "framework/Times.h"
+#include "model/relations/WinEtablissementVS.h"
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
 #include "model/courses/WinCours.h"
@@ -683,7 +684,9 @@ class FusionDesProfesseurs : public Professeurs {
     ASSERT_TRUE(P::ModifierMaxHeuresParJourProfesseurCourant(6));
     // A teacher naming an establishment the target cannot have a copy of.
     ASSERT_TRUE(P::CreerProfesseur("Roux", ""));
-    const std::uint32_t etablissement = InsererArticleDe("ETABLISSEMENTVS", 3);
+    // (A name: a blank one is refused.)
+    ASSERT_TRUE(WinEtablissementVS::CreerEtablissementVS("Lycée Hugo"));
+    const std::uint32_t etablissement = WinEtablissementVS::Unite().NumeroCourant();
     ASSERT_TRUE(P::AllerAuProfesseurDeNom("Roux", ""));
     ASSERT_TRUE(P::ModifierEtablissementVSProfesseurCourant(etablissement));
     // The establishments take no part in this merge: none gets a copy.

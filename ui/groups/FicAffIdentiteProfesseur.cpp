@@ -157,9 +157,9 @@ void Initialiser() {
   Traduction::AjouterTextes(TextesIdentiteProfesseur);
   Crochets::Declarer("FicAffIdentiteProfesseur::Services", "zem_ui_groups_ecrans", Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServices, Attacher),
-                         ZEM_CROCHET_PROVISOIRE(TServices, Actualiser),
-                         ZEM_CROCHET_PROVISOIRE(TServices, Detacher),
+                         ZEM_CROCHET(TServices, Attacher, "FicAffInfosProfesseurIdent"),
+                         ZEM_CROCHET(TServices, Actualiser, "FicAffInfosProfesseurIdent"),
+                         ZEM_CROCHET(TServices, Detacher, "FicAffInfosProfesseurIdent"),
                      });
   WinArborescenceZEM::EnregistrerFiche(
       "ZEM", "PROF", "LISTE",

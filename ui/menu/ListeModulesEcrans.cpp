@@ -11,6 +11,7 @@
 #include "features/absences/ListeModules.h"
 #include "features/meetings/ListeModulesEcrans.h"
 #include "forecast/ui/ListeModulesEcrans.h"
+#include "print/framework/ListeModules.h"
 #include "solver/placement/poids/ListeModulesEcrans.h"
 #include "features/services/affichages/ListeModulesAffichages.h"
 #include "solver/control/affichages/ListeModulesAffichages.h"
@@ -74,6 +75,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesClassesEcrans(),
                               ModulesGroupesEcrans(),
                               ModulesRemplacementsEcrans(),
+                              ModulesImpression(),
                               ModulesProfesseursEcrans(),
                               ModulesEchangeTexteEcrans(),
                               ModulesPoidsEcrans(),

@@ -220,6 +220,8 @@ const TCommande TableCommandes[] = {
     {"LettrestypespardefautmodifiablesClick", "WinCommandesServices.InverserLettresTypesParDefaut"},
     {"CmdVerificateurDeBaseActifClick", "WinCommandesServices.InverserVerificateurDeBase"},
     {"CmdUneLangueClick", "WinCommandesServices.ChangerLangue", A::Tag},
+    // The print of the current display.
+    {"CmdImpressionContexteClick", "WinImpression.ImprimerAffichage"},
     // Tests of the displays.
     {"CmdTestAffichagesClick", "TFicheTestsAffichage.Lancer"},
     {"cmdTestAffichageStopperClick", "TFicheTestsAffichage.Arreter"},

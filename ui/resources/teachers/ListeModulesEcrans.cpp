@@ -1,5 +1,9 @@
 #include "ui/resources/teachers/ListeModulesEcrans.h"
 
+#include "ui/resources/teachers/FicAffInfosProfesseur.h"
+#include "ui/resources/teachers/FicAffInfosProfesseurEnseignement.h"
+#include "ui/resources/teachers/FicAffInfosProfesseurIdent.h"
+#include "ui/resources/teachers/FicImpVSProfesseurFicheIdent.h"
 #include "ui/resources/teachers/FicListeProfesseur.h"
 #include "ui/resources/teachers/FicRemplacementSupprime.h"
 
@@ -9,6 +13,12 @@ std::vector<Modules::TModule> ModulesProfesseursEcrans() {
   return {
       {"FicListeProfesseur", FicListeProfesseur::Initialiser, FicListeProfesseur::Finaliser},
       {"FicRemplacementSupprime", FicRemplacementSupprime::Initialiser, nullptr},
+      {"FicAffInfosProfesseurIdent", FicAffInfosProfesseurIdent::Initialiser,
+       FicAffInfosProfesseurIdent::Finaliser},
+      {"FicAffInfosProfesseurEnseignement", FicAffInfosProfesseurEnseignement::Initialiser,
+       FicAffInfosProfesseurEnseignement::Finaliser},
+      {"FicAffInfosProfesseur", FicAffInfosProfesseur::Initialiser, FicAffInfosProfesseur::Finaliser},
+      {"FicImpVSProfesseurFicheIdent", FicImpVSProfesseurFicheIdent::Initialiser, nullptr},
   };
 }
 

@@ -16,7 +16,9 @@
 #include "ui/lists/ListeModulesEcrans.h"
 #include "ui/resources/replacements/ListeModules.h"
 #include "ui/resources/replacements/ListeModulesEcrans.h"
+#include "print/framework/ListeModules.h"
 #include "solver/placement/windows/FicCrsNP.h"
+#include "ui/groups/FicAffIdentiteProfesseur.h"
 #include "ui/resources/teachers/ListeModules.h"
 #include "ui/resources/teachers/ListeModulesEcrans.h"
 #include "ui/skin/ListeModulesEcrans.h"
@@ -31,7 +33,10 @@ std::vector<Modules::TModule> ModulesDuTest() {
                               ModulesApp(), ModulesListes(), ModulesControlesEcrans(),
                               ModulesHabillageEcrans(), ModulesListesEcrans(),
                               ModulesRemplacements(), ModulesProfesseurs(),
-                              ModulesRemplacementsEcrans(), ModulesProfesseursEcrans(),
+                              ModulesRemplacementsEcrans(), ModulesImpression(),
+                              {{"FicAffIdentiteProfesseur", FicAffIdentiteProfesseur::Initialiser,
+                                FicAffIdentiteProfesseur::Finaliser}},
+                              ModulesProfesseursEcrans(),
                               {{"FicCrsNP", FicCrsNP::Initialiser, FicCrsNP::Finaliser}}});
 }
 

@@ -1,0 +1,191 @@
+#include "print/framework/XeSkinFormImpression.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "framework/Traduction.h"
+#include "print/framework/QRVCLReport.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/noyau/VclDialogue.h"
+
+namespace zem {
+
+namespace {
+
+using Traduction::Traduire;
+
+const Traduction::TTexte TextesXeSkinImprimante[] = {
+    {"XeSkinImprimanteRessources", " Ressources à imprimer "},
+    {"XeSkinImprimanteTout", "Toutes (%d)"},
+    {"XeSkinImprimanteExtraction", "Extraites (%d)"},
+    {"XeSkinImprimanteSelection", "Sélectionnées (%d)"},
+    {"XeSkinImprimanteNoirEtBlanc", "Imprimer en noir et blanc"},
+    {"XeSkinImprimanteApercu", "Aperçu"},
+    {"XeSkinImprimanteImprimer", "Imprimer"},
+    {"XeSkinImprimanteFermer", "Fermer"},
+    {"XeSkinImprimanteTitreApercu", "Aperçu avant impression"},
+};
+
+QString AvecNombre(const char* cle, std::int32_t n) {
+  std::string t = Traduire(cle);
+  if (const std::size_t k = t.find("%d"); k != std::string::npos) t.replace(k, 2, std::to_string(n));
+  return VersQString(t);
+}
+
+}  // namespace
+
+TXeSkinImprimante::TXeSkinImprimante(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("QRVCLImprimante1"));
+  auto* v = new QVBoxLayout(this);
+  auto* ressources = new QGroupBox(VersQString(Traduire("XeSkinImprimanteRessources")), this);
+  ressources->setObjectName(QStringLiteral("GroupBoxRessources"));
+  auto* r = new QVBoxLayout(ressources);
+  RadioTout = new QRadioButton(ressources);
+  RadioTout->setObjectName(QStringLiteral("RadioTout"));
+  RadioExtraction = new QRadioButton(ressources);
+  RadioExtraction->setObjectName(QStringLiteral("RadioExtraction"));
+  RadioSelection = new QRadioButton(ressources);
+  RadioSelection->setObjectName(QStringLiteral("RadioSelection"));
+  for (QRadioButton* b : {RadioTout, RadioExtraction, RadioSelection}) {
+    r->addWidget(b);
+    connect(b, &QRadioButton::toggled, this, [this](bool) {
+      parametres_.DefinirChoix(Choix());
+    });
+  }
+  v->addWidget(ressources);
+  CheckNoirEtBlanc = new QCheckBox(VersQString(Traduire("XeSkinImprimanteNoirEtBlanc")), this);
+  CheckNoirEtBlanc->setObjectName(QStringLiteral("CheckNoirEtBlanc"));
+  connect(CheckNoirEtBlanc, &QCheckBox::toggled, this,
+          [this](bool nb) { parametres_.DefinirNoirEtBlanc(nb); });
+  v->addWidget(CheckNoirEtBlanc);
+  ZoneOptions = new QVBoxLayout;
+  v->addLayout(ZoneOptions, 1);
+  auto* boutons = new QHBoxLayout;
+  int n = 1;
+  for (const char* cle : {"XeSkinImprimanteApercu", "XeSkinImprimanteImprimer",
+                          "XeSkinImprimanteFermer"}) {
+    auto* b = new QPushButton(VersQString(Traduire(cle)), this);
+    b->setObjectName(QStringLiteral("Bouton%1").arg(n));
+    const int bouton = n++;
+    connect(b, &QPushButton::clicked, this, [this, bouton] {
+      if (ClickButton) ClickButton(bouton);
+    });
+    boutons->addWidget(b);
+  }
+  v->addLayout(boutons);
+  Afficher();
+}
+
+void TXeSkinImprimante::DefinirNumeroImpression(std::int32_t numero) {
+  numero_ = numero;
+  parametres_ = ParametresImpression::Lire(numero).value_or(TParametresImpression{});
+  Afficher();
+}
+
+void TXeSkinImprimante::DefinirNombreTout(std::int32_t n) {
+  tout_ = n;
+  Afficher();
+}
+void TXeSkinImprimante::DefinirNombreExtraction(std::int32_t n) {
+  extraction_ = n;
+  Afficher();
+}
+void TXeSkinImprimante::DefinirNombreSelection(std::int32_t n) {
+  selection_ = n;
+  Afficher();
+}
+
+void TXeSkinImprimante::AjouterGroupeOptions(QWidget* groupe) { ZoneOptions->addWidget(groupe); }
+
+void TXeSkinImprimante::EnregistrerParametres() {
+  parametres_.DefinirChoix(Choix());
+  parametres_.DefinirNoirEtBlanc(NoirEtBlanc());
+  if (numero_ != 0) ParametresImpression::Ecrire(numero_, parametres_);
+}
+
+std::uint8_t TXeSkinImprimante::Choix() const {
+  if (RadioSelection->isChecked()) return 2;
+  if (RadioExtraction->isChecked()) return 1;
+  return 0;
+}
+
+bool TXeSkinImprimante::NoirEtBlanc() const { return CheckNoirEtBlanc->isChecked(); }
+
+void TXeSkinImprimante::CopierDans(TQRVCLReport& report) const {
+  report.NoirEtBlanc = NoirEtBlanc();
+  report.Portrait = !parametres_.Paysage();
+  report.TextePied = TextePied;
+  report.AfficherEntete = AfficherEntete;
+  report.AfficherPied = AfficherPied;
+}
+
+void TXeSkinImprimante::Afficher() {
+  const TParametresImpression p = parametres_;
+  RadioTout->setText(AvecNombre("XeSkinImprimanteTout", tout_));
+  RadioExtraction->setText(AvecNombre("XeSkinImprimanteExtraction", extraction_));
+  RadioSelection->setText(AvecNombre("XeSkinImprimanteSelection", selection_));
+  RadioSelection->setEnabled(selection_ > 0);
+  RadioExtraction->setEnabled(extraction_ > 0);
+  const std::uint8_t choix = p.Choix() == 2 && selection_ > 0   ? 2
+                             : p.Choix() == 1 && extraction_ > 0 ? 1
+                                                                 : 0;
+  (choix == 2 ? RadioSelection : choix == 1 ? RadioExtraction : RadioTout)->setChecked(true);
+  CheckNoirEtBlanc->setChecked(p.NoirEtBlanc());
+  parametres_ = p;
+  parametres_.DefinirChoix(choix);
+}
+
+TXeSkinFormImpression::TXeSkinFormImpression(QWidget* parent) : QDialog(parent) {
+  auto* v = new QVBoxLayout(this);
+  Imprimante = new TXeSkinImprimante(this);
+  v->addWidget(Imprimante);
+}
+
+int TXeSkinFormImpression::Executer() {
+  if (!MessageAucuneDonnee.empty()) {
+    VclDialogue::AfficherMessage(true, MessageAucuneDonnee, "", gmInformation,
+                                 {mdbOk});
+    return QDialog::Rejected;
+  }
+  return exec();
+}
+
+namespace XeSkinFormImpression {
+
+bool Imprimer(TQRVCLReport& report, QPrinter& printer) {
+  printer.setFullPage(true);
+  return report.Imprimer(printer);
+}
+
+bool Lancer(TQRVCLReport& report, bool apercu, QWidget* parent) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageOrientation(report.Portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+  if (apercu) {
+    QPrintPreviewDialog d(&printer, parent);
+    d.setObjectName(QStringLiteral("FichePrevoir"));
+    d.setWindowTitle(VersQString(Traduire("XeSkinImprimanteTitreApercu")));
+    QObject::connect(&d, &QPrintPreviewDialog::paintRequested,
+                     [&report](QPrinter* p) { Imprimer(report, *p); });
+    d.resize(900, 1000);
+    return d.exec() == QDialog::Accepted;
+  }
+  QPrintDialog d(&printer, parent);
+  if (d.exec() != QDialog::Accepted) return false;
+  return Imprimer(report, printer);
+}
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesXeSkinImprimante);
+  QRVCLReport::Initialiser();
+}
+
+}  // namespace XeSkinFormImpression
+}  // namespace zem

@@ -1,0 +1,19 @@
+#include "framework/ListeModules.h"
+#include "print/framework/XeSkinFormImpression.h"
+#include "support/ApplicationEcrans.h"
+#include "support/Principal.h"
+#include "ui/controls/ListeModulesEcrans.h"
+#include "ui/controls/logique/ListeModules.h"
+#include "ui/controls/noyau/ListeModulesNoyau.h"
+
+namespace zem::tests {
+
+std::vector<Modules::TModule> ModulesDuTest() {
+  ApplicationEcrans();
+  return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesControles(),
+                              ModulesControlesEcrans(),
+                              {{"XeSkinFormImpression", XeSkinFormImpression::Initialiser,
+                                nullptr}}});
+}
+
+}  // namespace zem::tests

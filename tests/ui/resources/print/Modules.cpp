@@ -1,0 +1,20 @@
+#include "framework/ListeModules.h"
+#include "model/ListeModules.h"
+#include "model/courses/ListeModules.h"
+#include "model/relations/ListeModules.h"
+#include "model/relations/ListeModulesParametres.h"
+#include "model/resources/ListeModules.h"
+#include "store/ListeModules.h"
+#include "support/Principal.h"
+#include "ui/controls/noyau/ListeModulesNoyau.h"
+#include "ui/grids/ListeModules.h"
+
+namespace zem::tests {
+
+std::vector<Modules::TModule> ModulesDuTest() {
+  return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
+                              ModulesParametres(), ModulesRessources(), ModulesCours(),
+                              ModulesRelations(), ModulesGrilles()});
+}
+
+}  // namespace zem::tests

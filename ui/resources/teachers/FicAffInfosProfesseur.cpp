@@ -1,0 +1,176 @@
+#include "ui/resources/teachers/FicAffInfosProfesseur.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinArborescenceZEM.h"
+#include "framework/Traduction.h"
+#include "model/resources/WinProfesseur.h"
+#include "print/framework/DefinitionImpression.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/groups/FicAffIdentiteProfesseur.h"
+#include "ui/resources/teachers/FicAffInfosProfesseurEnseignement.h"
+#include "ui/resources/teachers/FicAffInfosProfesseurIdent.h"
+#include "ui/resources/teachers/FicListeProfesseur.h"
+#include "ui/resources/teachers/WinAffInfosProfesseurEnseignement.h"
+#include "ui/skin/XePanelTitre.h"
+#include "ui/skin/XebsSkinPageControl.h"
+
+namespace zem {
+
+namespace {
+
+using Traduction::Traduire;
+
+const Traduction::TTexte TextesInfosProfesseur[] = {
+    {"FicAffInfosProfesseurTitre", "Fiche"},
+    {"FicAffInfosProfesseurOngletIdentite", "Identité "},
+    {"FicAffInfosProfesseurOngletEnseignement", "Enseignement"},
+    {"FicAffVSProfesseurHintFiche", "La fiche du professeur sélectionné"},
+    {"WinAffServiceParametrage", "Paramètres de la liste des services"},
+    {"WinAffServiceAfficherPonderationNulle", "Afficher les cours de pondération nulle"},
+};
+
+// Per display width (1 to 7): the width the display needs.
+constexpr std::array<int, 7> LargeursInfosProfesseur = {400, 430, 590, 660, 660, 660, 660};
+
+}  // namespace
+
+TFicheAffichageInfosProfesseur::TFicheAffichageInfosProfesseur(QWidget* parent)
+    : TFormAffichageZEM(parent) {
+  setObjectName(QStringLiteral("FicheAffichageInfosProfesseur"));
+  setWindowTitle(VersQString(Traduire("FicAffInfosProfesseurTitre")));
+  RemplacerInstance(FicAffInfosProfesseur::Fiche);
+  PanelInfosProfesseur = new QWidget(this);
+  PanelInfosProfesseur->setObjectName(QStringLiteral("PanelInfosProfesseur"));
+  auto* v = new QVBoxLayout(PanelInfosProfesseur);
+  v->setContentsMargins(0, 0, 0, 0);
+  v->setSpacing(3);
+  PanelTitre = new TXeSkinPanelTitre(PanelInfosProfesseur);
+  PanelTitre->setObjectName(QStringLiteral("PanelTitre"));
+  PanelTitre->SetTypeTitre(TT_Principal);
+  PanelTitre->SetBoutonFermer(false);
+  PanelTitre->SetBoutonConfiguration(true);
+  PanelTitre->setFixedHeight(22);
+  PanelTitre->OnConfigurationClick = [this] { PanelTitreConfigurationClick(); };
+  v->addWidget(PanelTitre);
+  OngletInfosProfesseur = new TXebsSkinPageControl(PanelInfosProfesseur);
+  OngletInfosProfesseur->setObjectName(QStringLiteral("OngletInfosProfesseur"));
+  auto* identite =
+      new TXebsSkinTabSheet(OngletInfosProfesseur, Traduire("FicAffInfosProfesseurOngletIdentite"));
+  identite->setObjectName(QStringLiteral("TabIdentite"));
+  auto* enseignement = new TXebsSkinTabSheet(OngletInfosProfesseur,
+                                             Traduire("FicAffInfosProfesseurOngletEnseignement"));
+  enseignement->setObjectName(QStringLiteral("TabEnseignement"));
+  for (auto [page, panneau, nom] :
+       {std::tuple{identite, &PanelIdentiteProfesseur, "PanelIdentiteProfesseur"},
+        std::tuple{enseignement, &PanelEnseignementProfesseur, "PanelEnseignementProfesseur"}}) {
+    auto* l = new QVBoxLayout(page);
+    l->setContentsMargins(0, 0, 0, 0);
+    *panneau = new QWidget(page);
+    (*panneau)->setObjectName(VersQString(nom));
+    l->addWidget(*panneau);
+  }
+  OngletInfosProfesseur->OnChange = [this](TXebsSkinPageControl&) { OngletInfosProfesseurChange(); };
+  v->addWidget(OngletInfosProfesseur, 1000);
+  v->addStretch(1);  // the title stays on top while the tabs are hidden
+  DefinirPanneauPrincipal(PanelInfosProfesseur);
+  resize(660, 600);
+}
+
+TFicheAffichageInfosProfesseur::~TFicheAffichageInfosProfesseur() {
+  FicAffInfosProfesseurIdent::MasquerFicheIdentite();
+  FicAffInfosProfesseurEnseignement::MasquerFicheEnseignement();
+  if (FicAffInfosProfesseur::Fiche == this) FicAffInfosProfesseur::Fiche = nullptr;
+}
+
+void TFicheAffichageInfosProfesseur::Entrer() {
+  WinAffichage::EtatAffichages.ImpressionAffichage =
+      DefinitionImpression::FormulaireEnregistre("SERV", "PROF", "FICHE");
+  OngletInfosProfesseur->SetTabIndex(std::clamp(onglet_, 0, OngletInfosProfesseur->PageCount() - 1));
+  OngletInfosProfesseurChange();
+  Actualiser(0);
+}
+
+void TFicheAffichageInfosProfesseur::Sortir() {
+  WinAffichage::EtatAffichages.ImpressionAffichage = false;
+  FicAffInfosProfesseurIdent::MasquerFicheIdentite();
+  FicAffInfosProfesseurEnseignement::MasquerFicheEnseignement();
+  professeur_ = 0;
+}
+
+void TFicheAffichageInfosProfesseur::Actualiser(std::int32_t) {
+  professeur_ = FicAffIdentiteProfesseur::ProfesseurSelectionne();
+  OngletInfosProfesseur->setVisible(professeur_ != 0);
+  PanelTitre->SetCaption(
+      professeur_ != 0
+          ? TitreAvecRessource(WinProfesseur::LibelleProfesseur(professeur_, 2), 1, std::string())
+          : TitreAffichage());
+  FicAffInfosProfesseurIdent::ActualiserFicheIdentite(professeur_);
+  FicAffInfosProfesseurEnseignement::ActualiserFicheEnseignement(professeur_);
+}
+
+void TFicheAffichageInfosProfesseur::OngletInfosProfesseurChange() {
+  FicAffInfosProfesseurIdent::MasquerFicheIdentite();
+  FicAffInfosProfesseurEnseignement::MasquerFicheEnseignement();
+  onglet_ = OngletInfosProfesseur->TabIndex();
+  if (onglet_ == 0) {
+    FicAffInfosProfesseurIdent::AfficherFicheIdentite(PanelIdentiteProfesseur, true);
+    FicAffInfosProfesseurIdent::ActualiserFicheIdentite(professeur_);
+  } else {
+    FicAffInfosProfesseurEnseignement::AfficherFicheEnseignement(PanelEnseignementProfesseur);
+    FicAffInfosProfesseurEnseignement::ActualiserFicheEnseignement(professeur_);
+  }
+  PanelTitre->SetBoutonConfiguration(onglet_ == 1);
+}
+
+void TFicheAffichageInfosProfesseur::PanelTitreConfigurationClick() {
+  QDialog d(this);
+  d.setObjectName(QStringLiteral("FicheParametrageListeService"));
+  d.setWindowTitle(VersQString(Traduire("WinAffServiceParametrage")));
+  auto* v = new QVBoxLayout(&d);
+  auto* c = new QCheckBox(VersQString(Traduire("WinAffServiceAfficherPonderationNulle")), &d);
+  c->setObjectName(QStringLiteral("CheckBoxPonderationNulle"));
+  c->setChecked(WinAffInfosProfesseurEnseignement::AfficherPonderationNulle());
+  v->addWidget(c);
+  auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+  QObject::connect(b, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+  QObject::connect(b, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+  v->addWidget(b);
+  if (d.exec() != QDialog::Accepted) return;
+  WinAffInfosProfesseurEnseignement::DefinirAfficherPonderationNulle(c->isChecked());
+  Actualiser(0);
+}
+
+std::int32_t TFicheAffichageInfosProfesseur::GetTailleNecessaire(const TypeTailleAffichage& taille) {
+  return LargeursInfosProfesseur[static_cast<std::size_t>(std::clamp(taille.IndiceLargeur, 1, 7) - 1)];
+}
+
+namespace FicAffInfosProfesseur {
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesInfosProfesseur);
+  WinArborescenceZEM::EnregistrerFiche(
+      "SERV", "PROF", "FICHE",
+      {"TFicheAffichageInfosProfesseur", [] { return new TFicheAffichageInfosProfesseur; }});
+  // Until the service-sheet list of the teachers exists, the tab shows the
+  // teachers list.
+  WinArborescenceZEM::EnregistrerFenetreListe(
+      "SERV", "PROF", "",
+      {"TFicheListeProfesseurs", [] { return std::make_shared<TFicheListeProfesseurs>(); }});
+}
+
+void Finaliser() {
+  delete Fiche;
+  Fiche = nullptr;
+}
+
+}  // namespace FicAffInfosProfesseur
+}  // namespace zem

@@ -1,0 +1,55 @@
+#pragma once
+// The teacher information display (Services › Professeurs › "Fiche"): for
+// the teacher selected in the list beside it, two tabs, his identity sheet
+// and his teaching sheet, each lent by its own form while its tab is shown.
+// The tab shown is remembered. The title's settings button (on the teaching
+// tab) chooses whether courses of zero weighting count. File › Print prints
+// the service statements.
+
+#include <cstdint>
+
+#include "app/FicAffichageZEM.h"
+
+namespace zem {
+
+class TXeSkinPanelTitre;
+class TXebsSkinPageControl;
+
+class TFicheAffichageInfosProfesseur : public TFormAffichageZEM {
+  Q_OBJECT
+
+ public:
+  explicit TFicheAffichageInfosProfesseur(QWidget* parent = nullptr);
+  ~TFicheAffichageInfosProfesseur() override;
+
+  const char* ClasseFiche() const override { return "TFicheAffichageInfosProfesseur"; }
+  void Entrer() override;
+  void Sortir() override;
+  void Actualiser(std::int32_t mode) override;
+  std::int32_t GetTailleNecessaire(const TypeTailleAffichage& taille) override;
+  bool AvecBarrePeriodes() override { return false; }
+
+  void OngletInfosProfesseurChange();
+  void PanelTitreConfigurationClick();
+
+  QWidget* PanelInfosProfesseur;
+  TXeSkinPanelTitre* PanelTitre;
+  TXebsSkinPageControl* OngletInfosProfesseur;
+  QWidget* PanelIdentiteProfesseur;
+  QWidget* PanelEnseignementProfesseur;
+  std::uint32_t Professeur() const { return professeur_; }
+
+ private:
+  std::uint32_t professeur_ = 0;
+  int onglet_ = 0;
+};
+
+namespace FicAffInfosProfesseur {
+
+inline TFicheAffichageInfosProfesseur* Fiche = nullptr;
+
+void Initialiser();
+void Finaliser();
+
+}  // namespace FicAffInfosProfesseur
+}  // namespace zem
