@@ -182,12 +182,6 @@ void DeduireMatiere() {
     trouvee = m;
   }
   if (trouvee == 0) return;
-  TNoeudSelection* vide = R::NoeudDeCategorie(1, R::CategorieMatiere, Selection());
-  if (vide && vide->Numero == 0 && vide->Compte == 0) {
-    vide->Numero = static_cast<std::int32_t>(trouvee);
-    vide->Compte = 1;
-    return;
-  }
   R::AjouterNoeud(static_cast<std::int32_t>(trouvee), 0, 1, R::CategorieMatiere, Selection());
 }
 
