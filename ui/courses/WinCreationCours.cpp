@@ -13,6 +13,7 @@
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/courses/WinRubri.h"
+#include "model/relations/WinAffDomaine.h"
 #include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
@@ -514,6 +515,17 @@ std::vector<std::uint32_t> Valider(const TValidation& v) {
   }
   if (!faits.empty()) UniteTable::SignalerBaseModifiee();
   return faits;
+}
+
+bool CoursHorsSemainesAffichees(std::uint32_t cours) {
+  if (!C::Unite().AllerA(cours)) return false;
+  return (C::Unite().Tampon()->DomainePotentiel * WinDomaine::SemainesSelectionnees).Vide();
+}
+
+void AfficherToutLAnnee() {
+  WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+  WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
+  WinAffDomaine::ChangerDomaineAffichage();
 }
 
 void Initialiser() {}

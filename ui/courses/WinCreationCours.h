@@ -141,6 +141,11 @@ struct TValidation {
 // are deleted once at least one course was made, and kept otherwise.
 std::vector<std::uint32_t> Valider(const TValidation& v);
 
+// The course made lies outside the weeks shown: the whole year shown, its
+// own period (the full-year period's record, whatever its number) displayed.
+bool CoursHorsSemainesAffichees(std::uint32_t cours);
+void AfficherToutLAnnee();
+
 void Initialiser();
 void Finaliser();
 

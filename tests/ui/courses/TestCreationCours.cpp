@@ -450,5 +450,21 @@ TEST_F(CreationCours, PeriodsAndTheFullYear) {
   }
 }
 
+TEST_F(CreationCours, ShowingTheWholeYearDisplaysTheFullYearPeriodByItsOwnNumber) {
+  const std::uint32_t annee = WinPeriode::NumeroPeriodeAnneeComplete();
+  // The full-year period need not be record 1: a period takes record 1's place.
+  std::uint32_t autre = 0;
+  WinPeriode::Unite().Parcourir(0, [&] {
+    if (WinPeriode::Unite().NumeroCourant() != annee) autre = WinPeriode::Unite().NumeroCourant();
+    return autre != 0;
+  });
+  ASSERT_NE(autre, 0u);
+  WinDomaine::PeriodeSelectionnee = autre;
+  WinDomaine::SemainesSelectionnees = WinPeriode::DomaineDeLaPeriode(autre);
+  W::AfficherToutLAnnee();
+  EXPECT_EQ(WinDomaine::PeriodeSelectionnee, annee);
+  EXPECT_EQ(WinDomaine::SemainesSelectionnees, WinDomaine::AnneeComplete);
+}
+
 }  // namespace
 }  // namespace zem::tests
