@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "calendar/WinDomaineCourant.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
@@ -184,6 +183,47 @@ void DeduireMatiere() {
   }
   if (trouvee == 0) return;
   R::AjouterNoeud(static_cast<std::int32_t>(trouvee), 0, 1, R::CategorieMatiere, Selection());
+}
+
+void ChoisirMatiere(std::uint32_t matiere, std::int32_t remplacee) {
+  if (matiere == 0 || matiere == WinMatiere::NumeroMatiereParDefaut()) return;
+  if (remplacee != 0) R::DiminuerNoeud(remplacee, 0, 1, R::CategorieMatiere, true, Selection());
+  if (!EstNoeud(R::CategorieMatiere, matiere))
+    R::AjouterNoeud(static_cast<std::int32_t>(matiere), 0, 1, R::CategorieMatiere, Selection());
+}
+
+std::string ChoisirRessource(std::uint8_t genre, std::uint32_t numero, std::int32_t compte,
+                             std::int32_t remplacee) {
+  if (genre == RCR::Groupe && numero != WinRessource::NumeroRessourceParDefaut(TGenreRessource::Groupe) &&
+      WinRelationGroupeComposante::NombreDeComposantesDuGroupe(numero) == 0)
+    return "WinEditeGroupeSansComposante";
+  const std::int32_t c = genre == RCR::Salle && compte > 1 ? compte : 1;
+  if (OccurrencesDisponibles(genre, numero) < c && remplacee != static_cast<std::int32_t>(numero))
+    return "WinEditeSalleOuGroupeSallesCompletementUtilise";
+  if (remplacee != 0) SupprimerRessource(R::CategorieDeGenre(genre), remplacee);
+  for (std::int32_t k = 0; k < c; ++k) AjouterElement(genre, numero, genre == RCR::Groupe);
+  return std::string();
+}
+
+void SupprimerRessource(std::uint8_t categorie, std::int32_t numero) {
+  if (categorie == R::CategorieMatiere || numero == 0) return;
+  R::DiminuerNoeud(numero, 0, 1, categorie, false, Selection());
+  const auto n = static_cast<std::uint32_t>(numero);
+  if (categorie == R::CategorieClasse) {
+    std::vector<std::int32_t> parties;
+    for (const TNoeudSelection* x = Selection().Noeuds.get(); x; x = x->Suivant.get())
+      if (x->Categorie == R::CategoriePartie && x->Numero != 0 &&
+          WinPartieDeClasse::Unite().Valeur(static_cast<std::uint32_t>(x->Numero),
+                                            &TPartieDeClasse::Classe) == n)
+        parties.push_back(x->Numero);
+    for (std::int32_t p : parties) R::DiminuerNoeud(p, 0, 1, R::CategoriePartie, false, Selection());
+  } else if (categorie == R::CategoriePartie) {
+    const std::uint32_t classe = WinPartieDeClasse::Unite().Valeur(n, &TPartieDeClasse::Classe);
+    if (classe != 0 && EstNoeud(R::CategorieClasse, classe))
+      R::DiminuerNoeud(static_cast<std::int32_t>(classe), 0, 1, R::CategorieClasse, false,
+                       Selection());
+  }
+  ActualiserSelection();
 }
 
 TPreRemplissage PreRemplir(std::uint8_t typeListe, std::uint8_t genreListe,

@@ -48,6 +48,20 @@ bool PeutValider();
 // subject not counted) becomes the subject node, unless one is there.
 void DeduireMatiere();
 
+// The entries of the window's lists. A subject chosen: on an edited row it
+// replaces that row's subject, otherwise it is added unless there. A
+// resource chosen (count: the occurrences asked for a room): refused with
+// the key of the message to show when it is a group without component or
+// when the selection already holds all its occurrences; on an edited row it
+// replaces that row's resource. Empty when done.
+void ChoisirMatiere(std::uint32_t matiere, std::int32_t remplacee);
+std::string ChoisirRessource(std::uint8_t genre, std::uint32_t numero, std::int32_t compte,
+                             std::int32_t remplacee);
+// A resource row deleted: one count less, the node gone at 0; a class takes
+// its parts with it, a part its class. Subject rows stay (a course has one
+// subject: choosing another on the row replaces it).
+void SupprimerRessource(std::uint8_t categorie, std::int32_t numero);
+
 // ---- Pre-fill from the lists
 struct TElementSelectionne {
   std::uint32_t Numero = 0;  // the resource of the row; 0 for none

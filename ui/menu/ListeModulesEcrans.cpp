@@ -14,6 +14,7 @@
 #include "ui/courses/FicAffContrainteClasse.h"
 #include "ui/courses/FicCntMa.h"
 #include "ui/courses/FicListeCours.h"
+#include "ui/courses/FicCreat.h"
 #include "ui/courses/FicPreci.h"
 #include "ui/courses/FicSaisieRapideContrainte.h"
 #include "ui/courses/WinCntMatiere.h"
@@ -77,6 +78,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                                   {"FicSaisieRapideContrainte",
                                    FicSaisieRapideContrainte::Initialiser, nullptr},
                                   {"FicPreci", FicPreci::Initialiser, nullptr},
+                                  {"FicCreat", FicCreat::Initialiser, FicCreat::Finaliser},
                                   {"FicAffContrainteClasse", FicAffContrainteClasse::Initialiser,
                                    FicAffContrainteClasse::Finaliser},
                                   {"FicMatie", FicMatie::Initialiser, nullptr},
