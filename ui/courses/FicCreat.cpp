@@ -426,7 +426,7 @@ void TFicheCreation::Construire() {
   CheckBoxInterClasse->SetCheckedSansNotification(W::RecreationParDefaut);
   connect(CheckBoxInterClasse, &QAbstractButton::clicked, this, [this] { CheckBoxInterClasseClick(); });
   y += 28;
-  Etiquette(c, "FicCreatNombreExemplaires", x + 8, y + 3);
+  Etiquette(c, "FicCreatNombreExemplaires", x + 8, y + 3)->setVisible(!fusion_);
   ComboBoxExemplaire = Nouveau<TXebsSkinComboBox>(c, "ComboBoxExemplaire");
   ComboBoxExemplaire->setGeometry(x + 180, y, 60, 22);
   for (int k = 1; k <= 10; ++k) ComboBoxExemplaire->AjouterElement(std::to_string(k));

@@ -35,6 +35,9 @@
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinAffCoursCreation.h"
 #include "ui/courses/WinCreationCours.h"
+#include "ui/courses/WinOccupationCoursFils.h"
+#include "model/relations/WinRelationCours.h"
+#include "model/resources/WinPonderation.h"
 
 namespace zem::tests {
 namespace {
@@ -464,6 +467,91 @@ TEST_F(CreationCours, ShowingTheWholeYearDisplaysTheFullYearPeriodByItsOwnNumber
   W::AfficherToutLAnnee();
   EXPECT_EQ(WinDomaine::PeriodeSelectionnee, annee);
   EXPECT_EQ(WinDomaine::SemainesSelectionnees, WinDomaine::AnneeComplete);
+}
+
+// --- A child course's resources within its parent ----------------------------------------
+
+class OccupationFils : public CreationCours {
+ protected:
+  // A course of the subject with a teacher, of a duration, placed or not;
+  // a child of the parent when one is given.
+  std::uint32_t Cours(std::int32_t duree, std::int32_t place, std::uint8_t periode,
+                      std::uint32_t pere, std::uint32_t professeur) {
+    EXPECT_TRUE(C::CreerCours(C::Enseignement, Matiere(), WinPonderation::NumeroPonderationParDefaut()));
+    const std::uint32_t c = C::Unite().NumeroCourant();
+    TCours& k = *C::Unite().Tampon();
+    k.Duree = duree;
+    k.Place = place < 0 ? C::PlaceNonPlace() : place;
+    k.Etat = place < 0 ? C::NonPlace : C::Pose;
+    k.Periode = periode;
+    k.DomainePotentiel = WinDomaine::AnneeComplete;
+    k.DomaineCours = place < 0 ? TypeDomaineHebdomadaire{} : WinDomaine::AnneeComplete;
+    k.CoursPere = c;
+    Xi::Modifier(C::Unite().Handle());
+    if (pere != 0) {
+      EXPECT_TRUE(C::AllerAuCours(pere));
+      C::Unite().Tampon()->Parente = C::CoursPereDeFils;
+      Xi::Modifier(C::Unite().Handle());
+      EXPECT_TRUE(WinRelationCours::CreerRelationCours(pere, c));
+      EXPECT_TRUE(C::AllerAuCours(c));
+      C::Unite().Tampon()->Parente = C::CoursFils;
+      Xi::Modifier(C::Unite().Handle());
+    }
+    if (professeur != 0) {
+      EXPECT_TRUE(RCR::CreerRelation(c, professeur, RCR::Professeur, WinDomaine::AnneeComplete));
+    }
+    return c;
+  }
+  // A teacher without any course.
+  std::uint32_t ProfesseurLibre() {
+    EXPECT_TRUE(WinProfesseur::CreerProfesseur("Libre", "Prof"));
+    return WinProfesseur::Unite().NumeroCourant();
+  }
+};
+
+TEST_F(OccupationFils, ASiblingOfTheTeacherTakesItsPlacesOfItsWeek) {
+  const std::uint32_t prof = ProfesseurLibre();
+  const std::uint32_t pere = Cours(6, -1, WinFrequence::SemaineAB, 0, 0);
+  Cours(2, 2, WinFrequence::SemaineA, pere, prof);  // places 2..3 of the span, week A only
+  const std::uint32_t fils = Cours(2, -1, WinFrequence::SemaineAB, pere, prof);
+  ASSERT_TRUE(C::AllerAuCours(fils));
+  TOccupation o;
+  WinOccupationCoursFils::OccupationRessourcesCoursFils(o);
+  ASSERT_EQ(o.A.size(), 6u);
+  EXPECT_EQ(o.A, (std::vector<std::uint32_t>{0, 0, 1, 1, 0, 0}));
+  EXPECT_EQ(o.B, (std::vector<std::uint32_t>(6, 0)));
+}
+
+TEST_F(OccupationFils, ACourseOverlappingTheSpanAtItsLastPlaceCountsThereOnly) {
+  const std::uint32_t prof = ProfesseurLibre();
+  const std::uint32_t pere = Cours(4, 10, WinFrequence::SemaineAB, 0, 0);  // places 10..13
+  Cours(3, 13, WinFrequence::SemaineAB, 0, prof);                          // places 13..15
+  const std::uint32_t fils = Cours(2, -1, WinFrequence::SemaineAB, pere, prof);
+  ASSERT_TRUE(C::AllerAuCours(fils));
+  TOccupation o;
+  WinOccupationCoursFils::OccupationRessourcesCoursFils(o);
+  EXPECT_EQ(o.A, (std::vector<std::uint32_t>{0, 0, 0, 1}));
+  EXPECT_EQ(o.B, (std::vector<std::uint32_t>{0, 0, 0, 1}));
+}
+
+TEST_F(OccupationFils, AResourceOfSeveralOccurrencesIsBusyOnlyBeyondThem) {
+  const std::uint32_t prof = ProfesseurLibre();
+  ASSERT_TRUE(WinProfesseur::AllerAuProfesseur(prof));
+  WinProfesseur::Unite().Tampon()->NombreDOccurences = 3;
+  ASSERT_TRUE(Xi::Modifier(WinProfesseur::Unite().Handle()));
+  const std::uint32_t pere = Cours(4, -1, WinFrequence::SemaineAB, 0, 0);
+  const std::uint32_t frere = Cours(2, 0, WinFrequence::SemaineAB, pere, prof);
+  ASSERT_TRUE(RCR::CreerRelation(frere, prof, RCR::Professeur, WinDomaine::AnneeComplete));  // load 2
+  const std::uint32_t fils = Cours(2, -1, WinFrequence::SemaineAB, pere, prof);
+  ASSERT_TRUE(C::AllerAuCours(fils));
+  TOccupation un;
+  WinOccupationCoursFils::OccupationRessourcesCoursFils(un);
+  EXPECT_EQ(un.A, (std::vector<std::uint32_t>(4, 0))) << "3 occurrences, 2 taken, 1 asked";
+  ASSERT_TRUE(RCR::CreerRelation(fils, prof, RCR::Professeur, WinDomaine::AnneeComplete));
+  ASSERT_TRUE(C::AllerAuCours(fils));
+  TOccupation deux;
+  WinOccupationCoursFils::OccupationRessourcesCoursFils(deux);
+  EXPECT_EQ(deux.A, (std::vector<std::uint32_t>{1, 1, 0, 0})) << "2 asked";
 }
 
 }  // namespace
