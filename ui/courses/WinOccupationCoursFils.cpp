@@ -26,20 +26,23 @@ struct TFenetre {
   std::int32_t Duree = 0;
 };
 
+// A course is placed when it has a place: the places of the week mark one
+// that has none (a child's place counts from its parent's, placed or not).
+bool EstPlace(const TCours& k) { return k.Place >= 0 && k.Place < C::PlaceNonPlace(); }
+
 bool SemaineA(std::uint8_t periode) { return periode != WinFrequence::SemaineB; }
 bool SemaineB(std::uint8_t periode) { return periode != WinFrequence::SemaineA; }
 
 // The current course, when placed, counted over the window.
 void CompterCoursDansFenetre(const TFenetre& f, TOccupation& o) {
   const TCours k = *C::Unite().Tampon();
-  if (k.StatutCours != C::Enseignement || !C::EstPlace(k.Etat) || k.Place >= C::PlaceNonPlace() ||
-      k.Parente == C::CoursPereDeFils)
+  if (k.StatutCours != C::Enseignement || !EstPlace(k) || k.Parente == C::CoursPereDeFils)
     return;
   std::int32_t debut = k.Place;
   if (f.PerePlace && k.Parente == C::CoursFils) {
     const std::uint32_t pere = WinRelationCours::CoursPere(C::Unite().NumeroCourant());
     TCours p{};
-    if (pere == 0 || !C::Unite().CopierArticle(pere, &p) || !C::EstPlace(p.Etat)) return;
+    if (pere == 0 || !C::Unite().CopierArticle(pere, &p) || !EstPlace(p)) return;
     debut += p.Place;
   }
   const std::int32_t fin = debut + k.Duree;
@@ -59,7 +62,7 @@ void OccupationRessource(std::uint8_t genre, std::uint32_t ressource, std::int32
   TCours p{};
   if (!C::Unite().CopierArticle(pere, &p)) return;
   TFenetre f;
-  f.PerePlace = C::EstPlace(p.Etat) && p.Place < C::PlaceNonPlace();
+  f.PerePlace = EstPlace(p);
   f.Debut = f.PerePlace ? p.Place : 0;
   f.Duree = p.Duree;
   const auto taille = static_cast<std::size_t>(std::max(0, f.Duree));
@@ -87,7 +90,7 @@ void OccupationRessource(std::uint8_t genre, std::uint32_t ressource, std::int32
         genre, ressource,
         [&](void*) {
           const TCours k = *C::Unite().Tampon();
-          if (!C::EstPlace(k.Etat) || k.Place >= C::PlaceNonPlace()) return false;
+          if (!EstPlace(k)) return false;
           const std::int32_t n = std::max<std::int32_t>(1, RCR::NombreLiensRessource);
           for (std::int32_t q = k.Place; q < k.Place + k.Duree; ++q) {
             if (q < 0 || static_cast<std::size_t>(q) >= taille) continue;
