@@ -236,8 +236,13 @@ TPreRemplissage PreRemplir(std::uint8_t typeListe, std::uint8_t genreListe,
     R::AjouterNoeud(static_cast<std::int32_t>(matieres.front()), 0, 1, R::CategorieMatiere,
                     Selection());
   } else if (genreListe != 1 && genreListe != 7) {
-    for (const TElementSelectionne& e : elements) {
+    for (TElementSelectionne e : elements) {
       if (e.Numero == 0) continue;
+      // A row that is its resource itself names no element of its own.
+      if (e.NumeroElement == 0) {
+        e.NumeroElement = e.Numero;
+        e.GenreElement = e.Genre;
+      }
       const auto genre = static_cast<std::uint8_t>(e.Genre);
       const auto genreElement = static_cast<std::uint8_t>(e.GenreElement);
       if (genre == RCR::Classe) {

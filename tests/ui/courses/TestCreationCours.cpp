@@ -147,7 +147,8 @@ TEST_F(CreationCours, PreFillTakesWhatTheListKindGives) {
   const std::uint32_t autre = WinProfesseur::Unite().Tampon()->Matiere;
   WinProfesseur::Unite().Tampon()->Matiere = WinProfesseur::MatiereProfesseur(p1);
   ASSERT_TRUE(Xi::Modifier(WinProfesseur::Unite().Handle()));
-  W::PreRemplir(1, 2, {}, {E{p1, 0, p1, 0}, E{p2, 0, p2, 0}});
+  // (A teacher's row names no element of its own.)
+  W::PreRemplir(1, 2, {}, {E{p1, 0, 0, 0}, E{p2, 0, 0, 0}});
   EXPECT_EQ(W::Selection().NombreParCategorie[R::CategorieProfesseur], 3);
   const TNoeudSelection* m = R::NoeudDeCategorie(2, R::CategorieMatiere, W::Selection());
   ASSERT_NE(m, nullptr);
