@@ -4,6 +4,7 @@
 #include "ui/courses/WinAffCoursCellules.h"
 #include "ui/courses/WinAffCoursCreation.h"
 #include "ui/courses/WinCreationCours.h"
+#include "ui/courses/WinTrans.h"
 #include "ui/courses/WinAffCoursModification.h"
 #include "ui/courses/WinEtatCours.h"
 #include "ui/courses/WinPreci.h"
@@ -22,6 +23,7 @@ std::vector<Modules::TModule> ModulesCommandesCours() {
       {"WinPreci", WinPreci::Initialiser, WinPreci::Finaliser},
       {"WinAffCoursCreation", WinAffCours::InitialiserCreation, nullptr},
       {"WinCreationCours", WinCreationCours::Initialiser, WinCreationCours::Finaliser},
+      {"WinTrans", WinTrans::Initialiser, WinTrans::Finaliser},
   };
 }
 

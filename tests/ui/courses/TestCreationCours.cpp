@@ -36,6 +36,7 @@
 #include "ui/courses/WinAffCoursCreation.h"
 #include "ui/courses/WinCreationCours.h"
 #include "ui/courses/WinOccupationCoursFils.h"
+#include "ui/courses/WinTrans.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/resources/WinPonderation.h"
 
@@ -470,6 +471,77 @@ TEST_F(CreationCours, ShowingTheWholeYearDisplaysTheFullYearPeriodByItsOwnNumber
   EXPECT_EQ(WinDomaine::SemainesSelectionnees, WinDomaine::AnneeComplete);
 }
 
+// --- The table of course types, read back and trusted no further than its bytes --------
+
+TEST_F(CreationCours, TheCourseTypesReadBackAndBadSectionsGiveTheDefaults) {
+  WinTrans::InitialiserTableTypes();
+  const std::vector<WinTrans::TTypeCours> defauts = WinTrans::TableTypes();
+  ASSERT_EQ(defauts.size(), 16u);
+  WinTrans::TableTypes()[3].Coche = 1;
+  WinTrans::TableTypes()[3].Nombre = 42;
+  const std::vector<std::uint8_t> octets = WinTrans::EcrireTableTypes();
+  ASSERT_EQ(octets.size(), 4u + 16u * 12u);
+  const std::vector<WinTrans::TTypeCours> ecrite = WinTrans::TableTypes();
+  EXPECT_TRUE(WinTrans::LireTableTypes(octets));
+  EXPECT_EQ(WinTrans::TableTypes(), ecrite);
+  struct CasSection {
+    const char* Nom;
+    std::vector<std::uint8_t> Octets;
+  };
+  std::vector<std::uint8_t> courte(octets.begin(), octets.end() - 5);
+  std::vector<std::uint8_t> compte = octets;
+  compte[0] = 200;
+  std::vector<std::uint8_t> duree = octets;
+  duree[4] = 0;  // the first type of no duration
+  std::vector<std::uint8_t> nombre = octets;
+  nombre[8] = 100;  // a hundred courses
+  std::vector<std::uint8_t> genre = octets;
+  genre[12] = 7;
+  const CasSection cas[] = {{"empty", {}},          {"three bytes", {1, 0, 0}},
+                            {"cut short", courte},   {"a count beyond the bytes", compte},
+                            {"a duration of 0", duree}, {"100 courses", nombre},
+                            {"a kind 7", genre}};
+  for (const CasSection& c : cas) {
+    WinTrans::TableTypes()[0].Coche = 1;
+    EXPECT_FALSE(WinTrans::LireTableTypes(c.Octets)) << c.Nom;
+    EXPECT_EQ(WinTrans::TableTypes(), defauts) << c.Nom;
+  }
+}
+
+TEST_F(CreationCours, AnUnplacedCourseBecomesAWeeklyAndAFortnightlyCourse) {
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrYes);
+  Noeud(R::CategorieMatiere, Matiere());
+  Noeud(R::CategorieProfesseur, Professeur());
+  Noeud(R::CategorieClasse, Classe());
+  W::TValidation v;
+  v.Duree = 3;
+  const std::vector<std::uint32_t> cours = W::Valider(v);
+  ASSERT_EQ(cours.size(), 1u);
+  const std::uint32_t ident = C::Unite().Ident(cours[0]);
+  WinTrans::InitialiserTableTypes();
+  for (WinTrans::TTypeCours& t : WinTrans::TableTypes())
+    if (t.Duree == 2) t.Coche = 1;
+  WinAffCours::SelectionnerCours(cours);
+  std::int32_t avant = 0, apres = 0;
+  ASSERT_TRUE(WinTrans::PreparerTransformation(avant, apres));
+  EXPECT_EQ(avant, 1);
+  EXPECT_EQ(apres, 1);
+  const std::vector<std::uint32_t> nouveaux = WinTrans::TransformerCours();
+  ASSERT_EQ(nouveaux.size(), 2u);
+  EXPECT_EQ(C::Unite().NumeroDIdent(ident), 0u);
+  EXPECT_EQ(LireCree(nouveaux[0]).Periode, WinFrequence::SemaineAB);
+  EXPECT_EQ(LireCree(nouveaux[1]).Periode, WinFrequence::SemaineQ);
+  for (std::uint32_t c : nouveaux) {
+    EXPECT_EQ(LireCree(c).Duree, 2);
+    EXPECT_EQ(LireCree(c).Etat, C::NonPlace);
+    EXPECT_EQ(NombreLiens(c, RCR::Classe, Classe()), 1u);
+    EXPECT_EQ(NombreLiens(c, RCR::Professeur, Professeur()), 1u);
+  }
+  EXPECT_EQ(WinAffCours::CopierSelectionCours(), nouveaux);
+  EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+}
+
 // --- A child course's resources within its parent ----------------------------------------
 
 class OccupationFils : public CreationCours {
@@ -553,6 +625,30 @@ TEST_F(OccupationFils, AResourceOfSeveralOccurrencesIsBusyOnlyBeyondThem) {
   TOccupation deux;
   WinOccupationCoursFils::OccupationRessourcesCoursFils(deux);
   EXPECT_EQ(deux.A, (std::vector<std::uint32_t>{1, 1, 0, 0})) << "2 asked";
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+// --- The transformation of courses -------------------------------------------------------
+
+TEST(TransformationTypes, TheForecastServiceCheckStopsWhenNothingFits) {
+  struct CasTotal {
+    std::int64_t T, P, Q, R;
+    bool Attendu;
+  };
+  const CasTotal cas[] = {
+      {8, 4, 0, 0, true},  {6, 4, 0, 0, false}, {4, 4, 0, 0, true},   {0, 4, 0, 0, false},
+      {7, 4, 3, 0, true},  {10, 4, 3, 0, true}, {11, 4, 3, 0, true},  {9, 4, 3, 0, false},
+      {5, 0, 3, 2, true},  {6, 0, 3, 2, false}, {1000, 7, 5, 1, true}, {13, 4, 6, 0, false},
+      {0, 0, 0, 0, true},  {3, 0, 0, 0, false},
+  };
+  for (const CasTotal& c : cas)
+    EXPECT_EQ(WinTrans::TotalConformeAuService(c.T, c.P, c.Q, c.R), c.Attendu)
+        << c.T << " " << c.P << " " << c.Q << " " << c.R;
 }
 
 }  // namespace
