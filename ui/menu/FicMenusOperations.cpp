@@ -36,6 +36,7 @@
 #include "ui/menu/WinModifierEtatCours.h"
 #include "ui/courses/FicCreat.h"
 #include "ui/courses/FicPreci.h"
+#include "ui/courses/FicTrans.h"
 #include "ui/courses/WinAffCours.h"
 
 namespace zem::FicMenusOperations {
@@ -206,6 +207,8 @@ void Initialiser() {
                                       [](std::int32_t) { FicCreat::CreerCours(); });
   WinCommandesMenus::DefinirOperation("FicCreat.FusionnerSelection",
                                       [](std::int32_t) { FicCreat::FusionnerCours(); });
+  WinCommandesMenus::DefinirOperation("WinTrans.TransformerCours",
+                                      [](std::int32_t) { FicTrans::TransformerSelection(); });
   WinCommandesMenus::DefinirOperation("FicPrecisions.PreciserSelection",
                                       [](std::int32_t) { FicPreci::PreciserSelection(); });
   // The séances of the one selected course personalised in the precisions
