@@ -4,6 +4,7 @@
 #include "ui/courses/WinAffCoursCellules.h"
 #include "ui/courses/WinAffCoursCreation.h"
 #include "ui/courses/WinCreationCours.h"
+#include "ui/courses/WinEdite.h"
 #include "ui/courses/WinTrans.h"
 #include "ui/courses/WinAffCoursModification.h"
 #include "ui/courses/WinEtatCours.h"
@@ -24,6 +25,7 @@ std::vector<Modules::TModule> ModulesCommandesCours() {
       {"WinAffCoursCreation", WinAffCours::InitialiserCreation, nullptr},
       {"WinCreationCours", WinCreationCours::Initialiser, WinCreationCours::Finaliser},
       {"WinTrans", WinTrans::Initialiser, WinTrans::Finaliser},
+      {"WinEdite", WinEdite::Initialiser, nullptr},
   };
 }
 

@@ -172,6 +172,12 @@ bool CreerCoursDeSelection(TSelectionCours& selection, TypeDomaineHebdomadaire w
                     BoutonsDeValeur(1u << mdbOk));
     return false;
   }
+  // A course of a base with calendars has one: that of its classes, else
+  // the first.
+  if (calendrier == 0) {
+    const std::vector<std::uint32_t> calendriers = WinCalendrier::CalendriersParRang();
+    if (!calendriers.empty()) calendrier = calendriers.front();
+  }
   // The weeks: no closed week, whole periods of the calendar, the school year.
   const std::uint32_t rang = calendrier == 0 ? 0 : WinCalendrier::RangCalendrier(calendrier);
   w = w - WinDomaine::SemainesCloturees[rang <= 2 ? rang : 0];

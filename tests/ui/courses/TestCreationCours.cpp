@@ -37,6 +37,7 @@
 #include "ui/courses/WinCreationCours.h"
 #include "ui/courses/WinOccupationCoursFils.h"
 #include "ui/courses/WinTrans.h"
+#include "ui/courses/WinEdite.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/resources/WinPonderation.h"
 
@@ -540,6 +541,87 @@ TEST_F(CreationCours, AnUnplacedCourseBecomesAWeeklyAndAFortnightlyCourse) {
   }
   EXPECT_EQ(WinAffCours::CopierSelectionCours(), nouveaux);
   EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+}
+
+// --- A resource added to, replaced in or removed from the selected courses -------------
+
+TEST_F(CreationCours, CoTeachingKeepsTwoTeachersAndACourseItsOnlyResource) {
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrOk);
+  const std::uint32_t p1 = Professeur(0), p2 = Professeur(1), p3 = Professeur(2);
+  Noeud(R::CategorieMatiere, Matiere());
+  Noeud(R::CategorieProfesseur, p1);
+  Noeud(R::CategorieProfesseur, p2);
+  Noeud(R::CategorieClasse, Classe());
+  const std::vector<std::uint32_t> co = W::Valider({});
+  ASSERT_EQ(co.size(), 1u);
+  ASSERT_TRUE(C::AllerAuCours(co[0]));
+  C::Unite().Tampon()->CoEnseignement = true;
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  W::Reinitialiser();
+  Noeud(R::CategorieMatiere, Matiere());
+  Noeud(R::CategorieProfesseur, p3);
+  const std::vector<std::uint32_t> seul = W::Valider({});
+  ASSERT_EQ(seul.size(), 1u);
+  struct CasEdite {
+    const char* Nom;
+    std::uint32_t Cours, Ancienne, Nouvelle;
+    bool Fait;
+    std::string Titre, Texte;
+  };
+  const CasEdite cas[] = {
+      {"a third teacher", co[0], 0, p3, false, Traduire("WinEditeAjoutImpossible"),
+       Traduction::TraduireFormat("WinEditeCoEnseignementMaxprofs", 2)},
+      {"one of two taken away", co[0], p1, 0, false, Traduire("WinEditeRetraitImpossible"),
+       Traduction::TraduireFormat("WinEditeCoEnseignementMinprofs", 2)},
+      {"the only resource", seul[0], p3, 0, false, Traduire("WinEditeRetraitImpossible"),
+       Traduire("WinEditeImpossibleSupprimerUniqueRessource")},
+      {"one of two replaced", co[0], p1, p3, true, "", ""},
+  };
+  for (const CasEdite& c : cas) {
+    const std::size_t avant = reponses.MessagesAffiches().size();
+    WinEdite::GenreEdite = RCR::Professeur;
+    WinEdite::RessourceEditee = c.Ancienne;
+    ASSERT_TRUE(C::AllerAuCours(c.Cours));
+    EXPECT_EQ(WinEdite::ChangerRessourceCoursCourant(c.Nouvelle), c.Fait) << c.Nom;
+    if (c.Fait) {
+      EXPECT_EQ(reponses.MessagesAffiches().size(), avant) << c.Nom;
+      continue;
+    }
+    ASSERT_EQ(reponses.MessagesAffiches().size(), avant + 1) << c.Nom;
+    EXPECT_EQ(reponses.MessagesAffiches().back().Titre, c.Titre) << c.Nom;
+    EXPECT_EQ(reponses.MessagesAffiches().back().Texte, c.Texte) << c.Nom;
+  }
+  EXPECT_EQ(NombreLiens(co[0], RCR::Professeur, p1), 0u);
+  EXPECT_EQ(NombreLiens(co[0], RCR::Professeur, p3), 1u);
+  // (Co-teaching wants a modality that allows it, which the base does not
+  // hold: the flag set by hand goes before the tables are checked.)
+  ASSERT_TRUE(C::AllerAuCours(co[0]));
+  C::Unite().Tampon()->CoEnseignement = false;
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+}
+
+TEST_F(CreationCours, EveryChosenResourceGoesToEverySelectedCourse) {
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrOk);
+  Noeud(R::CategorieMatiere, Matiere());
+  Noeud(R::CategorieProfesseur, Professeur());
+  W::TValidation v;
+  v.Exemplaires = 3;
+  const std::vector<std::uint32_t> cours = W::Valider(v);
+  ASSERT_EQ(cours.size(), 3u);
+  std::vector<std::uint32_t> salles;
+  for (std::uint32_t s : g_.Salles)
+    if (WinRessource::NombreDOccurencesRessource(TGenreRessource::Salle, s) == 1 && salles.size() < 2)
+      salles.push_back(s);
+  ASSERT_EQ(salles.size(), 2u);
+  WinEdite::GenreEdite = RCR::Salle;
+  WinEdite::RessourceEditee = 0;
+  const std::vector<std::uint32_t> changes = WinEdite::AppliquerChoix(cours, salles);
+  EXPECT_EQ(changes.size(), 3u);
+  for (std::uint32_t c : cours)
+    for (std::uint32_t s : salles) EXPECT_EQ(NombreLiens(c, RCR::Salle, s), 1u) << c << " " << s;
 }
 
 // --- A child course's resources within its parent ----------------------------------------
