@@ -9,6 +9,7 @@
 #include <string>
 
 #include "framework/Traduction.h"
+#include "model/courses/WinRubri.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinDuree.h"
 #include "store/NetBase.h"
@@ -171,6 +172,7 @@ void TransformerSelection() {
   std::int32_t avant = 0, apres = 0;
   if (!WinTrans::PreparerTransformation(avant, apres)) return;
   if (apres > 0) {
+    WinRubri::MasquerFicheCours();
     TFicheTransformerCours fiche(FenetrePrincipaleVisible());
     if (fiche.ShowModal() != mrOk) return;
   }
