@@ -88,15 +88,36 @@ std::int32_t CompteDesNoeuds(std::uint8_t categorie, std::uint32_t numero) {
   return total;
 }
 
-// The flags of a resource's availabilities over the weeks, as the grid shows them.
-std::uint32_t MarquesRessource(std::uint8_t genre, std::uint32_t numero, std::uint32_t place,
-                               const TypeDomaineHebdomadaire& w) {
-  const std::uint32_t d =
-      WinDisponibilite::DrapeauxDisponibiliteRessourceSemaines(genre, numero, place, w);
-  if (d & Cellule::Bit30) return Indisponible;
-  if (d & Cellule::Bit29) return IndisponibleSouple;
-  if (d & Cellule::Bit28) return Voeu;
-  return 0;
+// The mark a kind of availability shows in the grid, and which is stronger.
+std::uint32_t MarqueDuGenre(std::uint8_t genre) {
+  switch (genre) {
+    case WinDisponibilite::GD_IndisponibiliteDure:
+      return Indisponible;
+    case WinDisponibilite::GD_IndisponibiliteSouple:
+      return IndisponibleSouple;
+    case WinDisponibilite::GD_Voeu:
+      return Voeu;
+    default:
+      return 0;
+  }
+}
+int Force(std::uint32_t marque) {
+  return marque == Indisponible ? 3 : marque == IndisponibleSouple ? 2 : marque == Voeu ? 1 : 0;
+}
+
+// The marks of the availabilities of a resource during W, each record read once.
+void MarquerRessource(std::uint8_t genre, std::uint32_t numero, const TypeDomaineHebdomadaire& w,
+                      std::vector<std::uint32_t>& marques) {
+  WinDisponibilite::ParcourirDisponibilitesRessourceDuGenre(
+      genre, numero, WinDisponibilite::TousLesGenres,
+      [&](void*) {
+        const TDisponibilite& r = *WinDisponibilite::Unite().Tampon();
+        const std::uint32_t m = MarqueDuGenre(r.GenreDisponibilite);
+        for (std::uint32_t p = r.PlaceDebut; p <= r.PlaceFin && p < marques.size(); ++p)
+          if (Force(m) > Force(marques[p])) marques[p] = m;
+        return false;
+      },
+      nullptr, false, w, false);
 }
 
 }  // namespace
@@ -125,6 +146,11 @@ std::int32_t OccurrencesDisponibles(std::uint8_t genre, std::uint32_t numero) {
 }
 
 void AjouterElement(std::uint8_t genre, std::uint32_t numero, bool avecComposantes) {
+  AjouterElementSansMarques(genre, numero, avecComposantes);
+  ActualiserSelection();
+}
+
+void AjouterElementSansMarques(std::uint8_t genre, std::uint32_t numero, bool avecComposantes) {
   WinParcoursRessource::TLiens liens;
   liens.Membres = avecComposantes && genre == RCR::Groupe;
   WinParcoursRessource::ParcourirRessourcesLieesDe(
@@ -135,32 +161,25 @@ void AjouterElement(std::uint8_t genre, std::uint32_t numero, bool avecComposant
         return false;
       },
       nullptr, liens);
-  ActualiserSelection();
 }
 
 void ActualiserSelection() {
   TSelectionCours& s = Selection();
   if (!s.Disponibilites.Allouee()) WinDispo::CreerOccupation(s.Disponibilites);
-  const TypeDomaineHebdomadaire& w = WinDomaine::DomainesCourants[0];
-  for (std::size_t p = 0; p < s.Disponibilites.Places(); ++p) {
-    std::uint32_t ressources = 0;
-    for (const TNoeudSelection* n = s.Noeuds.get(); n; n = n->Suivant.get()) {
-      if (n->Numero == 0 || n->Categorie == R::CategorieMatiere) continue;
-      const std::uint32_t m = MarquesRessource(R::GenreDeCategorie(n->Categorie),
-                                               static_cast<std::uint32_t>(n->Numero),
-                                               static_cast<std::uint32_t>(p), w);
-      if (m == Indisponible || (m == IndisponibleSouple && ressources != Indisponible) ||
-          (m == Voeu && ressources == 0))
-        ressources = m;
-    }
+  std::vector<std::uint32_t> ressources(s.Disponibilites.Places(), 0);
+  for (const TNoeudSelection* n = s.Noeuds.get(); n; n = n->Suivant.get()) {
+    if (n->Numero == 0 || n->Categorie == R::CategorieMatiere) continue;
+    MarquerRessource(R::GenreDeCategorie(n->Categorie), static_cast<std::uint32_t>(n->Numero),
+                     WinDomaine::DomainesCourants[0], ressources);
+  }
+  for (std::size_t p = 0; p < ressources.size(); ++p)
     for (std::vector<std::uint32_t>* moitie : {&s.Disponibilites.A, &s.Disponibilites.B}) {
       std::uint32_t& c = (*moitie)[p];
       std::uint32_t garde = c & NonConcerne;
       if (c & MarquePropre) garde |= c & (MarquePropre | Indisponible | IndisponibleSouple | Voeu);
-      if (!(garde & MarquePropre) && ressources != 0) garde |= ressources;
+      if (!(garde & MarquePropre)) garde |= ressources[p];
       c = garde;
     }
-  }
 }
 
 bool PeutValider() {
@@ -261,7 +280,7 @@ TPreRemplissage PreRemplir(std::uint8_t typeListe, std::uint8_t genreListe,
             autrePartition = true;
         }
         if (autrePartition) continue;
-        AjouterElement(genreElement, e.NumeroElement, false);
+        AjouterElementSansMarques(genreElement, e.NumeroElement, false);
       } else if (genre == RCR::Groupe || genreElement == RCR::Classe ||
                  genreElement == RCR::PartieDeClasse) {
         if (WinRelationGroupeComposante::NombreDeComposantesDuGroupe(e.Numero) == 0) {
@@ -270,15 +289,16 @@ TPreRemplissage PreRemplir(std::uint8_t typeListe, std::uint8_t genreListe,
         }
         avecComposantes = true;
         if (EstNoeud(R::CategorieGroupe, e.Numero)) continue;
-        AjouterElement(RCR::Groupe, e.Numero, true);
+        AjouterElementSansMarques(RCR::Groupe, e.Numero, true);
         calendriers.Noter(WinRelationGroupeComposante::CalendrierDeRessource(RCR::Groupe, e.Numero));
       } else if (genre == RCR::Salle) {
-        if (OccurrencesDisponibles(RCR::Salle, e.Numero) > 0) AjouterElement(genre, e.Numero, false);
+        if (OccurrencesDisponibles(RCR::Salle, e.Numero) > 0) AjouterElementSansMarques(genre, e.Numero, false);
       } else {
-        AjouterElement(genreElement, e.NumeroElement, false);
+        AjouterElementSansMarques(genreElement, e.NumeroElement, false);
       }
     }
     if (genreListe == 2) DeduireMatiere();
+    ActualiserSelection();
   }
   r.CalendrierNote = calendriers.Reference;
   if (calendriers.Incoherent)

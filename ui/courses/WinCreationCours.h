@@ -36,6 +36,8 @@ void Reinitialiser();
 // The resource and those linked to it (a group's components when asked)
 // become nodes of their category (count 1 each), the marks recomputed.
 void AjouterElement(std::uint8_t genre, std::uint32_t numero, bool avecComposantes);
+// The same without drawing the marks again (a caller adding many draws them once).
+void AjouterElementSansMarques(std::uint8_t genre, std::uint32_t numero, bool avecComposantes);
 // The occurrences of a resource not yet taken by the selection (a teacher's
 // or a room's occurrences less the counts of its nodes; 1 for the others).
 std::int32_t OccurrencesDisponibles(std::uint8_t genre, std::uint32_t numero);
