@@ -257,7 +257,6 @@ void TGrilleCreation::mouseReleaseEvent(QMouseEvent*) { peinture_.Terminer(); }
 TFicheCreation::TFicheCreation(QWidget* owner, bool fusion) : TXeSkinFormArrondie(owner), fusion_(fusion) {
   setObjectName(QStringLiteral("FicheCreation"));
   SetXeSkinData(Habillage(1));
-  W::Reinitialiser();
   Construire();
 }
 
@@ -588,7 +587,7 @@ void TFicheCreation::BtnValiderClick() {
   const int site = ComboBoxSite->isVisible() ? ComboBoxSite->ItemIndex() : 0;
   v.Site = site > 0 && static_cast<std::size_t>(site) < sites_.size() ? sites_[static_cast<std::size_t>(site)] : 0;
   if (fusion_) {
-    v.Fusionnes = WinAffCours::CopierSelectionCours();
+    v.Fusionnes = CoursFusionnes;
     WinGrill::ActualiserListeCoursDansGrilles(v.Fusionnes, false);
   }
   CoursFaits = W::Valider(v);
@@ -673,6 +672,7 @@ void Ouvrir(bool fusion) {
   WinRubri::MasquerFicheCours();
   TFicheCreation fiche(FenetrePrincipaleVisible(), fusion);
   if (fusion) {
+    fiche.CoursFusionnes = fusionnes;
     const std::int32_t duree = W::PreparerFusion(fusionnes);
     W::ChoisirPeriodesFusion(fusionnes);
     fiche.ComboBoxDuree->SetItemIndex(std::max(0, duree - 1));

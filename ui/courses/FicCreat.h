@@ -84,6 +84,8 @@ class TFicheCreation : public TXeSkinFormArrondie {
   QListWidget *ListePeriodesCalendrier1, *ListePeriodesCalendrier2;
   TXeFlatBoutonImage *BtnIndisponibilites, *BtnOptionnelles, *BtnVoeux;
   TGrilleCreation* GrilleCreation;
+  // Merge: the courses merged (the selection when the window opened).
+  std::vector<std::uint32_t> CoursFusionnes;
   // The courses made by the last validation.
   std::vector<std::uint32_t> CoursFaits;
 

@@ -91,9 +91,7 @@ class CreationCours : public ::testing::Test {
   }
   std::uint32_t SalleDouble() {
     const std::uint32_t s = SalleSimple();
-    WinSalle::AllerALaSalle(s);
-    WinSalle::Unite().Tampon()->NombreDOccurences = 2;
-    Xi::Modifier(WinSalle::Unite().Handle());
+    WinSalle::ModifierNombreDOccurencesSalle(s, 2);
     return s;
   }
   void Noeud(std::uint8_t categorie, std::uint32_t numero, std::int32_t compte = 1) {
