@@ -32,6 +32,7 @@
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinAffCoursCreation.h"
 #include "ui/grids/WinGrill.h"
+#include "ui/grids/extraction/FicExtRessource.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeFlatBoutonImage.h"
@@ -196,44 +197,26 @@ QRect TGrilleCreation::RectangleCellule(int colonne, int ligne) const {
 void TGrilleCreation::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().window());
-  p.setPen(Qt::black);
-  for (int c = 0; c < jours_; ++c) {
-    std::string jour;
-    WinJoursOuvres::NomDuJourDeLaPlace(c * placesParJour_, 0, jour);
-    p.drawText(QRect(TitreVertical + c * LargeurCellule, 0, LargeurCellule, TitreHorizontal),
-               Qt::AlignCenter, VersQString(jour));
-  }
-  for (int l = 0; l < placesParJour_; ++l)
-    p.drawText(QRect(0, TitreHorizontal + l * HauteurCellule, TitreVertical - 4, HauteurCellule),
-               Qt::AlignRight | Qt::AlignVCenter, QString::number(l + 1));
   const TOccupation& o = W::Selection().Disponibilites;
-  for (int c = 0; c < jours_; ++c)
-    for (int l = 0; l < placesParJour_; ++l) {
-      const QRect r = RectangleCellule(c, l);
-      const auto i = static_cast<std::size_t>(c * placesParJour_ + l);
-      const int milieu = r.width() / 2;
-      const std::uint32_t a = i < o.A.size() ? o.A[i] : 0, b = i < o.B.size() ? o.B[i] : 0;
-      const QRect gauche(r.x(), r.y(), milieu, r.height());
-      const QRect droite(r.x() + milieu, r.y(), r.width() - milieu, r.height());
-      p.fillRect(gauche, CouleurDrapeau(W::DrapeauCouleur(a), Fond));
-      p.fillRect(droite, CouleurDrapeau(W::DrapeauCouleur(b), Fond));
-      for (const auto& [moitie, cellule] : {std::pair{gauche, a}, std::pair{droite, b}}) {
-        if (!(cellule & W::Hachure)) continue;
-        p.save();
-        p.setClipRect(moitie);
-        p.setPen(Qt::black);
-        for (int x = moitie.left() - moitie.height(); x < moitie.right(); x += 7)
-          p.drawLine(x, moitie.bottom(), x + moitie.height(), moitie.top());
-        p.restore();
-      }
-    }
-  p.setPen(QColor(128, 128, 128));
-  for (int c = 0; c <= jours_; ++c)
-    p.drawLine(TitreVertical + c * LargeurCellule, TitreHorizontal,
-               TitreVertical + c * LargeurCellule, height() - 1);
-  for (int l = 0; l <= placesParJour_; ++l)
-    p.drawLine(TitreVertical, TitreHorizontal + l * HauteurCellule, width() - 1,
-               TitreHorizontal + l * HauteurCellule);
+  FicExtRessource::DessinerGrilleSemaine(
+      p, {jours_, placesParJour_, LargeurCellule, HauteurCellule, TitreHorizontal, TitreVertical},
+      [&](int c, int l, const QRect& r) {
+        const auto i = static_cast<std::size_t>(c * placesParJour_ + l);
+        const int milieu = r.width() / 2;
+        const std::uint32_t a = i < o.A.size() ? o.A[i] : 0, b = i < o.B.size() ? o.B[i] : 0;
+        const QRect gauche(r.x(), r.y(), milieu, r.height());
+        const QRect droite(r.x() + milieu, r.y(), r.width() - milieu, r.height());
+        for (const auto& [moitie, cellule] : {std::pair{gauche, a}, std::pair{droite, b}}) {
+          p.fillRect(moitie, CouleurDrapeau(W::DrapeauCouleur(cellule), Fond));
+          if (!(cellule & W::Hachure)) continue;
+          p.save();
+          p.setClipRect(moitie);
+          p.setPen(Qt::black);
+          for (int x = moitie.left() - moitie.height(); x < moitie.right(); x += 7)
+            p.drawLine(x, moitie.bottom(), x + moitie.height(), moitie.top());
+          p.restore();
+        }
+      });
 }
 
 void TGrilleCreation::mousePressEvent(QMouseEvent* e) {
@@ -352,17 +335,7 @@ void TFicheCreation::Construire() {
       "1", 314 - TXeMultiListes::LargeurAscenseur() - 4, nullptr,
       [&m](TZemCustomList& l, int, int, TListZemDrawState, const QRect& r) {
         const int i = m.IndiceListe(&l);
-        TCanevas& cv = l.Canvas();
-        const TColor p = cv.CouleurPinceau, t = cv.CouleurPolice;
-        const QRect plus(r.left() + 2, r.top() + (r.height() - 11) / 2, 11, 11);
-        cv.CouleurPinceau = static_cast<TColor>(0x008000);
-        cv.RemplirRect(plus);
-        cv.CouleurPolice = clWhite;
-        cv.EcrireTexte(plus, "+", DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        cv.CouleurPinceau = p;
-        cv.CouleurPolice = t;
-        if (i >= 1 && i <= 6)
-          cv.EcrireTexteCelluleSansFond(r.adjusted(15, 0, 0, 0), 3, 2, Traduire(TitresListes[i - 1]), 0);
+        if (i >= 1 && i <= 6) FicExtRessource::DessinerTitreAjout(l, r, Traduire(TitresListes[i - 1]));
       },
       [&m](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
         const int i = m.IndiceListe(&l);
