@@ -239,6 +239,7 @@ void LibererContenuSelection(TSelectionCours* s) {
   WinDispo::LibererOccupation(s->Diagnostic);
   WinDispo::LibererOccupation(s->OccupationPlaces);
   WinDispo::LibererOccupation(s->OccupationSelection);
+  WinDispo::LibererOccupation(s->Disponibilites);
 }
 
 void ReinitialiserSelection(TSelectionCours& s) {
@@ -257,6 +258,9 @@ void ReinitialiserSelection(TSelectionCours& s) {
   for (std::uint8_t k = 0; k < NombreCategories; ++k) AjouterNoeud(0, 0, 1, k, s);
   s.DureeExtraite = 0;
   s.GroupeSeul = s.AvecInterClasse = s.TousCoursFils = s.CoursEnEchec = false;
+  s.ChoixSemaine = 3;
+  s.Fractionnable = false;
+  WinDispo::CreerOccupation(s.Disponibilites);
 }
 
 namespace {

@@ -55,6 +55,12 @@ struct TSelectionCours {
   bool TousCoursFils = false;
   bool CoursEnEchec = false;
   TypeDomaineHebdomadaire Semaines;
+  // For a course to make: its week choice (1 first week, 2 second, 3
+  // either), its variable place, and its availability marks (flags of the
+  // week-pair cells: the chosen resources' and its own, painted).
+  std::uint8_t ChoixSemaine = 3;
+  bool Fractionnable = false;
+  TOccupation Disponibilites;
 };
 
 namespace WinRubri {

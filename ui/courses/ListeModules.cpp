@@ -2,6 +2,10 @@
 
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinAffCoursCellules.h"
+#include "ui/courses/WinAffCoursCreation.h"
+#include "ui/courses/WinCreationCours.h"
+#include "ui/courses/WinEdite.h"
+#include "ui/courses/WinTrans.h"
 #include "ui/courses/WinAffCoursModification.h"
 #include "ui/courses/WinEtatCours.h"
 #include "ui/courses/WinPreci.h"
@@ -18,6 +22,10 @@ std::vector<Modules::TModule> ModulesCommandesCours() {
       {"WinAffCoursModification", WinAffCoursModification::Initialiser,
        WinAffCoursModification::Finaliser},
       {"WinPreci", WinPreci::Initialiser, WinPreci::Finaliser},
+      {"WinAffCoursCreation", WinAffCours::InitialiserCreation, nullptr},
+      {"WinCreationCours", WinCreationCours::Initialiser, WinCreationCours::Finaliser},
+      {"WinTrans", WinTrans::Initialiser, WinTrans::Finaliser},
+      {"WinEdite", WinEdite::Initialiser, nullptr},
   };
 }
 

@@ -34,7 +34,9 @@
 #include "ui/menu/FicSelec.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/menu/WinModifierEtatCours.h"
+#include "ui/courses/FicCreat.h"
 #include "ui/courses/FicPreci.h"
+#include "ui/courses/FicTrans.h"
 #include "ui/courses/WinAffCours.h"
 
 namespace zem::FicMenusOperations {
@@ -201,6 +203,12 @@ void Initialiser() {
   WinCommandesMenus::DefinirOperation("WinGrill.PlacerEtAmenager",
                                       [](std::int32_t) { WinGrill::PlacerEtAmenager(); });
   WinModifierEtatCours::InstallerOperation();
+  WinCommandesMenus::DefinirOperation("FicCreat.NouveauCours",
+                                      [](std::int32_t) { FicCreat::CreerCours(); });
+  WinCommandesMenus::DefinirOperation("FicCreat.FusionnerSelection",
+                                      [](std::int32_t) { FicCreat::FusionnerCours(); });
+  WinCommandesMenus::DefinirOperation("WinTrans.TransformerCours",
+                                      [](std::int32_t) { FicTrans::TransformerSelection(); });
   WinCommandesMenus::DefinirOperation("FicPrecisions.PreciserSelection",
                                       [](std::int32_t) { FicPreci::PreciserSelection(); });
   // The séances of the one selected course personalised in the precisions

@@ -19,7 +19,9 @@
 #include "ui/courses/FicAffContrainteClasse.h"
 #include "ui/courses/FicCntMa.h"
 #include "ui/courses/FicListeCours.h"
+#include "ui/courses/FicCreat.h"
 #include "ui/courses/FicPreci.h"
+#include "ui/courses/FicTrans.h"
 #include "ui/courses/FicSaisieRapideContrainte.h"
 #include "ui/courses/WinCntMatiere.h"
 #include "ui/grids/ListeModulesEcrans.h"
@@ -90,6 +92,8 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                                   {"FicSaisieRapideContrainte",
                                    FicSaisieRapideContrainte::Initialiser, nullptr},
                                   {"FicPreci", FicPreci::Initialiser, nullptr},
+                                  {"FicCreat", FicCreat::Initialiser, FicCreat::Finaliser},
+                                  {"FicTrans", FicTrans::Initialiser, nullptr},
                                   {"FicAffContrainteClasse", FicAffContrainteClasse::Initialiser,
                                    FicAffContrainteClasse::Finaliser},
                                   {"FicMatie", FicMatie::Initialiser, nullptr},

@@ -583,16 +583,7 @@ void TFicheExtractionCours::ConstruireCriteres(QWidget* parent, int gauche, int 
       "1", interieur - TXeMultiListes::LargeurAscenseur() - 4, nullptr,
       [&m](TZemCustomList& l, int, int, TListZemDrawState, const QRect& r) {
         const int i = m.IndiceListe(&l);
-        TCanevas& c = l.Canvas();
-        const TColor p = c.CouleurPinceau, t = c.CouleurPolice;
-        const QRect plus(r.left() + 2, r.top() + (r.height() - 11) / 2, 11, 11);
-        c.CouleurPinceau = static_cast<TColor>(0x008000);
-        c.RemplirRect(plus);
-        c.CouleurPolice = clWhite;
-        c.EcrireTexte(plus, "+", DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        c.CouleurPinceau = p;
-        c.CouleurPolice = t;
-        if (i >= 1 && i <= 6) c.EcrireTexteCelluleSansFond(r.adjusted(15, 0, 0, 0), 3, 2, Traduire(TitresCriteres[i - 1]), 0);
+        if (i >= 1 && i <= 6) FicExtRessource::DessinerTitreAjout(l, r, Traduire(TitresCriteres[i - 1]));
       },
       [&m](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
         const int i = m.IndiceListe(&l);

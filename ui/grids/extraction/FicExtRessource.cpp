@@ -23,7 +23,9 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/VclForme.h"
+#include "ui/controls/Canevas.h"
 #include "ui/controls/graphpan.h"
+#include "ui/controls/vclliste.h"
 #include "ui/controls/logique/Saisies.h"
 #include "ui/controls/noyau/Patience.h"
 #include "ui/controls/noyau/VclDialogue.h"
@@ -188,36 +190,15 @@ void TGrilleExtractionRessource::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), VersQColor(clBtnFace));
   const auto& o = WinExtra::OccupationPeinte;
-  const auto& donnees = WinOuverture::DonneesBases[static_cast<std::size_t>(NetBase::BaseCourante)];
-  p.setPen(Qt::black);
-  for (int c = 0; c < jours_; ++c) {
-    std::string jour;
-    WinJoursOuvres::NomDuJourDeLaPlace(c * placesParJour_, 0, jour);
-    p.drawText(QRect(TitreVertical + c * LargeurCellule, 0, LargeurCellule, TitreHorizontal),
-               Qt::AlignCenter, VersQString(jour));
-  }
-  for (int l = 0; l < placesParJour_; ++l) {
-    const auto k = static_cast<std::size_t>(l);
-    const std::string heure = k < donnees.Horaires1.size() ? donnees.Horaires1[k].Heure.str() : "";
-    p.drawText(QRect(0, TitreHorizontal + l * HauteurCellule, TitreVertical - 4, HauteurCellule),
-               Qt::AlignRight | Qt::AlignVCenter, VersQString(heure));
-  }
-  for (int c = 0; c < jours_; ++c)
-    for (int l = 0; l < placesParJour_; ++l) {
-      const QRect r = RectangleCellule(c, l);
-      const auto i = static_cast<std::size_t>(c * placesParJour_ + l);
-      const int milieu = r.width() / 2;
-      if (i < o.A.size()) p.fillRect(r.x(), r.y(), milieu, r.height(), CouleurEtat(o.A[i]));
-      if (i < o.B.size())
-        p.fillRect(r.x() + milieu, r.y(), r.width() - milieu, r.height(), CouleurEtat(o.B[i]));
-    }
-  p.setPen(VersQColor(clGray));
-  for (int c = 0; c <= jours_; ++c)
-    p.drawLine(TitreVertical + c * LargeurCellule, TitreHorizontal,
-               TitreVertical + c * LargeurCellule, height() - 1);
-  for (int l = 0; l <= placesParJour_; ++l)
-    p.drawLine(TitreVertical, TitreHorizontal + l * HauteurCellule, width() - 1,
-               TitreHorizontal + l * HauteurCellule);
+  FicExtRessource::DessinerGrilleSemaine(
+      p, {jours_, placesParJour_, LargeurCellule, HauteurCellule, TitreHorizontal, TitreVertical},
+      [&](int c, int l, const QRect& r) {
+        const auto i = static_cast<std::size_t>(c * placesParJour_ + l);
+        const int milieu = r.width() / 2;
+        if (i < o.A.size()) p.fillRect(r.x(), r.y(), milieu, r.height(), CouleurEtat(o.A[i]));
+        if (i < o.B.size())
+          p.fillRect(r.x() + milieu, r.y(), r.width() - milieu, r.height(), CouleurEtat(o.B[i]));
+      });
 }
 
 // ---- The dialog
@@ -529,6 +510,51 @@ void BasculerLigneChoix(QListWidgetItem* ligne, std::vector<std::uint32_t>& choi
   else
     choisis.erase(i);
   ligne->setIcon(IconeCoche(choisie));
+}
+
+void DessinerGrilleSemaine(QPainter& p, const TGeometrieGrille& g,
+                           const std::function<void(int colonne, int ligne, const QRect& r)>& remplir) {
+  const auto& donnees = WinOuverture::DonneesBases[static_cast<std::size_t>(NetBase::BaseCourante)];
+  p.setPen(Qt::black);
+  for (int c = 0; c < g.Jours; ++c) {
+    std::string jour;
+    WinJoursOuvres::NomDuJourDeLaPlace(c * g.PlacesParJour, 0, jour);
+    p.drawText(QRect(g.TitreVertical + c * g.LargeurCellule, 0, g.LargeurCellule, g.TitreHorizontal),
+               Qt::AlignCenter, VersQString(jour));
+  }
+  for (int l = 0; l < g.PlacesParJour; ++l) {
+    const auto k = static_cast<std::size_t>(l);
+    const std::string heure = k < donnees.Horaires1.size() ? donnees.Horaires1[k].Heure.str() : "";
+    p.drawText(QRect(0, g.TitreHorizontal + l * g.HauteurCellule, g.TitreVertical - 4, g.HauteurCellule),
+               Qt::AlignRight | Qt::AlignVCenter, VersQString(heure));
+  }
+  for (int c = 0; c < g.Jours; ++c)
+    for (int l = 0; l < g.PlacesParJour; ++l)
+      remplir(c, l,
+              QRect(g.TitreVertical + c * g.LargeurCellule, g.TitreHorizontal + l * g.HauteurCellule,
+                    g.LargeurCellule, g.HauteurCellule));
+  p.setPen(VersQColor(clGray));
+  const int droite = g.TitreVertical + g.Jours * g.LargeurCellule;
+  const int bas = g.TitreHorizontal + g.PlacesParJour * g.HauteurCellule;
+  for (int c = 0; c <= g.Jours; ++c)
+    p.drawLine(g.TitreVertical + c * g.LargeurCellule, g.TitreHorizontal,
+               g.TitreVertical + c * g.LargeurCellule, bas);
+  for (int l = 0; l <= g.PlacesParJour; ++l)
+    p.drawLine(g.TitreVertical, g.TitreHorizontal + l * g.HauteurCellule, droite,
+               g.TitreHorizontal + l * g.HauteurCellule);
+}
+
+void DessinerTitreAjout(TZemCustomList& l, const QRect& r, const std::string& titre) {
+  TCanevas& c = l.Canvas();
+  const TColor p = c.CouleurPinceau, t = c.CouleurPolice;
+  const QRect plus(r.left() + 2, r.top() + (r.height() - 11) / 2, 11, 11);
+  c.CouleurPinceau = static_cast<TColor>(0x008000);
+  c.RemplirRect(plus);
+  c.CouleurPolice = clWhite;
+  c.EcrireTexte(plus, "+", DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  c.CouleurPinceau = p;
+  c.CouleurPolice = t;
+  c.EcrireTexteCelluleSansFond(r.adjusted(15, 0, 0, 0), 3, 2, titre, 0);
 }
 
 TBoutonsExtraction CreerBoutonsExtraction(QWidget* parent, int largeurClient, int y,

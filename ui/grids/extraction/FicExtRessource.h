@@ -23,9 +23,13 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 
+class QPainter;
+class QRect;
+
 namespace zem {
 
 class TXebsSkinButton;
+class TZemCustomList;
 class TXebsSkinComboBox;
 class TXeFlatBoutonImage;
 class TXeSkinCheckBox;
@@ -145,6 +149,16 @@ TBoutonsExtraction CreerBoutonsExtraction(QWidget* parent, int largeurClient, in
                                           const std::string& prefixe,
                                           const std::function<void(TXebsSkinButton*)>& surAction,
                                           const std::function<void()>& surAnnuler);
+
+// A week grid: the days above, the hours at the left, each cell filled by
+// the caller, then the lines between the cells.
+struct TGeometrieGrille {
+  int Jours, PlacesParJour, LargeurCellule, HauteurCellule, TitreHorizontal, TitreVertical;
+};
+void DessinerGrilleSemaine(QPainter& p, const TGeometrieGrille& g,
+                           const std::function<void(int colonne, int ligne, const QRect& r)>& remplir);
+// The title row of a list one adds to: a green "+" and the title.
+void DessinerTitreAjout(TZemCustomList& l, const QRect& r, const std::string& titre);
 
 // The genre of the resources of a list kind (Aucun for another kind).
 TGenreRessource GenreDeListe(std::uint8_t genreListe);

@@ -11,6 +11,7 @@
 #include "model/UniteTable.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
+#include "ui/courses/WinOccupationCoursFils.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/courses/WinRubri.h"
@@ -932,31 +933,17 @@ bool TEditeurSeances::RemplacerPartition(std::uint32_t ancienne, std::uint32_t n
 
 namespace WinCoursComplexe {
 
+// A place of the parent's span is taken where one of the séance's resources
+// (or a resource linked to it) is busy: in the séance's siblings, and, the
+// parent placed, in any course at that place.
 void MarquerOccupationSeance(std::vector<bool>& prisesA, std::vector<bool>& prisesB) {
-  const std::uint32_t seance = WinCours::Unite().NumeroCourant();
-  if (seance == 0) return;
-  TGardePosition garde(WinCours::Unite());
-  const std::uint32_t pere = WinRelationCours::CoursPere(seance);
-  std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
-  for (std::uint8_t g = L::Professeur; g <= L::Salle; ++g)
-    for (std::uint32_t r : RessourcesDe(seance, g, WinDomaine::AnneeComplete))
-      ressources.emplace_back(g, r);
-  // The séance's own places count: its copy must not land over it.
-  for (std::uint32_t d : WinRelationCours::CoursFils(pere)) {
-    const TCours cd = LireCours(d);
-    if (cd.Place < 0 || cd.Place >= WinCours::PlaceNonPlace()) continue;
-    bool commune = d == seance;
-    for (auto [g, r] : ressources)
-      if (L::RessourceConcerneeParCours(g, r, d, WinDomaine::AnneeComplete, false, false, false, true))
-        commune = true;
-    if (!commune) continue;
-    for (std::int32_t i = cd.Place; i < cd.Place + cd.Duree; ++i) {
-      if (i < 0 || static_cast<std::size_t>(i) >= prisesA.size()) continue;
-      const auto k = static_cast<std::size_t>(i);
-      if (cd.Periode != WinFrequence::SemaineB) prisesA[k] = true;
-      if (cd.Periode != WinFrequence::SemaineA) prisesB[k] = true;
-    }
-  }
+  if (WinCours::Unite().NumeroCourant() == 0) return;
+  TOccupation o;
+  WinOccupationCoursFils::OccupationRessourcesCoursFils(o);
+  for (std::size_t k = 0; k < o.A.size() && k < prisesA.size(); ++k)
+    if (o.A[k] > 0) prisesA[k] = true;
+  for (std::size_t k = 0; k < o.B.size() && k < prisesB.size(); ++k)
+    if (o.B[k] > 0) prisesB[k] = true;
 }
 
 WinCours::TPlacementCopie PlanCopieSeance(const TypeDomaineHebdomadaire&) {

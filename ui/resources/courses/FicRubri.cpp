@@ -25,6 +25,7 @@
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/noyau/VclDialogue.h"
+#include "ui/courses/FicCreat.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinAffCoursCellules.h"
 #include "ui/resources/courses/WinGroup.h"
@@ -333,6 +334,7 @@ std::vector<std::uint32_t> ChoisirCritere(std::uint8_t categorie) {
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   FicExtCours::Services.ChoisirCritere = &ChoisirCritere;
+  FicCreat::Services.ChoisirCritere = &ChoisirCritere;
   Zem32::FichesPrincipales.push_back([](TEcranPrincipal& ecran) {
     Creer(reinterpret_cast<QWidget*>(&ecran));
   });
@@ -349,6 +351,7 @@ void Initialiser() {
 
 void Finaliser() {
   FicExtCours::Services.ChoisirCritere = nullptr;
+  FicCreat::Services.ChoisirCritere = nullptr;
   resume = nullptr;
   WinRubri::Fiche = {};
   Glissement::Services.ActualiserFicheCours = nullptr;

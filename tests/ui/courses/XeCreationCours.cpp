@@ -1,0 +1,177 @@
+// The course creation window driven as a user does: a course made from a
+// teacher's row with a room of two occurrences and an unavailability
+// painted on the grid, then placed by the engine away from it; two courses
+// merged into one.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "calendar/SemainesEvaluees.h"
+#include "framework/Traduction.h"
+#include "generateur/Generateur.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinDisponibilite.h"
+#include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/courses/WinRubri.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinRessource.h"
+#include "model/resources/WinSalle.h"
+#include "solver/base/CalculDeLaBase.h"
+#include "solver/placement/HoteMoteur.h"
+#include "store/Xi.h"
+#include "support/ReponsesScriptees.h"
+#include "ui/courses/FicCreat.h"
+#include "ui/courses/WinAffCours.h"
+#include "ui/courses/WinCreationCours.h"
+#include "ui/skin/XebsSkinButton.h"
+#include "ui/skin/XebsSkinComboBox.h"
+
+namespace zem::tests {
+namespace {
+
+namespace C = WinCours;
+namespace R = WinRubri;
+namespace RCR = WinRelationCoursRessource;
+namespace W = WinCreationCours;
+
+void Souris(QWidget* w, QEvent::Type type, QPoint p) {
+  QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+std::uint32_t Liens(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource) {
+  return RCR::NombreMaxLiensRessourceCours(genre, ressource, cours, WinDomaine::AnneeComplete, false);
+}
+
+class FicheCreation : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string erreur;
+    ASSERT_TRUE(generateur::College(g_, 120, false, &erreur)) << erreur;
+    WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
+    WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+    WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
+    reponses_.ReponseParDefaut(mrNo);
+  }
+  void TearDown() override {
+    FicCreat::Services = {};
+    W::Finaliser();
+    WinAffCours::SelectionnerCours({});
+    WinDomaine::PeriodeSelectionnee = 0;
+    generateur::LibererCollege();
+  }
+  generateur::TBaseGeneree g_;
+  ReponsesScriptees reponses_;
+};
+
+TEST_F(FicheCreation, ACourseFromATeachersRowWithARoomOfTwoAndAPaintedUnavailabilityIsPlacedAwayFromIt) {
+  // A room of two occurrences.
+  std::uint32_t salle = 0;
+  for (std::uint32_t s : g_.Salles)
+    if (WinRessource::NombreDOccurencesRessource(TGenreRessource::Salle, s) == 1) salle = s;
+  ASSERT_TRUE(WinSalle::ModifierNombreDOccurencesSalle(salle, 2));
+  const std::uint32_t prof = g_.Professeurs.front();
+  // Opened from the teachers list with one teacher selected.
+  W::Reinitialiser();
+  W::PreRemplir(1, 2, {}, {{prof, 0, 0, 0}});
+  FicCreat::Services.ChoisirCritere = [salle](std::uint8_t categorie) {
+    return categorie == R::CategorieSalle ? std::vector<std::uint32_t>{salle}
+                                          : std::vector<std::uint32_t>{};
+  };
+  TFicheCreation fiche(nullptr, false);
+  fiche.ActualiserListes();
+  // The room chosen twice: both occurrences; a third time is refused.
+  fiche.EditerListe(6, -1);
+  fiche.EditerListe(6, -1);
+  fiche.EditerListe(6, -1);
+  ASSERT_EQ(reponses_.MessagesAffiches().size(), 1u);
+  EXPECT_EQ(reponses_.MessagesAffiches()[0].Texte,
+            Traduction::Traduire("WinEditeSalleOuGroupeSallesCompletementUtilise"));
+  EXPECT_TRUE(fiche.BtnValider->isEnabled()) << "the teacher brought his subject";
+  // One occurrence given back (the row deleted once): the course takes one.
+  W::SupprimerRessource(R::CategorieSalle, static_cast<std::int32_t>(salle));
+  fiche.ActualiserListes();
+  // Monday's first four places painted unavailable by a drag.
+  TGrilleCreation* g = fiche.GrilleCreation;
+  Souris(g, QEvent::MouseButtonPress, g->RectangleCellule(0, 0).center());
+  Souris(g, QEvent::MouseMove, g->RectangleCellule(0, 3).center());
+  Souris(g, QEvent::MouseButtonRelease, g->RectangleCellule(0, 3).center());
+  fiche.ComboBoxDuree->SetItemIndex(1);  // two places
+  fiche.BtnValider->click();
+  ASSERT_EQ(fiche.CoursFaits.size(), 1u);
+  const std::uint32_t cours = fiche.CoursFaits.front();
+  EXPECT_EQ(Liens(cours, RCR::Salle, salle), 1u);
+  EXPECT_EQ(Liens(cours, RCR::Professeur, prof), 1u);
+  ASSERT_TRUE(C::AllerAuCours(cours));
+  for (std::uint32_t p = 0; p < 4; ++p) EXPECT_TRUE(WinDisponibilite::EstPlaceIndisponibleDureCoursCourant(p)) << p;
+  EXPECT_FALSE(WinDisponibilite::EstPlaceIndisponibleDureCoursCourant(4));
+
+  // The engine places it (the only course to place), off the painted places.
+  for (std::uint32_t c : g_.Cours) {
+    if (!C::AllerAuCours(c)) continue;
+    C::Unite().Tampon()->EstExtrait = false;
+    Xi::Modifier(C::Unite().Handle());
+  }
+  ASSERT_TRUE(C::AllerAuCours(cours));
+  C::Unite().Tampon()->EstExtrait = true;
+  C::Unite().Tampon()->DansDomaine = true;
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  SemainesEvaluees::Calculer();
+  THoteMoteur hote;
+  TCalculDeLaBase calcul(SemainesEvaluees::DeLaBase(), hote);
+  calcul.Lancer();
+  ASSERT_TRUE(calcul.Ecrit());
+  TCours k{};
+  ASSERT_TRUE(C::Unite().CopierArticle(cours, &k));
+  EXPECT_TRUE(C::EstPlace(k.Etat));
+  EXPECT_GE(k.Place, 4) << "placed over the painted unavailability";
+  EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+}
+
+TEST_F(FicheCreation, TwoCoursesMergedIntoOne) {
+  std::vector<std::uint32_t> deux;
+  for (std::uint32_t c : g_.Cours) {
+    TCours k{};
+    if (C::Unite().CopierArticle(c, &k) && k.StatutCours == C::Enseignement &&
+        k.Parente == C::CoursSimple && !C::EstPlace(k.Etat) && k.Calendrier != 0 &&
+        (deux.empty() || C::Unite().Valeur(deux[0], &TCours::Calendrier) == k.Calendrier))
+      deux.push_back(c);
+    if (deux.size() == 2) break;
+  }
+  ASSERT_EQ(deux.size(), 2u);
+  const std::uint32_t ident0 = C::Unite().Ident(deux[0]), ident1 = C::Unite().Ident(deux[1]);
+  const std::int32_t duree = std::max(C::DureeCours(deux[0]), C::DureeCours(deux[1]));
+  const std::uint32_t matiere = C::Unite().Valeur(deux[0], &TCours::Matiere);
+  WinAffCours::SelectionnerCours(deux);
+  W::Reinitialiser();
+  TFicheCreation fiche(nullptr, true);
+  fiche.CoursFusionnes = deux;
+  EXPECT_EQ(W::PreparerFusion(deux), duree);
+  fiche.ComboBoxDuree->SetItemIndex(duree - 1);
+  FicCreat::Services.ChoisirCritere = [matiere](std::uint8_t categorie) {
+    return categorie == R::CategorieMatiere ? std::vector<std::uint32_t>{matiere}
+                                            : std::vector<std::uint32_t>{};
+  };
+  if (W::Selection().NombreParCategorie[R::CategorieMatiere] < 2) fiche.EditerListe(1, -1);
+  fiche.ActualiserListes();
+  ASSERT_TRUE(fiche.BtnValider->isEnabled());
+  fiche.BtnValider->click();
+  ASSERT_EQ(fiche.CoursFaits.size(), 1u);
+  EXPECT_EQ(C::Unite().NumeroDIdent(ident0), 0u);
+  EXPECT_EQ(C::Unite().NumeroDIdent(ident1), 0u);
+  EXPECT_EQ(C::DureeCours(fiche.CoursFaits[0]), duree);
+  EXPECT_EQ(WinAffCours::CopierSelectionCours(), fiche.CoursFaits);
+  EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace zem::tests
