@@ -2,6 +2,7 @@
 
 #include "features/meetings/WinCalculRencontres.h"
 #include "features/councils/WinAffConseilDeClasse.h"
+#include "features/councils/WinAffParticipantConseil.h"
 #include "features/councils/WinAffSessionConseil.h"
 #include "features/councils/WinDupliquerSession.h"
 #include "features/councils/WinConseilDeClasse.h"
@@ -211,6 +212,8 @@ std::vector<Modules::TModule> ModulesRelations() {
        &WinIndisponibiliteParticipantConseil::Finaliser},
       {"WinAffSessionConseil", &WinAffSessionConseil::Initialiser, nullptr},
       {"WinAffConseilDeClasse", &WinAffConseilDeClasse::Initialiser, nullptr},
+      {"WinAffParticipantConseil", &WinAffParticipantConseil::Initialiser,
+       &WinAffParticipantConseil::Finaliser},
       {"WinDupliquerSession", &WinDupliquerSession::Initialiser, nullptr},
       {"WinRelationSessionRencontreProfSalle", &WinRelationSessionRencontreProfSalle::Initialiser,
        &WinRelationSessionRencontreProfSalle::Finaliser},
