@@ -46,7 +46,7 @@ const Traduction::TTexte Textes[] = {
     {"WinAffParticipantConseilAutre", "Autre"},
     {"WinAffParticipantConseilDejaDansLaListe", "Ce participant est déjà dans la liste."},
     {"WinAffParticipantConseilParticipantUtilise",
-     "est convoqué à des conseils : son attribut ne peut pas être modifié."},
+     "participe à des conseils : son attribut ne peut pas être modifié."},
     {"WinAffParticipantConseilDelegueUtilise",
      "Ce délégué est convoqué à des conseils de sa classe :"},
     {"WinAffParticipantConseilConfirmeSuppressionParticipantLibre",
@@ -554,14 +554,18 @@ bool ModifierFonction(const TParticipant& p, const std::string& fonction) {
          AP::ModifierFonctionAutreParticipantConseilCourant(Couper(fonction, 16));
 }
 
+bool GenreModifiable(const TParticipant& p) {
+  TRessourceConvoquee r;
+  if (p.first == GenreProfesseur || !LireParticipant(p.first, p.second, r)) return false;
+  if (!ParticipantUtilise(r)) return true;
+  Informer(r.Nom + " " + Traduire("WinAffParticipantConseilParticipantUtilise"));
+  return false;
+}
+
 TParticipant ChangerGenre(const TParticipant& p, std::uint8_t genre) {
   TRessourceConvoquee r;
   if (genre == p.first || !LireParticipant(p.first, p.second, r)) return {genre, 0};
-  if (p.first == GenreProfesseur) return {genre, 0};
-  if (ParticipantUtilise(r)) {
-    Informer(r.Nom + " " + Traduire("WinAffParticipantConseilParticipantUtilise"));
-    return {genre, 0};
-  }
+  if (!GenreModifiable(p)) return {genre, 0};
   TRessourceConvoquee nouveau = r;
   nouveau.GenreConvoque = genre;
   nouveau.Fonction.clear();

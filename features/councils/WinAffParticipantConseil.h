@@ -95,6 +95,8 @@ std::uint32_t CreerParticipant(const TRessourceConvoquee& r);
 bool ModifierNom(const TParticipant& p, const std::string& nom);
 bool ModifierCivilite(const TParticipant& p, std::uint32_t civilite);
 bool ModifierFonction(const TParticipant& p, const std::string& fonction);
+// A used participant keeps its kind: told, false.
+bool GenreModifiable(const TParticipant& p);
 // The participant given another kind: refused for a used one; made again
 // in the new kind's table with its name and civility, its unavailabilities
 // in every session carried to it, the old record deleted. The new

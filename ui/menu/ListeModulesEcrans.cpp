@@ -4,6 +4,8 @@
 #include "exchange/text/ListeModulesEcrans.h"
 #include "features/councils/ecrans/FicCalCn.h"
 #include "features/councils/ecrans/FicListeSessionEtConseil.h"
+#include "features/councils/ecrans/FicAffConseilAutreParticipant.h"
+#include "features/councils/ecrans/FicListeParticipantConseil.h"
 #include "features/absences/ListeModules.h"
 #include "features/meetings/ListeModulesEcrans.h"
 #include "forecast/ui/ListeModulesEcrans.h"
@@ -50,7 +52,12 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesRencontresEcrans(),
                               {{"FicCalCn", &FicCalCn::Initialiser, &FicCalCn::Finaliser},
                                {"FicListeSessionEtConseil", &FicListeSessionEtConseil::Initialiser,
-                                &FicListeSessionEtConseil::Finaliser}},
+                                &FicListeSessionEtConseil::Finaliser},
+                               {"FicListeParticipantConseil", &FicListeParticipantConseil::Initialiser,
+                                &FicListeParticipantConseil::Finaliser},
+                               {"FicAffConseilAutreParticipant",
+                                &FicAffConseilAutreParticipant::Initialiser,
+                                &FicAffConseilAutreParticipant::Finaliser}},
                               ModulesGrillesEcrans(),
                               // The calendar's screens first: the extraction's
                               // install a hook of theirs.

@@ -1,4 +1,6 @@
 #include "app/noyau/ListeModulesApp.h"
+#include "features/councils/ecrans/FicAffConseilAutreParticipant.h"
+#include "features/councils/ecrans/FicListeParticipantConseil.h"
 #include "features/councils/ecrans/FicListeSessionEtConseil.h"
 #include "framework/ListeModules.h"
 #include "model/ListeModules.h"
@@ -27,7 +29,11 @@ std::vector<Modules::TModule> ModulesDuTest() {
        ModulesControles(), ModulesApp(), ModulesListes(), ModulesControlesEcrans(),
        ModulesHabillageEcrans(), ModulesListesEcrans(),
        {{"FicListeSessionEtConseil", FicListeSessionEtConseil::Initialiser,
-         FicListeSessionEtConseil::Finaliser}}});
+         FicListeSessionEtConseil::Finaliser},
+        {"FicListeParticipantConseil", FicListeParticipantConseil::Initialiser,
+         FicListeParticipantConseil::Finaliser},
+        {"FicAffConseilAutreParticipant", FicAffConseilAutreParticipant::Initialiser,
+         FicAffConseilAutreParticipant::Finaliser}}});
 }
 
 }  // namespace zem::tests
