@@ -3,6 +3,7 @@
 #include "features/meetings/WinCalculRencontres.h"
 #include "features/councils/WinAffConseilDeClasse.h"
 #include "features/councils/WinAffParticipantConseil.h"
+#include "features/councils/WinEdCns.h"
 #include "features/councils/WinAffSessionConseil.h"
 #include "features/councils/WinDupliquerSession.h"
 #include "features/councils/WinConseilDeClasse.h"
@@ -214,6 +215,7 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinAffConseilDeClasse", &WinAffConseilDeClasse::Initialiser, nullptr},
       {"WinAffParticipantConseil", &WinAffParticipantConseil::Initialiser,
        &WinAffParticipantConseil::Finaliser},
+      {"WinEdCns", &WinEdCns::Initialiser, nullptr},
       {"WinDupliquerSession", &WinDupliquerSession::Initialiser, nullptr},
       {"WinRelationSessionRencontreProfSalle", &WinRelationSessionRencontreProfSalle::Initialiser,
        &WinRelationSessionRencontreProfSalle::Finaliser},
