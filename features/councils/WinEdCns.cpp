@@ -5,6 +5,7 @@
 #include "features/councils/WinAffConseilDeClasse.h"
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinConvocationConseil.h"
+#include "framework/Crochets.h"
 #include "framework/DateHeure.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
@@ -387,6 +388,14 @@ TResultat RetirerDesConseils(std::uint8_t section, std::uint32_t participant,
   return r;
 }
 
-void Initialiser() { Traduction::AjouterTextes(Textes); }
+void Initialiser() {
+  Traduction::AjouterTextes(Textes);
+  Crochets::Declarer("WinEdCns::Services", "zem_model", Services,
+                     {ZEM_CROCHET_PROVISOIRE(TServices, AvantConseil),
+                      ZEM_CROCHET_PROVISOIRE(TServices, ApresConseil),
+                      ZEM_CROCHET_PROVISOIRE(TServices, AvantModification),
+                      ZEM_CROCHET_PROVISOIRE(TServices, ApresModification)});
+  Services = {};
+}
 
 }  // namespace zem::WinEdCns

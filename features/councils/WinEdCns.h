@@ -81,8 +81,10 @@ TResultat RetirerDesConseils(std::uint8_t section, std::uint32_t participant,
 // council out of its rubric and puts it back) and around a whole change
 // (hides its side window, keeps the councils list's selection, redraws).
 struct TServices {
-  std::function<void(std::uint32_t conseil)> AvantConseil, ApresConseil;
-  std::function<void()> AvantModification, ApresModification;
+  std::function<void(std::uint32_t conseil)> AvantConseil;
+  std::function<void(std::uint32_t conseil)> ApresConseil;
+  std::function<void()> AvantModification;
+  std::function<void()> ApresModification;
 };
 inline TServices Services;
 
