@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "features/councils/ConseilsDeTest.h"
+#include "features/councils/WinAffIndispoProf.h"
 #include "features/councils/WinAffParticipantConseil.h"
 #include "features/councils/WinAffSessionConseil.h"
 #include "features/councils/WinConvocationConseil.h"
@@ -317,6 +318,74 @@ TEST_F(ParticipantsConseils, CreationsAndRenamesRefuseANameInUse) {
   ASSERT_EQ(reponses_.MessagesAffiches().size(), 2u);
   for (const MessageRecu& m : reponses_.MessagesAffiches())
     EXPECT_EQ(m.Texte, Traduire("WinAffParticipantConseilDejaDansLaListe"));
+}
+
+
+// Two teachers selected, Curie unavailable on Monday's first two places:
+// those cells are hatched; painting over them makes both unavailable and
+// fills them; a drag from a filled cell frees them for both; whole days go
+// as one range.
+TEST_F(ParticipantsConseils, UnavailabilitiesOfTheSelectedParticipantsArePaintedInAndOut) {
+  namespace IE = WinAffIndispoProf;
+  using Plages = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+  const std::vector<AP::TParticipant> deux = {{AP::GenreProfesseur, profs_[0]},
+                                             {AP::GenreProfesseur, profs_[1]}};
+  IP::AjouterIndisponibiliteParticipant(session_, AP::GenreProfesseur, profs_[0], 0, 1);
+  IE::TEnsembles e;
+  IE::Calculer(session_, deux, e);
+  ASSERT_EQ(e.Places, 20);
+  EXPECT_EQ(e.TousIndisponibles.Taille(), 32);
+  const auto aspects = [&] {
+    std::string r;
+    for (int place = 0; place < 8; ++place) {
+      const IE::TAspect a = IE::AspectCellule(e, place);
+      r += a == IE::TAspect::Plein ? 'X' : a == IE::TAspect::Hachure ? '/' : '.';
+    }
+    return r;
+  };
+  EXPECT_EQ(aspects(), "//......");
+  EXPECT_TRUE(IE::DragRendIndisponible(e, 0));
+  // Monday's places 0 to 2 painted for both.
+  IE::Peindre(session_, deux, {0, 0, 0, 2}, true, e);
+  EXPECT_EQ(aspects(), "XXX.....");
+  EXPECT_EQ(IP::PlagesDuParticipant(session_, AP::GenreProfesseur, profs_[1]), (Plages{{0, 2}}));
+  // A drag from a filled cell takes place 1 back for both.
+  EXPECT_FALSE(IE::DragRendIndisponible(e, 1));
+  IE::Peindre(session_, deux, {0, 1, 0, 1}, false, e);
+  EXPECT_EQ(aspects(), "X.X.....");
+  EXPECT_EQ(IP::PlagesDuParticipant(session_, AP::GenreProfesseur, profs_[0]),
+            (Plages{{0, 0}, {2, 2}}));
+  // Tuesday and Wednesday whole: one range each participant.
+  IE::Peindre(session_, {{AP::GenreProfesseur, profs_[1]}}, {1, 0, 2, 3}, true, e);
+  EXPECT_EQ(IP::PlagesDuParticipant(session_, AP::GenreProfesseur, profs_[1]),
+            (Plages{{0, 0}, {2, 2}, {4, 11}}));
+  // While dragging the rectangle shows at once, nothing written.
+  IE::MarquerRectangle(e, {0, 4, 1, 5}, 4, true);  // rows beyond the day are not places
+  IE::MarquerRectangle(e, {1, 3, 1, 3}, 4, true);
+  EXPECT_EQ(IE::AspectCellule(e, 7), IE::TAspect::Plein);
+  EXPECT_TRUE(IP::PlagesDuParticipant(session_, AP::GenreProfesseur, profs_[0]) ==
+              (Plages{{0, 0}, {2, 2}}));
+  // Without a session nothing is unavailable.
+  IE::Calculer(0, deux, e);
+  EXPECT_EQ(e.Places, 0);
+}
+
+TEST_F(ParticipantsConseils, TheTimetableShownUnderTheGridIsThatOfOneTeacher) {
+  namespace IE = WinAffIndispoProf;
+  const struct {
+    std::vector<AP::TParticipant> Selection;
+    std::uint8_t Genre;
+  } cas[] = {
+      {{{AP::GenreProfesseur, profs_[0]}}, 1},
+      {{{AP::GenrePresident, durand_}}, 0},
+      {{{AP::GenreProfesseur, profs_[0]}, {AP::GenreProfesseur, profs_[1]}}, 0},
+      {{}, 0},
+  };
+  for (const auto& c : cas) {
+    const IE::TObjetEmploiDuTemps o = IE::ObjetEmploiDuTemps(c.Selection);
+    EXPECT_EQ(o.Genre, c.Genre);
+    EXPECT_EQ(o.Numero, c.Genre == 1 ? profs_[0] : 0u);
+  }
 }
 
 }  // namespace
