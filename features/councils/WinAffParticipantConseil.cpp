@@ -18,6 +18,9 @@
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinPresidentConseil.h"
+#include "model/relations/WinRelationRessourceEleve.h"
+#include "model/relations/WinResponsable.h"
+#include "model/relations/WinResponsablesEleve.h"
 #include "model/resources/WinAutreParticipantConseil.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinClasse.h"
@@ -672,3 +675,116 @@ void Initialiser() {
 void Finaliser() { Etat() = TEtat{}; }
 
 }  // namespace zem::WinAffParticipantConseil
+
+namespace zem {
+
+namespace {
+
+// The first letter of a label, in capitals.
+std::string Initiale(const std::string& nom) {
+  if (nom.empty()) return {};
+  std::string l(1, nom.front());
+  if (l[0] >= 'a' && l[0] <= 'z') l[0] = static_cast<char>(l[0] - 'a' + 'A');
+  return l;
+}
+
+}  // namespace
+
+void TSelectionResponsables::Remplir() {
+  lignes_.clear();
+  namespace RE = WinResponsablesEleve;
+  if (!WinResponsable::Unite().Handle()) return;
+  std::vector<std::uint32_t> parents;
+  {
+    TGardePosition garde(WinResponsable::Unite());
+    WinResponsable::Unite().Parcourir(0, [&] {
+      parents.push_back(WinResponsable::Unite().NumeroCourant());
+      return false;
+    });
+  }
+  std::sort(parents.begin(), parents.end());
+  for (const std::uint32_t p : parents) {
+    if (!Filtre.empty()) {
+      bool passe = false;
+      if (RE::Unite().Handle()) {
+        TGardePosition garde(RE::Unite());
+        RE::ParcourirEnfantsDuResponsable(p, [&] {
+          const std::uint32_t classe =
+              WinRelationRessourceEleve::ClasseDeLEleve(RE::Unite().Tampon()->Eleve);
+          passe = std::find(Filtre.begin(), Filtre.end(), classe) != Filtre.end();
+          return passe;
+        });
+      }
+      if (!passe) continue;
+    }
+    const TResponsable* r = WinResponsable::Unite().Vue().Si(p);
+    if (!r) continue;
+    TLigne l;
+    l.Visible = !AvecLettres;
+    l.Responsable = p;
+    l.Libelle = r->Nom.str() + " " + r->Prenoms.str();
+    if (l.Libelle.size() > 255) l.Libelle.resize(255);
+    if (AvecLettres) {
+      const std::string lettre = Initiale(r->Nom.str());
+      if (std::none_of(lignes_.begin(), lignes_.end(), [&](const TLigne& x) {
+            return x.Responsable == 0 && x.Libelle == lettre;
+          }))
+        lignes_.push_back({true, 0, lettre});
+    }
+    lignes_.push_back(std::move(l));
+  }
+  Trier();
+}
+
+void TSelectionResponsables::Trier() {
+  std::stable_sort(lignes_.begin(), lignes_.end(), [](const TLigne& a, const TLigne& b) {
+    if (a.Visible != b.Visible) return a.Visible;
+    const int c = ComparerTexteLocale(a.Libelle, b.Libelle, true);
+    if (c != 0) return c < 0;
+    return a.Responsable < b.Responsable;
+  });
+}
+
+void TSelectionResponsables::FiltrerSurTout() {
+  Filtre.clear();
+  Remplir();
+}
+
+void TSelectionResponsables::FiltrerSurClasse(std::uint32_t classe) {
+  Filtre = {classe};
+  Remplir();
+}
+
+int TSelectionResponsables::NombreLignesVisibles() const {
+  return static_cast<int>(std::count_if(lignes_.begin(), lignes_.end(),
+                                        [](const TLigne& l) { return l.Visible; }));
+}
+
+int TSelectionResponsables::NombreResponsables() const {
+  return static_cast<int>(std::count_if(lignes_.begin(), lignes_.end(),
+                                        [](const TLigne& l) { return l.Responsable != 0; }));
+}
+
+bool TSelectionResponsables::LettreDeployee(int rang) const {
+  const auto i = static_cast<std::size_t>(rang);
+  return i < lignes_.size() && lignes_[i].Responsable == 0 && i + 1 < lignes_.size() &&
+         lignes_[i + 1].Responsable != 0 && lignes_[i + 1].Visible;
+}
+
+void TSelectionResponsables::DeployerLettre(int rang, bool montre) {
+  if (!AvecLettres || rang < 0 || rang >= static_cast<int>(lignes_.size()) || !EstLettre(rang))
+    return;
+  const std::string lettre = lignes_[static_cast<std::size_t>(rang)].Libelle;
+  for (TLigne& l : lignes_)
+    if (l.Responsable != 0 && Initiale(l.Libelle) == lettre) l.Visible = montre;
+  Trier();
+}
+
+void TSelectionResponsables::DeployerTout(bool montre) {
+  if (!AvecLettres) return;
+  for (TLigne& l : lignes_)
+    if (l.Responsable != 0) l.Visible = montre;
+  Trier();
+}
+
+}  // namespace zem

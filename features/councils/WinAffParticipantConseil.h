@@ -11,6 +11,7 @@
 // are deleted with their convocations and unavailabilities.
 
 #include <cstdint>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -117,4 +118,42 @@ void Initialiser();
 void Finaliser();
 
 }  // namespace WinAffParticipantConseil
+
+// The parents offered when parent delegates are chosen: every parent of the
+// base under initial-letter rows that open and close, or only the parents of
+// the students of some classes. Rows are kept shown first, then by label
+// (case ignored), then by parent; a letter row has no parent and its label
+// is the letter.
+class TSelectionResponsables {
+ public:
+  struct TLigne {
+    bool Visible = true;
+    std::uint32_t Responsable = 0;  // 0 on a letter row
+    std::string Libelle;            // surname, a blank, first names; or the letter
+  };
+
+  bool AvecLettres = false;
+  std::vector<std::uint32_t> Choisis;  // the parents the user chose
+  std::vector<std::uint32_t> Filtre;   // classes; empty: every parent
+
+  // The rows made again from the parents (in record order) that pass the
+  // filter: hidden under their letter when letters are on.
+  void Remplir();
+  void FiltrerSurTout();
+  void FiltrerSurClasse(std::uint32_t classe);
+  int NombreLignesVisibles() const;
+  int NombreResponsables() const;
+  // The row of a rank (from 0) among the rows shown first.
+  const TLigne& Ligne(int rang) const { return lignes_[static_cast<std::size_t>(rang)]; }
+  bool EstLettre(int rang) const { return Ligne(rang).Responsable == 0; }
+  // A letter row whose parents are shown.
+  bool LettreDeployee(int rang) const;
+  // From a letter row, its parents shown or hidden; every parent.
+  void DeployerLettre(int rang, bool montre);
+  void DeployerTout(bool montre);
+
+ private:
+  void Trier();
+  std::vector<TLigne> lignes_;
+};
 }  // namespace zem

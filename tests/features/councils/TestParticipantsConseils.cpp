@@ -18,6 +18,10 @@
 #include "framework/Traduction.h"
 #include "model/relations/WinPresidentConseil.h"
 #include "model/resources/WinAutreParticipantConseil.h"
+#include "model/EcoleDeTest.h"
+#include "model/relations/WinRelationRessourceEleve.h"
+#include "model/relations/WinResponsable.h"
+#include "model/relations/WinResponsablesEleve.h"
 #include "model/resources/WinCivilite.h"
 
 namespace zem::tests {
@@ -386,6 +390,50 @@ TEST_F(ParticipantsConseils, TheTimetableShownUnderTheGridIsThatOfOneTeacher) {
     EXPECT_EQ(o.Genre, c.Genre);
     EXPECT_EQ(o.Numero, c.Genre == 1 ? profs_[0] : 0u);
   }
+}
+
+// The parents offered for parent delegates: under their initial letters,
+// opened one letter or all, or only those of a class's students.
+TEST_F(ParticipantsConseils, TheParentsChooserGroupsByLetterAndFiltersByClass) {
+  const auto parent = [](const char* nom) {
+    EXPECT_TRUE(WinResponsable::CreerResponsable(nom, "Anne", "", 4));
+    return WinResponsable::Unite().NumeroCourant();
+  };
+  const std::uint32_t dupont = parent("Dupont"), durand = parent("Durand"), martin = parent("Martin");
+  parent("Bernard");
+  const auto enfant = [](const char* nom, std::uint32_t classe, std::uint32_t responsable) {
+    const std::uint32_t e = EleveDeTest(nom, "E");
+    EXPECT_TRUE(WinRelationRessourceEleve::CreerRelationRessourceEleve(classe, e, 2));
+    EXPECT_TRUE(WinResponsablesEleve::CreerResponsablesEleve(e));
+    EXPECT_TRUE(WinResponsablesEleve::ModifierResponsable1ResponsablesEleveCourant(responsable));
+  };
+  enfant("Dupont", classes_[0], dupont);
+  enfant("Durand", classes_[1], durand);
+  enfant("Martin", classes_[0], martin);
+  TSelectionResponsables s;
+  const auto montres = [&] {
+    std::vector<std::string> r;
+    for (int i = 0; i < s.NombreLignesVisibles(); ++i) r.push_back(s.Ligne(i).Libelle);
+    return r;
+  };
+  s.AvecLettres = true;
+  s.FiltrerSurTout();
+  EXPECT_EQ(montres(), (std::vector<std::string>{"B", "D", "M"}));
+  EXPECT_EQ(s.NombreResponsables(), 4);
+  EXPECT_FALSE(s.LettreDeployee(1));
+  s.DeployerLettre(1, true);
+  EXPECT_EQ(montres(), (std::vector<std::string>{"B", "D", "Dupont Anne", "Durand Anne", "M"}));
+  EXPECT_TRUE(s.LettreDeployee(1));
+  EXPECT_EQ(s.Ligne(2).Responsable, dupont);
+  s.DeployerTout(true);
+  EXPECT_EQ(s.NombreLignesVisibles(), 7);
+  s.DeployerLettre(2, false);  // "D", after "B" and Bernard
+  EXPECT_EQ(s.NombreLignesVisibles(), 5);
+  // Only the parents of 6A's students, without letters.
+  s.AvecLettres = false;
+  s.FiltrerSurClasse(classes_[0]);
+  EXPECT_EQ(montres(), (std::vector<std::string>{"Dupont Anne", "Martin Anne"}));
+  EXPECT_EQ(s.NombreResponsables(), 2);
 }
 
 }  // namespace
