@@ -201,6 +201,27 @@ bool ParticipantConvoqueOccupe(std::uint8_t genre, std::uint32_t participant,
   return false;
 }
 
+bool LibrePourLesConseils(std::uint8_t section, std::uint32_t participant,
+                          const std::vector<std::uint32_t>& conseils) {
+  const std::uint8_t genre = GenreParticipantDeSection(section);
+  return std::none_of(conseils.begin(), conseils.end(), [&](std::uint32_t c) {
+    return section == SectionPresident ? PresidentOccupe(participant, c)
+                                       : ParticipantConvoqueOccupe(genre, participant, c);
+  });
+}
+
+bool ValiderPermis(std::uint8_t section, const std::vector<std::uint32_t>& choisis,
+                   const std::vector<std::uint32_t>& conseils, bool consultation) {
+  if (choisis.empty() || consultation) return false;
+  if (section == SectionPresident) return LibrePourLesConseils(section, choisis.front(), conseils);
+  if (section == SectionAutres) return true;
+  const std::uint8_t genre = GenreParticipantDeSection(section);
+  return std::any_of(choisis.begin(), choisis.end(), [&](std::uint32_t p) {
+    return std::any_of(conseils.begin(), conseils.end(),
+                       [&](std::uint32_t c) { return !ParticipantConvoqueOccupe(genre, p, c); });
+  });
+}
+
 TIssue AffecterPresidentConseil(const TEdition& e, std::uint32_t conseil, std::uint32_t president) {
   return AutourDuConseil(conseil, [&] {
     std::uint32_t numero = 0;

@@ -37,6 +37,18 @@ bool RessourceOccupee(std::uint8_t genre, std::uint32_t ressource, std::uint32_t
 bool ParticipantConvoqueOccupe(std::uint8_t genre, std::uint32_t participant,
                                std::uint32_t conseil);
 
+// ---- The chooser of presidents and participants (sections 0, 4, 5, 6)
+// A person drawn in green: free at the time of every selected council
+// (else red).
+bool LibrePourLesConseils(std::uint8_t section, std::uint32_t participant,
+                          const std::vector<std::uint32_t>& conseils);
+// Valider is enabled: never without a row chosen or in consultation; for
+// presidents when the first chosen is free for every council; for other
+// participants always; else when one chosen is free for at least one
+// council.
+bool ValiderPermis(std::uint8_t section, const std::vector<std::uint32_t>& choisis,
+                   const std::vector<std::uint32_t>& conseils, bool consultation);
+
 // One change: its section, whether it adds (a kind's header row was
 // activated) or replaces `Remplace`, and how many councils are selected.
 struct TEdition {

@@ -236,5 +236,28 @@ TEST_F(EditionConseils, ATeacherIsAddedReplacedAndRemoved) {
   EXPECT_EQ(profs(a_), (std::vector<std::uint32_t>{profs_[0]}));
 }
 
+// The chooser's colours and Valider: Petit presides E at C's time, the CPE
+// is convened to E.
+TEST_F(EditionConseils, TheChoosersColoursAndValider) {
+  EXPECT_TRUE(ED::LibrePourLesConseils(ED::SectionPresident, petit_, {a_, b_}));
+  EXPECT_FALSE(ED::LibrePourLesConseils(ED::SectionPresident, petit_, {a_, c_}));
+  EXPECT_FALSE(ED::LibrePourLesConseils(ED::SectionAutres, autres_[0], {a_, c_}));
+  EXPECT_TRUE(ED::LibrePourLesConseils(ED::SectionAutres, autres_[1], {a_, c_}));
+  const struct {
+    const char* Nom;
+    std::uint8_t Section;
+    std::vector<std::uint32_t> Choisis, Conseils;
+    bool Consultation, Permis;
+  } cas[] = {
+      {"nothing chosen", ED::SectionAutres, {}, {a_}, false, false},
+      {"consultation", ED::SectionAutres, {autres_[1]}, {a_}, true, false},
+      {"a free president", ED::SectionPresident, {petit_}, {a_, b_}, false, true},
+      {"a president busy in one", ED::SectionPresident, {petit_, durand_}, {a_, c_}, false, false},
+      {"another participant, busy", ED::SectionAutres, {autres_[0]}, {c_}, false, true},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(ED::ValiderPermis(c.Section, c.Choisis, c.Conseils, c.Consultation), c.Permis) << c.Nom;
+}
+
 }  // namespace
 }  // namespace zem::tests
