@@ -23,6 +23,7 @@
 #include "model/relations/WinResponsable.h"
 #include "model/relations/WinResponsablesEleve.h"
 #include "model/resources/WinCivilite.h"
+#include "model/resources/WinEleve.h"
 
 namespace zem::tests {
 namespace {
@@ -434,6 +435,22 @@ TEST_F(ParticipantsConseils, TheParentsChooserGroupsByLetterAndFiltersByClass) {
   s.FiltrerSurClasse(classes_[0]);
   EXPECT_EQ(montres(), (std::vector<std::string>{"Dupont Anne", "Martin Anne"}));
   EXPECT_EQ(s.NombreResponsables(), 2);
+}
+
+// A student delegate is named after the student: surname in capitals, first
+// name with a capital at each part.
+TEST_F(ParticipantsConseils, AStudentsNameAsADelegateTakesIt) {
+  const struct {
+    const char *Nom, *Prenom, *Attendu;
+  } cas[] = {
+      {"dupont", "jean-marc", "DUPONT Jean-Marc"},
+      {"Lefèvre", "élise", "LEFÈVRE Élise"},
+      {"d'Ornano", "ANNE marie", "D'ORNANO Anne Marie"},
+      {"Roux", "", "ROUX"},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(WinEleve::NomEleveFormate(EleveDeTest(c.Nom, c.Prenom)), c.Attendu) << c.Nom;
+  EXPECT_EQ(WinEleve::NomEleveFormate(0), "");
 }
 
 }  // namespace
