@@ -4,6 +4,8 @@
 #include "features/councils/WinAffConseilDeClasse.h"
 #include "features/councils/WinPlCns.h"
 #include "features/councils/WinRbCns.h"
+#include "features/councils/WinAffParticipantConseil.h"
+#include "features/councils/WinEdCns.h"
 #include "features/councils/WinAffSessionConseil.h"
 #include "features/councils/WinDupliquerSession.h"
 #include "features/councils/WinConseilDeClasse.h"
@@ -220,6 +222,9 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinAffConseilDeClasse", &WinAffConseilDeClasse::Initialiser, nullptr},
       {"WinRbCns", &WinRbCns::Initialiser, &WinRbCns::Finaliser},
       {"WinPlCns", &WinPlCns::Initialiser, nullptr},
+      {"WinAffParticipantConseil", &WinAffParticipantConseil::Initialiser,
+       &WinAffParticipantConseil::Finaliser},
+      {"WinEdCns", &WinEdCns::Initialiser, nullptr},
       {"WinDupliquerSession", &WinDupliquerSession::Initialiser, nullptr},
       {"WinRelationSessionRencontreProfSalle", &WinRelationSessionRencontreProfSalle::Initialiser,
        &WinRelationSessionRencontreProfSalle::Finaliser},

@@ -805,6 +805,21 @@ void RetirerDivisionGEPDesEleves(std::uint32_t division) {
   ParcourirElevesDeDivisionGEP(division, [] { return RetablirNomDivisionGEPEleveCourant(); });
 }
 
+std::string NomEleveFormate(std::uint32_t eleve) {
+  const TEleve* e = Unite().Handle() ? Unite().Vue().Si(eleve) : nullptr;
+  if (!e) return {};
+  std::string texte = MajusculesAnsi(e->Nom.str());
+  const std::string prenom = MinusculesAnsi(e->Prenom.str());
+  if (prenom.empty()) return texte;
+  texte += ' ';
+  bool debut = true;
+  for (const char c : prenom) {
+    texte += debut ? MajusculesAnsi(std::string_view(&c, 1)) : std::string(1, c);
+    debut = c == ' ' || c == '-';
+  }
+  return texte;
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(TextesEleve);
   Unite().Reinitialiser();

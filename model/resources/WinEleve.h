@@ -232,6 +232,11 @@ void TraduireLieuPaysEleves();
 // exit regime.
 void RetablirRegimesEleves();
 
+// The student's surname in capitals, a blank and the first name with a
+// capital at its start and after a blank or a hyphen, lower case elsewhere;
+// the surname alone without a first name (empty for no student).
+std::string NomEleveFormate(std::uint32_t eleve);
+
 void Initialiser();
 void Finaliser();
 

@@ -7,6 +7,8 @@
 #include "features/councils/ecrans/FicAffIndispoConseil.h"
 #include "features/councils/ecrans/FicAffPlanningConseil.h"
 #include "features/councils/ecrans/FicListeSessionEtConseil.h"
+#include "features/councils/ecrans/FicAffConseilAutreParticipant.h"
+#include "features/councils/ecrans/FicListeParticipantConseil.h"
 #include "features/councils/ecrans/FicRbCns.h"
 #include "features/absences/ListeModules.h"
 #include "features/meetings/ListeModulesEcrans.h"
@@ -64,7 +66,12 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                                {"FicAffIndispoConseil", &FicAffIndispoConseil::Initialiser,
                                 &FicAffIndispoConseil::Finaliser},
                                {"FicAffBilanSession", &FicAffBilanSession::Initialiser,
-                                &FicAffBilanSession::Finaliser}},
+                                &FicAffBilanSession::Finaliser},
+                               {"FicListeParticipantConseil", &FicListeParticipantConseil::Initialiser,
+                                &FicListeParticipantConseil::Finaliser},
+                               {"FicAffConseilAutreParticipant",
+                                &FicAffConseilAutreParticipant::Initialiser,
+                                &FicAffConseilAutreParticipant::Finaliser}},
                               ModulesGrillesEcrans(),
                               // The calendar's screens first: the extraction's
                               // install a hook of theirs.

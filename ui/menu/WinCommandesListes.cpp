@@ -49,8 +49,9 @@ const char* OperationToutSelectionner(const TContexteMiseAJourMenus& c) {
   if (professeursRencontres) return "WinEdite.ToutSelectionnerRessources";
   if (elevesRencontres) return "WinAffEleve.ToutSelectionnerEleves";
   if (g == 7)
-    return c.NumeroAffichage == 3 ? "WinAffParticipantConseil.ToutSelectionnerParticipants"
-                                  : "WinAffConseilDeClasse.ToutSelectionnerConseils";
+    return c.NumeroAffichage == 3 || Onglet(c, "CONS.PART")
+               ? "WinAffParticipantConseil.ToutSelectionnerParticipants"
+               : "WinAffConseilDeClasse.ToutSelectionnerConseils";
   if (l == 8) return "WinAffMEF.ToutSelectionnerMEF";
   switch (c.Categorie) {
     case 0:
@@ -86,7 +87,9 @@ const char* OperationSupprimerSelection(const TContexteMiseAJourMenus& c) {
     case 6:
       return SuppressionParmi(c, {1, 2});
     case 7:
-      return "WinAffConseilDeClasse.SupprimerSelection";
+      // The participants' tab deletes the selected participants.
+      return Onglet(c, "CONS.PART") ? "WinAffParticipantConseil.SupprimerParticipants"
+                                    : "WinAffConseilDeClasse.SupprimerSelection";
     default:
       return nullptr;
   }

@@ -335,7 +335,9 @@ class TRegles {
   // The Edit menu in modification: the menu's enabling, the captions and the
   // select-all shortcuts.
   void EditerModification() {
-    const bool actif = (c_.GenreListe != 0 || Affichage("RENC.RENC.PLANNING") || PREV) && !G(5) &&
+    // The display of other participants holds its own list (no list kind).
+    const bool actif = (c_.GenreListe != 0 || Affichage("RENC.RENC.PLANNING") || PREV || AP) &&
+                       !G(5) &&
                        !RE && !(PLc && c_.Affichages.PlanningSansCours) && !TR &&
                        !Affichage("PREV.CLASSEPREV.TAB");
     Activer("Editer1", actif);
@@ -1092,6 +1094,7 @@ class TRegles {
     if (RE) return a.EquipeNonSelectionnes;
     if (G(7) && Conseils125() && c_.GenreListe != 0) return a.ConseilsNonSelectionnes;
     if (G(7) && c_.NumeroAffichage == 3 && c_.GenreListe != 0) return a.ParticipantsNonSelectionnes;
+    if (AP) return a.ParticipantsNonSelectionnes;
     return L(8) || PREV;
   }
 

@@ -1,6 +1,8 @@
 #include "app/noyau/ListeModulesApp.h"
+#include "features/councils/ecrans/FicAffConseilAutreParticipant.h"
 #include "features/councils/ecrans/FicAffIndispoConseil.h"
 #include "features/councils/ecrans/FicAffPlanningConseil.h"
+#include "features/councils/ecrans/FicListeParticipantConseil.h"
 #include "features/councils/ecrans/FicListeSessionEtConseil.h"
 #include "features/councils/ecrans/FicRbCns.h"
 #include "framework/ListeModules.h"
@@ -33,7 +35,11 @@ std::vector<Modules::TModule> ModulesDuTest() {
          FicListeSessionEtConseil::Finaliser},
         {"FicRbCns", FicRbCns::Initialiser, FicRbCns::Finaliser},
         {"FicAffPlanningConseil", FicAffPlanningConseil::Initialiser, FicAffPlanningConseil::Finaliser},
-        {"FicAffIndispoConseil", FicAffIndispoConseil::Initialiser, FicAffIndispoConseil::Finaliser}}});
+        {"FicAffIndispoConseil", FicAffIndispoConseil::Initialiser, FicAffIndispoConseil::Finaliser},
+        {"FicListeParticipantConseil", FicListeParticipantConseil::Initialiser,
+         FicListeParticipantConseil::Finaliser},
+        {"FicAffConseilAutreParticipant", FicAffConseilAutreParticipant::Initialiser,
+         FicAffConseilAutreParticipant::Finaliser}}});
 }
 
 }  // namespace zem::tests

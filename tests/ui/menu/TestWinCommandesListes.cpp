@@ -65,6 +65,7 @@ TEST(CommandesListes, TheSelectAllRunsTheOperationOfTheListShown) {
       {{6, 0, 7, "ABS.STAT", 1}, nullptr},
       {{7, 10, 6, "CONS.CONS", 1}, "WinAffConseilDeClasse.ToutSelectionnerConseils"},
       {{7, 0, 7, "CONS.PART", 3}, "WinAffParticipantConseil.ToutSelectionnerParticipants"},
+      {{7, 0, 7, "CONS.PART", 1}, "WinAffParticipantConseil.ToutSelectionnerParticipants"},
       {{7, 10, 6, "CONS.CONS", 4}, nullptr},
       {{7, 10, 6, "CONS.CONS", 6}, nullptr},
       // The meetings' teachers and students, whatever their list; not the sessions.
@@ -106,6 +107,7 @@ TEST(CommandesListes, TheDeleteRunsTheOperationOfTheListByWorkGroup) {
       {{6, 2, 1, "ABS.PROF", 1}, "WinAffProfesseur.SupprimerSelection"},
       {{6, 3, 2, "ABS.CLA", 1}, "WinAffClasse.SupprimerSelection"},
       {{7, 10, 6, "CONS.CONS", 1}, "WinAffConseilDeClasse.SupprimerSelection"},
+      {{7, 0, 7, "CONS.PART", 1}, "WinAffParticipantConseil.SupprimerParticipants"},
       {{8, 12, 7, "RENC.RENC", 1}, nullptr},
   };
   for (const auto& k : cas)

@@ -1,0 +1,166 @@
+// The display of every president, delegate and other participant on the
+// offscreen platform, driven as a user would: a participant made from the
+// creation row (its kind chosen in the pop-up, its name typed), renamed, a
+// free president turned into another participant, a convened participant
+// refused that change, a participant deleted with the Delete key.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+
+#include <string>
+#include <vector>
+
+#include "app/noyau/WinAffichage.h"
+#include "features/councils/WinAffParticipantConseil.h"
+#include "features/councils/WinAffSessionConseil.h"
+#include "features/councils/WinConseilDeClasse.h"
+#include "features/councils/WinConvocationConseil.h"
+#include "features/councils/WinSessionConseil.h"
+#include "features/councils/ecrans/FicAffConseilAutreParticipant.h"
+#include "features/councils/ecrans/FicListeParticipantConseil.h"
+#include "framework/Traduction.h"
+#include "model/courses/WinCours.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinPresidentConseil.h"
+#include "model/resources/WinAutreParticipantConseil.h"
+#include "support/ReponsesScriptees.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/XeEvenements.h"
+#include "ui/controls/SaisiesChamps.h"
+#include "ui/grids/EcoleGrilles.h"
+#include "ui/skin/XeSkinListe.h"
+
+namespace zem::tests {
+namespace {
+
+namespace AP = WinAffParticipantConseil;
+namespace CC = WinConseilDeClasse;
+
+// The entry that opens next is given a text and validated.
+void SaisirAuProchainChamp(const char* texte) {
+  PendantSaisie(
+      [texte] {
+        TChampsSaisieSimple* c = Saisies::ChampSimpleOuvert();
+        c->setText(VersQString(texte));
+        Taper(c, Qt::Key_Return);
+      },
+      [] { return Saisies::ChampSimpleOuvert() != nullptr; });
+}
+
+// The pop-up that opens next is answered with the entry of that text.
+void ChoisirAuProchainMenu(const std::string& texte, std::function<void()> ensuite = {}) {
+  PendantSaisie(
+      [texte, ensuite] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions())
+          if (a->text() == VersQString(texte)) menu->setActiveAction(a);
+        if (ensuite) ensuite();
+        Taper(menu, Qt::Key_Return);
+      },
+      [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; });
+}
+
+class EcransParticipants : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WinAffichage::GroupeDeTravailCourant = 7;
+    const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+    TDateTime lundi = infos.DateDebutAnnee + 40;
+    while (DayOfWeek(lundi) != 2) lundi += 1;
+    ASSERT_TRUE(WinSessionConseil::CreerSessionConseil("T1", lundi, lundi + 4));
+    const std::uint32_t session = WinSessionConseil::Unite().NumeroCourant();
+    CC::TParamCreationConseil p;
+    p.TouteEquipe = true;
+    p.Classes = {ecole_.c6A, ecole_.c5B};
+    ASSERT_TRUE(CC::CreerConseilsDeSession(session, p));
+    ASSERT_TRUE(WinPresidentConseil::CreerPresidentConseil("Durand"));
+    const std::uint32_t durand = WinPresidentConseil::Unite().NumeroCourant();
+    ASSERT_TRUE(WinCours::AllerAuCours(CC::Unite().Vue()[p.ConseilsCrees[0]].Cours));
+    ASSERT_TRUE(WinCours::ModifierPresidentConseilCoursCourant(durand));
+    ASSERT_TRUE(WinPresidentConseil::CreerPresidentConseil("Martin"));
+    ASSERT_TRUE(WinAutreParticipantConseil::CreerAutreParticipantConseil("Leroy"));
+    ASSERT_TRUE(WinConvocationConseil::CreerConvocation(
+        p.ConseilsCrees[1], AP::GenreAutre, WinAutreParticipantConseil::Unite().NumeroCourant()));
+  }
+  void TearDown() override { WinAffSessionConseil::ChoisirSession(0); }
+
+  static std::vector<std::string> Lignes() {
+    std::vector<std::string> r;
+    for (const TRessourceConvoquee& l : AP::Lignes())
+      r.push_back(l.Nom + "/" + AP::LibelleGenre(l.GenreConvoque));
+    return r;
+  }
+  // The centre of a cell: a column (1 Civilité ... 5 Classe) of a data row
+  // (from 1), or of the creation row (0).
+  static QPoint Centre(TXeSkinListe& l, int colonne, int rang) {
+    TZemCustomList& interne = *l.ListeInterne();
+    return interne.CellRect(colonne - 1, interne.FixedRows() - 1 + rang).center();
+  }
+
+  ReponsesScriptees reponses_;
+  EcoleGrilles ecole_;
+};
+
+TEST_F(EcransParticipants, OtherParticipantsAreMadeRenamedGivenAnotherKindAndDeleted) {
+  QWidget hote;
+  hote.resize(800, 600);
+  hote.show();
+  TFicheAffichageConseilAutreParticipant affichage;
+  affichage.Attacher(&hote);
+  TypeTailleAffichage taille;
+  affichage.DefinirEmplacement(taille, {0, 0, 800, 600});
+  EXPECT_TRUE(AP::ModeAutresParticipants());
+  TFicheListeParticipantConseil* fiche = FicListeParticipantConseil::Instance();
+  ASSERT_NE(fiche, nullptr);
+  TXeSkinListe& liste = *fiche->ListeParticipants;
+  QWidget* vue = liste.ListeInterne()->viewport();
+  EXPECT_EQ(Lignes(), (std::vector<std::string>{"Durand/Président", "Leroy/Autre",
+                                                "Martin/Président"}));
+
+  // The creation row: "Autre" chosen in the pop-up, then the name typed.
+  ChoisirAuProchainMenu("Autre", [] { SaisirAuProchainChamp("Petit"); });
+  Cliquer(vue, Centre(liste, AP::ColonneAttribut, 0));
+  EXPECT_EQ(Lignes(), (std::vector<std::string>{"Durand/Président", "Leroy/Autre",
+                                                "Martin/Président", "Petit/Autre"}));
+
+  // Renamed in its cell.
+  SaisirAuProchainChamp("Petitjean");
+  DoubleCliquer(vue, Centre(liste, AP::ColonneNom, 4));
+  EXPECT_EQ(AP::Lignes()[3].Nom, "Petitjean");
+
+  // Martin presides nothing: he becomes another participant.
+  ChoisirAuProchainMenu("Autre");
+  DoubleCliquer(vue, Centre(liste, AP::ColonneAttribut, 3));
+  EXPECT_EQ(Lignes(), (std::vector<std::string>{"Durand/Président", "Leroy/Autre", "Martin/Autre",
+                                                "Petitjean/Autre"}));
+  EXPECT_FALSE(WinPresidentConseil::AllerAuPresidentConseilDeNom("Martin"));
+
+  // Leroy is convened: his kind stays, the user is told.
+  reponses_.Repondre(mrOk);
+  DoubleCliquer(vue, Centre(liste, AP::ColonneAttribut, 2));
+  ASSERT_EQ(reponses_.MessagesAffiches().size(), 1u);
+  EXPECT_EQ(reponses_.MessagesAffiches()[0].Texte,
+            "Leroy " + Traduction::Traduire("WinAffParticipantConseilParticipantUtilise"));
+  EXPECT_EQ(AP::Lignes()[1].GenreConvoque, AP::GenreAutre);
+
+  // Petitjean selected and deleted with the Delete key, after the question.
+  Cliquer(vue, Centre(liste, AP::ColonneNom, 4));
+  ASSERT_EQ(liste.ListeInterne()->LigneSelectionnee(1), 4);
+  ASSERT_EQ(fiche->Selection().size(), 1u);
+  EXPECT_TRUE(WinAffichage::EtatAffichages.ParticipantsSelectionnes);
+  reponses_.Repondre(mrYes);
+  Taper(liste.ListeInterne(), Qt::Key_Delete);
+  EXPECT_EQ(Lignes(), (std::vector<std::string>{"Durand/Président", "Leroy/Autre",
+                                                "Martin/Autre"}));
+
+  affichage.Detacher();
+  EXPECT_FALSE(AP::ModeAutresParticipants());
+  EXPECT_TRUE(AP::Lignes().empty());
+}
+
+}  // namespace
+}  // namespace zem::tests
