@@ -54,6 +54,15 @@ struct TListe {
 
 const char* VraiFaux(bool b) { return b ? "vrai" : "faux"; }
 
+// A dumped text between single quotes, built piece by piece (the optimised
+// build's GCC 12 warns falsely of an overlapping copy on "'" + std::string).
+std::string EntreApostrophes(const char* texte) {
+  std::string s(1, '\'');
+  s += texte;
+  s += '\'';
+  return s;
+}
+
 const char* TexteModalite(std::uint8_t m) {
   static const char* const lettres[] = {"", "S", "O", "F", "N", "X"};
   return m < 6 ? lettres[m] : "";
@@ -260,20 +269,20 @@ TDescriptionTable Description() {
                     {.Liste = true, .Mot = "DUREEDEDOUBLEE"})
       .Modificateur(ChampModaliteDElection, &S::ModaliteDElection,
                     {.Liste = true, .Mot = "MODALITEDELECTION"});
-  t.DecrireTexte(3, "EstPere", [](const S& s) { return "'" + std::string(VraiFaux(s.EstPere)) + "'"; })
+  t.DecrireTexte(3, "EstPere", [](const S& s) { return EntreApostrophes(VraiFaux(s.EstPere)); })
       .Decrire(4, "ClassePrev", &S::ClassePrev)
       .Decrire(5, "Matiere", &S::Matiere)
       .Decrire(6, "Discipline", &S::Discipline)
       .Decrire(7, "Modalite", &S::Modalite)
       .Decrire(8, "Ponderation", &S::Ponderation)
       .DecrireTexte(9, "Desactive",
-                    [](const S& s) { return "'" + std::string(VraiFaux(s.Desactive)) + "'"; })
+                    [](const S& s) { return EntreApostrophes(VraiFaux(s.Desactive)); })
       .Decrire(10, "Effectif", &S::Effectif)
       .Decrire(11, "DureeClasse", &S::DureeClasse)
       .Decrire(12, "DureeReduite", &S::DureeReduite)
       .Decrire(13, "DureeDedoublee", &S::DureeDedoublee)
       .DecrireTexte(14, "ModaliteDElection", [](const S& s) {
-        return "'" + std::string(TexteModalite(s.ModaliteDElection)) + "'";
+        return EntreApostrophes(TexteModalite(s.ModaliteDElection));
       });
   t.D.Initialiser = [](void* a) {
     S& s = *static_cast<S*>(a);
