@@ -122,7 +122,11 @@ std::string TexteEcartOuPonderation(std::uint32_t n) {
 
 std::string TexteHeuresSupp(std::uint32_t n) {
   if (!Valide(n) || Ligne(n).Niveau() >= 3 || Ligne(n).HeuresSupp <= 0) return {};
-  return "+" + TexteDuree(Ligne(n).HeuresSupp);
+  // Built piece by piece: GCC 12's optimised build warns falsely of an
+  // overlapping copy on "+" + std::string.
+  std::string texte(1, '+');
+  texte += TexteDuree(Ligne(n).HeuresSupp);
+  return texte;
 }
 
 std::string TexteHSANegatives(std::uint32_t n) {
