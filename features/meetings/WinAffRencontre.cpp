@@ -29,6 +29,7 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
+#include "store/ListeLocale.h"
 #include "store/Traces.h"
 #include "ui/controls/noyau/Patience.h"
 #include "ui/controls/noyau/VclDialogue.h"
@@ -225,15 +226,8 @@ std::vector<std::uint32_t> DeListe(const TListeNumeros& liste) {
   return v;
 }
 // A list of the program's kind that frees itself.
-struct TListeTemporaire {
-  TListeNumeros Liste;
-  explicit TListeTemporaire(const std::vector<std::uint32_t>& v) {
-    Traces::InitialiserListe(Liste);
-    VersListe(v, Liste);
-  }
-  ~TListeTemporaire() { Traces::LibererListe(Liste); }
-  TListeTemporaire(const TListeTemporaire&) = delete;
-  TListeTemporaire& operator=(const TListeTemporaire&) = delete;
+struct TListeTemporaire : Traces::TListeLocale {
+  explicit TListeTemporaire(const std::vector<std::uint32_t>& v) { VersListe(v, L); }
 };
 
 std::vector<std::uint32_t> Selectionnes(std::uint8_t genre) {
@@ -921,7 +915,7 @@ void ModifierMatiereRencontres() {
   if (matiere == 0 || !WinMatiere::Unite().Vue().Si(matiere)) return;
   if (v.size() > 1 && !Confirmer(Traduire("WinAffRencontreConfirmerModifMatiere"))) return;
   TListeTemporaire l(v);
-  RRE::ModifierPointeurMatiereRencontres(l.Liste, matiere);
+  RRE::ModifierPointeurMatiereRencontres(l.L, matiere);
   WinAffichage::ActualiserAffichage(true, 1, 1, 0);
 }
 
@@ -964,8 +958,8 @@ void ModifierDureeRencontres() {
     return;
   }
   TListeTemporaire l(v);
-  RRE::ModifierDureeRencontres(l.Liste, duree);
-  const std::size_t changees = v.size() - l.Liste.Nombre;
+  RRE::ModifierDureeRencontres(l.L, duree);
+  const std::size_t changees = v.size() - l.L.Nombre;
   if (changees == 0) {
     Informer(Traduire("WinAffRencontreAucuneModif"));
     return;
@@ -1073,7 +1067,7 @@ void ModifierEtatListeRencontres(const std::vector<std::uint32_t>& v, std::uint8
   if (!Confirmer(question)) return;
   Patience::ExecuterEnPatientant(Traduire("WinAffRencontreTraitementEnCours"), [&] {
     TListeTemporaire l(f);
-    RRE::ModifierEtatRencontres(l.Liste, nouvelEtat);
+    RRE::ModifierEtatRencontres(l.L, nouvelEtat);
   });
   WinAffichage::ActualiserAffichage(true, 1, 1, 0);
 }
@@ -1179,10 +1173,10 @@ void SupprimerRencontresSelectionnees() {
   TResumeSelectionRencontres& resume = WinRbRct::ResumeSelectionRencontres();
   for (const std::uint32_t n : v) WinRbRct::RetirerRencontreDuResume(n, resume);
   TListeTemporaire l(v);
-  const bool fait = RRE::SupprimerRencontres(l.Liste);
+  const bool fait = RRE::SupprimerRencontres(l.L);
   // Those not deleted stay selected.
-  for (std::uint32_t i = 1; i <= l.Liste.Nombre; ++i)
-    WinRbRct::AjouterRencontreAuResume(l.Liste.Valeur(i), resume);
+  for (std::uint32_t i = 1; i <= l.L.Nombre; ++i)
+    WinRbRct::AjouterRencontreAuResume(l.L.Valeur(i), resume);
   if (!fait) return;
   const bool rencontres = WinAffichage::GenreListeCourante() == GenreRencontres;
   WinAffichage::ActualiserAffichage(rencontres, rencontres ? 1 : 0, rencontres ? 1 : 0,

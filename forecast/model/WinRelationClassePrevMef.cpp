@@ -11,6 +11,7 @@
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/relations/WinRelationRelationsMatiereMEF.h"
 #include "model/resources/WinMEF.h"
+#include "store/ListeLocale.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
 
@@ -23,15 +24,6 @@ namespace SCP = WinServiceClassePrev;
 namespace RM = WinRelationMatiereMEF;
 
 R& Courante() { return *Unite().Tampon(); }
-
-// A number list that frees itself.
-struct TListe {
-  TListeNumeros L{};
-  TListe() { Traces::InitialiserListe(L); }
-  ~TListe() { Traces::LibererListe(L); }
-  TListe(const TListe&) = delete;
-  TListe& operator=(const TListe&) = delete;
-};
 
 // The services of a planned class, sons included, whose head count is the
 // computed one: they follow it through the change about to be made.
@@ -61,7 +53,7 @@ void AvantSuppression(std::uint32_t numero) {
   TSuppressionEnCours s;
   s.Lien = numero;
   {
-    TListe liste;
+    Traces::TListeLocale liste;
     ListerServicesAEffectifCalcule(lien.ClassePrev, liste.L);
     for (std::uint32_t i = 1; i <= liste.L.Nombre; ++i) s.Services.push_back(liste.L.Valeur(i));
   }
@@ -74,7 +66,7 @@ void ApresSuppression(std::uint32_t numero) {
   const auto s = std::find_if(suppressions.begin(), suppressions.end(),
                               [numero](const TSuppressionEnCours& e) { return e.Lien == numero; });
   if (s == suppressions.end()) return;
-  TListe liste;
+  Traces::TListeLocale liste;
   for (const std::uint32_t n : s->Services) Traces::InsererTrie(n, liste.L);
   suppressions.erase(s);
   RecalculerServices(liste.L);
@@ -208,7 +200,7 @@ bool SupprimerRelationClassePrevMefAction() {
 bool ModifierEffectifRelationClassePrevMefCourante(std::int32_t effectif) {
   if (!Unite().Handle() || Unite().NumeroCourant() == 0) return false;
   const std::uint32_t lien = Unite().NumeroCourant();
-  TListe liste;
+  Traces::TListeLocale liste;
   ListerServicesAEffectifCalcule(Courante().ClassePrev, liste.L);
   Unite().AllerA(lien);
   return Unite().ModifierCourant(

@@ -40,18 +40,6 @@ const TRelation& RelationCourante() { return *RM::Unite().Tampon(); }
 
 std::uint8_t Bit(int genre) { return static_cast<std::uint8_t>(1u << genre); }
 
-// A number list that frees itself.
-struct TListe {
-  TListeNumeros L{};
-  TListe() { Traces::InitialiserListe(L); }
-  ~TListe() { Traces::LibererListe(L); }
-  TListe(const TListe&) = delete;
-  TListe& operator=(const TListe&) = delete;
-  std::vector<std::uint32_t> Valeurs() const {
-    return std::vector<std::uint32_t>(L.Elements, L.Elements + L.Nombre);
-  }
-};
-
 const char* VraiFaux(bool b) { return b ? "vrai" : "faux"; }
 
 // A dumped text between single quotes, built piece by piece (the optimised
