@@ -77,6 +77,8 @@ std::uint8_t TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours,
     for (std::uint32_t s = m.LienRessource[l]; s != 0; s = m.GroupeDeSalles(s))
       if (m.NombreDOccurences(GenreSalle, s) > 1) salles.push_back(s);
   }
+  for (const std::uint32_t l : LiensComptes_) SemainesComptees_[l] = 0;
+  LiensComptes_.clear();
   std::uint8_t genres = 0;
   const std::int32_t debut = placement.Place;
   const std::int32_t fin = placement.Place + placement.Duree;
@@ -121,10 +123,18 @@ std::uint8_t TAnalyseurSuperposition::AnalyserCours(std::uint32_t cours,
       const TSemaines courantes = m.SemainesCourantesCours[x];
       if ((courantes & (m.Fractionnable[x] != 0 ? communes : m.DomaineCours[x])) != 0)
         genresX |= SuperpositionSemaineCourante;
-      for (std::uint32_t s = r; s != 0; s = m.GroupeDeSalles(s))
-        if (m.NombreDOccurences(GenreSalle, s) > 1)
-          Compter(x, s, placeX, communes, x == cours || famille ? std::uint8_t{SuperpositionGenant} : genresX,
-                  placement);
+      if (SemainesComptees_.size() < m.LienCours.size())
+        SemainesComptees_.resize(m.LienCours.size(), 0);
+      TSemaines& comptees = SemainesComptees_[lien];
+      if (comptees == 0) LiensComptes_.push_back(lien);
+      const TSemaines nouvelles = communes & ~comptees;
+      comptees |= communes;
+      if (nouvelles != 0)
+        for (std::uint32_t s = r; s != 0; s = m.GroupeDeSalles(s))
+          if (m.NombreDOccurences(GenreSalle, s) > 1)
+            Compter(x, s, placeX, nouvelles,
+                    x == cours || famille ? std::uint8_t{SuperpositionGenant} : genresX,
+                    placement);
     }
     return (genres & Masque_) != 0;
   };

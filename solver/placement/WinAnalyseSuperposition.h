@@ -104,6 +104,11 @@ class TAnalyseurSuperposition {
   std::vector<std::uint32_t> Genants_;
   std::map<std::uint32_t, TInfoGroupe> Salles_;
   std::vector<TSalleSurchargee> Surcharges_;
+  // The weeks already counted on the rooms for each link met by the current
+  // analysis: a course linked twice to a room, or to a room and its group,
+  // reaches the room's links once per own link, and each must count once.
+  std::vector<TSemaines> SemainesComptees_;
+  std::vector<std::uint32_t> LiensComptes_;
 };
 
 }  // namespace zem

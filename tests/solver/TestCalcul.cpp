@@ -389,5 +389,22 @@ TEST(Calcul, TheRunEndsOnItsBudgetOfTurns) {
   EXPECT_EQ(run.NonPlaces(), 0);
 }
 
+TEST(Calcul, ACourseTakingBothOccurrencesOfARoomIsPlacedOnAnEmptyGrid) {
+  // A room of two occurrences linked twice to one course: the course uses
+  // both at once, which the room allows.
+  TModelePlacement m = ModeleDeTest();
+  m.DefinirOccurrences(GenreSalle, 1, 2);
+  const std::uint32_t c = m.AjouterCours({.Place = 50});
+  m.AjouterLien(c, GenreSalle, 1, Hebdo::Annee);
+  m.AjouterLien(c, GenreSalle, 1, Hebdo::Annee);
+  m.Indexer();
+  TParametresEvaluation parametres;
+  parametres.SemainesEvaluees = S({1, 2});
+  THoteMoteur hote;
+  TCalcul calcul(m, parametres, hote);
+  EXPECT_EQ(calcul.BouclePlacement(), TFinCalcul::ToutPlace);
+  EXPECT_EQ(m.Etat[c], Pose);
+}
+
 }  // namespace
 }  // namespace zem

@@ -346,6 +346,39 @@ TEST(AnalyseurSuperposition, RoomsOfSeveralOccurrences) {
   }
 }
 
+TEST(AnalyseurSuperposition, ACourseLinkedTwiceToARoomTakesTwoOccurrencesOnce) {
+  // The course's two links to the room each reach every link of the room:
+  // each occupant must still count once.
+  struct Cas {
+    std::string nom;
+    std::int32_t occurrences;
+    std::vector<std::uint8_t> autres;  // the states of the other courses in the room
+    std::uint8_t genres;
+    std::size_t genants;
+  };
+  const std::uint8_t masque =
+      SuperpositionSemaineCourante | SuperpositionSurcharge | SuperpositionImpose;
+  for (const Cas& c : std::vector<Cas>{
+           {"both occurrences free", 2, {}, 0, 0},
+           {"a third occurrence left for another course", 3, {Pose}, 0, 0},
+           {"a placed course in the way", 2, {Pose}, SuperpositionGenant, 1},
+           {"an imposed course leaves one occurrence", 2, {Impose},
+            SuperpositionSurcharge | SuperpositionImpose | SuperpositionGenant, 0},
+       }) {
+    TModelePlacement m = ModeleDeTest();
+    m.DefinirOccurrences(GenreSalle, 9, c.occurrences);
+    for (std::size_t i = 0; i < c.autres.size(); ++i)
+      Cours(m, {.Place = 10, .Etat = c.autres[i], .DomaineCours = Hebdo::Annee},
+            static_cast<std::uint32_t>(10 + i), 9);
+    const std::uint32_t cours = Cours(m, {}, 1, 9);
+    m.AjouterLien(cours, GenreSalle, 9, Hebdo::Annee);
+    m.Indexer();
+    TAnalyseurSuperposition a(m);
+    EXPECT_EQ(a.Analyser(cours, {10, 1, SemaineAB, Hebdo::Annee}, masque), c.genres) << c.nom;
+    EXPECT_EQ(a.CoursGenants().size(), c.genants) << c.nom;
+  }
+}
+
 TEST(AnalyseurSuperposition, DisjointWeeksAndChildrenOfOneParentDoNotOverlap) {
   TModelePlacement m = ModeleDeTest();
   const std::uint32_t a = Cours(m, {.Periode = SemaineA, .Place = 10, .Etat = Pose,
