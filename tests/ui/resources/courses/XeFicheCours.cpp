@@ -104,8 +104,8 @@ TEST(FicheCoursEcran, ARoomIsRemovedOnlyWhenTheQuestionIsAnsweredYes) {
     salles.SelectionnerLigne(1);
     f.SupprimerLigne(6);
     EXPECT_TRUE(SallesDe(e.X).empty());
-    EXPECT_NE(reponses.MessagesAffiches().at(0).Texte.find("101"), std::string::npos)
-        << reponses.MessagesAffiches().at(0).Texte;
+    EXPECT_EQ(reponses.MessagesAffiches().at(0).Texte, Traduction::Traduire("WinEditeEnleverRessourceCours"));
+    EXPECT_FALSE(reponses.MessagesAffiches().at(0).Texte.empty());
   }
   // The sheet shows the course without its room.
   EXPECT_EQ(f.MultiListes->NombreLignes(6), 0);
