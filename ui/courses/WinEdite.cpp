@@ -115,10 +115,15 @@ void Informer(const std::string& titre, const std::string& texte) {
   VclDialogue::AfficherMessage(true, texte, titre, gmInformation, BoutonsDeValeur(1u << mdbOk));
 }
 
+// The sheet stays above every window: it is put aside while the question
+// is asked, and comes back as it was when the answer is No.
 bool Demander(const std::string& titre, const std::string& texte, bool force) {
-  return VclDialogue::AfficherMessage(force || WinEtatCours::OptionConfirmation(), texte, titre,
-                                      gmConfirmation,
-                                      BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes;
+  const bool afficher = force || WinEtatCours::OptionConfirmation();
+  if (afficher) WinRubri::MasquerFicheCours();
+  const bool oui = VclDialogue::AfficherMessage(afficher, texte, titre, gmConfirmation,
+                                                BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes;
+  if (afficher && !oui) WinRubri::SignalerFicheCours(WinRubri::SelectionCourante(), true);
+  return oui;
 }
 
 // Consultation changes nothing: said once, at the entry.
