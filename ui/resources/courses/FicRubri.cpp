@@ -335,6 +335,8 @@ std::vector<std::uint32_t> ChoisirCritere(std::uint8_t categorie) {
 // modality to give.
 bool ChoisirMatiere(std::uint32_t& matiere, std::uint32_t& modalite) {
   std::vector<FicMatie::TMatiereChoisie> table;
+  // The pop-up keeps the caption of its last use.
+  FicSelec::Fiche().SetCaption(WinFicheCours::TitreCategorie(WinRubri::CategorieMatiere));
   const QRect ancre = fiche ? QRect(fiche->mapToGlobal(QPoint(0, 0)), fiche->size()) : QRect();
   if (FicMatie::ChoisirMatieres(false, 0, ancre, &table) != 1 || table.empty()) return false;
   matiere = table.front().Matiere;
