@@ -245,6 +245,9 @@ TEST(EditionFiche, RefusedEditsSayWhyAndChangeNothing) {
   Xi::DefinirInjecteur(ancien);
   EXPECT_EQ(Liens(e.X, L::Salle), std::vector<std::uint32_t>{e.s101});
   EXPECT_EQ(Liens(e.X, L::Professeur), std::vector<std::uint32_t>{e.Dupont});
+  // The same edit, the store willing, is made.
+  E::ModifierLigneFicheCours(6, EcoleEdition::Rangee(L::Salle, e.s101));
+  EXPECT_EQ(Liens(e.X, L::Salle), std::vector<std::uint32_t>{e.s102});
 }
 
 TEST(EditionFiche, SeancesAloneAreNeverEditedAndSaySoByTheirCount) {
