@@ -40,6 +40,7 @@
 #include "ui/menu/FicSelec.h"
 #include "ui/grids/extraction/FicExtCours.h"
 #include "ui/menu/WinSelec.h"
+#include "ui/courses/WinCreationCours.h"
 #include "ui/courses/WinEdite.h"
 #include "ui/menu/FicMatie.h"
 #include "ui/skin/XeMultiListes.h"
@@ -350,6 +351,12 @@ void Initialiser() {
   FicCreat::Services.ChoisirCritere = &ChoisirCritere;
   WinEdite::Services.ChoisirRessources = &ChoisirRessourcesLibres;
   WinEdite::Services.ChoisirMatiere = &ChoisirMatiere;
+  WinCreationCours::Services.RegrouperClasses = [](const TypeDomaineHebdomadaire& semaines) {
+    WinGroup::TParametresGroupe p;
+    p.Force = true;
+    p.Semaines = semaines;
+    WinGroup::AffecterGroupeAuCours(p);
+  };
   Zem32::FichesPrincipales.push_back([](TEcranPrincipal& ecran) {
     Creer(reinterpret_cast<QWidget*>(&ecran));
   });
@@ -368,6 +375,7 @@ void Finaliser() {
   FicExtCours::Services.ChoisirCritere = nullptr;
   FicCreat::Services.ChoisirCritere = nullptr;
   WinEdite::Services = {};
+  WinCreationCours::Services = {};
   resume = nullptr;
   WinRubri::Fiche = {};
   Glissement::Services.ActualiserFicheCours = nullptr;
