@@ -88,9 +88,6 @@ const Traduction::TTexte TextesFicCreat[] = {
      "groupes composés de classes ou de parties de classe."},
     {"FicCreatCoursNonVisible",
      "Le cours créé n'apparaît pas dans la période affichée. Voulez-vous afficher toute l'année ?"},
-    {"WinEditeGroupeSansComposante", "Ce groupe n'a aucune composante."},
-    {"WinEditeSalleOuGroupeSallesCompletementUtilise",
-     "Toutes les occurrences de cette salle sont déjà utilisées par le cours."},
 };
 
 const char* const TitresListes[6] = {"FicCreatMatieres", "FicCreatProfesseurs", "FicCreatGroupes",

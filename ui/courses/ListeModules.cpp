@@ -25,7 +25,7 @@ std::vector<Modules::TModule> ModulesCommandesCours() {
       {"WinAffCoursCreation", WinAffCours::InitialiserCreation, nullptr},
       {"WinCreationCours", WinCreationCours::Initialiser, WinCreationCours::Finaliser},
       {"WinTrans", WinTrans::Initialiser, WinTrans::Finaliser},
-      {"WinEdite", WinEdite::Initialiser, nullptr},
+      {"WinEdite", WinEdite::Initialiser, WinEdite::Finaliser},
   };
 }
 

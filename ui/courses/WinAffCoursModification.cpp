@@ -449,6 +449,10 @@ std::int32_t AppliquerModification(TMembre membre, std::uint32_t valeur, bool su
   return Cadre(membre, p, surSelection, [&d, valeur] { return ChangerChamp(d, valeur); });
 }
 
+std::int32_t AppliquerAction(const std::function<bool()>& action) {
+  return Cadre(TMembre::Duree, E::Ensemble(true), true, action);
+}
+
 std::int32_t ModifierInterclasseCours(bool valeur, bool surSelection) {
   return AppliquerModification(TMembre::Interclasse, valeur ? 1 : 0, surSelection);
 }

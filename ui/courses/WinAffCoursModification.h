@@ -16,6 +16,7 @@
 // of weeks, its resources free there and no locked course in its way.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,10 @@ void ModifierAlternanceCours();
 void ModifierDisciplineCours();
 void ModifierSiteCours();
 std::int32_t ModifierInterclasseCours(bool valeur, bool surSelection);
+// The same frame around another change of the selected courses, given as
+// its action on the current course (true when it changed it): the
+// question of a change on the weeks that may change, the report.
+std::int32_t AppliquerAction(const std::function<bool()>& action);
 
 // The export status (0 by the teaching service, 1 by the timetable, 2 not
 // exported) is the whole course's, never split by period; the child courses

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
@@ -555,6 +556,14 @@ std::vector<std::uint32_t> Valider(const TValidation& v) {
     if (semaines.Vide()) semaines = WinDomaine::AnneeComplete;
     if (!WinAffCours::CreerCoursDeSelection(s, semaines, CalendrierCreation)) break;
     const std::uint32_t cours = C::Unite().NumeroCourant();
+    // A merged course taught to several classes or parts gathers them into
+    // a group, as a course made for them would have.
+    if (v.Fusion && Services.RegrouperClasses &&
+        RCR::NombreRessourcesDeGenreCoursCourant(RCR::Classe, semaines) +
+                RCR::NombreRessourcesDeGenreCoursCourant(RCR::PartieDeClasse, semaines) >= 2) {
+      Services.RegrouperClasses(semaines);
+      C::AllerAuCours(cours);
+    }
     C::AppliquerAlternanceAutomatiqueCoursCourant();
     C::AllerAuCours(cours);
     if (v.Site != 0) {
@@ -593,9 +602,13 @@ void AfficherToutLAnnee() {
   WinAffDomaine::ChangerDomaineAffichage();
 }
 
-void Initialiser() {}
+void Initialiser() {
+  Crochets::Declarer("WinCreationCours::Services", "zem_ui_courses", Services,
+                     {ZEM_CROCHET(TServices, RegrouperClasses, "FicRubri")});
+}
 
 void Finaliser() {
+  Services = {};
   if (selection_) R::LibererContenuSelection(selection_.get());
   selection_.reset();
   periodes_.clear();

@@ -10,6 +10,7 @@
 // the recreation flag, the calendar and the periods are kept.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,14 @@ struct TValidation {
 // at the first refusal), selected afterwards; in a merge the merged courses
 // are deleted once at least one course was made, and kept otherwise.
 std::vector<std::uint32_t> Valider(const TValidation& v);
+
+// What the validation asks of the units above it (installed by FicRubri):
+// the classes and parts of the current course gathered into one group of
+// theirs, linked to it over the weeks.
+struct TServices {
+  std::function<void(const TypeDomaineHebdomadaire& semaines)> RegrouperClasses;
+};
+inline TServices Services;
 
 // The course made lies outside the weeks shown: the whole year shown, its
 // own period (the full-year period's record, whatever its number) displayed.

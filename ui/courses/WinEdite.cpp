@@ -16,6 +16,19 @@
 #include "features/services/WinServiceRepartitionCours.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/courses/WinAffCours.h"
+#include "ui/courses/WinAffCoursModification.h"
+#include "ui/courses/WinEtatCours.h"
+#include "ui/courses/WinTraiterCours.h"
+#include "app/noyau/WinAffichage.h"
+#include "framework/Crochets.h"
+#include "model/courses/WinRubri.h"
+#include "model/resources/WinMatiere.h"
+#include "store/WinFichier.h"
+#include "store/Xi.h"
+#include "ui/grids/WinGrill.h"
+#include "ui/lists/WinAffMatiere.h"
+#include "model/relations/WinMAJRessource.h"
+#include "model/relations/WinPreference.h"
 
 namespace zem::WinEdite {
 
@@ -37,10 +50,87 @@ const Traduction::TTexte TextesWinEdite[] = {
      "Impossible de supprimer l'unique ressource du cours."},
     {"WinEditeImpossibleSupprimerUniqueRessourceSurPeriode",
      "Impossible de supprimer l'unique ressource du cours sur la période %s."},
+    {"WinEditeGroupeSansComposante", "Ce groupe n'a aucune composante."},
+    {"WinEditeSalleOuGroupeSallesCompletementUtilise",
+     "Toutes les occurrences de cette salle sont déjà utilisées par le cours."},
+    {"WinEditeConsultation", "La base est ouverte en consultation : les cours ne peuvent pas être modifiés."},
+    {"WinEditeSelectionnez", "Sélectionnez"},
+    {"WinEditeDesCoursPeres", "les cours complexes pères de ces séances"},
+    {"WinEditeUnCoursPere", "le cours complexe père de cette séance"},
+    {"WinEditePourModifier", "pour modifier ses ressources."},
+    {"WinEditeUnCoursPereSousService",
+     "Cette séance appartient à un cours complexe : modifiez les ressources du cours complexe."},
+    {"WinEditePeriodeActive", "Période active :"},
+    {"WinEditePeriodeCloturee", "Période clôturée :"},
+    {"WinEditePeriodesCloturees", "Périodes clôturées :"},
+    {"WinEditeAjoutRessourcePeriodeActive",
+     "La ressource ne sera ajoutée que sur la période active. Confirmez-vous l'ajout ?"},
+    {"WinEditePasAjouteePeriodeCloturee", "La ressource ne sera pas ajoutée sur les périodes clôturées."},
+    {"WinEditeAjoutRessourcesAutresPeriodes",
+     "Confirmez-vous l'ajout de cette ressource sur les autres périodes des cours ?"},
+    {"WinEditeAjoutRessource", "Confirmez-vous l'ajout de cette ressource au cours ?"},
+    {"WinEditeAjoutRessourceSelection", "Confirmez-vous l'ajout de cette ressource aux cours sélectionnés ?"},
+    {"WinEditeAjoutRessourcesperiodeActive",
+     "Les ressources ne seront ajoutées que sur la période active. Confirmez-vous l'ajout ?"},
+    {"WinEditeRessourcesAjouteesPeriodeCloturee",
+     "Les ressources ne seront pas ajoutées sur les périodes clôturées."},
+    {"WinEditeAjoutRessourcesPeriodesCours",
+     "Confirmez-vous l'ajout de ces ressources sur les autres périodes des cours ?"},
+    {"WinEditeConfirmezAjoutRessources", "Confirmez-vous l'ajout de ces ressources ?"},
+    {"WinEditeRemplacementRessourcePeriodeActive",
+     "La ressource ne sera remplacée que sur la période active. Confirmez-vous le remplacement ?"},
+    {"WinEditeRemplaceePeriodeCloturee", "La ressource ne sera pas remplacée sur les périodes clôturées."},
+    {"WinEditeRemplacementRessourceAutresPeriodes",
+     "Confirmez-vous le remplacement de cette ressource sur les autres périodes du cours ?"},
+    {"WinEditeRemplacementRessourceAutresPeriodesCours",
+     "Confirmez-vous le remplacement de cette ressource sur les autres périodes des cours ?"},
+    {"WinEditeRemplacementRessource", "Confirmez-vous le remplacement de cette ressource ?"},
+    {"WinEditeRemplacementRessourceSelection",
+     "Confirmez-vous le remplacement de cette ressource dans les cours sélectionnés ?"},
+    {"WinEditeEnleverRessourcePeriodeActive",
+     "La ressource ne sera enlevée que sur la période active. Confirmez-vous le retrait ?"},
+    {"WinEditeRessourceEnleveePeriodeCloturee", "La ressource ne sera pas enlevée sur les périodes clôturées."},
+    {"WinEditeRessourceEnleveeAutrePeriode",
+     "Confirmez-vous le retrait de cette ressource sur les autres périodes du cours ?"},
+    {"WinEditeEnleverRessourceAutrePeriodeCours",
+     "Confirmez-vous le retrait de cette ressource sur les autres périodes des cours ?"},
+    {"WinEditeEnleverRessourceCours", "Confirmez-vous le retrait de cette ressource du cours ?"},
+    {"WinEditeEnleverRessourceCoursSelectionnes",
+     "Confirmez-vous le retrait de cette ressource des cours sélectionnés ?"},
+    {"WinEditeAucunCoursNAEteModifie", "Aucun cours n'a été modifié."},
+    {"WinEditeLaMatiereNePeutEtreDifferentePeriodeALAutre",
+     "La matière d'un cours ne peut pas être différente d'une période à l'autre."},
+    {"WinEditeConfirmezCetteModificationSurToutesLesPeriodesDuCours",
+     "Confirmez-vous cette modification sur toutes les périodes du cours ?"},
+    {"WinEditeConfirmezCetteModificationSurToutesLesPeriodesDesCours",
+     "Confirmez-vous cette modification sur toutes les périodes des cours ?"},
+    {"WinEditeDesCoursNOntPasEteModifies", "Des cours n'ont pas été modifiés"},
+    {"WinEditeConfirmezCetteModificationSurTouteLaSelection",
+     "Confirmez-vous cette modification sur toute la sélection ?"},
 };
+
+constexpr const char* Ligne = "\r\n";
 
 void Informer(const std::string& titre, const std::string& texte) {
   VclDialogue::AfficherMessage(true, texte, titre, gmInformation, BoutonsDeValeur(1u << mdbOk));
+}
+
+// The sheet stays above every window: it is put aside while the question
+// is asked, and comes back as it was when the answer is No.
+bool Demander(const std::string& titre, const std::string& texte, bool force) {
+  const bool afficher = force || WinEtatCours::OptionConfirmation();
+  if (afficher) WinRubri::MasquerFicheCours();
+  const bool oui = VclDialogue::AfficherMessage(afficher, texte, titre, gmConfirmation,
+                                                BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes;
+  if (afficher && !oui) WinRubri::SignalerFicheCours(WinRubri::SelectionCourante(), true);
+  return oui;
+}
+
+// Consultation changes nothing: said once, at the entry.
+bool RefuserEnConsultation() {
+  if (!WinFichier::EnConsultation()) return false;
+  Informer(Traduire("WinEditeRetraitImpossible"), Traduire("WinEditeConsultation"));
+  return true;
 }
 
 std::uint32_t NombreProfesseurs(const TypeDomaineHebdomadaire& w) {
@@ -101,6 +191,7 @@ bool ChangerRessourceCoursCourant(std::uint32_t nouvelle) {
   if (k.Parente == C::CoursFils) return false;
   const std::uint8_t genre = GenreEdite;
   const std::uint32_t ancienne = RessourceEditee;
+  if (ancienne == 0 && nouvelle == 0) return false;
   const TypeDomaineHebdomadaire s = WinAffCours::DomaineAffichage();
   TypeDomaineHebdomadaire w = C::SemainesOuvertesCoursCourant();
   if (ancienne != 0) {
@@ -131,8 +222,30 @@ bool ChangerRessourceCoursCourant(std::uint32_t nouvelle) {
     return false;
   }
   C::AllerAuCours(cours);
+  if (nouvelle != 0) {
+    // A resource already there over those weeks is not put in twice (a
+    // room of several occurrences may be); a class, part or group whose
+    // students the course already has is refused.
+    const bool plusieurs = genre == RCR::Salle &&
+                           WinRessource::NombreDOccurencesRessource(TGenreRessource::Salle, nouvelle) > 1;
+    if (!plusieurs && (w - RCR::SemainesRessourceDansCoursCourant(genre, nouvelle, w)).Vide()) return false;
+    if ((genre == RCR::Groupe || genre == RCR::Classe || genre == RCR::PartieDeClasse) &&
+        RCR::RessourceConcerneeParCours(genre, nouvelle, cours, w, true, false, false, true))
+      return false;
+    C::AllerAuCours(cours);
+  }
+  if (C::EstPlace(k.Etat) && (k.DomaineCours * w).Vide()) return false;
+  if ((w - WinPreference::InfosBaseCourante().SemainesFeriees).Vide()) return false;
+  // Under a journal of its own: a write the store refuses gives the course
+  // back as it was.
+  Xi::TJournal journal;
   const WinServiceRepartition::TRemplacement r = WinServiceRepartition::RemplacerRessourceDuCours(
       genre, ancienne, 1, nouvelle, C::EstPlace(k.Etat) ? k.Place : C::PlaceNonPlace(), w, true);
+  if (journal.ChangementRefuse()) {
+    journal.Annuler();
+    C::AllerAuCours(cours);
+    return false;
+  }
   if (r) UniteTable::SignalerBaseModifiee();
   return r.Fait;
 }
@@ -155,6 +268,356 @@ std::vector<std::uint32_t> AppliquerChoix(const std::vector<std::uint32_t>& cour
   return changes;
 }
 
-void Initialiser() { Traduction::AjouterTextes(TextesWinEdite); }
+// ---- From the course sheet
+
+namespace {
+
+TSelectionCours& Resume() { return WinRubri::SelectionCourante(); }
+
+// The period situation of the selected courses, for the questions.
+TSituationEdition Situation(const std::vector<std::uint32_t>& cours, bool ajout, std::size_t choisis) {
+  TSituationEdition x;
+  x.Ajout = ajout;
+  x.Choisis = choisis;
+  x.Cours = cours.size();
+  WinEtatCours::TSituation e;
+  WinEtatCours::SituationPeriode(cours, e);
+  if (!e.AnneeComplete) x.PeriodeActive = e.NomPeriode.empty() ? " " : e.NomPeriode;
+  if (e.AvecCloturees) {
+    x.Cloturees = std::max(e.PeriodesCloturees, 1);
+    x.NomsCloturees = e.NomsCloturees;
+  }
+  return x;
+}
+
+std::string TitreSituation(const TSituationEdition& s) {
+  if (!s.PeriodeActive.empty()) return Traduire("WinEditePeriodeActive") + " " + s.PeriodeActive;
+  if (s.Cloturees > 0)
+    return Traduire(s.Cloturees > 1 ? "WinEditePeriodesCloturees" : "WinEditePeriodeCloturee") + " " +
+           s.NomsCloturees;
+  return "";
+}
+
+// Told when the selection holds only child courses; true then.
+bool RefuserCoursFils(const std::vector<std::uint32_t>& cours, bool servicesPossibles) {
+  if (cours.empty() || !TousCoursFils(cours)) return false;
+  if (WinFichier::EnConsultation()) return true;
+  std::string texte;
+  if (servicesPossibles && WinAffichage::GroupeDeTravailCourant == 4 && cours.size() == 1) {
+    texte = Traduire("WinEditeUnCoursPereSousService");
+  } else {
+    texte = Traduire("WinEditeSelectionnez") + " " +
+            Traduire(cours.size() >= 2 ? "WinEditeDesCoursPeres" : "WinEditeUnCoursPere") + " " +
+            Traduire("WinEditePourModifier");
+  }
+  Informer("", texte);
+  return true;
+}
+
+// The chosen numbers applied to the selection, then the selection, the
+// grids and the sheet brought up to date.
+void Appliquer(const std::vector<std::uint32_t>& cours, const std::vector<std::uint32_t>& choisis) {
+  WinGrill::CacherBlocsCourants();
+  WinRubri::MasquerFicheCours();
+  const std::vector<std::uint32_t> changes = AppliquerChoix(cours, choisis);
+  if (!changes.empty()) WinMAJRessource::MarquerRessource(GenreEdite, RessourceEditee);
+  for (std::uint32_t n : choisis) WinMAJRessource::MarquerRessource(GenreEdite, n);
+  // One course stays selected whatever came of it; of several, those that
+  // changed.
+  const std::vector<std::uint32_t> selection = cours.size() == 1 ? cours : changes;
+  WinAffCours::SelectionDepuisGrille = false;
+  WinAffCours::SelectionnerCours(selection);
+  WinTraiterCours::ActualiserGrillesPourCours(cours);
+  WinAffichage::TCalculDureesCours::Invalider();
+  WinAffichage::MenusAActualiser = true;
+}
+
+}  // namespace
+
+TQuestionEdition QuestionAjoutOuRemplacement(const TSituationEdition& s) {
+  TQuestionEdition q;
+  q.Titre = TitreSituation(s);
+  const bool active = !s.PeriodeActive.empty(), close = !active && s.Cloturees > 0;
+  const auto deux = [](const char* a, const char* b) { return Traduire(a) + Ligne + Traduire(b); };
+  if (s.Ajout && s.Choisis < 2 && s.Cours <= 1) {
+    q.Texte = active ? Traduire("WinEditeAjoutRessourcePeriodeActive")
+              : close ? Traduire("WinEditePasAjouteePeriodeCloturee") + Ligne +
+                            "Confirmez-vous l'ajout de cette ressource sur les autres périodes du cours?"
+                      : Traduire("WinEditeAjoutRessource");
+  } else if (s.Ajout && s.Choisis < 2) {
+    q.Texte = active  ? Traduire("WinEditeAjoutRessourcePeriodeActive")
+              : close ? deux("WinEditePasAjouteePeriodeCloturee", "WinEditeAjoutRessourcesAutresPeriodes")
+                      : Traduire("WinEditeAjoutRessourceSelection");
+  } else if (s.Ajout) {
+    q.Texte = active  ? Traduire("WinEditeAjoutRessourcesperiodeActive")
+              : close ? deux("WinEditeRessourcesAjouteesPeriodeCloturee", "WinEditeAjoutRessourcesPeriodesCours")
+                      : Traduire("WinEditeConfirmezAjoutRessources");
+  } else if (s.Cours <= 1) {
+    q.Texte = active  ? Traduire("WinEditeRemplacementRessourcePeriodeActive")
+              : close ? deux("WinEditeRemplaceePeriodeCloturee", "WinEditeRemplacementRessourceAutresPeriodes")
+                      : Traduire("WinEditeRemplacementRessource");
+  } else {
+    q.Texte = active ? Traduire("WinEditeRemplacementRessourcePeriodeActive")
+              : close
+                  ? deux("WinEditeRemplaceePeriodeCloturee", "WinEditeRemplacementRessourceAutresPeriodesCours")
+                  : Traduire("WinEditeRemplacementRessourceSelection");
+  }
+  return q;
+}
+
+TQuestionEdition QuestionRetrait(const TSituationEdition& s) {
+  TQuestionEdition q;
+  q.Titre = TitreSituation(s);
+  if (!s.PeriodeActive.empty())
+    q.Texte = Traduire("WinEditeEnleverRessourcePeriodeActive");
+  else if (s.Cloturees > 0)
+    q.Texte = Traduire("WinEditeRessourceEnleveePeriodeCloturee") + Ligne +
+              Traduire(s.Cours <= 1 ? "WinEditeRessourceEnleveeAutrePeriode"
+                                    : "WinEditeEnleverRessourceAutrePeriodeCours");
+  else
+    q.Texte = Traduire(s.Cours <= 1 ? "WinEditeEnleverRessourceCours"
+                                    : "WinEditeEnleverRessourceCoursSelectionnes");
+  return q;
+}
+
+bool TousCoursFils(const std::vector<std::uint32_t>& cours) {
+  if (cours.empty()) return false;
+  auto& u = C::Unite();
+  TGardePosition garde(u);
+  for (std::uint32_t c : cours) {
+    TCours k{};
+    if (!u.CopierArticle(c, &k) || k.Parente != C::CoursFils) return false;
+  }
+  return true;
+}
+
+void ModifierLigneFicheCours(int liste, int ligne) {
+  if (liste < 1 || liste > WinRubri::NombreCategories || ligne < 0) return;
+  const std::vector<std::uint32_t> cours = WinAffCours::CopierSelectionCours();
+  if (RefuserCoursFils(cours, true)) return;
+  if (RefuserEnConsultation()) return;
+  CategorieEditee = static_cast<std::uint8_t>(liste - 1);
+  AjoutEnCours = ligne == 0;
+  // A course has one subject: its row is replaced, never added to.
+  if (CategorieEditee == WinRubri::CategorieMatiere && AjoutEnCours) {
+    if (cours.size() != 1) return;
+    AjoutEnCours = false;
+    ligne = 1;
+  }
+  RessourceEditee = 0;
+  MatiereEditee = ModaliteEditee = 0;
+  if (!AjoutEnCours) {
+    const TNoeudSelection* n = WinRubri::NoeudDeCategorie(ligne + 1, CategorieEditee, Resume());
+    if (!n || n->Categorie != CategorieEditee || n->Numero == 0) return;
+    RessourceEditee = static_cast<std::uint32_t>(n->Numero);
+    if (CategorieEditee == WinRubri::CategorieMatiere) {
+      MatiereEditee = RessourceEditee;
+      ModaliteEditee = static_cast<std::uint32_t>(n->SousCle);
+    }
+  }
+  if (CategorieEditee == WinRubri::CategorieMatiere) {
+    std::uint32_t matiere = 0, modalite = 0;
+    if (!Services.ChoisirMatiere || !Services.ChoisirMatiere(matiere, modalite)) return;
+    ChangerMatiereSelection(matiere, modalite);
+    return;
+  }
+  GenreEdite = WinRubri::GenreDeCategorie(CategorieEditee);
+  if (!Services.ChoisirRessources) return;
+  ValiderChoixRessources(Services.ChoisirRessources(GenreEdite, !AjoutEnCours));
+}
+
+bool ValiderChoixRessources(const std::vector<std::uint32_t>& choisisEnOrdre) {
+  if (choisisEnOrdre.empty()) return false;
+  std::vector<std::uint32_t> choisis = choisisEnOrdre;
+  std::sort(choisis.begin(), choisis.end());
+  if (choisis.size() == 1 && GenreEdite == RCR::Groupe &&
+      WinRelationGroupeComposante::NombreDeComposantesDuGroupe(choisis[0]) == 0) {
+    Informer("", Traduire("WinEditeGroupeSansComposante"));
+    return true;
+  }
+  const std::vector<std::uint32_t> cours = WinAffCours::CopierSelectionCours();
+  if (cours.empty()) return true;
+  const TQuestionEdition q = QuestionAjoutOuRemplacement(Situation(cours, RessourceEditee == 0, choisis.size()));
+  if (!Demander(q.Titre, q.Texte, false)) return true;
+  // Replacing takes one resource in place of the one edited.
+  if (RessourceEditee != 0) choisis.resize(1);
+  Appliquer(cours, choisis);
+  return true;
+}
+
+void EnleverRessourceFicheCours(std::int32_t rang) {
+  const std::vector<std::uint32_t> cours = WinAffCours::CopierSelectionCours();
+  if (cours.empty() || RefuserCoursFils(cours, false)) return;
+  if (RefuserEnConsultation()) return;
+  std::uint8_t categorie = 0;
+  std::string texte;
+  if (rang < 1 || WinRubri::CategorieDuRang(rang, Resume(), categorie, texte) ||
+      categorie == WinRubri::CategorieMatiere)
+    return;
+  const TNoeudSelection* n = WinRubri::NiemeNoeud(rang, Resume().Noeuds.get());
+  if (!n || n->Numero == 0) return;
+  const TQuestionEdition q = QuestionRetrait(Situation(cours, false, 1));
+  if (!Demander(q.Titre, q.Texte, true)) return;
+  RessourceEditee = static_cast<std::uint32_t>(n->Numero);
+  CategorieEditee = categorie;
+  GenreEdite = WinRubri::GenreDeCategorie(categorie);
+  Appliquer(cours, {});
+}
+
+// ---- The subject
+
+bool ChangerMatiereCoursCourant(std::uint32_t matiere, std::uint32_t modalite) {
+  auto& u = C::Unite();
+  const std::uint32_t cours = u.NumeroCourant();
+  TCours k{};
+  if (cours == 0 || !u.CopierArticle(cours, &k)) return false;
+  if (k.Matiere != MatiereEditee || k.ModaliteDElection != ModaliteEditee) return false;
+  std::vector<std::uint32_t> tous{cours};
+  if (k.Parente == C::CoursPereDeFils)
+    C::ParcourirCoursFilsParIndex(cours, [&] {
+      tous.push_back(u.NumeroCourant());
+      return false;
+    });
+  Xi::TJournal journal;
+  bool ecrit = true;
+  for (std::uint32_t c : tous) {
+    if (!u.AllerA(c)) continue;
+    ecrit = C::ModifierMatiereCoursCourant(matiere) &&
+            C::ModifierModaliteDElectionCoursCourant(static_cast<std::uint8_t>(modalite)) && ecrit;
+  }
+  u.AllerA(cours);
+  if (!ecrit || journal.ChangementRefuse()) {
+    journal.Annuler();
+    u.AllerA(cours);
+    return false;
+  }
+  UniteTable::SignalerBaseModifiee();
+  return true;
+}
+
+void ChangerMatiereSelection(std::uint32_t matiere, std::uint32_t modalite) {
+  std::vector<std::uint32_t> s = WinAffCours::CopierSelectionCours();
+  const std::string nonTraites = WinAffCours::RetirerCoursNonTraitables(s);
+  const auto n = static_cast<std::int32_t>(s.size());
+  if (n == 0) {
+    if (!nonTraites.empty())
+      VclDialogue::AfficherMessage(WinEtatCours::OptionConfirmation(), nonTraites, "", gmInformation,
+                                   BoutonsDeValeur(1u << mdbOk));
+    return;
+  }
+  std::int32_t k = 0;
+  for (std::uint32_t c : s)
+    if (WinAffCours::CoursAvecSemainesCloturees({c})) ++k;
+  const TSituationEdition x = Situation(s, false, 1);
+  const bool dans = WinAffCours::AnneeComplete() || WinAffCours::CoursDansPeriodeAffichee(s);
+  std::string titre, texte;
+  bool question = true, force = false, information = false;
+  const auto cloture = [&] {
+    titre = Traduire(x.Cloturees > 1 ? "WinEditePeriodesCloturees" : "WinEditePeriodeCloturee") + " " +
+            x.NomsCloturees;
+  };
+  const auto active = [&] { titre = Traduire("WinEditePeriodeActive") + " " + x.PeriodeActive; };
+  if (n == 1 && k > 0) {
+    cloture();
+    texte = Traduire("WinEditeAucunCoursNAEteModifie");
+    information = true;
+  } else if (n == 1 && !dans) {
+    active();
+    texte = Traduire("WinEditeLaMatiereNePeutEtreDifferentePeriodeALAutre") + Ligne +
+            Traduire("WinEditeConfirmezCetteModificationSurToutesLesPeriodesDuCours");
+    force = true;
+  } else if (n == 1) {
+    question = false;
+  } else if (k > 0) {
+    cloture();
+    if (k == n) {
+      texte = Traduire("WinEditeAucunCoursNAEteModifie");
+      information = true;
+    } else {
+      texte = Traduire("WinEditeDesCoursNOntPasEteModifies") + " (" + std::to_string(k) + "/" +
+              std::to_string(n) + ").";
+    }
+  } else if (dans) {
+    texte = Traduire("WinEditeConfirmezCetteModificationSurTouteLaSelection");
+  } else {
+    active();
+    texte = Traduire("WinEditeLaMatiereNePeutEtreDifferentePeriodeALAutre") + Ligne +
+            Traduire("WinEditeConfirmezCetteModificationSurToutesLesPeriodesDesCours");
+    force = true;
+  }
+  if (information) {
+    VclDialogue::AfficherMessage(true, texte + nonTraites, titre, gmInformation, BoutonsDeValeur(1u << mdbOk));
+    return;
+  }
+  // The default subject (no label) changes nothing.
+  TMatiere m{};
+  if (!WinMatiere::Unite().CopierArticle(matiere, &m) || m.Libelle.str().empty()) return;
+  if (question && !Demander(titre, texte + nonTraites, force)) return;
+  // Every week but the closed ones: a course has one subject over the year.
+  const auto domaines = WinDomaine::DomainesCourants;
+  for (std::size_t r = 0; r < domaines.size(); ++r)
+    WinDomaine::DomainesCourants[r] = WinDomaine::AnneeComplete - WinDomaine::SemainesCloturees[r];
+  std::vector<std::uint32_t> changes;
+  for (std::uint32_t c : s) {
+    if (!C::AllerAuCours(c)) continue;
+    TCours kc{};
+    C::Unite().CopierArticle(c, &kc);
+    // A course with weeks in closed periods keeps its subject.
+    if (!(kc.DomainePotentiel - C::SemainesOuvertesCoursCourant()).Vide()) continue;
+    if (ChangerMatiereCoursCourant(matiere, modalite)) changes.push_back(c);
+  }
+  WinDomaine::DomainesCourants = domaines;
+  WinAffCours::SelectionDepuisGrille = false;
+  WinAffCours::SelectionnerCours(changes);
+  WinTraiterCours::ActualiserGrillesPourCours(s);
+  WinAffichage::MenusAActualiser = true;
+}
+
+// ---- A whole genre
+
+bool EnleverRessourcesDuGenreCoursCourant(std::uint8_t genre) {
+  const std::uint32_t cours = C::Unite().NumeroCourant();
+  TCours k{};
+  if (cours == 0 || !C::Unite().CopierArticle(cours, &k) || k.Parente == C::CoursFils) return false;
+  const TypeDomaineHebdomadaire w = C::SemainesOuvertesCoursCourant();
+  std::vector<std::uint32_t> ressources;
+  WinAffMatiere::PourLesLiensDuCours(
+      cours, genre, w, [&](const TRelationCoursRessource& l, std::uint32_t) { ressources.push_back(l.Ressource); });
+  C::AllerAuCours(cours);
+  // A course never loses all its resources.
+  if (ressources.empty() || RCR::NombreRessourcesCoursCourant(true, w) == ressources.size()) return false;
+  Xi::TJournal journal;
+  bool fait = false;
+  for (std::uint32_t r : ressources) {
+    C::AllerAuCours(cours);
+    fait = WinServiceRepartition::RemplacerRessourceDuCours(
+               genre, r, 1, 0, C::EstPlace(k.Etat) ? k.Place : C::PlaceNonPlace(), w, true)
+               .Fait ||
+           fait;
+  }
+  C::AllerAuCours(cours);
+  if (journal.ChangementRefuse()) {
+    journal.Annuler();
+    C::AllerAuCours(cours);
+    return false;
+  }
+  if (fait) UniteTable::SignalerBaseModifiee();
+  return fait;
+}
+
+std::int32_t EnleverRessourcesDuGenreSelection(std::uint8_t genre) {
+  if (genre > RCR::Salle || RefuserEnConsultation()) return 0;
+  return WinAffCoursModification::AppliquerAction(
+      [genre] { return EnleverRessourcesDuGenreCoursCourant(genre); });
+}
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesWinEdite);
+  Crochets::Declarer("WinEdite::Services", "zem_ui_courses", Services,
+                     {ZEM_CROCHET(TServices, ChoisirRessources, "FicRubri"),
+                      ZEM_CROCHET(TServices, ChoisirMatiere, "FicRubri")});
+}
+
+void Finaliser() { Services = {}; }
 
 }  // namespace zem::WinEdite

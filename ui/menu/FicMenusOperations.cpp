@@ -38,6 +38,7 @@
 #include "ui/courses/FicPreci.h"
 #include "ui/courses/FicTrans.h"
 #include "ui/courses/WinAffCours.h"
+#include "ui/courses/WinEdite.h"
 
 namespace zem::FicMenusOperations {
 
@@ -209,6 +210,10 @@ void Initialiser() {
                                       [](std::int32_t) { FicCreat::FusionnerCours(); });
   WinCommandesMenus::DefinirOperation("WinTrans.TransformerCours",
                                       [](std::int32_t) { FicTrans::TransformerSelection(); });
+  // Every resource of the item's genre taken out of the selected courses.
+  WinCommandesMenus::DefinirOperation("WinEdite.EnleverRessourcesDesCours", [](std::int32_t genre) {
+    if (genre >= 0 && genre <= 4) WinEdite::EnleverRessourcesDuGenreSelection(static_cast<std::uint8_t>(genre));
+  });
   WinCommandesMenus::DefinirOperation("FicPrecisions.PreciserSelection",
                                       [](std::int32_t) { FicPreci::PreciserSelection(); });
   // The séances of the one selected course personalised in the precisions

@@ -40,7 +40,9 @@
 #include "ui/menu/FicSelec.h"
 #include "ui/grids/extraction/FicExtCours.h"
 #include "ui/menu/WinSelec.h"
-#include "ui/resources/courses/WinEditionFiche.h"
+#include "ui/courses/WinCreationCours.h"
+#include "ui/courses/WinEdite.h"
+#include "ui/menu/FicMatie.h"
 #include "ui/skin/XeMultiListes.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
@@ -56,7 +58,6 @@ namespace F = WinFicheCours;
 const Traduction::TTexte Textes[] = {
     {"FicRubriTitre", "Fiche cours"},
     {"FicRubriFermer", "Fermer la fiche cours"},
-    {"FicRubriEnleverRessource", "Enlever %s des cours sélectionnés ?"},
     {"WinLibreProfesseur", "Professeur libre"},
     {"WinLibreGroupe", "Groupe libre"},
     {"WinLibreClasse", "Classe libre"},
@@ -331,10 +332,31 @@ std::vector<std::uint32_t> ChoisirCritere(std::uint8_t categorie) {
   return choisis;
 }
 
+// The subject chooser beside the sheet, one subject: it and the election
+// modality to give.
+bool ChoisirMatiere(std::uint32_t& matiere, std::uint32_t& modalite) {
+  std::vector<FicMatie::TMatiereChoisie> table;
+  // The pop-up keeps the caption of its last use.
+  FicSelec::Fiche().SetCaption(WinFicheCours::TitreCategorie(WinRubri::CategorieMatiere));
+  const QRect ancre = fiche ? QRect(fiche->mapToGlobal(QPoint(0, 0)), fiche->size()) : QRect();
+  if (FicMatie::ChoisirMatieres(false, 0, ancre, &table) != 1 || table.empty()) return false;
+  matiere = table.front().Matiere;
+  modalite = table.front().Valeur;
+  return true;
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   FicExtCours::Services.ChoisirCritere = &ChoisirCritere;
   FicCreat::Services.ChoisirCritere = &ChoisirCritere;
+  WinEdite::Services.ChoisirRessources = &ChoisirRessourcesLibres;
+  WinEdite::Services.ChoisirMatiere = &ChoisirMatiere;
+  WinCreationCours::Services.RegrouperClasses = [](const TypeDomaineHebdomadaire& semaines) {
+    WinGroup::TParametresGroupe p;
+    p.Force = true;
+    p.Semaines = semaines;
+    WinGroup::AffecterGroupeAuCours(p);
+  };
   Zem32::FichesPrincipales.push_back([](TEcranPrincipal& ecran) {
     Creer(reinterpret_cast<QWidget*>(&ecran));
   });
@@ -352,6 +374,8 @@ void Initialiser() {
 void Finaliser() {
   FicExtCours::Services.ChoisirCritere = nullptr;
   FicCreat::Services.ChoisirCritere = nullptr;
+  WinEdite::Services = {};
+  WinCreationCours::Services = {};
   resume = nullptr;
   WinRubri::Fiche = {};
   Glissement::Services.ActualiserFicheCours = nullptr;
@@ -539,17 +563,9 @@ void TFicheCours::EditerListe(int indice, int ligne) {
     if (!raison.empty()) Informer(raison, Traduire("FicRubriModificationImpossible"));
     return;
   }
-  if (indice == 1) return;  // the subject is changed by the course-editing service
-  const auto categorie = static_cast<std::uint8_t>(indice - 1);
-  const std::uint8_t genre = WinRubri::GenreDeCategorie(categorie);
-  const TNoeudSelection* n = ligne >= 1 ? Noeud(indice, ligne) : nullptr;
-  const std::uint32_t remplacee = n ? static_cast<std::uint32_t>(n->Numero) : 0;
-  if (infos_.SeancesSeules && remplacee == 0) return;
-  const std::vector<std::uint32_t> choisies = ChoisirRessourcesLibres(genre, remplacee != 0);
-  if (choisies.empty()) return;
-  const WinEditionFiche::TResultat r =
-      WinEditionFiche::AjouterRessources(CoursSelectionnes(), genre, choisies, remplacee);
-  if (!r.Refus.empty()) Informer(r.Refus, Traduire("FicRubriModificationImpossible"));
+  // Séances alone take no new resource (their first rows show no "+").
+  if (infos_.SeancesSeules && ligne == 0 && indice >= 2) return;
+  WinEdite::ModifierLigneFicheCours(indice, std::max(ligne, 0));
 }
 
 void TFicheCours::SupprimerLigne(int indice) {
@@ -557,18 +573,12 @@ void TFicheCours::SupprimerLigne(int indice) {
   TXeSkinListe* liste = MultiListes->Liste(indice);
   if (!liste || liste->NombreLignesSelectionnees() == 0) return;
   const int ligne = liste->LigneSelectionnee(1);
-  const TNoeudSelection* n = Noeud(indice, ligne);
-  if (!n) return;
+  if (!Noeud(indice, ligne)) return;
+  // The row's rank in the summary's chain: the header of its category, then
+  // its data rows.
   const auto categorie = static_cast<std::uint8_t>(indice - 1);
-  const std::uint8_t genre = WinRubri::GenreDeCategorie(categorie);
-  const auto ressource = static_cast<std::uint32_t>(n->Numero);
-  const std::string question =
-      Traduction::TraduireFormat("FicRubriEnleverRessource", WinFicheCours::LibelleNoeud(*n));
-  if (VclDialogue::AfficherMessage(true, question, "", gmConfirmation,
-                                   BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) != mrYes)
-    return;
-  const WinEditionFiche::TResultat r = WinEditionFiche::EnleverRessource(CoursSelectionnes(), genre, ressource);
-  if (!r.Refus.empty()) Informer(r.Refus, Traduire("FicRubriModificationImpossible"));
+  WinEdite::CategorieEditee = categorie;
+  WinEdite::EnleverRessourceFicheCours(Resume().DebutCategorie[categorie] + ligne);
 }
 
 void TFicheCours::DefinirNombresLignes(const TSelectionCours& s) {

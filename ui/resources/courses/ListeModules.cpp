@@ -1,7 +1,6 @@
 #include "ui/resources/courses/ListeModules.h"
 
 #include "ui/resources/courses/WinAffCoursDeRessource.h"
-#include "ui/resources/courses/WinEditionFiche.h"
 #include "ui/resources/courses/WinFicheCours.h"
 #include "ui/resources/courses/WinGroup.h"
 #include "ui/resources/courses/WinListeCours.h"
@@ -12,7 +11,6 @@ std::vector<Modules::TModule> ModulesFicheCours() {
   return {
       {"WinListeCours", WinListeCours::Initialiser, WinListeCours::Finaliser},
       {"WinFicheCours", WinFicheCours::Initialiser, WinFicheCours::Finaliser},
-      {"WinEditionFiche", WinEditionFiche::Initialiser, WinEditionFiche::Finaliser},
       {"WinGroup", WinGroup::Initialiser, nullptr},
       {"WinAffCoursDeRessource", WinAffCoursDeRessource::Initialiser, nullptr},
   };

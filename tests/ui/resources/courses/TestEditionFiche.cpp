@@ -1,100 +1,328 @@
-// The resources of the selected courses changed from the course sheet:
-// added, replaced and removed in every course, refused in consultation
-// without a change, and the sheet told of the new summary.
+// The course sheet's edits through the course-editing service: a resource
+// added from a list's first row, replaced from its row, removed with the
+// Delete key, the subject changed from its row, every resource of a genre
+// taken away; each question by period, the refusals (consultation, séances
+// alone, the only resource), and a write the store refuses changing nothing.
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "framework/Traduction.h"
 #include "model/courses/WinRubri.h"
+#include "model/relations/WinParametreUtilisateur.h"
+#include "model/relations/WinRelationGroupeComposante.h"
+#include "model/resources/WinGroupe.h"
+#include "model/resources/WinMatiere.h"
 #include "store/WinFichier.h"
+#include "support/ReponsesScriptees.h"
 #include "ui/courses/WinAffCours.h"
+#include "ui/courses/WinEdite.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/lists/WinAffMatiere.h"
-#include "ui/resources/courses/WinEditionFiche.h"
 
 namespace zem::tests {
 namespace {
 
-namespace E = WinEditionFiche;
+namespace E = WinEdite;
+using Traduction::Traduire;
 
-std::vector<std::uint32_t> Salles(std::uint32_t cours) {
+std::vector<std::uint32_t> Liens(std::uint32_t cours, std::uint8_t genre) {
   std::vector<std::uint32_t> r;
-  WinAffMatiere::PourLesLiensDuCours(cours, L::Salle, AnneeEntiere,
+  WinAffMatiere::PourLesLiensDuCours(cours, genre, AnneeEntiere,
                                      [&](const TRelationCoursRessource& l, std::uint32_t) { r.push_back(l.Ressource); });
   return r;
 }
 
+TCours Lire(std::uint32_t c) {
+  TCours k{};
+  C::Unite().CopierArticle(c, &k);
+  return k;
+}
+
+// X: French, Dupont, 6A, room 101, placed; Y: maths, Martin, 5B; Z: French
+// with room 101 alone.
 struct EcoleEdition : EcoleGrilles {
-  std::uint32_t X = 0, Y = 0;
+  std::uint32_t X = 0, Y = 0, Z = 0;
   int Fiches = 0;
+  std::vector<std::uint32_t> Choix;  // what the chooser answers
+  std::uint8_t GenreDemande = 255;
+  bool confirmer_ = false;
+  ReponsesScriptees Reponses;
   EcoleEdition() {
     X = Cours(Francais, 2, AB, {{L::Professeur, Dupont}, {L::Classe, c6A}, {L::Salle, s101}}, 4, C::Pose);
     Y = Cours(Maths, 2, AB, {{L::Professeur, Martin}, {L::Classe, c5B}});
-    for (const std::uint32_t c : {X, Y}) {
-      C::AllerAuCours(c);
-      C::Unite().Tampon()->EstExtrait = true;
-      C::Unite().Tampon()->DansDomaine = true;
-      Xi::Modifier(C::Unite().Handle());
-    }
+    Z = Cours(Francais, 1, AB, {{L::Salle, s101}});
+    for (const std::uint32_t c : {X, Y, Z}) Extraire(c);
     WinRubri::Fiche.Actualiser = [this](TSelectionCours&, bool) {
       ++Fiches;
       WinRubri::AffichageSelectionAFaire = false;
     };
+    E::Services.ChoisirRessources = [this](std::uint8_t genre, bool) {
+      GenreDemande = genre;
+      return Choix;
+    };
+    confirmer_ = WinParametreUtilisateur::Parametres().Confirmer;
+    WinParametreUtilisateur::Parametres().Confirmer = true;
   }
   ~EcoleEdition() {
+    WinParametreUtilisateur::Parametres().Confirmer = confirmer_;
+    E::Services = {};
     WinRubri::Fiche = {};
     WinFichier::ModeAccesBase = WinFichier::ModeModification;
     WinAffCours::SelectionnerCours({});
   }
+  static void Extraire(std::uint32_t c) {
+    C::AllerAuCours(c);
+    C::Unite().Tampon()->EstExtrait = true;
+    C::Unite().Tampon()->DansDomaine = true;
+    Xi::Modifier(C::Unite().Handle());
+  }
+  // The sheet's row of a resource in its list (from 1), 0 when not shown.
+  static int Rangee(std::uint8_t genre, std::uint32_t numero) {
+    const std::uint8_t categorie = WinRubri::CategorieDeGenre(genre);
+    for (int r = 1; r < 20; ++r) {
+      const TNoeudSelection* n = WinRubri::NoeudDeCategorie(r + 1, categorie, WinRubri::SelectionCourante());
+      if (!n || n->Categorie != categorie) return 0;
+      if (n->Numero == static_cast<std::int32_t>(numero)) return r;
+    }
+    return 0;
+  }
+  static std::int32_t Rang(std::uint8_t genre, std::uint32_t numero) {
+    const int r = Rangee(genre, numero);
+    return r == 0 ? 0 : WinRubri::SelectionCourante().DebutCategorie[WinRubri::CategorieDeGenre(genre)] + r;
+  }
+  std::vector<MessageRecu> Affiches() const { return Reponses.MessagesAffiches(); }
 };
 
-TEST(EditionFiche, AResourceIsAddedReplacedAndRemovedInEveryCourse) {
-  EcoleEdition e;
-  WinAffCours::SelectionnerCours({e.X, e.Y});
-  const int avant = e.Fiches;
-  E::TResultat r = E::AjouterRessources({e.X, e.Y}, L::Salle, {e.s102}, 0);
-  EXPECT_TRUE(r.Change);
-  EXPECT_EQ(r.Refus, "");
-  EXPECT_EQ(Salles(e.X), (std::vector<std::uint32_t>{e.s101, e.s102}));
-  EXPECT_EQ(Salles(e.Y), (std::vector<std::uint32_t>{e.s102}));
-  // The sheet is shown the new summary, which holds the room.
-  EXPECT_GT(e.Fiches, avant);
-  EXPECT_NE(WinRubri::ChercherNoeudDeGenre(L::Salle, static_cast<std::int32_t>(e.s102),
-                                           WinRubri::SelectionCourante().Noeuds.get()),
-            nullptr);
-  // Added again: nothing changes.
-  EXPECT_FALSE(E::AjouterRessources({e.X}, L::Salle, {e.s102}, 0).Change);
-  // Replaced: the old room's links go, the new one comes once.
-  r = E::AjouterRessources({e.X}, L::Salle, {e.s102}, e.s101);
-  EXPECT_TRUE(r.Change);
-  EXPECT_EQ(Salles(e.X), (std::vector<std::uint32_t>{e.s102}));
-  r = E::EnleverRessource({e.X, e.Y}, L::Salle, e.s102);
-  EXPECT_TRUE(r.Change);
-  EXPECT_TRUE(Salles(e.X).empty());
-  EXPECT_TRUE(Salles(e.Y).empty());
+TEST(EditionFiche, TheQuestionFollowsTheDisplayedPeriodTheClosedPeriodsAndTheCounts) {
+  struct Cas {
+    const char* Nom;
+    E::TSituationEdition S;
+    std::string Titre, Texte;
+  };
+  const auto deux = [](const char* a, const char* b) { return Traduire(a) + "\r\n" + Traduire(b); };
+  const std::string active = Traduire("WinEditePeriodeActive") + " T1";
+  const std::string close = Traduire("WinEditePeriodeCloturee") + " T1";
+  const std::string closes = Traduire("WinEditePeriodesCloturees") + " T1, T2";
+  const Cas cas[] = {
+      {"one resource to one course", {true, 1, 1, "", 0, ""}, "", Traduire("WinEditeAjoutRessource")},
+      {"one resource to several", {true, 1, 3, "", 0, ""}, "", Traduire("WinEditeAjoutRessourceSelection")},
+      {"two resources", {true, 2, 1, "", 0, ""}, "", Traduire("WinEditeConfirmezAjoutRessources")},
+      {"adding in a period", {true, 1, 3, "T1", 0, ""}, active, Traduire("WinEditeAjoutRessourcePeriodeActive")},
+      {"two in a period", {true, 2, 3, "T1", 2, "T1, T2"}, active,
+       Traduire("WinEditeAjoutRessourcesperiodeActive")},
+      {"one course, a closed period", {true, 1, 1, "", 1, "T1"}, close,
+       Traduire("WinEditePasAjouteePeriodeCloturee") +
+           "\r\nConfirmez-vous l'ajout de cette ressource sur les autres périodes du cours?"},
+      {"several, closed periods", {true, 1, 2, "", 2, "T1, T2"}, closes,
+       deux("WinEditePasAjouteePeriodeCloturee", "WinEditeAjoutRessourcesAutresPeriodes")},
+      {"two resources, a closed period", {true, 3, 2, "", 1, "T1"}, close,
+       deux("WinEditeRessourcesAjouteesPeriodeCloturee", "WinEditeAjoutRessourcesPeriodesCours")},
+      {"replacing in one course", {false, 1, 1, "", 0, ""}, "", Traduire("WinEditeRemplacementRessource")},
+      {"replacing in several", {false, 1, 4, "", 0, ""}, "", Traduire("WinEditeRemplacementRessourceSelection")},
+      {"replacing in a period", {false, 1, 4, "T1", 0, ""}, active,
+       Traduire("WinEditeRemplacementRessourcePeriodeActive")},
+      {"replacing, closed, one course", {false, 1, 1, "", 1, "T1"}, close,
+       deux("WinEditeRemplaceePeriodeCloturee", "WinEditeRemplacementRessourceAutresPeriodes")},
+      {"replacing, closed, several", {false, 1, 2, "", 1, "T1"}, close,
+       deux("WinEditeRemplaceePeriodeCloturee", "WinEditeRemplacementRessourceAutresPeriodesCours")},
+  };
+  for (const Cas& c : cas) {
+    const E::TQuestionEdition q = E::QuestionAjoutOuRemplacement(c.S);
+    EXPECT_EQ(q.Titre, c.Titre) << c.Nom;
+    EXPECT_EQ(q.Texte, c.Texte) << c.Nom;
+    EXPECT_FALSE(q.Texte.empty()) << c.Nom;
+  }
+  const Cas retraits[] = {
+      {"one course", {false, 1, 1, "", 0, ""}, "", Traduire("WinEditeEnleverRessourceCours")},
+      {"several", {false, 1, 2, "", 0, ""}, "", Traduire("WinEditeEnleverRessourceCoursSelectionnes")},
+      {"a period", {false, 1, 2, "T1", 1, "T1"}, active, Traduire("WinEditeEnleverRessourcePeriodeActive")},
+      {"closed, one course", {false, 1, 1, "", 1, "T1"}, close,
+       deux("WinEditeRessourceEnleveePeriodeCloturee", "WinEditeRessourceEnleveeAutrePeriode")},
+      {"closed, several", {false, 1, 3, "", 2, "T1, T2"}, closes,
+       deux("WinEditeRessourceEnleveePeriodeCloturee", "WinEditeEnleverRessourceAutrePeriodeCours")},
+  };
+  for (const Cas& c : retraits) {
+    const E::TQuestionEdition q = E::QuestionRetrait(c.S);
+    EXPECT_EQ(q.Titre, c.Titre) << c.Nom;
+    EXPECT_EQ(q.Texte, c.Texte) << c.Nom;
+  }
 }
 
-TEST(EditionFiche, AnEditRefusedSaysWhyAndChangesNothing) {
+TEST(EditionFiche, ARoomIsAddedFromTheFirstRowReplacedFromItsRowAndRemovedWithDelete) {
   EcoleEdition e;
+  WinAffCours::SelectionnerCours({e.X, e.Y});
+  // The first row of the rooms' list adds; answered No, nothing changes.
+  e.Choix = {e.s102};
+  e.Reponses.Repondre(mrNo);
+  E::ModifierLigneFicheCours(6, 0);
+  EXPECT_EQ(e.GenreDemande, L::Salle);
+  ASSERT_EQ(e.Affiches().size(), 1u);
+  EXPECT_EQ(e.Affiches().back().Texte, Traduire("WinEditeAjoutRessourceSelection"));
+  EXPECT_EQ(Liens(e.Y, L::Salle), std::vector<std::uint32_t>{});
+  // Yes: both courses take the room, the sheet is told.
+  const int fiches = e.Fiches;
+  e.Reponses.Repondre(mrYes);
+  E::ModifierLigneFicheCours(6, 0);
+  EXPECT_EQ(Liens(e.X, L::Salle), (std::vector<std::uint32_t>{e.s101, e.s102}));
+  EXPECT_EQ(Liens(e.Y, L::Salle), std::vector<std::uint32_t>{e.s102});
+  EXPECT_GT(e.Fiches, fiches);
+  EXPECT_EQ(WinAffCours::CopierSelectionCours(), (std::vector<std::uint32_t>{e.X, e.Y}));
+  // Added again: it is there already, no second link.
+  e.Reponses.Repondre(mrYes);
+  E::ModifierLigneFicheCours(6, 0);
+  EXPECT_EQ(Liens(e.Y, L::Salle), std::vector<std::uint32_t>{e.s102});
+  // Its row replaces it, in one course.
+  WinAffCours::SelectionnerCours({e.Y});
+  ASSERT_NE(EcoleEdition::Rangee(L::Salle, e.s102), 0);
+  e.Choix = {e.s101};
+  e.Reponses.Repondre(mrYes);
+  E::ModifierLigneFicheCours(6, EcoleEdition::Rangee(L::Salle, e.s102));
+  EXPECT_EQ(e.Affiches().back().Texte, Traduire("WinEditeRemplacementRessource"));
+  EXPECT_EQ(Liens(e.Y, L::Salle), std::vector<std::uint32_t>{e.s101});
+  // Delete on its row removes it after the question, always asked.
+  WinParametreUtilisateur::Parametres().Confirmer = false;
+  e.Reponses.Repondre(mrYes);
+  E::EnleverRessourceFicheCours(EcoleEdition::Rang(L::Salle, e.s101));
+  EXPECT_EQ(e.Affiches().back().Texte, Traduire("WinEditeEnleverRessourceCours"));
+  EXPECT_EQ(Liens(e.Y, L::Salle), std::vector<std::uint32_t>{});
+  EXPECT_EQ(Liens(e.Y, L::Professeur), std::vector<std::uint32_t>{e.Martin});
+  // A header's rank removes nothing and asks nothing.
+  const std::size_t avant = e.Affiches().size();
+  E::EnleverRessourceFicheCours(WinRubri::SelectionCourante().DebutCategorie[WinRubri::CategorieProfesseur]);
+  EXPECT_EQ(e.Affiches().size(), avant);
+  EXPECT_EQ(Liens(e.Y, L::Professeur), std::vector<std::uint32_t>{e.Martin});
+}
+
+TEST(EditionFiche, EveryChosenRoomReachesEveryCourseAndAGroupWithoutComponentIsRefused) {
+  EcoleEdition e;
+  WinAffCours::SelectionnerCours({e.Y, e.Z});
+  e.Choix = {e.s102, e.s101};
+  e.Reponses.ReponseParDefaut(mrYes);
+  E::ModifierLigneFicheCours(6, 0);
+  EXPECT_EQ(e.Affiches().back().Texte, Traduire("WinEditeConfirmezAjoutRessources"));
+  EXPECT_EQ(Liens(e.Y, L::Salle), (std::vector<std::uint32_t>{e.s101, e.s102}));
+  EXPECT_EQ(Liens(e.Z, L::Salle), (std::vector<std::uint32_t>{e.s101, e.s102}));
+  // A group with no component, chosen alone: told, nothing asked.
+  const std::size_t avant = e.Affiches().size();
+  for (std::uint32_t g = 1; g < 100; ++g) {
+    if (!WinGroupe::Unite().AllerA(g) || WinRelationGroupeComposante::NombreDeComposantesDuGroupe(g) != 0)
+      continue;
+    e.Choix = {g};
+    E::ModifierLigneFicheCours(3, 0);
+    ASSERT_EQ(e.Affiches().size(), avant + 1);
+    EXPECT_EQ(e.Affiches().back().Texte, Traduire("WinEditeGroupeSansComposante"));
+    EXPECT_EQ(Liens(e.Y, L::Groupe), std::vector<std::uint32_t>{});
+    break;
+  }
+}
+
+TEST(EditionFiche, RefusedEditsSayWhyAndChangeNothing) {
+  EcoleEdition e;
+  e.Reponses.ReponseParDefaut(mrYes);
+  // Consultation.
+  WinAffCours::SelectionnerCours({e.X});
   WinFichier::ModeAccesBase = WinFichier::ModeConsultation;
-  E::TResultat r = E::AjouterRessources({e.X}, L::Salle, {e.s102}, 0);
-  EXPECT_FALSE(r.Change);
-  EXPECT_NE(r.Refus, "");
-  r = E::EnleverRessource({e.X}, L::Salle, e.s101);
-  EXPECT_FALSE(r.Change);
-  EXPECT_NE(r.Refus, "");
-  EXPECT_EQ(Salles(e.X), (std::vector<std::uint32_t>{e.s101}));
+  e.Choix = {e.s102};
+  E::ModifierLigneFicheCours(6, 0);
+  E::EnleverRessourceFicheCours(EcoleEdition::Rang(L::Salle, e.s101));
+  ASSERT_EQ(e.Affiches().size(), 2u);
+  EXPECT_EQ(e.Affiches()[0].Texte, Traduire("WinEditeConsultation"));
+  EXPECT_EQ(Liens(e.X, L::Salle), std::vector<std::uint32_t>{e.s101});
   WinFichier::ModeAccesBase = WinFichier::ModeModification;
-  // A write the store refuses puts every course back.
+  // The only resource of a course.
+  WinAffCours::SelectionnerCours({e.Z});
+  E::EnleverRessourceFicheCours(EcoleEdition::Rang(L::Salle, e.s101));
+  EXPECT_EQ(e.Affiches().back().Texte, Traduire("WinEditeImpossibleSupprimerUniqueRessource"));
+  EXPECT_EQ(Liens(e.Z, L::Salle), std::vector<std::uint32_t>{e.s101});
+  // A write the store refuses gives the course back as it was.
+  WinAffCours::SelectionnerCours({e.X});
   const auto ancien = Xi::DefinirInjecteur([](char operation, const void*) { return operation == 'I'; });
-  r = E::AjouterRessources({e.X, e.Y}, L::Salle, {e.s102}, e.s101);
+  e.Choix = {e.s102};
+  E::ModifierLigneFicheCours(6, EcoleEdition::Rangee(L::Salle, e.s101));
   Xi::DefinirInjecteur(ancien);
-  EXPECT_FALSE(r.Change);
-  EXPECT_NE(r.Refus, "");
-  EXPECT_EQ(Salles(e.X), (std::vector<std::uint32_t>{e.s101}));
-  EXPECT_TRUE(Salles(e.Y).empty());
-  EXPECT_EQ(E::AjouterRessources({}, L::Salle, {e.s102}, 0).Refus, E::AjouterRessources({}, L::Salle, {}, 0).Refus);
+  EXPECT_EQ(Liens(e.X, L::Salle), std::vector<std::uint32_t>{e.s101});
+  EXPECT_EQ(Liens(e.X, L::Professeur), std::vector<std::uint32_t>{e.Dupont});
+  // The same edit, the store willing, is made.
+  E::ModifierLigneFicheCours(6, EcoleEdition::Rangee(L::Salle, e.s101));
+  EXPECT_EQ(Liens(e.X, L::Salle), std::vector<std::uint32_t>{e.s102});
+}
+
+TEST(EditionFiche, SeancesAloneAreNeverEditedAndSaySoByTheirCount) {
+  EcoleEdition e;
+  e.Reponses.ReponseParDefaut(mrYes);
+  const std::uint32_t pere = e.Cours(e.Francais, 4, AB, {{L::Professeur, e.Bernard}});
+  const std::uint32_t f1 = e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Bernard}, {L::Classe, e.c6A}});
+  const std::uint32_t f2 = e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Bernard}, {L::Classe, e.c5B}});
+  EcoleGrilles::Filiation(pere, {{f1, 0}, {f2, 2}});
+  for (const std::uint32_t c : {pere, f1, f2}) EcoleEdition::Extraire(c);
+  struct Cas {
+    std::vector<std::uint32_t> Cours;
+    const char* Cle;
+  };
+  for (const Cas& c : {Cas{{f1}, "WinEditeUnCoursPere"}, Cas{{f1, f2}, "WinEditeDesCoursPeres"}}) {
+    ASSERT_TRUE(E::TousCoursFils(c.Cours));
+    WinAffCours::SelectionnerCours(c.Cours);
+    ASSERT_EQ(WinAffCours::CopierSelectionCours(), c.Cours);
+    e.Choix = {e.s102};
+    const std::size_t avant = e.Affiches().size();
+    E::ModifierLigneFicheCours(6, 0);
+    ASSERT_EQ(e.Affiches().size(), avant + 1);
+    EXPECT_EQ(e.Affiches().back().Texte, Traduire("WinEditeSelectionnez") + " " + Traduire(c.Cle) + " " +
+                                             Traduire("WinEditePourModifier"));
+    for (std::uint32_t f : c.Cours) EXPECT_EQ(Liens(f, L::Salle), std::vector<std::uint32_t>{});
+  }
+  EXPECT_FALSE(E::TousCoursFils({f1, pere}));
+}
+
+TEST(EditionFiche, TheSubjectRowChangesTheSubjectOfTheCoursesThatHaveIt) {
+  EcoleEdition e;
+  e.Reponses.ReponseParDefaut(mrYes);
+  std::uint32_t choisie = e.Maths;
+  E::Services.ChoisirMatiere = [&choisie](std::uint32_t& m, std::uint32_t& modalite) {
+    m = choisie;
+    modalite = 0;
+    return true;
+  };
+  // One course: no question, its subject becomes maths.
+  WinAffCours::SelectionnerCours({e.X});
+  E::ModifierLigneFicheCours(1, 0);
+  EXPECT_EQ(Lire(e.X).Matiere, e.Maths);
+  EXPECT_TRUE(e.Affiches().empty());
+  // Several: only those of the row's subject change, after one question.
+  WinAffCours::SelectionnerCours({e.X, e.Y, e.Z});
+  choisie = e.Francais;
+  int maths = 0;
+  for (int r = 1; r < 5; ++r) {
+    const TNoeudSelection* n = WinRubri::NoeudDeCategorie(r + 1, WinRubri::CategorieMatiere, WinRubri::SelectionCourante());
+    if (n && n->Categorie == WinRubri::CategorieMatiere && n->Numero == static_cast<std::int32_t>(e.Maths)) maths = r;
+  }
+  ASSERT_NE(maths, 0);
+  E::ModifierLigneFicheCours(1, maths);
+  EXPECT_EQ(e.Affiches().back().Texte, Traduire("WinEditeConfirmezCetteModificationSurTouteLaSelection"));
+  EXPECT_EQ(Lire(e.X).Matiere, e.Francais);
+  EXPECT_EQ(Lire(e.Y).Matiere, e.Francais);
+  EXPECT_EQ(Lire(e.Z).Matiere, e.Francais);
+  // The default subject (no label) changes nothing.
+  WinAffCours::SelectionnerCours({e.Y});
+  choisie = WinMatiere::NumeroMatiereParDefaut();
+  E::ModifierLigneFicheCours(1, 1);
+  EXPECT_EQ(Lire(e.Y).Matiere, e.Francais);
+}
+
+TEST(EditionFiche, EveryResourceOfAGenreGoesButACourseKeepsItsLastOnes) {
+  EcoleEdition e;
+  e.Reponses.ReponseParDefaut(mrYes);
+  WinAffCours::SelectionnerCours({e.X, e.Z});
+  EXPECT_EQ(E::EnleverRessourcesDuGenreSelection(L::Salle), 1);
+  EXPECT_EQ(Liens(e.X, L::Salle), std::vector<std::uint32_t>{});
+  EXPECT_EQ(Liens(e.X, L::Classe), std::vector<std::uint32_t>{e.c6A});
+  // Z has only its room: kept, and counted among the courses not changed.
+  EXPECT_EQ(Liens(e.Z, L::Salle), std::vector<std::uint32_t>{e.s101});
+  EXPECT_EQ(e.Affiches().back().Texte, Traduire("WinAffCoursDesCoursPasModifies") + " (1/2)");
+  EXPECT_EQ(WinAffCours::CopierSelectionCours(), std::vector<std::uint32_t>{e.X});
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/noyau/VclDialogue.h"
+#include "model/relations/WinRelationGroupeComposante.h"
 #include "ui/courses/WinAffCours.h"
+#include "ui/courses/WinCreationCours.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/lists/WinAffMatiere.h"
 #include "ui/resources/courses/FicRubri.h"
@@ -104,8 +106,8 @@ TEST(FicheCoursEcran, ARoomIsRemovedOnlyWhenTheQuestionIsAnsweredYes) {
     salles.SelectionnerLigne(1);
     f.SupprimerLigne(6);
     EXPECT_TRUE(SallesDe(e.X).empty());
-    EXPECT_NE(reponses.MessagesAffiches().at(0).Texte.find("101"), std::string::npos)
-        << reponses.MessagesAffiches().at(0).Texte;
+    EXPECT_EQ(reponses.MessagesAffiches().at(0).Texte, Traduction::Traduire("WinEditeEnleverRessourceCours"));
+    EXPECT_FALSE(reponses.MessagesAffiches().at(0).Texte.empty());
   }
   // The sheet shows the course without its room.
   EXPECT_EQ(f.MultiListes->NombreLignes(6), 0);
@@ -125,6 +127,29 @@ TEST(FicheCoursEcran, NothingIsEditedWhereTheSheetMayNotChangeTheCourses) {
   f.SupprimerLigne(6);
   EXPECT_EQ(SallesDe(e.X), (std::vector<std::uint32_t>{e.s101}));
   EXPECT_TRUE(reponses.MessagesAffiches().empty());
+}
+
+TEST(FicheCoursEcran, AMergedCourseOfTwoClassesGathersThemIntoAGroup) {
+  EcoleFicheEcran e;
+  namespace W = WinCreationCours;
+  W::Reinitialiser();
+  W::PreparerFusion({e.X, e.Y});
+  WinRubri::AjouterNoeud(static_cast<std::int32_t>(e.Francais), 0, 1, WinRubri::CategorieMatiere, W::Selection());
+  W::TValidation v;
+  v.Fusion = true;
+  v.Duree = 2;
+  v.Fusionnes = {e.X, e.Y};
+  const std::vector<std::uint32_t> faits = W::Valider(v);
+  W::Reinitialiser();
+  ASSERT_EQ(faits.size(), 1u);
+  std::vector<std::uint32_t> groupes, classes;
+  WinAffMatiere::PourLesLiensDuCours(faits[0], L::Groupe, AnneeEntiere,
+                                     [&](const TRelationCoursRessource& l, std::uint32_t) { groupes.push_back(l.Ressource); });
+  WinAffMatiere::PourLesLiensDuCours(faits[0], L::Classe, AnneeEntiere,
+                                     [&](const TRelationCoursRessource& l, std::uint32_t) { classes.push_back(l.Ressource); });
+  ASSERT_EQ(groupes.size(), 1u);
+  EXPECT_EQ(WinRelationGroupeComposante::NombreDeComposantesDuGroupe(groupes[0]), 2u);
+  EXPECT_EQ(classes.size(), 2u);
 }
 
 }  // namespace
