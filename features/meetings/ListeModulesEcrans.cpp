@@ -8,6 +8,8 @@
 #include "features/meetings/FicAffGrilleIndisponibiliteRencontre.h"
 #include "features/meetings/FicAffListeClasseSessionRencontre.h"
 #include "features/meetings/FicAffListeRencontre.h"
+#include "features/meetings/FicAffPlanningRencontre.h"
+#include "features/meetings/FicAffTableRencontre.h"
 #include "features/meetings/FicCalculRencontres.h"
 #include "features/meetings/FicChoixRessourcesRencontre.h"
 #include "features/meetings/FicChoixSessionRencontre.h"
@@ -95,6 +97,10 @@ std::vector<Modules::TModule> ModulesRencontresEcrans() {
             FicRubriqueRencontre::Finaliser},
            {"FicAffGrilleRencontre", FicAffGrilleRencontre::Initialiser,
             FicAffGrilleRencontre::Finaliser},
+           {"FicAffPlanningRencontre", FicAffPlanningRencontre::Initialiser,
+            FicAffPlanningRencontre::Finaliser},
+           {"FicAffTableRencontre", FicAffTableRencontre::Initialiser,
+            FicAffTableRencontre::Finaliser},
            {"CommandesRencontres", InstallerCommandes, nullptr},
        }});
 }

@@ -163,5 +163,15 @@ std::string TexteCellule(const std::vector<std::uint32_t>& rencontres) {
   return t;
 }
 
+int SeparateurPlanning(std::int32_t debut, std::int32_t y) {
+  const std::int32_t o = ((debut % 15) + 15) % 15;
+  if ((y + o) % 15 == 0) return 0;
+  return (y + o) % 5 == 0 ? 1 : 2;
+}
+
+bool FinDHeure(std::int32_t m, std::int32_t debut, std::int32_t duree) {
+  return (m + 1) % 60 == 0 && m != debut + duree - 1;
+}
+
 }  // namespace WinTableRencontre
 }  // namespace zem

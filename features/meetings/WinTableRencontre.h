@@ -62,5 +62,13 @@ std::string TexteCellule(const std::vector<std::uint32_t>& rencontres);
 std::string NomEleveLigne(std::uint32_t eleve);
 std::string NomResponsableLigne(std::uint32_t responsable);
 
+// The planning's rows: the kind of line before row y of a session starting
+// at minute debut (0 a full line on the clock's quarter hours, 1 a half
+// line every five minutes, 2 a tick otherwise), and whether the cell of
+// minute m carries the red line of an hour's end (never the session's last
+// minute).
+int SeparateurPlanning(std::int32_t debut, std::int32_t y);
+bool FinDHeure(std::int32_t m, std::int32_t debut, std::int32_t duree);
+
 }  // namespace WinTableRencontre
 }  // namespace zem
