@@ -22,6 +22,9 @@
 #include "features/meetings/FicSelecPrioriteRencontre.h"
 #include "features/meetings/ListeModules.h"
 #include "features/meetings/WinAffRencontre.h"
+#include "features/meetings/WinPermutationGroupes.h"
+#include "model/courses/WinCours.h"
+#include "ui/courses/WinAffCours.h"
 #include "app/noyau/WinAffichage.h"
 #include "store/WinFichier.h"
 #include "ui/menu/WinCommandesMenus.h"
@@ -65,6 +68,17 @@ void InstallerCommandes() {
   WinCommandesMenus::DefinirOperation(
       "FicResoluteurRencontres.AfficherResoluteur",
       [](std::int32_t) { FicResoluteurRencontres::AfficherResoluteur(); });
+  // Données › Cours: the current course turned into one course per teacher.
+  WinCommandesMenus::DefinirOperation("FicCalculRencontres.DupliquerEtPermuterGroupes",
+                                      [=](M) {
+    const WinAffCours::TListeCours selection = WinAffCours::CopierSelectionCours();
+    if (!modifiable() || selection.size() != 1) return;
+    std::vector<std::uint32_t> liste;
+    if (!WinPermutationGroupes::CommandePermuterGroupes(selection.front(), liste)) return;
+    WinAffichage::ActualiserAffichage(true, 0, 1, 1);
+    WinAffCours::SelectionnerCours(liste);
+    WinCours::AllerAuCours(selection.front());
+  });
 }
 
 }  // namespace
