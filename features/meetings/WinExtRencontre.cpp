@@ -164,5 +164,106 @@ bool RencontreCouranteConcerne(const TElementResume& element) {
   }
 }
 
+void CocherCaseEtat(TCasesEtats& c, int caseEtat, bool coche) {
+  switch (caseEtat) {
+    case CaseVerrouilles:
+      c.Verrouilles = coche;
+      if (coche) {
+        c.NonPlaces = c.Echec = false;
+        c.Etats = static_cast<std::uint8_t>((c.Etats & 0xE8) | 0x06);
+        if (!c.BoutonPlaces) BasculerBoutonPlaces(c, true, true);
+      } else {
+        c.Etats &= 0xF9;
+        if (!c.Places && c.BoutonPlaces) BasculerBoutonPlaces(c, false, true);
+      }
+      break;
+    case CasePlaces:
+      c.Places = coche;
+      if (coche) {
+        c.Verrouilles = true;
+        c.NonPlaces = c.Echec = false;
+        c.Etats = static_cast<std::uint8_t>((c.Etats & 0xE0) | 0x0E);
+        if (!c.BoutonPlaces) BasculerBoutonPlaces(c, true, true);
+      } else {
+        c.Etats &= 0xF7;
+        if (!c.Verrouilles && c.BoutonPlaces) BasculerBoutonPlaces(c, false, true);
+      }
+      break;
+    case CaseNonPlaces:
+      c.NonPlaces = coche;
+      if (coche) {
+        c.Verrouilles = c.Places = false;
+        if (c.BoutonPlaces) BasculerBoutonPlaces(c, false, true);
+        c.Echec = true;
+        c.Etats = static_cast<std::uint8_t>((c.Etats & 0xE0) | 0x11);
+      } else {
+        c.Etats &= 0xEF;
+      }
+      break;
+    case CaseEchec:
+      c.Echec = coche;
+      if (coche) {
+        c.Verrouilles = c.Places = false;
+        if (c.BoutonPlaces) BasculerBoutonPlaces(c, false, true);
+        c.Etats = static_cast<std::uint8_t>((c.Etats & 0xF0) | 0x01);
+      } else {
+        c.Etats &= 0xFE;
+      }
+      break;
+    default:
+      return;
+  }
+  c.AvecEtats = c.Etats != 0;
+}
+
+void BasculerBoutonPlaces(TCasesEtats& c, bool enfonce, bool parUneCase) {
+  c.BoutonPlaces = enfonce;
+  c.OccupationVidee = true;
+  if (parUneCase) return;
+  if (enfonce) {
+    c.Verrouilles = c.Places = true;
+    c.NonPlaces = c.Echec = false;
+    c.Etats = 0x0E;
+    c.AvecEtats = true;
+  } else {
+    c.Verrouilles = c.Places = false;
+    c.Etats &= static_cast<std::uint8_t>(~0x0E);
+    c.AvecEtats = c.Etats != 0;
+  }
+}
+
+void AppliquerCasesEtats(const TCasesEtats& c, TExtraction& x) {
+  x.DefinirEtats(c.Etats);
+  x.DefinirAvecEtats(c.AvecEtats);
+}
+
+void ChoisirDuree(TExtraction& x, int item) {
+  x.ActiverCritere(TExtractionRencontre::CritereDuree, item > 0);
+  if (item > 0) x.DefinirValeurCritere(TExtractionRencontre::CritereDuree, item + 2);
+}
+
+void ChoisirVoeuProfesseur(TExtraction& x, int item) {
+  x.ActiverCritere(TExtractionRencontre::CritereVoeuProfesseur, item > 0);
+  if (item > 0) x.DefinirValeurCritere(TExtractionRencontre::CritereVoeuProfesseur, item);
+}
+
+void ChoisirVoeuResponsable(TExtraction& x, int item) {
+  x.ActiverCritere(TExtractionRencontre::CritereVoeuResponsable, item > 0);
+  if (item > 0) x.DefinirValeurCritere(TExtractionRencontre::CritereVoeuResponsable, item);
+}
+
+TChoixRessources ChoixRessources(const TResumeSelectionRencontres& ressources) {
+  int parGenre[NombreGenresResume] = {};
+  for (const TElementResume& e : ressources.Elements)
+    if (e.Element != 0 && e.Genre < NombreGenresResume) ++parGenre[e.Genre];
+  TChoixRessources c;
+  c.Force = parGenre[ResumeProfesseur] > 1 || parGenre[ResumeEleve] > 1 ||
+            parGenre[ResumeResponsable] > 2 || parGenre[ResumeSalle] > 1;
+  c.Offert = !c.Force && parGenre[ResumeProfesseur] + parGenre[ResumeEleve] +
+                                 parGenre[ResumeResponsable] + parGenre[ResumeSalle] >
+                             1;
+  return c;
+}
+
 }  // namespace WinExtRencontre
 }  // namespace zem

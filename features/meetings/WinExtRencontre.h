@@ -121,5 +121,42 @@ namespace WinExtRencontre {
 // student, one of its parents, or its teacher's room in its session.
 bool RencontreCouranteConcerne(const TElementResume& element);
 
+// ---- What the extraction dialog's controls do to each other and to the
+// extraction, without the screen.
+
+// The four state boxes, the button that chooses minutes in the grid, and
+// the accepted states (bit n: state n).
+struct TCasesEtats {
+  bool Verrouilles = false, Places = false, NonPlaces = false, Echec = false;
+  bool BoutonPlaces = false;
+  std::uint8_t Etats = 0;
+  bool AvecEtats = false;
+  // Set when the button's change cleared the chosen minutes.
+  bool OccupationVidee = false;
+};
+enum TCaseEtat : int { CaseVerrouilles = 0, CasePlaces = 1, CaseNonPlaces = 2, CaseEchec = 3 };
+// A box checked or unchecked by the user, and what follows for the others.
+void CocherCaseEtat(TCasesEtats& c, int caseEtat, bool coche);
+// The minutes button pressed or released; `parUneCase` when a box does it
+// (the boxes are then left as that box set them).
+void BasculerBoutonPlaces(TCasesEtats& c, bool enfonce, bool parUneCase = false);
+void AppliquerCasesEtats(const TCasesEtats& c, TExtraction& x);
+
+// The combos: the length (0 every length, i: i + 2 minutes) and the wishes
+// (0 every wish, i: wish level i - 1).
+void ChoisirDuree(TExtraction& x, int item);
+void ChoisirVoeuProfesseur(TExtraction& x, int item);
+void ChoisirVoeuResponsable(TExtraction& x, int item);
+
+// The choice between every resource and at least one: forced to "at least
+// one" (and not offered) with two teachers, two students, three parents or
+// two rooms; offered when the teachers, students, parents and rooms number
+// more than one together.
+struct TChoixRessources {
+  bool Force = false;
+  bool Offert = false;
+};
+TChoixRessources ChoixRessources(const TResumeSelectionRencontres& ressources);
+
 }  // namespace WinExtRencontre
 }  // namespace zem

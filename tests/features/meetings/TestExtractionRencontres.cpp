@@ -268,5 +268,110 @@ TEST_F(ExtractionRencontres, MinutesChosen) {
   EXPECT_FALSE(x.MinuteEstChoisie(1440));
 }
 
+// ---- The dialog's controls without the screen.
+
+namespace X = WinExtRencontre;
+
+// The boxes as "VPNE" (checked in capitals), then the button and the states.
+std::string Cases(const X::TCasesEtats& c) {
+  std::string s;
+  s += c.Verrouilles ? 'V' : 'v';
+  s += c.Places ? 'P' : 'p';
+  s += c.NonPlaces ? 'N' : 'n';
+  s += c.Echec ? 'E' : 'e';
+  s += c.BoutonPlaces ? " bouton " : " - ";
+  s += std::to_string(c.Etats);
+  s += c.AvecEtats ? " avec" : " sans";
+  return s;
+}
+
+TEST(CasesEtatsExtraction, EachBoxAndTheMinutesButton) {
+  struct Pas {
+    int cas;  // 0..3 a box, 4 the button
+    bool valeur;
+    const char* apres;
+  };
+  struct Cas {
+    const char* nom;
+    std::vector<Pas> pas;
+  };
+  const std::vector<Cas> cas = {
+      {"locked: states 1 and 2, the button pressed", {{0, true, "Vpne bouton 6 avec"}}},
+      {"placed: locked too, states 1 to 3", {{1, true, "VPne bouton 14 avec"}}},
+      {"not placed: failures too, states 0 and 4", {{2, true, "vpNE - 17 avec"}}},
+      {"failures: state 0", {{3, true, "vpnE - 1 avec"}}},
+      {"not placed after placed: the button released",
+       {{1, true, "VPne bouton 14 avec"}, {2, true, "vpNE - 17 avec"}}},
+      {"placed unchecked while locked stays: the button stays",
+       {{1, true, "VPne bouton 14 avec"}, {1, false, "Vpne bouton 6 avec"},
+        {0, false, "vpne - 0 sans"}}},
+      {"failures unchecked after not placed",
+       {{2, true, "vpNE - 17 avec"}, {3, false, "vpNe - 16 avec"}, {2, false, "vpne - 0 sans"}}},
+      {"the button: locked and placed", {{4, true, "VPne bouton 14 avec"}}},
+      {"the button released keeps failures",
+       {{3, true, "vpnE - 1 avec"}, {4, true, "VPne bouton 14 avec"}, {4, false, "vpne - 0 sans"}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    X::TCasesEtats e;
+    for (const Pas& p : c.pas) {
+      if (p.cas == 4)
+        X::BasculerBoutonPlaces(e, p.valeur);
+      else
+        X::CocherCaseEtat(e, p.cas, p.valeur);
+      EXPECT_EQ(Cases(e), p.apres);
+    }
+  }
+}
+
+TEST(CasesEtatsExtraction, CombosGiveTheCriteria) {
+  TExtractionRencontre x(0);
+  const auto critere = [&](const char* nom) {
+    const TCritereCardinal* c = x.Critere(nom);
+    return c->Actif ? c->Valeur : -1;
+  };
+  X::ChoisirDuree(x, 8);
+  EXPECT_EQ(critere(TExtractionRencontre::CritereDuree), 10);
+  X::ChoisirDuree(x, 1);
+  EXPECT_EQ(critere(TExtractionRencontre::CritereDuree), 3);
+  X::ChoisirDuree(x, 0);
+  EXPECT_EQ(critere(TExtractionRencontre::CritereDuree), -1);
+  X::ChoisirVoeuProfesseur(x, 3);
+  EXPECT_EQ(critere(TExtractionRencontre::CritereVoeuProfesseur), 3);
+  X::ChoisirVoeuResponsable(x, 1);
+  EXPECT_EQ(critere(TExtractionRencontre::CritereVoeuResponsable), 1);
+  X::ChoisirVoeuProfesseur(x, 0);
+  EXPECT_EQ(critere(TExtractionRencontre::CritereVoeuProfesseur), -1);
+}
+
+TEST(CasesEtatsExtraction, TheChoiceOfAllResources) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::pair<std::uint8_t, std::uint32_t>> items;
+    bool force, offert;
+  };
+  const std::vector<Cas> cas = {
+      {"nothing", {}, false, false},
+      {"a teacher", {{ResumeProfesseur, 5}}, false, false},
+      {"subjects do not count", {{ResumeMatiere, 1}, {ResumeMatiere, 2}, {ResumeProfesseur, 5}},
+       false, false},
+      {"a teacher and a student", {{ResumeProfesseur, 5}, {ResumeEleve, 7}}, false, true},
+      {"two teachers", {{ResumeProfesseur, 5}, {ResumeProfesseur, 6}}, true, false},
+      {"two parents alone", {{ResumeResponsable, 5}, {ResumeResponsable, 6}}, false, true},
+      {"three parents", {{ResumeResponsable, 5}, {ResumeResponsable, 6}, {ResumeResponsable, 7}},
+       true, false},
+      {"two rooms", {{ResumeSalle, 5}, {ResumeSalle, 6}}, true, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TResumeSelectionRencontres r;
+    WinRbRct::ReinitialiserResume(r, 0);
+    for (const auto& [genre, n] : c.items) WinRbRct::AjouterAuResume(n, 1, r, genre);
+    const X::TChoixRessources choix = X::ChoixRessources(r);
+    EXPECT_EQ(choix.Force, c.force);
+    EXPECT_EQ(choix.Offert, c.offert);
+  }
+}
+
 }  // namespace extraction_rencontres
 }  // namespace zem::tests
