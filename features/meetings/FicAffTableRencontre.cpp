@@ -279,7 +279,7 @@ void Initialiser() {
   Traduction::AjouterTextes(TextesTable);
   RegrouperParSalleTable = true;
   WinArborescenceZEM::EnregistrerFiche(
-      "RENC", "RENC", "LISTE", {"TFicheTableRencontre", [] { return new TFicheTableRencontre; }});
+      "RENC", "RENC", "TABLE", {"TFicheTableRencontre", [] { return new TFicheTableRencontre; }});
 }
 
 void Finaliser() { delete InstanceTable(); }

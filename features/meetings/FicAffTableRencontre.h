@@ -1,6 +1,6 @@
 #pragma once
 // The table of a whole meeting session (Rencontres, tab Rencontres, display
-// Liste): one row per student and parents met together, one column per
+// Tableau): one row per student and parents met together, one column per
 // teacher (grouped by the teachers' rooms when asked), and in each cell the
 // times of that teacher's meetings with that family, coloured by the two
 // wishes.

@@ -10,6 +10,7 @@
 #include "features/meetings/FicAffListeRencontre.h"
 #include "features/meetings/FicAffPlanningRencontre.h"
 #include "features/meetings/FicAffTableRencontre.h"
+#include "features/meetings/FicExtRencontre.h"
 #include "features/meetings/FicCalculRencontres.h"
 #include "features/meetings/FicChoixRessourcesRencontre.h"
 #include "features/meetings/FicChoixSessionRencontre.h"
@@ -115,6 +116,7 @@ std::vector<Modules::TModule> ModulesRencontresEcrans() {
             FicAffPlanningRencontre::Finaliser},
            {"FicAffTableRencontre", FicAffTableRencontre::Initialiser,
             FicAffTableRencontre::Finaliser},
+           {"FicExtRencontre", FicExtRencontre::Initialiser, nullptr},
            {"CommandesRencontres", InstallerCommandes, nullptr},
        }});
 }
