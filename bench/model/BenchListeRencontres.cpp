@@ -16,6 +16,8 @@
 #include "bench/support/TailleBanc.h"
 #include "features/meetings/WinAffRencontre.h"
 #include "features/meetings/WinCalculRencontres.h"
+#include "features/meetings/WinExtRencontre.h"
+#include "features/meetings/WinTableRencontre.h"
 #include "features/meetings/WinGenerationRencontre.h"
 #include "features/meetings/WinGrilleRencontre.h"
 #include "features/meetings/WinRencontreNonPlace.h"
@@ -251,5 +253,54 @@ void BM_PlacementALaMain(benchmark::State& state) {
   state.counters["blocs"] = static_cast<double>(j.Journee(0).Blocs().size());
 }
 BENCHMARK(BM_PlacementALaMain)->Unit(benchmark::kMillisecond);
+
+// The whole session's planning columns (every teacher, grouped by room) and
+// the table of its families by teacher.
+void BM_ColonnesDuPlanning(benchmark::State& state) {
+  LaSession();
+  const std::uint32_t session = WinSessionRencontre::SessionRencontreCourante();
+  std::size_t n = 0;
+  for (auto _ : state) n = WinTableRencontre::ColonnesProfesseurs(session, 0, true).size();
+  state.counters["colonnes"] = static_cast<double>(n);
+}
+BENCHMARK(BM_ColonnesDuPlanning)->Unit(benchmark::kMillisecond);
+
+void BM_TableDesFamilles(benchmark::State& state) {
+  LaSession();
+  const std::uint32_t session = WinSessionRencontre::SessionRencontreCourante();
+  TTableRencontres t;
+  for (auto _ : state) t = WinTableRencontre::ConstruireTable(session, 0, true);
+  state.counters["lignes"] = static_cast<double>(t.Lignes.size());
+  state.counters["colonnes"] = static_cast<double>(t.Colonnes.size());
+}
+BENCHMARK(BM_TableDesFamilles)->Unit(benchmark::kMillisecond);
+
+// An extraction of the session's meetings by a teacher and a length,
+// replacing the extraction, then every meeting added back.
+void BM_ExtractionDeLaSession(benchmark::State& state) {
+  LaSession();
+  const std::uint32_t session = WinSessionRencontre::SessionRencontreCourante();
+  const auto colonnes = WinTableRencontre::ColonnesProfesseurs(session, 0, false);
+  if (colonnes.empty()) {
+    state.SkipWithError("no teacher");
+    return;
+  }
+  std::size_t n = 0;
+  for (auto _ : state) {
+    TExtractionRencontre x(session);
+    WinRbRct::AjouterAuResume(colonnes.front().Professeur, 1, x.Ressources, ResumeProfesseur);
+    WinExtRencontre::ChoisirDuree(x, 3);
+    x.Appliquer();
+    TExtractionRencontre tout(session);
+    tout.DefinirMode(TExtraction::Ajouter);
+    tout.Appliquer();
+  }
+  WinRencontre::ParcourirRencontresDeLaSession(session, [&] {
+    ++n;
+    return false;
+  });
+  state.counters["rencontres"] = static_cast<double>(n);
+}
+BENCHMARK(BM_ExtractionDeLaSession)->Unit(benchmark::kMillisecond);
 
 }  // namespace

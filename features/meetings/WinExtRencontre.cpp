@@ -6,6 +6,7 @@
 #include "features/meetings/WinRencontre.h"
 #include "model/relations/WinRelationSessionRencontreProfSalle.h"
 #include "store/Xi.h"
+#include "store/XiVerificationEnFin.h"
 
 namespace zem {
 
@@ -79,6 +80,12 @@ TExtractionRencontre::TExtractionRencontre(std::uint32_t session) : session_(ses
 }
 
 TExtractionRencontre::~TExtractionRencontre() = default;
+
+void TExtractionRencontre::Appliquer() {
+  TGardePosition garde(R::Unite());
+  Xi::TVerificationEnFin verification(R::Unite().Handle());
+  TExtraction::Appliquer();
+}
 
 void TExtractionRencontre::ChoisirMinute(std::int32_t minute, bool choisie) {
   if (minute < 0 || minute >= 1440) return;

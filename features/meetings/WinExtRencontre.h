@@ -55,7 +55,7 @@ class TExtraction {
   const TCritereCardinal* Critere(const std::string& nom) const;
 
   // Runs the extraction over every record that may be extracted.
-  void Appliquer();
+  virtual void Appliquer();
   // The current record passes every test in force.
   bool Satisfait();
 
@@ -90,6 +90,9 @@ class TExtractionRencontre : public TExtraction {
 
   explicit TExtractionRencontre(std::uint32_t session);
   ~TExtractionRencontre() override;
+  // The meetings' table keeps its position; its store is checked once at
+  // the end rather than at each meeting written.
+  void Appliquer() override;
 
   std::uint32_t SessionExtraction() const { return session_; }
   // Items of kind 0 subject, 1 teacher, 2 student, 3 parent, 4 room.
