@@ -207,7 +207,7 @@ TFicheExtractionRencontres::TFicheExtractionRencontres(QWidget* owner) : TXeSkin
   for (int i = 0; i < 4; ++i) {
     cases[static_cast<std::size_t>(i)] = new TXeSkinCheckBox(c);
     auto* b = cases[static_cast<std::size_t>(i)];
-    b->setObjectName(QString::fromLatin1(noms[i]));
+    b->setObjectName(VersQString(noms[i]));
     b->SetCaption(Traduire(cles[i]));
     b->setGeometry(8 + (i % 2) * 125, 180 + (i / 2) * 22, 120, 20);
     b->OnClick = [this, i](TXeCustomCBRB&) { CheckBoxEtatClick(i); };
@@ -276,7 +276,7 @@ TFicheExtractionRencontres::TFicheExtractionRencontres(QWidget* owner) : TXeSkin
   std::array<TXebsSkinButton*, 4> boutons{};
   for (int t = 0; t < 4; ++t) {
     auto* b = new TXebsSkinButton(c);
-    b->setObjectName(QString::fromLatin1(nomsActions[t]));
+    b->setObjectName(VersQString(nomsActions[t]));
     b->SetCaption(Traduire(actions[t]));
     b->setGeometry(196 + t * 96, 500, 90, 24);
     QObject::connect(b, &QAbstractButton::clicked, this, [this, t] { BtnExtraireClick(t); });
@@ -322,7 +322,7 @@ void TFicheExtractionRencontres::CreerGrille() {
   g->SetColCount(std::max(3, heures));
   g->SetRowCount(60);
   g->SetVisibleCol(std::min(4, std::max(3, heures)));
-  g->SetVisibleRow(60);
+  g->SetVisibleRow(30);
   g->SetCellulesParLigne(15);
   g->SetEpaisseurTitreColonnes(22);
   g->SetEpaisseurTitreLignes(45);
