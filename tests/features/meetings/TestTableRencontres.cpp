@@ -156,5 +156,23 @@ TEST_F(TableRencontres, HomonymsKeepTheirRows) {
   EXPECT_NE(t.Lignes[0].Eleve, t.Lignes[1].Eleve);
 }
 
+TEST(PlanningRencontres, LinesFallOnTheClock) {
+  struct Cas {
+    std::int32_t debut, ligne;
+    int type;
+  };
+  // A session from 8:50: the first full line at 9:00 (row 10), half lines
+  // every five minutes, ticks between.
+  for (const Cas& c : {Cas{8 * 60 + 50, 10, 0}, Cas{8 * 60 + 50, 0, 1}, Cas{8 * 60 + 50, 5, 1},
+                       Cas{8 * 60 + 50, 25, 0}, Cas{8 * 60 + 50, 3, 2}, Cas{17 * 60, 0, 0},
+                       Cas{17 * 60, 15, 0}, Cas{17 * 60, 20, 1}, Cas{17 * 60 + 7, 8, 0}})
+    EXPECT_EQ(T::SeparateurPlanning(c.debut, c.ligne), c.type) << c.debut << " " << c.ligne;
+  // 9:59 of a session past 10:00 carries the hour's red line; the session's
+  // last minute does not, nor any other minute.
+  EXPECT_TRUE(T::FinDHeure(9 * 60 + 59, 9 * 60, 120));
+  EXPECT_FALSE(T::FinDHeure(10 * 60 + 59, 9 * 60, 120));
+  EXPECT_FALSE(T::FinDHeure(9 * 60 + 58, 9 * 60, 120));
+}
+
 }  // namespace table_rencontres
 }  // namespace zem::tests
