@@ -268,6 +268,8 @@ const TDefAffichage DefAffichages[] = {
     {"RENC", "RENC", "LISTE", 1, 'L', -1, 0, "WinArborescenceRencontresRencontreListe", "Liste"},
     {"RENC", "RENC", "PLANNING", 2, 'P', -1, 0, "WinArborescenceRencontresRencontrePlanning",
      "Planning"},
+    {"RENC", "RENC", "TABLE", 3, 'L', -1, 0, "WinArborescenceRencontresRencontreTableau",
+     "Tableau"},
     {"COUR", "LET", "LISTE", 1, 'L', -1, 0, "WinGroupeDeTravailCourrierEnvoyeListe",
      "Courriers envoyés", "WinGroupeDeTravailCourrierEnvoyeListeDesc",
      "Les courriers envoyés, avec leurs destinataires"},

@@ -16,6 +16,15 @@
 #include "bench/support/TailleBanc.h"
 #include "features/meetings/WinAffRencontre.h"
 #include "features/meetings/WinCalculRencontres.h"
+#include "features/meetings/WinExtRencontre.h"
+#include "features/meetings/WinPermutationGroupes.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinDomaine.h"
+#include "model/relations/WinPrecision.h"
+#include "model/resources/WinProfesseur.h"
+#include "store/Xi.h"
+#include "features/meetings/WinTableRencontre.h"
 #include "features/meetings/WinGenerationRencontre.h"
 #include "features/meetings/WinGrilleRencontre.h"
 #include "features/meetings/WinRencontreNonPlace.h"
@@ -251,5 +260,109 @@ void BM_PlacementALaMain(benchmark::State& state) {
   state.counters["blocs"] = static_cast<double>(j.Journee(0).Blocs().size());
 }
 BENCHMARK(BM_PlacementALaMain)->Unit(benchmark::kMillisecond);
+
+// The whole session's planning columns (every teacher, grouped by room) and
+// the table of its families by teacher.
+void BM_ColonnesDuPlanning(benchmark::State& state) {
+  LaSession();
+  const std::uint32_t session = WinSessionRencontre::SessionRencontreCourante();
+  std::size_t n = 0;
+  for (auto _ : state) n = WinTableRencontre::ColonnesProfesseurs(session, 0, true).size();
+  state.counters["colonnes"] = static_cast<double>(n);
+}
+BENCHMARK(BM_ColonnesDuPlanning)->Unit(benchmark::kMillisecond);
+
+void BM_TableDesFamilles(benchmark::State& state) {
+  LaSession();
+  const std::uint32_t session = WinSessionRencontre::SessionRencontreCourante();
+  TTableRencontres t;
+  for (auto _ : state) t = WinTableRencontre::ConstruireTable(session, 0, true);
+  state.counters["lignes"] = static_cast<double>(t.Lignes.size());
+  state.counters["colonnes"] = static_cast<double>(t.Colonnes.size());
+}
+BENCHMARK(BM_TableDesFamilles)->Unit(benchmark::kMillisecond);
+
+// An extraction of the session's meetings by a teacher and a length,
+// replacing the extraction, then every meeting added back.
+void BM_ExtractionDeLaSession(benchmark::State& state) {
+  LaSession();
+  const std::uint32_t session = WinSessionRencontre::SessionRencontreCourante();
+  const auto colonnes = WinTableRencontre::ColonnesProfesseurs(session, 0, false);
+  if (colonnes.empty()) {
+    state.SkipWithError("no teacher");
+    return;
+  }
+  std::size_t n = 0;
+  for (auto _ : state) {
+    TExtractionRencontre x(session);
+    WinRbRct::AjouterAuResume(colonnes.front().Professeur, 1, x.Ressources, ResumeProfesseur);
+    WinExtRencontre::ChoisirDuree(x, 3);
+    x.Appliquer();
+    TExtractionRencontre tout(session);
+    tout.DefinirMode(TExtraction::Ajouter);
+    tout.Appliquer();
+  }
+  WinRencontre::ParcourirRencontresDeLaSession(session, [&] {
+    ++n;
+    return false;
+  });
+  state.counters["rencontres"] = static_cast<double>(n);
+}
+BENCHMARK(BM_ExtractionDeLaSession)->Unit(benchmark::kMillisecond);
+
+// A course of four teachers, each taking one of four classes, turned into
+// four courses with the classes permuted (the copies deleted between runs).
+void BM_PermuterLesGroupesDeQuatreProfesseurs(benchmark::State& state) {
+  LaSession();
+  namespace C = WinCours;
+  namespace L = WinRelationCoursRessource;
+  std::vector<std::uint32_t> profs, classes;
+  WinProfesseur::Unite().Parcourir(WinProfesseur::IndexNoms, [&] {
+    const std::uint32_t p = WinProfesseur::Unite().NumeroCourant();
+    if (p != WinProfesseur::NumeroProfesseurParDefaut() && p != WinProfesseur::NumeroProfesseurNonDesigne())
+      profs.push_back(p);
+    return profs.size() == 4;
+  });
+  WinClasse::Unite().Parcourir(0, [&] {
+    if (!WinClasse::EstClasseParDefaut()) classes.push_back(WinClasse::Unite().NumeroCourant());
+    return classes.size() == 4;
+  });
+  const TCours* modele = C::Unite().Vue().Si(1);
+  if (profs.size() < 4 || classes.size() < 4 || !modele ||
+      !C::CreerCours(C::Enseignement, modele->Matiere, modele->Ponderation)) {
+    state.SkipWithError("no course of four teachers");
+    return;
+  }
+  const std::uint32_t cours = C::Unite().NumeroCourant();
+  TCours& c = *C::Unite().Tampon();
+  c.ModeRepartition = 1;
+  c.Parente = 0;
+  c.DomainePotentiel = WinDomaine::SemainesSelectionnees;
+  Xi::Modifier(C::Unite().Handle());
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  for (int i = 0; i < 4; ++i) L::CreerRelation(cours, classes[static_cast<std::size_t>(i)], 2, annee);
+  for (int i = 0; i < 4; ++i) {
+    L::CreerRelation(cours, profs[static_cast<std::size_t>(i)], 0, annee);
+    const std::uint32_t lien = L::Unite().NumeroCourant();
+    WinPrecision::CreerPrecision(lien, cours, profs[static_cast<std::size_t>(i)],
+                                 classes[static_cast<std::size_t>(i)], 2);
+  }
+  if (WinPermutationGroupes::VerifierPermutationGroupes(cours) != 0) {
+    state.SkipWithError("the course cannot be permuted");
+    return;
+  }
+  std::size_t n = 0;
+  for (auto _ : state) {
+    std::vector<std::uint32_t> liste;
+    WinPermutationGroupes::DupliquerEtPermuterGroupes(cours, liste, false);
+    state.PauseTiming();
+    n = liste.size();
+    for (const std::uint32_t copie : liste)
+      if (copie != cours) C::SupprimerCours(copie, true);
+    state.ResumeTiming();
+  }
+  state.counters["cours"] = static_cast<double>(n);
+}
+BENCHMARK(BM_PermuterLesGroupesDeQuatreProfesseurs)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -43,8 +43,6 @@ const Traduction::TTexte TextesGrilleAff[] = {
     {"FicAffGrilleRencontreConfigurer", "Configurer les plannings"},
 };
 
-constexpr TColor Indisponible = 0x2E31A7, Fermee = 0x996633;
-
 TFicheGrilleRencontre*& InstanceGrille() {
   static TFicheGrilleRencontre* f = nullptr;
   return f;
@@ -279,7 +277,6 @@ void TFicheGrilleRencontre::DessinerCelluleGrille(TCustomGrille& g, int x, int y
     return;
   }
   const std::uint32_t w = masque_.empty() ? 0 : masque_[static_cast<std::size_t>(m)];
-  const bool indisponible = (w & 0x20000000u) != 0, fermee = (w & 0x40000000u) != 0;
   if (grille_ && grille_->BlocCourant()) {
     // A meeting picked: where it could not start, cream; light aqua elsewhere.
     const bool raison = WinCalculRencontres::CalculateurRencontres().Diagnostics().Raisons(m) != 0;
@@ -287,14 +284,7 @@ void TFicheGrilleRencontre::DessinerCelluleGrille(TCustomGrille& g, int x, int y
     c.RemplirRect(r);
     return;
   }
-  if (indisponible && fermee) {
-    c.CouleurPinceau = clGray;
-    c.RemplirRect(r);
-    c.Hachurer(r, 12, Fermee, Indisponible);
-  } else {
-    c.CouleurPinceau = indisponible ? Indisponible : fermee ? Fermee : clGray;
-    c.RemplirRect(r);
-  }
+  FicGrilleRencontre::PeindreDisponibilite(c, r, w, clGray);
 }
 
 void TFicheGrilleRencontre::BtnLegendeClick() {

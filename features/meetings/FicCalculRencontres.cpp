@@ -353,6 +353,9 @@ void TFicheCalculRencontres::BoutonLancerCalculClick() {
   }
   ActualiserCompteurs();
   WinAffichage::ActualiserAffichage(true, 1, 1, 0);
+  // The display beside the list (the planning, the table) shows the
+  // meetings placed.
+  WinAffichage::ActualiserAffichage(false, 0, 0, 0);
 }
 
 void TFicheCalculRencontres::BoutonAnnulerClick() {

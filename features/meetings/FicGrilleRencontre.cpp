@@ -449,11 +449,13 @@ void TGrilleRencontre::PositionnerFormes() {
 void TGrilleRencontre::PostResize() {
   TXeCustomGrille::PostResize();
   PositionnerFormes();
+  if (SurDefilement) SurDefilement();
 }
 
 void TGrilleRencontre::TopLeftChanged() {
   TXeCustomGrille::TopLeftChanged();
   PositionnerFormes();
+  if (SurDefilement) SurDefilement();
 }
 
 void TGrilleRencontre::InvaliderLignes(int colonne, std::int32_t premiere, std::int32_t derniere) {
@@ -643,6 +645,19 @@ void TGrilleRencontre::ApresChangement(std::uint32_t rencontre) {
 }
 
 namespace FicGrilleRencontre {
+
+void PeindreDisponibilite(TCanevas& c, const QRect& r, std::uint32_t masque,
+                          std::uint32_t fondHachures) {
+  const bool indisponible = (masque & 0x20000000u) != 0, fermee = (masque & 0x40000000u) != 0;
+  if (indisponible && fermee) {
+    c.CouleurPinceau = fondHachures;
+    c.RemplirRect(r);
+    c.Hachurer(r, 12, CouleurFermee, CouleurIndisponible);
+  } else {
+    c.CouleurPinceau = indisponible ? CouleurIndisponible : fermee ? CouleurFermee : clGray;
+    c.RemplirRect(r);
+  }
+}
 
 void Initialiser() { Traduction::AjouterTextes(TextesGrille); }
 

@@ -85,6 +85,9 @@ class TGrilleRencontre : public TXeCustomGrille, public IGrilleJourneesRencontre
   // its sheet and lists there).
   std::function<void()> SurSelection;
   std::function<void()> SurPlacement;
+  // After the grid scrolled or was laid out again (titles kept beside it
+  // follow).
+  std::function<void()> SurDefilement;
 
   // The current block (the picked meeting), null when none is shown.
   TBlocRencontre* BlocCourant();
@@ -145,6 +148,13 @@ namespace FicGrilleRencontre {
 // The colours of the cells of a picked meeting: cream where the calculator
 // says it cannot start, light aqua where it can.
 inline constexpr std::uint32_t CouleurRaison = 0xF0FBFF, CouleurLibre = 0xFFFF80;
+// A minute of a person's unavailability mask (bit 0x20000000 the person
+// unavailable, 0x40000000 the session closed) painted in its cell: both
+// hatched over `fondHachures`, else the unavailable or closed colour, else
+// grey.
+inline constexpr std::uint32_t CouleurIndisponible = 0x2E31A7, CouleurFermee = 0x996633;
+void PeindreDisponibilite(TCanevas& c, const QRect& r, std::uint32_t masque,
+                          std::uint32_t fondHachures);
 
 void Initialiser();
 

@@ -3,6 +3,7 @@
 #include "features/meetings/WinGrilleRencontre.h"
 #include "features/meetings/WinPlanningRencontres.h"
 #include "features/meetings/WinRencontreNonPlace.h"
+#include "features/meetings/WinPermutationGroupes.h"
 
 #include "features/meetings/WinAffRencontre.h"
 #include "features/meetings/WinAffSessionRencontre.h"
@@ -21,6 +22,7 @@ std::vector<Modules::TModule> ModulesRencontres() {
        WinPlanningRencontres::Finaliser},
       {"WinGrilleRencontre", WinGrilleRencontre::Initialiser, nullptr},
       {"WinRencontreNonPlace", WinRencontreNonPlace::Initialiser, nullptr},
+      {"WinPermutationGroupes", WinPermutationGroupes::Initialiser, nullptr},
   };
 }
 

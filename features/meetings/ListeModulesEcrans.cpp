@@ -8,6 +8,9 @@
 #include "features/meetings/FicAffGrilleIndisponibiliteRencontre.h"
 #include "features/meetings/FicAffListeClasseSessionRencontre.h"
 #include "features/meetings/FicAffListeRencontre.h"
+#include "features/meetings/FicAffPlanningRencontre.h"
+#include "features/meetings/FicAffTableRencontre.h"
+#include "features/meetings/FicExtRencontre.h"
 #include "features/meetings/FicCalculRencontres.h"
 #include "features/meetings/FicChoixRessourcesRencontre.h"
 #include "features/meetings/FicChoixSessionRencontre.h"
@@ -20,6 +23,9 @@
 #include "features/meetings/FicSelecPrioriteRencontre.h"
 #include "features/meetings/ListeModules.h"
 #include "features/meetings/WinAffRencontre.h"
+#include "features/meetings/WinPermutationGroupes.h"
+#include "model/courses/WinCours.h"
+#include "ui/courses/WinAffCours.h"
 #include "app/noyau/WinAffichage.h"
 #include "store/WinFichier.h"
 #include "ui/menu/WinCommandesMenus.h"
@@ -63,6 +69,17 @@ void InstallerCommandes() {
   WinCommandesMenus::DefinirOperation(
       "FicResoluteurRencontres.AfficherResoluteur",
       [](std::int32_t) { FicResoluteurRencontres::AfficherResoluteur(); });
+  // Données › Cours: the current course turned into one course per teacher.
+  WinCommandesMenus::DefinirOperation("FicCalculRencontres.DupliquerEtPermuterGroupes",
+                                      [=](M) {
+    const WinAffCours::TListeCours selection = WinAffCours::CopierSelectionCours();
+    if (!modifiable() || selection.size() != 1) return;
+    std::vector<std::uint32_t> liste;
+    if (!WinPermutationGroupes::CommandePermuterGroupes(selection.front(), liste)) return;
+    WinAffichage::ActualiserAffichage(true, 0, 1, 1);
+    WinAffCours::SelectionnerCours(liste);
+    WinCours::AllerAuCours(selection.front());
+  });
 }
 
 }  // namespace
@@ -95,6 +112,11 @@ std::vector<Modules::TModule> ModulesRencontresEcrans() {
             FicRubriqueRencontre::Finaliser},
            {"FicAffGrilleRencontre", FicAffGrilleRencontre::Initialiser,
             FicAffGrilleRencontre::Finaliser},
+           {"FicAffPlanningRencontre", FicAffPlanningRencontre::Initialiser,
+            FicAffPlanningRencontre::Finaliser},
+           {"FicAffTableRencontre", FicAffTableRencontre::Initialiser,
+            FicAffTableRencontre::Finaliser},
+           {"FicExtRencontre", FicExtRencontre::Initialiser, nullptr},
            {"CommandesRencontres", InstallerCommandes, nullptr},
        }});
 }

@@ -33,6 +33,13 @@
 #include "model/relations/WinParametreUtilisateur.h"
 #include "features/meetings/FicAffGrilleIndisponibiliteRencontre.h"
 #include "features/meetings/FicAffListeRencontre.h"
+#include "features/meetings/FicAffPlanningRencontre.h"
+#include "features/meetings/FicAffTableRencontre.h"
+#include "features/meetings/FicExtRencontre.h"
+#include "model/relations/WinRelationSessionRencontreProfSalle.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
+#include "ui/skin/XeCBRB.h"
 #include "features/meetings/FicChoixRessourcesRencontre.h"
 #include "features/meetings/FicListeProfesseurRencontre.h"
 #include "features/meetings/FicSelecPrioriteRencontre.h"
@@ -616,6 +623,145 @@ TEST_F(EcransRencontres, MeetingsOnTopOfEachOtherShowAsAConflict) {
   EXPECT_GT(part(conflit, qRgb(0, 0, 0)), 0.05);
   f.Sortir();
   WinAffichage::DefinirCompositionCourante(nullptr);
+}
+
+// The whole session at a glance: the planning of every teacher grouped by
+// room or by name and kept to a class, the table of the families by
+// teacher, then an extraction replaced, added to and taken from in the
+// dialog, and a calculation that places only the extracted meetings.
+TEST_F(EcransRencontres, AWholeSessionPlannedTabledExtractedAndCalculated) {
+  const std::uint32_t session = SoireeDes6AEt5B();
+  ASSERT_NE(session, 0u);
+  ASSERT_TRUE(WinSalle::CreerSalle("B12"));
+  const std::uint32_t b12 = WinSalle::Unite().NumeroCourant();
+  // Martin and Bernard share B12; Dupont has no room.
+  ASSERT_TRUE(WinRelationSessionRencontreProfSalle::AffecterSalleAuProfesseur(ecole_.Martin, session, b12));
+  ASSERT_TRUE(WinRelationSessionRencontreProfSalle::AffecterSalleAuProfesseur(ecole_.Bernard, session, b12));
+  WinAffRencontre::ClasseRencontreCourante() = 0;
+  auto noms = [](const std::vector<TColonneProfesseurRencontre>& c) {
+    std::string t;
+    for (const auto& x : c) t += WinProfesseur::Unite().Vue()[x.Professeur].Nom.str() + ";";
+    return t;
+  };
+
+  // Rencontres › Rencontres › Planning.
+  QWidget hote;
+  hote.resize(1000, 800);
+  TFichePlanningRencontre planning;
+  planning.PanneauPrincipal()->setParent(&hote);
+  planning.PanneauPrincipal()->setGeometry(0, 0, 1000, 800);
+  hote.show();
+  FicAffPlanningRencontre::RegrouperParSalle = true;
+  planning.Entrer();
+  EXPECT_TRUE(WinAffRencontre::AffichagePlanningRencontreActif);
+  ASSERT_NE(planning.Grille(), nullptr);
+  EXPECT_EQ(planning.Grille()->ColCount(), 3);
+  EXPECT_EQ(planning.Grille()->RowCount(), 120);
+  EXPECT_TRUE(planning.ListeTitrePlanning->isVisible());
+  EXPECT_TRUE(planning.ListeTitrePlanning->ParSalle);
+  // Grouped: the two of B12 side by side, Dupont under the default room.
+  const std::string groupes = noms(planning.LignesPlanning());
+  EXPECT_TRUE(groupes == "Bernard;Martin;Dupont;" || groupes == "Dupont;Bernard;Martin;") << groupes;
+  // A meeting placed shows as a block in its teacher's column.
+  std::uint32_t r = 0;
+  RRE::ParcourirRencontresDuProfesseurDansLaSession(session, ecole_.Martin, [&] {
+    r = RRE::Unite().NumeroCourant();
+    return true;
+  });
+  ASSERT_TRUE(RRE::AllerALaRencontre(r));
+  ASSERT_TRUE(WinCalculRencontres::PlacerRencontreCourante(Pose, 17 * 60 + 30, true, nullptr));
+  planning.Actualiser(0);
+  ASSERT_EQ(planning.Grille()->Formes().size(), 1u);
+  // Not grouped: by name.
+  planning.CheckBoxRegroupement->click();
+  EXPECT_FALSE(FicAffPlanningRencontre::RegrouperParSalle);
+  EXPECT_EQ(noms(planning.LignesPlanning()), "Bernard;Dupont;Martin;");
+  EXPECT_FALSE(planning.ListeTitrePlanning->ParSalle);
+  // The class filter of the chooser: 5B meets Bernard only.
+  WinAffRencontre::ClasseRencontreCourante() = ecole_.c5B;
+  planning.Actualiser(0);
+  EXPECT_EQ(noms(planning.LignesPlanning()), "Bernard;");
+  EXPECT_EQ(planning.Grille()->ColCount(), 1);
+  WinAffRencontre::ClasseRencontreCourante() = 0;
+  planning.Sortir();
+  EXPECT_FALSE(WinAffRencontre::AffichagePlanningRencontreActif);
+
+  // Rencontres › Rencontres › Tableau: a row per family, a column per teacher.
+  TFicheTableRencontre table;
+  table.PanneauPrincipal()->setParent(&hote);
+  table.PanneauPrincipal()->setGeometry(0, 0, 1000, 800);
+  FicAffTableRencontre::RegrouperParSalleTable = false;
+  table.Entrer();
+  ASSERT_EQ(table.Table().Colonnes.size(), 3u);
+  ASSERT_EQ(table.Table().Lignes.size(), 6u);
+  EXPECT_EQ(table.Table().Lignes[0].NomEleve, "Eleve1 E");
+  EXPECT_EQ(noms(table.Table().Colonnes), "Bernard;Dupont;Martin;");
+  // Martin's placed meeting shows its time in its family's row.
+  bool vu = false;
+  for (const auto& l : table.Table().Lignes)
+    for (std::size_t c = 0; c < 3; ++c) {
+      const auto v = l.RencontresDeLaColonne(static_cast<std::uint32_t>(c));
+      if (!v.empty() && v.front() == r) {
+        EXPECT_EQ(WinTableRencontre::TexteCellule(v), "17:30");
+        vu = true;
+      }
+    }
+  EXPECT_TRUE(vu);
+  table.CheckBoxRegroupement->click();
+  EXPECT_TRUE(FicAffTableRencontre::RegrouperParSalleTable);
+  EXPECT_EQ(table.TableRencontre->GetColCount(), 4);
+  table.Sortir();
+
+  // Extraction: Dupont's meetings, then Bernard's added, then Dupont's taken out.
+  auto extraites = [&] {
+    std::vector<std::uint32_t> profs;
+    RRE::ParcourirRencontresDeLaSession(session, [&] {
+      const TRencontre& x = *RRE::Unite().Tampon();
+      if (x.EstExtraite) profs.push_back(x.PointeurProfesseur);
+      return false;
+    });
+    std::sort(profs.begin(), profs.end());
+    profs.erase(std::unique(profs.begin(), profs.end()), profs.end());
+    return profs;
+  };
+  auto extraire = [&](std::uint32_t prof, int bouton) {
+    TFicheExtractionRencontres f;
+    f.AjouterRessources(ResumeProfesseur, {prof});
+    ASSERT_EQ(f.Listes[1]->count(), 1);
+    (bouton == 0 ? f.BtnExtraire : bouton == 1 ? f.BtnAjouter : f.BtnEnlever)->click();
+    EXPECT_EQ(f.ModalResult(), mrOk);
+  };
+  extraire(ecole_.Dupont, 0);
+  EXPECT_EQ(extraites(), std::vector<std::uint32_t>{ecole_.Dupont});
+  extraire(ecole_.Bernard, 1);
+  EXPECT_EQ(extraites(), (std::vector<std::uint32_t>{std::min(ecole_.Dupont, ecole_.Bernard),
+                                                      std::max(ecole_.Dupont, ecole_.Bernard)}));
+  extraire(ecole_.Dupont, 2);
+  EXPECT_EQ(extraites(), std::vector<std::uint32_t>{ecole_.Bernard});
+  // Cancelling changes nothing.
+  {
+    TFicheExtractionRencontres f;
+    f.BtnAnnuler->click();
+    EXPECT_EQ(f.ModalResult(), mrCancel);
+  }
+  EXPECT_EQ(extraites(), std::vector<std::uint32_t>{ecole_.Bernard});
+
+  // The calculation places Bernard's meetings only.
+  MessagesTraites messages;
+  struct : IObservateurCalculRencontres {
+    void Progression(int) override {}
+    bool Interrompu() override { return false; }
+  } o;
+  WinCalculRencontres::CalculateurRencontres().PlacerRencontresDeLaSession(session, o, true);
+  RRE::ParcourirRencontresDeLaSession(session, [&] {
+    const TRencontre& x = *RRE::Unite().Tampon();
+    if (x.PointeurProfesseur == ecole_.Bernard) {
+      EXPECT_TRUE(RRE::EstPlacee(x.Etat));
+    } else if (RRE::Unite().NumeroCourant() != r) {
+      EXPECT_FALSE(RRE::EstPlacee(x.Etat));
+    }
+    return false;
+  });
 }
 
 }  // namespace
