@@ -3,6 +3,7 @@
 #include "features/absences/WinAbsen.h"
 #include "features/absences/WinAffAbsence.h"
 #include "features/absences/WinAffGrAbs.h"
+#include "features/absences/WinAssure.h"
 #include "features/absences/WinGrilleAbsenceClasse.h"
 #include "features/absences/WinListeAbsences.h"
 #include "features/absences/WinPlAbs.h"
@@ -21,6 +22,7 @@ std::vector<Modules::TModule> ModulesAbsences() {
       {"WinGrilleAbsenceClasse", WinGrilleAbsenceClasse::Initialiser, nullptr},
       {"WinRelationsAnciennes", WinRelationsAnciennes::Initialiser, nullptr},
       {"WinListeAbsences", WinListeAbsences::Initialiser, nullptr},
+      {"WinAssure", WinAssure::Initialiser, nullptr},
   };
 }
 
