@@ -1,5 +1,6 @@
 #include "features/absences/ecrans/ListeModulesEcrans.h"
 
+#include "features/absences/ecrans/FicAssur.h"
 #include "features/absences/ecrans/FicGrAbs.h"
 #include "features/absences/ecrans/FicGrilleAbsenceClasse.h"
 #include "features/absences/ecrans/FicListeAbsenceClasse.h"
@@ -17,6 +18,7 @@ std::vector<Modules::TModule> ModulesAbsencesEcrans() {
        FicListeAbsenceClasse::Finaliser},
       {"FicLsAbs", FicLsAbs::Initialiser, FicLsAbs::Finaliser},
       {"FicPlAbs", FicPlAbs::Initialiser, FicPlAbs::Finaliser},
+      {"FicAssur", FicAssur::Initialiser, FicAssur::Finaliser},
   };
 }
 
