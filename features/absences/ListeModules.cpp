@@ -9,6 +9,7 @@
 #include "features/absences/WinPlAbs.h"
 #include "features/absences/WinRelationsAnciennes.h"
 #include "features/absences/WinRemplacement.h"
+#include "features/absences/WinStatAbsences.h"
 
 namespace zem {
 
@@ -23,6 +24,7 @@ std::vector<Modules::TModule> ModulesAbsences() {
       {"WinRelationsAnciennes", WinRelationsAnciennes::Initialiser, nullptr},
       {"WinListeAbsences", WinListeAbsences::Initialiser, nullptr},
       {"WinAssure", WinAssure::Initialiser, nullptr},
+      {"WinStatAbsences", WinStatAbsences::Initialiser, nullptr},
   };
 }
 

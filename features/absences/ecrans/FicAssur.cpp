@@ -145,7 +145,7 @@ void Initialiser() {
   WinArborescenceZEM::EnregistrerFiche("ABS", "PROF", "CNASS",
                                        {"TFicheAssure", [] { return new TFicheAssure(true); }});
   WinArborescenceZEM::EnregistrerFiche("ABS", "CLA", "CNASS",
-                                       {"TFicheAssure", [] { return new TFicheAssure(false); }});
+                                       {"TFicheAssureClasses", [] { return new TFicheAssure(false); }});
 }
 
 void Finaliser() {

@@ -32,7 +32,10 @@ class TFicheAssure : public TFormAffichageZEM {
   explicit TFicheAssure(bool professeurs, QWidget* parent = nullptr);
   ~TFicheAssure() override;
 
-  const char* ClasseFiche() const override { return "TFicheAssure"; }
+  // One form per mode: the work groups keep their forms by class name.
+  const char* ClasseFiche() const override {
+    return professeurs_ ? "TFicheAssure" : "TFicheAssureClasses";
+  }
   void Entrer() override;
   void Sortir() override;
   void Actualiser(std::int32_t mode) override;
