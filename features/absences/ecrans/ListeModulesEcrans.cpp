@@ -6,6 +6,7 @@
 #include "features/absences/ecrans/FicListeAbsenceClasse.h"
 #include "features/absences/ecrans/FicLsAbs.h"
 #include "features/absences/ecrans/FicPlAbs.h"
+#include "features/absences/ecrans/FicStAbs.h"
 
 namespace zem {
 
@@ -19,6 +20,7 @@ std::vector<Modules::TModule> ModulesAbsencesEcrans() {
       {"FicLsAbs", FicLsAbs::Initialiser, FicLsAbs::Finaliser},
       {"FicPlAbs", FicPlAbs::Initialiser, FicPlAbs::Finaliser},
       {"FicAssur", FicAssur::Initialiser, FicAssur::Finaliser},
+      {"FicStAbs", FicStAbs::Initialiser, FicStAbs::Finaliser},
   };
 }
 
