@@ -212,9 +212,12 @@ void TFicheStatAbsences::DefinirColonnes() {
         // One cell across the rates: the days without absence.
         c.CouleurPinceau = CouleurTaux;
         c.RemplirRect(r);
-        if (colonne == 4)
-          c.EcrireTexteCelluleSansFond(r.adjusted(0, 0, 400, 0), 3, 2, St::TexteTauxAbsence(l),
-                                       DT_LEFT);
+        // Each cell writes its part of the text, shifted by the columns
+        // before it.
+        int decalage = 0;
+        for (int k = 4; k < colonne; ++k) decalage += Largeurs[k - 1];
+        c.EcrireTexteCelluleSansFond(QRect(r.left() - decalage, r.top(), decalage + r.width(), r.height()),
+                                     3, 2, St::TexteTauxAbsence(l), DT_LEFT);
         return;
       }
       c.CouleurPinceau = EstTaux(colonne) ? CouleurTaux : CouleurCase;
