@@ -255,6 +255,20 @@ TypeDomaineHebdomadaire SemaineSeule(int semaine) {
   return w;
 }
 
+// What a row of either mode takes of the teacher, the course and the piece.
+template <typename Ligne>
+void RemplirOccurrence(Ligne& l, std::uint32_t prof, const TCoursLu& c, const TTranche& t) {
+  l.Professeur = prof;
+  l.RangProfesseur = RangsProfesseurs.Rang(prof);
+  l.Cours = c.Numero;
+  l.RangCours = RangsCours.Rang(c.Numero);
+  l.Matiere = c.Matiere;
+  l.RangMatiere = RangsMatieres.Rang(c.Matiere);
+  l.Motif = t.Motif;
+  l.RangMotif = RangsMotifs.Rang(t.Motif);
+  l.CoEnseignement = c.CoEnseignement;
+}
+
 // ---- Keys of the display order
 
 auto CleP2(const TServiceAbsentProfesseur& l) {
@@ -369,15 +383,7 @@ void CalculerServicesAbsentsProfesseurs(const std::vector<std::uint32_t>& profes
         std::int32_t debut = 0, nombre = 0;
         if (!OccurrenceAbsente(c, t, debut, nombre)) continue;
         TServiceAbsentProfesseur l;
-        l.Professeur = prof;
-        l.RangProfesseur = rangProf;
-        l.Motif = t.Motif;
-        l.RangMotif = RangsMotifs.Rang(t.Motif);
-        l.Cours = c.Numero;
-        l.RangCours = RangsCours.Rang(c.Numero);
-        l.Matiere = c.Matiere;
-        l.RangMatiere = RangsMatieres.Rang(c.Matiere);
-        l.CoEnseignement = c.CoEnseignement;
+        RemplirOccurrence(l, prof, c, t);
         const InfosBlocs::TListesAssociees g =
             InfosBlocs::RessourcesAssociees(1, c.Numero, RCR::Professeur, prof, w);
         const InfosBlocs::TListesAssociees k =
@@ -406,23 +412,13 @@ void CalculerServicesAbsentsProfesseurs(const std::vector<std::uint32_t>& profes
     total.Duree = d.Duree;
     total.DureePonderee = d.DureePonderee;
     total.Visible = true;
-    auto ajouter = [&](const TServiceAbsentProfesseur& l) {
-      const auto cle = std::make_tuple(l.RangProfesseur, l.RangMatiere, l.Ressources, l.Place,
-                                       l.RangCours);
-      auto [it, nouvelle] = index.try_emplace(cle, LignesP.size());
-      if (nouvelle)
-        LignesP.push_back(l);
-      else {
-        LignesP[it->second].Duree += l.Duree;
-        LignesP[it->second].DureePonderee += l.DureePonderee;
-      }
-    };
-    ajouter(total);
+    // Total rows have no course: the reasons' totals leave them out.
+    AjouterLigneProfesseur(index, total);
     total.Matiere = d.Matiere;
     total.RangMatiere = d.RangMatiere;
     total.Ressources = d.Ressources;
     total.Visible = niveau >= 1;
-    ajouter(total);
+    AjouterLigneProfesseur(index, total);
   }
 }
 
@@ -495,15 +491,7 @@ void CalculerServicesAbsentsClasses(const std::vector<TRessourceClasse>& ressour
           if (!c.CoEnseignement && !GardeeSelonOptions(false, t.Remplacant)) continue;
           const TypeDomaineHebdomadaire w = SemaineSeule(W::SemaineDePlaceAbsence(t.PlaceDebut));
           TServiceAbsentClasse l = base;
-          l.Professeur = prof;
-          l.RangProfesseur = RangsProfesseurs.Rang(prof);
-          l.Cours = c.Numero;
-          l.RangCours = RangsCours.Rang(c.Numero);
-          l.Matiere = c.Matiere;
-          l.RangMatiere = RangsMatieres.Rang(c.Matiere);
-          l.Motif = t.Motif;
-          l.RangMotif = RangsMotifs.Rang(t.Motif);
-          l.CoEnseignement = c.CoEnseignement;
+          RemplirOccurrence(l, prof, c, t);
           const InfosBlocs::TListesAssociees s =
               InfosBlocs::RessourcesAssociees(3, c.Numero, RCR::Professeur, prof, w);
           l.Salle = s.Ressources[RCR::Salle].empty() ? 0 : s.Ressources[RCR::Salle].front();

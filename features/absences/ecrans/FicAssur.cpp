@@ -1,6 +1,5 @@
 #include "features/absences/ecrans/FicAssur.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -12,6 +11,7 @@
 #include "features/absences/WinAbsen.h"
 #include "features/absences/WinAssure.h"
 #include "features/absences/WinListeAbsences.h"
+#include "features/absences/ecrans/FicPeriodeAbsence.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
@@ -171,37 +171,16 @@ TFicheAssure::TFicheAssure(bool professeurs, QWidget* parent)
   PanelTitreServiceAbsents->SetTypeTitre(TT_Principal);
   PanelTitreServiceAbsents->setFixedHeight(23);
   colonne->addWidget(PanelTitreServiceAbsents);
-  PanelDates = new QWidget(fond);
-  PanelDates->setObjectName(QStringLiteral("PanelDates"));
-  auto* dates = new QHBoxLayout(PanelDates);
-  dates->setContentsMargins(0, 0, 0, 0);
-  dates->setSpacing(5);
-  LabelComboPeriode = new QLabel(PanelDates);
-  LabelComboPeriode->setObjectName(QStringLiteral("LabelComboPeriode"));
-  ComboPeriode = new TXebsSkinComboBox(PanelDates);
-  ComboPeriode->setObjectName(QStringLiteral("ComboPeriode"));
-  ComboPeriode->SetDropDownCount(28);
-  ComboPeriode->setFixedWidth(140);
-  ComboPeriode->OnChange = [this](TXebsSkinComboBox&) { ComboPeriodeChange(); };
-  LabelDu = new QLabel(PanelDates);
-  LabelDu->setObjectName(QStringLiteral("LabelDu"));
-  DateDebutPicker = new TXebsSkinDateEdit(PanelDates);
-  DateDebutPicker->setObjectName(QStringLiteral("DateDebutPicker"));
-  DateDebutPicker->OnDateChange = [this](TXebsSkinDateEdit&) { DateDebutPickerDateChange(); };
-  LabelAu = new QLabel(PanelDates);
-  LabelAu->setObjectName(QStringLiteral("LabelAu"));
-  DateFinPicker = new TXebsSkinDateEdit(PanelDates);
-  DateFinPicker->setObjectName(QStringLiteral("DateFinPicker"));
-  DateFinPicker->OnDateChange = [this](TXebsSkinDateEdit&) { DateFinPickerDateChange(); };
-  for (TXebsSkinDateEdit* d : {DateDebutPicker, DateFinPicker}) {
-    d->setFixedWidth(100);
-    d->Calendrier()->SetPremierJourSemaine(1);
-  }
-  for (QWidget* w : {static_cast<QWidget*>(LabelComboPeriode), static_cast<QWidget*>(ComboPeriode),
-                     static_cast<QWidget*>(LabelDu), static_cast<QWidget*>(DateDebutPicker),
-                     static_cast<QWidget*>(LabelAu), static_cast<QWidget*>(DateFinPicker)})
-    dates->addWidget(w);
-  dates->addStretch(1);
+  const TPanneauPeriodeAbsence periode = FicPeriodeAbsence::Creer(
+      fond, "FicAssurPeriode", "FicAssurDu", "FicAssurAu", [this] { ComboPeriodeChange(); },
+      [this] { DateDebutPickerDateChange(); }, [this] { DateFinPickerDateChange(); });
+  PanelDates = periode.PanelDates;
+  LabelComboPeriode = periode.LabelComboPeriode;
+  LabelDu = periode.LabelDu;
+  LabelAu = periode.LabelAu;
+  ComboPeriode = periode.ComboPeriode;
+  DateDebutPicker = periode.DateDebutPicker;
+  DateFinPicker = periode.DateFinPicker;
   colonne->addWidget(PanelDates);
   ListeServicesAbsents = new TXeSkinListe(fond);
   ListeServicesAbsents->setObjectName(QStringLiteral("ListeServicesAbsents"));
@@ -221,9 +200,6 @@ TFicheAssure::TFicheAssure(bool professeurs, QWidget* parent)
   stats->addWidget(ListeStatsAbsences, 1);
   colonne->addWidget(PanelFenetreStatsAbsences, 1);
   PanelFenetreStatsAbsences->setVisible(professeurs_);
-  LabelComboPeriode->setText(VersQString(Traduire("FicAssurPeriode")));
-  LabelDu->setText(VersQString(Traduire("FicAssurDu")));
-  LabelAu->setText(VersQString(Traduire("FicAssurAu")));
   DefinirColonnes();
   DefinirColonnesMotifs();
   TXeSkinListe& l = *ListeServicesAbsents;

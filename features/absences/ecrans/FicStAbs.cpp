@@ -1,6 +1,5 @@
 #include "features/absences/ecrans/FicStAbs.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -10,6 +9,7 @@
 #include "features/absences/WinAbsen.h"
 #include "features/absences/WinListeAbsences.h"
 #include "features/absences/WinStatAbsences.h"
+#include "features/absences/ecrans/FicPeriodeAbsence.h"
 #include "framework/Traduction.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
@@ -116,38 +116,19 @@ TFicheStatAbsences::TFicheStatAbsences(QWidget* parent) : TFormAffichageZEM(pare
   PanelTitre->SetTypeTitre(TT_Principal);
   PanelTitre->setFixedHeight(23);
   colonne->addWidget(PanelTitre);
-  PanelSaisieDates = new QWidget(fond);
-  PanelSaisieDates->setObjectName(QStringLiteral("PanelSaisieDates"));
-  auto* dates = new QHBoxLayout(PanelSaisieDates);
-  dates->setContentsMargins(5, 0, 0, 0);
-  dates->setSpacing(5);
-  LabelPeriode = new QLabel(PanelSaisieDates);
-  LabelPeriode->setObjectName(QStringLiteral("LabelPeriode"));
-  ComboPeriode = new TXebsSkinComboBox(PanelSaisieDates);
-  ComboPeriode->setObjectName(QStringLiteral("ComboPeriode"));
-  ComboPeriode->SetDropDownCount(28);
-  ComboPeriode->setFixedWidth(140);
-  ComboPeriode->OnChange = [this](TXebsSkinComboBox&) { ComboPeriodeChange(); };
-  LabelDu = new QLabel(PanelSaisieDates);
-  LabelDu->setObjectName(QStringLiteral("LabelDu"));
-  DateDebutPicker = new TXebsSkinDateEdit(PanelSaisieDates);
-  DateDebutPicker->setObjectName(QStringLiteral("DateDebutPicker"));
-  DateDebutPicker->OnDateChange = [this](TXebsSkinDateEdit&) { DateDebutPickerChange(); };
-  LabelAu = new QLabel(PanelSaisieDates);
-  LabelAu->setObjectName(QStringLiteral("LabelAu"));
-  DateFinPicker = new TXebsSkinDateEdit(PanelSaisieDates);
-  DateFinPicker->setObjectName(QStringLiteral("DateFinPicker"));
-  DateFinPicker->OnDateChange = [this](TXebsSkinDateEdit&) { DateFinPickerChange(); };
-  for (TXebsSkinDateEdit* d : {DateDebutPicker, DateFinPicker}) {
-    d->setFixedWidth(100);
-    d->Calendrier()->SetPremierJourSemaine(1);
+  const TPanneauPeriodeAbsence periode = FicPeriodeAbsence::Creer(
+      fond, "FicStAbsLabelPeriode", "FicStAbsLabelDu", "FicStAbsLabelAu",
+      [this] { ComboPeriodeChange(); }, [this] { DateDebutPickerChange(); },
+      [this] { DateFinPickerChange(); });
+  PanelSaisieDates = periode.PanelDates;
+  LabelPeriode = periode.LabelComboPeriode;
+  LabelDu = periode.LabelDu;
+  LabelAu = periode.LabelAu;
+  ComboPeriode = periode.ComboPeriode;
+  DateDebutPicker = periode.DateDebutPicker;
+  DateFinPicker = periode.DateFinPicker;
+  for (TXebsSkinDateEdit* d : {DateDebutPicker, DateFinPicker})
     d->setEnabled(!WinFichier::EnConsultation());
-  }
-  for (QWidget* w : {static_cast<QWidget*>(LabelPeriode), static_cast<QWidget*>(ComboPeriode),
-                     static_cast<QWidget*>(LabelDu), static_cast<QWidget*>(DateDebutPicker),
-                     static_cast<QWidget*>(LabelAu), static_cast<QWidget*>(DateFinPicker)})
-    dates->addWidget(w);
-  dates->addStretch(1);
   if (WinFichier::EnConsultation()) {
     LabelPeriode->hide();
     ComboPeriode->hide();
@@ -169,9 +150,6 @@ TFicheStatAbsences::TFicheStatAbsences(QWidget* parent) : TFormAffichageZEM(pare
   colonne->addWidget(ListeStatAbsences, 1);
   PanelTitre->SetCaption(Traduire("FicStAbsTitre"));
   PanelTitreBas->SetCaption(Traduire("FicStAbsTitreBas"));
-  LabelPeriode->setText(VersQString(Traduire("FicStAbsLabelPeriode")));
-  LabelDu->setText(VersQString(Traduire("FicStAbsLabelDu")));
-  LabelAu->setText(VersQString(Traduire("FicStAbsLabelAu")));
   DefinirColonnes();
 }
 

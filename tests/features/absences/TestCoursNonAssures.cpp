@@ -115,15 +115,7 @@ TEST_F(CoursNonAssures, TheOccurrencesAnAbsenceHitsGiveOneRowEach) {
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.nom);
-    std::vector<std::uint32_t> existantes;
-    A::ParcourirAbsences(0, [&] {
-      existantes.push_back(A::Unite().NumeroCourant());
-      return false;
-    });
-    for (std::uint32_t a : existantes) {
-      ASSERT_TRUE(A::Unite().AllerA(a));
-      ASSERT_TRUE(Xi::Supprimer(A::Unite().Handle()));
-    }
+    SupprimerAbsences();
     Absence(dupont_, k.debut, k.fin);
     W::DateFinAbsences = k.finPeriode < 0 ? WinPreference::InfosBaseCourante().DateFinAnnee
                                           : lundi_ + k.finPeriode;

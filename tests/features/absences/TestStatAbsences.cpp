@@ -99,15 +99,7 @@ TEST_F(StatAbsences, PlacesNotHeldReplacedAndAdministrativeByDay) {
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.nom);
-    std::vector<std::uint32_t> existantes;
-    A::ParcourirAbsences(0, [&] {
-      existantes.push_back(A::Unite().NumeroCourant());
-      return false;
-    });
-    for (std::uint32_t a : existantes) {
-      ASSERT_TRUE(A::Unite().AllerA(a));
-      ASSERT_TRUE(Xi::Supprimer(A::Unite().Handle()));
-    }
+    SupprimerAbsences();
     k.absences();
     St::CalculerStatistiques();
     const TLigneStatAbsence* l = Jour(k.jour);
