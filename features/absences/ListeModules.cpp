@@ -9,6 +9,7 @@
 #include "features/absences/WinPlAbs.h"
 #include "features/absences/WinRelationsAnciennes.h"
 #include "features/absences/WinRemplacement.h"
+#include "features/absences/WinResumeAbsence.h"
 #include "features/absences/WinStatAbsences.h"
 
 namespace zem {
@@ -25,6 +26,7 @@ std::vector<Modules::TModule> ModulesAbsences() {
       {"WinListeAbsences", WinListeAbsences::Initialiser, nullptr},
       {"WinAssure", WinAssure::Initialiser, nullptr},
       {"WinStatAbsences", WinStatAbsences::Initialiser, nullptr},
+      {"WinResumeAbsence", WinResumeAbsence::Initialiser, nullptr},
   };
 }
 

@@ -50,34 +50,9 @@ std::vector<TServiceAbsentClasse> LignesC;
 
 const TypeInfosBase& Infos() { return WinPreference::InfosBaseCourante(); }
 
-// Rank of each record (by number) in the order of an index; 0 for none.
-class TRangs {
- public:
-  template <typename Parcours>
-  void Remplir(Parcours parcourir, TUniteTable& unite) {
-    rangs_.clear();
-    numeros_.assign(1, 0);
-    TGardePosition garde(unite);
-    parcourir([&] {
-      const std::uint32_t n = unite.NumeroCourant();
-      if (n >= rangs_.size()) rangs_.resize(n + 1, 0);
-      numeros_.push_back(n);
-      rangs_[n] = static_cast<std::uint32_t>(numeros_.size() - 1);
-      return false;
-    });
-  }
-  std::uint32_t Rang(std::uint32_t n) const { return n < rangs_.size() ? rangs_[n] : 0; }
-  std::uint32_t Numero(std::uint32_t rang) const {
-    return rang < numeros_.size() ? numeros_[rang] : 0;
-  }
-
- private:
-  std::vector<std::uint32_t> rangs_, numeros_;
-};
-
 // The ranks of the last computation, kept so that the texts find the
 // resources back from the ranks.
-TRangs RangsProfesseurs, RangsGroupes, RangsClasses, RangsParties, RangsMatieres, RangsCours,
+TRangsParNom RangsProfesseurs, RangsGroupes, RangsClasses, RangsParties, RangsMatieres, RangsCours,
     RangsMotifs;
 
 void RemplirRangs(bool matieresParValeurTri) {
@@ -242,7 +217,7 @@ std::vector<TRun> Runs(const TCoursLu& c, const TTranche& t, std::uint32_t profe
   return runs;
 }
 
-std::vector<std::uint32_t> Rangs(const std::vector<std::uint32_t>& numeros, const TRangs& rangs) {
+std::vector<std::uint32_t> Rangs(const std::vector<std::uint32_t>& numeros, const TRangsParNom& rangs) {
   std::vector<std::uint32_t> r;
   for (std::uint32_t n : numeros) r.push_back(rangs.Rang(n));
   std::sort(r.begin(), r.end());
@@ -267,6 +242,11 @@ void RemplirOccurrence(Ligne& l, std::uint32_t prof, const TCoursLu& c, const TT
   l.Motif = t.Motif;
   l.RangMotif = RangsMotifs.Rang(t.Motif);
   l.CoEnseignement = c.CoEnseignement;
+}
+
+std::string NomClasse(std::uint32_t classe) {
+  TClasse c{};
+  return classe != 0 && WinClasse::Unite().CopierArticle(classe, &c) ? c.Nom.str() : std::string();
 }
 
 // ---- Keys of the display order
@@ -349,6 +329,42 @@ void FixerNiveauClasses(std::int32_t niveau) {
   WinParametreUtilisateur::Parametres().ValeursAbsences[1] = Borne(niveau);
 }
 
+void PreparerRangs() { RemplirRangs(false); }
+std::uint32_t RangProfesseur(std::uint32_t professeur) { return RangsProfesseurs.Rang(professeur); }
+std::uint32_t RangMatiere(std::uint32_t matiere) { return RangsMatieres.Rang(matiere); }
+std::uint32_t RangMotif(std::uint32_t motif) { return RangsMotifs.Rang(motif); }
+
+std::array<std::vector<std::uint32_t>, 3> RessourcesAccompagnant(std::uint32_t cours,
+                                                                 std::uint32_t professeur,
+                                                                 int semaine) {
+  const TypeDomaineHebdomadaire w = SemaineSeule(semaine);
+  const InfosBlocs::TListesAssociees g =
+      InfosBlocs::RessourcesAssociees(1, cours, RCR::Professeur, professeur, w);
+  const InfosBlocs::TListesAssociees k =
+      InfosBlocs::RessourcesAssociees(2, cours, RCR::Professeur, professeur, w);
+  return {Rangs(g.Ressources[RCR::Groupe], RangsGroupes), Rangs(k.Ressources[RCR::Classe], RangsClasses),
+          Rangs(k.Ressources[RCR::PartieDeClasse], RangsParties)};
+}
+
+std::string TexteRessources(const std::array<std::vector<std::uint32_t>, 3>& ressources) {
+  std::string t;
+  auto ajouter = [&](const std::string& nom) {
+    if (nom.empty()) return;
+    if (!t.empty()) t += ", ";
+    t += nom;
+  };
+  for (std::uint32_t rang : ressources[0]) {
+    TGroupe g{};
+    if (WinGroupe::Unite().CopierArticle(RangsGroupes.Numero(rang), &g)) ajouter(g.Nom.str());
+  }
+  for (std::uint32_t rang : ressources[1]) ajouter(NomClasse(RangsClasses.Numero(rang)));
+  for (std::uint32_t rang : ressources[2]) {
+    const std::uint32_t n = RangsParties.Numero(rang);
+    if (n != 0) ajouter(WinPartieDeClasse::LibellePartieDeClasse(n, 2));
+  }
+  return t;
+}
+
 std::vector<std::uint32_t> TousLesProfesseurs() {
   std::vector<std::uint32_t> v;
   const std::uint32_t defaut = WinProfesseur::NumeroProfesseurParDefaut();
@@ -384,13 +400,7 @@ void CalculerServicesAbsentsProfesseurs(const std::vector<std::uint32_t>& profes
         if (!OccurrenceAbsente(c, t, debut, nombre)) continue;
         TServiceAbsentProfesseur l;
         RemplirOccurrence(l, prof, c, t);
-        const InfosBlocs::TListesAssociees g =
-            InfosBlocs::RessourcesAssociees(1, c.Numero, RCR::Professeur, prof, w);
-        const InfosBlocs::TListesAssociees k =
-            InfosBlocs::RessourcesAssociees(2, c.Numero, RCR::Professeur, prof, w);
-        l.Ressources[0] = Rangs(g.Ressources[RCR::Groupe], RangsGroupes);
-        l.Ressources[1] = Rangs(k.Ressources[RCR::Classe], RangsClasses);
-        l.Ressources[2] = Rangs(k.Ressources[RCR::PartieDeClasse], RangsParties);
+        l.Ressources = RessourcesAccompagnant(c.Numero, prof, semaine);
         l.Visible = niveau == 2;
         for (const TRun& r : Runs(c, t, prof, debut, nombre)) {
           l.Place = r.Place;
@@ -423,6 +433,32 @@ void CalculerServicesAbsentsProfesseurs(const std::vector<std::uint32_t>& profes
 }
 
 const std::vector<TServiceAbsentProfesseur>& LignesProfesseurs() { return LignesP; }
+
+void ParcourirOccurrencesAbsentes(std::uint32_t professeur,
+                                  const std::function<void(const TOccurrenceAbsente&)>& action) {
+  const TPeriode periode = Periode();
+  for (const TTranche& t : Tranches(professeur, periode)) {
+    const int semaine = W::SemaineDePlaceAbsence(t.PlaceDebut);
+    if (semaine < 1 || semaine > 52) continue;
+    for (const TCoursLu& c : CoursDeRessource(RCR::Professeur, professeur, SemaineSeule(semaine))) {
+      std::int32_t debut = 0, nombre = 0;
+      if (!OccurrenceAbsente(c, t, debut, nombre)) continue;
+      for (const TRun& r : Runs(c, t, professeur, debut, nombre)) {
+        TOccurrenceAbsente o;
+        o.Professeur = professeur;
+        o.Cours = c.Numero;
+        o.Matiere = c.Matiere;
+        o.Motif = t.Motif;
+        o.Place = r.Place;
+        o.Nombre = r.Nombre;
+        o.Etat = r.Etat;
+        o.CoEnseignement = c.CoEnseignement;
+        o.Semaine = semaine;
+        action(o);
+      }
+    }
+  }
+}
 const std::vector<TTotalMotifAbsence>& TotauxMotifs() { return Motifs; }
 
 std::vector<TRessourceClasse> ToutesLesClasses() {
@@ -723,10 +759,6 @@ std::string StatutMotif(std::uint32_t motif) {
   return Traduire(m.StatutMotif != 0 ? "FicassurP" : "FicassurA");
 }
 
-std::string NomClasse(std::uint32_t classe) {
-  TClasse c{};
-  return classe != 0 && WinClasse::Unite().CopierArticle(classe, &c) ? c.Nom.str() : std::string();
-}
 
 }  // namespace
 
@@ -737,22 +769,7 @@ std::string TexteMatiereProfesseur(const TServiceAbsentProfesseur& l) {
   return l.RangMatiere == 0 ? std::string() : LibelleMatiere(l.Matiere);
 }
 std::string TexteClassesProfesseur(const TServiceAbsentProfesseur& l) {
-  std::string t;
-  auto ajouter = [&](const std::string& nom) {
-    if (nom.empty()) return;
-    if (!t.empty()) t += ", ";
-    t += nom;
-  };
-  for (std::uint32_t rang : l.Ressources[0]) {
-    TGroupe g{};
-    if (WinGroupe::Unite().CopierArticle(RangsGroupes.Numero(rang), &g)) ajouter(g.Nom.str());
-  }
-  for (std::uint32_t rang : l.Ressources[1]) ajouter(NomClasse(RangsClasses.Numero(rang)));
-  for (std::uint32_t rang : l.Ressources[2]) {
-    const std::uint32_t n = RangsParties.Numero(rang);
-    if (n != 0) ajouter(WinPartieDeClasse::LibellePartieDeClasse(n, 2));
-  }
-  return t;
+  return TexteRessources(l.Ressources);
 }
 std::string TexteDureeProfesseur(const TServiceAbsentProfesseur& l) { return TexteDuree(l.Duree); }
 std::string TexteDureePondereeProfesseur(const TServiceAbsentProfesseur& l) {
@@ -787,25 +804,31 @@ std::string TexteMatiereClasse(const TServiceAbsentClasse& l) {
 }
 std::string TexteProfesseurClasse(const TServiceAbsentClasse& l) {
   if (l.RangCours == 0) return {};
-  if (l.CoEnseignement && l.Professeur == 0) {
-    std::string t;
-    TGardePosition garde(WinProfesseur::Unite());
-    RCR::ParcourirRessourcesDeGenreDuCours(
-        l.Cours, RCR::Professeur,
-        [&](TInfosRessourceParcourue& infos) {
-          if (!t.empty()) t += ", ";
-          t += WinProfesseur::LibelleProfesseur(infos.Numero, 3);
-          return false;
-        },
-        nullptr, false, false, false,
-        SemaineSeule(W::SemaineDePlaceAbsence(l.Place)));
-    return t;
-  }
+  if (l.CoEnseignement && l.Professeur == 0)
+    return TexteProfesseursDuCours(l.Cours, W::SemaineDePlaceAbsence(l.Place));
   if (l.Professeur == 0) return {};
   std::string t = l.CoEnseignement ? "    " : "";
   t += WinProfesseur::LibelleProfesseur(l.Professeur, 3);
   return t;
 }
+std::string TexteProfesseursDuCours(std::uint32_t cours, int semaine) {
+  std::string t;
+  std::vector<std::uint32_t> vus;
+  TGardePosition garde(WinProfesseur::Unite());
+  RCR::ParcourirRessourcesDeGenreDuCours(
+      cours, RCR::Professeur,
+      [&](TInfosRessourceParcourue& infos) {
+        if (std::find(vus.begin(), vus.end(), infos.Numero) != vus.end()) return false;
+        vus.push_back(infos.Numero);
+        if (!t.empty()) t += ", ";
+        t += WinProfesseur::LibelleProfesseur(infos.Numero, 3);
+        return false;
+      },
+      nullptr, false, false, false,
+      semaine == 0 ? TypeDomaineHebdomadaire::Intervalle(1, 52) : SemaineSeule(semaine));
+  return t;
+}
+
 std::string TexteSalleClasse(const TServiceAbsentClasse& l) {
   TSalle s{};
   if (l.Salle == 0 || EstProfesseurSansDuree(l) || !WinSalle::Unite().CopierArticle(l.Salle, &s))

@@ -18,11 +18,40 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "model/UniteTable.h"
+
 namespace zem {
+
+// Rank of each record (by number) in the order of an index; 0 for none.
+class TRangsParNom {
+ public:
+  template <typename Parcours>
+  void Remplir(Parcours parcourir, TUniteTable& unite) {
+    rangs_.clear();
+    numeros_.assign(1, 0);
+    TGardePosition garde(unite);
+    parcourir([&] {
+      const std::uint32_t n = unite.NumeroCourant();
+      if (n >= rangs_.size()) rangs_.resize(n + 1, 0);
+      numeros_.push_back(n);
+      rangs_[n] = static_cast<std::uint32_t>(numeros_.size() - 1);
+      return false;
+    });
+  }
+  std::uint32_t Rang(std::uint32_t n) const { return n < rangs_.size() ? rangs_[n] : 0; }
+  std::uint32_t Numero(std::uint32_t rang) const {
+    return rang < numeros_.size() ? numeros_[rang] : 0;
+  }
+
+ private:
+  std::vector<std::uint32_t> rangs_, numeros_;
+};
+
 
 struct TServiceAbsentProfesseur {
   bool Visible = false;
@@ -99,6 +128,36 @@ void CalculerServicesAbsentsClasses(const std::vector<TRessourceClasse>& ressour
 // Every class but the default class.
 std::vector<TRessourceClasse> ToutesLesClasses();
 const std::vector<TServiceAbsentClasse>& LignesClasses();
+
+// ---- Every occurrence an absence of a teacher hits within the period
+struct TOccurrenceAbsente {
+  std::uint32_t Professeur = 0, Cours = 0, Matiere = 0, Motif = 0;
+  std::int32_t Place = 0;   // calendar place of the first place hit
+  std::int32_t Nombre = 0;  // places
+  std::int32_t Etat = 0;    // as the rows'
+  bool CoEnseignement = false;
+  int Semaine = 0;
+};
+// One call per run of one outcome (a co-taught course may give several for
+// one occurrence), piece by piece of the teacher's absences.
+void ParcourirOccurrencesAbsentes(std::uint32_t professeur,
+                                  const std::function<void(const TOccurrenceAbsente&)>& action);
+
+// ---- What the summary of the absences shares with these rows
+// The name ranks of teachers, subjects (by label), reasons, groups,
+// classes and parts, kept until the next computation.
+void PreparerRangs();
+std::uint32_t RangProfesseur(std::uint32_t professeur);
+std::uint32_t RangMatiere(std::uint32_t matiere);
+std::uint32_t RangMotif(std::uint32_t motif);
+// The groups, classes and parts that accompany the teacher in the course
+// that week, as name ranks; and their names joined by ", ".
+std::array<std::vector<std::uint32_t>, 3> RessourcesAccompagnant(std::uint32_t cours,
+                                                                 std::uint32_t professeur,
+                                                                 int semaine);
+std::string TexteRessources(const std::array<std::vector<std::uint32_t>, 3>& ressources);
+// The labels of the course's teachers that week (0: the whole year).
+std::string TexteProfesseursDuCours(std::uint32_t cours, int semaine);
 
 // ---- Both modes (enProfesseurs: the teacher mode)
 // The rows in display order: the visible ones, or every row with `toutes`.
