@@ -304,7 +304,7 @@ std::string TexteMotif(const TLigneResumeAbsence& l) {
   return l.Motif == 0 ? std::string() : WinMotifAbsence::LibelleMotifAbsence(l.Motif);
 }
 std::string TexteRemplacant(const TLigneResumeAbsence& l) {
-  if (l.Cours == 0 || (l.CoEnseignement && l.RangProfesseur == 0)) return {};
+  if (EstTotal(l) || (l.Cours != 0 && l.CoEnseignement && l.RangProfesseur == 0)) return {};
   if (l.Etat > 0) return WinProfesseur::LibelleProfesseur(static_cast<std::uint32_t>(l.Etat), 3);
   switch (l.Etat) {
     case -1:

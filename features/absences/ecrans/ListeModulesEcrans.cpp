@@ -6,6 +6,7 @@
 #include "features/absences/ecrans/FicListeAbsenceClasse.h"
 #include "features/absences/ecrans/FicLsAbs.h"
 #include "features/absences/ecrans/FicPlAbs.h"
+#include "features/absences/ecrans/FicRsAbs.h"
 #include "features/absences/ecrans/FicStAbs.h"
 
 namespace zem {
@@ -21,6 +22,7 @@ std::vector<Modules::TModule> ModulesAbsencesEcrans() {
       {"FicPlAbs", FicPlAbs::Initialiser, FicPlAbs::Finaliser},
       {"FicAssur", FicAssur::Initialiser, FicAssur::Finaliser},
       {"FicStAbs", FicStAbs::Initialiser, FicStAbs::Finaliser},
+      {"FicRsAbs", FicRsAbs::Initialiser, FicRsAbs::Finaliser},
   };
 }
 
