@@ -3,11 +3,14 @@
 #include "features/absences/WinAbsen.h"
 #include "features/absences/WinAffAbsence.h"
 #include "features/absences/WinAffGrAbs.h"
+#include "features/absences/WinAssure.h"
 #include "features/absences/WinGrilleAbsenceClasse.h"
 #include "features/absences/WinListeAbsences.h"
 #include "features/absences/WinPlAbs.h"
 #include "features/absences/WinRelationsAnciennes.h"
 #include "features/absences/WinRemplacement.h"
+#include "features/absences/WinResumeAbsence.h"
+#include "features/absences/WinStatAbsences.h"
 
 namespace zem {
 
@@ -21,6 +24,9 @@ std::vector<Modules::TModule> ModulesAbsences() {
       {"WinGrilleAbsenceClasse", WinGrilleAbsenceClasse::Initialiser, nullptr},
       {"WinRelationsAnciennes", WinRelationsAnciennes::Initialiser, nullptr},
       {"WinListeAbsences", WinListeAbsences::Initialiser, nullptr},
+      {"WinAssure", WinAssure::Initialiser, nullptr},
+      {"WinStatAbsences", WinStatAbsences::Initialiser, nullptr},
+      {"WinResumeAbsence", WinResumeAbsence::Initialiser, nullptr},
   };
 }
 

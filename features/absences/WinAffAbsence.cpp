@@ -44,15 +44,14 @@ std::string DateDePlace(std::int32_t place) {
   return t;
 }
 
-// The start (or end) time of the place's slot, from the base's day hours.
+}  // namespace
+
 std::string HeureDePlace(std::int32_t place, bool fin) {
   const auto& d = WinOuverture::DonneesBases[static_cast<std::size_t>(NetBase::BaseCourante)];
   const auto& horaires = fin ? d.Horaires2 : d.Horaires1;
   const auto k = static_cast<std::size_t>(place % WinAbsen::PlacesParJour());
   return k < horaires.size() ? horaires[k].Heure.str() : std::string();
 }
-
-}  // namespace
 
 std::vector<TElementPeriode> ElementsPeriode() {
   std::vector<TElementPeriode> e;

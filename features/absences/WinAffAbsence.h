@@ -23,6 +23,9 @@ void SupprimerAbsencesProfesseurs(const std::vector<std::uint32_t>& professeurs)
 // The text of a range of calendar places: "15/09 de 08h00 à 10h00" within a
 // day, "15/09 à 08h00 au 16/09 à 12h00" over several.
 std::string TexteDatesAbsence(std::int32_t debut, std::int32_t fin);
+// The start (or end) time of a calendar place's slot, from the base's day
+// hours ("08h00").
+std::string HeureDePlace(std::int32_t place, bool fin);
 
 // An item of the period combo and the two dates it stands for.
 struct TElementPeriode {

@@ -135,6 +135,7 @@ TTaille Lycee() {
   t.Cours = 2500;
   t.Calendriers = 2;
   t.Absences = 200;
+  t.AbsencesDeLAnnee = 800;
   t.IntervallesParRessource = 9;
   t.ServicesPrevisionnels = 1400;
   t.AlignementsPrevisionnels = 40;
@@ -819,15 +820,20 @@ class TGeneration {
     if (ppj <= 0 || jours <= 0) return true;
     const std::int32_t e = infos.DemiPension.DebutDemiPension, f = infos.DemiPension.FinDemiPension;
     const std::uint32_t matiere = WinMatiere::NumeroMatiereParDefaut();
-    for (std::uint32_t i = 0; i < t_.Absences; ++i) {
-      const std::uint32_t professeur = r_.Parmi(b_.Professeurs);
-      const int semaine = 1 + static_cast<int>(r_.Moins(30));
-      const int rang = static_cast<int>(r_.Moins(static_cast<std::uint32_t>(jours)));
+    // The further absences of a whole year draw from their own sequence, so
+    // that the bases without them are generated as before.
+    TAleatoire autres(0xAB5E2026ull + t_.AbsencesDeLAnnee);
+    for (std::uint32_t i = 0; i < t_.Absences + t_.AbsencesDeLAnnee; ++i) {
+      TAleatoire& r = i < t_.Absences ? r_ : autres;
+      const std::uint32_t semaines = i < t_.Absences ? 30 : 36;
+      const std::uint32_t professeur = r.Parmi(b_.Professeurs);
+      const int semaine = 1 + static_cast<int>(r.Moins(semaines));
+      const int rang = static_cast<int>(r.Moins(static_cast<std::uint32_t>(jours)));
       const int indice = WinJoursOuvres::IndiceDuJourOuvre(NetBase::BaseCourante, rang);
       const std::int32_t jour = (semaine - 1) * 7 + indice;
       if (indice >= 7 || WinJourFerie::EstJourFerie(infos.DateDebutAnnee + jour)) continue;
       std::int32_t premiere = 0, derniere = ppj - 1;
-      const std::uint32_t moitie = r_.Moins(3);
+      const std::uint32_t moitie = r.Moins(3);
       if (moitie == 1 && e > 0) derniere = e - 1;
       if (moitie == 2 && f > 0 && f < ppj) premiere = f;
       const std::int32_t debut = jour * ppj + premiere, fin = jour * ppj + derniere;
@@ -838,7 +844,7 @@ class TGeneration {
         continue;
       // The occurrences of the teacher's courses within the places.
       std::vector<std::pair<std::int32_t, std::int32_t>> occurrences;
-      if (r_.UnSur(3)) {
+      if (r.UnSur(3)) {
         TypeDomaineHebdomadaire w{};
         w.Inclure(semaine);
         L::ParcourirCoursDeRessource(
@@ -864,9 +870,9 @@ class TGeneration {
       std::int32_t suivante = debut;
       for (const auto& [d, f2] : occurrences) {
         if (d < suivante) continue;
-        std::int32_t decision = -1 - static_cast<std::int32_t>(r_.Moins(2));
-        if (!remplacants_.empty() && r_.UnSur(2)) {
-          const std::uint32_t remplacant = r_.Parmi(remplacants_);
+        std::int32_t decision = -1 - static_cast<std::int32_t>(r.Moins(2));
+        if (!remplacants_.empty() && r.UnSur(2)) {
+          const std::uint32_t remplacant = r.Parmi(remplacants_);
           if (remplacant != professeur) decision = static_cast<std::int32_t>(remplacant);
         }
         creer(suivante, d - 1, 0);

@@ -42,6 +42,9 @@ class TAleatoire {
 struct TTaille {
   std::uint32_t Professeurs = 0, Matieres = 0, Classes = 0, Parties = 0, Groupes = 0, Salles = 0,
                 Sites = 0, Eleves = 0, Cours = 0, Calendriers = 0, Absences = 0;
+  // Absences over the whole year beyond those of its first weeks (a third
+  // of them decided, as the others).
+  std::uint32_t AbsencesDeLAnnee = 0;
   // Intervals of availability of each teacher, class and room.
   std::uint32_t IntervallesParRessource = 0;
   // With a share of the week in percent (0: none), no class, teacher or

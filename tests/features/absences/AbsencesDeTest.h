@@ -113,6 +113,18 @@ class Absen : public ::testing::Test {
     EXPECT_TRUE(A::CreerAbsence(debut, fin, motif_, prof, decision, matiere_));
     return A::Unite().NumeroCourant();
   }
+  // Every absence deleted, for the next case of a table.
+  void SupprimerAbsences() {
+    std::vector<std::uint32_t> existantes;
+    A::ParcourirAbsences(0, [&] {
+      existantes.push_back(A::Unite().NumeroCourant());
+      return false;
+    });
+    for (std::uint32_t a : existantes) {
+      ASSERT_TRUE(A::Unite().AllerA(a));
+      ASSERT_TRUE(Xi::Supprimer(A::Unite().Handle()));
+    }
+  }
   // Every absence of a teacher as (first, last, decision), by first place.
   struct Vue {
     std::int32_t Debut, Fin, Decision;

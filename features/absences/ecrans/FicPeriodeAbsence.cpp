@@ -1,0 +1,54 @@
+#include "features/absences/ecrans/FicPeriodeAbsence.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "framework/Traduction.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/skin/XebsSkinComboBox.h"
+#include "ui/skin/XebsSkinDateEdit.h"
+
+namespace zem::FicPeriodeAbsence {
+
+TPanneauPeriodeAbsence Creer(QWidget* parent, const char* clePeriode, const char* cleDu,
+                             const char* cleAu, std::function<void()> surPeriode,
+                             std::function<void()> surDebut, std::function<void()> surFin) {
+  TPanneauPeriodeAbsence p;
+  p.PanelDates = new QWidget(parent);
+  p.PanelDates->setObjectName(QStringLiteral("PanelDates"));
+  auto* rangee = new QHBoxLayout(p.PanelDates);
+  rangee->setContentsMargins(0, 0, 0, 0);
+  rangee->setSpacing(5);
+  p.LabelComboPeriode = new QLabel(p.PanelDates);
+  p.LabelComboPeriode->setObjectName(QStringLiteral("LabelComboPeriode"));
+  p.ComboPeriode = new TXebsSkinComboBox(p.PanelDates);
+  p.ComboPeriode->setObjectName(QStringLiteral("ComboPeriode"));
+  p.ComboPeriode->SetDropDownCount(28);
+  p.ComboPeriode->setFixedWidth(140);
+  p.ComboPeriode->OnChange = [surPeriode](TXebsSkinComboBox&) { surPeriode(); };
+  p.LabelDu = new QLabel(p.PanelDates);
+  p.LabelDu->setObjectName(QStringLiteral("LabelDu"));
+  p.DateDebutPicker = new TXebsSkinDateEdit(p.PanelDates);
+  p.DateDebutPicker->setObjectName(QStringLiteral("DateDebutPicker"));
+  p.DateDebutPicker->OnDateChange = [surDebut](TXebsSkinDateEdit&) { surDebut(); };
+  p.LabelAu = new QLabel(p.PanelDates);
+  p.LabelAu->setObjectName(QStringLiteral("LabelAu"));
+  p.DateFinPicker = new TXebsSkinDateEdit(p.PanelDates);
+  p.DateFinPicker->setObjectName(QStringLiteral("DateFinPicker"));
+  p.DateFinPicker->OnDateChange = [surFin](TXebsSkinDateEdit&) { surFin(); };
+  for (TXebsSkinDateEdit* d : {p.DateDebutPicker, p.DateFinPicker}) {
+    d->setFixedWidth(100);
+    d->Calendrier()->SetPremierJourSemaine(1);
+  }
+  for (QWidget* w : {static_cast<QWidget*>(p.LabelComboPeriode), static_cast<QWidget*>(p.ComboPeriode),
+                     static_cast<QWidget*>(p.LabelDu), static_cast<QWidget*>(p.DateDebutPicker),
+                     static_cast<QWidget*>(p.LabelAu), static_cast<QWidget*>(p.DateFinPicker)})
+    rangee->addWidget(w);
+  rangee->addStretch(1);
+  p.LabelComboPeriode->setText(VersQString(Traduction::Traduire(clePeriode)));
+  p.LabelDu->setText(VersQString(Traduction::Traduire(cleDu)));
+  p.LabelAu->setText(VersQString(Traduction::Traduire(cleAu)));
+  return p;
+}
+
+}  // namespace zem::FicPeriodeAbsence
