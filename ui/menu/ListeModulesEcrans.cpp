@@ -16,6 +16,7 @@
 #include "print/framework/ListeModules.h"
 #include "solver/placement/poids/ListeModulesEcrans.h"
 #include "features/services/affichages/ListeModulesAffichages.h"
+#include "features/services/impressions/ListeModulesImpressions.h"
 #include "solver/control/affichages/ListeModulesAffichages.h"
 #include "ui/grids/contraintes/ecrans/ListeModulesEcrans.h"
 #include "ui/courses/FicAffContrainteClasse.h"
@@ -90,6 +91,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesPoidsEcrans(),
                               ModulesControleAffichages(),
                               ModulesServicesAffichages(),
+                              ModulesServicesImpressions(),
                               ModulesPrevisionEcrans(),
                               {
                                   {"WinCntMatiere", WinCntMatiere::Initialiser, WinCntMatiere::Finaliser},

@@ -1,0 +1,15 @@
+#include "features/services/impressions/ListeModulesImpressions.h"
+
+#include "features/services/impressions/FicImpServiceClasse.h"
+#include "features/services/impressions/FicImpServiceProfesseur.h"
+#include "features/services/impressions/WinImpService.h"
+
+namespace zem {
+
+std::vector<Modules::TModule> ModulesServicesImpressions() {
+  return {{"WinImpService", &WinImpService::Initialiser, nullptr},
+          {"FicImpServiceClasse", &FicImpServiceClasse::Initialiser, nullptr},
+          {"FicImpServiceProfesseur", &FicImpServiceProfesseur::Initialiser, nullptr}};
+}
+
+}  // namespace zem
