@@ -235,7 +235,7 @@ TFicheImpServiceClasse::TFicheImpServiceClasse(QWidget* parent) : TXeSkinFormImp
   auto* h2 = new QHBoxLayout(GroupBoxRubrique);
   const auto caseOption = [this, h2](QCheckBox*& c, const char* nom, const char* cle, bool coche) {
     c = new QCheckBox(VersQString(Traduire(cle)));
-    c->setObjectName(QString::fromLatin1(nom));
+    c->setObjectName(VersQString(nom));
     c->setChecked(coche);
     h2->addWidget(c);
   };

@@ -209,7 +209,7 @@ TFicheImpServiceProfesseur::TFicheImpServiceProfesseur(QWidget* parent)
   const auto caseOption = [this, h1, g2, &n](QCheckBox*& c, const char* nom, const std::string& texte,
                                              bool coche, bool disposition) {
     c = new QCheckBox(VersQString(texte));
-    c->setObjectName(QString::fromLatin1(nom));
+    c->setObjectName(VersQString(nom));
     c->setChecked(coche);
     if (disposition) {
       h1->addWidget(c);
