@@ -155,7 +155,7 @@ void DessinerCoEnseignement(TQRVCLBande& b, const QRectF& cellule) {
   b.Report().DessinerImage(b, TQRVCLReport::CarreCentre(carre, 0.8), image);
 }
 
-void ReglerReport(TQRVCLReport& report, const std::shared_ptr<TImpression>& impression) {
+void ReglerPage(TQRVCLReport& report) {
   report.Portrait = true;
   report.MargeHaut = 6.2;
   report.MargeBas = 6.2;
@@ -164,6 +164,9 @@ void ReglerReport(TQRVCLReport& report, const std::shared_ptr<TImpression>& impr
   report.CoefficientHauteurLigne = 1.2;
   report.AfficherEntete = true;
   report.AfficherPied = false;
+}
+
+void LireLignes(TQRVCLReport& report, const std::shared_ptr<TImpression>& impression) {
   report.Lire = [impression](int ligne) {
     const auto n = static_cast<std::uint32_t>(ligne);
     impression->Courante =
@@ -173,7 +176,8 @@ void ReglerReport(TQRVCLReport& report, const std::shared_ptr<TImpression>& impr
 
 int PreparerLignes(TQRVCLReport& report, const W::TOptionsClasses& options) {
   auto impression = std::make_shared<TImpression>();
-  ReglerReport(report, impression);
+  ReglerPage(report);
+  LireLignes(report, impression);
   report.Titre = Traduire("FicImpServiceClasseServicesDesClasses");
   report.LignesFixes = 1;
   impression->Lignes = W::TLignesService(report.CalculerLignesParPage());

@@ -59,8 +59,10 @@ struct TImpression {
   // The band column of a cell (0 when left out).
   int ColonneDeCellule(int cellule) const;
 };
-// The report's page settings of the services prints, and their line reader.
-void ReglerReport(TQRVCLReport& report, const std::shared_ptr<TImpression>& impression);
+// The report's page settings of the services and distribution prints.
+void ReglerPage(TQRVCLReport& report);
+// The report reads the lines of that print.
+void LireLignes(TQRVCLReport& report, const std::shared_ptr<TImpression>& impression);
 // The colours of a print: skin 0's set (the program's first when absent).
 TJeuxCouleurs JeuImpression();
 QColor Couleur(TCouleur c);

@@ -142,7 +142,8 @@ namespace FicImpServiceProfesseur {
 
 int PreparerLignes(TQRVCLReport& report, const W::TOptionsProfesseurs& options) {
   auto impression = std::make_shared<TImpression>();
-  C::ReglerReport(report, impression);
+  C::ReglerPage(report);
+  C::LireLignes(report, impression);
   report.Titre = Traduire("FicImpServiceProfesseurServiceDesProfesseurs");
   report.LignesFixes = 2;
   impression->Lignes = W::TLignesService(report.CalculerLignesParPage());

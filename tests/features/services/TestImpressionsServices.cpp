@@ -32,6 +32,7 @@
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
+#include "tests/features/services/PageDoree.h"
 #include "ui/grids/EcoleGrilles.h"
 
 namespace zem::tests {
@@ -346,20 +347,7 @@ TEST_F(ImpressionsServices, TheFirstPageMatchesItsGoldenRecord) {
     const int n = classes ? FicImpServiceClasse::PreparerLignes(report, {})
                           : FicImpServiceProfesseur::PreparerLignes(report, {});
     ASSERT_TRUE(report.Preparer(n));
-    std::ostringstream trace;
-    report.Enregistreur = [&trace](const std::string& e) { trace << e << "\n"; };
-    report.PageEnImage(1, 30);
-    const std::string chemin = std::string(std::getenv("ZEM_TEST_DATA")) + "/impressions/" +
-                               (classes ? "services-classes.txt" : "services-professeurs.txt");
-    if (std::getenv("ZEM_REGENERER")) {
-      std::ofstream(chemin, std::ios::binary) << trace.str();
-      continue;
-    }
-    std::ifstream lu(chemin, std::ios::binary);
-    ASSERT_TRUE(lu.good()) << chemin;
-    std::stringstream attendu;
-    attendu << lu.rdbuf();
-    EXPECT_EQ(trace.str(), attendu.str());
+    ComparerPageDoree(report, classes ? "services-classes.txt" : "services-professeurs.txt");
   }
 }
 
