@@ -31,6 +31,7 @@
 #include "ui/grids/extraction/ListeModulesEcrans.h"
 #include "ui/grids/planning/ListeModulesEcrans.h"
 #include "ui/groups/ListeModulesEcrans.h"
+#include "ui/groups/impressions/ListeModulesImpressions.h"
 #include "ui/lists/ListeModulesEcrans.h"
 #include "ui/resources/classes/ListeModulesEcrans.h"
 #include "ui/resources/replacements/ListeModulesEcrans.h"
@@ -92,6 +93,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesControleAffichages(),
                               ModulesServicesAffichages(),
                               ModulesServicesImpressions(),
+                              ModulesGroupesImpressions(),
                               ModulesPrevisionEcrans(),
                               {
                                   {"WinCntMatiere", WinCntMatiere::Initialiser, WinCntMatiere::Finaliser},
