@@ -342,6 +342,18 @@ QImage TQRVCLReport::PageEnImage(int page, double dpi) {
   return image;
 }
 
+std::string TQRVCLReport::EnregistrementPage(int page) {
+  std::string trace;
+  auto ancien = std::move(Enregistreur);
+  Enregistreur = [&trace](const std::string& e) {
+    trace += e;
+    trace += '\n';
+  };
+  PageEnImage(page, 30);
+  Enregistreur = std::move(ancien);
+  return trace;
+}
+
 bool TQRVCLReport::EcrirePdf(const std::string& chemin) {
   QPdfWriter pdf(VersQString(chemin));
   pdf.setResolution(static_cast<int>(Resolution));

@@ -157,6 +157,9 @@ class TQRVCLReport {
   bool Imprimer(QPagedPaintDevice& device);
   // One page drawn into an image of that resolution (white background).
   QImage PageEnImage(int page, double dpi = 100);
+  // What the cells of a page draw, one operation a line (the recording
+  // canvas).
+  std::string EnregistrementPage(int page);
   // The whole report written as a PDF file.
   bool EcrirePdf(const std::string& chemin);
   void LibererBandes();

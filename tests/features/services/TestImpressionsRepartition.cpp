@@ -22,7 +22,7 @@
 #include "print/framework/QRVCLReport.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
-#include "tests/features/services/PageDoree.h"
+#include "support/TexteDore.h"
 #include "ui/grids/EcoleGrilles.h"
 
 namespace zem::tests {
@@ -92,7 +92,7 @@ TEST_F(ImpressionsRepartition, ByDisciplineATeacherBeginningAPageCarriesItsDisci
   EXPECT_EQ(lignes[8].HorsDiscipline, D::TexteDuree(90));
   TQRVCLReport report;
   ASSERT_TRUE(report.Preparer(FicImpRepartitionConsommationDiscipline::PreparerLignes(report, d)));
-  ComparerPageDoree(report, "repartition-disciplines.txt");
+  ComparerAuTexteDore(report.EnregistrementPage(1), "repartition-disciplines.txt");
   // No line a page: nothing built.
   W::TLignesConsommation aucune(0);
   EXPECT_FALSE(W::ConstruireLignesParDiscipline(d, aucune));
@@ -169,7 +169,7 @@ TEST_F(ImpressionsRepartition, ByTeacherTheFoldedServicesStayInTheirGroup) {
   // The first page on the recording canvas.
   TQRVCLReport report;
   ASSERT_TRUE(report.Preparer(FicImpRepartitionParProfesseur::PreparerLignes(report, g)));
-  ComparerPageDoree(report, "repartition-professeurs.txt");
+  ComparerAuTexteDore(report.EnregistrementPage(1), "repartition-professeurs.txt");
   W::TLignesRepartition aucune(0);
   EXPECT_FALSE(W::ConstruireLignesParProfesseur(g, aucune));
   EXPECT_TRUE(aucune.Vide());

@@ -32,7 +32,7 @@
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
-#include "tests/features/services/PageDoree.h"
+#include "support/TexteDore.h"
 #include "ui/grids/EcoleGrilles.h"
 
 namespace zem::tests {
@@ -347,7 +347,7 @@ TEST_F(ImpressionsServices, TheFirstPageMatchesItsGoldenRecord) {
     const int n = classes ? FicImpServiceClasse::PreparerLignes(report, {})
                           : FicImpServiceProfesseur::PreparerLignes(report, {});
     ASSERT_TRUE(report.Preparer(n));
-    ComparerPageDoree(report, classes ? "services-classes.txt" : "services-professeurs.txt");
+    ComparerAuTexteDore(report.EnregistrementPage(1), classes ? "services-classes.txt" : "services-professeurs.txt");
   }
 }
 

@@ -90,8 +90,12 @@ void DessinerFiche(TQRVCLBande& b, int colonne, const QRectF& r, const TLigneFic
       }
       break;
     case 2:
-      if (est({"INTITULE", "INTITULE2", "INTITULE3"})) b.TracerBordures(r, Qt::black, Cotes::Gauche);
-      if (g == "DerniereLigneBloc") b.TracerBordures(r, Qt::black, Cotes::Gauche | Cotes::Bas);
+      // The block's left side, down every line of the block (the value lines
+      // too, so that the frame stays closed).
+      if (g == "DerniereLigneBloc")
+        b.TracerBordures(r, Qt::black, Cotes::Gauche | Cotes::Bas);
+      else if (g != "TITREPAGE" && g != "TITRE")
+        b.TracerBordures(r, Qt::black, Cotes::Gauche);
       break;
     case 3:
       if (g == "INTITULE") TexteFiche(b, sur(3, 4), TStyleFiche::Libelle, l.Cellule(3));

@@ -23,9 +23,6 @@ namespace WPe = WinImpPermanenceEleve;
 const Traduction::TTexte TextesImpPermanence[] = {
     {"FicImpPermanenceEleveTitreFenetre", "Impression des élèves en permanence"},
     {"FicImpPermanenceEleveTitrePage", "Élèves en permanence"},
-    {"FicAffPermanenceEleveRechercheNom", "Nom"},
-    {"FicAffPermanenceEleveRS", "R.S."},
-    {"FicAffPermanenceEleveRechercheRegime", "Régime"},
 };
 
 const char* const TitresPermanence[] = {"FicAffPermanenceEleveRechercheNom", "FicAffPermanenceEleveRS",
