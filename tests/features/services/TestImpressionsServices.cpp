@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -335,6 +336,32 @@ TEST_F(ImpressionsServices, TheOptionsAreKeptInTheirBytesAcrossARestart) {
   }
   Registre::Finaliser();
   Registre::DefinirFichierReglages("");
+}
+
+// Nothing to print: the form does not open and says why; something: its
+// report goes to a PDF file, one class a page when asked.
+TEST_F(ImpressionsServices, WithNoRowTheFormSaysWhyElseItsPagesGoToAPdfFile) {
+  S::CreerLignesServices();
+  ASSERT_EQ(S::NombreLignesVisibles(), 0u);
+  {
+    TFicheImpServiceClasse f;
+    EXPECT_FALSE(f.ExecuterEtLancer());
+    ASSERT_FALSE(reponses_.MessagesAffiches().empty());
+    EXPECT_EQ(reponses_.MessagesAffiches().back().Texte,
+              Traduction::Traduire("WinImpressionAucuneDonneeAImprimer"));
+  }
+  Calculer(true, 3);
+  DossierTemporaire dossier;
+  I::TOptionsClasses parClasse;
+  parClasse.UnePageParClasse = true;
+  TQRVCLReport report;
+  ASSERT_TRUE(report.Preparer(FicImpServiceClasse::PreparerLignes(report, parClasse)));
+  EXPECT_EQ(report.NombrePages(), 2);
+  const std::string pdf = dossier.fichier("services.pdf");
+  ASSERT_TRUE(report.EcrirePdf(pdf));
+  std::ifstream lu(pdf, std::ios::binary);
+  const std::string contenu((std::istreambuf_iterator<char>(lu)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(contenu.substr(0, 5), "%PDF-");
 }
 
 // The first page of each print drawn on the recording canvas, against its
