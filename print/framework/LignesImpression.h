@@ -64,4 +64,17 @@ class TLignesImpression {
   std::vector<TLigne> lignes_;
 };
 
+// A print's store and the line the report is drawing (none past the last
+// line).
+template <class TLigne>
+struct TImpressionLignes {
+  TLignesImpression<TLigne> Lignes;
+  const TLigne* Courante = nullptr;
+  // The report's line n (from 1) made current.
+  void Lire(int n) {
+    const auto i = static_cast<std::uint32_t>(n);
+    Courante = n >= 1 && i <= Lignes.Nombre() ? &Lignes[i] : nullptr;
+  }
+};
+
 }  // namespace zem

@@ -108,6 +108,29 @@ void TQRVCLBande::RemplirFond(const QRectF& r, const QColor& couleur) {
 
 void TQRVCLBande::DefinirItalique(bool italique) { police_.setItalic(italique); }
 
+void TQRVCLBande::CaseACocher(const QRectF& ligne, double gauche, bool coche,
+                              const std::string& legende, bool gras, double ecart) {
+  const double cote = ligne.height() - 6;
+  const QRectF carre(gauche, ligne.top() + 3, cote, cote);
+  TracerBordures(carre, Qt::black);
+  DefinirPolice(Qt::black, gras, ecart);
+  EcrireTexte(QRectF(carre.right() + 5, ligne.top(), std::max(0.0, ligne.right() - carre.right() - 5),
+                     ligne.height()),
+              Qt::AlignLeft | Qt::AlignVCenter, legende);
+  if (!coche) return;
+  Enregistrer("coche", carre, "");
+  peintre_->save();
+  QPen pen(report_.CouleurImprimee(Qt::black));
+  pen.setWidthF(4);
+  peintre_->setPen(pen);
+  const QPointF a(carre.left() + cote / 6, carre.top() + cote / 2),
+      m(carre.left() + cote * 3 / 8, carre.bottom() - cote / 10),
+      z(carre.left() + cote * 5 / 6, carre.top() + cote / 10);
+  peintre_->drawLine(a, m);
+  peintre_->drawLine(m, z);
+  peintre_->restore();
+}
+
 void TQRVCLBande::DessinerCellule(const QRectF& r, const QColor& fond, const QColor& couleurTexte,
                                   bool gras, bool italique, Qt::Alignment alignement,
                                   const std::string& texte, int cotes) {

@@ -82,6 +82,11 @@ class TQRVCLBande {
   void DessinerCellule(const QRectF& r, const QColor& fond, const QColor& couleurTexte, bool gras,
                        bool italique, Qt::Alignment alignement, const std::string& texte,
                        int cotes = Cotes::Tous);
+  // A box to tick, its side the line's height less 6, 3 below the line's
+  // top at `gauche`, its caption 5 to its right in the given font; ticked
+  // when asked.
+  void CaseACocher(const QRectF& ligne, double gauche, bool coche, const std::string& legende,
+                   bool gras = false, double ecart = -1);
   // The font of the next texts in italic (after DefinirPolice).
   void DefinirItalique(bool italique);
 

@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 
 #include "framework/Traduction.h"
+#include "model/UniteTable.h"
+#include "model/relations/WinEtablissement.h"
 #include "print/framework/QRVCLReport.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/noyau/VclDialogue.h"
@@ -186,6 +188,16 @@ TXeSkinFormImpression::TXeSkinFormImpression(QWidget* parent) : QDialog(parent) 
   };
 }
 
+void TXeSkinFormImpression::Regler(const char* nom, const char* cleTitre, int largeur,
+                                   int hauteur, std::int32_t numero, bool choixRessources) {
+  setObjectName(VersQString(nom));
+  setWindowTitle(VersQString(Traduire(cleTitre)));
+  resize(largeur, hauteur);
+  Imprimante->DefinirNumeroImpression(numero);
+  Imprimante->AfficherChoixRessources(choixRessources);
+  Imprimante->AfficherEntete = true;
+}
+
 bool TXeSkinFormImpression::PreparerReport(TQRVCLReport& report) {
   Imprimante->CopierDans(report);
   const int lignes = Construire ? Construire(report) : 0;
@@ -215,6 +227,12 @@ int TXeSkinFormImpression::Executer() {
 }
 
 namespace XeSkinFormImpression {
+
+std::string NomEtablissement() {
+  TGardePosition g(WinEtablissement::Unite());
+  return WinEtablissement::AllerALEtablissementPrincipal() ? WinEtablissement::Unite().Tampon()->Nom.str()
+                                                           : std::string();
+}
 
 bool Imprimer(TQRVCLReport& report, QPrinter& printer) {
   printer.setFullPage(true);

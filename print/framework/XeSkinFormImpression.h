@@ -92,6 +92,11 @@ class TXeSkinFormImpression : public QDialog {
   std::string MessageAucuneDonnee;
   TXeSkinImprimante* Imprimante;
 
+  // The form's name, caption (its key), size and print number; its panel
+  // with the choice of resources or without, the page header shown.
+  void Regler(const char* nom, const char* cleTitre, int largeur, int hauteur,
+              std::int32_t numero, bool choixRessources);
+
   // The prints that build their own lines: the report set up (its columns,
   // its line reader, its settings) and the number of its lines given; below
   // 0 when the print refused (and said why).
@@ -113,6 +118,9 @@ class TXeSkinFormImpression : public QDialog {
 };
 
 namespace XeSkinFormImpression {
+
+// The name of the main establishment: the standard footer of the prints.
+std::string NomEtablissement();
 
 // The report launched: in a preview (true), or printed on a printer the user
 // chooses. True when it was printed.

@@ -29,10 +29,7 @@ const Traduction::TTexte TextesImpConsommation[] = {
     {"FicImpRepartitionConsommationDisciplineSup", "sup."},
 };
 
-struct TImpressionConso {
-  WC::TLignesConsommation Lignes;
-  const WC::TLigneConsommation* Courante = nullptr;
-};
+using TImpressionConso = TImpressionLignes<WC::TLigneConsommation>;
 
 const QColor ArgentConso(0xC0, 0xC0, 0xC0), GrisConso(0x80, 0x80, 0x80);
 constexpr Qt::Alignment CGauche = Qt::AlignLeft | Qt::AlignVCenter;
@@ -137,11 +134,7 @@ int PreparerLignes(TQRVCLReport& report, const WinAffRepartitionParDiscipline::T
     LignesImpression::RefuserPageSansLigne();
     return -1;
   }
-  report.Lire = [impression](int ligne) {
-    const auto n = static_cast<std::uint32_t>(ligne);
-    impression->Courante =
-        n >= 1 && n <= impression->Lignes.Nombre() ? &impression->Lignes[n] : nullptr;
-  };
+  report.Lire = [impression](int ligne) { impression->Lire(ligne); };
   const TJeuxCouleurs jeu = C::JeuImpression();
   report.DefinirColonne = [impression, jeu, &report](TQRVCLBande& bande) {
     bande.ViderColonnes();
@@ -176,14 +169,10 @@ void Initialiser() {
 TFicheImpRepartitionConsommationDiscipline::TFicheImpRepartitionConsommationDiscipline(
     const WinAffRepartitionParDiscipline::TLignesDisciplines& lignes, QWidget* parent)
     : TXeSkinFormImpression(parent), lignes_(lignes) {
-  setObjectName(QStringLiteral("FicheImpRepartitionConsommationDiscipline"));
-  setWindowTitle(VersQString(Traduire("FicImpRepartitionConsommationDisciplineImpression")));
-  resize(553, 353);
+  Regler("FicheImpRepartitionConsommationDiscipline", "FicImpRepartitionConsommationDisciplineImpression",
+         553, 353, WinImpRepartition::NumeroImpressionParDiscipline, false);
   if (WinProfesseur::NombreDeProfesseurs() == 0)
     MessageAucuneDonnee = Traduire("WinImpressionAucuneDonneeNaEteSaisie");
-  Imprimante->DefinirNumeroImpression(WinImpRepartition::NumeroImpressionParDiscipline);
-  Imprimante->AfficherChoixRessources(false);
-  Imprimante->AfficherEntete = true;
   Construire = [this](TQRVCLReport& report) {
     return FicImpRepartitionConsommationDiscipline::PreparerLignes(report, lignes_);
   };

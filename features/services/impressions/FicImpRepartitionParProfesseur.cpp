@@ -36,10 +36,7 @@ const char* const TitresProf[] = {"FicAffRepartitionParProfesseurDiscipline",
                               "FicAffRepartitionParProfesseurProfSouhaite",
                               "FicAffRepartitionParProfesseurProfPropose"};
 
-struct TImpressionProf {
-  WP::TLignesRepartition Lignes;
-  const WP::TLigneRepartition* Courante = nullptr;
-};
+using TImpressionProf = TImpressionLignes<WP::TLigneRepartition>;
 
 const QColor ArgentProf(0xC0, 0xC0, 0xC0);
 constexpr Qt::Alignment RGauche = Qt::AlignLeft | Qt::AlignVCenter;
@@ -167,11 +164,7 @@ int PreparerLignes(TQRVCLReport& report, const WinAffRepartition::TGrille& grill
     LignesImpression::RefuserPageSansLigne();
     return -1;
   }
-  report.Lire = [impression](int ligne) {
-    const auto n = static_cast<std::uint32_t>(ligne);
-    impression->Courante =
-        n >= 1 && n <= impression->Lignes.Nombre() ? &impression->Lignes[n] : nullptr;
-  };
+  report.Lire = [impression](int ligne) { impression->Lire(ligne); };
   const TJeuxCouleurs jeu = C::JeuImpression();
   report.DefinirColonne = [impression, jeu, &report](TQRVCLBande& bande) {
     bande.ViderColonnes();
@@ -206,14 +199,10 @@ void Initialiser() {
 TFicheImpRepartitionParProfesseur::TFicheImpRepartitionParProfesseur(
     const WinAffRepartition::TGrille& grille, QWidget* parent)
     : TXeSkinFormImpression(parent), grille_(grille) {
-  setObjectName(QStringLiteral("FicheImpRepartitionParProfesseur"));
-  setWindowTitle(VersQString(Traduire("FicImpRepartitionParProfesseurImpression")));
-  resize(553, 353);
+  Regler("FicheImpRepartitionParProfesseur", "FicImpRepartitionParProfesseurImpression", 553, 353,
+         WinImpRepartition::NumeroImpressionParProfesseur, false);
   if (WinProfesseur::NombreDeProfesseurs() == 0)
     MessageAucuneDonnee = Traduire("WinImpressionAucuneDonneeNaEteSaisie");
-  Imprimante->DefinirNumeroImpression(WinImpRepartition::NumeroImpressionParProfesseur);
-  Imprimante->AfficherChoixRessources(false);
-  Imprimante->AfficherEntete = true;
   Construire = [this](TQRVCLReport& report) {
     return FicImpRepartitionParProfesseur::PreparerLignes(report, grille_);
   };

@@ -10,7 +10,6 @@
 #include "features/services/WinServi.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
-#include "model/relations/WinEtablissement.h"
 #include "print/framework/DefinitionImpression.h"
 #include "print/framework/QRVCLReport.h"
 #include "ui/controls/ChaineQt.h"
@@ -166,18 +165,11 @@ void ReglerPage(TQRVCLReport& report) {
   report.AfficherPied = false;
 }
 
-void LireLignes(TQRVCLReport& report, const std::shared_ptr<TImpression>& impression) {
-  report.Lire = [impression](int ligne) {
-    const auto n = static_cast<std::uint32_t>(ligne);
-    impression->Courante =
-        n >= 1 && n <= impression->Lignes.Nombre() ? &impression->Lignes[n] : nullptr;
-  };
-}
 
 int PreparerLignes(TQRVCLReport& report, const W::TOptionsClasses& options) {
   auto impression = std::make_shared<TImpression>();
   ReglerPage(report);
-  LireLignes(report, impression);
+  report.Lire = [impression](int ligne) { impression->Lire(ligne); };
   report.Titre = Traduire("FicImpServiceClasseServicesDesClasses");
   report.LignesFixes = 1;
   impression->Lignes = W::TLignesService(report.CalculerLignesParPage());
@@ -212,19 +204,11 @@ void Initialiser() {
 }  // namespace FicImpServiceClasse
 
 TFicheImpServiceClasse::TFicheImpServiceClasse(QWidget* parent) : TXeSkinFormImpression(parent) {
-  setObjectName(QStringLiteral("FicheImpServiceClasse"));
-  setWindowTitle(VersQString(Traduire("FicImpServiceClasseImpressionServiceDesClasses")));
-  resize(553, 438);
+  Regler("FicheImpServiceClasse", "FicImpServiceClasseImpressionServiceDesClasses", 553, 438,
+         W::NumeroImpressionClasses, false);
   if (WinServi::NombreLignesVisibles() == 0)
     MessageAucuneDonnee = Traduire("WinImpressionAucuneDonneeAImprimer");
-  Imprimante->DefinirNumeroImpression(W::NumeroImpressionClasses);
-  Imprimante->AfficherChoixRessources(false);
-  Imprimante->AfficherEntete = true;
-  {
-    TGardePosition g(WinEtablissement::Unite());
-    if (WinEtablissement::AllerALEtablissementPrincipal())
-      Imprimante->TextePied = WinEtablissement::Unite().Tampon()->Nom.str();
-  }
+  Imprimante->TextePied = XeSkinFormImpression::NomEtablissement();
   const W::TOptionsClasses o = W::TOptionsClasses::DeOctets(
       FicImpServiceClasse::LireOptions<6>(*Imprimante, W::TOptionsClasses{}.Octets()));
   GroupBoxOption = new QGroupBox(VersQString(Entoure("WinImpressionDisposition")), this);

@@ -52,17 +52,13 @@ namespace FicImpServiceClasse {
 int PreparerLignes(TQRVCLReport& report, const WinImpService::TOptionsClasses& options);
 
 // What the services prints share.
-struct TImpression {
-  WinImpService::TLignesService Lignes;
+struct TImpression : TImpressionLignes<WinImpService::TLigneService> {
   std::vector<WinImpService::TColonne> Colonnes;
-  const WinImpService::TLigneService* Courante = nullptr;
   // The band column of a cell (0 when left out).
   int ColonneDeCellule(int cellule) const;
 };
 // The report's page settings of the services and distribution prints.
 void ReglerPage(TQRVCLReport& report);
-// The report reads the lines of that print.
-void LireLignes(TQRVCLReport& report, const std::shared_ptr<TImpression>& impression);
 // The colours of a print: skin 0's set (the program's first when absent).
 TJeuxCouleurs JeuImpression();
 QColor Couleur(TCouleur c);

@@ -10,7 +10,6 @@
 #include "features/services/impressions/FicImpServiceClasse.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
-#include "model/relations/WinEtablissement.h"
 #include "print/framework/DefinitionImpression.h"
 #include "print/framework/QRVCLReport.h"
 #include "ui/controls/ChaineQt.h"
@@ -143,7 +142,7 @@ namespace FicImpServiceProfesseur {
 int PreparerLignes(TQRVCLReport& report, const W::TOptionsProfesseurs& options) {
   auto impression = std::make_shared<TImpression>();
   C::ReglerPage(report);
-  C::LireLignes(report, impression);
+  report.Lire = [impression](int ligne) { impression->Lire(ligne); };
   report.Titre = Traduire("FicImpServiceProfesseurServiceDesProfesseurs");
   report.LignesFixes = 2;
   impression->Lignes = W::TLignesService(report.CalculerLignesParPage());
@@ -182,19 +181,11 @@ void Initialiser() {
 
 TFicheImpServiceProfesseur::TFicheImpServiceProfesseur(QWidget* parent)
     : TXeSkinFormImpression(parent) {
-  setObjectName(QStringLiteral("FicheImpServiceProfesseur"));
-  setWindowTitle(VersQString(Traduire("FicImpServiceProfesseurImpressionServiceDesProfesseurs")));
-  resize(553, 480);
+  Regler("FicheImpServiceProfesseur", "FicImpServiceProfesseurImpressionServiceDesProfesseurs", 553,
+         480, W::NumeroImpressionProfesseurs, false);
   if (WinServi::NombreLignesVisibles() == 0)
     MessageAucuneDonnee = Traduire("WinImpressionAucuneDonneeAImprimer");
-  Imprimante->DefinirNumeroImpression(W::NumeroImpressionProfesseurs);
-  Imprimante->AfficherChoixRessources(false);
-  Imprimante->AfficherEntete = true;
-  {
-    TGardePosition g(WinEtablissement::Unite());
-    if (WinEtablissement::AllerALEtablissementPrincipal())
-      Imprimante->TextePied = WinEtablissement::Unite().Tampon()->Nom.str();
-  }
+  Imprimante->TextePied = XeSkinFormImpression::NomEtablissement();
   W::TOptionsProfesseurs o = W::TOptionsProfesseurs::DeOctets(
       C::LireOptions<11>(*Imprimante, W::TOptionsProfesseurs{}.Octets()));
   // Discipline rows only: no teacher's page to begin.

@@ -1,7 +1,5 @@
 #include "ui/groups/impressions/FicImpInfosEleveIdent.h"
 
-#include <QPainter>
-
 #include <algorithm>
 #include <memory>
 
@@ -24,10 +22,7 @@ const Traduction::TTexte TextesImpFicheEleve[] = {
     {"FicImpInfosEleveIdentBarTitreFenetre", "Impression des fiches des élèves"},
 };
 
-struct TImpressionFiche {
-  WF::TLignesFiche Lignes;
-  const TLigneFiche* Courante = nullptr;
-};
+using TImpressionFiche = TImpressionLignes<TLigneFiche>;
 
 constexpr Qt::Alignment FGauche = Qt::AlignLeft | Qt::AlignVCenter;
 
@@ -46,24 +41,7 @@ void TexteFiche(TQRVCLBande& b, QRectF r, TStyleFiche s, const std::string& t) {
 
 // The SMS box: a square, "SMS" beside it, ticked when the flag is set.
 void CaseSMS(TQRVCLBande& b, const QRectF& r, double gauche, bool coche) {
-  const double cote = r.height() - 6;
-  const QRectF carre(gauche, r.top() + 3, cote, cote);
-  b.TracerBordures(carre, Qt::black);
-  b.DefinirPolice(Qt::black, false, -1);
-  b.EcrireTexte(QRectF(carre.right() + 5, r.top(), std::max(0.0, r.right() - carre.right() - 5), r.height()),
-                FGauche, Traduire("FicAffInfosEleveIdentSMS"));
-  if (!coche) return;
-  QPainter& p = b.Peintre();
-  p.save();
-  QPen pen(Qt::black);
-  pen.setWidthF(2);
-  p.setPen(pen);
-  const QPointF a(carre.left() + cote / 6, carre.top() + cote / 2),
-      m(carre.left() + cote * 3 / 8, carre.bottom() - cote / 10),
-      z(carre.left() + cote * 5 / 6, carre.top() + cote / 10);
-  p.drawLine(a, m);
-  p.drawLine(m, z);
-  p.restore();
+  b.CaseACocher(r, gauche, coche, Traduire("FicAffInfosEleveIdentSMS"));
 }
 
 void DessinerFiche(TQRVCLBande& b, int colonne, const QRectF& r, const TLigneFiche& l) {
@@ -166,11 +144,7 @@ int PreparerLignes(TQRVCLReport& report, const std::vector<std::uint32_t>& eleve
     LignesImpression::RefuserPageSansLigne();
     return -1;
   }
-  report.Lire = [impression](int ligne) {
-    const auto n = static_cast<std::uint32_t>(ligne);
-    impression->Courante =
-        n >= 1 && n <= impression->Lignes.Nombre() ? &impression->Lignes[n] : nullptr;
-  };
+  report.Lire = [impression](int ligne) { impression->Lire(ligne); };
   report.DefinirColonne = [impression, &report](TQRVCLBande& bande) {
     bande.ViderColonnes();
     static constexpr double Largeurs[7] = {50, 50, 400, 300, 180, 430, 490};
@@ -211,10 +185,8 @@ std::vector<std::uint32_t> ElevesDeLaListe() {
 }  // namespace
 
 TFicheImpInfosEleveIdent::TFicheImpInfosEleveIdent(QWidget* parent) : TXeSkinFormImpression(parent) {
-  setObjectName(QStringLiteral("FicheImpInfosEleveIdent"));
-  setWindowTitle(VersQString(Traduire("FicImpInfosEleveIdentBarTitreFenetre")));
-  resize(560, 312);
-  Imprimante->DefinirNumeroImpression(WF::NumeroImpression);
+  Regler("FicheImpInfosEleveIdent", "FicImpInfosEleveIdentBarTitreFenetre", 560, 312,
+         WF::NumeroImpression, true);
   Imprimante->DefinirNombreSelection(static_cast<std::int32_t>(WinAffEleve::ElevesSelectionnes().size()));
   Imprimante->DefinirNombreExtraction(static_cast<std::int32_t>(ElevesDeLaListe().size()));
   Imprimante->AutoriserTout(false);

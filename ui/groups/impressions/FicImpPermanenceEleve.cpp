@@ -6,7 +6,6 @@
 
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
-#include "model/relations/WinEtablissement.h"
 #include "print/framework/DefinitionImpression.h"
 #include "print/framework/QRVCLReport.h"
 #include "ui/controls/ChaineQt.h"
@@ -110,17 +109,9 @@ void Initialiser() {
 TFicheImpPermanenceEleve::TFicheImpPermanenceEleve(const TInfosElevesPermanence& infos,
                                                    QWidget* parent)
     : TXeSkinFormImpression(parent), infos_(infos) {
-  setObjectName(QStringLiteral("FicheImpPermanenceEleve"));
-  setWindowTitle(VersQString(Traduire("FicImpPermanenceEleveTitreFenetre")));
-  resize(553, 350);
-  Imprimante->DefinirNumeroImpression(WPe::NumeroImpression);
-  Imprimante->AfficherChoixRessources(false);
-  Imprimante->AfficherEntete = true;
-  {
-    TGardePosition g(WinEtablissement::Unite());
-    if (WinEtablissement::AllerALEtablissementPrincipal())
-      Imprimante->TextePied = WinEtablissement::Unite().Tampon()->Nom.str();
-  }
+  Regler("FicheImpPermanenceEleve", "FicImpPermanenceEleveTitreFenetre", 553, 350,
+         WPe::NumeroImpression, false);
+  Imprimante->TextePied = XeSkinFormImpression::NomEtablissement();
   Construire = [this](TQRVCLReport& report) {
     return FicImpPermanenceEleve::PreparerLignes(report, infos_);
   };
