@@ -311,6 +311,7 @@ void Initialiser() {
   Crochets::Declarer("WinAffichage::Services", "zem_app", Services,
                      {
                          ZEM_CROCHET_TARDIF(TServices, ActualiserBarrePeriodes, "EcranPri"),
+                         ZEM_CROCHET(TServices, AffichageImprimable, "DefinitionImpression"),
                      });
   InitialiserEtat();
   PolicesLarges = false;

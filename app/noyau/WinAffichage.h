@@ -423,6 +423,8 @@ inline TSelectionCours SelectionCours;
 struct TServices {
   // Brings the main window's period bar up to date.
   std::function<void()> ActualiserBarrePeriodes;
+  // The current display has a print form (installed by the print layer).
+  std::function<bool()> AffichageImprimable;
 };
 inline TServices Services;
 

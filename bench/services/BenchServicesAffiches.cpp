@@ -1,7 +1,8 @@
 // The services of the teachers and of the classes on the generator's
 // lycée (its collège in the build for the counts), every course extracted:
 // the rows of each mode computed; every level opened; a selection of rows
-// turned into the course selection.
+// turned into the course selection; the lines of the teachers' services
+// print, and those of every student's sheet.
 
 #include <benchmark/benchmark.h>
 
@@ -14,10 +15,14 @@
 #include "features/services/ListeModules.h"
 #include "features/services/WinAffService.h"
 #include "features/services/WinServi.h"
+#include "features/services/impressions/WinImpService.h"
+#include "framework/DateHeure.h"
 #include "model/courses/WinCours.h"
+#include "model/resources/WinEleve.h"
 #include "store/Xi.h"
 #include "tests/generateur/Generateur.h"
 #include "tests/generateur/ProgrammeDeBase.h"
+#include "ui/groups/impressions/WinImpInfosEleveIdent.h"
 
 namespace {
 
@@ -107,5 +112,41 @@ void BM_SelectionVersCours(benchmark::State& state) {
   if (cours == 0) state.SkipWithError("no course selected");
 }
 BENCHMARK(BM_SelectionVersCours)->Unit(benchmark::kMillisecond);
+
+// Target: under 200 ms optimised.
+void BM_LignesImpressionServicesProfesseurs(benchmark::State& state) {
+  LeLycee();
+  Calculer(false, 4);
+  S::DeployerAuNiveau(4);
+  std::uint32_t n = 0;
+  for (auto _ : state) {
+    WinImpService::TLignesService lignes(60);
+    WinImpService::ConstruireLignesProfesseurs({}, false, XeConstantes::JeuCouleurs(0), lignes);
+    n = lignes.Nombre();
+  }
+  state.counters["lignes"] = static_cast<double>(n);
+  if (n == 0) state.SkipWithError("no line");
+}
+BENCHMARK(BM_LignesImpressionServicesProfesseurs)->Unit(benchmark::kMillisecond);
+
+// Target: under 2 s optimised for the lycée's 2,000 students.
+void BM_LignesFichesDesEleves(benchmark::State& state) {
+  LeLycee();
+  std::vector<std::uint32_t> eleves;
+  WinEleve::Unite().Parcourir(0, [&] {
+    eleves.push_back(WinEleve::Unite().NumeroCourant());
+    return false;
+  });
+  std::uint32_t n = 0;
+  for (auto _ : state) {
+    WinImpInfosEleveIdent::TLignesFiche lignes(70);
+    WinImpInfosEleveIdent::ConstruireLignes(eleves, Now(), lignes);
+    n = lignes.Nombre();
+  }
+  state.counters["eleves"] = static_cast<double>(eleves.size());
+  state.counters["lignes"] = static_cast<double>(n);
+  if (n == 0) state.SkipWithError("no line");
+}
+BENCHMARK(BM_LignesFichesDesEleves)->Unit(benchmark::kMillisecond);
 
 }  // namespace

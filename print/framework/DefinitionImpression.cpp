@@ -36,6 +36,14 @@ bool FormulaireEnregistre(std::string_view groupe, std::string_view onglet,
   return Formulaires().count(TGroupesDeTravail::CheminAffichage(groupe, onglet, affichage)) != 0;
 }
 
+bool Imprimer(std::string_view groupe, std::string_view onglet, std::string_view affichage) {
+  const auto it = Formulaires().find(TGroupesDeTravail::CheminAffichage(groupe, onglet, affichage));
+  if (it == Formulaires().end() || !it->second.Imprimer) return false;
+  const std::function<void()> imprimer = it->second.Imprimer;
+  imprimer();
+  return true;
+}
+
 bool ImprimerAffichageCourant() {
   const TFormulaire* f = FormulaireCourant();
   if (!f) return false;
@@ -46,10 +54,14 @@ bool ImprimerAffichageCourant() {
 }
 
 void Initialiser() {
+  WinAffichage::Services.AffichageImprimable = [] { return FormulaireCourant() != nullptr; };
   WinCommandesMenus::DefinirOperation("WinImpression.ImprimerAffichage",
                                       [](std::int32_t) { ImprimerAffichageCourant(); });
 }
 
-void Finaliser() { Formulaires().clear(); }
+void Finaliser() {
+  WinAffichage::Services.AffichageImprimable = nullptr;
+  Formulaires().clear();
+}
 
 }  // namespace zem::DefinitionImpression

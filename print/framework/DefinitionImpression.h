@@ -18,6 +18,9 @@ void EnregistrerFormulaire(std::string_view groupe, std::string_view onglet,
                            std::string_view affichage, TFormulaire formulaire);
 bool FormulaireEnregistre(std::string_view groupe, std::string_view onglet,
                           std::string_view affichage);
+// The form registered under that path run (a display's own print button);
+// false when none is.
+bool Imprimer(std::string_view groupe, std::string_view onglet, std::string_view affichage);
 // The form of the current display run; false when it has none.
 bool ImprimerAffichageCourant();
 

@@ -75,8 +75,70 @@ QRectF TQRVCLBande::RectLignes(const QRectF& cellule, int premiere, int derniere
                 (derniere - premiere + 1) * hauteurLigne_);
 }
 
+void TQRVCLBande::Enregistrer(const std::string& operation, const QRectF& r,
+                              const std::string& detail) {
+  if (!report_.Enregistreur) return;
+  std::string e = operation;
+  for (const double v : {r.left(), r.top(), r.width(), r.height()}) {
+    e += ' ';
+    e += std::to_string(std::lround(v));
+  }
+  if (!detail.empty()) {
+    e += ' ';
+    e += detail;
+  }
+  report_.Enregistreur(e);
+}
+
+namespace {
+std::string NomCouleur(const QColor& c) { return DepuisQString(c.name()); }
+}  // namespace
+
+bool TQRVCLBande::DernierePositionPage() const {
+  return position_ == report_.LignesFixes + report_.LignesParPage();
+}
+
+bool TQRVCLBande::DerniereLigne() const { return ligne_ != 0 && ligne_ == report_.lignes_; }
+
 void TQRVCLBande::RemplirFond(const QRectF& r, const QColor& couleur) {
-  peintre_->fillRect(r, report_.CouleurImprimee(couleur));
+  const QColor c = report_.CouleurImprimee(couleur);
+  Enregistrer("fond", r, NomCouleur(c));
+  peintre_->fillRect(r, c);
+}
+
+void TQRVCLBande::DefinirItalique(bool italique) { police_.setItalic(italique); }
+
+void TQRVCLBande::CaseACocher(const QRectF& ligne, double gauche, bool coche,
+                              const std::string& legende, bool gras, double ecart) {
+  const double cote = ligne.height() - 6;
+  const QRectF carre(gauche, ligne.top() + 3, cote, cote);
+  TracerBordures(carre, Qt::black);
+  DefinirPolice(Qt::black, gras, ecart);
+  EcrireTexte(QRectF(carre.right() + 5, ligne.top(), std::max(0.0, ligne.right() - carre.right() - 5),
+                     ligne.height()),
+              Qt::AlignLeft | Qt::AlignVCenter, legende);
+  if (!coche) return;
+  Enregistrer("coche", carre, "");
+  peintre_->save();
+  QPen pen(report_.CouleurImprimee(Qt::black));
+  pen.setWidthF(4);
+  peintre_->setPen(pen);
+  const QPointF a(carre.left() + cote / 6, carre.top() + cote / 2),
+      m(carre.left() + cote * 3 / 8, carre.bottom() - cote / 10),
+      z(carre.left() + cote * 5 / 6, carre.top() + cote / 10);
+  peintre_->drawLine(a, m);
+  peintre_->drawLine(m, z);
+  peintre_->restore();
+}
+
+void TQRVCLBande::DessinerCellule(const QRectF& r, const QColor& fond, const QColor& couleurTexte,
+                                  bool gras, bool italique, Qt::Alignment alignement,
+                                  const std::string& texte, int cotes) {
+  RemplirFond(r, fond);
+  DefinirPolice(couleurTexte, gras);
+  DefinirItalique(italique);
+  EcrireTexte(r, alignement, texte);
+  if (cotes != 0) TracerBordures(r, Qt::black, cotes);
 }
 
 void TQRVCLBande::DefinirPolice(const QColor& couleur, bool gras, double ecart) {
@@ -88,6 +150,7 @@ void TQRVCLBande::TracerBordures(const QRectF& r, const QColor& couleur, int cot
                                  double epaisseur) {
   QPen pen(report_.CouleurImprimee(couleur));
   pen.setWidthF(epaisseur);
+  Enregistrer("bord", r, std::to_string(cotes));
   peintre_->save();
   peintre_->setPen(pen);
   if (cotes & Cotes::Gauche) peintre_->drawLine(r.topLeft(), r.bottomLeft());
@@ -114,6 +177,13 @@ void TQRVCLBande::EcrireTexte(const QRectF& r, Qt::Alignment alignement,
   const double marge = LargeurTexte("i");
   const QRectF dedans = r.adjusted(marge, 0, -marge, 0);
   const std::string t = TronquerTexte(texte, ".", std::max(0.0, dedans.width()));
+  std::string detail = std::to_string(static_cast<int>(alignement));
+  detail += police_.bold() ? " g" : " n";
+  detail += police_.italic() ? "i " : " ";
+  detail += NomCouleur(couleur_);
+  detail += " ";
+  detail += t;
+  Enregistrer("texte", r, detail);
   peintre_->save();
   peintre_->setFont(police_);
   peintre_->setPen(couleur_);
@@ -154,7 +224,26 @@ int TQRVCLReport::CalculerLignesParPage() const {
   if (AfficherEntete) h -= 3 * HauteurLigne();
   if (AfficherPied) h -= 2 * HauteurLigne();
   const double l = HauteurLigne();
-  return l <= 0 || h <= 0 ? 0 : static_cast<int>(std::floor(h / l));
+  if (l <= 0 || h <= 0) return 0;
+  return std::max(0, static_cast<int>(std::floor(h / l)) - std::max(0, LignesFixes));
+}
+
+double TQRVCLReport::LargeurReference() const {
+  return QFontMetricsF(Police(ReferenceGras), &DeviceMesure())
+      .horizontalAdvance(VersQString(TexteReference));
+}
+
+QRectF TQRVCLReport::CarreCentre(const QRectF& r, double proportion) {
+  const double cote = std::min(r.width(), r.height()) * proportion;
+  return QRectF(r.center().x() - cote / 2, r.center().y() - cote / 2, cote, cote);
+}
+
+void TQRVCLReport::DessinerImage(TQRVCLBande& bande, const QRectF& r, const QImage& image) {
+  bande.Enregistrer("image", r, "");
+  if (image.isNull()) return;
+  QImage i = image;
+  if (NoirEtBlanc) i = i.convertToFormat(QImage::Format_Grayscale8);
+  bande.Peintre().drawImage(r, i);
 }
 
 bool TQRVCLReport::Preparer(int lignes) {
@@ -201,8 +290,23 @@ void TQRVCLReport::DessinerPage(QPainter& p, int page) {
   }
   const int premiere = (page - 1) * lignesParPage_ + 1;
   const int derniere = std::min(lignes_, page * lignesParPage_);
+  const int fixes = std::max(0, LignesFixes);
+  for (int f = 1; f <= fixes; ++f) {
+    bande_.ligne_ = 0;
+    bande_.position_ = f;
+    const double y = haut + (f - 1) * h;
+    double x = gauche;
+    for (int c = 1; c <= bande_.NombreColonnes(); ++c) {
+      const TQRVCLBande::TColonne& col = bande_.colonnes_[static_cast<std::size_t>(c - 1)];
+      bande_.DefinirPolice(Qt::black, false);
+      if (col.Procedure) col.Procedure(bande_, c, QRectF(x, y, col.Largeur, h));
+      x += col.Largeur;
+    }
+  }
+  haut += fixes * h;
   for (int ligne = premiere; ligne <= derniere; ++ligne) {
     bande_.ligne_ = ligne;
+    bande_.position_ = fixes + ligne - premiere + 1;
     if (Lire) Lire(ligne);
     const double y = haut + (ligne - premiere) * h;
     double x = gauche;
@@ -259,6 +363,18 @@ QImage TQRVCLReport::PageEnImage(int page, double dpi) {
   p.scale(echelle, echelle);
   DessinerPage(p, page);
   return image;
+}
+
+std::string TQRVCLReport::EnregistrementPage(int page) {
+  std::string trace;
+  auto ancien = std::move(Enregistreur);
+  Enregistreur = [&trace](const std::string& e) {
+    trace += e;
+    trace += '\n';
+  };
+  PageEnImage(page, 30);
+  Enregistreur = std::move(ancien);
+  return trace;
 }
 
 bool TQRVCLReport::EcrirePdf(const std::string& chemin) {

@@ -66,8 +66,29 @@ class TQRVCLBande {
 
   QPainter& Peintre() { return *peintre_; }
   TQRVCLReport& Report() { return report_; }
-  // The rank of the line being drawn in the whole report (from 1).
+  // The rank of the line being drawn in the whole report (from 1); 0 on a
+  // fixed line.
   int Ligne() const { return ligne_; }
+  // The line's position on its page, from 1, the fixed lines first.
+  int Position() const { return position_; }
+  // A fixed line: one of the report's lines repeated at the top of every
+  // page (column titles); no line is read for it.
+  bool LigneFixe() const { return ligne_ == 0; }
+  // The last line position of the page, and the last line of the report.
+  bool DernierePositionPage() const;
+  bool DerniereLigne() const;
+
+  // A cell: its background, its font, its text, its borders.
+  void DessinerCellule(const QRectF& r, const QColor& fond, const QColor& couleurTexte, bool gras,
+                       bool italique, Qt::Alignment alignement, const std::string& texte,
+                       int cotes = Cotes::Tous);
+  // A box to tick, its side the line's height less 6, 3 below the line's
+  // top at `gauche`, its caption 5 to its right in the given font; ticked
+  // when asked.
+  void CaseACocher(const QRectF& ligne, double gauche, bool coche, const std::string& legende,
+                   bool gras = false, double ecart = -1);
+  // The font of the next texts in italic (after DefinirPolice).
+  void DefinirItalique(bool italique);
 
  private:
   friend class TQRVCLReport;
@@ -81,7 +102,9 @@ class TQRVCLBande {
   QFont police_;
   QColor couleur_ = Qt::black;
   int ligne_ = 0;
+  int position_ = 0;
   double gauche_ = 0, hauteurLigne_ = 0;
+  void Enregistrer(const std::string& operation, const QRectF& r, const std::string& detail);
 };
 
 class TQRVCLReport {
@@ -104,6 +127,18 @@ class TQRVCLReport {
   std::string Titre, NomBase, TextePied;
   // Fills, fonts and drawings in shades of grey.
   bool NoirEtBlanc = false;
+  // Lines drawn at the top of every page before its data lines (column
+  // titles): the lines a page holds count without them.
+  int LignesFixes = 0;
+  // The reference text whose width the print measures to size a column
+  // (bold or not).
+  std::string TexteReference;
+  bool ReferenceGras = false;
+  // The width of the reference text, in page units.
+  double LargeurReference() const;
+  // What the cells draw, one operation a line ("fond", "texte", "bord",
+  // "image"), with its rectangle: the recording canvas the tests compare.
+  std::function<void(const std::string& operation)> Enregistreur;
 
   // The print's events: the columns of a band, a line made current.
   std::function<void(TQRVCLBande& bande)> DefinirColonne;
@@ -113,7 +148,8 @@ class TQRVCLReport {
   double HauteurPage() const;
   double LargeurUtile() const;  // between the margins
   double HauteurLigne() const;
-  // The lines a page holds (0 when not even one fits).
+  // The data lines a page holds, the fixed lines apart (0 when not even one
+  // fits).
   int CalculerLignesParPage() const;
   int LignesParPage() const { return lignesParPage_; }
 
@@ -126,15 +162,23 @@ class TQRVCLReport {
   bool Imprimer(QPagedPaintDevice& device);
   // One page drawn into an image of that resolution (white background).
   QImage PageEnImage(int page, double dpi = 100);
+  // What the cells of a page draw, one operation a line (the recording
+  // canvas).
+  std::string EnregistrementPage(int page);
   // The whole report written as a PDF file.
   bool EcrirePdf(const std::string& chemin);
   void LibererBandes();
 
   QFont Police(bool gras = false, double ecart = 0) const;
+  // A square of that proportion of the rectangle's smaller side, centred in it.
+  static QRectF CarreCentre(const QRectF& r, double proportion);
+  // A picture drawn in the rectangle, in grey when printing in black and white.
+  void DessinerImage(TQRVCLBande& bande, const QRectF& r, const QImage& image);
   // A colour as printed: grey when printing in black and white.
   QColor CouleurImprimee(const QColor& c) const;
 
  private:
+  friend class TQRVCLBande;
   void DessinerPage(QPainter& p, int page);
   int lignes_ = 0;
   int lignesParPage_ = 0;

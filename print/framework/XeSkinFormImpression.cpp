@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 
 #include "framework/Traduction.h"
+#include "model/UniteTable.h"
+#include "model/relations/WinEtablissement.h"
 #include "print/framework/QRVCLReport.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/noyau/VclDialogue.h"
@@ -61,6 +63,7 @@ TXeSkinImprimante::TXeSkinImprimante(QWidget* parent) : QWidget(parent) {
     });
   }
   v->addWidget(ressources);
+  GroupeRessources = ressources;
   CheckNoirEtBlanc = new QCheckBox(VersQString(Traduire("XeSkinImprimanteNoirEtBlanc")), this);
   CheckNoirEtBlanc->setObjectName(QStringLiteral("CheckNoirEtBlanc"));
   connect(CheckNoirEtBlanc, &QCheckBox::toggled, this,
@@ -86,7 +89,9 @@ TXeSkinImprimante::TXeSkinImprimante(QWidget* parent) : QWidget(parent) {
 
 void TXeSkinImprimante::DefinirNumeroImpression(std::int32_t numero) {
   numero_ = numero;
-  parametres_ = ParametresImpression::Lire(numero).value_or(TParametresImpression{});
+  const std::optional<TParametresImpression> lus = ParametresImpression::Lire(numero);
+  enregistres_ = lus.has_value();
+  parametres_ = lus.value_or(TParametresImpression{});
   Afficher();
 }
 
@@ -105,10 +110,36 @@ void TXeSkinImprimante::DefinirNombreSelection(std::int32_t n) {
 
 void TXeSkinImprimante::AjouterGroupeOptions(QWidget* groupe) { ZoneOptions->addWidget(groupe); }
 
+void TXeSkinImprimante::AfficherChoixRessources(bool afficher) {
+  GroupeRessources->setVisible(afficher);
+}
+
+void TXeSkinImprimante::AutoriserTout(bool autoriser) {
+  toutAutorise_ = autoriser;
+  Afficher();
+}
+
 void TXeSkinImprimante::EnregistrerParametres() {
   parametres_.DefinirChoix(Choix());
   parametres_.DefinirNoirEtBlanc(NoirEtBlanc());
   if (numero_ != 0) ParametresImpression::Ecrire(numero_, parametres_);
+}
+
+std::vector<std::uint8_t> TXeSkinImprimante::LireOptions(
+    const std::vector<std::uint8_t>& defauts) const {
+  if (!enregistres_) return defauts;
+  std::vector<std::uint8_t> o(defauts.size());
+  for (std::size_t i = 0; i < o.size() && TParametresImpression::DebutOptions + i < TParametresImpression::Taille; ++i)
+    o[i] = parametres_.Octets[TParametresImpression::DebutOptions + i];
+  return o;
+}
+
+void TXeSkinImprimante::EnregistrerOptions(const std::vector<std::uint8_t>& options) {
+  for (std::size_t i = 0;
+       i < options.size() && TParametresImpression::DebutOptions + i < TParametresImpression::Taille; ++i)
+    parametres_.Octets[TParametresImpression::DebutOptions + i] = options[i];
+  EnregistrerParametres();
+  enregistres_ = numero_ != 0;
 }
 
 std::uint8_t TXeSkinImprimante::Choix() const {
@@ -134,9 +165,11 @@ void TXeSkinImprimante::Afficher() {
   RadioSelection->setText(AvecNombre("XeSkinImprimanteSelection", selection_));
   RadioSelection->setEnabled(selection_ > 0);
   RadioExtraction->setEnabled(extraction_ > 0);
-  const std::uint8_t choix = p.Choix() == 2 && selection_ > 0   ? 2
-                             : p.Choix() == 1 && extraction_ > 0 ? 1
-                                                                 : 0;
+  RadioTout->setEnabled(toutAutorise_);
+  std::uint8_t choix = p.Choix() == 2 && selection_ > 0   ? 2
+                       : p.Choix() == 1 && extraction_ > 0 ? 1
+                                                           : 0;
+  if (choix == 0 && !toutAutorise_) choix = selection_ > 0 && extraction_ == 0 ? 2 : 1;
   (choix == 2 ? RadioSelection : choix == 1 ? RadioExtraction : RadioTout)->setChecked(true);
   CheckNoirEtBlanc->setChecked(p.NoirEtBlanc());
   parametres_ = p;
@@ -147,6 +180,41 @@ TXeSkinFormImpression::TXeSkinFormImpression(QWidget* parent) : QDialog(parent) 
   auto* v = new QVBoxLayout(this);
   Imprimante = new TXeSkinImprimante(this);
   v->addWidget(Imprimante);
+  Imprimante->ClickButton = [this](int bouton) {
+    if (AvantFermeture) AvantFermeture();
+    Imprimante->EnregistrerParametres();
+    boutonDemande_ = bouton == 3 ? 0 : bouton;
+    accept();
+  };
+}
+
+void TXeSkinFormImpression::Regler(const char* nom, const char* cleTitre, int largeur,
+                                   int hauteur, std::int32_t numero, bool choixRessources) {
+  setObjectName(VersQString(nom));
+  setWindowTitle(VersQString(Traduire(cleTitre)));
+  resize(largeur, hauteur);
+  Imprimante->DefinirNumeroImpression(numero);
+  Imprimante->AfficherChoixRessources(choixRessources);
+  Imprimante->AfficherEntete = true;
+}
+
+bool TXeSkinFormImpression::PreparerReport(TQRVCLReport& report) {
+  Imprimante->CopierDans(report);
+  const int lignes = Construire ? Construire(report) : 0;
+  if (lignes < 0) return false;
+  return report.Preparer(lignes);
+}
+
+bool TXeSkinFormImpression::ExecuterEtLancer() {
+  boutonDemande_ = 0;
+  Executer();
+  if (boutonDemande_ == 0) return false;
+  TQRVCLReport report;
+  bool imprime = false;
+  if (PreparerReport(report))
+    imprime = XeSkinFormImpression::Lancer(report, boutonDemande_ == 1, parentWidget());
+  report.LibererBandes();
+  return imprime;
 }
 
 int TXeSkinFormImpression::Executer() {
@@ -159,6 +227,12 @@ int TXeSkinFormImpression::Executer() {
 }
 
 namespace XeSkinFormImpression {
+
+std::string NomEtablissement() {
+  TGardePosition g(WinEtablissement::Unite());
+  return WinEtablissement::AllerALEtablissementPrincipal() ? WinEtablissement::Unite().Tampon()->Nom.str()
+                                                           : std::string();
+}
 
 bool Imprimer(TQRVCLReport& report, QPrinter& printer) {
   printer.setFullPage(true);

@@ -27,6 +27,7 @@
 #include "model/relations/WinRegime.h"
 #include "model/relations/WinRegimeSortie.h"
 #include "model/resources/WinEleve.h"
+#include "print/framework/DefinitionImpression.h"
 #include "store/NetBase.h"
 #include "store/WinOuverture.h"
 #include "model/relations/Horaires.h"
@@ -62,6 +63,7 @@ const Traduction::TTexte TextesAffPermanenceEleve[] = {
     {"FicAffPermanenceEleveExtraction", "Extraction"},
     {"FicAffPermanenceEleveRegimesSortie", "Régimes de sortie :"},
     {"FicAffPermanenceEleveTitreListeEleves", "Élèves en permanence %s"},
+    {"FicAffPermanenceEleveImprimer", "Imprimer"},
     {"FicAffPermanenceEleveSelectionnezPlage", "Sélectionnez une plage dans la grille"},
     {"FicAffPermanenceEleveRechercheNom", "Élève"},
     {"FicAffPermanenceEleveRS", "RS"},
@@ -304,6 +306,11 @@ void TFicheAffPermanenceEleve::Construire() {
   ListeEleves = DessinsContraintes::CreerListe(PanelPermanence, description);
   ListeEleves->setFixedWidth(200 + 40 + 100 + 30);
   droite->addWidget(ListeEleves, 1);
+  BoutonImprimer = new QPushButton(VersQString(Traduire("FicAffPermanenceEleveImprimer")), PanelPermanence);
+  BoutonImprimer->setObjectName(QStringLiteral("BoutonImprimer"));
+  connect(BoutonImprimer, &QPushButton::clicked, this,
+          [] { DefinitionImpression::Imprimer("IMPSP", "ELEVE", "PERMANENCE"); });
+  droite->addWidget(BoutonImprimer, 0, Qt::AlignRight);
   const auto titre = [](const char* cle) -> TProcDessinColonne {
     return [cle](TZemCustomList& li, int, int, TListZemDrawState, const QRect& r) {
       Ecrire(li, QRect(r.left() + 3, r.top(), r.width() - 3, r.height()), Traduire(cle), DT_LEFT, true);

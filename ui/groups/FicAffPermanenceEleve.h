@@ -117,6 +117,7 @@ class TFicheAffPermanenceEleve : public TFormAffichageZEM {
   TXeCustomGrille* GrillePlagesPermanence;
   TXeSkinPanelTitre* TitreListeEleves;
   TXeSkinListe* ListeEleves;
+  QPushButton* BoutonImprimer;
 
   TPermanenceEleve& Permanence() { return permanence_; }
   const TInfosElevesPermanence& Infos() const { return infos_; }

@@ -16,6 +16,7 @@
 #include "print/framework/ListeModules.h"
 #include "solver/placement/poids/ListeModulesEcrans.h"
 #include "features/services/affichages/ListeModulesAffichages.h"
+#include "features/services/impressions/ListeModulesImpressions.h"
 #include "solver/control/affichages/ListeModulesAffichages.h"
 #include "ui/grids/contraintes/ecrans/ListeModulesEcrans.h"
 #include "ui/courses/FicAffContrainteClasse.h"
@@ -30,6 +31,7 @@
 #include "ui/grids/extraction/ListeModulesEcrans.h"
 #include "ui/grids/planning/ListeModulesEcrans.h"
 #include "ui/groups/ListeModulesEcrans.h"
+#include "ui/groups/impressions/ListeModulesImpressions.h"
 #include "ui/lists/ListeModulesEcrans.h"
 #include "ui/resources/classes/ListeModulesEcrans.h"
 #include "ui/resources/replacements/ListeModulesEcrans.h"
@@ -90,6 +92,8 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesPoidsEcrans(),
                               ModulesControleAffichages(),
                               ModulesServicesAffichages(),
+                              ModulesServicesImpressions(),
+                              ModulesGroupesImpressions(),
                               ModulesPrevisionEcrans(),
                               {
                                   {"WinCntMatiere", WinCntMatiere::Initialiser, WinCntMatiere::Finaliser},

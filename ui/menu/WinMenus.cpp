@@ -1806,6 +1806,8 @@ TContexteMiseAJourMenus ContexteCourant(bool pressePapierTexte) {
   c.PressePapierTexte = pressePapierTexte;
   c.ZoneSaisie = Saisies::SaisieEnCours();
   c.Affichages = WinAffichage::EtatAffichages;
+  if (WinAffichage::Services.AffichageImprimable && WinAffichage::Services.AffichageImprimable())
+    c.Affichages.ImpressionAffichage = true;
   if (const TCompositionAffichage* composition = WinAffichage::CompositionCourante()) {
     c.CourrierDisponible = composition->CourrierDisponible();
     c.SMSDisponible = composition->SMSDisponible();

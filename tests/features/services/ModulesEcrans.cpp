@@ -3,6 +3,8 @@
 #include "features/services/WinServi.h"
 #include "features/services/affichages/FicAffServiceClasse.h"
 #include "features/services/affichages/FicAffServiceProfesseur.h"
+#include "features/services/impressions/ListeModulesImpressions.h"
+#include "print/framework/ListeModules.h"
 #include "framework/ListeModules.h"
 #include "model/ListeModules.h"
 #include "model/courses/ListeModules.h"
@@ -32,7 +34,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
        {{"WinServi", WinServi::Initialiser, WinServi::Finaliser},
         {"WinAffService", WinAffService::Initialiser, WinAffService::Finaliser},
         {"FicAffServiceClasse", FicAffServiceClasse::Initialiser, nullptr},
-        {"FicAffServiceProfesseur", FicAffServiceProfesseur::Initialiser, nullptr}}});
+        {"FicAffServiceProfesseur", FicAffServiceProfesseur::Initialiser, nullptr}},
+       ModulesImpression(), ModulesServicesImpressions()});
 }
 
 }  // namespace zem::tests

@@ -14,6 +14,8 @@
 #include "ui/grids/ListeModules.h"
 #include "ui/groups/ListeModules.h"
 #include "ui/groups/ListeModulesEcrans.h"
+#include "ui/groups/impressions/ListeModulesImpressions.h"
+#include "print/framework/ListeModules.h"
 #include "ui/lists/ListeModules.h"
 #include "ui/lists/ListeModulesEcrans.h"
 #include "ui/skin/ListeModulesEcrans.h"
@@ -27,7 +29,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
                               ModulesRelations(), ModulesGrilles(), ModulesControles(),
                               ModulesApp(), ModulesListes(), ModulesControlesEcrans(),
                               ModulesHabillageEcrans(), ModulesListesEcrans(), ModulesGroupes(),
-                              ModulesGroupesEcrans()});
+                              ModulesGroupesEcrans(), ModulesImpression(),
+                              ModulesGroupesImpressions()});
 }
 
 }  // namespace zem::tests

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -18,7 +20,9 @@
 #include "model/relations/WinRegimeSortie.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/resources/WinEleve.h"
+#include "store/Xi.h"
 #include "ui/groups/WinPermanenceEleve.h"
+#include "ui/groups/impressions/WinImpPermanenceEleve.h"
 
 namespace zem::tests {
 namespace {
@@ -194,6 +198,43 @@ TEST_F(PermanenceEleve, TheStudentsOfASlotAreListedByClassWithTheirExitRegimes) 
   ASSERT_EQ(infos.NombreLignes(), 1u);
   EXPECT_EQ(infos.TexteNombre(0), "Aucun élève concerné");
   EXPECT_EQ(infos.NombreEleves(), 0u);
+}
+
+// The print's lines: a header per class with its count, its students with
+// their exit regime and regime; a long regime label widens its column.
+TEST_F(PermanenceEleve, ThePrintListsTheSlotByClassAndWidensItsColumns) {
+  P p;
+  p.Semaine = 1;
+  p.Motifs = P::MotifSansCours;
+  p.Plages = P::PlageDebutFin;
+  p.Regimes = {dp_, ext_};
+  p.Calculer();
+  const TPlagePermanence* s = p.PlagePermanence(3);
+  ASSERT_NE(s, nullptr);
+  TInfosElevesPermanence infos;
+  infos.Remplir(s, {s1_});
+  namespace I = WinImpPermanenceEleve;
+  I::TLignesPermanence l = I::ConstruireLignes(infos);
+  ASSERT_EQ(l.Lignes.size(), 3u);
+  EXPECT_EQ(l.Lignes[0].Genre, 1);
+  EXPECT_EQ(l.Lignes[0].Texte1, "6A");
+  EXPECT_EQ(l.Lignes[0].Texte2, "2 élèves concernés");
+  EXPECT_EQ(l.Lignes[1].Genre, 2);
+  EXPECT_EQ(l.Lignes[1].Texte1, "  " + WinEleve::NomPrenomEleve(a_));
+  EXPECT_EQ(l.Lignes[1].Texte3, "S1");
+  EXPECT_EQ(l.Lignes[1].Texte2, infos.Regime(1));
+  EXPECT_EQ(l.Lignes[2].Numero, 3);
+  const std::size_t regime = std::max({std::size_t{15}, infos.Regime(1).size(), infos.Regime(2).size()});
+  EXPECT_EQ(l.Caracteres, (std::array<std::size_t, 3>{25, 5, regime}));
+  ASSERT_TRUE(WinRegime::Unite().AllerA(dp_));
+  WinRegime::Unite().Tampon()->LibelleLong = "Demi-pensionnaire quatre jours";
+  ASSERT_TRUE(Xi::Modifier(WinRegime::Unite().Handle()));
+  infos.Remplir(s, {s1_});
+  l = I::ConstruireLignes(infos);
+  EXPECT_EQ(l.Caracteres[2], std::string("Demi-pensionnaire quatre jours").size());
+  // A slot without students: nothing but the titles.
+  infos.Remplir(nullptr, {s1_});
+  EXPECT_TRUE(I::ConstruireLignes(infos).Lignes.empty());
 }
 
 }  // namespace permanence_eleve

@@ -182,25 +182,8 @@ void DessinerCellule(TQRVCLBande& b, int colonne, const QRectF& cellule, const T
     if (t.Bordure) b.TracerBordures(r, Qt::black);
     // The SMS box beside the mobile number.
     if (l.Genre == 22 && colonne == 15 && o.Telephone2 && !l.Cellule(15).empty()) {
-      const double cote = r.height() - 6;
-      const QRectF carre(r.center().x(), r.top() + 3, cote, cote);
-      b.TracerBordures(carre, Qt::black);
-      b.DefinirPolice(Qt::black, gras, ecart - 1);
-      b.EcrireTexte(QRectF(carre.right() + 5, r.top(), r.right() - carre.right() - 5, r.height()),
-                    Qt::AlignLeft | Qt::AlignVCenter, Traduire("FicAffInfosProfesseurSMS"));
-      if (l.AccepteSMS) {
-        QPainter& p = b.Peintre();
-        p.save();
-        QPen pen(Qt::black);
-        pen.setWidthF(4);
-        p.setPen(pen);
-        const QPointF a(carre.left() + cote / 6, carre.top() + cote / 2),
-            m(carre.left() + cote * 3 / 8, carre.bottom() - cote / 10),
-            z(carre.left() + cote * 5 / 6, carre.top() + cote / 10);
-        p.drawLine(a, m);
-        p.drawLine(m, z);
-        p.restore();
-      }
+      b.CaseACocher(r, r.center().x(), l.AccepteSMS, Traduire("FicAffInfosProfesseurSMS"), gras,
+                    ecart - 1);
     }
   }
 }

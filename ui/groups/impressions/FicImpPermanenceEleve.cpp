@@ -1,0 +1,120 @@
+#include "ui/groups/impressions/FicImpPermanenceEleve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "framework/Traduction.h"
+#include "model/UniteTable.h"
+#include "print/framework/DefinitionImpression.h"
+#include "print/framework/QRVCLReport.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/groups/FicAffPermanenceEleve.h"
+#include "ui/groups/WinPermanenceEleve.h"
+
+namespace zem {
+
+namespace {
+
+using Traduction::Traduire;
+namespace WPe = WinImpPermanenceEleve;
+
+const Traduction::TTexte TextesImpPermanence[] = {
+    {"FicImpPermanenceEleveTitreFenetre", "Impression des élèves en permanence"},
+    {"FicImpPermanenceEleveTitrePage", "Élèves en permanence"},
+};
+
+const char* const TitresPermanence[] = {"FicAffPermanenceEleveRechercheNom", "FicAffPermanenceEleveRS",
+                                        "FicAffPermanenceEleveRechercheRegime"};
+
+struct TImpressionPermanence {
+  WPe::TLignesPermanence Lignes;
+  const WPe::TLignePermanence* Courante = nullptr;
+};
+
+void DessinerPermanence(TQRVCLBande& b, int colonne, const QRectF& r,
+                        const TImpressionPermanence& imp) {
+  constexpr Qt::Alignment gauche = Qt::AlignLeft | Qt::AlignVCenter;
+  if (b.LigneFixe()) {
+    b.DessinerCellule(r, QColor(0xC0, 0xC0, 0xC0), Qt::black, true, false, gauche,
+                      Traduire(TitresPermanence[colonne - 1]));
+    return;
+  }
+  const WPe::TLignePermanence* l = imp.Courante;
+  if (!l) return;
+  if (l->Genre == 1) {
+    if (colonne != 1) return;
+    // The class across the three columns, its count on the right.
+    const QRectF tout = b.RectColonnes(r, 1, 3);
+    b.RemplirFond(tout, QColor(0xE0, 0xE0, 0xE0));
+    b.DefinirPolice(Qt::black, true);
+    b.EcrireTexte(tout, gauche, l->Texte1);
+    b.DefinirPolice(Qt::black, false);
+    b.EcrireTexte(tout, Qt::AlignRight | Qt::AlignVCenter, l->Texte2);
+    return;
+  }
+  const std::string& t = colonne == 1 ? l->Texte1 : colonne == 2 ? l->Texte3 : l->Texte2;
+  b.DessinerCellule(r, Qt::white, Qt::black, false, false, gauche, t, 0);
+}
+
+}  // namespace
+
+namespace FicImpPermanenceEleve {
+
+int PreparerLignes(TQRVCLReport& report, const TInfosElevesPermanence& infos) {
+  auto impression = std::make_shared<TImpressionPermanence>();
+  impression->Lignes = WPe::ConstruireLignes(infos);
+  report.Titre = Traduire("FicImpPermanenceEleveTitrePage");
+  report.AfficherEntete = true;
+  report.AfficherPied = false;
+  report.LignesFixes = 1;
+  report.CoefficientHauteurLigne = 1.2;
+  report.Lire = [impression](int ligne) {
+    const auto i = static_cast<std::size_t>(ligne - 1);
+    impression->Courante = i < impression->Lignes.Lignes.size() ? &impression->Lignes.Lignes[i] : nullptr;
+  };
+  report.DefinirColonne = [impression, &report](TQRVCLBande& bande) {
+    bande.ViderColonnes();
+    // The widths the texts need, narrowed together when the page is too
+    // narrow for them.
+    report.TexteReference = "n";
+    const double caractere = report.LargeurReference();
+    double somme = 0;
+    for (const std::size_t c : impression->Lignes.Caracteres) somme += std::floor(static_cast<double>(c) * caractere);
+    const double echelle = somme <= report.LargeurUtile() ? 1 : report.LargeurUtile() / somme;
+    for (const std::size_t c : impression->Lignes.Caracteres)
+      bande.AjouterColonneMethode(
+          [impression](TQRVCLBande& b, int colonne, const QRectF& r) {
+            DessinerPermanence(b, colonne, r, *impression);
+          },
+          std::floor(static_cast<double>(c) * caractere) * echelle);
+  };
+  return static_cast<int>(impression->Lignes.Lignes.size());
+}
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesImpPermanence);
+  DefinitionImpression::EnregistrerFormulaire("IMPSP", "ELEVE", "PERMANENCE",
+                                              {"TFicheImpPermanenceEleve", [] {
+                                                 const TFicheAffPermanenceEleve* a =
+                                                     FicAffPermanenceEleve::Fiche;
+                                                 if (!a) return;
+                                                 TFicheImpPermanenceEleve f(a->Infos());
+                                                 f.ExecuterEtLancer();
+                                               }});
+}
+
+}  // namespace FicImpPermanenceEleve
+
+TFicheImpPermanenceEleve::TFicheImpPermanenceEleve(const TInfosElevesPermanence& infos,
+                                                   QWidget* parent)
+    : TXeSkinFormImpression(parent), infos_(infos) {
+  Regler("FicheImpPermanenceEleve", "FicImpPermanenceEleveTitreFenetre", 553, 350,
+         WPe::NumeroImpression, false);
+  Imprimante->TextePied = XeSkinFormImpression::NomEtablissement();
+  Construire = [this](TQRVCLReport& report) {
+    return FicImpPermanenceEleve::PreparerLignes(report, infos_);
+  };
+}
+
+}  // namespace zem
