@@ -314,6 +314,35 @@ std::int32_t TFicheListeDeProfesseurs::RemplirAvecToutParNom(TArrayOfCardinal& t
   return tableau.NombreElements();
 }
 
+void TFicheListeDeProfesseurs::DessinerCellule(TZemCustomList& l, std::uint8_t indice, int ligne,
+                                               const QRect& r) {
+  const int rang = ligne - l.FixedRows() + 1;
+  const AP::TLigneProfesseur* row = LigneDe(rang);
+  if (!row) return;
+  TCanevas& canevas = l.Canvas();
+  const std::uint8_t options = lignes_ ? lignes_->Options() : 0;
+  if (!l.EstSelectionnee(rang) && !WinFichier::EnConsultation() &&
+      AP::EstColonneProfesseurGrisee(options, indice))
+    canevas.CouleurPinceau = TXeSkinListe::CouleurSecondaire(&l);
+  const AP::TypeColonneProfesseur& col = AP::Colonnes()[indice];
+  std::string texte = row->Textes[indice];
+  if (indice == AP::ColProfRempPotentiel) {
+    texte.clear();
+    if (WinProfesseur::Unite().Valeur(row->Professeur, &TProfesseur::RemplacantPotentiel))
+      texte.push_back('X');
+  }
+  // A rate above 100 in red.
+  if (indice == AP::ColProfTOP && row->ValeurTri != AP::MaxInt) {
+    const std::int32_t taux = StrToIntDef(texte, 0);
+    if (taux > 100) canevas.CouleurPolice = clRed;
+  }
+  const int alignement = col.Alignement == AP::TAlignement::Droite    ? DT_RIGHT
+                         : col.Alignement == AP::TAlignement::Centre ? DT_CENTER
+                                                                      : DT_LEFT;
+  canevas.EcrireTexteCellule(r, 3, 2, texte,
+                             indice == AP::ColProfRempPotentiel ? DT_CENTER : alignement);
+}
+
 // ---- The teachers list
 
 void TFicheListeProfesseurs::Afficher(QWidget* parent, std::uint16_t options) {
@@ -348,31 +377,7 @@ void TFicheListeProfesseurs::DefinirColonnes() {
         },
         nullptr,
         [this, indice](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
-          const int rang = ligne - l.FixedRows() + 1;
-          const AP::TLigneProfesseur* row = LigneDe(rang);
-          if (!row) return;
-          TCanevas& canevas = l.Canvas();
-          const std::uint8_t options = lignes_ ? lignes_->Options() : 0;
-          if (!l.EstSelectionnee(rang) && !WinFichier::EnConsultation() &&
-              AP::EstColonneProfesseurGrisee(options, indice))
-            canevas.CouleurPinceau = TXeSkinListe::CouleurSecondaire(&l);
-          const AP::TypeColonneProfesseur& col = AP::Colonnes()[indice];
-          std::string texte = row->Textes[indice];
-          if (indice == AP::ColProfRempPotentiel) {
-            texte.clear();
-            if (WinProfesseur::Unite().Valeur(row->Professeur, &TProfesseur::RemplacantPotentiel))
-              texte.push_back('X');
-          }
-          // A rate above 100 in red.
-          if (indice == AP::ColProfTOP && row->ValeurTri != AP::MaxInt) {
-            const std::int32_t taux = StrToIntDef(texte, 0);
-            if (taux > 100) canevas.CouleurPolice = clRed;
-          }
-          const int alignement = col.Alignement == AP::TAlignement::Droite    ? DT_RIGHT
-                                 : col.Alignement == AP::TAlignement::Centre ? DT_CENTER
-                                                                              : DT_LEFT;
-          canevas.EcrireTexteCellule(r, 3, 2, texte,
-                                     indice == AP::ColProfRempPotentiel ? DT_CENTER : alignement);
+          DessinerCellule(l, indice, ligne, r);
         },
         administrative ? nullptr : Edition(indice),
         administrative ? std::string("  ") : Traduction::Traduire(c.Bulle));
@@ -396,7 +401,7 @@ void TFicheListeProfesseurs::DefinirColonnes() {
   ListeProfesseurs->setVisible(!cachee);
 }
 
-TProcEditionColonne TFicheListeProfesseurs::Edition(std::uint8_t indice) {
+TProcEditionColonne TFicheListeDeProfesseurs::Edition(std::uint8_t indice) {
   const AP::TypeColonneProfesseur& c = AP::Colonnes()[indice];
   if (indice != AP::ColProfNom && indice != AP::ColProfPrenom &&
       c.GenreEdition != AP::TGenreEdition::Texte && indice != AP::ColProfRempPotentiel)

@@ -52,6 +52,14 @@ class TFicheListeDeProfesseurs : public TCustomFicheListe {
  protected:
   // The teacher of a row of the list, counted from 1 (null: none).
   const WinAffProfesseur::TLigneProfesseur* LigneDe(int ligne) const;
+  // A cell of a teacher column drawn from its row: the text in the
+  // column's alignment, grey where the column cannot be edited.
+  void DessinerCellule(TZemCustomList& l, std::uint8_t indice, int ligne, const QRect& r);
+  // The entry of a text column, the name and first name of the creation
+  // row, the potential substitute's switch (none for the other columns).
+  TProcEditionColonne Edition(std::uint8_t indice);
+  // The rows refreshed and the list given their number.
+  virtual void RemplirControle() = 0;
 
   std::unique_ptr<WinAffProfesseur::TSourceProfesseurs> lignes_;
 };
@@ -89,8 +97,7 @@ class TFicheListeProfesseurs : public TFicheListeDeProfesseurs {
 
  private:
   void PanelFenetreProfesseursPreResize();
-  void RemplirControle();
-  TProcEditionColonne Edition(std::uint8_t indice);
+  void RemplirControle() override;
   void MemoriserSelectionProfesseurs(bool actualiser);
   void SuivreCoursNonPlaces();
 
