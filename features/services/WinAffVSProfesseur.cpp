@@ -17,6 +17,7 @@
 #include "model/resources/WinNatureSupport.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/ListeLocale.h"
+#include "store/WinFichier.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
 #include "ui/controls/noyau/VclDialogue.h"
@@ -209,6 +210,7 @@ int FacteurLargeur() {
 }
 
 bool ModifierNomenclature(const TNomenclature& n) {
+  if (WinFichier::EnConsultation()) return false;
   const std::vector<std::uint32_t> professeurs = ProfesseursSelectionnes();
   void* h = n.Unite().Handle();
   const char* aucun = n.Aucun;
@@ -216,9 +218,9 @@ bool ModifierNomenclature(const TNomenclature& n) {
   choix.Titre = Traduire(n.Titre);
   choix.Colonnes = {{"1", 25 * FacteurLargeur()}};
   choix.NombreLignes = n.Unite().Nombre() + 1;
-  choix.Texte = [h, aucun, &n](std::uint32_t ligne, std::size_t) -> std::string {
+  choix.Texte = [h, aucun, unite = n.Unite](std::uint32_t ligne, std::size_t) -> std::string {
     if (ligne == 0) return Traduire(aucun);
-    return n.Unite().Valeur(Xi::NumeroAuRang(h, ligne, NomenclatureProf::IndexLibelle),
+    return unite().Valeur(Xi::NumeroAuRang(h, ligne, NomenclatureProf::IndexLibelle),
                             &TNomenclatureProf::Libelle);
   };
   const auto& choisir = WinAffRessource::ServicesModification.Choisir;
@@ -262,6 +264,7 @@ struct TDate {
 };
 
 bool ModifierDate(const TDate& d) {
+  if (WinFichier::EnConsultation()) return false;
   const std::vector<std::uint32_t> professeurs = ProfesseursSelectionnes();
   TDateTime date = 0;
   if (SaisieVSEnContinu) {
@@ -377,6 +380,7 @@ bool ModifierDateAffectation() { return ModifierDate(DateAffectation); }
 bool ModifierDateInspection() { return ModifierDate(DateInspection); }
 
 void ModifierEchelonGrade() {
+  if (WinFichier::EnConsultation()) return;
   const std::vector<std::uint32_t> professeurs = ProfesseursSelectionnes();
   std::int32_t valeur = ValeurDetails(ProfesseurDeDepart(professeurs), &TI::EchelonGrade);
   const auto& saisir = WinAffRessource::ServicesModification.SaisirNombre;
@@ -406,6 +410,7 @@ std::uint32_t ChoisirSupport() {
 }
 
 bool ModifierSupport() {
+  if (WinFichier::EnConsultation()) return false;
   const std::vector<std::uint32_t> professeurs = ProfesseursSelectionnes();
   const std::uint32_t rang = ChoisirSupport();
   if (rang == 0) return false;
@@ -450,6 +455,8 @@ std::string TexteEchelonInitial(std::uint32_t professeur) {
 
 bool AppliquerEchelonSaisi(std::uint32_t professeur, const std::string& texte,
                            bool validationExterieure, bool& continuer) {
+  continuer = false;
+  if (WinFichier::EnConsultation()) return false;
   const bool aucun = ValeurDetails(professeur, &TI::EchelonGrade) == 0;
   continuer = aucun && !validationExterieure;
   std::int32_t valeur = 0;

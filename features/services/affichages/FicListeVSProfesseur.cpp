@@ -291,7 +291,7 @@ void TFicheListeVSProfesseurs::DefinirColonnes() {
         [this, indice](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
           DessinerCellule(l, indice, ligne, r);
         },
-        lectureSeule ? nullptr : VS::EstColonneVS(indice) ? EditionVS(indice) : Edition(indice),
+        lectureSeule ? nullptr : VS::EstColonneVS(indice) ? EditionVS(indice) : Edition(indice, [this] { RemplirControle(); }),
         Traduction::Traduire(c.Bulle));
   }
   ListeVSProfesseurs->SetNombreTris(1);

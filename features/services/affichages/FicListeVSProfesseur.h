@@ -42,7 +42,7 @@ class TFicheListeVSProfesseurs : public TFicheListeDeProfesseurs {
   void ListeVSProfesseursSurTrierColonnes();
 
  private:
-  void RemplirControle() override;
+  void RemplirControle();
   void PanelFenetreVSProfesseursPreResize();
   // The two title rows of a column.
   void DessinerTitre(std::uint8_t indice, const std::string& nom, int ligne, const QRect& r);

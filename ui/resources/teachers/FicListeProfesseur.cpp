@@ -379,7 +379,7 @@ void TFicheListeProfesseurs::DefinirColonnes() {
         [this, indice](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
           DessinerCellule(l, indice, ligne, r);
         },
-        administrative ? nullptr : Edition(indice),
+        administrative ? nullptr : Edition(indice, [this] { RemplirControle(); }),
         administrative ? std::string("  ") : Traduction::Traduire(c.Bulle));
   }
   FLP::AppliquerColonnesStatistiques();
@@ -401,12 +401,13 @@ void TFicheListeProfesseurs::DefinirColonnes() {
   ListeProfesseurs->setVisible(!cachee);
 }
 
-TProcEditionColonne TFicheListeDeProfesseurs::Edition(std::uint8_t indice) {
+TProcEditionColonne TFicheListeDeProfesseurs::Edition(std::uint8_t indice,
+                                                      std::function<void()> remplir) {
   const AP::TypeColonneProfesseur& c = AP::Colonnes()[indice];
   if (indice != AP::ColProfNom && indice != AP::ColProfPrenom &&
       c.GenreEdition != AP::TGenreEdition::Texte && indice != AP::ColProfRempPotentiel)
     return nullptr;
-  return [this, indice](TZemCustomList& l, int col, int ligne, bool& continuer,
+  return [this, indice, remplir](TZemCustomList& l, int col, int ligne, bool& continuer,
                         TypeToucheDeValidation& touche) {
     continuer = false;
     if (WinFichier::EnConsultation()) return;
@@ -427,7 +428,7 @@ TProcEditionColonne TFicheListeDeProfesseurs::Edition(std::uint8_t indice) {
       }
       continuer = AP::CreerProfesseurDeLaListe(lignes_.get(), nomCree, texte) != 0;
       nomCree.clear();
-      RemplirControle();
+      remplir();
       return;
     }
     const AP::TLigneProfesseur* r = LigneDe(ligne - l.FixedRows() + 1);
@@ -435,7 +436,7 @@ TProcEditionColonne TFicheListeDeProfesseurs::Edition(std::uint8_t indice) {
     const std::uint32_t professeur = r->Professeur;
     if (indice == AP::ColProfRempPotentiel) {
       AP::BasculerRemplacantPotentielProfesseur(professeur);
-      RemplirControle();
+      remplir();
       return;
     }
     const AP::TypeColonneProfesseur& colonne = AP::Colonnes()[indice];
@@ -446,7 +447,7 @@ TProcEditionColonne TFicheListeDeProfesseurs::Edition(std::uint8_t indice) {
                                           colonne.Obligatoire, nullptr, touche, texte))
       return;
     continuer = AP::ModifierTexteProfesseur(professeur, indice, texte) && vide;
-    RemplirControle();
+    remplir();
   };
 }
 

@@ -56,10 +56,9 @@ class TFicheListeDeProfesseurs : public TCustomFicheListe {
   // column's alignment, grey where the column cannot be edited.
   void DessinerCellule(TZemCustomList& l, std::uint8_t indice, int ligne, const QRect& r);
   // The entry of a text column, the name and first name of the creation
-  // row, the potential substitute's switch (none for the other columns).
-  TProcEditionColonne Edition(std::uint8_t indice);
-  // The rows refreshed and the list given their number.
-  virtual void RemplirControle() = 0;
+  // row, the potential substitute's switch (none for the other columns);
+  // `remplir` refreshes the rows after a change.
+  TProcEditionColonne Edition(std::uint8_t indice, std::function<void()> remplir);
 
   std::unique_ptr<WinAffProfesseur::TSourceProfesseurs> lignes_;
 };
@@ -97,7 +96,7 @@ class TFicheListeProfesseurs : public TFicheListeDeProfesseurs {
 
  private:
   void PanelFenetreProfesseursPreResize();
-  void RemplirControle() override;
+  void RemplirControle();
   void MemoriserSelectionProfesseurs(bool actualiser);
   void SuivreCoursNonPlaces();
 
