@@ -284,8 +284,8 @@ void TFicheListeVSProfesseurs::DefinirColonnes() {
     const bool lectureSeule = indice == AP::ColProfCDS;
     ListeVSProfesseurs->AjouterColonne(
         c.Nom, c.Largeur,
-        [this, indice, nom](TZemCustomList&, int, int ligne, TListZemDrawState, const QRect& r) {
-          DessinerTitre(indice, nom, ligne, r);
+        [this, indice, nom](TZemCustomList&, int colonne, int ligne, TListZemDrawState,
+                            const QRect& r) { DessinerTitre(indice, nom, colonne, ligne, r);
         },
         nullptr,
         [this, indice](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
@@ -319,7 +319,7 @@ void TFicheListeVSProfesseurs::RestaurerColonnes() {
 }
 
 void TFicheListeVSProfesseurs::DessinerTitre(std::uint8_t indice, const std::string& nom,
-                                             int ligne, const QRect& r) {
+                                             int colonne, int ligne, const QRect& r) {
   if (ligne > 1) return;
   TXeSkinListe& liste = *ListeVSProfesseurs;
   TZemCustomList& l = *liste.ListeInterne();
@@ -336,14 +336,14 @@ void TFicheListeVSProfesseurs::DessinerTitre(std::uint8_t indice, const std::str
     if (ligne == 1) {
       c.EcrireTexteCellule(r, 3, 2, court, DT_CENTER);
     } else {
-      const int position = liste.PositionDansOrdreParNom(nom);
+      // The grid's columns are the shown ones, from position 1.
+      const int position = colonne + 1;
       const auto colonneA = [&liste](int x) -> std::uint8_t {
         const std::string n = liste.NomColonneAffichee(x);
         return n.empty() ? 0 : WinColon::IndiceColonneProfesseur(n);
       };
-      const auto largeurA = [&liste](int x) {
-        const std::string n = liste.NomColonneAffichee(x);
-        return n.empty() ? 0 : liste.LargeurColonneParNom(n);
+      const auto largeurA = [&l](int x) {
+        return x >= 1 && x <= l.ColCount() ? l.GetColWidths(x - 1) : 0;
       };
       const VS::TBornes b = VS::BornesTitreCommun(indice, {r.left(), r.right()}, position,
                                                   colonneA, largeurA);

@@ -44,8 +44,9 @@ class TFicheListeVSProfesseurs : public TFicheListeDeProfesseurs {
  private:
   void RemplirControle();
   void PanelFenetreVSProfesseursPreResize();
-  // The two title rows of a column.
-  void DessinerTitre(std::uint8_t indice, const std::string& nom, int ligne, const QRect& r);
+  // The two title rows of a column shown at a column of the grid.
+  void DessinerTitre(std::uint8_t indice, const std::string& nom, int colonne, int ligne,
+                     const QRect& r);
   // The entry of a service-sheet cell.
   TProcEditionColonne EditionVS(std::uint8_t indice);
   void PublierSelectionProfesseurs(bool actualiser);
