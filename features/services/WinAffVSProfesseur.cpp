@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
+#include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
@@ -543,6 +544,11 @@ bool TitreSurDeuxLignes(std::uint8_t colonne) {
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
+  Crochets::Declarer("WinAffVSProfesseur::Services", "zem_services_fiches", Services,
+                     {
+                         ZEM_CROCHET(TServices, SaisirDate, "FicListeVSProfesseur"),
+                         ZEM_CROCHET_PROVISOIRE(TServices, AfficherConfirmations),
+                     });
   using WinCommandesMenus::DefinirOperation;
   struct TOperation {
     const char* Nom;
