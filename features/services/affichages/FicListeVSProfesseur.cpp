@@ -210,15 +210,7 @@ TFicheListeVSProfesseurs::TFicheListeVSProfesseurs(QWidget* parent)
   ListeVSProfesseurs->SurSelection = [this](TZemCustomList&) {
     PublierSelectionProfesseurs(!ListeVSProfesseurs->ListeInterne()->EditionEnCours());
   };
-  ListeVSProfesseurs->SurSuppression = [this](TZemCustomList&) {
-    if (!SuppressionDemandee(*ListeVSProfesseurs)) return;
-    std::vector<std::uint32_t> v;
-    const int n = ListeVSProfesseurs->NombreLignesSelectionnees();
-    for (int i = 1; i <= n; ++i)
-      if (const AP::TLigneProfesseur* r = LigneDe(ListeVSProfesseurs->LigneSelectionnee(i)))
-        v.push_back(r->Professeur);
-    AP::SupprimerProfesseurs(v);
-  };
+  BrancherListeProfesseurs(*ListeVSProfesseurs);
   // An entry carried on goes to the next teacher below whose cell in the
   // same column is empty, and stops past the last one.
   ListeVSProfesseurs->SurContinuerEdition = [this](TZemCustomList& l, TListCoord cellule,
@@ -243,11 +235,6 @@ TFicheListeVSProfesseurs::TFicheListeVSProfesseurs(QWidget* parent)
   };
   ListeVSProfesseurs->SurTrierColonnes = [this](TXeSkinListe&, int) {
     ListeVSProfesseursSurTrierColonnes();
-  };
-  ListeVSProfesseurs->SurAccederHint = [this](TXeSkinListe& l, int colonne, int ligne) {
-    const AP::TLigneProfesseur* r = ligne > 0 ? LigneDe(ligne) : nullptr;
-    const std::uint8_t indice = WinColon::IndiceColonneProfesseur(l.NomColonne(colonne));
-    return r && indice != 0 && indice < AP::NombreColonnes ? r->Textes[indice] : std::string();
   };
   PanelFenetreVSProfesseurs->hide();
 }
@@ -296,14 +283,8 @@ void TFicheListeVSProfesseurs::DefinirColonnes() {
   }
   ListeVSProfesseurs->SetNombreTris(1);
   BrancherListe(*ListeVSProfesseurs, FLV::GenreColonnes());
-  lignes_ = std::make_unique<AP::TSourceProfesseurs>(
-      AP::ColProfNom, WinAffichage::ExtractionSuitSelection ? AP::OptionTous : AP::OptionExtraits,
-      [] {
-        std::vector<std::uint32_t> v;
-        const TListeNumeros& s = WinAffichage::InfosListe(2).Extraction;
-        for (std::uint32_t i = 1; i <= s.Nombre; ++i) v.push_back(s.Valeur(i));
-        return v;
-      });
+  CreerLignes(AP::ColProfNom,
+              WinAffichage::ExtractionSuitSelection ? AP::OptionTous : AP::OptionExtraits);
   RestaurerColonnes();
   ListeVSProfesseurs->setVisible(!cachee);
 }
@@ -402,11 +383,7 @@ void TFicheListeVSProfesseurs::PanelFenetreVSProfesseursPreResize() {
                    *ListeVSProfesseurs, 5);
 }
 
-void TFicheListeVSProfesseurs::RemplirControle() {
-  if (!lignes_) return;
-  lignes_->Actualiser();
-  ListeVSProfesseurs->InitialiserLignes(static_cast<int>(lignes_->Nombre()), 2);
-}
+void TFicheListeVSProfesseurs::RemplirControle() { RemplirLignes(*ListeVSProfesseurs); }
 
 void TFicheListeVSProfesseurs::Actualiser(std::uint8_t mode) {
   if (!lignes_) DefinirColonnes();
@@ -431,14 +408,7 @@ void TFicheListeVSProfesseurs::Masquer() {
 }
 
 void TFicheListeVSProfesseurs::ListeVSProfesseursSurTrierColonnes() {
-  const std::uint8_t indice =
-      WinColon::IndiceColonneProfesseur(ListeVSProfesseurs->GetColonneTri(1));
-  if (indice < 1 || indice >= AP::NombreColonnes || !lignes_) return;
-  WinTri::Etat().Reglages.Professeurs[0] = indice;
-  GarderSelection(2, [this, indice] {
-    lignes_->DefinirColonneTri(indice);
-    RemplirControle();
-  });
+  TrierSelonCurseur(*ListeVSProfesseurs);
 }
 
 void TFicheListeVSProfesseurs::PublierSelectionProfesseurs(bool actualiser) {

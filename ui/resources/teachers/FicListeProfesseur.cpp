@@ -224,15 +224,7 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* parent) : TFicheListeDeP
     MemoriserSelectionProfesseurs(!ListeProfesseurs->ListeInterne()->EditionEnCours());
     PanelListeProfesseursPreResize();
   };
-  ListeProfesseurs->SurSuppression = [this](TZemCustomList&) {
-    if (!SuppressionDemandee(*ListeProfesseurs)) return;
-    std::vector<std::uint32_t> v;
-    const int n = ListeProfesseurs->NombreLignesSelectionnees();
-    for (int i = 1; i <= n; ++i)
-      if (const AP::TLigneProfesseur* r = LigneDe(ListeProfesseurs->LigneSelectionnee(i)))
-        v.push_back(r->Professeur);
-    AP::SupprimerProfesseurs(v);
-  };
+  BrancherListeProfesseurs(*ListeProfesseurs);
   // The families menu from the title of the families column (the councils'
   // periods menu waits for the councils).
   MenuFamilles = new QMenu(this);
@@ -247,11 +239,6 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* parent) : TFicheListeDeP
     RemplirControle();
   };
   ListeProfesseurs->SurTrierColonnes = [this](TXeSkinListe&, int) { ListeProfesseursSurTrierColonnes(); };
-  ListeProfesseurs->SurAccederHint = [this](TXeSkinListe& l, int colonne, int ligne) -> std::string {
-    const AP::TLigneProfesseur* r = ligne > 0 ? LigneDe(ligne) : nullptr;
-    const std::uint8_t indice = WinColon::IndiceColonneProfesseur(l.NomColonne(colonne));
-    return r && indice != 0 && indice < AP::NombreColonnes ? r->Textes[indice] : std::string();
-  };
   PanelFenetreProfesseurs->hide();
 }
 
@@ -343,6 +330,48 @@ void TFicheListeDeProfesseurs::DessinerCellule(TZemCustomList& l, std::uint8_t i
                              indice == AP::ColProfRempPotentiel ? DT_CENTER : alignement);
 }
 
+void TFicheListeDeProfesseurs::BrancherListeProfesseurs(TXeSkinListe& liste) {
+  liste.SurSuppression = [this, &liste](TZemCustomList&) {
+    if (!SuppressionDemandee(liste)) return;
+    std::vector<std::uint32_t> v;
+    const int n = liste.NombreLignesSelectionnees();
+    for (int i = 1; i <= n; ++i)
+      if (const AP::TLigneProfesseur* r = LigneDe(liste.LigneSelectionnee(i)))
+        v.push_back(r->Professeur);
+    AP::SupprimerProfesseurs(v);
+  };
+  liste.SurAccederHint = [this](TXeSkinListe& l, int colonne, int ligne) -> std::string {
+    const AP::TLigneProfesseur* r = ligne > 0 ? LigneDe(ligne) : nullptr;
+    const std::uint8_t indice = WinColon::IndiceColonneProfesseur(l.NomColonne(colonne));
+    return r && indice != 0 && indice < AP::NombreColonnes ? r->Textes[indice] : std::string();
+  };
+}
+
+void TFicheListeDeProfesseurs::CreerLignes(std::uint8_t colonneTri, std::uint8_t options) {
+  lignes_ = std::make_unique<AP::TSourceProfesseurs>(colonneTri, options, [] {
+    std::vector<std::uint32_t> v;
+    const TListeNumeros& s = WinAffichage::InfosListe(2).Extraction;
+    for (std::uint32_t i = 1; i <= s.Nombre; ++i) v.push_back(s.Valeur(i));
+    return v;
+  });
+}
+
+void TFicheListeDeProfesseurs::RemplirLignes(TXeSkinListe& liste) {
+  if (!lignes_) return;
+  lignes_->Actualiser();
+  liste.InitialiserLignes(static_cast<int>(lignes_->Nombre()), 2);
+}
+
+void TFicheListeDeProfesseurs::TrierSelonCurseur(TXeSkinListe& liste) {
+  const std::uint8_t indice = WinColon::IndiceColonneProfesseur(liste.GetColonneTri(1));
+  if (indice < 1 || indice >= AP::NombreColonnes || !lignes_) return;
+  WinTri::Etat().Reglages.Professeurs[0] = indice;
+  GarderSelection(2, [this, indice, &liste] {
+    lignes_->DefinirColonneTri(indice);
+    RemplirLignes(liste);
+  });
+}
+
 // ---- The teachers list
 
 void TFicheListeProfesseurs::Afficher(QWidget* parent, std::uint16_t options) {
@@ -389,14 +418,8 @@ void TFicheListeProfesseurs::DefinirColonnes() {
   ListeProfesseurs->SetNombreTris(1);
   BrancherListe(*ListeProfesseurs, FLP::GenreColonnes());
   const std::uint8_t tri = WinTri::Etat().Reglages.Professeurs[0];
-  lignes_ = std::make_unique<AP::TSourceProfesseurs>(
-      tri >= 1 && tri < AP::NombreColonnes ? tri : std::uint8_t{AP::ColProfNom}, FLP::OptionsLignes(),
-      [] {
-        std::vector<std::uint32_t> v;
-        const TListeNumeros& s = WinAffichage::InfosListe(2).Extraction;
-        for (std::uint32_t i = 1; i <= s.Nombre; ++i) v.push_back(s.Valeur(i));
-        return v;
-      });
+  CreerLignes(tri >= 1 && tri < AP::NombreColonnes ? tri : std::uint8_t{AP::ColProfNom},
+              FLP::OptionsLignes());
   RestaurerColonnes();
   ListeProfesseurs->setVisible(!cachee);
 }
@@ -505,11 +528,7 @@ void TFicheListeProfesseurs::SuivreCoursNonPlaces() {
   PanelListeProfesseursPreResize();
 }
 
-void TFicheListeProfesseurs::RemplirControle() {
-  if (!lignes_) return;
-  lignes_->Actualiser();
-  ListeProfesseurs->InitialiserLignes(static_cast<int>(lignes_->Nombre()), 2);
-}
+void TFicheListeProfesseurs::RemplirControle() { RemplirLignes(*ListeProfesseurs); }
 
 void TFicheListeProfesseurs::Actualiser(std::uint8_t mode) {
   if (!lignes_) DefinirColonnes();
@@ -538,13 +557,7 @@ void TFicheListeProfesseurs::Masquer() {
 }
 
 void TFicheListeProfesseurs::ListeProfesseursSurTrierColonnes() {
-  const std::uint8_t indice = WinColon::IndiceColonneProfesseur(ListeProfesseurs->GetColonneTri(1));
-  if (indice < 1 || indice >= AP::NombreColonnes || !lignes_) return;
-  WinTri::Etat().Reglages.Professeurs[0] = indice;
-  GarderSelection(2, [this, indice] {
-    lignes_->DefinirColonneTri(indice);
-    RemplirControle();
-  });
+  TrierSelonCurseur(*ListeProfesseurs);
 }
 
 void TFicheListeProfesseurs::MemoriserSelectionProfesseurs(bool actualiser) {

@@ -59,6 +59,18 @@ class TFicheListeDeProfesseurs : public TCustomFicheListe {
   // row, the potential substitute's switch (none for the other columns);
   // `remplir` refreshes the rows after a change.
   TProcEditionColonne Edition(std::uint8_t indice, std::function<void()> remplir);
+  // What every list of teachers gives its list: the deletion of the
+  // selected teachers with their confirmations, and a cell's hint (the full
+  // text of that teacher column for the row).
+  void BrancherListeProfesseurs(TXeSkinListe& liste);
+  // The rows of the teachers, sorted by a column, from the source the
+  // options name (the extracted teachers when asked).
+  void CreerLignes(std::uint8_t colonneTri, std::uint8_t options);
+  // The rows refreshed and the list given their number.
+  void RemplirLignes(TXeSkinListe& liste);
+  // The teachers sorted by the column under sort cursor 1 of the list,
+  // which becomes the shared sort column, the selection kept.
+  void TrierSelonCurseur(TXeSkinListe& liste);
 
   std::unique_ptr<WinAffProfesseur::TSourceProfesseurs> lignes_;
 };
