@@ -240,14 +240,15 @@ TFicheListeVSProfesseurs::TFicheListeVSProfesseurs(QWidget* parent)
 }
 
 void TFicheListeVSProfesseurs::Afficher(QWidget* parent, std::uint16_t options) {
-  affichee_ = true;
   WinAffichage::TypeListeAffichee = 1;
   WinAffichage::GenreRessourceAffichee = FLV::GenreProfesseurs;
   PanelFenetreVSProfesseurs->hide();
   ListeVSProfesseurs->SetEditable(WinAffichage::GroupeDeTravailCourant == FLV::GroupeServices);
   // Shown by name, whatever the teacher lists were sorted by.
+  // Shown again without being hidden, it keeps the sort column saved first.
   auto& tri = WinTri::Etat().Reglages.Professeurs[0];
-  triSauve_ = tri;
+  if (!affichee_) triSauve_ = tri;
+  affichee_ = true;
   tri = AP::ColProfNom;
   DefinirColonnes();
   ListeVSProfesseurs->SetColonneTri(1, "ColProfNom");
