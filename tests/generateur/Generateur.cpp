@@ -59,6 +59,11 @@
 #include "model/relations/WinEtablissementVS.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/resources/WinInfosProfesseur.h"
+#include "model/resources/WinFonctionProf.h"
+#include "model/resources/WinGrade.h"
+#include "model/resources/WinModaliteAffectation.h"
+#include "model/resources/WinModaliteService.h"
+#include "model/resources/WinNatureSupport.h"
 #include "model/resources/WinAHE.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinDiscipline.h"
@@ -368,6 +373,7 @@ class TGeneration {
         return Refus("CreerRelationProfAHE");
     }
     if (!DetailsProfesseurs()) return false;
+    if (!FichesServiceProfesseurs()) return false;
     std::map<char, std::uint32_t> niveaux;
     WinNiveau::Unite().Parcourir(0, [&] {
       const std::string l = WinNiveau::Unite().Tampon()->Libelle.str();
@@ -416,6 +422,61 @@ class TGeneration {
            !WinProfesseur::Unite().AllerA(p) ||
            !WinProfesseur::ModifierAccepteSMSProfesseurCourant(true)))
         return Refus("ModifierInfosProfesseur");
+    }
+    return true;
+  }
+
+  // The service sheets: a few more grades and functions than a new base
+  // holds, and for the teachers with details (one in three) a grade and
+  // its date, an echelon (one in two) and its date, the modalities, a
+  // function, a support nature and a support, by their rank; the other
+  // teachers' sheets are left empty, as a school fills them in.
+  bool FichesServiceProfesseurs() {
+    for (const char* g : {"CERTIFIE", "PLP"})
+      if (!WinGrade::CreerGrade(g)) return Refus("CreerGrade");
+    for (const char* f : {"ENS", "DOCUMENT", "CPE"})
+      if (!WinFonctionProf::CreerFonctionProf(f)) return Refus("CreerFonctionProf");
+    const auto numeros = [](NomenclatureProf::TUnite& u) {
+      std::vector<std::uint32_t> v;
+      u.Parcourir(NomenclatureProf::IndexLibelle, [&] {
+        v.push_back(u.NumeroCourant());
+        return false;
+      });
+      return v;
+    };
+    const std::vector<std::uint32_t> grades = numeros(WinGrade::Unite()),
+                                     affectations = numeros(WinModaliteAffectation::Unite()),
+                                     services = numeros(WinModaliteService::Unite()),
+                                     fonctions = numeros(WinFonctionProf::Unite()),
+                                     natures = numeros(WinNatureSupport::Unite());
+    if (grades.empty() || affectations.empty() || services.empty() || natures.empty())
+      return Refus("NomenclaturesProfesseurs");
+    const auto rang = [](const std::vector<std::uint32_t>& v, std::size_t i) { return v[i % v.size()]; };
+    // 1 September 2015 onwards, a teacher a month apart.
+    constexpr TDateTime Debut = 42248;
+    for (std::size_t i = 0; i < b_.Professeurs.size(); i += 3) {
+      const std::uint32_t p = b_.Professeurs[i];
+      const auto k = static_cast<TDateTime>(i);
+      if (!WinProfesseur::Unite().AllerA(p) ||
+          !WinProfesseur::ModifierDateEntreeEchelonProfesseurCourant(Debut + 30 * k + 365) ||
+          !WinInfosProfesseur::AccederInfosProfesseurCourant() ||
+          !WinInfosProfesseur::ModifierGradeInfosProfesseurCourant(rang(grades, i / 3)) ||
+          !WinInfosProfesseur::ModifierDateGradeInfosProfesseurCourant(Debut + 30 * k) ||
+          !WinInfosProfesseur::ModifierModaliteAffectationInfosProfesseurCourant(
+              rang(affectations, i / 3)) ||
+          !WinInfosProfesseur::ModifierDateAffectationInfosProfesseurCourant(Debut + 30 * k + 61) ||
+          !WinInfosProfesseur::ModifierModaliteServiceInfosProfesseurCourant(rang(services, i / 6)) ||
+          !WinInfosProfesseur::ModifierNatureSupportInfosProfesseurCourant(rang(natures, i / 3)) ||
+          (i % 9 == 6 && !WinInfosProfesseur::ModifierSupportInfosProfesseurCourant(1)))
+        return Refus("ModifierFicheServiceProfesseur");
+      if (i % 2 == 0 &&
+          (!WinInfosProfesseur::ModifierEchelonGradeInfosProfesseurCourant(
+               static_cast<std::int32_t>(1 + i % 11)) ||
+           !WinInfosProfesseur::ModifierDateInspectionInfosProfesseurCourant(Debut + 30 * k + 700)))
+        return Refus("ModifierFicheServiceProfesseur");
+      if (!fonctions.empty() &&
+          !WinInfosProfesseur::ModifierFonctionProfInfosProfesseurCourant(rang(fonctions, i / 3)))
+        return Refus("ModifierFicheServiceProfesseur");
     }
     return true;
   }

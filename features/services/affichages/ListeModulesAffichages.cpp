@@ -1,7 +1,9 @@
 #include "features/services/affichages/ListeModulesAffichages.h"
 
 #include "features/services/WinAffService.h"
+#include "features/services/WinAffVSProfesseur.h"
 #include "features/services/WinServi.h"
+#include "features/services/affichages/FicListeVSProfesseur.h"
 #include "features/services/affichages/FicAffRepartitionParDiscipline.h"
 #include "features/services/affichages/FicAffRepartitionParProfesseur.h"
 #include "features/services/affichages/FicAffServiceClasse.h"
@@ -17,7 +19,10 @@ std::vector<Modules::TModule> ModulesServicesAffichages() {
           {"WinServi", &WinServi::Initialiser, &WinServi::Finaliser},
           {"WinAffService", &WinAffService::Initialiser, &WinAffService::Finaliser},
           {"FicAffServiceClasse", &FicAffServiceClasse::Initialiser, nullptr},
-          {"FicAffServiceProfesseur", &FicAffServiceProfesseur::Initialiser, nullptr}};
+          {"FicAffServiceProfesseur", &FicAffServiceProfesseur::Initialiser, nullptr},
+          {"WinAffVSProfesseur", &WinAffVSProfesseur::Initialiser, &WinAffVSProfesseur::Finaliser},
+          {"FicListeVSProfesseur", &FicListeVSProfesseur::Initialiser,
+           &FicListeVSProfesseur::Finaliser}};
 }
 
 }  // namespace zem

@@ -1,5 +1,6 @@
 #include "app/noyau/ListeModulesApp.h"
 #include "features/services/WinAffService.h"
+#include "features/services/WinAffVSProfesseur.h"
 #include "features/services/WinServi.h"
 #include "features/services/affichages/FicAffServiceClasse.h"
 #include "features/services/affichages/FicAffServiceProfesseur.h"
@@ -34,7 +35,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
        {{"WinServi", WinServi::Initialiser, WinServi::Finaliser},
         {"WinAffService", WinAffService::Initialiser, WinAffService::Finaliser},
         {"FicAffServiceClasse", FicAffServiceClasse::Initialiser, nullptr},
-        {"FicAffServiceProfesseur", FicAffServiceProfesseur::Initialiser, nullptr}},
+        {"FicAffServiceProfesseur", FicAffServiceProfesseur::Initialiser, nullptr},
+        {"WinAffVSProfesseur", WinAffVSProfesseur::Initialiser, WinAffVSProfesseur::Finaliser}},
        ModulesImpression(), ModulesServicesImpressions()});
 }
 

@@ -160,11 +160,6 @@ void Initialiser() {
   WinArborescenceZEM::EnregistrerFiche(
       "SERV", "PROF", "FICHE",
       {"TFicheAffichageInfosProfesseur", [] { return new TFicheAffichageInfosProfesseur; }});
-  // Until the service-sheet list of the teachers exists, the tab shows the
-  // teachers list.
-  WinArborescenceZEM::EnregistrerFenetreListe(
-      "SERV", "PROF", "",
-      {"TFicheListeProfesseurs", [] { return std::make_shared<TFicheListeProfesseurs>(); }});
 }
 
 void Finaliser() {

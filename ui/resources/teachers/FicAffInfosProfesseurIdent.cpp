@@ -3,12 +3,14 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QIntValidator>
+#include <QEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/noyau/WinAffichage.h"
+#include "features/services/WinAffVSProfesseur.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/resources/WinDiscipline.h"
@@ -119,6 +121,27 @@ void SelectionnerCombo(TXebsSkinComboBox& combo, std::uint32_t numero) {
 
 }  // namespace FicAffInfosProfesseurIdent
 
+namespace {
+
+// A click on a label runs an action.
+class TClicDate : public QObject {
+ public:
+  TClicDate(QObject* parent, std::function<void()> action)
+      : QObject(parent), action_(std::move(action)) {}
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override {
+    if (e->type() != QEvent::MouseButtonRelease) return QObject::eventFilter(objet, e);
+    action_();
+    return true;
+  }
+
+ private:
+  std::function<void()> action_;
+};
+
+}  // namespace
+
 TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget* parent)
     : QWidget(parent) {
   setObjectName(QStringLiteral("FicheAffichageInfosProfesseurIdent"));
@@ -221,6 +244,20 @@ TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget
     const int note = ZemPanelNoteInspection->text().toInt();
     Changer([this, note] { return Id::ModifierNoteInspection(professeur_, note); });
   });
+
+  // A click on a career date opens the date pop-up of the service sheets,
+  // which changes the teachers selected in the list beside the sheet.
+  for (const auto& [l, modifier] :
+       {std::pair<QLabel*, bool (*)()>{PanelDateGrade, &WinAffVSProfesseur::ModifierDateGrade},
+        {PanelDateEchelon, &WinAffVSProfesseur::ModifierDateEchelon},
+        {PanelDateAffectation, &WinAffVSProfesseur::ModifierDateAffectation},
+        {PanelDateInspection, &WinAffVSProfesseur::ModifierDateInspection}}) {
+    l->setCursor(Qt::PointingHandCursor);
+    l->installEventFilter(new TClicDate(l, [this, routine = modifier] {
+      if (remplissage_ || professeur_ == 0) return;
+      if (routine()) Remplir(professeur_);
+    }));
+  }
 
   // The combos' items and what their change writes.
   F::RemplirCombo(*CBCivilite, "CIVILITE", 3, nullptr, true, {});

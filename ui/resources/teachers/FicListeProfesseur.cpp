@@ -224,15 +224,7 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* parent) : TFicheListeDeP
     MemoriserSelectionProfesseurs(!ListeProfesseurs->ListeInterne()->EditionEnCours());
     PanelListeProfesseursPreResize();
   };
-  ListeProfesseurs->SurSuppression = [this](TZemCustomList&) {
-    if (!SuppressionDemandee(*ListeProfesseurs)) return;
-    std::vector<std::uint32_t> v;
-    const int n = ListeProfesseurs->NombreLignesSelectionnees();
-    for (int i = 1; i <= n; ++i)
-      if (const AP::TLigneProfesseur* r = LigneDe(ListeProfesseurs->LigneSelectionnee(i)))
-        v.push_back(r->Professeur);
-    AP::SupprimerProfesseurs(v);
-  };
+  BrancherListeProfesseurs(*ListeProfesseurs);
   // The families menu from the title of the families column (the councils'
   // periods menu waits for the councils).
   MenuFamilles = new QMenu(this);
@@ -247,11 +239,6 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* parent) : TFicheListeDeP
     RemplirControle();
   };
   ListeProfesseurs->SurTrierColonnes = [this](TXeSkinListe&, int) { ListeProfesseursSurTrierColonnes(); };
-  ListeProfesseurs->SurAccederHint = [this](TXeSkinListe& l, int colonne, int ligne) -> std::string {
-    const AP::TLigneProfesseur* r = ligne > 0 ? LigneDe(ligne) : nullptr;
-    const std::uint8_t indice = WinColon::IndiceColonneProfesseur(l.NomColonne(colonne));
-    return r && indice != 0 && indice < AP::NombreColonnes ? r->Textes[indice] : std::string();
-  };
   PanelFenetreProfesseurs->hide();
 }
 
@@ -314,6 +301,77 @@ std::int32_t TFicheListeDeProfesseurs::RemplirAvecToutParNom(TArrayOfCardinal& t
   return tableau.NombreElements();
 }
 
+void TFicheListeDeProfesseurs::DessinerCellule(TZemCustomList& l, std::uint8_t indice, int ligne,
+                                               const QRect& r) {
+  const int rang = ligne - l.FixedRows() + 1;
+  const AP::TLigneProfesseur* row = LigneDe(rang);
+  if (!row) return;
+  TCanevas& canevas = l.Canvas();
+  const std::uint8_t options = lignes_ ? lignes_->Options() : 0;
+  if (!l.EstSelectionnee(rang) && !WinFichier::EnConsultation() &&
+      AP::EstColonneProfesseurGrisee(options, indice))
+    canevas.CouleurPinceau = TXeSkinListe::CouleurSecondaire(&l);
+  const AP::TypeColonneProfesseur& col = AP::Colonnes()[indice];
+  std::string texte = row->Textes[indice];
+  if (indice == AP::ColProfRempPotentiel) {
+    texte.clear();
+    if (WinProfesseur::Unite().Valeur(row->Professeur, &TProfesseur::RemplacantPotentiel))
+      texte.push_back('X');
+  }
+  // A rate above 100 in red.
+  if (indice == AP::ColProfTOP && row->ValeurTri != AP::MaxInt) {
+    const std::int32_t taux = StrToIntDef(texte, 0);
+    if (taux > 100) canevas.CouleurPolice = clRed;
+  }
+  const int alignement = col.Alignement == AP::TAlignement::Droite    ? DT_RIGHT
+                         : col.Alignement == AP::TAlignement::Centre ? DT_CENTER
+                                                                      : DT_LEFT;
+  canevas.EcrireTexteCellule(r, 3, 2, texte,
+                             indice == AP::ColProfRempPotentiel ? DT_CENTER : alignement);
+}
+
+void TFicheListeDeProfesseurs::BrancherListeProfesseurs(TXeSkinListe& liste) {
+  liste.SurSuppression = [this, &liste](TZemCustomList&) {
+    if (!SuppressionDemandee(liste)) return;
+    std::vector<std::uint32_t> v;
+    const int n = liste.NombreLignesSelectionnees();
+    for (int i = 1; i <= n; ++i)
+      if (const AP::TLigneProfesseur* r = LigneDe(liste.LigneSelectionnee(i)))
+        v.push_back(r->Professeur);
+    AP::SupprimerProfesseurs(v);
+  };
+  liste.SurAccederHint = [this](TXeSkinListe& l, int colonne, int ligne) -> std::string {
+    const AP::TLigneProfesseur* r = ligne > 0 ? LigneDe(ligne) : nullptr;
+    const std::uint8_t indice = WinColon::IndiceColonneProfesseur(l.NomColonne(colonne));
+    return r && indice != 0 && indice < AP::NombreColonnes ? r->Textes[indice] : std::string();
+  };
+}
+
+void TFicheListeDeProfesseurs::CreerLignes(std::uint8_t colonneTri, std::uint8_t options) {
+  lignes_ = std::make_unique<AP::TSourceProfesseurs>(colonneTri, options, [] {
+    std::vector<std::uint32_t> v;
+    const TListeNumeros& s = WinAffichage::InfosListe(2).Extraction;
+    for (std::uint32_t i = 1; i <= s.Nombre; ++i) v.push_back(s.Valeur(i));
+    return v;
+  });
+}
+
+void TFicheListeDeProfesseurs::RemplirLignes(TXeSkinListe& liste) {
+  if (!lignes_) return;
+  lignes_->Actualiser();
+  liste.InitialiserLignes(static_cast<int>(lignes_->Nombre()), 2);
+}
+
+void TFicheListeDeProfesseurs::TrierSelonCurseur(TXeSkinListe& liste) {
+  const std::uint8_t indice = WinColon::IndiceColonneProfesseur(liste.GetColonneTri(1));
+  if (indice < 1 || indice >= AP::NombreColonnes || !lignes_) return;
+  WinTri::Etat().Reglages.Professeurs[0] = indice;
+  GarderSelection(2, [this, indice, &liste] {
+    lignes_->DefinirColonneTri(indice);
+    RemplirLignes(liste);
+  });
+}
+
 // ---- The teachers list
 
 void TFicheListeProfesseurs::Afficher(QWidget* parent, std::uint16_t options) {
@@ -348,33 +406,9 @@ void TFicheListeProfesseurs::DefinirColonnes() {
         },
         nullptr,
         [this, indice](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
-          const int rang = ligne - l.FixedRows() + 1;
-          const AP::TLigneProfesseur* row = LigneDe(rang);
-          if (!row) return;
-          TCanevas& canevas = l.Canvas();
-          const std::uint8_t options = lignes_ ? lignes_->Options() : 0;
-          if (!l.EstSelectionnee(rang) && !WinFichier::EnConsultation() &&
-              AP::EstColonneProfesseurGrisee(options, indice))
-            canevas.CouleurPinceau = TXeSkinListe::CouleurSecondaire(&l);
-          const AP::TypeColonneProfesseur& col = AP::Colonnes()[indice];
-          std::string texte = row->Textes[indice];
-          if (indice == AP::ColProfRempPotentiel) {
-            texte.clear();
-            if (WinProfesseur::Unite().Valeur(row->Professeur, &TProfesseur::RemplacantPotentiel))
-              texte.push_back('X');
-          }
-          // A rate above 100 in red.
-          if (indice == AP::ColProfTOP && row->ValeurTri != AP::MaxInt) {
-            const std::int32_t taux = StrToIntDef(texte, 0);
-            if (taux > 100) canevas.CouleurPolice = clRed;
-          }
-          const int alignement = col.Alignement == AP::TAlignement::Droite    ? DT_RIGHT
-                                 : col.Alignement == AP::TAlignement::Centre ? DT_CENTER
-                                                                              : DT_LEFT;
-          canevas.EcrireTexteCellule(r, 3, 2, texte,
-                                     indice == AP::ColProfRempPotentiel ? DT_CENTER : alignement);
+          DessinerCellule(l, indice, ligne, r);
         },
-        administrative ? nullptr : Edition(indice),
+        administrative ? nullptr : Edition(indice, [this] { RemplirControle(); }),
         administrative ? std::string("  ") : Traduction::Traduire(c.Bulle));
   }
   FLP::AppliquerColonnesStatistiques();
@@ -384,24 +418,19 @@ void TFicheListeProfesseurs::DefinirColonnes() {
   ListeProfesseurs->SetNombreTris(1);
   BrancherListe(*ListeProfesseurs, FLP::GenreColonnes());
   const std::uint8_t tri = WinTri::Etat().Reglages.Professeurs[0];
-  lignes_ = std::make_unique<AP::TSourceProfesseurs>(
-      tri >= 1 && tri < AP::NombreColonnes ? tri : std::uint8_t{AP::ColProfNom}, FLP::OptionsLignes(),
-      [] {
-        std::vector<std::uint32_t> v;
-        const TListeNumeros& s = WinAffichage::InfosListe(2).Extraction;
-        for (std::uint32_t i = 1; i <= s.Nombre; ++i) v.push_back(s.Valeur(i));
-        return v;
-      });
+  CreerLignes(tri >= 1 && tri < AP::NombreColonnes ? tri : std::uint8_t{AP::ColProfNom},
+              FLP::OptionsLignes());
   RestaurerColonnes();
   ListeProfesseurs->setVisible(!cachee);
 }
 
-TProcEditionColonne TFicheListeProfesseurs::Edition(std::uint8_t indice) {
+TProcEditionColonne TFicheListeDeProfesseurs::Edition(std::uint8_t indice,
+                                                      std::function<void()> remplir) {
   const AP::TypeColonneProfesseur& c = AP::Colonnes()[indice];
   if (indice != AP::ColProfNom && indice != AP::ColProfPrenom &&
       c.GenreEdition != AP::TGenreEdition::Texte && indice != AP::ColProfRempPotentiel)
     return nullptr;
-  return [this, indice](TZemCustomList& l, int col, int ligne, bool& continuer,
+  return [this, indice, remplir](TZemCustomList& l, int col, int ligne, bool& continuer,
                         TypeToucheDeValidation& touche) {
     continuer = false;
     if (WinFichier::EnConsultation()) return;
@@ -422,7 +451,7 @@ TProcEditionColonne TFicheListeProfesseurs::Edition(std::uint8_t indice) {
       }
       continuer = AP::CreerProfesseurDeLaListe(lignes_.get(), nomCree, texte) != 0;
       nomCree.clear();
-      RemplirControle();
+      remplir();
       return;
     }
     const AP::TLigneProfesseur* r = LigneDe(ligne - l.FixedRows() + 1);
@@ -430,7 +459,7 @@ TProcEditionColonne TFicheListeProfesseurs::Edition(std::uint8_t indice) {
     const std::uint32_t professeur = r->Professeur;
     if (indice == AP::ColProfRempPotentiel) {
       AP::BasculerRemplacantPotentielProfesseur(professeur);
-      RemplirControle();
+      remplir();
       return;
     }
     const AP::TypeColonneProfesseur& colonne = AP::Colonnes()[indice];
@@ -441,7 +470,7 @@ TProcEditionColonne TFicheListeProfesseurs::Edition(std::uint8_t indice) {
                                           colonne.Obligatoire, nullptr, touche, texte))
       return;
     continuer = AP::ModifierTexteProfesseur(professeur, indice, texte) && vide;
-    RemplirControle();
+    remplir();
   };
 }
 
@@ -499,11 +528,7 @@ void TFicheListeProfesseurs::SuivreCoursNonPlaces() {
   PanelListeProfesseursPreResize();
 }
 
-void TFicheListeProfesseurs::RemplirControle() {
-  if (!lignes_) return;
-  lignes_->Actualiser();
-  ListeProfesseurs->InitialiserLignes(static_cast<int>(lignes_->Nombre()), 2);
-}
+void TFicheListeProfesseurs::RemplirControle() { RemplirLignes(*ListeProfesseurs); }
 
 void TFicheListeProfesseurs::Actualiser(std::uint8_t mode) {
   if (!lignes_) DefinirColonnes();
@@ -532,13 +557,7 @@ void TFicheListeProfesseurs::Masquer() {
 }
 
 void TFicheListeProfesseurs::ListeProfesseursSurTrierColonnes() {
-  const std::uint8_t indice = WinColon::IndiceColonneProfesseur(ListeProfesseurs->GetColonneTri(1));
-  if (indice < 1 || indice >= AP::NombreColonnes || !lignes_) return;
-  WinTri::Etat().Reglages.Professeurs[0] = indice;
-  GarderSelection(2, [this, indice] {
-    lignes_->DefinirColonneTri(indice);
-    RemplirControle();
-  });
+  TrierSelonCurseur(*ListeProfesseurs);
 }
 
 void TFicheListeProfesseurs::MemoriserSelectionProfesseurs(bool actualiser) {

@@ -52,6 +52,25 @@ class TFicheListeDeProfesseurs : public TCustomFicheListe {
  protected:
   // The teacher of a row of the list, counted from 1 (null: none).
   const WinAffProfesseur::TLigneProfesseur* LigneDe(int ligne) const;
+  // A cell of a teacher column drawn from its row: the text in the
+  // column's alignment, grey where the column cannot be edited.
+  void DessinerCellule(TZemCustomList& l, std::uint8_t indice, int ligne, const QRect& r);
+  // The entry of a text column, the name and first name of the creation
+  // row, the potential substitute's switch (none for the other columns);
+  // `remplir` refreshes the rows after a change.
+  TProcEditionColonne Edition(std::uint8_t indice, std::function<void()> remplir);
+  // What every list of teachers gives its list: the deletion of the
+  // selected teachers with their confirmations, and a cell's hint (the full
+  // text of that teacher column for the row).
+  void BrancherListeProfesseurs(TXeSkinListe& liste);
+  // The rows of the teachers, sorted by a column, from the source the
+  // options name (the extracted teachers when asked).
+  void CreerLignes(std::uint8_t colonneTri, std::uint8_t options);
+  // The rows refreshed and the list given their number.
+  void RemplirLignes(TXeSkinListe& liste);
+  // The teachers sorted by the column under sort cursor 1 of the list,
+  // which becomes the shared sort column, the selection kept.
+  void TrierSelonCurseur(TXeSkinListe& liste);
 
   std::unique_ptr<WinAffProfesseur::TSourceProfesseurs> lignes_;
 };
@@ -90,7 +109,6 @@ class TFicheListeProfesseurs : public TFicheListeDeProfesseurs {
  private:
   void PanelFenetreProfesseursPreResize();
   void RemplirControle();
-  TProcEditionColonne Edition(std::uint8_t indice);
   void MemoriserSelectionProfesseurs(bool actualiser);
   void SuivreCoursNonPlaces();
 

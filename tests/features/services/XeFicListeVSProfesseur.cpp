@@ -1,0 +1,106 @@
+// The service-sheet list on the offscreen platform, shown as the display
+// framework shows it: sorted by name while shown and the teachers' sort
+// column given back on hiding (also when shown twice), its cells entered in
+// the services work group only and never in consultation, and its grade
+// titles over the row of their own.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "app/noyau/WinAffichage.h"
+#include "features/services/affichages/FicListeVSProfesseur.h"
+#include "model/resources/WinProfesseur.h"
+#include "store/Traces.h"
+#include "store/WinFichier.h"
+#include "ui/controls/vclliste.h"
+#include "ui/grids/EcoleGrilles.h"
+#include "ui/lists/WinTri.h"
+#include "ui/skin/XeSkinListe.h"
+
+namespace zem::tests {
+namespace {
+
+namespace AP = WinAffProfesseur;
+
+struct FenetreFichesService {
+  QWidget Hote;
+  TCompositionAffichage Composition;
+  std::shared_ptr<TFicheListeVSProfesseurs> Fenetre = std::make_shared<TFicheListeVSProfesseurs>();
+
+  explicit FenetreFichesService(std::uint8_t groupe) {
+    WinAffichage::GroupeDeTravailCourant = groupe;
+    Composition.GenreListe = 2;
+    Composition.Liste = Fenetre;
+    Fenetre->SetComposition(&Composition);
+    WinAffichage::InfosListe(2).Liste = Fenetre;
+    WinAffichage::DefinirCompositionCourante(&Composition);
+    Hote.resize(1000, 500);
+    Afficher();
+  }
+  void Afficher() {
+    Fenetre->Afficher(&Hote, 2);
+    TypeTailleAffichage taille = WinAffichage::ChoisirTailleAffichage(1000, 500);
+    TRectAffichage r{0, 0, 1000, 500};
+    Fenetre->Redimensionner(taille, r);
+    Fenetre->Actualiser(0);
+    Hote.show();
+    QApplication::processEvents();
+  }
+  ~FenetreFichesService() {
+    Fenetre->Masquer();
+    WinAffichage::DefinirCompositionCourante(nullptr);
+    WinAffichage::InfosListe(2).Liste = WinAffichage::InfosListe(2).ListeParDefaut;
+    Traces::ViderListe(WinAffichage::InfosListe(2).Selection);
+    WinAffichage::GroupeDeTravailCourant = 0;
+    WinFichier::ModeAccesBase = WinFichier::ModeModification;
+  }
+  bool Modifiable() const {
+    TZemCustomList& l = *Fenetre->ListeVSProfesseurs->ListeInterne();
+    return l.Editable && (!l.SurRequeteModification || l.SurRequeteModification(l, {3, 2}));
+  }
+};
+
+TEST(FicheListeVSProfesseurs, SortedByNameWhileShownAndTheSortGivenBackOnHiding) {
+  EcoleGrilles e;
+  WinProfesseur::ModifierPrenomProfesseur(e.Dupont, "Zoé");
+  WinTri::Etat().Reglages.Professeurs[0] = AP::ColProfPrenom;
+  {
+    FenetreFichesService f(4);
+    EXPECT_EQ(WinTri::Etat().Reglages.Professeurs[0], AP::ColProfNom);
+    f.Fenetre->Lignes()->Actualiser();
+    EXPECT_EQ(f.Fenetre->Lignes()->Ordre(),
+              (std::vector<std::uint32_t>{e.Bernard, e.Dupont, e.Martin}));
+    // Shown again without being hidden: the first sort column is kept.
+    f.Afficher();
+    TXeSkinListe& l = *f.Fenetre->ListeVSProfesseurs;
+    EXPECT_EQ(l.GetFixedRows(), 2);
+    EXPECT_EQ(l.GetRowCount(), 5);
+    EXPECT_GE(l.NumeroColonne("ColProfCodeGrade"), 0);
+    EXPECT_GE(l.NumeroColonne("ColProfSupport"), 0);
+    // Every column record of the teachers has its column.
+    EXPECT_GE(l.NumeroColonne("ColProfFamille"), 0);
+  }
+  EXPECT_EQ(WinTri::Etat().Reglages.Professeurs[0], AP::ColProfPrenom);
+}
+
+TEST(FicheListeVSProfesseurs, EnteredInTheServicesWorkGroupOnlyAndNeverInConsultation) {
+  EcoleGrilles e;
+  {
+    FenetreFichesService f(4);
+    EXPECT_TRUE(f.Modifiable());
+    WinFichier::ModeAccesBase = WinFichier::ModeConsultation;
+    EXPECT_FALSE(f.Modifiable());
+  }
+  {
+    FenetreFichesService f(3);
+    EXPECT_FALSE(f.Modifiable());
+  }
+}
+
+}  // namespace
+}  // namespace zem::tests
