@@ -27,7 +27,7 @@ namespace {
 
 namespace CP = WinClassePrev;
 namespace CM = WinRelationClassePrevMef;
-using T = TInfosAffichageClassePrev;
+using TC = TInfosAffichageClassePrev;
 
 struct ClassesPrev : ::testing::Test, EcoleGrilles {
   void SetUp() override {
@@ -52,7 +52,7 @@ struct ClassesPrev : ::testing::Test, EcoleGrilles {
   static void Lier(std::uint32_t classe, std::uint32_t mef, std::int32_t effectif) {
     EXPECT_TRUE(CM::CreerRelationClassePrevMef(classe, mef, effectif));
   }
-  static std::vector<std::string> Noms(const T& infos) {
+  static std::vector<std::string> Noms(const TC& infos) {
     std::vector<std::string> noms;
     for (std::size_t r = 1; r <= infos.NombreLignes(); ++r)
       noms.push_back(CP::NomClassePrev(infos.ClasseAuRang(r)));
@@ -69,7 +69,7 @@ struct ClassesPrev : ::testing::Test, EcoleGrilles {
     return *std::find_if(t.Lignes.begin(), t.Lignes.end(),
                          [mef](const TLigneMefClassePrev& l) { return l.NumeroMEF == mef; });
   }
-  T infos_;
+  TC infos_;
   std::uint32_t seconde_ = 0, premiere_ = 0, terminale_ = 0;
 };
 
@@ -96,11 +96,11 @@ TEST_F(ClassesPrev, TheRowsSortByEachKeyWithTiesByNameAndNeverShowTheDefaultClas
   };
   infos_.Remplir(0);
   for (const auto& k : cas) {
-    infos_.SetModeTri(T::ModeDeColonne(k.colonne));
+    infos_.SetModeTri(TC::ModeDeColonne(k.colonne));
     EXPECT_EQ(Noms(infos_), k.noms) << k.colonne;
   }
   // A row's texts.
-  infos_.SetModeTri(T::TriNom);
+  infos_.SetModeTri(TC::TriNom);
   ASSERT_TRUE(infos_.AllerAuRang(2));
   EXPECT_EQ(infos_.NomCourant(), "B");
   EXPECT_EQ(infos_.MefCourant(), "20010, 20110");
@@ -119,7 +119,7 @@ TEST_F(ClassesPrev, ANewClassTakesTheLevelItsNameDesignatesAndPutsTheBaseInForec
              {"1S2", "1ère"}, {"TES", "Terminale"}, {"t2", "Terminale"}, {"Prépa", ""},
              {"  Seconde ", ""}};
   for (const auto& k : cas) {
-    ASSERT_EQ(infos_.CreerClasse(k.nom), T::TRefusNom::Aucun) << k.nom;
+    ASSERT_EQ(infos_.CreerClasse(k.nom), TC::TRefusNom::Aucun) << k.nom;
     EXPECT_EQ(CP::TexteNiveauClassePrevCourante(), k.niveau) << k.nom;
   }
   EXPECT_TRUE(CP::AllerALaClassePrevDeNom("Seconde"));  // trimmed
@@ -134,19 +134,19 @@ TEST_F(ClassesPrev, ARefusedNameIsSaidAndTheOldNameKept) {
   reponses.Repondre(mrOk).Repondre(mrOk);
   infos_.Remplir(0);
   // Taken on creation: no second class.
-  EXPECT_EQ(infos_.CreerClasse("2b"), T::TRefusNom::Pris);
+  EXPECT_EQ(infos_.CreerClasse("2b"), TC::TRefusNom::Pris);
   EXPECT_EQ(infos_.NombreLignes(), 2u);
   // Taken on renaming: the old name stays.
-  EXPECT_EQ(infos_.RenommerClasse(a, " 2B "), T::TRefusNom::Pris);
+  EXPECT_EQ(infos_.RenommerClasse(a, " 2B "), TC::TRefusNom::Pris);
   EXPECT_EQ(CP::NomClassePrev(a), "2A");
   const auto messages = reponses.MessagesAffiches();
   ASSERT_EQ(messages.size(), 2u);
   EXPECT_EQ(messages[0].Texte, "Une classe prévisionnelle porte déjà le nom 2b.");
   EXPECT_EQ(messages[1].Texte, "Une classe prévisionnelle porte déjà le nom 2B.");
   // An empty name is no change and no message; the same name no change.
-  EXPECT_EQ(infos_.CreerClasse("   "), T::TRefusNom::Vide);
-  EXPECT_EQ(infos_.RenommerClasse(a, "2A"), T::TRefusNom::Aucun);
-  EXPECT_EQ(infos_.RenommerClasse(a, "2C"), T::TRefusNom::Aucun);
+  EXPECT_EQ(infos_.CreerClasse("   "), TC::TRefusNom::Vide);
+  EXPECT_EQ(infos_.RenommerClasse(a, "2A"), TC::TRefusNom::Aucun);
+  EXPECT_EQ(infos_.RenommerClasse(a, "2C"), TC::TRefusNom::Aucun);
   EXPECT_EQ(CP::NomClassePrev(a), "2C");
 }
 
@@ -155,7 +155,7 @@ TEST_F(ClassesPrev, TheDefaultClassIsNeitherRenamedNorDeleted) {
   const std::uint32_t defaut = CP::Unite().NumeroCourant();
   ReponsesScriptees reponses;
   reponses.Repondre(mrOk).Repondre(mrYes);
-  EXPECT_EQ(infos_.RenommerClasse(defaut, "X"), T::TRefusNom::ParDefaut);
+  EXPECT_EQ(infos_.RenommerClasse(defaut, "X"), TC::TRefusNom::ParDefaut);
   EXPECT_EQ(reponses.MessagesAffiches()[0].Texte,
             "La classe prévisionnelle par défaut ne peut pas être renommée.");
   infos_.Selection = {defaut};
