@@ -181,6 +181,9 @@ TFicheAffRepartitionClassePrev::TFicheAffRepartitionClassePrev(QWidget* parent)
   PanelFenetreRepartitionClassePrev = new TXeSkinPanel(this);
   PanelFenetreRepartitionClassePrev->setObjectName(QStringLiteral("PanelFenetreRepartitionClassePrev"));
   DefinirPanneauPrincipal(PanelFenetreRepartitionClassePrev);
+  PanelFenetreRepartitionClassePrev->OnPreResize = [this](TZemCustomPanel&) {
+    if (mefs_ && !mefs_->Lignes.empty()) DisposerListes();
+  };
   XePanelTitreRepartition = new TXeSkinPanelTitre(PanelFenetreRepartitionClassePrev);
   XePanelTitreRepartition->setObjectName(QStringLiteral("XePanelTitreRepartition"));
   ListeRepartition = new TXeSkinListe(PanelFenetreRepartitionClassePrev);
@@ -289,7 +292,6 @@ void TFicheAffRepartitionClassePrev::DisposerListes() {
 
 void TFicheAffRepartitionClassePrev::resizeEvent(QResizeEvent* e) {
   TFormAffichageZEM::resizeEvent(e);
-  PanelFenetreRepartitionClassePrev->setGeometry(rect());
   if (mefs_ && !mefs_->Lignes.empty()) DisposerListes();
 }
 

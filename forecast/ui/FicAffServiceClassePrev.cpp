@@ -137,6 +137,9 @@ TFicheAffServiceClassePrev::TFicheAffServiceClassePrev(QWidget* parent)
   PanelFenetreServiceClassePrev = new TXeSkinPanel(this);
   PanelFenetreServiceClassePrev->setObjectName(QStringLiteral("PanelFenetreServiceClassePrev"));
   DefinirPanneauPrincipal(PanelFenetreServiceClassePrev);
+  PanelFenetreServiceClassePrev->OnPreResize = [this](TZemCustomPanel&) {
+    if (ClassePrev) Disposer();
+  };
   PanelListeService = new QWidget(PanelFenetreServiceClassePrev);
   PanelListeService->setObjectName(QStringLiteral("PanelListeService"));
   PanelTitreService = new TXeSkinPanelTitre(PanelListeService);
@@ -267,7 +270,7 @@ void TFicheAffServiceClassePrev::Actualiser(std::int32_t) {
     ClassePrev = 0;
     PanelListeService->hide();
     PanelBouton->hide();
-    LabelSelectionnerClasse->setGeometry(10, 10, std::max(width() - 20, 300), 24);
+    LabelSelectionnerClasse->setGeometry(10, 10, std::max(PanelFenetreServiceClassePrev->width() - 20, 600), 24);
     LabelSelectionnerClasse->show();
     return;
   }
@@ -409,7 +412,6 @@ void TFicheAffServiceClassePrev::Disposer() {
 
 void TFicheAffServiceClassePrev::resizeEvent(QResizeEvent* e) {
   TFormAffichageZEM::resizeEvent(e);
-  PanelFenetreServiceClassePrev->setGeometry(rect());
   if (ClassePrev) Disposer();
 }
 
