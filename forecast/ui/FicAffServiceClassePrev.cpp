@@ -60,19 +60,30 @@ struct TColonne {
   const char* Nom;
   int Largeur;
   const char* Bulle;
+  const char* Titre;
 };
 const TColonne Colonnes[] = {
-    {"ColActive", 20, "FicAffServiceClassePrevHintColActive"},
-    {"ColMatiere", 90, "FicAffServiceClassePrevHintColMatiere"},
-    {"ColModaliteDElection", 35, "FicAffServiceClassePrevHintColModaliteDElection"},
-    {"ColDiscipline", 80, "FicAffServiceClassePrevHintColDiscipline"},
-    {"ColEffectif", 40, "FicAffServiceClassePrevHintColEffectif"},
-    {"ColDureeClasse", 50, "FicAffServiceClassePrevHintColDureeClasse"},
-    {"ColDureeReduite", 50, "FicAffServiceClassePrevHintColDureeReduite"},
-    {"ColDureeDedoublee", 50, "FicAffServiceClassePrevHinColDureeDedoubleet"},
-    {"ColPonderation", 45, "FicAffServiceClassePrevHintColPonderation"},
-    {"ColEffectifReduit", 40, "FicAffServiceClassePrevHintColEffectifReduit"},
-    {"ColDureeEleve", 45, "FicAffServiceClassePrevHintColDureeEleve"},
+    {"ColActive", 20, "FicAffServiceClassePrevHintColActive", nullptr},
+    {"ColMatiere", 90, "FicAffServiceClassePrevHintColMatiere",
+     "WinAffServiceClassePrevTitreColMatiere"},
+    {"ColModaliteDElection", 35, "FicAffServiceClassePrevHintColModaliteDElection",
+     "WinAffServiceClassePrevTitreColModaliteDElection"},
+    {"ColDiscipline", 80, "FicAffServiceClassePrevHintColDiscipline",
+     "WinAffServiceClassePrevTitreColDiscipline"},
+    {"ColEffectif", 40, "FicAffServiceClassePrevHintColEffectif",
+     "WinAffServiceClassePrevTitreColEffectif"},
+    {"ColDureeClasse", 50, "FicAffServiceClassePrevHintColDureeClasse",
+     "WinAffServiceClassePrevTitreColDureeClasse"},
+    {"ColDureeReduite", 50, "FicAffServiceClassePrevHintColDureeReduite",
+     "WinAffServiceClassePrevTitreColDureeReduite"},
+    {"ColDureeDedoublee", 50, "FicAffServiceClassePrevHinColDureeDedoubleet",
+     "WinAffServiceClassePrevTitreColDureeDedoublee"},
+    {"ColPonderation", 45, "FicAffServiceClassePrevHintColPonderation",
+     "WinAffServiceClassePrevTitreColPonderation"},
+    {"ColEffectifReduit", 40, "FicAffServiceClassePrevHintColEffectifReduit",
+     "WinAffServiceClassePrevTitreColEffectifReduit"},
+    {"ColDureeEleve", 45, "FicAffServiceClassePrevHintColDureeEleve",
+     "WinAffServiceClassePrevTitreColDureeEleve"},
 };
 
 std::string& ColonneTri() {
@@ -177,13 +188,12 @@ void TFicheAffServiceClassePrev::DeclarerColonnes() {
     const bool editable = !consultation && colonne != DSC::T::TriEffectifReduit && colonne != DSC::T::TriDureeEleve;
     l.AjouterColonne(
         nom, c.Largeur,
-        [nom](TZemCustomList& li, int, int, TListZemDrawState, const QRect& r) {
+        [titre = c.Titre](TZemCustomList& li, int, int, TListZemDrawState, const QRect& r) {
           TCanevas& cv = li.Canvas();
           const QFont avant = cv.Police;
           cv.Police.setBold(true);
-          cv.EcrireTexteCellule(
-              r, 3, 2, nom == "ColActive" ? std::string() : Traduction::Traduire("WinAffServiceClassePrevTitre" + nom),
-              DT_CENTER);
+          cv.EcrireTexteCellule(r, 3, 2, titre ? Traduction::Traduire(titre) : std::string(),
+                                DT_CENTER);
           cv.Police = avant;
         },
         {},

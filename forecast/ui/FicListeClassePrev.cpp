@@ -328,7 +328,11 @@ TFicheListeClassePrev::TFicheListeClassePrev(QWidget* parent)
   XehtmlLiteInfos->setMargin(8);
   XehtmlLiteInfos->setAutoFillBackground(true);
   std::string infos;
-  for (int i = 1; i <= 8; ++i) infos += Traduction::Traduire("FicListeClassePrevInfos" + std::to_string(i));
+  for (const char* cle : {"FicListeClassePrevInfos1", "FicListeClassePrevInfos2",
+                          "FicListeClassePrevInfos3", "FicListeClassePrevInfos4",
+                          "FicListeClassePrevInfos5", "FicListeClassePrevInfos6",
+                          "FicListeClassePrevInfos7", "FicListeClassePrevInfos8"})
+    infos += Traduction::Traduire(cle);
   XehtmlLiteInfos->setText(VersQString(infos));
   PanelListeEffectif = new QWidget(PanelFenetreClassePrev);
   PanelListeEffectif->setObjectName(QStringLiteral("PanelListeEffectif"));
