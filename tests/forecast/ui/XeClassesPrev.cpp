@@ -185,14 +185,15 @@ TEST_F(EcransClassesPrev, AClassTypedGoesOnToItsFormationsAndTheTablesFollow) {
   const TMefsClassesPrev& t = *Repartition->MefsClassesPrev();
   ASSERT_EQ(t.ClassesConcernees().size(), 1u);
   EXPECT_EQ(t.EffectifTotalMEF(t.Lignes[0]), 30);
-  // The class's head count typed in its cell there.
+  // The class's head count typed in its cell there: five digits go in (a
+  // head count runs to 65535).
   {
     Utilisateur u;
-    u.Taper("32");
+    u.Taper("1000");
     CliquerCellule(*Repartition->ListeRepartition, "ColMef1", 2, true);
     Attendre(u);
   }
-  EXPECT_EQ(CM::EffectifRelationClassePrevMef(a, seconde), 32);
+  EXPECT_EQ(CM::EffectifRelationClassePrevMef(a, seconde), 1000);
 
   // A taken name is refused with its message.
   {
