@@ -24,6 +24,7 @@
 #include "forecast/ui/WinMefsClassesPrev.h"
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/resources/WinMEF.h"
+#include "store/WinFichier.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/vclliste.h"
@@ -208,6 +209,38 @@ TEST_F(EcransClassesPrev, AClassTypedGoesOnToItsFormationsAndTheTablesFollow) {
               "Une classe prévisionnelle porte déjà le nom 2A.");
   }
   EXPECT_EQ(WinAffClassePrev::Infos().NombreLignes(), 1u);
+}
+
+// In consultation the list has no creation row and no cell is typed over,
+// the formations dialog writes nothing and the services' button stays off.
+TEST_F(EcransClassesPrev, InConsultationNothingIsEditedNorWritten) {
+  ASSERT_TRUE(CP::CreerClassePrev("2B"));
+  const std::uint32_t b = CP::Unite().NumeroCourant();
+  ASSERT_TRUE(CM::CreerRelationClassePrevMef(b, seconde, 25));
+  WinFichier::ModeAccesBase = WinFichier::ModeConsultation;
+  struct TRetour {
+    ~TRetour() { WinFichier::ModeAccesBase = WinFichier::ModeModification; }
+  } retour;
+  Liste->DefinirColonnes();
+  Liste->Actualiser(0);
+  TXeSkinListe& l = *Liste->ListeClassePrev;
+  EXPECT_EQ(Grille(l).FixedRows(), 1);
+  // A double click on the head count opens no entry: nothing to type in.
+  {
+    Utilisateur u;
+    u.Taper("12");
+    CliquerCellule(l, "ColEffectif", 1, true);
+    for (int i = 0; i < 50; ++i) QApplication::processEvents();
+  }
+  EXPECT_EQ(CP::EffectifClassePrev(b), 25);
+  // The menu's operations change nothing.
+  WinAffClassePrev::Infos().Selection = {b};
+  EXPECT_FALSE(FicListeClassePrev::AffecterMef());
+  EXPECT_FALSE(FicListeClassePrev::AffecterNiveau());
+  Services->Entrer();
+  Services->ListeServiceClassePrev->SelectionnerLigne(1);
+  Services->MettreAJourBouton();
+  EXPECT_FALSE(Services->BoutonDetailler->isEnabled());
 }
 
 }  // namespace
