@@ -3,7 +3,9 @@
 // planned class linked to a formation and unlinked again, with its
 // services and structures; an establishment duration of a relation changed
 // and carried into the forecast services of its classes, the services of
-// the planned classes and their structures, then given back.
+// the planned classes and their structures, then given back. The planned
+// classes' screens: their rows refilled and sorted by formations, the
+// distribution table built, a class's services listed.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +18,9 @@
 #include "forecast/model/WinClassePrev.h"
 #include "forecast/model/WinRelationClassePrevMef.h"
 #include "forecast/model/WinServiceClassePrev.h"
+#include "forecast/ui/WinAffClassePrev.h"
+#include "forecast/ui/WinAffServiceClassePrev.h"
+#include "forecast/ui/WinMefsClassesPrev.h"
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/resources/WinMEF.h"
 #include "store/NetBase.h"
@@ -111,5 +116,61 @@ void BM_DureeDUneRelationReportee(benchmark::State& state) {
       static_cast<double>(WinServiceClassePrev::NombreDeServicesClassePrev());
 }
 BENCHMARK(BM_DureeDUneRelationReportee)->Unit(benchmark::kMillisecond);
+
+// The planned classes' list refilled and sorted by their formations.
+void BM_ListeDesClassesPrevParFormations(benchmark::State& state) {
+  LeLycee();
+  NetBase::BaseCourante = 0;
+  TInfosAffichageClassePrev infos;
+  infos.ModeTri = TInfosAffichageClassePrev::TriMef;
+  for (auto _ : state) {
+    infos.Remplir(0);
+    benchmark::DoNotOptimize(infos.ClasseAuRang(1));
+  }
+  state.counters["lignes"] = static_cast<double>(infos.NombreLignes());
+}
+BENCHMARK(BM_ListeDesClassesPrevParFormations)->Unit(benchmark::kMillisecond);
+
+// The distribution table: every formation, the head count of every planned
+// class in it, the totals.
+void BM_TableauDeRepartition(benchmark::State& state) {
+  LeLycee();
+  NetBase::BaseCourante = 0;
+  std::size_t classes = 0;
+  for (auto _ : state) {
+    TMefsClassesPrev t({}, 0);
+    std::int32_t total = 0;
+    for (const TLigneMefClassePrev& l : t.Lignes) total += t.EffectifTotalMEF(l);
+    benchmark::DoNotOptimize(total);
+    classes = t.ClassesConcernees().size();
+  }
+  state.counters["classesPrev"] = static_cast<double>(classes);
+}
+BENCHMARK(BM_TableauDeRepartition)->Unit(benchmark::kMillisecond);
+
+// The services of the planned class that has the most, listed and keyed.
+void BM_ServicesDUneClassePrev(benchmark::State& state) {
+  LeLycee();
+  NetBase::BaseCourante = 0;
+  std::uint32_t classe = 0, mieux = 0;
+  WinClassePrev::Unite().Parcourir(0, [&] {
+    const std::uint32_t c = WinClassePrev::Unite().NumeroCourant();
+    std::uint32_t n = 0;
+    WinServiceClassePrev::ParcourirServicesClassePrevDeLaClassePrev(c, [&n] { return ++n, false; }, true);
+    if (n > mieux) {
+      mieux = n;
+      classe = c;
+    }
+    return false;
+  });
+  TInfosAffichageServiceClassePrev infos;
+  infos.TypeTri = TInfosAffichageServiceClassePrev::TriEffectif;
+  for (auto _ : state) {
+    infos.ChargerClasse(classe);
+    benchmark::DoNotOptimize(infos.Ligne(1));
+  }
+  state.counters["lignes"] = static_cast<double>(infos.NombreLignes());
+}
+BENCHMARK(BM_ServicesDUneClassePrev)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -705,6 +705,21 @@ void TFicheDetailMEF::Disposer() {
 
 namespace FicDetailMEF {
 
+// The pop-ups of the formations' services, lent to the planned classes'.
+bool ChoisirUneMatiere(QWidget* parent, std::uint32_t& matiere) { return ChoisirMatiere(parent, matiere); }
+bool ChoisirUneDiscipline(QWidget* parent, std::uint32_t& discipline) {
+  return ChoisirDiscipline(parent, discipline);
+}
+bool ChoisirUnePonderation(QWidget* parent, std::uint32_t& ponderation) {
+  return ChoisirPonderation(parent, ponderation);
+}
+bool ChoisirUneModaliteDElection(QWidget* parent, std::uint32_t& modalite) {
+  return ChoisirModalite(parent, modalite);
+}
+bool ChoisirUneDuree(QWidget* parent, const char* titre, std::uint32_t& minutes) {
+  return ChoisirDuree(parent, titre, minutes);
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(TextesFicDetailMEF);
   WinArborescenceZEM::EnregistrerFiche("PREV", "MEF", "SERV",

@@ -64,6 +64,14 @@ class TFicheDetailMEF : public TFormAffichageZEM {
 
 namespace FicDetailMEF {
 inline TFicheDetailMEF* FicheDetailMEF = nullptr;
+// A subject, a discipline, a weighting, an election modality (0 to 5) or a
+// duration (0 to 24 hours by places) chosen from a pop-up at the mouse;
+// false when none was.
+bool ChoisirUneMatiere(QWidget* parent, std::uint32_t& matiere);
+bool ChoisirUneDiscipline(QWidget* parent, std::uint32_t& discipline);
+bool ChoisirUnePonderation(QWidget* parent, std::uint32_t& ponderation);
+bool ChoisirUneModaliteDElection(QWidget* parent, std::uint32_t& modalite);
+bool ChoisirUneDuree(QWidget* parent, const char* titre, std::uint32_t& minutes);
 void Initialiser();
 }  // namespace FicDetailMEF
 

@@ -1,9 +1,15 @@
 #include "forecast/ui/ListeModulesEcrans.h"
 
+#include "forecast/ui/FicAffRepartitionClassePrev.h"
+#include "forecast/ui/FicAffServiceClassePrev.h"
 #include "forecast/ui/FicCommandesMEF.h"
 #include "forecast/ui/FicDetailMEF.h"
 #include "forecast/ui/FicElevesParStructure.h"
+#include "forecast/ui/FicListeClassePrev.h"
 #include "forecast/ui/FicListeMEF.h"
+#include "forecast/ui/FicSelectionMefClassePrev.h"
+#include "forecast/ui/WinAffClassePrev.h"
+#include "forecast/ui/WinAffServiceClassePrev.h"
 #include "forecast/ui/WinDetailMEF.h"
 #include "forecast/ui/WinPrevisionnel.h"
 
@@ -13,10 +19,16 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
   return {
       {"WinPrevisionnel", WinPrevisionnel::Initialiser, WinPrevisionnel::Finaliser},
       {"WinDetailMEF", WinDetailMEF::Initialiser, WinDetailMEF::Finaliser},
+      {"WinAffClassePrev", WinAffClassePrev::Initialiser, WinAffClassePrev::Finaliser},
+      {"WinAffServiceClassePrev", WinAffServiceClassePrev::Initialiser, nullptr},
       {"FicListeMEF", FicListeMEF::Initialiser, FicListeMEF::Finaliser},
       {"FicCommandesMEF", FicCommandesMEF::Initialiser, FicCommandesMEF::Finaliser},
       {"FicDetailMEF", FicDetailMEF::Initialiser, nullptr},
       {"FicElevesParStructure", FicElevesParStructure::Initialiser, nullptr},
+      {"FicSelectionMefClassePrev", FicSelectionMefClassePrev::Initialiser, nullptr},
+      {"FicListeClassePrev", FicListeClassePrev::Initialiser, FicListeClassePrev::Finaliser},
+      {"FicAffRepartitionClassePrev", FicAffRepartitionClassePrev::Initialiser, nullptr},
+      {"FicAffServiceClassePrev", FicAffServiceClassePrev::Initialiser, FicAffServiceClassePrev::Finaliser},
   };
 }
 

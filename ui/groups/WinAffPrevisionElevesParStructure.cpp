@@ -4,23 +4,11 @@
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
+#include "store/ListeLocale.h"
 #include "store/NetBase.h"
 #include "store/Traces.h"
 
 namespace zem::WinAffPrevisionElevesParStructure {
-
-namespace {
-
-// A number list that frees itself.
-struct TListe {
-  TListeNumeros L{};
-  TListe() { Traces::InitialiserListe(L); }
-  ~TListe() { Traces::LibererListe(L); }
-  TListe(const TListe&) = delete;
-  TListe& operator=(const TListe&) = delete;
-};
-
-}  // namespace
 
 std::int32_t EffectifParClasseParDefaut() {
   return WinPreference::InfosBase(NetBase::BaseCourante).EffectifParClasse;
@@ -33,7 +21,7 @@ std::int32_t EffectifParGroupeParDefaut() {
 bool ChangerEffectifParClasseParDefaut(std::int32_t effectif) {
   const std::int32_t ancien = EffectifParClasseParDefaut();
   if (effectif == ancien) return false;
-  TListe mefs;
+  Traces::TListeLocale mefs;
   WinMEF::Unite().Parcourir(0, [&mefs, ancien] {
     if (WinMEF::Unite().Tampon()->EffectifParClasse == ancien)
       Traces::InsererTrie(WinMEF::Unite().NumeroCourant(), mefs.L);
@@ -48,7 +36,7 @@ bool ChangerEffectifParClasseParDefaut(std::int32_t effectif) {
 bool ChangerEffectifParGroupeParDefaut(std::int32_t effectif) {
   const std::int32_t ancien = EffectifParGroupeParDefaut();
   if (effectif == ancien) return false;
-  TListe matieres;
+  Traces::TListeLocale matieres;
   WinMatiere::Unite().Parcourir(0, [&matieres, ancien] {
     if (WinMatiere::Unite().Tampon()->EffectifParGroupe == ancien)
       Traces::InsererTrie(WinMatiere::Unite().NumeroCourant(), matieres.L);

@@ -417,7 +417,9 @@ void TFicheMenus::ConstruireBarres() {
     if (it == Gestionnaires().end()) {
       const WinCommandesMenus::TCommande* c = WinCommandesMenus::Commande(e.Gestionnaire);
       if (!c || !(WinCommandesMenus::OperationDefinie(c->Operation) ||
-                  (c->OperationSinon && WinCommandesMenus::OperationDefinie(c->OperationSinon))))
+                  (c->OperationSinon && WinCommandesMenus::OperationDefinie(c->OperationSinon)) ||
+                  (c->OperationListePropre &&
+                   WinCommandesMenus::OperationDefinie(c->OperationListePropre))))
         continue;
       element.Construit = true;
       element.Table = true;

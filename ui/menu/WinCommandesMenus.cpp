@@ -49,6 +49,9 @@ using Traduction::Traduire;
 using A = TArgument;
 using C = TCondition;
 
+// The list kind of the planned classes' list.
+constexpr std::int32_t GenreClassesPrev = 15;
+
 // The handlers that forward, with what they call. The items of one handler
 // tell their variant by their Tag.
 const TCommande TableCommandes[] = {
@@ -127,10 +130,12 @@ const TCommande TableCommandes[] = {
      "TFicheRepartitionParProfesseur.AffecterHSMax"},
     {"CmdAffecterApportPRVClick", "WinAffProfesseur.AffecterApport"},
     {"CmdAffecterNiveauClick", "WinEdite.AffecterNiveau", A::Aucun, 0, C::GenreListe, 8,
-     "WinAffMEF.AffecterNiveau"},
+     "WinAffMEF.AffecterNiveau", false, GenreClassesPrev, "TInfosAffichageClassePrev.AffecterNiveau"},
     {"CmdAffecterEffectifClick", "WinEdite.AffecterEffectif", A::Aucun, 0, C::GenreListe, 8,
-     "WinAffMEF.AffecterEffectif"},
-    {"CmdAffecterMEFClick", "WinAffClasse.AffecterMEF"},
+     "WinAffMEF.AffecterEffectif", false, GenreClassesPrev,
+     "TInfosAffichageClassePrev.ModifierSelection"},
+    {"CmdAffecterMEFClick", "WinAffClasse.AffecterMEF", A::Aucun, 0, C::Jamais, 0, nullptr, false,
+     GenreClassesPrev, "TInfosAffichageClassePrev.ModifierSelection"},
     {"CmdRetablirLiensParDefautClick", "WinAffPartieDeClasse.RetablirLiensEntreParties"},
     {"CmdSupprimerElevesDesPartiesClick",
      "WinAffPartieDeClasse.RetirerElevesDesPartiesSelectionnees"},
@@ -290,6 +295,9 @@ bool ConstruiteMaintenant(std::string_view gestionnaire) {
 }
 
 const char* OperationChoisie(const TCommande& commande) {
+  if (commande.OperationListePropre &&
+      WinAffichage::GenreListeCourante() == commande.GenreListePropre)
+    return commande.OperationListePropre;
   return commande.OperationSinon && ConditionVraie(commande) ? commande.OperationSinon
                                                              : commande.Operation;
 }

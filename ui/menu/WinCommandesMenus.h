@@ -48,6 +48,11 @@ struct TCommande {
   // The save and archiving timers are suspended while it runs (long imports
   // and exports), and given back also when it fails.
   bool SuspendMinuteries = false;
+  // Called instead of both while the current list is of that kind (the
+  // planned classes' list, whose commands act on its own rows); it need not
+  // be installed for the row to be built.
+  std::int32_t GenreListePropre = -1;
+  const char* OperationListePropre = nullptr;
 };
 std::span<const TCommande> Commandes();
 // The row of a handler (null when none).

@@ -37,6 +37,7 @@
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XeSkinPanel.h"
 #include "ui/skin/XebsSkinButton.h"
+#include "UtilisateurEcrans.h"
 
 namespace zem::tests {
 namespace {
@@ -45,65 +46,6 @@ namespace P = WinPrevisionnel;
 namespace D = WinDetailMEF;
 namespace RM = WinRelationMatiereMEF;
 using Traduction::Traduire;
-
-void Cliquer(QWidget* w, QPoint p, bool double_ = false) {
-  const std::vector<QEvent::Type> types =
-      double_ ? std::vector<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                                          QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}
-              : std::vector<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseButtonRelease};
-  for (const QEvent::Type t : types) {
-    QMouseEvent e(t, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton,
-                  t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-  }
-}
-
-// Answers the in-place entries and pop-ups the next actions open, in order:
-// a text typed and validated with Return, or the pop-up's item of that text.
-class Utilisateur {
- public:
-  Utilisateur() {
-    minuterie_.setInterval(5);
-    QObject::connect(&minuterie_, &QTimer::timeout, [this] { Agir(); });
-    minuterie_.start();
-  }
-  void Taper(const std::string& texte) { actions_.push_back({false, texte}); }
-  void Choisir(const std::string& texte) { actions_.push_back({true, texte}); }
-  bool Fini() const { return actions_.empty(); }
-
- private:
-  struct TAction {
-    bool Menu;
-    std::string Texte;
-  };
-  void Agir() {
-    if (actions_.empty()) return;
-    const TAction a = actions_.front();
-    if (a.Menu) {
-      for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible())
-          for (QAction* x : m->actions())
-            if (x->text() == VersQString(a.Texte)) {
-              actions_.pop_front();
-              m->setActiveAction(x);
-              QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-              QApplication::sendEvent(m, &entree);
-              return;
-            }
-      return;
-    }
-    auto* champ = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (!champ || !champ->isVisible() || champ == dernier_) return;
-    dernier_ = champ;
-    actions_.pop_front();
-    champ->setText(VersQString(a.Texte));
-    QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(champ, &entree);
-  }
-  QTimer minuterie_;
-  std::deque<TAction> actions_;
-  QLineEdit* dernier_ = nullptr;
-};
 
 struct EcransFormations : ::testing::Test, EcoleGrilles {
   TCompositionAffichage Composition;

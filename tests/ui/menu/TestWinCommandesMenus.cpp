@@ -38,7 +38,7 @@ class CommandesMenus : public ::testing::Test {
   // Every operation of the table recorded with its argument.
   void InstallerTout() {
     for (const W::TCommande& c : W::Commandes())
-      for (const char* o : {c.Operation, c.OperationSinon})
+      for (const char* o : {c.Operation, c.OperationSinon, c.OperationListePropre})
         if (o && !W::OperationDefinie(o)) {
           installees_.insert(o);
           W::DefinirOperation(o, [this, nom = std::string(o)](std::int32_t argument) {
@@ -83,6 +83,11 @@ TEST_F(CommandesMenus, EachHandlerCallsItsOperationWithItsArgument) {
       {"CmdModifierCouleurClick", 0, 3, 1, "WinAffMatiere.ModifierCouleur(0)"},
       {"CmdModifierCouleurClick", 0, 7, 10, "ICommandesListeConseils.ModifierCouleur(0)"},
       {"CmdAffecterNiveauClick", 0, 2, 8, "WinAffMEF.AffecterNiveau(0)"},
+      // The planned classes' list acts on its own rows.
+      {"CmdAffecterNiveauClick", 0, 2, 15, "TInfosAffichageClassePrev.AffecterNiveau(0)"},
+      {"CmdAffecterEffectifClick", 0, 2, 15, "TInfosAffichageClassePrev.ModifierSelection(0)"},
+      {"CmdAffecterMEFClick", 0, 2, 15, "TInfosAffichageClassePrev.ModifierSelection(0)"},
+      {"CmdAffecterMEFClick", 0, 3, 3, "WinAffClasse.AffecterMEF(0)"},
       {"CmdModifierEtatRencontre", 32, 8, 12, "WinAffRencontre.ModifierEtat(32)"},
       {"CmdExporterVersTAMRELClick", -1, 3, 0, "WinExportation.ExporterTamrel(-1)"},
       {"STSWEBEtablirCorrespondancesClick", 0, 3, 0, "FrameChoixImportSTSWEB.Importer(3)"},
