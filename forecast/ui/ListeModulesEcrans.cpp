@@ -4,6 +4,7 @@
 #include "forecast/ui/FicDetailMEF.h"
 #include "forecast/ui/FicElevesParStructure.h"
 #include "forecast/ui/FicListeMEF.h"
+#include "forecast/ui/WinAffStructurePrev.h"
 #include "forecast/ui/WinDetailMEF.h"
 #include "forecast/ui/WinPrevisionnel.h"
 
@@ -13,6 +14,7 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
   return {
       {"WinPrevisionnel", WinPrevisionnel::Initialiser, WinPrevisionnel::Finaliser},
       {"WinDetailMEF", WinDetailMEF::Initialiser, WinDetailMEF::Finaliser},
+      {"WinAffStructurePrev", WinAffStructurePrev::Initialiser, WinAffStructurePrev::Finaliser},
       {"FicListeMEF", FicListeMEF::Initialiser, FicListeMEF::Finaliser},
       {"FicCommandesMEF", FicCommandesMEF::Initialiser, FicCommandesMEF::Finaliser},
       {"FicDetailMEF", FicDetailMEF::Initialiser, nullptr},
