@@ -705,6 +705,10 @@ void TFicheDetailMEF::Disposer() {
 
 namespace FicDetailMEF {
 
+bool ChoisirDiscipline(QWidget* parent, std::uint32_t& discipline) {
+  return zem::ChoisirDiscipline(parent, discipline);
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(TextesFicDetailMEF);
   WinArborescenceZEM::EnregistrerFiche("PREV", "MEF", "SERV",

@@ -64,6 +64,9 @@ class TFicheDetailMEF : public TFormAffichageZEM {
 
 namespace FicDetailMEF {
 inline TFicheDetailMEF* FicheDetailMEF = nullptr;
+// A discipline chosen from the pop-up of disciplines (name and label); false
+// when none.
+bool ChoisirDiscipline(QWidget* parent, std::uint32_t& discipline);
 void Initialiser();
 }  // namespace FicDetailMEF
 

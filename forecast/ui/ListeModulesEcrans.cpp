@@ -2,7 +2,9 @@
 
 #include "forecast/ui/FicCommandesMEF.h"
 #include "forecast/ui/FicDetailMEF.h"
+#include "forecast/ui/FicEffectifStructureClassePrev.h"
 #include "forecast/ui/FicElevesParStructure.h"
+#include "forecast/ui/FicStructurePRV.h"
 #include "forecast/ui/FicListeMEF.h"
 #include "forecast/ui/WinAffStructurePrev.h"
 #include "forecast/ui/WinDetailMEF.h"
@@ -19,6 +21,8 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
       {"FicCommandesMEF", FicCommandesMEF::Initialiser, FicCommandesMEF::Finaliser},
       {"FicDetailMEF", FicDetailMEF::Initialiser, nullptr},
       {"FicElevesParStructure", FicElevesParStructure::Initialiser, nullptr},
+      {"FicEffectifStructureClassePrev", FicEffectifStructureClassePrev::Initialiser, nullptr},
+      {"FicStructurePRV", FicStructurePRV::Initialiser, nullptr},
   };
 }
 

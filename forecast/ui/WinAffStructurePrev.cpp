@@ -35,7 +35,7 @@ namespace RSF = WinRelationServicesClassePrev;
 namespace RSM = WinRelationServiceClassePrevMatiereMef;
 namespace Liens = WinRelationStructureServiceClassePrev;
 
-const Traduction::TTexte Textes[] = {
+const Traduction::TTexte TextesAffStructure[] = {
     {"WinAffStructurePrevEffectifInvalide",
      "L'effectif doit être un nombre entier, 0 ou plus."},
     {"WinAffStructurePrevCartoucheDisc", "Disc."},
@@ -731,7 +731,7 @@ bool EnregistrerEffectifStructureClasse(
 }
 
 void Initialiser() {
-  Traduction::AjouterTextes(Textes);
+  Traduction::AjouterTextes(TextesAffStructure);
   NiveauAffichePrevision = 1;
   AffichageMatiereParDefaut = 1;
 }
