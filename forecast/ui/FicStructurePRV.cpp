@@ -672,7 +672,10 @@ void TFicheStructurePRV::Regrouper() {
       DonneesClasse->ChercherLigneStructure(DonneesClasse->Selection.front())) {
     TZemCustomList& l = *ListeEffectif->ListeInterne();
     const int ligne = ListeEffectif->LigneSelectionnee(1) + l.FixedRows() - 1;
-    if (EditerNombreStructures(l, ListeEffectif->NumeroColonne("ColNombreGroupes"), ligne)) {
+    int colonne = -1;
+    for (int p = 1; p <= ListeEffectif->GetColCount() && colonne < 0; ++p)
+      if (ListeEffectif->NomColonneAffichee(p) == "ColNombreGroupes") colonne = p - 1;
+    if (colonne >= 0 && EditerNombreStructures(l, colonne, ligne)) {
       WinFichier::SignalerBaseModifiee();
       ActualiserStructures(true);
     }

@@ -7,7 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,9 +21,11 @@
 #include "forecast/model/WinClassePrev.h"
 #include "forecast/model/WinRelationClassePrevMef.h"
 #include "forecast/model/WinServiceClassePrev.h"
+#include "forecast/ui/FicStructurePRV.h"
 #include "forecast/ui/WinAffStructurePrev.h"
 #include "framework/Version.h"
 #include "generateur/ProgrammeDeBase.h"
+#include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/relations/WinRelationStructureServiceClassePrev.h"
 #include "model/relations/WinStructureClassePrev.h"
@@ -26,10 +34,17 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinNiveau.h"
 #include "store/Traces.h"
+#include "store/WinFichier.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
+#include "ui/controls/vclliste.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/skin/XePanelTitre.h"
+#include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XeSkinPanel.h"
+#include "ui/skin/XebsSkinButton.h"
+#include "ui/skin/XebsSkinComboBox.h"
 
 namespace zem::tests {
 namespace {
@@ -307,6 +322,106 @@ TEST_F(StructuresPrevision, HeadcountsOfAGroupedStructureKeptThroughASave) {
   d.DefinirNiveau(niveau_);
   ASSERT_TRUE(d.ChercherLigneStructure(groupee));
   EXPECT_EQ(d.LigneCourante()->Effectif, 40);
+}
+
+// The display driven as a user does, in planned-class mode.
+struct EcranStructures : StructuresPrevision {
+  std::unique_ptr<TFicheStructurePRV> Fiche;
+  QWidget Hote;
+  void SetUp() override {
+    StructuresPrevision::SetUp();
+    ASSERT_TRUE(WinMEF::ModifierNiveauMEF(mef_, niveau_));
+    WinPreference::InfosBaseCourante().PrevisionParClasses = 1;
+    Fiche = std::make_unique<TFicheStructurePRV>();
+    Fiche->PanelStructurePRV->setParent(&Hote);
+    Hote.resize(1100, 600);
+    Fiche->PanelStructurePRV->setGeometry(0, 0, 1100, 600);
+    Fiche->PanelStructurePRV->show();
+    Hote.show();
+    Fiche->Entrer();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    Fiche->Sortir();
+    Fiche.reset();
+    WinFichier::ModeAccesBase = WinFichier::ModeModification;
+  }
+  int Lignes() const {
+    return Fiche->ListeEffectif->GetRowCount() - Fiche->ListeEffectif->GetFixedRows();
+  }
+};
+
+TEST_F(EcranStructures, LevelRowsCollapsingGroupingAndCountEntry) {
+  ASSERT_EQ(Fiche->ComboNiveau->count(), 1);
+  EXPECT_EQ(Fiche->ComboNiveau->Element(0), " " + WinNiveau::LibelleNiveau(niveau_));
+  EXPECT_TRUE(Fiche->BoutonRegrouper->isVisibleTo(&Hote));
+  EXPECT_FALSE(Fiche->BtnCalculNombreStructures->isVisibleTo(&Hote));
+  EXPECT_EQ(Lignes(), 8);
+  EXPECT_FALSE(Fiche->BoutonRegrouper->isEnabled());
+  // Collapsed: the two subject totals; expanded again.
+  Fiche->ListeEffectif->SetEstDeployee(false);
+  Fiche->BasculerDeploiement();
+  EXPECT_EQ(Lignes(), 2);
+  EXPECT_FALSE(FicStructurePRV::DeployeParDefaut);
+  Fiche->ListeEffectif->SetEstDeployee(true);
+  Fiche->BasculerDeploiement();
+  EXPECT_EQ(Lignes(), 8);
+  // The French whole classes of 2A and 2B selected, grouped, and their
+  // number of groups typed at once.
+  TInfosAffichageStructurePrev& d = Fiche->Donnees();
+  for (const std::uint32_t s : {Structure(a_, francais_, 0), Structure(b_, francais_, 0)})
+    Fiche->ListeEffectif->SelectionnerLigne(static_cast<int>(d.PositionAffichee(s)));
+  Fiche->ListeEffectif->ListeInterne()->SurSelection(*Fiche->ListeEffectif->ListeInterne());
+  ASSERT_TRUE(Fiche->BoutonRegrouper->isEnabled());
+  {
+    ReponsesScriptees reponses;
+    // The count typed in the entry that opens over the cell.
+    QTimer minuterie;
+    minuterie.setInterval(5);
+    QObject::connect(&minuterie, &QTimer::timeout, [&minuterie] {
+      QLineEdit* champ = nullptr;
+      for (QWidget* w : QApplication::allWidgets())
+        if (auto* e = qobject_cast<QLineEdit*>(w); e && e->isVisible()) champ = e;
+      if (!champ) return;
+      minuterie.stop();
+      champ->setText(QStringLiteral("3"));
+      QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QApplication::sendEvent(champ, &entree);
+    });
+    minuterie.start();
+    Fiche->BoutonRegrouper->click();
+  }
+  EXPECT_EQ(Lignes(), 7);
+  ASSERT_EQ(d.Selection.size(), 1u);
+  EXPECT_EQ(Str::NombreStructuresStructureClassePrev(d.Selection[0]), 3);
+  EXPECT_TRUE(Fiche->BoutonDegrouper->isEnabled());
+  Fiche->BoutonDegrouper->click();
+  EXPECT_EQ(Lignes(), 8);
+}
+
+TEST_F(EcranStructures, CancelledSettingsAndConsultationChangeNothing) {
+  {
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrCancel);
+    Fiche->PanelTitre->OnConfigurationClick();
+  }
+  EXPECT_TRUE(Fiche->ParClasse);
+  EXPECT_EQ(WinPreference::InfosBaseCourante().PrevisionParClasses, 1);
+  {
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrCancel);
+    EXPECT_FALSE(FicStructurePRV::ChoisirAffichageMatiere(Fiche->Donnees()));
+  }
+  EXPECT_EQ(Fiche->Donnees().AffichageMatiere, 1);
+  // Consultation: the buttons disabled, grouping refused.
+  WinFichier::ModeAccesBase = WinFichier::ModeConsultation;
+  Fiche->Entrer();
+  EXPECT_FALSE(Fiche->PanelBtnCalculer->isEnabled());
+  TInfosAffichageStructurePrev& d = Fiche->Donnees();
+  d.Selection = {Structure(a_, francais_, 0), Structure(b_, francais_, 0)};
+  Fiche->Regrouper();
+  EXPECT_EQ(Lignes(), 8);
+  EXPECT_NE(Structure(a_, francais_, 0), 0u);  // still a structure of its own
 }
 
 }  // namespace
