@@ -87,6 +87,8 @@ std::string CodesDesRangs(const std::set<std::uint32_t>& rangs) {
   return texte;
 }
 
+}  // namespace
+
 // What a structure of planned classes reaches through its services.
 struct TServiceLu {
   std::uint32_t Service = 0;
@@ -102,6 +104,8 @@ struct TStructureLue {
   std::set<std::uint32_t> MEFs;
   std::map<std::uint32_t, std::int32_t> Relations;  // relation -> its headcount
 };
+
+namespace {
 
 TStructureLue LireStructure(std::uint32_t structure) {
   TStructureLue s;
@@ -394,9 +398,7 @@ std::string TInfosAffichageStructurePrev::TexteBesoinsPonderes() const {
 
 void TInfosAffichageStructureClassePrev::AjouterLigne(std::uint32_t service,
                                                       std::uint32_t structure) {
-  if (RSF::NombreDeServicesFils(service) != 0) return;
-  for (const auto& l : lignes_)
-    if (l.Numero == structure) return;
+  if (RSF::NombreDeServicesFils(service) != 0 || !numeros_.insert(structure).second) return;
   auto& S = SCP::Unite();
   TLigneStructurePrev l;
   l.Numero = structure;
@@ -435,6 +437,7 @@ void TInfosAffichageStructureClassePrev::AjouterLigne(std::uint32_t service,
 
 void TInfosAffichageStructureClassePrev::Remplir() {
   Vider();
+  numeros_.clear();
   std::vector<std::uint32_t> services;
   WinClassePrev::ParcourirClassesPrevDuNiveau(Niveau, [&services] {
     SCP::ParcourirServicesClassePrevDeLaClassePrev(
@@ -454,16 +457,20 @@ void TInfosAffichageStructureClassePrev::Remplir() {
       return false;
     });
   Trier();
-  RepartirEffectifs();
-  CalculerTotaux();
+  TStructuresLues lues;
+  for (const auto& l : lignes_) lues.emplace(l.Numero, LireStructure(l.Numero));
+  RepartirEffectifs(lues);
+  CalculerTotaux(lues);
 }
 
-void TInfosAffichageStructureClassePrev::RepartirEffectifs() {
-  std::map<std::uint32_t, TStructureLue> lues;
-  for (const auto& l : lignes_) lues.emplace(l.Numero, LireStructure(l.Numero));
+void TInfosAffichageStructureClassePrev::RepartirEffectifs(TStructuresLues& lues) {
   std::set<std::pair<std::uint32_t, std::uint32_t>> comptes;  // (class, MEF)
+  std::size_t debut = 0;  // the first row of the current subject
   for (std::size_t i = 0; i < lignes_.size(); ++i) {
-    if (i > 0 && !MemeMatiere(lignes_[i - 1], lignes_[i])) comptes.clear();
+    if (i > 0 && !MemeMatiere(lignes_[i - 1], lignes_[i])) {
+      comptes.clear();
+      debut = i;
+    }
     const TStructureLue& ici = lues[lignes_[i].Numero];
     for (const std::uint32_t c : ici.Classes) {
       const bool dejaCompte = std::any_of(ici.MEFs.begin(), ici.MEFs.end(), [&](std::uint32_t m) {
@@ -472,8 +479,7 @@ void TInfosAffichageStructureClassePrev::RepartirEffectifs() {
       if (dejaCompte) continue;
       std::size_t garde = SIZE_MAX;
       std::int32_t meilleur = 0;
-      for (std::size_t j = 0; j < lignes_.size(); ++j) {
-        if (!MemeMatiere(lignes_[i], lignes_[j])) continue;
+      for (std::size_t j = debut; j < lignes_.size() && MemeMatiere(lignes_[i], lignes_[j]); ++j) {
         const TStructureLue& autre = lues[lignes_[j].Numero];
         for (const TServiceLu& s : autre.Services) {
           if (s.Classe != c) continue;
@@ -506,9 +512,7 @@ void TInfosAffichageStructureClassePrev::RepartirEffectifs() {
   }
 }
 
-void TInfosAffichageStructureClassePrev::CalculerTotaux() {
-  std::map<std::uint32_t, TStructureLue> lues;
-  for (const auto& l : lignes_) lues.emplace(l.Numero, LireStructure(l.Numero));
+void TInfosAffichageStructureClassePrev::CalculerTotaux(TStructuresLues& lues) {
   std::vector<TLigneStructurePrev> totaux;
   TCumul cumuls[4];  // 1 discipline, 2 sub-subject, 3 subject
   bool totauxDiscipline = false, totauxSousMatiere = false;

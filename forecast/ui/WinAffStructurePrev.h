@@ -14,7 +14,9 @@
 // rows sort as those tables do.
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -128,6 +130,9 @@ class TInfosAffichageStructurePrev {
   std::vector<std::size_t> pile_;
 };
 
+struct TStructureLue;
+using TStructuresLues = std::map<std::uint32_t, TStructureLue>;
+
 class TInfosAffichageStructureClassePrev : public TInfosAffichageStructurePrev {
  public:
   TInfosAffichageStructureClassePrev() : TInfosAffichageStructurePrev(true) {}
@@ -146,8 +151,9 @@ class TInfosAffichageStructureClassePrev : public TInfosAffichageStructurePrev {
 
  private:
   void AjouterLigne(std::uint32_t service, std::uint32_t structure);
-  void RepartirEffectifs();
-  void CalculerTotaux();
+  void RepartirEffectifs(TStructuresLues& lues);
+  void CalculerTotaux(TStructuresLues& lues);
+  std::set<std::uint32_t> numeros_;  // the structures already given a row
 };
 
 class TInfosAffichageStructureMefPrev : public TInfosAffichageStructurePrev {
