@@ -4,12 +4,15 @@
 #include "forecast/ui/FicAffServiceClassePrev.h"
 #include "forecast/ui/FicCommandesMEF.h"
 #include "forecast/ui/FicDetailMEF.h"
+#include "forecast/ui/FicEffectifStructureClassePrev.h"
 #include "forecast/ui/FicElevesParStructure.h"
 #include "forecast/ui/FicListeClassePrev.h"
 #include "forecast/ui/FicListeMEF.h"
 #include "forecast/ui/FicSelectionMefClassePrev.h"
+#include "forecast/ui/FicStructurePRV.h"
 #include "forecast/ui/WinAffClassePrev.h"
 #include "forecast/ui/WinAffServiceClassePrev.h"
+#include "forecast/ui/WinAffStructurePrev.h"
 #include "forecast/ui/WinDetailMEF.h"
 #include "forecast/ui/WinPrevisionnel.h"
 
@@ -21,6 +24,7 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
       {"WinDetailMEF", WinDetailMEF::Initialiser, WinDetailMEF::Finaliser},
       {"WinAffClassePrev", WinAffClassePrev::Initialiser, WinAffClassePrev::Finaliser},
       {"WinAffServiceClassePrev", WinAffServiceClassePrev::Initialiser, nullptr},
+      {"WinAffStructurePrev", WinAffStructurePrev::Initialiser, WinAffStructurePrev::Finaliser},
       {"FicListeMEF", FicListeMEF::Initialiser, FicListeMEF::Finaliser},
       {"FicCommandesMEF", FicCommandesMEF::Initialiser, FicCommandesMEF::Finaliser},
       {"FicDetailMEF", FicDetailMEF::Initialiser, nullptr},
@@ -29,6 +33,8 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
       {"FicListeClassePrev", FicListeClassePrev::Initialiser, FicListeClassePrev::Finaliser},
       {"FicAffRepartitionClassePrev", FicAffRepartitionClassePrev::Initialiser, nullptr},
       {"FicAffServiceClassePrev", FicAffServiceClassePrev::Initialiser, FicAffServiceClassePrev::Finaliser},
+      {"FicEffectifStructureClassePrev", FicEffectifStructureClassePrev::Initialiser, nullptr},
+      {"FicStructurePRV", FicStructurePRV::Initialiser, nullptr},
   };
 }
 

@@ -5,6 +5,7 @@
 
 #include "framework/Format.h"
 #include "model/relations/WinPreference.h"
+#include "model/resources/WinNiveau.h"
 #include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
@@ -203,6 +204,27 @@ std::uint32_t NiveauScolaireMEFCourant() {
 }
 
 bool AjouterMEFCourant(TListeNumeros& liste) { return Unite().AjouterCourantALaListe(liste); }
+
+bool NiveauCourantAMEF() {
+  const std::uint32_t niveau = WinNiveau::Unite().NumeroCourant();
+  return niveau != 0 && Unite().Parcourir(0, [] { return true; },
+                                          [niveau] { return Unite().Tampon()->Niveau == niveau; });
+}
+
+void PositionsNiveauxAvecMEF(TListeNumeros& liste) {
+  void* h = WinNiveau::Unite().Handle();
+  if (!h) return;
+  TListeNumeros niveaux{};
+  Traces::InitialiserListe(niveaux);
+  Unite().Parcourir(0, [&niveaux] {
+    if (Unite().Tampon()->Niveau != 0) Traces::InsererTrie(Unite().Tampon()->Niveau, niveaux);
+    return false;
+  });
+  for (std::uint32_t i = 1; i <= niveaux.Nombre; ++i)
+    if (const std::uint32_t rang = Xi::RangDe(h, niveaux.Valeur(i), WinNiveau::IndexLibelle))
+      Traces::InsererTrie(rang, liste);
+  Traces::LibererListe(niveaux);
+}
 
 bool AjouterRangMEFCourant(TListeNumeros& liste) {
   return Unite().AjouterRangCourantALaListe(liste, IndexCodes);

@@ -98,6 +98,12 @@ std::string TexteEffectifMEFMEF(std::uint32_t numero);
 // The Codes of the formations at those ranks of the index of codes, joined
 // with ", ".
 void CodesMEFs(const TListeNumeros& rangs, std::string& texte);
+inline void TexteCodesMEF(const TListeNumeros& rangs, std::string& texte) { CodesMEFs(rangs, texte); }
+// Walk action over the levels: true when a formation has the current level.
+bool NiveauCourantAMEF();
+// The ranks, in the levels' label order, of the levels some formation has,
+// added to a sorted list.
+void PositionsNiveauxAvecMEF(TListeNumeros& liste);
 // The school level (1 to 7) that the long label begins with; 0 for none.
 std::uint32_t NiveauScolaireMEFCourant();
 

@@ -1213,6 +1213,11 @@ class TGeneration {
       if (!WinClassePrev::CreerClassePrev(WinClasse::NomClasse(b_.Classes[i])))
         return Refus("CreerClassePrev");
       const std::uint32_t classe = WinClassePrev::Unite().NumeroCourant();
+      // At the level of its formation, so that next year's needs of a
+      // level count it.
+      if (const std::uint32_t niveau = WinMEF::NiveauMEF(mefs[i % n]);
+          niveau != 0 && !WinClassePrev::ModifierNiveauClassePrev(classe, niveau))
+        return Refus("ModifierNiveauClassePrev");
       if (!WinRelationClassePrevMef::CreerRelationClassePrevMef(
               classe, mefs[i % n], static_cast<std::int32_t>(20 + i % 10)))
         return Refus("CreerRelationClassePrevMef");
