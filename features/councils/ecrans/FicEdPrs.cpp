@@ -113,6 +113,12 @@ TFicheEditionPresidents::TFicheEditionPresidents(std::uint8_t section, bool ajou
   BtnFermer->setObjectName(QStringLiteral("BtnFermer"));
   BtnValider = new QPushButton(VersQString(Traduire("FicEdPrsBtnValider")), this);
   BtnValider->setObjectName(QStringLiteral("BtnValider"));
+  // Return on the creation row makes the participant: no button of the
+  // window takes it.
+  for (QPushButton* b : {BtnFermer, BtnValider}) {
+    b->setAutoDefault(false);
+    b->setDefault(false);
+  }
   boutons->addWidget(BtnFermer);
   boutons->addWidget(BtnValider);
   colonne->addLayout(boutons);

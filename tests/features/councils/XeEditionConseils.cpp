@@ -138,8 +138,13 @@ TEST_F(EditionConseilsEcran, APresidentIsAddedReplacedAndRemovedFromTheWindowsRo
   // The heading: a president typed on the chooser's creation row, validated.
   std::vector<std::string> lignesVues;
   QuandLeChoixSOuvre([&](TFicheEditionPresidents& f) {
+    // Return on the creation row makes the president and leaves the window
+    // open.
     f.LigneNouveau->setText(QStringLiteral("Mme Durand"));
-    EXPECT_TRUE(f.CreerDepuisLaLigneNouvelle());
+    QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(f.LigneNouveau, &entree);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.Lignes().size(), 1u);
     f.LigneNouveau->setText(QStringLiteral("M. Petit"));
     EXPECT_TRUE(f.CreerDepuisLaLigneNouvelle());
     for (int i = 0; i < f.ListeParticipants->count(); ++i)
