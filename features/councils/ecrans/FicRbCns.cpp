@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <string>
@@ -347,6 +348,8 @@ void TFicheConseils::AfficherRubrique(bool montrerSiVide) {
   caption += Traduire("FicRbCnscoursminuscule");
   setWindowTitle(VersQString(caption));
   EnvoiCourrier->setEnabled(false);
+  // The rows shown again are others: none stays chosen.
+  static_cast<TMultiListesConseils*>(MultiListes)->ChoisirLigne(-1);
   RafraichirRubrique();
   // Beside the main window's right edge, away from the planning's columns.
   if (QWidget* principal = parentWidget()) {
@@ -462,8 +465,18 @@ void Initialiser() {
   };
   WinEdCns::Services.ApresModification = [] {
     WinRbCns::RecalculerRubrique(WinRbCns::RubriqueConseils());
+    // The councils list (its selection kept), then the display beside it.
+    WinAffichage::ActualiserAffichage(true, 1, 1, 0);
     WinAffichage::ActualiserAffichage(false, 0, 0, 0);
     if (TFicheConseils* f = InstanceFenetreConseils()) f->AfficherRubrique(false);
+    // The question asked before the change gave the focus back to the main
+    // window once closed, which hides the floating windows: shown again
+    // after that.
+    QTimer::singleShot(0, [] {
+      TFicheConseils* f = InstanceFenetreConseils();
+      if (f && !WinRbCns::RubriqueConseils().ConseilsSelectionnes.empty() && !f->isVisible())
+        f->AfficherRubrique(false);
+    });
   };
   // Made with the main forms, kept until the program ends.
   Zem32::FichesPrincipales.push_back(
