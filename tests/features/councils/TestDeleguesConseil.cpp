@@ -24,6 +24,7 @@
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationRessourceEleve.h"
 #include "model/relations/WinResponsable.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinClasse.h"
@@ -449,6 +450,36 @@ TEST_F(DeleguesConseil, ABaseWithDelegatesIsSavedAndReadBackToTheSameBytes) {
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
   ASSERT_TRUE(bases_.Enregistrer(Fichier("b.zem")));
   EXPECT_EQ(LireOctets(Fichier("a.zem")), LireOctets(Fichier("b.zem")));
+}
+
+
+// A student who leaves his class: his delegate of that class goes with the
+// cascade, else stays without him; his delegate of another class stays tied.
+TEST_F(DeleguesConseil, AStudentLeavingHisClassTakesOrUntiesHisDelegate) {
+  for (const bool cascade : {true, false}) {
+    SCOPED_TRACE(cascade);
+    const std::uint32_t eleve = EleveDeTest(cascade ? "Durand" : "Petit", "Léa");
+    ASSERT_NE(eleve, 0u);
+    ASSERT_TRUE(WinRelationRessourceEleve::CreerRelationRessourceEleve(classes_[0], eleve, 2));
+    const std::uint32_t d = Delegue("Léa Durand", classes_[0]);
+    ASSERT_TRUE(EC::ModifierEleveEleveConseilCourant(eleve));
+    const std::uint32_t autre = Delegue("Léa Durand", classes_[1]);
+    ASSERT_TRUE(EC::ModifierEleveEleveConseilCourant(eleve));
+    ASSERT_TRUE(CV::CreerConvocation(conseils_[0], PCS::GenreEleve, d));
+    ASSERT_TRUE(WinRelationRessourceEleve::SupprimerRelationRessourceEleve(2, classes_[0], eleve,
+                                                                           cascade));
+    EXPECT_EQ(EC::ExisteEleveConseil(d), !cascade);
+    if (!cascade) {
+      EXPECT_EQ(EC::EleveEleveConseil(d), 0u);
+    }
+    EXPECT_EQ(CV::NombreDeConvocationsConseil(), cascade ? 0u : 1u);
+    EXPECT_EQ(EC::EleveEleveConseil(autre), eleve);
+    EC::SupprimerTousLesElevesConseil();
+    CV::Unite().Parcourir(0, [] {
+      CV::SupprimerConvocationConseilCourante(true);
+      return false;
+    });
+  }
 }
 
 }  // namespace
