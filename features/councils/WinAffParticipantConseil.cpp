@@ -7,7 +7,9 @@
 #include "features/councils/WinAffSessionConseil.h"
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinConvocationConseil.h"
+#include "features/councils/WinEleveConseil.h"
 #include "features/councils/WinIndisponibiliteParticipantConseil.h"
+#include "features/councils/WinParentDEleveConseil.h"
 #include "features/councils/WinSessionConseil.h"
 #include "framework/Format.h"
 #include "framework/TexteLocale.h"
@@ -38,6 +40,8 @@ namespace CV = WinConvocationConseil;
 namespace IP = WinIndisponibiliteParticipantConseil;
 namespace PC = WinPresidentConseil;
 namespace AP = WinAutreParticipantConseil;
+namespace EC = WinEleveConseil;
+namespace PE = WinParentDEleveConseil;
 namespace RCR = WinRelationCoursRessource;
 using Traduction::Traduire;
 
@@ -138,12 +142,23 @@ bool LireParticipant(std::uint8_t genre, std::uint32_t numero, TRessourceConvoqu
       r.Fonction = a.Fonction.str();
       return true;
     }
-    default:
-      // The delegates' tables give their names through the participants'
-      // services (see docs/placeholders.md).
-      if (!WinParticipantConseil::ExisteParticipantConseil(genre, numero)) return false;
-      WinParticipantConseil::NomParticipantConseil(genre, numero, r.Nom);
+    case GenreEleve: {
+      TEleveConseil e{};
+      if (!EC::Unite().Handle() || !EC::Unite().CopierArticle(numero, &e)) return false;
+      r.Nom = e.Nom.str();
+      r.Classe = e.Classe;
+      r.Eleve = e.Eleve;
       return true;
+    }
+    case GenreParent: {
+      TParentDEleveConseil pe{};
+      if (!PE::Unite().Handle() || !PE::Unite().CopierArticle(numero, &pe)) return false;
+      r.Nom = pe.Nom.str();
+      r.Civilite = pe.Civilite;
+      return true;
+    }
+    default:
+      return false;
   }
 }
 
@@ -265,21 +280,15 @@ void SupprimerUnParticipant(const TParticipant& p) {
     case GenreAutre:
       AP::SupprimerAutreParticipantConseil(p.second, true);
       break;
-    default: {
-      // The delegates' tables have no cascade of their own yet: their
-      // convocations and unavailabilities go first.
-      TUniteTable* unite = WinParticipantConseil::UniteParticipantConseil(p.first);
-      if (!unite || !unite->Existe(p.second)) break;
-      std::vector<std::uint32_t> convocations;
-      CV::ParcourirConvocationsDuParticipant(p.first, p.second, [&] {
-        convocations.push_back(CV::Unite().NumeroCourant());
-        return false;
-      });
-      for (const std::uint32_t c : convocations) CV::SupprimerConvocationConseil(c, true);
-      SupprimerIndisponibilites(p.first, p.second, 0);
-      unite->Supprimer(p.second, true);
+    case GenreEleve:
+      // Its convocations and unavailabilities go with it.
+      EC::SupprimerEleveConseil(p.second, true);
       break;
-    }
+    case GenreParent:
+      PE::SupprimerParentDEleveConseil(p.second, true);
+      break;
+    default:
+      break;
   }
 }
 
@@ -489,12 +498,10 @@ TRegleCellule RegleCellule(const TRessourceConvoquee& r, int colonne, bool gesti
 }
 
 std::vector<std::uint8_t> GenresProposes(bool creation, bool gestionEleves) {
-  // A student or parent delegate is made from the student or parent chosen
-  // while the base manages its students; the delegates' own tables are not
-  // made yet, so only presidents and other participants are offered.
-  (void)creation;
-  (void)gestionEleves;
-  return {GenrePresident, GenreAutre};
+  // While the base manages its students, a delegate is made from the student
+  // or parent chosen, never from a row already there.
+  if (gestionEleves && !creation) return {GenrePresident, GenreAutre};
+  return {GenrePresident, GenreEleve, GenreParent, GenreAutre};
 }
 
 std::uint32_t CreerParticipant(const TRessourceConvoquee& r) {
@@ -518,6 +525,21 @@ std::uint32_t CreerParticipant(const TRessourceConvoquee& r) {
           AP::ModifierFonctionAutreParticipantConseilCourant(Couper(r.Fonction, 16));
       }
       break;
+    case GenreEleve:
+      // A student delegate needs its class (chosen in the Classe cell).
+      cree = !nom.empty() && r.Classe != 0 && EC::CreerEleveConseil(nom, r.Classe);
+      if (cree) {
+        numero = EC::Unite().NumeroCourant();
+        if (r.Eleve != 0) EC::ModifierEleveEleveConseilCourant(r.Eleve);
+      }
+      break;
+    case GenreParent:
+      cree = !nom.empty() && PE::CreerParentDEleveConseil(nom);
+      if (cree) {
+        numero = PE::Unite().NumeroCourant();
+        if (r.Civilite != 0) PE::ModifierCiviliteParentCourant(r.Civilite);
+      }
+      break;
     default:
       break;
   }
@@ -536,6 +558,10 @@ bool ModifierNom(const TParticipant& p, const std::string& nom) {
       fait = PC::ModifierNomPresidentConseilCourant(n);
     else if (p.first == GenreAutre && AP::AllerALAutreParticipantConseil(p.second))
       fait = AP::ModifierNomAutreParticipantConseilCourant(n);
+    else if (p.first == GenreEleve && EC::AllerALEleveConseil(p.second))
+      fait = EC::ModifierNomEleveConseilCourant(n);
+    else if (p.first == GenreParent && PE::AllerAuParentDEleveConseil(p.second))
+      fait = PE::ModifierNomParentCourant(n);
   }
   if (!fait) Informer(Traduire("WinAffParticipantConseilDejaDansLaListe"));
   return fait;
@@ -544,6 +570,8 @@ bool ModifierNom(const TParticipant& p, const std::string& nom) {
 bool ModifierCivilite(const TParticipant& p, std::uint32_t civilite) {
   if (p.first == GenrePresident && PC::AllerAuPresidentConseil(p.second))
     return PC::ModifierCivilitePresidentConseilCourant(civilite);
+  if (p.first == GenreParent && PE::AllerAuParentDEleveConseil(p.second))
+    return PE::ModifierCiviliteParentCourant(civilite);
   if (p.first == GenreAutre && AP::AllerALAutreParticipantConseil(p.second) &&
       WinCivilite::ExisteCivilite(civilite)) {
     AP::ModifierCiviliteAutreParticipantConseilCourant(civilite);

@@ -1,12 +1,11 @@
 #include "features/councils/WinConvocationConseil.h"
 
-#include <cstring>
 #include <utility>
 #include <vector>
 
+#include "features/councils/WinEleveConseil.h"
 #include "model/WinTraitement.h"
 #include "model/resources/WinParticipantConseil.h"
-#include "store/OctetsFichier.h"
 
 namespace zem::WinConvocationConseil {
 
@@ -117,23 +116,13 @@ bool ParcourirConvocationsDuParticipant(std::uint8_t genre, std::uint32_t partic
 }
 
 void ConvoquerElevesDeLaClasse(std::uint32_t conseil, std::uint32_t classe) {
-  // The student delegates' table is still kept as the bytes of its file
-  // records: the class's Ident at 40 of the record, after its Position.
-  TUniteTable* eleves = UniteTable::Trouver("ELEVECONSEIL");
-  TUniteTable* classes = UniteTable::Trouver("CLASSE");
-  if (!eleves || !eleves->Handle() || !classes || !eleves->Brute()) return;
-  const std::uint32_t identClasse = classes->Ident(classe);
-  if (identClasse == 0) return;
   std::vector<std::uint32_t> delegues;
-  std::vector<std::uint8_t> article(eleves->Description().TailleArticle);
-  eleves->Parcourir(0, [&] {
-    const std::uint32_t n = eleves->NumeroCourant();
-    if (article.size() >= 48 && eleves->CopierArticle(n, article.data()) &&
-        OctetsFichier::Lire32(&article[44]) == identClasse)
-      delegues.push_back(n);
+  WinEleveConseil::ParcourirElevesConseilDeClasse(classe, [&] {
+    delegues.push_back(WinEleveConseil::Unite().NumeroCourant());
     return false;
   });
-  for (const std::uint32_t e : delegues) CreerConvocation(conseil, 2, e);
+  for (const std::uint32_t e : delegues)
+    CreerConvocation(conseil, WinParticipantConseil::GenreEleve, e);
 }
 
 void Initialiser() { Unite().Reinitialiser(); }

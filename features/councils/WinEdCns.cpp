@@ -412,10 +412,10 @@ TResultat RetirerDesConseils(std::uint8_t section, std::uint32_t participant,
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   Crochets::Declarer("WinEdCns::Services", "zem_model", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServices, AvantConseil),
-                      ZEM_CROCHET_PROVISOIRE(TServices, ApresConseil),
-                      ZEM_CROCHET_PROVISOIRE(TServices, AvantModification),
-                      ZEM_CROCHET_PROVISOIRE(TServices, ApresModification)});
+                     {ZEM_CROCHET(TServices, AvantConseil, "FicRbCns"),
+                      ZEM_CROCHET(TServices, ApresConseil, "FicRbCns"),
+                      ZEM_CROCHET(TServices, AvantModification, "FicRbCns"),
+                      ZEM_CROCHET(TServices, ApresModification, "FicRbCns")});
   Services = {};
 }
 

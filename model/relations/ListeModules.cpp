@@ -11,6 +11,8 @@
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinConvocationConseil.h"
 #include "features/councils/WinCoursGenantSession.h"
+#include "features/councils/WinEleveConseil.h"
+#include "features/councils/WinParentDEleveConseil.h"
 #include "features/councils/WinIndisponibiliteParticipantConseil.h"
 #include "features/councils/WinPeriodeSessionConseil.h"
 #include "features/councils/WinSessionConseil.h"
@@ -212,6 +214,9 @@ std::vector<Modules::TModule> ModulesRelations() {
        &WinPeriodeSessionConseil::Finaliser},
       {"WinSessionConseil", &WinSessionConseil::Initialiser, &WinSessionConseil::Finaliser},
       {"WinConseilDeClasse", &WinConseilDeClasse::Initialiser, &WinConseilDeClasse::Finaliser},
+      {"WinEleveConseil", &WinEleveConseil::Initialiser, &WinEleveConseil::Finaliser},
+      {"WinParentDEleveConseil", &WinParentDEleveConseil::Initialiser,
+       &WinParentDEleveConseil::Finaliser},
       {"WinConvocationConseil", &WinConvocationConseil::Initialiser,
        &WinConvocationConseil::Finaliser},
       {"WinCoursGenantSession", &WinCoursGenantSession::Initialiser,

@@ -9,6 +9,7 @@
 
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinCoursGenantSession.h"
+#include "features/councils/WinEleveConseil.h"
 #include "framework/Codage.h"
 #include "framework/Exceptions.h"
 #include "framework/Format.h"
@@ -898,7 +899,7 @@ void DefinirApresLecture() {
   etape(170, "RELATIONCOURSRESSOURCE", nullptr);
   etape(180, "DISCIPLINE", nullptr);
   etape(190, "MODALITE", &WinModalite::TraduireModalitesGEP);
-  etape(200, "CONSEILS", nullptr);
+  etape(200, "CONSEILS", &WinEleveConseil::CorrigerElevesConseilAncienFormat);
   etape(210, "RELATIONMATIEREMEF", &WinRelationMatiereMEF::TerminerLectureRelationsMatiereMEFAncienFormat);
   etape(220, "RELATIONCLASSEMEF", &WinRelationClasseMEF::TraduireMEFRelationsClasseMEF);
   etape(230, "MEF", &WinMEF::TraduireMEFGEPMEFs);

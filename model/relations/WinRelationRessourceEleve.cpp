@@ -4,7 +4,9 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "features/councils/WinEleveConseil.h"
 #include "framework/Crochets.h"
 #include "framework/Garde.h"
 #include "framework/Traduction.h"
@@ -381,9 +383,29 @@ bool CreerRelationRessourceEleve(std::uint32_t ressource, std::uint32_t eleve, s
   });
 }
 
-bool SupprimerRelationRessourceEleveCourante(bool, bool silencieuse, bool forcer) {
+bool SupprimerRelationRessourceEleveCourante(bool cascade, bool silencieuse, bool forcer) {
   TGarde<bool> garde(silencieux, silencieuse);
-  return Unite().SupprimerCourant(forcer);
+  if (Unite().NumeroCourant() == 0) return Unite().SupprimerCourant(forcer);
+  const R lien = Courant();
+  if (!Unite().SupprimerCourant(forcer)) return false;
+  // A student who leaves his class leaves its council delegates: deleted with
+  // the cascade, else kept without their student.
+  if (lien.GenreRessource == GenreClasse) {
+    std::vector<std::uint32_t> delegues;
+    WinEleveConseil::ParcourirElevesConseilDEleve(lien.NumeroEleve, [&] {
+      if (WinEleveConseil::ClasseEleveConseilCourant() == lien.NumeroRessource)
+        delegues.push_back(WinEleveConseil::Unite().NumeroCourant());
+      return false;
+    });
+    TGardePosition position(WinEleveConseil::Unite());
+    for (const std::uint32_t d : delegues) {
+      if (cascade)
+        WinEleveConseil::SupprimerEleveConseil(d, false);
+      else if (WinEleveConseil::AllerALEleveConseil(d))
+        WinEleveConseil::ModifierEleveEleveConseilCourant(0);
+    }
+  }
+  return true;
 }
 
 bool SupprimerRelationRessourceEleve(std::uint8_t genre, std::uint32_t ressource,

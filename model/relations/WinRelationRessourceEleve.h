@@ -94,8 +94,9 @@ bool EleveCourantDansAucunGroupe();
 // default one, a student that is none, or a link already there.
 bool CreerRelationRessourceEleve(std::uint32_t ressource, std::uint32_t eleve, std::uint8_t genre);
 // The current link deleted with what goes with it; `silencieux`: the links
-// between parts are reviewed without asking. The class-council records of
-// the student (`cascade`) are not built yet.
+// between parts are reviewed without asking. A class left: the student's
+// council delegates of that class are deleted with `cascade`, else kept
+// without their student.
 bool SupprimerRelationRessourceEleveCourante(bool cascade, bool silencieux, bool forcer);
 bool SupprimerRelationRessourceEleve(std::uint8_t genre, std::uint32_t ressource,
                                      std::uint32_t eleve, bool cascade);

@@ -42,7 +42,9 @@
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinConvocationConseil.h"
 #include "features/councils/WinCoursGenantSession.h"
+#include "features/councils/WinEleveConseil.h"
 #include "features/councils/WinIndisponibiliteParticipantConseil.h"
+#include "features/councils/WinParentDEleveConseil.h"
 #include "features/councils/WinPeriodeSessionConseil.h"
 #include "features/councils/WinSessionConseil.h"
 #include "features/meetings/WinDisponibiliteRencontre.h"
@@ -250,12 +252,9 @@ constexpr TDeclarationTable Declarations[] = {
     {"SESSIONCONSEIL", 88, &WinSessionConseil::DeclarerTableSessionConseil},
     {"HORAIRESESSION", 20, &WinHoraireSession::DeclarerTableHoraireSession},
     {"PRESIDENTCONSEIL", 40, &WinPresidentConseil::DeclarerTablePresidentConseil},
-    {"ELEVECONSEIL", 44, nullptr, {{{AvantVersion(11, 0, 5, 0), 32}}}},  // WinEleveConseil
+    {"ELEVECONSEIL", 44, &WinEleveConseil::DeclarerTableEleveConseil},
     {"RESPONSABLE", 264, &WinResponsable::DeclarerTableResponsable},
-    {"PARENTDELEVECONSEIL",
-     44,
-     nullptr,
-     {{{AvantVersion(11, 0, 5, 0), 28}, {AvantVersion(12), 40}}}},  // WinParentDEleveConseil
+    {"PARENTDELEVECONSEIL", 44, &WinParentDEleveConseil::DeclarerTableParentDEleveConseil},
     {"AUTREPARTICIPANTCONSEIL", 56,
      &WinAutreParticipantConseil::DeclarerTableAutreParticipantConseil},
     {"INDISPONIBILITEPARTICIPANTCONSEIL", 24,

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "features/councils/WinParentDEleveConseil.h"
 #include "features/meetings/WinRelationRencontreResponsable.h"
 #include "features/meetings/WinRencontre.h"
 #include "framework/Traduction.h"
@@ -61,17 +62,38 @@ std::string VraiFaux(bool valeur) {
 
 std::string OuiNon(bool valeur) { return valeur ? "OUI" : "NON"; }
 
+// The council's parent delegate that is the current guardian follows its
+// name and its civility (the delegates' position kept).
+void SuivreNomDuDelegue() {
+  const std::uint32_t responsable = Unite().NumeroCourant();
+  TGardePosition garde(WinParentDEleveConseil::Unite());
+  if (WinParentDEleveConseil::ChercherParentDeResponsable(responsable))
+    WinParentDEleveConseil::MettreAJourNomParentDepuisResponsable();
+}
+
+void SuivreCiviliteDuDelegue() {
+  const R& r = *Unite().Tampon();
+  const std::uint32_t civilite = r.Civilite;
+  const std::uint32_t responsable = Unite().NumeroCourant();
+  TGardePosition garde(WinParentDEleveConseil::Unite());
+  if (WinParentDEleveConseil::ChercherParentDeResponsable(responsable))
+    WinParentDEleveConseil::ModifierCiviliteParentCourant(civilite);
+}
+
 TDescriptionTable Description() {
   TDescripteur<R> t("RESPONSABLE", CodeTable, "Responsable", "Responsable", "le Responsable");
   // The two telephone setters have no name of their own among the commands.
-  t.Modificateur(ChampNom, &R::Nom, TOptionsModificateur{.Mot = "NOM"})
-      .Modificateur(ChampPrenoms, &R::Prenoms, TOptionsModificateur{.Mot = "PRENOMS"})
+  t.Modificateur(ChampNom, &R::Nom,
+                 TOptionsModificateur{.Effet = &SuivreNomDuDelegue, .Mot = "NOM"})
+      .Modificateur(ChampPrenoms, &R::Prenoms,
+                    TOptionsModificateur{.Effet = &SuivreNomDuDelegue, .Mot = "PRENOMS"})
       .Modificateur(ChampAdresse1, &R::Adresse1, TOptionsModificateur{.Mot = "ADRESSE1"})
       .Modificateur(ChampAdresse2, &R::Adresse2, TOptionsModificateur{.Mot = "ADRESSE2"})
       .Modificateur(ChampCodePostal, &R::CodePostal, TOptionsModificateur{.Mot = "CODEPOSTAL"})
       .Modificateur(ChampVille, &R::Ville, TOptionsModificateur{.Mot = "VILLE"})
       .Modificateur(ChampEMail, &R::EMail, TOptionsModificateur{.Mot = "EMAIL"})
-      .Modificateur(ChampCivilite, &R::Civilite, TOptionsModificateur{.Mot = "CIVILITE"})
+      .Modificateur(ChampCivilite, &R::Civilite,
+                    TOptionsModificateur{.Effet = &SuivreCiviliteDuDelegue, .Mot = "CIVILITE"})
       .Modificateur(ChampTelephone, &R::Telephone)
       .Modificateur(ChampTelephonePortable, &R::TelephonePortable)
       .Modificateur(ChampAutreTelephone, &R::AutreTelephone,

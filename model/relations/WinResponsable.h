@@ -68,6 +68,8 @@ inline constexpr std::uint8_t ChampNom = 0x00, ChampPrenoms = 0x02, ChampAdresse
 inline constexpr int DecrireNom = 3, DecrireVille = 8, DecrireCivilite = 12, DecrireAvecSMS = 19;
 // The bit of a parent's usage that a student's parents record sets.
 inline constexpr int BitResponsablesEleve = 3;
+// A parent delegate of the class councils is the guardian.
+inline constexpr int BitParentDEleveConseil = 4;
 
 // The parents the meeting screens consider: 1 the first, 2 the second, 3
 // both (3 at start; only the meetings change it).

@@ -340,7 +340,7 @@ TDescriptionTable Description() {
   // partitions (with their parts), its remaining parts, its relaxed
   // subjects, its memberships of groups, its links to courses, its
   // meetings and meeting sessions, the violations that name it. (Its links
-  // to forecast structures, availabilities, students' council records,
+  // to forecast structures, availabilities,
   // subjects, formations, students, precisions, the removal from its courses
   // by the course screens, councils, services and priorities take their
   // steps at their places as their tables are built.)
@@ -352,6 +352,7 @@ TDescriptionTable Description() {
       .Cascade("RELATIONCLASSEMEF.NumeroClasse")
       .Cascade("RELATIONGROUPECOMPOSANTE.ComposanteClasse")
       .Cascade("RELATIONRESSOURCEELEVE.RessourceClasse")
+      .Cascade("ELEVECONSEIL.NumeroClasse")
       .Cascade("PRECISION.NumeroRessource")
       .Cascade("RELATIONSERVICEREPARTCLASSE.NumeroClasse")
       .Cascade([](std::uint32_t classe) {

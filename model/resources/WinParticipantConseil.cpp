@@ -10,6 +10,8 @@
 #include "framework/Version.h"
 #include "model/WinTranslation.h"
 #include "model/relations/WinPresidentConseil.h"
+#include "features/councils/WinEleveConseil.h"
+#include "features/councils/WinParentDEleveConseil.h"
 #include "features/councils/WinSessionConseil.h"
 #include "model/resources/WinAutreParticipantConseil.h"
 #include "model/resources/WinCivilite.h"
@@ -90,12 +92,6 @@ std::int64_t Div(std::int64_t a, std::int64_t b) {
   return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
 }
 std::int64_t Mod(std::int64_t a, std::int64_t b) { return a - Div(a, b) * b; }
-
-const Traduction::TTexte TextesParticipantConseil[] = {
-    {"WinParticipantConseil/GenreAncien",
-     "Les participants de conseil du genre %s d'une base de l'ancien format ne peuvent pas encore "
-     "être lus."},
-};
 
 // A counted string of 16 characters of an old record, its length checked.
 std::string TexteAncien(const std::vector<std::uint8_t>& f, std::size_t position) {
@@ -289,9 +285,10 @@ void LireParticipantsConseilAncienFormat(TFluxFichier& flux, std::uint32_t nombr
       numero = CreerAutreAncien(p, homonyme);
     } else if (genre == GenrePresident) {
       numero = WinPresidentConseil::CreerPresidentAncien(p, homonyme);
+    } else if (genre == GenreEleve) {
+      numero = WinEleveConseil::CreerEleveConseilAncien(p.Nom, p.Classe, p.Eleve, homonyme);
     } else {
-      throw EReadZemError(Traduction::TraduireFormat("WinParticipantConseil/GenreAncien",
-                                                     std::string(Genres[genre].Nom)));
+      numero = WinParentDEleveConseil::CreerParentAncien(p.Nom, p.Civilite, homonyme);
     }
     TUniteTable* u = UniteParticipantConseil(genre);
     if (numero != 0 && u)
@@ -304,7 +301,6 @@ void LireParticipantsConseilAncienFormat(TFluxFichier& flux, std::uint32_t nombr
 }
 
 void Initialiser() {
-  Traduction::AjouterTextes(TextesParticipantConseil);
   Indisponibilites = {};
 }
 

@@ -120,10 +120,9 @@ struct TParticipantAncien {
 // the new genre made, its place (from 1) recorded as its correspondence in
 // the genre's table, the read checked; the new genres appended to `genres`
 // when given (presidents are not). Each genre's record is made by its
-// table (the presidents' and the other participants' for now): the record
-// inserted, or, when that fails and `homonyme` is set, the record of the
-// same name made current. A record of a genre no table makes yet (a student,
-// a parent) stops the reading with its message.
+// table: the record inserted, or, when that fails and `homonyme` is set, the
+// record of the same name made current (a student delegate's class
+// translated now, its student once the students are read).
 void LireParticipantsConseilAncienFormat(TFluxFichier& flux, std::uint32_t nombre,
                                          std::vector<std::uint8_t>* genres, bool stocker);
 

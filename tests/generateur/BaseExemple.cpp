@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,13 +19,18 @@
 #include "features/meetings/WinSessionRencontre.h"
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinConvocationConseil.h"
+#include "features/councils/WinEleveConseil.h"
+#include "features/councils/WinParentDEleveConseil.h"
 #include "features/councils/WinCoursGenantSession.h"
 #include "features/councils/WinPeriodeSessionConseil.h"
 #include "features/councils/WinSessionConseil.h"
 #include "model/courses/WinCours.h"
 #include "model/relations/WinPresidentConseil.h"
+#include "model/relations/WinRelationRessourceEleve.h"
+#include "model/relations/WinResponsablesEleve.h"
 #include "model/resources/WinAutreParticipantConseil.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinEleve.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinInfoPoids.h"
 #include "model/relations/WinJourFerie.h"
@@ -68,9 +74,35 @@ bool GroupesDeSalles() {
   return site == 0 || (S::Unite().AllerA(sciences) && S::ModifierSiteSalleCourante(site));
 }
 
+// The delegates of a class: its first two students (by their memberships'
+// order) and the first guardian of the first, made before the councils so
+// that each council convenes its class's student delegates itself.
+bool DeleguesDeLaClasse(std::uint32_t classe, std::map<std::uint32_t, std::uint32_t>& parents) {
+  std::vector<std::uint32_t> eleves;
+  zem::WinRelationRessourceEleve::ParcourirElevesDeLaClasse(classe, [&] {
+    eleves.push_back(zem::WinRelationRessourceEleve::Unite().Tampon()->NumeroEleve);
+    return eleves.size() >= 2;
+  });
+  for (const std::uint32_t eleve : eleves) {
+    if (!zem::WinEleveConseil::CreerEleveConseil(zem::WinEleve::NomPrenomEleve(eleve), classe) ||
+        !zem::WinEleveConseil::ModifierEleveEleveConseilCourant(eleve))
+      return false;
+  }
+  if (eleves.empty() || !zem::WinResponsablesEleve::AllerAuxResponsablesDeLEleve(eleves[0]))
+    return true;
+  const std::uint32_t responsable = zem::WinResponsablesEleve::Responsable1ResponsablesEleveCourant();
+  if (responsable == 0) return true;
+  if (!zem::WinParentDEleveConseil::ChercherParentDeResponsable(responsable) &&
+      !zem::WinParentDEleveConseil::CreerParentDEleveConseilDeResponsable(responsable))
+    return false;
+  parents[classe] = zem::WinParentDEleveConseil::Unite().NumeroCourant();
+  return true;
+}
+
 // The first term's councils: a session of the week twelve weeks into the
 // year, a council per class with its whole teaching team, two presidents
-// taking the councils in turn and the CPE convened to each.
+// taking the councils in turn, the class's two student delegates and one
+// parent delegate, and the CPE convened to each.
 bool SessionDeConseils() {
   namespace SC = zem::WinSessionConseil;
   namespace CC = zem::WinConseilDeClasse;
@@ -88,6 +120,9 @@ bool SessionDeConseils() {
     if (!zem::WinClasse::EstClasseParDefaut()) p.Classes.push_back(zem::WinClasse::Unite().NumeroCourant());
     return false;
   });
+  std::map<std::uint32_t, std::uint32_t> parents;
+  for (const std::uint32_t classe : p.Classes)
+    if (!DeleguesDeLaClasse(classe, parents)) return false;
   if (!CC::CreerConseilsDeSession(session, p)) return false;
   std::uint32_t presidents[2] = {};
   const char* noms[2] = {"Mme Lefèvre", "M. Garnier"};
@@ -102,6 +137,11 @@ bool SessionDeConseils() {
     if (!zem::WinCours::AllerAuCours(CC::Unite().Vue()[conseil].Cours) ||
         !zem::WinCours::ModifierPresidentConseilCoursCourant(presidents[rang++ % 2]) ||
         !zem::WinConvocationConseil::CreerConvocation(conseil, 4, cpe))
+      return false;
+    // The parent delegate of the council's class.
+    const auto parent = parents.find(CC::ClasseDuConseil(conseil));
+    if (parent != parents.end() &&
+        !zem::WinConvocationConseil::CreerConvocation(conseil, 3, parent->second))
       return false;
   }
   return true;

@@ -369,6 +369,12 @@ TProcEditionColonne TFicheListeParticipantConseil::Edition(int colonne) {
         if (texte.empty()) return;
         if (creation) {
           courant_.Nom = texte;
+          // A student delegate is made once its class is chosen.
+          if (courant_.GenreConvoque == AP::GenreEleve) {
+            continuer = true;
+            l.Invalider();
+            return;
+          }
           const std::uint32_t n = AP::CreerParticipant(courant_);
           if (n == 0) {
             ReinitialiserCourant();
@@ -384,8 +390,34 @@ TProcEditionColonne TFicheListeParticipantConseil::Edition(int colonne) {
         ActualiserAffichageRessourceConvoquee(true);
         return;
       }
+      case AP::ColonneClasse: {
+        // The class of a new student delegate, chosen once its name is typed
+        // (a delegate's class is not changed: it represents it).
+        if (!creation || courant_.GenreConvoque != AP::GenreEleve || courant_.Nom.empty()) return;
+        std::vector<std::uint32_t> classes;
+        std::vector<std::string> textes;
+        WinClasse::Unite().Parcourir(3, [&] {
+          if (!WinClasse::EstClasseParDefaut()) {
+            classes.push_back(WinClasse::Unite().NumeroCourant());
+            textes.push_back(WinClasse::NomClasseCourante());
+          }
+          return false;
+        });
+        const int i = Choisir(l, col, ligne, textes, "MenuClassesParticipant");
+        if (i < 0) return;
+        courant_.Classe = classes[static_cast<std::size_t>(i)];
+        const std::uint32_t n = AP::CreerParticipant(courant_);
+        if (n != 0) selection_ = {{courant_.GenreConvoque, n}};
+        ReinitialiserCourant();
+        ActualiserAffichageRessourceConvoquee(true);
+        return;
+      }
       case AP::ColonneFonction: {
-        if (creation) return;
+        if (creation) {
+          // A new student delegate's entry goes on to its class.
+          continuer = courant_.GenreConvoque == AP::GenreEleve && !courant_.Nom.empty();
+          return;
+        }
         std::string texte = r.Fonction;
         if (!Saisies::SaisirTexteCelluleListe(l, Saisies::stChaine, col, ligne, 16, true, true,
                                               nullptr, touche, texte))

@@ -1,19 +1,24 @@
 #include "features/councils/ecrans/FicRbCns.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/Zem32Principal.h"
+#include "app/noyau/WinAffichage.h"
+#include "features/councils/ecrans/FicEdPrs.h"
 #include "features/councils/WinAffConseilDeClasse.h"
 #include "features/councils/WinConseilDeClasse.h"
+#include "features/councils/WinEdCns.h"
 #include "features/councils/WinPlCns.h"
 #include "features/councils/WinRbCns.h"
 #include "features/councils/WinSessionConseil.h"
@@ -74,23 +79,60 @@ class TMultiListesConseils : public QWidget {
  public:
   explicit TMultiListesConseils(TFicheConseils& fiche, QWidget* parent) : QWidget(parent), fiche_(fiche) {
     setObjectName(QStringLiteral("MultiListes"));
+    setFocusPolicy(Qt::ClickFocus);
   }
   int HauteurNecessaire() const {
     return static_cast<int>(RubriqueFenetre().Lignes.size()) * HauteurLigne + 2;
   }
+  // The row chosen by a click (-1: none).
+  int LigneChoisie() const { return choisie_; }
+  void ChoisirLigne(int rang) {
+    choisie_ = rang;
+    update();
+  }
 
  protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    ChoisirLigne(static_cast<int>(e->position().y()) / HauteurLigne);
+    // The window shows without taking the focus: a click gives it, for the
+    // Delete key.
+    window()->activateWindow();
+    setFocus();
+  }
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    ChoisirLigne(static_cast<int>(e->position().y()) / HauteurLigne);
+    FicRbCns::ActiverLigneConseils(choisie_);
+  }
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->key() == Qt::Key_Delete) {
+      FicRbCns::RetirerLigneConseils(choisie_);
+      return;
+    }
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+      FicRbCns::ActiverLigneConseils(choisie_);
+      return;
+    }
+    QWidget::keyPressEvent(e);
+  }
+
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.fillRect(rect(), VersQColor(clWhite));
     const TDonneesRubriqueConseils& d = RubriqueFenetre();
     const std::int32_t place = fiche_.PlaceGlissee();
     int y = 0;
+    int rang = 0;
     for (const TLigneParticipant& l : d.Lignes) {
       const QRect ligne(0, y, width(), HauteurLigne);
       y += HauteurLigne;
+      if (rang++ == choisie_) {
+        p.fillRect(ligne, VersQColor(0xF7E0C8));
+        p.setPen(VersQColor(0x996633));
+        p.drawRect(ligne.adjusted(0, 0, -1, -1));
+        if (l.Participant != 0) p.fillRect(ligne.adjusted(LargeurMarque, 1, -1, -1), VersQColor(0xF7E0C8));
+      }
       if (l.Participant == 0) {
-        p.fillRect(ligne, VersQColor(0xF0E8E0));
+        if (rang - 1 != choisie_) p.fillRect(ligne, VersQColor(0xF0E8E0));
         p.setPen(VersQColor(clBlack));
         p.setFont(QFont(QStringLiteral("Arial"), 8));
         p.drawText(ligne.adjusted(LargeurMarque, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
@@ -154,6 +196,7 @@ class TMultiListesConseils : public QWidget {
 
  private:
   TFicheConseils& fiche_;
+  int choisie_ = -1;
 };
 
 QPushButton* BoutonFenetreConseils(QWidget* parent, const char* nom, const char* texte, const char* bulle) {
@@ -305,6 +348,8 @@ void TFicheConseils::AfficherRubrique(bool montrerSiVide) {
   caption += Traduire("FicRbCnscoursminuscule");
   setWindowTitle(VersQString(caption));
   EnvoiCourrier->setEnabled(false);
+  // The rows shown again are others: none stays chosen.
+  static_cast<TMultiListesConseils*>(MultiListes)->ChoisirLigne(-1);
   RafraichirRubrique();
   // Beside the main window's right edge, away from the planning's columns.
   if (QWidget* principal = parentWidget()) {
@@ -362,6 +407,40 @@ TFicheConseils* Creer(QWidget* parent) {
   return InstanceFenetreConseils();
 }
 
+void ActiverLigneConseils(int rang) {
+  TDonneesRubriqueConseils& d = WinRbCns::RubriqueConseils();
+  if (rang < 0 || static_cast<std::size_t>(rang) >= d.Lignes.size() || d.ConseilsSelectionnes.empty())
+    return;
+  const TLigneParticipant l = d.Lignes[static_cast<std::size_t>(rang)];
+  const std::uint8_t section = l.GenreLigne;
+  // The principal teacher and the class are not chosen here.
+  if (section == LigneConseilProfPrincipal || section == LigneConseilClasse) return;
+  WinEdCns::TEdition e;
+  e.Section = section;
+  e.Ajout = l.Participant == 0;
+  e.Remplace = l.Participant;
+  e.NombreConseils = d.ConseilsSelectionnes.size();
+  const std::vector<std::uint32_t> conseils = d.ConseilsSelectionnes;
+  std::vector<std::uint32_t> choisis;
+  if (!FicEdPrs::ChoisirParticipantsConseil(section, e.Ajout, conseils, d.ClasseCourante, choisis))
+    return;
+  if (section == LigneConseilProfesseurs || section == LigneConseilSalle)
+    WinEdCns::AffecterRessourcesAuxConseils(e, conseils, choisis);
+  else
+    WinEdCns::AffecterParticipantsAuxConseils(e, conseils, choisis);
+}
+
+void RetirerLigneConseils(int rang) {
+  const TDonneesRubriqueConseils& d = WinRbCns::RubriqueConseils();
+  if (rang < 0 || static_cast<std::size_t>(rang) >= d.Lignes.size()) return;
+  const TLigneParticipant l = d.Lignes[static_cast<std::size_t>(rang)];
+  if (l.Participant == 0 || l.GenreLigne == LigneConseilProfPrincipal ||
+      l.GenreLigne == LigneConseilClasse)
+    return;
+  const std::vector<std::uint32_t> conseils = d.ConseilsSelectionnes;
+  WinEdCns::RetirerDesConseils(l.GenreLigne, l.Participant, conseils);
+}
+
 void Masquer() {
   if (InstanceFenetreConseils()) {
     InstanceFenetreConseils()->DefinirPlaceGlissee(-1);
@@ -371,12 +450,41 @@ void Masquer() {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesFenetreConseils);
+  FicEdPrs::Initialiser();
+  // Each council changed leaves the rubric and comes back; the whole
+  // change hides the window, then recomputes the rubric, shows it again and
+  // refreshes the display (the councils list, the planning).
+  WinEdCns::Services.AvantConseil = [](std::uint32_t conseil) {
+    WinRbCns::RetirerConseilRubrique(conseil, false, WinRbCns::RubriqueConseils());
+  };
+  WinEdCns::Services.ApresConseil = [](std::uint32_t conseil) {
+    WinRbCns::AjouterConseilRubrique(conseil, false, WinRbCns::RubriqueConseils());
+  };
+  WinEdCns::Services.AvantModification = [] {
+    if (TFicheConseils* f = InstanceFenetreConseils()) f->hide();
+  };
+  WinEdCns::Services.ApresModification = [] {
+    WinRbCns::RecalculerRubrique(WinRbCns::RubriqueConseils());
+    // The councils list (its selection kept), then the display beside it.
+    WinAffichage::ActualiserAffichage(true, 1, 1, 0);
+    WinAffichage::ActualiserAffichage(false, 0, 0, 0);
+    if (TFicheConseils* f = InstanceFenetreConseils()) f->AfficherRubrique(false);
+    // The question asked before the change gave the focus back to the main
+    // window once closed, which hides the floating windows: shown again
+    // after that.
+    QTimer::singleShot(0, [] {
+      TFicheConseils* f = InstanceFenetreConseils();
+      if (f && !WinRbCns::RubriqueConseils().ConseilsSelectionnes.empty() && !f->isVisible())
+        f->AfficherRubrique(false);
+    });
+  };
   // Made with the main forms, kept until the program ends.
   Zem32::FichesPrincipales.push_back(
       [](TEcranPrincipal& ecran) { Creer(reinterpret_cast<QWidget*>(&ecran)); });
 }
 
 void Finaliser() {
+  WinEdCns::Services = {};
   delete InstanceFenetreConseils();
   InstanceFenetreConseils() = nullptr;
 }

@@ -65,6 +65,11 @@ namespace FicRbCns {
 TFicheConseils* Fiche();
 // The window made (the one before freed), above that parent.
 TFicheConseils* Creer(QWidget* parent);
+// A row of the window activated (rank from 0 over every row): a kind's
+// heading adds to the selected councils, a person or room is replaced, both
+// through the chooser; removed by the Delete key.
+void ActiverLigneConseils(int rang);
+void RetirerLigneConseils(int rang);
 void Masquer();
 void Initialiser();
 void Finaliser();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "features/councils/WinAffParticipantConseil.h"
 #include "features/councils/WinAffSessionConseil.h"
 #include "features/councils/WinConvocationConseil.h"
+#include "features/councils/WinEleveConseil.h"
+#include "features/councils/WinParentDEleveConseil.h"
 #include "features/councils/WinIndisponibiliteParticipantConseil.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
@@ -451,6 +454,63 @@ TEST_F(ParticipantsConseils, AStudentsNameAsADelegateTakesIt) {
   for (const auto& c : cas)
     EXPECT_EQ(WinEleve::NomEleveFormate(EleveDeTest(c.Nom, c.Prenom)), c.Attendu) << c.Nom;
   EXPECT_EQ(WinEleve::NomEleveFormate(0), "");
+}
+
+
+// The delegates in the working list: the kinds offered by the kind editor,
+// a parent and a student delegate made from rows, listed by name with the
+// student's class, renamed, and deleted with their convocations.
+TEST_F(ParticipantsConseils, DelegatesAreMadeListedRenamedAndDeletedWithTheirConvocations) {
+  using G = std::vector<std::uint8_t>;
+  struct CasGenres {
+    bool creation, gestion;
+    G genres;
+  };
+  const CasGenres genres[] = {
+      {true, false, {AP::GenrePresident, AP::GenreEleve, AP::GenreParent, AP::GenreAutre}},
+      {false, false, {AP::GenrePresident, AP::GenreEleve, AP::GenreParent, AP::GenreAutre}},
+      {true, true, {AP::GenrePresident, AP::GenreEleve, AP::GenreParent, AP::GenreAutre}},
+      {false, true, {AP::GenrePresident, AP::GenreAutre}},
+  };
+  for (const CasGenres& c : genres)
+    EXPECT_EQ(AP::GenresProposes(c.creation, c.gestion), c.genres) << c.creation << c.gestion;
+
+  TRessourceConvoquee r;
+  r.GenreConvoque = AP::GenreParent;
+  r.Nom = "Mme Garcia";
+  const std::uint32_t parent = AP::CreerParticipant(r);
+  ASSERT_NE(parent, 0u);
+  r.GenreConvoque = AP::GenreEleve;
+  r.Nom = "Hugo Petit";
+  r.Civilite = 0;
+  reponses_.Repondre(mrOk);
+  EXPECT_EQ(AP::CreerParticipant(r), 0u);  // no class yet
+  r.Classe = classes_[1];
+  const std::uint32_t eleve = AP::CreerParticipant(r);
+  ASSERT_NE(eleve, 0u);
+  for (const std::uint32_t conseil : conseils_) {
+    ASSERT_TRUE(WinConvocationConseil::CreerConvocation(conseil, AP::GenreEleve, eleve));
+    ASSERT_TRUE(WinConvocationConseil::CreerConvocation(conseil, AP::GenreParent, parent));
+  }
+  AP::ConstruireRessourcesConvoquees(true);
+  std::vector<std::string> noms = Noms();
+  EXPECT_NE(std::find(noms.begin(), noms.end(), "Hugo Petit"), noms.end());
+  EXPECT_NE(std::find(noms.begin(), noms.end(), "Mme Garcia"), noms.end());
+  for (const TRessourceConvoquee& l : AP::Lignes()) {
+    if (l.GenreConvoque == AP::GenreEleve) {
+      EXPECT_EQ(l.Classe, classes_[1]);
+    }
+  }
+  EXPECT_TRUE(AP::ModifierNom({AP::GenreEleve, eleve}, "Hugo Petit-Roy"));
+  EXPECT_TRUE(AP::ModifierNom({AP::GenreParent, parent}, "M. Garcia"));
+  EXPECT_EQ(WinEleveConseil::NomEleveConseil(eleve), "Hugo Petit-Roy");
+  reponses_.Repondre(mrYes);
+  ASSERT_TRUE(AP::SupprimerParticipants({{AP::GenreEleve, eleve}, {AP::GenreParent, parent}}));
+  EXPECT_FALSE(WinEleveConseil::ExisteEleveConseil(eleve));
+  EXPECT_FALSE(WinParentDEleveConseil::ExisteParentDEleveConseil(parent));
+  // Only the CPE's convocations are left.
+  EXPECT_EQ(WinConvocationConseil::NombreDeConvocationsConseil(), 2u);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
 }  // namespace

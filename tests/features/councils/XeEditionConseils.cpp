@@ -1,0 +1,220 @@
+// The councils window's rows on the offscreen platform, driven with the
+// mouse and keys as a user would: the presidents' heading double-clicked on
+// two selected councils opens the chooser, where a president is typed on the
+// creation row and validated (both councils get him); a second president
+// replaces him from his row; the Delete key removes him; a student delegate
+// made in the chooser is convened to the councils; a teacher added.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "features/councils/WinAffConseilDeClasse.h"
+#include "features/councils/WinAffSessionConseil.h"
+#include "features/councils/WinConseilDeClasse.h"
+#include "features/councils/WinConvocationConseil.h"
+#include "features/councils/WinEleveConseil.h"
+#include "features/councils/WinRbCns.h"
+#include "features/councils/WinSessionConseil.h"
+#include "features/councils/ecrans/FicEdPrs.h"
+#include "features/councils/ecrans/FicRbCns.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinPresidentConseil.h"
+#include "model/resources/WinParticipantConseil.h"
+#include "store/Xi.h"
+#include "support/ReponsesScriptees.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/grids/EcoleGrilles.h"
+
+namespace zem::tests {
+namespace {
+
+namespace AS = WinAffSessionConseil;
+namespace AC = WinAffConseilDeClasse;
+namespace SC = WinSessionConseil;
+namespace CC = WinConseilDeClasse;
+
+// The chooser, once it opens (a modal window of the code under test), given
+// to the action.
+void QuandLeChoixSOuvre(std::function<void(TFicheEditionPresidents&)> action, int essais = 400) {
+  QTimer::singleShot(5, [action = std::move(action), essais]() mutable {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = qobject_cast<TFicheEditionPresidents*>(w); f && f->isVisible()) {
+        action(*f);
+        return;
+      }
+    if (essais > 0) QuandLeChoixSOuvre(std::move(action), essais - 1);
+  });
+}
+
+void Souris(QWidget* w, QEvent::Type type, QPoint p) {
+  QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton, Qt::LeftButton,
+                Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+class EditionConseilsEcran : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reponses_.ReponseParDefaut(mrYes);
+    const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+    TDateTime lundi = infos.DateDebutAnnee + 40;
+    while (DayOfWeek(lundi) != 2) lundi += 1;
+    ASSERT_TRUE(SC::CreerSessionConseil("Hiver", lundi, lundi + 4));
+    session_ = SC::Unite().NumeroCourant();
+    TSessionConseil& s = *SC::Unite().Tampon();
+    s.DureeParJour = 4;
+    s.PlacesParHeure = 2;
+    s.PlacesDansSession = 4 * s.JoursDansSession;
+    ASSERT_TRUE(Xi::Modifier(SC::Unite().Handle()));
+    CC::TParamCreationConseil p;
+    p.Classes = {ecole_.c6A, ecole_.c5B};
+    ASSERT_TRUE(CC::CreerConseilsDeSession(session_, p));
+    conseils_ = p.ConseilsCrees;
+    ASSERT_EQ(conseils_.size(), 2u);
+    AS::ChoisirSession(session_);
+    hote_.resize(900, 640);
+    fenetre_ = FicRbCns::Creer(&hote_);
+    hote_.show();
+    Selectionner(conseils_);
+  }
+  void TearDown() override {
+    AS::ChoisirSession(0);
+    AC::ConseilsSelectionnes().clear();
+  }
+  void Selectionner(const std::vector<std::uint32_t>& conseils) {
+    TDonneesRubriqueConseils& d = WinRbCns::RubriqueConseils();
+    WinRbCns::ReinitialiserRubrique(d, session_);
+    for (const std::uint32_t c : conseils) WinRbCns::AjouterConseilRubrique(c, false, d);
+    WinRbCns::RecalculerRubrique(d);
+    fenetre_->AfficherRubrique(false);
+  }
+  // The rank of a kind's heading, or of its row of a participant.
+  static int Rang(std::uint8_t genre, std::uint32_t participant = 0) {
+    const TDonneesRubriqueConseils& d = WinRbCns::RubriqueConseils();
+    for (std::size_t i = 0; i < d.Lignes.size(); ++i)
+      if (d.Lignes[i].GenreLigne == genre && d.Lignes[i].Participant == participant)
+        return static_cast<int>(i);
+    return -1;
+  }
+  void DoubleCliquer(int rang) {
+    ASSERT_GE(rang, 0);
+    const QPoint p(40, rang * 17 + 8);
+    Souris(fenetre_->MultiListes, QEvent::MouseButtonPress, p);
+    Souris(fenetre_->MultiListes, QEvent::MouseButtonDblClick, p);
+  }
+  void Supprimer(int rang) {
+    ASSERT_GE(rang, 0);
+    Souris(fenetre_->MultiListes, QEvent::MouseButtonPress, QPoint(40, rang * 17 + 8));
+    QKeyEvent e(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(fenetre_->MultiListes, &e);
+  }
+  std::uint32_t President(std::uint32_t conseil) const {
+    return WinCours::Unite().Vue()[CC::Unite().Vue()[conseil].Cours].PresidentConseil;
+  }
+
+  ReponsesScriptees reponses_;
+  EcoleGrilles ecole_;
+  QWidget hote_;
+  TFicheConseils* fenetre_ = nullptr;
+  std::uint32_t session_ = 0;
+  std::vector<std::uint32_t> conseils_;
+};
+
+TEST_F(EditionConseilsEcran, APresidentIsAddedReplacedAndRemovedFromTheWindowsRows) {
+  // The heading: a president typed on the chooser's creation row, validated.
+  std::vector<std::string> lignesVues;
+  QuandLeChoixSOuvre([&](TFicheEditionPresidents& f) {
+    // Return on the creation row makes the president and leaves the window
+    // open.
+    f.LigneNouveau->setText(QStringLiteral("Mme Durand"));
+    QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(f.LigneNouveau, &entree);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.Lignes().size(), 1u);
+    f.LigneNouveau->setText(QStringLiteral("M. Petit"));
+    EXPECT_TRUE(f.CreerDepuisLaLigneNouvelle());
+    for (int i = 0; i < f.ListeParticipants->count(); ++i)
+      lignesVues.push_back(DepuisQString(f.ListeParticipants->item(i)->text()));
+    // Nothing chosen: Valider waits.
+    f.ListeParticipants->clearSelection();
+    EXPECT_FALSE(f.BtnValider->isEnabled());
+    f.ListeParticipants->item(1)->setSelected(true);
+    EXPECT_TRUE(f.BtnValider->isEnabled());
+    f.BtnValider->click();
+  });
+  DoubleCliquer(Rang(LigneConseilPresident));
+  // In name order.
+  EXPECT_EQ(lignesVues, (std::vector<std::string>{"M. Petit", "Mme Durand"}));
+  ASSERT_TRUE(WinPresidentConseil::AllerAuPresidentConseilDeNom("Mme Durand"));
+  const std::uint32_t durand = WinPresidentConseil::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPresidentConseil::AllerAuPresidentConseilDeNom("M. Petit"));
+  const std::uint32_t petit = WinPresidentConseil::Unite().NumeroCourant();
+  for (const std::uint32_t c : conseils_) EXPECT_EQ(President(c), durand);
+  // The window shows him again, the change made.
+  EXPECT_TRUE(fenetre_->isVisible());
+  ASSERT_GE(Rang(LigneConseilPresident, durand), 0);
+
+  // His row: replaced by the second president in both councils.
+  QuandLeChoixSOuvre([&](TFicheEditionPresidents& f) {
+    ASSERT_EQ(f.Lignes().size(), 2u);
+    f.ListeParticipants->item(0)->setSelected(true);
+    f.BtnValider->click();
+  });
+  DoubleCliquer(Rang(LigneConseilPresident, durand));
+  for (const std::uint32_t c : conseils_) EXPECT_EQ(President(c), petit);
+
+  // The Delete key on his row: the question, then no president.
+  const std::size_t avant = reponses_.MessagesAffiches().size();
+  Supprimer(Rang(LigneConseilPresident, petit));
+  EXPECT_EQ(reponses_.MessagesAffiches().size(), avant + 1);
+  for (const std::uint32_t c : conseils_) EXPECT_EQ(President(c), 0u);
+  EXPECT_EQ(Rang(LigneConseilPresident, petit), -1);
+}
+
+TEST_F(EditionConseilsEcran, AStudentDelegateMadeInTheChooserIsConvenedAndATeacherAdded) {
+  Selectionner({conseils_[0]});
+  QuandLeChoixSOuvre([&](TFicheEditionPresidents& f) {
+    f.LigneNouveau->setText(QStringLiteral("Léa Martin"));
+    EXPECT_TRUE(f.CreerDepuisLaLigneNouvelle());
+    // The same name again in the class: refused with its message.
+    f.LigneNouveau->setText(QStringLiteral("LÉA MARTIN"));
+    EXPECT_FALSE(f.CreerDepuisLaLigneNouvelle());
+    f.BtnValider->click();
+  });
+  DoubleCliquer(Rang(LigneConseilDelegues));
+  ASSERT_TRUE(WinEleveConseil::ChercherEleveConseil(ecole_.c6A, "Léa Martin"));
+  const std::uint32_t lea = WinEleveConseil::Unite().NumeroCourant();
+  EXPECT_TRUE(WinConvocationConseil::ChercherConvocation(WinParticipantConseil::GenreEleve, lea,
+                                                         conseils_[0]));
+  EXPECT_GE(Rang(LigneConseilDelegues, lea), 0);
+  EXPECT_EQ(fenetre_->NomLigne(WinRbCns::RubriqueConseils().Lignes[static_cast<std::size_t>(
+                Rang(LigneConseilDelegues, lea))]),
+            "Léa Martin");
+
+  // A teacher from the teachers' heading.
+  QuandLeChoixSOuvre([&](TFicheEditionPresidents& f) {
+    for (int i = 0; i < f.ListeParticipants->count(); ++i)
+      if (f.Lignes()[static_cast<std::size_t>(i)] == ecole_.Dupont)
+        f.ListeParticipants->item(i)->setSelected(true);
+    f.BtnValider->click();
+  });
+  DoubleCliquer(Rang(LigneConseilProfesseurs));
+  EXPECT_GE(Rang(LigneConseilProfesseurs, ecole_.Dupont), 0);
+}
+
+}  // namespace
+}  // namespace zem::tests
