@@ -64,7 +64,7 @@ std::uint32_t PonderationAuRang(std::uint32_t rang) {
   return NumeroAu(WinPonderation::Unite().Handle(), rang, WinPonderation::IndexValeur);
 }
 
-std::string Duree(std::int32_t minutes) {
+std::string TexteDuree(std::int32_t minutes) {
   return TCustomTime::DureeEnChaine(minutes, false, false);
 }
 
@@ -363,15 +363,15 @@ std::string TInfosAffichageStructurePrev::TexteEffectif() const {
 
 std::string TInfosAffichageStructurePrev::TexteDureeClasse() const {
   const TLigneStructurePrev* l = LigneCourante();
-  return l && EstLigneStructure() && l->GenreDuree == 0 ? Duree(l->Duree) : std::string();
+  return l && EstLigneStructure() && l->GenreDuree == 0 ? TexteDuree(l->Duree) : std::string();
 }
 std::string TInfosAffichageStructurePrev::TexteDureeDedoublee() const {
   const TLigneStructurePrev* l = LigneCourante();
-  return l && EstLigneStructure() && l->GenreDuree == 1 ? Duree(l->Duree) : std::string();
+  return l && EstLigneStructure() && l->GenreDuree == 1 ? TexteDuree(l->Duree) : std::string();
 }
 std::string TInfosAffichageStructurePrev::TexteDureeReduite() const {
   const TLigneStructurePrev* l = LigneCourante();
-  return l && EstLigneStructure() && l->GenreDuree == 2 ? Duree(l->Duree) : std::string();
+  return l && EstLigneStructure() && l->GenreDuree == 2 ? TexteDuree(l->Duree) : std::string();
 }
 std::string TInfosAffichageStructurePrev::TexteNombreClasses() const {
   const TLigneStructurePrev* l = LigneCourante();
@@ -387,11 +387,11 @@ std::string TInfosAffichageStructurePrev::TexteNombreGroupes() const {
 }
 std::string TInfosAffichageStructurePrev::TexteBesoins() const {
   const TLigneStructurePrev* l = LigneCourante();
-  return l && l->Besoins != 0 ? Duree(l->Besoins) : std::string();
+  return l && l->Besoins != 0 ? TexteDuree(l->Besoins) : std::string();
 }
 std::string TInfosAffichageStructurePrev::TexteBesoinsPonderes() const {
   const TLigneStructurePrev* l = LigneCourante();
-  return l && l->Besoins != 0 ? Duree(l->BesoinsPonderes) : std::string();
+  return l && l->Besoins != 0 ? TexteDuree(l->BesoinsPonderes) : std::string();
 }
 
 // ---------------------------------------------------------------- class mode
