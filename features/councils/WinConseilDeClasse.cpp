@@ -7,6 +7,7 @@
 
 #include "features/councils/WinConvocationConseil.h"
 #include "features/councils/WinIndisponibiliteParticipantConseil.h"
+#include "features/councils/WinRbCns.h"
 #include "features/councils/WinSessionConseil.h"
 #include "framework/DateHeure.h"
 #include "framework/Format.h"
@@ -395,6 +396,81 @@ bool DefinirEtatConseilPlace(std::uint32_t conseil, std::uint8_t etat) {
     c.Etat = etat;
     return true;
   });
+}
+
+bool RendreProfesseurObligatoireDansConseil(std::uint32_t professeur, std::uint32_t conseil,
+                                            bool creer, bool simuler, std::int32_t& nombre,
+                                            std::uint8_t& genres, std::uint8_t masque) {
+  TCours c{};
+  if (professeur == 0 || !CoursDuConseil(conseil, c)) return false;
+  const std::uint32_t cours = Unite().Vue()[conseil].Cours;
+  const auto liens = [&] {
+    std::vector<std::uint32_t> r;
+    for (const std::uint32_t l : RCR::RelationsDuCours(cours, RCR::Professeur))
+      if (RCR::Unite().Vue()[l].Ressource == professeur) r.push_back(l);
+    return r;
+  };
+  std::uint32_t cree = 0;
+  if (liens().empty()) {
+    if (!creer) return false;
+    TGardePosition garde(RCR::Unite());
+    if (!RCR::CreerRelation(cours, professeur, RCR::Professeur, WinPeriode::AnneeComplete)) return false;
+    cree = RCR::Unite().NumeroCourant();
+    RCR::ModifierRessourceObligatoireRelationCourante(false);
+  }
+  bool nouveau = false;
+  for (const std::uint32_t l : liens()) {
+    if (RCR::Unite().Vue()[l].RessourceObligatoire) continue;
+    nouveau = true;
+    if (simuler) continue;
+    TGardePosition garde(RCR::Unite());
+    if (RCR::AllerALaRelation(l)) RCR::ModifierRessourceObligatoireRelationCourante(true);
+  }
+  if (nouveau && WinCours::EstPlace(c.Etat) && c.Place < PlaceNonPlacee) {
+    TDonneesRubriqueConseils d;
+    WinRbCns::ReinitialiserRubrique(d, SessionDuConseilDeClasse(conseil));
+    WinRbCns::AjouterConseilRubrique(conseil, true, d);
+    const WinRbCns::TPlage plage{c.Place, std::max<std::int32_t>(c.Duree, 1)};
+    WinRbCns::DiagnostiquerPlage(plage, d);
+    // Over every place of the council, not its first only: a conflict may
+    // begin within it.
+    std::uint8_t trouve = 0;
+    for (const TLigneParticipant& l : d.Lignes) {
+      if (l.Participant != professeur ||
+          (l.GenreLigne != LigneConseilProfesseurs && l.GenreLigne != LigneConseilProfPrincipal))
+        continue;
+      for (std::int32_t p = plage.Debut; p < plage.Debut + plage.Nombre; ++p)
+        if (p >= 0 && static_cast<std::size_t>(p) < l.DiagnosticPlaces.size())
+          trouve |= l.DiagnosticPlaces[static_cast<std::size_t>(p)];
+    }
+    trouve &= masque;
+    if (trouve != 0) {
+      ++nombre;
+      genres |= trouve;
+      if (!simuler)
+        ChangerCours(conseil, [](TCours& k) {
+          k.Etat = EtatNonPlace;
+          k.Place = PlaceNonPlacee;
+          k.DerniereModif = Now();
+          return true;
+        });
+    }
+  }
+  if (simuler && cree != 0) RCR::SupprimerRelation(cree);
+  return nouveau;
+}
+
+std::vector<std::uint32_t> ConseilsEnConflitAvecProfesseur(std::uint32_t professeur,
+                                                           const std::vector<std::uint32_t>& conseils,
+                                                           bool creer, std::uint8_t masque) {
+  std::vector<std::uint32_t> r;
+  for (const std::uint32_t conseil : conseils) {
+    std::int32_t nombre = 0;
+    std::uint8_t genres = 0;
+    RendreProfesseurObligatoireDansConseil(professeur, conseil, creer, true, nombre, genres, masque);
+    if (nombre > 0) r.push_back(conseil);
+  }
+  return r;
 }
 
 void DecalerConseilDansSession(std::uint32_t conseil, const TDecalagesSession& d) {

@@ -121,6 +121,23 @@ bool LeverImpositionConseil(std::uint32_t conseil);
 // council that is not placed or already in that state.
 bool DefinirEtatConseilPlace(std::uint32_t conseil, std::uint8_t etat);
 
+// The teacher made a compulsory participant of the council: his links to
+// the council course that were optional become compulsory (without a link,
+// one is made first when `creer`, optional). When he was not compulsory
+// there yet and the council is placed, his diagnostic over the council's
+// places, masked by `masque`, tells a conflict: `nombre` is raised, the
+// kinds found are or-ed into `genres` and the council is unplaced. With
+// `simuler` nothing is changed: the conflict is only counted. True when
+// the teacher was not compulsory there yet.
+bool RendreProfesseurObligatoireDansConseil(std::uint32_t professeur, std::uint32_t conseil,
+                                            bool creer, bool simuler, std::int32_t& nombre,
+                                            std::uint8_t& genres, std::uint8_t masque);
+// The councils of the list where making the teacher compulsory would
+// unplace them (simulated), in their order.
+std::vector<std::uint32_t> ConseilsEnConflitAvecProfesseur(std::uint32_t professeur,
+                                                           const std::vector<std::uint32_t>& conseils,
+                                                           bool creer, std::uint8_t masque);
+
 // A change of its session's dates: the worked days dropped at the start
 // (negative when days are added) and added at the end (negative when days
 // are dropped). The session's record still holds its old values.

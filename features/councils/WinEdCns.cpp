@@ -13,6 +13,7 @@
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinParametreUtilisateur.h"
+#include "model/resources/WinProfesseur.h"
 #include "store/Xi.h"
 #include "ui/controls/noyau/VclDialogue.h"
 
@@ -53,6 +54,21 @@ const Traduction::TTexte Textes[] = {
     {"WinEdCnsConseilsOccupes",
      "Ces conseils n'ont pas été modifiés : à leur heure, la personne ou la salle choisie siège "
      "déjà dans un autre conseil."},
+    {"WinEdCnsRendreProfesseurObligatoireNecessiteDepositionnementConseil",
+     "Rendre ce professeur obligatoire oblige à dépositionner le conseil : à son heure, il est "
+     "obligatoire dans un autre conseil ou retenu par un cours prioritaire."},
+    {"WinEdCnsVoulezVousRendre1", "Voulez-vous le rendre obligatoire dans ce conseil ?"},
+    {"WinEdCnsRendreProfesseurObligatoireNecessiteDepositionnementConseils2",
+     "Rendre ce professeur obligatoire oblige à dépositionner certains des conseils sélectionnés."},
+    {"WinEdCnsVoulezVousRendreLeProfesseurObligatoireDans",
+     "Voulez-vous rendre le professeur obligatoire dans les conseils sélectionnés :"},
+    {"WinEdCnsEnDepositionnantCesConseils", "en dépositionnant ces conseils"},
+    {"WinEdCnsSeulementDansLesConseilsQuiNontPasBesoinDetreDepositionnes",
+     "seulement dans les conseils qui n'ont pas besoin d'être dépositionnés"},
+    {"WinEdCnsRendreProfesseurObligatoireNecessiteDepositionnementTousConseils",
+     "Rendre ce professeur obligatoire oblige à dépositionner tous les conseils sélectionnés."},
+    {"WinEdCnsVoulezVousRendre", "Voulez-vous le rendre obligatoire dans ces conseils ?"},
+    {"WinEdCnsConseilsDepositionnes", "Des conseils ont été dépositionnées. ("},
 };
 
 bool Demander(const std::string& texte, bool toujours) {
@@ -409,13 +425,120 @@ TResultat RetirerDesConseils(std::uint8_t section, std::uint32_t participant,
   return r;
 }
 
+namespace {
+
+// Asked whatever the confirmation preference: the answer may unplace
+// councils.
+bool DemanderOuiNon(const std::string& titre, const std::string& texte) {
+  return VclDialogue::AfficherMessage(true, texte, titre, gmConfirmation,
+                                      BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes;
+}
+
+// Making the teacher compulsory: the councils it would unplace asked
+// about first; false when the user answers no.
+bool RendreProfesseurObligatoire(std::uint32_t professeur, const std::vector<std::uint32_t>& conseils,
+                                 TResultat& r) {
+  std::vector<std::uint32_t> gardes = conseils;
+  const std::vector<std::uint32_t> aDepositionner =
+      CC::ConseilsEnConflitAvecProfesseur(professeur, conseils, false, MasqueDepositionnement);
+  const std::size_t a = conseils.size(), u = aDepositionner.size();
+  const std::string titre = WinProfesseur::LibelleProfesseur(professeur, 2);
+  if (u > 0 && a == 1) {
+    std::string texte = Traduire("WinEdCnsRendreProfesseurObligatoireNecessiteDepositionnementConseil");
+    texte += "\r\n";
+    texte += Traduire("WinEdCnsVoulezVousRendre1");
+    if (!DemanderOuiNon(titre, texte)) return false;
+  } else if (u > 0 && u < a) {
+    bool depositionner = true;
+    const std::string message =
+        Traduire("WinEdCnsRendreProfesseurObligatoireNecessiteDepositionnementConseils2");
+    const std::string question = Traduire("WinEdCnsVoulezVousRendreLeProfesseurObligatoireDans");
+    const bool oui =
+        Services.ConfirmerChoix
+            ? Services.ConfirmerChoix(titre, message, question, Traduire("WinEdCnsEnDepositionnantCesConseils"),
+                                      Traduire("WinEdCnsSeulementDansLesConseilsQuiNontPasBesoinDetreDepositionnes"),
+                                      depositionner)
+            : DemanderOuiNon(titre, message);
+    if (!oui) return false;
+    if (!depositionner) {
+      // The councils left out leave the window's rubric too.
+      for (const std::uint32_t c : aDepositionner) {
+        gardes.erase(std::remove(gardes.begin(), gardes.end(), c), gardes.end());
+        if (Services.AvantConseil) Services.AvantConseil(c);
+      }
+    }
+  } else if (u > 0) {
+    std::string texte =
+        Traduire("WinEdCnsRendreProfesseurObligatoireNecessiteDepositionnementTousConseils");
+    texte += "\r\n";
+    texte += Traduire("WinEdCnsVoulezVousRendre");
+    if (!DemanderOuiNon(titre, texte)) return false;
+  }
+  r.Accepte = true;
+  if (Services.AvantModification) Services.AvantModification();
+  for (const std::uint32_t conseil : gardes) {
+    AutourDuConseil(conseil, [&] {
+      std::int32_t nombre = 0;
+      std::uint8_t genres = 0;
+      if (!CC::RendreProfesseurObligatoireDansConseil(professeur, conseil, false, false, nombre, genres,
+                                                      MasqueDepositionnement))
+        return TIssue::RienARemplacer;
+      r.Modifies.push_back(conseil);
+      if (nombre > 0) r.Depositionnes.push_back(conseil);
+      return TIssue::Fait;
+    });
+  }
+  if (!r.Depositionnes.empty()) {
+    std::string texte = Traduire("WinEdCnsConseilsDepositionnes");
+    texte += std::to_string(r.Depositionnes.size());
+    texte += ')';
+    VclDialogue::AfficherMessage(true, texte, {}, gmInformation, BoutonsDeValeur(1u << mdbOk));
+  }
+  if (Services.ApresModification) Services.ApresModification();
+  return true;
+}
+
+}  // namespace
+
+TResultat BasculerObligationConseils(std::uint8_t section, std::uint32_t ressource, bool obligatoire,
+                                     const std::vector<std::uint32_t>& conseils) {
+  TResultat r;
+  const std::uint8_t genre = GenreRessourceDeSection(section);
+  if (genre == Aucun || ressource == 0 || conseils.empty()) return r;
+  if (genre == RCR::Professeur && obligatoire) {
+    RendreProfesseurObligatoire(ressource, conseils, r);
+    return r;
+  }
+  r.Accepte = true;
+  if (Services.AvantModification) Services.AvantModification();
+  for (const std::uint32_t conseil : conseils) {
+    AutourDuConseil(conseil, [&] {
+      std::uint32_t numero = 0;
+      TCours c{};
+      if (!Cours(conseil, numero, c)) return TIssue::RienARemplacer;
+      bool change = false;
+      for (const std::uint32_t l : LiensDuCours(numero, genre, ressource)) {
+        if (RCR::Unite().Vue()[l].RessourceObligatoire == obligatoire) continue;
+        TGardePosition garde(RCR::Unite());
+        if (RCR::AllerALaRelation(l) && RCR::ModifierRessourceObligatoireRelationCourante(obligatoire))
+          change = true;
+      }
+      if (change) r.Modifies.push_back(conseil);
+      return change ? TIssue::Fait : TIssue::RienARemplacer;
+    });
+  }
+  if (Services.ApresModification) Services.ApresModification();
+  return r;
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   Crochets::Declarer("WinEdCns::Services", "zem_model", Services,
                      {ZEM_CROCHET(TServices, AvantConseil, "FicRbCns"),
                       ZEM_CROCHET(TServices, ApresConseil, "FicRbCns"),
                       ZEM_CROCHET(TServices, AvantModification, "FicRbCns"),
-                      ZEM_CROCHET(TServices, ApresModification, "FicRbCns")});
+                      ZEM_CROCHET(TServices, ApresModification, "FicRbCns"),
+                      ZEM_CROCHET(TServices, ConfirmerChoix, "FicRbCns")});
   Services = {};
 }
 

@@ -76,6 +76,7 @@ struct TResultat {
   bool Accepte = false;                  // the user answered yes
   std::vector<std::uint32_t> Modifies;   // the councils changed
   std::vector<std::uint32_t> Occupes;    // those that refused a busy newcomer
+  std::vector<std::uint32_t> Depositionnes;  // those unplaced by the change
 };
 // The chosen people (a president: the first only) given to each council,
 // after the question (shown while confirmations are on).
@@ -89,6 +90,18 @@ TResultat AffecterRessourcesAuxConseils(const TEdition& e, const std::vector<std
 TResultat RetirerDesConseils(std::uint8_t section, std::uint32_t participant,
                              const std::vector<std::uint32_t>& conseils);
 
+// A teacher's or room's row made compulsory (`obligatoire`) or optional in
+// every selected council. A teacher made compulsory where that puts him in
+// conflict with a council he is compulsory in at the same time, or with a
+// priority course, needs the council unplaced: the user is asked (with
+// several councils, whether to unplace them or leave them out), the
+// councils unplaced are counted to him. Not accepted when he answers no.
+TResultat BasculerObligationConseils(std::uint8_t section, std::uint32_t ressource, bool obligatoire,
+                                     const std::vector<std::uint32_t>& conseils);
+// The conflicts that need a council unplaced when a teacher is made
+// compulsory in it.
+inline constexpr std::uint8_t MasqueDepositionnement = 0x04 | 0x20;
+
 // What the councils window does around each council changed (it takes the
 // council out of its rubric and puts it back) and around a whole change
 // (hides its side window, keeps the councils list's selection, redraws).
@@ -97,6 +110,12 @@ struct TServices {
   std::function<void(std::uint32_t conseil)> ApresConseil;
   std::function<void()> AvantModification;
   std::function<void()> ApresModification;
+  // The question with two choices (the teacher made compulsory unplacing
+  // the councils that need it, or only where none is needed): true for
+  // yes, `depositionner` preset and given back.
+  std::function<bool(const std::string& titre, const std::string& message, const std::string& question,
+                     const std::string& vrai, const std::string& faux, bool& depositionner)>
+      ConfirmerChoix;
 };
 inline TServices Services;
 

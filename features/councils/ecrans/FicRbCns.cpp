@@ -30,6 +30,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
 #include "ui/lists/WinAffRessource.h"
+#include "ui/skin/FicConfiNCheckBox.h"
 
 namespace zem {
 
@@ -98,10 +99,21 @@ class TMultiListesConseils : public QWidget {
     // Delete key.
     window()->activateWindow();
     setFocus();
+    // A click on a teacher's compulsory mark toggles it.
+    if (e->button() == Qt::LeftButton && SurMarqueProfesseur(e)) FicRbCns::ActiverLigneConseils(choisie_);
   }
   void mouseDoubleClickEvent(QMouseEvent* e) override {
     ChoisirLigne(static_cast<int>(e->position().y()) / HauteurLigne);
-    FicRbCns::ActiverLigneConseils(choisie_);
+    // On the mark the first click toggled already.
+    if (!SurMarqueProfesseur(e)) FicRbCns::ActiverLigneConseils(choisie_);
+  }
+  bool SurMarqueProfesseur(const QMouseEvent* e) const {
+    const std::vector<TLigneParticipant>& lignes = RubriqueFenetre().Lignes;
+    if (e->position().x() >= LargeurMarque || choisie_ < 0 ||
+        static_cast<std::size_t>(choisie_) >= lignes.size())
+      return false;
+    const TLigneParticipant& l = lignes[static_cast<std::size_t>(choisie_)];
+    return l.GenreLigne == LigneConseilProfesseurs && l.Participant != 0;
   }
   void keyPressEvent(QKeyEvent* e) override {
     if (e->key() == Qt::Key_Delete) {
@@ -409,12 +421,19 @@ TFicheConseils* Creer(QWidget* parent) {
 
 void ActiverLigneConseils(int rang) {
   TDonneesRubriqueConseils& d = WinRbCns::RubriqueConseils();
-  if (rang < 0 || static_cast<std::size_t>(rang) >= d.Lignes.size() || d.ConseilsSelectionnes.empty())
+  if (rang < 0 || static_cast<std::size_t>(rang) >= d.Lignes.size() || d.ConseilsSelectionnes.empty() ||
+      WinFichier::EnConsultation())
     return;
   const TLigneParticipant l = d.Lignes[static_cast<std::size_t>(rang)];
   const std::uint8_t section = l.GenreLigne;
   // The principal teacher and the class are not chosen here.
   if (section == LigneConseilProfPrincipal || section == LigneConseilClasse) return;
+  // A teacher's row makes him compulsory, or optional when he was.
+  if (section == LigneConseilProfesseurs && l.Participant != 0) {
+    WinEdCns::BasculerObligationConseils(section, l.Participant, l.NombreIndispensable == 0,
+                                         d.ConseilsSelectionnes);
+    return;
+  }
   WinEdCns::TEdition e;
   e.Section = section;
   e.Ajout = l.Participant == 0;
@@ -432,7 +451,7 @@ void ActiverLigneConseils(int rang) {
 
 void RetirerLigneConseils(int rang) {
   const TDonneesRubriqueConseils& d = WinRbCns::RubriqueConseils();
-  if (rang < 0 || static_cast<std::size_t>(rang) >= d.Lignes.size()) return;
+  if (rang < 0 || static_cast<std::size_t>(rang) >= d.Lignes.size() || WinFichier::EnConsultation()) return;
   const TLigneParticipant l = d.Lignes[static_cast<std::size_t>(rang)];
   if (l.Participant == 0 || l.GenreLigne == LigneConseilProfPrincipal ||
       l.GenreLigne == LigneConseilClasse)
@@ -459,6 +478,11 @@ void Initialiser() {
   };
   WinEdCns::Services.ApresConseil = [](std::uint32_t conseil) {
     WinRbCns::AjouterConseilRubrique(conseil, false, WinRbCns::RubriqueConseils());
+  };
+  WinEdCns::Services.ConfirmerChoix = [](const std::string& titre, const std::string& message,
+                                         const std::string& question, const std::string& vrai,
+                                         const std::string& faux, bool& depositionner) {
+    return ConfirmerChoixVraiFaux(titre, message, {}, question, vrai, faux, true, depositionner) == mrYes;
   };
   WinEdCns::Services.AvantModification = [] {
     if (TFicheConseils* f = InstanceFenetreConseils()) f->hide();

@@ -259,5 +259,174 @@ TEST_F(EditionConseils, TheChoosersColoursAndValider) {
     EXPECT_EQ(ED::ValiderPermis(c.Section, c.Choisis, c.Conseils, c.Consultation), c.Permis) << c.Nom;
 }
 
+// The compulsory toggle: Curie is compulsory in E (3D, at 8) and optional
+// in C (4C, at 8, the same time) and in B (5B, at 4); making him compulsory
+// in C means unplacing C, not in B. A, C and E at 8 when `aHuit`.
+class ObligationConseils : public EditionConseils {
+ public:
+  using EditionConseils::a_;
+  using EditionConseils::b_;
+  using EditionConseils::c_;
+
+ protected:
+  void Preparer(bool aHuit) {
+    curie_ = profs_[0];
+    if (aHuit) Placer(a_, 8);
+    LierProfesseur(e_, true);
+    LierProfesseur(c_, false);
+    LierProfesseur(b_, false);
+    RendreOptionnel(a_);
+  }
+  void LierProfesseur(std::uint32_t conseil, bool obligatoire) {
+    ASSERT_TRUE(RCR::CreerRelation(CC::Unite().Vue()[conseil].Cours, curie_, RCR::Professeur,
+                                   WinPeriode::AnneeComplete));
+    DefinirObligatoire(conseil, obligatoire);
+  }
+  void DefinirObligatoire(std::uint32_t conseil, bool obligatoire) {
+    for (const std::uint32_t l : Liens(conseil)) {
+      ASSERT_TRUE(RCR::AllerALaRelation(l));
+      RCR::ModifierRessourceObligatoireRelationCourante(obligatoire);
+    }
+    ASSERT_EQ(Obligatoire(conseil), obligatoire);
+  }
+  void RendreOptionnel(std::uint32_t conseil) { DefinirObligatoire(conseil, false); }
+  std::vector<std::uint32_t> Liens(std::uint32_t conseil) {
+    std::vector<std::uint32_t> r;
+    for (const std::uint32_t l : RCR::RelationsDuCours(CC::Unite().Vue()[conseil].Cours, RCR::Professeur))
+      if (RCR::Unite().Vue()[l].Ressource == curie_) r.push_back(l);
+    return r;
+  }
+  bool Obligatoire(std::uint32_t conseil) {
+    const std::vector<std::uint32_t> liens = Liens(conseil);
+    return !liens.empty() && std::all_of(liens.begin(), liens.end(), [](std::uint32_t l) {
+      return RCR::Unite().Vue()[l].RessourceObligatoire;
+    });
+  }
+  bool Place(std::uint32_t conseil) { return WinCours::EstPlace(CoursDe(conseil).Etat); }
+
+  std::uint32_t curie_ = 0;
+};
+
+TEST_F(ObligationConseils, TheSimulationFindsTheCouncilsToUnplaceAndChangesNothing) {
+  Preparer(true);
+  const std::uint32_t avant = RCR::Unite().Nombre();
+  EXPECT_EQ(CC::ConseilsEnConflitAvecProfesseur(curie_, {a_, b_, c_}, false, ED::MasqueDepositionnement),
+            (std::vector<std::uint32_t>{a_, c_}));
+  // Perrin, made a participant of C for the simulation only, is busy
+  // nowhere as compulsory; the link made to try is gone again.
+  EXPECT_TRUE(CC::ConseilsEnConflitAvecProfesseur(profs_[1], {c_}, true, ED::MasqueDepositionnement).empty());
+  EXPECT_EQ(RCR::Unite().Nombre(), avant);
+  EXPECT_FALSE(Obligatoire(a_));
+  EXPECT_FALSE(Obligatoire(c_));
+  EXPECT_TRUE(Place(a_));
+  EXPECT_TRUE(Place(c_));
+}
+
+// A case of making Curie compulsory in some councils.
+struct CasObligation {
+  const char* Nom;
+  bool AHuit;
+  std::vector<std::uint32_t ObligationConseils::*> Conseils;
+  std::int32_t Reponse;  // to the yes/no question, 0 when none is asked
+  int Choix;             // -1: no two-choice question; else unplace (1) or leave out (0)
+  std::vector<std::uint32_t ObligationConseils::*> Obligatoires, Deplaces;
+  const char* Question;
+};
+
+void PrintTo(const CasObligation& c, std::ostream* os) { *os << c.Nom; }
+
+class ObligationConseilsCas : public ObligationConseils,
+                              public ::testing::WithParamInterface<CasObligation> {
+ protected:
+  std::vector<std::uint32_t> Numeros(const std::vector<std::uint32_t ObligationConseils::*>& m) {
+    std::vector<std::uint32_t> r;
+    for (auto c : m) r.push_back(this->*c);
+    return r;
+  }
+};
+
+TEST_P(ObligationConseilsCas, MakingATeacherCompulsoryAsksWhenCouncilsMustBeUnplaced) {
+  const CasObligation& k = GetParam();
+  Preparer(k.AHuit);
+  const std::vector<std::uint32_t> conseils = Numeros(k.Conseils), obligatoires = Numeros(k.Obligatoires),
+                                   deplaces = Numeros(k.Deplaces);
+  int choix = 0;
+  bool depositionnerPropose = false;
+  ED::Services.ConfirmerChoix = [&](const std::string&, const std::string&, const std::string&,
+                                    const std::string&, const std::string&, bool& d) {
+    ++choix;
+    depositionnerPropose = d;
+    d = k.Choix == 1;
+    return true;
+  };
+  std::vector<std::uint32_t> revenus;
+  ED::Services.ApresConseil = [&](std::uint32_t c) { revenus.push_back(c); };
+  if (k.Reponse != 0) reponses_.Repondre(k.Reponse);
+  if (!deplaces.empty()) reponses_.Repondre(mrOk);
+  const ED::TResultat r = ED::BasculerObligationConseils(ED::SectionProfesseurs, curie_, true, conseils);
+  EXPECT_EQ(r.Accepte, k.Reponse != mrNo);
+  EXPECT_EQ(choix, k.Choix < 0 ? 0 : 1);
+  if (k.Choix >= 0) {
+    EXPECT_TRUE(depositionnerPropose);
+  }
+  for (const std::uint32_t c : conseils) {
+    const bool obligatoire = std::count(obligatoires.begin(), obligatoires.end(), c) != 0;
+    const bool deplace = std::count(deplaces.begin(), deplaces.end(), c) != 0;
+    EXPECT_EQ(Obligatoire(c), obligatoire) << c;
+    EXPECT_EQ(Place(c), !deplace) << c;
+    // A council left out leaves the window's list and does not come back.
+    EXPECT_EQ(std::count(revenus.begin(), revenus.end(), c) != 0, obligatoire) << c;
+  }
+  EXPECT_EQ(r.Depositionnes, deplaces);
+  const auto messages = reponses_.MessagesAffiches();
+  std::size_t i = 0;
+  if (k.Question) {
+    ASSERT_GT(messages.size(), i);
+    EXPECT_NE(messages[i].Texte.find(Traduire(k.Question)), std::string::npos);
+    EXPECT_EQ(messages[i].Titre, "Curie");
+    ++i;
+  }
+  if (!deplaces.empty()) {
+    ASSERT_GT(messages.size(), i);
+    EXPECT_EQ(messages[i].Texte,
+              Traduire("WinEdCnsConseilsDepositionnes") + std::to_string(deplaces.size()) + ")");
+    ++i;
+  }
+  EXPECT_EQ(messages.size(), i);
+}
+
+using F = ObligationConseils;
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ObligationConseilsCas,
+    ::testing::Values(
+        CasObligation{"NothingToUnplace", false, {&F::b_}, 0, -1, {&F::b_}, {}, nullptr},
+        CasObligation{"OneCouncilNo", false, {&F::c_}, mrNo, -1, {}, {}, "WinEdCnsVoulezVousRendre1"},
+        CasObligation{"OneCouncilYes", false, {&F::c_}, mrYes, -1, {&F::c_}, {&F::c_},
+                      "WinEdCnsVoulezVousRendre1"},
+        CasObligation{"SomeUnplacingThem", false, {&F::b_, &F::c_}, 0, 1, {&F::b_, &F::c_}, {&F::c_},
+                      nullptr},
+        CasObligation{"SomeOnlyWhereNoneNeedsIt", false, {&F::b_, &F::c_}, 0, 0, {&F::b_}, {}, nullptr},
+        CasObligation{"AllOfThemYes", true, {&F::a_, &F::c_}, mrYes, -1, {&F::a_, &F::c_},
+                      {&F::a_, &F::c_}, "WinEdCnsVoulezVousRendre"}),
+    [](const ::testing::TestParamInfo<CasObligation>& i) { return std::string(i.param.Nom); });
+
+TEST_F(ObligationConseils, MakingOptionalOrARoomAsksNothing) {
+  Preparer(false);
+  DefinirObligatoire(a_, true);
+  ED::TResultat r = ED::BasculerObligationConseils(ED::SectionProfesseurs, curie_, false, {a_, e_});
+  EXPECT_EQ(r.Modifies, (std::vector<std::uint32_t>{a_, e_}));
+  EXPECT_FALSE(Obligatoire(a_));
+  EXPECT_FALSE(Obligatoire(e_));
+  EXPECT_TRUE(Place(e_));
+  // A room made optional in A, where it is, and not in B.
+  r = ED::BasculerObligationConseils(ED::SectionSalles, s2_, false, {a_, b_});
+  EXPECT_EQ(r.Modifies, (std::vector<std::uint32_t>{a_}));
+  const std::uint32_t lien = RCR::RelationsDuCours(CC::Unite().Vue()[a_].Cours, RCR::Salle).front();
+  EXPECT_FALSE(RCR::Unite().Vue()[lien].RessourceObligatoire);
+  EXPECT_TRUE(reponses_.MessagesAffiches().empty());
+  // Other sections have nothing to toggle.
+  EXPECT_FALSE(ED::BasculerObligationConseils(ED::SectionPresident, durand_, true, {a_}).Accepte);
+}
+
 }  // namespace
 }  // namespace zem::tests

@@ -3,7 +3,8 @@
 // two selected councils opens the chooser, where a president is typed on the
 // creation row and validated (both councils get him); a second president
 // replaces him from his row; the Delete key removes him; a student delegate
-// made in the chooser is convened to the councils; a teacher added.
+// made in the chooser is convened to the councils; a teacher added; a
+// teacher's row toggles his compulsory mark.
 
 #include <gtest/gtest.h>
 
@@ -214,6 +215,36 @@ TEST_F(EditionConseilsEcran, AStudentDelegateMadeInTheChooserIsConvenedAndATeach
   });
   DoubleCliquer(Rang(LigneConseilProfesseurs));
   EXPECT_GE(Rang(LigneConseilProfesseurs, ecole_.Dupont), 0);
+}
+
+// A teacher's row toggles his compulsory mark: a click on the mark, a
+// double click on his name; the chooser never opens on his row.
+TEST_F(EditionConseilsEcran, ATeachersRowTogglesHisCompulsoryMark) {
+  for (const std::uint32_t c : conseils_)
+    ASSERT_TRUE(WinRelationCoursRessource::CreerRelation(CC::Unite().Vue()[c].Cours, ecole_.Dupont, 0,
+                                                         WinPeriode::AnneeComplete));
+  Selectionner(conseils_);
+  const auto indispensable = [&] {
+    const int rang = Rang(LigneConseilProfesseurs, ecole_.Dupont);
+    EXPECT_GE(rang, 0);
+    return rang < 0 ? -1 : WinRbCns::RubriqueConseils().Lignes[static_cast<std::size_t>(rang)].NombreIndispensable;
+  };
+  // A teacher linked is compulsory at first.
+  ASSERT_EQ(indispensable(), 2);
+  bool choix = false;
+  QuandLeChoixSOuvre([&](TFicheEditionPresidents& f) {
+    choix = true;
+    f.close();
+  }, 20);
+  // The councils are not placed: nothing to unplace, nothing asked.
+  Souris(fenetre_->MultiListes, QEvent::MouseButtonPress,
+         QPoint(6, Rang(LigneConseilProfesseurs, ecole_.Dupont) * 17 + 8));
+  EXPECT_EQ(indispensable(), 0);
+  DoubleCliquer(Rang(LigneConseilProfesseurs, ecole_.Dupont));
+  EXPECT_EQ(indispensable(), 2);
+  for (int i = 0; i < 30; ++i) QApplication::processEvents();
+  EXPECT_FALSE(choix);
+  EXPECT_TRUE(reponses_.MessagesAffiches().empty());
 }
 
 }  // namespace
