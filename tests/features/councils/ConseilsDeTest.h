@@ -16,6 +16,7 @@
 #include "features/councils/WinSessionConseil.h"
 #include "framework/DateHeure.h"
 #include "model/BaseDeTest.h"
+#include "model/EcoleDeTest.h"
 #include "model/OutilsTables.h"
 #include "model/WinTraitement.h"
 #include "model/courses/WinCours.h"
