@@ -219,6 +219,7 @@ TFicheImpAbsencesCoursNonAssures::TFicheImpAbsencesCoursNonAssures(QWidget* pare
   };
   Imprimante->AjouterGroupeOptions(ZemSelectionListe);
   DefinirContenuListe();
+  Construire = [](TQRVCLReport& report) { return FicImpAbsencesCoursNonAssures::PreparerLignes(report); };
 }
 
 void TFicheImpAbsencesCoursNonAssures::DefinirContenuListe() {

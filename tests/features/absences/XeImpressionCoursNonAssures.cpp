@@ -77,10 +77,10 @@ TEST(ImpressionCoursNonAssures, EveryPageOfThePdfBeginsWithThePeriodAndTheColumn
   imprimees.insert(imprimees.begin(), "ColAbsMotif");
   I::AppliquerChoix(imprimees, {"ColAbsMois"});
 
+  // Through the form, as its "Aperçu" and "Imprimer" buttons do.
+  TFicheImpAbsencesCoursNonAssures f;
   TQRVCLReport report;
-  const int lignes = FicImpAbsencesCoursNonAssures::PreparerLignes(report);
-  ASSERT_GT(lignes, 0);
-  ASSERT_TRUE(report.Preparer(lignes));
+  ASSERT_TRUE(f.PreparerReport(report));
   ASSERT_GE(report.NombrePages(), 2);
   EXPECT_FALSE(report.Portrait);
   DossierTemporaire dossier;
