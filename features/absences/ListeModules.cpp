@@ -5,6 +5,7 @@
 #include "features/absences/WinAffGrAbs.h"
 #include "features/absences/WinAssure.h"
 #include "features/absences/WinGrilleAbsenceClasse.h"
+#include "features/absences/WinImpAbsencesCoursNonAssures.h"
 #include "features/absences/WinListeAbsences.h"
 #include "features/absences/WinPlAbs.h"
 #include "features/absences/WinRelationsAnciennes.h"
@@ -27,6 +28,8 @@ std::vector<Modules::TModule> ModulesAbsences() {
       {"WinAssure", WinAssure::Initialiser, nullptr},
       {"WinStatAbsences", WinStatAbsences::Initialiser, nullptr},
       {"WinResumeAbsence", WinResumeAbsence::Initialiser, nullptr},
+      {"WinImpAbsencesCoursNonAssures", WinImpAbsencesCoursNonAssures::Initialiser,
+       WinImpAbsencesCoursNonAssures::Finaliser},
   };
 }
 

@@ -17,6 +17,7 @@
 #include "model/courses/WinCours.h"
 #include "model/relations/WinMotifAbsence.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinSite.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 
@@ -32,6 +33,17 @@ const Traduction::TTexte TextesResume[] = {
     {"FicRsAbsPermanence", "Permanence"},
     {"FicRsAbsAnnule", "Annulé"},
     {"FicRsAbsMaintenu", "Maintenu"},
+    // The column titles and the period's words, shared by the display and its print.
+    {"FicRsAbsLabelDu", "du"},
+    {"FicRsAbsLabelAu", "au"},
+    {"FicrsabsMois", "Mois"},
+    {"FicrsabsJour", "Jour"},
+    {"FicrsabsDate", "Date"},
+    {"FicrsabsDebutCours", "Début"},
+    {"FicrsabsDureeCours", "Durée"},
+    {"FicrsabsMotif", "Motif"},
+    {"FicrsabsStatut", "St."},
+    {"FicrsabsRemplacant", "Remplaçant"},
 };
 
 std::vector<TLigneResumeAbsence> LignesResume, Details;
@@ -298,6 +310,11 @@ std::string TexteMatiere(const TLigneResumeAbsence& l) {
 }
 std::string TexteClasses(const TLigneResumeAbsence& l) {
   return EstFusionnee(l) ? std::string() : X::TexteRessources(l.Ressources);
+}
+std::string TexteSite(const TLigneResumeAbsence& l) {
+  TSite s{};
+  if (EstFusionnee(l) || l.Site == 0 || !WinSite::Unite().CopierArticle(l.Site, &s)) return {};
+  return s.Nom.str();
 }
 std::string TexteMotif(const TLigneResumeAbsence& l) {
   if (l.Cours != 0 && l.CoEnseignement && l.RangProfesseur == 0) return {};

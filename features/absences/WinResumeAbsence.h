@@ -77,6 +77,7 @@ std::string TexteDureeCours(const TLigneResumeAbsence& l);
 std::string TexteProfesseur(const TLigneResumeAbsence& l);
 std::string TexteMatiere(const TLigneResumeAbsence& l);
 std::string TexteClasses(const TLigneResumeAbsence& l);
+std::string TexteSite(const TLigneResumeAbsence& l);
 std::string TexteMotif(const TLigneResumeAbsence& l);
 std::string TexteRemplacant(const TLigneResumeAbsence& l);
 

@@ -3,6 +3,7 @@
 #include "features/absences/ecrans/FicAssur.h"
 #include "features/absences/ecrans/FicGrAbs.h"
 #include "features/absences/ecrans/FicGrilleAbsenceClasse.h"
+#include "features/absences/ecrans/FicImpAbsencesCoursNonAssures.h"
 #include "features/absences/ecrans/FicListeAbsenceClasse.h"
 #include "features/absences/ecrans/FicLsAbs.h"
 #include "features/absences/ecrans/FicPlAbs.h"
@@ -23,6 +24,7 @@ std::vector<Modules::TModule> ModulesAbsencesEcrans() {
       {"FicAssur", FicAssur::Initialiser, FicAssur::Finaliser},
       {"FicStAbs", FicStAbs::Initialiser, FicStAbs::Finaliser},
       {"FicRsAbs", FicRsAbs::Initialiser, FicRsAbs::Finaliser},
+      {"FicImpAbsencesCoursNonAssures", FicImpAbsencesCoursNonAssures::Initialiser, nullptr},
   };
 }
 

@@ -1,0 +1,247 @@
+#include "features/absences/ecrans/FicImpAbsencesCoursNonAssures.h"
+
+#include <QVBoxLayout>
+
+#include <memory>
+
+#include "app/noyau/WinApplicationZem.h"
+#include "features/absences/WinImpAbsencesCoursNonAssures.h"
+#include "features/absences/WinResumeAbsence.h"
+#include "framework/Traduction.h"
+#include "model/relations/WinPreference.h"
+#include "print/framework/DefinitionImpression.h"
+#include "print/framework/QRVCLReport.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/Patienc2Fenetre.h"
+#include "ui/controls/graphpan.h"
+#include "ui/controls/noyau/Patience.h"
+#include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XeSkinTransfert.h"
+
+namespace zem {
+
+// Named, not anonymous: the unit is compiled with its neighbours in one batch.
+namespace ImpressionCoursNonAssures {
+
+namespace W = ::zem::WinImpAbsencesCoursNonAssures;
+using Traduction::Traduire;
+using TImpression = TImpressionLignes<TLigneImpressionAbsence>;
+
+const Traduction::TTexte Textes[] = {
+    {"FicImpAbsencesCoursNonAssuresTitreFenetre", "Impression des cours non assurés"},
+    {"FicImpAbsencesCoursNonAssuresTitreImpression", "Cours non assurés"},
+    {"FicImpRessourceCoursListeDisponibles", "Colonnes disponibles"},
+    {"FicImpRessourceCoursListeImprimees", "Colonnes imprimées"},
+};
+
+// The colours of the status marks, as on the teachers' courses not ensured.
+constexpr TColor CouleurPersonnel = 0x3F7F3F, CouleurAdministratif = 0x7F6A5A;
+
+TJeuxCouleurs JeuImpression() {
+  TJeuxCouleurs jeu = XeConstantes::JeuCouleurs(0);
+  if (const TApplicationZem* a = TApplicationZem::Instance()) {
+    TJeuxCouleurs j;
+    if (a->JeuxCouleurs(0, j)) jeu = j;
+  }
+  return jeu;
+}
+
+Qt::Alignment AlignementDe(W::TAlignement a) {
+  switch (a) {
+    case W::TAlignement::Centre: return Qt::AlignCenter;
+    case W::TAlignement::Droite: return Qt::AlignRight | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+  }
+}
+
+void DessinerCoEnseignement(TQRVCLBande& b, const QRectF& carre) {
+  static const QImage image =
+      Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, "CoursCoEnseignement");
+  b.Report().DessinerImage(b, TQRVCLReport::CarreCentre(carre, 0.8), image);
+}
+
+// The status mark: a square of the status's colour with its letter, grey
+// when printed in black and white.
+void DessinerStatut(TQRVCLBande& b, const QRectF& r, const std::string& texte) {
+  const QRectF carre = TQRVCLReport::CarreCentre(r, 1);
+  const bool personnel = texte == Traduire("FicImpAbsencesCoursNonAssuresStPerso");
+  b.RemplirFond(carre, VersQColor(personnel ? CouleurPersonnel : CouleurAdministratif));
+  b.DefinirPolice(Qt::white, true, -1);
+  b.EcrireTexte(carre, Qt::AlignCenter, texte);
+}
+
+void DessinerCellule(TQRVCLBande& b, int colonne, const QRectF& r, const TImpression& imp,
+                     const std::vector<const TColonneImpressionAbsence*>& colonnes) {
+  const TColonneImpressionAbsence& c = *colonnes[static_cast<std::size_t>(colonne - 1)];
+  TQRVCLReport& report = b.Report();
+  // The period above the first line of every page, over all the columns.
+  if (b.Position() == 1 && colonne == 1) {
+    const QRectF p = b.RectColonnes(r, 1, b.NombreColonnes()).translated(0, -1.5 * r.height());
+    b.RemplirFond(p, Qt::white);
+    b.DefinirPolice(Qt::black, true);
+    b.EcrireTexte(p, Qt::AlignCenter, W::TextePeriode());
+    b.TracerBordures(p, Qt::black);
+  }
+  const TLigneImpressionAbsence* l = imp.Courante;
+  if (!l || l->Genre > 1) return;
+  const bool titre = l->Genre == 0;
+  b.RemplirFond(r, VersQColor(l->CouleurFond));
+  b.DefinirPolice(VersQColor(l->CouleurTexte), l->Gras, -1);
+  const std::string* texte = W::TexteDeColonne(*l, c.Nom);
+  const Qt::Alignment alignement = titre ? Qt::AlignCenter : AlignementDe(W::Alignement(c));
+  QRectF zone = r;
+  if (c.Nom == "ColAbsCouleur") {
+    if (titre)
+      report.DessinerImage(b, TQRVCLReport::CarreCentre(r, 0.8),
+                           Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png,
+                                                               "PaletteDesCouleurs"));
+    else
+      b.RemplirFond(r, VersQColor(l->CouleurMatiere));
+  } else if (c.Nom == "ColAbsProf" && !titre) {
+    b.DefinirItalique(l->Italique);
+    if (l->AvecIcone) {
+      const double h = r.height();
+      const QRectF carre(l->IconeAGauche ? r.left() : r.right() - h, r.top(), h, h);
+      DessinerCoEnseignement(b, carre);
+      zone = l->IconeAGauche ? r.adjusted(h, 0, 0, 0) : r.adjusted(0, 0, -h, 0);
+    }
+    b.EcrireTexte(zone, alignement, *texte);
+  } else if (c.Nom == "ColAbsMotif" && !titre && l->AvecCarreMotif && !report.NoirEtBlanc) {
+    const QRectF dedans = r.adjusted(2, 2, -2, -2);
+    b.RemplirFond(QRectF(dedans.left(), dedans.top(), dedans.height(), dedans.height()),
+                  VersQColor(l->CouleurMotif));
+    b.EcrireTexte(r.adjusted(dedans.height() + 2, 0, 0, 0), alignement, *texte);
+  } else if (c.Nom == "ColAbsStatut" && !titre && l->AvecImageStatut && !report.NoirEtBlanc) {
+    DessinerStatut(b, r, *texte);
+  } else if (texte) {
+    b.EcrireTexte(r, alignement, *texte);
+  }
+  b.TracerBordures(r, Qt::black);
+}
+
+}  // namespace ImpressionCoursNonAssures
+
+
+namespace FicImpAbsencesCoursNonAssures {
+
+int PreparerLignes(TQRVCLReport& report) {
+  auto impression = std::make_shared<ImpressionCoursNonAssures::TImpression>();
+  report.Portrait = false;
+  report.CoefficientHauteurLigne = 1.2;
+  report.AfficherEntete = true;
+  report.AfficherPied = false;
+  report.Titre = Traduction::Traduire("FicImpAbsencesCoursNonAssuresTitreImpression");
+  report.LignesFixes = 0;
+  report.Lire = [impression](int ligne) { impression->Lire(ligne); };
+  const int parPage = report.CalculerLignesParPage();
+  if (parPage < 2) {
+    LignesImpression::RefuserPageSansLigne();
+    return -1;
+  }
+  impression->Lignes = TLignesImpressionAbsence(parPage);
+  Patience::ExecuterEnPatientant(Traduction::Traduire("FicEtatTraitementEnCours"), [&impression] {
+    WinImpAbsencesCoursNonAssures::ConstruireLignes(impression->Lignes, ImpressionCoursNonAssures::JeuImpression());
+  });
+  auto colonnes = std::make_shared<std::vector<const TColonneImpressionAbsence*>>(
+      WinImpAbsencesCoursNonAssures::ColonnesImprimees(report.NoirEtBlanc));
+  report.DefinirColonne = [impression, colonnes, &report](TQRVCLBande& bande) {
+    bande.ViderColonnes();
+    std::int64_t somme = 0;
+    for (const TColonneImpressionAbsence* c : *colonnes) somme += c->Largeur;
+    const double w = report.LargeurUtile();
+    for (const TColonneImpressionAbsence* c : *colonnes)
+      bande.AjouterColonneMethode(
+          [impression, colonnes](TQRVCLBande& b, int colonne, const QRectF& r) {
+            ImpressionCoursNonAssures::DessinerCellule(b, colonne, r, *impression, *colonnes);
+          },
+          somme > 0 ? c->Largeur * w / static_cast<double>(somme) : w);
+  };
+  return static_cast<int>(impression->Lignes.Nombre());
+}
+
+void Initialiser() {
+  Traduction::AjouterTextes(ImpressionCoursNonAssures::Textes);
+  DefinitionImpression::EnregistrerFormulaire("ABS", "SERV", "LISTE",
+                                              {"TFicheImpAbsencesCoursNonAssures", [] {
+                                                 TFicheImpAbsencesCoursNonAssures f;
+                                                 f.ExecuterEtLancer();
+                                               }});
+}
+
+}  // namespace FicImpAbsencesCoursNonAssures
+
+TFicheImpAbsencesCoursNonAssures::TFicheImpAbsencesCoursNonAssures(QWidget* parent)
+    : TXeSkinFormImpression(parent) {
+  Regler("FicheImpAbsencesCoursNonAssures", "FicImpAbsencesCoursNonAssuresTitreFenetre", 553, 389,
+         WinImpAbsencesCoursNonAssures::NumeroImpression, false);
+  if (WinResumeAbsence::Ordre().empty())
+    MessageAucuneDonnee = Traduction::Traduire("WinImpressionAucuneDonneeAImprimer");
+  Imprimante->TextePied = XeSkinFormImpression::NomEtablissement();
+  Imprimante->Parametres().DefinirPaysage(true);
+  ZemSelectionListe = new TXeSkinTransfert(this);
+  ZemSelectionListe->setObjectName(QStringLiteral("ZemSelectionListe"));
+  ZemSelectionListe->setMinimumHeight(220);
+  TXeSkinTransfert& t = *ZemSelectionListe;
+  const auto declarer = [&t](TXeSkinListe& liste, bool imprimees) {
+    liste.SupprimerColonnes();
+    liste.SetFixedRows(1);
+    const std::string titre = Traduction::Traduire(imprimees ? "FicImpRessourceCoursListeImprimees"
+                                                 : "FicImpRessourceCoursListeDisponibles");
+    const auto dessinTitre = [titre](TZemCustomList& l, int acol, int, TListZemDrawState,
+                                     const QRect& r) {
+      if (acol != 0) return;
+      TCanevas& c = l.Canvas();
+      c.Police.setBold(true);
+      const QRect deux(r.left(), r.top(), l.viewport()->width() - r.left(), r.height());
+      c.EcrireTexteCellule(deux, 3, 2, titre, DT_CENTER);
+      c.Police.setBold(false);
+    };
+    const auto cellule = [&t, imprimees](bool court) {
+      return [&t, imprimees, court](TZemCustomList& l, int, int arow, TListZemDrawState,
+                                    const QRect& r) {
+        const std::uint32_t e = imprimees ? t.ElementDestination(arow - l.FixedRows() + 1)
+                                          : t.ElementOrigine(arow - l.FixedRows() + 1);
+        if (e == 0 || e > WinImpAbsencesCoursNonAssures::Colonnes().size()) return;
+        const TColonneImpressionAbsence& c = WinImpAbsencesCoursNonAssures::Colonnes()[e - 1];
+        l.Canvas().EcrireTexteCellule(r, 3, 2, court ? WinImpAbsencesCoursNonAssures::TitreCourt(c) : WinImpAbsencesCoursNonAssures::TitreLong(c),
+                                      DT_LEFT);
+      };
+    };
+    liste.AjouterColonne("1", 45, dessinTitre, nullptr, cellule(true), nullptr, "");
+    liste.AjouterColonne("2", 137, dessinTitre, nullptr, cellule(false), nullptr, "");
+  };
+  declarer(*t.ListeOrigine(), false);
+  declarer(*t.ListeDestination(), true);
+  t.OnListeChange = [this](TXeSkinTransfert&) { ZemSelectionListeChange(); };
+  t.ClicUp = [this](TXeSkinTransfert&, std::uint32_t, std::uint32_t) { ZemSelectionListeChange(); };
+  t.ClicDown = [this](TXeSkinTransfert&, std::uint32_t, std::uint32_t) {
+    ZemSelectionListeChange();
+  };
+  Imprimante->AjouterGroupeOptions(ZemSelectionListe);
+  DefinirContenuListe();
+  Construire = [](TQRVCLReport& report) { return FicImpAbsencesCoursNonAssures::PreparerLignes(report); };
+}
+
+void TFicheImpAbsencesCoursNonAssures::DefinirContenuListe() {
+  WinImpAbsencesCoursNonAssures::DefinirDisponibilites(WinPreference::InfosBaseCourante().ParametresSites.ModeChangementSite != 0);
+  TXeSkinTransfert& t = *ZemSelectionListe;
+  t.Vider();
+  for (bool imprimees : {true, false})
+    for (const TColonneImpressionAbsence* c : WinImpAbsencesCoursNonAssures::ParRang(imprimees))
+      t.AjouterElement(static_cast<std::uint32_t>(c - WinImpAbsencesCoursNonAssures::Colonnes().data()) + 1, imprimees);
+}
+
+void TFicheImpAbsencesCoursNonAssures::ZemSelectionListeChange() {
+  const auto noms = [](const TListeNumeros& elements) {
+    std::vector<std::string> v;
+    for (std::uint32_t i = 1; i <= elements.Nombre; ++i) {
+      const std::uint32_t e = elements.Valeur(i);
+      if (e >= 1 && e <= WinImpAbsencesCoursNonAssures::Colonnes().size()) v.push_back(WinImpAbsencesCoursNonAssures::Colonnes()[e - 1].Nom);
+    }
+    return v;
+  };
+  WinImpAbsencesCoursNonAssures::AppliquerChoix(noms(ZemSelectionListe->ElementsDestination()),
+                    noms(ZemSelectionListe->ElementsOrigine()));
+}
+
+}  // namespace zem
