@@ -4,6 +4,7 @@
 #include "features/services/impressions/FicImpRepartitionParProfesseur.h"
 #include "features/services/impressions/FicImpServiceClasse.h"
 #include "features/services/impressions/FicImpServiceProfesseur.h"
+#include "features/services/impressions/FicImpVSProfesseurListe.h"
 #include "features/services/impressions/WinImpRepartition.h"
 #include "features/services/impressions/WinImpService.h"
 
@@ -16,7 +17,8 @@ std::vector<Modules::TModule> ModulesServicesImpressions() {
           {"WinImpRepartition", &WinImpRepartition::Initialiser, nullptr},
           {"FicImpRepartitionConsommationDiscipline",
            &FicImpRepartitionConsommationDiscipline::Initialiser, nullptr},
-          {"FicImpRepartitionParProfesseur", &FicImpRepartitionParProfesseur::Initialiser, nullptr}};
+          {"FicImpRepartitionParProfesseur", &FicImpRepartitionParProfesseur::Initialiser, nullptr},
+          {"FicImpVSProfesseurListe", &FicImpVSProfesseurListe::Initialiser, nullptr}};
 }
 
 }  // namespace zem
