@@ -165,6 +165,9 @@ TFicheImpVSProfesseurListe::TFicheImpVSProfesseurListe(QWidget* parent)
   g->addWidget(BoutonImprimer, 1, 1, Qt::AlignBottom);
   g->addWidget(BoutonRetirer, 2, 1, Qt::AlignTop);
   g->addWidget(ListeImprimees, 1, 2, 2, 1);
+  // The lists take the height, their titles just above them.
+  g->setRowStretch(1, 1);
+  g->setRowStretch(2, 1);
   connect(BoutonImprimer, &QPushButton::clicked, this, [this] { DeplacerColonnes(true); });
   connect(BoutonRetirer, &QPushButton::clicked, this, [this] { DeplacerColonnes(false); });
   Imprimante->AjouterGroupeOptions(GroupBoxZoneImprimee);
