@@ -4,7 +4,8 @@
 // inspection printed when chosen), the grade and assignment titles spanning
 // the columns of their group that follow each other, name and first name
 // never leaving the printed columns, and one line per teacher in the print's
-// sort order, down to the page drawn on the recording canvas.
+// sort order, down to the page drawn on the recording canvas and its golden
+// record.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "print/framework/QRVCLReport.h"
 #include "support/ReponsesScriptees.h"
+#include "support/TexteDore.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/lists/WinColon.h"
 #include "ui/resources/teachers/WinAffProfesseur.h"
@@ -151,6 +153,8 @@ TEST_F(ImpressionListeVS, OneLinePerTeacherInSortOrderAndThePageShowsTheInspecti
   EXPECT_NE(page.find(date), std::string::npos) << page;
   EXPECT_NE(page.find("Grade"), std::string::npos);
   for (const std::string& nom : noms) EXPECT_NE(page.find(nom), std::string::npos) << nom;
+  // The whole page against its golden record (ZEM_REGENERER=1 writes it anew).
+  ComparerAuTexteDore(page, "services-fiches-liste.txt");
 }
 
 TEST_F(ImpressionListeVS, TheFormKeepsNameAndFirstNameInRedAmongThePrintedColumns) {
