@@ -2,7 +2,9 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -84,6 +86,13 @@ std::vector<std::uint32_t> SelectionnesVS() {
 }
 
 QString IntituleVS(const TColonneListe& c) { return VersQString(c.TitreLong.str()); }
+// A printed column shows its print width beside its title.
+QString IntituleImprimeVS(const TColonneListe& c) {
+  std::string largeur = "  (";
+  largeur += std::to_string(c.Largeurs[9]);
+  largeur += ")";
+  return IntituleVS(c) + VersQString(largeur);
+}
 
 }  // namespace
 
@@ -170,6 +179,17 @@ TFicheImpVSProfesseurListe::TFicheImpVSProfesseurListe(QWidget* parent)
   g->setRowStretch(2, 1);
   connect(BoutonImprimer, &QPushButton::clicked, this, [this] { DeplacerColonnes(true); });
   connect(BoutonRetirer, &QPushButton::clicked, this, [this] { DeplacerColonnes(false); });
+  // A printed column's width typed over it.
+  connect(ListeImprimees, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    const std::uint32_t n = item->data(Qt::UserRole).toUInt();
+    const TColonneListe* c = WinColon::Table() ? WinColon::Table()->Article(n) : nullptr;
+    if (!c) return;
+    bool ok = false;
+    const QString texte = QInputDialog::getText(this, VersQString(c->TitreLong.str()), QString(),
+                                                QLineEdit::Normal,
+                                                QString::number(c->Largeurs[9]), &ok);
+    if (ok && VSL::AppliquerLargeurSaisie(n, DepuisQString(texte))) DefinirContenuListe();
+  });
   Imprimante->AjouterGroupeOptions(GroupBoxZoneImprimee);
   DefinirContenuListe();
   Construire = [this](TQRVCLReport& report) {
@@ -185,7 +205,7 @@ void TFicheImpVSProfesseurListe::DefinirContenuListe() {
   for (const std::uint32_t n : VSL::RecordsParRang()) {
     const TColonneListe& c = *WinColon::Table()->Article(n);
     if (!(c.Options & WinColon::OptionAffichable)) continue;
-    auto* item = new QListWidgetItem(IntituleVS(c));
+    auto* item = new QListWidgetItem(VSL::EstImprimee(c) ? IntituleImprimeVS(c) : IntituleVS(c));
     item->setData(Qt::UserRole, n);
     const bool obligatoire = VSL::EstObligatoire(WinColon::IndiceColonneProfesseur(c.Nom.str()));
     item->setData(Qt::UserRole + 1, obligatoire);

@@ -7,6 +7,7 @@
 #include "features/services/impressions/FicImpVSProfesseurListe.h"
 #include "features/services/impressions/WinImpRepartition.h"
 #include "features/services/impressions/WinImpService.h"
+#include "features/services/impressions/WinImpVSProfesseurListe.h"
 
 namespace zem {
 
@@ -18,6 +19,7 @@ std::vector<Modules::TModule> ModulesServicesImpressions() {
           {"FicImpRepartitionConsommationDiscipline",
            &FicImpRepartitionConsommationDiscipline::Initialiser, nullptr},
           {"FicImpRepartitionParProfesseur", &FicImpRepartitionParProfesseur::Initialiser, nullptr},
+          {"WinImpVSProfesseurListe", &WinImpVSProfesseurListe::Initialiser, nullptr},
           {"FicImpVSProfesseurListe", &FicImpVSProfesseurListe::Initialiser, nullptr}};
 }
 

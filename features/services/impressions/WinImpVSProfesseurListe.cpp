@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "framework/Format.h"
+#include "framework/Traduction.h"
+#include "ui/controls/noyau/VclDialogue.h"
+
 namespace zem::WinImpVSProfesseurListe {
 
 namespace AP = WinAffProfesseur;
@@ -109,6 +113,40 @@ int FinTitreCommun(const std::vector<TColonneImprimee>& colonnes, std::size_t i)
   return static_cast<int>(fin);
 }
 
+namespace {
+
+const Traduction::TTexte TextesWinImpVSProfesseurListe[] = {
+    {"WinImpVSProfesseurListeLargeurNulle", "La largeur d'une colonne ne peut être nulle."},
+    {"WinImpVSProfesseurListeLargeurEntiere",
+     "La largeur des colonnes doit être une valeur entière."},
+};
+
+void Refuser(const char* cle) {
+  VclDialogue::AfficherMessage(true, Traduction::Traduire(cle), "", gmInformation, {mdbOk});
+}
+
+}  // namespace
+
+bool AppliquerLargeurSaisie(std::uint32_t numero, const std::string& texte) {
+  TColonneListe* c = K::Table() ? K::Table()->Article(numero) : nullptr;
+  if (!c) return false;
+  std::string chiffres;
+  for (const char ch : texte.substr(0, 3))
+    if (ch != ' ') chiffres += ch;
+  if (chiffres == "0") {
+    Refuser("WinImpVSProfesseurListeLargeurNulle");
+    return false;
+  }
+  int largeur = 0;
+  // A negative width is no width: refused as the other non-integers.
+  if (!TryStrToInt(chiffres, largeur) || largeur <= 0) {
+    Refuser("WinImpVSProfesseurListeLargeurEntiere");
+    return false;
+  }
+  c->Largeurs[9] = largeur;
+  return true;
+}
+
 std::vector<std::uint32_t> Professeurs(std::uint8_t choix,
                                        std::function<std::vector<std::uint32_t>()> selection) {
   AP::TSourceProfesseurs s(ColonneTri,
@@ -132,5 +170,7 @@ void ConstruireLignes(const std::vector<std::uint32_t>& professeurs, TLignesVSPr
   }
 }
 
+
+void Initialiser() { Traduction::AjouterTextes(TextesWinImpVSProfesseurListe); }
 
 }  // namespace zem::WinImpVSProfesseurListe

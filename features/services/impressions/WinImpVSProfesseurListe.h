@@ -66,6 +66,12 @@ std::vector<TColonneImprimee> ColonnesImprimees(double largeurUtile);
 // group or the column before it is of the same group (covered by its title).
 int FinTitreCommun(const std::vector<TColonneImprimee>& colonnes, std::size_t i);
 
+// A column's print width typed by the user (at most 3 characters, blanks
+// ignored): "0" is refused as a null width, anything but a whole positive
+// number as not an integer, each with its message; the width is then
+// unchanged. True when the record took the new width.
+bool AppliquerLargeurSaisie(std::uint32_t numero, const std::string& texte);
+
 // The teachers to print (0 all, 1 extracted, 2 selected), in the order of
 // the print's sort column; `selection` gives the selected ones.
 std::vector<std::uint32_t> Professeurs(std::uint8_t choix,
@@ -80,6 +86,8 @@ using TLignesVSProfesseur = TLignesImpression<TLigneVSProfesseur>;
 
 // One line per teacher, in the given order.
 void ConstruireLignes(const std::vector<std::uint32_t>& professeurs, TLignesVSProfesseur& lignes);
+
+void Initialiser();
 
 
 }  // namespace zem::WinImpVSProfesseurListe

@@ -3,7 +3,8 @@
 // chosen column without a printed form still taking its width, the date of
 // inspection printed when chosen), the grade and assignment titles spanning
 // the columns of their group that follow each other, name and first name
-// never leaving the printed columns, and one line per teacher in the print's
+// never leaving the printed columns, a typed width refused unless it is a
+// whole positive number, and one line per teacher in the print's
 // sort order, down to the page drawn on the recording canvas and its golden
 // record.
 
@@ -166,6 +167,35 @@ TEST_F(ImpressionListeVS, TheFormKeepsNameAndFirstNameInRedAmongThePrintedColumn
   for (int i = 0; i < 2; ++i) EXPECT_EQ(f.ListeImprimees->item(i)->foreground().color(), QColor(Qt::red));
   EXPECT_EQ(Indices(VSL::ColonnesImprimees(100000)),
             (std::vector<std::uint8_t>{AP::ColProfNom, AP::ColProfPrenom}));
+}
+
+TEST_F(ImpressionListeVS, AWidthTypedIsAWholePositiveNumberElseRefusedWithItsMessage) {
+  const std::uint32_t n = Record(AP::ColProfNom);
+  const struct {
+    const char* Saisie;
+    std::int32_t Largeur;  // 0: refused, the width kept
+    const char* Message;
+  } cas[] = {
+      {"120", 120, nullptr},
+      {"4 5", 45, nullptr},  // blanks ignored
+      {"1234", 123, nullptr},  // three characters at most
+      {"0", 0, "La largeur d'une colonne ne peut être nulle."},
+      {"", 0, "La largeur des colonnes doit être une valeur entière."},
+      {"1,5", 0, "La largeur des colonnes doit être une valeur entière."},
+      {"-5", 0, "La largeur des colonnes doit être une valeur entière."},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Saisie);
+    WinColon::Table()->Article(n)->Largeurs[9] = 77;
+    const std::size_t avant = reponses_.MessagesAffiches().size();
+    EXPECT_EQ(VSL::AppliquerLargeurSaisie(n, c.Saisie), c.Largeur != 0);
+    EXPECT_EQ(WinColon::Table()->Article(n)->Largeurs[9], c.Largeur != 0 ? c.Largeur : 77);
+    const auto messages = reponses_.MessagesAffiches();
+    ASSERT_EQ(messages.size(), avant + (c.Message ? 1 : 0));
+    if (c.Message) {
+      EXPECT_EQ(messages.back().Texte, c.Message);
+    }
+  }
 }
 
 }  // namespace
