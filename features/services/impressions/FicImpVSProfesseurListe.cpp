@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -32,6 +31,7 @@ const Traduction::TTexte TextesImpVSProfesseurListe[] = {
     {"FicImpVSProfesseurListeOrganisation", " Organisation des colonnes "},
     {"FicPrLstDisponibles", "Colonnes disponibles"},
     {"FicPrLstImprimees", "Colonnes imprimées"},
+    {"FicImpVSProfesseurListeLargeur", "Largeur de la colonne imprimée"},
 };
 
 const QColor ArgentVS(0xC0, 0xC0, 0xC0);
@@ -179,17 +179,23 @@ TFicheImpVSProfesseurListe::TFicheImpVSProfesseurListe(QWidget* parent)
   g->setRowStretch(2, 1);
   connect(BoutonImprimer, &QPushButton::clicked, this, [this] { DeplacerColonnes(true); });
   connect(BoutonRetirer, &QPushButton::clicked, this, [this] { DeplacerColonnes(false); });
-  // A printed column's width typed over it.
-  connect(ListeImprimees, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-    const std::uint32_t n = item->data(Qt::UserRole).toUInt();
-    const TColonneListe* c = WinColon::Table() ? WinColon::Table()->Article(n) : nullptr;
-    if (!c) return;
-    bool ok = false;
-    const QString texte = QInputDialog::getText(this, VersQString(c->TitreLong.str()), QString(),
-                                                QLineEdit::Normal,
-                                                QString::number(c->Largeurs[9]), &ok);
-    if (ok && VSL::AppliquerLargeurSaisie(n, DepuisQString(texte))) DefinirContenuListe();
+  // The width of the current printed column, typed beside the lists (no
+  // second modal window over the form).
+  auto* libelleLargeur = new QLabel(VersQString(Traduire("FicImpVSProfesseurListeLargeur")),
+                                    GroupBoxZoneImprimee);
+  EditLargeur = new QLineEdit(GroupBoxZoneImprimee);
+  EditLargeur->setObjectName(QStringLiteral("EditLargeur"));
+  EditLargeur->setMaxLength(3);
+  EditLargeur->setEnabled(false);
+  g->addWidget(libelleLargeur, 3, 0, Qt::AlignRight);
+  g->addWidget(EditLargeur, 3, 2);
+  connect(ListeImprimees, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+    const std::uint32_t n = item ? item->data(Qt::UserRole).toUInt() : 0;
+    const TColonneListe* c = WinColon::Table() && n ? WinColon::Table()->Article(n) : nullptr;
+    EditLargeur->setEnabled(c != nullptr);
+    EditLargeur->setText(c ? QString::number(c->Largeurs[9]) : QString());
   });
+  connect(EditLargeur, &QLineEdit::returnPressed, this, [this] { ValiderLargeur(); });
   Imprimante->AjouterGroupeOptions(GroupBoxZoneImprimee);
   DefinirContenuListe();
   Construire = [this](TQRVCLReport& report) {
@@ -215,6 +221,17 @@ void TFicheImpVSProfesseurListe::DefinirContenuListe() {
     } else {
       ListeDisponibles->addItem(item);
     }
+  }
+}
+
+void TFicheImpVSProfesseurListe::ValiderLargeur() {
+  const QListWidgetItem* item = ListeImprimees->currentItem();
+  if (!item) return;
+  const int rang = ListeImprimees->currentRow();
+  if (VSL::AppliquerLargeurSaisie(item->data(Qt::UserRole).toUInt(),
+                                  DepuisQString(EditLargeur->text()))) {
+    DefinirContenuListe();
+    ListeImprimees->setCurrentRow(rang);
   }
 }
 

@@ -12,6 +12,7 @@
 #include "print/framework/XeSkinFormImpression.h"
 
 class QGroupBox;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 
@@ -30,9 +31,13 @@ class TFicheImpVSProfesseurListe : public TXeSkinFormImpression {
   QListWidget* ListeImprimees;
   QPushButton* BoutonImprimer;
   QPushButton* BoutonRetirer;
+  QLineEdit* EditLargeur;
 
   // The columns moved from one list to the other (name and first name stay).
   void DeplacerColonnes(bool versImprimees);
+  // The width typed for the current printed column applied (refused with
+  // its message when null or not an integer).
+  void ValiderLargeur();
 
  private:
   void DefinirContenuListe();

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QListWidget>
 
 #include <algorithm>
@@ -167,6 +168,15 @@ TEST_F(ImpressionListeVS, TheFormKeepsNameAndFirstNameInRedAmongThePrintedColumn
   for (int i = 0; i < 2; ++i) EXPECT_EQ(f.ListeImprimees->item(i)->foreground().color(), QColor(Qt::red));
   EXPECT_EQ(Indices(VSL::ColonnesImprimees(100000)),
             (std::vector<std::uint8_t>{AP::ColProfNom, AP::ColProfPrenom}));
+  // The current printed column's width typed beside the lists.
+  f.ListeImprimees->setCurrentRow(1);
+  EXPECT_EQ(f.EditLargeur->text(), QStringLiteral("96"));
+  f.EditLargeur->setText(QStringLiteral("50"));
+  f.ValiderLargeur();
+  EXPECT_EQ(WinColon::Table()->Article(Record(AP::ColProfPrenom))->Largeurs[9], 50);
+  f.EditLargeur->setText(QStringLiteral("0"));
+  f.ValiderLargeur();
+  EXPECT_EQ(WinColon::Table()->Article(Record(AP::ColProfPrenom))->Largeurs[9], 50);
 }
 
 TEST_F(ImpressionListeVS, AWidthTypedIsAWholePositiveNumberElseRefusedWithItsMessage) {
