@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -196,6 +197,11 @@ TFicheImpVSProfesseurListe::TFicheImpVSProfesseurListe(QWidget* parent)
     EditLargeur->setText(c ? QString::number(c->Largeurs[9]) : QString());
   });
   connect(EditLargeur, &QLineEdit::returnPressed, this, [this] { ValiderLargeur(); });
+  // Return validates the width typed: no button of the form is pressed by it.
+  for (QPushButton* b : findChildren<QPushButton*>()) {
+    b->setAutoDefault(false);
+    b->setDefault(false);
+  }
   Imprimante->AjouterGroupeOptions(GroupBoxZoneImprimee);
   DefinirContenuListe();
   Construire = [this](TQRVCLReport& report) {
@@ -222,6 +228,15 @@ void TFicheImpVSProfesseurListe::DefinirContenuListe() {
       ListeDisponibles->addItem(item);
     }
   }
+}
+
+void TFicheImpVSProfesseurListe::keyPressEvent(QKeyEvent* event) {
+  if (EditLargeur->hasFocus() &&
+      (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    event->accept();
+    return;
+  }
+  TXeSkinFormImpression::keyPressEvent(event);
 }
 
 void TFicheImpVSProfesseurListe::ValiderLargeur() {

@@ -12,6 +12,7 @@
 #include "print/framework/XeSkinFormImpression.h"
 
 class QGroupBox;
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -38,6 +39,11 @@ class TFicheImpVSProfesseurListe : public TXeSkinFormImpression {
   // The width typed for the current printed column applied (refused with
   // its message when null or not an integer).
   void ValiderLargeur();
+
+ protected:
+  // Return in the width entry validates the width, never the form's
+  // default button.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void DefinirContenuListe();
