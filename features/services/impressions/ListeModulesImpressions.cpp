@@ -4,8 +4,10 @@
 #include "features/services/impressions/FicImpRepartitionParProfesseur.h"
 #include "features/services/impressions/FicImpServiceClasse.h"
 #include "features/services/impressions/FicImpServiceProfesseur.h"
+#include "features/services/impressions/FicImpVSProfesseurListe.h"
 #include "features/services/impressions/WinImpRepartition.h"
 #include "features/services/impressions/WinImpService.h"
+#include "features/services/impressions/WinImpVSProfesseurListe.h"
 
 namespace zem {
 
@@ -16,7 +18,9 @@ std::vector<Modules::TModule> ModulesServicesImpressions() {
           {"WinImpRepartition", &WinImpRepartition::Initialiser, nullptr},
           {"FicImpRepartitionConsommationDiscipline",
            &FicImpRepartitionConsommationDiscipline::Initialiser, nullptr},
-          {"FicImpRepartitionParProfesseur", &FicImpRepartitionParProfesseur::Initialiser, nullptr}};
+          {"FicImpRepartitionParProfesseur", &FicImpRepartitionParProfesseur::Initialiser, nullptr},
+          {"WinImpVSProfesseurListe", &WinImpVSProfesseurListe::Initialiser, nullptr},
+          {"FicImpVSProfesseurListe", &FicImpVSProfesseurListe::Initialiser, nullptr}};
 }
 
 }  // namespace zem
