@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +18,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -231,9 +233,11 @@ TEST_F(EditionConseilsEcran, ATeachersRowTogglesHisCompulsoryMark) {
   };
   // A teacher linked is compulsory at first.
   ASSERT_EQ(indispensable(), 2);
-  bool choix = false;
-  QuandLeChoixSOuvre([&](TFicheEditionPresidents& f) {
-    choix = true;
+  // The watch for a chooser that should not open ends within this test: left
+  // running, it would close the next test's chooser.
+  const auto choix = std::make_shared<bool>(false);
+  QuandLeChoixSOuvre([choix](TFicheEditionPresidents& f) {
+    *choix = true;
     f.close();
   }, 20);
   // The councils are not placed: nothing to unplace, nothing asked.
@@ -242,8 +246,10 @@ TEST_F(EditionConseilsEcran, ATeachersRowTogglesHisCompulsoryMark) {
   EXPECT_EQ(indispensable(), 0);
   DoubleCliquer(Rang(LigneConseilProfesseurs, ecole_.Dupont));
   EXPECT_EQ(indispensable(), 2);
-  for (int i = 0; i < 30; ++i) QApplication::processEvents();
-  EXPECT_FALSE(choix);
+  QElapsedTimer attente;
+  attente.start();
+  while (attente.elapsed() < 400) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  EXPECT_FALSE(*choix);
   EXPECT_TRUE(reponses_.MessagesAffiches().empty());
 }
 
