@@ -208,7 +208,8 @@ bool ChoisirParticipantsConseil(std::uint8_t section, bool ajout,
   if (fiche.exec() != QDialog::Accepted) return false;
   choisis = fiche.Choisis();
   // A president: the first chosen only.
-  if (section == EC::SectionPresident && choisis.size() > 1) choisis.resize(1);
+  if (section == EC::SectionPresident && choisis.size() > 1)
+    choisis.erase(choisis.begin() + 1, choisis.end());
   return !choisis.empty();
 }
 

@@ -77,7 +77,7 @@ int PreparerLignes(TQRVCLReport& report, const TInfosElevesPermanence& infos) {
     bande.ViderColonnes();
     // The widths the texts need, narrowed together when the page is too
     // narrow for them.
-    report.TexteReference = "n";
+    report.TexteReference.assign(1, 'n');
     const double caractere = report.LargeurReference();
     double somme = 0;
     for (const std::size_t c : impression->Lignes.Caracteres) somme += std::floor(static_cast<double>(c) * caractere);
