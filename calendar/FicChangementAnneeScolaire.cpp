@@ -377,7 +377,7 @@ void TFicheChangementAnneeScolaire::Disposer() {
 namespace FicChangementAnneeScolaire {
 
 int ChoisirChangementAnnee(const QRect& rectangle, A::TParametresChangementAnnee& p) {
-  TFicheChangementAnneeScolaire fiche(FenetrePrincipaleVisible());
+  TFicheChangementAnneeScolaire fiche(FenetreDeRattachement());
   fiche.SetParametres(p);
   const QSize taille = fiche.frameGeometry().size();
   int y = rectangle.top();

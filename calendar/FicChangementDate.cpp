@@ -91,7 +91,7 @@ namespace FicChangementDate {
 
 int ChoisirDate(const QRect& rectangle,
                 WinParametreEtablissementAnneeScolaire::TypeChangementDate& p) {
-  TFicheChangementDate fiche(FenetrePrincipaleVisible());
+  TFicheChangementDate fiche(FenetreDeRattachement());
   fiche.SetCaption(p.Titre);
   fiche.SetDate(p.DateInitiale);
   fiche.SetMoisAvant(p.MoisAvant);

@@ -143,7 +143,7 @@ void TFicheChoixDatesAcademie::Verifier(TXeSkinCheckBox* boite, const char* mess
 namespace FicChoixDatesAcademie {
 
 bool CalculerCalendrier() {
-  TFicheChoixDatesAcademie fiche(FenetrePrincipaleVisible());
+  TFicheChoixDatesAcademie fiche(FenetreDeRattachement());
   if (fiche.ShowModal() != mrOk) return false;
   WinAcademie::TChoixDates choix;
   choix.Academie = fiche.Academie();

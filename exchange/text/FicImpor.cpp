@@ -690,7 +690,7 @@ std::string LibelleGenre(int position) {
 }
 
 void OuvrirImport(std::uint8_t source) {
-  TFicheImport fiche(source, FenetrePrincipaleVisible());
+  TFicheImport fiche(source, FenetreDeRattachement());
   if (!fiche.QueryFormShow()) return;
   fiche.FormShow();
   fiche.ShowModal();

@@ -18,6 +18,7 @@
 #include "support/ApplicationEcrans.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclDialogueFenetre.h"
+#include "ui/controls/VclForme.h"
 #include "ui/controls/noyau/VclDialogue.h"
 
 namespace zem {
@@ -237,6 +238,31 @@ TEST_F(FenetreMessageTest, PartsAndLentControlAreGivenBack) {
   EXPECT_EQ(e->PanelTitreTexteScrollbar->parentWidget(), e);
   EXPECT_EQ(e->PanelPourLesBoutons->parentWidget(), e);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// A message asked while a form is open in front of the main window belongs to
+// that form: a window manager that stacks a dialog with the window it belongs
+// to would otherwise leave the message hidden behind the form, the form
+// blocked by it, and the program seemingly hung.
+TEST_F(FenetreMessageTest, AMessageAskedFromAModalFormBelongsToThatForm) {
+  QWidget principale;
+  principale.show();
+  TForme forme(&principale);
+  forme.setWindowModality(Qt::ApplicationModal);
+  forme.show();
+  ASSERT_EQ(QApplication::activeModalWidget(), &forme);
+  QWidget* parent = nullptr;
+  tests::SurFenetreModale(
+      [&parent](QWidget* f) {
+        parent = f->parentWidget();
+        f->close();
+      },
+      &forme);
+  AfficherMessage(true, "Largeur nulle", "", gmInformation, {mdbOk}, nullptr);
+  EXPECT_EQ(parent, &forme);
+  EXPECT_EQ(FenetreDeRattachement(), &forme);
+  forme.hide();
+  EXPECT_NE(FenetreDeRattachement(), &forme);
 }
 
 }  // namespace

@@ -36,12 +36,6 @@ QPixmap ImagePatience() {
   return pm;
 }
 
-QWidget* FenetrePrincipale() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && !qobject_cast<TForme*>(w)) return w;
-  return nullptr;
-}
-
 }  // namespace
 
 TPatience2::TPatience2(const std::string& Message, QWidget* parent)
@@ -82,7 +76,7 @@ TPatience2::TPatience2(const std::string& Message, QWidget* parent)
                     .height();
   const int haut = h < Panel1->height() ? (Panel1->height() - h) / 2 : 0;
   Texte->setGeometry(48, haut, 160, h);
-  if (QWidget* p = FenetrePrincipale()) move(p->frameGeometry().center() - QPoint(109, 24));
+  if (QWidget* p = FenetreDeRattachement()) move(p->frameGeometry().center() - QPoint(109, 24));
 }
 
 TPatience2::~TPatience2() { FormHide(); }
@@ -102,7 +96,7 @@ void TPatience2::FormHide() {
 namespace Patienc2 {
 
 void ExecuterSousFenetre(const std::string& Message, const std::function<void()>& Travail) {
-  auto fenetre = std::make_unique<TPatience2>(Message, FenetrePrincipale());
+  auto fenetre = std::make_unique<TPatience2>(Message, FenetreDeRattachement());
   fenetre->FormShow();
   Travail();  // on an exception the window is hidden and freed by its owner
 }

@@ -247,13 +247,7 @@ TZemMessageForm* ConstruireFenetreMessage(const std::string& Texte, const std::s
                                           std::uint8_t Genre, TBoutonsMessage Boutons,
                                           QWidget* Controle) {
   TZemMessageJPEG* e = FicheElementsMessage();
-  QWidget* principale = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && !qobject_cast<TZemMessageForm*>(w)) {
-      principale = w;
-      break;
-    }
-  auto* f = new TZemMessageForm(principale);
+  auto* f = new TZemMessageForm(FenetreDeRattachement());
   f->setWindowModality(Qt::ApplicationModal);
   int largeurClient = LargeurFenetre, hauteurClient = 0;
 
@@ -359,8 +353,8 @@ TZemMessageForm* ConstruireFenetreMessage(const std::string& Texte, const std::s
     b->show();
     e->LargeurBoutons += b->width() + 4;
   }
-  if (principale) {
-    const QRect r = principale->frameGeometry();
+  if (const QWidget* proprietaire = f->parentWidget()) {
+    const QRect r = proprietaire->frameGeometry();
     f->move(r.center() - QPoint(largeurClient / 2, hauteurClient / 2));
   }
   return f;

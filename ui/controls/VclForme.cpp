@@ -93,4 +93,10 @@ QWidget* FenetrePrincipaleVisible() {
   return nullptr;
 }
 
+QWidget* FenetreDeRattachement() {
+  if (QWidget* modale = QApplication::activeModalWidget(); modale && modale->isVisible())
+    return modale;
+  return FenetrePrincipaleVisible();
+}
+
 }  // namespace zem

@@ -55,6 +55,12 @@ class TForme : public QDialog {
 // when there is none.
 QWidget* FenetrePrincipaleVisible();
 
+// The window a new dialog, message or wait window must belong to: the modal
+// window in front when there is one (a message asked from a print form must
+// stand before that form, not behind it where some window managers stack a
+// dialog of the main window), else the main window as above.
+QWidget* FenetreDeRattachement();
+
 // Moves a window that grew or was placed past the work area of its screen
 // back inside it: its left and top not before the area's, its right and
 // bottom not beyond (a window larger than the area keeps its left and top

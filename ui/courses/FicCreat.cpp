@@ -640,7 +640,7 @@ void Ouvrir(bool fusion) {
     if (r.CalendrierNote != 0) W::CalendrierCreation = r.CalendrierNote;
   }
   WinRubri::MasquerFicheCours();
-  TFicheCreation fiche(FenetrePrincipaleVisible(), fusion);
+  TFicheCreation fiche(FenetreDeRattachement(), fusion);
   if (fusion) {
     fiche.CoursFusionnes = fusionnes;
     const std::int32_t duree = W::PreparerFusion(fusionnes);

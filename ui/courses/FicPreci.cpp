@@ -307,7 +307,7 @@ void PreciserSelection() {
   const std::vector<std::uint32_t> cours = FiltrerCours(WinAffCours::CopierSelectionCours());
   WinAffCours::SelectionnerCours(cours);
   if (cours.empty()) return;
-  TFichePrecisions fiche(cours, FenetrePrincipaleVisible());
+  TFichePrecisions fiche(cours, FenetreDeRattachement());
   fiche.ShowModal();
   WinAffCours::SelectionnerCours(cours);
 }

@@ -126,7 +126,7 @@ int PreChoix(bool retirer, bool avecSelection) {
 
 int SaisirRapidement(const std::string& prefixe, const std::string& titre, int preChoix,
                      bool avecSelection) {
-  TFicheSaisieRapideContrainte fiche(prefixe, FenetrePrincipaleVisible());
+  TFicheSaisieRapideContrainte fiche(prefixe, FenetreDeRattachement());
   fiche.Preparer(titre, preChoix, avecSelection);
   return fiche.ShowModal() == mrOk ? fiche.Choix() : -1;
 }

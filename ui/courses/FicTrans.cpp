@@ -173,7 +173,7 @@ void TransformerSelection() {
   if (!WinTrans::PreparerTransformation(avant, apres)) return;
   if (apres > 0) {
     WinRubri::MasquerFicheCours();
-    TFicheTransformerCours fiche(FenetrePrincipaleVisible());
+    TFicheTransformerCours fiche(FenetreDeRattachement());
     if (fiche.ShowModal() != mrOk) return;
   }
   WinTrans::SignalerResultat(avant, apres);

@@ -177,7 +177,7 @@ namespace FicAffIdentificationResponsable {
 
 std::uint32_t IdentifierResponsable(const TSaisieResponsable& saisie, std::uint32_t exclu) {
   if (Services.Identifier) return Services.Identifier(saisie, exclu);
-  TFicheIdentificationResponsable fiche(FenetrePrincipaleVisible(), saisie, exclu);
+  TFicheIdentificationResponsable fiche(FenetreDeRattachement(), saisie, exclu);
   return fiche.ShowModal() == 1 ? fiche.Choix() : 0;
 }
 

@@ -250,7 +250,7 @@ std::uint32_t SaisirResponsable(TSaisieResponsable& saisie, std::uint32_t exclu)
   if (Services.Saisir) {
     valide = Services.Saisir(saisie, exclu, identifie);
   } else {
-    TFicheSaisieInfosResponsable fiche(FenetrePrincipaleVisible(), saisie, exclu);
+    TFicheSaisieInfosResponsable fiche(FenetreDeRattachement(), saisie, exclu);
     valide = fiche.ShowModal() == 1;
     identifie = fiche.Identifie();
   }

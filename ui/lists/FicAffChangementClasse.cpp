@@ -186,7 +186,7 @@ void TFicheAffChangementClasse::BtnCreerValiderClick() {
 
 bool TFicheAffChangementClasse::ChangerDeClasse(std::uint32_t eleve, std::uint32_t nouvelleClasse) {
   const std::uint32_t ancienne = WinRelationRessourceEleve::ClasseDeLEleve(eleve);
-  TFicheAffChangementClasse fiche(eleve, ancienne, nouvelleClasse, FenetrePrincipaleVisible());
+  TFicheAffChangementClasse fiche(eleve, ancienne, nouvelleClasse, FenetreDeRattachement());
   // A class without partition: nothing to choose, the student moves at once.
   const bool valide = fiche.Parties.Lignes().empty() || fiche.ShowModal() == mrOk;
   if (valide && nouvelleClasse != 0) ChangementClasse::Appliquer(eleve, nouvelleClasse, fiche.Parties);

@@ -257,7 +257,7 @@ namespace {
 
 // The chooser shown; true when validated.
 bool Choisir() {
-  TFicheChoixFamille fiche(FenetrePrincipaleVisible());
+  TFicheChoixFamille fiche(FenetreDeRattachement());
   fiche.Preparer();
   return fiche.ShowModal() == mrOk;
 }

@@ -165,7 +165,7 @@ std::uint32_t choix = 0;
 }  // namespace
 
 int EditerListe(WinLstEdition::GenreListeEdition genre) {
-  TFicheListeEdition fiche(FenetrePrincipaleVisible(), genre);
+  TFicheListeEdition fiche(FenetreDeRattachement(), genre);
   const int resultat = fiche.ShowModal();
   choix = resultat == 1 ? fiche.Selection() : 0;
   return resultat;
@@ -215,7 +215,7 @@ bool AffecterHeures(WinLstEdition::GenreListeEdition genre, bool pourSelection) 
     titre = Traduction::Traduire(etablissement ? "FicLstEditionDétailAHEEProfesseurs"
                                                : "FicLstEditionDétailAHEAProfesseurs");
   }
-  TFicheListeEdition fiche(FenetrePrincipaleVisible(), genre);
+  TFicheListeEdition fiche(FenetreDeRattachement(), genre);
   fiche.SetCaption(titre);
   fiche.move(100, 100);
   const int resultat = fiche.ShowModal();

@@ -205,7 +205,7 @@ std::string TexteValeur(std::uint8_t option, std::int32_t valeur) {
 }
 
 std::int32_t SaisirNombre(const QRect& rectangle, std::uint8_t option, std::int32_t& valeur) {
-  TFicheFenetreSaisie fiche(FenetrePrincipaleVisible());
+  TFicheFenetreSaisie fiche(FenetreDeRattachement());
   fiche.Preparer(option, valeur);
   if (!rectangle.isNull()) fiche.move(rectangle.topLeft());
   const std::int32_t resultat = fiche.ShowModal();

@@ -22,7 +22,7 @@ const Traduction::TTexte Textes[] = {
 }  // namespace
 
 void SaisirNomGroupe(const std::string& defaut, std::string& nom) {
-  TFicheSaisieGroupe fiche(FenetrePrincipaleVisible());
+  TFicheSaisieGroupe fiche(FenetreDeRattachement());
   fiche.SaisieNomGroupe->setText(VersQString(defaut));
   nom.clear();
   if (fiche.ShowModal() == mrOk) nom = DepuisQString(fiche.SaisieNomGroupe->text());

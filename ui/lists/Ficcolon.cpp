@@ -462,7 +462,7 @@ std::string CleTitreDeListe(std::uint8_t genreListe) {
 
 void OuvrirEditionDesListes() {
   delete fiche.data();
-  fiche = new TFicheEditionDesListes(FenetrePrincipaleVisible());
+  fiche = new TFicheEditionDesListes(FenetreDeRattachement());
   fiche->ShowModal();
   if (fiche) {
     fiche->Terminer();

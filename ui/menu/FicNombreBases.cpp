@@ -42,7 +42,7 @@ TFicheNombreBases::TFicheNombreBases(QWidget* owner) : TXeSkinFormArrondie(owner
 namespace FicNombreBases {
 
 bool Parametrer() {
-  TFicheNombreBases fiche(FenetrePrincipaleVisible());
+  TFicheNombreBases fiche(FenetreDeRattachement());
   if (fiche.ShowModal() != mrOk) return false;
   Registre::FixerNombreBases(fiche.EditNombre->value());
   Registre::EcrireNombreBases();

@@ -93,7 +93,7 @@ void TFicheSaisieRenseignement::showEvent(QShowEvent* e) {
 namespace FicSaisieRenseignement {
 
 void Saisir(std::uint8_t genre) {
-  TFicheSaisieRenseignement fiche(FenetrePrincipaleVisible());
+  TFicheSaisieRenseignement fiche(FenetreDeRattachement());
   fiche.Genre = genre;
   if (fiche.ShowModal() != mrOk) return;
   WinSaisieRessources::AppliquerRenseignement(

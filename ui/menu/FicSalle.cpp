@@ -75,7 +75,7 @@ void TFicheSaisieSalle::showEvent(QShowEvent* e) {
 namespace FicSalle {
 
 void Saisir(bool capacite) {
-  TFicheSaisieSalle fiche(FenetrePrincipaleVisible());
+  TFicheSaisieSalle fiche(FenetreDeRattachement());
   fiche.Capacite = capacite;
   fiche.ShowModal();
 }

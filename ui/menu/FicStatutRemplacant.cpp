@@ -129,7 +129,7 @@ void TFicheStatutRemplacant::showEvent(QShowEvent* e) {
 namespace FicStatutRemplacant {
 
 void Ouvrir() {
-  TFicheStatutRemplacant fiche(FenetrePrincipaleVisible());
+  TFicheStatutRemplacant fiche(FenetreDeRattachement());
   if (fiche.ShowModal() != mrOk) return;
   S::AppliquerStatutRemplacant({fiche.Tous, fiche.Aucun}, ModeMatieres);
 }

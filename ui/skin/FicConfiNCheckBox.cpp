@@ -33,7 +33,7 @@ TXeBoutons BoutonsDialogue(TBoutonsMessage b) {
 
 // Shows the dialog; its modal result, the items' states written back.
 std::int32_t Demander(TDemande& d) {
-  TXeCustomNCheckBox f(FenetrePrincipaleVisible(), BoutonsDialogue(d.Boutons), Habillage(1),
+  TXeCustomNCheckBox f(FenetreDeRattachement(), BoutonsDialogue(d.Boutons), Habillage(1),
                        VclDialogue::ImageDuGenre(d.Genre));
   f.SetCaption(VclDialogue::PrefixeTitre() + " - " + VclDialogue::MotDuGenre(d.Genre, d.Boutons));
   f.SetTitreMessage(d.TitreMessage);

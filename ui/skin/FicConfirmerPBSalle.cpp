@@ -15,7 +15,7 @@ std::uint8_t& Choix() {
 std::int32_t ConfirmerProblemeSalle(const std::string& Titre, const std::string& LibelleEffectif,
                                     const std::string& LibelleNombreProfs, bool Afficher) {
   if (!Afficher) return mrYes;
-  TXeConfirmationNCheckBox f(FenetrePrincipaleVisible(), {XeBYes, XeBNo}, Habillage(1));
+  TXeConfirmationNCheckBox f(FenetreDeRattachement(), {XeBYes, XeBNo}, Habillage(1));
   f.SetCaption(Titre);
   f.AjouterCaseACocher(LibelleEffectif, 0, "Effectif", -1, Choix() & ChoixEffectif);
   f.AjouterCaseACocher(LibelleNombreProfs, 0, "NombreProfs", -1, Choix() & ChoixNombreProfs);

@@ -129,7 +129,7 @@ std::unique_ptr<TFichePatience> CreerFichePatience(const TXebsSkinData* Skin,
                                                    const std::string& Message, bool AvecJauge,
                                                    bool AvecInterruption, bool AvecTrace,
                                                    const std::string& TraceEnTete) {
-  return std::make_unique<TFichePatience>(FenetrePrincipaleVisible(), Skin, Titre, Message,
+  return std::make_unique<TFichePatience>(FenetreDeRattachement(), Skin, Titre, Message,
                                           AvecJauge, AvecInterruption, AvecTrace, TraceEnTete);
 }
 

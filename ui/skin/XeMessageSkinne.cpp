@@ -125,7 +125,7 @@ std::int32_t MontrerMessageSkinne(const std::string& Texte, const std::string& T
     }
   } restitution{fenetre, controle, parent, geometrie, visible};
   fenetre = std::make_unique<TXeFicheMessage>(Texte, Titre, Genre, Boutons, Controle,
-                                              FenetrePrincipaleVisible());
+                                              FenetreDeRattachement());
   return fenetre->ShowModal();
 }
 
@@ -139,7 +139,7 @@ std::int32_t AfficherMessageSkinne(bool Afficher, const std::string& Texte,
 
 void AfficherMessageTemporiseSkinne(const std::string& Texte, const std::string& Titre,
                                     std::uint8_t Genre, int DelaiMs) {
-  auto* f = new TXeFicheMessage(Texte, Titre, Genre, {mdbOk}, nullptr, FenetrePrincipaleVisible());
+  auto* f = new TXeFicheMessage(Texte, Titre, Genre, {mdbOk}, nullptr, FenetreDeRattachement());
   f->setAttribute(Qt::WA_DeleteOnClose);
   f->setWindowModality(Qt::NonModal);
   f->show();

@@ -126,7 +126,7 @@ void TXeCustomPatience::MettreAJourJauge() {
 namespace XePatience {
 
 void Patienter(const std::string& Message, const std::function<void()>& Travail) {
-  auto fenetre = std::make_unique<TXeSkinPatience>(FenetrePrincipaleVisible(), Message,
+  auto fenetre = std::make_unique<TXeSkinPatience>(FenetreDeRattachement(), Message,
                                                    TXePatienceOptions{XePOInfinie}, Habillage(1));
   TAffichagePatience affichage(*fenetre);
   Travail();
@@ -135,7 +135,7 @@ void Patienter(const std::string& Message, const std::function<void()>& Travail)
 void PatienterBoucle(const std::string& Message, std::int32_t Nombre,
                      const std::function<void()>& Procedure) {
   auto fenetre = std::make_unique<TXeSkinPatience>(
-      FenetrePrincipaleVisible(), Message,
+      FenetreDeRattachement(), Message,
       TXePatienceOptions{XePOChiffreProgression, XePODecroissant}, Habillage(1));
   fenetre->SetValeurMax(Nombre);
   TAffichagePatience affichage(*fenetre);
@@ -149,7 +149,7 @@ void Installer() {
   Patience::DefinirProcPatience(Patienter);
   Patience::DefinirProcCreerFenetrePatience(
       [](const std::string& m, TXePatienceOptions o) -> std::unique_ptr<TFenetrePatience> {
-        return std::make_unique<TXeSkinPatience>(FenetrePrincipaleVisible(), m, o, Habillage(1));
+        return std::make_unique<TXeSkinPatience>(FenetreDeRattachement(), m, o, Habillage(1));
       });
   Patienc2::DefinirProcedures(Patienter);
   Patienc3::DefinirProcBoucle(PatienterBoucle);

@@ -506,7 +506,7 @@ void TFicheChoixOptionsFusion::EcrireOptions(TDonneesFusion& options) const {
 namespace FicChoixOptionsFusion {
 
 bool ChoisirOptions(const TChoixFusion& choix, TDonneesFusion& options) {
-  TFicheChoixOptionsFusion fiche(choix, options, FenetrePrincipaleVisible());
+  TFicheChoixOptionsFusion fiche(choix, options, FenetreDeRattachement());
   if (fiche.ShowModal() != mrOk) return false;
   fiche.EcrireOptions(options);
   return true;

@@ -11,7 +11,7 @@ namespace zem::FicConfirmationModeOuverture {
 
 std::int32_t Confirmer(const std::string& Titre, const std::string& Message,
                        const std::string& Question) {
-  TXeConfirmationNCheckBox f(FenetrePrincipaleVisible(), {XeBYes, XeBNo}, Habillage(1));
+  TXeConfirmationNCheckBox f(FenetreDeRattachement(), {XeBYes, XeBNo}, Habillage(1));
   f.setObjectName(QStringLiteral("FicheConfirmationModeOuverture"));
   f.SetCaption(Titre);
   f.SetLargeur(LargeurLigne + 2 * TCasesMessage::Marge);

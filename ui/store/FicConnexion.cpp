@@ -143,7 +143,7 @@ void TEcranConnexion::done(int resultat) {
 namespace FicConnexion {
 
 void AfficherDialogue() {
-  VclProtocole::CreerFiche(EcranConnexion, FenetrePrincipaleVisible());
+  VclProtocole::CreerFiche(EcranConnexion, FenetreDeRattachement());
   EcranConnexion->SetXeSkinData(Habillage(1));
   EcranConnexion->SetCaption(Traduction::Traduire("FicConnexionChoixEntree"));
   EcranConnexion->ShowModal();

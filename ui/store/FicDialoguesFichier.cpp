@@ -98,7 +98,7 @@ bool ChoisirFichier(const WinFichier::TDialogueFichier& dialogue, std::string& n
   if (propose.find('*') != std::string::npos) propose.clear();
   for (;;) {
     TTypesFichiers types;
-    QFileDialog d(FenetrePrincipaleVisible(), VersQString(dialogue.Titre), VersQString(dossier));
+    QFileDialog d(FenetreDeRattachement(), VersQString(dialogue.Titre), VersQString(dossier));
     d.setObjectName(QStringLiteral("DialogueFichier"));
     d.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     d.setIconProvider(&types);

@@ -341,7 +341,7 @@ void TFicheModeConsult::done(int resultat) {
 namespace FicModeConsult {
 
 void AfficherModesConsultation() {
-  TFicheModeConsult fiche(FenetrePrincipaleVisible());
+  TFicheModeConsult fiche(FenetreDeRattachement());
   fiche.ShowModal();
 }
 

@@ -81,7 +81,7 @@ namespace FicMotDePasse {
 
 bool DemanderMotDePasse(std::int32_t mode) {
   if (mode != WinMotDePasse::ModeConsultation) return false;
-  TFicheMotDePasse fiche(FenetrePrincipaleVisible());
+  TFicheMotDePasse fiche(FenetreDeRattachement());
   fiche.Mode = static_cast<std::uint8_t>(mode);
   return fiche.ShowModal() == mrOk;
 }

@@ -371,7 +371,7 @@ bool ParametrerGrille(bool conversion, std::int32_t* decalageDebut,
   int resultat = mrCancel;
   bool cree = false;
   {
-    TFicheParametresGrille fiche(FenetrePrincipaleVisible(),
+    TFicheParametresGrille fiche(FenetreDeRattachement(),
                                  conversion ? WinParametresGrille::ChoixBaseCourante()
                                             : WinParametresGrille::ChoixNouvelleBase());
     fiche.Etat.ModeConversion = conversion;

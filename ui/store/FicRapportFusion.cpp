@@ -359,7 +359,7 @@ void TFicheRapportFusion::Disposer() {
 namespace FicRapportFusion {
 
 void AfficherRapport(const TRapportFusion& rapport) {
-  TFicheRapportFusion fiche(rapport, FenetrePrincipaleVisible());
+  TFicheRapportFusion fiche(rapport, FenetreDeRattachement());
   fiche.ShowModal();
 }
 

@@ -343,7 +343,7 @@ void TRechercheFichiers::reject() {
 namespace FicRech {
 
 void RechercherUneBase() {
-  TRechercheFichiers fenetre(FenetrePrincipaleVisible());
+  TRechercheFichiers fenetre(FenetreDeRattachement());
   fenetre.ShowModal();
 }
 

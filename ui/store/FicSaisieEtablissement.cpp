@@ -207,7 +207,7 @@ void CompleterEtablissementPrincipal() {
     return true;
   });
   if (principal == 0) return;
-  TFicheSaisieEtablissement fiche(FenetrePrincipaleVisible());
+  TFicheSaisieEtablissement fiche(FenetreDeRattachement());
   fiche.Etablissement = principal;
   fiche.ShowModal();
 }

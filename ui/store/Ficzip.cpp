@@ -85,7 +85,7 @@ void TFicheZip::reject() {
 namespace Ficzip {
 
 bool CompacterOuRestaurer(std::uint8_t mode, bool baseCourante) {
-  TFicheZip fenetre(FenetrePrincipaleVisible());
+  TFicheZip fenetre(FenetreDeRattachement());
   return WinCompactage::CompacterOuRestaurer(mode, baseCourante, &fenetre);
 }
 

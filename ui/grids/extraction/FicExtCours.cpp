@@ -672,7 +672,7 @@ void TFicheExtractionCours::SupprimerCritere(int liste) {
 namespace FicExtCours {
 
 void DefinirExtractionCours() {
-  TFicheExtractionCours fiche(FenetrePrincipaleVisible());
+  TFicheExtractionCours fiche(FenetreDeRattachement());
   fiche.ShowModal();
 }
 

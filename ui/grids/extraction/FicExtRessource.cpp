@@ -587,7 +587,7 @@ TGenreRessource GenreDeListe(std::uint8_t genreListe) { return WinExtra::GenreDe
 void OuvrirExtractionRessources() {
   const std::uint8_t genreListe = WinAffichage::GenreListeCourante();
   if (GenreDeListe(genreListe) == TGenreRessource::Aucun) return;
-  TFicheExtractionRessource fiche(FenetrePrincipaleVisible(), genreListe);
+  TFicheExtractionRessource fiche(FenetreDeRattachement(), genreListe);
   fiche.ShowModal();
 }
 

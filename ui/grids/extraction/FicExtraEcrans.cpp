@@ -17,7 +17,7 @@ namespace zem::FicExtraEcrans {
 
 bool SaisirTexte(const std::string& titre, const std::string& invite, std::string& texte,
                  int longueur) {
-  TXeCustomBoiteDeDialogue d(FenetrePrincipaleVisible(), {XeBCancel, XeBOK}, Habillage(1));
+  TXeCustomBoiteDeDialogue d(FenetreDeRattachement(), {XeBCancel, XeBOK}, Habillage(1));
   d.setObjectName(QStringLiteral("SaisieTexte"));
   d.SetCaption(titre);
   auto* libelle = new QLabel(VersQString(invite), d.Contenu());

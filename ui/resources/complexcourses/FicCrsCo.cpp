@@ -499,7 +499,7 @@ int OuvrirCoursComplexe() {
   if (cours.empty()) return mrCancel;
   // The course sheet would stand over the editor's grid: hidden meanwhile.
   WinRubri::MasquerFicheCours();
-  TFichePrecisions fiche(cours, FenetrePrincipaleVisible());
+  TFichePrecisions fiche(cours, FenetreDeRattachement());
   return fiche.ShowModal();
 }
 

@@ -255,7 +255,7 @@ void OuvrirGrilleStandard() {
   const std::uint8_t genre = WinGrill::Affichages.GenreListeAffichee == 2
                                  ? OctetDe(TGenreRessource::Classe)
                                  : OctetDe(TGenreRessource::Professeur);
-  TFicheStandard fiche(FenetrePrincipaleVisible(), genre);
+  TFicheStandard fiche(FenetreDeRattachement(), genre);
   if (!fiche.Ouvrir()) return;
   if (fiche.ShowModal() == mrOk)
     fiche.Valider();
