@@ -263,6 +263,16 @@ TEST_F(FenetreMessageTest, AMessageAskedFromAModalFormBelongsToThatForm) {
   EXPECT_EQ(FenetreDeRattachement(), &forme);
   forme.hide();
   EXPECT_NE(FenetreDeRattachement(), &forme);
+
+  // A window the user works in, modal or not (a calculation's window), owns
+  // the question it asks.
+  QWidget calcul;
+  calcul.show();
+  calcul.activateWindow();
+  for (int i = 0; i < 50 && QApplication::activeWindow() != &calcul; ++i)
+    QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::activeWindow(), &calcul);
+  EXPECT_EQ(FenetreDeRattachement(), &calcul);
 }
 
 }  // namespace

@@ -96,6 +96,12 @@ QWidget* FenetrePrincipaleVisible() {
 QWidget* FenetreDeRattachement() {
   if (QWidget* modale = QApplication::activeModalWidget(); modale && modale->isVisible())
     return modale;
+  // A window the user works in without it being modal (a calculation's
+  // window, a floating sheet) owns what it asks as well.
+  if (QWidget* active = QApplication::activeWindow();
+      active && active->isVisible() && active->isWindow() &&
+      (active->windowType() == Qt::Window || active->windowType() == Qt::Dialog))
+    return active;
   return FenetrePrincipaleVisible();
 }
 

@@ -58,7 +58,8 @@ QWidget* FenetrePrincipaleVisible();
 // The window a new dialog, message or wait window must belong to: the modal
 // window in front when there is one (a message asked from a print form must
 // stand before that form, not behind it where some window managers stack a
-// dialog of the main window), else the main window as above.
+// dialog of the main window), else the active window the user works in,
+// else the main window as above.
 QWidget* FenetreDeRattachement();
 
 // Moves a window that grew or was placed past the work area of its screen
