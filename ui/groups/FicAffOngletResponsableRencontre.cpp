@@ -165,9 +165,11 @@ void Initialiser() {
   Crochets::Declarer("FicAffOngletResponsableRencontre::Services", "zem_ui_groups_ecrans",
                      Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServices, CreerDisponibilite),
+                         ZEM_CROCHET(TServices, CreerDisponibilite,
+                                     "FicAffGrilleIndisponibiliteRencontre"),
                          ZEM_CROCHET(TServices, CreerGrille, "FicAffGrilleRencontre"),
-                         ZEM_CROCHET_PROVISOIRE(TServices, ExisteEleveSansResponsable),
+                         ZEM_CROCHET(TServices, ExisteEleveSansResponsable,
+                                     "FicAffGrilleIndisponibiliteRencontre"),
                      });
 }
 
