@@ -265,10 +265,20 @@ std::string TFicheAffIndisponibiliteRencontre::Titre(const TSessionRencontre& s)
     return titre;
   }
   const auto n = static_cast<std::int32_t>(elements_.size());
+  // Without a title of the display, the names alone.
+  const bool seul = TitreAffichage().empty();
+  const auto avecTitre = [&](const std::string& nom, std::int32_t nombre, const std::string& mot) {
+    if (!seul) return TitreAvecRessource(nom, nombre, mot);
+    if (nombre <= 1) return nom;
+    std::string t = std::to_string(nombre);
+    t += ' ';
+    t += mot;
+    return t;
+  };
   if (genre_ == GenreProfesseur) {
     if (n == 1)
-      return TitreAvecRessource(WinProfesseur::LibelleProfesseur(elements_.front(), 2), 1, "");
-    return TitreAvecRessource(" ", n, Traduire("WinConstProfesseursMin"));
+      return avecTitre(WinProfesseur::LibelleProfesseur(elements_.front(), 2), 1, "");
+    return avecTitre(" ", n, Traduire("WinConstProfesseursMin"));
   }
   // A full name without civility starts with its blank.
   auto complet = [](std::uint32_t r) {
@@ -276,7 +286,7 @@ std::string TFicheAffIndisponibiliteRencontre::Titre(const TSessionRencontre& s)
     const auto d = t.find_first_not_of(' ');
     return d == std::string::npos ? std::string() : t.substr(d);
   };
-  if (n == 1) return TitreAvecRessource(complet(elements_.front()), 1, "");
+  if (n == 1) return avecTitre(complet(elements_.front()), 1, "");
   if (WinAffichage::InfosListe(4).Selection.Nombre == 1) {
     for (std::size_t i = 0; i < elements_.size(); ++i) {
       if (i > 0) {
@@ -290,7 +300,7 @@ std::string TFicheAffIndisponibiliteRencontre::Titre(const TSessionRencontre& s)
     titre += Traduire("FicAffGrilleIndisponibiliteRencontreIndisDe");
     return titre;
   }
-  return TitreAvecRessource(" ", n, Traduire("WinConstResponsablesMin"));
+  return avecTitre(" ", n, Traduire("WinConstResponsablesMin"));
 }
 
 void TFicheAffIndisponibiliteRencontre::Peindre(std::int32_t ancre, std::int32_t courante) {

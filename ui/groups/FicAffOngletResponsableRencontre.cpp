@@ -107,7 +107,8 @@ void TFicheAffichageOngletResponsable::Heberger(QWidget* hote) {
   if (!heberge_) return;
   QWidget* p = heberge_->PanneauPrincipal();
   if (!p) return;
-  const bool visible = grille_ ? false : p->isVisible();
+  // Shown by its own attachment (its host may not be on screen yet).
+  const bool visible = grille_ ? false : !p->isHidden();
   FicAffInfosEleveIdent::PreterPanneau(p, hote);
   if (grille_ || visible) p->show();
   heberge_->Actualiser(0);
