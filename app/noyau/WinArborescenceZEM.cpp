@@ -256,6 +256,10 @@ const TDefAffichage DefAffichages[] = {
      "Rencontres"},
     {"RENC", "PROF", "ZEM", 4, 'E', -1, 0, "WinArborescenceRencontresProfesseurEmploiDuTemps",
      "Grille"},
+    // Numbered after the others: the menus and the students list tell the
+    // tab's displays by their numbers.
+    {"RENC", "PARELE", "INDISPO", 5, 'C', -1, 0,
+     "WinArborescenceRencontresParentEleveIndisponibilite", "Indisponibilités"},
     {"RENC", "PARELE", "DESI", 1, 'L', -1, 0, "WinArborescenceRencontresParentEleveDesiderata",
      "Souhaits", nullptr, nullptr, 3},
     {"RENC", "PARELE", "COURS", 2, 'L', -1, 0, "WinArborescenceRencontresParentEleveCours",

@@ -9,16 +9,21 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
+#include "features/meetings/FicListeEleveRencontre.h"
+#include "features/meetings/WinAffRencontre.h"
 #include "features/meetings/WinAffSessionRencontre.h"
 #include "features/meetings/WinDisponibiliteRencontre.h"
 #include "features/meetings/WinSessionRencontre.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
+#include "model/relations/WinResponsable.h"
 #include "model/relations/WinResponsablesEleve.h"
+#include "model/resources/WinProfesseur.h"
 #include "store/WinFichier.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
+#include "ui/groups/FicAffOngletResponsableRencontre.h"
 #include "ui/skin/XeCustomGrille.h"
 #include "ui/skin/XePanelTitre.h"
 
@@ -43,6 +48,10 @@ const Traduction::TTexte TextesIndisponibilites[] = {
      "Sélectionnez les professeurs dont vous voulez voir les indisponibilités."},
     {"FicAffOngletResponsableDisponibiliteRencontreSansSelec3",
      "Sélectionnez les élèves dont vous voulez voir les indisponibilités des parents."},
+    {"FicAffGrilleIndisponibiliteRencontreEtDe", "et de"},
+    {"FicAffGrilleIndisponibiliteRencontreIndisDe", "indisponibilités"},
+    {"WinConstProfesseursMin", "professeurs"},
+    {"WinConstResponsablesMin", "responsables"},
 };
 
 constexpr TColor CouleurFermee = 0xCC6600;
@@ -110,7 +119,7 @@ TFicheAffIndisponibiliteRencontre::TFicheAffIndisponibiliteRencontre() {
     DessinerCellule(g, x, y, r);
   };
   GrilleDisponibilite->SurRequeteSeparateurGrille = [](TCustomGrille& g, int sens,
-                                                        TListCoord cellule) {
+                                                       TListCoord cellule) {
     // Hours apart in full lines; a quarter of an hour in full, the other
     // five minutes in half lines.
     if (sens == 0) return 0;
@@ -166,6 +175,7 @@ void TFicheAffIndisponibiliteRencontre::Sortir() { elements_.clear(); }
 void TFicheAffIndisponibiliteRencontre::Actualiser(std::int32_t) {
   const std::uint32_t session = RSR::SessionRencontreCourante();
   elements_.clear();
+  std::uint32_t eleves = 0;
   std::string message = Aff::TexteAucuneSessionRencontre();
   if (message.empty()) {
     if (genre_ == GenreSession) {
@@ -179,18 +189,20 @@ void TFicheAffIndisponibiliteRencontre::Actualiser(std::int32_t) {
           elements_.push_back(numero);
           continue;
         }
-        // The parents linked to each selected student.
-        TGardePosition garde(WinResponsablesEleve::Unite());
-        if (WinResponsablesEleve::AllerAuxResponsablesDeLEleve(numero))
-          for (const std::uint32_t r : {WinResponsablesEleve::Unite().Tampon()->Responsable1,
-                                        WinResponsablesEleve::Unite().Tampon()->Responsable2})
-            if (r != 0 && std::find(elements_.begin(), elements_.end(), r) == elements_.end())
-              elements_.push_back(r);
+        ++eleves;
+        for (const std::uint32_t r : ParentsMontres(numero, infos.Selection.Nombre == 1))
+          if (std::find(elements_.begin(), elements_.end(), r) == elements_.end())
+            elements_.push_back(r);
       }
-      if (elements_.empty())
-        message = Traduire(genre_ == GenreProfesseur
-                               ? "FicAffRencontreProfesseurSansSelecIndisp"
-                               : "FicAffOngletResponsableDisponibiliteRencontreSansSelec3");
+      if (elements_.empty()) {
+        if (genre_ == GenreProfesseur)
+          message = Traduire("FicAffRencontreProfesseurSansSelecIndisp");
+        else if (eleves > 0 && FicListeEleveRencontre::ExisteEleveSansResponsable())
+          message = Traduire("FicAffOngletResponsableDesideratasRencontreSansSelec1") + "\n" +
+                    Traduire("FicAffOngletResponsableDesideratasRencontreSansSelec2");
+        else
+          message = Traduire("FicAffOngletResponsableDisponibiliteRencontreSansSelec3");
+      }
     }
   }
   LabelMessage->setText(VersQString(message));
@@ -201,22 +213,19 @@ void TFicheAffIndisponibiliteRencontre::Actualiser(std::int32_t) {
   GBDureeInterRencontres->setVisible(grille && genre_ == GenreSession);
   if (grille) {
     const TSessionRencontre& s = *RSR::Unite().Vue().Si(session);
-    std::string titre = s.Libelle.str();
-    if (genre_ == GenreSession) {
-      titre += " - ";
-      titre += Traduire("FicAffGrilleIndisponibiliteRencontrePauses");
-    }
-    PanelTitreGrille->SetCaption(titre);
+    PanelTitreGrille->SetCaption(Titre(s));
     masque_ = Aff::MasqueIndisponibilites(session, genre_, elements_);
     const std::int32_t heures = RSR::NombreDHeuresSessionRencontre(session);
     GrilleDisponibilite->SetColCount(heures);
     GrilleDisponibilite->SetVisibleCol(std::min(heures, 7));
     std::vector<std::string> colonnes, lignes;
-    for (std::int32_t h = 0; h < heures; ++h) colonnes.push_back(Aff::TexteHeure((h + s.DebutSession / 60) * 60));
+    for (std::int32_t h = 0; h < heures; ++h)
+      colonnes.push_back(Aff::TexteHeure((h + s.DebutSession / 60) * 60));
     for (int l = 0; l < 12; ++l) lignes.push_back(l == 0 ? " " : std::to_string(l * 5));
     GrilleDisponibilite->SetTitreColonnes(colonnes);
     GrilleDisponibilite->SetTitreLignes(lignes);
-    ComboDureeInterRencontreProfesseurs->setCurrentIndex(std::clamp(s.DureeInterRencontresProfesseurs, 0, 10));
+    ComboDureeInterRencontreProfesseurs->setCurrentIndex(
+        std::clamp(s.DureeInterRencontresProfesseurs, 0, 10));
     ComboDureeInterRencontreResponsables->setCurrentIndex(
         std::clamp(s.DureeInterRencontresResponsables, 0, 10));
     const bool modifiable = !WinFichier::EnConsultation();
@@ -227,6 +236,73 @@ void TFicheAffIndisponibiliteRencontre::Actualiser(std::int32_t) {
   GrilleDisponibilite->PanneauCellules()->update();
 }
 
+std::vector<std::uint32_t> TFicheAffIndisponibiliteRencontre::ParentsMontres(std::uint32_t eleve,
+                                                                             bool seul) const {
+  const std::uint32_t p1 = WinResponsable::NumeroResponsable1DeLEleve(eleve);
+  const std::uint32_t p2 = WinResponsable::NumeroResponsable2DeLEleve(eleve);
+  // Hosted in a guardian's tab, one student shows the guardian of the tab
+  // (both when both are addressed together).
+  const int choix = seul && FicAffOngletResponsableRencontre::DisponibiliteEntree
+                        ? WinResponsable::GenreResponsablesRencontre
+                        : 3;
+  std::vector<std::uint32_t> v;
+  if (choix == 1 || choix == 2) {
+    const std::uint32_t r = choix == 1 ? p1 : p2;
+    if (r != 0) v.push_back(r);
+    return v;
+  }
+  for (const std::uint32_t r : {p1, p2})
+    if (r != 0) v.push_back(r);
+  return v;
+}
+
+std::string TFicheAffIndisponibiliteRencontre::Titre(const TSessionRencontre& s) const {
+  std::string titre;
+  if (genre_ == GenreSession) {
+    titre = s.Libelle.str();
+    titre += " - ";
+    titre += Traduire("FicAffGrilleIndisponibiliteRencontrePauses");
+    return titre;
+  }
+  const auto n = static_cast<std::int32_t>(elements_.size());
+  // Without a title of the display, the names alone.
+  const bool seul = TitreAffichage().empty();
+  const auto avecTitre = [&](const std::string& nom, std::int32_t nombre, const std::string& mot) {
+    if (!seul) return TitreAvecRessource(nom, nombre, mot);
+    if (nombre <= 1) return nom;
+    std::string t = std::to_string(nombre);
+    t += ' ';
+    t += mot;
+    return t;
+  };
+  if (genre_ == GenreProfesseur) {
+    if (n == 1)
+      return avecTitre(WinProfesseur::LibelleProfesseur(elements_.front(), 2), 1, "");
+    return avecTitre(" ", n, Traduire("WinConstProfesseursMin"));
+  }
+  // A full name without civility starts with its blank.
+  auto complet = [](std::uint32_t r) {
+    std::string t = WinResponsable::NomCompletResponsable(r);
+    const auto d = t.find_first_not_of(' ');
+    return d == std::string::npos ? std::string() : t.substr(d);
+  };
+  if (n == 1) return avecTitre(complet(elements_.front()), 1, "");
+  if (WinAffichage::InfosListe(4).Selection.Nombre == 1) {
+    for (std::size_t i = 0; i < elements_.size(); ++i) {
+      if (i > 0) {
+        titre += ' ';
+        titre += Traduire("FicAffGrilleIndisponibiliteRencontreEtDe");
+        titre += ' ';
+      }
+      titre += complet(elements_[i]);
+    }
+    titre += " - ";
+    titre += Traduire("FicAffGrilleIndisponibiliteRencontreIndisDe");
+    return titre;
+  }
+  return avecTitre(" ", n, Traduire("WinConstResponsablesMin"));
+}
+
 void TFicheAffIndisponibiliteRencontre::Peindre(std::int32_t ancre, std::int32_t courante) {
   const std::uint32_t session = RSR::SessionRencontreCourante();
   if (WinFichier::EnConsultation() || elements_.empty()) return;
@@ -235,8 +311,8 @@ void TFicheAffIndisponibiliteRencontre::Peindre(std::int32_t ancre, std::int32_t
     const std::uint32_t w = masque_[static_cast<std::size_t>(m)];
     rendreDisponible_ = genre_ == GenreSession ? (w & 0x40000000u) != 0 : (w & 0x20000000u) != 0;
   }
-  Aff::PeindreIndisponibilites(session, genre_, elements_, Aff::MinutesPeintes(session, ancre, courante),
-                               !rendreDisponible_);
+  Aff::PeindreIndisponibilites(session, genre_, elements_,
+                               Aff::MinutesPeintes(session, ancre, courante), !rendreDisponible_);
   masque_ = Aff::MasqueIndisponibilites(session, genre_, elements_);
   GrilleDisponibilite->PanneauCellules()->update();
 }
@@ -266,15 +342,17 @@ void TFicheAffIndisponibiliteRencontre::DessinerCellule(TCustomGrille& grille, i
     const int haut = std::max(minuteAncre_ % 60, minuteCourante_ % 60);
     if (mg / 60 >= h0 && mg / 60 <= h1 && mg % 60 >= bas && mg % 60 <= haut) {
       TColor couleur = rendreDisponible_ ? clGray : genre_ == GenreSession ? CouleurFermee : clRed;
-      if (genre_ != GenreSession && rendreDisponible_ && (w & 0x40000000u)) couleur = CouleurFermeeAilleurs;
+      if (genre_ != GenreSession && rendreDisponible_ && (w & 0x40000000u))
+        couleur = CouleurFermeeAilleurs;
       c.CouleurPinceau = couleur;
       c.RemplirRect(r);
       return;
     }
   }
   if (!(w & 0x20000000u)) {
-    c.CouleurPinceau = (w & 0x40000000u) ? (genre_ == GenreSession ? CouleurFermee : CouleurFermeeAilleurs)
-                                         : clGray;
+    c.CouleurPinceau = (w & 0x40000000u)
+                           ? (genre_ == GenreSession ? CouleurFermee : CouleurFermeeAilleurs)
+                           : clGray;
     c.RemplirRect(r);
   } else if (w & 0x10000000u) {
     c.CouleurPinceau = clRed;
@@ -321,12 +399,31 @@ namespace FicAffGrilleIndisponibiliteRencontre {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesIndisponibilites);
-  WinArborescenceZEM::EnregistrerFiche(
-      "RENC", "SESS", "LISTE",
-      {"TFicheAffIndisponibiliteRencontre", [] { return new TFicheAffIndisponibiliteRencontre; }});
+  // Beside the sessions list the session's pauses; beside the teachers
+  // list the selected teachers'.
+  for (const char* onglet : {"SESS", "PROF"})
+    WinArborescenceZEM::EnregistrerFiche("RENC", onglet,
+                                         std::string_view(onglet) == "SESS" ? "LISTE" : "INDISPO",
+                                         {"TFicheAffIndisponibiliteRencontre",
+                                          [] { return new TFicheAffIndisponibiliteRencontre; }});
+  // Parents et élèves: the guardian tabs host the display for the parents
+  // of the selected student.
+  WinArborescenceZEM::EnregistrerFiche("RENC", "PARELE", "INDISPO",
+                                       {"TFicheAffichageOngletDisponibiliteResponsable", [] {
+                                          return new TFicheAffichageOngletResponsable(false);
+                                        }});
+  FicAffOngletResponsableRencontre::Services.CreerDisponibilite = [] {
+    return static_cast<TFormAffichageZEM*>(new TFicheAffIndisponibiliteRencontre);
+  };
+  FicAffOngletResponsableRencontre::Services.ExisteEleveSansResponsable =
+      &FicListeEleveRencontre::ExisteEleveSansResponsable;
 }
 
-void Finaliser() { delete Instance(); }
+void Finaliser() {
+  FicAffOngletResponsableRencontre::Services.CreerDisponibilite = {};
+  FicAffOngletResponsableRencontre::Services.ExisteEleveSansResponsable = {};
+  delete Instance();
+}
 
 }  // namespace FicAffGrilleIndisponibiliteRencontre
 }  // namespace zem

@@ -8,6 +8,7 @@
 // them again.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/FicAffichageZEM.h"
@@ -19,6 +20,7 @@ class QLabel;
 namespace zem {
 
 class TCustomGrille;
+struct TSessionRencontre;
 class TXeCustomGrille;
 class TXeSkinPanelTitre;
 
@@ -59,6 +61,9 @@ class TFicheAffIndisponibiliteRencontre : public TFormAffichageZEM {
   void Disposer();
   std::int32_t MinuteGrille(int colonne, int ligne) const { return colonne * 60 + ligne * 5; }
   std::int32_t MinuteJournee(std::int32_t minuteGrille) const;
+  // The parents shown for a selected student; `seul` when he is the only one.
+  std::vector<std::uint32_t> ParentsMontres(std::uint32_t eleve, bool seul) const;
+  std::string Titre(const TSessionRencontre& s) const;
 
   std::uint8_t genre_ = 1;
   std::vector<std::uint32_t> elements_;

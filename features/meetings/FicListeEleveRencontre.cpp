@@ -6,6 +6,7 @@
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "features/meetings/FicChoixSessionRencontre.h"
+#include "features/meetings/WinGenerationRencontre.h"
 #include "features/meetings/WinSessionRencontre.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
@@ -13,6 +14,7 @@
 #include "store/Traces.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/graphpan.h"
+#include "ui/groups/WinInfosEleve.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
@@ -215,6 +217,11 @@ bool ExisteEleveSansResponsable() {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesEleveRencontre);
+  // The guardians sheet changes a student's parents: his meetings follow.
+  WinInfosEleve::Services.AjusterRencontresSeparees = [](std::uint32_t eleve, bool) {
+    WinGenerationRencontre::AjusterRencontresSeparees(eleve);
+  };
+  WinInfosEleve::Services.AjusterRencontresAuResponsable = &WinGenerationRencontre::AjusterRencontresAuResponsable;
   for (const char* onglet : {"PARELE", "ELEVE"})
     WinArborescenceZEM::EnregistrerFenetreListe(
         "RENC", onglet, "",

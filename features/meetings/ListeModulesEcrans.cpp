@@ -61,8 +61,14 @@ void InstallerCommandes() {
     A::ExtraireRencontresDesRessourcesSelectionnees(static_cast<std::uint8_t>(tag));
   });
   WinCommandesMenus::DefinirOperation("WinAffRencontre.ToutSelectionner", [](M) {
+    // Over the grid or the planning the list beside keeps its selection:
+    // the display alone is drawn again.
+    const bool affichage = A::AffichageGrilleRencontreActif || A::AffichagePlanningRencontreActif;
     A::SelectionnerToutesLesRencontres();
-    WinAffichage::ActualiserAffichage(true, 0, 1, 1);
+    if (affichage)
+      WinAffichage::ActualiserAffichage(false, 0, 0, 1);
+    else
+      WinAffichage::ActualiserAffichage(true, 0, 1, 1);
   });
   WinCommandesMenus::DefinirOperation("FicCalculRencontres.AfficherCalcul",
                                       [](std::int32_t) { FicCalculRencontres::AfficherCalcul(); });

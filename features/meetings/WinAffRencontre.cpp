@@ -20,8 +20,8 @@
 #include "model/courses/WinCours.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
-#include "model/relations/WinRelationSessionRencontreProfSalle.h"
 #include "model/relations/WinRelationRessourceEleve.h"
+#include "model/relations/WinRelationSessionRencontreProfSalle.h"
 #include "model/relations/WinResponsable.h"
 #include "model/relations/WinResponsablesEleve.h"
 #include "model/resources/WinClasse.h"
@@ -106,7 +106,8 @@ const Traduction::TTexte Textes[] = {
     {"WinAffRencontreConfirmerModifMatiere",
      "Confirmez-vous le changement de matière des rencontres sélectionnées ?"},
     {"WinAffRencontreModifImpossible", "Modification impossible"},
-    {"WinAffRencontreDureeHorsLimite", "La durée d'une rencontre doit être comprise entre 3 et 30 mn."},
+    {"WinAffRencontreDureeHorsLimite",
+     "La durée d'une rencontre doit être comprise entre 3 et 30 mn."},
     {"WinAffRencontreDureeNonModifable",
      "Cette durée est trop longue pour la place de la rencontre."},
     {"WinAffRencontreConfirmerModifDuree",
@@ -141,7 +142,8 @@ const Traduction::TTexte Textes[] = {
      "Confirmez-vous le dépositionnement des autres"},
     {"WinAffRencontreTraitementEnCours", "Traitement en cours..."},
     {"WinAffRencontreAucuneRencontreTraitee", "Aucune rencontre n'a été traitée."},
-    {"WinAffRencontreImpossibleCarVerrouillees", "Les rencontres verrouillées ne peuvent pas être supprimées."},
+    {"WinAffRencontreImpossibleCarVerrouillees",
+     "Les rencontres verrouillées ne peuvent pas être supprimées."},
     {"WinAffRencontreConfirmerSuppressionLaRencontre",
      "Confirmez-vous la suppression de la rencontre sélectionnée ?"},
     {"WinAffRencontreConfirmerSuppressionLesRencontres",
@@ -427,7 +429,8 @@ void RemplirListeRencontres() {
 void TrierListeRencontres(std::string_view nomColonne) {
   if (!liste_) return;
   const std::string_view c = nomColonne.substr(0, std::min<std::size_t>(30, nomColonne.size()));
-  std::unordered_map<std::uint32_t, std::int32_t> profs = Rangs(WinProfesseur::Unite(), WinProfesseur::IndexNoms);
+  std::unordered_map<std::uint32_t, std::int32_t> profs =
+      Rangs(WinProfesseur::Unite(), WinProfesseur::IndexNoms);
   std::unordered_map<std::uint32_t, std::int32_t> eleves =
       Rangs(WinEleve::Unite(), WinEleve::IndexNomPrenomDate);
   std::unordered_map<std::uint32_t, std::int32_t> autres;
@@ -443,27 +446,43 @@ void TrierListeRencontres(std::string_view nomColonne) {
   bool connue = true;
   for (TLigneRencontre& l : liste_->Lignes) {
     std::int32_t& k = l.CleTri1;
-    if (c == "ColDebutRencontre") k = l.Place;
-    else if (c == "ColDureeRencontre") k = l.Duree;
-    else if (c == "ColEtatRencontre") k = l.Etat;
-    else if (c == "ColNomProfesseur") k = Rang(profs, l.Professeur);
-    else if (c == "ColVoeuProfesseur") k = l.VoeuProfesseur;
-    else if (c == "ColNomEleve") k = Rang(eleves, l.Eleve);
-    else if (c == "ColVoeuEleve") k = l.VoeuEleve;
+    if (c == "ColDebutRencontre")
+      k = l.Place;
+    else if (c == "ColDureeRencontre")
+      k = l.Duree;
+    else if (c == "ColEtatRencontre")
+      k = l.Etat;
+    else if (c == "ColNomProfesseur")
+      k = Rang(profs, l.Professeur);
+    else if (c == "ColVoeuProfesseur")
+      k = l.VoeuProfesseur;
+    else if (c == "ColNomEleve")
+      k = Rang(eleves, l.Eleve);
+    else if (c == "ColVoeuEleve")
+      k = l.VoeuEleve;
     else if (c == "ColResponsable")
       k = Rang(autres, l.Responsable1 != 0 ? l.Responsable1 : l.Responsable2);
-    else if (c == "ColMatiereRencontre") k = Rang(autres, l.Matiere);
-    else if (c == "ColSalleRencontre") k = Rang(autres, l.Salle);
-    else if (c == "ColClasseEleve") k = Rang(autres, l.Classe);
-    else if (c == "ColVoeuFacultatif") k = niveau(l, 0);
-    else if (c == "ColVoeuSouhaite") k = niveau(l, 1);
-    else if (c == "ColVoeuIndispensable") k = niveau(l, 2);
-    else if (c == "ColVoeuPasRencontre") k = niveau(l, 3);
-    else if (c == "ColPrioriteRencontre") k = l.ClassePriorite;
-    else connue = false;
+    else if (c == "ColMatiereRencontre")
+      k = Rang(autres, l.Matiere);
+    else if (c == "ColSalleRencontre")
+      k = Rang(autres, l.Salle);
+    else if (c == "ColClasseEleve")
+      k = Rang(autres, l.Classe);
+    else if (c == "ColVoeuFacultatif")
+      k = niveau(l, 0);
+    else if (c == "ColVoeuSouhaite")
+      k = niveau(l, 1);
+    else if (c == "ColVoeuIndispensable")
+      k = niveau(l, 2);
+    else if (c == "ColVoeuPasRencontre")
+      k = niveau(l, 3);
+    else if (c == "ColPrioriteRencontre")
+      k = l.ClassePriorite;
+    else
+      connue = false;
     if (!connue) break;
     l.CleTri2 = (c == "ColNomProfesseur" || c == "ColClasseEleve") ? Rang(eleves, l.Eleve)
-                                                                    : Rang(profs, l.Professeur);
+                                                                   : Rang(profs, l.Professeur);
   }
   liste_->OrdreAJour = false;
 }
@@ -471,7 +490,8 @@ void TrierListeRencontres(std::string_view nomColonne) {
 std::vector<std::uint32_t> RencontresDeLaListe() {
   std::vector<std::uint32_t> v;
   if (!liste_) return v;
-  for (std::size_t i = 0; i < NombreLignesRencontres(); ++i) v.push_back(LigneRencontre(i).Rencontre);
+  for (std::size_t i = 0; i < NombreLignesRencontres(); ++i)
+    v.push_back(LigneRencontre(i).Rencontre);
   return v;
 }
 
@@ -503,8 +523,8 @@ std::vector<TEleveSession> ElevesDeLaSession(std::uint32_t session, std::uint32_
   std::vector<TEleveSession> v;
   for (auto& [e, x] : eleves) {
     const TParentsDeLEleve p = ParentsDe(e);
-    x.SansResponsable = !WinResponsable::Unite().Vue().Si(p.Premier) &&
-                        !WinResponsable::Unite().Vue().Si(p.Second);
+    x.SansResponsable =
+        !WinResponsable::Unite().Vue().Si(p.Premier) && !WinResponsable::Unite().Vue().Si(p.Second);
     v.push_back(x);
   }
   const std::unordered_map<std::uint32_t, std::int32_t> rangs =
@@ -597,8 +617,68 @@ void SelectionnerElevesDesRencontres() {
   SelectionnerDesRencontres(GenreEleves, &TRencontre::PointeurEleve);
 }
 
+std::vector<std::uint32_t> RencontresPlaceesAffichees() {
+  const std::uint32_t session = Session();
+  std::vector<std::uint32_t> v;
+  if (session == 0) return v;
+  const auto placee = [](const TRencontre& r) {
+    return r.Etat == Impose || r.Etat == ToujoursPose || r.Etat == Pose;
+  };
+  const auto ajouter = [&](std::uint32_t n) {
+    const TRencontre* r = RRE::Unite().Vue().Si(n);
+    if (r && r->PointeurSessionRencontre == session && placee(*r)) v.push_back(n);
+  };
+  TGardePosition garde(RRE::Unite());
+  const std::uint8_t liste = WinAffichage::GenreListeCourante();
+  if (AffichagePlanningRencontreActif || (liste != GenreProfesseurs && liste != GenreEleves)) {
+    // The planning: the meetings of the class chosen, or the whole session.
+    const std::uint32_t classe = ClasseRencontreCourante();
+    RRE::ParcourirRencontresDeLaSession(session, [&] {
+      if (classe == 0 || RRE::Unite().Tampon()->PointeurClasse == classe)
+        ajouter(RRE::Unite().NumeroCourant());
+      return false;
+    });
+  } else {
+    // The grid: the first element chosen in the list beside it.
+    const TypeInfosListe& infos = WinAffichage::InfosListe(liste);
+    if (infos.Selection.Nombre == 0) return v;
+    std::uint32_t element = infos.Selection.Valeur(1), g = 0;
+    if (infos.ElementVersRessource && !infos.ElementVersRessource(element, element, g)) return v;
+    if (liste == GenreProfesseurs) {
+      RRE::ParcourirRencontresDuProfesseurDansLaSession(session, element, [&] {
+        ajouter(RRE::Unite().NumeroCourant());
+        return false;
+      });
+    } else {
+      // The parents the grid shows: those of the guardian tab, both when
+      // addressed together.
+      const TParentsDeLEleve p = ParentsDe(element);
+      const std::uint8_t choix = WinResponsable::GenreResponsablesRencontre;
+      TGardePosition gardeLiens(RRR::Unite());
+      for (const std::uint32_t parent : {choix == 2 ? 0u : p.Premier, choix == 1 ? 0u : p.Second})
+        if (parent != 0)
+          RRR::ParcourirRencontresDuResponsable(parent, [&] {
+            ajouter(RRR::Unite().Tampon()->Rencontre);
+            return false;
+          });
+      std::sort(v.begin(), v.end());
+      v.erase(std::unique(v.begin(), v.end()), v.end());
+    }
+  }
+  return v;
+}
+
 void SelectionnerToutesLesRencontres() {
   TResumeSelectionRencontres& resume = WinRbRct::ResumeSelectionRencontres();
+  if (AffichageGrilleRencontreActif || AffichagePlanningRencontreActif) {
+    // What the grid or the planning shows placed, the list beside it left
+    // as it is.
+    const std::vector<std::uint32_t> v = RencontresPlaceesAffichees();
+    WinRbRct::ReinitialiserResume(resume, Session());
+    for (const std::uint32_t n : v) WinRbRct::AjouterRencontreAuResume(n, resume);
+    PropagerSelectionRencontres(v, nullptr);
+    return;
+  }
   WinRbRct::ReinitialiserResume(resume, Session());
   for (std::size_t i = 0; i < NombreLignesRencontres(); ++i)
     WinRbRct::AjouterRencontreAuResume(LigneRencontre(i).Rencontre, resume);
@@ -660,9 +740,12 @@ void ExtraireRencontresDesRessourcesSelectionnees(std::uint8_t mode) {
 
 std::uint32_t CouleurEtatRencontre(std::uint8_t etat) {
   switch (etat) {
-    case EnEchec: return 0x0000FF;
-    case NonPlace: return 0xFF0000;
-    default: return 0;
+    case EnEchec:
+      return 0x0000FF;
+    case NonPlace:
+      return 0xFF0000;
+    default:
+      return 0;
   }
 }
 
@@ -728,7 +811,7 @@ int NiveauDeColonne(std::string_view nomColonne) {
 
 std::uint8_t VoeuDeLaVue(const TLigneRencontre& ligne) {
   return WinAffichage::GenreListeCourante() == GenreProfesseurs ? ligne.VoeuProfesseur
-                                                                 : ligne.VoeuEleve;
+                                                                : ligne.VoeuEleve;
 }
 
 std::string BulleRencontre(const TLigneRencontre& l, std::string_view c) {
@@ -791,7 +874,8 @@ bool AffecterSalleRencontreProfesseur(std::uint32_t professeur, std::uint32_t sa
 
 bool GestionRencontresPossible() {
   const std::string titre = Traduire("WinAffRencontreGestionImpossible");
-  if (WinPreference::InfosBaseCourante().GererEleves == 0 || WinEleve::Unite().Vue().Nombre() == 0) {
+  if (WinPreference::InfosBaseCourante().GererEleves == 0 ||
+      WinEleve::Unite().Vue().Nombre() == 0) {
     Informer(Traduire("WinAffRencontreCreerElevesPourGerer") + "\n" +
                  Traduire("WinAffRencontreImporterOuActiverEleves"),
              titre);
@@ -848,7 +932,8 @@ void CreerRencontresEleveProfesseur(std::uint32_t eleve, std::uint32_t professeu
       !RRE::CreerRencontre(session, eleve, professeur))
     return;
   const std::uint32_t n = RRE::Unite().NumeroCourant();
-  if (!RRE::Unite().Tampon()->CreationManuelle) RRE::ModifierCreationManuelleRencontreCourante(true);
+  if (!RRE::Unite().Tampon()->CreationManuelle)
+    RRE::ModifierCreationManuelleRencontreCourante(true);
   const std::vector<std::uint32_t> lies = ParentsDeLaRencontre(n);
   for (const std::uint32_t parent : parents)
     if (std::find(lies.begin(), lies.end(), parent) == lies.end())
@@ -968,7 +1053,7 @@ void ModifierDureeRencontres() {
   WinAffichage::ActualiserAffichage(true, 1, 1, 0);
   if (changees < v.size() && v.size() > 1)
     Informer(Format(Traduire("WinAffRencontreXModifSurY"), static_cast<int>(changees),
-                   static_cast<int>(v.size())));
+                    static_cast<int>(v.size())));
 }
 
 bool ModifierVoeuRencontre(std::uint32_t rencontre, bool professeur, std::uint8_t niveau) {
@@ -1013,11 +1098,13 @@ std::uint32_t SaisieRapideVoeu(std::uint8_t niveau, const std::vector<std::uint3
   const bool professeur = WinAffichage::GenreListeCourante() == GenreProfesseurs;
   std::uint32_t faites = 0;
   auto appliquer = [&] {
-    for (const std::uint32_t n : cibles) faites += ModifierVoeuRencontre(n, professeur, niveau) ? 1 : 0;
+    for (const std::uint32_t n : cibles)
+      faites += ModifierVoeuRencontre(n, professeur, niveau) ? 1 : 0;
   };
   // Levels 0 and 3 may unplace meetings: the long way, under a wait window.
   if (niveau == Facultative || niveau == PasDeRencontre)
-    Patience::ExecuterEnPatientant(Traduire("FicAffdesideratasrencontreTraitementEnCours"), appliquer);
+    Patience::ExecuterEnPatientant(Traduire("FicAffdesideratasrencontreTraitementEnCours"),
+                                   appliquer);
   else
     appliquer();
   return faites;

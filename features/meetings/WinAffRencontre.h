@@ -96,10 +96,10 @@ inline constexpr std::uint8_t GenreProfesseurs = 2, GenreEleves = 4, GenreSessio
 // ---- The rows
 // The sixteen column names.
 inline constexpr const char* Colonnes[] = {
-    "ColDebutRencontre",  "ColDureeRencontre",    "ColEtatRencontre",     "ColNomProfesseur",
-    "ColVoeuProfesseur",  "ColNomEleve",          "ColVoeuEleve",         "ColResponsable",
-    "ColMatiereRencontre", "ColSalleRencontre",   "ColClasseEleve",       "ColVoeuFacultatif",
-    "ColVoeuSouhaite",    "ColVoeuIndispensable", "ColVoeuPasRencontre",  "ColPrioriteRencontre"};
+    "ColDebutRencontre",   "ColDureeRencontre",    "ColEtatRencontre",    "ColNomProfesseur",
+    "ColVoeuProfesseur",   "ColNomEleve",          "ColVoeuEleve",        "ColResponsable",
+    "ColMatiereRencontre", "ColSalleRencontre",    "ColClasseEleve",      "ColVoeuFacultatif",
+    "ColVoeuSouhaite",     "ColVoeuIndispensable", "ColVoeuPasRencontre", "ColPrioriteRencontre"};
 
 void CreerListeRencontres();
 void DetruireListeRencontres();
@@ -156,7 +156,13 @@ bool AppliquerSelectionRencontres(const std::vector<std::uint32_t>& rencontres,
 void SelectionnerProfesseursDesRencontres();
 void SelectionnerElevesDesRencontres();
 // Every row of the list becomes the selection.
+// The select-all of the meetings' displays: the rows of the list shown, or
+// the placed meetings the grid or the planning shows.
 void SelectionnerToutesLesRencontres();
+// The placed meetings of the session the grid shows (its teacher, or the
+// parents of the first selected student as the guardian tab addresses
+// them) or the planning shows (the class chosen, else every class).
+std::vector<std::uint32_t> RencontresPlaceesAffichees();
 // The text shown beside a dragged selection.
 std::string InfoFantomeRencontres();
 
@@ -200,7 +206,8 @@ struct TServices {
   // The subject pop-up: the subject chosen, 0 when cancelled.
   std::function<std::uint32_t()> ChoisirMatiere;
   // The teachers pop-up over the teachers offered: false when cancelled.
-  std::function<bool(const std::vector<std::uint32_t>& offerts, std::vector<std::uint32_t>& choisis)>
+  std::function<bool(const std::vector<std::uint32_t>& offerts,
+                     std::vector<std::uint32_t>& choisis)>
       ChoisirProfesseurs;
   // The students selection list: false when cancelled.
   std::function<bool(std::vector<std::uint32_t>& eleves)> ChoisirEleves;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -17,9 +18,9 @@
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinRelationRessourceEleve.h"
+#include "model/relations/WinResponsablesEleve.h"
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinPartieDeClasse.h"
-#include "model/relations/WinResponsablesEleve.h"
 #include "ui/controls/noyau/Patience.h"
 #include "ui/grids/InfosBlocs.h"
 
@@ -89,8 +90,8 @@ bool ResponsableARencontre(std::uint32_t session, std::uint32_t eleve, std::uint
 // The meeting of the student with the teacher in the session made, or the
 // one there completed with the parents it lacks. The subject goes to a new
 // meeting only: one the user changed keeps his choice at every update.
-void CreerOuCompleterRencontre(std::uint32_t session, std::uint32_t eleve,
-                               std::uint32_t professeur, std::uint32_t matiere, int responsables) {
+void CreerOuCompleterRencontre(std::uint32_t session, std::uint32_t eleve, std::uint32_t professeur,
+                               std::uint32_t matiere, int responsables) {
   TParentsEleve p;
   if (!ParentsDeLEleve(eleve, p)) return;
   const std::vector<std::uint32_t> parents = ParentsALier(p, responsables);
@@ -126,7 +127,8 @@ void CreerOuCompleterRencontre(std::uint32_t session, std::uint32_t eleve,
 // The subject a teacher teaches in a course over the weeks.
 std::uint32_t MatiereDuProfesseur(std::uint32_t cours, std::uint32_t professeur,
                                   const TypeDomaineHebdomadaire& semaines) {
-  const InfosBlocs::TListesAssociees l = InfosBlocs::RessourcesAssociees(4, cours, RCR::Professeur, professeur, semaines);
+  const InfosBlocs::TListesAssociees l =
+      InfosBlocs::RessourcesAssociees(4, cours, RCR::Professeur, professeur, semaines);
   if (!l.Matieres.empty()) return l.Matieres.front();
   const TCours* c = WinCours::Unite().Vue().Si(cours);
   return c ? c->Matiere : 0;
@@ -173,14 +175,27 @@ std::vector<std::uint32_t> PartiesDeLEleve(std::uint32_t eleve) {
   return parties;
 }
 
+std::vector<std::uint32_t> LiensDeLaRencontre(std::uint32_t rencontre) {
+  std::vector<std::uint32_t> v;
+  TGardePosition garde(RRR::Unite());
+  RRR::ParcourirResponsablesDeLaRencontre(rencontre, [&] {
+    v.push_back(RRR::Unite().Tampon()->Responsable);
+    return false;
+  });
+  return v;
+}
+
 // The generation over a set of students of the class (all, or one).
 void Generer(std::uint32_t classe, std::uint32_t session, const std::vector<std::uint32_t>& eleves,
              int responsables) {
   if (eleves.empty()) return;
+  // The meetings there first follow the parents met apart or together.
+  for (const std::uint32_t e : eleves) AccorderRencontresDeLEleve(e, session);
   const TypeDomaineHebdomadaire semaines = SemainesSessionRencontre(session);
   std::set<std::uint32_t> traites;
   for (const std::uint32_t cours : CoursDeLaRessource(RCR::Classe, classe, semaines))
-    for (const std::uint32_t prof : InfosBlocs::ProfesseursAssocies(cours, RCR::Classe, classe, semaines)) {
+    for (const std::uint32_t prof :
+         InfosBlocs::ProfesseursAssocies(cours, RCR::Classe, classe, semaines)) {
       if (!traites.insert(prof).second) continue;
       const std::uint32_t matiere = MatiereDuProfesseur(cours, prof, semaines);
       for (const std::uint32_t e : eleves)
@@ -223,7 +238,8 @@ std::vector<std::uint32_t> RencontresPlacees(std::uint32_t session) {
   std::vector<std::uint32_t> v;
   RRE::ParcourirRencontresDeLaSession(session, [&] {
     const TRencontre& r = *RRE::Unite().Tampon();
-    if (RRE::EstPlacee(r.Etat) && r.Place < RRE::PasDePlace) v.push_back(RRE::Unite().NumeroCourant());
+    if (RRE::EstPlacee(r.Etat) && r.Place < RRE::PasDePlace)
+      v.push_back(RRE::Unite().NumeroCourant());
     return false;
   });
   return v;
@@ -242,7 +258,8 @@ std::vector<std::uint32_t> ParentsDeLaRencontre(std::uint32_t rencontre) {
 
 TypeDomaineHebdomadaire SemainesSessionRencontre(std::uint32_t session) {
   const TSessionRencontre* s = RSR::Unite().Vue().Si(session);
-  if (!s || s->Periode == 0 || !WinPeriode::ExistePeriode(s->Periode)) return WinPeriode::AnneeComplete;
+  if (!s || s->Periode == 0 || !WinPeriode::ExistePeriode(s->Periode))
+    return WinPeriode::AnneeComplete;
   return WinPeriode::DomaineDeLaPeriode(s->Periode);
 }
 
@@ -276,6 +293,96 @@ bool GenererRencontresDeLEleve(std::uint32_t eleve, std::uint32_t session, int r
   if (!RE::AllerAuxResponsablesDeLEleve(eleve)) return false;
   Generer(classe, session, {eleve}, responsables);
   return true;
+}
+
+std::int32_t AccorderRencontresDeLEleve(std::uint32_t eleve, std::uint32_t session) {
+  TParentsEleve p;
+  if (!ParentsDeLEleve(eleve, p) || p.Premier == 0 || p.Second == 0 || p.Premier == p.Second)
+    return 0;
+  TGardePosition garde(RRE::Unite());
+  TGardePosition gardeLiens(RRR::Unite());
+  std::vector<std::uint32_t> rencontres;
+  RRE::ParcourirRencontresDeLEleveDansLaSession(session, eleve, [&] {
+    rencontres.push_back(RRE::Unite().NumeroCourant());
+    return false;
+  });
+  std::int32_t changees = 0;
+  if (p.Separes) {
+    // A meeting with both parents: the second parent goes to a copy, not
+    // placed, which keeps the subject, the wishes and the length.
+    for (const std::uint32_t r : rencontres) {
+      const std::vector<std::uint32_t> liens = LiensDeLaRencontre(r);
+      if (std::find(liens.begin(), liens.end(), p.Premier) == liens.end() ||
+          std::find(liens.begin(), liens.end(), p.Second) == liens.end())
+        continue;
+      if (!RRE::AllerALaRencontre(r) || !DupliquerRencontreCourante(false)) continue;
+      const std::uint32_t copie = RRE::Unite().NumeroCourant();
+      if (!RRR::CreerRelationRencontreResponsable(copie, p.Second)) continue;
+      if (RRR::AllerALaRelationRencontreResponsable(r, p.Second))
+        RRR::SupprimerRelationRencontreResponsableCourante(false);
+      ++changees;
+    }
+    return changees;
+  }
+  // Met together: the meetings of one teacher become one, the placed one
+  // kept when there is one (else the first); it takes the other parents,
+  // and leaves its place when one of them is busy there.
+  std::map<std::uint32_t, std::vector<std::uint32_t>> parProfesseur;
+  for (const std::uint32_t r : rencontres)
+    parProfesseur[RRE::Unite().Vue()[r].PointeurProfesseur].push_back(r);
+  for (const auto& [professeur, liste] : parProfesseur) {
+    (void)professeur;
+    if (liste.size() < 2) continue;
+    std::uint32_t gardee = liste.front();
+    for (const std::uint32_t r : liste)
+      if (RRE::EstPlacee(RRE::Unite().Vue()[r].Etat)) {
+        gardee = r;
+        break;
+      }
+    std::vector<std::uint32_t> aLier;
+    for (const std::uint32_t r : liste) {
+      if (r == gardee) continue;
+      for (const std::uint32_t parent : LiensDeLaRencontre(r))
+        if (std::find(aLier.begin(), aLier.end(), parent) == aLier.end()) aLier.push_back(parent);
+      RRE::SupprimerRencontre(r, false);
+    }
+    for (const std::uint32_t parent : aLier) {
+      if (RRR::ExisteLien(gardee, parent) ||
+          !RRR::CreerRelationRencontreResponsable(gardee, parent))
+        continue;
+      if (RRE::AllerALaRencontre(gardee) && EstPlaceeCourante() &&
+          WinCalculRencontres::ConflitResponsableALaPlaceCourante(parent))
+        DeposerCourante();
+    }
+    ++changees;
+  }
+  return changees;
+}
+
+std::vector<std::uint32_t> SessionsDeLEleve(std::uint32_t eleve) {
+  std::vector<std::uint32_t> v;
+  const std::uint32_t classe = RRS::ClasseDeLEleve(eleve);
+  if (classe == 0) return v;
+  TGardePosition garde(RSR::Unite());
+  RSR::Unite().Parcourir(RSR::IndexLibelle, [&] {
+    const std::uint32_t s = RSR::Unite().NumeroCourant();
+    if (RCS::ClasseDansSessionRencontre(classe, s)) v.push_back(s);
+    return false;
+  });
+  return v;
+}
+
+void AjusterRencontresSeparees(std::uint32_t eleve) {
+  for (const std::uint32_t session : SessionsDeLEleve(eleve))
+    AccorderRencontresDeLEleve(eleve, session);
+}
+
+void AjusterRencontresAuResponsable(std::uint32_t eleve, int rang, bool commun) {
+  const int responsables = commun      ? LesDeuxResponsables
+                           : rang == 2 ? SecondResponsable
+                                       : PremierResponsable;
+  for (const std::uint32_t session : SessionsDeLEleve(eleve))
+    GenererRencontresDeLEleve(eleve, session, responsables);
 }
 
 void RetirerRencontresDeLaClasse(std::uint32_t classe, std::uint32_t session) {
@@ -419,7 +526,9 @@ bool EcartInterRencontresNonRespecte(std::uint32_t session, bool professeurs, st
       if (std::find(b.Parents.begin(), b.Parents.end(), p) != b.Parents.end()) return true;
     return false;
   };
-  auto dans = [](std::int32_t m, std::int32_t bas, std::int32_t haut) { return m >= bas && m <= haut; };
+  auto dans = [](std::int32_t m, std::int32_t bas, std::int32_t haut) {
+    return m >= bas && m <= haut;
+  };
   for (const TPlacee& m : placees)
     for (const TPlacee& autre : placees) {
       if (autre.Numero == m.Numero || !lies(m, autre)) continue;

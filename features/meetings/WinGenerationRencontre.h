@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include <set>
+#include <vector>
 
 #include "framework/Ensemble.h"
 
@@ -47,6 +48,21 @@ void MettreAJourRencontresDeLaSession(std::uint32_t session);
 // the student, his class or the session is missing, or the class takes no
 // part in the session.
 bool GenererRencontresDeLEleve(std::uint32_t eleve, std::uint32_t session, int responsables);
+// The student's meetings in the session brought in line with his parents
+// met apart or together. Apart: a meeting with both parents is split, the
+// second parent's copy not placed. Together: the meetings with one teacher
+// become one (the placed one kept, else the first), linked to every parent
+// of the others, and unplaced when a parent joined is busy at its place.
+// The number of meetings split or joined.
+std::int32_t AccorderRencontresDeLEleve(std::uint32_t eleve, std::uint32_t session);
+// The sessions the student's class takes part in.
+std::vector<std::uint32_t> SessionsDeLEleve(std::uint32_t eleve);
+// What a change of the student's parents asks of his meetings, in every
+// session of his class: split or joined as his parents are met; a guardian
+// given (rank 1 or 2, or both when met together with the other) gets his
+// meetings.
+void AjusterRencontresSeparees(std::uint32_t eleve);
+void AjusterRencontresAuResponsable(std::uint32_t eleve, int rang, bool commun);
 // For each student of the class: the unavailabilities of his parents in the
 // session go unless another child of theirs still has meetings there; then
 // his meetings in the session go.

@@ -107,7 +107,8 @@ void TFicheAffichageOngletResponsable::Heberger(QWidget* hote) {
   if (!heberge_) return;
   QWidget* p = heberge_->PanneauPrincipal();
   if (!p) return;
-  const bool visible = grille_ ? false : p->isVisible();
+  // Shown by its own attachment (its host may not be on screen yet).
+  const bool visible = grille_ ? false : !p->isHidden();
   FicAffInfosEleveIdent::PreterPanneau(p, hote);
   if (grille_ || visible) p->show();
   heberge_->Actualiser(0);
@@ -165,9 +166,11 @@ void Initialiser() {
   Crochets::Declarer("FicAffOngletResponsableRencontre::Services", "zem_ui_groups_ecrans",
                      Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServices, CreerDisponibilite),
+                         ZEM_CROCHET(TServices, CreerDisponibilite,
+                                     "FicAffGrilleIndisponibiliteRencontre"),
                          ZEM_CROCHET(TServices, CreerGrille, "FicAffGrilleRencontre"),
-                         ZEM_CROCHET_PROVISOIRE(TServices, ExisteEleveSansResponsable),
+                         ZEM_CROCHET(TServices, ExisteEleveSansResponsable,
+                                     "FicAffGrilleIndisponibiliteRencontre"),
                      });
 }
 

@@ -401,8 +401,9 @@ void Initialiser() {
   Traduction::AjouterTextes(TextesInfosEleve);
   Crochets::Declarer("WinInfosEleve::Services", "zem_ui_groups", Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServices, AjusterRencontresSeparees),
-                         ZEM_CROCHET_PROVISOIRE(TServices, AjusterRencontresAuResponsable),
+                         ZEM_CROCHET(TServices, AjusterRencontresSeparees, "FicListeEleveRencontre"),
+                         ZEM_CROCHET(TServices, AjusterRencontresAuResponsable,
+                                     "FicListeEleveRencontre"),
                      });
 }
 void Finaliser() { Services = {}; }

@@ -1834,11 +1834,10 @@ void LireContexteDeLaBase(TContexteMiseAJourMenus& c) {
       c.NumeroAffichage = affichage->NumeroAffichage;
       if (const auto* onglet = dynamic_cast<const TOngletZEM*>(affichage->Onglet()))
         c.NumeroOnglet = onglet->NumeroOnglet;
-      // The paths of a display whose form is made.
-      if (groupes->FicheAffichageCourante()) {
-        c.CheminOnglet = affichage->CheminOnglet();
-        c.CheminAffichage = affichage->Chemin();
-      }
+      // The paths of the current display, with a form or not (the meetings
+      // list of the Rencontres tab stands alone, and its rules read the tab).
+      c.CheminOnglet = affichage->CheminOnglet();
+      c.CheminAffichage = affichage->Chemin();
     }
   }
 

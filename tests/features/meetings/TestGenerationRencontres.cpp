@@ -228,6 +228,86 @@ TEST_F(GenerationRencontres, AClassRemovedKeepsAnotherChildsParentUnavailabiliti
   EXPECT_FALSE(RDR::AllerALaDisponibiliteRencontre(session_, GenreResponsable, merePaul_));
 }
 
+// A student's parents met apart, then together again: his meetings are
+// split (the copy for the second parent not placed, the placed one kept
+// with the first parent, subject and wishes kept) and joined back (the
+// placed one kept with both parents, unplaced when the parent joined is
+// busy there). Generating again then makes nothing more.
+TEST_F(GenerationRencontres, ParentsMetApartThenTogetherSplitAndJoinTheMeetings) {
+  Participer(e_.c6A);
+  const std::uint32_t r = RencontreDe(eve_, dupont_);
+  ASSERT_NE(r, 0u);
+  ASSERT_TRUE(RRE::AllerALaRencontre(r));
+  ASSERT_TRUE(RRE::ModifierPointeurMatiereRencontreCourante(francais_));
+  ASSERT_TRUE(RRE::ModifierVoeuProfesseurRencontreCourante(Indispensable));
+  ASSERT_TRUE(Calcul::PlacerRencontreCourante(Pose, Soir + 20, true));
+  const std::size_t avant = Rencontres().size();
+
+  // Apart: the sheet's hook splits every meeting with both parents.
+  ASSERT_TRUE(WinResponsablesEleve::AllerAuxResponsablesDeLEleve(eve_));
+  ASSERT_TRUE(WinResponsablesEleve::ModifierRencontresSepareesResponsablesEleveCourant(true));
+  Gen::AjusterRencontresSeparees(eve_);
+  const std::vector<TVue> separees = Rencontres();
+  EXPECT_EQ(separees.size(), avant + 2);
+  const std::vector<TVue> attendues = Tries2({{eve_, dupont_, francais_, {mereEve_}},
+                                              {eve_, dupont_, francais_, {pereEve_}},
+                                              {eve_, martin_, maths_, {mereEve_}},
+                                              {eve_, martin_, maths_, {pereEve_}}});
+  for (const TVue& v : attendues)
+    EXPECT_EQ(std::count(separees.begin(), separees.end(), v), 1) << std::get<1>(v);
+  EXPECT_EQ(CopieArticle(RRE::Unite(), r).Place, Soir + 20);
+  EXPECT_TRUE(RRR::ExisteLien(r, mereEve_));
+  std::uint32_t copie = 0;
+  RRE::ParcourirRencontresDeLEleveDansLaSession(session_, eve_, [&] {
+    const std::uint32_t n = RRE::Unite().NumeroCourant();
+    if (n != r && RRE::Unite().Tampon()->PointeurProfesseur == dupont_) copie = n;
+    return copie != 0;
+  });
+  ASSERT_NE(copie, 0u);
+  EXPECT_EQ(CopieArticle(RRE::Unite(), copie).Etat, NonPlace);
+  EXPECT_EQ(CopieArticle(RRE::Unite(), copie).VoeuProfesseur, Indispensable);
+  // The generation run again (the session updated) makes nothing more.
+  Gen::MettreAJourRencontresDeLaSession(session_);
+  EXPECT_EQ(Rencontres(), separees);
+
+  // Together again, the father busy at the placed meeting's minute: one
+  // meeting per teacher with both parents, the placed one unplaced.
+  TMinutesJour m{};
+  RDR::AjouterMinute(m, Soir + 21);
+  ASSERT_TRUE(RDR::CreerDisponibiliteRencontre(session_, pereEve_, GenreResponsable, m));
+  ASSERT_TRUE(WinResponsablesEleve::AllerAuxResponsablesDeLEleve(eve_));
+  ASSERT_TRUE(WinResponsablesEleve::ModifierRencontresSepareesResponsablesEleveCourant(false));
+  Gen::AjusterRencontresSeparees(eve_);
+  EXPECT_EQ(Rencontres().size(), avant);
+  EXPECT_TRUE(RRE::Unite().Existe(r));
+  EXPECT_FALSE(RRE::Unite().Existe(copie));
+  EXPECT_TRUE(RRR::ExisteLien(r, pereEve_));
+  EXPECT_EQ(CopieArticle(RRE::Unite(), r).Etat, NonPlace);
+  EXPECT_EQ(CopieArticle(RRE::Unite(), r).PointeurMatiere, francais_);
+  // Nothing to do for a student whose parents already follow the flag.
+  EXPECT_EQ(Gen::AccorderRencontresDeLEleve(eve_, session_), 0);
+  EXPECT_EQ(Gen::AccorderRencontresDeLEleve(paul_, session_), 0);
+}
+
+// A guardian given to a student gets his meetings in every session of the
+// student's class: with the other one (met together) or apart.
+TEST_F(GenerationRencontres, AGuardianGivenGetsTheStudentsMeetings) {
+  Participer(e_.c5B);
+  // Léa has her mother only; a father given, met together.
+  const std::uint32_t pereLea = Parent("Père Léa");
+  ASSERT_TRUE(WinResponsablesEleve::AllerAuxResponsablesDeLEleve(lea_));
+  ASSERT_TRUE(WinResponsablesEleve::ModifierResponsable2ResponsablesEleveCourant(pereLea));
+  Gen::AjusterRencontresAuResponsable(lea_, 2, true);
+  for (const TVue& v : Rencontres()) {
+    if (std::get<0>(v) == lea_) {
+      EXPECT_EQ(std::get<3>(v), Tries({mereEve_, pereLea}));
+    }
+  }
+  // No session for a class taking no part: nothing.
+  EXPECT_TRUE(Gen::SessionsDeLEleve(eve_).empty());
+  EXPECT_EQ(Gen::SessionsDeLEleve(lea_), std::vector<std::uint32_t>{session_});
+}
+
 // ---- A session's hours moved
 
 class DeplacementSession : public GenerationRencontres {

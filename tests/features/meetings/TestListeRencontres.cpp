@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,11 @@
 #include "features/meetings/WinRelationRencontreResponsable.h"
 #include "features/meetings/WinRencontre.h"
 #include "features/meetings/WinSessionRencontre.h"
+#include "framework/Format.h"
 #include "framework/Traduction.h"
 #include "model/CoursDeTest.h"
-#include "framework/Format.h"
-#include "model/courses/WinRelationCoursRessource.h"
 #include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/relations/WinResponsable.h"
@@ -337,7 +338,8 @@ TEST_F(ListeRencontres, LockUnlockAndUnplaceFollowTheStates) {
   v.resize(5);
   const std::uint8_t etats[5] = {EnEchec, Impose, ToujoursPose, Pose, NonPlace};
   auto poser = [&] {
-    for (int i = 0; i < 5; ++i) Etat(v[i], etats[i], etats[i] == NonPlace ? RRE::PasDePlace : Soir + 10 * i);
+    for (int i = 0; i < 5; ++i)
+      Etat(v[i], etats[i], etats[i] == NonPlace ? RRE::PasDePlace : Soir + 10 * i);
   };
   auto etatsDe = [&] {
     std::vector<int> e;
@@ -503,6 +505,86 @@ TEST_F(ListeRencontres, UpdatingTheSessionKeepsLockedMeetingsAndSaysSo) {
   Aff::MettreAJourRencontresSession();
   EXPECT_FALSE(RRE::Unite().Vue().Si(paul));
   EXPECT_TRUE(RRE::Unite().Vue().Si(eve));
+}
+
+// Select-all over the grid selects the placed meetings it shows: its
+// teacher's, or those of the parents its guardian tab addresses; over the
+// planning those of the class chosen, else of the whole session.
+TEST_F(ListeRencontres, SelectAllOverTheGridAndThePlanningTakesTheirPlacedMeetings) {
+  const std::vector<std::uint32_t> toutes = Toutes();
+  ASSERT_GE(toutes.size(), 4u);
+  // Every meeting placed but one left unplaced and one failed.
+  const std::uint32_t nonPlacee = toutes[0], echec = toutes[1];
+  std::int32_t place = Soir;
+  for (const std::uint32_t n : toutes)
+    if (n != nonPlacee)
+      Etat(n, n == echec ? EnEchec : Pose, n == echec ? RRE::PasDePlace : place += 5);
+  auto placees = [&](const std::function<bool(std::uint32_t)>& garder) {
+    std::vector<std::uint32_t> v;
+    for (const std::uint32_t n : toutes)
+      if (n != nonPlacee && n != echec && garder(n)) v.push_back(n);
+    return v;
+  };
+  auto duProf = [&](std::uint32_t prof) {
+    return placees([prof](std::uint32_t n) { return R(n).PointeurProfesseur == prof; });
+  };
+  auto desParents = [&](std::vector<std::uint32_t> parents) {
+    return placees([parents](std::uint32_t n) {
+      bool oui = false;
+      WinRelationRencontreResponsable::ParcourirResponsablesDeLaRencontre(n, [&] {
+        const std::uint32_t p = WinRelationRencontreResponsable::Unite().Tampon()->Responsable;
+        oui = oui || std::find(parents.begin(), parents.end(), p) != parents.end();
+        return false;
+      });
+      return oui;
+    });
+  };
+  struct TCas {
+    const char* Nom;
+    bool Grille;
+    std::uint8_t Liste;
+    std::uint32_t Element;  // the first selected of the list
+    std::uint8_t Responsables;
+    std::uint32_t Classe;
+    std::vector<std::uint32_t> Attendues;
+  };
+  const TCas cas[] = {
+      {"the teacher's grid", true, Aff::GenreProfesseurs, dupont_, 3, 0, duProf(dupont_)},
+      {"the mother's tab", true, Aff::GenreEleves, eve_, 1, 0, desParents({mereEve_})},
+      {"the father's tab", true, Aff::GenreEleves, eve_, 2, 0, desParents({pereEve_})},
+      {"both parents", true, Aff::GenreEleves, eve_, 3, 0, desParents({mereEve_, pereEve_})},
+      {"the planning of 5B", false, Aff::GenreRencontres, 0, 3, e_.c5B,
+       placees([&](std::uint32_t n) { return R(n).PointeurClasse == e_.c5B; })},
+      {"the whole planning", false, Aff::GenreRencontres, 0, 3, 0,
+       placees([](std::uint32_t) { return true; })},
+  };
+  const std::uint8_t responsables = WinResponsable::GenreResponsablesRencontre;
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    ASSERT_FALSE(c.Attendues.empty());
+    Aff::AffichageGrilleRencontreActif = c.Grille;
+    Aff::AffichagePlanningRencontreActif = !c.Grille;
+    composition_.GenreListe = c.Liste;
+    WinAffichage::ViderSelectionsListes();
+    if (c.Element != 0) SelectionListe(c.Liste, {c.Element});
+    WinResponsable::GenreResponsablesRencontre = c.Responsables;
+    Aff::ClasseRencontreCourante() = c.Classe;
+    Rb::ReinitialiserResume(Rb::ResumeSelectionRencontres(), session_);
+    Aff::SelectionnerToutesLesRencontres();
+    std::vector<std::uint32_t> choisies = Rb::ResumeSelectionRencontres().Rencontres;
+    std::sort(choisies.begin(), choisies.end());
+    std::vector<std::uint32_t> attendues = c.Attendues;
+    std::sort(attendues.begin(), attendues.end());
+    EXPECT_EQ(choisies, attendues);
+    // Marked for the grid and the planning, which show the extracted ones.
+    for (const std::uint32_t n : attendues) {
+      std::uint32_t rang = 0;
+      EXPECT_TRUE(
+          Traces::ChercherTrie(n, WinAffichage::InfosListe(Aff::GenreRencontres).Extraction, rang));
+    }
+  }
+  WinResponsable::GenreResponsablesRencontre = responsables;
+  Aff::AffichageGrilleRencontreActif = Aff::AffichagePlanningRencontreActif = false;
 }
 
 }  // namespace liste_rencontres

@@ -8,14 +8,15 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QTableWidget>
-#include <QCheckBox>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 
 #include <functional>
@@ -24,57 +25,58 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "features/meetings/FicAffDesideratasRencontre.h"
-#include "features/meetings/FicAffGrilleRencontre.h"
-#include "features/meetings/FicGrilleRencontre.h"
-#include "features/meetings/FicLegendeGrilleRencontre.h"
-#include "features/meetings/FicRencontreNonPlace.h"
-#include "features/meetings/FicRubriqueRencontre.h"
-#include "features/meetings/WinPlanningRencontres.h"
-#include "model/relations/WinParametreUtilisateur.h"
 #include "features/meetings/FicAffGrilleIndisponibiliteRencontre.h"
+#include "features/meetings/FicAffGrilleRencontre.h"
+#include "features/meetings/FicAffListeClasseSessionRencontre.h"
 #include "features/meetings/FicAffListeRencontre.h"
 #include "features/meetings/FicAffPlanningRencontre.h"
 #include "features/meetings/FicAffTableRencontre.h"
-#include "features/meetings/FicExtRencontre.h"
-#include "model/relations/WinRelationSessionRencontreProfSalle.h"
-#include "model/resources/WinProfesseur.h"
-#include "model/resources/WinSalle.h"
-#include "ui/skin/XeCBRB.h"
+#include "features/meetings/FicCalculRencontres.h"
 #include "features/meetings/FicChoixRessourcesRencontre.h"
+#include "features/meetings/FicCreationSessionRencontre.h"
+#include "features/meetings/FicExtRencontre.h"
+#include "features/meetings/FicGrilleRencontre.h"
+#include "features/meetings/FicLegendeGrilleRencontre.h"
 #include "features/meetings/FicListeProfesseurRencontre.h"
+#include "features/meetings/FicListeSessionRencontre.h"
+#include "features/meetings/FicRencontreNonPlace.h"
+#include "features/meetings/FicResoluteurRencontres.h"
+#include "features/meetings/FicRubriqueRencontre.h"
 #include "features/meetings/FicSelecPrioriteRencontre.h"
 #include "features/meetings/WinAffRencontre.h"
-#include "features/meetings/WinRbRct.h"
-#include "features/meetings/WinRelationClasseSessionRencontre.h"
-#include "features/meetings/FicAffListeClasseSessionRencontre.h"
-#include "features/meetings/FicCalculRencontres.h"
-#include "features/meetings/FicCreationSessionRencontre.h"
-#include "features/meetings/FicListeSessionRencontre.h"
-#include "features/meetings/FicResoluteurRencontres.h"
 #include "features/meetings/WinAffSessionRencontre.h"
 #include "features/meetings/WinCalculRencontres.h"
 #include "features/meetings/WinDisponibiliteRencontre.h"
 #include "features/meetings/WinGenerationRencontre.h"
+#include "features/meetings/WinPlanningRencontres.h"
+#include "features/meetings/WinRbRct.h"
+#include "features/meetings/WinRelationClasseSessionRencontre.h"
 #include "features/meetings/WinRencontre.h"
 #include "features/meetings/WinSessionRencontre.h"
+#include "framework/Traduction.h"
 #include "model/courses/WinPeriode.h"
+#include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
-#include "store/Traces.h"
-#include "store/Xi.h"
-#include "ui/menu/WinCommandesMenus.h"
 #include "model/relations/WinRelationRessourceEleve.h"
+#include "model/relations/WinRelationSessionRencontreProfSalle.h"
 #include "model/relations/WinResponsable.h"
 #include "model/relations/WinResponsablesEleve.h"
 #include "model/resources/WinEleve.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
+#include "store/Traces.h"
+#include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
-#include "framework/Traduction.h"
-#include "ui/skin/XebsSkinGauge.h"
-#include "ui/controls/ChaineQt.h"
 #include "ui/controls/Canevas.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/controls/noyau/Noyau.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/groups/FicAffOngletResponsableRencontre.h"
+#include "ui/menu/WinCommandesMenus.h"
+#include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
+#include "ui/skin/XebsSkinGauge.h"
 
 namespace zem::tests {
 namespace {
@@ -151,7 +153,8 @@ class EcransRencontres : public ::testing::Test {
     const std::uint32_t session = RSR::Unite().NumeroCourant();
     RSR::SessionRencontreCourante() = session;
     for (const std::uint32_t c : {ecole_.c6A, ecole_.c5B}) {
-      EXPECT_TRUE(WinRelationClasseSessionRencontre::CreerRelationClasseSessionRencontre(c, session));
+      EXPECT_TRUE(
+          WinRelationClasseSessionRencontre::CreerRelationClasseSessionRencontre(c, session));
       WinGenerationRencontre::MettreAJourRencontresDeLaClasseDansLaSession(c, session);
     }
     RRE::ExtraireRencontres();
@@ -239,8 +242,8 @@ TEST_F(EcransRencontres, AnEveningPreparedFromTheSessionsListToTheSolver) {
   affichage.Peindre(30, 35);
   {
     TGardePosition garde(WinDisponibiliteRencontre::Unite());
-    ASSERT_TRUE(WinDisponibiliteRencontre::AllerALaDisponibiliteRencontre(session, GenreSession,
-                                                                          session));
+    ASSERT_TRUE(
+        WinDisponibiliteRencontre::AllerALaDisponibiliteRencontre(session, GenreSession, session));
     const TMinutesJour& m = WinDisponibiliteRencontre::Unite().Tampon()->MinutesIndisponibles;
     EXPECT_TRUE(WinDisponibiliteRencontre::MinuteIndisponible(m, 17 * 60 + 30));
     EXPECT_TRUE(WinDisponibiliteRencontre::MinuteIndisponible(m, 17 * 60 + 39));
@@ -418,7 +421,8 @@ TEST(TempsDuSolveur, AnHourAndFiveMinutesShowsTheHourAndTwoDigits) {
 // ---- The meetings grid, driven with the mouse
 
 void Souris(QWidget* w, QEvent::Type type, QPoint p, Qt::KeyboardModifiers m = Qt::NoModifier) {
-  const Qt::MouseButtons boutons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+  const Qt::MouseButtons boutons =
+      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
   QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton, boutons, m);
   QApplication::sendEvent(w, &e);
 }
@@ -635,8 +639,10 @@ TEST_F(EcransRencontres, AWholeSessionPlannedTabledExtractedAndCalculated) {
   ASSERT_TRUE(WinSalle::CreerSalle("B12"));
   const std::uint32_t b12 = WinSalle::Unite().NumeroCourant();
   // Martin and Bernard share B12; Dupont has no room.
-  ASSERT_TRUE(WinRelationSessionRencontreProfSalle::AffecterSalleAuProfesseur(ecole_.Martin, session, b12));
-  ASSERT_TRUE(WinRelationSessionRencontreProfSalle::AffecterSalleAuProfesseur(ecole_.Bernard, session, b12));
+  ASSERT_TRUE(
+      WinRelationSessionRencontreProfSalle::AffecterSalleAuProfesseur(ecole_.Martin, session, b12));
+  ASSERT_TRUE(WinRelationSessionRencontreProfSalle::AffecterSalleAuProfesseur(ecole_.Bernard,
+                                                                              session, b12));
   WinAffRencontre::ClasseRencontreCourante() = 0;
   auto noms = [](const std::vector<TColonneProfesseurRencontre>& c) {
     std::string t;
@@ -661,7 +667,8 @@ TEST_F(EcransRencontres, AWholeSessionPlannedTabledExtractedAndCalculated) {
   EXPECT_TRUE(planning.ListeTitrePlanning->ParSalle);
   // Grouped: the two of B12 side by side, Dupont under the default room.
   const std::string groupes = noms(planning.LignesPlanning());
-  EXPECT_TRUE(groupes == "Bernard;Martin;Dupont;" || groupes == "Dupont;Bernard;Martin;") << groupes;
+  EXPECT_TRUE(groupes == "Bernard;Martin;Dupont;" || groupes == "Dupont;Bernard;Martin;")
+      << groupes;
   // A meeting placed shows as a block in its teacher's column.
   std::uint32_t r = 0;
   RRE::ParcourirRencontresDuProfesseurDansLaSession(session, ecole_.Martin, [&] {
@@ -735,7 +742,7 @@ TEST_F(EcransRencontres, AWholeSessionPlannedTabledExtractedAndCalculated) {
   EXPECT_EQ(extraites(), std::vector<std::uint32_t>{ecole_.Dupont});
   extraire(ecole_.Bernard, 1);
   EXPECT_EQ(extraites(), (std::vector<std::uint32_t>{std::min(ecole_.Dupont, ecole_.Bernard),
-                                                      std::max(ecole_.Dupont, ecole_.Bernard)}));
+                                                     std::max(ecole_.Dupont, ecole_.Bernard)}));
   extraire(ecole_.Dupont, 2);
   EXPECT_EQ(extraites(), std::vector<std::uint32_t>{ecole_.Bernard});
   // Cancelling changes nothing.
@@ -762,6 +769,88 @@ TEST_F(EcransRencontres, AWholeSessionPlannedTabledExtractedAndCalculated) {
     }
     return false;
   });
+}
+
+// The unavailability display beside the teachers list shows and paints the
+// selected teachers'; hosted in the guardian tabs of Parents et élèves, the
+// parent of the tab chosen, or both addressed together.
+TEST_F(EcransRencontres, TeachersAndParentsUnavailabilitiesFromTheirTabs) {
+  const std::uint32_t session = SoireeDes6AEt5B();
+  ASSERT_NE(session, 0u);
+  TCompositionAffichage composition;
+  composition.GenreListe = WinAffRencontre::GenreProfesseurs;
+  WinAffichage::DefinirCompositionCourante(&composition);
+  Traces::InsererTrie(ecole_.Dupont, WinAffichage::InfosListe(2).Selection);
+  {
+    TFicheAffIndisponibiliteRencontre profs;
+    profs.Entrer();
+    EXPECT_EQ(profs.GenreIndisponibilite(), GenreProfesseur);
+    ASSERT_EQ(profs.Elements(), std::vector<std::uint32_t>{ecole_.Dupont});
+    EXPECT_FALSE(profs.GBDureeInterRencontres->isVisibleTo(profs.PanelIndispoRencontre));
+    // The teacher's title, not the session's pauses.
+    EXPECT_EQ(profs.PanelTitreGrille->GetCaption().find(
+                  Traduction::Traduire("FicAffGrilleIndisponibiliteRencontrePauses")),
+              std::string::npos);
+    profs.Peindre(0, 10);
+    TGardePosition garde(WinDisponibiliteRencontre::Unite());
+    ASSERT_TRUE(WinDisponibiliteRencontre::AllerALaDisponibiliteRencontre(session, GenreProfesseur,
+                                                                          ecole_.Dupont));
+    const TMinutesJour& m = WinDisponibiliteRencontre::Unite().Tampon()->MinutesIndisponibles;
+    EXPECT_TRUE(WinDisponibiliteRencontre::MinuteIndisponible(m, 17 * 60 + 14));
+    EXPECT_FALSE(WinDisponibiliteRencontre::MinuteIndisponible(m, 17 * 60 + 15));
+    profs.Sortir();
+  }
+
+  // Parents et élèves: Eleve1 chosen.
+  std::uint32_t eleve = 0;
+  WinEleve::Unite().Parcourir(WinEleve::IndexNomPrenomDate, [&] {
+    if (WinEleve::Unite().Tampon()->Nom.vue() == "Eleve1")
+      eleve = WinEleve::Unite().NumeroCourant();
+    return eleve != 0;
+  });
+  ASSERT_NE(eleve, 0u);
+  const std::uint32_t mere = WinResponsable::NumeroResponsable1DeLEleve(eleve);
+  const std::uint32_t pere = WinResponsable::NumeroResponsable2DeLEleve(eleve);
+  composition.GenreListe = WinAffRencontre::GenreEleves;
+  Traces::InsererTrie(eleve, WinAffichage::InfosListe(4).Selection);
+  TFicheAffichageOngletResponsable onglets(false);
+  const std::uint8_t avant = WinResponsable::GenreResponsablesRencontre;
+  struct TCas {
+    std::uint8_t Genre;
+    std::vector<std::uint32_t> Parents;
+  };
+  for (const TCas& cas : {TCas{1, {mere}}, TCas{2, {pere}}, TCas{3, {mere, pere}}}) {
+    WinResponsable::GenreResponsablesRencontre = cas.Genre;
+    onglets.Entrer();
+    auto* hebergee = dynamic_cast<TFicheAffIndisponibiliteRencontre*>(onglets.AffichageHeberge());
+    ASSERT_NE(hebergee, nullptr) << int(cas.Genre);
+    EXPECT_EQ(hebergee->GenreIndisponibilite(), GenreResponsable);
+    EXPECT_EQ(hebergee->Elements(), cas.Parents) << int(cas.Genre);
+    if (cas.Genre == 3) {
+      EXPECT_NE(hebergee->PanelTitreGrille->GetCaption().find(
+                    Traduction::Traduire("FicAffGrilleIndisponibiliteRencontreEtDe")),
+                std::string::npos);
+    }
+    onglets.Sortir();
+  }
+  // The father's tab painted: his minutes only.
+  WinResponsable::GenreResponsablesRencontre = 2;
+  onglets.Entrer();
+  auto* hebergee = dynamic_cast<TFicheAffIndisponibiliteRencontre*>(onglets.AffichageHeberge());
+  ASSERT_NE(hebergee, nullptr);
+  hebergee->Peindre(60, 60);
+  {
+    TGardePosition garde(WinDisponibiliteRencontre::Unite());
+    EXPECT_TRUE(
+        WinDisponibiliteRencontre::AllerALaDisponibiliteRencontre(session, GenreResponsable, pere));
+    EXPECT_FALSE(
+        WinDisponibiliteRencontre::AllerALaDisponibiliteRencontre(session, GenreResponsable, mere));
+  }
+  onglets.Sortir();
+  WinResponsable::GenreResponsablesRencontre = avant;
+  Traces::ViderListe(WinAffichage::InfosListe(4).Selection);
+  Traces::ViderListe(WinAffichage::InfosListe(2).Selection);
+  WinAffichage::DefinirCompositionCourante(nullptr);
 }
 
 }  // namespace
