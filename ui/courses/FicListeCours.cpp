@@ -30,6 +30,7 @@
 #include "ui/lists/SourceLignes.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
+#include "ui/skin/FicConfiNCheckBox.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
@@ -327,6 +328,9 @@ TProcEditionColonne EditionModification(std::string_view colonne) {
   if (colonne == "ColCoursDuree") {
     membre = [](const TCours&) { M::ModifierDureeCours(true); };
     restaurer = true;
+  } else if (colonne == "ColCoursFrequence") {
+    membre = [](const TCours&) { M::ChoisirFrequenceCours(); };
+    restaurer = true;
   } else if (colonne == "ColLibelleCours") {
     membre = [](const TCours&) { M::ModifierLibelleCours(); };
   } else if (colonne == "ColCoursPond") {
@@ -365,6 +369,7 @@ TProcEditionColonne EditionModification(std::string_view colonne) {
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
+  WinAffCoursModification::Services.ConfirmerChoixVraiFaux = &ConfirmerChoixVraiFaux;
   const TClasseFenetreListe classe{"TFicheListeCours",
                                    [] { return std::make_shared<TFicheListeCours>(); }};
   WinArborescenceZEM::EnregistrerFenetreListe("ZEM", "COURS", "", classe);
