@@ -11,6 +11,7 @@
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/courses/WinPeriode.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinAffDomaine.h"
 #include "model/relations/WinCompactageCours.h"
@@ -96,6 +97,16 @@ const Traduction::TTexte TextesWinAffCoursModification[] = {
     {"FicCoursQuinzaine", "Quinzaine"},
     {"FicCoursSemaineEspaceA", "Semaine A"},
     {"FicCoursSemaineEspaceB", "Semaine B"},
+    {"WinCoursPeriodes", "Périodes des cours"},
+    {"WinCoursReInitialiser", "Réinitialiser la famille des cours déplacés"},
+    {"WinAffCoursNouvellePeriodeCoursPasActiveVerrezPasDansListe",
+     "Les nouvelles périodes du cours ne rencontrent pas la période active : vous ne le verrez plus dans la liste."},
+    {"WinAffCoursPourVoirVoulezVousActiverAnneeComplete",
+     "Pour le voir, voulez-vous afficher l'année complète ?"},
+    {"WinAffCoursNouvellePeriodeCoursPasActiveLesVerrezPasDansListe",
+     "Les nouvelles périodes des cours ne rencontrent pas la période active : vous ne les verrez plus dans la liste."},
+    {"WinAffCoursPourLesVoirVoulezVousActiverAnneeComplete",
+     "Pour les voir, voulez-vous afficher l'année complète ?"},
     {"WinAffCoursConfirmezCetteDuplication", "Confirmez-vous cette duplication ?"},
     {"WinAffCoursConfirmezLaDuplication", "Confirmez-vous la duplication ?"},
     {"WinAffCoursConfirmezVousDuplicationCoursSurPeriodeActive",
@@ -895,6 +906,265 @@ void ModifierStatutExportCours(bool depuisCellule) {
   if (r != 0) AppliquerStatutExport(static_cast<std::uint8_t>(r - 1), depuisCellule);
 }
 
+// ---- The periods
+
+std::uint32_t RangDuCours(const TCours& k) {
+  const std::uint32_t r = WinCalendrier::RangCalendrier(k.Calendrier);
+  return r == 2 ? 2 : 1;
+}
+
+TChoixPeriodes PreparerChoixPeriodes(const TListeCours& cours) {
+  TChoixPeriodes r;
+  bool premier[2] = {true, true};
+  for (const std::uint32_t c : cours) {
+    TCours k{};
+    if (!C::Unite().CopierArticle(c, &k) || k.Parente == C::CoursFils) continue;
+    const std::size_t i = RangDuCours(k) - 1;
+    r.RangPresent[i] = true;
+    if (k.DomainePotentiel != WinDomaine::AnneeComplete) r.PasAnneeComplete[i] = true;
+    if (premier[i]) {
+      r.SemainesToutes[i] = k.DomainePotentiel;
+      premier[i] = false;
+      continue;
+    }
+    r.SemainesCertaines[i] += k.DomainePotentiel - r.SemainesToutes[i];
+    r.SemainesCertaines[i] += r.SemainesToutes[i] - k.DomainePotentiel;
+    r.SemainesToutes[i] *= k.DomainePotentiel;
+  }
+  return r;
+}
+
+std::vector<std::pair<std::uint32_t, TypeDomaineHebdomadaire>> PeriodesDuRang(std::uint32_t rang) {
+  std::vector<std::pair<std::uint32_t, TypeDomaineHebdomadaire>> r;
+  const std::uint32_t calendrier = WinCalendrier::NumeroCalendrierDeRang(rang);
+  if (calendrier == 0) return r;
+  WinPeriode::ParcourirPeriodesDuCalendrier(
+      calendrier,
+      [&r] {
+        const std::uint32_t p = WinPeriode::Unite().NumeroCourant();
+        r.emplace_back(p, WinPeriode::DomaineDeLaPeriode(p));
+        return false;
+      },
+      false, true);
+  return r;
+}
+
+std::uint8_t EtatPeriode(const TChoixPeriodes& c, std::uint32_t rang,
+                         const TypeDomaineHebdomadaire& semaines) {
+  if (rang < 1 || rang > 2) return 0;
+  if (!(c.SemainesToutes[rang - 1] * semaines).Vide()) return 2;
+  if (!(c.SemainesCertaines[rang - 1] * semaines).Vide()) return 1;
+  return 0;
+}
+
+bool PeriodesModifiables(const TChoixPeriodes& c, const TListeCours& cours) {
+  for (const std::uint32_t n : cours) {
+    TCours k{};
+    if (!C::Unite().CopierArticle(n, &k) || k.Parente == C::CoursFils) continue;
+    const std::size_t i = RangDuCours(k) - 1;
+    if (c.RangPresent[i] && c.SemainesToutes[i].Vide() &&
+        (k.DomainePotentiel * c.SemainesCertaines[i]).Vide())
+      return false;
+  }
+  return true;
+}
+
+bool BasculerPeriode(TChoixPeriodes& c, const TListeCours& cours, std::uint32_t rang,
+                     const TypeDomaineHebdomadaire& semaines) {
+  if (rang < 1 || rang > 2 || semaines.Vide()) return false;
+  const std::size_t i = rang - 1;
+  const TChoixPeriodes avant = c;
+  if (EtatPeriode(c, rang, semaines) == 2) {
+    c.SemainesToutes[i] -= semaines;
+    c.SemainesCertaines[i] -= semaines;
+    if (!PeriodesModifiables(c, cours)) {
+      c = avant;
+      return false;
+    }
+  } else {
+    c.SemainesToutes[i] += semaines;
+    c.SemainesCertaines[i] -= semaines;
+  }
+  return true;
+}
+
+TypeDomaineHebdomadaire NouvellesSemaines(const TypeDomaineHebdomadaire& potentiel,
+                                          std::uint32_t rang, const TChoixPeriodes& c) {
+  const std::size_t i = (rang == 2 ? 2 : 1) - 1;
+  const TypeDomaineHebdomadaire annee = WinDomaine::AnneeComplete;
+  const TypeDomaineHebdomadaire hors = annee - WinDomaine::SemainesAnneeScolaire();
+  const TypeDomaineHebdomadaire retirees = annee - c.SemainesToutes[i] - c.SemainesCertaines[i];
+  TypeDomaineHebdomadaire n = (potentiel + c.SemainesToutes[i]) - retirees;
+  if (n != annee) n -= hors;
+  return n;
+}
+
+bool NouvellesPeriodesCoursCourant(const TChoixPeriodes& choix) {
+  const TCours k = Lire();
+  if (k.StatutCours != C::Enseignement || k.Parente == C::CoursFils) return false;
+  const std::uint32_t c = C::Unite().NumeroCourant();
+  const TypeDomaineHebdomadaire n = NouvellesSemaines(k.DomainePotentiel, RangDuCours(k), choix);
+  if (n == k.DomainePotentiel) return false;
+  WinRubri::RetirerCoursDeSelection(c, false, WinRubri::SelectionCourante(), A::DomaineAffichage());
+  WinGrill::ActualiserCoursDansGrilles(c, false);
+  const bool place = EstCoursPlace(k);
+  // The whole change under the course's journal: a course that cannot stand
+  // at its place on its new weeks gets back its weeks and every link, the
+  // links the new weeks emptied and deleted included.
+  const bool fait = SousJournal([&] {
+    WinCompactageCours::SuspendreCompactage();
+    if (place) {
+      C::PlacerCoursCourant(C::NonPlace, k.EstExtrait, WinDomaine::AnneeComplete, k.Periode,
+                            C::PlaceNonPlace());
+      C::Unite().AllerA(c);
+      Ecrit(Lire().Etat == C::NonPlace);
+    }
+    C::ChangerDomainePotentielCoursCourant(n, WinDomaine::AnneeComplete);
+    C::Unite().AllerA(c);
+    Ecrit(Lire().DomainePotentiel == n);
+    // Placed again where it was while every child still has weeks of its
+    // week kind there.
+    bool remettre = place;
+    if (place) {
+      const auto semainesDuGenre = [](const TCours& x) {
+        return x.DomainePotentiel * SemainesDuGenre(x.Periode);
+      };
+      if (k.Parente == C::CoursPereDeFils) {
+        C::ParcourirCoursFilsParIndex(c, [&remettre, &semainesDuGenre] {
+          if (semainesDuGenre(*C::Unite().Tampon()).Vide()) remettre = false;
+          return false;
+        });
+        C::Unite().AllerA(c);
+      } else if (semainesDuGenre(Lire()).Vide()) {
+        remettre = false;
+      }
+    }
+    if (remettre) {
+      const bool filtre = WinRessourceLibre::TenirCompteIndisponibilites;
+      WinRessourceLibre::TenirCompteIndisponibilites = false;
+      const bool peut = PeutPlacerCours(k.Place, k.Duree, k.Periode, n);
+      WinRessourceLibre::TenirCompteIndisponibilites = filtre;
+      C::Unite().AllerA(c);
+      // Refused: the journal puts every record back as it was.
+      if (!Ecrit(peut)) {
+        WinCompactageCours::ReprendreCompactage(false);
+        return false;
+      }
+      C::PlacerCoursCourant(k.Etat, k.EstExtrait, n, k.Periode, k.Place);
+      C::Unite().AllerA(c);
+      Ecrit(Lire().Etat == k.Etat && Lire().Place == k.Place);
+    }
+    WinCompactageCours::ReprendreCompactage(false);
+    C::Unite().AllerA(c);
+    WinCompactageCours::CompacterCoursCourant();
+    C::Unite().AllerA(c);
+    C::AppliquerAlternanceAutomatiqueCoursCourant();
+    C::Unite().AllerA(c);
+    if (k.Parente == C::CoursSimple && k.ModeRepartition != 0 &&
+        C::ServicesFormes.ModeRepartitionPossible && !C::ServicesFormes.ModeRepartitionPossible()) {
+      C::Unite().AllerA(c);
+      Ecrit(C::ModifierModeRepartitionCoursCourant(0));
+    }
+    C::Unite().AllerA(c);
+    Trier({3, 20});
+    Signaler();
+    return true;
+  });
+  C::Unite().AllerA(c);
+  WinRubri::AjouterCoursASelection(c, false, WinRubri::SelectionCourante(), A::DomaineAffichage());
+  WinGrill::ActualiserCoursDansGrilles(c, true);
+  return fait;
+}
+
+std::int32_t AppliquerPeriodes(const TChoixPeriodes& choix) {
+  const TListeCours selection = A::CopierSelectionCours();
+  if (selection.empty()) return 0;
+  // The whole year open for the change: the periods chosen are the
+  // course's own, closed or not.
+  const auto courants = WinDomaine::DomainesCourants;
+  const auto cloturees = WinDomaine::SemainesCloturees;
+  WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
+  WinDomaine::SemainesCloturees.fill(TypeDomaineHebdomadaire{});
+  const auto restaurer = [&courants, &cloturees] {
+    WinDomaine::DomainesCourants = courants;
+    WinDomaine::SemainesCloturees = cloturees;
+  };
+  bool oui = true;
+  if (selection.size() >= 2) {
+    bool reinitialiser = ReinitialiserFamilleCoursDeplaces;
+    const auto& confirmer = WinAffRessource::ServicesModification.ConfirmerAvecCase;
+    const std::string question = Traduire("WinAffCoursConfirmezModificationTouteLaSelection");
+    oui = confirmer ? confirmer(question, Traduire("WinCoursReInitialiser"), reinitialiser)
+                    : VclDialogue::AfficherMessage(true, question, "", gmConfirmation,
+                                                   BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) ==
+                          mrYes;
+    if (oui) ReinitialiserFamilleCoursDeplaces = reinitialiser;
+  }
+  if (!oui) {
+    restaurer();
+    return 0;
+  }
+  // The closed periods opened for the time of the change.
+  std::vector<std::uint32_t> fermees;
+  WinPeriode::Unite().Parcourir(0, [&fermees] {
+    if (WinPeriode::Unite().Tampon()->EstCloturee) fermees.push_back(WinPeriode::Unite().NumeroCourant());
+    return false;
+  });
+  for (const std::uint32_t p : fermees)
+    if (WinPeriode::Unite().AllerA(p)) WinPeriode::ModifierEstClotureePeriodeCourante(false);
+  Modifies = 0;
+  Changes.clear();
+  WinTraiterCours::TTraitement t;
+  t.SurSelection = true;
+  t.Cours = selection;
+  t.SansRetraitHorsPeriode = true;
+  t.Semaines = WinDomaine::AnneeComplete;
+  t.Action = [&choix] {
+    const std::uint32_t c = C::Unite().NumeroCourant();
+    if (!NouvellesPeriodesCoursCourant(choix)) return false;
+    ++Modifies;
+    Changes.push_back(c);
+    return true;
+  };
+  WinTraiterCours::TraiterCours(t);
+  for (const std::uint32_t p : fermees)
+    if (WinPeriode::Unite().AllerA(p)) WinPeriode::ModifierEstClotureePeriodeCourante(true);
+  const std::int32_t n = Modifies;
+  const std::int32_t q = static_cast<std::int32_t>(selection.size());
+  if (n != q) Informer(TexteCompteRendu(q, n), true);
+  restaurer();
+  // Courses that left the displayed period: the whole year is offered.
+  std::sort(Changes.begin(), Changes.end());
+  if (n > 0 && !A::CoursRencontrentPeriodeAffichee(Changes)) {
+    const std::string texte =
+        n == 1 ? Traduire("WinAffCoursNouvellePeriodeCoursPasActiveVerrezPasDansListe") + Ligne +
+                     Traduire("WinAffCoursPourVoirVoulezVousActiverAnneeComplete")
+               : Traduire("WinAffCoursNouvellePeriodeCoursPasActiveLesVerrezPasDansListe") + Ligne +
+                     Traduire("WinAffCoursPourLesVoirVoulezVousActiverAnneeComplete");
+    if (VclDialogue::AfficherMessage(true, texte, "", gmConfirmation,
+                                     BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes) {
+      WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+      WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
+      WinAffDomaine::ChangerDomaineAffichage();
+    } else {
+      WinAffDomaine::ActualiserVisibiliteDesCours();
+    }
+  }
+  A::SelectionnerCours(selection);
+  WinRubri::CalculerOccupationsSelection(WinRubri::SelectionCourante());
+  return n;
+}
+
+void ModifierPeriodesCours() {
+  TListeCours s = A::CopierSelectionCours();
+  std::erase_if(s, [](std::uint32_t c) { return C::Unite().Valeur(c, &TCours::Parente) == C::CoursFils; });
+  A::SelectionnerCours(s);
+  if (s.empty() || !Services.ChoisirPeriodes) return;
+  TChoixPeriodes choix = PreparerChoixPeriodes(s);
+  if (!Services.ChoisirPeriodes(choix, s)) return;
+  AppliquerPeriodes(choix);
+}
+
 // ---- Duplication
 
 TQuestionDuplication QuestionDuplication(const TSituation& s) {
@@ -1009,7 +1279,8 @@ void Initialiser() {
   Traduction::AjouterTextes(TextesWinAffCoursModification);
   C::ServicesFormes.PeutPlacerCours = &PeutPlacerCours;
   Crochets::Declarer("WinAffCoursModification::Services", "zem_ui_courses", Services,
-                     {ZEM_CROCHET(TServices, ConfirmerChoixVraiFaux, "FicListeCours")});
+                     {ZEM_CROCHET(TServices, ConfirmerChoixVraiFaux, "FicListeCours"),
+                      ZEM_CROCHET(TServices, ChoisirPeriodes, "FicListeCours")});
 }
 
 void Finaliser() {

@@ -18,10 +18,15 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/Ensemble.h"
 #include "ui/courses/WinEtatCours.h"
+
+namespace zem {
+struct TCours;
+}
 
 namespace zem::WinAffCoursModification {
 
@@ -123,6 +128,55 @@ bool AppliquerFrequenceCoursCourant(std::uint8_t& demande, std::uint8_t choix);
 std::int32_t ModifierFrequenceCours(std::uint8_t semaine, std::uint8_t choix);
 void ChoisirFrequenceCours();
 
+// ---- The periods of the selected courses (their potential weeks, by the
+// periods of their calendars)
+
+// What the selected courses of each calendar rank (1, 2; index 0, 1) hold:
+// the weeks every one has (ticked periods), the weeks some but not all have
+// (partly ticked), whether a course of that rank is selected, whether one
+// lacks some week of the year.
+struct TChoixPeriodes {
+  TypeDomaineHebdomadaire SemainesCertaines[2];
+  TypeDomaineHebdomadaire SemainesToutes[2];
+  bool RangPresent[2] = {false, false};
+  bool PasAnneeComplete[2] = {false, false};
+};
+// The calendar rank of a course (1 or 2; a course without calendar counts
+// with rank 1).
+std::uint32_t RangDuCours(const TCours& k);
+TChoixPeriodes PreparerChoixPeriodes(const TListeCours& cours);
+// The periods of the calendar of a rank, with their weeks, in the
+// calendar's order (the whole-year period left out).
+std::vector<std::pair<std::uint32_t, TypeDomaineHebdomadaire>> PeriodesDuRang(std::uint32_t rang);
+// A period's state in the choice: 0 none, 1 some, 2 all of the courses.
+std::uint8_t EtatPeriode(const TChoixPeriodes& c, std::uint32_t rang,
+                         const TypeDomaineHebdomadaire& semaines);
+// No course of a rank present would keep no week.
+bool PeriodesModifiables(const TChoixPeriodes& c, const TListeCours& cours);
+// A period ticked (none or some had it) or unticked (all had it); false,
+// the choice unchanged, when unticking would leave a course with no week.
+bool BasculerPeriode(TChoixPeriodes& c, const TListeCours& cours, std::uint32_t rang,
+                     const TypeDomaineHebdomadaire& semaines);
+// A course's new potential weeks: ticked periods added, unticked ones
+// removed, partly ticked ones kept as it had them; weeks outside the school
+// year left out unless the result is the whole year.
+TypeDomaineHebdomadaire NouvellesSemaines(const TypeDomaineHebdomadaire& potentiel,
+                                          std::uint32_t rang, const TChoixPeriodes& c);
+// The current course given its new weeks (its links following); a placed
+// course put back at its place, or, when it cannot be there any more,
+// given back its weeks and its links (those the new weeks had emptied and
+// deleted included): false then, and when nothing changes.
+bool NouvellesPeriodesCoursCourant(const TChoixPeriodes& c);
+// The choice applied to the selection (closed periods opened meanwhile),
+// the courses not changed counted, the whole year offered when the changed
+// courses left the displayed period. The number of courses changed.
+std::int32_t AppliquerPeriodes(const TChoixPeriodes& c);
+// The member: the child courses left out, the chooser, then the change.
+void ModifierPeriodesCours();
+// Whether the optimisation resets the family of the courses moved, as the
+// period change's confirmation box sets it.
+inline bool ReinitialiserFamilleCoursDeplaces = false;
+
 // ---- Duplication
 
 // Whether the duplication leaves the fixed courses out when the user is
@@ -156,6 +210,9 @@ struct TServices {
                              const std::string& vrai, const std::string& faux, bool afficher,
                              bool& valeur)>
       ConfirmerChoixVraiFaux;
+  // The periods ticked for the courses (the choice changed through
+  // BasculerPeriode); true when validated. Absent: cancelled.
+  std::function<bool(TChoixPeriodes& choix, const TListeCours& cours)> ChoisirPeriodes;
 };
 inline TServices Services;
 

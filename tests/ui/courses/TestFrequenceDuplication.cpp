@@ -20,6 +20,7 @@
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinParametreUtilisateur.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
@@ -285,6 +286,144 @@ TEST(Duplication, TheCopyIsUnplacedOnTheSameWeeksAndBecomesTheSelection) {
   reponses.Repondre(mrNo);
   A::SelectionnerCours({e.X});
   EXPECT_EQ(M::DupliquerCours(), 0);
+}
+
+// --- The periods ----------------------------------------------------------------------
+
+// The links of a course: resource (genre, number) and weeks.
+std::map<std::pair<std::uint8_t, std::uint32_t>, TypeDomaineHebdomadaire> Liens(std::uint32_t cours) {
+  std::map<std::pair<std::uint8_t, std::uint32_t>, TypeDomaineHebdomadaire> r;
+  L::Unite().Parcourir(0, [&r, cours] {
+    const TRelationCoursRessource& l = *L::Unite().Tampon();
+    if (l.Cours == cours) r[{l.GenreRessource, l.Ressource}] = l.DomaineRelation;
+    return false;
+  });
+  return r;
+}
+
+TEST(Periodes, NewWeeksAddTickedRemoveUntickedAndKeepPartlyTicked) {
+  EcoleFrequence e;
+  const TypeDomaineHebdomadaire annee = WinDomaine::SemainesAnneeScolaire();
+  const auto I = [&annee](int a, int b) { return TypeDomaineHebdomadaire::Intervalle(a, b) * annee; };
+  M::TChoixPeriodes c;
+  c.RangPresent[0] = true;
+  c.SemainesToutes[0] = I(11, 20);
+  c.SemainesCertaines[0] = I(21, 30);
+  struct CasSem {
+    const char* Nom;
+    TypeDomaineHebdomadaire Potentiel, Attendu;
+  };
+  const CasSem cas[] = {
+      {"a ticked period added, an unticked one removed", I(1, 10), I(11, 20)},
+      {"a partly ticked period kept as the course had it", I(1, 25), I(11, 25)},
+      {"a course without the partly ticked weeks does not gain them", I(11, 20), I(11, 20)},
+  };
+  for (const CasSem& x : cas)
+    EXPECT_EQ(M::NouvellesSemaines(x.Potentiel, 1, c), x.Attendu) << x.Nom;
+  // Every week ticked: the whole year, weeks outside the school year
+  // included.
+  M::TChoixPeriodes tout;
+  tout.SemainesToutes[0] = WinDomaine::AnneeComplete;
+  EXPECT_EQ(M::NouvellesSemaines(I(1, 10), 1, tout), WinDomaine::AnneeComplete);
+}
+
+TEST(Periodes, TheChoiceOfTheSelectionAndItsToggles) {
+  EcoleFrequence e;
+  const TypeDomaineHebdomadaire annee = WinDomaine::SemainesAnneeScolaire();
+  const auto I = [&annee](int a, int b) { return TypeDomaineHebdomadaire::Intervalle(a, b) * annee; };
+  for (const auto& [cours, semaines] : {std::pair{e.X, I(1, 20)}, std::pair{e.U, I(11, 30)}}) {
+    ASSERT_TRUE(C::AllerAuCours(cours));
+    C::Unite().Tampon()->DomainePotentiel = semaines;
+    ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  }
+  const std::vector<std::uint32_t> s{e.X, e.U};
+  M::TChoixPeriodes c = M::PreparerChoixPeriodes(s);
+  EXPECT_TRUE(c.RangPresent[0]);
+  EXPECT_TRUE(c.PasAnneeComplete[0]);
+  EXPECT_EQ(c.SemainesToutes[0], I(11, 20));
+  EXPECT_EQ(c.SemainesCertaines[0], I(1, 10) + I(21, 30));
+  EXPECT_EQ(M::EtatPeriode(c, 1, I(11, 20)), 2);
+  EXPECT_EQ(M::EtatPeriode(c, 1, I(1, 10)), 1);
+  EXPECT_EQ(M::EtatPeriode(c, 1, I(31, 40)), 0);
+  // A partly ticked period ticked: every course has it.
+  EXPECT_TRUE(M::BasculerPeriode(c, s, 1, I(1, 10)));
+  EXPECT_EQ(M::EtatPeriode(c, 1, I(1, 10)), 2);
+  // A ticked period unticked.
+  EXPECT_TRUE(M::BasculerPeriode(c, s, 1, I(11, 20)));
+  EXPECT_EQ(M::EtatPeriode(c, 1, I(11, 20)), 0);
+  ASSERT_TRUE(M::BasculerPeriode(c, s, 1, I(21, 30)));  // partly -> ticked
+  ASSERT_TRUE(M::BasculerPeriode(c, s, 1, I(21, 30)));  // ticked -> unticked
+  EXPECT_FALSE(M::BasculerPeriode(c, s, 1, I(1, 10))) << "nothing would be left to the courses";
+  EXPECT_EQ(M::EtatPeriode(c, 1, I(1, 10)), 2) << "the choice unchanged";
+}
+
+TEST(Periodes, ACourseThatCannotStayAtItsPlaceKeepsItsWeeksAndEveryLink) {
+  EcoleFrequence e;
+  const TypeDomaineHebdomadaire annee = WinDomaine::SemainesAnneeScolaire();
+  const auto I = [&annee](int a, int b) { return TypeDomaineHebdomadaire::Intervalle(a, b) * annee; };
+  // X on its first weeks, its room on the first half of them only; Y, left
+  // over-booked on Dupont at X's place on the second half (as an imported
+  // base may hold it).
+  const std::uint32_t x = e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Dupont}});
+  ASSERT_TRUE(C::AllerAuCours(x));
+  C::Unite().Tampon()->DomainePotentiel = I(1, 20);
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  ASSERT_TRUE(L::CreerRelation(x, e.s101, L::Salle, I(1, 10)));
+  EcoleGrilles::Placer(x, 60, AB);
+  const std::uint32_t y = e.Cours(e.Maths, 2, AB, {{L::Professeur, e.Dupont}});
+  ASSERT_TRUE(C::AllerAuCours(y));
+  C::Unite().Tampon()->DomainePotentiel = I(11, 20);
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  EcoleGrilles::Placer(y, 60, AB);
+  const TCours avant = Article(x);
+  const auto liensAvant = Liens(x);
+  ASSERT_EQ(liensAvant.size(), 2u);
+  // Its periods become the second half: the room's link is emptied.
+  M::TChoixPeriodes c;
+  c.RangPresent[0] = true;
+  c.SemainesToutes[0] = I(11, 20);
+  ASSERT_TRUE(C::AllerAuCours(x));
+  EXPECT_FALSE(M::NouvellesPeriodesCoursCourant(c));
+  EXPECT_EQ(Article(x).DomainePotentiel, avant.DomainePotentiel);
+  EXPECT_EQ(Article(x).Etat, avant.Etat);
+  EXPECT_EQ(Article(x).Place, avant.Place);
+  EXPECT_EQ(Liens(x), liensAvant) << "the room's link is given back with its weeks";
+  // Y gone, the change is made: X stays at its place on its new weeks, the
+  // emptied link goes.
+  EcoleGrilles::Placer(y, -1, AB);
+  ASSERT_TRUE(C::AllerAuCours(x));
+  EXPECT_TRUE(M::NouvellesPeriodesCoursCourant(c));
+  EXPECT_EQ(Article(x).DomainePotentiel, I(11, 20));
+  EXPECT_EQ(Article(x).Place, avant.Place);
+  EXPECT_TRUE(C::EstPlace(Article(x).Etat));
+  EXPECT_EQ(Liens(x).size(), 1u);
+}
+
+TEST(Periodes, TheSelectionIsChangedAndCountedWhateverTheConfirmationOption) {
+  EcoleFrequence e;
+  WinParametreUtilisateur::Parametres().Confirmer = false;
+  const TypeDomaineHebdomadaire annee = WinDomaine::SemainesAnneeScolaire();
+  const auto I = [&annee](int a, int b) { return TypeDomaineHebdomadaire::Intervalle(a, b) * annee; };
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrYes);  // the whole selection
+  // Three courses given the weeks 1 to 20, X and Q staying placed.
+  M::TChoixPeriodes c;
+  c.RangPresent[0] = true;
+  c.SemainesToutes[0] = I(1, 20);
+  A::SelectionnerCours({e.U, e.X, e.Q});
+  EXPECT_EQ(M::AppliquerPeriodes(c), 3);
+  for (const std::uint32_t k : {e.U, e.X, e.Q}) EXPECT_EQ(Article(k).DomainePotentiel, I(1, 20)) << k;
+  EXPECT_TRUE(C::EstPlace(Article(e.X).Etat));
+  EXPECT_TRUE(C::EstPlace(Article(e.Q).Etat));
+  // Nothing to change the second time: counted, and shown though the
+  // confirmations are off.
+  reponses.Repondre(mrYes);
+  reponses.Repondre(mrOk);
+  A::SelectionnerCours({e.U, e.X});
+  EXPECT_EQ(M::AppliquerPeriodes(c), 0);
+  const auto affiches = reponses.MessagesAffiches();
+  ASSERT_FALSE(affiches.empty());
+  EXPECT_EQ(affiches.back().Texte, Traduire("WinAffCoursAucunCoursModifie"));
 }
 
 // --- On a placed collège, saved and reopened ------------------------------------------
