@@ -225,6 +225,14 @@ void ScinderSurSemainesModifiables() {
   if (WinAffDomaine::EstCoursCourantScindable(w)) WinAffDomaine::ScinderCoursCourant(w);
 }
 
+// The placed course c (k as it was) taken off the grid over the weeks, for
+// the time of its change.
+void RetirerDeLaGrille(const TCours& k, std::uint32_t c, const TypeDomaineHebdomadaire& semaines) {
+  C::PlacerCoursCourant(C::NonPlace, k.EstExtrait, semaines, k.Periode, C::PlaceNonPlace());
+  C::Unite().AllerA(c);
+  Ecrit(Lire().Etat == C::NonPlace);
+}
+
 // The sort keys of the course list's criteria that are among the columns.
 void Trier(const std::vector<std::uint8_t>& colonnes) {
   const auto& criteres = WinTri::Etat().ColonnesCours;
@@ -448,12 +456,7 @@ bool AppliquerDureeCoursCourant(std::int32_t duree) {
     WinRubri::RetirerCoursDeSelection(c, false, WinRubri::SelectionCourante(), A::DomaineAffichage());
     WinGrill::ActualiserCoursDansGrilles(c, false);
     const bool place = C::EstPlace(k.Etat);
-    if (place) {
-      C::PlacerCoursCourant(C::NonPlace, k.EstExtrait, k.DomainePotentiel, k.Periode,
-                            C::PlaceNonPlace());
-      C::Unite().AllerA(c);
-      Ecrit(Lire().Etat == C::NonPlace);
-    }
+    if (place) RetirerDeLaGrille(k, c, k.DomainePotentiel);
     ScinderSurSemainesModifiables();
     C::Unite().AllerA(c);
     Ecrit(C::ModifierDureeCoursCourant(duree));
@@ -651,12 +654,7 @@ bool AppliquerFrequenceCoursCourant(std::uint8_t& demande, std::uint8_t choix) {
     demande = F::SemaineQ;
   const std::uint8_t semaine = demande;
   return SousJournal([&] {
-    if (place) {
-      C::PlacerCoursCourant(C::NonPlace, k.EstExtrait, k.DomainePotentiel, k.Periode,
-                            C::PlaceNonPlace());
-      C::Unite().AllerA(c);
-      Ecrit(Lire().Etat == C::NonPlace);
-    }
+    if (place) RetirerDeLaGrille(k, c, k.DomainePotentiel);
     ScinderSurSemainesModifiables();
     C::Unite().AllerA(c);
     const auto ecrire = [choix](std::uint8_t periode) {
@@ -1013,12 +1011,7 @@ bool NouvellesPeriodesCoursCourant(const TChoixPeriodes& choix) {
   // links the new weeks emptied and deleted included.
   const bool fait = SousJournal([&] {
     WinCompactageCours::SuspendreCompactage();
-    if (place) {
-      C::PlacerCoursCourant(C::NonPlace, k.EstExtrait, WinDomaine::AnneeComplete, k.Periode,
-                            C::PlaceNonPlace());
-      C::Unite().AllerA(c);
-      Ecrit(Lire().Etat == C::NonPlace);
-    }
+    if (place) RetirerDeLaGrille(k, c, WinDomaine::AnneeComplete);
     C::ChangerDomainePotentielCoursCourant(n, WinDomaine::AnneeComplete);
     C::Unite().AllerA(c);
     Ecrit(Lire().DomainePotentiel == n);

@@ -428,33 +428,14 @@ TEST(Periodes, TheSelectionIsChangedAndCountedWhateverTheConfirmationOption) {
 
 // --- On a placed collège, saved and reopened ------------------------------------------
 
-class CollegeFrequence : public ::testing::Test {
+class CollegeFrequence : public CollegeDesCours {
  protected:
-  void SetUp() override {
-    std::string erreur;
-    ASSERT_TRUE(generateur::College(g_, 160, false, &erreur)) << erreur;
-    WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
-    WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
-    WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
-    for (const std::uint32_t c : g_.Cours) {
-      const TCours k = Article(c);
-      if (k.StatutCours != C::Enseignement) continue;
-      ASSERT_TRUE(C::AllerAuCours(c));
-      C::Unite().Tampon()->EstExtrait = true;
-      C::Unite().Tampon()->DansDomaine = true;
-      ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
-      if (k.Etat == C::Pose && k.Parente == C::CoursSimple) places_.push_back(c);
-    }
-  }
   void TearDown() override {
     A::SelectionnerCours({});
     M::Services = {};
     M::DupliquerUniquementCoursVariables = true;
-    WinDomaine::PeriodeSelectionnee = 0;
-    generateur::LibererCollege();
+    CollegeDesCours::TearDown();
   }
-  generateur::TBaseGeneree g_;
-  std::vector<std::uint32_t> places_;
 };
 
 TEST_F(CollegeFrequence, AWeekKindChangedIsWhatTheReopenedBaseHolds) {
@@ -478,15 +459,7 @@ TEST_F(CollegeFrequence, AWeekKindChangedIsWhatTheReopenedBaseHolds) {
   EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
 
   DossierTemporaire dossier;
-  const std::string fichier = dossier.fichier("College.ZEM");
-  struct Garde {
-    Version::TFournisseurVersion Ancien = Version::Services.FournisseurVersion;
-    ~Garde() { Version::Services.FournisseurVersion = Ancien; }
-  } garde;
-  Version::Services.FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
-  ASSERT_TRUE(generateur::EnregistrerBase(fichier));
-  generateur::LibererBase(0);
-  ASSERT_TRUE(generateur::ChargerBase(fichier, 0));
+  ASSERT_NO_FATAL_FAILURE(EnregistrerEtRecharger(dossier.fichier("College.ZEM")));
   const TCours relu = Article(C::Unite().NumeroDIdent(ident));
   EXPECT_EQ(relu.Periode, F::SemaineA);
   EXPECT_EQ(relu.Place, avant.Place);
