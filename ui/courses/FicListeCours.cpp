@@ -1,6 +1,11 @@
 #include "ui/courses/FicListeCours.h"
 
 #include <QCursor>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -17,6 +22,8 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
+#include "model/resources/WinCalendrier.h"
+#include "ui/controls/VclForme.h"
 #include "store/Traces.h"
 #include "store/WinFichier.h"
 #include "model/courses/WinRubri.h"
@@ -30,6 +37,7 @@
 #include "ui/lists/SourceLignes.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
+#include "ui/skin/FicConfiNCheckBox.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
@@ -49,6 +57,7 @@ using TImage = K::TImage;
 
 const Traduction::TTexte Textes[] = {
     {"FicListeCoursTitre", "Cours"},
+    {"FicListeCoursValider", "Valider"},
     {"FicListeCoursTitreLong", "Liste des cours"},
     {"FicListeCoursHintPersonnaliserListe", "Personnaliser la liste des cours"},
     {"FicListeCoursDepositionner", "Dépositionner"},
@@ -327,6 +336,12 @@ TProcEditionColonne EditionModification(std::string_view colonne) {
   if (colonne == "ColCoursDuree") {
     membre = [](const TCours&) { M::ModifierDureeCours(true); };
     restaurer = true;
+  } else if (colonne == "ColCoursPeriodes") {
+    membre = [](const TCours&) { M::ModifierPeriodesCours(); };
+    refuserFils = true;
+  } else if (colonne == "ColCoursFrequence") {
+    membre = [](const TCours&) { M::ChoisirFrequenceCours(); };
+    restaurer = true;
   } else if (colonne == "ColLibelleCours") {
     membre = [](const TCours&) { M::ModifierLibelleCours(); };
   } else if (colonne == "ColCoursPond") {
@@ -361,10 +376,85 @@ TProcEditionColonne EditionModification(std::string_view colonne) {
   };
 }
 
+// The periods of the selected courses: a row per calendar used, then a row
+// per period of it, ticked when every course has it, partly when some
+// have; a click ticks or unticks through the course logic, which refuses to
+// leave a course without a week.
+bool ChoisirPeriodes(WinAffCoursModification::TChoixPeriodes& choix,
+                     const std::vector<std::uint32_t>& cours) {
+  namespace M = WinAffCoursModification;
+  QDialog d(FenetrePrincipaleVisible());
+  d.setObjectName(QStringLiteral("FicChoixPeriodes"));
+  d.setWindowTitle(VersQString(Traduction::Traduire("WinCoursPeriodes")));
+  auto* v = new QVBoxLayout(&d);
+  auto* liste = new QTreeWidget(&d);
+  liste->setObjectName(QStringLiteral("ListePeriodes"));
+  liste->setHeaderHidden(true);
+  liste->setRootIsDecorated(false);
+  liste->setMinimumSize(350, 220);
+  v->addWidget(liste);
+  struct TLigne {
+    QTreeWidgetItem* Element;
+    std::uint32_t Rang;
+    TypeDomaineHebdomadaire Semaines;
+  };
+  std::vector<TLigne> lignes;
+  for (std::uint32_t rang = 1; rang <= 2; ++rang) {
+    if (!choix.RangPresent[rang - 1]) continue;
+    auto* titre = new QTreeWidgetItem(liste);
+    std::string texte = Traduction::Traduire("FicCreateCalendrier");
+    texte += " ";
+    texte += WinCalendrier::LibelleCalendrier(WinCalendrier::NumeroCalendrierDeRang(rang));
+    titre->setText(0, VersQString(texte));
+    QFont gras = titre->font(0);
+    gras.setBold(true);
+    titre->setFont(0, gras);
+    titre->setFlags(Qt::ItemIsEnabled);
+    for (const auto& [periode, semaines] : M::PeriodesDuRang(rang)) {
+      auto* e = new QTreeWidgetItem(liste);
+      e->setText(0, VersQString("   " + WinPeriode::LibellePeriode(periode)));
+      e->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+      lignes.push_back({e, rang, semaines});
+    }
+  }
+  bool mise = false;
+  const auto afficher = [&] {
+    mise = true;
+    for (const TLigne& l : lignes) {
+      const std::uint8_t etat = M::EtatPeriode(choix, l.Rang, l.Semaines);
+      l.Element->setCheckState(0, etat == 2   ? Qt::Checked
+                                  : etat == 1 ? Qt::PartiallyChecked
+                                              : Qt::Unchecked);
+    }
+    mise = false;
+  };
+  afficher();
+  QObject::connect(liste, &QTreeWidget::itemChanged, &d, [&](QTreeWidgetItem* e, int) {
+    if (mise) return;
+    for (const TLigne& l : lignes)
+      if (l.Element == e) M::BasculerPeriode(choix, cours, l.Rang, l.Semaines);
+    afficher();
+  });
+  auto* boutons = new QHBoxLayout;
+  auto* valider = new QPushButton(VersQString(Traduction::Traduire("FicListeCoursValider")), &d);
+  valider->setObjectName(QStringLiteral("BtnValider"));
+  auto* annuler = new QPushButton(VersQString(Traduction::Traduire("WinAffCoursAnnuler")), &d);
+  annuler->setObjectName(QStringLiteral("BtnAnnuler"));
+  boutons->addStretch();
+  boutons->addWidget(valider);
+  boutons->addWidget(annuler);
+  v->addLayout(boutons);
+  QObject::connect(valider, &QPushButton::clicked, &d, &QDialog::accept);
+  QObject::connect(annuler, &QPushButton::clicked, &d, &QDialog::reject);
+  return d.exec() == QDialog::Accepted;
+}
+
 }  // namespace
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
+  WinAffCoursModification::Services.ConfirmerChoixVraiFaux = &ConfirmerChoixVraiFaux;
+  WinAffCoursModification::Services.ChoisirPeriodes = &ChoisirPeriodes;
   const TClasseFenetreListe classe{"TFicheListeCours",
                                    [] { return std::make_shared<TFicheListeCours>(); }};
   WinArborescenceZEM::EnregistrerFenetreListe("ZEM", "COURS", "", classe);

@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <functional>
 
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinFrequence.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "model/courses/WinPeriode.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinAffDomaine.h"
 #include "model/relations/WinCompactageCours.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinLibelleCours.h"
 #include "model/relations/WinMAJRessource.h"
 #include "model/relations/WinPreference.h"
@@ -86,6 +91,37 @@ const Traduction::TTexte TextesWinAffCoursModification[] = {
      "Confirmez-vous cette modification sur toutes les périodes du cours ?"},
     {"WinAffCoursConfirmezCetteModificationSurToutesLesPeriodesDesCours",
      "Confirmez-vous cette modification sur toutes les périodes des cours ?"},
+    {"WinCoursPeriode", "Fréquence des cours"},
+    {"FicCoursHebdomadaire", "Hebdomadaire"},
+    {"FicCoursEnQuinzaine", "En quinzaine"},
+    {"FicCoursQuinzaine", "Quinzaine"},
+    {"FicCoursSemaineEspaceA", "Semaine A"},
+    {"FicCoursSemaineEspaceB", "Semaine B"},
+    {"WinCoursPeriodes", "Périodes des cours"},
+    {"WinCoursReInitialiser", "Réinitialiser la famille des cours déplacés"},
+    {"WinAffCoursNouvellePeriodeCoursPasActiveVerrezPasDansListe",
+     "Les nouvelles périodes du cours ne rencontrent pas la période active : vous ne le verrez plus dans la liste."},
+    {"WinAffCoursPourVoirVoulezVousActiverAnneeComplete",
+     "Pour le voir, voulez-vous afficher l'année complète ?"},
+    {"WinAffCoursNouvellePeriodeCoursPasActiveLesVerrezPasDansListe",
+     "Les nouvelles périodes des cours ne rencontrent pas la période active : vous ne les verrez plus dans la liste."},
+    {"WinAffCoursPourLesVoirVoulezVousActiverAnneeComplete",
+     "Pour les voir, voulez-vous afficher l'année complète ?"},
+    {"WinAffCoursConfirmezCetteDuplication", "Confirmez-vous cette duplication ?"},
+    {"WinAffCoursConfirmezLaDuplication", "Confirmez-vous la duplication ?"},
+    {"WinAffCoursConfirmezVousDuplicationCoursSurPeriodeActive",
+     "Confirmez-vous la duplication du cours sur la période active uniquement ?"},
+    {"WinAffCoursCoursEstDupliqueSurPeriodeActive",
+     "Le cours sera dupliqué sur la période active uniquement."},
+    {"WinAffCoursCoursDupliqueUniquementPeriodesNonCloturees",
+     "Le cours sera dupliqué sur les périodes non clôturées uniquement."},
+    {"WinAffCoursCoursSontDupliquesSurPeriodeActive",
+     "Les cours seront dupliqués sur la période active uniquement."},
+    {"WinAffCoursCoursSontDupliquesUniquementSurPeriodesNonCloturees",
+     "Les cours seront dupliqués sur les périodes non clôturées uniquement."},
+    {"WinAffCoursCertainsCoursSontFixes", "Certains cours sont fixes."},
+    {"WinAffCoursUniquementDesCoursVariables", "Dupliquer uniquement les cours variables"},
+    {"WinAffCoursDeTousLesCours", "Dupliquer tous les cours"},
 };
 
 constexpr const char* Ligne = "\r\n";
@@ -137,6 +173,11 @@ const TDefinition& Definition(TMembre m) {
                                        {3, 18, 20},
                                        [](const TCours& k) { return k.AvecInterClasse ? 1u : 0u; },
                                        [](std::uint32_t v) { return C::ModifierAvecInterClasseCoursCourant(v != 0); }};
+  // (Written by its own action, which unplaces and places back.)
+  static const TDefinition frequence{"WinAffCoursLesCoursSontModifiésSurPeriodesNonCloturees",
+                                     {3, 6, 20},
+                                     [](const TCours& k) { return ValeurFrequence(k.Periode, k.ChoixSemaine); },
+                                     [](std::uint32_t) { return false; }};
   switch (m) {
     case TMembre::Duree: return duree;
     case TMembre::Libelle: return libelle;
@@ -145,6 +186,7 @@ const TDefinition& Definition(TMembre m) {
     case TMembre::Discipline: return discipline;
     case TMembre::Site: return site;
     case TMembre::Interclasse: return interclasse;
+    case TMembre::Frequence: return frequence;
   }
   return duree;
 }
@@ -181,6 +223,14 @@ void ScinderSurSemainesModifiables() {
   const TypeDomaineHebdomadaire w =
       WinPeriode::SemainesDesPeriodesRencontrees(C::SemainesOuvertesCoursCourant(), k.Calendrier);
   if (WinAffDomaine::EstCoursCourantScindable(w)) WinAffDomaine::ScinderCoursCourant(w);
+}
+
+// The placed course c (k as it was) taken off the grid over the weeks, for
+// the time of its change.
+void RetirerDeLaGrille(const TCours& k, std::uint32_t c, const TypeDomaineHebdomadaire& semaines) {
+  C::PlacerCoursCourant(C::NonPlace, k.EstExtrait, semaines, k.Periode, C::PlaceNonPlace());
+  C::Unite().AllerA(c);
+  Ecrit(Lire().Etat == C::NonPlace);
 }
 
 // The sort keys of the course list's criteria that are among the columns.
@@ -406,12 +456,7 @@ bool AppliquerDureeCoursCourant(std::int32_t duree) {
     WinRubri::RetirerCoursDeSelection(c, false, WinRubri::SelectionCourante(), A::DomaineAffichage());
     WinGrill::ActualiserCoursDansGrilles(c, false);
     const bool place = C::EstPlace(k.Etat);
-    if (place) {
-      C::PlacerCoursCourant(C::NonPlace, k.EstExtrait, k.DomainePotentiel, k.Periode,
-                            C::PlaceNonPlace());
-      C::Unite().AllerA(c);
-      Ecrit(Lire().Etat == C::NonPlace);
-    }
+    if (place) RetirerDeLaGrille(k, c, k.DomainePotentiel);
     ScinderSurSemainesModifiables();
     C::Unite().AllerA(c);
     Ecrit(C::ModifierDureeCoursCourant(duree));
@@ -431,12 +476,272 @@ bool AppliquerDureeCoursCourant(std::int32_t duree) {
   });
 }
 
+// ---- The week kind
+
+namespace {
+
+namespace F = WinFrequence;
+
+// The weeks of a week kind: those of its half for a fortnight given, every
+// week of the year for the others.
+TypeDomaineHebdomadaire SemainesDuGenre(std::uint8_t semaine) {
+  TypeDomaineHebdomadaire w;
+  F::DomaineDeSemaine(semaine == F::SemaineA || semaine == F::SemaineB ? semaine : F::SemaineAB, w);
+  return w;
+}
+
+bool EstCoursPlace(const TCours& k) {
+  return C::EstPlace(k.Etat) && k.Place >= 0 && k.Place < C::PlaceNonPlace();
+}
+
+// The member's action on one course: false when nothing changes, the kind
+// is refused, or a write is.
+bool FrequenceCoursCourant(std::uint8_t semaine, std::uint8_t choix) {
+  const TCours k = Lire();
+  const std::uint32_t c = C::Unite().NumeroCourant();
+  if (k.StatutCours != C::Enseignement) return false;
+  const bool change = (k.Periode < F::SemaineQ && k.Periode != semaine) ||
+                      (k.Periode == F::SemaineQ && semaine == F::SemaineAB) ||
+                      k.ChoixSemaine != choix;
+  if (!change) return false;
+  const bool possible = FrequencePossible(semaine, C::SemainesOuvertesCoursCourant());
+  C::Unite().AllerA(c);
+  if (!possible) return false;
+  WinRubri::RetirerCoursDeSelection(c, false, WinRubri::SelectionCourante(), A::DomaineAffichage());
+  WinGrill::ActualiserCoursDansGrilles(c, false);
+  std::uint8_t demande = semaine;
+  const bool fait = AppliquerFrequenceCoursCourant(demande, choix);
+  C::Unite().AllerA(c);
+  WinRubri::AjouterCoursASelection(c, false, WinRubri::SelectionCourante(), A::DomaineAffichage());
+  WinGrill::ActualiserCoursDansGrilles(c, true);
+  return fait;
+}
+
+}  // namespace
+
+bool FrequenceDeLigne(bool tousPlaces, std::uint32_t ligne, std::uint8_t& semaine,
+                      std::uint8_t& choix) {
+  struct TLigne {
+    std::uint8_t Semaine, Choix;
+  };
+  static constexpr TLigne places[5] = {{F::SemaineAB, 3}, {F::SemaineA, 3}, {F::SemaineB, 3},
+                                       {F::SemaineA, 1}, {F::SemaineB, 2}};
+  static constexpr TLigne autres[4] = {{F::SemaineAB, 3}, {F::SemaineQ, 3}, {F::SemaineA, 1},
+                                       {F::SemaineB, 2}};
+  if (ligne < 1 || ligne > (tousPlaces ? 5u : 4u)) return false;
+  const TLigne& l = tousPlaces ? places[ligne - 1] : autres[ligne - 1];
+  semaine = l.Semaine;
+  choix = l.Choix;
+  return true;
+}
+
+bool CoursSeSuperposent(std::int32_t place, std::int32_t duree, std::uint8_t semaine,
+                        const TypeDomaineHebdomadaire& w) {
+  auto& u = C::Unite();
+  const std::uint32_t c = u.NumeroCourant();
+  const TCours k = Lire();
+  if (k.Parente != C::CoursFils || k.CoursPere == 0) return false;
+  // The links first, then the siblings of each: the walks share the tables.
+  std::vector<TInfosRessourceParcourue> liens;
+  WinRelationCoursRessource::ParcourirRessourcesCoursCourant(
+      [&liens](TInfosRessourceParcourue& i) {
+        liens.push_back(i);
+        return false;
+      },
+      nullptr, false, false, false, w);
+  bool superpose = false;
+  for (const TInfosRessourceParcourue& l : liens) {
+    struct TFrere {
+      std::int32_t Place, Duree;
+      std::uint8_t Periode;
+    };
+    std::vector<TFrere> freres;
+    u.AllerA(k.CoursPere);
+    WinRelationCoursRessource::ParcourirCoursFilsAvecRessource(
+        static_cast<std::uint8_t>(l.Genre), l.Numero,
+        [&freres, c, &u](void*) {
+          if (u.NumeroCourant() != c) {
+            const TCours& f = *u.Tampon();
+            freres.push_back({f.Place, f.Duree, f.Periode});
+          }
+          return false;
+        },
+        nullptr, l.Semaines);
+    if (l.NombreDOccurences <= 1) {
+      for (const TFrere& f : freres) {
+        const bool moities = (f.Periode == F::SemaineA && semaine == F::SemaineB) ||
+                             (f.Periode == F::SemaineB && semaine == F::SemaineA);
+        if (!moities && f.Place < place + duree && place < f.Place + f.Duree) superpose = true;
+      }
+    } else {
+      // Counted per place and per half: the week-A half for a request of
+      // week A, the week-B half for any other.
+      const bool demiA = semaine == F::SemaineA;
+      for (std::int32_t p = place; p < place + duree && !superpose; ++p) {
+        std::int32_t n = 1;
+        for (const TFrere& f : freres)
+          if (f.Place <= p && p < f.Place + f.Duree &&
+              (demiA ? f.Periode != F::SemaineB : f.Periode != F::SemaineA))
+            ++n;
+        superpose = n > l.NombreDOccurences;
+      }
+    }
+    if (superpose) break;
+  }
+  u.AllerA(c);
+  return superpose;
+}
+
+bool FrequencePossible(std::uint8_t semaine, const TypeDomaineHebdomadaire& w) {
+  auto& u = C::Unite();
+  const std::uint32_t c = u.NumeroCourant();
+  const TCours k = Lire();
+  if (c == 0 || k.StatutCours != C::Enseignement) return false;
+  if ((w * SemainesDuGenre(semaine)).Vide()) return false;
+  if (semaine != F::SemaineAB && F::SemaineDeDomaine(w) == semaine) return false;
+  if (k.Periode == semaine) return true;
+  const bool place = EstCoursPlace(k);
+  if (place && semaine == F::SemaineQ) return false;
+  if (k.Parente == C::CoursPereDeFils) {
+    if (semaine == F::SemaineAB && !place) return true;
+    std::vector<std::uint32_t> fils;
+    C::ParcourirCoursFilsParIndex(c, [&fils, &u] {
+      fils.push_back(u.NumeroCourant());
+      return false;
+    });
+    bool tous = true;
+    for (const std::uint32_t f : fils) {
+      if (!u.AllerA(f)) continue;
+      if (!FrequencePossible(semaine, w * k.DomainePotentiel)) {
+        tous = false;
+        break;
+      }
+    }
+    u.AllerA(c);
+    return tous;
+  }
+  const TypeDomaineHebdomadaire y = w * k.DomainePotentiel;
+  if (place && (y * SemainesDuGenre(semaine)).Vide()) return false;
+  if (k.Periode == F::SemaineAB) return true;
+  if (k.Parente != C::CoursFils && !place) return true;
+  // The half the course does not take yet must be free where it stands.
+  if (k.Periode != F::SemaineA && k.Periode != F::SemaineB) return true;
+  const std::uint8_t h = k.Periode == F::SemaineA ? F::SemaineB : F::SemaineA;
+  const TypeDomaineHebdomadaire yh = y * SemainesDuGenre(h);
+  std::int32_t placeAbsolue = k.Place;
+  if (k.Parente == C::CoursFils) {
+    TCours pere{};
+    if (!u.CopierArticle(k.CoursPere, &pere)) return false;
+    // Siblings of a father taught every week keep their halves apart.
+    if (pere.Periode != F::SemaineAB) return false;
+    const bool superpose = CoursSeSuperposent(k.Place, k.Duree, h, w);
+    u.AllerA(c);
+    if (superpose) return false;
+    placeAbsolue += pere.Place;
+  }
+  if (!place) return true;
+  const bool libres = WinRessourceLibre::RessourcesLibresCoursCourant(placeAbsolue, k.Duree, h, yh);
+  u.AllerA(c);
+  return libres;
+}
+
+bool AppliquerFrequenceCoursCourant(std::uint8_t& demande, std::uint8_t choix) {
+  const TCours k = Lire();
+  if (k.StatutCours != C::Enseignement) return false;
+  const std::uint32_t c = C::Unite().NumeroCourant();
+  const bool place = EstCoursPlace(k);
+  if (!place && k.Parente != C::CoursFils && (demande == F::SemaineA || demande == F::SemaineB))
+    demande = F::SemaineQ;
+  const std::uint8_t semaine = demande;
+  return SousJournal([&] {
+    if (place) RetirerDeLaGrille(k, c, k.DomainePotentiel);
+    ScinderSurSemainesModifiables();
+    C::Unite().AllerA(c);
+    const auto ecrire = [choix](std::uint8_t periode) {
+      C::Unite().Tampon()->Periode = periode;
+      C::Unite().Tampon()->ChoixSemaine = choix;
+      Ecrit(Xi::Modifier(C::Unite().Handle()));
+    };
+    if (k.Parente == C::CoursPereDeFils) {
+      std::vector<std::uint32_t> fils;
+      C::ParcourirCoursFilsParIndex(c, [&fils] {
+        fils.push_back(C::Unite().NumeroCourant());
+        return false;
+      });
+      // The children take a half: the undecided fortnight is stored as the
+      // first one on them.
+      for (const std::uint32_t f : fils)
+        if (C::Unite().AllerA(f)) ecrire(semaine == F::SemaineQ ? F::SemaineA : semaine);
+      C::Unite().AllerA(c);
+    }
+    ecrire(semaine);
+    if (k.Parente == C::CoursSimple && C::ServicesFormes.ModeRepartitionPossible &&
+        k.ModeRepartition != 0 && !C::ServicesFormes.ModeRepartitionPossible()) {
+      C::Unite().AllerA(c);
+      Ecrit(C::ModifierModeRepartitionCoursCourant(0));
+    }
+    C::Unite().AllerA(c);
+    if (place) {
+      C::PlacerCoursCourant(k.Etat, k.EstExtrait, C::SemainesOuvertesCoursCourant(), semaine,
+                            k.Place);
+      C::Unite().AllerA(c);
+      Ecrit(Lire().Etat == k.Etat && Lire().Place == k.Place && Lire().Periode == semaine);
+    }
+    WinCompactageCours::CompacterCoursCourant();
+    C::Unite().AllerA(c);
+    C::AppliquerAlternanceAutomatiqueCoursCourant();
+    C::Unite().AllerA(c);
+    Trier({3, 6, 20});
+    Signaler();
+    return true;
+  });
+}
+
+std::int32_t ModifierFrequenceCours(std::uint8_t semaine, std::uint8_t choix) {
+  return AppliquerModification(TMembre::Frequence, ValeurFrequence(semaine, choix));
+}
+
+void ChoisirFrequenceCours() {
+  const TListeCours s = A::CopierSelectionCours();
+  const bool tousPlaces = A::TousLesCours(s, [](const TCours& k) { return EstCoursPlace(k); });
+  WinAffRessource::TChoixParametre choix;
+  choix.Titre = Traduire("WinCoursPeriode");
+  choix.Colonnes = {{"1", 210}};
+  choix.NombreLignes = tousPlaces ? 5 : 4;
+  choix.Texte = [tousPlaces](std::uint32_t ligne, std::size_t) -> std::string {
+    static const char* const places[5][2] = {{"", "FicCoursHebdomadaire"},
+                                             {"Q1 ", "FicCoursEnQuinzaine"},
+                                             {"Q2 ", "FicCoursEnQuinzaine"},
+                                             {"Q1 ", "FicCoursSemaineEspaceA"},
+                                             {"Q2 ", "FicCoursSemaineEspaceB"}};
+    static const char* const autres[4][2] = {{"", "FicCoursHebdomadaire"},
+                                             {"", "FicCoursQuinzaine"},
+                                             {"Q1 ", "FicCoursSemaineEspaceA"},
+                                             {"Q2 ", "FicCoursSemaineEspaceB"}};
+    if (ligne >= (tousPlaces ? 5u : 4u)) return "";
+    const char* const* l = tousPlaces ? places[ligne] : autres[ligne];
+    std::string t = l[0];
+    t += Traduire(l[1]);
+    return t;
+  };
+  const std::uint32_t r = Choisir(choix);
+  std::uint8_t semaine = 0, choixSemaine = 0;
+  if (r == 0 || !FrequenceDeLigne(tousPlaces, r, semaine, choixSemaine)) return;
+  ModifierFrequenceCours(semaine, choixSemaine);
+  WinRubri::CalculerOccupationsSelection(WinRubri::SelectionCourante());
+}
+
 std::int32_t AppliquerModification(TMembre membre, std::uint32_t valeur, bool surSelection) {
   const TListeCours p = E::Ensemble(surSelection);
   const TDefinition& d = Definition(membre);
   // Nothing to change when every course already holds the value.
   if (!p.empty() && A::TousLesCours(p, [&](const TCours& k) { return d.Champ(k) == valeur; }))
     return 0;
+  if (membre == TMembre::Frequence)
+    return Cadre(membre, p, surSelection, [valeur] {
+      return FrequenceCoursCourant(static_cast<std::uint8_t>(valeur & 0xFF),
+                                   static_cast<std::uint8_t>(valeur >> 8));
+    });
   if (membre == TMembre::Duree)
     return Cadre(membre, p, surSelection,
                  [valeur] { return AppliquerDureeCoursCourant(static_cast<std::int32_t>(valeur)); });
@@ -599,11 +904,381 @@ void ModifierStatutExportCours(bool depuisCellule) {
   if (r != 0) AppliquerStatutExport(static_cast<std::uint8_t>(r - 1), depuisCellule);
 }
 
+// ---- The periods
+
+std::uint32_t RangDuCours(const TCours& k) {
+  const std::uint32_t r = WinCalendrier::RangCalendrier(k.Calendrier);
+  return r == 2 ? 2 : 1;
+}
+
+TChoixPeriodes PreparerChoixPeriodes(const TListeCours& cours) {
+  TChoixPeriodes r;
+  bool premier[2] = {true, true};
+  for (const std::uint32_t c : cours) {
+    TCours k{};
+    if (!C::Unite().CopierArticle(c, &k) || k.Parente == C::CoursFils) continue;
+    const std::size_t i = RangDuCours(k) - 1;
+    r.RangPresent[i] = true;
+    if (k.DomainePotentiel != WinDomaine::AnneeComplete) r.PasAnneeComplete[i] = true;
+    if (premier[i]) {
+      r.SemainesToutes[i] = k.DomainePotentiel;
+      premier[i] = false;
+      continue;
+    }
+    r.SemainesCertaines[i] += k.DomainePotentiel - r.SemainesToutes[i];
+    r.SemainesCertaines[i] += r.SemainesToutes[i] - k.DomainePotentiel;
+    r.SemainesToutes[i] *= k.DomainePotentiel;
+  }
+  return r;
+}
+
+std::vector<std::pair<std::uint32_t, TypeDomaineHebdomadaire>> PeriodesDuRang(std::uint32_t rang) {
+  std::vector<std::pair<std::uint32_t, TypeDomaineHebdomadaire>> r;
+  const std::uint32_t calendrier = WinCalendrier::NumeroCalendrierDeRang(rang);
+  if (calendrier == 0) return r;
+  WinPeriode::ParcourirPeriodesDuCalendrier(
+      calendrier,
+      [&r] {
+        const std::uint32_t p = WinPeriode::Unite().NumeroCourant();
+        r.emplace_back(p, WinPeriode::DomaineDeLaPeriode(p));
+        return false;
+      },
+      false, true);
+  return r;
+}
+
+std::uint8_t EtatPeriode(const TChoixPeriodes& c, std::uint32_t rang,
+                         const TypeDomaineHebdomadaire& semaines) {
+  if (rang < 1 || rang > 2) return 0;
+  if (!(c.SemainesToutes[rang - 1] * semaines).Vide()) return 2;
+  if (!(c.SemainesCertaines[rang - 1] * semaines).Vide()) return 1;
+  return 0;
+}
+
+bool PeriodesModifiables(const TChoixPeriodes& c, const TListeCours& cours) {
+  for (const std::uint32_t n : cours) {
+    TCours k{};
+    if (!C::Unite().CopierArticle(n, &k) || k.Parente == C::CoursFils) continue;
+    const std::size_t i = RangDuCours(k) - 1;
+    if (c.RangPresent[i] && c.SemainesToutes[i].Vide() &&
+        (k.DomainePotentiel * c.SemainesCertaines[i]).Vide())
+      return false;
+  }
+  return true;
+}
+
+bool BasculerPeriode(TChoixPeriodes& c, const TListeCours& cours, std::uint32_t rang,
+                     const TypeDomaineHebdomadaire& semaines) {
+  if (rang < 1 || rang > 2 || semaines.Vide()) return false;
+  const std::size_t i = rang - 1;
+  const TChoixPeriodes avant = c;
+  if (EtatPeriode(c, rang, semaines) == 2) {
+    c.SemainesToutes[i] -= semaines;
+    c.SemainesCertaines[i] -= semaines;
+    if (!PeriodesModifiables(c, cours)) {
+      c = avant;
+      return false;
+    }
+  } else {
+    c.SemainesToutes[i] += semaines;
+    c.SemainesCertaines[i] -= semaines;
+  }
+  return true;
+}
+
+TypeDomaineHebdomadaire NouvellesSemaines(const TypeDomaineHebdomadaire& potentiel,
+                                          std::uint32_t rang, const TChoixPeriodes& c) {
+  const std::size_t i = (rang == 2 ? 2 : 1) - 1;
+  const TypeDomaineHebdomadaire annee = WinDomaine::AnneeComplete;
+  const TypeDomaineHebdomadaire hors = annee - WinDomaine::SemainesAnneeScolaire();
+  const TypeDomaineHebdomadaire retirees = annee - c.SemainesToutes[i] - c.SemainesCertaines[i];
+  TypeDomaineHebdomadaire n = (potentiel + c.SemainesToutes[i]) - retirees;
+  if (n != annee) n -= hors;
+  return n;
+}
+
+bool NouvellesPeriodesCoursCourant(const TChoixPeriodes& choix) {
+  const TCours k = Lire();
+  if (k.StatutCours != C::Enseignement || k.Parente == C::CoursFils) return false;
+  const std::uint32_t c = C::Unite().NumeroCourant();
+  const TypeDomaineHebdomadaire n = NouvellesSemaines(k.DomainePotentiel, RangDuCours(k), choix);
+  if (n == k.DomainePotentiel) return false;
+  WinRubri::RetirerCoursDeSelection(c, false, WinRubri::SelectionCourante(), A::DomaineAffichage());
+  WinGrill::ActualiserCoursDansGrilles(c, false);
+  const bool place = EstCoursPlace(k);
+  // The whole change under the course's journal: a course that cannot stand
+  // at its place on its new weeks gets back its weeks and every link, the
+  // links the new weeks emptied and deleted included.
+  const bool fait = SousJournal([&] {
+    WinCompactageCours::SuspendreCompactage();
+    if (place) RetirerDeLaGrille(k, c, WinDomaine::AnneeComplete);
+    C::ChangerDomainePotentielCoursCourant(n, WinDomaine::AnneeComplete);
+    C::Unite().AllerA(c);
+    Ecrit(Lire().DomainePotentiel == n);
+    // Placed again where it was while every child still has weeks of its
+    // week kind there.
+    bool remettre = place;
+    if (place) {
+      const auto semainesDuGenre = [](const TCours& x) {
+        return x.DomainePotentiel * SemainesDuGenre(x.Periode);
+      };
+      if (k.Parente == C::CoursPereDeFils) {
+        C::ParcourirCoursFilsParIndex(c, [&remettre, &semainesDuGenre] {
+          if (semainesDuGenre(*C::Unite().Tampon()).Vide()) remettre = false;
+          return false;
+        });
+        C::Unite().AllerA(c);
+      } else if (semainesDuGenre(Lire()).Vide()) {
+        remettre = false;
+      }
+    }
+    if (remettre) {
+      const bool filtre = WinRessourceLibre::TenirCompteIndisponibilites;
+      WinRessourceLibre::TenirCompteIndisponibilites = false;
+      const bool peut = PeutPlacerCours(k.Place, k.Duree, k.Periode, n);
+      WinRessourceLibre::TenirCompteIndisponibilites = filtre;
+      C::Unite().AllerA(c);
+      // Refused: the journal puts every record back as it was.
+      if (!Ecrit(peut)) {
+        WinCompactageCours::ReprendreCompactage(false);
+        return false;
+      }
+      C::PlacerCoursCourant(k.Etat, k.EstExtrait, n, k.Periode, k.Place);
+      C::Unite().AllerA(c);
+      Ecrit(Lire().Etat == k.Etat && Lire().Place == k.Place);
+    }
+    WinCompactageCours::ReprendreCompactage(false);
+    C::Unite().AllerA(c);
+    WinCompactageCours::CompacterCoursCourant();
+    C::Unite().AllerA(c);
+    C::AppliquerAlternanceAutomatiqueCoursCourant();
+    C::Unite().AllerA(c);
+    if (k.Parente == C::CoursSimple && k.ModeRepartition != 0 &&
+        C::ServicesFormes.ModeRepartitionPossible && !C::ServicesFormes.ModeRepartitionPossible()) {
+      C::Unite().AllerA(c);
+      Ecrit(C::ModifierModeRepartitionCoursCourant(0));
+    }
+    C::Unite().AllerA(c);
+    Trier({3, 20});
+    Signaler();
+    return true;
+  });
+  C::Unite().AllerA(c);
+  WinRubri::AjouterCoursASelection(c, false, WinRubri::SelectionCourante(), A::DomaineAffichage());
+  WinGrill::ActualiserCoursDansGrilles(c, true);
+  return fait;
+}
+
+std::int32_t AppliquerPeriodes(const TChoixPeriodes& choix) {
+  const TListeCours selection = A::CopierSelectionCours();
+  if (selection.empty()) return 0;
+  // The whole year open for the change: the periods chosen are the
+  // course's own, closed or not.
+  const auto courants = WinDomaine::DomainesCourants;
+  const auto cloturees = WinDomaine::SemainesCloturees;
+  WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
+  WinDomaine::SemainesCloturees.fill(TypeDomaineHebdomadaire{});
+  const auto restaurer = [&courants, &cloturees] {
+    WinDomaine::DomainesCourants = courants;
+    WinDomaine::SemainesCloturees = cloturees;
+  };
+  bool oui = true;
+  if (selection.size() >= 2) {
+    bool reinitialiser = ReinitialiserFamilleCoursDeplaces;
+    const auto& confirmer = WinAffRessource::ServicesModification.ConfirmerAvecCase;
+    const std::string question = Traduire("WinAffCoursConfirmezModificationTouteLaSelection");
+    oui = confirmer ? confirmer(question, Traduire("WinCoursReInitialiser"), reinitialiser)
+                    : VclDialogue::AfficherMessage(true, question, "", gmConfirmation,
+                                                   BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) ==
+                          mrYes;
+    if (oui) ReinitialiserFamilleCoursDeplaces = reinitialiser;
+  }
+  if (!oui) {
+    restaurer();
+    return 0;
+  }
+  // The closed periods opened for the time of the change.
+  std::vector<std::uint32_t> fermees;
+  WinPeriode::Unite().Parcourir(0, [&fermees] {
+    if (WinPeriode::Unite().Tampon()->EstCloturee) fermees.push_back(WinPeriode::Unite().NumeroCourant());
+    return false;
+  });
+  for (const std::uint32_t p : fermees)
+    if (WinPeriode::Unite().AllerA(p)) WinPeriode::ModifierEstClotureePeriodeCourante(false);
+  Modifies = 0;
+  Changes.clear();
+  WinTraiterCours::TTraitement t;
+  t.SurSelection = true;
+  t.Cours = selection;
+  t.SansRetraitHorsPeriode = true;
+  t.Semaines = WinDomaine::AnneeComplete;
+  t.Action = [&choix] {
+    const std::uint32_t c = C::Unite().NumeroCourant();
+    if (!NouvellesPeriodesCoursCourant(choix)) return false;
+    ++Modifies;
+    Changes.push_back(c);
+    return true;
+  };
+  WinTraiterCours::TraiterCours(t);
+  for (const std::uint32_t p : fermees)
+    if (WinPeriode::Unite().AllerA(p)) WinPeriode::ModifierEstClotureePeriodeCourante(true);
+  const std::int32_t n = Modifies;
+  const std::int32_t q = static_cast<std::int32_t>(selection.size());
+  if (n != q) Informer(TexteCompteRendu(q, n), true);
+  restaurer();
+  // Courses that left the displayed period: the whole year is offered.
+  std::sort(Changes.begin(), Changes.end());
+  if (n > 0 && !A::CoursRencontrentPeriodeAffichee(Changes)) {
+    const std::string texte =
+        n == 1 ? Traduire("WinAffCoursNouvellePeriodeCoursPasActiveVerrezPasDansListe") + Ligne +
+                     Traduire("WinAffCoursPourVoirVoulezVousActiverAnneeComplete")
+               : Traduire("WinAffCoursNouvellePeriodeCoursPasActiveLesVerrezPasDansListe") + Ligne +
+                     Traduire("WinAffCoursPourLesVoirVoulezVousActiverAnneeComplete");
+    if (VclDialogue::AfficherMessage(true, texte, "", gmConfirmation,
+                                     BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes) {
+      WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+      WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
+      WinAffDomaine::ChangerDomaineAffichage();
+    } else {
+      WinAffDomaine::ActualiserVisibiliteDesCours();
+    }
+  }
+  A::SelectionnerCours(selection);
+  WinRubri::CalculerOccupationsSelection(WinRubri::SelectionCourante());
+  return n;
+}
+
+void ModifierPeriodesCours() {
+  TListeCours s = A::CopierSelectionCours();
+  std::erase_if(s, [](std::uint32_t c) { return C::Unite().Valeur(c, &TCours::Parente) == C::CoursFils; });
+  A::SelectionnerCours(s);
+  if (s.empty() || !Services.ChoisirPeriodes) return;
+  TChoixPeriodes choix = PreparerChoixPeriodes(s);
+  if (!Services.ChoisirPeriodes(choix, s)) return;
+  AppliquerPeriodes(choix);
+}
+
+// ---- Duplication
+
+TQuestionDuplication QuestionDuplication(const TSituation& s) {
+  TQuestionDuplication r;
+  TQuestion& q = r.Question;
+  q.Genre = TQuestion::Question;
+  const bool hors = !s.AnneeComplete && !s.DansPeriode;
+  const bool cloturees = s.AnneeComplete && s.AvecCloturees;
+  if (hors) {
+    q.Force = true;
+    q.Titre = TitrePeriode(s);
+    if (s.N == 1 && s.F > 0) {
+      q.Titre += Ligne + Traduire("WinAffCoursAttentionCoursFixe");
+      q.Texte = Traduire("WinAffCoursConfirmezVousDuplicationCoursSurPeriodeActive");
+    } else if (s.N > 1 && s.F > 0) {
+      // The user chooses between every course and the variable ones.
+      r.ChoixFixes = true;
+      q.Texte = Traduire("WinAffCoursCoursSontDupliquesSurPeriodeActive");
+    } else {
+      q.Texte = Traduire(s.N == 1 ? "WinAffCoursCoursEstDupliqueSurPeriodeActive"
+                                  : "WinAffCoursCoursSontDupliquesSurPeriodeActive") +
+                Ligne + Traduire("WinAffCoursConfirmezCetteDuplication");
+    }
+  } else if (cloturees) {
+    q.Force = true;
+    q.Titre = TitreCloturees(s);
+    q.Texte = Traduire(s.N == 1 ? "WinAffCoursCoursDupliqueUniquementPeriodesNonCloturees"
+                                : "WinAffCoursCoursSontDupliquesUniquementSurPeriodesNonCloturees") +
+              Ligne + Traduire("WinAffCoursConfirmezLaDuplication");
+  } else {
+    q.Texte = Traduire(s.N > 1 && !s.AnneeComplete ? "WinAffCoursConfirmezLaDuplication"
+                                                  : "WinAffCoursConfirmezCetteDuplication");
+  }
+  return r;
+}
+
+std::int32_t DupliquerCours() {
+  TListeCours s = A::CopierSelectionCours();
+  const std::string texte = A::RetirerCoursNonTraitables(s);
+  A::SelectionnerCours(s);
+  if (s.empty()) {
+    if (!texte.empty()) Informer(texte, false);
+    return 0;
+  }
+  TSituation x;
+  x.N = static_cast<std::int32_t>(s.size());
+  x.F = A::NombreCoursFixes(s);
+  E::SituationPeriode(s, x);
+  const TQuestionDuplication d = QuestionDuplication(x);
+  const bool afficher = d.Question.Force || E::OptionConfirmation();
+  bool oui = false;
+  if (d.ChoixFixes) {
+    bool variables = DupliquerUniquementCoursVariables;
+    const std::string message = d.Question.Texte + texte;
+    const std::string question = Traduire("WinAffCoursConfirmezLaDuplication");
+    std::int32_t reponse = 0;
+    if (Services.ConfirmerChoixVraiFaux)
+      reponse = Services.ConfirmerChoixVraiFaux(
+          d.Question.Titre, message, Traduire("WinAffCoursCertainsCoursSontFixes"), question,
+          Traduire("WinAffCoursUniquementDesCoursVariables"), Traduire("WinAffCoursDeTousLesCours"),
+          afficher, variables);
+    else
+      reponse = VclDialogue::AfficherMessage(afficher, message + Ligne + question, d.Question.Titre,
+                                             gmConfirmation,
+                                             BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo)));
+    oui = reponse == mrYes;
+    if (oui) {
+      DupliquerUniquementCoursVariables = variables;
+      if (variables) {
+        A::GarderCoursVariables(s);
+        A::SelectionnerCours(s);
+        oui = !s.empty();
+      }
+    }
+  } else {
+    oui = VclDialogue::AfficherMessage(afficher, d.Question.Texte + texte, d.Question.Titre,
+                                       gmConfirmation,
+                                       BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes;
+  }
+  if (!oui || s.empty()) return 0;
+  // The weeks that may change in every calendar, taken before the copies
+  // change anything.
+  const TypeDomaineHebdomadaire w0 = WinDomaine::DomainesCourants[0];
+  WinGrill::CacherBlocsCourants();
+  TListeCours copies;
+  WinTraiterCours::TTraitement t;
+  t.SurSelection = true;
+  t.Cours = s;
+  t.SansRetraitHorsPeriode = true;
+  t.Semaines = A::DomaineAffichage();
+  t.Action = [&w0, &copies] {
+    bool fait = false;
+    const std::uint32_t copie = C::DupliquerCoursSurSemaines(std::nullopt, w0, false, true, fait);
+    if (copie == 0) return false;
+    C::Unite().AllerA(copie);
+    // The copy's resources are to be shown again and its sort keys made.
+    WinTri::CalculerClesTriCours(2 | 4);
+    Signaler();
+    copies.push_back(copie);
+    return true;
+  };
+  WinTraiterCours::TraiterCours(t);
+  std::sort(copies.begin(), copies.end());
+  A::SelectionnerCours(copies);
+  WinRubri::CalculerOccupationsSelection(WinRubri::SelectionCourante());
+  WinMAJRessource::MarquerRessourcesDuGenre(TGenreRessource::Salle);
+  if (!copies.empty()) C::Unite().AllerA(copies.front());
+  return static_cast<std::int32_t>(copies.size());
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(TextesWinAffCoursModification);
   C::ServicesFormes.PeutPlacerCours = &PeutPlacerCours;
+  Crochets::Declarer("WinAffCoursModification::Services", "zem_ui_courses", Services,
+                     {ZEM_CROCHET(TServices, ConfirmerChoixVraiFaux, "FicListeCours"),
+                      ZEM_CROCHET(TServices, ChoisirPeriodes, "FicListeCours")});
 }
 
-void Finaliser() { C::ServicesFormes.PeutPlacerCours = {}; }
+void Finaliser() {
+  C::ServicesFormes.PeutPlacerCours = {};
+  Services = {};
+}
 
 }  // namespace zem::WinAffCoursModification

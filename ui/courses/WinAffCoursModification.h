@@ -18,10 +18,15 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/Ensemble.h"
 #include "ui/courses/WinEtatCours.h"
+
+namespace zem {
+struct TCours;
+}
 
 namespace zem::WinAffCoursModification {
 
@@ -47,6 +52,7 @@ enum class TMembre : std::uint8_t {
   Discipline,
   Site,
   Interclasse,
+  Frequence,  // the week kind, with the fortnight choice (valeur: ValeurFrequence)
 };
 
 // The question asked before a change, from the period situation of the
@@ -88,6 +94,127 @@ void ModifierStatutExportCours(bool depuisCellule);
 // (unplaced, split, written, placed back, compacted); false, the course as
 // it was, when it cannot take it.
 bool AppliquerDureeCoursCourant(std::int32_t duree);
+
+// ---- The week kind (WinFrequence: SemaineA, SemaineB, SemaineAB, SemaineQ)
+// and the fortnight choice (1 the first week, 2 the second, 3 either)
+
+// The value of the week-kind member: the kind and the choice together.
+constexpr std::uint32_t ValeurFrequence(std::uint8_t semaine, std::uint8_t choix) {
+  return semaine | (static_cast<std::uint32_t>(choix) << 8);
+}
+// The week kind and the choice of a row of the chooser (from 1), which
+// offers five rows when every selected course is placed, else four.
+bool FrequenceDeLigne(bool tousPlaces, std::uint32_t ligne, std::uint8_t& semaine,
+                      std::uint8_t& choix);
+
+// Whether the current course can take the week kind over W (its weeks that
+// may change): never a week kind W holds no week of, nor a fortnight whose
+// half is all W holds; a placed course never the undecided fortnight; a
+// placed course going to every week or to the other half finds that half
+// free at its place, and a child no sibling on its resources there.
+bool FrequencePossible(std::uint8_t semaine, const TypeDomaineHebdomadaire& w);
+// A child course at [place, place + duree) in that week kind meets one of
+// its siblings on a resource of its links active during W (a resource of
+// several occurrences: more uses at a place than it has).
+bool CoursSeSuperposent(std::int32_t place, std::int32_t duree, std::uint8_t semaine,
+                        const TypeDomaineHebdomadaire& w);
+// The current course (and a father's children) given the week kind and the
+// choice on its modifiable weeks, unplaced and placed back at its place.
+// A course not placed, not a child, asked a given half takes the undecided
+// fortnight instead (`demande` changed so). False, the course as it was,
+// when a write is refused.
+bool AppliquerFrequenceCoursCourant(std::uint8_t& demande, std::uint8_t choix);
+// The member on the selection, and its chooser.
+std::int32_t ModifierFrequenceCours(std::uint8_t semaine, std::uint8_t choix);
+void ChoisirFrequenceCours();
+
+// ---- The periods of the selected courses (their potential weeks, by the
+// periods of their calendars)
+
+// What the selected courses of each calendar rank (1, 2; index 0, 1) hold:
+// the weeks every one has (ticked periods), the weeks some but not all have
+// (partly ticked), whether a course of that rank is selected, whether one
+// lacks some week of the year.
+struct TChoixPeriodes {
+  TypeDomaineHebdomadaire SemainesCertaines[2];
+  TypeDomaineHebdomadaire SemainesToutes[2];
+  bool RangPresent[2] = {false, false};
+  bool PasAnneeComplete[2] = {false, false};
+};
+// The calendar rank of a course (1 or 2; a course without calendar counts
+// with rank 1).
+std::uint32_t RangDuCours(const TCours& k);
+TChoixPeriodes PreparerChoixPeriodes(const TListeCours& cours);
+// The periods of the calendar of a rank, with their weeks, in the
+// calendar's order (the whole-year period left out).
+std::vector<std::pair<std::uint32_t, TypeDomaineHebdomadaire>> PeriodesDuRang(std::uint32_t rang);
+// A period's state in the choice: 0 none, 1 some, 2 all of the courses.
+std::uint8_t EtatPeriode(const TChoixPeriodes& c, std::uint32_t rang,
+                         const TypeDomaineHebdomadaire& semaines);
+// No course of a rank present would keep no week.
+bool PeriodesModifiables(const TChoixPeriodes& c, const TListeCours& cours);
+// A period ticked (none or some had it) or unticked (all had it); false,
+// the choice unchanged, when unticking would leave a course with no week.
+bool BasculerPeriode(TChoixPeriodes& c, const TListeCours& cours, std::uint32_t rang,
+                     const TypeDomaineHebdomadaire& semaines);
+// A course's new potential weeks: ticked periods added, unticked ones
+// removed, partly ticked ones kept as it had them; weeks outside the school
+// year left out unless the result is the whole year.
+TypeDomaineHebdomadaire NouvellesSemaines(const TypeDomaineHebdomadaire& potentiel,
+                                          std::uint32_t rang, const TChoixPeriodes& c);
+// The current course given its new weeks (its links following); a placed
+// course put back at its place, or, when it cannot be there any more,
+// given back its weeks and its links (those the new weeks had emptied and
+// deleted included): false then, and when nothing changes.
+bool NouvellesPeriodesCoursCourant(const TChoixPeriodes& c);
+// The choice applied to the selection (closed periods opened meanwhile),
+// the courses not changed counted, the whole year offered when the changed
+// courses left the displayed period. The number of courses changed.
+std::int32_t AppliquerPeriodes(const TChoixPeriodes& c);
+// The member: the child courses left out, the chooser, then the change.
+void ModifierPeriodesCours();
+// Whether the optimisation resets the family of the courses moved, as the
+// period change's confirmation box sets it.
+inline bool ReinitialiserFamilleCoursDeplaces = false;
+
+// ---- Duplication
+
+// Whether the duplication leaves the fixed courses out when the user is
+// asked to choose (an active period, some courses beyond it, some fixed);
+// the choice is remembered for the next duplication.
+inline bool DupliquerUniquementCoursVariables = true;
+
+// The question of the duplication, from the period situation of the
+// courses left (N, F, the displayed period, the closed periods met).
+// ChoixFixes: the question offers to duplicate the variable courses only.
+struct TQuestionDuplication {
+  WinEtatCours::TQuestion Question;
+  bool ChoixFixes = false;
+};
+TQuestionDuplication QuestionDuplication(const WinEtatCours::TSituation& s);
+
+// The selected courses duplicated on the modifiable weeks common to every
+// calendar: each copy unplaced, restricted to those of its course's weeks
+// that the periods met hold; the copies become the selection. The number of
+// copies made.
+std::int32_t DupliquerCours();
+
+// What the changes ask of the screens.
+struct TServices {
+  // Yes or No with a choice between two answers (true, false), the one of
+  // `valeur` first; on Yes `valeur` takes the choice. The modal result.
+  // Absent: the plain confirmation of the message and the question, the
+  // choice kept.
+  std::function<std::int32_t(const std::string& titreMessage, const std::string& message,
+                             const std::string& titreQuestion, const std::string& question,
+                             const std::string& vrai, const std::string& faux, bool afficher,
+                             bool& valeur)>
+      ConfirmerChoixVraiFaux;
+  // The periods ticked for the courses (the choice changed through
+  // BasculerPeriode); true when validated. Absent: cancelled.
+  std::function<bool(TChoixPeriodes& choix, const TListeCours& cours)> ChoisirPeriodes;
+};
+inline TServices Services;
 
 void Initialiser();
 void Finaliser();

@@ -49,6 +49,10 @@ void InstallerOperation() {
   DefinirOperation("WinAffCours.ModifierDiscipline",
                    [](std::int32_t) { M::ModifierDisciplineCours(); });
   DefinirOperation("WinAffCours.ModifierSite", [](std::int32_t) { M::ModifierSiteCours(); });
+  DefinirOperation("WinAffCours.ModifierPeriode", [](std::int32_t) { M::ChoisirFrequenceCours(); });
+  DefinirOperation("WinAffCours.ModifierDomainesSelection",
+                   [](std::int32_t) { M::ModifierPeriodesCours(); });
+  DefinirOperation("WinAffCours.DupliquerSelection", [](std::int32_t) { M::DupliquerCours(); });
   DefinirOperation("WinAffCours.ModifierStatutExportTamrel",
                    [](std::int32_t) { M::ModifierStatutExportCours(false); });
   // The menu's delete over the course list deletes the selected courses.

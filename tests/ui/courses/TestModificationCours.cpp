@@ -292,37 +292,18 @@ TEST(ModificationCours, TheExportStatusCountsTheCoursesOffered) {
 
 // --- On a placed collège, saved and reopened ------------------------------------------
 
-class CollegeModifie : public ::testing::Test {
+class CollegeModifie : public CollegeDesCours {
  protected:
-  void SetUp() override {
-    std::string erreur;
-    ASSERT_TRUE(generateur::College(g_, 160, false, &erreur)) << erreur;
-    WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
-    WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
-    WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
-    for (const std::uint32_t c : g_.Cours) {
-      const TCours k = LireCours(c);
-      if (k.StatutCours != C::Enseignement) continue;
-      ASSERT_TRUE(C::AllerAuCours(c));
-      C::Unite().Tampon()->EstExtrait = true;
-      C::Unite().Tampon()->DansDomaine = true;
-      ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
-      if (k.Etat == C::Pose && k.Parente == C::CoursSimple && k.Duree > 1) places_.push_back(c);
-    }
-  }
   void TearDown() override {
     A::SelectionnerCours({});
-    WinDomaine::PeriodeSelectionnee = 0;
-    generateur::LibererCollege();
+    CollegeDesCours::TearDown();
   }
-  generateur::TBaseGeneree g_;
-  std::vector<std::uint32_t> places_;
 };
 
 TEST_F(CollegeModifie, EachMemberIsWhatTheReopenedBaseHolds) {
-  ASSERT_GE(places_.size(), 4u);
-  const std::uint32_t duree = places_[0], libelle = places_[1], ponderation = places_[2],
-                      statut = places_[3];
+  ASSERT_GE(longs_.size(), 4u);
+  const std::uint32_t duree = longs_[0], libelle = longs_[1], ponderation = longs_[2],
+                      statut = longs_[3];
   std::map<std::uint32_t, std::uint32_t> idents;
   for (const std::uint32_t c : {duree, libelle, ponderation, statut}) idents[c] = C::Unite().Ident(c);
   const TCours avant = LireCours(duree);
@@ -345,15 +326,7 @@ TEST_F(CollegeModifie, EachMemberIsWhatTheReopenedBaseHolds) {
   EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
 
   DossierTemporaire dossier;
-  const std::string fichier = dossier.fichier("College.ZEM");
-  struct Garde {
-    Version::TFournisseurVersion Ancien = Version::Services.FournisseurVersion;
-    ~Garde() { Version::Services.FournisseurVersion = Ancien; }
-  } garde;
-  Version::Services.FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
-  ASSERT_TRUE(generateur::EnregistrerBase(fichier));
-  generateur::LibererBase(0);
-  ASSERT_TRUE(generateur::ChargerBase(fichier, 0));
+  ASSERT_NO_FATAL_FAILURE(EnregistrerEtRecharger(dossier.fichier("College.ZEM")));
   const auto relu = [&idents](std::uint32_t c) { return LireCours(C::Unite().NumeroDIdent(idents.at(c))); };
   EXPECT_EQ(relu(duree).Duree, avant.Duree - 1);
   EXPECT_EQ(relu(duree).Place, avant.Place);
@@ -370,7 +343,7 @@ TEST_F(CollegeModifie, OnAnActivePeriodOnlyItsWeeksChangeAndChangingBackJoinsThe
   // A period of a calendar and a placed course of that calendar whose weeks
   // reach beyond it.
   std::uint32_t periode = 0, cours = 0;
-  std::tie(periode, cours) = PeriodeEtCoursQuiLaDepasse(g_.Periodes, places_);
+  std::tie(periode, cours) = PeriodeEtCoursQuiLaDepasse(g_.Periodes, longs_);
   ASSERT_NE(cours, 0u);
   const TCours avant = LireCours(cours);
   const TypeDomaineHebdomadaire w = WinPeriode::DomaineDeLaPeriode(periode);

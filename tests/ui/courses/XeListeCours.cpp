@@ -1,7 +1,8 @@
 // The course list on the offscreen platform, driven as a user does: hosted
 // as the list of the courses, sorted by a column, its rows clicked (the
-// course selection follows), a course deleted with the Delete key, and a
-// locked course unlocked from its state cell.
+// course selection follows), a course deleted with the Delete key, a
+// locked course unlocked from its state cell, and a course given new
+// periods from its periods cell.
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,19 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QKeyEvent>
+#include <QDialog>
+#include <QPushButton>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <algorithm>
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinDomaine.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/courses/WinRubri.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
@@ -144,6 +151,50 @@ TEST_F(FenetreCours, SortedRowsClickedDeletedAndUnlocked) {
   TCours k{};
   ASSERT_TRUE(C::Unite().CopierArticle(Verrouille, &k));
   EXPECT_EQ(k.Etat, C::Pose);
+}
+
+TEST_F(FenetreCours, ThePeriodsChooserOfTheCellGivesACourseItsNewWeeks) {
+  // A calendar of two periods, A's the whole school year.
+  const TypeDomaineHebdomadaire annee = WinDomaine::SemainesAnneeScolaire();
+  std::uint32_t calendrier = WinCalendrier::NumeroCalendrierDeRang(1);
+  if (calendrier == 0) {
+    ASSERT_TRUE(WinCalendrier::CreerCalendrier("Semestres", 2, 1));
+    calendrier = WinCalendrier::Unite().NumeroCourant();
+  }
+  const TypeDomaineHebdomadaire s1 = TypeDomaineHebdomadaire::Intervalle(1, 20) * annee;
+  const TypeDomaineHebdomadaire s2 = annee - s1;
+  ASSERT_TRUE(WinPeriode::CreerPeriode("Premier", s1, calendrier));
+  ASSERT_TRUE(WinPeriode::CreerPeriode("Second", s2, calendrier));
+  ASSERT_TRUE(C::AllerAuCours(A));
+  C::Unite().Tampon()->Calendrier = calendrier;
+  C::Unite().Tampon()->DomainePotentiel = annee;
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  CliquerLigne(A, "ColCoursMatiere");
+  // The chooser shows both periods ticked; "Second" unticked, validated.
+  bool vu = false;
+  QTimer::singleShot(0, [&vu] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* d = qobject_cast<QDialog*>(w);
+      if (!d || d->objectName() != QStringLiteral("FicChoixPeriodes") || !d->isVisible()) continue;
+      auto* liste = d->findChild<QTreeWidget*>(QStringLiteral("ListePeriodes"));
+      for (int i = 0; liste && i < liste->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* e = liste->topLevelItem(i);
+        if (e->text(0).trimmed() != QStringLiteral("Second")) continue;
+        vu = e->checkState(0) == Qt::Checked;
+        e->setCheckState(0, Qt::Unchecked);
+      }
+      d->findChild<QPushButton*>(QStringLiteral("BtnValider"))->click();
+    }
+  });
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrYes);
+  CliquerLigne(A, "ColCoursPeriodes", true);
+  QApplication::processEvents();
+  EXPECT_TRUE(vu);
+  TCours k{};
+  ASSERT_TRUE(C::Unite().CopierArticle(A, &k));
+  EXPECT_EQ(k.DomainePotentiel, s1);
+  EXPECT_EQ(k.Etat, C::Pose) << "still at its place";
 }
 
 }  // namespace
