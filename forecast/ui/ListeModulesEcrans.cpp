@@ -13,6 +13,7 @@
 #include "forecast/ui/WinAffClassePrev.h"
 #include "forecast/ui/WinAffServiceClassePrev.h"
 #include "forecast/ui/WinAffStructurePrev.h"
+#include "forecast/ui/WinCoutStructurePRV.h"
 #include "forecast/ui/WinDetailMEF.h"
 #include "forecast/ui/WinPrevisionnel.h"
 
@@ -35,6 +36,7 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
       {"FicAffServiceClassePrev", FicAffServiceClassePrev::Initialiser, FicAffServiceClassePrev::Finaliser},
       {"FicEffectifStructureClassePrev", FicEffectifStructureClassePrev::Initialiser, nullptr},
       {"FicStructurePRV", FicStructurePRV::Initialiser, nullptr},
+      {"WinCoutStructurePRV", WinCoutStructurePRV::Initialiser, WinCoutStructurePRV::Finaliser},
   };
 }
 
