@@ -3,11 +3,13 @@
 #include "forecast/ui/FicAffRepartitionClassePrev.h"
 #include "forecast/ui/FicAffServiceClassePrev.h"
 #include "forecast/ui/FicCommandesMEF.h"
+#include "forecast/ui/FicCoutStructurePRV.h"
 #include "forecast/ui/FicDetailMEF.h"
 #include "forecast/ui/FicEffectifStructureClassePrev.h"
 #include "forecast/ui/FicElevesParStructure.h"
 #include "forecast/ui/FicListeClassePrev.h"
 #include "forecast/ui/FicListeMEF.h"
+#include "forecast/ui/FicNiveauxStructurePRV.h"
 #include "forecast/ui/FicSelectionMefClassePrev.h"
 #include "forecast/ui/FicStructurePRV.h"
 #include "forecast/ui/WinAffClassePrev.h"
@@ -37,6 +39,8 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
       {"FicEffectifStructureClassePrev", FicEffectifStructureClassePrev::Initialiser, nullptr},
       {"FicStructurePRV", FicStructurePRV::Initialiser, nullptr},
       {"WinCoutStructurePRV", WinCoutStructurePRV::Initialiser, WinCoutStructurePRV::Finaliser},
+      {"FicNiveauxStructurePRV", FicNiveauxStructurePRV::Initialiser, nullptr},
+      {"FicCoutStructurePRV", FicCoutStructurePRV::Initialiser, nullptr},
   };
 }
 
