@@ -17,6 +17,7 @@
 #include "forecast/ui/WinAffStructurePrev.h"
 #include "forecast/ui/WinCoutStructurePRV.h"
 #include "forecast/ui/WinDetailMEF.h"
+#include "forecast/ui/WinPrevisionTRMD.h"
 #include "forecast/ui/WinPrevisionnel.h"
 
 namespace zem {
@@ -39,6 +40,7 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
       {"FicEffectifStructureClassePrev", FicEffectifStructureClassePrev::Initialiser, nullptr},
       {"FicStructurePRV", FicStructurePRV::Initialiser, nullptr},
       {"WinCoutStructurePRV", WinCoutStructurePRV::Initialiser, WinCoutStructurePRV::Finaliser},
+      {"WinPrevisionTRMD", WinPrevisionTRMD::Initialiser, nullptr},
       {"FicNiveauxStructurePRV", FicNiveauxStructurePRV::Initialiser, nullptr},
       {"FicCoutStructurePRV", FicCoutStructurePRV::Initialiser, nullptr},
   };

@@ -4,6 +4,7 @@
 
 #include "forecast/model/WinClassePrev.h"
 #include "forecast/ui/WinAffStructurePrev.h"
+#include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
@@ -124,12 +125,11 @@ void TCoutStructure::AjouterNiveauClasses(std::uint32_t niveau) {
 }
 
 void TCoutStructure::AjouterNiveauStructures(std::uint32_t niveau) {
-  if (!WinCoutStructurePRV::ParcourirStructuresDuNiveau) return;
   bool vu = false;
   TNiveauCout n;
   n.Niveau = niveau;
   n.NumeroParDefaut = NumeroParDefautCout(niveau);
-  WinCoutStructurePRV::ParcourirStructuresDuNiveau(niveau, [&](const TStructureCout& s) {
+  WinCoutStructurePRV::Services.ParcourirStructuresDuNiveau(niveau, [&](const TStructureCout& s) {
     vu = true;
     // A level counts the largest number of classes of its structures.
     n.NbClasses = std::max(n.NbClasses, s.NombreClasses);
@@ -359,7 +359,17 @@ std::size_t IndiceFamilleChoisie(const std::vector<TElementFamille>& elements) {
   return 0;
 }
 
+TServicesCoutStructure ServicesParDefaut() {
+  TServicesCoutStructure s;
+  s.ParcourirStructuresDuNiveau = [](std::uint32_t, const TActionStructureCout&) {};
+  return s;
+}
+
 void Initialiser() {
+  Services = ServicesParDefaut();
+  Crochets::Declarer("WinCoutStructurePRV::Services", "zem_forecast_ui", Services,
+                     {ZEM_CROCHET_PROVISOIRE(TServicesCoutStructure, ParcourirStructuresDuNiveau)},
+                     &ServicesParDefaut);
   Traduction::AjouterTextes(TextesCoutStructure);
   NiveauxChoisis.clear();
   FamilleChoisie = 0;

@@ -120,11 +120,14 @@ class TCoutStructure {
 
 namespace WinCoutStructurePRV {
 
-// The forecast structures of a level (formation mode), each given to the
-// action; installed by the formation structures (nothing without them).
 using TActionStructureCout = std::function<void(const TStructureCout&)>;
-inline std::function<void(std::uint32_t niveau, const TActionStructureCout&)>
-    ParcourirStructuresDuNiveau;
+struct TServicesCoutStructure {
+  // The forecast structures of a level (formation mode), each given to the
+  // action. Until the formation structures give theirs, a level has none.
+  std::function<void(std::uint32_t niveau, const TActionStructureCout& action)>
+      ParcourirStructuresDuNiveau;
+};
+inline TServicesCoutStructure Services;
 
 // The students of a level in formation mode: the headcounts of its formations.
 std::int32_t EffectifMEFDuNiveau(std::uint32_t niveau);

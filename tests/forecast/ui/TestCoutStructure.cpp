@@ -6,12 +6,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "forecast/model/WinClassePrev.h"
 #include "forecast/model/WinRelationClassePrevMef.h"
+#include "forecast/ui/FicCoutStructurePRV.h"
+#include "forecast/ui/FicNiveauxStructurePRV.h"
 #include "forecast/ui/WinCoutStructurePRV.h"
 #include "model/relations/WinFamille.h"
 #include "model/relations/WinParametre.h"
@@ -22,9 +29,17 @@
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinNiveau.h"
+#include "store/WinFichier.h"
 #include "store/Xi.h"
+#include "support/ReponsesScriptees.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/lists/WinPrApp.h"
+#include "ui/skin/XeBoiteDeDialogue.h"
+#include "ui/skin/XePanelTitre.h"
+#include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XebsSkinButton.h"
+#include "ui/skin/XebsSkinComboBox.h"
 
 namespace zem::tests {
 namespace {
@@ -62,7 +77,7 @@ struct CoutStructure : ::testing::Test, BaseDesGrilles {
     C::FamilleChoisie = 0;
   }
   void TearDown() override {
-    C::ParcourirStructuresDuNiveau = nullptr;
+    C::Services.ParcourirStructuresDuNiveau = [](std::uint32_t, const C::TActionStructureCout&) {};
     C::NiveauxChoisis.clear();
     C::FamilleChoisie = 0;
   }
@@ -209,7 +224,7 @@ struct CasStructure {
   TStructureCout S;
 };
 void Installer(const std::vector<CasStructure>& cas) {
-  C::ParcourirStructuresDuNiveau = [cas](std::uint32_t niveau, const C::TActionStructureCout& a) {
+  C::Services.ParcourirStructuresDuNiveau = [cas](std::uint32_t niveau, const C::TActionStructureCout& a) {
     for (const CasStructure& x : cas)
       if (x.Niveau == niveau) a(x.S);
   };
@@ -324,6 +339,110 @@ TEST_F(CoutStructure, TheFamilyBoxShowsNoneForAFamilyGone) {
   EXPECT_EQ(C::IndiceFamilleChoisie(e), 0u);
   EXPECT_EQ(C::FamilleChoisie, 0u);
   (void)a;
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+// The display driven as a user does, in planned-class mode.
+struct EcranCoutStructure : CoutStructure {
+  std::unique_ptr<TFicheCoutStructurePRV> Fiche;
+  QWidget Hote;
+  void SetUp() override {
+    CoutStructure::SetUp();
+    C::InitialiserNiveauxChoisis();
+    Fiche = std::make_unique<TFicheCoutStructurePRV>();
+    Fiche->PanelCoutStructurePRV->setParent(&Hote);
+    Hote.resize(1000, 600);
+    Fiche->PanelCoutStructurePRV->setGeometry(0, 0, 1000, 600);
+    Fiche->PanelCoutStructurePRV->show();
+    Hote.show();
+    Fiche->Entrer();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    Fiche->Sortir();
+    Fiche.reset();
+    CoutStructure::TearDown();
+  }
+  int Lignes() const {
+    return Fiche->ListeCoutStructure->GetRowCount() - Fiche->ListeCoutStructure->GetFixedRows();
+  }
+  // The levels window answered: the rows given toggled, then OK or Cancel.
+  static bool ChoisirDansLaFenetre(TFicheCoutStructurePRV& f, std::vector<std::size_t> lignes, bool valider,
+                                   bool* okActif = nullptr) {
+    QTimer minuterie;
+    minuterie.setInterval(5);
+    QObject::connect(&minuterie, &QTimer::timeout, [&] {
+      TXeSkinBoiteDeDialogue* d = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("FicheNiveauxStructurePRV") && w->isVisible())
+          d = dynamic_cast<TXeSkinBoiteDeDialogue*>(w);
+      if (!d) return;
+      minuterie.stop();
+      auto* cadre = dynamic_cast<TFrameNiveauxStructurePRV*>(d->Cadre());
+      for (const std::size_t l : lignes) cadre->BasculerChoix(l);
+      if (okActif) *okActif = d->Bouton(XeBOK)->isEnabled();
+      d->Bouton(valider && d->Bouton(XeBOK)->isEnabled() ? XeBOK : XeBCancel)->click();
+    });
+    minuterie.start();
+    const auto avant = C::NiveauxChoisis;
+    f.BtnNiveauxClick();
+    minuterie.stop();
+    return avant != C::NiveauxChoisis;
+  }
+};
+
+TEST_F(EcranCoutStructure, LevelsChosenFamilyGroupingAndTheEmptyMessage) {
+  // Both levels with a formation chosen: their columns and three subjects.
+  EXPECT_EQ(Fiche->LabelNiveaux->text().toStdString(), "(2 / 2)");
+  EXPECT_TRUE(Fiche->PanelListes->isVisibleTo(&Hote));
+  EXPECT_EQ(Lignes(), 3);
+  EXPECT_TRUE(Fiche->ListeCoutStructure->ColonneAfficheeParNom("4"));
+  EXPECT_FALSE(Fiche->ComboFamilles->isEnabled());  // no family: "Aucune" alone
+  // A family: the box offers it, choosing it groups the rows.
+  Famille("SCIENCES", "Scolaire", {maths_, histoire_});
+  Fiche->Actualiser(0);
+  ASSERT_TRUE(Fiche->ComboFamilles->isEnabled());
+  ASSERT_EQ(Fiche->ComboFamilles->count(), 2);
+  Fiche->ComboFamilles->SetItemIndex(1);
+  Fiche->ComboFamilles->OnChange(*Fiche->ComboFamilles);
+  EXPECT_NE(C::FamilleChoisie, 0u);
+  EXPECT_EQ(Lignes(), 4);
+  EXPECT_EQ(Fiche->Cout->NomSousFamilleLigne(1), "Scolaire");
+  // Cancel changes nothing; unticking both disables OK.
+  bool okActif = true;
+  EXPECT_FALSE(ChoisirDansLaFenetre(*Fiche, {1, 2}, true, &okActif));
+  EXPECT_FALSE(okActif);
+  EXPECT_FALSE(ChoisirDansLaFenetre(*Fiche, {1}, false));
+  // One level left: its label alone, one column.
+  EXPECT_TRUE(ChoisirDansLaFenetre(*Fiche, {2}, true));
+  ASSERT_EQ(C::NiveauxChoisis.size(), 1u);
+  EXPECT_EQ(Fiche->LabelNiveaux->text().toStdString(),
+            VersQString(std::string(WinNiveau::LibelleNiveau(C::NiveauxChoisis[0]))).toStdString());
+  EXPECT_EQ(Fiche->Cout->Niveaux().size(), 1u);
+  // No level chosen at all: the lists give way to the message.
+  C::NiveauxChoisis.clear();
+  Fiche->Actualiser(0);
+  EXPECT_FALSE(Fiche->PanelListes->isVisibleTo(&Hote));
+  EXPECT_TRUE(Fiche->LabelMessage->isVisibleTo(&Hote));
+}
+
+TEST_F(EcranCoutStructure, TheModeDialogCancelledOrInConsultationChangesNothing) {
+  {
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrCancel);
+    Fiche->PanelTitre->OnConfigurationClick();
+  }
+  EXPECT_TRUE(Fiche->ParClasse);
+  EXPECT_EQ(WinPreference::InfosBaseCourante().PrevisionParClasses, 1);
+  WinFichier::ModeAccesBase = WinFichier::ModeConsultation;
+  Fiche->PanelTitre->OnConfigurationClick();  // no dialog at all
+  WinFichier::ModeAccesBase = WinFichier::ModeModification;
+  EXPECT_EQ(WinPreference::InfosBaseCourante().PrevisionParClasses, 1);
 }
 
 }  // namespace
