@@ -398,7 +398,7 @@ struct EcranCoutStructure : CoutStructure {
 
 TEST_F(EcranCoutStructure, LevelsChosenFamilyGroupingAndTheEmptyMessage) {
   // Both levels with a formation chosen: their columns and three subjects.
-  EXPECT_EQ(Fiche->LabelNiveaux->text().toStdString(), "(2 / 2)");
+  EXPECT_EQ(DepuisQString(Fiche->LabelNiveaux->text()), "(2 / 2)");
   EXPECT_TRUE(Fiche->PanelListes->isVisibleTo(&Hote));
   EXPECT_EQ(Lignes(), 3);
   EXPECT_TRUE(Fiche->ListeCoutStructure->ColonneAfficheeParNom("4"));
@@ -421,8 +421,8 @@ TEST_F(EcranCoutStructure, LevelsChosenFamilyGroupingAndTheEmptyMessage) {
   // One level left: its label alone, one column.
   EXPECT_TRUE(ChoisirDansLaFenetre(*Fiche, {2}, true));
   ASSERT_EQ(C::NiveauxChoisis.size(), 1u);
-  EXPECT_EQ(Fiche->LabelNiveaux->text().toStdString(),
-            VersQString(std::string(WinNiveau::LibelleNiveau(C::NiveauxChoisis[0]))).toStdString());
+  EXPECT_EQ(DepuisQString(Fiche->LabelNiveaux->text()),
+            std::string(WinNiveau::LibelleNiveau(C::NiveauxChoisis[0])));
   EXPECT_EQ(Fiche->Cout->Niveaux().size(), 1u);
   // No level chosen at all: the lists give way to the message.
   C::NiveauxChoisis.clear();
