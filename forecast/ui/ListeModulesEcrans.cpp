@@ -2,6 +2,7 @@
 
 #include "forecast/ui/FicAffRepartitionClassePrev.h"
 #include "forecast/ui/FicAffServiceClassePrev.h"
+#include "forecast/ui/FicAffichagePrevisionTRMD.h"
 #include "forecast/ui/FicCommandesMEF.h"
 #include "forecast/ui/FicCoutStructurePRV.h"
 #include "forecast/ui/FicDetailMEF.h"
@@ -43,6 +44,7 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
       {"WinPrevisionTRMD", WinPrevisionTRMD::Initialiser, nullptr},
       {"FicNiveauxStructurePRV", FicNiveauxStructurePRV::Initialiser, nullptr},
       {"FicCoutStructurePRV", FicCoutStructurePRV::Initialiser, nullptr},
+      {"FicAffichagePrevisionTRMD", FicAffichagePrevisionTRMD::Initialiser, nullptr},
   };
 }
 

@@ -5,13 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QWidget>
+
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "forecast/model/WinClassePrev.h"
 #include "forecast/model/WinRelationClassePrevMef.h"
+#include "forecast/ui/FicAffichagePrevisionTRMD.h"
 #include "forecast/ui/WinPrevisionTRMD.h"
+#include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/relations/WinStatut.h"
 #include "model/relations/WinStructureClassePrev.h"
@@ -20,7 +26,10 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinNiveau.h"
 #include "model/resources/WinProfesseur.h"
+#include "store/WinFichier.h"
 #include "store/Xi.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/skin/XeSkinListe.h"
 #include "ui/grids/EcoleGrilles.h"
 
 namespace zem::tests {
@@ -159,6 +168,50 @@ TEST(ApportProfesseur, NeverBelowNothing) {
   };
   for (const Cas& c : {Cas{1080, 0, 1080}, Cas{1080, 180, 900}, Cas{120, 180, 0}, Cas{0, 0, 0}})
     EXPECT_EQ(WinPrevisionTRMD::ApportProfesseur(c.Quotite, c.Decharge), c.Apport) << c.Quotite << " " << c.Decharge;
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+// The display driven as a user does.
+TEST_F(PrevisionTRMD, TheDisplaysGapTurnsRedWhenTheAllocationFallsShort) {
+  Professeur("UN", definitif_, 18 * 60, 0, 0);
+  WinPreference::InfosBaseCourante().PrevisionParClasses = 1;
+  QWidget hote;
+  auto fiche = std::make_unique<TFicheAffichagePrevisionTRMD>();
+  fiche->PanelAffichagePrevisionTRMD->setParent(&hote);
+  hote.resize(1100, 600);
+  fiche->PanelAffichagePrevisionTRMD->setGeometry(0, 0, 1100, 600);
+  hote.show();
+  fiche->Entrer();
+  ASSERT_NE(fiche->Prevision->LigneDeDiscipline(maths_), 0u);
+  EXPECT_EQ(fiche->ListeTRMD->GetRowCount() - fiche->ListeTRMD->GetFixedRows(),
+            static_cast<int>(fiche->Prevision->Lignes().size()));
+  // 10 h of needs: an allocation of 8 h falls short, 12 h does not.
+  ASSERT_TRUE(fiche->ModifierDGH(false, 8 * 60));
+  EXPECT_EQ(DepuisQString(fiche->PanelEcartTotal->text()), "-2h00");
+  EXPECT_TRUE(fiche->PanelEcartTotal->styleSheet().contains(QStringLiteral("red")));
+  ASSERT_TRUE(fiche->ModifierDGH(false, 12 * 60));
+  EXPECT_EQ(DepuisQString(fiche->PanelEcartTotal->text()), "2h00");
+  EXPECT_FALSE(fiche->PanelEcartTotal->styleSheet().contains(QStringLiteral("red")));
+  EXPECT_EQ(WinPreference::InfosBaseCourante().TotalDGH, 12 * 60);
+  // Overtime of the allocation below the disciplines' HSA.
+  ASSERT_TRUE(WinDiscipline::AllerALaDiscipline(maths_));
+  ASSERT_TRUE(WinDiscipline::ModifierHSADisciplineCourante(120));
+  fiche->Actualiser(0);
+  ASSERT_TRUE(fiche->ModifierDGH(true, 60));
+  EXPECT_TRUE(fiche->PanelEcartHSDGH->styleSheet().contains(QStringLiteral("red")));
+  EXPECT_EQ(DepuisQString(fiche->PanelHPoste->text()), "11h00");
+  // Consultation changes nothing.
+  WinFichier::ModeAccesBase = WinFichier::ModeConsultation;
+  EXPECT_FALSE(fiche->ModifierDGH(false, 0));
+  EXPECT_FALSE(fiche->Prevision->ModifierHSADiscipline(fiche->Prevision->LigneDeDiscipline(maths_), 0));
+  WinFichier::ModeAccesBase = WinFichier::ModeModification;
+  EXPECT_EQ(WinPreference::InfosBaseCourante().TotalDGH, 12 * 60);
+  fiche->Sortir();
 }
 
 }  // namespace
