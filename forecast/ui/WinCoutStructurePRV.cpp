@@ -125,6 +125,7 @@ void TCoutStructure::AjouterNiveauClasses(std::uint32_t niveau) {
 }
 
 void TCoutStructure::AjouterNiveauStructures(std::uint32_t niveau) {
+  if (!WinCoutStructurePRV::Services.ParcourirStructuresDuNiveau) return;
   bool vu = false;
   TNiveauCout n;
   n.Niveau = niveau;

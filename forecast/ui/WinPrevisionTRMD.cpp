@@ -83,7 +83,7 @@ void TPrevisionTRMD::Calculer(bool parClasse) {
         AjouterBesoin(Str::DisciplineStructureClassePrevCourante(), a, e);
         return false;
       });
-  } else {
+  } else if (WinPrevisionTRMD::Services.ParcourirBesoinsMEF) {
     WinPrevisionTRMD::Services.ParcourirBesoinsMEF(
         [this](const TBesoinTRMD& b) { AjouterBesoin(b.Discipline, b.Heures, b.Ponderes); });
   }
