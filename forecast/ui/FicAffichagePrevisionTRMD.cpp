@@ -259,7 +259,7 @@ void TFicheAffichagePrevisionTRMD::DefinirColonnes() {
         continuer = false;
         SaisirHSA(ligne);
       };
-    l.AjouterColonne(std::to_string(c), LargeursTRMD[c], {}, {}, dessin, edition, {});
+    l.AjouterColonne(std::to_string(c), LargeursTRMD[c], dessin, {}, dessin, edition, {});
   }
   l.SetFixedCols(1);
   TZemOptions o = l.GetZemOptions();

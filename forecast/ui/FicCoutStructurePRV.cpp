@@ -222,8 +222,7 @@ void TFicheCoutStructurePRV::DefinirColonnesCout() {
   l.SetFixedRows(LignesTitreCout);
   const std::size_t niveaux = Cout->Niveaux().size();
   // Column "1": the subjects, their titles below the level's captions.
-  l.AjouterColonne(
-      "1", 170, {}, {},
+  const TProcDessinColonne matiere =
       [this](TZemCustomList& li, int, int ligne, TListZemDrawState etat, const QRect& rect) {
         TCanevas& cv = li.Canvas();
         if (ligne < LignesTitreCout) {
@@ -279,13 +278,12 @@ void TFicheCoutStructurePRV::DefinirColonnesCout() {
           cv.Ligne(QPoint(texte.left() - 1, rect.top()), QPoint(texte.left() - 1, rect.bottom()));
         }
         GrasCout(cv, false);
-      },
-      {}, {});
+      };
+  l.AjouterColonne("1", 170, matiere, {}, matiere, {}, {});
   // A column per level: its caption, students, classes and average size in
   // the titles, its needs below.
   for (std::size_t k = 1; k <= niveaux; ++k) {
-    l.AjouterColonne(
-        std::to_string(k + 2), 70, {}, {},
+    const TProcDessinColonne niveau =
         [this, k](TZemCustomList& li, int, int ligne, TListZemDrawState etat, const QRect& rect) {
           TCanevas& cv = li.Canvas();
           if (ligne < LignesTitreCout) {
@@ -316,12 +314,11 @@ void TFicheCoutStructurePRV::DefinirColonnesCout() {
           GrasCout(cv, !(x.ASousFamille() && !x.EstSousFamille()));
           cv.EcrireTexteCellule(rect, 2, 2, Cout->TexteCellule(r, k), DT_RIGHT);
           GrasCout(cv, false);
-        },
-        {}, {});
+        };
+    l.AjouterColonne(std::to_string(k + 2), 70, niveau, {}, niveau, {}, {});
   }
   // The row totals.
-  l.AjouterColonne(
-      ColonneTotal, 70, {}, {},
+  const TProcDessinColonne total =
       [this](TZemCustomList& li, int, int ligne, TListZemDrawState etat, const QRect& rect) {
         TCanevas& cv = li.Canvas();
         CouleursTotaux(li, cv);
@@ -350,8 +347,8 @@ void TFicheCoutStructurePRV::DefinirColonnesCout() {
           cv.Ligne(rect.bottomLeft(), rect.bottomRight());
         }
         GrasCout(cv, false);
-      },
-      {}, {});
+      };
+  l.AjouterColonne(ColonneTotal, 70, total, {}, total, {}, {});
   l.SetFixedCols(1);
   l.SetRowCount(LignesTitreCout);
   l.InitialiserLignes(static_cast<int>(Cout->Lignes().size()), 0, 0);
