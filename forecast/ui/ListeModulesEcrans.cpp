@@ -2,18 +2,23 @@
 
 #include "forecast/ui/FicAffRepartitionClassePrev.h"
 #include "forecast/ui/FicAffServiceClassePrev.h"
+#include "forecast/ui/FicAffichagePrevisionTRMD.h"
 #include "forecast/ui/FicCommandesMEF.h"
+#include "forecast/ui/FicCoutStructurePRV.h"
 #include "forecast/ui/FicDetailMEF.h"
 #include "forecast/ui/FicEffectifStructureClassePrev.h"
 #include "forecast/ui/FicElevesParStructure.h"
 #include "forecast/ui/FicListeClassePrev.h"
 #include "forecast/ui/FicListeMEF.h"
+#include "forecast/ui/FicNiveauxStructurePRV.h"
 #include "forecast/ui/FicSelectionMefClassePrev.h"
 #include "forecast/ui/FicStructurePRV.h"
 #include "forecast/ui/WinAffClassePrev.h"
 #include "forecast/ui/WinAffServiceClassePrev.h"
 #include "forecast/ui/WinAffStructurePrev.h"
+#include "forecast/ui/WinCoutStructurePRV.h"
 #include "forecast/ui/WinDetailMEF.h"
+#include "forecast/ui/WinPrevisionTRMD.h"
 #include "forecast/ui/WinPrevisionnel.h"
 
 namespace zem {
@@ -35,6 +40,11 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
       {"FicAffServiceClassePrev", FicAffServiceClassePrev::Initialiser, FicAffServiceClassePrev::Finaliser},
       {"FicEffectifStructureClassePrev", FicEffectifStructureClassePrev::Initialiser, nullptr},
       {"FicStructurePRV", FicStructurePRV::Initialiser, nullptr},
+      {"WinCoutStructurePRV", WinCoutStructurePRV::Initialiser, WinCoutStructurePRV::Finaliser},
+      {"WinPrevisionTRMD", WinPrevisionTRMD::Initialiser, nullptr},
+      {"FicNiveauxStructurePRV", FicNiveauxStructurePRV::Initialiser, nullptr},
+      {"FicCoutStructurePRV", FicCoutStructurePRV::Initialiser, nullptr},
+      {"FicAffichagePrevisionTRMD", FicAffichagePrevisionTRMD::Initialiser, nullptr},
   };
 }
 
