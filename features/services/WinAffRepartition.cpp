@@ -11,6 +11,7 @@
 #include "features/services/WinRelationServiceRepartCours.h"
 #include "features/services/WinRelationServicesRepartition.h"
 #include "features/services/WinServiceRepartitionCours.h"
+#include "features/services/WinServiceRepartitionFamilles.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
@@ -382,6 +383,145 @@ void AffecterProfesseurAuxServices(const std::vector<std::uint32_t>& services,
       Reecrire();
     }
   }
+}
+
+namespace {
+
+bool EstTete(std::uint32_t s) { return SR::Unite().AllerA(s) && SR::Unite().Tampon()->EstPere; }
+
+}  // namespace
+
+void RegrouperPourUnProfesseur(const std::vector<std::uint32_t>& services) {
+  TGardePosition garde(SR::Unite());
+  std::vector<std::uint32_t> tries(services);
+  std::sort(tries.begin(), tries.end());
+  std::uint32_t cible = 0;
+  for (std::uint32_t s : tries) {
+    if (!EstTete(s)) continue;
+    if (cible == 0) {
+      cible = s;
+      continue;
+    }
+    SR::RattacherServiceCourantA(0, cible, true);
+  }
+}
+
+std::vector<std::uint32_t> RepartirSurPlusieursProfesseurs(const std::vector<std::uint32_t>& services) {
+  TGardePosition garde(SR::Unite());
+  std::vector<std::uint32_t> sansFils;
+  for (std::uint32_t s : services) {
+    if (!EstTete(s)) continue;
+    if (RF::NombreDeFilsDuService(s) == 0) {
+      sansFils.push_back(s);
+      continue;
+    }
+    std::vector<std::uint32_t> fils;
+    RF::ParcourirFilsDuService(s, [&] {
+      fils.push_back(SR::Unite().NumeroCourant());
+      return false;
+    });
+    for (std::uint32_t f : fils) {
+      if (!SR::Unite().AllerA(f)) continue;
+      std::uint32_t aucun = 0;
+      SR::RattacherServiceCourantA(0, aucun, true);
+    }
+  }
+  return sansFils;
+}
+
+void RepartirCours(const std::vector<std::uint32_t>& liens) {
+  TGardePosition gardeS(SR::Unite());
+  TGardePosition gardeC(WinCours::Unite());
+  TGardePosition gardeK(RK::Unite());
+  std::vector<std::uint32_t> notes;
+  for (std::uint32_t l : liens) {
+    TRelationServiceRepartCours k{};
+    if (!RK::Unite().CopierArticle(l, &k) || !WinCours::Unite().Existe(k.Cours) ||
+        !SR::Unite().AllerA(k.ServiceRepart))
+      continue;
+    std::uint32_t aucun = 0;
+    SR::RattacherServiceCourantA(l, aucun, true);
+    notes.push_back(SR::Unite().NumeroCourant());
+  }
+  if (notes.size() < 2) return;
+  std::uint32_t cible = notes.front();
+  for (std::size_t i = 1; i < notes.size(); ++i)
+    if (notes[i] != cible && SR::Unite().AllerA(notes[i])) SR::RattacherServiceCourantA(0, cible, true);
+}
+
+void EnleverDuRegroupement(const std::vector<std::uint32_t>& services) {
+  TGardePosition garde(SR::Unite());
+  std::vector<std::uint32_t> peres;
+  for (std::uint32_t s : services) {
+    if (!SR::Unite().AllerA(s) || SR::Unite().Tampon()->EstPere) continue;
+    peres.push_back(RF::PereDuService(s));
+    std::uint32_t aucun = 0;
+    SR::RattacherServiceCourantA(0, aucun, true);
+  }
+  for (std::uint32_t p : peres) {
+    if (!EstTete(p) || RF::NombreDeFilsDuService(p) != 1) continue;
+    std::uint32_t dernier = 0;
+    RF::ParcourirFilsDuService(p, [&] {
+      dernier = SR::Unite().NumeroCourant();
+      return true;
+    });
+    if (dernier == 0 || !SR::Unite().AllerA(dernier)) continue;
+    std::uint32_t aucun = 0;
+    SR::RattacherServiceCourantA(0, aucun, true);
+  }
+}
+
+void AffecterDisciplineServices(const std::vector<std::uint32_t>& services, std::uint32_t discipline) {
+  TGardePosition gardeS(SR::Unite());
+  TGardePosition gardeC(WinCours::Unite());
+  const bool parDefaut = discipline == WinDiscipline::NumeroDisciplineParDefaut();
+  auto affecter = [&](std::uint32_t s) {
+    if (!SR::Unite().AllerA(s)) return;
+    SR::Unite().Tampon()->Discipline = discipline;
+    if (parDefaut) SR::Unite().Tampon()->ProfDeLaDiscipline = false;
+    Reecrire();
+    std::vector<std::uint32_t> cours;
+    RK::ParcourirRelationsDuService(s, [&] {
+      cours.push_back(RK::Unite().Tampon()->Cours);
+      return false;
+    });
+    for (std::uint32_t c : cours)
+      if (WinCours::Unite().AllerA(c) && WinCours::Unite().Tampon()->Discipline != discipline)
+        WinCours::ModifierDisciplineCoursCourant(discipline);
+  };
+  for (std::uint32_t s : services) {
+    if (!EstTete(s)) continue;
+    const std::uint8_t etat = SR::Unite().Tampon()->EtatService;
+    if (etat != SR::NonAttribue && etat != SR::EnEchecRepart) continue;
+    std::vector<std::uint32_t> fils;
+    RF::ParcourirFilsDuService(s, [&] {
+      fils.push_back(SR::Unite().NumeroCourant());
+      return false;
+    });
+    for (std::uint32_t f : fils) affecter(f);
+    affecter(s);
+  }
+  UniteTable::SignalerBaseModifiee();
+}
+
+std::vector<std::uint32_t> LiensCoursDuService(std::uint32_t service) {
+  TGardePosition garde(SR::Unite());
+  std::vector<std::uint32_t> feuilles;
+  RF::ParcourirFilsDuService(service, [&] {
+    feuilles.push_back(SR::Unite().NumeroCourant());
+    return false;
+  });
+  if (feuilles.empty()) feuilles.push_back(service);
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> liens;
+  for (std::uint32_t f : feuilles)
+    RK::ParcourirRelationsDuService(f, [&] {
+      liens.emplace_back(RK::Unite().Tampon()->Cours, RK::Unite().NumeroCourant());
+      return false;
+    });
+  std::sort(liens.begin(), liens.end());
+  std::vector<std::uint32_t> v;
+  for (const auto& l : liens) v.push_back(l.second);
+  return v;
 }
 
 void FixerProfsInitiaux() {

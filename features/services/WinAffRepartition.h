@@ -104,6 +104,27 @@ std::string VerrouillerServices(const std::vector<std::uint32_t>& services);
 // him; the default or undesignated teacher: not given) or as wished one.
 void AffecterProfesseurAuxServices(const std::vector<std::uint32_t>& services,
                                    std::uint32_t professeur, bool propose);
+// Families (positions kept). The first selected head service takes every
+// other selected head under it, its teachers cleared where they differ.
+void RegrouperPourUnProfesseur(const std::vector<std::uint32_t>& services);
+// Each selected head with children loses them all, each a head of its own
+// again; the selected heads without children are given back, for their
+// courses to be chosen.
+std::vector<std::uint32_t> RepartirSurPlusieursProfesseurs(const std::vector<std::uint32_t>& services);
+// The chosen course links of a service each detached into a head of its
+// own; several are then put together under the first.
+void RepartirCours(const std::vector<std::uint32_t>& liens);
+// Each selected child taken out of its group; a group left with one child
+// loses it too, so that no group keeps a single child.
+void EnleverDuRegroupement(const std::vector<std::uint32_t>& services);
+// The discipline given to each selected head service not given yet (or
+// failed), to its children and to the courses of them all; the default
+// discipline clears the services' "teacher of the discipline" mark.
+void AffecterDisciplineServices(const std::vector<std::uint32_t>& services, std::uint32_t discipline);
+// The course links of a service (of its children for a head with
+// children), in course order, for the choice of the courses to split off.
+std::vector<std::uint32_t> LiensCoursDuService(std::uint32_t service);
+
 // Every head service whose course links name one same teacher takes him as
 // wished teacher, the others lose their wish; or every wish cleared.
 void FixerProfsInitiaux();
