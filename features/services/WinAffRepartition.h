@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "features/services/WinServiceRepartitionCours.h"
+
 namespace zem::WinAffRepartition {
 
 // The cumulative lines are shown; new lines and groups are shown unfolded.
@@ -132,8 +134,19 @@ void EffacerProfsInitiaux();
 // The proposed teachers written into the courses of their services (with
 // `nonDesignes`, services given no teacher put the undesignated teacher in
 // their courses); each written service's wished teacher becomes its
-// teacher. The number of services written.
-std::int32_t AppliquerRepartition(bool nonDesignes);
+// teacher. A service one of whose courses refuses the change is left as it
+// was, its courses too, and named in `refuses`. The number of services
+// written.
+std::int32_t AppliquerRepartition(bool nonDesignes, std::vector<std::uint32_t>* refuses = nullptr);
+// What tells the user of the services left as they were (empty: none).
+std::string TexteRefusApplication(const std::vector<std::uint32_t>& refuses);
+// On the current course, the teacher `ancien` (his `indice`-th link, 0
+// counting as 1; 0: none, the new one added) replaced by `nouveau` (0: he
+// leaves) over the whole year, closed weeks left out; a `nouveau` already
+// in the course first leaves his own place. Nothing to do when `nouveau`
+// already holds the place.
+WinServiceRepartition::TRemplacement ChangerProfesseurDuCoursCourant(std::uint32_t ancien, std::uint32_t indice,
+                                                                     std::uint32_t nouveau);
 
 // ---- The teacher choice for a selection of services.
 

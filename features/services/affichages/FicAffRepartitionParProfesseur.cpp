@@ -453,7 +453,11 @@ void TFicheRepartitionParProfesseur::ValiderAffectation() {
                                nonDesignes) != mrYes)
     return;
   FicAffRepartitionParProfesseur::AffecterNonDesignes = nonDesignes;
-  AR::AppliquerRepartition(nonDesignes);
+  std::vector<std::uint32_t> refuses;
+  AR::AppliquerRepartition(nonDesignes, &refuses);
+  if (!refuses.empty())
+    VclDialogue::AfficherMessage(true, AR::TexteRefusApplication(refuses), "", gmInformation,
+                                 BoutonsDeValeur(1u << mdbOk));
   if (TApplicationZem* a = TApplicationZem::Instance()) a->AfficherAffichage("ZEM", "COURS", 0, "LISTE");
 }
 
