@@ -484,19 +484,10 @@ void TFicheRepartitionParProfesseur::EnleverDuRegroupement() {
 
 void TFicheRepartitionParProfesseur::AffecterDisciplineServices() {
   if (!WinAffRessource::ServicesModification.Choisir) return;
-  void* h = WinDiscipline::Unite().Handle();
-  WinAffRessource::TChoixParametre choix;
-  choix.Titre = Traduire("FicAffRepartitionParProfesseurTitreDisciplines");
-  choix.Colonnes = {{"1", 70}, {"2", 120}};
-  choix.NombreLignes = WinDiscipline::NombreDeDisciplines();
-  choix.Texte = [h](std::uint32_t ligne, std::size_t colonne) -> std::string {
-    const std::uint32_t d = Xi::NumeroAuRang(h, ligne + 1, WinDiscipline::IndexLibelleNom);
-    if (colonne == 0) return ligne == 0 ? Traduire("FicCoursAucune") : WinDiscipline::NomDiscipline(d);
-    return ligne == 0 ? std::string() : WinDiscipline::LibelleDiscipline(d);
-  };
-  const std::uint32_t r = WinAffRessource::ServicesModification.Choisir(choix);
+  const std::uint32_t r = WinAffRessource::ServicesModification.Choisir(
+      WinAffRessource::ChoixDisciplines(Traduire("FicAffRepartitionParProfesseurTitreDisciplines")));
   if (r == 0) return;
-  const std::uint32_t discipline = Xi::NumeroAuRang(h, r, WinDiscipline::IndexLibelleNom);
+  const std::uint32_t discipline = WinAffRessource::DisciplineDuChoix(r);
   if (discipline == 0) return;
   AR::AffecterDisciplineServices(selection_, discipline);
   Reconstruire(true);

@@ -726,7 +726,8 @@ TEST_F(RepartitionAutomatique, AServiceRefusedByOneOfItsCoursesIsLeftWholeAndRep
   refuses.clear();
   EXPECT_EQ(AR::AppliquerRepartition(false, &refuses), 1);
   EXPECT_TRUE(refuses.empty());
-  EXPECT_TRUE(std::binary_search(profs(c1_).begin(), profs(c1_).end(), petit));
+  const std::vector<std::uint32_t> apres = profs(c1_);
+  EXPECT_TRUE(std::binary_search(apres.begin(), apres.end(), petit));
   EXPECT_EQ(Lu(s).ProfInitial, petit);
 }
 
