@@ -11,9 +11,11 @@
 #include "features/services/WinRelationServiceRepartCours.h"
 #include "features/services/WinRelationServicesRepartition.h"
 #include "features/services/WinServiceRepartitionCours.h"
+#include "features/services/WinServiceRepartitionFamilles.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinServiceRepartition.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinDiscipline.h"
@@ -35,6 +37,10 @@ using Traduction::Traduire;
 constexpr std::int32_t SansValeur = std::numeric_limits<std::int32_t>::max();
 
 const Traduction::TTexte TextesWinAffRepartition[] = {
+    {"WinAffRepartitionRefusApplication",
+     "Les cours des services suivants n'ont pas pu recevoir leur professeur ; ces services et leurs cours "
+     "sont restés tels qu'ils étaient :"},
+    {"WinAffRepartitionPlusieursMatieres", "Plusieurs matières"},
     {"FicAffRepartitionParProfesseurParProfcePasDeProfPourMatiere",
      "Aucun professeur n'enseigne cette matière"},
     {"FicAffRepartitionParProfesseurParProfcePasDeProfPourNiveau",
@@ -384,6 +390,145 @@ void AffecterProfesseurAuxServices(const std::vector<std::uint32_t>& services,
   }
 }
 
+namespace {
+
+bool EstTete(std::uint32_t s) { return SR::Unite().AllerA(s) && SR::Unite().Tampon()->EstPere; }
+
+}  // namespace
+
+void RegrouperPourUnProfesseur(const std::vector<std::uint32_t>& services) {
+  TGardePosition garde(SR::Unite());
+  std::vector<std::uint32_t> tries(services);
+  std::sort(tries.begin(), tries.end());
+  std::uint32_t cible = 0;
+  for (std::uint32_t s : tries) {
+    if (!EstTete(s)) continue;
+    if (cible == 0) {
+      cible = s;
+      continue;
+    }
+    SR::RattacherServiceCourantA(0, cible, true);
+  }
+}
+
+std::vector<std::uint32_t> RepartirSurPlusieursProfesseurs(const std::vector<std::uint32_t>& services) {
+  TGardePosition garde(SR::Unite());
+  std::vector<std::uint32_t> sansFils;
+  for (std::uint32_t s : services) {
+    if (!EstTete(s)) continue;
+    if (RF::NombreDeFilsDuService(s) == 0) {
+      sansFils.push_back(s);
+      continue;
+    }
+    std::vector<std::uint32_t> fils;
+    RF::ParcourirFilsDuService(s, [&] {
+      fils.push_back(SR::Unite().NumeroCourant());
+      return false;
+    });
+    for (std::uint32_t f : fils) {
+      if (!SR::Unite().AllerA(f)) continue;
+      std::uint32_t aucun = 0;
+      SR::RattacherServiceCourantA(0, aucun, true);
+    }
+  }
+  return sansFils;
+}
+
+void RepartirCours(const std::vector<std::uint32_t>& liens) {
+  TGardePosition gardeS(SR::Unite());
+  TGardePosition gardeC(WinCours::Unite());
+  TGardePosition gardeK(RK::Unite());
+  std::vector<std::uint32_t> notes;
+  for (std::uint32_t l : liens) {
+    TRelationServiceRepartCours k{};
+    if (!RK::Unite().CopierArticle(l, &k) || !WinCours::Unite().Existe(k.Cours) ||
+        !SR::Unite().AllerA(k.ServiceRepart))
+      continue;
+    std::uint32_t aucun = 0;
+    SR::RattacherServiceCourantA(l, aucun, true);
+    notes.push_back(SR::Unite().NumeroCourant());
+  }
+  if (notes.size() < 2) return;
+  std::uint32_t cible = notes.front();
+  for (std::size_t i = 1; i < notes.size(); ++i)
+    if (notes[i] != cible && SR::Unite().AllerA(notes[i])) SR::RattacherServiceCourantA(0, cible, true);
+}
+
+void EnleverDuRegroupement(const std::vector<std::uint32_t>& services) {
+  TGardePosition garde(SR::Unite());
+  std::vector<std::uint32_t> peres;
+  for (std::uint32_t s : services) {
+    if (!SR::Unite().AllerA(s) || SR::Unite().Tampon()->EstPere) continue;
+    peres.push_back(RF::PereDuService(s));
+    std::uint32_t aucun = 0;
+    SR::RattacherServiceCourantA(0, aucun, true);
+  }
+  for (std::uint32_t p : peres) {
+    if (!EstTete(p) || RF::NombreDeFilsDuService(p) != 1) continue;
+    std::uint32_t dernier = 0;
+    RF::ParcourirFilsDuService(p, [&] {
+      dernier = SR::Unite().NumeroCourant();
+      return true;
+    });
+    if (dernier == 0 || !SR::Unite().AllerA(dernier)) continue;
+    std::uint32_t aucun = 0;
+    SR::RattacherServiceCourantA(0, aucun, true);
+  }
+}
+
+void AffecterDisciplineServices(const std::vector<std::uint32_t>& services, std::uint32_t discipline) {
+  TGardePosition gardeS(SR::Unite());
+  TGardePosition gardeC(WinCours::Unite());
+  const bool parDefaut = discipline == WinDiscipline::NumeroDisciplineParDefaut();
+  auto affecter = [&](std::uint32_t s) {
+    if (!SR::Unite().AllerA(s)) return;
+    SR::Unite().Tampon()->Discipline = discipline;
+    if (parDefaut) SR::Unite().Tampon()->ProfDeLaDiscipline = false;
+    Reecrire();
+    std::vector<std::uint32_t> cours;
+    RK::ParcourirRelationsDuService(s, [&] {
+      cours.push_back(RK::Unite().Tampon()->Cours);
+      return false;
+    });
+    for (std::uint32_t c : cours)
+      if (WinCours::Unite().AllerA(c) && WinCours::Unite().Tampon()->Discipline != discipline)
+        WinCours::ModifierDisciplineCoursCourant(discipline);
+  };
+  for (std::uint32_t s : services) {
+    if (!EstTete(s)) continue;
+    const std::uint8_t etat = SR::Unite().Tampon()->EtatService;
+    if (etat != SR::NonAttribue && etat != SR::EnEchecRepart) continue;
+    std::vector<std::uint32_t> fils;
+    RF::ParcourirFilsDuService(s, [&] {
+      fils.push_back(SR::Unite().NumeroCourant());
+      return false;
+    });
+    for (std::uint32_t f : fils) affecter(f);
+    affecter(s);
+  }
+  UniteTable::SignalerBaseModifiee();
+}
+
+std::vector<std::uint32_t> LiensCoursDuService(std::uint32_t service) {
+  TGardePosition garde(SR::Unite());
+  std::vector<std::uint32_t> feuilles;
+  RF::ParcourirFilsDuService(service, [&] {
+    feuilles.push_back(SR::Unite().NumeroCourant());
+    return false;
+  });
+  if (feuilles.empty()) feuilles.push_back(service);
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> liens;
+  for (std::uint32_t f : feuilles)
+    RK::ParcourirRelationsDuService(f, [&] {
+      liens.emplace_back(RK::Unite().Tampon()->Cours, RK::Unite().NumeroCourant());
+      return false;
+    });
+  std::sort(liens.begin(), liens.end());
+  std::vector<std::uint32_t> v;
+  for (const auto& l : liens) v.push_back(l.second);
+  return v;
+}
+
 void FixerProfsInitiaux() {
   TGardePosition garde(SR::Unite());
   std::vector<std::uint32_t> tetes;
@@ -428,7 +573,31 @@ void EffacerProfsInitiaux() {
     }
 }
 
-std::int32_t AppliquerRepartition(bool nonDesignes) {
+SR::TRemplacement ChangerProfesseurDuCoursCourant(std::uint32_t ancien, std::uint32_t indice,
+                                                 std::uint32_t nouveau) {
+  namespace L = WinRelationCoursRessource;
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  auto concerne = [cours](std::uint32_t p) {
+    TGardePosition garde(L::Unite());
+    return p != 0 && L::AllerALaRelation(0, p, cours);
+  };
+  if (nouveau == ancien && concerne(ancien)) {
+    SR::TRemplacement fait;
+    fait.Fait = true;
+    return fait;
+  }
+  // A teacher already in the course leaves his place before he takes the
+  // one given to him.
+  if (nouveau != 0 && nouveau != ancien && concerne(nouveau)) {
+    SR::RemplacerRessourceDuCours(0, nouveau, 1, 0, WinCours::PlaceNonPlace(), annee, true);
+    WinCours::Unite().AllerA(cours);
+  }
+  return SR::RemplacerRessourceDuCours(0, ancien, ancien != 0 ? std::max<std::uint32_t>(indice, 1) : 0, nouveau,
+                                       WinCours::PlaceNonPlace(), annee, true);
+}
+
+std::int32_t AppliquerRepartition(bool nonDesignes, std::vector<std::uint32_t>* refuses) {
   TGardePosition gardeS(SR::Unite());
   TGardePosition gardeC(WinCours::Unite());
   TGardePosition gardeK(RK::Unite());
@@ -453,6 +622,12 @@ std::int32_t AppliquerRepartition(bool nonDesignes) {
       feuilles.push_back(SR::Unite().NumeroCourant());
       return false;
     });
+    // A service is written whole or not at all: a change the courses
+    // refuse undoes what its other courses took, and the service keeps
+    // its wish, to be told at the end.
+    Xi::TJournal journal;
+    bool refuse = false;
+    std::vector<std::uint32_t> coursDuService;
     for (std::uint32_t f : feuilles) {
       std::vector<std::uint32_t> liens;
       RK::ParcourirRelationsDuService(f, [&] {
@@ -461,24 +636,57 @@ std::int32_t AppliquerRepartition(bool nonDesignes) {
       });
       for (std::uint32_t l : liens) {
         TRelationServiceRepartCours k{};
-        if (!RK::Unite().CopierArticle(l, &k) || !traites.insert(k.Cours).second) continue;
+        if (!RK::Unite().CopierArticle(l, &k) || traites.count(k.Cours) ||
+            std::find(coursDuService.begin(), coursDuService.end(), k.Cours) != coursDuService.end())
+          continue;
+        coursDuService.push_back(k.Cours);
         if (k.Professeur == x || !WinCours::Unite().AllerA(k.Cours)) continue;
-        const std::uint32_t occurrence = k.IndiceProfDuCours > 0 ? static_cast<std::uint32_t>(k.IndiceProfDuCours) : 1;
-        const SR::TRemplacement r = SR::RemplacerRessourceDuCours(
-            0, k.Professeur, k.Professeur ? occurrence : 0, x, WinCours::PlaceNonPlace(),
-            TypeDomaineHebdomadaire::Intervalle(1, 52), true);
-        if (r && RK::Unite().AllerA(l)) RK::ModifierProfesseurRelationCourante(x);
+        const SR::TRemplacement r =
+            ChangerProfesseurDuCoursCourant(k.Professeur, static_cast<std::uint32_t>(std::max(k.IndiceProfDuCours, 0)), x);
+        if (!r || !RK::Unite().AllerA(l) || !RK::ModifierProfesseurRelationCourante(x)) {
+          refuse = true;
+          break;
+        }
       }
+      if (refuse) break;
     }
-    if (SR::Unite().AllerA(s)) {
+    if (!refuse && SR::Unite().AllerA(s)) {
       TServiceRepartition& h = *SR::Unite().Tampon();
       h.ProfInitial = h.Professeur;
       h.IndiceProfInitial = 0;
       Reecrire();
     }
+    if (refuse || journal.ChangementRefuse()) {
+      journal.Annuler();
+      if (refuses) refuses->push_back(s);
+      continue;
+    }
+    traites.insert(coursDuService.begin(), coursDuService.end());
     ++ecrits;
   }
+  if (ecrits > 0) UniteTable::SignalerBaseModifiee();
   return ecrits;
+}
+
+std::string TexteRefusApplication(const std::vector<std::uint32_t>& refuses) {
+  if (refuses.empty()) return {};
+  std::string t = Traduire("WinAffRepartitionRefusApplication");
+  TGardePosition garde(SR::Unite());
+  for (std::uint32_t s : refuses) {
+    if (!SR::Unite().AllerA(s)) continue;
+    const TServiceRepartition x = *SR::Unite().Tampon();
+    t += "\n- ";
+    t += x.Matiere && WinMatiere::Unite().Existe(x.Matiere) ? std::string(WinMatiere::Unite().Valeur(x.Matiere, &TMatiere::Libelle))
+                                                            : Traduire("WinAffRepartitionPlusieursMatieres");
+    t += " (";
+    t += TCustomTime::DureeEnChaine(TCustomTime::CentiemesEnMinutes(x.DureeService), false, false);
+    t += ")";
+    if (x.Professeur != 0) {
+      t += " : ";
+      t += WinProfesseur::LibelleProfesseur(x.Professeur, 3);
+    }
+  }
+  return t;
 }
 
 std::vector<TLigneChoix> RemplirChoixProfesseur(const std::vector<std::uint32_t>& services) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "features/services/WinServiceRepartitionCours.h"
+
 namespace zem::WinAffRepartition {
 
 // The cumulative lines are shown; new lines and groups are shown unfolded.
@@ -104,6 +106,27 @@ std::string VerrouillerServices(const std::vector<std::uint32_t>& services);
 // him; the default or undesignated teacher: not given) or as wished one.
 void AffecterProfesseurAuxServices(const std::vector<std::uint32_t>& services,
                                    std::uint32_t professeur, bool propose);
+// Families (positions kept). The first selected head service takes every
+// other selected head under it, its teachers cleared where they differ.
+void RegrouperPourUnProfesseur(const std::vector<std::uint32_t>& services);
+// Each selected head with children loses them all, each a head of its own
+// again; the selected heads without children are given back, for their
+// courses to be chosen.
+std::vector<std::uint32_t> RepartirSurPlusieursProfesseurs(const std::vector<std::uint32_t>& services);
+// The chosen course links of a service each detached into a head of its
+// own; several are then put together under the first.
+void RepartirCours(const std::vector<std::uint32_t>& liens);
+// Each selected child taken out of its group; a group left with one child
+// loses it too, so that no group keeps a single child.
+void EnleverDuRegroupement(const std::vector<std::uint32_t>& services);
+// The discipline given to each selected head service not given yet (or
+// failed), to its children and to the courses of them all; the default
+// discipline clears the services' "teacher of the discipline" mark.
+void AffecterDisciplineServices(const std::vector<std::uint32_t>& services, std::uint32_t discipline);
+// The course links of a service (of its children for a head with
+// children), in course order, for the choice of the courses to split off.
+std::vector<std::uint32_t> LiensCoursDuService(std::uint32_t service);
+
 // Every head service whose course links name one same teacher takes him as
 // wished teacher, the others lose their wish; or every wish cleared.
 void FixerProfsInitiaux();
@@ -111,8 +134,19 @@ void EffacerProfsInitiaux();
 // The proposed teachers written into the courses of their services (with
 // `nonDesignes`, services given no teacher put the undesignated teacher in
 // their courses); each written service's wished teacher becomes its
-// teacher. The number of services written.
-std::int32_t AppliquerRepartition(bool nonDesignes);
+// teacher. A service one of whose courses refuses the change is left as it
+// was, its courses too, and named in `refuses`. The number of services
+// written.
+std::int32_t AppliquerRepartition(bool nonDesignes, std::vector<std::uint32_t>* refuses = nullptr);
+// What tells the user of the services left as they were (empty: none).
+std::string TexteRefusApplication(const std::vector<std::uint32_t>& refuses);
+// On the current course, the teacher `ancien` (his `indice`-th link, 0
+// counting as 1; 0: none, the new one added) replaced by `nouveau` (0: he
+// leaves) over the whole year, closed weeks left out; a `nouveau` already
+// in the course first leaves his own place. Nothing to do when `nouveau`
+// already holds the place.
+WinServiceRepartition::TRemplacement ChangerProfesseurDuCoursCourant(std::uint32_t ancien, std::uint32_t indice,
+                                                                     std::uint32_t nouveau);
 
 // ---- The teacher choice for a selection of services.
 

@@ -269,32 +269,6 @@ void RemplacerClasses(std::uint32_t service, const std::vector<std::uint32_t>& c
   for (std::uint32_t c : classes) RC::CreerRelation(service, c);
 }
 
-// The link detached from its service into a head of its own, a copy of the
-// service keeping its head's state and teachers; that head made current.
-std::uint32_t Detacher(std::uint32_t lien) {
-  TRelationServiceRepartCours l{};
-  if (!RK::Unite().CopierArticle(lien, &l) || !Unite().AllerA(l.ServiceRepart)) return 0;
-  TServiceRepartition copie = Service();
-  const std::uint32_t tete = RF::PereDuService(l.ServiceRepart);
-  TServiceRepartition etat{};
-  Unite().CopierArticle(tete, &etat);
-  if (!CreerServiceRepartition(true, 0, copie.Matiere)) return 0;
-  const std::uint32_t n = Unite().NumeroCourant();
-  TServiceRepartition& x = Service();
-  x.Discipline = copie.Discipline;
-  x.ProfDeLaDiscipline = copie.ProfDeLaDiscipline;
-  x.EtatService = etat.EtatService;
-  x.Professeur = etat.Professeur;
-  x.ProfInitial = etat.ProfInitial;
-  x.IndiceProfInitial = etat.IndiceProfInitial;
-  x.DureeService = 0;
-  Reecrire();
-  RemplacerClasses(n, RC::ClassesDuService(l.ServiceRepart));
-  std::uint32_t numero = 0;
-  if (RK::Unite().AllerA(lien)) RK::DeplacerRelationCouranteVersService(n, numero);
-  Unite().AllerA(n);
-  return n;
-}
 
 // An existing link brought in line with the link the courses give now.
 void MettreAJourRelation(std::uint32_t lien, const TServiceFrais& f) {
@@ -310,7 +284,7 @@ void MettreAJourRelation(std::uint32_t lien, const TServiceFrais& f) {
   // A link that carries only part of its service, or of a child, leaves it
   // for a service of its own that takes the change.
   const bool tout = s.EstPere && s.DureeService == f.Duree && s.NombreDeFils == 0;
-  const std::uint32_t service = tout ? l.ServiceRepart : Detacher(lien);
+  const std::uint32_t service = tout ? l.ServiceRepart : DetacherRelation(lien);
   if (service == 0 || !Unite().AllerA(service)) return;
   TServiceRepartition& x = Service();
   x.Matiere = f.Matiere;
@@ -402,6 +376,31 @@ void Recreer(const char* table) {
 }
 
 }  // namespace
+
+std::uint32_t DetacherRelation(std::uint32_t lien) {
+  TRelationServiceRepartCours l{};
+  if (!RK::Unite().CopierArticle(lien, &l) || !Unite().AllerA(l.ServiceRepart)) return 0;
+  TServiceRepartition copie = Service();
+  const std::uint32_t tete = RF::PereDuService(l.ServiceRepart);
+  TServiceRepartition etat{};
+  Unite().CopierArticle(tete, &etat);
+  if (!CreerServiceRepartition(true, 0, copie.Matiere)) return 0;
+  const std::uint32_t n = Unite().NumeroCourant();
+  TServiceRepartition& x = Service();
+  x.Discipline = copie.Discipline;
+  x.ProfDeLaDiscipline = copie.ProfDeLaDiscipline;
+  x.EtatService = etat.EtatService;
+  x.Professeur = etat.Professeur;
+  x.ProfInitial = etat.ProfInitial;
+  x.IndiceProfInitial = etat.IndiceProfInitial;
+  x.DureeService = 0;
+  Reecrire();
+  RemplacerClasses(n, RC::ClassesDuService(l.ServiceRepart));
+  std::uint32_t numero = 0;
+  if (RK::Unite().AllerA(lien)) RK::DeplacerRelationCouranteVersService(n, numero);
+  Unite().AllerA(n);
+  return n;
+}
 
 std::int32_t DureeServiceDuCoursCourant(std::uint32_t professeur, std::int32_t indice,
                                         const TSemaines& semaines) {

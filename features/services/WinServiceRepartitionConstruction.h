@@ -28,6 +28,11 @@ void CreerServicesDuCoursCourant(const TypeDomaineHebdomadaire& semaines);
 // discipline, teachers and classes, and courses that do not clash); true
 // when merged (the current service is then the one that stays).
 bool FusionnerServiceIdentique();
+// A course link that carries part of its service detached into a head of
+// its own: a copy of the service with its classes, keeping its head's
+// state and teachers, takes the link and its time (the service and its
+// parent lose it). That head made current; its number, 0 when refused.
+std::uint32_t DetacherRelation(std::uint32_t lien);
 // The distribution emptied and built again from every teaching course.
 void ConstruireServicesDepuisCours();
 // The distribution built (when empty, with the teachers' subjects and

@@ -124,6 +124,11 @@ struct TServicesModification {
 };
 inline TServicesModification ServicesModification;
 
+// The choice of a discipline: "Aucune" (the default discipline) first, then
+// each discipline by label and name; the discipline of the row chosen (from 1).
+TChoixParametre ChoixDisciplines(const std::string& titre);
+std::uint32_t DisciplineDuChoix(std::uint32_t ligne);
+
 void ModifierDisciplineSelection();
 void ModifierCiviliteSelection();
 void ModifierSiteSelection();

@@ -140,12 +140,10 @@ void RetrierProfesseurs(std::uint8_t colonne) {
 
 }  // namespace
 
-void ModifierDisciplineSelection() {
-  const std::uint32_t genreListe = WinAffichage::GenreListeCourante();
-  const std::vector<std::uint32_t> elements = ElementsSelectionnes(genreListe);
+TChoixParametre ChoixDisciplines(const std::string& titre) {
   void* h = WinDiscipline::Unite().Handle();
   TChoixParametre choix;
-  choix.Titre = Traduire("FicRessoDisciplines");
+  choix.Titre = titre;
   choix.Colonnes = {{"1", 70}, {"2", 120}};
   choix.NombreLignes = WinDiscipline::NombreDeDisciplines();
   choix.Texte = [h](std::uint32_t ligne, std::size_t colonne) -> std::string {
@@ -154,10 +152,20 @@ void ModifierDisciplineSelection() {
       return ligne == 0 ? Traduire("FicCoursAucune") : WinDiscipline::NomDiscipline(d);
     return ligne == 0 ? std::string() : WinDiscipline::LibelleDiscipline(d);
   };
-  const std::uint32_t r =
-      ChoisirEtConfirmer(choix, elements.size(), "WinAffRessourceConfirmerModifDiscipline");
+  return choix;
+}
+
+std::uint32_t DisciplineDuChoix(std::uint32_t ligne) {
+  return NumeroAuRang(WinDiscipline::Unite().Handle(), ligne, WinDiscipline::IndexLibelleNom);
+}
+
+void ModifierDisciplineSelection() {
+  const std::uint32_t genreListe = WinAffichage::GenreListeCourante();
+  const std::vector<std::uint32_t> elements = ElementsSelectionnes(genreListe);
+  const std::uint32_t r = ChoisirEtConfirmer(ChoixDisciplines(Traduire("FicRessoDisciplines")), elements.size(),
+                                             "WinAffRessourceConfirmerModifDiscipline");
   if (r == 0) return;
-  const std::uint32_t discipline = NumeroAuRang(h, r, WinDiscipline::IndexLibelleNom);
+  const std::uint32_t discipline = DisciplineDuChoix(r);
   TRefus refus;
   for (const std::uint32_t e : elements) {
     if (genreListe == ListeMatieres) {

@@ -1,6 +1,11 @@
 #include "features/services/affichages/FicAffRepartitionParProfesseur.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFont>
+#include <QListWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
@@ -9,13 +14,19 @@
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinApplicationZem.h"
 #include "app/noyau/WinArborescenceZEM.h"
+#include "features/services/WinRelationServiceRepartClasse.h"
+#include "features/services/WinRelationServiceRepartCours.h"
 #include "features/services/WinServiceRepartitionConstruction.h"
 #include "features/services/affichages/FicCalRepartition.h"
 #include "ui/controls/FenetresDesactivees.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
+#include "model/courses/WinCours.h"
+#include "model/relations/WinServiceRepartition.h"
+#include "model/resources/WinClasse.h"
 #include "model/resources/WinDiscipline.h"
+#include "ui/lists/WinAffRessource.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 #include "ui/controls/ChaineQt.h"
@@ -30,6 +41,7 @@
 #include "ui/skin/XeSkinListeSimple.h"
 #include "ui/skin/XeSkinPanel.h"
 #include "ui/skin/XebsSkinButton.h"
+#include "store/Xi.h"
 #include "ui/store/ControlesFiches.h"
 
 namespace zem {
@@ -45,6 +57,10 @@ const Traduction::TTexte TextesFicAffRepartitionParProfesseur[] = {
     {"FicAffRepartitionParProfesseurRegrouper", "Regrouper pour un professeur ..."},
     {"FicAffRepartitionParProfesseurRepartir", "Répartir sur plusieurs professeurs"},
     {"FicAffRepartitionParProfesseurEnlever", "Enlever du regroupement"},
+    {"FicAffrepartitionParrofesseurSelectionnerLesCours", "Sélectionnez les cours à répartir"},
+    {"FicAffRepartitionParProfesseurTitreDisciplines", "Disciplines"},
+    {"FicAffRepartitionParProfesseurAnnuler", "Annuler"},
+    {"FicAffRepartitionParProfesseurValiderCours", "Valider"},
     {"FicAffRepartitionParProfesseurLancer", "Lancer une simulation de répartition"},
     {"FicAffRepartitionParProfesseurValider",
      "Mettre les professeurs proposés dans les cours correspondants"},
@@ -137,10 +153,13 @@ TFicheRepartitionParProfesseur::TFicheRepartitionParProfesseur(QWidget* parent)
   BtnEnleverduregroupement = bouton("BtnEnleverduregroupement", "FicAffRepartitionParProfesseurEnlever");
   BtnLancerAffectation = bouton("BtnLancerAffectation", "FicAffRepartitionParProfesseurLancer");
   BtnValiderAffectation = bouton("BtnValiderAffectation", "FicAffRepartitionParProfesseurValider");
-  // Regrouping, splitting and taking out of a group wait for the families'
-  // operations: the buttons stay disabled.
+  // Regrouping, splitting and taking out of a group follow the selection.
   for (TXebsSkinButton* b : {BtnRegrouperPour1Prof, BtnRepartirSurPlusieursProfs, BtnEnleverduregroupement})
     b->setEnabled(false);
+  connect(BtnRegrouperPour1Prof, &QPushButton::clicked, this, [this] { RegrouperPourUnProfesseur(); });
+  connect(BtnRepartirSurPlusieursProfs, &QPushButton::clicked, this,
+          [this] { RepartirSurPlusieursProfesseurs(); });
+  connect(BtnEnleverduregroupement, &QPushButton::clicked, this, [this] { EnleverDuRegroupement(); });
   connect(BtnLancerAffectation, &QPushButton::clicked, this, [this] { LancerSimulation(); });
   connect(BtnValiderAffectation, &QPushButton::clicked, this, [this] { ValiderAffectation(); });
   DeclarerColonnes();
@@ -311,6 +330,10 @@ void TFicheRepartitionParProfesseur::DeclarerColonnes() {
               Reconstruire(false);
             }
           if (c == AR::ColServiceVerrouille) VerrouillerSelection();
+          if (c == AR::ColCodeDiscipline)
+            if (const AR::TLigne* x = LigneDe(ligne); x && x->EstPere && !x->EstCumul() &&
+                                                      (x->EtatService == 0 || x->EtatService == 3))
+              AffecterDisciplineServices();
           if (c == AR::ColNomProfSouhaite || c == AR::ColNomProfAffecte) ChoisirProfesseur(c == AR::ColNomProfAffecte);
         },
         cols[c].bulle ? Traduire(cols[c].bulle) : std::string());
@@ -380,10 +403,12 @@ void TFicheRepartitionParProfesseur::ListeRegroupementSurSelection() {
   const AR::TEtatSelection e = AR::EtatSelection(selection_);
   WinAffichage::TEtatAffichages& a = WinAffichage::EtatAffichages;
   a.RepartitionRegroupementsSelectionnes = !selection_.empty();
-  a.BoutonRegrouper = false;
-  a.BoutonRepartir = false;
-  a.BoutonEnleverRegroupement = false;
-  (void)e;
+  a.BoutonRegrouper = e.Regrouper;
+  a.BoutonRepartir = e.Repartir;
+  a.BoutonEnleverRegroupement = e.Enlever;
+  BtnRegrouperPour1Prof->setEnabled(e.Regrouper);
+  BtnRepartirSurPlusieursProfs->setEnabled(e.Repartir);
+  BtnEnleverduregroupement->setEnabled(e.Enlever);
 }
 
 void TFicheRepartitionParProfesseur::PanelRepartitionParProfesseurPreResize() {
@@ -428,8 +453,44 @@ void TFicheRepartitionParProfesseur::ValiderAffectation() {
                                nonDesignes) != mrYes)
     return;
   FicAffRepartitionParProfesseur::AffecterNonDesignes = nonDesignes;
-  AR::AppliquerRepartition(nonDesignes);
+  std::vector<std::uint32_t> refuses;
+  AR::AppliquerRepartition(nonDesignes, &refuses);
+  if (!refuses.empty())
+    VclDialogue::AfficherMessage(true, AR::TexteRefusApplication(refuses), "", gmInformation,
+                                 BoutonsDeValeur(1u << mdbOk));
   if (TApplicationZem* a = TApplicationZem::Instance()) a->AfficherAffichage("ZEM", "COURS", 0, "LISTE");
+}
+
+void TFicheRepartitionParProfesseur::RegrouperPourUnProfesseur() {
+  AR::RegrouperPourUnProfesseur(selection_);
+  UniteTable::SignalerBaseModifiee();
+  Reconstruire(true);
+}
+
+void TFicheRepartitionParProfesseur::RepartirSurPlusieursProfesseurs() {
+  for (std::uint32_t s : AR::RepartirSurPlusieursProfesseurs(selection_)) {
+    const std::vector<std::uint32_t> choisis = FicAffRepartitionParProfesseur::ChoisirCours(s);
+    if (!choisis.empty()) AR::RepartirCours(choisis);
+  }
+  UniteTable::SignalerBaseModifiee();
+  Reconstruire(true);
+}
+
+void TFicheRepartitionParProfesseur::EnleverDuRegroupement() {
+  AR::EnleverDuRegroupement(selection_);
+  UniteTable::SignalerBaseModifiee();
+  Reconstruire(true);
+}
+
+void TFicheRepartitionParProfesseur::AffecterDisciplineServices() {
+  if (!WinAffRessource::ServicesModification.Choisir) return;
+  const std::uint32_t r = WinAffRessource::ServicesModification.Choisir(
+      WinAffRessource::ChoixDisciplines(Traduire("FicAffRepartitionParProfesseurTitreDisciplines")));
+  if (r == 0) return;
+  const std::uint32_t discipline = WinAffRessource::DisciplineDuChoix(r);
+  if (discipline == 0) return;
+  AR::AffecterDisciplineServices(selection_, discipline);
+  Reconstruire(true);
 }
 
 void TFicheRepartitionParProfesseur::VerrouillerSelection() {
@@ -553,7 +614,71 @@ void TFicheRepartitionParProfesseur::ChoisirProfesseur(bool propose) {
 
 namespace FicAffRepartitionParProfesseur {
 
+namespace {
+
+// A course link as the choice shows it: subject, classes of its service,
+// teacher and weekly time.
+std::string TexteLienCours(std::uint32_t lien) {
+  TRelationServiceRepartCours k{};
+  if (!WinRelationServiceRepartCours::Unite().CopierArticle(lien, &k)) return {};
+  std::string t;
+  if (WinCours::Unite().Existe(k.Cours)) {
+    const std::uint32_t m = WinCours::Unite().Valeur(k.Cours, &TCours::Matiere);
+    if (WinMatiere::Unite().Existe(m)) t = WinMatiere::Unite().Valeur(m, &TMatiere::Libelle);
+  }
+  std::string classes;
+  for (std::uint32_t c : WinRelationServiceRepartClasse::ClassesDuService(k.ServiceRepart)) {
+    if (!classes.empty()) classes += ", ";
+    classes += WinClasse::Unite().Valeur(c, &TClasse::Nom);
+  }
+  if (!classes.empty()) {
+    t += "  ";
+    t += classes;
+  }
+  if (k.Professeur != 0) {
+    t += "  ";
+    t += WinProfesseur::LibelleProfesseur(k.Professeur, 3);
+  }
+  t += "  ";
+  t += DureeGrille(TCustomTime::CentiemesEnMinutes(k.DureeCours));
+  return t;
+}
+
+// The courses of a service to split off, ticked in a list; none when
+// cancelled.
+std::vector<std::uint32_t> ChoisirCoursDansLaListe(std::uint32_t service) {
+  const std::vector<std::uint32_t> liens = AR::LiensCoursDuService(service);
+  QDialog d(QApplication::activeWindow());
+  d.setObjectName(QStringLiteral("CadreListeCoursServicerepart"));
+  d.setWindowTitle(VersQString(Traduire("FicAffrepartitionParrofesseurSelectionnerLesCours")));
+  auto* disposition = new QVBoxLayout(&d);
+  auto* liste = new QListWidget(&d);
+  liste->setObjectName(QStringLiteral("ListeCours"));
+  for (std::uint32_t l : liens) {
+    auto* element = new QListWidgetItem(VersQString(TexteLienCours(l)), liste);
+    element->setFlags(element->flags() | Qt::ItemIsUserCheckable);
+    element->setCheckState(Qt::Unchecked);
+  }
+  disposition->addWidget(liste);
+  auto* boutons = new QDialogButtonBox(&d);
+  boutons->addButton(VersQString(Traduire("FicAffRepartitionParProfesseurAnnuler")), QDialogButtonBox::RejectRole);
+  boutons->addButton(VersQString(Traduire("FicAffRepartitionParProfesseurValiderCours")),
+                     QDialogButtonBox::AcceptRole);
+  QObject::connect(boutons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+  QObject::connect(boutons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+  disposition->addWidget(boutons);
+  d.resize(460, 320);
+  if (d.exec() != QDialog::Accepted) return {};
+  std::vector<std::uint32_t> choisis;
+  for (int i = 0; i < liste->count() && i < static_cast<int>(liens.size()); ++i)
+    if (liste->item(i)->checkState() == Qt::Checked) choisis.push_back(liens[static_cast<std::size_t>(i)]);
+  return choisis;
+}
+
+}  // namespace
+
 void Initialiser() {
+  ChoisirCours = &ChoisirCoursDansLaListe;
   Traduction::AjouterTextes(TextesFicAffRepartitionParProfesseur);
   WinArborescenceZEM::EnregistrerFiche(
       "ZEM", "REPAR", "PROF",
@@ -577,6 +702,14 @@ void Initialiser() {
                                         if (TFicheRepartitionParProfesseur* f = FicheRepartitionParProfesseur)
                                           f->ChoisirProfesseur(true);
                                       });
+  WinCommandesMenus::DefinirOperation("FicAffRepartitionParProfesseur.RegrouperPourUnProfesseur",
+                                      surFiche(&TFicheRepartitionParProfesseur::RegrouperPourUnProfesseur));
+  WinCommandesMenus::DefinirOperation("FicAffRepartitionParProfesseur.RepartirSurPlusieursProfesseurs",
+                                      surFiche(&TFicheRepartitionParProfesseur::RepartirSurPlusieursProfesseurs));
+  WinCommandesMenus::DefinirOperation("FicAffRepartitionParProfesseur.EnleverDuRegroupement",
+                                      surFiche(&TFicheRepartitionParProfesseur::EnleverDuRegroupement));
+  WinCommandesMenus::DefinirOperation("TFicheRepartitionParProfesseur.AffecterDiscipline",
+                                      surFiche(&TFicheRepartitionParProfesseur::AffecterDisciplineServices));
   WinCommandesMenus::DefinirOperation("TFicheRepartitionParProfesseur.VerrouillerProfesseurs",
                                       surFiche(&TFicheRepartitionParProfesseur::VerrouillerSelection));
   WinCommandesMenus::DefinirOperation("FicAffRepartitionParProfesseur.ReporterProfesseursDesCours",

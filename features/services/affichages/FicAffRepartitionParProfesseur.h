@@ -7,6 +7,7 @@
 // proposed teachers into the courses.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "app/FicAffichageZEM.h"
@@ -50,6 +51,13 @@ class TFicheRepartitionParProfesseur : public TFormAffichageZEM {
   void LancerSimulation();
   void ValiderAffectation();
   void VerrouillerSelection();
+  // Families: the selected heads grouped under the first; split (children
+  // out, or the courses chosen split off); the selected children taken out.
+  void RegrouperPourUnProfesseur();
+  void RepartirSurPlusieursProfesseurs();
+  void EnleverDuRegroupement();
+  // A discipline chosen for the selected services not given yet.
+  void AffecterDisciplineServices();
   // The teacher chosen for the selected services, as proposed or wished.
   void ChoisirProfesseur(bool propose);
 
@@ -69,6 +77,9 @@ inline TFicheRepartitionParProfesseur* FicheRepartitionParProfesseur = nullptr;
 // Whether the services given no teacher put the undesignated teacher into
 // their courses when validated (the confirmation's check box).
 inline bool AffecterNonDesignes = false;
+// The course links of a service chosen to be split off (none: cancelled);
+// the list dialog, replaced in tests.
+inline std::function<std::vector<std::uint32_t>(std::uint32_t service)> ChoisirCours;
 void Initialiser();
 }  // namespace FicAffRepartitionParProfesseur
 

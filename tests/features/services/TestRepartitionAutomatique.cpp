@@ -688,6 +688,49 @@ TEST_F(RepartitionAutomatique, ValidatingWritesTheProposedTeachersIntoTheCourses
   EXPECT_EQ(lien, martin_);
 }
 
+// A service one of whose courses refuses its teacher is written nowhere:
+// the course already changed is given back, the wish stays, and the
+// service is reported; the other services are written.
+TEST_F(RepartitionAutomatique, AServiceRefusedByOneOfItsCoursesIsLeftWholeAndReported) {
+  auto profs = [](std::uint32_t cours) {
+    std::vector<std::uint32_t> v;
+    for (std::uint32_t l : WinRelationCoursRessource::RelationsDuCours(cours, WinRelationCoursRessource::Professeur))
+      v.push_back(WinRelationCoursRessource::RessourceRelation(l));
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  const std::uint32_t petit = Enseignant("Petit", 1080), absent = Enseignant("Absent", 1080);
+  const std::uint32_t s = Service(francais_, 300, {e_.c6A});
+  ASSERT_TRUE(RK::CreerRelation(s, c1_, 100, dupont_, 1, Annee()));
+  // A link naming a teacher the course no longer has: its change is refused.
+  ASSERT_TRUE(RK::CreerRelation(s, c2_, 200, absent, 1, Annee()));
+  Ecrire(s, [&](TServiceRepartition& x) {
+    x.Professeur = petit;
+    x.ProfInitial = dupont_;
+    x.EtatService = SR::Attribue;
+  });
+  const std::vector<std::uint32_t> avant1 = profs(c1_), avant2 = profs(c2_);
+  std::vector<std::uint32_t> refuses;
+  EXPECT_EQ(AR::AppliquerRepartition(false, &refuses), 0);
+  EXPECT_EQ(refuses, std::vector<std::uint32_t>{s});
+  EXPECT_EQ(profs(c1_), avant1) << "the course changed first is given back";
+  EXPECT_EQ(profs(c2_), avant2);
+  EXPECT_EQ(Lu(s).ProfInitial, dupont_) << "the wish is not recorded as applied";
+  EXPECT_NE(AR::TexteRefusApplication(refuses).find("Petit"), std::string::npos)
+      << AR::TexteRefusApplication(refuses);
+  // Without the refused link the service is written.
+  RK::ParcourirRelationsDuService(s, [&] {
+    if (RK::Unite().Tampon()->Cours == c2_) RK::Unite().SupprimerCourant(false);
+    return false;
+  });
+  refuses.clear();
+  EXPECT_EQ(AR::AppliquerRepartition(false, &refuses), 1);
+  EXPECT_TRUE(refuses.empty());
+  const std::vector<std::uint32_t> apres = profs(c1_);
+  EXPECT_TRUE(std::binary_search(apres.begin(), apres.end(), petit));
+  EXPECT_EQ(Lu(s).ProfInitial, petit);
+}
+
 // The teacher choice: "none" first, the teachers of the subjects with
 // their balance, the one who cannot take the service in red with his
 // cause, and a teacher already full hidden by the free filter.
