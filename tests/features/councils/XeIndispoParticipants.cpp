@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QListWidget>
 #include <QWidget>
 
 #include <string>
@@ -21,7 +22,9 @@
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinIndisponibiliteParticipantConseil.h"
 #include "features/councils/WinSessionConseil.h"
+#include "features/councils/WinEdCns.h"
 #include "features/councils/ecrans/FicAffIndispoProf.h"
+#include "features/councils/ecrans/FicEdPrs.h"
 #include "features/councils/ecrans/FicListeParticipantConseil.h"
 #include "features/councils/ecrans/FicListeSessionEtConseil.h"
 #include "framework/Traduction.h"
@@ -30,6 +33,7 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinPresidentConseil.h"
+#include "model/resources/WinAutreParticipantConseil.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/XeEvenements.h"
 #include "ui/grids/EcoleGrilles.h"
@@ -174,6 +178,45 @@ TEST_F(EcranIndispoParticipants, TwoParticipantsChosenBesideTheGridArePaintedUna
   ASSERT_NE(sessions, nullptr);
   EXPECT_FALSE(sessions->ParticipantsAffiches());
   EXPECT_TRUE(sessions->PanelFenetreConseils->isVisibleTo(&hote_));
+}
+
+// The presidents' chooser of the councils window: a president renamed in
+// place (a name already there refused), then the chosen ones deleted with
+// the Delete key, the presiding one kept and named.
+TEST_F(EcranIndispoParticipants, TheChooserRenamesAndDeletesItsPeople) {
+  ASSERT_TRUE(WinPresidentConseil::CreerPresidentConseil("Martin"));
+  const std::uint32_t martin = WinPresidentConseil::Unite().NumeroCourant();
+  const std::vector<std::uint32_t> conseils = CC::ListeConseilsDeSession(session_);
+  TFicheEditionPresidents fiche(WinEdCns::SectionPresident, true, conseils, 0);
+  fiche.show();
+  ASSERT_EQ(fiche.Lignes(), (std::vector<std::uint32_t>{durand_, martin}));
+  QListWidget& l = *fiche.ListeParticipants;
+  EXPECT_TRUE(l.item(1)->flags() & Qt::ItemIsEditable);
+
+  // Martin renamed Moreau; then Moreau to Durand, refused and told.
+  l.item(1)->setText(QStringLiteral("Moreau"));
+  ASSERT_TRUE(WinPresidentConseil::AllerAuPresidentConseilDeNom("Moreau"));
+  EXPECT_EQ(WinPresidentConseil::Unite().NumeroCourant(), martin);
+  reponses_.Repondre(mrOk);
+  l.item(1)->setText(QStringLiteral("Durand"));
+  EXPECT_EQ(reponses_.MessagesAffiches().size(), 1u);
+  EXPECT_EQ(l.item(1)->text(), QStringLiteral("Moreau"));
+
+  // Durand presides: Delete on him is refused; on Moreau, asked, done.
+  l.clearSelection();
+  l.item(0)->setSelected(true);
+  reponses_.Repondre(mrOk);
+  Taper(&l, Qt::Key_Delete);
+  EXPECT_TRUE(WinPresidentConseil::Unite().Existe(durand_));
+  ASSERT_EQ(reponses_.MessagesAffiches().size(), 2u);
+  EXPECT_EQ(reponses_.MessagesAffiches()[1].Texte,
+            Traduction::Traduire("FicEdPrsSupImpossible") + "Durand " + Traduction::Traduire("FicEdPrsEstOccupe"));
+  l.clearSelection();
+  l.item(1)->setSelected(true);
+  reponses_.Repondre(mrYes);
+  Taper(&l, Qt::Key_Delete);
+  EXPECT_FALSE(WinPresidentConseil::Unite().Existe(martin));
+  EXPECT_EQ(fiche.Lignes(), (std::vector<std::uint32_t>{durand_}));
 }
 
 }  // namespace
