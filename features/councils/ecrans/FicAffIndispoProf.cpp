@@ -89,8 +89,7 @@ TFicheAffichageIndispoProf::TFicheAffichageIndispoProf() {
       return;
     colonneAncre_ = c.X;
     ligneAncre_ = c.Y;
-    rectangle_ = {static_cast<std::uint32_t>(c.X), static_cast<std::uint32_t>(c.Y),
-                  static_cast<std::uint32_t>(c.X), static_cast<std::uint32_t>(c.Y)};
+    rectangle_ = PlagesDePlaces::RectangleEntre(c.X, c.Y, c.X, c.Y);
     rendreIndisponible_ = IP::DragRendIndisponible(ensembles_, c.X * placesParJour_ + c.Y);
     enSaisie_ = true;
     GrilleIndispoProf->PanneauCellules()->update();
@@ -98,10 +97,7 @@ TFicheAffichageIndispoProf::TFicheAffichageIndispoProf() {
   GrilleIndispoProf->SurGrilleMouseMove = [this](TCustomGrille&, Qt::MouseButton, Qt::KeyboardModifiers, int,
                                                  int, TListCoord c) {
     if (!enSaisie_ || c.X < 0 || c.Y < 0 || c.Y >= placesParJour_) return;
-    rectangle_ = {static_cast<std::uint32_t>(std::min(colonneAncre_, c.X)),
-                  static_cast<std::uint32_t>(std::min(ligneAncre_, c.Y)),
-                  static_cast<std::uint32_t>(std::max(colonneAncre_, c.X)),
-                  static_cast<std::uint32_t>(std::max(ligneAncre_, c.Y))};
+    rectangle_ = PlagesDePlaces::RectangleEntre(colonneAncre_, ligneAncre_, c.X, c.Y);
     GrilleIndispoProf->PanneauCellules()->update();
   };
   GrilleIndispoProf->SurGrilleMouseUp = [this](TCustomGrille&, Qt::MouseButton, Qt::KeyboardModifiers, int, int,
@@ -164,14 +160,7 @@ void TFicheAffichageIndispoProf::Actualiser(std::int32_t) {
   if (restants.size() != participants_.size()) DefinirParticipants(restants);
   IP::Calculer(session_, participants_, ensembles_);
   MettreEnPage();
-  const bool avec = session_ != 0 && !participants_.empty();
-  PanelMessageAffichageIndispoProf->setVisible(!avec);
-  TitreAffichageIndispoProf->setVisible(avec);
-  PanelIndisponibilites->setVisible(avec);
-  EcrireTitre();
-  ActualiserEmploiDuTemps();
-  Disposer();
-  GrilleIndispoProf->PanneauCellules()->update();
+  Montrer();
 }
 
 void TFicheAffichageIndispoProf::DefinirSession(std::uint32_t session) {
@@ -187,6 +176,10 @@ void TFicheAffichageIndispoProf::DefinirParticipants(const std::vector<AP::TPart
   participants_ = p;
   enSaisie_ = false;
   IP::Calculer(session_, participants_, ensembles_);
+  Montrer();
+}
+
+void TFicheAffichageIndispoProf::Montrer() {
   const bool avec = session_ != 0 && !participants_.empty();
   PanelMessageAffichageIndispoProf->setVisible(!avec);
   TitreAffichageIndispoProf->setVisible(avec);
@@ -267,12 +260,6 @@ void TFicheAffichageIndispoProf::ActualiserEmploiDuTemps() {
   g.Rafraichir();
 }
 
-bool TFicheAffichageIndispoProf::DansRectangle(int x, int y) const {
-  return enSaisie_ && static_cast<std::uint32_t>(x) >= rectangle_.Gauche &&
-         static_cast<std::uint32_t>(x) <= rectangle_.Droite && static_cast<std::uint32_t>(y) >= rectangle_.Haut &&
-         static_cast<std::uint32_t>(y) <= rectangle_.Bas;
-}
-
 void TFicheAffichageIndispoProf::GrilleIndispoProfDrawCell(TCustomGrille& g, int x, int y, const QRect& r) {
   TCanevas& c = g.Canvas();
   c.CouleurPinceau = g.GrilleColor();
@@ -280,7 +267,7 @@ void TFicheAffichageIndispoProf::GrilleIndispoProfDrawCell(TCustomGrille& g, int
   if (session_ == 0 || participants_.empty() || y >= placesParJour_) return;
   IP::TAspect aspect = IP::AspectCellule(ensembles_, x * placesParJour_ + y);
   // The rectangle being dragged shows what the release will write.
-  if (DansRectangle(x, y)) aspect = rendreIndisponible_ ? IP::TAspect::Plein : IP::TAspect::Libre;
+  if (enSaisie_ && rectangle_.Contient(x, y)) aspect = rendreIndisponible_ ? IP::TAspect::Plein : IP::TAspect::Libre;
   switch (aspect) {
     case IP::TAspect::Plein:
       c.CouleurPinceau = CouleurIndisponible;

@@ -67,12 +67,14 @@ class TFicheAffichageIndispoProf : public TFormAffichageZEM {
 
  private:
   void DefinirSession(std::uint32_t session);
+  // The message, or the title, grid and timetable, as the session and the
+  // participants allow; laid out and painted.
+  void Montrer();
   void MettreEnPage();
   void EcrireTitre();
   void ActualiserEmploiDuTemps();
   void Disposer();
   void GrilleIndispoProfDrawCell(TCustomGrille& g, int x, int y, const QRect& r);
-  bool DansRectangle(int x, int y) const;
 
   std::uint32_t session_ = 0;
   std::int32_t placesParJour_ = 0;

@@ -160,6 +160,15 @@ TEST_F(EcranIndispoParticipants, TwoParticipantsChosenBesideTheGridArePaintedUna
   EXPECT_EQ(IP::PlagesDuParticipant(session_, prof.first, prof.second), (Plages{{0, 0}}));
   EXPECT_EQ(WinAffIndispoProf::AspectCellule(ecran->Ensembles(), 1), WinAffIndispoProf::TAspect::Libre);
 
+  // Dragged backwards, from Tuesday's second place to Monday's first: the
+  // same rectangle, two days of two places.
+  Souris(cellules, QEvent::MouseButtonPress, centre(1, 1), Qt::LeftButton, Qt::LeftButton);
+  Souris(cellules, QEvent::MouseMove, centre(0, 0), Qt::NoButton, Qt::LeftButton);
+  Souris(cellules, QEvent::MouseButtonRelease, centre(0, 0), Qt::LeftButton, Qt::NoButton);
+  const auto mardi = static_cast<std::uint32_t>(s.DureeParJour);
+  EXPECT_EQ(IP::PlagesDuParticipant(session_, AP::GenrePresident, durand_),
+            (Plages{{0, 1}, {mardi, mardi + 1}}));
+
   // The teacher alone: his timetable over the session's five days.
   Cliquer(vue, Centre(liste, rangProf + 1));
   EXPECT_EQ(ecran->ParticipantsAffiches(), (std::vector<AP::TParticipant>{prof}));
