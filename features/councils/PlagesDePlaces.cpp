@@ -57,4 +57,10 @@ void PourLeRectangle(const TRectangle& r, std::uint32_t p,
   for (std::uint64_t d = r.Gauche; d <= r.Droite; ++d) faire(r.Haut + d * P, r.Bas + d * P);
 }
 
+TRectangle RectangleEntre(int jour1, int place1, int jour2, int place2) {
+  const auto u = [](int v) { return static_cast<std::uint32_t>(std::max(v, 0)); };
+  return {u(std::min(jour1, jour2)), u(std::min(place1, place2)), u(std::max(jour1, jour2)),
+          u(std::max(place1, place2))};
+}
+
 }  // namespace zem::PlagesDePlaces

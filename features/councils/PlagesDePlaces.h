@@ -30,7 +30,15 @@ void Retirer(const TTablePlages& t, std::uint64_t debut, std::uint64_t fin);
 // days as one range, otherwise one range per day.
 struct TRectangle {
   std::uint32_t Gauche = 0, Haut = 0, Droite = 0, Bas = 0;
+  bool Contient(int jour, int place) const {
+    return jour >= 0 && place >= 0 && static_cast<std::uint32_t>(jour) >= Gauche &&
+           static_cast<std::uint32_t>(jour) <= Droite && static_cast<std::uint32_t>(place) >= Haut &&
+           static_cast<std::uint32_t>(place) <= Bas;
+  }
 };
+// The rectangle a drag spans from one cell (day, place) to another, in
+// whichever direction it went (cells from 0).
+TRectangle RectangleEntre(int jour1, int place1, int jour2, int place2);
 void PourLeRectangle(const TRectangle& r, std::uint32_t p,
                      const std::function<void(std::uint64_t debut, std::uint64_t fin)>& faire);
 

@@ -1,8 +1,12 @@
 #include "features/councils/WinAffIndispoProf.h"
 
+#include <algorithm>
+
 #include "features/councils/WinIndisponibiliteParticipantConseil.h"
 #include "features/councils/WinSessionConseil.h"
+#include "framework/Traduction.h"
 #include "model/UniteTable.h"
+#include "model/resources/WinCivilite.h"
 
 namespace zem::WinAffIndispoProf {
 
@@ -10,6 +14,10 @@ namespace {
 
 namespace IP = WinIndisponibiliteParticipantConseil;
 namespace AP = WinAffParticipantConseil;
+
+const Traduction::TTexte TextesIndispoProf[] = {
+    {"FicAffIndispoProfIndisponibilites", "Indisponibilités pour la session"},
+};
 
 bool Session(std::uint32_t session, TSessionConseil& s) {
   return session != 0 && WinSessionConseil::CopierSessionConseil(session, s);
@@ -88,5 +96,40 @@ TObjetEmploiDuTemps ObjetEmploiDuTemps(const std::vector<AP::TParticipant>& p) {
   const std::uint32_t classe = AP::Lignes()[static_cast<std::size_t>(rang)].Classe;
   return classe != 0 ? TObjetEmploiDuTemps{3, classe} : TObjetEmploiDuTemps{};
 }
+
+int ColonnesVisibles(std::int32_t jours, int largeur) {
+  if (jours <= 5) return 6;
+  return std::max(1, std::min<int>(jours, largeur / 50));
+}
+
+int HauteurMinimaleLigne(std::int32_t placesParHeure, bool ecranEtroit) {
+  switch (placesParHeure) {
+    case 1: return ecranEtroit ? 20 : 30;
+    case 2: return ecranEtroit ? 10 : 15;
+    case 4: return ecranEtroit ? 6 : 8;
+    default: return ecranEtroit ? 5 : 7;
+  }
+}
+
+std::string TitreUnParticipant(std::uint32_t session, const std::vector<AP::TParticipant>& p) {
+  if (p.size() != 1) return {};
+  const int rang = AP::RangDuParticipant(p.front());
+  if (rang < 0) return {};
+  const TRessourceConvoquee& r = AP::Lignes()[static_cast<std::size_t>(rang)];
+  std::string t;
+  if (r.Civilite != 0 && WinCivilite::Unite().Handle()) t = WinCivilite::LibelleCivilite(r.Civilite);
+  if (!t.empty()) t += ' ';
+  t += r.Nom;
+  t += " - ";
+  t += Traduction::Traduire("FicAffIndispoProfIndisponibilites");
+  TSessionConseil s{};
+  if (Session(session, s)) {
+    t += ' ';
+    t += s.Libelle.str();
+  }
+  return t;
+}
+
+void Initialiser() { Traduction::AjouterTextes(TextesIndispoProf); }
 
 }  // namespace zem::WinAffIndispoProf

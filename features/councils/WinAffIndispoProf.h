@@ -9,6 +9,7 @@
 // delegate's class's timetable under the grid.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "features/councils/PlagesDePlaces.h"
@@ -47,5 +48,21 @@ struct TObjetEmploiDuTemps {
   std::uint32_t Numero = 0;
 };
 TObjetEmploiDuTemps ObjetEmploiDuTemps(const std::vector<WinAffParticipantConseil::TParticipant>& p);
+
+// ---- The grid's layout
+// The days in view: six for a session of at most five days (the grid then
+// keeps its usual width), else as many as the width holds at 50 pixels a
+// day, never more than the session's days nor fewer than one.
+int ColonnesVisibles(std::int32_t jours, int largeur);
+// The least height of a row, by places per hour (1, 2, 4, 6), lower on a
+// screen narrower than 800 pixels so that the evening still fits.
+int HauteurMinimaleLigne(std::int32_t placesParHeure, bool ecranEtroit);
+// The title for exactly one participant: its civility, its name,
+// "Indisponibilités pour la session" and the session's name; empty for none
+// or several (the display then counts them or shows its own title).
+std::string TitreUnParticipant(std::uint32_t session,
+                               const std::vector<WinAffParticipantConseil::TParticipant>& p);
+
+void Initialiser();
 
 }  // namespace zem::WinAffIndispoProf

@@ -621,6 +621,10 @@ TParticipant ChangerGenre(const TParticipant& p, std::uint8_t genre) {
   return {genre, numero};
 }
 
+void SupprimerParticipant(const TParticipant& p) {
+  if (p.first != GenreProfesseur) SupprimerUnParticipant(p);
+}
+
 bool SupprimerParticipants(const std::vector<TParticipant>& selection) {
   if (selection.empty()) return false;
   std::vector<TParticipant> tous, libres;

@@ -110,6 +110,9 @@ TParticipant ChangerGenre(const TParticipant& p, std::uint8_t genre);
 // out of the councils of the current session (its links and its
 // unavailabilities in that session), not deleted.
 bool SupprimerParticipants(const std::vector<TParticipant>& selection);
+// One president, delegate or other participant deleted with its
+// convocations and unavailabilities in every session, no question asked.
+void SupprimerParticipant(const TParticipant& p);
 // Every student and parent delegate deleted with their convocations and
 // unavailabilities, after a question; true when done.
 bool NettoyerRessourcesConvoquees();

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "features/councils/WinAffConseilDeClasse.h"
+#include "features/councils/WinAffParticipantConseil.h"
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinConvocationConseil.h"
 #include "framework/Crochets.h"
 #include "framework/DateHeure.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
+#include "model/resources/WinParticipantConseil.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
@@ -69,6 +71,14 @@ const Traduction::TTexte Textes[] = {
      "Rendre ce professeur obligatoire oblige à dépositionner tous les conseils sélectionnés."},
     {"WinEdCnsVoulezVousRendre", "Voulez-vous le rendre obligatoire dans ces conseils ?"},
     {"WinEdCnsConseilsDepositionnes", "Des conseils ont été dépositionnées. ("},
+    // The chooser's deletions.
+    {"FicEdPrsSupImpossible", "Suppression impossible : "},
+    {"FicEdPrsEstOccupe", "participe à des conseils."},
+    {"FicEdPrsCertainsParticipantsOccupes", "certains participants sont convoqués à des conseils."},
+    {"FicEdPrsTousLesParticipantsOccupes", "tous les participants sont convoqués à des conseils."},
+    {"FicEdPrsVoulezVousSupp", "Voulez-vous supprimer"},
+    {"FicEdPrsVoulezVousSuppLesAutres", "Voulez-vous supprimer les autres participants sélectionnés ?"},
+    {"FicEdPrsVoulezVousSuppSelection", "Voulez-vous supprimer les participants sélectionnés ?"},
 };
 
 bool Demander(const std::string& texte, bool toujours) {
@@ -540,6 +550,52 @@ void Initialiser() {
                       ZEM_CROCHET(TServices, ApresModification, "FicRbCns"),
                       ZEM_CROCHET(TServices, ConfirmerChoix, "FicRbCns")});
   Services = {};
+}
+
+bool SupprimerChoisis(std::uint8_t section, const std::vector<std::uint32_t>& choisis) {
+  namespace AP = WinAffParticipantConseil;
+  const std::uint8_t genre = GenreParticipantDeSection(section);
+  if (genre == Aucun || choisis.empty()) return false;
+  std::vector<std::uint32_t> occupes, libres;
+  for (const std::uint32_t n : choisis) {
+    TRessourceConvoquee r;
+    r.GenreConvoque = genre;
+    r.RessourceConvoquee = n;
+    (AP::ParticipantUtilise(r) ? occupes : libres).push_back(n);
+  }
+  const auto nom = [genre](std::uint32_t n) {
+    std::string t;
+    WinParticipantConseil::NomParticipantConseil(genre, n, t);
+    return t;
+  };
+  if (!occupes.empty()) {
+    std::string texte = Traduire("FicEdPrsSupImpossible");
+    if (occupes.size() == 1) {
+      texte += nom(occupes.front());
+      texte += ' ';
+      texte += Traduire("FicEdPrsEstOccupe");
+    } else {
+      texte += Traduire(libres.empty() ? "FicEdPrsTousLesParticipantsOccupes"
+                                       : "FicEdPrsCertainsParticipantsOccupes");
+    }
+    VclDialogue::AfficherMessage(true, texte, {}, gmInformation, BoutonsDeValeur(1u << mdbOk));
+  }
+  if (libres.empty()) return false;
+  std::string question;
+  if (libres.size() == 1) {
+    question = Traduire("FicEdPrsVoulezVousSupp");
+    question += ' ';
+    question += nom(libres.front());
+    question += " ?";
+  } else {
+    question = Traduire(occupes.empty() ? "FicEdPrsVoulezVousSuppSelection" : "FicEdPrsVoulezVousSuppLesAutres");
+  }
+  if (VclDialogue::AfficherMessage(true, question, {}, gmConfirmation,
+                                   BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) != mrYes)
+    return false;
+  for (const std::uint32_t n : libres) AP::SupprimerParticipant({genre, n});
+  UniteTable::SignalerBaseModifiee();
+  return true;
 }
 
 }  // namespace zem::WinEdCns

@@ -49,6 +49,13 @@ bool LibrePourLesConseils(std::uint8_t section, std::uint32_t participant,
 bool ValiderPermis(std::uint8_t section, const std::vector<std::uint32_t>& choisis,
                    const std::vector<std::uint32_t>& conseils, bool consultation);
 
+// The chosen people of the chooser deleted: a president who presides a
+// council, a delegate or other participant convened to one, is kept and
+// the user told (named when alone); the free ones are deleted with their
+// convocations and unavailabilities after the question (naming the one
+// free). True when someone was deleted.
+bool SupprimerChoisis(std::uint8_t section, const std::vector<std::uint32_t>& choisis);
+
 // One change: its section, whether it adds (a kind's header row was
 // activated) or replaces `Remplace`, and how many councils are selected.
 struct TEdition {

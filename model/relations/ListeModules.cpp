@@ -4,6 +4,7 @@
 #include "features/councils/WinAffConseilDeClasse.h"
 #include "features/councils/WinPlCns.h"
 #include "features/councils/WinRbCns.h"
+#include "features/councils/WinAffIndispoProf.h"
 #include "features/councils/WinAffParticipantConseil.h"
 #include "features/councils/WinEdCns.h"
 #include "features/councils/WinAffSessionConseil.h"
@@ -229,6 +230,7 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinPlCns", &WinPlCns::Initialiser, nullptr},
       {"WinAffParticipantConseil", &WinAffParticipantConseil::Initialiser,
        &WinAffParticipantConseil::Finaliser},
+      {"WinAffIndispoProf", &WinAffIndispoProf::Initialiser, nullptr},
       {"WinEdCns", &WinEdCns::Initialiser, nullptr},
       {"WinDupliquerSession", &WinDupliquerSession::Initialiser, nullptr},
       {"WinRelationSessionRencontreProfSalle", &WinRelationSessionRencontreProfSalle::Initialiser,

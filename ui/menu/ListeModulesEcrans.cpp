@@ -5,6 +5,7 @@
 #include "features/councils/ecrans/FicCalCn.h"
 #include "features/councils/ecrans/FicAffBilanSession.h"
 #include "features/councils/ecrans/FicAffIndispoConseil.h"
+#include "features/councils/ecrans/FicAffIndispoProf.h"
 #include "features/councils/ecrans/FicAffPlanningConseil.h"
 #include "features/councils/ecrans/FicListeSessionEtConseil.h"
 #include "features/councils/ecrans/FicAffConseilAutreParticipant.h"
@@ -73,7 +74,9 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                                 &FicListeParticipantConseil::Finaliser},
                                {"FicAffConseilAutreParticipant",
                                 &FicAffConseilAutreParticipant::Initialiser,
-                                &FicAffConseilAutreParticipant::Finaliser}},
+                                &FicAffConseilAutreParticipant::Finaliser},
+                               {"FicAffIndispoProf", &FicAffIndispoProf::Initialiser,
+                                &FicAffIndispoProf::Finaliser}},
                               ModulesGrillesEcrans(),
                               // The calendar's screens first: the extraction's
                               // install a hook of theirs.

@@ -78,8 +78,7 @@ TFicheAffichageIndispoConseil::TFicheAffichageIndispoConseil() {
       return;
     colonneAncre_ = c.X;
     ligneAncre_ = c.Y;
-    rectangle_ = {static_cast<std::uint32_t>(c.X), static_cast<std::uint32_t>(c.Y),
-                  static_cast<std::uint32_t>(c.X), static_cast<std::uint32_t>(c.Y)};
+    rectangle_ = PlagesDePlaces::RectangleEntre(c.X, c.Y, c.X, c.Y);
     rendreIndisponible_ = IA::DragRendIndisponible(c.X * placesParJour_ + c.Y, d);
     enSaisie_ = true;
     GrilleIndispoConseil->PanneauCellules()->update();
@@ -87,10 +86,7 @@ TFicheAffichageIndispoConseil::TFicheAffichageIndispoConseil() {
   GrilleIndispoConseil->SurGrilleMouseMove = [this](TCustomGrille&, Qt::MouseButton, Qt::KeyboardModifiers, int,
                                                     int, TListCoord c) {
     if (!enSaisie_ || c.X < 0 || c.Y < 0 || c.Y >= placesParJour_) return;
-    rectangle_ = {static_cast<std::uint32_t>(std::min(colonneAncre_, c.X)),
-                  static_cast<std::uint32_t>(std::min(ligneAncre_, c.Y)),
-                  static_cast<std::uint32_t>(std::max(colonneAncre_, c.X)),
-                  static_cast<std::uint32_t>(std::max(ligneAncre_, c.Y))};
+    rectangle_ = PlagesDePlaces::RectangleEntre(colonneAncre_, ligneAncre_, c.X, c.Y);
     GrilleIndispoConseil->PanneauCellules()->update();
   };
   GrilleIndispoConseil->SurGrilleMouseUp = [this](TCustomGrille&, Qt::MouseButton, Qt::KeyboardModifiers, int, int,
@@ -157,10 +153,7 @@ void TFicheAffichageIndispoConseil::Peindre(int colonne1, int ligne1, int colonn
   const TDonneesRubriqueConseils& d = WinRbCns::RubriqueConseils();
   if (session_ == 0 || d.ConseilsSelectionnes.empty() || WinFichier::EnConsultation()) return;
   rendreIndisponible_ = IA::DragRendIndisponible(colonne1 * placesParJour_ + ligne1, d);
-  rectangle_ = {static_cast<std::uint32_t>(std::min(colonne1, colonne2)),
-                static_cast<std::uint32_t>(std::min(ligne1, ligne2)),
-                static_cast<std::uint32_t>(std::max(colonne1, colonne2)),
-                static_cast<std::uint32_t>(std::max(ligne1, ligne2))};
+  rectangle_ = PlagesDePlaces::RectangleEntre(colonne1, ligne1, colonne2, ligne2);
   IA::PeindreRectangle(rectangle_, rendreIndisponible_, WinRbCns::RubriqueConseils());
   GrilleIndispoConseil->PanneauCellules()->update();
 }
@@ -173,8 +166,7 @@ void TFicheAffichageIndispoConseil::GrilleIndispoConseilDrawCell(TCustomGrille& 
   c.RemplirRect(r);
   if (session_ == 0) return;
   IA::TAspectCellule aspect = IA::AspectCellule(p, d);
-  if (enSaisie_ && static_cast<std::uint32_t>(x) >= rectangle_.Gauche && static_cast<std::uint32_t>(x) <= rectangle_.Droite &&
-      static_cast<std::uint32_t>(y) >= rectangle_.Haut && static_cast<std::uint32_t>(y) <= rectangle_.Bas)
+  if (enSaisie_ && rectangle_.Contient(x, y))
     aspect = rendreIndisponible_ ? IA::TAspectCellule::Indisponible : IA::TAspectCellule::Libre;
   switch (aspect) {
     case IA::TAspectCellule::Indisponible:

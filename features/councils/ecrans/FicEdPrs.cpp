@@ -1,6 +1,7 @@
 #include "features/councils/ecrans/FicEdPrs.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "features/councils/WinAffParticipantConseil.h"
 #include "features/councils/WinEdCns.h"
 #include "features/councils/WinEleveConseil.h"
 #include "features/councils/WinParentDEleveConseil.h"
@@ -130,11 +132,19 @@ TFicheEditionPresidents::TFicheEditionPresidents(std::uint8_t section, bool ajou
     if (BtnValider->isEnabled()) accept();
   });
   connect(LigneNouveau, &QLineEdit::returnPressed, this, [this] { CreerDepuisLaLigneNouvelle(); });
+  if (!EstSectionRessource(section)) {
+    ListeParticipants->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    ListeParticipants->installEventFilter(this);
+    connect(ListeParticipants, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+      if (!remplissage_) Renommer(ListeParticipants->row(item), DepuisQString(item->text().trimmed()));
+    });
+  }
   Remplir(0);
   resize(320, 380);
 }
 
 void TFicheEditionPresidents::Remplir(std::uint32_t choisi) {
+  remplissage_ = true;
   ListeParticipants->clear();
   lignes_.clear();
   TUniteTable* u = UniteDeSection(section_);
@@ -151,9 +161,43 @@ void TFicheEditionPresidents::Remplir(std::uint32_t choisi) {
   for (const std::uint32_t n : lignes_) {
     auto* item = new QListWidgetItem(VersQString(NomDeLigne(section_, n)), ListeParticipants);
     item->setForeground(Libre(section_, n, conseils_) ? QColor(0, 140, 0) : QColor(200, 0, 0));
+    if (!EstSectionRessource(section_) && !WinFichier::EnConsultation())
+      item->setFlags(item->flags() | Qt::ItemIsEditable);
     if (n == choisi) item->setSelected(true);
   }
+  remplissage_ = false;
   MettreAJourValider();
+}
+
+bool TFicheEditionPresidents::SupprimerChoisis() {
+  if (EstSectionRessource(section_) || WinFichier::EnConsultation()) return false;
+  if (!EC::SupprimerChoisis(section_, Choisis())) return false;
+  Remplir(0);
+  return true;
+}
+
+bool TFicheEditionPresidents::Renommer(int rang, const std::string& nom) {
+  if (rang < 0 || rang >= static_cast<int>(lignes_.size()) || WinFichier::EnConsultation()) return false;
+  const std::uint32_t n = lignes_[static_cast<std::size_t>(rang)];
+  const WinAffParticipantConseil::TParticipant p{EC::GenreParticipantDeSection(section_), n};
+  if (nom.empty() || nom == NomDeLigne(section_, n) || !WinAffParticipantConseil::ModifierNom(p, nom)) {
+    if (!nom.empty() && nom != NomDeLigne(section_, n)) QApplication::beep();
+    Remplir(n);
+    return false;
+  }
+  UniteTable::SignalerBaseModifiee();
+  Remplir(n);
+  return true;
+}
+
+bool TFicheEditionPresidents::eventFilter(QObject* o, QEvent* e) {
+  if (o == ListeParticipants && e->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
+    // An entry in progress has the keys: the list has them only outside it.
+    SupprimerChoisis();
+    return true;
+  }
+  return QDialog::eventFilter(o, e);
 }
 
 std::vector<std::uint32_t> TFicheEditionPresidents::Choisis() const {

@@ -4,11 +4,14 @@
 // delegates, the other participants, the teachers or the rooms, each drawn
 // in green when free at the time of every selected council, else in red; a
 // name typed on the creation row makes a president or participant of the
-// kind. Valider follows the councils' occupation rules of the kind.
+// kind; F2 renames a row, the Delete key deletes the chosen ones who sit
+// in no council. Valider follows the councils' occupation rules of the
+// kind.
 
 #include <QDialog>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class QLineEdit;
@@ -31,10 +34,19 @@ class TFicheEditionPresidents : public QDialog {
   // Makes a president or participant of the kind from the creation row's
   // name; false (after the message) when refused.
   bool CreerDepuisLaLigneNouvelle();
+  // The chosen rows deleted (the Delete key), those who sit in no council
+  // only, after the question.
+  bool SupprimerChoisis();
+  // A row renamed in place (F2): refused, the row given back its name, when
+  // the table holds that name.
+  bool Renommer(int rang, const std::string& nom);
 
   QListWidget* ListeParticipants;
   QLineEdit* LigneNouveau;
   QPushButton *BtnFermer, *BtnValider;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void Remplir(std::uint32_t choisi);
@@ -45,6 +57,7 @@ class TFicheEditionPresidents : public QDialog {
   std::vector<std::uint32_t> conseils_;
   std::uint32_t classe_;
   std::vector<std::uint32_t> lignes_;
+  bool remplissage_ = false;
 };
 
 namespace FicEdPrs {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinArborescenceZEM.h"
+#include "features/councils/ecrans/FicAffIndispoProf.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinPreference.h"
@@ -224,7 +226,10 @@ void TFicheListeParticipantConseil::InitialiserListeParticipants() {
   DefinirColonnesParticipants();
   // No creation in consultation, nor beside the participants'
   // unavailabilities.
-  const bool creation = !WinFichier::EnConsultation();
+  const TCompositionAffichage* c = WinAffichage::CompositionCourante();
+  const bool aupresDesIndisponibilites =
+      c && c->Affichage && c->Affichage->ClasseFiche().Nom == "TFicheAffichageIndispoProf";
+  const bool creation = !WinFichier::EnConsultation() && !aupresDesIndisponibilites;
   TZemOptions zem = ListeParticipants->GetZemOptions();
   if (creation)
     for (TZemOption o : {AvecMultiSelec, AvecCreation, AvecSuppression, AvecModification})
@@ -489,6 +494,7 @@ void TFicheListeParticipantConseil::GererSelectionListeRessourcesConvoquees() {
   WinAffichage::EtatAffichages.ParticipantsSelectionnes = n > 0;
   WinAffichage::EtatAffichages.ParticipantsNonSelectionnes =
       n < static_cast<int>(AP::Lignes().size());
+  FicAffIndispoProf::DefinirParticipants(selection_);
 }
 
 void TFicheListeParticipantConseil::ToutSelectionner() {

@@ -12,12 +12,14 @@
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "features/councils/WinAffConseilDeClasse.h"
+#include "features/councils/WinAffParticipantConseil.h"
 #include "features/councils/WinAffSessionConseil.h"
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinPeriodeSessionConseil.h"
 #include "features/councils/WinSessionConseil.h"
 #include "features/councils/ecrans/FicChoixdateClotureConseil.h"
 #include "features/councils/ecrans/FicCompositionConseil.h"
+#include "features/councils/ecrans/FicListeParticipantConseil.h"
 #include "framework/ArrayOfCardinal.h"
 #include "framework/DateHeure.h"
 #include "framework/Format.h"
@@ -56,6 +58,7 @@ constexpr std::uint8_t GenreListeConseils = 10;
 const Traduction::TTexte TextesListe[] = {
     {"FicListeSessionEtConseilTitreListeSession", "Sessions de conseils de classe"},
     {"FicListeSessionEtConseilTitreListeConseils", "Conseils de classe"},
+    {"FicListeSessionEtConseilTitreParticipants", "Participants"},
     {"FicListeSessionEtConseilNomSessionEnCreation", "Nouvelle session"},
     {"FicListeSessionNouveauCourt", "Nouvelle"},
     {"FicListeSessionNouveauLong", "Créer une session"},
@@ -325,6 +328,15 @@ TFicheListeSessionsEtConseils::TFicheListeSessionsEtConseils(QWidget* parent)
   ListeConseils = new TXeSkinListe(PanelFenetreConseils);
   ListeConseils->setObjectName(QStringLiteral("ListeConseils"));
   ListeConseils->SetXeSkinData(Habillage(1));
+  PanelFenetreParticipants = new QWidget(PanelFenetreSessionsEtConseils);
+  PanelFenetreParticipants->setObjectName(QStringLiteral("PanelFenetreParticipants"));
+  PanelTitreParticipants = new TXeSkinPanelTitre(PanelFenetreParticipants);
+  PanelTitreParticipants->setObjectName(QStringLiteral("PanelTitreParticipants"));
+  PanelTitreParticipants->SetTypeTitre(TT_Principal);
+  PanelTitreParticipants->SetBoutonFermer(false);
+  ZemPanel1 = new QWidget(PanelFenetreParticipants);
+  ZemPanel1->setObjectName(QStringLiteral("ZemPanel1"));
+  PanelFenetreParticipants->hide();
 
   TitreCourt = Traduire("FicListeSessionEtConseilTitreListeSession");
   TitreLong = TitreCourt;
@@ -591,7 +603,39 @@ void TFicheListeSessionsEtConseils::Afficher(QWidget* parent, std::uint16_t opti
   PanelBoutonSession->setVisible(!WinFichier::EnConsultation());
   RemplirSessions();
   AppliquerSelection(WinAffichage::InfosListe(GenreListeConseils).Selection);
+  // The display that shows the participants' unavailabilities is kind 4 of
+  // the councils tab.
+  const TCompositionAffichage* c = WinAffichage::CompositionCourante();
+  AfficherParticipants(c && c->Affichage && c->Affichage->NumeroAffichage == 4);
   SelectionnerSession();
+}
+
+void TFicheListeSessionsEtConseils::AfficherParticipants(bool afficher) {
+  if (participants_ == afficher) return;
+  participants_ = afficher;
+  PanelFenetreConseils->setVisible(!afficher);
+  PanelFenetreParticipants->setVisible(afficher);
+  if (afficher) {
+    WinAffParticipantConseil::DefinirModeAutresParticipants(false);
+    FicListeParticipantConseil::CreerListeParticipants(ZemPanel1);
+  } else {
+    FicListeParticipantConseil::LibererListeParticipants();
+  }
+  PanelPreResize();
+}
+
+void TFicheListeSessionsEtConseils::ActualiserParticipants() {
+  if (!participants_) return;
+  std::string titre;
+  if (const TSessionConseil* s =
+          SC::Unite().Handle() ? SC::Unite().Vue().Si(AS::SessionCourante()) : nullptr) {
+    titre = s->Libelle.str();
+    titre += " - ";
+  }
+  titre += Traduire("FicListeSessionEtConseilTitreParticipants");
+  PanelTitreParticipants->SetCaption(titre);
+  if (TFicheListeParticipantConseil* f = FicListeParticipantConseil::Instance())
+    f->ActualiserAffichageRessourceConvoquee(true);
 }
 
 void TFicheListeSessionsEtConseils::Redimensionner(TypeTailleAffichage& taille,
@@ -608,6 +652,10 @@ void TFicheListeSessionsEtConseils::Redimensionner(TypeTailleAffichage& taille,
     largeurConseils += LargeursConseils[i][indice] + 1;
   }
   largeur = std::max(largeur, largeurConseils) + 20;
+  if (TFicheListeParticipantConseil* f = FicListeParticipantConseil::Instance(); f && participants_) {
+    f->CalculerTailleDansListeParticipants(taille);
+    largeur = std::max(largeur, f->LargeurNecessaire() + 25);
+  }
   rect.Right = rect.Left + std::min(rect.Largeur(), largeur);
   PanelFenetreSessionsEtConseils->setGeometry(rect.Left, rect.Top, rect.Largeur(), rect.Hauteur());
   PanelPreResize();
@@ -629,6 +677,11 @@ void TFicheListeSessionsEtConseils::PanelPreResize() {
     BtnDupliquer->setGeometry(2 * l3, 0, largeur - 5 - 2 * l3, 25);
     y += 29;
   }
+  PanelFenetreParticipants->setGeometry(5, y, largeur - 5, std::max(0, hauteur - y));
+  PanelTitreParticipants->setGeometry(0, 0, largeur - 5, 22);
+  ZemPanel1->setGeometry(0, 28, largeur - 5, std::max(0, hauteur - y - 28));
+  if (TFicheListeParticipantConseil* f = FicListeParticipantConseil::Instance(); f && participants_)
+    f->ListeParticipants->setGeometry(0, 0, ZemPanel1->width(), ZemPanel1->height());
   PanelFenetreConseils->setGeometry(5, y, largeur - 5, std::max(0, hauteur - y));
   TitreConseils->setGeometry(0, 0, largeur - 5, 22);
   ListeConseils->setGeometry(0, 28, largeur - 5, std::max(0, hauteur - y - 28));
@@ -655,6 +708,7 @@ void TFicheListeSessionsEtConseils::Actualiser(std::uint8_t) {
   Traces::LibererListe(selection);
   ListeSessions->Invalider();
   RemplirListeConseils(false);
+  ActualiserParticipants();
 }
 
 void TFicheListeSessionsEtConseils::Masquer() {
@@ -663,6 +717,7 @@ void TFicheListeSessionsEtConseils::Masquer() {
   conseils_.clear();
   WinAffichage::EtatAffichages.ConseilsSelectionnes = false;
   WinAffichage::EtatAffichages.ConseilsNonSelectionnes = false;
+  AfficherParticipants(false);
   PanelFenetreSessionsEtConseils->hide();
   PanelFenetreSessionsEtConseils->setParent(this);
 }
@@ -704,6 +759,7 @@ void TFicheListeSessionsEtConseils::SelectionnerSession() {
   AC::ExtraireSiAucunExtrait(session);
   AC::CalculerValeursTri(session);
   RemplirListeConseils(false);
+  ActualiserParticipants();
   ListeSessions->Invalider();
   publication_ = false;
   WinAffichage::ActualiserAffichage(false, 0, 0, 0);

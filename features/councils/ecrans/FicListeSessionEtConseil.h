@@ -54,6 +54,12 @@ class TFicheListeSessionsEtConseils : public TCustomFicheListe {
   QWidget* PanelFenetreConseils;
   TXeSkinPanelTitre* TitreConseils;
   TXeSkinListe* ListeConseils;
+  // On the participants' unavailabilities display, the session's
+  // participants stand where the councils list stands on the others.
+  QWidget* PanelFenetreParticipants;
+  TXeSkinPanelTitre* PanelTitreParticipants;
+  QWidget* ZemPanel1;
+  bool ParticipantsAffiches() const { return participants_; }
 
   const std::vector<std::uint32_t>& Sessions() const { return sessions_; }
   const std::vector<std::uint32_t>& Conseils() const { return conseils_; }
@@ -89,9 +95,14 @@ class TFicheListeSessionsEtConseils : public TCustomFicheListe {
   TProcEditionColonne EditionSession(int colonne);
   TProcEditionColonne EditionConseil(int colonne);
   void PublierSelectionConseils();
+  // The participants list lent to the panel, or given back, by the display
+  // shown; its rows follow the current session.
+  void AfficherParticipants(bool afficher);
+  void ActualiserParticipants();
 
   std::vector<std::uint32_t> sessions_, conseils_;
   bool publication_ = false;
+  bool participants_ = false;
 };
 
 namespace FicListeSessionEtConseil {

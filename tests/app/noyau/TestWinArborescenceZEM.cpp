@@ -67,6 +67,7 @@ TEST(CatalogueAffichages, DisplayNumbersTheMenusAndPrintsTellApart) {
       {"ABS", "PROF", "DEBCOURS", 4},
       {"ABS", "CLA", "ZEMACTUALISE", 3},
       {"CONS", "CONS", "PLANNING", 5},
+      {"CONS", "CONS", "INDISPOPROF", 4},
   };
   for (const Cas& c : cas)
     EXPECT_EQ(Affichage(g, c.Groupe, c.Onglet, c.Affichage).NumeroAffichage, c.Numero)

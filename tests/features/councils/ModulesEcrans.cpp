@@ -1,6 +1,8 @@
+#include "app/FicAffichageZEM.h"
 #include "app/noyau/ListeModulesApp.h"
 #include "features/councils/ecrans/FicAffConseilAutreParticipant.h"
 #include "features/councils/ecrans/FicAffIndispoConseil.h"
+#include "features/councils/ecrans/FicAffIndispoProf.h"
 #include "features/councils/ecrans/FicAffPlanningConseil.h"
 #include "features/councils/ecrans/FicListeParticipantConseil.h"
 #include "features/councils/ecrans/FicListeSessionEtConseil.h"
@@ -39,7 +41,9 @@ std::vector<Modules::TModule> ModulesDuTest() {
         {"FicListeParticipantConseil", FicListeParticipantConseil::Initialiser,
          FicListeParticipantConseil::Finaliser},
         {"FicAffConseilAutreParticipant", FicAffConseilAutreParticipant::Initialiser,
-         FicAffConseilAutreParticipant::Finaliser}}});
+         FicAffConseilAutreParticipant::Finaliser},
+        {"FicAffIndispoProf", FicAffIndispoProf::Initialiser, FicAffIndispoProf::Finaliser},
+        {"FicAffichageZEM", FicAffichageZEM::Initialiser, nullptr}}});
 }
 
 }  // namespace zem::tests

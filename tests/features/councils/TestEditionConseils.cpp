@@ -12,6 +12,7 @@
 #include "features/councils/ConseilsDeTest.h"
 #include "features/councils/WinConvocationConseil.h"
 #include "features/councils/WinEdCns.h"
+#include "features/councils/WinIndisponibiliteParticipantConseil.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPresidentConseil.h"
@@ -257,6 +258,60 @@ TEST_F(EditionConseils, TheChoosersColoursAndValider) {
   };
   for (const auto& c : cas)
     EXPECT_EQ(ED::ValiderPermis(c.Section, c.Choisis, c.Conseils, c.Consultation), c.Permis) << c.Nom;
+}
+
+// The chooser's deletions, in turn on the same base: a president who
+// presides and a convened participant are kept and named; the free ones go
+// after the question, which names the one free, with their
+// unavailabilities.
+TEST_F(EditionConseils, TheChooserDeletesOnlyThoseWhoSitInNoCouncil) {
+  namespace IP = WinIndisponibiliteParticipantConseil;
+  const std::uint32_t martin = President("Martin");
+  const std::uint32_t leroy = autres_[0], blanc = autres_[1], roux = autres_[2];
+  IP::AjouterIndisponibiliteParticipant(session_, 4, blanc, 0, 3);
+  const std::string impossible = Traduire("FicEdPrsSupImpossible");
+  const auto existe = [](std::uint8_t section, std::uint32_t n) {
+    return section == ED::SectionPresident ? WinPresidentConseil::Unite().Existe(n)
+                                           : WinAutreParticipantConseil::Unite().Existe(n);
+  };
+  const struct {
+    const char* Nom;
+    std::uint8_t Section;
+    std::vector<std::uint32_t> Choisis;
+    int Reponse;  // to the question, 0 when none is expected
+    std::vector<std::string> Messages;
+    std::vector<std::uint32_t> Supprimes, Gardes;
+  } cas[] = {
+      {"a presiding president", ED::SectionPresident, {durand_}, 0,
+       {impossible + "Durand participe à des conseils."}, {}, {durand_}},
+      {"two free, answered no", ED::SectionAutres, {blanc, roux}, mrNo,
+       {"Voulez-vous supprimer les participants sélectionnés ?"}, {}, {blanc, roux}},
+      {"one convened and one free", ED::SectionAutres, {leroy, blanc}, mrYes,
+       {impossible + "Leroy participe à des conseils.", "Voulez-vous supprimer Blanc ?"}, {blanc}, {leroy}},
+      {"a free president", ED::SectionPresident, {martin}, mrYes, {"Voulez-vous supprimer Martin ?"}, {martin},
+       {durand_}},
+  };
+  for (const auto& c : cas) {
+    // The refusals are told, the question comes last.
+    ReponsesScriptees reponses;
+    for (std::size_t i = 0; i < c.Messages.size(); ++i)
+      reponses.Repondre(i + 1 == c.Messages.size() && c.Reponse != 0 ? c.Reponse : mrOk);
+    EXPECT_EQ(ED::SupprimerChoisis(c.Section, c.Choisis), !c.Supprimes.empty()) << c.Nom;
+    std::vector<std::string> textes;
+    for (const MessageRecu& m : reponses.MessagesAffiches()) textes.push_back(m.Texte);
+    EXPECT_EQ(textes, c.Messages) << c.Nom;
+    for (const std::uint32_t n : c.Supprimes) EXPECT_FALSE(existe(c.Section, n)) << c.Nom;
+    for (const std::uint32_t n : c.Gardes) EXPECT_TRUE(existe(c.Section, n)) << c.Nom;
+  }
+  EXPECT_TRUE(IP::PlagesDuParticipant(session_, 4, blanc).empty());
+  // Both convened: neither goes, nothing is asked.
+  ASSERT_TRUE(WinConvocationConseil::CreerConvocation(a_, 4, roux));
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrOk);
+  EXPECT_FALSE(ED::SupprimerChoisis(ED::SectionAutres, {leroy, roux}));
+  ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+  EXPECT_EQ(reponses.MessagesAffiches()[0].Texte, impossible + Traduire("FicEdPrsTousLesParticipantsOccupes"));
+  EXPECT_TRUE(WinAutreParticipantConseil::Unite().Existe(roux));
 }
 
 // The compulsory toggle: Curie is compulsory in E (3D, at 8) and optional

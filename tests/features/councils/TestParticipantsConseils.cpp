@@ -396,6 +396,39 @@ TEST_F(ParticipantsConseils, TheTimetableShownUnderTheGridIsThatOfOneTeacher) {
   }
 }
 
+// The display's grid: six days in view for a session of at most five days
+// (a four-day session too), else as many as fit at 50 pixels; rows never
+// shorter than the places per hour allow. Its title names one participant
+// with his civility and the session, and nothing for several.
+TEST_F(ParticipantsConseils, TheUnavailabilitiesDisplayLaysOutTheDaysAndNamesOneParticipant) {
+  namespace IE = WinAffIndispoProf;
+  const struct {
+    std::int32_t Jours;
+    int Largeur, Colonnes;
+  } colonnes[] = {{4, 100, 6}, {5, 1000, 6}, {10, 300, 6}, {10, 1000, 10}, {10, 30, 1}, {12, 520, 10}};
+  for (const auto& c : colonnes)
+    EXPECT_EQ(IE::ColonnesVisibles(c.Jours, c.Largeur), c.Colonnes) << c.Jours << " " << c.Largeur;
+  const struct {
+    std::int32_t ParHeure;
+    int Large, Etroit;
+  } hauteurs[] = {{1, 30, 20}, {2, 15, 10}, {4, 8, 6}, {6, 7, 5}};
+  for (const auto& h : hauteurs) {
+    EXPECT_EQ(IE::HauteurMinimaleLigne(h.ParHeure, false), h.Large) << h.ParHeure;
+    EXPECT_EQ(IE::HauteurMinimaleLigne(h.ParHeure, true), h.Etroit) << h.ParHeure;
+  }
+
+  ASSERT_TRUE(WinCivilite::AllerALaCiviliteDeLibelle("Mme"));
+  ASSERT_TRUE(AP::ModifierCivilite({AP::GenrePresident, durand_}, WinCivilite::Unite().NumeroCourant()));
+  AP::ConstruireRessourcesConvoquees(true);
+  EXPECT_EQ(IE::TitreUnParticipant(session_, {{AP::GenrePresident, durand_}}),
+            "Mme Durand - Indisponibilités pour la session T1");
+  EXPECT_EQ(IE::TitreUnParticipant(session_, {{AP::GenreAutre, cpe_}}),
+            "Leroy - Indisponibilités pour la session T1");
+  EXPECT_EQ(IE::TitreUnParticipant(session_, {{AP::GenreAutre, cpe_}, {AP::GenrePresident, durand_}}), "");
+  // The nurse sits in no council of the session: not listed, no title.
+  EXPECT_EQ(IE::TitreUnParticipant(session_, {{AP::GenreAutre, infirmiere_}}), "");
+}
+
 // The parents offered for parent delegates: under their initial letters,
 // opened one letter or all, or only those of a class's students.
 TEST_F(ParticipantsConseils, TheParentsChooserGroupsByLetterAndFiltersByClass) {
