@@ -79,7 +79,7 @@ namespace FicChoixRessourcesRencontre {
 bool ChoisirProfesseurs(const std::vector<std::uint32_t>& offerts, std::vector<std::uint32_t>& choisis) {
   TFicheChoixRessourcesRencontre f(Traduire("WinAffRencontreProfesseurs"),
                                    Traduire("WinAffRencontreFermer"), true,
-                                   FenetrePrincipaleVisible());
+                                   FenetreDeRattachement());
   for (const std::uint32_t p : offerts) f.Ajouter(WinProfesseur::LibelleProfesseur(p, 2), p);
   if (!f.Choisir()) return false;
   choisis = f.Choisis();
@@ -89,7 +89,7 @@ bool ChoisirProfesseurs(const std::vector<std::uint32_t>& offerts, std::vector<s
 bool ChoisirEleves(std::vector<std::uint32_t>& eleves) {
   TFicheChoixRessourcesRencontre f(Traduire("FicLstSelectionSelectionnez"),
                                    Traduire("WinAffRencontreAnnuler"), true,
-                                   FenetrePrincipaleVisible());
+                                   FenetreDeRattachement());
   WinEleve::Unite().Parcourir(WinEleve::IndexNomPrenomDate, [&] {
     const TEleve& e = *WinEleve::Unite().Tampon();
     f.Ajouter(e.Nom.str() + " " + e.Prenom.str(), WinEleve::Unite().NumeroCourant());
@@ -103,7 +103,7 @@ bool ChoisirEleves(std::vector<std::uint32_t>& eleves) {
 std::uint32_t ChoisirMatiere() {
   TFicheChoixRessourcesRencontre f(Traduire("WinAffRencontreSelectionnerMatiere"),
                                    Traduire("WinAffRencontreAnnuler"), false,
-                                   FenetrePrincipaleVisible());
+                                   FenetreDeRattachement());
   WinMatiere::Unite().Parcourir(WinMatiere::IndexLibelleCode, [&] {
     const std::uint32_t m = WinMatiere::Unite().NumeroCourant();
     if (m != WinMatiere::NumeroMatiereParDefaut())
@@ -116,7 +116,7 @@ std::uint32_t ChoisirMatiere() {
 bool ChoisirResponsables(std::uint32_t eleve, int& choix) {
   TFicheChoixRessourcesRencontre f(Traduire("WinAffRencontreChoisirResponsableSurCreation"),
                                    Traduire("WinAffRencontreAnnuler"), true,
-                                   FenetrePrincipaleVisible());
+                                   FenetreDeRattachement());
   if (!WinResponsablesEleve::AllerAuxResponsablesDeLEleve(eleve)) return false;
   const TResponsablesEleve r = *WinResponsablesEleve::Unite().Tampon();
   if (r.Responsable1 != 0) f.Ajouter(WinAffRencontre::NomResponsableRencontre(r.Responsable1), 1);

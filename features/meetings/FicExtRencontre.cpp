@@ -475,7 +475,7 @@ namespace FicExtRencontre {
 
 bool DefinirExtractionRencontres() {
   if (WinSessionRencontre::SessionRencontreCourante() == 0) return false;
-  TFicheExtractionRencontres f(FenetrePrincipaleVisible());
+  TFicheExtractionRencontres f(FenetreDeRattachement());
   return f.ShowModal() == mrOk;
 }
 

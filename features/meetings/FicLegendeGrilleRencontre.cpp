@@ -245,7 +245,7 @@ namespace FicLegendeGrilleRencontre {
 
 void ConfigurerPlanningsRencontres(bool professeurs) {
   TFicheLegendeGrilleRencontre fiche(professeurs ? CoteProfesseurs : CoteResponsables,
-                                     FenetrePrincipaleVisible());
+                                     FenetreDeRattachement());
   fiche.ShowModal();
 }
 

@@ -104,7 +104,7 @@ TFichePrioriteRencontre::TFichePrioriteRencontre(QWidget* owner) : TXeSkinFormAr
 namespace FicSelecPrioriteRencontre {
 
 bool ChoisirPriorite(TVoeuxPriorite& voeux) {
-  TFichePrioriteRencontre fiche(FenetrePrincipaleVisible());
+  TFichePrioriteRencontre fiche(FenetreDeRattachement());
   fiche.FramePriorite->InitialiserPrioriteRencontres(voeux);
   const QSize f = fiche.FramePriorite->size();
   fiche.FramePriorite->move(6, 6);

@@ -383,7 +383,7 @@ TProcEditionColonne EditionModification(std::string_view colonne) {
 bool ChoisirPeriodes(WinAffCoursModification::TChoixPeriodes& choix,
                      const std::vector<std::uint32_t>& cours) {
   namespace M = WinAffCoursModification;
-  QDialog d(FenetrePrincipaleVisible());
+  QDialog d(FenetreDeRattachement());
   d.setObjectName(QStringLiteral("FicChoixPeriodes"));
   d.setWindowTitle(VersQString(Traduction::Traduire("WinCoursPeriodes")));
   auto* v = new QVBoxLayout(&d);
