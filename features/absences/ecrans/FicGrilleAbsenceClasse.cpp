@@ -243,7 +243,10 @@ void TFicheGrilleAbsenceClasse::Actualiser(std::int32_t) {
   const auto genre = static_cast<std::uint8_t>(WinAffichage::GenreRessourceCourante);
   const std::uint32_t numero = WinAffichage::NumeroRessourceCourante;
   const std::uint8_t onglet = WinAffichage::GenreRessourceAffichee;
-  const bool accord = onglet == 255 || genre == onglet ||
+  // A resource dropped from the course window stays shown, whatever its
+  // genre, until the lists choose another one.
+  const bool deposee = numero != 0 && genre == genreDepose_ && numero == ressourceDeposee_;
+  const bool accord = deposee || onglet == 255 || genre == onglet ||
                       (onglet == Classe && genre == Partie) || (onglet == Partie && genre == Classe);
   if (numero != 0 && genre <= 4 && accord)
     MontrerRessource(genre, numero);
@@ -379,6 +382,8 @@ void TFicheGrilleAbsenceClasse::AfficherRessource(std::uint8_t genre, std::uint3
   }
   WinAffichage::GenreRessourceCourante = genre;
   WinAffichage::NumeroRessourceCourante = numero;
+  genreDepose_ = genre;
+  ressourceDeposee_ = numero;
   modeEleve_ = false;
   MontrerRessource(genre, numero);
   ActualiserGrille();

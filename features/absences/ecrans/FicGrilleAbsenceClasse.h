@@ -70,6 +70,9 @@ class TFicheGrilleAbsenceClasse : public TFormAffichageZEM {
   std::uint32_t ressource_ = 0;
   bool avecParties_ = true, avecClasses_ = true;
   bool modeEleve_ = false;
+  // The resource last dropped from the course window.
+  std::uint8_t genreDepose_ = 255;
+  std::uint32_t ressourceDeposee_ = 0;
   std::uint32_t periodeSauvee_ = 0;
 };
 

@@ -124,6 +124,14 @@ TEST(FicheGrilleAbsenceClasse, AWeekChosenAMarkClickedAndATeacherShown) {
   EXPECT_EQ(f.Genre(), 0);
   EXPECT_EQ(f.Ressource(), e.Dupont);
   EXPECT_EQ(M::MarqueBloc(f.Modele(), cours, semaine, 2), M::MarqueNonAssure);
+  // A refresh keeps the teacher dropped on the classes' tab, until the
+  // lists choose a class again.
+  f.Actualiser(1);
+  EXPECT_EQ(f.Ressource(), e.Dupont);
+  WinAffichage::GenreRessourceCourante = 2;
+  WinAffichage::NumeroRessourceCourante = e.c6A;
+  f.Actualiser(1);
+  EXPECT_EQ(f.Ressource(), e.c6A);
   // Left: the window hidden, the period of before given back.
   f.Sortir();
   EXPECT_FALSE(FicRubriActualisee::Fiche().isVisible());
