@@ -17,6 +17,7 @@
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
+#include "model/relations/WinEffectif.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
@@ -234,9 +235,11 @@ TFichePlanningAbsences::TFichePlanningAbsences(QWidget* parent) : TFormAffichage
   titreGrille->setObjectName(QStringLiteral("LabelTitreGrille"));
   ListeJoursPlanning = new QComboBox(fond);
   ListeJoursPlanning->setObjectName(QStringLiteral("ListeJoursPlanning"));
-  for (int i = 0; i < 7; ++i) {
+  // One item per worked day (past the last one the day index answers the
+  // number of days, which is no worked day).
+  const int jours = WinPreference::DimensionsGrille(NetBase::BaseCourante).NombreJours;
+  for (int i = 0; i < std::min(jours, 7); ++i) {
     const int j = WinJoursOuvres::IndiceDuJourOuvre(NetBase::BaseCourante, i);
-    if (j < 0) break;
     std::string nom;
     WinJoursOuvres::NomDuJour(j, true, nom);
     ListeJoursPlanning->addItem(VersQString(nom));
@@ -279,6 +282,9 @@ std::uint32_t TFichePlanningAbsences::CoursEnPoint(QPoint point) const {
 void TFichePlanningAbsences::Sortir() { WinRubri::MasquerFicheCours(); }
 
 void TFichePlanningAbsences::Actualiser(std::int32_t) {
+  // The rows' head counts: those counted from the students are made again
+  // (nothing else counts them once a base is read).
+  WinEffectif::CalculerEffectifs();
   Patience::ExecuterEnPatientant(Traduire("FicPlAbsPatientez"), [this] { ActualiserPlanning(); });
   ObjetDomaineAbsence->SetPremierJour(FormatDateTime("dd/mm/yyyy", DebutAnneePlanning()));
   ObjetDomaineAbsence->SetDomaine(W::SemainesPlanningAbsences);

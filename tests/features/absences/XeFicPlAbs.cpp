@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QMouseEvent>
 
 #include "features/absences/WinAbsen.h"
@@ -40,6 +41,9 @@ TEST(FichePlanningAbsences, ARowWithItsHeadCountAndABlockClickedSelectsItsCourse
   f.show();
   f.Entrer();
   QApplication::processEvents();
+  // One day of the combo per worked day, Monday to Friday.
+  ASSERT_EQ(f.ListeJoursPlanning->count(), 5);
+  EXPECT_EQ(f.ListeJoursPlanning->itemText(4), QStringLiteral("Vendredi"));
   ASSERT_EQ(f.Lignes().size(), 1u);
   const WinPlanningAbsences::TTitreLignePlanning t =
       WinPlanningAbsences::TitreLigne(f.Lignes()[0], f.Entrees(), false);
