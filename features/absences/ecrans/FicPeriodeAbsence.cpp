@@ -43,21 +43,16 @@ bool TPanneauPeriodeAbsence::ChangerPeriode() {
   return true;
 }
 
-bool TPanneauPeriodeAbsence::ChangerDebut() {
-  const TDateTime d = std::floor(DateDebutPicker->Date());
-  if (d == std::floor(WinAbsen::DateDebutAbsences) || !WinAffAbsence::FixerDateDebutAbsences(d))
+bool TPanneauPeriodeAbsence::ChangerDate(bool debut) {
+  TXebsSkinDateEdit* entree = debut ? DateDebutPicker : DateFinPicker;
+  TXebsSkinDateEdit* autre = debut ? DateFinPicker : DateDebutPicker;
+  const TDateTime d = std::floor(entree->Date());
+  const TDateTime actuelle = debut ? WinAbsen::DateDebutAbsences : WinAbsen::DateFinAbsences;
+  if (d == std::floor(actuelle)) return false;
+  if (!(debut ? WinAffAbsence::FixerDateDebutAbsences(d) : WinAffAbsence::FixerDateFinAbsences(d)))
     return false;
-  DateFinPicker->SetDateSansEvenement(WinAbsen::DateFinAbsences);
-  ComboPeriode->SetItemIndex(
-      WinAffAbsence::ElementDePeriode(Periodes, WinAbsen::DateDebutAbsences, WinAbsen::DateFinAbsences));
-  return true;
-}
-
-bool TPanneauPeriodeAbsence::ChangerFin() {
-  const TDateTime d = std::floor(DateFinPicker->Date());
-  if (d == std::floor(WinAbsen::DateFinAbsences) || !WinAffAbsence::FixerDateFinAbsences(d))
-    return false;
-  DateDebutPicker->SetDateSansEvenement(WinAbsen::DateDebutAbsences);
+  // The other end may have followed.
+  autre->SetDateSansEvenement(debut ? WinAbsen::DateFinAbsences : WinAbsen::DateDebutAbsences);
   ComboPeriode->SetItemIndex(
       WinAffAbsence::ElementDePeriode(Periodes, WinAbsen::DateDebutAbsences, WinAbsen::DateFinAbsences));
   return true;

@@ -33,8 +33,11 @@ struct TPanneauPeriodeAbsence {
   // their events; true when the period changed and the rows are to be
   // computed again.
   bool ChangerPeriode();
-  bool ChangerDebut();
-  bool ChangerFin();
+  bool ChangerDebut() { return ChangerDate(true); }
+  bool ChangerFin() { return ChangerDate(false); }
+
+ private:
+  bool ChangerDate(bool debut);
 };
 
 namespace FicPeriodeAbsence {
