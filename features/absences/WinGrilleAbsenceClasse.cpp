@@ -5,6 +5,7 @@
 
 #include "features/absences/WinAbsen.h"
 #include "features/absences/WinPlAbs.h"
+#include "app/noyau/WinAffichage.h"
 #include "model/UniteTable.h"
 #include "model/courses/Occupation.h"
 #include "model/courses/WinCours.h"
@@ -13,6 +14,7 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/resources/WinAbsence.h"
+#include "model/resources/WinEleve.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinRessource.h"
 #include "framework/Domaine.h"
@@ -293,6 +295,29 @@ void RemplirModeleEleve(TModeleAbsenceClasse& modele, std::uint32_t eleve,
     });
   }
   for (std::uint32_t p : parties) NoterRessource(r, RCR::PartieDeClasse, p);
+}
+
+std::uint32_t EleveAffiche(std::uint8_t genreListe, bool& modeEleve) {
+  constexpr std::uint8_t ListeClasses = 3, ListeEleves = 4, ListeGroupes = 5;
+  modeEleve = false;
+  std::uint32_t eleve = 0;
+  if (genreListe == ListeEleves) {
+    modeEleve = true;
+    const TListeNumeros& s = WinAffichage::InfosListe(ListeEleves).Selection;
+    if (s.Nombre > 0) eleve = s.Valeur(1);
+  } else if (genreListe == ListeClasses || genreListe == ListeGroupes) {
+    eleve = WinAffichage::EleveDesigne;
+    modeEleve = eleve != 0;
+  }
+  return eleve != 0 && WinEleve::Unite().Existe(eleve) ? eleve : 0;
+}
+
+std::string NomEleveAvecClasse(std::uint32_t eleve) {
+  std::string t = WinEleve::NomPrenomEleve(eleve);
+  t += '(';
+  t += WinRelationRessourceEleve::NomClasseDeLEleve(eleve);
+  t += ')';
+  return t;
 }
 
 std::uint8_t MarqueBloc(const TModeleAbsenceClasse& modele, std::uint32_t cours,

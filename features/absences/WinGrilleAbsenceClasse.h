@@ -8,6 +8,7 @@
 // of actualised timetables fills its own copy.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "framework/Ensemble.h"
@@ -53,6 +54,18 @@ void RemplirModele(TModeleAbsenceClasse& modele, std::uint8_t genre, std::uint32
 // The model for a student: his class, then each of his parts, alone.
 void RemplirModeleEleve(TModeleAbsenceClasse& modele, std::uint32_t eleve,
                         const TypeDomaineHebdomadaire& semaines);
+// The student the actualised timetable shows, by the list kind of its
+// display (2 teachers, 3 classes, 4 students, 5 groups, 6 rooms): in the
+// students' tab the first student selected in its list, under a classes' or
+// groups' list the student designated in the students' list docked under
+// it; 0 when none. modeEleve: the display is in its student mode (always
+// in the students' tab, under the others only while a student is
+// designated).
+std::uint32_t EleveAffiche(std::uint8_t genreListe, bool& modeEleve);
+// The resource of a student's title: his surname and first name, then his
+// class between brackets with no blank before ("MARTIN Léa(6A)").
+std::string NomEleveAvecClasse(std::uint32_t eleve);
+
 // The mark of a course block whose first week place and duration are given.
 std::uint8_t MarqueBloc(const TModeleAbsenceClasse& modele, std::uint32_t cours,
                         std::int32_t placeSemaine, std::int32_t duree);

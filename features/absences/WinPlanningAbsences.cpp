@@ -9,7 +9,9 @@
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinEffectif.h"
 #include "model/relations/WinJoursOuvres.h"
+#include "model/relations/WinPartition.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinAbsence.h"
 #include "model/resources/WinClasse.h"
@@ -249,6 +251,51 @@ std::vector<TLignePlanningAbsences> LignesPlanning(
     if (!deja) lignes.push_back({e.Genre, e.Ressource});
   }
   return lignes;
+}
+
+TTitreLignePlanning TitreLigne(const TLignePlanningAbsences& ligne,
+                               const std::vector<TEntreePlanningAbsences>& entrees,
+                               bool partiesDeployees) {
+  TTitreLignePlanning t;
+  const bool partie = ligne.Genre == 3;
+  t.Italique = partie;
+  t.Gras = !partie && partiesDeployees;
+  for (const TEntreePlanningAbsences& e : entrees) {
+    if (e.Genre != ligne.Genre || e.Ressource != ligne.Ressource) continue;
+    if (t.Nom.empty()) t.Nom = e.NomRessource;
+    if (!partie && e.Partiel) t.Gras = true;
+  }
+  if (partie) {
+    std::string partition;
+    {
+      TGardePosition gp(WinPartieDeClasse::Unite());
+      TGardePosition gn(WinPartition::Unite());
+      if (WinPartieDeClasse::Unite().AllerA(ligne.Ressource) &&
+          WinPartition::Unite().AllerA(WinPartieDeClasse::Unite().Tampon()->Partition))
+        partition = WinPartition::Unite().Tampon()->Nom.str();
+    }
+    std::string nom = "<";
+    nom += partition;
+    nom += "> ";
+    nom += t.Nom;
+    t.Nom = std::move(nom);
+  }
+  t.Effectif = "(";
+  t.Effectif += std::to_string(WinEffectif::EffectifRessource(
+      partie ? TGenreRessource::PartieDeClasse : TGenreRessource::Classe, ligne.Ressource));
+  t.Effectif += ')';
+  return t;
+}
+
+std::uint32_t CoursEnPlace(const TLignePlanningAbsences& ligne,
+                           const std::vector<TEntreePlanningAbsences>& entrees,
+                           std::int32_t placeDuJour) {
+  const std::int32_t ppj = std::max(W::PlacesParJour(), 1);
+  for (const TEntreePlanningAbsences& e : entrees)
+    if (e.Genre == ligne.Genre && e.Ressource == ligne.Ressource &&
+        e.PlaceDebut % ppj <= placeDuJour && placeDuJour <= e.PlaceFin % ppj)
+      return e.Cours;
+  return 0;
 }
 
 }  // namespace zem::WinPlanningAbsences

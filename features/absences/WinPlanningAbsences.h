@@ -46,6 +46,23 @@ std::vector<TEntreePlanningAbsences> PlanningDuJour(int jourOuvre, bool partiesD
 std::vector<TLignePlanningAbsences> LignesPlanning(
     const std::vector<TEntreePlanningAbsences>& entrees);
 
+// What the title of a row shows: a part "<partition> name" in italics, a
+// class its name, in bold when the parts are deployed or when one of its
+// entries reaches it only through a component; the head count of the class
+// or part between brackets ("(28)").
+struct TTitreLignePlanning {
+  std::string Nom, Effectif;
+  bool Gras = false, Italique = false;
+};
+TTitreLignePlanning TitreLigne(const TLignePlanningAbsences& ligne,
+                               const std::vector<TEntreePlanningAbsences>& entrees,
+                               bool partiesDeployees);
+// The course lost by the row's resource at a place of the day (0 to places
+// per day - 1); 0 when none.
+std::uint32_t CoursEnPlace(const TLignePlanningAbsences& ligne,
+                           const std::vector<TEntreePlanningAbsences>& entrees,
+                           std::int32_t placeDuJour);
+
 // The chosen worked day, kept between visits.
 inline int JourChoisi = 0;
 

@@ -25,6 +25,7 @@
 #include "ui/grids/InfosBlocs.h"
 #include "ui/grids/WinGrill.h"
 #include "ui/grids/WinMulti.h"
+#include "ui/grids/planning/FicChoixAffichagePlanning.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/skin/XePanelTitre.h"
 
@@ -45,6 +46,7 @@ const Traduction::TTexte TextesGrilleAbsenceClasse[] = {
     {"FicGrilleAbsenceClasseSemaine", "Semaine"},
     {"FicGrilleAbsenceClasseDu", "du"},
     {"FicGrilleAbsenceClasseAu", "au"},
+    {"FicGrilleAbsenceClasseConfiguration", "Choisir les informations affichées dans les cours"},
 };
 
 constexpr std::uint8_t Classe = 2, Partie = 3;
@@ -112,6 +114,9 @@ TFicheGrilleAbsenceClasse::TFicheGrilleAbsenceClasse(QWidget* parent) : TFormAff
   PanelTitre->setFixedHeight(23);
   PanelTitre->SetBasculeCours(true);
   PanelTitre->OnBasculeCoursClick = [this] { PanelTitreBasculeCoursClick(); };
+  PanelTitre->SetBoutonConfiguration(true);
+  PanelTitre->SetBulleConfiguration(Traduire("FicGrilleAbsenceClasseConfiguration"));
+  PanelTitre->OnConfigurationClick = [this] { PanelTitreConfigurationClick(); };
   colonne->addWidget(PanelTitre);
 
   ObjetDomaineAbsence = new TCustomDomaine(fond);
@@ -216,11 +221,32 @@ void TFicheGrilleAbsenceClasse::Sortir() {
 void TFicheGrilleAbsenceClasse::Actualiser(std::int32_t) {
   ObjetDomaineAbsence->SetPremierJour(FormatDateTime("dd/mm/yyyy", DebutAnnee()));
   ObjetDomaineAbsence->SetDomaine(W::SemainesGrilleAbsenceClasse);
+  // A student selected in the students' tab, or designated under a classes'
+  // or groups' list: shown through his class and parts.
+  bool modeEleve = false;
+  const std::uint32_t eleve = M::EleveAffiche(WinAffichage::GenreListeCourante(), modeEleve);
+  modeEleve_ = modeEleve;
+  if (modeEleve_) {
+    if (eleve != 0)
+      MontrerEleve(eleve);
+    else if (WinAffichage::InfosListe(WinAffichage::GenreListeCourante()).Selection.Nombre == 0) {
+      // Nothing selected: no student; a student that no longer exists
+      // leaves the grid as it was.
+      genre_ = Classe;
+      ressource_ = 0;
+      DefinirTitre();
+    }
+    ActualiserGrille();
+    return;
+  }
   // The resource chosen in the lists, when it is of the tab's genre.
   const auto genre = static_cast<std::uint8_t>(WinAffichage::GenreRessourceCourante);
   const std::uint32_t numero = WinAffichage::NumeroRessourceCourante;
   const std::uint8_t onglet = WinAffichage::GenreRessourceAffichee;
-  const bool accord = onglet == 255 || genre == onglet ||
+  // A resource dropped from the course window stays shown, whatever its
+  // genre, until the lists choose another one.
+  const bool deposee = numero != 0 && genre == genreDepose_ && numero == ressourceDeposee_;
+  const bool accord = deposee || onglet == 255 || genre == onglet ||
                       (onglet == Classe && genre == Partie) || (onglet == Partie && genre == Classe);
   if (numero != 0 && genre <= 4 && accord)
     MontrerRessource(genre, numero);
@@ -240,11 +266,21 @@ void TFicheGrilleAbsenceClasse::MontrerRessource(std::uint8_t genre, std::uint32
   DefinirTitre();
 }
 
+void TFicheGrilleAbsenceClasse::MontrerEleve(std::uint32_t eleve) {
+  genre_ = Classe;
+  ressource_ = eleve;
+  M::RemplirModeleEleve(modele_, eleve, W::SemainesGrilleAbsenceClasse);
+  DefinirTitre();
+}
+
 void TFicheGrilleAbsenceClasse::DefinirTitre() {
   std::string nom;
-  if (ressource_ != 0) nom = WinAffRessource::NomRessource(genre_, ressource_, 2, 1);
+  if (ressource_ != 0)
+    nom = modeEleve_ ? M::NomEleveAvecClasse(ressource_)
+                     : WinAffRessource::NomRessource(genre_, ressource_, 2, 1);
   PanelTitre->SetCaption(TitreAvecRessource(nom, 1, ""));
-  const bool bascule = ressource_ != 0 && (genre_ == Classe || genre_ == Partie);
+  PanelTitre->SetBoutonConfiguration(!modeEleve_);
+  const bool bascule = !modeEleve_ && ressource_ != 0 && (genre_ == Classe || genre_ == Partie);
   PanelTitre->SetBasculeCours(bascule);
   if (!bascule) return;
   if (genre_ == Classe) {
@@ -282,11 +318,11 @@ void TFicheGrilleAbsenceClasse::ActualiserGrille() {
   Grille->DefinirSemaines(s);
   if (ressource_ != 0 && w > 0) {
     Grille->DefinirMode(WinPlAbs::TypeSemaines(s));
-    Grille->DefinirGenre(WinMulti::AffichageDuGenre(genre_));
+    Grille->DefinirGenre(modeEleve_ ? WinMulti::AffichageEleve : WinMulti::AffichageDuGenre(genre_));
     Grille->DefinirRessource(ressource_);
-    Grille->DefinirFiltrageRessourcesLiees(genre_ == Classe || genre_ == Partie);
+    Grille->DefinirFiltrageRessourcesLiees(!modeEleve_ && (genre_ == Classe || genre_ == Partie));
   } else {
-    Grille->DefinirGenre(WinMulti::AffichageAucun);
+    Grille->DefinirGenre(modeEleve_ ? WinMulti::AffichageEleve : WinMulti::AffichageAucun);
     Grille->DefinirRessource(0);
   }
   Grille->ActualiserLignes();
@@ -326,6 +362,15 @@ void TFicheGrilleAbsenceClasse::PanelTitreBasculeCoursClick() {
   Actualiser(1);
 }
 
+void TFicheGrilleAbsenceClasse::PanelTitreConfigurationClick() {
+  {
+    TFicheChoixAffichagePlanning choix(this);
+    choix.exec();
+  }
+  Actualiser(1);
+  Grille->Rafraichir();
+}
+
 void TFicheGrilleAbsenceClasse::AfficherRessource(std::uint8_t genre, std::uint32_t numero) {
   // The shown part itself gives its class.
   if (numero == ressource_ && genre == Partie && genre_ == Partie) {
@@ -337,6 +382,9 @@ void TFicheGrilleAbsenceClasse::AfficherRessource(std::uint8_t genre, std::uint3
   }
   WinAffichage::GenreRessourceCourante = genre;
   WinAffichage::NumeroRessourceCourante = numero;
+  genreDepose_ = genre;
+  ressourceDeposee_ = numero;
+  modeEleve_ = false;
   MontrerRessource(genre, numero);
   ActualiserGrille();
 }

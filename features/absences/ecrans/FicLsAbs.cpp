@@ -1,6 +1,5 @@
 #include "features/absences/ecrans/FicLsAbs.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -108,9 +107,11 @@ TFicheListeAbsences::TFicheListeAbsences(QWidget* parent) : TFormAffichageZEM(pa
   PanelTitreListeAbsences->SetTypeTitre(TT_Principal);
   PanelTitreListeAbsences->setFixedHeight(23);
   colonne->addWidget(PanelTitreListeAbsences);
-  LabelPeriode = new QLabel(fond);
-  LabelPeriode->setObjectName(QStringLiteral("LabelComboPeriode"));
-  colonne->addWidget(LabelPeriode);
+  PanelCombo = FicPeriodeAbsence::Creer(
+      fond, "FicLsAbsPeriode", "FicLsAbsLabelDu", "FicLsAbsLabelAu", [this] { ComboPeriodeChange(); },
+      [this] { ChangerDateDebut(); }, [this] { ChangerDateFin(); });
+  PanelCombo.PanelDates->setObjectName(QStringLiteral("PanelCombo"));
+  colonne->addWidget(PanelCombo.PanelDates);
   ListeServicesAbsences = new TXeSkinListe(fond);
   ListeServicesAbsences->setObjectName(QStringLiteral("ListeServicesAbsences"));
   ListeServicesAbsences->SetDefaultRowHeight(19);
@@ -283,20 +284,11 @@ void TFicheListeAbsences::Entrer() {
 void TFicheListeAbsences::Sortir() { FicLsAbs::AffichageEntre = false; }
 
 void TFicheListeAbsences::Actualiser(std::int32_t) {
-  TDateTime debut = WinAbsen::DateDebutAbsences, fin = WinAbsen::DateFinAbsences;
-  L::AjusterDates(debut, fin);
-  WinAbsen::DateDebutAbsences = debut;
-  WinAbsen::DateFinAbsences = fin;
-  std::string periode = Traduire("FicLsAbsPeriode");
-  periode += ' ';
-  periode += Traduire("FicLsAbsLabelDu");
-  periode += ' ';
-  periode += FormatDateTime("dd/mm/yyyy", debut);
-  periode += ' ';
-  periode += Traduire("FicLsAbsLabelAu");
-  periode += ' ';
-  periode += FormatDateTime("dd/mm/yyyy", fin);
-  LabelPeriode->setText(VersQString(periode));
+  PanelCombo.Ajuster();
+  Calculer();
+}
+
+void TFicheListeAbsences::Calculer() {
   const std::vector<std::uint32_t> profs = ProfesseursSelectionnes();
   const std::string colonne = ListeServicesAbsences->GetColonneTri(1);
   Patience::ExecuterEnPatientant(Traduire("FicLsAbsPatientez"), [&] {
@@ -307,6 +299,18 @@ void TFicheListeAbsences::Actualiser(std::int32_t) {
   PanelTitreListeAbsences->SetCaption(TitreAvecRessource(
       nom, static_cast<std::int32_t>(profs.size()), Traduire("WinConstProfesseursMin")));
   RafraichirListes();
+}
+
+void TFicheListeAbsences::ComboPeriodeChange() {
+  if (PanelCombo.ChangerPeriode()) Calculer();
+}
+
+void TFicheListeAbsences::ChangerDateDebut() {
+  if (PanelCombo.ChangerDebut()) Calculer();
+}
+
+void TFicheListeAbsences::ChangerDateFin() {
+  if (PanelCombo.ChangerFin()) Calculer();
 }
 
 void TFicheListeAbsences::RafraichirListes() {

@@ -11,8 +11,7 @@
 #include <string>
 
 #include "app/FicAffichageZEM.h"
-
-class QLabel;
+#include "features/absences/ecrans/FicPeriodeAbsence.h"
 
 namespace zem {
 
@@ -38,14 +37,21 @@ class TFicheListeAbsences : public TFormAffichageZEM {
   void ListeServicesAbsencesSurTrierColonnes();
   // The group row at that data row opened or closed.
   void BasculerGroupe(int ligne);
+  // The absence period chosen in the combo or in a date entry: the rows
+  // computed again.
+  void ComboPeriodeChange();
+  void ChangerDateDebut();
+  void ChangerDateFin();
 
   TXeSkinPanelTitre* PanelTitreListeAbsences;
-  QLabel* LabelPeriode;
+  // The period combo and the two date entries.
+  TPanneauPeriodeAbsence PanelCombo;
   TXeSkinListe* ListeServicesAbsences;
   TXeSkinListe* ListeTotauxAbsences;
 
  private:
   void DefinirColonnes();
+  void Calculer();
 };
 
 namespace FicLsAbs {

@@ -3,12 +3,62 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include <cmath>
+
+#include "features/absences/WinAbsen.h"
+#include "features/absences/WinListeAbsences.h"
+
 #include "framework/Traduction.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/skin/XebsSkinComboBox.h"
 #include "ui/skin/XebsSkinDateEdit.h"
 
-namespace zem::FicPeriodeAbsence {
+namespace zem {
+
+void TPanneauPeriodeAbsence::Ajuster() {
+  TDateTime premiere = 0, derniere = 0;
+  WinListeAbsences::BornesPeriodeAbsences(premiere, derniere);
+  for (TXebsSkinDateEdit* d : {DateDebutPicker, DateFinPicker}) {
+    d->SetMinDate(premiere);
+    d->SetMaxDate(derniere);
+  }
+  TDateTime debut = WinAbsen::DateDebutAbsences, fin = WinAbsen::DateFinAbsences;
+  WinListeAbsences::AjusterDates(debut, fin);
+  WinAbsen::DateDebutAbsences = debut;
+  WinAbsen::DateFinAbsences = fin;
+  DateDebutPicker->SetDateSansEvenement(debut);
+  DateFinPicker->SetDateSansEvenement(fin);
+  Periodes = WinAffAbsence::ElementsPeriode();
+  ComboPeriode->Vider();
+  for (const WinAffAbsence::TElementPeriode& e : Periodes) ComboPeriode->AjouterElement(e.Texte);
+  ComboPeriode->SetItemIndex(WinAffAbsence::ElementDePeriode(Periodes, debut, fin));
+}
+
+bool TPanneauPeriodeAbsence::ChangerPeriode() {
+  const int element = ComboPeriode->ItemIndex();
+  if (element < 0 || static_cast<std::size_t>(element) >= Periodes.size()) return false;
+  WinAffAbsence::AppliquerPeriode(Periodes, element);
+  DateDebutPicker->SetDateSansEvenement(WinAbsen::DateDebutAbsences);
+  DateFinPicker->SetDateSansEvenement(WinAbsen::DateFinAbsences);
+  return true;
+}
+
+bool TPanneauPeriodeAbsence::ChangerDate(bool debut) {
+  TXebsSkinDateEdit* entree = debut ? DateDebutPicker : DateFinPicker;
+  TXebsSkinDateEdit* autre = debut ? DateFinPicker : DateDebutPicker;
+  const TDateTime d = std::floor(entree->Date());
+  const TDateTime actuelle = debut ? WinAbsen::DateDebutAbsences : WinAbsen::DateFinAbsences;
+  if (d == std::floor(actuelle)) return false;
+  if (!(debut ? WinAffAbsence::FixerDateDebutAbsences(d) : WinAffAbsence::FixerDateFinAbsences(d)))
+    return false;
+  // The other end may have followed.
+  autre->SetDateSansEvenement(debut ? WinAbsen::DateFinAbsences : WinAbsen::DateDebutAbsences);
+  ComboPeriode->SetItemIndex(
+      WinAffAbsence::ElementDePeriode(Periodes, WinAbsen::DateDebutAbsences, WinAbsen::DateFinAbsences));
+  return true;
+}
+
+namespace FicPeriodeAbsence {
 
 TPanneauPeriodeAbsence Creer(QWidget* parent, const char* clePeriode, const char* cleDu,
                              const char* cleAu, std::function<void()> surPeriode,
@@ -51,4 +101,5 @@ TPanneauPeriodeAbsence Creer(QWidget* parent, const char* clePeriode, const char
   return p;
 }
 
-}  // namespace zem::FicPeriodeAbsence
+}  // namespace FicPeriodeAbsence
+}  // namespace zem

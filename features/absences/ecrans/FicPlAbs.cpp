@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -16,6 +17,7 @@
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
+#include "model/relations/WinEffectif.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
@@ -26,6 +28,7 @@
 #include "ui/controls/graphpan.h"
 #include "ui/controls/noyau/Patience.h"
 #include "ui/controls/vcleddom.h"
+#include "model/courses/WinRubri.h"
 #include "ui/grids/WinGrill.h"
 #include "ui/resources/classes/WinAffClasse.h"
 #include "ui/skin/XePanelTitre.h"
@@ -42,8 +45,12 @@ class TGrillePlanningAbsences : public QWidget {
     setObjectName(QStringLiteral("GrillePlanning"));
   }
 
+  // The course of the block under a point of the widget; 0 when none.
+  std::uint32_t CoursEnPoint(QPoint point) const;
+
  protected:
   void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent* e) override;
 
  private:
   TFichePlanningAbsences& fiche_;
@@ -68,11 +75,10 @@ constexpr int LargeurTitres = 110, HauteurTitre = 26, HauteurLigne = 24;
 
 TDateTime DebutAnneePlanning() { return WinPreference::InfosBaseCourante().DateDebutAnnee; }
 
-std::string NomRessource(const TLignePlanningAbsences& l,
-                         const std::vector<TEntreePlanningAbsences>& entrees) {
-  for (const TEntreePlanningAbsences& e : entrees)
-    if (e.Genre == l.Genre && e.Ressource == l.Ressource) return e.NomRessource;
-  return {};
+// The width of a place's column in a planning of that width.
+int LargeurPlace(int largeurGrille) {
+  const std::int32_t ppj = std::max(W::PlacesParJour(), 1);
+  return std::max((largeurGrille - LargeurTitres - 4) / ppj, 8);
 }
 
 // The date of the chosen day of the first shown week.
@@ -90,7 +96,7 @@ void TGrillePlanningAbsences::paintEvent(QPaintEvent*) {
   TCanevasPeintre c(&peintre);
   c.Police = font();
   const std::int32_t ppj = std::max(W::PlacesParJour(), 1);
-  const int largeur = std::max((width() - LargeurTitres - 4) / ppj, 8);
+  const int largeur = LargeurPlace(width());
   c.PinceauVide = false;
   c.CouleurPinceau = clWhite;
   c.RemplirRect(rect());
@@ -114,13 +120,17 @@ void TGrillePlanningAbsences::paintEvent(QPaintEvent*) {
     const QRect titre(0, y, LargeurTitres, HauteurLigne);
     c.CouleurPinceau = 0xF0E8E0;
     c.RemplirRect(titre);
-    const bool partie = l.Genre == 3;
-    c.Police.setBold(!partie);
-    c.Police.setItalic(partie);
+    const WinPlanningAbsences::TTitreLignePlanning t =
+        WinPlanningAbsences::TitreLigne(l, entrees, WinAffClasse::ListeDeployee);
+    c.Police.setBold(false);
+    c.Police.setItalic(false);
     c.CouleurPolice = clBlack;
-    std::string nom = partie ? "   " : "";
-    nom += NomRessource(l, entrees);
-    c.EcrireTexte(titre.adjusted(4, 0, -2, 0), nom, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+    c.EcrireTexte(titre.adjusted(4, 0, -3, 0), t.Effectif, DT_RIGHT | DT_SINGLELINE | DT_VCENTER);
+    c.Police.setBold(t.Gras);
+    c.Police.setItalic(t.Italique);
+    const int place = c.LargeurTexte(t.Effectif) + 6;
+    c.EcrireTexte(titre.adjusted(t.Italique ? 10 : 4, 0, -place, 0), t.Nom,
+                  DT_LEFT | DT_SINGLELINE | DT_VCENTER);
     c.Police.setItalic(false);
     c.CouleurPinceau = 0xC0C0C0;
     c.RemplirRect(QRect(0, y + HauteurLigne - 1, LargeurTitres + ppj * largeur, 1));
@@ -152,6 +162,30 @@ void TGrillePlanningAbsences::paintEvent(QPaintEvent*) {
       c.EcrireTexte(bloc.adjusted(2, 0, -2, 0), matiere, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
     }
   }
+}
+
+std::uint32_t TGrillePlanningAbsences::CoursEnPoint(QPoint point) const {
+  const auto& lignes = fiche_.Lignes();
+  if (point.x() < LargeurTitres || point.y() < HauteurTitre) return 0;
+  const auto i = static_cast<std::size_t>((point.y() - HauteurTitre) / HauteurLigne);
+  if (i >= lignes.size()) return 0;
+  const std::int32_t place = (point.x() - LargeurTitres) / LargeurPlace(width());
+  if (place >= W::PlacesParJour()) return 0;
+  return WinPlanningAbsences::CoursEnPlace(lignes[i], fiche_.Entrees(), place);
+}
+
+// A click on a block shows its course in the course sheet.
+void TGrillePlanningAbsences::mousePressEvent(QMouseEvent* e) {
+  QWidget::mousePressEvent(e);
+  if (e->button() != Qt::LeftButton) return;
+  const std::uint32_t cours = CoursEnPoint(e->position().toPoint());
+  if (cours == 0) return;
+  // The lost course may lie outside the extraction: the summary takes it
+  // over the shown week whatever the course list holds.
+  TSelectionCours& s = WinRubri::SelectionCourante();
+  WinRubri::ReinitialiserSelection(s);
+  WinRubri::AjouterCoursASelection(cours, true, s, W::SemainesPlanningAbsences);
+  WinRubri::SignalerFicheCours(s, true);
 }
 
 namespace FicPlAbs {
@@ -201,9 +235,11 @@ TFichePlanningAbsences::TFichePlanningAbsences(QWidget* parent) : TFormAffichage
   titreGrille->setObjectName(QStringLiteral("LabelTitreGrille"));
   ListeJoursPlanning = new QComboBox(fond);
   ListeJoursPlanning->setObjectName(QStringLiteral("ListeJoursPlanning"));
-  for (int i = 0; i < 7; ++i) {
+  // One item per worked day (past the last one the day index answers the
+  // number of days, which is no worked day).
+  const int jours = WinPreference::DimensionsGrille(NetBase::BaseCourante).NombreJours;
+  for (int i = 0; i < std::min(jours, 7); ++i) {
     const int j = WinJoursOuvres::IndiceDuJourOuvre(NetBase::BaseCourante, i);
-    if (j < 0) break;
     std::string nom;
     WinJoursOuvres::NomDuJour(j, true, nom);
     ListeJoursPlanning->addItem(VersQString(nom));
@@ -239,7 +275,16 @@ void TFichePlanningAbsences::Entrer() {
   Actualiser(0);
 }
 
+std::uint32_t TFichePlanningAbsences::CoursEnPoint(QPoint point) const {
+  return Planning->CoursEnPoint(point);
+}
+
+void TFichePlanningAbsences::Sortir() { WinRubri::MasquerFicheCours(); }
+
 void TFichePlanningAbsences::Actualiser(std::int32_t) {
+  // The rows' head counts: those counted from the students are made again
+  // (nothing else counts them once a base is read).
+  WinEffectif::CalculerEffectifs();
   Patience::ExecuterEnPatientant(Traduire("FicPlAbsPatientez"), [this] { ActualiserPlanning(); });
   ObjetDomaineAbsence->SetPremierJour(FormatDateTime("dd/mm/yyyy", DebutAnneePlanning()));
   ObjetDomaineAbsence->SetDomaine(W::SemainesPlanningAbsences);
@@ -247,9 +292,18 @@ void TFichePlanningAbsences::Actualiser(std::int32_t) {
 }
 
 void TFichePlanningAbsences::ActualiserPlanning() {
+  // The course sheet shown comes back only when it shows a lost course.
+  WinRubri::MasquerFicheCours();
   entrees_ = WinPlanningAbsences::PlanningDuJour(WinPlanningAbsences::JourChoisi,
                                                  WinAffClasse::ListeDeployee);
   lignes_ = WinPlanningAbsences::LignesPlanning(entrees_);
+  const TListeNumeros& choisis = WinRubri::SelectionCourante().Cours;
+  const bool montre = std::any_of(entrees_.begin(), entrees_.end(), [&](const TEntreePlanningAbsences& e) {
+    for (std::uint32_t i = 1; i <= choisis.Nombre; ++i)
+      if (choisis.Valeur(i) == e.Cours) return true;
+    return false;
+  });
+  if (montre) WinRubri::SignalerFicheCours(WinRubri::SelectionCourante(), true);
   const TDateTime date = DateDuJour();
   LabelDate->setText(VersQString(FormatDateTime("dd mmmm yyyy", date)));
   if (WinJourFerie::EstJourFerie(date)) {

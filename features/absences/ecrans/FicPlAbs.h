@@ -12,6 +12,8 @@
 #include "app/FicAffichageZEM.h"
 #include "features/absences/WinPlanningAbsences.h"
 
+#include <QPoint>
+
 class QComboBox;
 class QLabel;
 
@@ -30,6 +32,7 @@ class TFichePlanningAbsences : public TFormAffichageZEM {
 
   const char* ClasseFiche() const override { return "TFichePlanningAbsences"; }
   void Entrer() override;
+  void Sortir() override;
   void Actualiser(std::int32_t mode) override;
   bool AvecBarrePeriodes() override { return false; }
   std::string TitreAffichage() const override;
@@ -46,6 +49,8 @@ class TFichePlanningAbsences : public TFormAffichageZEM {
   QLabel* LabelDate;
   QLabel* LabelMessage;
   TGrillePlanningAbsences* Planning;
+  // The course of the block under a point of the planning; 0 when none.
+  std::uint32_t CoursEnPoint(QPoint point) const;
 
  private:
   void ActualiserPlanning();

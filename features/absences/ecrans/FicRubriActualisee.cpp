@@ -1,9 +1,11 @@
 #include "features/absences/ecrans/FicRubriActualisee.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include "model/resources/WinDuree.h"
 #include "model/resources/WinMatiere.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/grids/GrilleZoom.h"
 #include "ui/lists/WinAffRessource.h"
 
 namespace zem {
@@ -98,10 +101,8 @@ TFicheCoursActualisee::TFicheCoursActualisee(QWidget* parent)
   cotes->addLayout(gauche);
   cotes->addLayout(droite);
   colonne->addLayout(cotes, 1);
-  connect(MultiListes, &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem* i) { ListeDoubleClic(i, false); });
-  connect(MultiListeActualisee, &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem* i) { ListeDoubleClic(i, true); });
+  // A row is taken out of its list with the mouse and dropped on the grid.
+  for (QListWidget* l : {MultiListes, MultiListeActualisee}) l->viewport()->installEventFilter(this);
   resize(420, 320);
 }
 
@@ -229,13 +230,61 @@ void TFicheCoursActualisee::RemplirListe(QListWidget& liste, bool actualisee) {
   }
 }
 
-void TFicheCoursActualisee::ListeDoubleClic(QListWidgetItem* item, bool) {
-  if (!item) return;
+bool TFicheCoursActualisee::DeposerLigne(QListWidgetItem* item, QPoint pointEcran) {
+  if (!item) return false;
   const int k = item->data(Qt::UserRole).toInt();
   const auto r = item->data(Qt::UserRole + 1).toUInt();
-  if (k <= 0 || r == 0 || !FicGrilleAbsenceClasse::Instance) return;
+  TFicheGrilleAbsenceClasse* f = FicGrilleAbsenceClasse::Instance;
+  if (k <= 0 || r == 0 || !f || !FicGrilleAbsenceClasse::AffichageAbsenceClasseActif) return false;
+  const QWidget* grille = f->Grille;
+  if (!grille->isVisible() || !grille->rect().contains(grille->mapFromGlobal(pointEcran)))
+    return false;
   hide();
-  FicGrilleAbsenceClasse::Instance->AfficherRessource(GenreDeCategorie(k), r);
+  f->AfficherRessource(GenreDeCategorie(k), r);
+  return true;
+}
+
+bool TFicheCoursActualisee::eventFilter(QObject* objet, QEvent* e) {
+  QListWidget* liste = nullptr;
+  for (QListWidget* l : {MultiListes, MultiListeActualisee})
+    if (objet == l->viewport()) liste = l;
+  if (!liste) return QWidget::eventFilter(objet, e);
+  switch (e->type()) {
+    case QEvent::MouseButtonPress: {
+      auto* m = static_cast<QMouseEvent*>(e);
+      ligneTenue_ = m->button() == Qt::LeftButton ? liste->itemAt(m->position().toPoint()) : nullptr;
+      pointPression_ = m->globalPosition().toPoint();
+      glisse_ = false;
+      break;
+    }
+    case QEvent::MouseMove: {
+      auto* m = static_cast<QMouseEvent*>(e);
+      if (ligneTenue_ && !glisse_ &&
+          (m->globalPosition().toPoint() - pointPression_).manhattanLength() >=
+              QApplication::startDragDistance()) {
+        glisse_ = true;
+        liste->viewport()->setCursor(Qt::DragMoveCursor);
+      }
+      if (glisse_) return true;
+      break;
+    }
+    case QEvent::MouseButtonRelease: {
+      auto* m = static_cast<QMouseEvent*>(e);
+      QListWidgetItem* ligne = ligneTenue_;
+      const bool glisse = glisse_;
+      ligneTenue_ = nullptr;
+      glisse_ = false;
+      liste->viewport()->unsetCursor();
+      if (glisse && m->button() == Qt::LeftButton) {
+        DeposerLigne(ligne, m->globalPosition().toPoint());
+        return true;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return QWidget::eventFilter(objet, e);
 }
 
 namespace FicRubriActualisee {

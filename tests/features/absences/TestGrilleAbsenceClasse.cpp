@@ -12,6 +12,9 @@
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/relations/WinPartition.h"
 #include "model/resources/WinSalle.h"
+#include "model/EcoleDeTest.h"
+#include "model/relations/WinRelationRessourceEleve.h"
+#include "model/resources/WinEleve.h"
 
 namespace zem::tests {
 namespace {
@@ -254,6 +257,62 @@ TEST_F(GrilleAbsenceClasse, LeavingAfterTheSavedPeriodWasDeletedGivesTheFullYear
   ASSERT_TRUE(WinPeriode::SupprimerPeriode(t1, true));
   EXPECT_EQ(M::PeriodeEnSortie(t1, semaines), annee);
   EXPECT_EQ(semaines, WinPeriode::DomaineDeLaPeriode(annee));
+}
+
+// A student's week: his class's courses and those of his own parts, not
+// those of the class's other parts; the student the display shows by its
+// list kind.
+TEST_F(GrilleAbsenceClasse, AStudentSeesHisClassAndHisOwnPartsOnly) {
+  const std::uint32_t partition = [&] {
+    EXPECT_TRUE(WinPartieDeClasse::Unite().AllerA(partie_));
+    return WinPartieDeClasse::Unite().Tampon()->Partition;
+  }();
+  ASSERT_TRUE(WinPartieDeClasse::CreerPartieDeClasse("3A-G2", classe_, partition, false));
+  const std::uint32_t autre = WinPartieDeClasse::Unite().NumeroCourant();
+  const std::uint32_t deClasse = Cours({dupont_}, 0, 2);
+  Lier(deClasse, classe_, RCR::Classe);
+  const std::uint32_t deG1 = Cours({durand_}, Jeudi, 1);
+  Lier(deG1, partie_, RCR::PartieDeClasse);
+  const std::uint32_t deG2 = Cours({martin_}, Jeudi + 2, 1);
+  Lier(deG2, autre, RCR::PartieDeClasse);
+  for (std::uint32_t p : {dupont_, durand_, martin_}) Absence(p, C(0, 3), C(Vendredi, 3));
+  const std::uint32_t ada = EleveDeTest("LOVELACE", "Ada");
+  ASSERT_NE(ada, 0u);
+  ASSERT_TRUE(WinRelationRessourceEleve::CreerRelationRessourceEleve(classe_, ada, RCR::Classe));
+  ASSERT_TRUE(
+      WinRelationRessourceEleve::CreerRelationRessourceEleve(partie_, ada, RCR::PartieDeClasse));
+  M::RemplirModeleEleve(modele_, ada, semaines_);
+  EXPECT_EQ(PlacesMarquees(), (std::vector<std::int32_t>{0, 1, Jeudi}));
+  EXPECT_EQ(M::MarqueBloc(modele_, deG2, Jeudi + 2, 1), M::SansMarque) << "the other half";
+  EXPECT_EQ(M::NomEleveAvecClasse(ada), "LOVELACE Ada(3A)");
+
+  // Which student the display shows, by its list kind.
+  TListeNumeros& choisis = WinAffichage::InfosListe(4).Selection;
+  const std::uint32_t designe = WinAffichage::EleveDesigne;
+  struct Cas {
+    const char* nom;
+    std::uint8_t liste;
+    std::vector<std::uint32_t> choisis;
+    std::uint32_t designe, eleve;
+    bool mode;
+  };
+  for (const Cas& k : {Cas{"students' tab, one selected", 4, {ada}, 0, ada, true},
+                       Cas{"students' tab, none selected", 4, {}, ada, 0, true},
+                       Cas{"students' tab, a student deleted", 4, {ada + 50}, 0, 0, true},
+                       Cas{"classes' list, one designated", 3, {}, ada, ada, true},
+                       Cas{"groups' list, one designated", 5, {ada}, ada, ada, true},
+                       Cas{"classes' list, none designated", 3, {ada}, 0, 0, false},
+                       Cas{"teachers' list", 2, {ada}, ada, 0, false}}) {
+    SCOPED_TRACE(k.nom);
+    Traces::ViderListe(choisis);
+    for (std::uint32_t e : k.choisis) Traces::InsererTrie(e, choisis);
+    WinAffichage::EleveDesigne = k.designe;
+    bool mode = !k.mode;
+    EXPECT_EQ(M::EleveAffiche(k.liste, mode), k.eleve);
+    EXPECT_EQ(mode, k.mode);
+  }
+  Traces::ViderListe(choisis);
+  WinAffichage::EleveDesigne = designe;
 }
 
 }  // namespace

@@ -121,5 +121,48 @@ TEST_F(PlanningAbsences, ContiguousPiecesOfOneCourseMakeOneEntry) {
   EXPECT_EQ(Mardi_(), (std::vector<std::string>{"3A:3-6"}));
 }
 
+// The rows' titles: a class in bold when reached through a component or
+// when the parts are deployed, a part "<partition> name" in italics, each
+// with its head count; a click on a block finds its course.
+TEST_F(PlanningAbsences, RowTitlesShowHeadCountsAndBlocksGiveTheirCourse) {
+  ASSERT_TRUE(GC::CreerRelationGroupeComposante(groupe_, partie_, GC::GenrePartie));
+  const std::uint32_t deGroupe = CoursDe({dupont_}, Mardi + 1, 2, RCR::Groupe, groupe_);
+  const std::uint32_t deClasse = CoursDe({martin_}, Mardi + 5, 1, RCR::Classe, classes_[1]);
+  for (const auto& [classe, effectif] : {std::pair{classes_[0], 28}, std::pair{classes_[1], 0}}) {
+    ASSERT_TRUE(WinClasse::Unite().AllerA(classe));
+    WinClasse::Unite().Tampon()->Effectif = effectif;
+    ASSERT_TRUE(Xi::Modifier(WinClasse::Unite().Handle()));
+  }
+  ASSERT_TRUE(WinPartieDeClasse::Unite().AllerA(partie_));
+  WinPartieDeClasse::Unite().Tampon()->Effectif = 14;
+  ASSERT_TRUE(Xi::Modifier(WinPartieDeClasse::Unite().Handle()));
+  Absence(dupont_, C(Mardi), C(Mardi + 9));
+  Absence(martin_, C(Mardi), C(Mardi + 9));
+  struct Cas {
+    bool deployees;
+    std::vector<std::string> titres;
+  };
+  for (const Cas& k : {Cas{false, {"3A (28) gras", "3B (0)"}},
+                       Cas{true, {"3A (28) gras", "<Demi> 3A-G1 (14) italique", "3B (0) gras"}}}) {
+    SCOPED_TRACE(k.deployees);
+    const auto entrees = PA::PlanningDuJour(1, k.deployees);
+    const auto lignes = PA::LignesPlanning(entrees);
+    std::vector<std::string> titres;
+    for (const TLignePlanningAbsences& l : lignes) {
+      const PA::TTitreLignePlanning t = PA::TitreLigne(l, entrees, k.deployees);
+      titres.push_back(t.Nom + " " + t.Effectif + (t.Gras ? " gras" : "") +
+                       (t.Italique ? " italique" : ""));
+    }
+    EXPECT_EQ(titres, k.titres);
+    // The blocks: 3A loses the group's course at 1-2, 3B its own at 5.
+    ASSERT_GE(lignes.size(), 2u);
+    EXPECT_EQ(PA::CoursEnPlace(lignes.front(), entrees, 0), 0u);
+    EXPECT_EQ(PA::CoursEnPlace(lignes.front(), entrees, 1), deGroupe);
+    EXPECT_EQ(PA::CoursEnPlace(lignes.front(), entrees, 2), deGroupe);
+    EXPECT_EQ(PA::CoursEnPlace(lignes.front(), entrees, 5), 0u);
+    EXPECT_EQ(PA::CoursEnPlace(lignes.back(), entrees, 5), deClasse);
+  }
+}
+
 }  // namespace
 }  // namespace zem::tests

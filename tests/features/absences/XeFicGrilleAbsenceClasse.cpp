@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTimer>
 
 #include "app/noyau/WinAffichage.h"
 #include "features/absences/WinAbsen.h"
@@ -18,9 +22,15 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinMotifAbsence.h"
 #include "model/resources/WinAbsence.h"
+#include "model/relations/WinRelationRessourceEleve.h"
+#include "model/resources/WinEleve.h"
 #include "model/resources/WinMatiere.h"
 #include "ui/controls/vcleddom.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/grids/GrilleZoom.h"
+#include "ui/grids/WinMulti.h"
+#include "ui/skin/XeFlatBoutonImage.h"
+#include "ui/skin/XePanelTitre.h"
 #include "ui/grids/InfosBlocs.h"
 
 namespace zem::tests {
@@ -28,6 +38,34 @@ namespace {
 
 namespace W = WinAbsen;
 namespace M = WinGrilleAbsenceClasse;
+
+void Souris(QWidget* w, QEvent::Type type, QPoint ecran, Qt::MouseButtons boutons) {
+  const QPoint local = w->mapFromGlobal(ecran);
+  QMouseEvent e(type, QPointF(local), QPointF(ecran), Qt::LeftButton, boutons, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+// A row of the course window's list taken with the mouse and let go at a
+// point of the screen.
+void Glisser(QListWidget* liste, QListWidgetItem* ligne, QPoint cible) {
+  QWidget* vue = liste->viewport();
+  liste->scrollToItem(ligne);
+  const QPoint depart = vue->mapToGlobal(liste->visualItemRect(ligne).center());
+  Souris(vue, QEvent::MouseButtonPress, depart, Qt::LeftButton);
+  Souris(vue, QEvent::MouseMove, depart + QPoint(30, 0), Qt::LeftButton);
+  Souris(vue, QEvent::MouseMove, cible, Qt::LeftButton);
+  Souris(vue, QEvent::MouseButtonRelease, cible, Qt::NoButton);
+}
+
+// The row of a resource (category, number) in a list of the course window.
+QListWidgetItem* LigneDe(QListWidget* liste, int categorie, std::uint32_t numero) {
+  for (int i = 0; i < liste->count(); ++i) {
+    QListWidgetItem* l = liste->item(i);
+    if (l->data(Qt::UserRole).toInt() == categorie && l->data(Qt::UserRole + 1).toUInt() == numero)
+      return l;
+  }
+  return nullptr;
+}
 
 TEST(FicheGrilleAbsenceClasse, AWeekChosenAMarkClickedAndATeacherShown) {
   EcoleGrilles e;
@@ -69,11 +107,31 @@ TEST(FicheGrilleAbsenceClasse, AWeekChosenAMarkClickedAndATeacherShown) {
   const TCoursActualise& etat = FicRubriActualisee::Fiche().Etat();
   EXPECT_EQ(etat.EtatCours, EtatCoursActualise::SansDecision);
   EXPECT_TRUE(FicRubriActualisee::Fiche().isVisible());
-  // The teacher taken from the window: his own actualised week.
-  f.AfficherRessource(0, e.Dupont);
+  // The teacher taken out of the window: let go over the title, nothing;
+  // dropped on the grid, his own actualised week.
+  f.show();
+  f.DefinirEmplacement(TypeTailleAffichage{}, TRectAffichage{0, 0, 1000, 800});
+  QApplication::processEvents();
+  TFicheCoursActualisee& fenetre = FicRubriActualisee::Fiche();
+  QListWidgetItem* dupont = LigneDe(fenetre.MultiListes, 1, e.Dupont);
+  ASSERT_NE(dupont, nullptr);
+  Glisser(fenetre.MultiListes, dupont, f.PanelTitre->mapToGlobal(f.PanelTitre->rect().center()));
+  EXPECT_EQ(f.Ressource(), e.c6A) << "let go outside the grid";
+  EXPECT_TRUE(fenetre.isVisible());
+  QWidget* grille = f.Grille;
+  Glisser(fenetre.MultiListes, dupont, grille->mapToGlobal(grille->rect().center()));
+  EXPECT_FALSE(fenetre.isVisible());
   EXPECT_EQ(f.Genre(), 0);
   EXPECT_EQ(f.Ressource(), e.Dupont);
   EXPECT_EQ(M::MarqueBloc(f.Modele(), cours, semaine, 2), M::MarqueNonAssure);
+  // A refresh keeps the teacher dropped on the classes' tab, until the
+  // lists choose a class again.
+  f.Actualiser(1);
+  EXPECT_EQ(f.Ressource(), e.Dupont);
+  WinAffichage::GenreRessourceCourante = 2;
+  WinAffichage::NumeroRessourceCourante = e.c6A;
+  f.Actualiser(1);
+  EXPECT_EQ(f.Ressource(), e.c6A);
   // Left: the window hidden, the period of before given back.
   f.Sortir();
   EXPECT_FALSE(FicRubriActualisee::Fiche().isVisible());
@@ -81,6 +139,87 @@ TEST(FicheGrilleAbsenceClasse, AWeekChosenAMarkClickedAndATeacherShown) {
   const std::uint32_t attendue =
       WinPeriode::Unite().Existe(periodeAvant) ? periodeAvant : WinPeriode::NumeroPeriodeAnneeComplete();
   EXPECT_EQ(WinDomaine::PeriodeSelectionnee, attendue);
+  WinAffichage::GenreRessourceCourante = 0;
+  WinAffichage::NumeroRessourceCourante = 0;
+  WinAffichage::GenreRessourceAffichee = 255;
+  W::InitialiserSemainesAffichees();
+}
+
+// The students' tab: the student selected there, through his class and his
+// own part; no configuration button nor parts toggle; a teacher's week
+// gives the configuration window, and the grid follows what it chose.
+TEST(FicheGrilleAbsenceClasse, AStudentsWeekAndTheConfigurationWindow) {
+  EcoleGrilles e;
+  // 6A's course on Monday, g1's on Tuesday, g2's on Wednesday, their
+  // teachers absent the whole of week 2.
+  const std::uint32_t deClasse = e.Cours(e.Maths, 1, AB, {{0, e.Dupont}, {2, e.c6A}}, 2);
+  const std::uint32_t deG1 = e.Cours(e.Francais, 1, AB, {{0, e.Martin}, {3, e.g1}}, 20 + 2);
+  const std::uint32_t deG2 = e.Cours(e.Francais, 1, AB, {{0, e.Bernard}, {3, e.g2}}, 40 + 2);
+  ASSERT_TRUE(WinMotifAbsence::AllerAuMotifAbsenceDeLibelle("Maladie"));
+  for (std::uint32_t p : {e.Dupont, e.Martin, e.Bernard})
+    ASSERT_TRUE(WinAbsence::CreerAbsence(W::PlaceAbsenceDePlaceGrille(0, 2),
+                                         W::PlaceAbsenceDePlaceGrille(99, 2),
+                                         WinMotifAbsence::Unite().NumeroCourant(), p, 0,
+                                         WinMatiere::NumeroMatiereParDefaut()));
+  TEleve& fiche = *WinEleve::Unite().Tampon();
+  WinEleve::InitialiserEleve(fiche);
+  fiche.Nom = "LOVELACE";
+  fiche.Prenom = "Ada";
+  ASSERT_TRUE(WinEleve::InsererEleveCourant());
+  const std::uint32_t ada = WinEleve::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationRessourceEleve::CreerRelationRessourceEleve(e.c6A, ada, 2));
+  ASSERT_TRUE(WinRelationRessourceEleve::CreerRelationRessourceEleve(e.g1, ada, 3));
+  // The students' tab, Ada selected in its list.
+  TCompositionAffichage composition;
+  composition.GenreListe = 4;
+  WinAffichage::DefinirCompositionCourante(&composition);
+  TListeNumeros& choisis = WinAffichage::InfosListe(4).Selection;
+  Traces::ViderListe(choisis);
+  Traces::InsererTrie(ada, choisis);
+  W::SemainesGrilleAbsenceClasse = TypeDomaineHebdomadaire{};
+  W::SemainesGrilleAbsenceClasse.Inclure(2);
+  TFicheGrilleAbsenceClasse f;
+  f.resize(1000, 800);
+  f.Entrer();
+  QApplication::processEvents();
+  EXPECT_TRUE(f.ModeEleve());
+  EXPECT_EQ(f.Ressource(), ada);
+  EXPECT_EQ(f.Grille->Genre(), WinMulti::AffichageEleve);
+  EXPECT_EQ(f.PanelTitre->GetCaption().rfind("LOVELACE Ada(6A) - ", 0), 0u) << f.PanelTitre->GetCaption();
+  EXPECT_FALSE(f.PanelTitre->BoutonConfiguration->isVisibleTo(f.PanelTitre));
+  for (const auto& [cours, place, marque] :
+       {std::tuple{deClasse, 2, M::MarqueNonAssure}, std::tuple{deG1, 20 + 2, M::MarqueNonAssure},
+        std::tuple{deG2, 40 + 2, M::SansMarque}})
+    EXPECT_EQ(M::MarqueBloc(f.Modele(), cours, W::PlaceSemaineDePlaceGrille(place), 1), marque)
+        << cours;
+  // Nothing selected: no student, the grid empty.
+  Traces::ViderListe(choisis);
+  f.Actualiser(0);
+  EXPECT_EQ(f.Ressource(), 0u);
+
+  // Dupont's week in the teachers' tab: the configuration window, closed
+  // by the user, and the grid drawn again.
+  composition.GenreListe = 2;
+  WinAffichage::GenreRessourceAffichee = 0;
+  WinAffichage::GenreRessourceCourante = 0;
+  WinAffichage::NumeroRessourceCourante = e.Dupont;
+  f.Actualiser(0);
+  EXPECT_FALSE(f.ModeEleve());
+  EXPECT_EQ(f.Ressource(), e.Dupont);
+  EXPECT_TRUE(f.PanelTitre->BoutonConfiguration->isVisibleTo(f.PanelTitre));
+  bool ouverte = false;
+  QTimer::singleShot(0, [&] {
+    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      ouverte = d->objectName() == QStringLiteral("FicheChoixAffichagePlanning") ||
+                d->inherits("zem::TFicheChoixAffichagePlanning");
+      d->reject();
+    }
+  });
+  f.PanelTitreConfigurationClick();
+  EXPECT_TRUE(ouverte);
+  EXPECT_EQ(f.Ressource(), e.Dupont);
+  f.Sortir();
+  WinAffichage::DefinirCompositionCourante(nullptr);
   WinAffichage::GenreRessourceCourante = 0;
   WinAffichage::NumeroRessourceCourante = 0;
   WinAffichage::GenreRessourceAffichee = 255;

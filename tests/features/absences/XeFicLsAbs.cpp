@@ -1,0 +1,93 @@
+// The absences list on the offscreen platform: the period chosen in its
+// combo and in its two date entries, the rows following each choice.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <cmath>
+
+#include "app/noyau/WinAffichage.h"
+#include "features/absences/WinAbsen.h"
+#include "features/absences/WinAffAbsence.h"
+#include "features/absences/WinListeAbsences.h"
+#include "features/absences/ecrans/FicLsAbs.h"
+#include "model/relations/WinMotifAbsence.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinAbsence.h"
+#include "model/resources/WinMatiere.h"
+#include "store/Traces.h"
+#include "ui/grids/EcoleGrilles.h"
+#include "ui/skin/XebsSkinComboBox.h"
+#include "ui/skin/XebsSkinDateEdit.h"
+
+namespace zem::tests {
+namespace {
+
+namespace W = WinAbsen;
+
+TEST(FicheListeAbsences, ThePeriodComboAndDateEntriesChooseTheRows) {
+  EcoleGrilles e;
+  e.Cours(e.Maths, 2, AB, {{0, e.Dupont}, {2, e.c6A}}, 20 + 4);
+  ASSERT_TRUE(WinMotifAbsence::AllerAuMotifAbsenceDeLibelle("Maladie"));
+  const std::uint32_t motif = WinMotifAbsence::Unite().NumeroCourant();
+  // Dupont absent on the Tuesday of week 2 and on that of week 30.
+  for (int semaine : {2, 30}) {
+    const std::int32_t mardi = W::PlaceAbsenceDePlaceGrille(20, semaine);
+    ASSERT_TRUE(WinAbsence::CreerAbsence(mardi, mardi + 19, motif, e.Dupont, 0,
+                                         WinMatiere::NumeroMatiereParDefaut()));
+  }
+  TListeNumeros& profs = WinAffichage::InfosListe(2).Selection;
+  Traces::ViderListe(profs);
+  Traces::InsererTrie(e.Dupont, profs);
+  const TDateTime debutAnnee = std::floor(WinPreference::InfosBaseCourante().DateDebutAnnee);
+  const TDateTime finAnnee = std::floor(WinPreference::InfosBaseCourante().DateFinAnnee);
+  W::DateDebutAbsences = debutAnnee;
+  W::DateFinAbsences = finAnnee;
+  TFicheListeAbsences f;
+  f.resize(1000, 700);
+  f.Entrer();
+  QApplication::processEvents();
+  EXPECT_EQ(WinListeAbsences::NombreLignesVisibles(), 2u) << "the whole year";
+  EXPECT_EQ(f.PanelCombo.DateDebutPicker->Date(), debutAnnee);
+  EXPECT_EQ(f.PanelCombo.DateFinPicker->Date(), finAnnee);
+  ASSERT_GT(f.PanelCombo.ComboPeriode->count(), 2);
+  EXPECT_EQ(f.PanelCombo.ComboPeriode->ItemIndex(), 0) << "the year's item";
+
+  // The month of week 2's Tuesday chosen in the combo: one row.
+  const TDateTime mardi2 = debutAnnee + 8;
+  int mois = -1;
+  for (std::size_t i = 0; i < f.PanelCombo.Periodes.size(); ++i) {
+    const WinAffAbsence::TElementPeriode& p = f.PanelCombo.Periodes[i];
+    if (p.Debut <= mardi2 && mardi2 <= p.Fin && p.Fin - p.Debut < 40 && p.Fin - p.Debut > 20)
+      mois = static_cast<int>(i);
+  }
+  ASSERT_GE(mois, 0);
+  f.PanelCombo.ComboPeriode->SetItemIndex(mois);
+  f.ComboPeriodeChange();
+  EXPECT_EQ(WinListeAbsences::NombreLignesVisibles(), 1u);
+  EXPECT_EQ(f.PanelCombo.DateDebutPicker->Date(), std::floor(W::DateDebutAbsences));
+  EXPECT_EQ(f.PanelCombo.DateFinPicker->Date(), std::floor(W::DateFinAbsences));
+
+  // The end moved to the year's last day, the start back to its first,
+  // then past week 2: the rows follow, the combo shows the year again.
+  f.PanelCombo.DateFinPicker->SetDate(finAnnee);
+  EXPECT_EQ(std::floor(W::DateFinAbsences), finAnnee);
+  EXPECT_EQ(WinListeAbsences::NombreLignesVisibles(), 2u) << "week 30 comes in";
+  f.PanelCombo.DateDebutPicker->SetDate(debutAnnee);
+  EXPECT_EQ(WinListeAbsences::NombreLignesVisibles(), 2u);
+  EXPECT_EQ(f.PanelCombo.ComboPeriode->ItemIndex(), 0);
+  f.PanelCombo.DateDebutPicker->SetDate(mardi2 + 1);
+  EXPECT_EQ(std::floor(W::DateDebutAbsences), mardi2 + 1);
+  EXPECT_EQ(WinListeAbsences::NombreLignesVisibles(), 1u) << "week 30 only";
+  // A date before the year is kept out by the entry's bounds.
+  f.PanelCombo.DateDebutPicker->SetDate(debutAnnee - 30);
+  EXPECT_GE(std::floor(W::DateDebutAbsences), debutAnnee);
+  f.Sortir();
+  Traces::ViderListe(profs);
+  W::DateDebutAbsences = debutAnnee;
+  W::DateFinAbsences = finAnnee;
+}
+
+}  // namespace
+}  // namespace zem::tests
