@@ -8,6 +8,7 @@
 #include "forecast/ui/FicElevesParStructure.h"
 #include "forecast/ui/FicListeClassePrev.h"
 #include "forecast/ui/FicListeMEF.h"
+#include "forecast/ui/FicPreparationListeClasse.h"
 #include "forecast/ui/FicSelectionMefClassePrev.h"
 #include "forecast/ui/FicStructurePRV.h"
 #include "forecast/ui/WinAffClassePrev.h"
@@ -35,6 +36,7 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
       {"FicAffServiceClassePrev", FicAffServiceClassePrev::Initialiser, FicAffServiceClassePrev::Finaliser},
       {"FicEffectifStructureClassePrev", FicEffectifStructureClassePrev::Initialiser, nullptr},
       {"FicStructurePRV", FicStructurePRV::Initialiser, nullptr},
+      {"FicPreparationListeClasse", FicPreparationListeClasse::Initialiser, nullptr},
   };
 }
 
