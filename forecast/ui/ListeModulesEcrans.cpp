@@ -12,6 +12,7 @@
 #include "forecast/ui/FicSelectionMefClassePrev.h"
 #include "forecast/ui/FicStructurePRV.h"
 #include "forecast/ui/WinAffClassePrev.h"
+#include "forecast/ui/WinAffPreparationRecapitulatifServiceClasse.h"
 #include "forecast/ui/WinAffServiceClassePrev.h"
 #include "forecast/ui/WinAffStructurePrev.h"
 #include "forecast/ui/WinDetailMEF.h"
@@ -25,6 +26,8 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
       {"WinDetailMEF", WinDetailMEF::Initialiser, WinDetailMEF::Finaliser},
       {"WinAffClassePrev", WinAffClassePrev::Initialiser, WinAffClassePrev::Finaliser},
       {"WinAffServiceClassePrev", WinAffServiceClassePrev::Initialiser, nullptr},
+      {"WinAffPreparationRecapitulatifServiceClasse",
+       WinAffPreparationRecapitulatifServiceClasse::Initialiser, nullptr},
       {"WinAffStructurePrev", WinAffStructurePrev::Initialiser, WinAffStructurePrev::Finaliser},
       {"FicListeMEF", FicListeMEF::Initialiser, FicListeMEF::Finaliser},
       {"FicCommandesMEF", FicCommandesMEF::Initialiser, FicCommandesMEF::Finaliser},
