@@ -44,7 +44,7 @@ namespace C = WinCours;
 
 using Traduction::Traduire;
 
-const Traduction::TTexte Textes[] = {
+const Traduction::TTexte TextesRecuperation[] = {
     {"WinAffServiceRecupererClasseInfos",
      "Les classes de la base vont être remplacées par les classes prévisionnelles, avec leurs "
      "services, leurs cours prévisionnels et leurs alignements. Les cours seront retirés de la "
@@ -61,19 +61,19 @@ const Traduction::TTexte Textes[] = {
      "%d service(s) prévisionnel(s) n'ont pas pu être récupérés."},
 };
 
-TServicePrevisionnel CopieService(std::uint32_t n) {
+TServicePrevisionnel CopieServiceRecupere(std::uint32_t n) {
   TServicePrevisionnel s{};
   SP::Unite().CopierArticle(n, &s);
   return s;
 }
 
-std::uint32_t Duree(const TServicePrevisionnel& s, int genre) {
+std::uint32_t DureeDuGenre(const TServicePrevisionnel& s, int genre) {
   return genre == 0 ? s.DureeClasse : genre == 1 ? s.DureeDedoublee : s.DureeReduite;
 }
 
 // The current course and its children out of the grid: through the grids
 // when they are there, else in their records.
-void RetirerDeLaGrille(std::uint32_t cours) {
+void RetirerCoursRecupereDeLaGrille(std::uint32_t cours) {
   if (!C::AllerAuCours(cours)) return;
   if (C::ServicesFormes.RetirerCoursDeLaGrille) {
     C::ServicesFormes.RetirerCoursDeLaGrille();
@@ -112,7 +112,7 @@ std::uint32_t MatiereCommuneDesServices(const std::vector<std::uint32_t>& servic
   std::uint32_t matiere = 0;
   bool premier = true;
   for (const std::uint32_t s : services) {
-    const std::uint32_t m = CopieService(s).Matiere;
+    const std::uint32_t m = CopieServiceRecupere(s).Matiere;
     if (premier) {
       matiere = m;
       premier = false;
@@ -128,10 +128,10 @@ bool DetacherFilsDuService(int genre) {
   const TServicePrevisionnel pere = *SP::Unite().Tampon();
   if (!pere.EstPere) return false;
   if (pere.AlignementMatierePrevisionnel != 0) SP::ModifierAlignementMatiereServicePrevisionnelCourant(0);
-  return WinServicePrev::AjouterServiceFils(Duree(pere, genre), pere.Effectif, pere.Modalite, genre);
+  return WinServicePrev::AjouterServiceFils(DureeDuGenre(pere, genre), pere.Effectif, pere.Modalite, genre);
 }
 
-void Initialiser() { Traduction::AjouterTextes(Textes); }
+void Initialiser() { Traduction::AjouterTextes(TextesRecuperation); }
 
 }  // namespace WinRecuperationClassesPrev
 
@@ -211,7 +211,7 @@ void TRecuperationClasseEtServicesPrev::ViderClassesEtCours() {
       cours.push_back(C::Unite().NumeroCourant());
     return false;
   });
-  for (const std::uint32_t n : cours) RetirerDeLaGrille(n);
+  for (const std::uint32_t n : cours) RetirerCoursRecupereDeLaGrille(n);
   WinClasse::SupprimerToutesLesClasses();
 }
 
@@ -320,13 +320,13 @@ void TRecuperationClasseEtServicesPrev::AlignerStructure(std::uint32_t structure
   for (const std::uint32_t s : services) {
     if (!SP::AllerAuServicePrevisionnel(s)) continue;
     if (CP::AllerAuCoursPrevisionnel(s, 0)) CP::SupprimerCoursPrevisionnelCourant(false);
-    const TServicePrevisionnel v = CopieService(s);
+    const TServicePrevisionnel v = CopieServiceRecupere(s);
     if (WinRelationServicesPrevisionnels::NombreDeServicesFils(s) == 0)
       for (int k = 0; k < 3; ++k)
-        if (Duree(v, k) != 0) Retenir(k, s);
+        if (DureeDuGenre(v, k) != 0) Retenir(k, s);
     // Hours of that kind the service does not have are not aligned: a son
     // without minutes would stand for nothing.
-    if (Duree(v, genre) == 0) continue;
+    if (DureeDuGenre(v, genre) == 0) continue;
     if (alignement == 0) {
       const std::uint32_t couleur = AP::ChoisirCouleurAlignementPrevisionnel(
           WinServicePrev::NiveauServicePrevisionnel(s));
@@ -353,9 +353,9 @@ void TRecuperationClasseEtServicesPrev::DetacherDureesRestantes() {
   for (int k = 0; k < 3; ++k)
     for (const std::uint32_t s : servicesParDuree_[static_cast<std::size_t>(k)]) {
       if (!SP::AllerAuServicePrevisionnel(s)) continue;
-      const TServicePrevisionnel v = CopieService(s);
-      if (Duree(v, k) == 0) continue;
-      if (!WinServicePrev::AjouterServiceFils(Duree(v, k), v.Effectif, v.Modalite, k)) continue;
+      const TServicePrevisionnel v = CopieServiceRecupere(s);
+      if (DureeDuGenre(v, k) == 0) continue;
+      if (!WinServicePrev::AjouterServiceFils(DureeDuGenre(v, k), v.Effectif, v.Modalite, k)) continue;
       CP::CreerCoursPrevisionnelDuService(SP::Unite().NumeroCourant(), 0);
     }
 }

@@ -19,13 +19,13 @@ namespace zem {
 
 namespace {
 
-const Traduction::TTexte Textes[] = {
+const Traduction::TTexte TextesPreparationListeClasse[] = {
     {"FicPreparationListeClasseClasses", "Classes"},
     {"FicPreparationListeClasseRecupererClassesPrev", "Récupérer les classes prévisionnelles"},
     {"FicPreparationListeClasseDerniereRecup", "Dernière récupération le  %s"},
 };
 
-constexpr int Marge = 5;
+constexpr int MargeRecuperation = 5;
 
 }  // namespace
 
@@ -54,10 +54,10 @@ void TFichePreparationListeClasse::Afficher(QWidget* parent, std::uint16_t optio
 
 int TFichePreparationListeClasse::HauteurBande() const {
   if (WinPreference::InfosBaseCourante().PrevisionParClasses == 0) return 0;
-  int h = BtnRecupereClassesPrev->sizeHint().height() + Marge;
+  int h = BtnRecupereClassesPrev->sizeHint().height() + MargeRecuperation;
   if (WinPreference::InfosBaseCourante().DatePrevision > 0)
-    h += LabelDateDerniereRecup->sizeHint().height() + Marge;
-  return h + Marge;
+    h += LabelDateDerniereRecup->sizeHint().height() + MargeRecuperation;
+  return h + MargeRecuperation;
 }
 
 void TFichePreparationListeClasse::Redimensionner(TypeTailleAffichage& taille,
@@ -79,8 +79,8 @@ void TFichePreparationListeClasse::PanelRecuperationClassesPrevPreResize() {
   const QPoint gauche = ListeClasses->mapTo(PanelFenetreClasses, QPoint(0, 0));
   const int largeur = ListeClasses->width() > 0 ? ListeClasses->width() : rect_.Largeur();
   const int hBouton = BtnRecupereClassesPrev->sizeHint().height();
-  BtnRecupereClassesPrev->setGeometry(gauche.x(), Marge, largeur, hBouton);
-  LabelDateDerniereRecup->setGeometry(gauche.x(), Marge + hBouton + Marge, largeur,
+  BtnRecupereClassesPrev->setGeometry(gauche.x(), MargeRecuperation, largeur, hBouton);
+  LabelDateDerniereRecup->setGeometry(gauche.x(), MargeRecuperation + hBouton + MargeRecuperation, largeur,
                                       LabelDateDerniereRecup->sizeHint().height());
 }
 
@@ -120,9 +120,9 @@ bool RecupererClassesPrevisionnelles() {
 }
 
 void Initialiser() {
-  Traduction::AjouterTextes(Textes);
+  Traduction::AjouterTextes(TextesPreparationListeClasse);
   WinArborescenceZEM::EnregistrerFenetreListe(
-      "PREP", "SPC", "",
+      "PREP", "SPC", "SERV",
       {"TFichePreparationListeClasse",
        [] { return std::make_shared<TFichePreparationListeClasse>(); }});
 }

@@ -1,6 +1,7 @@
 #include "forecast/ui/ListeModulesEcrans.h"
 
 #include "forecast/ui/FicAffRepartitionClassePrev.h"
+#include "forecast/ui/FicAffPreparationRecapitulatifServiceClasse.h"
 #include "forecast/ui/FicAffServiceClassePrev.h"
 #include "forecast/ui/FicCommandesMEF.h"
 #include "forecast/ui/FicDetailMEF.h"
@@ -40,6 +41,8 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
       {"FicEffectifStructureClassePrev", FicEffectifStructureClassePrev::Initialiser, nullptr},
       {"FicStructurePRV", FicStructurePRV::Initialiser, nullptr},
       {"FicPreparationListeClasse", FicPreparationListeClasse::Initialiser, nullptr},
+      {"FicAffPreparationRecapitulatifServiceClasse",
+       FicAffPreparationRecapitulatifServiceClasse::Initialiser, nullptr},
   };
 }
 

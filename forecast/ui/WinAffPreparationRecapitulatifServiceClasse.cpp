@@ -18,7 +18,7 @@ namespace {
 
 namespace SP = WinServicePrevisionnel;
 
-const Traduction::TTexte Textes[] = {
+const Traduction::TTexte TextesRecapitulatifServices[] = {
     {"FicAffPreparationRecapitulatifServiceClasseSansNiveau", "Sans niveau"},
     {"WinAffPreparationServiceClasseConfirmerBasculement",
      "Ce service est aligné ou a un professeur : le désactiver le retire de son alignement. "
@@ -27,7 +27,7 @@ const Traduction::TTexte Textes[] = {
 
 // The classes of the level (0: without level), the default class aside, in
 // name order.
-std::vector<std::uint32_t> ClassesDuNiveau(std::uint32_t niveau) {
+std::vector<std::uint32_t> ClassesRecapitulees(std::uint32_t niveau) {
   std::vector<std::pair<std::string, std::uint32_t>> classes;
   WinClasse::Unite().Parcourir(0, [&] {
     const TClasse& c = *WinClasse::Unite().Tampon();
@@ -60,7 +60,7 @@ void TInfosAffichagePreparationRecapitulatifServiceClasse::Reconstruire() {
   cellules_.clear();
   using Cle = std::tuple<std::uint8_t, std::uint32_t, std::uint32_t, std::uint32_t>;
   std::map<Cle, std::vector<std::pair<std::size_t, TCelluleRecapitulatif>>> parLigne;
-  for (const std::uint32_t classe : ClassesDuNiveau(filtre_)) {
+  for (const std::uint32_t classe : ClassesRecapitulees(filtre_)) {
     TColonneRecapitulatif colonne{classe, 0};
     const std::size_t k = colonnes_.size();
     std::map<std::pair<std::uint8_t, std::uint32_t>, std::uint32_t> vus;
@@ -117,12 +117,12 @@ std::vector<std::pair<std::uint32_t, std::string>> EntreesNiveaux() {
   std::vector<std::pair<std::uint32_t, std::string>> entrees;
   // One class without level is enough to be shown: with a single one it
   // used to sit in no table.
-  if (!ClassesDuNiveau(0).empty())
+  if (!ClassesRecapitulees(0).empty())
     entrees.emplace_back(0, Traduction::Traduire("FicAffPreparationRecapitulatifServiceClasseSansNiveau"));
   std::vector<std::pair<std::string, std::uint32_t>> niveaux;
   WinNiveau::Unite().Parcourir(0, [&] {
     const std::uint32_t n = WinNiveau::Unite().NumeroCourant();
-    if (n != 0 && !ClassesDuNiveau(n).empty())
+    if (n != 0 && !ClassesRecapitulees(n).empty())
       niveaux.emplace_back(std::string(WinNiveau::Unite().Tampon()->Libelle.vue()), n);
     return false;
   });
@@ -154,7 +154,7 @@ std::string TexteModalite(std::uint8_t modalite) {
   return modalite >= 1 && modalite <= 5 ? textes[modalite - 1] : "";
 }
 
-void Initialiser() { Traduction::AjouterTextes(Textes); }
+void Initialiser() { Traduction::AjouterTextes(TextesRecapitulatifServices); }
 
 }  // namespace WinAffPreparationRecapitulatifServiceClasse
 }  // namespace zem
