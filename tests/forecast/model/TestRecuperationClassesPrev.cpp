@@ -70,12 +70,7 @@ class RecuperationClassesPrev : public ::testing::Test {
     c_ = ClassePrev("2nde C", 0);
     // Only the structure of the maths class hours of A and B groups two
     // services.
-    std::vector<std::uint32_t> structures;
-    Str::Unite().Parcourir(0, [&] {
-      structures.push_back(Str::Unite().NumeroCourant());
-      return false;
-    });
-    for (const std::uint32_t s : structures) Str::SupprimerStructureClassePrev(s);
+    SupprimerStructures();
     ASSERT_TRUE(Str::CreerStructureClassePrev(WinDiscipline::NumeroDisciplineParDefaut(),
                                               Str::GenreClasse, 1));
     const std::uint32_t st = Str::Unite().NumeroCourant();
@@ -90,6 +85,15 @@ class RecuperationClassesPrev : public ::testing::Test {
     ASSERT_TRUE(C::EstPlace(C::Unite().Tampon()->Etat));
   }
 
+  // The structures the services made of themselves: the tests make their own.
+  static void SupprimerStructures() {
+    std::vector<std::uint32_t> structures;
+    Str::Unite().Parcourir(0, [&] {
+      structures.push_back(Str::Unite().NumeroCourant());
+      return false;
+    });
+    for (const std::uint32_t s : structures) Str::SupprimerStructureClassePrev(s);
+  }
   std::uint32_t Relation(std::uint32_t matiere, std::uint32_t classe, std::uint32_t dedoublee) {
     EXPECT_TRUE(RM::CreerRelationMatiereMEF(0, matiere, seconde_, false));
     const std::uint32_t n = RM::Unite().NumeroCourant();
@@ -227,12 +231,7 @@ TEST_F(RecuperationClassesPrev, ThePlannedClassesReplaceTheBasesWithTheirService
 // A structure of a single service makes no alignment: the service keeps
 // its own course and its hours of the other kind stay with it.
 TEST_F(RecuperationClassesPrev, AStructureOfOneServiceMakesNoAlignment) {
-  std::vector<std::uint32_t> structures;
-  Str::Unite().Parcourir(0, [&] {
-    structures.push_back(Str::Unite().NumeroCourant());
-    return false;
-  });
-  for (const std::uint32_t s : structures) Str::SupprimerStructureClassePrev(s);
+  SupprimerStructures();
   ASSERT_TRUE(Str::CreerStructureClassePrev(WinDiscipline::NumeroDisciplineParDefaut(),
                                             Str::GenreClasse, 1));
   ASSERT_TRUE(WinRelationStructureServiceClassePrev::CreerRelationStructureServiceClassePrev(
