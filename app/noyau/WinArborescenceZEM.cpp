@@ -183,6 +183,8 @@ const TDefAffichage DefAffichages[] = {
      "Équipes pédagogiques"},
     {"PREP", "SPC", "SERV", 1, 'L', -1, 0, "WinArborescencePreparationServiceParClasseService",
      "Services par classe"},
+    {"PREP", "SPC", "RECAP", 2, 'L', 0, 0, "WinArborescencePreparationServiceParClasseRecapitulatif",
+     "Récapitulatif"},
     {"PREP", "ALIGN", "SERV", 1, 'L', -1, 0, "WinArborescencePreparationAlignementService",
      "Alignement des services"},
     {"PREP", "ALIGN", "PROF", 2, 'L', 2, 0, "WinArborescencePreparationAlignementProfesseur",

@@ -3,9 +3,14 @@
 #include <utility>
 #include <vector>
 
+#include <algorithm>
+
 #include "forecast/model/WinServicePrev.h"
 #include "forecast/model/WinServicePrevisionnel.h"
+#include "model/resources/WinMEF.h"
+#include "model/relations/WinRelationClasseMEF.h"
 #include "model/relations/WinRelationMatiereMEF.h"
+#include "model/resources/WinClasse.h"
 
 namespace zem::WinRelationServiceMatiereMEF {
 
@@ -14,6 +19,42 @@ namespace {
 using R = TRelationServiceMatiereMEF;
 namespace SP = WinServicePrevisionnel;
 namespace RM = WinRelationMatiereMEF;
+
+bool VerifierFormationsDesClasses(bool corriger) {
+  bool correct = true;
+  std::vector<std::uint32_t> classes;
+  WinClasse::Unite().Parcourir(0, [&] {
+    if (!WinClasse::EstClasseParDefaut()) classes.push_back(WinClasse::Unite().NumeroCourant());
+    return false;
+  });
+  for (const std::uint32_t classe : classes) {
+    std::vector<std::uint32_t> mefs;
+    WinRelationClasseMEF::ParcourirMEFDeLaClasse(classe, [&] {
+      mefs.push_back(WinMEF::Unite().NumeroCourant());
+      return false;
+    });
+    std::sort(mefs.begin(), mefs.end());
+    std::vector<std::uint32_t> hors;
+    SP::ParcourirServicesPrevisionnelsDeLaClasse(
+        classe,
+        [&] {
+          ParcourirRelationsMatiereMEFDuServiceCourant([&] {
+            if (!std::binary_search(mefs.begin(), mefs.end(), RM::Unite().Tampon()->MEF))
+              hors.push_back(Unite().NumeroCourant());
+            return false;
+          });
+          return false;
+        },
+        true);
+    if (hors.empty()) continue;
+    correct = false;
+    // A check asked only to report changes nothing.
+    if (!corriger) continue;
+    for (const std::uint32_t l : hors)
+      if (Unite().AllerA(l)) SupprimerRelationServiceMatiereMEFCourante(false);
+  }
+  return correct;
+}
 
 TDescriptionTable Description() {
   TDescripteur<R> t(NomTable, CodeTable, "RelationServiceMatiereMEF", "RelationServiceMatiereMEF",
@@ -48,6 +89,7 @@ TDescriptionTable Description() {
                  TOptionsModificateur{.Mot = "RELATIONMATIEREMEF"});
   t.Decrire(3, "ServicePrevisionnel", &R::ServicePrevisionnel)
       .Decrire(4, "RelationMatiereMEF", &R::RelationMatiereMEF);
+  t.D.VerifierTable = &VerifierTable;
   return std::move(t).Description();
 }
 
@@ -88,6 +130,30 @@ bool ParcourirRelationsMatiereMEFDuService(std::uint32_t service,
 
 bool ParcourirRelationsMatiereMEFDuServiceCourant(const std::function<bool()>& action) {
   return ParcourirRelationsMatiereMEFDuService(SP::Unite().NumeroCourant(), action);
+}
+
+bool ParcourirServicesDeLaRelationMatiereMEFCourante(const std::function<bool()>& action) {
+  return ParcourirServicesDeLaRelationMatiereMEF(RM::Unite().NumeroCourant(), action);
+}
+
+bool ParcourirRelationsEtMEFDuService(std::uint32_t service, const std::function<bool()>& action) {
+  TGardePosition garde(WinMEF::Unite());
+  return ParcourirRelationsMatiereMEFDuService(service, [&] {
+    return WinMEF::Unite().AllerA(RM::Unite().Tampon()->MEF) && action();
+  });
+}
+
+bool ParcourirRelationsService(const std::function<bool()>& action) {
+  return ParcourirRelationsEtMEFDuService(SP::Unite().NumeroCourant(), action);
+}
+
+bool VerifierTable(bool corriger, bool signaler) {
+  bool tous = true;
+  Unite().Parcourir(0, [&] {
+    if (!Unite().VerifierCourant(corriger, signaler)) tous = false;
+    return false;
+  });
+  return VerifierFormationsDesClasses(corriger) && tous;
 }
 
 bool LierServiceCourantAuxRelationsMatiereMEF(std::uint32_t mef, bool avecDurees) {

@@ -45,11 +45,22 @@ bool ParcourirServicesDeLaRelationMatiereMEF(std::uint32_t relation,
 bool ParcourirRelationsMatiereMEFDuService(std::uint32_t service,
                                            const std::function<bool()>& action);
 bool ParcourirRelationsMatiereMEFDuServiceCourant(const std::function<bool()>& action);
+bool ParcourirServicesDeLaRelationMatiereMEFCourante(const std::function<bool()>& action);
+// The links of a service, each made current with its relation and the
+// relation's formation (the formations' position kept too).
+bool ParcourirRelationsEtMEFDuService(std::uint32_t service, const std::function<bool()>& action);
+bool ParcourirRelationsService(const std::function<bool()>& action);
 // Links the current service to the first relation of a formation that is
 // compatible with it (a leaf of its subject, election mode and weighting,
 // and with `avecDurees` its minutes) and linked to no service of its class
 // yet.
 bool LierServiceCourantAuxRelationsMatiereMEF(std::uint32_t mef, bool avecDurees);
+
+// The whole table's check: every link's references, then, class by class
+// (the default class aside), the links of the class's services to
+// relations of a formation the class no longer follows. Those are counted
+// as faults and deleted only when `corriger` asks it.
+bool VerifierTable(bool corriger, bool signaler);
 
 void Initialiser();
 void Finaliser();

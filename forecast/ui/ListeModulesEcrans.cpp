@@ -1,6 +1,7 @@
 #include "forecast/ui/ListeModulesEcrans.h"
 
 #include "forecast/ui/FicAffRepartitionClassePrev.h"
+#include "forecast/ui/FicAffPreparationRecapitulatifServiceClasse.h"
 #include "forecast/ui/FicAffServiceClassePrev.h"
 #include "forecast/ui/FicAffichagePrevisionTRMD.h"
 #include "forecast/ui/FicCommandesMEF.h"
@@ -11,9 +12,11 @@
 #include "forecast/ui/FicListeClassePrev.h"
 #include "forecast/ui/FicListeMEF.h"
 #include "forecast/ui/FicNiveauxStructurePRV.h"
+#include "forecast/ui/FicPreparationListeClasse.h"
 #include "forecast/ui/FicSelectionMefClassePrev.h"
 #include "forecast/ui/FicStructurePRV.h"
 #include "forecast/ui/WinAffClassePrev.h"
+#include "forecast/ui/WinAffPreparationRecapitulatifServiceClasse.h"
 #include "forecast/ui/WinAffServiceClassePrev.h"
 #include "forecast/ui/WinAffStructurePrev.h"
 #include "forecast/ui/WinCoutStructurePRV.h"
@@ -29,6 +32,8 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
       {"WinDetailMEF", WinDetailMEF::Initialiser, WinDetailMEF::Finaliser},
       {"WinAffClassePrev", WinAffClassePrev::Initialiser, WinAffClassePrev::Finaliser},
       {"WinAffServiceClassePrev", WinAffServiceClassePrev::Initialiser, nullptr},
+      {"WinAffPreparationRecapitulatifServiceClasse",
+       WinAffPreparationRecapitulatifServiceClasse::Initialiser, nullptr},
       {"WinAffStructurePrev", WinAffStructurePrev::Initialiser, WinAffStructurePrev::Finaliser},
       {"FicListeMEF", FicListeMEF::Initialiser, FicListeMEF::Finaliser},
       {"FicCommandesMEF", FicCommandesMEF::Initialiser, FicCommandesMEF::Finaliser},
@@ -45,6 +50,9 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
       {"FicNiveauxStructurePRV", FicNiveauxStructurePRV::Initialiser, nullptr},
       {"FicCoutStructurePRV", FicCoutStructurePRV::Initialiser, nullptr},
       {"FicAffichagePrevisionTRMD", FicAffichagePrevisionTRMD::Initialiser, nullptr},
+      {"FicPreparationListeClasse", FicPreparationListeClasse::Initialiser, nullptr},
+      {"FicAffPreparationRecapitulatifServiceClasse",
+       FicAffPreparationRecapitulatifServiceClasse::Initialiser, nullptr},
   };
 }
 

@@ -85,6 +85,7 @@
 #include "forecast/model/WinRelationCoursServicePrevisionnel.h"
 #include "forecast/model/WinCoursPrevisionnel.h"
 #include "forecast/model/WinRelationServiceMatiereMEF.h"
+#include "forecast/model/WinRecuperationClassesPrev.h"
 #include "forecast/model/WinClassePrev.h"
 #include "forecast/model/WinRelationClassePrevMef.h"
 #include "forecast/model/WinServiceClassePrev.h"
@@ -256,6 +257,7 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinCoursPrevisionnel", &WinCoursPrevisionnel::Initialiser, &WinCoursPrevisionnel::Finaliser},
       {"WinRelationServiceMatiereMEF", &WinRelationServiceMatiereMEF::Initialiser, &WinRelationServiceMatiereMEF::Finaliser},
       {"WinClassePrev", &WinClassePrev::Initialiser, &WinClassePrev::Finaliser},
+      {"WinRecuperationClassesPrev", &WinRecuperationClassesPrev::Initialiser, nullptr},
       {"WinRelationClassePrevMef", &WinRelationClassePrevMef::Initialiser,
        &WinRelationClassePrevMef::Finaliser},
       {"WinServiceClassePrev", &WinServiceClassePrev::Initialiser, &WinServiceClassePrev::Finaliser},
