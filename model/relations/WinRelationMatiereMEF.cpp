@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "forecast/model/WinRelationStructureMatiereMEF.h"
 #include "forecast/model/WinServiceClassePrev.h"
+#include "forecast/model/WinStructurePRV.h"
 #include "forecast/model/WinRelationServiceClassePrevMatiereMef.h"
 #include "forecast/model/WinRelationServiceMatiereMEF.h"
 #include "forecast/model/WinServicePrev.h"
@@ -232,6 +234,7 @@ void ApresSuppression(std::uint32_t numero) {
   for (const std::uint32_t c : laissee.Classes)
     if (WinClasse::Unite().AllerA(c) && Unite().AllerA(laissee.Mere))
       WinServicePrev::CreerServicePrevisionnelDeLaRelationMatiereMEFCourante();
+  if (Unite().AllerA(laissee.Mere)) WinStructurePRV::RattacherRelationMatiereMEFCouranteAuxStructuresPRV();
   WinServiceClassePrev::AjouterRelationMatiereMEFAuxClassesPrev(laissee.Mere);
 }
 
@@ -318,6 +321,7 @@ TDescriptionTable Description() {
   // mother; a mother losing her last daughter stands again for her
   // formation's classes.
   t.Cascade(&AvantSuppression)
+      .Cascade("RELATIONSTRUCTUREMATIEREMEF.NumeroRelationMatiereMEF")
       .Cascade("RELATIONSERVICEMATIEREMEF.NumeroRelationMatiereMEF")
       .Cascade("RELATIONSERVICECLASSEPREVMATIEREMEF.NumeroRelationMatiereMef")
       .Cascade("RELATIONRELATIONSMATIEREMEF.NumeroRelationMere")
@@ -409,6 +413,14 @@ bool CreerFilleRelationMatiereMEFCourante() {
   // Each class of the formation gets a service for the daughter: the one
   // of the mother, when compatible, is taken over.
   WinServicePrev::AjouterRelationMatiereMEFCouranteAuxClassesDuMEF();
+  // The first daughter takes over her mother's structures; the next ones
+  // are attached to structures of their own.
+  if (NombreDeFilles(mere) == 1) {
+    WinRelationStructureMatiereMEF::RemplacerRelationDesLiensStructure(mere, fille);
+  } else if (AllerALaRelationMatiereMEF(fille) &&
+             WinMEF::NiveauMEF(Unite().Tampon()->MEF) != 0) {
+    WinStructurePRV::RattacherRelationMatiereMEFCouranteAuxStructuresPRV();
+  }
   // The planned classes' services leave the mother for the daughter.
   WinServiceClassePrev::RetirerRelationMatiereMEFDesServicesClassePrev(mere);
   WinServiceClassePrev::AjouterRelationMatiereMEFAuxClassesPrev(fille);
@@ -629,30 +641,42 @@ bool ModifierModaliteDElectionRelationMatiereMEFCourante(std::uint8_t modalite) 
 }
 
 bool ModifierDureeClasseEtablissementRelationMatiereMEFCourante(std::uint32_t minutes) {
-  return ChangerEtReporter<std::uint32_t>(
+  if (!ChangerEtReporter<std::uint32_t>(
       ChampDureeClasseEtablissement, &R::DureeClasseEtablissement, minutes,
       [minutes] { WinServicePrev::ModifierDureeClasseServicePrevisionnelCourant(minutes); },
       [minutes](TListeNumeros& l) {
         SCP::ModifierDureeClasseServicesClassePrev(l, static_cast<std::int32_t>(minutes));
-      });
+      }))
+    return false;
+  // The relation's structure of that kind follows its new duration.
+  WinRelationStructureMatiereMEF::MettreAJourStructuresDureeRelationMatiereMEFCourante(0);
+  return true;
 }
 
 bool ModifierDureeDedoubleeEtablissementRelationMatiereMEFCourante(std::uint32_t minutes) {
-  return ChangerEtReporter<std::uint32_t>(
+  if (!ChangerEtReporter<std::uint32_t>(
       ChampDureeDedoubleeEtablissement, &R::DureeDedoubleeEtablissement, minutes,
       [minutes] { WinServicePrev::ModifierDureeDedoubleeServicePrevisionnelCourant(minutes); },
       [minutes](TListeNumeros& l) {
         SCP::ModifierDureeDedoubleeServicesClassePrev(l, static_cast<std::int32_t>(minutes));
-      });
+      }))
+    return false;
+  // The relation's structure of that kind follows its new duration.
+  WinRelationStructureMatiereMEF::MettreAJourStructuresDureeRelationMatiereMEFCourante(1);
+  return true;
 }
 
 bool ModifierDureeReduiteEtablissementRelationMatiereMEFCourante(std::uint32_t minutes) {
-  return ChangerEtReporter<std::uint32_t>(
+  if (!ChangerEtReporter<std::uint32_t>(
       ChampDureeReduiteEtablissement, &R::DureeReduiteEtablissement, minutes,
       [minutes] { WinServicePrev::ModifierDureeReduiteServicePrevisionnelCourant(minutes); },
       [minutes](TListeNumeros& l) {
         SCP::ModifierDureeReduiteServicesClassePrev(l, static_cast<std::int32_t>(minutes));
-      });
+      }))
+    return false;
+  // The relation's structure of that kind follows its new duration.
+  WinRelationStructureMatiereMEF::MettreAJourStructuresDureeRelationMatiereMEFCourante(2);
+  return true;
 }
 
 bool ModifierDisciplineRelationMatiereMEFCourante(std::uint32_t discipline) {
@@ -660,10 +684,15 @@ bool ModifierDisciplineRelationMatiereMEFCourante(std::uint32_t discipline) {
       Unite().NumeroCourant() == 0)
     return false;
   const std::uint32_t relation = Unite().NumeroCourant();
+  const std::uint32_t ancienne = Unite().Tampon()->Discipline;
   TListe propres;
   SCP::ServicesClassePrevPropresDeLaRelationMatiereMEFCourante(propres.L);
   Unite().AllerA(relation);
   if (!Unite().Modifier(ChampDiscipline, discipline)) return false;
+  Unite().AllerA(relation);
+  WinRelationStructureMatiereMEF::ChangerDisciplineStructuresRelationMatiereMEFCourante(ancienne,
+                                                                                       discipline);
+  Unite().AllerA(relation);
   {
     TListe services;
     for (const std::uint32_t s : ServicesPrevisionnels(relation)) Traces::InsererTrie(s, services.L);
