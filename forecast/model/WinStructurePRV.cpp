@@ -155,9 +155,37 @@ bool NiveauCoherent() {
   return trouve;
 }
 
+// The number of class and group links against the counts, mended by
+// adjusting them.
+bool RegleNombreDeLiens(bool corriger, bool signaler) {
+  const std::uint32_t numero = Unite().NumeroCourant();
+  return Unite().VerifierRegle(
+      "Le nombre de Relations DisciplineStrcuturePRV n'est pas cohérent pour la structure", {0},
+      [] { return NombreDeLiensCorrect(RD::GenreClasse) && NombreDeLiensCorrect(RD::GenreGroupe); },
+      [numero] {
+        const S s = Courante();
+        AjusterNombre(numero, RD::GenreClasse, s.NombreClasses);
+        AjusterNombre(numero, RD::GenreGroupe, s.NombreGroupes);
+        Unite().AllerA(numero);
+      },
+      corriger, signaler);
+}
+
+// At least one relation linked, mended by linking those of its values.
+bool RegleRelations(bool corriger, bool signaler) {
+  const std::uint32_t numero = Unite().NumeroCourant();
+  return Unite().VerifierRegle(
+      "Aucune RelationMatiereMEF n'est attachée à la strcuture prévisionnelle", {0},
+      [] { return RS::NombreDeRelationsMatiereMEFDeLaStructurePRVCourante() != 0; },
+      [numero] {
+        RS::RattacherRelationsMatiereMEFALaStructurePRVCourante();
+        Unite().AllerA(numero);
+      },
+      corriger, signaler);
+}
+
 bool VerifierAutres(bool corriger, bool signaler) {
   TUniteTable& u = Unite();
-  const std::uint32_t numero = u.NumeroCourant();
   const TEnsembleChamps champs{0};
   // The sub-subject falls back on the subject.
   if (!u.VerifierRegle(
@@ -168,26 +196,7 @@ bool VerifierAutres(bool corriger, bool signaler) {
   if (!u.VerifierRegle("Cohérence niveau incorrecte pour la structurePRV ", champs, &NiveauCoherent,
                        {}, corriger, signaler))
     return false;
-  if (!u.VerifierRegle(
-          "Le nombre de Relations DisciplineStrcuturePRV n'est pas cohérent pour la structure",
-          champs,
-          [] { return NombreDeLiensCorrect(RD::GenreClasse) && NombreDeLiensCorrect(RD::GenreGroupe); },
-          [numero] {
-            const S s = Courante();
-            AjusterNombre(numero, RD::GenreClasse, s.NombreClasses);
-            AjusterNombre(numero, RD::GenreGroupe, s.NombreGroupes);
-            Unite().AllerA(numero);
-          },
-          corriger, signaler))
-    return false;
-  return u.VerifierRegle(
-      "Aucune RelationMatiereMEF n'est attachée à la strcuture prévisionnelle", champs,
-      [] { return RS::NombreDeRelationsMatiereMEFDeLaStructurePRVCourante() != 0; },
-      [numero] {
-        RS::RattacherRelationsMatiereMEFALaStructurePRVCourante();
-        Unite().AllerA(numero);
-      },
-      corriger, signaler);
+  return RegleNombreDeLiens(corriger, signaler) && RegleRelations(corriger, signaler);
 }
 
 // Files before version 12 hold a split flag where the kind now stands.
@@ -278,27 +287,22 @@ TDescriptionTable Description() {
         s.Ponderation = UniteTable::NumeroParDefautFaitDe("PONDERATION");
         return LireDrapeauDedoublee(f, 20, s);
       });
-  t.DispositionAncienFormat(32, AvantVersion(9))
-      .Correspondance(&S::Niveau, 0, TCopieAbsente::Refuser)
-      .Correspondance(&S::Matiere, 4, TCopieAbsente::Refuser)
-      .Correspondance(&S::Ponderation, 8, TCopieAbsente::Refuser)
-      .Champ(&S::DureeMEF, 12)
-      .Champ(&S::EffectifReel, 16)
-      .Champ(&S::NombreClasses, 20)
-      .Champ(&S::NombreGroupes, 24)
-      .Champ(&S::Modalite, 29)
-      .ApresDecodage([](const std::uint8_t* f, S& s) { return LireDrapeauDedoublee(f, 28, s); });
-  t.DispositionAncienFormat(36, AvantVersion(10))
-      .Correspondance(&S::Niveau, 0, TCopieAbsente::Refuser)
-      .Correspondance(&S::Matiere, 4, TCopieAbsente::Refuser)
-      .Correspondance(&S::SousMatiere, 8, TCopieAbsente::Refuser)
-      .Correspondance(&S::Ponderation, 12, TCopieAbsente::Refuser)
-      .Champ(&S::DureeMEF, 16)
-      .Champ(&S::EffectifReel, 20)
-      .Champ(&S::NombreClasses, 24)
-      .Champ(&S::NombreGroupes, 28)
-      .Champ(&S::Modalite, 33)
-      .ApresDecodage([](const std::uint8_t* f, S& s) { return LireDrapeauDedoublee(f, 32, s); });
+  // From 8.5 the weighting and the counts; from 9 the sub-subject after the
+  // subject, the other fields four bytes further.
+  for (const bool sousMatiere : {false, true}) {
+    const std::uint32_t d = sousMatiere ? 4 : 0;
+    t.DispositionAncienFormat(32 + d, sousMatiere ? AvantVersion(10) : AvantVersion(9))
+        .Correspondance(&S::Niveau, 0, TCopieAbsente::Refuser)
+        .Correspondance(&S::Matiere, 4, TCopieAbsente::Refuser);
+    if (sousMatiere) t.Correspondance(&S::SousMatiere, 8, TCopieAbsente::Refuser);
+    t.Correspondance(&S::Ponderation, 8 + d, TCopieAbsente::Refuser)
+        .Champ(&S::DureeMEF, 12 + d)
+        .Champ(&S::EffectifReel, 16 + d)
+        .Champ(&S::NombreClasses, 20 + d)
+        .Champ(&S::NombreGroupes, 24 + d)
+        .Champ(&S::Modalite, 29 + d)
+        .ApresDecodage([d](const std::uint8_t* f, S& s) { return LireDrapeauDedoublee(f, 28 + d, s); });
+  }
   using Comparai::ComparaisonCardinaux;
   using Comparai::ComparaisonCaracteres;
   t.Index(IndexCle, true)
@@ -601,33 +605,11 @@ bool SurChaqueStructure(const std::function<bool()>& regle) {
 }  // namespace
 
 bool VerifierNombreRelationsDisciplineStructuresPRV(bool corriger, bool signaler) {
-  return SurChaqueStructure([&] {
-    const std::uint32_t numero = Unite().NumeroCourant();
-    return Unite().VerifierRegle(
-        "Le nombre de Relations DisciplineStrcuturePRV n'est pas cohérent pour la structure", {0},
-        [] { return NombreDeLiensCorrect(RD::GenreClasse) && NombreDeLiensCorrect(RD::GenreGroupe); },
-        [numero] {
-          const S s = Courante();
-          AjusterNombre(numero, RD::GenreClasse, s.NombreClasses);
-          AjusterNombre(numero, RD::GenreGroupe, s.NombreGroupes);
-          Unite().AllerA(numero);
-        },
-        corriger, signaler);
-  });
+  return SurChaqueStructure([&] { return RegleNombreDeLiens(corriger, signaler); });
 }
 
 bool VerifierRelationsMatiereMEFStructuresPRV(bool corriger, bool signaler) {
-  return SurChaqueStructure([&] {
-    const std::uint32_t numero = Unite().NumeroCourant();
-    return Unite().VerifierRegle(
-        "Aucune RelationMatiereMEF n'est attachée à la strcuture prévisionnelle", {0},
-        [] { return RS::NombreDeRelationsMatiereMEFDeLaStructurePRVCourante() != 0; },
-        [numero] {
-          RS::RattacherRelationsMatiereMEFALaStructurePRVCourante();
-          Unite().AllerA(numero);
-        },
-        corriger, signaler);
-  });
+  return SurChaqueStructure([&] { return RegleRelations(corriger, signaler); });
 }
 
 void TerminerLectureStructuresPRVAncienFormat() {
