@@ -62,7 +62,8 @@ TDescriptionTable Description() {
       .ApresDecodage([](const std::uint8_t* f, R& r) {
         const std::uint32_t place = OctetsFichier::Lire32(f + 16);
         const std::uint32_t parDefaut = UniteTable::NumeroParDefautFaitDe("CLASSE");
-        r.Classe = place == 0 ? parDefaut : UniteTable::CopieDans("CLASSE", place, 0);
+        const auto& trouver = WinClasse::Services.ClasseDeRessourceAncienne;
+        r.Classe = place == 0 ? parDefaut : (trouver ? trouver(place) : 0);
         return r.Classe != 0;
       });
   using Comparai::ComparaisonCardinaux;

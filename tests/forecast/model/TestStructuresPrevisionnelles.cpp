@@ -19,6 +19,7 @@
 #include "model/EcoleDeTest.h"
 #include "model/OutilsTables.h"
 #include "model/ParametresDeTest.h"
+#include "model/WinTranslation.h"
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinDiscipline.h"
@@ -509,6 +510,63 @@ TEST_F(StructuresPrevisionnelles, AnOldBaseGivesEachStructureTheDisciplineItsLin
   const std::uint32_t duSujet = WinMatiere::Unite().Valeur(maths_, &TMatiere::Discipline);
   EXPECT_EQ(CopieArticle(ST::Unite(), maths).Discipline,
             duSujet != 0 ? duSujet : WinDiscipline::Unite().NumeroParDefaut());
+}
+
+// An old base before version 10 names its records by their places: a
+// structure or link whose place has no copy is left out, a split flag is
+// the split kind, a class link without a class stands for the default
+// class.
+TEST_F(StructuresPrevisionnelles, AnOldBaseBeforeVersion10IsReadByPlaces) {
+  WinTranslation::CreerSiAbsent();
+  WinTranslation::MemoriserCorrespondance(WinNiveau::Unite().Handle(), 1, seconde_);
+  WinTranslation::MemoriserCorrespondance(WinMatiere::Unite().Handle(), 2, maths_);
+  WinTranslation::MemoriserCorrespondance(WinMatiere::Unite().Handle(), 3, francais_);
+  WinTranslation::MemoriserCorrespondance(WinPonderation::Unite().Handle(), 1,
+                                          WinPonderation::Unite().NumeroParDefaut());
+  WinTranslation::MemoriserCorrespondance(WinDiscipline::Unite().Handle(), 1, dMaths_);
+  WinTranslation::MemoriserCorrespondance(RM::Unite().Handle(), 5, mathsA_);
+  const auto structure = [](std::uint32_t matiere, std::uint32_t duree, std::uint8_t dedoublee) {
+    return OctetsArticle(36)
+        .Entier(0, 1)
+        .Entier(4, matiere)
+        .Entier(8, matiere)
+        .Entier(12, 1)
+        .Entier(16, duree)
+        .Entier(20, 30)
+        .Entier(24, 2)
+        .Octet(32, dedoublee);
+  };
+  LireAncienFormat(Fichier("Structures.old"), V(9, 5, 0, 0),
+                   {structure(2, 180, 0), structure(9, 60, 0), structure(3, 60, 1)},
+                   &ST::LireStructuresPRVAncienFormat);
+  ASSERT_EQ(ST::NombreDeStructuresPRV(), 2u);
+  std::uint32_t maths = 1, francais = 3;
+  ASSERT_TRUE(WinTranslation::TraduireReference(maths, ST::Unite().Handle()));
+  ASSERT_TRUE(WinTranslation::TraduireReference(francais, ST::Unite().Handle()));
+  const TStructurePRV m = CopieArticle(ST::Unite(), maths);
+  EXPECT_EQ(m.Matiere, maths_);
+  EXPECT_EQ(m.Niveau, seconde_);
+  EXPECT_EQ(m.GenreDuree, 0);
+  EXPECT_EQ(m.NombreClasses, 2u);
+  EXPECT_EQ(m.Discipline, WinDiscipline::Unite().NumeroParDefaut());
+  EXPECT_EQ(CopieArticle(ST::Unite(), francais).GenreDuree, 1);
+  // The class links: the class by its place in the old resource table.
+  const auto ancienne = WinClasse::Services.ClasseDeRessourceAncienne;
+  WinClasse::Services.ClasseDeRessourceAncienne = [this](std::uint32_t rang) {
+    return rang == 3 ? classes_[0] : 0u;
+  };
+  const auto lien = [](std::uint32_t indice, std::uint32_t classe) {
+    return OctetsArticle(20).Entier(0, 1).Entier(4, indice).Entier(8, 1).Octet(12, 0).Entier(16, classe);
+  };
+  LireAncienFormat(Fichier("Disciplines.old"), V(9, 5, 0, 0), {lien(1, 3), lien(2, 0), lien(3, 7)},
+                   &RD::LireRelationsDisciplineStructurePRVAncienFormat);
+  WinClasse::Services.ClasseDeRessourceAncienne = ancienne;
+  using L = std::vector<std::tuple<int, std::uint32_t, std::uint32_t>>;
+  EXPECT_EQ(Liens(maths), (L{{0, 1, classes_[0]}, {0, 2, WinClasse::Unite().NumeroParDefaut()}}));
+  LireAncienFormat(Fichier("Relations.old"), V(9, 5, 0, 0),
+                   {OctetsArticle(8).Entier(0, 1).Entier(4, 5), OctetsArticle(8).Entier(0, 1).Entier(4, 6)},
+                   &RS::LireRelationsStructureMatiereMEFAncienFormat);
+  EXPECT_EQ(Relations(maths), std::vector<std::uint32_t>{mathsA_});
 }
 
 }  // namespace
