@@ -17,6 +17,7 @@
 #include "model/relations/WinMultiBases.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationClasseMEF.h"
+#include "model/relations/WinRelationRelationsMatiereMEF.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinMEF.h"
@@ -433,6 +434,66 @@ bool AllerALaRelationMatiereMEF(std::uint32_t mef, std::uint32_t matiere, std::u
     r.Matiere = matiere;
     r.ModaliteDElection = modalite;
   });
+}
+
+bool AllerALaRelationMatiereMEFEquivalente(std::uint32_t mef, std::uint32_t matiere,
+                                           std::uint8_t modalite, std::uint32_t ponderation,
+                                           std::uint32_t classe, std::uint32_t dedoublee,
+                                           std::uint32_t reduite) {
+  return Unite().AllerALaCle(IndexEquivalence, [&](R& r) {
+    r.MEF = mef;
+    r.Matiere = matiere;
+    r.ModaliteDElection = modalite;
+    r.Ponderation = ponderation;
+    r.DureeClasseEtablissement = classe;
+    r.DureeDedoubleeEtablissement = dedoublee;
+    r.DureeReduiteEtablissement = reduite;
+  });
+}
+
+bool AppliquerALaRelationMatiereMEFCouranteEtASesFilles(const std::function<bool()>& action,
+                                                        bool avecFilles) {
+  const std::uint32_t relation = Unite().NumeroCourant();
+  if (relation == 0) return false;
+  TGardePosition garde(Unite());
+  bool reponse = false;
+  if (avecFilles && EstSaPropreMere(relation)) {
+    std::vector<std::uint32_t> filles;
+    WinRelationRelationsMatiereMEF::ParcourirFillesDeLaRelationMatiereMEF(relation, [&] {
+      filles.push_back(Unite().NumeroCourant());
+      return false;
+    });
+    for (const std::uint32_t f : filles)
+      if (Unite().AllerA(f) && (reponse = action())) return reponse;
+  }
+  return Unite().AllerA(relation) && action();
+}
+
+bool EstDesactiveeAction() { return Unite().ValeurCourante(&R::Desactivee); }
+
+bool RemplacerEffectifAction(std::uint32_t ancien, std::uint32_t nouveau) {
+  if (Unite().ValeurCourante(&R::Effectif) == ancien)
+    ModifierEffectifRelationMatiereMEFCourante(nouveau);
+  return false;
+}
+
+bool RemplacerEffectifParGroupeAction(std::uint32_t ancien, std::uint32_t nouveau) {
+  if (Unite().ValeurCourante(&R::EffectifParGroupe) == ancien)
+    ModifierEffectifParGroupeRelationMatiereMEFCourante(nouveau);
+  return false;
+}
+
+bool RemplacerDisciplineAction(std::uint32_t ancienne, std::uint32_t nouvelle) {
+  if (Unite().NumeroCourant() != 0 && Unite().ValeurCourante(&R::Discipline) == ancienne)
+    ModifierDisciplineRelationMatiereMEFCourante(nouvelle);
+  return false;
+}
+
+std::string TexteModaliteDElectionRelationMatiereMEFCourante() {
+  if (Unite().NumeroCourant() == 0) return std::string();
+  static const char* const textes[] = {"", "S", "O", "F", "N", "X"};
+  const std::uint8_t m = Unite().Tampon()->ModaliteDElection;
+  return m < std::size(textes) ? textes[m] : "?";
 }
 
 bool EstRelationMatiereMEFCouranteSeule() {

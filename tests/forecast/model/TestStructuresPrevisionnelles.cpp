@@ -569,5 +569,64 @@ TEST_F(StructuresPrevisionnelles, AnOldBaseBeforeVersion10IsReadByPlaces) {
   EXPECT_EQ(Relations(maths), std::vector<std::uint32_t>{mathsA_});
 }
 
+// The relations' equivalence search, the walk over a mother and her
+// daughters, the replacing actions and the modality's text.
+TEST_F(StructuresPrevisionnelles, RelationsAreFoundByTheirValuesAndWalkedWithTheirDaughters) {
+  const std::uint32_t p = WinPonderation::Unite().NumeroParDefaut();
+  const struct {
+    std::uint32_t mef, matiere;
+    std::uint8_t modalite;
+    std::uint32_t classe, dedoublee;
+    std::uint32_t trouvee;  // 0: none
+  } cas[] = {{mefA_, maths_, 0, 180, 60, mathsA_},   {mefB_, maths_, 0, 180, 60, mathsB_},
+             {mefA_, maths_, 0, 180, 0, 0},          {mefA_, latin_, 3, 120, 0, latinA_},
+             {mefA_, latin_, 0, 120, 0, 0},          {mefB_, francais_, 0, 180, 0, francaisB_}};
+  for (const auto& c : cas) {
+    const bool trouvee =
+        RM::AllerALaRelationMatiereMEFEquivalente(c.mef, c.matiere, c.modalite, p, c.classe, c.dedoublee, 0);
+    EXPECT_EQ(trouvee, c.trouvee != 0) << c.matiere << " " << c.classe << " " << c.dedoublee;
+    if (trouvee) {
+      EXPECT_EQ(RM::Unite().NumeroCourant(), c.trouvee);
+    }
+  }
+  ASSERT_TRUE(RM::AllerALaRelationMatiereMEF(francaisA_));
+  ASSERT_TRUE(RM::CreerFilleRelationMatiereMEFCourante());
+  const std::uint32_t f1 = RM::Unite().NumeroCourant();
+  ASSERT_TRUE(RM::AllerALaRelationMatiereMEF(francaisA_));
+  ASSERT_TRUE(RM::CreerFilleRelationMatiereMEFCourante());
+  const std::uint32_t f2 = RM::Unite().NumeroCourant();
+  const auto visites = [&](bool avecFilles, std::uint32_t arret) {
+    std::vector<std::uint32_t> v;
+    EXPECT_TRUE(RM::AllerALaRelationMatiereMEF(francaisA_));
+    RM::AppliquerALaRelationMatiereMEFCouranteEtASesFilles(
+        [&] {
+          v.push_back(RM::Unite().NumeroCourant());
+          return RM::Unite().NumeroCourant() == arret;
+        },
+        avecFilles);
+    EXPECT_EQ(RM::Unite().NumeroCourant(), francaisA_);
+    return v;
+  };
+  EXPECT_EQ(visites(true, 0), (std::vector<std::uint32_t>{f1, f2, francaisA_}));
+  EXPECT_EQ(visites(true, f1), (std::vector<std::uint32_t>{f1}));
+  EXPECT_EQ(visites(false, 0), (std::vector<std::uint32_t>{francaisA_}));
+  // The head counts of the relations that had the old one.
+  RM::Unite().Tampon()->Effectif = 25;
+  Xi::Modifier(RM::Unite().Handle());
+  RM::ParcourirRelationsMatiereMEFDuMEF(mefA_, [] { return RM::RemplacerEffectifAction(25, 28); });
+  EXPECT_EQ(RM::Unite().Valeur(francaisA_, &TRelationMatiereMEF::Effectif), 28u);
+  EXPECT_NE(RM::Unite().Valeur(mathsA_, &TRelationMatiereMEF::Effectif), 28u);
+  ASSERT_TRUE(RM::AllerALaRelationMatiereMEF(latinA_));
+  EXPECT_EQ(RM::TexteModaliteDElectionRelationMatiereMEFCourante(), "F");
+  // A walk with the deactivation action stops at history.
+  std::uint32_t derniere = 0;
+  RM::ParcourirRelationsMatiereMEFDuMEF(mefA_, [&] {
+    derniere = RM::Unite().NumeroCourant();
+    return RM::EstDesactiveeAction();
+  });
+  EXPECT_EQ(derniere, histoireA_);
+  EXPECT_TRUE(TablesIncorrectes().empty());
+}
+
 }  // namespace
 }  // namespace zem::tests
