@@ -4,7 +4,8 @@
 // followed by its classes): the check of the forecast tables, and the whole
 // lycée merged into a copy of itself, which finds every forecast record
 // there and adds none; then every service made again from the relations,
-// and a class linked to a formation with its services.
+// a class linked to a formation with its services, and every structure
+// made again from the relations.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,8 @@
 #include "forecast/model/WinCoursPrevisionnel.h"
 #include "forecast/model/WinServicePrev.h"
 #include "forecast/model/WinServicePrevisionnel.h"
+#include "forecast/model/WinStructurePRV.h"
+#include "forecast/model/WinRelationStructureMatiereMEF.h"
 #include "model/relations/WinRelationClasseMEF.h"
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/resources/WinMEF.h"
@@ -36,7 +39,9 @@ const char* const TablesPrevisionnelles[] = {
     "ALIGNEMENTPREVISIONNEL",        "ALIGNEMENTMATIEREPREVISIONNEL",
     "RELATIONALIGNEMENTMATIERE",     "SERVICEPREVISIONNEL",
     "RELATIONSERVICESPREVISIONNELS", "RELATIONCOURSSERVICEPREVISIONNEL",
-    "COURSPREVISIONNEL",             "RELATIONSERVICEMATIEREMEF"};
+    "COURSPREVISIONNEL",             "RELATIONSERVICEMATIEREMEF",
+    "STRUCTUREPRV",                  "RELATIONSTRUCTUREMATIEREMEF",
+    "RELATIONDISCIPLINESTRUCTUREPRV"};
 
 struct Lycee {
   generateur::TProgrammeDeBase Programme;
@@ -151,5 +156,32 @@ void BM_LierUneClasseAUnMEF(benchmark::State& state) {
   state.counters["services"] = services;
 }
 BENCHMARK(BM_LierUneClasseAUnMEF)->Unit(benchmark::kMillisecond);
+
+// Every structure of next year made from the formations' relations (the
+// structures deleted before each turn, not counted).
+void BM_CreerLesStructures(benchmark::State& state) {
+  LeLycee();
+  NetBase::BaseCourante = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    while (WinStructurePRV::NombreDeStructuresPRV() != 0) {
+      std::uint32_t premiere = 0;
+      WinStructurePRV::ParcourirStructuresPRV(0, [&] {
+        premiere = WinStructurePRV::Unite().NumeroCourant();
+        return true;
+      });
+      if (premiere == 0 || !WinStructurePRV::SupprimerStructurePRV(premiere, false)) break;
+    }
+    state.ResumeTiming();
+    WinStructurePRV::CreerStructuresPRV();
+  }
+  if (!UniteTable::Trouver("STRUCTUREPRV")->VerifierTable(false, false) ||
+      !UniteTable::Trouver("RELATIONSTRUCTUREMATIEREMEF")->VerifierTable(false, false))
+    state.SkipWithError("the structures made fail their check");
+  state.counters["structures"] = WinStructurePRV::NombreDeStructuresPRV();
+  state.counters["liens"] =
+      WinRelationStructureMatiereMEF::NombreDeRelationsStructureMatiereMEF();
+}
+BENCHMARK(BM_CreerLesStructures)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -86,6 +86,9 @@
 #include "forecast/model/WinCoursPrevisionnel.h"
 #include "forecast/model/WinRelationServiceMatiereMEF.h"
 #include "forecast/model/WinRecuperationClassesPrev.h"
+#include "forecast/model/WinRelationDisciplineStructurePRV.h"
+#include "forecast/model/WinRelationStructureMatiereMEF.h"
+#include "forecast/model/WinStructurePRV.h"
 #include "forecast/model/WinClassePrev.h"
 #include "forecast/model/WinRelationClassePrevMef.h"
 #include "forecast/model/WinServiceClassePrev.h"
@@ -256,6 +259,9 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinRelationCoursServicePrevisionnel", &WinRelationCoursServicePrevisionnel::Initialiser, &WinRelationCoursServicePrevisionnel::Finaliser},
       {"WinCoursPrevisionnel", &WinCoursPrevisionnel::Initialiser, &WinCoursPrevisionnel::Finaliser},
       {"WinRelationServiceMatiereMEF", &WinRelationServiceMatiereMEF::Initialiser, &WinRelationServiceMatiereMEF::Finaliser},
+      {"WinStructurePRV", &WinStructurePRV::Initialiser, &WinStructurePRV::Finaliser},
+      {"WinRelationStructureMatiereMEF", &WinRelationStructureMatiereMEF::Initialiser, &WinRelationStructureMatiereMEF::Finaliser},
+      {"WinRelationDisciplineStructurePRV", &WinRelationDisciplineStructurePRV::Initialiser, &WinRelationDisciplineStructurePRV::Finaliser},
       {"WinClassePrev", &WinClassePrev::Initialiser, &WinClassePrev::Finaliser},
       {"WinRecuperationClassesPrev", &WinRecuperationClassesPrev::Initialiser, nullptr},
       {"WinRelationClassePrevMef", &WinRelationClassePrevMef::Initialiser,

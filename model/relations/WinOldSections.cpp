@@ -23,6 +23,8 @@
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinInfoPoids.h"
 #include "forecast/model/WinCoursPrevisionnel.h"
+#include "forecast/model/WinRelationStructureMatiereMEF.h"
+#include "forecast/model/WinStructurePRV.h"
 #include "forecast/model/WinServicePrevisionnel.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPartition.h"
@@ -906,8 +908,11 @@ void DefinirApresLecture() {
   etape(240, "SERVICEPREVISIONNEL",
         &WinServicePrevisionnel::TerminerLectureServicesPrevisionnelsAncienFormat);
   etape(250, "SERVICEREPARTITION", &WinServiceRepartition::RetablirServicesPeresAncienFormat);
-  etape(260, "RELATIONSTRUCTUREMATIEREMEF", nullptr);
-  etape(270, "STRUCTUREPRV", nullptr);
+  etape(260, "RELATIONSTRUCTUREMATIEREMEF", [] {
+    if (Version::EstAnterieure(Version::VersionBase, {9, 0, 0}))
+      WinRelationStructureMatiereMEF::TerminerLectureRelationsStructureMatiereMEFAncienFormat();
+  });
+  etape(270, "STRUCTUREPRV", &WinStructurePRV::TerminerLectureStructuresPRVAncienFormat);
   etape(280, "GEP", nullptr);
   etape(290, "ELEVE", &WinEleve::TraduireLieuPaysEleves);
   etape(300, "RELATIONPARTIESDECLASSE", nullptr);
@@ -969,14 +974,16 @@ void DefinirConversions() {
       WinServicePrevisionnel::VerifierRelationsMatiereMEFServicesPrevisionnels(true, false);
   });
   b(6, "STRUCTUREPRV", Avant({10, 0, 2, 4}), [] {
-    Verifier("RELATIONSTRUCTUREMATIEREMEF")();
-    Verifier("STRUCTUREPRV")();
+    WinRelationStructureMatiereMEF::VerifierActivationRelationsStructureMatiereMEF(true, false);
+    WinStructurePRV::VerifierRelationsMatiereMEFStructuresPRV(true, false);
   });
   b(7, "ServicesDesCoursPrevisionnels", Avant({12, 0, 9, 2}), [] {
     bool supprime = false;
     WinCoursPrevisionnel::SupprimerCoursPrevisionnelsEnDouble(supprime);
   });
-  b(8, "STRUCTUREPRV2", Avant({10, 0, 2, 3}), Verifier("STRUCTUREPRV"));
+  b(8, "STRUCTUREPRV2", Avant({10, 0, 2, 3}), [] {
+    WinStructurePRV::VerifierNombreRelationsDisciplineStructuresPRV(true, false);
+  });
   b(9, "CoursPersonnalises", Avant({12, 0, 9, 2}), nullptr);
   b(10, "AlternanceParDefaut", Avant({12, 0, 9, 2}), nullptr);
   b(11, "LiensAlternancesPeriodes", Avant({10, 0, 2, 8}), nullptr);

@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "forecast/model/WinRelationStructureMatiereMEF.h"
 #include "forecast/model/WinServiceClassePrev.h"
+#include "forecast/model/WinStructurePRV.h"
 #include "forecast/model/WinRelationServiceClassePrevMatiereMef.h"
 #include "forecast/model/WinRelationServiceMatiereMEF.h"
 #include "forecast/model/WinServicePrev.h"
@@ -15,6 +17,7 @@
 #include "model/relations/WinMultiBases.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationClasseMEF.h"
+#include "model/relations/WinRelationRelationsMatiereMEF.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinMEF.h"
@@ -232,6 +235,7 @@ void ApresSuppression(std::uint32_t numero) {
   for (const std::uint32_t c : laissee.Classes)
     if (WinClasse::Unite().AllerA(c) && Unite().AllerA(laissee.Mere))
       WinServicePrev::CreerServicePrevisionnelDeLaRelationMatiereMEFCourante();
+  if (Unite().AllerA(laissee.Mere)) WinStructurePRV::RattacherRelationMatiereMEFCouranteAuxStructuresPRV();
   WinServiceClassePrev::AjouterRelationMatiereMEFAuxClassesPrev(laissee.Mere);
 }
 
@@ -318,6 +322,7 @@ TDescriptionTable Description() {
   // mother; a mother losing her last daughter stands again for her
   // formation's classes.
   t.Cascade(&AvantSuppression)
+      .Cascade("RELATIONSTRUCTUREMATIEREMEF.NumeroRelationMatiereMEF")
       .Cascade("RELATIONSERVICEMATIEREMEF.NumeroRelationMatiereMEF")
       .Cascade("RELATIONSERVICECLASSEPREVMATIEREMEF.NumeroRelationMatiereMef")
       .Cascade("RELATIONRELATIONSMATIEREMEF.NumeroRelationMere")
@@ -409,6 +414,14 @@ bool CreerFilleRelationMatiereMEFCourante() {
   // Each class of the formation gets a service for the daughter: the one
   // of the mother, when compatible, is taken over.
   WinServicePrev::AjouterRelationMatiereMEFCouranteAuxClassesDuMEF();
+  // The first daughter takes over her mother's structures; the next ones
+  // are attached to structures of their own.
+  if (NombreDeFilles(mere) == 1) {
+    WinRelationStructureMatiereMEF::RemplacerRelationDesLiensStructure(mere, fille);
+  } else if (AllerALaRelationMatiereMEF(fille) &&
+             WinMEF::NiveauMEF(Unite().Tampon()->MEF) != 0) {
+    WinStructurePRV::RattacherRelationMatiereMEFCouranteAuxStructuresPRV();
+  }
   // The planned classes' services leave the mother for the daughter.
   WinServiceClassePrev::RetirerRelationMatiereMEFDesServicesClassePrev(mere);
   WinServiceClassePrev::AjouterRelationMatiereMEFAuxClassesPrev(fille);
@@ -421,6 +434,66 @@ bool AllerALaRelationMatiereMEF(std::uint32_t mef, std::uint32_t matiere, std::u
     r.Matiere = matiere;
     r.ModaliteDElection = modalite;
   });
+}
+
+bool AllerALaRelationMatiereMEFEquivalente(std::uint32_t mef, std::uint32_t matiere,
+                                           std::uint8_t modalite, std::uint32_t ponderation,
+                                           std::uint32_t classe, std::uint32_t dedoublee,
+                                           std::uint32_t reduite) {
+  return Unite().AllerALaCle(IndexEquivalence, [&](R& r) {
+    r.MEF = mef;
+    r.Matiere = matiere;
+    r.ModaliteDElection = modalite;
+    r.Ponderation = ponderation;
+    r.DureeClasseEtablissement = classe;
+    r.DureeDedoubleeEtablissement = dedoublee;
+    r.DureeReduiteEtablissement = reduite;
+  });
+}
+
+bool AppliquerALaRelationMatiereMEFCouranteEtASesFilles(const std::function<bool()>& action,
+                                                        bool avecFilles) {
+  const std::uint32_t relation = Unite().NumeroCourant();
+  if (relation == 0) return false;
+  TGardePosition garde(Unite());
+  bool reponse = false;
+  if (avecFilles && EstSaPropreMere(relation)) {
+    std::vector<std::uint32_t> filles;
+    WinRelationRelationsMatiereMEF::ParcourirFillesDeLaRelationMatiereMEF(relation, [&] {
+      filles.push_back(Unite().NumeroCourant());
+      return false;
+    });
+    for (const std::uint32_t f : filles)
+      if (Unite().AllerA(f) && (reponse = action())) return reponse;
+  }
+  return Unite().AllerA(relation) && action();
+}
+
+bool EstDesactiveeAction() { return Unite().ValeurCourante(&R::Desactivee); }
+
+bool RemplacerEffectifAction(std::uint32_t ancien, std::uint32_t nouveau) {
+  if (Unite().ValeurCourante(&R::Effectif) == ancien)
+    ModifierEffectifRelationMatiereMEFCourante(nouveau);
+  return false;
+}
+
+bool RemplacerEffectifParGroupeAction(std::uint32_t ancien, std::uint32_t nouveau) {
+  if (Unite().ValeurCourante(&R::EffectifParGroupe) == ancien)
+    ModifierEffectifParGroupeRelationMatiereMEFCourante(nouveau);
+  return false;
+}
+
+bool RemplacerDisciplineAction(std::uint32_t ancienne, std::uint32_t nouvelle) {
+  if (Unite().NumeroCourant() != 0 && Unite().ValeurCourante(&R::Discipline) == ancienne)
+    ModifierDisciplineRelationMatiereMEFCourante(nouvelle);
+  return false;
+}
+
+std::string TexteModaliteDElectionRelationMatiereMEFCourante() {
+  if (Unite().NumeroCourant() == 0) return std::string();
+  static const char* const textes[] = {"", "S", "O", "F", "N", "X"};
+  const std::uint8_t m = Unite().Tampon()->ModaliteDElection;
+  return m < std::size(textes) ? textes[m] : "?";
 }
 
 bool EstRelationMatiereMEFCouranteSeule() {
@@ -629,30 +702,42 @@ bool ModifierModaliteDElectionRelationMatiereMEFCourante(std::uint8_t modalite) 
 }
 
 bool ModifierDureeClasseEtablissementRelationMatiereMEFCourante(std::uint32_t minutes) {
-  return ChangerEtReporter<std::uint32_t>(
+  if (!ChangerEtReporter<std::uint32_t>(
       ChampDureeClasseEtablissement, &R::DureeClasseEtablissement, minutes,
       [minutes] { WinServicePrev::ModifierDureeClasseServicePrevisionnelCourant(minutes); },
       [minutes](TListeNumeros& l) {
         SCP::ModifierDureeClasseServicesClassePrev(l, static_cast<std::int32_t>(minutes));
-      });
+      }))
+    return false;
+  // The relation's structure of that kind follows its new duration.
+  WinRelationStructureMatiereMEF::MettreAJourStructuresDureeRelationMatiereMEFCourante(0);
+  return true;
 }
 
 bool ModifierDureeDedoubleeEtablissementRelationMatiereMEFCourante(std::uint32_t minutes) {
-  return ChangerEtReporter<std::uint32_t>(
+  if (!ChangerEtReporter<std::uint32_t>(
       ChampDureeDedoubleeEtablissement, &R::DureeDedoubleeEtablissement, minutes,
       [minutes] { WinServicePrev::ModifierDureeDedoubleeServicePrevisionnelCourant(minutes); },
       [minutes](TListeNumeros& l) {
         SCP::ModifierDureeDedoubleeServicesClassePrev(l, static_cast<std::int32_t>(minutes));
-      });
+      }))
+    return false;
+  // The relation's structure of that kind follows its new duration.
+  WinRelationStructureMatiereMEF::MettreAJourStructuresDureeRelationMatiereMEFCourante(1);
+  return true;
 }
 
 bool ModifierDureeReduiteEtablissementRelationMatiereMEFCourante(std::uint32_t minutes) {
-  return ChangerEtReporter<std::uint32_t>(
+  if (!ChangerEtReporter<std::uint32_t>(
       ChampDureeReduiteEtablissement, &R::DureeReduiteEtablissement, minutes,
       [minutes] { WinServicePrev::ModifierDureeReduiteServicePrevisionnelCourant(minutes); },
       [minutes](TListeNumeros& l) {
         SCP::ModifierDureeReduiteServicesClassePrev(l, static_cast<std::int32_t>(minutes));
-      });
+      }))
+    return false;
+  // The relation's structure of that kind follows its new duration.
+  WinRelationStructureMatiereMEF::MettreAJourStructuresDureeRelationMatiereMEFCourante(2);
+  return true;
 }
 
 bool ModifierDisciplineRelationMatiereMEFCourante(std::uint32_t discipline) {
@@ -660,10 +745,15 @@ bool ModifierDisciplineRelationMatiereMEFCourante(std::uint32_t discipline) {
       Unite().NumeroCourant() == 0)
     return false;
   const std::uint32_t relation = Unite().NumeroCourant();
+  const std::uint32_t ancienne = Unite().Tampon()->Discipline;
   TListe propres;
   SCP::ServicesClassePrevPropresDeLaRelationMatiereMEFCourante(propres.L);
   Unite().AllerA(relation);
   if (!Unite().Modifier(ChampDiscipline, discipline)) return false;
+  Unite().AllerA(relation);
+  WinRelationStructureMatiereMEF::ChangerDisciplineStructuresRelationMatiereMEFCourante(ancienne,
+                                                                                       discipline);
+  Unite().AllerA(relation);
   {
     TListe services;
     for (const std::uint32_t s : ServicesPrevisionnels(relation)) Traces::InsererTrie(s, services.L);

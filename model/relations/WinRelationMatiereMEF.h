@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "model/UniteTable.h"
 
@@ -117,6 +118,27 @@ bool CreerRelationMatiereMEF(std::uint32_t mere, std::uint32_t matiere, std::uin
 bool CreerFilleRelationMatiereMEFCourante();
 // The first relation of the formation, subject and modality made current.
 bool AllerALaRelationMatiereMEF(std::uint32_t mef, std::uint32_t matiere, std::uint8_t modalite);
+// The first relation of these values of the index of equivalence (formation,
+// subject, modality, weighting and the establishment's three durations)
+// made current.
+bool AllerALaRelationMatiereMEFEquivalente(std::uint32_t mef, std::uint32_t matiere,
+                                           std::uint8_t modalite, std::uint32_t ponderation,
+                                           std::uint32_t classe, std::uint32_t dedoublee,
+                                           std::uint32_t reduite);
+// With `avecFilles` and the current relation its own mother, the action on
+// each of its daughters (each made current); then, unless one answered true,
+// on the relation itself. The last answer; position kept.
+bool AppliquerALaRelationMatiereMEFCouranteEtASesFilles(const std::function<bool()>& action,
+                                                        bool avecFilles);
+// Walk actions, answering false (EstDesactiveeAction answers the flag, so
+// that a walk stops at the first relation switched off): a field equal to
+// the old value of the pair set to the new one through its setter.
+bool EstDesactiveeAction();
+bool RemplacerEffectifAction(std::uint32_t ancien, std::uint32_t nouveau);
+bool RemplacerEffectifParGroupeAction(std::uint32_t ancien, std::uint32_t nouveau);
+bool RemplacerDisciplineAction(std::uint32_t ancienne, std::uint32_t nouvelle);
+// The modality's short text: "", "S", "O", "F", "N", "X", "?" for another.
+std::string TexteModaliteDElectionRelationMatiereMEFCourante();
 bool EstRelationMatiereMEFCouranteSeule();
 bool EstRelationMatiereMEFCouranteMereAvecFilles();
 

@@ -34,6 +34,9 @@
 #include "forecast/model/WinRelationCoursServicePrevisionnel.h"
 #include "forecast/model/WinCoursPrevisionnel.h"
 #include "forecast/model/WinRelationServiceMatiereMEF.h"
+#include "forecast/model/WinRelationDisciplineStructurePRV.h"
+#include "forecast/model/WinRelationStructureMatiereMEF.h"
+#include "forecast/model/WinStructurePRV.h"
 #include "forecast/model/WinClassePrev.h"
 #include "forecast/model/WinRelationClassePrevMef.h"
 #include "forecast/model/WinServiceClassePrev.h"
@@ -230,14 +233,16 @@ constexpr TDeclarationTable Declarations[] = {
     {"RELATIONPROFAHE", 16, &WinRelationProfAHE::DeclarerTableRelationProfAHE},
     {"CONTRAINTEMATIERECLASSE", 24,
      &WinContrainteMatiereClasse::DeclarerTableContrainteMatiereClasse},
-    {"STRUCTUREPRV", 44, nullptr, {{{AvantVersion(12), 44}}}},  // WinStructurePRV
-    {"RELATIONDISCIPLINESTRUCTUREPRV", 24, nullptr},            // WinRelationDisciplineStructurePRV
+    {"STRUCTUREPRV", 44, &WinStructurePRV::DeclarerTableStructurePRV, {{{AvantVersion(12), 44}}}},
+    {"RELATIONDISCIPLINESTRUCTUREPRV", 24,
+     &WinRelationDisciplineStructurePRV::DeclarerTableRelationDisciplineStructurePRV},
     {"MEF", 100, &WinMEF::DeclarerTableMEF},
     {"ELEVE", 352, &WinEleve::DeclarerTableEleve},
     {"RELATIONCLASSEMEF", 12, &WinRelationClasseMEF::DeclarerTableRelationClasseMEF},
     {"RELATIONMATIEREMEF", 60, &WinRelationMatiereMEF::DeclarerTableRelationMatiereMEF,
      {{{AvantVersion(12), 56}}}},
-    {"RELATIONSTRUCTUREMATIEREMEF", 12, nullptr},  // WinRelationStructureMatiereMEF
+    {"RELATIONSTRUCTUREMATIEREMEF", 12,
+     &WinRelationStructureMatiereMEF::DeclarerTableRelationStructureMatiereMEF},
     {"RELATIONRELATIONSMATIEREMEF", 12,
      &WinRelationRelationsMatiereMEF::DeclarerTableRelationRelationsMatiereMEF},
     {"FAMILLE", 16, &WinFamille::DeclarerTableFamille},

@@ -364,7 +364,8 @@ TDescriptionTable Description() {
       .Cascade("RELATIONCLASSESESSIONRENCONTRE.NumeroClasse")
       .Cascade("DISPONIBILITE.NumeroArticle")
       .Cascade("PRIORITERESSOURCEGROUPEDESALLES.NumeroRessource")
-      .Cascade("VIOLATION.NumeroRessource");
+      .Cascade("VIOLATION.NumeroRessource")
+      .Cascade("RELATIONDISCIPLINESTRUCTUREPRV.NumeroClasse");
   return std::move(t).Description();
 }
 

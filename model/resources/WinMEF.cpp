@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "framework/Format.h"
+#include "forecast/model/WinStructurePRV.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationMatiereMEF.h"
 #include "model/resources/WinNiveau.h"
 #include "store/NetBase.h"
 #include "store/Traces.h"
@@ -27,7 +29,13 @@ bool CopierMEFGEPAncien(const std::uint8_t* fichier, std::uint32_t decalage, M& 
 
 TDescriptionTable Description() {
   TDescripteur<M> t("MEF", CodeTable, "MEF", "MEF", "le MEF");
-  t.Modificateur(ChampNiveau, &M::Niveau, TOptionsModificateur{.Liste = true})
+  // A formation changing level takes its relations to the structures of
+  // the new one.
+  t.Modificateur(ChampNiveau, &M::Niveau,
+                 TOptionsModificateur{.Liste = true, .Effet = [] {
+                                        WinRelationMatiereMEF::ParcourirRelationsMatiereMEFDuMEFCourant(
+                                            &WinStructurePRV::RefaireStructuresRelationMatiereMEFAction);
+                                      }})
       .Modificateur(ChampMEFGEP, &M::MEFGEP)
       .Modificateur(ChampEffectifParClasse, &M::EffectifParClasse,
                     TOptionsModificateur{.Liste = true})

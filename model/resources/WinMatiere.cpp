@@ -165,6 +165,8 @@ TDescriptionTable Description() {
       .Cascade("RELATIONGROUPEMATIERE.NumeroMatiere")
       .Cascade("RELATIONMATIEREELEVE.NumeroMatiere")
       .Cascade("RELATIONMATIEREMEF.NumeroMatiere")
+      .Cascade("STRUCTUREPRV.NumeroMatiere")
+      .Cascade("STRUCTUREPRV.NumeroSousMatiere")
       .Cascade("RELATIONASSOUPLISSEMENTMATIERERESSOURCE.NumeroMatiere")
       .Cascade("RELATIONREMPLACANTMATIERE.NumeroMatiere")
       .Cascade("SERVICEREPARTITION.NumeroMatiere")

@@ -22,6 +22,7 @@
 #include "forecast/model/WinServicePrevisionnel.h"
 #include "forecast/model/WinClassePrev.h"
 #include "forecast/model/WinRelationClassePrevMef.h"
+#include "forecast/model/WinStructurePRV.h"
 #include "model/relations/WinRelationClasseMEF.h"
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/resources/WinMEF.h"
@@ -1200,6 +1201,8 @@ class TGeneration {
         return Refus("CreerRelationClasseMEF");
       WinServicePrev::ReconstruireServicesDeLaClassePourLeMEF(mef, b_.Classes[i]);
     }
+    // Next year's structures of each level, from the formations' relations.
+    WinStructurePRV::CreerStructuresPRV();
     return ClassesPrev(mefs);
   }
 

@@ -71,7 +71,7 @@ void PreparerReferences(const std::string& table) {
     return;
   }
   if (table == "RELATIONRELATIONSMATIEREMEF" || table == "RELATIONSERVICEMATIEREMEF" ||
-      table == "RELATIONSERVICECLASSEPREVMATIEREMEF") {
+      table == "RELATIONSERVICECLASSEPREVMATIEREMEF" || table == "RELATIONSTRUCTUREMATIEREMEF") {
     ASSERT_TRUE(WinMEF::CreerMEF("10110", "001", "4G", "Quatrième", false));
     const std::uint32_t mef = WinMEF::Unite().NumeroCourant();
     for (const char* code : {"MA", "FR", "HG"}) {
