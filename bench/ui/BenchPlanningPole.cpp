@@ -10,11 +10,11 @@
 #include <QApplication>
 
 #include <cstdint>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "BancListes.h"
 #include "app/FicAffichageZEM.h"
 #include "app/noyau/ListeModulesApp.h"
 #include "bench/support/TailleBanc.h"
@@ -24,6 +24,7 @@
 #include "tests/generateur/ProgrammeDeBase.h"
 #include "ui/controls/ListeModulesEcrans.h"
 #include "ui/controls/logique/ListeModules.h"
+#include "ui/controls/vclliste.h"
 #include "ui/grids/GrilleZoom.h"
 #include "ui/grids/ListeModules.h"
 #include "ui/resources/replacements/WinAffPoleDisciplinaire.h"
@@ -36,6 +37,17 @@ namespace {
 
 namespace AP = WinAffPoleDisciplinaire;
 
+// The offscreen application the display needs, made once.
+void ApplicationPole() {
+  if (QApplication::instance()) return;
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char nom[] = "ui_poles_bench";
+  static char* argv[] = {nom, nullptr};
+  new QApplication(argc, argv);
+  vclliste::Initialiser();
+}
+
 constexpr std::size_t ProfesseursDuPole = Banc::Taille<std::size_t>(30, 20);
 
 struct PlanningPoleLycee {
@@ -44,7 +56,7 @@ struct PlanningPoleLycee {
   TFicheAffPlanningPoleDisciplinaire* Fiche = nullptr;
 
   PlanningPoleLycee() {
-    bancs::Application();
+    ApplicationPole();
     Modules::Initialiser(Modules::Concatener(
         {ModulesGrilles(),
          ModulesControles(),

@@ -15,6 +15,7 @@
 #include "features/absences/AbsencesDeTest.h"
 #include "features/absences/WinListeAbsences.h"
 #include "framework/DateHeure.h"
+#include "support/HorlogeFixe.h"
 #include "store/ModesConsultation.h"
 #include "store/WinFichier.h"
 #include "model/resources/WinClasse.h"
@@ -311,7 +312,7 @@ TEST(PeriodeEnConsultation, TheBoundsAroundToday) {
 TEST_F(RecapitulatifRemplacements, InConsultationThePeriodStaysAroundToday) {
   const TDateTime premier = LundiDeRentree();
   const TDateTime mercredi = premier + 7 * 6 + 2;  // the Wednesday of week 7
-  const THorloge horloge = DefinirHorloge([mercredi] { return mercredi + 0.4; });
+  const HorlogeFixe horloge(mercredi + 0.4);
   const TypeFonctionnalitesConsultation session = ModesConsultation::FonctionnalitesSession;
   ModesConsultation::FonctionnalitesSession = ModesConsultation::FonctionnalitesParDefaut(0);
   WinFichier::ModeAccesBase = WinFichier::ModeConsultation;
@@ -340,7 +341,6 @@ TEST_F(RecapitulatifRemplacements, InConsultationThePeriodStaysAroundToday) {
   EXPECT_EQ(fin, premier + 7 * 7 + 6);
   WinFichier::ModeAccesBase = WinFichier::ModeModification;
   ModesConsultation::FonctionnalitesSession = session;
-  DefinirHorloge(horloge);
   // Out of consultation, the whole year again.
   WinListeAbsences::BornesPeriodeAbsences(debut, fin);
   EXPECT_EQ(debut, premier);

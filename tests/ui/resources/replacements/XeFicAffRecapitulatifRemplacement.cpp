@@ -8,9 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLabel>
-#include <QMouseEvent>
 
 #include <cmath>
 #include <string>
@@ -25,6 +23,7 @@
 #include "model/resources/WinAbsence.h"
 #include "store/Traces.h"
 #include "store/WinFichier.h"
+#include "support/ApplicationEcrans.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/resources/replacements/FicAffRecapitulatifRemplacement.h"
@@ -39,14 +38,6 @@ namespace zem::tests {
 namespace {
 
 namespace RecapAff = WinAffRecapitulatifRemplacement;
-
-void CliquerRecapitulatif(QWidget* w, QPoint p) {
-  for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent e(t, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton,
-                  t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-  }
-}
 
 // The small school of the grids, Dupont teaching on Tuesday (two places) and
 // Thursday (one) every week, absent the first two weeks: Martin replaces
@@ -100,7 +91,7 @@ struct EcranRecapitulatif {
     TZemCustomList& l = *Fiche->ListeRecapitulatif->ListeInterne();
     const QRect r = l.CellRect(colonne, ligne + l.FixedRows() - 1);
     ASSERT_FALSE(r.isEmpty());
-    CliquerRecapitulatif(l.viewport(), r.center());
+    Clic(l.viewport(), r.center().x(), r.center().y());
   }
   std::string Message() const { return DepuisQString(Fiche->PanelMessage->text()); }
 };
