@@ -15,6 +15,8 @@
 #include "model/resources/WinAbsence.h"
 #include "model/resources/WinDuree.h"
 #include "model/resources/WinProfesseur.h"
+#include "store/ModesConsultation.h"
+#include "store/WinFichier.h"
 #include "store/Xi.h"
 
 namespace zem::WinListeAbsences {
@@ -364,9 +366,41 @@ std::string TexteRemplacement(const TLigneListeAbsences& l) {
   return WinProfesseur::LibelleProfesseur(static_cast<std::uint32_t>(l.Remplacement), 3);
 }
 
+void BornesConsultation(TDateTime premiere, TDateTime derniere, TDateTime aujourdhui,
+                        std::int32_t avant, std::int32_t apres, TDateTime& debut,
+                        TDateTime& fin) {
+  premiere = std::floor(premiere);
+  derniere = std::floor(derniere);
+  const TDateTime t = std::floor(aujourdhui);
+  // A stored count is trusted no further than a year's weeks.
+  const double b = 7.0 * std::clamp<std::int32_t>(avant, 0, 52);
+  const double a = 7.0 * std::clamp<std::int32_t>(apres, 0, 52);
+  if (t < premiere) {
+    debut = premiere;
+    fin = premiere + a + 6;
+  } else if (t > derniere) {
+    debut = derniere - b - 6;
+    fin = derniere;
+  } else {
+    // The start of the school week holding today: the last day not after it
+    // whose weekday is the year's first date's.
+    const TDateTime s = t - std::fmod(t - premiere, 7.0);
+    debut = s - b;
+    fin = s + a + 6;
+  }
+  // Never outside the year: no absence place lies there.
+  debut = std::max(debut, premiere);
+  fin = std::min(fin, derniere);
+}
+
 void BornesPeriodeAbsences(TDateTime& premiere, TDateTime& derniere) {
   premiere = std::floor(Infos().DateDebutAnnee);
   derniere = std::floor(Infos().DateFinAnnee);
+  if (WinFichier::EnConsultation()) {
+    const TypeFonctionnalitesConsultation& f = ModesConsultation::FonctionnalitesSession;
+    BornesConsultation(premiere, derniere, Date(), f.SemainesAvant, f.SemainesApres, premiere,
+                       derniere);
+  }
 }
 
 void AjusterDates(TDateTime& debut, TDateTime& fin) {

@@ -76,7 +76,15 @@ std::string TexteRemplacement(const TLigneListeAbsences& l);
 // dates brought within them: a date past the last one, or before the
 // first, takes the bound on its side (a start before the first, or after
 // the last, the first date; an end the last date).
+// In consultation mode the weeks the mode may see: from the start of
+// today's school week (the weekday of the year's first date), `avant` weeks
+// earlier, to the end of the week `apres` weeks after it; from the year's
+// first week when today is before it, to its last when after; never outside
+// the year.
 void BornesPeriodeAbsences(TDateTime& premiere, TDateTime& derniere);
+void BornesConsultation(TDateTime premiere, TDateTime derniere, TDateTime aujourdhui,
+                        std::int32_t avant, std::int32_t apres, TDateTime& debut,
+                        TDateTime& fin);
 void AjusterDates(TDateTime& debut, TDateTime& fin);
 
 void Vider();

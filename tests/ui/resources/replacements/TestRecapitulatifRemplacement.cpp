@@ -13,6 +13,11 @@
 #include <vector>
 
 #include "features/absences/AbsencesDeTest.h"
+#include "features/absences/WinListeAbsences.h"
+#include "framework/DateHeure.h"
+#include "support/HorlogeFixe.h"
+#include "store/ModesConsultation.h"
+#include "store/WinFichier.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinDuree.h"
 #include "model/resources/WinSalle.h"
@@ -99,6 +104,13 @@ const CasPieces CasDesPieces[] = {
        t.Absence(t.Dupont(), Ppj + 2, Ppj + 7, t.Martin());
      },
      {{Ppj + 2, Ppj + 3}}},
+    {"a course running past the absence's end counts up to its last place",
+     [](RecapitulatifRemplacements& r) {
+       auto& t = static_cast<PiecesRemplacees&>(r);
+       t.Cours({t.Dupont()}, Mardi + 1, 4);
+       t.Absence(t.Dupont(), 0, Ppj + 2, t.Martin());
+     },
+     {{Ppj + 1, Ppj + 2}}},
     {"a course on a public holiday is not replaced",
      [](RecapitulatifRemplacements& r) {
        auto& t = static_cast<PiecesRemplacees&>(r);
@@ -252,6 +264,86 @@ TEST_F(RecapitulatifRemplacements, PlacesAreClassedByRangesThenPresenceAndAddUpI
   RecapR::ConstruireRecapitulatif({}, 1, true);
   EXPECT_TRUE(RecapR::EstVide());
   EXPECT_EQ(RecapR::TotalAutre(), 0);
+}
+
+// The weeks a consultation mode may see, around today: from the start of
+// today's school week (a Monday here), the weeks before and after it,
+// never outside the year.
+TEST(PeriodeEnConsultation, TheBoundsAroundToday) {
+  const TDateTime f = EncodeDate(2025, 9, 1), l = EncodeDate(2026, 6, 30);
+  struct Cas {
+    const char* nom;
+    TDateTime aujourdhui;
+    std::int32_t avant, apres;
+    TDateTime debut, fin;
+  };
+  const Cas cas[] = {
+      {"a Wednesday, the defaults: this week and the next",
+       EncodeDate(2025, 10, 15), 0, 1, EncodeDate(2025, 10, 13), EncodeDate(2025, 10, 26)},
+      {"a Monday, one week before and none after", EncodeDate(2025, 10, 13), 1, 0,
+       EncodeDate(2025, 10, 6), EncodeDate(2025, 10, 19)},
+      {"a Sunday belongs to the week of its Monday", EncodeDate(2025, 10, 19), 0, 0,
+       EncodeDate(2025, 10, 13), EncodeDate(2025, 10, 19)},
+      {"before the year: its first weeks", EncodeDate(2025, 8, 20), 3, 1, f,
+       EncodeDate(2025, 9, 14)},
+      {"after the year: its last days", EncodeDate(2026, 7, 10), 0, 4,
+       EncodeDate(2026, 6, 24), l},
+      {"the year's last week, cut at its last day", EncodeDate(2026, 6, 29), 0, 1,
+       EncodeDate(2026, 6, 29), l},
+      {"the year's first week with weeks before: from its first day",
+       EncodeDate(2025, 9, 3), 2, 0, f, EncodeDate(2025, 9, 7)},
+      {"counts past a year (every feature allowed): the whole year",
+       EncodeDate(2025, 12, 3), 0x01010101, 0x01010101, f, l},
+      {"negative counts are none", EncodeDate(2025, 12, 3), -5, -5, EncodeDate(2025, 12, 1),
+       EncodeDate(2025, 12, 7)},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TDateTime debut = 0, fin = 0;
+    WinListeAbsences::BornesConsultation(f, l, c.aujourdhui + 0.6, c.avant, c.apres, debut, fin);
+    EXPECT_EQ(debut, c.debut);
+    EXPECT_EQ(fin, c.fin);
+  }
+}
+
+// In consultation mode, the period of the absence windows stays within the
+// weeks the mode shows: a date picked outside them changes nothing, the
+// stored dates are brought back within them, the combo offers the year alone.
+TEST_F(RecapitulatifRemplacements, InConsultationThePeriodStaysAroundToday) {
+  const TDateTime premier = LundiDeRentree();
+  const TDateTime mercredi = premier + 7 * 6 + 2;  // the Wednesday of week 7
+  const HorlogeFixe horloge(mercredi + 0.4);
+  const TypeFonctionnalitesConsultation session = ModesConsultation::FonctionnalitesSession;
+  ModesConsultation::FonctionnalitesSession = ModesConsultation::FonctionnalitesParDefaut(0);
+  WinFichier::ModeAccesBase = WinFichier::ModeConsultation;
+  TDateTime debut = 0, fin = 0;
+  WinListeAbsences::BornesPeriodeAbsences(debut, fin);
+  EXPECT_EQ(debut, premier + 7 * 6);
+  EXPECT_EQ(fin, premier + 7 * 7 + 6);
+  // A start picked the week before is ignored; one within is kept.
+  W::DateDebutAbsences = W::DateFinAbsences = mercredi;
+  EXPECT_FALSE(WinAffAbsence::FixerDateDebutAbsences(mercredi - 7));
+  EXPECT_EQ(W::DateDebutAbsences, mercredi);
+  EXPECT_TRUE(WinAffAbsence::FixerDateFinAbsences(mercredi + 7));
+  EXPECT_EQ(W::DateFinAbsences, mercredi + 7);
+  // The whole year's item is the weeks shown.
+  const auto elements = WinAffAbsence::ElementsPeriode();
+  EXPECT_FALSE(elements.empty());
+  if (!elements.empty()) {
+    EXPECT_EQ(elements[0].Debut, premier + 7 * 6);
+    EXPECT_EQ(elements[0].Fin, premier + 7 * 7 + 6);
+  }
+  // Dates from before the consultation are brought within the weeks shown.
+  debut = premier;
+  fin = premier + 200;
+  WinListeAbsences::AjusterDates(debut, fin);
+  EXPECT_EQ(debut, premier + 7 * 6);
+  EXPECT_EQ(fin, premier + 7 * 7 + 6);
+  WinFichier::ModeAccesBase = WinFichier::ModeModification;
+  ModesConsultation::FonctionnalitesSession = session;
+  // Out of consultation, the whole year again.
+  WinListeAbsences::BornesPeriodeAbsences(debut, fin);
+  EXPECT_EQ(debut, premier);
 }
 
 TEST_F(RecapitulatifRemplacements, DurationTexts) {
