@@ -237,6 +237,28 @@ TEST_F(DetailBesoin, AProvisionalTeacherQuotaAndRestitutionKeepThroughASave) {
   EXPECT_EQ(t.TexteTRMDHeuresProvisoires(t.LigneDeDiscipline(maths_)), "33h00 - 1h30");
 }
 
+TEST_F(DetailBesoin, TheAllocationItsOvertimeAndADisciplinesHSAKeepThroughASave) {
+  WinPreference::InfosBaseCourante().PrevisionParClasses = 1;
+  QWidget hote;
+  auto table = std::make_unique<TFicheAffichagePrevisionTRMD>();
+  table->PanelAffichagePrevisionTRMD->setParent(&hote);
+  table->Entrer();
+  ASSERT_TRUE(table->ModifierDGH(false, 500 * 60));
+  ASSERT_TRUE(table->ModifierDGH(true, 20 * 60));
+  ASSERT_TRUE(table->Prevision->ModifierHSADiscipline(table->Prevision->LigneDeDiscipline(maths_), 150));
+  table->Sortir();
+  table.reset();
+  DossierTemporaire dossier;
+  ASSERT_TRUE(RelirePrevision(dossier.fichier("Prev.ZEM")));
+  EXPECT_EQ(WinPreference::InfosBaseCourante().TotalDGH, 500 * 60);
+  EXPECT_EQ(WinPreference::InfosBaseCourante().HSADGH, 20 * 60);
+  EXPECT_EQ(WinPreference::InfosBaseCourante().PrevisionParClasses, 1);
+  TPrevisionTRMD t;
+  t.Calculer();
+  EXPECT_EQ(t.TexteTRMDHSA(t.LigneDeDiscipline(maths_)), "2h30");
+  EXPECT_EQ(t.TexteTotalTRMDHSA(), "2h30");
+}
+
 // The window driven as a user does.
 TEST_F(DetailBesoin, TheWindowRefusesAUsedNameWithItsMessage) {
   Professeur("UN", provisoire_, 18 * 60, 0, 0);
