@@ -259,6 +259,28 @@ TEST_F(DetailBesoin, TheAllocationItsOvertimeAndADisciplinesHSAKeepThroughASave)
   EXPECT_EQ(t.TexteTotalTRMDHSA(), "2h30");
 }
 
+TEST_F(DetailBesoin, AProvisionalTeacherIsDeletedOnlyOnceConfirmed) {
+  Professeur("UN", provisoire_, 18 * 60, 0, 0);
+  TApportsDiscipline a;
+  a.Calculer(maths_, true);
+  ASSERT_EQ(a.Lignes().size(), 1u);
+  const std::uint32_t p = a.Lignes()[0].Professeur;
+  {
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrNo);
+    EXPECT_FALSE(a.Supprimer(1));
+  }
+  EXPECT_TRUE(WinProfesseur::Unite().Existe(p));
+  EXPECT_EQ(a.Lignes().size(), 1u);
+  {
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrYes);
+    ASSERT_TRUE(a.Supprimer(1));
+  }
+  EXPECT_FALSE(WinProfesseur::Unite().Existe(p));
+  EXPECT_TRUE(a.Lignes().empty());
+}
+
 // The window driven as a user does.
 TEST_F(DetailBesoin, TheWindowRefusesAUsedNameWithItsMessage) {
   Professeur("UN", provisoire_, 18 * 60, 0, 0);
