@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <string>
 
+#include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
+#include "forecast/ui/FicDetailBesoin.h"
 #include "forecast/ui/WinPrevisionTRMD.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
@@ -251,6 +253,10 @@ void TFicheAffichagePrevisionTRMD::DefinirColonnes() {
       GrasTRMD(cv, c == 1);
       cv.EcrireTexteCellule(rect, 2, 2, TexteColonneTRMD(*Prevision, c, r, Taille().IndiceLargeur),
                             c == 1 ? DT_LEFT : DT_RIGHT);
+      // The cells that open a detail carry its picture.
+      if (CelluleAvecDetail(c, r))
+        if (const QPixmap* image = ImageHabillage("DeployerDetailLigne", 0))
+          cv.DessinerImage(QPoint(rect.left() + 2, rect.top() + 4), *image);
       GrasTRMD(cv, false);
     };
     TProcEditionColonne edition;
@@ -258,6 +264,11 @@ void TFicheAffichagePrevisionTRMD::DefinirColonnes() {
       edition = [this](TZemCustomList&, int, int ligne, bool& continuer, TypeToucheDeValidation&) {
         continuer = false;
         SaisirHSA(ligne);
+      };
+    else if (c == 2 || c == 6 || c == 10)
+      edition = [this, c](TZemCustomList&, int, int ligne, bool& continuer, TypeToucheDeValidation&) {
+        continuer = false;
+        OuvrirDetail(c, ligne);
       };
     l.AjouterColonne(std::to_string(c), LargeursTRMD[c], dessin, {}, dessin, edition, {});
   }
@@ -345,6 +356,26 @@ bool TFicheAffichagePrevisionTRMD::SaisirHSA(int ligneListe) {
   ActualiserPanneauTotaux();
   ListeTRMD->Invalider();
   ListeTotauxTRMD->Invalider();
+  return true;
+}
+
+bool TFicheAffichagePrevisionTRMD::CelluleAvecDetail(int colonne, std::size_t ligne) const {
+  if (ligne < 1 || ligne > Prevision->Lignes().size()) return false;
+  const TLigneTRMD& l = Prevision->Lignes()[ligne - 1];
+  return (colonne == 2 && l.Pondere > 0) || (colonne == 6 && l.HeuresDefinitives > 0) || colonne == 10;
+}
+
+bool TFicheAffichagePrevisionTRMD::OuvrirDetail(int colonne, int ligneListe) {
+  const auto r = static_cast<std::size_t>(std::max(ligneListe - LignesTitreTRMD + 1, 0));
+  if (!CelluleAvecDetail(colonne, r)) return false;
+  const std::uint32_t discipline = Prevision->Lignes()[r - 1].Discipline;
+  if (colonne == 2)
+    FicDetailBesoin::AfficherBesoinsDiscipline(discipline);
+  else
+    FicDetailBesoin::AfficherApportsDiscipline(colonne == 10, discipline);
+  if (colonne == 10)
+    if (const std::size_t n = Prevision->LigneDeDiscipline(discipline)) Prevision->ReprendreRestitution(n);
+  WinAffichage::ActualiserAffichage(true, 0, 0, 0);
   return true;
 }
 

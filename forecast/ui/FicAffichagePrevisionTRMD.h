@@ -62,6 +62,10 @@ class TFicheAffichagePrevisionTRMD : public TFormAffichageZEM {
   // The overtime of a row's discipline typed in its cell.
   bool SaisirHSA(int ligneListe);
   void ActualiserPanneauTotaux();
+  // The weighted hours (column 2), definitive (6) and provisional (10)
+  // cells of a row open its needs or its teachers' contributions.
+  bool CelluleAvecDetail(int colonne, std::size_t ligne) const;
+  bool OuvrirDetail(int colonne, int ligneListe);
 
  protected:
   bool eventFilter(QObject* objet, QEvent* e) override;

@@ -6,6 +6,7 @@
 #include "forecast/ui/FicAffichagePrevisionTRMD.h"
 #include "forecast/ui/FicCommandesMEF.h"
 #include "forecast/ui/FicCoutStructurePRV.h"
+#include "forecast/ui/FicDetailBesoin.h"
 #include "forecast/ui/FicDetailMEF.h"
 #include "forecast/ui/FicEffectifStructureClassePrev.h"
 #include "forecast/ui/FicElevesParStructure.h"
@@ -20,6 +21,7 @@
 #include "forecast/ui/WinAffServiceClassePrev.h"
 #include "forecast/ui/WinAffStructurePrev.h"
 #include "forecast/ui/WinCoutStructurePRV.h"
+#include "forecast/ui/WinDetailBesoin.h"
 #include "forecast/ui/WinDetailMEF.h"
 #include "forecast/ui/WinPrevisionTRMD.h"
 #include "forecast/ui/WinPrevisionnel.h"
@@ -53,6 +55,8 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
       {"FicPreparationListeClasse", FicPreparationListeClasse::Initialiser, nullptr},
       {"FicAffPreparationRecapitulatifServiceClasse",
        FicAffPreparationRecapitulatifServiceClasse::Initialiser, nullptr},
+      {"WinDetailBesoin", WinDetailBesoin::Initialiser, nullptr},
+      {"FicDetailBesoin", FicDetailBesoin::Initialiser, nullptr},
   };
 }
 
