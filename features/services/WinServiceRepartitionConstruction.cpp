@@ -453,11 +453,19 @@ std::int32_t DureeServiceDuCoursCourant(std::uint32_t professeur, std::int32_t i
         .Semaines = lien->DomaineRelation,
         .Calendrier = c.Calendrier,
         .ToutesLesSemaines = c.Periode == WinFrequence::SemaineAB};
-    d = WinRelationAlternancePeriodeCalendrier::DureeAuProrataDesSemaines(d, semaines,
-                                                                           AnneeComplete, prorata);
+    // The weeks W weighed against the whole year, so that a course whose
+    // services are made period by period counts its time once over the
+    // year (over the whole year W changes nothing).
+    d = WinRelationAlternancePeriodeCalendrier::DureeAuProrataDesSemaines(d, AnneeComplete, semaines, prorata);
     if (lien->Ponderation != 0) ponderation = lien->Ponderation;
   } else {
-    d = WinRelationAlternancePeriodeCalendrier::DureeAuProrataCoursCourant(d, semaines);
+    const WinRelationAlternancePeriodeCalendrier::TCoursAuProrata prorata{
+        .Numerateur = WinAlternance::Unite().Valeur(c.Alternance, &TAlternance::Numerateur),
+        .DomainePotentiel = c.DomainePotentiel,
+        .Semaines = c.DomainePotentiel,
+        .Calendrier = c.Calendrier,
+        .ToutesLesSemaines = c.Periode == WinFrequence::SemaineAB};
+    d = WinRelationAlternancePeriodeCalendrier::DureeAuProrataDesSemaines(d, AnneeComplete, semaines, prorata);
   }
   if (ponderation != 0) {
     const std::int32_t v = WinPonderation::ValeurPonderation(ponderation);
