@@ -142,6 +142,13 @@ TFicheRepartitionParProfesseur::TFicheRepartitionParProfesseur(QWidget* parent)
   ListeRegroupement = new TXeSkinListe(p);
   ListeRegroupement->setObjectName(QStringLiteral("ListeRegroupement"));
   XeSkinListeSimple::Preparer(*ListeRegroupement, 16, 1, true);
+  {
+    // A double click on a cell runs its command (details, folding, teacher
+    // choice, locking, discipline).
+    TZemOptions options = ListeRegroupement->GetZemOptions();
+    options.Inclure(AvecModification);
+    ListeRegroupement->SetZemOptions(options);
+  }
   ListeRegroupement->SetNombreTris(1);
   auto bouton = [p](const char* nom, const char* cle) {
     return ControlesFiches::Bouton(p, nom, Traduire(cle), 0, QRect(0, 0, 100, 26));
