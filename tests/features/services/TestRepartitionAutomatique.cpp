@@ -790,6 +790,27 @@ TEST_F(RepartitionAutomatique, TwoSlotsOfACourseGivenToOneTeacherMakeACopy) {
   }
 }
 
+// With the validation's option, a service given no teacher puts the
+// undesignated teacher into its course; without it the course keeps its
+// teacher.
+TEST_F(RepartitionAutomatique, TheUndesignatedTeacherTakesTheServicesGivenNoTeacherWhenAsked) {
+  const std::uint32_t nonDesigne = WinProfesseur::NumeroProfesseurNonDesigne();
+  ASSERT_NE(nonDesigne, 0u);
+  const std::uint32_t s = Service(francais_, 200, {e_.c6A});
+  ASSERT_TRUE(RK::CreerRelation(s, c2_, 200, dupont_, 0, Annee()));
+  auto profs = [this] {
+    std::vector<std::uint32_t> v;
+    for (std::uint32_t l : WinRelationCoursRessource::RelationsDuCours(c2_, WinRelationCoursRessource::Professeur))
+      v.push_back(WinRelationCoursRessource::RessourceRelation(l));
+    return v;
+  };
+  EXPECT_EQ(AR::AppliquerRepartition(false), 0);
+  EXPECT_EQ(profs(), std::vector<std::uint32_t>{dupont_});
+  EXPECT_EQ(AR::AppliquerRepartition(true), 1);
+  EXPECT_EQ(profs(), std::vector<std::uint32_t>{nonDesigne});
+  EXPECT_EQ(WinCours::Unite().Valeur(c2_, &TCours::Etat), WinCours::NonPlace);
+}
+
 // The teacher choice: "none" first, the teachers of the subjects with
 // their balance, the one who cannot take the service in red with his
 // cause, and a teacher already full hidden by the free filter.
