@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "features/services/WinCalRepartition.h"
@@ -11,6 +12,7 @@
 #include "features/services/WinRelationServiceRepartCours.h"
 #include "features/services/WinRelationServicesRepartition.h"
 #include "features/services/WinServiceRepartitionCours.h"
+#include "features/services/WinServiceRepartitionConstruction.h"
 #include "features/services/WinServiceRepartitionFamilles.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
@@ -20,6 +22,8 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
@@ -573,29 +577,253 @@ void EffacerProfsInitiaux() {
     }
 }
 
+namespace {
+
+namespace L = WinRelationCoursRessource;
+
+bool Concerne(std::uint32_t cours, std::uint32_t professeur) {
+  TGardePosition garde(L::Unite());
+  return professeur != 0 && L::AllerALaRelation(0, professeur, cours);
+}
+
+// The children of a parent course, in the order of the families' index.
+std::vector<std::uint32_t> CoursFils(std::uint32_t pere) {
+  std::vector<std::uint32_t> fils;
+  WinCours::ParcourirCoursFilsParIndex(pere, [&] {
+    fils.push_back(WinCours::Unite().NumeroCourant());
+    return false;
+  });
+  return fils;
+}
+
+// The teachers of a course, each once.
+std::set<std::uint32_t> ProfesseursDuCours(std::uint32_t cours) {
+  std::set<std::uint32_t> profs;
+  TGardePosition garde(L::Unite());
+  for (std::uint32_t n : L::Unite().NumerosDeLaCle(
+           L::IndexCours, [&](TRelationCoursRessource& r) { r.Cours = cours; },
+           [&](const TRelationCoursRessource& r) { return r.Cours == cours; })) {
+    TRelationCoursRessource r{};
+    if (L::Unite().CopierArticle(n, &r) && r.GenreRessource == 0 && r.Ressource != 0) profs.insert(r.Ressource);
+  }
+  return profs;
+}
+
+// The teachers who leave a parent course with `ancien`: those of its
+// children that concern him, less those of the children that do not.
+std::set<std::uint32_t> ProfesseursLiesParLesFils(std::uint32_t pere, std::uint32_t ancien) {
+  std::set<std::uint32_t> avec, sans;
+  for (std::uint32_t f : CoursFils(pere)) {
+    const std::set<std::uint32_t> profs = ProfesseursDuCours(f);
+    (profs.count(ancien) ? avec : sans).insert(profs.begin(), profs.end());
+  }
+  std::set<std::uint32_t> lies;
+  for (std::uint32_t p : avec)
+    if (p != ancien && !sans.count(p)) lies.insert(p);
+  return lies;
+}
+
+}  // namespace
+
 SR::TRemplacement ChangerProfesseurDuCoursCourant(std::uint32_t ancien, std::uint32_t indice,
-                                                 std::uint32_t nouveau) {
-  namespace L = WinRelationCoursRessource;
+                                                 std::uint32_t nouveau, bool parUnFils) {
   const std::uint32_t cours = WinCours::Unite().NumeroCourant();
   const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
-  auto concerne = [cours](std::uint32_t p) {
-    TGardePosition garde(L::Unite());
-    return p != 0 && L::AllerALaRelation(0, p, cours);
-  };
-  if (nouveau == ancien && concerne(ancien)) {
+  if (nouveau == ancien && Concerne(cours, ancien)) {
     SR::TRemplacement fait;
     fait.Fait = true;
     return fait;
   }
   // A teacher already in the course leaves his place before he takes the
   // one given to him.
-  if (nouveau != 0 && nouveau != ancien && concerne(nouveau)) {
+  if (nouveau != 0 && nouveau != ancien && Concerne(cours, nouveau)) {
     SR::RemplacerRessourceDuCours(0, nouveau, 1, 0, WinCours::PlaceNonPlace(), annee, true);
     WinCours::Unite().AllerA(cours);
   }
+  // A teacher leaving a course applied through its children takes along
+  // those who teach only beside him in them. (The precisions of a course
+  // name groups, classes, parts and rooms, never a teacher: no teacher is
+  // tied to another through them.)
+  if (nouveau == 0 && ancien != 0 && parUnFils)
+    for (std::uint32_t p : ProfesseursLiesParLesFils(cours, ancien)) {
+      if (!WinCours::Unite().AllerA(cours) || !Concerne(cours, p)) continue;
+      if (!SR::RemplacerRessourceDuCours(0, p, 1, 0, WinCours::PlaceNonPlace(), annee, true)) {
+        SR::TRemplacement refus;
+        refus.Refus = SR::TRefusRemplacement::RessourceAbsente;
+        return refus;
+      }
+    }
+  WinCours::Unite().AllerA(cours);
   return SR::RemplacerRessourceDuCours(0, ancien, ancien != 0 ? std::max<std::uint32_t>(indice, 1) : 0, nouveau,
                                        WinCours::PlaceNonPlace(), annee, true);
 }
+
+namespace {
+
+// A course link of the services in play, with the teacher its head was
+// given (0: none, or not given).
+struct TLienEnJeu {
+  std::uint32_t Numero = 0;
+  TRelationServiceRepartCours Lien{};
+  std::uint32_t Donne = 0;
+};
+
+std::uint32_t ProfesseurDonne(std::uint32_t service) {
+  TServiceRepartition h{};
+  if (!SR::Unite().CopierArticle(RF::PereDuService(service), &h)) return 0;
+  return (h.EtatService == SR::Attribue || h.EtatService == SR::VerrouilleRepart) ? h.Professeur : 0;
+}
+
+std::vector<TLienEnJeu> LiensEnJeu(const std::vector<std::uint32_t>& cours) {
+  std::vector<TLienEnJeu> q;
+  for (std::uint32_t c : cours)
+    for (std::uint32_t n : RK::Unite().NumerosDeLaCle(
+             RK::IndexCoursProfesseur, [&](TRelationServiceRepartCours& r) { r.Cours = c; },
+             [&](const TRelationServiceRepartCours& r) { return r.Cours == c; })) {
+      TLienEnJeu e;
+      e.Numero = n;
+      if (!RK::Unite().CopierArticle(n, &e.Lien)) continue;
+      e.Donne = ProfesseurDonne(e.Lien.ServiceRepart);
+      q.push_back(e);
+    }
+  return q;
+}
+
+// A service's course link now naming the course and the teacher it was
+// written into.
+bool EcrireLien(std::uint32_t lien, std::uint32_t cours, std::uint32_t professeur) {
+  if (!RK::Unite().AllerA(lien)) return false;
+  if (RK::Unite().Tampon()->Cours != cours) {
+    RK::Unite().Tampon()->Cours = cours;
+    if (!Xi::Modifier(RK::Unite().Handle())) return false;
+    if (TNetXi* t = RK::Unite().TableXi()) t->EcrireModification(1, RK::Unite().Tampon()->Position);
+  }
+  return RK::Unite().Tampon()->Professeur == professeur || RK::ModifierProfesseurRelationCourante(professeur);
+}
+
+// In a copy of a parent, the child that stands for a child of the
+// original: the same place and the teacher's; else the copy itself.
+std::uint32_t FilsCorrespondant(std::uint32_t copie, std::uint32_t fils, std::uint32_t professeur) {
+  const std::int32_t place = WinCours::Unite().Valeur(fils, &TCours::Place);
+  for (std::uint32_t f : CoursFils(copie))
+    if (WinCours::Unite().Valeur(f, &TCours::Place) == place && Concerne(f, professeur)) return f;
+  return copie;
+}
+
+struct TApplication {
+  std::uint32_t NonDesigne = 0;
+  std::set<std::uint32_t>* Traites = nullptr;
+  bool Refuse = false;
+  // The courses marked treated here, unmarked when the service is refused.
+  std::vector<std::uint32_t> Marques;
+
+  void Marquer(std::uint32_t cours) {
+    if (Traites->insert(cours).second) Marques.push_back(cours);
+  }
+
+  void Changer(std::uint32_t cours, const TRelationServiceRepartCours& k, std::uint32_t nouveau, bool parUnFils) {
+    if (Refuse || !WinCours::Unite().AllerA(cours)) return;
+    if (!ChangerProfesseurDuCoursCourant(k.Professeur, static_cast<std::uint32_t>(std::max(k.IndiceProfDuCours, 0)),
+                                         nouveau, parUnFils))
+      Refuse = true;
+  }
+
+  // The teachers of the services written into the course of link `l`, and
+  // into its parent's other children with it, where they differ.
+  void AppliquerAuCours(const TRelationServiceRepartCours& l, std::uint32_t x0) {
+    if (Traites->count(l.Cours)) return;
+    TCours c{};
+    if (!WinCours::Unite().CopierArticle(l.Cours, &c)) return;
+    const bool fils = c.Parente == WinCours::CoursFils && WinCours::Unite().Existe(c.CoursPere);
+    const std::uint32_t courant = fils ? c.CoursPere : l.Cours;
+    const std::vector<std::uint32_t> enJeu = fils ? CoursFils(courant) : std::vector<std::uint32_t>{l.Cours};
+    for (std::uint32_t e : enJeu) Marquer(e);
+    Marquer(l.Cours);
+    std::vector<TLienEnJeu> q = LiensEnJeu(enJeu);
+    std::map<std::uint32_t, std::int32_t> parProf;
+    std::int32_t m = 1;
+    for (const TLienEnJeu& e : q)
+      if (e.Donne != 0) m = std::max(m, ++parProf[e.Donne]);
+    if (m <= 1 && x0 == l.Professeur) return;
+    if (!WinCours::Unite().AllerA(courant)) return;
+    const TCours cc = *WinCours::Unite().Tampon();
+    WinCours::PlacerCoursCourant(WinCours::NonPlace, cc.EstExtrait, TypeDomaineHebdomadaire::Intervalle(1, 52),
+                                 cc.Periode, WinCours::PlaceNonPlace());
+    if (m <= 1) {
+      for (const TLienEnJeu& e : q) {
+        const std::uint32_t x = e.Donne != 0 ? e.Donne : (fils ? 0 : NonDesigne);
+        if (x == 0) continue;
+        Changer(courant, e.Lien, x, fils);
+        if (!Refuse && !EcrireLien(e.Numero, e.Lien.Cours, x)) Refuse = true;
+      }
+      return;
+    }
+    // Two slots or more go to one teacher: the course is copied so that
+    // each of his slots has a course of its own.
+    std::vector<std::uint32_t> liste{courant};
+    for (std::int32_t j = 1; j < m && !Refuse; ++j) {
+      bool fait = false;
+      if (!WinCours::Unite().AllerA(courant)) break;
+      const std::uint32_t copie =
+          WinCours::DupliquerCoursSurSemaines(std::nullopt, TypeDomaineHebdomadaire::Intervalle(1, 52), false, false, fait);
+      if (copie == 0) Refuse = true;
+      else liste.push_back(copie);
+    }
+    if (Refuse) return;
+    // Which course of the list each link taken goes to, and its teacher.
+    struct TPart {
+      TLienEnJeu Lien;
+      std::size_t Rang = 0;
+      std::uint32_t Professeur = 0;
+      std::uint32_t Cours = 0;
+    };
+    std::vector<TPart> parts;
+    while (!q.empty()) {
+      const TLienEnJeu k = q.front();
+      if (k.Donne == 0 && (NonDesigne == 0 || fils)) {
+        q.erase(q.begin());
+        continue;
+      }
+      const std::uint32_t x = k.Donne != 0 ? k.Donne : NonDesigne;
+      std::size_t j = 0;
+      for (auto it = q.begin(); it != q.end() && j < liste.size();) {
+        if (it->Donne != k.Donne) {
+          ++it;
+          continue;
+        }
+        TPart p{*it, j, x, 0};
+        p.Cours = j == 0 ? it->Lien.Cours
+                         : (fils ? FilsCorrespondant(liste[j], it->Lien.Cours, it->Lien.Professeur) : liste[j]);
+        parts.push_back(p);
+        it = q.erase(it);
+        ++j;
+        if (x == NonDesigne) break;
+      }
+    }
+    // Course by course, the slots that go to the other courses leave first,
+    // then the slots that stay take their teachers: no slot is taken for
+    // another by a teacher already in the course.
+    // A teacher's later slots leave before his first, whose rank would
+    // otherwise move.
+    std::stable_sort(parts.begin(), parts.end(), [](const TPart& a, const TPart& b) {
+      return a.Lien.Lien.IndiceProfDuCours > b.Lien.Lien.IndiceProfDuCours;
+    });
+    for (std::size_t i = 0; i < liste.size() && !Refuse; ++i) {
+      for (const TPart& p : parts)
+        if (p.Rang != i) Changer(liste[i], p.Lien.Lien, 0, fils);
+      for (const TPart& p : parts)
+        if (p.Rang == i) Changer(liste[i], p.Lien.Lien, p.Professeur, fils);
+    }
+    for (const TPart& p : parts) {
+      if (Refuse) break;
+      Marquer(p.Cours);
+      if (!EcrireLien(p.Lien.Numero, p.Cours, p.Professeur)) Refuse = true;
+    }
+    for (std::uint32_t n : liste) Marquer(n);
+  }
+};
+
+}  // namespace
 
 std::int32_t AppliquerRepartition(bool nonDesignes, std::vector<std::uint32_t>* refuses) {
   TGardePosition gardeS(SR::Unite());
@@ -623,11 +851,10 @@ std::int32_t AppliquerRepartition(bool nonDesignes, std::vector<std::uint32_t>* 
       return false;
     });
     // A service is written whole or not at all: a change the courses
-    // refuse undoes what its other courses took, and the service keeps
-    // its wish, to be told at the end.
+    // refuse undoes what its courses took (copies included), and the
+    // service keeps its wish, to be told at the end.
     Xi::TJournal journal;
-    bool refuse = false;
-    std::vector<std::uint32_t> coursDuService;
+    TApplication application{nonDesigne, &traites, false, {}};
     for (std::uint32_t f : feuilles) {
       std::vector<std::uint32_t> liens;
       RK::ParcourirRelationsDuService(f, [&] {
@@ -636,36 +863,79 @@ std::int32_t AppliquerRepartition(bool nonDesignes, std::vector<std::uint32_t>* 
       });
       for (std::uint32_t l : liens) {
         TRelationServiceRepartCours k{};
-        if (!RK::Unite().CopierArticle(l, &k) || traites.count(k.Cours) ||
-            std::find(coursDuService.begin(), coursDuService.end(), k.Cours) != coursDuService.end())
-          continue;
-        coursDuService.push_back(k.Cours);
-        if (k.Professeur == x || !WinCours::Unite().AllerA(k.Cours)) continue;
-        const SR::TRemplacement r =
-            ChangerProfesseurDuCoursCourant(k.Professeur, static_cast<std::uint32_t>(std::max(k.IndiceProfDuCours, 0)), x);
-        if (!r || !RK::Unite().AllerA(l) || !RK::ModifierProfesseurRelationCourante(x)) {
-          refuse = true;
-          break;
-        }
+        if (!RK::Unite().CopierArticle(l, &k)) continue;
+        application.AppliquerAuCours(k, x);
+        if (application.Refuse) break;
       }
-      if (refuse) break;
+      if (application.Refuse) break;
     }
-    if (!refuse && SR::Unite().AllerA(s)) {
+    if (!application.Refuse && SR::Unite().AllerA(s)) {
       TServiceRepartition& h = *SR::Unite().Tampon();
       h.ProfInitial = h.Professeur;
       h.IndiceProfInitial = 0;
       Reecrire();
     }
-    if (refuse || journal.ChangementRefuse()) {
+    if (application.Refuse || journal.ChangementRefuse()) {
       journal.Annuler();
+      for (std::uint32_t c : application.Marques) traites.erase(c);
       if (refuses) refuses->push_back(s);
       continue;
     }
-    traites.insert(coursDuService.begin(), coursDuService.end());
     ++ecrits;
   }
   if (ecrits > 0) UniteTable::SignalerBaseModifiee();
   return ecrits;
+}
+
+std::string TexteClassesDuCours(std::uint32_t cours) {
+  std::vector<std::uint32_t> classes;
+  auto ajouter = [&](std::uint32_t c) {
+    if (c != 0 && WinClasse::Unite().Existe(c) && std::find(classes.begin(), classes.end(), c) == classes.end())
+      classes.push_back(c);
+  };
+  for (std::uint32_t l : WinRelationCoursRessource::RelationsDuCours(cours, 2))
+    ajouter(WinRelationCoursRessource::RessourceRelation(l));
+  for (std::uint32_t l : WinRelationCoursRessource::RelationsDuCours(cours, 3)) {
+    const std::uint32_t partie = WinRelationCoursRessource::RessourceRelation(l);
+    if (WinPartieDeClasse::Unite().Existe(partie)) ajouter(WinPartieDeClasse::Unite().Valeur(partie, &TPartieDeClasse::Classe));
+  }
+  std::string t;
+  for (std::uint32_t c : classes) {
+    if (!t.empty()) t += ", ";
+    t += WinClasse::Unite().Valeur(c, &TClasse::Nom);
+  }
+  return t;
+}
+
+std::string TexteProfesseurDuLien(std::uint32_t lien) {
+  TRelationServiceRepartCours k{};
+  TServiceRepartition x{};
+  if (!RK::Unite().CopierArticle(lien, &k) || !SR::Unite().CopierArticle(k.ServiceRepart, &x)) return {};
+  const std::uint32_t p = x.ProfInitial != 0 && x.IndiceProfInitial == 0 ? x.ProfInitial : x.Professeur;
+  return p != 0 && p != WinProfesseur::NumeroProfesseurParDefaut() && WinProfesseur::Unite().Existe(p)
+             ? WinProfesseur::LibelleProfesseur(p, 3)
+             : std::string();
+}
+
+std::int32_t BesoinsDuLien(std::uint32_t lien) {
+  TRelationServiceRepartCours k{};
+  if (!RK::Unite().CopierArticle(lien, &k) || !WinCours::Unite().Existe(k.Cours)) return -1;
+  if (k.Professeur != 0 && !WinProfesseur::Unite().Existe(k.Professeur)) return -1;
+  TGardePosition garde(WinCours::Unite());
+  WinCours::Unite().AllerA(k.Cours);
+  return SR::DureeServiceDuCoursCourant(k.Professeur, k.IndiceProfDuCours, k.DomaineRelation);
+}
+
+bool AvecPonderation(const std::vector<std::uint32_t>& liens) {
+  for (std::uint32_t l : liens) {
+    TRelationServiceRepartCours k{};
+    TCours c{};
+    if (!RK::Unite().CopierArticle(l, &k) || !WinCours::Unite().CopierArticle(k.Cours, &c)) continue;
+    if (c.Ponderation != 0 && WinPonderation::Unite().Existe(c.Ponderation) &&
+        c.Ponderation != WinPonderation::NumeroPonderationParDefaut())
+      return true;
+  }
+  return false;
 }
 
 std::string TexteRefusApplication(const std::vector<std::uint32_t>& refuses) {

@@ -134,9 +134,11 @@ void EffacerProfsInitiaux();
 // The proposed teachers written into the courses of their services (with
 // `nonDesignes`, services given no teacher put the undesignated teacher in
 // their courses); each written service's wished teacher becomes its
-// teacher. A service one of whose courses refuses the change is left as it
-// was, its courses too, and named in `refuses`. The number of services
-// written.
+// teacher. A course changed is unplaced; a child course is written with
+// its parent and its parent's other children; a course two of whose slots
+// go to one teacher is copied, each slot of his in a course of its own. A
+// service one of whose courses refuses the change is left as it was, its
+// courses too, and named in `refuses`. The number of services written.
 std::int32_t AppliquerRepartition(bool nonDesignes, std::vector<std::uint32_t>* refuses = nullptr);
 // What tells the user of the services left as they were (empty: none).
 std::string TexteRefusApplication(const std::vector<std::uint32_t>& refuses);
@@ -144,9 +146,26 @@ std::string TexteRefusApplication(const std::vector<std::uint32_t>& refuses);
 // counting as 1; 0: none, the new one added) replaced by `nouveau` (0: he
 // leaves) over the whole year, closed weeks left out; a `nouveau` already
 // in the course first leaves his own place. Nothing to do when `nouveau`
-// already holds the place.
+// already holds the place. A teacher leaving a parent course applied
+// through its children (`parUnFils`) takes along the teachers of the
+// children he teaches in that teach in no other child.
 WinServiceRepartition::TRemplacement ChangerProfesseurDuCoursCourant(std::uint32_t ancien, std::uint32_t indice,
-                                                                     std::uint32_t nouveau);
+                                                                     std::uint32_t nouveau, bool parUnFils = false);
+
+// ---- What the list of a service's courses shows of each course link.
+
+// The classes of a course (its classes, then the classes of its parts),
+// each once, in that order, joined by ", ".
+std::string TexteClassesDuCours(std::uint32_t cours);
+// The teacher of the link's service: its wished teacher when it is one
+// teacher's (rank 0), else its proposed teacher; empty when none.
+std::string TexteProfesseurDuLien(std::uint32_t lien);
+// The time the link carries, hours x 100: its course's time pro rata of
+// the link's weeks for its teacher and rank, weighted; -1 when the link,
+// its course or its teacher is gone.
+std::int32_t BesoinsDuLien(std::uint32_t lien);
+// One of the links' courses has a weighting of its own.
+bool AvecPonderation(const std::vector<std::uint32_t>& liens);
 
 // ---- The teacher choice for a selection of services.
 

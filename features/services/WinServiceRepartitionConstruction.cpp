@@ -15,6 +15,7 @@
 #include "framework/Times.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/LiensPeriodes.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
@@ -174,18 +175,32 @@ TServiceFrais Decrire(std::uint32_t lien, const TSemaines& w) {
   return f;
 }
 
-// What every teaching course gives, course by course (a parent course
-// gives nothing: its children do).
+// What the current course gives over the weeks: one per teacher link
+// meeting them, or once without teacher when none does.
+void DecrireSurSemaines(const TSemaines& w, std::vector<TServiceFrais>& frais) {
+  const std::vector<std::uint32_t> liens = LiensProfesseursDuCours(WinCours::Unite().NumeroCourant(), w);
+  if (liens.empty()) frais.push_back(Decrire(0, w));
+  for (std::uint32_t l : liens) frais.push_back(Decrire(l, w));
+}
+
+// What the current course gives, period by period when it runs all year
+// and one of its links (rooms aside) covers only part of it, so that a
+// class taught half the year is a service of that half; else over the
+// whole year. A parent course gives nothing: its children do.
+std::vector<TServiceFrais> DecrireCoursCourant() {
+  std::vector<TServiceFrais> frais;
+  for (const TSemaines& w : SemainesDesServicesDuCoursCourant()) DecrireSurSemaines(w, frais);
+  return frais;
+}
+
+// What every teaching course gives, course by course.
 std::vector<TServiceFrais> RepartitionFraiche() {
   std::vector<TServiceFrais> frais;
   TGardePosition garde(WinCours::Unite());
   WinCours::Unite().Parcourir(
       0,
       [&] {
-        const std::uint32_t cours = WinCours::Unite().NumeroCourant();
-        const std::vector<std::uint32_t> liens = LiensProfesseursDuCours(cours, AnneeComplete);
-        if (liens.empty()) frais.push_back(Decrire(0, AnneeComplete));
-        for (std::uint32_t l : liens) frais.push_back(Decrire(l, AnneeComplete));
+        for (TServiceFrais& f : DecrireCoursCourant()) frais.push_back(std::move(f));
         return false;
       },
       [] {
@@ -228,6 +243,16 @@ bool CoursCommuns(std::uint32_t a, std::uint32_t b) {
     return commun;
   });
   return commun;
+}
+
+// The teacher of a service's first course link (0: none).
+std::uint32_t ProfesseurPremierLien(std::uint32_t service) {
+  std::uint32_t p = 0;
+  RK::ParcourirRelationsDuService(service, [&] {
+    p = RK::Unite().Tampon()->Professeur;
+    return true;
+  });
+  return p;
 }
 
 // A service with no course link and no children.
@@ -428,11 +453,19 @@ std::int32_t DureeServiceDuCoursCourant(std::uint32_t professeur, std::int32_t i
         .Semaines = lien->DomaineRelation,
         .Calendrier = c.Calendrier,
         .ToutesLesSemaines = c.Periode == WinFrequence::SemaineAB};
-    d = WinRelationAlternancePeriodeCalendrier::DureeAuProrataDesSemaines(d, semaines,
-                                                                           AnneeComplete, prorata);
+    // The weeks W weighed against the whole year, so that a course whose
+    // services are made period by period counts its time once over the
+    // year (over the whole year W changes nothing).
+    d = WinRelationAlternancePeriodeCalendrier::DureeAuProrataDesSemaines(d, AnneeComplete, semaines, prorata);
     if (lien->Ponderation != 0) ponderation = lien->Ponderation;
   } else {
-    d = WinRelationAlternancePeriodeCalendrier::DureeAuProrataCoursCourant(d, semaines);
+    const WinRelationAlternancePeriodeCalendrier::TCoursAuProrata prorata{
+        .Numerateur = WinAlternance::Unite().Valeur(c.Alternance, &TAlternance::Numerateur),
+        .DomainePotentiel = c.DomainePotentiel,
+        .Semaines = c.DomainePotentiel,
+        .Calendrier = c.Calendrier,
+        .ToutesLesSemaines = c.Periode == WinFrequence::SemaineAB};
+    d = WinRelationAlternancePeriodeCalendrier::DureeAuProrataDesSemaines(d, AnneeComplete, semaines, prorata);
   }
   if (ponderation != 0) {
     const std::int32_t v = WinPonderation::ValeurPonderation(ponderation);
@@ -442,35 +475,66 @@ std::int32_t DureeServiceDuCoursCourant(std::uint32_t professeur, std::int32_t i
 }
 
 void CreerServicesDuCoursCourant(const TSemaines& semaines) {
-  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
-  const std::vector<std::uint32_t> liens = LiensProfesseursDuCours(cours, semaines);
   std::vector<TServiceFrais> frais;
-  if (liens.empty()) frais.push_back(Decrire(0, semaines));
-  for (std::uint32_t l : liens) frais.push_back(Decrire(l, semaines));
+  DecrireSurSemaines(semaines, frais);
   for (const TServiceFrais& f : frais)
     if (CreerService(f)) FusionnerServiceIdentique();
+}
+
+std::vector<TSemaines> SemainesDesServicesDuCoursCourant() {
+  const TCours c = *WinCours::Unite().Tampon();
+  if (c.Parente == 1) return {};
+  const bool partiel = AnneeComplete.Inclus(c.DomainePotentiel) && WinCours::Services.RelationPartielle &&
+                       WinCours::Services.RelationPartielle(AnneeComplete, true);
+  std::vector<TSemaines> periodes;
+  if (partiel)
+    for (std::uint32_t p : WinRelationAlternancePeriodeCalendrier::ListerPeriodesDuCalendrier(c.Calendrier, false)) {
+      const TSemaines w = LiensPeriodes::SemainesDeLaPeriode(p);
+      if (!(w * c.DomainePotentiel).Vide()) periodes.push_back(w);
+    }
+  if (periodes.empty()) periodes.push_back(AnneeComplete);
+  return periodes;
+}
+
+void CreerServicesDuCoursCourantParPeriodes() {
+  for (const TSemaines& w : SemainesDesServicesDuCoursCourant()) CreerServicesDuCoursCourant(w);
 }
 
 bool FusionnerServiceIdentique() {
   const std::uint32_t s = Unite().NumeroCourant();
   TServiceRepartition x{};
-  if (!Unite().CopierArticle(s, &x) || !x.EstPere || x.NombreDeFils > 0) return false;
+  if (!Unite().CopierArticle(s, &x) || (x.EstPere && x.NombreDeFils > 0)) return false;
+  // A child is alike a sibling of the same teacher: his wish was cleared
+  // when it joined the family, so its first course tells who teaches it.
+  const bool fils = !x.EstPere;
+  const std::uint32_t pere = fils ? RF::PereDuService(s) : 0;
+  if (fils && (pere == s || RK::NombreDeCoursDuService(s) == 0)) return false;
+  const std::uint32_t professeur = fils ? ProfesseurPremierLien(s) : x.ProfInitial;
   const std::vector<std::uint32_t> classes = RC::ClassesDuService(s);
   std::uint32_t trouve = 0;
   Unite().Parcourir(
       IndexMatiere,
       [&] {
         const std::uint32_t c = Unite().NumeroCourant();
-        const TServiceRepartition& y = Service();
-        if (c == s || y.NombreDeFils > 0 || y.Discipline != x.Discipline ||
-            y.ProfDeLaDiscipline != x.ProfDeLaDiscipline || y.Professeur != x.Professeur ||
-            y.ProfInitial != x.ProfInitial || y.IndiceProfInitial != x.IndiceProfInitial)
+        const TServiceRepartition y = Service();
+        if (c == s) return false;
+        if (fils) {
+          if (RF::PereDuService(c) != pere || RK::NombreDeCoursDuService(c) == 0 ||
+              ProfesseurPremierLien(c) != professeur)
+            return false;
+        } else if (y.NombreDeFils > 0 || y.Discipline != x.Discipline ||
+                   y.ProfDeLaDiscipline != x.ProfDeLaDiscipline || y.Professeur != x.Professeur ||
+                   y.ProfInitial != professeur || y.IndiceProfInitial != x.IndiceProfInitial) {
           return false;
-        if (RC::ClassesDuService(c) != classes || CoursCommuns(c, s)) return false;
+        }
+        if (RC::ClassesDuService(c) != classes) return false;
+        // A course both take in the same weeks would be counted twice: the
+        // links of one course join only over other weeks.
+        if (CoursCommuns(c, s)) return false;
         trouve = c;
         return true;
       },
-      [&] { return Service().EstPere && Service().Matiere == x.Matiere; });
+      [&] { return Service().EstPere == x.EstPere && Service().Matiere == x.Matiere; });
   if (trouve == 0) {
     Unite().AllerA(s);
     return false;
@@ -485,7 +549,32 @@ bool FusionnerServiceIdentique() {
     std::uint32_t numero = 0;
     if (RK::Unite().AllerA(l)) RK::DeplacerRelationCouranteVersService(s, numero);
   }
-  if (Unite().AllerA(trouve)) DetruireServiceRepartitionCourant(false);
+  if (fils) {
+    // The sibling leaves the family (the parent keeps its time, now in
+    // this one); a family left with this one child is this one.
+    Liens.Supprimer(pere, trouve);
+    DetruireServiceRepartition(trouve);
+    TServiceRepartition p{};
+    if (Unite().CopierArticle(pere, &p) && p.NombreDeFils <= 1) {
+      Liens.Supprimer(pere, s);
+      DetruireServiceRepartition(pere);
+      if (Unite().AllerA(s)) {
+        TServiceRepartition& z = Service();
+        const std::int32_t position = z.Position;
+        const std::uint32_t ident = z.Ident, matiere = z.Matiere;
+        z = p;
+        z.Position = position;
+        z.Ident = ident;
+        z.Matiere = matiere;
+        z.EstPere = true;
+        z.ServicePere = s;
+        z.NombreDeFils = 0;
+        Reecrire();
+      }
+    }
+  } else if (Unite().AllerA(trouve)) {
+    DetruireServiceRepartitionCourant(false);
+  }
   Unite().AllerA(s);
   return true;
 }

@@ -10,6 +10,7 @@
 // again. Durations of services are hours x 100; teachers' times minutes.
 
 #include <cstdint>
+#include <vector>
 
 #include "framework/Ensemble.h"
 
@@ -24,6 +25,13 @@ std::int32_t DureeServiceDuCoursCourant(std::uint32_t professeur, std::int32_t i
 // The services of the current course over the weeks: one per teacher link
 // meeting them, or one without teacher when none does.
 void CreerServicesDuCoursCourant(const TypeDomaineHebdomadaire& semaines);
+// The week sets the current course's services are made over: none for a
+// parent (its children give them); each period of its calendar that meets
+// it when it runs all year and one of its links other than rooms covers
+// only part of the year; else the whole year.
+std::vector<TypeDomaineHebdomadaire> SemainesDesServicesDuCoursCourant();
+// The services of the current course over each of those week sets.
+void CreerServicesDuCoursCourantParPeriodes();
 // The current service merged with the first alike service (same subject,
 // discipline, teachers and classes, and courses that do not clash); true
 // when merged (the current service is then the one that stays).

@@ -1,11 +1,8 @@
 #include "features/services/affichages/FicAffRepartitionParProfesseur.h"
 
 #include <QApplication>
-#include <QDialog>
-#include <QDialogButtonBox>
+#include <QCursor>
 #include <QFont>
-#include <QListWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +14,7 @@
 #include "features/services/WinRelationServiceRepartClasse.h"
 #include "features/services/WinRelationServiceRepartCours.h"
 #include "features/services/WinServiceRepartitionConstruction.h"
+#include "features/services/affichages/FicAffCoursServiceRepart.h"
 #include "features/services/affichages/FicCalRepartition.h"
 #include "ui/controls/FenetresDesactivees.h"
 #include "ui/skin/XeSkinFormArrondie.h"
@@ -144,6 +142,13 @@ TFicheRepartitionParProfesseur::TFicheRepartitionParProfesseur(QWidget* parent)
   ListeRegroupement = new TXeSkinListe(p);
   ListeRegroupement->setObjectName(QStringLiteral("ListeRegroupement"));
   XeSkinListeSimple::Preparer(*ListeRegroupement, 16, 1, true);
+  {
+    // A double click on a cell runs its command (details, folding, teacher
+    // choice, locking, discipline).
+    TZemOptions options = ListeRegroupement->GetZemOptions();
+    options.Inclure(AvecModification);
+    ListeRegroupement->SetZemOptions(options);
+  }
   ListeRegroupement->SetNombreTris(1);
   auto bouton = [p](const char* nom, const char* cle) {
     return ControlesFiches::Bouton(p, nom, Traduire(cle), 0, QRect(0, 0, 100, 26));
@@ -330,6 +335,10 @@ void TFicheRepartitionParProfesseur::DeclarerColonnes() {
               Reconstruire(false);
             }
           if (c == AR::ColServiceVerrouille) VerrouillerSelection();
+          // The details of a service of several courses.
+          if (c == AR::ColDureeService)
+            if (const AR::TLigne* x = LigneDe(ligne); x && !x->EstCumul() && x->Service != 0)
+              MontrerDetailsDesCours(x->Service, ligne);
           if (c == AR::ColCodeDiscipline)
             if (const AR::TLigne* x = LigneDe(ligne); x && x->EstPere && !x->EstCumul() &&
                                                       (x->EtatService == 0 || x->EtatService == 3))
@@ -606,6 +615,14 @@ class TFicheChoixProfesseurServices : public TXeSkinFormArrondie {
   TFenetresDesactivees desactivees_;
 };
 
+void TFicheRepartitionParProfesseur::MontrerDetailsDesCours(std::uint32_t service, int) {
+  if (AR::LiensCoursDuService(service).size() < 2) return;
+  // At the pointer, kept inside the grid.
+  const QPoint ici = QCursor::pos();
+  const QRect grille(ListeRegroupement->mapToGlobal(QPoint(0, 0)), ListeRegroupement->size());
+  FicAffCoursServiceRepart::AfficherDetailsDesCours(service, ici.x(), ici.y(), grille.right(), grille.bottom());
+}
+
 void TFicheRepartitionParProfesseur::ChoisirProfesseur(bool propose) {
   if (selection_.empty()) return;
   auto* fiche = new TFicheChoixProfesseurServices(selection_, propose);
@@ -614,71 +631,8 @@ void TFicheRepartitionParProfesseur::ChoisirProfesseur(bool propose) {
 
 namespace FicAffRepartitionParProfesseur {
 
-namespace {
-
-// A course link as the choice shows it: subject, classes of its service,
-// teacher and weekly time.
-std::string TexteLienCours(std::uint32_t lien) {
-  TRelationServiceRepartCours k{};
-  if (!WinRelationServiceRepartCours::Unite().CopierArticle(lien, &k)) return {};
-  std::string t;
-  if (WinCours::Unite().Existe(k.Cours)) {
-    const std::uint32_t m = WinCours::Unite().Valeur(k.Cours, &TCours::Matiere);
-    if (WinMatiere::Unite().Existe(m)) t = WinMatiere::Unite().Valeur(m, &TMatiere::Libelle);
-  }
-  std::string classes;
-  for (std::uint32_t c : WinRelationServiceRepartClasse::ClassesDuService(k.ServiceRepart)) {
-    if (!classes.empty()) classes += ", ";
-    classes += WinClasse::Unite().Valeur(c, &TClasse::Nom);
-  }
-  if (!classes.empty()) {
-    t += "  ";
-    t += classes;
-  }
-  if (k.Professeur != 0) {
-    t += "  ";
-    t += WinProfesseur::LibelleProfesseur(k.Professeur, 3);
-  }
-  t += "  ";
-  t += DureeGrille(TCustomTime::CentiemesEnMinutes(k.DureeCours));
-  return t;
-}
-
-// The courses of a service to split off, ticked in a list; none when
-// cancelled.
-std::vector<std::uint32_t> ChoisirCoursDansLaListe(std::uint32_t service) {
-  const std::vector<std::uint32_t> liens = AR::LiensCoursDuService(service);
-  QDialog d(QApplication::activeWindow());
-  d.setObjectName(QStringLiteral("CadreListeCoursServicerepart"));
-  d.setWindowTitle(VersQString(Traduire("FicAffrepartitionParrofesseurSelectionnerLesCours")));
-  auto* disposition = new QVBoxLayout(&d);
-  auto* liste = new QListWidget(&d);
-  liste->setObjectName(QStringLiteral("ListeCours"));
-  for (std::uint32_t l : liens) {
-    auto* element = new QListWidgetItem(VersQString(TexteLienCours(l)), liste);
-    element->setFlags(element->flags() | Qt::ItemIsUserCheckable);
-    element->setCheckState(Qt::Unchecked);
-  }
-  disposition->addWidget(liste);
-  auto* boutons = new QDialogButtonBox(&d);
-  boutons->addButton(VersQString(Traduire("FicAffRepartitionParProfesseurAnnuler")), QDialogButtonBox::RejectRole);
-  boutons->addButton(VersQString(Traduire("FicAffRepartitionParProfesseurValiderCours")),
-                     QDialogButtonBox::AcceptRole);
-  QObject::connect(boutons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-  QObject::connect(boutons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-  disposition->addWidget(boutons);
-  d.resize(460, 320);
-  if (d.exec() != QDialog::Accepted) return {};
-  std::vector<std::uint32_t> choisis;
-  for (int i = 0; i < liste->count() && i < static_cast<int>(liens.size()); ++i)
-    if (liste->item(i)->checkState() == Qt::Checked) choisis.push_back(liens[static_cast<std::size_t>(i)]);
-  return choisis;
-}
-
-}  // namespace
-
 void Initialiser() {
-  ChoisirCours = &ChoisirCoursDansLaListe;
+  ChoisirCours = &FicAffCoursServiceRepart::ChoisirCoursARepartir;
   Traduction::AjouterTextes(TextesFicAffRepartitionParProfesseur);
   WinArborescenceZEM::EnregistrerFiche(
       "ZEM", "REPAR", "PROF",

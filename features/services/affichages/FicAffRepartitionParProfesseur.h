@@ -60,6 +60,9 @@ class TFicheRepartitionParProfesseur : public TFormAffichageZEM {
   void AffecterDisciplineServices();
   // The teacher chosen for the selected services, as proposed or wished.
   void ChoisirProfesseur(bool propose);
+  // The courses of a service of several courses, in a dialog at the
+  // pointer.
+  void MontrerDetailsDesCours(std::uint32_t service, int ligne);
 
  private:
   void DeclarerColonnes();

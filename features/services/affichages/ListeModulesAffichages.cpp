@@ -3,6 +3,7 @@
 #include "features/services/WinAffService.h"
 #include "features/services/WinAffVSProfesseur.h"
 #include "features/services/WinServi.h"
+#include "features/services/affichages/FicAffCoursServiceRepart.h"
 #include "features/services/affichages/FicListeVSProfesseur.h"
 #include "features/services/affichages/FicAffRepartitionParDiscipline.h"
 #include "features/services/affichages/FicAffRepartitionParProfesseur.h"
@@ -15,6 +16,7 @@ namespace zem {
 std::vector<Modules::TModule> ModulesServicesAffichages() {
   return {{"FicAffRepartitionParDiscipline", &FicAffRepartitionParDiscipline::Initialiser, nullptr},
           {"FicAffRepartitionParProfesseur", &FicAffRepartitionParProfesseur::Initialiser, nullptr},
+          {"FicAffCoursServiceRepart", &FicAffCoursServiceRepart::Initialiser, nullptr},
           {"FicCalRepartition", &FicCalRepartition::Initialiser, &FicCalRepartition::Finaliser},
           {"WinServi", &WinServi::Initialiser, &WinServi::Finaliser},
           {"WinAffService", &WinAffService::Initialiser, &WinAffService::Finaliser},

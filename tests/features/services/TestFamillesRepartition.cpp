@@ -215,7 +215,9 @@ TEST_F(FamillesRepartition, SplittingChosenCoursesGroupsThemApartFromTheRest) {
   const std::uint32_t s = Service(600, dupont_);
   ASSERT_TRUE(RK::CreerRelation(s, c1_, 100, dupont_, 0, Annee()));
   const std::uint32_t l1 = RK::Unite().NumeroCourant();
-  ASSERT_TRUE(RK::CreerRelation(s, c2_, 200, dupont_, 0, Annee()));
+  // Martin's course stays apart from Dupont's in the group (alike
+  // children would be one).
+  ASSERT_TRUE(RK::CreerRelation(s, c2_, 200, martin_, 0, Annee()));
   const std::uint32_t l2 = RK::Unite().NumeroCourant();
   const std::uint32_t c3 = Cours(WinCours::Enseignement);
   ASSERT_TRUE(RK::CreerRelation(s, c3, 300, dupont_, 0, Annee()));
@@ -263,6 +265,93 @@ TEST_F(FamillesRepartition, ADisciplineGoesToTheFreeServicesTheirChildrenAndThei
     EXPECT_EQ(Lu(s).Discipline, defaut) << s;
     EXPECT_FALSE(Lu(s).ProfDeLaDiscipline) << s;
   }
+}
+
+// Alike children of one family (same subject, classes and teacher of their
+// courses, other courses) are one: the second attached joins the first, and
+// a family left with one child is that child, as a head with the family's
+// values. Unalike children, or the same course in the same weeks, stay apart.
+TEST_F(FamillesRepartition, AlikeChildrenOfAFamilyMerge) {
+  struct Cas {
+    const char* nom;
+    std::uint32_t profB, classeB, coursB;  // coursB 0: the same course as A
+    bool fusion;
+  };
+  const std::uint32_t c3 = Cours(WinCours::Enseignement);
+  const Cas cas[] = {
+      {"alike", dupont_, e_.c6A, c2_, true},
+      {"another teacher", martin_, e_.c6A, c2_, false},
+      {"another class", dupont_, e_.c5B, c2_, false},
+      {"the same course in the same weeks", dupont_, e_.c6A, 0, false},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    for (const char* t : {RK::NomTable, RC::NomTable, RF::NomTable, SR::NomTable}) {
+      TUniteTable& u = *UniteTable::Trouver(t);
+      u.Parcourir(0, [&] {
+        u.SupprimerCourant(true);
+        return false;
+      });
+    }
+    // A (Dupont, 6A, c1, 3h) and B (4h), each wished for another teacher,
+    // so that they are not alike as heads; C (Martin, 5B, c3, 2h).
+    const std::uint32_t a = Service(300, dupont_), b = Service(400, martin_), c = Service(200, martin_);
+    ASSERT_TRUE(RC::CreerRelation(a, e_.c6A));
+    ASSERT_TRUE(RK::CreerRelation(a, c1_, 300, dupont_, 0, Annee()));
+    ASSERT_TRUE(RC::CreerRelation(b, k.classeB));
+    ASSERT_TRUE(RK::CreerRelation(b, k.coursB ? k.coursB : c1_, 400, k.profB, 0, Annee()));
+    ASSERT_TRUE(RC::CreerRelation(c, e_.c5B));
+    ASSERT_TRUE(RK::CreerRelation(c, c3, 200, martin_, 0, Annee()));
+    const std::uint32_t n = Attacher(c, a);
+    FamilleCoherente(n, 500, {a, c});
+    const std::uint32_t souhaite = Lu(n).ProfInitial;
+    EXPECT_EQ(Attacher(b, a), n);
+    if (k.fusion) {
+      // B, attached, takes A's course: A goes.
+      EXPECT_FALSE(SR::ExisteServiceRepartition(a));
+      FamilleCoherente(n, 900, {b, c});
+      EXPECT_EQ(Lu(b).DureeService, 700);
+      ASSERT_TRUE(SR::Unite().AllerA(b));
+      std::vector<std::uint32_t> cours{c1_, c2_};
+      std::sort(cours.begin(), cours.end());
+      EXPECT_EQ(SR::CoursDuServiceCourant(), cours);
+      EXPECT_EQ(Lu(n).ProfInitial, souhaite);
+      // C taken out: B is the family's one child (taking a child out
+      // leaves the family as it is).
+      ASSERT_TRUE(SR::Unite().AllerA(c));
+      std::uint32_t precedent = 0;
+      ASSERT_TRUE(SR::DetacherServiceCourant(0, precedent));
+      FamilleCoherente(n, 700, {b});
+      EXPECT_TRUE(EstTeteSeule(c));
+    } else {
+      FamilleCoherente(n, 900, {a, b, c});
+    }
+  }
+}
+
+// A family whose second child joins the first is left with one child: that
+// child becomes the head, keeping its own subject and the family's values.
+TEST_F(FamillesRepartition, AFamilyLeftWithOneAlikeChildIsThatChild) {
+  const std::uint32_t a = Service(300, dupont_), b = Service(400, martin_);
+  ASSERT_TRUE(RC::CreerRelation(a, e_.c6A));
+  ASSERT_TRUE(RK::CreerRelation(a, c1_, 300, dupont_, 0, Annee()));
+  ASSERT_TRUE(RC::CreerRelation(b, e_.c6A));
+  ASSERT_TRUE(RK::CreerRelation(b, c2_, 400, dupont_, 0, Annee()));
+  Etat(a, SR::VerrouilleRepart, dupont_);
+  ASSERT_TRUE(SR::Unite().AllerA(b));
+  std::uint32_t cible = a;
+  ASSERT_TRUE(SR::RattacherServiceCourantA(0, cible, true));
+  EXPECT_EQ(SR::Unite().Nombre(), 1u);
+  EXPECT_EQ(RF::Unite().Nombre(), 0u);
+  ASSERT_TRUE(SR::ExisteServiceRepartition(b));
+  EXPECT_TRUE(EstTeteSeule(b));
+  const TServiceRepartition x = Lu(b);
+  EXPECT_EQ(x.DureeService, 700);
+  EXPECT_EQ(x.Matiere, maths_);
+  // The family took A's lock and teacher when it was made.
+  EXPECT_EQ(x.EtatService, SR::VerrouilleRepart);
+  EXPECT_EQ(x.Professeur, dupont_);
+  EXPECT_EQ(RK::NombreDeCoursDuService(b), 2u);
 }
 
 }  // namespace

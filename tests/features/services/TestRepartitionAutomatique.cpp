@@ -731,6 +731,86 @@ TEST_F(RepartitionAutomatique, AServiceRefusedByOneOfItsCoursesIsLeftWholeAndRep
   EXPECT_EQ(Lu(s).ProfInitial, petit);
 }
 
+// A course both of whose teacher slots go to one teacher is copied: the
+// course and its copy each hold one of his slots, both unplaced, and each
+// service's link names the course it was written into. Whoever he is: a
+// newcomer, or one of the course's two teachers (whose other slot then
+// leaves the course, rather than the slot he keeps).
+TEST_F(RepartitionAutomatique, TwoSlotsOfACourseGivenToOneTeacherMakeACopy) {
+  auto profs = [](std::uint32_t cours) {
+    std::vector<std::uint32_t> v;
+    for (std::uint32_t l : WinRelationCoursRessource::RelationsDuCours(cours, WinRelationCoursRessource::Professeur))
+      v.push_back(WinRelationCoursRessource::RessourceRelation(l));
+    return v;
+  };
+  auto coursEnseignes = [] {
+    std::uint32_t n = 0;
+    WinCours::Unite().Parcourir(0, [&] {
+      n += WinCours::Unite().Tampon()->StatutCours == WinCours::Enseignement;
+      return false;
+    });
+    return n;
+  };
+  const std::uint32_t durand = Enseignant("Durand", 1080);
+  for (std::uint32_t x : {durand, dupont_, martin_}) {
+    SCOPED_TRACE(x);
+    const std::uint32_t c = Cours(WinCours::Enseignement);
+    Lier(c, dupont_, GProf);
+    Lier(c, martin_, GProf);
+    Lier(c, e_.c6A, GClasse);
+    const std::uint32_t a = Service(francais_, 100, {e_.c6A}), b = Service(francais_, 100, {e_.c6A});
+    ASSERT_TRUE(RK::CreerRelation(a, c, 100, dupont_, 0, Annee()));
+    const std::uint32_t la = RK::Unite().NumeroCourant();
+    ASSERT_TRUE(RK::CreerRelation(b, c, 100, martin_, 0, Annee()));
+    const std::uint32_t lb = RK::Unite().NumeroCourant();
+    for (std::uint32_t s : {a, b})
+      Ecrire(s, [&](TServiceRepartition& y) {
+        y.Professeur = x;
+        y.EtatService = SR::Attribue;
+      });
+    const std::uint32_t avant = coursEnseignes();
+    std::vector<std::uint32_t> refuses;
+    EXPECT_EQ(AR::AppliquerRepartition(false, &refuses), 2);
+    EXPECT_TRUE(refuses.empty());
+    ASSERT_EQ(coursEnseignes(), avant + 1);
+    TRelationServiceRepartCours ka{}, kb{};
+    ASSERT_TRUE(RK::Unite().CopierArticle(la, &ka));
+    ASSERT_TRUE(RK::Unite().CopierArticle(lb, &kb));
+    EXPECT_NE(ka.Cours, kb.Cours);
+    EXPECT_TRUE(ka.Cours == c || kb.Cours == c);
+    for (const TRelationServiceRepartCours& k : {ka, kb}) {
+      EXPECT_EQ(k.Professeur, x);
+      EXPECT_EQ(profs(k.Cours), std::vector<std::uint32_t>{x}) << k.Cours;
+      EXPECT_EQ(WinCours::Unite().Valeur(k.Cours, &TCours::Etat), WinCours::NonPlace);
+    }
+    EXPECT_EQ(Lu(a).ProfInitial, x);
+    EXPECT_EQ(Lu(b).ProfInitial, x);
+    // Written: the next case writes its own services only.
+    for (std::uint32_t s : {a, b}) Ecrire(s, [](TServiceRepartition& y) { y.EtatService = SR::NonAttribue; });
+  }
+}
+
+// With the validation's option, a service given no teacher puts the
+// undesignated teacher into its course; without it the course keeps its
+// teacher.
+TEST_F(RepartitionAutomatique, TheUndesignatedTeacherTakesTheServicesGivenNoTeacherWhenAsked) {
+  const std::uint32_t nonDesigne = WinProfesseur::NumeroProfesseurNonDesigne();
+  ASSERT_NE(nonDesigne, 0u);
+  const std::uint32_t s = Service(francais_, 200, {e_.c6A});
+  ASSERT_TRUE(RK::CreerRelation(s, c2_, 200, dupont_, 0, Annee()));
+  auto profs = [this] {
+    std::vector<std::uint32_t> v;
+    for (std::uint32_t l : WinRelationCoursRessource::RelationsDuCours(c2_, WinRelationCoursRessource::Professeur))
+      v.push_back(WinRelationCoursRessource::RessourceRelation(l));
+    return v;
+  };
+  EXPECT_EQ(AR::AppliquerRepartition(false), 0);
+  EXPECT_EQ(profs(), std::vector<std::uint32_t>{dupont_});
+  EXPECT_EQ(AR::AppliquerRepartition(true), 1);
+  EXPECT_EQ(profs(), std::vector<std::uint32_t>{nonDesigne});
+  EXPECT_EQ(WinCours::Unite().Valeur(c2_, &TCours::Etat), WinCours::NonPlace);
+}
+
 // The teacher choice: "none" first, the teachers of the subjects with
 // their balance, the one who cannot take the service in red with his
 // cause, and a teacher already full hidden by the free filter.

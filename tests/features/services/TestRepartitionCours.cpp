@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -13,7 +14,10 @@
 #include <vector>
 
 #include "features/services/CoursRepartisDeTest.h"
+#include "features/services/WinAffRepartition.h"
+#include "features/services/WinRelationServiceRepartCours.h"
 #include "features/services/WinRepar.h"
+#include "features/services/WinServiceRepartitionConstruction.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
@@ -23,8 +27,11 @@
 #include "model/relations/WinPrecision.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationCours.h"
+#include "model/relations/WinServiceRepartition.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinPartieDeClasse.h"
+#include "model/resources/WinProfesseur.h"
+#include "store/Xi.h"
 
 namespace zem::tests {
 namespace {
@@ -347,6 +354,56 @@ TEST_F(RepartitionCours, ARegroupedCourseGoesBackToItsPlaceOrKeepsItsChildrenWhe
   EXPECT_EQ(Textes()[0],
             "Le cours regroupé chevaucherait un autre cours : il garde sa répartition.\n"
             "Retirez-le de la grille pour pouvoir supprimer son mode de répartition.");
+}
+
+// Writing the distribution into a child course goes through its parent:
+// the teacher given to the child's service replaces his predecessor in the
+// parent and in that child, the sibling keeps its teacher, and the
+// sibling's service, its course already written, is not written twice.
+TEST_F(RepartitionCours, AChildCourseIsWrittenThroughItsParentWithItsSiblings) {
+  namespace SR = WinServiceRepartition;
+  namespace RK = WinRelationServiceRepartCours;
+  const std::uint32_t c = Cours({dupont_, martin_}, Repar::ModeSimple);
+  ASSERT_TRUE(Repar::LancerRepartition(3, true, false, {c}));
+  const std::vector<std::uint32_t> fils = WinRelationCours::CoursFils(c);
+  ASSERT_EQ(fils.size(), 2u);
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("Durand", "A"));
+  const std::uint32_t durand = WinProfesseur::Unite().NumeroCourant();
+  SR::MettreAJourRepartition();
+  // Each child's service given: Dupont's to Durand, Martin's to Martin.
+  std::uint32_t services = 0;
+  RK::Unite().Parcourir(0, [&] {
+    const TRelationServiceRepartCours k = *RK::Unite().Tampon();
+    EXPECT_NE(k.Cours, c) << "a parent gives no service";
+    TGardePosition garde(SR::Unite());
+    if (SR::Unite().AllerA(k.ServiceRepart)) {
+      SR::Unite().Tampon()->Professeur = k.Professeur == dupont_ ? durand : k.Professeur;
+      SR::Unite().Tampon()->EtatService = SR::Attribue;
+      EXPECT_TRUE(Xi::Modifier(SR::Unite().Handle()));
+      ++services;
+    }
+    return false;
+  });
+  ASSERT_EQ(services, 2u);
+  std::vector<std::uint32_t> refuses;
+  EXPECT_EQ(WinAffRepartition::AppliquerRepartition(false, &refuses), 2);
+  EXPECT_TRUE(refuses.empty());
+  auto profs = [](std::uint32_t cours) {
+    std::vector<std::uint32_t> v;
+    for (std::uint32_t n : L::RelationsDuCours(cours, L::Professeur)) v.push_back(L::RessourceRelation(n));
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  std::vector<std::uint32_t> attendus{durand, martin_};
+  std::sort(attendus.begin(), attendus.end());
+  EXPECT_EQ(profs(c), attendus);
+  std::vector<std::vector<std::uint32_t>> parFils;
+  for (std::uint32_t f : fils) parFils.push_back(profs(f));
+  std::sort(parFils.begin(), parFils.end());
+  std::vector<std::vector<std::uint32_t>> attendusFils{{durand}, {martin_}};
+  std::sort(attendusFils.begin(), attendusFils.end());
+  EXPECT_EQ(parFils, attendusFils);
+  EXPECT_EQ(WinCours::Unite().Valeur(c, &TCours::Etat), WinCours::NonPlace);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "model/CoursDeTest.h"
 #include "model/OutilsTables.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
 #include "model/relations/WinMAJRessource.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinServiceRepartition.h"
@@ -710,6 +711,79 @@ TEST_F(RepartitionDesCours, TheViewByDisciplineShowsEachDisciplinesTimeAndItsTot
   EXPECT_NE(services[2].Service, 0u);
   EXPECT_EQ(services[3].NomDiscipline, "L0200");
   EXPECT_EQ(services[3].Duree, 100);
+}
+
+// A course running all year one of whose links (rooms aside) covers only
+// part of it gives its services period by period, each over the period's
+// weeks with what the course has then; a course whose links all cover the
+// year, or only a room part of it, gives one service over the year.
+TEST_F(RepartitionDesCours, ACourseWhoseResourcesChangeWithThePeriodsGivesAServicePerPeriod) {
+  const std::uint32_t semestres = CalendrierDeTest("Semestres", 2);
+  ASSERT_NE(semestres, 0u);
+  ASSERT_TRUE(WinPeriode::CreerPeriode("S1", Semaines(1, 20), semestres));
+  ASSERT_TRUE(WinPeriode::CreerPeriode("S2", Semaines(21, 52), semestres));
+  const auto surSemestres = [&](std::uint32_t cours) {
+    ASSERT_TRUE(WinCours::Unite().AllerA(cours));
+    WinCours::Unite().Tampon()->Calendrier = semestres;
+    WinCours::Unite().Tampon()->DomainePotentiel = Annee();
+    ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  };
+  // c3: Martin all year, 6A the first half, 5B the second.
+  const std::uint32_t c3 = Cours(WinCours::Enseignement);
+  Duree(c3, 2);
+  surSemestres(c3);
+  Lier(c3, martin_, GProf);
+  Lier(c3, e_.c6A, GClasse, Semaines(1, 20));
+  Lier(c3, e_.c5B, GClasse, Semaines(21, 52));
+  // c2 on the same calendar with a room the first half only.
+  surSemestres(c2_);
+  Lier(c2_, s2_, GSalle, Semaines(1, 20));
+  struct Cas {
+    std::uint32_t cours;
+    std::vector<TSemaines> attendu;
+  };
+  for (const Cas& k : {Cas{c3, {Semaines(1, 20), Semaines(21, 52)}}, Cas{c2_, {Annee()}}}) {
+    ASSERT_TRUE(WinCours::Unite().AllerA(k.cours));
+    const std::vector<TSemaines> w = SR::SemainesDesServicesDuCoursCourant();
+    ASSERT_EQ(w.size(), k.attendu.size()) << k.cours;
+    for (std::size_t i = 0; i < w.size(); ++i) EXPECT_TRUE(w[i] == k.attendu[i]) << k.cours << " " << i;
+  }
+  SR::MettreAJourRepartition();
+  // Martin's two services of c3, one a period, with the class of each.
+  std::vector<std::pair<std::vector<std::uint32_t>, TSemaines>> vus;
+  std::int32_t total = 0;
+  RK::Unite().Parcourir(0, [&] {
+    const TRelationServiceRepartCours r = *RK::Unite().Tampon();
+    if (r.Cours == c3) {
+      EXPECT_EQ(r.Professeur, martin_);
+      EXPECT_GT(r.DureeCours, 0);
+      EXPECT_LT(r.DureeCours, 100);
+      total += r.DureeCours;
+      vus.emplace_back(RC::ClassesDuService(r.ServiceRepart), r.DomaineRelation);
+    }
+    return false;
+  });
+  ASSERT_EQ(vus.size(), 2u);
+  std::sort(vus.begin(), vus.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::uint32_t> un{e_.c6A}, deux{e_.c5B};
+  if (e_.c5B < e_.c6A) std::swap(un, deux);
+  EXPECT_EQ(vus[0].first, un);
+  EXPECT_EQ(vus[1].first, deux);
+  for (const auto& v : vus)
+    EXPECT_TRUE(v.second == (v.first == std::vector<std::uint32_t>{e_.c6A} ? Semaines(1, 20) : Semaines(21, 52)));
+  // The two halves share the course's hour, counted once over the year.
+  EXPECT_NEAR(total, 100, 1);
+  // c2 keeps its one service over the year.
+  std::uint32_t liensC2 = 0;
+  RK::Unite().Parcourir(0, [&] {
+    liensC2 += RK::Unite().Tampon()->Cours == c2_;
+    return false;
+  });
+  EXPECT_EQ(liensC2, 1u);
+  // Brought in line again with nothing changed: every record as it was.
+  const auto avant = Enregistrements();
+  SR::MettreAJourRepartition();
+  EXPECT_EQ(Enregistrements(), avant);
 }
 
 }  // namespace

@@ -10,11 +10,16 @@
 #include <vector>
 
 #include "features/services/WinAffRepartition.h"
+#include "features/services/WinRelationServiceRepartCours.h"
+#include "features/services/WinServiceRepartitionConstruction.h"
+#include "features/services/affichages/FicAffCoursServiceRepart.h"
 #include "features/services/affichages/FicAffRepartitionParProfesseur.h"
 #include "model/relations/WinServiceRepartition.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/skin/XeBoiteDeDialogue.h"
+#include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -71,6 +76,54 @@ TEST(EcransRepartition, GroupingAndTakingOutFollowTheSelectionAndChangeTheGrid) 
   EXPECT_EQ(tetes().size(), 2u);
   EXPECT_FALSE(WinServiceRepartition::ExisteServiceRepartition(tete));
   f.Sortir();
+}
+
+// The list of a service's courses: a row per course link, the tick column
+// only when choosing, clicks ticking and unticking in the order made, and
+// the texts of a row (classes once each, the teacher, the time carried).
+TEST(EcransRepartition, TheCoursesOfAServiceAreListedAndTicked) {
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrOk);
+  EcoleGrilles ecole;
+  // Two courses of Dupont in 6A: one service of two courses.
+  const std::uint32_t c1 = ecole.Cours(ecole.Maths, 2, AB, {{0, ecole.Dupont}, {2, ecole.c6A}});
+  const std::uint32_t c2 = ecole.Cours(ecole.Maths, 2, AB, {{0, ecole.Dupont}, {2, ecole.c6A}});
+  WinServiceRepartition::MettreAJourRepartition();
+  std::uint32_t service = 0;
+  WinRelationServiceRepartCours::ParcourirServicesDuCours(c1, [&] {
+    service = WinServiceRepartition::Unite().NumeroCourant();
+    return true;
+  });
+  ASSERT_NE(service, 0u);
+  const std::vector<std::uint32_t> liens = AR::LiensCoursDuService(service);
+  ASSERT_EQ(liens.size(), 2u);
+  for (bool avecSelection : {false, true}) {
+    SCOPED_TRACE(avecSelection);
+    TXeSkinBoiteDeDialogue d(nullptr, {XeBCancel, XeBOK}, "",
+                             TXeSkinBoiteDeDialogue::FabriqueDe<TCadreListeCoursServicerepart>(), Habillage(0));
+    auto* cadre = dynamic_cast<TCadreListeCoursServicerepart*>(d.Cadre());
+    ASSERT_NE(cadre, nullptr);
+    cadre->Remplir(service, avecSelection);
+    EXPECT_EQ(cadre->Relations, liens);
+    TXeSkinListe& l = *cadre->FListeCours;
+    EXPECT_EQ(l.GetRowCount(), 3);
+    EXPECT_EQ(l.ColonneAfficheeParNom("ColSelection"), avecSelection);
+    EXPECT_FALSE(l.ColonneAfficheeParNom("ColPonderation")) << "no course has a weighting of its own";
+    EXPECT_GE(d.ClientWidth(), l.LargeurNecessaire());
+    cadre->Basculer(2);
+    cadre->Basculer(1);
+    cadre->Basculer(2);
+    cadre->Basculer(3);  // no such row
+    std::vector<std::uint32_t> choisis{99};
+    cadre->RecupererSelection(choisis);
+    EXPECT_EQ(choisis, std::vector<std::uint32_t>{liens[0]});
+    l.grab();  // every cell painted without a fault
+  }
+  EXPECT_EQ(AR::TexteClassesDuCours(c2), "6A");
+  EXPECT_EQ(AR::BesoinsDuLien(liens[0]) + AR::BesoinsDuLien(liens[1]),
+            WinServiceRepartition::Unite().Valeur(service, &TServiceRepartition::DureeService));
+  EXPECT_NE(AR::TexteProfesseurDuLien(liens[0]).find("Dupont"), std::string::npos);
+  EXPECT_EQ(AR::BesoinsDuLien(0), -1);
 }
 
 }  // namespace
