@@ -22,6 +22,7 @@
 #include "forecast/ui/PrevisionDeTest.h"
 #include "forecast/ui/WinDetailBesoin.h"
 #include "forecast/ui/WinPrevisionTRMD.h"
+#include "framework/Traduction.h"
 #include "framework/Version.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "model/relations/WinPreference.h"
@@ -31,6 +32,7 @@
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XeSkinPanel.h"
 #include "ui/skin/XebsSkinButton.h"
 
 namespace zem::tests {
