@@ -1,5 +1,6 @@
 #include "features/meetings/FicAffGrilleRencontre.h"
 
+#include <QEvent>
 #include <QLabel>
 
 #include <algorithm>
@@ -78,6 +79,7 @@ TFicheGrilleRencontre::TFicheGrilleRencontre() {
   LabelMessage = new QLabel(PanelGrilleRencontre);
   LabelMessage->setObjectName(QStringLiteral("LabelMessage"));
   LabelMessage->setWordWrap(true);
+  PanelGrilleRencontre->installEventFilter(this);
   RemplacerInstance(InstanceGrille());
 }
 
@@ -290,6 +292,11 @@ void TFicheGrilleRencontre::BtnLegendeClick() {
 void TFicheGrilleRencontre::resizeEvent(QResizeEvent* e) {
   TFormAffichageZEM::resizeEvent(e);
   Disposer();
+}
+
+bool TFicheGrilleRencontre::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == PanelGrilleRencontre && e->type() == QEvent::Resize) Disposer();
+  return TFormAffichageZEM::eventFilter(objet, e);
 }
 
 void TFicheGrilleRencontre::Disposer() {

@@ -47,6 +47,8 @@ class TFicheGrilleRencontre : public TFormAffichageZEM {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  // The panel is laid out again when its host (the guardian tabs) sizes it.
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   void CreerGrille(std::uint32_t session);

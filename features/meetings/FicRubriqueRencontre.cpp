@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -29,6 +30,7 @@
 #include "store/WinFichier.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/VclForme.h"
 #include "ui/grids/FicBlocs.h"
 
 namespace zem {
@@ -138,9 +140,11 @@ TFicheRencontre::TFicheRencontre(QWidget* parent)
     if (r < 0 || r >= static_cast<int>(lignes_.size())) return;
     const TLigne& l = lignes_[static_cast<std::size_t>(r)];
     if (l.Element == 0) return;
-    if (l.Genre == ResumeMatiere)
-      ChangerMatiere(l.Element);
-    else if (SurDoubleClic)
+    if (l.Genre == ResumeMatiere) {
+      // Once the click is over: the chooser takes the mouse.
+      const std::uint32_t matiere = l.Element;
+      QTimer::singleShot(0, this, [this, matiere] { ChangerMatiere(matiere); });
+    } else if (SurDoubleClic)
       SurDoubleClic(l.Genre, l.Element);
   });
   ListeElements->viewport()->installEventFilter(this);
@@ -287,8 +291,14 @@ void TFicheRencontre::Remplir(const TResumeSelectionRencontres& resume, std::int
 
 void TFicheRencontre::ChangerMatiere(std::uint32_t matiere) {
   if (WinFichier::EnConsultation()) return;
+  // The sheet, which stays above every window, hides while the chooser
+  // is open (it would take the focus back from it) and comes back after.
+  const bool visible = isVisible();
+  hide();
   const std::uint32_t nouvelle = FicChoixRessourcesRencontre::ChoisirMatiereAvec(
-      Traduire("FicRubriqueRencontreSelecMatiere"), Traduire("FicRubriqueRencontreAnnuler"), this);
+      Traduire("FicRubriqueRencontreSelecMatiere"), Traduire("FicRubriqueRencontreAnnuler"),
+      FenetreDeRattachement());
+  if (visible) show();
   TResumeSelectionRencontres& resume = WinRbRct::ResumeSelectionRencontres();
   if (WinAffRencontre::RemplacerMatiereDuResume(resume, matiere, nouvelle) == 0) return;
   WinAffichage::ActualiserAffichage(true, 1, 1, 1);

@@ -651,6 +651,8 @@ TEST_F(EcransRencontres, TheSheetChangesASubjectAndDropsAPersonOnTheGrid) {
     c.BtnValider->click();
   });
   emit fiche.ListeElements->cellDoubleClicked(maths, 0);
+  QApplication::processEvents();
+  EXPECT_TRUE(fiche.isVisible());
   for (const std::uint32_t n : siennes) EXPECT_EQ(RRE::Unite().Vue()[n].PointeurMatiere, ecole_.Francais);
   EXPECT_EQ(rangDe(ResumeMatiere, ecole_.Maths), -1);
   const int francais = rangDe(ResumeMatiere, ecole_.Francais);
@@ -660,6 +662,7 @@ TEST_F(EcransRencontres, TheSheetChangesASubjectAndDropsAPersonOnTheGrid) {
   QuandOuverte<TFicheChoixRessourcesRencontre>(
       [](TFicheChoixRessourcesRencontre& c) { c.BtnAnnuler->click(); });
   emit fiche.ListeElements->cellDoubleClicked(francais, 0);
+  QApplication::processEvents();
   for (const std::uint32_t n : siennes) EXPECT_EQ(RRE::Unite().Vue()[n].PointeurMatiere, ecole_.Francais);
 
   // A student dragged out of the sheet: the label follows, green over the
