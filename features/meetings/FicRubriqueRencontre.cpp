@@ -301,7 +301,9 @@ void TFicheRencontre::ChangerMatiere(std::uint32_t matiere) {
   if (visible) show();
   TResumeSelectionRencontres& resume = WinRbRct::ResumeSelectionRencontres();
   if (WinAffRencontre::RemplacerMatiereDuResume(resume, matiere, nouvelle) == 0) return;
+  // The list beside, then the display (the blocks show the new subject).
   WinAffichage::ActualiserAffichage(true, 1, 1, 1);
+  WinAffichage::ActualiserAffichage(false, 0, 0, 1);
   if (!resume.Rencontres.empty()) Remplir(resume, minute_);
 }
 
