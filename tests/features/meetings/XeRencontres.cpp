@@ -601,31 +601,46 @@ TEST_F(EcransRencontres, TheSettingsDialogMovesAndTicksTheBlocksLines) {
   Plan::DefinirConfigurationPlanningRencontres(Plan::ConfigurationParDefaut());
 }
 
+// Dupont's meetings of the evening placed a quarter of an hour apart, and
+// his grid shown as Rencontres › Professeurs › Grille shows it.
+struct GrilleDeDupontPlacee {
+  std::vector<std::uint32_t> Siennes;
+  TCompositionAffichage Composition;
+  QWidget Hote;
+  TFicheGrilleRencontre Affichage;
+  GrilleDeDupontPlacee(std::uint32_t session, std::uint32_t dupont) {
+    RRE::ParcourirRencontresDuProfesseurDansLaSession(session, dupont, [&] {
+      Siennes.push_back(RRE::Unite().NumeroCourant());
+      return false;
+    });
+    for (std::size_t i = 0; i < Siennes.size(); ++i) {
+      EXPECT_TRUE(RRE::AllerALaRencontre(Siennes[i]));
+      EXPECT_TRUE(WinCalculRencontres::PlacerRencontreCourante(Pose, 17 * 60 + 15 * static_cast<int>(i), true));
+    }
+    Composition.GenreListe = WinAffRencontre::GenreProfesseurs;
+    WinAffichage::DefinirCompositionCourante(&Composition);
+    Traces::InsererTrie(dupont, WinAffichage::InfosListe(2).Selection);
+    Hote.resize(900, 900);
+    Affichage.PanneauPrincipal()->setParent(&Hote);
+    Affichage.PanneauPrincipal()->setGeometry(0, 0, 900, 900);
+    Hote.show();
+    Affichage.Entrer();
+  }
+  ~GrilleDeDupontPlacee() {
+    Affichage.Sortir();
+    WinAffichage::DefinirCompositionCourante(nullptr);
+  }
+};
+
 TEST_F(EcransRencontres, TheSheetChangesASubjectAndDropsAPersonOnTheGrid) {
   const std::uint32_t session = SoireeDes6AEt5B();
   ASSERT_NE(session, 0u);
-  std::vector<std::uint32_t> siennes;
-  RRE::ParcourirRencontresDuProfesseurDansLaSession(session, ecole_.Dupont, [&] {
-    siennes.push_back(RRE::Unite().NumeroCourant());
-    return false;
-  });
+  GrilleDeDupontPlacee grille(session, ecole_.Dupont);
+  const std::vector<std::uint32_t>& siennes = grille.Siennes;
   ASSERT_EQ(siennes.size(), 3u);
-  for (std::size_t i = 0; i < siennes.size(); ++i) {
-    ASSERT_TRUE(RRE::AllerALaRencontre(siennes[i]));
-    ASSERT_TRUE(WinCalculRencontres::PlacerRencontreCourante(Pose, 17 * 60 + 15 * static_cast<int>(i), true));
-    EXPECT_EQ(RRE::Unite().Vue()[siennes[i]].PointeurMatiere, ecole_.Maths);
-  }
-  TCompositionAffichage composition;
-  composition.GenreListe = WinAffRencontre::GenreProfesseurs;
-  WinAffichage::DefinirCompositionCourante(&composition);
-  Traces::InsererTrie(ecole_.Dupont, WinAffichage::InfosListe(2).Selection);
-  QWidget hote;
-  hote.resize(900, 900);
-  TFicheGrilleRencontre f;
-  f.PanneauPrincipal()->setParent(&hote);
-  f.PanneauPrincipal()->setGeometry(0, 0, 900, 900);
-  hote.show();
-  f.Entrer();
+  for (const std::uint32_t n : siennes) EXPECT_EQ(RRE::Unite().Vue()[n].PointeurMatiere, ecole_.Maths);
+  TFicheGrilleRencontre& f = grille.Affichage;
+  QWidget& hote = grille.Hote;
   TGrilleRencontre* g = f.Grille();
   ASSERT_NE(g, nullptr);
   auto& resume = WinRbRct::ResumeSelectionRencontres();
@@ -698,32 +713,15 @@ TEST_F(EcransRencontres, TheSheetChangesASubjectAndDropsAPersonOnTheGrid) {
   envoyer(QEvent::MouseButtonRelease, surGrille, Qt::NoButton);
   ASSERT_EQ(WinAffichage::InfosListe(4).Selection.Nombre, 1u);
   EXPECT_EQ(WinAffichage::InfosListe(4).Selection.Valeur(1), eleve);
-  f.Sortir();
-  WinAffichage::DefinirCompositionCourante(nullptr);
 }
 
 TEST_F(EcransRencontres, ThePickedBlocksEdgesShowTheHandleCursors) {
   const std::uint32_t session = SoireeDes6AEt5B();
   ASSERT_NE(session, 0u);
-  std::uint32_t r = 0;
-  RRE::ParcourirRencontresDuProfesseurDansLaSession(session, ecole_.Dupont, [&] {
-    r = RRE::Unite().NumeroCourant();
-    return true;
-  });
-  ASSERT_TRUE(RRE::AllerALaRencontre(r));
-  ASSERT_TRUE(WinCalculRencontres::PlacerRencontreCourante(Pose, 17 * 60 + 20, true));
-  TCompositionAffichage composition;
-  composition.GenreListe = WinAffRencontre::GenreProfesseurs;
-  WinAffichage::DefinirCompositionCourante(&composition);
-  Traces::InsererTrie(ecole_.Dupont, WinAffichage::InfosListe(2).Selection);
-  QWidget hote;
-  hote.resize(900, 900);
-  TFicheGrilleRencontre f;
-  f.PanneauPrincipal()->setParent(&hote);
-  f.PanneauPrincipal()->setGeometry(0, 0, 900, 900);
-  hote.show();
-  f.Entrer();
-  TGrilleRencontre* g = f.Grille();
+  GrilleDeDupontPlacee grille(session, ecole_.Dupont);
+  ASSERT_FALSE(grille.Siennes.empty());
+  const std::uint32_t r = grille.Siennes.front();
+  TGrilleRencontre* g = grille.Affichage.Grille();
   ASSERT_NE(g, nullptr);
   ASSERT_NE(g->FormeDe(r), nullptr);
   Clic(g->FormeDe(r));
@@ -733,7 +731,7 @@ TEST_F(EcransRencontres, ThePickedBlocksEdgesShowTheHandleCursors) {
   const int x = courant->width() / 2;
   Souris(courant, QEvent::MouseMove, QPoint(x, courant->height() / 2));
   EXPECT_NE(courant->cursor().shape(), Qt::BitmapCursor);
-  // A 10-minute meeting with room around: both edges may go both ways.
+  // Its bottom edge, with room below it before the next meeting: a handle.
   Souris(courant, QEvent::MouseMove, QPoint(x, courant->height() - 2));
   EXPECT_EQ(courant->cursor().shape(), Qt::BitmapCursor);
   Souris(courant, QEvent::MouseMove, QPoint(x, courant->height() / 2));
@@ -745,8 +743,6 @@ TEST_F(EcransRencontres, ThePickedBlocksEdgesShowTheHandleCursors) {
   EXPECT_NE(bas, haut);
   EXPECT_NE(bas, deux);
   EXPECT_NE(haut, deux);
-  f.Sortir();
-  WinAffichage::DefinirCompositionCourante(nullptr);
 }
 
 TEST_F(EcransRencontres, MeetingsOnTopOfEachOtherShowAsAConflict) {
