@@ -1,11 +1,13 @@
 #include "features/meetings/FicAffGrilleRencontre.h"
 
+#include <QEvent>
 #include <QLabel>
 
 #include <algorithm>
 #include <string>
 
 #include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinApplicationZem.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "features/meetings/FicGrilleRencontre.h"
 #include "features/meetings/FicLegendeGrilleRencontre.h"
@@ -77,13 +79,7 @@ TFicheGrilleRencontre::TFicheGrilleRencontre() {
   LabelMessage = new QLabel(PanelGrilleRencontre);
   LabelMessage->setObjectName(QStringLiteral("LabelMessage"));
   LabelMessage->setWordWrap(true);
-  NonPlacees = new TFicheRencontreNonPlaces(PanelGrilleRencontre);
-  NonPlacees->hide();
-  NonPlacees->ApresToutPlacer = [this] {
-    if (grille_) grille_->ActualiserJournees();
-    WinAffichage::ActualiserAffichage(true, 0, 1, 0);
-    Actualiser(0);
-  };
+  PanelGrilleRencontre->installEventFilter(this);
   RemplacerInstance(InstanceGrille());
 }
 
@@ -123,13 +119,16 @@ void TFicheGrilleRencontre::MontrerFiche() {
                                                                      .Rencontres.front())) {
     rect = QRect(forme->mapToGlobal(QPoint(0, 0)), forme->size());
   }
-  FicRubriqueRencontre::Fiche().SurDoubleClic = [](std::uint8_t genre, std::uint32_t element) {
-    // A teacher of the sheet: his grid.
-    if (genre != ResumeProfesseur) return;
-    TListeNumeros& s = WinAffichage::InfosListe(2).Selection;
-    Traces::ViderListe(s);
-    Traces::InsererTrie(element, s);
-    WinAffichage::ActualiserAffichage(true, 0, 1, 1);
+  TFicheRencontre& fiche = FicRubriqueRencontre::Fiche();
+  // A person of the sheet, double-clicked or dropped on the grid: his
+  // meetings.
+  fiche.SurDoubleClic = &FicAffGrilleRencontre::AfficherRencontresDeLElement;
+  fiche.SurDeposer = &FicAffGrilleRencontre::AfficherRencontresDeLElement;
+  fiche.SurGrille = [](const QPoint& global) {
+    const TFicheGrilleRencontre* f = FicAffGrilleRencontre::Instance();
+    const TGrilleRencontre* g = f ? f->Grille() : nullptr;
+    return g && g->isVisible() && WinAffRencontre::AffichageGrilleRencontreActif &&
+           g->rect().contains(g->mapFromGlobal(global));
   };
   FicRubriqueRencontre::RafraichirFicheRencontre(WinRbRct::ResumeSelectionRencontres(), minute,
                                                  rect.isEmpty() ? nullptr : &rect);
@@ -166,10 +165,8 @@ void TFicheGrilleRencontre::CreerGrille(std::uint32_t session) {
     return c.Y % 5 == 0 ? 1 : 2;
   };
   grille_->SurSelection = [this] { MontrerFiche(); };
-  grille_->SurPlacement = [this] {
-    NonPlacees->Actualiser();
-    Disposer();
-  };
+  // The unplaced meetings' tab under the list follows the grid.
+  grille_->SurPlacement = [] { FicRencontreNonPlace::DefinirColonnesRencontresNonPlacees(); };
   std::vector<std::string> colonnes, lignes;
   for (int h = 0; h < n; ++h) colonnes.push_back(Aff::TexteHeure((h + s.DebutSession / 60) * 60));
   for (int l = 0; l < 60; ++l) lignes.push_back(l % 5 == 0 && l > 0 ? std::to_string(l) : " ");
@@ -212,8 +209,8 @@ void TFicheGrilleRencontre::Actualiser(std::int32_t) {
     LabelMessage->setText(VersQString(TexteSansSelection()));
     LabelMessage->show();
     PanelTitreDesiderata->hide();
-    NonPlacees->hide();
     Disposer();
+    FicRencontreNonPlace::DefinirColonnesRencontresNonPlacees();
     return;
   }
   CreerGrille(session);
@@ -225,8 +222,7 @@ void TFicheGrilleRencontre::Actualiser(std::int32_t) {
   grille_->Journees().DefinirRessource2(r2);
   grille_->ActualiserJournees();
   TitreGrille();
-  NonPlacees->DefinirRessource(genre_, r1);
-  NonPlacees->show();
+  FicRencontreNonPlace::DefinirColonnesRencontresNonPlacees();
   LabelMessage->hide();
   PanelTitreDesiderata->show();
   Disposer();
@@ -298,14 +294,17 @@ void TFicheGrilleRencontre::resizeEvent(QResizeEvent* e) {
   Disposer();
 }
 
+bool TFicheGrilleRencontre::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == PanelGrilleRencontre && e->type() == QEvent::Resize) Disposer();
+  return TFormAffichageZEM::eventFilter(objet, e);
+}
+
 void TFicheGrilleRencontre::Disposer() {
   QWidget* p = PanelGrilleRencontre;
   const int largeur = p->width();
   PanelTitreDesiderata->setGeometry(0, 0, largeur, 22);
   LabelMessage->setGeometry(10, 30, std::max(0, largeur - 20), 60);
-  const int bas = NonPlacees->isVisibleTo(p) ? std::min(NonPlacees->HauteurNecessaire(), p->height() / 3) : 0;
-  if (grille_) grille_->setGeometry(0, 24, largeur, std::max(0, p->height() - 24 - bas));
-  NonPlacees->setGeometry(0, p->height() - bas, largeur, bas);
+  if (grille_) grille_->setGeometry(0, 24, largeur, std::max(0, p->height() - 24));
 }
 
 std::int32_t TFicheGrilleRencontre::GetTailleNecessaire(const TypeTailleAffichage&) {
@@ -316,6 +315,38 @@ std::int32_t TFicheGrilleRencontre::GetTailleNecessaire(const TypeTailleAffichag
 namespace FicAffGrilleRencontre {
 
 TFicheGrilleRencontre* Instance() { return InstanceGrille(); }
+
+void AfficherAffichageRencontre(std::uint8_t cote, std::uint32_t element) {
+  TListeNumeros& s = WinAffichage::InfosListe(cote == 2 ? 2 : 4).Selection;
+  Traces::ViderListe(s);
+  Traces::InsererTrie(element, s);
+  const std::uint8_t liste = WinAffichage::GenreListeCourante();
+  if (GenreGrilleRencontre != cote && (liste == 2 || liste == 4)) {
+    if (TApplicationZem* a = TApplicationZem::Instance()) {
+      a->AfficherAffichage("RENC", cote == 2 ? "PROF" : "PARELE", 0, "ZEM");
+      return;
+    }
+  }
+  WinAffichage::ActualiserAffichage(true, 0, 1, 1);
+}
+
+void AfficherRencontresDeLElement(std::uint8_t genre, std::uint32_t element) {
+  if (element == 0) return;
+  FicRubriqueRencontre::CacherFicheRencontre();
+  if (genre == ResumeProfesseur) {
+    AfficherAffichageRencontre(2, element);
+  } else if (genre == ResumeEleve) {
+    AfficherAffichageRencontre(3, element);
+  } else if (genre == ResumeResponsable) {
+    for (const TElementResume& e : WinRbRct::ResumeSelectionRencontres().Elements)
+      if (e.Genre == ResumeEleve && e.Element != 0 &&
+          (WinResponsable::NumeroResponsable1DeLEleve(e.Element) == element ||
+           WinResponsable::NumeroResponsable2DeLEleve(e.Element) == element)) {
+        AfficherAffichageRencontre(3, e.Element);
+        return;
+      }
+  }
+}
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesGrilleAff);

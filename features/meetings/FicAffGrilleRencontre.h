@@ -16,7 +16,6 @@ class QLabel;
 namespace zem {
 
 class TCustomGrille;
-class TFicheRencontreNonPlaces;
 class TGrilleRencontre;
 class TXeSkinPanelTitre;
 
@@ -38,8 +37,6 @@ class TFicheGrilleRencontre : public TFormAffichageZEM {
   QLabel* LabelMessage;
   TXeSkinPanelTitre* PanelTitreDesiderata;
   TGrilleRencontre* Grille() const { return grille_; }
-  // The unplaced meetings of the person shown, docked under the grid.
-  TFicheRencontreNonPlaces* NonPlacees;
   // 2 teachers, 3 parents.
   std::uint8_t GenreAffiche() const { return genre_; }
   // The title's configuration button.
@@ -50,6 +47,8 @@ class TFicheGrilleRencontre : public TFormAffichageZEM {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  // The panel is laid out again when its host (the guardian tabs) sizes it.
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   void CreerGrille(std::uint32_t session);
@@ -69,6 +68,14 @@ namespace FicAffGrilleRencontre {
 // The side of the meetings grids: 2 teachers, 3 parents.
 inline std::uint8_t GenreGrilleRencontre = 2;
 TFicheGrilleRencontre* Instance();
+// The meetings of a person shown on the grid: the element becomes the only
+// one selected in its list (teachers for side 2, students for side 3); the
+// main window goes to the grid of that side when the side changes.
+void AfficherAffichageRencontre(std::uint8_t cote, std::uint32_t element);
+// An item of the meeting sheet (its kind in the summary): a teacher's
+// grid, a student's parents', a parent's through the first of his
+// children in the summary; nothing for subjects and rooms.
+void AfficherRencontresDeLElement(std::uint8_t genre, std::uint32_t element);
 
 void Initialiser();
 void Finaliser();

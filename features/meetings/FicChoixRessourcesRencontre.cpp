@@ -101,9 +101,13 @@ bool ChoisirEleves(std::vector<std::uint32_t>& eleves) {
 }
 
 std::uint32_t ChoisirMatiere() {
-  TFicheChoixRessourcesRencontre f(Traduire("WinAffRencontreSelectionnerMatiere"),
-                                   Traduire("WinAffRencontreAnnuler"), false,
-                                   FenetreDeRattachement());
+  return ChoisirMatiereAvec(Traduire("WinAffRencontreSelectionnerMatiere"),
+                            Traduire("WinAffRencontreAnnuler"), FenetreDeRattachement());
+}
+
+std::uint32_t ChoisirMatiereAvec(const std::string& titre, const std::string& annuler,
+                                 QWidget* owner) {
+  TFicheChoixRessourcesRencontre f(titre, annuler, false, owner);
   WinMatiere::Unite().Parcourir(WinMatiere::IndexLibelleCode, [&] {
     const std::uint32_t m = WinMatiere::Unite().NumeroCourant();
     if (m != WinMatiere::NumeroMatiereParDefaut())

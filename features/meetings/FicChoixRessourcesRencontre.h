@@ -41,6 +41,9 @@ namespace FicChoixRessourcesRencontre {
 bool ChoisirProfesseurs(const std::vector<std::uint32_t>& offerts, std::vector<std::uint32_t>& choisis);
 bool ChoisirEleves(std::vector<std::uint32_t>& eleves);
 std::uint32_t ChoisirMatiere();
+// The same chooser under another title and cancel caption, over a window.
+std::uint32_t ChoisirMatiereAvec(const std::string& titre, const std::string& annuler,
+                                 QWidget* owner);
 bool ChoisirResponsables(std::uint32_t eleve, int& choix);
 void Initialiser();
 

@@ -1,6 +1,8 @@
 #include "features/meetings/FicGrilleRencontre.h"
 
+#include <QCursor>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPainter>
 #include <QPolygon>
 
@@ -17,6 +19,7 @@
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
+#include "ui/controls/noyau/Patience.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/grids/FicBlocs.h"
 
@@ -234,17 +237,14 @@ void TBlocShapeRencontre::mouseMoveEvent(QMouseEvent* e) {
   if (glissement_ == 0) {
     if (bloc_.Genre != BlocCourant || WinFichier::EnConsultation() ||
         bloc_.PlaceOrigine != bloc_.Place) {
-      unsetCursor();
+      DefinirCurseur(0);
       return;
     }
     const std::uint32_t r = grille_.RencontreCourante();
     const int bord = BordSous(y);
     const bool monte = bord == 2 ? GR::PeutRedimensionner(r, 0) : GR::PeutRedimensionner(r, 3);
     const bool descend = bord == 2 ? GR::PeutRedimensionner(r, 1) : GR::PeutRedimensionner(r, 2);
-    if (bord == 0 || (!monte && !descend))
-      unsetCursor();
-    else
-      setCursor(monte && descend ? Qt::SizeVerCursor : monte ? Qt::UpArrowCursor : Qt::SizeVerCursor);
+    DefinirCurseur(bord == 0 || (!monte && !descend) ? 0 : monte && descend ? 5 : monte ? 4 : 3);
     return;
   }
   const QPoint pp = mapTo(grille_.PanneauCellules(), e->position().toPoint());
@@ -292,7 +292,17 @@ void TBlocShapeRencontre::mouseMoveEvent(QMouseEvent* e) {
   MontrerCadre();
 }
 
+void TBlocShapeRencontre::DefinirCurseur(int curseur) {
+  if (curseur == curseur_) return;
+  curseur_ = curseur;
+  if (curseur == 0)
+    unsetCursor();
+  else
+    setCursor(FicGrilleRencontre::CurseurPoignee(curseur));
+}
+
 void TBlocShapeRencontre::mouseReleaseEvent(QMouseEvent*) {
+  DefinirCurseur(0);
   const int g = glissement_;
   if (g == 0) return;
   glissement_ = 0;
@@ -599,10 +609,12 @@ void TGrilleRencontre::PlacerBlocCourant() {
   if (ren.Place != p && WinRencontre::AllerALaRencontre(r)) {
     const std::uint8_t etat =
         GR::EtatApresPlacementManuel(ren.Etat, parametres.RencontresEtatPoseManuelle);
-    enPlacement_ = true;
-    WinCalculRencontres::PlacerRencontreCourante(etat, p, true, this);
-    enPlacement_ = false;
-    ApresChangement(r);
+    Patience::ExecuterEnPatientant(Traduire("WinGrillTraitementEnCours"), [&] {
+      enPlacement_ = true;
+      WinCalculRencontres::PlacerRencontreCourante(etat, p, true, this);
+      enPlacement_ = false;
+      ApresChangement(r);
+    });
   }
   if (SurSelection) SurSelection();
 }
@@ -612,7 +624,15 @@ void TGrilleRencontre::ModifierDureeBlocCourant(std::int32_t place, std::int32_t
   CacherBlocCourant();
   if (r == 0 || !WinRencontre::AllerALaRencontre(r)) return;
   const TRencontre avant = Rencontre(r);
+  Patience::ExecuterEnPatientant(Traduire("WinGrillTraitementEnCours"),
+                                 [&] { ChangerDuree(r, avant, place, duree); });
+  if (SurSelection) SurSelection();
+}
+
+void TGrilleRencontre::ChangerDuree(std::uint32_t r, const TRencontre& avant, std::int32_t place,
+                                    std::int32_t duree) {
   enPlacement_ = true;
+  WinRencontre::AllerALaRencontre(r);
   WinCalculRencontres::PlacerRencontreCourante(NonPlace, 1440, true, this);
   WinRencontre::AllerALaRencontre(r);
   WinRencontre::ModifierDureeRencontreCourante(duree);
@@ -629,7 +649,6 @@ void TGrilleRencontre::ModifierDureeBlocCourant(std::int32_t place, std::int32_t
   enPlacement_ = false;
   if (WinRencontre::AllerALaRencontre(r)) WinCalculRencontres::DiagnostiquerRencontreCourante(true);
   ApresChangement(r);
-  if (SurSelection) SurSelection();
 }
 
 void TGrilleRencontre::ApresChangement(std::uint32_t rencontre) {
@@ -645,6 +664,27 @@ void TGrilleRencontre::ApresChangement(std::uint32_t rencontre) {
 }
 
 namespace FicGrilleRencontre {
+
+QCursor CurseurPoignee(int curseur) {
+  QPixmap image(32, 32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  // The arrow, its tip on the hot spot.
+  p.setPen(Qt::black);
+  p.setBrush(Qt::white);
+  p.drawPolygon(QPolygon({QPoint(0, 0), QPoint(0, 15), QPoint(4, 11), QPoint(7, 18), QPoint(9, 17),
+                          QPoint(6, 10), QPoint(11, 10)}));
+  // The handle: a bar with a head above (up), below (down) or both.
+  p.setBrush(Qt::black);
+  p.drawRect(14, 20, 12, 2);
+  if (curseur == 4 || curseur == 5)
+    p.drawPolygon(QPolygon({QPoint(20, 12), QPoint(16, 17), QPoint(24, 17)}));
+  if (curseur == 3 || curseur == 5)
+    p.drawPolygon(QPolygon({QPoint(20, 30), QPoint(16, 25), QPoint(24, 25)}));
+  p.end();
+  return QCursor(image, 0, 0);
+}
 
 void PeindreDisponibilite(TCanevas& c, const QRect& r, std::uint32_t masque,
                           std::uint32_t fondHachures) {

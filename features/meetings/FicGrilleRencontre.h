@@ -8,6 +8,7 @@
 // the meeting calculator, which tells the grid (its placement observer)
 // what to draw again.
 
+#include <QCursor>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,6 +18,7 @@
 
 #include "features/meetings/WinGrilleRencontre.h"
 #include "features/meetings/WinRbRct.h"
+#include "features/meetings/WinRencontre.h"
 #include "ui/skin/XeCustomGrille.h"
 
 namespace zem {
@@ -45,6 +47,9 @@ class TBlocShapeRencontre : public QWidget {
   // 0 the body, 2 the top edge, 3 the bottom edge, under the point.
   int BordSous(int y) const;
   void MontrerCadre();
+  // The pointer over the block: 0 the default, 3 an edge that may go down,
+  // 4 up, 5 both ways (the program's cursors of those numbers).
+  void DefinirCurseur(int curseur);
 
   TBlocRencontre& bloc_;
   TGrilleRencontre& grille_;
@@ -55,7 +60,9 @@ class TBlocShapeRencontre : public QWidget {
   std::int32_t dureeCible_ = 0;
   int colonneCible_ = 0;
   std::int32_t limiteHaute_ = 0, limiteBasse_ = 0;  // minutes an edge may reach
+  int curseur_ = 0;
 };
+
 
 class TGrilleRencontre : public TXeCustomGrille, public IGrilleJourneesRencontre,
                          public IObservateurPlacementRencontre {
@@ -128,6 +135,10 @@ class TGrilleRencontre : public TXeCustomGrille, public IGrilleJourneesRencontre
   friend class TBlocShapeRencontre;
   void Synchroniser();
   void ApresChangement(std::uint32_t rencontre);
+  // The length changed under the wait window (its former record kept to
+  // be given back when the new length is refused).
+  void ChangerDuree(std::uint32_t r, const TRencontre& avant, std::int32_t place,
+                    std::int32_t duree);
   void PositionnerForme(TBlocShapeRencontre& forme);
   bool PositionnerMeilleurePlace();
   bool PositionnerBlocCourant(int colonne);
@@ -144,6 +155,10 @@ class TGrilleRencontre : public TXeCustomGrille, public IGrilleJourneesRencontre
 };
 
 namespace FicGrilleRencontre {
+
+// The program's cursors 3, 4 and 5: an arrow with a handle whose heads
+// point down, up, or both ways.
+QCursor CurseurPoignee(int curseur);
 
 // The colours of the cells of a picked meeting: cream where the calculator
 // says it cannot start, light aqua where it can.

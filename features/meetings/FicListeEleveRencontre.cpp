@@ -6,6 +6,7 @@
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "features/meetings/FicChoixSessionRencontre.h"
+#include "features/meetings/FicRencontreNonPlace.h"
 #include "features/meetings/WinGenerationRencontre.h"
 #include "features/meetings/WinSessionRencontre.h"
 #include "framework/Traduction.h"
@@ -32,6 +33,9 @@ const Traduction::TTexte TextesEleveRencontre[] = {
     {"FicListeEleveRencontreClasse", "Classe"},
     {"FicListeEleveRencontreSansResponsable", "Aucun responsable"},
 };
+
+// Whether the unplaced meetings' tab is unfolded, kept across showings.
+bool NonPlaceesDeplieEleves = false;
 
 TFicheEleveRencontre*& CouranteEleves() {
   static TFicheEleveRencontre* f = nullptr;
@@ -67,6 +71,8 @@ TFicheEleveRencontre::TFicheEleveRencontre(QWidget* parent) : TCustomFicheListe(
                ? Traduire("FicListeEleveRencontreSansResponsable")
                : std::string();
   };
+  PanelRencontreNonPlace = new TPanneauRencontresNonPlacees(PanelFenetreEleves, &NonPlaceesDeplieEleves);
+  PanelRencontreNonPlace->SurDisposition = [this] { PanelFenetreElevesPreResize(); };
   PanelFenetreEleves->hide();
   CouranteEleves() = this;
 }
@@ -116,6 +122,7 @@ void TFicheEleveRencontre::Afficher(QWidget* parent, std::uint16_t options) {
   PanelFenetreEleves->setParent(parent);
   PanelTitreEleves->SetCaption(RecupereTitre(options));
   PanelChoixSession->RemplirComboSession();
+  PanelRencontreNonPlace->Demander(FicRencontreNonPlace::Demande(RecupereAffichage(), options));
   PanelFenetreEleves->show();
   Actualiser(0);
 }
@@ -132,7 +139,7 @@ void TFicheEleveRencontre::PanelFenetreElevesPreResize() {
   PanelTitreEleves->setGeometry(0, 0, largeur, 22);
   const int h = TFIcheChoixSessionRencontre::HauteurPour(largeur);
   PanelChoixSession->setGeometry(0, 27, largeur, h);
-  ListeEleves->setGeometry(0, 29 + h, largeur, std::max(0, hauteur - 29 - h));
+  PanelRencontreNonPlace->Disposer(*ListeEleves, QRect(0, 29 + h, largeur, hauteur - 29 - h));
 }
 
 void TFicheEleveRencontre::Actualiser(std::uint8_t) {
@@ -168,6 +175,7 @@ void TFicheEleveRencontre::Masquer() {
   if (WinAffichage::GenreListeCourante() != ARE::GenreEleves &&
       PanelFenetreEleves->parent() == this)
     return;
+  PanelRencontreNonPlace->Retirer();
   PanelFenetreEleves->hide();
   PanelFenetreEleves->setParent(this);
 }
@@ -217,6 +225,7 @@ bool ExisteEleveSansResponsable() {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesEleveRencontre);
+  NonPlaceesDeplieEleves = false;
   // The guardians sheet changes a student's parents: his meetings follow.
   WinInfosEleve::Services.AjusterRencontresSeparees = [](std::uint32_t eleve, bool) {
     WinGenerationRencontre::AjusterRencontresSeparees(eleve);

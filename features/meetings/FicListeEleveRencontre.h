@@ -19,6 +19,7 @@ namespace zem {
 class TXeSkinListe;
 class TXeSkinPanelTitre;
 class TFIcheChoixSessionRencontre;
+class TPanneauRencontresNonPlacees;
 
 class TFicheEleveRencontre : public TCustomFicheListe {
   Q_OBJECT
@@ -43,6 +44,8 @@ class TFicheEleveRencontre : public TCustomFicheListe {
   TXeSkinPanelTitre* PanelTitreEleves;
   TFIcheChoixSessionRencontre* PanelChoixSession;
   TXeSkinListe* ListeEleves;
+  // The unplaced meetings, under the list while the display asks for them.
+  TPanneauRencontresNonPlacees* PanelRencontreNonPlace;
 
   const std::vector<WinAffRencontre::TEleveSession>& Eleves() const { return eleves_; }
   // The students chosen: the views follow them and their parents.

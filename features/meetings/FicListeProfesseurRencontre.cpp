@@ -7,6 +7,7 @@
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "features/meetings/FicChoixSessionRencontre.h"
+#include "features/meetings/FicRencontreNonPlace.h"
 #include "features/meetings/WinAffRencontre.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
@@ -44,6 +45,9 @@ const TColonneProf ColonnesProf[] = {
     {AP::ColProfTOPRencontre, "ColProfTOPRencontre", 50, "FicListeProfesseurRencontreCharge"},
 };
 
+// Whether the unplaced meetings' tab is unfolded, kept across showings.
+bool NonPlaceesDeplieProfesseurs = false;
+
 }  // namespace
 
 TFicheListeProfesseurRencontre::TFicheListeProfesseurRencontre(QWidget* parent)
@@ -73,6 +77,8 @@ TFicheListeProfesseurRencontre::TFicheListeProfesseurRencontre(QWidget* parent)
       WinAffichage::NumeroRessourceCourante = professeur;
     });
   };
+  PanelRencontreNonPlace = new TPanneauRencontresNonPlacees(PanelFenetreProfesseurs, &NonPlaceesDeplieProfesseurs);
+  PanelRencontreNonPlace->SurDisposition = [this] { PanelFenetreProfesseursPreResize(); };
   PanelFenetreProfesseurs->hide();
 }
 
@@ -115,6 +121,7 @@ void TFicheListeProfesseurRencontre::Afficher(QWidget* parent, std::uint16_t opt
   PanelFenetreProfesseurs->setParent(parent);
   PanelTitreProfesseurs->SetCaption(RecupereTitre(options));
   PanelChoixSession->RemplirComboSession();
+  PanelRencontreNonPlace->Demander(FicRencontreNonPlace::Demande(RecupereAffichage(), options));
   PanelFenetreProfesseurs->show();
   Remplir();
   AppliquerSelection(WinAffichage::InfosListe(WinAffRencontre::GenreProfesseurs).Selection);
@@ -142,7 +149,7 @@ void TFicheListeProfesseurRencontre::PanelFenetreProfesseursPreResize() {
   PanelTitreProfesseurs->setGeometry(0, 0, largeur, 22);
   PanelChoixSession->setGeometry(0, 27, largeur, TFIcheChoixSessionRencontre::HauteurPour(largeur));
   const int haut = 27 + TFIcheChoixSessionRencontre::HauteurPour(largeur) + 2;
-  ListeProfesseurs->setGeometry(0, haut, largeur, std::max(0, hauteur - haut));
+  PanelRencontreNonPlace->Disposer(*ListeProfesseurs, QRect(0, haut, largeur, hauteur - haut));
 }
 
 void TFicheListeProfesseurRencontre::Actualiser(std::uint8_t) {
@@ -157,6 +164,7 @@ void TFicheListeProfesseurRencontre::Masquer() {
       PanelFenetreProfesseurs->parent() == this)
     return;
   lignes_.reset();
+  PanelRencontreNonPlace->Retirer();
   PanelFenetreProfesseurs->hide();
   PanelFenetreProfesseurs->setParent(this);
 }
@@ -165,6 +173,7 @@ namespace FicListeProfesseurRencontre {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesProfesseurRencontre);
+  NonPlaceesDeplieProfesseurs = false;
   WinArborescenceZEM::EnregistrerFenetreListe(
       "RENC", "PROF", "",
       {"TFicheListeProfesseurRencontre",

@@ -14,6 +14,7 @@
 namespace zem {
 
 class TFIcheChoixSessionRencontre;
+class TPanneauRencontresNonPlacees;
 
 class TFicheListeProfesseurRencontre : public TFicheListeDeProfesseurs {
   Q_OBJECT
@@ -33,6 +34,8 @@ class TFicheListeProfesseurRencontre : public TFicheListeDeProfesseurs {
   TXeSkinPanelTitre* PanelTitreProfesseurs;
   TFIcheChoixSessionRencontre* PanelChoixSession;
   TXeSkinListe* ListeProfesseurs;
+  // The unplaced meetings, under the list while the display asks for them.
+  TPanneauRencontresNonPlacees* PanelRencontreNonPlace;
 
  private:
   void PanelFenetreProfesseursPreResize();

@@ -9,6 +9,7 @@
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "features/meetings/FicChoixSessionRencontre.h"
+#include "features/meetings/FicRencontreNonPlace.h"
 #include "features/meetings/WinAffRencontre.h"
 #include "features/meetings/WinAffSessionRencontre.h"
 #include "features/meetings/WinRbRct.h"
@@ -29,6 +30,9 @@
 namespace zem {
 
 namespace {
+
+// Whether the unplaced meetings' tab is unfolded, kept across showings.
+bool NonPlaceesDeplieRencontres = false;
 
 namespace ARe = WinAffRencontre;
 namespace RRE = WinRencontre;
@@ -230,6 +234,7 @@ TProcEditionColonne EditionPriorite() {
 void Initialiser() {
   Traduction::AjouterTextes(TextesListeRencontre);
   ColonneTriRencontres() = "ColNomProfesseur";
+  NonPlaceesDeplieRencontres = false;
   WinArborescenceZEM::Services.GestionRencontresPossible = &ARe::GestionRencontresPossible;
   WinArborescenceZEM::EnregistrerFenetreListe(
       "RENC", "RENC", "",
@@ -269,6 +274,9 @@ TFicheListeRencontre::TFicheListeRencontre(QWidget* parent) : TCustomFicheListe(
     Actualiser(1);
   };
   ListeRencontres->SurAccederHint = &FLR::BulleDeLaCellule;
+  PanelRencontreNonPlace =
+      new TPanneauRencontresNonPlacees(PanelListeRencontre, &NonPlaceesDeplieRencontres);
+  PanelRencontreNonPlace->SurDisposition = [this] { PanelListeRencontrePreResize(); };
   PanelListeRencontre->hide();
   CouranteListeRencontre() = this;
 }
@@ -316,6 +324,7 @@ void TFicheListeRencontre::Afficher(QWidget* parent, std::uint16_t options) {
   PanelListeRencontre->setParent(parent);
   PanelTitreRencontre->SetCaption(RecupereTitre(options));
   PanelChoixSession->RemplirComboSession();
+  PanelRencontreNonPlace->Demander(FicRencontreNonPlace::Demande(RecupereAffichage(), options));
   PanelListeRencontre->show();
   Actualiser(0);
 }
@@ -335,7 +344,7 @@ void TFicheListeRencontre::PanelListeRencontrePreResize() {
   PanelTitreRencontre->setGeometry(0, 0, largeur, 22);
   PanelChoixSession->setGeometry(0, 27, largeur, TFIcheChoixSessionRencontre::HauteurPour(largeur));
   const int haut = 27 + TFIcheChoixSessionRencontre::HauteurPour(largeur) + 2;
-  ListeRencontres->setGeometry(0, haut, largeur, std::max(0, hauteur - haut));
+  PanelRencontreNonPlace->Disposer(*ListeRencontres, QRect(0, haut, largeur, hauteur - haut));
 }
 
 void TFicheListeRencontre::Actualiser(std::uint8_t) {
@@ -368,6 +377,7 @@ void TFicheListeRencontre::SelectionChangee() {
 void TFicheListeRencontre::Masquer() {
   if (WinAffichage::GenreListeCourante() != ARe::GenreRencontres) return;
   ARe::DetruireListeRencontres();
+  PanelRencontreNonPlace->Retirer();
   PanelListeRencontre->hide();
   PanelListeRencontre->setParent(this);
 }

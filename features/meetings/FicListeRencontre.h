@@ -19,6 +19,7 @@ namespace zem {
 class TXeSkinListe;
 class TXeSkinPanelTitre;
 class TFIcheChoixSessionRencontre;
+class TPanneauRencontresNonPlacees;
 
 class TFicheListeRencontre : public TCustomFicheListe {
   Q_OBJECT
@@ -44,6 +45,8 @@ class TFicheListeRencontre : public TCustomFicheListe {
   TXeSkinPanelTitre* PanelTitreRencontre;
   TFIcheChoixSessionRencontre* PanelChoixSession;
   TXeSkinListe* ListeRencontres;
+  // The unplaced meetings, under the list while the display asks for them.
+  TPanneauRencontresNonPlacees* PanelRencontreNonPlace;
 
   // The rows selected became the selection.
   void SelectionChangee();

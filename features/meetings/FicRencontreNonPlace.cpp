@@ -6,6 +6,10 @@
 
 #include <algorithm>
 
+#include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinArborescenceZEM.h"
+#include "features/meetings/FicAffGrilleRencontre.h"
+#include "features/meetings/FicGrilleRencontre.h"
 #include "features/meetings/WinAffRencontre.h"
 #include "features/meetings/WinLegendeGrilleRencontre.h"
 #include "features/meetings/WinRencontre.h"
@@ -20,13 +24,34 @@
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/noyau/Noyau.h"
+#include "ui/controls/noyau/Patience.h"
 #include "ui/skin/XebsSkinButton.h"
+#include "ui/skin/XebsSkinPageControl.h"
 
 namespace zem {
 
 namespace {
 
 using Traduction::Traduire;
+
+const Traduction::TTexte TextesOnglet[] = {
+    {"FicRencontreNonPlaceRencontreNonPlace", "Rencontres non placées"},
+    {"FicRencontreNonPlaceAucuneRencontreNonPlace", "Aucune rencontre non placée"},
+};
+
+TFicheRencontreNonPlaces*& InstanceNonPlacees() {
+  static TFicheRencontreNonPlaces* f = nullptr;
+  return f;
+}
+
+// After "Tout placer": the grid shown takes its new blocks, then the
+// current display and its list are drawn again.
+void ApresToutPlacer() {
+  TFicheGrilleRencontre* g = FicAffGrilleRencontre::Instance();
+  if (g && WinAffRencontre::AffichageGrilleRencontreActif && g->Grille())
+    g->Grille()->ActualiserJournees();
+  WinAffichage::ActualiserAffichage(true, 0, 1, 1);
+}
 
 }  // namespace
 
@@ -53,8 +78,11 @@ TFicheRencontreNonPlaces::TFicheRencontreNonPlaces(QWidget* parent) : QWidget(pa
   connect(BtnArreter, &QAbstractButton::clicked, this, [this] { BtnArreterClick(); });
   Rencontres.SurChangement = [this] { Remplir(); };
   // The calculation runs in this thread: the messages are pumped so that
-  // "Arrêter" is heard.
-  Rencontres.SurProgression = [] { Noyau::TraiterMessages(); };
+  // the wait window's interruption is heard.
+  Rencontres.SurProgression = [this] {
+    Noyau::TraiterMessages();
+    if (patience_ && patience_->EstInterrompu()) BtnArreterClick();
+  };
   Remplir();
 }
 
@@ -108,6 +136,7 @@ void TFicheRencontreNonPlaces::Remplir() {
   PanelTitre->setText(VersQString(
       Format(Traduire("FicRencontreNonPlaceTitre"), static_cast<int>(v.size()))));
   MettreAJourBoutons();
+  if (SurChangement) SurChangement();
 }
 
 void TFicheRencontreNonPlaces::MettreAJourBoutons() {
@@ -121,14 +150,23 @@ void TFicheRencontreNonPlaces::BtnCalculerClick() {
   WinArchivageEtSauvegarde::TSuspensionMinuteries minuteries;
   enCalcul_ = true;
   MettreAJourBoutons();
+  // The wait window, whose button stops the run as "Arrêter" does (the
+  // window takes every input while it shows).
+  TXePatienceOptions options;
+  options.Inclure(XePOAvecInterruption);
+  patience_ = Patience::CreerFenetrePatience(Traduire("FicRencontreNonPlaceTraitementEnCours"), options);
   struct TFin {
     TFicheRencontreNonPlaces& f;
     ~TFin() {
+      if (f.patience_) f.patience_->Masquer();
+      f.patience_.reset();
       f.enCalcul_ = false;
       f.MettreAJourBoutons();
     }
   } fin{*this};
+  patience_->Afficher();
   Rencontres.ToutPlacer();
+  patience_->Masquer();
   UniteTable::SignalerBaseModifiee();
   enCalcul_ = false;
   Rencontres.Actualiser();
@@ -136,6 +174,7 @@ void TFicheRencontreNonPlaces::BtnCalculerClick() {
 }
 
 void TFicheRencontreNonPlaces::BtnArreterClick() {
+  if (patience_) patience_->Masquer();
   Rencontres.Arreter();
   BtnArreter->setEnabled(false);
 }
@@ -155,4 +194,91 @@ void TFicheRencontreNonPlaces::resizeEvent(QResizeEvent* e) {
   BtnArreter->setGeometry(std::max(0, l - 20 - 100 - 10 - 90), h - 30, 90, 24);
 }
 
+TPanneauRencontresNonPlacees::TPanneauRencontresNonPlacees(QWidget* parent, bool* deplie)
+    : TPanneauOngletNonPlaces(parent, deplie, "FicRencontreNonPlaceRencontreNonPlace", " : ",
+                              "FicRencontreNonPlaceAucuneRencontreNonPlace") {
+  setObjectName(QStringLiteral("PanelRencontreNonPlace"));
+  Page->setObjectName(QStringLiteral("PageRencontreNonPlaces"));
+  Onglet->setObjectName(QStringLiteral("TabRencontreNonPlaces"));
+}
+
+TPanneauRencontresNonPlacees::~TPanneauRencontresNonPlacees() { Retirer(); }
+
+TFicheRencontreNonPlaces* TPanneauRencontresNonPlacees::RencontresNonPlacees() const {
+  return fenetre_ && FicRencontreNonPlace::Instance() == fenetre_ ? fenetre_ : nullptr;
+}
+
+void TPanneauRencontresNonPlacees::Demander(bool demande) {
+  demande_ = demande;
+  if (demande_ && !RencontresNonPlacees()) {
+    fenetre_ = FicRencontreNonPlace::CreerRencontresNonPlaceesDansOnglet(Onglet);
+    fenetre_->SurChangement = [this] {
+      if (SurDisposition) SurDisposition();
+    };
+  }
+}
+
+void TPanneauRencontresNonPlacees::Retirer() {
+  // Another list may have docked the window since: it stays there.
+  if (RencontresNonPlacees()) FicRencontreNonPlace::RetirerRencontresNonPlaceesDeLOnglet();
+  fenetre_ = nullptr;
+}
+
+void TPanneauRencontresNonPlacees::Disposer(QWidget& liste, const QRect& zone) {
+  TFicheRencontreNonPlaces* f = RencontresNonPlacees();
+  if (f) Page->SetHauteurDepliee(f->HauteurNecessaire() + Page->HauteurPliee());
+  DisposerDans(liste, zone, demande_ && f,
+               f ? static_cast<std::int32_t>(f->Rencontres.RencontresAffichees().size()) : 0);
+  if (f) f->setGeometry(Onglet->rect());
+}
+
+namespace FicRencontreNonPlace {
+
+TFicheRencontreNonPlaces* Instance() { return InstanceNonPlacees(); }
+
+TFicheRencontreNonPlaces* CreerRencontresNonPlaceesDansOnglet(QWidget* onglet) {
+  RetirerRencontresNonPlaceesDeLOnglet();
+  auto* f = new TFicheRencontreNonPlaces(onglet);
+  f->ApresToutPlacer = &ApresToutPlacer;
+  f->setGeometry(onglet->rect());
+  f->show();
+  InstanceNonPlacees() = f;
+  DefinirColonnesRencontresNonPlacees();
+  return f;
+}
+
+void RetirerRencontresNonPlaceesDeLOnglet() {
+  delete InstanceNonPlacees();
+  InstanceNonPlacees() = nullptr;
+}
+
+void DefinirColonnesRencontresNonPlacees() {
+  TFicheRencontreNonPlaces* f = Instance();
+  if (!f) return;
+  std::uint8_t genre = 0;
+  std::uint32_t ressource = 0;
+  const TFicheGrilleRencontre* affichage = FicAffGrilleRencontre::Instance();
+  if (affichage && WinAffRencontre::AffichageGrilleRencontreActif && affichage->Grille()) {
+    const TGrilleRencontre& g = *affichage->Grille();
+    genre = g.Genre();
+    ressource = g.Ressource() != 0 ? g.Ressource() : g.Ressource2();
+  }
+  f->DefinirRessource(genre, ressource);
+}
+
+bool Demande(const TAffichageZEM* affichage, std::uint16_t options) {
+  // The displays' definitions carry no option word yet: the meetings
+  // grids, where meetings are placed by hand, ask for the tab.
+  return (options & 4) != 0 ||
+         (affichage && affichage->Type && affichage->Type->Nom == "AffichageEmploiDuTemps");
+}
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesOnglet);
+  InstanceNonPlacees() = nullptr;
+}
+
+void Finaliser() { RetirerRencontresNonPlaceesDeLOnglet(); }
+
+}  // namespace FicRencontreNonPlace
 }  // namespace zem

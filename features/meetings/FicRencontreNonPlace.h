@@ -1,19 +1,26 @@
 #pragma once
 // The unplaced meetings of the person the meetings grid shows, with "Tout
 // placer" (the automatic placement of exactly these meetings) and
-// "Arrêter". The page is docked under the grid it follows.
+// "Arrêter". One window for the program, docked in the folding tab under
+// the meetings' lists (teachers, students, meetings) while the display
+// shown asks for it; it follows the person the meetings grid shows.
 
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 #include "features/meetings/WinRencontreNonPlace.h"
+#include "ui/controls/noyau/Patience.h"
+#include "ui/lists/PanneauCoursNonPlaces.h"
 
 class QLabel;
 class QTableWidget;
 
 namespace zem {
 
+class TAffichageZEM;
 class TXebsSkinButton;
 
 class TFicheRencontreNonPlaces : public QWidget {
@@ -32,10 +39,14 @@ class TFicheRencontreNonPlaces : public QWidget {
   void Actualiser();
   void BtnCalculerClick();
   void BtnArreterClick();
-  // Called after "Tout placer" (the display draws its grid again).
+  // Called after "Tout placer" (the grid drawn again).
   std::function<void()> ApresToutPlacer;
+  // Called after the list was rebuilt (the tab counts the meetings again).
+  std::function<void()> SurChangement;
   // Rows the page wants (4 to 10) and its height for them.
   int HauteurNecessaire() const;
+  // The wait window of the run under way (null between runs).
+  TFenetrePatience* Patience() const { return patience_.get(); }
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -44,6 +55,48 @@ class TFicheRencontreNonPlaces : public QWidget {
   void Remplir();
   void MettreAJourBoutons();
   bool enCalcul_ = false;
+  std::unique_ptr<TFenetrePatience> patience_;
 };
 
+// The folding tab of a meetings list that docks the window.
+class TPanneauRencontresNonPlacees : public TPanneauOngletNonPlaces {
+ public:
+  // deplie: where the list remembers whether its tab is unfolded.
+  TPanneauRencontresNonPlacees(QWidget* parent, bool* deplie);
+  ~TPanneauRencontresNonPlacees() override;
+
+  // The display shown asks for the meetings or not: the window is docked
+  // here when it does.
+  void Demander(bool demande);
+  bool Demande() const { return demande_; }
+  // The window given back (the list is hidden).
+  void Retirer();
+  // The window docked here (null when none, or when another list has
+  // docked it since).
+  TFicheRencontreNonPlaces* RencontresNonPlacees() const;
+  // The list and the tab laid out in the zone.
+  void Disposer(QWidget& liste, const QRect& zone);
+
+ private:
+  bool demande_ = false;
+  TFicheRencontreNonPlaces* fenetre_ = nullptr;
+};
+
+namespace FicRencontreNonPlace {
+
+// The window of the program (null when no list has docked it).
+TFicheRencontreNonPlaces* Instance();
+// Creates the window (freeing a former one) docked in the tab sheet.
+TFicheRencontreNonPlaces* CreerRencontresNonPlaceesDansOnglet(QWidget* onglet);
+void RetirerRencontresNonPlaceesDeLOnglet();
+// The window takes the person the meetings grid shows (none without grid).
+void DefinirColonnesRencontresNonPlacees();
+// Whether a display asks for the tab: its option bit 4, or a meetings grid,
+// where meetings are placed by hand.
+bool Demande(const TAffichageZEM* affichage, std::uint16_t options);
+
+void Initialiser();
+void Finaliser();
+
+}  // namespace FicRencontreNonPlace
 }  // namespace zem

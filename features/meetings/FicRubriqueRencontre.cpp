@@ -8,11 +8,15 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
 #include <memory>
 
+#include "app/noyau/WinAffichage.h"
+#include "features/meetings/FicChoixRessourcesRencontre.h"
+#include "features/meetings/WinAffRencontre.h"
 #include "features/meetings/WinCalculRencontres.h"
 #include "features/meetings/WinGrilleRencontre.h"
 #include "features/meetings/WinRencontre.h"
@@ -23,8 +27,10 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
+#include "store/WinFichier.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/VclForme.h"
 #include "ui/grids/FicBlocs.h"
 
 namespace zem {
@@ -41,6 +47,8 @@ const Traduction::TTexte TextesFiche[] = {
     {"FicRubriqueRencontreResponsables", "Responsables"},
     {"FicRubriqueRencontreSalles", "Salles"},
     {"LettreBitmapInterrencontre", "P"},
+    {"FicRubriqueRencontreSelecMatiere", "Sélectionnez la nouvelle matière"},
+    {"FicRubriqueRencontreAnnuler", "Annuler"},
 };
 
 const char* const TitresGenres[] = {"FicRubriqueRencontreMatieres", "FicRubriqueRencontreProfesseurs",
@@ -131,9 +139,71 @@ TFicheRencontre::TFicheRencontre(QWidget* parent)
   connect(ListeElements, &QTableWidget::cellDoubleClicked, this, [this](int r, int) {
     if (r < 0 || r >= static_cast<int>(lignes_.size())) return;
     const TLigne& l = lignes_[static_cast<std::size_t>(r)];
-    if (l.Element != 0 && SurDoubleClic) SurDoubleClic(l.Genre, l.Element);
+    if (l.Element == 0) return;
+    if (l.Genre == ResumeMatiere) {
+      // Once the click is over: the chooser takes the mouse.
+      const std::uint32_t matiere = l.Element;
+      QTimer::singleShot(0, this, [this, matiere] { ChangerMatiere(matiere); });
+    } else if (SurDoubleClic)
+      SurDoubleClic(l.Genre, l.Element);
   });
+  ListeElements->viewport()->installEventFilter(this);
+  Fantome = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint);
+  Fantome->setObjectName(QStringLiteral("Fantome"));
+  Fantome->setMargin(3);
+  Fantome->hide();
   resize(260, 300);
+}
+
+bool TFicheRencontre::eventFilter(QObject* objet, QEvent* e) {
+  if (objet != ListeElements->viewport()) return QWidget::eventFilter(objet, e);
+  switch (e->type()) {
+    case QEvent::MouseButtonPress: {
+      auto* m = static_cast<QMouseEvent*>(e);
+      glisse_ = false;
+      lignePressee_ = m->button() == Qt::LeftButton ? ListeElements->rowAt(m->position().toPoint().y()) : -1;
+      depart_ = m->globalPosition().toPoint();
+      break;
+    }
+    case QEvent::MouseMove: {
+      auto* m = static_cast<QMouseEvent*>(e);
+      if (lignePressee_ < 0 || lignePressee_ >= static_cast<int>(lignes_.size()) ||
+          !(m->buttons() & Qt::LeftButton))
+        break;
+      const TLigne& l = lignes_[static_cast<std::size_t>(lignePressee_)];
+      const QPoint p = m->globalPosition().toPoint();
+      if (l.Element == 0 || (!glisse_ && (p - depart_).manhattanLength() < 6)) break;
+      glisse_ = true;
+      // Navy over the sheet, green over the grid, red elsewhere.
+      QColor fond(0xFF, 0, 0);
+      if (frameGeometry().contains(p))
+        fond = QColor(0, 0, 0x80);
+      else if (SurGrille && SurGrille(p))
+        fond = QColor(0, 0x80, 0);
+      Fantome->setStyleSheet(QStringLiteral("QLabel { color: white; background: %1; }").arg(fond.name()));
+      Fantome->setText(VersQString(l.Nom));
+      Fantome->adjustSize();
+      Fantome->move(p + QPoint(12, 12));
+      Fantome->show();
+      return true;
+    }
+    case QEvent::MouseButtonRelease: {
+      auto* m = static_cast<QMouseEvent*>(e);
+      const bool glisse = glisse_;
+      const int ligne = lignePressee_;
+      glisse_ = false;
+      lignePressee_ = -1;
+      Fantome->hide();
+      if (!glisse || ligne < 0 || ligne >= static_cast<int>(lignes_.size())) break;
+      const TLigne l = lignes_[static_cast<std::size_t>(ligne)];
+      if (SurGrille && SurGrille(m->globalPosition().toPoint()) && SurDeposer)
+        SurDeposer(l.Genre, l.Element);
+      return true;
+    }
+    default:
+      break;
+  }
+  return QWidget::eventFilter(objet, e);
 }
 
 void TFicheRencontre::Remplir(const TResumeSelectionRencontres& resume, std::int32_t minute) {
@@ -146,6 +216,7 @@ void TFicheRencontre::Remplir(const TResumeSelectionRencontres& resume, std::int
       }))
     ElementChoisi = GenreChoisi = 0;
   lignes_.clear();
+  minute_ = minute;
   const bool attache = minute >= 0 && minute < 1440;
   const TDiagnosticsRencontre& d = WinCalculRencontres::CalculateurRencontres().Diagnostics();
   const bool plusieurs = resume.Rencontres.size() > 1;
@@ -216,6 +287,24 @@ void TFicheRencontre::Remplir(const TResumeSelectionRencontres& resume, std::int
   for (int i = 0; i < ListeElements->rowCount(); ++i) lignes += ListeElements->rowHeight(i);
   const int hauteur = 50 + lignes + 4 + 10;
   resize(largeur + 2 * 17 + 4, std::min(hauteur, 600));
+}
+
+void TFicheRencontre::ChangerMatiere(std::uint32_t matiere) {
+  if (WinFichier::EnConsultation()) return;
+  // The sheet, which stays above every window, hides while the chooser
+  // is open (it would take the focus back from it) and comes back after.
+  const bool visible = isVisible();
+  hide();
+  const std::uint32_t nouvelle = FicChoixRessourcesRencontre::ChoisirMatiereAvec(
+      Traduire("FicRubriqueRencontreSelecMatiere"), Traduire("FicRubriqueRencontreAnnuler"),
+      FenetreDeRattachement());
+  if (visible) show();
+  TResumeSelectionRencontres& resume = WinRbRct::ResumeSelectionRencontres();
+  if (WinAffRencontre::RemplacerMatiereDuResume(resume, matiere, nouvelle) == 0) return;
+  // The list beside, then the display (the blocks show the new subject).
+  WinAffichage::ActualiserAffichage(true, 1, 1, 1);
+  WinAffichage::ActualiserAffichage(false, 0, 0, 1);
+  if (!resume.Rencontres.empty()) Remplir(resume, minute_);
 }
 
 void TFicheRencontre::Positionner(const QRect& bloc) {

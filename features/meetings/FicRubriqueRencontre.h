@@ -40,8 +40,17 @@ class TFicheRencontre : public QWidget {
   // The item chosen in the lists (0 for none) and its kind.
   std::uint32_t ElementChoisi = 0;
   std::uint8_t GenreChoisi = 0;
-  // A double click on an item.
+  // A double click on an item (a subject's is the subject change below).
   std::function<void(std::uint8_t genre, std::uint32_t element)> SurDoubleClic;
+  // The selected meetings of the subject given another, chosen in the
+  // subject chooser (not in consultation).
+  void ChangerMatiere(std::uint32_t matiere);
+  // An item dragged out of the lists: whether a point of the screen lies
+  // over the meetings grid, and the item dropped there.
+  std::function<bool(const QPoint& global)> SurGrille;
+  std::function<void(std::uint8_t genre, std::uint32_t element)> SurDeposer;
+  // The label that follows the pointer during a drag (hidden otherwise).
+  QLabel* Fantome;
   // What a row shows (for the tests): its kind's item, its texts and marks.
   struct TLigne {
     std::uint8_t Genre = 0;
@@ -56,10 +65,16 @@ class TFicheRencontre : public QWidget {
   void resizeEvent(QResizeEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   std::vector<TLigne> lignes_;
   QPoint prise_;
+  std::int32_t minute_ = 1440;
+  // The row pressed (-1 for none) and whether it is being dragged.
+  int lignePressee_ = -1;
+  bool glisse_ = false;
+  QPoint depart_;
 };
 
 namespace FicRubriqueRencontre {

@@ -17,6 +17,7 @@
 #include "features/meetings/FicListeEleveRencontre.h"
 #include "features/meetings/FicListeProfesseurRencontre.h"
 #include "features/meetings/FicListeRencontre.h"
+#include "features/meetings/FicRencontreNonPlace.h"
 #include "features/meetings/FicCreationSessionRencontre.h"
 #include "features/meetings/FicListeSessionRencontre.h"
 #include "features/meetings/FicResoluteurRencontres.h"
@@ -106,6 +107,8 @@ std::vector<Modules::TModule> ModulesRencontresEcrans() {
            {"FicChoixSessionRencontre", FicChoixSessionRencontre::Initialiser, nullptr},
            {"FicChoixRessourcesRencontre", FicChoixRessourcesRencontre::Initialiser, nullptr},
            {"FicSelecPrioriteRencontre", FicSelecPrioriteRencontre::Initialiser, nullptr},
+           {"FicRencontreNonPlace", FicRencontreNonPlace::Initialiser,
+            FicRencontreNonPlace::Finaliser},
            {"FicListeRencontre", FicListeRencontre::Initialiser, FicListeRencontre::Finaliser},
            {"FicListeProfesseurRencontre", FicListeProfesseurRencontre::Initialiser, nullptr},
            {"FicListeEleveRencontre", FicListeEleveRencontre::Initialiser, nullptr},

@@ -1016,6 +1016,23 @@ void EditerMatiereRencontre(std::uint32_t rencontre) {
   WinAffichage::ActualiserAffichage(true, 1, 1, 0);
 }
 
+std::size_t RemplacerMatiereDuResume(TResumeSelectionRencontres& resume, std::uint32_t ancienne,
+                                     std::uint32_t nouvelle) {
+  if (nouvelle == ancienne || nouvelle == 0 || !WinMatiere::Unite().Vue().Si(nouvelle)) return 0;
+  std::vector<std::uint32_t> v;
+  for (const std::uint32_t n : resume.Rencontres)
+    if (RRE::Unite().Vue().Si(n) && RRE::Unite().Vue()[n].PointeurMatiere == ancienne) v.push_back(n);
+  TGardePosition garde(RRE::Unite());
+  std::size_t changees = 0;
+  for (const std::uint32_t n : v) {
+    WinRbRct::RetirerRencontreDuResume(n, resume);
+    if (RRE::AllerALaRencontre(n) && RRE::ModifierPointeurMatiereRencontreCourante(nouvelle))
+      ++changees;
+    WinRbRct::AjouterRencontreAuResume(n, resume);
+  }
+  return changees;
+}
+
 bool EditerDureeRencontre(std::uint32_t rencontre, std::int32_t duree) {
   const std::string titre = Traduire("WinAffRencontreModifImpossible");
   if (duree < RRE::DureeMinimale || duree > RRE::DureeMaximale) {

@@ -230,6 +230,12 @@ void CreerRencontresEleveProfesseur(std::uint32_t eleve, std::uint32_t professeu
                                     std::vector<std::uint32_t>& creees);
 void ModifierMatiereRencontres();
 void EditerMatiereRencontre(std::uint32_t rencontre);
+// The meeting sheet's subject row: the summary's meetings of the subject
+// ancienne given the subject nouvelle, each taken out of the summary and
+// put back so that its subjects count again. Answers how many changed (none
+// for an unknown subject, the same one, or a refused write).
+std::size_t RemplacerMatiereDuResume(TResumeSelectionRencontres& resume, std::uint32_t ancienne,
+                                     std::uint32_t nouvelle);
 void ModifierDureeRencontres();
 // A duration typed in a cell: refused with its reason (outside 3 to 30, too
 // long at its place); true when set.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "app/noyau/WinArborescenceZEM.h"
 #include "framework/Traduction.h"
@@ -40,16 +41,69 @@ void Initialiser() {
 
 namespace P = PanneauCoursNonPlaces;
 
-TPanneauCoursNonPlaces::TPanneauCoursNonPlaces(QWidget* parent, std::uint8_t genreListe)
-    : QWidget(parent), genreListe_(genreListe) {
-  setObjectName(QStringLiteral("PanelCoursNonPlace"));
-  PageCoursNonPlaces = new TXebsSkinPageControlPopup(this);
-  PageCoursNonPlaces->setObjectName(QStringLiteral("PageCoursNonPlaces"));
-  TabCoursNonPlaces = new TXebsSkinTabSheet(PageCoursNonPlaces, std::string());
-  TabCoursNonPlaces->setObjectName(QStringLiteral("TabCoursNonPlaces"));
-  PageCoursNonPlaces->SetHauteurDepliee(HauteurDepliee);
-  PageCoursNonPlaces->OnBascule = [this](TXebsSkinPageControlPopup&) { Bascule(); };
+TPanneauOngletNonPlaces::TPanneauOngletNonPlaces(QWidget* parent, bool* deplie,
+                                                 std::string cleNombre, std::string separateur,
+                                                 std::string cleAucun)
+    : QWidget(parent),
+      deplie_(deplie),
+      cleNombre_(std::move(cleNombre)),
+      separateur_(std::move(separateur)),
+      cleAucun_(std::move(cleAucun)) {
+  Page = new TXebsSkinPageControlPopup(this);
+  Onglet = new TXebsSkinTabSheet(Page, std::string());
+  Page->SetHauteurDepliee(HauteurDepliee);
+  Page->OnBascule = [this](TXebsSkinPageControlPopup&) { Bascule(); };
   hide();
+}
+
+void TPanneauOngletNonPlaces::DisposerDans(QWidget& liste, const QRect& zone, bool present,
+                                           std::int32_t nombre) {
+  const int largeur = std::max(zone.width(), 0), hauteur = std::max(zone.height(), 0);
+  if (!present) {
+    hide();
+    liste.setGeometry(zone.x(), zone.y(), largeur, hauteur);
+    return;
+  }
+  show();
+  const bool deplie = nombre > 0 && *deplie_;
+  Page->setEnabled(nombre > 0);
+  if (Page->Deplie() != deplie) Page->SetDeplie(deplie);
+  MettreAJourOnglet(nombre);
+  const int h = Page->HauteurCourante();
+  const int hauteurListe = std::max(hauteur - h - Marge, 0);
+  liste.setGeometry(zone.x(), zone.y(), largeur, hauteurListe);
+  setGeometry(zone.x(), zone.y() + hauteurListe, std::max(largeur - 1, 0), h + Marge);
+  Page->setGeometry(2, 10, std::max(width() - 4, 0), std::max(height() - 10, 0));
+}
+
+void TPanneauOngletNonPlaces::Bascule() {
+  if (Page->Deplie() == *deplie_) return;
+  *deplie_ = Page->Deplie();
+  if (SurDisposition) SurDisposition();
+}
+
+void TPanneauOngletNonPlaces::MettreAJourOnglet(std::int32_t nombre) {
+  if (nombre > 0) {
+    std::string texte = Traduction::Traduire(cleNombre_);
+    texte += separateur_;
+    texte += std::to_string(nombre);
+    Onglet->SetCaption(texte);
+    Onglet->setEnabled(true);
+  } else {
+    Onglet->SetCaption(Traduction::Traduire(cleAucun_));
+    Onglet->setEnabled(false);
+  }
+}
+
+TPanneauCoursNonPlaces::TPanneauCoursNonPlaces(QWidget* parent, std::uint8_t genreListe)
+    : TPanneauOngletNonPlaces(parent, &P::PagesDepliees[genreListe & 15], "FicCrsNPCoursNonPlaces",
+                              " ", "FicCrsNPAucunCoursNonPlaces"),
+      PageCoursNonPlaces(Page),
+      TabCoursNonPlaces(Onglet),
+      genreListe_(genreListe) {
+  setObjectName(QStringLiteral("PanelCoursNonPlace"));
+  PageCoursNonPlaces->setObjectName(QStringLiteral("PageCoursNonPlaces"));
+  TabCoursNonPlaces->setObjectName(QStringLiteral("TabCoursNonPlaces"));
 }
 
 TPanneauCoursNonPlaces::~TPanneauCoursNonPlaces() { Retirer(); }
@@ -74,40 +128,8 @@ void TPanneauCoursNonPlaces::Retirer() {
 
 void TPanneauCoursNonPlaces::Disposer(QWidget& liste, int largeur, int hauteur) {
   TFicheCrsNonPlaces* cours = CoursNonPlaces();
-  if (!demande_ || !cours) {
-    hide();
-    liste.setGeometry(0, 0, std::max(largeur, 0), std::max(hauteur, 0));
-    return;
-  }
-  show();
-  const int n = static_cast<int>(cours->CoursListes.size());
-  const bool deplie = n > 0 && P::PagesDepliees[genreListe_ & 15];
-  PageCoursNonPlaces->setEnabled(n > 0);
-  if (PageCoursNonPlaces->Deplie() != deplie) PageCoursNonPlaces->SetDeplie(deplie);
-  MettreAJourOnglet(n);
-  const int h = PageCoursNonPlaces->HauteurCourante();
-  const int hauteurListe = std::max(hauteur - h - Marge, 0);
-  liste.setGeometry(0, 0, std::max(largeur, 0), hauteurListe);
-  setGeometry(0, hauteurListe, std::max(largeur - 1, 0), h + Marge);
-  PageCoursNonPlaces->setGeometry(2, 10, std::max(width() - 4, 0), std::max(height() - 10, 0));
-}
-
-void TPanneauCoursNonPlaces::Bascule() {
-  bool& deplie = P::PagesDepliees[genreListe_ & 15];
-  if (PageCoursNonPlaces->Deplie() == deplie) return;
-  deplie = PageCoursNonPlaces->Deplie();
-  if (SurDisposition) SurDisposition();
-}
-
-void TPanneauCoursNonPlaces::MettreAJourOnglet(std::int32_t nombre) {
-  if (nombre > 0) {
-    TabCoursNonPlaces->SetCaption(Traduction::Traduire("FicCrsNPCoursNonPlaces") + " " +
-                                  std::to_string(nombre));
-    TabCoursNonPlaces->setEnabled(true);
-  } else {
-    TabCoursNonPlaces->SetCaption(Traduction::Traduire("FicCrsNPAucunCoursNonPlaces"));
-    TabCoursNonPlaces->setEnabled(false);
-  }
+  DisposerDans(liste, QRect(0, 0, largeur, hauteur), demande_ && cours,
+               cours ? static_cast<std::int32_t>(cours->CoursListes.size()) : 0);
 }
 
 void TPanneauCoursNonPlaces::Suivre(std::uint8_t genre, std::uint32_t ressource, bool plusieurs) {

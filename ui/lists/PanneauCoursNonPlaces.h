@@ -1,4 +1,9 @@
 #pragma once
+// A tab that folds under a list and docks a window of what is still to
+// place there (courses, meetings): its caption counts them, it is disabled
+// when there are none, and whether it is unfolded is remembered by its
+// owner across showings.
+//
 // The courses not placed of a list's selected resource, docked under the
 // list in a tab that folds: its caption counts them ("Cours non placés 4";
 // "Aucun cours non placé", disabled, when there are none), and whether it is
@@ -8,9 +13,12 @@
 
 #include <QWidget>
 
+#include <QRect>
+
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace zem {
 
@@ -19,7 +27,32 @@ class TFicheCrsNonPlaces;
 class TXebsSkinPageControlPopup;
 class TXebsSkinTabSheet;
 
-class TPanneauCoursNonPlaces : public QWidget {
+class TPanneauOngletNonPlaces : public QWidget {
+ public:
+  // deplie: where the unfolding is remembered. The caption is the text of
+  // cleNombre, the separator and the count, or the text of cleAucun.
+  TPanneauOngletNonPlaces(QWidget* parent, bool* deplie, std::string cleNombre,
+                          std::string separateur, std::string cleAucun);
+
+  TXebsSkinPageControlPopup* Page;
+  TXebsSkinTabSheet* Onglet;
+  // Asked by the owner when the tab folds or unfolds: lay the list out again.
+  std::function<void()> SurDisposition;
+
+  // The list and the tab laid out in the zone: the list alone when the tab
+  // is not present, else the tab under it (unfolded as remembered when it
+  // holds something).
+  void DisposerDans(QWidget& liste, const QRect& zone, bool present, std::int32_t nombre);
+  void MettreAJourOnglet(std::int32_t nombre);
+
+ private:
+  void Bascule();
+
+  bool* deplie_;
+  std::string cleNombre_, separateur_, cleAucun_;
+};
+
+class TPanneauCoursNonPlaces : public TPanneauOngletNonPlaces {
  public:
   // The panel of the list of a list kind (2 teachers, 3 classes, 6 rooms).
   TPanneauCoursNonPlaces(QWidget* parent, std::uint8_t genreListe);
@@ -27,8 +60,6 @@ class TPanneauCoursNonPlaces : public QWidget {
 
   TXebsSkinPageControlPopup* PageCoursNonPlaces;
   TXebsSkinTabSheet* TabCoursNonPlaces;
-  // Asked by the owner when the tab folds or unfolds: lay the list out again.
-  std::function<void()> SurDisposition;
 
   // The display shown asks for the courses or not: they are docked the
   // first time it does, and the tab keeps its folding of last time.
@@ -45,11 +76,8 @@ class TPanneauCoursNonPlaces : public QWidget {
   // The courses of a resource (its genre, TGenreRessource; 0 for none)
   // shown, with the multi-selection title while several rows are selected.
   void Suivre(std::uint8_t genre, std::uint32_t ressource, bool plusieurs);
-  void MettreAJourOnglet(std::int32_t nombre);
 
  private:
-  void Bascule();
-
   std::uint8_t genreListe_;
   bool demande_ = false;
   TFicheCrsNonPlaces* cours_ = nullptr;

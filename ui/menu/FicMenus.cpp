@@ -653,6 +653,9 @@ void TFicheMenus::MettreAJourArborescence() {
   TAffichageZEM* avant = groupes->AffichageCourant();
   bool change = false;
   groupes->MettreAJourArborescence(change);
+  // A display shown by a command rather than by the tabs: the tabs follow.
+  if (groupes->AffichageCourant() != affichageVu_) change = true;
+  affichageVu_ = groupes->AffichageCourant();
   if (!change) return;
   // A display no longer reachable: the first reachable one beside it.
   if (avant && !groupes->AffichageCourant() && BaseChargee())

@@ -220,6 +220,7 @@ class TFicheMenus : public QObject {
   std::array<TMenuReouverture, 3> reouverture_{};
   std::array<int, 4> placement_{};  // top, left, width, height at the last pass
   bool reconstruire_ = false;       // the reopen menus to build again at the next idle step
+  const void* affichageVu_ = nullptr;  // the display the tabs showed at the last idle step
 };
 
 namespace FicMenus {

@@ -38,6 +38,7 @@
 #include "features/meetings/FicGrilleRencontre.h"
 #include "features/meetings/FicLegendeGrilleRencontre.h"
 #include "features/meetings/FicListeProfesseurRencontre.h"
+#include "ui/skin/XebsSkinPageControl.h"
 #include "features/meetings/FicListeSessionRencontre.h"
 #include "features/meetings/FicRencontreNonPlace.h"
 #include "features/meetings/FicResoluteurRencontres.h"
@@ -445,12 +446,18 @@ TEST_F(EcransRencontres, TheGridPicksMovesStretchesAndPlacesMeetings) {
   WinAffichage::DefinirCompositionCourante(&composition);
   Traces::InsererTrie(ecole_.Dupont, WinAffichage::InfosListe(2).Selection);
 
-  // Rencontres › Professeurs › Grille: Dupont's three meetings to place.
+  // Rencontres › Professeurs › Grille: the teachers list with its tab of
+  // unplaced meetings, beside the grid of Dupont's three meetings to place.
   QWidget hote;
-  hote.resize(900, 900);
+  hote.resize(1230, 900);
+  TFicheListeProfesseurRencontre profs;
+  profs.Afficher(&hote, 4);
+  TypeTailleAffichage taille{};
+  TRectAffichage rect{0, 0, 330, 900};
+  profs.Redimensionner(taille, rect);
   TFicheGrilleRencontre f;
   f.PanneauPrincipal()->setParent(&hote);
-  f.PanneauPrincipal()->setGeometry(0, 0, 900, 900);
+  f.PanneauPrincipal()->setGeometry(330, 0, 900, 900);
   hote.show();
   f.Entrer();
   TGrilleRencontre* g = f.Grille();
@@ -458,14 +465,30 @@ TEST_F(EcransRencontres, TheGridPicksMovesStretchesAndPlacesMeetings) {
   EXPECT_EQ(g->Genre(), 2);
   EXPECT_EQ(g->Ressource(), ecole_.Dupont);
   EXPECT_EQ(g->NombreJournees(), 2);
-  ASSERT_EQ(f.NonPlacees->Rencontres.RencontresAffichees().size(), 3u);
+  TFicheRencontreNonPlaces* nonPlacees = FicRencontreNonPlace::Instance();
+  ASSERT_NE(nonPlacees, nullptr);
+  TPanneauRencontresNonPlacees& onglet = *profs.PanelRencontreNonPlace;
+  EXPECT_EQ(onglet.RencontresNonPlacees(), nonPlacees);
+  EXPECT_TRUE(onglet.isVisibleTo(&hote));
+  ASSERT_EQ(nonPlacees->Rencontres.RencontresAffichees().size(), 3u);
+  EXPECT_EQ(onglet.Onglet->Caption(), "Rencontres non placées : 3");
+  EXPECT_TRUE(onglet.Onglet->isEnabled());
+  // Unfolded, the list leaves it room.
+  onglet.Page->SetDeplie(true);
+  onglet.Page->OnBascule(*onglet.Page);
+  EXPECT_LT(profs.ListeProfesseurs->geometry().bottom(), onglet.geometry().top() + 1);
+  EXPECT_GT(nonPlacees->height(), 100);
   EXPECT_TRUE(g->Formes().empty());
 
-  // "Tout placer" empties the page and lays the three blocks.
-  ASSERT_TRUE(f.NonPlacees->BtnCalculer->isEnabled());
-  f.NonPlacees->BtnCalculer->click();
-  EXPECT_TRUE(f.NonPlacees->Rencontres.RencontresAffichees().empty());
-  EXPECT_FALSE(f.NonPlacees->BtnCalculer->isEnabled());
+  // "Tout placer" empties the page, under a wait window, and lays the
+  // three blocks; the tab says there is nothing left.
+  ASSERT_TRUE(nonPlacees->BtnCalculer->isEnabled());
+  nonPlacees->BtnCalculer->click();
+  EXPECT_EQ(nonPlacees->Patience(), nullptr);
+  EXPECT_TRUE(nonPlacees->Rencontres.RencontresAffichees().empty());
+  EXPECT_FALSE(nonPlacees->BtnCalculer->isEnabled());
+  EXPECT_EQ(onglet.Onglet->Caption(), "Aucune rencontre non placée");
+  EXPECT_FALSE(onglet.Onglet->isEnabled());
   g = f.Grille();
   ASSERT_EQ(g->Formes().size(), 3u);
   for (TBlocShapeRencontre* forme : g->Formes()) EXPECT_TRUE(forme->isVisible());
@@ -544,6 +567,8 @@ TEST_F(EcransRencontres, TheGridPicksMovesStretchesAndPlacesMeetings) {
   EXPECT_EQ(g->BlocCourant(), nullptr);
   f.Sortir();
   EXPECT_FALSE(fiche.isVisible());
+  profs.Masquer();
+  EXPECT_EQ(FicRencontreNonPlace::Instance(), nullptr);
   WinParametreUtilisateur::Parametres().Confirmer = true;
   WinAffichage::DefinirCompositionCourante(nullptr);
 }
@@ -574,6 +599,150 @@ TEST_F(EcransRencontres, TheSettingsDialogMovesAndTicksTheBlocksLines) {
   d.CheckBoxDesiderata->click();
   EXPECT_FALSE(Plan::ConfigurationPlanningRencontres().AfficherDesiderata);
   Plan::DefinirConfigurationPlanningRencontres(Plan::ConfigurationParDefaut());
+}
+
+// Dupont's meetings of the evening placed a quarter of an hour apart, and
+// his grid shown as Rencontres › Professeurs › Grille shows it.
+struct GrilleDeDupontPlacee {
+  std::vector<std::uint32_t> Siennes;
+  TCompositionAffichage Composition;
+  QWidget Hote;
+  TFicheGrilleRencontre Affichage;
+  GrilleDeDupontPlacee(std::uint32_t session, std::uint32_t dupont) {
+    RRE::ParcourirRencontresDuProfesseurDansLaSession(session, dupont, [&] {
+      Siennes.push_back(RRE::Unite().NumeroCourant());
+      return false;
+    });
+    for (std::size_t i = 0; i < Siennes.size(); ++i) {
+      EXPECT_TRUE(RRE::AllerALaRencontre(Siennes[i]));
+      EXPECT_TRUE(WinCalculRencontres::PlacerRencontreCourante(Pose, 17 * 60 + 15 * static_cast<int>(i), true));
+    }
+    Composition.GenreListe = WinAffRencontre::GenreProfesseurs;
+    WinAffichage::DefinirCompositionCourante(&Composition);
+    Traces::InsererTrie(dupont, WinAffichage::InfosListe(2).Selection);
+    Hote.resize(900, 900);
+    Affichage.PanneauPrincipal()->setParent(&Hote);
+    Affichage.PanneauPrincipal()->setGeometry(0, 0, 900, 900);
+    Hote.show();
+    Affichage.Entrer();
+  }
+  ~GrilleDeDupontPlacee() {
+    Affichage.Sortir();
+    WinAffichage::DefinirCompositionCourante(nullptr);
+  }
+};
+
+TEST_F(EcransRencontres, TheSheetChangesASubjectAndDropsAPersonOnTheGrid) {
+  const std::uint32_t session = SoireeDes6AEt5B();
+  ASSERT_NE(session, 0u);
+  GrilleDeDupontPlacee grille(session, ecole_.Dupont);
+  const std::vector<std::uint32_t>& siennes = grille.Siennes;
+  ASSERT_EQ(siennes.size(), 3u);
+  for (const std::uint32_t n : siennes) EXPECT_EQ(RRE::Unite().Vue()[n].PointeurMatiere, ecole_.Maths);
+  TFicheGrilleRencontre& f = grille.Affichage;
+  QWidget& hote = grille.Hote;
+  TGrilleRencontre* g = f.Grille();
+  ASSERT_NE(g, nullptr);
+  auto& resume = WinRbRct::ResumeSelectionRencontres();
+  WinRbRct::ReinitialiserResume(resume, session);
+  for (const std::uint32_t n : siennes) WinRbRct::AjouterRencontreAuResume(n, resume);
+  f.MontrerFiche();
+  TFicheRencontre& fiche = FicRubriqueRencontre::Fiche();
+  ASSERT_TRUE(fiche.isVisible());
+  auto rangDe = [&](std::uint8_t genre, std::uint32_t element) {
+    for (std::size_t i = 0; i < fiche.Lignes().size(); ++i)
+      if (fiche.Lignes()[i].Genre == genre && fiche.Lignes()[i].Element == element)
+        return static_cast<int>(i);
+    return -1;
+  };
+
+  // A double click on the subject: French chosen, the three meetings change
+  // and the sheet counts them under their new subject.
+  const int maths = rangDe(ResumeMatiere, ecole_.Maths);
+  ASSERT_GE(maths, 0);
+  QuandOuverte<TFicheChoixRessourcesRencontre>([&](TFicheChoixRessourcesRencontre& c) {
+    for (int i = 0; i < c.Liste->count(); ++i)
+      c.Liste->item(i)->setSelected(c.Liste->item(i)->data(Qt::UserRole).toUInt() == ecole_.Francais);
+    c.BtnValider->click();
+  });
+  emit fiche.ListeElements->cellDoubleClicked(maths, 0);
+  QApplication::processEvents();
+  EXPECT_TRUE(fiche.isVisible());
+  for (const std::uint32_t n : siennes) EXPECT_EQ(RRE::Unite().Vue()[n].PointeurMatiere, ecole_.Francais);
+  EXPECT_EQ(rangDe(ResumeMatiere, ecole_.Maths), -1);
+  const int francais = rangDe(ResumeMatiere, ecole_.Francais);
+  ASSERT_GE(francais, 0);
+  EXPECT_EQ(fiche.Lignes()[static_cast<std::size_t>(francais)].Nombre, "3");
+  // Cancelled, nothing changes.
+  QuandOuverte<TFicheChoixRessourcesRencontre>(
+      [](TFicheChoixRessourcesRencontre& c) { c.BtnAnnuler->click(); });
+  emit fiche.ListeElements->cellDoubleClicked(francais, 0);
+  QApplication::processEvents();
+  for (const std::uint32_t n : siennes) EXPECT_EQ(RRE::Unite().Vue()[n].PointeurMatiere, ecole_.Francais);
+
+  // A student dragged out of the sheet: the label follows, green over the
+  // grid; dropped beside it nothing happens, dropped on it the student
+  // becomes the one chosen in the students list.
+  std::uint32_t eleve = 0;
+  for (const auto& l : fiche.Lignes())
+    if (l.Genre == ResumeEleve && l.Element != 0) eleve = l.Element;
+  ASSERT_NE(eleve, 0u);
+  QWidget* vue = fiche.ListeElements->viewport();
+  const int ligne = rangDe(ResumeEleve, eleve);
+  fiche.ListeElements->scrollToItem(fiche.ListeElements->item(ligne, 0));
+  const QPoint prise = fiche.ListeElements->visualItemRect(fiche.ListeElements->item(ligne, 0)).center();
+  auto envoyer = [&](QEvent::Type type, QPoint global, Qt::MouseButtons boutons) {
+    QMouseEvent e(type, QPointF(vue->mapFromGlobal(global)), QPointF(global), Qt::LeftButton, boutons,
+                  Qt::NoModifier);
+    QApplication::sendEvent(vue, &e);
+  };
+  const QPoint surGrille = g->mapToGlobal(QPoint(g->width() / 2, g->height() / 2));
+  const QPoint dehors = hote.mapToGlobal(QPoint(-400, -400));
+  Traces::ViderListe(WinAffichage::InfosListe(4).Selection);
+  envoyer(QEvent::MouseButtonPress, vue->mapToGlobal(prise), Qt::LeftButton);
+  envoyer(QEvent::MouseMove, dehors, Qt::LeftButton);
+  EXPECT_TRUE(fiche.Fantome->isVisible());
+  EXPECT_TRUE(fiche.Fantome->styleSheet().contains(QStringLiteral("#ff0000")));
+  envoyer(QEvent::MouseButtonRelease, dehors, Qt::NoButton);
+  EXPECT_FALSE(fiche.Fantome->isVisible());
+  EXPECT_EQ(WinAffichage::InfosListe(4).Selection.Nombre, 0u);
+  f.MontrerFiche();
+  envoyer(QEvent::MouseButtonPress, vue->mapToGlobal(prise), Qt::LeftButton);
+  envoyer(QEvent::MouseMove, surGrille, Qt::LeftButton);
+  EXPECT_TRUE(fiche.Fantome->styleSheet().contains(QStringLiteral("#008000")));
+  envoyer(QEvent::MouseButtonRelease, surGrille, Qt::NoButton);
+  ASSERT_EQ(WinAffichage::InfosListe(4).Selection.Nombre, 1u);
+  EXPECT_EQ(WinAffichage::InfosListe(4).Selection.Valeur(1), eleve);
+}
+
+TEST_F(EcransRencontres, ThePickedBlocksEdgesShowTheHandleCursors) {
+  const std::uint32_t session = SoireeDes6AEt5B();
+  ASSERT_NE(session, 0u);
+  GrilleDeDupontPlacee grille(session, ecole_.Dupont);
+  ASSERT_FALSE(grille.Siennes.empty());
+  const std::uint32_t r = grille.Siennes.front();
+  TGrilleRencontre* g = grille.Affichage.Grille();
+  ASSERT_NE(g, nullptr);
+  ASSERT_NE(g->FormeDe(r), nullptr);
+  Clic(g->FormeDe(r));
+  if (!g->BlocCourant()) Clic(g->FormeDe(r));
+  ASSERT_NE(g->BlocCourant(), nullptr);
+  TBlocShapeRencontre* courant = g->FormeCourante();
+  const int x = courant->width() / 2;
+  Souris(courant, QEvent::MouseMove, QPoint(x, courant->height() / 2));
+  EXPECT_NE(courant->cursor().shape(), Qt::BitmapCursor);
+  // Its bottom edge, with room below it before the next meeting: a handle.
+  Souris(courant, QEvent::MouseMove, QPoint(x, courant->height() - 2));
+  EXPECT_EQ(courant->cursor().shape(), Qt::BitmapCursor);
+  Souris(courant, QEvent::MouseMove, QPoint(x, courant->height() / 2));
+  EXPECT_NE(courant->cursor().shape(), Qt::BitmapCursor);
+  // The three drawings differ.
+  const QImage bas = FicGrilleRencontre::CurseurPoignee(3).pixmap().toImage();
+  const QImage haut = FicGrilleRencontre::CurseurPoignee(4).pixmap().toImage();
+  const QImage deux = FicGrilleRencontre::CurseurPoignee(5).pixmap().toImage();
+  EXPECT_NE(bas, haut);
+  EXPECT_NE(bas, deux);
+  EXPECT_NE(haut, deux);
 }
 
 TEST_F(EcransRencontres, MeetingsOnTopOfEachOtherShowAsAConflict) {
