@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "features/councils/WinCalCn.h"
 #include "features/councils/WinConseilDeClasse.h"
+#include "features/councils/WinPlCns.h"
+#include "features/councils/WinRbCns.h"
 #include "features/councils/WinSessionConseil.h"
 #include "framework/Format.h"
 #include "framework/Times.h"
@@ -49,6 +52,10 @@ const Traduction::TTexte Textes[] = {
      "Les conseils verrouillés n'ont pas été supprimés."},
     {"WinAffConseilDeClasseConfirmerModifCloture",
      "Voulez-vous modifier la date de clôture des notes de tous les conseils sélectionnés ?"},
+    {"WinAffConseilDeClasseDuree", "Durée du conseil"},
+    {"WinAffConseilDeClasseFermer", "Fermer"},
+    {"WinAffConseilDeClasseConfirmerModifDuree",
+     "Voulez-vous modifier la durée de tous les conseils sélectionnés ?"},
     {"FicListeSessionEtConseilConfirmerModifCouleur",
      "Voulez-vous modifier la couleur de tous les conseils sélectionnés ?"},
 };
@@ -335,6 +342,62 @@ std::vector<std::uint32_t> ModifierEtatConseils(const std::vector<std::uint32_t>
   if (traites.empty()) {
     Informer("WinAffConseilDeClasseAucunConseilTraite");
   } else {
+    ConseilsSelectionnes() = traites;
+  }
+  return traites;
+}
+
+std::int32_t LongueurMaxConseil(std::uint32_t conseil) {
+  TCours cours{};
+  TSessionConseil s{};
+  if (!CC::CoursDuConseil(conseil, cours) ||
+      !SC::CopierSessionConseil(CC::SessionDuConseilDeClasse(conseil), s) || s.DureeParJour <= 0)
+    return 0;
+  if (!WinCours::EstPlace(cours.Etat) || cours.Place < 0) return s.DureeParJour;
+  // Forward from its first place to the end of its day or the first place
+  // where it is unavailable.
+  TDonneesRubriqueConseils d;
+  WinPlCns::ChoisirConseil(conseil, d);
+  const std::int32_t fin = (cours.Place / s.DureeParJour + 1) * s.DureeParJour;
+  std::int32_t n = 0;
+  for (std::int32_t p = cours.Place; p < fin; ++p, ++n) {
+    const auto k = static_cast<std::size_t>(p);
+    if (n > 0 && k < d.EtatPlaces.size() && (d.EtatPlaces[k] & EtatConseilIndisponible) != 0) break;
+  }
+  return n;
+}
+
+std::vector<std::uint32_t> ModifierDureeConseils(const std::vector<std::uint32_t>& conseils,
+                                                 std::int32_t duree, bool confirmer) {
+  std::vector<std::uint32_t> traites;
+  if (conseils.empty() || duree < 1) return traites;
+  if (confirmer && conseils.size() >= 2 &&
+      VclDialogue::AfficherMessage(WinParametreUtilisateur::Parametres().Confirmer,
+                                   Traduire("WinAffConseilDeClasseConfirmerModifDuree"), {},
+                                   gmConfirmation,
+                                   BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) != mrYes)
+    return traites;
+  for (const std::uint32_t conseil : conseils) {
+    TCours cours{};
+    if (!CC::CoursDuConseil(conseil, cours) || cours.Duree == duree) continue;
+    // Longer only where the council has the room from its place.
+    if (duree > cours.Duree && LongueurMaxConseil(conseil) < duree) continue;
+    const std::uint32_t numero = CC::Unite().Vue()[conseil].Cours;
+    {
+      TGardePosition garde(WinCours::Unite());
+      if (!WinCours::AllerAuCours(numero)) continue;
+      TCours& c = *WinCours::Unite().Tampon();
+      c.Duree = duree;
+      c.DerniereModif = Now();
+      if (!Xi::Modifier(WinCours::Unite().Handle())) continue;
+    }
+    WinCalCn::EvaluerConseil(numero);
+    traites.push_back(conseil);
+  }
+  if (traites.empty()) {
+    Informer("WinAffConseilDeClasseAucunConseilTraite");
+  } else {
+    UniteTable::SignalerBaseModifiee();
     ConseilsSelectionnes() = traites;
   }
   return traites;

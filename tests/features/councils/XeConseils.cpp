@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -29,11 +31,13 @@
 #include "features/councils/ecrans/FicChoixdateClotureConseil.h"
 #include "features/councils/ecrans/FicCompositionConseil.h"
 #include "features/councils/ecrans/FicListeSessionEtConseil.h"
+#include "features/councils/ecrans/FicSessi.h"
 #include "framework/DateHeure.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinClasse.h"
 #include "support/ReponsesScriptees.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/skin/XeSkinListe.h"
@@ -132,9 +136,32 @@ TEST_F(EcransConseils, ASessionMadeFromTheCreationRowGetsCouncilsThatAreThenChan
 
   // The creation row: a name, a start and an end chosen in the calendar;
   // the editor opens on the new session.
+  // The editor, in creation: a 30-minute step, three hours, a label typed
+  // on the second place (shifting the later ones), two councils at most;
+  // closing asks for the missing labels, answered Non.
   int editeur = 0;
-  WinCommandesMenus::DefinirOperation("FicSessi.OuvrirFicheSession",
-                                      [&](std::int32_t session) { editeur = session; });
+  std::vector<std::string> libelles;
+  QuandOuverte([] { return static_cast<QWidget*>(FicSessi::FicheCourante()); }, [&](QWidget&) {
+    TFicheSession& f = *FicSessi::FicheCourante();
+    editeur = static_cast<int>(f.Edition().Session);
+    EXPECT_TRUE(f.Edition().EnCreation);
+    EXPECT_TRUE(f.Btn1Heure->isEnabled());
+    f.Btn30Minute->click();
+    EXPECT_TRUE(f.Btn30Minute->isChecked());
+    EXPECT_FALSE(f.Btn10Minute->isEnabled() && f.Btn15Minute->isChecked());
+    f.ComboDureeSessionChange(2);
+    EXPECT_EQ(f.GrilleSaisieHoraire->rowCount(), 6);
+    EXPECT_EQ(f.ComboDureeConseil->count(), 6);
+    f.GrilleSaisieHoraire->item(1, 0)->setText(QStringLiteral("18h30"));
+    f.GrilleSaisieHoraire->item(1, 1)->setText(QStringLiteral("19h00"));
+    f.GrilleSaisieHoraire->item(2, 1)->setText(QStringLiteral("19h30"));
+    f.PanelNbMaxConseils->setText(QStringLiteral("2"));
+    f.PanelNbMaxConseilsChange();
+    for (int p = 0; p < 3; ++p)
+      libelles.push_back(DepuisQString(f.GrilleSaisieHoraire->item(p, 1)->text()));
+    reponses_.Repondre(mrNo);
+    f.BtnFermer->click();
+  });
   ASSERT_TRUE(AS::SaisirLibelle(0, "2e trimestre"));
   const int creation = liste.ListeSessions->GetFixedRows() - 1;
   ChoisirDate(lundi_ + 35);
@@ -146,6 +173,12 @@ TEST_F(EcransConseils, ASessionMadeFromTheCreationRowGetsCouncilsThatAreThenChan
   const std::uint32_t session = AS::SessionCourante();
   ASSERT_NE(session, source_);
   EXPECT_EQ(editeur, static_cast<int>(session));
+  // Each end typed met the next place's empty start, which took it.
+  EXPECT_EQ(libelles, (std::vector<std::string>{"18h30", "19h00", "19h30"}));
+  EXPECT_EQ(AS::LibelleHoraire(session, 3, 0), "19h30");
+  EXPECT_EQ(SC::PlacesParHeureSessionConseil(session), 2);
+  EXPECT_EQ(SC::DureeParJourSessionConseil(session), 6);
+  EXPECT_EQ(SC::NbMaxConseilsSessionConseil(session), 2);
   EXPECT_EQ(SC::LibelleSessionConseil(session), "2e trimestre");
   EXPECT_EQ(SC::DateFinSessionConseil(session), lundi_ + 39);
   EXPECT_TRUE(liste.Conseils().empty());
