@@ -83,16 +83,16 @@ TFicheSession::TFicheSession(QWidget* parent, std::uint32_t session, int focus)
   auto* groupePas = new QGroupBox(T("FicSessiGroupBoxHoraire"), this);
   groupePas->setObjectName(QStringLiteral("GroupBoxHoraire"));
   auto* vPas = new QVBoxLayout(groupePas);
-  const auto bouton = [&](QRadioButton*& b, const char* nom, const char* cle, std::int32_t n) {
+  const auto bouton = [&](QRadioButton*& b, const QString& nom, const char* cle, std::int32_t n) {
     b = new QRadioButton(T(cle), groupePas);
-    b->setObjectName(QString::fromLatin1(nom));
+    b->setObjectName(nom);
     vPas->addWidget(b);
     connect(b, &QRadioButton::clicked, this, [this, n] { BtnMinuteClic(n); });
   };
-  bouton(Btn10Minute, "Btn10Minute", "FicSessiBtn10Minute", 6);
-  bouton(Btn15Minute, "Btn15Minute", "FicSessiBtn15Minute", 4);
-  bouton(Btn30Minute, "Btn30Minute", "FicSessiBtn30Minute", 2);
-  bouton(Btn1Heure, "Btn1Heure", "FicSessi1Heure", 1);
+  bouton(Btn10Minute, QStringLiteral("Btn10Minute"), "FicSessiBtn10Minute", 6);
+  bouton(Btn15Minute, QStringLiteral("Btn15Minute"), "FicSessiBtn15Minute", 4);
+  bouton(Btn30Minute, QStringLiteral("Btn30Minute"), "FicSessiBtn30Minute", 2);
+  bouton(Btn1Heure, QStringLiteral("Btn1Heure"), "FicSessi1Heure", 1);
   gauche->addWidget(groupePas);
 
   auto* groupeDebut = new QGroupBox(T("FicSessiGroupBoxDebutSession"), this);
