@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinSalle.h"
 #include "store/Xi.h"
+#include "ui/controls/noyau/Patience.h"
 #include "ui/controls/noyau/VclDialogue.h"
 
 namespace zem::WinAffConseilDeClasse {
@@ -48,6 +50,7 @@ const Traduction::TTexte Textes[] = {
     {"WinAffConseilDeClasseDeverrouiller", "déverrouiller"},
     {"WinAffConseilDeClasseSupprimer", "supprimer"},
     {"WinAffConseilDeClasseAucunConseilTraite", "Aucun conseil n'a été traité."},
+    {"WinAffConseilDeClasseTraitementEnCours", "Traitement des conseils en cours..."},
     {"WinAffConseilDeClasseConseilsVerrNonSupp",
      "Les conseils verrouillés n'ont pas été supprimés."},
     {"WinAffConseilDeClasseConfirmerModifCloture",
@@ -306,6 +309,27 @@ std::uint8_t EtatConseil(std::uint32_t conseil) {
   return CC::CoursDuConseil(conseil, cours) ? cours.Etat : CC::EtatNonPlace;
 }
 
+namespace {
+
+// Every council given to the action under the wait window; those it
+// processed become the selection (none: told, the selection unchanged).
+std::vector<std::uint32_t> TraiterConseils(const std::vector<std::uint32_t>& conseils,
+                                           const std::function<bool(std::uint32_t)>& action) {
+  std::vector<std::uint32_t> traites;
+  Patience::ExecuterEnPatientant(Traduire("WinAffConseilDeClasseTraitementEnCours"), [&] {
+    for (const std::uint32_t conseil : conseils)
+      if (action(conseil)) traites.push_back(conseil);
+  });
+  if (traites.empty()) {
+    Informer("WinAffConseilDeClasseAucunConseilTraite");
+  } else {
+    ConseilsSelectionnes() = traites;
+  }
+  return traites;
+}
+
+}  // namespace
+
 std::vector<std::uint32_t> ModifierEtatConseils(const std::vector<std::uint32_t>& conseils,
                                                 bool selection, int genre) {
   static const char* const Mots[] = {"WinAffConseilDeClasseDepositionner",
@@ -316,35 +340,22 @@ std::vector<std::uint32_t> ModifierEtatConseils(const std::vector<std::uint32_t>
                                             : "WinAffConseilDeClasseGardeplaces")
                                : Mots[genre];
   if (!Demander(Traduire(mot), selection)) return {};
-  std::vector<std::uint32_t> traites;
-  for (const std::uint32_t conseil : conseils) {
+  return TraiterConseils(conseils, [&](std::uint32_t conseil) {
     const std::uint8_t etat = EtatConseil(conseil);
-    bool fait = false;
     switch (genre) {
       case 0:
-        fait = etat != CC::EtatImpose && CC::RetirerConseil(conseil);
-        break;
+        return etat != CC::EtatImpose && CC::RetirerConseil(conseil);
       case 1:
-        fait = (etat == 2 || etat == 3) && CC::DefinirEtatConseilPlace(conseil, CC::EtatImpose);
-        break;
+        return (etat == 2 || etat == 3) && CC::DefinirEtatConseilPlace(conseil, CC::EtatImpose);
       case 2:
         // A locked council is kept placed only when it is the one council
         // processed.
-        fait = (etat == 3 || (etat == CC::EtatImpose && conseils.size() == 1)) &&
+        return (etat == 3 || (etat == CC::EtatImpose && conseils.size() == 1)) &&
                CC::DefinirEtatConseilPlace(conseil, 2);
-        break;
       default:
-        fait = etat == CC::EtatImpose && CC::LeverImpositionConseil(conseil);
-        break;
+        return etat == CC::EtatImpose && CC::LeverImpositionConseil(conseil);
     }
-    if (fait) traites.push_back(conseil);
-  }
-  if (traites.empty()) {
-    Informer("WinAffConseilDeClasseAucunConseilTraite");
-  } else {
-    ConseilsSelectionnes() = traites;
-  }
-  return traites;
+  });
 }
 
 std::int32_t LongueurMaxConseil(std::uint32_t conseil) {
@@ -377,29 +388,24 @@ std::vector<std::uint32_t> ModifierDureeConseils(const std::vector<std::uint32_t
                                    gmConfirmation,
                                    BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) != mrYes)
     return traites;
-  for (const std::uint32_t conseil : conseils) {
+  traites = TraiterConseils(conseils, [&](std::uint32_t conseil) {
     TCours cours{};
-    if (!CC::CoursDuConseil(conseil, cours) || cours.Duree == duree) continue;
+    if (!CC::CoursDuConseil(conseil, cours) || cours.Duree == duree) return false;
     // Longer only where the council has the room from its place.
-    if (duree > cours.Duree && LongueurMaxConseil(conseil) < duree) continue;
+    if (duree > cours.Duree && LongueurMaxConseil(conseil) < duree) return false;
     const std::uint32_t numero = CC::Unite().Vue()[conseil].Cours;
     {
       TGardePosition garde(WinCours::Unite());
-      if (!WinCours::AllerAuCours(numero)) continue;
+      if (!WinCours::AllerAuCours(numero)) return false;
       TCours& c = *WinCours::Unite().Tampon();
       c.Duree = duree;
       c.DerniereModif = Now();
-      if (!Xi::Modifier(WinCours::Unite().Handle())) continue;
+      if (!Xi::Modifier(WinCours::Unite().Handle())) return false;
     }
     WinCalCn::EvaluerConseil(numero);
-    traites.push_back(conseil);
-  }
-  if (traites.empty()) {
-    Informer("WinAffConseilDeClasseAucunConseilTraite");
-  } else {
-    UniteTable::SignalerBaseModifiee();
-    ConseilsSelectionnes() = traites;
-  }
+    return true;
+  });
+  if (!traites.empty()) UniteTable::SignalerBaseModifiee();
   return traites;
 }
 

@@ -630,8 +630,9 @@ void CompleterHoraireVoisin(std::uint32_t session, std::int32_t place, std::uint
   const std::int32_t voisine = debut ? place - 1 : place + 1;
   if (voisine < 0 || voisine >= dureeParJour) return;
   const std::uint8_t pos = debut ? HS::FinDePlace : HS::DebutDePlace;
-  if (!HS::AllerAHoraireSession(session, static_cast<std::uint32_t>(voisine), pos)) return;
-  if (HS::Unite().Tampon()->Libelle.str().empty()) EcrireLibelle(session, voisine, pos, texte.substr(0, 6));
+  // A label never written is as empty as one cleared (a session made
+  // before its labels were).
+  if (LibelleHoraire(session, voisine, pos).empty()) EcrireLibelle(session, voisine, pos, texte.substr(0, 6));
 }
 
 bool HorairesIncomplets(std::uint32_t session) {

@@ -277,11 +277,17 @@ TEST_F(EditeurSession, LabelsTypedAreCheckedClearedOrShiftedWithTheLaterOnes) {
 }
 
 TEST_F(EditeurSession, ClosingWritesTheFrameInTimetablePlacesWithLengthsAndMaximum) {
+  // A step other than the grid's, so that a start in the wrong unit shows.
+  ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
+  SC::Unite().Tampon()->PlacesParHeure = grille_ == 1 ? 2 : 1;
+  SC::Unite().Tampon()->PlaceRelativeAZem = 3 * grille_;
+  ASSERT_TRUE(Xi::Modifier(SC::Unite().Handle()));
+  const TSessionConseil avant = Lire(session_);
   AS::TEditionSession e;
   ASSERT_TRUE(AS::OuvrirEditionSession(session_, false, e));
-  const TSessionConseil avant = Lire(session_);
+  EXPECT_EQ(e.Debut, 3 * e.PlacesParHeure);
   // While the editor is open the record's start stays in timetable places.
-  EXPECT_EQ(avant.PlaceRelativeAZem, e.Debut / e.PlacesParHeure * grille_);
+  EXPECT_EQ(Lire(session_).PlaceRelativeAZem, avant.PlaceRelativeAZem);
   e.DureeParDefaut = 3;
   e.NbMaxConseils = 2;
   AS::FermerEditionSession(e);
@@ -345,6 +351,20 @@ TEST_F(EditeurSession, ACouncilsLengthChangesWithinTheRoomItHasFromItsPlace) {
   }
   EXPECT_EQ(CoursDe(b).Place, 4 + 2) << "its place kept";
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+TEST_F(EditeurSession, ALabelNeverWrittenIsCompletedLikeAnEmptyOne) {
+  // A session whose labels were never made (the creation row's, or an old
+  // base's): the end before a typed start takes it all the same.
+  AS::TEditionSession e;
+  ASSERT_TRUE(AS::OuvrirEditionSession(vide_, false, e));
+  ASSERT_EQ(AS::LibelleHoraire(vide_, 0, F), "");
+  EXPECT_EQ(AS::SaisirHoraire(e, 1, D, 18 * 60 + 30, false), AS::TSaisieHoraire::Modifiee);
+  EXPECT_EQ(AS::LibelleHoraire(vide_, 1, D), "18h30");
+  EXPECT_EQ(AS::LibelleHoraire(vide_, 0, F), "18h30");
+  EXPECT_EQ(AS::SaisirHoraire(e, 1, F, 19 * 60, false), AS::TSaisieHoraire::Modifiee);
+  EXPECT_EQ(AS::LibelleHoraire(vide_, 2, D), "19h00");
+  EXPECT_TRUE(AS::HorairesIncomplets(vide_));
 }
 
 }  // namespace
