@@ -298,7 +298,7 @@ TEST_F(EditeurSession, ClosingWritesTheFrameInTimetablePlacesWithLengthsAndMaxim
   EXPECT_EQ(apres.PlacesParHeure, avant.PlacesParHeure);
   // The choices the editor offers.
   EXPECT_EQ(AS::ChoixDureeConseil(e).size(), static_cast<std::size_t>(e.DureeParJour));
-  EXPECT_EQ(AS::ChoixDureeConseil(e)[1], TCustomTime::DureeEnChaine(60, false, false));
+  EXPECT_EQ(AS::ChoixDureeConseil(e)[1], TCustomTime::DureeEnChaine(2 * 60 / e.PlacesParHeure, false, false));
   EXPECT_EQ(AS::ChoixDureeSession().size(), 24u);
   const std::vector<std::string> debuts = AS::ChoixDebutSession(e);
   ASSERT_EQ(debuts.size(), static_cast<std::size_t>(heures_ + 2));
