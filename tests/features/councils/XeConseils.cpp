@@ -33,9 +33,14 @@
 #include "features/councils/ecrans/FicListeSessionEtConseil.h"
 #include "features/councils/ecrans/FicSessi.h"
 #include "framework/DateHeure.h"
+#include "framework/Traduction.h"
+#include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
+#include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/grids/EcoleGrilles.h"
@@ -253,6 +258,58 @@ TEST_F(EcransConseils, ASessionMadeFromTheCreationRowGetsCouncilsThatAreThenChan
   ASSERT_EQ(liste.Conseils().size(), 1u);
   EXPECT_EQ(AC::TexteClasses(liste.Conseils()[0]), "6A");
   EXPECT_EQ(CC::ListeConseilsDeSession(source_).size(), 3u);
+}
+
+TEST_F(EcransConseils, TheCompositionOffersThePeriodsOfTheCalendarTheClassesShare) {
+  // 6A and 5B follow a calendar of trimesters; 4C none.
+  ASSERT_TRUE(WinCalendrier::CreerCalendrier("Trimestres", WinCalendrier::ModeleTrimestriel, 1));
+  const std::uint32_t calendrier = WinCalendrier::Unite().NumeroCourant();
+  WinRelationAlternancePeriodeCalendrier::CreerRelationsParDefautDuCalendrier(calendrier);
+  ASSERT_TRUE(WinPeriode::CreerPeriodesTrimestrielles(calendrier));
+  for (const std::uint32_t c : {ecole_.c6A, ecole_.c5B}) {
+    ASSERT_TRUE(WinClasse::Unite().AllerA(c));
+    WinClasse::Unite().Tampon()->Calendrier = calendrier;
+    ASSERT_TRUE(Xi::Modifier(WinClasse::Unite().Handle()));
+  }
+  const auto compositionOuverte = [] {
+    return static_cast<QWidget*>(FicCompositionConseil::FicheCourante());
+  };
+  // The two classes: the calendar's three periods, all ticked; two
+  // unticked, the first alone is kept.
+  std::vector<QString> periodes;
+  QuandOuverte(compositionOuverte, [&](QWidget&) {
+    TFicheCompositionConseil& f = *FicCompositionConseil::FicheCourante();
+    EXPECT_EQ(f.RdBtnPeriode->text(), VersQString(Traduction::Traduire("FicCompositionConseilSelonPeriode")));
+    f.RdBtnPeriode->click();
+    for (int i = 0; i < f.ListePeriodes->count(); ++i) periodes.push_back(f.ListePeriodes->item(i)->text());
+    for (int i = 1; i < f.ListePeriodes->count(); ++i) f.ListePeriodes->item(i)->setCheckState(Qt::Unchecked);
+    EXPECT_TRUE(f.BtnValider->isEnabled());
+    f.ListePeriodes->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(f.BtnValider->isEnabled()) << "at least one period";
+    f.ListePeriodes->item(0)->setCheckState(Qt::Checked);
+    f.BtnValider->click();
+  });
+  CC::TParamCreationConseil p;
+  p.Classes = {ecole_.c6A, ecole_.c5B};
+  ASSERT_TRUE(FicCompositionConseil::ComposerConseils(p));
+  EXPECT_EQ(periodes.size(), 3u);
+  ASSERT_EQ(p.Periodes.size(), 1u);
+  EXPECT_TRUE(WinPeriode::PeriodeDansCalendrier(p.Periodes[0], calendrier));
+  EXPECT_FALSE(p.TouteEquipe);
+  EXPECT_EQ(p.SessionSource, 0u);
+  // With 4C, no calendar is shared: by session or the whole team.
+  QuandOuverte(compositionOuverte, [&](QWidget&) {
+    TFicheCompositionConseil& f = *FicCompositionConseil::FicheCourante();
+    EXPECT_FALSE(f.ListePeriodes->isVisible());
+    EXPECT_EQ(f.RdBtnPeriode->text(), VersQString(Traduction::Traduire("FicCompositionConseilTouteEquipe")));
+    f.RdBtnPeriode->click();
+    f.BtnValider->click();
+  });
+  CC::TParamCreationConseil q;
+  q.Classes = {ecole_.c6A, c4C_};
+  ASSERT_TRUE(FicCompositionConseil::ComposerConseils(q));
+  EXPECT_TRUE(q.TouteEquipe);
+  EXPECT_TRUE(q.Periodes.empty());
 }
 
 }  // namespace
