@@ -23,6 +23,7 @@
 #include "features/councils/WinSessionConseil.h"
 #include "features/councils/ecrans/FicChoixdateClotureConseil.h"
 #include "features/councils/ecrans/FicCompositionConseil.h"
+#include "features/councils/ecrans/FicDupliquerSession.h"
 #include "features/councils/ecrans/FicListeParticipantConseil.h"
 #include "features/councils/ecrans/FicSessi.h"
 #include "framework/ArrayOfCardinal.h"
@@ -290,6 +291,7 @@ void Initialiser() {
   FicChoixdateClotureConseil::Initialiser();
   FicCompositionConseil::Initialiser();
   FicSessi::Initialiser();
+  FicDupliquerSession::Initialiser();
 }
 
 void Finaliser() { CouranteListe() = nullptr; }
@@ -886,8 +888,18 @@ void TFicheListeSessionsEtConseils::BtnModifierClick(int focus) {
 }
 
 void TFicheListeSessionsEtConseils::BtnDupliquerClick() {
-  WinCommandesMenus::ExecuterOperation("FicDupliquerSession.Dupliquer",
-                                       static_cast<std::int32_t>(AS::SessionCourante()));
+  const std::uint32_t nouvelle = FicDupliquerSession::DupliquerSessionConseil(AS::SessionCourante());
+  if (nouvelle == 0) return;
+  // The copy becomes the session shown.
+  RemplirSessions();
+  TListeNumeros liste{};
+  Traces::InitialiserListe(liste);
+  Traces::InsererTrie(nouvelle, liste);
+  AppliquerSelection(liste);
+  Traces::LibererListe(liste);
+  SelectionnerSession();
+  Actualiser(0);
+  WinAffichage::ActualiserAffichage(false, 0, 0, 0);
 }
 
 void TFicheListeSessionsEtConseils::ChangerCouleurConseils() {

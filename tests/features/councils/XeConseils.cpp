@@ -11,6 +11,8 @@
 #include <QCalendarWidget>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +32,7 @@
 #include "features/councils/WinSessionConseil.h"
 #include "features/councils/ecrans/FicChoixdateClotureConseil.h"
 #include "features/councils/ecrans/FicCompositionConseil.h"
+#include "features/councils/ecrans/FicDupliquerSession.h"
 #include "features/councils/ecrans/FicListeSessionEtConseil.h"
 #include "features/councils/ecrans/FicSessi.h"
 #include "framework/DateHeure.h"
@@ -310,6 +313,38 @@ TEST_F(EcransConseils, TheCompositionOffersThePeriodsOfTheCalendarTheClassesShar
   ASSERT_TRUE(FicCompositionConseil::ComposerConseils(q));
   EXPECT_TRUE(q.TouteEquipe);
   EXPECT_TRUE(q.Periodes.empty());
+}
+
+TEST_F(EcransConseils, ASessionIsCopiedFromItsDialogTheBoxesFollowingTheWeekday) {
+  std::uint32_t nouvelle = 0;
+  QuandOuverte([] { return static_cast<QWidget*>(FicDupliquerSession::FicheCourante()); }, [&](QWidget&) {
+    TFicheDupliquerSessionConseil& f = *FicDupliquerSession::FicheCourante();
+    EXPECT_EQ(f.ZemPanelNomSession->text(), QStringLiteral("Copie de Source"));
+    EXPECT_TRUE(f.CBSupprimerIndispos->isEnabled());
+    f.CBPermuterConseils->setChecked(true);
+    // Another weekday: unavailabilities dropped, councils unplaced, no turn.
+    f.SaisieDateDebutSession->setDate(VersQDate(lundi_ + 8));
+    EXPECT_TRUE(f.CBSupprimerIndispos->isChecked());
+    EXPECT_TRUE(f.CBDepositionnerConseils->isChecked());
+    EXPECT_FALSE(f.CBPermuterConseils->isChecked());
+    EXPECT_FALSE(f.CBSupprimerIndispos->isEnabled());
+    // Back to a Monday: the choices come back.
+    f.SaisieDateDebutSession->setDate(VersQDate(lundi_ + 7));
+    EXPECT_FALSE(f.CBSupprimerIndispos->isChecked());
+    EXPECT_TRUE(f.CBPermuterConseils->isChecked());
+    // A name in use is refused, the dialog stays.
+    f.ZemPanelNomSession->setText(QStringLiteral("Source"));
+    f.BtnValider->click();
+    EXPECT_TRUE(f.isVisible());
+    f.ZemPanelNomSession->setText(QStringLiteral("Copie"));
+    f.CBPermuterConseils->setChecked(false);
+    f.BtnValider->click();
+  });
+  nouvelle = FicDupliquerSession::DupliquerSessionConseil(source_);
+  ASSERT_NE(nouvelle, 0u);
+  EXPECT_EQ(SC::LibelleSessionConseil(nouvelle), "Copie");
+  EXPECT_EQ(SC::DateDebutSessionConseil(nouvelle), lundi_ + 7);
+  EXPECT_EQ(CC::ListeConseilsDeSession(nouvelle).size(), 3u);
 }
 
 }  // namespace
