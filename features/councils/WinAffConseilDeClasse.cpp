@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "features/councils/WinCalCn.h"
 #include "features/councils/WinConseilDeClasse.h"
+#include "features/councils/WinPlCns.h"
+#include "features/councils/WinRbCns.h"
 #include "features/councils/WinSessionConseil.h"
 #include "framework/Format.h"
 #include "framework/Times.h"
@@ -21,6 +25,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinSalle.h"
 #include "store/Xi.h"
+#include "ui/controls/noyau/Patience.h"
 #include "ui/controls/noyau/VclDialogue.h"
 
 namespace zem::WinAffConseilDeClasse {
@@ -45,10 +50,15 @@ const Traduction::TTexte Textes[] = {
     {"WinAffConseilDeClasseDeverrouiller", "déverrouiller"},
     {"WinAffConseilDeClasseSupprimer", "supprimer"},
     {"WinAffConseilDeClasseAucunConseilTraite", "Aucun conseil n'a été traité."},
+    {"WinAffConseilDeClasseTraitementEnCours", "Traitement des conseils en cours..."},
     {"WinAffConseilDeClasseConseilsVerrNonSupp",
      "Les conseils verrouillés n'ont pas été supprimés."},
     {"WinAffConseilDeClasseConfirmerModifCloture",
      "Voulez-vous modifier la date de clôture des notes de tous les conseils sélectionnés ?"},
+    {"WinAffConseilDeClasseDuree", "Durée du conseil"},
+    {"WinAffConseilDeClasseFermer", "Fermer"},
+    {"WinAffConseilDeClasseConfirmerModifDuree",
+     "Voulez-vous modifier la durée de tous les conseils sélectionnés ?"},
     {"FicListeSessionEtConseilConfirmerModifCouleur",
      "Voulez-vous modifier la couleur de tous les conseils sélectionnés ?"},
 };
@@ -299,6 +309,27 @@ std::uint8_t EtatConseil(std::uint32_t conseil) {
   return CC::CoursDuConseil(conseil, cours) ? cours.Etat : CC::EtatNonPlace;
 }
 
+namespace {
+
+// Every council given to the action under the wait window; those it
+// processed become the selection (none: told, the selection unchanged).
+std::vector<std::uint32_t> TraiterConseils(const std::vector<std::uint32_t>& conseils,
+                                           const std::function<bool(std::uint32_t)>& action) {
+  std::vector<std::uint32_t> traites;
+  Patience::ExecuterEnPatientant(Traduire("WinAffConseilDeClasseTraitementEnCours"), [&] {
+    for (const std::uint32_t conseil : conseils)
+      if (action(conseil)) traites.push_back(conseil);
+  });
+  if (traites.empty()) {
+    Informer("WinAffConseilDeClasseAucunConseilTraite");
+  } else {
+    ConseilsSelectionnes() = traites;
+  }
+  return traites;
+}
+
+}  // namespace
+
 std::vector<std::uint32_t> ModifierEtatConseils(const std::vector<std::uint32_t>& conseils,
                                                 bool selection, int genre) {
   static const char* const Mots[] = {"WinAffConseilDeClasseDepositionner",
@@ -309,34 +340,72 @@ std::vector<std::uint32_t> ModifierEtatConseils(const std::vector<std::uint32_t>
                                             : "WinAffConseilDeClasseGardeplaces")
                                : Mots[genre];
   if (!Demander(Traduire(mot), selection)) return {};
-  std::vector<std::uint32_t> traites;
-  for (const std::uint32_t conseil : conseils) {
+  return TraiterConseils(conseils, [&](std::uint32_t conseil) {
     const std::uint8_t etat = EtatConseil(conseil);
-    bool fait = false;
     switch (genre) {
       case 0:
-        fait = etat != CC::EtatImpose && CC::RetirerConseil(conseil);
-        break;
+        return etat != CC::EtatImpose && CC::RetirerConseil(conseil);
       case 1:
-        fait = (etat == 2 || etat == 3) && CC::DefinirEtatConseilPlace(conseil, CC::EtatImpose);
-        break;
+        return (etat == 2 || etat == 3) && CC::DefinirEtatConseilPlace(conseil, CC::EtatImpose);
       case 2:
         // A locked council is kept placed only when it is the one council
         // processed.
-        fait = (etat == 3 || (etat == CC::EtatImpose && conseils.size() == 1)) &&
+        return (etat == 3 || (etat == CC::EtatImpose && conseils.size() == 1)) &&
                CC::DefinirEtatConseilPlace(conseil, 2);
-        break;
       default:
-        fait = etat == CC::EtatImpose && CC::LeverImpositionConseil(conseil);
-        break;
+        return etat == CC::EtatImpose && CC::LeverImpositionConseil(conseil);
     }
-    if (fait) traites.push_back(conseil);
+  });
+}
+
+std::int32_t LongueurMaxConseil(std::uint32_t conseil) {
+  TCours cours{};
+  TSessionConseil s{};
+  if (!CC::CoursDuConseil(conseil, cours) ||
+      !SC::CopierSessionConseil(CC::SessionDuConseilDeClasse(conseil), s) || s.DureeParJour <= 0)
+    return 0;
+  if (!WinCours::EstPlace(cours.Etat) || cours.Place < 0) return s.DureeParJour;
+  // Forward from its first place to the end of its day or the first place
+  // where it is unavailable.
+  TDonneesRubriqueConseils d;
+  WinPlCns::ChoisirConseil(conseil, d);
+  const std::int32_t fin = (cours.Place / s.DureeParJour + 1) * s.DureeParJour;
+  std::int32_t n = 0;
+  for (std::int32_t p = cours.Place; p < fin; ++p, ++n) {
+    const auto k = static_cast<std::size_t>(p);
+    if (n > 0 && k < d.EtatPlaces.size() && (d.EtatPlaces[k] & EtatConseilIndisponible) != 0) break;
   }
-  if (traites.empty()) {
-    Informer("WinAffConseilDeClasseAucunConseilTraite");
-  } else {
-    ConseilsSelectionnes() = traites;
-  }
+  return n;
+}
+
+std::vector<std::uint32_t> ModifierDureeConseils(const std::vector<std::uint32_t>& conseils,
+                                                 std::int32_t duree, bool confirmer) {
+  std::vector<std::uint32_t> traites;
+  if (conseils.empty() || duree < 1) return traites;
+  if (confirmer && conseils.size() >= 2 &&
+      VclDialogue::AfficherMessage(WinParametreUtilisateur::Parametres().Confirmer,
+                                   Traduire("WinAffConseilDeClasseConfirmerModifDuree"), {},
+                                   gmConfirmation,
+                                   BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) != mrYes)
+    return traites;
+  traites = TraiterConseils(conseils, [&](std::uint32_t conseil) {
+    TCours cours{};
+    if (!CC::CoursDuConseil(conseil, cours) || cours.Duree == duree) return false;
+    // Longer only where the council has the room from its place.
+    if (duree > cours.Duree && LongueurMaxConseil(conseil) < duree) return false;
+    const std::uint32_t numero = CC::Unite().Vue()[conseil].Cours;
+    {
+      TGardePosition garde(WinCours::Unite());
+      if (!WinCours::AllerAuCours(numero)) return false;
+      TCours& c = *WinCours::Unite().Tampon();
+      c.Duree = duree;
+      c.DerniereModif = Now();
+      if (!Xi::Modifier(WinCours::Unite().Handle())) return false;
+    }
+    WinCalCn::EvaluerConseil(numero);
+    return true;
+  });
+  if (!traites.empty()) UniteTable::SignalerBaseModifiee();
   return traites;
 }
 

@@ -50,6 +50,15 @@ std::vector<std::uint32_t> ModifierEtatConseils(const std::vector<std::uint32_t>
 // The selected councils deleted after the question, but the locked ones
 // (told): what remains of the selection.
 std::vector<std::uint32_t> SupprimerConseils(const std::vector<std::uint32_t>& conseils);
+// The longest a council may last: from its place to the end of its day or
+// its first unavailable place; an unplaced one, its session's day.
+std::int32_t LongueurMaxConseil(std::uint32_t conseil);
+// Each council given the length (session places): a longer one only where
+// LongueurMaxConseil allows it; with two or more, the user confirms first
+// (when asked to and the confirmations are on). The councils changed,
+// which become the selection (none: told).
+std::vector<std::uint32_t> ModifierDureeConseils(const std::vector<std::uint32_t>& conseils,
+                                                 std::int32_t duree, bool confirmer);
 // The closing date a chooser offers for a council: its own, brought into
 // the school year (the first day when it has none).
 TDateTime DateClotureProposee(std::uint32_t conseil);

@@ -73,6 +73,79 @@ std::int32_t NombreConseilsPlaces(std::uint32_t session);
 // asked (Oui, Non); true when the session was deleted.
 bool DemanderSuppressionSession(std::uint32_t session);
 
+// The session editor's working values. The frame lives here in the
+// editor's rows (session places counted from the first hour shown), never
+// in the session's record: the record keeps its start in timetable places
+// while the editor is open, so that a save or a failure meanwhile never
+// writes a start in the wrong unit.
+struct TEditionSession {
+  std::uint32_t Session = 0;
+  bool EnCreation = false;
+  bool PasHoraireModifiable = false;  // no council yet: the step may change
+  std::int32_t PremiereHeureAffichee = 0;
+  std::int32_t Debut = 0, Fin = 0, DureeParJour = 0;
+  std::int32_t PlacesParHeure = 1, DureeParDefaut = 1, NbMaxConseils = 0;
+  // The labels as they were before a change of the frame, and the row the
+  // session's first place stood on then: a label keeps its clock time.
+  std::vector<std::string> DebutsSauves, FinsSauves;
+  std::int32_t DebutSauve = 0;
+};
+
+// The editor opened on a session. In creation the frame starts where the
+// school day ends, lasts two hours, councils last an hour; it is written to
+// the record at once with the day grid's labels. False when the number is
+// no session.
+bool OuvrirEditionSession(std::uint32_t session, bool creation, TEditionSession& e);
+// The hours of the school day the editor shows (at most 24).
+std::int32_t HeuresAffichees();
+// The session's labels made again for the editor's frame: a label saved
+// before the change at its clock time, otherwise the day grid's.
+void RegenererHorairesSession(const TEditionSession& e);
+void SauverHorairesSession(TEditionSession& e);
+// The frame moved or resized to the editor rows [debut, fin): the councils
+// follow (ChangerPlageHoraireSession, with its refusal and question), the
+// labels keep their clock time. False when refused.
+bool ChangerPlageEdition(TEditionSession& e, std::int32_t debut, std::int32_t fin);
+// Whether the step of that many places per hour may be chosen: only while
+// the session has no council (or is new), 10 and 15 minutes never one from
+// the other.
+bool PasHoraireAutorise(const TEditionSession& e, std::int32_t placesParHeure);
+// The step changed (6, 4, 2 or 1 places per hour): the frame stays on its
+// hours, the labels go back to the day grid's. The session has no council,
+// so the record takes the step at once. False when not allowed.
+bool ChangerPasHoraire(TEditionSession& e, std::int32_t placesParHeure);
+
+// A label of the session (empty when none).
+std::string LibelleHoraire(std::uint32_t session, std::int32_t place, std::uint8_t position);
+// A label typed in minutes (0 to 1439) for a place of the day. Refused and
+// told when the text is no clock time; zero clears the label; otherwise the
+// label, shifted with the later ones when asked, and the empty neighbour
+// label it meets take it.
+enum class TSaisieHoraire { Refusee, Effacee, Modifiee };
+TSaisieHoraire SaisirHoraire(const TEditionSession& e, std::int32_t place, std::uint8_t position,
+                             std::int32_t minutes, bool sansRepercussion);
+// A label given a text. With `decaler`, both texts being times, every
+// non-empty label from it to the end of the day moves by the difference;
+// otherwise that label alone changes.
+void RepercuterHoraire(std::uint32_t session, std::int32_t place, const std::string& texte,
+                       bool decaler, std::uint8_t position, std::int32_t dureeParJour);
+// The neighbour label of the same instant (the previous place's end for a
+// start, the next place's start for an end) takes the text when it is empty.
+void CompleterHoraireVoisin(std::uint32_t session, std::int32_t place, std::uint8_t position,
+                            const std::string& texte, std::int32_t dureeParJour);
+// Some place of the session's day without its start or end label.
+bool HorairesIncomplets(std::uint32_t session);
+// The editor closed: the record takes the frame in timetable places, the
+// step, the lengths and the maximum; the base is modified.
+void FermerEditionSession(const TEditionSession& e);
+
+// The editor's choices: a council's length (1 to the day's places), the
+// hour the frame starts at (the school day's hours, its end, one hour past
+// it), the length of the frame (1 to 24 hours).
+std::vector<std::string> ChoixDureeConseil(const TEditionSession& e);
+std::vector<std::string> ChoixDebutSession(const TEditionSession& e);
+std::vector<std::string> ChoixDureeSession();
+
 void Initialiser();
 
 }  // namespace zem::WinAffSessionConseil

@@ -10,9 +10,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "features/councils/WinAffConseilDeClasse.h"
 #include "features/councils/WinSessionConseil.h"
 #include "framework/Traduction.h"
+#include "model/UniteTable.h"
+#include "model/courses/WinPeriode.h"
 #include "model/resources/WinClasse.h"
 #include "ui/controls/ChaineQt.h"
 
@@ -73,6 +77,11 @@ TFicheCompositionConseil::TFicheCompositionConseil(QWidget* parent) : QDialog(pa
   RdBtnPeriode = new QRadioButton(VersQString(Traduire("FicCompositionConseilTouteEquipe")), this);
   RdBtnPeriode->setObjectName(QStringLiteral("RdBtnPeriode"));
   v->addWidget(RdBtnPeriode);
+  ListePeriodes = new QListWidget(this);
+  ListePeriodes->setObjectName(QStringLiteral("ListePeriodes"));
+  ListePeriodes->setVisible(false);
+  v->addWidget(ListePeriodes);
+  connect(ListePeriodes, &QListWidget::itemChanged, this, [this] { ActiverValider(); });
   auto* h = new QHBoxLayout();
   BtnAnnuler = new QPushButton(VersQString(Traduire("FicCompositionConseilAnnuler")), this);
   BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
@@ -94,11 +103,55 @@ bool TFicheCompositionConseil::InitialiserComposition(const std::vector<std::uin
   CBPresenceSession->clear();
   for (const std::uint32_t s : modeles_)
     CBPresenceSession->addItem(VersQString(WinSessionConseil::LibelleSessionConseil(s)));
+  // The calendar every chosen class follows, when it has several periods.
+  calendrierCommun_ = 0;
+  ListePeriodes->clear();
+  if (!classes.empty()) {
+    const std::uint32_t calendrier = WinClasse::Unite().Valeur(classes[0], &TClasse::Calendrier);
+    const bool commun = calendrier != 0 && std::all_of(classes.begin(), classes.end(), [&](std::uint32_t c) {
+      return WinClasse::Unite().Valeur(c, &TClasse::Calendrier) == calendrier;
+    });
+    std::vector<std::uint32_t> periodes;
+    if (commun && WinPeriode::Unite().Handle()) {
+      TGardePosition garde(WinPeriode::Unite());
+      WinPeriode::Unite().Parcourir(0, [&] {
+        const std::uint32_t p = WinPeriode::Unite().NumeroCourant();
+        if (!WinPeriode::EstPeriodeAnneeCompleteCourante() && WinPeriode::PeriodeDansCalendrier(p, calendrier))
+          periodes.push_back(p);
+        return false;
+      });
+    }
+    if (periodes.size() > 1) {
+      calendrierCommun_ = calendrier;
+      for (const std::uint32_t p : periodes) {
+        auto* item = new QListWidgetItem(VersQString(WinPeriode::LibellePeriode(p)), ListePeriodes);
+        item->setData(Qt::UserRole, QVariant::fromValue(p));
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+      }
+    }
+  }
+  RdBtnPeriode->setText(VersQString(Traduire(calendrierCommun_ != 0 ? "FicCompositionConseilSelonPeriode"
+                                                                    : "FicCompositionConseilTouteEquipe")));
+  ListePeriodes->setVisible(calendrierCommun_ != 0);
+  if (modeles_.empty()) {
+    RdBtnSession->setEnabled(false);
+    RdBtnPeriode->setChecked(true);
+    RdBtnPeriodeClick();
+    return calendrierCommun_ != 0;
+  }
   RdBtnSession->setChecked(true);
   RdBtnSessionClick();
-  if (modeles_.empty()) return false;
   CBPresenceSession->setCurrentIndex(0);
   return true;
+}
+
+void TFicheCompositionConseil::ActiverValider() {
+  // By periods, at least one of them.
+  bool une = !RdBtnPeriode->isChecked() || calendrierCommun_ == 0;
+  for (int i = 0; !une && i < ListePeriodes->count(); ++i)
+    une = ListePeriodes->item(i)->checkState() == Qt::Checked;
+  BtnValider->setEnabled(une);
 }
 
 void TFicheCompositionConseil::AppliquerComposition(
@@ -108,6 +161,11 @@ void TFicheCompositionConseil::AppliquerComposition(
   const int i = CBPresenceSession->currentIndex();
   if (!RdBtnPeriode->isChecked() && i >= 0 && i < static_cast<int>(modeles_.size())) {
     p.SessionSource = modeles_[static_cast<std::size_t>(i)];
+  } else if (calendrierCommun_ != 0) {
+    p.Periodes.clear();
+    for (int k = 0; k < ListePeriodes->count(); ++k)
+      if (ListePeriodes->item(k)->checkState() == Qt::Checked)
+        p.Periodes.push_back(ListePeriodes->item(k)->data(Qt::UserRole).toUInt());
   } else {
     p.TouteEquipe = true;
     p.Periodes.clear();
@@ -119,12 +177,16 @@ void TFicheCompositionConseil::RdBtnSessionClick() {
   RdBtnPeriode->setChecked(false);
   CBPresenceSession->setEnabled(true);
   CBConserverCritere->setEnabled(true);
+  ListePeriodes->setEnabled(false);
+  ActiverValider();
 }
 
 void TFicheCompositionConseil::RdBtnPeriodeClick() {
   RdBtnSession->setChecked(false);
   CBPresenceSession->setEnabled(false);
   CBConserverCritere->setEnabled(false);
+  ListePeriodes->setEnabled(true);
+  ActiverValider();
 }
 
 namespace FicCompositionConseil {

@@ -15,6 +15,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 
@@ -30,16 +31,22 @@ class TFicheCompositionConseil : public QDialog {
   QRadioButton *RdBtnSession, *RdBtnPeriode;
   QComboBox* CBPresenceSession;
   QCheckBox* CBConserverCritere;
+  // The periods of the calendar the classes share (more than one), each
+  // ticked or not; hidden without such a calendar.
+  QListWidget* ListePeriodes;
   QPushButton *BtnValider, *BtnAnnuler;
 
-  // The sessions offered, in the combo's order; false when none.
+  // The sessions offered, in the combo's order, and the periods of the
+  // classes' common calendar; false when there is neither.
   bool InitialiserComposition(const std::vector<std::uint32_t>& classes);
   void AppliquerComposition(WinConseilDeClasse::TParamCreationConseil& p) const;
   void RdBtnSessionClick();
   void RdBtnPeriodeClick();
 
  private:
+  void ActiverValider();
   std::vector<std::uint32_t> modeles_;
+  std::uint32_t calendrierCommun_ = 0;
 };
 
 namespace FicCompositionConseil {

@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QCursor>
+#include <QDialog>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -19,13 +23,16 @@
 #include "features/councils/WinSessionConseil.h"
 #include "features/councils/ecrans/FicChoixdateClotureConseil.h"
 #include "features/councils/ecrans/FicCompositionConseil.h"
+#include "features/councils/ecrans/FicDupliquerSession.h"
 #include "features/councils/ecrans/FicListeParticipantConseil.h"
+#include "features/councils/ecrans/FicSessi.h"
 #include "framework/ArrayOfCardinal.h"
 #include "framework/DateHeure.h"
 #include "framework/Format.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
+#include "model/courses/WinCours.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinClasse.h"
 #include "store/Traces.h"
@@ -248,6 +255,8 @@ void Initialiser() {
   };
   DefinirOperation("ICommandesListeConseils.ModifierCouleur",
                    surFenetre(&TFicheListeSessionsEtConseils::ChangerCouleurConseils));
+  DefinirOperation("WinAffConseilDeClasse.ModifierDureeConseils",
+                   surFenetre(&TFicheListeSessionsEtConseils::ModifierDureeConseils));
   DefinirOperation("WinAffConseilDeClasse.ModifierDatesCloture",
                    surFenetre(&TFicheListeSessionsEtConseils::ModifierDateClotureConseils));
   DefinirOperation("WinAffConseilDeClasse.SupprimerConseils",
@@ -281,6 +290,8 @@ void Initialiser() {
   });
   FicChoixdateClotureConseil::Initialiser();
   FicCompositionConseil::Initialiser();
+  FicSessi::Initialiser();
+  FicDupliquerSession::Initialiser();
 }
 
 void Finaliser() { CouranteListe() = nullptr; }
@@ -517,7 +528,9 @@ TProcEditionColonne TFicheListeSessionsEtConseils::EditionSession(int colonne) {
         return;
       default:
         continuer = false;
-        if (!creation) BtnModifierClick();
+        // The start hour, the daily length and the maximum put the focus
+        // on their control; the step on none.
+        if (!creation) BtnModifierClick(colonne == 4 ? 1 : colonne == 5 ? 2 : colonne == 8 ? 3 : 4);
         return;
     }
   };
@@ -555,7 +568,7 @@ void TFicheListeSessionsEtConseils::EditerDate(int colonne, int ligne) {
     AppliquerSelection(liste);
     Traces::LibererListe(liste);
     SelectionnerSession();
-    BtnModifierClick();
+    BtnModifierClick(0);
     return;
   }
   Actualiser(0);
@@ -572,6 +585,9 @@ TProcEditionColonne TFicheListeSessionsEtConseils::EditionConseil(int colonne) {
     switch (colonne) {
       case 1:
         ChangerCouleurConseils();
+        return;
+      case 6:
+        ModifierDureeConseils();
         return;
       case 7: {
         const bool avaitDate = CC::Unite().Vue()[conseil].ClotureNotes > 0;
@@ -866,16 +882,24 @@ void TFicheListeSessionsEtConseils::BtnCreerClick() {
   }
 }
 
-void TFicheListeSessionsEtConseils::BtnModifierClick() {
-  // The session editor is not built yet: see docs/placeholders.md.
-  WinCommandesMenus::ExecuterOperation("FicSessi.OuvrirFicheSession",
-                                       static_cast<std::int32_t>(AS::SessionCourante()));
+void TFicheListeSessionsEtConseils::BtnModifierClick(int focus) {
+  FicSessi::OuvrirFicheSession(focus, AS::SessionCourante());
   Actualiser(0);
 }
 
 void TFicheListeSessionsEtConseils::BtnDupliquerClick() {
-  WinCommandesMenus::ExecuterOperation("FicDupliquerSession.Dupliquer",
-                                       static_cast<std::int32_t>(AS::SessionCourante()));
+  const std::uint32_t nouvelle = FicDupliquerSession::DupliquerSessionConseil(AS::SessionCourante());
+  if (nouvelle == 0) return;
+  // The copy becomes the session shown.
+  RemplirSessions();
+  TListeNumeros liste{};
+  Traces::InitialiserListe(liste);
+  Traces::InsererTrie(nouvelle, liste);
+  AppliquerSelection(liste);
+  Traces::LibererListe(liste);
+  SelectionnerSession();
+  Actualiser(0);
+  WinAffichage::ActualiserAffichage(false, 0, 0, 0);
 }
 
 void TFicheListeSessionsEtConseils::ChangerCouleurConseils() {
@@ -889,6 +913,39 @@ void TFicheListeSessionsEtConseils::ChangerCouleurConseils() {
                                 (static_cast<std::uint32_t>(choisie.green()) << 8) |
                                 (static_cast<std::uint32_t>(choisie.blue()) << 16);
   if (AC::ModifierCouleurConseils(conseils, couleur)) {
+    AC::CalculerValeursTri(AS::SessionCourante());
+    RemplirListeConseils(false);
+    WinAffichage::ActualiserAffichage(false, 0, 0, 0);
+  }
+}
+
+void TFicheListeSessionsEtConseils::ModifierDureeConseils() {
+  const std::vector<std::uint32_t> conseils = AC::ConseilsSelectionnes();
+  TSessionConseil s{};
+  if (conseils.empty() || !SC::CopierSessionConseil(AS::SessionCourante(), s) || s.PlacesParHeure <= 0)
+    return;
+  // One council: as long as it has room from its place; several: the day.
+  const std::int32_t max = conseils.size() == 1 ? AC::LongueurMaxConseil(conseils[0]) : s.DureeParJour;
+  QDialog d(QApplication::activeWindow());
+  d.setObjectName(QStringLiteral("FicheDureeConseils"));
+  d.setWindowTitle(VersQString(Traduire("WinAffConseilDeClasseDuree")));
+  auto* v = new QVBoxLayout(&d);
+  auto* l = new QListWidget(&d);
+  l->setObjectName(QStringLiteral("ListeDurees"));
+  for (std::int32_t i = 1; i <= max; ++i)
+    l->addItem(VersQString(TCustomTime::MinutesEnChaine(i * (60 / s.PlacesParHeure))));
+  TCours cours{};
+  if (CC::CoursDuConseil(conseils[0], cours) && cours.Duree >= 1 && cours.Duree <= max)
+    l->setCurrentRow(cours.Duree - 1);
+  v->addWidget(l);
+  auto* fermer = new QPushButton(VersQString(Traduire("WinAffConseilDeClasseFermer")), &d);
+  fermer->setObjectName(QStringLiteral("BtnFermer"));
+  v->addWidget(fermer);
+  connect(fermer, &QPushButton::clicked, &d, &QDialog::reject);
+  connect(l, &QListWidget::itemActivated, &d, &QDialog::accept);
+  d.resize(180, 260);
+  if (d.exec() != QDialog::Accepted || l->currentRow() < 0) return;
+  if (!AC::ModifierDureeConseils(conseils, l->currentRow() + 1, true).empty()) {
     AC::CalculerValeursTri(AS::SessionCourante());
     RemplirListeConseils(false);
     WinAffichage::ActualiserAffichage(false, 0, 0, 0);

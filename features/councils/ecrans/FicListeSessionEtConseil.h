@@ -75,10 +75,13 @@ class TFicheListeSessionsEtConseils : public TCustomFicheListe {
   void TrierConseils(const std::string& colonne);
   // Councils added for classes chosen, with their teachers as composed.
   void BtnCreerClick();
-  void BtnModifierClick();
+  // The session editor on the current session; focus as the editor takes it.
+  void BtnModifierClick(int focus = 4);
   void BtnDupliquerClick();
   // The colour of the selected councils (the menu's colour command).
   void ChangerCouleurConseils();
+  // The selected councils' length chosen in a list of lengths.
+  void ModifierDureeConseils();
   // The closing date of the selected councils (the menu's command).
   void ModifierDateClotureConseils();
   void SupprimerConseilsSelectionnes();

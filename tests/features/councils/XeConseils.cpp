@@ -11,9 +11,13 @@
 #include <QCalendarWidget>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -28,12 +32,20 @@
 #include "features/councils/WinSessionConseil.h"
 #include "features/councils/ecrans/FicChoixdateClotureConseil.h"
 #include "features/councils/ecrans/FicCompositionConseil.h"
+#include "features/councils/ecrans/FicDupliquerSession.h"
 #include "features/councils/ecrans/FicListeSessionEtConseil.h"
+#include "features/councils/ecrans/FicSessi.h"
 #include "framework/DateHeure.h"
+#include "framework/Traduction.h"
+#include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
+#include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/skin/XeSkinListe.h"
@@ -132,9 +144,32 @@ TEST_F(EcransConseils, ASessionMadeFromTheCreationRowGetsCouncilsThatAreThenChan
 
   // The creation row: a name, a start and an end chosen in the calendar;
   // the editor opens on the new session.
+  // The editor, in creation: a 30-minute step, three hours, a label typed
+  // on the second place (shifting the later ones), two councils at most;
+  // closing asks for the missing labels, answered Non.
   int editeur = 0;
-  WinCommandesMenus::DefinirOperation("FicSessi.OuvrirFicheSession",
-                                      [&](std::int32_t session) { editeur = session; });
+  std::vector<std::string> libelles;
+  QuandOuverte([] { return static_cast<QWidget*>(FicSessi::FicheCourante()); }, [&](QWidget&) {
+    TFicheSession& f = *FicSessi::FicheCourante();
+    editeur = static_cast<int>(f.Edition().Session);
+    EXPECT_TRUE(f.Edition().EnCreation);
+    EXPECT_TRUE(f.Btn1Heure->isEnabled());
+    f.Btn30Minute->click();
+    EXPECT_TRUE(f.Btn30Minute->isChecked());
+    EXPECT_FALSE(f.Btn10Minute->isEnabled() && f.Btn15Minute->isChecked());
+    f.ComboDureeSessionChange(2);
+    EXPECT_EQ(f.GrilleSaisieHoraire->rowCount(), 6);
+    EXPECT_EQ(f.ComboDureeConseil->count(), 6);
+    f.GrilleSaisieHoraire->item(1, 0)->setText(QStringLiteral("18h30"));
+    f.GrilleSaisieHoraire->item(1, 1)->setText(QStringLiteral("19h00"));
+    f.GrilleSaisieHoraire->item(2, 1)->setText(QStringLiteral("19h30"));
+    f.PanelNbMaxConseils->setText(QStringLiteral("2"));
+    f.PanelNbMaxConseilsChange();
+    for (int p = 0; p < 3; ++p)
+      libelles.push_back(DepuisQString(f.GrilleSaisieHoraire->item(p, 1)->text()));
+    reponses_.Repondre(mrNo);
+    f.BtnFermer->click();
+  });
   ASSERT_TRUE(AS::SaisirLibelle(0, "2e trimestre"));
   const int creation = liste.ListeSessions->GetFixedRows() - 1;
   ChoisirDate(lundi_ + 35);
@@ -146,6 +181,12 @@ TEST_F(EcransConseils, ASessionMadeFromTheCreationRowGetsCouncilsThatAreThenChan
   const std::uint32_t session = AS::SessionCourante();
   ASSERT_NE(session, source_);
   EXPECT_EQ(editeur, static_cast<int>(session));
+  // Each end typed met the next place's empty start, which took it.
+  EXPECT_EQ(libelles, (std::vector<std::string>{"18h30", "19h00", "19h30"}));
+  EXPECT_EQ(AS::LibelleHoraire(session, 3, 0), "19h30");
+  EXPECT_EQ(SC::PlacesParHeureSessionConseil(session), 2);
+  EXPECT_EQ(SC::DureeParJourSessionConseil(session), 6);
+  EXPECT_EQ(SC::NbMaxConseilsSessionConseil(session), 2);
   EXPECT_EQ(SC::LibelleSessionConseil(session), "2e trimestre");
   EXPECT_EQ(SC::DateFinSessionConseil(session), lundi_ + 39);
   EXPECT_TRUE(liste.Conseils().empty());
@@ -220,6 +261,90 @@ TEST_F(EcransConseils, ASessionMadeFromTheCreationRowGetsCouncilsThatAreThenChan
   ASSERT_EQ(liste.Conseils().size(), 1u);
   EXPECT_EQ(AC::TexteClasses(liste.Conseils()[0]), "6A");
   EXPECT_EQ(CC::ListeConseilsDeSession(source_).size(), 3u);
+}
+
+TEST_F(EcransConseils, TheCompositionOffersThePeriodsOfTheCalendarTheClassesShare) {
+  // 6A and 5B follow a calendar of trimesters; 4C none.
+  ASSERT_TRUE(WinCalendrier::CreerCalendrier("Trimestres", WinCalendrier::ModeleTrimestriel, 1));
+  const std::uint32_t calendrier = WinCalendrier::Unite().NumeroCourant();
+  WinRelationAlternancePeriodeCalendrier::CreerRelationsParDefautDuCalendrier(calendrier);
+  ASSERT_TRUE(WinPeriode::CreerPeriodesTrimestrielles(calendrier));
+  for (const std::uint32_t c : {ecole_.c6A, ecole_.c5B}) {
+    ASSERT_TRUE(WinClasse::Unite().AllerA(c));
+    WinClasse::Unite().Tampon()->Calendrier = calendrier;
+    ASSERT_TRUE(Xi::Modifier(WinClasse::Unite().Handle()));
+  }
+  const auto compositionOuverte = [] {
+    return static_cast<QWidget*>(FicCompositionConseil::FicheCourante());
+  };
+  // The two classes: the calendar's three periods, all ticked; two
+  // unticked, the first alone is kept.
+  std::vector<QString> periodes;
+  QuandOuverte(compositionOuverte, [&](QWidget&) {
+    TFicheCompositionConseil& f = *FicCompositionConseil::FicheCourante();
+    EXPECT_EQ(f.RdBtnPeriode->text(), VersQString(Traduction::Traduire("FicCompositionConseilSelonPeriode")));
+    f.RdBtnPeriode->click();
+    for (int i = 0; i < f.ListePeriodes->count(); ++i) periodes.push_back(f.ListePeriodes->item(i)->text());
+    for (int i = 1; i < f.ListePeriodes->count(); ++i) f.ListePeriodes->item(i)->setCheckState(Qt::Unchecked);
+    EXPECT_TRUE(f.BtnValider->isEnabled());
+    f.ListePeriodes->item(0)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(f.BtnValider->isEnabled()) << "at least one period";
+    f.ListePeriodes->item(0)->setCheckState(Qt::Checked);
+    f.BtnValider->click();
+  });
+  CC::TParamCreationConseil p;
+  p.Classes = {ecole_.c6A, ecole_.c5B};
+  ASSERT_TRUE(FicCompositionConseil::ComposerConseils(p));
+  EXPECT_EQ(periodes.size(), 3u);
+  ASSERT_EQ(p.Periodes.size(), 1u);
+  EXPECT_TRUE(WinPeriode::PeriodeDansCalendrier(p.Periodes[0], calendrier));
+  EXPECT_FALSE(p.TouteEquipe);
+  EXPECT_EQ(p.SessionSource, 0u);
+  // With 4C, no calendar is shared: by session or the whole team.
+  QuandOuverte(compositionOuverte, [&](QWidget&) {
+    TFicheCompositionConseil& f = *FicCompositionConseil::FicheCourante();
+    EXPECT_FALSE(f.ListePeriodes->isVisible());
+    EXPECT_EQ(f.RdBtnPeriode->text(), VersQString(Traduction::Traduire("FicCompositionConseilTouteEquipe")));
+    f.RdBtnPeriode->click();
+    f.BtnValider->click();
+  });
+  CC::TParamCreationConseil q;
+  q.Classes = {ecole_.c6A, c4C_};
+  ASSERT_TRUE(FicCompositionConseil::ComposerConseils(q));
+  EXPECT_TRUE(q.TouteEquipe);
+  EXPECT_TRUE(q.Periodes.empty());
+}
+
+TEST_F(EcransConseils, ASessionIsCopiedFromItsDialogTheBoxesFollowingTheWeekday) {
+  std::uint32_t nouvelle = 0;
+  QuandOuverte([] { return static_cast<QWidget*>(FicDupliquerSession::FicheCourante()); }, [&](QWidget&) {
+    TFicheDupliquerSessionConseil& f = *FicDupliquerSession::FicheCourante();
+    EXPECT_EQ(f.ZemPanelNomSession->text(), QStringLiteral("Copie de Source"));
+    EXPECT_TRUE(f.CBSupprimerIndispos->isEnabled());
+    f.CBPermuterConseils->setChecked(true);
+    // Another weekday: unavailabilities dropped, councils unplaced, no turn.
+    f.SaisieDateDebutSession->setDate(VersQDate(lundi_ + 8));
+    EXPECT_TRUE(f.CBSupprimerIndispos->isChecked());
+    EXPECT_TRUE(f.CBDepositionnerConseils->isChecked());
+    EXPECT_FALSE(f.CBPermuterConseils->isChecked());
+    EXPECT_FALSE(f.CBSupprimerIndispos->isEnabled());
+    // Back to a Monday: the choices come back.
+    f.SaisieDateDebutSession->setDate(VersQDate(lundi_ + 7));
+    EXPECT_FALSE(f.CBSupprimerIndispos->isChecked());
+    EXPECT_TRUE(f.CBPermuterConseils->isChecked());
+    // A name in use is refused, the dialog stays.
+    f.ZemPanelNomSession->setText(QStringLiteral("Source"));
+    f.BtnValider->click();
+    EXPECT_TRUE(f.isVisible());
+    f.ZemPanelNomSession->setText(QStringLiteral("Copie"));
+    f.CBPermuterConseils->setChecked(false);
+    f.BtnValider->click();
+  });
+  nouvelle = FicDupliquerSession::DupliquerSessionConseil(source_);
+  ASSERT_NE(nouvelle, 0u);
+  EXPECT_EQ(SC::LibelleSessionConseil(nouvelle), "Copie");
+  EXPECT_EQ(SC::DateDebutSessionConseil(nouvelle), lundi_ + 7);
+  EXPECT_EQ(CC::ListeConseilsDeSession(nouvelle).size(), 3u);
 }
 
 }  // namespace
