@@ -1378,7 +1378,8 @@ void Initialiser() {
   C::ServicesFormes.PeutPlacerCours = &PeutPlacerCours;
   Crochets::Declarer("WinAffCoursModification::Services", "zem_ui_courses", Services,
                      {ZEM_CROCHET(TServices, ConfirmerChoixVraiFaux, "FicListeCours"),
-                      ZEM_CROCHET(TServices, ChoisirPeriodes, "FicListeCours")});
+                      ZEM_CROCHET(TServices, ChoisirPeriodes, "FicListeCours"),
+                      ZEM_CROCHET(TServices, ChoisirModalite, "FicListeCours")});
 }
 
 void Finaliser() {
