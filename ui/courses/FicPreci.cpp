@@ -214,6 +214,8 @@ void TFichePrecisions::MettreAJourLesBoutons() {
   ButtonReinitialiser->setVisible(un);
   ButtonReinitialiser->setEnabled(un && !DessinsContraintes::Consultation() &&
                                   WinPreci::CoursAvecPrecisions(cours_[0]));
+  // The skinned button draws its state only when asked to.
+  ButtonReinitialiser->update();
 }
 
 void TFichePrecisions::ButtonReinitialiserClick() {
