@@ -1135,6 +1135,20 @@ bool EstCompatibleCoEnseignementCoursCourant(const TypeDomaineHebdomadaire& w) {
   return DiagnosticCoEnseignementCoursCourant(w) == 0;
 }
 
+bool PreparerCoEnseignementCoursCourant(const TypeDomaineHebdomadaire& w, std::uint8_t& obstacles) {
+  std::uint8_t d = 0;
+  const bool possible = PeutEtreCoEnseignementCoursCourant(w, d);
+  obstacles = static_cast<std::uint8_t>(d & 0x57);
+  if (!possible) return false;
+  const std::uint32_t c = Unite().NumeroCourant();
+  if ((d & 0x08) != 0) ModifierModeRepartitionCoursCourant(0);
+  if ((d & 0x20) != 0 && Services.ReinitialiserPrecisionsCoursCourant) {
+    Services.ReinitialiserPrecisionsCoursCourant();
+    Unite().AllerA(c);
+  }
+  return true;
+}
+
 bool CoursHorsPeriodesEntieresCoursCourant(std::uint32_t calendrier) {
   if (Unite().NumeroCourant() == 0) return false;
   return TesterFamille([calendrier] {
@@ -2206,6 +2220,7 @@ void Initialiser() {
           ZEM_CROCHET_PAR_DEFAUT(TServices, NumeroEtablissementCourant),
           ZEM_CROCHET_PAR_DEFAUT(TServices, OrigineConstructionEtablissementPrincipal),
           ZEM_CROCHET_PROVISOIRE(TServices, CoEnseignementModaliteGEP),
+          ZEM_CROCHET(TServices, ReinitialiserPrecisionsCoursCourant, "WinPreci"),
       },
       &ServicesParDefaut);
   Traduction::AjouterTextes(Textes);

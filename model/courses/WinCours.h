@@ -293,6 +293,20 @@ bool EstCoEnseignementCours(std::uint32_t numero);
 std::uint8_t DiagnosticCoEnseignementCoursCourant(const TypeDomaineHebdomadaire& w);
 bool PeutEtreCoEnseignementCoursCourant(const TypeDomaineHebdomadaire& w, std::uint8_t& drapeaux);
 bool EstCompatibleCoEnseignementCoursCourant(const TypeDomaineHebdomadaire& w);
+// What keeps the current course from co-teaching over W (the diagnosis's
+// bits), and whether nothing does.
+inline std::uint8_t ObstaclesCoEnseignementCoursCourant(const TypeDomaineHebdomadaire& w) {
+  return DiagnosticCoEnseignementCoursCourant(w);
+}
+inline bool CoEnseignementPossibleCoursCourant(const TypeDomaineHebdomadaire& w) {
+  return EstCompatibleCoEnseignementCoursCourant(w);
+}
+// The current course made ready for co-teaching over W when only its
+// distribution mode, its precisions or its teacher links' own values stand
+// in the way: those cleared. False, nothing changed, when something else
+// does (two teachers, a simple course, links covering W, a teaching
+// course); `obstacles` gives what stands in the way but those three.
+bool PreparerCoEnseignementCoursCourant(const TypeDomaineHebdomadaire& w, std::uint8_t& obstacles);
 // The weeks of a course of the family are not whole periods of calendar C.
 bool CoursHorsPeriodesEntieresCoursCourant(std::uint32_t calendrier);
 bool CoursEnPeriodesEntieresCoursCourant(std::uint32_t calendrier);
@@ -439,6 +453,9 @@ struct TServices {
   // The co-teaching flag of the GEP modality of a modality (false when it
   // has none). Absent: false.
   std::function<bool(std::uint32_t modalite)> CoEnseignementModaliteGEP;
+  // The current course's precisions deleted and its links' own subject,
+  // weighting and alternation reset. Absent: nothing done.
+  std::function<void()> ReinitialiserPrecisionsCoursCourant;
 };
 inline TServices Services;
 

@@ -1,6 +1,8 @@
 #include "ui/courses/FicListeCours.h"
 
+#include <QCheckBox>
 #include <QCursor>
+#include <QListWidget>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -352,6 +354,8 @@ TProcEditionColonne EditionModification(std::string_view colonne) {
     membre = [](const TCours&) { M::ModifierDisciplineCours(); };
   } else if (colonne == "ColCoursSite") {
     membre = [](const TCours&) { M::ModifierSiteCours(); };
+  } else if (colonne == "ColCoursMod") {
+    membre = [](const TCours&) { M::ModifierModaliteCours(); };
   } else if (colonne == "ColCoursInterclasse") {
     membre = [](const TCours& k) { M::ModifierInterclasseCours(!k.AvecInterClasse, true); };
   } else if (colonne == "ColCoursStatusExportTamrel") {
@@ -449,10 +453,62 @@ bool ChoisirPeriodes(WinAffCoursModification::TChoixPeriodes& choix,
   return d.exec() == QDialog::Accepted;
 }
 
+// The modality chooser: the modalities by code and label, the co-teaching
+// box beneath (grey allowed only when it starts so); the row chosen and the
+// box as left when validated.
+bool ChoisirModalite(const WinAffRessource::TChoixParametre& choix,
+                     WinAffCoursModification::TCaseCoEnseignement& coche, std::uint32_t& ligne) {
+  using TCase = WinAffCoursModification::TCaseCoEnseignement;
+  QDialog d(FenetreDeRattachement());
+  d.setObjectName(QStringLiteral("FicChoixModalite"));
+  d.setWindowTitle(VersQString(choix.Titre));
+  auto* v = new QVBoxLayout(&d);
+  auto* liste = new QListWidget(&d);
+  liste->setObjectName(QStringLiteral("ListeModalites"));
+  liste->setMinimumSize(260, 200);
+  for (std::uint32_t r = 0; r < choix.NombreLignes; ++r) {
+    std::string texte = choix.Texte(r, 0);
+    if (choix.Colonnes.size() > 1) {
+      texte += "\t";
+      texte += choix.Texte(r, 1);
+    }
+    liste->addItem(VersQString(texte));
+  }
+  v->addWidget(liste);
+  auto* caseCo = new QCheckBox(VersQString(Traduction::Traduire("FicSelecCoursCoEnseignement")), &d);
+  caseCo->setObjectName(QStringLiteral("CBCoursCoEnseignement"));
+  caseCo->setTristate(coche == TCase::Grisee);
+  caseCo->setCheckState(coche == TCase::Cochee   ? Qt::Checked
+                        : coche == TCase::Grisee ? Qt::PartiallyChecked
+                                                 : Qt::Unchecked);
+  v->addWidget(caseCo);
+  auto* boutons = new QHBoxLayout;
+  auto* valider = new QPushButton(VersQString(Traduction::Traduire("FicListeCoursValider")), &d);
+  valider->setObjectName(QStringLiteral("BtnValider"));
+  auto* annuler = new QPushButton(VersQString(Traduction::Traduire("WinAffCoursAnnuler")), &d);
+  annuler->setObjectName(QStringLiteral("BtnAnnuler"));
+  boutons->addStretch();
+  boutons->addWidget(valider);
+  boutons->addWidget(annuler);
+  v->addLayout(boutons);
+  QObject::connect(valider, &QPushButton::clicked, &d, &QDialog::accept);
+  QObject::connect(annuler, &QPushButton::clicked, &d, &QDialog::reject);
+  QObject::connect(liste, &QListWidget::itemDoubleClicked, &d, &QDialog::accept);
+  if (d.exec() != QDialog::Accepted) return false;
+  ligne = liste->currentRow() >= 0 && liste->currentItem() && liste->currentItem()->isSelected()
+              ? static_cast<std::uint32_t>(liste->currentRow() + 1)
+              : 0;
+  coche = caseCo->checkState() == Qt::Checked         ? TCase::Cochee
+          : caseCo->checkState() == Qt::PartiallyChecked ? TCase::Grisee
+                                                          : TCase::Decochee;
+  return true;
+}
+
 }  // namespace
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
+  WinAffCoursModification::Services.ChoisirModalite = &ChoisirModalite;
   WinAffCoursModification::Services.ConfirmerChoixVraiFaux = &ConfirmerChoixVraiFaux;
   WinAffCoursModification::Services.ChoisirPeriodes = &ChoisirPeriodes;
   const TClasseFenetreListe classe{"TFicheListeCours",

@@ -41,6 +41,7 @@ const Traduction::TTexte TextesFicPreci[] = {
     {"FicPreciPondMin", "Pond."},
     {"FicPreciNomGroupe", "Nom du groupe"},
     {"FicPreciBtnFermer", "Fermer"},
+    {"FicPreciReinitialiser", "Réinitialiser les précisions"},
     {"FicPreciBoutonAnnuler", "Annuler"},
     {"FicPreciValider", "Valider"},
     {"FicPreciGrilleVisibleSSI",
@@ -90,6 +91,11 @@ TFichePrecisions::TFichePrecisions(std::vector<std::uint32_t> cours, QWidget* ow
   BoutonFermer->setObjectName(QStringLiteral("BoutonFermer"));
   BoutonFermer->SetCaption(Traduire("FicPreciBtnFermer"));
   QObject::connect(BoutonFermer, &QAbstractButton::clicked, this, [this] { SetModalResult(mrOk); });
+  ButtonReinitialiser = new TXebsSkinButton(c);
+  ButtonReinitialiser->setObjectName(QStringLiteral("ButtonReinitialiser"));
+  ButtonReinitialiser->SetCaption(Traduire("FicPreciReinitialiser"));
+  QObject::connect(ButtonReinitialiser, &QAbstractButton::clicked, this,
+                   [this] { ButtonReinitialiserClick(); });
   DefinirColonnes();
   // A single complex course: its séances are edited in the editor, shown in
   // place of the grid.
@@ -185,7 +191,9 @@ void TFichePrecisions::ActualiserGrille() {
     EditeurSeances->setGeometry(BordPreci, BordPreci + 40, t.width(), t.height());
     const int bas = BordPreci + 40 + t.height() + BordPreci;
     BoutonFermer->setGeometry(client - BordPreci - 90, bas, 90, 24);
+    ButtonReinitialiser->setGeometry(BordPreci, bas, 190, 24);
     SetClientSize(client, bas + 24 + BordPreci);
+    MettreAJourLesBoutons();
     return;
   }
   const int hauteurListe =
@@ -195,7 +203,25 @@ void TFichePrecisions::ActualiserGrille() {
   l.setGeometry(BordPreci, BordPreci + 40, largeurClient - 2 * BordPreci, hauteurListe);
   const int y = BordPreci + 40 + hauteurListe + BordPreci;
   BoutonFermer->setGeometry(largeurClient - BordPreci - 90, y, 90, 24);
+  ButtonReinitialiser->setGeometry(BordPreci, y, 190, 24);
   SetClientSize(largeurClient, y + 24 + BordPreci);
+  MettreAJourLesBoutons();
+}
+
+void TFichePrecisions::MettreAJourLesBoutons() {
+  const bool un = cours_.size() == 1 &&
+                  WinCours::Unite().Valeur(cours_[0], &TCours::ModeRepartition) == 0;
+  ButtonReinitialiser->setVisible(un);
+  ButtonReinitialiser->setEnabled(un && !DessinsContraintes::Consultation() &&
+                                  WinPreci::CoursAvecPrecisions(cours_[0]));
+  // The skinned button draws its state only when asked to.
+  ButtonReinitialiser->update();
+}
+
+void TFichePrecisions::ButtonReinitialiserClick() {
+  if (cours_.empty() || DessinsContraintes::Consultation()) return;
+  WinPreci::ReinitialiserPrecisionsDuCours(cours_[0]);
+  ActualiserGrille();
 }
 
 void TFichePrecisions::ChoisirRessourcesLigne(std::size_t ligne, std::uint8_t genre) {

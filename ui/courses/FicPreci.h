@@ -33,6 +33,10 @@ class TFichePrecisions : public TXeSkinFormArrondie {
   QLabel* LabelMessage;
   TXeSkinListe* ListePrecisions;
   TXebsSkinButton* BoutonFermer;
+  // The default precisions of the single course given back: shown for one
+  // course without distribution mode, enabled while it has precisions or
+  // links with their own values (never in consultation).
+  TXebsSkinButton* ButtonReinitialiser;
   // The complex-course editor shown for a single complex course (null
   // otherwise), in place of the precision grid.
   QWidget* EditeurSeances = nullptr;
@@ -44,6 +48,9 @@ class TFichePrecisions : public TXeSkinFormArrondie {
   // The list of a row's resources of a genre (1 to 4) shown; its ticks
   // given to the row when validated.
   void ChoisirRessourcesLigne(std::size_t ligne, std::uint8_t genre);
+  // The reset button shown and enabled as the course says.
+  void MettreAJourLesBoutons();
+  void ButtonReinitialiserClick();
 
  private:
   void DefinirColonnes();

@@ -23,6 +23,8 @@
 #include "model/relations/WinSite.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinDuree.h"
+#include "model/resources/WinModalite.h"
+#include "model/relations/WinPrecision.h"
 #include "model/resources/WinPonderation.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "solver/modele/Semaines.h"
@@ -79,6 +81,7 @@ const Traduction::TTexte TextesWinAffCoursModification[] = {
     {"WinCoursAlternances", "Alternance des cours"},
     {"WinCoursDisciplinesing", "Discipline"},
     {"WinCoursSite", "Site"},
+    {"WinCoursModalites", "Modalité des cours"},
     {"WinAffCoursSelectionnerStatusExportTamrel", "Statut d'export des cours"},
     {"WinAffCoursStatutExportTamrelSelService", "Exporté selon le service d'enseignement"},
     {"WinAffCoursStatutExportTamrelSelZEM", "Exporté selon l'emploi du temps"},
@@ -178,7 +181,13 @@ const TDefinition& Definition(TMembre m) {
                                      {3, 6, 20},
                                      [](const TCours& k) { return ValeurFrequence(k.Periode, k.ChoixSemaine); },
                                      [](std::uint32_t) { return false; }};
+  // (Written by its own action, with the co-teaching flag.)
+  static const TDefinition modalite{"WinAffCoursLesCoursSontModifiésSurPeriodesNonCloturees",
+                                    {3, 20, 21},
+                                    [](const TCours& k) { return k.Modalite; },
+                                    [](std::uint32_t v) { return C::ModifierModaliteCoursCourant(v); }};
   switch (m) {
+    case TMembre::Modalite: return modalite;
     case TMembre::Duree: return duree;
     case TMembre::Libelle: return libelle;
     case TMembre::Ponderation: return ponderation;
@@ -846,6 +855,102 @@ void ModifierSiteCours() {
   if (r != 0) AppliquerModification(TMembre::Site, r == 1 ? 0 : AuRang(h, r - 1, WinSite::IndexNom));
 }
 
+// ---- The modality and the co-teaching flag
+
+TCaseCoEnseignement CaseCoEnseignementDe(const TListeCours& cours) {
+  std::size_t avec = 0;
+  for (const std::uint32_t c : cours)
+    if (C::Unite().Valeur(c, &TCours::CoEnseignement)) ++avec;
+  if (avec == 0) return TCaseCoEnseignement::Decochee;
+  return avec == cours.size() ? TCaseCoEnseignement::Cochee : TCaseCoEnseignement::Grisee;
+}
+
+bool ModaliteEtCoEnseignementCoursCourant(std::uint32_t modalite, int coEnseignement) {
+  const TCours k = Lire();
+  if (k.StatutCours != C::Enseignement) return false;
+  const bool changerModalite = modalite != 0 && k.Modalite != modalite;
+  const bool changerFlag = coEnseignement >= 0 && k.CoEnseignement != (coEnseignement != 0);
+  // The modality alone counts a course that had it as changed; with the
+  // flag, only a course where something changed counts.
+  if (!changerModalite && !changerFlag) return coEnseignement < 0;
+  const bool poser = changerFlag && coEnseignement != 0;
+  const TypeDomaineHebdomadaire w =
+      WinPeriode::SemainesDesPeriodesRencontrees(C::SemainesOuvertesCoursCourant(), k.Calendrier);
+  if (poser) {
+    std::uint8_t obstacles = 0;
+    const bool possible = modalite != 0 ? C::CoEnseignementPossibleCoursCourant(w)
+                                        : C::PeutEtreCoEnseignementCoursCourant(w, obstacles);
+    if (!possible) return false;
+  }
+  return SousJournal([&] {
+    const std::uint32_t c = C::Unite().NumeroCourant();
+    ScinderSurSemainesModifiables();
+    C::Unite().AllerA(c);
+    if (changerFlag) {
+      if (poser) {
+        std::uint8_t obstacles = 0;
+        if (modalite == 0) Ecrit(C::PreparerCoEnseignementCoursCourant(w, obstacles));
+        C::Unite().AllerA(c);
+        WinPrecision::SupprimerPrecisionsDeGenreDuCoursCourant(4);
+        C::Unite().AllerA(c);
+      }
+      Ecrit(C::ModifierCoEnseignementCoursCourant(poser));
+    }
+    if (changerModalite) {
+      std::vector<std::uint32_t> fils;
+      if (k.Parente == C::CoursPereDeFils)
+        C::ParcourirCoursFilsParIndex(c, [&] {
+          if (Lire().Modalite == k.Modalite) fils.push_back(C::Unite().NumeroCourant());
+          return false;
+        });
+      for (const std::uint32_t x : fils)
+        if (C::Unite().AllerA(x)) Ecrit(C::ModifierModaliteCoursCourant(modalite));
+      C::Unite().AllerA(c);
+      Ecrit(C::ModifierModaliteCoursCourant(modalite));
+    }
+    WinCompactageCours::CompacterCoursCourant();
+    C::Unite().AllerA(c);
+    Trier(Definition(TMembre::Modalite).ColonnesTri);
+    Signaler();
+    return true;
+  });
+}
+
+std::int32_t AppliquerModalite(std::uint32_t modalite, int coEnseignement) {
+  const TListeCours p = E::Ensemble(true);
+  if (p.empty()) return 0;
+  if (modalite != 0 &&
+      (!WinModalite::ExisteModalite(modalite) ||
+       A::TousLesCours(p, [modalite](const TCours& k) { return k.Modalite == modalite; })))
+    modalite = 0;
+  if (modalite == 0 && coEnseignement < 0) return 0;
+  return Cadre(TMembre::Modalite, p, true, [modalite, coEnseignement] {
+    return ModaliteEtCoEnseignementCoursCourant(modalite, coEnseignement);
+  });
+}
+
+void ModifierModaliteCours() {
+  if (!Services.ChoisirModalite) return;
+  void* h = WinModalite::Unite().Handle();
+  WinAffRessource::TChoixParametre choix;
+  choix.Titre = Traduire("WinCoursModalites");
+  choix.Colonnes = {{"1", 70}, {"2", 120}};
+  choix.NombreLignes = WinModalite::NombreDeModalites();
+  choix.Texte = [h](std::uint32_t ligne, std::size_t colonne) -> std::string {
+    const std::uint32_t m = AuRang(h, ligne + 1, WinModalite::IndexCode);
+    return colonne == 0 ? WinModalite::CodeModalite(m) : WinModalite::LibelleModalite(m);
+  };
+  const TCaseCoEnseignement depart = CaseCoEnseignementDe(E::Ensemble(true));
+  TCaseCoEnseignement coche = depart;
+  std::uint32_t ligne = 0;
+  if (!Services.ChoisirModalite(choix, coche, ligne)) return;
+  const std::uint32_t modalite = ligne != 0 ? AuRang(h, ligne, WinModalite::IndexCode) : 0;
+  const int flag = coche == depart || coche == TCaseCoEnseignement::Grisee
+                       ? -1
+                       : (coche == TCaseCoEnseignement::Cochee ? 1 : 0);
+  AppliquerModalite(modalite, flag);
+}
+
 // ---- The export status
 
 TQuestion QuestionStatutExport(const TSituation& s, bool depuisCellule) {
@@ -1273,7 +1378,8 @@ void Initialiser() {
   C::ServicesFormes.PeutPlacerCours = &PeutPlacerCours;
   Crochets::Declarer("WinAffCoursModification::Services", "zem_ui_courses", Services,
                      {ZEM_CROCHET(TServices, ConfirmerChoixVraiFaux, "FicListeCours"),
-                      ZEM_CROCHET(TServices, ChoisirPeriodes, "FicListeCours")});
+                      ZEM_CROCHET(TServices, ChoisirPeriodes, "FicListeCours"),
+                      ZEM_CROCHET(TServices, ChoisirModalite, "FicListeCours")});
 }
 
 void Finaliser() {

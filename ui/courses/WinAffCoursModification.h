@@ -23,6 +23,7 @@
 
 #include "framework/Ensemble.h"
 #include "ui/courses/WinEtatCours.h"
+#include "ui/lists/WinAffRessource.h"
 
 namespace zem {
 struct TCours;
@@ -53,6 +54,7 @@ enum class TMembre : std::uint8_t {
   Site,
   Interclasse,
   Frequence,  // the week kind, with the fortnight choice (valeur: ValeurFrequence)
+  Modalite,   // with the co-teaching flag (AppliquerModalite)
 };
 
 // The question asked before a change, from the period situation of the
@@ -82,6 +84,31 @@ std::int32_t ModifierInterclasseCours(bool valeur, bool surSelection);
 // its action on the current course (true when it changed it): the
 // question of a change on the weeks that may change, the report.
 std::int32_t AppliquerAction(const std::function<bool()>& action);
+
+// ---- The modality and the co-teaching flag
+
+// The co-teaching box of the modality chooser: unticked, ticked, or grey
+// (some of the courses co-teach, not all).
+enum class TCaseCoEnseignement : std::uint8_t { Decochee, Cochee, Grisee };
+// How the box starts for the courses.
+TCaseCoEnseignement CaseCoEnseignementDe(const TListeCours& cours);
+// The current course given the modality (0: left as it is; a father's
+// children that had its former modality with it) and the co-teaching flag
+// (-1: left as it is), on its modifiable weeks. The flag is set only on a
+// course that may co-teach: with a modality given, one with nothing in the
+// way; alone, one whose distribution mode, precisions or links' own values
+// are all that stand in the way, which are cleared; its room precisions are
+// deleted first. False, the course as it was, when it cannot take the flag,
+// when a write is refused, or when the flag alone was asked and the course
+// had it.
+bool ModaliteEtCoEnseignementCoursCourant(std::uint32_t modalite, int coEnseignement);
+// The member on the selection: the modality changes when given and not
+// every course has it, the flag when given (0 or 1); nothing when neither.
+// The number of courses changed.
+std::int32_t AppliquerModalite(std::uint32_t modalite, int coEnseignement);
+// The chooser (the modalities in code order, the co-teaching box), then the
+// change.
+void ModifierModaliteCours();
 
 // The export status (0 by the teaching service, 1 by the timetable, 2 not
 // exported) is the whole course's, never split by period; the child courses
@@ -213,6 +240,13 @@ struct TServices {
   // The periods ticked for the courses (the choice changed through
   // BasculerPeriode); true when validated. Absent: cancelled.
   std::function<bool(TChoixPeriodes& choix, const TListeCours& cours)> ChoisirPeriodes;
+  // The modality chooser: its rows (as the course list's choosers give
+  // them) and the co-teaching box, which may be left grey only when it
+  // starts so. True when validated, `ligne` the row chosen (from 1, 0 for
+  // none) and `coche` the box as left. Absent: cancelled.
+  std::function<bool(const WinAffRessource::TChoixParametre& choix, TCaseCoEnseignement& coche,
+                     std::uint32_t& ligne)>
+      ChoisirModalite;
 };
 inline TServices Services;
 

@@ -1,4 +1,5 @@
 #include "ui/courses/WinCreationCours.h"
+#include "ui/courses/WinPreci.h"
 
 #include <algorithm>
 #include <memory>
@@ -562,6 +563,11 @@ std::vector<std::uint32_t> Valider(const TValidation& v) {
         RCR::NombreRessourcesDeGenreCoursCourant(RCR::Classe, semaines) +
                 RCR::NombreRessourcesDeGenreCoursCourant(RCR::PartieDeClasse, semaines) >= 2) {
       Services.RegrouperClasses(semaines);
+      C::AllerAuCours(cours);
+    }
+    // Each teacher of a merged course keeps what the merged courses gave it.
+    if (v.Fusion && !v.Fusionnes.empty()) {
+      WinPreci::ReporterPrecisionsCours(v.Fusionnes);
       C::AllerAuCours(cours);
     }
     C::AppliquerAlternanceAutomatiqueCoursCourant();

@@ -12,6 +12,8 @@
 #include "model/relations/WinPrecision.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationGroupeComposante.h"
+#include "model/relations/WinRelationPartiesDeClasse.h"
+#include "ui/lists/WinAffMatiere.h"
 #include "model/relations/WinSite.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPonderation.h"
@@ -880,7 +882,130 @@ std::uint8_t GenresPresents(const std::vector<std::uint32_t>& cours) {
   return bits;
 }
 
+void ReinitialiserPrecisionsDuCours(std::uint32_t cours) {
+  if (!C::ExisteCours(cours)) return;
+  TGardePosition gardeCours(C::Unite()), gardeLiens(RCR::Unite()),
+      gardePrecisions(WinPrecision::Unite());
+  std::vector<std::uint32_t> precisions;
+  WinPrecision::ParcourirPrecisionsDuCours(
+      cours,
+      [&precisions](void*) {
+        precisions.push_back(WinPrecision::Unite().NumeroCourant());
+        return false;
+      },
+      nullptr);
+  for (const std::uint32_t p : precisions) WinPrecision::SupprimerPrecision(p);
+  for (const std::uint32_t lien : RCR::RelationsDuCours(cours)) {
+    if (!RCR::Unite().AllerA(lien)) continue;
+    RCR::ModifierAlternanceRelationCourante(WinAlternance::NumeroAlternanceParDefaut());
+    RCR::ModifierPonderationRelationCourante(0);
+    RCR::ModifierMatiereRelationCourante(WinMatiere::NumeroMatiereParDefaut());
+  }
+}
+
+void ReporterPrecisionsCours(const std::vector<std::uint32_t>& sources) {
+  const std::uint32_t nouveau = C::Unite().NumeroCourant();
+  if (nouveau == 0) return;
+  const TSemaines annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  RetirerToutesLesRessources({nouveau});
+  TCoursLu n;
+  if (!n.Lire(nouveau)) return;
+  std::vector<std::uint32_t> professeurs, partiesDuCours;
+  for (const TLienLu& l : n.Liens) {
+    if (l.Genre == GProfesseur) Ajouter(professeurs, l.Ressource);
+    if (l.Genre == GPartie) Ajouter(partiesDuCours, l.Ressource);
+  }
+  const auto classeDe = [](std::uint32_t partie) {
+    return WinPartieDeClasse::Unite().Valeur(partie, &TPartieDeClasse::Classe);
+  };
+  for (const std::uint32_t t : professeurs) {
+    std::vector<std::uint32_t> classes, parties, salles;
+    std::uint32_t matiere = 0, ponderation = 0, alternance = 0;
+    bool avecAlternance = false, avecNom = false;
+    std::string nom;
+    // A class takes the place of its parts; a part joins its class's
+    // related part as the class.
+    const auto ajouterClasse = [&](std::uint32_t classe) {
+      Ajouter(classes, classe);
+      std::erase_if(parties, [&](std::uint32_t p) { return classeDe(p) == classe; });
+    };
+    const auto ajouterPartie = [&](std::uint32_t partie) {
+      const std::uint32_t classe = classeDe(partie);
+      if (std::binary_search(classes.begin(), classes.end(), classe)) return;
+      for (const std::uint32_t p : parties)
+        if (WinRelationPartiesDeClasse::ExisteRelationPartiesDeClasse(p, partie)) {
+          ajouterClasse(classe);
+          return;
+        }
+      Ajouter(parties, partie);
+    };
+    for (const std::uint32_t source : sources) {
+      TGardePosition gardeCours(C::Unite()), gardeLiens(RCR::Unite());
+      if (!RCR::RessourceConcerneeParCours(GProfesseur, t, source, annee, false, false, false, true))
+        continue;
+      TListesRessources r;
+      RessourcesAssociees(tiaClasses, source, t, GProfesseur, annee, r);
+      for (const std::uint32_t g : r.Ressources[GGroupe])
+        for (const auto& [genre, numero] : Composantes(g)) {
+          if (genre == GClasse) ajouterClasse(numero);
+          else if (genre == GPartie) ajouterPartie(numero);
+        }
+      for (const std::uint32_t c : r.Ressources[GClasse]) ajouterClasse(c);
+      for (const std::uint32_t p : r.Ressources[GPartie]) ajouterPartie(p);
+      RessourcesAssociees(tiaSalles, source, t, GProfesseur, annee, r);
+      for (const std::uint32_t s : r.Ressources[GSalle]) Ajouter(salles, s);
+      if (matiere == 0) {
+        RessourcesAssociees(tiaMatiere, source, t, GProfesseur, annee, r);
+        if (!r.Matieres.empty()) matiere = r.Matieres.front();
+      }
+      if (ponderation == 0) {
+        RessourcesAssociees(tiaPonderation, source, t, GProfesseur, annee, r);
+        if (!r.Ponderations.empty()) ponderation = r.Ponderations.front();
+      }
+      if (!avecAlternance && RCR::AllerALaNiemeRelationRessourceCours(GProfesseur, t, source, 1, annee)) {
+        alternance = RCR::AlternanceDeLaRelationCourante();
+        avecAlternance = true;
+      }
+      if (!avecNom && C::AllerAuCours(source)) {
+        nom = WinAffMatiere::TexteGroupeAGenererCours(annee);
+        avecNom = !nom.empty();
+      }
+    }
+    {
+      TGardePosition gardeLiens(RCR::Unite());
+      if (const TLienLu* l = n.Nieme(GProfesseur, t, 1, annee); l && RCR::Unite().AllerA(l->Numero)) {
+        if (matiere != 0) RCR::ModifierMatiereRelationCourante(matiere);
+        if (avecAlternance && alternance != n.K.Alternance) RCR::ModifierAlternanceRelationCourante(alternance);
+        if (ponderation != 0 && ponderation != n.K.Ponderation)
+          RCR::ModifierPonderationRelationCourante(ponderation);
+        RCR::ModifierNomGroupeRelationCourante(nom.substr(0, 16));
+      }
+    }
+    // A part the new course lacks is given as its class.
+    for (const std::uint32_t p : std::vector<std::uint32_t>(parties))
+      if (!std::binary_search(partiesDuCours.begin(), partiesDuCours.end(), p)) {
+        std::erase(parties, p);
+        ajouterClasse(classeDe(p));
+      }
+    PreparerTablePrecisions({nouveau});
+    const auto& lignes = Table().Lignes;
+    for (std::size_t i = 0; i < lignes.size(); ++i) {
+      if (lignes[i].Professeur != t || lignes[i].Occurrence != 1) continue;
+      AppliquerChoixLigne(i, GClasse, classes);
+      AppliquerChoixLigne(i, GPartie, parties);
+      AppliquerChoixLigne(i, GSalle, salles);
+      break;
+    }
+  }
+  LibererTablePrecisions();
+  C::Unite().AllerA(nouveau);
+}
+
 void Initialiser() {
+  // Making a course ready for co-teaching resets its precisions.
+  C::Services.ReinitialiserPrecisionsCoursCourant = [] {
+    ReinitialiserPrecisionsDuCours(C::Unite().NumeroCourant());
+  };
   // The grids' blocks, the absences' publication and the sites ask the
   // precisions.
   InfosBlocs::Services.RessourcesAssociees = [](std::uint8_t code, std::uint32_t cours,
@@ -923,6 +1048,7 @@ void Initialiser() {
 void Finaliser() {
   LibererTablePrecisions();
   C::ServicesFormes.RetirerPrecisionsRelation = {};
+  C::Services.ReinitialiserPrecisionsCoursCourant = {};
   InfosBlocs::Services.RessourcesAssociees = {};
   WinDerniereModifAbsenceCours::Services.RessourcesAssociees = {};
   WinSite::Services.SitesAssocies = {};

@@ -113,6 +113,18 @@ void BasculerCellule(std::size_t ligne, std::uint8_t genre, std::uint32_t ressou
 // a course where another teacher link bears it already, unless empty.
 void DefinirNomGroupeLigne(std::size_t ligne, const std::string& nom);
 
+// The course loses every precision, and its links their own subject,
+// weighting and alternation (their group names stay).
+void ReinitialiserPrecisionsDuCours(std::uint32_t cours);
+
+// The precisions of the source courses carried onto the current course (a
+// course made from them): each of its teachers takes, over the whole year,
+// the classes, parts and rooms it had in the sources (two related parts of
+// one class giving the class), the first subject, weighting, alternation
+// and group name it had there as its link's own values. The current course
+// is kept.
+void ReporterPrecisionsCours(const std::vector<std::uint32_t>& sources);
+
 // Every teacher occurrence of the courses loses its groups, classes, parts
 // and rooms.
 void RetirerToutesLesRessources(const std::vector<std::uint32_t>& cours);

@@ -49,6 +49,7 @@ void InstallerOperation() {
   DefinirOperation("WinAffCours.ModifierDiscipline",
                    [](std::int32_t) { M::ModifierDisciplineCours(); });
   DefinirOperation("WinAffCours.ModifierSite", [](std::int32_t) { M::ModifierSiteCours(); });
+  DefinirOperation("WinAffCours.ModifierModalite", [](std::int32_t) { M::ModifierModaliteCours(); });
   DefinirOperation("WinAffCours.ModifierPeriode", [](std::int32_t) { M::ChoisirFrequenceCours(); });
   DefinirOperation("WinAffCours.ModifierDomainesSelection",
                    [](std::int32_t) { M::ModifierPeriodesCours(); });

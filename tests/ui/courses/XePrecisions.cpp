@@ -75,5 +75,38 @@ TEST(FichePrecisions, ARoomAndAClassGivenToOneTeacherOfASharedCourse) {
   WinDomaine::PeriodeSelectionnee = 0;
 }
 
+// The reset button: shown for one course without distribution mode,
+// enabled once the course has precisions, and giving the default ones back.
+TEST(FichePrecisions, TheResetButtonGivesTheDefaultPrecisionsBack) {
+  EcoleGrilles e;
+  WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
+  WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+  WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
+  const std::uint32_t c = e.Cours(e.Francais, 2, AB,
+                                  {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin},
+                                   {L::Classe, e.c5B}, {L::Salle, e.s101}});
+  const std::uint32_t d = e.Cours(e.Maths, 2, AB, {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}});
+  {
+    TFichePrecisions deux({c, d});
+    EXPECT_FALSE(deux.ButtonReinitialiser->isVisibleTo(&deux)) << "two courses";
+  }
+  TFichePrecisions fiche({c});
+  EXPECT_TRUE(fiche.ButtonReinitialiser->isVisibleTo(&fiche));
+  EXPECT_FALSE(fiche.ButtonReinitialiser->isEnabled()) << "nothing to reset yet";
+  BasculerEtValiderAuProchainChoix(0);
+  fiche.ChoisirRessourcesLigne(0, L::Salle);
+  EXPECT_EQ(TFichePrecisions::TexteCellule(0, 6), "S101");
+  EXPECT_TRUE(fiche.ButtonReinitialiser->isEnabled());
+  fiche.ButtonReinitialiser->click();
+  EXPECT_FALSE(WinPreci::CoursAvecPrecisions(c));
+  // No room precision left: the column is empty, every teacher has the room.
+  EXPECT_EQ(TFichePrecisions::TexteCellule(0, 6), "");
+  TListesRessources r;
+  WinPreci::RessourcesAssociees(tiaSalles, c, e.Martin, L::Professeur, AnneeEntiere, r);
+  EXPECT_EQ(r.Ressources[L::Salle], std::vector<std::uint32_t>{e.s101});
+  EXPECT_FALSE(fiche.ButtonReinitialiser->isEnabled());
+  WinDomaine::PeriodeSelectionnee = 0;
+}
+
 }  // namespace
 }  // namespace zem::tests
