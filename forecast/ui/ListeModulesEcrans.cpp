@@ -17,6 +17,7 @@
 #include "forecast/ui/FicStructurePRV.h"
 #include "forecast/ui/WinAffClassePrev.h"
 #include "forecast/ui/WinAffPreparationRecapitulatifServiceClasse.h"
+#include "forecast/ui/WinAffPreparationService.h"
 #include "forecast/ui/WinAffServiceClassePrev.h"
 #include "forecast/ui/WinAffStructurePrev.h"
 #include "forecast/ui/WinCoutStructurePRV.h"
@@ -34,6 +35,7 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
       {"WinAffServiceClassePrev", WinAffServiceClassePrev::Initialiser, nullptr},
       {"WinAffPreparationRecapitulatifServiceClasse",
        WinAffPreparationRecapitulatifServiceClasse::Initialiser, nullptr},
+      {"WinAffPreparationService", WinAffPreparationService::Initialiser, nullptr},
       {"WinAffStructurePrev", WinAffStructurePrev::Initialiser, WinAffStructurePrev::Finaliser},
       {"FicListeMEF", FicListeMEF::Initialiser, FicListeMEF::Finaliser},
       {"FicCommandesMEF", FicCommandesMEF::Initialiser, FicCommandesMEF::Finaliser},
