@@ -2,6 +2,7 @@
 
 #include "forecast/ui/FicAffRepartitionClassePrev.h"
 #include "forecast/ui/FicAffPreparationRecapitulatifServiceClasse.h"
+#include "forecast/ui/FicAffPreparationService.h"
 #include "forecast/ui/FicAffServiceClassePrev.h"
 #include "forecast/ui/FicAffichagePrevisionTRMD.h"
 #include "forecast/ui/FicCommandesMEF.h"
@@ -52,6 +53,7 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
       {"FicNiveauxStructurePRV", FicNiveauxStructurePRV::Initialiser, nullptr},
       {"FicCoutStructurePRV", FicCoutStructurePRV::Initialiser, nullptr},
       {"FicAffichagePrevisionTRMD", FicAffichagePrevisionTRMD::Initialiser, nullptr},
+      {"FicAffPreparationService", FicAffPreparationService::Initialiser, nullptr},
       {"FicPreparationListeClasse", FicPreparationListeClasse::Initialiser, nullptr},
       {"FicAffPreparationRecapitulatifServiceClasse",
        FicAffPreparationRecapitulatifServiceClasse::Initialiser, nullptr},
