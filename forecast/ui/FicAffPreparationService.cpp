@@ -112,14 +112,17 @@ std::string TexteCellule(const TInfosAffichagePreparationService& p, K genre, st
   }
 }
 
-std::string TitrePreparation(const std::vector<std::uint32_t>& classes, const TFormAffichageZEM& f) {
+std::string TitrePreparation(const std::vector<std::uint32_t>& classes) {
   if (classes.empty()) return {};
   if (classes.size() == 1) {
     std::string nom = WinClasse::NomClasse(classes.front());
-    nom += " (";
-    nom += WinAffPreparationService::TexteMEFsClasse(classes.front());
-    nom += ")";
-    return f.TitreAvecRessource(nom, 1, "");
+    const std::string mefs = WinAffPreparationService::TexteMEFsClasse(classes.front());
+    if (!mefs.empty()) {
+      nom += " (";
+      nom += mefs;
+      nom += ")";
+    }
+    return nom;
   }
   std::set<std::uint32_t> niveaux;
   for (const std::uint32_t c : classes) niveaux.insert(WinClasse::Unite().Valeur(c, &TClasse::Niveau));
@@ -159,7 +162,7 @@ TFichePreparationService::TFichePreparationService(QWidget* parent) : TFormAffic
   PanelTitreServicesPRV->SetCaption(Traduire("FicAffPreparationServiceDetailDe"));
   BtnMasquer = new TXebsSkinButton(PanelTitreServicesPRV);
   BtnMasquer->setObjectName(QStringLiteral("BtnMasquer"));
-  BtnMasquer->SetCaption("\xFC");
+  BtnMasquer->SetCaption("-");
   BtnMasquer->setToolTip(VersQString(Traduire("FicServiceClassePRVBtnMasquerHint")));
   connect(BtnMasquer, &QAbstractButton::clicked, this, [this] { BtnMasquerClick(); });
   ListeServicesPRV = new TXeSkinListe(PanelFondServicesPRV);
@@ -242,8 +245,13 @@ void TFichePreparationService::ConstruireColonnes() {
           }
           if (!x.EstPere) cv.Police.setItalic(true);
           if (genre == K::Activation) {
-            if (x.EstPere)
-              cv.EcrireTexteCellule(r, 1, 2, x.Actif ? "\xFC" : "-", DT_CENTER);
+            // A father's state as a mark of our own: green when active, an empty box when not.
+            if (x.EstPere) {
+              const QRect marque(r.left() + (r.width() - 10) / 2, r.top() + (r.height() - 10) / 2, 10, 10);
+              cv.CouleurPinceau = x.Actif ? clGreen : clWhite;
+              cv.CouleurCrayon = clGray;
+              cv.Rectangle(marque);
+            }
             return;
           }
           const std::string texte = TexteCellule(*infos_, genre, rang);
@@ -287,7 +295,7 @@ void TFichePreparationService::Actualiser(std::int32_t) {
   if (!infos_) infos_ = std::make_unique<TInfosAffichagePreparationService>();
   const std::vector<std::uint32_t> classes = ClassesAffichees();
   infos_->Reconstruire(classes);
-  std::string titre = TitrePreparation(classes, *this);
+  std::string titre = TitrePreparation(classes);
   if (titre.empty()) titre = Traduire("FicAffPreparationServiceAucuneClasse");
   PanelTitreServicesPRV->SetCaption("      " + titre);
   ListeServicesPRV->InitialiserLignes(static_cast<int>(infos_->NombreLignes()), 1, 0);
@@ -402,7 +410,7 @@ void TFichePreparationService::BtnMasquerClick() {
   infos_->ChangerAfficherDesactives(afficher);
   BtnMasquer->setToolTip(VersQString(Traduire(afficher ? "FicServiceClassePRVBtnMasquerHint"
                                                        : "FicServiceClassePRVBtnMasquerHint2")));
-  BtnMasquer->SetCaption(afficher ? "\xFC" : "-");
+  BtnMasquer->SetCaption(afficher ? "-" : "+");
   ListeServicesPRV->ViderSelection();
   Actualiser(1);
 }
