@@ -2,6 +2,7 @@
 
 #include "forecast/ui/FicAffRepartitionClassePrev.h"
 #include "forecast/ui/FicAffPreparationRecapitulatifServiceClasse.h"
+#include "forecast/ui/FicAffPreparationService.h"
 #include "forecast/ui/FicAffServiceClassePrev.h"
 #include "forecast/ui/FicAffichagePrevisionTRMD.h"
 #include "forecast/ui/FicCommandesMEF.h"
@@ -18,6 +19,7 @@
 #include "forecast/ui/FicStructurePRV.h"
 #include "forecast/ui/WinAffClassePrev.h"
 #include "forecast/ui/WinAffPreparationRecapitulatifServiceClasse.h"
+#include "forecast/ui/WinAffPreparationService.h"
 #include "forecast/ui/WinAffServiceClassePrev.h"
 #include "forecast/ui/WinAffStructurePrev.h"
 #include "forecast/ui/WinCoutStructurePRV.h"
@@ -36,6 +38,7 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
       {"WinAffServiceClassePrev", WinAffServiceClassePrev::Initialiser, nullptr},
       {"WinAffPreparationRecapitulatifServiceClasse",
        WinAffPreparationRecapitulatifServiceClasse::Initialiser, nullptr},
+      {"WinAffPreparationService", WinAffPreparationService::Initialiser, nullptr},
       {"WinAffStructurePrev", WinAffStructurePrev::Initialiser, WinAffStructurePrev::Finaliser},
       {"FicListeMEF", FicListeMEF::Initialiser, FicListeMEF::Finaliser},
       {"FicCommandesMEF", FicCommandesMEF::Initialiser, FicCommandesMEF::Finaliser},
@@ -52,6 +55,7 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
       {"FicNiveauxStructurePRV", FicNiveauxStructurePRV::Initialiser, nullptr},
       {"FicCoutStructurePRV", FicCoutStructurePRV::Initialiser, nullptr},
       {"FicAffichagePrevisionTRMD", FicAffichagePrevisionTRMD::Initialiser, nullptr},
+      {"FicAffPreparationService", FicAffPreparationService::Initialiser, nullptr},
       {"FicPreparationListeClasse", FicPreparationListeClasse::Initialiser, nullptr},
       {"FicAffPreparationRecapitulatifServiceClasse",
        FicAffPreparationRecapitulatifServiceClasse::Initialiser, nullptr},

@@ -1,11 +1,13 @@
 #include "ui/courses/FicTrans.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSpinBox>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <string>
 
 #include "framework/Traduction.h"
@@ -36,9 +38,16 @@ const Traduction::TTexte TextesFicTrans[] = {
     {"FicTransDeCours", "cours de"},
     {"FicTransEnQuinzaine", "en quinzaine"},
     {"FicTransHebdomadaire", "hebdomadaire"},
+    {"FicTransformerCoursRepercuterTrans",
+     "Répercuter sur les services semblables des classes de la formation"},
+    {"FicTransDedoublement", "Dédoublement"},
+    {"FicTransClasseEntiere", "Classe entière"},
 };
 
-enum Colonne { ColCoche, ColNombre, ColDe, ColDuree, ColGenre, NombreColonnes };
+// The repercussion box's remembered state.
+bool repercuter_ = false;
+
+enum Colonne { ColCoche, ColNombre, ColDe, ColDuree, ColGenre, ColDedoublement, NombreColonnes };
 
 QLabel* Etiquette(QWidget* parent, const char* nom, const std::string& texte, const QRect& r) {
   auto* l = new QLabel(VersQString(texte), parent);
@@ -50,12 +59,19 @@ QLabel* Etiquette(QWidget* parent, const char* nom, const std::string& texte, co
 
 }  // namespace
 
-TFicheTransformerCours::TFicheTransformerCours(QWidget* owner) : TXeSkinFormArrondie(owner) {
+TFicheTransformerCours::TFicheTransformerCours(QWidget* owner, std::uint32_t service)
+    : TXeSkinFormArrondie(owner), service_(service) {
   setObjectName(QStringLiteral("FicheTransformerCours"));
+  if (service_ != 0) {
+    // The table shows the service's split (the caller kept the user's own aside).
+    WinTrans::RemplirTableTypesDeService(service_, dedoublements_);
+    WinTrans::MontantsService(service_, p_, q_, r_);
+    dedouble_ = p_ != 0;
+  }
   SetXeSkinData(Habillage(1));
   SetCaption(Traduire("FictransDistribuer"));
   QWidget* c = Client();
-  constexpr int largeur = 470;
+  const int largeur = dedouble_ ? 605 : 470;
   Label1 = Etiquette(c, "Label1", Traduire("FicTransExplicationLigne"), QRect(10, 8, largeur - 20, 34));
   Label2 = Etiquette(c, "Label2", Traduire("FicTransTransformationDeChaqueCours"),
                      QRect(10, 44, largeur - 20, 18));
@@ -66,8 +82,12 @@ TFicheTransformerCours::TFicheTransformerCours(QWidget* owner) : TXeSkinFormArro
   ListeTransformerCours->verticalHeader()->setVisible(false);
   ListeTransformerCours->setSelectionMode(QAbstractItemView::NoSelection);
   ListeTransformerCours->setGeometry(10, 66, largeur - 20, 16 * 24 + 4);
-  const int largeurs[NombreColonnes] = {30, 60, 90, 90, 150};
+  const int largeurs[NombreColonnes] = {30, 60, 90, 90, 150, 135};
   for (int k = 0; k < NombreColonnes; ++k) ListeTransformerCours->setColumnWidth(k, largeurs[k]);
+  ListeTransformerCours->setColumnHidden(ColDedoublement, !dedouble_);
+  connect(ListeTransformerCours, &QTableWidget::cellClicked, this, [this](int ligne, int colonne) {
+    if (colonne == ColDedoublement) BasculerDedoublement(ligne);
+  });
   ListeTransformerCours->verticalHeader()->setDefaultSectionSize(24);
   connect(ListeTransformerCours, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) {
     if (!remplissage_ && i->column() == ColCoche) {
@@ -76,7 +96,15 @@ TFicheTransformerCours::TFicheTransformerCours(QWidget* owner) : TXeSkinFormArro
       ActualiserTotaux();
     }
   });
-  const int y = ListeTransformerCours->geometry().bottom() + 8;
+  int y = ListeTransformerCours->geometry().bottom() + 8;
+  if (service_ != 0) {
+    CheckBoxRepercussion = new QCheckBox(VersQString(Traduire("FicTransformerCoursRepercuterTrans")), c);
+    CheckBoxRepercussion->setObjectName(QStringLiteral("CheckBoxRepercussion"));
+    CheckBoxRepercussion->setChecked(repercuter_);
+    CheckBoxRepercussion->setGeometry(10, y, largeur - 20, 22);
+    connect(CheckBoxRepercussion, &QCheckBox::toggled, this, [](bool b) { repercuter_ = b; });
+    y += 28;
+  }
   PanelTotalCours = Etiquette(c, "PanelTotalCours", "", QRect(10, y, 40, 20));
   Label3 = Etiquette(c, "Label3", Traduire("FicTransCoursDUneDureeTotaleDe"), QRect(50, y, 200, 20));
   PanelTotalHeures = Etiquette(c, "PanelTotalHeures", "", QRect(250, y, 100, 20));
@@ -136,6 +164,11 @@ void TFicheTransformerCours::Remplir() {
       TypeChange(static_cast<int>(r));
     });
     ListeTransformerCours->setCellWidget(ligne, ColGenre, genre);
+    const bool partage = std::find(dedoublements_.begin(), dedoublements_.end(), r) != dedoublements_.end();
+    auto* dedoublement = new QTableWidgetItem(
+        VersQString(Traduire(partage ? "FicTransDedoublement" : "FicTransClasseEntiere")));
+    dedoublement->setFlags(Qt::ItemIsEnabled);
+    ListeTransformerCours->setItem(ligne, ColDedoublement, dedoublement);
   }
   remplissage_ = false;
   ActualiserTotaux();
@@ -150,19 +183,38 @@ void TFicheTransformerCours::TypeChange(int ligne) {
   ActualiserTotaux();
 }
 
+void TFicheTransformerCours::BasculerDedoublement(int ligne) {
+  if (ligne < 0 || !dedouble_) return;
+  const auto r = static_cast<std::uint32_t>(ligne);
+  const auto i = std::find(dedoublements_.begin(), dedoublements_.end(), r);
+  const bool partage = i == dedoublements_.end();
+  if (partage)
+    dedoublements_.insert(std::upper_bound(dedoublements_.begin(), dedoublements_.end(), r), r);
+  else
+    dedoublements_.erase(i);
+  if (QTableWidgetItem* x = ListeTransformerCours->item(ligne, ColDedoublement))
+    x->setText(VersQString(Traduire(partage ? "FicTransDedoublement" : "FicTransClasseEntiere")));
+  TypeChange(ligne);
+}
+
 void TFicheTransformerCours::ActualiserTotaux() {
   std::int64_t cours = 0, temps = 0;
-  WinTrans::CalculerTotaux(cours, temps);
+  WinTrans::CalculerTotaux(cours, temps, dedoublements_);
+  const bool conforme = service_ == 0 || WinTrans::TotalConformeAuService(temps, p_, q_, r_);
   PanelTotalCours->setText(QString::number(cours));
   PanelTotalHeures->setText(VersQString(WinDuree::DureeEnTexte(static_cast<std::uint32_t>(temps), false)));
-  PanelTotalHeures->setStyleSheet(QStringLiteral("color: green"));
-  Valider->setEnabled(WinTrans::TypesChoisis());
+  PanelTotalHeures->setStyleSheet(conforme ? QStringLiteral("color: green") : QStringLiteral("color: red"));
+  Valider->setEnabled(WinTrans::TypesChoisis() && conforme);
 }
 
 void TFicheTransformerCours::ValiderClick() {
   if (!Annuler->isEnabled()) return;
   Annuler->setEnabled(false);
-  WinTrans::TransformerCours();
+  if (service_ != 0)
+    WinTrans::AppliquerAuService(service_, dedoublements_,
+                                 CheckBoxRepercussion && CheckBoxRepercussion->isChecked());
+  else
+    WinTrans::TransformerCours();
   SetModalResult(mrOk);
 }
 
@@ -177,6 +229,17 @@ void TransformerSelection() {
     if (fiche.ShowModal() != mrOk) return;
   }
   WinTrans::SignalerResultat(avant, apres);
+}
+
+bool TransformerService(std::uint32_t service) {
+  WinTrans::SauverTableTypes();
+  bool fait = false;
+  {
+    TFicheTransformerCours fiche(FenetreDeRattachement(), service);
+    fait = fiche.ShowModal() == mrOk;
+  }
+  WinTrans::RestaurerTableTypes();
+  return fait;
 }
 
 void Initialiser() { Traduction::AjouterTextes(TextesFicTrans); }

@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <tuple>
 
+#include "forecast/model/WinCoursPrevisionnel.h"
+#include "forecast/model/WinRelationServicesPrevisionnels.h"
+#include "forecast/model/WinServicePrevisionnel.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
+#include "model/resources/WinClasse.h"
 #include "model/relations/WinAffDomaine.h"
+#include "model/relations/WinRelationClasseMEF.h"
 #include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
@@ -42,8 +48,16 @@ const Traduction::TTexte TextesWinTrans[] = {
 constexpr std::size_t TailleType = 12;
 constexpr std::uint32_t NombreMaximum = 99;
 
-// One table per open base.
+// One table per open base, and its copy kept aside during a forecast split.
 std::array<std::unique_ptr<std::vector<TTypeCours>>, 40> tables_;
+std::array<std::unique_ptr<std::vector<TTypeCours>>, 40> copies_;
+
+std::size_t BaseTrans() { return static_cast<std::size_t>(std::clamp(NetBase::BaseCourante, 0, 39)); }
+
+std::uint32_t PlacesParHeure() {
+  const std::int32_t p = WinPreference::DimensionsGrille(NetBase::BaseCourante).PlacesParHeure;
+  return p > 0 ? static_cast<std::uint32_t>(p) : 1u;
+}
 
 std::vector<TTypeCours> ParDefaut() {
   std::vector<TTypeCours> t;
@@ -195,6 +209,8 @@ bool TransformerCoursCourant(std::vector<std::uint32_t>& nouveaux) {
   if (k.StatutCours != C::Enseignement || k.Parente != C::CoursSimple ||
       (k.Etat != C::EnEchec && k.Etat != C::NonPlace))
     return false;
+  // Without a ticked type nothing replaces the course: it is not even split.
+  if (!TypesChoisis()) return false;
   const TypeDomaineHebdomadaire w = C::SemainesOuvertesCoursCourant();
   const TypeDomaineHebdomadaire d = k.DomainePotentiel;
   // The weeks outside stay on a copy that is not transformed.
@@ -251,6 +267,164 @@ std::vector<std::uint32_t> TransformerCours() {
   return nouveaux;
 }
 
+// ---- The forecast mode
+
+void SauverTableTypes() { copies_[BaseTrans()] = std::make_unique<std::vector<TTypeCours>>(TableTypes()); }
+
+void RestaurerTableTypes() {
+  auto& copie = copies_[BaseTrans()];
+  if (!copie) return;
+  TableTypes() = *copie;
+  copie.reset();
+}
+
+void RemplirTableTypesDeService(std::uint32_t service, std::vector<std::uint32_t>& dedoublements) {
+  namespace SP = WinServicePrevisionnel;
+  namespace CP = WinCoursPrevisionnel;
+  InitialiserTableTypes();
+  dedoublements.clear();
+  if (!SP::AllerAuServicePrevisionnel(service) || !CP::AllerAuCoursPrevisionnelDuServiceCourant())
+    return;
+  const TCoursPrevisionnel c = *CP::Unite().Tampon();
+  std::vector<TTypeCours>& table = TableTypes();
+  // Index 1 order: by duration, then kind.
+  std::vector<std::size_t> ordre(table.size());
+  for (std::size_t i = 0; i < ordre.size(); ++i) ordre[i] = i;
+  const auto parDureeGenre = [&](std::size_t a, std::size_t b) {
+    return std::tie(table[a].Duree, table[a].Genre) < std::tie(table[b].Duree, table[b].Genre);
+  };
+  for (std::size_t i = 0; i < NombrePiecesCoursPrevisionnel && c.TableNombreCours[i] != 0; ++i) {
+    const std::uint32_t places =
+        std::clamp<std::uint32_t>(c.TableDureeCours[i] * PlacesParHeure() / 60, 1, DureeMaximale());
+    const std::uint8_t genre = c.TablePeriodeCours[i] == CP::UneSemaineSurDeux ? Quinzaine : Hebdomadaire;
+    std::stable_sort(ordre.begin(), ordre.end(), parDureeGenre);
+    std::size_t choisi = table.size();
+    for (const std::size_t r : ordre)
+      if (!table[r].Coche && table[r].Genre == genre && table[r].Duree >= places) {
+        choisi = r;
+        break;
+      }
+    if (choisi == table.size()) {
+      // Else the first unticked type, weekly ones first (index 2).
+      for (const std::uint8_t g : {Hebdomadaire, Quinzaine})
+        for (std::size_t r = 0; r < table.size() && choisi == table.size(); ++r)
+          if (!table[r].Coche && table[r].Genre == g) choisi = r;
+    }
+    if (choisi == table.size()) {
+      table.push_back({});
+      choisi = table.size() - 1;
+    }
+    TTypeCours& t = table[choisi];
+    t.Duree = places;
+    t.Genre = genre;
+    t.Nombre = std::min<std::uint32_t>(c.TableNombreCours[i], NombreMaximum);
+    t.Coche = 1;
+    if (c.TableGenreDureeCours[i] == 1 &&
+        std::find(dedoublements.begin(), dedoublements.end(), choisi) == dedoublements.end())
+      dedoublements.push_back(static_cast<std::uint32_t>(choisi));
+  }
+  std::sort(dedoublements.begin(), dedoublements.end());
+}
+
+void MontantsService(std::uint32_t service, std::int64_t& p, std::int64_t& q, std::int64_t& r) {
+  TServicePrevisionnel s{};
+  p = q = r = 0;
+  if (!WinServicePrevisionnel::Unite().CopierArticle(service, &s)) return;
+  const auto demi = [](std::uint32_t minutes) {
+    return static_cast<std::int64_t>(minutes) * 2 * PlacesParHeure() / 60;
+  };
+  p = demi(s.DureeDedoublee);
+  q = demi(s.DureeClasse);
+  r = demi(s.DureeReduite);
+}
+
+void CalculerTotaux(std::int64_t& cours, std::int64_t& temps,
+                    const std::vector<std::uint32_t>& dedoublements) {
+  cours = temps = 0;
+  const std::vector<TTypeCours>& table = TableTypes();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const TTypeCours& k = table[i];
+    if (!k.Coche || k.Nombre == 0) continue;
+    const std::int64_t m =
+        std::find(dedoublements.begin(), dedoublements.end(), i) != dedoublements.end() ? 2 : 1;
+    cours += m * k.Nombre;
+    temps += m * static_cast<std::int64_t>(k.Duree) * k.Nombre * (k.Genre == Quinzaine ? 1 : 2);
+  }
+}
+
+std::vector<std::uint32_t> AppliquerAuService(std::uint32_t service,
+                                              const std::vector<std::uint32_t>& dedoublements,
+                                              bool repercuter) {
+  namespace SP = WinServicePrevisionnel;
+  namespace CP = WinCoursPrevisionnel;
+  std::vector<std::uint32_t> faits;
+  TServicePrevisionnel s{};
+  if (!SP::Unite().CopierArticle(service, &s) || s.Classe == 0 || TableTypes().empty()) return faits;
+  // The entries: the ticked types by duration then kind, equal ones added.
+  const std::vector<TTypeCours>& table = TableTypes();
+  std::vector<std::size_t> ordre;
+  for (std::size_t i = 0; i < table.size(); ++i)
+    if (table[i].Coche && table[i].Nombre > 0) ordre.push_back(i);
+  std::stable_sort(ordre.begin(), ordre.end(), [&](std::size_t a, std::size_t b) {
+    return std::tie(table[a].Duree, table[a].Genre) < std::tie(table[b].Duree, table[b].Genre);
+  });
+  TCoursPrevisionnel entrees{};
+  std::size_t n = 0;
+  for (const std::size_t i : ordre) {
+    const TTypeCours& t = table[i];
+    const std::uint32_t minutes = t.Duree * 60 / PlacesParHeure();
+    const std::uint32_t periode = t.Genre == Quinzaine ? CP::UneSemaineSurDeux : CP::ChaqueSemaine;
+    const std::uint32_t dedouble =
+        std::find(dedoublements.begin(), dedoublements.end(), i) != dedoublements.end() ? 1 : 0;
+    std::size_t e = 0;
+    while (e < n && !(entrees.TableDureeCours[e] == minutes && entrees.TablePeriodeCours[e] == periode &&
+                      entrees.TableGenreDureeCours[e] == dedouble))
+      ++e;
+    if (e == n) {
+      if (n == NombrePiecesCoursPrevisionnel) continue;
+      ++n;
+      entrees.TableDureeCours[e] = minutes;
+      entrees.TablePeriodeCours[e] = periode;
+      entrees.TableGenreDureeCours[e] = dedouble;
+    }
+    entrees.TableNombreCours[e] += t.Nombre;
+  }
+  // The services concerned.
+  std::vector<std::uint32_t> services{service};
+  if (repercuter) {
+    std::vector<std::uint32_t> classes;
+    WinRelationClasseMEF::ParcourirMEFDeLaClasse(s.Classe, [&] {
+      WinRelationClasseMEF::ParcourirClassesDuMEFCourant([&] {
+        classes.push_back(WinClasse::Unite().NumeroCourant());
+        return false;
+      });
+      return false;
+    });
+    std::sort(classes.begin(), classes.end());
+    classes.erase(std::unique(classes.begin(), classes.end()), classes.end());
+    for (const std::uint32_t c : classes)
+      SP::ParcourirServicesPrevisionnelsDeLaClasse(c, [&] {
+        const TServicePrevisionnel& x = *SP::Unite().Tampon();
+        const std::uint32_t n2 = SP::Unite().NumeroCourant();
+        if (n2 != service && x.Matiere == s.Matiere && x.DureeClasse == s.DureeClasse &&
+            x.DureeDedoublee == s.DureeDedoublee && x.DureeReduite == s.DureeReduite &&
+            WinRelationServicesPrevisionnels::NombreDeServicesFils(n2) == 0)
+          services.push_back(n2);
+        return false;
+      }, true);
+  }
+  for (const std::uint32_t x : services) {
+    if (!SP::AllerAuServicePrevisionnel(x)) continue;
+    if (!CP::AllerAuCoursPrevisionnelDuServiceCourant() &&
+        !(CP::CreerCoursPrevisionnelDuService(x, 0) && CP::AllerAuCoursPrevisionnelDuService(x)))
+      continue;
+    CP::ModifierTablesCoursPrevisionnelCourant(entrees);
+    faits.push_back(x);
+  }
+  if (!faits.empty()) UniteTable::SignalerBaseModifiee();
+  return faits;
+}
+
 void SignalerResultat(std::int32_t avant, std::int32_t apres) {
   const bool confirmer = WinParametreUtilisateur::Parametres().Confirmer;
   if (apres == 0) {
@@ -271,6 +445,7 @@ void Initialiser() { Traduction::AjouterTextes(TextesWinTrans); }
 
 void Finaliser() {
   for (auto& t : tables_) t.reset();
+  for (auto& t : copies_) t.reset();
 }
 
 }  // namespace zem::WinTrans

@@ -56,6 +56,29 @@ std::vector<std::uint32_t> TransformerCours();
 // not a simple, unplaced teaching course.
 bool TransformerCoursCourant(std::vector<std::uint32_t>& nouveaux);
 
+// ---- The forecast mode: how a forecast service is split into courses
+// The table kept aside while a forecast service's split fills it, then put
+// back as it was: the types the user keeps for courses are not disturbed.
+void SauverTableTypes();
+void RestaurerTableTypes();
+// The table reset, then each entry of the service's forecast course (its
+// alignment's when it is aligned) placed on a type of its kind and
+// duration, ticked; `dedoublements` receives the rows of split entries.
+void RemplirTableTypesDeService(std::uint32_t service, std::vector<std::uint32_t>& dedoublements);
+// The service's amounts in half-places, as the totals count time: split
+// (p), whole class (q) and reduced (r).
+void MontantsService(std::uint32_t service, std::int64_t& p, std::int64_t& q, std::int64_t& r);
+// The totals with the split rows counting twice.
+void CalculerTotaux(std::int64_t& cours, std::int64_t& temps,
+                    const std::vector<std::uint32_t>& dedoublements);
+// The ticked types written as the forecast course of the service, or, with
+// `repercuter`, of every service of the classes of its class's formations
+// with the same subject and amounts: up to 12 entries, equal types added
+// together. The services written.
+std::vector<std::uint32_t> AppliquerAuService(std::uint32_t service,
+                                              const std::vector<std::uint32_t>& dedoublements,
+                                              bool repercuter);
+
 // The messages after the command: none modified, or how many were not.
 void SignalerResultat(std::int32_t avant, std::int32_t apres);
 

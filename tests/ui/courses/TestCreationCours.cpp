@@ -37,6 +37,9 @@
 #include "ui/courses/WinCreationCours.h"
 #include "ui/courses/WinOccupationCoursFils.h"
 #include "ui/courses/WinTrans.h"
+#include "forecast/model/WinCoursPrevisionnel.h"
+#include "forecast/model/WinServicePrevisionnel.h"
+#include "model/relations/WinPreference.h"
 #include "ui/courses/WinEdite.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/resources/WinPonderation.h"
@@ -729,6 +732,91 @@ TEST(TransformationTypes, TheForecastServiceCheckStopsWhenNothingFits) {
   for (const CasTotal& c : cas)
     EXPECT_EQ(WinTrans::TotalConformeAuService(c.T, c.P, c.Q, c.R), c.Attendu)
         << c.T << " " << c.P << " " << c.Q << " " << c.R;
+}
+
+// --- The transformation left alone without a ticked type; a forecast service's split ---
+
+TEST_F(CreationCours, WithoutATickedTypeACourseIsLeftWhole) {
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrYes);
+  Noeud(R::CategorieMatiere, Matiere());
+  Noeud(R::CategorieProfesseur, Professeur());
+  Noeud(R::CategorieClasse, Classe());
+  W::TValidation v;
+  v.Duree = 3;
+  const std::vector<std::uint32_t> cours = W::Valider(v);
+  ASSERT_EQ(cours.size(), 1u);
+  WinTrans::InitialiserTableTypes();
+  // A period displayed: a ticked type would split the course on it first.
+  TypeDomaineHebdomadaire w;
+  const TypeDomaineHebdomadaire d = LireCree(cours[0]).DomainePotentiel;
+  for (const std::uint32_t p : g_.Periodes) {
+    w = WinPeriode::DomaineDeLaPeriode(p);
+    if (!(d - w).Vide() && !(d * w).Vide()) break;
+  }
+  ASSERT_FALSE((d - w).Vide());
+  WinDomaine::DomainesCourants.fill(w);
+  const std::uint32_t avant = C::Unite().Nombre();
+  ASSERT_TRUE(C::AllerAuCours(cours[0]));
+  std::vector<std::uint32_t> nouveaux;
+  EXPECT_FALSE(WinTrans::TransformerCoursCourant(nouveaux));
+  EXPECT_TRUE(nouveaux.empty());
+  // Neither split on its periods nor deleted.
+  EXPECT_EQ(C::Unite().Nombre(), avant);
+  EXPECT_EQ(LireCree(cours[0]).Duree, 3);
+  WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
+}
+
+TEST_F(CreationCours, AForecastServiceSplitIsReadIntoTheTypesAndWrittenBack) {
+  namespace SP = WinServicePrevisionnel;
+  namespace CP = WinCoursPrevisionnel;
+  const std::int32_t parHeure = WinPreference::DimensionsGrille(NetBase::BaseCourante).PlacesParHeure;
+  ASSERT_GT(parHeure, 0);
+  TServicePrevisionnel& s = *SP::Unite().Tampon();
+  SP::InitialiserServicePrevisionnel(s);
+  s.Classe = Classe();
+  s.Matiere = Matiere();
+  s.DureeClasse = 180;
+  s.DureeDedoublee = 60;
+  ASSERT_TRUE(SP::InsererServicePrevisionnelCourant());
+  const std::uint32_t service = SP::Unite().NumeroCourant();
+  ASSERT_TRUE(CP::CreerCoursPrevisionnelDuService(service, 0));
+  // The user's own table is put back after the split.
+  WinTrans::InitialiserTableTypes();
+  WinTrans::TableTypes()[5].Coche = 1;
+  const std::vector<WinTrans::TTypeCours> propre = WinTrans::TableTypes();
+  WinTrans::SauverTableTypes();
+  std::vector<std::uint32_t> dedoublements;
+  WinTrans::RemplirTableTypesDeService(service, dedoublements);
+  std::int64_t cours = 0, temps = 0;
+  WinTrans::CalculerTotaux(cours, temps, dedoublements);
+  std::int64_t p = 0, q = 0, r = 0;
+  WinTrans::MontantsService(service, p, q, r);
+  EXPECT_EQ(p, 2 * parHeure);
+  EXPECT_EQ(q, 6 * parHeure);
+  EXPECT_TRUE(WinTrans::TotalConformeAuService(temps, p, q, r)) << temps;
+  EXPECT_FALSE(dedoublements.empty());
+  // Now one fortnightly course of an hour more, written back.
+  for (WinTrans::TTypeCours& t : WinTrans::TableTypes())
+    if (!t.Coche && t.Genre == WinTrans::Quinzaine && t.Duree == static_cast<std::uint32_t>(parHeure)) {
+      t.Coche = 1;
+      break;
+    }
+  const std::vector<std::uint32_t> faits = WinTrans::AppliquerAuService(service, dedoublements, false);
+  EXPECT_EQ(faits, std::vector<std::uint32_t>{service});
+  ASSERT_TRUE(CP::AllerAuCoursPrevisionnelDuService(service));
+  const TCoursPrevisionnel k = *CP::Unite().Tampon();
+  std::uint32_t quinzaines = 0, dedouble = 0, total = 0;
+  for (std::size_t i = 0; i < NombrePiecesCoursPrevisionnel && k.TableNombreCours[i] != 0; ++i) {
+    total += k.TableNombreCours[i];
+    if (k.TablePeriodeCours[i] == CP::UneSemaineSurDeux) quinzaines += k.TableNombreCours[i];
+    if (k.TableGenreDureeCours[i] == 1) dedouble += k.TableNombreCours[i];
+  }
+  EXPECT_EQ(quinzaines, 1u);
+  EXPECT_GE(dedouble, 1u);
+  EXPECT_GE(total, 3u);
+  WinTrans::RestaurerTableTypes();
+  EXPECT_EQ(WinTrans::TableTypes(), propre);
 }
 
 }  // namespace

@@ -689,7 +689,7 @@ void Initialiser() {
                       ZEM_CROCHET(TServices, TauxOccupation, "FicCommandesModification"),
                       ZEM_CROCHET_PROVISOIRE(TServices, BesoinsNiveau),
                       ZEM_CROCHET_PROVISOIRE(TServices, NiveauxDesStructures),
-                      ZEM_CROCHET_PROVISOIRE(TServices, PreparationServicesAffichee),
+                      ZEM_CROCHET(TServices, PreparationServicesAffichee, "FicAffPreparationService"),
                       ZEM_CROCHET_TARDIF(TServices, Bip, "FicListeClasse")});
   Services = {};
   Traduction::AjouterTextes(Textes);

@@ -1,0 +1,235 @@
+// The preparation of services by formation: equivalent services of several
+// classes on one row in the common block, a service of one formation in
+// that formation's block, disabled rows hidden, sort keys, course texts, and
+// the changes made through a row (durations asked first when aligned,
+// sub-services made and deleted).
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forecast/model/WinCoursPrevisionnel.h"
+#include "forecast/model/WinRelationServiceMatiereMEF.h"
+#include "forecast/model/WinRelationServicesPrevisionnels.h"
+#include "forecast/model/WinServicePrev.h"
+#include "forecast/model/WinServicePrevisionnel.h"
+#include "forecast/ui/WinAffPreparationService.h"
+#include "model/relations/WinRelationClasseMEF.h"
+#include "model/relations/WinRelationMatiereMEF.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinMEF.h"
+#include "model/resources/WinMatiere.h"
+#include "support/ReponsesScriptees.h"
+#include "ui/controls/noyau/VclDialogue.h"
+#include "ui/grids/EcoleGrilles.h"
+
+namespace zem::tests {
+namespace {
+
+namespace SP = WinServicePrevisionnel;
+namespace CP = WinCoursPrevisionnel;
+namespace P = WinAffPreparationService;
+
+class PreparationServices : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    bases_.reset();
+    bases_.emplace();
+    ASSERT_TRUE(WinClasse::CreerClasse("6A"));
+    a_ = WinClasse::Unite().NumeroCourant();
+    ASSERT_TRUE(WinClasse::CreerClasse("6B"));
+    b_ = WinClasse::Unite().NumeroCourant();
+    ASSERT_TRUE(WinMatiere::CreerMatiere("MA", "Mathématiques"));
+    maths_ = WinMatiere::Unite().NumeroCourant();
+    ASSERT_TRUE(WinMatiere::CreerMatiere("FR", "Français"));
+    francais_ = WinMatiere::Unite().NumeroCourant();
+    ASSERT_TRUE(WinMEF::CreerMEF("6GEN", "", "6 Gén", "SIXIEME GENERALE", true));
+    mefA_ = WinMEF::Unite().NumeroCourant();
+    ASSERT_TRUE(WinMEF::CreerMEF("6BIL", "AN", "6 Bil", "SIXIEME BILANGUE", true));
+    mefB_ = WinMEF::Unite().NumeroCourant();
+    ASSERT_TRUE(WinRelationClasseMEF::CreerRelationClasseMEF(a_, mefA_));
+    ASSERT_TRUE(WinRelationClasseMEF::CreerRelationClasseMEF(b_, mefB_));
+  }
+  // A father of a class, linked to a relation of the class's formation.
+  std::uint32_t Service(std::uint32_t classe, std::uint32_t matiere, std::uint32_t minutes,
+                        std::uint8_t modalite = 0, bool cours = false) {
+    TServicePrevisionnel& s = *SP::Unite().Tampon();
+    SP::InitialiserServicePrevisionnel(s);
+    s.Classe = classe;
+    s.Matiere = matiere;
+    s.DureeClasse = minutes;
+    s.ModaliteDElection = modalite;
+    EXPECT_TRUE(SP::InsererServicePrevisionnelCourant());
+    const std::uint32_t n = SP::Unite().NumeroCourant();
+    const std::uint32_t mef = classe == a_ ? mefA_ : mefB_;
+    EXPECT_TRUE(WinRelationMatiereMEF::CreerRelationMatiereMEF(0, matiere, mef, false));
+    EXPECT_TRUE(WinRelationServiceMatiereMEF::CreerRelationServiceMatiereMEF(
+        n, WinRelationMatiereMEF::Unite().NumeroCourant()));
+    if (cours) {
+      EXPECT_TRUE(CP::CreerCoursPrevisionnelDuService(n, 0));
+    }
+    return n;
+  }
+  // The rows as "H:<heading>" or "<subject>/<services>".
+  static std::vector<std::string> Rangees(const TInfosAffichagePreparationService& p) {
+    std::vector<std::string> v;
+    for (std::size_t r = 0; r < p.NombreLignes(); ++r)
+      v.push_back(p.Ligne(r).EnTete ? "H:" + p.TexteEnTete(r)
+                                    : p.TexteMatiere(r) + "/" + std::to_string(p.Ligne(r).Services.size()));
+    return v;
+  }
+  TServicePrevisionnel Lire(std::uint32_t s) {
+    TServicePrevisionnel x{};
+    SP::Unite().CopierArticle(s, &x);
+    return x;
+  }
+
+  std::optional<BaseDesGrilles> bases_;
+  std::uint32_t a_ = 0, b_ = 0, maths_ = 0, francais_ = 0, mefA_ = 0, mefB_ = 0;
+};
+
+TEST_F(PreparationServices, AlikeServicesShareARowAndADifferentOneGoesToItsFormation) {
+  const std::uint32_t mA = Service(a_, maths_, 240, 0, true);
+  const std::uint32_t mB = Service(b_, maths_, 240, 0, true);
+  Service(b_, francais_, 270, 0, true);
+  TInfosAffichagePreparationService p;
+  p.Reconstruire({a_, b_});
+  EXPECT_EQ(Rangees(p), (std::vector<std::string>{"H:Matières communes à au moins deux classes",
+                                                  "Mathématiques/2", "H:6 Bil",
+                                                  "Français/1", "H:6 Gén"}));
+  EXPECT_TRUE(P::ServicesEquivalents(mA, mB));
+  // Another whole-class duration in 6B: two rows, each in its formation.
+  ASSERT_TRUE(SP::AllerAuServicePrevisionnel(mB));
+  ASSERT_TRUE(WinServicePrev::ModifierDureeClasseServicePrevisionnelCourant(180));
+  EXPECT_FALSE(P::ServicesEquivalents(mA, mB));
+  p.Reconstruire();
+  EXPECT_EQ(Rangees(p), (std::vector<std::string>{"H:6 Bil", "Français/1", "Mathématiques/1",
+                                                  "H:6 Gén", "Mathématiques/1"}));
+  // One class selected: the common heading names formations.
+  p.Reconstruire({a_});
+  EXPECT_EQ(Rangees(p), (std::vector<std::string>{"H:6 Gén", "Mathématiques/1"}));
+  EXPECT_EQ(P::TexteMEFsClasse(b_), "6BIL/AN");
+}
+
+TEST_F(PreparationServices, DisabledRowsHideAndComeBack) {
+  Service(a_, maths_, 240);
+  const std::uint32_t f = Service(a_, francais_, 270);
+  ASSERT_TRUE(SP::AllerAuServicePrevisionnel(f));
+  ASSERT_TRUE(SP::ModifierDesactiveServicePrevisionnelCourant(true));
+  TInfosAffichagePreparationService p;
+  p.Reconstruire({a_});
+  EXPECT_EQ(p.NombreLignes(), 3u);
+  p.ChangerAfficherDesactives(false);
+  EXPECT_EQ(Rangees(p), (std::vector<std::string>{"H:6 Gén", "Mathématiques/1"}));
+  p.ChangerAfficherDesactives(true);
+  EXPECT_EQ(p.NombreLignes(), 3u);
+  // Switched back on from its row, without a question.
+  const int r = p.RangDuService(f);
+  ASSERT_GE(r, 0);
+  EXPECT_FALSE(p.Ligne(static_cast<std::size_t>(r)).Actif);
+  EXPECT_TRUE(p.Basculer(static_cast<std::size_t>(r)));
+  EXPECT_FALSE(Lire(f).Desactive);
+}
+
+TEST_F(PreparationServices, SortingByModePutsBlankFirstThenFNOSX) {
+  ASSERT_TRUE(WinMatiere::CreerMatiere("AL", "Allemand"));
+  const std::uint32_t allemand = WinMatiere::Unite().NumeroCourant();
+  ASSERT_TRUE(WinMatiere::CreerMatiere("ES", "Espagnol"));
+  const std::uint32_t espagnol = WinMatiere::Unite().NumeroCourant();
+  Service(a_, maths_, 60, 5);      // X
+  Service(a_, francais_, 60, 1);   // S
+  Service(a_, allemand, 60, 0);    // blank
+  Service(a_, espagnol, 60, 3);    // F
+  TInfosAffichagePreparationService p;
+  p.Reconstruire({a_});
+  p.ChangerColonneTri(TColonnePreparation::Modalite);
+  std::string modes;
+  for (std::size_t r = 1; r < p.NombreLignes(); ++r) modes += p.TexteModalite(r).empty() ? "-" : p.TexteModalite(r);
+  EXPECT_EQ(modes, "-FSX");
+  p.ChangerColonneTri(TColonnePreparation::Matiere);
+  EXPECT_EQ(p.TexteMatiere(1), "Allemand");
+}
+
+TEST_F(PreparationServices, CourseTexts) {
+  struct Cas {
+    std::vector<std::uint32_t> minutes;
+    std::vector<std::uint8_t> quinzaines;
+    const char* texte;
+  };
+  const Cas cas[] = {{{120}, {0}, "2h"},
+                     {{90}, {1}, "1h30(Q)"},
+                     {{120, 60}, {0, 1}, "2h, 1h(Q)"},
+                     {{}, {}, ""}};
+  for (const Cas& c : cas) EXPECT_EQ(P::TexteDureesCours(c.minutes, c.quinzaines), c.texte) << c.texte;
+  Service(a_, maths_, 240, 0, true);
+  TInfosAffichagePreparationService p;
+  p.Reconstruire({a_});
+  EXPECT_NE(p.Ligne(1).NombreCours, 0u);
+  EXPECT_NE(p.TexteDureesCours(1), "-");
+  EXPECT_TRUE(p.PeutTransformer(1));
+  EXPECT_FALSE(p.PeutTransformer(0));
+}
+
+TEST_F(PreparationServices, AWholeClassDurationOfAnAlignedServiceAsksAndNoChangesNothing) {
+  const std::uint32_t mA = Service(a_, maths_, 240, 0, true);
+  const std::uint32_t mB = Service(b_, maths_, 240, 0, true);
+  ASSERT_TRUE(WinServicePrev::AlignerServicesPrevisionnels({mA, mB}, 0));
+  TInfosAffichagePreparationService p;
+  p.Reconstruire({a_, b_});
+  ASSERT_EQ(p.Ligne(1).Services.size(), 2u);
+  EXPECT_TRUE(p.Ligne(1).Aligne);
+  {
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrNo);
+    EXPECT_FALSE(p.ModifierDuree(1, 0, 180));
+  }
+  EXPECT_EQ(Lire(mA).DureeClasse, 240u);
+  EXPECT_EQ(Lire(mB).DureeClasse, 240u);
+  {
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrYes);
+    EXPECT_TRUE(p.ModifierDuree(1, 0, 180));
+  }
+  EXPECT_EQ(Lire(mA).DureeClasse, 180u);
+  EXPECT_EQ(Lire(mB).DureeClasse, 180u);
+}
+
+TEST_F(PreparationServices, ASubServiceIsMadeAndDeleted) {
+  const std::uint32_t m = Service(a_, maths_, 240, 0, true);
+  TInfosAffichagePreparationService p;
+  p.Reconstruire({a_});
+  ASSERT_TRUE(p.PeutCreerSousService(1));
+  EXPECT_FALSE(p.PeutSupprimerSousService(1));
+  EXPECT_TRUE(p.CreerSousService(1));
+  ASSERT_EQ(p.NombreLignes(), 3u);
+  EXPECT_FALSE(p.Ligne(2).EstPere);
+  EXPECT_EQ(p.TexteMatiere(2), "  Mathématiques");
+  EXPECT_EQ(p.TexteDureeEleve(2), "");
+  // The father is taught through its son now.
+  EXPECT_FALSE(CP::AllerAuCoursPrevisionnelDuService(m));
+  EXPECT_FALSE(p.ModifierDuree(1, 0, 60));  // a father with sons
+  // Both a father and its son selected: not kept; two sons alone would be.
+  EXPECT_FALSE(p.SelectionAdmise({1, 2}));
+  EXPECT_TRUE(p.SelectionAdmise({2}));
+  EXPECT_FALSE(p.SelectionAdmise({0}));
+  {
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrNo);
+    EXPECT_FALSE(p.SupprimerSousService(2));
+  }
+  EXPECT_EQ(p.NombreLignes(), 3u);
+  {
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrYes);
+    EXPECT_TRUE(p.SupprimerSousService(2));
+  }
+  EXPECT_EQ(p.NombreLignes(), 2u);
+  EXPECT_EQ(WinRelationServicesPrevisionnels::NombreDeServicesFils(m), 0u);
+  EXPECT_TRUE(CP::AllerAuCoursPrevisionnelDuService(m));
+}
+
+}  // namespace
+}  // namespace zem::tests

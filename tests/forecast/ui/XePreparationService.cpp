@@ -1,0 +1,80 @@
+// The preparation of services on the offscreen platform: the classes
+// shown give the rows, a click on the
+// activation cell switches the row's services, the mask button hides the
+// disabled ones, and a sub-service is made from the selected row.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <vector>
+#include <string>
+
+#include "app/noyau/WinAffichage.h"
+#include "forecast/model/WinServicePrevisionnel.h"
+#include "forecast/ui/FicAffPreparationService.h"
+#include "forecast/ui/WinAffPreparationService.h"
+#include "support/ReponsesScriptees.h"
+#include "ui/controls/noyau/VclDialogue.h"
+#include "ui/grids/EcoleGrilles.h"
+#include "ui/skin/XePanelTitre.h"
+#include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XebsSkinButton.h"
+
+namespace zem::tests {
+namespace {
+
+struct EcranPreparationService : ::testing::Test, EcoleGrilles {
+  std::uint32_t Service(std::uint32_t classe, std::uint32_t matiere, std::uint32_t minutes) {
+    TServicePrevisionnel& s = *WinServicePrevisionnel::Unite().Tampon();
+    WinServicePrevisionnel::InitialiserServicePrevisionnel(s);
+    s.Classe = classe;
+    s.Matiere = matiere;
+    s.DureeClasse = minutes;
+    EXPECT_TRUE(WinServicePrevisionnel::InsererServicePrevisionnelCourant());
+    return WinServicePrevisionnel::Unite().NumeroCourant();
+  }
+};
+
+TEST_F(EcranPreparationService, TheSelectedClassesRowsSwitchHideAndGetASubService) {
+  const std::uint32_t maths6A = Service(c6A, Maths, 240);
+  Service(c5B, Maths, 240);
+  const std::uint32_t francais = Service(c6A, Francais, 270);
+  TFichePreparationService fiche;
+  // As if both classes were selected in the classes list beside.
+  fiche.ClassesAffichees = [this] { return std::vector<std::uint32_t>{c6A, c5B}; };
+  fiche.resize(800, 500);
+  fiche.GetTailleNecessaire(WinAffichage::ChoisirTailleAffichage(800, 500));
+  fiche.Entrer();
+  fiche.show();
+  QApplication::processEvents();
+  TInfosAffichagePreparationService& p = *fiche.Infos();
+  ASSERT_EQ(p.Classes().size(), 2u);
+  // Maths alike in both classes, French in 6A: no formation, no heading
+  // but the common one.
+  ASSERT_EQ(p.NombreLignes(), 3u);
+  EXPECT_TRUE(p.Ligne(0).EnTete);
+  EXPECT_EQ(fiche.ListeServicesPRV->ListeInterne()->RowCount(), 4);
+  const int rf = p.RangDuService(francais);
+  ASSERT_GE(rf, 0);
+  fiche.EditerCellule(static_cast<int>(TColonnePreparation::Activation), static_cast<std::size_t>(rf));
+  TServicePrevisionnel s{};
+  ASSERT_TRUE(WinServicePrevisionnel::Unite().CopierArticle(francais, &s));
+  EXPECT_TRUE(s.Desactive);
+  fiche.BtnMasquerClick();
+  EXPECT_EQ(fiche.Infos()->NombreLignes(), 2u);
+  fiche.BtnMasquerClick();
+  EXPECT_EQ(fiche.Infos()->NombreLignes(), 3u);
+  // The maths row selected, a sub-service made for both classes.
+  const int rm = fiche.Infos()->RangDuService(maths6A);
+  ASSERT_GE(rm, 0);
+  fiche.ListeServicesPRV->SelectionnerLigne(rm + 1);
+  fiche.ListeServicesPRV->ListeInterne()->NotifierSelection();
+  ASSERT_TRUE(fiche.BtnCreer->isEnabled());
+  fiche.BtnCreerClick();
+  EXPECT_EQ(fiche.Infos()->NombreLignes(), 4u);
+  EXPECT_EQ(WinServicePrevisionnel::Unite().Valeur(maths6A, &TServicePrevisionnel::NombreDeFils), 1);
+}
+
+}  // namespace
+}  // namespace zem::tests
