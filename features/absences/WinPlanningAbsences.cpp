@@ -280,9 +280,10 @@ TTitreLignePlanning TitreLigne(const TLignePlanningAbsences& ligne,
     nom += t.Nom;
     t.Nom = std::move(nom);
   }
-  t.Effectif = "(";
-  t.Effectif += std::to_string(WinEffectif::EffectifRessource(
+  const std::string effectif = std::to_string(WinEffectif::EffectifRessource(
       partie ? TGenreRessource::PartieDeClasse : TGenreRessource::Classe, ligne.Ressource));
+  t.Effectif.assign(1, '(');
+  t.Effectif += effectif;
   t.Effectif += ')';
   return t;
 }
