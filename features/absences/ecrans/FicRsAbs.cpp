@@ -228,22 +228,13 @@ void TFicheResumeAbsence::Sortir() {
 }
 
 void TFicheResumeAbsence::Actualiser(std::int32_t) {
-  TDateTime premiere = 0, derniere = 0;
-  WinListeAbsences::BornesPeriodeAbsences(premiere, derniere);
-  for (TXebsSkinDateEdit* d : {DateDebutPicker, DateFinPicker}) {
-    d->SetMinDate(premiere);
-    d->SetMaxDate(derniere);
-  }
-  TDateTime debut = WinAbsen::DateDebutAbsences, fin = WinAbsen::DateFinAbsences;
-  WinListeAbsences::AjusterDates(debut, fin);
-  WinAbsen::DateDebutAbsences = debut;
-  WinAbsen::DateFinAbsences = fin;
-  DateDebutPicker->SetDateSansEvenement(debut);
-  DateFinPicker->SetDateSansEvenement(fin);
-  periodes_ = WinAffAbsence::ElementsPeriode();
-  ComboPeriode->Vider();
-  for (const WinAffAbsence::TElementPeriode& e : periodes_) ComboPeriode->AjouterElement(e.Texte);
-  ComboPeriode->SetItemIndex(WinAffAbsence::ElementDePeriode(periodes_, debut, fin));
+  // The shared period bar's adjustment, over this display's own controls.
+  TPanneauPeriodeAbsence barre;
+  barre.ComboPeriode = ComboPeriode;
+  barre.DateDebutPicker = DateDebutPicker;
+  barre.DateFinPicker = DateFinPicker;
+  barre.Ajuster();
+  periodes_ = std::move(barre.Periodes);
   CalculerResume();
 }
 
