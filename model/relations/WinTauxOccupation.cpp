@@ -42,7 +42,14 @@ std::uint32_t NumeroCourant(TGenreRessource genre) {
   return u ? u->NumeroCourant() : 0;
 }
 
-// The record of the resource made current; false when it has none.
+std::uint32_t IdentRessource(TGenreRessource genre, std::uint32_t numero) {
+  TUniteTable* u = WinRessource::UniteRessource(genre);
+  return u ? u->Ident(numero) : 0;
+}
+
+// The record of the resource made current; false when it has none. A record
+// left by a deleted resource whose number another one now holds is zeroed
+// for the new one and marked stale, so its figures are computed afresh.
 bool Chercher(TGenreRessource genre, std::uint32_t numero) {
   O* o = Tampon();
   if (!o) return false;
@@ -50,7 +57,27 @@ bool Chercher(TGenreRessource genre, std::uint32_t numero) {
   o->GenreRessource = OctetDe(genre);
   o->Ressource = numero;
   Xi::Chercher(o, 1);
-  return Xi::Statut == Xi::StatutTrouve;
+  if (Xi::Statut != Xi::StatutTrouve) return false;
+  const std::uint32_t ident = IdentRessource(genre, numero);
+  if (o->IdentRessource != ident) {
+    *o = O{};
+    o->GenreRessource = OctetDe(genre);
+    o->Ressource = numero;
+    o->IdentRessource = ident;
+    Xi::Modifier(o);
+    WinMAJRessource::MarquerRessource(OctetDe(genre), numero);
+  }
+  return true;
+}
+
+// A zeroed record for the resource inserted (current); false when refused.
+bool Creer(TGenreRessource genre, std::uint32_t numero) {
+  O* o = Tampon();
+  *o = O{};
+  o->GenreRessource = OctetDe(genre);
+  o->Ressource = numero;
+  o->IdentRessource = IdentRessource(genre, numero);
+  return Xi::Inserer(o);
 }
 
 // Seconds to minutes, rounded to the nearest, halves away from zero.
@@ -92,11 +119,7 @@ void AjouterCoursDeLaRessource(TGenreRessource genre, TCalcul& calcul) {
 bool PositionnerOccupation(TGenreRessource genre, std::uint32_t numero) {
   if (!EstGenreRessource(genre) || numero == 0 || !Tampon()) return false;
   if (!Chercher(genre, numero)) {
-    O* o = Tampon();
-    *o = O{};
-    o->GenreRessource = OctetDe(genre);
-    o->Ressource = numero;
-    if (!Xi::Inserer(o)) return false;
+    if (!Creer(genre, numero)) return false;
     WinMAJRessource::MarquerRessource(OctetDe(genre), numero);
   }
   const bool refait = WinMAJRessource::MettreAJourRessourceDe(genre, numero);
@@ -114,13 +137,7 @@ void CalculerOccupation(TGenreRessource genre) {
   if (!EstGenreRessource(genre) || numero == 0 || !Tampon()) return;
   // The record made when missing, without the mark of a first read: this is
   // the computation that mark would ask for.
-  if (!Chercher(genre, numero)) {
-    O* o = Tampon();
-    *o = O{};
-    o->GenreRessource = OctetDe(genre);
-    o->Ressource = numero;
-    if (!Xi::Inserer(o)) return;
-  }
+  if (!Chercher(genre, numero) && !Creer(genre, numero)) return;
   // A teacher of several occurrences (a pool of people under one name) is
   // occupied by the most courses it holds at one place of the week.
   if (genre == TGenreRessource::Professeur &&

@@ -17,6 +17,9 @@ namespace zem {
 struct TOccupationRessource {
   std::uint32_t GenreRessource;  // the key uses its low byte
   std::uint32_t Ressource;
+  // The Ident of the resource the record was made for: a deleted resource's
+  // number is given again to a later one, which must not read its figures.
+  std::uint32_t IdentRessource;
   // Minutes (rounded to the nearest) of the courses over the displayed weeks.
   std::int32_t Occupation;
   // Classes and parts of classes: the places occupied in weeks 1 to 52.

@@ -166,6 +166,22 @@ TEST_F(MarquesRessources, ANewBaseStartsWithNoMark) {
   EXPECT_FALSE(Occ::PositionnerOccupation(GR::Professeur, durand));
 }
 
+// A deleted teacher's number given to a new one: the new teacher reads no
+// figure of the one it replaces in the occupancy store.
+TEST_F(MarquesRessources, ANewResourceOnADeletedOnesNumberReadsItsOwnOccupation) {
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("Durand", "B"));
+  const std::uint32_t durand = WinProfesseur::Unite().NumeroCourant();
+  const std::uint32_t cours = NouveauCours();
+  Lier(cours, durand, OctetDe(GR::Professeur));
+  ASSERT_GT(Occ::OccupationRessource(GR::Professeur, durand), 0);
+  ASSERT_TRUE(WinProfesseur::SupprimerProfesseur(durand, false));
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("Petit", "C"));
+  const std::uint32_t petit = WinProfesseur::Unite().NumeroCourant();
+  ASSERT_EQ(petit, durand) << "the store no longer gives the freed number again";
+  EXPECT_EQ(Occ::OccupationRessource(GR::Professeur, petit), 0);
+  EXPECT_EQ(Occ::TexteOccupation(GR::Professeur, petit), Occ::TexteOccupation(GR::Professeur, martin_));
+}
+
 // The occupancy is read from its record until the resource is marked; then
 // it is computed again from the courses.
 TEST_F(MarquesRessources, ATeachersOccupationIsComputedAgainAfterItsCourseChanged) {
