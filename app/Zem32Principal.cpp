@@ -31,6 +31,7 @@
 #include "framework/FIO.h"
 #include "framework/Modules.h"
 #include "framework/PagesDeCode.h"
+#include "ui/controls/VclForme.h"
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "framework/Version.h"
@@ -395,6 +396,7 @@ void DemanderArret() {
 int ProgrammePrincipal(int argc, char** argv, const std::vector<Modules::TModule>& modules) {
   TApplicationQt application(argc, argv);
   application.setQuitOnLastWindowClosed(false);
+  InstallerRetraitFenetresFlottantes();
   TApplicationQt::InstallerSignauxArret(&DemanderArret);
   Modules::Initialiser(modules);
   const std::vector<std::string> arguments(argv + 1, argv + argc);

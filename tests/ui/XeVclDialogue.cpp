@@ -275,6 +275,41 @@ TEST_F(FenetreMessageTest, AMessageAskedFromAModalFormBelongsToThatForm) {
   EXPECT_EQ(FenetreDeRattachement(), &calcul);
 }
 
+// The floating sheets kept above every window step back while a modal window
+// is in front, and come back after it; a dialog a sheet asks for leaves it.
+TEST_F(FenetreMessageTest, FloatingSheetsStepBackWhileAModalWindowIsInFront) {
+  InstallerRetraitFenetresFlottantes();
+  InstallerRetraitFenetresFlottantes();  // once however often asked
+  QWidget principale;
+  principale.show();
+  QWidget feuille(&principale, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+  feuille.show();
+  QWidget outil(&principale, Qt::Tool);  // an ordinary tool window stays
+  outil.show();
+  bool feuilleVisible = true, outilVisible = false;
+  tests::SurFenetreModale(
+      [&](QWidget* f) {
+        feuilleVisible = feuille.isVisible();
+        outilVisible = outil.isVisible();
+        f->close();
+      },
+      &principale);
+  AfficherMessage(true, "Choix", "", gmInformation, {mdbOk}, nullptr);
+  EXPECT_FALSE(feuilleVisible);
+  EXPECT_TRUE(outilVisible);
+  for (int i = 0; i < 50 && !feuille.isVisible(); ++i) QCoreApplication::processEvents();
+  EXPECT_TRUE(feuille.isVisible());
+
+  // Asked by the sheet itself: the sheet stays, under its own dialog.
+  TForme choix(&feuille);
+  choix.setWindowModality(Qt::ApplicationModal);
+  choix.show();
+  EXPECT_TRUE(feuille.isVisible());
+  choix.hide();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(feuille.isVisible());
+}
+
 }  // namespace
 }  // namespace zem
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <vector>
 
 #include "ui/controls/noyau/VclDialogue.h"
 
@@ -88,8 +89,10 @@ void TForme::keyPressEvent(QKeyEvent* e) {
 }
 
 QWidget* FenetrePrincipaleVisible() {
+  // A floating sheet, a tool window or a pop-up is never the main window,
+  // whatever order the windows are listed in.
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible() && !qobject_cast<TForme*>(w)) return w;
+    if (w->isVisible() && w->windowType() == Qt::Window && !qobject_cast<TForme*>(w)) return w;
   return nullptr;
 }
 
@@ -103,6 +106,67 @@ QWidget* FenetreDeRattachement() {
       (active->windowType() == Qt::Window || active->windowType() == Qt::Dialog))
     return active;
   return FenetrePrincipaleVisible();
+}
+
+namespace {
+
+bool EstFenetreFlottante(const QWidget* w) {
+  return w->isWindow() && w->windowType() == Qt::Tool &&
+         w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) && !w->isModal();
+}
+
+class TRetraitFenetresFlottantes : public QObject {
+ public:
+  using QObject::QObject;
+
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::Show && e->type() != QEvent::Hide) return false;
+    if (!o->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(o);
+    if (!w->isWindow() || !w->isModal()) return false;
+    if (e->type() == QEvent::Show)
+      Retirer(*w);
+    else
+      // The window going is still the modal one while it hides: look again
+      // once it is gone.
+      QTimer::singleShot(0, this, [this] { Ramener(); });
+    return false;
+  }
+
+ private:
+  void Retirer(const QWidget& modale) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (!w->isVisible() || !EstFenetreFlottante(w)) continue;
+      // A dialog a sheet asked for stands before the sheet already.
+      bool proprietaire = false;
+      for (const QWidget* p = modale.parentWidget(); p && !proprietaire; p = p->parentWidget())
+        proprietaire = p == w;
+      if (proprietaire) continue;
+      w->hide();
+      retirees_.emplace_back(w);
+    }
+  }
+  void Ramener() {
+    if (QApplication::activeModalWidget()) return;
+    std::vector<QPointer<QWidget>> retirees;
+    retirees.swap(retirees_);
+    for (const QPointer<QWidget>& w : retirees)
+      if (w) w->show();
+  }
+
+  std::vector<QPointer<QWidget>> retirees_;
+};
+
+}  // namespace
+
+void InstallerRetraitFenetresFlottantes() {
+  QCoreApplication* app = QCoreApplication::instance();
+  // The filter belongs to the application: gone with it, so a later
+  // application gets its own.
+  static QPointer<QObject> installe;
+  if (!app || installe) return;
+  installe = new TRetraitFenetresFlottantes(app);
+  app->installEventFilter(installe);
 }
 
 }  // namespace zem

@@ -62,6 +62,13 @@ QWidget* FenetrePrincipaleVisible();
 // else the main window as above.
 QWidget* FenetreDeRattachement();
 
+// The floating sheets (tool windows kept above every window: the course,
+// meeting and council sheets) step back while a modal window is in front:
+// hidden when one shows, unless it belongs to them, and shown again once no
+// modal window is left, so a chooser or message is never covered by them.
+// Installed once on the program's application.
+void InstallerRetraitFenetresFlottantes();
+
 // Moves a window that grew or was placed past the work area of its screen
 // back inside it: its left and top not before the area's, its right and
 // bottom not beyond (a window larger than the area keeps its left and top
