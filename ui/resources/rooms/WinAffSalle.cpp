@@ -129,19 +129,9 @@ void TSourceSalles::Ajouter(std::uint32_t salle, std::uint32_t parent, std::int3
                             std::vector<std::uint32_t>& numeros) {
   // A room is listed once, under the first group that brings it.
   if (salle == 0 || places_.count(salle) != 0) return;
-  TPlace p;
-  p.Parent = parent != 0 ? parent : salle;
-  p.Niveau = parent != 0 ? niveau : 0;
-  const bool groupe = WinSalle::NombreDOccurencesSalle(salle) > 1;
-  if (parent != 0)
-    p.Nature = groupe ? NatureGroupe | NatureDansGroupe : NatureDansGroupe;
-  else
-    p.Nature = groupe ? NatureGroupe : NatureSimple;
-  p.Nouvelle =
-      std::find(dejaNouvelles_.begin(), dejaNouvelles_.end(), salle) != dejaNouvelles_.end();
-  places_.emplace(salle, p);
-  numeros.push_back(salle);
-  if (!groupe) return;
+  Placer(salle, parent, niveau, &numeros);
+  if (WinSalle::NombreDOccurencesSalle(salle) <= 1) return;
+  const std::int32_t sonNiveau = places_.at(salle).Niveau;
   std::vector<std::uint32_t> membres;
   WinRelationSalles::ParcourirSallesDuGroupe(
       salle,
@@ -154,7 +144,7 @@ void TSourceSalles::Ajouter(std::uint32_t salle, std::uint32_t parent, std::int3
   std::sort(membres.begin(), membres.end(), [](std::uint32_t a, std::uint32_t b) {
     return WinRessource::RangRessource(GR::Salle, a) < WinRessource::RangRessource(GR::Salle, b);
   });
-  for (std::uint32_t m : membres) Ajouter(m, salle, p.Niveau + 1, numeros);
+  for (std::uint32_t m : membres) Ajouter(m, salle, sonNiveau + 1, numeros);
 }
 
 void TSourceSalles::Placer(std::uint32_t salle, std::uint32_t parent, std::int32_t niveau,
@@ -169,6 +159,8 @@ void TSourceSalles::Placer(std::uint32_t salle, std::uint32_t parent, std::int32
       p.Nature = groupe ? NatureGroupe | NatureDansGroupe : NatureDansGroupe;
     else
       p.Nature = groupe ? NatureGroupe : NatureSimple;
+    p.Nouvelle =
+        std::find(dejaNouvelles_.begin(), dejaNouvelles_.end(), salle) != dejaNouvelles_.end();
     places_.emplace(salle, p);
   }
   if (numeros && std::find(numeros->begin(), numeros->end(), salle) == numeros->end())
