@@ -406,6 +406,12 @@ std::uint32_t PlacerOuCreerCours(const TRechercheSalles& r, const TPlacement& ch
   C::PlacerCoursCourant(etat, true, semaines, periode, choix.Place);
   // Its resources' occupancies and computed values are stale now.
   WinMAJRessource::MarquerRessourcesDuCoursDe(cours);
+  // The course becomes the course summary, which the course sheet shows.
+  if (C::AllerAuCours(cours)) {
+    TSelectionCours& resume = WinRubri::SelectionCourante();
+    WinRubri::AjouterCoursCourantASelection(false, true, resume, semaines);
+    WinRubri::SignalerFicheCours(resume, true);
+  }
   return cours;
 }
 

@@ -113,7 +113,8 @@ struct TPlacement {
 // a course selection; the rooms (their outermost group) are extracted. The
 // week kind is every week in weekly mode, else the half chosen. A new course
 // takes the first calendar whose periods hold the period shown (the first
-// calendar when none is shown). The course's number; 0 when nothing was
+// calendar when none is shown). The course then becomes the course summary
+// that the course sheet shows. The course's number; 0 when nothing was
 // made.
 std::uint32_t PlacerOuCreerCours(const TRechercheSalles& recherche, const TPlacement& choix);
 // The calendar of a new course: the first, in rank order, whose periods hold

@@ -14,6 +14,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
+#include "model/courses/WinRubri.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinTauxOccupation.h"
@@ -194,6 +195,13 @@ TEST(SallesLibresCours, TheCourseIsPlacedWithTheRoomsChosen) {
   EXPECT_EQ(C::Unite().Tampon()->Etat, C::Pose);
   EXPECT_TRUE(L::RessourceDansCours(S, e.laboA, cours, AnneeEntiere, false, true));
   EXPECT_GT(WinTauxOccupation::OccupationRessource(TGenreRessource::Salle, e.laboA), 0);
+  // The course sheet shows it now, with its new room.
+  const TSelectionCours& resume = WinRubri::SelectionCourante();
+  ASSERT_EQ(resume.Cours.Nombre, 1u);
+  EXPECT_EQ(resume.Cours.Valeur(1), cours);
+  EXPECT_NE(WinRubri::ChercherNoeud(static_cast<std::int32_t>(e.laboA), 0, WinRubri::CategorieSalle,
+                                    resume.Noeuds.get()),
+            nullptr);
   // The room counts through its outermost group in the extraction.
   EXPECT_TRUE(WinAffSalle::EstExtraiteSalle(e.sciences));
   // Placed, the room is no longer free there.
