@@ -7,6 +7,7 @@
 #include "ui/resources/complexcourses/ListeModulesEcrans.h"
 #include "ui/resources/courses/ListeModulesEcrans.h"
 #include "ui/resources/replacements/ecrans/ListeModulesPoles.h"
+#include "ui/resources/rooms/selection/ListeModulesSelection.h"
 
 #ifdef ZEM_FUITES_SYSTEME
 // A program built with the sanitizers runs as users run it, without the test
@@ -21,5 +22,5 @@ int main(int argc, char** argv) {
       argc, argv, zem::Modules::Concatener(
                       {zem::ModulesProgramme(), zem::ModulesMenuEcrans(), zem::ModulesFicheCoursEcrans(),
                        zem::ModulesAbsencesEcrans(), zem::ModulesCoursComplexeEcrans(),
-                       zem::ModulesPolesEcrans()}));
+                       zem::ModulesPolesEcrans(), zem::ModulesSallesSelection()}));
 }

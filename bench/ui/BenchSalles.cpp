@@ -87,13 +87,14 @@ void BM_SallesLibresUneHeure(benchmark::State& state) {
 BENCHMARK(BM_SallesLibresUneHeure)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The same search made for one course of the base (its duration, week kind
-// and weeks; only where its own resources are free), as from the courses
+// and weeks; only where the placement engine lets it go), as from the courses
 // tab.
 void BM_SallesLibresPourUnCours(benchmark::State& state) {
   bancs::TLyceeDesListes& l = LeLycee();
   std::uint32_t cours = 0;
   for (std::uint32_t c : l.Base.Cours)
-    if (WinLibre::RefusDuCours({c}) == WinLibre::TRefusCours::Aucun) {
+    if (WinLibre::RefusDuCours({c}, TypeDomaineHebdomadaire::Intervalle(1, 52)) ==
+        WinLibre::TRefusCours::Aucun) {
       cours = c;
       break;
     }

@@ -330,6 +330,10 @@ void ExtraireListe(std::uint8_t genreListe, std::uint8_t mode) {
   if (!u || !u->Handle() || mode > 3) return;
   const std::vector<std::uint32_t> selection = RessourcesSelectionnees(genreListe);
   u->Parcourir(0, [&] {
+    // A room inside a room group is extracted through its outermost group:
+    // only the rooms in no group take the mode.
+    if (genreListe == 6 && WinRelationSalles::GroupeDeSallesDeLaSalle(u->NumeroCourant()) != 0)
+      return false;
     const bool choisi = Contient(selection, u->NumeroCourant());
     DefinirExtraitCourant(genreListe, WinAffichage::ExtraitSelonMode(mode, choisi, LireDrapeau(*u)));
     return false;

@@ -105,7 +105,9 @@ void DefinirExtractionSallesListe(std::span<const std::uint32_t> salles, bool va
 // groups, 6 rooms, 7 courses) by mode: 0 everything, 1 the selection only, 2
 // the selection removed, 3 the selection added. The selection is the kind's
 // (its items through the kind's conversion, else the items themselves as
-// record numbers; for courses the course selection). Other kinds: nothing.
+// record numbers; for courses the course selection). For rooms, only the
+// rooms in no room group take the mode: a room inside a group is selected and
+// extracted through its outermost group. Other kinds: nothing.
 void ExtraireListe(std::uint8_t genreListe, std::uint8_t mode);
 // The resources of the selection of a list kind, as described above.
 std::vector<std::uint32_t> RessourcesSelectionnees(std::uint8_t genreListe);

@@ -13,6 +13,7 @@
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinDuree.h"
 #include "model/resources/WinMatiere.h"
@@ -71,9 +72,19 @@ const Traduction::TTexte Textes[] = {
     {"FicAffRechercheSalleLibreTitreCours", "création d'un cours"},
     {"FicAffRechercheSalleLibreTitreRessource", "salles d'un cours"},
     {"WinLibreAucunePlaceTrouvee", "Aucune place n'a été trouvée."},
+    {"FicAffRechercheSalleLibrePeriodeCloturee",
+     "La période affichée est clôturée : le cours ne peut pas y être placé."},
+    {"FicAffRechercheSalleLibreNonFractionnable",
+     "Le cours n'est pas fractionnable et certaines de ses semaines sont hors des périodes "
+     "affichées."},
+    {"FicAffRechercheSalleLibreCoursPlaceUniquementSurPeriodesNonCloturees",
+     "Le cours ne sera placé que sur les périodes non clôturées. Continuer ?"},
+    {"FicAffRechercheSalleLibreCoursPlaceUniquementSurPeriodeActive",
+     "Le cours ne sera placé que sur la période affichée. Continuer ?"},
 };
 
-constexpr TColor Rouge = 0x0000FF, Blanc = 0xFFFFFF, Couverte = 0xE3E3E3;
+constexpr TColor Rouge = 0x0000FF, Blanc = 0xFFFFFF, Couverte = 0xE3E3E3, LibreSouple = 0xFFFF80,
+                 CouverteSouple = 0xFFFFCC;
 constexpr int Marge = 4;
 
 std::int32_t ParJour() {
@@ -354,7 +365,7 @@ void TFicheAffRechercheSalleLibre::Actualiser(std::int32_t) {
   std::string info;
   if (genreCours_) {
     const std::vector<std::uint32_t> cours = Selection(7);
-    switch (WL::RefusDuCours(cours)) {
+    switch (WL::RefusDuCours(cours, WinDomaine::SemainesSelectionnees)) {
       case WL::TRefusCours::Aucun:
         recherche_ = WL::RechercheDuCours(cours.front(), WinDomaine::SemainesSelectionnees);
         break;
@@ -363,6 +374,12 @@ void TFicheAffRechercheSalleLibre::Actualiser(std::int32_t) {
         break;
       case WL::TRefusCours::AucunCours:
         info = "FicAffRechercheSalleLibreSelectionnerUnCours";
+        break;
+      case WL::TRefusCours::PeriodeCloturee:
+        info = "FicAffRechercheSalleLibrePeriodeCloturee";
+        break;
+      case WL::TRefusCours::NonFractionnable:
+        info = "FicAffRechercheSalleLibreNonFractionnable";
         break;
       default:
         info = "FicAffRechercheSalleLibreComplexeOuPose";
@@ -470,14 +487,17 @@ void TFicheAffRechercheSalleLibre::DessinerCellule(TCustomGrille& grille, int co
     const auto& salles = resultats_.Salles(place, moitie);
     const bool choisie = place_ != WL::AucunePlace && moitie == moitie_ && place >= place_ &&
                          place < place_ + recherche_.Duree && !SallesDeLaPlace().empty();
+    // In course mode, a place where the engine has only soft reasons
+    // against the course is tinted.
+    const bool souple = resultats_.PlaceSouple(place, moitie);
     TColor fond = 0;
     bool remplir = true;
     if (choisie)
       fond = Rouge;
     else if (!salles.empty())
-      fond = Blanc;
+      fond = souple ? LibreSouple : Blanc;
     else if (WL::PlaceCouverte(resultats_, place, moitie, recherche_.Duree, ParJour()))
-      fond = Couverte;
+      fond = souple ? CouverteSouple : Couverte;
     else
       remplir = false;
     if (remplir) {
@@ -557,6 +577,14 @@ void TFicheAffRechercheSalleLibre::PlacerCreerLeCoursClick() {
     choix.Matiere = matieres_[static_cast<std::size_t>(m)];
   }
   const bool modeCours = ModeCours();
+  // A course that can be split is placed over the displayed weeks only.
+  if (const char* question =
+          WL::CleQuestionAvantPlacement(recherche_, WinDomaine::SemainesSelectionnees)) {
+    const bool demander = WinParametreUtilisateur::Parametres().Confirmer;
+    if (VclDialogue::AfficherMessage(demander, Traduire(question), "", gmConfirmation,
+                                     BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) != mrYes)
+      return;
+  }
   const std::uint32_t cours = WL::PlacerOuCreerCours(recherche_, choix);
   UniteTable::SignalerBaseModifiee();
   // The course shown where it now stands: the courses' timetable, or the

@@ -9,9 +9,11 @@
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "framework/ArrayOfCardinal.h"
+#include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
 #include "model/resources/WinRessource.h"
+#include "model/relations/WinSite.h"
 #include "model/resources/WinSalle.h"
 #include "store/Traces.h"
 #include "store/WinFichier.h"
@@ -42,6 +44,8 @@ const Traduction::TTexte Textes[] = {
     {"FicListeSalleHintOccupation", "Occupation de la salle sur la période affichée"},
     {"FicListeSalleHintInfos", "Renseignements sur la salle"},
     {"WinAffSalleselection", "Salles sélectionnées"},
+    // The button of the selection pop-up of the sites, opened from the site cell.
+    {"FicRessoBoutonFermer", "Fermer"},
 };
 
 // The columns of the catalogue in their order, with their hints.
@@ -65,6 +69,8 @@ std::uint8_t GenreColonnes() { return WinColon::GenreDuType(WinColon::TTypeListe
 }  // namespace
 
 void Initialiser() {
+  Crochets::Declarer("FicListeSalle::Services", "zem_ui_resources_rooms_ecrans", Services,
+                     {ZEM_CROCHET(TServices, ChoisirSite, "FicChoixSiteSalle")});
   Traduction::AjouterTextes(Textes);
   WinAffSalle::Services.Bip = [] { QApplication::beep(); };
   WinArborescenceZEM::EnregistrerFenetreListe(
@@ -211,7 +217,8 @@ void TFicheListeSalles::DefinirColonnes() {
 
 TProcEditionColonne TFicheListeSalles::Edition(std::uint8_t indice) {
   namespace AS = WinAffSalle;
-  if (indice == AS::ColonneOccupation || indice == AS::ColonneSite) return nullptr;
+  if (indice == AS::ColonneOccupation) return nullptr;
+  if (indice == AS::ColonneSite) return EditionSite();
   return [this, indice](TZemCustomList& l, int col, int ligne, bool& continuer,
                         TypeToucheDeValidation& touche) {
     continuer = false;
@@ -262,6 +269,34 @@ TProcEditionColonne TFicheListeSalles::Edition(std::uint8_t indice) {
       default:
         return;
     }
+  };
+}
+
+// The site is chosen in the selection pop-up, opened beside the list; the
+// entry never goes on to another cell.
+TProcEditionColonne TFicheListeSalles::EditionSite() {
+  return [this](TZemCustomList& l, int, int ligne, bool& continuer, TypeToucheDeValidation&) {
+    continuer = false;
+    if (WinFichier::EnConsultation() || ligne < l.FixedRows() || !FLS::Services.ChoisirSite) return;
+    const WinAffSalle::TLigneSalle* r = LigneDe(ligne - l.FixedRows() + 1);
+    // A room inside a group is on its group's site.
+    if (!r || r->EstDansGroupe()) return;
+    const std::uint32_t salle = r->Salle;
+    std::vector<std::uint32_t> sites;
+    std::vector<std::string> noms;
+    TUniteTable& u = WinSite::Unite();
+    TGardePosition garde(u);
+    u.Parcourir(WinSite::IndexNom, [&] {
+      sites.push_back(u.NumeroCourant());
+      noms.push_back(u.Libelle(u.NumeroCourant()));
+      return false;
+    });
+    int rang = 0;
+    const QRect ecran(ListeSalles->mapToGlobal(QPoint(0, 0)), ListeSalles->size());
+    if (!FLS::Services.ChoisirSite(ecran, noms, rang) || rang < 0 ||
+        static_cast<std::size_t>(rang) >= sites.size())
+      return;
+    WinAffSalle::ModifierSiteSalle(salle, sites[static_cast<std::size_t>(rang)]);
   };
 }
 

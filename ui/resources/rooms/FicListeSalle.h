@@ -5,10 +5,14 @@
 // first selected row becomes the current resource of the displays (the
 // timetable grids, the plannings).
 
+#include <QRect>
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "ui/controls/vclliste.h"
 #include "ui/lists/WinCustomFicheListe.h"
@@ -62,6 +66,7 @@ class TFicheListeSalles : public TCustomFicheListe {
   void RemplirControle();
   // The entry of a column's cell (none for the occupancy).
   TProcEditionColonne Edition(std::uint8_t indice);
+  TProcEditionColonne EditionSite();
   // The row of a data row of the control (null beyond the rows).
   const WinAffSalle::TLigneSalle* LigneDe(int ligne) const;
   // The list kind's first item list from the control's selection; the
@@ -75,6 +80,17 @@ class TFicheListeSalles : public TCustomFicheListe {
 };
 
 namespace FicListeSalle {
+
+// What the list asks of the screens above it.
+struct TServices {
+  // The site of a room chosen among the names of the sites (in their
+  // order) in the program's selection pop-up, opened beside the rectangle
+  // (screen coordinates): the rank chosen, from 0; false when the pop-up is
+  // closed without a choice.
+  std::function<bool(const QRect& ecran, const std::vector<std::string>& noms, int& rang)>
+      ChoisirSite;
+};
+inline TServices Services;
 
 // The display's list window registered for every display of the rooms tab.
 void Initialiser();

@@ -88,11 +88,18 @@ TCelluleSalle ValeurColonneSalle(std::uint8_t colonne, std::uint32_t salle, std:
   return c;
 }
 
+std::uint8_t OptionsExclusives(std::uint8_t options) {
+  const std::uint8_t arbre = options & OptionArbreComplet;
+  if ((options & OptionSelection) != 0) return OptionSelection | arbre;
+  if ((options & OptionSecondeListe) != 0) return OptionSecondeListe | arbre;
+  if ((options & OptionSansDefaut) != 0) return OptionSansDefaut | arbre;
+  return OptionExtraites | arbre;
+}
+
 TSourceSalles::TSourceSalles(std::uint8_t colonneTri, std::uint8_t options)
     : TSourceLignes<TLigneSalle>(TDefinition{}),
       colonne_(colonneTri),
-      // Every room but the default one, or the extracted ones only.
-      options_((options & OptionSansDefaut) != 0 ? OptionSansDefaut : OptionExtraites) {
+      options_(OptionsExclusives(options)) {
   Redefinir(Definition());
 }
 
@@ -122,19 +129,9 @@ void TSourceSalles::Ajouter(std::uint32_t salle, std::uint32_t parent, std::int3
                             std::vector<std::uint32_t>& numeros) {
   // A room is listed once, under the first group that brings it.
   if (salle == 0 || places_.count(salle) != 0) return;
-  TPlace p;
-  p.Parent = parent != 0 ? parent : salle;
-  p.Niveau = parent != 0 ? niveau : 0;
-  const bool groupe = WinSalle::NombreDOccurencesSalle(salle) > 1;
-  if (parent != 0)
-    p.Nature = groupe ? NatureGroupe | NatureDansGroupe : NatureDansGroupe;
-  else
-    p.Nature = groupe ? NatureGroupe : NatureSimple;
-  p.Nouvelle =
-      std::find(dejaNouvelles_.begin(), dejaNouvelles_.end(), salle) != dejaNouvelles_.end();
-  places_.emplace(salle, p);
-  numeros.push_back(salle);
-  if (!groupe) return;
+  Placer(salle, parent, niveau, &numeros);
+  if (WinSalle::NombreDOccurencesSalle(salle) <= 1) return;
+  const std::int32_t sonNiveau = places_.at(salle).Niveau;
   std::vector<std::uint32_t> membres;
   WinRelationSalles::ParcourirSallesDuGroupe(
       salle,
@@ -147,11 +144,62 @@ void TSourceSalles::Ajouter(std::uint32_t salle, std::uint32_t parent, std::int3
   std::sort(membres.begin(), membres.end(), [](std::uint32_t a, std::uint32_t b) {
     return WinRessource::RangRessource(GR::Salle, a) < WinRessource::RangRessource(GR::Salle, b);
   });
-  for (std::uint32_t m : membres) Ajouter(m, salle, p.Niveau + 1, numeros);
+  for (std::uint32_t m : membres) Ajouter(m, salle, sonNiveau + 1, numeros);
+}
+
+void TSourceSalles::Placer(std::uint32_t salle, std::uint32_t parent, std::int32_t niveau,
+                           std::vector<std::uint32_t>* numeros) {
+  if (salle == 0) return;
+  if (places_.count(salle) == 0) {
+    TPlace p;
+    p.Parent = parent != 0 ? parent : salle;
+    p.Niveau = parent != 0 ? niveau : 0;
+    const bool groupe = WinSalle::NombreDOccurencesSalle(salle) > 1;
+    if (parent != 0)
+      p.Nature = groupe ? NatureGroupe | NatureDansGroupe : NatureDansGroupe;
+    else
+      p.Nature = groupe ? NatureGroupe : NatureSimple;
+    p.Nouvelle =
+        std::find(dejaNouvelles_.begin(), dejaNouvelles_.end(), salle) != dejaNouvelles_.end();
+    places_.emplace(salle, p);
+  }
+  if (numeros && std::find(numeros->begin(), numeros->end(), salle) == numeros->end())
+    numeros->push_back(salle);
+}
+
+void TSourceSalles::EnumererSelection(std::vector<std::uint32_t>& numeros) {
+  const TypeInfosListe& infos = WinAffichage::InfosListe(6);
+  const TListeNumeros& liste =
+      (options_ & OptionSelection) != 0 ? infos.Selection : infos.Extraction;
+  std::vector<std::uint32_t> choisies;
+  for (std::uint32_t k = 1; k <= liste.Nombre; ++k) choisies.push_back(liste.Valeur(k));
+  const bool arbre = (options_ & OptionArbreComplet) != 0;
+  for (const std::uint32_t salle : choisies) {
+    if (!WinSalle::ExisteSalle(salle)) continue;
+    // The room and the groups it lies in, innermost first (a chain that
+    // loops stops).
+    std::vector<std::uint32_t> chaine{salle};
+    for (std::uint32_t g = WinRelationSalles::GroupeDeSallesDeLaSalle(salle);
+         g != 0 && std::find(chaine.begin(), chaine.end(), g) == chaine.end();
+         g = WinRelationSalles::GroupeDeSallesDeLaSalle(g))
+      chaine.push_back(g);
+    // Visited from the outermost down, each under the next outer one.
+    for (std::size_t k = chaine.size(); k-- > 0;) {
+      const std::uint32_t n = chaine[k];
+      const bool listee =
+          arbre || std::find(choisies.begin(), choisies.end(), n) != choisies.end();
+      Placer(n, k + 1 < chaine.size() ? chaine[k + 1] : 0,
+             static_cast<std::int32_t>(chaine.size() - 1 - k), listee ? &numeros : nullptr);
+    }
+  }
 }
 
 void TSourceSalles::Enumerer(std::vector<std::uint32_t>& numeros) {
   places_.clear();
+  if ((options_ & (OptionSelection | OptionSecondeListe)) != 0) {
+    EnumererSelection(numeros);
+    return;
+  }
   TUniteTable& u = WinSalle::Unite();
   const std::uint32_t parDefaut = u.NumeroParDefaut();
   std::vector<std::uint32_t> racines;
@@ -184,8 +232,14 @@ bool TSourceSalles::Construire(std::uint32_t salle, TLigneSalle& ligne) {
     ligne.Cellules[c] = ValeurColonneSalle(c, salle, p.Nature, p.Niveau);
   const std::string rang = Hexa8(WinRessource::RangRessource(GR::Salle, salle));
   if (ligne.EstDansGroupe()) {
-    // Under its group, in the order of the names.
-    const auto parent = places_.find(p.Parent);
+    // Under its group, in the order of the names; a group left out of the
+    // list still keys its rooms.
+    auto parent = places_.find(p.Parent);
+    if (parent != places_.end() && parent->second.Cle.empty() && p.Parent != salle) {
+      TLigneSalle groupe;
+      Construire(p.Parent, groupe);
+      parent = places_.find(p.Parent);
+    }
     p.Cle = (parent != places_.end() ? parent->second.Cle : std::string()) + "-" + rang;
     ligne.Texte.clear();
   } else {

@@ -28,9 +28,18 @@ struct TListeNumeros;
 
 namespace WinAffSalle {
 
-// Options of a rooms list: every room but the default one; the extracted
-// rooms only (the display's and the export's).
-inline constexpr std::uint8_t OptionSansDefaut = 4, OptionExtraites = 8;
+// Options of a rooms list, by priority: the rooms of the selection of the
+// rooms list (its first item list), of its second item list, every room but
+// the default one, the extracted rooms only (the display's and the
+// export's; the default when none of the others is given). With the
+// selection's rooms, the complete tree keeps the room groups that hold a
+// listed room, each at its level; without it a room inside a group is
+// listed alone, at its level under the groups it lies in. A selection never
+// brings in the contents of a group.
+inline constexpr std::uint8_t OptionSelection = 1, OptionSecondeListe = 2, OptionSansDefaut = 4,
+                              OptionExtraites = 8, OptionArbreComplet = 0x20;
+// The options kept from those asked, by the priority above.
+std::uint8_t OptionsExclusives(std::uint8_t options);
 
 // Nature of a row: 1 a room group at the top, 3 a group inside a listed
 // group, 2 a single room inside a listed group, 4 a single room at the top.
@@ -98,9 +107,13 @@ class TSourceSalles : public TSourceLignes<TLigneSalle> {
     bool Nouvelle = false;
   };
   void Enumerer(std::vector<std::uint32_t>& numeros);
+  void EnumererSelection(std::vector<std::uint32_t>& numeros);
   bool Construire(std::uint32_t salle, TLigneSalle& ligne);
   void Ajouter(std::uint32_t salle, std::uint32_t parent, std::int32_t niveau,
                std::vector<std::uint32_t>& numeros);
+  // A room's place in the tree, without its contents; listed when asked.
+  void Placer(std::uint32_t salle, std::uint32_t parent, std::int32_t niveau,
+              std::vector<std::uint32_t>* numeros);
   TDefinition Definition();
 
   std::uint8_t colonne_;

@@ -556,7 +556,9 @@ bool ModifierPlusieurs(std::vector<std::uint32_t> salles, const TModificationMul
     texte = m.TexteUnRefus(derniere, dernierVerdict, derniereValeur, dernierTexte);
   else if (refus > 1 && acceptees.empty())
     texte = m.TexteTousRefuses(verdicts);
-  else if (refus > 1)
+  // Several refused with no text of their own (some left, or all refused for
+  // a reason without a text for several): their number.
+  if (refus > 1 && texte.empty())
     texte = TraduireFormat("WinAffSalleEchecModificationMultiple_D", static_cast<std::int32_t>(refus));
   const std::int32_t c = static_cast<std::int32_t>(acceptees.size());
   if (c == 0) {

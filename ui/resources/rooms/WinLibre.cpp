@@ -9,15 +9,24 @@
 #include "model/courses/WinDispo.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/courses/WinPeriode.h"
+#include "model/courses/WinRubri.h"
+#include "model/relations/WinAffDomaine.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinMAJRessource.h"
+#include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationSalles.h"
 #include "model/relations/WinRessourceLibre.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinSalle.h"
+#include "solver/base/PlacementManuelBase.h"
+#include "solver/modele/Semaines.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
+#include "ui/courses/WinAffCoursCreation.h"
+#include "ui/grids/WinGrillEvaluation.h"
 #include "ui/resources/rooms/WinAffSalle.h"
 
 namespace zem::WinLibre {
@@ -44,8 +53,9 @@ struct TContexteCours {
   bool Place = false;
   std::int32_t Debut = 0, Fin = -1;
   bool MoitieA = true, MoitieB = true;
-  // For each start place, the course itself may go there in weeks A, B.
-  std::vector<std::array<bool, 2>> Permis;
+  // For each start place, the course itself may go there in weeks A, B;
+  // for each place, only soft reasons stand against it there.
+  std::vector<std::array<bool, 2>> Permis, Souple;
 };
 
 std::int32_t PlacesParJour() {
@@ -143,6 +153,28 @@ TContexteCours ContexteDuCours(const TRechercheSalles& r) {
   c.MoitieB = cours.Periode != WinFrequence::SemaineA;
   const std::int32_t parJour = PlacesParJour(), parSemaine = PlacesParSemaine();
   c.Permis.assign(static_cast<std::size_t>(parSemaine), {false, false});
+  c.Souple.assign(static_cast<std::size_t>(parSemaine), {false, false});
+  // The engine's evaluation of the course over its weeks: a place is
+  // refused in a half when a reason forbids it in some week of the half.
+  TPlacementManuel evaluation;
+  if (evaluation.Evaluer(r.Cours, Hebdo::DepuisDomaine(c.Semaines))) {
+    const C::TSemainesParType types = C::TSemainesParType::DeLaBase();
+    const TRaisons bloquantes = WinGrill::RaisonsBloquantes(),
+                   souples = WinGrill::RaisonsSouples();
+    for (std::uint8_t demi = 0; demi < 2; ++demi) {
+      const TSemaines w = Hebdo::DepuisDomaine(c.Semaines * types.DeType(demi));
+      for (std::int32_t i = 0; i < parSemaine; ++i) {
+        const TRaisons raisons = w == 0 ? 0 : evaluation.Raisons(w, static_cast<int>(i));
+        const auto ii = static_cast<std::size_t>(i);
+        c.Permis[ii][demi] = (raisons & bloquantes) == 0 && i % parJour <= parJour - r.Duree;
+        c.Souple[ii][demi] = (raisons & souples) != 0;
+      }
+    }
+    // A weekly course takes both halves.
+    if (r.Hebdomadaire)
+      for (auto& p : c.Permis) p[0] = p[1] = p[0] && p[1];
+    return c;
+  }
   for (std::int32_t i = 0; i < parSemaine; ++i) {
     if (i % parJour > parJour - r.Duree) continue;
     std::array<bool, 2>& p = c.Permis[static_cast<std::size_t>(i)];
@@ -158,6 +190,12 @@ TContexteCours ContexteDuCours(const TRechercheSalles& r) {
 }
 
 }  // namespace
+
+bool TResultatsSalles::PlaceSouple(std::int32_t place, std::uint8_t moitie) const {
+  if (place < 0 || static_cast<std::size_t>(place) >= Souple.size() || moitie < 1 || moitie > 2)
+    return false;
+  return Souple[static_cast<std::size_t>(place)][moitie - 1u];
+}
 
 bool TResultatsSalles::Trouve() const {
   const auto plein = [](const std::vector<std::uint32_t>& v) { return !v.empty(); };
@@ -195,7 +233,10 @@ TResultatsSalles RechercherSallesLibres(const TRechercheSalles& r) {
     });
   }
   TContexteCours cours;
-  if (r.Cours != 0) cours = ContexteDuCours(r);
+  if (r.Cours != 0) {
+    cours = ContexteDuCours(r);
+    res.Souple = cours.Souple;
+  }
   for (std::uint32_t s : candidates) {
     if (!WinSalle::ExisteSalle(s)) continue;
     const std::int32_t capacite = WinSalle::CapaciteSalle(s);
@@ -205,7 +246,8 @@ TResultatsSalles RechercherSallesLibres(const TRechercheSalles& r) {
   return res;
 }
 
-TRefusCours RefusDuCours(const std::vector<std::uint32_t>& liste) {
+TRefusCours RefusDuCours(const std::vector<std::uint32_t>& liste,
+                         const TypeDomaineHebdomadaire& affichees) {
   if (liste.empty()) return TRefusCours::AucunCours;
   if (liste.size() > 1) return TRefusCours::PlusieursCours;
   TGardePosition garde(C::Unite());
@@ -215,7 +257,36 @@ TRefusCours RefusDuCours(const std::vector<std::uint32_t>& liste) {
   if (c.StatutCours != C::Enseignement || c.Parente != C::CoursSimple ||
       (place && (c.Etat == C::EnEchec || c.Etat == C::Impose)))
     return TRefusCours::ComplexeOuPose;
+  const std::uint32_t periode = WinDomaine::PeriodeSelectionnee;
+  if (periode != 0 && WinPeriode::EstPeriodeCloturee(periode)) return TRefusCours::PeriodeCloturee;
+  // A course that cannot be split is placed over all its weeks or not at all.
+  if (!c.Fractionnable &&
+      !(c.DomainePotentiel - C::SemainesPeriodesCoursCourant(affichees, false, false)).Vide())
+    return TRefusCours::NonFractionnable;
   return TRefusCours::Aucun;
+}
+
+std::uint32_t CalendrierDeLaPeriode(std::uint32_t periode) {
+  const std::vector<std::uint32_t> parRang = WinCalendrier::CalendriersParRang();
+  if (parRang.empty()) return 0;
+  if (periode != 0) {
+    const std::vector<std::uint32_t> dela =
+        WinRelationAlternancePeriodeCalendrier::ListerCalendriersDeLaPeriode(periode);
+    for (const std::uint32_t c : parRang)
+      if (std::find(dela.begin(), dela.end(), c) != dela.end()) return c;
+  }
+  return parRang.front();
+}
+
+const char* CleQuestionAvantPlacement(const TRechercheSalles& r,
+                                      const TypeDomaineHebdomadaire& affichees) {
+  if (r.Cours == 0) return nullptr;
+  TGardePosition garde(C::Unite());
+  if (!C::AllerAuCours(r.Cours) || !WinAffDomaine::EstCoursCourantScindable(affichees))
+    return nullptr;
+  return affichees == WinDomaine::AnneeComplete
+             ? "FicAffRechercheSalleLibreCoursPlaceUniquementSurPeriodesNonCloturees"
+             : "FicAffRechercheSalleLibreCoursPlaceUniquementSurPeriodeActive";
 }
 
 TRechercheSalles RechercheDuCours(std::uint32_t cours, const TypeDomaineHebdomadaire& affichees) {
@@ -292,6 +363,19 @@ std::uint32_t PlacerOuCreerCours(const TRechercheSalles& r, const TPlacement& ch
   const std::uint8_t periode = r.Hebdomadaire ? WinFrequence::SemaineAB
                                : choix.Moitie == 2 ? WinFrequence::SemaineB
                                                    : WinFrequence::SemaineA;
+  // The course to make or to complete: its subject, its rooms (a group once
+  // per room chosen in it), its length and week kind.
+  TSelectionCours selection;
+  WinRubri::ReinitialiserSelection(selection);
+  selection.Semaine = r.Hebdomadaire ? WinFrequence::SemaineAB : WinFrequence::SemaineA;
+  selection.ChoixSemaine = 3;
+  selection.Duree = r.Duree;
+  if (r.Cours == 0)
+    WinRubri::AjouterNoeud(static_cast<std::int32_t>(choix.Matiere), 0, 1,
+                           WinRubri::CategorieMatiere, selection);
+  for (const std::uint32_t salle : choix.Salles)
+    WinRubri::AjouterNoeud(static_cast<std::int32_t>(salle), 0, 1, WinRubri::CategorieSalle,
+                           selection);
   std::uint8_t etat = C::Pose;
   std::uint32_t cours = r.Cours;
   if (cours != 0) {
@@ -302,35 +386,32 @@ std::uint32_t PlacerOuCreerCours(const TRechercheSalles& r, const TPlacement& ch
       etat = c.Etat;
       C::PlacerCoursCourant(C::NonPlace, c.EstExtrait, r.Semaines, c.Periode, C::PlaceNonPlace());
     }
+    C::AllerAuCours(cours);
+    WinAffCours::AjouterRessourcesSelectionCoursCourant(selection, r.Semaines);
   } else {
-    if (!C::CreerCours(C::Enseignement, choix.Matiere, WinPonderation::NumeroPonderationParDefaut()))
+    WinPonderation::Unite().AllerA(WinPonderation::NumeroPonderationParDefaut());
+    if (!WinAffCours::CreerCoursDeSelection(selection, r.Semaines,
+                                            CalendrierDeLaPeriode(WinDomaine::PeriodeSelectionnee)))
       return 0;
     cours = C::Unite().NumeroCourant();
-    C::NouvelIdentifiantCoursCourant();
-    const std::vector<std::uint32_t> calendriers = WinCalendrier::CalendriersParRang();
-    const std::uint32_t calendrier = calendriers.empty() ? 0 : calendriers.front();
-    if (!C::ModifierDureeCoursCourant(r.Duree) ||
-        (calendrier != 0 && !C::ModifierCalendrierCoursCourant(calendrier)) ||
-        !C::ModifierDomainePotentielCoursCourant(r.Semaines))
-      return 0;
-    TCours& c = *C::Unite().Tampon();
-    c.Periode = periode;
-    c.ChoixSemaine = 3;
-    c.DansDomaine = true;
-    c.Etat = C::NonPlace;
-    c.Place = C::PlaceNonPlace();
-    c.DomaineCours = TypeDomaineHebdomadaire{};
-    if (!Xi::Modifier(C::Unite().Handle())) return 0;
   }
-  for (std::uint32_t salle : choix.Salles) {
-    if (!RCR::CreerRelation(cours, salle, GenreSalle, r.Semaines)) continue;
+  // The rooms chosen show in the rooms list.
+  for (const std::uint32_t salle : choix.Salles) {
     const std::uint32_t racine = WinRelationSalles::GroupeDeSallesRacineDeLaSalle(salle);
     WinAffSalle::ExtraireSalle(racine != 0 ? racine : salle, true);
   }
   if (!C::AllerAuCours(cours)) return 0;
-  C::PlacerCoursCourant(etat, true, r.Semaines, periode, choix.Place);
+  const TypeDomaineHebdomadaire semaines = r.Cours != 0 ? r.Semaines
+                                                        : C::Unite().Tampon()->DomainePotentiel;
+  C::PlacerCoursCourant(etat, true, semaines, periode, choix.Place);
   // Its resources' occupancies and computed values are stale now.
   WinMAJRessource::MarquerRessourcesDuCoursDe(cours);
+  // The course becomes the course summary, which the course sheet shows.
+  if (C::AllerAuCours(cours)) {
+    TSelectionCours& resume = WinRubri::SelectionCourante();
+    WinRubri::AjouterCoursCourantASelection(false, true, resume, semaines);
+    WinRubri::SignalerFicheCours(resume, true);
+  }
   return cours;
 }
 

@@ -7,11 +7,13 @@
 //
 // In course mode the search is made for one course: its duration, week kind
 // and open weeks; a place is offered only where the course itself may go
-// (its resources free there), a room the course already holds is not
+// (the placement engine's evaluation of the course finds no reason there
+// that forbids it), a room the course already holds is not
 // offered, and a room group offers the rooms the course does not hold yet.
 // The chosen rooms are then added to the course and the course placed; in
 // creation mode a course of the chosen subject is made with those rooms.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -42,6 +44,11 @@ struct TRechercheSalles {
 // walk; a room group is listed once per free room it offers.
 struct TResultatsSalles {
   std::vector<std::vector<std::uint32_t>> A, B;
+  // Course mode: for each place of the week and each half, the placement
+  // engine has only soft reasons against the course there (it may go, with
+  // violations); empty in creation mode.
+  std::vector<std::array<bool, 2>> Souple;
+  bool PlaceSouple(std::int32_t place, std::uint8_t moitie) const;
   bool Trouve() const;
   // The rooms of a start place in a half (1: A, 2: B; none beyond the week).
   const std::vector<std::uint32_t>& Salles(std::int32_t place, std::uint8_t moitie) const;
@@ -64,8 +71,12 @@ enum class TRefusCours : std::uint8_t {
   NonFractionnable,   // its potential weeks run outside its periods' weeks
   PeriodeCloturee,    // the period shown is closed
 };
-// Whether the one course selected can be searched for.
-TRefusCours RefusDuCours(const std::vector<std::uint32_t>& cours);
+// Whether the one course selected can be searched for over the displayed
+// weeks: a course that cannot be split whose potential weeks run outside the
+// periods of those weeks is refused, and so is any course while the period
+// shown is closed (the closed period named first).
+TRefusCours RefusDuCours(const std::vector<std::uint32_t>& cours,
+                         const TypeDomaineHebdomadaire& affichees);
 // The search of a course: its duration, its week kind (weekly only when it
 // is of every week) and its open weeks within the displayed ones.
 TRechercheSalles RechercheDuCours(std::uint32_t cours, const TypeDomaineHebdomadaire& affichees);
@@ -98,9 +109,22 @@ struct TPlacement {
 };
 // The course of the search placed at the place with the rooms given (course
 // mode), or a course of the subject and the search's duration and weeks made
-// with them and placed there (creation mode); the rooms (their outermost
-// group) are extracted. The week kind is every week in weekly mode, else the
-// half chosen. The course's number; 0 when nothing was made.
+// with them and placed there (creation mode), through the course-making of
+// a course selection; the rooms (their outermost group) are extracted. The
+// week kind is every week in weekly mode, else the half chosen. A new course
+// takes the first calendar whose periods hold the period shown (the first
+// calendar when none is shown). The course then becomes the course summary
+// that the course sheet shows. The course's number; 0 when nothing was
+// made.
 std::uint32_t PlacerOuCreerCours(const TRechercheSalles& recherche, const TPlacement& choix);
+// The calendar of a new course: the first, in rank order, whose periods hold
+// the period (the first calendar when the period is 0 or in none).
+std::uint32_t CalendrierDeLaPeriode(std::uint32_t periode);
+// In course mode, placing a course that can be split takes it only over the
+// displayed weeks while it has others: the key of the question to ask first
+// (the whole year displayed: its periods not closed; else the period shown),
+// null when none.
+const char* CleQuestionAvantPlacement(const TRechercheSalles& recherche,
+                                      const TypeDomaineHebdomadaire& affichees);
 
 }  // namespace zem::WinLibre

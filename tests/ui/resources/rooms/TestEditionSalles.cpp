@@ -13,7 +13,9 @@
 #include "EcoleSalles.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
+#include "app/noyau/WinAffichage.h"
 #include "store/Traces.h"
+#include "ui/grids/extraction/WinExtra.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/resources/rooms/WinAffSalle.h"
 
@@ -230,6 +232,52 @@ TEST(EditionSalles, DeletingAGroupShowsItsRoomsAgainAndNoMeansNothingDeleted) {
   }
   // The default room is never extracted.
   EXPECT_FALSE(AS::ExtraireSalle(WinSalle::Unite().NumeroParDefaut(), true));
+}
+
+// Several rooms refused for a reason that has no text for several (a room
+// inside a group cannot hold several rooms) are told by their number.
+TEST(EditionSalles, SeveralRoomsRefusedTogetherAreToldByTheirNumber) {
+  EcoleSalles e;
+  Liste l{e.laboA, e.laboB};
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrOk);
+  EXPECT_FALSE(AS::ModifierNombreSalles(l.L, 2));
+  EXPECT_EQ(Textes(reponses), std::vector<std::string>{TraduireFormat(
+                                  "WinAffSalleEchecModificationMultiple_D", 2)});
+  EXPECT_EQ(WinSalle::NombreDOccurencesSalle(e.laboA), 1);
+}
+
+// The Extract menu's modes over the rooms list: only the rooms in no group
+// take the mode, a room selected inside a group counting through its
+// outermost group.
+TEST(EditionSalles, TheExtractionModesActThroughTheOutermostGroups) {
+  EcoleSalles e;
+  for (std::uint32_t s : {e.laboA, e.laboB, e.laboC, e.labos, e.amphi})
+    ASSERT_TRUE(AS::ExtraireSalle(s, false));
+  TypeInfosListe& infos = WinAffichage::InfosListe(6);
+  const auto selectionner = [&](std::initializer_list<std::uint32_t> salles) {
+    Traces::ViderListe(infos.Selection);
+    for (std::uint32_t s : salles) Traces::InsererTrie(s, infos.Selection);
+  };
+  const auto propre = [](std::uint32_t s) { return WinSalle::Unite().Vue().Si(s)->EstExtraite != 0; };
+  struct Cas {
+    std::uint8_t mode;
+    std::initializer_list<std::uint32_t> selection;
+    bool sciences, a20, b12;
+  };
+  // Labo A selected stands for Sciences.
+  for (const Cas& c : {Cas{0, {}, true, true, true}, Cas{2, {e.laboA}, false, true, true},
+                       Cas{1, {e.a20}, false, true, false}, Cas{3, {e.laboA}, true, true, false}}) {
+    selectionner(c.selection);
+    WinExtra::ExtraireListe(6, c.mode);
+    EXPECT_EQ(AS::EstExtraiteSalle(e.laboA), c.sciences) << int(c.mode);
+    EXPECT_EQ(propre(e.sciences), c.sciences) << int(c.mode);
+    EXPECT_EQ(propre(e.a20), c.a20) << int(c.mode);
+    EXPECT_EQ(propre(e.b12), c.b12) << int(c.mode);
+    // The rooms inside a group keep no flag of their own.
+    for (std::uint32_t s : {e.labos, e.laboA, e.amphi}) EXPECT_FALSE(propre(s)) << int(c.mode);
+  }
+  Traces::ViderListe(infos.Selection);
 }
 
 }  // namespace

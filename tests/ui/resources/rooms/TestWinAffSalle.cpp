@@ -12,7 +12,9 @@
 
 #include "EcoleSalles.h"
 #include "model/relations/WinTauxOccupation.h"
+#include "app/noyau/WinAffichage.h"
 #include "store/NetBase.h"
+#include "store/Traces.h"
 #include "ui/resources/rooms/WinAffSalle.h"
 
 namespace zem::tests {
@@ -199,6 +201,44 @@ TEST(LignesSalles, AnEntryGoesOnToTheNextRoomStillWithoutAValue) {
     EXPECT_EQ(AS::RangSuivantVide(s, s.RangDe(c.depuis), c.colonne), attendu)
         << int{c.colonne} << " " << c.depuis;
   }
+}
+
+// The rows of the selection, as the prints build them: a room inside a
+// group alone at its level, or with the groups it lies in (complete tree);
+// a selected group never brings in its contents.
+TEST(LignesSalles, TheSelectionsRoomsAloneOrWithTheirGroups) {
+  EcoleSalles e;
+  TListeNumeros& selection = WinAffichage::InfosListe(6).Selection;
+  Traces::ViderListe(selection);
+  Traces::InsererTrie(e.laboA, selection);
+  Traces::InsererTrie(e.a20, selection);
+  struct Cas {
+    std::uint8_t options;
+    std::vector<std::string> noms;
+  };
+  for (const Cas& c :
+       {Cas{AS::OptionSelection, {"A20", "      Labo A"}},
+        Cas{AS::OptionSelection | AS::OptionArbreComplet, {"A20", "Sciences", "   Labos", "      Labo A"}},
+        // The selection comes first of the sources.
+        Cas{AS::OptionSelection | AS::OptionSansDefaut, {"A20", "      Labo A"}}}) {
+    AS::TSourceSalles s(AS::ColonneNom, c.options);
+    s.Actualiser();
+    EXPECT_EQ(Noms(s), c.noms) << int(c.options);
+    const AS::TLigneSalle* l = s.LigneDe(e.laboA);
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->Niveau, 2);
+    EXPECT_EQ(l->Parent, e.labos);
+    EXPECT_TRUE(l->EstDansGroupe());
+  }
+  Traces::ViderListe(selection);
+  Traces::InsererTrie(e.labos, selection);
+  AS::TSourceSalles groupe(AS::ColonneNom, AS::OptionSelection);
+  groupe.Actualiser();
+  EXPECT_EQ(Noms(groupe), std::vector<std::string>{"   Labos"});
+  Traces::ViderListe(selection);
+  EXPECT_EQ(AS::OptionsExclusives(0), AS::OptionExtraites);
+  EXPECT_EQ(AS::OptionsExclusives(AS::OptionSecondeListe | AS::OptionExtraites | 0x10),
+            AS::OptionSecondeListe);
 }
 
 }  // namespace

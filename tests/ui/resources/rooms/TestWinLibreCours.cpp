@@ -13,8 +13,12 @@
 #include "EcoleSalles.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
+#include "model/courses/WinPeriode.h"
+#include "model/courses/WinRubri.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinTauxOccupation.h"
+#include "model/resources/WinCalendrier.h"
 #include "ui/resources/rooms/WinAffSalle.h"
 #include "ui/resources/rooms/WinLibre.h"
 
@@ -66,13 +70,20 @@ TEST(SallesLibresCours, AGroupOffersTheRoomsTheCourseDoesNotHoldYet) {
 
 TEST(SallesLibresCours, AFortnightlyCourseIsAnsweredPerHalf) {
   EcoleSalles e;
-  e.Cours(e.Francais, 1, A, {{P, e.Martin}}, 40);
+  e.Cours(e.Francais, 1, A, {{P, e.Martin}}, 60);
   const std::uint32_t cours = e.Cours(e.Maths, 1, A, {{P, e.Martin}});
   const WL::TRechercheSalles r = WL::RechercheDuCours(cours, AnneeEntiere);
   EXPECT_FALSE(r.Hebdomadaire);
   const WL::TResultatsSalles res = WL::RechercherSallesLibres(r);
-  EXPECT_EQ(Fois(res.A[40], e.s101), 0u);
-  EXPECT_EQ(Fois(res.B[40], e.s101), 1u);
+  EXPECT_EQ(Fois(res.A[60], e.s101), 0u);
+  EXPECT_EQ(Fois(res.B[60], e.s101), 1u);
+  // The placement engine judges where the course may go: the school does
+  // not work on Wednesdays (places 40 to 59), though every room is free.
+  for (const std::uint8_t moitie : {std::uint8_t{1}, std::uint8_t{2}}) {
+    EXPECT_TRUE(res.Salles(40, moitie).empty());
+    EXPECT_FALSE(res.Salles(20, moitie).empty());
+  }
+  EXPECT_EQ(res.Souple.size(), res.A.size());
 }
 
 TEST(SallesLibresCours, WhichCoursesMayBeSearchedFor) {
@@ -93,7 +104,83 @@ TEST(SallesLibresCours, WhichCoursesMayBeSearchedFor) {
                        Cas{{libre}, R::Aucun}, Cas{{pose}, R::Aucun},
                        Cas{{impose}, R::ComplexeOuPose}, Cas{{echec}, R::ComplexeOuPose},
                        Cas{{pere}, R::ComplexeOuPose}, Cas{{fils}, R::ComplexeOuPose}})
-    EXPECT_EQ(WL::RefusDuCours(c.cours), c.refus) << (c.cours.empty() ? 0u : c.cours.front());
+    EXPECT_EQ(WL::RefusDuCours(c.cours, AnneeEntiere), c.refus) << (c.cours.empty() ? 0u : c.cours.front());
+}
+
+// Two calendars; the second holds the periods T1 (weeks 1 to 12) and T2.
+struct EcolePeriodes : EcoleSalles {
+  std::uint32_t autre = 0, libre = 0, t1 = 0, t2 = 0;
+  EcolePeriodes() {
+    WinDomaine::SemainesDeLAnnee = AnneeEntiere;
+    EXPECT_TRUE(WinCalendrier::CreerCalendrier("Autre", WinCalendrier::ModelePersonnalise, 1));
+    autre = WinCalendrier::Unite().NumeroCourant();
+    EXPECT_TRUE(WinCalendrier::CreerCalendrier("Libre", WinCalendrier::ModelePersonnalise, 2));
+    libre = WinCalendrier::Unite().NumeroCourant();
+    EXPECT_TRUE(WinPeriode::CreerPeriode("T1", TypeDomaineHebdomadaire::Intervalle(1, 12), libre));
+    t1 = WinPeriode::Unite().NumeroCourant();
+    EXPECT_TRUE(WinPeriode::CreerPeriode("T2", TypeDomaineHebdomadaire::Intervalle(13, 52), libre));
+    t2 = WinPeriode::Unite().NumeroCourant();
+  }
+  ~EcolePeriodes() { WinDomaine::PeriodeSelectionnee = 0; }
+};
+
+TEST(SallesLibresCours, AClosedPeriodOrACourseThatCannotBeSplitIsNotSearched) {
+  EcolePeriodes e;
+  const std::uint32_t entier = e.Cours(e.Maths, 1, AB, {{P, e.Dupont}});
+  const std::uint32_t scindable = e.Cours(e.Maths, 1, AB, {{P, e.Martin}});
+  // Both of the second calendar, over the whole year; one may be split.
+  for (const std::uint32_t c : {entier, scindable}) {
+    ASSERT_TRUE(C::AllerAuCours(c));
+    C::Unite().Tampon()->Calendrier = e.libre;
+    C::Unite().Tampon()->DomainePotentiel = AnneeEntiere;
+    C::Unite().Tampon()->Fractionnable = c == scindable;
+    ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  }
+  const TypeDomaineHebdomadaire t1 = TypeDomaineHebdomadaire::Intervalle(1, 12);
+  using R = WL::TRefusCours;
+  WinDomaine::PeriodeSelectionnee = e.t1;
+  struct Cas {
+    std::uint32_t cours;
+    TypeDomaineHebdomadaire affichees;
+    R refus;
+  };
+  // T1 shown: the course of the whole year that cannot be split would be
+  // placed over part of its weeks.
+  for (const Cas& c : {Cas{entier, t1, R::NonFractionnable}, Cas{scindable, t1, R::Aucun},
+                       Cas{entier, AnneeEntiere, R::Aucun}})
+    EXPECT_EQ(WL::RefusDuCours({c.cours}, c.affichees), c.refus) << c.cours;
+  // The question before placing: only while the course has weeks outside
+  // those displayed.
+  EXPECT_EQ(WL::CleQuestionAvantPlacement(WL::RechercheDuCours(scindable, AnneeEntiere),
+                                          AnneeEntiere),
+            nullptr);
+  EXPECT_STREQ(WL::CleQuestionAvantPlacement(WL::RechercheDuCours(scindable, t1), t1),
+               "FicAffRechercheSalleLibreCoursPlaceUniquementSurPeriodeActive");
+  // T1 closed: nothing is searched there, the closed period told first.
+  ASSERT_TRUE(WinPeriode::Unite().AllerA(e.t1));
+  ASSERT_TRUE(WinPeriode::ModifierEstClotureePeriodeCourante(true));
+  EXPECT_EQ(WL::RefusDuCours({scindable}, t1), R::PeriodeCloturee);
+  EXPECT_EQ(WL::RefusDuCours({entier}, t1), R::PeriodeCloturee);
+}
+
+TEST(SallesLibresCours, ANewCourseTakesTheCalendarOfThePeriodShown) {
+  EcolePeriodes e;
+  EXPECT_EQ(WL::CalendrierDeLaPeriode(e.t1), e.libre);
+  EXPECT_EQ(WL::CalendrierDeLaPeriode(0), e.autre);
+  WinDomaine::PeriodeSelectionnee = e.t2;
+  WL::TRechercheSalles r{1, true, 0, WL::SourceToutes, TypeDomaineHebdomadaire::Intervalle(13, 52),
+                         {}, 0};
+  WL::TPlacement choix;
+  choix.Place = 5;
+  choix.Matiere = e.Francais;
+  choix.Salles = {e.b12};
+  const std::uint32_t cours = WL::PlacerOuCreerCours(r, choix);
+  ASSERT_NE(cours, 0u);
+  ASSERT_TRUE(C::AllerAuCours(cours));
+  EXPECT_EQ(C::Unite().Tampon()->Calendrier, e.libre);
+  EXPECT_EQ(C::Unite().Tampon()->Place, 5);
+  EXPECT_TRUE(L::RessourceDansCours(S, e.b12, cours, TypeDomaineHebdomadaire::Intervalle(13, 52),
+                                    false, true));
 }
 
 TEST(SallesLibresCours, TheCourseIsPlacedWithTheRoomsChosen) {
@@ -108,6 +195,13 @@ TEST(SallesLibresCours, TheCourseIsPlacedWithTheRoomsChosen) {
   EXPECT_EQ(C::Unite().Tampon()->Etat, C::Pose);
   EXPECT_TRUE(L::RessourceDansCours(S, e.laboA, cours, AnneeEntiere, false, true));
   EXPECT_GT(WinTauxOccupation::OccupationRessource(TGenreRessource::Salle, e.laboA), 0);
+  // The course sheet shows it now, with its new room.
+  const TSelectionCours& resume = WinRubri::SelectionCourante();
+  ASSERT_EQ(resume.Cours.Nombre, 1u);
+  EXPECT_EQ(resume.Cours.Valeur(1), cours);
+  EXPECT_NE(WinRubri::ChercherNoeud(static_cast<std::int32_t>(e.laboA), 0, WinRubri::CategorieSalle,
+                                    resume.Noeuds.get()),
+            nullptr);
   // The room counts through its outermost group in the extraction.
   EXPECT_TRUE(WinAffSalle::EstExtraiteSalle(e.sciences));
   // Placed, the room is no longer free there.

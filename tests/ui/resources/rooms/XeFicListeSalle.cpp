@@ -9,7 +9,10 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <memory>
 
@@ -17,8 +20,10 @@
 #include "app/noyau/WinAffichage.h"
 #include "ui/lists/PanneauCoursNonPlaces.h"
 #include "solver/placement/windows/FicCrsNP.h"
+#include "model/relations/WinSite.h"
 #include "model/resources/WinSalle.h"
 #include "store/Traces.h"
+#include "ui/lists/WinColon.h"
 #include "ui/lists/WinCustomFicheListe.h"
 #include "ui/resources/rooms/FicListeSalle.h"
 #include "ui/controls/SaisiesChamps.h"
@@ -223,6 +228,55 @@ TEST(FicheListeSalles, TheCoursesNotPlacedFollowTheSelection) {
   w.Masquer();
   EXPECT_EQ(FicCrsNP::Fiche(), nullptr);
   EXPECT_EQ(panneau.CoursNonPlaces(), nullptr);
+}
+
+// The site cell: a double click opens the sites, in their order, in the
+// selection pop-up; the site chosen is the room's. A room inside a group
+// takes its group's site: its cell opens nothing.
+TEST(FicheListeSalles, TheSiteCellTakesTheSiteChosen) {
+  EcoleSalles e;
+  EcoleSalles::ToutExtraire();
+  ASSERT_TRUE(WinSite::CreerSite("Annexe", WinSite::CouleurParDefaut));
+  const std::uint32_t annexe = WinSite::Unite().NumeroCourant();
+  // With two sites the column shows.
+  WinColon::AdapterColonnesSites();
+  FenetreSalles f;
+  TFicheListeSalles& w = *f.Fenetre;
+  std::vector<std::string> proposes;
+  int ouvertures = 0;
+  const auto garde = FicListeSalle::Services.ChoisirSite;
+  FicListeSalle::Services.ChoisirSite = [&](const QRect&, const std::vector<std::string>& noms,
+                                            int& rang) {
+    ++ouvertures;
+    proposes = noms;
+    const auto it = std::find(noms.begin(), noms.end(), "Annexe");
+    rang = static_cast<int>(it - noms.begin());
+    return it != noms.end();
+  };
+  TZemCustomList& interne = *w.ListeSalles->ListeInterne();
+  int colonne = -1;
+  for (int x = 0; x < interne.ColCount(); ++x)
+    if (w.ListeSalles->NomColonneAffichee(x + 1) == "ColSalleSite") colonne = x;
+  ASSERT_GE(colonne, 0);
+  const auto doubleCliquer = [&](std::uint32_t salle) {
+    const int y = interne.FixedRows() + static_cast<int>(w.Lignes()->RangDe(salle)) - 1;
+    const QPoint p = interne.RectangleCellule(colonne, y).center();
+    QMouseEvent d(QEvent::MouseButtonDblClick, QPointF(p), QPointF(interne.viewport()->mapToGlobal(p)),
+                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(interne.viewport(), &d);
+    QMouseEvent r(QEvent::MouseButtonRelease, QPointF(p), QPointF(interne.viewport()->mapToGlobal(p)),
+                  Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(interne.viewport(), &r);
+  };
+  doubleCliquer(e.a20);
+  EXPECT_EQ(ouvertures, 1);
+  EXPECT_EQ(proposes.size(), WinSite::Unite().Nombre());
+  EXPECT_TRUE(std::is_sorted(proposes.begin(), proposes.end()));
+  EXPECT_EQ(WinSalle::Unite().Vue().Si(e.a20)->Site, annexe);
+  EXPECT_EQ(w.Lignes()->LigneDe(e.a20)->Cellules[WinAffSalle::ColonneSite].Texte, "Annexe");
+  doubleCliquer(e.laboA);
+  EXPECT_EQ(ouvertures, 1);
+  FicListeSalle::Services.ChoisirSite = garde;
 }
 
 }  // namespace
