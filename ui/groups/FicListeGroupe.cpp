@@ -27,6 +27,7 @@
 #include "ui/lists/PanneauCoursEtEleves.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinColon.h"
+#include "ui/menu/WinCommandesMenus.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
@@ -73,6 +74,11 @@ void Initialiser() {
   WinArborescenceZEM::EnregistrerFenetreListe(
       "ZEM", "GROUPE", "",
       {"TFicheListeGroupes", [] { return std::make_shared<TFicheListeGroupes>(); }});
+  // Editer > "Supprimer le nom du groupe": the selected groups leave their
+  // courses and are deleted.
+  WinCommandesMenus::DefinirOperation("WinAffGroupe.SupprimerNomGroupe", [](std::int32_t) {
+    if (!WinFichier::EnConsultation()) WinAffGroupe::SupprimerNomGroupe();
+  });
 }
 
 void Finaliser() { ComposantesDeployees = false; }
