@@ -18,6 +18,7 @@
 #include "framework/ArrayOfCardinal.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
+#include "model/relations/WinEffectif.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
@@ -733,6 +734,8 @@ void TFicheListeClasses::RemplirControle() {
 }
 
 void TFicheListeClasses::Actualiser(std::uint8_t) {
+  // The head counts worked out from the students, which the rows read.
+  WinEffectif::CalculerEffectifs();
   if (!lignes_) DefinirColonnes();
   GarderSelection(3, [this] {
     lignes_->DefinirColonneTri(FLC::ColonneTriClasses());

@@ -313,6 +313,8 @@ TEST(FicheListeClasses, TheStudentsOfTheSelectionShowInTheirSheet) {
     ASSERT_NE(eleves, nullptr);
     EXPECT_EQ(eleves->PanelElevesSelection->parentWidget(), w.TabEleve);
     EXPECT_EQ(ElevesListes(), (std::vector<std::string>{"Arnaud", "Bertin"}));
+    // The head count worked out from the students is the list's.
+    EXPECT_EQ(w.Lignes()->LigneDeElement(e.c6A)->Cellules[AC::ColEffCalcule].Texte, "2");
     // The list leaves the unfolded tab its room.
     EXPECT_LT(w.ListeClasses->height() + page.HauteurCourante(), 400);
     selectionner(e.c5B);
