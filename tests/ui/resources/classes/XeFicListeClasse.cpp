@@ -109,6 +109,13 @@ struct FenetreClasses {
     Traces::ViderListe(WinAffichage::InfosListe(3).Selection);
     AC::ListeDeployee = false;
   }
+  // The column of the inner list showing a declared column (-1: none).
+  int ColonneGrille(const std::string& nom) const {
+    const int numero = Fenetre->ListeClasses->NumeroColonne(nom);
+    for (int p = 0; p < Fenetre->ListeClasses->ListeInterne()->ColCount(); ++p)
+      if (Fenetre->ListeClasses->NumeroColonneAffichee(p + 1) == numero) return p;
+    return -1;
+  }
   std::vector<std::string> Colonnes() const {
     std::vector<std::string> v;
     for (const char* nom : WinColon::Catalogue(WinColon::TTypeListe::Classes))
@@ -380,10 +387,7 @@ TEST(FicheListeClasses, TheFormationsCellLinksTheClassToAFormation) {
   w.ListeClasses->SelectionnerLigne(rang);
   w.ListeClasses->ListeInterne()->NotifierSelection();
   TZemCustomList& interne = *w.ListeClasses->ListeInterne();
-  const int numero = w.ListeClasses->NumeroColonne("ColClasseMEF");
-  int colonne = -1;
-  for (int p = 0; p < interne.ColCount(); ++p)
-    if (w.ListeClasses->NumeroColonneAffichee(p + 1) == numero) colonne = p;
+  const int colonne = f.ColonneGrille("ColClasseMEF");
   ASSERT_GE(colonne, 0);
   const QPoint cellule = interne.RectangleCellule(colonne, rang + interne.FixedRows() - 1).center();
   for (const bool valider : {false, true}) {
@@ -415,10 +419,7 @@ TEST(FicheListeClasses, AHintShowsOnlyACutText) {
   FenetreClasses f;
   TFicheListeClasses& w = *f.Fenetre;
   TZemCustomList& interne = *w.ListeClasses->ListeInterne();
-  const int numero = w.ListeClasses->NumeroColonne("ColClasseInfos");
-  int colonne = -1;
-  for (int p = 0; p < interne.ColCount(); ++p)
-    if (w.ListeClasses->NumeroColonneAffichee(p + 1) == numero) colonne = p;
+  const int colonne = f.ColonneGrille("ColClasseInfos");
   ASSERT_GE(colonne, 0);
   // The hint asked under the mouse, and whether the list may show it.
   const auto bulle = [&](std::uint32_t classe) {
