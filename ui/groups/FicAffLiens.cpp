@@ -21,6 +21,7 @@
 #include "ui/courses/DessinsContraintes.h"
 #include "ui/groups/WinAffPartieDeClasse.h"
 #include "ui/lists/WinAffRessource.h"
+#include "ui/resources/classes/WinAffClasse.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinListe.h"
 
@@ -61,16 +62,8 @@ std::size_t IndiceTaille(std::int32_t indice) {
   return static_cast<std::size_t>(std::clamp(indice, 1, 7) - 1);
 }
 
-// The colour mark of a part's partition: fuchsia on the partitions drawn in
-// the pale yellow, lime on the others.
-TColor CouleurMarque(std::uint32_t partie) {
-  const std::uint32_t partition = WinPartieDeClasse::Unite().Valeur(partie, &TPartieDeClasse::Partition);
-  const std::uint32_t couleur =
-      partition != 0 && WinPartition::Unite().Existe(partition)
-          ? WinPartition::Unite().Valeur(partition, &TPartition::CouleurParties)
-          : 0;
-  return couleur == 0xFFFF80 ? TColor{0xFF00FF} : TColor{0x00FF00};
-}
+// The colour mark of a part's partition, as the classes list draws it.
+TColor CouleurMarque(std::uint32_t partie) { return TColor{WinAffClasse::CouleurMarquePartie(partie)}; }
 
 bool Lies(std::uint32_t a, std::uint32_t b) {
   TGardePosition garde(L::Unite());

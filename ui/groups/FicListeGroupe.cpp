@@ -1,7 +1,6 @@
 #include "ui/groups/FicListeGroupe.h"
 
 #include <QApplication>
-#include <QTabBar>
 
 #include <algorithm>
 #include <string>
@@ -24,11 +23,11 @@
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/groups/WinAffGroupe.h"
 #include "ui/groups/WinAffPartieDeClasse.h"
-#include "solver/placement/windows/FicCrsNP.h"
 #include "ui/lists/FicLstSelectionEleves.h"
-#include "ui/lists/PanneauCoursNonPlaces.h"
+#include "ui/lists/PanneauCoursEtEleves.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinColon.h"
+#include "ui/menu/WinCommandesMenus.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
@@ -75,6 +74,11 @@ void Initialiser() {
   WinArborescenceZEM::EnregistrerFenetreListe(
       "ZEM", "GROUPE", "",
       {"TFicheListeGroupes", [] { return std::make_shared<TFicheListeGroupes>(); }});
+  // Editer > "Supprimer le nom du groupe": the selected groups leave their
+  // courses and are deleted.
+  WinCommandesMenus::DefinirOperation("WinAffGroupe.SupprimerNomGroupe", [](std::int32_t) {
+    if (!WinFichier::EnConsultation()) WinAffGroupe::SupprimerNomGroupe();
+  });
 }
 
 void Finaliser() { ComposantesDeployees = false; }
@@ -113,20 +117,9 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListe(pare
   };
   ListeGroupes->SetAvecBoutonDeploiement(true);
   ListeGroupes->OnBoutonDeploiementClick = [this](TXeSkinListe&) { ListeGroupesBoutonDeploiementClick(); };
-  PanelCoursNonPlace = new TPanneauCoursNonPlaces(PanelFenetreGroupes, 5);
-  TabEleve = new TXebsSkinTabSheet(PanelCoursNonPlace->PageCoursNonPlaces,
-                                   Traduction::Traduire("FicListeGroupeAfficherEleves"));
-  TabEleve->setObjectName(QStringLiteral("TabEleve"));
-  TXebsSkinPageControlPopup& page = *PanelCoursNonPlace->PageCoursNonPlaces;
-  // The list may be narrow: both tabs stay in sight, their captions cut.
-  page.setUsesScrollButtons(false);
-  page.setElideMode(Qt::ElideRight);
-  page.OnBascule = [this](TXebsSkinPageControlPopup&) { AffichageCoursNonPlaceOuEleveChange(); };
-  page.OnChange = [this](TXebsSkinPageControl&) { AffichageCoursNonPlaceOuEleveChange(); };
-  // The students' tab is not left for the courses' tab while it has none.
-  page.OnChanging = [this](TXebsSkinPageControl& p, bool& permis) {
-    permis = !(p.currentWidget() == TabEleve && !PanelCoursNonPlace->TabCoursNonPlaces->isEnabled());
-  };
+  PanelCoursNonPlace = new TPanneauCoursEtEleves(PanelFenetreGroupes, 5, "FicListeGroupeAfficherEleves");
+  PanelCoursNonPlace->SurDisposition = [this] { PanelFenetreGroupesPreResize(); };
+  TabEleve = PanelCoursNonPlace->TabEleve;
   ListeGroupes->SurSuppression = [](TZemCustomList&) {
     if (!WinFichier::EnConsultation()) WinAffGroupe::SupprimerSelection();
   };
@@ -205,12 +198,7 @@ void TFicheListeGroupes::Afficher(QWidget* parent, std::uint16_t options) {
   PanelTitreGroupes->SetCaption(RecupereTitre(options));
   PanelFenetreGroupes->show();
   CoursNonPlacesVisibles = PanneauCoursNonPlaces::Demande(RecupereAffichage(), options);
-  PanelCoursNonPlace->Demander(CoursNonPlacesVisibles);
-  TXebsSkinPageControlPopup& page = *PanelCoursNonPlace->PageCoursNonPlaces;
-  page.SetTabIndex(FicLstSelectionEleves::ElevesAffiches ? TabEleve->PageIndex()
-                                                         : PanelCoursNonPlace->TabCoursNonPlaces->PageIndex());
-  page.SetDeplie(FicLstSelectionEleves::ElevesAffiches ||
-                 PanneauCoursNonPlaces::PagesDepliees[5]);
+  PanelCoursNonPlace->Montrer(CoursNonPlacesVisibles);
   MettreAJourBoutonComposantes();
   Actualiser(0);
 }
@@ -232,35 +220,11 @@ void TFicheListeGroupes::ListeGroupesBoutonDeploiementClick() {
   Actualiser(0);
 }
 
-bool TFicheListeGroupes::OngletElevesPossible() {
-  return (WinGrill::Affichages.GrilleZoomActive || WinGrill::Affichages.GrilleAbsencesClasse) &&
-         WinPreference::InfosBaseCourante().GererEleves != 0;
-}
-
 void TFicheListeGroupes::AffichageCoursNonPlaceOuEleveChange() {
-  TXebsSkinPageControlPopup& page = *PanelCoursNonPlace->PageCoursNonPlaces;
-  if (page.currentWidget() == PanelCoursNonPlace->TabCoursNonPlaces) {
-    FicLstSelectionEleves::ElevesAffiches = false;
-    PanneauCoursNonPlaces::PagesDepliees[5] = page.Deplie();
-  } else {
-    FicLstSelectionEleves::ElevesAffiches = page.Deplie();
-  }
-  ActualiserListeEleves();
-  PanelFenetreGroupesPreResize();
+  PanelCoursNonPlace->AffichageCoursNonPlaceOuEleveChange();
 }
 
-void TFicheListeGroupes::ActualiserListeEleves() {
-  TXebsSkinPageControlPopup& page = *PanelCoursNonPlace->PageCoursNonPlaces;
-  if (FicLstSelectionEleves::ElevesAffiches && !PanelCoursNonPlace->isHidden() &&
-      page.isTabVisible(TabEleve->PageIndex()) && page.currentWidget() == TabEleve) {
-    if (!FicLstSelectionEleves::ListeElevesIntegree)
-      FicLstSelectionEleves::IntegrerListeEleves(TabEleve, 1);
-    else if (TFicheListeElevesSelection* eleves = FicLstSelectionEleves::ListeIntegree())
-      eleves->Actualiser(0);
-  } else {
-    FicLstSelectionEleves::RetirerListeEleves();
-  }
-}
+void TFicheListeGroupes::ActualiserListeEleves() { PanelCoursNonPlace->ActualiserListeEleves(); }
 
 void TFicheListeGroupes::DefinirColonnes() {
   ListeGroupes->SupprimerColonnes();
@@ -319,43 +283,13 @@ void TFicheListeGroupes::Redimensionner(TypeTailleAffichage& taille, TRectAffich
 
 void TFicheListeGroupes::PanelFenetreGroupesPreResize() {
   DisposerPanneaux(*PanelFenetreGroupes, *PanelTitreGroupes, *PanelListeGroupes, *ListeGroupes, 5);
-  // The folding tab: beside the zoom grid, the students' tab when it may be
-  // offered (enabled with a row selected) and the courses not placed with
+  // The folding tab: beside the zoom grid, the students' sheet when it may
+  // be offered (enabled with a row selected) and the courses not placed with
   // one grid; beside the class absences grid, the students alone.
-  TXebsSkinPageControlPopup& page = *PanelCoursNonPlace->PageCoursNonPlaces;
-  TXebsSkinTabSheet& tabCours = *PanelCoursNonPlace->TabCoursNonPlaces;
-  const TFicheCrsNonPlaces* cours = PanelCoursNonPlace->CoursNonPlaces();
-  const int n = cours ? static_cast<int>(cours->CoursListes.size()) : 0;
-  const bool eleves = OngletElevesPossible();
-  bool visible = false;
-  if (WinGrill::Affichages.GrilleZoomActive || WinGrill::Affichages.GrilleAbsencesClasse) {
-    const bool coursVisibles = WinGrill::Affichages.GrilleZoomActive && CoursNonPlacesVisibles &&
-                               cours && WinGrill::Affichages.IndiceZoom == 0;
-    page.setTabVisible(TabEleve->PageIndex(), eleves);
-    page.setTabVisible(tabCours.PageIndex(), coursVisibles);
-    visible = eleves || coursVisibles;
-    TabEleve->setEnabled(eleves && ListeGroupes->NombreLignesSelectionnees() > 0);
-    PanelCoursNonPlace->MettreAJourOnglet(n);
-    tabCours.setEnabled(coursVisibles && n > 0);
-    // The tab shown is one that may be.
-    if (!eleves && coursVisibles) page.SetTabIndex(tabCours.PageIndex());
-    if (eleves && !coursVisibles) page.SetTabIndex(TabEleve->PageIndex());
-  }
-  PanelCoursNonPlace->setVisible(visible);
-  if (visible) {
-    const bool deplie = FicLstSelectionEleves::ElevesAffiches ||
-                        (PanneauCoursNonPlaces::PagesDepliees[5] && n > 0 &&
-                         page.currentWidget() == &tabCours);
-    if (page.Deplie() != deplie) page.SetDeplie(deplie);
-    const int h = page.HauteurCourante();
-    const QRect liste = PanelListeGroupes->geometry();
-    const int hauteurListe = std::max(liste.height() - h - 20, 0);
-    PanelListeGroupes->setGeometry(liste.x(), liste.y(), liste.width(), hauteurListe);
-    ListeGroupes->setGeometry(0, 0, liste.width(), hauteurListe);
-    PanelCoursNonPlace->setGeometry(liste.x(), liste.y() + hauteurListe, liste.width(), h + 20);
-    page.setGeometry(2, 10, std::max(liste.width() - 4, 0), h + 10);
-  }
-  ActualiserListeEleves();
+  PanelCoursNonPlace->DisposerSous(*PanelListeGroupes, *ListeGroupes,
+                                   WinGrill::Affichages.GrilleZoomActive && CoursNonPlacesVisibles &&
+                                       WinGrill::Affichages.IndiceZoom == 0,
+                                   ListeGroupes->NombreLignesSelectionnees() > 0);
 }
 
 void TFicheListeGroupes::RemplirControle() {
@@ -383,8 +317,7 @@ void TFicheListeGroupes::Actualiser(std::uint8_t) {
 
 void TFicheListeGroupes::Masquer() {
   if (WinAffichage::GenreListeCourante() != 5) return;
-  FicLstSelectionEleves::RetirerListeEleves();
-  PanelCoursNonPlace->Retirer();
+  PanelCoursNonPlace->Cacher();
   PanelFenetreGroupes->hide();
   PanelFenetreGroupes->setParent(this);
 }

@@ -19,7 +19,7 @@
 
 namespace zem {
 
-class TPanneauCoursNonPlaces;
+class TPanneauCoursEtEleves;
 class TXebsSkinTabSheet;
 class TXeSkinListe;
 class TXeSkinPanelTitre;
@@ -57,9 +57,6 @@ class TFicheListeGroupes : public TCustomFicheListe {
   // The components button: the classes and parts shown under each group,
   // or not.
   void ListeGroupesBoutonDeploiementClick();
-  // The students' tab may be offered: beside the zoom grid or the class
-  // absences grid, students being managed.
-  static bool OngletElevesPossible();
   // The folding tab followed: the students' list docked in its tab while
   // that tab is open, withdrawn otherwise.
   void AffichageCoursNonPlaceOuEleveChange();
@@ -71,7 +68,7 @@ class TFicheListeGroupes : public TCustomFicheListe {
   QWidget* PanelListeGroupes;
   TXeSkinListe* ListeGroupes;
   // The folding tab under the list: the courses not placed, the students.
-  TPanneauCoursNonPlaces* PanelCoursNonPlace;
+  TPanneauCoursEtEleves* PanelCoursNonPlace;
   TXebsSkinTabSheet* TabEleve;
   bool CoursNonPlacesVisibles = false;
 

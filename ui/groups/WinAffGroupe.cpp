@@ -2,14 +2,23 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 #include "app/noyau/WinAffichage.h"
 #include "framework/ChaineComposee.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinDomaine.h"
+#include "model/resources/WinAffPlanning.h"
 #include "model/resources/WinGroupe.h"
+#include "model/resources/WinRessource.h"
 #include "store/Traces.h"
+#include "store/WinFichier.h"
 #include "ui/controls/noyau/VclDialogue.h"
+#include "ui/courses/WinAffCours.h"
+#include "ui/courses/WinTraiterCours.h"
 #include "ui/groups/WinAffPartieDeClasse.h"
 
 namespace zem::WinAffGroupe {
@@ -17,6 +26,9 @@ namespace zem::WinAffGroupe {
 namespace {
 
 const Traduction::TTexte TextesAffGroupe[] = {
+    {"WinRessoVVEnleverNomGroupe",
+     "Voulez-vous enlever le nom des groupes sélectionnés de leurs cours (les groupes seront "
+     "supprimés) "},
     {"WinAffProfesseurSuppressionImpossible", "Suppression impossible"},
     {"WinAffGroupeRefGroupeParDefaut", "c'est le groupe par défaut"},
     {"WinAffGroupeRefGroupeParRelationCoursRessource", "des cours l'utilisent"},
@@ -203,6 +215,51 @@ void SupprimerSelection() {
     return;
   WinAffichage::ViderSelectionListe(5);
   WinAffichage::ActualiserAffichage(true, 0, 0, 0);
+}
+
+std::vector<std::uint32_t> SupprimerGroupesEtCours(const std::vector<std::uint32_t>& identifiants) {
+  std::string question = Traduire("WinRessoVVEnleverNomGroupe");
+  question += "?";
+  if (VclDialogue::AfficherMessage(true, question, {}, gmConfirmation,
+                                   BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) != mrYes)
+    return {};
+  WinAffCours::TListeCours selection = WinAffCours::CopierSelectionCours();
+  std::vector<std::uint32_t> cours, supprimes;
+  const std::uint32_t parDefaut = WinGroupe::NumeroGroupeParDefaut();
+  // As the list reads its rows: a component row stands for its group.
+  std::set<std::uint32_t> groupes;
+  for (const std::uint32_t i : identifiants) groupes.insert(i & 0xFFFF);
+  for (const std::uint32_t g : groupes) {
+    if (g == parDefaut || !WinGroupe::Unite().Existe(g)) continue;
+    WinRelationCoursRessource::ParcourirCoursDeRessource(
+        OctetDe(TGenreRessource::Groupe), g, WinCours::Enseignement,
+        [&](void*) {
+          cours.push_back(WinCours::Unite().NumeroCourant());
+          return false;
+        },
+        nullptr, true, true, true, WinDomaine::AnneeComplete);
+    WinAffPlanning::RetirerRessourcePlanning(TGenreRessource::Groupe, g);
+    // Its links to courses go with it: the courses keep their other resources.
+    if (WinGroupe::SupprimerGroupe(g, false)) supprimes.push_back(g);
+  }
+  std::sort(cours.begin(), cours.end());
+  cours.erase(std::unique(cours.begin(), cours.end()), cours.end());
+  if (supprimes.empty()) return supprimes;
+  std::erase_if(selection, [&](std::uint32_t c) { return std::binary_search(cours.begin(), cours.end(), c); });
+  WinAffCours::SelectionnerCours(selection);
+  WinAffichage::ViderSelectionListe(WinAffichage::GenreListeCourante());
+  WinFichier::SignalerBaseModifiee();
+  WinAffichage::ActualiserAffichage(true, 0, 0, 0);
+  WinTraiterCours::ActualiserGrillesPourCours(cours);
+  return supprimes;
+}
+
+void SupprimerNomGroupe() {
+  const TListeNumeros& s = WinAffichage::InfosListe(5).Selection;
+  std::vector<std::uint32_t> identifiants;
+  for (std::uint32_t i = 1; i <= s.Nombre; ++i) identifiants.push_back(s.Valeur(i));
+  if (identifiants.empty()) return;
+  SupprimerGroupesEtCours(identifiants);
 }
 
 void Initialiser() {

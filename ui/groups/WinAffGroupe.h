@@ -49,6 +49,16 @@ std::vector<std::uint32_t> SupprimerGroupes(const std::vector<std::uint32_t>& id
 // and the displays refreshed.
 void SupprimerSelection();
 
+// The name of the selected groups taken off their courses: after the
+// question, each group of the identifiers (component rows standing for their
+// group; the default group never) is deleted with its links to courses,
+// whatever uses it, and taken out of the occupation planning; the courses it
+// had leave the course selection, the current list's selection is emptied
+// and the grids of those courses are brought up to date. The groups deleted.
+std::vector<std::uint32_t> SupprimerGroupesEtCours(const std::vector<std::uint32_t>& identifiants);
+// The same on the groups list's selection (list kind 5).
+void SupprimerNomGroupe();
+
 // Which groups are extracted, over every group (the default group's flag
 // kept): 0 all, 1 the selected ones only, 2 those extracted but not
 // selected, 3 those extracted and the selected ones.

@@ -887,7 +887,7 @@ bool EcrireSection(std::ostream& flux) { return EcrireParametresTri(&flux); }
 void Initialiser() {
   Crochets::Declarer("WinTri::Services", "zem_ui_lists", Services,
                      {
-                         ZEM_CROCHET_PROVISOIRE(TServices, TrierListe),
+                         ZEM_CROCHET(TServices, TrierListe, "FicListeClasse"),
                          ZEM_CROCHET_PROVISOIRE(TServices, TexteEleve),
                          ZEM_CROCHET_PROVISOIRE(TServices, NombreResponsablesEleve),
                      });

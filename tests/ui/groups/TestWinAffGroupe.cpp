@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "model/CoursDeLEcoleDeTest.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "model/resources/WinGroupe.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/groups/WinAffGroupe.h"
@@ -99,6 +101,35 @@ TEST_F(SuppressionGroupes, TheUserDecidesAndRefusedGroupsStay) {
   ASSERT_EQ(reponses_.MessagesAffiches().size(), avant + 1);
   EXPECT_EQ(reponses_.MessagesAffiches().back().Titre, "Suppression impossible");
   EXPECT_TRUE(Existe(latin_));
+}
+
+// Taking the name of groups off their courses deletes them whatever uses
+// them (a component row standing for its group), never the default group;
+// the courses stay, without the group; "Non" changes nothing.
+TEST_F(SuppressionGroupes, TheNameOfTheGroupsIsTakenOffTheirCourses) {
+  const std::uint32_t defaut = WinGroupe::NumeroGroupeParDefaut();
+  const std::uint32_t cours = NouveauCours();
+  Lier(cours, latin_, KGroupe);
+  const auto lie = [&] {
+    return WinRelationCoursRessource::AllerALaRelationDuCours(cours, KGroupe, latin_);
+  };
+  ASSERT_TRUE(lie());
+  reponses_.Repondre(mrNo);
+  EXPECT_TRUE(G::SupprimerGroupesEtCours({latin_}).empty());
+  ASSERT_FALSE(reponses_.MessagesAffiches().empty());
+  EXPECT_EQ(reponses_.MessagesAffiches().back().Texte,
+            "Voulez-vous enlever le nom des groupes sélectionnés de leurs cours (les groupes seront "
+            "supprimés) ?");
+  EXPECT_TRUE(Existe(latin_));
+  EXPECT_TRUE(lie());
+  reponses_.Repondre(mrYes);
+  EXPECT_EQ(G::SupprimerGroupesEtCours({defaut, latin_, (3u << 16) | chorale_}),
+            (std::vector<std::uint32_t>{std::min(latin_, chorale_), std::max(latin_, chorale_)}));
+  EXPECT_FALSE(Existe(latin_));
+  EXPECT_FALSE(Existe(chorale_));
+  EXPECT_TRUE(Existe(defaut));
+  EXPECT_TRUE(WinCours::Unite().Existe(cours));
+  EXPECT_FALSE(lie());
 }
 
 TEST_F(SuppressionGroupes, ExtractionModes) {

@@ -28,7 +28,7 @@
 #include "ui/lists/WinTri.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinPageControl.h"
-#include "ui/lists/PanneauCoursNonPlaces.h"
+#include "ui/lists/PanneauCoursEtEleves.h"
 
 namespace zem::tests {
 namespace {

@@ -1,6 +1,7 @@
 #include "ui/resources/classes/FicListeClasse.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QListWidget>
@@ -17,9 +18,11 @@
 #include "framework/ArrayOfCardinal.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
+#include "model/relations/WinEffectif.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationClasseMEF.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMEF.h"
@@ -35,7 +38,9 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/grids/contraintes/ecrans/FicJoursGarantis.h"
-#include "ui/lists/PanneauCoursNonPlaces.h"
+#include "ui/grids/AffichagesGrilles.h"
+#include "ui/lists/FicLstSelectionEleves.h"
+#include "ui/lists/PanneauCoursEtEleves.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
 #include "ui/menu/WinCommandesMenus.h"
@@ -195,10 +200,33 @@ bool AffecterMEFSelection() {
   return AC::ValiderChoixMEF(choix);
 }
 
+// The sort command of the classes list: the list shown as list kind 3
+// ordered by the column of the variant chosen. The other lists' sorts are
+// left to whoever installed them before.
+void InstallerTri() {
+  std::function<void(std::uint8_t, std::uint8_t, std::uint8_t)> autres = WinTri::Services.TrierListe;
+  WinTri::Services.TrierListe = [autres](std::uint8_t genreListe, std::uint8_t variante,
+                                         std::uint8_t colonne) {
+    if (genreListe != 3) {
+      if (autres) autres(genreListe, variante, colonne);
+      return;
+    }
+    if (auto liste = std::dynamic_pointer_cast<TFicheListeDeClasses>(WinAffichage::InfosListe(3).Liste))
+      liste->TrierClasses(colonne);
+  };
+}
+
 }  // namespace
+
+std::uint8_t ColonneTriClasses() {
+  const WinTri::TEtatTri& etat = WinTri::Etat();
+  const std::uint8_t tri = etat.Reglages.Classes[etat.VarianteClasses < 3 ? etat.VarianteClasses : 0];
+  return tri >= 1 && tri < AC::NombreColonnes ? tri : std::uint8_t{AC::ColNom};
+}
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
+  InstallerTri();
   AC::Services.Bip = [] { QApplication::beep(); };
   AC::ServicesEdition.ChoisirEtablissement = &FicListeEtablissement::ChoisirEtablissement;
   // The merge options choose their establishment with the same dialog.
@@ -404,8 +432,9 @@ TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TFicheListeDeClasses(p
   ListeClasses = new TXeSkinListe(PanelListeClasse);
   ListeClasses->setObjectName(QStringLiteral("ListeClasses"));
   ListeClasses->SetXeSkinData(Habillage(1));
-  PanelCoursNonPlace = new TPanneauCoursNonPlaces(PanelListeClasse, 3);
+  PanelCoursNonPlace = new TPanneauCoursEtEleves(PanelFenetreClasses, 3, "FicListeClasseAfficherEleves");
   PanelCoursNonPlace->SurDisposition = [this] { PanelFenetreClassesPreResize(); };
+  TabEleve = PanelCoursNonPlace->TabEleve;
 
   TitreCourt = Traduction::Traduire("FicListeClasseTitre");
   TitreLong = Traduction::Traduire("FicListeClasseTitreLongNonDeployee");
@@ -443,6 +472,16 @@ TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TFicheListeDeClasses(p
     std::string t = r->Cellules[indice].Texte;
     if (indice == AC::ColNom) t.erase(0, t.find_first_not_of(' ') == std::string::npos ? t.size() : t.find_first_not_of(' '));
     return t;
+  };
+  // A hint shows only what its cell cuts: a part's name is drawn after its
+  // indentation, which the measure counts.
+  ListeClasses->SurAutoriserHint = [this](TXeSkinListe& l, int ligne, const std::string& colonne) {
+    const AC::TLigneClasse* r = ligne > 0 ? LigneDe(ligne) : nullptr;
+    if (!r) return false;
+    std::string texte = l.TexteBulle();
+    if (colonne == "ColClasseNom" && r->GenreLigne == AC::LignePartie) texte += "      ";
+    const QFontMetrics m(l.font());
+    return m.horizontalAdvance(VersQString(texte)) > l.LargeurColonneParNom(colonne) - 4;
   };
   PanelFenetreClasses->hide();
 }
@@ -488,6 +527,12 @@ void TFicheListeDeClasses::DessinerCellule(TZemCustomList& l, int ligne, std::ui
                          : cell.Alignement == 1 ? DT_CENTER
                                                 : DT_LEFT;
   canevas.EcrireTexteCellule(r, 3, 2, cell.Texte, alignement);
+  // A part is marked by its partition in the blanks before its name.
+  if (indice == AC::ColNom && row->GenreLigne == AC::LignePartie) {
+    canevas.CouleurPinceau = AC::CouleurMarquePartie(row->Partie);
+    canevas.PinceauVide = false;
+    canevas.RemplirRect(QRect(r.left() + 10, r.top() + 5, 5, 7));
+  }
 }
 
 void TFicheListeClasses::Afficher(QWidget* parent, std::uint16_t options) {
@@ -499,7 +544,7 @@ void TFicheListeClasses::Afficher(QWidget* parent, std::uint16_t options) {
   PanelFenetreClasses->setParent(parent);
   PanelTitreClasses->SetCaption(RecupereTitre(options));
   PanelFenetreClasses->show();
-  PanelCoursNonPlace->Demander(PanneauCoursNonPlaces::Demande(RecupereAffichage(), options));
+  PanelCoursNonPlace->Montrer(PanneauCoursNonPlaces::Demande(RecupereAffichage(), options));
   AppliquerSelection(WinAffichage::InfosListe(3).Selection);
   MettreAJourBoutonComposantes();
   SuivreCoursNonPlaces();
@@ -529,9 +574,7 @@ void TFicheListeClasses::DefinirColonnes() {
   ListeClasses->SetOrdreSaisie(5, 2);
   ListeClasses->SetNombreTris(1);
   BrancherListe(*ListeClasses, FLC::GenreColonnes());
-  const std::uint8_t tri = WinTri::Etat().Reglages.Classes[0];
-  lignes_ = std::make_unique<AC::TSourceClasses>(tri >= 1 && tri < AC::NombreColonnes ? tri : std::uint8_t{AC::ColNom},
-                                                 AC::OptionsListeClasses);
+  lignes_ = std::make_unique<AC::TSourceClasses>(FLC::ColonneTriClasses(), AC::OptionsListeClasses);
   RestaurerColonnes();
 }
 
@@ -540,7 +583,6 @@ TProcEditionColonne TFicheListeClasses::Edition(std::uint8_t indice) {
     case AC::ColEffCalcule:
     case AC::ColOcc:
     case AC::ColTOP:
-    case AC::ColMEF:
     case AC::ColTrouGlobal:
     case AC::ColTrouCumul:
     case AC::ColTrouDemiHeure:
@@ -604,6 +646,23 @@ TProcEditionColonne TFicheListeClasses::Edition(std::uint8_t indice) {
         if (choisie) continuer = AC::ModifierNiveauClasse(classe, choisie->data().toUInt());
         return;
       }
+      case AC::ColMEF: {
+        // The formations of the selected classes; the entry goes on to the
+        // next cell only when the class had none.
+        if (partie) return;
+        bool lie = false;
+        WinRelationClasseMEF::ParcourirMEFDeLaClasse(classe, [&] {
+          lie = true;
+          return false;
+        });
+        if (FLC::AffecterMEFSelection()) {
+          continuer = !lie;
+          touche = tvRetour;
+        } else {
+          touche = tvAucune;
+        }
+        return;
+      }
       case AC::ColMh:
         if (partie) return;
         FicJoursGarantis::AfficherMaxHeures({{std::uint8_t{2}, classe}});
@@ -657,7 +716,15 @@ void TFicheListeClasses::Redimensionner(TypeTailleAffichage& taille, TRectAffich
 void TFicheListeClasses::PanelFenetreClassesPreResize() {
   // The list starts 6 pixels below the title.
   DisposerPanneaux(*PanelFenetreClasses, *PanelTitreClasses, *PanelListeClasse, *ListeClasses, 6);
-  PanelCoursNonPlace->Disposer(*ListeClasses, PanelListeClasse->width(), ListeClasses->height());
+  // Beside the class absences grid the students alone are offered.
+  PanelCoursNonPlace->DisposerSous(*PanelListeClasse, *ListeClasses,
+                                   PanelCoursNonPlace->Demande() &&
+                                       !WinGrill::Affichages.GrilleAbsencesClasse,
+                                   ListeClasses->NombreLignesSelectionnees() > 0);
+}
+
+void TFicheListeClasses::AffichageCoursNonPlaceOuEleveChange() {
+  PanelCoursNonPlace->AffichageCoursNonPlaceOuEleveChange();
 }
 
 void TFicheListeClasses::RemplirControle() {
@@ -667,10 +734,11 @@ void TFicheListeClasses::RemplirControle() {
 }
 
 void TFicheListeClasses::Actualiser(std::uint8_t) {
+  // The head counts worked out from the students, which the rows read.
+  WinEffectif::CalculerEffectifs();
   if (!lignes_) DefinirColonnes();
   GarderSelection(3, [this] {
-    const std::uint8_t tri = WinTri::Etat().Reglages.Classes[0];
-    if (tri >= 1 && tri < AC::NombreColonnes) lignes_->DefinirColonneTri(tri);
+    lignes_->DefinirColonneTri(FLC::ColonneTriClasses());
     // The headcounts, the statistics and the links may have moved without a
     // change of the base's counter: every row again.
     lignes_->Invalider();
@@ -684,7 +752,7 @@ void TFicheListeClasses::Masquer() {
   if (WinAffichage::GenreListeCourante() != 3) return;
   lignes_.reset();
   PanelFenetreClasses->hide();
-  PanelCoursNonPlace->Retirer();
+  PanelCoursNonPlace->Cacher();
   PanelFenetreClasses->setParent(this);
 }
 
@@ -798,9 +866,18 @@ void TFicheListeClasses::ListeClassesSurSelection() {
   PublierSelectionClasses(!ListeClasses->ListeInterne()->EditionEnCours());
 }
 
+void TFicheListeDeClasses::TrierClasses(std::uint8_t colonne) {
+  if (!lignes_ || colonne < 1 || colonne >= AC::NombreColonnes) return;
+  lignes_->DefinirColonneTri(colonne);
+  lignes_->Actualiser();
+  RecupereListe()->InitialiserLignes(static_cast<int>(lignes_->Nombre()), 2);
+}
+
 void TFicheListeClasses::ListeClassesSurTrierColonnes() {
   const std::uint8_t indice = WinColon::IndiceColonneClasse(ListeClasses->GetColonneTri(1));
   if (indice < 1 || indice >= AC::NombreColonnes) return;
+  // A column chosen on the list is the first variant's.
+  WinTri::Etat().VarianteClasses = 0;
   WinTri::Etat().Reglages.Classes[0] = indice;
   GarderSelection(3, [this, indice] {
     lignes_->DefinirColonneTri(indice);
@@ -819,6 +896,8 @@ void TFicheListeDeClasses::PublierClasses(bool actualiser) {
 
 void TFicheListeClasses::PublierSelectionClasses(bool actualiser) {
   PublierClasses(actualiser);
+  // The folding tab follows: the courses of the first row, the students of
+  // every selected row (brought up to date when the tab is laid out again).
   SuivreCoursNonPlaces();
 }
 

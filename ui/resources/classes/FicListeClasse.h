@@ -28,7 +28,8 @@ namespace zem {
 class TXeSkinListe;
 class TXeSkinPanelTitre;
 class TXeFlatBoutonImage;
-class TPanneauCoursNonPlaces;
+class TPanneauCoursEtEleves;
+class TXebsSkinTabSheet;
 
 // What every list window of classes shares: its rows, the classes and their
 // parts over the catalogue's source, and how the displays read them (the
@@ -49,6 +50,9 @@ class TFicheListeDeClasses : public TCustomFicheListe {
 
   // The rows (null before the columns are defined).
   WinAffClasse::TSourceClasses* Lignes() const { return lignes_.get(); }
+  // The rows ordered by a column of the class catalogue, as the sort
+  // command asks (the selection is applied again by its caller).
+  void TrierClasses(std::uint8_t colonne);
 
  protected:
   // The class, part or level of a row of the list, counted from 1 (null: none).
@@ -84,18 +88,22 @@ class TFicheListeClasses : public TFicheListeDeClasses {
   TXeSkinPanelTitre* PanelTitreClasses;
   QWidget* PanelListeClasse;
   TXeSkinListe* ListeClasses;
-  // The courses not placed of the first selected class or part, folded
-  // under the list while the display asks for them.
-  TPanneauCoursNonPlaces* PanelCoursNonPlace;
+  // The folding tab under the list: the courses not placed of the first
+  // selected class or part while the display asks for them, and the students
+  // of the selected classes and parts beside the zoom grid.
+  TPanneauCoursEtEleves* PanelCoursNonPlace;
+  TXebsSkinTabSheet* TabEleve;
   TXeFlatBoutonImage* BoutonStatistiques;
 
   void ListeClassesBoutonDeploiementClick();
   void ListeClassesBoutonStatClick();
+  // A sheet of the tab chosen, or the tab folded.
+  void AffichageCoursNonPlaceOuEleveChange();
+  void PanelFenetreClassesPreResize();
 
  private:
   void ListeClassesSurSelection();
   void ListeClassesSurTrierColonnes();
-  void PanelFenetreClassesPreResize();
   void MettreAJourBoutonStatistiques();
   void RemplirControle();
   TProcEditionColonne Edition(std::uint8_t indice);
@@ -184,6 +192,9 @@ namespace FicListeClasse {
 
 // The display's list window registered for every display of the classes tab.
 void Initialiser();
+// The column the classes list is ordered by: that of the sort variant in use
+// (the name when none is set).
+std::uint8_t ColonneTriClasses();
 
 }  // namespace FicListeClasse
 }  // namespace zem

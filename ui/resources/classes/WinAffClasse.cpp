@@ -141,6 +141,18 @@ std::string CodesMEFClasse(std::uint32_t classe) {
   return t;
 }
 
+std::uint32_t CouleurMarquePartie(std::uint32_t partie) {
+  const std::uint32_t partition =
+      WinPartieDeClasse::Unite().Existe(partie)
+          ? WinPartieDeClasse::Unite().Valeur(partie, &TPartieDeClasse::Partition)
+          : 0;
+  const std::uint32_t couleur =
+      partition != 0 && WinPartition::Unite().Existe(partition)
+          ? WinPartition::Unite().Valeur(partition, &TPartition::CouleurParties)
+          : 0;
+  return couleur == 0xFFFF80 ? 0xFF00FFu : 0x00FF00u;
+}
+
 std::string LibellesMEFClasse(std::uint32_t classe) {
   std::string t;
   WinRelationClasseMEF::ParcourirMEFDeLaClasse(classe, [&] {

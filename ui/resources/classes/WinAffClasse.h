@@ -105,6 +105,10 @@ TValeurColonne ValeurColonneClasse(std::uint8_t colonne, std::uint32_t classe,
                                    std::uint16_t options);
 TValeurColonne ValeurColonnePartie(std::uint8_t colonne, std::uint32_t partie);
 TValeurColonne ValeurColonneNiveau(std::uint8_t colonne, const TLigneClasse& ligne);
+// The colour of the square marking a part by its partition: fuchsia when the
+// partition's parts are drawn in the program's light cyan, lime otherwise
+// (0xBBGGRR, as TColor).
+std::uint32_t CouleurMarquePartie(std::uint32_t partie);
 // The formations of the current class joined by ", ": their codes, their labels.
 std::string CodesMEFClasse(std::uint32_t classe);
 std::string LibellesMEFClasse(std::uint32_t classe);

@@ -9,6 +9,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolTip>
+#include <QHelpEvent>
 
 #include <functional>
 
@@ -29,6 +33,17 @@
 #include "ui/resources/classes/FicListeClasse.h"
 #include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XeSkinListe.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationClasseMEF.h"
+#include "model/relations/WinRelationRessourceEleve.h"
+#include "model/resources/WinEleve.h"
+#include "model/resources/WinMEF.h"
+#include "ui/grids/AffichagesGrilles.h"
+#include "ui/lists/FicLstSelectionEleves.h"
+#include "ui/lists/PanneauCoursEtEleves.h"
+#include "ui/lists/SelectionEleves.h"
+#include "ui/lists/WinTri.h"
+#include "ui/skin/XebsSkinPageControl.h"
 
 namespace zem::tests {
 namespace {
@@ -59,6 +74,13 @@ void PendantSaisie(std::function<void()> action, int essais = 200) {
   });
 }
 
+// A dialog answered from the event loop once it shows (tried for a while).
+void Repondre(std::function<bool()> essai, int essais = 200) {
+  QTimer::singleShot(10, [essai = std::move(essai), essais]() mutable {
+    if (!essai() && essais > 0) Repondre(std::move(essai), essais - 1);
+  });
+}
+
 struct FenetreClasses {
   QWidget Hote;
   TCompositionAffichage Composition;
@@ -86,6 +108,13 @@ struct FenetreClasses {
     WinAffichage::InfosListe(3).Liste = WinAffichage::InfosListe(3).ListeParDefaut;
     Traces::ViderListe(WinAffichage::InfosListe(3).Selection);
     AC::ListeDeployee = false;
+  }
+  // The column of the inner list showing a declared column (-1: none).
+  int ColonneGrille(const std::string& nom) const {
+    const int numero = Fenetre->ListeClasses->NumeroColonne(nom);
+    for (int p = 0; p < Fenetre->ListeClasses->ListeInterne()->ColCount(); ++p)
+      if (Fenetre->ListeClasses->NumeroColonneAffichee(p + 1) == numero) return p;
+    return -1;
   }
   std::vector<std::string> Colonnes() const {
     std::vector<std::string> v;
@@ -230,6 +259,179 @@ TEST(FicheListeClasses, TheCoursesNotPlacedFollowTheSelection) {
   w.Masquer();
   EXPECT_EQ(FicCrsNP::Fiche(), nullptr);
   EXPECT_EQ(panneau.CoursNonPlaces(), nullptr);
+}
+
+
+// The students of the selected classes and parts, beside the zoom grid, in
+// the second sheet of the folding tab: they follow the selection, the sheet
+// is disabled with nothing selected, they are given back when the list is
+// hidden; beside the class absences grid the students alone are offered.
+std::uint32_t Eleve(const char* nom, std::vector<std::pair<std::uint8_t, std::uint32_t>> liens) {
+  TEleve& e = *WinEleve::Unite().Tampon();
+  WinEleve::InitialiserEleve(e);
+  e.Nom = nom;
+  e.Prenom = "Léa";
+  EXPECT_TRUE(WinEleve::InsererEleveCourant());
+  const std::uint32_t n = WinEleve::Unite().NumeroCourant();
+  for (const auto& [genre, ressource] : liens)
+    EXPECT_TRUE(WinRelationRessourceEleve::CreerRelationRessourceEleve(ressource, n, genre));
+  return n;
+}
+
+std::vector<std::string> ElevesListes() {
+  std::vector<std::string> v;
+  for (std::uint32_t r = 1; r <= SelectionEleves::NombreLignes(); ++r)
+    v.push_back(WinEleve::Unite().Vue()[SelectionEleves::EleveAuRang(r)].Nom.str());
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+TEST(FicheListeClasses, TheStudentsOfTheSelectionShowInTheirSheet) {
+  EcoleClasses e;
+  Eleve("Arnaud", {{2, e.c6A}, {3, e.g1}});
+  Eleve("Bertin", {{2, e.c6A}, {3, e.g2}});
+  Eleve("Chabert", {{2, e.c5B}});
+  WinPreference::InfosBaseCourante().GererEleves = 1;
+  WinGrill::Affichages.GrilleZoomActive = true;
+  {
+    FenetreClasses f;
+    TFicheListeClasses& w = *f.Fenetre;
+    TPanneauCoursEtEleves& panneau = *w.PanelCoursNonPlace;
+    TXebsSkinPageControlPopup& page = *panneau.PageCoursNonPlaces;
+    w.Afficher(&f.Hote, 8);
+    w.Actualiser(0);
+    // Nothing selected: the sheet is there but cannot be opened.
+    EXPECT_FALSE(panneau.isHidden());
+    EXPECT_TRUE(page.isTabVisible(w.TabEleve->PageIndex()));
+    EXPECT_TRUE(page.isTabVisible(panneau.TabCoursNonPlaces->PageIndex()));
+    EXPECT_FALSE(w.TabEleve->isEnabled());
+    const auto selectionner = [&](std::uint32_t element) {
+      w.ListeClasses->ViderSelection();
+      w.ListeClasses->SelectionnerLigne(static_cast<int>(w.Lignes()->RangDeElement(element)));
+      w.ListeClasses->ListeInterne()->NotifierSelection();
+    };
+    selectionner(e.c6A);
+    EXPECT_TRUE(w.TabEleve->isEnabled());
+    page.SetTabIndex(w.TabEleve->PageIndex());
+    page.SetDeplie(true);
+    w.AffichageCoursNonPlaceOuEleveChange();
+    EXPECT_TRUE(FicLstSelectionEleves::ElevesAffiches);
+    TFicheListeElevesSelection* eleves = FicLstSelectionEleves::ListeIntegree();
+    ASSERT_NE(eleves, nullptr);
+    EXPECT_EQ(eleves->PanelElevesSelection->parentWidget(), w.TabEleve);
+    EXPECT_EQ(ElevesListes(), (std::vector<std::string>{"Arnaud", "Bertin"}));
+    // The head count worked out from the students is the list's.
+    EXPECT_EQ(w.Lignes()->LigneDeElement(e.c6A)->Cellules[AC::ColEffCalcule].Texte, "2");
+    // The list leaves the unfolded tab its room.
+    EXPECT_LT(w.ListeClasses->height() + page.HauteurCourante(), 400);
+    selectionner(e.c5B);
+    EXPECT_EQ(ElevesListes(), (std::vector<std::string>{"Chabert"}));
+    // Beside the class absences grid: the students alone.
+    WinGrill::Affichages.GrilleZoomActive = false;
+    WinGrill::Affichages.GrilleAbsencesClasse = true;
+    w.PanelFenetreClassesPreResize();
+    EXPECT_TRUE(page.isTabVisible(w.TabEleve->PageIndex()));
+    EXPECT_FALSE(page.isTabVisible(panneau.TabCoursNonPlaces->PageIndex()));
+    EXPECT_NE(FicLstSelectionEleves::ListeIntegree(), nullptr);
+    // Elsewhere the students' sheet goes (the courses stay): they are given
+    // back.
+    WinGrill::Affichages.GrilleAbsencesClasse = false;
+    w.PanelFenetreClassesPreResize();
+    EXPECT_FALSE(page.isTabVisible(w.TabEleve->PageIndex()));
+    EXPECT_EQ(FicLstSelectionEleves::ListeIntegree(), nullptr);
+    WinGrill::Affichages.GrilleZoomActive = true;
+    selectionner(e.c6A);
+    page.SetTabIndex(w.TabEleve->PageIndex());
+    page.SetDeplie(true);
+    w.AffichageCoursNonPlaceOuEleveChange();
+    ASSERT_NE(FicLstSelectionEleves::ListeIntegree(), nullptr);
+    w.Masquer();
+    EXPECT_EQ(FicLstSelectionEleves::ListeIntegree(), nullptr);
+  }
+  FicLstSelectionEleves::ElevesAffiches = false;
+  WinGrill::Affichages = {};
+  WinPreference::InfosBaseCourante().GererEleves = 0;
+}
+
+// The sort command orders the list shown by the column of the variant
+// chosen, and a refresh keeps that order.
+TEST(FicheListeClasses, TheSortCommandOrdersTheListShown) {
+  EcoleClasses e;
+  FenetreClasses f;
+  TFicheListeClasses& w = *f.Fenetre;
+  WinTri::TEtatTri& etat = WinTri::Etat();
+  const WinTri::TEtatTri avant = etat;
+  EXPECT_EQ(EcoleClasses::Noms(*w.Lignes()), (std::vector<std::string>{"3D", "4C", "5B", "6A"}));
+  etat.Reglages.Classes[1] = AC::ColEff;
+  WinTri::TrierClasses(1, false, false);
+  // By headcount: 4C has none, then 24, 28, 30.
+  const std::vector<std::string> parEffectif = EcoleClasses::Noms(*w.Lignes());
+  EXPECT_NE(parEffectif, (std::vector<std::string>{"3D", "4C", "5B", "6A"}));
+  EXPECT_EQ(w.Lignes()->ColonneTri(), AC::ColEff);
+  w.Actualiser(1);
+  EXPECT_EQ(EcoleClasses::Noms(*w.Lignes()), parEffectif);
+  WinTri::TrierClasses(0, false, false);
+  EXPECT_EQ(EcoleClasses::Noms(*w.Lignes()), (std::vector<std::string>{"3D", "4C", "5B", "6A"}));
+  etat = avant;
+}
+
+// The formations cell of a class opens the formations of the selected
+// classes: a formation ticked is linked on Valider, nothing on Annuler.
+TEST(FicheListeClasses, TheFormationsCellLinksTheClassToAFormation) {
+  EcoleClasses e;
+  ASSERT_TRUE(WinMEF::CreerMEF("10010012110", "", "6EME", "SIXIEME", true));
+  const std::uint32_t mef = WinMEF::Unite().NumeroCourant();
+  FenetreClasses f;
+  TFicheListeClasses& w = *f.Fenetre;
+  const int rang = static_cast<int>(w.Lignes()->RangDeElement(e.c6A));
+  w.ListeClasses->SelectionnerLigne(rang);
+  w.ListeClasses->ListeInterne()->NotifierSelection();
+  TZemCustomList& interne = *w.ListeClasses->ListeInterne();
+  const int colonne = f.ColonneGrille("ColClasseMEF");
+  ASSERT_GE(colonne, 0);
+  const QPoint cellule = interne.RectangleCellule(colonne, rang + interne.FixedRows() - 1).center();
+  for (const bool valider : {false, true}) {
+    bool vu = false;
+    Repondre([valider, &vu] {
+      for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<TFicheChoixMEF*>(fenetre); d && d->isVisible()) {
+          vu = true;
+          emit d->Liste->itemClicked(d->Liste->item(1));
+          (valider ? d->BtnValider : d->BtnAnnuler)->click();
+          return true;
+        }
+      return false;
+    });
+    QMouseEvent clic(QEvent::MouseButtonDblClick, QPointF(cellule), QPointF(interne.viewport()->mapToGlobal(cellule)),
+                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(interne.viewport(), &clic);
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(WinRelationClasseMEF::ExisteRelationClasseMEF(e.c6A, mef), valider);
+  }
+}
+
+
+// A cell's hint shows only when the cell cuts its text.
+TEST(FicheListeClasses, AHintShowsOnlyACutText) {
+  EcoleClasses e;
+  ASSERT_TRUE(WinClasse::ModifierInfosClasse(e.c6A, "Classe à horaires aménagés musique"));
+  ASSERT_TRUE(WinClasse::ModifierInfosClasse(e.c5B, "Bi"));
+  FenetreClasses f;
+  TFicheListeClasses& w = *f.Fenetre;
+  TZemCustomList& interne = *w.ListeClasses->ListeInterne();
+  const int colonne = f.ColonneGrille("ColClasseInfos");
+  ASSERT_GE(colonne, 0);
+  // The hint asked under the mouse, and whether the list may show it.
+  const auto bulle = [&](std::uint32_t classe) {
+    const int rang = static_cast<int>(w.Lignes()->RangDeElement(classe));
+    const QPoint p = interne.RectangleCellule(colonne, rang + interne.FixedRows() - 1).center();
+    QHelpEvent aide(QEvent::ToolTip, p, interne.viewport()->mapToGlobal(p));
+    QApplication::sendEvent(interne.viewport(), &aide);
+    return std::make_pair(w.ListeClasses->TexteBulle(),
+                          w.ListeClasses->SurAutoriserHint(*w.ListeClasses, rang, "ColClasseInfos"));
+  };
+  EXPECT_EQ(bulle(e.c6A), std::make_pair(std::string("Classe à horaires aménagés musique"), true));
+  EXPECT_EQ(bulle(e.c5B), std::make_pair(std::string("Bi"), false));
 }
 
 }  // namespace
