@@ -19,6 +19,7 @@
 #include "forecast/ui/FicStructurePRV.h"
 #include "forecast/ui/WinAffClassePrev.h"
 #include "forecast/ui/WinAffPreparationRecapitulatifServiceClasse.h"
+#include "forecast/ui/WinAffPreparationAlignement.h"
 #include "forecast/ui/WinAffPreparationService.h"
 #include "forecast/ui/WinAffServiceClassePrev.h"
 #include "forecast/ui/WinAffStructurePrev.h"
@@ -39,6 +40,7 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
       {"WinAffPreparationRecapitulatifServiceClasse",
        WinAffPreparationRecapitulatifServiceClasse::Initialiser, nullptr},
       {"WinAffPreparationService", WinAffPreparationService::Initialiser, nullptr},
+      {"WinAffPreparationAlignement", WinAffPreparationAlignement::Initialiser, nullptr},
       {"WinAffStructurePrev", WinAffStructurePrev::Initialiser, WinAffStructurePrev::Finaliser},
       {"FicListeMEF", FicListeMEF::Initialiser, FicListeMEF::Finaliser},
       {"FicCommandesMEF", FicCommandesMEF::Initialiser, FicCommandesMEF::Finaliser},
