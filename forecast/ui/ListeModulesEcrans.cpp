@@ -2,7 +2,10 @@
 
 #include "forecast/ui/FicAffRepartitionClassePrev.h"
 #include "forecast/ui/FicAffPreparationRecapitulatifServiceClasse.h"
+#include "forecast/ui/FicAffPreparationAlignement.h"
 #include "forecast/ui/FicAffPreparationService.h"
+#include "forecast/ui/FicAffectationProfesseur.h"
+#include "forecast/ui/FicAlignement.h"
 #include "forecast/ui/FicAffServiceClassePrev.h"
 #include "forecast/ui/FicAffichagePrevisionTRMD.h"
 #include "forecast/ui/FicCommandesMEF.h"
@@ -58,6 +61,9 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
       {"FicCoutStructurePRV", FicCoutStructurePRV::Initialiser, nullptr},
       {"FicAffichagePrevisionTRMD", FicAffichagePrevisionTRMD::Initialiser, nullptr},
       {"FicAffPreparationService", FicAffPreparationService::Initialiser, nullptr},
+      {"FicAffectationProfesseur", FicAffectationProfesseur::Initialiser, nullptr},
+      {"FicAlignement", FicAlignement::Initialiser, nullptr},
+      {"FicAffPreparationAlignement", FicAffPreparationAlignement::Initialiser, nullptr},
       {"FicPreparationListeClasse", FicPreparationListeClasse::Initialiser, nullptr},
       {"FicAffPreparationRecapitulatifServiceClasse",
        FicAffPreparationRecapitulatifServiceClasse::Initialiser, nullptr},

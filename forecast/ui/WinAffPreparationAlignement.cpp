@@ -210,6 +210,43 @@ TGrilleAlignement ConstruireGrilleAlignement(std::vector<std::uint32_t> classes,
   return g;
 }
 
+std::map<std::uint32_t, std::uint32_t> OccupationsPrevisionnelles() {
+  std::map<std::uint32_t, std::uint32_t> occupations;
+  // The teachers of each alignment subject, read once.
+  std::map<std::uint32_t, std::vector<std::uint32_t>> parAlignementMatiere;
+  RA::Unite().Parcourir(0, [&] {
+    const TRelationAlignementMatiere& r = *RA::Unite().Tampon();
+    parAlignementMatiere[r.AlignementMatierePrevisionnel].push_back(r.Professeur);
+    return false;
+  });
+  std::set<std::uint32_t> avecCours, alignementsAvecCours;
+  CP::Unite().Parcourir(0, [&] {
+    const TCoursPrevisionnel& c = *CP::Unite().Tampon();
+    if (c.AlignementPrevisionnel != 0) alignementsAvecCours.insert(c.AlignementPrevisionnel);
+    else if (c.ServicePrevisionnel != 0) avecCours.insert(c.ServicePrevisionnel);
+    return false;
+  });
+  const std::uint32_t parDefaut = WinProfesseur::Unite().NumeroParDefaut();
+  SP::Unite().Parcourir(0, [&] {
+    const TServicePrevisionnel& s = *SP::Unite().Tampon();
+    if (s.Desactive || (s.EstPere && s.NombreDeFils > 0)) return false;
+    const std::uint32_t minutes = Total(s);
+    if (s.AlignementMatierePrevisionnel != 0) {
+      const std::uint32_t a =
+          AM::Unite().Valeur(s.AlignementMatierePrevisionnel, &TAlignementMatierePrevisionnel::AlignementPrevisionnel);
+      if (!alignementsAvecCours.count(a)) return false;
+      const auto it = parAlignementMatiere.find(s.AlignementMatierePrevisionnel);
+      if (it != parAlignementMatiere.end())
+        for (const std::uint32_t p : it->second) occupations[p] += minutes;
+    } else if (s.Professeur != 0 && s.Professeur != parDefaut &&
+               avecCours.count(SP::Unite().NumeroCourant())) {
+      occupations[s.Professeur] += minutes;
+    }
+    return false;
+  });
+  return occupations;
+}
+
 // ---- Levels and classes
 
 std::vector<std::uint32_t> NiveauxProposes() {

@@ -52,6 +52,10 @@ bool EstServiceDeLaGrille(std::uint32_t service);
 // subject, else its own teacher when set.
 std::vector<std::uint32_t> ProfesseursDuService(std::uint32_t service);
 
+// Each teacher's forecast occupation: the minutes of the services he
+// teaches that have a forecast course (their own or their alignment's).
+std::map<std::uint32_t, std::uint32_t> OccupationsPrevisionnelles();
+
 // ---- Levels and classes
 
 // The levels of the structures that have classes and of the classes, in the
