@@ -4,6 +4,7 @@
 #include "forecast/ui/FicAffPreparationRecapitulatifServiceClasse.h"
 #include "forecast/ui/FicAffPreparationAlignement.h"
 #include "forecast/ui/FicAffPreparationService.h"
+#include "forecast/ui/FicAffRepartitionEquipePedagogique.h"
 #include "forecast/ui/FicAffectationProfesseur.h"
 #include "forecast/ui/FicAlignement.h"
 #include "forecast/ui/FicAffServiceClassePrev.h"
@@ -64,6 +65,7 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
       {"FicAffectationProfesseur", FicAffectationProfesseur::Initialiser, nullptr},
       {"FicAlignement", FicAlignement::Initialiser, nullptr},
       {"FicAffPreparationAlignement", FicAffPreparationAlignement::Initialiser, nullptr},
+      {"FicAffRepartitionEquipePedagogique", FicAffRepartitionEquipePedagogique::Initialiser, nullptr},
       {"FicPreparationListeClasse", FicPreparationListeClasse::Initialiser, nullptr},
       {"FicAffPreparationRecapitulatifServiceClasse",
        FicAffPreparationRecapitulatifServiceClasse::Initialiser, nullptr},

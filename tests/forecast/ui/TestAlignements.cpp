@@ -1,7 +1,8 @@
 // Next year's alignments prepared class by class: the grid's cells, the
 // selection's Ctrl-click rules, teachers given (unchanged: nothing; two
 // kinds of hours: two alignments), alignments undone, half-group names, and
-// the timetable courses made from the forecast twice giving the same count.
+// the timetable courses made from the forecast twice giving the same count;
+// and a class's teaching team.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "features/services/WinRelationServiceRepartClasse.h"
 #include "forecast/model/WinAlignementMatierePrevisionnel.h"
 #include "forecast/model/WinAlignementPrevisionnel.h"
 #include "forecast/model/WinCoursPrevisionnel.h"
@@ -16,9 +18,11 @@
 #include "forecast/model/WinServicePrev.h"
 #include "forecast/model/WinServicePrevisionnel.h"
 #include "forecast/ui/WinAffPreparationAlignement.h"
+#include "forecast/ui/WinAffRepartitionEquipePedagogique.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPartition.h"
+#include "model/relations/WinServiceRepartition.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
@@ -383,6 +387,62 @@ TEST_F(Alignements, TheAssignmentGivesOneTeamPerSubject) {
   EXPECT_EQ(PA::ProfesseursDuService(a), std::vector<std::uint32_t>{Martin});
   EXPECT_EQ(PA::ProfesseursDuService(b), std::vector<std::uint32_t>{Martin});
   EXPECT_TRUE(PA::ProfesseursDuService(f).empty());
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+
+namespace zem::tests {
+namespace {
+
+namespace EQ = WinAffRepartitionEquipePedagogique;
+
+class EquipePedagogique : public ::testing::Test, public EcoleGrilles {
+ protected:
+  std::uint32_t Service(std::uint32_t classe, std::uint32_t matiere, std::uint32_t prof,
+                        std::int32_t centiemes) {
+    EXPECT_TRUE(WinServiceRepartition::CreerServiceRepartition(true, 0, matiere));
+    const std::uint32_t n = WinServiceRepartition::Unite().NumeroCourant();
+    TServiceRepartition& s = *WinServiceRepartition::Unite().Tampon();
+    s.Professeur = prof;
+    s.DureeService = centiemes;
+    EXPECT_TRUE(Xi::Modifier(WinServiceRepartition::Unite().Handle()));
+    EXPECT_TRUE(WinRelationServiceRepartClasse::CreerRelation(n, classe));
+    return n;
+  }
+  // The rows as "<T|D|S>:<subject>:<hours>".
+  static std::vector<std::string> Rangees(const EQ::TEquipe& e) {
+    std::vector<std::string> v;
+    for (const EQ::TLigneEquipe& l : e.Lignes())
+      v.push_back(std::string(l.ServiceRepartition == 0 ? "T" : l.EstDetail ? "D" : "S") + ":" +
+                  WinMatiere::Unite().Libelle(l.Matiere) + ":" + std::to_string(l.Heures));
+    return v;
+  }
+};
+
+TEST_F(EquipePedagogique, ASubjectOfTwoTeachersShowsItsTotalFirst) {
+  Service(c6A, Maths, Dupont, 300);
+  Service(c6A, Maths, Martin, 150);
+  Service(c6A, Francais, Bernard, 400);
+  Service(c5B, Francais, Bernard, 100);
+  EQ::TEquipe e;
+  e.Remplir(c6A);
+  const std::string fr = WinMatiere::Unite().Libelle(Francais), ma = WinMatiere::Unite().Libelle(Maths);
+  EXPECT_EQ(Rangees(e), (std::vector<std::string>{"S:" + fr + ":400", "T:" + ma + ":450",
+                                                  "D:" + ma + ":300", "D:" + ma + ":150"}));
+  EXPECT_EQ(e.Total(), 850);
+  // By hours: the French service (400) before the maths total (450), its services following it.
+  e.CalculerCles(5);
+  EXPECT_EQ(Rangees(e).front(), "S:" + fr + ":400");
+  EXPECT_EQ(Rangees(e)[1], "T:" + ma + ":450");
+  // A class without formation: mode 1 ("S"); without service: no row, total 0.
+  EXPECT_EQ(EQ::TEquipe::TexteModaliteEquipe(e.Lignes().front()), "S");
+  EQ::TEquipe vide;
+  ASSERT_TRUE(WinClasse::CreerClasse("3Z"));
+  vide.Remplir(WinClasse::Unite().NumeroCourant());
+  EXPECT_TRUE(vide.Lignes().empty());
+  EXPECT_EQ(vide.Total(), 0);
 }
 
 }  // namespace
