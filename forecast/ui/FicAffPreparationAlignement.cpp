@@ -122,7 +122,7 @@ TFicheAlignementClasse::TFicheAlignementClasse(bool professeurs, QWidget* parent
   LabelAgirNiveau->setObjectName(QStringLiteral("LabelAgirNiveau"));
   auto bouton = [this](const char* nom, void (TFicheAlignementClasse::*action)()) {
     auto* b = new TXebsSkinButton(PanelBoutonSelection);
-    b->setObjectName(QString::fromLatin1(nom));
+    b->setObjectName(VersQString(nom));
     connect(b, &QAbstractButton::clicked, this, [this, action] { (this->*action)(); });
     return b;
   };

@@ -7,6 +7,7 @@
 #include "forecast/ui/FicAffRepartitionEquipePedagogique.h"
 #include "forecast/ui/FicAffectationProfesseur.h"
 #include "forecast/ui/FicAlignement.h"
+#include "forecast/ui/FicConfiPartition.h"
 #include "forecast/ui/FicAffServiceClassePrev.h"
 #include "forecast/ui/FicAffichagePrevisionTRMD.h"
 #include "forecast/ui/FicCommandesMEF.h"
@@ -64,6 +65,7 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
       {"FicAffPreparationService", FicAffPreparationService::Initialiser, nullptr},
       {"FicAffectationProfesseur", FicAffectationProfesseur::Initialiser, nullptr},
       {"FicAlignement", FicAlignement::Initialiser, nullptr},
+      {"FicConfiPartition", FicConfiPartition::Initialiser, nullptr},
       {"FicAffPreparationAlignement", FicAffPreparationAlignement::Initialiser, nullptr},
       {"FicAffRepartitionEquipePedagogique", FicAffRepartitionEquipePedagogique::Initialiser, nullptr},
       {"FicPreparationListeClasse", FicPreparationListeClasse::Initialiser, nullptr},

@@ -11,6 +11,7 @@
 #include "forecast/model/WinServicePrev.h"
 #include "forecast/model/WinServicePrevisionnel.h"
 #include "forecast/model/WinStructurePRV.h"
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
@@ -1082,6 +1083,11 @@ bool CreerCoursDepuisPrevisions(bool unNiveau, const std::vector<std::uint32_t>&
   return true;
 }
 
-void Initialiser() { Traduction::AjouterTextes(TextesWinAffPreparationAlignement); }
+void Initialiser() {
+  Traduction::AjouterTextes(TextesWinAffPreparationAlignement);
+  Crochets::Declarer("WinAffPreparationAlignement::Services", "zem_forecast_ui", Services,
+                     {ZEM_CROCHET(TServices, ConfirmerPartition, "FicConfiPartition"),
+                      ZEM_CROCHET(TServices, AfficherListeCours, "FicAffPreparationAlignement")});
+}
 
 }  // namespace zem::WinAffPreparationAlignement
