@@ -73,7 +73,7 @@ std::vector<std::uint32_t> classesChoisies;
 constexpr std::uint32_t NiveauChoixClasses = 0xFFFFFFFEu;
 
 // A teacher's short label: name and first initial.
-std::string NomCourt(std::uint32_t prof) { return WinProfesseur::LibelleProfesseur(prof, 1); }
+std::string NomCourt(std::uint32_t prof) { return WinProfesseur::LibelleProfesseur(prof, 3); }
 
 }  // namespace
 
@@ -150,6 +150,14 @@ TFicheAlignementClasse::~TFicheAlignementClasse() {
 }
 
 void TFicheAlignementClasse::Entrer() {
+  // One form serves both displays of the tab: the one shown tells the mode.
+  if (TApplicationZem* a = TApplicationZem::Instance())
+    if (TGroupesDeTravailZEM* g = a->GroupesDeTravail())
+      if (const TAffichageZEM* c = g->AffichageCourant()) professeurs_ = c->NumeroAffichage == 2;
+  BtnEnleverProf->setVisible(professeurs_);
+  BtnEnleverProfNiveau->setVisible(professeurs_);
+  BtnAligner->SetCaption(Traduire(professeurs_ ? "FicAffPreparationAlignementAffecterProfesseur"
+                                               : "FicAffPreparationAlignementCreerAlignement"));
   WinAffichage::EtatAffichages.AlignementServices = !professeurs_;
   WinAffichage::EtatAffichages.AlignementProfesseurs = professeurs_;
   selection_.Vider();

@@ -309,7 +309,7 @@ std::string TexteEquipe(const std::vector<std::uint32_t>& professeurs) {
   std::string t;
   for (const std::uint32_t p : professeurs) {
     if (!t.empty()) t += ", ";
-    t += WinProfesseur::LibelleProfesseur(p, 1);
+    t += WinProfesseur::LibelleProfesseur(p, 3);
   }
   return t;
 }
@@ -323,7 +323,7 @@ bool ChoisirProfesseurs(QWidget* aCote, std::vector<std::uint32_t>& professeurs)
     const auto it = occupations.find(n);
     const std::int32_t occupation = it == occupations.end() ? 0 : static_cast<std::int32_t>(it->second);
     elements.push_back({n,
-                        {WinProfesseur::LibelleProfesseur(n, 0), TCustomTime::DureeEnChaine(occupation, false, false),
+                        {WinProfesseur::LibelleProfesseur(n, 2), TCustomTime::DureeEnChaine(occupation, false, false),
                          TCustomTime::DureeEnChaine(WinProfesseur::Unite().Tampon()->QuotiteService, false, false)}});
     return false;
   });

@@ -160,7 +160,7 @@ std::string TEquipe::TexteModaliteEquipe(const TLigneEquipe& l) {
 
 std::string TEquipe::TexteEnseignantEquipe(const TLigneEquipe& l) {
   if (l.ServiceRepartition == 0) return {};
-  return WinProfesseur::LibelleProfesseur(Service(l.ServiceRepartition).Professeur, 0);
+  return WinProfesseur::LibelleProfesseur(Service(l.ServiceRepartition).Professeur, 2);
 }
 
 std::string TEquipe::TexteDisciplineEquipe(const TLigneEquipe& l, bool avecLibelle) {
