@@ -21,6 +21,7 @@
 #include "forecast/ui/WinAffRepartitionEquipePedagogique.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinServiceRepartition.h"
 #include "model/resources/WinClasse.h"
@@ -443,6 +444,43 @@ TEST_F(EquipePedagogique, ASubjectOfTwoTeachersShowsItsTotalFirst) {
   vide.Remplir(WinClasse::Unite().NumeroCourant());
   EXPECT_TRUE(vide.Lignes().empty());
   EXPECT_EQ(vide.Total(), 0);
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+
+namespace zem::tests {
+namespace {
+
+TEST_F(Alignements, DecliningTheCoursesChangesNeitherTheNamingNorTheCourses) {
+  Service(c6A, Maths, 60, 60);
+  std::uint8_t& nommage = WinParametreUtilisateur::Parametres().NommagePartie;
+  const std::uint8_t avant = nommage;
+  const auto ancien = PA::Services.ConfirmerPartition;
+  int reponse = mrNo;
+  PA::Services.ConfirmerPartition = [&reponse](std::uint8_t& choix, const std::string&, const std::string&,
+                                               const std::string&) {
+    if (reponse == mrYes) choix = 1;
+    return reponse;
+  };
+  PatiencesScriptees patiences;
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrNo);
+  nommage = 0;
+  const std::uint32_t cours = C::NombreDeCours();
+  EXPECT_FALSE(PA::CreerCoursDepuisPrevisions(false, {}, 0));
+  EXPECT_EQ(nommage, 0);
+  EXPECT_EQ(C::NombreDeCours(), cours);
+  // Yes with "G": the naming kept, the split hour in "G1" and "G2".
+  reponse = mrYes;
+  EXPECT_TRUE(PA::CreerCoursDepuisPrevisions(false, {}, 0));
+  EXPECT_EQ(nommage, 1);
+  EXPECT_GT(C::NombreDeCours(), cours);
+  ASSERT_TRUE(WinPartition::AllerALaPartitionDeNom(c6A, "Dédoublement"));
+  EXPECT_TRUE(WinPartieDeClasse::AllerALaPartieDeClasseDeNom(WinPartition::Unite().NumeroCourant(), "G2"));
+  PA::Services.ConfirmerPartition = ancien;
+  nommage = avant;
 }
 
 }  // namespace
