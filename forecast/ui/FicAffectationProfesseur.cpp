@@ -29,7 +29,7 @@ const Traduction::TTexte TextesAffectationProfesseur[] = {
     {"FicAffectationProfesseurMatiere", "Matière"},
     {"FicAffectationProfesseurClasse", "Classe"},
     {"FicAffectationProfesseurProfesseurs", "Professeurs"},
-    {"FicAffectationProfesseurNom", "Nom"},
+    {"FicAffectationProfesseurNom", "Professeur"},
     {"FicAffectationProfesseurOccupation", "Occ."},
     {"FicAffectationProfesseurQuotite", "Quotité"},
     {"FicAffectationProfesseurAnnuler", "Annuler"},

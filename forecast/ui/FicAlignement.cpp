@@ -26,7 +26,6 @@ const Traduction::TTexte TextesAlignement[] = {
     {"FicAlignementTitre", "Alignement des classes"},
     {"FicAlignementMatiere", "Matière"},
     {"FicAlignementClasse", "Classe"},
-    {"FicAlignementProfesseurs", "Professeurs"},
     {"FicAlignementAnnuler", "Annuler"},
     {"FicAlignementValider", "Valider"},
     {"FicAlignementEnlever", "Enlever de l'alignement"},
