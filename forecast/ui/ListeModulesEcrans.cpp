@@ -2,7 +2,12 @@
 
 #include "forecast/ui/FicAffRepartitionClassePrev.h"
 #include "forecast/ui/FicAffPreparationRecapitulatifServiceClasse.h"
+#include "forecast/ui/FicAffPreparationAlignement.h"
 #include "forecast/ui/FicAffPreparationService.h"
+#include "forecast/ui/FicAffRepartitionEquipePedagogique.h"
+#include "forecast/ui/FicAffectationProfesseur.h"
+#include "forecast/ui/FicAlignement.h"
+#include "forecast/ui/FicConfiPartition.h"
 #include "forecast/ui/FicAffServiceClassePrev.h"
 #include "forecast/ui/FicAffichagePrevisionTRMD.h"
 #include "forecast/ui/FicCommandesMEF.h"
@@ -19,6 +24,7 @@
 #include "forecast/ui/FicStructurePRV.h"
 #include "forecast/ui/WinAffClassePrev.h"
 #include "forecast/ui/WinAffPreparationRecapitulatifServiceClasse.h"
+#include "forecast/ui/WinAffPreparationAlignement.h"
 #include "forecast/ui/WinAffPreparationService.h"
 #include "forecast/ui/WinAffServiceClassePrev.h"
 #include "forecast/ui/WinAffStructurePrev.h"
@@ -39,6 +45,7 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
       {"WinAffPreparationRecapitulatifServiceClasse",
        WinAffPreparationRecapitulatifServiceClasse::Initialiser, nullptr},
       {"WinAffPreparationService", WinAffPreparationService::Initialiser, nullptr},
+      {"WinAffPreparationAlignement", WinAffPreparationAlignement::Initialiser, nullptr},
       {"WinAffStructurePrev", WinAffStructurePrev::Initialiser, WinAffStructurePrev::Finaliser},
       {"FicListeMEF", FicListeMEF::Initialiser, FicListeMEF::Finaliser},
       {"FicCommandesMEF", FicCommandesMEF::Initialiser, FicCommandesMEF::Finaliser},
@@ -56,6 +63,11 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
       {"FicCoutStructurePRV", FicCoutStructurePRV::Initialiser, nullptr},
       {"FicAffichagePrevisionTRMD", FicAffichagePrevisionTRMD::Initialiser, nullptr},
       {"FicAffPreparationService", FicAffPreparationService::Initialiser, nullptr},
+      {"FicAffectationProfesseur", FicAffectationProfesseur::Initialiser, nullptr},
+      {"FicAlignement", FicAlignement::Initialiser, nullptr},
+      {"FicConfiPartition", FicConfiPartition::Initialiser, nullptr},
+      {"FicAffPreparationAlignement", FicAffPreparationAlignement::Initialiser, nullptr},
+      {"FicAffRepartitionEquipePedagogique", FicAffRepartitionEquipePedagogique::Initialiser, nullptr},
       {"FicPreparationListeClasse", FicPreparationListeClasse::Initialiser, nullptr},
       {"FicAffPreparationRecapitulatifServiceClasse",
        FicAffPreparationRecapitulatifServiceClasse::Initialiser, nullptr},

@@ -1,0 +1,487 @@
+// Next year's alignments prepared class by class: the grid's cells, the
+// selection's Ctrl-click rules, teachers given (unchanged: nothing; two
+// kinds of hours: two alignments), alignments undone, half-group names, and
+// the timetable courses made from the forecast twice giving the same count;
+// and a class's teaching team.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "features/services/WinRelationServiceRepartClasse.h"
+#include "forecast/model/WinAlignementMatierePrevisionnel.h"
+#include "forecast/model/WinAlignementPrevisionnel.h"
+#include "forecast/model/WinCoursPrevisionnel.h"
+#include "forecast/model/WinRelationAlignementMatiere.h"
+#include "forecast/model/WinServicePrev.h"
+#include "forecast/model/WinServicePrevisionnel.h"
+#include "forecast/ui/WinAffPreparationAlignement.h"
+#include "forecast/ui/WinAffRepartitionEquipePedagogique.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinParametreUtilisateur.h"
+#include "model/relations/WinPartition.h"
+#include "model/relations/WinServiceRepartition.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinPartieDeClasse.h"
+#include "support/ReponsesScriptees.h"
+#include "ui/controls/noyau/VclDialogue.h"
+#include "ui/grids/EcoleGrilles.h"
+
+namespace zem::tests {
+namespace {
+
+namespace SP = WinServicePrevisionnel;
+namespace CP = WinCoursPrevisionnel;
+namespace AP = WinAlignementPrevisionnel;
+namespace AM = WinAlignementMatierePrevisionnel;
+namespace PA = WinAffPreparationAlignement;
+
+class Alignements : public ::testing::Test, public EcoleGrilles {
+ protected:
+  // A father of a class with its forecast course.
+  std::uint32_t Service(std::uint32_t classe, std::uint32_t matiere, std::uint32_t classeEntiere,
+                        std::uint32_t dedoublee = 0, std::uint32_t reduite = 0) {
+    TServicePrevisionnel& s = *SP::Unite().Tampon();
+    SP::InitialiserServicePrevisionnel(s);
+    s.Classe = classe;
+    s.Matiere = matiere;
+    s.DureeClasse = classeEntiere;
+    s.DureeDedoublee = dedoublee;
+    s.DureeReduite = reduite;
+    EXPECT_TRUE(SP::InsererServicePrevisionnelCourant());
+    const std::uint32_t n = SP::Unite().NumeroCourant();
+    EXPECT_TRUE(CP::CreerCoursPrevisionnelDuService(n, 0));
+    return n;
+  }
+  static TServicePrevisionnel Lire(std::uint32_t s) {
+    TServicePrevisionnel x{};
+    SP::Unite().CopierArticle(s, &x);
+    return x;
+  }
+  // The grid as "<subject>:<count per class>".
+  static std::vector<std::string> Cellules(const PA::TGrilleAlignement& g) {
+    std::vector<std::string> v;
+    for (const auto& l : g.Lignes) {
+      std::string t = WinMatiere::Unite().Libelle(l.Matiere) + ":";
+      for (const auto& c : l.Services) t += std::to_string(c.size());
+      v.push_back(t);
+    }
+    return v;
+  }
+  static std::uint32_t NombreCours() { return C::NombreDeCours(); }
+};
+
+TEST_F(Alignements, TheGridShowsCountedServicesBySubjectAndClass) {
+  const std::uint32_t m6 = Service(c6A, Maths, 180);
+  Service(c5B, Maths, 120);
+  Service(c5B, Francais, 240);
+  // Switched off, or without minutes: not shown.
+  const std::uint32_t eteint = Service(c6A, Francais, 60);
+  ASSERT_TRUE(SP::AllerAuServicePrevisionnel(eteint));
+  ASSERT_TRUE(SP::ModifierDesactiveServicePrevisionnelCourant(true));
+  PA::TGrilleAlignement g = PA::ConstruireGrilleAlignement({c6A, c5B});
+  // Classes in name order: 5B before 6A.
+  EXPECT_EQ(g.Classes, (std::vector<std::uint32_t>{c5B, c6A}));
+  EXPECT_EQ(Cellules(g), (std::vector<std::string>{WinMatiere::Unite().Libelle(Francais) + ":10",
+                                                   WinMatiere::Unite().Libelle(Maths) + ":11"}));
+  // A father with sons is never shown; its sons are.
+  ASSERT_TRUE(SP::AllerAuServicePrevisionnel(m6));
+  ASSERT_TRUE(WinServicePrev::AjouterServiceFilsClasse(60));
+  ASSERT_TRUE(SP::AllerAuServicePrevisionnel(m6));
+  ASSERT_TRUE(WinServicePrev::AjouterServiceFilsClasse(120));
+  g = PA::ConstruireGrilleAlignement({c6A, c5B});
+  EXPECT_EQ(Cellules(g)[1], WinMatiere::Unite().Libelle(Maths) + ":12");
+  for (const std::uint32_t s : g.Lignes[1].Services[1]) EXPECT_NE(s, m6);
+  // No class: no row.
+  EXPECT_TRUE(PA::ConstruireGrilleAlignement({}).Lignes.empty());
+}
+
+TEST_F(Alignements, CtrlClickRulesAndWholeAlignmentsSelected) {
+  const std::uint32_t a = Service(c6A, Maths, 180);
+  const std::uint32_t b = Service(c5B, Maths, 180);
+  const std::uint32_t autre = Service(c5B, Francais, 120);
+  const PA::TGrilleAlignement g = PA::ConstruireGrilleAlignement({c6A, c5B});
+  std::size_t l = 0, c = 0, t = 0;
+  auto position = [&](std::uint32_t s) {
+    EXPECT_TRUE(g.Position(s, l, c, t));
+    return std::tuple(l, c, t);
+  };
+  struct Cas {
+    bool modeAlignement;
+    std::uint32_t deuxieme;
+    std::vector<std::uint32_t> attendu;
+  };
+  for (const Cas& k : {Cas{true, b, {a, b}}, Cas{true, autre, {a}}, Cas{false, autre, {a, autre}}}) {
+    PA::TSelectionAlignement s;
+    auto [l1, c1, t1] = position(a);
+    s.Cliquer(g, l1, c1, t1, false, k.modeAlignement);
+    auto [l2, c2, t2] = position(k.deuxieme);
+    s.Cliquer(g, l2, c2, t2, true, k.modeAlignement);
+    std::vector<std::uint32_t> attendu = k.attendu;
+    std::sort(attendu.begin(), attendu.end());
+    EXPECT_EQ(s.Services, attendu) << k.modeAlignement << " " << k.deuxieme;
+  }
+  EXPECT_TRUE(PA::SelectionAlignable({a, b}));
+  EXPECT_FALSE(PA::SelectionAlignable({a, autre}));
+  EXPECT_FALSE(PA::SelectionAlignable({a}));
+  // Once aligned, one slice selects the alignment; Ctrl on it again empties.
+  ASSERT_TRUE(WinServicePrev::AlignerServicesPrevisionnels({a, b}, PA::SansCouleur));
+  const PA::TGrilleAlignement grille2 = PA::ConstruireGrilleAlignement({c6A, c5B});
+  ASSERT_TRUE(grille2.Position(a, l, c, t));
+  PA::TSelectionAlignement s;
+  s.Cliquer(grille2, l, c, t, false, true);
+  EXPECT_EQ(s.Services.size(), 2u);
+  EXPECT_TRUE(PA::SelectionEstUnAlignement(s.Services));
+  s.Cliquer(grille2, l, c, t, true, true);
+  EXPECT_TRUE(s.Services.empty());
+  // The slices clicked before a rebuild are selected again.
+  s.Cliquer(grille2, l, c, t, false, true);
+  s.Restaurer(PA::ConstruireGrilleAlignement({c6A, c5B}));
+  EXPECT_EQ(s.Services.size(), 2u);
+  // The slice under the mouse: 100 pixels, three services.
+  EXPECT_EQ(PA::TrancheSousLaSouris(0, 100, 3), 1u);
+  EXPECT_EQ(PA::TrancheSousLaSouris(34, 100, 3), 2u);
+  EXPECT_EQ(PA::TrancheSousLaSouris(99, 100, 3), 3u);
+}
+
+TEST_F(Alignements, ACtrlClickOnAnotherCalendarAddsNothingInAlignmentMode) {
+  const std::uint32_t a = Service(c6A, Maths, 180);
+  const std::uint32_t b = Service(c5B, Maths, 180);
+  ASSERT_TRUE(WinClasse::AllerALaClasse(c5B));
+  WinClasse::Unite().Tampon()->Calendrier =
+      WinClasse::Unite().Valeur(c6A, &TClasse::Calendrier) + 1;
+  ASSERT_TRUE(Xi::Modifier(WinClasse::Unite().Handle()));
+  const PA::TGrilleAlignement g = PA::ConstruireGrilleAlignement({c6A, c5B});
+  std::size_t l = 0, c = 0, t = 0;
+  PA::TSelectionAlignement s;
+  ASSERT_TRUE(g.Position(a, l, c, t));
+  s.Cliquer(g, l, c, t, false, true);
+  ASSERT_TRUE(g.Position(b, l, c, t));
+  s.Cliquer(g, l, c, t, true, true);
+  EXPECT_EQ(s.Services, std::vector<std::uint32_t>{a});
+}
+
+TEST_F(Alignements, TeachersGivenChangedAndRemoved) {
+  const std::uint32_t un = Service(c6A, Maths, 180);
+  const std::uint32_t deux = Service(c5B, Maths, 120, 60);
+  // Unchanged: nothing at all is written.
+  const std::uint64_t avant = AP::Unite().Modification() + SP::Unite().Modification();
+  PA::AppliquerProfesseursAuService(un, {});
+  EXPECT_EQ(AP::Unite().Modification() + SP::Unite().Modification(), avant);
+  // One kind of hours: one alignment of its own holding the teacher and the course.
+  PA::AppliquerProfesseursAuService(un, {Dupont});
+  EXPECT_EQ(PA::ProfesseursDuService(un), std::vector<std::uint32_t>{Dupont});
+  const std::uint32_t a = PA::AlignementDuService(un);
+  ASSERT_NE(a, 0u);
+  EXPECT_TRUE(CP::AllerAuCoursPrevisionnel(0, a));
+  EXPECT_FALSE(CP::AllerAuCoursPrevisionnel(un, 0));
+  // Two kinds: two alignments, one per kind, each with the teachers and a course.
+  PA::AppliquerProfesseursAuService(deux, {Martin, Bernard});
+  const PA::TGrilleAlignement g = PA::ConstruireGrilleAlignement({c5B});
+  ASSERT_EQ(g.Lignes.size(), 1u);
+  ASSERT_EQ(g.Lignes[0].Services[0].size(), 2u);
+  std::vector<std::uint32_t> alignements;
+  for (const std::uint32_t fils : g.Lignes[0].Services[0]) {
+    EXPECT_EQ(PA::ProfesseursDuService(fils).size(), 2u);
+    alignements.push_back(PA::AlignementDuService(fils));
+    EXPECT_TRUE(CP::AllerAuCoursPrevisionnel(0, alignements.back()));
+  }
+  EXPECT_NE(alignements[0], alignements[1]);
+  EXPECT_EQ(Lire(g.Lignes[0].Services[0][0]).DureeClasse +
+                Lire(g.Lignes[0].Services[0][1]).DureeClasse,
+            120u);
+  // One taken away, then all.
+  PA::AppliquerProfesseursAuService(g.Lignes[0].Services[0][0], {Bernard});
+  EXPECT_EQ(PA::ProfesseursDuService(g.Lignes[0].Services[0][0]),
+            std::vector<std::uint32_t>{Bernard});
+  PA::EnleverProfesseursDesServices(g.TousLesServices());
+  for (const std::uint32_t s : g.TousLesServices()) EXPECT_TRUE(PA::ProfesseursDuService(s).empty());
+}
+
+TEST_F(Alignements, RemovingAlignmentsAsksAndDissolves) {
+  const std::uint32_t a = Service(c6A, Maths, 180);
+  const std::uint32_t b = Service(c5B, Maths, 180);
+  ASSERT_TRUE(WinServicePrev::AlignerServicesPrevisionnels({a, b}, PA::SansCouleur));
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrNo).Repondre(mrYes);
+  EXPECT_FALSE(PA::SupprimerAlignements({c6A}, false, true));
+  EXPECT_TRUE(PA::SelectionEstUnAlignement({a, b}));
+  EXPECT_TRUE(PA::SupprimerAlignements({c6A}, false, true));
+  EXPECT_FALSE(PA::SelectionEstUnAlignement({a, b}));
+  // Each service keeps a course of its own.
+  EXPECT_TRUE(CP::AllerAuCoursPrevisionnelDuService(a));
+  EXPECT_TRUE(CP::AllerAuCoursPrevisionnelDuService(b));
+}
+
+TEST_F(Alignements, HalfGroupNames) {
+  ASSERT_TRUE(WinClasse::AllerALaClasse(c6A));
+  const std::string nom(WinClasse::Unite().Tampon()->Nom.vue());
+  struct Cas {
+    std::uint8_t nommage;
+    int moitie;
+    std::string attendu;
+  };
+  for (const Cas& k : {Cas{0, 1, "P1"}, Cas{1, 2, "G2"}, Cas{2, 1, nom + "P1"}, Cas{3, 2, nom + "G2"}})
+    EXPECT_EQ(PA::NomDemiGroupe(c6A, k.nommage, k.moitie), k.attendu) << int(k.nommage);
+  // A long class name is cut to 12 before the suffix.
+  ASSERT_TRUE(WinClasse::CreerClasse("ABCDEFGHIJKLMNOP"));
+  EXPECT_EQ(PA::NomDemiGroupe(WinClasse::Unite().NumeroCourant(), 3, 1), "ABCDEFGHIJKLG1");
+  // The part is made once, in the class's "Dédoublement" partition.
+  const std::uint32_t p1 = PA::DemiGroupe(c5B, 0, 1);
+  ASSERT_NE(p1, 0u);
+  EXPECT_EQ(PA::DemiGroupe(c5B, 0, 1), p1);
+  EXPECT_NE(PA::DemiGroupe(c5B, 0, 2), p1);
+  EXPECT_TRUE(WinPartition::AllerALaPartitionDeNom(c5B, "Dédoublement"));
+}
+
+TEST_F(Alignements, CoursesMadeTwiceGiveTheSameCountAndTheUsersOwnStayUnplaced) {
+  const std::uint32_t a = Service(c6A, Maths, 120, 60);
+  const std::uint32_t b = Service(c5B, Maths, 120, 60);
+  Service(c5B, Francais, 90);
+  PA::AppliquerProfesseursAuService(a, {Dupont});
+  // The user's own course of 5B, placed.
+  const std::uint32_t propre = Cours(Francais, 2, AB, {{L::Classe, c5B}}, 3);
+  const std::uint32_t depart = NombreCours();
+  PA::TBilanCreation b1 = PA::CreerCours({}, 0, 0);
+  const std::uint32_t apres1 = NombreCours();
+  EXPECT_GT(b1.CoursCrees, 0u);
+  EXPECT_EQ(apres1, depart + b1.CoursCrees);
+  PA::TBilanCreation b2 = PA::CreerCours({}, 0, 0);
+  EXPECT_EQ(NombreCours(), apres1);
+  EXPECT_EQ(b2.CoursRemplaces, b1.CoursCrees);
+  ASSERT_TRUE(C::AllerAuCours(propre));
+  EXPECT_EQ(C::Unite().Tampon()->Etat, C::NonPlace);
+  // The split hour of 5B goes to its two halves, "P1" and "P2".
+  ASSERT_TRUE(WinPartition::AllerALaPartitionDeNom(c5B, "Dédoublement"));
+  const std::uint32_t partition = WinPartition::Unite().NumeroCourant();
+  for (const char* nom : {"P1", "P2"}) {
+    ASSERT_TRUE(WinPartieDeClasse::AllerALaPartieDeClasseDeNom(partition, nom)) << nom;
+    const std::uint32_t partie = WinPartieDeClasse::Unite().NumeroCourant();
+    std::size_t n = 0;
+    C::Unite().Parcourir(0, [&] {
+      if (L::AllerALaRelationDuCours(C::Unite().NumeroCourant(), L::PartieDeClasse, partie)) ++n;
+      return false;
+    });
+    EXPECT_EQ(n, 1u) << nom;
+  }
+  (void)b;
+}
+
+TEST_F(Alignements, ASlotUnderOnePlaceMakesAOnePlaceCourseAndIsReported) {
+  // 2 places an hour: 20 minutes is under one place, 45 no whole number.
+  const std::uint32_t s = Service(c6A, Maths, 20);
+  ASSERT_TRUE(CP::AllerAuCoursPrevisionnel(s, 0));
+  TCoursPrevisionnel k = *CP::Unite().Tampon();
+  k.TableDureeCours = {20, 45, 60};
+  k.TableNombreCours = {1, 1, 1};
+  k.TablePeriodeCours = {2, 2, 2};
+  k.TableGenreDureeCours = {0, 0, 0};
+  CP::ModifierTablesCoursPrevisionnelCourant(k);
+  const PA::TBilanCreation b = PA::CreerCours({c6A}, 0, 0);
+  EXPECT_EQ(b.CoursCrees, 3u);
+  EXPECT_EQ(b.CreneauxArrondis.size(), 2u);
+  std::vector<std::int32_t> durees;
+  C::Unite().Parcourir(0, [&] {
+    if (C::Unite().Tampon()->Matiere == Maths) durees.push_back(C::Unite().Tampon()->Duree);
+    return false;
+  });
+  std::sort(durees.begin(), durees.end());
+  EXPECT_EQ(durees, (std::vector<std::int32_t>{1, 1, 2}));
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+TEST(AlignementsTextes, SliceHours) {
+  struct Cas {
+    std::uint32_t minutes;
+    const char* texte;
+  };
+  for (const Cas& c : {Cas{120, "2"}, Cas{150, "2,5"}, Cas{135, "2,25"}, Cas{100, "1,67"},
+                       Cas{20, "0,33"}, Cas{0, "0"}})
+    EXPECT_EQ(PA::TexteHeuresTranche(c.minutes), c.texte) << c.minutes;
+}
+
+TEST_F(Alignements, TheDialogAlignsEditsAndUndoes) {
+  const std::uint32_t a = Service(c6A, Maths, 180);
+  const std::uint32_t b = Service(c5B, Maths, 180);
+  const std::uint32_t f = Service(c5B, Francais, 180);
+  PA::TEditionAlignement e;
+  e.Charger(0, {a, b, f}, PA::SansCouleur);
+  // Two subjects: the common subject is the default one; one team per subject.
+  EXPECT_EQ(e.Matiere, WinMatiere::NumeroMatiereParDefaut());
+  EXPECT_NE(e.Couleur, PA::SansCouleur);
+  e.ChangerProfesseurs(Maths, {Dupont, Martin});
+  e.ChangerProfesseurs(Francais, {Bernard});
+  e.Valider();
+  ASSERT_TRUE(PA::SelectionEstUnAlignement({a, b, f}));
+  const std::uint32_t al = PA::AlignementDuService(a);
+  EXPECT_EQ(PA::ProfesseursDuService(b).size(), 2u);
+  EXPECT_EQ(PA::ProfesseursDuService(f), std::vector<std::uint32_t>{Bernard});
+  // One course for the alignment, none of their own.
+  EXPECT_TRUE(CP::AllerAuCoursPrevisionnel(0, al));
+  for (const std::uint32_t s : {a, b, f}) EXPECT_FALSE(CP::AllerAuCoursPrevisionnel(s, 0));
+  // Edited: French taken out keeps its hours in a course of its own.
+  e.Charger(al, {a}, PA::SansCouleur);
+  EXPECT_EQ(e.LignesGardees().size(), 3u);
+  e.Enlever({f});
+  e.Valider();
+  EXPECT_TRUE(PA::SelectionEstUnAlignement({a, b}));
+  EXPECT_EQ(PA::AlignementDuService(f), 0u);
+  ASSERT_TRUE(CP::AllerAuCoursPrevisionnel(f, 0));
+  EXPECT_EQ(CP::ChargeCoursPrevisionnelCourant(), 180u);
+  // One line left: undone, each service with a course of its own.
+  e.Charger(PA::AlignementDuService(a), {a}, PA::SansCouleur);
+  e.Enlever({b});
+  e.Valider();
+  for (const std::uint32_t s : {a, b}) {
+    EXPECT_EQ(PA::AlignementDuService(s), 0u);
+    ASSERT_TRUE(CP::AllerAuCoursPrevisionnel(s, 0));
+    EXPECT_EQ(CP::ChargeCoursPrevisionnelCourant(), 180u);
+  }
+}
+
+TEST_F(Alignements, WithoutAnyForecastCourseTheAlignmentsCourseComesFromTheDurations) {
+  const std::uint32_t a = Service(c6A, Maths, 120, 60);
+  const std::uint32_t b = Service(c5B, Maths, 120, 60);
+  for (const std::uint32_t s : {a, b})
+    if (CP::AllerAuCoursPrevisionnel(s, 0)) CP::SupprimerCoursPrevisionnelCourant(false);
+  PA::TEditionAlignement e;
+  e.Charger(0, {a, b}, PA::SansCouleur);
+  e.Valider();
+  // Split and whole-class hours: a son per kind; the split alignment is
+  // dissolved again, the whole-class one stays with a course of 120 minutes.
+  const PA::TGrilleAlignement g = PA::ConstruireGrilleAlignement({c6A, c5B});
+  ASSERT_EQ(g.Lignes.size(), 1u);
+  std::vector<std::uint32_t> classe;
+  for (const std::uint32_t s : g.TousLesServices()) {
+    const TServicePrevisionnel x = Lire(s);
+    EXPECT_FALSE(x.EstPere);
+    if (x.DureeClasse != 0) classe.push_back(s);
+    // Every son keeps its hours in a course.
+    EXPECT_TRUE(CP::AllerAuCoursPrevisionnelDuService(s)) << s;
+    EXPECT_GT(CP::ChargeCoursPrevisionnelCourant(), 0u);
+  }
+  ASSERT_EQ(classe.size(), 2u);
+  EXPECT_TRUE(PA::SelectionEstUnAlignement(classe));
+  ASSERT_TRUE(CP::AllerAuCoursPrevisionnel(0, PA::AlignementDuService(classe[0])));
+  EXPECT_EQ(CP::ChargeCoursPrevisionnelCourant(), 120u);
+}
+
+TEST_F(Alignements, TheAssignmentGivesOneTeamPerSubject) {
+  const std::uint32_t a = Service(c6A, Maths, 180);
+  const std::uint32_t b = Service(c5B, Maths, 180);
+  const std::uint32_t f = Service(c5B, Francais, 120);
+  PA::TAffectationProfesseurs t;
+  t.Charger({a, b, f});
+  ASSERT_EQ(t.Lignes().size(), 3u);
+  t.ChangerProfesseurs(Maths, {Martin});
+  t.ChangerProfesseurs(Francais, {});
+  t.Valider();
+  EXPECT_EQ(PA::ProfesseursDuService(a), std::vector<std::uint32_t>{Martin});
+  EXPECT_EQ(PA::ProfesseursDuService(b), std::vector<std::uint32_t>{Martin});
+  EXPECT_TRUE(PA::ProfesseursDuService(f).empty());
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+
+namespace zem::tests {
+namespace {
+
+namespace EQ = WinAffRepartitionEquipePedagogique;
+
+class EquipePedagogique : public ::testing::Test, public EcoleGrilles {
+ protected:
+  std::uint32_t Service(std::uint32_t classe, std::uint32_t matiere, std::uint32_t prof,
+                        std::int32_t centiemes) {
+    EXPECT_TRUE(WinServiceRepartition::CreerServiceRepartition(true, 0, matiere));
+    const std::uint32_t n = WinServiceRepartition::Unite().NumeroCourant();
+    TServiceRepartition& s = *WinServiceRepartition::Unite().Tampon();
+    s.Professeur = prof;
+    s.DureeService = centiemes;
+    EXPECT_TRUE(Xi::Modifier(WinServiceRepartition::Unite().Handle()));
+    EXPECT_TRUE(WinRelationServiceRepartClasse::CreerRelation(n, classe));
+    return n;
+  }
+  // The rows as "<T|D|S>:<subject>:<hours>".
+  static std::vector<std::string> Rangees(const EQ::TEquipe& e) {
+    std::vector<std::string> v;
+    for (const EQ::TLigneEquipe& l : e.Lignes())
+      v.push_back(std::string(l.ServiceRepartition == 0 ? "T" : l.EstDetail ? "D" : "S") + ":" +
+                  WinMatiere::Unite().Libelle(l.Matiere) + ":" + std::to_string(l.Heures));
+    return v;
+  }
+};
+
+TEST_F(EquipePedagogique, ASubjectOfTwoTeachersShowsItsTotalFirst) {
+  Service(c6A, Maths, Dupont, 300);
+  Service(c6A, Maths, Martin, 150);
+  Service(c6A, Francais, Bernard, 400);
+  Service(c5B, Francais, Bernard, 100);
+  EQ::TEquipe e;
+  e.Remplir(c6A);
+  const std::string fr = WinMatiere::Unite().Libelle(Francais), ma = WinMatiere::Unite().Libelle(Maths);
+  EXPECT_EQ(Rangees(e), (std::vector<std::string>{"S:" + fr + ":400", "T:" + ma + ":450",
+                                                  "D:" + ma + ":300", "D:" + ma + ":150"}));
+  EXPECT_EQ(e.Total(), 850);
+  // By hours: the French service (400) before the maths total (450), its services following it.
+  e.CalculerCles(5);
+  EXPECT_EQ(Rangees(e).front(), "S:" + fr + ":400");
+  EXPECT_EQ(Rangees(e)[1], "T:" + ma + ":450");
+  // A class without formation: mode 1 ("S"); without service: no row, total 0.
+  EXPECT_EQ(EQ::TEquipe::TexteModaliteEquipe(e.Lignes().front()), "S");
+  EQ::TEquipe vide;
+  ASSERT_TRUE(WinClasse::CreerClasse("3Z"));
+  vide.Remplir(WinClasse::Unite().NumeroCourant());
+  EXPECT_TRUE(vide.Lignes().empty());
+  EXPECT_EQ(vide.Total(), 0);
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+
+namespace zem::tests {
+namespace {
+
+TEST_F(Alignements, DecliningTheCoursesChangesNeitherTheNamingNorTheCourses) {
+  Service(c6A, Maths, 60, 60);
+  std::uint8_t& nommage = WinParametreUtilisateur::Parametres().NommagePartie;
+  const std::uint8_t avant = nommage;
+  const auto ancien = PA::Services.ConfirmerPartition;
+  int reponse = mrNo;
+  PA::Services.ConfirmerPartition = [&reponse](std::uint8_t& choix, const std::string&, const std::string&,
+                                               const std::string&) {
+    if (reponse == mrYes) choix = 1;
+    return reponse;
+  };
+  PatiencesScriptees patiences;
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrNo);
+  nommage = 0;
+  const std::uint32_t cours = C::NombreDeCours();
+  EXPECT_FALSE(PA::CreerCoursDepuisPrevisions(false, {}, 0));
+  EXPECT_EQ(nommage, 0);
+  EXPECT_EQ(C::NombreDeCours(), cours);
+  // Yes with "G": the naming kept, the split hour in "G1" and "G2".
+  reponse = mrYes;
+  EXPECT_TRUE(PA::CreerCoursDepuisPrevisions(false, {}, 0));
+  EXPECT_EQ(nommage, 1);
+  EXPECT_GT(C::NombreDeCours(), cours);
+  ASSERT_TRUE(WinPartition::AllerALaPartitionDeNom(c6A, "Dédoublement"));
+  EXPECT_TRUE(WinPartieDeClasse::AllerALaPartieDeClasseDeNom(WinPartition::Unite().NumeroCourant(), "G2"));
+  PA::Services.ConfirmerPartition = ancien;
+  nommage = avant;
+}
+
+}  // namespace
+}  // namespace zem::tests
