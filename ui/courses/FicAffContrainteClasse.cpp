@@ -61,8 +61,8 @@ const Traduction::TTexte TextesAffContrainteClasse[] = {
     {"FicAffContrainteClasseMaximumHoraire", "Maximum horaire"},
     {"FicAffContrainteClasseBoutonFermer", "Fermer"},
     {"FicAffContrainteClasse_", "Aucun"},
-    {"FicAffContrainteClasseTout", "Tous les couples"},
-    {"FicAffContrainteClasseSelection", "Les couples sélectionnés"},
+    {"FicAffContrainteClasseTout", "à tous les couples"},
+    {"FicAffContrainteClasseSelection", "aux couples sélectionnés"},
     {"FicAffContrainteClasseMatiereEsp1", "Matière 1"},
     {"FicAffContrainteClasseMatiereEsp2", "Matière 2"},
 };

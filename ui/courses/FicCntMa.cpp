@@ -49,6 +49,8 @@ const Traduction::TTexte Textes[] = {
     {"FicCntMaCode", "Code"},
     {"FicCntMaMatiere", "Matières"},
     {"FicCntMaLibelle", "Libellé"},
+    {"FicCntMaToutesLesClasses", "à toutes les classes"},
+    {"FicCntMaClassesSelectionnees", "aux classes sélectionnées"},
     {"FicCntMatHint1", "Couleur de la matière"},
     {"FicCntMatHint2", "Code de la matière"},
     {"FicCntMatHint3", "Libellé de la matière"},
@@ -631,10 +633,9 @@ WinAffRessource::TChoixParametre ChoixMaximum(const TChoixMaximum& choix) {
   };
   c.SurSelection = choix.SurSelection;
   c.SelectionActive = choix.SelectionActive;
-  if (classe) {
-    c.TexteTout = Traduire("FicAffContrainteClasseTout");
-    c.TexteSelection = Traduire("FicAffContrainteClasseSelection");
-  }
+  c.TexteTout = Traduire(classe ? "FicAffContrainteClasseTout" : "FicCntMaToutesLesClasses");
+  c.TexteSelection =
+      Traduire(classe ? "FicAffContrainteClasseSelection" : "FicCntMaClassesSelectionnees");
   return c;
 }
 

@@ -1,12 +1,14 @@
 #include "ui/menu/FicCommandesModification.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include "app/noyau/WinAffichage.h"
 #include "framework/Traduction.h"
 #include "ui/controls/Canevas.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/lists/FicSaisieNumerique.h"
 #include "model/courses/WinCours.h"
@@ -22,6 +24,7 @@
 #include "ui/menu/WinLibererSalles.h"
 #include "ui/skin/FicConfiNCheckBox.h"
 #include "ui/skin/XeCBRB.h"
+#include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinListe.h"
 
 namespace zem::FicCommandesModification {
@@ -64,6 +67,10 @@ std::uint32_t Choisir(const AR::TChoixParametre& choix) {
   if (!choix.TexteSelection.empty()) f.RBSelection->SetCaption(choix.TexteSelection);
   f.Preparer(0, 0, false, false, false);
   f.SetCaption(choix.Titre);
+  // Wide enough for its caption, the close button beside it.
+  if (TXeSkinPanelTitre* titre = f.PanelTitre())
+    f.LargeurImposee =
+        QFontMetrics(titre->font()).horizontalAdvance(VersQString(choix.Titre)) + 40;
   f.BoutonAnnuler->SetCaption(choix.TexteAnnuler.empty()
                                   ? Traduction::Traduire("WinAffRessourceAnnuler")
                                   : choix.TexteAnnuler);

@@ -43,7 +43,7 @@ int ChoisirMatieres(bool multiple, int mode, const QRect& rectangle,
   const bool aucune = PrecisionsAffichees || FicheEleveAffichee;
   // The default subject's row stands for the choice of none.
   f.Preparer(WinSelec::Matieres, static_cast<std::uint8_t>(mode), aucune, false, false);
-  f.setWindowTitle(VersQString(Traduire("FicMatieMatieres")));
+  f.SetCaption(Traduire("FicMatieMatieres"));
   if (f.BoutonAnnuler) f.BoutonAnnuler->SetCaption(Traduire("FicMatieBoutonFermer"));
   const bool avecMEF = f.Selection().Reglages()[WinSelec::OptionMEFVisible] != 0;
   const bool avecModalite = avecMEF || (ModeChoixMatiere == 1 && AvecRelationsMatiereMEF());

@@ -128,7 +128,7 @@ std::vector<std::uint32_t> ChoisirMatieres(const FicCntMa::TChoixMatieres& choix
   std::vector<std::uint32_t> choisies;
   TFicheSelection& f = FicSelec::Fiche();
   f.Preparer(WinSelec::Matieres, 0, false, false, false);
-  f.setWindowTitle(VersQString(choix.Titre));
+  f.SetCaption(choix.Titre);
   if (!choix.TexteAnnuler.empty()) f.BoutonAnnuler->SetCaption(choix.TexteAnnuler);
   TXeSkinListe& liste = *f.ListeSelection;
   liste.SupprimerColonnes();

@@ -106,6 +106,7 @@ TEST_F(ChoixParametre, TheChoiceOfAllOrTheSelectedIsShownPreChosenAndReadBack) {
     bool vu = false;
     const std::uint32_t r = Choisir(c, [&](TFicheSelection& f) {
       vu = true;
+      EXPECT_EQ(f.Caption(), "Maximum horaire : J");
       EXPECT_TRUE(f.PanelCheckBoxAffectation->isVisible());
       EXPECT_EQ(f.RBTout->Caption(), "Tous les couples");
       EXPECT_EQ(f.RBSelection->Caption(), "Les couples sélectionnés");
