@@ -61,7 +61,7 @@ const Traduction::TTexte TextesAffContrainteClasse[] = {
     {"FicAffContrainteClasseMaximumHoraire", "Maximum horaire"},
     {"FicAffContrainteClasseBoutonFermer", "Fermer"},
     {"FicAffContrainteClasse_", "Aucun"},
-    {"FicAffContrainteClasseTout", "à tous les couples"},
+    {"FicAffContrainteClasseTout", "à tous les couples de matières"},
     {"FicAffContrainteClasseSelection", "aux couples sélectionnés"},
     {"FicAffContrainteClasseMatiereEsp1", "Matière 1"},
     {"FicAffContrainteClasseMatiereEsp2", "Matière 2"},
