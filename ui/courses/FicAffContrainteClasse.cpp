@@ -58,6 +58,13 @@ const Traduction::TTexte TextesAffContrainteClasse[] = {
     {"FicAffContrainteClasseMaxheureJournee", "Maximum d'heures par jour"},
     {"FicAffContrainteClasseSupprimerContrainte",
      "Supprimer les contraintes de ce couple de matières pour la classe ?"},
+    {"FicAffContrainteClasseMaximumHoraire", "Maximum horaire"},
+    {"FicAffContrainteClasseBoutonFermer", "Fermer"},
+    {"FicAffContrainteClasse_", "Aucun"},
+    {"FicAffContrainteClasseTout", "à tous les couples de matières"},
+    {"FicAffContrainteClasseSelection", "aux couples sélectionnés"},
+    {"FicAffContrainteClasseMatiereEsp1", "Matière 1"},
+    {"FicAffContrainteClasseMatiereEsp2", "Matière 2"},
 };
 
 // Fixed rows: two title rows, then (outside consultation) the general-entry
@@ -286,15 +293,20 @@ void TFicheAffContrainteClasse::Construire() {
                        TypeToucheDeValidation&) {
         continuer = false;
         if (ligne != li.FixedRows() - 1) return;
-        const auto choisir = [] {
-          const std::vector<std::uint32_t> m = FicCntMa::Services.ChoisirMatieres
-                                                   ? FicCntMa::Services.ChoisirMatieres()
-                                                   : std::vector<std::uint32_t>{};
+        const auto choisir = [](const char* cle) {
+          const std::vector<std::uint32_t> m =
+              FicCntMa::Services.ChoisirMatieres
+                  ? FicCntMa::Services.ChoisirMatieres(
+                        {.Titre = Traduire(cle),
+                         .TexteAnnuler = Traduire("FicAffContrainteClasseBoutonFermer"),
+                         .LargeurLibelle = 108,
+                         .Plusieurs = false})
+                  : std::vector<std::uint32_t>{};
           return m.empty() ? 0u : m.front();
         };
-        const std::uint32_t m1 = choisir();
+        const std::uint32_t m1 = choisir("FicAffContrainteClasseMatiereEsp1");
         if (m1 == 0) return;
-        const std::uint32_t m2 = choisir();
+        const std::uint32_t m2 = choisir("FicAffContrainteClasseMatiereEsp2");
         if (m2 != 0) CreerPaire(m1, m2);
       };
     l->AjouterColonne(std::to_string(c), LargeurColonne(c, 2), titre(c), nullptr, cellule(c),
@@ -448,8 +460,9 @@ void TFicheAffContrainteClasse::CliquerCellule(int rang, int colonne, bool secon
   if (colonne >= 7) {
     const std::uint32_t n = paire.Premier[genre];
     const std::int32_t actuel = n ? C::Unite().Valeur(n, &TContrainteMatiereClasse::MaxHeures) : 0;
-    const std::int32_t m = FicCntMa::ChoisirMaximum(colonne == 7, actuel);
-    if (m < 0) return;
+    const std::int32_t m =
+        FicCntMa::ChoisirMaximum({.DemiJournee = colonne == 7, .ParClasse = true});
+    if (m < 0 || (m == 0 && actuel == 0)) return;
     CM::DefinirMaximumPaire(classe_, paire, genre, m);
   } else {
     CM::BasculerPaire(classe_, paire, genre, secondOrdre);
@@ -466,8 +479,11 @@ void TFicheAffContrainteClasse::SaisieGenerale(int colonne) {
   std::int32_t valeur = 0;
   bool surSelection = avecSelection;
   if (colonne >= 7) {
-    // The selected pairs when some are, else all.
-    valeur = FicCntMa::ChoisirMaximum(colonne == 7, 0);
+    // Every pair or the selected ones, the latter pre-chosen when some are.
+    valeur = FicCntMa::ChoisirMaximum({.DemiJournee = colonne == 7,
+                                       .ParClasse = true,
+                                       .SurSelection = &surSelection,
+                                       .SelectionActive = avecSelection});
     if (valeur < 0) return;
   } else {
     const bool retirer = CM::PairesOntLeGenre(avecSelection ? choisies : paires_, genre);

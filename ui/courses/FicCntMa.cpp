@@ -1,11 +1,13 @@
 #include "ui/courses/FicCntMa.h"
 
 #include <QCursor>
+#include <QFont>
 #include <QLabel>
 #include <QMenu>
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <array>
 
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
@@ -35,7 +37,6 @@ namespace FicCntMa {
 
 // The choosers the display falls back on when no other is installed.
 std::vector<std::uint32_t> ChoisirMatieresParMenu();
-std::int32_t ChoisirMaximumParMenu(bool demiJournee);
 
 const Traduction::TTexte Textes[] = {
     {"FicCntMaTitre", "Contraintes entre matières"},
@@ -48,6 +49,8 @@ const Traduction::TTexte Textes[] = {
     {"FicCntMaCode", "Code"},
     {"FicCntMaMatiere", "Matières"},
     {"FicCntMaLibelle", "Libellé"},
+    {"FicCntMaToutesLesClasses", "à toutes les classes"},
+    {"FicCntMaClassesSelectionnees", "aux classes sélectionnées"},
     {"FicCntMatHint1", "Couleur de la matière"},
     {"FicCntMatHint2", "Code de la matière"},
     {"FicCntMatHint3", "Libellé de la matière"},
@@ -63,6 +66,7 @@ const Traduction::TTexte Textes[] = {
     {"FicContrainteMatiereClasseMaxDemiJ", "Max ½ J"},
     {"FicContrainteMatiereClasseMaxJ", "Max J"},
     {"FicContrainteMatiereClasseAucun", "Aucun"},
+    {"FicContrainteMatiereClasseBoutonAnnuler", "Annuler"},
     {"FicContrainteMatiereClasseMaxHeures", "Maximum d'heures"},
     {"FicContrainteMatiereClasseCntMemeDemiJournee1", "Pas dans la même demi-journée"},
     {"FicContrainteMatiereClasseCntMemeJournee1", "Pas le même jour"},
@@ -210,7 +214,11 @@ void TFicheContraintesMatiere::Construire() {
                        continuer = false;
                        if (ligne != li.FixedRows() - 1) return;
                        AjouterMatieresB(FicCntMa::Services.ChoisirMatieres
-                                            ? FicCntMa::Services.ChoisirMatieres()
+                                            ? FicCntMa::Services.ChoisirMatieres(
+                                                  {.Titre = Traduire("FicCntMaMatiere"),
+                                                   .TexteAnnuler = {},
+                                                   .LargeurLibelle = 200,
+                                                   .Plusieurs = true})
                                             : FicCntMa::ChoisirMatieresParMenu());
                      }),
       Traduire("FicCntMatHint3"));
@@ -449,15 +457,17 @@ void TFicheContraintesMatiere::CliquerCellule(int rang, int colonne) {
   if (matiereA_ == 0 || b == 0 || colonne < 0 || colonne >= CM::NombreColonnes || Consultation())
     return;
   const auto c = static_cast<std::uint8_t>(colonne);
-  const auto choisirMaximum = &FicCntMa::ChoisirMaximum;
   if (rang == 0) {
     // The general entry, over every class or the selected ones.
     const std::vector<std::uint32_t> choisies = ClassesSelectionnees();
     const std::vector<std::uint32_t> toutes = CM::ClassesDuTableau();
     if (CM::ColonneMaximum(c)) {
-      const std::int32_t m = choisirMaximum(c == CM::ColMaxDemiJournee, 0);
+      bool surSelection = !choisies.empty();
+      const std::int32_t m = FicCntMa::ChoisirMaximum({.DemiJournee = c == CM::ColMaxDemiJournee,
+                                                       .SurSelection = &surSelection,
+                                                       .SelectionActive = !choisies.empty()});
       if (m < 0) return;
-      for (const std::uint32_t classe : choisies.empty() ? toutes : choisies)
+      for (const std::uint32_t classe : surSelection ? choisies : toutes)
         CM::DefinirMaximum(classe, matiereA_, b, c, m);
     } else {
       const int pre =
@@ -475,9 +485,9 @@ void TFicheContraintesMatiere::CliquerCellule(int rang, int colonne) {
     if (rang < 1 || static_cast<std::size_t>(rang) > classes_.size()) return;
     const std::uint32_t classe = classes_[static_cast<std::size_t>(rang - 1)];
     if (CM::ColonneMaximum(c)) {
-      const std::int32_t m =
-          choisirMaximum(c == CM::ColMaxDemiJournee, CM::Maximum(classe, matiereA_, b, c));
-      if (m < 0) return;
+      const std::int32_t m = FicCntMa::ChoisirMaximum({.DemiJournee = c == CM::ColMaxDemiJournee});
+      // None chosen where there is none changes nothing.
+      if (m < 0 || (m == 0 && CM::Maximum(classe, matiereA_, b, c) == 0)) return;
       CM::DefinirMaximum(classe, matiereA_, b, c, m);
     } else {
       CM::Basculer(classe, matiereA_, b, c);
@@ -488,13 +498,68 @@ void TFicheContraintesMatiere::CliquerCellule(int rang, int colonne) {
   Reconstruire();
 }
 
-std::int32_t TFicheContraintesMatiere::GetTailleNecessaire(const TypeTailleAffichage&) {
-  return 30 + 96 + 140 + 24 + 5 + 100 + 5 * 42 + 2 * 64 + 24;
+namespace {
+
+// Column widths by display width (1 to 7): the subjects B's colour, code
+// and label; the pair's table's class, rule and maximum columns.
+constexpr std::array<int, 7> LargeursCouleurB = {18, 22, 22, 30, 34, 38, 42};
+constexpr std::array<int, 7> LargeursCodeB = {62, 72, 72, 80, 84, 88, 92};
+constexpr std::array<int, 7> LargeursLibelleB = {95, 105, 95, 130, 160, 170, 170};
+constexpr std::array<int, 7> LargeursClassePaire = {120, 120, 100, 175, 100, 100, 100};
+constexpr std::array<int, 7> LargeursReglePaire = {25, 25, 30, 35, 35, 35, 50};
+constexpr std::array<int, 7> LargeursMaximumPaire = {32, 36, 42, 50, 50, 50, 71};
+// The lists' vertical scroll bar.
+constexpr int LargeurAscenseurPaire = 24;
+
+std::size_t IndiceLargeurPaire(const TypeTailleAffichage& taille) {
+  return static_cast<std::size_t>(std::clamp(taille.IndiceLargeur, 1, 7) - 1);
+}
+
+int LargeurListeB(std::size_t w) {
+  return LargeursCouleurB[w] + LargeursCodeB[w] + LargeursLibelleB[w] + LargeurAscenseurPaire;
+}
+
+int LargeurTableau(std::size_t w) {
+  return LargeursClassePaire[w] + 5 * LargeursReglePaire[w] + 2 * LargeursMaximumPaire[w] + LargeurAscenseurPaire;
+}
+
+void AppliquerPolicePaire(TXeSkinListe& l, const TypeTailleAffichage& taille) {
+  QFont police = l.font();
+  police.setPointSize(taille.TaillePolice);
+  l.setFont(police);
+  l.GetCanvas().Police.setPointSize(taille.TaillePolice);
+  l.SetDefaultRowHeight(taille.HauteurLigne);
+}
+
+}  // namespace
+
+std::int32_t TFicheContraintesMatiere::GetTailleNecessaire(const TypeTailleAffichage& taille) {
+  const std::size_t w = IndiceLargeurPaire(taille);
+  return LargeurListeB(w) + 5 + LargeurTableau(w);
 }
 
 void TFicheContraintesMatiere::DefinirEmplacement(const TypeTailleAffichage& taille,
                                                   const TRectAffichage& rect) {
+  const std::size_t w = IndiceLargeurPaire(taille);
+  TXeSkinListe& b = *ListeContraintesMatiere;
+  TXeSkinListe& t = *ListeContrainteMatiereClasse;
+  b.hide();
+  t.hide();
+  b.SetLargeurColonneParNom("1", LargeursCouleurB[w]);
+  b.SetLargeurColonneParNom("2", LargeursCodeB[w]);
+  b.SetLargeurColonneParNom("3", LargeursLibelleB[w]);
+  t.SetLargeurColonneParNom("C0", LargeursClassePaire[w]);
+  for (int c = 1; c <= CM::NombreColonnes; ++c) {
+    std::string nom = std::to_string(c);
+    nom.insert(nom.begin(), 'C');
+    t.SetLargeurColonneParNom(nom, c >= 6 ? LargeursMaximumPaire[w] : LargeursReglePaire[w]);
+  }
+  AppliquerPolicePaire(b, taille);
+  AppliquerPolicePaire(t, taille);
+  largeurListeB_ = LargeurListeB(w);
   TFormAffichageZEM::DefinirEmplacement(taille, rect);
+  b.show();
+  t.show();
   Disposer();
 }
 
@@ -508,7 +573,7 @@ void TFicheContraintesMatiere::Disposer() {
   const int hauteur = PanelContraintesMatiere->height();
   const int largeur = PanelContraintesMatiere->width();
   PanelMessage->setGeometry(0, 0, largeur, hauteur);
-  const int gauche = 30 + 96 + 140 + 24;
+  const int gauche = largeurListeB_;
   PanelFenetreContraintesMatiere->setGeometry(0, 0, gauche, hauteur);
   TitreListeContraintesMatiere->setGeometry(0, 0, gauche, 22);
   SousTitreListeCntMatiere->setGeometry(0, 22, gauche, 18);
@@ -550,21 +615,37 @@ std::vector<std::uint32_t> ChoisirMatieresParMenu() {
   return choisies;
 }
 
-std::int32_t ChoisirMaximumParMenu(bool demiJournee) {
-  QMenu menu;
-  menu.setTitle(VersQString(Traduire("FicContrainteMatiereClasseMaxHeures")));
-  menu.addAction(VersQString(Traduire("FicContrainteMatiereClasseAucun")))->setData(0);
-  const std::int32_t n = demiJournee ? PlacesParJour() / 2 : PlacesParJour();
-  for (std::int32_t p = 1; p <= n; ++p)
-    menu.addAction(VersQString(WinDuree::DureeEnTexte(static_cast<std::uint32_t>(2 * p), false)))
-        ->setData(p);
-  QAction* a = menu.exec(QCursor::pos());
-  return a ? a->data().toInt() : -1;
+WinAffRessource::TChoixParametre ChoixMaximum(const TChoixMaximum& choix) {
+  WinAffRessource::TChoixParametre c;
+  const bool classe = choix.ParClasse;
+  c.Titre = Traduire(classe ? "FicAffContrainteClasseMaximumHoraire"
+                            : "FicContrainteMatiereClasseMaxHeures");
+  c.Titre += " : ";
+  c.Titre += Traduire(choix.DemiJournee ? "FicAffContrainteClasseDemiJ" : "FicAffContrainteClasseJ");
+  c.TexteAnnuler =
+      Traduire(classe ? "FicAffContrainteClasseBoutonFermer" : "FicContrainteMatiereClasseBoutonAnnuler");
+  c.Colonnes = {{"1", choix.SurSelection && !classe ? 150 : 140}};
+  c.NombreLignes = static_cast<std::uint32_t>(PlacesParJour());
+  const std::string aucun =
+      Traduire(classe ? "FicAffContrainteClasse_" : "FicContrainteMatiereClasseAucun");
+  c.Texte = [aucun](std::uint32_t ligne, std::size_t) {
+    return ligne == 0 ? aucun : WinDuree::DureeEnTexte(2 * ligne, false);
+  };
+  c.SurSelection = choix.SurSelection;
+  c.SelectionActive = choix.SelectionActive;
+  c.TexteTout = Traduire(classe ? "FicAffContrainteClasseTout" : "FicCntMaToutesLesClasses");
+  c.TexteSelection =
+      Traduire(classe ? "FicAffContrainteClasseSelection" : "FicCntMaClassesSelectionnees");
+  return c;
 }
 
-std::int32_t ChoisirMaximum(bool demiJournee, std::int32_t actuel) {
-  return Services.ChoisirMaximum ? Services.ChoisirMaximum(demiJournee, actuel)
-                                 : ChoisirMaximumParMenu(demiJournee);
+std::int32_t ChoisirMaximum(const TChoixMaximum& choix) {
+  const auto& choisir = WinAffRessource::ServicesModification.Choisir;
+  if (!choisir) return -1;
+  // The selected rows are pre-chosen when there are some.
+  if (choix.SurSelection) *choix.SurSelection = choix.SelectionActive;
+  const std::uint32_t r = choisir(ChoixMaximum(choix));
+  return r == 0 ? -1 : static_cast<std::int32_t>(r) - 1;
 }
 
 void Initialiser() {
@@ -572,7 +653,6 @@ void Initialiser() {
   Crochets::Declarer("FicCntMa::Services", "zem_ui_courses_ecrans", Services,
                      {
                          ZEM_CROCHET(TServices, ChoisirMatieres, "FicMenusOperations"),
-                         ZEM_CROCHET_PAR_DEFAUT(TServices, ChoisirMaximum),
                          ZEM_CROCHET_PAR_DEFAUT(TServices, SaisirRapidement),
                      });
   WinArborescenceZEM::EnregistrerFiche("ZEM", "MAT", "CONT", {"TFicheContraintesMatiere", [] {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/FicAffichageZEM.h"
+#include "ui/lists/WinAffRessource.h"
 
 class QLabel;
 
@@ -80,6 +81,8 @@ class TFicheContraintesMatiere : public TFormAffichageZEM {
   std::vector<std::uint32_t> classes_;
   int colonneTri_ = -1;
   bool actif_ = false;
+  // The subjects B's list's width at the display's size.
+  int largeurListeB_ = 30 + 96 + 140 + 24;
 };
 
 namespace FicCntMa {
@@ -88,11 +91,18 @@ inline TFicheContraintesMatiere* FicheContraintesMatiere = nullptr;
 // The subject B last chosen (0: none).
 inline std::uint32_t MatiereB = 0;
 
+// What the subjects pop-up shows: its caption, its cancel button's caption
+// (empty: its own), the width of the labels' column, several subjects or one.
+struct TChoixMatieres {
+  std::string Titre;
+  std::string TexteAnnuler;
+  int LargeurLibelle = 200;
+  bool Plusieurs = true;
+};
+
 struct TServices {
   // The subjects chosen in the selection pop-up (none when cancelled).
-  std::function<std::vector<std::uint32_t>()> ChoisirMatieres;
-  // A maximum chosen for a maximum cell, in places (-1 when cancelled; 0 none).
-  std::function<std::int32_t(bool demiJournee, std::int32_t actuel)> ChoisirMaximum;
+  std::function<std::vector<std::uint32_t>(const TChoixMatieres& choix)> ChoisirMatieres;
   // The quick entry's answer for a column: 0 assign to all, 1 assign to the
   // selected, 2 remove from all, 3 remove from the selected; -1 cancelled.
   // The pre-choice and whether classes are selected are given.
@@ -100,9 +110,23 @@ struct TServices {
 };
 inline TServices Services;
 
-// A maximum chosen through the installed chooser, else from a menu of the
-// durations: in places, 0 none, -1 cancelled.
-std::int32_t ChoisirMaximum(bool demiJournee, std::int32_t actuel);
+// A maximum of hours chosen in the selection pop-up's plain list: its
+// first row is none, row r the duration of r - 1 places, as many rows as a
+// day has places. The general entry adds the choice between every row and
+// the selected ones.
+struct TChoixMaximum {
+  bool DemiJournee = false;
+  // The texts of the display of a class (else those of the pair's table).
+  bool ParClasse = false;
+  // The general entry: the pre-choice read, the answer written (true: the
+  // selected rows); the selected rows offered only when SelectionActive.
+  bool* SurSelection = nullptr;
+  bool SelectionActive = false;
+};
+// The pop-up's request for a maximum.
+WinAffRessource::TChoixParametre ChoixMaximum(const TChoixMaximum& choix);
+// The places chosen: 0 none, -1 cancelled (or no pop-up).
+std::int32_t ChoisirMaximum(const TChoixMaximum& choix);
 
 void Initialiser();
 void Finaliser();

@@ -23,6 +23,7 @@
 #include "ui/lists/SourceLignes.h"
 #include "ui/lists/WinAffFamille.h"
 #include "ui/lists/WinAffMatiere.h"
+#include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
 #include "ui/skin/XePanelTitre.h"
@@ -51,6 +52,7 @@ const Traduction::TTexte TextesListeMatiere[] = {
     {"FicListeMatiereHintFamille", "Sous-famille de la matière dans la famille affichée"},
     {"WinConstNouveau", "Nouveau"},
     {"FicRessoDisciplines", "Disciplines"},
+    {"FicRessoBoutonFermer", "Fermer"},
 };
 
 constexpr std::uint8_t Genre = WinColon::GenreMatieres;
@@ -187,33 +189,6 @@ void EditerCouleur(TZemCustomList& l, int, int ligne, bool& continuer, TypeTouch
   WinMatiere::ModifierCouleurMatiereMatiere(matiere,
                                             static_cast<std::int32_t>(DepuisQColor(choisie)));
   Retrier(continuer, 1);
-}
-
-void EditerDiscipline(TZemCustomList& l, int col, int ligne, bool& continuer,
-                      TypeToucheDeValidation&) {
-  if (LigneCreation(l, ligne)) return;
-  const std::uint32_t matiere = MatiereDe(l, ligne);
-  if (matiere == 0) return;
-  // The disciplines in their label order, each as its name and label.
-  QMenu menu(&l);
-  menu.setObjectName(QStringLiteral("MenuDisciplines"));
-  menu.setTitle(VersQString(Traduire("FicRessoDisciplines")));
-  const auto vue = WinDiscipline::Unite().Vue();
-  for (auto k = vue.Curseur(WinDiscipline::IndexLibelle); k.Suivant();) {
-    QAction* a = menu.addAction(
-        VersQString(std::string(k->Nom) + " " + std::string(k->Libelle)));
-    a->setData(k.Numero());
-  }
-  const QRect r = l.RectangleCellule(col, ligne);
-  QAction* choisie = menu.exec(l.viewport()->mapToGlobal(r.bottomLeft()));
-  if (!choisie) {
-    continuer = false;
-    return;
-  }
-  continuer = WinMatiere::DisciplineMatiere(matiere) < 2;
-  WinMatiere::ModifierDisciplineMatiere(matiere, choisie->data().toUInt());
-  M::ApresModificationMatiere(matiere);
-  if (WinTri::Etat().CritereMatieres == 4) WinTri::Etat().MatieresATrier = true;
 }
 
 void EditerEffectif(TZemCustomList& l, int col, int ligne, bool& continuer,
@@ -392,7 +367,7 @@ void TFicheListeMatieres::DefinirColonnes() {
       Traduire("FicListeMatiereHintLibelle"));
   l.AjouterColonne("ColMatiereDiscipline", 96, titre("ColMatiereDiscipline", 3), nullptr,
                    texteCellule(&TLigneMatiere::Discipline, 3, DT_LEFT),
-                   consultation ? E() : E(&EditerDiscipline),
+                   consultation ? E() : E(&FicListeMatiere::EditerDiscipline),
                    Traduire("FicListeMatiereHintDiscipline"));
   l.AjouterColonne("ColMatiereEffectifParGroupe", 30, titre("ColMatiereEffectifParGroupe", 3),
                    nullptr, texteCellule(&TLigneMatiere::Effectif, 3, DT_RIGHT),
@@ -546,6 +521,28 @@ const Traduction::TTexte TextesMenu[] = {
     {"FicPerCnsNouveau", "Aucune famille"},
 };
 }  // namespace
+
+void EditerDiscipline(TZemCustomList& l, int, int ligne, bool& continuer,
+                      TypeToucheDeValidation&) {
+  if (DListeMatiere::LigneCreation(l, ligne)) return;
+  const std::uint32_t matiere = DListeMatiere::MatiereDe(l, ligne);
+  if (matiere == 0) return;
+  // The selection pop-up's plain list of the disciplines (none first, then
+  // each by label with its name), as the lists' commands offer them.
+  const auto& choisir = WinAffRessource::ServicesModification.Choisir;
+  WinAffRessource::TChoixParametre choix = WinAffRessource::ChoixDisciplines(Traduction::Traduire("FicRessoDisciplines"));
+  choix.TexteAnnuler = Traduction::Traduire("FicRessoBoutonFermer");
+  const std::uint32_t r = choisir ? choisir(choix) : 0;
+  if (r == 0) {
+    continuer = false;
+    return;
+  }
+  continuer = WinMatiere::DisciplineMatiere(matiere) < 2;
+  WinMatiere::ModifierDisciplineMatiere(matiere, WinAffRessource::DisciplineDuChoix(r));
+  WinAffMatiere::ApresModificationMatiere(matiere);
+  if (WinTri::Etat().CritereMatieres == 4) WinTri::Etat().MatieresATrier = true;
+}
+
 
 void PreparerMenuFamilles(QMenu& menu) {
   menu.clear();

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/controls/logique/Saisies.h"
 #include "ui/lists/WinCustomFicheListe.h"
 
 class QMenu;
@@ -74,6 +75,12 @@ namespace FicListeMatiere {
 // The families menu of a list: "none", then the families of the current
 // list's kind; an item chosen becomes the family the lists show.
 void PreparerMenuFamilles(QMenu& menu);
+
+// The edit procedure of the discipline column: the selection pop-up's plain
+// list of the disciplines (none first); the discipline of the row chosen
+// becomes the subject's; cancelled, the entry stops.
+void EditerDiscipline(TZemCustomList& liste, int colonne, int ligne, bool& continuer,
+                      TypeToucheDeValidation& toucheFinale);
 
 // The GEP sort value of a text: its rank among the texts given, in the
 // order of text comparison (case and accents as the collation orders

@@ -109,6 +109,15 @@ struct TChoixParametre {
   std::vector<std::pair<std::string, int>> Colonnes;
   std::uint32_t NombreLignes = 0;
   std::function<std::string(std::uint32_t ligne, std::size_t colonne)> Texte;
+  // The cancel button's caption (empty: the pop-up's own).
+  std::string TexteAnnuler;
+  // With SurSelection, two radio buttons above the rows say whether the
+  // choice goes to every element or to the selected ones: the pre-choice is
+  // read from it and the answer written back there; the second is offered
+  // only when SelectionActive. Their captions (empty: the pop-up's own).
+  bool* SurSelection = nullptr;
+  bool SelectionActive = false;
+  std::string TexteTout, TexteSelection;
 };
 struct TServicesModification {
   // The choice shown beside the current list: the row chosen, counted from

@@ -1,12 +1,14 @@
 #include "ui/menu/FicCommandesModification.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 
 #include "app/noyau/WinAffichage.h"
 #include "framework/Traduction.h"
 #include "ui/controls/Canevas.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/lists/FicSaisieNumerique.h"
 #include "model/courses/WinCours.h"
@@ -21,6 +23,8 @@
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/menu/WinLibererSalles.h"
 #include "ui/skin/FicConfiNCheckBox.h"
+#include "ui/skin/XeCBRB.h"
+#include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinListe.h"
 
 namespace zem::FicCommandesModification {
@@ -47,9 +51,29 @@ std::uint32_t Choisir(const AR::TChoixParametre& choix) {
   QCoreApplication::processEvents();
   TFicheSelection& f = FicSelec::Fiche();
   f.hide();
+  // The choice between every element and the selected ones, for this use
+  // only: the plain kind's other users show no radio buttons.
+  TReglagesSelection& reglages = WinSelec::ReglagesSelection()[WinSelec::Libre];
+  const TReglagesSelection avant = reglages;
+  if (choix.SurSelection) {
+    const bool surSelection = *choix.SurSelection && choix.SelectionActive;
+    reglages[WinSelec::OptionAffectation] = 1;
+    reglages[WinSelec::OptionSelectionActive] = choix.SelectionActive ? 1 : 0;
+    reglages[WinSelec::OptionTout] = surSelection ? 0 : 1;
+    reglages[WinSelec::OptionSelection] = surSelection ? 1 : 0;
+  }
+  const std::string toutAvant = f.RBTout->Caption(), selectionAvant = f.RBSelection->Caption();
+  if (!choix.TexteTout.empty()) f.RBTout->SetCaption(choix.TexteTout);
+  if (!choix.TexteSelection.empty()) f.RBSelection->SetCaption(choix.TexteSelection);
   f.Preparer(0, 0, false, false, false);
   f.SetCaption(choix.Titre);
-  f.BoutonAnnuler->SetCaption(Traduction::Traduire("WinAffRessourceAnnuler"));
+  // Wide enough for its caption, the close button beside it.
+  if (TXeSkinPanelTitre* titre = f.PanelTitre())
+    f.LargeurImposee =
+        QFontMetrics(titre->font()).horizontalAdvance(VersQString(choix.Titre)) + 40;
+  f.BoutonAnnuler->SetCaption(choix.TexteAnnuler.empty()
+                                  ? Traduction::Traduire("WinAffRessourceAnnuler")
+                                  : choix.TexteAnnuler);
   TXeSkinListe& liste = *f.ListeSelection;
   liste.SupprimerColonnes();
   for (std::size_t c = 0; c < choix.Colonnes.size(); ++c)
@@ -71,6 +95,11 @@ std::uint32_t Choisir(const AR::TChoixParametre& choix) {
   liste.SetOptions(options);
   FicSelec::PlacerPresDuRect = true;
   const int reponse = f.Afficher(RectangleDeLaListe(), static_cast<int>(choix.NombreLignes));
+  if (choix.SurSelection && reponse == mrOk)
+    *choix.SurSelection = choix.SelectionActive && reglages[WinSelec::OptionSelection] != 0;
+  reglages = avant;
+  f.RBTout->SetCaption(toutAvant);
+  f.RBSelection->SetCaption(selectionAvant);
   if (reponse != mrOk || liste.NombreLignesSelectionnees() < 1) return 0;
   const int r = liste.LigneSelectionnee(1);
   return r >= 1 ? static_cast<std::uint32_t>(r) : 0;

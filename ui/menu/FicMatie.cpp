@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
 #include "model/resources/WinMatiere.h"
 #include "store/NetBase.h"
@@ -43,7 +44,10 @@ int ChoisirMatieres(bool multiple, int mode, const QRect& rectangle,
   const bool aucune = PrecisionsAffichees || FicheEleveAffichee;
   // The default subject's row stands for the choice of none.
   f.Preparer(WinSelec::Matieres, static_cast<std::uint8_t>(mode), aucune, false, false);
-  f.setWindowTitle(VersQString(Traduire("FicMatieMatieres")));
+  // The word the deletion's messages use, as a title.
+  std::string titre = Traduire("FicMatieMatieres");
+  if (!titre.empty()) titre[0] = MajusculeAnsi(titre[0]);
+  f.SetCaption(titre);
   if (f.BoutonAnnuler) f.BoutonAnnuler->SetCaption(Traduire("FicMatieBoutonFermer"));
   const bool avecMEF = f.Selection().Reglages()[WinSelec::OptionMEFVisible] != 0;
   const bool avecModalite = avecMEF || (ModeChoixMatiere == 1 && AvecRelationsMatiereMEF());

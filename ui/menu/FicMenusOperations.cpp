@@ -71,11 +71,15 @@ void PlacementManuel() {
 // The prepared pop-up shown beside the mouse with several rows to choose
 // (Ctrl, Shift) for this use alone: the lines of the rows selected when
 // validated (none when cancelled), the lines without a record left out.
-std::vector<TLigneSelection> ChoisirPlusieurs(TFicheSelection& f, bool modifiableEnConsultation) {
+std::vector<TLigneSelection> ChoisirPlusieurs(TFicheSelection& f, bool modifiableEnConsultation,
+                                              bool plusieurs = true) {
   TXeSkinListe& liste = *f.ListeSelection;
   const TZemOptions options = liste.GetZemOptions();
   TZemOptions multiple = options;
-  multiple.Inclure(AvecMultiSelec);
+  if (plusieurs)
+    multiple.Inclure(AvecMultiSelec);
+  else
+    multiple.Exclure(AvecMultiSelec);
   liste.SetZemOptions(multiple);
   const QRect pres(QCursor::pos(), QSize(1, 1));
   const int reponse = f.Afficher(pres, static_cast<int>(f.Selection().NombreLignesListe()), {},
@@ -118,13 +122,14 @@ bool ChoisirRessources(std::uint8_t genre, std::vector<WinPlanning::TRessource>&
   return !choisies.empty();
 }
 
-// Subjects chosen in the selection pop-up, several at once, titled and
-// laid out for the subjects B of the constraints between subjects.
-std::vector<std::uint32_t> ChoisirMatieres() {
+// Subjects chosen in the selection pop-up for the constraints between
+// subjects, titled and laid out as their display asks.
+std::vector<std::uint32_t> ChoisirMatieres(const FicCntMa::TChoixMatieres& choix) {
   std::vector<std::uint32_t> choisies;
   TFicheSelection& f = FicSelec::Fiche();
   f.Preparer(WinSelec::Matieres, 0, false, false, false);
-  f.setWindowTitle(VersQString(Traduction::Traduire("FicCntMaMatiere")));
+  f.SetCaption(choix.Titre);
+  if (!choix.TexteAnnuler.empty()) f.BoutonAnnuler->SetCaption(choix.TexteAnnuler);
   TXeSkinListe& liste = *f.ListeSelection;
   liste.SupprimerColonnes();
   const auto colonne = [&f](bool code) {
@@ -138,8 +143,9 @@ std::vector<std::uint32_t> ChoisirMatieres() {
     };
   };
   liste.AjouterColonne("1", 68, nullptr, nullptr, colonne(true), nullptr, "");
-  liste.AjouterColonne("2", 200, nullptr, nullptr, colonne(false), nullptr, "");
-  for (const TLigneSelection& li : ChoisirPlusieurs(f, false)) choisies.push_back(li.Numero);
+  liste.AjouterColonne("2", choix.LargeurLibelle, nullptr, nullptr, colonne(false), nullptr, "");
+  for (const TLigneSelection& li : ChoisirPlusieurs(f, false, choix.Plusieurs))
+    choisies.push_back(li.Numero);
   return choisies;
 }
 

@@ -29,6 +29,7 @@
 #include "ui/courses/FicSaisieRapideContrainte.h"
 #include "ui/courses/WinCntMatiere.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/lists/WinAffRessource.h"
 #include "ui/skin/XeSkinListe.h"
 
 namespace zem::tests {
@@ -203,7 +204,7 @@ struct AffichageClasse : ContraintesDeClasse {
     delete Fiche;
     WinAffichage::ViderSelectionsListes();
     FicCntMa::Services.SaisirRapidement = nullptr;
-    FicCntMa::Services.ChoisirMaximum = nullptr;
+    WinAffRessource::ServicesModification.Choisir = nullptr;
   }
   void Choisir(std::uint32_t classe) {
     WinAffichage::ViderSelectionsListes();
@@ -297,7 +298,14 @@ TEST_F(AffichageClasse, EveryChangeUpdatesTheClasssViolations) {
   EXPECT_FALSE(A(c6A, Francais, Maths, RC::MemeJournee));
   EXPECT_EQ(Fiche->TexteCellule(1, 3), "X");
   EXPECT_EQ(Fiche->TexteCellule(1, 4), "");
-  FicCntMa::Services.ChoisirMaximum = [](bool demi, std::int32_t) { return demi ? 2 : 3; };
+  // The maximum per day: the pop-up's row 4 is three places.
+  WinAffRessource::ServicesModification.Choisir = [](const WinAffRessource::TChoixParametre& c) {
+    EXPECT_EQ(c.Titre, "Maximum horaire : J");
+    EXPECT_EQ(c.Texte(0, 0), "Aucun");
+    EXPECT_EQ(c.Texte(3, 0), "1h30");
+    EXPECT_EQ(c.SurSelection, nullptr);
+    return 4u;
+  };
   Cliquer(7, ligne);
   EXPECT_EQ(Fiche->TexteCellule(1, 8), "1h30");
   std::vector<int> preChoix;

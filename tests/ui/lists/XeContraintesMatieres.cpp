@@ -22,6 +22,11 @@
 #include "framework/Version.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "model/resources/WinContrainteMatiereClasse.h"
+#include "ui/lists/WinAffMatiere.h"
+#include "ui/lists/WinAffFamille.h"
+#include "ui/lists/FicChoixFamille.h"
+#include "model/relations/WinSousFamille.h"
+#include "model/relations/WinFamille.h"
 #include "model/resources/WinMatiere.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "store/Traces.h"
@@ -29,6 +34,7 @@
 #include "ui/courses/FicCntMa.h"
 #include "ui/courses/WinCntMatiere.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/lists/WinAffRessource.h"
 #include "ui/skin/XeSkinListe.h"
 
 namespace zem::tests {
@@ -265,11 +271,205 @@ TEST_F(AffichageContraintes, ARuleSetInTheDisplayReachesTheEnginesModelAfterSavi
   Fiche->Entrer();
 }
 
+// The whole flow: a subject made as the subjects list's creation row makes
+// it (with its rule with itself), its family chosen in the family chooser,
+// a same-day rule with Mathematics added through the creation row of the
+// subjects B, taken from every class and given to the two classes selected
+// by the general entry; after a save the engine's model holds the family's
+// subject and the rule for both classes, and the subject's own rule.
+TEST_F(AffichageContraintes, ASubjectItsFamilyAndItsRuleForTwoClassesReachTheEngine) {
+  WinAffMatiere::CommencerCreationMatiere("Latin");
+  ASSERT_TRUE(WinAffMatiere::TerminerCreationMatiere("LAT"));
+  const std::uint32_t latin = WinMatiere::Unite().NumeroCourant();
+  ASSERT_TRUE(WinFamille::CreerFamille("Options", WinFamille::FamMatiere));
+  const std::uint32_t famille = WinFamille::Unite().NumeroCourant();
+  ASSERT_TRUE(WinSousFamille::CreerSousFamille("Anciennes", famille));
+  ASSERT_TRUE(WinSousFamille::CreerSousFamille("Modernes", famille));
+  // The subject selected in the subjects list, the current list.
+  TCompositionAffichage composition;
+  composition.GenreListe = 1;
+  WinAffichage::DefinirCompositionCourante(&composition);
+  struct Garde {
+    ~Garde() {
+      WinAffichage::DefinirCompositionCourante(nullptr);
+      FicCntMa::Services = {};
+    }
+  } garde;
+  WinAffichage::ViderSelectionsListes();
+  Traces::InsererTrie(latin, WinAffichage::InfosListe(1).Selection);
+  {
+    TFicheChoixFamille choix;
+    choix.Preparer();
+    ASSERT_EQ(choix.Choix.NombreFamilles(), 1u);
+    choix.CliquerCellule(0, 1);  // "Anciennes"
+    choix.BtnValiderClick();
+  }
+  EXPECT_EQ(WinAffFamille::NomSousFamilleDeLElement(famille, latin), "Anciennes");
+
+  // Latin as subject A; Mathematics chosen on the creation row of the B.
+  Fiche->Actualiser(0);
+  ASSERT_EQ(Fiche->MatiereA(), latin);
+  FicCntMa::Services.ChoisirMatieres = [&](const FicCntMa::TChoixMatieres&) {
+    return std::vector<std::uint32_t>{Maths};
+  };
+  TXeSkinListe& b = *Fiche->ListeContraintesMatiere;
+  QWidget* w = b.ListeInterne()->viewport();
+  const QPointF p = QRectF(b.ListeInterne()->CellRect(2, b.GetFixedRows() - 1)).center();
+  for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(t, p, QPointF(w->mapToGlobal(p.toPoint())), Qt::LeftButton,
+                  t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+  // Beside Mathematics, Latin itself: its rule with itself.
+  ASSERT_EQ(Fiche->MatieresB(), (std::vector<std::uint32_t>{latin, Maths}));
+  EXPECT_EQ(FicCntMa::MatiereB, Maths);
+  ASSERT_EQ(Fiche->Classes().size(), 2u);
+  const int fixes = Fiche->ListeContrainteMatiereClasse->GetFixedRows();
+  // The same day: taken from every class (no class selected), then given
+  // to the two classes selected.
+  std::vector<int> reponses = {2, 1};
+  FicCntMa::Services.SaisirRapidement = [&](std::uint8_t, int, bool) {
+    const int r = reponses.front();
+    reponses.erase(reponses.begin());
+    return r;
+  };
+  TXeSkinListe& t = *Fiche->ListeContrainteMatiereClasse;
+  t.ViderSelection();
+  Cliquer(2, fixes - 1);
+  for (const std::uint32_t c : Fiche->Classes())
+    EXPECT_EQ(CM::Contrainte(c, latin, Maths, CM::ColMemeJournee), 0u);
+  ASSERT_TRUE(t.SelectionnerLigne(1));
+  ASSERT_TRUE(t.SelectionnerLigne(2));
+  Cliquer(2, fixes - 1);
+  EXPECT_TRUE(reponses.empty());
+
+  DossierTemporaire dossier;
+  const std::string fichier = dossier.fichier("Flux.ZEM");
+  struct GardeVersion {
+    Version::TFournisseurVersion Ancien = Version::Services.FournisseurVersion;
+    ~GardeVersion() { Version::Services.FournisseurVersion = Ancien; }
+  } gardeVersion;
+  Version::Services.FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
+  Fiche->Sortir();
+  ASSERT_TRUE(generateur::EnregistrerBase(fichier));
+  generateur::LibererBase(0);
+  ASSERT_TRUE(generateur::ChargerBase(fichier, 0));
+  ASSERT_TRUE(WinMatiere::AllerALaMatiereDeLibelleEtCode("Latin", "LAT"));
+  const std::uint32_t relu = WinMatiere::Unite().NumeroCourant();
+  ASSERT_TRUE(WinFamille::AllerALaFamilleDeNom(WinFamille::FamMatiere, "Options"));
+  EXPECT_EQ(WinAffFamille::NomSousFamilleDeLElement(WinFamille::Unite().NumeroCourant(), relu),
+            "Anciennes");
+  const TModelePlacement modele = ModeleDeLaBase::LireModele();
+  std::multiset<std::tuple<std::uint32_t, std::string, int>> lues;
+  const auto code = [](std::uint32_t m) {
+    return std::string(WinMatiere::Unite().Valeur(m, &TMatiere::Code));
+  };
+  for (const TContrainteMatiereModele& r : modele.ContraintesMatieres)
+    lues.emplace(r.Classe, code(r.Matiere1) + ">" + code(r.Matiere2), r.Incompatibilite);
+  std::size_t classes = 0;
+  for (const auto& [classe, paire, genre] : lues)
+    if (classe != 0 && paire == "LAT>MATHS" && genre == MatieresMemeJournee) ++classes;
+  EXPECT_EQ(classes, 2u);
+  EXPECT_EQ(lues.count({0u, "LAT>MATHS", MatieresMemeJournee}), 1u);
+  EXPECT_EQ(lues.count({0u, "LAT>LAT", MatieresMemeJournee}), 1u);
+  Fiche->Entrer();
+}
+
+// The maxima through the selection pop-up's plain list: a cell's maximum is
+// its row less one ("Aucun" the first row, none chosen where there is none
+// changing nothing); the general entry offers every class or the selected
+// ones, the selected ones pre-chosen and offered only when some are.
+TEST_F(AffichageContraintes, AMaximumIsChosenForAClassThenForAllOrTheSelectedClasses) {
+  Fiche->AjouterMatieresB({Maths});
+  ASSERT_EQ(Fiche->Classes().size(), 2u);
+  const std::uint32_t premiere = Fiche->Classes()[0], seconde = Fiche->Classes()[1];
+  const int fixes = Fiche->ListeContrainteMatiereClasse->GetFixedRows();
+  TXeSkinListe& l = *Fiche->ListeContrainteMatiereClasse;
+  struct Demande {
+    std::string Titre, Aucun, Ligne3;
+    std::uint32_t Lignes;
+    bool AvecChoix, PreChoixSelection, SelectionActive;
+  };
+  std::vector<Demande> demandes;
+  std::uint32_t reponse = 0;
+  bool surSelection = false;
+  WinAffRessource::ServicesModification.Choisir = [&](const WinAffRessource::TChoixParametre& c) {
+    demandes.push_back({c.Titre, c.Texte(0, 0), c.Texte(3, 0), c.NombreLignes,
+                        c.SurSelection != nullptr, c.SurSelection && *c.SurSelection,
+                        c.SelectionActive});
+    if (c.SurSelection) *c.SurSelection = surSelection;
+    return reponse;
+  };
+  struct Garde {
+    ~Garde() { WinAffRessource::ServicesModification.Choisir = nullptr; }
+  } garde;
+  const auto maximum = [this](std::uint32_t classe, std::uint8_t colonne) {
+    return CM::Maximum(classe, Francais, Maths, colonne);
+  };
+
+  reponse = 4;  // three places a day for the first class
+  Cliquer(7, fixes);
+  EXPECT_EQ(maximum(premiere, CM::ColMaxJournee), 3);
+  EXPECT_EQ(Fiche->TexteCellule(1, 7), "1h30");
+  ASSERT_EQ(demandes.size(), 1u);
+  EXPECT_EQ(demandes[0].Titre, "Maximum d'heures : J");
+  EXPECT_EQ(demandes[0].Aucun, "Aucun");
+  EXPECT_EQ(demandes[0].Ligne3, "1h30");
+  EXPECT_GT(demandes[0].Lignes, 3u);
+  EXPECT_FALSE(demandes[0].AvecChoix);
+  reponse = 1;  // "Aucun" takes it away
+  Cliquer(7, fixes);
+  EXPECT_EQ(maximum(premiere, CM::ColMaxJournee), 0);
+  EXPECT_EQ(Fiche->TexteCellule(1, 7), "-");
+  Recalculs.clear();
+  Cliquer(7, fixes);  // "Aucun" where there is none: nothing
+  EXPECT_TRUE(Recalculs.empty());
+  reponse = 0;  // cancelled
+  Cliquer(6, fixes);
+  EXPECT_EQ(maximum(premiere, CM::ColMaxDemiJournee), 0);
+
+  // The general entry of the half-day maximum, no class selected: every class.
+  l.ViderSelection();
+  demandes.clear();
+  reponse = 3;
+  surSelection = false;
+  Cliquer(6, fixes - 1);
+  ASSERT_EQ(demandes.size(), 1u);
+  EXPECT_EQ(demandes[0].Titre, "Maximum d'heures : ½ J");
+  EXPECT_TRUE(demandes[0].AvecChoix);
+  EXPECT_FALSE(demandes[0].PreChoixSelection);
+  EXPECT_FALSE(demandes[0].SelectionActive);
+  EXPECT_EQ(maximum(premiere, CM::ColMaxDemiJournee), 2);
+  EXPECT_EQ(maximum(seconde, CM::ColMaxDemiJournee), 2);
+  // The second class selected, the selection chosen: that class alone.
+  l.ViderSelection();
+  ASSERT_TRUE(l.SelectionnerLigne(2));
+  demandes.clear();
+  reponse = 2;
+  surSelection = true;
+  Cliquer(6, fixes - 1);
+  ASSERT_EQ(demandes.size(), 1u);
+  EXPECT_TRUE(demandes[0].PreChoixSelection);
+  EXPECT_TRUE(demandes[0].SelectionActive);
+  EXPECT_EQ(maximum(premiere, CM::ColMaxDemiJournee), 2);
+  EXPECT_EQ(maximum(seconde, CM::ColMaxDemiJournee), 1);
+  // With a class selected, every class chosen all the same.
+  l.ViderSelection();
+  ASSERT_TRUE(l.SelectionnerLigne(2));
+  surSelection = false;
+  reponse = 1;
+  Cliquer(6, fixes - 1);
+  EXPECT_EQ(maximum(premiere, CM::ColMaxDemiJournee), 0);
+  EXPECT_EQ(maximum(seconde, CM::ColMaxDemiJournee), 0);
+}
+
 // The creation row of the subjects B, clicked as a user does: the subjects
 // chosen in the pop-up join the list.
 TEST_F(AffichageContraintes, AClickOnTheCreationRowAddsTheSubjectsChosen) {
   int demandes = 0;
-  FicCntMa::Services.ChoisirMatieres = [&] {
+  FicCntMa::Services.ChoisirMatieres = [&](const FicCntMa::TChoixMatieres& choix) {
+    EXPECT_EQ(choix.Titre, "Matières");
+    EXPECT_TRUE(choix.Plusieurs);
     ++demandes;
     return std::vector<std::uint32_t>{Maths};
   };

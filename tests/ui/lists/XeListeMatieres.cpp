@@ -2,13 +2,15 @@
 // list of the subjects, its rows follow the sort; after a change through the
 // list the changed subject's row is the one selected, whatever its place in
 // the label order; the numeric entry window gives its number or nothing;
-// and a subject made through the list, its family and its rule with itself
-// come back from the saved base.
+// the discipline cell chooses in the selection pop-up's plain list; and a
+// subject made through the list, its family and its rule with itself come
+// back from the saved base.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <string>
@@ -20,6 +22,7 @@
 #include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinSousFamille.h"
 #include "model/resources/WinContrainteMatiereClasse.h"
+#include "model/resources/WinDiscipline.h"
 #include "model/resources/WinMatiere.h"
 #include "store/Traces.h"
 #include "support/DossierTemporaire.h"
@@ -29,6 +32,8 @@
 #include "ui/lists/SourceLignes.h"
 #include "ui/lists/WinAffFamille.h"
 #include "ui/lists/WinAffMatiere.h"
+#include "ui/lists/WinAffRessource.h"
+#include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -116,6 +121,64 @@ TEST_F(FenetreMatieres, TheNumericEntryGivesItsNumberOrNothing) {
     EXPECT_EQ(r, valider ? mrOk : mrCancel);
     EXPECT_EQ(valeur, valider ? 18 : 24);
   }
+}
+
+// The entry of a subject's discipline cell opens the pop-up's list of
+// the disciplines (none first); the discipline of the row chosen is the
+// subject's; cancelled, nothing changes; "none" takes the discipline away.
+TEST_F(FenetreMatieres, TheDisciplineIsChosenInThePopUpsList) {
+  ASSERT_TRUE(WinDiscipline::CreerDiscipline("L0100"));
+  const std::uint32_t lettres = WinDiscipline::Unite().NumeroCourant();
+  const std::uint32_t matiere = AM::SourceMatieres().Numero(1);
+  ASSERT_NE(matiere, 0u);
+  // The discipline column shown, as the column editor shows it.
+  WinColon::DefinirOptionColonne(WinColon::GenreMatieres, "ColMatiereDiscipline", true,
+                                 WinColon::OptionAffichable | WinColon::OptionAffichee |
+                                     WinColon::OptionEditable);
+  Fenetre->RestaurerColonnes();
+  int colonne = -1;
+  for (int c = 0; c < Liste().ListeInterne()->ColCount(); ++c)
+    if (Liste().NomColonneAffichee(c + 1) == "ColMatiereDiscipline") colonne = c;
+  ASSERT_GE(colonne, 0);
+  // The cell's entry, as a double click on the first subject's row runs it.
+  const auto doubleCliquer = [&] {
+    TZemCustomList& l = *Liste().ListeInterne();
+    bool continuer = true;
+    TypeToucheDeValidation touche = tvRetour;
+    FicListeMatiere::EditerDiscipline(l, colonne, l.FixedRows(), continuer, touche);
+  };
+  std::uint32_t ligne = 0;
+  int demandes = 0;
+  WinAffRessource::ServicesModification.Choisir = [&](const WinAffRessource::TChoixParametre& c) {
+    ++demandes;
+    EXPECT_EQ(c.Titre, "Disciplines");
+    EXPECT_EQ(c.TexteAnnuler, "Fermer");
+    EXPECT_EQ(c.Texte(0, 0), "Aucune");
+    // The row of the discipline, as the pop-up counts them (from 1).
+    for (std::uint32_t r = 1; r <= c.NombreLignes && ligne == 0; ++r)
+      if (WinAffRessource::DisciplineDuChoix(r) == lettres) ligne = r;
+    return ligne;
+  };
+  struct Garde {
+    ~Garde() { WinAffRessource::ServicesModification.Choisir = nullptr; }
+  } garde;
+  doubleCliquer();
+  EXPECT_EQ(demandes, 1);
+  EXPECT_EQ(WinMatiere::DisciplineMatiere(matiere), lettres);
+  // Cancelled: unchanged.
+  WinAffRessource::ServicesModification.Choisir = [&](const WinAffRessource::TChoixParametre&) {
+    ++demandes;
+    return 0u;
+  };
+  doubleCliquer();
+  EXPECT_EQ(demandes, 2);
+  EXPECT_EQ(WinMatiere::DisciplineMatiere(matiere), lettres);
+  // The first row: no discipline.
+  WinAffRessource::ServicesModification.Choisir = [](const WinAffRessource::TChoixParametre&) {
+    return 1u;
+  };
+  doubleCliquer();
+  EXPECT_LT(WinMatiere::DisciplineMatiere(matiere), 2u);
 }
 
 TEST_F(FenetreMatieres, ASubjectItsFamilyAndItsRuleComeBackFromTheSavedBase) {

@@ -85,6 +85,8 @@ TEST_F(ChoixMatieres, TheRowsTickedAreAddedOnceEach) {
   std::vector<std::uint32_t> attendues;
   ASSERT_EQ(Choisir(true, &table,
                     [&](TFicheSelection& f) {
+                      // Titled in its caption, as the pop-up shows it.
+                      EXPECT_EQ(f.Caption(), "Matières");
                       for (int ligne : {1, 3, 4}) attendues.push_back(MatiereDeLigne(ligne));
                       Valider(f, {1, 3, 4});
                     }),
