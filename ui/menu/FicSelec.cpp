@@ -199,8 +199,7 @@ TFicheSelection::TFicheSelection(QWidget* owner) : TXeSkinFormArrondie(owner) {
   // Back from another application to a window of the program other than
   // the pop-up (which stayed open meanwhile): that window cancels it.
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* fenetre) {
-    if (fenetre && isVisible() && !isActiveWindow() && !modeleEnCours_)
-      Desactiver(QApplication::activeWindow());
+    if (fenetre) ActivationChangee();
   });
 }
 
@@ -714,6 +713,7 @@ int TFicheSelection::Afficher(const QRect& rect, int nombreLignes, std::function
   surValider_ = std::move(surValider);
   if (surParseur) surParseur_ = std::move(surParseur);
   SetModalResult(0);
+  aEteActive_ = isVisible() && isActiveWindow();
   show();
   ListeSelection->setFocus();
   // Its own loop: every message of the application goes on being handled.
@@ -785,8 +785,16 @@ void TFicheSelection::BtnLegendeClick() {
 
 void TFicheSelection::changeEvent(QEvent* e) {
   TXeSkinFormArrondie::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow() && !modeleEnCours_)
-    Desactiver(QApplication::activeWindow());
+  if (e->type() == QEvent::ActivationChange) ActivationChangee();
+}
+
+void TFicheSelection::ActivationChangee() {
+  if (!isVisible()) return;
+  if (isActiveWindow()) {
+    aEteActive_ = true;
+    return;
+  }
+  if (aEteActive_ && !modeleEnCours_) Desactiver(QApplication::activeWindow());
 }
 
 void TFicheSelection::Desactiver(QWidget* fenetreActive) {
@@ -802,6 +810,7 @@ void TFicheSelection::Desactiver(QWidget* fenetreActive) {
 
 void TFicheSelection::hideEvent(QHideEvent* e) {
   TXeSkinFormArrondie::hideEvent(e);
+  aEteActive_ = false;
   parParseur_ = false;
   direction_ = 0;
   LargeurImposee = 0;

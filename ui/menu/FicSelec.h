@@ -130,6 +130,15 @@ class TFicheSelection : public TXeSkinFormArrondie {
   // The heights of the panels above and below the list.
   int haut_ = 0, bas_ = 0;
   bool modeleEnCours_ = false;
+  // The pop-up was the active window since it was last shown: only then can
+  // another window take the activation from it. A change of the active
+  // window that the window system reports after the showing but that was
+  // asked before it (a wait window closing just before, giving the
+  // activation back to the main window) is no loss of the activation.
+  bool aEteActive_ = false;
+  // Whether a change of the active window cancels the pop-up, noting when
+  // it is the pop-up that became active.
+  void ActivationChangee();
 };
 
 namespace FicSelec {
