@@ -623,6 +623,8 @@ void TFicheSelection::ChangementSelection() {
 void TFicheSelection::Preparer(std::uint8_t genre, std::uint8_t objet, bool avecLigneParDefaut,
                                bool relatif, bool avecNouveau) {
   SurChangementSelection = nullptr;
+  // A click is the caller's own list event of this use only.
+  ListeSelection->OnClick = nullptr;
   Donnee = ListeMef = nullptr;
   LargeurImposee = 0;
   surParseur_ = nullptr;
@@ -1046,6 +1048,49 @@ bool ValiderDepuisLaListe() {
   f->SetModalResult(mrOk);
   f->BoutonValiderClick();
   return false;
+}
+
+namespace {
+
+std::uint32_t RangDeLigne(const TLigneSelection& l) {
+  return WinRessource::RangRessource(static_cast<TGenreRessource>(l.Genre), l.Numero);
+}
+
+// The row clicked in the chosen ranks: row 1 empties them; another row's
+// resource is flipped, or kept alone.
+void ChangerRessourceChoisie(TZemCustomList& liste, bool seule) {
+  TFicheSelection* f = Instance();
+  if (!f) return;
+  std::vector<std::uint32_t>& choisies = f->Selection().RessourcesChoisies;
+  const int ligne = liste.LigneSelectionnee(1);
+  if (ligne < 1) return;
+  if (ligne == 1) {
+    choisies.clear();
+  } else if (const auto l = f->Selection().LigneDe(static_cast<std::uint32_t>(ligne))) {
+    const std::uint32_t rang = RangDeLigne(*l);
+    const auto it = std::lower_bound(choisies.begin(), choisies.end(), rang);
+    const bool presente = it != choisies.end() && *it == rang;
+    if (seule) {
+      choisies.assign(1, rang);
+    } else if (presente) {
+      choisies.erase(it);
+    } else {
+      choisies.insert(it, rang);
+    }
+  }
+  liste.viewport()->update();
+}
+
+}  // namespace
+
+void BasculerRessourceChoisie(TZemCustomList& liste) { ChangerRessourceChoisie(liste, false); }
+void ChoisirSeuleRessource(TZemCustomList& liste) { ChangerRessourceChoisie(liste, true); }
+
+bool RessourceChoisie(const TLigneSelection& ligne) {
+  TFicheSelection* f = Instance();
+  if (!f) return false;
+  const std::vector<std::uint32_t>& choisies = f->Selection().RessourcesChoisies;
+  return std::binary_search(choisies.begin(), choisies.end(), RangDeLigne(ligne));
 }
 
 void RafraichirSelection() {

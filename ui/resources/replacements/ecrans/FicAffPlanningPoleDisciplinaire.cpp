@@ -233,7 +233,7 @@ void TFicheAffPlanningPoleDisciplinaire::BtnProfesseurClick() {
       f, Traduire("FicAffPlanningPoleDisciplinaireNom"),
       Traduire("FicAffPlanningPoleDisciplinaireAucun"));
   std::vector<std::uint32_t> choisis;
-  if (!FicListePoleDisciplinaire::ChoisirProfesseurs(f, choisis)) return;
+  if (!FicListePoleDisciplinaire::ChoisirProfesseurs(f, false, choisis)) return;
   const bool coordinateur = AP::DefinirProfesseursDuPole(pole, choisis);
   WinAffichage::ActualiserAffichage(coordinateur, 0, 0, 0);
 }
