@@ -623,7 +623,9 @@ void TFicheSelection::ChangementSelection() {
 void TFicheSelection::Preparer(std::uint8_t genre, std::uint8_t objet, bool avecLigneParDefaut,
                                bool relatif, bool avecNouveau) {
   SurChangementSelection = nullptr;
-  // A click is the caller's own list event of this use only.
+  // The caption and a click are the caller's for this use only.
+  SetCaption(Traduire("FicSelecTitre"));
+  BoutonAnnuler->SetCaption(Traduire("FicSelecBtnAnnuler"));
   ListeSelection->OnClick = nullptr;
   Donnee = ListeMef = nullptr;
   LargeurImposee = 0;

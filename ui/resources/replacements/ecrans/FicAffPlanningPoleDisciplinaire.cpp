@@ -227,7 +227,7 @@ void TFicheAffPlanningPoleDisciplinaire::BtnProfesseurClick() {
     PD::Unite().AllerA(pole);
     f.Preparer(WinSelec::MembresPole, 0, true, false, false);
   }
-  f.setWindowTitle(VersQString(Traduire("FicAffPlanningPoleDisciplinaireProfesseurs")));
+  f.SetCaption(Traduire("FicAffPlanningPoleDisciplinaireProfesseurs"));
   if (f.BoutonAnnuler) f.BoutonAnnuler->SetCaption(Traduire("FicAffPlanningPoleDisciplinaireAnnuler"));
   FicListePoleDisciplinaire::ColonneProfesseurs(
       f, Traduire("FicAffPlanningPoleDisciplinaireNom"),

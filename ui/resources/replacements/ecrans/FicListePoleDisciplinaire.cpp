@@ -261,7 +261,7 @@ TProcEditionColonne TFicheListePoleDisciplinaire::EditionCoordinateur() {
       PD::Unite().AllerA(pole);
       f.Preparer(WinSelec::ChefPole, 0, true, false, false);
     }
-    f.setWindowTitle(VersQString(Traduire("FicAlignementProfesseurs")));
+    f.SetCaption(Traduire("FicAlignementProfesseurs"));
     if (f.BoutonAnnuler) f.BoutonAnnuler->SetCaption(Traduire("FicAlignementAnnuler"));
     FicListePoleDisciplinaire::ColonneProfesseurs(f, Traduire("FicAffectationProfesseurNom"),
                                                   Traduire("FicListePoleDisciplinaireAucun"));
