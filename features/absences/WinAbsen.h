@@ -21,6 +21,7 @@
 
 #include "framework/DateHeure.h"
 #include "framework/Ensemble.h"
+#include "model/relations/WinParametreUtilisateur.h"
 
 namespace zem {
 
@@ -146,8 +147,16 @@ using TPlacesPrevues = std::vector<std::array<std::int32_t, 2>>;
 void CalculerPlacesPrevues(TPlacesPrevues& table);
 
 // ---- Shared state of the absence windows
-inline TDateTime DateDebutAbsences = 0, DateFinAbsences = 0, DateDebutStatistiques = 0,
-                 DateFinStatistiques = 0;
+// The absence period and the statistics' period live in the user's settings
+// of the base, saved and read back with them.
+inline TDateTime& DateDebutAbsences =
+    WinParametreUtilisateur::Parametres().PeriodesStatistiquesAbsences[0];
+inline TDateTime& DateFinAbsences =
+    WinParametreUtilisateur::Parametres().PeriodesStatistiquesAbsences[1];
+inline TDateTime& DateDebutStatistiques =
+    WinParametreUtilisateur::Parametres().PeriodesStatistiquesAbsences[2];
+inline TDateTime& DateFinStatistiques =
+    WinParametreUtilisateur::Parametres().PeriodesStatistiquesAbsences[3];
 inline TypeDomaineHebdomadaire SemainesGrilleAbsences{}, SemainesPlanningAbsences{},
     SemainesGrilleAbsenceClasse{};
 void InitialiserSemainesAffichees();

@@ -199,8 +199,7 @@ TFicheSelection::TFicheSelection(QWidget* owner) : TXeSkinFormArrondie(owner) {
   // Back from another application to a window of the program other than
   // the pop-up (which stayed open meanwhile): that window cancels it.
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* fenetre) {
-    if (fenetre && isVisible() && !isActiveWindow() && !modeleEnCours_)
-      Desactiver(QApplication::activeWindow());
+    if (fenetre) ActivationChangee();
   });
 }
 
@@ -624,6 +623,10 @@ void TFicheSelection::ChangementSelection() {
 void TFicheSelection::Preparer(std::uint8_t genre, std::uint8_t objet, bool avecLigneParDefaut,
                                bool relatif, bool avecNouveau) {
   SurChangementSelection = nullptr;
+  // The caption and a click are the caller's for this use only.
+  SetCaption(Traduire("FicSelecTitre"));
+  BoutonAnnuler->SetCaption(Traduire("FicSelecBtnAnnuler"));
+  ListeSelection->OnClick = nullptr;
   Donnee = ListeMef = nullptr;
   LargeurImposee = 0;
   surParseur_ = nullptr;
@@ -714,6 +717,7 @@ int TFicheSelection::Afficher(const QRect& rect, int nombreLignes, std::function
   surValider_ = std::move(surValider);
   if (surParseur) surParseur_ = std::move(surParseur);
   SetModalResult(0);
+  aEteActive_ = isVisible() && isActiveWindow();
   show();
   ListeSelection->setFocus();
   // Its own loop: every message of the application goes on being handled.
@@ -785,8 +789,16 @@ void TFicheSelection::BtnLegendeClick() {
 
 void TFicheSelection::changeEvent(QEvent* e) {
   TXeSkinFormArrondie::changeEvent(e);
-  if (e->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow() && !modeleEnCours_)
-    Desactiver(QApplication::activeWindow());
+  if (e->type() == QEvent::ActivationChange) ActivationChangee();
+}
+
+void TFicheSelection::ActivationChangee() {
+  if (!isVisible()) return;
+  if (isActiveWindow()) {
+    aEteActive_ = true;
+    return;
+  }
+  if (aEteActive_ && !modeleEnCours_) Desactiver(QApplication::activeWindow());
 }
 
 void TFicheSelection::Desactiver(QWidget* fenetreActive) {
@@ -802,6 +814,7 @@ void TFicheSelection::Desactiver(QWidget* fenetreActive) {
 
 void TFicheSelection::hideEvent(QHideEvent* e) {
   TXeSkinFormArrondie::hideEvent(e);
+  aEteActive_ = false;
   parParseur_ = false;
   direction_ = 0;
   LargeurImposee = 0;
@@ -1037,6 +1050,49 @@ bool ValiderDepuisLaListe() {
   f->SetModalResult(mrOk);
   f->BoutonValiderClick();
   return false;
+}
+
+namespace {
+
+std::uint32_t RangDeLigne(const TLigneSelection& l) {
+  return WinRessource::RangRessource(static_cast<TGenreRessource>(l.Genre), l.Numero);
+}
+
+// The row clicked in the chosen ranks: row 1 empties them; another row's
+// resource is flipped, or kept alone.
+void ChangerRessourceChoisie(TZemCustomList& liste, bool seule) {
+  TFicheSelection* f = Instance();
+  if (!f) return;
+  std::vector<std::uint32_t>& choisies = f->Selection().RessourcesChoisies;
+  const int ligne = liste.LigneSelectionnee(1);
+  if (ligne < 1) return;
+  if (ligne == 1) {
+    choisies.clear();
+  } else if (const auto l = f->Selection().LigneDe(static_cast<std::uint32_t>(ligne))) {
+    const std::uint32_t rang = RangDeLigne(*l);
+    const auto it = std::lower_bound(choisies.begin(), choisies.end(), rang);
+    const bool presente = it != choisies.end() && *it == rang;
+    if (seule) {
+      choisies.assign(1, rang);
+    } else if (presente) {
+      choisies.erase(it);
+    } else {
+      choisies.insert(it, rang);
+    }
+  }
+  liste.viewport()->update();
+}
+
+}  // namespace
+
+void BasculerRessourceChoisie(TZemCustomList& liste) { ChangerRessourceChoisie(liste, false); }
+void ChoisirSeuleRessource(TZemCustomList& liste) { ChangerRessourceChoisie(liste, true); }
+
+bool RessourceChoisie(const TLigneSelection& ligne) {
+  TFicheSelection* f = Instance();
+  if (!f) return false;
+  const std::vector<std::uint32_t>& choisies = f->Selection().RessourcesChoisies;
+  return std::binary_search(choisies.begin(), choisies.end(), RangDeLigne(ligne));
 }
 
 void RafraichirSelection() {

@@ -36,6 +36,7 @@ class TXeFlatBoutonImage;
 class TXeSkinCheckBox;
 class TXeSkinListe;
 class TXeSkinRadioButton;
+class TZemCustomList;
 
 class TFicheSelection : public TXeSkinFormArrondie {
   Q_OBJECT
@@ -130,6 +131,15 @@ class TFicheSelection : public TXeSkinFormArrondie {
   // The heights of the panels above and below the list.
   int haut_ = 0, bas_ = 0;
   bool modeleEnCours_ = false;
+  // The pop-up was the active window since it was last shown: only then can
+  // another window take the activation from it. A change of the active
+  // window that the window system reports after the showing but that was
+  // asked before it (a wait window closing just before, giving the
+  // activation back to the main window) is no loss of the activation.
+  bool aEteActive_ = false;
+  // Whether a change of the active window cancels the pop-up, noting when
+  // it is the pop-up that became active.
+  void ActivationChangee();
 };
 
 namespace FicSelec {
@@ -154,6 +164,16 @@ int HauteurDansLeMoniteur(int hauteur, int haut, int hauteurMoniteur);
 // A list event a caller installs (the edit procedure of a column): the
 // pop-up validates as Valider would, and the list's own action is refused.
 bool ValiderDepuisLaListe();
+// List events for a caller keeping a multiple choice in the lines'
+// RessourcesChoisies (the name ranks of the chosen resources), installed as
+// the list's click: on row 1 the choice is emptied; on another row its
+// resource is added, or taken out when it was there (Basculer), or becomes
+// the only one chosen (ChoisirSeule). Both repaint the list.
+void BasculerRessourceChoisie(TZemCustomList& liste);
+void ChoisirSeuleRessource(TZemCustomList& liste);
+// Whether the resource of a line is among the chosen ones.
+bool RessourceChoisie(const TLigneSelection& ligne);
+
 // Filters changed: the store filled again and the list re-counted.
 void RafraichirSelection();
 // The data row shown made current; the lines shown.

@@ -697,7 +697,7 @@ void TFicheGrilleAbsences::RemplirCandidats(TSelection& s) {
 bool TFicheGrilleAbsences::ChoisirRemplacant() {
   TFicheSelection& f = FicSelec::Fiche();
   f.Preparer(WinSelec::Remplacants, 0, false, false, false);
-  f.setWindowTitle(VersQString(Traduire("FicGrAbsSelectionRemplacant")));
+  f.SetCaption(Traduire("FicGrAbsSelectionRemplacant"));
   TXeSkinListe& liste = *f.ListeSelection;
   liste.SupprimerColonnes();
   const std::uint32_t total = static_cast<std::uint32_t>(contexte_.Places.size());
@@ -771,7 +771,7 @@ void TFicheGrilleAbsences::ChangerMatiereRemplacement(int ligne) {
   const TLigneAbsence copie = *l;
   TFicheSelection& f = FicSelec::Fiche();
   f.Preparer(WinSelec::Matieres, 0, false, false, false);
-  f.setWindowTitle(VersQString(Traduire("WinAffGrAbsSelectionMatiereRemplacant")));
+  f.SetCaption(Traduire("WinAffGrAbsSelectionMatiereRemplacant"));
   TXeSkinListe& liste = *f.ListeSelection;
   liste.SupprimerColonnes();
   liste.AjouterColonne(

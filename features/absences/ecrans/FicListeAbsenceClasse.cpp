@@ -200,7 +200,7 @@ void TFicheListeAbsenceClasses::RemplirControle() {
   ListeAbsenceClasses->InitialiserLignes(static_cast<int>(lignes_->Nombre()), 2);
 }
 
-void TFicheListeAbsenceClasses::Actualiser(std::uint8_t) {
+void TFicheListeAbsenceClasses::Actualiser(std::uint8_t propager) {
   if (!lignes_) DefinirColonnes();
   GarderSelection(3, [this] {
     lignes_->DefinirOptions(FLAC::Options);
@@ -208,7 +208,8 @@ void TFicheListeAbsenceClasses::Actualiser(std::uint8_t) {
     RemplirControle();
   });
   PanelFenetreAbsenceClassesPreResize();
-  PublierClasses(false);
+  // Asked, the display follows the classes or parts now shown.
+  PublierClasses(propager != 0);
 }
 
 void TFicheListeAbsenceClasses::Masquer() {
@@ -234,7 +235,8 @@ void TFicheListeAbsenceClasses::ListeAbsenceClassesBoutonDeploiementClick() {
   AC::ListeDeployee = !AC::ListeDeployee;
   MettreAJourBoutonComposantes();
   if (lignes_) lignes_->DefinirOptions(FLAC::Options);
-  WinAffichage::ActualiserAffichage(true, 1, 0, 0);
+  // The list and then the display: the planning shows the parts or not.
+  WinAffichage::ActualiserAffichage(true, 1, 1, 0);
 }
 
 void TFicheListeAbsenceClasses::ListeAbsenceClassesSurTrierColonnes() {

@@ -1,5 +1,6 @@
 #include "features/absences/ecrans/FicLsAbs.h"
 
+#include <QGuiApplication>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -158,9 +159,12 @@ void TFicheListeAbsences::DefinirColonnes() {
       c.EcrireTexteCellule(r, 2, 2, texte(*l), format);
     };
   };
+  // Enter on a group row opens or closes it; so does a click (below): the
+  // list's double click, whose first press already did, adds nothing.
   auto basculer = [this](TZemCustomList& liste, int, int ligne, bool& continuer,
                          TypeToucheDeValidation&) {
     continuer = false;
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) return;
     BasculerGroupe(ligne - liste.FixedRows());
   };
   TXeSkinListe& l = *ListeServicesAbsences;
@@ -234,6 +238,9 @@ void TFicheListeAbsences::DefinirColonnes() {
   l.SetZemOptions(options);
   l.SetNombreTris(1);
   l.SetColonneTri(1, "1");
+  l.OnClick = [this](TZemCustomList& liste) {
+    if (liste.NombreLignesSelectionnees() == 1) BasculerGroupe(liste.LigneSelectionnee(1) - 1);
+  };
   l.SurTrierColonnes = [this](TXeSkinListe&, int) { ListeServicesAbsencesSurTrierColonnes(); };
 
   // The totals: one row under the same columns.

@@ -6,7 +6,11 @@
 #include "features/absences/AbsencesDeTest.h"
 #include "features/absences/WinListeAbsences.h"
 
+#include <array>
 #include <cmath>
+#include <sstream>
+
+#include "model/relations/WinParametreUtilisateur.h"
 
 namespace zem::tests {
 namespace {
@@ -195,6 +199,30 @@ TEST_F(ListeAbsences, APeriodMayStartOnTheYearsLastDay) {
     EXPECT_EQ(d, k.debutAttendu);
     EXPECT_EQ(f, k.finAttendue);
   }
+}
+
+// The absence period, and the statistics' one beside it, are kept with the
+// user's settings of the base: written with them and read back; a base
+// without settings keeps the period in force.
+TEST_F(ListeAbsences, ThePeriodIsKeptWithTheUsersSettings) {
+  namespace PU = WinParametreUtilisateur;
+  const std::array<TDateTime, 4> periode{46000.0, 46030.0, 46001.0, 46031.0};
+  W::DateDebutAbsences = periode[0];
+  W::DateFinAbsences = periode[1];
+  W::DateDebutStatistiques = periode[2];
+  W::DateFinStatistiques = periode[3];
+  std::ostringstream sortie;
+  ASSERT_TRUE(PU::EcrireParametresUtilisateur(sortie));
+  W::DateDebutAbsences = W::DateFinAbsences = W::DateDebutStatistiques = W::DateFinStatistiques = 0;
+  std::istringstream entree(sortie.str());
+  ASSERT_TRUE(PU::LireParametresUtilisateur(&entree));
+  const auto Lue = [] {
+    return std::array<TDateTime, 4>{W::DateDebutAbsences, W::DateFinAbsences,
+                                    W::DateDebutStatistiques, W::DateFinStatistiques};
+  };
+  EXPECT_EQ(Lue(), periode);
+  PU::LireParametresUtilisateur(nullptr);
+  EXPECT_EQ(Lue(), periode);
 }
 
 }  // namespace

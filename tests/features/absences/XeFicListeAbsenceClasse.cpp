@@ -130,5 +130,40 @@ TEST(FicheListeAbsenceClasses, TheExpandButtonShowsThePartsWithTheirTitleAndHint
   EXPECT_EQ(w.Lignes()->Nombre(), avant);
 }
 
+// The display beside the list, counting its refreshes.
+class AffichageCompte : public IFicheAffichage {
+ public:
+  int Actualisations = 0;
+  const char* ClasseFiche() const override { return "AffichageCompte"; }
+  void DefinirEmplacement(const TypeTailleAffichage&, const TRectAffichage&) override {}
+  void Entrer() override {}
+  void Sortir() override {}
+  void Actualiser(std::int32_t) override { ++Actualisations; }
+  bool EstVisible() override { return true; }
+  void Attacher(QWidget*) override {}
+  void Detacher() override {}
+  std::int32_t GetTailleNecessaire(const TypeTailleAffichage&) override { return 0; }
+  bool AvecBarrePeriodes() override { return true; }
+};
+
+// The expand button refreshes the display beside the list (the planning
+// shows the parts as the list does), each time.
+TEST(FicheListeAbsenceClasses, TheExpandButtonRefreshesTheDisplay) {
+  EcoleGrilles e;
+  for (std::uint32_t c : {e.c6A, e.c5B}) AC::DefinirExtractionClasseDe(c, true);
+  FenetreAbsenceClasses f;
+  AffichageCompte affichage;
+  f.Composition.Fiche = &affichage;
+  f.Fenetre->ListeAbsenceClassesBoutonDeploiementClick();
+  EXPECT_EQ(affichage.Actualisations, 1);
+  EXPECT_TRUE(AC::ListeDeployee);
+  f.Fenetre->ListeAbsenceClassesBoutonDeploiementClick();
+  EXPECT_EQ(affichage.Actualisations, 2);
+  // A refresh of the list alone leaves the display as it is.
+  f.Fenetre->Actualiser(0);
+  EXPECT_EQ(affichage.Actualisations, 2);
+  f.Composition.Fiche = nullptr;
+}
+
 }  // namespace
 }  // namespace zem::tests

@@ -18,6 +18,7 @@
 #include "model/resources/WinMatiere.h"
 #include "store/Traces.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinComboBox.h"
 #include "ui/skin/XebsSkinDateEdit.h"
 
@@ -87,6 +88,52 @@ TEST(FicheListeAbsences, ThePeriodComboAndDateEntriesChooseTheRows) {
   Traces::ViderListe(profs);
   W::DateDebutAbsences = debutAnnee;
   W::DateFinAbsences = finAnnee;
+}
+
+// A click on a group row opens it (its two detail rows shown under it), a
+// second click closes it; a click on a detail row does nothing.
+TEST(FicheListeAbsences, AClickOnAGroupRowOpensAndClosesIt) {
+  EcoleGrilles e;
+  ASSERT_TRUE(WinMotifAbsence::AllerAuMotifAbsenceDeLibelle("Maladie"));
+  const std::uint32_t motif = WinMotifAbsence::Unite().NumeroCourant();
+  const auto C = [](std::int32_t g, int semaine) { return W::PlaceAbsenceDePlaceGrille(g, semaine); };
+  const std::int32_t ppj = 20;
+  // Monday of week 4 replaced by Martin, its Tuesday by Bernard: one group.
+  ASSERT_TRUE(WinAbsence::CreerAbsence(C(0, 4), C(ppj - 1, 4), motif, e.Dupont,
+                                       static_cast<std::int32_t>(e.Martin),
+                                       WinMatiere::NumeroMatiereParDefaut()));
+  ASSERT_TRUE(WinAbsence::CreerAbsence(C(ppj, 4), C(2 * ppj - 1, 4), motif, e.Dupont,
+                                       static_cast<std::int32_t>(e.Bernard),
+                                       WinMatiere::NumeroMatiereParDefaut()));
+  TListeNumeros& profs = WinAffichage::InfosListe(2).Selection;
+  Traces::ViderListe(profs);
+  Traces::InsererTrie(e.Dupont, profs);
+  const TDateTime debutAnnee = std::floor(WinPreference::InfosBaseCourante().DateDebutAnnee);
+  const TDateTime finAnnee = std::floor(WinPreference::InfosBaseCourante().DateFinAnnee);
+  W::DateDebutAbsences = debutAnnee;
+  W::DateFinAbsences = finAnnee;
+  TFicheListeAbsences f;
+  f.resize(1000, 700);
+  f.Entrer();
+  QApplication::processEvents();
+  ASSERT_EQ(WinListeAbsences::NombreLignesVisibles(), 1u);
+  TXeSkinListe& l = *f.ListeServicesAbsences;
+  // A click: its row selected, then the list's click event.
+  const auto Cliquer = [&l](int ligne) {
+    l.ViderSelection();
+    ASSERT_TRUE(l.SelectionnerLigne(ligne));
+    ASSERT_TRUE(l.OnClick);
+    l.OnClick(*l.ListeInterne());
+  };
+  Cliquer(1);
+  EXPECT_EQ(WinListeAbsences::NombreLignesVisibles(), 3u) << "opened";
+  EXPECT_EQ(l.GetRowCount() - l.GetFixedRows(), 3);
+  Cliquer(2);
+  EXPECT_EQ(WinListeAbsences::NombreLignesVisibles(), 3u) << "a detail row";
+  Cliquer(1);
+  EXPECT_EQ(WinListeAbsences::NombreLignesVisibles(), 1u) << "closed";
+  f.Sortir();
+  Traces::ViderListe(profs);
 }
 
 }  // namespace

@@ -290,6 +290,42 @@ TEST_F(FicheSelection, AnotherApplicationTakingTheActivationKeepsItOpen) {
   EXPECT_FALSE(f.isVisible());
 }
 
+// The activation given back to the main window by a wait window closing just
+// before the pop-up showed (the fill of its list runs under one), which the
+// window system reports once the pop-up is shown, does not cancel it: only a
+// window taking the activation from the pop-up does.
+TEST_F(FicheSelection, AnActivationAskedBeforeItShowedDoesNotCancelIt) {
+  TFicheSelection& f = FicSelec::Fiche();
+  f.Preparer(Professeurs, 0, false, false, false);
+  Colonnes(f);
+  QWidget principale, attente;
+  const auto Attendre = [](const std::function<bool()>& fait) {
+    for (int i = 0; i < 200 && !fait(); ++i)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return fait();
+  };
+  principale.show();
+  principale.activateWindow();
+  attente.show();
+  attente.activateWindow();
+  ASSERT_TRUE(Attendre([&attente] { return attente.isActiveWindow(); }));
+  // The wait window goes and gives the activation back: not yet told.
+  attente.hide();
+  principale.activateWindow();
+  bool resteOuvert = false;
+  const int r = Montrer(f, [&](TFicheSelection& s) {
+    // The pop-up becomes active, or the late activation cancelled it.
+    Attendre([&s] { return s.isActiveWindow() || !s.isVisible(); });
+    resteOuvert = s.isVisible() && s.ModalResultat() == 0;
+    if (!resteOuvert) return;
+    // A window taking the activation from it now cancels it.
+    principale.activateWindow();
+  });
+  EXPECT_TRUE(resteOuvert);
+  EXPECT_EQ(r, mrCancel);
+  EXPECT_FALSE(f.isVisible());
+}
+
 // A double click on any line of the rooms validates it, the second one too.
 TEST_F(FicheSelection, ADoubleClickOnAnyRoomValidatesIt) {
   TFicheSelection& f = FicSelec::Fiche();

@@ -19,6 +19,7 @@
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/grids/GrilleZoom.h"
 #include "ui/menu/FicSelec.h"
+#include "ui/resources/replacements/ChoixDansLaSelection.h"
 #include "ui/resources/replacements/WinAffPoleDisciplinaire.h"
 #include "ui/resources/replacements/ecrans/FicAffPlanningPoleDisciplinaire.h"
 #include "ui/skin/XeSkinListe.h"
@@ -73,6 +74,7 @@ TEST(PlanningPoleDisciplinaire, RowsOfTheTeachersOverTheChosenDays) {
   PolesAP::JoursPole = {};
 }
 
+// "+/-" shows the pole's teachers ticked; a click flips a teacher's tick.
 TEST(PlanningPoleDisciplinaire, PlusMinusChoosesThePolesTeachers) {
   EcoleGrilles e;
   PlanningPole p;
@@ -81,36 +83,13 @@ TEST(PlanningPoleDisciplinaire, PlusMinusChoosesThePolesTeachers) {
   const std::uint32_t langues = WinPoleDisciplinaire::PoleDisciplinaireSelectionne;
   ASSERT_TRUE(PolesAP::ChoisirCoordinateur(langues, e.Bernard));
   f.Actualiser(0);
-  // In the pop-up: Dupont and Martin selected, then Valider.
-  bool montre = false;
-  TFicheSelection* s = &FicSelec::Fiche();
-  // A test that fails does not hang: the pop-up is hidden (cancelled) later.
-  QTimer garde;
-  garde.setSingleShot(true);
-  QObject::connect(&garde, &QTimer::timeout, s, [s] {
-    ADD_FAILURE() << "the pop-up did not end";
-    s->hide();
-  });
-  garde.start(10000);
-  // Once the pop-up shows.
-  QTimer attente;
-  QObject::connect(&attente, &QTimer::timeout, s, [&] {
-    if (!s->isVisible() || montre) return;
-    montre = true;
-    TSelection& sel = s->Selection();
-    s->ListeSelection->ViderSelection();
-    for (std::uint32_t ligne = 1; ligne <= sel.NombreLignesListe(); ++ligne) {
-      const auto li = sel.LigneDe(ligne + static_cast<std::uint32_t>(s->ListeSelection->GetFixedRows()) - 1);
-      if (li && (li->Numero == e.Dupont || li->Numero == e.Martin))
-        s->ListeSelection->SelectionnerLigne(static_cast<int>(ligne));
-    }
-    TZemCustomList& l = *s->ListeSelection->ListeInterne();
-    l.SurSelection(l);
-    s->BoutonValider->click();
-  });
-  attente.start(10);
-  f.BtnProfesseur->click();
-  ASSERT_TRUE(montre);
+  // Bernard, the coordinator, comes ticked; Dupont and Martin ticked,
+  // Bernard unticked, then Valider.
+  const TChoixDansLaSelection choix =
+      ChoisirDansLaSelection({e.Dupont, e.Martin, e.Bernard}, [&f] { f.BtnProfesseur->click(); });
+  ASSERT_TRUE(choix.Montre);
+  EXPECT_EQ(choix.CochesAuDebut, std::vector<std::uint32_t>{e.Bernard});
+  EXPECT_TRUE(choix.ValiderActif);
   std::vector<std::uint32_t> attendus = {e.Dupont, e.Martin};
   std::vector<std::uint32_t> membres = PolesAP::ProfesseursDuPole(langues);
   std::sort(membres.begin(), membres.end());
@@ -119,6 +98,17 @@ TEST(PlanningPoleDisciplinaire, PlusMinusChoosesThePolesTeachers) {
   // Bernard, no longer a member, no longer coordinates: the default teacher does.
   EXPECT_EQ(WinPoleDisciplinaire::Unite().Valeur(langues, &TPoleDisciplinaire::Coordinateur),
             WinProfesseur::NumeroProfesseurParDefaut());
+  // The planning shows them (refreshed as the main window refreshes its
+  // display); a second "+/-" shows them ticked, and the first row unticks
+  // every teacher: the pole is left without teachers.
+  f.Actualiser(0);
+  EXPECT_EQ(f.Grille->RowCount(), 2);
+  const TChoixDansLaSelection vide =
+      ChoisirDansLaSelection({0}, [&f] { f.BtnProfesseur->click(); });
+  EXPECT_EQ(vide.CochesAuDebut, attendus);
+  EXPECT_TRUE(PolesAP::ProfesseursDuPole(langues).empty());
+  f.Actualiser(0);
+  EXPECT_TRUE(f.Grille->isHidden());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/resources/replacements/ChoixDansLaSelection.h"
 #include "ui/resources/replacements/WinAffPoleDisciplinaire.h"
 #include "ui/resources/replacements/ecrans/FicListePoleDisciplinaire.h"
 #include "ui/skin/XeSkinListe.h"
@@ -114,6 +116,41 @@ TEST(FicheListePoles, APoleIsCreatedFromTheCreationRowAndATakenLabelRefused) {
   ASSERT_TRUE(f.Creer("langues"));
   EXPECT_EQ(l.GetRowCount() - l.GetFixedRows(), 4);
   EXPECT_EQ(reponses.Messages().size(), 1u);
+}
+
+// A double click on a pole's coordinator cell shows the teachers with the
+// coordinator ticked; a click ticks its teacher alone; Valider makes him the
+// coordinator and a member of the pole.
+TEST(FicheListePoles, TheCoordinatorIsChosenInTheSelectionPopUp) {
+  EcoleGrilles e;
+  FenetrePoles f;
+  ASSERT_TRUE(WinAffPoleDisciplinaire::CreerPole("Langues"));
+  const std::uint32_t langues = WinPoleDisciplinaire::PoleDisciplinaireSelectionne;
+  ASSERT_TRUE(WinAffPoleDisciplinaire::ChoisirCoordinateur(langues, e.Bernard));
+  f.Fenetre->Actualiser(0);
+  TXeSkinListe& l = *f.Fenetre->ListePoleDisciplinaire;
+  TZemCustomList& interne = *l.ListeInterne();
+  int ligne = 0;
+  for (int r = 1; r <= l.GetRowCount() - l.GetFixedRows(); ++r)
+    if (WinAffPoleDisciplinaire::Ligne(static_cast<std::size_t>(r))->Pole == langues) ligne = r;
+  ASSERT_NE(ligne, 0);
+  const QPoint cellule = interne.RectangleCellule(1, ligne + interne.FixedRows() - 1).center();
+  const TChoixDansLaSelection choix = ChoisirDansLaSelection({e.Dupont, e.Martin}, [&] {
+    CliquerPole(interne.viewport(), cellule);
+    QMouseEvent double_(QEvent::MouseButtonDblClick, QPointF(cellule),
+                        QPointF(interne.viewport()->mapToGlobal(cellule)), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(interne.viewport(), &double_);
+  });
+  ASSERT_TRUE(choix.Montre);
+  EXPECT_EQ(choix.CochesAuDebut, std::vector<std::uint32_t>{e.Bernard});
+  EXPECT_EQ(WinPoleDisciplinaire::Unite().Valeur(langues, &TPoleDisciplinaire::Coordinateur),
+            e.Martin);
+  std::vector<std::uint32_t> membres = WinAffPoleDisciplinaire::ProfesseursDuPole(langues);
+  std::sort(membres.begin(), membres.end());
+  std::vector<std::uint32_t> attendus = {e.Bernard, e.Martin};
+  std::sort(attendus.begin(), attendus.end());
+  EXPECT_EQ(membres, attendus);
 }
 
 }  // namespace

@@ -227,13 +227,13 @@ void TFicheAffPlanningPoleDisciplinaire::BtnProfesseurClick() {
     PD::Unite().AllerA(pole);
     f.Preparer(WinSelec::MembresPole, 0, true, false, false);
   }
-  f.setWindowTitle(VersQString(Traduire("FicAffPlanningPoleDisciplinaireProfesseurs")));
+  f.SetCaption(Traduire("FicAffPlanningPoleDisciplinaireProfesseurs"));
   if (f.BoutonAnnuler) f.BoutonAnnuler->SetCaption(Traduire("FicAffPlanningPoleDisciplinaireAnnuler"));
   FicListePoleDisciplinaire::ColonneProfesseurs(
       f, Traduire("FicAffPlanningPoleDisciplinaireNom"),
       Traduire("FicAffPlanningPoleDisciplinaireAucun"));
   std::vector<std::uint32_t> choisis;
-  if (!FicListePoleDisciplinaire::ChoisirProfesseurs(f, choisis)) return;
+  if (!FicListePoleDisciplinaire::ChoisirProfesseurs(f, false, choisis)) return;
   const bool coordinateur = AP::DefinirProfesseursDuPole(pole, choisis);
   WinAffichage::ActualiserAffichage(coordinateur, 0, 0, 0);
 }

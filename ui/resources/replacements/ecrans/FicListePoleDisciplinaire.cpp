@@ -95,7 +95,7 @@ void ColonneProfesseurs(TFicheSelection& f, const std::string& texteTitre,
         c.RemplirRect(boite);
         c.CouleurCrayon = clBlack;
         c.Rectangle(boite);
-        if (l.EstSelectionnee(ligne - l.FixedRows() + 1)) {
+        if (FicSelec::RessourceChoisie(*li)) {
           c.Ligne(QPoint(boite.left() + 2, boite.top() + 5), QPoint(boite.left() + 4, boite.bottom() - 2));
           c.Ligne(QPoint(boite.left() + 4, boite.bottom() - 2), QPoint(boite.right() - 2, boite.top() + 2));
         }
@@ -110,26 +110,20 @@ void ColonneProfesseurs(TFicheSelection& f, const std::string& texteTitre,
 }
 
 // The pop-up beside a third of the screen's width and two thirds of its
-// height; the teachers of the selected rows, or nothing when cancelled.
-bool ChoisirProfesseurs(TFicheSelection& f, std::vector<std::uint32_t>& professeurs) {
+// height, a click ticking its teacher alone or flipping its tick; the ticked
+// teachers (the fill ticks those of the pole), or false when cancelled.
+bool ChoisirProfesseurs(TFicheSelection& f, bool unSeul, std::vector<std::uint32_t>& professeurs) {
   const QScreen* ecran = QGuiApplication::primaryScreen();
   const QRect g = ecran ? ecran->geometry() : QRect(0, 0, 1024, 768);
   const QRect rect(g.width() / 3, g.height() * 2 / 3, 110, 300);
-  // The teachers already chosen come selected.
-  const std::vector<std::uint32_t> choisis = f.Selection().RessourcesChoisies;
   TXeSkinListe& liste = *f.ListeSelection;
-  const int n = static_cast<int>(f.Selection().NombreLignesListe());
-  liste.InitialiserLignes(n, 0);
-  for (int i = 1; i <= n; ++i)
-    if (const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(i + liste.GetFixedRows() - 1)))
-      if (std::binary_search(choisis.begin(), choisis.end(),
-                             WinRessource::RangRessource(TGenreRessource::Professeur, li->Numero)))
-        liste.SelectionnerLigne(i);
-  if (f.Afficher(rect, n) != 1) return false;
+  liste.SetZemOptions(TZemOptions{});
+  liste.OnClick = unSeul ? &FicSelec::ChoisirSeuleRessource : &FicSelec::BasculerRessourceChoisie;
+  const auto n = f.Selection().NombreLignesListe();
+  if (f.Afficher(rect, static_cast<int>(n)) != 1) return false;
   professeurs.clear();
-  for (int i = 1; i <= liste.NombreLignesSelectionnees(); ++i)
-    if (const auto li = f.Selection().LigneDe(
-            static_cast<std::uint32_t>(liste.LigneSelectionnee(i) + liste.GetFixedRows() - 1)))
+  for (std::uint32_t i = 1; i <= n; ++i)
+    if (const auto li = f.Selection().LigneDe(i); li && FicSelec::RessourceChoisie(*li))
       professeurs.push_back(li->Numero);
   return true;
 }
@@ -267,12 +261,12 @@ TProcEditionColonne TFicheListePoleDisciplinaire::EditionCoordinateur() {
       PD::Unite().AllerA(pole);
       f.Preparer(WinSelec::ChefPole, 0, true, false, false);
     }
-    f.setWindowTitle(VersQString(Traduire("FicAlignementProfesseurs")));
+    f.SetCaption(Traduire("FicAlignementProfesseurs"));
     if (f.BoutonAnnuler) f.BoutonAnnuler->SetCaption(Traduire("FicAlignementAnnuler"));
     FicListePoleDisciplinaire::ColonneProfesseurs(f, Traduire("FicAffectationProfesseurNom"),
                                                   Traduire("FicListePoleDisciplinaireAucun"));
     std::vector<std::uint32_t> choisis;
-    if (!FicListePoleDisciplinaire::ChoisirProfesseurs(f, choisis)) return;
+    if (!FicListePoleDisciplinaire::ChoisirProfesseurs(f, true, choisis)) return;
     AP::ChoisirCoordinateur(pole, choisis.empty() ? 0 : choisis.front());
     Actualiser(0);
     WinAffichage::ActualiserAffichage(false, 0, 0, 0);

@@ -63,13 +63,14 @@ namespace FicListePoleDisciplinaire {
 // The list kind of the poles.
 inline constexpr std::uint8_t GenreListePoles = 14;
 // The selection pop-up prepared for teachers shows one column: a tick box
-// before each selected row, the teacher's name and first name, the title
+// before each ticked teacher, the teacher's name and first name, the title
 // and the text of the default teacher's row given.
 void ColonneProfesseurs(TFicheSelection& f, const std::string& titre, const std::string& aucun);
 // The pop-up shown beside a third of the screen's width and two thirds of
-// its height, the teachers already chosen selected; the teachers of the
-// selected rows, or false when cancelled.
-bool ChoisirProfesseurs(TFicheSelection& f, std::vector<std::uint32_t>& professeurs);
+// its height, the teachers its fill chose ticked; a click on a row ticks
+// its teacher alone (unSeul) or flips its tick, the first row unticking
+// every teacher. The ticked teachers, or false when cancelled.
+bool ChoisirProfesseurs(TFicheSelection& f, bool unSeul, std::vector<std::uint32_t>& professeurs);
 void Initialiser();
 }  // namespace FicListePoleDisciplinaire
 
