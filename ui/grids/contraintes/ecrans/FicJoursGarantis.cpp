@@ -7,6 +7,7 @@
 #include "framework/Traduction.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
+#include "model/resources/WinRessource.h"
 #include "store/NetBase.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
@@ -38,6 +39,8 @@ const Traduction::TTexte TextesFicJoursGarantis[] = {
     {"FicAffDonneeGrilleZemApresMidi", "après-midi"},
     {"FicAffDonneeGrilleZemUneDemiJourneeParJour", "Ne travailler qu'une demi-journée par jour"},
     {"FicJoursGarantisTitre", "Plages libres garanties"},
+    {"FicJoursGarantisProfs", "professeurs"},
+    {"FicJoursGarantisClasses", "classes"},
     {"FicJoursGarantisValider", "Valider"},
     {"FicJoursGarantisAnnuler", "Annuler"},
     {"FicJoursGarantisConfirmerModif",
@@ -254,6 +257,21 @@ TPanelPlagesLibresGaranties::TPanelPlagesLibresGaranties(QWidget* parent) : QWid
   setMinimumHeight(y + CheckBoxUneDemiJourneeParJour->height() + 4);
 }
 
+void TPanelPlagesLibresGaranties::DisposerPourClasses() {
+  // The free days and half-days are a teacher's: their row goes, the rest
+  // moves up in its place.
+  const int haut = LabelLiberer->y() - LabelPlagesLibresGaranties->y() + 28;
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           LabelPlagesLibresGaranties, LabelLiberer, ComboBoxJourneesLibres, LabelJourneesLibres,
+           ComboBoxDemiJourneesLibres, LabelDemiJourneesLibres})
+    w->hide();
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           LabelMaxDemiJournees, LabelAutoriser, CheckBoxMatin, ComboBoxMatin, LabelMatin,
+           CheckBoxApresMidi, ComboBoxApresMidi, LabelApresMidi, CheckBoxUneDemiJourneeParJour})
+    w->move(w->x(), w->y() - haut + 2);
+  setMinimumHeight(minimumHeight() - haut + 2);
+}
+
 void TPanelPlagesLibresGaranties::Remplir(const std::vector<J::TRessource>& ressources) {
   miseAJour_ = true;
   ressources_ = J::RessourcesAvecMaxima(ressources);
@@ -365,6 +383,17 @@ TFicheJoursGarantis::TFicheJoursGarantis(const std::vector<J::TRessource>& resso
   PanelPlagesLibresGaranties = new TPanelPlagesLibresGaranties(this);
   PanelPlagesLibresGaranties->EnregistrementImmediat = false;
   PanelPlagesLibresGaranties->Remplir(ressources);
+  const std::vector<J::TRessource> retenues = J::RessourcesAvecMaxima(ressources);
+  const bool classes = std::none_of(retenues.begin(), retenues.end(), [](const J::TRessource& r) {
+    return r.first == OctetDe(TGenreRessource::Professeur);
+  });
+  if (classes) PanelPlagesLibresGaranties->DisposerPourClasses();
+  // One resource is named; several are counted.
+  if (retenues.size() == 1)
+    setWindowTitle(VersQString(WinMulti::NomRessource(retenues.front().first, retenues.front().second)));
+  else
+    setWindowTitle(VersQString(std::to_string(retenues.size()) + " " +
+                               Traduire(classes ? "FicJoursGarantisClasses" : "FicJoursGarantisProfs")));
   DisposerFenetreMaxima(*this, *PanelPlagesLibresGaranties, 4, "FicJoursGarantisValider",
                         "FicJoursGarantisAnnuler", BtnValider, BtnAnnuler);
   connect(BtnValider, &QAbstractButton::clicked, this, [this] { BtnValiderClick(); });
