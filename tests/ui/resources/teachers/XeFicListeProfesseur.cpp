@@ -371,6 +371,14 @@ TEST(FicheJoursGarantis, TheCaptionCountsTheResourcesAndClassesHaveNoFreeDays) {
     // What is left moved up into the free days' place.
     EXPECT_LT(p.LabelMaxDemiJournees->y(), 10);
   }
+  // Several teachers without a maximum: each list keeps their values.
+  {
+    TFicheMaxHeures f({R{std::uint8_t{0}, e.Dupont}, R{std::uint8_t{0}, e.Martin}});
+    TPanelMaximumHoraire& p = *f.PanelMaximumHoraire;
+    for (TXebsSkinComboBox* c : {p.ComboBoxMaxJournee, p.ComboBoxMaxMatin, p.ComboBoxMaxApresMidi})
+      EXPECT_EQ(c->ItemIndex(), 0);
+    EXPECT_EQ(p.ComboBoxMaxMatin->Element(0), "Tel quel");
+  }
   {
     TFicheJoursGarantis f({R{std::uint8_t{0}, e.Dupont}});
     EXPECT_NE(f.windowTitle(), QStringLiteral("1 professeurs"));

@@ -177,9 +177,13 @@ void TPanelMaximumHoraire::Remplir(const std::vector<J::TRessource>& ressources)
   const int itemJour = J::ItemCommun(jour, Plusieurs(), ComboBoxMaxJournee->count());
   ComboBoxMaxJournee->SetItemIndex(!jour.empty() && jour[0] == 0 ? 0 : itemJour);
   BornerCombosMaxDemiJournee();
-  ComboBoxMaxMatin->SetItemIndex(J::ItemCommun(matin, Plusieurs(), ComboBoxMaxMatin->count()));
-  ComboBoxMaxApresMidi->SetItemIndex(
-      J::ItemCommun(apresMidi, Plusieurs(), ComboBoxMaxApresMidi->count()));
+  // As for the day: no maximum shared by several shows their "as is" item.
+  const auto item = [this](const std::vector<std::int32_t>& v, TXebsSkinComboBox& combo) {
+    const int i = J::ItemCommun(v, Plusieurs(), combo.count());
+    return Plusieurs() && i == 1 && v[0] == 0 ? 0 : i;
+  };
+  ComboBoxMaxMatin->SetItemIndex(item(matin, *ComboBoxMaxMatin));
+  ComboBoxMaxApresMidi->SetItemIndex(item(apresMidi, *ComboBoxMaxApresMidi));
   miseAJour_ = false;
 }
 
