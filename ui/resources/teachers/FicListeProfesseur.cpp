@@ -27,6 +27,7 @@
 #include "ui/grids/contraintes/ecrans/FicJoursGarantis.h"
 #include "ui/lists/FicSaisieNumerique.h"
 #include "ui/lists/FicListeMatiere.h"
+#include "ui/lists/FicLstEdition.h"
 #include "ui/lists/PanneauCoursNonPlaces.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
@@ -171,6 +172,7 @@ std::uint8_t OptionsLignes() {
 bool EntreeParticuliere(std::uint8_t indice) {
   switch (indice) {
     case AP::ColProfCiv: case AP::ColProfApp: case AP::ColProfDisci: case AP::ColProfMh:
+    case AP::ColProfAHE: case AP::ColProfDecharge:
     case AP::ColProfPLG: case AP::ColProfDJT: case AP::ColProfTravDemi: case AP::ColProfSta:
     case AP::ColProfHSMax: case AP::ColProfMatierePref:
       return true;
@@ -212,6 +214,17 @@ AP::TResultatEntree Entrer(TZemCustomList& l, std::uint8_t indice, int col, int 
                                     minutes))
         return {};
       return {AP::ModifierQuotiteProfesseur(professeur, minutes), false};
+    }
+    case AP::ColProfAHE:
+    case AP::ColProfDecharge: {
+      // The row's teacher's hours in their list editor.
+      if (!WinProfesseur::AllerAuProfesseur(professeur)) return {};
+      const bool ahe = indice == AP::ColProfAHE;
+      if (!(ahe ? FicLstEdition::AffecterAHE(false) : FicLstEdition::AffecterHD(false))) return {};
+      const std::uint8_t tri = WinTri::Etat().Reglages.Professeurs[0];
+      WinTri::Etat().ProfesseursATrier |= tri == indice || tri == AP::ColProfHSA;
+      WinAffichage::ActualiserAffichage(true, 0, 0, 0);
+      return {true, false};
     }
     case AP::ColProfMh:
     case AP::ColProfPLG:

@@ -127,8 +127,9 @@ void AppliquerColonnesStatistiques();
 void BasculerModeStatistiques();
 
 // The columns entered through a choice, a duration field or a dialog
-// rather than a text (civility, service, discipline, maximum hours, work
-// time, status, maximum of overtime, preferred subject), and that entry on
+// rather than a text (civility, service, AHE and discharge hours,
+// discipline, maximum hours, work time, status, maximum of overtime,
+// preferred subject), and that entry on
 // a teacher's row.
 bool EntreeParticuliere(std::uint8_t indice);
 WinAffProfesseur::TResultatEntree Entrer(TZemCustomList& l, std::uint8_t indice, int col, int ligne,
