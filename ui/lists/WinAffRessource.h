@@ -145,6 +145,26 @@ void ModifierNiveauSelection();
 void ModifierHSMaxSelection();
 void ModifierEffectifSelection();
 
+// The choices of a civility ("(aucune)", the default civility, first, then
+// by label) and of a maximum of overtime (the 21 half-hour steps of 0 to 10
+// hours): the civility and the minutes of the row chosen (from 1).
+TChoixParametre ChoixCivilites();
+std::uint32_t CiviliteDuChoix(std::uint32_t ligne);
+TChoixParametre ChoixMaxHeuresServices();
+std::int32_t MaxHeuresServicesDuChoix(std::uint32_t ligne);
+
+// What every command on the selected teachers shares: the choice (none
+// when `choix` has no row), the confirmation of key `cleConfirmation` when
+// several are selected, `ecrire` run for each selected teacher with the row
+// chosen; the teachers sorted again when their list is sorted on column
+// `colonneTri`, the list refreshed, the teachers `ecrire` refused named in
+// one message. False when nothing was asked to change.
+bool ModifierProfesseursSelectionnes(
+    const TChoixParametre& choix, const char* cleConfirmation, std::uint8_t colonneTri,
+    const std::function<bool(std::uint32_t professeur, std::uint32_t ligne)>& ecrire);
+// The resources left unchanged named in one information (nothing when none).
+void SignalerNonModifiees(const std::vector<std::string>& noms);
+
 // The texts of those commands.
 void InitialiserModification();
 

@@ -102,12 +102,7 @@ void Informer(const std::string& texte) {
 class TRefus {
  public:
   void Ajouter(std::string nom) { noms_.push_back(std::move(nom)); }
-  void Signaler() const {
-    if (noms_.empty()) return;
-    std::string t = Traduire("WinAffRessourceNonModifiees");
-    for (const std::string& n : noms_) t.append("\n").append(n);
-    Informer(t);
-  }
+  void Signaler() const { SignalerNonModifiees(noms_); }
 
  private:
   std::vector<std::string> noms_;
@@ -184,8 +179,7 @@ void ModifierDisciplineSelection() {
   refus.Signaler();
 }
 
-void ModifierCiviliteSelection() {
-  const std::vector<std::uint32_t> elements = ElementsSelectionnes(ListeProfesseurs);
+TChoixParametre ChoixCivilites() {
   void* h = WinCivilite::Unite().Handle();
   TChoixParametre choix;
   choix.Titre = Traduire("FicRessoCivilites");
@@ -195,21 +189,51 @@ void ModifierCiviliteSelection() {
     if (ligne == 0) return Traduire("FicRessoRien");
     return WinCivilite::LibelleCivilite(NumeroAuRang(h, ligne + 1, WinCivilite::IndexLibelle));
   };
-  const std::uint32_t r =
-      ChoisirEtConfirmer(choix, elements.size(), "WinAffRessourceConfirmerModifCivilite");
-  if (r == 0) return;
-  const std::uint32_t civilite = NumeroAuRang(h, r, WinCivilite::IndexLibelle);
+  return choix;
+}
+
+std::uint32_t CiviliteDuChoix(std::uint32_t ligne) {
+  return NumeroAuRang(WinCivilite::Unite().Handle(), ligne, WinCivilite::IndexLibelle);
+}
+
+void ModifierCiviliteSelection() {
+  ModifierProfesseursSelectionnes(ChoixCivilites(), "WinAffRessourceConfirmerModifCivilite", 1,
+                                  [](std::uint32_t professeur, std::uint32_t ligne) {
+                                    return WinProfesseur::ModifierCiviliteProfesseur(
+                                        professeur, CiviliteDuChoix(ligne));
+                                  });
+}
+
+void SignalerNonModifiees(const std::vector<std::string>& noms) {
+  if (noms.empty()) return;
+  std::string t = Traduire("WinAffRessourceNonModifiees");
+  for (const std::string& n : noms) t.append("\n").append(n);
+  Informer(t);
+}
+
+bool ModifierProfesseursSelectionnes(
+    const TChoixParametre& choix, const char* cleConfirmation, std::uint8_t colonneTri,
+    const std::function<bool(std::uint32_t professeur, std::uint32_t ligne)>& ecrire) {
+  const std::vector<std::uint32_t> elements = ElementsSelectionnes(ListeProfesseurs);
+  std::uint32_t r = 0;
+  if (choix.NombreLignes != 0) {
+    r = ChoisirEtConfirmer(choix, elements.size(), cleConfirmation);
+    if (r == 0) return false;
+  } else if (elements.empty() ||
+             (elements.size() >= 2 && cleConfirmation && !Confirmer(Traduire(cleConfirmation)))) {
+    return false;
+  }
   TRefus refus;
   for (const std::uint32_t e : elements) {
     std::uint32_t numero = 0, genre = 0;
     if (!RessourceDe(ListeProfesseurs, e, numero, genre) || genre != GenreProfesseur) continue;
-    if (!WinProfesseur::ModifierCiviliteProfesseur(numero, civilite))
-      refus.Ajouter(NomRessource(GenreProfesseur, numero, 2, 0));
+    if (!ecrire(numero, r)) refus.Ajouter(NomRessource(GenreProfesseur, numero, 2, 0));
   }
   UniteTable::SignalerBaseModifiee();
-  RetrierProfesseurs(1);
+  RetrierProfesseurs(colonneTri);
   if (const auto l = WinAffichage::InfosListe(ListeProfesseurs).Liste) l->Actualiser(true);
   refus.Signaler();
+  return true;
 }
 
 void ModifierSiteSelection() {
@@ -318,8 +342,7 @@ void ModifierNiveauSelection() {
   refus.Signaler();
 }
 
-void ModifierHSMaxSelection() {
-  const std::vector<std::uint32_t> elements = ElementsSelectionnes(ListeProfesseurs);
+TChoixParametre ChoixMaxHeuresServices() {
   TChoixParametre choix;
   choix.Titre = Traduire("FicRessoHSMax");
   choix.Colonnes = {{"1", 140}};
@@ -328,21 +351,19 @@ void ModifierHSMaxSelection() {
     return TCustomTime::DureeEnChaine(static_cast<std::int32_t>(ligne) * 30, false,
                                       !Times::Reglages().SaisieEnMinutes);
   };
-  const std::uint32_t r =
-      ChoisirEtConfirmer(choix, elements.size(), "WinAffRessourceConfirmerModifHSMax");
-  if (r == 0) return;
-  const std::int32_t minutes = static_cast<std::int32_t>(r - 1) * 30;
-  TRefus refus;
-  for (const std::uint32_t e : elements) {
-    std::uint32_t numero = 0, genre = 0;
-    if (!RessourceDe(ListeProfesseurs, e, numero, genre) || genre != GenreProfesseur) continue;
-    if (!WinProfesseur::ModifierMaxHeuresServicesProfesseur(numero, minutes))
-      refus.Ajouter(NomRessource(GenreProfesseur, numero, 2, 0));
-  }
-  UniteTable::SignalerBaseModifiee();
-  RetrierProfesseurs(28);
-  ActualiserListeCourante();
-  refus.Signaler();
+  return choix;
+}
+
+std::int32_t MaxHeuresServicesDuChoix(std::uint32_t ligne) {
+  return ligne >= 1 ? static_cast<std::int32_t>(ligne - 1) * 30 : 0;
+}
+
+void ModifierHSMaxSelection() {
+  ModifierProfesseursSelectionnes(ChoixMaxHeuresServices(), "WinAffRessourceConfirmerModifHSMax",
+                                  28, [](std::uint32_t professeur, std::uint32_t ligne) {
+                                    return WinProfesseur::ModifierMaxHeuresServicesProfesseur(
+                                        professeur, MaxHeuresServicesDuChoix(ligne));
+                                  });
 }
 
 void ModifierEffectifSelection() {

@@ -157,32 +157,7 @@ void TFicheListeAbsenceProfesseurs::DefinirColonnes() {
         },
         nullptr,
         [this, indice](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
-          const int rang = ligne - l.FixedRows() + 1;
-          const AP::TLigneProfesseur* row = LigneDe(rang);
-          if (!row) return;
-          TCanevas& canevas = l.Canvas();
-          if (!l.EstSelectionnee(rang) && !WinFichier::EnConsultation() &&
-              AP::EstColonneProfesseurGrisee(FLA::Options, indice))
-            canevas.CouleurPinceau = TXeSkinListe::CouleurSecondaire(&l);
-          const AP::TypeColonneProfesseur& col = AP::Colonnes()[indice];
-          std::string texte = row->Textes[indice];
-          // The mark of a potential substitute.
-          if (indice == AP::ColProfRempPotentiel && col.EstVide) {
-            texte.clear();
-            if (WinProfesseur::Unite().Valeur(row->Professeur, &TProfesseur::RemplacantPotentiel))
-              texte.push_back('X');
-          }
-          if (indice == AP::ColProfHeuresP1 && row->HeuresP1Incompletes)
-            canevas.CouleurPolice = clRed;
-          // The teachers who replaced in the period, while the summary is shown.
-          if ((indice == AP::ColProfCiv || indice == AP::ColProfNom) &&
-              FicAffRecapitulatifRemplacement::EstProfesseurDuRecapitulatif(row->Professeur))
-            canevas.Police.setBold(true);
-          const int alignement = col.Alignement == AP::TAlignement::Droite    ? DT_RIGHT
-                                 : col.Alignement == AP::TAlignement::Centre ? DT_CENTER
-                                                                              : DT_LEFT;
-          canevas.EcrireTexteCellule(r, 3, 2, texte,
-                                     indice == AP::ColProfRempPotentiel ? DT_CENTER : alignement);
+          DessinerCellule(l, indice, ligne, r);
         },
         Edition(indice), Traduction::Traduire(c.Bulle));
   }
@@ -200,6 +175,11 @@ void TFicheListeAbsenceProfesseurs::DefinirColonnes() {
         return v;
       });
   RestaurerColonnes();
+}
+
+// The teachers who replaced in the period, while the summary is shown.
+bool TFicheListeAbsenceProfesseurs::EnGras(std::uint32_t professeur) const {
+  return FicAffRecapitulatifRemplacement::EstProfesseurDuRecapitulatif(professeur);
 }
 
 TProcEditionColonne TFicheListeAbsenceProfesseurs::Edition(std::uint8_t indice) {

@@ -35,6 +35,7 @@ class TFicheListeAbsenceProfesseurs : public TFicheListeDeProfesseurs {
   void RestaurerColonnes() override;
   void Redimensionner(TypeTailleAffichage& taille, TRectAffichage& rect) override;
   void Actualiser(std::uint8_t mode) override;
+  bool EnGras(std::uint32_t professeur) const override;
   void Masquer() override;
 
   QWidget* PanelFenetreAbsenceProfesseurs;

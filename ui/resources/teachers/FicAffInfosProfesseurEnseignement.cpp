@@ -97,7 +97,7 @@ QColor CouleurTotaux() {
                 static_cast<int>((c >> 16) & 0xFF));
 }
 
-void Cellule(QTableWidget* t, int r, int c, const std::string& texte, bool droite,
+void CelluleDeTable(QTableWidget* t, int r, int c, const std::string& texte, bool droite,
              bool total = false) {
   auto* i = new QTableWidgetItem(VersQString(texte));
   i->setTextAlignment((droite ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
@@ -363,38 +363,38 @@ void TFicheAffichageInfosProfesseurEnseignement::RemplirInfosEnseignementProfess
   for (const E::TLigneDetailHeures& l : e_.Lignes) {
     TMatiere m{};
     WinMatiere::Unite().CopierArticle(l.Matiere, &m);
-    Cellule(ListeDetailHeures, r, 0, m.Code.str(), false);
-    Cellule(ListeDetailHeures, r, 1, m.Libelle.str(), false);
-    Cellule(ListeDetailHeures, r, 2, l.Libelle, false);
+    CelluleDeTable(ListeDetailHeures, r, 0, m.Code.str(), false);
+    CelluleDeTable(ListeDetailHeures, r, 1, m.Libelle.str(), false);
+    CelluleDeTable(ListeDetailHeures, r, 2, l.Libelle, false);
     ListeDetailHeures->item(r, 2)->setToolTip(VersQString(l.LibelleDetaille));
-    Cellule(ListeDetailHeures, r, 3, std::to_string(l.Effectif), true);
-    Cellule(ListeDetailHeures, r, 4, E::TexteDureeSecondes(l.Heures), true);
-    Cellule(ListeDetailHeures, r, 5, E::TexteTaux(l), true);
-    Cellule(ListeDetailHeures, r, 6, E::TexteHeuresPonderation(l), true);
+    CelluleDeTable(ListeDetailHeures, r, 3, std::to_string(l.Effectif), true);
+    CelluleDeTable(ListeDetailHeures, r, 4, E::TexteDureeSecondes(l.Heures), true);
+    CelluleDeTable(ListeDetailHeures, r, 5, E::TexteTaux(l), true);
+    CelluleDeTable(ListeDetailHeures, r, 6, E::TexteHeuresPonderation(l), true);
     ++r;
   }
   const bool vide = e_.Lignes.empty();
-  Cellule(ListeTotaliteHeures, 0, 0,
+  CelluleDeTable(ListeTotaliteHeures, 0, 0,
           Traduire(vide ? "FicAffInfosProfesseurEnseignementAucuneHeureDEnseignement"
                         : "FicAffInfosProfesseurEnseignementTotalDesHeuresEnseignement"),
           false, true);
-  Cellule(ListeTotaliteHeures, 0, 1, vide ? "" : E::TexteDureeSecondes(e_.TotalHeures), true, true);
-  Cellule(ListeTotaliteHeures, 0, 2, "", true, true);
-  Cellule(ListeTotaliteHeures, 0, 3, vide ? "" : E::TexteDureeSecondes(e_.TotalPonderation), true,
+  CelluleDeTable(ListeTotaliteHeures, 0, 1, vide ? "" : E::TexteDureeSecondes(e_.TotalHeures), true, true);
+  CelluleDeTable(ListeTotaliteHeures, 0, 2, "", true, true);
+  CelluleDeTable(ListeTotaliteHeures, 0, 3, vide ? "" : E::TexteDureeSecondes(e_.TotalPonderation), true,
           true);
   // The activities; hidden when the teacher has none.
   ListeAHEProfesseur->setRowCount(static_cast<int>(e_.ACP.size()));
   r = 0;
   for (const std::uint32_t lien : e_.ACP) {
-    Cellule(ListeAHEProfesseur, r, 0, E::LibelleACP(lien), false);
-    Cellule(ListeAHEProfesseur, r, 1, E::TexteDuree(E::DureeACP(lien)), true);
+    CelluleDeTable(ListeAHEProfesseur, r, 0, E::LibelleACP(lien), false);
+    CelluleDeTable(ListeAHEProfesseur, r, 1, E::TexteDuree(E::DureeACP(lien)), true);
     ++r;
   }
-  Cellule(ListeTotaliteAHEProfesseur, 0, 0,
+  CelluleDeTable(ListeTotaliteAHEProfesseur, 0, 0,
           Traduire(e_.ACP.empty() ? "FicAffInfosProfesseurEnseignementAucuneActivitéComplémentaire"
                                   : "FicAffInfosProfesseurEnseignementTotalDesHeuresComplémentaires"),
           false, true);
-  Cellule(ListeTotaliteAHEProfesseur, 0, 1,
+  CelluleDeTable(ListeTotaliteAHEProfesseur, 0, 1,
           e_.ACP.empty() ? "" : E::TexteDuree(E::AHEEtDecharge(professeur)), true, true);
   ZemPanelAHE->setVisible(!e_.ACP.empty());
   // The overtime.

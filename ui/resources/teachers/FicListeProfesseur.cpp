@@ -19,8 +19,15 @@
 #include "store/WinFichier.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/Patienc2Fenetre.h"
+#include "framework/Times.h"
+#include "ui/controls/SaisieDureeChamp.h"
 #include "ui/controls/SaisiesChamps.h"
+#include "ui/controls/noyau/VclDialogue.h"
+#include "ui/grids/contraintes/ecrans/FicJoursGarantis.h"
+#include "ui/lists/FicSaisieNumerique.h"
 #include "ui/lists/FicListeMatiere.h"
+#include "ui/lists/FicLstEdition.h"
 #include "ui/lists/PanneauCoursNonPlaces.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
@@ -162,6 +169,80 @@ std::uint8_t OptionsLignes() {
 
 }  // namespace
 
+bool EntreeParticuliere(std::uint8_t indice) {
+  switch (indice) {
+    case AP::ColProfCiv: case AP::ColProfApp: case AP::ColProfDisci: case AP::ColProfMh:
+    case AP::ColProfAHE: case AP::ColProfDecharge:
+    case AP::ColProfPLG: case AP::ColProfDJT: case AP::ColProfTravDemi: case AP::ColProfSta:
+    case AP::ColProfHSMax: case AP::ColProfMatierePref:
+      return true;
+    default:
+      return false;
+  }
+}
+
+namespace {
+
+// The teachers a dialog opened from a row changes: the selection when the
+// row is one of it, else the row's teacher alone.
+std::vector<WinJoursGarantis::TRessource> RessourcesDeLaLigne(std::uint32_t professeur) {
+  std::vector<WinJoursGarantis::TRessource> v;
+  bool dedans = false;
+  const TListeNumeros& s = WinAffichage::InfosListe(2).Selection;
+  for (std::uint32_t i = 1; i <= s.Nombre; ++i) {
+    v.push_back({std::uint8_t{0}, s.Valeur(i)});
+    dedans = dedans || s.Valeur(i) == professeur;
+  }
+  if (!dedans) v = {{std::uint8_t{0}, professeur}};
+  return v;
+}
+
+}  // namespace
+
+AP::TResultatEntree Entrer(TZemCustomList& l, std::uint8_t indice, int col, int ligne,
+                           std::uint32_t professeur) {
+  switch (indice) {
+    case AP::ColProfCiv: return AP::EditerCiviliteProfesseur(professeur);
+    case AP::ColProfDisci: return AP::EditerDisciplineProfesseur(professeur);
+    case AP::ColProfSta: return AP::ModifierStatutProfesseur(professeur);
+    case AP::ColProfHSMax: return AP::EditerMaxHeuresServicesProfesseur(professeur);
+    case AP::ColProfMatierePref: return AP::EditerMatierePreferentielleProfesseur(professeur);
+    case AP::ColProfApp: {
+      std::int32_t minutes = WinProfesseur::Unite().Valeur(professeur, &TProfesseur::QuotiteService);
+      if (!SaisieDuree::SaisirDuree(l.viewport(), l.RectangleCellule(col, ligne), true, false,
+                                    !Times::Reglages().SaisieEnMinutes, 0, 0, AP::QuotiteMax,
+                                    minutes))
+        return {};
+      return {AP::ModifierQuotiteProfesseur(professeur, minutes), false};
+    }
+    case AP::ColProfAHE:
+    case AP::ColProfDecharge: {
+      // The row's teacher's hours in their list editor.
+      if (!WinProfesseur::AllerAuProfesseur(professeur)) return {};
+      const bool ahe = indice == AP::ColProfAHE;
+      if (!(ahe ? FicLstEdition::AffecterAHE(false) : FicLstEdition::AffecterHD(false))) return {};
+      const std::uint8_t tri = WinTri::Etat().Reglages.Professeurs[0];
+      WinTri::Etat().ProfesseursATrier |= tri == indice || tri == AP::ColProfHSA;
+      WinAffichage::ActualiserAffichage(true, 0, 0, 0);
+      return {true, false};
+    }
+    case AP::ColProfMh:
+    case AP::ColProfPLG:
+    case AP::ColProfDJT:
+    case AP::ColProfTravDemi: {
+      const auto ressources = RessourcesDeLaLigne(professeur);
+      const int resultat = indice == AP::ColProfMh ? FicJoursGarantis::AfficherMaxHeures(ressources)
+                                                   : FicJoursGarantis::AfficherJoursGarantis(ressources);
+      if (resultat == mrOk)
+        WinTri::Etat().ProfesseursATrier |= WinTri::Etat().Reglages.Professeurs[0] == indice;
+      WinAffichage::ActualiserAffichage(true, 0, 0, 1);
+      return {resultat == mrOk, false};
+    }
+    default:
+      return {};
+  }
+}
+
 void AppliquerColonnesStatistiques() {
   WinColon::AppliquerModeStatistiques(GenreColonnes(), WinColon::ModeStatistiques(GenreProfesseurs),
                                       ColonnesStatistiques, ColonnesCaracteristiques);
@@ -178,6 +259,21 @@ void Initialiser() {
   WinArborescenceZEM::EnregistrerFenetreListe(
       "ZEM", "PROF", "",
       {"TFicheListeProfesseurs", [] { return std::make_shared<TFicheListeProfesseurs>(); }});
+  AP::Services.SaisirApport = [](std::int32_t& minutes) {
+    QRect rect;
+    if (const auto l = WinAffichage::InfosListe(2).Liste)
+      if (QWidget* w = l->RecupereListe())
+        rect = QRect(w->mapToGlobal(QPoint(w->width() * 2 / 3, 0)), QSize(w->width() / 3, 40));
+    return FicSaisieNumerique::SaisirNombre(rect, FicSaisieNumerique::OptionApport, minutes) ==
+           mrOk;
+  };
+  WinCommandesMenus::DefinirOperation("WinAffProfesseur.AffecterApport",
+                                      [](std::int32_t) { AP::AffecterApportSelection(); });
+  WinCommandesMenus::DefinirOperation("WinAffProfesseur.ModifierStatut",
+                                      [](std::int32_t) { AP::ModifierStatutSelection(); });
+  WinCommandesMenus::DefinirOperation("WinAffProfesseur.ModifierMatierePreferentielle", [](std::int32_t) {
+    AP::ModifierMatierePreferentielleSelection();
+  });
   WinCommandesMenus::DefinirOperation("WinAffProfesseur.SupprimerSelection", [](std::int32_t) {
     if (WinFichier::EnConsultation()) return;
     std::vector<std::uint32_t> v;
@@ -187,7 +283,7 @@ void Initialiser() {
   });
 }
 
-void Finaliser() {}
+void Finaliser() { AP::Services.SaisirApport = nullptr; }
 
 }  // namespace FicListeProfesseur
 
@@ -312,22 +408,31 @@ void TFicheListeDeProfesseurs::DessinerCellule(TZemCustomList& l, std::uint8_t i
       AP::EstColonneProfesseurGrisee(options, indice))
     canevas.CouleurPinceau = TXeSkinListe::CouleurSecondaire(&l);
   const AP::TypeColonneProfesseur& col = AP::Colonnes()[indice];
-  std::string texte = row->Textes[indice];
-  if (indice == AP::ColProfRempPotentiel) {
-    texte.clear();
-    if (WinProfesseur::Unite().Valeur(row->Professeur, &TProfesseur::RemplacantPotentiel))
-      texte.push_back('X');
-  }
-  // A rate above 100 in red.
-  if (indice == AP::ColProfTOP && row->ValeurTri != AP::MaxInt) {
-    const std::int32_t taux = StrToIntDef(texte, 0);
-    if (taux > 100) canevas.CouleurPolice = clRed;
-  }
+  const std::string& texte = row->Textes[indice];
+  // A rate above 100 in red, as priority-1 hours their ranges do not cover.
+  if (indice == AP::ColProfTOP && row->ValeurTri != AP::MaxInt && StrToIntDef(texte, 0) > 100)
+    canevas.CouleurPolice = clRed;
+  if (indice == AP::ColProfHeuresP1 && row->HeuresP1Incompletes) canevas.CouleurPolice = clRed;
+  if ((indice == AP::ColProfCiv || indice == AP::ColProfNom) && EnGras(row->Professeur))
+    canevas.Police.setBold(true);
   const int alignement = col.Alignement == AP::TAlignement::Droite    ? DT_RIGHT
                          : col.Alignement == AP::TAlignement::Centre ? DT_CENTER
                                                                       : DT_LEFT;
-  canevas.EcrireTexteCellule(r, 3, 2, texte,
-                             indice == AP::ColProfRempPotentiel ? DT_CENTER : alignement);
+  canevas.EcrireTexteCellule(r, 3, 2, texte, alignement);
+  // The half-day worker and the potential substitute carry the check mark.
+  const bool coche =
+      (indice == AP::ColProfTravDemi &&
+       WinProfesseur::Unite().Valeur(row->Professeur, &TProfesseur::TravailEnDemiJournee)) ||
+      (indice == AP::ColProfRempPotentiel &&
+       WinProfesseur::Unite().Valeur(row->Professeur, &TProfesseur::RemplacantPotentiel));
+  if (coche) {
+    static const QPixmap image = QPixmap::fromImage(
+        Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, "CocheVerte"));
+    // Centred in the cell, at its left or top edge when the cell is smaller.
+    const int x = r.left() + std::max(0, (r.width() - image.width()) / 2);
+    const int y = r.top() + std::max(0, (r.height() - image.height()) / 2);
+    canevas.DessinerImage({x, y}, image);
+  }
 }
 
 void TFicheListeDeProfesseurs::BrancherListeProfesseurs(TXeSkinListe& liste) {
@@ -339,6 +444,20 @@ void TFicheListeDeProfesseurs::BrancherListeProfesseurs(TXeSkinListe& liste) {
       if (const AP::TLigneProfesseur* r = LigneDe(liste.LigneSelectionnee(i)))
         v.push_back(r->Professeur);
     AP::SupprimerProfesseurs(v);
+  };
+  // After a validated cell the entry goes down to the next row whose cell
+  // in that column is empty, past the last row when none is.
+  liste.SurContinuerEdition = [this, &liste](TZemCustomList& l, TListCoord cellule,
+                                             TypeToucheDeValidation touche, TListCoord& suivant) {
+    if (cellule.Y < l.FixedRows() || !lignes_) {
+      vclliste::ContinuerEditionParDefaut(cellule, touche, suivant);
+      return;
+    }
+    const std::uint32_t d = static_cast<std::uint32_t>(cellule.Y + 1 - l.FixedRows());
+    const std::uint8_t indice =
+        WinColon::IndiceColonneProfesseur(liste.NomColonneAffichee(cellule.X + 1));
+    suivant.X = 0;
+    suivant.Y = static_cast<int>(lignes_->RangSuivantVide(indice, d)) - static_cast<int>(d);
   };
   liste.SurAccederHint = [this](TXeSkinListe& l, int colonne, int ligne) -> std::string {
     const AP::TLigneProfesseur* r = ligne > 0 ? LigneDe(ligne) : nullptr;
@@ -428,13 +547,23 @@ TProcEditionColonne TFicheListeDeProfesseurs::Edition(std::uint8_t indice,
                                                       std::function<void()> remplir) {
   const AP::TypeColonneProfesseur& c = AP::Colonnes()[indice];
   if (indice != AP::ColProfNom && indice != AP::ColProfPrenom &&
-      c.GenreEdition != AP::TGenreEdition::Texte && indice != AP::ColProfRempPotentiel)
+      c.GenreEdition != AP::TGenreEdition::Texte && indice != AP::ColProfRempPotentiel &&
+      !FLP::EntreeParticuliere(indice))
     return nullptr;
   return [this, indice, remplir](TZemCustomList& l, int col, int ligne, bool& continuer,
                         TypeToucheDeValidation& touche) {
     continuer = false;
     if (WinFichier::EnConsultation()) return;
     const bool creation = ligne == l.FixedRows() - 1;
+    if (!creation && FLP::EntreeParticuliere(indice)) {
+      const AP::TLigneProfesseur* r = LigneDe(ligne - l.FixedRows() + 1);
+      if (!r) return;
+      const AP::TResultatEntree e = FLP::Entrer(l, indice, col, ligne, r->Professeur);
+      continuer = e.Continuer;
+      touche = e.Modifie ? tvRetour : tvAucune;
+      remplir();
+      return;
+    }
     if (creation) {
       // The name typed is kept; the first name creates the teacher.
       static std::string nomCree;

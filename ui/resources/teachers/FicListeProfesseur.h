@@ -53,8 +53,12 @@ class TFicheListeDeProfesseurs : public TCustomFicheListe {
   // The teacher of a row of the list, counted from 1 (null: none).
   const WinAffProfesseur::TLigneProfesseur* LigneDe(int ligne) const;
   // A cell of a teacher column drawn from its row: the text in the
-  // column's alignment, grey where the column cannot be edited.
+  // column's alignment, grey where the column cannot be edited; the check
+  // mark of the half-day worker and of the potential substitute; in red an
+  // occupancy above 100 % and priority-1 hours their ranges do not cover;
+  // the civility and name in bold for the teachers EnGras names.
   void DessinerCellule(TZemCustomList& l, std::uint8_t indice, int ligne, const QRect& r);
+  virtual bool EnGras(std::uint32_t /*professeur*/) const { return false; }
   // The entry of a text column, the name and first name of the creation
   // row, the potential substitute's switch (none for the other columns);
   // `remplir` refreshes the rows after a change.
@@ -121,6 +125,15 @@ namespace FicListeProfesseur {
 void AppliquerColonnesStatistiques();
 // The statistics mode of the teachers switched, the columns applied.
 void BasculerModeStatistiques();
+
+// The columns entered through a choice, a duration field or a dialog
+// rather than a text (civility, service, AHE and discharge hours,
+// discipline, maximum hours, work time, status, maximum of overtime,
+// preferred subject), and that entry on
+// a teacher's row.
+bool EntreeParticuliere(std::uint8_t indice);
+WinAffProfesseur::TResultatEntree Entrer(TZemCustomList& l, std::uint8_t indice, int col, int ligne,
+                                         std::uint32_t professeur);
 
 // The display's list window registered for every display of the teachers
 // tab of the data work group.

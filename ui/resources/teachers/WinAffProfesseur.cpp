@@ -673,7 +673,8 @@ void Initialiser() {
                       ZEM_CROCHET(TServices, AffecterSalleRencontre, "FicListeProfesseurRencontre"),
                       ZEM_CROCHET_PROVISOIRE(TServices, LienProfesseurImporte),
                       ZEM_CROCHET_PROVISOIRE(TServices, CreerLienImporte),
-                      ZEM_CROCHET_PROVISOIRE(TServices, SupprimerLienImporte)});
+                      ZEM_CROCHET_PROVISOIRE(TServices, SupprimerLienImporte),
+                      ZEM_CROCHET(TServices, SaisirApport, "FicListeProfesseur")});
   InitialiserTextesEdition();
   Colonnes();
 }

@@ -176,6 +176,32 @@ bool ModifierSalleRencontreProfesseur(bool ligneDeCreation, std::uint32_t profes
 // refused link told, the old one kept.
 bool ModifierProfesseurImporte(std::uint32_t professeur, std::uint32_t importe);
 
+// ---- Entries through a choice shown beside the list (the program's
+// selection pop-up, WinAffRessource::ServicesModification.Choisir). Each
+// answers whether a value was stored and whether the entry goes on down the
+// column (a value given where the teacher had the default one).
+struct TResultatEntree {
+  bool Modifie = false;
+  bool Continuer = false;
+};
+TResultatEntree EditerCiviliteProfesseur(std::uint32_t professeur);
+TResultatEntree EditerDisciplineProfesseur(std::uint32_t professeur);
+TResultatEntree ModifierStatutProfesseur(std::uint32_t professeur);
+TResultatEntree EditerMatierePreferentielleProfesseur(std::uint32_t professeur);
+TResultatEntree EditerMaxHeuresServicesProfesseur(std::uint32_t professeur);
+// The service typed over its cell (minutes, 0 to 99 hours).
+bool ModifierQuotiteProfesseur(std::uint32_t professeur, std::int32_t minutes);
+inline constexpr std::int32_t QuotiteMax = 5940;
+
+// ---- Commands on the selected teachers (the selection of the teachers'
+// list kind): a choice, a confirmation when several are selected, the
+// value written into each, those a table refuses named at the end.
+// The service typed in the numeric entry window (from the first selected
+// teacher's), only while a teachers list is the current list.
+void AffecterApportSelection();
+void ModifierStatutSelection();
+void ModifierMatierePreferentielleSelection();
+
 // ---- Deletion
 
 // The teachers of the list deleted once the user confirms; the default
@@ -224,6 +250,9 @@ struct TServices {
   std::function<std::uint32_t(std::uint32_t professeur)> LienProfesseurImporte;
   std::function<bool(std::uint32_t professeur, std::uint32_t importe)> CreerLienImporte;
   std::function<bool(std::uint32_t lien)> SupprimerLienImporte;
+  // The numeric entry window of a service (minutes), from the value given;
+  // false when cancelled. Absent: cancelled.
+  std::function<bool(std::int32_t& minutes)> SaisirApport;
 };
 inline TServices Services;
 

@@ -8,9 +8,16 @@
 #include "framework/Format.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
+#include "model/relations/WinStatut.h"
+#include "model/resources/WinCivilite.h"
+#include "model/resources/WinDiscipline.h"
+#include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/Traces.h"
+#include "store/Xi.h"
 #include "ui/controls/noyau/VclDialogue.h"
+#include "ui/lists/WinAffRessource.h"
+#include "ui/lists/WinTri.h"
 #include "ui/resources/teachers/WinAffProfesseur.h"
 
 namespace zem::WinAffProfesseur {
@@ -61,6 +68,15 @@ const Traduction::TTexte TextesEdition[] = {
     {"WinAffProfesseurSuppressionImpossibleTousLesProfesseursTroisReferencements",
      "Aucun de ces professeurs ne peut être supprimé : ils sont utilisés par $1, par $2 et par "
      "$3."},
+    {"FicRessourcesStatutTitre", "Statuts"},
+    {"WinAffProfesseurSelectionnerMatierePreferentielle", "Matière préférentielle"},
+    {"FicMatieAucunematiere", "Aucune matière"},
+    {"WinAffRessourceConfirmerModifApport",
+     "Confirmez-vous la modification de l'apport de toute la sélection ?"},
+    {"WinAffRessourceConfirmerModifStatut",
+     "Confirmez-vous la modification du statut de toute la sélection ?"},
+    {"WinAffProfesseurConfirmerModifMatierePref",
+     "Confirmez-vous la modification de la matière préférentielle des professeurs sélectionnés ?"},
     {"WinAffProfesseurLienImporteRefuse",
      "Le professeur %s ne peut pas être lié à ce professeur importé : son lien est conservé."},
 };
@@ -123,7 +139,193 @@ std::uint32_t Utilisations(std::uint32_t professeur) {
 }
 void ActualiserListe() { WinAffichage::ActualiserAffichage(true, 0, 0, 0); }
 
+namespace AR = WinAffRessource;
+
+// The row chosen (from 1) in a choice shown beside the list, 0 for none.
+std::uint32_t Choisir(const AR::TChoixParametre& choix) {
+  if (!AR::ServicesModification.Choisir) return 0;
+  const std::uint32_t r = AR::ServicesModification.Choisir(choix);
+  return r <= choix.NombreLignes ? r : 0;
+}
+
+// The list sorted again at the end of the entry sequence when it is sorted
+// on the column changed.
+void MarquerRetri(std::uint8_t colonne) {
+  if (WinTri::Etat().Reglages.Professeurs[0] == colonne) WinTri::Etat().ProfesseursATrier = true;
+}
+
+// Every status, by its index of defaults then labels, with its kind.
+AR::TChoixParametre ChoixStatuts() {
+  void* h = WinStatut::Unite().Handle();
+  AR::TChoixParametre choix;
+  choix.Titre = Traduire("FicRessourcesStatutTitre");
+  choix.Colonnes = {{"1", 200}, {"2", 50}};
+  choix.NombreLignes = WinStatut::NombreDeStatuts();
+  choix.Texte = [h](std::uint32_t ligne, std::size_t colonne) -> std::string {
+    const std::uint32_t n = Xi::NumeroAuRang(h, ligne + 1, WinStatut::IndexDefautLibelle);
+    if (colonne == 0) return WinStatut::Unite().Valeur(n, &TStatut::Libelle);
+    switch (WinStatut::Unite().Valeur(n, &TStatut::Statut)) {
+      case WinStatut::StatutDefinitif: return Traduire("WinAffProfesseurStatutTRMDDefinitif");
+      case WinStatut::StatutProvisoire: return Traduire("WinAffProfesseurStatutTRMDProvisoire");
+      default: return std::string();
+    }
+  };
+  return choix;
+}
+std::uint32_t StatutDuChoix(std::uint32_t ligne) {
+  return Xi::NumeroAuRang(WinStatut::Unite().Handle(), ligne, WinStatut::IndexDefautLibelle);
+}
+
+// Every subject by label, the default subject named "Aucune matière".
+AR::TChoixParametre ChoixMatieres() {
+  void* h = WinMatiere::Unite().Handle();
+  AR::TChoixParametre choix;
+  choix.Titre = Traduire("WinAffProfesseurSelectionnerMatierePreferentielle");
+  choix.Colonnes = {{"1", 68}, {"2", 200}};
+  choix.NombreLignes = WinMatiere::NombreDeMatieres();
+  choix.Texte = [h](std::uint32_t ligne, std::size_t colonne) -> std::string {
+    const std::uint32_t n = Xi::NumeroAuRang(h, ligne + 1, WinMatiere::IndexLibelleCode);
+    const bool aucune = n == WinMatiere::NumeroMatiereParDefaut();
+    if (colonne == 0) return aucune ? std::string() : WinMatiere::Unite().Valeur(n, &TMatiere::Code);
+    return aucune ? Traduire("FicMatieAucunematiere")
+                  : std::string(WinMatiere::Unite().Valeur(n, &TMatiere::Libelle));
+  };
+  return choix;
+}
+std::uint32_t MatiereDuChoix(std::uint32_t ligne) {
+  return Xi::NumeroAuRang(WinMatiere::Unite().Handle(), ligne, WinMatiere::IndexLibelleCode);
+}
+
+// A choice for one teacher: the value of the row chosen written through
+// `ecrire`; a refusal beeps and says so. `continuer`: the teacher had the
+// default value before.
+TResultatEntree EntreeParChoix(std::uint32_t professeur, const AR::TChoixParametre& choix,
+                               bool continuer,
+                               const std::function<bool(std::uint32_t ligne)>& ecrire) {
+  if (!WinProfesseur::ExisteProfesseur(professeur)) return {};
+  const std::uint32_t r = Choisir(choix);
+  if (r == 0) return {};
+  if (!ecrire(r)) {
+    Refuser();
+    return {};
+  }
+  UniteTable::SignalerBaseModifiee();
+  return {true, continuer};
+}
+
 }  // namespace
+
+TResultatEntree EditerCiviliteProfesseur(std::uint32_t professeur) {
+  const bool defaut =
+      WinProfesseur::ExisteProfesseur(professeur) &&
+      WinProfesseur::Unite().Valeur(professeur, &TProfesseur::Civilite) ==
+          WinCivilite::NumeroCiviliteParDefaut();
+  const TResultatEntree e =
+      EntreeParChoix(professeur, AR::ChoixCivilites(), defaut, [&](std::uint32_t r) {
+        return WinProfesseur::ModifierCiviliteProfesseur(professeur, AR::CiviliteDuChoix(r));
+      });
+  if (e.Modifie) {
+    MarquerRetri(ColProfCiv);
+    ActualiserListe();
+  }
+  return e;
+}
+
+TResultatEntree EditerDisciplineProfesseur(std::uint32_t professeur) {
+  const bool defaut =
+      WinProfesseur::ExisteProfesseur(professeur) &&
+      WinProfesseur::Unite().Valeur(professeur, &TProfesseur::Discipline) ==
+          WinDiscipline::NumeroDisciplineParDefaut();
+  const TResultatEntree e = EntreeParChoix(
+      professeur, AR::ChoixDisciplines(Traduire("FicRessoDisciplines")), defaut,
+      [&](std::uint32_t r) {
+        return WinProfesseur::ModifierDisciplineProfesseur(professeur, AR::DisciplineDuChoix(r));
+      });
+  if (e.Modifie) {
+    MarquerRetri(ColProfDisci);
+    WinAffichage::ActualiserAffichage(true, 0, 1, 0);
+  }
+  return e;
+}
+
+TResultatEntree ModifierStatutProfesseur(std::uint32_t professeur) {
+  TResultatEntree e = EntreeParChoix(professeur, ChoixStatuts(), false, [&](std::uint32_t r) {
+    return WinProfesseur::ModifierStatutProfesseur(professeur, StatutDuChoix(r));
+  });
+  if (e.Modifie) {
+    MarquerRetri(ColProfSta);
+    WinAffichage::ActualiserAffichage(true, 0, 1, 0);
+  }
+  return e;
+}
+
+TResultatEntree EditerMatierePreferentielleProfesseur(std::uint32_t professeur) {
+  const TResultatEntree e = EntreeParChoix(professeur, ChoixMatieres(), false, [&](std::uint32_t r) {
+    return WinProfesseur::ModifierMatiereProfesseur(professeur, MatiereDuChoix(r));
+  });
+  if (e.Modifie) WinAffichage::ActualiserAffichage(true, 1, 1, 0);
+  return e;
+}
+
+TResultatEntree EditerMaxHeuresServicesProfesseur(std::uint32_t professeur) {
+  const TResultatEntree e =
+      EntreeParChoix(professeur, AR::ChoixMaxHeuresServices(), false, [&](std::uint32_t r) {
+        return ModifierMaxHeuresServicesProfesseur(professeur, r);
+      });
+  if (e.Modifie) MarquerRetri(ColProfHSMax);
+  return e;
+}
+
+bool ModifierQuotiteProfesseur(std::uint32_t professeur, std::int32_t minutes) {
+  if (minutes < 0 || minutes > QuotiteMax || !WinProfesseur::ExisteProfesseur(professeur))
+    return false;
+  if (!WinProfesseur::ModifierQuotiteServiceProfesseur(professeur, minutes)) {
+    Refuser();
+    return false;
+  }
+  UniteTable::SignalerBaseModifiee();
+  MarquerRetri(ColProfApp);
+  WinAffichage::ActualiserAffichage(true, 0, 1, 0);
+  return true;
+}
+
+void AffecterApportSelection() {
+  if (WinAffichage::GenreListeCourante() != 2 || !Services.SaisirApport) return;
+  const TListeNumeros& s = WinAffichage::InfosListe(2).Selection;
+  if (s.Nombre == 0) return;
+  std::int32_t minutes = WinProfesseur::Unite().Valeur(s.Valeur(1), &TProfesseur::QuotiteService);
+  if (!Services.SaisirApport(minutes) || minutes < 0 || minutes > QuotiteMax) return;
+  AR::TChoixParametre sansChoix;
+  AR::ModifierProfesseursSelectionnes(sansChoix, "WinAffRessourceConfirmerModifApport", ColProfApp,
+                                      [minutes](std::uint32_t professeur, std::uint32_t) {
+                                        return WinProfesseur::ModifierQuotiteServiceProfesseur(
+                                            professeur, minutes);
+                                      });
+}
+
+void ModifierStatutSelection() {
+  AR::ModifierProfesseursSelectionnes(ChoixStatuts(), "WinAffRessourceConfirmerModifStatut",
+                                      ColProfSta, [](std::uint32_t professeur, std::uint32_t r) {
+                                        return WinProfesseur::ModifierStatutProfesseur(
+                                            professeur, StatutDuChoix(r));
+                                      });
+}
+
+void ModifierMatierePreferentielleSelection() {
+  // Asked whatever the number of teachers selected.
+  const AR::TChoixParametre choix = ChoixMatieres();
+  const TListeNumeros& s = WinAffichage::InfosListe(2).Selection;
+  if (s.Nombre == 0) return;
+  const std::uint32_t r = Choisir(choix);
+  if (r == 0 || !Confirmer(Traduire("WinAffProfesseurConfirmerModifMatierePref"))) return;
+  const std::uint32_t matiere = MatiereDuChoix(r);
+  AR::TChoixParametre sansChoix;
+  AR::ModifierProfesseursSelectionnes(sansChoix, nullptr, ColProfMatierePref,
+                                      [matiere](std::uint32_t professeur, std::uint32_t) {
+                                        return WinProfesseur::ModifierMatiereProfesseur(professeur,
+                                                                                        matiere);
+                                      });
+}
 
 void InitialiserTextesEdition() { Traduction::AjouterTextes(TextesEdition); }
 

@@ -19,6 +19,8 @@
 #include "print/framework/ListeModules.h"
 #include "solver/placement/windows/FicCrsNP.h"
 #include "ui/groups/FicAffIdentiteProfesseur.h"
+#include "ui/grids/contraintes/WinJoursGarantis.h"
+#include "ui/grids/contraintes/ecrans/FicJoursGarantis.h"
 #include "ui/resources/teachers/ListeModules.h"
 #include "ui/resources/teachers/ListeModulesEcrans.h"
 #include "ui/skin/ListeModulesEcrans.h"
@@ -37,7 +39,11 @@ std::vector<Modules::TModule> ModulesDuTest() {
                               {{"FicAffIdentiteProfesseur", FicAffIdentiteProfesseur::Initialiser,
                                 FicAffIdentiteProfesseur::Finaliser}},
                               ModulesProfesseursEcrans(),
-                              {{"FicCrsNP", FicCrsNP::Initialiser, FicCrsNP::Finaliser}}});
+                              {{"FicCrsNP", FicCrsNP::Initialiser, FicCrsNP::Finaliser},
+                               {"WinJoursGarantis", WinJoursGarantis::Initialiser,
+                                WinJoursGarantis::Finaliser},
+                               {"FicJoursGarantis", FicJoursGarantis::Initialiser,
+                                FicJoursGarantis::Finaliser}}});
 }
 
 }  // namespace zem::tests

@@ -9,9 +9,11 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/grids/contraintes/ecrans/FicJoursGarantis.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinCustomFicheListe.h"
@@ -33,6 +36,8 @@
 #include "ui/resources/teachers/FicListeProfesseur.h"
 #include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XebsSkinButton.h"
+#include "ui/skin/XebsSkinComboBox.h"
 #include "ui/skin/XebsSkinPageControl.h"
 
 namespace zem::tests {
@@ -270,6 +275,115 @@ TEST(FicheListeProfesseurs, ShowingTheListMakesNoDetailsRecord) {
   EXPECT_EQ(WinInfosProfesseur::Unite().Nombre(), avant);
   EXPECT_EQ(WinProfesseur::Unite().Modification(), modification);
   EXPECT_EQ(f.Fenetre->Lignes()->LigneDe(e.Dupont)->Textes[AP::ColProfDateGrade], "");
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+void DoubleCliquerCellule(QWidget* w, QPoint p) {
+  for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                               QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+    const bool appui = t != QEvent::MouseButtonRelease;
+    QMouseEvent e(t, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton,
+                  appui ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+}
+
+// The cells of the civility and of the maximum hours entered from the list:
+// the civility through the choice beside the list, the entry going on down
+// the column from a teacher who had none; the maximum hours through their
+// dialog over the selected teachers, whose caption counts them.
+TEST(FicheListeProfesseurs, TheCellsOpenTheirChoiceAndTheirDialog) {
+  EcoleGrilles e;
+  for (std::uint32_t p : {e.Dupont, e.Martin, e.Bernard})
+    ASSERT_TRUE(WinProfesseur::ModifierCiviliteProfesseur(p, WinCivilite::NumeroCiviliteParDefaut()));
+  FenetreProfesseurs f;
+  TFicheListeProfesseurs& w = *f.Fenetre;
+  TXeSkinListe& liste = *w.ListeProfesseurs;
+  TZemCustomList& interne = *liste.ListeInterne();
+  const auto cellule = [&](const char* nom, std::uint32_t professeur) {
+    int c = 0;
+    while (c < liste.NombreColonnes() && liste.NomColonneAffichee(c + 1) != nom) ++c;
+    const int ligne = static_cast<int>(w.Lignes()->RangDe(professeur)) + interne.FixedRows() - 1;
+    return interne.RectangleCellule(c, ligne).center();
+  };
+  std::vector<std::string> titres;
+  WinAffRessource::ServicesModification.Choisir = [&](const WinAffRessource::TChoixParametre& c) {
+    titres.push_back(c.Titre);
+    return titres.size() == 1 ? 2u : 0u;  // the second entry, down the column, cancelled
+  };
+  DoubleCliquerCellule(interne.viewport(), cellule("ColProfCiv", e.Bernard));
+  QApplication::processEvents();
+  WinAffRessource::ServicesModification = {};
+  const std::uint32_t civilite =
+      Xi::NumeroAuRang(WinCivilite::Unite().Handle(), 2, WinCivilite::IndexLibelle);
+  EXPECT_EQ(WinProfesseur::Unite().Valeur(e.Bernard, &TProfesseur::Civilite), civilite);
+  // The entry went on to the next teacher without a civility.
+  ASSERT_EQ(titres.size(), 2u);
+  EXPECT_EQ(titres[0], "Civilités");
+
+  // The dialog of the maximum hours on a teacher's row: one teacher, named.
+  QString nom;
+  bool vu = false;
+  std::function<void()> repondre = [&] {
+    auto* dialogue = qobject_cast<TFicheMaxHeures*>(QApplication::activeModalWidget());
+    if (!dialogue) {
+      QTimer::singleShot(10, repondre);
+      return;
+    }
+    vu = true;
+    nom = dialogue->LabelNomRessource->text();
+    // Five places a day: one teacher, item i is i.
+    dialogue->PanelMaximumHoraire->ComboBoxMaxJournee->SetItemIndex(5);
+    dialogue->BtnValider->click();
+  };
+  QTimer::singleShot(0, repondre);
+  ReponsesScriptees reponses;  // no question for one teacher
+  DoubleCliquerCellule(interne.viewport(), cellule("ColProfMh", e.Martin));
+  QApplication::processEvents();
+  ASSERT_TRUE(vu);
+  EXPECT_FALSE(nom.isEmpty());
+  EXPECT_EQ(WinProfesseur::Unite().Valeur(e.Martin, &TProfesseur::MaxHeuresParJour), 5);
+  EXPECT_EQ(WinProfesseur::Unite().Valeur(e.Dupont, &TProfesseur::MaxHeuresParJour), 0);
+  EXPECT_NE(w.Lignes()->LigneDe(e.Martin)->Textes[AP::ColProfMh].find('5'), std::string::npos);
+}
+
+// The window of the guaranteed free periods names one resource and counts
+// several; for classes it has no row of free days and writes none.
+TEST(FicheJoursGarantis, TheCaptionCountsTheResourcesAndClassesHaveNoFreeDays) {
+  EcoleGrilles e;
+  using R = WinJoursGarantis::TRessource;
+  {
+    TFicheJoursGarantis f({R{std::uint8_t{0}, e.Dupont}, R{std::uint8_t{0}, e.Martin}});
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("2 professeurs"));
+    EXPECT_FALSE(f.PanelPlagesLibresGaranties->ComboBoxJourneesLibres->isHidden());
+  }
+  {
+    TFicheJoursGarantis f({R{std::uint8_t{2}, e.c6A}, R{std::uint8_t{2}, e.c5B}});
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("2 classes"));
+    TPanelPlagesLibresGaranties& p = *f.PanelPlagesLibresGaranties;
+    EXPECT_TRUE(p.ComboBoxJourneesLibres->isHidden());
+    EXPECT_TRUE(p.ComboBoxDemiJourneesLibres->isHidden());
+    // What is left moved up into the free days' place.
+    EXPECT_LT(p.LabelMaxDemiJournees->y(), 10);
+  }
+  // Several teachers without a maximum: each list keeps their values.
+  {
+    TFicheMaxHeures f({R{std::uint8_t{0}, e.Dupont}, R{std::uint8_t{0}, e.Martin}});
+    TPanelMaximumHoraire& p = *f.PanelMaximumHoraire;
+    for (TXebsSkinComboBox* c : {p.ComboBoxMaxJournee, p.ComboBoxMaxMatin, p.ComboBoxMaxApresMidi})
+      EXPECT_EQ(c->ItemIndex(), 0);
+    EXPECT_EQ(p.ComboBoxMaxMatin->Element(0), "Tel quel");
+  }
+  {
+    TFicheJoursGarantis f({R{std::uint8_t{0}, e.Dupont}});
+    EXPECT_NE(f.windowTitle(), QStringLiteral("1 professeurs"));
+    EXPECT_FALSE(f.windowTitle().isEmpty());
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "framework/Traduction.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
+#include "model/resources/WinRessource.h"
 #include "store/NetBase.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
@@ -38,6 +39,8 @@ const Traduction::TTexte TextesFicJoursGarantis[] = {
     {"FicAffDonneeGrilleZemApresMidi", "après-midi"},
     {"FicAffDonneeGrilleZemUneDemiJourneeParJour", "Ne travailler qu'une demi-journée par jour"},
     {"FicJoursGarantisTitre", "Plages libres garanties"},
+    {"FicJoursGarantisProfs", "professeurs"},
+    {"FicJoursGarantisClasses", "classes"},
     {"FicJoursGarantisValider", "Valider"},
     {"FicJoursGarantisAnnuler", "Annuler"},
     {"FicJoursGarantisConfirmerModif",
@@ -174,9 +177,13 @@ void TPanelMaximumHoraire::Remplir(const std::vector<J::TRessource>& ressources)
   const int itemJour = J::ItemCommun(jour, Plusieurs(), ComboBoxMaxJournee->count());
   ComboBoxMaxJournee->SetItemIndex(!jour.empty() && jour[0] == 0 ? 0 : itemJour);
   BornerCombosMaxDemiJournee();
-  ComboBoxMaxMatin->SetItemIndex(J::ItemCommun(matin, Plusieurs(), ComboBoxMaxMatin->count()));
-  ComboBoxMaxApresMidi->SetItemIndex(
-      J::ItemCommun(apresMidi, Plusieurs(), ComboBoxMaxApresMidi->count()));
+  // As for the day: no maximum shared by several shows their "as is" item.
+  const auto item = [this](const std::vector<std::int32_t>& v, TXebsSkinComboBox& combo) {
+    const int i = J::ItemCommun(v, Plusieurs(), combo.count());
+    return Plusieurs() && i == 1 && v[0] == 0 ? 0 : i;
+  };
+  ComboBoxMaxMatin->SetItemIndex(item(matin, *ComboBoxMaxMatin));
+  ComboBoxMaxApresMidi->SetItemIndex(item(apresMidi, *ComboBoxMaxApresMidi));
   miseAJour_ = false;
 }
 
@@ -252,6 +259,21 @@ TPanelPlagesLibresGaranties::TPanelPlagesLibresGaranties(QWidget* parent) : QWid
   y += 28;
   CheckBoxUneDemiJourneeParJour->move(20, y);
   setMinimumHeight(y + CheckBoxUneDemiJourneeParJour->height() + 4);
+}
+
+void TPanelPlagesLibresGaranties::DisposerPourClasses() {
+  // The free days and half-days are a teacher's: their row goes, the rest
+  // moves up in its place.
+  const int haut = LabelLiberer->y() - LabelPlagesLibresGaranties->y() + 28;
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           LabelPlagesLibresGaranties, LabelLiberer, ComboBoxJourneesLibres, LabelJourneesLibres,
+           ComboBoxDemiJourneesLibres, LabelDemiJourneesLibres})
+    w->hide();
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           LabelMaxDemiJournees, LabelAutoriser, CheckBoxMatin, ComboBoxMatin, LabelMatin,
+           CheckBoxApresMidi, ComboBoxApresMidi, LabelApresMidi, CheckBoxUneDemiJourneeParJour})
+    w->move(w->x(), w->y() - haut + 2);
+  setMinimumHeight(minimumHeight() - haut + 2);
 }
 
 void TPanelPlagesLibresGaranties::Remplir(const std::vector<J::TRessource>& ressources) {
@@ -365,6 +387,17 @@ TFicheJoursGarantis::TFicheJoursGarantis(const std::vector<J::TRessource>& resso
   PanelPlagesLibresGaranties = new TPanelPlagesLibresGaranties(this);
   PanelPlagesLibresGaranties->EnregistrementImmediat = false;
   PanelPlagesLibresGaranties->Remplir(ressources);
+  const std::vector<J::TRessource> retenues = J::RessourcesAvecMaxima(ressources);
+  const bool classes = std::none_of(retenues.begin(), retenues.end(), [](const J::TRessource& r) {
+    return r.first == OctetDe(TGenreRessource::Professeur);
+  });
+  if (classes) PanelPlagesLibresGaranties->DisposerPourClasses();
+  // One resource is named; several are counted.
+  if (retenues.size() == 1)
+    setWindowTitle(VersQString(WinMulti::NomRessource(retenues.front().first, retenues.front().second)));
+  else
+    setWindowTitle(VersQString(std::to_string(retenues.size()) + " " +
+                               Traduire(classes ? "FicJoursGarantisClasses" : "FicJoursGarantisProfs")));
   DisposerFenetreMaxima(*this, *PanelPlagesLibresGaranties, 4, "FicJoursGarantisValider",
                         "FicJoursGarantisAnnuler", BtnValider, BtnAnnuler);
   connect(BtnValider, &QAbstractButton::clicked, this, [this] { BtnValiderClick(); });

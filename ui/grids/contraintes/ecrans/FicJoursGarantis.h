@@ -65,6 +65,8 @@ class TPanelPlagesLibresGaranties : public QWidget {
   TXeSkinCheckBox *CheckBoxMatin, *CheckBoxApresMidi, *CheckBoxUneDemiJourneeParJour;
 
   void Remplir(const std::vector<WinJoursGarantis::TRessource>& ressources);
+  // Laid out for classes: no row of guaranteed free days and half-days.
+  void DisposerPourClasses();
   // A worked-half-day list enabled exactly when its box is checked; with
   // several resources a disabled list goes back to its "as is" item.
   void ActiverComboDemiJournees();
