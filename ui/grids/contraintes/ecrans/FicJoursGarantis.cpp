@@ -11,6 +11,7 @@
 #include "store/NetBase.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/VclForme.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/grids/WinMulti.h"
 #include "ui/skin/XeCBRB.h"
@@ -444,13 +445,15 @@ namespace FicJoursGarantis {
 
 int AfficherMaxHeures(const std::vector<J::TRessource>& ressources) {
   if (J::RessourcesAvecMaxima(ressources).empty()) return mrCancel;
-  TFicheMaxHeures f(ressources);
+  // Owned by the window in front, so that the questions it asks stand
+  // before it under every window manager.
+  TFicheMaxHeures f(ressources, FenetreDeRattachement());
   return f.exec();
 }
 
 int AfficherJoursGarantis(const std::vector<J::TRessource>& ressources) {
   if (J::RessourcesAvecMaxima(ressources).empty()) return mrCancel;
-  TFicheJoursGarantis f(ressources);
+  TFicheJoursGarantis f(ressources, FenetreDeRattachement());
   return f.exec();
 }
 
