@@ -420,6 +420,7 @@ void TFicheStructurePRV::DefinirColonnes() {
         cv.CouleurPolice = clBlack;
       }
       const bool total = x.NiveauLigne >= 2;
+      bool cartouche = false;
       QRect r = rect;
       std::string texte;
       std::uint32_t format = DT_RIGHT;
@@ -498,8 +499,7 @@ void TFicheStructurePRV::DefinirColonnes() {
           // Formation mode: the tag that opens the disciplines of the classes
           // or groups counted.
           if (!ParClasse && structure && !texte.empty()) {
-            cv.RemplirRect(rect);
-            DessinerCartouche(cv, rect);
+            cartouche = true;
             r.setLeft(r.left() + LargeurCartouche + 2);
           }
           break;
@@ -516,6 +516,7 @@ void TFicheStructurePRV::DefinirColonnes() {
         QRect reste = rect;
         cv.RemplirRect(reste);
       }
+      if (cartouche) DessinerCartouche(cv, rect);
       cv.EcrireTexteCellule(r, 2, 2, texte, format);
       GrasStructure(cv, false);
     };

@@ -43,6 +43,7 @@
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/XeEvenements.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/skin/XeBoiteDeDialogue.h"
 #include "ui/skin/XeSkinListe.h"
@@ -397,7 +398,7 @@ TEST_F(EcranFormations, TheCountDialogThenACountTypedMovesToTheNextEmptyOne) {
     for (QWidget* w : QApplication::allWidgets())
       if (auto* e = qobject_cast<QLineEdit*>(w); e && e->isVisible()) champ = e;
     if (!champ) return;
-    saisies.push_back(champ->text().toStdString());
+    saisies.push_back(DepuisQString(champ->text()));
     if (saisies.size() == 1) {
       champ->setText(QStringLiteral("2"));
       QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
