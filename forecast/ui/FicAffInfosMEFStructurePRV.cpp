@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "forecast/ui/FicNiveauxStructurePRV.h"
 #include "framework/Traduction.h"
 #include "ui/controls/Canevas.h"
 #include "ui/skin/XeBoiteDeDialogue.h"
@@ -77,14 +78,8 @@ void TFrameInfosMEFStructurePRV::Initialiser(std::uint32_t structure) {
     };
     l.AjouterColonne(noms[c], largeurs[c], titre, {}, cellule, {}, "");
   }
-  TListOptions options = l.GetOptions();
-  for (TListOption x : {goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine}) options.Inclure(x);
-  l.SetOptions(options);
-  l.SetScrollBars(TScrollStyle::ssVertical);
-  l.SetDefaultRowHeight(19);
-  l.SetFixedRows(1);
+  FicNiveauxStructurePRV::PreparerListe(l, static_cast<int>(Infos.size()));
   l.SurSelection = [](TZemCustomList& li) { li.ViderSelection(); };
-  l.InitialiserLignes(static_cast<int>(Infos.size()), 0, 0);
   // The sizes' columns only where the formations differ.
   l.AfficherColonneParNom("ColEffectifparClasse", !WinAffInfosMEFStructurePRV::MemeEffectifParClasse(Infos));
   l.AfficherColonneParNom("ColEffectifparGroupe", !WinAffInfosMEFStructurePRV::MemeEffectifParGroupe(Infos));

@@ -10,6 +10,7 @@
 #include "forecast/model/WinRelationDisciplineStructurePRV.h"
 #include "forecast/model/WinStructurePRV.h"
 #include "forecast/ui/FicDetailMEF.h"
+#include "forecast/ui/FicNiveauxStructurePRV.h"
 #include "framework/Traduction.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinDiscipline.h"
@@ -190,14 +191,8 @@ void TFrameDisciplinesStructurePRV::Initialiser(std::uint32_t structure, bool pa
   TZemOptions o = l.GetZemOptions();
   o.Inclure(AvecModification);
   l.SetZemOptions(o);
-  TListOptions options = l.GetOptions();
-  for (TListOption x : {goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine}) options.Inclure(x);
-  l.SetOptions(options);
-  l.SetScrollBars(TScrollStyle::ssVertical);
-  l.SetDefaultRowHeight(19);
-  l.SetFixedRows(1);
   const int n = NombreLignes();
-  l.InitialiserLignes(n, 0, 0);
+  FicNiveauxStructurePRV::PreparerListe(l, n);
   const bool avecBouton = !consultation && n > 1;
   PanelAffectationToutesStructures->setVisible(avecBouton);
   // Ten rows at most, then the list scrolls.
