@@ -1,7 +1,8 @@
 // Next year's needs of the generator's lycée counted by planned-class
 // headcount: after one number of structures typed on its largest level,
 // the rows of the level rebuilt with the headcounts' distribution and the
-// totals (the display's refresh).
+// totals (the display's refresh); the same counted by formation headcount,
+// and the automatic count of a level's classes and groups.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 
 #include "bench/support/TailleBanc.h"
 #include "forecast/model/WinClassePrev.h"
+#include "forecast/model/WinStructurePRV.h"
 #include "forecast/ui/WinAffStructurePrev.h"
 #include "model/relations/WinStructureClassePrev.h"
 #include "store/NetBase.h"
@@ -27,6 +29,7 @@ struct Lycee {
   generateur::TProgrammeDeBase Programme;
   generateur::TBaseGeneree Base;
   std::uint32_t Niveau = 0;
+  std::uint32_t NiveauFormations = 0;  // the level of the most forecast structures
   Lycee() {
     Programme.NouvelleBase(0);
     std::string erreur;
@@ -44,6 +47,14 @@ struct Lycee {
     std::uint32_t plus = 0;
     for (const auto& [niveau, n] : parNiveau)
       if (niveau != 0 && n > plus) plus = n, Niveau = niveau;
+    std::map<std::uint32_t, std::uint32_t> structures;
+    WinStructurePRV::Unite().Parcourir(0, [&structures] {
+      ++structures[WinStructurePRV::Unite().Tampon()->Niveau];
+      return false;
+    });
+    plus = 0;
+    for (const auto& [niveau, n] : structures)
+      if (niveau != 0 && n > plus) plus = n, NiveauFormations = niveau;
   }
 };
 
@@ -78,5 +89,43 @@ void BM_BesoinsDuNiveauApresUnNombreSaisi(benchmark::State& state) {
       static_cast<double>(WinClassePrev::NombreDeClassesPrevDuNiveau(l.Niveau));
 }
 BENCHMARK(BM_BesoinsDuNiveauApresUnNombreSaisi)->Unit(benchmark::kMillisecond);
+
+void BM_BesoinsDesFormationsApresUnNombreSaisi(benchmark::State& state) {
+  Lycee& l = LeLycee();
+  NetBase::BaseCourante = 0;
+  TInfosAffichageStructureMefPrev d;
+  d.Deploye = true;
+  d.DefinirNiveau(l.NiveauFormations);
+  std::uint32_t structure = 0;
+  for (const auto& ligne : d.Lignes())
+    if (ligne.Numero != 0 && !ligne.EstGroupe) structure = ligne.Numero;
+  if (structure == 0) {
+    state.SkipWithError("no class structure on the level");
+    return;
+  }
+  std::uint32_t n = 1;
+  for (auto _ : state) {
+    if (!WinStructurePRV::AllerALaStructurePRV(structure) ||
+        !WinStructurePRV::ModifierNombreClassesEtMettreAJourStructurePRVCourante(n, nullptr))
+      state.SkipWithError("the count was not stored");
+    n = n % 5 + 1;
+    d.DefinirNiveau(l.NiveauFormations);
+  }
+  state.counters["lignes"] = static_cast<double>(d.Lignes().size());
+}
+BENCHMARK(BM_BesoinsDesFormationsApresUnNombreSaisi)->Unit(benchmark::kMillisecond);
+
+void BM_CalculAutomatiqueDuNiveau(benchmark::State& state) {
+  Lycee& l = LeLycee();
+  NetBase::BaseCourante = 0;
+  TInfosAffichageStructureMefPrev d;
+  d.Deploye = true;
+  d.DefinirNiveau(l.NiveauFormations);
+  std::uint32_t incalculables = 0;
+  for (auto _ : state) incalculables = d.CalculerNombreStructures(false);
+  state.counters["incalculables"] = static_cast<double>(incalculables);
+  state.counters["lignes"] = static_cast<double>(d.Lignes().size());
+}
+BENCHMARK(BM_CalculAutomatiqueDuNiveau)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "forecast/model/WinRelationDisciplineStructurePRV.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -151,6 +152,42 @@ bool ParcourirRelationsDisciplineStructurePRVDeLaDiscipline(std::uint32_t discip
 bool ParcourirRelationsDisciplineStructurePRVDeLaClasse(std::uint32_t classe,
                                                         const std::function<bool()>& action) {
   return Unite().ParcourirDe(&R::Classe, classe, action);
+}
+
+std::uint32_t LienDeLaStructurePRV(std::uint32_t structure, std::uint8_t genre, std::uint32_t indice) {
+  for (const std::uint32_t l : LiensDuGenre(structure, genre))
+    if (Unite().Valeur(l, &R::IndiceStructure) == indice) return l;
+  return 0;
+}
+
+std::vector<std::uint32_t> ClassesDisponiblesPourStructurePRV(std::uint32_t structure) {
+  std::vector<std::uint32_t> classes;
+  if (!SP::Unite().Existe(structure)) return classes;
+  const std::uint32_t niveau = SP::Unite().Valeur(structure, &TStructurePRV::Niveau);
+  if (niveau == 0) return classes;
+  std::vector<std::uint32_t> nommees;
+  const std::uint32_t parDefaut = WinClasse::NumeroClasseParDefaut();
+  for (const std::uint32_t l : LiensDuGenre(structure, GenreClasse))
+    nommees.push_back(Unite().Valeur(l, &R::Classe));
+  TGardePosition garde(WinClasse::Unite());
+  WinClasse::ParcourirClassesDuNiveau(niveau, WinClasse::IndexNom, [&] {
+    const std::uint32_t c = WinClasse::Unite().NumeroCourant();
+    if (c != parDefaut && std::find(nommees.begin(), nommees.end(), c) == nommees.end())
+      classes.push_back(c);
+    return false;
+  });
+  return classes;
+}
+
+std::uint32_t ModifierDisciplineLiensDuGenre(std::uint32_t structure, std::uint8_t genre,
+                                             std::uint32_t discipline) {
+  if (!WinDiscipline::Unite().Existe(discipline)) return 0;
+  std::uint32_t n = 0;
+  for (const std::uint32_t l : LiensDuGenre(structure, genre))
+    if (Unite().Valeur(l, &R::Discipline) != discipline &&
+        ModifierDisciplineRelationDisciplineStructurePRV(l, discipline))
+      ++n;
+  return n;
 }
 
 std::string TexteGenreStructureRelationDisciplineStructurePRVCourante() {

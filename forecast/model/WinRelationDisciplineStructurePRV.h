@@ -65,6 +65,14 @@ bool ParcourirRelationsDisciplineStructurePRVDeLaDiscipline(std::uint32_t discip
                                                             const std::function<bool()>& action);
 bool ParcourirRelationsDisciplineStructurePRVDeLaClasse(std::uint32_t classe,
                                                         const std::function<bool()>& action);
+// The link of a structure's class or group numbered `indice`; 0 for none.
+std::uint32_t LienDeLaStructurePRV(std::uint32_t structure, std::uint8_t genre, std::uint32_t indice);
+// The classes of the structure's level that none of its class links names
+// yet, in name order.
+std::vector<std::uint32_t> ClassesDisponiblesPourStructurePRV(std::uint32_t structure);
+// Every link of a kind of the structure given the discipline; how many changed.
+std::uint32_t ModifierDisciplineLiensDuGenre(std::uint32_t structure, std::uint8_t genre,
+                                             std::uint32_t discipline);
 // "Classe", "Groupe", or "?".
 std::string TexteGenreStructureRelationDisciplineStructurePRVCourante();
 

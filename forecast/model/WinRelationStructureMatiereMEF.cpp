@@ -293,6 +293,55 @@ void ChangerDisciplineStructuresRelationMatiereMEFCourante(std::uint32_t ancienn
   }
 }
 
+bool DeplacerRelationVersStructurePRVCourante(std::uint8_t genre) {
+  const std::uint32_t relation = RM::Unite().NumeroCourant();
+  const std::uint32_t cible = SP::Unite().NumeroCourant();
+  if (relation == 0 || cible == 0 || SP::DureeDuGenreRelationMatiereMEFCourante(genre) == 0) return false;
+  TGardePosition garde(RM::Unite());
+  for (const auto& [lien, structure] : LiensDeLaRelation(relation)) {
+    if (SP::Unite().Valeur(structure, &TStructurePRV::GenreDuree) != genre) continue;
+    if (structure == cible) return false;
+    const bool seule = NombreDeRelationsMatiereMEFDeLaStructurePRV(structure) <= 1;
+    SupprimerRelationStructureMatiereMEF(lien, false);
+    if (seule) SP::SupprimerStructurePRV(structure);
+    RM::Unite().AllerA(relation);
+    const bool fait = CreerRelationStructureMatiereMEF(cible, relation);
+    SP::Unite().AllerA(cible);
+    return fait;
+  }
+  return false;
+}
+
+void SuivreValeursStructuresRelationMatiereMEFCourante() {
+  const std::uint32_t relation = RM::Unite().NumeroCourant();
+  if (relation == 0) return;
+  TGardePosition garde(RM::Unite());
+  TGardePosition gardeStructure(SP::Unite());
+  for (const auto& [lien, structure] : LiensDeLaRelation(relation)) {
+    RM::Unite().AllerA(relation);
+    if (!SP::Unite().Existe(structure)) continue;
+    const std::uint8_t genre = SP::Unite().Valeur(structure, &TStructurePRV::GenreDuree);
+    if (SP::DureeDuGenreRelationMatiereMEFCourante(genre) == 0) continue;
+    // A structure of the new values exists: the relation joins it.
+    if (SP::ChercherStructurePRVDeLaRelationMatiereMEFCourante(genre)) {
+      if (SP::Unite().NumeroCourant() != structure) DeplacerRelationVersStructurePRVCourante(genre);
+      continue;
+    }
+    // Alone, its structure takes the new values and keeps its plans.
+    if (NombreDeRelationsMatiereMEFDeLaStructurePRV(structure) <= 1 &&
+        SP::PrendreValeursRelationMatiereMEFCourante(structure))
+      continue;
+    RM::Unite().AllerA(relation);
+    Deplacer(lien, relation, genre);
+  }
+}
+
+void ViderStructuresClassesEtGroupesRelationMatiereMEFCourante() {
+  ViderStructuresRelationMatiereMEFCourante(true, true);
+}
+
+void ViderStructuresGroupesRelationMatiereMEFCourante() { ViderStructuresRelationMatiereMEFCourante(false, true); }
+
 void ViderStructuresRelationMatiereMEFCourante(bool classe, bool dedoublee) {
   const std::uint32_t relation = RM::Unite().NumeroCourant();
   for (const auto& [lien, structure] : LiensDeLaRelation(relation)) {

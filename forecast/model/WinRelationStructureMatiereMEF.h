@@ -79,9 +79,24 @@ void MettreAJourStructuresDureeRelationMatiereMEFCourante(std::uint8_t genre);
 // `nouvelle`: each of its structures follows it, alone, or it moves.
 void ChangerDisciplineStructuresRelationMatiereMEFCourante(std::uint32_t ancienne,
                                                            std::uint32_t nouvelle);
+// The current relation after its subject, weighting or election modality
+// changed, for each kind of duration it is taught in: it joins the
+// structure of its new values when there is one (its old structure, left
+// without relation, deleted); otherwise its old structure, when it was
+// alone there, takes the new values with its plans; otherwise it leaves for
+// a new structure of its values.
+void SuivreValeursStructuresRelationMatiereMEFCourante();
+// The current relation's link of a kind it is taught in moved to the current
+// structure (its old structure deleted when it held no other relation);
+// nothing when it has no such link. False when nothing moved.
+bool DeplacerRelationVersStructurePRVCourante(std::uint8_t genre);
 // The class and group plans of the current relation's structures of the
 // class kind (`classe`) and the split kind (`dedoublee`) emptied.
 void ViderStructuresRelationMatiereMEFCourante(bool classe, bool dedoublee);
+// After a change of the relation's headcount (class and split structures)
+// or of its students per group (split structures).
+void ViderStructuresClassesEtGroupesRelationMatiereMEFCourante();
+void ViderStructuresGroupesRelationMatiereMEFCourante();
 
 // The check of activation alone on every link.
 bool VerifierActivationRelationsStructureMatiereMEF(bool corriger, bool signaler);

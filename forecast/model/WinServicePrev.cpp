@@ -18,6 +18,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinProfesseur.h"
 #include "model/resources/WinRessource.h"
 #include "store/Xi.h"
 
@@ -650,6 +651,90 @@ bool CompleterDisciplineServicePrevisionnelCourant() {
 }
 
 bool ServicesImportesPresents() { return false; }
+
+bool ParcourirServicesPrevisionnelsDeLAlignementDuServiceCourant(const std::function<bool()>& action) {
+  const std::uint32_t sujet = SP::Unite().NumeroCourant() ? SP::Unite().Tampon()->AlignementMatierePrevisionnel : 0;
+  if (sujet == 0) return false;
+  const std::uint32_t alignement = WinAlignementMatierePrevisionnel::Unite().Valeur(
+      sujet, &TAlignementMatierePrevisionnel::AlignementPrevisionnel);
+  if (alignement == 0) return false;
+  TGardePosition garde(SP::Unite());
+  return SP::ParcourirServicesPrevisionnelsDeLAlignement(alignement, action);
+}
+
+bool ParcourirProfesseursDuServicePrevisionnelCourant(const std::function<bool()>& action) {
+  if (SP::Unite().NumeroCourant() == 0) return false;
+  const S s = *SP::Unite().Tampon();
+  if (s.AlignementMatierePrevisionnel != 0)
+    return WinRelationAlignementMatiere::ParcourirProfesseursDeLAlignementMatiere(s.AlignementMatierePrevisionnel,
+                                                                                 action);
+  if (s.Professeur == 0) return false;
+  TGardePosition garde(WinProfesseur::Unite());
+  return WinProfesseur::Unite().AllerA(s.Professeur) && action();
+}
+
+bool ParcourirServicesAlignesEntreClasses(std::uint32_t c1, std::uint32_t c2,
+                                          const std::function<bool()>& action) {
+  namespace AM = WinAlignementMatierePrevisionnel;
+  TGardePosition gardeSujet(AM::Unite());
+  TGardePosition gardeAlignement(WinAlignementPrevisionnel::Unite());
+  return SP::ParcourirServicesPrevisionnelsDeLaClasse(
+      c1,
+      [&] {
+        const std::uint32_t sujet = SP::Unite().Tampon()->AlignementMatierePrevisionnel;
+        if (sujet == 0 || !AM::Unite().AllerA(sujet)) return false;
+        const std::uint32_t alignement = AM::Unite().Tampon()->AlignementPrevisionnel;
+        if (!WinAlignementPrevisionnel::Unite().AllerA(alignement)) return false;
+        bool avecC2 = false;
+        {
+          TGardePosition garde(SP::Unite());
+          SP::ParcourirServicesPrevisionnelsDeLAlignement(alignement, [&] {
+            avecC2 = SP::Unite().Tampon()->Classe == c2;
+            return avecC2;
+          });
+        }
+        return avecC2 && action();
+      },
+      true);
+}
+
+bool ParcourirServicesPrevisionnelsEtClassesDeLAlignementMatiereCourant(
+    const std::function<bool()>& action) {
+  const std::uint32_t sujet = WinAlignementMatierePrevisionnel::Unite().NumeroCourant();
+  if (sujet == 0) return false;
+  TGardePosition garde(WinClasse::Unite());
+  return SP::ParcourirServicesPrevisionnelsDeLAlignementMatiere(sujet, [&] {
+    return WinClasse::Unite().AllerA(SP::Unite().Tampon()->Classe) && action();
+  });
+}
+
+bool ParcourirClassesAligneesAvecLaClasse(std::uint32_t classe, const std::function<bool()>& action) {
+  std::vector<std::uint32_t> classes{classe};
+  {
+    TGardePosition garde(SP::Unite());
+    SP::ParcourirServicesPrevisionnelsDeLaClasse(
+        classe,
+        [&] {
+          ParcourirServicesPrevisionnelsDeLAlignementDuServiceCourant([&] {
+            classes.push_back(SP::Unite().Tampon()->Classe);
+            return false;
+          });
+          return false;
+        },
+        true);
+  }
+  void* h = WinClasse::Unite().Handle();
+  if (!h) return false;
+  std::vector<std::uint32_t> rangs;
+  for (const std::uint32_t c : classes)
+    if (WinClasse::Unite().Existe(c)) rangs.push_back(Xi::RangDe(h, c, WinClasse::IndexNom));
+  std::sort(rangs.begin(), rangs.end());
+  rangs.erase(std::unique(rangs.begin(), rangs.end()), rangs.end());
+  TGardePosition garde(WinClasse::Unite());
+  for (const std::uint32_t r : rangs)
+    if (WinClasse::Unite().AllerA(Xi::NumeroAuRang(h, r, WinClasse::IndexNom)) && action()) return true;
+  return false;
+}
 
 void Initialiser() {
   // A class of another level: each of its services leaves its alignment and

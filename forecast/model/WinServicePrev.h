@@ -6,6 +6,7 @@
 // takes from the services of the same subject. No table of its own.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace zem::WinServicePrev {
@@ -119,6 +120,24 @@ bool CompleterDisciplineServicePrevisionnelCourant();
 bool ServicesImportesPresents();
 
 // Installs what the classes ask of the forecast services.
+// Walks over the alignments (positions kept; the first action answering
+// true ends them).
+// The services of the current service's alignment; false without one.
+bool ParcourirServicesPrevisionnelsDeLAlignementDuServiceCourant(const std::function<bool()>& action);
+// The teachers of the current service: those of its alignment subject, else
+// its own teacher; each made current.
+bool ParcourirProfesseursDuServicePrevisionnelCourant(const std::function<bool()>& action);
+// Each service of class c1 (sons included) whose alignment holds a service
+// of class c2, made current with its alignment subject and alignment.
+bool ParcourirServicesAlignesEntreClasses(std::uint32_t c1, std::uint32_t c2,
+                                          const std::function<bool()>& action);
+// The services of the current alignment subject, each made current with its class.
+bool ParcourirServicesPrevisionnelsEtClassesDeLAlignementMatiereCourant(
+    const std::function<bool()>& action);
+// The classes sharing an alignment with a service of the class (the class
+// itself included), in their names' order, each made current.
+bool ParcourirClassesAligneesAvecLaClasse(std::uint32_t classe, const std::function<bool()>& action);
+
 void Initialiser();
 void Finaliser();
 

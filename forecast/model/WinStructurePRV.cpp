@@ -455,6 +455,27 @@ bool CreerStructurePRVDeLaRelationMatiereMEFCourante(std::uint8_t genre) {
                            v.Genre, v.Modalite);
 }
 
+bool PrendreValeursRelationMatiereMEFCourante(std::uint32_t structure) {
+  S s{};
+  if (!Unite().CopierArticle(structure, &s)) return false;
+  TValeurs v;
+  if (!ValeursDeLaRelationCourante(s.GenreDuree, v)) return false;
+  {
+    // The key of the new values must be free.
+    TGardePosition garde(Unite());
+    S cle = s;
+    cle.Matiere = v.Matiere;
+    cle.SousMatiere = v.SousMatiere;
+    cle.Ponderation = v.Ponderation;
+    cle.Modalite = v.Modalite;
+    if (Unite().AllerALaCle(IndexCle, [&](S& k) { k = cle; })) return Unite().NumeroCourant() == structure;
+  }
+  TGardePosition garde(Unite());
+  if (!Unite().AllerA(structure)) return false;
+  return ModifierMatiereStructurePRVCourante(v.Matiere) && ModifierSousMatiereStructurePRVCourante(v.SousMatiere) &&
+         ModifierPonderationStructurePRVCourante(v.Ponderation) && ModifierModaliteStructurePRVCourante(v.Modalite);
+}
+
 std::uint32_t DureeDuGenreRelationMatiereMEFCourante(std::uint8_t genre) {
   const std::uint32_t n = RM::Unite().NumeroCourant();
   TRel r{};

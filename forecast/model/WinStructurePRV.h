@@ -109,6 +109,10 @@ void MettreAJourRelationsDisciplineStructurePRVCourante(bool* change = nullptr);
 // when the relation's formation has no level).
 bool ChercherStructurePRVDeLaRelationMatiereMEFCourante(std::uint8_t genre);
 bool CreerStructurePRVDeLaRelationMatiereMEFCourante(std::uint8_t genre);
+// A structure given the current relation's subject, sub-subject, weighting
+// and election modality (its other values and plans kept); false when
+// another structure already has those values.
+bool PrendreValeursRelationMatiereMEFCourante(std::uint32_t structure);
 // The establishment's duration of the current relation for a kind.
 std::uint32_t DureeDuGenreRelationMatiereMEFCourante(std::uint8_t genre);
 // When the current relation has a duration of the kind: its structure found

@@ -707,6 +707,11 @@ namespace FicDetailMEF {
 
 // The pop-ups of the formations' services, lent to the planned classes'.
 bool ChoisirUneMatiere(QWidget* parent, std::uint32_t& matiere) { return ChoisirMatiere(parent, matiere); }
+bool ChoisirUnElement(QWidget* parent, const std::string& titre,
+                      const std::vector<std::pair<std::string, std::uint32_t>>& choix,
+                      std::uint32_t& valeur) {
+  return ChoisirDansMenu(parent, titre, choix, valeur);
+}
 bool ChoisirUneDiscipline(QWidget* parent, std::uint32_t& discipline) {
   return ChoisirDiscipline(parent, discipline);
 }

@@ -10,6 +10,8 @@
 // built again.
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/FicAffichageZEM.h"
@@ -72,6 +74,10 @@ bool ChoisirUneDiscipline(QWidget* parent, std::uint32_t& discipline);
 bool ChoisirUnePonderation(QWidget* parent, std::uint32_t& ponderation);
 bool ChoisirUneModaliteDElection(QWidget* parent, std::uint32_t& modalite);
 bool ChoisirUneDuree(QWidget* parent, const char* titre, std::uint32_t& minutes);
+// One of the choices (text, value) of a pop-up titled at the mouse.
+bool ChoisirUnElement(QWidget* parent, const std::string& titre,
+                      const std::vector<std::pair<std::string, std::uint32_t>>& choix,
+                      std::uint32_t& valeur);
 void Initialiser();
 }  // namespace FicDetailMEF
 

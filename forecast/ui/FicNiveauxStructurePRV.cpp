@@ -112,14 +112,8 @@ void TFrameNiveauxStructurePRV::Initialiser() {
   TZemOptions o = l.GetZemOptions();
   o.Inclure(AvecModification);
   l.SetZemOptions(o);
-  TListOptions options = l.GetOptions();
-  for (TListOption x : {goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine}) options.Inclure(x);
-  l.SetOptions(options);
-  l.SetScrollBars(TScrollStyle::ssVertical);
-  l.SetDefaultRowHeight(19);
-  l.SetFixedRows(1);
+  FicNiveauxStructurePRV::PreparerListe(l, static_cast<int>(ChoixNiveaux.size()));
   l.SurSelection = [](TZemCustomList& li) { li.ViderSelection(); };
-  l.InitialiserLignes(static_cast<int>(ChoixNiveaux.size()), 0, 0);
   const int largeur = l.LargeurNecessaire() + 2;
   const int hauteur = std::clamp(l.HauteurNecessaire(), 60, 500);
   l.setGeometry(0, 0, largeur, hauteur);
@@ -141,6 +135,16 @@ void TFrameNiveauxStructurePRV::BasculerChoix(std::size_t ligne) {
 }
 
 namespace FicNiveauxStructurePRV {
+
+void PreparerListe(TXeSkinListe& l, int lignes) {
+  TListOptions options = l.GetOptions();
+  for (TListOption x : {goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine}) options.Inclure(x);
+  l.SetOptions(options);
+  l.SetScrollBars(TScrollStyle::ssVertical);
+  l.SetDefaultRowHeight(19);
+  l.SetFixedRows(1);
+  l.InitialiserLignes(lignes, 0, 0);
+}
 
 std::vector<TChoixNiveau> ChoixNiveaux() {
   namespace C = WinCoutStructurePRV;

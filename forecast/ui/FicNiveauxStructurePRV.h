@@ -43,6 +43,9 @@ class TFrameNiveauxStructurePRV : public TXeSkinFrame {
 
 namespace FicNiveauxStructurePRV {
 
+// The list of a small window of the structures: grid lines, a vertical
+// scroll bar, rows of 19 pixels under one title row, as many as given.
+void PreparerListe(TXeSkinListe& l, int lignes);
 // The levels offered, in their sort order, ticked after the chosen ones.
 std::vector<TChoixNiveau> ChoixNiveaux();
 // The window beside a control (its right edge); true when validated and the

@@ -1,13 +1,18 @@
 #include "forecast/ui/FicStructurePRV.h"
 
+#include <QCursor>
 #include <QFont>
 #include <QLabel>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "app/noyau/WinArborescenceZEM.h"
+#include "forecast/ui/FicAffInfosMEFStructurePRV.h"
+#include "forecast/ui/FicCalculNombreStructures.h"
 #include "forecast/ui/FicDetailMEF.h"
+#include "forecast/ui/FicDisciplinesStructurePRV.h"
 #include "forecast/ui/FicEffectifStructureClassePrev.h"
 #include "forecast/ui/WinAffStructurePrev.h"
 #include "framework/Times.h"
@@ -16,6 +21,7 @@
 #include "model/relations/WinStructureClassePrev.h"
 #include "forecast/model/WinServiceClassePrev.h"
 #include "forecast/model/WinClassePrev.h"
+#include "forecast/model/WinStructurePRV.h"
 #include "model/resources/WinNiveau.h"
 #include "model/resources/WinMEF.h"
 #include "store/ListeLocale.h"
@@ -99,7 +105,54 @@ const Traduction::TTexte TextesStructurePRV[] = {
     {"WinAffStructurePrevLibelle", "leur libellé"},
     {"WinAffStructurePrevCode", "leur code"},
     {"WinAffStructurePrevCodeEtLibelle", "leur code et leur libellé"},
+    {"FicStructurePRVEffectifInfoDedoubleCalcul",
+     "Le nombre de groupes est calculé pour deux groupes par classe."},
+    {"FicStructurePRVEffectifParClasseCalcul", "Effectif par classe pour le calcul :"},
+    {"FicStructurePRVEffectifParGroupeCalcul", "Effectif par groupe pour le calcul :"},
+    {"FicStructurePRVVousDevezDefinirLEffectifParClasse",
+     "Vous devez définir l'effectif par classe des formations pour calculer ce nombre."},
+    {"FicStructurePRVVousDevezDefinirLEffectifParGroupe",
+     "Vous devez définir l'effectif par groupe des services pour calculer ce nombre."},
+    {"FicStructurePRVNombreInvalide", "Le nombre doit être un nombre entier, 0 ou plus."},
 };
+
+// The mark drawn before a number of classes or groups: a click on it opens
+// the disciplines of those classes or groups.
+constexpr int LargeurCartouche = 28;
+
+void DessinerCartouche(TCanevas& cv, const QRect& cellule) {
+  const QRect boite(cellule.left() + 2, cellule.top() + 3, LargeurCartouche - 2, cellule.height() - 6);
+  const TColor pinceau = cv.CouleurPinceau, police = cv.CouleurPolice;
+  const QFont avant = cv.Police;
+  // A pale tag, framed, with its short word.
+  cv.CouleurPinceau = TColor(0xA0E0F0);
+  cv.CouleurCrayon = TColor(0x606060);
+  cv.Rectangle(boite);
+  QFont f = avant;
+  f.setPointSize(6);
+  f.setBold(false);
+  cv.Police = f;
+  cv.CouleurPolice = clBlack;
+  cv.EcrireTexte(boite, Traduire("WinAffStructurePrevCartoucheDisc"), DT_CENTER | DT_VCENTER);
+  cv.Police = avant;
+  cv.CouleurPinceau = pinceau;
+  cv.CouleurPolice = police;
+}
+
+// A number typed over a cell: digits only, else the message and nothing.
+std::optional<std::uint32_t> LireNombreSaisi(std::string texte) {
+  while (!texte.empty() && texte.front() == ' ') texte.erase(texte.begin());
+  while (!texte.empty() && texte.back() == ' ') texte.pop_back();
+  if (texte.empty()) return std::nullopt;
+  if (texte.size() > 4 ||
+      !std::all_of(texte.begin(), texte.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    VclDialogue::AfficherMessage(true, Traduire("FicStructurePRVNombreInvalide"), "", gmInformation,
+                                 BoutonsDeValeur(1u << mdbOk));
+    return std::nullopt;
+  }
+  return static_cast<std::uint32_t>(std::stoul(texte));
+}
+
 
 enum Colonne : int {
   ColMatiere,
@@ -152,6 +205,12 @@ int DerniereDuGroupe(int c) { return c <= ColNombreClasses ? ColNombreClasses : 
 
 bool EnConsultationStructure() { return WinFichier::EnConsultation(); }
 
+// The columns a formation-mode structure row edits; the others fold.
+bool EditionFormation(int colonne) {
+  return colonne == ColDiscipline || colonne == ColNombreClasses || colonne == ColNombreGroupes ||
+         colonne == ColEffectif || colonne == ColPonderation || colonne == ColDureeClasse;
+}
+
 }  // namespace
 
 TFicheStructurePRV::TFicheStructurePRV(QWidget* parent) : TFormAffichageZEM(parent) {
@@ -195,6 +254,8 @@ TFicheStructurePRV::TFicheStructurePRV(QWidget* parent) : TFormAffichageZEM(pare
   BtnCalculNombreStructures->setEnabled(!EnConsultationStructure());
   QObject::connect(BoutonRegrouper, &QAbstractButton::clicked, this, [this] { Regrouper(); });
   QObject::connect(BoutonDegrouper, &QAbstractButton::clicked, this, [this] { Degrouper(); });
+  QObject::connect(BtnCalculNombreStructures, &QAbstractButton::clicked, this,
+                   [this] { CalculerNombreStructures(); });
 
   for (TXeSkinListe* l : {ListeEffectif, ListeTotaux}) {
     TZemCustomList& interne = *l->ListeInterne();
@@ -207,6 +268,17 @@ TFicheStructurePRV::TFicheStructurePRV(QWidget* parent) : TFormAffichageZEM(pare
     l->SetOptions(options);
   }
   ListeEffectif->SetScrollBars(TScrollStyle::ssVertical);
+  // Several rows are selected to be grouped; a double click edits a cell
+  // (never in consultation).
+  {
+    TZemOptions o = ListeEffectif->GetZemOptions();
+    o.Inclure(AvecMultiSelec);
+    o.Inclure(AvecModification);
+    ListeEffectif->SetZemOptions(o);
+    ListeEffectif->ListeInterne()->SurRequeteModification = [](TZemCustomList&, TListCoord) {
+      return !EnConsultationStructure();
+    };
+  }
   ListeTotaux->SetScrollBars(TScrollStyle::ssNone);
   ListeEffectif->ShowHint = true;
   ListeEffectif->SetAvecBoutonCle(true);
@@ -238,10 +310,22 @@ TFicheStructurePRV::TFicheStructurePRV(QWidget* parent) : TFormAffichageZEM(pare
       return t;
     }
     if (nom == "ColDiscipline") return d.TexteDiscipline();
+    if (!ParClasse && d.EstLigneStructure() && (nom == "ColNombreGroupes" || nom == "ColNombreClasses"))
+      return BulleNombre(*d.LigneCourante(), nom == "ColNombreGroupes");
     return {};
   };
-  ListeEffectif->SurAutoriserHint = [](TXeSkinListe&, int, const std::string& nom) {
-    return nom == "ColMatiere" || nom == "ColDiscipline";
+  ListeEffectif->SurAutoriserHint = [this](TXeSkinListe&, int, const std::string& nom) {
+    return nom == "ColMatiere" || nom == "ColDiscipline" ||
+           (!ParClasse && (nom == "ColNombreGroupes" || nom == "ColNombreClasses"));
+  };
+  // Formation mode: a count typed in an empty cell goes on to the next
+  // structure below that still lacks one in that column.
+  ListeEffectif->ListeInterne()->SurContinuerEdition = [this](TZemCustomList& li, TListCoord cellule,
+                                                              TypeToucheDeValidation, TListCoord& suivant) {
+    const std::string nom = ListeEffectif->NomColonneAffichee(cellule.X + 1);
+    const int colonne = nom == "ColNombreGroupes" ? ColNombreGroupes : nom == "ColNombreClasses" ? ColNombreClasses : -1;
+    const int ecart = ParClasse || colonne < 0 ? 0 : LignesJusquAuNombreSuivant(cellule.Y - li.FixedRows() + 1, colonne);
+    suivant = {0, ecart != 0 ? ecart : li.RowCount()};
   };
   PanelStructurePRV->OnPreResize = [this](TZemCustomPanel&) { Disposer(); };
   DefinirColonnes();
@@ -336,6 +420,7 @@ void TFicheStructurePRV::DefinirColonnes() {
         cv.CouleurPolice = clBlack;
       }
       const bool total = x.NiveauLigne >= 2;
+      bool cartouche = false;
       QRect r = rect;
       std::string texte;
       std::uint32_t format = DT_RIGHT;
@@ -411,6 +496,12 @@ void TFicheStructurePRV::DefinirColonnes() {
           texte = colonne == ColNombreClasses ? d.TexteNombreClasses() : d.TexteNombreGroupes();
           if (!selection && d.EstEnExces() && (ParClasse || colonne == ColNombreClasses))
             cv.CouleurPolice = clRed;
+          // Formation mode: the tag that opens the disciplines of the classes
+          // or groups counted.
+          if (!ParClasse && structure && !texte.empty()) {
+            cartouche = true;
+            r.setLeft(r.left() + LargeurCartouche + 2);
+          }
           break;
         case ColBesoins:
         case ColBesoinsPonderes:
@@ -425,6 +516,7 @@ void TFicheStructurePRV::DefinirColonnes() {
         QRect reste = rect;
         cv.RemplirRect(reste);
       }
+      if (cartouche) DessinerCartouche(cv, rect);
       cv.EcrireTexteCellule(r, 2, 2, texte, format);
       GrasStructure(cv, false);
     };
@@ -435,15 +527,20 @@ void TFicheStructurePRV::DefinirColonnes() {
       TInfosAffichageStructurePrev& d = Donnees();
       const TLigneStructurePrev x = *d.LigneCourante();
       bool change = false;
-      if (x.NiveauLigne == 3) {
-        change = d.BasculerGroupe();
-        if (change) {
+      const bool basculer = ParClasse ? x.NiveauLigne == 3
+                                      : x.Numero == 0 || !EditionFormation(colonne);
+      if (basculer) {
+        if (x.NiveauLigne == 3 && d.BasculerGroupe()) {
           ListeEffectif->InitialiserLignes(static_cast<int>(d.NombreLignesVisibles()), 0, 0);
           ListeEffectif->Invalider();
         }
         return;
       }
-      if (!ParClasse || x.NiveauLigne != 0) return;
+      if (!ParClasse) {
+        EditerFormation(l, colonne, col, ligne, continuer);
+        return;
+      }
+      if (x.NiveauLigne != 0) return;
       if (colonne == ColDiscipline) {
         std::uint32_t discipline = 0;
         if (FicDetailMEF::ChoisirUneDiscipline(&l, discipline))
@@ -517,6 +614,113 @@ bool TFicheStructurePRV::EditerNombreStructures(TZemCustomList& l, int col, int 
   const auto v = WinAffStructurePrev::LireEffectifSaisi(texte);
   return v && Str::AllerALaStructureClassePrev(x.Numero) &&
          Str::ModifierNombreStructuresStructureClassePrevCourante(*v);
+}
+
+QPoint TFicheStructurePRV::PointDeCellule(const TZemCustomList& l, int col, int ligne, bool bas) const {
+  const QRect r = l.CellRect(col, ligne);
+  return l.viewport()->mapToGlobal(bas ? r.bottomLeft() + QPoint(0, 1) : r.topLeft());
+}
+
+bool TFicheStructurePRV::SourisSurCartouche(const TZemCustomList& l, int col, int ligne) const {
+  QRect r = l.CellRect(col, ligne);
+  r.setWidth(LargeurCartouche + 2);
+  return r.contains(l.viewport()->mapFromGlobal(QCursor::pos()));
+}
+
+void TFicheStructurePRV::OuvrirDisciplines(const TZemCustomList& l, int col, int ligne,
+                                           std::uint32_t structure, bool parGroupe) {
+  FicDisciplinesStructurePRV::OuvrirDisciplinesStructure(structure, parGroupe, PointDeCellule(l, col, ligne, false));
+}
+
+void TFicheStructurePRV::EditerFormation(TZemCustomList& l, int colonne, int col, int ligne, bool& continuer) {
+  continuer = false;
+  if (Saisies::SaisieEnCours()) return;
+  const TLigneStructurePrev x = *DonneesMef->LigneCourante();
+  namespace SP = WinStructurePRV;
+  switch (colonne) {
+    case ColDiscipline:
+      if (x.NombreStructures == 0) {
+        VclDialogue::AfficherMessage(true, Traduire("FicStructurePRVVousDevezCalculer"), "", gmInformation,
+                                     BoutonsDeValeur(1u << mdbOk));
+        return;
+      }
+      OuvrirDisciplines(l, col, ligne, x.Numero, x.EstGroupe);
+      break;
+    case ColNombreClasses:
+    case ColNombreGroupes: {
+      const bool groupes = colonne == ColNombreGroupes;
+      if (groupes != x.EstGroupe) return;
+      if (x.NombreStructures != 0 && SourisSurCartouche(l, col, ligne)) {
+        OuvrirDisciplines(l, col, ligne, x.Numero, groupes);
+        break;
+      }
+      QRect r = l.CellRect(col, ligne);
+      r.setLeft(r.left() + LargeurCartouche + 4);
+      std::string texte = x.NombreStructures ? std::to_string(x.NombreStructures) : std::string();
+      TypeToucheDeValidation touche = tvAucune;
+      if (!Saisies::SaisirTexte(l.viewport(), Saisies::stEntier, r, 3, true, false, false,
+                                &Saisies::ToucheValidationRetourTab, touche, texte))
+        return;
+      const std::optional<std::uint32_t> n = LireNombreSaisi(texte);
+      if (!n || !SP::AllerALaStructurePRV(x.Numero)) return;
+      bool choisirClasses = false;
+      const bool fait = groupes ? SP::ModifierNombreGroupesEtMettreAJourStructurePRVCourante(*n)
+                                : SP::ModifierNombreClassesEtMettreAJourStructurePRVCourante(*n, &choisirClasses);
+      if (!fait) return;
+      WinFichier::SignalerBaseModifiee();
+      ActualiserStructures(true);
+      // The classes of a structure that has as many as its level are chosen at once.
+      if (choisirClasses && *n != 0) OuvrirDisciplines(l, col, ligne, x.Numero, false);
+      continuer = x.NombreStructures == 0 && (touche == tvRetour || touche == tvTabulationAvant);
+      return;
+    }
+    default:
+      // The formations of the structure, under the row.
+      if (colonne == ColDureeClasse && x.EstGroupe) return;
+      FicAffInfosMEFStructurePRV::AfficherInfosMEFStructure(x.Numero, PointDeCellule(l, col, ligne, true).x(),
+                                                            PointDeCellule(l, col, ligne, true).y());
+      return;
+  }
+  ActualiserStructures(true);
+}
+
+int TFicheStructurePRV::LignesJusquAuNombreSuivant(int ligne, int colonne) const {
+  const TInfosAffichageStructurePrev& d = Donnees();
+  const std::uint32_t visibles = d.NombreLignesVisibles();
+  for (std::uint32_t p = static_cast<std::uint32_t>(std::max(ligne, 0)) + 1; p <= visibles; ++p) {
+    const TLigneStructurePrev* x = d.LigneAffichee(p);
+    if (!x || x->Numero == 0 || x->NombreStructures != 0) continue;
+    if ((colonne == ColNombreGroupes && x->EstGroupe) || (colonne == ColNombreClasses && !x->EstGroupe))
+      return static_cast<int>(p) - ligne;
+  }
+  return 0;
+}
+
+void TFicheStructurePRV::CalculerNombreStructures() {
+  if (ParClasse || EnConsultationStructure()) return;
+  if (FicCalculNombreStructures::CalculerNombreStructures(*DonneesMef)) ActualiserStructures(true);
+}
+
+std::string TFicheStructurePRV::BulleNombre(const TLigneStructurePrev& x, bool groupes) const {
+  if (groupes != x.EstGroupe) return {};
+  namespace SP = WinStructurePRV;
+  TGardePosition garde(SP::Unite());
+  if (!SP::AllerALaStructurePRV(x.Numero)) return {};
+  const bool reduit = x.GenreDuree == 2;
+  const std::uint32_t taille = reduit ? SP::EffectifParGroupeMinimumStructurePRVCourante()
+                                      : SP::EffectifParClasseMinimumStructurePRVCourante();
+  if (taille == 0 || taille == SP::SansMinimum)
+    return Traduire(reduit ? "FicStructurePRVVousDevezDefinirLEffectifParGroupe"
+                           : "FicStructurePRVVousDevezDefinirLEffectifParClasse");
+  std::string t;
+  if (x.GenreDuree == 1) {
+    t = Traduire("FicStructurePRVEffectifInfoDedoubleCalcul");
+    t += "\n";
+  }
+  t += Traduire(reduit ? "FicStructurePRVEffectifParGroupeCalcul" : "FicStructurePRVEffectifParClasseCalcul");
+  t += " ";
+  t += std::to_string(taille);
+  return t;
 }
 
 void TFicheStructurePRV::Entrer() {

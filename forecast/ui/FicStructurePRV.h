@@ -9,15 +9,18 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/FicAffichageZEM.h"
 
 class QLabel;
+class QPoint;
 
 namespace zem {
 
 class TInfosAffichageStructurePrev;
+struct TLigneStructurePrev;
 class TInfosAffichageStructureClassePrev;
 class TInfosAffichageStructureMefPrev;
 class TXeSkinListe;
@@ -69,6 +72,11 @@ class TFicheStructurePRV : public TFormAffichageZEM {
   void BasculerDeploiement();
   void Regrouper();
   void Degrouper();
+  // Formation mode: the count dialog, the rows built again once it counted.
+  void CalculerNombreStructures();
+  // How many display rows below a row (from 1) the next structure lacking a
+  // number in that column is; 0 for none.
+  int LignesJusquAuNombreSuivant(int ligne, int colonne) const;
 
  private:
   void DefinirColonnes();
@@ -81,6 +89,13 @@ class TFicheStructurePRV : public TFormAffichageZEM {
   // The row of a list row (the list's own numbering) made current.
   bool AllerALaLigneListe(const TZemCustomList& l, int ligne) const;
   bool EditerNombreStructures(TZemCustomList& l, int col, int ligne);
+  // Formation mode: a structure row's cell edited (counts, disciplines,
+  // formations).
+  void EditerFormation(TZemCustomList& l, int colonne, int col, int ligne, bool& continuer);
+  void OuvrirDisciplines(const TZemCustomList& l, int col, int ligne, std::uint32_t structure, bool parGroupe);
+  QPoint PointDeCellule(const TZemCustomList& l, int col, int ligne, bool bas) const;
+  bool SourisSurCartouche(const TZemCustomList& l, int col, int ligne) const;
+  std::string BulleNombre(const TLigneStructurePrev& x, bool groupes) const;
 };
 
 namespace FicStructurePRV {

@@ -1,5 +1,6 @@
 #include "forecast/ui/ListeModulesEcrans.h"
 
+#include "forecast/ui/FicAffInfosMEFStructurePRV.h"
 #include "forecast/ui/FicAffRepartitionClassePrev.h"
 #include "forecast/ui/FicAffPreparationRecapitulatifServiceClasse.h"
 #include "forecast/ui/FicAffPreparationAlignement.h"
@@ -10,10 +11,12 @@
 #include "forecast/ui/FicConfiPartition.h"
 #include "forecast/ui/FicAffServiceClassePrev.h"
 #include "forecast/ui/FicAffichagePrevisionTRMD.h"
+#include "forecast/ui/FicCalculNombreStructures.h"
 #include "forecast/ui/FicCommandesMEF.h"
 #include "forecast/ui/FicCoutStructurePRV.h"
 #include "forecast/ui/FicDetailBesoin.h"
 #include "forecast/ui/FicDetailMEF.h"
+#include "forecast/ui/FicDisciplinesStructurePRV.h"
 #include "forecast/ui/FicEffectifStructureClassePrev.h"
 #include "forecast/ui/FicElevesParStructure.h"
 #include "forecast/ui/FicListeClassePrev.h"
@@ -73,6 +76,9 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
        FicAffPreparationRecapitulatifServiceClasse::Initialiser, nullptr},
       {"WinDetailBesoin", WinDetailBesoin::Initialiser, nullptr},
       {"FicDetailBesoin", FicDetailBesoin::Initialiser, nullptr},
+      {"FicCalculNombreStructures", FicCalculNombreStructures::Initialiser, nullptr},
+      {"FicAffInfosMEFStructurePRV", FicAffInfosMEFStructurePRV::Initialiser, nullptr},
+      {"FicDisciplinesStructurePRV", FicDisciplinesStructurePRV::Initialiser, nullptr},
   };
 }
 

@@ -7,6 +7,9 @@
 #include <utility>
 
 #include "forecast/model/WinClassePrev.h"
+#include "forecast/model/WinRelationDisciplineStructurePRV.h"
+#include "forecast/model/WinRelationStructureMatiereMEF.h"
+#include "forecast/model/WinStructurePRV.h"
 #include "forecast/model/WinRelationServiceClassePrevMatiereMef.h"
 #include "forecast/model/WinRelationServicesClassePrev.h"
 #include "forecast/model/WinServiceClassePrev.h"
@@ -16,6 +19,7 @@
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/relations/WinRelationStructureServiceClassePrev.h"
 #include "model/relations/WinStructureClassePrev.h"
+#include "model/resources/WinClasse.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
@@ -39,6 +43,9 @@ const Traduction::TTexte TextesAffStructure[] = {
     {"WinAffStructurePrevEffectifInvalide",
      "L'effectif doit être un nombre entier, 0 ou plus."},
     {"WinAffStructurePrevCartoucheDisc", "Disc."},
+    {"WinStructurePRVNLigneIncalculable",
+     "Le nombre de classes ou de groupes de %d structure(s) n'a pas pu être calculé : "
+     "leurs formations ne donnent pas d'effectif par classe ou par groupe."},
 };
 
 std::uint32_t RangDans(void* handle, std::uint32_t numero, std::uint32_t index) {
@@ -657,9 +664,162 @@ void TInfosAffichageStructureClassePrev::Degrouper() {
 
 // ---------------------------------------------------------------- formation mode
 
+namespace {
+namespace StrPRV = WinStructurePRV;
+namespace LiensDiscPRV = WinRelationDisciplineStructurePRV;
+constexpr const char* DisciplinesMelees = "XXXX";
+
+std::int32_t EntierStructurePRV(std::uint32_t v) { return static_cast<std::int32_t>(std::min<std::uint32_t>(v, 0x7FFFFFFF)); }
+}  // namespace
+
 void TInfosAffichageStructureMefPrev::Remplir() {
-  // The forecast structures of the formations are not in the base yet: no row.
   Vider();
+  mefs_.clear();
+  auto& S = StrPRV::Unite();
+  if (!S.Handle()) return;
+  StrPRV::ParcourirStructuresPRVDuNiveau(Niveau, [this, &S] {
+    const TStructurePRV x = *S.Tampon();
+    if (x.DureeMEF == 0) return false;
+    TLigneStructurePrev l;
+    l.Numero = S.NumeroCourant();
+    l.RangMatiere = WinMatiere::RangMatiere(x.Matiere);
+    l.RangSousMatiere = WinMatiere::RangMatiere(x.SousMatiere);
+    l.RangDiscipline = RangDiscipline(x.Discipline);
+    l.RangPonderation = RangPonderation(x.Ponderation);
+    const std::int32_t valeur = WinPonderation::ValeurPonderation(x.Ponderation);
+    if (valeur != WinPonderation::ValeurNeutre) AvecPonderation = true;
+    l.Duree = EntierStructurePRV(x.DureeMEF);
+    l.GenreDuree = x.GenreDuree;
+    l.NombreStructures = EntierStructurePRV(x.GenreDuree != 0 ? x.NombreGroupes : x.NombreClasses);
+    l.Besoins = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        (std::int64_t{x.NombreGroupes} + x.NombreClasses) * x.DureeMEF, 0, 0x7FFFFFFF));
+    l.BesoinsPonderes = WinPonderation::AppliquerPonderation(l.Besoins, valeur);
+    l.EstGroupe = x.GenreDuree == 1 || x.GenreDuree == 2;
+    l.Modalite = x.Modalite;
+    l.Effectif = EntierStructurePRV(StrPRV::EffectifRelationsStructurePRVCourante());
+    std::set<std::uint32_t>& rangs = mefs_[l.Numero];
+    void* h = WinMEF::Unite().Handle();
+    WinRelationStructureMatiereMEF::ParcourirMEFDeLaStructurePRVCourante([&rangs, h] {
+      if (const std::uint32_t r = RangDans(h, WinMEF::Unite().NumeroCourant(), WinMEF::IndexCodes))
+        rangs.insert(r);
+      return false;
+    });
+    l.TexteMEF = CodesDesRangs(rangs);
+    l.EffectifAttribue = -1;
+    TotalBesoins = static_cast<std::int32_t>(
+        std::min<std::int64_t>(std::int64_t{TotalBesoins} + l.Besoins, 0x7FFFFFFF));
+    TotalBesoinsPonderes = static_cast<std::int32_t>(
+        std::min<std::int64_t>(std::int64_t{TotalBesoinsPonderes} + l.BesoinsPonderes, 0x7FFFFFFF));
+    Inserer(std::move(l));
+    return false;
+  });
+  Trier();
+  CalculerTotaux();
+  CalculerDisciplines();
+}
+
+void TInfosAffichageStructureMefPrev::CalculerTotaux() {
+  // The structure rows are in grouping order: each subject (and modality)
+  // is a run, each of its sub-subjects a run inside it.
+  std::vector<TLigneStructurePrev> totaux;
+  const auto total = [this](std::size_t debut, std::size_t fin, std::uint8_t niveau) {
+    TLigneStructurePrev t;
+    t.Visible = true;
+    t.NiveauLigne = niveau;
+    t.RangMatiere = lignes_[debut].RangMatiere;
+    t.Modalite = lignes_[debut].Modalite;
+    if (niveau == 2) t.RangSousMatiere = lignes_[debut].RangSousMatiere;
+    std::set<std::uint32_t> rangs;
+    std::int64_t besoins = 0, ponderes = 0;
+    for (std::size_t k = debut; k < fin; ++k) {
+      const auto& m = mefs_[lignes_[k].Numero];
+      rangs.insert(m.begin(), m.end());
+      besoins += lignes_[k].Besoins;
+      ponderes += lignes_[k].BesoinsPonderes;
+    }
+    t.TexteMEF = CodesDesRangs(rangs);
+    t.Besoins = static_cast<std::int32_t>(std::min<std::int64_t>(besoins, 0x7FFFFFFF));
+    t.BesoinsPonderes = static_cast<std::int32_t>(std::min<std::int64_t>(ponderes, 0x7FFFFFFF));
+    t.EffectifAttribue = -1;
+    return t;
+  };
+  for (std::size_t debut = 0; debut < lignes_.size();) {
+    std::size_t fin = debut + 1;
+    while (fin < lignes_.size() && MemeMatiere(lignes_[debut], lignes_[fin])) ++fin;
+    if (fin - debut > 1)
+      totaux.push_back(total(debut, fin, 3));
+    else
+      lignes_[debut].NiveauLigne = 3;
+    const bool plusieursSousMatieres = lignes_[debut].RangSousMatiere != lignes_[fin - 1].RangSousMatiere;
+    if (plusieursSousMatieres)
+      for (std::size_t d = debut; d < fin;) {
+        std::size_t f = d + 1;
+        while (f < fin && lignes_[f].RangSousMatiere == lignes_[d].RangSousMatiere) ++f;
+        if (f - d > 1)
+          totaux.push_back(total(d, f, 2));
+        else
+          lignes_[d].NiveauLigne = 2;
+        d = f;
+      }
+    debut = fin;
+  }
+  for (auto& t : totaux) Inserer(std::move(t));
+  Trier();
+}
+
+void TInfosAffichageStructureMefPrev::CalculerDisciplines() {
+  // 1. Each structure: the discipline of its classes and groups, "XXXX"
+  // when they are taught in several.
+  for (TLigneStructurePrev& l : lignes_) {
+    if (l.Numero == 0) continue;
+    std::set<std::uint32_t> disciplines;
+    if (LiensDiscPRV::Unite().Handle())
+      LiensDiscPRV::ParcourirRelationsDisciplineDeLaStructurePRV(l.Numero, [&disciplines] {
+        disciplines.insert(LiensDiscPRV::Unite().Tampon()->Discipline);
+        return false;
+      });
+    std::string t;
+    if (disciplines.size() >= 2)
+      t = DisciplinesMelees;
+    else
+      t = WinDiscipline::NomEtLibelleDiscipline(
+          disciplines.empty() ? StrPRV::Unite().Valeur(l.Numero, &TStructurePRV::Discipline)
+                              : *disciplines.begin(),
+          " ");
+    l.TexteDiscipline = t.substr(0, 25);
+  }
+  // 2. A subject whose structures share one discipline shows it once, above
+  // its first structure.
+  for (std::size_t i = 0; i < lignes_.size();) {
+    if (lignes_[i].Numero != 0) {
+      ++i;
+      continue;
+    }
+    std::size_t fin = i + 1;
+    while (fin < lignes_.size() && MemeMatiere(lignes_[i], lignes_[fin])) ++fin;
+    std::size_t premiere = SIZE_MAX;
+    bool commune = true;
+    for (std::size_t k = i + 1; k < fin; ++k) {
+      if (lignes_[k].Numero == 0) continue;
+      if (premiere == SIZE_MAX)
+        premiere = k;
+      else if (lignes_[k].TexteDiscipline != lignes_[premiere].TexteDiscipline)
+        commune = false;
+    }
+    if (premiere != SIZE_MAX && commune && lignes_[premiere].TexteDiscipline != DisciplinesMelees) {
+      lignes_[premiere - 1].TexteDiscipline = lignes_[premiere].TexteDiscipline;
+      for (std::size_t k = premiere; k < fin; ++k)
+        if (lignes_[k].Numero != 0) lignes_[k].TexteDiscipline.clear();
+    } else {
+      lignes_[i].TexteDiscipline.clear();
+    }
+    i = fin;
+  }
+}
+
+bool TInfosAffichageStructureMefPrev::AllerALaLigne(std::uint32_t ligne) {
+  if (!TInfosAffichageStructurePrev::AllerALaLigne(ligne)) return false;
+  return StrPRV::AllerALaStructurePRV(lignes_[courante_].Numero);
 }
 
 bool TInfosAffichageStructureMefPrev::EstLigneStructure() const {
@@ -667,7 +827,11 @@ bool TInfosAffichageStructureMefPrev::EstLigneStructure() const {
   return l && l->Numero != 0;
 }
 
-bool TInfosAffichageStructureMefPrev::EstEnExces() const { return false; }
+bool TInfosAffichageStructureMefPrev::EstEnExces() const {
+  const TLigneStructurePrev* l = LigneCourante();
+  return l && l->Numero != 0 && !l->EstGroupe && l->NombreStructures > 0 &&
+         static_cast<std::uint32_t>(l->NombreStructures) > WinClasse::NombreDeClassesDuNiveau(Niveau);
+}
 
 std::string TInfosAffichageStructureMefPrev::TexteMatiere() const {
   const TLigneStructurePrev* l = LigneCourante();
@@ -679,6 +843,62 @@ std::string TInfosAffichageStructureMefPrev::TexteMatiere() const {
 std::string TInfosAffichageStructureMefPrev::TexteEffectif() const {
   const TLigneStructurePrev* l = LigneCourante();
   return l && l->Effectif != 0 ? std::to_string(l->Effectif) : std::string();
+}
+
+std::optional<std::int32_t> TInfosAffichageStructureMefPrev::NombreCalcule(
+    const TLigneStructurePrev& l) const {
+  TGardePosition garde(StrPRV::Unite());
+  if (!StrPRV::AllerALaStructurePRV(l.Numero)) return std::nullopt;
+  return WinAffStructurePrev::NombreStructuresPourEffectif(
+      l.GenreDuree, l.Effectif, StrPRV::EffectifParClasseMinimumStructurePRVCourante(),
+      StrPRV::EffectifParGroupeMinimumStructurePRVCourante());
+}
+
+bool TInfosAffichageStructureMefPrev::CalculPossible() const {
+  for (const TLigneStructurePrev& l : lignes_)
+    if (l.Numero != 0 && StrPRV::Unite().Existe(l.Numero) && !NombreCalcule(l)) return false;
+  return true;
+}
+
+std::uint32_t TInfosAffichageStructureMefPrev::CalculerNombreStructures(bool seulementLignesVides) {
+  std::uint32_t incalculables = 0;
+  TGardePosition garde(StrPRV::Unite());
+  for (TLigneStructurePrev& l : lignes_) {
+    if (l.Numero == 0 || !StrPRV::Unite().Existe(l.Numero) || l.Effectif == 0) continue;
+    if ((seulementLignesVides && l.NombreStructures != 0) || l.GenreDuree > 2) continue;
+    const std::optional<std::int32_t> n = NombreCalcule(l);
+    // A structure whose formations give no size is reported and keeps what
+    // it had: a number typed by hand is not lost to a count that cannot be made.
+    if (!n) {
+      ++incalculables;
+      continue;
+    }
+    l.NombreStructures = *n;
+    if (!StrPRV::AllerALaStructurePRV(l.Numero)) continue;
+    const auto nombre = static_cast<std::uint32_t>(*n);
+    StrPRV::ModifierNombreGroupesStructurePRVCourante(l.GenreDuree != 0 ? nombre : 0);
+    StrPRV::ModifierNombreClassesStructurePRVCourante(l.GenreDuree == 0 ? nombre : 0);
+    StrPRV::MettreAJourRelationsDisciplineStructurePRVCourante();
+  }
+  if (incalculables != 0)
+    VclDialogue::AfficherMessage(
+        true,
+        Traduction::TraduireFormat("WinStructurePRVNLigneIncalculable",
+                                   static_cast<std::int32_t>(incalculables)),
+        "", gmInformation, BoutonsDeValeur(1u << mdbOk));
+  return incalculables;
+}
+
+bool TInfosAffichageStructureMefPrev::LignesMixtes() const {
+  const TLigneStructurePrev* premiere = nullptr;
+  for (const TLigneStructurePrev& l : lignes_) {
+    if (l.Numero == 0) continue;
+    if (!premiere)
+      premiere = &l;
+    else if ((l.NombreStructures == 0) != (premiere->NombreStructures == 0))
+      return true;
+  }
+  return false;
 }
 
 // ---------------------------------------------------------------- unit routines

@@ -160,10 +160,29 @@ class TInfosAffichageStructureMefPrev : public TInfosAffichageStructurePrev {
  public:
   TInfosAffichageStructureMefPrev() : TInfosAffichageStructurePrev(false) {}
   void Remplir() override;
+  // The row made current, then its forecast structure.
+  bool AllerALaLigne(std::uint32_t ligne) override;
   bool EstLigneStructure() const override;
   bool EstEnExces() const override;
   std::string TexteMatiere() const override;
   std::string TexteEffectif() const override;
+  // Every structure's formations give the size its kind of duration needs.
+  bool CalculPossible() const;
+  // The numbers of classes or groups of the level's structures counted
+  // from their headcounts and sizes (those already given left when asked),
+  // with their discipline links in line; a structure whose size is missing
+  // keeps its number and is counted in the message shown. The answer: how
+  // many could not be counted.
+  std::uint32_t CalculerNombreStructures(bool seulementLignesVides);
+  // Some structures have a number and others none.
+  bool LignesMixtes() const;
+
+ private:
+  void CalculerTotaux();
+  void CalculerDisciplines();
+  std::optional<std::int32_t> NombreCalcule(const TLigneStructurePrev& l) const;
+  // The ranks, in the formations' codes order, of each structure's formations.
+  std::map<std::uint32_t, std::set<std::uint32_t>> mefs_;
 };
 
 namespace WinAffStructurePrev {

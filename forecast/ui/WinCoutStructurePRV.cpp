@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forecast/model/WinClassePrev.h"
+#include "forecast/model/WinStructurePRV.h"
 #include "forecast/ui/WinAffStructurePrev.h"
 #include "framework/Crochets.h"
 #include "framework/Format.h"
@@ -362,14 +363,29 @@ std::size_t IndiceFamilleChoisie(const std::vector<TElementFamille>& elements) {
 
 TServicesCoutStructure ServicesParDefaut() {
   TServicesCoutStructure s;
-  s.ParcourirStructuresDuNiveau = [](std::uint32_t, const TActionStructureCout&) {};
+  // The forecast structures of the level, whatever their counts.
+  s.ParcourirStructuresDuNiveau = [](std::uint32_t niveau, const TActionStructureCout& action) {
+    auto& S = WinStructurePRV::Unite();
+    if (!S.Handle()) return;
+    WinStructurePRV::ParcourirStructuresPRVDuNiveau(niveau, [&] {
+      const TStructurePRV& x = *S.Tampon();
+      TStructureCout c;
+      c.Matiere = x.Matiere;
+      c.Modalite = x.Modalite;
+      c.NombreClasses = static_cast<std::int32_t>(std::min<std::uint32_t>(x.NombreClasses, 0x7FFFFFFF));
+      c.NombreGroupes = static_cast<std::int32_t>(std::min<std::uint32_t>(x.NombreGroupes, 0x7FFFFFFF));
+      c.DureeMEF = static_cast<std::int32_t>(std::min<std::uint32_t>(x.DureeMEF, 0x7FFFFFFF));
+      action(c);
+      return false;
+    });
+  };
   return s;
 }
 
 void Initialiser() {
   Services = ServicesParDefaut();
   Crochets::Declarer("WinCoutStructurePRV::Services", "zem_forecast_ui", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServicesCoutStructure, ParcourirStructuresDuNiveau)},
+                     {ZEM_CROCHET_PAR_DEFAUT(TServicesCoutStructure, ParcourirStructuresDuNiveau)},
                      &ServicesParDefaut);
   Traduction::AjouterTextes(TextesCoutStructure);
   NiveauxChoisis.clear();

@@ -5,6 +5,8 @@
 #include <tuple>
 
 #include "forecast/model/WinClassePrev.h"
+#include "forecast/model/WinRelationDisciplineStructurePRV.h"
+#include "forecast/model/WinStructurePRV.h"
 #include "forecast/ui/WinPrevisionTRMD.h"
 #include "framework/Crochets.h"
 #include "framework/Format.h"
@@ -12,6 +14,7 @@
 #include "framework/Traduction.h"
 #include "model/relations/WinStatut.h"
 #include "model/relations/WinStructureClassePrev.h"
+#include "model/resources/WinClasse.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinNiveau.h"
@@ -414,16 +417,51 @@ std::string MarqueGenre(std::uint8_t genre) {
 
 TServicesDetailBesoin ServicesParDefaut() {
   TServicesDetailBesoin s;
-  s.ParcourirLiensDiscipline = [](std::uint32_t, const TActionBesoinLien&) {};
-  s.ModifierDisciplineLien = [](std::uint32_t, std::uint32_t) { return false; };
+  // Each class or group of a forecast structure taught in the discipline:
+  // the structure's level, subject, election modality and duration.
+  s.ParcourirLiensDiscipline = [](std::uint32_t discipline, const TActionBesoinLien& action) {
+    namespace RD = WinRelationDisciplineStructurePRV;
+    auto& L = RD::Unite();
+    auto& S = WinStructurePRV::Unite();
+    if (!L.Handle() || !S.Handle()) return;
+    RD::ParcourirRelationsDisciplineStructurePRVDeLaDiscipline(discipline, [&] {
+      const TRelationDisciplineStructurePRV lien = *L.Tampon();
+      TStructurePRV x{};
+      if (!S.CopierArticle(lien.StructurePRV, &x)) return false;
+      TBesoinLien b;
+      b.Lien = L.NumeroCourant();
+      b.Niveau = x.Niveau;
+      b.Matiere = x.Matiere;
+      b.Genre = x.Modalite;
+      b.Enseigne = SommeBesoin(0, x.DureeMEF);
+      b.Pondere = WinPonderation::AppliquerPonderation(
+          b.Enseigne, WinPonderation::ValeurPonderation(x.Ponderation));
+      b.EstGroupe = lien.GenreStructure == RD::GenreGroupe;
+      if (!b.EstGroupe && lien.Classe != 0 && lien.Classe != WinClasse::NumeroClasseParDefaut() &&
+          WinClasse::Unite().Existe(lien.Classe)) {
+        b.Texte = WinClasse::Unite().Valeur(lien.Classe, &TClasse::Nom);
+      } else {
+        b.Texte = Traduire(b.EstGroupe ? "FicDetailBesoinGroupe" : "FicDetailBesoinClasse");
+        if (!b.Texte.empty()) b.Texte[0] = MajusculeAnsi(b.Texte[0]);
+        b.Texte += " ";
+        b.Texte += std::to_string(lien.IndiceStructure);
+      }
+      action(b);
+      return false;
+    });
+  };
+  s.ModifierDisciplineLien = [](std::uint32_t lien, std::uint32_t discipline) {
+    return WinRelationDisciplineStructurePRV::Unite().Existe(lien) &&
+           WinRelationDisciplineStructurePRV::ModifierDisciplineRelationDisciplineStructurePRV(lien, discipline);
+  };
   return s;
 }
 
 void Initialiser() {
   Services = ServicesParDefaut();
   Crochets::Declarer("WinDetailBesoin::Services", "zem_forecast_ui", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServicesDetailBesoin, ParcourirLiensDiscipline),
-                      ZEM_CROCHET_PROVISOIRE(TServicesDetailBesoin, ModifierDisciplineLien)},
+                     {ZEM_CROCHET_PAR_DEFAUT(TServicesDetailBesoin, ParcourirLiensDiscipline),
+                      ZEM_CROCHET_PAR_DEFAUT(TServicesDetailBesoin, ModifierDisciplineLien)},
                      &ServicesParDefaut);
   Traduction::AjouterTextes(TextesDetailBesoin);
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "forecast/model/WinRelationDisciplineStructurePRV.h"
 #include "forecast/model/WinServiceClassePrev.h"
+#include "forecast/model/WinStructurePRV.h"
 #include "framework/Crochets.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
@@ -296,14 +298,32 @@ std::string TexteDureeTRMD(std::int64_t minutes) {
 
 TServicesPrevisionTRMD ServicesParDefaut() {
   TServicesPrevisionTRMD s;
-  s.ParcourirBesoinsMEF = [](const TActionBesoinTRMD&) {};
+  // Each class or group of a forecast structure needs the structure's
+  // duration in its own discipline.
+  s.ParcourirBesoinsMEF = [](const TActionBesoinTRMD& action) {
+    auto& L = WinRelationDisciplineStructurePRV::Unite();
+    auto& S = WinStructurePRV::Unite();
+    if (!L.Handle() || !S.Handle()) return;
+    L.Parcourir(0, [&] {
+      const TRelationDisciplineStructurePRV lien = *L.Tampon();
+      TStructurePRV x{};
+      if (!S.CopierArticle(lien.StructurePRV, &x)) return false;
+      TBesoinTRMD b;
+      b.Discipline = lien.Discipline;
+      b.Heures = BorneTRMD(x.DureeMEF);
+      b.Ponderes = WinPonderation::AppliquerPonderation(
+          b.Heures, WinPonderation::ValeurPonderation(x.Ponderation));
+      action(b);
+      return false;
+    });
+  };
   return s;
 }
 
 void Initialiser() {
   Services = ServicesParDefaut();
   Crochets::Declarer("WinPrevisionTRMD::Services", "zem_forecast_ui", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServicesPrevisionTRMD, ParcourirBesoinsMEF)},
+                     {ZEM_CROCHET_PAR_DEFAUT(TServicesPrevisionTRMD, ParcourirBesoinsMEF)},
                      &ServicesParDefaut);
   Traduction::AjouterTextes(TextesPrevisionTRMD);
 }

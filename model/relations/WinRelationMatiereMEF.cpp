@@ -1,6 +1,7 @@
 #include "model/relations/WinRelationMatiereMEF.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "forecast/model/WinRelationServiceMatiereMEF.h"
 #include "forecast/model/WinServicePrev.h"
 #include "forecast/model/WinServicePrevisionnel.h"
+#include "framework/Traduction.h"
 #include "store/Traces.h"
 #include "framework/Crochets.h"
 #include "model/WinTranslation.h"
@@ -31,6 +33,19 @@ namespace zem::WinRelationMatiereMEF {
 namespace {
 
 using R = TRelationMatiereMEF;
+// Whether the headcount being written differs from the relation's (its
+// counts of classes and groups are emptied only then).
+bool EffectifRelationMEFChange = false;
+
+// A headcount's setter: the structures emptied once a new value is written.
+TOptionsModificateur OptionsEffectif(std::uint32_t R::*membre, void (*vider)()) {
+  return TOptionsModificateur{.Effet = [vider] { if (EffectifRelationMEFChange) vider(); },
+                              .Admettre = [membre](const void* a, const void* v) {
+                                EffectifRelationMEFChange =
+                                    std::memcmp(&(static_cast<const R*>(a)->*membre), v, sizeof(std::uint32_t)) != 0;
+                                return true;
+                              }};
+}
 
 constexpr int DecrireRelation = 3, DecrireMatiere = 4, DecrireMEF = 5, DecrirePonderation = 6,
               DecrireDiscipline = 7;
@@ -250,8 +265,15 @@ TDescriptionTable Description() {
       .Modificateur(ChampDesactivee, &R::Desactivee)
       .Modificateur(ChampPonderation, &R::Ponderation)
       .Modificateur(ChampDiscipline, &R::Discipline)
-      .Modificateur(ChampEffectif, &R::Effectif)
-      .Modificateur(ChampEffectifParGroupe, &R::EffectifParGroupe)
+      // A new headcount empties the counts of classes and groups made from
+      // the old one: those of the class and split structures, of the split
+      // ones for a new number of students per group.
+      .Modificateur(ChampEffectif, &R::Effectif,
+                    OptionsEffectif(&R::Effectif,
+                                    &WinRelationStructureMatiereMEF::ViderStructuresClassesEtGroupesRelationMatiereMEFCourante))
+      .Modificateur(ChampEffectifParGroupe, &R::EffectifParGroupe,
+                    OptionsEffectif(&R::EffectifParGroupe,
+                                    &WinRelationStructureMatiereMEF::ViderStructuresGroupesRelationMatiereMEFCourante))
       .Modificateur(ChampDureeClasseEtablissement, &R::DureeClasseEtablissement)
       .Modificateur(ChampDureeDedoubleeEtablissement, &R::DureeDedoubleeEtablissement)
       .Modificateur(ChampModaliteDElection, &R::ModaliteDElection);
@@ -489,6 +511,79 @@ bool RemplacerDisciplineAction(std::uint32_t ancienne, std::uint32_t nouvelle) {
   return false;
 }
 
+bool SupprimerRelationMatiereMEFDesactiveeAction() {
+  if (Unite().NumeroCourant() != 0 && Unite().Tampon()->Desactivee) SupprimerRelationMatiereMEFCourante(false);
+  return false;
+}
+
+void SupprimerRelationsMatiereMEFDesactiveesDuMEFCourant() {
+  std::vector<std::uint32_t> desactivees;
+  ParcourirRelationsMatiereMEFDuMEFCourant([&desactivees] {
+    if (Unite().Tampon()->Desactivee) desactivees.push_back(Unite().NumeroCourant());
+    return false;
+  });
+  TGardePosition garde(Unite());
+  for (const std::uint32_t n : desactivees)
+    if (Unite().AllerA(n)) SupprimerRelationMatiereMEFDesactiveeAction();
+}
+
+void MatieresRelationMatiereMEFCourante(std::uint32_t& matiereMere, std::uint32_t& matiere) {
+  const std::uint32_t relation = Unite().NumeroCourant();
+  matiere = matiereMere = relation ? Unite().Tampon()->Matiere : 0;
+  if (relation == 0) return;
+  TGardePosition garde(Unite());
+  const std::uint32_t mere = WinRelationRelationsMatiereMEF::MereDeLaRelationMatiereMEF(relation);
+  if (mere != 0 && mere != relation)
+    if (const std::uint32_t m = Unite().Valeur(mere, &R::Matiere)) matiereMere = m;
+}
+
+bool EstEffectifDuMEFRelationMatiereMEFCourante() {
+  if (Unite().NumeroCourant() == 0) return false;
+  const R& r = *Unite().Tampon();
+  return static_cast<std::int64_t>(r.Effectif) == WinMEF::EffectifMEFMEF(r.MEF);
+}
+
+bool AMemesDureesQueLeServicePrevisionnelCourant() {
+  if (Unite().NumeroCourant() == 0 || WinServicePrevisionnel::Unite().NumeroCourant() == 0) return false;
+  const R& r = *Unite().Tampon();
+  return r.DureeClasseEtablissement == WinServicePrevisionnel::DureeServicePrevisionnelCourant(0) &&
+         r.DureeDedoubleeEtablissement == WinServicePrevisionnel::DureeServicePrevisionnelCourant(1) &&
+         r.DureeReduiteEtablissement == WinServicePrevisionnel::DureeServicePrevisionnelCourant(2);
+}
+
+bool AjouterALaListeAction(TListeNumeros& liste) {
+  if (Unite().NumeroCourant() != 0) Traces::InsererTrie(Unite().NumeroCourant(), liste);
+  return false;
+}
+
+bool RetirerDeLaListeAction(TListeNumeros& liste) {
+  if (Unite().NumeroCourant() != 0) Traces::RetirerTrie(Unite().NumeroCourant(), liste);
+  return false;
+}
+
+bool AjouterFeuilleActiveALaListeAction(TListeNumeros& liste) {
+  if (Unite().NumeroCourant() != 0 && !Unite().Tampon()->Desactivee &&
+      !EstRelationMatiereMEFCouranteMereAvecFilles())
+    Traces::InsererTrie(Unite().NumeroCourant(), liste);
+  return false;
+}
+
+bool EffectifParGroupeMinimumAction(std::uint32_t& minimum) {
+  if (Unite().NumeroCourant() != 0) minimum = std::min(minimum, Unite().Tampon()->EffectifParGroupe);
+  return false;
+}
+
+namespace {
+std::string TexteDrapeau(bool R::*drapeau) {
+  if (Unite().NumeroCourant() == 0) return {};
+  return Traduction::Traduire(Unite().Tampon()->*drapeau ? "WinConst/Vrai" : "WinConst/Faux");
+}
+}  // namespace
+
+std::string TexteDepuisGEPRelationMatiereMEFCourante() { return TexteDrapeau(&R::DepuisGEP); }
+std::string TexteDesactiveeRelationMatiereMEFCourante() { return TexteDrapeau(&R::Desactivee); }
+std::string TexteCreationManuelleRelationMatiereMEFCourante() { return TexteDrapeau(&R::CreationManuelle); }
+
 std::string TexteModaliteDElectionRelationMatiereMEFCourante() {
   if (Unite().NumeroCourant() == 0) return std::string();
   static const char* const textes[] = {"", "S", "O", "F", "N", "X"};
@@ -678,27 +773,39 @@ bool ChangerEtReporter(std::uint8_t champ, V R::*membre, V valeur,
 bool ModifierMatiereRelationMatiereMEFCourante(std::uint32_t matiere) {
   if (!WinMatiere::ExisteMatiere(matiere) || matiere == WinMatiere::NumeroMatiereParDefaut())
     return false;
-  return ChangerEtReporter<std::uint32_t>(
+  if (!ChangerEtReporter<std::uint32_t>(
       ChampMatiere, &R::Matiere, matiere,
       [matiere] { EcrireServicePrevisionnel(&TServicePrevisionnel::Matiere, matiere); },
-      [matiere](TListeNumeros& l) { SCP::ModifierMatiereServicesClassePrev(l, matiere); });
+      [matiere](TListeNumeros& l) { SCP::ModifierMatiereServicesClassePrev(l, matiere); }))
+    return false;
+  // Its structures follow its new values.
+  WinRelationStructureMatiereMEF::SuivreValeursStructuresRelationMatiereMEFCourante();
+  return true;
 }
 
 bool ModifierPonderationRelationMatiereMEFCourante(std::uint32_t ponderation) {
   if (!WinPonderation::ExistePonderation(ponderation)) return false;
-  return ChangerEtReporter<std::uint32_t>(
+  if (!ChangerEtReporter<std::uint32_t>(
       ChampPonderation, &R::Ponderation, ponderation,
       [ponderation] { EcrireServicePrevisionnel(&TServicePrevisionnel::Ponderation, ponderation); },
-      [ponderation](TListeNumeros& l) { SCP::ModifierPonderationServicesClassePrev(l, ponderation); });
+      [ponderation](TListeNumeros& l) { SCP::ModifierPonderationServicesClassePrev(l, ponderation); }))
+    return false;
+  // Its structures follow its new values.
+  WinRelationStructureMatiereMEF::SuivreValeursStructuresRelationMatiereMEFCourante();
+  return true;
 }
 
 bool ModifierModaliteDElectionRelationMatiereMEFCourante(std::uint8_t modalite) {
-  return ChangerEtReporter<std::uint8_t>(
+  if (!ChangerEtReporter<std::uint8_t>(
       ChampModaliteDElection, &R::ModaliteDElection, modalite,
       [modalite] {
         EcrireServicePrevisionnel(&TServicePrevisionnel::ModaliteDElection, modalite);
       },
-      [modalite](TListeNumeros& l) { SCP::ModifierModaliteDElectionServicesClassePrev(l, modalite); });
+      [modalite](TListeNumeros& l) { SCP::ModifierModaliteDElectionServicesClassePrev(l, modalite); }))
+    return false;
+  // Its structures follow its new values.
+  WinRelationStructureMatiereMEF::SuivreValeursStructuresRelationMatiereMEFCourante();
+  return true;
 }
 
 bool ModifierDureeClasseEtablissementRelationMatiereMEFCourante(std::uint32_t minutes) {

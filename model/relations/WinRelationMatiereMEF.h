@@ -137,6 +137,28 @@ bool EstDesactiveeAction();
 bool RemplacerEffectifAction(std::uint32_t ancien, std::uint32_t nouveau);
 bool RemplacerEffectifParGroupeAction(std::uint32_t ancien, std::uint32_t nouveau);
 bool RemplacerDisciplineAction(std::uint32_t ancienne, std::uint32_t nouvelle);
+// Deleted when switched off (an action answering false); the same over the
+// relations of the current formation.
+bool SupprimerRelationMatiereMEFDesactiveeAction();
+void SupprimerRelationsMatiereMEFDesactiveesDuMEFCourant();
+// The current relation's mother's subject and its own (both its own without
+// a mother).
+void MatieresRelationMatiereMEFCourante(std::uint32_t& matiereMere, std::uint32_t& matiere);
+// Its headcount is its formation's.
+bool EstEffectifDuMEFRelationMatiereMEFCourante();
+// Its establishment durations are the current forecast service's.
+bool AMemesDureesQueLeServicePrevisionnelCourant();
+// List actions (answering false): the current relation's number inserted in
+// or removed from a sorted list; inserted only when switched on and without
+// daughter; the smallest number of students per group kept.
+bool AjouterALaListeAction(TListeNumeros& liste);
+bool RetirerDeLaListeAction(TListeNumeros& liste);
+bool AjouterFeuilleActiveALaListeAction(TListeNumeros& liste);
+bool EffectifParGroupeMinimumAction(std::uint32_t& minimum);
+// "Vrai" or "Faux" for the current relation's flags.
+std::string TexteDepuisGEPRelationMatiereMEFCourante();
+std::string TexteDesactiveeRelationMatiereMEFCourante();
+std::string TexteCreationManuelleRelationMatiereMEFCourante();
 // The modality's short text: "", "S", "O", "F", "N", "X", "?" for another.
 std::string TexteModaliteDElectionRelationMatiereMEFCourante();
 bool EstRelationMatiereMEFCouranteSeule();

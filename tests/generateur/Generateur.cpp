@@ -1171,6 +1171,12 @@ class TGeneration {
       if (!niveaux.empty() && !WinMEF::ModifierNiveauMEFCourant(niveaux[f % niveaux.size()]))
         return Refus("ModifierNiveauMEFCourant");
       mefs.push_back(mef);
+      // Next year's headcounts, without a draw: 150 to 210 students, classes
+      // of 30 or 28, an option taken by a third, reduced groups of 16.
+      const std::uint32_t effectif = 150u + 30u * (f % 3u);
+      WinMEF::Unite().Tampon()->EffectifMEF = static_cast<std::int32_t>(effectif);
+      WinMEF::Unite().Tampon()->EffectifParClasse = f % 2u ? 28 : 30;
+      if (!Xi::Modifier(WinMEF::Unite().Handle())) return Refus("Modifier MEF");
       for (std::uint32_t j = 0; j < relations; ++j) {
         const std::uint32_t matiere = b_.Matieres[(f * 3 + j) % matieres];
         if (!RM::CreerRelationMatiereMEF(0, matiere, mef, false))
@@ -1184,6 +1190,8 @@ class TGeneration {
             r.DureeClasseEtablissement + r.DureeDedoubleeEtablissement + r.DureeReduiteEtablissement;
         r.DureeDedoublee = r.DureeDedoubleeEtablissement;
         r.ModaliteDElection = static_cast<std::uint8_t>(j + 1 == relations ? 3 : 2);
+        r.Effectif = j + 1 == relations ? effectif / 3u : effectif;
+        r.EffectifParGroupe = 16;
         if (!Xi::Modifier(RM::Unite().Handle())) return Refus("Modifier RelationMatiereMEF");
         if (j == 0)
           for (int k = 0; k < 2; ++k)

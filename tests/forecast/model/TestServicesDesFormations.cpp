@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinNiveau.h"
+#include "model/resources/WinProfesseur.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
 
@@ -628,6 +630,81 @@ TEST_F(ServicesDesFormations, TheGeneratedFormationsGiveTheirClassesTheirService
   ASSERT_TRUE(bases_.Enregistrer(dossier.fichier("Formations2.ZEM")));
   EXPECT_TRUE(LireOctets(dossier.fichier("Formations.ZEM")) ==
               LireOctets(dossier.fichier("Formations2.ZEM")));
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+// The walks over an alignment of maths of 2A and 2B and French of 2A: the
+// services of a service's alignment, those of one class aligned with
+// another's, the classes aligned with a class, a subject's services with
+// their classes, a service's teachers (its alignment subject's, else its own).
+TEST_F(AlignementsDesFormations, TheWalksOverAlignmentsAndTeachers) {
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("Curie", "Marie"));
+  const std::uint32_t curie = WinProfesseur::Unite().NumeroCourant();
+  ASSERT_TRUE(SP::AllerAuServicePrevisionnel(mathsA));
+  SP::Unite().Tampon()->Professeur = curie;
+  ASSERT_TRUE(Xi::Modifier(SP::Unite().Handle()));
+  const auto profs = [](std::uint32_t service) {
+    std::vector<std::uint32_t> v;
+    EXPECT_TRUE(SP::AllerAuServicePrevisionnel(service));
+    SV::ParcourirProfesseursDuServicePrevisionnelCourant([&] {
+      v.push_back(WinProfesseur::Unite().NumeroCourant());
+      return false;
+    });
+    return v;
+  };
+  // Not aligned: its own teacher; none for a service without one.
+  EXPECT_EQ(profs(mathsA), std::vector<std::uint32_t>{curie});
+  EXPECT_TRUE(profs(francaisA).empty());
+  ASSERT_TRUE(SP::AllerAuServicePrevisionnel(mathsB));
+  EXPECT_FALSE(SV::ParcourirServicesPrevisionnelsDeLAlignementDuServiceCourant([] { return true; }));
+  ASSERT_TRUE(SV::AlignerServicesPrevisionnels({mathsA, mathsB, francaisA}, WinAlignementPrevisionnel::SansCouleur));
+  // Aligned: the teachers of its alignment subject, maths's for both classes.
+  EXPECT_EQ(profs(mathsB), std::vector<std::uint32_t>{curie});
+  EXPECT_TRUE(profs(francaisA).empty());
+  std::vector<std::uint32_t> services;
+  ASSERT_TRUE(SP::AllerAuServicePrevisionnel(francaisA));
+  SV::ParcourirServicesPrevisionnelsDeLAlignementDuServiceCourant([&] {
+    services.push_back(SP::Unite().NumeroCourant());
+    return false;
+  });
+  std::sort(services.begin(), services.end());
+  std::vector<std::uint32_t> attendus{mathsA, mathsB, francaisA};
+  std::sort(attendus.begin(), attendus.end());
+  EXPECT_EQ(services, attendus);
+  EXPECT_EQ(SP::Unite().NumeroCourant(), francaisA);  // position kept
+  const auto entre = [](std::uint32_t c1, std::uint32_t c2) {
+    std::vector<std::uint32_t> v;
+    SV::ParcourirServicesAlignesEntreClasses(c1, c2, [&] {
+      v.push_back(SP::Unite().NumeroCourant());
+      return false;
+    });
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  EXPECT_EQ(entre(c2A_, c2B_), (std::vector<std::uint32_t>{std::min(mathsA, francaisA), std::max(mathsA, francaisA)}));
+  EXPECT_EQ(entre(c2B_, c2A_), std::vector<std::uint32_t>{mathsB});
+  std::vector<std::string> classes;
+  SV::ParcourirClassesAligneesAvecLaClasse(c2B_, [&] {
+    classes.push_back(WinClasse::Unite().Tampon()->Nom.str());
+    return false;
+  });
+  EXPECT_EQ(classes, (std::vector<std::string>{WinClasse::Unite().Valeur(c2A_, &TClasse::Nom),
+                                               WinClasse::Unite().Valeur(c2B_, &TClasse::Nom)}));
+  ASSERT_TRUE(WinAlignementMatierePrevisionnel::Unite().AllerA(
+      CopieArticle(SP::Unite(), mathsA).AlignementMatierePrevisionnel));
+  std::vector<std::uint32_t> classesMaths;
+  SV::ParcourirServicesPrevisionnelsEtClassesDeLAlignementMatiereCourant([&] {
+    EXPECT_EQ(SP::Unite().Tampon()->Classe, WinClasse::Unite().NumeroCourant());
+    classesMaths.push_back(WinClasse::Unite().NumeroCourant());
+    return false;
+  });
+  std::sort(classesMaths.begin(), classesMaths.end());
+  EXPECT_EQ(classesMaths, (std::vector<std::uint32_t>{std::min(c2A_, c2B_), std::max(c2A_, c2B_)}));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <tuple>
@@ -27,6 +28,8 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinNiveau.h"
 #include "model/resources/WinPonderation.h"
+#include "framework/Traduction.h"
+#include "store/ListeLocale.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
@@ -625,6 +628,154 @@ TEST_F(StructuresPrevisionnelles, RelationsAreFoundByTheirValuesAndWalkedWithThe
     return RM::EstDesactiveeAction();
   });
   EXPECT_EQ(derniere, histoireA_);
+  EXPECT_TRUE(TablesIncorrectes().empty());
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+// A relation's new weighting, modality or subject, as cases: alone in its
+// structure it carries the structure with it and its plans; sharing it, it
+// leaves for a structure of its values; a structure of those values already
+// there takes it, its old one left without relation going.
+TEST_F(StructuresPrevisionnelles, ANewWeightingModalityOrSubjectIsFollowedByTheStructures) {
+  ST::CreerStructuresPRV();
+  ASSERT_TRUE(WinPonderation::CreerPonderation(1234, false));
+  const std::uint32_t ponderation = WinPonderation::Unite().NumeroCourant();
+  // French of A alone in its 4 h structure, with two classes planned.
+  const std::uint32_t francais = StructureDe(francaisA_, 0);
+  ASSERT_TRUE(ST::ModifierNombreClassesEtMettreAJourStructurePRVCourante(2, nullptr));
+  ASSERT_TRUE(RM::AllerALaRelationMatiereMEF(francaisA_));
+  ASSERT_TRUE(RM::ModifierPonderationRelationMatiereMEFCourante(ponderation));
+  EXPECT_EQ(StructureDe(francaisA_, 0), francais);
+  EXPECT_EQ(CopieArticle(ST::Unite(), francais).Ponderation, ponderation);
+  EXPECT_EQ(CopieArticle(ST::Unite(), francais).NombreClasses, 2u);
+  // Maths of A shares its structures with B: it leaves both for new ones of
+  // the new modality; B keeps the old ones.
+  const std::uint32_t classe = StructureDe(mathsA_, 0), dedoublee = StructureDe(mathsA_, 1);
+  ASSERT_TRUE(RM::AllerALaRelationMatiereMEF(mathsA_));
+  ASSERT_TRUE(RM::ModifierModaliteDElectionRelationMatiereMEFCourante(1));
+  EXPECT_EQ(StructureDe(mathsB_, 0), classe);
+  EXPECT_EQ(StructureDe(mathsB_, 1), dedoublee);
+  for (const std::uint8_t genre : {std::uint8_t{0}, std::uint8_t{1}}) {
+    const std::uint32_t s = StructureDe(mathsA_, genre);
+    ASSERT_NE(s, 0u);
+    EXPECT_NE(s, genre == 0 ? classe : dedoublee);
+    EXPECT_EQ(CopieArticle(ST::Unite(), s).Modalite, 1);
+    EXPECT_EQ(Relations(s), std::vector<std::uint32_t>{mathsA_});
+  }
+  // B takes the same modality: it joins A's structures, and its old ones,
+  // left without relation, go.
+  ASSERT_TRUE(RM::AllerALaRelationMatiereMEF(mathsB_));
+  ASSERT_TRUE(RM::ModifierModaliteDElectionRelationMatiereMEFCourante(1));
+  EXPECT_EQ(StructureDe(mathsB_, 0), StructureDe(mathsA_, 0));
+  EXPECT_EQ(StructureDe(mathsB_, 1), StructureDe(mathsA_, 1));
+  EXPECT_FALSE(ST::ExisteStructurePRV(classe));
+  EXPECT_FALSE(ST::ExisteStructurePRV(dedoublee));
+  // Latin's relation given another subject: its lone structure follows.
+  const std::uint32_t latin = StructureDe(latinA_, 0);
+  ASSERT_TRUE(RM::AllerALaRelationMatiereMEF(latinA_));
+  ASSERT_TRUE(RM::ModifierMatiereRelationMatiereMEFCourante(histoire_));
+  EXPECT_EQ(StructureDe(latinA_, 0), latin);
+  EXPECT_EQ(CopieArticle(ST::Unite(), latin).Matiere, histoire_);
+  EXPECT_EQ(CopieArticle(ST::Unite(), latin).SousMatiere, histoire_);
+  EXPECT_TRUE(TablesIncorrectes().empty());
+}
+
+// A new headcount empties the counts made from the old one (class and split
+// structures), a new number of students per group those of the split ones;
+// the same value typed again changes nothing.
+TEST_F(StructuresPrevisionnelles, ANewHeadcountEmptiesTheCountsMadeFromTheOldOne) {
+  ST::CreerStructuresPRV();
+  const std::uint32_t classe = StructureDe(mathsA_, 0);
+  ASSERT_TRUE(ST::ModifierNombreClassesEtMettreAJourStructurePRVCourante(3, nullptr));
+  const std::uint32_t dedoublee = StructureDe(mathsA_, 1);
+  ASSERT_TRUE(ST::ModifierNombreGroupesEtMettreAJourStructurePRVCourante(6));
+  const auto nombres = [&] {
+    return std::make_pair(CopieArticle(ST::Unite(), classe).NombreClasses,
+                          CopieArticle(ST::Unite(), dedoublee).NombreGroupes);
+  };
+  ASSERT_TRUE(RM::AllerALaRelationMatiereMEF(mathsA_));
+  const std::uint32_t effectif = RM::Unite().Tampon()->Effectif;
+  ASSERT_TRUE(RM::ModifierEffectifRelationMatiereMEFCourante(effectif));
+  EXPECT_EQ(nombres(), std::make_pair(3u, 6u));
+  ASSERT_TRUE(RM::ModifierEffectifParGroupeRelationMatiereMEFCourante(12));
+  EXPECT_EQ(nombres(), std::make_pair(3u, 0u));
+  EXPECT_TRUE(RD::LiensDuGenre(dedoublee, RD::GenreGroupe).empty());
+  ASSERT_TRUE(RM::ModifierEffectifRelationMatiereMEFCourante(effectif + 10));
+  EXPECT_EQ(nombres(), std::make_pair(0u, 0u));
+  EXPECT_TRUE(RD::LiensDuGenre(classe, RD::GenreClasse).empty());
+}
+
+// A relation moved by hand to the current structure of its kind: its old
+// structure, left without relation, goes; a kind it is not taught in moves
+// nothing.
+TEST_F(StructuresPrevisionnelles, ARelationMovedToTheCurrentStructure) {
+  ST::CreerStructuresPRV();
+  const std::uint32_t quatre = StructureDe(francaisA_, 0), trois = StructureDe(francaisB_, 0);
+  ASSERT_TRUE(RM::AllerALaRelationMatiereMEF(francaisA_));
+  ASSERT_TRUE(ST::AllerALaStructurePRV(trois));
+  EXPECT_FALSE(RS::DeplacerRelationVersStructurePRVCourante(1));
+  EXPECT_TRUE(RS::DeplacerRelationVersStructurePRVCourante(0));
+  EXPECT_EQ(StructureDe(francaisA_, 0), trois);
+  EXPECT_FALSE(ST::ExisteStructurePRV(quatre));
+  EXPECT_EQ(Relations(trois).size(), 2u);
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+// The relations' list actions and texts: numbers added to and taken from a
+// list (a switched-off relation or a mother with daughters left out of the
+// leaves), the smallest students per group, a daughter's subjects, the
+// flags' texts, the switched-off relations of a formation deleted.
+TEST_F(StructuresPrevisionnelles, TheRelationsListActionsAndTexts) {
+  ASSERT_TRUE(RM::AllerALaRelationMatiereMEF(mathsA_));
+  ASSERT_TRUE(RM::CreerFilleRelationMatiereMEFCourante());
+  const std::uint32_t fille = RM::Unite().NumeroCourant();
+  ASSERT_TRUE(RM::ModifierMatiereRelationMatiereMEFCourante(latin_));
+  std::uint32_t mere = 0, propre = 0;
+  RM::MatieresRelationMatiereMEFCourante(mere, propre);
+  EXPECT_EQ(mere, maths_);
+  EXPECT_EQ(propre, latin_);
+  Traces::TListeLocale tout, feuilles;
+  std::uint32_t minimum = 0xFFFFFFFFu;
+  ASSERT_TRUE(WinMEF::Unite().AllerA(mefA_));
+  RM::ParcourirRelationsMatiereMEFDuMEFCourant([&] {
+    RM::AjouterALaListeAction(tout.L);
+    RM::AjouterFeuilleActiveALaListeAction(feuilles.L);
+    RM::EffectifParGroupeMinimumAction(minimum);
+    return false;
+  });
+  const auto nombres = [](const TListeNumeros& l) {
+    std::vector<std::uint32_t> v;
+    for (std::uint32_t i = 1; i <= l.Nombre; ++i) v.push_back(l.Valeur(i));
+    return v;
+  };
+  std::vector<std::uint32_t> attendus{mathsA_, francaisA_, latinA_, histoireA_, fille};
+  std::sort(attendus.begin(), attendus.end());
+  EXPECT_EQ(nombres(tout.L), attendus);
+  // The mother with a daughter and switched-off history are no leaves.
+  std::vector<std::uint32_t> actives{francaisA_, latinA_, fille};
+  std::sort(actives.begin(), actives.end());
+  EXPECT_EQ(nombres(feuilles.L), actives);
+  EXPECT_NE(minimum, 0xFFFFFFFFu);
+  ASSERT_TRUE(RM::AllerALaRelationMatiereMEF(fille));
+  RM::RetirerDeLaListeAction(tout.L);
+  EXPECT_EQ(tout.L.Nombre, 4u);
+  EXPECT_EQ(RM::TexteCreationManuelleRelationMatiereMEFCourante(), Traduction::Traduire("WinConst/Vrai"));
+  EXPECT_EQ(RM::TexteDepuisGEPRelationMatiereMEFCourante(), Traduction::Traduire("WinConst/Faux"));
+  // The switched-off history of A goes, nothing else.
+  ASSERT_TRUE(WinMEF::Unite().AllerA(mefA_));
+  RM::SupprimerRelationsMatiereMEFDesactiveesDuMEFCourant();
+  EXPECT_FALSE(RM::Unite().Existe(histoireA_));
+  EXPECT_TRUE(RM::Unite().Existe(latinA_));
   EXPECT_TRUE(TablesIncorrectes().empty());
 }
 
