@@ -190,6 +190,15 @@ void DessinerImage(TCanevas& c, TImage image, const QRect& zone) {
     case TImage::ExportCoursRouge:
       lettre(clWhite, static_cast<TColor>(K::Rouge), "E");
       break;
+    case TImage::DeployerDetail: {
+      // A box with a plus: the detail that holding the button shows.
+      carre(clWhite, static_cast<TColor>(0x404040));
+      const QPoint m = r.center();
+      c.CouleurCrayon = static_cast<TColor>(0x404040);
+      c.Ligne(QPoint(r.left() + 2, m.y()), QPoint(r.right() - 2, m.y()));
+      c.Ligne(QPoint(m.x(), r.top() + 2), QPoint(m.x(), r.bottom() - 2));
+      break;
+    }
     case TImage::Aucune:
       break;
   }
@@ -293,6 +302,8 @@ void DessinerCellule(TZemCustomList& l, const char* colonne, int ligne, TListZem
     DessinerImage(c, cellule.ImageCoin, QRect(r.right() - 14, r.top() + 1, 12, 12));
   if (cellule.Avertissement)
     DessinerImage(c, TImage::IVert, QRect(r.right() - 15, r.top(), 14, r.height()));
+  if (cellule.Detail)
+    DessinerImage(c, TImage::DeployerDetail, QRect(r.right() - 15, r.top(), 14, r.height()));
   c.Police = police;
   c.CouleurPinceau = pinceau;
   c.CouleurPolice = texte;
