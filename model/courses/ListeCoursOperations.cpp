@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "framework/Crochets.h"
 #include "framework/Exceptions.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
@@ -115,6 +116,7 @@ void ModifierFrequenceCours(std::uint32_t cours, std::uint8_t periode,
 }
 
 std::vector<std::uint32_t> SupprimerCours(const std::vector<std::uint32_t>& cours) {
+  if (Services.SupprimerCours) return Services.SupprimerCours(cours);
   std::vector<std::uint32_t> retenus;
   {
     TGardePosition garde(C::Unite());
@@ -141,6 +143,10 @@ std::vector<std::uint32_t> SupprimerCours(const std::vector<std::uint32_t>& cour
   return retenus;
 }
 
-void Initialiser() { Traduction::AjouterTextes(TextesListeCoursOperations); }
+void Initialiser() {
+  Traduction::AjouterTextes(TextesListeCoursOperations);
+  Crochets::Declarer("ListeCoursOperations::Services", "zem_model", Services,
+                     {ZEM_CROCHET(TServices, SupprimerCours, "WinEtatCours")});
+}
 
 }  // namespace zem::ListeCoursOperations

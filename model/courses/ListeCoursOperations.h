@@ -10,6 +10,7 @@
 // that list is built.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace zem::ListeCoursOperations {
@@ -25,10 +26,20 @@ void ModifierDureeCours(std::uint32_t cours, std::int32_t duree);
 // course in failure or not placed that is not a child.
 void ModifierFrequenceCours(std::uint32_t cours, std::uint8_t periode, std::uint8_t choixSemaine);
 
-// The courses given, child courses passed over, after one confirmation
-// naming how many: those deleted (none when the user declines). A deletion
-// that fails leaves every course in place and raises.
+// The courses given deleted, as the course list deletes its selection (with
+// its refusals and question): those deleted. Without the course list, child
+// courses are passed over and one confirmation names how many (none
+// deleted when the user declines); a deletion that fails leaves every
+// course in place and raises.
 std::vector<std::uint32_t> SupprimerCours(const std::vector<std::uint32_t>& cours);
+
+// What the course list gives these operations when it starts.
+struct TServices {
+  // The courses selected, then the selection deleted as the list does it;
+  // the courses deleted.
+  std::function<std::vector<std::uint32_t>(const std::vector<std::uint32_t>& cours)> SupprimerCours;
+};
+inline TServices Services;
 
 void Initialiser();
 

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QMenu>
+#include <QPainter>
 
 #include <algorithm>
 #include <functional>
@@ -32,6 +33,9 @@
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
+#include "ui/courses/CadreEtatCours.h"
+#include "ui/courses/FicAffDetailCoursExportTAMREL.h"
+#include "ui/courses/WinDetailExport.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinAffCoursCellules.h"
 #include "ui/courses/WinAffCoursModification.h"
@@ -42,6 +46,7 @@
 #include "ui/skin/FicConfiNCheckBox.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
+#include "ui/skin/XeBoiteDeDialogue.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/resources/courses/WinListeCours.h"
 #include "ui/grids/AffichagesGrilles.h"
@@ -62,11 +67,9 @@ const Traduction::TTexte Textes[] = {
     {"FicListeCoursValider", "Valider"},
     {"FicListeCoursTitreLong", "Liste des cours"},
     {"FicListeCoursHintPersonnaliserListe", "Personnaliser la liste des cours"},
-    {"FicListeCoursDepositionner", "Dépositionner"},
-    {"FicListeCoursVerrouillerToujoursPlace", "Verrouiller « toujours placé »"},
-    {"FicListeCoursVerrouillerMemePlace", "Verrouiller à la même place"},
-    {"FicListeCoursDeverrouiller", "Déverrouiller"},
     {"FicListeCoursSelectionEnCours", "Sélection des cours en cours..."},
+    {"FicListeCoursAfficherLesCoursFils", "Afficher les cours fils"},
+    {"FicListeCoursMasquerLesCoursFils", "Masquer les cours fils"},
 };
 
 constexpr std::uint8_t Genre = WinColon::GenreCours;
@@ -187,6 +190,15 @@ void DessinerImage(TCanevas& c, TImage image, const QRect& zone) {
     case TImage::ExportCoursRouge:
       lettre(clWhite, static_cast<TColor>(K::Rouge), "E");
       break;
+    case TImage::DeployerDetail: {
+      // A box with a plus: the detail that holding the button shows.
+      carre(clWhite, static_cast<TColor>(0x404040));
+      const QPoint m = r.center();
+      c.CouleurCrayon = static_cast<TColor>(0x404040);
+      c.Ligne(QPoint(r.left() + 2, m.y()), QPoint(r.right() - 2, m.y()));
+      c.Ligne(QPoint(m.x(), r.top() + 2), QPoint(m.x(), r.bottom() - 2));
+      break;
+    }
     case TImage::Aucune:
       break;
   }
@@ -195,10 +207,25 @@ void DessinerImage(TCanevas& c, TImage image, const QRect& zone) {
   c.CouleurPolice = avantT;
 }
 
-// The period strip of a course in a cell.
-void DessinerPeriodes(TCanevas& c, std::uint32_t cours, const QRect& r) {
-  const std::vector<K::TCase> cases = K::CasesPeriodes(
-      cours, r.left(), r.top(), r.right() + 1, r.bottom() + 1, true, true, WinAffCours::DomaineAffichage());
+}  // namespace
+
+QPixmap Image(TImage image, int taille) {
+  QPixmap p(taille, taille);
+  p.fill(Qt::transparent);
+  QPainter peintre(&p);
+  TCanevasPeintre c(&peintre);
+  DessinerImage(c, image, QRect(0, 0, taille, taille));
+  return p;
+}
+
+namespace {
+
+}  // namespace
+
+void DessinerPeriodesCours(TCanevas& c, std::uint32_t cours, const QRect& r, bool avecAffichage) {
+  const std::vector<K::TCase> cases =
+      K::CasesPeriodes(cours, r.left(), r.top(), r.right() + 1, r.bottom() + 1, avecAffichage, true,
+                       WinAffCours::DomaineAffichage());
   if (cases.empty()) return;
   const TColor avant = c.CouleurPinceau;
   c.CouleurPinceau = clWhite;
@@ -223,6 +250,8 @@ void DessinerPeriodes(TCanevas& c, std::uint32_t cours, const QRect& r) {
   }
   c.CouleurPinceau = avant;
 }
+
+namespace {
 
 // A cell of the course list, drawn by the course list's rules.
 void DessinerCellule(TZemCustomList& l, const char* colonne, int ligne, TListZemDrawState etat,
@@ -251,7 +280,7 @@ void DessinerCellule(TZemCustomList& l, const char* colonne, int ligne, TListZem
       c.CouleurPinceau = clWhite;
   }
   if (!cellule.Vide) c.RemplirRect(r);
-  if (cellule.BandePeriodes) DessinerPeriodes(c, cours, r);
+  if (cellule.BandePeriodes) DessinerPeriodesCours(c, cours, r, true);
   if (cellule.AvecRectangle) {
     c.CouleurPinceau = static_cast<TColor>(cellule.CouleurRectangle);
     c.RemplirRect(r.adjusted(cellule.Marge, cellule.Marge, -cellule.Marge, -cellule.Marge));
@@ -273,6 +302,8 @@ void DessinerCellule(TZemCustomList& l, const char* colonne, int ligne, TListZem
     DessinerImage(c, cellule.ImageCoin, QRect(r.right() - 14, r.top() + 1, 12, 12));
   if (cellule.Avertissement)
     DessinerImage(c, TImage::IVert, QRect(r.right() - 15, r.top(), 14, r.height()));
+  if (cellule.Detail)
+    DessinerImage(c, TImage::DeployerDetail, QRect(r.right() - 15, r.top(), 14, r.height()));
   c.Police = police;
   c.CouleurPinceau = pinceau;
   c.CouleurPolice = texte;
@@ -295,36 +326,12 @@ void DessinerTitre(TZemCustomList& l, const char* nom, int ligne, const QRect& r
   c.Police = avant;
 }
 
-// The state cell: the course's state changed from a menu of what its state
-// allows (unplace, lock always placed, lock at the same place, unlock).
+// The state cell: the course's state dialog (the changes its state allows).
 void EditerEtat(TZemCustomList& l, int ligne, bool& continuer) {
   continuer = false;
   const std::uint32_t cours = CoursDe(l, ligne);
-  TCours k{};
-  if (cours == 0 || !WinCours::Unite().CopierArticle(cours, &k) || !WinCours::EstPlace(k.Etat))
-    return;
-  QMenu menu(&l);
-  menu.setObjectName(QStringLiteral("MenuEtatCours"));
-  const auto ajouter = [&](const char* cle, std::uint8_t operation, bool actif) {
-    QAction* a = menu.addAction(VersQString(Traduire(cle)));
-    a->setEnabled(actif);
-    a->setData(operation);
-  };
-  namespace E = WinEtatCours;
-  const bool dehors = WinDomaine::PeriodeSelectionnee != 0 && WinCours::CoursHorsPeriodeSelectionnee();
-  ajouter("FicListeCoursDepositionner",
-          k.Etat == WinCours::Impose          ? E::DeverrouillerMemePlaceEtDepositionner
-          : k.Etat == WinCours::ToujoursPose ? E::DeverrouillerToujoursPlaceEtDepositionner
-                                              : E::Depositionner,
-          !dehors);
-  ajouter("FicListeCoursVerrouillerToujoursPlace", E::VerrouillerToujoursPlace, k.Etat == WinCours::Pose);
-  ajouter("FicListeCoursVerrouillerMemePlace", E::VerrouillerMemePlace, k.Etat == WinCours::Pose);
-  ajouter("FicListeCoursDeverrouiller",
-          k.Etat == WinCours::Impose ? E::DeverrouillerMemePlace : E::DeverrouillerToujoursPlace,
-          k.Etat != WinCours::Pose);
-  const QAction* choix = menu.exec(QCursor::pos());
-  if (!choix) return;
-  E::ModifierEtatCours(true, static_cast<std::uint8_t>(choix->data().toInt()), false);
+  if (cours == 0 || !WinCours::Unite().Existe(cours)) return;
+  CadreEtatCours::EditerEtatCours(cours, &l);
 }
 
 // The cells that change a property of the selected courses: refused for a
@@ -508,6 +515,8 @@ bool ChoisirModalite(const WinAffRessource::TChoixParametre& choix,
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
+  CadreEtatCours::Initialiser();
+  FicAffDetailCoursExportTAMREL::Initialiser();
   WinAffCoursModification::Services.ChoisirModalite = &ChoisirModalite;
   WinAffCoursModification::Services.ConfirmerChoixVraiFaux = &ConfirmerChoixVraiFaux;
   WinAffCoursModification::Services.ChoisirPeriodes = &ChoisirPeriodes;
@@ -604,6 +613,8 @@ TFicheListeCours::TFicheListeCours(QWidget* parent) : TCustomFicheListeCours(par
   ListeCours->SetXeSkinData(Habillage(1));
   ListeCours->SetAvecBoutonCle(true);
   ListeCours->SetBulleBoutonCle(Traduire("FicListeCoursHintPersonnaliserListe"));
+  ListeCours->SetAvecBoutonDeploiement(true);
+  ListeCours->OnBoutonDeploiementClick = [this](TXeSkinListe&) { ListeCoursBoutonDeploiementClick(); };
   TitreCourt = Traduire("FicListeCoursTitre");
   TitreLong = Traduire("FicListeCoursTitreLong");
   fenetre = this;
@@ -629,7 +640,25 @@ void TFicheListeCours::Afficher(QWidget* parent, std::uint16_t options) {
   PanelTitreCours->SetBoutonFermer(false);
   ListeCours->show();
   PanelFenetreCours->show();
+  MettreAJourBoutonCoursFils();
   Actualiser(0);
+}
+
+void TFicheListeCours::ListeCoursBoutonDeploiementClick() {
+  WinAffCours::CoursFilsAffiches = !WinAffCours::CoursFilsAffiches;
+  WinCours::PropagerExtractionAuxCoursFils(WinAffCours::CoursFilsAffiches);
+  MettreAJourBoutonCoursFils();
+  // This list, whether or not it is the current display's.
+  Actualiser(0);
+  WinAffichage::ActualiserAffichage(true, 0, 1, 0);
+}
+
+void TFicheListeCours::MettreAJourBoutonCoursFils() {
+  const bool affiches = WinAffCours::CoursFilsAffiches;
+  ListeCours->SetEstDeployee(affiches);
+  // The hint says what a click does.
+  ListeCours->SetBulleBoutonDeploiement(
+      Traduire(affiches ? "FicListeCoursMasquerLesCoursFils" : "FicListeCoursAfficherLesCoursFils"));
 }
 
 void TFicheListeCours::DefinirColonnes() {
@@ -729,7 +758,11 @@ void TFicheListeCours::DefinirColonnes() {
       u.AllerA(cours);
       anomalies = WinCours::AnomaliesCoursCourant();
     }
-    AfficherDetailExport(anomalies);
+    if (k.StatutExportTamrel != 2 &&
+        WinListeCours::GenreDetailExport(anomalies) == WinListeCours::TDetailExport::Detail)
+      AfficherDetailCoursExport(cours);
+    else
+      AfficherDetailExport(anomalies);
   };
   const auto relache = l.OnMouseUp;
   l.OnMouseUp = [this, relache](TZemCustomList& li, Qt::MouseButton bouton, TShiftState etat, int x, int y) {
@@ -819,6 +852,8 @@ void TFicheListeCours::Disposer() {
 }
 
 void TFicheListeCours::Actualiser(std::uint8_t) {
+  // The base holds the courses the export prepares until the detail goes.
+  if (WinDetailExport::DetailEnCours()) return;
   ActualiserLignes();
   ListeCours->InitialiserLignes(static_cast<int>(lignes_.size()), 2, 0);
   AppliquerSelection(WinAffichage::InfosListe(GenreListe).Selection);
@@ -873,10 +908,21 @@ void TFicheListeCours::AfficherDetailExport(std::uint16_t anomalies) {
   popupExport_ = fenetre;
 }
 
+void TFicheListeCours::AfficherDetailCoursExport(std::uint32_t cours) {
+  const QPoint souris = QCursor::pos();
+  popupExport_ = FicAffDetailCoursExportTAMREL::AfficherDetail(cours, ListeCours, souris + QPoint(12, 12));
+}
+
 void TFicheListeCours::FermerDetailExport() {
   if (!popupExport_) return;
-  popupExport_->close();
+  QWidget* p = popupExport_;
   popupExport_ = nullptr;
+  p->close();
+  // The detail gives the base back as it goes.
+  if (qobject_cast<TXeCustomBoiteDeDialogue*>(p)) {
+    delete p;
+    ListeCours->Invalider();
+  }
 }
 
 void TFicheListeCours::AfficherEnteteListeCours() {

@@ -13,6 +13,7 @@
 // why it cannot be placed, and the counters under the list give the
 // selected and extracted courses with their durations.
 
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -23,6 +24,7 @@
 
 namespace zem {
 
+class TCanevas;
 class TXeSkinListe;
 class TXeSkinPanelTitre;
 
@@ -79,15 +81,33 @@ class TFicheListeCours : public TCustomFicheListeCours {
   // Why a course is kept out of the export to the marks product, shown at
   // the mouse while the button is held on its export status.
   void AfficherDetailExport(std::uint16_t anomalies);
+  // The courses the export makes of a course, in a dialog beside the list
+  // while the button is held on its export status (when its status shows
+  // the detail).
+  void AfficherDetailCoursExport(std::uint32_t cours);
   void FermerDetailExport();
   QWidget* DetailExport() const { return popupExport_; }
+  // The child courses shown under their fathers, or hidden.
+  void ListeCoursBoutonDeploiementClick();
+  void MettreAJourBoutonCoursFils();
 
  private:
   void Disposer();
   QPointer<QWidget> popupExport_;
 };
 
+namespace WinAffCoursCellules {
+enum class TImage : std::uint8_t;
+}
+
 namespace FicListeCours {
+
+// A picture of the course list's cells drawn on a transparent square of
+// that size.
+QPixmap Image(WinAffCoursCellules::TImage image, int taille);
+// The period strip of a course in a rectangle: with the displayed weeks,
+// the boxes they meet raised; the closed periods hatched.
+void DessinerPeriodesCours(TCanevas& c, std::uint32_t cours, const QRect& r, bool avecAffichage);
 
 void Initialiser();
 void Finaliser();

@@ -4,6 +4,7 @@
 #include "ui/courses/WinAffCoursCellules.h"
 #include "ui/courses/WinAffCoursCreation.h"
 #include "ui/courses/WinCreationCours.h"
+#include "ui/courses/WinDetailExport.h"
 #include "ui/courses/WinEdite.h"
 #include "ui/courses/WinTrans.h"
 #include "ui/courses/WinAffCoursModification.h"
@@ -26,6 +27,7 @@ std::vector<Modules::TModule> ModulesCommandesCours() {
       {"WinCreationCours", WinCreationCours::Initialiser, WinCreationCours::Finaliser},
       {"WinTrans", WinTrans::Initialiser, WinTrans::Finaliser},
       {"WinEdite", WinEdite::Initialiser, WinEdite::Finaliser},
+      {"WinDetailExport", WinDetailExport::Initialiser, nullptr},
   };
 }
 

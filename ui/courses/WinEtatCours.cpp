@@ -6,6 +6,7 @@
 
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
+#include "model/courses/ListeCoursOperations.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
@@ -824,6 +825,53 @@ bool ModifierEtatCours(bool surSelection, std::uint8_t operation, bool confirmer
   }
 }
 
-void Initialiser() { Traduction::AjouterTextes(TextesWinEtatCours); }
+TCadreEtat CadreEtatCours(std::uint32_t cours) {
+  TCadreEtat f;
+  auto& u = C::Unite();
+  if (cours == 0 || !u.Handle()) return f;
+  TGardePosition garde(u);
+  if (!u.AllerA(cours)) return f;
+  const std::uint8_t etat = u.Tampon()->Etat;
+  if (etat != C::Impose && etat != C::ToujoursPose && etat != C::Pose) return f;
+  f.EtatCours = etat;
+  f.Actif[0] = !(WinDomaine::PeriodeSelectionnee != 0 && C::CoursHorsPeriodeSelectionnee());
+  f.Actif[1] = etat == C::Pose;
+  f.Actif[2] = etat != C::Impose;
+  f.Actif[3] = etat != C::Pose;
+  f.Coche = etat == C::Pose ? 0 : 3;
+  f.Validable = true;
+  return f;
+}
+
+std::uint8_t OperationCadre(std::uint8_t etatCours, int tag) {
+  switch (tag) {
+    case 0:
+      return etatCours == C::Impose         ? DeverrouillerMemePlaceEtDepositionner
+             : etatCours == C::ToujoursPose ? DeverrouillerToujoursPlaceEtDepositionner
+                                            : Depositionner;
+    case 1:
+      return VerrouillerToujoursPlace;
+    case 2:
+      return VerrouillerMemePlace;
+    default:
+      return etatCours == C::Impose ? DeverrouillerMemePlace : DeverrouillerToujoursPlace;
+  }
+}
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesWinEtatCours);
+  // The coherence checker's deletion is the list's.
+  ListeCoursOperations::Services.SupprimerCours = [](const std::vector<std::uint32_t>& cours) {
+    std::vector<std::uint32_t> s = cours;
+    std::sort(s.begin(), s.end());
+    s.erase(std::unique(s.begin(), s.end()), s.end());
+    WinAffCours::SelectionnerCours(s);
+    SupprimerCoursSelectionnes();
+    std::vector<std::uint32_t> supprimes;
+    for (const std::uint32_t c : s)
+      if (!C::ExisteCours(c)) supprimes.push_back(c);
+    return supprimes;
+  };
+}
 
 }  // namespace zem::WinEtatCours

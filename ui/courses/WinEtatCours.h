@@ -98,6 +98,25 @@ bool ModifierVariabiliteCours(bool variable, bool surSelection);
 // Dispatch on an operation code (the interclass codes excepted: false).
 bool ModifierEtatCours(bool surSelection, std::uint8_t operation, bool confirmer);
 
+// The state frame of one course (the state cell's dialog): which choices it
+// offers, which is ticked, whether its dialog may be validated, by the
+// course's state. A course locked or placed may be unplaced unless it is out
+// of the displayed period; a placed course may be locked either way; a
+// locked course may be unlocked, or locked at the same place when it is
+// always placed. A course in failure or not placed (or no course) offers
+// nothing and its dialog cannot be validated.
+struct TCadreEtat {
+  std::uint8_t EtatCours = 4;
+  // The choices by their tags: unplace, lock always placed, lock at the same
+  // place, unlock.
+  bool Actif[4] = {false, false, false, false};
+  int Coche = -1;
+  bool Validable = false;
+};
+TCadreEtat CadreEtatCours(std::uint32_t cours);
+// The operation code of a choice (its tag) for a course of that state.
+std::uint8_t OperationCadre(std::uint8_t etatCours, int tag);
+
 void Initialiser();
 
 }  // namespace zem::WinEtatCours

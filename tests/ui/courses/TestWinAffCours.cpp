@@ -17,6 +17,7 @@
 #include "framework/Version.h"
 #include "generateur/Generateur.h"
 #include "generateur/ProgrammeDeBase.h"
+#include "model/courses/ListeCoursOperations.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRubri.h"
@@ -278,6 +279,28 @@ TEST_F(CollegePlace, ACourseDeletedOnADisplayedPeriodKeepsItsWeeksOutsideIt) {
   EXPECT_TRUE(trouve);
   EXPECT_FALSE((reste * (avant.DomainePotentiel - WinPeriode::PeriodesEntieres(w, avant.Calendrier))).Vide());
   EXPECT_TRUE((reste * w).Vide());
+  EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+}
+
+TEST_F(CollegePlace, TheCoherenceCheckersDeletionIsTheCourseLists) {
+  // Handed over by the coherence checker: a locked course is refused with
+  // the list's own words, the other deleted.
+  ASSERT_GE(places_.size(), 2u);
+  const std::uint32_t libre = places_[0], verrouille = places_[1];
+  ASSERT_TRUE(C::AllerAuCours(verrouille));
+  C::Unite().Tampon()->Etat = C::Impose;
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrYes);
+  const std::vector<std::uint32_t> supprimes = ListeCoursOperations::SupprimerCours({verrouille, libre});
+  EXPECT_EQ(supprimes, std::vector<std::uint32_t>{libre});
+  EXPECT_FALSE(C::ExisteCours(libre));
+  EXPECT_TRUE(C::ExisteCours(verrouille));
+  ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+  EXPECT_EQ(reponses.MessagesAffiches()[0].Texte.rfind(
+                Traduction::Traduire("WinAffCoursCoursVerrouillesNePeuventPasEtreSupprimes") + " ( 1 / 2 ).", 0),
+            0u)
+      << reponses.MessagesAffiches()[0].Texte;
   EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
 }
 

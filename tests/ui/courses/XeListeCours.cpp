@@ -1,13 +1,13 @@
 // The course list on the offscreen platform, driven as a user does: hosted
 // as the list of the courses, sorted by a column, its rows clicked (the
 // course selection follows), a course deleted with the Delete key, a
-// locked course unlocked from its state cell, and a course given new
-// periods from its periods cell.
+// locked course unlocked from its state cell's dialog, the frame of that
+// dialog by the course's state, the child courses shown and hidden, and a
+// course given new periods from its periods cell.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QKeyEvent>
 #include <QDialog>
@@ -25,13 +25,19 @@
 #include "model/resources/WinCalendrier.h"
 #include "model/courses/WinRubri.h"
 #include "store/Xi.h"
+#include "support/ApplicationEcrans.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/vclliste.h"
+#include "ui/courses/CadreEtatCours.h"
 #include "ui/courses/FicListeCours.h"
+#include "ui/courses/WinEtatCours.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
+#include "ui/skin/XeBoiteDeDialogue.h"
+#include "ui/skin/XeCBRB.h"
+#include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XeSkinListe.h"
 
 namespace zem::tests {
@@ -135,22 +141,107 @@ TEST_F(FenetreCours, SortedRowsClickedDeletedAndUnlocked) {
   EXPECT_FALSE(C::Unite().Existe(B));
   EXPECT_EQ(Lignes().size(), 2u);
 
-  // The state cell of the locked course: its menu's unlocking.
+  // The state cell of the locked course: its dialog, unlocking ticked,
+  // validated.
   CliquerLigne(Verrouille, "ColCoursMatiere");
-  QTimer::singleShot(0, [] {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) {
-        const QList<QAction*> actions = m->actions();
-        m->setActiveAction(actions.at(3));
-        QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(m, &entree);
-      }
+  bool vu = false;
+  SurFenetreModale([&vu](QWidget* w) {
+    auto* boite = qobject_cast<TXeCustomSkinBoiteDeDialogue*>(w);
+    ASSERT_NE(boite, nullptr);
+    auto* cadre = dynamic_cast<TCadreEtatCours*>(boite->Cadre());
+    ASSERT_NE(cadre, nullptr);
+    vu = true;
+    EXPECT_TRUE(cadre->RadioDeverrouiller->Checked());
+    EXPECT_FALSE(cadre->RadioVerrouillerMP->isEnabled());
+    EXPECT_FALSE(cadre->RadioVerrouilleTP->isEnabled());
+    EXPECT_TRUE(cadre->RadioDepositionner->isEnabled());
+    boite->Bouton(XeBOK)->click();
   });
   CliquerLigne(Verrouille, "ColCoursEtat", true);
   QApplication::processEvents();
+  EXPECT_TRUE(vu);
   TCours k{};
   ASSERT_TRUE(C::Unite().CopierArticle(Verrouille, &k));
   EXPECT_EQ(k.Etat, C::Pose);
+}
+
+TEST_F(FenetreCours, TheStateFrameOffersWhatTheCourseStateAllows) {
+  namespace E = WinEtatCours;
+  struct Cas {
+    std::uint8_t Etat;
+    bool Actifs[4];  // unplace, lock always placed, lock at the same place, unlock
+    int Coche;
+    bool Ok;
+    std::uint8_t Operation;  // what the validation runs without a click
+  };
+  const Cas cas[] = {
+      {C::Pose, {true, true, true, false}, 0, true, E::Depositionner},
+      {C::Impose, {true, false, false, true}, 3, true, E::DeverrouillerMemePlace},
+      {C::ToujoursPose, {true, false, true, true}, 3, true, E::DeverrouillerToujoursPlace},
+      {C::EnEchec, {false, false, false, false}, -1, false, 0},
+      {C::NonPlace, {false, false, false, false}, -1, false, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(static_cast<int>(c.Etat));
+    ASSERT_TRUE(C::AllerAuCours(A));
+    C::Unite().Tampon()->Etat = c.Etat;
+    ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+    TXeSkinBoiteDeDialogue boite(nullptr, {XeBCancel, XeBOK}, "",
+                                 TXeSkinBoiteDeDialogue::FabriqueDe<TCadreEtatCours>(), nullptr);
+    auto* cadre = dynamic_cast<TCadreEtatCours*>(boite.Cadre());
+    ASSERT_NE(cadre, nullptr);
+    cadre->AfficherCours(A);
+    TXeSkinRadioButton* radios[] = {cadre->RadioDepositionner, cadre->RadioVerrouilleTP,
+                                    cadre->RadioVerrouillerMP, cadre->RadioDeverrouiller};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(radios[i]->isEnabled(), c.Actifs[i]) << i;
+      EXPECT_EQ(radios[i]->Checked(), i == c.Coche) << i;
+    }
+    EXPECT_EQ(boite.Bouton(XeBOK)->isEnabled(), c.Ok);
+    EXPECT_EQ(cadre->EtatCours, c.Ok ? c.Etat : 4);
+    if (c.Ok) {
+      EXPECT_EQ(cadre->Operation, c.Operation);
+    }
+    // A locked course unplaced is first unlocked.
+    if (c.Etat == C::Impose || c.Etat == C::ToujoursPose) {
+      radios[0]->SetChecked(true);
+      EXPECT_EQ(cadre->Operation, c.Etat == C::Impose ? E::DeverrouillerMemePlaceEtDepositionner
+                                                      : E::DeverrouillerToujoursPlaceEtDepositionner);
+    }
+  }
+}
+
+TEST_F(FenetreCours, TheExpandButtonShowsTheChildCoursesUnderTheirFathers) {
+  const std::uint32_t pere = Cours(Maths, 2, AB, {{L::Classe, c5B}}, 12, C::Pose);
+  const std::uint32_t f1 = Cours(Maths, 2, AB, {{L::Professeur, Dupont}}, 0, C::Pose);
+  const std::uint32_t f2 = Cours(Maths, 2, AB, {{L::Professeur, Martin}}, 0, C::Pose);
+  Filiation(pere, {{f1, 0}, {f2, 0}});
+  for (const std::uint32_t c : {pere, f1, f2}) {
+    ASSERT_TRUE(C::AllerAuCours(c));
+    C::Unite().Tampon()->EstExtrait = c == pere;
+    C::Unite().Tampon()->DansDomaine = true;
+    ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  }
+  Fenetre->Actualiser(0);
+  const auto contient = [this](std::uint32_t c) {
+    const std::vector<std::uint32_t> l = Lignes();
+    return std::find(l.begin(), l.end(), c) != l.end();
+  };
+  EXPECT_TRUE(contient(pere));
+  EXPECT_FALSE(contient(f1));
+  TXeFlatBoutonImage* bouton = Fenetre->ListeCours->BoutonDeploiement();
+  ASSERT_NE(bouton, nullptr);
+  bouton->click();
+  QApplication::processEvents();
+  EXPECT_TRUE(Fenetre->ListeCours->GetEstDeployee());
+  ASSERT_TRUE(contient(f1) && contient(f2));
+  EXPECT_EQ(Fenetre->LigneDuCours(f1), Fenetre->LigneDuCours(pere) + 1) << "under their father";
+  EXPECT_EQ(Fenetre->LigneDuCours(f2), Fenetre->LigneDuCours(pere) + 2);
+  bouton->click();
+  QApplication::processEvents();
+  EXPECT_FALSE(Fenetre->ListeCours->GetEstDeployee());
+  EXPECT_FALSE(contient(f1));
+  EXPECT_FALSE(WinAffCours::CoursFilsAffiches);
 }
 
 TEST_F(FenetreCours, ThePeriodsChooserOfTheCellGivesACourseItsNewWeeks) {

@@ -1,0 +1,194 @@
+// The detail of a course's export to the marks product: which preparation
+// gives its rows and the text of a refused course; on a placed collège, a
+// course whose distribution the detail runs is shown with the courses the
+// distribution makes, and once the detail closes a save of the base is the
+// same, byte for byte, as one made before, the displayed period, the
+// selection and the modified mark back. A detail undoes only what it did:
+// a snapshot or a suspension of compaction taken by someone else is left
+// alone, and the automatic save waits from its snapshot to its restore.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "framework/Traduction.h"
+#include "framework/Version.h"
+#include "generateur/Generateur.h"
+#include "generateur/ProgrammeDeBase.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinCompactageCours.h"
+#include "model/relations/WinDomaine.h"
+#include "store/MultiFichier.h"
+#include "store/NetBase.h"
+#include "store/WinArchivageEtSauvegarde.h"
+#include "store/Xi.h"
+#include "support/DossierTemporaire.h"
+#include "ui/courses/WinAffCours.h"
+#include "ui/courses/WinDetailExport.h"
+
+namespace zem::tests {
+namespace detail_export {
+namespace {
+
+namespace D = WinDetailExport;
+namespace C = WinCours;
+using Traduction::Traduire;
+
+TEST(DetailExport, ThePreparationThatGivesTheRowsAndTheRefusalText) {
+  struct Cas {
+    std::uint16_t W;
+    std::uint8_t Statut;
+    D::TCas Attendu;
+  };
+  const Cas cas[] = {
+      {0, 0, D::TCas::Aucun},
+      {0x400, 0, D::TCas::Decoupe},
+      {0x800 | 0x1000 | 0x2000, 1, D::TCas::Decoupe},
+      {0x1000 | 0x2000, 0, D::TCas::Repartition},
+      {0x2000, 1, D::TCas::Pere},
+      {0x2000 | 0x10, 0, D::TCas::Pere},
+      {0x2000 | 0x4, 0, D::TCas::Aucun},      // refused
+      {0x400 | 0x100, 0, D::TCas::Aucun},     // refused
+      {0x2000, 2, D::TCas::Aucun},            // not exported
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(D::CasDuCours(c.W, c.Statut), c.Attendu) << std::hex << c.W << " " << int(c.Statut);
+
+  const std::string tete = Traduire("FicAffDetailCoursExportTAMRELNonExporteTAMREL");
+  const std::string eleve = Traduire("FicAffDetailCoursExportTAMRELIlNeContientAucunEleve");
+  const std::string prof = Traduire("FicAffDetailCoursExportTAMRELIlNeContientAucunProfesseur");
+  const std::string mode = Traduire("FicAffDetailCoursExportTAMRELPluiseursProfEtPasDeModeRepartition");
+  const std::string precis = Traduire("FicAffDetailCoursExportTAMRELRessourcesNonPrecisees");
+  ASSERT_FALSE(tete.empty());
+  EXPECT_EQ(D::TexteAnomalies(0), "");
+  EXPECT_EQ(D::TexteAnomalies(0x10 | 0x400), "") << "kept by the export";
+  EXPECT_EQ(D::TexteAnomalies(0x4), tete + " ") << "the blank even without a reason";
+  EXPECT_EQ(D::TexteAnomalies(0x20), tete + " ");
+  EXPECT_EQ(D::TexteAnomalies(0x8 | 0x1 | 0x100 | 0x40), tete + " " + eleve + ", " + prof + ", " + mode + ", " + precis)
+      << "the reasons in the order the user reads them";
+  EXPECT_EQ(D::TexteAnomalies(0x8 | 0x4), tete + " " + precis);
+}
+
+std::string Contenu(const std::string& fichier) {
+  std::ifstream f(fichier, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+class DetailCollege : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string erreur;
+    ASSERT_TRUE(generateur::College(g_, 160, false, &erreur)) << erreur;
+    ASSERT_TRUE(generateur::CoursAPlusieursProfesseurs(g_, 1));
+    distribue_ = C::Unite().NumeroCourant();
+    ASSERT_TRUE(C::AllerAuCours(distribue_));
+    ASSERT_EQ(C::Unite().Tampon()->ModeRepartition, 1);
+    for (const std::uint32_t c : g_.Cours) {
+      TCours k{};
+      if (C::Unite().CopierArticle(c, &k) && k.StatutCours == C::Enseignement && k.Parente == C::CoursSimple &&
+          k.Etat == C::Pose) {
+        place_ = c;
+        break;
+      }
+    }
+    ASSERT_NE(place_, 0u);
+    // The program's own version writes the files.
+    ancienneVersion_ = Version::Services.FournisseurVersion;
+    Version::Services.FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
+  }
+  void TearDown() override {
+    Version::Services.FournisseurVersion = ancienneVersion_;
+    WinAffCours::SelectionnerCours({});
+    WinDomaine::PeriodeSelectionnee = 0;
+    generateur::LibererCollege();
+  }
+  generateur::TBaseGeneree g_;
+  std::uint32_t distribue_ = 0, place_ = 0;
+  Version::TFournisseurVersion ancienneVersion_;
+  DossierTemporaire dossier_;
+};
+
+TEST_F(DetailCollege, AfterTheDetailCloses_ASaveIsTheSameAndThePeriodSelectionAndMarkAreBack) {
+  // A displayed period, a selection, and a base just saved (not modified).
+  std::uint32_t periode = 0;
+  for (const std::uint32_t p : g_.Periodes)
+    if (WinPeriode::DomaineDeLaPeriode(p) != WinDomaine::AnneeComplete && !WinPeriode::DomaineDeLaPeriode(p).Vide()) {
+      periode = p;
+      break;
+    }
+  ASSERT_NE(periode, 0u);
+  const TypeDomaineHebdomadaire w = WinPeriode::DomaineDeLaPeriode(periode);
+  WinDomaine::PeriodeSelectionnee = periode;
+  WinDomaine::SemainesSelectionnees = w;
+  WinDomaine::DomainesCourants.fill(w);
+  WinAffCours::SelectionnerCours({place_});
+  const std::vector<std::uint32_t> selection = WinAffCours::CopierSelectionCours();
+  const std::string avant = dossier_.fichier("Avant.ZEM");
+  ASSERT_TRUE(generateur::EnregistrerBase(avant));
+  MultiFichier::FichiersZEM().SetModifie(NetBase::BaseCourante, false);
+  const std::uint32_t nombreCours = C::Unite().Nombre();
+  const std::int32_t suspension = WinArchivageEtSauvegarde::NiveauSuspension();
+  {
+    D::TDetailExport detail;
+    EXPECT_EQ(WinDomaine::SemainesSelectionnees, WinDomaine::AnneeComplete) << "the whole year in force";
+    EXPECT_TRUE(D::DetailEnCours());
+    ASSERT_TRUE(detail.AnalyserCours(distribue_));
+    // The distribution's courses, made in the base for the time of the detail.
+    EXPECT_GT(C::Unite().Nombre(), nombreCours);
+    for (const std::uint32_t c : detail.CoursAffiches()) EXPECT_TRUE(C::ExisteCours(c));
+    EXPECT_EQ(detail.CoursAffiches().size(), 2u) << "one course per teacher";
+    // Neither the automatic save nor the archiving writes the prepared courses.
+    EXPECT_EQ(WinArchivageEtSauvegarde::NiveauSuspension(), suspension + 1);
+  }
+  EXPECT_FALSE(D::DetailEnCours());
+  EXPECT_EQ(WinArchivageEtSauvegarde::NiveauSuspension(), suspension);
+  EXPECT_EQ(C::Unite().Nombre(), nombreCours);
+  EXPECT_EQ(WinDomaine::PeriodeSelectionnee, periode);
+  EXPECT_EQ(WinDomaine::SemainesSelectionnees, w);
+  EXPECT_EQ(WinDomaine::DomainesCourants[1], w);
+  EXPECT_EQ(WinAffCours::CopierSelectionCours(), selection);
+  EXPECT_FALSE(MultiFichier::FichiersZEM().BaseModifiee(NetBase::BaseCourante));
+  const std::string apres = dossier_.fichier("Apres.ZEM");
+  ASSERT_TRUE(generateur::EnregistrerBase(apres));
+  const std::string a = Contenu(avant), b = Contenu(apres);
+  ASSERT_FALSE(a.empty());
+  EXPECT_TRUE(a == b) << "the saves differ (" << a.size() << " and " << b.size() << " bytes)";
+  EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+}
+
+TEST_F(DetailCollege, ADetailUndoesOnlyWhatItDid) {
+  TNetBase* base = NetBase::Courante();
+  ASSERT_NE(base, nullptr);
+  // Someone else holds a snapshot and a suspension of compaction; the base
+  // changes after that snapshot.
+  WinCompactageCours::SuspendreCompactage();
+  const int compactage = WinCompactageCours::NiveauSuspension;
+  base->PrendreInstantane();
+  ASSERT_TRUE(C::AllerAuCours(place_));
+  const std::int32_t duree = C::Unite().Tampon()->Duree;
+  C::Unite().Tampon()->Duree = duree + 1;
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  { D::TDetailExport jamaisAnalyse; }
+  EXPECT_EQ(C::DureeCours(place_), duree + 1) << "a detail never analysed restored someone else's snapshot";
+  EXPECT_TRUE(base->AInstantane());
+  EXPECT_EQ(WinCompactageCours::NiveauSuspension, compactage) << "nor may it resume their compaction";
+  base->AbandonnerInstantane();
+  // A detail that analysed a course it does not cut leaves compaction too.
+  {
+    D::TDetailExport detail;
+    detail.AnalyserCours(distribue_);
+  }
+  EXPECT_EQ(WinCompactageCours::NiveauSuspension, compactage);
+  EXPECT_EQ(C::DureeCours(place_), duree + 1);
+  EXPECT_FALSE(base->AInstantane());
+  WinCompactageCours::ReprendreCompactage(false);
+}
+
+}  // namespace
+}  // namespace detail_export
+}  // namespace zem::tests

@@ -1,0 +1,220 @@
+#include "ui/courses/WinDetailExport.h"
+
+#include <algorithm>
+
+#include "framework/Traduction.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
+#include "model/relations/WinCompactageCours.h"
+#include "model/relations/WinDomaine.h"
+#include "features/services/WinRepar.h"
+#include "store/MultiFichier.h"
+#include "store/NetBase.h"
+#include "store/WinArchivageEtSauvegarde.h"
+#include "store/WinBase.h"
+#include "store/WinFichier.h"
+#include "ui/courses/WinAffCours.h"
+
+namespace zem::WinDetailExport {
+namespace {
+
+namespace C = WinCours;
+using Traduction::Traduire;
+
+const Traduction::TTexte Textes[] = {
+    {"FicListeCoursDetaildesCours", "Détail des cours exportés"},
+    {"FicAffDetailCoursExportTAMRELInformation", "Information"},
+    {"FicAffDetailCoursExportTAMRELUniquementService", "Seul le service est exporté"},
+    {"FicAffDetailCoursExportTAMRELNonExporteTAMREL", "Non exporté :"},
+    {"FicAffDetailCoursExportTAMRELIlNeContientAucunEleve", "il ne contient aucun élève"},
+    {"FicAffDetailCoursExportTAMRELIlNeContientAucunProfesseur", "il ne contient aucun professeur"},
+    {"FicAffDetailCoursExportTAMRELPluiseursProfEtPasDeModeRepartition",
+     "plusieurs professeurs et pas de mode de répartition"},
+    {"FicAffDetailCoursExportTAMRELRessourcesNonPrecisees", "ressources non précisées"},
+};
+
+std::int32_t sessions = 0;
+
+// The courses sharing the current course's identifier, sorted.
+std::vector<std::uint32_t> CoursDeMemeIdentifiant() {
+  std::vector<std::uint32_t> r;
+  C::ParcourirCoursDeMemeIdentifiant(
+      [&r] {
+        r.push_back(C::Unite().NumeroCourant());
+        return false;
+      },
+      false);
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+}  // namespace
+
+TCas CasDuCours(std::uint16_t w, std::uint8_t statutExport) {
+  if ((w & MasqueRefus) != 0 || statutExport == 2) return TCas::Aucun;
+  if ((w & MasqueDecoupe) != 0) return TCas::Decoupe;
+  if ((w & BitRepartition) != 0) return TCas::Repartition;
+  if ((w & BitPere) != 0) return TCas::Pere;
+  return TCas::Aucun;
+}
+
+std::string TexteAnomalies(std::uint16_t w) {
+  if ((w & MasqueRefus) == 0) return {};
+  static const std::pair<std::uint16_t, const char*> raisons[] = {
+      {0x40, "FicAffDetailCoursExportTAMRELIlNeContientAucunEleve"},
+      {0x100, "FicAffDetailCoursExportTAMRELIlNeContientAucunProfesseur"},
+      {0x1, "FicAffDetailCoursExportTAMRELPluiseursProfEtPasDeModeRepartition"},
+      {0x8, "FicAffDetailCoursExportTAMRELRessourcesNonPrecisees"},
+  };
+  std::string r;
+  for (const auto& [bit, cle] : raisons)
+    if ((w & bit) != 0) {
+      if (!r.empty()) r += ", ";
+      r += Traduire(cle);
+    }
+  std::string texte = Traduire("FicAffDetailCoursExportTAMRELNonExporteTAMREL");
+  texte += ' ';
+  texte += r;
+  return texte;
+}
+
+TDetailExport::TDetailExport() {
+  ++sessions;
+  selection_ = WinAffCours::CopierSelectionCours();
+  periode_ = WinDomaine::PeriodeSelectionnee;
+  domaineAffichage_ = WinDomaine::SemainesSelectionnees;
+  domainesCourants_.assign(WinDomaine::DomainesCourants.begin(), WinDomaine::DomainesCourants.end());
+  baseModifiee_ = MultiFichier::FichiersZEM().BaseModifiee(NetBase::BaseCourante);
+  composantModifie_ = WinFichier::ComposantBaseModifie;
+  // The preparation works on every week, closed ones included.
+  WinDomaine::PeriodeSelectionnee = WinPeriode::Unite().Handle() ? WinPeriode::NumeroPeriodeAnneeComplete() : 0;
+  WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+  WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
+}
+
+bool TDetailExport::AnalyserCours(std::uint32_t cours) {
+  // One snapshot for the session: a second analysis must not take the
+  // first one's preparation for the base to give back.
+  TNetBase* base = NetBase::Courante();
+  if (!instantane_ && base) {
+    WinArchivageEtSauvegarde::SuspendreMinuteries();
+    minuteries_ = true;
+    WinBase::SauverPositionsBase();
+    compteurs_.clear();
+    for (std::int32_t i = 1; i <= base->NombreTables(); ++i) {
+      TNetXi* t = base->Table(i);
+      if (!t) continue;
+      TCompteursTable c;
+      c.Table = i;
+      c.AvecDernier = t->SurDernierIdent && t->SurDernierIdent(c.Dernier);
+      if (t->SurCompteurs) t->SurCompteurs(c.Autres);
+      compteurs_.push_back(c);
+    }
+    base->PrendreInstantane();
+    instantane_ = true;
+  }
+  lignes_.clear();
+  cours_ = cours;
+  anomalies_ = 0;
+  auto& u = C::Unite();
+  if (!instantane_ || !u.Handle() || !C::AllerAuCours(cours)) return false;
+  anomalies_ = C::AnomaliesCoursCourant();
+  TCours k{};
+  u.CopierArticle(cours, &k);
+  switch (CasDuCours(anomalies_, k.StatutExportTamrel)) {
+    case TCas::Aucun:
+      break;
+    case TCas::Decoupe: {
+      // The cut keeps its pieces apart for as long as they are shown.
+      WinCompactageCours::SuspendreCompactage();
+      compactage_ = true;
+      const std::vector<std::uint32_t> avant = CoursDeMemeIdentifiant();
+      // (The export's cut of a course and the gathering of its classes into
+      // groups are not there yet: the course stands for its pieces.)
+      C::AllerAuCours(cours);
+      const std::vector<std::uint32_t> apres = CoursDeMemeIdentifiant();
+      std::set_difference(apres.begin(), apres.end(), avant.begin(), avant.end(),
+                          std::back_inserter(lignes_));
+      lignes_.push_back(cours);
+      std::sort(lignes_.begin(), lignes_.end());
+      lignes_.erase(std::unique(lignes_.begin(), lignes_.end()), lignes_.end());
+      break;
+    }
+    case TCas::Repartition: {
+      WinAffCours::SelectionnerCours({cours});
+      repartition_ = true;
+      WinRepar::LancerRepartition(1, true, false, {cours});
+      lignes_ = WinRepar::ResultatsRepartition();
+      break;
+    }
+    case TCas::Pere: {
+      C::ParcourirCoursFilsParIndex(cours, [this] {
+        lignes_.push_back(C::Unite().NumeroCourant());
+        return false;
+      });
+      std::sort(lignes_.begin(), lignes_.end());
+      for (const std::uint32_t f : lignes_) C::ModifierModeRepartitionCours(f, 0);
+      break;
+    }
+  }
+  lignes_.erase(std::remove_if(lignes_.begin(), lignes_.end(),
+                               [](std::uint32_t c) { return c == 0 || !C::ExisteCours(c); }),
+                lignes_.end());
+  return !lignes_.empty();
+}
+
+bool TDetailExport::ColonnePeriode() const {
+  return WinPeriode::Unite().Handle() && WinPeriode::Unite().Nombre() > 1;
+}
+
+void TDetailExport::Restaurer() {
+  if (repartition_) {
+    WinRepar::AnnulerDerniereRepartition();
+    repartition_ = false;
+  }
+  lignes_.clear();
+  if (instantane_) {
+    instantane_ = false;
+    if (TNetBase* base = NetBase::Courante()) {
+      base->RestaurerInstantane(false);
+      for (const TCompteursTable& c : compteurs_) {
+        TNetXi* t = base->Table(c.Table);
+        if (!t) continue;
+        if (c.AvecDernier && t->SurFixerDernierIdent) t->SurFixerDernierIdent(c.Dernier);
+        if (t->SurFixerCompteurs) t->SurFixerCompteurs(c.Autres);
+      }
+    }
+    WinBase::RestaurerPositionsBase();
+  }
+  if (compactage_) {
+    compactage_ = false;
+    WinCompactageCours::ReprendreCompactage(false);
+  }
+  if (!baseModifiee_) {
+    MultiFichier::FichiersZEM().SetModifie(NetBase::BaseCourante, false);
+    if (NetBase::BaseCourante == 0) WinFichier::ComposantBaseModifie = composantModifie_;
+  }
+  WinDomaine::PeriodeSelectionnee = periode_;
+  WinDomaine::SemainesSelectionnees = domaineAffichage_;
+  std::copy_n(domainesCourants_.begin(), std::min(domainesCourants_.size(), WinDomaine::DomainesCourants.size()),
+              WinDomaine::DomainesCourants.begin());
+  WinAffCours::SelectionnerCours(selection_);
+  if (minuteries_) {
+    minuteries_ = false;
+    WinArchivageEtSauvegarde::RetablirMinuteries();
+  }
+}
+
+TDetailExport::~TDetailExport() {
+  Restaurer();
+  --sessions;
+}
+
+bool DetailEnCours() { return sessions > 0; }
+
+void Initialiser() {
+  Traduction::AjouterTextes(Textes);
+  sessions = 0;
+}
+
+}  // namespace zem::WinDetailExport
