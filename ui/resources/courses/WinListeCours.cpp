@@ -41,7 +41,7 @@ const Traduction::TTexte Textes[] = {
      "il a plusieurs professeurs et pas de mode de répartition"},
     {"FicListeCoursRessourcesPasAffectées", "ses ressources ne sont pas toutes affectées"},
     {"FicListeCoursRessourcesNonPrecisees", "ses ressources ne sont pas précisées"},
-    {"FicListeCoursDetaildesCours", "Détail du cours"},
+    {"FicListeCoursDetaildesCours", "Détail des cours exportés"},
 };
 
 // The failure reasons 1 to 9 and their texts.
