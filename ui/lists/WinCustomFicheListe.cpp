@@ -245,7 +245,9 @@ void TCustomFicheListe::PreparerListeRessources(TXeSkinListe& liste,
   TZemCustomList& interne = *liste.ListeInterne();
   interne.SurAccederAuPremier = [](TZemCustomList&, TListCoord) { return true; };
   interne.SurAvancer = [](TZemCustomList&, TListCoord) { return true; };
-  liste.SetScrollBars(TScrollStyle::ssVertical);
+  // Both bars: a list whose shown columns are wider than its panel must
+  // still reach its last columns.
+  liste.SetScrollBars(TScrollStyle::ssBoth);
   // The titles, then the creation row.
   liste.SetRowCount(2);
   liste.SetFixedRows(2);
