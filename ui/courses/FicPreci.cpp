@@ -145,7 +145,7 @@ TFichePrecisions::TFichePrecisions(std::vector<std::uint32_t> cours, QWidget* ow
   GroupeModeRepartition->SetCaption(" " + Traduire("FicPreciGroupeRepar") + " ");
   for (std::uint8_t mode = 0; mode < CasesModes.size(); ++mode) {
     auto* b = new TXeSkinCheckBox(GroupeModeRepartition);
-    b->setObjectName(QString::fromLatin1(CasesModePreci[mode].Nom));
+    b->setObjectName(VersQString(CasesModePreci[mode].Nom));
     b->SetCaption(TexteCaseMode(mode));
     if (CasesModePreci[mode].Bulle) b->setToolTip(VersQString(Traduire(CasesModePreci[mode].Bulle)));
     b->Tag = mode;
