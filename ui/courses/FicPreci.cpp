@@ -16,7 +16,9 @@
 #include "ui/controls/vclliste.h"
 #include "features/services/WinRepar.h"
 #include "ui/courses/DessinsContraintes.h"
+#include "model/relations/WinMAJRessource.h"
 #include "ui/courses/WinAffCours.h"
+#include "ui/courses/WinAffCoursModification.h"
 #include "ui/courses/WinPreci.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/skin/XeCBRB.h"
@@ -226,6 +228,13 @@ void TFichePrecisions::DefinirColonnes() {
         if (ligne >= 0)
           ChoisirRessourcesLigne(static_cast<std::size_t>(ligne), static_cast<std::uint8_t>(colonne - 2));
       };
+    else if (!consultation && !personnalise_ && (colonne == 7 || colonne == 8))
+      edition = [this, colonne](TZemCustomList& li, int, int r, bool& continuer,
+                                TypeToucheDeValidation&) {
+        continuer = false;
+        const int ligne = r - li.FixedRows();
+        if (ligne >= 0) ChoisirValeurLigne(static_cast<std::size_t>(ligne), colonne);
+      };
     else if (!consultation && colonne == 9 && cours_.size() >= 1)
       edition = [this](TZemCustomList& li, int, int r, bool& continuer, TypeToucheDeValidation&) {
         continuer = false;
@@ -358,6 +367,25 @@ void TFichePrecisions::ChoisirRessourcesLigne(std::size_t ligne, std::uint8_t ge
   TFicheChoixRessourcesPrecision choix(ligne, genre, this);
   if (choix.ShowModal() != mrOk) return;
   WinPreci::AppliquerChoixLigne(ligne, genre, choix.Choix());
+  ActualiserGrille();
+  WinAffCours::SelectionnerCours(WinAffCours::CopierSelectionCours());
+}
+
+void TFichePrecisions::ChoisirValeurLigne(std::size_t ligne, int colonne) {
+  if (ligne >= WinPreci::LignesPrecisions().size()) return;
+  if (colonne == 7) {
+    const std::uint32_t a = WinAffCoursModification::ChoisirAlternance();
+    if (a == 0) return;
+    WinPreci::DefinirAlternanceLigne(ligne, a);
+    // The classes of the row show the alternation in their timetables.
+    for (const TCellulePrecision& cellule : WinPreci::LignesPrecisions()[ligne].Cellules)
+      if (cellule.Genre == WinRelationCoursRessource::Classe && cellule.Avec != 0)
+        WinMAJRessource::MarquerRessource(cellule.Genre, cellule.Ressource);
+  } else {
+    const std::uint32_t p = WinAffCoursModification::ChoisirPonderation();
+    if (p == 0) return;
+    WinPreci::DefinirPonderationLigne(ligne, p);
+  }
   ActualiserGrille();
   WinAffCours::SelectionnerCours(WinAffCours::CopierSelectionCours());
 }

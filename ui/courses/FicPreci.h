@@ -57,6 +57,9 @@ class TFichePrecisions : public TXeSkinFormArrondie {
   // The list of a row's resources of a genre (1 to 4) shown; its ticks
   // given to the row when validated.
   void ChoisirRessourcesLigne(std::size_t ligne, std::uint8_t genre);
+  // The alternation (column 7) or weighting (8) of a row chosen in the
+  // list the course commands show, given to the row in every course.
+  void ChoisirValeurLigne(std::size_t ligne, int colonne);
   // The reset button shown and enabled as the course says.
   void MettreAJourLesBoutons();
   void ButtonReinitialiserClick();

@@ -1,6 +1,7 @@
 #include "ui/courses/WinPreci.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "framework/Traduction.h"
@@ -814,26 +815,61 @@ void AppliquerChoixLigne(std::size_t ligne, std::uint8_t genre,
   }
 }
 
-void DefinirNomGroupeLigne(std::size_t ligne, const std::string& nom) {
+namespace {
+
+// The row's link in each course of the table made current and given to
+// `ecrire` with its course; the table read again after.
+void EcrireLiensLigne(std::size_t ligne,
+                      const std::function<void(const TCoursLu&, const TLienLu&)>& ecrire) {
   if (ligne >= Table().Lignes.size()) return;
   const TLignePrecision l = Table().Lignes[ligne];
-  const std::string texte = nom.substr(0, 16);
   {
     TGardePosition gardeCours(C::Unite()), gardeLiens(RCR::Unite());
     for (const std::uint32_t numero : Table().Cours) {
       TCoursLu c;
       if (!c.Lire(numero)) continue;
       const TLienLu* lien = LienOccurrence(c, l.Professeur, l.Occurrence);
-      if (!lien) continue;
-      const bool deja = std::any_of(c.Liens.begin(), c.Liens.end(), [&](const TLienLu& x) {
-        return x.Genre == GProfesseur && &x != lien && x.NomGroupe == texte;
-      });
-      if (!texte.empty() && deja) continue;
-      if (RCR::Unite().AllerA(lien->Numero)) RCR::ModifierNomGroupeRelationCourante(texte);
+      if (lien && RCR::Unite().AllerA(lien->Numero)) ecrire(c, *lien);
     }
   }
   UniteTable::SignalerBaseModifiee();
   Reconstruire();
+}
+
+}  // namespace
+
+void DefinirNomGroupeLigne(std::size_t ligne, const std::string& nom) {
+  const std::string texte = nom.substr(0, 16);
+  EcrireLiensLigne(ligne, [&texte](const TCoursLu& c, const TLienLu& lien) {
+    const bool deja = std::any_of(c.Liens.begin(), c.Liens.end(), [&](const TLienLu& x) {
+      return x.Genre == GProfesseur && &x != &lien && x.NomGroupe == texte;
+    });
+    if (texte.empty() || !deja) RCR::ModifierNomGroupeRelationCourante(texte);
+  });
+}
+
+void DefinirMatiereLigne(std::size_t ligne, std::uint32_t matiere) {
+  if (matiere == 0) matiere = MatiereParDefaut();
+  EcrireLiensLigne(ligne, [matiere](const TCoursLu&, const TLienLu&) {
+    RCR::ModifierMatiereRelationCourante(matiere);
+  });
+}
+
+void DefinirAlternanceLigne(std::size_t ligne, std::uint32_t alternance) {
+  if (alternance == 0) alternance = WinAlternance::NumeroAlternanceParDefaut();
+  if (ligne < Table().Lignes.size())
+    WinMAJRessource::MarquerRessource(GProfesseur, Table().Lignes[ligne].Professeur);
+  EcrireLiensLigne(ligne, [alternance](const TCoursLu&, const TLienLu&) {
+    RCR::ModifierAlternanceRelationCourante(alternance);
+  });
+}
+
+void DefinirPonderationLigne(std::size_t ligne, std::uint32_t ponderation) {
+  if (ligne < Table().Lignes.size())
+    WinMAJRessource::MarquerRessource(GProfesseur, Table().Lignes[ligne].Professeur);
+  EcrireLiensLigne(ligne, [ponderation](const TCoursLu&, const TLienLu&) {
+    RCR::ModifierPonderationRelationCourante(ponderation);
+  });
 }
 
 void RetirerToutesLesRessources(const std::vector<std::uint32_t>& cours) {

@@ -112,6 +112,13 @@ void BasculerCellule(std::size_t ligne, std::uint8_t genre, std::uint32_t ressou
 // The group name of the row's links (cut to 16 characters); not written in
 // a course where another teacher link bears it already, unless empty.
 void DefinirNomGroupeLigne(std::size_t ligne, const std::string& nom);
+// The row's links in every course take their own subject (0: the default
+// subject, none of their own), alternation (0: the default) or weighting
+// (0: none); the teacher is marked for refresh after an alternation or a
+// weighting.
+void DefinirMatiereLigne(std::size_t ligne, std::uint32_t matiere);
+void DefinirAlternanceLigne(std::size_t ligne, std::uint32_t alternance);
+void DefinirPonderationLigne(std::size_t ligne, std::uint32_t ponderation);
 
 // The course loses every precision, and its links their own subject,
 // weighting and alternation (their group names stay).

@@ -13,6 +13,7 @@
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPrecision.h"
+#include "model/resources/WinPonderation.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "features/services/WinRepar.h"
 #include "store/Xi.h"
@@ -233,6 +234,40 @@ TEST(TablePrecisions, TheLinksOwnValuesAndGroupNames) {
   // A name given to the row: written where no other teacher bears it.
   WinPreci::DefinirNomGroupeLigne(e.Rang(e.Dupont), "G3");
   EXPECT_EQ(WinPreci::LignesPrecisions()[e.Rang(e.Dupont)].NomGroupe, "G3");
+}
+
+// A row's own subject, alternation and weighting written in every course:
+// the differing alternation becomes one, 0 gives the defaults back.
+TEST(TablePrecisions, ARowsSubjectAlternationAndWeightingGoToEveryCourse) {
+  EcolePrecisions e;
+  const std::uint32_t c1 = e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}});
+  const std::uint32_t c2 = e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}});
+  const std::uint32_t q1 = WinAlternance::NumeroAlternanceDeCle("WinAlternanceQ1");
+  ASSERT_TRUE(L::ModifierAlternanceRelation(e.Lien(c1, e.Dupont), q1));
+  ASSERT_TRUE(WinPonderation::CreerPonderation(150, false));
+  const std::uint32_t p150 = WinPonderation::Unite().NumeroCourant();
+  WinPreci::PreparerTablePrecisions({c1, c2});
+  ASSERT_EQ(WinPreci::LignesPrecisions()[e.Rang(e.Dupont)].Alternance, -2);
+  WinPreci::DefinirAlternanceLigne(e.Rang(e.Dupont), q1);
+  WinPreci::DefinirPonderationLigne(e.Rang(e.Martin), p150);
+  WinPreci::DefinirMatiereLigne(e.Rang(e.Martin), e.Maths);
+  const TLignePrecision dupont = WinPreci::LignesPrecisions()[e.Rang(e.Dupont)];
+  const TLignePrecision martin = WinPreci::LignesPrecisions()[e.Rang(e.Martin)];
+  EXPECT_EQ(dupont.Alternance, static_cast<std::int64_t>(q1));
+  EXPECT_EQ(dupont.Ponderation, -1) << "the other row untouched";
+  EXPECT_EQ(martin.Ponderation, static_cast<std::int64_t>(p150));
+  EXPECT_EQ(martin.Matieres, V{e.Maths});
+  for (const std::uint32_t c : {c1, c2}) {
+    EXPECT_EQ(L::Unite().Valeur(e.Lien(c, e.Martin), &TRelationCoursRessource::Ponderation), p150);
+    EXPECT_EQ(L::Unite().Valeur(e.Lien(c, e.Martin), &TRelationCoursRessource::Matiere), e.Maths);
+  }
+  WinPreci::DefinirAlternanceLigne(e.Rang(e.Dupont), 0);
+  WinPreci::DefinirPonderationLigne(e.Rang(e.Martin), 0);
+  WinPreci::DefinirMatiereLigne(e.Rang(e.Martin), 0);
+  EXPECT_EQ(WinPreci::LignesPrecisions()[e.Rang(e.Dupont)].Alternance, -1);
+  EXPECT_EQ(WinPreci::LignesPrecisions()[e.Rang(e.Martin)].Ponderation, -1);
+  EXPECT_TRUE(WinPreci::LignesPrecisions()[e.Rang(e.Martin)].Matieres.empty());
+  EXPECT_FALSE(WinPreci::CoursAvecPrecisions(c1));
 }
 
 TEST(TablePrecisions, AGroupGoesToOneRowAndARoomMovesToItsNewTeacher) {

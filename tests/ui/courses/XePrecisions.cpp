@@ -16,6 +16,7 @@
 #include "model/relations/WinDomaine.h"
 #include "ui/courses/FicPreci.h"
 #include "ui/courses/WinPreci.h"
+#include "ui/lists/WinAffRessource.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "model/courses/WinCours.h"
 #include "ui/skin/XeCBRB.h"
@@ -156,6 +157,31 @@ TEST(FichePrecisions, TheModeBoxesGiveAndTakeTheCoursesMode) {
   un.CasesModes[1]->click();
   EXPECT_EQ(mode(c), 0);
   EXPECT_TRUE(un.ButtonReinitialiser->isVisibleTo(&un));
+  WinDomaine::PeriodeSelectionnee = 0;
+}
+
+// The weighting cell: the weighting chosen in the course commands' list
+// goes to the row's teacher in the course, the other teacher keeps none.
+TEST(FichePrecisions, AWeightingChosenForOneRow) {
+  EcoleGrilles e;
+  WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
+  WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+  WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
+  const std::uint32_t c = e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Classe, e.c5B}});
+  auto& choisir = WinAffRessource::ServicesModification.Choisir;
+  const auto avant = choisir;
+  choisir = [](const WinAffRessource::TChoixParametre& choix) -> std::uint32_t {
+    return choix.NombreLignes > 0 ? 1 : 0;
+  };
+  {
+    TFichePrecisions fiche({c});
+    EXPECT_EQ(TFichePrecisions::TexteCellule(0, 8), "");
+    fiche.ChoisirValeurLigne(0, 8);
+    EXPECT_NE(TFichePrecisions::TexteCellule(0, 8), "");
+    EXPECT_EQ(TFichePrecisions::TexteCellule(1, 8), "");
+  }
+  choisir = avant;
+  EXPECT_TRUE(WinPreci::CoursAvecPrecisions(c));
   WinDomaine::PeriodeSelectionnee = 0;
 }
 
