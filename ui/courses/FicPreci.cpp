@@ -318,6 +318,9 @@ void TFichePrecisions::MettreAJourLesBoutons() {
                                                      : TCheckBoxState::cbUnchecked);
     b.Chargement = false;
   }
+  // A box changed by another's click is drawn again with its frame (its
+  // own request alone left it as it was under the window manager).
+  GroupeModeRepartition->update();
   ButtonReinitialiser->setVisible(un);
   ButtonReinitialiser->setEnabled(un && !DessinsContraintes::Consultation() &&
                                   WinPreci::CoursAvecPrecisions(cours_[0]));

@@ -154,8 +154,11 @@ TEST(FichePrecisions, TheModeBoxesGiveAndTakeTheCoursesMode) {
   EXPECT_FALSE(un.ButtonReinitialiser->isVisibleTo(&un));
   EXPECT_TRUE(un.CasesModes[5]->isVisibleTo(&un));
   EXPECT_FALSE(un.CasesModes[5]->isEnabled()) << "Personnalisé only tells";
-  un.CasesModes[1]->click();
+  // "Aucun" clicked: the course's box is unchecked with its mode.
+  un.CasesModes[0]->click();
   EXPECT_EQ(mode(c), 0);
+  EXPECT_EQ(un.CasesModes[0]->State(), TCheckBoxState::cbChecked);
+  EXPECT_EQ(un.CasesModes[1]->State(), TCheckBoxState::cbUnchecked);
   EXPECT_TRUE(un.ButtonReinitialiser->isVisibleTo(&un));
   WinDomaine::PeriodeSelectionnee = 0;
 }
