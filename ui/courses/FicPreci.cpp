@@ -14,11 +14,16 @@
 #include "ui/controls/VclForme.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/controls/vclliste.h"
+#include "features/services/WinRepar.h"
 #include "ui/courses/DessinsContraintes.h"
+#include "model/relations/WinMAJRessource.h"
 #include "ui/courses/WinAffCours.h"
+#include "ui/courses/WinAffCoursModification.h"
 #include "ui/courses/WinPreci.h"
 #include "ui/lists/WinAffRessource.h"
+#include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinData.h"
+#include "ui/skin/XeSkinGroupBox.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -54,6 +59,28 @@ const Traduction::TTexte TextesFicPreci[] = {
     {"FicPreciLesPrecisionsdesCoursPersonnalises",
      "Les cours personnalisés se précisent un par un : ils ne sont pas pris en compte."},
     {"FicPreciDesCoursPasPrisEnCompte", "Des cours ne sont pas pris en compte"},
+    {"FicPreciGroupeRepar", "Mode de répartition"},
+    {"FicPreciBtnAucun", "Aucun"},
+    {"FicPreciStd", "Std"},
+    {"FicPreciBtnSimple", "Chaque professeur prend sa part des élèves, toutes les semaines"},
+    {"FicPreciAltGr", "Alt. gr."},
+    {"FicPreciBtnPartage",
+     "Les professeurs prennent les groupes d'élèves tour à tour sur la durée du cours"},
+    {"FicPreciStdQ", "Std Q."},
+    {"FicPreciBtnSimpleQ",
+     "Chaque professeur prend sa part des élèves, les groupes changeant de professeur chaque "
+     "semaine (semaines A et B)"},
+    {"FicPreciAltGrQ", "Alt. gr. Q."},
+    {"FicPreciBtnPartageQ",
+     "Les professeurs prennent les groupes tour à tour sur la durée du cours, l'ordre changeant "
+     "chaque semaine (semaines A et B)"},
+    {"FicPreciPersonnalise", "Personnalisé"},
+    {"FicPreciHintQ1Prof",
+     "Un seul professeur : les deux moitiés de la classe le retrouvent une semaine sur deux "
+     "(semaines A et B)"},
+    {"FicPreciHintAlt1Prof",
+     "Un seul professeur : ses classes ou parties de classe viennent tour à tour sur la durée "
+     "du cours"},
 };
 
 constexpr int BordPreci = 8;
@@ -62,6 +89,25 @@ const char* const TitresPreci[] = {"",          "FicPreciProfesseur", "FicPreciM
                               "FicPreciGroupe", "FicPreciClasse", "FicPreciPartieSing",
                               "FicpreciSalle", "FicPreciAlt",    "FicPreciPondMin",
                               "FicPreciNomGroupe"};
+
+// The boxes by mode: caption and hint keys; their order from left to right.
+struct TCaseMode {
+  const char* Nom;
+  const char* Texte;
+  const char* Bulle;
+};
+const TCaseMode CasesModePreci[8] = {
+    {"RadBtnAucun", "FicPreciBtnAucun", nullptr},
+    {"RadBtnSimple", "FicPreciStd", "FicPreciBtnSimple"},
+    {"RadBtnPartageance", "FicPreciAltGr", "FicPreciBtnPartage"},
+    {"RadBtnSimpleQ", "FicPreciStdQ", "FicPreciBtnSimpleQ"},
+    {"RadBtnPartageanceQ", "FicPreciAltGrQ", "FicPreciBtnPartageQ"},
+    {"CBPersonnalise", "FicPreciPersonnalise", nullptr},
+    {"RadBtnQ1Prof", "FicPreciStdQ", "FicPreciHintQ1Prof"},
+    {"RadBtnAlt1Prof", "FicPreciAltGr", "FicPreciHintAlt1Prof"},
+};
+constexpr std::uint8_t OrdreCasesModes[8] = {0, 1, 3, 2, 4, 6, 7, 5};
+constexpr int HauteurGroupeModes = 46;
 
 void InformerPreci(const std::string& titre, const std::string& texte) {
   VclDialogue::AfficherMessage(true, texte, titre, gmInformation, BoutonsDeValeur(1u << mdbOk));
@@ -96,6 +142,43 @@ TFichePrecisions::TFichePrecisions(std::vector<std::uint32_t> cours, QWidget* ow
   ButtonReinitialiser->SetCaption(Traduire("FicPreciReinitialiser"));
   QObject::connect(ButtonReinitialiser, &QAbstractButton::clicked, this,
                    [this] { ButtonReinitialiserClick(); });
+  GroupeModeRepartition = new TXeSkinGroupBox(c);
+  GroupeModeRepartition->setObjectName(QStringLiteral("GroupeModeRepartition"));
+  GroupeModeRepartition->SetCaption(" " + Traduire("FicPreciGroupeRepar") + " ");
+  for (std::uint8_t mode = 0; mode < CasesModes.size(); ++mode) {
+    auto* b = new TXeSkinCheckBox(GroupeModeRepartition);
+    b->setObjectName(VersQString(CasesModePreci[mode].Nom));
+    b->SetCaption(TexteCaseMode(mode));
+    if (CasesModePreci[mode].Bulle) b->setToolTip(VersQString(Traduire(CasesModePreci[mode].Bulle)));
+    b->Tag = mode;
+    // Keys change no mode: only the mouse does.
+    b->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(b, &QAbstractButton::pressed, this, [this, b] {
+      etatCaseAvantClic_ = static_cast<std::uint8_t>(b->State());
+    });
+    // The box has taken its new state when its click reaches us.
+    QObject::connect(b, &QAbstractButton::clicked, this,
+                     [this, mode] { CaseModeCliquee(mode, etatCaseAvantClic_); });
+    CasesModes[mode] = b;
+  }
+  {
+    const std::array<bool, 8> visibles = WinPreci::CasesModesVisibles(cours_);
+    const bool consultation = DessinsContraintes::Consultation();
+    for (std::uint8_t mode = 0; mode < CasesModes.size(); ++mode) {
+      CasesModes[mode]->setVisible(visibles[mode]);
+      CasesModes[mode]->setEnabled(!consultation && mode != WinRepar::ModePersonnalise);
+    }
+    // A single parent or child course is personalised: its séances say
+    // who takes what (a one-teacher mode's children excepted).
+    if (cours_.size() == 1) {
+      TCours k{};
+      if (WinCours::Unite().CopierArticle(cours_[0], &k) && k.Parente != WinCours::CoursSimple) {
+        const std::uint8_t m = k.ModeRepartition & 0x7F;
+        personnalise_ = !(k.Parente == WinCours::CoursPereDeFils &&
+                          (m == WinRepar::ModeQUnProf || m == WinRepar::ModeAUnProf));
+      }
+    }
+  }
   DefinirColonnes();
   // A single complex course: its séances are edited in the editor, shown in
   // place of the grid.
@@ -145,6 +228,13 @@ void TFichePrecisions::DefinirColonnes() {
         if (ligne >= 0)
           ChoisirRessourcesLigne(static_cast<std::size_t>(ligne), static_cast<std::uint8_t>(colonne - 2));
       };
+    else if (!consultation && !personnalise_ && (colonne == 7 || colonne == 8))
+      edition = [this, colonne](TZemCustomList& li, int, int r, bool& continuer,
+                                TypeToucheDeValidation&) {
+        continuer = false;
+        const int ligne = r - li.FixedRows();
+        if (ligne >= 0) ChoisirValeurLigne(static_cast<std::size_t>(ligne), colonne);
+      };
     else if (!consultation && colonne == 9 && cours_.size() >= 1)
       edition = [this](TZemCustomList& li, int, int r, bool& continuer, TypeToucheDeValidation&) {
         continuer = false;
@@ -189,7 +279,10 @@ void TFichePrecisions::ActualiserGrille() {
     const int client = std::max(t.width() + 2 * BordPreci, 420);
     LabelMessage->setGeometry(BordPreci, BordPreci, client - 2 * BordPreci, 34);
     EditeurSeances->setGeometry(BordPreci, BordPreci + 40, t.width(), t.height());
-    const int bas = BordPreci + 40 + t.height() + BordPreci;
+    const int modes = BordPreci + 40 + t.height() + BordPreci;
+    GroupeModeRepartition->setGeometry(BordPreci, modes, client - 2 * BordPreci, HauteurGroupeModes);
+    PlacerCasesModes(client - 2 * BordPreci);
+    const int bas = modes + HauteurGroupeModes + BordPreci;
     BoutonFermer->setGeometry(client - BordPreci - 90, bas, 90, 24);
     ButtonReinitialiser->setGeometry(BordPreci, bas, 190, 24);
     SetClientSize(client, bas + 24 + BordPreci);
@@ -198,10 +291,15 @@ void TFichePrecisions::ActualiserGrille() {
   }
   const int hauteurListe =
       std::min(400, 24 + 21 * static_cast<int>(WinPreci::LignesPrecisions().size() + 1));
-  const int largeurClient = std::max(largeur + 2 * BordPreci + 40, 420);
+  int largeurClient = std::max(largeur + 2 * BordPreci + 40, 420);
+  PlacerCasesModes(0);
+  largeurClient = std::max(largeurClient, largeurCasesModes_ + 2 * BordPreci);
   LabelMessage->setGeometry(BordPreci, BordPreci, largeurClient - 2 * BordPreci, 34);
   l.setGeometry(BordPreci, BordPreci + 40, largeurClient - 2 * BordPreci, hauteurListe);
-  const int y = BordPreci + 40 + hauteurListe + BordPreci;
+  const int modes = BordPreci + 40 + hauteurListe + BordPreci;
+  GroupeModeRepartition->setGeometry(BordPreci, modes, largeurClient - 2 * BordPreci,
+                                     HauteurGroupeModes);
+  const int y = modes + HauteurGroupeModes + BordPreci;
   BoutonFermer->setGeometry(largeurClient - BordPreci - 90, y, 90, 24);
   ButtonReinitialiser->setGeometry(BordPreci, y, 190, 24);
   SetClientSize(largeurClient, y + 24 + BordPreci);
@@ -210,7 +308,19 @@ void TFichePrecisions::ActualiserGrille() {
 
 void TFichePrecisions::MettreAJourLesBoutons() {
   const bool un = cours_.size() == 1 &&
-                  WinCours::Unite().Valeur(cours_[0], &TCours::ModeRepartition) == 0;
+                  (WinCours::Unite().Valeur(cours_[0], &TCours::ModeRepartition) & 0x7F) == 0;
+  const std::array<std::uint8_t, 8> etats = WinPreci::EtatsCasesModes(cours_, personnalise_);
+  for (std::uint8_t mode = 0; mode < CasesModes.size(); ++mode) {
+    TXeSkinCheckBox& b = *CasesModes[mode];
+    b.Chargement = true;
+    b.SetState(etats[mode] == WinPreci::CaseCochee   ? TCheckBoxState::cbChecked
+               : etats[mode] == WinPreci::CaseGrisee ? TCheckBoxState::cbGrayed
+                                                     : TCheckBoxState::cbUnchecked);
+    b.Chargement = false;
+  }
+  // A box changed by another's click is drawn again with its frame (its
+  // own request alone left it as it was under the window manager).
+  GroupeModeRepartition->update();
   ButtonReinitialiser->setVisible(un);
   ButtonReinitialiser->setEnabled(un && !DessinsContraintes::Consultation() &&
                                   WinPreci::CoursAvecPrecisions(cours_[0]));
@@ -224,10 +334,61 @@ void TFichePrecisions::ButtonReinitialiserClick() {
   ActualiserGrille();
 }
 
+std::string TFichePrecisions::TexteCaseMode(std::uint8_t mode) {
+  return mode < std::size(CasesModePreci) ? Traduire(CasesModePreci[mode].Texte) : std::string();
+}
+
+void TFichePrecisions::PlacerCasesModes(int largeur) {
+  // Left to right: none, the modes of several teachers, those of one
+  // teacher, then "Personnalisé".
+  int x = 8;
+  for (const std::uint8_t mode : OrdreCasesModes) {
+    TXeSkinCheckBox* b = CasesModes[mode];
+    if (b->isHidden()) continue;
+    const QSize t = b->sizeHint();
+    b->setGeometry(x, 20, t.width(), t.height());
+    x += t.width() + 6;
+  }
+  largeurCasesModes_ = std::max(x + 2, largeur);
+}
+
+void TFichePrecisions::CaseModeCliquee(std::uint8_t mode, std::uint8_t etatAvant) {
+  if (DessinsContraintes::Consultation() || mode == WinRepar::ModePersonnalise ||
+      mode >= CasesModes.size()) {
+    MettreAJourLesBoutons();
+    return;
+  }
+  const bool cochee = CasesModes[mode]->State() == TCheckBoxState::cbChecked;
+  const bool grisee = etatAvant == static_cast<std::uint8_t>(TCheckBoxState::cbGrayed);
+  const std::vector<std::uint32_t> modifies =
+      WinPreci::ChoisirModeRepartition(cours_, mode, cochee, grisee);
+  ActualiserGrille();
+  if (!modifies.empty()) WinAffCours::SelectionnerCours(WinAffCours::CopierSelectionCours());
+}
+
 void TFichePrecisions::ChoisirRessourcesLigne(std::size_t ligne, std::uint8_t genre) {
   TFicheChoixRessourcesPrecision choix(ligne, genre, this);
   if (choix.ShowModal() != mrOk) return;
   WinPreci::AppliquerChoixLigne(ligne, genre, choix.Choix());
+  ActualiserGrille();
+  WinAffCours::SelectionnerCours(WinAffCours::CopierSelectionCours());
+}
+
+void TFichePrecisions::ChoisirValeurLigne(std::size_t ligne, int colonne) {
+  if (ligne >= WinPreci::LignesPrecisions().size()) return;
+  if (colonne == 7) {
+    const std::uint32_t a = WinAffCoursModification::ChoisirAlternance();
+    if (a == 0) return;
+    WinPreci::DefinirAlternanceLigne(ligne, a);
+    // The classes of the row show the alternation in their timetables.
+    for (const TCellulePrecision& cellule : WinPreci::LignesPrecisions()[ligne].Cellules)
+      if (cellule.Genre == WinRelationCoursRessource::Classe && cellule.Avec != 0)
+        WinMAJRessource::MarquerRessource(cellule.Genre, cellule.Ressource);
+  } else {
+    const std::uint32_t p = WinAffCoursModification::ChoisirPonderation();
+    if (p == 0) return;
+    WinPreci::DefinirPonderationLigne(ligne, p);
+  }
   ActualiserGrille();
   WinAffCours::SelectionnerCours(WinAffCours::CopierSelectionCours());
 }

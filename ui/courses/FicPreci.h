@@ -7,6 +7,7 @@
 // validated are given to the row on every selected course at once. The
 // group name is typed in its cell.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -19,6 +20,8 @@ class QListWidget;
 
 namespace zem {
 
+class TXeSkinCheckBox;
+class TXeSkinGroupBox;
 class TXeSkinListe;
 class TXebsSkinButton;
 
@@ -40,6 +43,12 @@ class TFichePrecisions : public TXeSkinFormArrondie {
   // The complex-course editor shown for a single complex course (null
   // otherwise), in place of the precision grid.
   QWidget* EditeurSeances = nullptr;
+  // The distribution mode of the courses: one box per mode (indexed by
+  // mode), those the courses may take shown; a box checked gives its mode
+  // to every course, a grayed box (the courses differ) unchecked takes it
+  // from the courses that had it. "Personnalisé" only tells.
+  TXeSkinGroupBox* GroupeModeRepartition;
+  std::array<TXeSkinCheckBox*, 8> CasesModes{};
 
   // The precision table read again and the grid sized to it.
   void ActualiserGrille();
@@ -48,14 +57,26 @@ class TFichePrecisions : public TXeSkinFormArrondie {
   // The list of a row's resources of a genre (1 to 4) shown; its ticks
   // given to the row when validated.
   void ChoisirRessourcesLigne(std::size_t ligne, std::uint8_t genre);
+  // The alternation (column 7) or weighting (8) of a row chosen in the
+  // list the course commands show, given to the row in every course.
+  void ChoisirValeurLigne(std::size_t ligne, int colonne);
   // The reset button shown and enabled as the course says.
   void MettreAJourLesBoutons();
   void ButtonReinitialiserClick();
+  // The caption of a mode's box.
+  static std::string TexteCaseMode(std::uint8_t mode);
+  // The box of a mode clicked (its state before the click given).
+  void CaseModeCliquee(std::uint8_t mode, std::uint8_t etatAvant);
 
  private:
   void DefinirColonnes();
   void SaisirNomGroupe(std::size_t ligne);
+  void PlacerCasesModes(int largeur);
   std::vector<std::uint32_t> cours_;
+  // A single parent or child course: its séances say who takes what.
+  bool personnalise_ = false;
+  std::uint8_t etatCaseAvantClic_ = 0;
+  int largeurCasesModes_ = 0;
 };
 
 // The list of a row's resources of a genre, ticked where they go with it.

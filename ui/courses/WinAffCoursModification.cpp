@@ -799,6 +799,11 @@ void ModifierLibelleCours() {
 }
 
 void ModifierPonderationCours() {
+  const std::uint32_t p = ChoisirPonderation();
+  if (p != 0) AppliquerModification(TMembre::Ponderation, p);
+}
+
+std::uint32_t ChoisirPonderation() {
   void* h = WinPonderation::Unite().Handle();
   WinAffRessource::TChoixParametre choix;
   choix.Titre = Traduire("WinCoursPonderations");
@@ -808,10 +813,15 @@ void ModifierPonderationCours() {
     return WinPonderation::TextePonderation(AuRang(h, ligne + 1, WinPonderation::IndexValeur));
   };
   const std::uint32_t r = Choisir(choix);
-  if (r != 0) AppliquerModification(TMembre::Ponderation, AuRang(h, r, WinPonderation::IndexValeur));
+  return r != 0 ? AuRang(h, r, WinPonderation::IndexValeur) : 0;
 }
 
 void ModifierAlternanceCours() {
+  const std::uint32_t a = ChoisirAlternance();
+  if (a != 0) AppliquerModification(TMembre::Alternance, a);
+}
+
+std::uint32_t ChoisirAlternance() {
   void* h = WinAlternance::Unite().Handle();
   WinAffRessource::TChoixParametre choix;
   choix.Titre = Traduire("WinCoursAlternances");
@@ -824,7 +834,7 @@ void ModifierAlternanceCours() {
     return colonne == 0 ? WinAlternance::CodeAlternance(a) : std::to_string(WinAlternance::NumerateurAlternance(a));
   };
   const std::uint32_t r = Choisir(choix);
-  if (r != 0) AppliquerModification(TMembre::Alternance, AuRang(h, r + 1, WinAlternance::IndexCode));
+  return r != 0 ? AuRang(h, r + 1, WinAlternance::IndexCode) : 0;
 }
 
 void ModifierDisciplineCours() {

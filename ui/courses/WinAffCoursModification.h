@@ -77,6 +77,10 @@ void ModifierDureeCours(bool depuisCellule = false);
 void ModifierLibelleCours();
 void ModifierPonderationCours();
 void ModifierAlternanceCours();
+// The weighting or alternation chosen in the list the two commands show
+// (0: none chosen).
+std::uint32_t ChoisirPonderation();
+std::uint32_t ChoisirAlternance();
 void ModifierDisciplineCours();
 void ModifierSiteCours();
 std::int32_t ModifierInterclasseCours(bool valeur, bool surSelection);

@@ -1,6 +1,7 @@
 #include "ui/courses/WinPreci.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "framework/Traduction.h"
@@ -23,7 +24,9 @@
 #include "model/UniteTable.h"
 #include "model/relations/WinMAJRessource.h"
 #include "store/Traces.h"
+#include "features/services/WinRepar.h"
 #include "ui/courses/WinAffCours.h"
+#include "ui/lists/WinTri.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/grids/InfosBlocs.h"
 
@@ -812,26 +815,61 @@ void AppliquerChoixLigne(std::size_t ligne, std::uint8_t genre,
   }
 }
 
-void DefinirNomGroupeLigne(std::size_t ligne, const std::string& nom) {
+namespace {
+
+// The row's link in each course of the table made current and given to
+// `ecrire` with its course; the table read again after.
+void EcrireLiensLigne(std::size_t ligne,
+                      const std::function<void(const TCoursLu&, const TLienLu&)>& ecrire) {
   if (ligne >= Table().Lignes.size()) return;
   const TLignePrecision l = Table().Lignes[ligne];
-  const std::string texte = nom.substr(0, 16);
   {
     TGardePosition gardeCours(C::Unite()), gardeLiens(RCR::Unite());
     for (const std::uint32_t numero : Table().Cours) {
       TCoursLu c;
       if (!c.Lire(numero)) continue;
       const TLienLu* lien = LienOccurrence(c, l.Professeur, l.Occurrence);
-      if (!lien) continue;
-      const bool deja = std::any_of(c.Liens.begin(), c.Liens.end(), [&](const TLienLu& x) {
-        return x.Genre == GProfesseur && &x != lien && x.NomGroupe == texte;
-      });
-      if (!texte.empty() && deja) continue;
-      if (RCR::Unite().AllerA(lien->Numero)) RCR::ModifierNomGroupeRelationCourante(texte);
+      if (lien && RCR::Unite().AllerA(lien->Numero)) ecrire(c, *lien);
     }
   }
   UniteTable::SignalerBaseModifiee();
   Reconstruire();
+}
+
+}  // namespace
+
+void DefinirNomGroupeLigne(std::size_t ligne, const std::string& nom) {
+  const std::string texte = nom.substr(0, 16);
+  EcrireLiensLigne(ligne, [&texte](const TCoursLu& c, const TLienLu& lien) {
+    const bool deja = std::any_of(c.Liens.begin(), c.Liens.end(), [&](const TLienLu& x) {
+      return x.Genre == GProfesseur && &x != &lien && x.NomGroupe == texte;
+    });
+    if (texte.empty() || !deja) RCR::ModifierNomGroupeRelationCourante(texte);
+  });
+}
+
+void DefinirMatiereLigne(std::size_t ligne, std::uint32_t matiere) {
+  if (matiere == 0) matiere = MatiereParDefaut();
+  EcrireLiensLigne(ligne, [matiere](const TCoursLu&, const TLienLu&) {
+    RCR::ModifierMatiereRelationCourante(matiere);
+  });
+}
+
+void DefinirAlternanceLigne(std::size_t ligne, std::uint32_t alternance) {
+  if (alternance == 0) alternance = WinAlternance::NumeroAlternanceParDefaut();
+  if (ligne < Table().Lignes.size())
+    WinMAJRessource::MarquerRessource(GProfesseur, Table().Lignes[ligne].Professeur);
+  EcrireLiensLigne(ligne, [alternance](const TCoursLu&, const TLienLu&) {
+    RCR::ModifierAlternanceRelationCourante(alternance);
+  });
+}
+
+void DefinirPonderationLigne(std::size_t ligne, std::uint32_t ponderation) {
+  if (ligne < Table().Lignes.size())
+    WinMAJRessource::MarquerRessource(GProfesseur, Table().Lignes[ligne].Professeur);
+  EcrireLiensLigne(ligne, [ponderation](const TCoursLu&, const TLienLu&) {
+    RCR::ModifierPonderationRelationCourante(ponderation);
+  });
 }
 
 void RetirerToutesLesRessources(const std::vector<std::uint32_t>& cours) {
@@ -999,6 +1037,110 @@ void ReporterPrecisionsCours(const std::vector<std::uint32_t>& sources) {
   }
   LibererTablePrecisions();
   C::Unite().AllerA(nouveau);
+}
+
+// ---- The distribution-mode boxes
+
+namespace {
+
+// The course order's criterion of the distribution mode.
+constexpr std::uint8_t ColonneTriModeRepartition = 9;
+
+std::uint8_t ModeDuCours(std::uint32_t c) {
+  return static_cast<std::uint8_t>(WinCours::Unite().Valeur(c, &TCours::ModeRepartition) & 0x7F);
+}
+
+// The mode written on the current course c, its sort keys following when
+// the course order uses the mode.
+bool EcrireMode(std::uint32_t c, std::uint8_t mode) {
+  if (!WinCours::AllerAuCours(c) || !WinCours::ModifierModeRepartitionCoursCourant(mode))
+    return false;
+  const auto& criteres = WinTri::Etat().ColonnesCours;
+  std::uint8_t drapeaux = 0;
+  if (criteres[0] == ColonneTriModeRepartition) drapeaux |= 2;
+  if (criteres[1] == ColonneTriModeRepartition) drapeaux |= 4;
+  if (drapeaux != 0) WinTri::CalculerClesTriCours(drapeaux);
+  return true;
+}
+
+}  // namespace
+
+std::uint8_t ModeAffiche(std::uint8_t mode, bool plusieurs) {
+  mode &= 0x7F;
+  if (plusieurs && mode == WinRepar::ModeAUnProf) return WinRepar::ModeAlterne;
+  if (plusieurs && mode == WinRepar::ModeQUnProf) return WinRepar::ModeSimpleQ;
+  return mode;
+}
+
+std::array<std::uint8_t, 8> EtatsCasesModes(const std::vector<std::uint32_t>& cours,
+                                            bool personnalise) {
+  std::array<std::uint8_t, 8> etats{};
+  if (personnalise) {
+    etats[WinRepar::ModePersonnalise] = CaseCochee;
+    return etats;
+  }
+  const bool plusieurs = cours.size() > 1;
+  for (const std::uint32_t c : cours) {
+    const std::uint8_t m = ModeAffiche(ModeDuCours(c), plusieurs);
+    if (m < etats.size()) etats[m] = CaseGrisee;
+  }
+  // A single mode shown by every course is checked.
+  if (std::count(etats.begin(), etats.end(), CaseGrisee) == 1)
+    std::replace(etats.begin(), etats.end(), CaseGrisee, CaseCochee);
+  return etats;
+}
+
+std::array<bool, 8> CasesModesVisibles(const std::vector<std::uint32_t>& cours) {
+  std::array<bool, 8> visibles{};
+  if (cours.size() > 1) {
+    for (std::uint8_t m = 0; m <= WinRepar::ModeAlterneQ; ++m) visibles[m] = true;
+    return visibles;
+  }
+  visibles[WinRepar::ModePersonnalise] = true;
+  if (cours.empty() || !WinCours::AllerAuCours(cours[0])) return visibles;
+  for (std::uint8_t m = 0; m < visibles.size(); ++m)
+    if (m != WinRepar::ModePersonnalise) visibles[m] = WinRepar::ModeRepartitionPossible(m);
+  // The course's own mode stays in sight, so that it can be taken away.
+  const std::uint8_t propre = ModeDuCours(cours[0]);
+  if (propre < visibles.size()) visibles[propre] = true;
+  return visibles;
+}
+
+std::vector<std::uint32_t> ChoisirModeRepartition(const std::vector<std::uint32_t>& cours,
+                                                  std::uint8_t caseMode, bool cochee,
+                                                  bool etaitGrisee) {
+  std::vector<std::uint32_t> modifies;
+  if (cours.empty()) return modifies;
+  const bool plusieurs = cours.size() > 1;
+  bool identiques = true;
+  for (const std::uint32_t c : cours)
+    identiques = identiques && ModeAffiche(ModeDuCours(c), plusieurs) ==
+                                   ModeAffiche(ModeDuCours(cours[0]), plusieurs);
+  for (const std::uint32_t c : cours)
+    if (WinCours::AllerAuCours(c) &&
+        WinCours::Unite().Valeur(c, &TCours::PersonnaliseForce))
+      WinCours::ModifierPersonnaliseForceCoursCourant(false);
+  const std::uint8_t m = cochee && !etaitGrisee ? caseMode : WinRepar::ModeAucun;
+  std::uint8_t repli = m;
+  if (plusieurs && m == WinRepar::ModeAlterne) repli = WinRepar::ModeAUnProf;
+  if (plusieurs && m == WinRepar::ModeSimpleQ) repli = WinRepar::ModeQUnProf;
+  for (const std::uint32_t c : cours) {
+    if (!WinCours::AllerAuCours(c)) continue;
+    const std::uint8_t actuel = ModeDuCours(c);
+    if (actuel == WinRepar::ModePersonnalise ||
+        WinCours::Unite().Valeur(c, &TCours::Parente) == WinCours::CoursPereDeFils)
+      continue;
+    std::uint8_t nouveau = actuel;
+    if (identiques || !etaitGrisee) {
+      if (WinRepar::ModeRepartitionPossible(m)) nouveau = m;
+      else if (repli != m && WinRepar::ModeRepartitionPossible(repli)) nouveau = repli;
+    } else if (ModeAffiche(actuel, plusieurs) == caseMode) {
+      nouveau = WinRepar::ModeAucun;
+    }
+    if (nouveau != actuel && EcrireMode(c, nouveau)) modifies.push_back(c);
+  }
+  if (!modifies.empty()) UniteTable::SignalerBaseModifiee();
+  return modifies;
 }
 
 void Initialiser() {

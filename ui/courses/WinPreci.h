@@ -112,6 +112,13 @@ void BasculerCellule(std::size_t ligne, std::uint8_t genre, std::uint32_t ressou
 // The group name of the row's links (cut to 16 characters); not written in
 // a course where another teacher link bears it already, unless empty.
 void DefinirNomGroupeLigne(std::size_t ligne, const std::string& nom);
+// The row's links in every course take their own subject (0: the default
+// subject, none of their own), alternation (0: the default) or weighting
+// (0: none); the teacher is marked for refresh after an alternation or a
+// weighting.
+void DefinirMatiereLigne(std::size_t ligne, std::uint32_t matiere);
+void DefinirAlternanceLigne(std::size_t ligne, std::uint32_t alternance);
+void DefinirPonderationLigne(std::size_t ligne, std::uint32_t ponderation);
 
 // The course loses every precision, and its links their own subject,
 // weighting and alternation (their group names stay).
@@ -139,6 +146,31 @@ std::uint8_t ComposanteViaGroupe(std::uint8_t genre, std::uint32_t ressource,
 
 // The genres (bit g) some course of the list has over the whole year.
 std::uint8_t GenresPresents(const std::vector<std::uint32_t>& cours);
+
+// ---- The distribution-mode boxes of the precisions window (modes 0 to 7,
+// see the distribution of complex courses)
+
+// The states of a box.
+inline constexpr std::uint8_t CaseDecochee = 0, CaseCochee = 1, CaseGrisee = 2;
+// The mode a course shows: with several courses the one-teacher modes
+// stand with their kin (7 with 2, 6 with 3).
+std::uint8_t ModeAffiche(std::uint8_t mode, bool plusieurs);
+// The boxes by mode: the common mode's box checked, else the box of each
+// course's mode grayed; a personalised course checks "Personnalisé" alone.
+std::array<std::uint8_t, 8> EtatsCasesModes(const std::vector<std::uint32_t>& cours,
+                                            bool personnalise);
+// The boxes shown: modes 0 to 4 with several courses; with one, the modes
+// that course accepts and "Personnalisé".
+std::array<bool, 8> CasesModesVisibles(const std::vector<std::uint32_t>& cours);
+// The box of a mode clicked, now checked or not, grayed before the click:
+// every course loses its forced personalisation; a box checked gives its
+// mode to each course that accepts it (with several courses, 2 falls back
+// on 7 and 3 on 6), a box unchecked mode 0; a grayed box clicked takes
+// mode 0 from the courses that showed it alone. Parents and personalised
+// courses keep theirs. The courses whose mode was written.
+std::vector<std::uint32_t> ChoisirModeRepartition(const std::vector<std::uint32_t>& cours,
+                                                  std::uint8_t caseMode, bool cochee,
+                                                  bool etaitGrisee);
 
 void Initialiser();
 void Finaliser();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -12,7 +13,9 @@
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPrecision.h"
+#include "model/resources/WinPonderation.h"
 #include "model/relations/WinRelationGroupeComposante.h"
+#include "features/services/WinRepar.h"
 #include "store/Xi.h"
 #include "ui/courses/WinPreci.h"
 #include "ui/grids/EcoleGrilles.h"
@@ -233,6 +236,40 @@ TEST(TablePrecisions, TheLinksOwnValuesAndGroupNames) {
   EXPECT_EQ(WinPreci::LignesPrecisions()[e.Rang(e.Dupont)].NomGroupe, "G3");
 }
 
+// A row's own subject, alternation and weighting written in every course:
+// the differing alternation becomes one, 0 gives the defaults back.
+TEST(TablePrecisions, ARowsSubjectAlternationAndWeightingGoToEveryCourse) {
+  EcolePrecisions e;
+  const std::uint32_t c1 = e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}});
+  const std::uint32_t c2 = e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}});
+  const std::uint32_t q1 = WinAlternance::NumeroAlternanceDeCle("WinAlternanceQ1");
+  ASSERT_TRUE(L::ModifierAlternanceRelation(e.Lien(c1, e.Dupont), q1));
+  ASSERT_TRUE(WinPonderation::CreerPonderation(150, false));
+  const std::uint32_t p150 = WinPonderation::Unite().NumeroCourant();
+  WinPreci::PreparerTablePrecisions({c1, c2});
+  ASSERT_EQ(WinPreci::LignesPrecisions()[e.Rang(e.Dupont)].Alternance, -2);
+  WinPreci::DefinirAlternanceLigne(e.Rang(e.Dupont), q1);
+  WinPreci::DefinirPonderationLigne(e.Rang(e.Martin), p150);
+  WinPreci::DefinirMatiereLigne(e.Rang(e.Martin), e.Maths);
+  const TLignePrecision dupont = WinPreci::LignesPrecisions()[e.Rang(e.Dupont)];
+  const TLignePrecision martin = WinPreci::LignesPrecisions()[e.Rang(e.Martin)];
+  EXPECT_EQ(dupont.Alternance, static_cast<std::int64_t>(q1));
+  EXPECT_EQ(dupont.Ponderation, -1) << "the other row untouched";
+  EXPECT_EQ(martin.Ponderation, static_cast<std::int64_t>(p150));
+  EXPECT_EQ(martin.Matieres, V{e.Maths});
+  for (const std::uint32_t c : {c1, c2}) {
+    EXPECT_EQ(L::Unite().Valeur(e.Lien(c, e.Martin), &TRelationCoursRessource::Ponderation), p150);
+    EXPECT_EQ(L::Unite().Valeur(e.Lien(c, e.Martin), &TRelationCoursRessource::Matiere), e.Maths);
+  }
+  WinPreci::DefinirAlternanceLigne(e.Rang(e.Dupont), 0);
+  WinPreci::DefinirPonderationLigne(e.Rang(e.Martin), 0);
+  WinPreci::DefinirMatiereLigne(e.Rang(e.Martin), 0);
+  EXPECT_EQ(WinPreci::LignesPrecisions()[e.Rang(e.Dupont)].Alternance, -1);
+  EXPECT_EQ(WinPreci::LignesPrecisions()[e.Rang(e.Martin)].Ponderation, -1);
+  EXPECT_TRUE(WinPreci::LignesPrecisions()[e.Rang(e.Martin)].Matieres.empty());
+  EXPECT_FALSE(WinPreci::CoursAvecPrecisions(c1));
+}
+
 TEST(TablePrecisions, AGroupGoesToOneRowAndARoomMovesToItsNewTeacher) {
   EcolePrecisions e;
   const std::uint32_t c = e.Cours(e.Maths, 2, AB,
@@ -262,6 +299,101 @@ TEST(TablePrecisions, AGroupGoesToOneRowAndARoomMovesToItsNewTeacher) {
   WinPreci::PreparerTablePrecisions({c});
   EXPECT_EQ(e.Case(e.Martin, L::Classe, e.c5B), std::make_pair(0, 1));
   EXPECT_EQ(e.Case(e.Martin, L::Salle, e.s101), std::make_pair(0, 1));
+}
+
+// --- The distribution-mode boxes ----------------------------------------------------------
+
+// Two courses of two teachers over a class (any mode of several teachers),
+// one course of one teacher over the two halves of 6A (the one-teacher
+// modes), each on weeks A and B.
+struct EcoleModes : EcolePrecisions {
+  std::uint32_t a = Cours(Francais, 2, AB, {{L::Professeur, Dupont}, {L::Professeur, Martin}, {L::Classe, c6A}});
+  std::uint32_t b = Cours(Maths, 2, AB, {{L::Professeur, Dupont}, {L::Professeur, Martin}, {L::Classe, c5B}});
+  std::uint32_t seul = Cours(Francais, 2, AB, {{L::Professeur, Bernard}, {L::PartieDeClasse, g1},
+                                               {L::PartieDeClasse, g2}});
+  std::uint8_t Mode(std::uint32_t c) const { return C::Unite().Valeur(c, &TCours::ModeRepartition); }
+  void DonnerMode(std::uint32_t c, std::uint8_t m) {
+    ASSERT_TRUE(C::AllerAuCours(c));
+    ASSERT_TRUE(C::ModifierModeRepartitionCoursCourant(m));
+  }
+};
+
+TEST(ModesPrecisions, ABoxClickedGivesOrTakesItsModeAsTheCoursesAllow) {
+  using Etats = std::array<std::uint8_t, 8>;
+  constexpr std::uint8_t o = WinPreci::CaseDecochee, x = WinPreci::CaseCochee, g = WinPreci::CaseGrisee;
+  struct CasMode {
+    const char* quoi;
+    std::vector<int> selection;           // 0 a, 1 b, 2 the one-teacher course
+    std::array<std::uint8_t, 3> avant;    // modes of a, b, seul
+    Etats etatsAvant;                     // the boxes shown before the click
+    std::uint8_t caseMode;
+    bool cochee, grisee;
+    std::array<std::uint8_t, 3> apres;
+    Etats etatsApres;
+  };
+  const CasMode cas[] = {
+      {"a box checked gives its mode", {0, 1}, {0, 0, 0}, {x, o, o, o, o, o, o, o}, 1, true, false,
+       {1, 1, 0}, {o, x, o, o, o, o, o, o}},
+      {"a checked box unchecked takes every mode", {0, 1}, {1, 1, 0}, {o, x, o, o, o, o, o, o}, 1,
+       false, false, {0, 0, 0}, {x, o, o, o, o, o, o, o}},
+      {"alternated falls back on one teacher's", {0, 2}, {0, 0, 0}, {x, o, o, o, o, o, o, o}, 2,
+       true, false, {2, 0, 7}, {o, o, x, o, o, o, o, o}},
+      {"fortnight falls back on one teacher's", {0, 2}, {0, 0, 0}, {x, o, o, o, o, o, o, o}, 3,
+       true, false, {3, 0, 6}, {o, o, o, x, o, o, o, o}},
+      {"a grayed box takes its mode from those showing it", {0, 1, 2}, {1, 2, 7},
+       {o, g, g, o, o, o, o, o}, 2, false, true, {1, 0, 0}, {g, g, o, o, o, o, o, o}},
+      {"a grayed box of another mode keeps the others", {0, 1}, {1, 2, 0}, {o, g, g, o, o, o, o, o},
+       1, false, true, {0, 2, 0}, {g, o, g, o, o, o, o, o}},
+      {"one course alone: no fallback", {2}, {0, 0, 0}, {x, o, o, o, o, o, o, o}, 2, true, false,
+       {0, 0, 0}, {x, o, o, o, o, o, o, o}},
+      {"one course alone shows its own mode", {2}, {0, 0, 7}, {o, o, o, o, o, o, o, x}, 6, true,
+       false, {0, 0, 6}, {o, o, o, o, o, o, x, o}},
+  };
+  for (const CasMode& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    EcoleModes e;
+    const std::uint32_t cours[] = {e.a, e.b, e.seul};
+    for (int i = 0; i < 3; ++i) e.DonnerMode(cours[i], k.avant[i]);
+    std::vector<std::uint32_t> selection;
+    for (const int i : k.selection) selection.push_back(cours[i]);
+    EXPECT_EQ(WinPreci::EtatsCasesModes(selection, false), k.etatsAvant);
+    WinPreci::ChoisirModeRepartition(selection, k.caseMode, k.cochee, k.grisee);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(e.Mode(cours[i]), k.apres[i]) << "course " << i;
+    EXPECT_EQ(WinPreci::EtatsCasesModes(selection, false), k.etatsApres);
+  }
+}
+
+TEST(ModesPrecisions, ParentsAndPersonalisedCoursesKeepTheirsAndForcingIsCleared) {
+  EcoleModes e;
+  const std::uint32_t fils = e.Cours(e.Francais, 1, AB, {{L::Professeur, e.Dupont}, {L::Classe, e.c6A}});
+  EcoleGrilles::Filiation(e.a, {{fils, 0}});
+  e.DonnerMode(e.b, WinRepar::ModePersonnalise);
+  const std::uint32_t force = e.Cours(e.Maths, 2, AB, {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}});
+  ASSERT_TRUE(C::AllerAuCours(force));
+  ASSERT_TRUE(C::ModifierPersonnaliseForceCoursCourant(true));
+  const auto modifies = WinPreci::ChoisirModeRepartition({e.a, e.b, force}, 1, true, false);
+  EXPECT_EQ(modifies, std::vector<std::uint32_t>{force});
+  EXPECT_EQ(e.Mode(e.a), 0);
+  EXPECT_EQ(e.Mode(e.b), WinRepar::ModePersonnalise);
+  EXPECT_EQ(e.Mode(force), 1);
+  EXPECT_FALSE(C::Unite().Valeur(force, &TCours::PersonnaliseForce));
+  // A personalised single course checks that box alone.
+  EXPECT_EQ(WinPreci::EtatsCasesModes({e.a}, true),
+            (std::array<std::uint8_t, 8>{0, 0, 0, 0, 0, WinPreci::CaseCochee, 0, 0}));
+}
+
+TEST(ModesPrecisions, TheBoxesShownFollowTheCourses) {
+  EcoleModes e;
+  using Vis = std::array<bool, 8>;
+  // Several courses: the modes of several teachers only.
+  EXPECT_EQ(WinPreci::CasesModesVisibles({e.a, e.seul}), (Vis{true, true, true, true, true, false, false, false}));
+  // Two teachers: none of one teacher's; one teacher over two halves: none of several.
+  EXPECT_EQ(WinPreci::CasesModesVisibles({e.a}), (Vis{true, true, true, true, true, true, false, false}));
+  EXPECT_EQ(WinPreci::CasesModesVisibles({e.seul}), (Vis{true, false, false, false, false, true, true, true}));
+  // Weeks A alone allow no fortnight, but a mode the course has stays shown.
+  EcoleGrilles::Periode(e.a, SemaineA);
+  e.DonnerMode(e.a, WinRepar::ModeSimpleQ);
+  EXPECT_EQ(WinPreci::CasesModesVisibles({e.a}), (Vis{true, true, true, true, false, true, false, false}));
 }
 
 }  // namespace

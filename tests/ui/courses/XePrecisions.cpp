@@ -16,7 +16,10 @@
 #include "model/relations/WinDomaine.h"
 #include "ui/courses/FicPreci.h"
 #include "ui/courses/WinPreci.h"
+#include "ui/lists/WinAffRessource.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "model/courses/WinCours.h"
+#include "ui/skin/XeCBRB.h"
 #include "ui/skin/XebsSkinButton.h"
 
 namespace zem::tests {
@@ -105,6 +108,83 @@ TEST(FichePrecisions, TheResetButtonGivesTheDefaultPrecisionsBack) {
   WinPreci::RessourcesAssociees(tiaSalles, c, e.Martin, L::Professeur, AnneeEntiere, r);
   EXPECT_EQ(r.Ressources[L::Salle], std::vector<std::uint32_t>{e.s101});
   EXPECT_FALSE(fiche.ButtonReinitialiser->isEnabled());
+  WinDomaine::PeriodeSelectionnee = 0;
+}
+
+// The mode boxes clicked as a user does: a box gives its mode to both
+// courses, clicked again takes it; a grayed box takes its mode only from the
+// course that showed it.
+TEST(FichePrecisions, TheModeBoxesGiveAndTakeTheCoursesMode) {
+  EcoleGrilles e;
+  WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
+  WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+  WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
+  const std::uint32_t c = e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Classe, e.c5B}});
+  const std::uint32_t d = e.Cours(e.Maths, 2, AB, {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Classe, e.c6A}});
+  const auto mode = [](std::uint32_t k) { return WinCours::Unite().Valeur(k, &TCours::ModeRepartition); };
+  {
+    TFichePrecisions fiche({c, d});
+    for (const std::size_t m : {5u, 6u, 7u}) EXPECT_FALSE(fiche.CasesModes[m]->isVisibleTo(&fiche)) << m;
+    EXPECT_TRUE(fiche.CasesModes[4]->isVisibleTo(&fiche));
+    EXPECT_EQ(fiche.CasesModes[0]->State(), TCheckBoxState::cbChecked);
+    fiche.CasesModes[2]->click();
+    EXPECT_EQ(mode(c), 2);
+    EXPECT_EQ(mode(d), 2);
+    EXPECT_EQ(fiche.CasesModes[2]->State(), TCheckBoxState::cbChecked);
+    EXPECT_EQ(fiche.CasesModes[0]->State(), TCheckBoxState::cbUnchecked);
+    fiche.CasesModes[2]->click();
+    EXPECT_EQ(mode(c), 0);
+    EXPECT_EQ(mode(d), 0);
+    EXPECT_EQ(fiche.CasesModes[0]->State(), TCheckBoxState::cbChecked);
+  }
+  ASSERT_TRUE(WinCours::ModifierModeRepartitionCours(c, 1));
+  ASSERT_TRUE(WinCours::ModifierModeRepartitionCours(d, 2));
+  {
+    TFichePrecisions fiche({c, d});
+    EXPECT_EQ(fiche.CasesModes[1]->State(), TCheckBoxState::cbGrayed);
+    EXPECT_EQ(fiche.CasesModes[2]->State(), TCheckBoxState::cbGrayed);
+    fiche.CasesModes[2]->click();
+    EXPECT_EQ(mode(c), 1);
+    EXPECT_EQ(mode(d), 0);
+    EXPECT_EQ(fiche.CasesModes[1]->State(), TCheckBoxState::cbGrayed);
+    EXPECT_EQ(fiche.CasesModes[2]->State(), TCheckBoxState::cbUnchecked);
+  }
+  // One course: the reset button only while it has no mode.
+  TFichePrecisions un({c});
+  EXPECT_FALSE(un.ButtonReinitialiser->isVisibleTo(&un));
+  EXPECT_TRUE(un.CasesModes[5]->isVisibleTo(&un));
+  EXPECT_FALSE(un.CasesModes[5]->isEnabled()) << "Personnalisé only tells";
+  // "Aucun" clicked: the course's box is unchecked with its mode.
+  un.CasesModes[0]->click();
+  EXPECT_EQ(mode(c), 0);
+  EXPECT_EQ(un.CasesModes[0]->State(), TCheckBoxState::cbChecked);
+  EXPECT_EQ(un.CasesModes[1]->State(), TCheckBoxState::cbUnchecked);
+  EXPECT_TRUE(un.ButtonReinitialiser->isVisibleTo(&un));
+  WinDomaine::PeriodeSelectionnee = 0;
+}
+
+// The weighting cell: the weighting chosen in the course commands' list
+// goes to the row's teacher in the course, the other teacher keeps none.
+TEST(FichePrecisions, AWeightingChosenForOneRow) {
+  EcoleGrilles e;
+  WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
+  WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+  WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
+  const std::uint32_t c = e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Classe, e.c5B}});
+  auto& choisir = WinAffRessource::ServicesModification.Choisir;
+  const auto avant = choisir;
+  choisir = [](const WinAffRessource::TChoixParametre& choix) -> std::uint32_t {
+    return choix.NombreLignes > 0 ? 1 : 0;
+  };
+  {
+    TFichePrecisions fiche({c});
+    EXPECT_EQ(TFichePrecisions::TexteCellule(0, 8), "");
+    fiche.ChoisirValeurLigne(0, 8);
+    EXPECT_NE(TFichePrecisions::TexteCellule(0, 8), "");
+    EXPECT_EQ(TFichePrecisions::TexteCellule(1, 8), "");
+  }
+  choisir = avant;
+  EXPECT_TRUE(WinPreci::CoursAvecPrecisions(c));
   WinDomaine::PeriodeSelectionnee = 0;
 }
 
