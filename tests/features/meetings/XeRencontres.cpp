@@ -1022,5 +1022,95 @@ TEST_F(EcransRencontres, TeachersAndParentsUnavailabilitiesFromTheirTabs) {
   WinAffichage::DefinirCompositionCourante(nullptr);
 }
 
+// A row of the unplaced meetings chosen with the mouse: its meeting is the
+// selection, picked on the grid at its best place, and a double click
+// places it there; the page names the teacher only while several teachers
+// are selected beside (the grid shows the first).
+TEST_F(EcransRencontres, AnUnplacedRowIsPickedOnTheGridAndPlacedThere) {
+  const std::uint32_t session = SoireeDes6AEt5B();
+  ASSERT_NE(session, 0u);
+  RRE::ParcourirRencontresDuProfesseurDansLaSession(session, ecole_.Dupont, [] {
+    RRE::ModifierVoeuProfesseurRencontreCourante(Indispensable);
+    return false;
+  });
+  WinParametreUtilisateur::Parametres().Confirmer = false;
+  TCompositionAffichage composition;
+  composition.GenreListe = WinAffRencontre::GenreProfesseurs;
+  WinAffichage::DefinirCompositionCourante(&composition);
+  TListeNumeros& profsChoisis = WinAffichage::InfosListe(2).Selection;
+  Traces::InsererTrie(ecole_.Dupont, profsChoisis);
+  QWidget hote;
+  hote.resize(1230, 900);
+  TFicheListeProfesseurRencontre profs;
+  profs.Afficher(&hote, 4);
+  TypeTailleAffichage taille{};
+  TRectAffichage rect{0, 0, 330, 900};
+  profs.Redimensionner(taille, rect);
+  TFicheGrilleRencontre f;
+  f.PanneauPrincipal()->setParent(&hote);
+  f.PanneauPrincipal()->setGeometry(330, 0, 900, 900);
+  hote.show();
+  f.Entrer();
+  TGrilleRencontre* g = f.Grille();
+  ASSERT_NE(g, nullptr);
+  TFicheRencontreNonPlaces* np = FicRencontreNonPlace::Instance();
+  ASSERT_NE(np, nullptr);
+  TPanneauRencontresNonPlacees& onglet = *profs.PanelRencontreNonPlace;
+  onglet.Page->SetDeplie(true);
+  onglet.Page->OnBascule(*onglet.Page);
+  ASSERT_EQ(np->Rencontres.RencontresAffichees().size(), 3u);
+
+  // One teacher chosen: no title; Martin added: Dupont's name over the rows.
+  EXPECT_FALSE(np->TitreMultiSelectionVisible());
+  Traces::InsererTrie(ecole_.Martin, profsChoisis);
+  FicRencontreNonPlace::DefinirColonnesRencontresNonPlacees();
+  EXPECT_TRUE(np->TitreMultiSelectionVisible());
+  EXPECT_TRUE(np->PanelTitre->isVisibleTo(np));
+  EXPECT_EQ(np->PanelTitre->text(), VersQString(WinProfesseur::LibelleProfesseur(ecole_.Dupont, 6)));
+  EXPECT_GE(np->ListeRctNP->geometry().top(), np->PanelTitre->geometry().bottom());
+  Traces::RetirerTrie(ecole_.Martin, profsChoisis);
+  FicRencontreNonPlace::DefinirColonnesRencontresNonPlacees();
+  EXPECT_FALSE(np->TitreMultiSelectionVisible());
+  EXPECT_EQ(np->ListeRctNP->geometry().top(), 0);
+
+  // The second row clicked: its meeting alone in the selection, picked on
+  // the grid (unplaced, at its best place), the sheet beside it.
+  const std::uint32_t r = np->Rencontres.RencontresAffichees()[1];
+  QWidget* lignes = np->ListeRctNP->viewport();
+  const QPoint centre = np->ListeRctNP->visualItemRect(np->ListeRctNP->item(1, 2)).center();
+  Souris(lignes, QEvent::MouseButtonPress, centre);
+  Souris(lignes, QEvent::MouseButtonRelease, centre);
+  auto& resume = WinRbRct::ResumeSelectionRencontres();
+  EXPECT_EQ(resume.Rencontres, std::vector<std::uint32_t>{r});
+  ASSERT_NE(g->BlocCourant(), nullptr);
+  EXPECT_EQ(g->RencontreCourante(), r);
+  TBlocShapeRencontre* courant = g->FormeCourante();
+  EXPECT_TRUE(courant->isVisible());
+  EXPECT_TRUE(FicRubriqueRencontre::Fiche().isVisible());
+  EXPECT_EQ(RRE::PlaceRencontre(r), RRE::PasDePlace);
+
+  // Rebuilt (the grid refreshed), the page keeps the selection's row.
+  np->Actualiser();
+  ASSERT_EQ(np->ListeRctNP->selectionModel()->selectedRows().size(), 1);
+  EXPECT_EQ(np->ListeRctNP->selectionModel()->selectedRows().front().row(), 1);
+
+  // A double click places it where the block stands; the page loses it.
+  ASSERT_NE(g->BlocCourant(), nullptr);
+  const std::int32_t place = g->BlocCourant()->Place;
+  bool conflit = false, verrou = false;
+  WinGrilleRencontre::ConflitALaPlace(r, 17 * 60 + place, conflit, verrou);
+  if (conflit) reponses_.Repondre(mrYes);
+  Souris(courant, QEvent::MouseButtonDblClick, QPoint(courant->width() / 2, courant->height() / 2));
+  EXPECT_EQ(RRE::PlaceRencontre(r), 17 * 60 + place);
+  EXPECT_EQ(np->Rencontres.RencontresAffichees().size(), 2u);
+  EXPECT_EQ(onglet.Onglet->Caption(), "Rencontres non placées : 2");
+  ASSERT_NE(g->FormeDe(r), nullptr);
+
+  f.Sortir();
+  profs.Masquer();
+  WinParametreUtilisateur::Parametres().Confirmer = true;
+  WinAffichage::DefinirCompositionCourante(nullptr);
+}
+
 }  // namespace
 }  // namespace zem::tests
