@@ -1,7 +1,9 @@
 #include "features/meetings/FicRencontreNonPlace.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -80,6 +82,11 @@ TFicheRencontreNonPlaces::TFicheRencontreNonPlaces(QWidget* parent) : QWidget(pa
   });
   connect(ListeRctNP, &QTableWidget::cellDoubleClicked, this, [this](int, int) { ListeRctNPSurSelection(); });
   PanelTitre->hide();
+  Fantome = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint);
+  Fantome->setObjectName(QStringLiteral("Fantome"));
+  Fantome->setStyleSheet(QStringLiteral("QLabel { color: black; background: yellow; }"));
+  Fantome->hide();
+  ListeRctNP->viewport()->installEventFilter(this);
   connect(BtnCalculer, &QAbstractButton::clicked, this, [this] { BtnCalculerClick(); });
   connect(BtnArreter, &QAbstractButton::clicked, this, [this] { BtnArreterClick(); });
   Rencontres.SurChangement = [this] { Remplir(); };
@@ -233,6 +240,52 @@ void TFicheRencontreNonPlaces::BtnArreterClick() {
   if (patience_) patience_->Masquer();
   Rencontres.Arreter();
   BtnArreter->setEnabled(false);
+}
+
+bool TFicheRencontreNonPlaces::eventFilter(QObject* objet, QEvent* e) {
+  if (objet != ListeRctNP->viewport()) return QWidget::eventFilter(objet, e);
+  const auto global = [](QEvent* ev) { return static_cast<QMouseEvent*>(ev)->globalPosition().toPoint(); };
+  switch (e->type()) {
+    case QEvent::MouseButtonPress: {
+      celluleFantome_ = QRect();
+      const auto* m = static_cast<QMouseEvent*>(e);
+      if (m->button() != Qt::LeftButton) break;
+      const QModelIndex i = ListeRctNP->indexAt(m->position().toPoint());
+      const auto& v = Rencontres.RencontresAffichees();
+      // Only the parents' cell of a meeting the calculation failed to place.
+      if (!i.isValid() || i.column() != 3 || i.row() >= static_cast<int>(v.size())) break;
+      if (WinRencontre::Unite().Vue()[v[static_cast<std::size_t>(i.row())]].Etat != EnEchec) break;
+      const QRect r = ListeRctNP->visualRect(i);
+      celluleFantome_ = QRect(ListeRctNP->viewport()->mapToGlobal(r.topLeft()), r.size());
+      departFantome_ = global(e);
+      break;
+    }
+    case QEvent::MouseMove:
+      if (!celluleFantome_.isEmpty() &&
+          (Fantome->isVisible() ||
+           (global(e) - departFantome_).manhattanLength() >= QApplication::startDragDistance())) {
+        // Held in the cell: the pointer's place clamped to it.
+        const QPoint p = global(e);
+        const int l = std::min(60, celluleFantome_.width());
+        const int h = std::min(30, celluleFantome_.height());
+        const int x = std::clamp(p.x() - l / 2, celluleFantome_.left(), celluleFantome_.right() + 1 - l);
+        const int y = std::clamp(p.y() - h / 2, celluleFantome_.top(), celluleFantome_.bottom() + 1 - h);
+        Fantome->setGeometry(x, y, l, h);
+        Fantome->show();
+        return true;
+      }
+      break;
+    case QEvent::MouseButtonRelease:
+      celluleFantome_ = QRect();
+      if (Fantome->isVisible()) {
+        Fantome->hide();
+        return true;
+      }
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(objet, e);
 }
 
 int TFicheRencontreNonPlaces::HauteurNecessaire() const {

@@ -56,9 +56,13 @@ class TFicheRencontreNonPlaces : public QWidget {
   int HauteurNecessaire() const;
   // The wait window of the run under way (null between runs).
   TFenetrePatience* Patience() const { return patience_.get(); }
+  // The yellow ghost dragged from the parents' cell of a meeting the
+  // calculation failed to place; it never leaves that cell.
+  QLabel* Fantome;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   void Remplir();
@@ -68,6 +72,9 @@ class TFicheRencontreNonPlaces : public QWidget {
   bool titreVisible_ = false;
   // Rows selected by the program, not by the user.
   bool selectionInterne_ = false;
+  // The cell the ghost is held in (global pixels; empty without drag).
+  QRect celluleFantome_;
+  QPoint departFantome_;
   std::unique_ptr<TFenetrePatience> patience_;
 };
 

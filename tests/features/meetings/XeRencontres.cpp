@@ -1029,10 +1029,15 @@ TEST_F(EcransRencontres, TeachersAndParentsUnavailabilitiesFromTheirTabs) {
 TEST_F(EcransRencontres, AnUnplacedRowIsPickedOnTheGridAndPlacedThere) {
   const std::uint32_t session = SoireeDes6AEt5B();
   ASSERT_NE(session, 0u);
-  RRE::ParcourirRencontresDuProfesseurDansLaSession(session, ecole_.Dupont, [] {
+  std::uint32_t enEchec = 0;
+  RRE::ParcourirRencontresDuProfesseurDansLaSession(session, ecole_.Dupont, [&] {
     RRE::ModifierVoeuProfesseurRencontreCourante(Indispensable);
+    enEchec = std::max(enEchec, RRE::Unite().NumeroCourant());
     return false;
   });
+  // The last one the calculation failed to place.
+  ASSERT_TRUE(RRE::AllerALaRencontre(enEchec));
+  RRE::ModifierEtatRencontreCourante(EnEchec);
   WinParametreUtilisateur::Parametres().Confirmer = false;
   TCompositionAffichage composition;
   composition.GenreListe = WinAffRencontre::GenreProfesseurs;
@@ -1072,6 +1077,29 @@ TEST_F(EcransRencontres, AnUnplacedRowIsPickedOnTheGridAndPlacedThere) {
   FicRencontreNonPlace::DefinirColonnesRencontresNonPlacees();
   EXPECT_FALSE(np->TitreMultiSelectionVisible());
   EXPECT_EQ(np->ListeRctNP->geometry().top(), 0);
+
+  // The parents' cell of the failed meeting gives a yellow ghost held in
+  // that cell; another row's gives none.
+  ASSERT_EQ(np->Rencontres.RencontresAffichees()[2], enEchec);
+  const auto glisser = [&](int ligne, QPoint vers) {
+    QWidget* v = np->ListeRctNP->viewport();
+    const QRect cellule = np->ListeRctNP->visualItemRect(np->ListeRctNP->item(ligne, 3));
+    Souris(v, QEvent::MouseButtonPress, cellule.center());
+    Souris(v, QEvent::MouseMove, cellule.center() + vers);
+    const bool vu = np->Fantome->isVisible();
+    const QRect fantome = np->Fantome->geometry();
+    Souris(v, QEvent::MouseButtonRelease, cellule.center() + vers);
+    EXPECT_FALSE(np->Fantome->isVisible());
+    const QRect global(v->mapToGlobal(cellule.topLeft()), cellule.size());
+    if (vu) {
+      EXPECT_TRUE(global.contains(fantome)) << ligne;
+    }
+    return vu;
+  };
+  EXPECT_TRUE(glisser(2, QPoint(300, 200)));
+  EXPECT_TRUE(glisser(2, QPoint(-20, 0)));
+  EXPECT_FALSE(glisser(0, QPoint(300, 200)));
+  WinRbRct::ReinitialiserResume(WinRbRct::ResumeSelectionRencontres(), session);
 
   // The second row clicked: its meeting alone in the selection, picked on
   // the grid (unplaced, at its best place), the sheet beside it.
