@@ -10,6 +10,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -1116,6 +1117,23 @@ TEST_F(EcransRencontres, AnUnplacedRowIsPickedOnTheGridAndPlacedThere) {
   EXPECT_TRUE(courant->isVisible());
   EXPECT_TRUE(FicRubriqueRencontre::Fiche().isVisible());
   EXPECT_EQ(RRE::PlaceRencontre(r), RRE::PasDePlace);
+
+  // The sheet, above every window, steps aside while a question is asked
+  // and comes back after, unless it was closed meanwhile.
+  TFicheRencontre& fiche = FicRubriqueRencontre::Fiche();
+  {
+    QDialog question;
+    question.setModal(true);
+    question.show();
+    EXPECT_FALSE(fiche.isVisible());
+    question.hide();
+    EXPECT_TRUE(fiche.isVisible());
+    question.show();
+    FicRubriqueRencontre::CacherFicheRencontre();
+    question.hide();
+    EXPECT_FALSE(fiche.isVisible());
+    fiche.show();
+  }
 
   // Rebuilt (the grid refreshed), the page keeps the selection's row.
   np->Actualiser();
