@@ -584,6 +584,37 @@ void TGrilleRencontre::ApresPlacement(std::uint32_t rencontre, int drapeaux) {
   if (!enPlacement_) Synchroniser();
 }
 
+bool TGrilleRencontre::PrendreRencontre(std::uint32_t rencontre) {
+  CacherBlocCourant();
+  TResumeSelectionRencontres& resume = Selection ? *Selection : WinRbRct::ResumeSelectionRencontres();
+  WinRbRct::ReinitialiserResume(resume, session_);
+  WinRbRct::AjouterRencontreAuResume(rencontre, resume);
+  const TRencontre r = Rencontre(rencontre);
+  bool pris = false;
+  if (r.PointeurSessionRencontre == session_ &&
+      GR::PeutEtrePrise(r.Etat, WinParametreUtilisateur::Parametres().RencontresDeplacementVerrouillees)) {
+    if (WinRencontre::AllerALaRencontre(rencontre))
+      WinCalculRencontres::DiagnostiquerRencontreCourante(true);
+    courant_.ViderRencontres();
+    courant_.Rencontres.push_back(rencontre);
+    PositionnerMeilleurePlace();
+    // A placed meeting is taken in its own column; one without a place in
+    // the column of its best place (chosen there from the block's place).
+    const TBlocShapeRencontre* forme = FormeDe(rencontre);
+    const int colonne = forme ? ColonneDe(forme->Bloc()) : 0;
+    pris = PositionnerBlocCourant(colonne);
+    if (pris)
+      RendreRencontreVisible(courant_);
+    else
+      CacherBlocCourant();
+  }
+  for (auto& f : formes_)
+    if (f) f->update();
+  PanneauCellules()->update();
+  if (SurSelection) SurSelection();
+  return pris;
+}
+
 void TGrilleRencontre::PlacerBlocCourant() {
   const std::uint32_t r = RencontreCourante();
   if (r == 0 || !courant_.Journee) return;

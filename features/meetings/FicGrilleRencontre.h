@@ -112,6 +112,12 @@ class TGrilleRencontre : public TXeCustomGrille, public IGrilleJourneesRencontre
   void SelectionnerRencontre(TBlocRencontre& bloc, std::uint32_t rencontre,
                              Qt::KeyboardModifiers shift);
   void CacherBlocCourant();
+  // A meeting chosen outside the grid (the list of unplaced meetings)
+  // becomes the selection, alone, and the current block: at its place, or
+  // at its best place when it has none (the first column's first minute
+  // without one), to be dragged and placed by a double click. False when
+  // it cannot be picked or no column of the grid shows it.
+  bool PrendreRencontre(std::uint32_t rencontre);
   // The current block placed where it stands (a double click).
   void PlacerBlocCourant();
   // The current block's meeting takes a new length, at the place given.

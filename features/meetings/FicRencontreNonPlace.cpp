@@ -1,7 +1,9 @@
 #include "features/meetings/FicRencontreNonPlace.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -12,8 +14,9 @@
 #include "features/meetings/FicGrilleRencontre.h"
 #include "features/meetings/WinAffRencontre.h"
 #include "features/meetings/WinLegendeGrilleRencontre.h"
+#include "features/meetings/WinRbRct.h"
 #include "features/meetings/WinRencontre.h"
-#include "framework/Format.h"
+#include "features/meetings/WinSessionRencontre.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/resources/WinEleve.h"
@@ -74,6 +77,16 @@ TFicheRencontreNonPlaces::TFicheRencontreNonPlaces(QWidget* parent) : QWidget(pa
   BtnArreter = new TXebsSkinButton(this);
   BtnArreter->setObjectName(QStringLiteral("BtnArreter"));
   BtnArreter->SetCaption(Traduire("FicRencontreNonPlaceArreter"));
+  connect(ListeRctNP, &QTableWidget::itemSelectionChanged, this, [this] {
+    if (!selectionInterne_) ListeRctNPSurSelection();
+  });
+  connect(ListeRctNP, &QTableWidget::cellDoubleClicked, this, [this](int, int) { ListeRctNPSurSelection(); });
+  PanelTitre->hide();
+  Fantome = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint);
+  Fantome->setObjectName(QStringLiteral("Fantome"));
+  Fantome->setStyleSheet(QStringLiteral("QLabel { color: black; background: yellow; }"));
+  Fantome->hide();
+  ListeRctNP->viewport()->installEventFilter(this);
   connect(BtnCalculer, &QAbstractButton::clicked, this, [this] { BtnCalculerClick(); });
   connect(BtnArreter, &QAbstractButton::clicked, this, [this] { BtnArreterClick(); });
   Rencontres.SurChangement = [this] { Remplir(); };
@@ -133,10 +146,60 @@ void TFicheRencontreNonPlaces::Remplir() {
       ListeRctNP->setItem(static_cast<int>(i), c, item);
     }
   }
-  PanelTitre->setText(VersQString(
-      Format(Traduire("FicRencontreNonPlaceTitre"), static_cast<int>(v.size()))));
+  AfficherTitre();
+  SelectionnerRencontreCourante();
   MettreAJourBoutons();
   if (SurChangement) SurChangement();
+}
+
+void TFicheRencontreNonPlaces::AfficherTitre() {
+  const std::uint32_t n = Rencontres.RessourceAffichee();
+  std::string titre;
+  if (n != 0)
+    titre = Rencontres.GenreAffiche() == 2 ? WinProfesseur::LibelleProfesseur(n, 6)
+                                           : WinAffRencontre::NomResponsableRencontre(n);
+  PanelTitre->setText(VersQString(titre));
+}
+
+void TFicheRencontreNonPlaces::AfficherTitreMultiSelection(bool visible) {
+  if (visible == titreVisible_) return;
+  titreVisible_ = visible;
+  PanelTitre->setVisible(visible);
+  resizeEvent(nullptr);
+}
+
+void TFicheRencontreNonPlaces::SelectionnerRencontreCourante() {
+  const auto& v = Rencontres.RencontresAffichees();
+  const auto& resume = WinRbRct::ResumeSelectionRencontres();
+  selectionInterne_ = true;
+  ListeRctNP->clearSelection();
+  if (!resume.Rencontres.empty()) {
+    const auto it = std::lower_bound(v.begin(), v.end(), resume.Rencontres.front());
+    if (it != v.end() && *it == resume.Rencontres.front())
+      ListeRctNP->selectRow(static_cast<int>(it - v.begin()));
+  }
+  selectionInterne_ = false;
+}
+
+void TFicheRencontreNonPlaces::ListeRctNPSurSelection() {
+  if (enCalcul_) return;
+  const auto& v = Rencontres.RencontresAffichees();
+  int ligne = -1;
+  for (const QModelIndex& i : ListeRctNP->selectionModel()->selectedRows())
+    if (ligne < 0 || i.row() < ligne) ligne = i.row();
+  if (ligne < 0 || ligne >= static_cast<int>(v.size())) return;
+  const std::uint32_t rencontre = v[static_cast<std::size_t>(ligne)];
+  TFicheGrilleRencontre* affichage = FicAffGrilleRencontre::Instance();
+  if (affichage && WinAffRencontre::AffichageGrilleRencontreActif && affichage->Grille()) {
+    affichage->Grille()->PrendreRencontre(rencontre);
+    return;
+  }
+  TResumeSelectionRencontres& resume = WinRbRct::ResumeSelectionRencontres();
+  WinRbRct::ReinitialiserResume(resume, WinSessionRencontre::SessionRencontreCourante());
+  WinRbRct::AjouterRencontreAuResume(rencontre, resume);
+  const std::vector<std::uint32_t> copie = resume.Rencontres;
+  WinAffRencontre::AppliquerSelectionRencontres(copie, nullptr);
+  WinAffichage::ActualiserAffichage(false, 0, 0, 0);
 }
 
 void TFicheRencontreNonPlaces::MettreAJourBoutons() {
@@ -179,17 +242,64 @@ void TFicheRencontreNonPlaces::BtnArreterClick() {
   BtnArreter->setEnabled(false);
 }
 
+bool TFicheRencontreNonPlaces::eventFilter(QObject* objet, QEvent* e) {
+  if (objet != ListeRctNP->viewport()) return QWidget::eventFilter(objet, e);
+  const auto global = [](QEvent* ev) { return static_cast<QMouseEvent*>(ev)->globalPosition().toPoint(); };
+  switch (e->type()) {
+    case QEvent::MouseButtonPress: {
+      celluleFantome_ = QRect();
+      const auto* m = static_cast<QMouseEvent*>(e);
+      if (m->button() != Qt::LeftButton) break;
+      const QModelIndex i = ListeRctNP->indexAt(m->position().toPoint());
+      const auto& v = Rencontres.RencontresAffichees();
+      // Only the parents' cell of a meeting the calculation failed to place.
+      if (!i.isValid() || i.column() != 3 || i.row() >= static_cast<int>(v.size())) break;
+      if (WinRencontre::Unite().Vue()[v[static_cast<std::size_t>(i.row())]].Etat != EnEchec) break;
+      const QRect r = ListeRctNP->visualRect(i);
+      celluleFantome_ = QRect(ListeRctNP->viewport()->mapToGlobal(r.topLeft()), r.size());
+      departFantome_ = global(e);
+      break;
+    }
+    case QEvent::MouseMove:
+      if (!celluleFantome_.isEmpty() &&
+          (Fantome->isVisible() ||
+           (global(e) - departFantome_).manhattanLength() >= QApplication::startDragDistance())) {
+        // Held in the cell: the pointer's place clamped to it.
+        const QPoint p = global(e);
+        const int l = std::min(60, celluleFantome_.width());
+        const int h = std::min(30, celluleFantome_.height());
+        const int x = std::clamp(p.x() - l / 2, celluleFantome_.left(), celluleFantome_.right() + 1 - l);
+        const int y = std::clamp(p.y() - h / 2, celluleFantome_.top(), celluleFantome_.bottom() + 1 - h);
+        Fantome->setGeometry(x, y, l, h);
+        Fantome->show();
+        return true;
+      }
+      break;
+    case QEvent::MouseButtonRelease:
+      celluleFantome_ = QRect();
+      if (Fantome->isVisible()) {
+        Fantome->hide();
+        return true;
+      }
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(objet, e);
+}
+
 int TFicheRencontreNonPlaces::HauteurNecessaire() const {
   const int n = static_cast<int>(Rencontres.RencontresAffichees().size());
   const int lignes = n >= 10 ? 10 : n < 4 ? 4 : n + 1;
-  return 24 + 22 * lignes + 26 + 36;
+  return (titreVisible_ ? 24 : 0) + 22 * lignes + 26 + 36;
 }
 
 void TFicheRencontreNonPlaces::resizeEvent(QResizeEvent* e) {
-  QWidget::resizeEvent(e);
+  if (e) QWidget::resizeEvent(e);
   const int l = width(), h = height();
+  const int haut = titreVisible_ ? 24 : 0;
   PanelTitre->setGeometry(4, 2, std::max(0, l - 8), 20);
-  ListeRctNP->setGeometry(0, 24, l, std::max(0, h - 24 - 34));
+  ListeRctNP->setGeometry(0, haut, l, std::max(0, h - haut - 34));
   BtnCalculer->setGeometry(std::max(0, l - 20 - 100), h - 30, 100, 24);
   BtnArreter->setGeometry(std::max(0, l - 20 - 100 - 10 - 90), h - 30, 90, 24);
 }
@@ -213,6 +323,11 @@ void TPanneauRencontresNonPlacees::Demander(bool demande) {
   if (demande_ && !RencontresNonPlacees()) {
     fenetre_ = FicRencontreNonPlace::CreerRencontresNonPlaceesDansOnglet(Onglet);
     fenetre_->SurChangement = [this] {
+      // The grid shows the first of several people selected beside: the
+      // page then names whose meetings it lists.
+      if (TFicheRencontreNonPlaces* f = RencontresNonPlacees())
+        f->AfficherTitreMultiSelection(
+            WinAffichage::InfosListe(WinAffichage::GenreListeCourante()).Selection.Nombre > 1);
       if (SurDisposition) SurDisposition();
     };
   }

@@ -37,6 +37,15 @@ class TFicheRencontreNonPlaces : public QWidget {
   // 2 a teacher, 3 a parent; 0 for none.
   void DefinirRessource(std::uint8_t genre, std::uint32_t ressource);
   void Actualiser();
+  // The title naming the person shown, kept for when the list beside has
+  // several rows selected (the grid then shows only the first).
+  void AfficherTitreMultiSelection(bool visible);
+  bool TitreMultiSelectionVisible() const { return titreVisible_; }
+  // The row of the selection's meeting selected when it is listed.
+  void SelectionnerRencontreCourante();
+  // The first selected row's meeting becomes the selection, alone; on the
+  // meetings grid it is picked, at its best place, to be placed by hand.
+  void ListeRctNPSurSelection();
   void BtnCalculerClick();
   void BtnArreterClick();
   // Called after "Tout placer" (the grid drawn again).
@@ -47,14 +56,25 @@ class TFicheRencontreNonPlaces : public QWidget {
   int HauteurNecessaire() const;
   // The wait window of the run under way (null between runs).
   TFenetrePatience* Patience() const { return patience_.get(); }
+  // The yellow ghost dragged from the parents' cell of a meeting the
+  // calculation failed to place; it never leaves that cell.
+  QLabel* Fantome;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   void Remplir();
+  void AfficherTitre();
   void MettreAJourBoutons();
   bool enCalcul_ = false;
+  bool titreVisible_ = false;
+  // Rows selected by the program, not by the user.
+  bool selectionInterne_ = false;
+  // The cell the ghost is held in (global pixels; empty without drag).
+  QRect celluleFantome_;
+  QPoint departFantome_;
   std::unique_ptr<TFenetrePatience> patience_;
 };
 

@@ -1,5 +1,6 @@
 #include "features/meetings/FicRubriqueRencontre.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
@@ -148,6 +149,8 @@ TFicheRencontre::TFicheRencontre(QWidget* parent)
       SurDoubleClic(l.Genre, l.Element);
   });
   ListeElements->viewport()->installEventFilter(this);
+  // A question asked (a modal window shown) while the sheet shows.
+  qApp->installEventFilter(this);
   Fantome = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint);
   Fantome->setObjectName(QStringLiteral("Fantome"));
   Fantome->setMargin(3);
@@ -155,7 +158,23 @@ TFicheRencontre::TFicheRencontre(QWidget* parent)
   resize(260, 300);
 }
 
+void TFicheRencontre::SuivreFenetreModale(QWidget* fenetre, bool montree) {
+  if (montree) {
+    if (!isVisible() || modale_) return;
+    modale_ = fenetre;
+    hide();
+  } else if (fenetre == modale_) {
+    modale_ = nullptr;
+    show();
+  }
+}
+
 bool TFicheRencontre::eventFilter(QObject* objet, QEvent* e) {
+  if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) && objet->isWidgetType()) {
+    auto* w = static_cast<QWidget*>(objet);
+    if (w != this && w->isWindow() && w->isModal()) SuivreFenetreModale(w, e->type() == QEvent::Show);
+    return false;
+  }
   if (objet != ListeElements->viewport()) return QWidget::eventFilter(objet, e);
   switch (e->type()) {
     case QEvent::MouseButtonPress: {
@@ -352,16 +371,17 @@ void RafraichirFicheRencontre(const TResumeSelectionRencontres& resume, std::int
                               const QRect* bloc) {
   TFicheRencontre& f = Fiche();
   if (resume.Rencontres.empty()) {
-    f.hide();
+    f.Cacher();
     return;
   }
   f.Remplir(resume, minute);
-  f.show();
+  // Under a question it comes back when the question goes.
+  if (!f.EnRetraitModal()) f.show();
   if (bloc) f.Positionner(*bloc);
 }
 
 void CacherFicheRencontre() {
-  if (InstanceFiche()) InstanceFiche()->hide();
+  if (InstanceFiche()) InstanceFiche()->Cacher();
 }
 
 void Initialiser() { Traduction::AjouterTextes(TextesFiche); }

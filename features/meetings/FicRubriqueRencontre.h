@@ -9,6 +9,7 @@
 // unavailable; "P" inside a pause between meetings). A double click on a
 // teacher shows his grid.
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -35,6 +36,13 @@ class TFicheRencontre : public QWidget {
   // Filled again from the summary; minute: the picked block's minute of the
   // day (its diagnostics mark the rows), 1440 for none.
   void Remplir(const TResumeSelectionRencontres& resume, std::int32_t minute);
+  // Hidden, and not shown again when the question it stepped aside for
+  // goes.
+  void Cacher() {
+    modale_ = nullptr;
+    hide();
+  }
+  bool EnRetraitModal() const { return !modale_.isNull(); }
   // Beside the rectangle (screen pixels) unless it stands clear of it.
   void Positionner(const QRect& bloc);
   // The item chosen in the lists (0 for none) and its kind.
@@ -73,6 +81,10 @@ class TFicheRencontre : public QWidget {
   std::int32_t minute_ = 1440;
   // The row pressed (-1 for none) and whether it is being dragged.
   int lignePressee_ = -1;
+  // The modal window the sheet stepped aside for (it stays above every
+  // window and would cover the question asked); shown again when it goes.
+  QPointer<QWidget> modale_;
+  void SuivreFenetreModale(QWidget* fenetre, bool montree);
   bool glisse_ = false;
   QPoint depart_;
 };

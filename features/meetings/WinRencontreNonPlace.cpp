@@ -24,7 +24,6 @@ const Traduction::TTexte Textes[] = {
     {"FicRencontreNonPlaceEleve", "Élève"},
     {"FicRencontreNonPlaceResponsable", "Responsables"},
     {"FicRencontreNonPlaceMatiere", "Matière"},
-    {"FicRencontreNonPlaceTitre", "Rencontres non placées (%d)"},
     {"WinAffRencontreEt", "et"},
 };
 

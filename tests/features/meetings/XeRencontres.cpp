@@ -10,6 +10,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -1019,6 +1020,141 @@ TEST_F(EcransRencontres, TeachersAndParentsUnavailabilitiesFromTheirTabs) {
   WinResponsable::GenreResponsablesRencontre = avant;
   Traces::ViderListe(WinAffichage::InfosListe(4).Selection);
   Traces::ViderListe(WinAffichage::InfosListe(2).Selection);
+  WinAffichage::DefinirCompositionCourante(nullptr);
+}
+
+// A row of the unplaced meetings chosen with the mouse: its meeting is the
+// selection, picked on the grid at its best place, and a double click
+// places it there; the page names the teacher only while several teachers
+// are selected beside (the grid shows the first).
+TEST_F(EcransRencontres, AnUnplacedRowIsPickedOnTheGridAndPlacedThere) {
+  const std::uint32_t session = SoireeDes6AEt5B();
+  ASSERT_NE(session, 0u);
+  std::uint32_t enEchec = 0;
+  RRE::ParcourirRencontresDuProfesseurDansLaSession(session, ecole_.Dupont, [&] {
+    RRE::ModifierVoeuProfesseurRencontreCourante(Indispensable);
+    enEchec = std::max(enEchec, RRE::Unite().NumeroCourant());
+    return false;
+  });
+  // The last one the calculation failed to place.
+  ASSERT_TRUE(RRE::AllerALaRencontre(enEchec));
+  RRE::ModifierEtatRencontreCourante(EnEchec);
+  WinParametreUtilisateur::Parametres().Confirmer = false;
+  TCompositionAffichage composition;
+  composition.GenreListe = WinAffRencontre::GenreProfesseurs;
+  WinAffichage::DefinirCompositionCourante(&composition);
+  TListeNumeros& profsChoisis = WinAffichage::InfosListe(2).Selection;
+  Traces::InsererTrie(ecole_.Dupont, profsChoisis);
+  QWidget hote;
+  hote.resize(1230, 900);
+  TFicheListeProfesseurRencontre profs;
+  profs.Afficher(&hote, 4);
+  TypeTailleAffichage taille{};
+  TRectAffichage rect{0, 0, 330, 900};
+  profs.Redimensionner(taille, rect);
+  TFicheGrilleRencontre f;
+  f.PanneauPrincipal()->setParent(&hote);
+  f.PanneauPrincipal()->setGeometry(330, 0, 900, 900);
+  hote.show();
+  f.Entrer();
+  TGrilleRencontre* g = f.Grille();
+  ASSERT_NE(g, nullptr);
+  TFicheRencontreNonPlaces* np = FicRencontreNonPlace::Instance();
+  ASSERT_NE(np, nullptr);
+  TPanneauRencontresNonPlacees& onglet = *profs.PanelRencontreNonPlace;
+  onglet.Page->SetDeplie(true);
+  onglet.Page->OnBascule(*onglet.Page);
+  ASSERT_EQ(np->Rencontres.RencontresAffichees().size(), 3u);
+
+  // One teacher chosen: no title; Martin added: Dupont's name over the rows.
+  EXPECT_FALSE(np->TitreMultiSelectionVisible());
+  Traces::InsererTrie(ecole_.Martin, profsChoisis);
+  FicRencontreNonPlace::DefinirColonnesRencontresNonPlacees();
+  EXPECT_TRUE(np->TitreMultiSelectionVisible());
+  EXPECT_TRUE(np->PanelTitre->isVisibleTo(np));
+  EXPECT_EQ(np->PanelTitre->text(), VersQString(WinProfesseur::LibelleProfesseur(ecole_.Dupont, 6)));
+  EXPECT_GE(np->ListeRctNP->geometry().top(), np->PanelTitre->geometry().bottom());
+  Traces::RetirerTrie(ecole_.Martin, profsChoisis);
+  FicRencontreNonPlace::DefinirColonnesRencontresNonPlacees();
+  EXPECT_FALSE(np->TitreMultiSelectionVisible());
+  EXPECT_EQ(np->ListeRctNP->geometry().top(), 0);
+
+  // The parents' cell of the failed meeting gives a yellow ghost held in
+  // that cell; another row's gives none.
+  ASSERT_EQ(np->Rencontres.RencontresAffichees()[2], enEchec);
+  const auto glisser = [&](int ligne, QPoint vers) {
+    QWidget* v = np->ListeRctNP->viewport();
+    const QRect cellule = np->ListeRctNP->visualItemRect(np->ListeRctNP->item(ligne, 3));
+    Souris(v, QEvent::MouseButtonPress, cellule.center());
+    Souris(v, QEvent::MouseMove, cellule.center() + vers);
+    const bool vu = np->Fantome->isVisible();
+    const QRect fantome = np->Fantome->geometry();
+    Souris(v, QEvent::MouseButtonRelease, cellule.center() + vers);
+    EXPECT_FALSE(np->Fantome->isVisible());
+    const QRect global(v->mapToGlobal(cellule.topLeft()), cellule.size());
+    if (vu) {
+      EXPECT_TRUE(global.contains(fantome)) << ligne;
+    }
+    return vu;
+  };
+  EXPECT_TRUE(glisser(2, QPoint(300, 200)));
+  EXPECT_TRUE(glisser(2, QPoint(-20, 0)));
+  EXPECT_FALSE(glisser(0, QPoint(300, 200)));
+  WinRbRct::ReinitialiserResume(WinRbRct::ResumeSelectionRencontres(), session);
+
+  // The second row clicked: its meeting alone in the selection, picked on
+  // the grid (unplaced, at its best place), the sheet beside it.
+  const std::uint32_t r = np->Rencontres.RencontresAffichees()[1];
+  QWidget* lignes = np->ListeRctNP->viewport();
+  const QPoint centre = np->ListeRctNP->visualItemRect(np->ListeRctNP->item(1, 2)).center();
+  Souris(lignes, QEvent::MouseButtonPress, centre);
+  Souris(lignes, QEvent::MouseButtonRelease, centre);
+  auto& resume = WinRbRct::ResumeSelectionRencontres();
+  EXPECT_EQ(resume.Rencontres, std::vector<std::uint32_t>{r});
+  ASSERT_NE(g->BlocCourant(), nullptr);
+  EXPECT_EQ(g->RencontreCourante(), r);
+  TBlocShapeRencontre* courant = g->FormeCourante();
+  EXPECT_TRUE(courant->isVisible());
+  EXPECT_TRUE(FicRubriqueRencontre::Fiche().isVisible());
+  EXPECT_EQ(RRE::PlaceRencontre(r), RRE::PasDePlace);
+
+  // The sheet, above every window, steps aside while a question is asked
+  // and comes back after, unless it was closed meanwhile.
+  TFicheRencontre& fiche = FicRubriqueRencontre::Fiche();
+  {
+    QDialog question;
+    question.setModal(true);
+    question.show();
+    EXPECT_FALSE(fiche.isVisible());
+    question.hide();
+    EXPECT_TRUE(fiche.isVisible());
+    question.show();
+    FicRubriqueRencontre::CacherFicheRencontre();
+    question.hide();
+    EXPECT_FALSE(fiche.isVisible());
+    fiche.show();
+  }
+
+  // Rebuilt (the grid refreshed), the page keeps the selection's row.
+  np->Actualiser();
+  ASSERT_EQ(np->ListeRctNP->selectionModel()->selectedRows().size(), 1);
+  EXPECT_EQ(np->ListeRctNP->selectionModel()->selectedRows().front().row(), 1);
+
+  // A double click places it where the block stands; the page loses it.
+  ASSERT_NE(g->BlocCourant(), nullptr);
+  const std::int32_t place = g->BlocCourant()->Place;
+  bool conflit = false, verrou = false;
+  WinGrilleRencontre::ConflitALaPlace(r, 17 * 60 + place, conflit, verrou);
+  if (conflit) reponses_.Repondre(mrYes);
+  Souris(courant, QEvent::MouseButtonDblClick, QPoint(courant->width() / 2, courant->height() / 2));
+  EXPECT_EQ(RRE::PlaceRencontre(r), 17 * 60 + place);
+  EXPECT_EQ(np->Rencontres.RencontresAffichees().size(), 2u);
+  EXPECT_EQ(onglet.Onglet->Caption(), "Rencontres non placées : 2");
+  ASSERT_NE(g->FormeDe(r), nullptr);
+
+  f.Sortir();
+  profs.Masquer();
+  WinParametreUtilisateur::Parametres().Confirmer = true;
   WinAffichage::DefinirCompositionCourante(nullptr);
 }
 
