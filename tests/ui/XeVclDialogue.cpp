@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <memory>
@@ -286,28 +287,60 @@ TEST_F(FenetreMessageTest, FloatingSheetsStepBackWhileAModalWindowIsInFront) {
   feuille.show();
   QWidget outil(&principale, Qt::Tool);  // an ordinary tool window stays
   outil.show();
-  bool feuilleVisible = true, outilVisible = false;
+  const auto aLEcran = [](QWidget& w) { return w.windowHandle() && w.windowHandle()->isVisible(); };
+  bool feuilleALEcran = true, outilALEcran = false;
   tests::SurFenetreModale(
       [&](QWidget* f) {
-        feuilleVisible = feuille.isVisible();
-        outilVisible = outil.isVisible();
+        feuilleALEcran = aLEcran(feuille);
+        outilALEcran = aLEcran(outil);
         f->close();
       },
       &principale);
   AfficherMessage(true, "Choix", "", gmInformation, {mdbOk}, nullptr);
-  EXPECT_FALSE(feuilleVisible);
-  EXPECT_TRUE(outilVisible);
-  for (int i = 0; i < 50 && !feuille.isVisible(); ++i) QCoreApplication::processEvents();
-  EXPECT_TRUE(feuille.isVisible());
+  EXPECT_FALSE(feuilleALEcran);
+  EXPECT_TRUE(outilALEcran);
+  for (int i = 0; i < 50 && !aLEcran(feuille); ++i) QCoreApplication::processEvents();
+  EXPECT_TRUE(aLEcran(feuille));
+
+  // Hidden by its own code while stepped back (its course deleted by the
+  // question's answer): it stays hidden afterwards.
+  tests::SurFenetreModale(
+      [&](QWidget* f) {
+        feuille.hide();
+        f->close();
+      },
+      &principale);
+  AfficherMessage(true, "Choix", "", gmInformation, {mdbOk}, nullptr);
+  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+  EXPECT_FALSE(feuille.isVisible());
+  EXPECT_FALSE(aLEcran(feuille));
+
+  // Hidden then shown again by its own code while stepped back (filled
+  // anew): off the screen until the question goes.
+  feuille.show();
+  ASSERT_TRUE(aLEcran(feuille));
+  bool remontree = true;
+  tests::SurFenetreModale(
+      [&](QWidget* f) {
+        feuille.hide();
+        feuille.show();
+        remontree = aLEcran(feuille);
+        f->close();
+      },
+      &principale);
+  AfficherMessage(true, "Choix", "", gmInformation, {mdbOk}, nullptr);
+  EXPECT_FALSE(remontree);
+  for (int i = 0; i < 50 && !aLEcran(feuille); ++i) QCoreApplication::processEvents();
+  EXPECT_TRUE(aLEcran(feuille));
 
   // Asked by the sheet itself: the sheet stays, under its own dialog.
   TForme choix(&feuille);
   choix.setWindowModality(Qt::ApplicationModal);
   choix.show();
-  EXPECT_TRUE(feuille.isVisible());
+  EXPECT_TRUE(aLEcran(feuille));
   choix.hide();
   QCoreApplication::processEvents();
-  EXPECT_TRUE(feuille.isVisible());
+  EXPECT_TRUE(aLEcran(feuille));
 }
 
 }  // namespace

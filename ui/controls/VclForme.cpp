@@ -136,13 +136,17 @@ class TRetraitFenetresFlottantes : public QObject {
  private:
   void Retirer(const QWidget& modale) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (!w->isVisible() || !EstFenetreFlottante(w)) continue;
+      if (!w->isVisible() || !EstFenetreFlottante(w) ||
+          w->testAttribute(Qt::WA_DontShowOnScreen))
+        continue;
       // A dialog a sheet asked for stands before the sheet already.
       bool proprietaire = false;
       for (const QWidget* p = modale.parentWidget(); p && !proprietaire; p = p->parentWidget())
         proprietaire = p == w;
       if (proprietaire) continue;
-      w->hide();
+      // Taken off the screen only: the sheet's own code may still hide,
+      // fill or show it meanwhile, and what it asked is what comes back.
+      w->setAttribute(Qt::WA_DontShowOnScreen, true);
       retirees_.emplace_back(w);
     }
   }
@@ -150,8 +154,14 @@ class TRetraitFenetresFlottantes : public QObject {
     if (QApplication::activeModalWidget()) return;
     std::vector<QPointer<QWidget>> retirees;
     retirees.swap(retirees_);
-    for (const QPointer<QWidget>& w : retirees)
-      if (w) w->show();
+    for (const QPointer<QWidget>& w : retirees) {
+      if (!w) continue;
+      w->setAttribute(Qt::WA_DontShowOnScreen, false);
+      if (w->isVisible()) {
+        w->hide();
+        w->show();
+      }
+    }
   }
 
   std::vector<QPointer<QWidget>> retirees_;
