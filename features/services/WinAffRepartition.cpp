@@ -72,17 +72,6 @@ const Traduction::TTexte TextesWinAffRepartition[] = {
      "verrouillés."},
 };
 
-// The ranks of a table's records in one of its indexes (from 1).
-std::map<std::uint32_t, std::uint32_t> Rangs(TUniteTable& unite, std::uint32_t index) {
-  std::map<std::uint32_t, std::uint32_t> r;
-  std::uint32_t rang = 0;
-  unite.Parcourir(index, [&] {
-    r[unite.NumeroCourant()] = ++rang;
-    return false;
-  });
-  return r;
-}
-
 std::vector<std::uint32_t> rangsProfesseurs_;  // rank - 1 -> teacher
 std::vector<std::uint32_t> rangsClasses_;      // rank - 1 -> class
 
@@ -102,6 +91,16 @@ bool EstProfesseurReel(std::uint32_t p) {
 }
 
 }  // namespace
+
+std::map<std::uint32_t, std::uint32_t> Rangs(TUniteTable& unite, std::uint32_t index) {
+  std::map<std::uint32_t, std::uint32_t> r;
+  std::uint32_t rang = 0;
+  unite.Parcourir(index, [&] {
+    r[unite.NumeroCourant()] = ++rang;
+    return false;
+  });
+  return r;
+}
 
 const char* const NomsColonnes[9] = {"ColonneVide",        "ColCodeDiscipline",  "ColServiceFacultatif",
                                      "ColDureeService",    "ColLibelleMatiere",  "ColNomClasse",
