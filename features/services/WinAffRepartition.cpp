@@ -19,6 +19,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinServiceRepartition.h"
+#include "model/resources/WinAbsence.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinMatiere.h"
@@ -882,7 +883,11 @@ std::int32_t AppliquerRepartition(bool nonDesignes, std::vector<std::uint32_t>* 
     }
     ++ecrits;
   }
-  if (ecrits > 0) UniteTable::SignalerBaseModifiee();
+  if (ecrits > 0) {
+    // The absences' decisions follow the teachers now in the courses.
+    if (WinAbsence::Services.ActualiserAbsences) WinAbsence::Services.ActualiserAbsences(true);
+    UniteTable::SignalerBaseModifiee();
+  }
   return ecrits;
 }
 
