@@ -908,7 +908,8 @@ void TFicheRepartitionParProfesseur::PlacerMemos() {
     const QRect g = m.liste->geometry();
     const int lignes = m.liste->ListeInterne()->RowCount();
     const int haut = lignes * (m.liste->GetDefaultRowHeight() + 1) + 4;
-    if (g.height() - haut < 20 || g.width() < 20) {
+    // Too little room for two lines of text: no memo rather than a cut one.
+    if (g.height() - haut < 40 || g.width() < 20) {
       m.memo->hide();
       continue;
     }
