@@ -1,5 +1,6 @@
 #include "features/services/ListeModules.h"
 
+#include "features/services/WinAffPreferencesProfesseurs.h"
 #include "features/services/WinAffRepartition.h"
 #include "features/services/WinAffRepartitionParDiscipline.h"
 #include "features/services/WinRepar.h"
@@ -11,6 +12,7 @@ std::vector<Modules::TModule> ModulesServices() {
       {"WinRepar", WinRepar::Initialiser, WinRepar::Finaliser},
       {"WinAffRepartitionParDiscipline", WinAffRepartitionParDiscipline::Initialiser, nullptr},
       {"WinAffRepartition", WinAffRepartition::Initialiser, nullptr},
+      {"WinAffPreferencesProfesseurs", WinAffPreferencesProfesseurs::Initialiser, nullptr},
   };
 }
 

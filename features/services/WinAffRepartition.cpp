@@ -19,6 +19,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinServiceRepartition.h"
+#include "model/resources/WinAbsence.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinMatiere.h"
@@ -72,17 +73,6 @@ const Traduction::TTexte TextesWinAffRepartition[] = {
      "verrouillés."},
 };
 
-// The ranks of a table's records in one of its indexes (from 1).
-std::map<std::uint32_t, std::uint32_t> Rangs(TUniteTable& unite, std::uint32_t index) {
-  std::map<std::uint32_t, std::uint32_t> r;
-  std::uint32_t rang = 0;
-  unite.Parcourir(index, [&] {
-    r[unite.NumeroCourant()] = ++rang;
-    return false;
-  });
-  return r;
-}
-
 std::vector<std::uint32_t> rangsProfesseurs_;  // rank - 1 -> teacher
 std::vector<std::uint32_t> rangsClasses_;      // rank - 1 -> class
 
@@ -102,6 +92,16 @@ bool EstProfesseurReel(std::uint32_t p) {
 }
 
 }  // namespace
+
+std::map<std::uint32_t, std::uint32_t> Rangs(TUniteTable& unite, std::uint32_t index) {
+  std::map<std::uint32_t, std::uint32_t> r;
+  std::uint32_t rang = 0;
+  unite.Parcourir(index, [&] {
+    r[unite.NumeroCourant()] = ++rang;
+    return false;
+  });
+  return r;
+}
 
 const char* const NomsColonnes[9] = {"ColonneVide",        "ColCodeDiscipline",  "ColServiceFacultatif",
                                      "ColDureeService",    "ColLibelleMatiere",  "ColNomClasse",
@@ -883,7 +883,11 @@ std::int32_t AppliquerRepartition(bool nonDesignes, std::vector<std::uint32_t>* 
     }
     ++ecrits;
   }
-  if (ecrits > 0) UniteTable::SignalerBaseModifiee();
+  if (ecrits > 0) {
+    // The absences' decisions follow the teachers now in the courses.
+    if (WinAbsence::Services.ActualiserAbsences) WinAbsence::Services.ActualiserAbsences(true);
+    UniteTable::SignalerBaseModifiee();
+  }
   return ecrits;
 }
 

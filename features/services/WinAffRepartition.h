@@ -9,12 +9,21 @@
 // options last for the program's run.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "features/services/WinServiceRepartitionCours.h"
 
+namespace zem {
+class TUniteTable;
+}
+
 namespace zem::WinAffRepartition {
+
+// The ranks of a table's records in one of its indexes (from 1), by record
+// number.
+std::map<std::uint32_t, std::uint32_t> Rangs(TUniteTable& unite, std::uint32_t index);
 
 // The cumulative lines are shown; new lines and groups are shown unfolded.
 inline bool AfficherLignesCumul = true;

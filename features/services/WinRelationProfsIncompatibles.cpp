@@ -1,8 +1,11 @@
 #include "features/services/WinRelationProfsIncompatibles.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
+#include "features/services/WinRelationServiceRepartClasse.h"
+#include "model/relations/WinServiceRepartition.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/OctetsFichier.h"
 
@@ -130,6 +133,42 @@ bool ParcourirProfesseursIncompatibles(std::uint32_t professeur,
     if (WinProfesseur::Unite().AllerA(autre) && action()) return true;
   }
   return false;
+}
+
+bool ProfesseursEnConflitDeClasse(std::uint32_t professeur1, std::uint32_t professeur2) {
+  namespace SR = WinServiceRepartition;
+  namespace RC = WinRelationServiceRepartClasse;
+  // Each class of the teacher's services with the subject of the service.
+  const auto classes = [](std::uint32_t professeur, const std::function<bool(std::uint32_t, std::uint32_t)>& action) {
+    return SR::ParcourirServicesPeresDeProfesseur(
+        professeur,
+        [&] {
+          const std::uint32_t service = SR::Unite().NumeroCourant();
+          const std::uint32_t matiere = SR::Unite().Tampon()->Matiere;
+          for (std::uint32_t classe : RC::ClassesDuService(service))
+            if (action(classe, matiere)) return true;
+          return false;
+        },
+        true);
+  };
+  if (professeur1 == professeur2) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> vues;  // class, subject
+    return classes(professeur1, [&](std::uint32_t classe, std::uint32_t matiere) {
+      for (const auto& v : vues)
+        if (v.first == classe) return v.second != matiere;
+      vues.emplace_back(classe, matiere);
+      return false;
+    });
+  }
+  std::vector<std::uint32_t> premieres;
+  classes(professeur1, [&](std::uint32_t classe, std::uint32_t) {
+    const auto it = std::lower_bound(premieres.begin(), premieres.end(), classe);
+    if (it == premieres.end() || *it != classe) premieres.insert(it, classe);
+    return false;
+  });
+  return classes(professeur2, [&](std::uint32_t classe, std::uint32_t) {
+    return std::binary_search(premieres.begin(), premieres.end(), classe);
+  });
 }
 
 void Initialiser() { Unite().Reinitialiser(); }

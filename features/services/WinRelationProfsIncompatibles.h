@@ -47,6 +47,10 @@ bool EstProfesseurIncompatible(std::uint32_t professeur);
 // with himself only `avecLuiMeme`. Positions kept.
 bool ParcourirProfesseursIncompatibles(std::uint32_t professeur, const std::function<bool()>& action,
                                        bool avecLuiMeme);
+// Over the services proposed to them: one teacher twice, whether he serves
+// one of his classes with two different subjects; two teachers, whether
+// they share a class. Positions kept.
+bool ProfesseursEnConflitDeClasse(std::uint32_t professeur1, std::uint32_t professeur2);
 
 void Initialiser();
 void Finaliser();

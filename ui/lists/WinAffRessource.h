@@ -123,6 +123,9 @@ struct TServicesModification {
   // The choice shown beside the current list: the row chosen, counted from
   // 1, 0 when cancelled or none chosen. Absent: cancelled.
   std::function<std::uint32_t(const TChoixParametre& choix)> Choisir;
+  // The same choice with several rows allowed: the rows chosen, counted
+  // from 1, in order; none when cancelled. Absent: cancelled.
+  std::function<std::vector<std::uint32_t>(const TChoixParametre& choix)> ChoisirPlusieurs;
   // A whole number typed from the value given; false when cancelled.
   // Absent: cancelled.
   std::function<bool(std::int32_t& valeur)> SaisirNombre;

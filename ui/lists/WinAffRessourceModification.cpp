@@ -419,6 +419,7 @@ void ModifierEffectifSelection() {
 void InitialiserModification() {
   Crochets::Declarer("WinAffRessource::ServicesModification", "zem_ui_lists", ServicesModification,
                      {ZEM_CROCHET(TServicesModification, Choisir, "FicCommandesModification"),
+                      ZEM_CROCHET(TServicesModification, ChoisirPlusieurs, "FicCommandesModification"),
                       ZEM_CROCHET(TServicesModification, SaisirNombre, "FicCommandesModification"),
                       ZEM_CROCHET(TServicesModification, ConfirmerAvecCase,
                                   "FicCommandesModification")});

@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <vector>
+
 #include "app/noyau/WinAffichage.h"
 #include "framework/Traduction.h"
 #include "ui/controls/Canevas.h"
@@ -43,8 +45,8 @@ QRect RectangleDeLaListe() {
 }
 
 // The selection pop-up filled by the command: its caption, its columns, its
-// rows; the first selected row when validated.
-std::uint32_t Choisir(const AR::TChoixParametre& choix) {
+// rows, one or several chosen; the rows selected when validated.
+std::vector<std::uint32_t> ChoisirLignes(const AR::TChoixParametre& choix, bool plusieurs) {
   // The menu that ran the command closed first: the activation it gives
   // back to the main window would otherwise cancel the pop-up at once.
   while (QWidget* menu = QApplication::activePopupWidget()) menu->close();
@@ -88,10 +90,14 @@ std::uint32_t Choisir(const AR::TChoixParametre& choix) {
         nullptr, "");
   TZemOptions zem = liste.GetZemOptions();
   zem.Inclure(AvecModification);
+  if (plusieurs) zem.Inclure(AvecMultiSelec);
+  else zem.Exclure(AvecMultiSelec);
   liste.SetZemOptions(zem);
   TListOptions options = liste.GetOptions();
   options.Inclure(goFixedHorzLine);
   options.Inclure(goHorzLine);
+  if (plusieurs) options.Inclure(goRangeSelect);
+  else options.Exclure(goRangeSelect);
   liste.SetOptions(options);
   FicSelec::PlacerPresDuRect = true;
   const int reponse = f.Afficher(RectangleDeLaListe(), static_cast<int>(choix.NombreLignes));
@@ -100,9 +106,23 @@ std::uint32_t Choisir(const AR::TChoixParametre& choix) {
   reglages = avant;
   f.RBTout->SetCaption(toutAvant);
   f.RBSelection->SetCaption(selectionAvant);
-  if (reponse != mrOk || liste.NombreLignesSelectionnees() < 1) return 0;
-  const int r = liste.LigneSelectionnee(1);
-  return r >= 1 ? static_cast<std::uint32_t>(r) : 0;
+  std::vector<std::uint32_t> lignes;
+  if (reponse == mrOk)
+    for (int k = 1; k <= liste.NombreLignesSelectionnees(); ++k)
+      if (const int r = liste.LigneSelectionnee(k); r >= 1) lignes.push_back(static_cast<std::uint32_t>(r));
+  if (plusieurs) {
+    // The pop-up serves every command: one row again for the next.
+    zem.Exclure(AvecMultiSelec);
+    liste.SetZemOptions(zem);
+    options.Exclure(goRangeSelect);
+    liste.SetOptions(options);
+  }
+  return lignes;
+}
+
+std::uint32_t Choisir(const AR::TChoixParametre& choix) {
+  const std::vector<std::uint32_t> lignes = ChoisirLignes(choix, false);
+  return lignes.empty() ? 0 : lignes.front();
 }
 
 bool SaisirNombre(std::int32_t& valeur) {
@@ -157,6 +177,9 @@ void Initialiser() {
   WinAffProfesseur::Services.Statistique = &StatistiqueProfesseur;
   WinAffClasse::Services.Statistiques = &StatistiquesClasse;
   AR::ServicesModification.Choisir = &Choisir;
+  AR::ServicesModification.ChoisirPlusieurs = [](const AR::TChoixParametre& choix) {
+    return ChoisirLignes(choix, true);
+  };
   AR::ServicesModification.SaisirNombre = &SaisirNombre;
   AR::ServicesModification.ConfirmerAvecCase = &ConfirmerAvecCase;
   using WinCommandesMenus::DefinirOperation;

@@ -25,6 +25,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinDiscipline.h"
 #include "ui/lists/WinAffRessource.h"
+#include "ui/lists/WinTri.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 #include "ui/controls/ChaineQt.h"
@@ -38,6 +39,9 @@
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XeSkinListeSimple.h"
 #include "ui/skin/XeSkinPanel.h"
+#include "ui/skin/XebsSkinEdit.h"
+#include "ui/controls/SaisiesChamps.h"
+#include "model/resources/WinNiveau.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "store/Xi.h"
 #include "ui/store/ControlesFiches.h"
@@ -97,6 +101,34 @@ const Traduction::TTexte TextesFicAffRepartitionParProfesseur[] = {
      "Voulez-vous enlever tous les professeurs souhaités ?"},
     {"FicAffRepartitionParProfesseurValiderAffectation2",
      "Mettre le professeur non désigné dans les cours des services sans professeur"},
+    {"FicAffRepartitionParProfesseurMemoMatiere",
+     "Cliquez sur + pour ajouter des matières aux professeurs sélectionnés ; double-cliquez sur P ou O "
+     "pour changer l'importance d'une matière."},
+    {"FicAffRepartitionParProfesseurMemoNiveau",
+     "Cliquez sur + pour ajouter des niveaux aux professeurs sélectionnés ; double-cliquez sur la "
+     "priorité ou le maximum de classes pour les changer."},
+    {"FicAffRepartitionParProfesseurMemoProfessseur",
+     "Cliquez sur + pour ajouter les professeurs qui ne doivent pas partager de classe avec les "
+     "professeurs sélectionnés."},
+    {"FicAffRepartitionParProfesseurMemoMatiereSansSelection",
+     "Sélectionnez des professeurs pour voir les matières qu'ils enseignent."},
+    {"FicAffRepartitionParProfesseurMemoNiveauSansSelection",
+     "Sélectionnez des professeurs pour voir les niveaux qu'ils préfèrent."},
+    {"FicAffRepartitionParProfesseurMemoProfessseurSansSelection",
+     "Sélectionnez des professeurs pour voir leurs collègues incompatibles."},
+    {"FicAffRepartitionParProfesseurMatierePrincipale", "P"},
+    {"FicAffRepartitionParProfesseurMatiereOptionnelle", "O"},
+    {"FicAffRepartitionParProfesseurHintImportanceMatiere",
+     "Matière principale (P) ou optionnelle (O) ; vide : selon le professeur"},
+    {"FicAffRepartitionParProfesseurTitreMatieres", "Matières"},
+    {"FicAffRepartitionParProfesseurPrioriteNiveaux", "Pr."},
+    {"FicAffRepartitionParProfesseurHintPrioriteNiveaux", "La priorité du niveau (1 : la plus forte)"},
+    {"FicAffRepartitionParProfesseurTitreNiveaux", "Niveaux"},
+    {"FicAffRepartitionParProfesseurTitreMaxClasses", "Max. classes"},
+    {"FicAffRepartitionParProfesseurHintMaxClassesNiveaux", "Le nombre maximum de classes du niveau"},
+    {"FicAffRepartitionParProfesseurTitreProfesseur", "Professeurs"},
+    {"FicAffRepartitionParProfesseurTitreincompatible", "incompatibles"},
+    {"FicAffRepartitionParProfesseurTitrePriorite", "Priorité"},
 };
 
 constexpr int MargeGrille = 3;
@@ -150,6 +182,32 @@ TFicheRepartitionParProfesseur::TFicheRepartitionParProfesseur(QWidget* parent)
     ListeRegroupement->SetZemOptions(options);
   }
   ListeRegroupement->SetNombreTris(1);
+  const auto preference = [p](const char* nom, int titres) {
+    auto* l = new TXeSkinListe(p);
+    l->setObjectName(VersQString(nom));
+    XeSkinListeSimple::Preparer(*l, 16, titres, false);
+    TZemOptions options = l->GetZemOptions();
+    options.Exclure(SansSelection);
+    options.Inclure(AvecModification);
+    options.Inclure(AvecSuppression);
+    l->SetZemOptions(options);
+    return l;
+  };
+  ListeMatieres = preference("ListeMatieres", 1);
+  ListeNiveaux = preference("ListeNiveaux", 1);
+  ListeProfsIncompatibles = preference("ListeProfsIncompatibles", 2);
+  const auto memo = [p](const char* nom) {
+    auto* m = new TXeSkinMemo(p);
+    m->setObjectName(VersQString(nom));
+    m->setReadOnly(true);
+    m->setFrameShape(QFrame::NoFrame);
+    m->hide();
+    return m;
+  };
+  MemoMatiere = memo("MemoMatiere");
+  MemoNiveau = memo("MemoNiveau");
+  MemoProfesseur = memo("MemoProfesseur");
+  ListeDesProfesseurs->SurSelection = [this](TZemCustomList&) { ListeDesProfesseursSurSelection(); };
   auto bouton = [p](const char* nom, const char* cle) {
     return ControlesFiches::Bouton(p, nom, Traduire(cle), 0, QRect(0, 0, 100, 26));
   };
@@ -168,6 +226,7 @@ TFicheRepartitionParProfesseur::TFicheRepartitionParProfesseur(QWidget* parent)
   connect(BtnLancerAffectation, &QPushButton::clicked, this, [this] { LancerSimulation(); });
   connect(BtnValiderAffectation, &QPushButton::clicked, this, [this] { ValiderAffectation(); });
   DeclarerColonnes();
+  DeclarerColonnesPreferences();
   ListeRegroupement->SurSelection = [this](TZemCustomList&) { ListeRegroupementSurSelection(); };
   ListeRegroupement->SurTrierColonnes = [this](TXeSkinListe& l, int) {
     const std::string nom = l.GetColonneTri(1);
@@ -375,7 +434,14 @@ void TFicheRepartitionParProfesseur::Actualiser(std::int32_t) {
     return false;
   });
   ListeDesProfesseurs->InitialiserLignes(static_cast<int>(professeurs_.size()));
+  // The teachers selected stay selected, those gone are left out.
+  const std::vector<std::uint32_t> choisis = choisis_;
+  ListeDesProfesseurs->ViderSelection();
+  for (std::size_t i = 0; i < professeurs_.size(); ++i)
+    if (std::find(choisis.begin(), choisis.end(), professeurs_[i]) != choisis.end())
+      ListeDesProfesseurs->SelectionnerLigne(static_cast<int>(i) + 1);
   ListeDesProfesseurs->Invalider();
+  ListeDesProfesseursSurSelection();
   Reconstruire(true);
   PanelRepartitionParProfesseurPreResize();
 }
@@ -421,18 +487,34 @@ void TFicheRepartitionParProfesseur::ListeRegroupementSurSelection() {
 }
 
 void TFicheRepartitionParProfesseur::PanelRepartitionParProfesseurPreResize() {
+  // Teachers on 6 parts of 24, their preferences on 4, the grid on 14.
   const QRect panneau = PanelRepartitionParProfesseur->rect();
   const int e = std::max((panneau.width() - 12) / 24, 10);
   const int hauteurTitre = 20;
   const int bas = panneau.height() - 6;
-  TitreCaracteristiqueProf->setGeometry(2, 2, 6 * e + 4, hauteurTitre);
-  ListeDesProfesseurs->setGeometry(2, hauteurTitre + 6, 6 * e, bas - hauteurTitre - 6);
+  TitreCaracteristiqueProf->setGeometry(2, 2, 10 * e + 4, hauteurTitre);
+  const int hauteurProfs = std::max(bas - hauteurTitre - 6, 60);
+  ListeDesProfesseurs->setGeometry(2, hauteurTitre + 6, 6 * e, hauteurProfs);
   const int largeurProfs = 6 * e - TXeSkinListe::LargeurAscenseurVertical() - 4;
   ListeDesProfesseurs->SetLargeurColonneParNom("ColProfNomEtPrenom", std::max(largeurProfs - 120, 60));
-  const int xg = 6 * e + 10;
+  const int hp = (hauteurProfs - 8) / 3;
+  int y = hauteurTitre + 6;
+  for (TXeSkinListe* l : {ListeMatieres, ListeNiveaux, ListeProfsIncompatibles}) {
+    l->setGeometry(6 * e + 6, y, 4 * e, hp);
+    y += hp + 4;
+  }
+  const int utile = 4 * e - TXeSkinListe::LargeurAscenseurVertical() - 4;
+  ListeMatieres->SetLargeurColonneParNom("1", 22);
+  ListeMatieres->SetLargeurColonneParNom("2", std::max(utile - 22, 40));
+  ListeNiveaux->SetLargeurColonneParNom("1", 25);
+  ListeNiveaux->SetLargeurColonneParNom("2", std::max((utile - 25) / 2, 30));
+  ListeNiveaux->SetLargeurColonneParNom("3", std::max(utile - 25 - (utile - 25) / 2, 30));
+  ListeProfsIncompatibles->SetLargeurColonneParNom("1", std::max(utile, 40));
+  PlacerMemos();
+  const int xg = 10 * e + 10;
   const int lg = std::max(panneau.width() - xg - 4, 200);
   TitreListeProfAAffecter->setGeometry(xg, 2, lg, hauteurTitre);
-  const int hauteurGrille = std::max(bas - hauteurTitre - 6 - 60, 60);
+  const int hauteurGrille = std::max(hauteurProfs - 60, 60);
   ListeRegroupement->setGeometry(xg, hauteurTitre + 6, lg, hauteurGrille);
   // The wide columns share what the narrow ones leave.
   const int fixes = 12 + 20 + 20 + 55 + 70 + TXeSkinListe::LargeurAscenseurVertical() + 6;
@@ -463,7 +545,10 @@ void TFicheRepartitionParProfesseur::ValiderAffectation() {
     return;
   FicAffRepartitionParProfesseur::AffecterNonDesignes = nonDesignes;
   std::vector<std::uint32_t> refuses;
-  AR::AppliquerRepartition(nonDesignes, &refuses);
+  if (AR::AppliquerRepartition(nonDesignes, &refuses) > 0)
+    // The courses' teachers changed: the course list sorts them again
+    // before it is shown.
+    WinTri::Etat().CoursAFaire |= 2 | 4;
   if (!refuses.empty())
     VclDialogue::AfficherMessage(true, AR::TexteRefusApplication(refuses), "", gmInformation,
                                  BoutonsDeValeur(1u << mdbOk));
@@ -614,6 +699,352 @@ class TFicheChoixProfesseurServices : public TXeSkinFormArrondie {
   std::vector<AR::TLigneChoix> lignes_;
   TFenetresDesactivees desactivees_;
 };
+
+namespace {
+
+namespace PP = WinAffPreferencesProfesseurs;
+
+// The add mark of the preference lists' titles: a green cross in the
+// 20 pixels from x.
+void DessinerAjout(TZemCustomList& l, const QRect& r, int x) {
+  const int c = r.top() + r.height() / 2, m = x + 10;
+  l.Canvas().CouleurPinceau = TColor(0x008000);
+  l.Canvas().PinceauVide = false;
+  l.Canvas().RemplirRect(QRect(m - 6, c - 1, 13, 3));
+  l.Canvas().RemplirRect(QRect(m - 1, c - 6, 3, 13));
+}
+
+// A preference row's text: the list's colour when every selected teacher
+// has the item, skin colour 4 otherwise (never on a selected cell).
+void CouleurPreference(TZemCustomList& l, TListZemDrawState etat, bool tous) {
+  GrasGrille(l, false);
+  if (!etat.Contient(gdSelected))
+    l.Canvas().CouleurPolice = tous ? clBlack : CouleurDuJeu(TXeSkinListe::JeuxCouleursDeListe(&l), 4);
+}
+
+// A name cell not selected on the list's secondary colour.
+void FondSecondaire(TZemCustomList& l, TListZemDrawState etat, const QRect& r) {
+  if (etat.Contient(gdSelected)) return;
+  l.Canvas().CouleurPinceau = TXeSkinListe::CouleurSecondaire(&l);
+  l.Canvas().PinceauVide = false;
+  l.Canvas().RemplirRect(r);
+}
+
+}  // namespace
+
+void TFicheRepartitionParProfesseur::DeclarerColonnesPreferences() {
+  // Subjects: main or optional, then the subject.
+  ListeMatieres->AjouterColonne(
+      "1", 100, nullptr, nullptr,
+      [this](TZemCustomList& l, int, int ligne, TListZemDrawState etat, const QRect& r) {
+        const int i = ligne - l.FixedRows();
+        if (i < 0 || i >= static_cast<int>(matieres_.size())) return;
+        const PP::TMatiereProfesseurs& x = matieres_[static_cast<std::size_t>(i)];
+        CouleurPreference(l, etat, x.NombreProfesseurs == static_cast<int>(choisis_.size()));
+        const char* cle = x.StatutMatiere == 0   ? "FicAffRepartitionParProfesseurMatierePrincipale"
+                          : x.StatutMatiere == 1 ? "FicAffRepartitionParProfesseurMatiereOptionnelle"
+                                                 : nullptr;
+        if (cle) l.Canvas().EcrireTexteCellule(r, 1, 1, Traduire(cle), DT_CENTER | DT_VCENTER);
+      },
+      [this](TZemCustomList&, int, int ligne, bool& continuer, TypeToucheDeValidation&) {
+        continuer = false;
+        EditerPreference(ListeMatieres, 1, ligne);
+      },
+      Traduire("FicAffRepartitionParProfesseurHintImportanceMatiere"));
+  ListeMatieres->AjouterColonne(
+      "2", 100,
+      [](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+        if (ligne != 0) return;
+        TitreGrille(l, r, Traduire("FicAffRepartitionParProfesseurTitreMatieres"));
+        DessinerAjout(l, r, r.left());
+      },
+      nullptr,
+      [this](TZemCustomList& l, int, int ligne, TListZemDrawState etat, const QRect& r) {
+        const int i = ligne - l.FixedRows();
+        if (i < 0 || i >= static_cast<int>(matieres_.size())) return;
+        const PP::TMatiereProfesseurs& x = matieres_[static_cast<std::size_t>(i)];
+        FondSecondaire(l, etat, r);
+        CouleurPreference(l, etat, x.NombreProfesseurs == static_cast<int>(choisis_.size()));
+        TexteGrille(l, r, WinMatiere::Unite().Valeur(x.Matiere, &TMatiere::Libelle), false);
+      },
+      nullptr, "");
+  // Levels: priority, level, greatest number of classes.
+  ListeNiveaux->AjouterColonne(
+      "1", 100,
+      [](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+        if (ligne == 0) TitreGrille(l, r, Traduire("FicAffRepartitionParProfesseurPrioriteNiveaux"));
+      },
+      nullptr,
+      [this](TZemCustomList& l, int, int ligne, TListZemDrawState etat, const QRect& r) {
+        const int i = ligne - l.FixedRows();
+        if (i < 0 || i >= static_cast<int>(niveaux_.size())) return;
+        const PP::TNiveauProfesseurs& x = niveaux_[static_cast<std::size_t>(i)];
+        CouleurPreference(l, etat, x.NombreProfesseurs == static_cast<int>(choisis_.size()));
+        if (x.Ordre != 0) TexteGrille(l, r, std::to_string(x.Ordre), true);
+      },
+      [this](TZemCustomList&, int, int ligne, bool& continuer, TypeToucheDeValidation&) {
+        continuer = false;
+        EditerPreference(ListeNiveaux, 1, ligne);
+      },
+      Traduire("FicAffRepartitionParProfesseurHintPrioriteNiveaux"));
+  ListeNiveaux->AjouterColonne(
+      "2", 100,
+      [](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+        if (ligne != 0) return;
+        GrasGrille(l, true);
+        l.Canvas().CouleurPolice = clBlack;
+        l.Canvas().EcrireTexteCellule(r, 3, 1, Traduire("FicAffRepartitionParProfesseurTitreNiveaux"),
+                                      DT_RIGHT | DT_VCENTER);
+        DessinerAjout(l, r, r.left());
+      },
+      nullptr,
+      [this](TZemCustomList& l, int, int ligne, TListZemDrawState etat, const QRect& r) {
+        const int i = ligne - l.FixedRows();
+        if (i < 0 || i >= static_cast<int>(niveaux_.size())) return;
+        const PP::TNiveauProfesseurs& x = niveaux_[static_cast<std::size_t>(i)];
+        FondSecondaire(l, etat, r);
+        CouleurPreference(l, etat, x.NombreProfesseurs == static_cast<int>(choisis_.size()));
+        l.Canvas().EcrireTexteCellule(r, 1, 1, WinNiveau::LibelleNiveau(x.Niveau), DT_CENTER | DT_VCENTER);
+      },
+      nullptr, "");
+  ListeNiveaux->AjouterColonne(
+      "3", 100,
+      [](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+        if (ligne == 0) TitreGrille(l, r, Traduire("FicAffRepartitionParProfesseurTitreMaxClasses"));
+      },
+      nullptr,
+      [this](TZemCustomList& l, int, int ligne, TListZemDrawState etat, const QRect& r) {
+        const int i = ligne - l.FixedRows();
+        if (i < 0 || i >= static_cast<int>(niveaux_.size())) return;
+        const PP::TNiveauProfesseurs& x = niveaux_[static_cast<std::size_t>(i)];
+        CouleurPreference(l, etat, x.NombreProfesseurs == static_cast<int>(choisis_.size()));
+        l.Canvas().EcrireTexteCellule(r, 1, 1, x.NombreMaxClasses ? std::to_string(x.NombreMaxClasses) : "-",
+                                      DT_CENTER | DT_VCENTER);
+      },
+      [this](TZemCustomList&, int col, int ligne, bool& continuer, TypeToucheDeValidation&) {
+        continuer = false;
+        colonneSaisie_ = col;
+        EditerPreference(ListeNiveaux, 3, ligne);
+      },
+      Traduire("FicAffRepartitionParProfesseurHintMaxClassesNiveaux"));
+  // Incompatible teachers: the title over both title rows.
+  ListeProfsIncompatibles->AjouterColonne(
+      "1", 100,
+      [](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+        if (ligne > 1) return;
+        TitreGrille(l, r,
+                    Traduire(ligne == 0 ? "FicAffRepartitionParProfesseurTitreProfesseur"
+                                        : "FicAffRepartitionParProfesseurTitreincompatible"));
+        if (ligne == 0) DessinerAjout(l, r, r.left());
+      },
+      nullptr,
+      [this](TZemCustomList& l, int, int ligne, TListZemDrawState etat, const QRect& r) {
+        const int i = ligne - l.FixedRows();
+        if (i < 0 || i >= static_cast<int>(incompatibles_.size())) return;
+        const PP::TProfesseurIncompatible& x = incompatibles_[static_cast<std::size_t>(i)];
+        FondSecondaire(l, etat, r);
+        CouleurPreference(l, etat, x.NombreProfesseurs >= static_cast<int>(choisis_.size()));
+        TexteGrille(l, r, WinProfesseur::LibelleProfesseur(x.ProfesseurIncompatible, 2), false);
+      },
+      nullptr, "");
+  // A click in a title's add zone adds; Delete takes the current row away.
+  const auto ajout = [this](TXeSkinListe* liste, std::function<void()> ajouter, bool aGauche) {
+    liste->OnMouseDown = [this, liste, ajouter, aGauche](TZemCustomList&, Qt::MouseButton b, TShiftState, int x,
+                                                         int y) {
+      if (b != Qt::LeftButton || choisis_.empty() || y < 0 || y >= liste->GetDefaultRowHeight()) return;
+      const int debut = aGauche ? 1 : liste->GetLargeurColonne(1) + 1;
+      if (x >= debut && x < debut + 20) ajouter();
+    };
+    liste->SurSuppression = [this, liste](TZemCustomList&) { SupprimerPreference(liste); };
+  };
+  ajout(ListeMatieres, [this] { AjouterMatieres(); }, false);
+  ajout(ListeNiveaux, [this] { AjouterNiveaux(); }, false);
+  ajout(ListeProfsIncompatibles, [this] { AjouterProfesseursIncompatibles(); }, true);
+  ListeProfsIncompatibles->SurAccederInfoFantome = [this](TZemCustomList& l, int, int ligne) {
+    const int i = ligne - l.FixedRows();
+    if (i < 0 || i >= static_cast<int>(incompatibles_.size())) return std::string();
+    return WinProfesseur::LibelleProfesseur(incompatibles_[static_cast<std::size_t>(i)].ProfesseurIncompatible, 3);
+  };
+}
+
+void TFicheRepartitionParProfesseur::ListeDesProfesseursSurSelection() {
+  choisis_.clear();
+  for (int k = 1; k <= ListeDesProfesseurs->NombreLignesSelectionnees(); ++k) {
+    const int i = ListeDesProfesseurs->LigneSelectionnee(k) - 1;
+    if (i >= 0 && i < static_cast<int>(professeurs_.size())) choisis_.push_back(professeurs_[static_cast<std::size_t>(i)]);
+  }
+  // The first selected teacher is the current one.
+  if (!choisis_.empty()) WinProfesseur::Unite().AllerA(choisis_.front());
+  RemplirPreferences();
+}
+
+void TFicheRepartitionParProfesseur::RemplirPreferences() {
+  matieres_ = PP::Matieres(choisis_);
+  niveaux_ = PP::Niveaux(choisis_);
+  incompatibles_ = PP::Incompatibles(choisis_);
+  for (TXeSkinListe* l : {ListeMatieres, ListeNiveaux, ListeProfsIncompatibles}) l->ViderSelection();
+  ListeMatieres->InitialiserLignes(static_cast<int>(matieres_.size()));
+  ListeNiveaux->InitialiserLignes(static_cast<int>(niveaux_.size()));
+  ListeProfsIncompatibles->InitialiserLignes(static_cast<int>(incompatibles_.size()));
+  for (TXeSkinListe* l : {ListeMatieres, ListeNiveaux, ListeProfsIncompatibles}) l->Invalider();
+  PlacerMemos();
+}
+
+void TFicheRepartitionParProfesseur::PlacerMemos() {
+  const bool avec = !choisis_.empty();
+  const struct {
+    TXeSkinListe* liste;
+    TXeSkinMemo* memo;
+    const char *cle, *cleSans;
+  } memos[] = {
+      {ListeMatieres, MemoMatiere, "FicAffRepartitionParProfesseurMemoMatiere",
+       "FicAffRepartitionParProfesseurMemoMatiereSansSelection"},
+      {ListeNiveaux, MemoNiveau, "FicAffRepartitionParProfesseurMemoNiveau",
+       "FicAffRepartitionParProfesseurMemoNiveauSansSelection"},
+      {ListeProfsIncompatibles, MemoProfesseur, "FicAffRepartitionParProfesseurMemoProfessseur",
+       "FicAffRepartitionParProfesseurMemoProfessseurSansSelection"},
+  };
+  for (const auto& m : memos) {
+    const QRect g = m.liste->geometry();
+    const int lignes = m.liste->ListeInterne()->RowCount();
+    const int haut = lignes * (m.liste->GetDefaultRowHeight() + 1) + 4;
+    // Too little room for two lines of text: no memo rather than a cut one.
+    if (g.height() - haut < 40 || g.width() < 20) {
+      m.memo->hide();
+      continue;
+    }
+    m.memo->setGeometry(g.left() + 3, g.top() + haut, g.width() - 6, g.height() - haut - 3);
+    m.memo->SetText(Traduire(avec ? m.cle : m.cleSans));
+    m.memo->show();
+    m.memo->raise();
+  }
+}
+
+void TFicheRepartitionParProfesseur::AjouterMatieres() {
+  const auto& choisir = WinAffRessource::ServicesModification.ChoisirPlusieurs;
+  if (choisis_.empty() || !choisir) return;
+  std::vector<std::uint32_t> matieres;
+  WinMatiere::Unite().Parcourir(WinMatiere::IndexLibelleCode, [&] {
+    if (!WinMatiere::EstMatiereParDefaut()) matieres.push_back(WinMatiere::Unite().NumeroCourant());
+    return false;
+  });
+  WinAffRessource::TChoixParametre choix;
+  choix.Titre = Traduire("FicAffRepartitionParProfesseurTitreMatieres");
+  choix.Colonnes = {{"1", 60}, {"2", 160}};
+  choix.NombreLignes = static_cast<std::uint32_t>(matieres.size());
+  choix.Texte = [&](std::uint32_t ligne, std::size_t colonne) {
+    TMatiere m{};
+    WinMatiere::Unite().CopierArticle(matieres[ligne], &m);
+    return colonne == 0 ? std::string(m.Code) : std::string(m.Libelle);
+  };
+  std::vector<std::uint32_t> ajoutees;
+  for (std::uint32_t r : choisir(choix))
+    if (r >= 1 && r <= matieres.size()) ajoutees.push_back(matieres[r - 1]);
+  if (ajoutees.empty()) return;
+  PP::AjouterMatieres(choisis_, ajoutees);
+  RemplirPreferences();
+}
+
+void TFicheRepartitionParProfesseur::AjouterNiveaux() {
+  const auto& choisir = WinAffRessource::ServicesModification.ChoisirPlusieurs;
+  if (choisis_.empty() || !choisir) return;
+  std::vector<std::uint32_t> niveaux;
+  WinNiveau::Unite().Parcourir(WinNiveau::IndexLibelle, [&] {
+    niveaux.push_back(WinNiveau::Unite().NumeroCourant());
+    return false;
+  });
+  WinAffRessource::TChoixParametre choix;
+  choix.Titre = Traduire("FicAffRepartitionParProfesseurTitreNiveaux");
+  choix.Colonnes = {{"1", 108}};
+  choix.NombreLignes = static_cast<std::uint32_t>(niveaux.size());
+  choix.Texte = [&](std::uint32_t ligne, std::size_t) { return WinNiveau::LibelleNiveau(niveaux[ligne]); };
+  std::vector<std::uint32_t> ajoutes;
+  for (std::uint32_t r : choisir(choix))
+    if (r >= 1 && r <= niveaux.size()) ajoutes.push_back(niveaux[r - 1]);
+  if (ajoutes.empty()) return;
+  PP::AjouterNiveaux(choisis_, ajoutes);
+  RemplirPreferences();
+}
+
+void TFicheRepartitionParProfesseur::AjouterProfesseursIncompatibles() {
+  const auto& choisir = WinAffRessource::ServicesModification.ChoisirPlusieurs;
+  if (choisis_.empty() || !choisir) return;
+  WinAffRessource::TChoixParametre choix;
+  choix.Titre = Traduire("FicAffRepartitionParProfesseurTitreProfesseur");
+  choix.Colonnes = {{"1", 250}};
+  choix.NombreLignes = static_cast<std::uint32_t>(professeurs_.size());
+  choix.Texte = [this](std::uint32_t ligne, std::size_t) {
+    return WinProfesseur::LibelleProfesseur(professeurs_[ligne], 2);
+  };
+  bool modifie = false;
+  for (std::uint32_t r : choisir(choix)) {
+    if (r < 1 || r > professeurs_.size()) continue;
+    const std::uint32_t t = professeurs_[r - 1];
+    const std::string question = PP::QuestionIncompatibilite(choisis_, t);
+    if (!question.empty() && VclDialogue::AfficherMessage(true, question, "", gmConfirmation,
+                                                          BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) != mrYes)
+      continue;
+    PP::AjouterIncompatible(choisis_, t);
+    modifie = true;
+  }
+  if (modifie) RemplirPreferences();
+}
+
+void TFicheRepartitionParProfesseur::SupprimerPreference(TXeSkinListe* liste) {
+  if (choisis_.empty() || liste->NombreLignesSelectionnees() < 1) return;
+  const std::size_t i = static_cast<std::size_t>(liste->LigneSelectionnee(1) - 1);
+  const auto confirme = [](const std::string& question) {
+    return question.empty() || VclDialogue::AfficherMessage(true, question, "", gmConfirmation,
+                                                            BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes;
+  };
+  if (liste == ListeMatieres && i < matieres_.size()) {
+    const std::uint32_t m = matieres_[i].Matiere;
+    if (!confirme(PP::QuestionSuppressionMatiere(choisis_, m))) return;
+    PP::SupprimerMatiere(choisis_, m);
+  } else if (liste == ListeNiveaux && i < niveaux_.size()) {
+    const std::uint32_t n = niveaux_[i].Niveau;
+    if (!confirme(PP::QuestionSuppressionNiveau(choisis_, n))) return;
+    PP::SupprimerNiveau(choisis_, n);
+  } else if (liste == ListeProfsIncompatibles && i < incompatibles_.size()) {
+    PP::SupprimerIncompatible(choisis_, incompatibles_[i].ProfesseurIncompatible);
+  } else {
+    return;
+  }
+  RemplirPreferences();
+}
+
+void TFicheRepartitionParProfesseur::EditerPreference(TXeSkinListe* liste, int colonne, int ligne) {
+  const int i = ligne - liste->GetFixedRows();
+  if (choisis_.empty() || i < 0) return;
+  const std::size_t k = static_cast<std::size_t>(i);
+  if (liste == ListeMatieres && colonne == 1 && k < matieres_.size()) {
+    PP::BasculerMatierePrincipale(choisis_, matieres_[k].Matiere);
+  } else if (liste == ListeNiveaux && colonne == 1 && k < niveaux_.size()) {
+    const auto& choisir = WinAffRessource::ServicesModification.Choisir;
+    if (!choisir) return;
+    WinAffRessource::TChoixParametre choix;
+    choix.Titre = Traduire("FicAffRepartitionParProfesseurTitrePriorite");
+    choix.Colonnes = {{"1", 108}};
+    choix.NombreLignes = 5;
+    choix.Texte = [](std::uint32_t r, std::size_t) { return std::to_string(r + 1); };
+    const std::uint32_t ordre = choisir(choix);
+    if (ordre == 0) return;
+    PP::ModifierOrdreNiveau(choisis_, niveaux_[k].Niveau, ordre);
+  } else if (liste == ListeNiveaux && colonne == 3 && k < niveaux_.size()) {
+    std::string texte = niveaux_[k].NombreMaxClasses ? std::to_string(niveaux_[k].NombreMaxClasses) : "";
+    TypeToucheDeValidation touche{};
+    const std::uint32_t niveau = niveaux_[k].Niveau;
+    if (!Saisies::SaisirTexteCelluleListe(*liste->ListeInterne(), Saisies::stEntier, colonneSaisie_, ligne, 3, true, false, nullptr, touche, texte))
+      return;
+    std::uint32_t nombre = 0;
+    for (char ch : texte)
+      if (ch >= '0' && ch <= '9') nombre = nombre * 10 + static_cast<std::uint32_t>(ch - '0');
+    PP::ModifierMaxClassesNiveau(choisis_, niveau, nombre);
+  } else {
+    return;
+  }
+  RemplirPreferences();
+}
 
 void TFicheRepartitionParProfesseur::MontrerDetailsDesCours(std::uint32_t service, int) {
   if (AR::LiensCoursDuService(service).size() < 2) return;

@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "app/FicAffichageZEM.h"
+#include "features/services/WinAffPreferencesProfesseurs.h"
 #include "features/services/WinAffRepartition.h"
 
 namespace zem {
 
 class TXeSkinListe;
+class TXeSkinMemo;
 class TXeSkinPanel;
 class TXeSkinPanelTitre;
 class TXebsSkinButton;
@@ -39,8 +41,31 @@ class TFicheRepartitionParProfesseur : public TFormAffichageZEM {
   TXeSkinPanelTitre* TitreListeProfAAffecter;
   TXeSkinListe* ListeDesProfesseurs;
   TXeSkinListe* ListeRegroupement;
+  // The preferences of the selected teachers, each with a memo over its
+  // free part.
+  TXeSkinListe *ListeMatieres, *ListeNiveaux, *ListeProfsIncompatibles;
+  TXeSkinMemo *MemoMatiere, *MemoNiveau, *MemoProfesseur;
   TXebsSkinButton *BtnRegrouperPour1Prof, *BtnRepartirSurPlusieursProfs, *BtnEnleverduregroupement,
       *BtnLancerAffectation, *BtnValiderAffectation;
+
+  // The teachers in the list's order, those selected, and the rows of
+  // their preferences.
+  const std::vector<std::uint32_t>& Professeurs() const { return professeurs_; }
+  const std::vector<std::uint32_t>& ProfesseursSelectionnes() const { return choisis_; }
+  const std::vector<WinAffPreferencesProfesseurs::TMatiereProfesseurs>& LignesMatieres() const { return matieres_; }
+  const std::vector<WinAffPreferencesProfesseurs::TNiveauProfesseurs>& LignesNiveaux() const { return niveaux_; }
+  const std::vector<WinAffPreferencesProfesseurs::TProfesseurIncompatible>& LignesIncompatibles() const {
+    return incompatibles_;
+  }
+  // The preferences: refilled for the selected teachers; added from a
+  // choice, the current row taken away, a cell edited (the list and its row,
+  // counted from 1 after the titles).
+  void RemplirPreferences();
+  void AjouterMatieres();
+  void AjouterNiveaux();
+  void AjouterProfesseursIncompatibles();
+  void SupprimerPreference(TXeSkinListe* liste);
+  void EditerPreference(TXeSkinListe* liste, int colonne, int ligne);
 
   // The grid, its rows in order, and the services selected.
   const WinAffRepartition::TGrille& Grille() const { return grille_; }
@@ -66,6 +91,9 @@ class TFicheRepartitionParProfesseur : public TFormAffichageZEM {
 
  private:
   void DeclarerColonnes();
+  void DeclarerColonnesPreferences();
+  void ListeDesProfesseursSurSelection();
+  void PlacerMemos();
   void ListeRegroupementSurSelection();
   void PanelRepartitionParProfesseurPreResize();
   const WinAffRepartition::TLigne* LigneDe(int ligne) const;
@@ -73,6 +101,11 @@ class TFicheRepartitionParProfesseur : public TFormAffichageZEM {
   WinAffRepartition::TGrille grille_;
   std::vector<std::uint32_t> selection_;
   std::vector<std::uint32_t> professeurs_;
+  std::vector<std::uint32_t> choisis_;
+  int colonneSaisie_ = 0;  // the grid column of the cell being typed into
+  std::vector<WinAffPreferencesProfesseurs::TMatiereProfesseurs> matieres_;
+  std::vector<WinAffPreferencesProfesseurs::TNiveauProfesseurs> niveaux_;
+  std::vector<WinAffPreferencesProfesseurs::TProfesseurIncompatible> incompatibles_;
 };
 
 namespace FicAffRepartitionParProfesseur {

@@ -27,6 +27,7 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinServiceRepartition.h"
+#include "model/resources/WinAbsence.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinMatiere.h"
@@ -809,6 +810,21 @@ TEST_F(RepartitionAutomatique, TheUndesignatedTeacherTakesTheServicesGivenNoTeac
   EXPECT_EQ(AR::AppliquerRepartition(true), 1);
   EXPECT_EQ(profs(), std::vector<std::uint32_t>{nonDesigne});
   EXPECT_EQ(WinCours::Unite().Valeur(c2_, &TCours::Etat), WinCours::NonPlace);
+}
+
+// Writing teachers into the courses has the absences' decisions checked
+// again, once, and only when a course changed.
+TEST_F(RepartitionAutomatique, WritingTeachersIntoTheCoursesChecksTheAbsencesAgain) {
+  const std::uint32_t s = Service(francais_, 200, {e_.c6A});
+  ASSERT_TRUE(RK::CreerRelation(s, c2_, 200, dupont_, 0, Annee()));
+  const auto ancien = WinAbsence::Services.ActualiserAbsences;
+  int appels = 0;
+  WinAbsence::Services.ActualiserAbsences = [&](bool) { ++appels; };
+  EXPECT_EQ(AR::AppliquerRepartition(false), 0);
+  EXPECT_EQ(appels, 0);
+  EXPECT_EQ(AR::AppliquerRepartition(true), 1);
+  EXPECT_EQ(appels, 1);
+  WinAbsence::Services.ActualiserAbsences = ancien;
 }
 
 // The teacher choice: "none" first, the teachers of the subjects with

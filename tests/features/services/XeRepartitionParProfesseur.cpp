@@ -6,10 +6,19 @@
 
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "features/services/WinAffRepartition.h"
+#include "features/services/WinRelationProfMatiere.h"
+#include "features/services/WinRelationProfsIncompatibles.h"
+#include "framework/Traduction.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinNiveau.h"
+#include "ui/lists/WinAffRessource.h"
+#include "ui/skin/XebsSkinEdit.h"
 #include "features/services/WinRelationServiceRepartCours.h"
 #include "features/services/WinServiceRepartitionConstruction.h"
 #include "features/services/affichages/FicAffCoursServiceRepart.h"
@@ -20,6 +29,7 @@
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/skin/XeBoiteDeDialogue.h"
 #include "ui/skin/XeSkinData.h"
+#include "ui/skin/XeSkinPanel.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -124,6 +134,153 @@ TEST(EcransRepartition, TheCoursesOfAServiceAreListedAndTicked) {
             WinServiceRepartition::Unite().Valeur(service, &TServiceRepartition::DureeService));
   EXPECT_NE(AR::TexteProfesseurDuLien(liens[0]).find("Dupont"), std::string::npos);
   EXPECT_EQ(AR::BesoinsDuLien(0), -1);
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+// The preferences of the teachers selected beside the grid: what the
+// selected teachers share, the memos over the lists' free part, adding
+// from the choice, switching main and optional, a priority chosen, a pair
+// asked about then made, a row taken away.
+TEST(EcransRepartition, ThePreferencesFollowTheSelectedTeachersAndChangeForAllOfThem) {
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrYes);
+  EcoleGrilles ecole;
+  ecole.Cours(ecole.Maths, 2, AB, {{0, ecole.Dupont}, {2, ecole.c6A}});
+  ecole.Cours(ecole.Francais, 2, AB, {{0, ecole.Martin}, {2, ecole.c6A}});
+  auto& services = WinAffRessource::ServicesModification;
+  const auto ancien = services;
+  std::vector<std::uint32_t> lignesChoisies;
+  std::uint32_t ligneChoisie = 0;
+  std::vector<std::string> titres;
+  services.ChoisirPlusieurs = [&](const WinAffRessource::TChoixParametre& c) {
+    titres.push_back(c.Titre);
+    return lignesChoisies;
+  };
+  services.Choisir = [&](const WinAffRessource::TChoixParametre& c) {
+    titres.push_back(c.Titre);
+    return ligneChoisie;
+  };
+  QWidget hote;
+  hote.resize(1100, 700);
+  TFicheRepartitionParProfesseur f;
+  f.Attacher(&hote);
+  // Entering builds the services and the teachers' subjects and levels
+  // from the courses: maths for Dupont, French for Martin.
+  f.Entrer();
+  f.PanelRepartitionParProfesseur->resize(1100, 700);
+  f.Actualiser(0);
+  // A level made now, which no teacher has.
+  ASSERT_TRUE(WinNiveau::CreerNiveau("Niveau neuf"));
+  const std::uint32_t sixieme = WinNiveau::Unite().NumeroCourant();
+  // The services given to the teachers of their courses.
+  for (const auto& l : f.Grille().Lignes())
+    if (l.Service && WinServiceRepartition::Unite().AllerA(l.Service)) {
+      auto* s = WinServiceRepartition::Unite().Tampon();
+      s->Professeur = l.Matiere == ecole.Maths ? ecole.Dupont : ecole.Martin;
+      ASSERT_TRUE(Xi::Modifier(WinServiceRepartition::Unite().Handle()));
+    }
+  const auto rangDe = [&](std::uint32_t p) {
+    const auto& v = f.Professeurs();
+    return static_cast<int>(std::find(v.begin(), v.end(), p) - v.begin()) + 1;
+  };
+  const auto choisir = [&](const std::vector<std::uint32_t>& profs) {
+    f.ListeDesProfesseurs->ViderSelection();
+    for (std::uint32_t p : profs) f.ListeDesProfesseurs->SelectionnerLigne(rangDe(p));
+    f.ListeDesProfesseurs->SurSelection(*f.ListeDesProfesseurs->ListeInterne());
+  };
+  // Nothing selected: empty lists, the memos ask for a selection, no add.
+  choisir({});
+  EXPECT_TRUE(f.LignesMatieres().empty());
+  EXPECT_FALSE(f.MemoMatiere->isHidden());
+  EXPECT_EQ(f.MemoMatiere->Text(), Traduction::Traduire("FicAffRepartitionParProfesseurMemoMatiereSansSelection"));
+  f.AjouterMatieres();
+  EXPECT_TRUE(titres.empty());
+  // Dupont and Martin: each subject for one of them only.
+  choisir({ecole.Dupont, ecole.Martin});
+  EXPECT_EQ(f.ProfesseursSelectionnes().size(), 2u);
+  EXPECT_EQ(f.MemoMatiere->Text(), Traduction::Traduire("FicAffRepartitionParProfesseurMemoMatiere"));
+  ASSERT_EQ(f.LignesMatieres().size(), 2u);
+  for (const auto& l : f.LignesMatieres()) EXPECT_EQ(l.NombreProfesseurs, 1);
+  const std::size_t niveauxAvant = f.LignesNiveaux().size();
+  // French added to both, chosen by its row in the subjects' label order.
+  std::vector<std::uint32_t> matieres;
+  WinMatiere::Unite().Parcourir(WinMatiere::IndexLibelleCode, [&] {
+    if (!WinMatiere::EstMatiereParDefaut()) matieres.push_back(WinMatiere::Unite().NumeroCourant());
+    return false;
+  });
+  const auto rangFrancais = std::find(matieres.begin(), matieres.end(), ecole.Francais) - matieres.begin() + 1;
+  lignesChoisies = {static_cast<std::uint32_t>(rangFrancais)};
+  f.AjouterMatieres();
+  ASSERT_EQ(f.LignesMatieres().size(), 2u);
+  for (const auto& l : f.LignesMatieres())
+    if (l.Matiere == ecole.Francais) {
+      EXPECT_EQ(l.NombreProfesseurs, 2);
+      EXPECT_EQ(l.StatutMatiere, 0);
+    }
+  // French made optional for both from its first cell.
+  int ligneFrancais = 0;
+  for (std::size_t i = 0; i < f.LignesMatieres().size(); ++i)
+    if (f.LignesMatieres()[i].Matiere == ecole.Francais) ligneFrancais = static_cast<int>(i) + 1;
+  f.EditerPreference(f.ListeMatieres, 1, ligneFrancais);
+  for (const auto& l : f.LignesMatieres())
+    if (l.Matiere == ecole.Francais) {
+      EXPECT_EQ(l.StatutMatiere, 1);
+    }
+  // The new level given at priority 1 (chosen by its row in the levels'
+  // label order), then 3 chosen from its priority cell.
+  std::uint32_t rangNiveau = 0, rang = 0;
+  WinNiveau::Unite().Parcourir(WinNiveau::IndexLibelle, [&] {
+    ++rang;
+    if (WinNiveau::Unite().NumeroCourant() == sixieme) rangNiveau = rang;
+    return false;
+  });
+  lignesChoisies = {rangNiveau};
+  f.AjouterNiveaux();
+  ASSERT_EQ(f.LignesNiveaux().size(), niveauxAvant + 1);
+  const auto ligneNiveau = [&] {
+    for (std::size_t i = 0; i < f.LignesNiveaux().size(); ++i)
+      if (f.LignesNiveaux()[i].Niveau == sixieme) return static_cast<int>(i) + 1;
+    return 0;
+  };
+  ASSERT_NE(ligneNiveau(), 0);
+  EXPECT_EQ(f.LignesNiveaux()[static_cast<std::size_t>(ligneNiveau() - 1)].Ordre, 1);
+  EXPECT_EQ(f.LignesNiveaux()[static_cast<std::size_t>(ligneNiveau() - 1)].NombreProfesseurs, 2);
+  ligneChoisie = 3;
+  f.EditerPreference(f.ListeNiveaux, 1, ligneNiveau());
+  EXPECT_EQ(f.LignesNiveaux()[static_cast<std::size_t>(ligneNiveau() - 1)].Ordre, 3);
+  // Martin chosen as incompatible for Dupont: they share 6A, asked first.
+  choisir({ecole.Dupont});
+  lignesChoisies = {static_cast<std::uint32_t>(rangDe(ecole.Martin))};
+  const std::size_t avant = reponses.Messages().size();
+  f.AjouterProfesseursIncompatibles();
+  ASSERT_EQ(reponses.Messages().size(), avant + 1);
+  EXPECT_NE(reponses.Messages().back().Texte.find("a une classe en commun avec"), std::string::npos);
+  ASSERT_EQ(f.LignesIncompatibles().size(), 1u);
+  EXPECT_EQ(f.LignesIncompatibles()[0].ProfesseurIncompatible, ecole.Martin);
+  EXPECT_TRUE(WinRelationProfsIncompatibles::AllerALaRelation(ecole.Dupont, ecole.Martin));
+  // Taken away by Delete on the current row, without a question.
+  f.ListeProfsIncompatibles->SelectionnerLigne(1);
+  f.SupprimerPreference(f.ListeProfsIncompatibles);
+  EXPECT_TRUE(f.LignesIncompatibles().empty());
+  EXPECT_EQ(reponses.Messages().size(), avant + 1);
+  // Maths taken from Dupont, who is proposed for it: asked, answered yes.
+  int ligneMaths = 0;
+  for (std::size_t i = 0; i < f.LignesMatieres().size(); ++i)
+    if (f.LignesMatieres()[i].Matiere == ecole.Maths) ligneMaths = static_cast<int>(i) + 1;
+  ASSERT_NE(ligneMaths, 0);
+  f.ListeMatieres->SelectionnerLigne(ligneMaths);
+  f.SupprimerPreference(f.ListeMatieres);
+  ASSERT_EQ(reponses.Messages().size(), avant + 2);
+  EXPECT_NE(reponses.Messages().back().Texte.find("Confirmez-vous la suppression ?"), std::string::npos);
+  EXPECT_FALSE(WinRelationProfMatiere::AllerALaRelation(ecole.Maths, ecole.Dupont));
+  for (TXeSkinListe* l : {f.ListeMatieres, f.ListeNiveaux, f.ListeProfsIncompatibles}) l->grab();
+  f.Sortir();
+  services = ancien;
 }
 
 }  // namespace
