@@ -71,6 +71,25 @@ TEST(TCustomGrille, LayoutShowsTheVisibleCells) {
   EXPECT_EQ(g.RowHeight(), 30);
 }
 
+// A column title among empty ones (a day's name over the middle of its
+// places) may spread as far on both sides as both stay empty.
+TEST(TCustomGrille, EmptyTitlesAroundATitle) {
+  struct Cas {
+    std::vector<std::string> titres;
+    int indice, libres;
+  } cas[] = {
+      {{"", "", "Lundi", "", "", "", "", "Mardi", "", ""}, 2, 2},
+      {{"", "", "Lundi", "", "", "", "", "Mardi", "", ""}, 7, 2},
+      {{"", "Lundi", "", "", "", "", "Mardi", ""}, 6, 1},
+      {{"Lundi", "Mardi", "Mercredi"}, 1, 0},
+      {{"Lundi", "", ""}, 0, 0},
+      {{"", "Lundi", ""}, 3, 0},
+      {{"", "Lundi", ""}, -1, 0},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(vclgrill::TitresVidesAutour(c.titres, c.indice), c.libres) << c.indice;
+}
+
 TEST(TCustomGrille, CellsUnderPointsAndZones) {
   GrilleAffichee a;
   TCustomGrille& g = *a.G;

@@ -193,8 +193,10 @@ void TCustomGrille::MettreEnPage() {
       width() - x0 - margeDroite_ - (verticale ? EpaisseurBarreGrille : 0) - 2 * frameWidth();
   const int hauteur =
       height() - y0 - margeBasse_ - (horizontale ? EpaisseurBarreGrille : 0) - 2 * frameWidth();
-  colWidth_ = std::max(minColWidth_, (largeur - 1) / vc);
-  rowHeight_ = std::max(minRowHeight_, (hauteur - 1) / vr);
+  const int dc = DimensionnerAuDelaDesCellules ? std::max(vc, visibleCol_) : vc;
+  const int dr = DimensionnerAuDelaDesCellules ? std::max(vr, visibleRow_) : vr;
+  colWidth_ = std::max(minColWidth_, (largeur - 1) / dc);
+  rowHeight_ = std::max(minRowHeight_, (hauteur - 1) / dr);
   const int f = frameWidth();
   panneau_->setGeometry(f + x0, f + y0, vc * colWidth_ + 1, vr * rowHeight_ + 1);
   barreH_->setVisible(horizontale);
@@ -360,9 +362,14 @@ void TCustomGrille::PeindreTitres(QPainter& p) {
   };
   p.save();
   p.setClipRect(bandeColonnes.adjusted(-colWidth_ / 2, 0, colWidth_ / 2, 0));
-  for (int c = coin_.X; c < static_cast<int>(titreColonnes_.size()); ++c)
-    ecrire(RectTitreColonne(c), titreColonnes_[static_cast<std::size_t>(c)],
-           colonneSelectionnee_ == c + 1, alignement(horzCadreAdjust_, true));
+  for (int c = coin_.X; c < static_cast<int>(titreColonnes_.size()); ++c) {
+    // A title among empty ones (a day's name over the middle of its places)
+    // spreads over them, as far on each side, its centre kept.
+    const int libres = vclgrill::TitresVidesAutour(titreColonnes_, c);
+    ecrire(RectTitreColonne(c).adjusted(-libres * colWidth_, 0, libres * colWidth_, 0),
+           titreColonnes_[static_cast<std::size_t>(c)], colonneSelectionnee_ == c + 1,
+           alignement(horzCadreAdjust_, true));
+  }
   p.restore();
   p.save();
   p.setClipRect(bandeLignes.adjusted(0, -rowHeight_ / 2, 0, rowHeight_ / 2));
@@ -446,6 +453,17 @@ void TCustomGrille::wheelEvent(QWheelEvent* e) {
 }
 
 namespace vclgrill {
+
+int TitresVidesAutour(const std::vector<std::string>& Titres, int Indice) {
+  const int n = static_cast<int>(Titres.size());
+  if (Indice < 0 || Indice >= n) return 0;
+  const auto vide = [&](int i) {
+    return i >= 0 && i < n && Titres[static_cast<std::size_t>(i)].empty();
+  };
+  int k = 0;
+  while (vide(Indice - k - 1) && vide(Indice + k + 1)) ++k;
+  return k;
+}
 
 QRect RectEnglobant(const QRect& A, const QRect& B) {
   const int gauche = std::min(A.left(), B.left()), haut = std::min(A.top(), B.top());

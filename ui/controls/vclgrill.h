@@ -52,7 +52,9 @@ class TCustomGrille : public QFrame {
   void SetColCount(int n);
   int RowCount() const { return rowCount_; }
   void SetRowCount(int n);
-  // The cells shown at once (0: all).
+  // The cells shown at once (0: all). A grid that sizes its cells for more
+  // than it holds (DimensionnerAuDelaDesCellules) leaves the rest of the room
+  // empty; another shows the cells it holds in the whole room.
   int VisibleCol() const { return visibleCol_; }
   void SetVisibleCol(int n);
   int VisibleRow() const { return visibleRow_; }
@@ -160,6 +162,10 @@ class TCustomGrille : public QFrame {
       SurRequeteSeparateurGrille;
 
  protected:
+  // The cells sized for VisibleCol x VisibleRow even when the grid holds
+  // fewer: a day shown over 12 rows keeps the height of a twelfth of the room
+  // whether 3 or 12 teachers are listed.
+  bool DimensionnerAuDelaDesCellules = false;
   // Before each painting; after each layout, the cells sized; after the
   // counts and the top left cell change.
   virtual void PrePaint() {}
@@ -207,6 +213,9 @@ namespace vclgrill {
 
 // The smallest rectangle holding both.
 QRect RectEnglobant(const QRect& A, const QRect& B);
+// How many empty titles stand on each side of title `Indice`, as many on
+// both sides (0 when a neighbour has a title or the title is at an end).
+int TitresVidesAutour(const std::vector<std::string>& Titres, int Indice);
 
 // The first parent of a control that is of the class T, or null.
 template <class T>

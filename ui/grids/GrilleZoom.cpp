@@ -44,6 +44,9 @@ TCustomGrilleZoom::TCustomGrilleZoom(QWidget* parent) : TXeCustomGrille(parent) 
   SetHorzCadreAdjust(caCenter);
   SetVertCadreAdjust(caBarre);
   CadrePrioritaire = 2;
+  // The displays give the rows (columns) to see at once, whether or not
+  // the grid holds as many: the cells keep that size.
+  DimensionnerAuDelaDesCellules = true;
   SetGrilleColor(clGray);
   // Rows along the places of a day, as the sizing lays them.
   if (Orientation() != 2) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QPushButton>
 #include <QTimer>
 
@@ -71,6 +72,62 @@ TEST(PlanningPoleDisciplinaire, RowsOfTheTeachersOverTheChosenDays) {
   EXPECT_EQ(g.GetTitreColonnes()[static_cast<std::size_t>(2 * ppj + ppj / 2)], "Jeudi");
   EXPECT_EQ(g.RessourceLigne(0), e.Dupont);
   EXPECT_EQ(g.PremierePlaceLigne(1), ppj);
+  PolesAP::JoursPole = {};
+}
+
+// Two teachers over Tuesday to Thursday: the rows keep a twelfth of the
+// grid's height (not stretched to fill it), the cells run over every day
+// chosen, and each day's name is written whole over the middle of its
+// places, wider than one place.
+TEST(PlanningPoleDisciplinaire, TheGridShowsTwelveRowsAndWholeDayNames) {
+  EcoleGrilles e;
+  PlanningPole p;
+  TFicheAffPlanningPoleDisciplinaire& f = p.Fiche;
+  f.show();
+  ASSERT_TRUE(PolesAP::CreerPole("Langues"));
+  const std::uint32_t langues = WinPoleDisciplinaire::PoleDisciplinaireSelectionne;
+  ASSERT_FALSE(PolesAP::DefinirProfesseursDuPole(langues, {e.Martin, e.Dupont}));
+  // Dupont teaches on Wednesday, the second day shown.
+  const int ppj = 20, milieu = ppj / 2;
+  e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Dupont}, {L::Classe, e.c6A}}, 2 * ppj + 4);
+  PolesAP::JoursPole = {1, 3, 3};
+  f.Actualiser(0);
+  TGrilleZoom& g = *f.Grille;
+  ASSERT_FALSE(g.isHidden());
+  EXPECT_EQ(g.VisibleRow(), 12);
+  const int place = g.height() - g.GetEpaisseurTitreColonnes();
+  EXPECT_LE(g.RowHeight(), place / 12);
+  EXPECT_EQ(g.PanneauCellules()->height(), 2 * g.RowHeight() + 1);
+  // Every place of the three days in view, side by side along the rows:
+  // the teacher's courses stand on his row across the days, not in the
+  // first columns alone.
+  EXPECT_EQ(g.PanneauCellules()->width(), g.ColCount() * g.ColWidth() + 1);
+  ASSERT_EQ(g.Orientation(), 1);
+  int blocs = 0, auDela = 0;
+  for (const auto& b : g.Ligne(0).Blocs()) {
+    if (!b) continue;
+    ++blocs;
+    EXPECT_LT(b->Bornes().Top, g.RowHeight());
+    if (b->Bornes().Left > 2 * g.ColWidth()) ++auDela;
+  }
+  EXPECT_GT(blocs, 0);
+  EXPECT_GT(auDela, 0);
+  // The day's name: dark pixels in the title band beyond its column's width.
+  const QRect colonne = g.RectTitreColonne(milieu);
+  ASSERT_FALSE(colonne.isEmpty());
+  const QImage image = g.grab().toImage();
+  int gauche = image.width(), droite = -1;
+  for (int y = 0; y < g.GetEpaisseurTitreColonnes(); ++y)
+    for (int x = colonne.center().x() - ppj / 2 * g.ColWidth();
+         x < colonne.center().x() + ppj / 2 * g.ColWidth(); ++x)
+      if (x >= 0 && x < image.width() && qGray(image.pixel(x, y)) < 100) {
+        gauche = std::min(gauche, x);
+        droite = std::max(droite, x);
+      }
+  ASSERT_GE(droite, 0) << "no day name written";
+  EXPECT_GT(droite - gauche + 1, colonne.width() + 4) << "the day name is cut to one place";
+  EXPECT_LT(gauche, colonne.left());
+  EXPECT_GT(droite, colonne.right());
   PolesAP::JoursPole = {};
 }
 

@@ -162,6 +162,9 @@ void TFicheAffPlanningPoleDisciplinaire::Actualiser(std::int32_t) {
   TGrilleZoom& g = *Grille;
   g.hide();
   g.CacherBlocCourant();
+  // The places run along the rows: the grid turns only while its two group
+  // sizes are equal.
+  g.SetCellulesParColonne(g.CellulesParLigne());
   g.SetOrientation(1);
   g.SetCellulesParLigne(1);
   g.SetCellulesParColonne(PlacesParHeure());
