@@ -7,6 +7,7 @@
 
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinCoursGenantSession.h"
+#include "features/councils/WinIndisponibiliteParticipantConseil.h"
 #include "features/councils/WinSessionConseil.h"
 #include "framework/Format.h"
 #include "framework/Regional.h"
@@ -306,6 +307,8 @@ bool ChangerPlageHoraireSession(std::uint32_t session, std::int32_t nouveauDebut
   for (const std::uint32_t c : mobiles) CC::RetirerConseil(c);
   for (const std::uint32_t c : conseils)
     CC::DecalerConseilDansJournee(c, decalageDebut, decalageFin, nouvelleDuree);
+  WinIndisponibiliteParticipantConseil::DecalerIndisponibilitesParticipantsDansJournee(
+      session, s.DureeParJour, s.JoursDansSession, decalageDebut, nouvelleDuree);
   if (!SC::AllerALaSessionConseil(session)) return false;
   const std::int32_t grille = SC::PlacesParHeureGrille();
   // Back in timetable places: the frame starts on whole hours.

@@ -11,9 +11,11 @@
 
 #include "features/councils/ConseilsDeTest.h"
 #include "features/councils/WinAffConseilDeClasse.h"
+#include "features/councils/WinAffParticipantConseil.h"
 #include "features/councils/WinAffSessionConseil.h"
 #include "features/councils/WinCalCn.h"
 #include "features/councils/WinConseilDeClasse.h"
+#include "features/councils/WinIndisponibiliteParticipantConseil.h"
 #include "features/councils/WinSessionConseil.h"
 #include "framework/Traduction.h"
 #include "model/EcoleDeTest.h"
@@ -232,6 +234,37 @@ TEST_F(ListeSessionsConseils, MovingTheEveningFrameKeepsTheCouncilsClockTimeOrAs
   ASSERT_TRUE(SC::CopierSessionConseil(session_, s));
   EXPECT_EQ(s.DureeParJour, 6);
   EXPECT_EQ(s.PlacesDansSession, 6 * s.JoursDansSession);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+// The participants' unavailabilities follow the frame as the councils do:
+// the places it drops are no longer unavailable, the others keep their
+// clock time and the places it adds start free; another session's stay.
+TEST_F(ListeSessionsConseils, MovingTheEveningFrameMovesTheParticipantsUnavailabilities) {
+  namespace IP = WinIndisponibiliteParticipantConseil;
+  constexpr std::uint8_t prof = WinAffParticipantConseil::GenreProfesseur;
+  TSessionConseil s{};
+  ASSERT_TRUE(SC::CopierSessionConseil(session_, s));
+  const std::int32_t debut = AS::DebutEnPlacesDeSession(s);
+  const std::uint32_t autre = Session("T2", JourConseils(2025, 11, 24), JourConseils(2025, 11, 28));
+  // Curie: the last three places of Monday and the first two of Tuesday,
+  // then the whole of Wednesday and Thursday; Perrin on Friday's last place.
+  IP::AjouterIndisponibiliteParticipant(session_, prof, profs_[0], 1, 5);
+  IP::AjouterIndisponibiliteParticipant(session_, prof, profs_[0], 8, 15);
+  IP::AjouterIndisponibiliteParticipant(session_, prof, profs_[1], 19, 19);
+  IP::AjouterIndisponibiliteParticipant(autre, prof, profs_[0], 1, 5);
+  using Plages = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+  // Half an hour later, an hour longer: five places a day.
+  ASSERT_TRUE(AS::ChangerPlageHoraireSession(session_, debut + 1, debut + 6));
+  EXPECT_EQ(IP::PlagesDuParticipant(session_, prof, profs_[0]),
+            (Plages{{0, 2}, {5, 5}, {10, 12}, {15, 17}}));
+  EXPECT_EQ(IP::PlagesDuParticipant(session_, prof, profs_[1]), (Plages{{22, 22}}));
+  EXPECT_EQ(IP::PlagesDuParticipant(autre, prof, profs_[0]), (Plages{{1, 5}}));
+  // Back half an hour earlier, the same end: the first place of each day
+  // is added, free.
+  ASSERT_TRUE(AS::ChangerPlageHoraireSession(session_, debut, debut + 6));
+  EXPECT_EQ(IP::PlagesDuParticipant(session_, prof, profs_[0]),
+            (Plages{{1, 3}, {7, 7}, {13, 15}, {19, 21}}));
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
