@@ -386,6 +386,25 @@ TEST_F(ListeSessionsConseils, TheStateActionsChangeOnlyTheCouncilsTheirRulesAllo
   EXPECT_EQ(AC::EtatConseil(a), 3);
 }
 
+// The state actions run under a wait window whose gauge counts the
+// councils down to none, and which is hidden again at the end.
+TEST_F(ListeSessionsConseils, TheStateActionsCountTheCouncilsDownOnTheWaitWindowsGauge) {
+  reponses_.ReponseParDefaut(mrYes);
+  Placer(conseils_[0], 0);
+  Placer(conseils_[1], 4);
+  PatiencesScriptees patiences;
+  EXPECT_EQ(AC::ModifierEtatConseils(conseils_, false, 1).size(), 2u);
+  ASSERT_EQ(patiences.Fenetres().size(), 1u);
+  const PatiencesScriptees::Fenetre& f = *patiences.Fenetres()[0];
+  EXPECT_EQ(f.Message, Traduire("WinAffConseilDeClasseTraitementEnCours"));
+  EXPECT_TRUE(f.Options.Contient(XePODecroissant));
+  EXPECT_TRUE(f.Options.Contient(XePOChiffreProgression));
+  EXPECT_EQ(f.Max, 2);
+  EXPECT_EQ(f.Valeur, 0);
+  EXPECT_EQ(f.Affichages, 1);
+  EXPECT_FALSE(f.Visible);
+}
+
 TEST_F(ListeSessionsConseils, DeletingKeepsTheLockedCouncilsAndTheClosingDateStaysInTheYear) {
   const std::uint32_t a = conseils_[0], b = conseils_[1];
   Placer(a, 0, CC::EtatImpose);
