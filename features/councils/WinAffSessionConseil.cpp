@@ -11,6 +11,7 @@
 #include "features/councils/WinSessionConseil.h"
 #include "framework/Format.h"
 #include "framework/Regional.h"
+#include "framework/TexteLocale.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
@@ -184,6 +185,18 @@ std::vector<std::uint32_t> SessionsDansLOrdre() {
     return false;
   });
   return sessions;
+}
+
+std::int32_t RangSessionDuTexte(const std::vector<std::uint32_t>& sessions,
+                                const std::string& texte) {
+  std::int32_t rang = 0;
+  for (const std::uint32_t s : sessions) {
+    if (SC::Unite().Existe(s) &&
+        ComparerTexteLocale(SC::LibelleSessionConseil(s), texte, true) >= 0)
+      return rang;
+    ++rang;
+  }
+  return rang;
 }
 
 bool SaisirLibelle(std::uint32_t session, const std::string& texte) {

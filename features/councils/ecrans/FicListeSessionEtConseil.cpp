@@ -376,6 +376,10 @@ TFicheListeSessionsEtConseils::TFicheListeSessionsEtConseils(QWidget* parent)
   }
   ListeSessions->SurSelection = [this](TZemCustomList&) { SelectionnerSession(); };
   ListeSessions->SurSuppression = [this](TZemCustomList&) { DemanderSuppressionSession(); };
+  // Letters typed over the list go to the first session of that name.
+  ListeSessions->SurParseur = [this](TZemCustomList&, const std::string& texte) {
+    return AS::RangSessionDuTexte(sessions_, texte) + 1;
+  };
   ListeSessions->ListeInterne()->SurAccederInfoFantome = [this](TZemCustomList& l, int,
                                                                  int ligne) {
     const TSessionConseil* s = SC::Unite().Vue().Si(SessionDeLigne(ligne - l.FixedRows() + 1));

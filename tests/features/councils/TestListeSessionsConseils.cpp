@@ -268,6 +268,19 @@ TEST_F(ListeSessionsConseils, MovingTheEveningFrameMovesTheParticipantsUnavailab
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
+// Type-ahead over the sessions list: the first session whose name does not
+// come before the letters typed, case ignored; past the last, their count.
+TEST_F(ListeSessionsConseils, LettersTypedOverTheSessionsGoToTheFirstOfThatName) {
+  Session("Brevet blanc", JourConseils(2025, 11, 24), JourConseils(2025, 11, 28));
+  Session("Trimestre 2", JourConseils(2025, 12, 1), JourConseils(2025, 12, 5));
+  const std::vector<std::uint32_t> sessions = AS::SessionsDansLOrdre();
+  ASSERT_EQ(sessions.size(), 3u);
+  const std::pair<const char*, std::int32_t> cas[] = {
+      {"", 0}, {"b", 0}, {"BR", 0}, {"c", 1}, {"t1", 1}, {"trim", 2}, {"z", 3}};
+  for (const auto& [texte, rang] : cas)
+    EXPECT_EQ(AS::RangSessionDuTexte(sessions, texte), rang) << texte;
+}
+
 TEST_F(ListeSessionsConseils, ASessionWithPlacedCouncilsIsNotDeleted) {
   AS::ChoisirSession(session_);
   Placer(conseils_[0], 0);
