@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinSalle.h"
 #include "store/Xi.h"
+#include "ui/controls/noyau/Noyau.h"
 #include "ui/controls/noyau/Patience.h"
 #include "ui/controls/noyau/VclDialogue.h"
 
@@ -313,13 +315,36 @@ namespace {
 
 // Every council given to the action under the wait window; those it
 // processed become the selection (none: told, the selection unchanged).
+// With the gauge, it counts the councils left, shown every 10 while the
+// pending window messages are let through.
 std::vector<std::uint32_t> TraiterConseils(const std::vector<std::uint32_t>& conseils,
-                                           const std::function<bool(std::uint32_t)>& action) {
+                                           const std::function<bool(std::uint32_t)>& action,
+                                           bool avecJauge = false) {
   std::vector<std::uint32_t> traites;
-  Patience::ExecuterEnPatientant(Traduire("WinAffConseilDeClasseTraitementEnCours"), [&] {
-    for (const std::uint32_t conseil : conseils)
+  const std::string message = Traduire("WinAffConseilDeClasseTraitementEnCours");
+  if (avecJauge) {
+    Patience::TTraitementEnCours enCours;
+    const std::unique_ptr<TFenetrePatience> fenetre =
+        Patience::CreerFenetrePatience(message, {XePOChiffreProgression, XePODecroissant});
+    const auto total = static_cast<std::int32_t>(conseils.size());
+    fenetre->SetValeurMin(0);
+    fenetre->SetValeurMax(total);
+    fenetre->SetValeur(total);
+    TAffichagePatience affichage(*fenetre);
+    std::int32_t restants = total;
+    for (const std::uint32_t conseil : conseils) {
       if (action(conseil)) traites.push_back(conseil);
-  });
+      if (--restants % 10 == 0) {
+        fenetre->SetValeur(restants);
+        Noyau::TraiterMessages();
+      }
+    }
+  } else {
+    Patience::ExecuterEnPatientant(message, [&] {
+      for (const std::uint32_t conseil : conseils)
+        if (action(conseil)) traites.push_back(conseil);
+    });
+  }
   if (traites.empty()) {
     Informer("WinAffConseilDeClasseAucunConseilTraite");
   } else {
@@ -355,7 +380,7 @@ std::vector<std::uint32_t> ModifierEtatConseils(const std::vector<std::uint32_t>
       default:
         return etat == CC::EtatImpose && CC::LeverImpositionConseil(conseil);
     }
-  });
+  }, true);
 }
 
 std::int32_t LongueurMaxConseil(std::uint32_t conseil) {

@@ -7,9 +7,11 @@
 
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinCoursGenantSession.h"
+#include "features/councils/WinIndisponibiliteParticipantConseil.h"
 #include "features/councils/WinSessionConseil.h"
 #include "framework/Format.h"
 #include "framework/Regional.h"
+#include "framework/TexteLocale.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
@@ -185,6 +187,18 @@ std::vector<std::uint32_t> SessionsDansLOrdre() {
   return sessions;
 }
 
+std::int32_t RangSessionDuTexte(const std::vector<std::uint32_t>& sessions,
+                                const std::string& texte) {
+  std::int32_t rang = 0;
+  for (const std::uint32_t s : sessions) {
+    if (SC::Unite().Existe(s) &&
+        ComparerTexteLocale(SC::LibelleSessionConseil(s), texte, true) >= 0)
+      return rang;
+    ++rang;
+  }
+  return rang;
+}
+
 bool SaisirLibelle(std::uint32_t session, const std::string& texte) {
   std::string nom = texte;
   while (!nom.empty() && nom.back() == ' ') nom.pop_back();
@@ -306,6 +320,8 @@ bool ChangerPlageHoraireSession(std::uint32_t session, std::int32_t nouveauDebut
   for (const std::uint32_t c : mobiles) CC::RetirerConseil(c);
   for (const std::uint32_t c : conseils)
     CC::DecalerConseilDansJournee(c, decalageDebut, decalageFin, nouvelleDuree);
+  WinIndisponibiliteParticipantConseil::DecalerIndisponibilitesParticipantsDansJournee(
+      session, s.DureeParJour, s.JoursDansSession, decalageDebut, nouvelleDuree);
   if (!SC::AllerALaSessionConseil(session)) return false;
   const std::int32_t grille = SC::PlacesParHeureGrille();
   // Back in timetable places: the frame starts on whole hours.

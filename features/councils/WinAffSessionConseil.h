@@ -32,6 +32,10 @@ void ReinitialiserSessionEnCreation();
 
 // The sessions in name order.
 std::vector<std::uint32_t> SessionsDansLOrdre();
+// Type-ahead over those sessions: the rank (from 0) of the first whose name
+// does not come before the text typed, case ignored; their count when none.
+std::int32_t RangSessionDuTexte(const std::vector<std::uint32_t>& sessions,
+                                const std::string& texte);
 
 // The name typed on a row (0: the creation row). A name in use is refused
 // and told, the old name put back into the creation record.

@@ -1,6 +1,7 @@
 #include "features/councils/WinIndisponibiliteParticipantConseil.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -357,6 +358,49 @@ bool ParcourirIndisponibilitesDuParticipant(std::uint8_t genre, std::uint32_t pa
       },
       [&](const I& i) { return i.GenreParticipant == genre && i.ParticipantConseil == participant; },
       action);
+}
+
+void DecalerIndisponibilitesParticipantsDansJournee(std::uint32_t session, std::int32_t duree,
+                                                    std::int32_t jours,
+                                                    std::int32_t decalageDebut,
+                                                    std::int32_t nouvelleDuree) {
+  if (!Unite().Handle() || duree <= 0 || jours <= 0 || nouvelleDuree <= 0) return;
+  if (decalageDebut == 0 && nouvelleDuree == duree) return;
+  // Each participant's ranges of the session, read before any is changed.
+  std::map<std::pair<std::uint8_t, std::uint32_t>, std::vector<std::pair<std::uint32_t, std::uint32_t>>>
+      parParticipant;
+  {
+    const TVueTable<I> vue = Unite().Vue();
+    for (const std::uint32_t n : Unite().NumerosDeLaCle(
+             IndexSession, [&](I& i) { i.SessionConseil = session; },
+             [&](const I& i) { return i.SessionConseil == session; }))
+      parParticipant[{vue[n].GenreParticipant, vue[n].ParticipantConseil}].emplace_back(
+          vue[n].PlaceDebut, vue[n].PlaceFin);
+  }
+  const std::int64_t d = duree, dn = nouvelleDuree, a = decalageDebut;
+  const std::int64_t places = d * jours;
+  for (const auto& [qui, plages] : parParticipant) {
+    // The places kept, at their clock time in the new frame.
+    std::vector<bool> indisponible(static_cast<std::size_t>(dn * jours), false);
+    for (const auto& [debut, fin] : plages)
+      for (std::int64_t p = debut; p <= static_cast<std::int64_t>(fin) && p < places; ++p) {
+        const std::int64_t o = p % d - a;
+        if (o >= 0 && o < dn) indisponible[static_cast<std::size_t>((p / d) * dn + o)] = true;
+      }
+    for (const TPlage& p : Plages(session, qui.first, qui.second))
+      SupprimerIndisponibiliteParticipant(p.Numero, true);
+    for (std::size_t p = 0; p < indisponible.size();) {
+      if (!indisponible[p]) {
+        ++p;
+        continue;
+      }
+      std::size_t fin = p;
+      while (fin + 1 < indisponible.size() && indisponible[fin + 1]) ++fin;
+      CreerIndisponibiliteParticipant(session, static_cast<std::uint32_t>(p),
+                                      static_cast<std::uint32_t>(fin), qui.first, qui.second);
+      p = fin + 1;
+    }
+  }
 }
 
 void Initialiser() {

@@ -84,6 +84,16 @@ bool ParcourirIndisponibilitesDuParticipantDansSession(std::uint8_t genre, std::
 bool ParcourirIndisponibilitesDuParticipant(std::uint8_t genre, std::uint32_t participant,
                                             const std::function<bool()>& action);
 
+// A change of the session's evening frame (its days of `duree` places):
+// the start moved by `decalageDebut` places (later positive), each day
+// `nouvelleDuree` places. Every participant's unavailable places keep their
+// clock time; those on places the frame drops are removed and the places
+// it adds start free.
+void DecalerIndisponibilitesParticipantsDansJournee(std::uint32_t session, std::int32_t duree,
+                                                    std::int32_t jours,
+                                                    std::int32_t decalageDebut,
+                                                    std::int32_t nouvelleDuree);
+
 void Initialiser();
 void Finaliser();
 

@@ -5,6 +5,7 @@
 #include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
 #include "model/WinTraitement.h"
+#include "ui/controls/noyau/VclDialogue.h"
 
 namespace zem::WinPeriodeSessionConseil {
 
@@ -19,10 +20,22 @@ const Traduction::TTexte Textes[] = {
     {"WinPeriodeSessionConseilTrimestre1", "Trimestre 1"},
     {"WinPeriodeSessionConseilTrimestre2", "Trimestre 2"},
     {"WinPeriodeSessionConseilTrimestre3", "Trimestre 3"},
+    {"FicPerCnsNomDejaDansListe", "Ce nom est déjà dans la liste."},
+    {"FicPerCnsSuppressionImpossibleLaPeriode", "Suppression impossible : la période '"},
+    {"FicPerCnsestUtilisee", "est utilisée."},
+    {"FicPerCnsVoulezVousSupprimer", "Voulez-vous supprimer la période"},
 };
 
 // The name a period of that text would have (cut to 20 characters).
 ShortString<20> Nom(std::string_view texte) { return ShortString<20>(texte); }
+
+// The text without the blanks and control characters around it.
+std::string SansBlancsAutourDuNom(std::string_view texte) {
+  const auto blanc = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+  while (!texte.empty() && blanc(texte.front())) texte.remove_prefix(1);
+  while (!texte.empty() && blanc(texte.back())) texte.remove_suffix(1);
+  return std::string(texte);
+}
 
 bool EstNomParDefaut(const ShortString<20>& libelle) {
   for (const char* cle : ClesParDefaut)
@@ -87,6 +100,57 @@ bool EstPeriodeSessionConseilUtilisee() {
          0;
 }
 
+std::vector<std::uint32_t> PeriodesParLibelle() {
+  std::vector<std::uint32_t> periodes;
+  if (!Unite().Handle()) return periodes;
+  TGardePosition garde(Unite());
+  Unite().Parcourir(IndexLibelle, [&] {
+    periodes.push_back(Unite().NumeroCourant());
+    return false;
+  });
+  return periodes;
+}
+
+std::uint32_t SaisirLibellePeriode(std::uint32_t periode, std::string_view texte) {
+  const std::string nom = SansBlancsAutourDuNom(texte);
+  bool fait = false;
+  if (!nom.empty() && Unite().Handle()) {
+    if (periode == 0) fait = CreerPeriodeSessionConseil(nom);
+    else fait = AllerALaPeriodeSessionConseil(periode) &&
+                (Unite().Tampon()->Libelle.str() == Nom(nom).str() ||
+                 ModifierLibellePeriodeSessionConseilCourante(nom));
+  }
+  if (!fait) {
+    VclDialogue::AfficherMessage(true, Traduction::Traduire("FicPerCnsNomDejaDansListe"), {},
+                                 gmInformation, BoutonsDeValeur(1u << mdbOk));
+    return 0;
+  }
+  UniteTable::SignalerBaseModifiee();
+  return Unite().NumeroCourant();
+}
+
+bool DemanderSuppressionPeriode(std::uint32_t periode) {
+  if (!Unite().Handle() || !AllerALaPeriodeSessionConseil(periode)) return false;
+  const std::string nom = Unite().Tampon()->Libelle.str();
+  if (EstPeriodeSessionConseilUtilisee()) {
+    std::string texte = Traduction::Traduire("FicPerCnsSuppressionImpossibleLaPeriode");
+    texte += nom;
+    texte += "' ";
+    texte += Traduction::Traduire("FicPerCnsestUtilisee");
+    VclDialogue::AfficherMessage(true, texte, {}, gmInformation, BoutonsDeValeur(1u << mdbOk));
+    return false;
+  }
+  std::string question = Traduction::Traduire("FicPerCnsVoulezVousSupprimer");
+  question += ' ';
+  question += nom;
+  question += " ?";
+  if (VclDialogue::AfficherMessage(true, question, {}, gmConfirmation,
+                                   BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) != mrYes)
+    return false;
+  if (!SupprimerPeriodeSessionConseil(periode, false)) return false;
+  UniteTable::SignalerBaseModifiee();
+  return true;
+}
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/ShortString.h"
 #include "model/UniteTable.h"
@@ -57,6 +58,18 @@ bool EstPeriodeSessionConseilParDefautCourante();
 // period of some session, each only when asked), kept as the last answer.
 std::uint32_t UtilisationPeriodeSessionConseilCourante(std::uint32_t drapeaux);
 bool EstPeriodeSessionConseilUtilisee();
+
+// The periods editor's rows: every period, in name order.
+std::vector<std::uint32_t> PeriodesParLibelle();
+// The periods editor's name entry: a period of that name made (periode 0,
+// the creation row) or the period renamed, the text trimmed first. Returns
+// the period made or renamed, 0 when refused (a name in use, a default
+// period renamed, an empty name); the base is marked changed on success.
+std::uint32_t SaisirLibellePeriode(std::uint32_t periode, std::string_view texte);
+// The periods editor's deletion: a default period or one some session has
+// is refused with a message naming it; any other is deleted once the user
+// agrees. True when deleted.
+bool DemanderSuppressionPeriode(std::uint32_t periode);
 
 void Initialiser();
 void Finaliser();

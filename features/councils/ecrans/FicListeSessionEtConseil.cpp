@@ -25,6 +25,7 @@
 #include "features/councils/ecrans/FicCompositionConseil.h"
 #include "features/councils/ecrans/FicDupliquerSession.h"
 #include "features/councils/ecrans/FicListeParticipantConseil.h"
+#include "features/councils/ecrans/FicPerCns.h"
 #include "features/councils/ecrans/FicSessi.h"
 #include "framework/ArrayOfCardinal.h"
 #include "framework/DateHeure.h"
@@ -292,6 +293,7 @@ void Initialiser() {
   FicCompositionConseil::Initialiser();
   FicSessi::Initialiser();
   FicDupliquerSession::Initialiser();
+  FicPerCns::Initialiser();
 }
 
 void Finaliser() { CouranteListe() = nullptr; }
@@ -374,6 +376,10 @@ TFicheListeSessionsEtConseils::TFicheListeSessionsEtConseils(QWidget* parent)
   }
   ListeSessions->SurSelection = [this](TZemCustomList&) { SelectionnerSession(); };
   ListeSessions->SurSuppression = [this](TZemCustomList&) { DemanderSuppressionSession(); };
+  // Letters typed over the list go to the first session of that name.
+  ListeSessions->SurParseur = [this](TZemCustomList&, const std::string& texte) {
+    return AS::RangSessionDuTexte(sessions_, texte) + 1;
+  };
   ListeSessions->ListeInterne()->SurAccederInfoFantome = [this](TZemCustomList& l, int,
                                                                  int ligne) {
     const TSessionConseil* s = SC::Unite().Vue().Si(SessionDeLigne(ligne - l.FixedRows() + 1));
@@ -987,25 +993,11 @@ void TFicheListeSessionsEtConseils::DemanderSuppressionSession() {
 }
 
 void TFicheListeSessionsEtConseils::ChoisirPeriodeSession() {
-  const std::uint32_t session = AS::SessionCourante();
-  if (session == 0 || WinFichier::EnConsultation()) return;
-  QMenu menu;
-  menu.setObjectName(QStringLiteral("MenuPeriodeSessionConseil"));
-  {
-    namespace PS = WinPeriodeSessionConseil;
-    TGardePosition garde(PS::Unite());
-    PS::Unite().Parcourir(PS::IndexLibelle, [&] {
-      const std::uint32_t p = PS::Unite().NumeroCourant();
-      menu.addAction(VersQString(PS::Unite().Tampon()->Libelle.str()))->setData(QVariant::fromValue(p));
-      return false;
-    });
-  }
-  const QAction* choisie = menu.exec(QCursor::pos());
-  if (!choisie || !SC::AllerALaSessionConseil(session)) return;
-  if (SC::ModifierPeriodeSessionConseilCourante(choisie->data().toUInt())) {
-    UniteTable::SignalerBaseModifiee();
-    Actualiser(0);
-  }
+  if (AS::SessionCourante() == 0 || WinFichier::EnConsultation()) return;
+  // The periods editor: the period chosen there is the session's; periods
+  // made, renamed or deleted meanwhile show in the session column too.
+  FicPerCns::ChoisirPeriodeSessionCourante();
+  Actualiser(0);
 }
 
 bool TFicheListeSessionsEtConseils::RecupereRessource(std::uint32_t element, std::uint32_t& numero,

@@ -11,9 +11,11 @@
 
 #include "features/councils/ConseilsDeTest.h"
 #include "features/councils/WinAffConseilDeClasse.h"
+#include "features/councils/WinAffParticipantConseil.h"
 #include "features/councils/WinAffSessionConseil.h"
 #include "features/councils/WinCalCn.h"
 #include "features/councils/WinConseilDeClasse.h"
+#include "features/councils/WinIndisponibiliteParticipantConseil.h"
 #include "features/councils/WinSessionConseil.h"
 #include "framework/Traduction.h"
 #include "model/EcoleDeTest.h"
@@ -235,6 +237,50 @@ TEST_F(ListeSessionsConseils, MovingTheEveningFrameKeepsTheCouncilsClockTimeOrAs
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
+// The participants' unavailabilities follow the frame as the councils do:
+// the places it drops are no longer unavailable, the others keep their
+// clock time and the places it adds start free; another session's stay.
+TEST_F(ListeSessionsConseils, MovingTheEveningFrameMovesTheParticipantsUnavailabilities) {
+  namespace IP = WinIndisponibiliteParticipantConseil;
+  constexpr std::uint8_t prof = WinAffParticipantConseil::GenreProfesseur;
+  TSessionConseil s{};
+  ASSERT_TRUE(SC::CopierSessionConseil(session_, s));
+  const std::int32_t debut = AS::DebutEnPlacesDeSession(s);
+  const std::uint32_t autre = Session("T2", JourConseils(2025, 11, 24), JourConseils(2025, 11, 28));
+  // Curie: the last three places of Monday and the first two of Tuesday,
+  // then the whole of Wednesday and Thursday; Perrin on Friday's last place.
+  IP::AjouterIndisponibiliteParticipant(session_, prof, profs_[0], 1, 5);
+  IP::AjouterIndisponibiliteParticipant(session_, prof, profs_[0], 8, 15);
+  IP::AjouterIndisponibiliteParticipant(session_, prof, profs_[1], 19, 19);
+  IP::AjouterIndisponibiliteParticipant(autre, prof, profs_[0], 1, 5);
+  using Plages = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+  // Half an hour later, an hour longer: five places a day.
+  ASSERT_TRUE(AS::ChangerPlageHoraireSession(session_, debut + 1, debut + 6));
+  EXPECT_EQ(IP::PlagesDuParticipant(session_, prof, profs_[0]),
+            (Plages{{0, 2}, {5, 5}, {10, 12}, {15, 17}}));
+  EXPECT_EQ(IP::PlagesDuParticipant(session_, prof, profs_[1]), (Plages{{22, 22}}));
+  EXPECT_EQ(IP::PlagesDuParticipant(autre, prof, profs_[0]), (Plages{{1, 5}}));
+  // Back half an hour earlier, the same end: the first place of each day
+  // is added, free.
+  ASSERT_TRUE(AS::ChangerPlageHoraireSession(session_, debut, debut + 6));
+  EXPECT_EQ(IP::PlagesDuParticipant(session_, prof, profs_[0]),
+            (Plages{{1, 3}, {7, 7}, {13, 15}, {19, 21}}));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+// Type-ahead over the sessions list: the first session whose name does not
+// come before the letters typed, case ignored; past the last, their count.
+TEST_F(ListeSessionsConseils, LettersTypedOverTheSessionsGoToTheFirstOfThatName) {
+  Session("Brevet blanc", JourConseils(2025, 11, 24), JourConseils(2025, 11, 28));
+  Session("Trimestre 2", JourConseils(2025, 12, 1), JourConseils(2025, 12, 5));
+  const std::vector<std::uint32_t> sessions = AS::SessionsDansLOrdre();
+  ASSERT_EQ(sessions.size(), 3u);
+  const std::pair<const char*, std::int32_t> cas[] = {
+      {"", 0}, {"b", 0}, {"BR", 0}, {"c", 1}, {"t1", 1}, {"trim", 2}, {"z", 3}};
+  for (const auto& [texte, rang] : cas)
+    EXPECT_EQ(AS::RangSessionDuTexte(sessions, texte), rang) << texte;
+}
+
 TEST_F(ListeSessionsConseils, ASessionWithPlacedCouncilsIsNotDeleted) {
   AS::ChoisirSession(session_);
   Placer(conseils_[0], 0);
@@ -351,6 +397,25 @@ TEST_F(ListeSessionsConseils, TheStateActionsChangeOnlyTheCouncilsTheirRulesAllo
                                           Traduire("WinAffConseilDeClasseDepositionner") + " " +
                                           Traduire("WinAffConseilDeClasseLaSelection"));
   EXPECT_EQ(AC::EtatConseil(a), 3);
+}
+
+// The state actions run under a wait window whose gauge counts the
+// councils down to none, and which is hidden again at the end.
+TEST_F(ListeSessionsConseils, TheStateActionsCountTheCouncilsDownOnTheWaitWindowsGauge) {
+  reponses_.ReponseParDefaut(mrYes);
+  Placer(conseils_[0], 0);
+  Placer(conseils_[1], 4);
+  PatiencesScriptees patiences;
+  EXPECT_EQ(AC::ModifierEtatConseils(conseils_, false, 1).size(), 2u);
+  ASSERT_EQ(patiences.Fenetres().size(), 1u);
+  const PatiencesScriptees::Fenetre& f = *patiences.Fenetres()[0];
+  EXPECT_EQ(f.Message, Traduire("WinAffConseilDeClasseTraitementEnCours"));
+  EXPECT_TRUE(f.Options.Contient(XePODecroissant));
+  EXPECT_TRUE(f.Options.Contient(XePOChiffreProgression));
+  EXPECT_EQ(f.Max, 2);
+  EXPECT_EQ(f.Valeur, 0);
+  EXPECT_EQ(f.Affichages, 1);
+  EXPECT_FALSE(f.Visible);
 }
 
 TEST_F(ListeSessionsConseils, DeletingKeepsTheLockedCouncilsAndTheClosingDateStaysInTheYear) {

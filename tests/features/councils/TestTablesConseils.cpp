@@ -23,6 +23,7 @@
 #include "features/councils/WinPeriodeSessionConseil.h"
 #include "features/councils/WinSessionConseil.h"
 #include "framework/DateHeure.h"
+#include "framework/TexteLocale.h"
 #include "model/courses/WinFrequence.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/BaseDeTest.h"
@@ -99,6 +100,87 @@ TEST_F(TablesConseils, ANewBaseHasTheSixDefaultPeriodsThatKeepTheirNames) {
   EXPECT_EQ(PS::UtilisationPeriodeSessionConseilCourante(3), 2u);
   ASSERT_TRUE(PS::SupprimerPeriodeSessionConseil(bilan, false));
   EXPECT_EQ(SC::PeriodeSessionConseilSessionConseil(session_), 1u);
+}
+
+// The periods editor's name entry, case by case: the period made or renamed
+// (0 when refused, with the message) and the names the table then holds.
+TEST_F(TablesConseils, ThePeriodsEditorsNameEntryRefusesDefaultsAndNamesInUse) {
+  ASSERT_TRUE(PS::CreerPeriodeSessionConseil("Bilan"));
+  const std::uint32_t bilan = PS::Unite().NumeroCourant();
+  struct Cas {
+    const char* Quoi;
+    std::uint32_t Periode;  // 0: the creation row
+    const char* Texte;
+    bool Accepte;
+  };
+  const Cas cas[] = {
+      {"a new name", 0, "  Examens blancs ", true},
+      {"a name in use, case ignored", 0, "BILAN", false},
+      {"a default period's name", 0, "Trimestre 2", false},
+      {"an empty name", 0, "   ", false},
+      {"a default period renamed", 4, "T1 bis", false},
+      {"a period renamed to a name in use", bilan, "semestre 1", false},
+      {"a period renamed", bilan, "Bilan annuel", true},
+      {"a period given its own name", bilan, "Bilan annuel", true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Quoi);
+    const std::size_t avant = PS::PeriodesParLibelle().size();
+    ReponsesScriptees reponses;
+    if (!c.Accepte) reponses.Repondre(mrOk);
+    const std::uint32_t n = PS::SaisirLibellePeriode(c.Periode, c.Texte);
+    EXPECT_EQ(n != 0, c.Accepte);
+    EXPECT_EQ(reponses.MessagesAffiches().size(), c.Accepte ? 0u : 1u);
+    if (!c.Accepte) {
+      EXPECT_EQ(reponses.MessagesAffiches()[0].Texte, "Ce nom est déjà dans la liste.");
+    }
+    EXPECT_EQ(PS::PeriodesParLibelle().size(), avant + (c.Accepte && c.Periode == 0 ? 1 : 0));
+  }
+  EXPECT_TRUE(PS::ChercherPeriodeSessionConseilDeLibelle("Examens blancs"));
+  EXPECT_EQ(PS::LibellePeriodeSessionConseil(bilan), "Bilan annuel");
+  EXPECT_EQ(PS::LibellePeriodeSessionConseil(4), "Trimestre 1");
+  // The rows in name order.
+  std::vector<std::string> noms;
+  for (const std::uint32_t p : PS::PeriodesParLibelle()) noms.push_back(PS::LibellePeriodeSessionConseil(p));
+  EXPECT_TRUE(std::is_sorted(noms.begin(), noms.end(), [](const std::string& a, const std::string& b) {
+    return ComparerTexteLocale(a, b, true) < 0;
+  }));
+}
+
+// The periods editor's deletion: a default period and a period a session
+// has are named as used and kept; another is deleted only on Yes.
+TEST_F(TablesConseils, ThePeriodsEditorDeletesOnlyAPeriodNoSessionHas) {
+  ASSERT_TRUE(PS::CreerPeriodeSessionConseil("Bilan"));
+  const std::uint32_t bilan = PS::Unite().NumeroCourant();
+  ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
+  ASSERT_TRUE(SC::ModifierPeriodeSessionConseilCourante(bilan));
+  {
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrOk).Repondre(mrOk);
+    EXPECT_FALSE(PS::DemanderSuppressionPeriode(4));
+    EXPECT_FALSE(PS::DemanderSuppressionPeriode(bilan));
+    ASSERT_EQ(reponses.MessagesAffiches().size(), 2u);
+    EXPECT_EQ(reponses.MessagesAffiches()[0].Texte,
+              "Suppression impossible : la période 'Trimestre 1' est utilisée.");
+    EXPECT_EQ(reponses.MessagesAffiches()[1].Texte,
+              "Suppression impossible : la période 'Bilan' est utilisée.");
+  }
+  EXPECT_TRUE(PS::Unite().Existe(bilan));
+  EXPECT_EQ(SC::PeriodeSessionConseilSessionConseil(session_), bilan);
+  // Once the session has another period, the question; No keeps it.
+  ASSERT_TRUE(SC::AllerALaSessionConseil(session_));
+  ASSERT_TRUE(SC::ModifierPeriodeSessionConseilCourante(5));
+  {
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrNo).Repondre(mrYes);
+    EXPECT_FALSE(PS::DemanderSuppressionPeriode(bilan));
+    EXPECT_TRUE(PS::Unite().Existe(bilan));
+    EXPECT_TRUE(PS::DemanderSuppressionPeriode(bilan));
+    ASSERT_EQ(reponses.MessagesAffiches().size(), 2u);
+    EXPECT_EQ(reponses.MessagesAffiches()[0].Texte, "Voulez-vous supprimer la période Bilan ?");
+  }
+  EXPECT_FALSE(PS::Unite().Existe(bilan));
+  EXPECT_EQ(SC::PeriodeSessionConseilSessionConseil(session_), 5u);
 }
 
 TEST_F(TablesConseils, ACouncilIsANotPlacedCourseOfItsClassAndItsTeam) {

@@ -29,11 +29,13 @@
 #include "features/councils/WinAffConseilDeClasse.h"
 #include "features/councils/WinAffSessionConseil.h"
 #include "features/councils/WinConseilDeClasse.h"
+#include "features/councils/WinPeriodeSessionConseil.h"
 #include "features/councils/WinSessionConseil.h"
 #include "features/councils/ecrans/FicChoixdateClotureConseil.h"
 #include "features/councils/ecrans/FicCompositionConseil.h"
 #include "features/councils/ecrans/FicDupliquerSession.h"
 #include "features/councils/ecrans/FicListeSessionEtConseil.h"
+#include "features/councils/ecrans/FicPerCns.h"
 #include "features/councils/ecrans/FicSessi.h"
 #include "framework/DateHeure.h"
 #include "framework/Traduction.h"
@@ -127,6 +129,72 @@ class EcransConseils : public ::testing::Test {
   std::uint32_t c4C_ = 0, source_ = 0;
   TDateTime lundi_ = 0;
 };
+
+// The period column of a session opens the periods editor: a period made
+// there (a name in use refused, a default period kept), Fermer leaving the
+// session's period, Valider giving it the selected one, a used period kept
+// on deletion.
+TEST_F(EcransConseils, ThePeriodColumnOpensThePeriodsEditorWhoseChoiceTheSessionTakes) {
+  QWidget hote;
+  hote.resize(700, 800);
+  TFicheListeSessionsEtConseils liste;
+  liste.Afficher(&hote, 0);
+  ASSERT_EQ(AS::SessionCourante(), source_);
+  const std::uint32_t avant = SC::PeriodeSessionConseilSessionConseil(source_);
+  std::uint32_t bilan = 0;
+  bool vue = false;
+  const auto ouverte = [] { return static_cast<QWidget*>(FicPerCns::FicheCourante()); };
+  QuandOuverte(ouverte, [&](QWidget&) {
+    TFicheEditionPeriodesSession& f = *FicPerCns::FicheCourante();
+    vue = true;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Périodes des sessions"));
+    ASSERT_EQ(f.Periodes().size(), 6u);
+    // Opened on the session's period.
+    EXPECT_EQ(f.PeriodeSelectionnee(), avant);
+    EXPECT_TRUE(f.BtnValider->isEnabled());
+    f.Remplir(0);
+    EXPECT_FALSE(f.BtnValider->isEnabled());
+    EXPECT_TRUE(f.SaisirNom(-1, "Bilan"));
+    bilan = f.PeriodeSelectionnee();
+    EXPECT_NE(bilan, 0u);
+    EXPECT_TRUE(f.BtnValider->isEnabled());
+    EXPECT_EQ(f.Periodes().size(), 7u);
+    EXPECT_FALSE(f.SaisirNom(-1, "bilan"));
+    const auto rang = std::find(f.Periodes().begin(), f.Periodes().end(), 4u) - f.Periodes().begin();
+    EXPECT_FALSE(f.SaisirNom(static_cast<int>(rang), "T1"));
+    EXPECT_EQ(f.Periodes().size(), 7u);
+    f.BtnFermer->click();
+  });
+  liste.ChoisirPeriodeSession();
+  ASSERT_TRUE(vue);
+  EXPECT_EQ(reponses_.MessagesAffiches().size(), 2u);
+  EXPECT_EQ(SC::PeriodeSessionConseilSessionConseil(source_), avant);
+  EXPECT_EQ(WinPeriodeSessionConseil::LibellePeriodeSessionConseil(4), "Trimestre 1");
+
+  // Valider on the new period gives it to the session.
+  QuandOuverte(ouverte, [&](QWidget&) {
+    TFicheEditionPeriodesSession& f = *FicPerCns::FicheCourante();
+    f.Remplir(bilan);
+    f.BtnValider->click();
+  });
+  liste.ChoisirPeriodeSession();
+  EXPECT_EQ(SC::PeriodeSessionConseilSessionConseil(source_), bilan);
+
+  // Now used, it is not deleted; Fermer.
+  const std::size_t deja = reponses_.MessagesAffiches().size();
+  QuandOuverte(ouverte, [&](QWidget&) {
+    TFicheEditionPeriodesSession& f = *FicPerCns::FicheCourante();
+    EXPECT_EQ(f.PeriodeSelectionnee(), bilan);
+    EXPECT_FALSE(f.SupprimerSelection());
+    EXPECT_EQ(f.Periodes().size(), 7u);
+    f.BtnFermer->click();
+  });
+  liste.ChoisirPeriodeSession();
+  ASSERT_EQ(reponses_.MessagesAffiches().size(), deja + 1);
+  EXPECT_EQ(reponses_.MessagesAffiches()[deja].Texte,
+            "Suppression impossible : la période 'Bilan' est utilisée.");
+  EXPECT_TRUE(WinPeriodeSessionConseil::Unite().Existe(bilan));
+}
 
 TEST_F(EcransConseils, ASessionMadeFromTheCreationRowGetsCouncilsThatAreThenChangedAndDeleted) {
   QWidget hote;
