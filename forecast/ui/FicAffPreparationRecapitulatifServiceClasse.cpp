@@ -87,6 +87,8 @@ TFicheAffPreparationRecapitulatifServiceClasse::~TFicheAffPreparationRecapitulat
 }
 
 void TFicheAffPreparationRecapitulatifServiceClasse::Entrer() {
+  // The menus read which display is current (nothing is extracted from it).
+  WinAffichage::EtatAffichages.RecapitulatifServicesClasse = true;
   std::string titre = TitreAvecRessource(std::string(), 1, std::string());
   titre += " - ";
   titre += Traduire("FicAffPreparationRecapitulatifServiceClasseTableauRecapitulatif");
@@ -94,6 +96,10 @@ void TFicheAffPreparationRecapitulatifServiceClasse::Entrer() {
   if (!infos_) infos_ = std::make_unique<TInfosAffichagePreparationRecapitulatifServiceClasse>(0);
   RemplirComboNiveau();
   Actualiser(0);
+}
+
+void TFicheAffPreparationRecapitulatifServiceClasse::Sortir() {
+  WinAffichage::EtatAffichages.RecapitulatifServicesClasse = false;
 }
 
 void TFicheAffPreparationRecapitulatifServiceClasse::Actualiser(std::int32_t) {

@@ -29,6 +29,7 @@ class TFicheAffPreparationRecapitulatifServiceClasse : public TFormAffichageZEM 
 
   const char* ClasseFiche() const override { return "TFicheAffPreparationRecapitulatifServiceClasse"; }
   void Entrer() override;
+  void Sortir() override;
   void Actualiser(std::int32_t mode) override;
   std::int32_t GetTailleNecessaire(const TypeTailleAffichage& taille) override;
 

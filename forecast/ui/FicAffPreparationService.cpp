@@ -96,6 +96,16 @@ const TColonneService ColonnesService[] = {
 constexpr std::array<int, 7> LargeurNecessaireService = {380, 465, 460, 580, 647, 710, 900};
 
 TFichePreparationService* fichePreparation = nullptr;
+// The column the rows are sorted by, kept while the display is left and
+// taken again.
+std::string colonneTri = "ColMatiereService";
+
+// The kind of a column by its name; the subject's for an unknown name.
+K GenreDeColonne(const std::string& nom) {
+  for (const TColonneService& c : ColonnesService)
+    if (nom == c.Nom) return c.Genre;
+  return K::Matiere;
+}
 
 std::string TexteCellule(const TInfosAffichagePreparationService& p, K genre, std::size_t r) {
   switch (genre) {
@@ -175,6 +185,7 @@ TFichePreparationService::TFichePreparationService(QWidget* parent) : TFormAffic
   ListeServicesPRV->SurRequeteModification = [](TZemCustomList&, TListCoord) {
     return !WinFichier::EnConsultation();
   };
+  ListeServicesPRV->SurTrierColonnes = [this](TXeSkinListe& l, int) { TrierColonnes(l); };
   PanelBouton = new QWidget(PanelFondServicesPRV);
   PanelBouton->setObjectName(QStringLiteral("PanelBouton"));
   BtnCreer = new TXebsSkinButton(PanelBouton);
@@ -283,16 +294,33 @@ void TFichePreparationService::ConstruireColonnes() {
   l->SetZemOptions(o);
   l->SetDefaultRowHeight(WinAffichage::TailleCourante.HauteurLigne);
   l->SetFixedRows(1);
+  l->SetNombreTris(1);
+  l->SetColonneTri(1, colonneTri);
 }
 
-void TFichePreparationService::Entrer() { Actualiser(1); }
+void TFichePreparationService::TrierColonnes(TXeSkinListe& l) {
+  if (!infos_ || infos_->NombreLignes() == 0) return;
+  const std::string nom = l.GetColonneTri(1);
+  if (nom.empty()) return;
+  colonneTri = nom;
+  infos_->ChangerColonneTri(GenreDeColonne(nom));
+  l.Invalider();
+}
+
+void TFichePreparationService::Entrer() {
+  // The menus read which display is current (nothing is extracted from it).
+  WinAffichage::EtatAffichages.ServicesPreparation = true;
+  Actualiser(1);
+}
 
 void TFichePreparationService::Sortir() {
+  WinAffichage::EtatAffichages.ServicesPreparation = false;
   infos_ = std::make_unique<TInfosAffichagePreparationService>();
 }
 
 void TFichePreparationService::Actualiser(std::int32_t) {
   if (!infos_) infos_ = std::make_unique<TInfosAffichagePreparationService>();
+  if (infos_->ColonneTri() != GenreDeColonne(colonneTri)) infos_->ChangerColonneTri(GenreDeColonne(colonneTri));
   const std::vector<std::uint32_t> classes = ClassesAffichees();
   infos_->Reconstruire(classes);
   std::string titre = TitrePreparation(classes);

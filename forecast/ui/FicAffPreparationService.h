@@ -48,6 +48,8 @@ class TFichePreparationService : public TFormAffichageZEM {
   // The edit of a data row (from 0) in a column (its kind).
   void EditerCellule(int colonne, std::size_t rang);
   std::vector<std::size_t> RangsSelectionnes() const;
+  // The rows sorted by the column under the list's sort cursor.
+  void TrierColonnes(TXeSkinListe& l);
 
  private:
   void ConstruireColonnes();

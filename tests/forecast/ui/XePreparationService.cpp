@@ -12,6 +12,7 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "forecast/model/WinServicePrevisionnel.h"
+#include "forecast/ui/FicAffPreparationRecapitulatifServiceClasse.h"
 #include "forecast/ui/FicAffPreparationService.h"
 #include "forecast/ui/WinAffPreparationService.h"
 #include "support/ReponsesScriptees.h"
@@ -74,6 +75,51 @@ TEST_F(EcranPreparationService, TheSelectedClassesRowsSwitchHideAndGetASubServic
   fiche.BtnCreerClick();
   EXPECT_EQ(fiche.Infos()->NombreLignes(), 4u);
   EXPECT_EQ(WinServicePrevisionnel::Unite().Valeur(maths6A, &TServicePrevisionnel::NombreDeFils), 1);
+}
+
+// The sort cursor on a column title orders the rows by that column, and the
+// order stays when the display is left and shown again; the menus' flag
+// follows the display.
+TEST_F(EcranPreparationService, TheSortCursorOrdersTheRowsAndIsKept) {
+  Service(c6A, Maths, 120);
+  Service(c6A, Francais, 300);
+  TFichePreparationService fiche;
+  fiche.ClassesAffichees = [this] { return std::vector<std::uint32_t>{c6A}; };
+  fiche.resize(800, 500);
+  fiche.GetTailleNecessaire(WinAffichage::ChoisirTailleAffichage(800, 500));
+  fiche.Entrer();
+  auto durees = [&fiche] {
+    std::vector<std::uint32_t> d;
+    const TInfosAffichagePreparationService& p = *fiche.Infos();
+    for (std::size_t i = 0; i < p.NombreLignes(); ++i)
+      if (!p.Ligne(i).EnTete) d.push_back(p.Ligne(i).DureeClasse);
+    return d;
+  };
+  // By subject: French first.
+  EXPECT_EQ(fiche.ListeServicesPRV->GetColonneTri(1), "ColMatiereService");
+  EXPECT_EQ(durees(), (std::vector<std::uint32_t>{300, 120}));
+  fiche.ListeServicesPRV->SetColonneTri(1, "ColDureeClasseEntiere");
+  EXPECT_EQ(fiche.Infos()->ColonneTri(), TColonnePreparation::DureeClasse);
+  EXPECT_EQ(durees(), (std::vector<std::uint32_t>{120, 300}));
+  // The menus know the display is current while it is shown.
+  EXPECT_TRUE(WinAffichage::EtatAffichages.ServicesPreparation);
+  fiche.Sortir();
+  EXPECT_FALSE(WinAffichage::EtatAffichages.ServicesPreparation);
+  fiche.Entrer();
+  EXPECT_EQ(durees(), (std::vector<std::uint32_t>{120, 300}));
+  fiche.ListeServicesPRV->SetColonneTri(1, "ColMatiereService");
+  EXPECT_EQ(durees(), (std::vector<std::uint32_t>{300, 120}));
+}
+
+// The summary tells the menus it is current while it is shown.
+TEST_F(EcranPreparationService, TheSummarySetsTheMenusFlagWhileShown) {
+  Service(c6A, Maths, 120);
+  TFicheAffPreparationRecapitulatifServiceClasse fiche;
+  fiche.resize(800, 500);
+  fiche.Entrer();
+  EXPECT_TRUE(WinAffichage::EtatAffichages.RecapitulatifServicesClasse);
+  fiche.Sortir();
+  EXPECT_FALSE(WinAffichage::EtatAffichages.RecapitulatifServicesClasse);
 }
 
 }  // namespace
