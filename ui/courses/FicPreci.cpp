@@ -144,7 +144,12 @@ TFichePrecisions::TFichePrecisions(std::vector<std::uint32_t> cours, QWidget* ow
                    [this] { ButtonReinitialiserClick(); });
   GroupeModeRepartition = new TXeSkinGroupBox(c);
   GroupeModeRepartition->setObjectName(QStringLiteral("GroupeModeRepartition"));
-  GroupeModeRepartition->SetCaption(" " + Traduire("FicPreciGroupeRepar") + " ");
+  // Built piece by piece: GCC 12's optimised build sees a false overlap in
+  // " " + text + " ".
+  std::string titreGroupe(1, ' ');
+  titreGroupe += Traduire("FicPreciGroupeRepar");
+  titreGroupe += ' ';
+  GroupeModeRepartition->SetCaption(titreGroupe);
   for (std::uint8_t mode = 0; mode < CasesModes.size(); ++mode) {
     auto* b = new TXeSkinCheckBox(GroupeModeRepartition);
     b->setObjectName(VersQString(CasesModePreci[mode].Nom));
