@@ -6,7 +6,6 @@
 
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
-#include "model/courses/WinRubri.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/courses/FicListeCours.h"
 #include "ui/courses/WinAffCoursCellules.h"
@@ -110,13 +109,8 @@ bool EditerEtatCours(std::uint32_t cours, QWidget* parent) {
   if (!cadre) return false;
   boite.AjusterTailleAuCadre();
   cadre->AfficherCours(cours);
-  // The course sheet, which stays in front, would hide the dialog: the
-  // change refills it, a cancel shows it again.
-  WinRubri::MasquerFicheCours();
-  if (boite.Executer() != 1 || cadre->EtatCours == 4) {
-    WinRubri::SignalerFicheCours(WinRubri::SelectionCourante(), true);
-    return false;
-  }
+  // The course sheet steps back by itself while the dialog is in front.
+  if (boite.Executer() != 1 || cadre->EtatCours == 4) return false;
   WinEtatCours::ModifierEtatCours(true, static_cast<std::uint8_t>(cadre->Operation), false);
   return true;
 }
