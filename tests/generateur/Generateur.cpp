@@ -616,19 +616,20 @@ class TGeneration {
         return Refus("ModifierResponsable1");
       if (mere && !WinResponsablesEleve::ModifierResponsable2ResponsablesEleveCourant(mere))
         return Refus("ModifierResponsable2");
-      // Each student in a class, in turn, and in the first part of it.
+      // Each student in a class, in turn, and in one half of its first partition, the
+      // class's students alternating between the two halves as a real division would.
       if (!b_.Classes.empty()) {
         namespace RE = WinRelationRessourceEleve;
         namespace A = WinAffRelationRessourceEleve;
         const std::uint32_t classe = b_.Classes[i % b_.Classes.size()];
         if (!A::AffecterEleveALaRessource(classe, eleve, RE::GenreClasse, false))
           return Refus("AffecterEleveALaClasse");
-        const auto partie = std::find_if(b_.Parties.begin(), b_.Parties.end(), [&](std::uint32_t p) {
-          return WinPartieDeClasse::Unite().Valeur(p, &TPartieDeClasse::Classe) == classe;
-        });
-        if (partie != b_.Parties.end() &&
-            !A::AffecterEleveALaRessource(*partie, eleve, RE::GenrePartie, false))
-          return Refus("AffecterEleveALaPartie");
+        const std::vector<std::uint32_t>& parties = partiesDe_[classe];
+        if (!parties.empty()) {
+          const std::size_t moitie = (i / b_.Classes.size()) % std::min<std::size_t>(2, parties.size());
+          if (!A::AffecterEleveALaRessource(parties[moitie], eleve, RE::GenrePartie, false))
+            return Refus("AffecterEleveALaPartie");
+        }
       }
       const std::uint32_t matieres = 1 + a_.Moins(3);
       const std::uint32_t premiere = a_.Moins(static_cast<std::uint32_t>(b_.Matieres.size()));

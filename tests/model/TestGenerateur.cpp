@@ -12,7 +12,9 @@
 #include "generateur/Generateur.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
+#include "model/relations/WinRelationRessourceEleve.h"
 #include "model/relations/WinRessourceLibre.h"
+#include "model/resources/WinPartieDeClasse.h"
 #include "store/OctetsFichier.h"
 #include "support/DossierTemporaire.h"
 #include "support/HorlogeFixe.h"
@@ -75,6 +77,35 @@ TEST_F(BasesGenerees, ACollegeOfEverySeedHoldsEveryTablesCheck) {
     EXPECT_TRUE(reponses_.MessagesAffiches().empty()) << reponses_.MessagesAffiches()[0].Texte;
     bases_.Liberer(0);
   }
+}
+
+// A class's students are shared between the two halves of its first division,
+// as a school divides them: neither half empty, none counted twice or lost.
+TEST_F(BasesGenerees, AClassesStudentsAreSharedBetweenTheHalvesOfItsDivision) {
+  Gen::TBaseGeneree base;
+  EXPECT_EQ(Generer(1, base), std::vector<std::string>{});
+  auto compter = [](auto parcourir, std::uint32_t ressource) {
+    std::size_t n = 0;
+    parcourir(ressource, [&] { ++n; return false; });
+    return n;
+  };
+  int classesDivisees = 0;
+  for (const std::uint32_t classe : base.Classes) {
+    std::vector<std::uint32_t> moities;
+    for (const std::uint32_t p : base.Parties)
+      if (WinPartieDeClasse::Unite().Valeur(p, &TPartieDeClasse::Classe) == classe &&
+          moities.size() < 2)
+        moities.push_back(p);
+    if (moities.size() < 2) continue;
+    ++classesDivisees;
+    const std::size_t eleves = compter(WinRelationRessourceEleve::ParcourirElevesDeLaClasse, classe);
+    const std::size_t premiere = compter(WinRelationRessourceEleve::ParcourirElevesDeLaPartie, moities[0]);
+    const std::size_t seconde = compter(WinRelationRessourceEleve::ParcourirElevesDeLaPartie, moities[1]);
+    EXPECT_GT(premiere, 0u) << "class " << classe;
+    EXPECT_GT(seconde, 0u) << "class " << classe;
+    EXPECT_EQ(premiere + seconde, eleves) << "class " << classe;
+  }
+  EXPECT_GT(classesDivisees, 0);
 }
 
 // The generator keeps its own account of what is free: the program's own test
