@@ -13,6 +13,7 @@
 #include "features/councils/WinAffConseilDeClasse.h"
 #include "features/councils/WinAffSessionConseil.h"
 #include "features/councils/WinConseilDeClasse.h"
+#include "features/councils/WinRbCns.h"
 #include "features/councils/WinSessionConseil.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
@@ -351,6 +352,28 @@ TEST_F(EditeurSession, ACouncilsLengthChangesWithinTheRoomItHasFromItsPlace) {
   }
   EXPECT_EQ(CoursDe(b).Place, 4 + 2) << "its place kept";
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+TEST_F(EditeurSession, ALengthChangeTakesTheCouncilOutOfTheRubricAndBackUnderItsNewLength) {
+  AC::Initialiser();
+  const std::uint32_t a = conseils_[0], b = conseils_[1];
+  TDonneesRubriqueConseils& r = WinRbCns::RubriqueConseils();
+  WinRbCns::ReinitialiserRubrique(r, session_);
+  WinRbCns::AjouterConseilRubrique(a, false, r);
+  WinRbCns::AjouterConseilRubrique(b, true, r);
+  const std::int32_t avant = CoursDe(a).Duree + CoursDe(b).Duree;
+  ASSERT_EQ(r.DureeSelection, avant);
+  // a lengthened by one place, b left out of the rubric then shortened.
+  ASSERT_EQ(AC::ModifierDureeConseils({a}, CoursDe(a).Duree + 1, false), std::vector<std::uint32_t>{a});
+  EXPECT_EQ(r.DureeSelection, avant + 1);
+  EXPECT_EQ(r.ConseilsSelectionnes, (std::vector<std::uint32_t>{a, b}));
+  WinRbCns::RetirerConseilRubrique(b, true, r);
+  ASSERT_EQ(AC::ModifierDureeConseils({b}, 1, false), std::vector<std::uint32_t>{b});
+  EXPECT_EQ(r.ConseilsSelectionnes, std::vector<std::uint32_t>{a}) << "not put into the rubric";
+  // Taking a out again leaves nothing counted: it left under its length.
+  WinRbCns::RetirerConseilRubrique(a, true, r);
+  EXPECT_EQ(r.DureeSelection, 0);
+  WinRbCns::ReinitialiserRubrique(r, 0);
 }
 
 TEST_F(EditeurSession, ALabelNeverWrittenIsCompletedLikeAnEmptyOne) {
