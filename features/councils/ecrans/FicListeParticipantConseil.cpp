@@ -100,18 +100,6 @@ std::string TexteCelluleParticipant(const TRessourceConvoquee& r, int colonne) {
   }
 }
 
-// The civilities in the order of their labels.
-std::vector<std::uint32_t> CivilitesParLibelle() {
-  std::vector<std::uint32_t> r;
-  if (!WinCivilite::Unite().Handle()) return r;
-  TGardePosition garde(WinCivilite::Unite());
-  WinCivilite::Unite().Parcourir(WinCivilite::IndexLibelle, [&] {
-    r.push_back(WinCivilite::Unite().NumeroCourant());
-    return false;
-  });
-  return r;
-}
-
 }  // namespace
 
 namespace FicListeParticipantConseil {
@@ -327,7 +315,7 @@ TProcEditionColonne TFicheListeParticipantConseil::Edition(int colonne) {
         if (creation && courant_.GenreConvoque != AP::GenrePresident &&
             courant_.GenreConvoque != AP::GenreAutre)
           return;
-        const std::vector<std::uint32_t> civilites = CivilitesParLibelle();
+        const std::vector<std::uint32_t> civilites = AP::CivilitesParLibelle();
         std::vector<std::string> textes;
         for (const std::uint32_t c : civilites) textes.push_back(WinCivilite::LibelleCivilite(c));
         const int i = Choisir(l, col, ligne, textes, "MenuCivilitesParticipant");

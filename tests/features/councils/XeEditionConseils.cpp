@@ -12,7 +12,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QTreeWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -150,12 +150,12 @@ TEST_F(EditionConseilsEcran, APresidentIsAddedReplacedAndRemovedFromTheWindowsRo
     EXPECT_EQ(f.Lignes().size(), 1u);
     f.LigneNouveau->setText(QStringLiteral("M. Petit"));
     EXPECT_TRUE(f.CreerDepuisLaLigneNouvelle());
-    for (int i = 0; i < f.ListeParticipants->count(); ++i)
-      lignesVues.push_back(DepuisQString(f.ListeParticipants->item(i)->text()));
+    for (int i = 0; i < f.ListeParticipants->topLevelItemCount(); ++i)
+      lignesVues.push_back(DepuisQString(f.ListeParticipants->topLevelItem(i)->text(f.ColonneNom())));
     // Nothing chosen: Valider waits.
     f.ListeParticipants->clearSelection();
     EXPECT_FALSE(f.BtnValider->isEnabled());
-    f.ListeParticipants->item(1)->setSelected(true);
+    f.ListeParticipants->topLevelItem(1)->setSelected(true);
     EXPECT_TRUE(f.BtnValider->isEnabled());
     f.BtnValider->click();
   });
@@ -174,7 +174,7 @@ TEST_F(EditionConseilsEcran, APresidentIsAddedReplacedAndRemovedFromTheWindowsRo
   // His row: replaced by the second president in both councils.
   QuandLeChoixSOuvre([&](TFicheEditionPresidents& f) {
     ASSERT_EQ(f.Lignes().size(), 2u);
-    f.ListeParticipants->item(0)->setSelected(true);
+    f.ListeParticipants->topLevelItem(0)->setSelected(true);
     f.BtnValider->click();
   });
   DoubleCliquer(Rang(LigneConseilPresident, durand));
@@ -210,9 +210,9 @@ TEST_F(EditionConseilsEcran, AStudentDelegateMadeInTheChooserIsConvenedAndATeach
 
   // A teacher from the teachers' heading.
   QuandLeChoixSOuvre([&](TFicheEditionPresidents& f) {
-    for (int i = 0; i < f.ListeParticipants->count(); ++i)
+    for (int i = 0; i < f.ListeParticipants->topLevelItemCount(); ++i)
       if (f.Lignes()[static_cast<std::size_t>(i)] == ecole_.Dupont)
-        f.ListeParticipants->item(i)->setSelected(true);
+        f.ListeParticipants->topLevelItem(i)->setSelected(true);
     f.BtnValider->click();
   });
   DoubleCliquer(Rang(LigneConseilProfesseurs));
