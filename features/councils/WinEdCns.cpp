@@ -6,6 +6,7 @@
 #include "features/councils/WinAffParticipantConseil.h"
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinConvocationConseil.h"
+#include "features/councils/WinParentDEleveConseil.h"
 #include "framework/Crochets.h"
 #include "framework/DateHeure.h"
 #include "framework/Traduction.h"
@@ -234,6 +235,22 @@ bool LibrePourLesConseils(std::uint8_t section, std::uint32_t participant,
     return section == SectionPresident ? PresidentOccupe(participant, c)
                                        : ParticipantConvoqueOccupe(genre, participant, c);
   });
+}
+
+std::vector<std::uint32_t> DeleguesDesResponsables(const std::vector<std::uint32_t>& responsables) {
+  std::vector<std::uint32_t> delegues;
+  if (!WinParentDEleveConseil::Unite().Handle()) return delegues;
+  bool cree = false;
+  for (const std::uint32_t r : responsables) {
+    if (!WinParentDEleveConseil::ChercherParentDeResponsable(r)) {
+      if (!WinParentDEleveConseil::CreerParentDEleveConseilDeResponsable(r)) continue;
+      cree = true;
+    }
+    const std::uint32_t d = WinParentDEleveConseil::Unite().NumeroCourant();
+    if (std::find(delegues.begin(), delegues.end(), d) == delegues.end()) delegues.push_back(d);
+  }
+  if (cree) UniteTable::SignalerBaseModifiee();
+  return delegues;
 }
 
 bool ValiderPermis(std::uint8_t section, const std::vector<std::uint32_t>& choisis,

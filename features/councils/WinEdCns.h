@@ -85,6 +85,12 @@ struct TResultat {
   std::vector<std::uint32_t> Occupes;    // those that refused a busy newcomer
   std::vector<std::uint32_t> Depositionnes;  // those unplaced by the change
 };
+// The parent delegates of the guardians chosen in the parents' chooser
+// (a base that manages its students): each guardian's delegate, made from
+// the guardian when he has none yet; in the guardians' order, a guardian
+// whose delegate cannot be made left out.
+std::vector<std::uint32_t> DeleguesDesResponsables(const std::vector<std::uint32_t>& responsables);
+
 // The chosen people (a president: the first only) given to each council,
 // after the question (shown while confirmations are on).
 TResultat AffecterParticipantsAuxConseils(const TEdition& e, const std::vector<std::uint32_t>& conseils,

@@ -8,6 +8,8 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
+#include "features/councils/WinEdCns.h"
+#include "features/councils/ecrans/CadreSelectionResponsableConseil.h"
 #include "features/councils/ecrans/FicAffIndispoProf.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
@@ -341,6 +343,18 @@ TProcEditionColonne TFicheListeParticipantConseil::Edition(int colonne) {
         const int i = Choisir(l, col, ligne, textes, "MenuAttributsParticipant");
         if (i < 0) return;
         const std::uint8_t genre = genres[static_cast<std::size_t>(i)];
+        // While the base manages its students, parent delegates are made
+        // from the parents chosen, never typed.
+        if (creation && genre == AP::GenreParent && ElevesGeres()) {
+          std::vector<std::uint32_t> responsables;
+          if (!CadreSelectionResponsableConseil::ChoisirResponsables(0, &responsables)) return;
+          selection_.clear();
+          for (const std::uint32_t d : WinEdCns::DeleguesDesResponsables(responsables))
+            selection_.push_back({AP::GenreParent, d});
+          ReinitialiserCourant();
+          ActualiserAffichageRessourceConvoquee(true);
+          return;
+        }
         if (creation) {
           courant_.GenreConvoque = genre;
           genreChoisi_ = true;

@@ -14,6 +14,7 @@
 #include "features/councils/WinAffParticipantConseil.h"
 #include "features/councils/WinAffSessionConseil.h"
 #include "features/councils/WinConvocationConseil.h"
+#include "features/councils/WinEdCns.h"
 #include "features/councils/WinEleveConseil.h"
 #include "features/councils/WinParentDEleveConseil.h"
 #include "features/councils/WinIndisponibiliteParticipantConseil.h"
@@ -471,6 +472,34 @@ TEST_F(ParticipantsConseils, TheParentsChooserGroupsByLetterAndFiltersByClass) {
   s.FiltrerSurClasse(classes_[0]);
   EXPECT_EQ(montres(), (std::vector<std::string>{"Dupont Anne", "Martin Anne"}));
   EXPECT_EQ(s.NombreResponsables(), 2);
+}
+
+// The guardians chosen in the parents' chooser give their delegates: the
+// one a guardian has, else one made from him; once each, a guardian that is
+// no record left out.
+TEST_F(ParticipantsConseils, ChosenGuardiansGiveTheirDelegatesMadeWhenMissing) {
+  // A base that manages its students, where delegates have guardians.
+  TypeInfosBase& base = WinPreference::InfosBaseCourante();
+  const auto gerer = base.GererEleves;
+  base.GererEleves = 1;
+  const auto parent = [](const char* nom) {
+    EXPECT_TRUE(WinResponsable::CreerResponsable(nom, "Anne", "", 4));
+    return WinResponsable::Unite().NumeroCourant();
+  };
+  const std::uint32_t dupont = parent("Dupont"), martin = parent("Martin");
+  ASSERT_TRUE(WinParentDEleveConseil::CreerParentDEleveConseilDeResponsable(dupont));
+  const std::uint32_t deDupont = WinParentDEleveConseil::Unite().NumeroCourant();
+  const std::uint32_t avant = WinParentDEleveConseil::Unite().Nombre();
+  const std::vector<std::uint32_t> d = WinEdCns::DeleguesDesResponsables({martin, dupont, 999999, martin});
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(d[1], deDupont) << "Dupont's own delegate, not a second one";
+  EXPECT_EQ(WinParentDEleveConseil::Unite().Nombre(), avant + 1);
+  const TParentDEleveConseil& m = WinParentDEleveConseil::Unite().Vue()[d[0]];
+  EXPECT_EQ(m.Responsable, martin);
+  EXPECT_EQ(m.Nom.str(), "Martin Anne");
+  EXPECT_EQ(WinEdCns::DeleguesDesResponsables({}), std::vector<std::uint32_t>{});
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  base.GererEleves = gerer;
 }
 
 // A student delegate is named after the student: surname in capitals, first
