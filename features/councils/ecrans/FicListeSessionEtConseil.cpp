@@ -273,6 +273,14 @@ void Initialiser() {
                    surFenetre(&TFicheListeSessionsEtConseils::ToutSelectionner));
   DefinirOperation("FicListeSessionEtConseil.AjouterConseils",
                    surFenetre(&TFicheListeSessionsEtConseils::BtnCreerClick));
+  DefinirOperation("FicListeSessionEtConseil.DupliquerSession",
+                   surFenetre(&TFicheListeSessionsEtConseils::BtnDupliquerClick));
+  // The session's start, length and maximum from the Edit menu: the editor
+  // opened on that field (1, 2, 3).
+  DefinirOperation("FicListeSessionEtConseil.ModifierSession", [](std::int32_t focus) {
+    if (TFicheListeSessionsEtConseils* f = CouranteListe(); f && AS::SessionCourante() != 0)
+      f->BtnModifierClick(focus);
+  });
   // The state commands in the councils' work group: the Tag's lowest bit
   // chooses the extracted councils, the Tag divided by 4 the action.
   DefinirOperation("WinAffConseilDeClasse.ModifierEtatConseils", [](std::int32_t tag) {
