@@ -1,5 +1,5 @@
-// The councils list and its actions on the large lycée's term (its collège
-// in the build for the counts), the councils placed by the calculation:
+// The councils list and its actions on the term the planning's benchmarks
+// place (bench/model/SessionPlaceeBanc.h), run after them:
 // the list filled and sorted by each column (goal under 10 ms), the
 // session's councils made again in a new session from its composition
 // (goal under 1 s), the evening frame widened and narrowed again (goal
@@ -11,11 +11,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "bench/support/TailleBanc.h"
+#include "bench/model/SessionPlaceeBanc.h"
 #include "features/councils/WinAffConseilDeClasse.h"
 #include "features/councils/WinAffSessionConseil.h"
 #include "features/councils/WinCalCn.h"
@@ -25,8 +24,6 @@
 #include "model/courses/WinCours.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinParametreUtilisateur.h"
-#include "tests/generateur/Generateur.h"
-#include "tests/generateur/ProgrammeDeBase.h"
 #include "tests/generateur/SessionConseilsBanc.h"
 #include "ui/controls/noyau/VclDialogue.h"
 
@@ -38,24 +35,14 @@ namespace AS = WinAffSessionConseil;
 namespace CC = WinConseilDeClasse;
 namespace SC = WinSessionConseil;
 
+// The term, every question answered yes without a screen.
 struct TermeDuLycee {
-  generateur::TProgrammeDeBase Programme;
-  generateur::TBaseGeneree Base;
-  generateur::TSessionConseilsBanc Session;
-  std::vector<std::uint32_t> Conseils;
+  banc::SessionPlacee& Placee = banc::LaSessionPlacee();
+  generateur::TSessionConseilsBanc& Session = Placee.Session;
+  std::vector<std::uint32_t>& Conseils = Placee.Conseils;
 
   TermeDuLycee() {
-    Programme.NouvelleBase(0);
-    std::string erreur;
-    if (!generateur::Generer(2026, Banc::Taille(generateur::Lycee(), generateur::College()), Base,
-                            &erreur))
-      throw std::runtime_error("the lycée was not generated: " + erreur);
-    if (!generateur::SessionConseilsBanc(Session, &erreur))
-      throw std::runtime_error("no council session: " + erreur);
-    WinCalCn::CalculerConseils(Session.Session, nullptr);
     AS::ChoisirSession(Session.Session);
-    Conseils = CC::ListeConseilsDeSession(Session.Session);
-    // Every question answered yes, without a screen.
     WinParametreUtilisateur::Parametres().Confirmer = false;
     VclDialogue::DefinirProcAfficherMessage(
         [](bool, const std::string&, const std::string&, std::uint8_t, TBoutonsMessage, QWidget*,
