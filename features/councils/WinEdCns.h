@@ -91,6 +91,12 @@ struct TResultat {
 // whose delegate cannot be made left out.
 std::vector<std::uint32_t> DeleguesDesResponsables(const std::vector<std::uint32_t>& responsables);
 
+// The student delegates of the students chosen (a base that manages its
+// students): each student's delegate, made in his class under his name
+// (surname in capitals, first names) when he has none; a student without
+// a class, or whose name his class's delegates already hold, left out.
+std::vector<std::uint32_t> DeleguesDesEleves(const std::vector<std::uint32_t>& eleves);
+
 // The chosen people (a president: the first only) given to each council,
 // after the question (shown while confirmations are on).
 TResultat AffecterParticipantsAuxConseils(const TEdition& e, const std::vector<std::uint32_t>& conseils,

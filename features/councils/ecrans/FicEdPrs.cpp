@@ -1,10 +1,12 @@
 #include "features/councils/ecrans/FicEdPrs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -21,8 +23,11 @@
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinPresidentConseil.h"
+#include "model/relations/WinRelationRessourceEleve.h"
 #include "model/resources/WinAutreParticipantConseil.h"
 #include "model/resources/WinCivilite.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinEleve.h"
 #include "model/resources/WinParticipantConseil.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
@@ -53,6 +58,8 @@ const Traduction::TTexte TextesEditionPresidents[] = {
     {"FicEdPrsTitreCivilite", "Civ."},
     {"FicEdPrsTitreNom", "Nom"},
     {"FicEdPrsTitreFonction", "Fonction"},
+    {"FicEdPrsSelectionnezEleves", "Sélectionnez les élèves"},
+    {"FicEdPrsPasEleve", "La base ne contient aucun élève."},
 };
 
 const char* CleTitre(std::uint8_t section) {
@@ -377,6 +384,53 @@ bool ChoisirParticipantsConseil(std::uint8_t section, bool ajout,
   if (section == EC::SectionPresident && choisis.size() > 1)
     choisis.erase(choisis.begin() + 1, choisis.end());
   return !choisis.empty();
+}
+
+bool ChoisirEleves(std::uint32_t classe, std::vector<std::uint32_t>& eleves) {
+  if (!WinEleve::Unite().Handle() || WinEleve::Unite().Nombre() == 0) {
+    VclDialogue::AfficherMessage(true, Traduire("FicEdPrsPasEleve"), {}, gmInformation,
+                                 BoutonsDeValeur(1u << mdbOk));
+    return false;
+  }
+  QDialog d(QApplication::activeWindow());
+  d.setObjectName(QStringLiteral("FicheChoixEleves"));
+  d.setWindowTitle(VersQString(Traduire("FicEdPrsSelectionnezEleves")));
+  auto* colonne = new QVBoxLayout(&d);
+  auto* liste = new QListWidget(&d);
+  liste->setObjectName(QStringLiteral("ListeEleves"));
+  liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  std::vector<std::uint32_t> offerts;
+  {
+    TGardePosition garde(WinEleve::Unite());
+    WinEleve::Unite().Parcourir(WinEleve::IndexNomPrenomDate, [&] {
+      const std::uint32_t e = WinEleve::Unite().NumeroCourant();
+      const std::uint32_t c = WinRelationRessourceEleve::ClasseDeLEleve(e);
+      if (classe != 0 && c != classe) return false;
+      std::string texte = WinEleve::NomEleveFormate(e);
+      if (classe == 0 && c != 0) {
+        const std::string nomClasse = WinClasse::NomClasse(c);
+        texte += " - ";
+        texte += nomClasse;
+      }
+      liste->addItem(VersQString(texte));
+      offerts.push_back(e);
+      return false;
+    });
+  }
+  colonne->addWidget(liste, 1);
+  auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+  boutons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("BtnOK"));
+  boutons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("BtnAnnuler"));
+  colonne->addWidget(boutons);
+  QObject::connect(boutons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+  QObject::connect(boutons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+  QObject::connect(liste, &QListWidget::itemDoubleClicked, &d, &QDialog::accept);
+  d.resize(300, 200);
+  if (d.exec() != QDialog::Accepted) return false;
+  eleves.clear();
+  for (int i = 0; i < liste->count(); ++i)
+    if (liste->item(i)->isSelected()) eleves.push_back(offerts[static_cast<std::size_t>(i)]);
+  return !eleves.empty();
 }
 
 void Initialiser() { Traduction::AjouterTextes(TextesEditionPresidents); }

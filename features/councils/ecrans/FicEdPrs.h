@@ -84,6 +84,11 @@ namespace FicEdPrs {
 bool ChoisirParticipantsConseil(std::uint8_t section, bool ajout,
                                 const std::vector<std::uint32_t>& conseils, std::uint32_t classe,
                                 std::vector<std::uint32_t>& choisis);
+// The students offered for student delegates while the base manages its
+// students: those of the class (0: every student, with his class), several
+// chosen; false when closed without OK, or (told) when the base has no
+// student.
+bool ChoisirEleves(std::uint32_t classe, std::vector<std::uint32_t>& eleves);
 void Initialiser();
 
 }  // namespace FicEdPrs

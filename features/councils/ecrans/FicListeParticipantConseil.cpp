@@ -11,6 +11,7 @@
 #include "features/councils/WinEdCns.h"
 #include "features/councils/ecrans/CadreSelectionResponsableConseil.h"
 #include "features/councils/ecrans/FicAffIndispoProf.h"
+#include "features/councils/ecrans/FicEdPrs.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinPreference.h"
@@ -343,8 +344,18 @@ TProcEditionColonne TFicheListeParticipantConseil::Edition(int colonne) {
         const int i = Choisir(l, col, ligne, textes, "MenuAttributsParticipant");
         if (i < 0) return;
         const std::uint8_t genre = genres[static_cast<std::size_t>(i)];
-        // While the base manages its students, parent delegates are made
-        // from the parents chosen, never typed.
+        // While the base manages its students, delegates are made from the
+        // students or parents chosen, never typed.
+        if (creation && genre == AP::GenreEleve && ElevesGeres()) {
+          std::vector<std::uint32_t> eleves;
+          if (!FicEdPrs::ChoisirEleves(0, eleves)) return;
+          selection_.clear();
+          for (const std::uint32_t d : WinEdCns::DeleguesDesEleves(eleves))
+            selection_.push_back({AP::GenreEleve, d});
+          ReinitialiserCourant();
+          ActualiserAffichageRessourceConvoquee(true);
+          return;
+        }
         if (creation && genre == AP::GenreParent && ElevesGeres()) {
           std::vector<std::uint32_t> responsables;
           if (!CadreSelectionResponsableConseil::ChoisirResponsables(0, &responsables)) return;

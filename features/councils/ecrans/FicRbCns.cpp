@@ -445,10 +445,17 @@ void ActiverLigneConseils(int rang) {
   std::vector<std::uint32_t> choisis;
   // While the base manages its students, parent delegates come from the
   // parents of the class's students.
-  if (section == LigneConseilParents && WinPreference::InfosBaseCourante().GererEleves != 0) {
+  const bool eleves = WinPreference::InfosBaseCourante().GererEleves != 0;
+  if (section == LigneConseilParents && eleves) {
     std::vector<std::uint32_t> responsables;
     if (!CadreSelectionResponsableConseil::ChoisirResponsables(d.ClasseCourante, &responsables)) return;
     choisis = WinEdCns::DeleguesDesResponsables(responsables);
+    if (choisis.empty()) return;
+  } else if (section == LigneConseilDelegues && eleves) {
+    // Student delegates likewise from the class's students.
+    std::vector<std::uint32_t> choisisEleves;
+    if (!FicEdPrs::ChoisirEleves(d.ClasseCourante, choisisEleves)) return;
+    choisis = WinEdCns::DeleguesDesEleves(choisisEleves);
     if (choisis.empty()) return;
   } else if (!FicEdPrs::ChoisirParticipantsConseil(section, e.Ajout, conseils, d.ClasseCourante,
                                                    choisis)) {

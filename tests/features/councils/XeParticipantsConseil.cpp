@@ -26,6 +26,7 @@
 #include "features/councils/WinSessionConseil.h"
 #include "features/councils/ecrans/CadreSelectionResponsableConseil.h"
 #include "features/councils/ecrans/FicAffConseilAutreParticipant.h"
+#include "features/councils/ecrans/FicEdPrs.h"
 #include "features/councils/ecrans/FicListeParticipantConseil.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
@@ -255,6 +256,51 @@ TEST_F(EcransParticipants, TheParentsChooserFiltersByClassOpensLettersAndKeepsTh
   repondre("BtnAnnuler", false);
   EXPECT_FALSE(CadreSelectionResponsableConseil::ChoisirResponsables(0, &choisis));
   EXPECT_EQ(choisis, N{42});
+}
+
+// The students' chooser: a class's students, or every student with his
+// class; OK gives those chosen; a base without students is told so.
+TEST_F(EcransParticipants, TheStudentsChooserOffersAClassOrEveryStudentWithHisClass) {
+  reponses_.Repondre(mrOk);
+  std::vector<std::uint32_t> eleves{42};
+  if (WinEleve::Unite().Nombre() == 0) {
+    EXPECT_FALSE(FicEdPrs::ChoisirEleves(0, eleves));
+    ASSERT_EQ(reponses_.MessagesAffiches().size(), 1u);
+    EXPECT_EQ(reponses_.MessagesAffiches()[0].Texte, Traduction::Traduire("FicEdPrsPasEleve"));
+  }
+  const auto eleve = [](const char* nom, std::uint32_t classe) {
+    TEleve& e = *WinEleve::Unite().Tampon();
+    WinEleve::InitialiserEleve(e);
+    e.Nom = nom;
+    e.Prenom = "ana";
+    EXPECT_TRUE(WinEleve::InsererEleveCourant());
+    const std::uint32_t n = WinEleve::Unite().NumeroCourant();
+    EXPECT_TRUE(WinRelationRessourceEleve::CreerRelationRessourceEleve(classe, n, 2));
+    return n;
+  };
+  eleve("Zola", ecole_.c6A);
+  const std::uint32_t abel = eleve("Abel", ecole_.c6A);
+  eleve("Moreau", ecole_.c5B);
+  std::vector<std::string> vus;
+  const auto repondre = [&vus](const char* bouton, int choisi) {
+    QTimer::singleShot(20, [&vus, bouton, choisi] {
+      QWidget* d = QApplication::activeModalWidget();
+      ASSERT_NE(d, nullptr);
+      auto* liste = d->findChild<QListWidget*>(QStringLiteral("ListeEleves"));
+      vus.clear();
+      for (int i = 0; i < liste->count(); ++i) vus.push_back(DepuisQString(liste->item(i)->text()));
+      if (choisi >= 0) liste->item(choisi)->setSelected(true);
+      d->findChild<QPushButton*>(VersQString(bouton))->click();
+    });
+  };
+  repondre("BtnOK", 0);
+  EXPECT_TRUE(FicEdPrs::ChoisirEleves(ecole_.c6A, eleves));
+  EXPECT_EQ(vus, (std::vector<std::string>{"ABEL Ana", "ZOLA Ana"}));
+  EXPECT_EQ(eleves, std::vector<std::uint32_t>{abel});
+  repondre("BtnAnnuler", 1);
+  EXPECT_FALSE(FicEdPrs::ChoisirEleves(0, eleves));
+  EXPECT_EQ(vus, (std::vector<std::string>{"ABEL Ana - 6A", "MOREAU Ana - 5B", "ZOLA Ana - 6A"}));
+  EXPECT_EQ(eleves, std::vector<std::uint32_t>{abel});
 }
 
 }  // namespace
