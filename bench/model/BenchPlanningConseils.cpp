@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench/model/SessionPlaceeBanc.h"
 #include "bench/support/TailleBanc.h"
 #include "features/councils/WinAffBilanSession.h"
 #include "features/councils/WinCalCn.h"
@@ -19,47 +20,14 @@
 #include "features/councils/WinRbCns.h"
 #include "features/councils/WinSessionConseil.h"
 #include "model/courses/WinCours.h"
-#include "tests/generateur/Generateur.h"
-#include "tests/generateur/ProgrammeDeBase.h"
-#include "tests/generateur/SessionConseilsBanc.h"
 
 namespace {
 
 using namespace zem;
 
-struct SessionPlacee {
-  generateur::TProgrammeDeBase Programme;
-  generateur::TBaseGeneree Base;
-  generateur::TSessionConseilsBanc Session;
-  std::uint32_t Conseil = 0;
-  std::int32_t Jours = 0, PlacesParJour = 0;
+using banc::SessionPlacee;
 
-  SessionPlacee() {
-    Programme.NouvelleBase(0);
-    std::string erreur;
-    if (!generateur::Generer(2026, Banc::Taille(generateur::Lycee(), generateur::College()), Base,
-                            &erreur))
-      throw std::runtime_error("the lycée was not generated: " + erreur);
-    if (!generateur::SessionConseilsBanc(Session, &erreur))
-      throw std::runtime_error("no council session: " + erreur);
-    WinCalCn::CalculerConseils(Session.Session, nullptr);
-    TSessionConseil s{};
-    WinSessionConseil::CopierSessionConseil(Session.Session, s);
-    Jours = s.JoursDansSession;
-    PlacesParJour = s.DureeParJour;
-    // A placed council of the middle of the list is the current one.
-    for (std::size_t i = Session.Cours.size() / 2; i < Session.Cours.size() && Conseil == 0; ++i)
-      if (WinCalCn::EstPlace(WinCours::Unite().Vue()[Session.Cours[i]].Etat) &&
-          WinConseilDeClasse::ChercherConseilDeCours(Session.Cours[i]))
-        Conseil = WinConseilDeClasse::Unite().NumeroCourant();
-    if (Conseil == 0) throw std::runtime_error("no council placed");
-  }
-};
-
-SessionPlacee& LaSession() {
-  static SessionPlacee s;
-  return s;
-}
+SessionPlacee& LaSession() { return banc::LaSessionPlacee(); }
 
 void BM_ConstruireLePlanning(benchmark::State& state) {
   SessionPlacee& s = LaSession();
@@ -98,3 +66,34 @@ void BM_CoursNonAssures(benchmark::State& state) {
 BENCHMARK(BM_CoursNonAssures)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace zem::banc {
+
+SessionPlacee::SessionPlacee() {
+  Programme.NouvelleBase(0);
+  std::string erreur;
+  if (!generateur::Generer(2026, Banc::Taille(generateur::Lycee(), generateur::College()), Base,
+                          &erreur))
+    throw std::runtime_error("the lycée was not generated: " + erreur);
+  if (!generateur::SessionConseilsBanc(Session, &erreur))
+    throw std::runtime_error("no council session: " + erreur);
+  WinCalCn::CalculerConseils(Session.Session, nullptr);
+  Conseils = WinConseilDeClasse::ListeConseilsDeSession(Session.Session);
+  TSessionConseil s{};
+  WinSessionConseil::CopierSessionConseil(Session.Session, s);
+  Jours = s.JoursDansSession;
+  PlacesParJour = s.DureeParJour;
+  // A placed council of the middle of the list is the current one.
+  for (std::size_t i = Session.Cours.size() / 2; i < Session.Cours.size() && Conseil == 0; ++i)
+    if (WinCalCn::EstPlace(WinCours::Unite().Vue()[Session.Cours[i]].Etat) &&
+        WinConseilDeClasse::ChercherConseilDeCours(Session.Cours[i]))
+      Conseil = WinConseilDeClasse::Unite().NumeroCourant();
+  if (Conseil == 0) throw std::runtime_error("no council placed");
+}
+
+SessionPlacee& LaSessionPlacee() {
+  static SessionPlacee s;
+  return s;
+}
+
+}  // namespace zem::banc

@@ -419,14 +419,24 @@ std::vector<std::uint32_t> ModifierDureeConseils(const std::vector<std::uint32_t
     // Longer only where the council has the room from its place.
     if (duree > cours.Duree && LongueurMaxConseil(conseil) < duree) return false;
     const std::uint32_t numero = CC::Unite().Vue()[conseil].Cours;
+    // The rubric counts each council's length in the selection's: the
+    // council leaves it under its old length and comes back under the new.
+    TDonneesRubriqueConseils& rubrique = WinRbCns::RubriqueConseils();
+    const bool dansRubrique = std::binary_search(rubrique.ConseilsSelectionnes.begin(),
+                                                 rubrique.ConseilsSelectionnes.end(), conseil);
+    if (dansRubrique) WinRbCns::RetirerConseilRubrique(conseil, false, rubrique);
+    bool ecrit = false;
     {
       TGardePosition garde(WinCours::Unite());
-      if (!WinCours::AllerAuCours(numero)) return false;
-      TCours& c = *WinCours::Unite().Tampon();
-      c.Duree = duree;
-      c.DerniereModif = Now();
-      if (!Xi::Modifier(WinCours::Unite().Handle())) return false;
+      if (WinCours::AllerAuCours(numero)) {
+        TCours& c = *WinCours::Unite().Tampon();
+        c.Duree = duree;
+        c.DerniereModif = Now();
+        ecrit = Xi::Modifier(WinCours::Unite().Handle());
+      }
     }
+    if (dansRubrique) WinRbCns::AjouterConseilRubrique(conseil, true, rubrique);
+    if (!ecrit) return false;
     WinCalCn::EvaluerConseil(numero);
     return true;
   });

@@ -567,6 +567,21 @@ bool ModifierNom(const TParticipant& p, const std::string& nom) {
   return fait;
 }
 
+bool LireLigneParticipant(const TParticipant& p, TRessourceConvoquee& r) {
+  return LireParticipant(p.first, p.second, r);
+}
+
+std::vector<std::uint32_t> CivilitesParLibelle() {
+  std::vector<std::uint32_t> r;
+  if (!WinCivilite::Unite().Handle()) return r;
+  TGardePosition garde(WinCivilite::Unite());
+  WinCivilite::Unite().Parcourir(WinCivilite::IndexLibelle, [&] {
+    r.push_back(WinCivilite::Unite().NumeroCourant());
+    return false;
+  });
+  return r;
+}
+
 bool ModifierCivilite(const TParticipant& p, std::uint32_t civilite) {
   if (p.first == GenrePresident && PC::AllerAuPresidentConseil(p.second))
     return PC::ModifierCivilitePresidentConseilCourant(civilite);

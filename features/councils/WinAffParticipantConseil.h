@@ -89,6 +89,13 @@ TRegleCellule RegleCellule(const TRessourceConvoquee& r, int colonne, bool gesti
 // tables can make them.
 std::vector<std::uint8_t> GenresProposes(bool creation, bool gestionEleves);
 
+// A participant's row as the lists show it (name, civility, function,
+// class); false when the number is no record of that kind.
+bool LireLigneParticipant(const TParticipant& p, TRessourceConvoquee& r);
+// The civilities in the order of their labels, as the civility editors
+// offer them.
+std::vector<std::uint32_t> CivilitesParLibelle();
+
 // ---- Edits (each tells the user what it refuses, in the system's words)
 // A new participant from a row (kind, name, civility, function, class);
 // its number, 0 when refused ("déjà dans la liste").

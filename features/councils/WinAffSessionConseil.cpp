@@ -348,6 +348,16 @@ std::string HeureDeLaPlace(std::int32_t place) {
   return k < d.Horaires1.size() ? d.Horaires1[k].Heure.str() : std::string();
 }
 
+TDispositionBoutonsSession DispositionBoutonsSession(int affichage, std::size_t indiceTaille,
+                                                     bool consultation) {
+  TDispositionBoutonsSession d;
+  const bool planning = affichage == 5;
+  d.Visibles = !consultation && (affichage == 1 || affichage == 2 || affichage == 4 || planning);
+  d.Courts = indiceTaille < 4 || planning;
+  d.Bulles = planning;
+  return d;
+}
+
 std::int32_t NombreConseilsPlaces(std::uint32_t session) {
   std::int32_t n = 0;
   for (const std::uint32_t c : CC::ListeConseilsDeSession(session)) {

@@ -8,6 +8,7 @@
 // unless one of them is imposed and the change may not move imposed
 // councils: refused, told; the user is asked first when asked to be).
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -70,6 +71,21 @@ std::int32_t DebutEnPlacesDeSession(const TSessionConseil& s);
 // The clock time of a timetable place of the day as the day's times give
 // it: the start of that place, or past the last place the end of the last.
 std::string HeureDeLaPlace(std::int32_t place);
+
+// The three buttons under the sessions, by the display of the councils' tab
+// (1 list, 2 courses not ensured, 4 participants, 5 planning, 6
+// unavailabilities) and the display size (0, the smallest, to 9): shown on
+// the list, the courses not ensured, the participants and the planning
+// outside consultation; short captions on the small sizes and beside the
+// planning, where the list is narrow; hints only there, where the short
+// captions need them.
+struct TDispositionBoutonsSession {
+  bool Visibles = false;
+  bool Courts = false;
+  bool Bulles = false;
+};
+TDispositionBoutonsSession DispositionBoutonsSession(int affichage, std::size_t indiceTaille,
+                                                     bool consultation);
 
 // The placed councils of a session (state imposed, always placed, placed).
 std::int32_t NombreConseilsPlaces(std::uint32_t session);

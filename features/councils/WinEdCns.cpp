@@ -1,11 +1,14 @@
 #include "features/councils/WinEdCns.h"
 
 #include <algorithm>
+#include <string>
 
 #include "features/councils/WinAffConseilDeClasse.h"
 #include "features/councils/WinAffParticipantConseil.h"
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinConvocationConseil.h"
+#include "features/councils/WinEleveConseil.h"
+#include "features/councils/WinParentDEleveConseil.h"
 #include "framework/Crochets.h"
 #include "framework/DateHeure.h"
 #include "framework/Traduction.h"
@@ -15,6 +18,8 @@
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinParametreUtilisateur.h"
+#include "model/relations/WinRelationRessourceEleve.h"
+#include "model/resources/WinEleve.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/Xi.h"
 #include "ui/controls/noyau/VclDialogue.h"
@@ -234,6 +239,42 @@ bool LibrePourLesConseils(std::uint8_t section, std::uint32_t participant,
     return section == SectionPresident ? PresidentOccupe(participant, c)
                                        : ParticipantConvoqueOccupe(genre, participant, c);
   });
+}
+
+std::vector<std::uint32_t> DeleguesDesResponsables(const std::vector<std::uint32_t>& responsables) {
+  std::vector<std::uint32_t> delegues;
+  if (!WinParentDEleveConseil::Unite().Handle()) return delegues;
+  bool cree = false;
+  for (const std::uint32_t r : responsables) {
+    if (!WinParentDEleveConseil::ChercherParentDeResponsable(r)) {
+      if (!WinParentDEleveConseil::CreerParentDEleveConseilDeResponsable(r)) continue;
+      cree = true;
+    }
+    const std::uint32_t d = WinParentDEleveConseil::Unite().NumeroCourant();
+    if (std::find(delegues.begin(), delegues.end(), d) == delegues.end()) delegues.push_back(d);
+  }
+  if (cree) UniteTable::SignalerBaseModifiee();
+  return delegues;
+}
+
+std::vector<std::uint32_t> DeleguesDesEleves(const std::vector<std::uint32_t>& eleves) {
+  std::vector<std::uint32_t> delegues;
+  if (!WinEleveConseil::Unite().Handle()) return delegues;
+  bool cree = false;
+  for (const std::uint32_t e : eleves) {
+    if (!WinEleveConseil::ChercherEleveConseilDEleve(e)) {
+      const std::uint32_t classe = WinRelationRessourceEleve::ClasseDeLEleve(e);
+      std::string nom = WinEleve::NomEleveFormate(e);
+      if (nom.size() > 30) nom.resize(30);
+      if (classe == 0 || nom.empty() || !WinEleveConseil::CreerEleveConseil(nom, classe)) continue;
+      WinEleveConseil::ModifierEleveEleveConseilCourant(e);
+      cree = true;
+    }
+    const std::uint32_t d = WinEleveConseil::Unite().NumeroCourant();
+    if (std::find(delegues.begin(), delegues.end(), d) == delegues.end()) delegues.push_back(d);
+  }
+  if (cree) UniteTable::SignalerBaseModifiee();
+  return delegues;
 }
 
 bool ValiderPermis(std::uint8_t section, const std::vector<std::uint32_t>& choisis,

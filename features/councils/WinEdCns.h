@@ -85,6 +85,18 @@ struct TResultat {
   std::vector<std::uint32_t> Occupes;    // those that refused a busy newcomer
   std::vector<std::uint32_t> Depositionnes;  // those unplaced by the change
 };
+// The parent delegates of the guardians chosen in the parents' chooser
+// (a base that manages its students): each guardian's delegate, made from
+// the guardian when he has none yet; in the guardians' order, a guardian
+// whose delegate cannot be made left out.
+std::vector<std::uint32_t> DeleguesDesResponsables(const std::vector<std::uint32_t>& responsables);
+
+// The student delegates of the students chosen (a base that manages its
+// students): each student's delegate, made in his class under his name
+// (surname in capitals, first names) when he has none; a student without
+// a class, or whose name his class's delegates already hold, left out.
+std::vector<std::uint32_t> DeleguesDesEleves(const std::vector<std::uint32_t>& eleves);
+
 // The chosen people (a president: the first only) given to each council,
 // after the question (shown while confirmations are on).
 TResultat AffecterParticipantsAuxConseils(const TEdition& e, const std::vector<std::uint32_t>& conseils,

@@ -1,13 +1,18 @@
 #include "features/councils/ecrans/FicEdPrs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -18,7 +23,11 @@
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinPresidentConseil.h"
+#include "model/relations/WinRelationRessourceEleve.h"
 #include "model/resources/WinAutreParticipantConseil.h"
+#include "model/resources/WinCivilite.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinEleve.h"
 #include "model/resources/WinParticipantConseil.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
@@ -44,6 +53,13 @@ const Traduction::TTexte TextesEditionPresidents[] = {
     {"FicEdPrsBtnValider", "Valider"},
     {"FicEdPrsNouveau", "Nouveau"},
     {"FicEdPrsNomDansLste", "Ce nom est déjà dans la liste."},
+    {"FicEdPrsCivilite", "Civilité"},
+    {"FicEdPrsBoutonAnnuler", "Annuler"},
+    {"FicEdPrsTitreCivilite", "Civ."},
+    {"FicEdPrsTitreNom", "Nom"},
+    {"FicEdPrsTitreFonction", "Fonction"},
+    {"FicEdPrsSelectionnezEleves", "Sélectionnez les élèves"},
+    {"FicEdPrsPasEleve", "La base ne contient aucun élève."},
 };
 
 const char* CleTitre(std::uint8_t section) {
@@ -102,8 +118,33 @@ TFicheEditionPresidents::TFicheEditionPresidents(std::uint8_t section, bool ajou
   // Teachers and rooms are made in their own lists.
   LigneNouveau->setVisible(!EstSectionRessource(section));
   colonne->addWidget(LigneNouveau);
-  ListeParticipants = new QListWidget(this);
+  ListeParticipants = new QTreeWidget(this);
   ListeParticipants->setObjectName(QStringLiteral("ListeParticipants"));
+  ListeParticipants->setRootIsDecorated(false);
+  ListeParticipants->setAllColumnsShowFocus(true);
+  // Presidents, parent delegates and other participants have a civility;
+  // other participants a function.
+  const bool civilite = section == EC::SectionPresident || section == EC::SectionParents ||
+                        section == EC::SectionAutres;
+  QStringList titres;
+  std::vector<int> largeurs;
+  if (civilite) {
+    colonneCivilite_ = 0;
+    titres << VersQString(Traduire("FicEdPrsTitreCivilite"));
+    largeurs.push_back(40);
+  }
+  colonneNom_ = static_cast<int>(titres.size());
+  titres << VersQString(Traduire("FicEdPrsTitreNom"));
+  largeurs.push_back(section == EC::SectionAutres ? 100 : section == EC::SectionEleves ? 240 : 200);
+  if (section == EC::SectionAutres) {
+    colonneFonction_ = static_cast<int>(titres.size());
+    titres << VersQString(Traduire("FicEdPrsTitreFonction"));
+    largeurs.push_back(100);
+  }
+  ListeParticipants->setColumnCount(static_cast<int>(titres.size()));
+  ListeParticipants->setHeaderLabels(titres);
+  for (std::size_t i = 0; i < largeurs.size(); ++i)
+    ListeParticipants->setColumnWidth(static_cast<int>(i), largeurs[i]);
   // One president, one room, one replacement; several otherwise.
   const bool plusieurs = ajout && section != EC::SectionPresident && section != EC::SectionSalles;
   ListeParticipants->setSelectionMode(plusieurs ? QAbstractItemView::ExtendedSelection
@@ -126,21 +167,27 @@ TFicheEditionPresidents::TFicheEditionPresidents(std::uint8_t section, bool ajou
   colonne->addLayout(boutons);
   connect(BtnFermer, &QPushButton::clicked, this, &QDialog::reject);
   connect(BtnValider, &QPushButton::clicked, this, &QDialog::accept);
-  connect(ListeParticipants, &QListWidget::itemSelectionChanged, this,
+  connect(ListeParticipants, &QTreeWidget::itemSelectionChanged, this,
           [this] { MettreAJourValider(); });
-  connect(ListeParticipants, &QListWidget::itemDoubleClicked, this, [this] {
-    if (BtnValider->isEnabled()) accept();
+  // A double click validates, but in the civility's column, where it offers
+  // the civilities.
+  connect(ListeParticipants, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int c) {
+    if (c == colonneCivilite_)
+      ChoisirCivilite(ListeParticipants->indexOfTopLevelItem(item));
+    else if (BtnValider->isEnabled())
+      accept();
   });
   connect(LigneNouveau, &QLineEdit::returnPressed, this, [this] { CreerDepuisLaLigneNouvelle(); });
   if (!EstSectionRessource(section)) {
     ListeParticipants->setEditTriggers(QAbstractItemView::EditKeyPressed);
     ListeParticipants->installEventFilter(this);
-    connect(ListeParticipants, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-      if (!remplissage_) Renommer(ListeParticipants->row(item), DepuisQString(item->text().trimmed()));
-    });
+    connect(ListeParticipants, &QTreeWidget::itemChanged, this,
+            [this](QTreeWidgetItem* item, int c) { CelluleModifiee(item, c); });
   }
   Remplir(0);
-  resize(320, 380);
+  int largeur = 40;
+  for (const int l : largeurs) largeur += l;
+  resize(std::max(320, largeur), 380);
 }
 
 void TFicheEditionPresidents::Remplir(std::uint32_t choisi) {
@@ -159,8 +206,17 @@ void TFicheEditionPresidents::Remplir(std::uint32_t choisi) {
     return false;
   });
   for (const std::uint32_t n : lignes_) {
-    auto* item = new QListWidgetItem(VersQString(NomDeLigne(section_, n)), ListeParticipants);
-    item->setForeground(Libre(section_, n, conseils_) ? QColor(0, 140, 0) : QColor(200, 0, 0));
+    auto* item = new QTreeWidgetItem(ListeParticipants);
+    item->setText(colonneNom_, VersQString(NomDeLigne(section_, n)));
+    TRessourceConvoquee r;
+    if (!EstSectionRessource(section_) &&
+        WinAffParticipantConseil::LireLigneParticipant({EC::GenreParticipantDeSection(section_), n}, r)) {
+      if (colonneCivilite_ >= 0 && r.Civilite != 0 && WinCivilite::Unite().Handle())
+        item->setText(colonneCivilite_, VersQString(WinCivilite::LibelleCivilite(r.Civilite)));
+      if (colonneFonction_ >= 0) item->setText(colonneFonction_, VersQString(r.Fonction));
+    }
+    const QColor couleur = Libre(section_, n, conseils_) ? QColor(0, 140, 0) : QColor(200, 0, 0);
+    for (int c = 0; c < ListeParticipants->columnCount(); ++c) item->setForeground(c, couleur);
     if (!EstSectionRessource(section_) && !WinFichier::EnConsultation())
       item->setFlags(item->flags() | Qt::ItemIsEditable);
     if (n == choisi) item->setSelected(true);
@@ -190,6 +246,72 @@ bool TFicheEditionPresidents::Renommer(int rang, const std::string& nom) {
   return true;
 }
 
+void TFicheEditionPresidents::CelluleModifiee(QTreeWidgetItem* item, int colonne) {
+  if (remplissage_) return;
+  const int rang = ListeParticipants->indexOfTopLevelItem(item);
+  const std::string texte = DepuisQString(item->text(colonne).trimmed());
+  if (colonne == colonneNom_)
+    Renommer(rang, texte);
+  else if (colonne == colonneFonction_)
+    DonnerFonction(rang, texte);
+  else if (rang >= 0)
+    Remplir(lignes_[static_cast<std::size_t>(rang)]);  // the civility is chosen, never typed
+}
+
+bool TFicheEditionPresidents::DonnerCivilite(int rang, std::uint32_t civilite) {
+  if (colonneCivilite_ < 0 || rang < 0 || rang >= static_cast<int>(lignes_.size()) ||
+      WinFichier::EnConsultation())
+    return false;
+  const std::uint32_t n = lignes_[static_cast<std::size_t>(rang)];
+  const bool fait =
+      WinAffParticipantConseil::ModifierCivilite({EC::GenreParticipantDeSection(section_), n}, civilite);
+  if (fait) UniteTable::SignalerBaseModifiee();
+  Remplir(n);
+  return fait;
+}
+
+bool TFicheEditionPresidents::DonnerFonction(int rang, const std::string& fonction) {
+  if (colonneFonction_ < 0 || rang < 0 || rang >= static_cast<int>(lignes_.size()) ||
+      WinFichier::EnConsultation())
+    return false;
+  const std::uint32_t n = lignes_[static_cast<std::size_t>(rang)];
+  TRessourceConvoquee r;
+  const WinAffParticipantConseil::TParticipant p{EC::GenreParticipantDeSection(section_), n};
+  if (WinAffParticipantConseil::LireLigneParticipant(p, r) && r.Fonction == fonction.substr(0, 16)) {
+    Remplir(n);
+    return false;
+  }
+  const bool fait = WinAffParticipantConseil::ModifierFonction(p, fonction);
+  if (fait) {
+    UniteTable::SignalerBaseModifiee();
+  } else {
+    QApplication::beep();
+    VclDialogue::AfficherMessage(true, Traduire("FicEdPrsNomDansLste"), {}, gmInformation,
+                                 BoutonsDeValeur(1u << mdbOk));
+  }
+  Remplir(n);
+  return fait;
+}
+
+void TFicheEditionPresidents::ChoisirCivilite(int rang) {
+  if (colonneCivilite_ < 0 || rang < 0 || rang >= static_cast<int>(lignes_.size()) ||
+      WinFichier::EnConsultation())
+    return;
+  const std::vector<std::uint32_t> civilites = WinAffParticipantConseil::CivilitesParLibelle();
+  QMenu menu(ListeParticipants);
+  menu.setObjectName(QStringLiteral("MenuCivilitesChoix"));
+  menu.addSection(VersQString(Traduire("FicEdPrsCivilite")));
+  for (std::size_t i = 0; i < civilites.size(); ++i)
+    menu.addAction(VersQString(WinCivilite::LibelleCivilite(civilites[i])))->setData(static_cast<int>(i));
+  menu.addSeparator();
+  menu.addAction(VersQString(Traduire("FicEdPrsBoutonAnnuler")))->setData(-1);
+  QTreeWidgetItem* item = ListeParticipants->topLevelItem(rang);
+  const QRect cellule = ListeParticipants->visualItemRect(item);
+  QAction* choix = menu.exec(ListeParticipants->viewport()->mapToGlobal(cellule.bottomLeft()));
+  const int i = choix ? choix->data().toInt() : -1;
+  if (i >= 0) DonnerCivilite(rang, civilites[static_cast<std::size_t>(i)]);
+}
+
 bool TFicheEditionPresidents::eventFilter(QObject* o, QEvent* e) {
   if (o == ListeParticipants && e->type() == QEvent::KeyPress &&
       static_cast<QKeyEvent*>(e)->key() == Qt::Key_Delete) {
@@ -197,13 +319,20 @@ bool TFicheEditionPresidents::eventFilter(QObject* o, QEvent* e) {
     SupprimerChoisis();
     return true;
   }
+  // F2 in the civility's column offers the civilities: none is typed.
+  if (o == ListeParticipants && e->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(e)->key() == Qt::Key_F2 && colonneCivilite_ >= 0 &&
+      ListeParticipants->currentColumn() == colonneCivilite_) {
+    ChoisirCivilite(ListeParticipants->indexOfTopLevelItem(ListeParticipants->currentItem()));
+    return true;
+  }
   return QDialog::eventFilter(o, e);
 }
 
 std::vector<std::uint32_t> TFicheEditionPresidents::Choisis() const {
   std::vector<std::uint32_t> choisis;
-  for (int i = 0; i < ListeParticipants->count(); ++i)
-    if (ListeParticipants->item(i)->isSelected())
+  for (int i = 0; i < ListeParticipants->topLevelItemCount(); ++i)
+    if (ListeParticipants->topLevelItem(i)->isSelected())
       choisis.push_back(lignes_[static_cast<std::size_t>(i)]);
   return choisis;
 }
@@ -255,6 +384,53 @@ bool ChoisirParticipantsConseil(std::uint8_t section, bool ajout,
   if (section == EC::SectionPresident && choisis.size() > 1)
     choisis.erase(choisis.begin() + 1, choisis.end());
   return !choisis.empty();
+}
+
+bool ChoisirEleves(std::uint32_t classe, std::vector<std::uint32_t>& eleves) {
+  if (!WinEleve::Unite().Handle() || WinEleve::Unite().Nombre() == 0) {
+    VclDialogue::AfficherMessage(true, Traduire("FicEdPrsPasEleve"), {}, gmInformation,
+                                 BoutonsDeValeur(1u << mdbOk));
+    return false;
+  }
+  QDialog d(QApplication::activeWindow());
+  d.setObjectName(QStringLiteral("FicheChoixEleves"));
+  d.setWindowTitle(VersQString(Traduire("FicEdPrsSelectionnezEleves")));
+  auto* colonne = new QVBoxLayout(&d);
+  auto* liste = new QListWidget(&d);
+  liste->setObjectName(QStringLiteral("ListeEleves"));
+  liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  std::vector<std::uint32_t> offerts;
+  {
+    TGardePosition garde(WinEleve::Unite());
+    WinEleve::Unite().Parcourir(WinEleve::IndexNomPrenomDate, [&] {
+      const std::uint32_t e = WinEleve::Unite().NumeroCourant();
+      const std::uint32_t c = WinRelationRessourceEleve::ClasseDeLEleve(e);
+      if (classe != 0 && c != classe) return false;
+      std::string texte = WinEleve::NomEleveFormate(e);
+      if (classe == 0 && c != 0) {
+        const std::string nomClasse = WinClasse::NomClasse(c);
+        texte += " - ";
+        texte += nomClasse;
+      }
+      liste->addItem(VersQString(texte));
+      offerts.push_back(e);
+      return false;
+    });
+  }
+  colonne->addWidget(liste, 1);
+  auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+  boutons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("BtnOK"));
+  boutons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("BtnAnnuler"));
+  colonne->addWidget(boutons);
+  QObject::connect(boutons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+  QObject::connect(boutons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+  QObject::connect(liste, &QListWidget::itemDoubleClicked, &d, &QDialog::accept);
+  d.resize(300, 200);
+  if (d.exec() != QDialog::Accepted) return false;
+  eleves.clear();
+  for (int i = 0; i < liste->count(); ++i)
+    if (liste->item(i)->isSelected()) eleves.push_back(offerts[static_cast<std::size_t>(i)]);
+  return !eleves.empty();
 }
 
 void Initialiser() { Traduction::AjouterTextes(TextesEditionPresidents); }

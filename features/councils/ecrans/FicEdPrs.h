@@ -4,9 +4,10 @@
 // delegates, the other participants, the teachers or the rooms, each drawn
 // in green when free at the time of every selected council, else in red; a
 // name typed on the creation row makes a president or participant of the
-// kind; F2 renames a row, the Delete key deletes the chosen ones who sit
-// in no council. Valider follows the councils' occupation rules of the
-// kind.
+// kind; F2 renames a row (or, in the function's column, changes an other
+// participant's function), F2 or a double click in the civility's column
+// offers the civilities, the Delete key deletes the chosen ones who sit in no
+// council. Valider follows the councils' occupation rules of the kind.
 
 #include <QDialog>
 
@@ -15,8 +16,9 @@
 #include <vector>
 
 class QLineEdit;
-class QListWidget;
 class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace zem {
 
@@ -40,8 +42,22 @@ class TFicheEditionPresidents : public QDialog {
   // A row renamed in place (F2): refused, the row given back its name, when
   // the table holds that name.
   bool Renommer(int rang, const std::string& nom);
+  // A row given a civility (presidents, parent delegates, other
+  // participants) or a function (other participants, at most 16
+  // characters); false when refused.
+  bool DonnerCivilite(int rang, std::uint32_t civilite);
+  bool DonnerFonction(int rang, const std::string& fonction);
+  // The civilities offered in the pop-up of a row's civility cell; the
+  // one chosen given to the row.
+  void ChoisirCivilite(int rang);
 
-  QListWidget* ListeParticipants;
+  // The columns shown: the civility (-1 when none), the name, the function
+  // (-1 when none).
+  int ColonneCivilite() const { return colonneCivilite_; }
+  int ColonneNom() const { return colonneNom_; }
+  int ColonneFonction() const { return colonneFonction_; }
+
+  QTreeWidget* ListeParticipants;
   QLineEdit* LigneNouveau;
   QPushButton *BtnFermer, *BtnValider;
 
@@ -51,6 +67,7 @@ class TFicheEditionPresidents : public QDialog {
  private:
   void Remplir(std::uint32_t choisi);
   void MettreAJourValider();
+  void CelluleModifiee(QTreeWidgetItem* item, int colonne);
 
   std::uint8_t section_;
   bool ajout_;
@@ -58,6 +75,7 @@ class TFicheEditionPresidents : public QDialog {
   std::uint32_t classe_;
   std::vector<std::uint32_t> lignes_;
   bool remplissage_ = false;
+  int colonneCivilite_ = -1, colonneNom_ = 0, colonneFonction_ = -1;
 };
 
 namespace FicEdPrs {
@@ -66,6 +84,11 @@ namespace FicEdPrs {
 bool ChoisirParticipantsConseil(std::uint8_t section, bool ajout,
                                 const std::vector<std::uint32_t>& conseils, std::uint32_t classe,
                                 std::vector<std::uint32_t>& choisis);
+// The students offered for student delegates while the base manages its
+// students: those of the class (0: every student, with his class), several
+// chosen; false when closed without OK, or (told) when the base has no
+// student.
+bool ChoisirEleves(std::uint32_t classe, std::vector<std::uint32_t>& eleves);
 void Initialiser();
 
 }  // namespace FicEdPrs

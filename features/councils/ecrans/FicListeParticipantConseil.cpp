@@ -8,7 +8,10 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
+#include "features/councils/WinEdCns.h"
+#include "features/councils/ecrans/CadreSelectionResponsableConseil.h"
 #include "features/councils/ecrans/FicAffIndispoProf.h"
+#include "features/councils/ecrans/FicEdPrs.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinPreference.h"
@@ -98,18 +101,6 @@ std::string TexteCelluleParticipant(const TRessourceConvoquee& r, int colonne) {
     default:
       return {};
   }
-}
-
-// The civilities in the order of their labels.
-std::vector<std::uint32_t> CivilitesParLibelle() {
-  std::vector<std::uint32_t> r;
-  if (!WinCivilite::Unite().Handle()) return r;
-  TGardePosition garde(WinCivilite::Unite());
-  WinCivilite::Unite().Parcourir(WinCivilite::IndexLibelle, [&] {
-    r.push_back(WinCivilite::Unite().NumeroCourant());
-    return false;
-  });
-  return r;
 }
 
 }  // namespace
@@ -327,7 +318,7 @@ TProcEditionColonne TFicheListeParticipantConseil::Edition(int colonne) {
         if (creation && courant_.GenreConvoque != AP::GenrePresident &&
             courant_.GenreConvoque != AP::GenreAutre)
           return;
-        const std::vector<std::uint32_t> civilites = CivilitesParLibelle();
+        const std::vector<std::uint32_t> civilites = AP::CivilitesParLibelle();
         std::vector<std::string> textes;
         for (const std::uint32_t c : civilites) textes.push_back(WinCivilite::LibelleCivilite(c));
         const int i = Choisir(l, col, ligne, textes, "MenuCivilitesParticipant");
@@ -353,6 +344,28 @@ TProcEditionColonne TFicheListeParticipantConseil::Edition(int colonne) {
         const int i = Choisir(l, col, ligne, textes, "MenuAttributsParticipant");
         if (i < 0) return;
         const std::uint8_t genre = genres[static_cast<std::size_t>(i)];
+        // While the base manages its students, delegates are made from the
+        // students or parents chosen, never typed.
+        if (creation && genre == AP::GenreEleve && ElevesGeres()) {
+          std::vector<std::uint32_t> eleves;
+          if (!FicEdPrs::ChoisirEleves(0, eleves)) return;
+          selection_.clear();
+          for (const std::uint32_t d : WinEdCns::DeleguesDesEleves(eleves))
+            selection_.push_back({AP::GenreEleve, d});
+          ReinitialiserCourant();
+          ActualiserAffichageRessourceConvoquee(true);
+          return;
+        }
+        if (creation && genre == AP::GenreParent && ElevesGeres()) {
+          std::vector<std::uint32_t> responsables;
+          if (!CadreSelectionResponsableConseil::ChoisirResponsables(0, &responsables)) return;
+          selection_.clear();
+          for (const std::uint32_t d : WinEdCns::DeleguesDesResponsables(responsables))
+            selection_.push_back({AP::GenreParent, d});
+          ReinitialiserCourant();
+          ActualiserAffichageRessourceConvoquee(true);
+          return;
+        }
         if (creation) {
           courant_.GenreConvoque = genre;
           genreChoisi_ = true;

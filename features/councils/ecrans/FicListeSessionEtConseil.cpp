@@ -113,6 +113,9 @@ const Traduction::TTexte TextesListe[] = {
     {"FicTaillBtnAjouterConseilGrand", "Ajouter des conseils"},
     {"FicTaillBtnModifierConseilGrand", "Modifier la session"},
     {"FicTaillBtnDupliquerConseilGrand", "Dupliquer la session"},
+    {"FicTaillBtnCreerConseilPetit", "Ajouter"},
+    {"FicTaillBtnModifierConseilPetit", "Modifier"},
+    {"FicTaillBtnDupliquerConseilPetit", "Dupliquer"},
     {"FicListeSessionEtConseilBtnCreerConseilHint",
      "Ajouter des conseils pour des classes choisies"},
     {"FicListeSessionEtConseilBtnModifierSessionHint", "Modifier l'horaire de la session"},
@@ -270,6 +273,14 @@ void Initialiser() {
                    surFenetre(&TFicheListeSessionsEtConseils::ToutSelectionner));
   DefinirOperation("FicListeSessionEtConseil.AjouterConseils",
                    surFenetre(&TFicheListeSessionsEtConseils::BtnCreerClick));
+  DefinirOperation("FicListeSessionEtConseil.DupliquerSession",
+                   surFenetre(&TFicheListeSessionsEtConseils::BtnDupliquerClick));
+  // The session's start, length and maximum from the Edit menu: the editor
+  // opened on that field (1, 2, 3).
+  DefinirOperation("FicListeSessionEtConseil.ModifierSession", [](std::int32_t focus) {
+    if (TFicheListeSessionsEtConseils* f = CouranteListe(); f && AS::SessionCourante() != 0)
+      f->BtnModifierClick(focus);
+  });
   // The state commands in the councils' work group: the Tag's lowest bit
   // chooses the extracted councils, the Tag divided by 4 the action.
   DefinirOperation("WinAffConseilDeClasse.ModifierEtatConseils", [](std::int32_t tag) {
@@ -316,19 +327,15 @@ TFicheListeSessionsEtConseils::TFicheListeSessionsEtConseils(QWidget* parent)
   ListeSessions->SetXeSkinData(Habillage(1));
   PanelBoutonSession = new QWidget(PanelFenetreSessionsEtConseils);
   PanelBoutonSession->setObjectName(QStringLiteral("PanelBoutonSession"));
-  const auto bouton = [this](const char* nom, const char* libelle, const char* bulle) {
+  const auto bouton = [this](const char* nom) {
     auto* b = new TXebsSkinButton(PanelBoutonSession);
     b->setObjectName(VersQString(nom));
-    b->SetCaption(Traduire(libelle));
-    b->setToolTip(VersQString(Traduire(bulle)));
     return b;
   };
-  BtnCreer = bouton("BtnCreer", "FicTaillBtnAjouterConseilGrand",
-                    "FicListeSessionEtConseilBtnCreerConseilHint");
-  BtnModifier = bouton("BtnModifier", "FicTaillBtnModifierConseilGrand",
-                       "FicListeSessionEtConseilBtnModifierSessionHint");
-  BtnDupliquer = bouton("BtnDupliquer", "FicTaillBtnDupliquerConseilGrand",
-                        "FicListeSessionEtConseilBtnDupliquerSessionHint");
+  BtnCreer = bouton("BtnCreer");
+  BtnModifier = bouton("BtnModifier");
+  BtnDupliquer = bouton("BtnDupliquer");
+  DisposerBoutons(AS::DispositionBoutonsSession(1, 9, false));
   connect(BtnCreer, &QPushButton::clicked, this, [this] { BtnCreerClick(); });
   connect(BtnModifier, &QPushButton::clicked, this, [this] { BtnModifierClick(); });
   connect(BtnDupliquer, &QPushButton::clicked, this, [this] { BtnDupliquerClick(); });
@@ -622,7 +629,7 @@ void TFicheListeSessionsEtConseils::Afficher(QWidget* parent, std::uint16_t opti
   PanelFenetreSessionsEtConseils->setParent(parent);
   PanelTitreSessionConseil->SetCaption(RecupereTitre(options));
   PanelFenetreSessionsEtConseils->show();
-  PanelBoutonSession->setVisible(!WinFichier::EnConsultation());
+  DisposerBoutons(std::min<std::size_t>(WinAffichage::IndiceTailleCourante, 9));
   RemplirSessions();
   AppliquerSelection(WinAffichage::InfosListe(GenreListeConseils).Selection);
   // The display that shows the participants' unavailabilities is kind 4 of
@@ -680,7 +687,34 @@ void TFicheListeSessionsEtConseils::Redimensionner(TypeTailleAffichage& taille,
   }
   rect.Right = rect.Left + std::min(rect.Largeur(), largeur);
   PanelFenetreSessionsEtConseils->setGeometry(rect.Left, rect.Top, rect.Largeur(), rect.Hauteur());
+  DisposerBoutons(indice);
   PanelPreResize();
+}
+
+void TFicheListeSessionsEtConseils::DisposerBoutons(std::size_t indiceTaille) {
+  const TCompositionAffichage* c = WinAffichage::CompositionCourante();
+  DisposerBoutons(AS::DispositionBoutonsSession(c && c->Affichage ? c->Affichage->NumeroAffichage : 1,
+                                                indiceTaille, WinFichier::EnConsultation()));
+}
+
+void TFicheListeSessionsEtConseils::DisposerBoutons(const AS::TDispositionBoutonsSession& d) {
+  struct Bouton {
+    TXebsSkinButton* Bouton;
+    const char *Court, *Long, *Bulle;
+  };
+  const Bouton boutons[] = {
+      {BtnCreer, "FicTaillBtnCreerConseilPetit", "FicTaillBtnAjouterConseilGrand",
+       "FicListeSessionEtConseilBtnCreerConseilHint"},
+      {BtnModifier, "FicTaillBtnModifierConseilPetit", "FicTaillBtnModifierConseilGrand",
+       "FicListeSessionEtConseilBtnModifierSessionHint"},
+      {BtnDupliquer, "FicTaillBtnDupliquerConseilPetit", "FicTaillBtnDupliquerConseilGrand",
+       "FicListeSessionEtConseilBtnDupliquerSessionHint"},
+  };
+  for (const Bouton& b : boutons) {
+    b.Bouton->SetCaption(Traduire(d.Courts ? b.Court : b.Long));
+    b.Bouton->setToolTip(d.Bulles ? VersQString(Traduire(b.Bulle)) : QString());
+  }
+  PanelBoutonSession->setVisible(d.Visibles);
 }
 
 void TFicheListeSessionsEtConseils::PanelPreResize() {

@@ -11,6 +11,7 @@
 
 #include <QWidget>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ namespace zem {
 class TXeSkinListe;
 class TXeSkinPanelTitre;
 class TXebsSkinButton;
+namespace WinAffSessionConseil {
+struct TDispositionBoutonsSession;
+}
 
 class TFicheListeSessionsEtConseils : public TCustomFicheListe {
   Q_OBJECT
@@ -92,6 +96,10 @@ class TFicheListeSessionsEtConseils : public TCustomFicheListe {
 
  private:
   void PanelPreResize();
+  // The buttons shown or not, with their short or long captions and hints,
+  // as the display and the size ask.
+  void DisposerBoutons(const WinAffSessionConseil::TDispositionBoutonsSession& d);
+  void DisposerBoutons(std::size_t indiceTaille);
   void RemplirSessions();
   std::uint32_t SessionDeLigne(int rang) const;
   std::uint32_t ConseilDeLigne(int rang) const;

@@ -15,6 +15,7 @@
 
 #include "app/Zem32Principal.h"
 #include "app/noyau/WinAffichage.h"
+#include "features/councils/ecrans/CadreSelectionResponsableConseil.h"
 #include "features/councils/ecrans/FicEdPrs.h"
 #include "features/councils/WinAffConseilDeClasse.h"
 #include "features/councils/WinConseilDeClasse.h"
@@ -25,6 +26,7 @@
 #include "framework/Format.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
+#include "model/relations/WinPreference.h"
 #include "model/resources/WinParticipantConseil.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
@@ -441,8 +443,24 @@ void ActiverLigneConseils(int rang) {
   e.NombreConseils = d.ConseilsSelectionnes.size();
   const std::vector<std::uint32_t> conseils = d.ConseilsSelectionnes;
   std::vector<std::uint32_t> choisis;
-  if (!FicEdPrs::ChoisirParticipantsConseil(section, e.Ajout, conseils, d.ClasseCourante, choisis))
+  // While the base manages its students, parent delegates come from the
+  // parents of the class's students.
+  const bool eleves = WinPreference::InfosBaseCourante().GererEleves != 0;
+  if (section == LigneConseilParents && eleves) {
+    std::vector<std::uint32_t> responsables;
+    if (!CadreSelectionResponsableConseil::ChoisirResponsables(d.ClasseCourante, &responsables)) return;
+    choisis = WinEdCns::DeleguesDesResponsables(responsables);
+    if (choisis.empty()) return;
+  } else if (section == LigneConseilDelegues && eleves) {
+    // Student delegates likewise from the class's students.
+    std::vector<std::uint32_t> choisisEleves;
+    if (!FicEdPrs::ChoisirEleves(d.ClasseCourante, choisisEleves)) return;
+    choisis = WinEdCns::DeleguesDesEleves(choisisEleves);
+    if (choisis.empty()) return;
+  } else if (!FicEdPrs::ChoisirParticipantsConseil(section, e.Ajout, conseils, d.ClasseCourante,
+                                                   choisis)) {
     return;
+  }
   if (section == LigneConseilProfesseurs || section == LigneConseilSalle)
     WinEdCns::AffecterRessourcesAuxConseils(e, conseils, choisis);
   else
@@ -470,6 +488,7 @@ void Masquer() {
 void Initialiser() {
   Traduction::AjouterTextes(TextesFenetreConseils);
   FicEdPrs::Initialiser();
+  CadreSelectionResponsableConseil::Initialiser();
   // Each council changed leaves the rubric and comes back; the whole
   // change hides the window, then recomputes the rubric, shows it again and
   // refreshes the display (the councils list, the planning).

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "features/councils/WinAffConseilDeClasse.h"
 #include "features/councils/WinAffSessionConseil.h"
 #include "features/councils/WinConseilDeClasse.h"
+#include "features/councils/WinRbCns.h"
 #include "features/councils/WinSessionConseil.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
@@ -351,6 +353,91 @@ TEST_F(EditeurSession, ACouncilsLengthChangesWithinTheRoomItHasFromItsPlace) {
   }
   EXPECT_EQ(CoursDe(b).Place, 4 + 2) << "its place kept";
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+TEST_F(EditeurSession, ALengthChangeTakesTheCouncilOutOfTheRubricAndBackUnderItsNewLength) {
+  AC::Initialiser();
+  const std::uint32_t a = conseils_[0], b = conseils_[1];
+  TDonneesRubriqueConseils& r = WinRbCns::RubriqueConseils();
+  WinRbCns::ReinitialiserRubrique(r, session_);
+  WinRbCns::AjouterConseilRubrique(a, false, r);
+  WinRbCns::AjouterConseilRubrique(b, true, r);
+  const std::int32_t avant = CoursDe(a).Duree + CoursDe(b).Duree;
+  ASSERT_EQ(r.DureeSelection, avant);
+  // a lengthened by one place, b left out of the rubric then shortened.
+  ASSERT_EQ(AC::ModifierDureeConseils({a}, CoursDe(a).Duree + 1, false), std::vector<std::uint32_t>{a});
+  EXPECT_EQ(r.DureeSelection, avant + 1);
+  EXPECT_EQ(r.ConseilsSelectionnes, (std::vector<std::uint32_t>{a, b}));
+  WinRbCns::RetirerConseilRubrique(b, true, r);
+  ASSERT_EQ(AC::ModifierDureeConseils({b}, 1, false), std::vector<std::uint32_t>{b});
+  EXPECT_EQ(r.ConseilsSelectionnes, std::vector<std::uint32_t>{a}) << "not put into the rubric";
+  // Taking a out again leaves nothing counted: it left under its length.
+  WinRbCns::RetirerConseilRubrique(a, true, r);
+  EXPECT_EQ(r.DureeSelection, 0);
+  WinRbCns::ReinitialiserRubrique(r, 0);
+}
+
+// A session framed and labelled in its editor, given councils with a
+// colour, lengths and closing dates, saved and read back: all kept, every
+// check passing, and saved again to the same bytes.
+TEST_F(EditeurSession, AFramedLabelledSessionWithItsCouncilsIsSavedAndReadBack) {
+  AC::Initialiser();
+  WinParametreUtilisateur::Parametres().Confirmer = false;
+  AS::TEditionSession e;
+  ASSERT_TRUE(AS::OuvrirEditionSession(vide_, true, e));
+  ASSERT_TRUE(AS::ChangerPasHoraire(e, 2));
+  ASSERT_TRUE(AS::ChangerPlageEdition(e, 2 * 2, 2 * 4));  // 4 half hours
+  PoserLibelles(e, 17 * 60 + 15, 30);                     // 17h15 .. 19h15
+  e.DureeParDefaut = 2;
+  e.NbMaxConseils = 3;
+  AS::FermerEditionSession(e);
+  CC::TParamCreationConseil p;
+  p.TouteEquipe = true;
+  p.Classes = classes_;
+  ASSERT_TRUE(CC::CreerConseilsDeSession(vide_, p));
+  ASSERT_EQ(p.ConseilsCrees.size(), 2u);
+  const std::uint32_t a = p.ConseilsCrees[0], b = p.ConseilsCrees[1];
+  ASSERT_TRUE(AC::ModifierCouleurConseils({a}, 0x004080FF));
+  ASSERT_EQ(AC::ModifierDureeConseils({b}, 3, false), std::vector<std::uint32_t>{b});
+  const TDateTime cloture = JourConseils(2025, 12, 12);
+  ASSERT_TRUE(AC::ModifierDateClotureConseils({a, b}, cloture, false));
+  const TSessionConseil avant = Lire(vide_);
+  const std::vector<std::string> debuts = Libelles(vide_, 4, D), fins = Libelles(vide_, 4, F);
+  EXPECT_EQ(debuts.front(), "17h15");
+  EXPECT_EQ(fins.back(), "19h15");
+
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("a.zem")));
+  ASSERT_TRUE(bases_.Charger(Fichier("a.zem")));
+  ASSERT_TRUE(SC::ChercherSessionConseilDeLibelle("T2"));
+  const std::uint32_t s = SC::Unite().NumeroCourant();
+  const TSessionConseil apres = Lire(s);
+  EXPECT_EQ(apres.PlaceRelativeAZem, avant.PlaceRelativeAZem);
+  EXPECT_EQ(apres.PlacesParHeure, 2);
+  EXPECT_EQ(apres.DureeParJour, 4);
+  EXPECT_EQ(apres.DureeParDefaut, 2);
+  EXPECT_EQ(apres.NbMaxConseils, 3);
+  EXPECT_EQ(Libelles(s, 4, D), debuts);
+  EXPECT_EQ(Libelles(s, 4, F), fins);
+  const std::vector<std::uint32_t> conseils = CC::ListeConseilsDeSession(s);
+  ASSERT_EQ(conseils.size(), 2u);
+  std::vector<std::int32_t> durees;
+  for (const std::uint32_t c : conseils) {
+    EXPECT_EQ(CC::Unite().Vue()[c].ClotureNotes, cloture);
+    durees.push_back(CoursDe(c).Duree);
+  }
+  std::sort(durees.begin(), durees.end());
+  EXPECT_EQ(durees, (std::vector<std::int32_t>{2, 3}));
+  EXPECT_EQ(std::count_if(conseils.begin(), conseils.end(),
+                          [](std::uint32_t c) { return CC::Unite().Vue()[c].CouleurConseil == 0x004080FF; }),
+            1);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  // The councils' extraction is kept with the user's settings, not read
+  // back from the base: once read, a base is saved again to the same bytes.
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("b.zem")));
+  EXPECT_EQ(LireOctets(Fichier("a.zem")).size(), LireOctets(Fichier("b.zem")).size());
+  ASSERT_TRUE(bases_.Charger(Fichier("b.zem")));
+  ASSERT_TRUE(bases_.Enregistrer(Fichier("c.zem")));
+  EXPECT_EQ(LireOctets(Fichier("b.zem")), LireOctets(Fichier("c.zem")));
 }
 
 TEST_F(EditeurSession, ALabelNeverWrittenIsCompletedLikeAnEmptyOne) {

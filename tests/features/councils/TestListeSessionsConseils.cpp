@@ -281,6 +281,38 @@ TEST_F(ListeSessionsConseils, LettersTypedOverTheSessionsGoToTheFirstOfThatName)
     EXPECT_EQ(AS::RangSessionDuTexte(sessions, texte), rang) << texte;
 }
 
+// The buttons under the sessions by display, size and consultation.
+TEST(BoutonsSessionConseils, ShownCaptionedAndHintedByDisplayAndSize) {
+  struct Cas {
+    int Affichage;
+    std::size_t Taille;
+    bool Consultation;
+    bool Visibles, Courts, Bulles;
+  };
+  const Cas cas[] = {
+      {1, 9, false, true, false, false},  // the list alone, wide: long captions, no hint
+      {1, 4, false, true, false, false},
+      {1, 3, false, true, true, false},   // small sizes: short captions
+      {1, 0, false, true, true, false},
+      {2, 6, false, true, false, false},  // courses not ensured
+      {4, 6, false, true, false, false},  // participants
+      {5, 9, false, true, true, true},    // beside the planning: short with their hints
+      {5, 0, false, true, true, true},
+      {6, 9, false, false, false, false}, // unavailabilities: no buttons
+      {1, 9, true, false, false, false},  // consultation: none anywhere
+      {5, 9, true, false, true, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << "display " << c.Affichage << ", size " << c.Taille
+                                    << (c.Consultation ? ", consultation" : ""));
+    const AS::TDispositionBoutonsSession d =
+        AS::DispositionBoutonsSession(c.Affichage, c.Taille, c.Consultation);
+    EXPECT_EQ(d.Visibles, c.Visibles);
+    EXPECT_EQ(d.Courts, c.Courts);
+    EXPECT_EQ(d.Bulles, c.Bulles);
+  }
+}
+
 TEST_F(ListeSessionsConseils, ASessionWithPlacedCouncilsIsNotDeleted) {
   AS::ChoisirSession(session_);
   Placer(conseils_[0], 0);

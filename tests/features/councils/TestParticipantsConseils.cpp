@@ -14,6 +14,7 @@
 #include "features/councils/WinAffParticipantConseil.h"
 #include "features/councils/WinAffSessionConseil.h"
 #include "features/councils/WinConvocationConseil.h"
+#include "features/councils/WinEdCns.h"
 #include "features/councils/WinEleveConseil.h"
 #include "features/councils/WinParentDEleveConseil.h"
 #include "features/councils/WinIndisponibiliteParticipantConseil.h"
@@ -471,6 +472,68 @@ TEST_F(ParticipantsConseils, TheParentsChooserGroupsByLetterAndFiltersByClass) {
   s.FiltrerSurClasse(classes_[0]);
   EXPECT_EQ(montres(), (std::vector<std::string>{"Dupont Anne", "Martin Anne"}));
   EXPECT_EQ(s.NombreResponsables(), 2);
+}
+
+// The guardians chosen in the parents' chooser give their delegates: the
+// one a guardian has, else one made from him; once each, a guardian that is
+// no record left out.
+TEST_F(ParticipantsConseils, ChosenGuardiansGiveTheirDelegatesMadeWhenMissing) {
+  // A base that manages its students, where delegates have guardians.
+  TypeInfosBase& base = WinPreference::InfosBaseCourante();
+  const auto gerer = base.GererEleves;
+  base.GererEleves = 1;
+  const auto parent = [](const char* nom) {
+    EXPECT_TRUE(WinResponsable::CreerResponsable(nom, "Anne", "", 4));
+    return WinResponsable::Unite().NumeroCourant();
+  };
+  const std::uint32_t dupont = parent("Dupont"), martin = parent("Martin");
+  ASSERT_TRUE(WinParentDEleveConseil::CreerParentDEleveConseilDeResponsable(dupont));
+  const std::uint32_t deDupont = WinParentDEleveConseil::Unite().NumeroCourant();
+  const std::uint32_t avant = WinParentDEleveConseil::Unite().Nombre();
+  const std::vector<std::uint32_t> d = WinEdCns::DeleguesDesResponsables({martin, dupont, 999999, martin});
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(d[1], deDupont) << "Dupont's own delegate, not a second one";
+  EXPECT_EQ(WinParentDEleveConseil::Unite().Nombre(), avant + 1);
+  const TParentDEleveConseil& m = WinParentDEleveConseil::Unite().Vue()[d[0]];
+  EXPECT_EQ(m.Responsable, martin);
+  EXPECT_EQ(m.Nom.str(), "Martin Anne");
+  EXPECT_EQ(WinEdCns::DeleguesDesResponsables({}), std::vector<std::uint32_t>{});
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  base.GererEleves = gerer;
+}
+
+// The students chosen give their delegates: the one a student has, else one
+// made in his class under his formatted name; a student without a class,
+// or whose name his class's delegates hold already, left out.
+TEST_F(ParticipantsConseils, ChosenStudentsGiveTheirDelegatesMadeInTheirClass) {
+  TypeInfosBase& base = WinPreference::InfosBaseCourante();
+  const auto gerer = base.GererEleves;
+  base.GererEleves = 1;
+  const auto eleve = [&](const char* nom, const char* prenom, std::uint32_t classe) {
+    const std::uint32_t e = EleveDeTest(nom, prenom);
+    if (classe != 0) {
+      EXPECT_TRUE(WinRelationRessourceEleve::CreerRelationRessourceEleve(classe, e, 2));
+    }
+    return e;
+  };
+  const std::uint32_t lea = eleve("martin", "léa", classes_[0]), tom = eleve("Petit", "tom", classes_[1]),
+                      sans = eleve("Roux", "Zoé", 0), homonyme = eleve("Bernard", "Ana", classes_[0]);
+  // Tom is a delegate already; a delegate named like Ana stands in her class.
+  ASSERT_TRUE(WinEleveConseil::CreerEleveConseil("PETIT Tom", classes_[1]));
+  ASSERT_TRUE(WinEleveConseil::ModifierEleveEleveConseilCourant(tom));
+  const std::uint32_t deTom = WinEleveConseil::Unite().NumeroCourant();
+  ASSERT_TRUE(WinEleveConseil::CreerEleveConseil("BERNARD Ana", classes_[0]));
+  const std::uint32_t avant = WinEleveConseil::Unite().Nombre();
+  const std::vector<std::uint32_t> d = WinEdCns::DeleguesDesEleves({lea, tom, sans, homonyme, lea});
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(d[1], deTom);
+  EXPECT_EQ(WinEleveConseil::Unite().Nombre(), avant + 1);
+  const TEleveConseil& l = WinEleveConseil::Unite().Vue()[d[0]];
+  EXPECT_EQ(l.Nom.str(), "MARTIN Léa");
+  EXPECT_EQ(l.Classe, classes_[0]);
+  EXPECT_EQ(l.Eleve, lea);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  base.GererEleves = gerer;
 }
 
 // A student delegate is named after the student: surname in capitals, first

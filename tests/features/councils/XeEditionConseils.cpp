@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <functional>
 #include <memory>
@@ -27,6 +28,7 @@
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinConvocationConseil.h"
 #include "features/councils/WinEleveConseil.h"
+#include "features/councils/WinParentDEleveConseil.h"
 #include "features/councils/WinRbCns.h"
 #include "features/councils/WinSessionConseil.h"
 #include "features/councils/ecrans/FicEdPrs.h"
@@ -36,6 +38,10 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinPresidentConseil.h"
+#include "model/relations/WinRelationRessourceEleve.h"
+#include "model/relations/WinResponsable.h"
+#include "model/relations/WinResponsablesEleve.h"
+#include "model/resources/WinEleve.h"
 #include "model/resources/WinParticipantConseil.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
@@ -150,12 +156,12 @@ TEST_F(EditionConseilsEcran, APresidentIsAddedReplacedAndRemovedFromTheWindowsRo
     EXPECT_EQ(f.Lignes().size(), 1u);
     f.LigneNouveau->setText(QStringLiteral("M. Petit"));
     EXPECT_TRUE(f.CreerDepuisLaLigneNouvelle());
-    for (int i = 0; i < f.ListeParticipants->count(); ++i)
-      lignesVues.push_back(DepuisQString(f.ListeParticipants->item(i)->text()));
+    for (int i = 0; i < f.ListeParticipants->topLevelItemCount(); ++i)
+      lignesVues.push_back(DepuisQString(f.ListeParticipants->topLevelItem(i)->text(f.ColonneNom())));
     // Nothing chosen: Valider waits.
     f.ListeParticipants->clearSelection();
     EXPECT_FALSE(f.BtnValider->isEnabled());
-    f.ListeParticipants->item(1)->setSelected(true);
+    f.ListeParticipants->topLevelItem(1)->setSelected(true);
     EXPECT_TRUE(f.BtnValider->isEnabled());
     f.BtnValider->click();
   });
@@ -174,7 +180,7 @@ TEST_F(EditionConseilsEcran, APresidentIsAddedReplacedAndRemovedFromTheWindowsRo
   // His row: replaced by the second president in both councils.
   QuandLeChoixSOuvre([&](TFicheEditionPresidents& f) {
     ASSERT_EQ(f.Lignes().size(), 2u);
-    f.ListeParticipants->item(0)->setSelected(true);
+    f.ListeParticipants->topLevelItem(0)->setSelected(true);
     f.BtnValider->click();
   });
   DoubleCliquer(Rang(LigneConseilPresident, durand));
@@ -210,13 +216,73 @@ TEST_F(EditionConseilsEcran, AStudentDelegateMadeInTheChooserIsConvenedAndATeach
 
   // A teacher from the teachers' heading.
   QuandLeChoixSOuvre([&](TFicheEditionPresidents& f) {
-    for (int i = 0; i < f.ListeParticipants->count(); ++i)
+    for (int i = 0; i < f.ListeParticipants->topLevelItemCount(); ++i)
       if (f.Lignes()[static_cast<std::size_t>(i)] == ecole_.Dupont)
-        f.ListeParticipants->item(i)->setSelected(true);
+        f.ListeParticipants->topLevelItem(i)->setSelected(true);
     f.BtnValider->click();
   });
   DoubleCliquer(Rang(LigneConseilProfesseurs));
   EXPECT_GE(Rang(LigneConseilProfesseurs, ecole_.Dupont), 0);
+}
+
+// The modal window of that name, once it opens, given to the action.
+void QuandLaFenetreSOuvre(const char* nom, std::function<void(QWidget&)> action, int essais = 400) {
+  QTimer::singleShot(5, [nom, action = std::move(action), essais]() mutable {
+    if (QWidget* w = QApplication::activeModalWidget(); w && w->objectName() == VersQString(nom)) {
+      action(*w);
+      return;
+    }
+    if (essais > 0) QuandLaFenetreSOuvre(nom, std::move(action), essais - 1);
+  });
+}
+
+// While the base manages its students, the delegates' headings offer the
+// class's students and the parents of its students; those chosen become
+// delegates convened to the selected council.
+TEST_F(EditionConseilsEcran, DelegatesAreMadeFromTheClasssStudentsAndTheirParents) {
+  TypeInfosBase& base = WinPreference::InfosBaseCourante();
+  const auto gerer = base.GererEleves;
+  base.GererEleves = 1;
+  TEleve& e = *WinEleve::Unite().Tampon();
+  WinEleve::InitialiserEleve(e);
+  e.Nom = "Abel";
+  e.Prenom = "ana";
+  ASSERT_TRUE(WinEleve::InsererEleveCourant());
+  const std::uint32_t abel = WinEleve::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationRessourceEleve::CreerRelationRessourceEleve(ecole_.c6A, abel, 2));
+  ASSERT_TRUE(WinResponsable::CreerResponsable("Abel", "Marc", "", 4));
+  const std::uint32_t marc = WinResponsable::Unite().NumeroCourant();
+  ASSERT_TRUE(WinResponsablesEleve::CreerResponsablesEleve(abel));
+  ASSERT_TRUE(WinResponsablesEleve::ModifierResponsable1ResponsablesEleveCourant(marc));
+  Selectionner({conseils_[0]});
+
+  QuandLaFenetreSOuvre("FicheChoixEleves", [](QWidget& d) {
+    auto* liste = d.findChild<QListWidget*>(QStringLiteral("ListeEleves"));
+    ASSERT_EQ(liste->count(), 1);
+    liste->item(0)->setSelected(true);
+    d.findChild<QPushButton*>(QStringLiteral("BtnOK"))->click();
+  });
+  DoubleCliquer(Rang(LigneConseilDelegues));
+  ASSERT_TRUE(WinEleveConseil::ChercherEleveConseilDEleve(abel));
+  const std::uint32_t delegue = WinEleveConseil::Unite().NumeroCourant();
+  EXPECT_EQ(WinEleveConseil::Unite().Vue()[delegue].Nom.str(), "ABEL Ana");
+  EXPECT_TRUE(WinConvocationConseil::ChercherConvocation(WinParticipantConseil::GenreEleve, delegue,
+                                                         conseils_[0]));
+  EXPECT_GE(Rang(LigneConseilDelegues, delegue), 0);
+
+  QuandLaFenetreSOuvre("DialogueResponsables", [](QWidget& d) {
+    auto* liste = d.findChild<QListWidget*>(QStringLiteral("ListeResponsables"));
+    ASSERT_EQ(liste->count(), 1);
+    liste->item(0)->setSelected(true);
+    d.findChild<QPushButton*>(QStringLiteral("BtnOK"))->click();
+  });
+  DoubleCliquer(Rang(LigneConseilParents));
+  ASSERT_TRUE(WinParentDEleveConseil::ChercherParentDeResponsable(marc));
+  const std::uint32_t parent = WinParentDEleveConseil::Unite().NumeroCourant();
+  EXPECT_TRUE(WinConvocationConseil::ChercherConvocation(WinParticipantConseil::GenreParent, parent,
+                                                         conseils_[0]));
+  EXPECT_GE(Rang(LigneConseilParents, parent), 0);
+  base.GererEleves = gerer;
 }
 
 // A teacher's row toggles his compulsory mark: a click on the mark, a

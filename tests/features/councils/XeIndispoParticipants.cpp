@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QListWidget>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <string>
@@ -34,7 +34,9 @@
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinPresidentConseil.h"
 #include "model/resources/WinAutreParticipantConseil.h"
+#include "model/resources/WinCivilite.h"
 #include "support/ReponsesScriptees.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/XeEvenements.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/grids/GrilleZoom.h"
@@ -199,21 +201,22 @@ TEST_F(EcranIndispoParticipants, TheChooserRenamesAndDeletesItsPeople) {
   TFicheEditionPresidents fiche(WinEdCns::SectionPresident, true, conseils, 0);
   fiche.show();
   ASSERT_EQ(fiche.Lignes(), (std::vector<std::uint32_t>{durand_, martin}));
-  QListWidget& l = *fiche.ListeParticipants;
-  EXPECT_TRUE(l.item(1)->flags() & Qt::ItemIsEditable);
+  QTreeWidget& l = *fiche.ListeParticipants;
+  const int nom = fiche.ColonneNom();
+  EXPECT_TRUE(l.topLevelItem(1)->flags() & Qt::ItemIsEditable);
 
   // Martin renamed Moreau; then Moreau to Durand, refused and told.
-  l.item(1)->setText(QStringLiteral("Moreau"));
+  l.topLevelItem(1)->setText(nom, QStringLiteral("Moreau"));
   ASSERT_TRUE(WinPresidentConseil::AllerAuPresidentConseilDeNom("Moreau"));
   EXPECT_EQ(WinPresidentConseil::Unite().NumeroCourant(), martin);
   reponses_.Repondre(mrOk);
-  l.item(1)->setText(QStringLiteral("Durand"));
+  l.topLevelItem(1)->setText(nom, QStringLiteral("Durand"));
   EXPECT_EQ(reponses_.MessagesAffiches().size(), 1u);
-  EXPECT_EQ(l.item(1)->text(), QStringLiteral("Moreau"));
+  EXPECT_EQ(l.topLevelItem(1)->text(nom), QStringLiteral("Moreau"));
 
   // Durand presides: Delete on him is refused; on Moreau, asked, done.
   l.clearSelection();
-  l.item(0)->setSelected(true);
+  l.topLevelItem(0)->setSelected(true);
   reponses_.Repondre(mrOk);
   Taper(&l, Qt::Key_Delete);
   EXPECT_TRUE(WinPresidentConseil::Unite().Existe(durand_));
@@ -221,11 +224,64 @@ TEST_F(EcranIndispoParticipants, TheChooserRenamesAndDeletesItsPeople) {
   EXPECT_EQ(reponses_.MessagesAffiches()[1].Texte,
             Traduction::Traduire("FicEdPrsSupImpossible") + "Durand " + Traduction::Traduire("FicEdPrsEstOccupe"));
   l.clearSelection();
-  l.item(1)->setSelected(true);
+  l.topLevelItem(1)->setSelected(true);
   reponses_.Repondre(mrYes);
   Taper(&l, Qt::Key_Delete);
   EXPECT_FALSE(WinPresidentConseil::Unite().Existe(martin));
   EXPECT_EQ(fiche.Lignes(), (std::vector<std::uint32_t>{durand_}));
+}
+
+// The chooser's columns by kind; a civility chosen for a president, a
+// function typed for an other participant (cut at 16 characters), shown in
+// their cells; the civility's cell is never typed in.
+TEST_F(EcranIndispoParticipants, TheChooserGivesCivilitiesAndFunctionsInTheirColumns) {
+  const std::vector<std::uint32_t> conseils = CC::ListeConseilsDeSession(session_);
+  struct Colonnes {
+    std::uint8_t Section;
+    int Civilite, Nom, Fonction;
+  };
+  for (const Colonnes& c : {Colonnes{WinEdCns::SectionPresident, 0, 1, -1},
+                            Colonnes{WinEdCns::SectionEleves, -1, 0, -1},
+                            Colonnes{WinEdCns::SectionParents, 0, 1, -1},
+                            Colonnes{WinEdCns::SectionAutres, 0, 1, 2},
+                            Colonnes{WinEdCns::SectionProfesseurs, -1, 0, -1}}) {
+    SCOPED_TRACE(static_cast<int>(c.Section));
+    TFicheEditionPresidents fiche(c.Section, true, conseils, ecole_.c6A);
+    EXPECT_EQ(fiche.ColonneCivilite(), c.Civilite);
+    EXPECT_EQ(fiche.ColonneNom(), c.Nom);
+    EXPECT_EQ(fiche.ColonneFonction(), c.Fonction);
+    EXPECT_EQ(fiche.ListeParticipants->columnCount(), c.Fonction >= 0 ? 3 : c.Civilite >= 0 ? 2 : 1);
+  }
+
+  const std::vector<std::uint32_t> civilites = AP::CivilitesParLibelle();
+  ASSERT_FALSE(civilites.empty());
+  const std::uint32_t mme = civilites.back();
+  {
+    TFicheEditionPresidents fiche(WinEdCns::SectionPresident, true, conseils, 0);
+    ASSERT_EQ(fiche.Lignes(), std::vector<std::uint32_t>{durand_});
+    EXPECT_TRUE(fiche.DonnerCivilite(0, mme));
+    EXPECT_EQ(WinPresidentConseil::Unite().Vue()[durand_].Civilite, mme);
+    EXPECT_EQ(DepuisQString(fiche.ListeParticipants->topLevelItem(0)->text(0)),
+              WinCivilite::LibelleCivilite(mme));
+    EXPECT_EQ(DepuisQString(fiche.ListeParticipants->topLevelItem(0)->text(1)), "Durand");
+    // A civility typed over its cell is not taken: the row shows its own.
+    fiche.ListeParticipants->topLevelItem(0)->setText(0, QStringLiteral("Dr"));
+    EXPECT_EQ(WinPresidentConseil::Unite().Vue()[durand_].Civilite, mme);
+    EXPECT_EQ(DepuisQString(fiche.ListeParticipants->topLevelItem(0)->text(0)),
+              WinCivilite::LibelleCivilite(mme));
+    EXPECT_FALSE(fiche.DonnerFonction(0, "Principal")) << "a president has no function";
+  }
+  ASSERT_TRUE(WinAutreParticipantConseil::CreerAutreParticipantConseil("Roux"));
+  const std::uint32_t roux = WinAutreParticipantConseil::Unite().NumeroCourant();
+  TFicheEditionPresidents fiche(WinEdCns::SectionAutres, true, conseils, 0);
+  ASSERT_EQ(fiche.Lignes(), std::vector<std::uint32_t>{roux});
+  fiche.ListeParticipants->topLevelItem(0)->setText(fiche.ColonneFonction(),
+                                                     QStringLiteral("Conseillère principale d'éducation"));
+  EXPECT_EQ(WinAutreParticipantConseil::Unite().Vue()[roux].Fonction.str(), "Conseillère prin");
+  EXPECT_EQ(DepuisQString(fiche.ListeParticipants->topLevelItem(0)->text(2)), "Conseillère prin");
+  EXPECT_TRUE(fiche.DonnerCivilite(0, mme));
+  EXPECT_EQ(WinAutreParticipantConseil::Unite().Vue()[roux].Civilite, mme);
+  EXPECT_EQ(DepuisQString(fiche.ListeParticipants->topLevelItem(0)->text(1)), "Roux");
 }
 
 }  // namespace

@@ -8,7 +8,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
 
 #include <string>
 #include <vector>
@@ -19,13 +24,19 @@
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinConvocationConseil.h"
 #include "features/councils/WinSessionConseil.h"
+#include "features/councils/ecrans/CadreSelectionResponsableConseil.h"
 #include "features/councils/ecrans/FicAffConseilAutreParticipant.h"
+#include "features/councils/ecrans/FicEdPrs.h"
 #include "features/councils/ecrans/FicListeParticipantConseil.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinPresidentConseil.h"
+#include "model/relations/WinRelationRessourceEleve.h"
+#include "model/relations/WinResponsable.h"
+#include "model/relations/WinResponsablesEleve.h"
 #include "model/resources/WinAutreParticipantConseil.h"
+#include "model/resources/WinEleve.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/XeEvenements.h"
@@ -160,6 +171,136 @@ TEST_F(EcransParticipants, OtherParticipantsAreMadeRenamedGivenAnotherKindAndDel
   affichage.Detacher();
   EXPECT_FALSE(AP::ModeAutresParticipants());
   EXPECT_TRUE(AP::Lignes().empty());
+}
+
+// The parents' chooser: only a class's parents while its box is checked,
+// every parent under closed letters otherwise; a letter clicked opens, the
+// parents chosen stay chosen while other letters open; the button opens
+// every letter, then closes them; OK gives the parents chosen, Cancel
+// nothing.
+TEST_F(EcransParticipants, TheParentsChooserFiltersByClassOpensLettersAndKeepsTheChoice) {
+  const auto parent = [](const char* nom) {
+    EXPECT_TRUE(WinResponsable::CreerResponsable(nom, "Anne", "", 4));
+    return WinResponsable::Unite().NumeroCourant();
+  };
+  const std::uint32_t dupont = parent("Dupont"), durand = parent("Durand"), martin = parent("Martin");
+  parent("Bernard");
+  const auto enfant = [](const char* nom, std::uint32_t classe, std::uint32_t responsable) {
+    TEleve& e = *WinEleve::Unite().Tampon();
+    WinEleve::InitialiserEleve(e);
+    e.Nom = nom;
+    e.Prenom = "E";
+    ASSERT_TRUE(WinEleve::InsererEleveCourant());
+    const std::uint32_t n = WinEleve::Unite().NumeroCourant();
+    ASSERT_TRUE(WinRelationRessourceEleve::CreerRelationRessourceEleve(classe, n, 2));
+    ASSERT_TRUE(WinResponsablesEleve::CreerResponsablesEleve(n));
+    ASSERT_TRUE(WinResponsablesEleve::ModifierResponsable1ResponsablesEleveCourant(responsable));
+  };
+  enfant("Dupont", ecole_.c6A, dupont);
+  enfant("Durand", ecole_.c5B, durand);
+  enfant("Martin", ecole_.c6A, martin);
+
+  TCadreSelectionResponsableConseil cadre;
+  cadre.Initialiser(ecole_.c6A);
+  QListWidget& l = *cadre.ListeResponsables;
+  const auto lignes = [&l] {
+    std::vector<std::string> r;
+    for (int i = 0; i < l.count(); ++i) r.push_back(DepuisQString(l.item(i)->text()));
+    return r;
+  };
+  using V = std::vector<std::string>;
+  using N = std::vector<std::uint32_t>;
+  EXPECT_FALSE(cadre.CBFiltreClasse->isHidden());
+  EXPECT_TRUE(cadre.BtnDeploiement->isHidden());
+  EXPECT_EQ(lignes(), (V{"Dupont Anne", "Martin Anne"}));
+  l.item(1)->setSelected(true);
+  EXPECT_EQ(cadre.Choisis(), N{martin});
+
+  cadre.CBFiltreClasse->setChecked(false);
+  EXPECT_FALSE(cadre.BtnDeploiement->isHidden());
+  EXPECT_EQ(lignes(), (V{"B...", "D...", "M..."}));
+  l.item(2)->setSelected(true);
+  EXPECT_EQ(lignes(), (V{"B...", "D...", "M...", "Martin Anne"}));
+  l.item(3)->setSelected(true);
+  l.item(1)->setSelected(true);
+  EXPECT_EQ(lignes(), (V{"B...", "D...", "Dupont Anne", "Durand Anne", "M...", "Martin Anne"}));
+  EXPECT_EQ(cadre.Choisis(), N{martin});
+  EXPECT_TRUE(l.item(5)->isSelected());
+  l.item(2)->setSelected(true);
+  EXPECT_EQ(cadre.Choisis(), (N{dupont, martin}));
+  cadre.BtnDeploiement->click();
+  EXPECT_EQ(l.count(), 7);
+  EXPECT_EQ(cadre.Choisis(), (N{dupont, martin}));
+  cadre.BtnDeploiement->click();
+  EXPECT_EQ(lignes(), (V{"B...", "D...", "M..."}));
+  EXPECT_EQ(cadre.Choisis(), N{});
+
+  // The dialog: OK with Durand chosen, then Cancel.
+  const auto repondre = [](const char* bouton, bool choisir) {
+    QTimer::singleShot(20, [bouton, choisir] {
+      QWidget* d = QApplication::activeModalWidget();
+      ASSERT_NE(d, nullptr);
+      if (choisir) {
+        auto* liste = d->findChild<QListWidget*>(QStringLiteral("ListeResponsables"));
+        for (int i = 0; i < liste->count(); ++i)
+          if (liste->item(i)->text() == QStringLiteral("Durand Anne")) liste->item(i)->setSelected(true);
+      }
+      d->findChild<QPushButton*>(VersQString(bouton))->click();
+    });
+  };
+  N choisis{42};
+  repondre("BtnOK", true);
+  EXPECT_TRUE(CadreSelectionResponsableConseil::ChoisirResponsables(ecole_.c5B, &choisis));
+  EXPECT_EQ(choisis, N{durand});
+  choisis = {42};
+  repondre("BtnAnnuler", false);
+  EXPECT_FALSE(CadreSelectionResponsableConseil::ChoisirResponsables(0, &choisis));
+  EXPECT_EQ(choisis, N{42});
+}
+
+// The students' chooser: a class's students, or every student with his
+// class; OK gives those chosen; a base without students is told so.
+TEST_F(EcransParticipants, TheStudentsChooserOffersAClassOrEveryStudentWithHisClass) {
+  reponses_.Repondre(mrOk);
+  std::vector<std::uint32_t> eleves{42};
+  if (WinEleve::Unite().Nombre() == 0) {
+    EXPECT_FALSE(FicEdPrs::ChoisirEleves(0, eleves));
+    ASSERT_EQ(reponses_.MessagesAffiches().size(), 1u);
+    EXPECT_EQ(reponses_.MessagesAffiches()[0].Texte, Traduction::Traduire("FicEdPrsPasEleve"));
+  }
+  const auto eleve = [](const char* nom, std::uint32_t classe) {
+    TEleve& e = *WinEleve::Unite().Tampon();
+    WinEleve::InitialiserEleve(e);
+    e.Nom = nom;
+    e.Prenom = "ana";
+    EXPECT_TRUE(WinEleve::InsererEleveCourant());
+    const std::uint32_t n = WinEleve::Unite().NumeroCourant();
+    EXPECT_TRUE(WinRelationRessourceEleve::CreerRelationRessourceEleve(classe, n, 2));
+    return n;
+  };
+  eleve("Zola", ecole_.c6A);
+  const std::uint32_t abel = eleve("Abel", ecole_.c6A);
+  eleve("Moreau", ecole_.c5B);
+  std::vector<std::string> vus;
+  const auto repondre = [&vus](const char* bouton, int choisi) {
+    QTimer::singleShot(20, [&vus, bouton, choisi] {
+      QWidget* d = QApplication::activeModalWidget();
+      ASSERT_NE(d, nullptr);
+      auto* liste = d->findChild<QListWidget*>(QStringLiteral("ListeEleves"));
+      vus.clear();
+      for (int i = 0; i < liste->count(); ++i) vus.push_back(DepuisQString(liste->item(i)->text()));
+      if (choisi >= 0) liste->item(choisi)->setSelected(true);
+      d->findChild<QPushButton*>(VersQString(bouton))->click();
+    });
+  };
+  repondre("BtnOK", 0);
+  EXPECT_TRUE(FicEdPrs::ChoisirEleves(ecole_.c6A, eleves));
+  EXPECT_EQ(vus, (std::vector<std::string>{"ABEL Ana", "ZOLA Ana"}));
+  EXPECT_EQ(eleves, std::vector<std::uint32_t>{abel});
+  repondre("BtnAnnuler", 1);
+  EXPECT_FALSE(FicEdPrs::ChoisirEleves(0, eleves));
+  EXPECT_EQ(vus, (std::vector<std::string>{"ABEL Ana - 6A", "MOREAU Ana - 5B", "ZOLA Ana - 6A"}));
+  EXPECT_EQ(eleves, std::vector<std::uint32_t>{abel});
 }
 
 }  // namespace

@@ -82,6 +82,13 @@ TEST_F(CommandesMenus, EachHandlerCallsItsOperationWithItsArgument) {
       {"CmdAffecterHSMaxClick", 0, 4, 9, "TFicheRepartitionParProfesseur.AffecterHSMax(0)"},
       {"CmdModifierCouleurClick", 0, 3, 1, "WinAffMatiere.ModifierCouleur(0)"},
       {"CmdModifierCouleurClick", 0, 7, 10, "ICommandesListeConseils.ModifierCouleur(0)"},
+      // The session commands: the councils' editor in their work group.
+      {"CmdModifierDebutSessionClick", 0, 8, 11, "FicCreationSessionRencontre.ModifierSession(1)"},
+      {"CmdModifierDebutSessionClick", 0, 7, 10, "FicListeSessionEtConseil.ModifierSession(1)"},
+      {"CmdModifierDureeSessionClick", 0, 7, 10, "FicListeSessionEtConseil.ModifierSession(2)"},
+      {"CmdModifierNbMaxConseilsClick", 0, 7, 10, "FicListeSessionEtConseil.ModifierSession(3)"},
+      {"CmdAjouterConseilClick", 0, 7, 10, "FicListeSessionEtConseil.AjouterConseils(0)"},
+      {"CmdDupliquerSessionClick", 0, 7, 10, "FicListeSessionEtConseil.DupliquerSession(0)"},
       {"CmdAffecterNiveauClick", 0, 2, 8, "WinAffMEF.AffecterNiveau(0)"},
       // The planned classes' list acts on its own rows.
       {"CmdAffecterNiveauClick", 0, 2, 15, "TInfosAffichageClassePrev.AffecterNiveau(0)"},
