@@ -35,6 +35,7 @@
 #include "ui/controls/vclliste.h"
 #include "ui/courses/CadreEtatCours.h"
 #include "ui/courses/FicListeCours.h"
+#include "ui/courses/PeriodeDuCours.h"
 #include "ui/courses/WinEtatCours.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/grids/EcoleGrilles.h"
@@ -61,20 +62,13 @@ void Cliquer(QWidget* w, QPoint p, bool double_ = false) {
   }
 }
 
-struct FenetreCours : ::testing::Test, EcoleGrilles {
+// The course list hosted as the courses' list of the current display: its
+// rows, and a click on a course's row in the cell of a column (the row
+// scrolled into view first).
+struct HoteListe {
   TCompositionAffichage Composition;
   std::shared_ptr<TFicheListeCours> Fenetre;
-  std::uint32_t A = 0, B = 0, Verrouille = 0;
-  FenetreCours() {
-    A = Cours(Maths, 2, AB, {{L::Professeur, Martin}, {L::Classe, c6A}}, 0, C::Pose);
-    B = Cours(Francais, 2, AB, {{L::Professeur, Dupont}, {L::Classe, c5B}}, 4, C::Pose);
-    Verrouille = Cours(Francais, 2, AB, {{L::Professeur, Bernard}, {L::Classe, c6A}}, 8, C::Impose);
-    for (const std::uint32_t c : {A, B, Verrouille}) {
-      EXPECT_TRUE(C::AllerAuCours(c));
-      C::Unite().Tampon()->EstExtrait = true;
-      C::Unite().Tampon()->DansDomaine = true;
-      EXPECT_TRUE(Xi::Modifier(C::Unite().Handle()));
-    }
+  void Heberger(int largeur, int hauteur) {
     WinAffichage::GroupeDeTravailCourant = 3;
     WinAffichage::ViderSelectionsListes();
     WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());
@@ -85,19 +79,19 @@ struct FenetreCours : ::testing::Test, EcoleGrilles {
     WinAffichage::InfosListe(7).Liste = Fenetre;
     WinAffichage::DefinirCompositionCourante(&Composition);
     Fenetre->Afficher(nullptr, 0);
-    Fenetre->resize(900, 400);
-    TypeTailleAffichage taille = WinAffichage::ChoisirTailleAffichage(900, 400);
-    TRectAffichage rect{0, 0, 900, 400};
+    Fenetre->resize(largeur, hauteur);
+    TypeTailleAffichage taille = WinAffichage::ChoisirTailleAffichage(largeur, hauteur);
+    TRectAffichage rect{0, 0, largeur, hauteur};
     Fenetre->Redimensionner(taille, rect);
     Fenetre->show();
-    Trier("ColCoursMatiere");
   }
-  ~FenetreCours() override {
+  void Liberer() {
     WinAffichage::DefinirCompositionCourante(nullptr);
     WinAffichage::InfosListe(7).Liste = WinAffichage::InfosListe(7).ListeParDefaut;
     WinAffichage::ViderSelectionsListes();
     WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());
     WinTri::Etat().ColonnesCours = {7, 11};
+    Fenetre.reset();
   }
   void Trier(const char* colonne) {
     WinTri::Etat().ColonnesCours = {WinColon::IndiceColonneCours(colonne),
@@ -111,17 +105,42 @@ struct FenetreCours : ::testing::Test, EcoleGrilles {
     for (int i = 1; Fenetre->CoursDeLaLigne(i) != 0; ++i) r.push_back(Fenetre->CoursDeLaLigne(i));
     return r;
   }
-  // A click on a course's row, in the cell of a column.
   void CliquerLigne(std::uint32_t cours, const char* colonne, bool double_ = false) {
     TZemCustomList& g = Grille();
     int position = 0;
     for (int p = 1; p <= Fenetre->ListeCours->GetColCount() && position == 0; ++p)
       if (Fenetre->ListeCours->NomColonneAffichee(p) == colonne) position = p;
     ASSERT_GT(position, 0) << colonne;
-    const QRect r = g.CellRect(position - 1, Fenetre->LigneDuCours(cours) + g.FixedRows() - 1);
+    const int ligne = Fenetre->LigneDuCours(cours) + g.FixedRows() - 1;
+    ASSERT_GE(ligne, g.FixedRows()) << "no row for the course";
+    if (const QRect avant = g.CellRect(position - 1, ligne);
+        avant.isEmpty() || !g.viewport()->rect().contains(avant.center())) {
+      g.SetTopRow(ligne);
+      QApplication::processEvents();
+    }
+    const QRect r = g.CellRect(position - 1, ligne);
+    ASSERT_FALSE(r.isEmpty());
     Cliquer(g.viewport(), r.center(), double_);
     QApplication::processEvents();
   }
+};
+
+struct FenetreCours : ::testing::Test, EcoleGrilles, HoteListe {
+  std::uint32_t A = 0, B = 0, Verrouille = 0;
+  FenetreCours() {
+    A = Cours(Maths, 2, AB, {{L::Professeur, Martin}, {L::Classe, c6A}}, 0, C::Pose);
+    B = Cours(Francais, 2, AB, {{L::Professeur, Dupont}, {L::Classe, c5B}}, 4, C::Pose);
+    Verrouille = Cours(Francais, 2, AB, {{L::Professeur, Bernard}, {L::Classe, c6A}}, 8, C::Impose);
+    for (const std::uint32_t c : {A, B, Verrouille}) {
+      EXPECT_TRUE(C::AllerAuCours(c));
+      C::Unite().Tampon()->EstExtrait = true;
+      C::Unite().Tampon()->DansDomaine = true;
+      EXPECT_TRUE(Xi::Modifier(C::Unite().Handle()));
+    }
+    Heberger(900, 400);
+    Trier("ColCoursMatiere");
+  }
+  ~FenetreCours() override { Liberer(); }
 };
 
 TEST_F(FenetreCours, SortedRowsClickedDeletedAndUnlocked) {
@@ -297,85 +316,21 @@ TEST_F(FenetreCours, ThePeriodsChooserOfTheCellGivesACourseItsNewWeeks) {
 
 // ---- The generated collège
 
-struct ListeDuCollege : ::testing::Test {
-  generateur::TBaseGeneree Base;
-  TCompositionAffichage Composition;
-  std::shared_ptr<TFicheListeCours> Fenetre;
-  std::vector<std::uint32_t> Places;
+struct ListeDuCollege : CollegeDesCours, HoteListe {
   void SetUp() override {
-    std::string erreur;
-    ASSERT_TRUE(generateur::College(Base, 160, false, &erreur)) << erreur;
-    WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
-    WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
-    WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
-    for (const std::uint32_t c : Base.Cours) {
-      TCours k{};
-      ASSERT_TRUE(C::Unite().CopierArticle(c, &k));
-      if (k.StatutCours != C::Enseignement) continue;
-      ASSERT_TRUE(C::AllerAuCours(c));
-      C::Unite().Tampon()->EstExtrait = true;
-      C::Unite().Tampon()->DansDomaine = true;
-      ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
-      if (k.Etat == C::Pose && k.Parente == C::CoursSimple) Places.push_back(c);
-    }
-    WinAffichage::GroupeDeTravailCourant = 3;
-    WinAffichage::ViderSelectionsListes();
-    WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());
-    Fenetre = std::make_shared<TFicheListeCours>();
-    Composition.GenreListe = 7;
-    Composition.Liste = Fenetre;
-    Fenetre->SetComposition(&Composition);
-    WinAffichage::InfosListe(7).Liste = Fenetre;
-    WinAffichage::DefinirCompositionCourante(&Composition);
-    Fenetre->Afficher(nullptr, 0);
-    Fenetre->resize(1100, 600);
-    TypeTailleAffichage taille = WinAffichage::ChoisirTailleAffichage(1100, 600);
-    TRectAffichage rect{0, 0, 1100, 600};
-    Fenetre->Redimensionner(taille, rect);
-    Fenetre->show();
+    CollegeDesCours::SetUp();
+    Heberger(1100, 600);
   }
   void TearDown() override {
-    WinAffichage::DefinirCompositionCourante(nullptr);
-    WinAffichage::InfosListe(7).Liste = WinAffichage::InfosListe(7).ListeParDefaut;
-    WinAffichage::ViderSelectionsListes();
-    WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());
-    WinTri::Etat().ColonnesCours = {7, 11};
-    Fenetre.reset();
-    WinDomaine::PeriodeSelectionnee = 0;
-    generateur::LibererCollege();
-  }
-  TZemCustomList& Grille() { return *Fenetre->ListeCours->findChild<TZemCustomList*>(); }
-  std::vector<std::uint32_t> Lignes() {
-    std::vector<std::uint32_t> r;
-    for (int i = 1; Fenetre->CoursDeLaLigne(i) != 0; ++i) r.push_back(Fenetre->CoursDeLaLigne(i));
-    return r;
-  }
-  // A click on a course's row, in the cell of a column, the row scrolled
-  // into view first.
-  void CliquerLigne(std::uint32_t cours, const char* colonne, bool double_ = false) {
-    TZemCustomList& g = Grille();
-    int position = 0;
-    for (int p = 1; p <= Fenetre->ListeCours->GetColCount() && position == 0; ++p)
-      if (Fenetre->ListeCours->NomColonneAffichee(p) == colonne) position = p;
-    ASSERT_GT(position, 0) << colonne;
-    const int ligne = Fenetre->LigneDuCours(cours) + g.FixedRows() - 1;
-    ASSERT_GE(ligne, g.FixedRows()) << "no row for the course";
-    g.SetTopRow(ligne);
-    QApplication::processEvents();
-    const QRect r = g.CellRect(position - 1, ligne);
-    ASSERT_FALSE(r.isEmpty());
-    Cliquer(g.viewport(), r.center(), double_);
-    QApplication::processEvents();
+    Liberer();
+    CollegeDesCours::TearDown();
   }
 };
 
 TEST_F(ListeDuCollege, SortedBySubjectARowSelectedDeletedWithTheKeyAndALockedCourseUnlocked) {
-  ASSERT_GE(Places.size(), 3u);
+  ASSERT_GE(places_.size(), 3u);
   // Sorted by subject: each subject's courses in one run of rows.
-  WinTri::Etat().ColonnesCours = {WinColon::IndiceColonneCours("ColCoursMatiere"),
-                                  WinColon::IndiceColonneCours("ColCoursProf")};
-  Fenetre->Actualiser(0);
-  QApplication::processEvents();
+  Trier("ColCoursMatiere");
   const std::vector<std::uint32_t> lignes = Lignes();
   ASSERT_GT(lignes.size(), 100u);
   std::vector<std::string> vues;
@@ -389,7 +344,7 @@ TEST_F(ListeDuCollege, SortedBySubjectARowSelectedDeletedWithTheKeyAndALockedCou
 
   // A row clicked: its course is the selection the grids and the course
   // sheet draw, its resources summed up.
-  const std::uint32_t supprime = Places[0];
+  const std::uint32_t supprime = places_[0];
   CliquerLigne(supprime, "ColCoursMatiere");
   EXPECT_EQ(WinAffCours::CopierSelectionCours(), std::vector<std::uint32_t>{supprime});
   const TSelectionCours& s = WinRubri::SelectionCourante();
@@ -410,7 +365,7 @@ TEST_F(ListeDuCollege, SortedBySubjectARowSelectedDeletedWithTheKeyAndALockedCou
   EXPECT_EQ(Lignes().size(), lignes.size() - 1);
 
   // A course locked at its place, unlocked from its state cell.
-  const std::uint32_t verrouille = Places[1];
+  const std::uint32_t verrouille = places_[1];
   ASSERT_TRUE(C::AllerAuCours(verrouille));
   const std::int32_t place = C::Unite().Tampon()->Place;
   C::Unite().Tampon()->Etat = C::Impose;
