@@ -159,28 +159,13 @@ TEST(PredicatsCours, AnEmptySetAndCountsOnASmallSchool) {
 
 // --- The operations on a placed collège, saved and reopened --------------------------
 
-class CollegePlace : public ::testing::Test {
+// The placed collège of the course operations, the selection emptied after.
+class CollegePlace : public CollegeDesCours {
  protected:
-  void SetUp() override {
-    std::string erreur;
-    ASSERT_TRUE(generateur::College(g_, 160, false, &erreur)) << erreur;
-    WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
-    WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
-    WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
-    for (const std::uint32_t c : g_.Cours) {
-      const TCours k = Lire(c);
-      if (k.StatutCours != C::Enseignement) continue;
-      Extraire(c);
-      if (k.Etat == C::Pose && k.Parente == C::CoursSimple) places_.push_back(c);
-    }
-  }
   void TearDown() override {
     A::SelectionnerCours({});
-    WinDomaine::PeriodeSelectionnee = 0;
-    generateur::LibererCollege();
+    CollegeDesCours::TearDown();
   }
-  generateur::TBaseGeneree g_;
-  std::vector<std::uint32_t> places_;
 };
 
 TEST_F(CollegePlace, EachOperationIsWhatTheReopenedBaseHolds) {
@@ -211,16 +196,7 @@ TEST_F(CollegePlace, EachOperationIsWhatTheReopenedBaseHolds) {
   EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
 
   DossierTemporaire dossier;
-  const std::string fichier = dossier.fichier("College.ZEM");
-  // Read back as the program's own version wrote it.
-  struct Garde {
-    Version::TFournisseurVersion Ancien = Version::Services.FournisseurVersion;
-    ~Garde() { Version::Services.FournisseurVersion = Ancien; }
-  } garde;
-  Version::Services.FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
-  ASSERT_TRUE(generateur::EnregistrerBase(fichier));
-  generateur::LibererBase(0);
-  ASSERT_TRUE(generateur::ChargerBase(fichier, 0));
+  EnregistrerEtRecharger(dossier.fichier("College.ZEM"));
   // Record numbers are made afresh when a base is read: the courses are
   // found again by their identity.
   const auto relu = [&idents](std::uint32_t c) { return C::Unite().NumeroDIdent(idents.at(c)); };
@@ -282,6 +258,19 @@ TEST_F(CollegePlace, ACourseDeletedOnADisplayedPeriodKeepsItsWeeksOutsideIt) {
   EXPECT_TRUE(trouve);
   EXPECT_FALSE((reste * (avant.DomainePotentiel - WinPeriode::PeriodesEntieres(w, avant.Calendrier))).Vide());
   EXPECT_TRUE((reste * w).Vide());
+  EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+  // Saved and reopened: the course's identifier holds those weeks still,
+  // and none of the period's.
+  DossierTemporaire dossier;
+  EnregistrerEtRecharger(dossier.fichier("College.ZEM"));
+  TypeDomaineHebdomadaire relu;
+  C::Unite().Parcourir(0, [&] {
+    const TCours& k = *C::Unite().Tampon();
+    if (k.IdentifiantCours == avant.IdentifiantCours) relu = relu + k.DomainePotentiel;
+    return false;
+  });
+  EXPECT_TRUE((reste - relu).Vide());
+  EXPECT_TRUE((relu * w).Vide());
   EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
 }
 
