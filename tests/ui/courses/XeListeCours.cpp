@@ -35,7 +35,6 @@
 #include "ui/controls/vclliste.h"
 #include "ui/courses/CadreEtatCours.h"
 #include "ui/courses/FicListeCours.h"
-#include "ui/courses/PeriodeDuCours.h"
 #include "ui/courses/WinEtatCours.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/grids/EcoleGrilles.h"
@@ -316,14 +315,33 @@ TEST_F(FenetreCours, ThePeriodsChooserOfTheCellGivesACourseItsNewWeeks) {
 
 // ---- The generated collège
 
-struct ListeDuCollege : CollegeDesCours, HoteListe {
+// The placed collège, its teaching courses extracted over the whole year,
+// the list hosted: its placed simple courses.
+struct ListeDuCollege : ::testing::Test, HoteListe {
+  generateur::TBaseGeneree g_;
+  std::vector<std::uint32_t> places_;
   void SetUp() override {
-    CollegeDesCours::SetUp();
+    std::string erreur;
+    ASSERT_TRUE(generateur::College(g_, 160, false, &erreur)) << erreur;
+    WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
+    WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+    WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
+    for (const std::uint32_t c : g_.Cours) {
+      TCours k{};
+      ASSERT_TRUE(C::Unite().CopierArticle(c, &k));
+      if (k.StatutCours != C::Enseignement) continue;
+      ASSERT_TRUE(C::AllerAuCours(c));
+      C::Unite().Tampon()->EstExtrait = true;
+      C::Unite().Tampon()->DansDomaine = true;
+      ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+      if (k.Etat == C::Pose && k.Parente == C::CoursSimple) places_.push_back(c);
+    }
     Heberger(1100, 600);
   }
   void TearDown() override {
     Liberer();
-    CollegeDesCours::TearDown();
+    WinDomaine::PeriodeSelectionnee = 0;
+    generateur::LibererCollege();
   }
 };
 
