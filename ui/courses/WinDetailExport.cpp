@@ -6,6 +6,7 @@
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinDomaine.h"
 #include "features/services/WinRepar.h"
@@ -92,6 +93,13 @@ TDetailExport::TDetailExport() {
   WinDomaine::PeriodeSelectionnee = WinPeriode::Unite().Handle() ? WinPeriode::NumeroPeriodeAnneeComplete() : 0;
   WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
   WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
+  // Each calendar rank: the weeks of its calendar's periods.
+  for (std::uint32_t rang = 1; rang < WinDomaine::DomainesCourants.size(); ++rang)
+    if (const std::uint32_t calendrier =
+            WinCalendrier::Unite().Handle() ? WinCalendrier::NumeroCalendrierDeRang(rang) : 0;
+        calendrier != 0)
+      WinDomaine::DomainesCourants[rang] =
+          WinPeriode::SemainesDesPeriodesRencontrees(WinDomaine::AnneeComplete, calendrier);
 }
 
 bool TDetailExport::AnalyserCours(std::uint32_t cours) {
