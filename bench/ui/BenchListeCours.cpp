@@ -33,6 +33,7 @@
 #include "ui/courses/WinDetailExport.h"
 #include "ui/courses/WinEtatCours.h"
 #include "ui/courses/WinTraiterCours.h"
+#include "ui/lists/WinColon.h"
 #include "ui/skin/XeSkinListe.h"
 
 namespace {
@@ -81,6 +82,10 @@ struct FenetreDeLaListe {
   FenetreDeLaListe() {
     LyceeDeLaListe();
     WinAffichage::GroupeDeTravailCourant = 3;
+    // Every column of the catalogue may be shown: the lycée has one site,
+    // one calendar and no break, which would keep three of them out.
+    for (const char* nom : WinColon::Catalogue(WinColon::TTypeListe::Cours))
+      WinColon::DefinirOptionColonne(WinColon::GenreCours, nom, true, 1);
     Fenetre = std::make_shared<TFicheListeCours>();
     Composition.GenreListe = 7;
     Composition.Liste = Fenetre;
@@ -125,7 +130,7 @@ void BM_EcranDeLaListeDesCours(benchmark::State& state) {
   }
   state.counters["lignes"] = static_cast<double>(lignes);
   state.counters["colonnes"] = static_cast<double>(f.Fenetre->ListeCours->GetColCount());
-  if (lignes < 2000 || f.Fenetre->ListeCours->GetColCount() < 20) {
+  if (lignes < 2000 || f.Fenetre->ListeCours->GetColCount() < 25) {
     const std::string erreur = "the list shows " + std::to_string(lignes) + " rows and " +
                                std::to_string(f.Fenetre->ListeCours->GetColCount()) + " columns";
     state.SkipWithError(erreur.c_str());

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinDomaine.h"
 #include "features/services/WinRepar.h"
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
+#include "store/Traces.h"
 #include "store/WinArchivageEtSauvegarde.h"
 #include "store/WinBase.h"
 #include "store/WinFichier.h"
@@ -90,6 +93,13 @@ TDetailExport::TDetailExport() {
   WinDomaine::PeriodeSelectionnee = WinPeriode::Unite().Handle() ? WinPeriode::NumeroPeriodeAnneeComplete() : 0;
   WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
   WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
+  // Each calendar rank: the weeks of its calendar's periods.
+  for (std::uint32_t rang = 1; rang < WinDomaine::DomainesCourants.size(); ++rang)
+    if (const std::uint32_t calendrier =
+            WinCalendrier::Unite().Handle() ? WinCalendrier::NumeroCalendrierDeRang(rang) : 0;
+        calendrier != 0)
+      WinDomaine::DomainesCourants[rang] =
+          WinPeriode::SemainesDesPeriodesRencontrees(WinDomaine::AnneeComplete, calendrier);
 }
 
 bool TDetailExport::AnalyserCours(std::uint32_t cours) {
@@ -125,12 +135,19 @@ bool TDetailExport::AnalyserCours(std::uint32_t cours) {
     case TCas::Aucun:
       break;
     case TCas::Decoupe: {
-      // The cut keeps its pieces apart for as long as they are shown.
-      WinCompactageCours::SuspendreCompactage();
-      compactage_ = true;
+      // The export's cut, rooms not counted: the course and the courses cut
+      // from it share its identifier. The cut leaves compaction suspended
+      // so that the pieces stay apart for as long as they are shown.
       const std::vector<std::uint32_t> avant = CoursDeMemeIdentifiant();
-      // (The export's cut of a course and the gathering of its classes into
-      // groups are not there yet: the course stands for its pieces.)
+      const int suspension = WinCompactageCours::NiveauSuspension;
+      {
+        TListeNumeros l{};
+        Traces::InitialiserListe(l);
+        Traces::InsererTrie(cours, l);
+        C::ScinderCoursSelonRessources(l, false);
+        Traces::LibererListe(l);
+      }
+      compactage_ = WinCompactageCours::NiveauSuspension > suspension;
       C::AllerAuCours(cours);
       const std::vector<std::uint32_t> apres = CoursDeMemeIdentifiant();
       std::set_difference(apres.begin(), apres.end(), avant.begin(), avant.end(),
@@ -138,6 +155,7 @@ bool TDetailExport::AnalyserCours(std::uint32_t cours) {
       lignes_.push_back(cours);
       std::sort(lignes_.begin(), lignes_.end());
       lignes_.erase(std::unique(lignes_.begin(), lignes_.end()), lignes_.end());
+      if (Services.IdentifierGroupesDesCours) Services.IdentifierGroupesDesCours(lignes_);
       break;
     }
     case TCas::Repartition: {
@@ -154,6 +172,7 @@ bool TDetailExport::AnalyserCours(std::uint32_t cours) {
       });
       std::sort(lignes_.begin(), lignes_.end());
       for (const std::uint32_t f : lignes_) C::ModifierModeRepartitionCours(f, 0);
+      if (Services.IdentifierGroupesDesCours) Services.IdentifierGroupesDesCours(lignes_);
       break;
     }
   }
@@ -215,6 +234,8 @@ bool DetailEnCours() { return sessions > 0; }
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   sessions = 0;
+  Crochets::Declarer("WinDetailExport::Services", "zem_ui_courses", Services,
+                     {ZEM_CROCHET(TServices, IdentifierGroupesDesCours, "WinGroup")});
 }
 
 }  // namespace zem::WinDetailExport

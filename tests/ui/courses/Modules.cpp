@@ -10,6 +10,7 @@
 #include "ui/controls/logique/ListeModules.h"
 #include "ui/controls/noyau/ListeModulesNoyau.h"
 #include "ui/menu/ListeModules.h"
+#include "ui/resources/courses/ListeModules.h"
 
 namespace zem::tests {
 
@@ -17,7 +18,7 @@ std::vector<Modules::TModule> ModulesDuTest() {
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
                               ModulesParametres(), ModulesRessources(), ModulesCours(),
                               ModulesRelations(), ModulesControles(), ModulesApp(),
-                              ModulesMenu()});
+                              ModulesMenu(), ModulesFicheCours()});
 }
 
 }  // namespace zem::tests

@@ -12,6 +12,7 @@
 
 #include "framework/Version.h"
 #include "generateur/Generateur.h"
+#include "generateur/ProgrammeDeBase.h"
 #include "store/Xi.h"
 
 #include "model/courses/WinCours.h"

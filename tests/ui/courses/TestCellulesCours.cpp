@@ -1,6 +1,7 @@
 // The cells of the course list, column by column: which are grey in which
 // situation, which children are italic and indented, what a course not
-// placed shows; the period strip's width and boxes.
+// placed shows; the period strip's width and boxes (four periods of which
+// the course meets two, one displayed, closed ones hatched).
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "generateur/Generateur.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/relations/WinDomaine.h"
 #include "store/Xi.h"
 #include "ui/courses/WinAffCoursCellules.h"
@@ -195,6 +197,66 @@ TEST(CellulesCours, ThePeriodStripOfACollegeCourse) {
   EXPECT_EQ(avec.front().Haut, 1);
   for (const K::TCase& b : avec) EXPECT_EQ(b.Relief, b.Couleur != K::Blanc);
   generateur::LibererCollege();
+}
+
+
+TEST(CellulesCours, FourPeriodsOfWhichTheCourseMeetsTwo) {
+  EcoleCellules e;
+  std::uint32_t calendrier = WinCalendrier::NumeroCalendrierDeRang(1);
+  if (calendrier == 0) {
+    ASSERT_TRUE(WinCalendrier::CreerCalendrier("Trimestres", 2, 1));
+    calendrier = WinCalendrier::Unite().NumeroCourant();
+  }
+  const TypeDomaineHebdomadaire annee = WinDomaine::SemainesAnneeScolaire();
+  std::uint32_t periodes[4] = {};
+  TypeDomaineHebdomadaire semaines[4];
+  const std::uint32_t couleurs[4] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF};
+  for (int i = 0; i < 4; ++i) {
+    semaines[i] = TypeDomaineHebdomadaire::Intervalle(1 + 13 * i, 13 * (i + 1)) * annee;
+    ASSERT_FALSE(semaines[i].Vide());
+    ASSERT_TRUE(WinPeriode::CreerPeriode("P" + std::to_string(i + 1), semaines[i], calendrier));
+    periodes[i] = WinPeriode::Unite().NumeroCourant();
+    ASSERT_TRUE(WinPeriode::ModifierCouleurPeriodeCourante(couleurs[i]));
+  }
+  ASSERT_TRUE(C::AllerAuCours(e.X));
+  C::Unite().Tampon()->Calendrier = calendrier;
+  C::Unite().Tampon()->DomainePotentiel = semaines[0] + semaines[1];
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  // The first and third periods closed: only a coloured box is hatched.
+  for (const int i : {0, 2}) {
+    ASSERT_TRUE(WinPeriode::Unite().AllerA(periodes[i]));
+    ASSERT_TRUE(WinPeriode::ModifierEstClotureePeriodeCourante(true));
+  }
+  struct CasBande {
+    const char* Nom;
+    bool Affichage, Clotures;
+    int Largeur;                // of each box
+    int Gauche;                 // of the first
+    bool Relief[4], Hachure[4];
+  };
+  const CasBande cas[] = {
+      {"plain", false, false, 25, 0, {}, {}},
+      {"the second period displayed", true, false, 25, 1, {false, true, false, false}, {}},
+      {"with the closures", true, true, 25, 1, {false, true, false, false}, {true, false, false, false}},
+  };
+  for (const CasBande& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const std::vector<K::TCase> b = K::CasesPeriodes(e.X, 0, 0, 101, 16, c.Affichage, c.Clotures, semaines[1]);
+    ASSERT_EQ(b.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(b[i].Couleur, i < 2 ? couleurs[i] : K::Blanc) << "the periods the course meets in colour";
+      EXPECT_EQ(b[i].Gauche, c.Gauche + c.Largeur * static_cast<int>(i));
+      EXPECT_EQ(b[i].Relief, c.Relief[i]);
+      EXPECT_EQ(b[i].Hachure, c.Hachure[i]);
+    }
+  }
+  // The hatching inset by 3 within a width of (101 - 3) div 4.
+  const K::TCase h = K::CasesPeriodes(e.X, 0, 0, 101, 16, true, true, semaines[1]).front();
+  EXPECT_EQ(h.HGauche, 3);
+  EXPECT_EQ(h.HDroite, 24);
+  EXPECT_EQ(h.HHaut, 3);
+  EXPECT_EQ(h.HBas, 13);
 }
 
 }  // namespace

@@ -5,10 +5,13 @@
 // same, byte for byte, as one made before, the displayed period, the
 // selection and the modified mark back. A detail undoes only what it did:
 // a snapshot or a suspension of compaction taken by someone else is left
-// alone, and the automatic save waits from its snapshot to its restore.
+// alone, and the automatic save waits from its snapshot to its restore. A
+// course whose teacher leaves it for a period is shown cut in two, each
+// piece's classes gathered into a group, and nothing of it is left after.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -21,6 +24,8 @@
 #include "generateur/ProgrammeDeBase.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/resources/WinGroupe.h"
 #include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinDomaine.h"
 #include "store/MultiFichier.h"
@@ -28,6 +33,7 @@
 #include "store/WinArchivageEtSauvegarde.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
+#include "ui/courses/PeriodeDuCours.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinDetailExport.h"
 
@@ -187,6 +193,83 @@ TEST_F(DetailCollege, ADetailUndoesOnlyWhatItDid) {
   EXPECT_EQ(C::DureeCours(place_), duree + 1);
   EXPECT_FALSE(base->AInstantane());
   WinCompactageCours::ReprendreCompactage(false);
+}
+
+
+TEST_F(DetailCollege, ACourseWhoseTeacherLeavesForAPeriodIsShownCutWithItsClassesGathered) {
+  namespace RCR = WinRelationCoursRessource;
+  std::vector<std::uint32_t> places;
+  for (const std::uint32_t c : g_.Cours) {
+    TCours k{};
+    if (C::Unite().CopierArticle(c, &k) && k.StatutCours == C::Enseignement && k.Parente == C::CoursSimple &&
+        k.Etat == C::Pose && k.ModeRepartition == 0 &&
+        // Taught to a part of a class, which the export gathers into a group.
+        RCR::ParcourirRessourcesDeGenreDuCours(
+            c, RCR::PartieDeClasse, [](TInfosRessourceParcourue&) { return true; }, nullptr, true, true, false,
+            WinDomaine::AnneeComplete))
+      places.push_back(c);
+  }
+  const auto [periode, cours] = PeriodeEtCoursQuiLaDepasse(g_.Periodes, places);
+  ASSERT_NE(cours, 0u);
+  const TypeDomaineHebdomadaire w = WinPeriode::DomaineDeLaPeriode(periode);
+  const TCours avant = [&] {
+    TCours k{};
+    C::Unite().CopierArticle(cours, &k);
+    return k;
+  }();
+  // Its teachers leave it for the weeks of the period.
+  std::vector<std::uint32_t> liens;
+  RCR::ParcourirRessourcesDeGenreDuCours(
+      cours, RCR::Professeur,
+      [&liens](TInfosRessourceParcourue&) {
+        liens.push_back(RCR::Unite().NumeroCourant());
+        return false;
+      },
+      nullptr, true, true, false, WinDomaine::AnneeComplete);
+  ASSERT_FALSE(liens.empty());
+  for (const std::uint32_t l : liens) {
+    ASSERT_TRUE(RCR::Unite().AllerA(l));
+    ASSERT_TRUE(RCR::ModifierDomaineRelationCourante(avant.DomainePotentiel - w));
+  }
+  ASSERT_TRUE(C::AllerAuCours(cours));
+  ASSERT_NE(C::AnomaliesCoursCourant() & D::MasqueDecoupe, 0) << "the export cuts it";
+  ASSERT_EQ(D::CasDuCours(C::AnomaliesCoursCourant(), avant.StatutExportTamrel), D::TCas::Decoupe);
+  const std::string fichierAvant = dossier_.fichier("Avant.ZEM");
+  ASSERT_TRUE(generateur::EnregistrerBase(fichierAvant));
+  const std::uint32_t nombreCours = C::Unite().Nombre(), nombreGroupes = WinGroupe::NombreDeGroupes();
+  const int compactage = WinCompactageCours::NiveauSuspension;
+  {
+    D::TDetailExport detail;
+    ASSERT_TRUE(detail.AnalyserCours(cours));
+    // The course itself and the piece cut from it: the weeks with the
+    // teacher, and the weeks without.
+    const std::vector<std::uint32_t>& lignes = detail.CoursAffiches();
+    ASSERT_EQ(lignes.size(), 2u);
+    EXPECT_NE(std::find(lignes.begin(), lignes.end(), cours), lignes.end());
+    EXPECT_TRUE(std::is_sorted(lignes.begin(), lignes.end()));
+    TypeDomaineHebdomadaire ensemble;
+    for (const std::uint32_t c : lignes) {
+      TCours k{};
+      ASSERT_TRUE(C::Unite().CopierArticle(c, &k));
+      EXPECT_EQ(k.IdentifiantCours, avant.IdentifiantCours);
+      EXPECT_TRUE((ensemble * k.DomainePotentiel).Vide()) << "the pieces share no week";
+      ensemble = ensemble + k.DomainePotentiel;
+      const bool avecProfesseur = RCR::ParcourirRessourcesDeGenreDuCours(
+          c, RCR::Professeur, [](TInfosRessourceParcourue&) { return true; }, nullptr, true, false, false,
+          k.DomainePotentiel);
+      EXPECT_EQ(avecProfesseur, (k.DomainePotentiel * w).Vide()) << c;
+    }
+    EXPECT_TRUE(((avant.DomainePotentiel * WinDomaine::SemainesDeLAnnee) - ensemble).Vide())
+        << "every week of the school year in one piece";
+    EXPECT_EQ(WinCompactageCours::NiveauSuspension, compactage + 1) << "the pieces are kept apart";
+    EXPECT_GT(WinGroupe::NombreDeGroupes(), nombreGroupes) << "the classes gathered into a group";
+  }
+  EXPECT_EQ(WinCompactageCours::NiveauSuspension, compactage);
+  EXPECT_EQ(C::Unite().Nombre(), nombreCours);
+  EXPECT_EQ(WinGroupe::NombreDeGroupes(), nombreGroupes);
+  const std::string fichierApres = dossier_.fichier("Apres.ZEM");
+  ASSERT_TRUE(generateur::EnregistrerBase(fichierApres));
+  EXPECT_TRUE(Contenu(fichierAvant) == Contenu(fichierApres)) << "the base is not as it was";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The course selection, the questions on a set of courses and the state
 // operations on a placed collège: what each operation leaves in the base
 // is what a reopened copy of the base holds, every table's check passing;
-// a course deleted on a displayed period keeps its weeks outside it.
+// a course deleted on a displayed period keeps its weeks outside it; the
+// courses an operation cannot touch in the displayed period are taken out
+// and counted in the text the questions end with.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRubri.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/relations/WinDomaine.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
@@ -156,28 +159,13 @@ TEST(PredicatsCours, AnEmptySetAndCountsOnASmallSchool) {
 
 // --- The operations on a placed collège, saved and reopened --------------------------
 
-class CollegePlace : public ::testing::Test {
+// The placed collège of the course operations, the selection emptied after.
+class CollegePlace : public CollegeDesCours {
  protected:
-  void SetUp() override {
-    std::string erreur;
-    ASSERT_TRUE(generateur::College(g_, 160, false, &erreur)) << erreur;
-    WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
-    WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
-    WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
-    for (const std::uint32_t c : g_.Cours) {
-      const TCours k = Lire(c);
-      if (k.StatutCours != C::Enseignement) continue;
-      Extraire(c);
-      if (k.Etat == C::Pose && k.Parente == C::CoursSimple) places_.push_back(c);
-    }
-  }
   void TearDown() override {
     A::SelectionnerCours({});
-    WinDomaine::PeriodeSelectionnee = 0;
-    generateur::LibererCollege();
+    CollegeDesCours::TearDown();
   }
-  generateur::TBaseGeneree g_;
-  std::vector<std::uint32_t> places_;
 };
 
 TEST_F(CollegePlace, EachOperationIsWhatTheReopenedBaseHolds) {
@@ -208,16 +196,7 @@ TEST_F(CollegePlace, EachOperationIsWhatTheReopenedBaseHolds) {
   EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
 
   DossierTemporaire dossier;
-  const std::string fichier = dossier.fichier("College.ZEM");
-  // Read back as the program's own version wrote it.
-  struct Garde {
-    Version::TFournisseurVersion Ancien = Version::Services.FournisseurVersion;
-    ~Garde() { Version::Services.FournisseurVersion = Ancien; }
-  } garde;
-  Version::Services.FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
-  ASSERT_TRUE(generateur::EnregistrerBase(fichier));
-  generateur::LibererBase(0);
-  ASSERT_TRUE(generateur::ChargerBase(fichier, 0));
+  EnregistrerEtRecharger(dossier.fichier("College.ZEM"));
   // Record numbers are made afresh when a base is read: the courses are
   // found again by their identity.
   const auto relu = [&idents](std::uint32_t c) { return C::Unite().NumeroDIdent(idents.at(c)); };
@@ -280,6 +259,19 @@ TEST_F(CollegePlace, ACourseDeletedOnADisplayedPeriodKeepsItsWeeksOutsideIt) {
   EXPECT_FALSE((reste * (avant.DomainePotentiel - WinPeriode::PeriodesEntieres(w, avant.Calendrier))).Vide());
   EXPECT_TRUE((reste * w).Vide());
   EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+  // Saved and reopened: the course's identifier holds those weeks still,
+  // and none of the period's.
+  DossierTemporaire dossier;
+  EnregistrerEtRecharger(dossier.fichier("College.ZEM"));
+  TypeDomaineHebdomadaire relu;
+  C::Unite().Parcourir(0, [&] {
+    const TCours& k = *C::Unite().Tampon();
+    if (k.IdentifiantCours == avant.IdentifiantCours) relu = relu + k.DomainePotentiel;
+    return false;
+  });
+  EXPECT_TRUE((reste - relu).Vide());
+  EXPECT_TRUE((relu * w).Vide());
+  EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
 }
 
 TEST_F(CollegePlace, TheCoherenceCheckersDeletionIsTheCourseLists) {
@@ -302,6 +294,71 @@ TEST_F(CollegePlace, TheCoherenceCheckersDeletionIsTheCourseLists) {
             0u)
       << reponses.MessagesAffiches()[0].Texte;
   EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+}
+
+
+TEST_F(CollegePlace, TheCoursesNotTreatableInThePeriodAreTakenOutAndCounted) {
+  std::uint32_t periode = 0, dedans = 0;
+  std::tie(periode, dedans) = PeriodeEtCoursQuiLaDepasse(g_.Periodes, places_);
+  ASSERT_NE(dedans, 0u);
+  const TypeDomaineHebdomadaire w = WinPeriode::DomaineDeLaPeriode(periode);
+  const std::uint32_t calendrier = Lire(dedans).Calendrier;
+  // Two courses of the same calendar taken out of the period's weeks.
+  std::vector<std::uint32_t> dehors;
+  for (const std::uint32_t c : places_) {
+    const TCours k = Lire(c);
+    if (c == dedans || k.Calendrier != calendrier || (k.DomainePotentiel - w).Vide()) continue;
+    ASSERT_TRUE(C::AllerAuCours(c));
+    C::Unite().Tampon()->DomainePotentiel = k.DomainePotentiel - w;
+    C::Unite().Tampon()->DomaineCours = k.DomaineCours - w;
+    ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+    dehors.push_back(c);
+    if (dehors.size() == 2) break;
+  }
+  ASSERT_EQ(dehors.size(), 2u);
+  // A course of a calendar the period is not in.
+  bool cree = false;
+  for (std::uint32_t rang = 1; rang <= 9 && !cree; ++rang) cree = WinCalendrier::CreerCalendrier("Semestres", 2, rang);
+  ASSERT_TRUE(cree);
+  const std::uint32_t autreCalendrier = WinCalendrier::Unite().NumeroCourant();
+  std::uint32_t ailleurs = 0;
+  for (const std::uint32_t c : places_)
+    if (c != dedans && std::find(dehors.begin(), dehors.end(), c) == dehors.end()) {
+      ailleurs = c;
+      break;
+    }
+  ASSERT_TRUE(C::AllerAuCours(ailleurs));
+  C::Unite().Tampon()->Calendrier = autreCalendrier;
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+
+  WinDomaine::PeriodeSelectionnee = periode;
+  WinDomaine::SemainesSelectionnees = w;
+  WinDomaine::DomainesCourants.fill(w);
+  const std::string tete = "\r\n\r\n" + Traduction::Traduire("WinAffCoursCoursNonTraites");
+  const std::string calendrierTexte =
+      "\r\n ( 1 " + Traduction::Traduire("WinAffCoursCoursDuCalendrier") + "Semestres )";
+  const std::string une = "\r\n ( 1 " + Traduction::Traduire("WinAffCoursCoursSeancesPeriodesCloturees") + " )";
+  const std::string deux = "\r\n ( 2 " + Traduction::Traduire("WinAffCoursCoursOntSeancesPeriodesCloturees") + " )";
+  struct CasRetrait {
+    const char* Nom;
+    A::TListeCours Liste;
+    std::string Texte;
+  };
+  const CasRetrait cas[] = {
+      {"a course in the period", {dedans}, ""},
+      {"one out of the period", {dedans, dehors[0]}, tete + une},
+      {"two out of the period", {dedans, dehors[0], dehors[1]}, tete + deux},
+      {"one of another calendar", {dedans, ailleurs}, tete + calendrierTexte},
+      {"both kinds, the calendar first", {dedans, dehors[0], ailleurs}, tete + calendrierTexte + une},
+      {"none left", {dehors[0], ailleurs}, tete + calendrierTexte + une},
+  };
+  for (const CasRetrait& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    A::TListeCours l = c.Liste;
+    std::sort(l.begin(), l.end());
+    EXPECT_EQ(A::RetirerCoursNonTraitables(l), c.Texte);
+    EXPECT_EQ(l, std::string(c.Nom) == "none left" ? A::TListeCours{} : A::TListeCours{dedans});
+  }
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 // course selection follows), a course deleted with the Delete key, a
 // locked course unlocked from its state cell's dialog, the frame of that
 // dialog by the course's state, the child courses shown and hidden, and a
-// course given new periods from its periods cell.
+// course given new periods from its periods cell. The same road on the
+// generated collège: sorted by subject, a row clicked (the selection summary
+// the grids draw follows), deleted with the key, a locked course unlocked
+// from its state cell, the tables' checks passing.
 
 #include <gtest/gtest.h>
 
@@ -16,9 +19,11 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
+#include "generateur/Generateur.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
@@ -33,6 +38,7 @@
 #include "ui/courses/WinEtatCours.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/lists/WinAffMatiere.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
 #include "ui/skin/XeBoiteDeDialogue.h"
@@ -55,20 +61,13 @@ void Cliquer(QWidget* w, QPoint p, bool double_ = false) {
   }
 }
 
-struct FenetreCours : ::testing::Test, EcoleGrilles {
+// The course list hosted as the courses' list of the current display: its
+// rows, and a click on a course's row in the cell of a column (the row
+// scrolled into view first).
+struct HoteListe {
   TCompositionAffichage Composition;
   std::shared_ptr<TFicheListeCours> Fenetre;
-  std::uint32_t A = 0, B = 0, Verrouille = 0;
-  FenetreCours() {
-    A = Cours(Maths, 2, AB, {{L::Professeur, Martin}, {L::Classe, c6A}}, 0, C::Pose);
-    B = Cours(Francais, 2, AB, {{L::Professeur, Dupont}, {L::Classe, c5B}}, 4, C::Pose);
-    Verrouille = Cours(Francais, 2, AB, {{L::Professeur, Bernard}, {L::Classe, c6A}}, 8, C::Impose);
-    for (const std::uint32_t c : {A, B, Verrouille}) {
-      EXPECT_TRUE(C::AllerAuCours(c));
-      C::Unite().Tampon()->EstExtrait = true;
-      C::Unite().Tampon()->DansDomaine = true;
-      EXPECT_TRUE(Xi::Modifier(C::Unite().Handle()));
-    }
+  void Heberger(int largeur, int hauteur) {
     WinAffichage::GroupeDeTravailCourant = 3;
     WinAffichage::ViderSelectionsListes();
     WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());
@@ -79,19 +78,19 @@ struct FenetreCours : ::testing::Test, EcoleGrilles {
     WinAffichage::InfosListe(7).Liste = Fenetre;
     WinAffichage::DefinirCompositionCourante(&Composition);
     Fenetre->Afficher(nullptr, 0);
-    Fenetre->resize(900, 400);
-    TypeTailleAffichage taille = WinAffichage::ChoisirTailleAffichage(900, 400);
-    TRectAffichage rect{0, 0, 900, 400};
+    Fenetre->resize(largeur, hauteur);
+    TypeTailleAffichage taille = WinAffichage::ChoisirTailleAffichage(largeur, hauteur);
+    TRectAffichage rect{0, 0, largeur, hauteur};
     Fenetre->Redimensionner(taille, rect);
     Fenetre->show();
-    Trier("ColCoursMatiere");
   }
-  ~FenetreCours() override {
+  void Liberer() {
     WinAffichage::DefinirCompositionCourante(nullptr);
     WinAffichage::InfosListe(7).Liste = WinAffichage::InfosListe(7).ListeParDefaut;
     WinAffichage::ViderSelectionsListes();
     WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());
     WinTri::Etat().ColonnesCours = {7, 11};
+    Fenetre.reset();
   }
   void Trier(const char* colonne) {
     WinTri::Etat().ColonnesCours = {WinColon::IndiceColonneCours(colonne),
@@ -105,17 +104,42 @@ struct FenetreCours : ::testing::Test, EcoleGrilles {
     for (int i = 1; Fenetre->CoursDeLaLigne(i) != 0; ++i) r.push_back(Fenetre->CoursDeLaLigne(i));
     return r;
   }
-  // A click on a course's row, in the cell of a column.
   void CliquerLigne(std::uint32_t cours, const char* colonne, bool double_ = false) {
     TZemCustomList& g = Grille();
     int position = 0;
     for (int p = 1; p <= Fenetre->ListeCours->GetColCount() && position == 0; ++p)
       if (Fenetre->ListeCours->NomColonneAffichee(p) == colonne) position = p;
     ASSERT_GT(position, 0) << colonne;
-    const QRect r = g.CellRect(position - 1, Fenetre->LigneDuCours(cours) + g.FixedRows() - 1);
+    const int ligne = Fenetre->LigneDuCours(cours) + g.FixedRows() - 1;
+    ASSERT_GE(ligne, g.FixedRows()) << "no row for the course";
+    if (const QRect avant = g.CellRect(position - 1, ligne);
+        avant.isEmpty() || !g.viewport()->rect().contains(avant.center())) {
+      g.SetTopRow(ligne);
+      QApplication::processEvents();
+    }
+    const QRect r = g.CellRect(position - 1, ligne);
+    ASSERT_FALSE(r.isEmpty());
     Cliquer(g.viewport(), r.center(), double_);
     QApplication::processEvents();
   }
+};
+
+struct FenetreCours : ::testing::Test, EcoleGrilles, HoteListe {
+  std::uint32_t A = 0, B = 0, Verrouille = 0;
+  FenetreCours() {
+    A = Cours(Maths, 2, AB, {{L::Professeur, Martin}, {L::Classe, c6A}}, 0, C::Pose);
+    B = Cours(Francais, 2, AB, {{L::Professeur, Dupont}, {L::Classe, c5B}}, 4, C::Pose);
+    Verrouille = Cours(Francais, 2, AB, {{L::Professeur, Bernard}, {L::Classe, c6A}}, 8, C::Impose);
+    for (const std::uint32_t c : {A, B, Verrouille}) {
+      EXPECT_TRUE(C::AllerAuCours(c));
+      C::Unite().Tampon()->EstExtrait = true;
+      C::Unite().Tampon()->DansDomaine = true;
+      EXPECT_TRUE(Xi::Modifier(C::Unite().Handle()));
+    }
+    Heberger(900, 400);
+    Trier("ColCoursMatiere");
+  }
+  ~FenetreCours() override { Liberer(); }
 };
 
 TEST_F(FenetreCours, SortedRowsClickedDeletedAndUnlocked) {
@@ -286,6 +310,104 @@ TEST_F(FenetreCours, ThePeriodsChooserOfTheCellGivesACourseItsNewWeeks) {
   ASSERT_TRUE(C::Unite().CopierArticle(A, &k));
   EXPECT_EQ(k.DomainePotentiel, s1);
   EXPECT_EQ(k.Etat, C::Pose) << "still at its place";
+}
+
+
+// ---- The generated collège
+
+// The placed collège, its teaching courses extracted over the whole year,
+// the list hosted: its placed simple courses.
+struct ListeDuCollege : ::testing::Test, HoteListe {
+  generateur::TBaseGeneree g_;
+  std::vector<std::uint32_t> places_;
+  void SetUp() override {
+    std::string erreur;
+    ASSERT_TRUE(generateur::College(g_, 160, false, &erreur)) << erreur;
+    WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
+    WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+    WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
+    for (const std::uint32_t c : g_.Cours) {
+      TCours k{};
+      ASSERT_TRUE(C::Unite().CopierArticle(c, &k));
+      if (k.StatutCours != C::Enseignement) continue;
+      ASSERT_TRUE(C::AllerAuCours(c));
+      C::Unite().Tampon()->EstExtrait = true;
+      C::Unite().Tampon()->DansDomaine = true;
+      ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+      if (k.Etat == C::Pose && k.Parente == C::CoursSimple) places_.push_back(c);
+    }
+    Heberger(1100, 600);
+  }
+  void TearDown() override {
+    Liberer();
+    WinDomaine::PeriodeSelectionnee = 0;
+    generateur::LibererCollege();
+  }
+};
+
+TEST_F(ListeDuCollege, SortedBySubjectARowSelectedDeletedWithTheKeyAndALockedCourseUnlocked) {
+  ASSERT_GE(places_.size(), 3u);
+  // Sorted by subject: each subject's courses in one run of rows.
+  Trier("ColCoursMatiere");
+  const std::vector<std::uint32_t> lignes = Lignes();
+  ASSERT_GT(lignes.size(), 100u);
+  std::vector<std::string> vues;
+  for (const std::uint32_t c : lignes) {
+    ASSERT_TRUE(C::AllerAuCours(c));
+    const std::string m = WinAffMatiere::TexteMatiereCours();
+    if (!vues.empty() && vues.back() == m) continue;
+    EXPECT_EQ(std::find(vues.begin(), vues.end(), m), vues.end()) << m << " comes back further down";
+    vues.push_back(m);
+  }
+
+  // A row clicked: its course is the selection the grids and the course
+  // sheet draw, its resources summed up.
+  const std::uint32_t supprime = places_[0];
+  CliquerLigne(supprime, "ColCoursMatiere");
+  EXPECT_EQ(WinAffCours::CopierSelectionCours(), std::vector<std::uint32_t>{supprime});
+  const TSelectionCours& s = WinRubri::SelectionCourante();
+  EXPECT_EQ(s.Duree, C::DureeCours(supprime));
+  EXPECT_GE(s.NombreParCategorie[WinRubri::CategorieMatiere], 1);
+  EXPECT_GE(s.NombreParCategorie[WinRubri::CategorieProfesseur], 1);
+
+  // Deleted with the key, once asked.
+  {
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrYes);
+    QKeyEvent appui(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(&Grille(), &appui);
+    QApplication::processEvents();
+    ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+  }
+  EXPECT_FALSE(C::ExisteCours(supprime));
+  EXPECT_EQ(Lignes().size(), lignes.size() - 1);
+
+  // A course locked at its place, unlocked from its state cell.
+  const std::uint32_t verrouille = places_[1];
+  ASSERT_TRUE(C::AllerAuCours(verrouille));
+  const std::int32_t place = C::Unite().Tampon()->Place;
+  C::Unite().Tampon()->Etat = C::Impose;
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  Fenetre->Actualiser(0);
+  CliquerLigne(verrouille, "ColCoursMatiere");
+  bool vu = false;
+  SurFenetreModale([&vu](QWidget* w) {
+    auto* boite = qobject_cast<TXeCustomSkinBoiteDeDialogue*>(w);
+    ASSERT_NE(boite, nullptr);
+    auto* cadre = dynamic_cast<TCadreEtatCours*>(boite->Cadre());
+    ASSERT_NE(cadre, nullptr);
+    vu = true;
+    EXPECT_TRUE(cadre->RadioDeverrouiller->Checked());
+    boite->Bouton(XeBOK)->click();
+  });
+  CliquerLigne(verrouille, "ColCoursEtat", true);
+  QApplication::processEvents();
+  EXPECT_TRUE(vu);
+  TCours k{};
+  ASSERT_TRUE(C::Unite().CopierArticle(verrouille, &k));
+  EXPECT_EQ(k.Etat, C::Pose);
+  EXPECT_EQ(k.Place, place) << "unlocked where it stood";
+  EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "store/Xi.h"
 #include "ui/controls/noyau/Patienc2.h"
 #include "ui/controls/noyau/VclDialogue.h"
+#include "ui/courses/WinDetailExport.h"
 #include "ui/lists/WinAffMatiere.h"
 #include "ui/lists/WinTri.h"
 
@@ -464,6 +465,17 @@ struct TGenerationEnCours {
   }
 };
 
+// The current course is one the generation gathers: a teaching course,
+// not a father, without distribution, of the current establishment when
+// asked, its classes and parts not yet covered by one group over the year.
+bool AGenerer(bool etablissementCourant) {
+  const TCours& c = *WinCours::Unite().Tampon();
+  return c.StatutCours == WinCours::Enseignement && c.Parente != WinCours::CoursPereDeFils &&
+         c.ModeRepartition == 0 &&
+         (!etablissementCourant || WinCours::CoursCourantDeLEtablissementCourant(true)) &&
+         !ClassesCouvertesParGroupe(WinDomaine::AnneeComplete);
+}
+
 }  // namespace
 
 void GenererGroupes(bool regleMultiProfesseurs, bool remplacer, bool etablissementCourant) {
@@ -471,12 +483,7 @@ void GenererGroupes(bool regleMultiProfesseurs, bool remplacer, bool etablisseme
   TGardePosition garde(WinCours::Unite());
   TNumeros cours;
   WinCours::ParcourirCours(0, [&] {
-    const TCours& c = *WinCours::Unite().Tampon();
-    if (c.StatutCours == WinCours::Enseignement && c.Parente != WinCours::CoursPereDeFils &&
-        c.ModeRepartition == 0 &&
-        (!etablissementCourant || WinCours::CoursCourantDeLEtablissementCourant(true)) &&
-        !ClassesCouvertesParGroupe(WinDomaine::AnneeComplete))
-      cours.push_back(WinCours::Unite().NumeroCourant());
+    if (AGenerer(etablissementCourant)) cours.push_back(WinCours::Unite().NumeroCourant());
     return false;
   });
   std::sort(cours.begin(), cours.end());
@@ -487,8 +494,13 @@ void GenererGroupesDesCours(const std::vector<std::uint32_t>& cours, bool regleM
                             bool remplacer) {
   TGenerationEnCours generation(regleMultiProfesseurs);
   TGardePosition garde(WinCours::Unite());
+  // Chosen first, as the whole base's generation does: a group made for one
+  // course may cover the next.
+  TNumeros choisis;
   for (const std::uint32_t n : cours)
-    if (WinCours::Unite().Vue().Si(n)) GenererCours(n, remplacer);
+    if (WinCours::Unite().Vue().Si(n) && WinCours::AllerAuCours(n) && AGenerer(false))
+      choisis.push_back(n);
+  for (const std::uint32_t n : choisis) GenererCours(n, remplacer);
 }
 
 // ---- Components
@@ -808,6 +820,11 @@ void Initialiser() {
                       ZEM_CROCHET_PROVISOIRE(TServices, ActualiserListe)});
   Services = {};
   WinCours::Services.ClassesHorsGroupeUnique = [] { return GroupeAGenerer(); };
+  // The export to the marks product gathers the classes of the courses it
+  // prepares, both rules on.
+  WinDetailExport::Services.IdentifierGroupesDesCours = [](const std::vector<std::uint32_t>& cours) {
+    GenererGroupesDesCours(cours, true, true);
+  };
 }
 
 }  // namespace zem::WinGroup

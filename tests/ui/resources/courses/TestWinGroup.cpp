@@ -17,6 +17,7 @@
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationGroupeMatiere.h"
 #include "model/resources/WinGroupe.h"
+#include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/resources/courses/WinGroup.h"
@@ -330,6 +331,32 @@ TEST(WinGroup, GroupsOfDifferentClassesAreNotIdentified) {
   EXPECT_EQ(reponses.MessagesAffiches()[0].Texte, Traduction::Traduire("WinGroupCompIssuesMemeClasse"));
   EXPECT_TRUE(WinGroupe::Unite().Vue().Si(e.groupe));
   EXPECT_TRUE(DansCours(L::Groupe, e.groupe, e.cours));
+}
+
+
+TEST(WinGroup, AListsGenerationLeavesTheCoursesTheWholeBasesGenerationLeaves) {
+  // A father, a distributed course and a course already covered by its
+  // group gather nothing; the course of two classes beside them does.
+  EcoleGrilles e;
+  const std::uint32_t pere = e.Cours(e.Maths, 2, AB, {{L::Classe, e.c6A}, {L::Classe, e.c5B}});
+  const std::uint32_t f1 = e.Cours(e.Maths, 2, AB, {{L::Professeur, e.Dupont}});
+  EcoleGrilles::Filiation(pere, {{f1, 0}});
+  const std::uint32_t distribue = e.Cours(
+      e.Francais, 2, AB, {{L::Classe, e.c6A}, {L::Classe, e.c5B}, {L::Professeur, e.Martin}});
+  ASSERT_TRUE(C::AllerAuCours(distribue));
+  C::Unite().Tampon()->ModeRepartition = 1;
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  const std::uint32_t couvert = e.Cours(e.Maths, 2, AB, {{L::PartieDeClasse, e.g1}, {L::Professeur, e.Martin}});
+  WinGroup::GenererGroupesDesCours({couvert}, false, true);
+  const std::uint32_t groupes = WinGroupe::NombreDeGroupes();
+  WinGroup::GenererGroupesDesCours({pere, distribue, couvert}, false, true);
+  EXPECT_EQ(WinGroupe::NombreDeGroupes(), groupes);
+  const std::uint32_t deuxClasses = e.Cours(
+      e.Francais, 2, AB, {{L::Classe, e.c6A}, {L::Classe, e.c5B}, {L::Professeur, e.Dupont}});
+  WinGroup::GenererGroupesDesCours({pere, distribue, deuxClasses}, false, true);
+  EXPECT_EQ(WinGroupe::NombreDeGroupes(), groupes + 1);
+  ASSERT_TRUE(C::AllerAuCours(deuxClasses));
+  EXPECT_TRUE(WinGroup::ClassesCouvertesParGroupe(AnneeEntiere));
 }
 
 }  // namespace
