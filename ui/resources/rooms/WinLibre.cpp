@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
 
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
@@ -16,8 +17,10 @@
 #include "model/relations/WinMAJRessource.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinParametreEtablissementSites.h"
 #include "model/relations/WinRelationSalles.h"
 #include "model/relations/WinRessourceLibre.h"
+#include "model/relations/WinSite.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinSalle.h"
@@ -56,6 +59,11 @@ struct TContexteCours {
   // For each start place, the course itself may go there in weeks A, B;
   // for each place, only soft reasons stand against it there.
   std::vector<std::array<bool, 2>> Permis, Souple;
+  // The engine's evaluation of the course, which also judges each room as
+  // if the course took it (none when the engine does not evaluate the
+  // course), and the weeks of each half it reads.
+  std::unique_ptr<TPlacementManuel> Moteur;
+  std::array<TSemaines, 2> Demis{0, 0};
 };
 
 std::int32_t PlacesParJour() {
@@ -76,6 +84,18 @@ void Evaluer(std::uint32_t salle, const TRechercheSalles& r, TResultatsSalles& r
   // A room the course holds already is not offered again.
   if (cours && !groupe && RCR::RessourceDansCours(GenreSalle, salle, cours->Cours, semaines, false, true))
     return;
+  // The room's own rules for the course, as the engine finds them: its
+  // unavailabilities, its other courses and the groups that hold it, at each
+  // start place.
+  const bool regles = cours && cours->Moteur &&
+                      cours->Moteur->EvaluerRessource(cours->Cours, GenreSalle, salle,
+                                                      Hebdo::DepuisDomaine(semaines));
+  const TRaisons bloquantes = regles ? WinGrill::RaisonsBloquantes() : 0;
+  const auto permiseALaSalle = [&](std::int32_t place, std::uint8_t demi) {
+    return !regles || cours->Demis[demi] == 0 ||
+           (cours->Moteur->RaisonsRessource(cours->Demis[demi], static_cast<int>(place)) &
+            bloquantes) == 0;
+  };
   TZemAnnuelRessource t;
   t.AjouterRessource(GenreSalle, salle, false, semaines, 0, false);
   // The group whose free rooms count: the room itself when it is one, else
@@ -94,7 +114,8 @@ void Evaluer(std::uint32_t salle, const TRechercheSalles& r, TResultatsSalles& r
   for (std::int32_t i = 0; i < parSemaine; ++i) {
     if (i % parJour > parJour - r.Duree) continue;
     const auto ii = static_cast<std::size_t>(i);
-    bool possibleA = !cours || cours->Permis[ii][0], possibleB = !cours || cours->Permis[ii][1];
+    bool possibleA = !cours || (cours->Permis[ii][0] && permiseALaSalle(i, 0)),
+         possibleB = !cours || (cours->Permis[ii][1] && permiseALaSalle(i, 1));
     // The rooms of the group the course may take in each half: what the
     // course holds already is counted in the group's cells only where it
     // stands.
@@ -156,13 +177,15 @@ TContexteCours ContexteDuCours(const TRechercheSalles& r) {
   c.Souple.assign(static_cast<std::size_t>(parSemaine), {false, false});
   // The engine's evaluation of the course over its weeks: a place is
   // refused in a half when a reason forbids it in some week of the half.
-  TPlacementManuel evaluation;
+  c.Moteur = std::make_unique<TPlacementManuel>();
+  TPlacementManuel& evaluation = *c.Moteur;
   if (evaluation.Evaluer(r.Cours, Hebdo::DepuisDomaine(c.Semaines))) {
     const C::TSemainesParType types = C::TSemainesParType::DeLaBase();
     const TRaisons bloquantes = WinGrill::RaisonsBloquantes(),
                    souples = WinGrill::RaisonsSouples();
     for (std::uint8_t demi = 0; demi < 2; ++demi) {
       const TSemaines w = Hebdo::DepuisDomaine(c.Semaines * types.DeType(demi));
+      c.Demis[demi] = w;
       for (std::int32_t i = 0; i < parSemaine; ++i) {
         const TRaisons raisons = w == 0 ? 0 : evaluation.Raisons(w, static_cast<int>(i));
         const auto ii = static_cast<std::size_t>(i);
@@ -175,6 +198,7 @@ TContexteCours ContexteDuCours(const TRechercheSalles& r) {
       for (auto& p : c.Permis) p[0] = p[1] = p[0] && p[1];
     return c;
   }
+  c.Moteur.reset();
   for (std::int32_t i = 0; i < parSemaine; ++i) {
     if (i % parJour > parJour - r.Duree) continue;
     std::array<bool, 2>& p = c.Permis[static_cast<std::size_t>(i)];
@@ -236,6 +260,8 @@ TResultatsSalles RechercherSallesLibres(const TRechercheSalles& r) {
   if (r.Cours != 0) {
     cours = ContexteDuCours(r);
     res.Souple = cours.Souple;
+    TGardePosition garde(C::Unite());
+    if (C::AllerAuCours(r.Cours)) res.SiteCours = WinSite::SiteDuCoursCourant(r.Semaines);
   }
   for (std::uint32_t s : candidates) {
     if (!WinSalle::ExisteSalle(s)) continue;
@@ -299,6 +325,14 @@ TRechercheSalles RechercheDuCours(std::uint32_t cours, const TypeDomaineHebdomad
   r.Hebdomadaire = c.Periode == WinFrequence::SemaineAB;
   r.Semaines = C::SemainesOuvertesCoursCourant() * affichees;
   return r;
+}
+
+bool SiteDifferentDuCours(std::uint32_t salle, std::uint32_t siteCours) {
+  if (!WinParametreEtablissementSites::SitesEnService()) return false;
+  const std::uint32_t siteSalle = WinSalle::SiteSalle(salle);
+  const std::uint32_t parDefaut = WinSite::Unite().NumeroParDefaut();
+  const auto propre = [parDefaut](std::uint32_t site) { return site != 0 && site != parDefaut; };
+  return siteSalle != siteCours && (propre(siteSalle) || propre(siteCours));
 }
 
 std::int32_t NombreSallesDistinctes(const std::vector<std::uint32_t>& salles) {

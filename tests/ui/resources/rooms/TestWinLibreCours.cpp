@@ -17,6 +17,8 @@
 #include "model/courses/WinRubri.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinSite.h"
 #include "model/relations/WinTauxOccupation.h"
 #include "model/resources/WinCalendrier.h"
 #include "ui/resources/rooms/WinAffSalle.h"
@@ -66,6 +68,76 @@ TEST(SallesLibresCours, AGroupOffersTheRoomsTheCourseDoesNotHoldYet) {
   e.Placer(cours, 21, AB);
   const WL::TResultatsSalles place = WL::RechercherSallesLibres(WL::RechercheDuCours(cours, AnneeEntiere));
   EXPECT_EQ(Fois(place.A[22], e.labos), 2u);
+}
+
+// What a room's own rules forbid the course comes from the placement engine,
+// as if the course took the room: the groups that hold it are counted to
+// the outermost, not only the group just above it.
+TEST(SallesLibresCours, ARoomOfAFullOuterGroupIsNotOffered) {
+  EcoleSalles e;
+  // Sciences (4 rooms: the 3 labs and the amphitheatre) taken whole at
+  // place 25 by four courses, in the weeks B only at place 30.
+  for (std::uint32_t p : {e.Dupont, e.Martin, e.Bernard, EcoleGrilles::Professeur("Petit")})
+    e.Cours(e.Francais, 1, AB, {{P, p}, {S, e.sciences}}, 25);
+  for (std::uint32_t p : {e.Dupont, e.Martin, e.Bernard, EcoleGrilles::Professeur("Leroy")})
+    e.Cours(e.Francais, 1, B, {{P, p}, {S, e.sciences}}, 30);
+  const std::uint32_t hebdo = e.Cours(e.Maths, 1, AB, {{P, EcoleGrilles::Professeur("Roux")}});
+  const std::uint32_t quinzaine = e.Cours(e.Maths, 1, A, {{P, EcoleGrilles::Professeur("Blanc")}});
+  const WL::TResultatsSalles h = WL::RechercherSallesLibres(WL::RechercheDuCours(hebdo, AnneeEntiere));
+  const WL::TResultatsSalles q =
+      WL::RechercherSallesLibres(WL::RechercheDuCours(quinzaine, AnneeEntiere));
+  struct Cas {
+    const WL::TResultatsSalles* res;
+    std::uint8_t moitie;
+    std::int32_t place;
+    std::uint32_t salle;
+    std::size_t fois;
+  };
+  const Cas cas[] = {
+      // Every week: neither the labs, their group, nor the amphitheatre at
+      // 25 and 30; a room outside Sciences is.
+      {&h, 1, 25, e.laboA, 0}, {&h, 1, 25, e.labos, 0}, {&h, 1, 25, e.amphi, 0},
+      {&h, 1, 25, e.s101, 1},  {&h, 1, 30, e.laboB, 0}, {&h, 1, 30, e.amphi, 0},
+      {&h, 1, 26, e.laboA, 1}, {&h, 1, 26, e.labos, 3}, {&h, 1, 26, e.amphi, 1},
+      // Fortnightly: at 30 the weeks A are free, the weeks B are not.
+      {&q, 1, 30, e.laboC, 1}, {&q, 1, 30, e.amphi, 1}, {&q, 2, 30, e.laboC, 0},
+      {&q, 2, 30, e.amphi, 0}, {&q, 2, 30, e.labos, 0}, {&q, 2, 31, e.amphi, 1},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(Fois(c.res->Salles(c.place, c.moitie), c.salle), c.fois)
+        << "place " << c.place << " half " << int{c.moitie} << " room " << c.salle;
+}
+
+// In course mode the list writes in red a room that is not on the course's
+// site, when the base manages its sites.
+TEST(SallesLibresCours, ARoomOnAnotherSiteThanTheCoursesIsToldApart) {
+  EcoleSalles e;
+  ASSERT_TRUE(WinSite::CreerSite("Annexe", 0));
+  const std::uint32_t annexe = WinSite::Unite().NumeroCourant();
+  const std::uint32_t principal = WinSite::Unite().NumeroParDefaut();
+  ASSERT_TRUE(WinSalle::Unite().AllerA(e.b12));
+  ASSERT_TRUE(WinSalle::ModifierSiteSalleCourante(annexe));
+  // The course's site is its room's.
+  const std::uint32_t cours = e.Cours(e.Maths, 1, AB, {{P, e.Dupont}, {S, e.b12}});
+  const WL::TResultatsSalles res =
+      WL::RechercherSallesLibres(WL::RechercheDuCours(cours, AnneeEntiere));
+  EXPECT_EQ(res.SiteCours, annexe);
+  std::uint8_t& mode = WinPreference::InfosBaseCourante().ParametresSites.ModeChangementSite;
+  const std::uint8_t avant = mode;
+  struct Cas {
+    std::uint8_t mode;
+    std::uint32_t salle, siteCours;
+    bool rouge;
+  };
+  for (const Cas& c : {Cas{0, e.s101, annexe, false},  // sites not managed
+                       Cas{1, e.s101, annexe, true}, Cas{1, e.b12, annexe, false},
+                       Cas{1, e.b12, principal, true}, Cas{1, e.b12, 0, true},
+                       Cas{1, e.s101, principal, false}, Cas{1, e.s101, 0, false}}) {
+    mode = c.mode;
+    EXPECT_EQ(WL::SiteDifferentDuCours(c.salle, c.siteCours), c.rouge)
+        << "mode " << int{c.mode} << " room " << c.salle << " course site " << c.siteCours;
+  }
+  mode = avant;
 }
 
 TEST(SallesLibresCours, AFortnightlyCourseIsAnsweredPerHalf) {
