@@ -70,9 +70,9 @@ TEST(SallesLibresCours, AGroupOffersTheRoomsTheCourseDoesNotHoldYet) {
   EXPECT_EQ(Fois(place.A[22], e.labos), 2u);
 }
 
-// What a room's own rules forbid the course comes from the placement engine,
-// as if the course took the room: the groups that hold it are counted to
-// the outermost, not only the group just above it.
+// The groups that hold a room count up to the outermost, not only the group
+// just above it: in course mode the placement engine judges the room as if
+// the course took it; in creation mode every group's timetable is read.
 TEST(SallesLibresCours, ARoomOfAFullOuterGroupIsNotOffered) {
   EcoleSalles e;
   // Sciences (4 rooms: the 3 labs and the amphitheatre) taken whole at
@@ -86,6 +86,27 @@ TEST(SallesLibresCours, ARoomOfAFullOuterGroupIsNotOffered) {
   const WL::TResultatsSalles h = WL::RechercherSallesLibres(WL::RechercheDuCours(hebdo, AnneeEntiere));
   const WL::TResultatsSalles q =
       WL::RechercherSallesLibres(WL::RechercheDuCours(quinzaine, AnneeEntiere));
+  // Three more courses in Sciences and one in Labo A at place 27: full too.
+  for (std::uint32_t p : {e.Dupont, e.Martin, e.Bernard})
+    e.Cours(e.Francais, 1, AB, {{P, p}, {S, e.sciences}}, 27);
+  e.Cours(e.Francais, 1, AB, {{P, EcoleGrilles::Professeur("Moreau")}, {S, e.laboA}}, 27);
+  // Each lab taken by a course of its own at place 28: Labos is full, the
+  // amphitheatre still free.
+  for (const auto& [p, salle] : {std::pair{e.Dupont, e.laboA}, std::pair{e.Martin, e.laboB},
+                                  std::pair{e.Bernard, e.laboC}})
+    e.Cours(e.Francais, 1, AB, {{P, p}, {S, salle}}, 28);
+  // One room of Labos left: two labs taken at place 32, Labos itself twice
+  // at place 33.
+  e.Cours(e.Francais, 1, AB, {{P, e.Dupont}, {S, e.laboA}}, 32);
+  e.Cours(e.Francais, 1, AB, {{P, e.Martin}, {S, e.laboB}}, 32);
+  e.Cours(e.Francais, 1, AB, {{P, e.Dupont}, {S, e.labos}}, 33);
+  e.Cours(e.Francais, 1, AB, {{P, e.Martin}, {S, e.labos}}, 33);
+  const WL::TResultatsSalles ch = WL::RechercherSallesLibres(
+      WL::TRechercheSalles{1, true, 0, WL::SourceToutes, AnneeEntiere, {}, 0});
+  const WL::TResultatsSalles cq = WL::RechercherSallesLibres(
+      WL::TRechercheSalles{1, false, 0, WL::SourceToutes, AnneeEntiere, {}, 0});
+  const WL::TResultatsSalles h27 =
+      WL::RechercherSallesLibres(WL::RechercheDuCours(hebdo, AnneeEntiere));
   struct Cas {
     const WL::TResultatsSalles* res;
     std::uint8_t moitie;
@@ -102,10 +123,25 @@ TEST(SallesLibresCours, ARoomOfAFullOuterGroupIsNotOffered) {
       // Fortnightly: at 30 the weeks A are free, the weeks B are not.
       {&q, 1, 30, e.laboC, 1}, {&q, 1, 30, e.amphi, 1}, {&q, 2, 30, e.laboC, 0},
       {&q, 2, 30, e.amphi, 0}, {&q, 2, 30, e.labos, 0}, {&q, 2, 31, e.amphi, 1},
+      // A course made at those places: the same answers.
+      {&ch, 1, 25, e.laboA, 0}, {&ch, 1, 25, e.labos, 0}, {&ch, 1, 25, e.amphi, 0},
+      {&ch, 1, 25, e.s101, 1},  {&ch, 1, 26, e.laboA, 1}, {&ch, 1, 26, e.labos, 3},
+      {&ch, 1, 30, e.laboB, 0}, {&cq, 1, 30, e.laboC, 1}, {&cq, 2, 30, e.laboC, 0},
+      {&cq, 2, 30, e.labos, 0}, {&cq, 1, 30, e.labos, 3},
+      // Sciences full through its own courses and one of a lab's.
+      {&ch, 1, 27, e.laboB, 0}, {&ch, 1, 27, e.labos, 0}, {&ch, 1, 27, e.amphi, 0},
+      {&h27, 1, 27, e.laboB, 0}, {&h27, 1, 27, e.labos, 0}, {&h27, 1, 27, e.amphi, 0},
+      {&ch, 1, 28, e.labos, 0}, {&ch, 1, 28, e.amphi, 1}, {&h27, 1, 28, e.labos, 0},
+      {&h27, 1, 28, e.amphi, 1}, {&ch, 1, 29, e.labos, 3},
+      {&ch, 1, 32, e.laboC, 1}, {&ch, 1, 32, e.laboA, 0}, {&ch, 1, 32, e.labos, 1},
+      {&ch, 1, 32, e.amphi, 1}, {&h27, 1, 32, e.laboC, 1}, {&h27, 1, 32, e.labos, 1},
+      {&h27, 1, 32, e.amphi, 1}, {&ch, 1, 33, e.laboA, 1}, {&ch, 1, 33, e.labos, 1},
+      {&h27, 1, 33, e.laboB, 1}, {&h27, 1, 33, e.labos, 1}, {&h27, 1, 33, e.amphi, 1},
   };
   for (const Cas& c : cas)
     EXPECT_EQ(Fois(c.res->Salles(c.place, c.moitie), c.salle), c.fois)
-        << "place " << c.place << " half " << int{c.moitie} << " room " << c.salle;
+        << "place " << c.place << " half " << int{c.moitie} << " room " << c.salle << " case "
+        << (&c - cas);
 }
 
 // In course mode the list writes in red a room that is not on the course's
