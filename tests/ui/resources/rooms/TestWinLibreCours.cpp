@@ -12,6 +12,7 @@
 
 #include "EcoleSalles.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRubri.h"
@@ -21,6 +22,8 @@
 #include "model/relations/WinSite.h"
 #include "model/relations/WinTauxOccupation.h"
 #include "model/resources/WinCalendrier.h"
+#include "solver/base/PlacementManuelBase.h"
+#include "ui/grids/WinGrillEvaluation.h"
 #include "ui/resources/rooms/WinAffSalle.h"
 #include "ui/resources/rooms/WinLibre.h"
 
@@ -142,6 +145,35 @@ TEST(SallesLibresCours, ARoomOfAFullOuterGroupIsNotOffered) {
     EXPECT_EQ(Fois(c.res->Salles(c.place, c.moitie), c.salle), c.fois)
         << "place " << c.place << " half " << int{c.moitie} << " room " << c.salle << " case "
         << (&c - cas);
+}
+
+// The engine judges a room for a course apart from the course's own
+// evaluation: the room's unavailability forbids the starts that would cover
+// it, and the course's own reasons are kept.
+TEST(SallesLibresCours, TheEngineJudgesARoomForTheCourse) {
+  EcoleSalles e;
+  namespace D = WinDisponibilite;
+  ASSERT_TRUE(D::CreerDisponibilite(D::GA_Salle, e.b12, D::GD_IndisponibiliteDure, 12, 12,
+                                    AnneeEntiere));
+  e.Cours(e.Francais, 1, AB, {{P, e.Dupont}}, 30);
+  const std::uint32_t cours = e.Cours(e.Maths, 2, AB, {{P, e.Dupont}});
+  const TSemaines annee = Hebdo::DepuisDomaine(AnneeEntiere);
+  TPlacementManuel m;
+  EXPECT_EQ(m.RaisonsRessource(annee, 12), 0u);  // nothing evaluated yet
+  ASSERT_TRUE(m.Evaluer(cours, annee));
+  const TRaisons duCours = m.Raisons(annee, 30);
+  EXPECT_NE(duCours & WinGrill::RaisonsBloquantes(), 0u);  // Dupont teaches there
+  ASSERT_TRUE(m.EvaluerRessource(cours, S, e.b12, annee));
+  for (const int place : {11, 12})  // a course of two places would cover 12
+    EXPECT_NE(m.RaisonsRessource(annee, place) & WinGrill::RaisonsBloquantes(), 0u) << place;
+  for (const int place : {10, 13, 30}) EXPECT_EQ(m.RaisonsRessource(annee, place), 0u) << place;
+  EXPECT_EQ(m.Raisons(annee, 30), duCours);
+  // Nor is B12 offered where it is not available.
+  const WL::TResultatsSalles res = WL::RechercherSallesLibres(WL::RechercheDuCours(cours, AnneeEntiere));
+  EXPECT_EQ(Fois(res.A[11], e.b12), 0u);
+  EXPECT_EQ(Fois(res.A[13], e.b12), 1u);
+  EXPECT_FALSE(m.EvaluerRessource(0, S, e.b12, annee));
+  EXPECT_EQ(m.RaisonsRessource(annee, 12), 0u);
 }
 
 // In course mode the list writes in red a room that is not on the course's
