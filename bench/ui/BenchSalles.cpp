@@ -1,12 +1,15 @@
 // The rooms list and the stale computed values on the large lycée of the
 // generator (160 teachers, 100 rooms): 10,000 marks placed, the computed
 // values of every teacher brought up to date after all were marked, the
-// rows of the rooms list built with every resource stale (what its first
-// paint costs), and a search of the rooms free for one hour over the year,
-// alone and for one course.
+// rows of the rooms list built with every resource stale, the list window's
+// first paint with every resource stale, and a search of the rooms free for
+// one hour over the year, alone and for one course.
 
 #include <benchmark/benchmark.h>
 
+#include <QImage>
+
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -23,10 +26,12 @@
 #include "ui/controls/logique/ListeModules.h"
 #include "ui/grids/ListeModules.h"
 #include "ui/lists/ListeModules.h"
+#include "ui/resources/rooms/FicListeSalle.h"
 #include "ui/resources/rooms/ListeModules.h"
 #include "ui/resources/rooms/WinAffSalle.h"
 #include "ui/resources/rooms/WinLibre.h"
 #include "ui/skin/ListeModulesEcrans.h"
+#include "ui/skin/XeSkinListe.h"
 
 namespace {
 
@@ -75,6 +80,34 @@ void BM_ListeSallesToutesMarquees(benchmark::State& state) {
   state.counters["salles"] = lignes;
 }
 BENCHMARK(BM_ListeSallesToutesMarquees)->Unit(benchmark::kMillisecond);
+
+// The rooms list window shown for the first time after every resource was
+// marked stale: its columns and rows made (each room's occupancy computed
+// again) and its first page drawn. Target: under 100 ms.
+void BM_PremierePeintureListeSalles(benchmark::State& state) {
+  bancs::TLyceeDesListes& l = LeLycee();
+  // The list shows the extracted rooms, as every room is once a base is
+  // opened.
+  for (std::uint32_t salle : l.Base.Salles) WinAffSalle::ExtraireSalle(salle, true);
+  QImage image(800, 900, QImage::Format_RGB32);
+  std::uint32_t lignes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    WinMAJRessource::MarquerToutesRessources();
+    auto fiche = std::make_unique<TFicheListeSalles>();
+    fiche->ListeSalles->setGeometry(0, 0, 800, 900);
+    state.ResumeTiming();
+    fiche->Actualiser(0);
+    fiche->ListeSalles->render(&image);
+    benchmark::DoNotOptimize(image.bits());
+    state.PauseTiming();
+    lignes = fiche->Lignes()->Nombre();
+    fiche.reset();
+    state.ResumeTiming();
+  }
+  state.counters["lignes"] = lignes;
+}
+BENCHMARK(BM_PremierePeintureListeSalles)->Unit(benchmark::kMillisecond);
 
 void BM_SallesLibresUneHeure(benchmark::State& state) {
   LeLycee();

@@ -16,6 +16,7 @@
 #include "solver/placement/WinContraintesCours.h"
 #include "solver/placement/WinEvaluation.h"
 #include "solver/placement/WinParametresEvaluation.h"
+#include "solver/placement/WinValeursPlaces.h"
 #include "solver/placement/constraints/WinContraintesDisponibilites.h"
 
 namespace zem {
@@ -41,6 +42,14 @@ struct TPlacementManuel::TEtat {
   // The base's violations, read at the first accomplice search.
   std::unique_ptr<TGestionViolationsBase> Violations;
   TComplicesCoursTenu Complices;
+  // The values of the last resource evaluated for a course (made at the
+  // first).
+  std::unique_ptr<TReserveVI> ReserveRessource;
+  std::unique_ptr<TValeursPlaces> ValeursRessource;
+  bool RessourceEvaluee = false;
+  // The evaluated weeks of the last weeks read there: a search reads the
+  // same weeks at every place.
+  TSemaines SemainesLues = 0, RepresentantsLus = 0;
 };
 
 TPlacementManuel::TPlacementManuel() : E_(std::make_unique<TEtat>()) {
@@ -110,6 +119,36 @@ bool TPlacementManuel::Evaluer(std::uint32_t cours, TSemaines semaines) {
 }
 
 std::uint32_t TPlacementManuel::CoursEvalue() const { return E_->CoursEvalue; }
+
+bool TPlacementManuel::EvaluerRessource(std::uint32_t cours, std::uint8_t genre,
+                                        std::uint32_t ressource, TSemaines semaines) {
+  TEtat& e = *E_;
+  e.RessourceEvaluee = false;
+  const TSemaines we = Representants(semaines);
+  if (we == 0 || !e.Modele.EstCours(cours) || e.Modele.Duree[cours] <= 0) return false;
+  TJeuDeContraintesCours& jeu = e.Calcul->Evaluation().Jeu();
+  if (!e.ValeursRessource) {
+    const TContexteContraintesCours& c = jeu.ContexteCours();
+    e.ReserveRessource = std::make_unique<TReserveVI>();
+    e.ValeursRessource = std::make_unique<TValeursPlaces>(c.Geometrie, c.Index(),
+                                                          *e.ReserveRessource);
+  }
+  // No resource replaced: the resource comes in addition to the course's.
+  jeu.EvaluerRemplacementRessource(cours, genre, ressource, nullptr, 0, 0, we,
+                                   *e.ValeursRessource);
+  e.RessourceEvaluee = true;
+  return true;
+}
+
+TRaisons TPlacementManuel::RaisonsRessource(TSemaines semaines, int place) const {
+  TEtat& e = *E_;
+  if (!e.RessourceEvaluee || place < 0 || place >= e.Modele.Geometrie.PlacesParSemaine) return 0;
+  if (semaines != e.SemainesLues) {
+    e.RepresentantsLus = Representants(semaines);
+    e.SemainesLues = semaines;
+  }
+  return e.RepresentantsLus == 0 ? 0 : e.ValeursRessource->Raisons(place, e.RepresentantsLus);
+}
 
 std::int32_t TPlacementManuel::MeilleurePlace() const {
   return E_->CoursEvalue != 0 ? E_->Resultat.MeilleurePlace : PlacesParSemaine();

@@ -42,6 +42,16 @@ class TPlacementManuel {
   // evaluate (unknown, of no duration, a class council).
   bool Evaluer(std::uint32_t cours, TSemaines semaines);
   std::uint32_t CoursEvalue() const;
+  // The rules of one resource for the course over the weeks (any weeks of
+  // the year), as if the course took it besides its own: the resource's
+  // unavailabilities, its other courses and the room groups that hold it,
+  // place by place; false for a course the engine does not evaluate. Kept
+  // apart from the course's own evaluation, until the next resource.
+  bool EvaluerRessource(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                        TSemaines semaines);
+  // The reasons of the last resource evaluated against a course starting at
+  // the place in the weeks (none when nothing was evaluated).
+  TRaisons RaisonsRessource(TSemaines semaines, int place) const;
   // The best place found (PlacesParSemaine for none) and its week kind.
   std::int32_t MeilleurePlace() const;
   std::uint8_t MeilleureSemaine() const;

@@ -219,9 +219,14 @@ void TFicheAffRechercheSalleLibre::Construire() {
         if (rang < 0 || static_cast<std::size_t>(rang) >= salles.size()) return;
         const std::uint32_t s = salles[static_cast<std::size_t>(rang)];
         fond(l, rang + 1);
+        // A room on another site than the course's is written in red.
+        const TColor avant = l.Canvas().CouleurPolice;
+        if (ModeCours() && WinLibre::SiteDifferentDuCours(s, resultats_.SiteCours))
+          l.Canvas().CouleurPolice = Rouge;
         l.Canvas().EcrireTexteCellule(
             r, 3, 1, WinSalle::NomSalle(s) + WinSalle::LibelleGroupeDeSallesSalle(s, true, true),
             DT_LEFT | DT_VCENTER);
+        l.Canvas().CouleurPolice = avant;
       },
       nullptr, Traduire("FicAffRechercheSalleLibreHintNom"));
   RechercheListeSalles->AjouterColonne(

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <map>
+#include <memory>
 
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
@@ -16,8 +18,10 @@
 #include "model/relations/WinMAJRessource.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinParametreEtablissementSites.h"
 #include "model/relations/WinRelationSalles.h"
 #include "model/relations/WinRessourceLibre.h"
+#include "model/relations/WinSite.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinSalle.h"
@@ -44,6 +48,43 @@ bool Occupee(const TZemAnnuel& t, std::uint32_t semaine, std::uint32_t place) {
   return t.ValeurCellule(semaine, place) != 0 || (t.Cellule(semaine, place) & Bloquants) != 0;
 }
 
+// A group's timetable: its own unavailabilities and courses, and those of
+// every room and group inside it counted with them, each course taking one
+// of its rooms.
+void RemplirGroupe(TZemAnnuelRessource& t, std::uint32_t groupe,
+                   const TypeDomaineHebdomadaire& semaines) {
+  t.CompterLesCours();
+  t.AjouterRessource(GenreSalle, groupe, true, semaines, 0, false);
+  TGardePosition garde(WinSalle::Unite());
+  WinRelationSalles::ParcourirSallesDuGroupe(
+      groupe,
+      [&] {
+        t.AjouterCoursRessource(GenreSalle, WinSalle::Unite().NumeroCourant(), false, semaines, 0,
+                                false);
+        return false;
+      },
+      WinRelationSalles::MembresSalles | WinRelationSalles::MembresGroupes |
+          WinRelationSalles::MembresRecursif);
+}
+
+// The rooms of a group (itself or any room or group inside it) that the
+// course holds in one week, at most.
+std::int32_t LiensDansLeGroupe(std::uint32_t cours, std::uint32_t groupe,
+                               const TypeDomaineHebdomadaire& semaines) {
+  std::int64_t n = RCR::NombreMaxLiensRessourceCours(GenreSalle, groupe, cours, semaines, false);
+  TGardePosition garde(WinSalle::Unite());
+  WinRelationSalles::ParcourirSallesDuGroupe(
+      groupe,
+      [&] {
+        n += RCR::NombreMaxLiensRessourceCours(GenreSalle, WinSalle::Unite().NumeroCourant(),
+                                               cours, semaines, false);
+        return false;
+      },
+      WinRelationSalles::MembresSalles | WinRelationSalles::MembresGroupes |
+          WinRelationSalles::MembresRecursif);
+  return static_cast<std::int32_t>(std::min<std::int64_t>(n, 100));
+}
+
 // What a search for a course adds to the walk of the rooms.
 struct TContexteCours {
   std::uint32_t Cours = 0;
@@ -56,6 +97,11 @@ struct TContexteCours {
   // For each start place, the course itself may go there in weeks A, B;
   // for each place, only soft reasons stand against it there.
   std::vector<std::array<bool, 2>> Permis, Souple;
+  // The engine's evaluation of the course, which also judges each room as
+  // if the course took it (none when the engine does not evaluate the
+  // course), and the weeks of each half it reads.
+  std::unique_ptr<TPlacementManuel> Moteur;
+  std::array<TSemaines, 2> Demis{0, 0};
 };
 
 std::int32_t PlacesParJour() {
@@ -76,35 +122,61 @@ void Evaluer(std::uint32_t salle, const TRechercheSalles& r, TResultatsSalles& r
   // A room the course holds already is not offered again.
   if (cours && !groupe && RCR::RessourceDansCours(GenreSalle, salle, cours->Cours, semaines, false, true))
     return;
+  // The room's own rules for the course, as the engine finds them at each
+  // start place (its unavailabilities and those of its groups). How many of
+  // its rooms the course would take is counted below, group by group, from
+  // their timetables: the engine, asked for a room added to a course, wants
+  // one free room more in a group than the course needs.
+  const bool regles = cours && cours->Moteur &&
+                      cours->Moteur->EvaluerRessource(cours->Cours, GenreSalle, salle,
+                                                      Hebdo::DepuisDomaine(semaines));
+  constexpr TRaisons occupation =
+      RaisonSeule(45) | RaisonSeule(47) | RaisonSeule(48) | RaisonSeule(49);
+  const TRaisons bloquantes = regles ? WinGrill::RaisonsBloquantes() & ~occupation : 0;
+  const auto permiseALaSalle = [&](std::int32_t place, std::uint8_t demi) {
+    return !regles || cours->Demis[demi] == 0 ||
+           (cours->Moteur->RaisonsRessource(cours->Demis[demi], static_cast<int>(place)) &
+            bloquantes) == 0;
+  };
   TZemAnnuelRessource t;
   t.AjouterRessource(GenreSalle, salle, false, semaines, 0, false);
-  // The group whose free rooms count: the room itself when it is one, else
-  // the group it lies in.
-  const std::uint32_t englobant =
-      groupe ? salle : WinRelationSalles::GroupeDeSallesDeLaSalle(salle);
-  TZemAnnuelRessource tg;
-  std::int32_t n = 1, liens = 0;
-  if (englobant != 0) {
-    tg.AjouterRessource(GenreSalle, englobant, true, semaines, 0, false);
-    n = WinSalle::NombreDOccurencesSalle(englobant);
-    if (cours)
-      liens = static_cast<std::int32_t>(
-          RCR::NombreMaxLiensRessourceCours(GenreSalle, englobant, cours->Cours, semaines, false));
+  // The groups whose free rooms count: the room itself when it is one, else
+  // the group it lies in, then every group around that one, outwards.
+  struct TGroupe {
+    TZemAnnuelRessource T;
+    std::int32_t N = 1;
+    // The rooms of the group the course holds already (in one week).
+    std::int32_t Liens = 0;
+    std::array<std::int32_t, 2> Haut{0, 0}, Dispo{0, 0};
+  };
+  std::deque<TGroupe> groupes;
+  for (std::uint32_t g = groupe ? salle : WinRelationSalles::GroupeDeSallesDeLaSalle(salle);
+       g != 0 && groupes.size() < 64; g = WinRelationSalles::GroupeDeSallesDeLaSalle(g)) {
+    TGroupe& e = groupes.emplace_back();
+    RemplirGroupe(e.T, g, semaines);
+    e.N = WinSalle::NombreDOccurencesSalle(g);
+    if (cours) e.Liens = LiensDansLeGroupe(cours->Cours, g, semaines);
   }
   for (std::int32_t i = 0; i < parSemaine; ++i) {
     if (i % parJour > parJour - r.Duree) continue;
     const auto ii = static_cast<std::size_t>(i);
-    bool possibleA = !cours || cours->Permis[ii][0], possibleB = !cours || cours->Permis[ii][1];
-    // The rooms of the group the course may take in each half: what the
+    bool possibleA = !cours || (cours->Permis[ii][0] && permiseALaSalle(i, 0)),
+         possibleB = !cours || (cours->Permis[ii][1] && permiseALaSalle(i, 1));
+    // The rooms of each group the course may take in each half: what the
     // course holds already is counted in the group's cells only where it
     // stands.
-    std::int32_t dispoA = n, dispoB = n;
-    if (cours && englobant != 0) {
-      const bool chevauche = cours->Place && cours->Debut <= i + r.Duree - 1 && i <= cours->Fin;
-      if (!chevauche || !cours->MoitieA) dispoA = n - liens;
-      if (!chevauche || !cours->MoitieB) dispoB = n - liens;
+    const bool chevauche = cours && cours->Place && cours->Debut <= i + r.Duree - 1 && i <= cours->Fin;
+    std::int32_t libresA = groupes.empty() ? 1 : groupes.front().N, libresB = libresA;
+    for (TGroupe& e : groupes) {
+      e.Haut = {0, 0};
+      e.Dispo = {e.N, e.N};
+      if (cours && (!chevauche || !cours->MoitieA)) e.Dispo[0] = e.N - e.Liens;
+      if (cours && (!chevauche || !cours->MoitieB)) e.Dispo[1] = e.N - e.Liens;
+      libresA = std::min(libresA, e.Dispo[0]);
+      libresB = std::min(libresB, e.Dispo[1]);
     }
-    std::int32_t libresA = dispoA, libresB = dispoB, hautA = 0, hautB = 0;
+    libresA = std::max(libresA, 0);
+    libresB = std::max(libresB, 0);
     for (std::int32_t j = i; j < i + r.Duree && (possibleA || possibleB); ++j)
       for (int k = 1; k <= 52 && (possibleA || possibleB); ++k) {
         if (!semaines.Contient(k)) continue;
@@ -112,14 +184,14 @@ void Evaluer(std::uint32_t salle, const TRechercheSalles& r, TResultatsSalles& r
         if (semaineA ? !possibleA : !possibleB) continue;
         bool& possible = semaineA ? possibleA : possibleB;
         std::int32_t& libres = semaineA ? libresA : libresB;
-        std::int32_t& haut = semaineA ? hautA : hautB;
-        const std::int32_t dispo = semaineA ? dispoA : dispoB;
+        const std::size_t demi = semaineA ? 0 : 1;
         const auto p = static_cast<std::uint32_t>(j), s = static_cast<std::uint32_t>(k);
         if (!groupe && Occupee(t, s, p)) possible = false;
-        if (englobant != 0) {
-          haut = std::max<std::int32_t>(haut, static_cast<std::int32_t>(tg.ValeurCellule(s, p)));
-          libres = std::min(libres, std::max(dispo - haut, 0));
-          if ((tg.Cellule(s, p) & Bloquants) != 0 || libres == 0) possible = false;
+        for (TGroupe& e : groupes) {
+          std::int32_t& h = e.Haut[demi];
+          h = std::max<std::int32_t>(h, static_cast<std::int32_t>(e.T.ValeurCellule(s, p)));
+          libres = std::min(libres, std::max(e.Dispo[demi] - h, 0));
+          if ((e.T.Cellule(s, p) & Bloquants) != 0 || libres == 0) possible = false;
         }
       }
     const auto ajouter = [&](std::vector<std::uint32_t>& v, std::int32_t libres) {
@@ -156,13 +228,15 @@ TContexteCours ContexteDuCours(const TRechercheSalles& r) {
   c.Souple.assign(static_cast<std::size_t>(parSemaine), {false, false});
   // The engine's evaluation of the course over its weeks: a place is
   // refused in a half when a reason forbids it in some week of the half.
-  TPlacementManuel evaluation;
+  c.Moteur = std::make_unique<TPlacementManuel>();
+  TPlacementManuel& evaluation = *c.Moteur;
   if (evaluation.Evaluer(r.Cours, Hebdo::DepuisDomaine(c.Semaines))) {
     const C::TSemainesParType types = C::TSemainesParType::DeLaBase();
     const TRaisons bloquantes = WinGrill::RaisonsBloquantes(),
                    souples = WinGrill::RaisonsSouples();
     for (std::uint8_t demi = 0; demi < 2; ++demi) {
       const TSemaines w = Hebdo::DepuisDomaine(c.Semaines * types.DeType(demi));
+      c.Demis[demi] = w;
       for (std::int32_t i = 0; i < parSemaine; ++i) {
         const TRaisons raisons = w == 0 ? 0 : evaluation.Raisons(w, static_cast<int>(i));
         const auto ii = static_cast<std::size_t>(i);
@@ -175,6 +249,7 @@ TContexteCours ContexteDuCours(const TRechercheSalles& r) {
       for (auto& p : c.Permis) p[0] = p[1] = p[0] && p[1];
     return c;
   }
+  c.Moteur.reset();
   for (std::int32_t i = 0; i < parSemaine; ++i) {
     if (i % parJour > parJour - r.Duree) continue;
     std::array<bool, 2>& p = c.Permis[static_cast<std::size_t>(i)];
@@ -236,6 +311,8 @@ TResultatsSalles RechercherSallesLibres(const TRechercheSalles& r) {
   if (r.Cours != 0) {
     cours = ContexteDuCours(r);
     res.Souple = cours.Souple;
+    TGardePosition garde(C::Unite());
+    if (C::AllerAuCours(r.Cours)) res.SiteCours = WinSite::SiteDuCoursCourant(r.Semaines);
   }
   for (std::uint32_t s : candidates) {
     if (!WinSalle::ExisteSalle(s)) continue;
@@ -299,6 +376,14 @@ TRechercheSalles RechercheDuCours(std::uint32_t cours, const TypeDomaineHebdomad
   r.Hebdomadaire = c.Periode == WinFrequence::SemaineAB;
   r.Semaines = C::SemainesOuvertesCoursCourant() * affichees;
   return r;
+}
+
+bool SiteDifferentDuCours(std::uint32_t salle, std::uint32_t siteCours) {
+  if (!WinParametreEtablissementSites::SitesEnService()) return false;
+  const std::uint32_t siteSalle = WinSalle::SiteSalle(salle);
+  const std::uint32_t parDefaut = WinSite::Unite().NumeroParDefaut();
+  const auto propre = [parDefaut](std::uint32_t site) { return site != 0 && site != parDefaut; };
+  return siteSalle != siteCours && (propre(siteSalle) || propre(siteCours));
 }
 
 std::int32_t NombreSallesDistinctes(const std::vector<std::uint32_t>& salles) {

@@ -48,6 +48,8 @@ struct TResultatsSalles {
   // engine has only soft reasons against the course there (it may go, with
   // violations); empty in creation mode.
   std::vector<std::array<bool, 2>> Souple;
+  // Course mode: the course's site over its weeks (0: none).
+  std::uint32_t SiteCours = 0;
   bool PlaceSouple(std::int32_t place, std::uint8_t moitie) const;
   bool Trouve() const;
   // The rooms of a start place in a half (1: A, 2: B; none beyond the week).
@@ -82,6 +84,11 @@ TRefusCours RefusDuCours(const std::vector<std::uint32_t>& cours,
 TRechercheSalles RechercheDuCours(std::uint32_t cours, const TypeDomaineHebdomadaire& affichees);
 
 // ---- The results shown
+
+// In course mode a room whose site is not the course's is told apart: the
+// base manages its sites, the two differ, and one of them is a site of its
+// own (neither none nor the default site).
+bool SiteDifferentDuCours(std::uint32_t salle, std::uint32_t siteCours);
 
 // The number of distinct rooms a place offers: its entries, less those that
 // are rooms or groups whose room group is itself listed (counted through it).

@@ -12,13 +12,18 @@
 
 #include "EcoleSalles.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRubri.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinSite.h"
 #include "model/relations/WinTauxOccupation.h"
 #include "model/resources/WinCalendrier.h"
+#include "solver/base/PlacementManuelBase.h"
+#include "ui/grids/WinGrillEvaluation.h"
 #include "ui/resources/rooms/WinAffSalle.h"
 #include "ui/resources/rooms/WinLibre.h"
 
@@ -66,6 +71,141 @@ TEST(SallesLibresCours, AGroupOffersTheRoomsTheCourseDoesNotHoldYet) {
   e.Placer(cours, 21, AB);
   const WL::TResultatsSalles place = WL::RechercherSallesLibres(WL::RechercheDuCours(cours, AnneeEntiere));
   EXPECT_EQ(Fois(place.A[22], e.labos), 2u);
+}
+
+// The groups that hold a room count up to the outermost, not only the group
+// just above it: in course mode the placement engine judges the room as if
+// the course took it; in creation mode every group's timetable is read.
+TEST(SallesLibresCours, ARoomOfAFullOuterGroupIsNotOffered) {
+  EcoleSalles e;
+  // Sciences (4 rooms: the 3 labs and the amphitheatre) taken whole at
+  // place 25 by four courses, in the weeks B only at place 30.
+  for (std::uint32_t p : {e.Dupont, e.Martin, e.Bernard, EcoleGrilles::Professeur("Petit")})
+    e.Cours(e.Francais, 1, AB, {{P, p}, {S, e.sciences}}, 25);
+  for (std::uint32_t p : {e.Dupont, e.Martin, e.Bernard, EcoleGrilles::Professeur("Leroy")})
+    e.Cours(e.Francais, 1, B, {{P, p}, {S, e.sciences}}, 30);
+  const std::uint32_t hebdo = e.Cours(e.Maths, 1, AB, {{P, EcoleGrilles::Professeur("Roux")}});
+  const std::uint32_t quinzaine = e.Cours(e.Maths, 1, A, {{P, EcoleGrilles::Professeur("Blanc")}});
+  const WL::TResultatsSalles h = WL::RechercherSallesLibres(WL::RechercheDuCours(hebdo, AnneeEntiere));
+  const WL::TResultatsSalles q =
+      WL::RechercherSallesLibres(WL::RechercheDuCours(quinzaine, AnneeEntiere));
+  // Three more courses in Sciences and one in Labo A at place 27: full too.
+  for (std::uint32_t p : {e.Dupont, e.Martin, e.Bernard})
+    e.Cours(e.Francais, 1, AB, {{P, p}, {S, e.sciences}}, 27);
+  e.Cours(e.Francais, 1, AB, {{P, EcoleGrilles::Professeur("Moreau")}, {S, e.laboA}}, 27);
+  // Each lab taken by a course of its own at place 28: Labos is full, the
+  // amphitheatre still free.
+  for (const auto& [p, salle] : {std::pair{e.Dupont, e.laboA}, std::pair{e.Martin, e.laboB},
+                                  std::pair{e.Bernard, e.laboC}})
+    e.Cours(e.Francais, 1, AB, {{P, p}, {S, salle}}, 28);
+  // One room of Labos left: two labs taken at place 32, Labos itself twice
+  // at place 33.
+  e.Cours(e.Francais, 1, AB, {{P, e.Dupont}, {S, e.laboA}}, 32);
+  e.Cours(e.Francais, 1, AB, {{P, e.Martin}, {S, e.laboB}}, 32);
+  e.Cours(e.Francais, 1, AB, {{P, e.Dupont}, {S, e.labos}}, 33);
+  e.Cours(e.Francais, 1, AB, {{P, e.Martin}, {S, e.labos}}, 33);
+  const WL::TResultatsSalles ch = WL::RechercherSallesLibres(
+      WL::TRechercheSalles{1, true, 0, WL::SourceToutes, AnneeEntiere, {}, 0});
+  const WL::TResultatsSalles cq = WL::RechercherSallesLibres(
+      WL::TRechercheSalles{1, false, 0, WL::SourceToutes, AnneeEntiere, {}, 0});
+  const WL::TResultatsSalles h27 =
+      WL::RechercherSallesLibres(WL::RechercheDuCours(hebdo, AnneeEntiere));
+  struct Cas {
+    const WL::TResultatsSalles* res;
+    std::uint8_t moitie;
+    std::int32_t place;
+    std::uint32_t salle;
+    std::size_t fois;
+  };
+  const Cas cas[] = {
+      // Every week: neither the labs, their group, nor the amphitheatre at
+      // 25 and 30; a room outside Sciences is.
+      {&h, 1, 25, e.laboA, 0}, {&h, 1, 25, e.labos, 0}, {&h, 1, 25, e.amphi, 0},
+      {&h, 1, 25, e.s101, 1},  {&h, 1, 30, e.laboB, 0}, {&h, 1, 30, e.amphi, 0},
+      {&h, 1, 26, e.laboA, 1}, {&h, 1, 26, e.labos, 3}, {&h, 1, 26, e.amphi, 1},
+      // Fortnightly: at 30 the weeks A are free, the weeks B are not.
+      {&q, 1, 30, e.laboC, 1}, {&q, 1, 30, e.amphi, 1}, {&q, 2, 30, e.laboC, 0},
+      {&q, 2, 30, e.amphi, 0}, {&q, 2, 30, e.labos, 0}, {&q, 2, 31, e.amphi, 1},
+      // A course made at those places: the same answers.
+      {&ch, 1, 25, e.laboA, 0}, {&ch, 1, 25, e.labos, 0}, {&ch, 1, 25, e.amphi, 0},
+      {&ch, 1, 25, e.s101, 1},  {&ch, 1, 26, e.laboA, 1}, {&ch, 1, 26, e.labos, 3},
+      {&ch, 1, 30, e.laboB, 0}, {&cq, 1, 30, e.laboC, 1}, {&cq, 2, 30, e.laboC, 0},
+      {&cq, 2, 30, e.labos, 0}, {&cq, 1, 30, e.labos, 3},
+      // Sciences full through its own courses and one of a lab's.
+      {&ch, 1, 27, e.laboB, 0}, {&ch, 1, 27, e.labos, 0}, {&ch, 1, 27, e.amphi, 0},
+      {&h27, 1, 27, e.laboB, 0}, {&h27, 1, 27, e.labos, 0}, {&h27, 1, 27, e.amphi, 0},
+      {&ch, 1, 28, e.labos, 0}, {&ch, 1, 28, e.amphi, 1}, {&h27, 1, 28, e.labos, 0},
+      {&h27, 1, 28, e.amphi, 1}, {&ch, 1, 29, e.labos, 3},
+      {&ch, 1, 32, e.laboC, 1}, {&ch, 1, 32, e.laboA, 0}, {&ch, 1, 32, e.labos, 1},
+      {&ch, 1, 32, e.amphi, 1}, {&h27, 1, 32, e.laboC, 1}, {&h27, 1, 32, e.labos, 1},
+      {&h27, 1, 32, e.amphi, 1}, {&ch, 1, 33, e.laboA, 1}, {&ch, 1, 33, e.labos, 1},
+      {&h27, 1, 33, e.laboB, 1}, {&h27, 1, 33, e.labos, 1}, {&h27, 1, 33, e.amphi, 1},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(Fois(c.res->Salles(c.place, c.moitie), c.salle), c.fois)
+        << "place " << c.place << " half " << int{c.moitie} << " room " << c.salle << " case "
+        << (&c - cas);
+}
+
+// The engine judges a room for a course apart from the course's own
+// evaluation: the room's unavailability forbids the starts that would cover
+// it, and the course's own reasons are kept.
+TEST(SallesLibresCours, TheEngineJudgesARoomForTheCourse) {
+  EcoleSalles e;
+  namespace D = WinDisponibilite;
+  ASSERT_TRUE(D::CreerDisponibilite(D::GA_Salle, e.b12, D::GD_IndisponibiliteDure, 12, 12,
+                                    AnneeEntiere));
+  e.Cours(e.Francais, 1, AB, {{P, e.Dupont}}, 30);
+  const std::uint32_t cours = e.Cours(e.Maths, 2, AB, {{P, e.Dupont}});
+  const TSemaines annee = Hebdo::DepuisDomaine(AnneeEntiere);
+  TPlacementManuel m;
+  EXPECT_EQ(m.RaisonsRessource(annee, 12), 0u);  // nothing evaluated yet
+  ASSERT_TRUE(m.Evaluer(cours, annee));
+  const TRaisons duCours = m.Raisons(annee, 30);
+  EXPECT_NE(duCours & WinGrill::RaisonsBloquantes(), 0u);  // Dupont teaches there
+  ASSERT_TRUE(m.EvaluerRessource(cours, S, e.b12, annee));
+  for (const int place : {11, 12})  // a course of two places would cover 12
+    EXPECT_NE(m.RaisonsRessource(annee, place) & WinGrill::RaisonsBloquantes(), 0u) << place;
+  for (const int place : {10, 13, 30}) EXPECT_EQ(m.RaisonsRessource(annee, place), 0u) << place;
+  EXPECT_EQ(m.Raisons(annee, 30), duCours);
+  // Nor is B12 offered where it is not available.
+  const WL::TResultatsSalles res = WL::RechercherSallesLibres(WL::RechercheDuCours(cours, AnneeEntiere));
+  EXPECT_EQ(Fois(res.A[11], e.b12), 0u);
+  EXPECT_EQ(Fois(res.A[13], e.b12), 1u);
+  EXPECT_FALSE(m.EvaluerRessource(0, S, e.b12, annee));
+  EXPECT_EQ(m.RaisonsRessource(annee, 12), 0u);
+}
+
+// In course mode the list writes in red a room that is not on the course's
+// site, when the base manages its sites.
+TEST(SallesLibresCours, ARoomOnAnotherSiteThanTheCoursesIsToldApart) {
+  EcoleSalles e;
+  ASSERT_TRUE(WinSite::CreerSite("Annexe", 0));
+  const std::uint32_t annexe = WinSite::Unite().NumeroCourant();
+  const std::uint32_t principal = WinSite::Unite().NumeroParDefaut();
+  ASSERT_TRUE(WinSalle::Unite().AllerA(e.b12));
+  ASSERT_TRUE(WinSalle::ModifierSiteSalleCourante(annexe));
+  // The course's site is its room's.
+  const std::uint32_t cours = e.Cours(e.Maths, 1, AB, {{P, e.Dupont}, {S, e.b12}});
+  const WL::TResultatsSalles res =
+      WL::RechercherSallesLibres(WL::RechercheDuCours(cours, AnneeEntiere));
+  EXPECT_EQ(res.SiteCours, annexe);
+  std::uint8_t& mode = WinPreference::InfosBaseCourante().ParametresSites.ModeChangementSite;
+  const std::uint8_t avant = mode;
+  struct Cas {
+    std::uint8_t mode;
+    std::uint32_t salle, siteCours;
+    bool rouge;
+  };
+  for (const Cas& c : {Cas{0, e.s101, annexe, false},  // sites not managed
+                       Cas{1, e.s101, annexe, true}, Cas{1, e.b12, annexe, false},
+                       Cas{1, e.b12, principal, true}, Cas{1, e.b12, 0, true},
+                       Cas{1, e.s101, principal, false}, Cas{1, e.s101, 0, false}}) {
+    mode = c.mode;
+    EXPECT_EQ(WL::SiteDifferentDuCours(c.salle, c.siteCours), c.rouge)
+        << "mode " << int{c.mode} << " room " << c.salle << " course site " << c.siteCours;
+  }
+  mode = avant;
 }
 
 TEST(SallesLibresCours, AFortnightlyCourseIsAnsweredPerHalf) {
