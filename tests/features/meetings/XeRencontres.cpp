@@ -71,6 +71,7 @@
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/VclForme.h"
 #include "ui/controls/noyau/Noyau.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/groups/FicAffOngletResponsableRencontre.h"
@@ -1118,21 +1119,40 @@ TEST_F(EcransRencontres, AnUnplacedRowIsPickedOnTheGridAndPlacedThere) {
   EXPECT_TRUE(FicRubriqueRencontre::Fiche().isVisible());
   EXPECT_EQ(RRE::PlaceRencontre(r), RRE::PasDePlace);
 
-  // The sheet, above every window, steps aside while a question is asked
-  // and comes back after, unless it was closed meanwhile.
+  // The sheet, above every window, steps aside (off the screen) while a
+  // question is asked and comes back after, unless it was closed meanwhile:
+  // the program's stepping back of floating sheets does it for it.
   TFicheRencontre& fiche = FicRubriqueRencontre::Fiche();
+  InstallerRetraitFenetresFlottantes();
   {
-    QDialog question;
+    const auto aLEcran = [&] {
+      return fiche.isVisible() && !fiche.testAttribute(Qt::WA_DontShowOnScreen);
+    };
+    const auto attendre = [] {
+      for (int i = 0; i < 20; ++i) QApplication::processEvents();
+    };
+    ASSERT_TRUE(aLEcran());
+    QDialog question(&hote);
     question.setModal(true);
     question.show();
-    EXPECT_FALSE(fiche.isVisible());
+    EXPECT_FALSE(aLEcran());
     question.hide();
-    EXPECT_TRUE(fiche.isVisible());
+    attendre();
+    EXPECT_TRUE(aLEcran());
     question.show();
     FicRubriqueRencontre::CacherFicheRencontre();
     question.hide();
+    attendre();
     EXPECT_FALSE(fiche.isVisible());
     fiche.show();
+    // Filled again while the question is up: it comes back with it.
+    question.show();
+    FicRubriqueRencontre::RafraichirFicheRencontre(WinRbRct::ResumeSelectionRencontres(), 1440,
+                                                   nullptr);
+    EXPECT_FALSE(aLEcran());
+    question.hide();
+    attendre();
+    EXPECT_TRUE(aLEcran());
   }
 
   // Rebuilt (the grid refreshed), the page keeps the selection's row.
@@ -1156,6 +1176,97 @@ TEST_F(EcransRencontres, AnUnplacedRowIsPickedOnTheGridAndPlacedThere) {
   profs.Masquer();
   WinParametreUtilisateur::Parametres().Confirmer = true;
   WinAffichage::DefinirCompositionCourante(nullptr);
+}
+
+// The sheet's measures: as wide as its widest name beside a padlock (106 at
+// least) or its length label, a minimum height from its lists' rows, and
+// its notched and rounded outline.
+TEST(FicheRencontreMesures, WidthsHeightsAndOutline) {
+  namespace F = FicRubriqueRencontre;
+  struct TCas {
+    const char* Nom;
+    int Texte, Verrou, Duree;
+    int Client, Noms;
+  } largeurs[] = {
+      {"short names", 40, 12, 50, 216, 106},
+      {"a long name", 150, 12, 50, 284, 174},
+      {"a long length label", 40, 12, 300, 344, 234},
+      {"no padlock picture", 100, 0, 0, 222, 112},
+  };
+  for (const TCas& k : largeurs) {
+    const F::TLargeursFiche l = F::LargeursFiche(k.Texte, k.Verrou, k.Duree);
+    EXPECT_EQ(l.Client, k.Client) << k.Nom;
+    EXPECT_EQ(l.Noms, k.Noms) << k.Nom;
+  }
+  const int rien[5] = {1, 1, 1, 1, 1}, plusieurs[5] = {2, 3, 2, 3, 1};
+  EXPECT_EQ(F::HauteurMinimaleFiche(rien, 15, 8), 5 * 15 - 4 + 1 + 60 + 8 + 4);
+  EXPECT_EQ(F::HauteurMinimaleFiche(plusieurs, 15, 8), 4 * 30 + 15 - 4 + 1 + 60 + 8 + 4);
+  const QRegion r = F::RegionFiche(200, 300);
+  struct TPoint {
+    QPoint P;
+    bool Dedans;
+  } points[] = {
+      {{1, 1}, false},    {{198, 1}, false},  {{100, 1}, true},  {{20, 2}, true},
+      {{1, 298}, false},  {{198, 298}, false}, {{100, 299}, true}, {{0, 150}, true},
+      {{199, 150}, true}, {{13, 13}, true},
+  };
+  for (const TPoint& p : points) EXPECT_EQ(r.contains(p.P), p.Dedans) << p.P.x() << "," << p.P.y();
+}
+
+// On screen the sheet takes those measures: its width fixed, its height
+// changed by its bottom edge (not below its minimum) or its top edge.
+TEST_F(EcransRencontres, TheSheetsWidthFollowsItsNamesAndOnlyItsHeightChanges) {
+  namespace F = FicRubriqueRencontre;
+  const std::uint32_t session = SoireeDes6AEt5B();
+  ASSERT_NE(session, 0u);
+  GrilleDeDupontPlacee grille(session, ecole_.Dupont);
+  auto& resume = WinRbRct::ResumeSelectionRencontres();
+  WinRbRct::ReinitialiserResume(resume, session);
+  for (const std::uint32_t n : grille.Siennes) WinRbRct::AjouterRencontreAuResume(n, resume);
+  grille.Affichage.MontrerFiche();
+  TFicheRencontre& fiche = FicRubriqueRencontre::Fiche();
+  ASSERT_TRUE(fiche.isVisible());
+  EXPECT_EQ(fiche.minimumWidth(), fiche.maximumWidth());
+  EXPECT_EQ(fiche.width(), fiche.minimumWidth());
+  EXPECT_GE(fiche.ListeElements->columnWidth(0), 106);
+  EXPECT_GE(fiche.height(), fiche.HauteurMinimale());
+  // Every name fits its column beside a padlock.
+  QFont gras = fiche.ListeElements->font();
+  gras.setBold(true);
+  gras.setPointSize(8);
+  for (const auto& l : fiche.Lignes())
+    EXPECT_LE(QFontMetrics(gras).horizontalAdvance(VersQString(l.Nom)) + 12,
+              fiche.ListeElements->columnWidth(0))
+        << l.Nom;
+  // The lists start 60 pixels down and end above the grip.
+  EXPECT_EQ(fiche.ListeElements->geometry().top(), F::HautListes);
+  EXPECT_LE(fiche.ListeElements->geometry().bottom(), fiche.RectAgrandissement().top());
+
+  // Its bottom edge dragged 40 pixels down, then far up: taller, then at
+  // its minimum; the width never changes.
+  const int largeur = fiche.width(), hauteur = fiche.height();
+  const QPoint bas(fiche.width() / 2, fiche.height() - 3);
+  Souris(&fiche, QEvent::MouseButtonPress, bas);
+  Souris(&fiche, QEvent::MouseMove, bas + QPoint(30, 40));
+  EXPECT_EQ(fiche.height(), hauteur + 40);
+  Souris(&fiche, QEvent::MouseMove, bas + QPoint(0, -2000));
+  EXPECT_EQ(fiche.height(), fiche.HauteurMinimale());
+  Souris(&fiche, QEvent::MouseButtonRelease, bas + QPoint(0, -2000));
+  EXPECT_EQ(fiche.width(), largeur);
+  // Its top edge dragged up: taller, its bottom where it was.
+  const int fond = fiche.geometry().bottom();
+  Souris(&fiche, QEvent::MouseButtonPress, QPoint(fiche.width() / 2, 1));
+  Souris(&fiche, QEvent::MouseMove, QPoint(fiche.width() / 2, -24));
+  Souris(&fiche, QEvent::MouseButtonRelease, QPoint(fiche.width() / 2, -24));
+  EXPECT_EQ(fiche.height(), fiche.HauteurMinimale() + 25);
+  EXPECT_EQ(fiche.geometry().bottom(), fond);
+  // Its body moves it, whole.
+  const QRect avant = fiche.geometry();
+  const QPoint corps(fiche.width() / 2, 40);
+  Souris(&fiche, QEvent::MouseButtonPress, corps);
+  Souris(&fiche, QEvent::MouseMove, corps + QPoint(15, 10));
+  Souris(&fiche, QEvent::MouseButtonRelease, corps + QPoint(15, 10));
+  EXPECT_EQ(fiche.geometry(), avant.translated(15, 10));
 }
 
 }  // namespace
