@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <string>
@@ -1267,6 +1268,83 @@ TEST_F(EcransRencontres, TheSheetsWidthFollowsItsNamesAndOnlyItsHeightChanges) {
   Souris(&fiche, QEvent::MouseMove, corps + QPoint(15, 10));
   Souris(&fiche, QEvent::MouseButtonRelease, corps + QPoint(15, 10));
   EXPECT_EQ(fiche.geometry(), avant.translated(15, 10));
+}
+
+// The mouse as the window system gives it: to the top-level window, which
+// finds the widget under the point and keeps the pressed one until the
+// release (a drag that crosses widgets).
+void SourisFenetre(QWidget& haut, QEvent::Type type, QPoint global, Qt::MouseButtons boutons) {
+  QWindow* w = haut.windowHandle();
+  ASSERT_NE(w, nullptr);
+  const QPointF local = w->mapFromGlobal(QPointF(global));
+  QMouseEvent e(type, local, local, QPointF(global), Qt::LeftButton, boutons, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+void ClicFenetre(QWidget& haut, QPoint global) {
+  SourisFenetre(haut, QEvent::MouseButtonPress, global, Qt::LeftButton);
+  SourisFenetre(haut, QEvent::MouseButtonRelease, global, Qt::NoButton);
+}
+QPoint CentreGlobal(const QWidget* w) { return w->mapToGlobal(QPoint(w->width() / 2, w->height() / 2)); }
+
+// A picked block dragged from its hour's column into the next one: released
+// there it stands in that column, a double click places it at that hour,
+// and the grid goes on taking clicks (another block selected, picked and
+// dragged back).
+TEST_F(EcransRencontres, ABlockDraggedIntoTheNextHourIsPlacedThereAndTheGridStillAnswers) {
+  const std::uint32_t session = SoireeDes6AEt5B();
+  ASSERT_NE(session, 0u);
+  WinParametreUtilisateur::Parametres().Confirmer = false;
+  GrilleDeDupontPlacee grille(session, ecole_.Dupont);
+  ASSERT_GE(grille.Siennes.size(), 2u);
+  QWidget& hote = grille.Hote;
+  TGrilleRencontre* g = grille.Affichage.Grille();
+  ASSERT_NE(g, nullptr);
+  ASSERT_EQ(g->NombreJournees(), 2);
+  const std::uint32_t a = grille.Siennes[0], b = grille.Siennes[1];
+  auto& resume = WinRbRct::ResumeSelectionRencontres();
+  // Selected, then picked.
+  ClicFenetre(hote, CentreGlobal(g->FormeDe(a)));
+  ClicFenetre(hote, CentreGlobal(g->FormeDe(a)));
+  ASSERT_NE(g->BlocCourant(), nullptr);
+  ASSERT_EQ(g->RencontreCourante(), a);
+  TBlocShapeRencontre* courant = g->FormeCourante();
+  const QPoint prise = CentreGlobal(courant);
+  const int saisie = g->CelluleDuPoint(courant->mapTo(g->PanneauCellules(),
+                                                      QPoint(courant->width() / 2, courant->height() / 2)))
+                         .Y -
+                     g->BlocCourant()->Place;
+  // Into the 18:00 column, its top on 18:20, through the column's border.
+  const QRect cible = g->RectBloc(1, 20 + saisie, 1);
+  const QPoint vers = g->PanneauCellules()->mapToGlobal(cible.center());
+  SourisFenetre(hote, QEvent::MouseButtonPress, prise, Qt::LeftButton);
+  SourisFenetre(hote, QEvent::MouseMove, (prise + vers) / 2, Qt::LeftButton);
+  SourisFenetre(hote, QEvent::MouseMove, vers, Qt::LeftButton);
+  SourisFenetre(hote, QEvent::MouseButtonRelease, vers, Qt::NoButton);
+  ASSERT_NE(g->BlocCourant(), nullptr);
+  EXPECT_EQ(g->BlocCourant()->Journee->Indice(), 1);
+  EXPECT_EQ(g->BlocCourant()->Place, 80);
+  EXPECT_FALSE(courant->EnDeplacement());
+  EXPECT_EQ(RRE::PlaceRencontre(a), 17 * 60);  // nothing written yet
+  // A double click where it stands places it at 18:20.
+  const QPoint ici = CentreGlobal(courant);
+  ClicFenetre(hote, ici);
+  SourisFenetre(hote, QEvent::MouseButtonDblClick, ici, Qt::LeftButton);
+  SourisFenetre(hote, QEvent::MouseButtonRelease, ici, Qt::NoButton);
+  EXPECT_EQ(RRE::PlaceRencontre(a), 18 * 60 + 20);
+  EXPECT_EQ(g->BlocCourant(), nullptr);
+  // The grid still answers: another block is selected, picked, dragged
+  // back into the first hour and placed there.
+  ASSERT_NE(g->FormeDe(b), nullptr);
+  ClicFenetre(hote, CentreGlobal(g->FormeDe(b)));
+  EXPECT_EQ(resume.Rencontres, std::vector<std::uint32_t>{b});
+  ClicFenetre(hote, CentreGlobal(g->FormeDe(b)));
+  ASSERT_NE(g->BlocCourant(), nullptr);
+  EXPECT_EQ(g->RencontreCourante(), b);
+  ASSERT_NE(g->FormeDe(a), nullptr);
+  ClicFenetre(hote, CentreGlobal(g->FormeDe(a)));
+  EXPECT_EQ(resume.Rencontres, std::vector<std::uint32_t>{a});
+  EXPECT_EQ(g->BlocCourant(), nullptr);
+  WinParametreUtilisateur::Parametres().Confirmer = true;
 }
 
 }  // namespace
