@@ -229,6 +229,9 @@ void TBlocShapeRencontre::mousePressEvent(QMouseEvent* e) {
     limiteBasse_ = bloc_.Place + GR::DureeMaximaleRencontre(r, 1);
   }
   update();
+  // The frame moves over the panel's pixels kept now: neither cells nor
+  // blocks are painted again while it moves.
+  FicBlocs::FigerFondCadreGlissement(grille_.PanneauCellules());
   MontrerCadre();
 }
 
@@ -465,6 +468,9 @@ void TGrilleRencontre::PostResize() {
 void TGrilleRencontre::TopLeftChanged() {
   TXeCustomGrille::TopLeftChanged();
   PositionnerFormes();
+  // Scrolled under a drag: the frame's background is taken again.
+  if (formeCourante_ && formeCourante_->EnDeplacement())
+    FicBlocs::FigerFondCadreGlissement(PanneauCellules());
   if (SurDefilement) SurDefilement();
 }
 

@@ -75,6 +75,7 @@
 #include "ui/controls/VclForme.h"
 #include "ui/controls/noyau/Noyau.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/grids/FicBlocs.h"
 #include "ui/groups/FicAffOngletResponsableRencontre.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/skin/XeCBRB.h"
@@ -510,6 +511,9 @@ TEST_F(EcransRencontres, TheGridPicksMovesStretchesAndPlacesMeetings) {
   Clic(g->FormeDe(r));
   ASSERT_NE(g->BlocCourant(), nullptr);
   EXPECT_TRUE(g->FormeCourante()->isVisible());
+  // The sheet stands beside the picked block, clear of it.
+  EXPECT_FALSE(fiche.frameGeometry().intersects(
+      QRect(g->FormeCourante()->mapToGlobal(QPoint(0, 0)), g->FormeCourante()->size())));
   // Attached to the picked block: its teacher is free there (the meeting
   // itself is not counted), no counts are shown.
   bool professeurVu = false;
@@ -1345,6 +1349,67 @@ TEST_F(EcransRencontres, ABlockDraggedIntoTheNextHourIsPlacedThereAndTheGridStil
   EXPECT_EQ(resume.Rencontres, std::vector<std::uint32_t>{a});
   EXPECT_EQ(g->BlocCourant(), nullptr);
   WinParametreUtilisateur::Parametres().Confirmer = true;
+}
+
+// Counts the paintings of the widgets it watches.
+struct CompteurPeintures : QObject {
+  int Peintures = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++Peintures;
+    return false;
+  }
+};
+
+// While the picked block is dragged, its frame moves over the pixels kept
+// when the drag began: no block and no cell is painted again, only the
+// frame's overlay; the panel is seen again once it is released.
+TEST_F(EcransRencontres, TheDragFrameRepaintsNoBlockAndNoCell) {
+  const std::uint32_t session = SoireeDes6AEt5B();
+  ASSERT_NE(session, 0u);
+  GrilleDeDupontPlacee grille(session, ecole_.Dupont);
+  TGrilleRencontre* g = grille.Affichage.Grille();
+  ASSERT_NE(g, nullptr);
+  const std::uint32_t a = grille.Siennes.front();
+  Clic(g->FormeDe(a));
+  Clic(g->FormeDe(a));
+  ASSERT_NE(g->BlocCourant(), nullptr);
+  const auto attendre = [] {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  };
+  attendre();
+  int cellules = 0;
+  const auto dessiner = g->OnDrawCell;
+  g->OnDrawCell = [&](TCustomGrille& gr, int x, int y, const QRect& r) {
+    ++cellules;
+    dessiner(gr, x, y, r);
+  };
+  CompteurPeintures blocs;
+  for (TBlocShapeRencontre* f : g->Formes()) f->installEventFilter(&blocs);
+  g->FormeCourante()->installEventFilter(&blocs);
+  TBlocShapeRencontre* courant = g->FormeCourante();
+  const int h = g->RowHeight();
+  const QPoint prise(courant->width() / 2, courant->height() / 2);
+  Souris(courant, QEvent::MouseButtonPress, prise);
+  attendre();
+  QWidget* cadre = g->PanneauCellules()->findChild<QWidget*>(QStringLiteral("CadreGlissement"));
+  ASSERT_NE(cadre, nullptr);
+  CompteurPeintures superposition;
+  cadre->installEventFilter(&superposition);
+  cellules = 0;
+  blocs.Peintures = 0;
+  for (int pas = 1; pas <= 4; ++pas) {
+    Souris(courant, QEvent::MouseMove, prise + QPoint(0, 7 * pas * h));
+    attendre();
+  }
+  EXPECT_FALSE(FicBlocs::CadreGlissementMontre(g->PanneauCellules()).Hauteur() <= 0);
+  EXPECT_GT(superposition.Peintures, 0);
+  EXPECT_EQ(cellules, 0);
+  EXPECT_EQ(blocs.Peintures, 0);
+  Souris(courant, QEvent::MouseButtonRelease, prise + QPoint(0, 28 * h));
+  attendre();
+  EXPECT_FALSE(cadre->isVisible());
+  EXPECT_GT(cellules, 0);  // the panel shows again
+  g->OnDrawCell = dessiner;
 }
 
 }  // namespace
