@@ -202,7 +202,6 @@ void TFicheGrilleRencontre::Actualiser(std::int32_t) {
       }
     }
   }
-  (void)liste;
   if (r1 == 0) {
     delete grille_;
     grille_ = nullptr;
@@ -210,6 +209,7 @@ void TFicheGrilleRencontre::Actualiser(std::int32_t) {
     LabelMessage->show();
     PanelTitreDesiderata->hide();
     Disposer();
+    NettoyerSelection(liste, 0, 0);
     FicRencontreNonPlace::DefinirColonnesRencontresNonPlacees();
     return;
   }
@@ -222,11 +222,22 @@ void TFicheGrilleRencontre::Actualiser(std::int32_t) {
   grille_->Journees().DefinirRessource2(r2);
   grille_->ActualiserJournees();
   TitreGrille();
+  NettoyerSelection(liste, r1, r2);
   FicRencontreNonPlace::DefinirColonnesRencontresNonPlacees();
   LabelMessage->hide();
   PanelTitreDesiderata->show();
   Disposer();
   grille_->PanneauCellules()->update();
+}
+
+void TFicheGrilleRencontre::NettoyerSelection(std::uint8_t liste, std::uint32_t r1, std::uint32_t r2) {
+  // Beside the meetings list the selection is the list's own.
+  if (liste == WinAffRencontre::GenreRencontres) return;
+  TResumeSelectionRencontres& resume = WinRbRct::ResumeSelectionRencontres();
+  const std::size_t avant = resume.Rencontres.size();
+  WinAffRencontre::NettoyerResume(resume, genre_, r1, r2);
+  // The sheet no longer sums up meetings this grid does not show.
+  if (resume.Rencontres.size() != avant) MontrerFiche();
 }
 
 std::string TFicheGrilleRencontre::TexteSansSelection() const {

@@ -1412,5 +1412,36 @@ TEST_F(EcransRencontres, TheDragFrameRepaintsNoBlockAndNoCell) {
   g->OnDrawCell = dessiner;
 }
 
+// Another teacher's grid: the meeting selected on the first one leaves the
+// selection and the sheet, which summed it up, goes.
+TEST_F(EcransRencontres, AnotherTeachersGridDropsTheSelectionAndTheSheet) {
+  const std::uint32_t session = SoireeDes6AEt5B();
+  ASSERT_NE(session, 0u);
+  GrilleDeDupontPlacee grille(session, ecole_.Dupont);
+  TGrilleRencontre* g = grille.Affichage.Grille();
+  ASSERT_NE(g, nullptr);
+  const std::uint32_t a = grille.Siennes.front();
+  Clic(g->FormeDe(a));
+  auto& resume = WinRbRct::ResumeSelectionRencontres();
+  ASSERT_EQ(resume.Rencontres, std::vector<std::uint32_t>{a});
+  TFicheRencontre& fiche = FicRubriqueRencontre::Fiche();
+  ASSERT_TRUE(fiche.isVisible());
+  TListeNumeros& profs = WinAffichage::InfosListe(2).Selection;
+  Traces::ViderListe(profs);
+  Traces::InsererTrie(ecole_.Martin, profs);
+  grille.Affichage.Actualiser(0);
+  EXPECT_TRUE(resume.Rencontres.empty());
+  EXPECT_FALSE(fiche.isVisible());
+  // Back on Dupont's grid, his meeting chosen again stays chosen.
+  Traces::ViderListe(profs);
+  Traces::InsererTrie(ecole_.Dupont, profs);
+  grille.Affichage.Actualiser(0);
+  g = grille.Affichage.Grille();
+  Clic(g->FormeDe(a));
+  grille.Affichage.Actualiser(0);
+  EXPECT_EQ(resume.Rencontres, std::vector<std::uint32_t>{a});
+  EXPECT_TRUE(fiche.isVisible());
+}
+
 }  // namespace
 }  // namespace zem::tests
