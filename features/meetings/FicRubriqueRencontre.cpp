@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
@@ -19,6 +20,7 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "features/meetings/FicChoixRessourcesRencontre.h"
+#include "features/meetings/FicListeRencontre.h"
 #include "features/meetings/WinAffRencontre.h"
 #include "features/meetings/WinCalculRencontres.h"
 #include "features/meetings/WinGrilleRencontre.h"
@@ -114,6 +116,9 @@ TFicheRencontre::TFicheRencontre(QWidget* parent)
   QFont gras = LabelTitre->font();
   gras.setBold(true);
   LabelTitre->setFont(gras);
+  ImageEtatRencontre = new QLabel(this);
+  ImageEtatRencontre->setObjectName(QStringLiteral("ImageEtatRencontre"));
+  ImageEtatRencontre->hide();
   LabelDuree = new QLabel(this);
   LabelDuree->setObjectName(QStringLiteral("LabelDuree"));
   BoutonFermer = new QToolButton(this);
@@ -213,6 +218,23 @@ bool TFicheRencontre::eventFilter(QObject* objet, QEvent* e) {
 void TFicheRencontre::Remplir(const TResumeSelectionRencontres& resume, std::int32_t minute) {
   LabelTitre->setText(VersQString(WinGrilleRencontre::TitreFicheRencontre(resume.Rencontres)));
   LabelDuree->setText(VersQString(WinGrilleRencontre::DureeFicheRencontre(resume.Rencontres)));
+  // One meeting: the picture of its state, as the lists draw it.
+  const TRencontre* seule = resume.Rencontres.size() == 1
+                                ? WinRencontre::Unite().Vue().Si(resume.Rencontres.front())
+                                : nullptr;
+  if (seule) {
+    QPixmap image(16, 16);
+    image.fill(Qt::transparent);
+    QPainter peintre(&image);
+    TCanevasPeintre c(&peintre);
+    FicListeRencontre::DessinerEtat(c, image.rect(), seule->Etat);
+    peintre.end();
+    ImageEtatRencontre->setPixmap(image);
+    EtatAffiche = seule->Etat;
+  } else {
+    EtatAffiche = 0xFF;
+  }
+  ImageEtatRencontre->setVisible(seule != nullptr);
   // The chosen item goes when no selected meeting involves it any more.
   if (ElementChoisi != 0 &&
       std::none_of(resume.Elements.begin(), resume.Elements.end(), [this](const TElementResume& e) {
@@ -366,6 +388,7 @@ void TFicheRencontre::resizeEvent(QResizeEvent* e) {
   // the length under the title across them; the close button top right.
   constexpr int Marge = 22;
   const int large = std::max(0, width() - 2 * Marge);
+  ImageEtatRencontre->setGeometry(F::Encoche + F::Bordure, 7, 16, 16);
   LabelTitre->setGeometry(F::Encoche + F::Bordure + 20, 6, std::max(0, width() - 2 * (F::Encoche + F::Bordure + 20)),
                           18);
   BoutonFermer->setGeometry(width() - 20 - 2, 1, 20, 20);

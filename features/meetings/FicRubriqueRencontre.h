@@ -36,6 +36,8 @@ class TFicheRencontre : public QWidget {
   explicit TFicheRencontre(QWidget* parent = nullptr);
 
   QLabel *LabelTitre, *LabelDuree;
+  // The state of a single meeting, left of the title (hidden for several).
+  QLabel* ImageEtatRencontre;
   QToolButton* BoutonFermer;
   QTableWidget* ListeElements;
 
@@ -45,6 +47,8 @@ class TFicheRencontre : public QWidget {
   void Cacher() { hide(); }
   // Beside the rectangle (screen pixels) unless it stands clear of it.
   void Positionner(const QRect& bloc);
+  // The state whose picture shows (0xFF for none: several meetings).
+  std::uint8_t EtatAffiche = 0xFF;
   // The item chosen in the lists (0 for none) and its kind.
   std::uint32_t ElementChoisi = 0;
   std::uint8_t GenreChoisi = 0;

@@ -508,6 +508,8 @@ TEST_F(EcransRencontres, TheGridPicksMovesStretchesAndPlacesMeetings) {
   EXPECT_TRUE(fiche.isVisible());
   EXPECT_EQ(fiche.LabelTitre->text(), QStringLiteral("1 rencontre"));
   EXPECT_TRUE(fiche.LabelDuree->text().startsWith(QStringLiteral("10 mn - ")));
+  EXPECT_TRUE(fiche.ImageEtatRencontre->isVisibleTo(&fiche));
+  EXPECT_EQ(fiche.EtatAffiche, RRE::Unite().Vue()[r].Etat);
   Clic(g->FormeDe(r));
   ASSERT_NE(g->BlocCourant(), nullptr);
   EXPECT_TRUE(g->FormeCourante()->isVisible());
@@ -1123,6 +1125,9 @@ TEST_F(EcransRencontres, AnUnplacedRowIsPickedOnTheGridAndPlacedThere) {
   EXPECT_TRUE(courant->isVisible());
   EXPECT_TRUE(FicRubriqueRencontre::Fiche().isVisible());
   EXPECT_EQ(RRE::PlaceRencontre(r), RRE::PasDePlace);
+  // Not placed: its length alone, and the picture of its state.
+  EXPECT_EQ(FicRubriqueRencontre::Fiche().LabelDuree->text(), QStringLiteral("10 mn"));
+  EXPECT_EQ(FicRubriqueRencontre::Fiche().EtatAffiche, NonPlace);
 
   // The sheet, above every window, steps aside (off the screen) while a
   // question is asked and comes back after, unless it was closed meanwhile:
@@ -1231,6 +1236,7 @@ TEST_F(EcransRencontres, TheSheetsWidthFollowsItsNamesAndOnlyItsHeightChanges) {
   grille.Affichage.MontrerFiche();
   TFicheRencontre& fiche = FicRubriqueRencontre::Fiche();
   ASSERT_TRUE(fiche.isVisible());
+  EXPECT_FALSE(fiche.ImageEtatRencontre->isVisibleTo(&fiche));  // three meetings
   EXPECT_EQ(fiche.minimumWidth(), fiche.maximumWidth());
   EXPECT_EQ(fiche.width(), fiche.minimumWidth());
   EXPECT_GE(fiche.ListeElements->columnWidth(0), 106);
