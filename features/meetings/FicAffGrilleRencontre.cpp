@@ -218,6 +218,8 @@ void TFicheGrilleRencontre::Actualiser(std::int32_t) {
                                         r2 ? std::vector<std::uint32_t>{r1, r2}
                                            : std::vector<std::uint32_t>{r1});
   if (grille_->Genre() != genre_) grille_->DefinirGenre(genre_);
+  // Another person: the meeting picked on the former one is let go.
+  if (grille_->Ressource() != r1 || grille_->Ressource2() != r2) grille_->CacherBlocCourant();
   grille_->Journees().DefinirRessource(r1);
   grille_->Journees().DefinirRessource2(r2);
   grille_->ActualiserJournees();

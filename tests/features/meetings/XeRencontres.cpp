@@ -1430,6 +1430,8 @@ TEST_F(EcransRencontres, AnotherTeachersGridDropsTheSelectionAndTheSheet) {
   Clic(g->FormeDe(a));
   auto& resume = WinRbRct::ResumeSelectionRencontres();
   ASSERT_EQ(resume.Rencontres, std::vector<std::uint32_t>{a});
+  Clic(g->FormeDe(a));  // picked
+  ASSERT_NE(g->BlocCourant(), nullptr);
   TFicheRencontre& fiche = FicRubriqueRencontre::Fiche();
   ASSERT_TRUE(fiche.isVisible());
   TListeNumeros& profs = WinAffichage::InfosListe(2).Selection;
@@ -1438,6 +1440,10 @@ TEST_F(EcransRencontres, AnotherTeachersGridDropsTheSelectionAndTheSheet) {
   grille.Affichage.Actualiser(0);
   EXPECT_TRUE(resume.Rencontres.empty());
   EXPECT_FALSE(fiche.isVisible());
+  // Nor does his grid keep the pick or its best place.
+  ASSERT_EQ(grille.Affichage.Grille(), g);
+  EXPECT_EQ(g->BlocCourant(), nullptr);
+  EXPECT_FALSE(g->FormeCourante()->isVisible());
   // Back on Dupont's grid, his meeting chosen again stays chosen.
   Traces::ViderListe(profs);
   Traces::InsererTrie(ecole_.Dupont, profs);
