@@ -110,7 +110,8 @@ void TFicheGrilleRencontre::MontrerFiche() {
   std::int32_t minute = 1440;
   QRect rect;
   if (b) {
-    minute = WinGrilleRencontre::VersMinuteJournee(b->Place, grille_->Session(), false);
+    minute = WinGrilleRencontre::VersMinuteJournee(grille_->PlaceDuBlocCourant(), grille_->Session(),
+                                                   false);
     TBlocShapeRencontre* forme = grille_->FormeCourante();
     rect = QRect(forme->mapToGlobal(QPoint(0, 0)), forme->size());
   } else if (TBlocShapeRencontre* forme = WinRbRct::ResumeSelectionRencontres().Rencontres.empty()

@@ -280,6 +280,11 @@ void TBlocShapeRencontre::mouseMoveEvent(QMouseEvent* e) {
     placeCible_ = place;
     colonneCible_ = colonne;
     grille_.RendreZoneVisible({colonne, ligne, colonne, ligne + bloc_.Duree - 1});
+    // The sheet of the one meeting follows the frame: who is busy there.
+    MontrerCadre();
+    if (grille_.SurSelection && grille_.Selection && grille_.Selection->Rencontres.size() == 1)
+      grille_.SurSelection();
+    return;
   } else {
     const TZemJourneeRencontre& j = grille_.journees_.Journee(colonneCible_);
     std::int32_t m = j.Debut() + cellule.Y;
@@ -391,6 +396,11 @@ void TGrilleRencontre::DefinirRessource2(std::uint32_t r) {
 void TGrilleRencontre::ActualiserJournees() {
   journees_.ActualiserJournees();
   Synchroniser();
+}
+
+std::int32_t TGrilleRencontre::PlaceDuBlocCourant() const {
+  return formeCourante_ && formeCourante_->EnDeplacement() ? formeCourante_->PlaceCible()
+                                                          : courant_.Place;
 }
 
 TBlocRencontre* TGrilleRencontre::BlocCourant() {

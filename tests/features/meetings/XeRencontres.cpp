@@ -1455,5 +1455,40 @@ TEST_F(EcransRencontres, AnotherTeachersGridDropsTheSelectionAndTheSheet) {
   EXPECT_TRUE(fiche.isVisible());
 }
 
+// While a picked meeting is dragged the sheet follows the frame: over
+// another of the teacher's meetings it marks him busy there, back on its
+// own place it does not.
+TEST_F(EcransRencontres, TheSheetFollowsTheDraggedFrame) {
+  const std::uint32_t session = SoireeDes6AEt5B();
+  ASSERT_NE(session, 0u);
+  GrilleDeDupontPlacee grille(session, ecole_.Dupont);
+  TGrilleRencontre* g = grille.Affichage.Grille();
+  ASSERT_NE(g, nullptr);
+  const std::uint32_t a = grille.Siennes.front();  // 17:00, the next at 17:15
+  Clic(g->FormeDe(a));
+  Clic(g->FormeDe(a));
+  ASSERT_NE(g->BlocCourant(), nullptr);
+  TFicheRencontre& fiche = FicRubriqueRencontre::Fiche();
+  const auto professeurOccupe = [&] {
+    for (const auto& l : fiche.Lignes())
+      if (l.Genre == ResumeProfesseur && l.Element == ecole_.Dupont) return l.Conflit;
+    ADD_FAILURE() << "no teacher row";
+    return false;
+  };
+  EXPECT_FALSE(professeurOccupe());
+  TBlocShapeRencontre* courant = g->FormeCourante();
+  const int h = g->RowHeight();
+  const QPoint prise(courant->width() / 2, h / 2 + 4);
+  Souris(courant, QEvent::MouseButtonPress, prise);
+  Souris(courant, QEvent::MouseMove, prise + QPoint(0, 15 * h));
+  EXPECT_EQ(g->PlaceDuBlocCourant(), 15);
+  EXPECT_TRUE(professeurOccupe());
+  Souris(courant, QEvent::MouseMove, prise);
+  EXPECT_EQ(g->PlaceDuBlocCourant(), 0);
+  EXPECT_FALSE(professeurOccupe());
+  Souris(courant, QEvent::MouseButtonRelease, prise);
+  EXPECT_EQ(RRE::PlaceRencontre(a), 17 * 60);
+}
+
 }  // namespace
 }  // namespace zem::tests
