@@ -1,15 +1,18 @@
 // The meetings list of a whole session on the large lycée of the generator
 // (its collège in the test build): filled and sorted, sorted again on
 // another column, every row selected. The meetings grid of the busiest
-// teacher: "Tout placer" of his meetings, his grid built, and a meeting
-// moved through the calculator with the grid following it.
+// teacher: "Tout placer" of his meetings, his grid built, a meeting moved
+// through the calculator with the grid following it, and random moves
+// after which the grid's step-by-step blocks must equal a full rebuild.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
@@ -260,6 +263,70 @@ void BM_PlacementALaMain(benchmark::State& state) {
   state.counters["blocs"] = static_cast<double>(j.Journee(0).Blocs().size());
 }
 BENCHMARK(BM_PlacementALaMain)->Unit(benchmark::kMillisecond);
+
+// The blocks of a column as compared: place, length and meetings, sorted.
+std::vector<std::tuple<std::int32_t, std::int32_t, std::vector<std::uint32_t>>> BlocsDe(
+    const TZemJourneeRencontre& j) {
+  std::vector<std::tuple<std::int32_t, std::int32_t, std::vector<std::uint32_t>>> v;
+  for (const auto& b : j.Blocs()) v.emplace_back(b->Place, b->Duree, b->Rencontres);
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+// The busiest teacher's meetings moved at random through the calculator (a
+// start anywhere in the session, or none), his grid's columns following
+// them step by step: after each move every column holds the blocks a full
+// rebuild gives. A difference is an error; the time is the move's alone.
+void BM_BlocsPasAPasApresDesDeplacements(benchmark::State& state) {
+  const std::uint32_t session = SessionDeLaGrille();
+  CouranteLeTempsDUnBanc courante(session);
+  const std::uint32_t prof = ProfesseurPlace(session);
+  const int heures = WinGrilleRencontre::NombreDHeuresSession(session);
+  TJourneesRencontre j;
+  j.CreerJournees(heures, 60, session, false);
+  j.DefinirGenre(2);
+  j.DefinirRessource(prof);
+  std::vector<std::uint32_t> siennes;
+  WinRencontre::ParcourirRencontresDuProfesseurDansLaSession(session, prof, [&] {
+    siennes.push_back(WinRencontre::Unite().NumeroCourant());
+    return false;
+  });
+  if (siennes.empty()) {
+    state.SkipWithError("no meeting");
+    return;
+  }
+  TSessionRencontre s{};
+  WinSessionRencontre::Unite().CopierArticle(session, &s);
+  std::uint32_t graine = 2026;
+  auto hasard = [&](std::uint32_t n) {
+    graine = graine * 1103515245u + 12345u;
+    return (graine >> 16) % n;
+  };
+  int ecarts = 0, placees = 0;
+  for (auto _ : state) {
+    const std::uint32_t r = siennes[hasard(static_cast<std::uint32_t>(siennes.size()))];
+    const std::int32_t d = WinRencontre::DureeRencontre(r);
+    std::int32_t m = 1440;
+    if (hasard(6) != 0 && s.Duree > d)
+      m = s.DebutSession + static_cast<std::int32_t>(hasard(static_cast<std::uint32_t>(s.Duree - d + 1)));
+    WinRencontre::AllerALaRencontre(r);
+    if (WinCalculRencontres::PlacerRencontreCourante(m < 1440 ? Pose : NonPlace, m, true, &j) && m < 1440)
+      ++placees;
+    state.PauseTiming();
+    TJourneesRencontre complet;
+    complet.CreerJournees(heures, 60, session, false);
+    complet.DefinirGenre(2);
+    complet.DefinirRessource(prof);
+    for (int c = 0; c < heures; ++c)
+      if (BlocsDe(j.Journee(c)) != BlocsDe(complet.Journee(c))) ++ecarts;
+    state.ResumeTiming();
+  }
+  state.counters["rencontres"] = static_cast<double>(siennes.size());
+  state.counters["placees"] = static_cast<double>(placees);
+  state.counters["ecarts"] = static_cast<double>(ecarts);
+  if (ecarts != 0) state.SkipWithError("the step-by-step blocks differ from a full rebuild");
+}
+BENCHMARK(BM_BlocsPasAPasApresDesDeplacements)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 // The whole session's planning columns (every teacher, grouped by room) and
 // the table of its families by teacher.

@@ -110,7 +110,8 @@ void TFicheGrilleRencontre::MontrerFiche() {
   std::int32_t minute = 1440;
   QRect rect;
   if (b) {
-    minute = WinGrilleRencontre::VersMinuteJournee(b->Place, grille_->Session(), false);
+    minute = WinGrilleRencontre::VersMinuteJournee(grille_->PlaceDuBlocCourant(), grille_->Session(),
+                                                   false);
     TBlocShapeRencontre* forme = grille_->FormeCourante();
     rect = QRect(forme->mapToGlobal(QPoint(0, 0)), forme->size());
   } else if (TBlocShapeRencontre* forme = WinRbRct::ResumeSelectionRencontres().Rencontres.empty()
@@ -202,7 +203,6 @@ void TFicheGrilleRencontre::Actualiser(std::int32_t) {
       }
     }
   }
-  (void)liste;
   if (r1 == 0) {
     delete grille_;
     grille_ = nullptr;
@@ -210,6 +210,7 @@ void TFicheGrilleRencontre::Actualiser(std::int32_t) {
     LabelMessage->show();
     PanelTitreDesiderata->hide();
     Disposer();
+    NettoyerSelection(liste, 0, 0);
     FicRencontreNonPlace::DefinirColonnesRencontresNonPlacees();
     return;
   }
@@ -218,15 +219,28 @@ void TFicheGrilleRencontre::Actualiser(std::int32_t) {
                                         r2 ? std::vector<std::uint32_t>{r1, r2}
                                            : std::vector<std::uint32_t>{r1});
   if (grille_->Genre() != genre_) grille_->DefinirGenre(genre_);
+  // Another person: the meeting picked on the former one is let go.
+  if (grille_->Ressource() != r1 || grille_->Ressource2() != r2) grille_->CacherBlocCourant();
   grille_->Journees().DefinirRessource(r1);
   grille_->Journees().DefinirRessource2(r2);
   grille_->ActualiserJournees();
   TitreGrille();
+  NettoyerSelection(liste, r1, r2);
   FicRencontreNonPlace::DefinirColonnesRencontresNonPlacees();
   LabelMessage->hide();
   PanelTitreDesiderata->show();
   Disposer();
   grille_->PanneauCellules()->update();
+}
+
+void TFicheGrilleRencontre::NettoyerSelection(std::uint8_t liste, std::uint32_t r1, std::uint32_t r2) {
+  // Beside the meetings list the selection is the list's own.
+  if (liste == WinAffRencontre::GenreRencontres) return;
+  TResumeSelectionRencontres& resume = WinRbRct::ResumeSelectionRencontres();
+  const std::size_t avant = resume.Rencontres.size();
+  WinAffRencontre::NettoyerResume(resume, genre_, r1, r2);
+  // The sheet no longer sums up meetings this grid does not show.
+  if (resume.Rencontres.size() != avant) MontrerFiche();
 }
 
 std::string TFicheGrilleRencontre::TexteSansSelection() const {

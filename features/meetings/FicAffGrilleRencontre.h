@@ -55,6 +55,9 @@ class TFicheGrilleRencontre : public TFormAffichageZEM {
   void DessinerCelluleGrille(TCustomGrille& g, int x, int y, const QRect& r);
   void TitreGrille();
   void Disposer();
+  // The selection drops the meetings the grid no longer shows (its
+  // person's r1 and r2), the sheet following it.
+  void NettoyerSelection(std::uint8_t liste, std::uint32_t r1, std::uint32_t r2);
 
   TGrilleRencontre* grille_ = nullptr;
   std::uint8_t genre_ = 2;

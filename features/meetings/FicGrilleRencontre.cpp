@@ -229,6 +229,9 @@ void TBlocShapeRencontre::mousePressEvent(QMouseEvent* e) {
     limiteBasse_ = bloc_.Place + GR::DureeMaximaleRencontre(r, 1);
   }
   update();
+  // The frame moves over the panel's pixels kept now: neither cells nor
+  // blocks are painted again while it moves.
+  FicBlocs::FigerFondCadreGlissement(grille_.PanneauCellules());
   MontrerCadre();
 }
 
@@ -277,6 +280,11 @@ void TBlocShapeRencontre::mouseMoveEvent(QMouseEvent* e) {
     placeCible_ = place;
     colonneCible_ = colonne;
     grille_.RendreZoneVisible({colonne, ligne, colonne, ligne + bloc_.Duree - 1});
+    // The sheet of the one meeting follows the frame: who is busy there.
+    MontrerCadre();
+    if (grille_.SurSelection && grille_.Selection && grille_.Selection->Rencontres.size() == 1)
+      grille_.SurSelection();
+    return;
   } else {
     const TZemJourneeRencontre& j = grille_.journees_.Journee(colonneCible_);
     std::int32_t m = j.Debut() + cellule.Y;
@@ -390,6 +398,11 @@ void TGrilleRencontre::ActualiserJournees() {
   Synchroniser();
 }
 
+std::int32_t TGrilleRencontre::PlaceDuBlocCourant() const {
+  return formeCourante_ && formeCourante_->EnDeplacement() ? formeCourante_->PlaceCible()
+                                                          : courant_.Place;
+}
+
 TBlocRencontre* TGrilleRencontre::BlocCourant() {
   return formeCourante_ && formeCourante_->isVisible() ? &courant_ : nullptr;
 }
@@ -465,6 +478,9 @@ void TGrilleRencontre::PostResize() {
 void TGrilleRencontre::TopLeftChanged() {
   TXeCustomGrille::TopLeftChanged();
   PositionnerFormes();
+  // Scrolled under a drag: the frame's background is taken again.
+  if (formeCourante_ && formeCourante_->EnDeplacement())
+    FicBlocs::FigerFondCadreGlissement(PanneauCellules());
   if (SurDefilement) SurDefilement();
 }
 

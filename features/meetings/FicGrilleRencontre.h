@@ -34,6 +34,7 @@ class TBlocShapeRencontre : public QWidget {
   TBlocRencontre& Bloc() const { return bloc_; }
   // A drag is under way: the frame's top minute, its length.
   bool EnDeplacement() const { return glissement_ != 0; }
+  std::int32_t PlaceCible() const { return placeCible_; }
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -98,6 +99,9 @@ class TGrilleRencontre : public TXeCustomGrille, public IGrilleJourneesRencontre
 
   // The current block (the picked meeting), null when none is shown.
   TBlocRencontre* BlocCourant();
+  // Where the current block stands, or where its frame stands while it is
+  // dragged (a grid minute).
+  std::int32_t PlaceDuBlocCourant() const;
   const TBlocRencontre& MeilleurePlace() const { return meilleure_; }
   std::uint32_t RencontreCourante() const {
     return courant_.Rencontres.empty() ? 0 : courant_.Rencontres.front();

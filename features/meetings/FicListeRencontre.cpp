@@ -102,6 +102,10 @@ void DessinerVoeu(TCanevas& cv, const QRect& r, std::uint8_t voeu) {
 
 // A state as a coloured mark: red failed, blue not placed, dark green
 // locked, green placed.
+}  // namespace
+
+namespace FicListeRencontre {
+
 void DessinerEtat(TCanevas& cv, const QRect& r, std::uint8_t etat) {
   if (etat > 4) return;
   static constexpr TColor Couleurs[] = {clRed, 0x004000, 0x006000, 0x00B000, 0xFF0000};
@@ -110,10 +114,6 @@ void DessinerEtat(TCanevas& cv, const QRect& r, std::uint8_t etat) {
   cv.CouleurPinceau = Couleurs[etat];
   cv.Rectangle(carre);
 }
-
-}  // namespace
-
-namespace FicListeRencontre {
 
 std::uint32_t RencontreDeLaLigne(const TZemCustomList& liste, int ligne) {
   const int rang = ligne - liste.FixedRows();

@@ -16,6 +16,7 @@
 
 namespace zem {
 
+class TCanevas;
 class TXeSkinListe;
 class TXeSkinPanelTitre;
 class TFIcheChoixSessionRencontre;
@@ -84,6 +85,9 @@ std::vector<std::uint32_t> RencontresDesLignesSelectionnees(const TXeSkinListe& 
 std::string BulleDeLaCellule(TXeSkinListe& liste, int colonne, int ligne);
 // The rows of the summary's meetings selected.
 void SelectionnerRencontresDuResume(TXeSkinListe& liste);
+// The picture of a meeting's state (0 failed to 4 not placed) centred in a
+// rectangle: the lists' state cells and the meeting sheet.
+void DessinerEtat(TCanevas& cv, const QRect& r, std::uint8_t etat);
 
 void Initialiser();
 void Finaliser();

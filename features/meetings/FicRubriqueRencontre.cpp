@@ -7,6 +7,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
@@ -17,6 +20,7 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "features/meetings/FicChoixRessourcesRencontre.h"
+#include "features/meetings/FicListeRencontre.h"
 #include "features/meetings/WinAffRencontre.h"
 #include "features/meetings/WinCalculRencontres.h"
 #include "features/meetings/WinGrilleRencontre.h"
@@ -112,6 +116,9 @@ TFicheRencontre::TFicheRencontre(QWidget* parent)
   QFont gras = LabelTitre->font();
   gras.setBold(true);
   LabelTitre->setFont(gras);
+  ImageEtatRencontre = new QLabel(this);
+  ImageEtatRencontre->setObjectName(QStringLiteral("ImageEtatRencontre"));
+  ImageEtatRencontre->hide();
   LabelDuree = new QLabel(this);
   LabelDuree->setObjectName(QStringLiteral("LabelDuree"));
   BoutonFermer = new QToolButton(this);
@@ -126,7 +133,7 @@ TFicheRencontre::TFicheRencontre(QWidget* parent)
   ListeElements->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ListeElements->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListeElements->setSelectionMode(QAbstractItemView::SingleSelection);
-  ListeElements->verticalHeader()->setDefaultSectionSize(16);
+  ListeElements->verticalHeader()->setDefaultSectionSize(FicRubriqueRencontre::HauteurLigne);
   ListeElements->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(ListeElements, &QTableWidget::itemSelectionChanged, this, [this] {
     const int r = ListeElements->currentRow();
@@ -149,8 +156,7 @@ TFicheRencontre::TFicheRencontre(QWidget* parent)
       SurDoubleClic(l.Genre, l.Element);
   });
   ListeElements->viewport()->installEventFilter(this);
-  // A question asked (a modal window shown) while the sheet shows.
-  qApp->installEventFilter(this);
+  setMouseTracking(true);
   Fantome = new QLabel(this, Qt::ToolTip | Qt::FramelessWindowHint);
   Fantome->setObjectName(QStringLiteral("Fantome"));
   Fantome->setMargin(3);
@@ -158,23 +164,7 @@ TFicheRencontre::TFicheRencontre(QWidget* parent)
   resize(260, 300);
 }
 
-void TFicheRencontre::SuivreFenetreModale(QWidget* fenetre, bool montree) {
-  if (montree) {
-    if (!isVisible() || modale_) return;
-    modale_ = fenetre;
-    hide();
-  } else if (fenetre == modale_) {
-    modale_ = nullptr;
-    show();
-  }
-}
-
 bool TFicheRencontre::eventFilter(QObject* objet, QEvent* e) {
-  if ((e->type() == QEvent::Show || e->type() == QEvent::Hide) && objet->isWidgetType()) {
-    auto* w = static_cast<QWidget*>(objet);
-    if (w != this && w->isWindow() && w->isModal()) SuivreFenetreModale(w, e->type() == QEvent::Show);
-    return false;
-  }
   if (objet != ListeElements->viewport()) return QWidget::eventFilter(objet, e);
   switch (e->type()) {
     case QEvent::MouseButtonPress: {
@@ -228,6 +218,23 @@ bool TFicheRencontre::eventFilter(QObject* objet, QEvent* e) {
 void TFicheRencontre::Remplir(const TResumeSelectionRencontres& resume, std::int32_t minute) {
   LabelTitre->setText(VersQString(WinGrilleRencontre::TitreFicheRencontre(resume.Rencontres)));
   LabelDuree->setText(VersQString(WinGrilleRencontre::DureeFicheRencontre(resume.Rencontres)));
+  // One meeting: the picture of its state, as the lists draw it.
+  const TRencontre* seule = resume.Rencontres.size() == 1
+                                ? WinRencontre::Unite().Vue().Si(resume.Rencontres.front())
+                                : nullptr;
+  if (seule) {
+    QPixmap image(16, 16);
+    image.fill(Qt::transparent);
+    QPainter peintre(&image);
+    TCanevasPeintre c(&peintre);
+    FicListeRencontre::DessinerEtat(c, image.rect(), seule->Etat);
+    peintre.end();
+    ImageEtatRencontre->setPixmap(image);
+    EtatAffiche = seule->Etat;
+  } else {
+    EtatAffiche = 0xFF;
+  }
+  ImageEtatRencontre->setVisible(seule != nullptr);
   // The chosen item goes when no selected meeting involves it any more.
   if (ElementChoisi != 0 &&
       std::none_of(resume.Elements.begin(), resume.Elements.end(), [this](const TElementResume& e) {
@@ -296,28 +303,58 @@ void TFicheRencontre::Remplir(const TResumeSelectionRencontres& resume, std::int
     ListeElements->setItem(static_cast<int>(i), 0, a);
     ListeElements->setItem(static_cast<int>(i), 1, b);
   }
-  int largeur = 106;
-  const QFontMetrics fm(ListeElements->font());
-  for (const TLigne& l : lignes_) largeur = std::max(largeur, fm.horizontalAdvance(VersQString(l.Nom)) + 30);
-  largeur = std::max(largeur + 62, fm.horizontalAdvance(LabelDuree->text()) + 10);
-  ListeElements->setColumnWidth(0, largeur - 62);
-  ListeElements->setColumnWidth(1, 58);
+  Dimensionner();
+}
+
+void TFicheRencontre::Dimensionner() {
+  namespace F = FicRubriqueRencontre;
+  // The names are written in bold: measured so.
+  QFont gras = ListeElements->font();
+  gras.setBold(true);
+  gras.setPointSize(8);
+  const QFontMetrics fm(gras);
+  int texte = 0;
+  int parListe[NombreGenresResume] = {};
+  for (const TLigne& l : lignes_) {
+    texte = std::max(texte, fm.horizontalAdvance(VersQString(l.Nom)));
+    if (l.Genre < NombreGenresResume) ++parListe[l.Genre];
+  }
+  const F::TLargeursFiche l = F::LargeursFiche(
+      texte, FicBlocs::ImageBloc(FicBlocs::VerrouRougePetit).width(),
+      QFontMetrics(LabelDuree->font()).horizontalAdvance(LabelDuree->text()));
+  ListeElements->setColumnWidth(0, l.Noms);
+  ListeElements->setColumnWidth(1, F::LargeurNombres);
+  hauteurMinimale_ = F::HauteurMinimaleFiche(parListe, F::HauteurLigne, RectAgrandissement().height());
+  // Every row when the screen leaves room, never below the minimum.
   int lignes = 0;
   for (int i = 0; i < ListeElements->rowCount(); ++i) lignes += ListeElements->rowHeight(i);
-  const int hauteur = 50 + lignes + 4 + 10;
-  resize(largeur + 2 * 17 + 4, std::min(hauteur, 600));
+  const int voulue = F::HautListes + lignes + 2 + RectAgrandissement().height() + 4;
+  // Only its height may change; the width follows the names.
+  setFixedWidth(l.Client);
+  setMinimumHeight(hauteurMinimale_);
+  setMaximumHeight(QWIDGETSIZE_MAX);
+  resize(l.Client, std::max(hauteurMinimale_, std::min(voulue, 600)));
+}
+
+QRect TFicheRencontre::RectAgrandissement() const {
+  // Our grip: three short lines, centred, 2 pixels above the bottom edge.
+  constexpr int L = 24, H = 8;
+  return QRect((width() - L) / 2, height() - H - 2, L, H);
+}
+
+int TFicheRencontre::BordSous(const QPoint& p) const {
+  if (RectAgrandissement().contains(p) || p.y() >= height() - 7) return 3;
+  if (p.y() < FicRubriqueRencontre::Bordure) return 2;
+  return 0;
 }
 
 void TFicheRencontre::ChangerMatiere(std::uint32_t matiere) {
   if (WinFichier::EnConsultation()) return;
-  // The sheet, which stays above every window, hides while the chooser
-  // is open (it would take the focus back from it) and comes back after.
-  const bool visible = isVisible();
-  hide();
+  // The chooser belongs to the main window: the sheet, above every
+  // window, steps back while it is open (it would take the focus from it).
   const std::uint32_t nouvelle = FicChoixRessourcesRencontre::ChoisirMatiereAvec(
       Traduire("FicRubriqueRencontreSelecMatiere"), Traduire("FicRubriqueRencontreAnnuler"),
       FenetreDeRattachement());
-  if (visible) show();
   TResumeSelectionRencontres& resume = WinRbRct::ResumeSelectionRencontres();
   if (WinAffRencontre::RemplacerMatiereDuResume(resume, matiere, nouvelle) == 0) return;
   // The list beside, then the display (the blocks show the new subject).
@@ -345,20 +382,71 @@ void TFicheRencontre::keyPressEvent(QKeyEvent* e) {
 }
 
 void TFicheRencontre::resizeEvent(QResizeEvent* e) {
+  namespace F = FicRubriqueRencontre;
   QWidget::resizeEvent(e);
-  LabelTitre->setGeometry(17, 4, std::max(0, width() - 60), 18);
-  BoutonFermer->setGeometry(width() - 22, 1, 20, 20);
-  LabelDuree->setGeometry(17, 26, std::max(0, width() - 34), 18);
-  ListeElements->setGeometry(17, 50, std::max(0, width() - 34), std::max(0, height() - 60));
+  // The lists from 60 pixels down to the grip, 22 pixels in from each side;
+  // the length under the title across them; the close button top right.
+  constexpr int Marge = 22;
+  const int large = std::max(0, width() - 2 * Marge);
+  ImageEtatRencontre->setGeometry(F::Encoche + F::Bordure, 7, 16, 16);
+  LabelTitre->setGeometry(F::Encoche + F::Bordure + 20, 6, std::max(0, width() - 2 * (F::Encoche + F::Bordure + 20)),
+                          18);
+  BoutonFermer->setGeometry(width() - 20 - 2, 1, 20, 20);
+  LabelDuree->setGeometry(Marge, 30, large, 22);
+  ListeElements->setGeometry(Marge, F::HautListes, large,
+                             std::max(0, RectAgrandissement().top() - 2 - F::HautListes));
+  // Its shape where the platform can shape windows.
+  if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+    setMask(F::RegionFiche(width(), height()));
+}
+
+void TFicheRencontre::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  // The outline, a shade darker than the sheet, along its shape.
+  p.setPen(QPen(palette().color(QPalette::Window).darker(160), 2));
+  QPainterPath contour;
+  contour.addRegion(mask().isEmpty() ? QRegion(rect()) : mask());
+  p.drawPath(contour.simplified());
+  // The grip: three short lines, longer to the middle.
+  const QRect g = RectAgrandissement();
+  p.setPen(QPen(QColor(0x70, 0x68, 0x90), 1));
+  for (int i = 0; i < 3; ++i) {
+    const int retrait = 2 * (2 - i);
+    p.drawLine(g.left() + retrait, g.top() + 2 + 2 * i, g.right() - retrait, g.top() + 2 + 2 * i);
+  }
 }
 
 void TFicheRencontre::mousePressEvent(QMouseEvent* e) {
-  prise_ = e->globalPosition().toPoint() - pos();
+  if (e->button() != Qt::LeftButton) return;
+  // Moved by any point of its body, stretched by its top or bottom edge.
+  const int bord = BordSous(e->position().toPoint());
+  saisie_ = bord == 0 ? 1 : bord;
+  prise_ = e->globalPosition().toPoint();
+  geometrieSaisie_ = geometry();
 }
 
 void TFicheRencontre::mouseMoveEvent(QMouseEvent* e) {
-  if (e->buttons() & Qt::LeftButton) move(e->globalPosition().toPoint() - prise_);
+  if (saisie_ == 0 || !(e->buttons() & Qt::LeftButton)) {
+    setCursor(BordSous(e->position().toPoint()) != 0 ? Qt::SizeVerCursor : Qt::ArrowCursor);
+    return;
+  }
+  const QPoint d = e->globalPosition().toPoint() - prise_;
+  QRect g = geometrieSaisie_;
+  if (saisie_ == 1) {
+    move(g.topLeft() + d);
+    return;
+  }
+  if (saisie_ == 3) {
+    g.setHeight(std::max(hauteurMinimale_, g.height() + d.y()));
+  } else {
+    // The top edge: the bottom stays where it is.
+    const int bas = g.bottom();
+    g.setTop(std::min(g.top() + d.y(), bas + 1 - hauteurMinimale_));
+  }
+  setGeometry(g);
 }
+
+void TFicheRencontre::mouseReleaseEvent(QMouseEvent*) { saisie_ = 0; }
 
 namespace FicRubriqueRencontre {
 
@@ -375,9 +463,44 @@ void RafraichirFicheRencontre(const TResumeSelectionRencontres& resume, std::int
     return;
   }
   f.Remplir(resume, minute);
-  // Under a question it comes back when the question goes.
-  if (!f.EnRetraitModal()) f.show();
+  // Under a question the program-wide filter keeps it off the screen until
+  // the question goes.
+  f.show();
   if (bloc) f.Positionner(*bloc);
+}
+
+TLargeursFiche LargeursFiche(int texteLePlusLarge, int largeurVerrou, int largeurDuree) {
+  // Two lines between the columns and the cell margins of the lists.
+  constexpr int Lignes = 2, Marges = 2, Droite = 10, Cotes = 2 * (Encoche + Bordure);
+  const int noms = std::max(texteLePlusLarge + largeurVerrou + 12, 106);
+  TLargeursFiche l;
+  l.Client = Cotes + std::max(largeurDuree, LargeurNombres + noms + Lignes + Marges) + Droite;
+  l.Noms = l.Client - Cotes - LargeurNombres - Lignes - Marges - Droite;
+  return l;
+}
+
+int HauteurMinimaleFiche(const int (&lignesParListe)[5], int hauteurLigne, int hauteurAgrandissement) {
+  int h = 0;
+  for (int k = 0; k < 5; ++k) {
+    h += hauteurLigne * (lignesParListe[k] < 2 ? 1 : 2);
+    if (k > 0) h -= 1;  // a list's top line is the bottom line of the one above
+  }
+  return h + 1 + HautListes + hauteurAgrandissement + 4;
+}
+
+QRegion RegionFiche(int largeur, int hauteur) {
+  if (largeur <= 0 || hauteur <= 0) return {};
+  const int d = 2 * Encoche;
+  // The body down to the rounded bottom, the top corners notched.
+  QRegion r(0, 0, largeur, std::max(0, hauteur - Encoche));
+  r -= QRegion(-Encoche, -Encoche, d, d, QRegion::Ellipse);
+  r -= QRegion(largeur - Encoche, -Encoche, d, d, QRegion::Ellipse);
+  // The bottom: a rounded rectangle of corner 28 along it.
+  QPainterPath bas;
+  const int haut = std::max(0, hauteur - 2 * d);
+  bas.addRoundedRect(QRectF(0, haut, largeur, hauteur - haut), Encoche, Encoche);
+  r += QRegion(bas.toFillPolygon().toPolygon());
+  return r;
 }
 
 void CacherFicheRencontre() {

@@ -8,8 +8,14 @@
 // meeting at that minute, a padlock when it is locked; a square when
 // unavailable; "P" inside a pause between meetings). A double click on a
 // teacher shows his grid.
+//
+// Its shape is its own: notched top corners and a rounded bottom, as wide
+// as its widest item, only its height changed by dragging its bottom (or
+// its grip) or its top edge. Like the program's other floating sheets it
+// steps back while a question is asked (the program-wide filter of
+// VclForme).
 
-#include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 #include <cstdint>
@@ -30,21 +36,19 @@ class TFicheRencontre : public QWidget {
   explicit TFicheRencontre(QWidget* parent = nullptr);
 
   QLabel *LabelTitre, *LabelDuree;
+  // The state of a single meeting, left of the title (hidden for several).
+  QLabel* ImageEtatRencontre;
   QToolButton* BoutonFermer;
   QTableWidget* ListeElements;
 
   // Filled again from the summary; minute: the picked block's minute of the
   // day (its diagnostics mark the rows), 1440 for none.
   void Remplir(const TResumeSelectionRencontres& resume, std::int32_t minute);
-  // Hidden, and not shown again when the question it stepped aside for
-  // goes.
-  void Cacher() {
-    modale_ = nullptr;
-    hide();
-  }
-  bool EnRetraitModal() const { return !modale_.isNull(); }
+  void Cacher() { hide(); }
   // Beside the rectangle (screen pixels) unless it stands clear of it.
   void Positionner(const QRect& bloc);
+  // The state whose picture shows (0xFF for none: several meetings).
+  std::uint8_t EtatAffiche = 0xFF;
   // The item chosen in the lists (0 for none) and its kind.
   std::uint32_t ElementChoisi = 0;
   std::uint8_t GenreChoisi = 0;
@@ -68,28 +72,59 @@ class TFicheRencontre : public QWidget {
   };
   const std::vector<TLigne>& Lignes() const { return lignes_; }
 
+  // The height it may not go below (its width is fixed).
+  int HauteurMinimale() const { return hauteurMinimale_; }
+  // The grip drawn at the bottom, in the sheet's pixels.
+  QRect RectAgrandissement() const;
+
  protected:
   void keyPressEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
   bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
+  // Width and minimum height from the rows shown (applied at each fill).
+  void Dimensionner();
+  // 2 the top edge, 3 the bottom edge or the grip, 0 the body, at a point.
+  int BordSous(const QPoint& p) const;
   std::vector<TLigne> lignes_;
   QPoint prise_;
+  // A drag of the sheet: 0 none, 1 moved by its body, 2 its top edge, 3
+  // its bottom edge.
+  int saisie_ = 0;
+  QRect geometrieSaisie_;
+  int hauteurMinimale_ = 0;
   std::int32_t minute_ = 1440;
   // The row pressed (-1 for none) and whether it is being dragged.
   int lignePressee_ = -1;
-  // The modal window the sheet stepped aside for (it stays above every
-  // window and would cover the question asked); shown again when it goes.
-  QPointer<QWidget> modale_;
-  void SuivreFenetreModale(QWidget* fenetre, bool montree);
   bool glisse_ = false;
   QPoint depart_;
 };
 
 namespace FicRubriqueRencontre {
+
+// The sheet's measures: the notch of its top corners, the border beside
+// it, where its lists start, their row height, the counts' column.
+inline constexpr int Encoche = 14, Bordure = 3, HautListes = 60, HauteurLigne = 15,
+                     LargeurNombres = 62;
+
+// The width of the sheet and of its names' column, from the widest item
+// text (bold), the padlock's width and the length label's width: the names'
+// column at least 106 and wide enough for the widest name beside a padlock.
+struct TLargeursFiche {
+  int Client = 0, Noms = 0;
+};
+TLargeursFiche LargeursFiche(int texteLePlusLarge, int largeurVerrou, int largeurDuree);
+// The height below which the sheet does not go: one row of each list
+// without items, two of the others, the top of the lists and the grip.
+int HauteurMinimaleFiche(const int (&lignesParListe)[5], int hauteurLigne, int hauteurAgrandissement);
+// The sheet's outline: the top corners notched (quarter circles of the
+// notch's radius), the bottom corners rounded.
+QRegion RegionFiche(int largeur, int hauteur);
 
 // The one sheet of the program (made on first use).
 TFicheRencontre& Fiche();

@@ -617,6 +617,62 @@ void SelectionnerElevesDesRencontres() {
   SelectionnerDesRencontres(GenreEleves, &TRencontre::PointeurEleve);
 }
 
+namespace {
+
+// The resources selected in a list, as records.
+std::vector<std::uint32_t> RessourcesChoisies(std::uint8_t genre) {
+  std::vector<std::uint32_t> v;
+  const TypeInfosListe& infos = WinAffichage::InfosListe(genre);
+  for (std::uint32_t i = 1; i <= infos.Selection.Nombre; ++i) {
+    std::uint32_t numero = infos.Selection.Valeur(i), g = 0;
+    if (infos.ElementVersRessource && !infos.ElementVersRessource(numero, numero, g)) continue;
+    v.push_back(numero);
+  }
+  return v;
+}
+
+}  // namespace
+
+void NettoyerResume(TResumeSelectionRencontres& resume, std::uint8_t genreGrille,
+                    std::uint32_t ressource, std::uint32_t ressource2) {
+  TGardePosition garde(RRE::Unite());
+  const std::uint8_t liste = WinAffichage::GenreListeCourante();
+  const std::vector<std::uint32_t> profs = RessourcesChoisies(GenreProfesseurs),
+                                   eleves = RessourcesChoisies(GenreEleves);
+  const auto parmi = [](const std::vector<std::uint32_t>& v, std::uint32_t n) {
+    return std::find(v.begin(), v.end(), n) != v.end();
+  };
+  // Whether the grid's person takes part in the meeting.
+  const auto montree = [&](std::uint32_t n, const TRencontre& r) {
+    if (genreGrille == 2) return ressource != 0 && r.PointeurProfesseur == ressource;
+    bool oui = false;
+    TGardePosition gardeLiens(RRR::Unite());
+    RRR::ParcourirResponsablesDeLaRencontre(n, [&] {
+      const std::uint32_t p = RRR::Unite().Tampon()->Responsable;
+      oui = p != 0 && (p == ressource || p == ressource2);
+      return oui;
+    });
+    return oui;
+  };
+  const std::vector<std::uint32_t> copie = resume.Rencontres;
+  for (const std::uint32_t n : copie) {
+    const TRencontre* lu = RRE::Unite().Vue().Si(n);
+    if (!lu) continue;  // deleted: the summary's reading drops it
+    const TRencontre r = *lu;
+    bool retirer = false;
+    if (AffichagePlanningRencontreActif)
+      retirer = r.Etat == EnEchec || r.Etat == NonPlace;
+    else if (AffichageGrilleRencontreActif)
+      retirer = (resume.Rencontres.size() > 1 && r.Place >= RRE::PasDePlace) || !montree(n, r);
+    else if (AffichageListeRencontreActif || AffichageDesideratasActif)
+      retirer = (liste == GenreProfesseurs && !parmi(profs, r.PointeurProfesseur)) ||
+                (liste == GenreEleves && !parmi(eleves, r.PointeurEleve));
+    else
+      retirer = !r.EstIndispensable;
+    if (retirer) WinRbRct::RetirerRencontreDuResume(n, resume);
+  }
+}
+
 std::vector<std::uint32_t> RencontresPlaceesAffichees() {
   const std::uint32_t session = Session();
   std::vector<std::uint32_t> v;

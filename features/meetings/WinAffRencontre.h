@@ -159,6 +159,14 @@ void SelectionnerElevesDesRencontres();
 // The select-all of the meetings' displays: the rows of the list shown, or
 // the placed meetings the grid or the planning shows.
 void SelectionnerToutesLesRencontres();
+// The summary drops the meetings the display entered no longer shows: the
+// planning the unplaced ones; the grid those of other people than its own
+// (a teacher for kind 2, parents for kind 3: resource and second resource)
+// and, among several, the unplaced ones; the meetings list and the wishes
+// those of teachers or students not selected beside them; any other
+// display the meetings not to be held.
+void NettoyerResume(TResumeSelectionRencontres& resume, std::uint8_t genreGrille,
+                    std::uint32_t ressource, std::uint32_t ressource2);
 // The placed meetings of the session the grid shows (its teacher, or the
 // parents of the first selected student as the guardian tab addresses
 // them) or the planning shows (the class chosen, else every class).

@@ -324,11 +324,24 @@ class TCadreGlissement : public QWidget {
   TRectangle Cadre;
   int Epaisseur = 0;
   TColor Couleur = 0;
+  // The panel's pixels kept when the drag began: painted back under the
+  // frame, so that moving it repaints nothing of the panel (empty: the
+  // overlay is transparent and the panel shows through).
+  QPixmap Fond;
+
+  // The region a frame takes on the overlay.
+  QRect Zone(const TRectangle& r) const {
+    return QRect(r.Left, r.Top, r.Largeur(), r.Hauteur()).adjusted(-1, -1, 1, 1);
+  }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
-    if (Cadre.Largeur() <= 0 || Cadre.Hauteur() <= 0) return;
+  void paintEvent(QPaintEvent* e) override {
     QPainter peintre(this);
+    if (!Fond.isNull()) {
+      peintre.setClipRegion(e->region());
+      peintre.drawPixmap(0, 0, Fond);
+    }
+    if (Cadre.Largeur() <= 0 || Cadre.Hauteur() <= 0) return;
     TCanevasPeintre c(&peintre);
     const int retrait = Epaisseur / 2 + 1;
     QRect r(Cadre.Left, Cadre.Top, Cadre.Largeur(), Cadre.Hauteur());
@@ -640,13 +653,44 @@ void MontrerCadreGlissement(QWidget* Panneau, const TRectangle& Cadre, int Epais
   TCadreGlissement* s = Superposition(Panneau);
   if (!s && vide) return;
   if (!s) s = new TCadreGlissement(Panneau);
+  const TRectangle avant = s->Cadre;
   s->Cadre = vide ? TRectangle{} : Cadre;
   s->Epaisseur = Epaisseur;
   s->Couleur = Couleur;
+  if (vide && !s->Fond.isNull()) {
+    // The drag is over: the panel is seen again.
+    s->Fond = QPixmap();
+    s->setAttribute(Qt::WA_OpaquePaintEvent, false);
+  }
+  const bool deplacee = s->isVisible() && !vide && !s->Fond.isNull() && s->geometry() == Panneau->rect();
   s->setGeometry(Panneau->rect());
   s->setVisible(!vide);
-  if (!vide) s->raise();
-  s->update();
+  if (vide) return;
+  s->raise();
+  if (deplacee)
+    // Over the kept pixels only the old and new frames change.
+    s->update(QRegion(s->Zone(avant)) + s->Zone(s->Cadre));
+  else
+    s->update();
+}
+
+void FigerFondCadreGlissement(QWidget* Panneau) {
+  if (!Panneau) return;
+  TCadreGlissement* s = Superposition(Panneau);
+  if (!s) {
+    s = new TCadreGlissement(Panneau);
+    s->hide();
+  }
+  // Taken without the overlay, then painted by it alone.
+  const bool visible = s->isVisible();
+  s->hide();
+  s->Fond = Panneau->grab();
+  s->setAttribute(Qt::WA_OpaquePaintEvent, true);
+  s->setGeometry(Panneau->rect());
+  if (visible) {
+    s->show();
+    s->raise();
+  }
 }
 
 TRectangle CadreGlissementMontre(const QWidget* Panneau) {

@@ -89,6 +89,11 @@ const QPixmap& ImageBloc(TImageBloc Image);
 void MontrerCadreGlissement(QWidget* Panneau, const TRectangle& Cadre, int Epaisseur,
                             TColor Couleur);
 TRectangle CadreGlissementMontre(const QWidget* Panneau);
+// Keeps the panel's present pixels under the overlay until the frame is
+// taken away: the overlay then paints them itself, so that moving the
+// frame repaints neither the panel's cells nor its blocks. Called again
+// when the panel changed under a drag (it scrolled).
+void FigerFondCadreGlissement(QWidget* Panneau);
 
 // Colours of the blocks (0x00BBGGRR).
 inline constexpr TColor CouleurCadreCourant = 0x0000BF00;

@@ -587,5 +587,59 @@ TEST_F(ListeRencontres, SelectAllOverTheGridAndThePlanningTakesTheirPlacedMeetin
   Aff::AffichageGrilleRencontreActif = Aff::AffichagePlanningRencontreActif = false;
 }
 
+// What the summary keeps when a display is entered: the grid its person's
+// meetings (and, among several, the placed ones), the planning the placed
+// ones, the lists those of the teachers chosen beside them, elsewhere those
+// to be held.
+TEST_F(ListeRencontres, EachDisplayKeepsInTheSummaryTheMeetingsItShows) {
+  const std::uint32_t a = De(eve_, dupont_), b = De(lea_, dupont_), c = De(eve_, martin_);
+  ASSERT_NE(a, 0u);
+  ASSERT_NE(b, 0u);
+  ASSERT_NE(c, 0u);
+  Etat(a, Pose, Soir);
+  Etat(b, NonPlace);
+  Etat(c, Pose, Soir + 10);
+  for (const std::uint32_t n : {a, c}) {
+    ASSERT_TRUE(RRE::AllerALaRencontre(n));
+    ASSERT_TRUE(R(n).EstIndispensable || RRE::ModifierEstIndispensableRencontreCourante(true));
+  }
+  ASSERT_TRUE(RRE::AllerALaRencontre(b));
+  ASSERT_TRUE(!R(b).EstIndispensable || RRE::ModifierEstIndispensableRencontreCourante(false));
+  enum TAffichage { Grille, Planning, Liste, Aucun };
+  struct TCas {
+    const char* Nom;
+    TAffichage Affichage;
+    std::uint8_t Genre;
+    std::uint32_t R1, R2;
+    std::vector<std::uint32_t> Choisies, Gardees;
+  } cas[] = {
+      {"the grid of Dupont", Grille, 2, dupont_, 0, {a, b, c}, {a}},
+      {"the grid of Dupont, his unplaced meeting alone", Grille, 2, dupont_, 0, {b}, {b}},
+      {"the grid of Eve's parents", Grille, 3, mereEve_, pereEve_, {a, b, c}, {a, c}},
+      {"the grid of nobody", Grille, 2, 0, 0, {a, c}, {}},
+      {"the planning", Planning, 0, 0, 0, {a, b, c}, {a, c}},
+      {"the list beside Martin chosen", Liste, 0, 0, 0, {a, b, c}, {c}},
+      {"another display", Aucun, 0, 0, 0, {a, b, c}, {a, c}},
+  };
+  composition_.GenreListe = Aff::GenreProfesseurs;
+  SelectionListe(Aff::GenreProfesseurs, {martin_});
+  for (const TCas& k : cas) {
+    Aff::AffichageGrilleRencontreActif = k.Affichage == Grille;
+    Aff::AffichagePlanningRencontreActif = k.Affichage == Planning;
+    Aff::AffichageListeRencontreActif = k.Affichage == Liste;
+    TResumeSelectionRencontres& r = Rb::ResumeSelectionRencontres();
+    Rb::ReinitialiserResume(r, session_);
+    for (const std::uint32_t n : k.Choisies) Rb::AjouterRencontreAuResume(n, r);
+    Aff::NettoyerResume(r, k.Genre, k.R1, k.R2);
+    std::vector<std::uint32_t> gardees = r.Rencontres;
+    std::sort(gardees.begin(), gardees.end());
+    std::vector<std::uint32_t> attendues = k.Gardees;
+    std::sort(attendues.begin(), attendues.end());
+    EXPECT_EQ(gardees, attendues) << k.Nom;
+  }
+  Aff::AffichageGrilleRencontreActif = Aff::AffichagePlanningRencontreActif =
+      Aff::AffichageListeRencontreActif = false;
+}
+
 }  // namespace liste_rencontres
 }  // namespace zem::tests

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <string>
@@ -71,8 +72,10 @@
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/VclForme.h"
 #include "ui/controls/noyau/Noyau.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/grids/FicBlocs.h"
 #include "ui/groups/FicAffOngletResponsableRencontre.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/skin/XeCBRB.h"
@@ -505,9 +508,14 @@ TEST_F(EcransRencontres, TheGridPicksMovesStretchesAndPlacesMeetings) {
   EXPECT_TRUE(fiche.isVisible());
   EXPECT_EQ(fiche.LabelTitre->text(), QStringLiteral("1 rencontre"));
   EXPECT_TRUE(fiche.LabelDuree->text().startsWith(QStringLiteral("10 mn - ")));
+  EXPECT_TRUE(fiche.ImageEtatRencontre->isVisibleTo(&fiche));
+  EXPECT_EQ(fiche.EtatAffiche, RRE::Unite().Vue()[r].Etat);
   Clic(g->FormeDe(r));
   ASSERT_NE(g->BlocCourant(), nullptr);
   EXPECT_TRUE(g->FormeCourante()->isVisible());
+  // The sheet stands beside the picked block, clear of it.
+  EXPECT_FALSE(fiche.frameGeometry().intersects(
+      QRect(g->FormeCourante()->mapToGlobal(QPoint(0, 0)), g->FormeCourante()->size())));
   // Attached to the picked block: its teacher is free there (the meeting
   // itself is not counted), no counts are shown.
   bool professeurVu = false;
@@ -1117,22 +1125,44 @@ TEST_F(EcransRencontres, AnUnplacedRowIsPickedOnTheGridAndPlacedThere) {
   EXPECT_TRUE(courant->isVisible());
   EXPECT_TRUE(FicRubriqueRencontre::Fiche().isVisible());
   EXPECT_EQ(RRE::PlaceRencontre(r), RRE::PasDePlace);
+  // Not placed: its length alone, and the picture of its state.
+  EXPECT_EQ(FicRubriqueRencontre::Fiche().LabelDuree->text(), QStringLiteral("10 mn"));
+  EXPECT_EQ(FicRubriqueRencontre::Fiche().EtatAffiche, NonPlace);
 
-  // The sheet, above every window, steps aside while a question is asked
-  // and comes back after, unless it was closed meanwhile.
+  // The sheet, above every window, steps aside (off the screen) while a
+  // question is asked and comes back after, unless it was closed meanwhile:
+  // the program's stepping back of floating sheets does it for it.
   TFicheRencontre& fiche = FicRubriqueRencontre::Fiche();
+  InstallerRetraitFenetresFlottantes();
   {
-    QDialog question;
+    const auto aLEcran = [&] {
+      return fiche.isVisible() && !fiche.testAttribute(Qt::WA_DontShowOnScreen);
+    };
+    const auto attendre = [] {
+      for (int i = 0; i < 20; ++i) QApplication::processEvents();
+    };
+    ASSERT_TRUE(aLEcran());
+    QDialog question(&hote);
     question.setModal(true);
     question.show();
-    EXPECT_FALSE(fiche.isVisible());
+    EXPECT_FALSE(aLEcran());
     question.hide();
-    EXPECT_TRUE(fiche.isVisible());
+    attendre();
+    EXPECT_TRUE(aLEcran());
     question.show();
     FicRubriqueRencontre::CacherFicheRencontre();
     question.hide();
+    attendre();
     EXPECT_FALSE(fiche.isVisible());
     fiche.show();
+    // Filled again while the question is up: it comes back with it.
+    question.show();
+    FicRubriqueRencontre::RafraichirFicheRencontre(WinRbRct::ResumeSelectionRencontres(), 1440,
+                                                   nullptr);
+    EXPECT_FALSE(aLEcran());
+    question.hide();
+    attendre();
+    EXPECT_TRUE(aLEcran());
   }
 
   // Rebuilt (the grid refreshed), the page keeps the selection's row.
@@ -1156,6 +1186,308 @@ TEST_F(EcransRencontres, AnUnplacedRowIsPickedOnTheGridAndPlacedThere) {
   profs.Masquer();
   WinParametreUtilisateur::Parametres().Confirmer = true;
   WinAffichage::DefinirCompositionCourante(nullptr);
+}
+
+// The sheet's measures: as wide as its widest name beside a padlock (106 at
+// least) or its length label, a minimum height from its lists' rows, and
+// its notched and rounded outline.
+TEST(FicheRencontreMesures, WidthsHeightsAndOutline) {
+  namespace F = FicRubriqueRencontre;
+  struct TCas {
+    const char* Nom;
+    int Texte, Verrou, Duree;
+    int Client, Noms;
+  } largeurs[] = {
+      {"short names", 40, 12, 50, 216, 106},
+      {"a long name", 150, 12, 50, 284, 174},
+      {"a long length label", 40, 12, 300, 344, 234},
+      {"no padlock picture", 100, 0, 0, 222, 112},
+  };
+  for (const TCas& k : largeurs) {
+    const F::TLargeursFiche l = F::LargeursFiche(k.Texte, k.Verrou, k.Duree);
+    EXPECT_EQ(l.Client, k.Client) << k.Nom;
+    EXPECT_EQ(l.Noms, k.Noms) << k.Nom;
+  }
+  const int rien[5] = {1, 1, 1, 1, 1}, plusieurs[5] = {2, 3, 2, 3, 1};
+  EXPECT_EQ(F::HauteurMinimaleFiche(rien, 15, 8), 5 * 15 - 4 + 1 + 60 + 8 + 4);
+  EXPECT_EQ(F::HauteurMinimaleFiche(plusieurs, 15, 8), 4 * 30 + 15 - 4 + 1 + 60 + 8 + 4);
+  const QRegion r = F::RegionFiche(200, 300);
+  struct TPoint {
+    QPoint P;
+    bool Dedans;
+  } points[] = {
+      {{1, 1}, false},    {{198, 1}, false},  {{100, 1}, true},  {{20, 2}, true},
+      {{1, 298}, false},  {{198, 298}, false}, {{100, 299}, true}, {{0, 150}, true},
+      {{199, 150}, true}, {{13, 13}, true},
+  };
+  for (const TPoint& p : points) EXPECT_EQ(r.contains(p.P), p.Dedans) << p.P.x() << "," << p.P.y();
+}
+
+// On screen the sheet takes those measures: its width fixed, its height
+// changed by its bottom edge (not below its minimum) or its top edge.
+TEST_F(EcransRencontres, TheSheetsWidthFollowsItsNamesAndOnlyItsHeightChanges) {
+  namespace F = FicRubriqueRencontre;
+  const std::uint32_t session = SoireeDes6AEt5B();
+  ASSERT_NE(session, 0u);
+  GrilleDeDupontPlacee grille(session, ecole_.Dupont);
+  auto& resume = WinRbRct::ResumeSelectionRencontres();
+  WinRbRct::ReinitialiserResume(resume, session);
+  for (const std::uint32_t n : grille.Siennes) WinRbRct::AjouterRencontreAuResume(n, resume);
+  grille.Affichage.MontrerFiche();
+  TFicheRencontre& fiche = FicRubriqueRencontre::Fiche();
+  ASSERT_TRUE(fiche.isVisible());
+  EXPECT_FALSE(fiche.ImageEtatRencontre->isVisibleTo(&fiche));  // three meetings
+  EXPECT_EQ(fiche.minimumWidth(), fiche.maximumWidth());
+  EXPECT_EQ(fiche.width(), fiche.minimumWidth());
+  EXPECT_GE(fiche.ListeElements->columnWidth(0), 106);
+  EXPECT_GE(fiche.height(), fiche.HauteurMinimale());
+  // Every name fits its column beside a padlock.
+  QFont gras = fiche.ListeElements->font();
+  gras.setBold(true);
+  gras.setPointSize(8);
+  for (const auto& l : fiche.Lignes())
+    EXPECT_LE(QFontMetrics(gras).horizontalAdvance(VersQString(l.Nom)) + 12,
+              fiche.ListeElements->columnWidth(0))
+        << l.Nom;
+  // The lists start 60 pixels down and end above the grip.
+  EXPECT_EQ(fiche.ListeElements->geometry().top(), F::HautListes);
+  EXPECT_LE(fiche.ListeElements->geometry().bottom(), fiche.RectAgrandissement().top());
+
+  // Its bottom edge dragged 40 pixels down, then far up: taller, then at
+  // its minimum; the width never changes.
+  const int largeur = fiche.width(), hauteur = fiche.height();
+  const QPoint bas(fiche.width() / 2, fiche.height() - 3);
+  Souris(&fiche, QEvent::MouseButtonPress, bas);
+  Souris(&fiche, QEvent::MouseMove, bas + QPoint(30, 40));
+  EXPECT_EQ(fiche.height(), hauteur + 40);
+  Souris(&fiche, QEvent::MouseMove, bas + QPoint(0, -2000));
+  EXPECT_EQ(fiche.height(), fiche.HauteurMinimale());
+  Souris(&fiche, QEvent::MouseButtonRelease, bas + QPoint(0, -2000));
+  EXPECT_EQ(fiche.width(), largeur);
+  // Its top edge dragged up: taller, its bottom where it was.
+  const int fond = fiche.geometry().bottom();
+  Souris(&fiche, QEvent::MouseButtonPress, QPoint(fiche.width() / 2, 1));
+  Souris(&fiche, QEvent::MouseMove, QPoint(fiche.width() / 2, -24));
+  Souris(&fiche, QEvent::MouseButtonRelease, QPoint(fiche.width() / 2, -24));
+  EXPECT_EQ(fiche.height(), fiche.HauteurMinimale() + 25);
+  EXPECT_EQ(fiche.geometry().bottom(), fond);
+  // Its body moves it, whole.
+  const QRect avant = fiche.geometry();
+  const QPoint corps(fiche.width() / 2, 40);
+  Souris(&fiche, QEvent::MouseButtonPress, corps);
+  Souris(&fiche, QEvent::MouseMove, corps + QPoint(15, 10));
+  Souris(&fiche, QEvent::MouseButtonRelease, corps + QPoint(15, 10));
+  EXPECT_EQ(fiche.geometry(), avant.translated(15, 10));
+}
+
+// The mouse as the window system gives it: to the top-level window, which
+// finds the widget under the point and keeps the pressed one until the
+// release (a drag that crosses widgets).
+void SourisFenetre(QWidget& haut, QEvent::Type type, QPoint global, Qt::MouseButtons boutons) {
+  QWindow* w = haut.windowHandle();
+  ASSERT_NE(w, nullptr);
+  const QPointF local = w->mapFromGlobal(QPointF(global));
+  QMouseEvent e(type, local, local, QPointF(global), Qt::LeftButton, boutons, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+void ClicFenetre(QWidget& haut, QPoint global) {
+  SourisFenetre(haut, QEvent::MouseButtonPress, global, Qt::LeftButton);
+  SourisFenetre(haut, QEvent::MouseButtonRelease, global, Qt::NoButton);
+}
+QPoint CentreGlobal(const QWidget* w) { return w->mapToGlobal(QPoint(w->width() / 2, w->height() / 2)); }
+
+// A picked block dragged from its hour's column into the next one: released
+// there it stands in that column, a double click places it at that hour,
+// and the grid goes on taking clicks (another block selected, picked and
+// dragged back).
+TEST_F(EcransRencontres, ABlockDraggedIntoTheNextHourIsPlacedThereAndTheGridStillAnswers) {
+  const std::uint32_t session = SoireeDes6AEt5B();
+  ASSERT_NE(session, 0u);
+  WinParametreUtilisateur::Parametres().Confirmer = false;
+  GrilleDeDupontPlacee grille(session, ecole_.Dupont);
+  ASSERT_GE(grille.Siennes.size(), 2u);
+  QWidget& hote = grille.Hote;
+  TGrilleRencontre* g = grille.Affichage.Grille();
+  ASSERT_NE(g, nullptr);
+  ASSERT_EQ(g->NombreJournees(), 2);
+  const std::uint32_t a = grille.Siennes[0], b = grille.Siennes[1];
+  auto& resume = WinRbRct::ResumeSelectionRencontres();
+  // Selected, then picked.
+  ClicFenetre(hote, CentreGlobal(g->FormeDe(a)));
+  ClicFenetre(hote, CentreGlobal(g->FormeDe(a)));
+  ASSERT_NE(g->BlocCourant(), nullptr);
+  ASSERT_EQ(g->RencontreCourante(), a);
+  TBlocShapeRencontre* courant = g->FormeCourante();
+  const QPoint prise = CentreGlobal(courant);
+  const int saisie = g->CelluleDuPoint(courant->mapTo(g->PanneauCellules(),
+                                                      QPoint(courant->width() / 2, courant->height() / 2)))
+                         .Y -
+                     g->BlocCourant()->Place;
+  // Into the 18:00 column, its top on 18:20, through the column's border.
+  const QRect cible = g->RectBloc(1, 20 + saisie, 1);
+  const QPoint vers = g->PanneauCellules()->mapToGlobal(cible.center());
+  SourisFenetre(hote, QEvent::MouseButtonPress, prise, Qt::LeftButton);
+  SourisFenetre(hote, QEvent::MouseMove, (prise + vers) / 2, Qt::LeftButton);
+  SourisFenetre(hote, QEvent::MouseMove, vers, Qt::LeftButton);
+  SourisFenetre(hote, QEvent::MouseButtonRelease, vers, Qt::NoButton);
+  ASSERT_NE(g->BlocCourant(), nullptr);
+  EXPECT_EQ(g->BlocCourant()->Journee->Indice(), 1);
+  EXPECT_EQ(g->BlocCourant()->Place, 80);
+  EXPECT_FALSE(courant->EnDeplacement());
+  EXPECT_EQ(RRE::PlaceRencontre(a), 17 * 60);  // nothing written yet
+  // A double click where it stands places it at 18:20.
+  const QPoint ici = CentreGlobal(courant);
+  ClicFenetre(hote, ici);
+  SourisFenetre(hote, QEvent::MouseButtonDblClick, ici, Qt::LeftButton);
+  SourisFenetre(hote, QEvent::MouseButtonRelease, ici, Qt::NoButton);
+  EXPECT_EQ(RRE::PlaceRencontre(a), 18 * 60 + 20);
+  EXPECT_EQ(g->BlocCourant(), nullptr);
+  // The grid still answers: another block is selected, picked, dragged
+  // back into the first hour and placed there.
+  ASSERT_NE(g->FormeDe(b), nullptr);
+  ClicFenetre(hote, CentreGlobal(g->FormeDe(b)));
+  EXPECT_EQ(resume.Rencontres, std::vector<std::uint32_t>{b});
+  ClicFenetre(hote, CentreGlobal(g->FormeDe(b)));
+  ASSERT_NE(g->BlocCourant(), nullptr);
+  EXPECT_EQ(g->RencontreCourante(), b);
+  ASSERT_NE(g->FormeDe(a), nullptr);
+  ClicFenetre(hote, CentreGlobal(g->FormeDe(a)));
+  EXPECT_EQ(resume.Rencontres, std::vector<std::uint32_t>{a});
+  EXPECT_EQ(g->BlocCourant(), nullptr);
+  WinParametreUtilisateur::Parametres().Confirmer = true;
+}
+
+// Counts the paintings of the widgets it watches.
+struct CompteurPeintures : QObject {
+  int Peintures = 0;
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++Peintures;
+    return false;
+  }
+};
+
+// While the picked block is dragged, its frame moves over the pixels kept
+// when the drag began: no block and no cell is painted again, only the
+// frame's overlay; the panel is seen again once it is released.
+TEST_F(EcransRencontres, TheDragFrameRepaintsNoBlockAndNoCell) {
+  const std::uint32_t session = SoireeDes6AEt5B();
+  ASSERT_NE(session, 0u);
+  GrilleDeDupontPlacee grille(session, ecole_.Dupont);
+  TGrilleRencontre* g = grille.Affichage.Grille();
+  ASSERT_NE(g, nullptr);
+  const std::uint32_t a = grille.Siennes.front();
+  Clic(g->FormeDe(a));
+  Clic(g->FormeDe(a));
+  ASSERT_NE(g->BlocCourant(), nullptr);
+  const auto attendre = [] {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  };
+  attendre();
+  int cellules = 0;
+  const auto dessiner = g->OnDrawCell;
+  g->OnDrawCell = [&](TCustomGrille& gr, int x, int y, const QRect& r) {
+    ++cellules;
+    dessiner(gr, x, y, r);
+  };
+  CompteurPeintures blocs;
+  for (TBlocShapeRencontre* f : g->Formes()) f->installEventFilter(&blocs);
+  g->FormeCourante()->installEventFilter(&blocs);
+  TBlocShapeRencontre* courant = g->FormeCourante();
+  const int h = g->RowHeight();
+  const QPoint prise(courant->width() / 2, courant->height() / 2);
+  Souris(courant, QEvent::MouseButtonPress, prise);
+  attendre();
+  QWidget* cadre = g->PanneauCellules()->findChild<QWidget*>(QStringLiteral("CadreGlissement"));
+  ASSERT_NE(cadre, nullptr);
+  CompteurPeintures superposition;
+  cadre->installEventFilter(&superposition);
+  cellules = 0;
+  blocs.Peintures = 0;
+  for (int pas = 1; pas <= 4; ++pas) {
+    Souris(courant, QEvent::MouseMove, prise + QPoint(0, 7 * pas * h));
+    attendre();
+  }
+  EXPECT_FALSE(FicBlocs::CadreGlissementMontre(g->PanneauCellules()).Hauteur() <= 0);
+  EXPECT_GT(superposition.Peintures, 0);
+  EXPECT_EQ(cellules, 0);
+  EXPECT_EQ(blocs.Peintures, 0);
+  Souris(courant, QEvent::MouseButtonRelease, prise + QPoint(0, 28 * h));
+  attendre();
+  EXPECT_FALSE(cadre->isVisible());
+  EXPECT_GT(cellules, 0);  // the panel shows again
+  g->OnDrawCell = dessiner;
+}
+
+// Another teacher's grid: the meeting selected on the first one leaves the
+// selection and the sheet, which summed it up, goes.
+TEST_F(EcransRencontres, AnotherTeachersGridDropsTheSelectionAndTheSheet) {
+  const std::uint32_t session = SoireeDes6AEt5B();
+  ASSERT_NE(session, 0u);
+  GrilleDeDupontPlacee grille(session, ecole_.Dupont);
+  TGrilleRencontre* g = grille.Affichage.Grille();
+  ASSERT_NE(g, nullptr);
+  const std::uint32_t a = grille.Siennes.front();
+  Clic(g->FormeDe(a));
+  auto& resume = WinRbRct::ResumeSelectionRencontres();
+  ASSERT_EQ(resume.Rencontres, std::vector<std::uint32_t>{a});
+  Clic(g->FormeDe(a));  // picked
+  ASSERT_NE(g->BlocCourant(), nullptr);
+  TFicheRencontre& fiche = FicRubriqueRencontre::Fiche();
+  ASSERT_TRUE(fiche.isVisible());
+  TListeNumeros& profs = WinAffichage::InfosListe(2).Selection;
+  Traces::ViderListe(profs);
+  Traces::InsererTrie(ecole_.Martin, profs);
+  grille.Affichage.Actualiser(0);
+  EXPECT_TRUE(resume.Rencontres.empty());
+  EXPECT_FALSE(fiche.isVisible());
+  // Nor does his grid keep the pick or its best place.
+  ASSERT_EQ(grille.Affichage.Grille(), g);
+  EXPECT_EQ(g->BlocCourant(), nullptr);
+  EXPECT_FALSE(g->FormeCourante()->isVisible());
+  // Back on Dupont's grid, his meeting chosen again stays chosen.
+  Traces::ViderListe(profs);
+  Traces::InsererTrie(ecole_.Dupont, profs);
+  grille.Affichage.Actualiser(0);
+  g = grille.Affichage.Grille();
+  Clic(g->FormeDe(a));
+  grille.Affichage.Actualiser(0);
+  EXPECT_EQ(resume.Rencontres, std::vector<std::uint32_t>{a});
+  EXPECT_TRUE(fiche.isVisible());
+}
+
+// While a picked meeting is dragged the sheet follows the frame: over
+// another of the teacher's meetings it marks him busy there, back on its
+// own place it does not.
+TEST_F(EcransRencontres, TheSheetFollowsTheDraggedFrame) {
+  const std::uint32_t session = SoireeDes6AEt5B();
+  ASSERT_NE(session, 0u);
+  GrilleDeDupontPlacee grille(session, ecole_.Dupont);
+  TGrilleRencontre* g = grille.Affichage.Grille();
+  ASSERT_NE(g, nullptr);
+  const std::uint32_t a = grille.Siennes.front();  // 17:00, the next at 17:15
+  Clic(g->FormeDe(a));
+  Clic(g->FormeDe(a));
+  ASSERT_NE(g->BlocCourant(), nullptr);
+  TFicheRencontre& fiche = FicRubriqueRencontre::Fiche();
+  const auto professeurOccupe = [&] {
+    for (const auto& l : fiche.Lignes())
+      if (l.Genre == ResumeProfesseur && l.Element == ecole_.Dupont) return l.Conflit;
+    ADD_FAILURE() << "no teacher row";
+    return false;
+  };
+  EXPECT_FALSE(professeurOccupe());
+  TBlocShapeRencontre* courant = g->FormeCourante();
+  const int h = g->RowHeight();
+  const QPoint prise(courant->width() / 2, h / 2 + 4);
+  Souris(courant, QEvent::MouseButtonPress, prise);
+  Souris(courant, QEvent::MouseMove, prise + QPoint(0, 15 * h));
+  EXPECT_EQ(g->PlaceDuBlocCourant(), 15);
+  EXPECT_TRUE(professeurOccupe());
+  Souris(courant, QEvent::MouseMove, prise);
+  EXPECT_EQ(g->PlaceDuBlocCourant(), 0);
+  EXPECT_FALSE(professeurOccupe());
+  Souris(courant, QEvent::MouseButtonRelease, prise);
+  EXPECT_EQ(RRE::PlaceRencontre(a), 17 * 60);
 }
 
 }  // namespace
