@@ -14,6 +14,10 @@
 
 #include "forecast/model/WinCoursPrevisionnel.h"
 
+namespace zem {
+class TRangsIndex;
+}
+
 namespace zem::WinAffPreparationAlignement {
 
 inline constexpr std::uint32_t SansCouleur = 0x1FFFFFFF;
@@ -51,6 +55,8 @@ bool EstServiceDeLaGrille(std::uint32_t service);
 // The teachers of a service, in teacher name order: those of its alignment
 // subject, else its own teacher when set.
 std::vector<std::uint32_t> ProfesseursDuService(std::uint32_t service);
+// The same with the teachers' ranks in name order read once by the caller.
+std::vector<std::uint32_t> ProfesseursDuService(std::uint32_t service, const TRangsIndex& rangs);
 
 // Each teacher's forecast occupation: the minutes of the services he
 // teaches that have a forecast course (their own or their alignment's).
@@ -114,6 +120,8 @@ bool DetacherFilsDuService(int genre);
 bool AlignementIsole();
 // The teachers given to a service (numbers); nothing when unchanged.
 void AppliquerProfesseursAuService(std::uint32_t service, std::vector<std::uint32_t> professeurs);
+void AppliquerProfesseursAuService(std::uint32_t service, std::vector<std::uint32_t> professeurs,
+                                   const TRangsIndex& rangs);
 void EnleverProfesseursDesServices(const std::vector<std::uint32_t>& services);
 // Every alignment of the services of the classes dissolved (asking first
 // when asked, with the all-levels text or the level's); false when the
