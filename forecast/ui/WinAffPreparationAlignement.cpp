@@ -1,6 +1,7 @@
 #include "forecast/ui/WinAffPreparationAlignement.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "forecast/model/WinAlignementMatierePrevisionnel.h"
@@ -27,7 +28,11 @@
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
+#include "app/noyau/WinAffichage.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinFamille.h"
+#include "model/relations/WinSousFamille.h"
+#include "ui/lists/WinAffFamille.h"
 #include "model/RangsIndex.h"
 #include "store/NetBase.h"
 #include "store/Traces.h"
@@ -146,13 +151,41 @@ std::vector<std::uint32_t> ProfesseursDuService(std::uint32_t service, const TRa
   return profs;
 }
 
+std::vector<std::uint32_t> FamillesDeMatieres() {
+  std::vector<std::uint32_t> v;
+  if (!WinFamille::Unite().Handle()) return v;
+  WinFamille::ParcourirFamillesDuGenre(
+      WinFamille::FamMatiere,
+      [&] {
+        v.push_back(WinFamille::Unite().NumeroCourant());
+        return false;
+      },
+      true);
+  return v;
+}
+
+std::uint32_t FamilleDeTri() {
+  const std::uint32_t f = WinAffFamille::FamilleAffichee();
+  return f != 0 && WinFamille::Unite().Existe(f) && WinFamille::GenreFamille(f) == WinFamille::FamMatiere ? f : 0;
+}
+
+void ChoisirFamilleDeTri(std::uint32_t famille) {
+  WinAffFamille::TFamillesAffichees& f = WinAffFamille::FamillesAffichees();
+  const std::uint8_t groupe = WinAffichage::GroupeDeTravailCourant;
+  const std::uint8_t genre = WinAffichage::GenreListeCourante();
+  if (groupe < f.size() && genre < f[groupe].size()) f[groupe][genre] = famille;
+}
+
 TGrilleAlignement ConstruireGrilleAlignement(std::vector<std::uint32_t> classes,
-                                             std::uint32_t /*famille*/) {
+                                             std::uint32_t famille) {
   TGrilleAlignement g;
   TRangsIndex(WinClasse::Unite(), WinClasse::IndexNom).Trier(classes);
   g.Classes = classes;
   const TRangsIndex rangs(WinMatiere::Unite(), WinMatiere::IndexLibelleCode);
   const TRangsIndex profs = RangsProfesseurs();
+  std::optional<TRangsIndex> sousFamilles;
+  if (famille != 0 && WinSousFamille::Unite().Handle())
+    sousFamilles.emplace(WinSousFamille::Unite(), WinSousFamille::IndexFamilleNom);
   // Subject -> per class, its services.
   std::map<std::uint32_t, std::vector<std::vector<std::uint32_t>>> parMatiere;
   for (std::size_t k = 0; k < classes.size(); ++k) {
@@ -172,6 +205,10 @@ TGrilleAlignement ConstruireGrilleAlignement(std::vector<std::uint32_t> classes,
     TLigneGrilleAlignement l;
     l.Matiere = matiere;
     l.RangMatiere = rangs.Rang(matiere);
+    if (sousFamilles) {
+      const std::uint32_t sf = WinAffFamille::SousFamilleDeLElement(famille, matiere);
+      if (sf != 0) l.CleFamille = static_cast<std::int32_t>(sousFamilles->Rang(sf));
+    }
     l.Services = std::move(cellules);
     for (std::vector<std::uint32_t>& c : l.Services) {
       std::sort(c.begin(), c.end());

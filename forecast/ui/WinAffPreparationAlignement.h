@@ -47,9 +47,16 @@ struct TGrilleAlignement {
 };
 
 // The rows of the classes given (sorted by class name first); `famille` the
-// family that groups the subjects (0 none).
+// family that groups the subjects (0 none): its sub-families in name order,
+// each by subject label, then the subjects in none of them.
 TGrilleAlignement ConstruireGrilleAlignement(std::vector<std::uint32_t> classes,
                                              std::uint32_t famille = 0);
+// The subject families, in name order.
+std::vector<std::uint32_t> FamillesDeMatieres();
+// The family that groups the grid's subjects: the one kept for the current
+// work group and list kind while it is a subject family, else 0 (by label).
+std::uint32_t FamilleDeTri();
+void ChoisirFamilleDeTri(std::uint32_t famille);
 // A counted service: active, with a subject and minutes, not a father with sons.
 bool EstServiceDeLaGrille(std::uint32_t service);
 // The teachers of a service, in teacher name order: those of its alignment

@@ -787,3 +787,67 @@ TEST_F(AlignementsEnregistres, TwoClassesAlignedGivenTeachersMakeCoursesOfTheirH
 
 }  // namespace
 }  // namespace zem::tests
+
+
+// The subjects of the grid grouped by a subject family.
+
+#include <QMenu>
+
+#include "model/relations/WinFamille.h"
+#include "model/relations/WinRelationFamille.h"
+#include "model/relations/WinSousFamille.h"
+
+namespace zem::tests {
+namespace {
+
+TEST_F(AlignementsEnregistres, TheSubjectsGroupedByAFamilyTheOthersLast) {
+  ASSERT_TRUE(WinMatiere::CreerMatiere("ANG", "Anglais"));
+  const std::uint32_t anglais = WinMatiere::Unite().NumeroCourant();
+  ASSERT_TRUE(WinMatiere::CreerMatiere("PHY", "Physique"));
+  const std::uint32_t physique = WinMatiere::Unite().NumeroCourant();
+  for (const std::uint32_t m : {Francais, Maths, anglais, physique}) Service(c6A, m, 60);
+  ASSERT_TRUE(WinFamille::CreerFamille("POLES", WinFamille::FamMatiere));
+  const std::uint32_t famille = WinFamille::Unite().NumeroCourant();
+  for (const auto& [nom, matieres] : {std::pair<const char*, std::vector<std::uint32_t>>{"Sciences", {physique}},
+                                      {"Lettres", {Maths, anglais}}}) {
+    ASSERT_TRUE(WinSousFamille::CreerSousFamille(nom, famille));
+    const std::uint32_t sf = WinSousFamille::Unite().NumeroCourant();
+    for (const std::uint32_t m : matieres) ASSERT_TRUE(WinRelationFamille::CreerRelationFamille(sf, m));
+  }
+  auto ordre = [](const PA::TGrilleAlignement& g) {
+    std::vector<std::string> v;
+    for (const PA::TLigneGrilleAlignement& l : g.Lignes) v.push_back(WinMatiere::Unite().Libelle(l.Matiere));
+    return v;
+  };
+  const std::string ma = WinMatiere::Unite().Libelle(Maths), fr = WinMatiere::Unite().Libelle(Francais);
+  struct Cas {
+    std::uint32_t famille;
+    std::vector<std::string> attendu;
+  };
+  for (const Cas& k : {Cas{0, {"Anglais", fr, ma, "Physique"}},
+                       // "Lettres" before "Sciences"; French, in none, last.
+                       Cas{famille, {"Anglais", ma, "Physique", fr}}})
+    EXPECT_EQ(ordre(PA::ConstruireGrilleAlignement({c6A}, k.famille)), k.attendu) << k.famille;
+
+  // On screen: the title's menu offers the label order (ticked) and the
+  // family; choosing it regroups the rows, and the choice is kept.
+  TFicheAlignementClasse fiche(false);
+  fiche.Entrer();
+  fiche.ChoisirNiveau(0);
+  QMenu menu;
+  fiche.RemplirMenuTriParFamille(menu);
+  ASSERT_EQ(menu.actions().size(), 2);
+  EXPECT_TRUE(menu.actions()[0]->isChecked());
+  EXPECT_EQ(menu.actions()[1]->text(), QStringLiteral("POLES"));
+  menu.actions()[1]->trigger();
+  EXPECT_EQ(PA::FamilleDeTri(), famille);
+  EXPECT_EQ(ordre(fiche.Grille()), (std::vector<std::string>{"Anglais", ma, "Physique", fr}));
+  fiche.RemplirMenuTriParFamille(menu);
+  EXPECT_TRUE(menu.actions()[1]->isChecked());
+  menu.actions()[0]->trigger();
+  EXPECT_EQ(ordre(fiche.Grille()), (std::vector<std::string>{"Anglais", fr, ma, "Physique"}));
+  fiche.Sortir();
+}
+
+}  // namespace
+}  // namespace zem::tests
