@@ -583,6 +583,9 @@ void Initialiser() {
   M::DefinirOperation("TFicheAlignementClasse.AlignerService", surFiche(&TFicheAlignementClasse::AlignerSelection));
   M::DefinirOperation("TFicheAlignementClasse.AffecterProfesseurs",
                       surFiche(&TFicheAlignementClasse::AffecterSelection));
+  M::DefinirOperation("TFicheAlignementClasse.TrierParFamille", [](std::int32_t famille) {
+    if (TFicheAlignementClasse* f = FicheCourante()) f->TrierParFamille(static_cast<std::uint32_t>(famille));
+  });
   M::DefinirOperation("TFicheAlignementClasse.DefaireAlignement",
                       surFiche(&TFicheAlignementClasse::DefaireAlignementSelection));
   M::DefinirOperation("TFicheAlignementClasse.EnleverProfesseursSelection",

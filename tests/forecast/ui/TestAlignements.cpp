@@ -504,6 +504,7 @@ TEST_F(Alignements, DecliningTheCoursesChangesNeitherTheNamingNorTheCourses) {
 #include "model/resources/WinProfesseur.h"
 #include "store/WinFichier.h"
 #include "support/DossierTemporaire.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/lists/WinAffMatiere.h"
 #include "ui/skin/XeBoiteDeDialogue.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -730,7 +731,7 @@ TEST_F(AlignementsEnregistres, InConsultationTheDisplayChangesNothing) {
     for (QWidget* w : {static_cast<QWidget*>(fiche.BtnAligner), static_cast<QWidget*>(fiche.BtnCreerCours),
                        static_cast<QWidget*>(fiche.BtnSupprimerAlignement), static_cast<QWidget*>(fiche.BtnEnleverProf),
                        static_cast<QWidget*>(fiche.BtnEnleverProfNiveau)})
-      EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+      EXPECT_FALSE(w->isEnabled()) << DepuisQString(w->objectName());
     ReponsesScriptees reponses;  // no answer: a question would fail the test
     fiche.AlignerSelection();
     fiche.AffecterSelection();
