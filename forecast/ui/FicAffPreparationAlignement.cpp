@@ -247,21 +247,20 @@ void TFicheAlignementClasse::ConstruireListe() {
   l->AjouterColonne(
       "1", 150,
       [](TZemCustomList& liste, int, int, TListZemDrawState, const QRect& r) {
-        // The picture that opens the sort's menu, then the family grouping the rows.
+        // The picture that opens the sort's menu, then the family grouping
+        // the rows (the text first: its cell's background is painted with it).
         TCanevas& cv = liste.Canvas();
         const QPixmap image = QPixmap::fromImage(
             Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, "+AjoutItem"));
-        int gauche = 2;
-        if (!image.isNull()) {
-          cv.DessinerImage(QPoint(r.left() + 2, r.top() + (r.height() - image.height()) / 2), image);
-          gauche += image.width() + 2;
-        }
+        const int gauche = image.isNull() ? 2 : image.width() + 4;
         const std::uint32_t famille = PA::FamilleDeTri();
         cv.Police.setBold(true);
         cv.EcrireTexteCellule(r, gauche, 2,
                               famille != 0 ? std::string(WinFamille::NomFamille(famille))
                                            : Traduire("FicAffPreparationAlignementMatières"),
                               DT_LEFT);
+        if (!image.isNull())
+          cv.DessinerImage(QPoint(r.left() + 2, r.top() + (r.height() - image.height()) / 2), image);
       },
       {},
       [this](TZemCustomList& liste, int, int ligne, TListZemDrawState, const QRect& r) {

@@ -75,6 +75,8 @@ const Traduction::TTexte TextesWinAffPreparationAlignement[] = {
     {"WinAffPreparationAlignementCoursCrees", "Cours créés : %d."},
     {"WinAffPreparationAlignementCreneauxArrondis",
      "Durées arrondies à la place (une place au moins) :"},
+    {"WinAffPreparationAlignementRemarques", "Remarques de la création des cours :"},
+    {"WinAffPreparationAlignementAutresRemarques", "... et %d autres remarques."},
 };
 
 TServicePrevisionnel Lire(std::uint32_t service) {
@@ -859,6 +861,9 @@ void Noeud(TSelectionCours& s, std::uint8_t categorie, std::uint32_t numero, std
   WinRubri::AjouterNoeud(static_cast<std::int32_t>(numero), sousCle, 1, categorie, s);
 }
 
+std::string LibelleCreneau(const std::vector<std::uint32_t>& services, std::uint32_t minutes);
+std::string LibelleDuCreneau(const TPasse& p) { return LibelleCreneau(p.Services, p.Minutes); }
+
 void CreerPasse(TCreation& c, const TPasse& p) {
   if (p.Services.empty() || p.Nombre == 0) return;
   const std::int32_t parHeure =
@@ -896,8 +901,35 @@ void CreerPasse(TCreation& c, const TPasse& p) {
   s.Semaine = p.Periode == CP::UneSemaineSurDeux ? WinFrequence::SemaineQ : WinFrequence::SemaineAB;
   const std::uint32_t ponderation = Lire(p.Services.front()).Ponderation;
   if (ponderation != 0) WinPonderation::Unite().AllerA(ponderation);
+  // The creation's messages are kept for the end message, named by the slot.
+  std::vector<std::string> dits;
+  const VclDialogue::TProcAfficherMessage precedente = VclDialogue::DefinirProcAfficherMessage(
+      [&dits](bool, const std::string& texte, const std::string& titre, std::uint8_t, TBoutonsMessage boutons,
+              QWidget*, std::int32_t, std::int32_t, std::int32_t, bool) {
+        std::string m = titre;
+        if (!m.empty() && !texte.empty()) m += " : ";
+        m += texte;
+        if (std::find(dits.begin(), dits.end(), m) == dits.end()) dits.push_back(m);
+        return VclDialogue::ReponseSansAffichage(boutons);
+      });
+  struct TRetour {
+    const VclDialogue::TProcAfficherMessage& p;
+    ~TRetour() { VclDialogue::DefinirProcAfficherMessage(p); }
+  } retour{precedente};
+  const std::string creneau = p.Libelle.empty() ? LibelleDuCreneau(p) : p.Libelle;
+  auto noter = [&] {
+    for (const std::string& m : dits) {
+      std::string r = creneau;
+      r += " : ";
+      r += m;
+      c.Bilan.Remarques.push_back(r);
+    }
+    dits.clear();
+  };
   for (std::uint32_t k = 0; k < p.Nombre; ++k) {
-    if (!WinAffCours::CreerCoursDeSelection(s, WinDomaine::AnneeComplete, 0)) break;
+    const bool cree = WinAffCours::CreerCoursDeSelection(s, WinDomaine::AnneeComplete, 0);
+    noter();
+    if (!cree) break;
     const std::uint32_t cours = C::Unite().NumeroCourant();
     c.Crees.push_back(cours);
     ++c.Bilan.CoursCrees;
@@ -1109,6 +1141,20 @@ bool CreerCoursDepuisPrevisions(bool unNiveau, const std::vector<std::uint32_t>&
     for (const std::string& l : bilan.CreneauxArrondis) {
       fin += "\r\n - ";
       fin += l;
+    }
+  }
+  if (!bilan.Remarques.empty()) {
+    fin += "\r\n";
+    fin += Traduire("WinAffPreparationAlignementRemarques");
+    constexpr std::size_t Montrees = 15;
+    for (std::size_t i = 0; i < bilan.Remarques.size() && i < Montrees; ++i) {
+      fin += "\r\n - ";
+      fin += bilan.Remarques[i];
+    }
+    if (bilan.Remarques.size() > Montrees) {
+      fin += "\r\n";
+      fin += Traduction::TraduireFormat("WinAffPreparationAlignementAutresRemarques",
+                                        static_cast<std::int32_t>(bilan.Remarques.size() - Montrees));
     }
   }
   fin += "\r\n";

@@ -205,6 +205,10 @@ struct TBilanCreation {
   std::uint32_t CoursRetires = 0;    // the user's own, unplaced
   // Slots whose minutes are no whole number of places ("6A Maths 50 min").
   std::vector<std::string> CreneauxArrondis;
+  // What the course creation said of a slot (a course refused, resources
+  // left out), gathered for the end message instead of one message each
+  // in the middle of the run: "<slot>: <message>".
+  std::vector<std::string> Remarques;
 };
 // The run without its questions: the courses of the classes (every class
 // when `classes` is empty) unplaced, those of the previous run over the

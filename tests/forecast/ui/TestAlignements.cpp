@@ -852,3 +852,31 @@ TEST_F(AlignementsEnregistres, TheSubjectsGroupedByAFamilyTheOthersLast) {
 
 }  // namespace
 }  // namespace zem::tests
+
+
+namespace zem::tests {
+namespace {
+
+TEST_F(Alignements, ACourseRefusedDuringTheRunIsToldAtTheEndNotInTheMiddle) {
+  // 6A and 5B aligned on different calendars: the creation refuses their
+  // course; the run goes on and the refusal waits for the end message.
+  const std::uint32_t a = Service(c6A, Maths, 60);
+  const std::uint32_t b = Service(c5B, Maths, 60);
+  Service(c6A, Francais, 60);
+  ASSERT_TRUE(WinServicePrev::AlignerServicesPrevisionnels({a, b}, PA::SansCouleur));
+  ASSERT_TRUE(WinClasse::CreerClasse("4C"));
+  const std::uint32_t autre = WinClasse::Unite().NumeroCourant();
+  ASSERT_TRUE(WinClasse::AllerALaClasse(c5B));
+  WinClasse::Unite().Tampon()->Calendrier = WinClasse::Unite().Valeur(autre, &TClasse::Calendrier) + 1;
+  ASSERT_TRUE(Xi::Modifier(WinClasse::Unite().Handle()));
+  ReponsesScriptees reponses;  // no message may be shown during the run
+  const PA::TBilanCreation bilan = PA::CreerCours({}, 0, 0);
+  EXPECT_TRUE(reponses.MessagesAffiches().empty());
+  EXPECT_EQ(bilan.CoursCrees, 1u);  // French of 6A
+  ASSERT_EQ(bilan.Remarques.size(), 1u);
+  EXPECT_EQ(bilan.Remarques[0].rfind("6A " + WinMatiere::Unite().Libelle(Maths) + " 60 min : ", 0), 0u)
+      << bilan.Remarques[0];
+}
+
+}  // namespace
+}  // namespace zem::tests
