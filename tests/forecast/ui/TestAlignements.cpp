@@ -880,3 +880,59 @@ TEST_F(Alignements, ACourseRefusedDuringTheRunIsToldAtTheEndNotInTheMiddle) {
 
 }  // namespace
 }  // namespace zem::tests
+
+
+#include "model/relations/WinPrecision.h"
+
+namespace zem::tests {
+namespace {
+
+TEST_F(Alignements, AnAlignmentOfTwoSubjectsGivesEachTeacherHisSubjectAndHisClasses) {
+  // Maths of 6A (Dupont) and French of 5B (Bernard) taught together; Martin
+  // teaches both subjects.
+  const std::uint32_t m = Service(c6A, Maths, 60);
+  const std::uint32_t f = Service(c5B, Francais, 60);
+  PA::TEditionAlignement e;
+  e.Charger(0, {m, f}, PA::SansCouleur);
+  e.ChangerProfesseurs(Maths, {Dupont, Martin});
+  e.ChangerProfesseurs(Francais, {Bernard, Martin});
+  e.Valider();
+  ASSERT_TRUE(PA::SelectionEstUnAlignement({m, f}));
+  const PA::TBilanCreation b = PA::CreerCours({}, 0, 0);
+  ASSERT_EQ(b.CoursCrees, 1u);
+  std::uint32_t cours = 0;
+  C::Unite().Parcourir(0, [&] {
+    if (L::AllerALaRelationDuCours(C::Unite().NumeroCourant(), L::Classe, c5B) &&
+        L::AllerALaRelationDuCours(C::Unite().NumeroCourant(), L::Classe, c6A))
+      cours = C::Unite().NumeroCourant();
+    return cours != 0;
+  });
+  ASSERT_NE(cours, 0u);
+  // Each teacher's link takes the subject of his service (the course's is
+  // the default subject, the services' differing).
+  struct Cas {
+    std::uint32_t professeur;
+    std::uint32_t matiere;
+    std::vector<std::uint32_t> precisions;  // the classes he is given
+  };
+  for (const Cas& k : {Cas{Dupont, Maths, {c5B}}, Cas{Bernard, Francais, {c6A}}, Cas{Martin, 0, {}}}) {
+    ASSERT_TRUE(L::AllerALaRelationDuCours(cours, L::Professeur, k.professeur)) << k.professeur;
+    if (k.matiere != 0) {
+      EXPECT_EQ(L::Unite().Tampon()->Matiere, k.matiere) << k.professeur;
+    }
+    std::vector<std::uint32_t> classes;
+    WinPrecision::Unite().Parcourir(0, [&] {
+      const TPrecision& p = *WinPrecision::Unite().Tampon();
+      if (p.Cours == cours && p.Professeur == k.professeur) {
+        EXPECT_EQ(p.NbRessources, 1);
+        EXPECT_EQ(p.GenreRessource, L::Classe);
+        classes.push_back(p.Ressource);
+      }
+      return false;
+    });
+    EXPECT_EQ(classes, k.precisions) << k.professeur;
+  }
+}
+
+}  // namespace
+}  // namespace zem::tests
