@@ -1,6 +1,7 @@
 #include "forecast/ui/FicAffPreparationAlignement.h"
 
 #include <QLabel>
+#include <QMenu>
 
 #include <algorithm>
 
@@ -12,6 +13,7 @@
 #include "forecast/ui/FicAffectationProfesseur.h"
 #include "forecast/ui/FicAlignement.h"
 #include "framework/Traduction.h"
+#include "model/relations/WinFamille.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinNiveau.h"
@@ -20,6 +22,7 @@
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
+#include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/controls/vclliste.h"
 #include "ui/menu/WinCommandesMenus.h"
@@ -103,6 +106,11 @@ TFicheAlignementClasse::TFicheAlignementClasse(bool professeurs, QWidget* parent
     if (bouton != Qt::LeftButton) return;
     int col = 0, ligne = 0;
     l.MouseToCell(x, y, col, ligne);
+    if (col == 0 && ligne == 0) {
+      const QRect titre = l.CellRect(0, 0);
+      OuvrirMenuTriParFamille(l.mapToGlobal(titre.topLeft()));
+      return;
+    }
     if (col < 1 || ligne < l.FixedRows()) return;
     const auto r = static_cast<std::size_t>(ligne - l.FixedRows());
     const auto c = static_cast<std::size_t>(col - 1);
@@ -238,10 +246,21 @@ void TFicheAlignementClasse::ConstruireListe() {
   l->SupprimerColonnes();
   l->AjouterColonne(
       "1", 150,
-      [this](TZemCustomList& liste, int, int, TListZemDrawState, const QRect& r) {
+      [](TZemCustomList& liste, int, int, TListZemDrawState, const QRect& r) {
+        // The picture that opens the sort's menu, then the family grouping
+        // the rows (the text first: its cell's background is painted with it).
         TCanevas& cv = liste.Canvas();
+        const QPixmap image = QPixmap::fromImage(
+            Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, "+AjoutItem"));
+        const int gauche = image.isNull() ? 2 : image.width() + 4;
+        const std::uint32_t famille = PA::FamilleDeTri();
         cv.Police.setBold(true);
-        cv.EcrireTexteCellule(r, 4, 2, Traduire("FicAffPreparationAlignementMatières"), DT_LEFT);
+        cv.EcrireTexteCellule(r, gauche, 2,
+                              famille != 0 ? std::string(WinFamille::NomFamille(famille))
+                                           : Traduire("FicAffPreparationAlignementMatières"),
+                              DT_LEFT);
+        if (!image.isNull())
+          cv.DessinerImage(QPoint(r.left() + 2, r.top() + (r.height() - image.height()) / 2), image);
       },
       {},
       [this](TZemCustomList& liste, int, int ligne, TListZemDrawState, const QRect& r) {
@@ -351,7 +370,7 @@ void TFicheAlignementClasse::ConstruireListe() {
 
 void TFicheAlignementClasse::ActualiserGrille(bool reconstruire) {
   if (reconstruire) {
-    grille_ = PA::ConstruireGrilleAlignement(classes_);
+    grille_ = PA::ConstruireGrilleAlignement(classes_, PA::FamilleDeTri());
     ConstruireListe();
     selection_.Restaurer(grille_);
     if (premiereColonne_ > 1 && premiereColonne_ <= static_cast<int>(grille_.Classes.size()))
@@ -390,6 +409,31 @@ void TFicheAlignementClasse::ActualiserBoutons() {
   e.AlignementSelection = !consultation && !s.empty();
   e.AlignementSelectionUnique = !consultation && PA::SelectionEstUnAlignement(s);
   e.AlignementNiveau = !consultation && niveau_ != 0;
+}
+
+void TFicheAlignementClasse::RemplirMenuTriParFamille(QMenu& menu) {
+  menu.clear();
+  const std::uint32_t choisie = PA::FamilleDeTri();
+  auto element = [&](const std::string& texte, std::uint32_t famille) {
+    QAction* a = menu.addAction(VersQString(texte));
+    a->setCheckable(true);
+    a->setChecked(famille == choisie);
+    QObject::connect(a, &QAction::triggered, this, [this, famille] { TrierParFamille(famille); });
+  };
+  element(Traduire("FicAffPreparationAlignementAlphabétique"), 0);
+  for (const std::uint32_t f : PA::FamillesDeMatieres()) element(std::string(WinFamille::NomFamille(f)), f);
+}
+
+void TFicheAlignementClasse::OuvrirMenuTriParFamille(const QPoint& ou) {
+  QMenu menu(ListeAlignementClasse);
+  menu.setObjectName(QStringLiteral("MenuTriParFamille"));
+  RemplirMenuTriParFamille(menu);
+  menu.exec(ou);
+}
+
+void TFicheAlignementClasse::TrierParFamille(std::uint32_t famille) {
+  PA::ChoisirFamilleDeTri(famille);
+  ActualiserGrille(true);
 }
 
 void TFicheAlignementClasse::CliquerTranche(std::size_t ligne, std::size_t colonne,
@@ -538,6 +582,9 @@ void Initialiser() {
   M::DefinirOperation("TFicheAlignementClasse.AlignerService", surFiche(&TFicheAlignementClasse::AlignerSelection));
   M::DefinirOperation("TFicheAlignementClasse.AffecterProfesseurs",
                       surFiche(&TFicheAlignementClasse::AffecterSelection));
+  M::DefinirOperation("TFicheAlignementClasse.TrierParFamille", [](std::int32_t famille) {
+    if (TFicheAlignementClasse* f = FicheCourante()) f->TrierParFamille(static_cast<std::uint32_t>(famille));
+  });
   M::DefinirOperation("TFicheAlignementClasse.DefaireAlignement",
                       surFiche(&TFicheAlignementClasse::DefaireAlignementSelection));
   M::DefinirOperation("TFicheAlignementClasse.EnleverProfesseursSelection",

@@ -14,6 +14,8 @@
 #include "forecast/ui/WinAffPreparationAlignement.h"
 
 class QLabel;
+class QMenu;
+class QPoint;
 
 namespace zem {
 
@@ -65,6 +67,11 @@ class TFicheAlignementClasse : public TFormAffichageZEM {
   void DefaireAlignementSelection();
   void ActualiserGrille(bool reconstruire);
   bool TousNiveauxChoisis() const { return niveau_ == 0; }
+  // The sort of the subjects: by label, or grouped by a subject family
+  // (0: by label); the menu of the choices, the chosen one ticked.
+  void RemplirMenuTriParFamille(QMenu& menu);
+  void OuvrirMenuTriParFamille(const QPoint& ou);
+  void TrierParFamille(std::uint32_t famille);
 
  private:
   void RemplirComboNiveau();

@@ -1,6 +1,7 @@
 #include "forecast/ui/WinAffPreparationAlignement.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "forecast/model/WinAlignementMatierePrevisionnel.h"
@@ -27,7 +28,12 @@
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
+#include "app/noyau/WinAffichage.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinFamille.h"
+#include "model/relations/WinSousFamille.h"
+#include "ui/lists/WinAffFamille.h"
+#include "model/RangsIndex.h"
 #include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
@@ -69,6 +75,8 @@ const Traduction::TTexte TextesWinAffPreparationAlignement[] = {
     {"WinAffPreparationAlignementCoursCrees", "Cours créés : %d."},
     {"WinAffPreparationAlignementCreneauxArrondis",
      "Durées arrondies à la place (une place au moins) :"},
+    {"WinAffPreparationAlignementRemarques", "Remarques de la création des cours :"},
+    {"WinAffPreparationAlignementAutresRemarques", "... et %d autres remarques."},
 };
 
 TServicePrevisionnel Lire(std::uint32_t service) {
@@ -81,26 +89,7 @@ std::uint32_t Total(const TServicePrevisionnel& s) {
   return s.DureeClasse + s.DureeDedoublee + s.DureeReduite;
 }
 
-// The rank of each record in an index.
-std::map<std::uint32_t, std::uint32_t> Rangs(TUniteTable& unite, std::uint32_t index) {
-  std::map<std::uint32_t, std::uint32_t> rangs;
-  std::uint32_t r = 0;
-  unite.Parcourir(index, [&] {
-    rangs[unite.NumeroCourant()] = r++;
-    return false;
-  });
-  return rangs;
-}
-
-void TrierParRang(std::vector<std::uint32_t>& v, TUniteTable& unite, std::uint32_t index) {
-  const std::map<std::uint32_t, std::uint32_t> rangs = Rangs(unite, index);
-  auto rang = [&](std::uint32_t n) {
-    const auto it = rangs.find(n);
-    return it == rangs.end() ? 0xFFFFFFFFu : it->second;
-  };
-  std::stable_sort(v.begin(), v.end(),
-                   [&](std::uint32_t a, std::uint32_t b) { return rang(a) < rang(b); });
-}
+TRangsIndex RangsProfesseurs() { return TRangsIndex(WinProfesseur::Unite(), WinProfesseur::IndexNoms); }
 
 std::uint32_t AlignementMatiereDe(std::uint32_t service) {
   return SP::Unite().Valeur(service, &TServicePrevisionnel::AlignementMatierePrevisionnel);
@@ -146,6 +135,10 @@ bool EstServiceDeLaGrille(std::uint32_t service) {
 }
 
 std::vector<std::uint32_t> ProfesseursDuService(std::uint32_t service) {
+  return ProfesseursDuService(service, RangsProfesseurs());
+}
+
+std::vector<std::uint32_t> ProfesseursDuService(std::uint32_t service, const TRangsIndex& rangs) {
   std::vector<std::uint32_t> profs;
   const TServicePrevisionnel s = Lire(service);
   if (s.AlignementMatierePrevisionnel != 0) {
@@ -156,17 +149,45 @@ std::vector<std::uint32_t> ProfesseursDuService(std::uint32_t service) {
   } else if (s.Professeur != 0 && s.Professeur != WinProfesseur::Unite().NumeroParDefaut()) {
     profs.push_back(s.Professeur);
   }
-  TrierParRang(profs, WinProfesseur::Unite(), WinProfesseur::IndexNoms);
+  rangs.Trier(profs);
   return profs;
 }
 
+std::vector<std::uint32_t> FamillesDeMatieres() {
+  std::vector<std::uint32_t> v;
+  if (!WinFamille::Unite().Handle()) return v;
+  WinFamille::ParcourirFamillesDuGenre(
+      WinFamille::FamMatiere,
+      [&] {
+        v.push_back(WinFamille::Unite().NumeroCourant());
+        return false;
+      },
+      true);
+  return v;
+}
+
+std::uint32_t FamilleDeTri() {
+  const std::uint32_t f = WinAffFamille::FamilleAffichee();
+  return f != 0 && WinFamille::Unite().Existe(f) && WinFamille::GenreFamille(f) == WinFamille::FamMatiere ? f : 0;
+}
+
+void ChoisirFamilleDeTri(std::uint32_t famille) {
+  WinAffFamille::TFamillesAffichees& f = WinAffFamille::FamillesAffichees();
+  const std::uint8_t groupe = WinAffichage::GroupeDeTravailCourant;
+  const std::uint8_t genre = WinAffichage::GenreListeCourante();
+  if (groupe < f.size() && genre < f[groupe].size()) f[groupe][genre] = famille;
+}
+
 TGrilleAlignement ConstruireGrilleAlignement(std::vector<std::uint32_t> classes,
-                                             std::uint32_t /*famille*/) {
+                                             std::uint32_t famille) {
   TGrilleAlignement g;
-  TrierParRang(classes, WinClasse::Unite(), WinClasse::IndexNom);
+  TRangsIndex(WinClasse::Unite(), WinClasse::IndexNom).Trier(classes);
   g.Classes = classes;
-  const std::map<std::uint32_t, std::uint32_t> rangs =
-      Rangs(WinMatiere::Unite(), WinMatiere::IndexLibelleCode);
+  const TRangsIndex rangs(WinMatiere::Unite(), WinMatiere::IndexLibelleCode);
+  const TRangsIndex profs = RangsProfesseurs();
+  std::optional<TRangsIndex> sousFamilles;
+  if (famille != 0 && WinSousFamille::Unite().Handle())
+    sousFamilles.emplace(WinSousFamille::Unite(), WinSousFamille::IndexFamilleNom);
   // Subject -> per class, its services.
   std::map<std::uint32_t, std::vector<std::vector<std::uint32_t>>> parMatiere;
   for (std::size_t k = 0; k < classes.size(); ++k) {
@@ -185,8 +206,11 @@ TGrilleAlignement ConstruireGrilleAlignement(std::vector<std::uint32_t> classes,
   for (auto& [matiere, cellules] : parMatiere) {
     TLigneGrilleAlignement l;
     l.Matiere = matiere;
-    const auto it = rangs.find(matiere);
-    l.RangMatiere = it == rangs.end() ? 0xFFFFFFFFu : it->second;
+    l.RangMatiere = rangs.Rang(matiere);
+    if (sousFamilles) {
+      const std::uint32_t sf = WinAffFamille::SousFamilleDeLElement(famille, matiere);
+      if (sf != 0) l.CleFamille = static_cast<std::int32_t>(sousFamilles->Rang(sf));
+    }
     l.Services = std::move(cellules);
     for (std::vector<std::uint32_t>& c : l.Services) {
       std::sort(c.begin(), c.end());
@@ -195,7 +219,7 @@ TGrilleAlignement ConstruireGrilleAlignement(std::vector<std::uint32_t> classes,
         const std::uint32_t a = AlignementDuService(s);
         couleurs.push_back(a != 0 ? AP::Unite().Valeur(a, &TAlignementPrevisionnel::Couleur)
                                   : SansCouleur);
-        g.ProfesseursDuService[s] = ProfesseursDuService(s);
+        g.ProfesseursDuService[s] = ProfesseursDuService(s, profs);
       }
       l.Couleurs.push_back(std::move(couleurs));
     }
@@ -265,7 +289,7 @@ std::vector<std::uint32_t> NiveauxProposes() {
     return false;
   });
   std::vector<std::uint32_t> v(niveaux.begin(), niveaux.end());
-  TrierParRang(v, WinNiveau::Unite(), WinNiveau::IndexLibelle);
+  TRangsIndex(WinNiveau::Unite(), WinNiveau::IndexLibelle).Trier(v);
   return v;
 }
 
@@ -442,9 +466,15 @@ bool AlignementIsole() {
 }
 
 void AppliquerProfesseursAuService(std::uint32_t service, std::vector<std::uint32_t> professeurs) {
-  TrierParRang(professeurs, WinProfesseur::Unite(), WinProfesseur::IndexNoms);
+  AppliquerProfesseursAuService(service, std::move(professeurs), RangsProfesseurs());
+}
+
+void AppliquerProfesseursAuService(std::uint32_t service, std::vector<std::uint32_t> professeurs,
+                                   const TRangsIndex& rangs) {
+  std::sort(professeurs.begin(), professeurs.end());
   professeurs.erase(std::unique(professeurs.begin(), professeurs.end()), professeurs.end());
-  const std::vector<std::uint32_t> actuels = ProfesseursDuService(service);
+  rangs.Trier(professeurs);
+  const std::vector<std::uint32_t> actuels = ProfesseursDuService(service, rangs);
   if (actuels == professeurs) return;
   if (!SP::Unite().Existe(service)) return;
   TServicePrevisionnel s = Lire(service);
@@ -507,7 +537,8 @@ void AppliquerProfesseursAuService(std::uint32_t service, std::vector<std::uint3
 }
 
 void EnleverProfesseursDesServices(const std::vector<std::uint32_t>& services) {
-  for (const std::uint32_t s : services) AppliquerProfesseursAuService(s, {});
+  const TRangsIndex rangs = RangsProfesseurs();
+  for (const std::uint32_t s : services) AppliquerProfesseursAuService(s, {}, rangs);
 }
 
 bool SupprimerAlignements(const std::vector<std::uint32_t>& classes, bool tousNiveaux,
@@ -544,25 +575,21 @@ TLigneAlignement LigneDe(std::uint32_t service) {
 }
 
 void TrierLignes(std::vector<TLigneAlignement>& lignes) {
-  const std::map<std::uint32_t, std::uint32_t> matieres =
-      Rangs(WinMatiere::Unite(), WinMatiere::IndexLibelleCode);
-  const std::map<std::uint32_t, std::uint32_t> classes = Rangs(WinClasse::Unite(), WinClasse::IndexNom);
-  auto rang = [](const std::map<std::uint32_t, std::uint32_t>& m, std::uint32_t n) {
-    const auto it = m.find(n);
-    return it == m.end() ? 0xFFFFFFFFu : it->second;
-  };
+  const TRangsIndex matieres(WinMatiere::Unite(), WinMatiere::IndexLibelleCode);
+  const TRangsIndex classes(WinClasse::Unite(), WinClasse::IndexNom);
   std::stable_sort(lignes.begin(), lignes.end(), [&](const TLigneAlignement& a, const TLigneAlignement& b) {
     if (a.DansAlignement != b.DansAlignement) return a.DansAlignement;
-    const std::uint32_t ma = rang(matieres, a.Matiere), mb = rang(matieres, b.Matiere);
+    const std::uint32_t ma = matieres.Rang(a.Matiere), mb = matieres.Rang(b.Matiere);
     if (ma != mb) return ma < mb;
-    return rang(classes, a.Classe) < rang(classes, b.Classe);
+    return classes.Rang(a.Classe) < classes.Rang(b.Classe);
   });
 }
 
-void AjouterSansDoublon(std::vector<std::uint32_t>& v, const std::vector<std::uint32_t>& autres) {
+void AjouterSansDoublon(std::vector<std::uint32_t>& v, const std::vector<std::uint32_t>& autres,
+                        const TRangsIndex& rangs) {
   for (const std::uint32_t n : autres)
     if (std::find(v.begin(), v.end(), n) == v.end()) v.push_back(n);
-  TrierParRang(v, WinProfesseur::Unite(), WinProfesseur::IndexNoms);
+  rangs.Trier(v);
 }
 
 // A service out of any alignment with a course of its own made from its minutes.
@@ -601,11 +628,12 @@ void TEditionAlignement::Charger(std::uint32_t alignement, const std::vector<std
       return false;
     });
   }
+  const TRangsIndex profs = RangsProfesseurs();
   for (const std::uint32_t s : charges) {
     if (std::any_of(lignes_.begin(), lignes_.end(), [&](const TLigneAlignement& l) { return l.Service == s; }))
       continue;
     lignes_.push_back(LigneDe(s));
-    AjouterSansDoublon(equipes_[lignes_.back().Matiere], ProfesseursDuService(s));
+    AjouterSansDoublon(equipes_[lignes_.back().Matiere], ProfesseursDuService(s, profs), profs);
   }
   TrierLignes(lignes_);
   if (alignement != 0) {
@@ -644,7 +672,7 @@ void TEditionAlignement::ChangerProfesseurs(std::uint32_t matiere,
                                             std::vector<std::uint32_t> professeurs) {
   std::vector<std::uint32_t>& e = equipes_[matiere];
   e.clear();
-  AjouterSansDoublon(e, professeurs);
+  AjouterSansDoublon(e, professeurs, RangsProfesseurs());
 }
 
 void TEditionAlignement::Valider() {
@@ -732,9 +760,10 @@ void TEditionAlignement::Valider() {
 void TAffectationProfesseurs::Charger(const std::vector<std::uint32_t>& services) {
   lignes_.clear();
   equipes_.clear();
+  const TRangsIndex profs = RangsProfesseurs();
   for (const std::uint32_t s : services) {
     lignes_.push_back(LigneDe(s));
-    AjouterSansDoublon(equipes_[lignes_.back().Matiere], ProfesseursDuService(s));
+    AjouterSansDoublon(equipes_[lignes_.back().Matiere], ProfesseursDuService(s, profs), profs);
   }
   TrierLignes(lignes_);
 }
@@ -748,12 +777,13 @@ void TAffectationProfesseurs::ChangerProfesseurs(std::uint32_t matiere,
                                                  std::vector<std::uint32_t> professeurs) {
   std::vector<std::uint32_t>& e = equipes_[matiere];
   e.clear();
-  AjouterSansDoublon(e, professeurs);
+  AjouterSansDoublon(e, professeurs, RangsProfesseurs());
 }
 
 void TAffectationProfesseurs::Valider() {
+  const TRangsIndex profs = RangsProfesseurs();
   for (const TLigneAlignement& l : lignes_)
-    AppliquerProfesseursAuService(l.Service, ProfesseursDeLaMatiere(l.Matiere));
+    AppliquerProfesseursAuService(l.Service, ProfesseursDeLaMatiere(l.Matiere), profs);
 }
 
 // ---- The timetable courses
@@ -789,6 +819,15 @@ struct TCreation {
   std::uint8_t Nommage = 3;
   TBilanCreation Bilan;
   std::vector<std::uint32_t> Crees;
+  // The teachers of each service, read once for the run: a service's
+  // teachers do not change while its courses are made.
+  TRangsIndex Rangs = RangsProfesseurs();
+  std::map<std::uint32_t, std::vector<std::uint32_t>> Equipes;
+  const std::vector<std::uint32_t>& Professeurs(std::uint32_t service) {
+    const auto it = Equipes.find(service);
+    if (it != Equipes.end()) return it->second;
+    return Equipes[service] = ProfesseursDuService(service, Rangs);
+  }
 };
 
 void RetirerDeLaGrille(std::uint32_t cours) {
@@ -822,6 +861,9 @@ void Noeud(TSelectionCours& s, std::uint8_t categorie, std::uint32_t numero, std
   WinRubri::AjouterNoeud(static_cast<std::int32_t>(numero), sousCle, 1, categorie, s);
 }
 
+std::string LibelleCreneau(const std::vector<std::uint32_t>& services, std::uint32_t minutes);
+std::string LibelleDuCreneau(const TPasse& p) { return LibelleCreneau(p.Services, p.Minutes); }
+
 void CreerPasse(TCreation& c, const TPasse& p) {
   if (p.Services.empty() || p.Nombre == 0) return;
   const std::int32_t parHeure =
@@ -853,14 +895,41 @@ void CreerPasse(TCreation& c, const TPasse& p) {
       else
         Noeud(s, WinRubri::CategorieClasse, sv.Classe);
     }
-    for (const std::uint32_t prof : ProfesseursDuService(n)) Noeud(s, WinRubri::CategorieProfesseur, prof);
+    for (const std::uint32_t prof : c.Professeurs(n)) Noeud(s, WinRubri::CategorieProfesseur, prof);
   }
   s.Duree = places;
   s.Semaine = p.Periode == CP::UneSemaineSurDeux ? WinFrequence::SemaineQ : WinFrequence::SemaineAB;
   const std::uint32_t ponderation = Lire(p.Services.front()).Ponderation;
   if (ponderation != 0) WinPonderation::Unite().AllerA(ponderation);
+  // The creation's messages are kept for the end message, named by the slot.
+  std::vector<std::string> dits;
+  const VclDialogue::TProcAfficherMessage precedente = VclDialogue::DefinirProcAfficherMessage(
+      [&dits](bool, const std::string& texte, const std::string& titre, std::uint8_t, TBoutonsMessage boutons,
+              QWidget*, std::int32_t, std::int32_t, std::int32_t, bool) {
+        std::string m = titre;
+        if (!m.empty() && !texte.empty()) m += " : ";
+        m += texte;
+        if (std::find(dits.begin(), dits.end(), m) == dits.end()) dits.push_back(m);
+        return VclDialogue::ReponseSansAffichage(boutons);
+      });
+  struct TRetour {
+    const VclDialogue::TProcAfficherMessage& p;
+    ~TRetour() { VclDialogue::DefinirProcAfficherMessage(p); }
+  } retour{precedente};
+  const std::string creneau = p.Libelle.empty() ? LibelleDuCreneau(p) : p.Libelle;
+  auto noter = [&] {
+    for (const std::string& m : dits) {
+      std::string r = creneau;
+      r += " : ";
+      r += m;
+      c.Bilan.Remarques.push_back(r);
+    }
+    dits.clear();
+  };
   for (std::uint32_t k = 0; k < p.Nombre; ++k) {
-    if (!WinAffCours::CreerCoursDeSelection(s, WinDomaine::AnneeComplete, 0)) break;
+    const bool cree = WinAffCours::CreerCoursDeSelection(s, WinDomaine::AnneeComplete, 0);
+    noter();
+    if (!cree) break;
     const std::uint32_t cours = C::Unite().NumeroCourant();
     c.Crees.push_back(cours);
     ++c.Bilan.CoursCrees;
@@ -877,7 +946,7 @@ void CreerPasse(TCreation& c, const TPasse& p) {
     for (const std::uint32_t n : p.Services) {
       const TServicePrevisionnel sv = Lire(n);
       if (sv.Matiere == p.Matiere) continue;
-      for (const std::uint32_t prof : ProfesseursDuService(n))
+      for (const std::uint32_t prof : c.Professeurs(n))
         if (RCR::AllerALaRelationDuCours(cours, RCR::Professeur, prof))
           RCR::ModifierMatiereRelationCourante(sv.Matiere);
     }
@@ -889,7 +958,7 @@ void CreerPasse(TCreation& c, const TPasse& p) {
       for (const std::uint32_t n : p.Services) {
         const TServicePrevisionnel sv = Lire(n);
         classesParMatiere[sv.Matiere].insert(sv.Classe);
-        for (const std::uint32_t prof : ProfesseursDuService(n)) matieresDuProf[prof].insert(sv.Matiere);
+        for (const std::uint32_t prof : c.Professeurs(n)) matieresDuProf[prof].insert(sv.Matiere);
       }
       if (classesParMatiere.size() > 1)
         for (const auto& [prof, matieres] : matieresDuProf) {
@@ -1072,6 +1141,20 @@ bool CreerCoursDepuisPrevisions(bool unNiveau, const std::vector<std::uint32_t>&
     for (const std::string& l : bilan.CreneauxArrondis) {
       fin += "\r\n - ";
       fin += l;
+    }
+  }
+  if (!bilan.Remarques.empty()) {
+    fin += "\r\n";
+    fin += Traduire("WinAffPreparationAlignementRemarques");
+    constexpr std::size_t Montrees = 15;
+    for (std::size_t i = 0; i < bilan.Remarques.size() && i < Montrees; ++i) {
+      fin += "\r\n - ";
+      fin += bilan.Remarques[i];
+    }
+    if (bilan.Remarques.size() > Montrees) {
+      fin += "\r\n";
+      fin += Traduction::TraduireFormat("WinAffPreparationAlignementAutresRemarques",
+                                        static_cast<std::int32_t>(bilan.Remarques.size() - Montrees));
     }
   }
   fin += "\r\n";

@@ -14,6 +14,10 @@
 
 #include "forecast/model/WinCoursPrevisionnel.h"
 
+namespace zem {
+class TRangsIndex;
+}
+
 namespace zem::WinAffPreparationAlignement {
 
 inline constexpr std::uint32_t SansCouleur = 0x1FFFFFFF;
@@ -43,14 +47,23 @@ struct TGrilleAlignement {
 };
 
 // The rows of the classes given (sorted by class name first); `famille` the
-// family that groups the subjects (0 none).
+// family that groups the subjects (0 none): its sub-families in name order,
+// each by subject label, then the subjects in none of them.
 TGrilleAlignement ConstruireGrilleAlignement(std::vector<std::uint32_t> classes,
                                              std::uint32_t famille = 0);
+// The subject families, in name order.
+std::vector<std::uint32_t> FamillesDeMatieres();
+// The family that groups the grid's subjects: the one kept for the current
+// work group and list kind while it is a subject family, else 0 (by label).
+std::uint32_t FamilleDeTri();
+void ChoisirFamilleDeTri(std::uint32_t famille);
 // A counted service: active, with a subject and minutes, not a father with sons.
 bool EstServiceDeLaGrille(std::uint32_t service);
 // The teachers of a service, in teacher name order: those of its alignment
 // subject, else its own teacher when set.
 std::vector<std::uint32_t> ProfesseursDuService(std::uint32_t service);
+// The same with the teachers' ranks in name order read once by the caller.
+std::vector<std::uint32_t> ProfesseursDuService(std::uint32_t service, const TRangsIndex& rangs);
 
 // Each teacher's forecast occupation: the minutes of the services he
 // teaches that have a forecast course (their own or their alignment's).
@@ -114,6 +127,8 @@ bool DetacherFilsDuService(int genre);
 bool AlignementIsole();
 // The teachers given to a service (numbers); nothing when unchanged.
 void AppliquerProfesseursAuService(std::uint32_t service, std::vector<std::uint32_t> professeurs);
+void AppliquerProfesseursAuService(std::uint32_t service, std::vector<std::uint32_t> professeurs,
+                                   const TRangsIndex& rangs);
 void EnleverProfesseursDesServices(const std::vector<std::uint32_t>& services);
 // Every alignment of the services of the classes dissolved (asking first
 // when asked, with the all-levels text or the level's); false when the
@@ -190,6 +205,10 @@ struct TBilanCreation {
   std::uint32_t CoursRetires = 0;    // the user's own, unplaced
   // Slots whose minutes are no whole number of places ("6A Maths 50 min").
   std::vector<std::string> CreneauxArrondis;
+  // What the course creation said of a slot (a course refused, resources
+  // left out), gathered for the end message instead of one message each
+  // in the middle of the run: "<slot>: <message>".
+  std::vector<std::string> Remarques;
 };
 // The run without its questions: the courses of the classes (every class
 // when `classes` is empty) unplaced, those of the previous run over the

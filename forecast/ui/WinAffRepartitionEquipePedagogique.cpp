@@ -7,6 +7,7 @@
 #include "features/services/WinRelationServiceRepartClasse.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
+#include "model/RangsIndex.h"
 #include "model/relations/WinRelationClasseMEF.h"
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/relations/WinServiceRepartition.h"
@@ -25,19 +26,10 @@ const Traduction::TTexte TextesEquipe[] = {
     {"FicAffRepartitionEquipePedagogiqueTotal", " Total : "},
 };
 
-std::map<std::uint32_t, std::uint32_t> Rangs(TUniteTable& unite, std::uint32_t index) {
-  std::map<std::uint32_t, std::uint32_t> rangs;
-  std::uint32_t r = 0;
-  unite.Parcourir(index, [&] {
-    rangs[unite.NumeroCourant()] = r++;
-    return false;
-  });
-  return rangs;
-}
-
-std::int32_t Rang(const std::map<std::uint32_t, std::uint32_t>& m, std::uint32_t n) {
-  const auto it = m.find(n);
-  return it == m.end() ? Infini : static_cast<std::int32_t>(it->second);
+// A rank, the largest value for a record not in the index.
+std::int32_t Rang(const TRangsIndex& rangs, std::uint32_t n) {
+  const std::uint32_t r = rangs.Rang(n);
+  return r >= static_cast<std::uint32_t>(Infini) ? Infini : static_cast<std::int32_t>(r);
 }
 
 TServiceRepartition Service(std::uint32_t n) {
@@ -75,8 +67,7 @@ std::uint8_t ModaliteDeLaMatiere(std::uint32_t classe, std::uint32_t matiere) {
 void TEquipe::Remplir(std::uint32_t classe) {
   lignes_.clear();
   total_ = 0;
-  const std::map<std::uint32_t, std::uint32_t> rangs =
-      Rangs(WinMatiere::Unite(), WinMatiere::IndexLibelleCode);
+  const TRangsIndex rangs(WinMatiere::Unite(), WinMatiere::IndexLibelleCode);
   std::vector<std::uint32_t> services;
   WinRelationServiceRepartClasse::ParcourirServicesDeLaClasse(classe, [&] {
     services.push_back(WinRelationServiceRepartClasse::Unite().Tampon()->ServiceRepart);
@@ -116,10 +107,8 @@ void TEquipe::Remplir(std::uint32_t classe) {
 }
 
 void TEquipe::CalculerCles(int colonne) {
-  const std::map<std::uint32_t, std::uint32_t> profs =
-      Rangs(WinProfesseur::Unite(), WinProfesseur::IndexNoms);
-  const std::map<std::uint32_t, std::uint32_t> disciplines =
-      Rangs(WinDiscipline::Unite(), WinDiscipline::IndexNom);
+  const TRangsIndex profs(WinProfesseur::Unite(), WinProfesseur::IndexNoms);
+  const TRangsIndex disciplines(WinDiscipline::Unite(), WinDiscipline::IndexNom);
   // Rows without a total first (by subject, then service), each detail
   // then takes the key of its subject's total.
   std::map<std::uint32_t, std::int32_t> cleDuTotal;

@@ -601,7 +601,12 @@ void TFicheMenus::AppliquerSousElements(TElementMenu& element) {
     s->setProperty("Tag", sous.Tag);
     // Each runs the item's command, which reads the establishment in its Tag.
     if (gestionnaire == Gestionnaires().end()) {
-      s->setEnabled(false);
+      // A command of the forwarding table reads its choice in the Tag too.
+      const WinCommandesMenus::TCommande* c = WinCommandesMenus::Commande(element.Gestionnaire);
+      if (c && WinCommandesMenus::OperationDefinie(c->Operation))
+        connect(s, &QAction::triggered, this, [this, c, s] { ExecuterCommandeTable(this, c, s); });
+      else
+        s->setEnabled(false);
       continue;
     }
     const TGestionnaire g = gestionnaire->second;

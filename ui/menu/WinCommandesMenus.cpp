@@ -214,6 +214,7 @@ const TCommande TableCommandes[] = {
      0},
     {"CmdAlignementCreerCoursTousNiveauxClick", "WinAffPreparationAlignement.CreerCours",
      A::Constante, 1},
+    {"CmdAlignementTrierMatiereClick", "TFicheAlignementClasse.TrierParFamille", A::Tag},
     // Exchanges and services.
     {"CmdExporterVersTAMRELClick", "WinExportation.ExporterTamrel", A::Tag, 0, C::Jamais, 0,
      nullptr, true},

@@ -15,6 +15,7 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinEtablissement.h"
+#include "model/relations/WinFamille.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationPartiesDeClasse.h"
@@ -1375,6 +1376,20 @@ class TRegles {
     Activer("CmdAlignementSupprimerSelectionnes", a.AlignementSelectionUnique);
     for (const char* nom : {"CmdSupprimerAlignementNiveau", "CmdAlignementCreerCoursNiveau"})
       Activer(nom, a.AlignementNiveau);
+    // The sort of the subjects: by label (Tag 0), or by each subject family (its number).
+    if (AL) {
+      std::vector<TSousElementMenu> sous{{{"FicAffPreparationAlignementAlphabétique", std::nullopt, {}}, 0}};
+      if (WinFamille::Unite().Handle())
+        WinFamille::ParcourirFamillesDuGenre(
+            WinFamille::FamMatiere,
+            [&] {
+              sous.push_back({{{}, std::nullopt, std::string(WinFamille::NomFamilleCourante())},
+                              static_cast<std::int32_t>(WinFamille::Unite().NumeroCourant())});
+              return false;
+            },
+            true);
+      e_["CmdAlignementTrierMatiere"].SousElements = std::move(sous);
+    }
   }
 
   void LegendeSupprimerSelection() {

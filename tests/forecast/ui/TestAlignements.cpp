@@ -485,3 +485,454 @@ TEST_F(Alignements, DecliningTheCoursesChangesNeitherTheNamingNorTheCourses) {
 
 }  // namespace
 }  // namespace zem::tests
+
+
+// What the alignments, teachers and courses made leave in the base, through
+// a save and a reopening; and what Annuler and consultation leave.
+
+#include <QApplication>
+#include <QTimer>
+
+#include <set>
+
+#include "forecast/model/WinRelationCoursServicePrevisionnel.h"
+#include "forecast/ui/FicAffPreparationAlignement.h"
+#include "forecast/ui/FicAffectationProfesseur.h"
+#include "forecast/ui/FicAlignement.h"
+#include "framework/Version.h"
+#include "generateur/ProgrammeDeBase.h"
+#include "model/resources/WinProfesseur.h"
+#include "store/WinFichier.h"
+#include "support/DossierTemporaire.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/lists/WinAffMatiere.h"
+#include "ui/skin/XeBoiteDeDialogue.h"
+#include "ui/skin/XebsSkinButton.h"
+
+namespace zem::tests {
+namespace {
+
+namespace RCS = WinRelationCoursServicePrevisionnel;
+
+class AlignementsEnregistres : public Alignements {
+ protected:
+  static std::string NomClasse(std::uint32_t c) { return WinClasse::Unite().Valeur(c, &TClasse::Nom); }
+  static std::string Cle(std::uint32_t s) {
+    const TServicePrevisionnel x = Lire(s);
+    std::string t = NomClasse(x.Classe);
+    t += "/";
+    t += WinMatiere::Unite().Libelle(x.Matiere);
+    t += "/" + std::to_string(x.DureeClasse) + "+" + std::to_string(x.DureeDedoublee) + "+" +
+         std::to_string(x.DureeReduite);
+    return t;
+  }
+  // Every service of the grid by names: its minutes, its alignment (the
+  // services it shares it with, and its subject), its teachers, the minutes
+  // of its forecast course; then the timetable courses and their links to
+  // the forecast, counted.
+  static std::vector<std::string> Etat() {
+    const PA::TGrilleAlignement g = PA::ConstruireGrilleAlignement(PA::ClassesDuNiveau(0));
+    std::vector<std::string> v;
+    for (const std::uint32_t s : g.TousLesServices()) {
+      std::string t = Cle(s);
+      const std::uint32_t a = PA::AlignementDuService(s);
+      if (a != 0) {
+        t += " aligné(" + WinMatiere::Unite().Libelle(AP::Unite().Valeur(a, &TAlignementPrevisionnel::Matiere)) + ":";
+        std::vector<std::string> avec;
+        for (const std::uint32_t autre : PA::ServicesDeLAlignement(g, a)) avec.push_back(Cle(autre));
+        std::sort(avec.begin(), avec.end());
+        for (const std::string& k : avec) t += " " + k;
+        t += ")";
+      }
+      t += " profs:";
+      for (const std::uint32_t p : PA::ProfesseursDuService(s)) t += " " + WinProfesseur::LibelleProfesseur(p, 3);
+      t += " cours:";
+      if (CP::AllerAuCoursPrevisionnelDuService(s)) t += std::to_string(CP::ChargeCoursPrevisionnelCourant());
+      v.push_back(t);
+    }
+    std::sort(v.begin(), v.end());
+    v.push_back("cours " + std::to_string(C::NombreDeCours()));
+    std::size_t liens = 0;
+    RCS::Unite().Parcourir(0, [&] {
+      ++liens;
+      return false;
+    });
+    v.push_back("liens " + std::to_string(liens));
+    return v;
+  }
+  static bool Relire(const std::string& fichier) {
+    struct Garde {
+      Version::TFournisseurVersion Ancien = Version::Services.FournisseurVersion;
+      ~Garde() { Version::Services.FournisseurVersion = Ancien; }
+    } garde;
+    Version::Services.FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
+    if (!generateur::EnregistrerBase(fichier)) return false;
+    generateur::LibererBase(0);
+    return generateur::ChargerBase(fichier, 0);
+  }
+  // A service of the base by its class's name and its subject (after a
+  // reopening the numbers are read again).
+  static std::uint32_t ServiceDe(const std::string& classe, std::uint32_t matiere) {
+    std::uint32_t trouve = 0;
+    for (const std::uint32_t s : PA::ConstruireGrilleAlignement(PA::ClassesDuNiveau(0)).TousLesServices()) {
+      const TServicePrevisionnel x = Lire(s);
+      if (NomClasse(x.Classe) == classe && x.Matiere == matiere && trouve == 0) trouve = s;
+    }
+    return trouve;
+  }
+  static std::uint32_t ProfesseurDeNom(const std::string& nom) {
+    std::uint32_t p = 0;
+    WinProfesseur::Unite().Parcourir(0, [&] {
+      if (WinProfesseur::LibelleProfesseur(WinProfesseur::Unite().NumeroCourant(), 0) != nom) return false;
+      p = WinProfesseur::Unite().NumeroCourant();
+      return true;
+    });
+    return p;
+  }
+};
+
+TEST_F(AlignementsEnregistres, WhatIsMadeComesBackAfterASaveAndTheCoursesMadeAgainKeepTheirCount) {
+  const std::uint32_t a = Service(c6A, Maths, 180);
+  const std::uint32_t b = Service(c5B, Maths, 180);
+  const std::uint32_t f = Service(c5B, Francais, 120);
+  const std::uint32_t d = Service(c6A, Francais, 60, 60);
+  // Made: 6A and 5B maths aligned with a team; French of 5B given a
+  // teacher; French of 6A, of two kinds, given two teachers.
+  PA::TEditionAlignement e;
+  e.Charger(0, {a, b}, PA::SansCouleur);
+  e.ChangerProfesseurs(Maths, {Dupont, Martin});
+  e.Valider();
+  PA::AppliquerProfesseursAuService(f, {Bernard});
+  PA::AppliquerProfesseursAuService(d, {Martin, Bernard});
+  const PA::TBilanCreation premier = PA::CreerCours({}, 0, 0);
+  ASSERT_GT(premier.CoursCrees, 0u);
+  const std::vector<std::string> avant = Etat();
+  DossierTemporaire dossier;
+  ASSERT_TRUE(Relire(dossier.fichier("alignements.zem")));
+  EXPECT_EQ(Etat(), avant);
+  // Made again after the reopening: the previous run's courses replaced, none doubled.
+  const PA::TBilanCreation second = PA::CreerCours({}, 0, 0);
+  EXPECT_EQ(second.CoursRemplaces, premier.CoursCrees);
+  EXPECT_EQ(second.CoursCrees, premier.CoursCrees);
+  EXPECT_EQ(Etat(), avant);
+
+  // Edited: 5B's French joins the maths alignment (its subject takes its
+  // own team), then a teacher leaves the maths team.
+  const std::uint32_t maths6 = ServiceDe("6A", Maths), maths5 = ServiceDe("5B", Maths);
+  const std::uint32_t francais5 = ServiceDe("5B", Francais);
+  ASSERT_NE(maths6 * maths5 * francais5, 0u);
+  e.Charger(PA::AlignementDuService(maths6), {maths6, francais5}, PA::SansCouleur);
+  ASSERT_EQ(e.LignesGardees().size(), 3u);
+  e.ChangerProfesseurs(Maths, {ProfesseurDeNom("Dupont")});
+  e.Valider();
+  ASSERT_TRUE(PA::SelectionEstUnAlignement({maths6, maths5, francais5}));
+  const std::vector<std::string> edite = Etat();
+  ASSERT_TRUE(Relire(dossier.fichier("alignements.zem")));
+  EXPECT_EQ(Etat(), edite);
+
+  // Undone: one line kept; teachers removed from every service; every
+  // alignment left removed.
+  const std::uint32_t m6 = ServiceDe("6A", Maths);
+  e.Charger(PA::AlignementDuService(m6), {m6}, PA::SansCouleur);
+  std::vector<std::uint32_t> autres;
+  for (const PA::TLigneAlignement& l : e.LignesGardees())
+    if (l.Service != m6) autres.push_back(l.Service);
+  e.Enlever(autres);
+  e.Valider();
+  EXPECT_EQ(PA::AlignementDuService(m6), 0u);
+  PA::EnleverProfesseursDesServices(PA::ConstruireGrilleAlignement(PA::ClassesDuNiveau(0)).TousLesServices());
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrYes);
+  EXPECT_TRUE(PA::SupprimerAlignements({}, true, true));
+  const std::vector<std::string> defait = Etat();
+  for (const std::string& l : defait) {
+    EXPECT_EQ(l.find("aligné"), std::string::npos) << l;
+    if (l.find("profs:") != std::string::npos) {
+      EXPECT_NE(l.find("profs: cours:"), std::string::npos) << l;
+    }
+  }
+  ASSERT_TRUE(Relire(dossier.fichier("alignements.zem")));
+  EXPECT_EQ(Etat(), defait);
+}
+
+// The dialogs answered from a timer: the frame's team of a subject changed,
+// then Annuler or Valider.
+bool RepondreAuDialogue(const char* nom, std::uint32_t matiere, std::vector<std::uint32_t> equipe, bool valider,
+                        const std::function<bool()>& ouvrir) {
+  QTimer minuterie;
+  minuterie.setInterval(5);
+  bool vu = false;
+  QObject::connect(&minuterie, &QTimer::timeout, [&] {
+    TXeSkinBoiteDeDialogue* d = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QLatin1String(nom) && w->isVisible()) d = dynamic_cast<TXeSkinBoiteDeDialogue*>(w);
+    if (!d) return;
+    minuterie.stop();
+    vu = true;
+    if (auto* cadre = dynamic_cast<TFrameServicesAlignement*>(d->Cadre())) cadre->ChangerEquipe(matiere, equipe);
+    d->Bouton(valider ? XeBOK : XeBCancel)->click();
+  });
+  minuterie.start();
+  const bool r = ouvrir();
+  minuterie.stop();
+  EXPECT_TRUE(vu) << nom;
+  return r;
+}
+
+TEST_F(AlignementsEnregistres, AnnulerInTheDialogsChangesNothing) {
+  const std::uint32_t a = Service(c6A, Maths, 180);
+  const std::uint32_t b = Service(c5B, Maths, 180);
+  const std::vector<std::string> avant = Etat();
+  struct Cas {
+    const char* dialogue;
+    std::function<bool()> ouvrir;
+  };
+  const Cas cas[] = {
+      {"FicheAlignement", [&] { return FicAlignement::EditerAlignement(0, {a, b}, PA::SansCouleur); }},
+      {"FicheAffectationProfesseur", [&] { return FicAffectationProfesseur::AffecterProfesseurs({a, b}); }},
+  };
+  for (const Cas& k : cas) {
+    EXPECT_FALSE(RepondreAuDialogue(k.dialogue, Maths, {Dupont}, false, k.ouvrir)) << k.dialogue;
+    EXPECT_EQ(Etat(), avant) << k.dialogue;
+  }
+  // Valider writes what was chosen: the teachers given, the alignment made.
+  EXPECT_TRUE(RepondreAuDialogue("FicheAffectationProfesseur", Maths, {Dupont}, true, cas[1].ouvrir));
+  EXPECT_EQ(PA::ProfesseursDuService(a), std::vector<std::uint32_t>{Dupont});
+  EXPECT_TRUE(RepondreAuDialogue("FicheAlignement", Maths, {Martin}, true, cas[0].ouvrir));
+  EXPECT_TRUE(PA::SelectionEstUnAlignement({a, b}));
+  EXPECT_EQ(PA::ProfesseursDuService(b), std::vector<std::uint32_t>{Martin});
+}
+
+TEST_F(AlignementsEnregistres, InConsultationTheDisplayChangesNothing) {
+  const std::uint32_t a = Service(c6A, Maths, 180);
+  const std::uint32_t b = Service(c5B, Maths, 180);
+  Service(c5B, Francais, 60, 60);
+  PA::AppliquerProfesseursAuService(a, {Dupont});
+  const std::vector<std::string> avant = Etat();
+  for (const bool professeurs : {false, true}) {
+    TFicheAlignementClasse fiche(professeurs);
+    QWidget hote;
+    fiche.PanelFond->setParent(&hote);
+    hote.resize(900, 600);
+    fiche.PanelFond->setGeometry(0, 0, 900, 600);
+    hote.show();
+    WinFichier::ModeAccesBase = WinFichier::ModeConsultation;
+    fiche.Entrer();
+    fiche.ChoisirNiveau(0);
+    ASSERT_FALSE(fiche.Grille().Lignes.empty());
+    std::size_t l = 0, c = 0, t = 0;
+    ASSERT_TRUE(fiche.Grille().Position(a, l, c, t));
+    fiche.CliquerTranche(l, c, t, false);
+    ASSERT_TRUE(fiche.Grille().Position(b, l, c, t));
+    fiche.CliquerTranche(l, c, t, true);
+    EXPECT_EQ(fiche.Selection().Services.size(), 2u) << professeurs;
+    // Every button disabled; every operation, from the buttons or the
+    // menu, refused without a question.
+    for (QWidget* w : {static_cast<QWidget*>(fiche.BtnAligner), static_cast<QWidget*>(fiche.BtnCreerCours),
+                       static_cast<QWidget*>(fiche.BtnSupprimerAlignement), static_cast<QWidget*>(fiche.BtnEnleverProf),
+                       static_cast<QWidget*>(fiche.BtnEnleverProfNiveau)})
+      EXPECT_FALSE(w->isEnabled()) << DepuisQString(w->objectName());
+    ReponsesScriptees reponses;  // no answer: a question would fail the test
+    fiche.AlignerSelection();
+    fiche.AffecterSelection();
+    fiche.EditerSelection();
+    fiche.DefaireAlignementSelection();
+    fiche.BtnCreerCoursClick();
+    fiche.BtnSupprimerAlignementClick();
+    fiche.BtnEnleverProfClick();
+    fiche.BtnEnleverProfNiveauClick();
+    EXPECT_EQ(Etat(), avant) << professeurs;
+    fiche.Sortir();
+    WinFichier::ModeAccesBase = WinFichier::ModeModification;
+  }
+}
+
+TEST_F(AlignementsEnregistres, TwoClassesAlignedGivenTeachersMakeCoursesOfTheirHalfGroups) {
+  // 6A and 5B: maths 2 h in class and 1 h split, aligned, Dupont and Martin
+  // teaching; the level's courses made with halves named "G".
+  const std::uint32_t a = Service(c6A, Maths, 120, 60);
+  const std::uint32_t b = Service(c5B, Maths, 120, 60);
+  PA::TEditionAlignement e;
+  e.Charger(0, {a, b}, PA::SansCouleur);
+  e.Valider();
+  PA::TAffectationProfesseurs t;
+  t.Charger(PA::ConstruireGrilleAlignement({c6A, c5B}).TousLesServices());
+  t.ChangerProfesseurs(Maths, {Dupont, Martin});
+  t.Valider();
+  const PA::TBilanCreation bilan = PA::CreerCours({c6A, c5B}, 0, 1);
+  EXPECT_TRUE(bilan.CreneauxArrondis.empty());
+  // What the course list shows of the courses made: the classes and their
+  // halves, the teachers, the durations.
+  std::set<std::uint32_t> faits;
+  RCS::Unite().Parcourir(0, [&] {
+    if (!RCS::Unite().Tampon()->CreationManuelle) faits.insert(RCS::Unite().Tampon()->Cours);
+    return false;
+  });
+  EXPECT_EQ(faits.size(), bilan.CoursCrees);
+  std::vector<std::string> lignes;
+  for (const std::uint32_t k : faits) {
+    ASSERT_TRUE(C::AllerAuCours(k));
+    std::uint8_t genres = 0;
+    std::string l = WinAffMatiere::TexteClassesCours(genres, ", ", AnneeEntiere);
+    l += " | " + WinAffMatiere::TexteProfesseursCours(", ", AnneeEntiere);
+    l += " |" + WinAffMatiere::TexteDureeCours();
+    lignes.push_back(l);
+  }
+  std::sort(lignes.begin(), lignes.end());
+  // The whole-class hours aligned: two courses of both classes; the split
+  // hour, whose alignment the dialog dissolves, one course per half.
+  const std::string equipe = " | Dupont Léa, Martin Léa | 1h00";
+  EXPECT_EQ(lignes, (std::vector<std::string>{"6A, 5B" + equipe, "6A, 5B" + equipe, "<5B> G1" + equipe,
+                                              "<5B> G2" + equipe, "<6A> G1" + equipe, "<6A> G2" + equipe}));
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+
+// The subjects of the grid grouped by a subject family.
+
+#include <QMenu>
+
+#include "model/relations/WinFamille.h"
+#include "model/relations/WinRelationFamille.h"
+#include "model/relations/WinSousFamille.h"
+
+namespace zem::tests {
+namespace {
+
+TEST_F(AlignementsEnregistres, TheSubjectsGroupedByAFamilyTheOthersLast) {
+  ASSERT_TRUE(WinMatiere::CreerMatiere("ANG", "Anglais"));
+  const std::uint32_t anglais = WinMatiere::Unite().NumeroCourant();
+  ASSERT_TRUE(WinMatiere::CreerMatiere("PHY", "Physique"));
+  const std::uint32_t physique = WinMatiere::Unite().NumeroCourant();
+  for (const std::uint32_t m : {Francais, Maths, anglais, physique}) Service(c6A, m, 60);
+  ASSERT_TRUE(WinFamille::CreerFamille("POLES", WinFamille::FamMatiere));
+  const std::uint32_t famille = WinFamille::Unite().NumeroCourant();
+  for (const auto& [nom, matieres] : {std::pair<const char*, std::vector<std::uint32_t>>{"Sciences", {physique}},
+                                      {"Lettres", {Maths, anglais}}}) {
+    ASSERT_TRUE(WinSousFamille::CreerSousFamille(nom, famille));
+    const std::uint32_t sf = WinSousFamille::Unite().NumeroCourant();
+    for (const std::uint32_t m : matieres) ASSERT_TRUE(WinRelationFamille::CreerRelationFamille(sf, m));
+  }
+  auto ordre = [](const PA::TGrilleAlignement& g) {
+    std::vector<std::string> v;
+    for (const PA::TLigneGrilleAlignement& l : g.Lignes) v.push_back(WinMatiere::Unite().Libelle(l.Matiere));
+    return v;
+  };
+  const std::string ma = WinMatiere::Unite().Libelle(Maths), fr = WinMatiere::Unite().Libelle(Francais);
+  struct Cas {
+    std::uint32_t famille;
+    std::vector<std::string> attendu;
+  };
+  for (const Cas& k : {Cas{0, {"Anglais", fr, ma, "Physique"}},
+                       // "Lettres" before "Sciences"; French, in none, last.
+                       Cas{famille, {"Anglais", ma, "Physique", fr}}})
+    EXPECT_EQ(ordre(PA::ConstruireGrilleAlignement({c6A}, k.famille)), k.attendu) << k.famille;
+
+  // On screen: the title's menu offers the label order (ticked) and the
+  // family; choosing it regroups the rows, and the choice is kept.
+  TFicheAlignementClasse fiche(false);
+  fiche.Entrer();
+  fiche.ChoisirNiveau(0);
+  QMenu menu;
+  fiche.RemplirMenuTriParFamille(menu);
+  ASSERT_EQ(menu.actions().size(), 2);
+  EXPECT_TRUE(menu.actions()[0]->isChecked());
+  EXPECT_EQ(menu.actions()[1]->text(), QStringLiteral("POLES"));
+  menu.actions()[1]->trigger();
+  EXPECT_EQ(PA::FamilleDeTri(), famille);
+  EXPECT_EQ(ordre(fiche.Grille()), (std::vector<std::string>{"Anglais", ma, "Physique", fr}));
+  fiche.RemplirMenuTriParFamille(menu);
+  EXPECT_TRUE(menu.actions()[1]->isChecked());
+  menu.actions()[0]->trigger();
+  EXPECT_EQ(ordre(fiche.Grille()), (std::vector<std::string>{"Anglais", fr, ma, "Physique"}));
+  fiche.Sortir();
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+
+namespace zem::tests {
+namespace {
+
+TEST_F(Alignements, ACourseRefusedDuringTheRunIsToldAtTheEndNotInTheMiddle) {
+  // 6A and 5B aligned on different calendars: the creation refuses their
+  // course; the run goes on and the refusal waits for the end message.
+  const std::uint32_t a = Service(c6A, Maths, 60);
+  const std::uint32_t b = Service(c5B, Maths, 60);
+  Service(c6A, Francais, 60);
+  ASSERT_TRUE(WinServicePrev::AlignerServicesPrevisionnels({a, b}, PA::SansCouleur));
+  ASSERT_TRUE(WinClasse::CreerClasse("4C"));
+  const std::uint32_t autre = WinClasse::Unite().NumeroCourant();
+  ASSERT_TRUE(WinClasse::AllerALaClasse(c5B));
+  WinClasse::Unite().Tampon()->Calendrier = WinClasse::Unite().Valeur(autre, &TClasse::Calendrier) + 1;
+  ASSERT_TRUE(Xi::Modifier(WinClasse::Unite().Handle()));
+  ReponsesScriptees reponses;  // no message may be shown during the run
+  const PA::TBilanCreation bilan = PA::CreerCours({}, 0, 0);
+  EXPECT_TRUE(reponses.MessagesAffiches().empty());
+  EXPECT_EQ(bilan.CoursCrees, 1u);  // French of 6A
+  ASSERT_EQ(bilan.Remarques.size(), 1u);
+  EXPECT_EQ(bilan.Remarques[0].rfind("6A " + WinMatiere::Unite().Libelle(Maths) + " 60 min : ", 0), 0u)
+      << bilan.Remarques[0];
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+
+#include "model/relations/WinPrecision.h"
+
+namespace zem::tests {
+namespace {
+
+TEST_F(Alignements, AnAlignmentOfTwoSubjectsGivesEachTeacherHisSubjectAndHisClasses) {
+  // Maths of 6A (Dupont) and French of 5B (Bernard) taught together; Martin
+  // teaches both subjects.
+  const std::uint32_t m = Service(c6A, Maths, 60);
+  const std::uint32_t f = Service(c5B, Francais, 60);
+  PA::TEditionAlignement e;
+  e.Charger(0, {m, f}, PA::SansCouleur);
+  e.ChangerProfesseurs(Maths, {Dupont, Martin});
+  e.ChangerProfesseurs(Francais, {Bernard, Martin});
+  e.Valider();
+  ASSERT_TRUE(PA::SelectionEstUnAlignement({m, f}));
+  const PA::TBilanCreation b = PA::CreerCours({}, 0, 0);
+  ASSERT_EQ(b.CoursCrees, 1u);
+  std::uint32_t cours = 0;
+  C::Unite().Parcourir(0, [&] {
+    if (L::AllerALaRelationDuCours(C::Unite().NumeroCourant(), L::Classe, c5B) &&
+        L::AllerALaRelationDuCours(C::Unite().NumeroCourant(), L::Classe, c6A))
+      cours = C::Unite().NumeroCourant();
+    return cours != 0;
+  });
+  ASSERT_NE(cours, 0u);
+  // Each teacher's link takes the subject of his service (the course's is
+  // the default subject, the services' differing).
+  struct Cas {
+    std::uint32_t professeur;
+    std::uint32_t matiere;
+    std::vector<std::uint32_t> precisions;  // the classes he is given
+  };
+  for (const Cas& k : {Cas{Dupont, Maths, {c5B}}, Cas{Bernard, Francais, {c6A}}, Cas{Martin, 0, {}}}) {
+    ASSERT_TRUE(L::AllerALaRelationDuCours(cours, L::Professeur, k.professeur)) << k.professeur;
+    if (k.matiere != 0) {
+      EXPECT_EQ(L::Unite().Tampon()->Matiere, k.matiere) << k.professeur;
+    }
+    std::vector<std::uint32_t> classes;
+    WinPrecision::Unite().Parcourir(0, [&] {
+      const TPrecision& p = *WinPrecision::Unite().Tampon();
+      if (p.Cours == cours && p.Professeur == k.professeur) {
+        EXPECT_EQ(p.NbRessources, 1);
+        EXPECT_EQ(p.GenreRessource, L::Classe);
+        classes.push_back(p.Ressource);
+      }
+      return false;
+    });
+    EXPECT_EQ(classes, k.precisions) << k.professeur;
+  }
+}
+
+}  // namespace
+}  // namespace zem::tests
