@@ -292,5 +292,67 @@ TEST(ModificationSelection, AHeadCountGoesToClassesAndPartsOnlyFromTheClassesLis
   EXPECT_EQ(WinPartieDeClasse::Unite().Valeur(t.g1, &TPartieDeClasse::Effectif), 17);
 }
 
+
+// Every other command's change kept through a save and reopen: the
+// discipline and maximum of overtime of teachers, the site of a room, the
+// level of a class carried to its group, the head count of classes.
+TEST(ModificationSelection, EachCommandsChangeIsKeptThroughASaveAndReopen) {
+  DossierTemporaire dossier;
+  const std::string fichier = dossier.fichier("Commandes.ZEM");
+  Commandes t;
+  ASSERT_TRUE(WinDiscipline::CreerDiscipline("LETTRES"));
+  const std::uint32_t lettres = WinDiscipline::Unite().NumeroCourant();
+  ASSERT_TRUE(WinSite::CreerSite("Annexe", 0));
+  const std::uint32_t annexe = WinSite::Unite().NumeroCourant();
+  ASSERT_TRUE(WinNiveau::CreerNiveau("Sixième"));
+  const std::uint32_t niveau = WinPrApp::ChercherNiveauParNumero(1);
+  ASSERT_NE(niveau, 0u);
+  // The group shares its component's level, so the class's change reaches it.
+  ASSERT_TRUE(WinRelationGroupeComposante::CreerRelationGroupeComposante(t.groupe, t.g1, 3));
+  const std::uint32_t ancien = WinClasse::Unite().Valeur(t.c6A, &TClasse::Niveau);
+  ASSERT_NE(ancien, niveau);
+  ASSERT_TRUE(WinGroupe::ModifierNiveauGroupe(t.groupe, ancien));
+  ReponsesScriptees reponses;
+
+  t.Selectionner(2, {t.Dupont, t.Martin});
+  t.Rang = Xi::RangDe(WinDiscipline::Unite().Handle(), lettres, WinDiscipline::IndexLibelleNom);
+  reponses.Repondre(mrYes);
+  MS::ModifierDisciplineSelection();
+  t.Selectionner(2, {t.Bernard});
+  t.Rang = 5;
+  MS::ModifierHSMaxSelection();
+  t.Selectionner(6, {t.s102});
+  t.Rang = Xi::RangDe(WinSite::Unite().Handle(), annexe, WinSite::IndexNom);
+  MS::ModifierSiteSelection();
+  t.Selectionner(3, {t.c6A});
+  t.Rang = 2;
+  reponses.Repondre(mrYes);  // carried to its groups
+  MS::ModifierNiveauSelection();
+  t.Selectionner(3, {t.c6A, t.c5B});
+  reponses.Repondre(mrYes);
+  MS::ModifierEffectifSelection();
+  ASSERT_EQ(reponses.MessagesAffiches().size(), 3u);
+
+  const auto verifier = [&] {
+    for (std::uint32_t p : {t.Dupont, t.Martin})
+      EXPECT_EQ(WinDiscipline::NomDiscipline(WinProfesseur::Unite().Valeur(p, &TProfesseur::Discipline)),
+                "LETTRES");
+    EXPECT_EQ(WinProfesseur::Unite().Valeur(t.Bernard, &TProfesseur::MaxHeuresServices), 120);
+    EXPECT_EQ(WinSite::NomSite(WinSalle::Unite().Valeur(t.s102, &TSalle::Site)), "Annexe");
+    EXPECT_EQ(WinClasse::Unite().Valeur(t.c6A, &TClasse::Niveau), niveau);
+    EXPECT_EQ(WinGroupe::Unite().Valeur(t.groupe, &TGroupe::Niveau), niveau);
+    for (std::uint32_t c : {t.c6A, t.c5B}) EXPECT_EQ(WinClasse::Unite().Valeur(c, &TClasse::Effectif), 17);
+  };
+  verifier();
+  const Version::TFournisseurVersion ancienne = Version::Services.FournisseurVersion;
+  Version::Services.FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
+  ASSERT_TRUE(generateur::EnregistrerBase(fichier));
+  generateur::LibererBase(0);
+  const bool lue = generateur::ChargerBase(fichier, 0);
+  Version::Services.FournisseurVersion = ancienne;
+  ASSERT_TRUE(lue);
+  verifier();
+}
+
 }  // namespace
 }  // namespace zem::tests

@@ -20,10 +20,12 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "model/relations/WinParametreUtilisateur.h"
+#include "model/relations/WinPreference.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/Traces.h"
+#include "store/WinFichier.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/grids/EcoleGrilles.h"
@@ -384,6 +386,67 @@ TEST(FicheJoursGarantis, TheCaptionCountsTheResourcesAndClassesHaveNoFreeDays) {
     EXPECT_NE(f.windowTitle(), QStringLiteral("1 professeurs"));
     EXPECT_FALSE(f.windowTitle().isEmpty());
   }
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+// The statistics button, whatever mode the columns were last laid out in:
+// with one place an hour the half-hour gaps never show, and in consultation
+// the e-mail shows only when the consultation settings allow it.
+TEST(FicheListeProfesseurs, StatisticsColumnsFollowTheModeConsultationAndOnePlaceAnHour) {
+  struct Cas {
+    bool statistiquesAuDepart;  // the mode the columns were laid out in
+    std::int32_t parHeure;
+    bool consultation;
+    bool courriel;  // the consultation settings let the e-mail show
+    bool demiHeure, email;  // shown after one switch, then after a second one
+    bool demiHeureRetour, emailRetour;
+  };
+  const Cas cas[] = {
+      {false, 2, false, false, true, false, false, true},
+      {false, 1, false, false, false, false, false, true},
+      {true, 1, false, false, false, true, false, false},
+      {true, 2, false, false, false, true, true, false},
+      {false, 2, true, false, true, false, false, false},
+      {true, 2, true, false, false, false, true, false},
+      {false, 2, true, true, true, false, false, true},
+  };
+  const auto gardeCourriel = WinColon::Services.CourrielEnConsultation;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.statistiquesAuDepart << " " << c.parHeure << " "
+                                    << c.consultation << " " << c.courriel);
+    EcoleGrilles e;
+    WinPreference::InfosBaseCourante().PlacesParHeure = c.parHeure;
+    WinFichier::ModeAccesBase = c.consultation ? WinFichier::ModeConsultation
+                                               : WinFichier::ModeModification;
+    const bool courriel = c.courriel;
+    WinColon::Services.CourrielEnConsultation = [courriel] { return courriel; };
+    WinParametreUtilisateur::Parametres().StatistiquesListes[0] = c.statistiquesAuDepart ? 1 : 0;
+    // The columns laid out afresh in the mode of the case.
+    WinColon::CreerTableColonnes(true);
+    WinColon::TraduireTitresColonnes();
+    {
+      FenetreProfesseurs f;
+      f.Fenetre->BoutonStatistiques->click();
+      QApplication::processEvents();
+      EXPECT_EQ(Contient(f.Colonnes(), "ColProfTrouDemiHeure"), c.demiHeure);
+      EXPECT_EQ(Contient(f.Colonnes(), "ColProfEmail"), c.email);
+      f.Fenetre->BoutonStatistiques->click();
+      QApplication::processEvents();
+      EXPECT_EQ(Contient(f.Colonnes(), "ColProfTrouDemiHeure"), c.demiHeureRetour);
+      EXPECT_EQ(Contient(f.Colonnes(), "ColProfEmail"), c.emailRetour);
+    }
+    WinFichier::ModeAccesBase = WinFichier::ModeModification;
+    WinParametreUtilisateur::Parametres().StatistiquesListes[0] = 0;
+    WinPreference::InfosBaseCourante().PlacesParHeure = 2;
+  }
+  WinColon::Services.CourrielEnConsultation = gardeCourriel;
+  WinColon::CreerTableColonnes(true);
+  WinColon::TraduireTitresColonnes();
 }
 
 }  // namespace
