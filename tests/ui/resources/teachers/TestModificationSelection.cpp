@@ -305,12 +305,15 @@ TEST(ModificationSelection, EachCommandsChangeIsKeptThroughASaveAndReopen) {
   ASSERT_TRUE(WinSite::CreerSite("Annexe", 0));
   const std::uint32_t annexe = WinSite::Unite().NumeroCourant();
   ASSERT_TRUE(WinNiveau::CreerNiveau("Sixième"));
-  const std::uint32_t niveau = WinPrApp::ChercherNiveauParNumero(1);
+  ASSERT_TRUE(WinNiveau::CreerNiveau("Cinquième"));
+  // The first level of the pop-up that is not the class's own.
+  const std::uint32_t ancien = WinClasse::Unite().Valeur(t.c6A, &TClasse::Niveau);
+  std::uint32_t rangNiveau = 2;
+  while (WinPrApp::ChercherNiveauParNumero(rangNiveau - 1) == ancien) ++rangNiveau;
+  const std::uint32_t niveau = WinPrApp::ChercherNiveauParNumero(rangNiveau - 1);
   ASSERT_NE(niveau, 0u);
   // The group shares its component's level, so the class's change reaches it.
   ASSERT_TRUE(WinRelationGroupeComposante::CreerRelationGroupeComposante(t.groupe, t.g1, 3));
-  const std::uint32_t ancien = WinClasse::Unite().Valeur(t.c6A, &TClasse::Niveau);
-  ASSERT_NE(ancien, niveau);
   ASSERT_TRUE(WinGroupe::ModifierNiveauGroupe(t.groupe, ancien));
   ReponsesScriptees reponses;
 
@@ -325,7 +328,7 @@ TEST(ModificationSelection, EachCommandsChangeIsKeptThroughASaveAndReopen) {
   t.Rang = Xi::RangDe(WinSite::Unite().Handle(), annexe, WinSite::IndexNom);
   MS::ModifierSiteSelection();
   t.Selectionner(3, {t.c6A});
-  t.Rang = 2;
+  t.Rang = rangNiveau;
   reponses.Repondre(mrYes);  // carried to its groups
   MS::ModifierNiveauSelection();
   t.Selectionner(3, {t.c6A, t.c5B});

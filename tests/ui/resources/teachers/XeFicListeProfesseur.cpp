@@ -2,7 +2,8 @@
 // framework shows it: every teacher in the 45 declared columns, the
 // statistics button switching the columns, the sort cursor moved to another
 // column, the civility given to three selected teachers through the list,
-// and the caption of the folded tab of the courses not placed.
+// the tab of the courses not placed unfolded under it, and the caption of
+// the folded tab.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinCustomFicheListe.h"
 #include "ui/lists/WinTri.h"
+#include "solver/placement/windows/FicCrsNP.h"
 #include "ui/lists/PanneauCoursNonPlaces.h"
 #include "ui/resources/teachers/FicListeProfesseur.h"
 #include "ui/skin/XeFlatBoutonImage.h"
@@ -144,6 +146,32 @@ TEST(FicheListeProfesseurs, ShownSwitchedToStatisticsSortedAndThreeTeachersGiven
     EXPECT_EQ(WinProfesseur::Unite().Valeur(p, &TProfesseur::Civilite), civilite);
     EXPECT_EQ(w.Lignes()->LigneDe(p)->Textes[AP::ColProfCiv], WinCivilite::LibelleCivilite(civilite));
   }
+  // The courses not placed under the list, asked by the display: one course
+  // of the three teachers left off the grid; the tab counts it and, unfolded,
+  // takes room from the list for the docked window, which follows the
+  // teacher selected.
+  e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin},
+                              {L::Professeur, e.Bernard}});
+  const auto depliees = PanneauCoursNonPlaces::PagesDepliees;
+  PanneauCoursNonPlaces::PagesDepliees = {};
+  w.Afficher(&f.Hote, 8);
+  w.Actualiser(0);
+  TPanneauCoursNonPlaces& panneau = *w.PanelCoursNonPlace;
+  TFicheCrsNonPlaces* cours = panneau.CoursNonPlaces();
+  ASSERT_NE(cours, nullptr);
+  EXPECT_EQ(panneau.TabCoursNonPlaces->Caption(), "Cours non placés 1");
+  EXPECT_EQ(cours->Ressource, WinAffichage::NumeroRessourceCourante);
+  const int pliee = w.ListeProfesseurs->height();
+  panneau.PageCoursNonPlaces->SetDeplie(true);
+  panneau.PageCoursNonPlaces->OnBascule(*panneau.PageCoursNonPlaces);
+  QApplication::processEvents();
+  // Remembered for the next showing of the list.
+  EXPECT_NE(PanneauCoursNonPlaces::PagesDepliees, decltype(depliees){});
+  EXPECT_LT(w.ListeProfesseurs->height(), pliee);
+  PanneauCoursNonPlaces::PagesDepliees = depliees;
+  w.Afficher(&f.Hote, 2);
+  w.Actualiser(0);
+
   // Back to the characteristics for the next tests.
   w.BoutonStatistiques->click();
   QApplication::processEvents();
