@@ -2,7 +2,8 @@
 // row chosen, the confirmation of several items, what each table receives
 // (and what it refuses, named in one message), the site kept to rooms
 // outside room groups, the level's propagation to groups, the head count by
-// list kind, and the changes kept through a save and reopen.
+// list kind, the display beside the list refreshed, and the changes kept
+// through a save and reopen.
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,45 @@ struct Commandes : EcoleGrilles {
     return Xi::NumeroAuRang(WinCivilite::Unite().Handle(), r, WinCivilite::IndexLibelle);
   }
 };
+
+// The display beside the list, counting its refreshes.
+class AffichageCompte : public IFicheAffichage {
+ public:
+  int Actualisations = 0;
+  const char* ClasseFiche() const override { return "AffichageCompte"; }
+  void DefinirEmplacement(const TypeTailleAffichage&, const TRectAffichage&) override {}
+  void Entrer() override {}
+  void Sortir() override {}
+  void Actualiser(std::int32_t) override { ++Actualisations; }
+  bool EstVisible() override { return true; }
+  void Attacher(QWidget*) override {}
+  void Detacher() override {}
+  std::int32_t GetTailleNecessaire(const TypeTailleAffichage&) override { return 0; }
+  bool AvecBarrePeriodes() override { return true; }
+};
+
+// A change made shows at once on the sheet beside the list (a teacher's
+// identity sheet showed his former civility until another row was chosen);
+// a command given up refreshes nothing.
+TEST(ModificationSelection, TheDisplayBesideTheListIsRefreshedAfterAChange) {
+  Commandes t;
+  AffichageCompte affichage;
+  t.Composition.Fiche = &affichage;
+  t.Selectionner(2, {t.Dupont});
+  t.Rang = 2;
+  MS::ModifierCiviliteSelection();
+  EXPECT_EQ(affichage.Actualisations, 1);
+  MS::ModifierHSMaxSelection();
+  EXPECT_EQ(affichage.Actualisations, 2);
+  t.Selectionner(3, {t.c6A});
+  MS::ModifierEffectifSelection();
+  EXPECT_EQ(affichage.Actualisations, 3);
+  t.Rang = 0;  // the pop-up closed without a choice
+  t.Selectionner(2, {t.Dupont});
+  MS::ModifierCiviliteSelection();
+  EXPECT_EQ(affichage.Actualisations, 3);
+  t.Composition.Fiche = nullptr;
+}
 
 TEST(ModificationSelection, CivilityIsConfirmedForSeveralTeachersOnlyAndKeptThroughASave) {
   struct Cas {
