@@ -1,6 +1,7 @@
 // The teachers list on the large lycée of the generator: its rows sorted
 // again by each column in turn; built and sorted by name; sorted by a
-// computed column with every row stale; a page of the list window painted;
+// computed column with every row stale; a page of the list window painted
+// (characteristics, then statistics);
 // 50 teachers deleted with their checks; and the occupancy rate of every
 // teacher, class, part of class and room.
 
@@ -14,6 +15,7 @@
 
 #include "bench/ui/LyceeDesListes.h"
 #include "framework/Ensemble.h"
+#include "model/relations/WinParametreUtilisateur.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
@@ -70,10 +72,12 @@ void BM_ListeProfesseursTrieeParColonneCalculee(benchmark::State& state) {
 }
 BENCHMARK(BM_ListeProfesseursTrieeParColonneCalculee)->Unit(benchmark::kMillisecond);
 
-// A page of the teachers list window (its 45 columns) painted. Target:
-// under 16 ms.
+// A page of the teachers list window (its 45 columns) painted, with its
+// characteristics (argument 0) or its statistics (1). Target: under 16 ms.
 void BM_PageListeProfesseursPeinte(benchmark::State& state) {
   bancs::LyceeDesListes();
+  auto& modes = WinParametreUtilisateur::Parametres().StatistiquesListes;
+  modes[0] = state.range(0) != 0 ? 1 : 0;
   TFicheListeProfesseurs fiche;
   fiche.DefinirColonnes();
   TXeSkinListe& liste = *fiche.ListeProfesseurs;
@@ -93,8 +97,9 @@ void BM_PageListeProfesseursPeinte(benchmark::State& state) {
   state.counters["lignes"] = fiche.Lignes()->Nombre();
   liste.setParent(nullptr);
   liste.deleteLater();
+  modes[0] = 0;
 }
-BENCHMARK(BM_PageListeProfesseursPeinte)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageListeProfesseursPeinte)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // 50 teachers without courses deleted from a list, each checked for what
 // refers to him, the question answered Yes. Target: under 500 ms.

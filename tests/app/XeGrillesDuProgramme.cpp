@@ -25,6 +25,7 @@
 #include "app/FicAffGrilleZoom.h"
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinApplicationZem.h"
+#include "store/Traces.h"
 #include "generateur/Generateur.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "model/courses/WinCours.h"
@@ -44,6 +45,7 @@
 #include "ui/grids/WinGrillPermutations.h"
 #include "ui/grids/planning/FicAffPlanning.h"
 #include "ui/grids/planning/FicCfgPl.h"
+#include "ui/menu/FicResso.h"
 #include "ui/menu/FicSelec.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -347,6 +349,37 @@ TEST_F(GrillesDuProgramme, ManualPlacementFromTheCoursesNotPlacedShowsTheCourseO
   EXPECT_EQ(grille.BlocCourant()->Cours(1), cours);
   EXPECT_EQ(WinGrill::CoursEvalue(), cours) << "its places evaluated";
   Capturer(zoom->PanelGrilleZoom, "placement-manuel-cours-non-place");
+}
+
+// A teacher of the list dragged out and released over the second grid of
+// the timetable display is shown in that grid, the first one keeping its
+// own; released away from the grids, nothing is shown (the list deletes).
+TEST_F(GrillesDuProgramme, ARowDroppedOnAZoomGridIsShownThereAndNotDeleted) {
+  Z::IndiceZoom = 1;
+  ASSERT_GE(base_.Professeurs.size(), 2u);
+  const std::uint32_t premier = base_.Professeurs[0], autre = base_.Professeurs[1];
+  WinAffichage::GenreRessourceCourante = RCR::Professeur;
+  WinAffichage::NumeroRessourceCourante = premier;
+  ASSERT_TRUE(Application().AfficherAffichage("ZEM", "PROF", 0, "ZEM"));
+  TFicheAffGrilleZoom* zoom = FicAffGrilleZoom::FicheAffGrilleZoom;
+  ASSERT_NE(zoom, nullptr);
+  QApplication::processEvents();
+  ASSERT_EQ(WinAffichage::GenreListeCourante(), 2u) << "the teachers list beside the grids";
+  TListeNumeros& selection = WinAffichage::InfosListe(2).Selection;
+  Traces::ViderListe(selection);
+  Traces::InsererTrie(autre, selection);
+  TGrilleZoomAvecLabel& deuxieme = *zoom->Grilles[1];
+  ASSERT_TRUE(deuxieme.isVisible());
+  const QPoint dessus = deuxieme.mapToGlobal(deuxieme.rect().center());
+  EXPECT_EQ(FicResso::GrilleSousLePoint(dessus), 2);
+  EXPECT_FALSE(FicResso::DeposerSurGrilleZoom(zoom->Grilles[0]->mapToGlobal(QPoint(-40, -40))));
+  EXPECT_NE(deuxieme.Grille()->RessourceAffichee(), autre);
+  EXPECT_TRUE(FicResso::DeposerSurGrilleZoom(dessus));
+  EXPECT_EQ(deuxieme.Grille()->Genre(), WinMulti::AffichageProfesseur);
+  EXPECT_EQ(deuxieme.Grille()->RessourceAffichee(), autre);
+  EXPECT_EQ(zoom->Grilles[0]->Grille()->RessourceAffichee(), premier);
+  Capturer(zoom->PanelGrilleZoom, "depot-sur-grille-zoom");
+  Traces::ViderListe(selection);
 }
 
 // The course planning's days are the base's: configured for one base, kept

@@ -123,10 +123,13 @@ std::uint32_t ChoisirEtConfirmer(const TChoixParametre& choix, std::size_t nombr
   return r;
 }
 
-void ActualiserListeCourante() {
-  if (const auto l = WinAffichage::InfosListe(WinAffichage::GenreListeCourante()).Liste)
-    l->Actualiser(true);
+// The list refreshed, then the display beside it, whose sheet may show a
+// resource just changed (a teacher's civility on his identity sheet).
+void ActualiserListe(std::uint32_t genreListe) {
+  if (const auto l = WinAffichage::InfosListe(genreListe).Liste) l->Actualiser(true);
+  WinAffichage::ActualiserAffichage(false, 0, 0, 0);
 }
+void ActualiserListeCourante() { ActualiserListe(WinAffichage::GenreListeCourante()); }
 
 // The teachers sorted again when their list is sorted on that column.
 void RetrierProfesseurs(std::uint8_t colonne) {
@@ -231,7 +234,7 @@ bool ModifierProfesseursSelectionnes(
   }
   UniteTable::SignalerBaseModifiee();
   RetrierProfesseurs(colonneTri);
-  if (const auto l = WinAffichage::InfosListe(ListeProfesseurs).Liste) l->Actualiser(true);
+  ActualiserListe(ListeProfesseurs);
   refus.Signaler();
   return true;
 }

@@ -264,8 +264,11 @@ void TCustomFicheListe::PreparerListeRessources(TXeSkinListe& liste,
 
 bool TCustomFicheListe::SuppressionDemandee(const TXeSkinListe& liste) {
   if (WinFichier::EnConsultation()) return false;
-  return liste.SuppressionClavierEnCours() || !WinCustomFicheListe::Services.CurseurSurGrilleZoom ||
-         !WinCustomFicheListe::Services.CurseurSurGrilleZoom();
+  if (liste.SuppressionClavierEnCours()) return true;
+  // Rows released over a zoom grid are shown there, never deleted.
+  const WinCustomFicheListe::TServices& s = WinCustomFicheListe::Services;
+  if (s.DeposerSurGrilleZoom) return !s.DeposerSurGrilleZoom();
+  return !s.CurseurSurGrilleZoom || !s.CurseurSurGrilleZoom();
 }
 
 void TCustomFicheListe::DisposerPanneaux(QWidget& fenetre, QWidget& titre, QWidget& panelListe,
@@ -404,7 +407,8 @@ void ToutSelectionner(std::uint8_t genreListe) {
 
 void Initialiser() {
   Crochets::Declarer("WinCustomFicheListe::Services", "zem_ui_lists_ecrans", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServices, CurseurSurGrilleZoom)});
+                     {ZEM_CROCHET(TServices, CurseurSurGrilleZoom, "FicResso"),
+                      ZEM_CROCHET(TServices, DeposerSurGrilleZoom, "FicResso")});
   // A list kind's window, when it exists, shows or hides a column the rules
   // of availability changed.
   WinColon::Services.AfficherColonneListe = [](std::uint8_t genreListe, std::string_view nom,

@@ -182,6 +182,9 @@ struct TServices {
   // The mouse cursor is over a grid of the zoom display while it is
   // current. Absent: no.
   std::function<bool()> CurseurSurGrilleZoom;
+  // The first selected row of the current list shown in the zoom grid under
+  // the cursor; false when no grid is there. Absent: none is.
+  std::function<bool()> DeposerSurGrilleZoom;
 };
 inline TServices Services;
 

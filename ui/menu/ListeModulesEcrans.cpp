@@ -39,6 +39,7 @@
 #include "ui/resources/rooms/ListeModulesEcrans.h"
 #include "ui/resources/teachers/ListeModulesEcrans.h"
 #include "ui/menu/FicCommandesModification.h"
+#include "ui/menu/FicResso.h"
 #include "ui/menu/FicCommandesRessources.h"
 #include "ui/menu/FicCommandesRepartition.h"
 #include "ui/menu/FicCommandesSelection.h"
@@ -115,6 +116,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                                   {"FicMenusOperations", FicMenusOperations::Initialiser, nullptr},
                                   {"FicCommandesRessources", FicCommandesRessources::Initialiser, nullptr},
                                   {"FicCommandesModification", FicCommandesModification::Initialiser, nullptr},
+                                  {"FicResso", FicResso::Initialiser, nullptr},
                                   {"FicCommandesSelection", FicCommandesSelection::Initialiser, nullptr},
                                   {"FicCommandesRepartition", FicCommandesRepartition::Initialiser,
                                    nullptr},

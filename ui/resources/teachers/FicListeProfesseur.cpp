@@ -244,6 +244,10 @@ AP::TResultatEntree Entrer(TZemCustomList& l, std::uint8_t indice, int col, int 
 }
 
 void AppliquerColonnesStatistiques() {
+  // Which columns may show depends on the mode too (the half-hour gaps never
+  // with one place an hour, the e-mail in consultation only when allowed):
+  // laid out again for the mode before the mode's columns are shown.
+  WinColon::AdapterColonnesProfesseurs();
   WinColon::AppliquerModeStatistiques(GenreColonnes(), WinColon::ModeStatistiques(GenreProfesseurs),
                                       ColonnesStatistiques, ColonnesCaracteristiques);
 }

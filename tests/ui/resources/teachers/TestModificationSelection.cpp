@@ -2,7 +2,8 @@
 // row chosen, the confirmation of several items, what each table receives
 // (and what it refuses, named in one message), the site kept to rooms
 // outside room groups, the level's propagation to groups, the head count by
-// list kind, and the changes kept through a save and reopen.
+// list kind, the display beside the list refreshed, and the changes kept
+// through a save and reopen.
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,45 @@ struct Commandes : EcoleGrilles {
     return Xi::NumeroAuRang(WinCivilite::Unite().Handle(), r, WinCivilite::IndexLibelle);
   }
 };
+
+// The display beside the list, counting its refreshes.
+class AffichageCompte : public IFicheAffichage {
+ public:
+  int Actualisations = 0;
+  const char* ClasseFiche() const override { return "AffichageCompte"; }
+  void DefinirEmplacement(const TypeTailleAffichage&, const TRectAffichage&) override {}
+  void Entrer() override {}
+  void Sortir() override {}
+  void Actualiser(std::int32_t) override { ++Actualisations; }
+  bool EstVisible() override { return true; }
+  void Attacher(QWidget*) override {}
+  void Detacher() override {}
+  std::int32_t GetTailleNecessaire(const TypeTailleAffichage&) override { return 0; }
+  bool AvecBarrePeriodes() override { return true; }
+};
+
+// A change made shows at once on the sheet beside the list (a teacher's
+// identity sheet showed his former civility until another row was chosen);
+// a command given up refreshes nothing.
+TEST(ModificationSelection, TheDisplayBesideTheListIsRefreshedAfterAChange) {
+  Commandes t;
+  AffichageCompte affichage;
+  t.Composition.Fiche = &affichage;
+  t.Selectionner(2, {t.Dupont});
+  t.Rang = 2;
+  MS::ModifierCiviliteSelection();
+  EXPECT_EQ(affichage.Actualisations, 1);
+  MS::ModifierHSMaxSelection();
+  EXPECT_EQ(affichage.Actualisations, 2);
+  t.Selectionner(3, {t.c6A});
+  MS::ModifierEffectifSelection();
+  EXPECT_EQ(affichage.Actualisations, 3);
+  t.Rang = 0;  // the pop-up closed without a choice
+  t.Selectionner(2, {t.Dupont});
+  MS::ModifierCiviliteSelection();
+  EXPECT_EQ(affichage.Actualisations, 3);
+  t.Composition.Fiche = nullptr;
+}
 
 TEST(ModificationSelection, CivilityIsConfirmedForSeveralTeachersOnlyAndKeptThroughASave) {
   struct Cas {
@@ -290,6 +330,71 @@ TEST(ModificationSelection, AHeadCountGoesToClassesAndPartsOnlyFromTheClassesLis
   EXPECT_EQ(t.Nombre, 28);  // the first item's head count offered
   EXPECT_EQ(WinClasse::Unite().Valeur(t.c6A, &TClasse::Effectif), 17);
   EXPECT_EQ(WinPartieDeClasse::Unite().Valeur(t.g1, &TPartieDeClasse::Effectif), 17);
+}
+
+
+// Every other command's change kept through a save and reopen: the
+// discipline and maximum of overtime of teachers, the site of a room, the
+// level of a class carried to its group, the head count of classes.
+TEST(ModificationSelection, EachCommandsChangeIsKeptThroughASaveAndReopen) {
+  DossierTemporaire dossier;
+  const std::string fichier = dossier.fichier("Commandes.ZEM");
+  Commandes t;
+  ASSERT_TRUE(WinDiscipline::CreerDiscipline("LETTRES"));
+  const std::uint32_t lettres = WinDiscipline::Unite().NumeroCourant();
+  ASSERT_TRUE(WinSite::CreerSite("Annexe", 0));
+  const std::uint32_t annexe = WinSite::Unite().NumeroCourant();
+  ASSERT_TRUE(WinNiveau::CreerNiveau("Sixième"));
+  ASSERT_TRUE(WinNiveau::CreerNiveau("Cinquième"));
+  // The first level of the pop-up that is not the class's own.
+  const std::uint32_t ancien = WinClasse::Unite().Valeur(t.c6A, &TClasse::Niveau);
+  std::uint32_t rangNiveau = 2;
+  while (WinPrApp::ChercherNiveauParNumero(rangNiveau - 1) == ancien) ++rangNiveau;
+  const std::uint32_t niveau = WinPrApp::ChercherNiveauParNumero(rangNiveau - 1);
+  ASSERT_NE(niveau, 0u);
+  // The group shares its component's level, so the class's change reaches it.
+  ASSERT_TRUE(WinRelationGroupeComposante::CreerRelationGroupeComposante(t.groupe, t.g1, 3));
+  ASSERT_TRUE(WinGroupe::ModifierNiveauGroupe(t.groupe, ancien));
+  ReponsesScriptees reponses;
+
+  t.Selectionner(2, {t.Dupont, t.Martin});
+  t.Rang = Xi::RangDe(WinDiscipline::Unite().Handle(), lettres, WinDiscipline::IndexLibelleNom);
+  reponses.Repondre(mrYes);
+  MS::ModifierDisciplineSelection();
+  t.Selectionner(2, {t.Bernard});
+  t.Rang = 5;
+  MS::ModifierHSMaxSelection();
+  t.Selectionner(6, {t.s102});
+  t.Rang = Xi::RangDe(WinSite::Unite().Handle(), annexe, WinSite::IndexNom);
+  MS::ModifierSiteSelection();
+  t.Selectionner(3, {t.c6A});
+  t.Rang = rangNiveau;
+  reponses.Repondre(mrYes);  // carried to its groups
+  MS::ModifierNiveauSelection();
+  t.Selectionner(3, {t.c6A, t.c5B});
+  reponses.Repondre(mrYes);
+  MS::ModifierEffectifSelection();
+  ASSERT_EQ(reponses.MessagesAffiches().size(), 3u);
+
+  const auto verifier = [&] {
+    for (std::uint32_t p : {t.Dupont, t.Martin})
+      EXPECT_EQ(WinDiscipline::NomDiscipline(WinProfesseur::Unite().Valeur(p, &TProfesseur::Discipline)),
+                "LETTRES");
+    EXPECT_EQ(WinProfesseur::Unite().Valeur(t.Bernard, &TProfesseur::MaxHeuresServices), 120);
+    EXPECT_EQ(WinSite::NomSite(WinSalle::Unite().Valeur(t.s102, &TSalle::Site)), "Annexe");
+    EXPECT_EQ(WinClasse::Unite().Valeur(t.c6A, &TClasse::Niveau), niveau);
+    EXPECT_EQ(WinGroupe::Unite().Valeur(t.groupe, &TGroupe::Niveau), niveau);
+    for (std::uint32_t c : {t.c6A, t.c5B}) EXPECT_EQ(WinClasse::Unite().Valeur(c, &TClasse::Effectif), 17);
+  };
+  verifier();
+  const Version::TFournisseurVersion ancienne = Version::Services.FournisseurVersion;
+  Version::Services.FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
+  ASSERT_TRUE(generateur::EnregistrerBase(fichier));
+  generateur::LibererBase(0);
+  const bool lue = generateur::ChargerBase(fichier, 0);
+  Version::Services.FournisseurVersion = ancienne;
+  ASSERT_TRUE(lue);
+  verifier();
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // framework shows it: every teacher in the 45 declared columns, the
 // statistics button switching the columns, the sort cursor moved to another
 // column, the civility given to three selected teachers through the list,
-// and the caption of the folded tab of the courses not placed.
+// the tab of the courses not placed unfolded under it, and the caption of
+// the folded tab.
 
 #include <gtest/gtest.h>
 
@@ -20,10 +21,12 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "model/relations/WinParametreUtilisateur.h"
+#include "model/relations/WinPreference.h"
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/Traces.h"
+#include "store/WinFichier.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/grids/EcoleGrilles.h"
@@ -32,6 +35,7 @@
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinCustomFicheListe.h"
 #include "ui/lists/WinTri.h"
+#include "solver/placement/windows/FicCrsNP.h"
 #include "ui/lists/PanneauCoursNonPlaces.h"
 #include "ui/resources/teachers/FicListeProfesseur.h"
 #include "ui/skin/XeFlatBoutonImage.h"
@@ -142,6 +146,32 @@ TEST(FicheListeProfesseurs, ShownSwitchedToStatisticsSortedAndThreeTeachersGiven
     EXPECT_EQ(WinProfesseur::Unite().Valeur(p, &TProfesseur::Civilite), civilite);
     EXPECT_EQ(w.Lignes()->LigneDe(p)->Textes[AP::ColProfCiv], WinCivilite::LibelleCivilite(civilite));
   }
+  // The courses not placed under the list, asked by the display: one course
+  // of the three teachers left off the grid; the tab counts it and, unfolded,
+  // takes room from the list for the docked window, which follows the
+  // teacher selected.
+  e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin},
+                              {L::Professeur, e.Bernard}});
+  const auto depliees = PanneauCoursNonPlaces::PagesDepliees;
+  PanneauCoursNonPlaces::PagesDepliees = {};
+  w.Afficher(&f.Hote, 8);
+  w.Actualiser(0);
+  TPanneauCoursNonPlaces& panneau = *w.PanelCoursNonPlace;
+  TFicheCrsNonPlaces* cours = panneau.CoursNonPlaces();
+  ASSERT_NE(cours, nullptr);
+  EXPECT_EQ(panneau.TabCoursNonPlaces->Caption(), "Cours non placés 1");
+  EXPECT_EQ(cours->Ressource, WinAffichage::NumeroRessourceCourante);
+  const int pliee = w.ListeProfesseurs->height();
+  panneau.PageCoursNonPlaces->SetDeplie(true);
+  panneau.PageCoursNonPlaces->OnBascule(*panneau.PageCoursNonPlaces);
+  QApplication::processEvents();
+  // Remembered for the next showing of the list.
+  EXPECT_NE(PanneauCoursNonPlaces::PagesDepliees, decltype(depliees){});
+  EXPECT_LT(w.ListeProfesseurs->height(), pliee);
+  PanneauCoursNonPlaces::PagesDepliees = depliees;
+  w.Afficher(&f.Hote, 2);
+  w.Actualiser(0);
+
   // Back to the characteristics for the next tests.
   w.BoutonStatistiques->click();
   QApplication::processEvents();
@@ -384,6 +414,67 @@ TEST(FicheJoursGarantis, TheCaptionCountsTheResourcesAndClassesHaveNoFreeDays) {
     EXPECT_NE(f.windowTitle(), QStringLiteral("1 professeurs"));
     EXPECT_FALSE(f.windowTitle().isEmpty());
   }
+}
+
+}  // namespace
+}  // namespace zem::tests
+
+namespace zem::tests {
+namespace {
+
+// The statistics button, whatever mode the columns were last laid out in:
+// with one place an hour the half-hour gaps never show, and in consultation
+// the e-mail shows only when the consultation settings allow it.
+TEST(FicheListeProfesseurs, StatisticsColumnsFollowTheModeConsultationAndOnePlaceAnHour) {
+  struct Cas {
+    bool statistiquesAuDepart;  // the mode the columns were laid out in
+    std::int32_t parHeure;
+    bool consultation;
+    bool courriel;  // the consultation settings let the e-mail show
+    bool demiHeure, email;  // shown after one switch, then after a second one
+    bool demiHeureRetour, emailRetour;
+  };
+  const Cas cas[] = {
+      {false, 2, false, false, true, false, false, true},
+      {false, 1, false, false, false, false, false, true},
+      {true, 1, false, false, false, true, false, false},
+      {true, 2, false, false, false, true, true, false},
+      {false, 2, true, false, true, false, false, false},
+      {true, 2, true, false, false, false, true, false},
+      {false, 2, true, true, true, false, false, true},
+  };
+  const auto gardeCourriel = WinColon::Services.CourrielEnConsultation;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.statistiquesAuDepart << " " << c.parHeure << " "
+                                    << c.consultation << " " << c.courriel);
+    EcoleGrilles e;
+    WinPreference::InfosBaseCourante().PlacesParHeure = c.parHeure;
+    WinFichier::ModeAccesBase = c.consultation ? WinFichier::ModeConsultation
+                                               : WinFichier::ModeModification;
+    const bool courriel = c.courriel;
+    WinColon::Services.CourrielEnConsultation = [courriel] { return courriel; };
+    WinParametreUtilisateur::Parametres().StatistiquesListes[0] = c.statistiquesAuDepart ? 1 : 0;
+    // The columns laid out afresh in the mode of the case.
+    WinColon::CreerTableColonnes(true);
+    WinColon::TraduireTitresColonnes();
+    {
+      FenetreProfesseurs f;
+      f.Fenetre->BoutonStatistiques->click();
+      QApplication::processEvents();
+      EXPECT_EQ(Contient(f.Colonnes(), "ColProfTrouDemiHeure"), c.demiHeure);
+      EXPECT_EQ(Contient(f.Colonnes(), "ColProfEmail"), c.email);
+      f.Fenetre->BoutonStatistiques->click();
+      QApplication::processEvents();
+      EXPECT_EQ(Contient(f.Colonnes(), "ColProfTrouDemiHeure"), c.demiHeureRetour);
+      EXPECT_EQ(Contient(f.Colonnes(), "ColProfEmail"), c.emailRetour);
+    }
+    WinFichier::ModeAccesBase = WinFichier::ModeModification;
+    WinParametreUtilisateur::Parametres().StatistiquesListes[0] = 0;
+    WinPreference::InfosBaseCourante().PlacesParHeure = 2;
+  }
+  WinColon::Services.CourrielEnConsultation = gardeCourriel;
+  WinColon::CreerTableColonnes(true);
+  WinColon::TraduireTitresColonnes();
 }
 
 }  // namespace

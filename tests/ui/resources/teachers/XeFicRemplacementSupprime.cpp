@@ -8,12 +8,14 @@
 #include <QApplication>
 #include <QPointer>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "model/resources/WinProfesseur.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/resources/teachers/FicRemplacementSupprime.h"
 #include "ui/resources/teachers/WinAffProfesseur.h"
@@ -48,6 +50,12 @@ TEST(FicheRemplacementSupprime, SortsByTeacherThenStartAndTellsTheGrid) {
   EXPECT_EQ(f->ElementDeLaLigne(3), nullptr);
   EXPECT_EQ(f->ElementDeLaLigne(-1), nullptr);
   EXPECT_EQ(f->LignesAffichees(), 5);
+  // With ZEM_CAPTURES naming a folder, a picture of the window is written there.
+  if (const char* dossier = std::getenv("ZEM_CAPTURES"); dossier && *dossier) {
+    f->show();
+    QApplication::processEvents();
+    f->grab().save(VersQString(std::string(dossier) + "/remplacements-supprimes.png"));
+  }
   f->ListeAbsence->SelectionnerLigne(2);
   f->ListeAbsenceSurSelection();
   EXPECT_EQ(grille->Absences, (std::vector<std::pair<std::uint32_t, std::int32_t>>{{e.Dupont, 19}}));

@@ -1,0 +1,76 @@
+#include "ui/menu/FicResso.h"
+
+#include <QCursor>
+#include <QPoint>
+
+#include <cstdint>
+
+#include "app/FicAffGrilleZoom.h"
+#include "app/noyau/WinAffichage.h"
+#include "model/relations/WinRelationRessourceEleve.h"
+#include "ui/grids/AffichagesGrilles.h"
+#include "ui/grids/WinGrill.h"
+#include "ui/grids/WinMulti.h"
+#include "ui/lists/WinAffRessource.h"
+#include "ui/lists/WinCustomFicheListe.h"
+
+namespace zem::FicResso {
+
+namespace {
+
+constexpr std::uint32_t ListeEleves = 4;
+
+}  // namespace
+
+int GrilleSousLePoint(const QPoint& global) {
+  const TFicheAffGrilleZoom* f = FicAffGrilleZoom::FicheAffGrilleZoom;
+  // The display lends its panel to the main window: the panel tells whether
+  // it is on screen.
+  if (!f || !WinGrill::Affichages.GrilleZoomActive || !f->PanelGrilleZoom->isVisible()) return 0;
+  for (std::size_t i = 0; i < f->Grilles.size(); ++i) {
+    const TGrilleZoomAvecLabel* g = f->Grilles[i];
+    if (g && g->isVisible() && g->rect().contains(g->mapFromGlobal(global)))
+      return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+bool DeposerSurGrilleZoom(const QPoint& global) {
+  const int n = GrilleSousLePoint(global);
+  if (n == 0) return false;
+  TGrilleZoomAvecLabel& grille = *FicAffGrilleZoom::FicheAffGrilleZoom->Grilles[static_cast<std::size_t>(n - 1)];
+  const std::uint32_t genreListe = WinAffichage::GenreListeCourante();
+  const TypeInfosListe& infos = WinAffichage::InfosListe(genreListe);
+  if (infos.Selection.Nombre == 0) return true;
+  const std::uint32_t element = infos.Selection.Valeur(1);
+  if (genreListe == ListeEleves) {
+    std::uint32_t eleve = 0, genre = 0;
+    if (!infos.ElementVersRessource || !infos.ElementVersRessource(element, eleve, genre) || eleve == 0)
+      return true;
+    grille.DefinirGenre(WinMulti::AffichageEleve);
+    grille.ChangerObjet(eleve);
+    WinRelationRessourceEleve::AllerAClasseDeLEleve(eleve);
+    return true;
+  }
+  std::uint32_t numero = 0, genre = 0, numeroElement = 0, genreElement = 0;
+  if (!WinAffRessource::RessourceDeLElement(genreListe, element, numero, genre, numeroElement,
+                                            genreElement) ||
+      numeroElement == 0)
+    return true;
+  const std::uint8_t affichage = WinMulti::AffichageDuGenre(static_cast<std::uint8_t>(genreElement));
+  if (affichage == WinMulti::AffichageAucun) return true;
+  grille.DefinirGenre(affichage);
+  grille.ChangerObjet(numeroElement);
+  return true;
+}
+
+void Initialiser() {
+  WinCustomFicheListe::Services.CurseurSurGrilleZoom = [] {
+    return GrilleSousLePoint(QCursor::pos()) != 0;
+  };
+  WinCustomFicheListe::Services.DeposerSurGrilleZoom = [] {
+    return DeposerSurGrilleZoom(QCursor::pos());
+  };
+}
+
+}  // namespace zem::FicResso
