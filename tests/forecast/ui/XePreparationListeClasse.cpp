@@ -206,7 +206,42 @@ struct ParcoursPreparation : PreparationListeClasse {
 };
 
 TEST_F(ParcoursPreparation, ALevelFetchedThenPreparedFromItsServicesByFormation) {
-  // Fetched: the question asked, the date shown.
+  // Before: 6A selected, its next year's maths beside.
+  TServicePrevisionnel& s = *SP::Unite().Tampon();
+  SP::InitialiserServicePrevisionnel(s);
+  s.Classe = c6A;
+  s.Matiere = Maths;
+  s.DureeClasse = 120;
+  ASSERT_TRUE(SP::InsererServicePrevisionnelCourant());
+  // The list shows the extracted classes.
+  for (const std::uint32_t c : {c6A, c5B}) {
+    ASSERT_TRUE(WinClasse::Unite().AllerA(c));
+    WinClasse::Unite().Tampon()->EstExtraite = true;
+    ASSERT_TRUE(Xi::Modifier(WinClasse::Unite().Handle()));
+  }
+  Rafraichir();
+  auto& liste = *Fenetre->ListeClasses->ListeInterne();
+  const auto toutSelectionner = [&liste] {
+    for (int r = 1; r <= liste.RowCount() - liste.FixedRows(); ++r) liste.SelectionnerLigne(r);
+    liste.NotifierSelection();
+  };
+  for (int r = 1; r <= liste.RowCount() - liste.FixedRows(); ++r) {
+    liste.ViderSelection();
+    liste.SelectionnerLigne(r);
+    liste.NotifierSelection();
+    if (WinAffPreparationService::ClassesSelectionnees() == std::vector<std::uint32_t>{c6A}) break;
+  }
+  ASSERT_EQ(WinAffPreparationService::ClassesSelectionnees(), std::vector<std::uint32_t>{c6A});
+  TFichePreparationService fiche;
+  Composition.Fiche = &fiche;
+  fiche.resize(800, 500);
+  fiche.GetTailleNecessaire(WinAffichage::ChoisirTailleAffichage(800, 500));
+  fiche.Entrer();
+  fiche.show();
+  QApplication::processEvents();
+  ASSERT_NE(fiche.PanelTitreServicesPRV->GetCaption().find("6A"), std::string::npos);
+  // Fetched: the question asked, the date shown, and the display beside
+  // rebuilt (it showed services the fetch replaced).
   {
     ReponsesScriptees reponses;
     reponses.Repondre(mrYes);
@@ -215,24 +250,18 @@ TEST_F(ParcoursPreparation, ALevelFetchedThenPreparedFromItsServicesByFormation)
     ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
     EXPECT_NE(reponses.MessagesAffiches()[0].Texte.find("Confirmez-vous"), std::string::npos);
   }
+  EXPECT_EQ(fiche.PanelTitreServicesPRV->GetCaption().find("6A"), std::string::npos);
   Rafraichir();
   EXPECT_TRUE(Fenetre->LabelDateDerniereRecup->isVisible());
   ASSERT_EQ(Classes(), 2);
   // Both classes selected in the list: the display beside shows theirs.
-  auto& liste = *Fenetre->ListeClasses->ListeInterne();
-  for (int r = 1; r <= liste.RowCount() - liste.FixedRows(); ++r) liste.SelectionnerLigne(r);
-  liste.NotifierSelection();
+  toutSelectionner();
   ASSERT_EQ(WinAffPreparationService::ClassesSelectionnees().size(), 2u);
   ASSERT_TRUE(WinClasse::AllerALaClasseDeNom("2nde A"));
   const std::uint32_t a = WinClasse::Unite().NumeroCourant();
   ASSERT_TRUE(WinClasse::AllerALaClasseDeNom("2nde B"));
   const std::uint32_t b = WinClasse::Unite().NumeroCourant();
-  TFichePreparationService fiche;
-  fiche.resize(800, 500);
-  fiche.GetTailleNecessaire(WinAffichage::ChoisirTailleAffichage(800, 500));
-  fiche.Entrer();
-  fiche.show();
-  QApplication::processEvents();
+  fiche.Actualiser(1);
   TInfosAffichagePreparationService* p = fiche.Infos();
   ASSERT_EQ(p->Classes().size(), 2u);
   // Rows: the common block (both classes alike), maths father with its
@@ -346,6 +375,7 @@ TEST_F(ParcoursPreparation, ALevelFetchedThenPreparedFromItsServicesByFormation)
   ASSERT_GE(dedoublee, 0);
   EXPECT_EQ(p->TexteDureesCours(static_cast<std::size_t>(dedoublee)), coursAvant);
   fiche.Sortir();
+  Composition.Fiche = nullptr;
 }
 
 }  // namespace
