@@ -237,12 +237,14 @@ void TFichePreparationService::ConstruireColonnes() {
             // too pale for it).
             cv.CouleurPinceau = TXeSkinListe::JeuxCouleursDeListe(&liste).Couleurs[5];
             cv.RemplirRect(r);
-            if (genre == K::Matiere) {
-              cv.Police.setBold(true);
-              cv.CouleurPolice = clWhite;
-              cv.EcrireTexteCellule(QRect(r.left(), r.top(), 500, r.height()), 3, 2,
-                                    infos_->TexteEnTete(rang), DT_LEFT);
-            }
+            // Every cell writes the same text at the same place, centred on
+            // the whole row: the cells painted after one cover its text with
+            // their band and write their own part of it again.
+            cv.Police.setBold(true);
+            cv.CouleurPolice = clWhite;
+            const QRect rangee = liste.BoxRect(0, ligne, liste.ColCount() - 1, ligne);
+            cv.EcrireTexteCellule(QRect(rangee.left(), r.top(), rangee.width(), r.height()), 3, 2,
+                                  infos_->TexteEnTete(rang), DT_CENTER);
             return;
           }
           const bool selectionnee = etat.Contient(gdSelected);
@@ -458,9 +460,13 @@ namespace FicAffPreparationService {
 
 void DessinerMarqueActivation(TCanevas& cv, const QRect& zone, bool actif) {
   const QRect marque(zone.left() + (zone.width() - 10) / 2, zone.top() + (zone.height() - 10) / 2, 10, 10);
+  const TColor pinceau = cv.CouleurPinceau, crayon = cv.CouleurCrayon;
   cv.CouleurPinceau = actif ? clGreen : clWhite;
   cv.CouleurCrayon = clGray;
   cv.Rectangle(marque);
+  // What the cell writes next keeps its own colours.
+  cv.CouleurPinceau = pinceau;
+  cv.CouleurCrayon = crayon;
 }
 
 void Initialiser() {
