@@ -1,9 +1,10 @@
 // Next year prepared in the generator's lycée (90 planned classes on its 12
 // formations): the planned classes fetched into the base (the classes
 // replaced, their forecast services, structures made alignments and the
-// hours left as sons), then, for the level holding the most classes, the
-// preparation rows (equivalent services of its classes grouped) and its
-// summary table.
+// hours left as sons; target: under 3 s), then, for the level holding the
+// most classes, the preparation rows (equivalent services of its classes
+// grouped; target: under 150 ms) and its summary table (target: under
+// 30 ms).
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,9 @@
 // Next year's needs of the generator's lycée counted by planned-class
 // headcount: after one number of structures typed on its largest level,
 // the rows of the level rebuilt with the headcounts' distribution and the
-// totals (the display's refresh); the same counted by formation headcount,
-// and the automatic count of a level's classes and groups.
+// totals (the display's refresh; target: under 50 ms); the same counted by
+// formation headcount (target: under 20 ms), and the automatic count of a
+// level's classes and groups (target: under 50 ms).
 
 #include <benchmark/benchmark.h>
 

@@ -7,6 +7,7 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
+#include "forecast/ui/FicAffPreparationService.h"
 #include "forecast/ui/WinAffPreparationRecapitulatifServiceClasse.h"
 #include "framework/Format.h"
 #include "framework/Times.h"
@@ -209,8 +210,8 @@ void TFicheAffPreparationRecapitulatifServiceClasse::ConstruireListeRecapitulati
             return;
           }
           // A mark of the state, then the minutes under their sub-titles.
-          cv.EcrireTexteCellule(QRect(r.left(), r.top(), MarqueRecapitulatif, r.height()), 2, 2,
-                                cell->Actif ? "\xFC" : "-", DT_LEFT);
+          FicAffPreparationService::DessinerMarqueActivation(
+              cv, QRect(r.left(), r.top(), MarqueRecapitulatif, r.height()), cell->Actif);
           if (!cell->Actif) cv.CouleurPolice = clGray;
           int x = r.left() + MarqueRecapitulatif;
           for (const auto& [d, minutes] : {std::pair{RecapClasse, cell->DureeClasse},

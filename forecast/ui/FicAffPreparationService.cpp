@@ -233,14 +233,18 @@ void TFichePreparationService::ConstruireColonnes() {
           TCanevas& cv = liste.Canvas();
           if (x.EnTete) {
             // One band over the row: each cell paints its part, the text centred on the whole.
-            cv.CouleurPinceau = TXeSkinListe::CouleurDeNiveau(&liste, 2, 2);
+            // The list's darkest colour, under a white text (a level colour is
+            // too pale for it).
+            cv.CouleurPinceau = TXeSkinListe::JeuxCouleursDeListe(&liste).Couleurs[5];
             cv.RemplirRect(r);
-            if (genre == K::Matiere) {
-              cv.Police.setBold(true);
-              cv.CouleurPolice = clWhite;
-              cv.EcrireTexteCellule(QRect(r.left(), r.top(), 500, r.height()), 3, 2,
-                                    infos_->TexteEnTete(rang), DT_LEFT);
-            }
+            // Every cell writes the same text at the same place, centred on
+            // the whole row: the cells painted after one cover its text with
+            // their band and write their own part of it again.
+            cv.Police.setBold(true);
+            cv.CouleurPolice = clWhite;
+            const QRect rangee = liste.BoxRect(0, ligne, liste.ColCount() - 1, ligne);
+            cv.EcrireTexteCellule(QRect(rangee.left(), r.top(), rangee.width(), r.height()), 3, 2,
+                                  infos_->TexteEnTete(rang), DT_CENTER);
             return;
           }
           const bool selectionnee = etat.Contient(gdSelected);
@@ -256,13 +260,7 @@ void TFichePreparationService::ConstruireColonnes() {
           }
           if (!x.EstPere) cv.Police.setItalic(true);
           if (genre == K::Activation) {
-            // A father's state as a mark of our own: green when active, an empty box when not.
-            if (x.EstPere) {
-              const QRect marque(r.left() + (r.width() - 10) / 2, r.top() + (r.height() - 10) / 2, 10, 10);
-              cv.CouleurPinceau = x.Actif ? clGreen : clWhite;
-              cv.CouleurCrayon = clGray;
-              cv.Rectangle(marque);
-            }
+            if (x.EstPere) FicAffPreparationService::DessinerMarqueActivation(cv, r, x.Actif);
             return;
           }
           const std::string texte = TexteCellule(*infos_, genre, rang);
@@ -459,6 +457,17 @@ void TFichePreparationService::Disposer() {
 }
 
 namespace FicAffPreparationService {
+
+void DessinerMarqueActivation(TCanevas& cv, const QRect& zone, bool actif) {
+  const QRect marque(zone.left() + (zone.width() - 10) / 2, zone.top() + (zone.height() - 10) / 2, 10, 10);
+  const TColor pinceau = cv.CouleurPinceau, crayon = cv.CouleurCrayon;
+  cv.CouleurPinceau = actif ? clGreen : clWhite;
+  cv.CouleurCrayon = clGray;
+  cv.Rectangle(marque);
+  // What the cell writes next keeps its own colours.
+  cv.CouleurPinceau = pinceau;
+  cv.CouleurCrayon = crayon;
+}
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesFichePreparationService);

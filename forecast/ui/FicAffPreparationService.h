@@ -10,6 +10,8 @@
 #include <memory>
 #include <vector>
 
+#include <QRect>
+
 #include "app/FicAffichageZEM.h"
 
 namespace zem {
@@ -19,6 +21,7 @@ class TXeSkinPanel;
 class TXeSkinPanelTitre;
 class TXebsSkinButton;
 class TInfosAffichagePreparationService;
+class TCanevas;
 
 class TFichePreparationService : public TFormAffichageZEM {
   Q_OBJECT
@@ -62,6 +65,9 @@ class TFichePreparationService : public TFormAffichageZEM {
 
 namespace FicAffPreparationService {
 void Initialiser();
+// A service's state as a mark of our own, centred in the zone: green when
+// active, an empty box when not (this display and the level's summary).
+void DessinerMarqueActivation(TCanevas& cv, const QRect& zone, bool actif);
 }  // namespace FicAffPreparationService
 
 }  // namespace zem

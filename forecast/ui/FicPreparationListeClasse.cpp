@@ -115,7 +115,12 @@ bool RecupererClassesPrevisionnelles() {
   if (WinFichier::EnConsultation()) return false;
   TRecuperationClasseEtServicesPrev recuperation;
   const bool fait = recuperation.Executer();
-  if (fait) WinAffichage::ActualiserAffichage(true, 1, 1, 0);
+  if (fait) {
+    WinAffichage::ActualiserAffichage(true, 1, 1, 0);
+    // The display beside showed services the fetch replaced: it is built
+    // again for the classes selected now.
+    WinAffichage::ActualiserAffichage(false, 0, 0, 1);
+  }
   return fait;
 }
 

@@ -260,7 +260,14 @@ std::int32_t TCoutStructure::TotalHeuresGeneral() const {
 std::string TCoutStructure::TexteTotalEleves() const { return TexteEntierCout(TotalEleves()); }
 std::string TCoutStructure::TexteTotalClasses() const { return TexteEntierCout(TotalClasses()); }
 std::string TCoutStructure::TexteEffectifMoyenGeneral() const {
-  return TexteQuotientCout(TotalEleves(), TotalClasses());
+  // The average size of a class: only the students of levels that have
+  // classes are shared among them (a level whose structures have no count
+  // yet would otherwise swell the average of the others).
+  std::int64_t eleves = 0;
+  for (const TNiveauCout& n : niveaux_)
+    if (n.NbClasses > 0) eleves += n.NbEleves;
+  return TexteQuotientCout(static_cast<std::int32_t>(std::min<std::int64_t>(eleves, 2147483647)),
+                           TotalClasses());
 }
 std::string TCoutStructure::TexteTotalHeuresGeneral() const {
   return TexteDureeCout(TotalHeuresGeneral());

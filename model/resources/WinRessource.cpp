@@ -265,14 +265,18 @@ bool RessourceVisiteeAvecCoursHorsCalendrier(TInfosRessourceParcourue& infos) {
 
 bool AppliquerCalendrierAuxCoursDeLaRessourceVisitee(TInfosRessourceParcourue& infos) {
   const std::uint32_t calendrier = *static_cast<const std::uint32_t*>(infos.Donnees);
+  bool avecCours = false;
   if (Services.ParcourirCoursDeRessourceCourante && Services.ModifierCalendrierCoursCourant)
     Services.ParcourirCoursDeRessourceCourante(infos.Genre, [&] {
+      avecCours = true;
       Services.ModifierCalendrierCoursCourant(calendrier);
       return false;
     });
   // Their weeks and their links' are whole periods of the calendar, as the
-  // checks ask.
-  WinCalendrier::RamenerCoursAuxPeriodes(calendrier);
+  // checks ask. A resource without courses changed none: the calendar's
+  // courses are left as they were (walking them all for each new class of
+  // a whole level made next year's fetch slow).
+  if (avecCours) WinCalendrier::RamenerCoursAuxPeriodes(calendrier);
   return false;
 }
 

@@ -14,6 +14,7 @@
 #include "OutilsTables.h"
 #include "SallesDeTest.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinRelationGroupeComposante.h"
@@ -27,6 +28,7 @@
 #include "model/resources/WinRessource.h"
 #include "model/resources/WinSalle.h"
 #include "store/Traces.h"
+#include "store/Xi.h"
 
 namespace zem::tests {
 namespace {
@@ -127,6 +129,31 @@ TEST_F(RessourcesDesCours, AVisitedResourceGivesItsTeachingCoursesACalendar) {
   EXPECT_FALSE(R::AppliquerCalendrierAuxCoursDeLaRessourceVisitee(infos));
   EXPECT_EQ(C::Unite().Valeur(a_, &TCours::Calendrier), calendrier);
   EXPECT_NE(C::Unite().Valeur(b_, &TCours::Calendrier), calendrier);
+}
+
+// Only a resource's own courses take its new calendar, so only they are
+// brought back to the calendar's whole periods: a resource without courses
+// leaves another course of that calendar as it was (each new class of a
+// fetched level walked every course of the base).
+TEST_F(RessourcesDesCours, AResourceWithoutCoursesLeavesTheCalendarsCoursesAlone) {
+  ASSERT_TRUE(WinCalendrier::CreerCalendrier("Perso", WinCalendrier::ModelePersonnalise, 1));
+  std::uint32_t calendrier = WinCalendrier::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPeriode::CreerPeriodesSemestrielles(calendrier));
+  // B in that calendar over weeks that are no whole half-year.
+  ASSERT_TRUE(C::AllerAuCours(b_));
+  C::Unite().Tampon()->Calendrier = calendrier;
+  C::Unite().Tampon()->DomainePotentiel = Semaines(1, 10);
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  ASSERT_TRUE(CoursDe(G::Salle, l1_).empty());
+  ASSERT_TRUE(R::UniteRessource(G::Salle)->AllerA(l1_));
+  TInfosRessourceParcourue sansCours = R::InfosVisite(&calendrier, G::Salle, l1_);
+  EXPECT_FALSE(R::AppliquerCalendrierAuxCoursDeLaRessourceVisitee(sansCours));
+  EXPECT_TRUE(C::Unite().Valeur(b_, &TCours::DomainePotentiel) == Semaines(1, 10));
+  // S1 holds B: B is brought back to its half-year.
+  ASSERT_TRUE(R::UniteRessource(G::Salle)->AllerA(s1_));
+  TInfosRessourceParcourue avecCours = R::InfosVisite(&calendrier, G::Salle, s1_);
+  EXPECT_FALSE(R::AppliquerCalendrierAuxCoursDeLaRessourceVisitee(avecCours));
+  EXPECT_FALSE(C::Unite().Valeur(b_, &TCours::DomainePotentiel) == Semaines(1, 10));
 }
 
 TEST_F(RessourcesDesCours, TheLinksAskTheLayerForOccurrencesAndLinkedResources) {

@@ -127,6 +127,75 @@ TEST_F(LiensServicesPrevision, TheWalkOfAServicesRelationsBringsTheirFormations)
   EXPECT_EQ(services, std::vector<std::uint32_t>{service_});
 }
 
+// Both link tables through a save: a service's links to its relations
+// and a course's link to its service, with the course link's two flags,
+// come back from the file; a second save writes the same bytes; the base
+// merged into itself adds no link; a deleted course takes its link along.
+TEST_F(LiensServicesPrevision, BothLinkTablesComeBackFromTheFileAndMergeIntoThemselves) {
+  ASSERT_TRUE(WinCours::CreerCours(WinCours::Enseignement, maths_,
+                                   WinPonderation::NumeroPonderationParDefaut()));
+  const std::uint32_t cours = WinCours::Unite().NumeroCourant();
+  TRelationCoursServicePrevisionnel& r = *RCS::Unite().Tampon();
+  RCS::Unite().Initialiser(&r);
+  r.Cours = cours;
+  r.ServicePrevisionnel = service_;
+  r.LienImpossible = true;
+  r.CreationManuelle = false;
+  ASSERT_TRUE(RCS::Unite().InsererCourant());
+  const auto compter = [] {
+    return std::vector<std::uint32_t>{RSM::NombreDeRelationsServiceMatiereMEF(),
+                                      RCS::NombreDeRelationsCoursServicePrevisionnel()};
+  };
+  const std::vector<std::uint32_t> avant = compter();
+  ASSERT_EQ(avant, (std::vector<std::uint32_t>{2, 1}));
+  ASSERT_TRUE(bases_.Enregistrer(dossier_.fichier("Liens.ZEM")));
+  ASSERT_TRUE(bases_.Charger(dossier_.fichier("Liens.ZEM"), 1));
+  EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
+  EXPECT_EQ(compter(), avant);
+  EXPECT_TRUE(RSM::ExisteRelationServiceMatiereMEF(service_, relationSuivie_));
+  EXPECT_TRUE(RSM::ExisteRelationServiceMatiereMEF(service_, relationQuittee_));
+  std::vector<std::pair<bool, bool>> drapeaux;
+  RCS::ParcourirCoursDuService(
+      service_,
+      [&] {
+        EXPECT_EQ(WinCours::Unite().NumeroCourant(), cours);
+        drapeaux.emplace_back(RCS::Unite().Tampon()->LienImpossible,
+                              RCS::Unite().Tampon()->CreationManuelle);
+        return false;
+      },
+      false);
+  EXPECT_EQ(drapeaux, (std::vector<std::pair<bool, bool>>{{true, false}}));
+  ASSERT_TRUE(bases_.Enregistrer(dossier_.fichier("Liens2.ZEM")));
+  EXPECT_TRUE(LireOctets(dossier_.fichier("Liens.ZEM")) ==
+              LireOctets(dossier_.fichier("Liens2.ZEM")));
+  // Merged into itself: the service and its relations find themselves, so
+  // its relation links add nothing; a course is always brought as a new
+  // one, and its link to the service comes with it, pointing at the
+  // service found.
+  NetBase::BaseCourante = 0;
+  ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
+  NetBase::BaseCourante = 0;
+  EXPECT_EQ(SP::NombreDeServicesPrevisionnels(), 1u);
+  EXPECT_EQ(RSM::NombreDeRelationsServiceMatiereMEF(), 2u);
+  ASSERT_EQ(WinCours::NombreDeCours(), 2u);
+  std::vector<std::uint32_t> coursLies;
+  RCS::ParcourirCoursDuService(
+      service_,
+      [&] {
+        coursLies.push_back(WinCours::Unite().NumeroCourant());
+        return false;
+      },
+      false);
+  ASSERT_EQ(coursLies.size(), 2u);
+  EXPECT_NE(coursLies[0], coursLies[1]);
+  // A course deleted, its link goes with it.
+  ASSERT_TRUE(WinCours::AllerAuCours(cours));
+  ASSERT_TRUE(WinCours::SupprimerCoursCourant(true));
+  EXPECT_FALSE(RCS::ExisteRelationCoursServicePrevisionnel(cours, service_));
+  EXPECT_EQ(RCS::NombreDeRelationsCoursServicePrevisionnel(), 1u);
+  EXPECT_EQ(RSM::NombreDeRelationsServiceMatiereMEF(), 2u);
+}
+
 // An old file (before version 10) holding a pair twice: the pair is read
 // once, the reading goes on with the next records, and the double is
 // counted in the reading's report.

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,7 +36,9 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinNiveau.h"
 #include "model/resources/WinPonderation.h"
+#include "store/NetBase.h"
 #include "store/Xi.h"
+#include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/noyau/VclDialogue.h"
 
@@ -242,6 +246,93 @@ TEST_F(RecuperationClassesPrev, AStructureOfOneServiceMakesNoAlignment) {
   std::vector<Vu> vus = Services("2nde A");
   ASSERT_EQ(vus.size(), 2u);
   for (const Vu& v : vus) EXPECT_TRUE(v.Cours && !v.Pere && !v.Aligne);
+}
+
+// The fetch's edge cases, each on the fixture's planned year changed one
+// way: a planned service doubled into two sons gives two forecast services
+// and none for its father; a service switched off gives none; a structure
+// of split hours aligns the split son and leaves the class hours a son of
+// their own with its course. Nothing is left out.
+TEST_F(RecuperationClassesPrev, TheFetchsEdgeCases) {
+  struct Cas {
+    const char* nom;
+    std::function<void()> preparer;
+    const char* classe;  // the class whose French or maths services are looked at
+    std::uint32_t matiere;
+    std::vector<Vu> attendus;
+  };
+  const std::uint32_t m = maths_, f = francais_;
+  const std::vector<Cas> cas = {
+      {"two sons",
+       [&] {
+         const std::uint32_t pere = ServicePlanifie(a_, francais_);
+         ASSERT_TRUE(SCP::DedoublerServiceClassePrev(pere));
+         ASSERT_TRUE(SCP::DedoublerServiceClassePrev(pere));
+       },
+       "2nde A", f, {{f, false, 240, 0, false, true}, {f, false, 240, 0, false, true}}},
+      {"switched off",
+       [&] {
+         ASSERT_TRUE(SCP::AllerAuServiceClassePrev(ServicePlanifie(b_, francais_)));
+         ASSERT_TRUE(SCP::ModifierDesactiveServiceClassePrevCourant(true));
+       },
+       "2nde B", f, {}},
+      {"split structure",
+       [&] {
+         SupprimerStructures();
+         ASSERT_TRUE(Str::CreerStructureClassePrev(WinDiscipline::NumeroDisciplineParDefaut(),
+                                                   Str::GenreDedoublee, 1));
+         const std::uint32_t st = Str::Unite().NumeroCourant();
+         for (const std::uint32_t c : {a_, b_})
+           ASSERT_TRUE(WinRelationStructureServiceClassePrev::CreerRelationStructureServiceClassePrev(
+               st, ServicePlanifie(c, maths_)));
+       },
+       "2nde B", m,
+       {{m, true, 180, 60, false, false}, {m, false, 0, 60, true, false},
+        {m, false, 180, 0, false, true}}},
+  };
+  for (const Cas& c : cas) {
+    SetUp();
+    c.preparer();
+    TRecuperationClasseEtServicesPrev recuperation;
+    ASSERT_TRUE(recuperation.Recuperer()) << c.nom;
+    std::vector<Vu> vus;
+    for (const Vu& v : Services(c.classe))
+      if (v.Matiere == c.matiere) vus.push_back(v);
+    const auto ordre = [](const Vu& x, const Vu& y) {
+      return std::tie(x.Pere, x.Classe, x.Dedoublee, x.Aligne) <
+             std::tie(y.Pere, y.Classe, y.Dedoublee, y.Aligne);
+    };
+    std::vector<Vu> attendus = c.attendus;
+    std::sort(vus.begin(), vus.end(), ordre);
+    std::sort(attendus.begin(), attendus.end(), ordre);
+    EXPECT_EQ(vus, attendus) << c.nom;
+    EXPECT_TRUE(recuperation.CompteRendu().ClassesOubliees.empty()) << c.nom;
+    EXPECT_EQ(recuperation.CompteRendu().ServicesOublies, 0u) << c.nom;
+  }
+}
+
+// What the fetch made is kept by a save: the classes, the forecast
+// services, their links to the formations' relations and their alignment
+// come back from the file, which a second save writes again byte for byte.
+TEST_F(RecuperationClassesPrev, WhatTheFetchMadeComesBackFromTheFile) {
+  TRecuperationClasseEtServicesPrev recuperation;
+  ASSERT_TRUE(recuperation.Recuperer());
+  const std::uint32_t services = SP::NombreDeServicesPrevisionnels();
+  const std::uint32_t liens = WinRelationServiceMatiereMEF::NombreDeRelationsServiceMatiereMEF();
+  ASSERT_GT(liens, 0u);
+  const std::vector<Vu> a = Services("2nde A");
+  DossierTemporaire dossier;
+  ASSERT_TRUE(bases_.Enregistrer(dossier.fichier("Recuperee.ZEM")));
+  ASSERT_TRUE(bases_.Charger(dossier.fichier("Recuperee.ZEM"), 1));
+  EXPECT_TRUE(NetBase::Courante()->PertesLecture().empty());
+  EXPECT_EQ(SP::NombreDeServicesPrevisionnels(), services);
+  EXPECT_EQ(WinRelationServiceMatiereMEF::NombreDeRelationsServiceMatiereMEF(), liens);
+  EXPECT_EQ(Services("2nde A"), a);
+  EXPECT_EQ(WinAlignementPrevisionnel::NombreDAlignementsPrevisionnels(), 1u);
+  EXPECT_GT(WinPreference::InfosBaseCourante().DatePrevision, 0.0);
+  ASSERT_TRUE(bases_.Enregistrer(dossier.fichier("Recuperee2.ZEM")));
+  EXPECT_TRUE(LireOctets(dossier.fichier("Recuperee.ZEM")) ==
+              LireOctets(dossier.fichier("Recuperee2.ZEM")));
 }
 
 // Declined, nothing changes.

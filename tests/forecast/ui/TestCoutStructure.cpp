@@ -251,6 +251,28 @@ TEST_F(CoutStructure, FormationModeCountsTheLargestNumberOfClassesAndTheirGroups
   EXPECT_EQ(Vue(c), attendu);
 }
 
+// A level whose structures have no count yet shows its students but no
+// class: the overall average shares only the students of levels that have
+// classes (44 students over 4 classes), where dividing every student (74)
+// by those classes gave 18,50.
+TEST_F(CoutStructure, TheOverallAverageLeavesOutTheStudentsOfALevelWithoutClasses) {
+  Installer({
+      {n1_, {maths_, 0, 2, 1, 90}},
+      {n1_, {francais_, 0, 4, 0, 60}},
+      {n2_, {francais_, 0, 0, 0, 240}},  // no count typed yet
+  });
+  TCoutStructure c;
+  c.NiveauxCalcules = {n1_, n2_};
+  c.Calculer(false);
+  ASSERT_EQ(c.Niveaux().size(), 2u);
+  EXPECT_EQ(c.TexteNbEleves(2), "30");
+  EXPECT_EQ(c.TexteNbClasses(2), "");
+  EXPECT_EQ(c.TexteEffectifMoyen(2), "");
+  EXPECT_EQ(c.TexteTotalEleves(), "74");
+  EXPECT_EQ(c.TexteTotalClasses(), "4");
+  EXPECT_EQ(c.TexteEffectifMoyenGeneral(), "11,00");
+}
+
 TEST_F(CoutStructure, FormationModeKeepsTwoModalitiesApart) {
   Installer({{n1_, {maths_, 1, 1, 0, 60}}, {n1_, {maths_, 2, 1, 0, 120}}});
   TCoutStructure c;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinPonderation.h"
+#include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/grids/EcoleGrilles.h"
@@ -112,6 +115,108 @@ TEST_F(PreparationServices, AlikeServicesShareARowAndADifferentOneGoesToItsForma
   p.Reconstruire({a_});
   EXPECT_EQ(Rangees(p), (std::vector<std::string>{"H:6 Gén", "Mathématiques/1"}));
   EXPECT_EQ(P::TexteMEFsClasse(b_), "6BIL/AN");
+}
+
+// Two services share a row only when alike in every way the row shows:
+// each case changes one thing of 6B's maths (or puts it in 6A) and the two
+// are no longer equivalent; a son of each keeps them equivalent only while
+// the sons are alike too.
+TEST_F(PreparationServices, EquivalentServicesDifferInNothingTheRowShows) {
+  ASSERT_TRUE(WinPonderation::CreerPonderation(150, false));
+  const std::uint32_t ponderation = WinPonderation::Unite().NumeroCourant();
+  struct Cas {
+    const char* nom;
+    std::function<void(TServicePrevisionnel&)> changer;
+  };
+  const std::vector<Cas> cas = {
+      {"switched off", [](TServicePrevisionnel& s) { s.Desactive = true; }},
+      {"subject", [this](TServicePrevisionnel& s) { s.Matiere = francais_; }},
+      {"election", [](TServicePrevisionnel& s) { s.ModaliteDElection = 2; }},
+      {"class hours", [](TServicePrevisionnel& s) { s.DureeClasse = 180; }},
+      {"reduced hours", [](TServicePrevisionnel& s) { s.DureeReduite = 60; }},
+      {"split hours", [](TServicePrevisionnel& s) { s.DureeDedoublee = 60; }},
+      {"weighting", [ponderation](TServicePrevisionnel& s) { s.Ponderation = ponderation; }},
+      {"same class", [this](TServicePrevisionnel& s) { s.Classe = a_; }},
+  };
+  for (const Cas& c : cas) {
+    SetUp();
+    const std::uint32_t mA = Service(a_, maths_, 240, 0, true);
+    const std::uint32_t mB = Service(b_, maths_, 240, 0, true);
+    ASSERT_TRUE(P::ServicesEquivalents(mA, mB)) << c.nom;
+    ASSERT_TRUE(SP::AllerAuServicePrevisionnel(mB));
+    c.changer(*SP::Unite().Tampon());
+    ASSERT_TRUE(Xi::Modifier(SP::Unite().Handle())) << c.nom;
+    EXPECT_FALSE(P::ServicesEquivalents(mA, mB)) << c.nom;
+  }
+  // Another split of the course into pieces.
+  SetUp();
+  const std::uint32_t mA = Service(a_, maths_, 240, 0, true);
+  const std::uint32_t mB = Service(b_, maths_, 240, 0, true);
+  ASSERT_TRUE(CP::AllerAuCoursPrevisionnelDuService(mB));
+  TTablePiecesCours pieces = CP::Unite().Tampon()->TableDureeCours;
+  pieces[0] = pieces[0] == 60 ? 120 : 60;
+  ASSERT_TRUE(CP::ModifierTableDureeCoursCoursPrevisionnelCourant(pieces));
+  EXPECT_FALSE(P::ServicesEquivalents(mA, mB));
+  // Sons: alike while their sons are, not once one son differs.
+  SetUp();
+  const std::uint32_t pA = Service(a_, maths_, 240, 0, true);
+  const std::uint32_t pB = Service(b_, maths_, 240, 0, true);
+  TInfosAffichagePreparationService p;
+  p.Reconstruire({a_, b_});
+  ASSERT_EQ(p.Ligne(1).Services.size(), 2u);
+  ASSERT_TRUE(p.CreerSousService(1));
+  EXPECT_TRUE(P::ServicesEquivalents(pA, pB));
+  std::uint32_t filsB = 0;
+  WinRelationServicesPrevisionnels::ParcourirServicesFils(
+      pB,
+      [&filsB] {
+        filsB = SP::Unite().NumeroCourant();
+        return true;
+      },
+      false);
+  ASSERT_NE(filsB, 0u);
+  ASSERT_TRUE(SP::AllerAuServicePrevisionnel(filsB));
+  SP::Unite().Tampon()->ModaliteDElection = 3;
+  ASSERT_TRUE(Xi::Modifier(SP::Unite().Handle()));
+  EXPECT_FALSE(P::ServicesEquivalents(pA, pB));
+}
+
+// The rows' order by each column's key: the subject's order breaks ties,
+// switched-off rows go after the active ones by activation, the modes by
+// their letter.
+TEST_F(PreparationServices, EachColumnSortsByItsOwnKey) {
+  ASSERT_TRUE(WinMatiere::CreerMatiere("AL", "Allemand"));
+  const std::uint32_t allemand = WinMatiere::Unite().NumeroCourant();
+  const auto service = [this](std::uint32_t matiere, std::uint32_t classe, std::uint32_t reduite,
+                              std::uint32_t dedoublee, std::uint8_t modalite) {
+    const std::uint32_t n = Service(a_, matiere, classe, modalite);
+    EXPECT_TRUE(SP::AllerAuServicePrevisionnel(n));
+    SP::Unite().Tampon()->DureeReduite = reduite;
+    SP::Unite().Tampon()->DureeDedoublee = dedoublee;
+    EXPECT_TRUE(Xi::Modifier(SP::Unite().Handle()));
+    return n;
+  };
+  service(allemand, 60, 0, 120, 1);                               // S
+  const std::uint32_t f = service(francais_, 180, 60, 0, 0);     // blank
+  service(maths_, 120, 90, 60, 5);                                // X
+  ASSERT_TRUE(SP::AllerAuServicePrevisionnel(f));
+  ASSERT_TRUE(SP::ModifierDesactiveServicePrevisionnelCourant(true));
+  TInfosAffichagePreparationService p;
+  p.Reconstruire({a_});
+  using K = TColonnePreparation;
+  struct Cas {
+    K colonne;
+    const char* ordre;  // initials of the subjects, in the rows' order
+  };
+  for (const Cas c : {Cas{K::Activation, "AMF"}, Cas{K::Matiere, "AFM"}, Cas{K::Modalite, "FAM"},
+                      Cas{K::DureeClasse, "AMF"}, Cas{K::DureeReduite, "AFM"},
+                      Cas{K::DureeDedoublee, "FMA"}}) {
+    p.ChangerColonneTri(c.colonne);
+    std::string ordre;
+    for (std::size_t r = 0; r < p.NombreLignes(); ++r)
+      if (!p.Ligne(r).EnTete) ordre += p.TexteMatiere(r).substr(0, 1);
+    EXPECT_EQ(ordre, c.ordre) << static_cast<int>(c.colonne);
+  }
 }
 
 TEST_F(PreparationServices, DisabledRowsHideAndComeBack) {

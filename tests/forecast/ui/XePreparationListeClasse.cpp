@@ -2,18 +2,44 @@
 // platform: the fetch button only when next year is planned by classes,
 // a click answered Yes replacing the listed classes by the planned ones,
 // the date of the fetch shown under the button and the list made shorter
-// for it; answered No, nothing changes.
+// for it; answered No, nothing changes. Then the whole preparation of a
+// planned level: its classes fetched and selected in the list, their
+// services by formation beside, a duration of an aligned service changed
+// (No changes nothing), a sub-service made and deleted, a service switched
+// off and hidden, the course split opened and cancelled.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
 
+#include <QMenu>
+#include <QTimer>
+
+#include <functional>
+#include <tuple>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/noyau/WinAffichage.h"
 #include "forecast/model/WinClassePrev.h"
+#include "forecast/model/WinRelationClassePrevMef.h"
+#include "forecast/model/WinRelationServicesPrevisionnels.h"
+#include "forecast/model/WinServiceClassePrev.h"
+#include "forecast/model/WinServicePrevisionnel.h"
+#include "forecast/ui/FicAffPreparationService.h"
+#include "forecast/ui/WinAffPreparationService.h"
+#include "model/relations/WinRelationMatiereMEF.h"
+#include "model/relations/WinRelationStructureServiceClassePrev.h"
+#include "model/relations/WinStructureClassePrev.h"
+#include "model/resources/WinDiscipline.h"
+#include "model/resources/WinMEF.h"
+#include "model/resources/WinNiveau.h"
+#include "store/Xi.h"
+#include "ui/courses/FicTrans.h"
+#include "ui/XeEvenements.h"
+#include "ui/controls/ChaineQt.h"
 #include "forecast/ui/FicPreparationListeClasse.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinClasse.h"
@@ -103,6 +129,253 @@ TEST_F(PreparationListeClasse, TheFetchButtonReplacesTheClassesAndShowsItsDate) 
   EXPECT_LT(Fenetre->ListeClasses->height(), hauteurAvant);
   EXPECT_GE(Fenetre->LabelDateDerniereRecup->geometry().top(),
             Fenetre->BtnRecupereClassesPrev->geometry().bottom());
+}
+
+namespace SP = WinServicePrevisionnel;
+
+// The pop-up that opens next answered with its entry of that text.
+void ChoisirAuProchainMenu(const std::string& texte) {
+  PendantSaisie(
+      [texte] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions())
+          if (a->text() == VersQString(texte)) menu->setActiveAction(a);
+        Taper(menu, Qt::Key_Return);
+      },
+      [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; });
+}
+
+// A planned level: a seconde with maths (3 h in class, 1 h split) and
+// French (4 h), followed by 2nde A and 2nde B, whose maths class hours are
+// taught together.
+struct ParcoursPreparation : PreparationListeClasse {
+  std::uint32_t Niveau = 0;
+  void SetUp() override {
+    ASSERT_TRUE(WinNiveau::CreerNiveau("Seconde"));
+    Niveau = WinNiveau::Unite().NumeroCourant();
+    ASSERT_TRUE(WinMEF::CreerMEF("20010", "001", "Seconde", "Seconde", false));
+    const std::uint32_t mef = WinMEF::Unite().NumeroCourant();
+    for (const auto& [matiere, classe, dedoublee] :
+         {std::tuple{Maths, 180u, 60u}, std::tuple{Francais, 240u, 0u}}) {
+      ASSERT_TRUE(WinRelationMatiereMEF::CreerRelationMatiereMEF(0, matiere, mef, false));
+      WinRelationMatiereMEF::Unite().Tampon()->DureeClasseEtablissement = classe;
+      WinRelationMatiereMEF::Unite().Tampon()->DureeDedoubleeEtablissement = dedoublee;
+      ASSERT_TRUE(Xi::Modifier(WinRelationMatiereMEF::Unite().Handle()));
+    }
+    std::vector<std::uint32_t> maths;
+    for (const char* nom : {"2nde A", "2nde B"}) {
+      ASSERT_TRUE(WinClassePrev::CreerClassePrev(nom));
+      const std::uint32_t c = WinClassePrev::Unite().NumeroCourant();
+      ASSERT_TRUE(WinClassePrev::ModifierNiveauClassePrev(c, Niveau));
+      ASSERT_TRUE(WinRelationClassePrevMef::CreerRelationClassePrevMef(c, mef, 24));
+      WinServiceClassePrev::ParcourirServicesClassePrevDeLaClassePrev(
+          c,
+          [&] {
+            if (WinServiceClassePrev::Unite().Tampon()->Matiere == Maths)
+              maths.push_back(WinServiceClassePrev::Unite().NumeroCourant());
+            return false;
+          },
+          false);
+    }
+    ASSERT_EQ(maths.size(), 2u);
+    // The structures the services made of themselves give way to one
+    // structure of both classes' maths class hours.
+    namespace Str = WinStructureClassePrev;
+    std::vector<std::uint32_t> structures;
+    Str::Unite().Parcourir(0, [&] {
+      structures.push_back(Str::Unite().NumeroCourant());
+      return false;
+    });
+    for (const std::uint32_t st : structures) Str::SupprimerStructureClassePrev(st);
+    ASSERT_TRUE(Str::CreerStructureClassePrev(WinDiscipline::NumeroDisciplineParDefaut(),
+                                              Str::GenreClasse, 1));
+    const std::uint32_t st = Str::Unite().NumeroCourant();
+    for (const std::uint32_t m : maths)
+      ASSERT_TRUE(
+          WinRelationStructureServiceClassePrev::CreerRelationStructureServiceClassePrev(st, m));
+    WinPreference::InfosBaseCourante().PrevisionParClasses = 1;
+    Rafraichir();
+  }
+  // The service of a row of the display in a class.
+  static std::uint32_t ServiceDeLaClasse(const TLignePreparation& l, std::uint32_t classe) {
+    for (const std::uint32_t s : l.Services)
+      if (SP::Unite().Valeur(s, &TServicePrevisionnel::Classe) == classe) return s;
+    return 0;
+  }
+};
+
+TEST_F(ParcoursPreparation, ALevelFetchedThenPreparedFromItsServicesByFormation) {
+  // Before: 6A selected, its next year's maths beside.
+  TServicePrevisionnel& s = *SP::Unite().Tampon();
+  SP::InitialiserServicePrevisionnel(s);
+  s.Classe = c6A;
+  s.Matiere = Maths;
+  s.DureeClasse = 120;
+  ASSERT_TRUE(SP::InsererServicePrevisionnelCourant());
+  // The list shows the extracted classes.
+  for (const std::uint32_t c : {c6A, c5B}) {
+    ASSERT_TRUE(WinClasse::Unite().AllerA(c));
+    WinClasse::Unite().Tampon()->EstExtraite = true;
+    ASSERT_TRUE(Xi::Modifier(WinClasse::Unite().Handle()));
+  }
+  Rafraichir();
+  auto& liste = *Fenetre->ListeClasses->ListeInterne();
+  const auto toutSelectionner = [&liste] {
+    for (int r = 1; r <= liste.RowCount() - liste.FixedRows(); ++r) liste.SelectionnerLigne(r);
+    liste.NotifierSelection();
+  };
+  for (int r = 1; r <= liste.RowCount() - liste.FixedRows(); ++r) {
+    liste.ViderSelection();
+    liste.SelectionnerLigne(r);
+    liste.NotifierSelection();
+    if (WinAffPreparationService::ClassesSelectionnees() == std::vector<std::uint32_t>{c6A}) break;
+  }
+  ASSERT_EQ(WinAffPreparationService::ClassesSelectionnees(), std::vector<std::uint32_t>{c6A});
+  TFichePreparationService fiche;
+  Composition.Fiche = &fiche;
+  fiche.resize(800, 500);
+  fiche.GetTailleNecessaire(WinAffichage::ChoisirTailleAffichage(800, 500));
+  fiche.Entrer();
+  fiche.show();
+  QApplication::processEvents();
+  ASSERT_NE(fiche.PanelTitreServicesPRV->GetCaption().find("6A"), std::string::npos);
+  // Fetched: the question asked, the date shown, and the display beside
+  // rebuilt (it showed services the fetch replaced).
+  {
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrYes);
+    Fenetre->BtnRecupereClassesPrev->click();
+    QApplication::processEvents();
+    ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+    EXPECT_NE(reponses.MessagesAffiches()[0].Texte.find("Confirmez-vous"), std::string::npos);
+  }
+  EXPECT_EQ(fiche.PanelTitreServicesPRV->GetCaption().find("6A"), std::string::npos);
+  Rafraichir();
+  EXPECT_TRUE(Fenetre->LabelDateDerniereRecup->isVisible());
+  ASSERT_EQ(Classes(), 2);
+  // Both classes selected in the list: the display beside shows theirs.
+  toutSelectionner();
+  ASSERT_EQ(WinAffPreparationService::ClassesSelectionnees().size(), 2u);
+  ASSERT_TRUE(WinClasse::AllerALaClasseDeNom("2nde A"));
+  const std::uint32_t a = WinClasse::Unite().NumeroCourant();
+  ASSERT_TRUE(WinClasse::AllerALaClasseDeNom("2nde B"));
+  const std::uint32_t b = WinClasse::Unite().NumeroCourant();
+  fiche.Actualiser(1);
+  TInfosAffichagePreparationService* p = fiche.Infos();
+  ASSERT_EQ(p->Classes().size(), 2u);
+  // Rows: the common block (both classes alike), maths father with its
+  // aligned class-hours son and its split son, French.
+  int aligne = -1, francais = -1, dedoublee = -1;
+  for (std::size_t r = 0; r < p->NombreLignes(); ++r) {
+    const TLignePreparation& l = p->Ligne(r);
+    if (l.EnTete) continue;
+    EXPECT_EQ(l.Services.size(), 2u) << p->TexteMatiere(r);
+    if (!l.EstPere && l.Aligne) aligne = static_cast<int>(r);
+    if (!l.EstPere && !l.Aligne && l.DureeDedoublee != 0) dedoublee = static_cast<int>(r);
+    if (l.EstPere && p->TexteMatiere(r) == "Français") francais = static_cast<int>(r);
+  }
+  ASSERT_GE(aligne, 0);
+  ASSERT_GE(dedoublee, 0);
+  ASSERT_GE(francais, 0);
+  const std::uint32_t alignA = ServiceDeLaClasse(p->Ligne(static_cast<std::size_t>(aligne)), a);
+  const std::uint32_t alignB = ServiceDeLaClasse(p->Ligne(static_cast<std::size_t>(aligne)), b);
+  ASSERT_NE(alignA, 0u);
+  ASSERT_NE(alignB, 0u);
+  EXPECT_EQ(SP::Unite().Valeur(alignA, &TServicePrevisionnel::DureeClasse), 180u);
+  // The class hours of the aligned son: 2h00 picked, the question answered
+  // No changes nothing, Yes changes both classes.
+  const auto duree = [&](int reponse) {
+    ReponsesScriptees reponses;
+    reponses.Repondre(reponse);
+    ChoisirAuProchainMenu("2h00");
+    fiche.EditerCellule(static_cast<int>(TColonnePreparation::DureeClasse),
+                        static_cast<std::size_t>(aligne));
+    QApplication::processEvents();
+    EXPECT_EQ(reponses.MessagesAffiches().size(), 1u) << reponse;
+  };
+  duree(mrNo);
+  EXPECT_EQ(SP::Unite().Valeur(alignA, &TServicePrevisionnel::DureeClasse), 180u);
+  EXPECT_EQ(SP::Unite().Valeur(alignB, &TServicePrevisionnel::DureeClasse), 180u);
+  duree(mrYes);
+  EXPECT_EQ(SP::Unite().Valeur(alignA, &TServicePrevisionnel::DureeClasse), 120u);
+  EXPECT_EQ(SP::Unite().Valeur(alignB, &TServicePrevisionnel::DureeClasse), 120u);
+  // A sub-service of French in both classes, then deleted.
+  fiche.Actualiser(1);
+  p = fiche.Infos();
+  const auto rang = [&p](const char* matiere, bool pere) {
+    for (std::size_t r = 0; r < p->NombreLignes(); ++r)
+      if (!p->Ligne(r).EnTete && p->Ligne(r).EstPere == pere && p->TexteMatiere(r) == matiere)
+        return static_cast<int>(r);
+    return -1;
+  };
+  francais = rang("Français", true);
+  ASSERT_GE(francais, 0);
+  const std::uint32_t francaisA = ServiceDeLaClasse(p->Ligne(static_cast<std::size_t>(francais)), a);
+  fiche.ListeServicesPRV->ListeInterne()->ViderSelection();
+  fiche.ListeServicesPRV->SelectionnerLigne(francais + 1);
+  fiche.ListeServicesPRV->ListeInterne()->NotifierSelection();
+  ASSERT_TRUE(fiche.BtnCreer->isEnabled());
+  fiche.BtnCreerClick();
+  EXPECT_EQ(WinRelationServicesPrevisionnels::NombreDeServicesFils(francaisA), 1u);
+  const int fils = rang("  Français", false);
+  ASSERT_GE(fils, 0);
+  fiche.ListeServicesPRV->ListeInterne()->ViderSelection();
+  fiche.ListeServicesPRV->SelectionnerLigne(fils + 1);
+  fiche.ListeServicesPRV->ListeInterne()->NotifierSelection();
+  ASSERT_TRUE(fiche.BtnSupprimer->isEnabled());
+  {
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrYes);
+    fiche.BtnSupprimerClick();
+  }
+  EXPECT_EQ(WinRelationServicesPrevisionnels::NombreDeServicesFils(francaisA), 0u);
+  EXPECT_LT(rang("  Français", false), 0);
+  // French switched off in both classes, hidden by the mask button, shown
+  // again.
+  const std::size_t avant = fiche.Infos()->NombreLignes();
+  francais = rang("Français", true);
+  fiche.EditerCellule(static_cast<int>(TColonnePreparation::Activation),
+                      static_cast<std::size_t>(francais));
+  EXPECT_TRUE(SP::Unite().Valeur(francaisA, &TServicePrevisionnel::Desactive));
+  fiche.BtnMasquerClick();
+  EXPECT_EQ(fiche.Infos()->NombreLignes(), avant - 1);
+  EXPECT_LT(rang("Français", true), 0);
+  fiche.BtnMasquerClick();
+  EXPECT_EQ(fiche.Infos()->NombreLignes(), avant);
+  // The split son's course cell opens the split into courses; cancelled,
+  // its course stays as it was.
+  dedoublee = -1;
+  for (std::size_t r = 0; r < p->NombreLignes(); ++r)
+    if (!p->Ligne(r).EnTete && !p->Ligne(r).EstPere && p->Ligne(r).DureeDedoublee != 0)
+      dedoublee = static_cast<int>(r);
+  ASSERT_GE(dedoublee, 0);
+  ASSERT_TRUE(p->PeutTransformer(static_cast<std::size_t>(dedoublee)));
+  const std::string coursAvant = p->TexteDureesCours(static_cast<std::size_t>(dedoublee));
+  bool ouverte = false;
+  PendantSaisie(
+      [&ouverte] {
+        auto* t = qobject_cast<TFicheTransformerCours*>(QApplication::activeModalWidget());
+        ASSERT_NE(t, nullptr);
+        ouverte = true;
+        t->Annuler->click();
+      },
+      [] {
+        return qobject_cast<TFicheTransformerCours*>(QApplication::activeModalWidget()) != nullptr;
+      });
+  fiche.EditerCellule(static_cast<int>(TColonnePreparation::NombreCours),
+                      static_cast<std::size_t>(dedoublee));
+  EXPECT_TRUE(ouverte);
+  fiche.Actualiser(1);
+  p = fiche.Infos();
+  dedoublee = -1;
+  for (std::size_t r = 0; r < p->NombreLignes(); ++r)
+    if (!p->Ligne(r).EnTete && !p->Ligne(r).EstPere && p->Ligne(r).DureeDedoublee != 0)
+      dedoublee = static_cast<int>(r);
+  ASSERT_GE(dedoublee, 0);
+  EXPECT_EQ(p->TexteDureesCours(static_cast<std::size_t>(dedoublee)), coursAvant);
+  fiche.Sortir();
+  Composition.Fiche = nullptr;
 }
 
 }  // namespace
