@@ -534,10 +534,11 @@ namespace {
 
 // A list laid out for the display's size: the size's list font, then its
 // columns from their widths at that size brought to the list's width within
-// their limits (never below `minimum`). Not painted meanwhile.
+// their limits (never below `minimum`). Painting is left alone: the main
+// window holds its own back while it lays a display out, and a list held
+// back here would not follow it when it lets go.
 void DimensionnerColonnes(TXeSkinListe& l, const AR::TLargeursColonne* colonnes, std::size_t n,
                           const TypeTailleAffichage& taille, std::int32_t minimum = 0) {
-  l.setUpdatesEnabled(false);
   QFont police = l.font();
   police.setPointSize(std::max(taille.TaillePolice, 1));
   l.setFont(police);
@@ -558,7 +559,6 @@ void DimensionnerColonnes(TXeSkinListe& l, const AR::TLargeursColonne* colonnes,
   const std::vector<std::int32_t> finales =
       AR::AjusterLargeurs(largeurs, minima, maxima, l.width() - horsColonnes);
   for (std::size_t c = 0; c < n; ++c) l.SetLargeurColonneParNom(colonnes[c].Nom, finales[c]);
-  l.setUpdatesEnabled(true);
 }
 
 // The width a button's caption needs.

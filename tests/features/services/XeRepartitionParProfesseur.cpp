@@ -371,8 +371,8 @@ TEST(EcransRepartition, TheTeachersListStandsInForTheMainWindowsListOfTeachers) 
 }
 
 // The columns follow the display's size: at each size every column of the
-// teachers list and of the grid stays within its limits, and a list fills
-// its width whenever its limits allow it.
+// teachers list and of the grid stays within its limits, a list fills its
+// width whenever its limits allow it, and every list still paints.
 TEST(EcransRepartition, TheColumnsFollowTheDisplaysSize) {
   ReponsesScriptees reponses;
   reponses.ReponseParDefaut(mrOk);
@@ -398,6 +398,9 @@ TEST(EcransRepartition, TheColumnsFollowTheDisplaysSize) {
     f.DefinirEmplacement(taille, {0, 0, largeur, 850});
     f.Actualiser(0);
     for (const auto& l : listes) {
+      // Laid out, each list still paints (a list held back while its
+      // columns were set stayed blank on screen).
+      EXPECT_TRUE(l.Liste->ListeInterne()->updatesEnabled()) << DepuisQString(l.Liste->objectName());
       bool auxLimites = true;
       for (int c = 0; c < l.Nombre; ++c) {
         const AR::TLargeursColonne& x = l.Colonnes[c];
