@@ -1117,6 +1117,16 @@ std::vector<std::int32_t> AjusterLargeurs(std::vector<std::int32_t> largeurs,
   return largeurs;
 }
 
-void Initialiser() { Traduction::AjouterTextes(TextesWinAffRepartition); }
+void Initialiser() {
+  Traduction::AjouterTextes(TextesWinAffRepartition);
+  // The services' duration check, finding wrong durations, has every
+  // service built again from the courses (the teachers' own subjects and
+  // levels kept), then the teachers' remaining time.
+  WinServiceRepartition::Liens.Reconstruire = [] {
+    WinServiceRepartition::ConstruireServicesDepuisCours();
+    WinServiceRepartition::CalculerDureesRestantes();
+    return true;
+  };
+}
 
 }  // namespace zem::WinAffRepartition

@@ -898,5 +898,30 @@ TEST_F(RepartitionDesCours, PeriodsJoinedIntoOneServiceStayJoinedWhenBroughtInLi
   EXPECT_TRUE(dupont[0].DomaineRelation == Semaines(1, 20));
 }
 
+// The check of the services' durations, correcting: a wrong duration has
+// the services built again from the courses, not deleted.
+TEST_F(RepartitionDesCours, AWrongDurationHasTheServicesBuiltAgainFromTheCourses) {
+  SR::MettreAJourRepartition();
+  const auto durees = [] {
+    std::vector<std::pair<std::uint32_t, std::int32_t>> v;
+    RK::Unite().Parcourir(0, [&] {
+      v.emplace_back(RK::Unite().Tampon()->Cours, Lu(RK::Unite().Tampon()->ServiceRepart).DureeService);
+      return false;
+    });
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  const auto avant = durees();
+  ASSERT_FALSE(avant.empty());
+  EXPECT_TRUE(SR::VerifierDureesServicesRepartition(false, false));
+  ASSERT_TRUE(SR::Unite().AllerA(1));
+  SR::Unite().Tampon()->DureeService = -50;
+  ASSERT_TRUE(Xi::Modifier(SR::Unite().Handle()));
+  EXPECT_FALSE(SR::VerifierDureesServicesRepartition(false, false));
+  EXPECT_FALSE(SR::VerifierDureesServicesRepartition(true, false));
+  EXPECT_EQ(durees(), avant);
+  EXPECT_TRUE(SR::VerifierDureesServicesRepartition(false, false));
+}
+
 }  // namespace
 }  // namespace zem::tests
