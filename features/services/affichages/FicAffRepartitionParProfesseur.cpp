@@ -56,6 +56,8 @@ using Traduction::Traduire;
 
 // The list kind of the teachers, which the window stands in for.
 constexpr std::uint32_t GenreListeProfesseurs = 2;
+// Whether the window's teachers list is the one the main window reads.
+bool ListeProfesseursInstallee();
 
 const Traduction::TTexte TextesFicAffRepartitionParProfesseur[] = {
     {"FicAffRepartitionParProfesseurCaracteristiqueProf", "Les professeurs"},
@@ -982,12 +984,14 @@ void TFicheRepartitionParProfesseur::LireSelectionProfesseurs() {
   }
 }
 
-// While entered, the selection is the teachers' selection of the main
-// window, and its first teacher the current resource; the menus' rules
-// read whether some or all are selected.
+// While entered, its first teacher is the current resource and the menus'
+// rules read whether some or all are selected; standing in as the main
+// window's list of teachers, the selection is the teachers' selection
+// (a window shown on its own leaves that selection alone).
 void TFicheRepartitionParProfesseur::PublierSelectionProfesseurs() {
   if (!entree_) return;
-  RecupereSelectionProfesseurs(WinAffichage::InfosListe(GenreListeProfesseurs).Selection);
+  if (ListeProfesseursInstallee())
+    RecupereSelectionProfesseurs(WinAffichage::InfosListe(GenreListeProfesseurs).Selection);
   WinAffichage::TEtatAffichages& a = WinAffichage::EtatAffichages;
   a.RepartitionProfesseursSelectionnes = !choisis_.empty();
   a.RepartitionProfesseursNonSelectionnes = choisis_.size() < professeurs_.size();
@@ -1245,6 +1249,11 @@ class TListeProfesseursRepartition : public IAffichageListe {
     return f && f->EstEntree() ? f : nullptr;
   }
 };
+
+bool ListeProfesseursInstallee() {
+  return dynamic_cast<TListeProfesseursRepartition*>(
+             WinAffichage::InfosListe(GenreListeProfesseurs).Liste.get()) != nullptr;
+}
 
 }  // namespace
 
