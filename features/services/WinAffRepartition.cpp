@@ -1,6 +1,7 @@
 #include "features/services/WinAffRepartition.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <map>
 #include <optional>
@@ -1039,6 +1040,93 @@ std::vector<TLigneChoix> RemplirChoixProfesseur(const std::vector<std::uint32_t>
   return lignes;
 }
 
-void Initialiser() { Traduction::AjouterTextes(TextesWinAffRepartition); }
+namespace {
+constexpr std::int32_t SansLimite = std::numeric_limits<std::int32_t>::max() / 4;
+// A grid column: its initial widths and the tolerance either side.
+constexpr TLargeursColonne Grille(const char* nom, std::array<std::int32_t, 7> i,
+                                  std::array<std::int32_t, 7> t) {
+  TLargeursColonne c{nom, {}, {}, {}};
+  for (std::size_t k = 0; k < 7; ++k) {
+    c.Initiale[k] = i[k];
+    c.Minimum[k] = i[k] - t[k];
+    c.Maximum[k] = i[k] + t[k];
+  }
+  return c;
+}
+constexpr std::array<std::int32_t, 7> TolerancesLarges{10, 10, 20, 20, 30, 30, 40};
+constexpr std::array<std::int32_t, 7> LargeursNoms{50, 70, 70, 110, 130, 150, 170};
+}  // namespace
+
+const TLargeursColonne LargeursProfesseurs[3] = {
+    {"ColProfNomEtPrenom", {50, 70, 70, 110, 130, 150, 170}, {40, 40, 60, 60, 100, 120, 140},
+     {70, 90, 90, 130, 150, 170, 190}},
+    {"ColProfDisci", {30, 30, 52, 61, 76, 91, 106}, {25, 25, 40, 50, 60, 80, 90},
+     {50, 50, 70, 80, 95, 110, 125}},
+    {"ColProfHSMax", {25, 25, 45, 55, 70, 85, 100}, {25, 25, 35, 45, 60, 75, 90},
+     {45, 45, 65, 75, 90, 105, 120}},
+};
+const TLargeursColonne LargeursMatieres[2] = {
+    {"1", {16, 18, 20, 22, 24, 26, 28}, {16, 18, 20, 22, 24, 26, 28}, {16, 18, 20, 22, 24, 26, 28}},
+    {"2", {80, 90, 90, 122, 138, 154, 170}, {60, 70, 70, 100, 120, 130, 150},
+     {110, 120, 140, 170, 200, 220, 240}},
+};
+const TLargeursColonne LargeursNiveaux[3] = {
+    {"1", {20, 20, 20, 25, 27, 29, 31}, {20, 20, 20, 25, 27, 29, 31}, {20, 20, 20, 25, 27, 29, 31}},
+    {"2", {90, 90, 100, 100, 110, 115, 120}, {0, 0, 0, 0, 0, 0, 0},
+     {90, 90, 100, 110, 120, 120, 140}},
+    {"3", {70, 70, 79, 82, 88, 94, 100}, {0, 0, 0, 0, 0, 0, 0}, {90, 90, 100, 110, 120, 120, 140}},
+};
+const TLargeursColonne LargeursIncompatibles[1] = {
+    {"1", {70, 70, 79, 82, 88, 94, 100}, {0, 0, 0, 0, 0, 0, 0},
+     {SansLimite, SansLimite, SansLimite, SansLimite, SansLimite, SansLimite, SansLimite}},
+};
+const TLargeursColonne LargeursGrille[9] = {
+    Grille("ColonneVide", {10, 12, 14, 16, 18, 20, 20}, {}),
+    Grille("ColCodeDiscipline", {40, 60, 60, 100, 110, 130, 150}, TolerancesLarges),
+    Grille("ColServiceFacultatif", {14, 16, 18, 20, 22, 24, 26}, {}),
+    Grille("ColDureeService", {25, 25, 45, 55, 70, 85, 100}, {5, 5, 10, 10, 15, 15, 20}),
+    Grille("ColLibelleMatiere", {70, 70, 79, 82, 88, 94, 100}, TolerancesLarges),
+    Grille("ColNomClasse", LargeursNoms, TolerancesLarges),
+    Grille("ColNomProfSouhaite", LargeursNoms, TolerancesLarges),
+    Grille("ColNomProfAffecte", LargeursNoms, TolerancesLarges),
+    Grille("ColServiceVerrouille", {14, 16, 18, 20, 22, 24, 26}, {}),
+};
+
+std::vector<std::int32_t> AjusterLargeurs(std::vector<std::int32_t> largeurs,
+                                          const std::vector<std::int32_t>& minima,
+                                          const std::vector<std::int32_t>& maxima,
+                                          std::int32_t cible) {
+  const std::size_t n = std::min({largeurs.size(), minima.size(), maxima.size()});
+  std::int64_t total = 0;
+  for (std::int32_t l : largeurs) total += l;
+  // One pixel per column and per round: a round that moves none ends it.
+  const auto ajuster = [&](std::int32_t pas, auto peutBouger) {
+    bool bouge = true;
+    while (bouge && (pas > 0 ? total < cible : total > cible)) {
+      bouge = false;
+      for (std::size_t c = 0; c < n && (pas > 0 ? total < cible : total > cible); ++c)
+        if (peutBouger(c)) {
+          largeurs[c] += pas;
+          total += pas;
+          bouge = true;
+        }
+    }
+  };
+  ajuster(1, [&](std::size_t c) { return largeurs[c] < maxima[c]; });
+  ajuster(-1, [&](std::size_t c) { return largeurs[c] > minima[c]; });
+  return largeurs;
+}
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesWinAffRepartition);
+  // The services' duration check, finding wrong durations, has every
+  // service built again from the courses (the teachers' own subjects and
+  // levels kept), then the teachers' remaining time.
+  WinServiceRepartition::Liens.Reconstruire = [] {
+    WinServiceRepartition::ConstruireServicesDepuisCours();
+    WinServiceRepartition::CalculerDureesRestantes();
+    return true;
+  };
+}
 
 }  // namespace zem::WinAffRepartition

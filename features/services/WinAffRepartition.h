@@ -193,6 +193,36 @@ struct TLigneChoix {
 // every service are marked refused with their causes.
 std::vector<TLigneChoix> RemplirChoixProfesseur(const std::vector<std::uint32_t>& services);
 
+// ---- Column widths by display size (1 to 7) for the lists of the window.
+
+// A column's widths at each size: where it starts, how narrow and how wide
+// it may go.
+struct TLargeursColonne {
+  const char* Nom;
+  std::int32_t Initiale[7];
+  std::int32_t Minimum[7];
+  std::int32_t Maximum[7];
+};
+// The columns of the teachers list, of the subjects, of the levels and of
+// the incompatible teachers (no limits), then of the grid.
+extern const TLargeursColonne LargeursProfesseurs[3];
+extern const TLargeursColonne LargeursMatieres[2];
+extern const TLargeursColonne LargeursNiveaux[3];
+extern const TLargeursColonne LargeursIncompatibles[1];
+extern const TLargeursColonne LargeursGrille[9];
+// The grid's own narrowest column.
+inline constexpr std::int32_t LargeurMinimaleGrille = 12;
+
+// The widths brought to a total of `cible` pixels: while below it, each
+// column in turn from the first is widened by one pixel, a column only
+// while below its maximum; while above it, narrowed the same way, a column
+// only while above its minimum. Stops at the target, or when no column can
+// move any more.
+std::vector<std::int32_t> AjusterLargeurs(std::vector<std::int32_t> largeurs,
+                                          const std::vector<std::int32_t>& minima,
+                                          const std::vector<std::int32_t>& maxima,
+                                          std::int32_t cible);
+
 void Initialiser();
 
 }  // namespace zem::WinAffRepartition

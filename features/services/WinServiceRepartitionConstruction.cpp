@@ -329,11 +329,37 @@ void MettreAJourRelation(std::uint32_t lien, const TServiceFrais& f) {
   if (Unite().AllerA(service)) FusionnerServiceIdentique();
 }
 
-void ReconcilierRepartition(const std::vector<TServiceFrais>& frais) {
+// What one course gives over several periods, alike from one period to the
+// next (same teacher and rank, subject, discipline and classes), joined
+// over the union of their weeks with the sum of their times: so the
+// services are made, whose links of one course join when they merge, and
+// so they are found again.
+std::vector<TServiceFrais> JoindrePeriodesAlike(std::vector<TServiceFrais> frais) {
+  std::vector<TServiceFrais> joints;
+  for (TServiceFrais& f : frais) {
+    auto alike = std::find_if(joints.begin(), joints.end(), [&](const TServiceFrais& j) {
+      return j.Cours == f.Cours && j.Professeur == f.Professeur && j.Indice == f.Indice &&
+             j.Matiere == f.Matiere && j.Discipline == f.Discipline &&
+             j.ProfDeLaDiscipline == f.ProfDeLaDiscipline && j.Classes == f.Classes &&
+             (j.Semaines * f.Semaines).Vide();
+    });
+    if (alike == joints.end()) {
+      joints.push_back(std::move(f));
+      continue;
+    }
+    alike->Semaines = alike->Semaines + f.Semaines;
+    alike->Duree += f.Duree;
+  }
+  return joints;
+}
+
+void ReconcilierRepartition(const std::vector<TServiceFrais>& tous) {
+  const std::vector<TServiceFrais> frais = JoindrePeriodesAlike(tous);
   std::set<std::uint32_t> notes;
   std::vector<const TServiceFrais*> nouveaux;
-  // Course by course: the existing link of the same teacher and rank first,
-  // then any existing link of the course.
+  // Course by course: the existing link of the same teacher and rank over
+  // the same weeks first, then of the same teacher and rank, then any
+  // existing link of the course.
   std::map<std::uint32_t, std::vector<const TServiceFrais*>> parCours;
   for (const TServiceFrais& f : frais) parCours[f.Cours].push_back(&f);
   for (const auto& paire : parCours) {
@@ -343,14 +369,18 @@ void ReconcilierRepartition(const std::vector<TServiceFrais>& frais) {
         RK::IndexCoursProfesseur, [&](TRelationServiceRepartCours& r) { r.Cours = cours; },
         [&](const TRelationServiceRepartCours& r) { return r.Cours == cours; });
     std::vector<std::uint32_t> apparies(liste.size(), 0);
-    for (std::size_t i = 0; i < liste.size(); ++i)
-      for (std::uint32_t n : numeros) {
-        TRelationServiceRepartCours r{};
-        if (notes.count(n) || !RK::Unite().CopierArticle(n, &r)) continue;
-        if (r.Professeur == liste[i]->Professeur && r.IndiceProfDuCours == liste[i]->Indice) {
-          apparies[i] = n;
-          notes.insert(n);
-          break;
+    for (const bool memesSemaines : {true, false})
+      for (std::size_t i = 0; i < liste.size(); ++i) {
+        if (apparies[i] != 0) continue;
+        for (std::uint32_t n : numeros) {
+          TRelationServiceRepartCours r{};
+          if (notes.count(n) || !RK::Unite().CopierArticle(n, &r)) continue;
+          if (r.Professeur == liste[i]->Professeur && r.IndiceProfDuCours == liste[i]->Indice &&
+              (!memesSemaines || r.DomaineRelation == liste[i]->Semaines)) {
+            apparies[i] = n;
+            notes.insert(n);
+            break;
+          }
         }
       }
     for (std::size_t i = 0; i < liste.size(); ++i) {

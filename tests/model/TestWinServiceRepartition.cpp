@@ -179,7 +179,11 @@ TEST_F(ServicesRepartition, ChecksOfTheReferencesAndDurations) {
   EXPECT_FALSE(SR::VerifierServiceRepartitionCourant(true, false));
   EXPECT_EQ(Service(t).Professeur, 0u);
   EXPECT_TRUE(SR::VerifierServiceRepartitionCourant(true, false));
-  // A negative duration: nothing to rebuild from, the service deleted.
+  // A negative duration with no rebuild to ask for (the distribution's own
+  // rebuild, installed by the services, is tested with them): the service
+  // deleted.
+  const auto reconstruire = SR::Liens.Reconstruire;
+  SR::Liens.Reconstruire = SR::LiensParDefaut().Reconstruire;
   std::vector<std::uint32_t> fils;
   const std::uint32_t pere = Groupe({100, -1, 20}, fils);
   EXPECT_FALSE(SR::VerifierDureesServicesRepartition(false, false));
@@ -187,6 +191,7 @@ TEST_F(ServicesRepartition, ChecksOfTheReferencesAndDurations) {
   EXPECT_FALSE(SR::ExisteServiceRepartition(fils[1]));
   EXPECT_EQ(Service(pere).NombreDeFils, 2u);
   EXPECT_TRUE(SR::VerifierDureesServicesRepartition(true, false));
+  SR::Liens.Reconstruire = reconstruire;
 }
 
 TEST_F(ServicesRepartition, TheDumpShowsTheDurationAsTheUserDoes) {

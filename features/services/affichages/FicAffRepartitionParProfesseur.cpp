@@ -28,6 +28,7 @@
 #include "ui/lists/WinTri.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
+#include "model/resources/WinRessource.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
 #include "ui/controls/noyau/VclDialogue.h"
@@ -53,12 +54,21 @@ namespace {
 namespace AR = WinAffRepartition;
 using Traduction::Traduire;
 
+// The list kind of the teachers, which the window stands in for.
+constexpr std::uint32_t GenreListeProfesseurs = 2;
+// Whether the window's teachers list is the one the main window reads.
+bool ListeProfesseursInstallee();
+
 const Traduction::TTexte TextesFicAffRepartitionParProfesseur[] = {
     {"FicAffRepartitionParProfesseurCaracteristiqueProf", "Les professeurs"},
     {"FicAffRepartitionParProfesseurProfAAffecter", "Les services à affecter"},
     {"FicAffRepartitionParProfesseurRegrouper", "Regrouper pour un professeur ..."},
     {"FicAffRepartitionParProfesseurRepartir", "Répartir sur plusieurs professeurs"},
     {"FicAffRepartitionParProfesseurEnlever", "Enlever du regroupement"},
+    {"FicAffRepartitionParProfesseurRegrouperCourt", "Regrouper ..."},
+    {"FicAffRepartitionParProfesseurRepartirCourt", "Répartir"},
+    {"FicAffRepartitionParProfesseurEnleverCourt", "Enlever"},
+    {"FicAffRepartitionParProfesseurLancerCourt", "Simulation"},
     {"FicAffrepartitionParrofesseurSelectionnerLesCours", "Sélectionnez les cours à répartir"},
     {"FicAffRepartitionParProfesseurTitreDisciplines", "Disciplines"},
     {"FicAffRepartitionParProfesseurAnnuler", "Annuler"},
@@ -409,22 +419,35 @@ void TFicheRepartitionParProfesseur::DeclarerColonnes() {
 }
 
 void TFicheRepartitionParProfesseur::Entrer() {
+  entree_ = true;
   WinAffichage::EtatAffichages.BoutonSimulation = true;
   WinAffichage::EtatAffichages.BoutonAffecterProposes = true;
   selection_.clear();
+  // The teachers selected in another list of teachers stay selected here.
+  AppliquerSelectionProfesseurs(WinAffichage::InfosListe(GenreListeProfesseurs).Selection);
   // The distribution follows the courses before it is shown.
   WinServiceRepartition::MettreAJourRepartition();
   Actualiser(0);
 }
 
 void TFicheRepartitionParProfesseur::Sortir() {
+  entree_ = false;
   selection_.clear();
-  WinAffichage::EtatAffichages.BoutonSimulation = false;
-  WinAffichage::EtatAffichages.BoutonAffecterProposes = false;
-  WinAffichage::EtatAffichages.RepartitionRegroupementsSelectionnes = false;
+  WinAffichage::TEtatAffichages& a = WinAffichage::EtatAffichages;
+  a.BoutonSimulation = false;
+  a.BoutonAffecterProposes = false;
+  a.RepartitionRegroupementsSelectionnes = false;
+  a.RepartitionProfesseursSelectionnes = false;
+  a.RepartitionProfesseursNonSelectionnes = false;
 }
 
 void TFicheRepartitionParProfesseur::Actualiser(std::int32_t) {
+  ActualiserProfesseurs(true);
+  Reconstruire(true);
+  PanelRepartitionParProfesseurPreResize();
+}
+
+void TFicheRepartitionParProfesseur::ActualiserProfesseurs(bool avecCaracteristiques) {
   professeurs_.clear();
   const std::uint32_t defaut = WinProfesseur::NumeroProfesseurParDefaut(),
                       nonDesigne = WinProfesseur::NumeroProfesseurNonDesigne();
@@ -441,9 +464,32 @@ void TFicheRepartitionParProfesseur::Actualiser(std::int32_t) {
     if (std::find(choisis.begin(), choisis.end(), professeurs_[i]) != choisis.end())
       ListeDesProfesseurs->SelectionnerLigne(static_cast<int>(i) + 1);
   ListeDesProfesseurs->Invalider();
-  ListeDesProfesseursSurSelection();
-  Reconstruire(true);
-  PanelRepartitionParProfesseurPreResize();
+  if (avecCaracteristiques) {
+    ListeDesProfesseursSurSelection();
+  } else {
+    LireSelectionProfesseurs();
+    PublierSelectionProfesseurs();
+  }
+}
+
+void TFicheRepartitionParProfesseur::RecupereSelectionProfesseurs(TListeNumeros& liste) const {
+  Traces::ViderListe(liste);
+  for (std::uint32_t p : choisis_) Traces::InsererTrie(p, liste);
+}
+
+void TFicheRepartitionParProfesseur::AppliquerSelectionProfesseurs(const TListeNumeros& liste) {
+  std::vector<std::uint32_t> choisis;
+  for (std::uint32_t i = 1; i <= liste.Nombre; ++i) choisis.push_back(liste.Valeur(i));
+  ListeDesProfesseurs->ViderSelection();
+  for (std::size_t i = 0; i < professeurs_.size(); ++i)
+    if (std::find(choisis.begin(), choisis.end(), professeurs_[i]) != choisis.end())
+      ListeDesProfesseurs->SelectionnerLigne(static_cast<int>(i) + 1);
+  ListeDesProfesseurs->Invalider();
+  // Teachers the list does not show yet (before its first filling) are
+  // kept for it.
+  choisis_ = professeurs_.empty() ? choisis : std::vector<std::uint32_t>{};
+  if (!professeurs_.empty()) LireSelectionProfesseurs();
+  if (entree_) RemplirPreferences();
 }
 
 void TFicheRepartitionParProfesseur::Reconstruire(bool avecRemplissage) {
@@ -486,6 +532,44 @@ void TFicheRepartitionParProfesseur::ListeRegroupementSurSelection() {
   BtnEnleverduregroupement->setEnabled(e.Enlever);
 }
 
+namespace {
+
+// A list laid out for the display's size: the size's list font, then its
+// columns from their widths at that size brought to the list's width within
+// their limits (never below `minimum`). Painting is left alone: the main
+// window holds its own back while it lays a display out, and a list held
+// back here would not follow it when it lets go.
+void DimensionnerColonnes(TXeSkinListe& l, const AR::TLargeursColonne* colonnes, std::size_t n,
+                          const TypeTailleAffichage& taille, std::int32_t minimum = 0) {
+  QFont police = l.font();
+  police.setPointSize(std::max(taille.TaillePolice, 1));
+  l.setFont(police);
+  l.GetCanvas().Police.setPointSize(std::max(taille.TaillePolice, 1));
+  l.SetDefaultRowHeight(std::max(taille.HauteurLigne, 16));
+  const std::size_t s = std::min<std::size_t>(taille.IndiceTaille, 6);
+  std::vector<std::int32_t> largeurs, minima, maxima;
+  std::int32_t somme = 0;
+  for (std::size_t c = 0; c < n; ++c) {
+    const AR::TLargeursColonne& x = colonnes[c];
+    largeurs.push_back(std::max(x.Initiale[s], minimum));
+    minima.push_back(std::max(x.Minimum[s], minimum));
+    maxima.push_back(std::max(x.Maximum[s], minima.back()));
+    l.SetLargeurColonneParNom(x.Nom, largeurs.back());
+    somme += largeurs.back();
+  }
+  const std::int32_t horsColonnes = l.LargeurNecessaire() - somme;
+  const std::vector<std::int32_t> finales =
+      AR::AjusterLargeurs(largeurs, minima, maxima, l.width() - horsColonnes);
+  for (std::size_t c = 0; c < n; ++c) l.SetLargeurColonneParNom(colonnes[c].Nom, finales[c]);
+}
+
+// The width a button's caption needs.
+int LargeurLegende(const QPushButton& b, const std::string& texte) {
+  return b.fontMetrics().horizontalAdvance(VersQString(texte)) + 16;
+}
+
+}  // namespace
+
 void TFicheRepartitionParProfesseur::PanelRepartitionParProfesseurPreResize() {
   // Teachers on 6 parts of 24, their preferences on 4, the grid on 14.
   const QRect panneau = PanelRepartitionParProfesseur->rect();
@@ -495,39 +579,64 @@ void TFicheRepartitionParProfesseur::PanelRepartitionParProfesseurPreResize() {
   TitreCaracteristiqueProf->setGeometry(2, 2, 10 * e + 4, hauteurTitre);
   const int hauteurProfs = std::max(bas - hauteurTitre - 6, 60);
   ListeDesProfesseurs->setGeometry(2, hauteurTitre + 6, 6 * e, hauteurProfs);
-  const int largeurProfs = 6 * e - TXeSkinListe::LargeurAscenseurVertical() - 4;
-  ListeDesProfesseurs->SetLargeurColonneParNom("ColProfNomEtPrenom", std::max(largeurProfs - 120, 60));
   const int hp = (hauteurProfs - 8) / 3;
   int y = hauteurTitre + 6;
   for (TXeSkinListe* l : {ListeMatieres, ListeNiveaux, ListeProfsIncompatibles}) {
     l->setGeometry(6 * e + 6, y, 4 * e, hp);
     y += hp + 4;
   }
-  const int utile = 4 * e - TXeSkinListe::LargeurAscenseurVertical() - 4;
-  ListeMatieres->SetLargeurColonneParNom("1", 22);
-  ListeMatieres->SetLargeurColonneParNom("2", std::max(utile - 22, 40));
-  ListeNiveaux->SetLargeurColonneParNom("1", 25);
-  ListeNiveaux->SetLargeurColonneParNom("2", std::max((utile - 25) / 2, 30));
-  ListeNiveaux->SetLargeurColonneParNom("3", std::max(utile - 25 - (utile - 25) / 2, 30));
-  ListeProfsIncompatibles->SetLargeurColonneParNom("1", std::max(utile, 40));
-  PlacerMemos();
   const int xg = 10 * e + 10;
-  const int lg = std::max(panneau.width() - xg - 4, 200);
+  const int lg = 14 * e;
   TitreListeProfAAffecter->setGeometry(xg, 2, lg, hauteurTitre);
   const int hauteurGrille = std::max(hauteurProfs - 60, 60);
   ListeRegroupement->setGeometry(xg, hauteurTitre + 6, lg, hauteurGrille);
-  // The wide columns share what the narrow ones leave.
-  const int fixes = 12 + 20 + 20 + 55 + 70 + TXeSkinListe::LargeurAscenseurVertical() + 6;
-  const int large = std::max((lg - fixes) / 4, 60);
-  for (const char* n : {"ColLibelleMatiere", "ColNomClasse", "ColNomProfSouhaite", "ColNomProfAffecte"})
-    ListeRegroupement->SetLargeurColonneParNom(n, large);
-  const int y1 = hauteurTitre + 6 + hauteurGrille + 4;
-  const int tiers = lg / 3;
-  BtnRegrouperPour1Prof->setGeometry(xg, y1, tiers, 26);
-  BtnRepartirSurPlusieursProfs->setGeometry(xg + tiers, y1, tiers, 26);
-  BtnEnleverduregroupement->setGeometry(xg + 2 * tiers, y1, lg - 2 * tiers, 26);
-  BtnLancerAffectation->setGeometry(xg, y1 + 30, lg / 2, 26);
-  BtnValiderAffectation->setGeometry(xg + lg / 2, y1 + 30, lg - lg / 2, 26);
+  // The columns follow the display's size.
+  const TypeTailleAffichage& t = Taille();
+  DimensionnerColonnes(*ListeDesProfesseurs, AR::LargeursProfesseurs, 3, t);
+  DimensionnerColonnes(*ListeMatieres, AR::LargeursMatieres, 2, t);
+  DimensionnerColonnes(*ListeNiveaux, AR::LargeursNiveaux, 3, t);
+  DimensionnerColonnes(*ListeProfsIncompatibles, AR::LargeursIncompatibles, 1, t);
+  DimensionnerColonnes(*ListeRegroupement, AR::LargeursGrille, 9, t, AR::LargeurMinimaleGrille);
+  PlacerMemos();
+  DisposerBoutons(xg, hauteurTitre + 6 + hauteurGrille + 4, lg);
+}
+
+void TFicheRepartitionParProfesseur::DisposerBoutons(int x, int y, int largeur) {
+  // A caption that does not fit takes its short form.
+  const int tiers = largeur / 3;
+  const struct {
+    TXebsSkinButton* bouton;
+    const char *cle, *court;
+  } groupes[] = {
+      {BtnRegrouperPour1Prof, "FicAffRepartitionParProfesseurRegrouper",
+       "FicAffRepartitionParProfesseurRegrouperCourt"},
+      {BtnRepartirSurPlusieursProfs, "FicAffRepartitionParProfesseurRepartir",
+       "FicAffRepartitionParProfesseurRepartirCourt"},
+      {BtnEnleverduregroupement, "FicAffRepartitionParProfesseurEnlever",
+       "FicAffRepartitionParProfesseurEnleverCourt"},
+  };
+  for (int k = 0; k < 3; ++k) {
+    const int l = k < 2 ? tiers : largeur - 2 * tiers;
+    const std::string texte = Traduire(groupes[k].cle);
+    groupes[k].bouton->setGeometry(x + k * tiers, y, l, 26);
+    groupes[k].bouton->setText(VersQString(
+        LargeurLegende(*groupes[k].bouton, texte) > l ? Traduire(groupes[k].court) : texte));
+  }
+  // The validation keeps its long caption: the launch gives way to it.
+  const int moitie = largeur / 2;
+  const std::string valider = Traduire("FicAffRepartitionParProfesseurValider");
+  BtnValiderAffectation->setText(VersQString(valider));
+  if (LargeurLegende(*BtnValiderAffectation, valider) > largeur - moitie) {
+    const std::string court = Traduire("FicAffRepartitionParProfesseurLancerCourt");
+    const int l = std::min(LargeurLegende(*BtnLancerAffectation, court), moitie);
+    BtnLancerAffectation->setText(VersQString(court));
+    BtnLancerAffectation->setGeometry(x, y + 30, l, 26);
+    BtnValiderAffectation->setGeometry(x + l, y + 30, largeur - l, 26);
+  } else {
+    BtnLancerAffectation->setText(VersQString(Traduire("FicAffRepartitionParProfesseurLancer")));
+    BtnLancerAffectation->setGeometry(x, y + 30, moitie, 26);
+    BtnValiderAffectation->setGeometry(x + moitie, y + 30, largeur - moitie, 26);
+  }
 }
 
 void TFicheRepartitionParProfesseur::LancerSimulation() {
@@ -867,12 +976,33 @@ void TFicheRepartitionParProfesseur::DeclarerColonnesPreferences() {
   };
 }
 
-void TFicheRepartitionParProfesseur::ListeDesProfesseursSurSelection() {
+void TFicheRepartitionParProfesseur::LireSelectionProfesseurs() {
   choisis_.clear();
   for (int k = 1; k <= ListeDesProfesseurs->NombreLignesSelectionnees(); ++k) {
     const int i = ListeDesProfesseurs->LigneSelectionnee(k) - 1;
     if (i >= 0 && i < static_cast<int>(professeurs_.size())) choisis_.push_back(professeurs_[static_cast<std::size_t>(i)]);
   }
+}
+
+// While entered, its first teacher is the current resource and the menus'
+// rules read whether some or all are selected; standing in as the main
+// window's list of teachers, the selection is the teachers' selection
+// (a window shown on its own leaves that selection alone).
+void TFicheRepartitionParProfesseur::PublierSelectionProfesseurs() {
+  if (!entree_) return;
+  if (ListeProfesseursInstallee())
+    RecupereSelectionProfesseurs(WinAffichage::InfosListe(GenreListeProfesseurs).Selection);
+  WinAffichage::TEtatAffichages& a = WinAffichage::EtatAffichages;
+  a.RepartitionProfesseursSelectionnes = !choisis_.empty();
+  a.RepartitionProfesseursNonSelectionnes = choisis_.size() < professeurs_.size();
+  if (choisis_.empty()) return;
+  WinAffichage::GenreRessourceCourante = OctetDe(TGenreRessource::Professeur);
+  WinAffichage::NumeroRessourceCourante = choisis_.front();
+}
+
+void TFicheRepartitionParProfesseur::ListeDesProfesseursSurSelection() {
+  LireSelectionProfesseurs();
+  PublierSelectionProfesseurs();
   // The first selected teacher is the current one.
   if (!choisis_.empty()) WinProfesseur::Unite().AllerA(choisis_.front());
   RemplirPreferences();
@@ -1060,7 +1190,78 @@ void TFicheRepartitionParProfesseur::ChoisirProfesseur(bool propose) {
   fiche->show();
 }
 
+namespace {
+
+// The window's teachers list as the main window's list of teachers, while
+// the display is shown: made by the display's composition, which puts the
+// default list back when the display is left. The list takes no room of
+// its own: the window lays it out.
+class TListeProfesseursRepartition : public IAffichageListe {
+ public:
+  void Afficher(QWidget*, std::uint16_t) override {}
+  TXeSkinListe* RecupereListe() override {
+    TFicheRepartitionParProfesseur* f = Fiche();
+    return f ? f->ListeDesProfesseurs : nullptr;
+  }
+  void DefinirColonnes() override {}
+  void RestaurerColonnes() override {}
+  void Redimensionner(TypeTailleAffichage&, TRectAffichage& rect) override { rect.Right = rect.Left; }
+  void RecupereSelection(TListeNumeros& liste) override {
+    if (TFicheRepartitionParProfesseur* f = Fiche())
+      f->RecupereSelectionProfesseurs(liste);
+    else
+      Traces::ViderListe(liste);
+  }
+  void AppliquerSelection(const TListeNumeros& liste) override {
+    if (TFicheRepartitionParProfesseur* f = Fiche()) f->AppliquerSelectionProfesseurs(liste);
+  }
+  bool RecupereRessource(std::uint32_t professeur, std::uint32_t& numero, std::uint32_t& genre,
+                         std::uint32_t& numero2, std::uint32_t& genre2) override {
+    TFicheRepartitionParProfesseur* f = Fiche();
+    const bool trouve = f && std::find(f->Professeurs().begin(), f->Professeurs().end(),
+                                       professeur) != f->Professeurs().end();
+    numero = numero2 = trouve ? professeur : 0;
+    genre = genre2 = 0;
+    if (trouve) WinProfesseur::Unite().AllerA(professeur);
+    return trouve;
+  }
+  void Actualiser(std::uint8_t mode) override {
+    if (TFicheRepartitionParProfesseur* f = Fiche()) f->ActualiserProfesseurs(mode != 0);
+  }
+  void Masquer() override {}
+  void RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
+                         std::int32_t& selectionnes) override {
+    TFicheRepartitionParProfesseur* f = Fiche();
+    // The default and undesignated teachers are not counted.
+    total = std::max<std::int32_t>(static_cast<std::int32_t>(WinProfesseur::Unite().Nombre()) - 2, 0);
+    affiches = f ? static_cast<std::int32_t>(f->Professeurs().size()) : 0;
+    selectionnes = f ? static_cast<std::int32_t>(f->ProfesseursSelectionnes().size()) : 0;
+  }
+  std::int32_t RemplirAvecTout(TArrayOfCardinal&) override { return 0; }
+  std::int32_t RemplirAvecToutParNom(TArrayOfCardinal&) override { return 0; }
+  std::int32_t RemplirAvecSelection(TArrayOfCardinal&) override { return 0; }
+  void MettreAJourBoutonComposantes() override {}
+
+ private:
+  // The window while it is entered.
+  static TFicheRepartitionParProfesseur* Fiche() {
+    TFicheRepartitionParProfesseur* f = FicAffRepartitionParProfesseur::FicheRepartitionParProfesseur;
+    return f && f->EstEntree() ? f : nullptr;
+  }
+};
+
+bool ListeProfesseursInstallee() {
+  return dynamic_cast<TListeProfesseursRepartition*>(
+             WinAffichage::InfosListe(GenreListeProfesseurs).Liste.get()) != nullptr;
+}
+
+}  // namespace
+
 namespace FicAffRepartitionParProfesseur {
+
+std::shared_ptr<IAffichageListe> CreerListeProfesseurs() {
+  return std::make_shared<TListeProfesseursRepartition>();
+}
 
 void Initialiser() {
   ChoisirCours = &FicAffCoursServiceRepart::ChoisirCoursARepartir;
@@ -1068,6 +1269,9 @@ void Initialiser() {
   WinArborescenceZEM::EnregistrerFiche(
       "ZEM", "REPAR", "PROF",
       {"TFicheRepartitionParProfesseur", [] { return new TFicheRepartitionParProfesseur; }});
+  WinArborescenceZEM::EnregistrerFenetreListe(
+      "ZEM", "REPAR", "PROF",
+      {"TFicheRepartitionParProfesseur", &CreerListeProfesseurs});
   auto surFiche = [](void (TFicheRepartitionParProfesseur::*commande)()) {
     return [commande](std::int32_t) {
       if (TFicheRepartitionParProfesseur* f = FicheRepartitionParProfesseur) (f->*commande)();

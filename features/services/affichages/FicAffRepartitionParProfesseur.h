@@ -8,9 +8,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/FicAffichageZEM.h"
+#include "store/Traces.h"
 #include "features/services/WinAffPreferencesProfesseurs.h"
 #include "features/services/WinAffRepartition.h"
 
@@ -52,6 +54,15 @@ class TFicheRepartitionParProfesseur : public TFormAffichageZEM {
   // their preferences.
   const std::vector<std::uint32_t>& Professeurs() const { return professeurs_; }
   const std::vector<std::uint32_t>& ProfesseursSelectionnes() const { return choisis_; }
+  // While entered, the window is the main window's list of teachers: the
+  // selection of its teachers list is the teachers' selection every command
+  // reads (sorted numbers), and a selection given selects those teachers.
+  bool EstEntree() const { return entree_; }
+  void RecupereSelectionProfesseurs(TListeNumeros& liste) const;
+  void AppliquerSelectionProfesseurs(const TListeNumeros& liste);
+  // The teachers list refilled (the teachers gone left out, the selection
+  // kept), with the preference lists when asked.
+  void ActualiserProfesseurs(bool avecCaracteristiques);
   const std::vector<WinAffPreferencesProfesseurs::TMatiereProfesseurs>& LignesMatieres() const { return matieres_; }
   const std::vector<WinAffPreferencesProfesseurs::TNiveauProfesseurs>& LignesNiveaux() const { return niveaux_; }
   const std::vector<WinAffPreferencesProfesseurs::TProfesseurIncompatible>& LignesIncompatibles() const {
@@ -93,16 +104,20 @@ class TFicheRepartitionParProfesseur : public TFormAffichageZEM {
   void DeclarerColonnes();
   void DeclarerColonnesPreferences();
   void ListeDesProfesseursSurSelection();
+  void LireSelectionProfesseurs();
+  void PublierSelectionProfesseurs();
   void PlacerMemos();
   void ListeRegroupementSurSelection();
   void PanelRepartitionParProfesseurPreResize();
+  void DisposerBoutons(int x, int y, int largeur);
   const WinAffRepartition::TLigne* LigneDe(int ligne) const;
 
   WinAffRepartition::TGrille grille_;
   std::vector<std::uint32_t> selection_;
   std::vector<std::uint32_t> professeurs_;
   std::vector<std::uint32_t> choisis_;
-  int colonneSaisie_ = 0;  // the grid column of the cell being typed into
+  int colonneSaisie_ = 0;
+  bool entree_ = false;  // the grid column of the cell being typed into
   std::vector<WinAffPreferencesProfesseurs::TMatiereProfesseurs> matieres_;
   std::vector<WinAffPreferencesProfesseurs::TNiveauProfesseurs> niveaux_;
   std::vector<WinAffPreferencesProfesseurs::TProfesseurIncompatible> incompatibles_;
@@ -116,6 +131,10 @@ inline bool AffecterNonDesignes = false;
 // The course links of a service chosen to be split off (none: cancelled);
 // the list dialog, replaced in tests.
 inline std::function<std::vector<std::uint32_t>(std::uint32_t service)> ChoisirCours;
+// The window's teachers list as the provider of the list of teachers (kind
+// 2) of the display's composition; answers nothing while the window is not
+// entered.
+std::shared_ptr<IAffichageListe> CreerListeProfesseurs();
 void Initialiser();
 }  // namespace FicAffRepartitionParProfesseur
 

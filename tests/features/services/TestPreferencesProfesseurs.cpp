@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "features/services/WinAffPreferencesProfesseurs.h"
+#include "features/services/WinAffRepartition.h"
 #include "features/services/WinRelationProfMatiere.h"
 #include "features/services/WinRelationProfNiveau.h"
 #include "features/services/WinRelationProfsIncompatibles.h"
@@ -246,6 +248,48 @@ TEST_F(PreferencesProfesseurs, PairsAreMadeFromTheSelectedAndTakenAwayInEitherOr
   PP::SupprimerIncompatible({dupont_}, durand_);
   EXPECT_FALSE(PI::AllerALaRelation(durand_, dupont_));
   EXPECT_TRUE(PI::AllerALaRelation(dupont_, dupont_));
+}
+
+// The columns of the window's lists brought to the list's width one pixel
+// at a time, in turn from the first column, within their limits.
+TEST(LargeursColonnesRepartition, ColumnsWidenAndNarrowInTurnWithinTheirLimits) {
+  struct Cas {
+    const char* Quoi;
+    std::vector<std::int32_t> Largeurs, Minima, Maxima;
+    std::int32_t Cible;
+    std::vector<std::int32_t> Attendues;
+  };
+  const Cas cas[] = {
+      {"the first columns take the odd pixels", {10, 10, 10}, {0, 0, 0}, {100, 100, 100}, 35,
+       {12, 12, 11}},
+      {"a column stops at its maximum, the others go on", {10, 10}, {0, 0}, {12, 100}, 30,
+       {12, 18}},
+      {"every column at its maximum: the target is not reached", {10, 10}, {0, 0}, {12, 20}, 40,
+       {12, 20}},
+      {"narrowed in turn, each down to its minimum", {20, 20, 20}, {18, 10, 19}, {40, 40, 40}, 50,
+       {18, 13, 19}},
+      {"every column at its minimum: the list stays wider", {20, 20}, {20, 15}, {40, 40}, 10,
+       {20, 15}},
+      {"a fixed column never moves", {16, 80}, {16, 60}, {16, 110}, 120, {16, 104}},
+      {"already at the target", {30, 40}, {0, 0}, {50, 50}, 70, {30, 40}},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(WinAffRepartition::AjusterLargeurs(c.Largeurs, c.Minima, c.Maxima, c.Cible),
+              c.Attendues)
+        << c.Quoi;
+  // The tables keep each initial width within its limits.
+  namespace AR = WinAffRepartition;
+  const std::pair<const AR::TLargeursColonne*, int> tables[] = {
+      {AR::LargeursProfesseurs, 3}, {AR::LargeursMatieres, 2}, {AR::LargeursNiveaux, 3},
+      {AR::LargeursIncompatibles, 1}, {AR::LargeursGrille, 9}};
+  for (const auto& [table, n] : tables)
+    for (int c = 0; c < n; ++c)
+      for (int s = 0; s < 7; ++s) {
+        EXPECT_LE(table[c].Minimum[s], table[c].Initiale[s]) << table[c].Nom << " " << s;
+        EXPECT_GE(table[c].Maximum[s], table[c].Initiale[s]) << table[c].Nom << " " << s;
+      }
+  EXPECT_EQ(WinAffRepartition::LargeursGrille[1].Minimum[6], 110);
+  EXPECT_EQ(WinAffRepartition::LargeursGrille[1].Maximum[6], 190);
 }
 
 }  // namespace

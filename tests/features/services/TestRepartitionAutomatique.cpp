@@ -23,6 +23,7 @@
 #include "features/services/WinServiceRepartitionConstruction.h"
 #include "framework/Times.h"
 #include "model/CoursDeTest.h"
+#include "model/UniteTable.h"
 #include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinPreference.h"
@@ -582,6 +583,38 @@ TEST(RepartitionDuCollege, TheSameBaseGivesTheSameTeachersInTwoProcesses) {
   const std::string la = DansUnAutreProcessus([] { return TeachersOfTheCollege(nullptr); }, reussi);
   EXPECT_TRUE(reussi);
   EXPECT_EQ(la, ici);
+}
+
+// The generated collège distributed, then brought in line with its courses
+// unchanged, twice: the services, their links and the teachers' remaining
+// time stay byte for byte (its courses made period by period were cut and
+// doubled at each entry of the distribution's displays).
+TEST(RepartitionDuCollege, BringingAnUnchangedBaseInLineChangesNoRecord) {
+  generateur::TProgrammeDeBase programme{ModulesServices()};
+  programme.NouvelleBase(0);
+  generateur::TBaseGeneree base;
+  std::string erreur;
+  ASSERT_TRUE(generateur::Generer(2026, generateur::College(), base, &erreur)) << erreur;
+  SR::MettreAJourRepartition();
+  CR::RepartirServices(nullptr);
+  const auto enregistrements = [] {
+    std::vector<std::vector<std::uint8_t>> v;
+    for (const char* table : {SR::NomTable, WinRelationServicesRepartition::NomTable, RC::NomTable,
+                              RK::NomTable, "PROFESSEUR"}) {
+      TUniteTable& u = *UniteTable::Trouver(table);
+      u.Parcourir(0, [&] {
+        const auto* o = static_cast<const std::uint8_t*>(u.Handle());
+        v.emplace_back(o, o + u.Description().TailleArticle);
+        return false;
+      });
+    }
+    return v;
+  };
+  const auto avant = enregistrements();
+  for (int fois = 1; fois <= 2; ++fois) {
+    SR::MettreAJourRepartition();
+    EXPECT_TRUE(enregistrements() == avant) << "brought in line " << fois << " times";
+  }
 }
 
 }  // namespace

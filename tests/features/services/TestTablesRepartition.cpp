@@ -447,6 +447,71 @@ TEST_F(TablesRepartition, TheSixTablesSurviveSaveAndReopen) {
 }
 
 
+// A base merged into a copy of itself: every teacher's subject, level and
+// pair finds its own record; the services come as new families with their
+// children, classes and course links, named after the merged records; each
+// of the six tables checks clean.
+TEST_F(TablesRepartition, AMergeBringsFamiliesWithTheirLinksAndFindsThePreferences) {
+  std::uint32_t lien = 0;
+  const std::uint32_t s = ServiceDuCours(c1_, 150, Semaines(3, 9), lien);
+  const std::uint32_t t = Service(100);
+  ASSERT_TRUE(SR::CreerServiceRepartition(true, 0, maths_));
+  const std::uint32_t pere = SR::Unite().NumeroCourant();
+  for (std::uint32_t f : {s, t}) ASSERT_TRUE(RF::CreerRelation(pere, f));
+  ASSERT_TRUE(SR::Unite().AllerA(pere));
+  SR::Unite().Tampon()->DureeService = 250;
+  SR::Unite().Tampon()->NombreDeFils = 2;
+  ASSERT_TRUE(Xi::Modifier(SR::Unite().Handle()));
+  ASSERT_TRUE(RC::CreerRelation(s, e_.c5B));
+  ASSERT_TRUE(RC::CreerRelation(t, e_.c6A));
+  ASSERT_TRUE(PM::CreerRelation(dupont_, maths_));
+  ASSERT_TRUE(PN::CreerRelation(martin_, ArticleDe("NIVEAU", 1), 2));
+  ASSERT_TRUE(PI::CreerRelation(dupont_, martin_));
+  const auto compter = [] {
+    return std::vector<std::uint32_t>{SR::Unite().Nombre(), RF::Unite().Nombre(),
+                                      RC::Unite().Nombre(), RK::Unite().Nombre(),
+                                      PM::Unite().Nombre(), PN::Unite().Nombre(),
+                                      PI::Unite().Nombre()};
+  };
+  const std::vector<std::uint32_t> avant = compter();
+  ASSERT_TRUE(bases_.Enregistrer(dossier_.fichier("Repartition.ZEM")));
+  ASSERT_TRUE(bases_.Charger(dossier_.fichier("Repartition.ZEM"), 1));
+  NetBase::BaseCourante = 0;
+  ASSERT_TRUE(NetBase::Base(0)->Fusionner(NetBase::Base(1), 1, nullptr));
+  NetBase::BaseCourante = 0;
+  const std::vector<std::uint32_t> apres = compter();
+  // Services and their three link tables twice over; preferences once.
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(apres[i], 2 * avant[i]) << i;
+  for (std::size_t i = 4; i < 7; ++i) EXPECT_EQ(apres[i], avant[i]) << i;
+  // The merged family: a head of two children, their time, their classes.
+  std::uint32_t autrePere = 0;
+  SR::ParcourirServicesPeres([&] {
+    const std::uint32_t n = SR::Unite().NumeroCourant();
+    if (n != pere && RF::NombreDeFilsDuService(n) == 2) autrePere = n;
+    return false;
+  });
+  ASSERT_NE(autrePere, 0u);
+  EXPECT_EQ(Lu(autrePere).DureeService, 250);
+  std::vector<std::vector<std::uint32_t>> classes;
+  RF::ParcourirFilsDuService(autrePere, [&] {
+    const std::uint32_t fils = SR::Unite().NumeroCourant();
+    EXPECT_NE(fils, s);
+    EXPECT_NE(fils, t);
+    EXPECT_EQ(RF::PereDuService(fils), autrePere);
+    classes.push_back(RC::ClassesDuService(fils));
+    return false;
+  });
+  std::sort(classes.begin(), classes.end());
+  std::vector<std::vector<std::uint32_t>> attendues{{e_.c5B}, {e_.c6A}};
+  std::sort(attendues.begin(), attendues.end());
+  EXPECT_EQ(classes, attendues);
+  EXPECT_TRUE(SR::VerifierTableServiceRepartition(false, false));
+  for (const char* table : {RF::NomTable, RC::NomTable, RK::NomTable, PM::NomTable, PN::NomTable,
+                            PI::NomTable})
+    EXPECT_TRUE(UniteTable::Trouver(table)->VerifierTable(false, false)) << table;
+}
+
+
 // ---- The distribution built from the courses
 
 class RepartitionDesCours : public TablesRepartition {
@@ -784,6 +849,78 @@ TEST_F(RepartitionDesCours, ACourseWhoseResourcesChangeWithThePeriodsGivesAServi
   const auto avant = Enregistrements();
   SR::MettreAJourRepartition();
   EXPECT_EQ(Enregistrements(), avant);
+}
+
+// A course made period by period whose services of one teacher are alike
+// over the periods: they join into one service whose course link spans the
+// year; brought in line again and again, each period's share finds that
+// link and nothing changes (each run used to pair the joined link with one
+// period, cut its time to that period's and make new services for the
+// others).
+TEST_F(RepartitionDesCours, PeriodsJoinedIntoOneServiceStayJoinedWhenBroughtInLine) {
+  const std::uint32_t semestres = CalendrierDeTest("Semestres", 2);
+  ASSERT_NE(semestres, 0u);
+  ASSERT_TRUE(WinPeriode::CreerPeriode("S1", Semaines(1, 20), semestres));
+  ASSERT_TRUE(WinPeriode::CreerPeriode("S2", Semaines(21, 52), semestres));
+  // c4: Martin and 6A all year, Dupont the first half only.
+  const std::uint32_t c4 = Cours(WinCours::Enseignement);
+  Duree(c4, 2);
+  ASSERT_TRUE(WinCours::Unite().AllerA(c4));
+  WinCours::Unite().Tampon()->Calendrier = semestres;
+  WinCours::Unite().Tampon()->DomainePotentiel = Annee();
+  ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+  Lier(c4, martin_, GProf);
+  Lier(c4, dupont_, GProf, Semaines(1, 20));
+  Lier(c4, e_.c6A, GClasse);
+  const auto liensDe = [&](std::uint32_t prof) {
+    std::vector<TRelationServiceRepartCours> v;
+    RK::Unite().Parcourir(0, [&] {
+      const TRelationServiceRepartCours r = *RK::Unite().Tampon();
+      if (r.Cours == c4 && r.Professeur == prof) v.push_back(r);
+      return false;
+    });
+    return v;
+  };
+  SR::MettreAJourRepartition();
+  const auto avant = Enregistrements();
+  for (int fois = 1; fois <= 3; ++fois) {
+    SR::MettreAJourRepartition();
+    EXPECT_TRUE(Enregistrements() == avant) << "brought in line " << fois << " times";
+  }
+  // Martin's hour over the year in one link; Dupont's share of the first half.
+  const auto martin = liensDe(martin_);
+  ASSERT_EQ(martin.size(), 1u);
+  EXPECT_TRUE(martin[0].DomaineRelation == Annee());
+  EXPECT_NEAR(martin[0].DureeCours, 100, 1);
+  EXPECT_EQ(Lu(martin[0].ServiceRepart).DureeService, martin[0].DureeCours);
+  const auto dupont = liensDe(dupont_);
+  ASSERT_EQ(dupont.size(), 1u);
+  EXPECT_TRUE(dupont[0].DomaineRelation == Semaines(1, 20));
+}
+
+// The check of the services' durations, correcting: a wrong duration has
+// the services built again from the courses, not deleted.
+TEST_F(RepartitionDesCours, AWrongDurationHasTheServicesBuiltAgainFromTheCourses) {
+  SR::MettreAJourRepartition();
+  const auto durees = [] {
+    std::vector<std::pair<std::uint32_t, std::int32_t>> v;
+    RK::Unite().Parcourir(0, [&] {
+      v.emplace_back(RK::Unite().Tampon()->Cours, Lu(RK::Unite().Tampon()->ServiceRepart).DureeService);
+      return false;
+    });
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  const auto avant = durees();
+  ASSERT_FALSE(avant.empty());
+  EXPECT_TRUE(SR::VerifierDureesServicesRepartition(false, false));
+  ASSERT_TRUE(SR::Unite().AllerA(1));
+  SR::Unite().Tampon()->DureeService = -50;
+  ASSERT_TRUE(Xi::Modifier(SR::Unite().Handle()));
+  EXPECT_FALSE(SR::VerifierDureesServicesRepartition(false, false));
+  EXPECT_FALSE(SR::VerifierDureesServicesRepartition(true, false));
+  EXPECT_EQ(durees(), avant);
+  EXPECT_TRUE(SR::VerifierDureesServicesRepartition(false, false));
 }
 
 }  // namespace

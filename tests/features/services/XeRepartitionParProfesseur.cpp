@@ -9,9 +9,15 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "app/noyau/WinAffichage.h"
 #include "features/services/WinAffRepartition.h"
+#include "model/resources/WinProfesseur.h"
+#include "store/Traces.h"
+#include "ui/controls/ChaineQt.h"
 #include "features/services/WinRelationProfMatiere.h"
 #include "features/services/WinRelationProfsIncompatibles.h"
 #include "framework/Traduction.h"
@@ -281,6 +287,137 @@ TEST(EcransRepartition, ThePreferencesFollowTheSelectedTeachersAndChangeForAllOf
   for (TXeSkinListe* l : {f.ListeMatieres, f.ListeNiveaux, f.ListeProfsIncompatibles}) l->grab();
   f.Sortir();
   services = ancien;
+}
+
+// While it is shown, the window is the main window's list of teachers: it
+// starts from the teachers selected elsewhere, its selection is the one the
+// menus' commands on teachers read (a maximum of extra hours given to the
+// two selected, the list refreshed after), the framework's selection
+// reaches it, and once left it answers nothing.
+TEST(EcransRepartition, TheTeachersListStandsInForTheMainWindowsListOfTeachers) {
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrYes);
+  EcoleGrilles ecole;
+  ecole.Cours(ecole.Maths, 2, AB, {{0, ecole.Dupont}, {2, ecole.c6A}});
+  ecole.Cours(ecole.Francais, 2, AB, {{0, ecole.Martin}, {2, ecole.c6A}});
+  TypeInfosListe& infos = WinAffichage::InfosListe(2);
+  Traces::InsererTrie(ecole.Martin, infos.Selection);
+  TCompositionAffichage composition;
+  composition.GenreListe = 2;
+  composition.Liste = FicAffRepartitionParProfesseur::CreerListeProfesseurs();
+  infos.Liste = composition.Liste;
+  WinAffichage::DefinirCompositionCourante(&composition);
+  auto& services = WinAffRessource::ServicesModification;
+  const auto ancien = services;
+  services.Choisir = [](const WinAffRessource::TChoixParametre&) { return 5u; };
+  IAffichageListe& liste = *composition.Liste;
+  // Before the window is entered the list answers nothing.
+  liste.Actualiser(0);
+  EXPECT_EQ(liste.RecupereListe(), nullptr);
+  QWidget hote;
+  hote.resize(1100, 700);
+  {
+    TFicheRepartitionParProfesseur f;
+    f.Attacher(&hote);
+    EXPECT_EQ(liste.RecupereListe(), f.ListeDesProfesseurs);
+    TRectAffichage r{10, 0, 1100, 700};
+    TypeTailleAffichage taille;
+    liste.Redimensionner(taille, r);
+    EXPECT_EQ(r.Right, 10) << "the window lays its list out itself";
+    // Martin, selected in another list of teachers, is selected here, with
+    // his subject.
+    EXPECT_EQ(f.ProfesseursSelectionnes(), std::vector<std::uint32_t>{ecole.Martin});
+    ASSERT_EQ(f.LignesMatieres().size(), 1u);
+    // Dupont and Martin selected in the window: the teachers' selection.
+    f.ListeDesProfesseurs->ViderSelection();
+    for (std::size_t i = 0; i < f.Professeurs().size(); ++i)
+      if (f.Professeurs()[i] != ecole.Bernard) f.ListeDesProfesseurs->SelectionnerLigne(static_cast<int>(i) + 1);
+    f.ListeDesProfesseurs->SurSelection(*f.ListeDesProfesseurs->ListeInterne());
+    TListeNumeros attendue{};
+    Traces::InsererTrie(ecole.Dupont, attendue);
+    Traces::InsererTrie(ecole.Martin, attendue);
+    auto valeurs = [](const TListeNumeros& l) {
+      std::vector<std::uint32_t> v;
+      for (std::uint32_t i = 1; i <= l.Nombre; ++i) v.push_back(l.Valeur(i));
+      return v;
+    };
+    EXPECT_EQ(valeurs(infos.Selection), valeurs(attendue));
+    Traces::LibererListe(attendue);
+    EXPECT_TRUE(WinAffichage::EtatAffichages.RepartitionProfesseursSelectionnes);
+    EXPECT_TRUE(WinAffichage::EtatAffichages.RepartitionProfesseursNonSelectionnes);
+    EXPECT_EQ(WinAffichage::NumeroRessourceCourante, f.ProfesseursSelectionnes().front());
+    std::int32_t total = 0, lignes = 0, choisis = 0;
+    liste.RecupereCompteurs(total, lignes, choisis);
+    EXPECT_EQ(std::tuple(total, lignes, choisis), std::tuple(3, 3, 2));
+    // The menu's maximum of extra hours (the fifth row: 2h00) for both.
+    const std::int32_t bernard = WinProfesseur::Unite().Valeur(ecole.Bernard, &TProfesseur::MaxHeuresServices);
+    WinAffRessource::ModifierHSMaxSelection();
+    for (std::uint32_t p : {ecole.Dupont, ecole.Martin})
+      EXPECT_EQ(WinProfesseur::Unite().Valeur(p, &TProfesseur::MaxHeuresServices), 120) << p;
+    EXPECT_EQ(WinProfesseur::Unite().Valeur(ecole.Bernard, &TProfesseur::MaxHeuresServices), bernard);
+    EXPECT_EQ(f.ProfesseursSelectionnes().size(), 2u) << "the selection kept through the refresh";
+    // The framework empties the teachers' selection: the window follows.
+    WinAffichage::ViderSelectionListe(2);
+    EXPECT_TRUE(f.ProfesseursSelectionnes().empty());
+    EXPECT_TRUE(f.LignesMatieres().empty());
+    f.Detacher();
+    EXPECT_EQ(liste.RecupereListe(), nullptr);
+    EXPECT_FALSE(WinAffichage::EtatAffichages.RepartitionProfesseursSelectionnes);
+  }
+  services = ancien;
+  WinAffichage::DefinirCompositionCourante(nullptr);
+  infos.Liste = infos.ListeParDefaut;
+  WinAffichage::ViderSelectionListe(2);
+}
+
+// The columns follow the display's size: at each size every column of the
+// teachers list and of the grid stays within its limits, a list fills its
+// width whenever its limits allow it, and every list still paints.
+TEST(EcransRepartition, TheColumnsFollowTheDisplaysSize) {
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrOk);
+  EcoleGrilles ecole;
+  ecole.Cours(ecole.Maths, 2, AB, {{0, ecole.Dupont}, {2, ecole.c6A}});
+  QWidget hote;
+  hote.resize(1280, 900);
+  TFicheRepartitionParProfesseur f;
+  f.Attacher(&hote);
+  const struct {
+    TXeSkinListe* Liste;
+    const AR::TLargeursColonne* Colonnes;
+    int Nombre;
+    std::int32_t Minimum;
+  } listes[] = {{f.ListeDesProfesseurs, AR::LargeursProfesseurs, 3, 0},
+                {f.ListeNiveaux, AR::LargeursNiveaux, 3, 0},
+                {f.ListeProfsIncompatibles, AR::LargeursIncompatibles, 1, 0},
+                {f.ListeRegroupement, AR::LargeursGrille, 9, AR::LargeurMinimaleGrille}};
+  for (const auto& [largeur, indice] : {std::pair{700, 0}, std::pair{1000, 3}, std::pair{1270, 6}}) {
+    TypeTailleAffichage taille;
+    taille.IndiceTaille = static_cast<std::uint8_t>(indice);
+    taille.IndiceLargeur = indice + 1;
+    f.DefinirEmplacement(taille, {0, 0, largeur, 850});
+    f.Actualiser(0);
+    for (const auto& l : listes) {
+      // Laid out, each list still paints (a list held back while its
+      // columns were set stayed blank on screen).
+      EXPECT_TRUE(l.Liste->ListeInterne()->updatesEnabled()) << DepuisQString(l.Liste->objectName());
+      bool auxLimites = true;
+      for (int c = 0; c < l.Nombre; ++c) {
+        const AR::TLargeursColonne& x = l.Colonnes[c];
+        const int w = l.Liste->LargeurColonneParNom(x.Nom);
+        const int mini = std::max(x.Minimum[indice], l.Minimum);
+        const int maxi = std::max(x.Maximum[indice], mini);
+        EXPECT_GE(w, mini) << x.Nom << " at size " << indice + 1;
+        EXPECT_LE(w, maxi) << x.Nom << " at size " << indice + 1;
+        auxLimites = auxLimites && (w == mini || w == maxi);
+      }
+      if (!auxLimites) {
+        EXPECT_EQ(l.Liste->LargeurNecessaire(), l.Liste->width())
+            << DepuisQString(l.Liste->objectName()) << " at size " << indice + 1;
+      }
+    }
+  }
+  f.Detacher();
 }
 
 }  // namespace
