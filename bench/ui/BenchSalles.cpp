@@ -3,11 +3,15 @@
 // values of every teacher brought up to date after all were marked, the
 // rows of the rooms list built with every resource stale, the list window's
 // first paint with every resource stale, and a search of the rooms free for
-// one hour over the year, alone and for one course.
+// one hour over the year, alone (its answer checked against a count made
+// from the rooms' courses and unavailabilities) and for one course.
 
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+
+#include <algorithm>
+#include <array>
 
 #include <memory>
 #include <stdexcept>
@@ -19,9 +23,14 @@
 #include "bench/ui/LyceeDesListes.h"
 #include "framework/Modules.h"
 #include "model/relations/WinMAJRessource.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationSalles.h"
 #include "model/resources/WinProfesseur.h"
+#include "model/resources/WinSalle.h"
+#include "store/NetBase.h"
 #include "tests/generateur/Generateur.h"
 #include "tests/generateur/ProgrammeDeBase.h"
+#include "tests/generateur/SallesOccupees.h"
 #include "ui/controls/ListeModulesEcrans.h"
 #include "ui/controls/logique/ListeModules.h"
 #include "ui/grids/ListeModules.h"
@@ -116,6 +125,34 @@ void BM_SallesLibresUneHeure(benchmark::State& state) {
   r.Hebdomadaire = state.range(0) != 0;
   r.Semaines = TypeDomaineHebdomadaire::Intervalle(1, 52);
   for (auto _ : state) benchmark::DoNotOptimize(WinLibre::RechercherSallesLibres(r).A.data());
+  // The answer against an independent count, for every room of one room
+  // outside the room groups and every start of an hour.
+  const WinLibre::TResultatsSalles res = WinLibre::RechercherSallesLibres(r);
+  const TypeGeometrieGrille& g = WinPreference::DimensionsGrille(NetBase::BaseCourante);
+  std::size_t ecarts = 0, libres = 0;
+  for (const std::uint32_t salle : LeLycee().Base.Salles) {
+    if (WinSalle::NombreDOccurencesSalle(salle) > 1 ||
+        WinRelationSalles::GroupeDeSallesDeLaSalle(salle) != 0)
+      continue;
+    const generateur::TOccupationSalle occ =
+        generateur::OccupationDeLaSalle(salle, g.PlacesParSemaine);
+    for (std::int32_t i = 0; i < g.PlacesParSemaine; ++i) {
+      if (i % g.PlacesParJour > g.PlacesParJour - r.Duree) continue;
+      const std::array<bool, 2> libre = generateur::LibreParMoitie(occ, i, r.Duree);
+      const auto offerte = [&](std::uint8_t moitie) {
+        const auto& v = res.Salles(i, moitie);
+        return std::find(v.begin(), v.end(), salle) != v.end();
+      };
+      if (r.Hebdomadaire)
+        ecarts += offerte(1) != (libre[0] && libre[1]) ? 1 : 0;
+      else
+        ecarts += (offerte(1) != libre[0] ? 1 : 0) + (offerte(2) != libre[1] ? 1 : 0);
+      libres += libre[0] ? 1 : 0;
+    }
+  }
+  if (ecarts != 0 || libres == 0)
+    state.SkipWithError("the free rooms differ from the count made from the rooms' courses");
+  state.counters["libres"] = static_cast<double>(libres);
 }
 BENCHMARK(BM_SallesLibresUneHeure)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
