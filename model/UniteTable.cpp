@@ -805,14 +805,73 @@ bool TUniteTable::ParcourirDe(std::uint32_t memoire, std::uint32_t numero,
   return Parcourir(0, action, [&] { return Lire32(Handle(), memoire) == numero; });
 }
 
+const TIndexTable* TUniteTable::IndexDeReference(const TReferenceTable& reference) const {
+  for (const TIndexTable& index : d_.Index)
+    if (!index.Segments.empty() && index.Segments.front().Memoire == reference.Memoire &&
+        index.Segments.front().Longueur == sizeof(std::uint32_t) &&
+        index.Segments.front().Comparateur)
+      return &index;
+  return nullptr;
+}
+
+std::vector<std::uint32_t> TUniteTable::CandidatsReferents(const TIndexTable& index,
+                                                           std::uint32_t memoire,
+                                                           std::uint32_t numero) const {
+  std::vector<std::uint32_t> numeros;
+  const void* h = Handle();
+  if (!h) return numeros;
+  const TComparateur comparer = index.Segments.front().Comparateur;
+  // The index orders its records by this field first: those holding the
+  // number sit together, found by the first segment alone (the key's other
+  // segments say nothing of where they start).
+  auto comparaison = [&](const void* article) {
+    return comparer(static_cast<const std::uint8_t*>(article) + memoire, &numero,
+                    sizeof numero);
+  };
+  Xi::TCurseurXi curseur(h, index.Numero);
+  std::uint32_t bas = 1, haut = Xi::NombreArticles(h) + 1;
+  while (bas < haut) {
+    const std::uint32_t milieu = bas + (haut - bas) / 2;
+    if (!curseur.AllerAuRang(milieu)) break;
+    if (comparaison(curseur.Article()) < 0)
+      bas = milieu + 1;
+    else
+      haut = milieu;
+  }
+  for (bool sur = curseur.AllerAuRang(bas); sur && comparaison(curseur.Article()) == 0;
+       sur = curseur.Suivant())
+    if (Lire32(curseur.Article(), memoire) == numero) numeros.push_back(curseur.Numero());
+  // Visited in the order of a walk of the whole table, by record number.
+  std::sort(numeros.begin(), numeros.end());
+  return numeros;
+}
+
 bool TUniteTable::ParcourirReferents(const TReferenceTable& reference,
                                      const TEffetSuppression* effet, const TUniteTable& cible,
                                      std::uint32_t numero, const std::function<bool()>& action) {
-  return Parcourir(0, action, [&] {
+  auto filtre = [&] {
     const void* a = Handle();
     return Lire32(a, reference.Memoire) == numero && reference.CibleDe(a) == &cible &&
            (!effet || !effet->Filtre || effet->Filtre());
-  });
+  };
+  const TIndexTable* index = IndexDeReference(reference);
+  if (!index) return Parcourir(0, action, filtre);
+  void* h = Handle();
+  if (!h || !action) return false;
+  // As the walk of the whole table does: the records that pass the filter
+  // are collected before any action, which may change or delete records;
+  // each is checked again when its turn comes.
+  Xi::SauverPosition(h);
+  struct Retour {
+    void* h;
+    ~Retour() { Xi::RestaurerPosition(h); }
+  } retour{h};
+  std::vector<std::uint32_t> retenus;
+  for (const std::uint32_t n : CandidatsReferents(*index, reference.Memoire, numero))
+    if (Xi::AllerA(h, n) && filtre()) retenus.push_back(n);
+  for (const std::uint32_t n : retenus)
+    if (Xi::AllerA(h, n) && filtre() && action()) return true;
+  return false;
 }
 
 // ---------------------------------------------------------------------------

@@ -772,6 +772,13 @@ class TUniteTable {
   bool ParcourirReferents(const TReferenceTable& reference, const TEffetSuppression* effet,
                           const TUniteTable& cible, std::uint32_t numero,
                           const std::function<bool()>& action);
+  // The index whose first key is the reference's field (nil: none), through
+  // which the referring records are found without walking the whole table.
+  const TIndexTable* IndexDeReference(const TReferenceTable& reference) const;
+  // The records whose field at `memoire` holds the number, found through
+  // that index, in the order of their numbers.
+  std::vector<std::uint32_t> CandidatsReferents(const TIndexTable& index, std::uint32_t memoire,
+                                                std::uint32_t numero) const;
   void AppliquerEffet(const TReferenceTable& reference, const TEffetSuppression& effet,
                       TUniteTable& cible, std::uint32_t numero);
   void Valider();
