@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 
 #include "app/noyau/WinAffichage.h"
@@ -25,7 +26,9 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinDiscipline.h"
 #include "ui/lists/WinAffRessource.h"
+#include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
+#include "ui/resources/teachers/WinAffProfesseur.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinRessource.h"
@@ -53,6 +56,12 @@ namespace {
 
 namespace AR = WinAffRepartition;
 using Traduction::Traduire;
+
+// The name of a column of the teachers' catalogue (empty out of it).
+std::string NomColonneProfesseur(std::uint8_t indice) {
+  const std::span<const char* const> noms = WinColon::Catalogue(WinColon::TTypeListe::Professeurs);
+  return indice < noms.size() ? std::string(noms[indice]) : std::string();
+}
 
 // The list kind of the teachers, which the window stands in for.
 constexpr std::uint32_t GenreListeProfesseurs = 2;
@@ -218,6 +227,7 @@ TFicheRepartitionParProfesseur::TFicheRepartitionParProfesseur(QWidget* parent)
   MemoNiveau = memo("MemoNiveau");
   MemoProfesseur = memo("MemoProfesseur");
   ListeDesProfesseurs->SurSelection = [this](TZemCustomList&) { ListeDesProfesseursSurSelection(); };
+  ListeDesProfesseurs->SetNombreTris(1);
   auto bouton = [p](const char* nom, const char* cle) {
     return ControlesFiches::Bouton(p, nom, Traduire(cle), 0, QRect(0, 0, 100, 26));
   };
@@ -245,6 +255,8 @@ TFicheRepartitionParProfesseur::TFicheRepartitionParProfesseur(QWidget* parent)
     Reconstruire(true);
   };
   ListeRegroupement->SetColonneTri(1, AR::NomsColonnes[AR::ColonneTriRegroupement]);
+  ListeDesProfesseurs->SetColonneTri(1, NomColonneProfesseur(FicAffRepartitionParProfesseur::ColonneTriProfesseurs));
+  ListeDesProfesseurs->SurTrierColonnes = [this](TXeSkinListe&, int) { ListeDesProfesseursSurTrierColonnes(); };
   // The failure cause of a failed service, over its padlock.
   ListeRegroupement->ListeInterne()->SurAccederInfoFantome = [this](TZemCustomList&, int col, int ligne) {
     const AR::TLigne* x = LigneDe(ligne);
@@ -419,7 +431,13 @@ void TFicheRepartitionParProfesseur::DeclarerColonnes() {
 }
 
 void TFicheRepartitionParProfesseur::Entrer() {
+  ListeDesProfesseurs->SetColonneTri(1, NomColonneProfesseur(FicAffRepartitionParProfesseur::ColonneTriProfesseurs));
   entree_ = true;
+  // The other lists of teachers keep their own order: theirs is put back
+  // when the window is left.
+  std::uint8_t& globale = WinTri::Etat().Reglages.Professeurs[0];
+  colonneTriGlobale_ = globale;
+  globale = FicAffRepartitionParProfesseur::ColonneTriProfesseurs;
   WinAffichage::EtatAffichages.BoutonSimulation = true;
   WinAffichage::EtatAffichages.BoutonAffecterProposes = true;
   selection_.clear();
@@ -431,7 +449,9 @@ void TFicheRepartitionParProfesseur::Entrer() {
 }
 
 void TFicheRepartitionParProfesseur::Sortir() {
+  if (entree_) WinTri::Etat().Reglages.Professeurs[0] = colonneTriGlobale_;
   entree_ = false;
+  lignes_.reset();
   selection_.clear();
   WinAffichage::TEtatAffichages& a = WinAffichage::EtatAffichages;
   a.BoutonSimulation = false;
@@ -448,14 +468,14 @@ void TFicheRepartitionParProfesseur::Actualiser(std::int32_t) {
 }
 
 void TFicheRepartitionParProfesseur::ActualiserProfesseurs(bool avecCaracteristiques) {
-  professeurs_.clear();
-  const std::uint32_t defaut = WinProfesseur::NumeroProfesseurParDefaut(),
-                      nonDesigne = WinProfesseur::NumeroProfesseurNonDesigne();
-  WinProfesseur::Unite().Parcourir(WinProfesseur::IndexNoms, [&] {
-    const std::uint32_t n = WinProfesseur::Unite().NumeroCourant();
-    if (n != defaut && n != nonDesigne) professeurs_.push_back(n);
-    return false;
-  });
+  // Every teacher but the default and undesignated ones, in the order of
+  // the sort column.
+  if (!lignes_)
+    lignes_ = std::make_unique<WinAffProfesseur::TSourceProfesseurs>(
+        FicAffRepartitionParProfesseur::ColonneTriProfesseurs, WinAffProfesseur::OptionTous);
+  lignes_->DefinirColonneTri(FicAffRepartitionParProfesseur::ColonneTriProfesseurs);
+  lignes_->Actualiser();
+  professeurs_ = lignes_->Ordre();
   ListeDesProfesseurs->InitialiserLignes(static_cast<int>(professeurs_.size()));
   // The teachers selected stay selected, those gone are left out.
   const std::vector<std::uint32_t> choisis = choisis_;
@@ -470,6 +490,15 @@ void TFicheRepartitionParProfesseur::ActualiserProfesseurs(bool avecCaracteristi
     LireSelectionProfesseurs();
     PublierSelectionProfesseurs();
   }
+}
+
+void TFicheRepartitionParProfesseur::ListeDesProfesseursSurTrierColonnes() {
+  const std::uint8_t indice = WinColon::IndiceColonneProfesseur(ListeDesProfesseurs->GetColonneTri(1));
+  if (indice < 1 || indice >= WinAffProfesseur::NombreColonnes) return;
+  FicAffRepartitionParProfesseur::ColonneTriProfesseurs = indice;
+  if (!entree_) return;
+  WinTri::Etat().Reglages.Professeurs[0] = indice;
+  ActualiserProfesseurs(false);
 }
 
 void TFicheRepartitionParProfesseur::RecupereSelectionProfesseurs(TListeNumeros& liste) const {

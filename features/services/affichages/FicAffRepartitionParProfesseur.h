@@ -18,6 +18,9 @@
 
 namespace zem {
 
+namespace WinAffProfesseur {
+class TSourceProfesseurs;
+}
 class TXeSkinListe;
 class TXeSkinMemo;
 class TXeSkinPanel;
@@ -63,6 +66,9 @@ class TFicheRepartitionParProfesseur : public TFormAffichageZEM {
   // The teachers list refilled (the teachers gone left out, the selection
   // kept), with the preference lists when asked.
   void ActualiserProfesseurs(bool avecCaracteristiques);
+  // The teachers list sorted by the column under its sort cursor, as every
+  // list of teachers sorts; the selected teachers stay selected.
+  void ListeDesProfesseursSurTrierColonnes();
   const std::vector<WinAffPreferencesProfesseurs::TMatiereProfesseurs>& LignesMatieres() const { return matieres_; }
   const std::vector<WinAffPreferencesProfesseurs::TNiveauProfesseurs>& LignesNiveaux() const { return niveaux_; }
   const std::vector<WinAffPreferencesProfesseurs::TProfesseurIncompatible>& LignesIncompatibles() const {
@@ -115,6 +121,11 @@ class TFicheRepartitionParProfesseur : public TFormAffichageZEM {
   WinAffRepartition::TGrille grille_;
   std::vector<std::uint32_t> selection_;
   std::vector<std::uint32_t> professeurs_;
+  // The rows of the teachers list in the order of its sort column; the
+  // teachers' sort column of the other lists, put back when the window is
+  // left.
+  std::unique_ptr<WinAffProfesseur::TSourceProfesseurs> lignes_;
+  std::uint8_t colonneTriGlobale_ = 0;
   std::vector<std::uint32_t> choisis_;
   int colonneSaisie_ = 0;
   bool entree_ = false;  // the grid column of the cell being typed into
@@ -128,6 +139,10 @@ inline TFicheRepartitionParProfesseur* FicheRepartitionParProfesseur = nullptr;
 // Whether the services given no teacher put the undesignated teacher into
 // their courses when validated (the confirmation's check box).
 inline bool AffecterNonDesignes = false;
+// The column of the teachers' catalogue the window's teachers list is
+// sorted by, kept from one entry to the next (at first: name and first
+// name).
+inline std::uint8_t ColonneTriProfesseurs = 47;
 // The course links of a service chosen to be split off (none: cancelled);
 // the list dialog, replaced in tests.
 inline std::function<std::vector<std::uint32_t>(std::uint32_t service)> ChoisirCours;

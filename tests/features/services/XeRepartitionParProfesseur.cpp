@@ -23,6 +23,10 @@
 #include "framework/Traduction.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinNiveau.h"
+#include "model/resources/WinDiscipline.h"
+#include "ui/lists/WinColon.h"
+#include "ui/lists/WinTri.h"
+#include "ui/resources/teachers/WinAffProfesseur.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/skin/XebsSkinEdit.h"
 #include "features/services/WinRelationServiceRepartCours.h"
@@ -418,6 +422,104 @@ TEST(EcransRepartition, TheColumnsFollowTheDisplaysSize) {
     }
   }
   f.Detacher();
+}
+
+// The teachers list sorts by the column under its sort cursor: the order
+// each column gives, the selected teachers still selected after each sort,
+// the column kept for the next entry and the other lists' column put back.
+TEST(EcransRepartition, TheTeachersListSortsByItsCursorsColumnKeepingTheSelection) {
+  ReponsesScriptees reponses;
+  EcoleGrilles ecole;
+  const auto discipline = [](const char* nom) {
+    EXPECT_TRUE(WinDiscipline::CreerDiscipline(nom));
+    return WinDiscipline::Unite().NumeroCourant();
+  };
+  const std::uint32_t lettres = discipline("L1300"), maths = discipline("L1500");
+  // Dupont teaches maths (2h00 extra at most), Martin letters (0h30),
+  // Bernard has no discipline (1h30).
+  const auto professeur = [](std::uint32_t p, std::uint32_t d, std::int32_t maxHS) {
+    ASSERT_TRUE(WinProfesseur::Unite().AllerA(p));
+    TProfesseur& t = *WinProfesseur::Unite().Tampon();
+    t.Discipline = d;
+    t.MaxHeuresServices = maxHS;
+    ASSERT_TRUE(Xi::Modifier(WinProfesseur::Unite().Handle()));
+  };
+  professeur(ecole.Dupont, maths, 120);
+  professeur(ecole.Martin, lettres, 30);
+  professeur(ecole.Bernard, 0, 90);
+  TypeInfosListe& infos = WinAffichage::InfosListe(2);
+  TCompositionAffichage composition;
+  composition.GenreListe = 2;
+  composition.Liste = FicAffRepartitionParProfesseur::CreerListeProfesseurs();
+  infos.Liste = composition.Liste;
+  WinAffichage::DefinirCompositionCourante(&composition);
+  std::uint8_t& globale = WinTri::Etat().Reglages.Professeurs[0];
+  const std::uint8_t avant = globale;
+  globale = WinAffProfesseur::ColProfAbreviation;
+  QWidget hote;
+  hote.resize(1100, 700);
+  {
+    TFicheRepartitionParProfesseur f;
+    f.Attacher(&hote);
+    ASSERT_TRUE(f.EstEntree());
+    EXPECT_EQ(f.ListeDesProfesseurs->GetColonneTri(1), "ColProfNomEtPrenom");
+    EXPECT_EQ(f.Professeurs(), (std::vector<std::uint32_t>{ecole.Bernard, ecole.Dupont, ecole.Martin}));
+    // Dupont and Bernard selected.
+    f.ListeDesProfesseurs->ViderSelection();
+    f.ListeDesProfesseurs->SelectionnerLigne(1);
+    f.ListeDesProfesseurs->SelectionnerLigne(2);
+    f.ListeDesProfesseurs->SurSelection(*f.ListeDesProfesseurs->ListeInterne());
+    const auto tries = [](std::vector<std::uint32_t> v) {
+      std::sort(v.begin(), v.end());
+      return v;
+    };
+    const std::vector<std::uint32_t> choisis = tries(f.ProfesseursSelectionnes());
+    ASSERT_EQ(choisis, tries({ecole.Bernard, ecole.Dupont}));
+    struct Cas {
+      const char* colonne;
+      std::vector<std::uint32_t> ordre;
+    };
+    const Cas cas[] = {
+        // The discipline's name; a teacher without one comes last.
+        {"ColProfDisci", {ecole.Martin, ecole.Dupont, ecole.Bernard}},
+        // The largest maximum of extra hours first, as in every list of
+        // teachers.
+        {"ColProfHSMax", {ecole.Dupont, ecole.Bernard, ecole.Martin}},
+        {"ColProfNom", {ecole.Bernard, ecole.Dupont, ecole.Martin}},
+        {"ColProfNomEtPrenom", {ecole.Bernard, ecole.Dupont, ecole.Martin}},
+    };
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(c.colonne);
+      f.ListeDesProfesseurs->SetColonneTri(1, c.colonne);
+      EXPECT_EQ(f.Professeurs(), c.ordre);
+      EXPECT_EQ(globale, WinColon::IndiceColonneProfesseur(c.colonne)) << "the teachers' sort column while entered";
+      EXPECT_EQ(tries(f.ProfesseursSelectionnes()), choisis);
+      // The rows selected are those of the same teachers, in the new order.
+      std::vector<std::uint32_t> lignes;
+      for (int k = 1; k <= f.ListeDesProfesseurs->NombreLignesSelectionnees(); ++k)
+        lignes.push_back(f.Professeurs()[static_cast<std::size_t>(f.ListeDesProfesseurs->LigneSelectionnee(k) - 1)]);
+      EXPECT_EQ(tries(lignes), choisis);
+    }
+    // A name that is no teacher column leaves the order as it was.
+    f.ListeDesProfesseurs->SetColonneTri(1, "ColProfHSMax");
+    f.ListeDesProfesseurs->SetColonneTri(1, "PasUneColonne");
+    EXPECT_EQ(f.Professeurs(), (std::vector<std::uint32_t>{ecole.Dupont, ecole.Bernard, ecole.Martin}));
+    f.Detacher();
+    EXPECT_EQ(globale, WinAffProfesseur::ColProfAbreviation) << "the other lists' sort column put back";
+  }
+  {
+    // The next entry sorts by the column chosen last.
+    TFicheRepartitionParProfesseur f;
+    EXPECT_EQ(f.ListeDesProfesseurs->GetColonneTri(1), "ColProfHSMax");
+    f.Attacher(&hote);
+    EXPECT_EQ(f.Professeurs(), (std::vector<std::uint32_t>{ecole.Dupont, ecole.Bernard, ecole.Martin}));
+    f.Detacher();
+  }
+  FicAffRepartitionParProfesseur::ColonneTriProfesseurs = WinAffProfesseur::ColProfNomEtPrenom;
+  globale = avant;
+  WinAffichage::DefinirCompositionCourante(nullptr);
+  infos.Liste = infos.ListeParDefaut;
+  WinAffichage::ViderSelectionListe(2);
 }
 
 }  // namespace
