@@ -5,7 +5,8 @@
 // teacher made compulsory in two councils (the one where he would sit twice
 // at once unplaced after the two-choice question), delegates made from the
 // class's students, then two of those participants painted unavailable on
-// the participants' unavailabilities display.
+// the participants' unavailabilities display; the base saved and read
+// again.
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,10 @@
 #include "store/Xi.h"
 #include "RubriqueDeTest.h"
 #include "support/ApplicationEcrans.h"
+#include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
+#include "tests/generateur/Generateur.h"
+#include "tests/generateur/ProgrammeDeBase.h"
 #include "ui/XeEvenements.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/grids/EcoleGrilles.h"
@@ -346,6 +350,29 @@ TEST_F(ParcoursParticipants, AUserSetsUpTheSessionsParticipantsFromTheScreens) {
   EXPECT_EQ(IP::PlagesDuParticipant(session_, AP::GenreEleve, delegues[0]), (Plages{{0, 1}}));
   EXPECT_TRUE(IP::PlagesDuParticipant(session_, AP::GenreEleve, delegues[1]).empty());
   EXPECT_TRUE(IP::PlagesDuParticipant(session_, AP::GenrePresident, durand_).empty());
+
+  // Saved and read again: the whole set-up stands and every table's check
+  // passes.
+  g_.QuitterAffichage();
+  DossierTemporaire dossier;
+  const std::string fichier = dossier.fichier("Conseils.ZEM");
+  // The file stamped with a program version that reads it back.
+  const generateur::TTablesDeclarees tables;
+  ASSERT_TRUE(generateur::EnregistrerBase(fichier));
+  generateur::LibererBase(0);
+  ASSERT_TRUE(generateur::ChargerBase(fichier, 0));
+  EXPECT_EQ(Cours(a6_).PresidentConseil, petit_);
+  EXPECT_EQ(Cours(refuse).PresidentConseil, 0u);
+  for (const std::uint32_t c : {a6_, b5_}) {
+    EXPECT_EQ(Liens(c, RCR::Salle, ecole_.s101).size(), 1u) << c;
+    EXPECT_TRUE(Obligatoire(c, ecole_.Dupont)) << c;
+  }
+  EXPECT_FALSE(WinCours::EstPlace(Cours(b5_).Etat));
+  for (const std::uint32_t d : delegues)
+    EXPECT_TRUE(WinConvocationConseil::ChercherConvocation(WinParticipantConseil::GenreEleve, d, a6_)) << d;
+  EXPECT_EQ(IP::PlagesDuParticipant(session_, AP::GenrePresident, petit_), (Plages{{0, 1}}));
+  EXPECT_EQ(IP::PlagesDuParticipant(session_, AP::GenreEleve, delegues[0]), (Plages{{0, 1}}));
+  EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
 }
 
 }  // namespace
