@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "RubriqueDeTest.h"
 #include "features/councils/WinAffConseilDeClasse.h"
 #include "features/councils/WinAffSessionConseil.h"
 #include "features/councils/WinConseilDeClasse.h"
@@ -105,26 +106,12 @@ class EditionConseilsEcran : public ::testing::Test {
     AC::ConseilsSelectionnes().clear();
   }
   void Selectionner(const std::vector<std::uint32_t>& conseils) {
-    TDonneesRubriqueConseils& d = WinRbCns::RubriqueConseils();
-    WinRbCns::ReinitialiserRubrique(d, session_);
-    for (const std::uint32_t c : conseils) WinRbCns::AjouterConseilRubrique(c, false, d);
-    WinRbCns::RecalculerRubrique(d);
-    fenetre_->AfficherRubrique(false);
+    SelectionnerConseils(*fenetre_, session_, conseils);
   }
-  // The rank of a kind's heading, or of its row of a participant.
   static int Rang(std::uint8_t genre, std::uint32_t participant = 0) {
-    const TDonneesRubriqueConseils& d = WinRbCns::RubriqueConseils();
-    for (std::size_t i = 0; i < d.Lignes.size(); ++i)
-      if (d.Lignes[i].GenreLigne == genre && d.Lignes[i].Participant == participant)
-        return static_cast<int>(i);
-    return -1;
+    return RangDansRubrique(genre, participant);
   }
-  void DoubleCliquer(int rang) {
-    ASSERT_GE(rang, 0);
-    const QPoint p(40, rang * 17 + 8);
-    Souris(fenetre_->MultiListes, QEvent::MouseButtonPress, p);
-    Souris(fenetre_->MultiListes, QEvent::MouseButtonDblClick, p);
-  }
+  void DoubleCliquer(int rang) { DoubleCliquerLigneRubrique(*fenetre_, rang); }
   void Supprimer(int rang) {
     ASSERT_GE(rang, 0);
     Souris(fenetre_->MultiListes, QEvent::MouseButtonPress, QPoint(40, rang * 17 + 8));
