@@ -567,6 +567,26 @@ bool ModifierNom(const TParticipant& p, const std::string& nom) {
   return fait;
 }
 
+bool ModifierClasse(const TParticipant& p, std::uint32_t classe) {
+  if (p.first != GenreEleve || !EC::AllerALEleveConseil(p.second)) return false;
+  const std::uint32_t actuelle = EC::Unite().Tampon()->Classe;
+  if (EC::UtilisationsEleveConseilCourant(1u << EC::BitConvocations) != 0) {
+    const TClasse* c = WinClasse::Unite().Handle() ? WinClasse::Unite().Vue().Si(actuelle) : nullptr;
+    std::string texte = Traduire("WinAffParticipantConseilDelegueUtilise");
+    texte += ' ';
+    if (c) texte += c->Nom.str();
+    texte += " !";
+    Informer(texte);
+    return false;
+  }
+  if (classe == actuelle) return true;
+  if (!EC::ModifierClasseEleveConseilCourant(classe)) {
+    Informer(Traduire("WinAffParticipantConseilDejaDansLaListe"));
+    return false;
+  }
+  return true;
+}
+
 bool LireLigneParticipant(const TParticipant& p, TRessourceConvoquee& r) {
   return LireParticipant(p.first, p.second, r);
 }

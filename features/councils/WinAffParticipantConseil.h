@@ -103,6 +103,10 @@ std::uint32_t CreerParticipant(const TRessourceConvoquee& r);
 bool ModifierNom(const TParticipant& p, const std::string& nom);
 bool ModifierCivilite(const TParticipant& p, std::uint32_t civilite);
 bool ModifierFonction(const TParticipant& p, const std::string& fonction);
+// A student delegate moved to another class: refused, and told with its
+// present class, while it is convened in a council (it represents that
+// class there); false, told, when the class has a delegate of its name.
+bool ModifierClasse(const TParticipant& p, std::uint32_t classe);
 // A used participant keeps its kind: told, false.
 bool GenreModifiable(const TParticipant& p);
 // The participant given another kind: refused for a used one; made again

@@ -29,7 +29,7 @@ bool IndisponibleDansLaSessionCourante() {
 
 TDescriptionTable Description() {
   TDescripteur<E> t(NomTable, CodeTable, "EleveConseil", "EleveConseil", "l' eleveConseil");
-  t.Modificateur(ChampNom, &E::Nom).Modificateur(ChampEleve, &E::Eleve);
+  t.Modificateur(ChampNom, &E::Nom).Modificateur(ChampClasse, &E::Classe).Modificateur(ChampEleve, &E::Eleve);
   t.MotsCommandes("ELEVESCONSEIL", WinTraitement::TGenreMot::Masculin);
   // A deleted student unties its delegates; a deleted class takes its
   // delegates with it.
@@ -106,6 +106,16 @@ bool ModifierEleveEleveConseilCourant(std::uint32_t eleve) {
       ChampEleve,
       [&](const void*) { return eleve == 0 || UniteTable::ExisteDans(NomTableEleves, eleve); },
       [&](void* a) { static_cast<E*>(a)->Eleve = eleve; });
+}
+
+bool ModifierClasseEleveConseilCourant(std::uint32_t classe) {
+  return Unite().ModifierCourant(
+      ChampClasse,
+      [&](const void*) {
+        return classe != 0 && UniteTable::ExisteDans(NomTableClasses, classe) &&
+               classe != UniteTable::NumeroParDefautDe(NomTableClasses);
+      },
+      [&](void* a) { static_cast<E*>(a)->Classe = classe; });
 }
 
 bool RetablirEleveEleveConseilCourant() {

@@ -38,7 +38,7 @@ inline constexpr std::uint8_t CodeTable = 0x24;
 inline constexpr std::uint32_t TailleFichier = 44, TailleFichierAvant11_0_5 = 32;
 // Index 3 (Classe, Nom whatever its case) unique; 4 Nom; 5 Eleve.
 inline constexpr std::uint32_t IndexClasseNom = 3, IndexNom = 4, IndexEleve = 5;
-inline constexpr std::uint8_t ChampNom = 0x00, ChampEleve = 0x02;
+inline constexpr std::uint8_t ChampNom = 0x00, ChampClasse = 0x01, ChampEleve = 0x02;
 inline constexpr int BitConvocations = 1, BitIndisponibilites = 2;
 
 ZEM_ROUTINES_TABLE(TEleveConseil, EleveConseil, ElevesConseil, ALEleveConseil, DElevesConseil,
@@ -57,6 +57,9 @@ bool ChercherEleveConseilDEleve(std::uint32_t eleve);
 bool ModifierNomEleveConseilCourant(std::string_view nom);
 // Under 0x80240202: 0 or an existing student.
 bool ModifierEleveEleveConseilCourant(std::uint32_t eleve);
+// Under 0x80240201: an existing class other than the default class; false
+// when that class has a delegate of the same name.
+bool ModifierClasseEleveConseilCourant(std::uint32_t classe);
 // Unties the current delegate from its student (always false, as the
 // cascades' routines answer).
 bool RetablirEleveEleveConseilCourant();

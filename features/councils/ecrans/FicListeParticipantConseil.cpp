@@ -409,9 +409,13 @@ TProcEditionColonne TFicheListeParticipantConseil::Edition(int colonne) {
         return;
       }
       case AP::ColonneClasse: {
-        // The class of a new student delegate, chosen once its name is typed
-        // (a delegate's class is not changed: it represents it).
-        if (!creation || courant_.GenreConvoque != AP::GenreEleve || courant_.Nom.empty()) return;
+        // The class of a new student delegate, chosen once its name is typed,
+        // or of an existing one not convened (with the students managed, the
+        // class is the student's own).
+        if (creation ? courant_.GenreConvoque != AP::GenreEleve || courant_.Nom.empty()
+                     : r.GenreConvoque != AP::GenreEleve || ElevesGeres())
+          return;
+        if (!creation && !AP::ModifierClasse(p, r.Classe)) return;
         std::vector<std::uint32_t> classes;
         std::vector<std::string> textes;
         WinClasse::Unite().Parcourir(3, [&] {
@@ -423,6 +427,11 @@ TProcEditionColonne TFicheListeParticipantConseil::Edition(int colonne) {
         });
         const int i = Choisir(l, col, ligne, textes, "MenuClassesParticipant");
         if (i < 0) return;
+        if (!creation) {
+          AP::ModifierClasse(p, classes[static_cast<std::size_t>(i)]);
+          ActualiserAffichageRessourceConvoquee(true);
+          return;
+        }
         courant_.Classe = classes[static_cast<std::size_t>(i)];
         const std::uint32_t n = AP::CreerParticipant(courant_);
         if (n != 0) selection_ = {{courant_.GenreConvoque, n}};

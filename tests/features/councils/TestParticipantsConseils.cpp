@@ -16,6 +16,7 @@
 #include "features/councils/WinConvocationConseil.h"
 #include "features/councils/WinEdCns.h"
 #include "features/councils/WinEleveConseil.h"
+#include "model/resources/WinClasse.h"
 #include "features/councils/WinParentDEleveConseil.h"
 #include "features/councils/WinIndisponibiliteParticipantConseil.h"
 #include "framework/Format.h"
@@ -606,6 +607,39 @@ TEST_F(ParticipantsConseils, DelegatesAreMadeListedRenamedAndDeletedWithTheirCon
   EXPECT_FALSE(WinParentDEleveConseil::ExisteParentDEleveConseil(parent));
   // Only the CPE's convocations are left.
   EXPECT_EQ(WinConvocationConseil::NombreDeConvocationsConseil(), 2u);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+// A student delegate moves to another class while it is convened nowhere;
+// convened, it keeps its class and the user is told which; a class that
+// has a delegate of the same name refuses it.
+TEST_F(ParticipantsConseils, AStudentDelegateChangesClassOnlyWhileNotConvened) {
+  ASSERT_GE(classes_.size(), 2u);
+  ASSERT_TRUE(WinEleveConseil::CreerEleveConseil("ROY Paul", classes_[0]));
+  const std::uint32_t paul = WinEleveConseil::Unite().NumeroCourant();
+  ASSERT_TRUE(WinEleveConseil::CreerEleveConseil("ROY Paul", classes_[1]));
+  const std::uint32_t homonyme = WinEleveConseil::Unite().NumeroCourant();
+  ASSERT_TRUE(WinEleveConseil::CreerEleveConseil("ABEL Ana", classes_[0]));
+  const std::uint32_t ana = WinEleveConseil::Unite().NumeroCourant();
+  const auto classe = [](std::uint32_t n) { return WinEleveConseil::Unite().Vue()[n].Classe; };
+
+  reponses_.Repondre(mrOk).Repondre(mrOk);
+  // The same name in the new class: refused, told.
+  EXPECT_FALSE(AP::ModifierClasse({AP::GenreEleve, paul}, classes_[1]));
+  EXPECT_EQ(classe(paul), classes_[0]);
+  // Free: moved.
+  EXPECT_TRUE(AP::ModifierClasse({AP::GenreEleve, ana}, classes_[1]));
+  EXPECT_EQ(classe(ana), classes_[1]);
+  // Convened in its class's council: kept, told with its present class.
+  ASSERT_TRUE(WinConvocationConseil::CreerConvocation(conseils_[1], AP::GenreEleve, ana));
+  EXPECT_FALSE(AP::ModifierClasse({AP::GenreEleve, ana}, classes_[0]));
+  EXPECT_EQ(classe(ana), classes_[1]);
+  EXPECT_EQ(classe(homonyme), classes_[1]);
+  const auto& messages = reponses_.MessagesAffiches();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].Texte, Traduire("WinAffParticipantConseilDejaDansLaListe"));
+  EXPECT_EQ(messages[1].Texte, Traduire("WinAffParticipantConseilDelegueUtilise") + " " +
+                                   WinClasse::Unite().Vue()[classes_[1]].Nom.str() + " !");
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
