@@ -15,6 +15,9 @@ class TRangsIndex {
   TRangsIndex(TUniteTable& unite, std::uint32_t index);
   // The record's rank from 0; a record not in the index comes after all.
   std::uint32_t Rang(std::uint32_t numero) const;
+  // The same from 1, 0 for a record not in the index: for sort keys where 0
+  // means no value.
+  std::uint32_t RangDepuisUn(std::uint32_t numero) const;
   // The numbers in the index's order (those not in it last, as they were).
   void Trier(std::vector<std::uint32_t>& numeros) const;
 

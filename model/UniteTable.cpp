@@ -800,6 +800,17 @@ bool TUniteTable::Parcourir(std::uint32_t index, const std::function<bool()>& ac
   return Xi::ParcourirMethode(h, index, nullptr, a, f, nullptr, true);
 }
 
+std::vector<std::uint32_t> TUniteTable::NumerosDansLOrdre(std::uint32_t index) {
+  std::vector<std::uint32_t> numeros;
+  if (!Handle()) return numeros;
+  TGardePosition garde(*this);
+  Parcourir(index, [&] {
+    numeros.push_back(NumeroCourant());
+    return false;
+  });
+  return numeros;
+}
+
 bool TUniteTable::ParcourirDe(std::uint32_t memoire, std::uint32_t numero,
                               const std::function<bool()>& action) {
   return Parcourir(0, action, [&] { return Lire32(Handle(), memoire) == numero; });

@@ -593,6 +593,9 @@ class TUniteTable {
   // answers true (the result); position kept.
   bool Parcourir(std::uint32_t index, const std::function<bool()>& action,
                  const std::function<bool()>& filtre = {});
+  // The numbers of the records of an index, in its order (none without a
+  // store), for lists that keep them while the records change; position kept.
+  std::vector<std::uint32_t> NumerosDansLOrdre(std::uint32_t index);
   // ParcourirXDe<Ref>: the same in record-number order over the records whose
   // reference (the record number at `memoire`) is the given record.
   bool ParcourirDe(std::uint32_t memoire, std::uint32_t numero,

@@ -14,6 +14,7 @@
 #include "framework/Format.h"
 #include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
+#include "model/RangsIndex.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
@@ -194,23 +195,11 @@ void Inserer(std::vector<TRessourceConvoquee>& lignes, std::set<TParticipant>& v
 
 // ---- Sorting
 
-// The rank of each record of a table in the order of one of its indexes.
-std::vector<std::uint32_t> Rangs(TUniteTable* unite, std::uint32_t index) {
-  std::vector<std::uint32_t> rangs;
-  if (!unite || !unite->Handle()) return rangs;
-  TGardePosition garde(*unite);
-  std::uint32_t rang = 0;
-  unite->Parcourir(index, [&] {
-    const std::uint32_t n = unite->NumeroCourant();
-    if (n >= rangs.size()) rangs.resize(n + 1, ValeurManquante);
-    rangs[n] = rang++;
-    return false;
-  });
-  return rangs;
-}
-
-std::uint32_t Rang(const std::vector<std::uint32_t>& rangs, std::uint32_t n) {
-  return n != 0 && n < rangs.size() ? rangs[n] : ValeurManquante;
+// A record's rank from 0 in an index; no record or one not in the index has
+// no value.
+std::uint32_t Rang(const TRangsIndex& rangs, std::uint32_t n) {
+  const std::uint32_t r = rangs.Rang(n);
+  return n != 0 && r < ValeurManquante ? r : ValeurManquante;
 }
 
 bool AvantParNom(const TRessourceConvoquee& a, const TRessourceConvoquee& b) {
@@ -402,8 +391,7 @@ void ActualiserValeursTri() {
   auto& lignes = Etat().Lignes;
   switch (Etat().ColonneTri) {
     case ColonneCivilite: {
-      const auto rangs = Rangs(WinCivilite::Unite().Handle() ? &WinCivilite::Unite() : nullptr,
-                               WinCivilite::IndexLibelle);
+      const TRangsIndex rangs(WinCivilite::Unite(), WinCivilite::IndexLibelle);
       for (auto& l : lignes) l.ValeurTri = Rang(rangs, l.Civilite);
       break;
     }
@@ -421,8 +409,7 @@ void ActualiserValeursTri() {
         if ((l.GenreConvoque & 0x7F) != GenreAutre) l.ValeurTri = ValeurManquante;
       break;
     case ColonneClasse: {
-      const auto rangs = Rangs(WinClasse::Unite().Handle() ? &WinClasse::Unite() : nullptr,
-                               WinClasse::IndexNom);
+      const TRangsIndex rangs(WinClasse::Unite(), WinClasse::IndexNom);
       for (auto& l : lignes)
       {
         const TClasse* c = l.Classe != 0 && WinClasse::Unite().Handle()
@@ -592,14 +579,7 @@ bool LireLigneParticipant(const TParticipant& p, TRessourceConvoquee& r) {
 }
 
 std::vector<std::uint32_t> CivilitesParLibelle() {
-  std::vector<std::uint32_t> r;
-  if (!WinCivilite::Unite().Handle()) return r;
-  TGardePosition garde(WinCivilite::Unite());
-  WinCivilite::Unite().Parcourir(WinCivilite::IndexLibelle, [&] {
-    r.push_back(WinCivilite::Unite().NumeroCourant());
-    return false;
-  });
-  return r;
+  return WinCivilite::Unite().NumerosDansLOrdre(WinCivilite::IndexLibelle);
 }
 
 bool ModifierCivilite(const TParticipant& p, std::uint32_t civilite) {

@@ -176,16 +176,7 @@ void ChoisirSession(std::uint32_t session) {
   }
 }
 
-std::vector<std::uint32_t> SessionsDansLOrdre() {
-  std::vector<std::uint32_t> sessions;
-  if (!SC::Unite().Handle()) return sessions;
-  TGardePosition garde(SC::Unite());
-  SC::Unite().Parcourir(SC::IndexLibelle, [&] {
-    sessions.push_back(SC::Unite().NumeroCourant());
-    return false;
-  });
-  return sessions;
-}
+std::vector<std::uint32_t> SessionsDansLOrdre() { return SC::Unite().NumerosDansLOrdre(SC::IndexLibelle); }
 
 std::int32_t RangSessionDuTexte(const std::vector<std::uint32_t>& sessions,
                                 const std::string& texte) {

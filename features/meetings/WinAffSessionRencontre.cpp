@@ -77,16 +77,7 @@ std::string DateCourte(TDateTime jour) { return FormatDateTime("dd/mm/yyyy", jou
 
 }  // namespace
 
-std::vector<std::uint32_t> SessionsDansLOrdre() {
-  std::vector<std::uint32_t> v;
-  if (!RSR::Unite().Handle()) return v;
-  TGardePosition garde(RSR::Unite());
-  RSR::Unite().Parcourir(RSR::IndexLibelle, [&] {
-    v.push_back(RSR::Unite().NumeroCourant());
-    return false;
-  });
-  return v;
-}
+std::vector<std::uint32_t> SessionsDansLOrdre() { return RSR::Unite().NumerosDansLOrdre(RSR::IndexLibelle); }
 
 TSessionRencontre& SessionRencontreEditee() {
   static TSessionRencontre s{};

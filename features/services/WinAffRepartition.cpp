@@ -17,6 +17,7 @@
 #include "features/services/WinServiceRepartitionFamilles.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
+#include "model/RangsIndex.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinServiceRepartition.h"
@@ -77,11 +78,6 @@ const Traduction::TTexte TextesWinAffRepartition[] = {
 std::vector<std::uint32_t> rangsProfesseurs_;  // rank - 1 -> teacher
 std::vector<std::uint32_t> rangsClasses_;      // rank - 1 -> class
 
-std::uint32_t RangDe(const std::map<std::uint32_t, std::uint32_t>& rangs, std::uint32_t n) {
-  const auto it = rangs.find(n);
-  return it == rangs.end() ? 0 : it->second;
-}
-
 void Reecrire() {
   if (Xi::Modifier(SR::Unite().Handle()))
     if (TNetXi* t = SR::Unite().TableXi()) t->EcrireModification(1, SR::Unite().Tampon()->Position);
@@ -97,10 +93,7 @@ bool EstProfesseurReel(std::uint32_t p) {
 std::map<std::uint32_t, std::uint32_t> Rangs(TUniteTable& unite, std::uint32_t index) {
   std::map<std::uint32_t, std::uint32_t> r;
   std::uint32_t rang = 0;
-  unite.Parcourir(index, [&] {
-    r[unite.NumeroCourant()] = ++rang;
-    return false;
-  });
+  for (const std::uint32_t n : unite.NumerosDansLOrdre(index)) r[n] = ++rang;
   return r;
 }
 
@@ -136,14 +129,12 @@ void TGrille::Reconstruire(bool remplir) {
   std::erase_if(lignes_, [](const TLigne& l) { return l.EstCumul(); });
   if (remplir) {
     lignes_.clear();
-    const auto profs = Rangs(WinProfesseur::Unite(), WinProfesseur::IndexNoms);
-    const auto classes = Rangs(WinClasse::Unite(), WinClasse::IndexNom);
-    const auto matieres = Rangs(WinMatiere::Unite(), WinMatiere::IndexLibelleCode);
-    const auto disciplines = Rangs(WinDiscipline::Unite(), WinDiscipline::IndexNom);
-    rangsProfesseurs_.assign(profs.size(), 0);
-    for (const auto& [p, r] : profs) rangsProfesseurs_[r - 1] = p;
-    rangsClasses_.assign(classes.size(), 0);
-    for (const auto& [c, r] : classes) rangsClasses_[r - 1] = c;
+    const TRangsIndex profs(WinProfesseur::Unite(), WinProfesseur::IndexNoms);
+    const TRangsIndex classes(WinClasse::Unite(), WinClasse::IndexNom);
+    const TRangsIndex matieres(WinMatiere::Unite(), WinMatiere::IndexLibelleCode);
+    const TRangsIndex disciplines(WinDiscipline::Unite(), WinDiscipline::IndexNom);
+    rangsProfesseurs_ = WinProfesseur::Unite().NumerosDansLOrdre(WinProfesseur::IndexNoms);
+    rangsClasses_ = WinClasse::Unite().NumerosDansLOrdre(WinClasse::IndexNom);
     const std::uint32_t defaut = WinDiscipline::NumeroDisciplineParDefaut();
     TGardePosition garde(SR::Unite());
     SR::Unite().Parcourir(SR::IndexGroupe, [&] {
@@ -152,13 +143,13 @@ void TGrille::Reconstruire(bool remplir) {
       TLigne l;
       l.Duree = TCustomTime::CentiemesEnMinutes(s.DureeService);
       l.Matiere = s.Matiere;
-      l.RangMatiere = RangDe(matieres, s.Matiere);
+      l.RangMatiere = matieres.RangDepuisUn(s.Matiere);
       l.Discipline = s.Discipline == defaut ? 0 : s.Discipline;
-      l.RangDiscipline = l.Discipline == 0 ? 0 : RangDe(disciplines, s.Discipline);
+      l.RangDiscipline = l.Discipline == 0 ? 0 : disciplines.RangDepuisUn(s.Discipline);
       l.NumeroServicePere = s.EstPere ? n : s.ServicePere;
-      l.RangProfesseurPropose = RangDe(profs, s.Professeur);
+      l.RangProfesseurPropose = profs.RangDepuisUn(s.Professeur);
       l.RangProfesseurSouhaite =
-          s.ProfInitial != 0 && s.IndiceProfInitial == 0 ? RangDe(profs, s.ProfInitial) : 0;
+          s.ProfInitial != 0 && s.IndiceProfInitial == 0 ? profs.RangDepuisUn(s.ProfInitial) : 0;
       l.EstPere = s.EstPere;
       l.EtatService = s.EtatService;
       l.CauseEchec = s.CauseEchec;
@@ -167,7 +158,7 @@ void TGrille::Reconstruire(bool remplir) {
       l.Visible = s.EstPere || LignesDeployees;
       l.Deploye = LignesDeployees;
       for (std::uint32_t k : RC::ClassesDuService(n))
-        if (const std::uint32_t r = RangDe(classes, k))
+        if (const std::uint32_t r = classes.RangDepuisUn(k))
           l.ClassesLigne.insert(std::lower_bound(l.ClassesLigne.begin(), l.ClassesLigne.end(), r), r);
       lignes_.push_back(std::move(l));
       return false;

@@ -8,6 +8,7 @@
 #include "framework/Times.h"
 #include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
+#include "model/RangsIndex.h"
 #include "model/relations/WinServiceRepartition.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinDiscipline.h"
@@ -26,17 +27,6 @@ const Traduction::TTexte Textes[] = {
 };
 
 std::int32_t Minutes(std::int32_t centiemes) { return TCustomTime::CentiemesEnMinutes(centiemes); }
-
-// The records of a table in the order of one of its indexes, as ranks from 1.
-std::map<std::uint32_t, std::uint32_t> Rangs(TUniteTable& unite, std::uint32_t index) {
-  std::map<std::uint32_t, std::uint32_t> rangs;
-  std::uint32_t rang = 0;
-  unite.Parcourir(index, [&] {
-    rangs[unite.NumeroCourant()] = ++rang;
-    return false;
-  });
-  return rangs;
-}
 
 // What the head services give each teacher (inside and outside his
 // discipline) and each discipline (its unassigned time), in one walk.
@@ -72,8 +62,7 @@ TLignesDisciplines RemplirLignesDisciplines() {
   TLignesDisciplines r;
   const std::uint32_t parDefaut = WinProfesseur::NumeroProfesseurParDefaut();
   const std::uint32_t nonDesigne = WinProfesseur::NumeroProfesseurNonDesigne();
-  const auto rangsDisciplines = Rangs(WinDiscipline::Unite(), WinDiscipline::IndexNom);
-  const auto rangsProfesseurs = Rangs(WinProfesseur::Unite(), WinProfesseur::IndexNoms);
+  const TRangsIndex rangsProfesseurs(WinProfesseur::Unite(), WinProfesseur::IndexNoms);
   // The teachers of each discipline in the order of their names, with what
   // each brings (his service less his AHE time).
   std::map<std::uint32_t, std::vector<std::pair<std::uint32_t, std::uint32_t>>> professeurs;
@@ -88,17 +77,20 @@ TLignesDisciplines RemplirLignesDisciplines() {
       const std::int32_t quotite = WinProfesseur::Unite().Tampon()->QuotiteService;
       apport[p] = quotite - WinProfesseur::AHEProfesseurCourant();
       disciplineDe[p] = d;
-      const auto it = rangsProfesseurs.find(p);
-      professeurs[d].emplace_back(it == rangsProfesseurs.end() ? 0 : it->second, p);
+      professeurs[d].emplace_back(rangsProfesseurs.RangDepuisUn(p), p);
       return false;
     });
   }
   const TSommes sommes = Sommer(disciplineDe);
+  // The disciplines in name order, each with its rank from 1 (the default
+  // one counted but not shown).
   std::vector<std::pair<std::uint32_t, std::uint32_t>> disciplines;
-  for (const auto& [d, rang] : rangsDisciplines)
+  std::uint32_t rangDiscipline = 0;
+  for (const std::uint32_t d : WinDiscipline::Unite().NumerosDansLOrdre(WinDiscipline::IndexNom)) {
+    ++rangDiscipline;
     if (!WinDiscipline::Unite().AppliquerA(d, [] { return WinDiscipline::EstDisciplineParDefaut(); }))
-      disciplines.emplace_back(rang, d);
-  std::sort(disciplines.begin(), disciplines.end());
+      disciplines.emplace_back(rangDiscipline, d);
+  }
   for (const auto& [rang, d] : disciplines) {
     TLigneDiscipline ligne;
     ligne.RangDiscipline = rang;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "framework/Garde.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
+#include "model/RangsIndex.h"
 #include "model/UniteTable.h"
 #include "model/WinTraitement.h"
 #include "model/WinTranslation.h"
@@ -308,6 +310,28 @@ TEST_F(CadreDesTables, AWalkOfTheRecordsReferringToOneSkipsThoseGoneMeanwhile) {
   EXPECT_EQ(Personnes::AgePersonne(martin_), 30);
   EXPECT_EQ(Personnes::NomPersonne(a), "");
   EXPECT_EQ(Unite().Valeur(0, &TPersonne::Parrain), 0u);
+}
+
+TEST_F(CadreDesTables, TheNumbersOfAnIndexComeInItsOrderAndTheirRanksFromOneWithThem) {
+  constexpr std::uint32_t IndexNom = 3;
+  const std::uint32_t bernard = Personnes::Creer("Bernard", m_);
+  ASSERT_TRUE(Unite().AllerA(martin_));
+  const std::vector<std::uint32_t> numeros = Unite().NumerosDansLOrdre(IndexNom);
+  EXPECT_EQ(Unite().NumeroCourant(), martin_);  // position kept
+  std::vector<std::string> noms;
+  for (const std::uint32_t n : numeros) noms.push_back(Personnes::NomPersonne(n));
+  EXPECT_TRUE(std::is_sorted(noms.begin(), noms.end()));
+  EXPECT_EQ(numeros.size(), Noms().size());
+  const auto place = [&](std::uint32_t n) { return std::find(numeros.begin(), numeros.end(), n) - numeros.begin(); };
+  EXPECT_LT(place(bernard), place(dupont_));
+  EXPECT_LT(place(dupont_), place(martin_));
+  // Ranks from 1 in the same order; 0 for what the index does not hold.
+  const TRangsIndex rangs(Unite(), IndexNom);
+  for (std::size_t i = 0; i < numeros.size(); ++i) EXPECT_EQ(rangs.RangDepuisUn(numeros[i]), i + 1);
+  EXPECT_EQ(rangs.RangDepuisUn(0), 0u);
+  EXPECT_EQ(rangs.RangDepuisUn(martin_ + 1000), 0u);
+  Unite().Supprimer(bernard, false);
+  EXPECT_EQ(TRangsIndex(Unite(), IndexNom).RangDepuisUn(bernard), 0u);
 }
 
 // ---- Cascades, usage bits and the registry

@@ -4,6 +4,7 @@
 #include <limits>
 #include <set>
 
+#include "model/RangsIndex.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinRelationGroupeComposante.h"
@@ -17,23 +18,6 @@ namespace {
 
 constexpr std::uint8_t GenreClasse = 2;
 constexpr std::int32_t Dernier = std::numeric_limits<std::int32_t>::max();
-
-// The rank of each record of a table in the order of an index.
-std::vector<std::uint32_t> Rangs(TUniteTable& table, std::uint32_t index) {
-  std::vector<std::uint32_t> rangs;
-  std::uint32_t r = 0;
-  table.Parcourir(index, [&] {
-    const std::uint32_t n = table.NumeroCourant();
-    if (n >= rangs.size()) rangs.resize(n + 1, 0);
-    rangs[n] = ++r;
-    return false;
-  });
-  return rangs;
-}
-
-std::uint32_t RangDans(const std::vector<std::uint32_t>& rangs, std::uint32_t n) {
-  return n < rangs.size() ? rangs[n] : 0;
-}
 
 // The classes a group reaches by its components; false when it has none.
 bool ClassesDuGroupe(std::uint32_t groupe, std::set<std::uint32_t>& classes) {
@@ -164,16 +148,15 @@ void TListe::Cles(TLigne& l) const {
 void TListe::Trier(std::uint8_t colonne) {
   colonne_ = colonne;
   if (!(options_ & ClesAJour)) return;
-  const std::vector<std::uint32_t> groupes = Rangs(WinGroupe::Unite(), WinGroupe::IndexNom);
-  const std::vector<std::uint32_t> classes = Rangs(WinClasse::Unite(), WinClasse::IndexNom);
-  const std::vector<std::uint32_t> parties =
-      Rangs(WinPartieDeClasse::Unite(), WinPartieDeClasse::IndexPartitionNom);
+  const TRangsIndex groupes(WinGroupe::Unite(), WinGroupe::IndexNom);
+  const TRangsIndex classes(WinClasse::Unite(), WinClasse::IndexNom);
+  const TRangsIndex parties(WinPartieDeClasse::Unite(), WinPartieDeClasse::IndexPartitionNom);
   for (TLigne& l : lignes_) {
     Cles(l);
-    l.RangGroupe = RangDans(groupes, l.Groupe);
+    l.RangGroupe = groupes.RangDepuisUn(l.Groupe);
     l.RangComposante = l.Genre == 0   ? 0
-                       : l.Genre == 1 ? RangDans(classes, l.Classe)
-                                      : RangDans(parties, l.Partie) * 65536u;
+                       : l.Genre == 1 ? classes.RangDepuisUn(l.Classe)
+                                      : parties.RangDepuisUn(l.Partie) * 65536u;
   }
   Ordonner();
 }

@@ -46,13 +46,7 @@ namespace WinSaisieResponsable {
 // The records of a table in the order of one of its indexes.
 template <class Unite>
 std::vector<std::uint32_t> NumerosDansLOrdre(Unite& unite, std::uint32_t index) {
-  std::vector<std::uint32_t> v;
-  TGardePosition garde(unite);
-  unite.Parcourir(index, [&] {
-    v.push_back(unite.NumeroCourant());
-    return false;
-  });
-  return v;
+  return unite.NumerosDansLOrdre(index);
 }
 
 // A matches B: the upper-cased A equals the upper-cased start of B.
