@@ -1,6 +1,8 @@
 #include "model/relations/WinRelationStructureServiceClassePrev.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "framework/Crochets.h"
 
@@ -35,7 +37,16 @@ TDescriptionTable Description() {
   return std::move(t).Description();
 }
 
-R& Courante() { return *Unite().Tampon(); }
+// The links whose key field `cle` (the first of the index) is the given
+// record, found through the index: a structure or a service has a handful of
+// links, and the displays ask for them once per row, so a read of the whole
+// table each time would make a level's rebuild grow with the square of its
+// links.
+std::vector<std::uint32_t> LiensDe(std::uint32_t index, std::uint32_t R::*cle,
+                                   std::uint32_t numero) {
+  return Unite().NumerosDeLaCle(
+      index, [&](R& r) { r.*cle = numero; }, [&](const R& r) { return r.*cle == numero; });
+}
 
 // The links of an index whose field is the given record, each made current
 // with the record the other field names (made current in its table) before
@@ -44,11 +55,8 @@ bool ParcourirLiens(std::uint32_t index, std::uint32_t R::*cle, std::uint32_t nu
                     std::uint32_t R::*autre, const char* tableAutre,
                     const std::function<bool()>& action) {
   TUniteTable* u = UniteTable::Trouver(tableAutre);
-  if (!Unite().Handle() || !u || !u->Handle()) return false;
-  TGardePosition garde(*u);
-  return Unite().Parcourir(
-      index, [&] { return u->AllerA(Courante().*autre) && action(); },
-      [&] { return Courante().*cle == numero; });
+  if (!u) return false;
+  return Unite().ParcourirLiens(index, cle, numero, *u, autre, action);
 }
 
 std::uint32_t CourantDe(const char* table) {
@@ -82,19 +90,16 @@ bool AllerALaRelationStructureServiceClassePrev(std::uint32_t structure, std::ui
 }
 
 std::uint32_t PremierServiceDeStructure(std::uint32_t structure) {
-  std::uint32_t premier = 0;
-  Unite().Parcourir(
-      IndexStructureService,
-      [&] {
-        const std::uint32_t service = Courante().ServiceClassePrev;
-        if (!UniteTable::ExisteDans(NomTableServices, service) ||
-            ServicesClassePrev.Lire(service).NombreDeFils != 0)
-          return false;
-        premier = service;
-        return true;
-      },
-      [&] { return Courante().StructureClassePrev == structure; });
-  return premier;
+  const TVueTable<R> vue = Unite().Vue();
+  for (const std::uint32_t lien : LiensDe(IndexStructureService, &R::StructureClassePrev, structure)) {
+    const R* r = vue.Si(lien);
+    if (!r) continue;
+    const std::uint32_t service = r->ServiceClassePrev;
+    if (UniteTable::ExisteDans(NomTableServices, service) &&
+        ServicesClassePrev.Lire(service).NombreDeFils == 0)
+      return service;
+  }
+  return 0;
 }
 
 bool AllerAuServiceClassePrevDeStructure(std::uint32_t structure) {
@@ -138,12 +143,19 @@ bool ParcourirStructuresDuServiceClassePrevCourantMethode(const TMethode& method
 }
 
 std::uint32_t NombreDeServicesDeStructure(std::uint32_t structure) {
-  std::uint32_t n = 0;
-  ParcourirRelationsStructureServiceClassePrevDeStructure(structure, [&] {
-    ++n;
-    return false;
-  });
-  return n;
+  return static_cast<std::uint32_t>(
+      LiensDe(IndexStructureService, &R::StructureClassePrev, structure).size());
+}
+
+std::vector<std::uint32_t> ServicesDeStructure(std::uint32_t structure) {
+  std::vector<std::uint32_t> liens = LiensDe(IndexStructureService, &R::StructureClassePrev, structure);
+  std::sort(liens.begin(), liens.end());
+  const TVueTable<R> vue = Unite().Vue();
+  std::vector<std::uint32_t> services;
+  services.reserve(liens.size());
+  for (const std::uint32_t lien : liens)
+    if (const R* r = vue.Si(lien)) services.push_back(r->ServiceClassePrev);
+  return services;
 }
 
 std::uint32_t NombreDeServicesDeLaStructureCourante() {

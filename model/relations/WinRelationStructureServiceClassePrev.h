@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/UniteTable.h"
 
@@ -93,6 +94,9 @@ bool ParcourirStructuresDuServiceClassePrevCourantMethode(const TMethode& method
                                                           std::int32_t valeur);
 std::uint32_t NombreDeServicesDeStructure(std::uint32_t structure);
 std::uint32_t NombreDeServicesDeLaStructureCourante();
+// The services linked to a structure, in the order of the links' record
+// numbers (the order they were made in); positions kept.
+std::vector<std::uint32_t> ServicesDeStructure(std::uint32_t structure);
 
 // What the structures read of a service of a planned class.
 struct TServiceClassePrevLu {

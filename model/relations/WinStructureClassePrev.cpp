@@ -38,12 +38,7 @@ Liens::TServiceClassePrevLu PremierService(std::uint32_t numero) {
 
 // The services linked to a structure, in the order of its links.
 std::vector<std::uint32_t> Services(std::uint32_t numero) {
-  std::vector<std::uint32_t> services;
-  Liens::ParcourirRelationsStructureServiceClassePrevDeStructure(numero, [&] {
-    services.push_back(Liens::Unite().Tampon()->ServiceClassePrev);
-    return false;
-  });
-  return services;
+  return Liens::ServicesDeStructure(numero);
 }
 
 std::vector<std::uint32_t> TrieesSansDoublon(std::vector<std::uint32_t> v) {
