@@ -77,7 +77,7 @@ void BM_TrierLaListeDesConseils(benchmark::State& state) {
     AC::CalculerValeursTri(t.Session.Session);
     lignes = AC::ConseilsAffiches(t.Session.Session).size();
   }
-  AC::ColonneTri() = "2";
+  AC::ColonneTri().assign(1, '2');  // one character: GCC 12 sees a false overlap in the literal's copy
   if (lignes != t.Conseils.size()) state.SkipWithError("rows missing from the list");
   state.counters["conseils"] = static_cast<double>(lignes);
 }
