@@ -50,18 +50,6 @@ TFicheGrilleRencontre*& InstanceGrille() {
   return f;
 }
 
-// The selected items of a list kind, as records.
-std::vector<std::uint32_t> RessourcesSelectionnees(std::uint8_t genre) {
-  std::vector<std::uint32_t> v;
-  const TypeInfosListe& infos = WinAffichage::InfosListe(genre);
-  for (std::uint32_t i = 1; i <= infos.Selection.Nombre; ++i) {
-    std::uint32_t numero = infos.Selection.Valeur(i), g = 0;
-    if (infos.ElementVersRessource && !infos.ElementVersRessource(numero, numero, g)) continue;
-    v.push_back(numero);
-  }
-  return v;
-}
-
 }  // namespace
 
 TFicheGrilleRencontre::TFicheGrilleRencontre() {
@@ -182,10 +170,10 @@ void TFicheGrilleRencontre::Actualiser(std::int32_t) {
   std::uint32_t r1 = 0, r2 = 0;
   if (session != 0 && !WinAffSessionRencontre::AucuneSessionRencontreCourante()) {
     if (genre_ == 2) {
-      const auto profs = RessourcesSelectionnees(2);
+      const auto profs = WinAffRencontre::RessourcesChoisies(2);
       if (!profs.empty()) r1 = profs.front();
     } else {
-      const auto eleves = RessourcesSelectionnees(4);
+      const auto eleves = WinAffRencontre::RessourcesChoisies(4);
       if (!eleves.empty()) {
         const int choix = FicAffOngletResponsableRencontre::GrilleEntree
                               ? WinResponsable::GenreResponsablesRencontre

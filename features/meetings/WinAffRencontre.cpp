@@ -617,9 +617,6 @@ void SelectionnerElevesDesRencontres() {
   SelectionnerDesRencontres(GenreEleves, &TRencontre::PointeurEleve);
 }
 
-namespace {
-
-// The resources selected in a list, as records.
 std::vector<std::uint32_t> RessourcesChoisies(std::uint8_t genre) {
   std::vector<std::uint32_t> v;
   const TypeInfosListe& infos = WinAffichage::InfosListe(genre);
@@ -630,8 +627,6 @@ std::vector<std::uint32_t> RessourcesChoisies(std::uint8_t genre) {
   }
   return v;
 }
-
-}  // namespace
 
 void NettoyerResume(TResumeSelectionRencontres& resume, std::uint8_t genreGrille,
                     std::uint32_t ressource, std::uint32_t ressource2) {

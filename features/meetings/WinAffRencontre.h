@@ -142,6 +142,10 @@ std::vector<TEleveSession> ElevesDeLaSession(std::uint32_t session, std::uint32_
 // parents meet apart.
 int ChoixResponsablesDesEleves(const std::vector<std::uint32_t>& eleves);
 
+// The resources selected in the list of a kind, as records (a list item
+// that stands for no resource left out).
+std::vector<std::uint32_t> RessourcesChoisies(std::uint8_t genre);
+
 // ---- Selection
 // The summary's meetings (those still records).
 std::vector<std::uint32_t> RencontresSelectionnees();
