@@ -82,6 +82,10 @@ std::string TFormAffichageZEM::TitreAvecRessource(const std::string& nom, std::i
                                                   const std::string& motPluriel) const {
   const std::string titre = TitreAffichage();
   if (nom.empty()) return titre;
+  // A display without a caption of its own shows the name alone, rather
+  // than a name followed by a dangling separator ("3A3 -").
+  if (titre.empty())
+    return nombre > 1 ? std::to_string(nombre) + " " + motPluriel : nom;
   if (nombre > 1)
     return Traduction::TraduireFormat("FicAffichageZEMTitreRessources", nombre, motPluriel, titre);
   return Traduction::TraduireFormat("FicAffichageZEMTitreUneRessource", nom, titre);

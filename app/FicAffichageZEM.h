@@ -54,7 +54,7 @@ class TFormAffichageZEM : public QWidget, public IFicheAffichage {
   virtual std::string TitreAffichage() const;
   // "%s - %s" (the name, the title) for one resource, "%d %s - %s" (the
   // count, the plural word, the title) for several, the bare title without
-  // a name.
+  // a name; without a title, the name or "%d %s" alone.
   std::string TitreAvecRessource(const std::string& nom, std::int32_t nombre,
                                  const std::string& motPluriel) const;
 

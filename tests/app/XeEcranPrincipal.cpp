@@ -203,6 +203,29 @@ TEST_F(EcranPrincipal, ADisplayShownRefreshedAndLeftThroughTheApplication) {
   EXPECT_FALSE(mat->EstAttache());
 }
 
+TEST_F(EcranPrincipal, ADisplaysTitleWithItsResourcesLeavesNoSeparatorWithoutACaption) {
+  std::vector<std::string> journal;
+  TFicheAffTest fiche(journal, "Titre");
+  struct Cas {
+    std::string legende, nom;
+    std::int32_t nombre;
+    std::string attendu;
+  };
+  const Cas cas[] = {
+      {"Équipe pédagogique", "3A3", 1, "3A3 - Équipe pédagogique"},
+      {"Équipe pédagogique", "x", 3, "3 classes - Équipe pédagogique"},
+      {"Équipe pédagogique", "", 1, "Équipe pédagogique"},
+      {"", "3A3", 1, "3A3"},
+      {"", "x", 3, "3 classes"},
+      {"", "", 1, ""},
+  };
+  for (const Cas& c : cas) {
+    fiche.setWindowTitle(VersQString(c.legende));
+    EXPECT_EQ(fiche.TitreAvecRessource(c.nom, c.nombre, "classes"), c.attendu)
+        << c.legende << " / " << c.nom;
+  }
+}
+
 TEST_F(EcranPrincipal, ADisplayIsLaidOutInTheAreaAndFollowsItsSize) {
   tests::ApplicationEcrans();
   std::vector<std::string> journal;
