@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFont>
+#include <QPainter>
 
 #include <algorithm>
 #include <array>
@@ -31,6 +32,7 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinRessource.h"
+#include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
 #include "ui/controls/noyau/VclDialogue.h"
@@ -326,7 +328,7 @@ void TFicheRepartitionParProfesseur::DeclarerColonnes() {
           if (ligne == 0 && cle) TitreGrille(l, r, Traduire(cle));
         },
         nullptr,
-        [this, c](TZemCustomList& l, int, int ligne, TListZemDrawState etat, const QRect& r) {
+        [this, c](TZemCustomList& l, int colonne, int ligne, TListZemDrawState etat, const QRect& r) {
           const AR::TLigne* x = LigneDe(ligne);
           if (!x) return;
           const bool choisie = etat.Contient(gdSelected);
@@ -339,9 +341,31 @@ void TFicheRepartitionParProfesseur::DeclarerColonnes() {
             l.Canvas().CouleurPolice = clBlack;
             GrasGrille(l, true);
             std::string texte;
-            if (c == AR::ColDureeService) texte = DureeGrille(x->Duree);
-            if (c == AR::ColonneTriRegroupement ||
-                (AR::ColonneTriRegroupement <= 1 && c == AR::ColCodeDiscipline)) {
+            const bool parDiscipline = AR::ColonneTriRegroupement <= 1;
+            if (c != AR::ColonneVide && c != AR::ColonneTriRegroupement && !(parDiscipline && c == AR::ColCodeDiscipline)) {
+              // The totals run along the band from its first cell (after
+              // the discipline when sorting by it), each cell showing its
+              // own stretch of them; the label's cell covers its stretch.
+              const int premiere = parDiscipline ? 2 : 1;
+              if (colonne == premiere || bandeLigne_ != ligne || r.left() < bandeX_) {
+                bandeLigne_ = ligne;
+                bandeX_ = r.left();
+              }
+              auto* canevas = dynamic_cast<TCanevasPeintre*>(&l.Canvas());
+              QPainter* p = canevas ? canevas->Peintre() : nullptr;
+              if (!p) {
+                l.Canvas().EcrireTexteCelluleSansFond(r, MargeGrille, 1, AR::TexteTotauxLigneCumul(*x), DT_LEFT | DT_VCENTER);
+                return;
+              }
+              p->save();
+              p->setClipRect(r, Qt::IntersectClip);
+              l.Canvas().EcrireTexteCelluleSansFond(QRect(bandeX_, r.top(), r.right() - bandeX_ + 2000, r.height()),
+                                                    MargeGrille, 1, AR::TexteTotauxLigneCumul(*x),
+                                                    DT_LEFT | DT_VCENTER);
+              p->restore();
+              return;
+            }
+            if (c == AR::ColonneTriRegroupement || (parDiscipline && c == AR::ColCodeDiscipline)) {
               switch (c) {
                 case AR::ColCodeDiscipline:
                   texte = x->Discipline ? WinDiscipline::Unite().Valeur(x->Discipline, &TDiscipline::Nom) : "";
@@ -353,9 +377,7 @@ void TFicheRepartitionParProfesseur::DeclarerColonnes() {
                 default: break;
               }
             }
-            if (c == AR::ColNomClasse && AR::ColonneTriRegroupement != AR::ColNomClasse)
-              texte = AR::TexteTotauxLigneCumul(*x);
-            l.Canvas().EcrireTexteCellule(r, MargeGrille, 1, texte, (c == AR::ColDureeService ? DT_RIGHT : DT_LEFT) | DT_VCENTER);
+            l.Canvas().EcrireTexteCellule(r, MargeGrille, 1, texte, DT_LEFT | DT_VCENTER);
             return;
           }
           if (!choisie) {

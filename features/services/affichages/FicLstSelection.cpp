@@ -90,6 +90,12 @@ TFicheListeSelection::TFicheListeSelection(QWidget* owner) : TXeSkinFormArrondie
   ListeSelection = new TXeSkinListe(c);
   ListeSelection->setObjectName(QStringLiteral("ListeSelection"));
   XeSkinListeSimple::Preparer(*ListeSelection, HauteurLigne, 1, false);
+  {
+    // A row is chosen by a click.
+    TZemOptions options = ListeSelection->GetZemOptions();
+    options.Exclure(SansSelection);
+    ListeSelection->SetZemOptions(options);
+  }
   PanelBouton = ControlesFiches::Panneau(c, "PanelBouton");
   ControlesFiches::BoutonsValiderAnnuler(PanelBouton, 220, 6, BtnValider, BtnAnnuler);
   BtnValider->setEnabled(false);

@@ -161,6 +161,7 @@ TEST(EcransRepartition, TheTeacherChoiceIsTheSelectionListAndGivesTheServices) {
       EXPECT_EQ(l->Filtres.size(), 3u);
       EXPECT_TRUE(l->MemoCommentaire->isVisible()) << "one discipline in all";
       EXPECT_FALSE(l->BtnValider->isEnabled());
+      EXPECT_FALSE(l->ListeSelection->GetZemOptions().Contient(SansSelection)) << "a click chooses a row";
       // The free teachers' box fills the list again: Martin, who brings
       // nothing, is gone.
       const auto rangDe = [&](std::uint32_t p) {
