@@ -26,6 +26,7 @@ namespace {
 using namespace zem;
 namespace SR = WinServiceRepartition;
 namespace CR = WinCalRepartition;
+namespace AR = WinAffRepartition;
 
 struct Lycee {
   generateur::TProgrammeDeBase Programme{ModulesServices()};
@@ -83,18 +84,26 @@ void BM_PasseDeRepartition(benchmark::State& state) {
 }
 BENCHMARK(BM_PasseDeRepartition)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The teacher choice of the selection list for ten services: the teachers
-// admissible, then the causes of every other teacher.
+// The teacher choice of the selection list for ten services of one
+// discipline, every filter off: a row per teacher with his balance (the
+// admissible teachers, then the causes of every other), and the lines of
+// the discipline's needs above the list.
 void BM_ChoixProfesseurPourServices(benchmark::State& state) {
   Lycee& l = LeLycee();
+  const std::uint32_t discipline = SR::Unite().Valeur(l.Tetes.front(), &TServiceRepartition::Discipline);
   std::vector<std::uint32_t> services;
-  for (std::size_t i = 0; i < l.Tetes.size() && services.size() < 10; i += l.Tetes.size() / 10 + 1)
-    services.push_back(l.Tetes[i]);
+  for (std::uint32_t s : l.Tetes)
+    if (services.size() < 10 && SR::Unite().Valeur(s, &TServiceRepartition::Discipline) == discipline)
+      services.push_back(s);
+  AR::FiltreDiscipline = AR::FiltreMatieres = AR::FiltreLibres = false;
+  std::size_t lignes = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(CR::ProfesseursPossiblesPourServices(services));
-    for (std::uint32_t p : l.Base.Professeurs) benchmark::DoNotOptimize(CR::CausesEchecProfesseur(p));
-    CR::LibererTablesDeTravail();
+    const std::vector<AR::TLigneChoix> choix = AR::RemplirChoixProfesseur(services);
+    lignes = choix.size();
+    benchmark::DoNotOptimize(AR::CommentaireChoix(AR::ContexteChoix(services)));
   }
+  AR::FiltreDiscipline = AR::FiltreMatieres = AR::FiltreLibres = true;
+  state.counters["lignes"] = static_cast<double>(lignes);
 }
 BENCHMARK(BM_ChoixProfesseurPourServices)->Unit(benchmark::kMillisecond);
 

@@ -25,7 +25,7 @@ namespace {
 using Traduction::Traduire;
 
 const Traduction::TTexte TextesChoix[] = {
-    {"FicLstSelectionSelectionnez", "Sélectionnez les élèves"},
+    {"FicLstSelectionEleves", "Sélectionnez les élèves"},
     {"WinAffRencontreValider", "Valider"},
 };
 
@@ -87,7 +87,7 @@ bool ChoisirProfesseurs(const std::vector<std::uint32_t>& offerts, std::vector<s
 }
 
 bool ChoisirEleves(std::vector<std::uint32_t>& eleves) {
-  TFicheChoixRessourcesRencontre f(Traduire("FicLstSelectionSelectionnez"),
+  TFicheChoixRessourcesRencontre f(Traduire("FicLstSelectionEleves"),
                                    Traduire("WinAffRencontreAnnuler"), true,
                                    FenetreDeRattachement());
   WinEleve::Unite().Parcourir(WinEleve::IndexNomPrenomDate, [&] {

@@ -70,6 +70,14 @@ const Traduction::TTexte TextesWinAffRepartition[] = {
     {"FicAffRepartitionParProfesseurApport", "Apport : "},
     {"FicAffRepartitionParProfesseurEcart", "Écart : "},
     {"WinAffRepartitionAucun", "Aucun"},
+    {"FicLstSelectionServiceDestination", "Services à attribuer au professeur choisi"},
+    {"FicLstSelectionDiscipline", "Discipline : "},
+    {"FicLstSelectionAucune", "aucune"},
+    {"FiclstSelectionApport", "Apport"},
+    {"FicLstSelectionBesoins", "Besoins : "},
+    {"FicLstSelectionDejaConsomme", "Déjà consommé : "},
+    {"FicLstSelectionMatiere", "Matière : "},
+    {"FicLstSelectionMatieres", "Matières : plusieurs"},
     {"FicAffRepartitionParProfesseurVerrouSansSouhaite",
      "Ces services n'ont ni professeur proposé ni professeur souhaité : ils ne sont pas "
      "verrouillés."},
@@ -955,20 +963,98 @@ std::string TexteRefusApplication(const std::vector<std::uint32_t>& refuses) {
   return t;
 }
 
-std::vector<TLigneChoix> RemplirChoixProfesseur(const std::vector<std::uint32_t>& services) {
-  // The services' disciplines (those whose teacher must be of it apart)
-  // and subjects.
-  std::set<std::uint32_t> avecProfDeLaDiscipline, autres, matieres;
+TContexteChoix ContexteChoix(const std::vector<std::uint32_t>& services) {
+  TContexteChoix c;
+  TGardePosition garde(SR::Unite());
+  for (std::uint32_t s : services)
+    if (SR::Unite().AllerA(s)) {
+      const TServiceRepartition& x = *SR::Unite().Tampon();
+      (x.ProfDeLaDiscipline ? c.AvecProfDeLaDiscipline : c.Autres).insert(x.Discipline);
+      c.Matieres.insert(x.Matiere);
+    }
+  return c;
+}
+
+std::string CommentaireChoix(const TContexteChoix& contexte) {
+  std::set<std::uint32_t> disciplines = contexte.AvecProfDeLaDiscipline;
+  disciplines.insert(contexte.Autres.begin(), contexte.Autres.end());
+  if (disciplines.size() != 1) return {};
+  const std::uint32_t d = *disciplines.begin();
+  const auto duree = [](std::int64_t minutes) {
+    return TCustomTime::DureeEnChaine(static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                                          minutes, std::numeric_limits<std::int32_t>::min() / 2,
+                                          std::numeric_limits<std::int32_t>::max() / 2)),
+                                      false, !Times::Reglages().SaisieEnMinutes);
+  };
+  std::string t = Traduire("FicLstSelectionServiceDestination");
+  t += "\r\n";
+  t += Traduire("FicLstSelectionDiscipline");
   {
-    TGardePosition garde(SR::Unite());
-    for (std::uint32_t s : services)
-      if (SR::Unite().AllerA(s)) {
-        const TServiceRepartition& x = *SR::Unite().Tampon();
-        (x.ProfDeLaDiscipline ? avecProfDeLaDiscipline : autres).insert(x.Discipline);
-        matieres.insert(x.Matiere);
-      }
+    TDiscipline x{};
+    std::string nom;
+    if (d != 0 && WinDiscipline::Unite().CopierArticle(d, &x))
+      nom = !std::string(x.Libelle).empty() ? std::string(x.Libelle) : std::string(x.Nom);
+    t += nom.empty() ? Traduire("FicLstSelectionAucune") : nom;
   }
-  const std::size_t contrainte = avecProfDeLaDiscipline.size();
+  // What every teacher brings (the default and undesignated teachers are
+  // nobody's).
+  std::int64_t apport = 0;
+  {
+    const std::uint32_t defaut = WinProfesseur::NumeroProfesseurParDefaut(),
+                        nonDesigne = WinProfesseur::NumeroProfesseurNonDesigne();
+    TGardePosition garde(WinProfesseur::Unite());
+    std::vector<std::uint32_t> profs;
+    WinProfesseur::Unite().Parcourir(WinProfesseur::IndexNoms, [&] {
+      profs.push_back(WinProfesseur::Unite().NumeroCourant());
+      return false;
+    });
+    for (std::uint32_t p : profs) {
+      if (p == defaut || p == nonDesigne || !WinProfesseur::Unite().AllerA(p)) continue;
+      apport += static_cast<std::int64_t>(WinProfesseur::Unite().Tampon()->QuotiteService) -
+                WinProfesseur::AHEProfesseurCourant() - WinProfesseur::DechargeProfesseurCourant();
+    }
+  }
+  t += "\r\n";
+  t += Traduire("FiclstSelectionApport");
+  t += " : ";
+  t += duree(apport);
+  // The discipline's needs: the time of its head services, a group's
+  // children being inside their head's time; and what of it nobody has.
+  std::int64_t besoins = 0, nonAttribuees = 0;
+  SR::ParcourirServicesPeresDeDiscipline(d, [&] {
+    const TServiceRepartition& x = *SR::Unite().Tampon();
+    const std::int32_t m = TCustomTime::CentiemesEnMinutes(x.DureeService);
+    besoins += m;
+    if (x.EtatService == SR::NonAttribue || x.EtatService == SR::EnEchecRepart) nonAttribuees += m;
+    return false;
+  }, false);
+  t += "\r\n";
+  t += Traduire("FicLstSelectionBesoins");
+  t += duree(besoins);
+  t += "\r\n";
+  t += Traduire("FicLstSelectionDejaConsomme");
+  t += duree(besoins - nonAttribuees);
+  t += "\r\n";
+  if (contexte.Matieres.size() == 1) {
+    t += Traduire("FicLstSelectionMatiere");
+    TMatiere m{};
+    std::string nom;
+    const std::uint32_t matiere = *contexte.Matieres.begin();
+    if (matiere != 0 && WinMatiere::Unite().CopierArticle(matiere, &m))
+      nom = !std::string(m.Libelle).empty() ? std::string(m.Libelle) : std::string(m.Code);
+    t += nom.empty() ? Traduire("FicLstSelectionAucune") : nom;
+  } else {
+    t += Traduire("FicLstSelectionMatieres");
+  }
+  return t;
+}
+
+std::vector<TLigneChoix> RemplirChoixProfesseur(const std::vector<std::uint32_t>& services) {
+  const TContexteChoix contexte = ContexteChoix(services);
+  const std::set<std::uint32_t>& avecProfDeLaDiscipline = contexte.AvecProfDeLaDiscipline;
+  const std::set<std::uint32_t>& autres = contexte.Autres;
+  const std::set<std::uint32_t>& matieres = contexte.Matieres;
+  const std::size_t contrainte = contexte.ContrainteDiscipline();
   if (contrainte != 0) FiltreDiscipline = true;
   const std::vector<std::uint32_t> possibles = WinCalRepartition::ProfesseursPossiblesPourServices(services);
   // What each teacher already holds: the head services given to him, and

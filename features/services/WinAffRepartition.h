@@ -9,6 +9,7 @@
 // options last for the program's run.
 
 #include <cstdint>
+#include <set>
 #include <map>
 #include <string>
 #include <vector>
@@ -188,10 +189,26 @@ struct TLigneChoix {
   std::uint16_t Causes = 0;      // bit n: refused for cause n
   std::int32_t Apport = 0, Utilise = 0, HSMax = 0;  // minutes
 };
+// What the services ask of their teacher: the disciplines of those whose
+// teacher must be of their discipline, the disciplines of the others, and
+// their subjects (0 where a service has none).
+struct TContexteChoix {
+  std::set<std::uint32_t> AvecProfDeLaDiscipline, Autres, Matieres;
+  // 0: no discipline asked; 1: one; 2 or more: no teacher can belong to
+  // them all.
+  std::size_t ContrainteDiscipline() const { return AvecProfDeLaDiscipline.size(); }
+};
+TContexteChoix ContexteChoix(const std::vector<std::uint32_t>& services);
 // The rows in the order of the names: the default teacher first, then the
 // teachers the filters keep, each with his balance; those who cannot take
-// every service are marked refused with their causes.
+// every service are marked refused with their causes. A discipline asked
+// switches the discipline filter on for good.
 std::vector<TLigneChoix> RemplirChoixProfesseur(const std::vector<std::uint32_t>& services);
+// The lines above the choice when the services are of one discipline in
+// all: the discipline, what all teachers bring, the discipline's needs (its
+// services' time, a group counted once), what of it is given already, and
+// the subject or "Matières" for several; empty otherwise.
+std::string CommentaireChoix(const TContexteChoix& contexte);
 
 // ---- Column widths by display size (1 to 7) for the lists of the window.
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFont>
+#include <QPainter>
 
 #include <algorithm>
 #include <array>
@@ -17,8 +18,7 @@
 #include "features/services/WinServiceRepartitionConstruction.h"
 #include "features/services/affichages/FicAffCoursServiceRepart.h"
 #include "features/services/affichages/FicCalRepartition.h"
-#include "ui/controls/FenetresDesactivees.h"
-#include "ui/skin/XeSkinFormArrondie.h"
+#include "features/services/affichages/FicLstSelection.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
@@ -32,6 +32,7 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinRessource.h"
+#include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
 #include "ui/controls/noyau/VclDialogue.h"
@@ -107,13 +108,6 @@ const Traduction::TTexte TextesFicAffRepartitionParProfesseur[] = {
      "Verrouillé, ou en échec (la cause sous le pointeur)"},
     {"FicAffRepartitionParProfesseurValiderAffectation",
      "Voulez-vous mettre les professeurs proposés dans les cours correspondants ?"},
-    {"FicAffRepartitionParProfesseurSelectionnez", "Sélectionnez un professeur"},
-    {"FiclstSelectionProfesseur", "Professeur"},
-    {"FiclstSelectionI", "i"},
-    {"FiclstSelectionApport", "Apport"},
-    {"FiclstSelectionUtilise", "Utilisé"},
-    {"FiclstSelectionReste", "Reste"},
-    {"FiclstSelectionHSMax", "HS max"},
     {"FicAffRepartitionParProfesseurConfirmerTransfert",
      "Voulez-vous prendre les professeurs des cours comme professeurs souhaités ?"},
     {"FicAffRepartitionParProfesseurConfirmerAnnulation",
@@ -334,7 +328,7 @@ void TFicheRepartitionParProfesseur::DeclarerColonnes() {
           if (ligne == 0 && cle) TitreGrille(l, r, Traduire(cle));
         },
         nullptr,
-        [this, c](TZemCustomList& l, int, int ligne, TListZemDrawState etat, const QRect& r) {
+        [this, c](TZemCustomList& l, int colonne, int ligne, TListZemDrawState etat, const QRect& r) {
           const AR::TLigne* x = LigneDe(ligne);
           if (!x) return;
           const bool choisie = etat.Contient(gdSelected);
@@ -347,9 +341,31 @@ void TFicheRepartitionParProfesseur::DeclarerColonnes() {
             l.Canvas().CouleurPolice = clBlack;
             GrasGrille(l, true);
             std::string texte;
-            if (c == AR::ColDureeService) texte = DureeGrille(x->Duree);
-            if (c == AR::ColonneTriRegroupement ||
-                (AR::ColonneTriRegroupement <= 1 && c == AR::ColCodeDiscipline)) {
+            const bool parDiscipline = AR::ColonneTriRegroupement <= 1;
+            if (c != AR::ColonneVide && c != AR::ColonneTriRegroupement && !(parDiscipline && c == AR::ColCodeDiscipline)) {
+              // The totals run along the band from its first cell (after
+              // the discipline when sorting by it), each cell showing its
+              // own stretch of them; the label's cell covers its stretch.
+              const int premiere = parDiscipline ? 2 : 1;
+              if (colonne == premiere || bandeLigne_ != ligne || r.left() < bandeX_) {
+                bandeLigne_ = ligne;
+                bandeX_ = r.left();
+              }
+              auto* canevas = dynamic_cast<TCanevasPeintre*>(&l.Canvas());
+              QPainter* p = canevas ? canevas->Peintre() : nullptr;
+              if (!p) {
+                l.Canvas().EcrireTexteCelluleSansFond(r, MargeGrille, 1, AR::TexteTotauxLigneCumul(*x), DT_LEFT | DT_VCENTER);
+                return;
+              }
+              p->save();
+              p->setClipRect(r, Qt::IntersectClip);
+              l.Canvas().EcrireTexteCelluleSansFond(QRect(bandeX_, r.top(), r.right() - bandeX_ + 2000, r.height()),
+                                                    MargeGrille, 1, AR::TexteTotauxLigneCumul(*x),
+                                                    DT_LEFT | DT_VCENTER);
+              p->restore();
+              return;
+            }
+            if (c == AR::ColonneTriRegroupement || (parDiscipline && c == AR::ColCodeDiscipline)) {
               switch (c) {
                 case AR::ColCodeDiscipline:
                   texte = x->Discipline ? WinDiscipline::Unite().Valeur(x->Discipline, &TDiscipline::Nom) : "";
@@ -361,9 +377,7 @@ void TFicheRepartitionParProfesseur::DeclarerColonnes() {
                 default: break;
               }
             }
-            if (c == AR::ColNomClasse && AR::ColonneTriRegroupement != AR::ColNomClasse)
-              texte = AR::TexteTotauxLigneCumul(*x);
-            l.Canvas().EcrireTexteCellule(r, MargeGrille, 1, texte, (c == AR::ColDureeService ? DT_RIGHT : DT_LEFT) | DT_VCENTER);
+            l.Canvas().EcrireTexteCellule(r, MargeGrille, 1, texte, DT_LEFT | DT_VCENTER);
             return;
           }
           if (!choisie) {
@@ -731,112 +745,6 @@ void TFicheRepartitionParProfesseur::VerrouillerSelection() {
     VclDialogue::AfficherMessage(true, message, "", gmInformation, BoutonsDeValeur(1u << mdbOk));
   Reconstruire(true);
 }
-
-// The choice of the teacher to give the selected services: each teacher
-// of the subjects with his contribution, his hours used and left and his
-// maximum of extra hours; a teacher who cannot take them in red, with a
-// mark whose hint tells why. Validating gives him the services.
-class TFicheChoixProfesseurServices : public TXeSkinFormArrondie {
- public:
-  TFicheChoixProfesseurServices(std::vector<std::uint32_t> services, bool propose)
-      : services_(std::move(services)), propose_(propose) {
-    setObjectName(QStringLiteral("FicheListeSelection"));
-    SetCaption(Traduire("FicAffRepartitionParProfesseurSelectionnez"));
-    lignes_ = AR::RemplirChoixProfesseur(services_);
-    QWidget* c = Client();
-    ListeSelection = new TXeSkinListe(c);
-    ListeSelection->setObjectName(QStringLiteral("ListeSelection"));
-    XeSkinListeSimple::Preparer(*ListeSelection, 16, 1, false);
-    {
-      // One teacher chosen.
-      TZemOptions options = ListeSelection->GetZemOptions();
-      options.Exclure(SansSelection);
-      ListeSelection->SetZemOptions(options);
-    }
-    const char* titres[] = {"FiclstSelectionProfesseur", "FiclstSelectionI", "FiclstSelectionApport",
-                            "FiclstSelectionUtilise", "FiclstSelectionReste", "FiclstSelectionHSMax"};
-    const char* noms[] = {"Nom", "CauseEchec", "Apport", "HUtilise", "Reste", "HSMax"};
-    const int largeurs[] = {150, 20, 60, 60, 60, 60};
-    for (int k = 0; k < 6; ++k) {
-      const char* cle = titres[k];
-      ListeSelection->AjouterColonne(
-          noms[k], largeurs[k],
-          [cle](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
-            if (ligne == 0) TitreGrille(l, r, Traduire(cle));
-          },
-          nullptr,
-          [this, k](TZemCustomList& l, int, int ligne, TListZemDrawState etat, const QRect& r) {
-            const int i = ligne - l.FixedRows();
-            if (i < 0 || i >= static_cast<int>(lignes_.size())) return;
-            const AR::TLigneChoix& x = lignes_[static_cast<std::size_t>(i)];
-            GrasGrille(l, false);
-            if (!etat.Contient(gdSelected)) l.Canvas().CouleurPolice = x.Refuse ? clRed : clBlack;
-            const bool aucun = x.Professeur == WinProfesseur::NumeroProfesseurParDefaut();
-            std::string texte;
-            switch (k) {
-              case 0: texte = x.Nom; break;
-              case 1: texte = x.Causes ? "i" : ""; break;
-              case 2: texte = aucun ? "" : DureeGrille(x.Apport); break;
-              case 3: texte = aucun ? "" : DureeGrille(x.Utilise); break;
-              case 4: texte = aucun ? "" : DureeGrille(x.Apport - x.Utilise); break;
-              default: texte = aucun ? "" : DureeGrille(x.HSMax); break;
-            }
-            TexteGrille(l, r, texte, k >= 2);
-          },
-          nullptr, "");
-    }
-    // Why a teacher in red cannot take the services.
-    ListeSelection->ListeInterne()->SurAccederInfoFantome = [this](TZemCustomList& l, int, int ligne) {
-      const int i = ligne - l.FixedRows();
-      if (i < 0 || i >= static_cast<int>(lignes_.size())) return std::string();
-      std::string t;
-      for (std::uint8_t cause = 1; cause <= 9; ++cause)
-        if (lignes_[static_cast<std::size_t>(i)].Causes & (1u << cause)) {
-          if (!t.empty()) t += " ; ";
-          t += AR::TexteCauseEchec(cause);
-        }
-      return t;
-    };
-    ListeSelection->InitialiserLignes(static_cast<int>(lignes_.size()));
-    const int hauteur = std::clamp(static_cast<int>(lignes_.size()) + 1, 5, 16) * 17 + 6;
-    ListeSelection->setGeometry(6, 6, 432, hauteur);
-    ControlesFiches::BoutonsValiderAnnuler(c, 444, hauteur + 12, BtnValider, BtnAnnuler);
-    connect(BtnValider, &QPushButton::clicked, this, [this] { Valider(); });
-    connect(BtnAnnuler, &QPushButton::clicked, this, [this] { hide(); });
-    SetClientSize(444, hauteur + 48);
-  }
-  ~TFicheChoixProfesseurServices() override { desactivees_.Reactiver(); }
-
-  TXeSkinListe* ListeSelection = nullptr;
-  TXebsSkinButton *BtnValider = nullptr, *BtnAnnuler = nullptr;
-
- protected:
-  void showEvent(QShowEvent* e) override {
-    TXeSkinFormArrondie::showEvent(e);
-    desactivees_.Desactiver(this);
-  }
-  void hideEvent(QHideEvent* e) override {
-    TXeSkinFormArrondie::hideEvent(e);
-    desactivees_.Reactiver();
-    deleteLater();
-  }
-
- private:
-  void Valider() {
-    if (ListeSelection->NombreLignesSelectionnees() == 0) return;
-    const int i = ListeSelection->LigneSelectionnee(1) - 1;
-    if (i < 0 || i >= static_cast<int>(lignes_.size())) return;
-    AR::AffecterProfesseurAuxServices(services_, lignes_[static_cast<std::size_t>(i)].Professeur, propose_);
-    hide();
-    if (TFicheRepartitionParProfesseur* f = FicAffRepartitionParProfesseur::FicheRepartitionParProfesseur)
-      f->Reconstruire(true);
-  }
-
-  std::vector<std::uint32_t> services_;
-  bool propose_;
-  std::vector<AR::TLigneChoix> lignes_;
-  TFenetresDesactivees desactivees_;
-};
 
 namespace {
 
@@ -1215,8 +1123,7 @@ void TFicheRepartitionParProfesseur::MontrerDetailsDesCours(std::uint32_t servic
 
 void TFicheRepartitionParProfesseur::ChoisirProfesseur(bool propose) {
   if (selection_.empty()) return;
-  auto* fiche = new TFicheChoixProfesseurServices(selection_, propose);
-  fiche->show();
+  FicLstSelection::ChoisirProfesseurPourServices(selection_, propose ? 1 : 0);
 }
 
 namespace {

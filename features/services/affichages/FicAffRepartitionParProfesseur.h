@@ -128,6 +128,8 @@ class TFicheRepartitionParProfesseur : public TFormAffichageZEM {
   std::uint8_t colonneTriGlobale_ = 0;
   std::vector<std::uint32_t> choisis_;
   int colonneSaisie_ = 0;
+  // The cumulative line being painted and where its band's text starts.
+  int bandeLigne_ = -1, bandeX_ = 0;
   bool entree_ = false;  // the grid column of the cell being typed into
   std::vector<WinAffPreferencesProfesseurs::TMatiereProfesseurs> matieres_;
   std::vector<WinAffPreferencesProfesseurs::TNiveauProfesseurs> niveaux_;

@@ -22,6 +22,7 @@
 #include "features/services/WinRelationServicesRepartition.h"
 #include "features/services/WinServiceRepartitionConstruction.h"
 #include "framework/Times.h"
+#include "framework/Traduction.h"
 #include "model/CoursDeTest.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinDisponibilite.h"
@@ -892,6 +893,86 @@ TEST_F(RepartitionAutomatique, TheTeacherChoiceShowsBalancesAndRefusals) {
   EXPECT_EQ(lignes[3].Professeur, c);
   EXPECT_EQ(lignes[3].Utilise, 60);
   AR::FiltreLibres = true;
+}
+
+// The lines above the teacher choice: services of one discipline in all
+// give the discipline, what every teacher brings, the discipline's needs (a
+// group's time counted once, through its head) and what of them is given
+// already, then the subject or several; services of two disciplines give
+// none. Services each asking a teacher of its own discipline, in two
+// disciplines, leave only "none" to choose.
+TEST_F(RepartitionAutomatique, TheTeacherChoiceTellsTheNeedsOfTheDiscipline) {
+  for (std::uint32_t p : {dupont_, martin_}) {
+    ASSERT_TRUE(WinProfesseur::Unite().AllerA(p));
+    WinProfesseur::Unite().Tampon()->QuotiteService = 0;
+    ASSERT_TRUE(Xi::Modifier(WinProfesseur::Unite().Handle()));
+  }
+  const std::uint32_t lettres = Discipline("L0200"), langues = Discipline("L0400");
+  ASSERT_TRUE(WinDiscipline::Unite().AllerA(lettres));
+  WinDiscipline::Unite().Tampon()->Libelle = "Lettres";
+  ASSERT_TRUE(Xi::Modifier(WinDiscipline::Unite().Handle()));
+  const std::uint32_t a = Enseignant("Arnaud", 1080, 600, lettres);
+  Enseignant("Bruno", 1080, 600, lettres);
+  Enseignant("Claire", 60, 0, langues);
+  Enseigne(a, francais_, {sixieme_, cinquieme_});
+  const auto discipline = [](std::uint32_t s, std::uint32_t d, bool sienne) {
+    Ecrire(s, [&](TServiceRepartition& x) {
+      x.Discipline = d;
+      x.ProfDeLaDiscipline = sienne;
+    });
+  };
+  // 1h30 not given; a group of 2 x 1h00 given to Arnaud.
+  const std::uint32_t libre = Service(francais_, 150, {e_.c6A});
+  discipline(libre, lettres, true);
+  const std::uint32_t f1 = Service(francais_, 100, {e_.c5B}), f2 = Service(francais_, 100, {e_.c6A});
+  ASSERT_TRUE(SR::CreerServiceRepartition(true, 0, francais_));
+  const std::uint32_t pere = SR::Unite().NumeroCourant();
+  for (std::uint32_t f : {f1, f2}) {
+    ASSERT_TRUE(WinRelationServicesRepartition::CreerRelation(pere, f));
+    discipline(f, lettres, true);
+  }
+  Ecrire(pere, [&](TServiceRepartition& x) {
+    x.NombreDeFils = 2;
+    x.DureeService = 200;
+    x.Professeur = a;
+    x.EtatService = SR::Attribue;
+  });
+  discipline(pere, lettres, true);
+  const std::uint32_t anglais = Service(maths_, 100, {e_.c5B});
+  discipline(anglais, langues, true);
+
+  const auto lignes = [](const std::string& t) {
+    std::vector<std::string> v;
+    for (std::size_t debut = 0;;) {
+      const std::size_t fin = t.find("\r\n", debut);
+      v.push_back(t.substr(debut, fin - debut));
+      if (fin == std::string::npos) return v;
+      debut = fin + 2;
+    }
+  };
+  const auto d = [](std::int32_t minutes) {
+    return TCustomTime::DureeEnChaine(minutes, false, !Times::Reglages().SaisieEnMinutes);
+  };
+  const std::vector<std::string> attendu = {
+      Traduction::Traduire("FicLstSelectionServiceDestination"),
+      "Discipline : Lettres",
+      "Apport : " + d(1080 + 1080 + 60),
+      "Besoins : " + d(210),
+      "Déjà consommé : " + d(120),
+      "Matière : Français"};
+  EXPECT_EQ(lignes(AR::CommentaireChoix(AR::ContexteChoix({libre}))), attendu);
+  EXPECT_EQ(lignes(AR::CommentaireChoix(AR::ContexteChoix({libre, f1}))), attendu);
+  EXPECT_EQ(AR::CommentaireChoix(AR::ContexteChoix({libre, anglais})), "") << "two disciplines: no comment";
+  Ecrire(anglais, [&](TServiceRepartition& x) { x.Discipline = lettres; });
+  EXPECT_EQ(lignes(AR::CommentaireChoix(AR::ContexteChoix({libre, anglais}))).back(), "Matières : plusieurs");
+
+  // Each asks a teacher of its own discipline, in two disciplines.
+  discipline(anglais, langues, true);
+  AR::FiltreDiscipline = false;
+  const std::vector<AR::TLigneChoix> choix = AR::RemplirChoixProfesseur({libre, anglais});
+  ASSERT_EQ(choix.size(), 1u);
+  EXPECT_EQ(choix[0].Professeur, WinProfesseur::NumeroProfesseurParDefaut());
+  EXPECT_TRUE(AR::FiltreDiscipline) << "a discipline asked switches its filter on";
 }
 
 // Folding: a group of two subjects folds from its subject cell alone; the

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <utility>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "model/BaseDeTest.h"
 #include "model/CoursDeTest.h"
 #include "model/OutilsTables.h"
+#include "model/WinTranslation.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinMAJRessource.h"
@@ -36,6 +39,7 @@
 #include "model/resources/WinNiveau.h"
 #include "model/resources/WinProfesseur.h"
 #include "framework/Version.h"
+#include "store/FluxFichier.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
 
@@ -389,6 +393,112 @@ TEST_F(TablesRepartition, TheCourseLinkLayoutsOfEachVersion) {
   f.Entier(16, 0);
   EXPECT_TRUE(RK::Unite().Lire(RK::Unite().DispositionDe(Version::Creer("ZEM", 12, 0, 0, 0)),
                                f.data(), &lu, 0, 0));
+}
+
+// Old-format files (before version 10) name services, classes, courses,
+// subjects and levels by their places in the file, and teachers by their
+// places in the old table of resources: each link is read translated; one
+// whose place has no copy, or that names a default record, is passed over
+// (a course link only loses its teacher).
+TEST_F(TablesRepartition, OldFormatLinksTranslateTheirPlacesAndPassOverWhatHasNoCopy) {
+  const std::uint32_t s = Service(100);
+  ASSERT_TRUE(WinNiveau::CreerNiveau("Sixième"));
+  const std::uint32_t niveau = WinNiveau::Unite().NumeroCourant();
+  WinTranslation::CreerSiAbsent();
+  const auto copie = [](void* table, std::uint32_t place, std::uint32_t numero) {
+    ASSERT_TRUE(WinTranslation::MemoriserCorrespondance(table, place, numero));
+  };
+  copie(SR::Unite().Handle(), 1, s);
+  copie(WinClasse::Unite().Handle(), 1, e_.c6A);
+  copie(WinClasse::Unite().Handle(), 2, WinClasse::NumeroClasseParDefaut());
+  copie(WinCours::Unite().Handle(), 1, c1_);
+  copie(WinMatiere::Unite().Handle(), 1, maths_);
+  copie(WinNiveau::Unite().Handle(), 1, niveau);
+  const std::uint32_t defaut = WinProfesseur::NumeroProfesseurParDefaut();
+  const auto ancien = WinProfesseur::Services.ProfesseurDeRessourceAncienne;
+  WinProfesseur::Services.ProfesseurDeRessourceAncienne = [&](std::uint32_t rang) -> std::uint32_t {
+    return rang == 1 ? dupont_ : rang == 2 ? martin_ : rang == 3 ? defaut : 0;
+  };
+  const TypeVersion v7 = Version::Creer("ZEM", 7, 0, 0, 0), v9 = Version::Creer("ZEM", 9, 0, 0, 0);
+  const auto article = [](std::size_t taille, std::initializer_list<std::uint32_t> valeurs) {
+    OctetsArticle a(taille);
+    std::size_t p = 0;
+    for (std::uint32_t v : valeurs) a.Entier(4 * p++, v);
+    return a;
+  };
+  struct Cas {
+    const char* quoi;
+    const char* table;
+    TypeVersion version;
+    OctetsArticle octets;
+    std::uint32_t lus;
+    std::function<void()> verifier;
+  };
+  const Cas cas[] = {
+      {"class link", RC::NomTable, v9, article(8, {1, 1}), 1,
+       [&] {
+         ASSERT_TRUE(RC::Unite().AllerA(1));
+         EXPECT_EQ(RC::Unite().Tampon()->ServiceRepart, s);
+         EXPECT_EQ(RC::Unite().Tampon()->Classe, e_.c6A);
+       }},
+      {"the default class", RC::NomTable, v9, article(8, {1, 2}), 0, {}},
+      {"a service without copy", RC::NomTable, v9, article(8, {5, 1}), 0, {}},
+      {"course link", RK::NomTable, v9, article(20, {1, 1, 150, 2, 2}), 1,
+       [&] {
+         const TRelationServiceRepartCours r = Lien(1);
+         EXPECT_EQ(r.ServiceRepart, s);
+         EXPECT_EQ(r.Cours, c1_);
+         EXPECT_EQ(r.DureeCours, 150);
+         EXPECT_EQ(r.Professeur, martin_);
+         EXPECT_EQ(r.IndiceProfDuCours, 2u);
+         EXPECT_EQ(r.DomaineRelation, TSemaines{});
+       }},
+      {"a course link of the default teacher", RK::NomTable, v9, article(20, {1, 1, 150, 3, 0}), 1,
+       [&] { EXPECT_EQ(Lien(1).Professeur, 0u); }},
+      {"a course without copy", RK::NomTable, v9, article(20, {1, 7, 150, 1, 0}), 0, {}},
+      {"subject link", PM::NomTable, v9, article(16, {1, 1, 4, 1}), 1,
+       [&] {
+         ASSERT_TRUE(PM::Unite().AllerA(1));
+         const TRelationProfMatiere r = *PM::Unite().Tampon();
+         EXPECT_EQ(r.Professeur, dupont_);
+         EXPECT_EQ(r.Matiere, maths_);
+         EXPECT_EQ(r.DureeTmp, 4u);
+         EXPECT_TRUE(r.MatierePrincipale);
+       }},
+      {"a subject link of the default teacher", PM::NomTable, v9, article(16, {3, 1, 4, 1}), 0, {}},
+      {"level link before version 8", PN::NomTable, v7, article(12, {2, 1, 2}), 1,
+       [&] {
+         ASSERT_TRUE(PN::Unite().AllerA(1));
+         EXPECT_EQ(PN::Unite().Tampon()->Professeur, martin_);
+         EXPECT_EQ(PN::Unite().Tampon()->Niveau, niveau);
+         EXPECT_EQ(PN::Unite().Tampon()->Ordre, 2u);
+         EXPECT_EQ(PN::Unite().Tampon()->NombreMaxClasses, 0u);
+       }},
+      {"level link of version 9", PN::NomTable, v9, article(16, {1, 1, 1, 3}), 1,
+       [&] {
+         ASSERT_TRUE(PN::Unite().AllerA(1));
+         EXPECT_EQ(PN::Unite().Tampon()->NombreMaxClasses, 3u);
+       }},
+      {"a level without copy", PN::NomTable, v9, article(16, {1, 4, 1, 3}), 0, {}},
+      {"incompatible pair", PI::NomTable, v9, article(8, {1, 2}), 1,
+       [&] { EXPECT_TRUE(PI::SontIncompatibles(dupont_, martin_)); }},
+      {"a pair with the default teacher", PI::NomTable, v9, article(8, {1, 3}), 0, {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    for (const char* t : {RC::NomTable, RK::NomTable, PM::NomTable, PN::NomTable, PI::NomTable})
+      NetBase::Courante()->TableParNom(t)->RecreerStock();
+    TUniteTable* unite = UniteTable::Trouver(c.table);
+    ASSERT_NE(unite, nullptr);
+    LireAncienFormat(dossier_.fichier("ancien.bin"), c.version, {c.octets},
+                     [unite](TFluxFichier& flux, std::uint32_t nombre, bool stocker) {
+                       unite->LireAncienFormat(flux, nombre, stocker);
+                     });
+    EXPECT_EQ(NetBase::Courante()->TableParNom(c.table)->NombreArticles(), c.lus);
+    if (c.verifier && c.lus) c.verifier();
+  }
+  WinProfesseur::Services.ProfesseurDeRessourceAncienne = ancien;
+  WinTranslation::Liberer();
 }
 
 TEST_F(TablesRepartition, TheSixTablesSurviveSaveAndReopen) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -33,6 +34,7 @@
 #include "features/services/WinServiceRepartitionConstruction.h"
 #include "features/services/affichages/FicAffCoursServiceRepart.h"
 #include "features/services/affichages/FicAffRepartitionParProfesseur.h"
+#include "features/services/affichages/FicLstSelection.h"
 #include "model/relations/WinServiceRepartition.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
@@ -42,6 +44,7 @@
 #include "ui/skin/XeSkinPanel.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
+#include "ui/skin/XeCBRB.h"
 
 namespace zem::tests {
 namespace {
@@ -95,6 +98,103 @@ TEST(EcransRepartition, GroupingAndTakingOutFollowTheSelectionAndChangeTheGrid) 
   // The last child came out with it: no group of one is left.
   EXPECT_EQ(tetes().size(), 2u);
   EXPECT_FALSE(WinServiceRepartition::ExisteServiceRepartition(tete));
+  f.Sortir();
+}
+
+// The teacher chosen for the selected services is the program's selection
+// list: "Aucun" first, every teacher with his balance (the filters off),
+// the filters as boxes that fill it again, Valider only with a row chosen.
+// Validated and confirmed, the teacher becomes the proposed teacher of the
+// service, which is locked; answered No, or cancelled, or left for another
+// window, nothing changes.
+TEST(EcransRepartition, TheTeacherChoiceIsTheSelectionListAndGivesTheServices) {
+  EcoleGrilles ecole;
+  ecole.Cours(ecole.Maths, 2, AB, {{0, ecole.Dupont}, {2, ecole.c6A}});
+  // Martin brings nothing and may take no overtime: he has no free hour.
+  ASSERT_TRUE(WinProfesseur::Unite().AllerA(ecole.Martin));
+  WinProfesseur::Unite().Tampon()->QuotiteService = 0;
+  WinProfesseur::Unite().Tampon()->MaxHeuresServices = 0;
+  ASSERT_TRUE(Xi::Modifier(WinProfesseur::Unite().Handle()));
+  QWidget hote;
+  hote.resize(1100, 700);
+  TFicheRepartitionParProfesseur f;
+  f.Attacher(&hote);
+  f.Entrer();
+  AR::FiltreDiscipline = AR::FiltreMatieres = AR::FiltreLibres = false;
+  TXeSkinListe& grille = *f.ListeRegroupement;
+  std::uint32_t service = 0;
+  for (std::size_t i = 0; i < f.Grille().Lignes().size(); ++i)
+    if (const AR::TLigne& x = f.Grille().Lignes()[i]; x.EstPere && !x.EstCumul()) {
+      grille.ViderSelection();
+      grille.SelectionnerLigne(static_cast<int>(i) + 1);
+      grille.SurSelection(*grille.ListeInterne());
+      service = x.Service;
+    }
+  ASSERT_NE(service, 0u);
+  ASSERT_EQ(f.ServicesSelectionnes(), std::vector<std::uint32_t>{service});
+  const auto propose = [&] { return WinServiceRepartition::Unite().Valeur(service, &TServiceRepartition::Professeur); };
+
+  enum class Fin { Valider, Annuler, Cachee };
+  struct Cas {
+    Fin fin;
+    std::int32_t confirmation;  // 0: none asked
+    bool donne;
+  };
+  const Cas cas[] = {{Fin::Valider, mrNo, false}, {Fin::Annuler, 0, false}, {Fin::Cachee, 0, false},
+                     {Fin::Valider, mrYes, true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(static_cast<int>(c.fin));
+    ReponsesScriptees reponses;
+    if (c.confirmation) reponses.Repondre(c.confirmation);
+    QWidget autre;
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+      TFicheListeSelection* l = FicLstSelection::Instance();
+      ASSERT_NE(l, nullptr);
+      vu = true;
+      EXPECT_EQ(l->objectName(), QStringLiteral("FicheListeSelection"));
+      EXPECT_EQ(l->Caption(), Traduction::Traduire("FicLstSelectionSelectionnez"));
+      const auto& lignes = l->Lignes();
+      ASSERT_GE(lignes.size(), 3u);
+      EXPECT_EQ(lignes[0].Nom, Traduction::Traduire("FicLstSelectionAucun"));
+      EXPECT_EQ(l->ListeSelection->GetRowCount(), static_cast<int>(lignes.size()) + 1);
+      EXPECT_EQ(l->Filtres.size(), 3u);
+      EXPECT_TRUE(l->MemoCommentaire->isVisible()) << "one discipline in all";
+      EXPECT_FALSE(l->BtnValider->isEnabled());
+      EXPECT_FALSE(l->ListeSelection->GetZemOptions().Contient(SansSelection)) << "a click chooses a row";
+      // The free teachers' box fills the list again: Martin, who brings
+      // nothing, is gone.
+      const auto rangDe = [&](std::uint32_t p) {
+        for (std::size_t i = 0; i < l->Lignes().size(); ++i)
+          if (l->Lignes()[i].Numero == p) return static_cast<int>(i) + 1;
+        return 0;
+      };
+      ASSERT_NE(rangDe(ecole.Martin), 0);
+      l->Filtres[2]->SetChecked(true);
+      EXPECT_TRUE(AR::FiltreLibres);
+      EXPECT_EQ(rangDe(ecole.Martin), 0);
+      l->Filtres[2]->SetChecked(false);
+      l->ListeSelection->grab();  // every cell painted without a fault
+      switch (c.fin) {
+        case Fin::Valider:
+          l->ListeSelection->SelectionnerLigne(rangDe(ecole.Martin));
+          l->ListeSelection->SurSelection(*l->ListeSelection->ListeInterne());
+          EXPECT_TRUE(l->BtnValider->isEnabled());
+          l->BtnValider->click();
+          break;
+        case Fin::Annuler: l->BtnAnnuler->click(); break;
+        case Fin::Cachee: l->hide(); break;
+      }
+    });
+    f.ChoisirProfesseur(true);
+    EXPECT_TRUE(vu);
+    EXPECT_EQ(FicLstSelection::Instance(), nullptr);
+    EXPECT_EQ(reponses.MessagesAffiches().size(), c.confirmation ? 1u : 0u);
+    EXPECT_EQ(propose() == ecole.Martin, c.donne);
+  }
+  EXPECT_EQ(WinServiceRepartition::Unite().Valeur(service, &TServiceRepartition::EtatService),
+            WinServiceRepartition::VerrouilleRepart);
+  AR::FiltreDiscipline = AR::FiltreMatieres = AR::FiltreLibres = true;
   f.Sortir();
 }
 
