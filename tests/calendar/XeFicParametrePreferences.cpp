@@ -28,7 +28,6 @@
 #include "calendar/FicParametrePreferencesRessources.h"
 #include "calendar/FicParametreSauvegarde.h"
 #include "calendar/FrameParametrePreferencesHTML.h"
-#include "framework/FIO.h"
 #include "framework/Registre.h"
 #include "framework/Times.h"
 #include "framework/ZemTimer.h"
@@ -41,7 +40,7 @@
 #include "store/WinOuverture.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "store/WinArchivageEtSauvegarde.h"
-#include "support/DossierTemporaire.h"
+#include "support/ReglagesTemporaires.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -345,48 +344,32 @@ TEST_F(XeFicParametre, AnnulerRendAussiLesReglagesDeLUtilisateur) {
   Utilisateur() = TParametresUtilisateur{};
 }
 
-void VersionReglages(TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); }
-
 // The poles' display is a setting of the program: written at once, given
 // back by Annuler, kept by Fermer, and shown ticked when the page opens.
 TEST_F(XeFicParametre, LAffichageDesPolesEstUnReglageDuProgramme) {
-  DossierTemporaire dossier;
-  const std::string fichier = FIO::DepuisChemin(dossier.chemin() / "registre.ini");
-  Registre::DefinirFichierReglages(fichier);
-  Registre::Initialiser(&VersionReglages);
-  struct Remise {
-    ~Remise() {
-      Registre::Finaliser();
-      Registre::DefinirFichierReglages("");
-    }
-  } remise;
+  ReglagesTemporaires reglages;
   const auto option = [] { return Registre::OptionProgramme(Registre::OptionAffichagePoles); };
-  const auto cocher = [&](bool annuler) {
+  struct Cas {
+    bool CocheeALOuverture;
+    bool Annuler;
+    bool Apres;
+  };
+  WinFichier::ComposantBaseModifie = false;
+  for (const Cas& c : {Cas{false, true, false}, Cas{false, false, true}, Cas{true, false, false}}) {
     TFicheParametresPrincipale fiche;
     auto* page = OuvrirPage<TFicheParametrePreferencesRessources>(fiche, "PREF", "PAGERESS");
     ASSERT_NE(page, nullptr);
-    EXPECT_FALSE(page->CheckBoxAfficherPoles->isChecked());
+    EXPECT_EQ(page->CheckBoxAfficherPoles->isChecked(), c.CocheeALOuverture);
     page->CheckBoxAfficherPoles->click();
-    EXPECT_TRUE(option());
-    // In the settings file already, which the base knows nothing of.
-    Registre::Initialiser(&VersionReglages);
-    EXPECT_TRUE(option());
-    (annuler ? fiche.BtnAnnuler : fiche.BtnFermer)->click();
-  };
-  WinFichier::ComposantBaseModifie = false;
-  cocher(true);
-  EXPECT_FALSE(option());
-  cocher(false);
-  EXPECT_TRUE(option());
+    EXPECT_EQ(option(), !c.CocheeALOuverture);
+    // In the settings file already, as the next start reads it.
+    ReglagesTemporaires::Relire();
+    EXPECT_EQ(option(), !c.CocheeALOuverture);
+    (c.Annuler ? fiche.BtnAnnuler : fiche.BtnFermer)->click();
+    EXPECT_EQ(option(), c.Apres) << c.CocheeALOuverture << c.Annuler;
+  }
+  // The base knows nothing of it.
   EXPECT_FALSE(WinFichier::ComposantBaseModifie);
-  Registre::Initialiser(&VersionReglages);
-  TFicheParametresPrincipale fiche;
-  auto* page = OuvrirPage<TFicheParametrePreferencesRessources>(fiche, "PREF", "PAGERESS");
-  ASSERT_NE(page, nullptr);
-  EXPECT_TRUE(page->CheckBoxAfficherPoles->isChecked());
-  page->CheckBoxAfficherPoles->click();
-  EXPECT_FALSE(option());
-  fiche.BtnFermer->click();
 }
 
 TEST_F(XeFicParametre, LePlacementManuelDesCoursGardeDeplacementEtEtatCoherents) {

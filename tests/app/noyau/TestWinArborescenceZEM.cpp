@@ -12,10 +12,9 @@
 
 #include "AffichagesDeTest.h"
 #include "app/noyau/WinApplicationZem.h"
-#include "framework/FIO.h"
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
-#include "support/DossierTemporaire.h"
+#include "support/ReglagesTemporaires.h"
 
 namespace zem::tests {
 namespace {
@@ -323,21 +322,11 @@ TEST_F(Affichages, TheTreeUpdateLeavesADisplayNoLongerReachable) {
   EXPECT_EQ(j_.Prendre()[0], "ListeGEP.Detacher");
 }
 
-void VersionEssai(TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); }
-
 // The poles' display stands in the tree while the program's option is set,
 // as the settings hold it at the start and at each tree update; shown when
 // the option goes, it is left.
 TEST_F(Affichages, ThePolesDisplayFollowsTheProgramsOption) {
-  DossierTemporaire dossier;
-  Registre::DefinirFichierReglages(FIO::DepuisChemin(dossier.chemin() / "registre.ini"));
-  Registre::Initialiser(&VersionEssai);
-  struct Remise {
-    ~Remise() {
-      Registre::Finaliser();
-      Registre::DefinirFichierReglages("");
-    }
-  } remise;
+  ReglagesTemporaires reglages;
   EnregistrerAffichageDeTest(j_, "ZEM", "PROF", "POLE", "PlanningPole", "ListePoles");
   bool change = true;
   {
