@@ -3,7 +3,10 @@
 #include <QEvent>
 #include <QSignalBlocker>
 
+#include <functional>
+
 #include "calendar/FicParametre.h"
+#include "framework/Registre.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinParametreUtilisateur.h"
@@ -36,6 +39,9 @@ const Traduction::TTexte TextesFicParametrePreferencesRessources[] = {
     {"FicEtat_", "Service hebdomadaire par défaut d'un nouveau professeur :"},
     {"FicEtatInfosTitre", "Titre des plannings"},
     {"FicEtatAfficherDiscipline", "Afficher la discipline du professeur dans le titre"},
+    {"FicParametrePreferencesRessourcesPoles", "Pôles disciplinaires"},
+    {"FicParametrePreferencesRessourcesAfficherPoles",
+     "Afficher les pôles disciplinaires parmi les affichages des professeurs (Données)"},
 };
 
 using Traduction::Traduire;
@@ -99,6 +105,16 @@ TFicheParametrePreferencesRessources::TFicheParametrePreferencesRessources(QWidg
                             QRect(12, 24, 690, 22));
   FicParametre::LaisserEnConsultation(CheckBoxDiscipline);
 
+  // A setting of the program, not of the base: still open in consultation.
+  QGroupBox* poles =
+      FicParametre::Groupe(this, "GroupBoxPoles", Traduire("FicParametrePreferencesRessourcesPoles"),
+                           QRect(10, 388, 720, 50));
+  CheckBoxAfficherPoles = Case(poles, "CheckBoxAfficherPoles",
+                               Traduire("FicParametrePreferencesRessourcesAfficherPoles"), 0,
+                               QRect(12, 22, 690, 22));
+  FicParametre::LaisserEnConsultation(CheckBoxAfficherPoles);
+  CheckBoxAfficherPoles->setChecked(Registre::OptionProgramme(Registre::OptionAffichagePoles));
+
   CheckBoxDiscipline->setChecked(InfosRessources().AfficherDisciplineProfesseur != 0);
   ActualiserRBNomParties();
   ActualiserCBNomParties();
@@ -114,6 +130,8 @@ TFicheParametrePreferencesRessources::TFicheParametrePreferencesRessources(QWidg
           &TFicheParametrePreferencesRessources::CheckOptionNommerGroupesZemClick);
   connect(CheckBoxDiscipline, &QCheckBox::clicked, this,
           &TFicheParametrePreferencesRessources::CheckBoxDisciplineClick);
+  connect(CheckBoxAfficherPoles, &QCheckBox::clicked, this,
+          &TFicheParametrePreferencesRessources::CheckBoxAfficherPolesClick);
 }
 
 void TFicheParametrePreferencesRessources::AfficherApport() {
@@ -196,10 +214,25 @@ void TFicheParametrePreferencesRessources::CheckBoxDisciplineClick() {
   FicParametre::SignalerModification();
 }
 
+void TFicheParametrePreferencesRessources::CheckBoxAfficherPolesClick() {
+  // Kept in the program's settings at once; the main window's tree follows
+  // at its next update.
+  Registre::FixerOptionProgramme(Registre::OptionAffichagePoles,
+                                 CheckBoxAfficherPoles->isChecked());
+}
+
 namespace FicParametrePreferencesRessources {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesFicParametrePreferencesRessources);
+  // Annuler gives the poles' display option back.
+  FicParametre::EnregistrerRestauration([] {
+    const bool avant = Registre::OptionProgramme(Registre::OptionAffichagePoles);
+    return std::function<void()>([avant] {
+      if (Registre::OptionProgramme(Registre::OptionAffichagePoles) != avant)
+        Registre::FixerOptionProgramme(Registre::OptionAffichagePoles, avant);
+    });
+  });
   FicParametre::EnregistrerOnglet(
       {"PREF", "PAGERESS", "FicEtatPageRessources", 3,
        [](QWidget* owner) { return new TFicheParametrePreferencesRessources(owner); }, -1, {}});

@@ -3,7 +3,9 @@
 // class split in two are named and how the names of parts are shown,
 // whether groups built from the national student data take that source's
 // names, the default weekly service of a new teacher, and whether the
-// teacher's discipline is shown in the titles of plannings.
+// teacher's discipline is shown in the titles of plannings; and, a setting
+// of the program rather than of the base, whether the display of the
+// disciplinary poles stands among the teachers' displays of the data.
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -31,6 +33,7 @@ class TFicheParametrePreferencesRessources : public TXeSkinFrame {
   QLabel* LabelApport;
   QLabel* PanelSaisieQuotite;
   QCheckBox* CheckBoxDiscipline;
+  QCheckBox* CheckBoxAfficherPoles;
 
   void RBNomPartie1Click(int tag);
   void CheckBoxNomPartiesClick(QCheckBox* boite);
@@ -38,6 +41,7 @@ class TFicheParametrePreferencesRessources : public TXeSkinFrame {
   // The default service of a teacher entered (in minutes, 0 to 99h00).
   bool SaisirApport(std::int32_t minutes);
   void CheckBoxDisciplineClick();
+  void CheckBoxAfficherPolesClick();
   void ActualiserRBNomParties();
   void ActualiserCBNomParties();
 

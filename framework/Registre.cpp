@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -243,6 +244,8 @@ struct TEtatRegistre {
   std::unique_ptr<TRegistre> Objet;
   std::string CheminCle;
   int NombreBases = 5;
+  // The option flags read so far.
+  std::map<std::string, bool, std::less<>> Options;
 };
 
 TEtatRegistre& Etat() {
@@ -334,6 +337,7 @@ void DefinirFichierReglages(std::string_view chemin) {
   TEtatRegistre& e = Etat();
   std::lock_guard<std::mutex> verrou(e.Verrou);
   e.Fichier = chemin;
+  e.Options.clear();
 }
 
 void Initialiser(Version::TFournisseurVersion fournisseur) {
@@ -343,6 +347,10 @@ void Initialiser(Version::TFournisseurVersion fournisseur) {
   if (fournisseur) fournisseur(v);
   e.CheminCle = "Software\\Corvane\\" + v.Nom.str() + "\\" + std::to_string(v.Version) + "." +
                 std::to_string(v.SousVersion) + "\\";
+  {
+    std::lock_guard<std::mutex> verrou(e.Verrou);
+    e.Options.clear();
+  }
   LireNombreBases();
 }
 
@@ -351,6 +359,8 @@ void Terminer() { Etat().Objet.reset(); }
 void Finaliser() {
   Terminer();
   Etat().CheminCle.clear();
+  std::lock_guard<std::mutex> verrou(Etat().Verrou);
+  Etat().Options.clear();
 }
 
 TRegistre* Objet() { return Etat().Objet.get(); }
@@ -490,6 +500,31 @@ void LireNombreBases() {
 }
 
 void EcrireNombreBases() { EcrireSession("NombreBasesMemorisees", std::to_string(NombreBases())); }
+
+bool OptionProgramme(std::string_view nom) {
+  // Before the program's key path is built there are no settings to read.
+  if (CheminCle().empty()) return false;
+  TEtatRegistre& e = Etat();
+  {
+    std::lock_guard<std::mutex> verrou(e.Verrou);
+    if (const auto it = e.Options.find(nom); it != e.Options.end()) return it->second;
+  }
+  std::string texte;
+  const bool active = Lire("Options", nom, texte) && texte == "1";
+  std::lock_guard<std::mutex> verrou(e.Verrou);
+  e.Options.insert_or_assign(std::string(nom), active);
+  return active;
+}
+
+void FixerOptionProgramme(std::string_view nom, bool valeur) {
+  if (!EcritureAdmise()) return;
+  TEtatRegistre& e = Etat();
+  {
+    std::lock_guard<std::mutex> verrou(e.Verrou);
+    e.Options.insert_or_assign(std::string(nom), valeur);
+  }
+  Reg().EcrireValeur(Cle("Options"), nom, valeur ? "1" : "0");
+}
 
 void RestaurerFenetre(IFenetrePlacement& fenetre) {
   int bornes[4] = {fenetre.Left(), fenetre.Top(), fenetre.Width(), fenetre.Height()};

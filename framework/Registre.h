@@ -122,6 +122,16 @@ void FixerNombreBases(int nombre);
 void LireNombreBases();
 void EcrireNombreBases();
 
+// The program's option flags, each a value of the "Options" key: "1" sets
+// the flag, any other text (or none) leaves it off. A flag is read from the
+// settings once, then kept (until Initialiser or Finaliser).
+bool OptionProgramme(std::string_view nom);
+// Sets or clears a flag, written to the settings at once.
+void FixerOptionProgramme(std::string_view nom, bool valeur);
+// The flag that shows the display of the disciplinary poles among the
+// teachers' displays of the data.
+inline constexpr std::string_view OptionAffichagePoles = "AffichagePolesDisciplinaires";
+
 // The main window's placement under "Main Window". A stored bound that is not
 // a number keeps the window's own; the window is maximized unless "FullSize"
 // was read and is "0".

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "framework/Crochets.h"
+#include "framework/Registre.h"
 #include "framework/Traduction.h"
 
 namespace zem {
@@ -98,6 +99,8 @@ struct TDefAffichage {
   const char* CleDescription = nullptr;
   const char* Description = nullptr;
   std::uint32_t Publipostage = 0;
+  // The program option that shows it (none: always there).
+  std::string_view Option{};
 };
 
 const TDefAffichage DefAffichages[] = {
@@ -114,7 +117,7 @@ const TDefAffichage DefAffichages[] = {
     {"ZEM", "PROF", "PLANNING", 5, 'P', -1, 2, "WinArborescenceZEMProfesseurPlanning", "Planning"},
     {"ZEM", "PROF", "POLE", 6, 'P', 14, 2, "WinArborescenceZEMProfesseurPole",
      "Pôles disciplinaires", "FicAffDonneeProfesseurHintPoleDisciplinaire",
-     "Le planning des professeurs de chaque pôle disciplinaire"},
+     "Le planning des professeurs de chaque pôle disciplinaire", 0, Registre::OptionAffichagePoles},
     {"ZEM", "PROF", "ETATDEBUTCOURS", 7, 'L', -1, 0, "WinArborescenceZEMProfesseurEtatDebutCours",
      "Début des cours"},
     {"ZEM", "PROF", "ZEMACTUALISE", 8, 'E', -1, 0,
@@ -354,6 +357,18 @@ T ClasseDe(const std::map<std::string, T, std::less<>>& classes, const TAffichag
   return {};
 }
 
+// A display shown while a program option is set: each tree update follows
+// the option as the settings hold it.
+void MontrerSelonOption(TAffichageZEM& affichage, std::string option) {
+  affichage.Visible = Registre::OptionProgramme(option);
+  affichage.SurEvaluation = [option = std::move(option)](TObjetAffichage& o,
+                                                         const TContexteArborescence&) {
+    const bool avant = o.Visible;
+    o.Visible = Registre::OptionProgramme(option);
+    return avant != o.Visible;
+  };
+}
+
 TGroupeDeTravailZEM& AjouterGroupe(TGroupesDeTravail& groupes, const std::string& code) {
   if (code == "ZEM") return groupes.Ajouter<TGroupeDeTravailDonnee>(code);
   if (code == "PREP") return groupes.Ajouter<TGroupeDeTravailPreparation>(code);
@@ -477,6 +492,7 @@ void TGroupesDeTravailZEM::Construire() {
         a.NumeroAffichage = da.Numero;
         a.ModePeriodes = da.ModePeriodes;
         a.Publipostage = da.Publipostage;
+        if (!da.Option.empty()) MontrerSelonOption(a, std::string(da.Option));
       }
     }
   }

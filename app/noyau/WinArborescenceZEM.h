@@ -4,7 +4,9 @@
 // The tree is made from one catalogue (the work groups with their numbers
 // and colour sets, their tabs with the resource genre each makes current,
 // their displays with their code, their number in their tab, their kind,
-// their list kind and whether they use the period bar); titles and
+// their list kind, whether they use the period bar and, for a display shown
+// only on demand, the program option that shows it: each tree update shows
+// or hides it as the program's settings hold that option); titles and
 // descriptions are translation keys with their French texts. The form of a
 // display and the list window beside it are registered by the part of the
 // program that builds them, by the display's path (a list window may be

@@ -28,6 +28,7 @@
 #include "calendar/FicParametrePreferencesRessources.h"
 #include "calendar/FicParametreSauvegarde.h"
 #include "calendar/FrameParametrePreferencesHTML.h"
+#include "framework/Registre.h"
 #include "framework/Times.h"
 #include "framework/ZemTimer.h"
 #include "model/relations/WinEffectif.h"
@@ -39,6 +40,7 @@
 #include "store/WinOuverture.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "store/WinArchivageEtSauvegarde.h"
+#include "support/ReglagesTemporaires.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -276,7 +278,9 @@ TEST_F(XeFicParametre, EnConsultationSeulsLesReglagesDAffichageRestentModifiable
   };
   const Cas cas[] = {
       {"PAGEGEN", {"EditSemaineA", "EditSemaineB", "CheckImprimerNomBase"}},
-      {"PAGERESS", {"CheckBoxNomParties", "CheckBoxNomPartiesPartiel", "CheckBoxDiscipline"}},
+      {"PAGERESS",
+       {"CheckBoxNomParties", "CheckBoxNomPartiesPartiel", "CheckBoxDiscipline",
+        "CheckBoxAfficherPoles"}},
       {"SAUVARCH", {}},
       {"PLACCOURS", {}},
       {"PLACRENC", {}},
@@ -338,6 +342,34 @@ TEST_F(XeFicParametre, AnnulerRendAussiLesReglagesDeLUtilisateur) {
   }
   EXPECT_FALSE(Utilisateur().Confirmer);
   Utilisateur() = TParametresUtilisateur{};
+}
+
+// The poles' display is a setting of the program: written at once, given
+// back by Annuler, kept by Fermer, and shown ticked when the page opens.
+TEST_F(XeFicParametre, LAffichageDesPolesEstUnReglageDuProgramme) {
+  ReglagesTemporaires reglages;
+  const auto option = [] { return Registre::OptionProgramme(Registre::OptionAffichagePoles); };
+  struct Cas {
+    bool CocheeALOuverture;
+    bool Annuler;
+    bool Apres;
+  };
+  WinFichier::ComposantBaseModifie = false;
+  for (const Cas& c : {Cas{false, true, false}, Cas{false, false, true}, Cas{true, false, false}}) {
+    TFicheParametresPrincipale fiche;
+    auto* page = OuvrirPage<TFicheParametrePreferencesRessources>(fiche, "PREF", "PAGERESS");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->CheckBoxAfficherPoles->isChecked(), c.CocheeALOuverture);
+    page->CheckBoxAfficherPoles->click();
+    EXPECT_EQ(option(), !c.CocheeALOuverture);
+    // In the settings file already, as the next start reads it.
+    ReglagesTemporaires::Relire();
+    EXPECT_EQ(option(), !c.CocheeALOuverture);
+    (c.Annuler ? fiche.BtnAnnuler : fiche.BtnFermer)->click();
+    EXPECT_EQ(option(), c.Apres) << c.CocheeALOuverture << c.Annuler;
+  }
+  // The base knows nothing of it.
+  EXPECT_FALSE(WinFichier::ComposantBaseModifie);
 }
 
 TEST_F(XeFicParametre, LePlacementManuelDesCoursGardeDeplacementEtEtatCoherents) {

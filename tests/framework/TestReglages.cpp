@@ -367,6 +367,33 @@ TEST_F(Reglages, NumberOfRecentBases) {
   EXPECT_EQ(Registre::LireSession("NombreBasesMemorisees"), "8");
 }
 
+TEST_F(Reglages, ProgramOptionFlags) {
+  const std::string options = Registre::CheminCle() + "Options";
+  EXPECT_FALSE(Registre::OptionProgramme("Absente"));
+  // Only "1" sets a flag; the stored texts are read at the next start.
+  const std::vector<std::pair<const char*, bool>> cas = {
+      {"1", true}, {"0", false}, {"", false}, {"oui", false}, {"11", false}, {" 1", false}};
+  for (const auto& [texte, attendu] : cas) {
+    Ecrire(options, "Essai", texte);
+    Registre::Initialiser(&VersionZem);
+    EXPECT_EQ(Registre::OptionProgramme("Essai"), attendu) << '"' << texte << '"';
+  }
+  // Set: kept at once in the file, and read back after a restart.
+  Registre::FixerOptionProgramme(Registre::OptionAffichagePoles, true);
+  EXPECT_NE(Lire(fichier_).find("[Software\\Corvane\\ZEM\\12.0\\Options]"), std::string::npos);
+  EXPECT_NE(Lire(fichier_).find("AffichagePolesDisciplinaires=1"), std::string::npos);
+  Registre::Terminer();
+  Registre::Initialiser(&VersionZem);
+  EXPECT_TRUE(Registre::OptionProgramme(Registre::OptionAffichagePoles));
+  // A flag read is kept: the file changed behind the program is read at its next start.
+  Ecrire(options, std::string(Registre::OptionAffichagePoles), "0");
+  EXPECT_TRUE(Registre::OptionProgramme(Registre::OptionAffichagePoles));
+  Registre::FixerOptionProgramme(Registre::OptionAffichagePoles, false);
+  EXPECT_FALSE(Registre::OptionProgramme(Registre::OptionAffichagePoles));
+  Registre::Initialiser(&VersionZem);
+  EXPECT_FALSE(Registre::OptionProgramme(Registre::OptionAffichagePoles));
+}
+
 TEST_F(Reglages, MainWindowPlacement) {
   TFenetreEssai f;
   f.L = 100, f.T = 50, f.W = 1024, f.H = 720;

@@ -12,7 +12,9 @@
 
 #include "AffichagesDeTest.h"
 #include "app/noyau/WinApplicationZem.h"
+#include "framework/Registre.h"
 #include "framework/Traduction.h"
+#include "support/ReglagesTemporaires.h"
 
 namespace zem::tests {
 namespace {
@@ -318,6 +320,41 @@ TEST_F(Affichages, TheTreeUpdateLeavesADisplayNoLongerReachable) {
   EXPECT_EQ(g_.AffichageCourant(), nullptr);
   EXPECT_EQ(WinAffichage::CompositionCourante(), nullptr);
   EXPECT_EQ(j_.Prendre()[0], "ListeGEP.Detacher");
+}
+
+// The poles' display stands in the tree while the program's option is set,
+// as the settings hold it at the start and at each tree update; shown when
+// the option goes, it is left.
+TEST_F(Affichages, ThePolesDisplayFollowsTheProgramsOption) {
+  ReglagesTemporaires reglages;
+  EnregistrerAffichageDeTest(j_, "ZEM", "PROF", "POLE", "PlanningPole", "ListePoles");
+  bool change = true;
+  {
+    TGroupesDeTravailZEM sansOption;
+    TAffichageZEM& pole = Affichage(sansOption, "ZEM", "PROF", "POLE");
+    EXPECT_FALSE(pole.Visible);
+    EXPECT_FALSE(sansOption.AfficherAffichage(pole, 0));
+    EXPECT_FALSE(sansOption.MettreAJourArborescence(change));
+    // The other displays of the tab stay whatever the option.
+    EXPECT_TRUE(Affichage(sansOption, "ZEM", "PROF", "PLANNING").EstAccessible());
+  }
+  Registre::FixerOptionProgramme(Registre::OptionAffichagePoles, true);
+  {
+    TGroupesDeTravailZEM avecOption;
+    EXPECT_TRUE(Affichage(avecOption, "ZEM", "PROF", "POLE").EstAccessible());
+  }
+  // The tree made before the option was set follows it at its next update.
+  TAffichageZEM& pole = Affichage(g_, "ZEM", "PROF", "POLE");
+  EXPECT_FALSE(pole.EstAccessible());
+  EXPECT_TRUE(g_.MettreAJourArborescence(change));
+  EXPECT_TRUE(change);
+  ASSERT_TRUE(g_.AfficherAffichage(pole, 0));
+  EXPECT_FALSE(g_.MettreAJourArborescence(change));
+  j_.Prendre();
+  Registre::FixerOptionProgramme(Registre::OptionAffichagePoles, false);
+  EXPECT_TRUE(g_.MettreAJourArborescence(change));
+  EXPECT_EQ(g_.AffichageCourant(), nullptr);
+  EXPECT_EQ(j_.Prendre()[0], "PlanningPole.Detacher");
 }
 
 TEST_F(Affichages, MergeActionsAreMadeForTheDisplaysThatOfferThem) {
