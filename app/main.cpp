@@ -2,6 +2,7 @@
 
 #include "app/ListeModulesProgramme.h"
 #include "app/Zem32Principal.h"
+#include "features/councils/selection/FicExtraConseils.h"
 #include "features/absences/ecrans/ListeModulesEcrans.h"
 #include "ui/menu/ListeModulesEcrans.h"
 #include "ui/resources/complexcourses/ListeModulesEcrans.h"
@@ -22,5 +23,6 @@ int main(int argc, char** argv) {
       argc, argv, zem::Modules::Concatener(
                       {zem::ModulesProgramme(), zem::ModulesMenuEcrans(), zem::ModulesFicheCoursEcrans(),
                        zem::ModulesAbsencesEcrans(), zem::ModulesCoursComplexeEcrans(),
-                       zem::ModulesPolesEcrans(), zem::ModulesSallesSelection()}));
+                       zem::ModulesPolesEcrans(), zem::ModulesSallesSelection(),
+                       zem::ModulesConseilsSelection()}));
 }

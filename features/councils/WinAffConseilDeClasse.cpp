@@ -525,10 +525,23 @@ std::vector<std::uint32_t> SessionsModeles(const std::vector<std::uint32_t>& cla
 }
 
 void DefinirExtractionConseilsDeSession(std::uint32_t session, bool valeur) {
+  if (!CC::Unite().Handle()) return;
+  TGardePosition garde(CC::Unite());
+  TGardePosition gardeCours(WinCours::Unite());
   for (const std::uint32_t conseil : CC::ListeConseilsDeSession(session)) {
-    if (CC::Unite().Vue()[conseil].EstExtrait == valeur || !CC::AllerAuConseil(conseil)) continue;
-    CC::Unite().Tampon()->EstExtrait = valeur;
-    Xi::Modifier(CC::Unite().Handle());
+    if (!CC::AllerAuConseil(conseil)) continue;
+    if (CC::Unite().Tampon()->EstExtrait != valeur) {
+      CC::Unite().Tampon()->EstExtrait = valeur;
+      Xi::Modifier(CC::Unite().Handle());
+    }
+    // A council's course never counts among the extracted courses.
+    if (!WinCours::AllerAuCours(CC::Unite().Tampon()->Cours)) continue;
+    TCours& cours = *WinCours::Unite().Tampon();
+    if (cours.EstExtrait || !cours.DansDomaine) {
+      cours.EstExtrait = false;
+      cours.DansDomaine = true;
+      Xi::Modifier(WinCours::Unite().Handle());
+    }
   }
 }
 

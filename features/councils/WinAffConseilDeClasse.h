@@ -72,7 +72,8 @@ bool ModifierCouleurConseils(const std::vector<std::uint32_t>& conseils, std::ui
 // The sessions, in name order, in which every one of the classes has a
 // council: those whose councils may give the new councils their teachers.
 std::vector<std::uint32_t> SessionsModeles(const std::vector<std::uint32_t>& classes);
-// Every council of a session extracted, or none.
+// Every council of a session extracted, or none; their courses kept out of
+// the courses' extraction; the current council and course kept.
 void DefinirExtractionConseilsDeSession(std::uint32_t session, bool valeur);
 // A session none of whose councils is extracted (a base read without its
 // companion file of extractions) shows them all: true when it did.

@@ -209,6 +209,8 @@ void Initialiser() {
   Unite().Reinitialiser();
   // A split copy of a course is in the way of every session as the course is.
   WinAffDomaine::Services.AjouterCoursCourantAuxSessions = &AjouterCoursCourantAuxSessions;
+  // So is a copy of a course over other weeks.
+  WinCours::Services.AjouterCoursCourantAuxSessions = &AjouterCoursCourantAuxSessions;
 }
 
 void Finaliser() { Unite().LibererStocks(); }

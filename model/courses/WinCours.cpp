@@ -2210,6 +2210,7 @@ void Initialiser() {
           ZEM_CROCHET(TServices, EffacerNomGroupeProfesseurUnique, "WinRelationCoursRessource"),
           ZEM_CROCHET_PROVISOIRE(TServices, NomGroupeServicesGEP),
           ZEM_CROCHET(TServices, AllerAuConseilDuCoursCourant, "WinConseilDeClasse"),
+          ZEM_CROCHET(TServices, AjouterCoursCourantAuxSessions, "WinCoursGenantSession"),
           ZEM_CROCHET(TServices, SupprimerConseilDeClasseCourant, "WinConseilDeClasse"),
           ZEM_CROCHET(TServices, DepersonnaliserRepartition, "WinRepar"),
           ZEM_CROCHET_PAR_DEFAUT(TServices, DureeAuProrata),

@@ -430,6 +430,9 @@ struct TServices {
   // the current council deleted. Absent: every session has its council.
   std::function<bool()> AllerAuConseilDuCoursCourant;
   std::function<bool(bool forcer)> SupprimerConseilDeClasseCourant;
+  // A new course (the current one) put among the courses in the way of
+  // every council session. Absent: the sessions do not see it.
+  std::function<void()> AjouterCoursCourantAuxSessions;
   // The customised distribution of the current course undone.
   std::function<void()> DepersonnaliserRepartition;
   // A duration in seconds of the current course weighed by its alternation

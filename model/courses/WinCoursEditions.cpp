@@ -188,6 +188,12 @@ std::uint32_t DupliquerCoursSurSemaines(std::optional<std::int32_t> duree,
     return 0;
   }
   AllerAuCours(copie);
+  // The copy is in the way of the council sessions as its source is (a
+  // parent's copy through each of its children's copies).
+  if (Services.AjouterCoursCourantAuxSessions) {
+    Services.AjouterCoursCourantAuxSessions();
+    AllerAuCours(copie);
+  }
   if (meme && s.Parente != CoursFils)
     ModifierAlternanceCoursCourant(AlternanceAutomatiqueCoursCourant());
   UniteTable::SignalerBaseModifiee();

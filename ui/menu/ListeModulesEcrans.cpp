@@ -11,6 +11,7 @@
 #include "features/councils/ecrans/FicAffConseilAutreParticipant.h"
 #include "features/councils/ecrans/FicListeParticipantConseil.h"
 #include "features/councils/ecrans/FicRbCns.h"
+#include "features/services/selection/FicLstSelection.h"
 #include "features/absences/ListeModules.h"
 #include "features/meetings/ListeModulesEcrans.h"
 #include "forecast/ui/ListeModulesEcrans.h"
@@ -61,7 +62,8 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
   return Modules::Concatener({ModulesMenu(),
                               ModulesAbsences(),
                               ModulesRencontresEcrans(),
-                              {{"FicCalCn", &FicCalCn::Initialiser, &FicCalCn::Finaliser},
+                              {{"FicLstSelection", &FicLstSelection::Initialiser, &FicLstSelection::Finaliser},
+                               {"FicCalCn", &FicCalCn::Initialiser, &FicCalCn::Finaliser},
                                {"FicListeSessionEtConseil", &FicListeSessionEtConseil::Initialiser,
                                 &FicListeSessionEtConseil::Finaliser},
                                {"FicRbCns", &FicRbCns::Initialiser, &FicRbCns::Finaliser},

@@ -1,12 +1,10 @@
 #include "features/councils/ecrans/FicEdPrs.h"
 
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -20,6 +18,7 @@
 #include "features/councils/WinEdCns.h"
 #include "features/councils/WinEleveConseil.h"
 #include "features/councils/WinParentDEleveConseil.h"
+#include "features/services/selection/FicLstSelection.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinPresidentConseil.h"
@@ -58,8 +57,7 @@ const Traduction::TTexte TextesEditionPresidents[] = {
     {"FicEdPrsTitreCivilite", "Civ."},
     {"FicEdPrsTitreNom", "Nom"},
     {"FicEdPrsTitreFonction", "Fonction"},
-    {"FicEdPrsSelectionnezEleves", "Sélectionnez les élèves"},
-    {"FicEdPrsPasEleve", "La base ne contient aucun élève."},
+    {"WinAffElevePasEleve", "La base ne contient aucun élève."},
 };
 
 const char* CleTitre(std::uint8_t section) {
@@ -387,50 +385,41 @@ bool ChoisirParticipantsConseil(std::uint8_t section, bool ajout,
 }
 
 bool ChoisirEleves(std::uint32_t classe, std::vector<std::uint32_t>& eleves) {
-  if (!WinEleve::Unite().Handle() || WinEleve::Unite().Nombre() == 0) {
-    VclDialogue::AfficherMessage(true, Traduire("FicEdPrsPasEleve"), {}, gmInformation,
+  const auto informer = [](const char* cle) {
+    VclDialogue::AfficherMessage(true, Traduire(cle), {}, gmInformation,
                                  BoutonsDeValeur(1u << mdbOk));
-    return false;
-  }
-  QDialog d(QApplication::activeWindow());
-  d.setObjectName(QStringLiteral("FicheChoixEleves"));
-  d.setWindowTitle(VersQString(Traduire("FicEdPrsSelectionnezEleves")));
-  auto* colonne = new QVBoxLayout(&d);
-  auto* liste = new QListWidget(&d);
-  liste->setObjectName(QStringLiteral("ListeEleves"));
-  liste->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  std::vector<std::uint32_t> offerts;
-  {
-    TGardePosition garde(WinEleve::Unite());
-    WinEleve::Unite().Parcourir(WinEleve::IndexNomPrenomDate, [&] {
-      const std::uint32_t e = WinEleve::Unite().NumeroCourant();
-      const std::uint32_t c = WinRelationRessourceEleve::ClasseDeLEleve(e);
-      if (classe != 0 && c != classe) return false;
-      std::string texte = WinEleve::NomEleveFormate(e);
-      if (classe == 0 && c != 0) {
-        const std::string nomClasse = WinClasse::NomClasse(c);
-        texte += " - ";
-        texte += nomClasse;
-      }
-      liste->addItem(VersQString(texte));
-      offerts.push_back(e);
+  };
+  const bool aucun = !WinEleve::Unite().Handle() || WinEleve::Unite().Nombre() == 0;
+  int resultat = mrCancel;
+  if (classe != 0) {
+    // The councils window: the students of the council's class.
+    if (aucun) {
+      informer("WinAffElevePasEleve");
       return false;
-    });
+    }
+    FicLstSelection::ClasseConcernee = classe;
+    FicLstSelection::GenreRessourceEleves = 2;
+    resultat = FicLstSelection::AfficherListeSelection(
+        QPoint(300, 200), Traduire("FicLstSelectionSelectionnez"), nullptr, false,
+        FicLstSelection::RemplirChoixElevesDeLaClasse);
+  } else {
+    // The participants list: every class's students with their options.
+    if (aucun) {
+      informer("WinAffParticipantConseilPasEleve");
+      return false;
+    }
+    if (!WinRelationRessourceEleve::Unite().Handle() ||
+        WinRelationRessourceEleve::Unite().Nombre() == 0) {
+      informer("WinAffParticipantConseilElevesSansClasse");
+      return false;
+    }
+    resultat = FicLstSelection::AfficherListeSelection(
+        QPoint(300, 200), Traduire("WinAffParticipantConseilSelectionnez"), nullptr, false,
+        FicLstSelection::RemplirChoixElevesOptions);
   }
-  colonne->addWidget(liste, 1);
-  auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-  boutons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("BtnOK"));
-  boutons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("BtnAnnuler"));
-  colonne->addWidget(boutons);
-  QObject::connect(boutons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-  QObject::connect(boutons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-  QObject::connect(liste, &QListWidget::itemDoubleClicked, &d, &QDialog::accept);
-  d.resize(300, 200);
-  if (d.exec() != QDialog::Accepted) return false;
-  eleves.clear();
-  for (int i = 0; i < liste->count(); ++i)
-    if (liste->item(i)->isSelected()) eleves.push_back(offerts[static_cast<std::size_t>(i)]);
-  return !eleves.empty();
+  if (resultat != mrOk || FicLstSelection::RecupererSelection().empty()) return false;
+  eleves = FicLstSelection::RecupererSelection();
+  return true;
 }
 
 void Initialiser() { Traduction::AjouterTextes(TextesEditionPresidents); }

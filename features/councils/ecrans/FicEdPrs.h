@@ -85,9 +85,11 @@ bool ChoisirParticipantsConseil(std::uint8_t section, bool ajout,
                                 const std::vector<std::uint32_t>& conseils, std::uint32_t classe,
                                 std::vector<std::uint32_t>& choisis);
 // The students offered for student delegates while the base manages its
-// students: those of the class (0: every student, with his class), several
-// chosen; false when closed without OK, or (told) when the base has no
-// student.
+// students, in the students' selection list: those of the class, or (0)
+// every class's students with their options, class by class; several
+// chosen; false (the list given unchanged) when closed without Valider, or
+// (told) when the base has no student, or (for every class) no student in
+// a class or group.
 bool ChoisirEleves(std::uint32_t classe, std::vector<std::uint32_t>& eleves);
 void Initialiser();
 

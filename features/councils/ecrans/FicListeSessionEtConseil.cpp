@@ -44,6 +44,7 @@
 #include "ui/controls/graphpan.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/courses/WinAffCoursCellules.h"
+#include "ui/grids/extraction/WinExtra.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
@@ -294,11 +295,17 @@ void Initialiser() {
       WinAffichage::ActualiserAffichage(false, 0, 0, 0);
     }
   });
+  // The Extract menu's councils of the current session: all of them, or
+  // those of a teacher.
   DefinirOperation("WinExtra.ExtraireTousLesConseils", [](std::int32_t) {
     if (AS::SessionCourante() == 0) return;
-    AC::DefinirExtractionConseilsDeSession(AS::SessionCourante(), true);
+    WinExtra::ExtraireTousLesConseils(AS::SessionCourante());
     if (TFicheListeSessionsEtConseils* f = CouranteListe()) f->RemplirListeConseils(false);
-    WinAffichage::ActualiserAffichage(false, 0, 0, 0);
+  });
+  DefinirOperation("WinExtra.ExtraireConseilsDUnProfesseur", [](std::int32_t) {
+    if (AS::SessionCourante() == 0) return;
+    WinExtra::ExtraireConseilsDUnProfesseur(AS::SessionCourante());
+    if (TFicheListeSessionsEtConseils* f = CouranteListe()) f->RemplirListeConseils(false);
   });
   FicChoixdateClotureConseil::Initialiser();
   FicCompositionConseil::Initialiser();

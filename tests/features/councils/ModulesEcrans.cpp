@@ -7,6 +7,7 @@
 #include "features/councils/ecrans/FicListeParticipantConseil.h"
 #include "features/councils/ecrans/FicListeSessionEtConseil.h"
 #include "features/councils/ecrans/FicRbCns.h"
+#include "features/services/selection/FicLstSelection.h"
 #include "framework/ListeModules.h"
 #include "model/ListeModules.h"
 #include "model/courses/ListeModules.h"
@@ -33,7 +34,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
        ModulesRessources(), ModulesCours(), ModulesRelations(), ModulesGrilles(),
        ModulesControles(), ModulesApp(), ModulesListes(), ModulesControlesEcrans(),
        ModulesHabillageEcrans(), ModulesListesEcrans(),
-       {{"FicListeSessionEtConseil", FicListeSessionEtConseil::Initialiser,
+       {{"FicLstSelection", FicLstSelection::Initialiser, FicLstSelection::Finaliser},
+        {"FicListeSessionEtConseil", FicListeSessionEtConseil::Initialiser,
          FicListeSessionEtConseil::Finaliser},
         {"FicRbCns", FicRbCns::Initialiser, FicRbCns::Finaliser},
         {"FicAffPlanningConseil", FicAffPlanningConseil::Initialiser, FicAffPlanningConseil::Finaliser},

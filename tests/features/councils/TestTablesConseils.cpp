@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -249,6 +250,30 @@ TEST_F(TablesConseils, CouncilCoursesAreNotCoursesInTheWay) {
   ASSERT_TRUE(WinCours::SupprimerCours(cours_[0], false));
   EXPECT_EQ(CG::NombreDeCoursGenants(), 2u);
   EXPECT_FALSE(CG::ChercherCoursGenantSession(autre, cours_[0]));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+// A course copied over other weeks is in the way of every session as its
+// source is.
+TEST_F(TablesConseils, ACourseCopiedOverOtherWeeksIsInTheWayOfEverySession) {
+  const std::uint32_t autre = Session("T2", Jour(2025, 12, 1), Jour(2025, 12, 5));
+  ASSERT_TRUE(WinCours::AllerAuCours(cours_[1]));
+  bool fait = false;
+  const std::uint32_t copie =
+      WinCours::DupliquerCoursSurSemaines(std::nullopt, WinPeriode::AnneeComplete, false, true, fait);
+  ASSERT_NE(copie, 0u);
+  EXPECT_EQ(WinCours::Unite().NumeroCourant(), copie);
+  for (const std::uint32_t s : {session_, autre}) {
+    ASSERT_TRUE(CG::ChercherCoursGenantSession(s, copie)) << s;
+    EXPECT_TRUE(CG::EstGenantCoursGenantCourant()) << s;
+  }
+  // A council's course is never copied, and nothing is added for it.
+  const std::uint32_t genants = CG::NombreDeCoursGenants();
+  ASSERT_TRUE(WinCours::AllerAuCours(CC::Unite().Vue()[conseils_[0]].Cours));
+  EXPECT_EQ(WinCours::DupliquerCoursSurSemaines(std::nullopt, WinPeriode::AnneeComplete, false, true,
+                                                fait),
+            0u);
+  EXPECT_EQ(CG::NombreDeCoursGenants(), genants);
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 

@@ -34,6 +34,8 @@
 #include "features/councils/WinSessionConseil.h"
 #include "features/councils/ecrans/FicEdPrs.h"
 #include "features/councils/ecrans/FicRbCns.h"
+#include "features/services/selection/FicLstSelection.h"
+#include "features/services/selection/LignesLstSelection.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
@@ -48,6 +50,7 @@
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/skin/XebsSkinButton.h"
 
 namespace zem::tests {
 namespace {
@@ -243,11 +246,11 @@ TEST_F(EditionConseilsEcran, DelegatesAreMadeFromTheClasssStudentsAndTheirParent
   ASSERT_TRUE(WinResponsablesEleve::ModifierResponsable1ResponsablesEleveCourant(marc));
   Selectionner({conseils_[0]});
 
-  QuandLaFenetreSOuvre("FicheChoixEleves", [](QWidget& d) {
-    auto* liste = d.findChild<QListWidget*>(QStringLiteral("ListeEleves"));
-    ASSERT_EQ(liste->count(), 1);
-    liste->item(0)->setSelected(true);
-    d.findChild<QPushButton*>(QStringLiteral("BtnOK"))->click();
+  QuandLaFenetreSOuvre("FicheListeSelection", [](QWidget& d) {
+    auto& f = static_cast<TFicheListeSelection&>(d);
+    ASSERT_EQ(LignesLstSelection::NombreLignesAffichees(), 1u);
+    f.ChoisirRang(0, false);
+    f.BtnValider->click();
   });
   DoubleCliquer(Rang(LigneConseilDelegues));
   ASSERT_TRUE(WinEleveConseil::ChercherEleveConseilDEleve(abel));

@@ -38,6 +38,8 @@
 #include "features/councils/ecrans/FicAffIndispoProf.h"
 #include "features/councils/ecrans/FicEdPrs.h"
 #include "features/councils/ecrans/FicListeParticipantConseil.h"
+#include "features/services/selection/FicLstSelection.h"
+#include "features/services/selection/LignesLstSelection.h"
 #include "features/councils/ecrans/FicRbCns.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
@@ -63,6 +65,7 @@
 #include "ui/skin/XeCustomGrille.h"
 #include "ui/skin/XeNCheckBox.h"
 #include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XebsSkinButton.h"
 
 namespace zem::tests {
 namespace {
@@ -288,12 +291,12 @@ TEST_F(ParcoursParticipants, AUserSetsUpTheSessionsParticipantsFromTheScreens) {
   Selectionner({a6_});
   bool elevesOuverts = false;
   SurFenetreModale([&elevesOuverts](QWidget* d) {
-    ASSERT_EQ(d->objectName(), QStringLiteral("FicheChoixEleves"));
+    ASSERT_EQ(d->objectName(), QStringLiteral("FicheListeSelection"));
     elevesOuverts = true;
-    auto* liste = d->findChild<QListWidget*>(QStringLiteral("ListeEleves"));
-    ASSERT_EQ(liste->count(), 2);
-    for (int i = 0; i < liste->count(); ++i) liste->item(i)->setSelected(true);
-    d->findChild<QPushButton*>(QStringLiteral("BtnOK"))->click();
+    auto* f = static_cast<TFicheListeSelection*>(d);
+    ASSERT_EQ(LignesLstSelection::NombreLignesAffichees(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) f->ChoisirRang(i, true);
+    f->BtnValider->click();
   });
   Activer(Rang(LigneConseilDelegues));
   ASSERT_TRUE(elevesOuverts);

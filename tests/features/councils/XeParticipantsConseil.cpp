@@ -28,6 +28,8 @@
 #include "features/councils/ecrans/FicAffConseilAutreParticipant.h"
 #include "features/councils/ecrans/FicEdPrs.h"
 #include "features/councils/ecrans/FicListeParticipantConseil.h"
+#include "features/services/selection/FicLstSelection.h"
+#include "features/services/selection/LignesLstSelection.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
 #include "model/relations/WinPreference.h"
@@ -43,6 +45,7 @@
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XebsSkinButton.h"
 
 namespace zem::tests {
 namespace {
@@ -258,15 +261,17 @@ TEST_F(EcransParticipants, TheParentsChooserFiltersByClassOpensLettersAndKeepsTh
   EXPECT_EQ(choisis, N{42});
 }
 
-// The students' chooser: a class's students, or every student with his
-// class; OK gives those chosen; a base without students is told so.
+// The students' chooser: a class's students, or every class with its
+// students under it; Valider gives those chosen; a base without students is
+// told so.
 TEST_F(EcransParticipants, TheStudentsChooserOffersAClassOrEveryStudentWithHisClass) {
   reponses_.Repondre(mrOk);
   std::vector<std::uint32_t> eleves{42};
   if (WinEleve::Unite().Nombre() == 0) {
     EXPECT_FALSE(FicEdPrs::ChoisirEleves(0, eleves));
     ASSERT_EQ(reponses_.MessagesAffiches().size(), 1u);
-    EXPECT_EQ(reponses_.MessagesAffiches()[0].Texte, Traduction::Traduire("FicEdPrsPasEleve"));
+    EXPECT_EQ(reponses_.MessagesAffiches()[0].Texte,
+              Traduction::Traduire("WinAffParticipantConseilPasEleve"));
   }
   const auto eleve = [](const char* nom, std::uint32_t classe) {
     TEleve& e = *WinEleve::Unite().Tampon();
@@ -282,24 +287,25 @@ TEST_F(EcransParticipants, TheStudentsChooserOffersAClassOrEveryStudentWithHisCl
   const std::uint32_t abel = eleve("Abel", ecole_.c6A);
   eleve("Moreau", ecole_.c5B);
   std::vector<std::string> vus;
-  const auto repondre = [&vus](const char* bouton, int choisi) {
-    QTimer::singleShot(20, [&vus, bouton, choisi] {
-      QWidget* d = QApplication::activeModalWidget();
-      ASSERT_NE(d, nullptr);
-      auto* liste = d->findChild<QListWidget*>(QStringLiteral("ListeEleves"));
+  const auto repondre = [&vus](bool valider, int choisi) {
+    QTimer::singleShot(20, [&vus, valider, choisi] {
+      auto* f = qobject_cast<TFicheListeSelection*>(QApplication::activeModalWidget());
+      ASSERT_NE(f, nullptr);
+      namespace L = LignesLstSelection;
       vus.clear();
-      for (int i = 0; i < liste->count(); ++i) vus.push_back(DepuisQString(liste->item(i)->text()));
-      if (choisi >= 0) liste->item(choisi)->setSelected(true);
-      d->findChild<QPushButton*>(VersQString(bouton))->click();
+      for (std::size_t i = 0; i < L::NombreLignesAffichees(); ++i)
+        vus.push_back(L::TexteCellule(L::Lignes()[i], L::ColNom));
+      if (choisi >= 0) f->ChoisirRang(static_cast<std::size_t>(choisi), false);
+      (valider ? f->BtnValider : f->BtnAnnuler)->click();
     });
   };
-  repondre("BtnOK", 0);
+  repondre(true, 0);
   EXPECT_TRUE(FicEdPrs::ChoisirEleves(ecole_.c6A, eleves));
-  EXPECT_EQ(vus, (std::vector<std::string>{"ABEL Ana", "ZOLA Ana"}));
+  EXPECT_EQ(vus, (std::vector<std::string>{"Abel", "Zola"}));
   EXPECT_EQ(eleves, std::vector<std::uint32_t>{abel});
-  repondre("BtnAnnuler", 1);
+  repondre(false, 1);
   EXPECT_FALSE(FicEdPrs::ChoisirEleves(0, eleves));
-  EXPECT_EQ(vus, (std::vector<std::string>{"ABEL Ana - 6A", "MOREAU Ana - 5B", "ZOLA Ana - 6A"}));
+  EXPECT_EQ(vus, (std::vector<std::string>{"5B", "6A"}));
   EXPECT_EQ(eleves, std::vector<std::uint32_t>{abel});
 }
 

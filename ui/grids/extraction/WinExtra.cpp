@@ -5,6 +5,8 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinApplicationZem.h"
+#include "features/councils/WinAffConseilDeClasse.h"
+#include "features/councils/WinConseilDeClasse.h"
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
@@ -940,14 +942,53 @@ bool ExtraireGroupesDeSallesSimples(bool avertir) {
   return true;
 }
 
-void ExtraireTousLesConseils(std::uint32_t session) {
-  if (Services.DefinirExtractionConseilsDeSession)
-    Services.DefinirExtractionConseilsDeSession(session, true);
+void DefinirExtractionConseilsDeSession(std::uint32_t session, bool valeur) {
+  WinAffConseilDeClasse::DefinirExtractionConseilsDeSession(session, valeur);
+}
+
+namespace {
+
+// The councils list's selection kept around a change of the extraction,
+// the display refreshed after it.
+template <class F>
+void ChangerExtractionConseils(F&& changer) {
+  const std::vector<std::uint32_t> selection = WinAffConseilDeClasse::ConseilsSelectionnes();
+  changer();
+  WinAffConseilDeClasse::ConseilsSelectionnes() = selection;
   WinAffichage::ActualiserAffichage(true, 1, 1, 0);
 }
 
+}  // namespace
+
+void ExtraireTousLesConseils(std::uint32_t session) {
+  if (session == 0) return;
+  ChangerExtractionConseils([session] { DefinirExtractionConseilsDeSession(session, true); });
+}
+
+void ExtraireConseilsDuProfesseur(std::uint32_t session, std::uint32_t professeur) {
+  if (session == 0 || professeur == 0) return;
+  ChangerExtractionConseils([session, professeur] {
+    DefinirExtractionConseilsDeSession(session, false);
+    TGardePosition garde(WinConseilDeClasse::Unite());
+    for (const std::uint32_t conseil : WinConseilDeClasse::ListeConseilsDeSession(session)) {
+      if (!WinConseilDeClasse::AllerAuConseil(conseil)) continue;
+      const std::uint32_t cours = WinConseilDeClasse::Unite().Tampon()->Cours;
+      bool siege = false;
+      for (const std::uint32_t lien : RCR::RelationsDuCours(cours, 0))
+        if (RCR::Unite().Vue()[lien].Ressource == professeur) siege = true;
+      if (!siege || !WinConseilDeClasse::AllerAuConseil(conseil)) continue;
+      WinConseilDeClasse::Unite().Tampon()->EstExtrait = true;
+      Xi::Modifier(WinConseilDeClasse::Unite().Handle());
+    }
+  });
+}
+
 void ExtraireConseilsDUnProfesseur(std::uint32_t session) {
-  if (Services.ExtraireConseilsProfesseur) Services.ExtraireConseilsProfesseur(session, 0);
+  if (session == 0 || !Services.ChoisirProfesseurConseils) return;
+  const std::uint32_t professeur = Services.ChoisirProfesseurConseils();
+  if (professeur == 0 || !WinProfesseur::Unite().Existe(professeur)) return;
+  WinProfesseur::Unite().AllerA(professeur);
+  ExtraireConseilsDuProfesseur(session, professeur);
 }
 
 // ---- Refresh
@@ -1022,8 +1063,7 @@ void Initialiser() {
           ZEM_CROCHET_PROVISOIRE(TServices, EstCoursNonConstant),
           ZEM_CROCHET_PROVISOIRE(TServices, ProblemeEffectifCoursCourant),
           ZEM_CROCHET_PROVISOIRE(TServices, CoursDesServicesSelectionnes),
-          ZEM_CROCHET_PROVISOIRE(TServices, DefinirExtractionConseilsDeSession),
-          ZEM_CROCHET_PROVISOIRE(TServices, ExtraireConseilsProfesseur),
+          ZEM_CROCHET(TServices, ChoisirProfesseurConseils, "FicExtraConseils"),
           ZEM_CROCHET(TServices, ConfirmerProblemeSalle, "FicExtraEcrans"),
           ZEM_CROCHET(TServices, SaisirTexte, "FicExtraEcrans"),
           ZEM_CROCHET_PROVISOIRE(TServices, CoursCourantDisponibleSurPlace),

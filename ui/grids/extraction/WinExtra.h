@@ -175,10 +175,20 @@ void DefinirExtractionGroupes(std::span<const std::uint32_t> groupes);
 // false and nothing changes; otherwise (told when asked) the room
 // extraction becomes exactly them, their groups with them; true.
 bool ExtraireGroupesDeSallesSimples(bool avertir);
-// The councils of a session: all of them, or those of a teacher chosen in
-// the selection pop-up.
+// The councils of a session: each council's extraction set to the value
+// (its course kept out of the courses' extraction); the current council
+// kept.
+void DefinirExtractionConseilsDeSession(std::uint32_t session, bool valeur);
+// Every council of the session extracted, the councils list's selection
+// kept, the display refreshed.
 void ExtraireTousLesConseils(std::uint32_t session);
+// The councils of the session where a teacher sits: the teacher chosen in
+// the selection pop-up (nothing changes without one), every other council
+// of the session taken out of the extraction.
 void ExtraireConseilsDUnProfesseur(std::uint32_t session);
+// The councils of the session where the teacher sits extracted, the others
+// not (the choice made).
+void ExtraireConseilsDuProfesseur(std::uint32_t session, std::uint32_t professeur);
 
 // The calendar rank of a resource (a class's, a part's class's; 0 for the
 // others) and the current weeks of that rank.
@@ -287,10 +297,9 @@ struct TServices {
   std::function<bool(const TypeDomaineHebdomadaire& semaines)> ProblemeEffectifCoursCourant;
   // The courses of the selected rows of the teaching services.
   std::function<std::vector<std::uint32_t>()> CoursDesServicesSelectionnes;
-  // The councils of a session: each council's flag; the councils of a
-  // teacher's courses.
-  std::function<void(std::uint32_t session, bool valeur)> DefinirExtractionConseilsDeSession;
-  std::function<void(std::uint32_t session, std::uint32_t professeur)> ExtraireConseilsProfesseur;
+  // A teacher chosen in the selection pop-up for the councils' extraction
+  // (0: none, or the pop-up closed).
+  std::function<std::uint32_t()> ChoisirProfesseurConseils;
   // The question of the room problem: true for Oui, with its two choices.
   std::function<bool(bool& effectif, bool& nombreProfesseurs)> ConfirmerProblemeSalle;
   // A text asked of the user (title, prompt, the text given and returned);

@@ -1,0 +1,26 @@
+#pragma once
+// The teacher whose councils the Extract menu extracts, chosen in the
+// program's selection pop-up: the teachers by name and first name, one
+// chosen, typed letters going to the first name at or after them.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/Modules.h"
+
+namespace zem {
+namespace FicExtraConseils {
+
+// The teacher chosen (0 when the pop-up is closed without exactly one).
+std::uint32_t ChoisirProfesseur();
+
+void Initialiser();
+void Finaliser();
+
+}  // namespace FicExtraConseils
+
+// The program starts this module after the menus' (the pop-up is theirs).
+std::vector<Modules::TModule> ModulesConseilsSelection();
+
+}  // namespace zem
