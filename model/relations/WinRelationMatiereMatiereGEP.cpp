@@ -1,6 +1,7 @@
 #include "model/relations/WinRelationMatiereMatiereGEP.h"
 
 #include <utility>
+#include <vector>
 
 #include "model/resources/WinMatiereGEP.h"
 #include "store/Xi.h"
@@ -49,6 +50,13 @@ bool ParcourirLiensDe(std::uint32_t index, std::uint32_t R::*champ, std::uint32_
       action);
 }
 
+// The links of a GEP subject in subject order.
+std::vector<std::uint32_t> LiensDeMatiereGEP(std::uint32_t matiereGEP) {
+  return Unite().NumerosDeLaCle(
+      IndexMatiereGEP, [&](R& r) { r.MatiereGEP = matiereGEP; },
+      [&](const R& r) { return r.MatiereGEP == matiereGEP; });
+}
+
 // The subjects' table (known by its name: the subjects' unit makes the
 // links its older records carried).
 TUniteTable& Matieres() { return *UniteTable::Trouver("MATIERE"); }
@@ -91,9 +99,7 @@ bool AllerALaRelationMatiereMatiereGEP(std::uint32_t matiere, std::uint32_t mati
 }
 
 bool AllerALaRelationDeMatiereGEP(std::uint32_t matiereGEP) {
-  const std::vector<std::uint32_t> liens = Unite().NumerosDeLaCle(
-      IndexMatiereGEP, [&](R& r) { r.MatiereGEP = matiereGEP; },
-      [&](const R& r) { return r.MatiereGEP == matiereGEP; });
+  const std::vector<std::uint32_t> liens = LiensDeMatiereGEP(matiereGEP);
   return !liens.empty() && Unite().AllerA(liens.front());
 }
 
@@ -114,9 +120,7 @@ bool AllerALaRelationDeMatiereEtEtablissement(std::uint32_t matiere, std::uint32
 }
 
 std::uint32_t MatiereDeMatiereGEP(std::uint32_t matiereGEP) {
-  const std::vector<std::uint32_t> liens = Unite().NumerosDeLaCle(
-      IndexMatiereGEP, [&](R& r) { r.MatiereGEP = matiereGEP; },
-      [&](const R& r) { return r.MatiereGEP == matiereGEP; });
+  const std::vector<std::uint32_t> liens = LiensDeMatiereGEP(matiereGEP);
   return liens.empty() ? 0 : Unite().Valeur(liens.front(), &R::Matiere);
 }
 
