@@ -15,8 +15,10 @@
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinRelationClasseMEF.h"
+#include "model/relations/WinRelationMatiereMatiereGEP.h"
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinMatiereGEP.h"
 #include "model/resources/WinPonderation.h"
 #include "store/Xi.h"
 #include "ui/controls/noyau/VclDialogue.h"
@@ -44,6 +46,7 @@ const Traduction::TTexte TextesPreparationService[] = {
      "alignement. Confirmez-vous ?"},
     {"FicAffPreparationServiceConfirmSuppressionSousService",
      "Confirmez-vous la suppression du sous-service ?"},
+    {"FicServiceClassePRVetp", " (ETP)"},
 };
 
 std::vector<std::uint32_t> FilsDuServicePrep(std::uint32_t pere) {
@@ -310,6 +313,10 @@ std::string TInfosAffichagePreparationService::TexteMatiere(std::size_t rang) co
   TMatiere m{};
   std::string t = l.EstPere ? "" : "  ";
   if (WinMatiere::Unite().CopierArticle(l.Matiere, &m)) t += m.Libelle.vue();
+  // A subject one of whose GEP subjects counts in full-time equivalents.
+  if (WinRelationMatiereMatiereGEP::ParcourirMatieresGEPDeMatiere(
+          l.Matiere, [] { return WinMatiereGEP::Unite().Tampon()->ETP; }))
+    t += Traduire("FicServiceClassePRVetp");
   return t;
 }
 

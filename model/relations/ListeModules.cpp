@@ -60,6 +60,7 @@
 #include "model/relations/WinRelationClasseMatiere.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/relations/WinRelationDivisionMEFGEP.h"
+#include "model/relations/WinRelationMatiereMatiereGEP.h"
 #include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationGroupeMatiere.h"
@@ -188,6 +189,8 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinGroupeGEP", &WinGroupeGEP::Initialiser, &WinGroupeGEP::Finaliser},
       {"WinRelationDivisionMEFGEP", &WinRelationDivisionMEFGEP::Initialiser,
        &WinRelationDivisionMEFGEP::Finaliser},
+      {"WinRelationMatiereMatiereGEP", &WinRelationMatiereMatiereGEP::Initialiser,
+       &WinRelationMatiereMatiereGEP::Finaliser},
       {"WinMotifAbsence", &WinMotifAbsence::Initialiser, &WinMotifAbsence::Finaliser},
       {"WinLibelleCours", &WinLibelleCours::Initialiser, &WinLibelleCours::Finaliser},
       {"WinStatut", &WinStatut::Initialiser, &WinStatut::Finaliser},

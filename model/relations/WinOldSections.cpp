@@ -29,6 +29,7 @@
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationMatiereMatiereGEP.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinRelationClasseMEF.h"
 #include "model/relations/WinRelationMatiereMEF.h"
@@ -917,7 +918,8 @@ void DefinirApresLecture() {
   etape(290, "ELEVE", &WinEleve::TraduireLieuPaysEleves);
   etape(300, "RELATIONPARTIESDECLASSE", nullptr);
   etape(310, "LIEU", &WinLieu::TraduirePaysLieux);
-  etape(320, "RELATIONMATIEREMATIEREGEP", nullptr);
+  etape(320, "RELATIONMATIEREMATIEREGEP",
+        &WinRelationMatiereMatiereGEP::TraduireMatieresGEPRelationsMatiereMatiereGEP);
   etape(330, "RELATIONPROFESSEURPROFESSEURGEP", nullptr);
   // The conversions by version, for the main base, then the last step.
   etape(500, "CONVERSIONS", [] {

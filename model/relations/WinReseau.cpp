@@ -82,6 +82,7 @@
 #include "model/relations/WinRelationClasseMatiere.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/relations/WinRelationDivisionMEFGEP.h"
+#include "model/relations/WinRelationMatiereMatiereGEP.h"
 #include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationGroupeMatiere.h"
@@ -226,7 +227,8 @@ constexpr TDeclarationTable Declarations[] = {
     {"RELATIONNOMENCLATURENIVEAU", 16,
      &WinRelationNomenclatureNiveau::DeclarerTableRelationNomenclatureNiveau},
     {"ABSENCE", 32, &WinAbsence::DeclarerTableAbsence},
-    {"RELATIONMATIEREMATIEREGEP", 28, nullptr},  // WinRelationMatiereMatiereGEP
+    {"RELATIONMATIEREMATIEREGEP", 28,
+     &WinRelationMatiereMatiereGEP::DeclarerTableRelationMatiereMatiereGEP},
     {"RELATIONPROFMATIERE", 20, &WinRelationProfMatiere::DeclarerTableRelationProfMatiere},
     {"RELATIONCLASSEMATIERE", 16, &WinRelationClasseMatiere::DeclarerTableRelationClasseMatiere},
     {"RELATIONGROUPEMATIERE", 12, &WinRelationGroupeMatiere::DeclarerTableRelationGroupeMatiere},

@@ -6,6 +6,8 @@
 #include "framework/Version.h"
 #include "model/WinTranslation.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationMatiereMatiereGEP.h"
+#include "model/resources/WinMatiereGEP.h"
 #include "model/resources/WinDuree.h"
 #include "store/OctetsFichier.h"
 #include "store/Traces.h"
@@ -31,6 +33,53 @@ bool EstParDefaut(const TMatiere& m) { return m.Code.empty() && m.Libelle.empty(
 // (CorrigerReferencesMatieres); the default subject is never extracted.
 void CompleterAncienneMatiere(TMatiere& m) {
   if (EstParDefaut(m)) m.EstExtraite = false;
+}
+
+// Older records named their GEP subject themselves: the link it becomes.
+// An old-format record names it by its place in the file (translated once
+// the GEP subjects are read) and makes its link once inserted.
+struct TLienGEPAncien {
+  std::uint32_t MatiereGEP = 0;
+  ShortString<6> Code, Matricule;
+  ShortString<6> CodeMatiere;
+  ShortString<30> LibelleMatiere;
+};
+TLienGEPAncien LienGEPAncien;
+
+void RetenirLienGEPAncien(const std::uint8_t* f, const TMatiere& m, std::uint32_t gep,
+                          std::uint32_t matricule, std::uint32_t code) {
+  LienGEPAncien = {OctetsFichier::Lire32(f + gep), {}, {}, m.Code, m.Libelle};
+  LienGEPAncien.Code = OctetsFichier::LireTexte<6>(f + code);
+  LienGEPAncien.Matricule = OctetsFichier::LireTexte<6>(f + matricule);
+}
+
+void CreerLienGEPAncien() {
+  const TLienGEPAncien l = std::exchange(LienGEPAncien, {});
+  const TMatiere& m = *Unite().Tampon();
+  if (l.MatiereGEP == 0 || m.Code != l.CodeMatiere || m.Libelle != l.LibelleMatiere) return;
+  namespace L = WinRelationMatiereMatiereGEP;
+  TRelationMatiereMatiereGEP* r = L::Unite().Tampon();
+  if (!r) return;
+  L::InitialiserRelationMatiereMatiereGEP(*r);
+  r->Matiere = Unite().NumeroCourant();
+  r->MatiereGEP = l.MatiereGEP;
+  r->CodeMatiereGEP = l.Code;
+  r->MatriculeMatiereGEP = l.Matricule;
+  L::InsererRelationMatiereMatiereGEPCourante();
+}
+
+// A record of a base before version 11, once inserted: the GEP subject of
+// its Ident at 60, when there is one, linked with the code at 68 and the
+// matricule at 75.
+void LierMatiereGEPAvant11(const void* disque, void* article, std::int32_t, std::int32_t mode) {
+  if (mode != 0 || Xi::Statut != Xi::StatutInsere) return;
+  const auto* f = static_cast<const std::uint8_t*>(disque);
+  const std::uint32_t ident = OctetsFichier::Lire32(f + 60);
+  const std::uint32_t gep = ident > 0 ? WinMatiereGEP::NumeroMatiereGEPDIdent(ident) : 0;
+  if (gep == 0) return;
+  WinRelationMatiereMatiereGEP::CreerRelationMatiereMatiereGEP(
+      Xi::NumeroCourant(article), gep, OctetsFichier::LireTexte<6>(f + 68).vue(),
+      OctetsFichier::LireTexte<6>(f + 75).vue());
 }
 
 TDescriptionTable Description() {
@@ -75,6 +124,7 @@ TDescriptionTable Description() {
       .Champ(&TMatiere::Nomenclature, 56)
       .Champ(&TMatiere::EffectifParGroupe, 64)
       .Champ(&TMatiere::EstPonderee, 82);
+  t.DispositionCourante().ApresLectureArticle = &LierMatiereGEPAvant11;
   // Old-format files of version 6: a shorter label, no discipline.
   t.DispositionAncienFormat(64, AvantVersion(7))
       .Champ(&TMatiere::Code, 0)
@@ -92,6 +142,7 @@ TDescriptionTable Description() {
             m.MaxHeures > WinPreference::InfosBaseCourante().PlacesParJour)
           m.MaxHeures = 0;
         CompleterAncienneMatiere(m);
+        RetenirLienGEPAncien(f, m, 32, 36, 56);
         return true;
       });
   // Old-format files before version 10.
@@ -111,6 +162,7 @@ TDescriptionTable Description() {
           m.Discipline = OctetsFichier::Lire32(f + 44);
         m.Nomenclature = OctetsFichier::Lire32(f + 64);
         CompleterAncienneMatiere(m);
+        RetenirLienGEPAncien(f, m, 52, 56, 76);
         return true;
       });
   t.Index(IndexLibelleCode, true)
@@ -148,6 +200,7 @@ TDescriptionTable Description() {
   t.D.CreerParDefaut = [] { CreerMatiere("", ""); };
   t.D.EstParDefaut = [](const void* a) { return EstParDefaut(*static_cast<const TMatiere*>(a)); };
   t.D.AllerAuParDefaut = [] { return AllerALaMatiereDeLibelleEtCode("", ""); };
+  t.D.ApresInsertion = &CreerLienGEPAncien;
   // The absences and the teachers whose preferred subject it is get the
   // default subject; its subject-pair rules and the links of groups to it go.
   t.Cascade("RELATIONCOURSRESSOURCE.NumeroMatiere")
@@ -171,6 +224,7 @@ TDescriptionTable Description() {
       .Cascade("RELATIONREMPLACANTMATIERE.NumeroMatiere")
       .Cascade("SERVICEREPARTITION.NumeroMatiere")
       .Cascade("RELATIONPROFMATIERE.NumeroMatiere")
+      .Cascade("RELATIONMATIEREMATIEREGEP.NumeroMatiere")
       .Cascade("RENCONTRE.NumeroMatiere");
   return std::move(t).Description();
 }

@@ -96,6 +96,8 @@ TDescriptionTable Description() {
   // A merged GEP subject whose key is taken is the target's of the same
   // code, else of the same matricule.
   t.D.ClesDeFusion = {IndexCode, IndexMatricule};
+  // The subjects linked to it lose that link, unless the deletion keeps them.
+  t.Cascade("RELATIONMATIEREMATIEREGEP.NumeroMatiereGEP");
   return std::move(t).Description();
 }
 

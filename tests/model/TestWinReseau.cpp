@@ -45,6 +45,7 @@
 #include "model/relations/WinRelationClasseMatiere.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/relations/WinRelationDivisionMEFGEP.h"
+#include "model/relations/WinRelationMatiereMatiereGEP.h"
 #include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationGroupeMatiere.h"
@@ -720,6 +721,8 @@ TEST_F(TablesDeLaBase, RecordsOfTheAbsencesGEPSubjectsAndSubjectRulesTablesGoThr
   m->Libelle = "Physique";
   m->ETP = true;
   ASSERT_TRUE(WinMatiereGEP::InsererMatiereGEPCourante());
+  ASSERT_TRUE(WinRelationMatiereMatiereGEP::CreerRelationMatiereMatiereGEP(
+      physique, WinMatiereGEP::Unite().NumeroCourant(), "0300", "M03"));
   // A class's day maximum for one subject, and the whole school's same-day
   // rule it makes.
   ASSERT_TRUE(WinClasse::CreerClasse("6A"));
@@ -732,6 +735,7 @@ TEST_F(TablesDeLaBase, RecordsOfTheAbsencesGEPSubjectsAndSubjectRulesTablesGoThr
   EXPECT_EQ(WinAbsence::NombreDAbsences(), 3u);
   EXPECT_EQ(WinDerniereModifAbsenceCours::NombreDeDernieresModifsAbsenceCours(), 2u);
   EXPECT_EQ(WinMatiereGEP::NombreDeMatieresGEP(), 1u);
+  EXPECT_EQ(WinRelationMatiereMatiereGEP::NombreDeRelationsMatiereMatiereGEP(), 1u);
   EXPECT_EQ(WinContrainteMatiereClasse::NombreDeContraintesMatiereClasse(), 2u);
   std::vector<std::int32_t> remplacants;
   WinAbsence::ParcourirAbsences(0, [&] {

@@ -5,20 +5,25 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/noyau/WinArborescenceZEM.h"
 #include "framework/Format.h"
 #include "framework/TexteLocale.h"
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
+#include "model/relations/WinRelationMatiereMatiereGEP.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinMatiereGEP.h"
+#include "store/Xi.h"
 #include "store/Traces.h"
 #include "store/WinFichier.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/controls/graphpan.h"
+#include "ui/lists/DessinsGEPClasses.h"
 #include "ui/lists/FicChoixFamille.h"
 #include "ui/lists/SourceLignes.h"
 #include "ui/lists/WinAffFamille.h"
@@ -566,11 +571,216 @@ std::int32_t ValeurTriTexte(const std::string& texte, const std::vector<std::str
   return rang;
 }
 
+// ---- The lists of the subjects beside their GEP subjects
+
+namespace {
+
+const Traduction::TTexte TextesGEP[] = {
+    {"FicGepTitreListeCodeMatiere", "Code"},
+    {"FicGepTitreListeLibelleMatiere", "Libellé"},
+    {"FicGepTitreListeMatieresZem", "Matières de la base"},
+    {"FicGepTitreListeMatieres", "Matières"},
+};
+
+std::uint32_t EtablissementGEP() {
+  return Services.EtablissementGEP ? Services.EtablissementGEP()
+                                   : UniteTable::NumeroParDefautDe("ETABLISSEMENT");
+}
+
+std::string NomSourceGEP() {
+  return DessinsGEPClasses::Services.NomSystemeGestion
+             ? DessinsGEPClasses::Services.NomSystemeGestion()
+             : std::string("GEP");
+}
+
+// A GEP subject's label: its short one, else its long one.
+std::string LibelleGEP(std::uint32_t gep) {
+  std::string libelle(WinMatiereGEP::LibelleMatiereGEP(gep));
+  return libelle.empty() ? std::string(WinMatiereGEP::LibelleLongMatiereGEP(gep)) : libelle;
+}
+
+// What the sort values of one column need beyond the subject: the labels of
+// the establishment's GEP subjects (their order gives the label's value).
+struct TContexteTriGEP {
+  std::uint32_t Etablissement = 0;
+  std::vector<std::string> Libelles;
+};
+
+TContexteTriGEP ContexteTriGEP() {
+  TContexteTriGEP c;
+  c.Etablissement = EtablissementGEP();
+  if (ColonneTriMatieresGEP == "ColMatiereLibelleMatiereGEP" && WinMatiereGEP::Unite().Handle())
+    WinMatiereGEP::ParcourirMatieresGEPDEtablissement(c.Etablissement, [&c] {
+      c.Libelles.push_back(LibelleGEP(WinMatiereGEP::Unite().NumeroCourant()));
+      return false;
+    });
+  return c;
+}
+
+std::int32_t ValeurTriGEP(std::uint32_t matiere, const TContexteTriGEP& c) {
+  const auto rang = [](void* h, std::uint32_t numero, std::uint32_t index) {
+    return h && numero != 0 ? static_cast<std::int32_t>(Xi::RangDe(h, numero, index)) : 0;
+  };
+  const std::string& colonne = ColonneTriMatieresGEP;
+  std::int32_t valeur = 0;
+  if (colonne == "ColMatiereCodeGep") {
+    valeur = rang(WinMatiere::Unite().Handle(), matiere, WinMatiere::IndexCode);
+  } else if (colonne == "ColMatiereLibelleGep") {
+    valeur = rang(WinMatiere::Unite().Handle(), matiere, WinMatiere::IndexLibelleCode);
+  } else if (colonne == "ColMatiereCodeMatiereGEP" || colonne == "ColMatiereLibelleMatiereGEP") {
+    const std::uint32_t gep =
+        WinRelationMatiereMatiereGEP::MatiereGEPDeMatiere(matiere, c.Etablissement);
+    if (colonne == "ColMatiereCodeMatiereGEP")
+      valeur = rang(WinMatiereGEP::Unite().Handle(), gep, WinMatiereGEP::IndexCode);
+    else if (gep != 0)
+      valeur = ValeurTriTexte(LibelleGEP(gep), c.Libelles);
+  }
+  return valeur == 0 ? 2147483647 : valeur;
+}
+
+const TLigneMatiere* LigneGEP(TZemCustomList& l, int ligne) {
+  return ligne < l.FixedRows() ? nullptr : LigneDe(l, ligne);
+}
+
+// A base cell: the list's second colour on even rows not selected, outside
+// consultation mode.
+void DessinerCelluleListeGEP(TZemCustomList& l, int ligne, const QRect& r,
+                             const std::string& texte) {
+  TCanevas& c = l.Canvas();
+  if ((ligne & 1) == 0 && !WinFichier::EnConsultation() &&
+      !l.EstSelectionnee(ligne - l.FixedRows() + 1))
+    c.CouleurPinceau = TXeSkinListe::CouleurSecondaire(&l);
+  Ecrire(l, r, 3, texte, DT_LEFT);
+}
+
+// A GEP cell: black on white whatever the row, the colours restored.
+void DessinerCelluleGEP(TZemCustomList& l, int ligne, const QRect& r, bool code) {
+  TCanevas& c = l.Canvas();
+  const TColor pinceau = c.CouleurPinceau, police = c.CouleurPolice;
+  c.CouleurPinceau = clWhite;
+  c.CouleurPolice = clBlack;
+  const std::uint32_t gep = LigneGEP(l, ligne) ? MatiereGEPDeLaMatiere(MatiereDe(l, ligne)) : 0;
+  if (gep == 0)
+    c.RemplirRect(r);
+  else
+    Ecrire(l, r, 3,
+           code ? std::string(WinMatiereGEP::CodeMatiereGEP(gep)) : LibelleGEP(gep), DT_LEFT);
+  c.CouleurPinceau = pinceau;
+  c.CouleurPolice = police;
+}
+
+// A title over two cells: this one and the next, or the previous and this
+// one.
+void DessinerTitreGEP(TZemCustomList& l, int colonne, int ligne, const QRect& r, bool code) {
+  TCanevas& c = l.Canvas();
+  const QFont avant = c.Police;
+  c.Police.setBold(true);
+  QRect zone = r;
+  if (ligne == 0 && l.FixedRows() > 1) {
+    if (code)
+      zone.setRight(r.right() + l.GetColWidths(colonne + 1));
+    else if (colonne > 0)
+      zone.setLeft(r.left() - l.GetColWidths(colonne - 1));
+  }
+  Ecrire(l, zone, 3, TexteTitreGEP(l.FixedRows(), ligne, colonne, code), DT_CENTER);
+  c.Police = avant;
+}
+
+}  // namespace
+
+std::uint32_t MatiereGEPDeLaMatiere(std::uint32_t matiere) {
+  if (!WinRelationMatiereMatiereGEP::Unite().Handle() || matiere == 0) return 0;
+  return WinRelationMatiereMatiereGEP::MatiereGEPDeMatiere(matiere, EtablissementGEP());
+}
+
+void CalculerValeurTriMatiereGEP() {
+  TMatiere* m = WinMatiere::Unite().Tampon();
+  if (!m || WinMatiere::Unite().NumeroCourant() == 0) return;
+  m->ValeurTriMatiere = ValeurTriGEP(WinMatiere::Unite().NumeroCourant(), ContexteTriGEP());
+}
+
+void CalculerValeursTriMatieresGEP() {
+  if (!WinMatiere::Unite().Handle()) return;
+  const TContexteTriGEP c = ContexteTriGEP();
+  bool premiere = true;
+  WinMatiere::ParcourirMatieres(WinMatiere::IndexLibelleCode, [&] {
+    // The first in label order is the default subject.
+    if (std::exchange(premiere, false)) return false;
+    TMatiere& m = *WinMatiere::Unite().Tampon();
+    m.ValeurTriMatiere = ValeurTriGEP(WinMatiere::Unite().NumeroCourant(), c);
+    Xi::Modifier(WinMatiere::Unite().Handle());
+    return false;
+  });
+}
+
+void TexteMatiereGEPCourante(std::string& texte) {
+  const std::uint32_t gep = WinMatiereGEP::Unite().NumeroCourant();
+  texte = std::string(WinMatiereGEP::CodeMatiereGEP(gep)) + " " + LibelleGEP(gep);
+}
+
+std::string TexteTitreGEP(int fixes, int ligne, int position, bool code) {
+  if (ligne == 1 || fixes == 1)
+    return Traduire(code ? "FicGepTitreListeCodeMatiere" : "FicGepTitreListeLibelleMatiere");
+  if (position == (code ? 0 : 1)) return Traduire("FicGepTitreListeMatieresZem");
+  return Traduire("FicGepTitreListeMatieres") + " " + NomSourceGEP();
+}
+
+void DessinerCodeMatiereListeGEP(TZemCustomList& l, int, int ligne, TListZemDrawState,
+                                 const QRect& r) {
+  if (const TLigneMatiere* m = LigneGEP(l, ligne))
+    DessinerCelluleListeGEP(l, ligne, r, m->Code);
+}
+
+void DessinerLibelleMatiereListeGEP(TZemCustomList& l, int, int ligne, TListZemDrawState,
+                                    const QRect& r) {
+  if (const TLigneMatiere* m = LigneGEP(l, ligne))
+    DessinerCelluleListeGEP(l, ligne, r, m->Libelle);
+}
+
+void DessinerCodeMatiereGEP(TZemCustomList& l, int, int ligne, TListZemDrawState,
+                            const QRect& r) {
+  DessinerCelluleGEP(l, ligne, r, true);
+}
+
+void DessinerLibelleMatiereGEP(TZemCustomList& l, int, int ligne, TListZemDrawState,
+                               const QRect& r) {
+  DessinerCelluleGEP(l, ligne, r, false);
+}
+
+void DessinerTitreCodeGEP(TZemCustomList& l, int colonne, int ligne, TListZemDrawState,
+                          const QRect& r) {
+  DessinerTitreGEP(l, colonne, ligne, r, true);
+}
+
+void DessinerTitreLibelleGEP(TZemCustomList& l, int colonne, int ligne, TListZemDrawState,
+                             const QRect& r) {
+  DessinerTitreGEP(l, colonne, ligne, r, false);
+}
+
+void EditerMatiereGEP(TZemCustomList& l, int, int ligne, bool& continuer,
+                      TypeToucheDeValidation&) {
+  if (LigneCreation(l, ligne)) return;
+  const TListeNumeros& selection = WinAffichage::InfosListe(1).Selection;
+  const std::uint32_t matiere = selection.Nombre > 0 ? selection.Valeur(1) : 0;
+  if (matiere == 0 || !WinMatiere::AllerALaMatiere(matiere)) {
+    continuer = false;
+    return;
+  }
+  continuer = MatiereGEPDeLaMatiere(matiere) == 0;
+  if (Services.ChoisirMatiereGEP && Services.ChoisirMatiereGEP(matiere))
+    CalculerValeursTriMatieresGEP();
+  else
+    continuer = false;
+}
+
 void Initialiser() {
   Crochets::Declarer("FicListeMatiere::Services", "zem_ui_lists_ecrans", Services,
-                     {ZEM_CROCHET(TServices, ModifierEffectifsParDefaut, "FicElevesParStructure")});
+                     {ZEM_CROCHET(TServices, ModifierEffectifsParDefaut, "FicElevesParStructure"),
+                      ZEM_CROCHET_PROVISOIRE(TServices, EtablissementGEP),
+                      ZEM_CROCHET_PROVISOIRE(TServices, ChoisirMatiereGEP)});
   Traduction::AjouterTextes(TextesListeMatiere);
   Traduction::AjouterTextes(TextesMenu);
+  Traduction::AjouterTextes(TextesGEP);
   const TClasseFenetreListe classe{"TFicheListeMatieres",
                                    [] { return std::make_shared<TFicheListeMatieres>(); }};
   for (const char* groupe : {"ZEM", "PREV"})

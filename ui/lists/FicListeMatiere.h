@@ -15,6 +15,7 @@
 #include <string>
 
 #include "ui/controls/logique/Saisies.h"
+#include "ui/controls/vclliste.h"
 #include "ui/lists/WinCustomFicheListe.h"
 
 class QMenu;
@@ -87,11 +88,59 @@ void EditerDiscipline(TZemCustomList& liste, int colonne, int ligne, bool& conti
 // them); 0 for an empty text.
 std::int32_t ValeurTriTexte(const std::string& texte, const std::vector<std::string>& textes);
 
-// What the subjects list asks of the forecast's screens: the dialog of the
-// default sizes of the structures, opened by the title's button (true when
-// a size changed).
+// ---- The lists of the subjects beside their GEP subjects
+//
+// The windows of the correspondence with the imported data reuse this list's
+// rows and draw, beside a subject's code and label, those of its GEP subject
+// in the establishment those windows show.
+
+// The sort column of those lists ("ColMatiereCodeGep" at first).
+inline std::string ColonneTriMatieresGEP = "ColMatiereCodeGep";
+// The current subject's ValeurTriMatiere (in the buffer) by that column:
+// its rank by code, by label, its GEP subject's rank by code, or its GEP
+// subject's label's rank among the labels of that establishment's GEP
+// subjects; without one, after every other.
+void CalculerValeurTriMatiereGEP();
+// Every subject's value but the default one's, written back.
+void CalculerValeursTriMatieresGEP();
+// The current GEP subject's code, a blank and its label (its long label
+// when it has no short one).
+void TexteMatiereGEPCourante(std::string& texte);
+// The GEP subject of a subject in the establishment shown; 0 when none.
+std::uint32_t MatiereGEPDeLaMatiere(std::uint32_t matiere);
+
+// Column procedures of those lists (the row's subject is the row source's).
+void DessinerCodeMatiereListeGEP(TZemCustomList& liste, int colonne, int ligne,
+                                 TListZemDrawState etat, const QRect& rect);
+void DessinerLibelleMatiereListeGEP(TZemCustomList& liste, int colonne, int ligne,
+                                    TListZemDrawState etat, const QRect& rect);
+void DessinerCodeMatiereGEP(TZemCustomList& liste, int colonne, int ligne, TListZemDrawState etat,
+                            const QRect& rect);
+void DessinerLibelleMatiereGEP(TZemCustomList& liste, int colonne, int ligne,
+                               TListZemDrawState etat, const QRect& rect);
+// The titles: in the lower title row (or the only one) the column's own;
+// above, the side's over the code and label cells ("Matières de la base"
+// over the first two columns, the imported subjects over the others).
+std::string TexteTitreGEP(int fixes, int ligne, int position, bool code);
+void DessinerTitreCodeGEP(TZemCustomList& liste, int colonne, int ligne, TListZemDrawState etat,
+                          const QRect& rect);
+void DessinerTitreLibelleGEP(TZemCustomList& liste, int colonne, int ligne,
+                             TListZemDrawState etat, const QRect& rect);
+// The entry of a subject's GEP subject: the chooser for the first selected
+// subject; the entry goes on only for a subject that had none and when one
+// was chosen, the sort values then computed again.
+void EditerMatiereGEP(TZemCustomList& liste, int colonne, int ligne, bool& continuer,
+                      TypeToucheDeValidation& touche);
+
+// What the subjects list asks of others: the dialog of the default sizes of
+// next year's structures, opened by the title's button (true when a size
+// changed); of the imported data's screens, the establishment they show
+// (absent: the main one) and the chooser of a subject's GEP subject (true
+// when a choice was applied; absent: nothing chosen).
 struct TServices {
   std::function<bool()> ModifierEffectifsParDefaut;
+  std::function<std::uint32_t()> EtablissementGEP;
+  std::function<bool(std::uint32_t matiere)> ChoisirMatiereGEP;
 };
 inline TServices Services;
 

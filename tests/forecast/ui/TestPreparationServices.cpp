@@ -19,10 +19,12 @@
 #include "forecast/model/WinServicePrevisionnel.h"
 #include "forecast/ui/WinAffPreparationService.h"
 #include "model/relations/WinRelationClasseMEF.h"
+#include "model/relations/WinRelationMatiereMatiereGEP.h"
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinMatiereGEP.h"
 #include "model/resources/WinPonderation.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
@@ -334,6 +336,30 @@ TEST_F(PreparationServices, ASubServiceIsMadeAndDeleted) {
   EXPECT_EQ(p.NombreLignes(), 2u);
   EXPECT_EQ(WinRelationServicesPrevisionnels::NombreDeServicesFils(m), 0u);
   EXPECT_TRUE(CP::AllerAuCoursPrevisionnelDuService(m));
+}
+
+// A subject one of whose GEP subjects (of any establishment) counts in
+// full-time equivalents is marked so on its rows.
+TEST_F(PreparationServices, ASubjectOfAnETPGEPSubjectIsMarked) {
+  const auto gep = [](const char* code, bool etp) {
+    TMatiereGEP& m = *WinMatiereGEP::Unite().Tampon();
+    WinMatiereGEP::InitialiserMatiereGEP(m);
+    m.Code = code;
+    m.Matricule = code;
+    m.ETP = etp;
+    EXPECT_TRUE(WinMatiereGEP::InsererMatiereGEPCourante());
+    return WinMatiereGEP::Unite().NumeroCourant();
+  };
+  namespace L = WinRelationMatiereMatiereGEP;
+  ASSERT_TRUE(L::CreerRelationMatiereMatiereGEP(maths_, gep("0613", false), "", ""));
+  ASSERT_TRUE(L::CreerRelationMatiereMatiereGEP(maths_, gep("0614", true), "", ""));
+  ASSERT_TRUE(L::CreerRelationMatiereMatiereGEP(francais_, gep("0100", false), "", ""));
+  Service(a_, maths_, 240);
+  Service(a_, francais_, 270);
+  TInfosAffichagePreparationService p;
+  p.Reconstruire({a_});
+  EXPECT_EQ(Rangees(p), (std::vector<std::string>{"H:6 Gén", "Français/1",
+                                                  "Mathématiques (ETP)/1"}));
 }
 
 }  // namespace

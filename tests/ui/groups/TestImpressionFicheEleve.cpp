@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/DateHeure.h"
+#include "framework/Traduction.h"
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/resources/WinMatiere.h"

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
@@ -16,11 +18,13 @@
 #include "model/relations/WinFamille.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationFamille.h"
+#include "model/relations/WinRelationMatiereMatiereGEP.h"
 #include "model/relations/WinRelationMatiereEleve.h"
 #include "model/relations/WinSousFamille.h"
 #include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinMatiereGEP.h"
 #include "store/Traces.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/grids/EcoleGrilles.h"
@@ -226,6 +230,111 @@ TEST(ValeurTriTexteGEP, TheValuesFollowTheTextOrder) {
             });
   EXPECT_EQ(tries, (std::vector<std::string>{"", "ad", "ae", "b", "École", "éveil", "Zoologie"}));
   EXPECT_EQ(FicListeMatiere::ValeurTriTexte("", textes), 0);
+}
+
+// ---- The subjects beside their GEP subjects
+
+struct EcoleMatieresGEP : EcoleMatieres {
+  std::uint32_t Anglais = 0, Histoire = 0;
+  std::uint32_t GepAnglais = 0;
+  EcoleMatieresGEP() {
+    Anglais = Creer("ANG", "Anglais");
+    Histoire = Creer("HG", "Histoire");
+    const std::uint32_t principal = UniteTable::NumeroParDefautDe("ETABLISSEMENT");
+    // A label in lower case, one only long: their order is the texts'.
+    GepAnglais = Lier(Anglais, principal, "0030", "", "ANGLAIS LV1");
+    Lier(Francais, principal, "0900", "lettres", "");
+    Lier(Maths, principal, "0613", "MATHEMATIQUES", "");
+    FicListeMatiere::ColonneTriMatieresGEP = "ColMatiereCodeGep";
+  }
+  ~EcoleMatieresGEP() override {
+    FicListeMatiere::ColonneTriMatieresGEP = "ColMatiereCodeGep";
+    FicListeMatiere::Services.ChoisirMatiereGEP = nullptr;
+  }
+  static std::uint32_t Lier(std::uint32_t matiere, std::uint32_t etablissement, const char* code,
+                            const char* libelle, const char* libelleLong) {
+    TMatiereGEP& m = *WinMatiereGEP::Unite().Tampon();
+    WinMatiereGEP::InitialiserMatiereGEP(m);
+    m.Etablissement = etablissement;
+    m.Code = code;
+    m.Matricule = code;
+    m.Libelle = libelle;
+    m.LibelleLong = libelleLong;
+    EXPECT_TRUE(WinMatiereGEP::InsererMatiereGEPCourante());
+    const std::uint32_t gep = WinMatiereGEP::Unite().NumeroCourant();
+    EXPECT_TRUE(WinRelationMatiereMatiereGEP::CreerRelationMatiereMatiereGEP(matiere, gep, code, code));
+    return gep;
+  }
+  // The subjects but the default one in the order of their sort values.
+  static std::vector<std::string> Ordre() {
+    std::vector<std::pair<std::int32_t, std::string>> v;
+    WinMatiere::ParcourirMatieres(0, [&] {
+      const TMatiere& m = *WinMatiere::Unite().Tampon();
+      if (!m.Libelle.empty()) v.emplace_back(m.ValeurTriMatiere, std::string(m.Libelle.vue()));
+      return false;
+    });
+    std::stable_sort(v.begin(), v.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> r;
+    for (const auto& e : v) r.push_back(e.second);
+    return r;
+  }
+};
+
+// By each column of the GEP lists: a subject without GEP subject comes
+// last; the GEP labels in the order of the texts (lower case and long
+// labels included), which differs from the order of their codes.
+TEST_F(EcoleMatieresGEP, TheSortValuesOfEachColumn) {
+  struct Cas {
+    const char* colonne;
+    std::vector<std::string> ordre;
+  };
+  const Cas cas[] = {
+      {"ColMatiereCodeGep", {"Anglais", "Français", "Histoire", "Mathématiques"}},
+      {"ColMatiereLibelleGep", {"Anglais", "Français", "Histoire", "Mathématiques"}},
+      {"ColMatiereCodeMatiereGEP", {"Anglais", "Mathématiques", "Français", "Histoire"}},
+      {"ColMatiereLibelleMatiereGEP", {"Anglais", "Français", "Mathématiques", "Histoire"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.colonne);
+    FicListeMatiere::ColonneTriMatieresGEP = c.colonne;
+    FicListeMatiere::CalculerValeursTriMatieresGEP();
+    EXPECT_EQ(Ordre(), c.ordre);
+    ASSERT_TRUE(WinMatiere::AllerALaMatiere(Histoire));
+    FicListeMatiere::CalculerValeurTriMatiereGEP();
+    const bool gep = std::string(c.colonne).find("MatiereGEP") != std::string::npos;
+    EXPECT_EQ(WinMatiere::Unite().Tampon()->ValeurTriMatiere == 2147483647, gep);
+  }
+  // The codes' order differs from the labels' once a code changes.
+  ASSERT_TRUE(WinMatiere::AllerALaMatiere(Histoire));
+  ASSERT_TRUE(WinMatiere::ModifierCodeMatiereCourante("AA"));
+  FicListeMatiere::ColonneTriMatieresGEP = "ColMatiereCodeGep";
+  FicListeMatiere::CalculerValeursTriMatieresGEP();
+  EXPECT_EQ(Ordre(), (std::vector<std::string>{"Histoire", "Anglais", "Français", "Mathématiques"}));
+}
+
+TEST_F(EcoleMatieresGEP, TheTextOfAGEPSubjectAndTheTitles) {
+  ASSERT_TRUE(WinMatiereGEP::AllerALaMatiereGEP(GepAnglais));
+  std::string texte;
+  FicListeMatiere::TexteMatiereGEPCourante(texte);
+  EXPECT_EQ(texte, "0030 ANGLAIS LV1");
+  EXPECT_EQ(FicListeMatiere::MatiereGEPDeLaMatiere(Anglais), GepAnglais);
+  EXPECT_EQ(FicListeMatiere::MatiereGEPDeLaMatiere(Histoire), 0u);
+  struct Cas {
+    int fixes, ligne, position;
+    bool code;
+    const char* titre;
+  };
+  const Cas cas[] = {{2, 1, 0, true, "Code"},
+                     {2, 1, 4, false, "Libellé"},
+                     {1, 0, 3, true, "Code"},
+                     {2, 0, 0, true, "Matières de la base"},
+                     {2, 0, 1, false, "Matières de la base"},
+                     {2, 0, 3, true, "Matières GEP"},
+                     {2, 0, 4, false, "Matières GEP"}};
+  for (const Cas& c : cas)
+    EXPECT_EQ(FicListeMatiere::TexteTitreGEP(c.fixes, c.ligne, c.position, c.code), c.titre)
+        << c.fixes << c.ligne << c.position;
 }
 
 // ---- Families

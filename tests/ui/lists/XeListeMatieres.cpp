@@ -14,16 +14,19 @@
 #include <QTimer>
 
 #include <string>
+#include <vector>
 
 #include "app/noyau/WinAffichage.h"
 #include "framework/Version.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "model/relations/WinFamille.h"
 #include "model/relations/WinRelationFamille.h"
+#include "model/relations/WinRelationMatiereMatiereGEP.h"
 #include "model/relations/WinSousFamille.h"
 #include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinMatiereGEP.h"
 #include "store/Traces.h"
 #include "support/DossierTemporaire.h"
 #include "ui/grids/EcoleGrilles.h"
@@ -208,6 +211,65 @@ TEST_F(FenetreMatieres, ASubjectItsFamilyAndItsRuleComeBackFromTheSavedBase) {
   const std::uint32_t famille = WinAffFamille::FamilleAffichee(3, 1);
   ASSERT_NE(famille, 0u);
   EXPECT_EQ(WinAffFamille::NomSousFamilleDeLElement(famille, relu), "Anciennes");
+}
+
+// The entry of a subject's GEP subject, on the first subject selected: the
+// chooser runs for it; the entry goes on only when it had none and one was
+// chosen, the sort values then worked out again by the GEP lists' column.
+TEST_F(FenetreMatieres, TheEntryOfAGEPSubjectGoesOnOnlyForASubjectThatHadNone) {
+  const std::uint32_t principal = UniteTable::NumeroParDefautDe("ETABLISSEMENT");
+  TMatiereGEP& m = *WinMatiereGEP::Unite().Tampon();
+  WinMatiereGEP::InitialiserMatiereGEP(m);
+  m.Etablissement = principal;
+  m.Code = "0613";
+  m.Libelle = "MATHEMATIQUES";
+  ASSERT_TRUE(WinMatiereGEP::InsererMatiereGEPCourante());
+  const std::uint32_t gep = WinMatiereGEP::Unite().NumeroCourant();
+  struct Garde {
+    ~Garde() {
+      FicListeMatiere::Services.ChoisirMatiereGEP = nullptr;
+      FicListeMatiere::ColonneTriMatieresGEP = "ColMatiereCodeGep";
+    }
+  } garde;
+  FicListeMatiere::ColonneTriMatieresGEP = "ColMatiereCodeMatiereGEP";
+  struct Cas {
+    const char* nom;
+    std::uint32_t matiere;
+    bool choisit, continuer;
+  };
+  const Cas cas[] = {{"nothing chosen", Maths, false, false},
+                     {"chosen for a subject without one", Maths, true, true},
+                     {"chosen again", Maths, true, false}};
+  std::vector<std::uint32_t> demandes;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    FicListeMatiere::Services.ChoisirMatiereGEP = [&](std::uint32_t matiere) {
+      demandes.push_back(matiere);
+      if (c.choisit && WinRelationMatiereMatiereGEP::MatiereGEPDeMatiere(matiere, principal) == 0)
+        WinRelationMatiereMatiereGEP::CreerRelationMatiereMatiereGEP(matiere, gep, "0613", "");
+      return c.choisit;
+    };
+    TypeInfosListe& infos = WinAffichage::InfosListe(1);
+    Traces::ViderListe(infos.Selection);
+    Traces::InsererTrie(c.matiere, infos.Selection);
+    TZemCustomList& l = *Liste().ListeInterne();
+    bool continuer = true;
+    TypeToucheDeValidation touche = tvRetour;
+    FicListeMatiere::EditerMatiereGEP(l, 0, l.FixedRows(), continuer, touche);
+    EXPECT_EQ(continuer, c.continuer);
+  }
+  EXPECT_EQ(demandes, (std::vector<std::uint32_t>{Maths, Maths, Maths}));
+  // Sorted by the GEP code: Maths, linked, before French.
+  EXPECT_LT(WinMatiere::Unite().Valeur(Maths, &TMatiere::ValeurTriMatiere),
+            WinMatiere::Unite().Valeur(Francais, &TMatiere::ValeurTriMatiere));
+  EXPECT_EQ(WinMatiere::Unite().Valeur(Francais, &TMatiere::ValeurTriMatiere), 2147483647);
+  // Nothing on the creation row.
+  demandes.clear();
+  bool continuer = true;
+  TypeToucheDeValidation touche = tvRetour;
+  FicListeMatiere::EditerMatiereGEP(*Liste().ListeInterne(), 0,
+                                    Liste().ListeInterne()->FixedRows() - 1, continuer, touche);
+  EXPECT_TRUE(demandes.empty());
 }
 
 }  // namespace
