@@ -18,7 +18,7 @@
 #include "features/services/WinServiceRepartitionConstruction.h"
 #include "features/services/affichages/FicAffCoursServiceRepart.h"
 #include "features/services/affichages/FicCalRepartition.h"
-#include "features/services/affichages/FicLstSelection.h"
+#include "features/services/affichages/ChoixProfesseurServices.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"

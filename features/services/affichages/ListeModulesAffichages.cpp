@@ -10,7 +10,7 @@
 #include "features/services/affichages/FicAffServiceClasse.h"
 #include "features/services/affichages/FicAffServiceProfesseur.h"
 #include "features/services/affichages/FicCalRepartition.h"
-#include "features/services/affichages/FicLstSelection.h"
+#include "features/services/affichages/ChoixProfesseurServices.h"
 
 namespace zem {
 
@@ -19,7 +19,7 @@ std::vector<Modules::TModule> ModulesServicesAffichages() {
           {"FicAffRepartitionParProfesseur", &FicAffRepartitionParProfesseur::Initialiser, nullptr},
           {"FicAffCoursServiceRepart", &FicAffCoursServiceRepart::Initialiser, nullptr},
           {"FicCalRepartition", &FicCalRepartition::Initialiser, &FicCalRepartition::Finaliser},
-          {"FicLstSelection", &FicLstSelection::Initialiser, nullptr},
+          {"ChoixProfesseurServices", &FicLstSelection::InitialiserChoixProfesseur, nullptr},
           {"WinServi", &WinServi::Initialiser, &WinServi::Finaliser},
           {"WinAffService", &WinAffService::Initialiser, &WinAffService::Finaliser},
           {"FicAffServiceClasse", &FicAffServiceClasse::Initialiser, nullptr},

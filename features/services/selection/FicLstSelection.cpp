@@ -1,22 +1,29 @@
 #include "features/services/selection/FicLstSelection.h"
 
-#include <QKeyEvent>
-#include <QLabel>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QTimer>
 
 #include <algorithm>
-#include <memory>
+#include <utility>
 
 #include "app/noyau/WinAffichage.h"
-#include "features/services/selection/LignesLstSelection.h"
+#include "app/noyau/WinApplicationZem.h"
 #include "framework/Traduction.h"
 #include "model/resources/WinClasse.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclForme.h"
 #include "ui/controls/noyau/VclDialogue.h"
+#include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XeSkinListeSimple.h"
 #include "ui/skin/XebsSkinButton.h"
+#include "ui/skin/XebsSkinEdit.h"
+#include "ui/store/ControlesFiches.h"
 
 namespace zem {
 
@@ -24,13 +31,11 @@ namespace {
 
 using Traduction::Traduire;
 namespace L = LignesLstSelection;
+using FicLstSelection::TLigne;
 
 const Traduction::TTexte Textes[] = {
-    {"FicLstSelectionEleves", "Sélection des élèves"},
+    {"FicLstSelectionEleves", "Sélectionnez les élèves"},
     {"FicLstSelectionElevesDe", "Élèves de"},
-    {"FicLstSelectionSelectionnez", "Sélectionnez"},
-    {"FicLstSelectionValider", "Valider"},
-    {"FicLstSelectionAnnuler", "Annuler"},
     {"WinConstNom", "Nom"},
     {"WinConstTri1", "Tri 1"},
     {"WinConstTri2", "Tri 2"},
@@ -55,12 +60,21 @@ const TColonneEleve ColonnesEleves[] = {
     {L::ColAutreOption, 200, "FiclstSelectionAutreOption"},
 };
 
+constexpr int HauteurLigne = 16;
+constexpr int HauteurBoutons = 37;
+constexpr int HauteurFiltre = 20;
+
+// The window shown.
+TFicheListeSelection*& InstanceVar() {
+  static TFicheListeSelection* f = nullptr;
+  return f;
+}
+
+// The students chosen at the last Valider of a students' choice.
 std::vector<std::uint32_t>& Choisis() {
   static std::vector<std::uint32_t> choisis;
   return choisis;
 }
-
-constexpr int HauteurBoutons = 34;
 
 }  // namespace
 
@@ -68,39 +82,85 @@ TFicheListeSelection::TFicheListeSelection(QWidget* owner) : TXeSkinFormArrondie
   setObjectName(QStringLiteral("FicheListeSelection"));
   SetXeSkinData(Habillage(1));
   QWidget* c = Client();
-  MemoCommentaire = new QLabel(c);
+  MemoCommentaire = new TXeSkinMemo(c);
   MemoCommentaire->setObjectName(QStringLiteral("MemoCommentaire"));
-  MemoCommentaire->setWordWrap(true);
+  MemoCommentaire->SetReadOnly(true);
+  MemoCommentaire->setFrameShape(QFrame::NoFrame);
   MemoCommentaire->hide();
+  PanelFiltre = ControlesFiches::Panneau(c, "PanelFiltre");
+  PanelFiltre->hide();
   ListeSelection = new TXeSkinListe(c);
   ListeSelection->setObjectName(QStringLiteral("ListeSelection"));
-  ListeSelection->SetXeSkinData(Habillage(1));
-  ListeSelection->SetFixedCols(0);
-  ListeSelection->SetFixedRows(1);
-  ListeSelection->SetDefaultRowHeight(17);
-  ListeSelection->SetLibelleTri(1, Traduire("WinConstTri1"));
-  ListeSelection->SetLibelleTri(2, Traduire("WinConstTri2"));
-  ListeSelection->SurSelection = [this](TZemCustomList&) { SurSelection(); };
-  ListeSelection->SurTrierColonnes = [this](TXeSkinListe&, int curseurs) { SurTrierColonnes(curseurs); };
-  ListeSelection->OnDblClick = [this](TZemCustomList& l) {
-    // A double click on a student validates.
-    const std::vector<std::size_t> rangs = RangsSelectionnes();
-    if (l.NombreLignesSelectionnees() > 0 && !L::ElevesAuxRangs(rangs).empty()) BtnValider->click();
-  };
-  PanelBouton = new QWidget(c);
-  PanelBouton->setObjectName(QStringLiteral("PanelBouton"));
-  BtnValider = new TXebsSkinButton(PanelBouton);
-  BtnValider->setObjectName(QStringLiteral("BtnValider"));
-  BtnValider->SetCaption(Traduire("FicLstSelectionValider"));
+  XeSkinListeSimple::Preparer(*ListeSelection, HauteurLigne, 1, false);
+  {
+    // A row is chosen by a click.
+    TZemOptions options = ListeSelection->GetZemOptions();
+    options.Exclure(SansSelection);
+    ListeSelection->SetZemOptions(options);
+  }
+  PanelBouton = ControlesFiches::Panneau(c, "PanelBouton");
+  ControlesFiches::BoutonsValiderAnnuler(PanelBouton, 220, 6, BtnValider, BtnAnnuler);
   BtnValider->setEnabled(false);
-  BtnAnnuler = new TXebsSkinButton(PanelBouton);
-  BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
-  BtnAnnuler->SetCaption(Traduire("FicLstSelectionAnnuler"));
-  QObject::connect(BtnValider, &QAbstractButton::clicked, this, [this] {
-    Choisis() = L::ElevesAuxRangs(RangsSelectionnes());
-    SetModalResult(mrOk);
-  });
-  QObject::connect(BtnAnnuler, &QAbstractButton::clicked, this, [this] { SetModalResult(mrCancel); });
+  ListeSelection->SurSelection = [this](TZemCustomList&) { SurSelection(); };
+  ListeSelection->SurTrierColonnes = [this](TXeSkinListe&, int curseurs) {
+    SurTrierColonnes(curseurs);
+  };
+  ListeSelection->OnKeyDown = [this](TZemCustomList&, int& touche, TShiftState) { Touche(touche); };
+  // A double click on a row that may be chosen validates.
+  ListeSelection->OnDblClick = [this](TZemCustomList&) {
+    if (BtnValider->isEnabled()) BtnValider->click();
+  };
+}
+
+TFicheListeSelection::~TFicheListeSelection() {
+  if (InstanceVar() == this) InstanceVar() = nullptr;
+}
+
+TXeSkinCheckBox* TFicheListeSelection::AjouterFiltre(const std::string& texte, bool etat,
+                                                     std::function<void(bool)> surClic,
+                                                     int colonne, bool actif) {
+  auto* b = new TXeSkinCheckBox(PanelFiltre);
+  b->SetCaption(texte);
+  b->SetCheckedSansNotification(etat);
+  b->setEnabled(actif);
+  int& rang = colonne == 0 ? filtresGauche_ : filtresDroite_;
+  b->setProperty("colonne", colonne);
+  b->setProperty("rang", rang);
+  ++rang;
+  b->OnClick = [f = std::move(surClic)](TXeCustomCBRB& sender) {
+    if (f) f(sender.Checked());
+  };
+  Filtres.push_back(b);
+  return b;
+}
+
+void TFicheListeSelection::Actualiser() {
+  // The choice depends on the rows: the selection goes.
+  remplissage_ = true;
+  ListeSelection->ViderSelection();
+  remplissage_ = false;
+  L::Vider();
+  for (TXeSkinCheckBox* b : Filtres) {
+    b->hide();
+    b->deleteLater();
+  }
+  Filtres.clear();
+  filtresGauche_ = filtresDroite_ = 0;
+  ListeSelection->SupprimerColonnes();
+  if (Remplissage) Remplissage(*this);
+  L::Trier();
+  ListeSelection->InitialiserLignes(NombreLignesAffichees());
+  Disposer();
+  SurSelection();
+}
+
+void TFicheListeSelection::AfficherLignes() {
+  remplissage_ = true;
+  ListeSelection->ViderSelection();
+  ListeSelection->InitialiserLignes(NombreLignesAffichees(), 1, 0);
+  ListeSelection->Invalider();
+  remplissage_ = false;
+  BtnValider->setEnabled(false);
 }
 
 void TFicheListeSelection::DefinirColonnesEleves(const std::vector<std::string>& colonnes,
@@ -136,25 +196,18 @@ void TFicheListeSelection::DefinirColonnesEleves(const std::vector<std::string>&
         },
         TProcEditionColonne(), titre);
   }
+  ListeSelection->SetLibelleTri(1, Traduire("WinConstTri1"));
+  ListeSelection->SetLibelleTri(2, Traduire("WinConstTri2"));
   ListeSelection->SetNombreTris(nombreTris);
-  if (nombreTris > 0) {
-    for (int curseur = 0; curseur < nombreTris && curseur < 2; ++curseur) {
-      std::string colonne = L::Reglages().ColonnesTri[curseur];
-      if (colonne.empty() || ListeSelection->NumeroColonne(colonne) < 0)
-        colonne = colonnes.size() > static_cast<std::size_t>(curseur) ? colonnes[curseur] : "";
-      if (!colonne.empty()) ListeSelection->SetColonneTri(curseur + 1, colonne);
-    }
+  for (int curseur = 0; curseur < nombreTris && curseur < 2; ++curseur) {
+    std::string colonne = L::Reglages().ColonnesTri[curseur];
+    if (colonne.empty() || ListeSelection->NumeroColonne(colonne) < 0)
+      colonne = colonnes.size() > static_cast<std::size_t>(curseur) ? colonnes[curseur] : "";
+    if (!colonne.empty()) ListeSelection->SetColonneTri(curseur + 1, colonne);
   }
-  ListeSelection->SetZemOptions(TZemOptions{AvecMultiSelec});
-}
-
-void TFicheListeSelection::Actualiser() {
-  remplissage_ = true;
-  ListeSelection->ViderSelection();
-  ListeSelection->InitialiserLignes(static_cast<int>(L::NombreLignesAffichees()), 1, 0);
-  ListeSelection->Invalider();
-  remplissage_ = false;
-  BtnValider->setEnabled(false);
+  TZemOptions options = ListeSelection->GetZemOptions();
+  options.Inclure(AvecMultiSelec);
+  ListeSelection->SetZemOptions(options);
 }
 
 std::vector<std::size_t> TFicheListeSelection::RangsSelectionnes() const {
@@ -166,6 +219,71 @@ std::vector<std::size_t> TFicheListeSelection::RangsSelectionnes() const {
   return rangs;
 }
 
+std::vector<std::uint32_t> TFicheListeSelection::RecupererSelection() const {
+  std::vector<std::uint32_t> r;
+  for (const std::size_t rang : RangsSelectionnes())
+    if (const TLigne* l = LigneDe(static_cast<int>(rang) + 1); l && l->Genre != L::GenreClasse)
+      r.push_back(l->Numero);
+  return r;
+}
+
+const std::vector<TLigne>& TFicheListeSelection::Lignes() const { return L::Lignes(); }
+
+int TFicheListeSelection::NombreLignesAffichees() const {
+  return static_cast<int>(L::NombreLignesAffichees());
+}
+
+const TLigne* TFicheListeSelection::LigneDe(int rang) const {
+  if (rang < 1 || rang > NombreLignesAffichees()) return nullptr;
+  return &L::Lignes()[static_cast<std::size_t>(rang - 1)];
+}
+
+void TFicheListeSelection::Disposer() {
+  const int n = std::clamp(NombreLignesAffichees(), 5, 10);
+  const int fixes = ListeSelection->GetFixedRows();
+  int y = 0;
+  const int largeur = std::max(160, ListeSelection->LargeurNecessaire() + 4);
+  const std::string commentaire = MemoCommentaire->Text();
+  if (!commentaire.empty()) {
+    const QFontMetrics m(MemoCommentaire->font());
+    const int h = (m.height() + 1) * MemoCommentaire->NombreLignes() + 5;
+    MemoCommentaire->setGeometry(4, 4, largeur - 8, h);
+    MemoCommentaire->show();
+    y = h + 8;
+  } else {
+    MemoCommentaire->hide();
+  }
+  int hauteurListe = (fixes + n) * (ListeSelection->GetDefaultRowHeight() + 1) + 4;
+  if (ListeSelection->NombreTris() > 0) hauteurListe += TXeSkinListe::HauteurBandeTris;
+  ListeSelection->setGeometry(0, y, largeur, hauteurListe);
+  y += hauteurListe;
+  if (!Filtres.empty()) {
+    const int hauteur = std::max(filtresGauche_, filtresDroite_) * HauteurFiltre + 5;
+    PanelFiltre->setGeometry(0, y, largeur, hauteur);
+    for (TXeSkinCheckBox* b : Filtres) {
+      const int rang = b->property("rang").toInt();
+      if (b->property("colonne").toInt() == 0)
+        b->setGeometry(10, 2 + rang * HauteurFiltre, largeur - 20, HauteurFiltre);
+      else
+        b->setGeometry(largeur / 2, 2 + rang * HauteurFiltre, largeur / 2 - 10, HauteurFiltre);
+      b->show();
+    }
+    PanelFiltre->show();
+    y += hauteur;
+  } else {
+    PanelFiltre->hide();
+  }
+  const int hauteur = std::max(300, y + HauteurBoutons);
+  // The list takes what the filters and buttons leave of the least height.
+  if (Filtres.empty()) ListeSelection->setGeometry(0, ListeSelection->y(), largeur,
+                                                   hauteur - HauteurBoutons - ListeSelection->y());
+  PanelBouton->setGeometry(0, hauteur - HauteurBoutons, largeur, HauteurBoutons);
+  BtnValider->move(largeur - 2 * 95 - 17, 6);
+  BtnAnnuler->move(largeur - 95 - 12, 6);
+  SetClientSize(largeur, hauteur);
+  move(Position);
+}
+
 void TFicheListeSelection::SurSelection() {
   if (remplissage_) return;
   const std::vector<std::size_t> rangs = RangsSelectionnes();
@@ -173,11 +291,11 @@ void TFicheListeSelection::SurSelection() {
   for (const std::size_t r : rangs) {
     if (r < L::Lignes().size() && L::Lignes()[r].Genre == L::GenreClasse) {
       L::BasculerClasse(r);
-      Actualiser();
+      AfficherLignes();
       return;
     }
   }
-  BtnValider->setEnabled(!L::ElevesAuxRangs(rangs).empty());
+  BtnValider->setEnabled(!RecupererSelection().empty());
 }
 
 void TFicheListeSelection::ChoisirRang(std::size_t rang, bool ajouter) {
@@ -189,12 +307,12 @@ void TFicheListeSelection::ChoisirRang(std::size_t rang, bool ajouter) {
 void TFicheListeSelection::SurTrierColonnes(int curseurs) {
   if (curseurs & 2) L::Reglages().ColonnesTri[0] = ListeSelection->GetColonneTri(1);
   if (curseurs & 4) L::Reglages().ColonnesTri[1] = ListeSelection->GetColonneTri(2);
-  // The students chosen stay chosen.
+  // The rows chosen stay chosen.
   std::vector<std::pair<std::uint8_t, std::uint32_t>> choisis;
   for (const std::size_t r : RangsSelectionnes())
     if (r < L::Lignes().size()) choisis.emplace_back(L::Lignes()[r].Genre, L::Lignes()[r].Numero);
   L::Trier();
-  Actualiser();
+  AfficherLignes();
   remplissage_ = true;
   for (std::size_t i = 0; i < L::NombreLignesAffichees(); ++i)
     if (std::find(choisis.begin(), choisis.end(),
@@ -205,54 +323,97 @@ void TFicheListeSelection::SurTrierColonnes(int curseurs) {
   SurSelection();
 }
 
-void TFicheListeSelection::keyPressEvent(QKeyEvent* e) {
-  // Return with a selection goes to Valider.
-  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && BtnValider->isEnabled()) {
-    BtnValider->setFocus();
-    return;
+void TFicheListeSelection::Touche(int& touche) {
+  TXeSkinListe& l = *ListeSelection;
+  if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+    if (BtnValider->isEnabled()) BtnValider->setFocus();
+  } else if (touche == Qt::Key_Up || touche == Qt::Key_Down) {
+    const int n = NombreLignesAffichees();
+    if (n == 0) return;
+    const int actuelle = l.NombreLignesSelectionnees() > 0 ? l.LigneSelectionnee(1) : 0;
+    const int suivante =
+        actuelle == 0 ? 1 : std::clamp(actuelle + (touche == Qt::Key_Down ? 1 : -1), 1, n);
+    l.ViderSelection();
+    l.SelectionnerLigne(suivante);
+    SurSelection();
+    touche = 0;
   }
-  TXeSkinFormArrondie::keyPressEvent(e);
 }
 
-void TFicheListeSelection::Disposer(QPoint point) {
-  const int n = std::clamp(static_cast<int>(L::NombreLignesAffichees()), 5, 10);
-  const int hauteurLigne = ListeSelection->GetDefaultRowHeight() + 1;
-  int hauteurListe = (1 + n) * hauteurLigne + 4 + TXeSkinListe::HauteurBandeTris;
-  const int largeur = std::max(ListeSelection->LargeurNecessaire(), 160);
-  int y = 0;
-  if (!MemoCommentaire->text().isEmpty()) {
-    MemoCommentaire->setGeometry(4, 2, largeur - 8, MemoCommentaire->heightForWidth(largeur - 8) + 5);
-    MemoCommentaire->show();
-    y = MemoCommentaire->height() + 4;
+void TFicheListeSelection::changeEvent(QEvent* e) {
+  TXeSkinFormArrondie::changeEvent(e);
+  if (e->type() != QEvent::ActivationChange || !isVisible()) return;
+  if (isActiveWindow()) {
+    aEteActive_ = true;
+    return;
   }
-  const int hauteur = std::max(y + hauteurListe + HauteurBoutons, 300);
-  hauteurListe = hauteur - y - HauteurBoutons;
-  ListeSelection->setGeometry(0, y, largeur, hauteurListe);
-  PanelBouton->setGeometry(0, hauteur - HauteurBoutons, largeur, HauteurBoutons);
-  BtnValider->setGeometry(largeur - 95, 5, 90, 24);
-  BtnAnnuler->setGeometry(largeur - 190, 5, 90, 24);
-  SetClientSize(largeur, hauteur);
-  move(point);
+  // Another window of the program took the activation (a dialog over the
+  // list, such as the confirmation, does not): the choice is given up.
+  QWidget* active = QApplication::activeWindow();
+  if (!aEteActive_ || !active || active == this) return;
+  if (QWidget* modale = QApplication::activeModalWidget(); modale && modale != this) return;
+  if (ModalResult() == 0) SetModalResult(mrCancel);
+  hide();
+}
+
+void TFicheListeSelection::hideEvent(QHideEvent* e) {
+  TXeSkinFormArrondie::hideEvent(e);
+  aEteActive_ = false;
+  if (ModalResult() == 0) SetModalResult(mrCancel);
 }
 
 namespace FicLstSelection {
+
+TFicheListeSelection* Instance() { return InstanceVar(); }
+
+int AfficherListeSelection(TXeSkinListe* listeAppelante, QPoint point, const std::string& legende,
+                           const std::function<void()>& actionParDefaut, bool toujours,
+                           const TActionFermeture& fermeture, const TRemplissage& remplissage,
+                           const std::string& commentaire) {
+  QWidget* proprietaire = listeAppelante ? listeAppelante->window() : FenetreDeRattachement();
+  auto* f = new TFicheListeSelection(proprietaire);
+  InstanceVar() = f;
+  f->SetCaption(legende);
+  f->Remplissage = remplissage;
+  f->Position = point;
+  f->MemoCommentaire->SetText(commentaire);
+  f->Actualiser();
+  int resultat = mrCancel;
+  if (f->NombreLignesAffichees() > 0 || toujours) {
+    // The rest of the program waits for the choice.
+    f->setWindowModality(Qt::ApplicationModal);
+    f->SetModalResult(0);
+    f->show();
+    f->activateWindow();
+    f->ListeSelection->setFocus();
+    QTimer reveil;
+    reveil.start(50);
+    TApplicationZem* application = TApplicationZem::Instance();
+    while (f->ModalResult() == 0) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      if ((application && application->Termine()) || QCoreApplication::closingDown())
+        f->SetModalResult(mrCancel);
+    }
+    f->hide();
+    resultat = f->ModalResult();
+    if (fermeture) fermeture(*f);
+  } else if (actionParDefaut) {
+    actionParDefaut();
+  }
+  if (InstanceVar() == f) InstanceVar() = nullptr;
+  f->deleteLater();
+  return resultat;
+}
 
 int AfficherListeSelection(QPoint point, const std::string& titre,
                            const std::function<void()>& actionParDefaut, bool toujours,
                            const TRemplissage& remplir, const std::string& commentaire) {
   Choisis().clear();
-  TFicheListeSelection fiche(FenetreDeRattachement());
-  fiche.SetCaption(titre);
-  if (remplir) remplir(fiche);
-  fiche.MemoCommentaire->setText(VersQString(commentaire));
-  if (L::NombreLignesAffichees() == 0 && !toujours) {
-    if (actionParDefaut) actionParDefaut();
-    return mrCancel;
-  }
-  fiche.Actualiser();
-  fiche.Disposer(point);
-  const int resultat = fiche.ShowModal();
-  if (resultat != mrOk) Choisis().clear();
+  const auto fermeture = [](TFicheListeSelection& f) {
+    if (f.ModalResult() == mrOk) Choisis() = L::ElevesAuxRangs(f.RangsSelectionnes());
+  };
+  const int resultat = AfficherListeSelection(nullptr, point, titre, actionParDefaut, toujours,
+                                              fermeture, remplir, commentaire);
   return resultat == mrOk ? mrOk : mrCancel;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "features/councils/WinEleveConseil.h"
 #include "framework/TexteLocale.h"
@@ -136,6 +137,8 @@ TReglages& Reglages() {
 }
 
 void Vider() { Store().clear(); }
+
+void Ajouter(TLigne ligne) { Store().push_back(std::move(ligne)); }
 
 void RemplirElevesEtOptions(bool conseils, std::uint32_t exclue) {
   Vider();

@@ -1,12 +1,13 @@
 #pragma once
-// The rows of the students' selection list (FicLstSelection): the students
-// offered with their options, class by class, or the students of one class.
-// The rows are made again by each filling and kept in the list's display
-// order: the shown rows first, then by group key (the class's rank in the
-// classes' name order times 1000, plus, among the councils, 1 for a student
-// who is a council delegate already and 2 for the others), by the two sort
-// keys, class rows before their students, then by number. A class row
-// stands for its class: choosing it shows or hides its students.
+// The rows of the selection list (FicLstSelection): the teachers of the
+// services' choice, the students offered with their options, class by
+// class, or the students of one class. The rows are made again by each
+// filling and kept in the list's display order: the shown rows first, then
+// by group key (the class's rank in the classes' name order times 1000,
+// plus, among the councils, 1 for a student who is a council delegate
+// already and 2 for the others), by the two sort keys, class rows before
+// their students, then by number. A class row stands for its class:
+// choosing it shows or hides its students.
 
 #include <cstdint>
 #include <string>
@@ -14,7 +15,7 @@
 
 namespace zem::LignesLstSelection {
 
-inline constexpr std::uint8_t GenreEleve = 1, GenreClasse = 2;
+inline constexpr std::uint8_t GenreProfesseur = 0, GenreEleve = 1, GenreClasse = 2;
 
 // The columns of the student lists (their names in the list).
 inline constexpr const char* ColNom = "Nom";
@@ -25,13 +26,21 @@ inline constexpr const char* ColOption3 = "Opt3";
 inline constexpr const char* ColAutreOption = "Autre Option";
 
 struct TLigne {
-  std::uint32_t Numero = 0;  // the student or the class
+  std::uint32_t Numero = 0;  // the teacher, the student or the class
   std::uint8_t Genre = GenreEleve;
   bool Visible = true;
   std::uint32_t CleGroupe = 0;
   std::string Cle1, Cle2;
   // A student who is a council delegate already (drawn in bold).
   bool Participant = false;
+  // A teacher's row: his label, the colour of his name (0 black, 255 red),
+  // his balance in minutes (service quota less AHE and discharge, what he
+  // holds or is wished for, overtime at most) and the causes of a refusal
+  // (bit n for cause n; 0: he may take them).
+  std::string Nom;
+  std::uint32_t Couleur = 0;
+  std::int32_t Apport = 0, Utilise = 0, HSMax = 0;
+  std::uint16_t Causes = 0;
 };
 
 // What the list keeps while the program runs: the two sort columns (empty
@@ -71,6 +80,10 @@ std::size_t NombreLignesAffichees();
 bool BasculerClasse(std::size_t rang);
 // The students at those ranks (class rows left out), in the order given.
 std::vector<std::uint32_t> ElevesAuxRangs(const std::vector<std::size_t>& rangs);
+
+// A row added by a filling of another kind than the students' (the
+// teachers of the services' choice): its keys are its own, kept by the sorts.
+void Ajouter(TLigne ligne);
 
 void Vider();
 

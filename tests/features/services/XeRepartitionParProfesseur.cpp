@@ -34,7 +34,7 @@
 #include "features/services/WinServiceRepartitionConstruction.h"
 #include "features/services/affichages/FicAffCoursServiceRepart.h"
 #include "features/services/affichages/FicAffRepartitionParProfesseur.h"
-#include "features/services/affichages/FicLstSelection.h"
+#include "features/services/selection/FicLstSelection.h"
 #include "model/relations/WinServiceRepartition.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
