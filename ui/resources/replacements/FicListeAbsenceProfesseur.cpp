@@ -125,6 +125,7 @@ TFicheListeAbsenceProfesseurs::TFicheListeAbsenceProfesseurs(QWidget* parent)
     const std::uint8_t indice = WinColon::IndiceColonneProfesseur(l.NomColonne(colonne));
     return r && indice != 0 ? r->Textes[indice] : std::string();
   };
+  BrancherSuiteEdition(*ListeAbsenceProfesseurs);
   PanelFenetreAbsenceProfesseurs->hide();
 }
 

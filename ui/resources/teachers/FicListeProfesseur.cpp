@@ -530,6 +530,15 @@ void TFicheListeDeProfesseurs::BrancherListeProfesseurs(TXeSkinListe& liste) {
         v.push_back(r->Professeur);
     AP::SupprimerProfesseurs(v);
   };
+  BrancherSuiteEdition(liste);
+  liste.SurAccederHint = [this](TXeSkinListe& l, int colonne, int ligne) -> std::string {
+    const AP::TLigneProfesseur* r = ligne > 0 ? LigneDe(ligne) : nullptr;
+    const std::uint8_t indice = WinColon::IndiceColonneProfesseur(l.NomColonne(colonne));
+    return r && indice != 0 && indice < AP::NombreColonnes ? r->Textes[indice] : std::string();
+  };
+}
+
+void TFicheListeDeProfesseurs::BrancherSuiteEdition(TXeSkinListe& liste) {
   // After a validated cell the entry goes down to the next row whose cell
   // in that column is empty, past the last row when none is.
   liste.SurContinuerEdition = [this, &liste](TZemCustomList& l, TListCoord cellule,
@@ -543,11 +552,6 @@ void TFicheListeDeProfesseurs::BrancherListeProfesseurs(TXeSkinListe& liste) {
         WinColon::IndiceColonneProfesseur(liste.NomColonneAffichee(cellule.X + 1));
     suivant.X = 0;
     suivant.Y = static_cast<int>(lignes_->RangSuivantVide(indice, d)) - static_cast<int>(d);
-  };
-  liste.SurAccederHint = [this](TXeSkinListe& l, int colonne, int ligne) -> std::string {
-    const AP::TLigneProfesseur* r = ligne > 0 ? LigneDe(ligne) : nullptr;
-    const std::uint8_t indice = WinColon::IndiceColonneProfesseur(l.NomColonne(colonne));
-    return r && indice != 0 && indice < AP::NombreColonnes ? r->Textes[indice] : std::string();
   };
 }
 

@@ -73,6 +73,9 @@ class TFicheListeDeProfesseurs : public TCustomFicheListe {
   // selected teachers with their confirmations, and a cell's hint (the full
   // text of that teacher column for the row).
   void BrancherListeProfesseurs(TXeSkinListe& liste);
+  // Where an entry goes after a validated cell: down the column to the next
+  // row whose cell is empty, past the last row when none is.
+  void BrancherSuiteEdition(TXeSkinListe& liste);
   // The rows of the teachers, sorted by a column, from the source the
   // options name (the extracted teachers when asked).
   void CreerLignes(std::uint8_t colonneTri, std::uint8_t options);

@@ -118,9 +118,11 @@ TEST(FicheListeAbsenceProfesseurs, ShowsTheExtractedTeachersByNameAndPublishesTh
   WinTri::Etat().Reglages.Professeurs[0] = AP::ColProfNom;
 }
 
-// The user's way: a double click on Martin's substitute cell ticks him; one on
-// his priority-1 hours cell, "2" typed, Enter: stored, and red while no
-// range covers them.
+// The user's way: a double click on Bernard's substitute cell ticks him; one
+// on his priority-1 hours cell, "2" typed, Enter: stored, and red while no
+// range covers them. The entry then goes down the column only to a cell
+// still empty: every teacher below has his figure, so none opens (it used to
+// open the next row's whatever it held).
 TEST(FicheListeAbsenceProfesseurs, TheSubstituteMarkAndPriorityHoursAreEnteredInTheirCells) {
   EcoleGrilles e;
   WinPreference::InfosBaseCourante().PlacesParHeure = 2;
@@ -128,7 +130,8 @@ TEST(FicheListeAbsenceProfesseurs, TheSubstituteMarkAndPriorityHoursAreEnteredIn
   FenetreAbsences f;
   TFicheListeAbsenceProfesseurs& w = *f.Fenetre;
   TZemCustomList& interne = *w.ListeAbsenceProfesseurs->ListeInterne();
-  const int ligne = static_cast<int>(w.Lignes()->RangDe(e.Martin)) + interne.FixedRows() - 1;
+  const int ligne = static_cast<int>(w.Lignes()->RangDe(e.Bernard)) + interne.FixedRows() - 1;
+  ASSERT_EQ(w.Lignes()->RangDe(e.Bernard), 1u);
   // The columns where the work group's column settings put them.
   const auto colonne = [&](const char* nom) {
     for (int c = 0; c < 6; ++c)
@@ -140,22 +143,29 @@ TEST(FicheListeAbsenceProfesseurs, TheSubstituteMarkAndPriorityHoursAreEnteredIn
   ASSERT_GE(heures, 0);
   DoubleCliquer(interne.viewport(), interne.RectangleCellule(remplacant, ligne).center());
   QApplication::processEvents();
-  EXPECT_TRUE(WinProfesseur::Unite().Valeur(e.Martin, &TProfesseur::RemplacantPotentiel));
-  bool ouverte = false;
+  EXPECT_TRUE(WinProfesseur::Unite().Valeur(e.Bernard, &TProfesseur::RemplacantPotentiel));
+  bool ouverte = false, suivante = false;
   PendantSaisie([&] {
     TChampsSaisieSimple* champ = Saisies::ChampSimpleOuvert();
     ouverte = true;
     Taper(champ, Qt::Key_Backspace);
     Taper(champ, '2', QStringLiteral("2"));
     Taper(champ, Qt::Key_Return, QStringLiteral("\r"));
-    PendantSaisie([] { Taper(Saisies::ChampSimpleOuvert(), Qt::Key_Escape); }, 20);
+    PendantSaisie(
+        [&suivante] {
+          suivante = true;
+          Taper(Saisies::ChampSimpleOuvert(), Qt::Key_Escape);
+        },
+        20);
   });
   DoubleCliquer(interne.viewport(), interne.RectangleCellule(heures, ligne).center());
   QApplication::processEvents();
   ASSERT_TRUE(ouverte);
-  EXPECT_EQ(WinProfesseur::Unite().Valeur(e.Martin, &TProfesseur::NombreHeuresP1), 2);
+  for (int i = 0; i < 30; ++i) QApplication::processEvents();
+  EXPECT_FALSE(suivante);
+  EXPECT_EQ(WinProfesseur::Unite().Valeur(e.Bernard, &TProfesseur::NombreHeuresP1), 2);
   w.Actualiser(0);
-  EXPECT_TRUE(w.Lignes()->LigneDe(e.Martin)->HeuresP1Incompletes);
+  EXPECT_TRUE(w.Lignes()->LigneDe(e.Bernard)->HeuresP1Incompletes);
 }
 
 }  // namespace
