@@ -346,7 +346,7 @@ AR::TChoixParametre ChoixSalles(const TChoixSalles& salles) {
   choix.TexteAnnuler = Traduire("WinAffProfesseurFermer");
   choix.Colonnes = {{"1", 100}, {"2", 100}};
   choix.NombreLignes = static_cast<std::uint32_t>(salles.Salles.size());
-  choix.Texte = [&salles](std::uint32_t ligne, std::size_t colonne) {
+  choix.Texte = [salles](std::uint32_t ligne, std::size_t colonne) {
     return TexteChoixSalle(salles, ligne, colonne);
   };
   return choix;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -20,6 +22,9 @@
 #include "store/Traces.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/lists/WinAffRessource.h"
+#include "ui/resources/replacements/WinAffRemplacement.h"
+#include "model/relations/WinRelationRemplacantMatiere.h"
 #include "ui/lists/WinTri.h"
 #include "ui/resources/replacements/FicListeAbsenceProfesseur.h"
 #include "ui/resources/teachers/WinAffProfesseur.h"
@@ -166,6 +171,39 @@ TEST(FicheListeAbsenceProfesseurs, TheSubstituteMarkAndPriorityHoursAreEnteredIn
   EXPECT_EQ(WinProfesseur::Unite().Valeur(e.Bernard, &TProfesseur::NombreHeuresP1), 2);
   w.Actualiser(0);
   EXPECT_TRUE(w.Lignes()->LigneDe(e.Bernard)->HeuresP1Incompletes);
+}
+
+// "Choisir les matières" of a substitute: the subjects offered by label
+// (the default one left out), several chosen at once and recorded, those
+// he had kept; cancelled, nothing.
+TEST(FicheListeAbsenceProfesseurs, TheSubstitutesSubjectsAreChosenBesideTheList) {
+  EcoleGrilles e;
+  std::vector<WinAffRessource::TChoixParametre> offerts;
+  std::vector<std::uint32_t> lignes = {1, 2};
+  WinAffRessource::ServicesModification.ChoisirPlusieurs =
+      [&](const WinAffRessource::TChoixParametre& c) {
+        offerts.push_back(c);
+        return lignes;
+      };
+  ASSERT_TRUE(WinRelationRemplacantMatiere::CreerRelation(e.Martin, e.Maths));
+  EXPECT_TRUE(WinAffRemplacement::ChoisirMatieres(e.Martin));
+  ASSERT_EQ(offerts.size(), 1u);
+  EXPECT_EQ(offerts[0].Titre, "Matières que le remplaçant peut remplacer");
+  // Français before Mathématiques, the default subject not offered.
+  ASSERT_EQ(offerts[0].NombreLignes, 2u);
+  EXPECT_EQ(offerts[0].Texte(0, 1), "Français");
+  std::vector<std::uint32_t> matieres;
+  WinRelationRemplacantMatiere::ParcourirMatieresDuRemplacant(e.Martin, [&] {
+    matieres.push_back(WinRelationRemplacantMatiere::Unite().Tampon()->NumeroMatiere);
+    return false;
+  });
+  std::sort(matieres.begin(), matieres.end());
+  std::vector<std::uint32_t> attendues = {e.Francais, e.Maths};
+  std::sort(attendues.begin(), attendues.end());
+  EXPECT_EQ(matieres, attendues);
+  lignes.clear();
+  EXPECT_FALSE(WinAffRemplacement::ChoisirMatieres(e.Dupont));
+  WinAffRessource::ServicesModification.ChoisirPlusieurs = nullptr;
 }
 
 }  // namespace
