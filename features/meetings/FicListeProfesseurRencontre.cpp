@@ -13,6 +13,7 @@
 #include "framework/Traduction.h"
 #include "store/Traces.h"
 #include "store/WinFichier.h"
+#include "ui/menu/WinCommandesMenus.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/graphpan.h"
 #include "ui/skin/XePanelTitre.h"
@@ -66,9 +67,11 @@ TFicheListeProfesseurRencontre::TFicheListeProfesseurRencontre(QWidget* parent)
   TitreCourt = TitreLong = Traduire("FicListeProfesseurRencontreTitre");
   PreparerListeRessources(*ListeProfesseurs, "", "", "");
   ListeProfesseurs->SetAvecBoutonCle(false);
-  // The teachers are made in the data work group, not here.
+  // The teachers are made in the data work group, not here: only their
+  // meeting room is chosen.
   TZemOptions zem = ListeProfesseurs->GetZemOptions();
-  for (TZemOption o : {AvecCreation, AvecSuppression, AvecModification}) zem.Exclure(o);
+  for (TZemOption o : {AvecCreation, AvecSuppression}) zem.Exclure(o);
+  zem.Inclure(AvecModification);
   ListeProfesseurs->SetZemOptions(zem);
   ListeProfesseurs->SetRowCount(1);
   ListeProfesseurs->SetFixedRows(1);
@@ -84,6 +87,21 @@ TFicheListeProfesseurRencontre::TFicheListeProfesseurRencontre(QWidget* parent)
 
 TFicheListeProfesseurRencontre::~TFicheListeProfesseurRencontre() = default;
 
+// The room cell: the rooms beside the list, the one chosen given to the
+// row's teacher in the current session.
+TProcEditionColonne TFicheListeProfesseurRencontre::EditionSalle() {
+  return [this](TZemCustomList& l, int, int ligne, bool& continuer, TypeToucheDeValidation& touche) {
+    continuer = false;
+    if (WinFichier::EnConsultation()) return;
+    const bool creation = ligne < l.FixedRows();
+    const AP::TLigneProfesseur* r = creation ? nullptr : LigneDe(ligne - l.FixedRows() + 1);
+    const AP::TResultatEntree e =
+        AP::EditerSalleRencontreProfesseur(creation, r ? r->Professeur : 0);
+    touche = e.Modifie ? tvRetour : tvAucune;
+    if (e.Modifie) Remplir();
+  };
+}
+
 void TFicheListeProfesseurRencontre::DefinirColonnes() {
   ListeProfesseurs->SupprimerColonnes();
   for (const TColonneProf& c : ColonnesProf) {
@@ -98,18 +116,9 @@ void TFicheListeProfesseurRencontre::DefinirColonnes() {
         },
         nullptr,
         [this, indice](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
-          const AP::TLigneProfesseur* row = LigneDe(ligne - l.FixedRows() + 1);
-          if (!row) return;
-          TCanevas& cv = l.Canvas();
-          const std::string& texte = row->Textes[indice];
-          // A load above 100 % in red.
-          if (indice == AP::ColProfTOPRencontre &&
-              StrToIntDef(texte.substr(0, texte.find('%')), 0) > 100)
-            cv.CouleurPolice = clRed;
-          cv.EcrireTexteCellule(r, 3, 2, texte,
-                                indice == AP::ColProfTOPRencontre ? DT_RIGHT : DT_LEFT);
+          DessinerCellule(l, indice, ligne, r);
         },
-        nullptr, "");
+        indice == AP::ColProfSalleRencontre ? EditionSalle() : nullptr, "");
   }
   lignes_ = std::make_unique<AP::TSourceProfesseurs>(AP::ColProfNom, AP::OptionTous);
 }
@@ -181,6 +190,8 @@ void Initialiser() {
   AP::Services.SalleRencontre = &WinAffRencontre::NomSalleRencontreProfesseur;
   AP::Services.TauxRencontre = &WinAffRencontre::TauxRencontreProfesseur;
   AP::Services.AffecterSalleRencontre = &WinAffRencontre::AffecterSalleRencontreProfesseur;
+  WinCommandesMenus::DefinirOperation("WinAffProfesseur.ModifierSalleRencontre",
+                                      [](std::int32_t) { AP::ModifierSalleRencontreSelection(); });
 }
 
 }  // namespace FicListeProfesseurRencontre

@@ -40,6 +40,7 @@ class TFicheListeProfesseurRencontre : public TFicheListeDeProfesseurs {
  private:
   void PanelFenetreProfesseursPreResize();
   void Remplir();
+  TProcEditionColonne EditionSalle();
   std::uint16_t options_ = 0;
 };
 

@@ -109,6 +109,12 @@ struct TChoixParametre {
   std::vector<std::pair<std::string, int>> Colonnes;
   std::uint32_t NombreLignes = 0;
   std::function<std::string(std::uint32_t ligne, std::size_t colonne)> Texte;
+  // The titles of the columns, bold and centred on the title row, on
+  // several lines where they need them (none: the title row stays empty);
+  // the hints of the columns; the alignment of each column's cells (0 left,
+  // where none is given, 1 centred, 2 right).
+  std::vector<std::string> Entetes, Bulles;
+  std::vector<int> Alignements;
   // The cancel button's caption (empty: the pop-up's own).
   std::string TexteAnnuler;
   // With SurSelection, two radio buttons above the rows say whether the

@@ -78,16 +78,30 @@ std::vector<std::uint32_t> ChoisirLignes(const AR::TChoixParametre& choix, bool 
                                   : choix.TexteAnnuler);
   TXeSkinListe& liste = *f.ListeSelection;
   liste.SupprimerColonnes();
-  for (std::size_t c = 0; c < choix.Colonnes.size(); ++c)
+  for (std::size_t c = 0; c < choix.Colonnes.size(); ++c) {
+    const std::uint32_t alignement =
+        c < choix.Alignements.size() ? static_cast<std::uint32_t>(choix.Alignements[c]) : DT_LEFT;
+    TProcDessinColonne titre;
+    if (c < choix.Entetes.size())
+      titre = [&choix, c](TZemCustomList& l, int, int, TListZemDrawState, const QRect& r) {
+        TCanevas& cv = l.Canvas();
+        cv.Police.setBold(true);
+        cv.EcrireTexteCellule(r, 2, 1, choix.Entetes[c], DT_CENTER | DT_WORDBREAK);
+      };
     liste.AjouterColonne(
-        choix.Colonnes[c].first, choix.Colonnes[c].second, nullptr, nullptr,
-        [&choix, c](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+        choix.Colonnes[c].first, choix.Colonnes[c].second, titre, nullptr,
+        [&choix, c, alignement](TZemCustomList& l, int, int ligne, TListZemDrawState,
+                                const QRect& r) {
           const int indice = ligne - l.FixedRows();
           if (indice < 0 || static_cast<std::uint32_t>(indice) >= choix.NombreLignes) return;
           l.Canvas().EcrireTexteCellule(r, 3, 0, choix.Texte(static_cast<std::uint32_t>(indice), c),
-                                        DT_LEFT);
+                                        alignement);
         },
-        nullptr, "");
+        nullptr, c < choix.Bulles.size() ? choix.Bulles[c] : std::string());
+  }
+  // A title row high enough for titles on two lines.
+  const int hauteurTitre = liste.GetRowHeights(0);
+  if (!choix.Entetes.empty()) liste.SetRowHeights(0, 2 * hauteurTitre);
   TZemOptions zem = liste.GetZemOptions();
   zem.Inclure(AvecModification);
   if (plusieurs) zem.Inclure(AvecMultiSelec);
@@ -104,6 +118,7 @@ std::vector<std::uint32_t> ChoisirLignes(const AR::TChoixParametre& choix, bool 
   if (choix.SurSelection && reponse == mrOk)
     *choix.SurSelection = choix.SelectionActive && reglages[WinSelec::OptionSelection] != 0;
   reglages = avant;
+  liste.SetRowHeights(0, hauteurTitre);
   f.RBTout->SetCaption(toutAvant);
   f.RBSelection->SetCaption(selectionAvant);
   std::vector<std::uint32_t> lignes;

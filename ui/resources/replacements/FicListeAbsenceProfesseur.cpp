@@ -12,16 +12,19 @@
 #include "framework/ArrayOfCardinal.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
+#include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinRessource.h"
 #include "store/Traces.h"
 #include "store/WinFichier.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/SaisiesChamps.h"
+#include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
+#include "ui/resources/replacements/WinAffRemplacement.h"
 #include "ui/skin/XeSkinListe.h"
 
 namespace zem {
@@ -70,16 +73,42 @@ std::uint8_t GenreColonnes() {
 
 }  // namespace
 
+// The subjects a substitute can replace chosen beside the list: every
+// subject but the default one, by label, several at once.
+bool SelectionnerMatieres(std::vector<std::uint32_t>& matieres) {
+  namespace AR = WinAffRessource;
+  if (!AR::ServicesModification.ChoisirPlusieurs) return false;
+  std::vector<std::uint32_t> toutes;
+  const TVueTable<TMatiere> vue = WinMatiere::Unite().Vue();
+  if (!vue.Handle()) return false;
+  for (auto c = vue.Curseur(WinMatiere::IndexLibelleCode); c.Suivant();)
+    if (c.Numero() != WinMatiere::NumeroMatiereParDefaut()) toutes.push_back(c.Numero());
+  AR::TChoixParametre choix;
+  choix.Titre = Traduction::Traduire("WinAffRemplacementSelectionMatiereRemplacant");
+  choix.TexteAnnuler = Traduction::Traduire("WinAffRemplacementAnnuler");
+  choix.Colonnes = {{"1", 68}, {"2", 200}};
+  choix.NombreLignes = static_cast<std::uint32_t>(toutes.size());
+  choix.Texte = [toutes](std::uint32_t ligne, std::size_t colonne) -> std::string {
+    const TMatiere& m = WinMatiere::Unite().Vue()[toutes[ligne]];
+    return colonne == 0 ? m.Code.str() : m.Libelle.str();
+  };
+  const std::vector<std::uint32_t> lignes = AR::ServicesModification.ChoisirPlusieurs(choix);
+  for (const std::uint32_t r : lignes)
+    if (r >= 1 && r <= toutes.size()) matieres.push_back(toutes[r - 1]);
+  return !lignes.empty();
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   AP::Services.Bip = [] { QApplication::beep(); };
+  WinAffRemplacement::Services.SelectionnerMatieres = &SelectionnerMatieres;
   WinArborescenceZEM::EnregistrerFenetreListe(
       "ABS", "PROF", "",
       {"TFicheListeAbsenceProfesseurs",
        [] { return std::make_shared<TFicheListeAbsenceProfesseurs>(); }});
 }
 
-void Finaliser() {}
+void Finaliser() { WinAffRemplacement::Services.SelectionnerMatieres = nullptr; }
 
 }  // namespace FicListeAbsenceProfesseur
 
@@ -125,6 +154,7 @@ TFicheListeAbsenceProfesseurs::TFicheListeAbsenceProfesseurs(QWidget* parent)
     const std::uint8_t indice = WinColon::IndiceColonneProfesseur(l.NomColonne(colonne));
     return r && indice != 0 ? r->Textes[indice] : std::string();
   };
+  BrancherSuiteEdition(*ListeAbsenceProfesseurs);
   PanelFenetreAbsenceProfesseurs->hide();
 }
 

@@ -98,7 +98,7 @@ bool PlagesPriorite1Completes(std::uint32_t professeur, const TypeDomaineHebdoma
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   Crochets::Declarer("WinAffRemplacement::Services", "zem_ui_resources_replacements", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServices, SelectionnerMatieres)});
+                     {ZEM_CROCHET(TServices, SelectionnerMatieres, "FicListeAbsenceProfesseur")});
 }
 
 }  // namespace zem::WinAffRemplacement

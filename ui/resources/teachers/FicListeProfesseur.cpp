@@ -24,7 +24,12 @@
 #include "ui/controls/SaisieDureeChamp.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/controls/noyau/VclDialogue.h"
+#include "features/councils/WinPeriodeSessionConseil.h"
+#include "features/councils/ecrans/FicPerCns.h"
+#include "model/relations/WinPreference.h"
 #include "ui/grids/contraintes/ecrans/FicJoursGarantis.h"
+#include "ui/grids/planning/FicChoixAffichagePlanning.h"
+#include "ui/lists/WinAffFamille.h"
 #include "ui/lists/FicSaisieNumerique.h"
 #include "ui/lists/FicListeMatiere.h"
 #include "ui/lists/FicLstEdition.h"
@@ -203,7 +208,13 @@ AP::TResultatEntree Entrer(TZemCustomList& l, std::uint8_t indice, int col, int 
                            std::uint32_t professeur) {
   switch (indice) {
     case AP::ColProfCiv: return AP::EditerCiviliteProfesseur(professeur);
-    case AP::ColProfDisci: return AP::EditerDisciplineProfesseur(professeur);
+    case AP::ColProfDisci: {
+      const AP::TResultatEntree e = AP::EditerDisciplineProfesseur(professeur);
+      // The zoom grids' titles name the teacher's discipline when asked.
+      if (e.Modifie && WinPreference::InfosBaseCourante().AfficherDisciplineProfesseur != 0)
+        FicChoixAffichagePlanning::ActualiserTitresGrillesZoom();
+      return e;
+    }
     case AP::ColProfSta: return AP::ModifierStatutProfesseur(professeur);
     case AP::ColProfHSMax: return AP::EditerMaxHeuresServicesProfesseur(professeur);
     case AP::ColProfMatierePref: return AP::EditerMatierePreferentielleProfesseur(professeur);
@@ -241,6 +252,14 @@ AP::TResultatEntree Entrer(TZemCustomList& l, std::uint8_t indice, int col, int 
     default:
       return {};
   }
+}
+
+void ChoisirPeriodeConseils(int rang) {
+  const std::vector<std::uint32_t> periodes = WinPeriodeSessionConseil::PeriodesParLibelle();
+  AP::PeriodeConseilsChoisie =
+      rang >= 1 && static_cast<std::size_t>(rang) <= periodes.size() ? periodes[rang - 1] : 0;
+  WinTri::Etat().ProfesseursATrier |= WinTri::Etat().Reglages.Professeurs[0] == AP::ColProfCns;
+  WinAffichage::ActualiserAffichage(true, 0, 0, 0);
 }
 
 void AppliquerColonnesStatistiques() {
@@ -329,7 +348,15 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* parent) : TFicheListeDeP
   // periods menu waits for the councils).
   MenuFamilles = new QMenu(this);
   MenuFamilles->setObjectName(QStringLiteral("PopUpDonnees"));
+  MenuPeriodesConseils = new QMenu(this);
+  MenuPeriodesConseils->setObjectName(QStringLiteral("PopUpPeriodesConseils"));
   ListeProfesseurs->OnMouseDown = [this](TZemCustomList&, Qt::MouseButton b, TShiftState, int x, int y) {
+    if (WinCustomFicheListe::MenuDeTitre(*ListeProfesseurs, b, x, y, "ColProfCns",
+                                         *MenuPeriodesConseils, [](QMenu& menu) {
+                                           FicPerCns::RemplirMenuPeriodesSession(
+                                               menu, &FLP::ChoisirPeriodeConseils);
+                                         }))
+      return;
     WinCustomFicheListe::MenuDeTitre(*ListeProfesseurs, b, x, y, "ColProfFamille", *MenuFamilles,
                                      &FicListeMatiere::PreparerMenuFamilles);
   };
@@ -419,6 +446,24 @@ void TFicheListeDeProfesseurs::DessinerCellule(TZemCustomList& l, std::uint8_t i
   if (indice == AP::ColProfHeuresP1 && row->HeuresP1Incompletes) canevas.CouleurPolice = clRed;
   if ((indice == AP::ColProfCiv || indice == AP::ColProfNom) && EnGras(row->Professeur))
     canevas.Police.setBold(true);
+  // A meeting load above 100 in red.
+  if (indice == AP::ColProfTOPRencontre && StrToIntDef(texte.substr(0, texte.find('%')), 0) > 100)
+    canevas.CouleurPolice = clRed;
+  if (indice == AP::ColProfCns) {
+    // His councils on the left, right-aligned; the marked ones among them
+    // on the right, between brackets, in bold italic blue.
+    canevas.RemplirRect(r);
+    if (row->Conseils == 0) return;
+    const int milieu = r.left() + r.width() / 2;
+    canevas.EcrireTexteCelluleSansFond(QRect(r.left(), r.top(), milieu - r.left(), r.height()), 3,
+                                       2, IntToStr(row->Conseils), DT_RIGHT);
+    canevas.Police.setBold(true);
+    canevas.Police.setItalic(true);
+    if (!l.EstSelectionnee(rang)) canevas.CouleurPolice = clBlue;
+    canevas.EcrireTexteCelluleSansFond(QRect(milieu, r.top(), r.right() - milieu + 1, r.height()),
+                                       3, 2, "( " + IntToStr(row->ConseilsMarques) + " )", DT_LEFT);
+    return;
+  }
   const int alignement = col.Alignement == AP::TAlignement::Droite    ? DT_RIGHT
                          : col.Alignement == AP::TAlignement::Centre ? DT_CENTER
                                                                       : DT_LEFT;
@@ -439,6 +484,42 @@ void TFicheListeDeProfesseurs::DessinerCellule(TZemCustomList& l, std::uint8_t i
   }
 }
 
+void TFicheListeDeProfesseurs::DessinerTitre(TZemCustomList& l, std::uint8_t genreColonnes,
+                                            const std::string& nom, int ligne, const QRect& r) {
+  const bool famille = nom == "ColProfFamille", conseils = nom == "ColProfCns";
+  if (ligne != 0) return;
+  if (!famille && !conseils) {
+    WinCustomFicheListe::DessinerTitreColonne(l, ligne, genreColonnes, nom, r);
+    return;
+  }
+  TCanevas& c = l.Canvas();
+  const TEtatCanevas etat(c);
+  c.RemplirRect(r);
+  c.Police.setBold(true);
+  static const QPixmap crayon = QPixmap::fromImage(
+      Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, "crayon"));
+  c.DessinerImage({r.left() + 1, r.top() + std::max(0, (r.height() - crayon.height()) / 2)}, crayon);
+  QRect reste = r.adjusted(crayon.width() + 2, 0, 0, 0);
+  if (famille) {
+    c.EcrireTexteCelluleSansFond(reste, 3, 2, WinAffFamille::NomFamilleAffichee(), DT_CENTER);
+    return;
+  }
+  std::string court = nom;
+  if (const TColonneListe* col =
+          WinColon::ChercherColonne(WinAffichage::GroupeDeTravailCourant, genreColonnes, nom))
+    court = col->TitreCourt.str();
+  const int taille = c.Police.pointSize();
+  if (taille > 2) c.Police.setPointSize(taille - (QApplication::font().pointSize() == 12 ? 1 : 2));
+  const QRect boite(reste.left(), r.top(), c.LargeurTexte(court) + 15, r.height());
+  c.EcrireTexteCelluleSansFond(boite, 0, 2, court, DT_CENTER);
+  const QRect blanc = QRect(boite.right() + 1, r.top(), r.right() - boite.right(), r.height())
+                          .adjusted(2, 2, -2, -2);
+  if (blanc.width() <= 0) return;
+  c.CouleurPinceau = clWhite;
+  c.RemplirRect(blanc);
+  c.EcrireTexteCelluleSansFond(blanc, 1, 0, AP::LibellePeriodeConseils(), DT_LEFT);
+}
+
 void TFicheListeDeProfesseurs::BrancherListeProfesseurs(TXeSkinListe& liste) {
   liste.SurSuppression = [this, &liste](TZemCustomList&) {
     if (!SuppressionDemandee(liste)) return;
@@ -449,6 +530,15 @@ void TFicheListeDeProfesseurs::BrancherListeProfesseurs(TXeSkinListe& liste) {
         v.push_back(r->Professeur);
     AP::SupprimerProfesseurs(v);
   };
+  BrancherSuiteEdition(liste);
+  liste.SurAccederHint = [this](TXeSkinListe& l, int colonne, int ligne) -> std::string {
+    const AP::TLigneProfesseur* r = ligne > 0 ? LigneDe(ligne) : nullptr;
+    const std::uint8_t indice = WinColon::IndiceColonneProfesseur(l.NomColonne(colonne));
+    return r && indice != 0 && indice < AP::NombreColonnes ? r->Textes[indice] : std::string();
+  };
+}
+
+void TFicheListeDeProfesseurs::BrancherSuiteEdition(TXeSkinListe& liste) {
   // After a validated cell the entry goes down to the next row whose cell
   // in that column is empty, past the last row when none is.
   liste.SurContinuerEdition = [this, &liste](TZemCustomList& l, TListCoord cellule,
@@ -462,11 +552,6 @@ void TFicheListeDeProfesseurs::BrancherListeProfesseurs(TXeSkinListe& liste) {
         WinColon::IndiceColonneProfesseur(liste.NomColonneAffichee(cellule.X + 1));
     suivant.X = 0;
     suivant.Y = static_cast<int>(lignes_->RangSuivantVide(indice, d)) - static_cast<int>(d);
-  };
-  liste.SurAccederHint = [this](TXeSkinListe& l, int colonne, int ligne) -> std::string {
-    const AP::TLigneProfesseur* r = ligne > 0 ? LigneDe(ligne) : nullptr;
-    const std::uint8_t indice = WinColon::IndiceColonneProfesseur(l.NomColonne(colonne));
-    return r && indice != 0 && indice < AP::NombreColonnes ? r->Textes[indice] : std::string();
   };
 }
 
@@ -524,8 +609,8 @@ void TFicheListeProfesseurs::DefinirColonnes() {
     const bool administrative = c.Bulle == nullptr;
     ListeProfesseurs->AjouterColonne(
         c.Nom, c.Largeur,
-        [nom](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
-          WinCustomFicheListe::DessinerTitreColonne(l, ligne, FLP::GenreColonnes(), nom, r);
+        [this, nom](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+          DessinerTitre(l, FLP::GenreColonnes(), nom, ligne, r);
         },
         nullptr,
         [this, indice](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {

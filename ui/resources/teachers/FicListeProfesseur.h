@@ -59,6 +59,12 @@ class TFicheListeDeProfesseurs : public TCustomFicheListe {
   // the civility and name in bold for the teachers EnGras names.
   void DessinerCellule(TZemCustomList& l, std::uint8_t indice, int ligne, const QRect& r);
   virtual bool EnGras(std::uint32_t /*professeur*/) const { return false; }
+  // A title of a teacher column: the long title where it fits, else the
+  // short one; the families' and the councils' titles with the pencil
+  // that says a click on them chooses (the family shown, the councils'
+  // period, named beside the short title).
+  void DessinerTitre(TZemCustomList& l, std::uint8_t genreColonnes, const std::string& nom,
+                     int ligne, const QRect& r);
   // The entry of a text column, the name and first name of the creation
   // row, the potential substitute's switch (none for the other columns);
   // `remplir` refreshes the rows after a change.
@@ -67,6 +73,9 @@ class TFicheListeDeProfesseurs : public TCustomFicheListe {
   // selected teachers with their confirmations, and a cell's hint (the full
   // text of that teacher column for the row).
   void BrancherListeProfesseurs(TXeSkinListe& liste);
+  // Where an entry goes after a validated cell: down the column to the next
+  // row whose cell is empty, past the last row when none is.
+  void BrancherSuiteEdition(TXeSkinListe& liste);
   // The rows of the teachers, sorted by a column, from the source the
   // options name (the extracted teachers when asked).
   void CreerLignes(std::uint8_t colonneTri, std::uint8_t options);
@@ -102,8 +111,9 @@ class TFicheListeProfesseurs : public TFicheListeDeProfesseurs {
   TXeFlatBoutonImage* BoutonStatistiques;
   // The courses not placed of the designated teacher, folded under the list.
   TPanneauCoursNonPlaces* PanelCoursNonPlace;
-  // The menu a title pops up (the families).
+  // The menus the titles pop up (the families, the councils' periods).
   QMenu* MenuFamilles;
+  QMenu* MenuPeriodesConseils;
 
   void ListeProfesseursBoutonStatClick();
   void ListeProfesseursSurTrierColonnes();
@@ -121,6 +131,9 @@ class TFicheListeProfesseurs : public TFicheListeDeProfesseurs {
 
 namespace FicListeProfesseur {
 
+// The councils' period at that rank of the periods menu (none for 0) counted
+// by the councils column; the list sorted again when sorted by it.
+void ChoisirPeriodeConseils(int rang);
 // The columns the statistics mode shows, and those it hides.
 void AppliquerColonnesStatistiques();
 // The statistics mode of the teachers switched, the columns applied.

@@ -11,7 +11,15 @@
 #include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
+#include "features/councils/WinConseilDeClasse.h"
+#include "features/councils/WinPeriodeSessionConseil.h"
+#include "features/councils/WinSessionConseil.h"
+#include "features/meetings/WinSessionRencontre.h"
+#include "model/courses/WinCours.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationSessionRencontreProfSalle.h"
 #include "model/relations/WinTauxOccupation.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinDiscipline.h"
@@ -19,6 +27,7 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinRessource.h"
+#include "model/resources/WinSalle.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
 #include "ui/lists/WinAffFamille.h"
@@ -36,6 +45,10 @@ using A = TAlignement;
 const Traduction::TTexte Textes[] = {
     {"WinAffVSProfesseurServiceIncomplet", "Service incomplet"},
     {"WinAffVSProfesseurServiceComplet", "Heures supplémentaires"},
+    {"FicRessoTous", "Tous"},
+    {"WinAffProfesseurAucune", "Aucune"},
+    {"WinAffProfesseurSingulier", "professeur"},
+    {"WinAffProfesseurPluriel", "professeurs"},
 };
 
 // The current teacher's record (nil without one).
@@ -164,7 +177,7 @@ std::array<TypeColonneProfesseur, NombreColonnes> Catalogue() {
   t[ColProfFamille] = Texte(
       [] {
         const std::uint32_t famille =
-            WinAffFamille::FamilleAffichee(WinAffichage::GroupeDeTravailCourant, 1);
+            WinAffFamille::FamilleAffichee(WinAffichage::GroupeDeTravailCourant, 2);
         return famille != 0
                    ? WinAffFamille::NomSousFamilleDeLElement(famille, P::Unite().NumeroCourant())
                    : std::string();
@@ -242,10 +255,7 @@ std::array<TypeColonneProfesseur, NombreColonnes> Catalogue() {
   t[ColProfAbs] = Nombre([] { return MaxInt - P::DemiJourneesAbsenceProfesseurCourant(); },
                          [] { return IntToStr(P::DemiJourneesAbsenceProfesseurCourant()); });
   t[ColProfCns] = Nombre(
-      [] {
-        return MaxInt -
-               (Services.NombreConseils ? Services.NombreConseils(P::Unite().NumeroCourant()) : 0);
-      },
+      [] { return MaxInt - NombreConseilsProfesseur(P::Unite().NumeroCourant(), false); },
       [] { return std::string(); });
   t[ColProfCns].Alignement = A::Gauche;
   t[ColInfosProf] = Texte([] { return Champ(&TP::Infos).str(); }, G::Texte, 40);
@@ -453,10 +463,78 @@ bool EstColonneProfesseurGrisee(std::uint8_t options, std::uint8_t colonne) {
 }
 
 bool HeuresP1Incompletes(std::uint32_t professeur) {
+  // The weeks of the period chosen in the periods bar, within the year.
   const TypeDomaineHebdomadaire semaines =
-      Services.SemainesPeriode ? Services.SemainesPeriode()
-                               : WinPreference::InfosBaseCourante().SemainesAnnee;
+      WinDomaine::SemainesSelectionnees * WinPreference::InfosBaseCourante().SemainesAnnee;
   return !WinAffRemplacement::PlagesPriorite1Completes(professeur, semaines);
+}
+
+std::int32_t NombreConseilsProfesseur(std::uint32_t professeur, bool marques) {
+  namespace RCR = WinRelationCoursRessource;
+  namespace CC = WinConseilDeClasse;
+  if (!CC::Unite().Handle() || !P::ExisteProfesseur(professeur)) return 0;
+  const TGardePosition liens(RCR::Unite()), cours(WinCours::Unite()), conseils(CC::Unite());
+  const TVueTable<TSessionConseil> sessions = WinSessionConseil::Unite().Vue();
+  std::vector<std::uint32_t> trouves;
+  RCR::ParcourirCoursDeRessource(
+      RCR::Professeur, professeur, WinCours::ConseilDeClasse,
+      [&](void*) {
+        const std::uint32_t c = RCR::Unite().Tampon()->Cours;
+        if (!CC::ChercherConseilDeCours(c)) return false;
+        const TConseilDeClasse& conseil = *CC::Unite().Tampon();
+        const TSessionConseil* s = sessions.Si(conseil.Session);
+        if (!s || (PeriodeConseilsChoisie != 0 && s->PeriodeSessionConseil != PeriodeConseilsChoisie))
+          return false;
+        if (marques && !conseil.EstExtrait) return false;
+        trouves.push_back(CC::Unite().NumeroCourant());
+        return false;
+      },
+      nullptr, true, true, true, TypeDomaineHebdomadaire::Intervalle(1, 52));
+  std::sort(trouves.begin(), trouves.end());
+  return static_cast<std::int32_t>(std::unique(trouves.begin(), trouves.end()) - trouves.begin());
+}
+
+std::string LibellePeriodeConseils() {
+  const TPeriodeSessionConseil* p =
+      PeriodeConseilsChoisie != 0 ? WinPeriodeSessionConseil::Unite().Vue().Si(PeriodeConseilsChoisie)
+                                  : nullptr;
+  return p ? p->Libelle.str().substr(0, 2) : Traduction::Traduire("FicRessoTous");
+}
+
+TChoixSalles SallesRencontre() {
+  namespace RS = WinRelationSessionRencontreProfSalle;
+  TChoixSalles choix;
+  const TVueTable<TSalle> salles = WinSalle::Unite().Vue();
+  if (!salles.Handle()) return choix;
+  const std::uint32_t session = WinSessionRencontre::SessionRencontreCourante();
+  const std::uint32_t parDefaut = WinSalle::NumeroSalleParDefaut();
+  const auto ajouter = [&](std::uint32_t salle) {
+    std::uint32_t n = 0;
+    if (salle != parDefaut && RS::Unite().Handle())
+      RS::ParcourirRelationsDeLaSalle(salle, [&] {
+        if (RS::Unite().Tampon()->SessionRencontre == session) ++n;
+        return false;
+      });
+    choix.Salles.push_back(salle);
+    choix.Professeurs.push_back(n);
+  };
+  ajouter(parDefaut);
+  for (auto c = salles.Curseur(WinSalle::IndexNom); c.Suivant();)
+    if (c.Numero() != parDefaut) ajouter(c.Numero());
+  return choix;
+}
+
+std::string TexteChoixSalle(const TChoixSalles& choix, std::uint32_t ligne, std::size_t colonne) {
+  if (ligne >= choix.Salles.size()) return std::string();
+  const std::uint32_t salle = choix.Salles[ligne];
+  const bool aucune = salle == WinSalle::NumeroSalleParDefaut();
+  if (colonne == 0)
+    return aucune ? Traduction::Traduire("WinAffProfesseurAucune")
+                  : WinSalle::Unite().Vue()[salle].Nom.str();
+  const std::uint32_t n = choix.Professeurs[ligne];
+  if (aucune || n == 0) return std::string();
+  if (n == 1) return "1 " + Traduction::Traduire("WinAffProfesseurSingulier");
+  return IntToStr(static_cast<std::int64_t>(n)) + " " + Traduction::Traduire("WinAffProfesseurPluriel");
 }
 
 std::uint8_t NormaliserOptions(std::uint8_t options) {
@@ -579,6 +657,8 @@ bool TSourceProfesseurs::Construire(std::uint32_t professeur, TLigneProfesseur& 
     }
     ligne.CleTexte = CleLocale(ligne.TexteTri);
     ligne.HeuresP1Incompletes = HeuresP1Incompletes(professeur);
+    ligne.Conseils = NombreConseilsProfesseur(professeur, false);
+    ligne.ConseilsMarques = ligne.Conseils != 0 ? NombreConseilsProfesseur(professeur, true) : 0;
     ligne.RangNom = Xi::RangDe(P::Unite().Handle(), professeur, P::IndexNoms);
     construite = true;
     return true;
@@ -663,12 +743,10 @@ void Initialiser() {
   Traduction::AjouterTextes(Textes);
   Crochets::Declarer("WinAffProfesseur::Services", "zem_ui_resources_teachers", Services,
                      {ZEM_CROCHET(TServices, Statistique, "FicCommandesModification"),
-                      ZEM_CROCHET_PROVISOIRE(TServices, NombreConseils),
                       ZEM_CROCHET(TServices, TauxOccupation, "FicCommandesModification"),
                       ZEM_CROCHET(TServices, SalleRencontre, "FicListeProfesseurRencontre"),
                       ZEM_CROCHET(TServices, TauxRencontre, "FicListeProfesseurRencontre"),
                       ZEM_CROCHET_PROVISOIRE(TServices, ProfesseurImporte),
-                      ZEM_CROCHET_PROVISOIRE(TServices, SemainesPeriode),
                       ZEM_CROCHET_TARDIF(TServices, Bip, "FicListeAbsenceProfesseur"),
                       ZEM_CROCHET(TServices, AffecterSalleRencontre, "FicListeProfesseurRencontre"),
                       ZEM_CROCHET_PROVISOIRE(TServices, LienProfesseurImporte),

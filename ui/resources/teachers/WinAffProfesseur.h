@@ -97,6 +97,28 @@ bool EstColonneProfesseurGrisee(std::uint8_t options, std::uint8_t colonne);
 // the weeks of the period shown.
 bool HeuresP1Incompletes(std::uint32_t professeur);
 
+// ---- Class councils
+// The period of the council sessions whose councils the councils column
+// counts (0: every period), chosen from that column's title.
+inline std::uint32_t PeriodeConseilsChoisie = 0;
+// The councils a teacher sits in, of the sessions of the chosen period
+// (`marques`: only the marked councils).
+std::int32_t NombreConseilsProfesseur(std::uint32_t professeur, bool marques);
+// What the councils column's title says of the chosen period: the first
+// two characters of its name, "Tous" when none is chosen.
+std::string LibellePeriodeConseils();
+
+// ---- Meeting rooms
+// The choice of a room for the current meeting session: "Aucune" (the
+// default room) first, then every room by name, each with the number of
+// teachers it receives in the session; the room of the row chosen (from 1).
+struct TChoixSalles {
+  std::vector<std::uint32_t> Salles;
+  std::vector<std::uint32_t> Professeurs;  // per room, in the session
+};
+TChoixSalles SallesRencontre();
+std::string TexteChoixSalle(const TChoixSalles& choix, std::uint32_t ligne, std::size_t colonne);
+
 // One row per teacher of the list.
 struct TLigneProfesseur {
   std::uint32_t Professeur = 0;
@@ -108,6 +130,8 @@ struct TLigneProfesseur {
   std::array<std::string, NombreColonnes> Textes;
   // The priority-1 hours do not add up to his ranges (drawn red).
   bool HeuresP1Incompletes = false;
+  // His councils of the chosen period, all of them and the marked ones.
+  std::int32_t Conseils = 0, ConseilsMarques = 0;
 };
 
 // The rows of a teacher list, refreshed from the base's counter of changes.
@@ -189,6 +213,9 @@ TResultatEntree EditerDisciplineProfesseur(std::uint32_t professeur);
 TResultatEntree ModifierStatutProfesseur(std::uint32_t professeur);
 TResultatEntree EditerMatierePreferentielleProfesseur(std::uint32_t professeur);
 TResultatEntree EditerMaxHeuresServicesProfesseur(std::uint32_t professeur);
+// The room of the teacher in the current meeting session, chosen among the
+// rooms; nothing on the creation row.
+TResultatEntree EditerSalleRencontreProfesseur(bool ligneDeCreation, std::uint32_t professeur);
 // The service typed over its cell (minutes, 0 to 99 hours).
 bool ModifierQuotiteProfesseur(std::uint32_t professeur, std::int32_t minutes);
 inline constexpr std::int32_t QuotiteMax = 5940;
@@ -201,6 +228,9 @@ inline constexpr std::int32_t QuotiteMax = 5940;
 void AffecterApportSelection();
 void ModifierStatutSelection();
 void ModifierMatierePreferentielleSelection();
+// The room chosen given to the selected teachers in the current meeting
+// session (asked first when two or more are selected).
+void ModifierSalleRencontreSelection();
 
 // ---- Deletion
 
@@ -229,8 +259,6 @@ struct TServices {
   // half an hour, one hour, more, the two gap-length counters, isolated
   // courses, worked half-days in halves: 0 to 7).
   std::function<std::int32_t(std::uint32_t professeur, int champ)> Statistique;
-  // The councils of the teacher in the chosen council session.
-  std::function<std::int32_t(std::uint32_t professeur)> NombreConseils;
   // The teacher's occupancy rate (percent), MaxInt without any place.
   std::function<std::int32_t(std::uint32_t professeur)> TauxOccupation;
   // The teacher's room and occupancy rate in the current meeting session.
@@ -238,9 +266,6 @@ struct TServices {
   std::function<std::int32_t(std::uint32_t professeur)> TauxRencontre;
   // The name and first name of the imported teacher linked to the teacher.
   std::function<std::string(std::uint32_t professeur, bool prenom)> ProfesseurImporte;
-  // The weeks over which the priority-1 hours are checked (the period
-  // chosen in the periods bar). Absent: the whole year.
-  std::function<TypeDomaineHebdomadaire()> SemainesPeriode;
   // The warning sound of a refused entry. Absent: none.
   std::function<void()> Bip;
   // The rooms of the meeting sessions: a teacher's room in the current one.

@@ -69,6 +69,9 @@ const Traduction::TTexte TextesEdition[] = {
      "Aucun de ces professeurs ne peut être supprimé : ils sont utilisés par $1, par $2 et par "
      "$3."},
     {"FicRessourcesStatutTitre", "Statuts"},
+    {"WinAffProfesseurStatutLibelle", "Statut"},
+    {"WinAffProfesseurStatutTRMD", "Titularité"},
+    {"WinAffProfesseurStatutTRMDHint", "Le statut est-il celui d'un titulaire ?"},
     {"WinAffProfesseurSelectionnerMatierePreferentielle", "Matière préférentielle"},
     {"FicMatieAucunematiere", "Aucune matière"},
     {"WinAffRessourceConfirmerModifApport",
@@ -77,6 +80,10 @@ const Traduction::TTexte TextesEdition[] = {
      "Confirmez-vous la modification du statut de toute la sélection ?"},
     {"WinAffProfesseurConfirmerModifMatierePref",
      "Confirmez-vous la modification de la matière préférentielle des professeurs sélectionnés ?"},
+    {"WinConstSalles", "Salles"},
+    {"WinAffProfesseurFermer", "Fermer"},
+    {"WinAffProfesseurConfirmerModifSalle",
+     "Confirmez-vous la modification de la salle des professeurs sélectionnés ?"},
     {"WinAffProfesseurLienImporteRefuse",
      "Le professeur %s ne peut pas être lié à ce professeur importé : son lien est conservé."},
 };
@@ -159,7 +166,11 @@ AR::TChoixParametre ChoixStatuts() {
   void* h = WinStatut::Unite().Handle();
   AR::TChoixParametre choix;
   choix.Titre = Traduire("FicRessourcesStatutTitre");
-  choix.Colonnes = {{"1", 200}, {"2", 50}};
+  // The kind's column as wide as its longest text ("Non titulaire").
+  choix.Colonnes = {{"1", 200}, {"2", 90}};
+  choix.Entetes = {Traduire("WinAffProfesseurStatutLibelle"), Traduire("WinAffProfesseurStatutTRMD")};
+  choix.Bulles = {std::string(), Traduire("WinAffProfesseurStatutTRMDHint")};
+  choix.Alignements = {0, 1};
   choix.NombreLignes = WinStatut::NombreDeStatuts();
   choix.Texte = [h](std::uint32_t ligne, std::size_t colonne) -> std::string {
     const std::uint32_t n = Xi::NumeroAuRang(h, ligne + 1, WinStatut::IndexDefautLibelle);
@@ -325,6 +336,48 @@ void ModifierMatierePreferentielleSelection() {
                                         return WinProfesseur::ModifierMatiereProfesseur(professeur,
                                                                                         matiere);
                                       });
+}
+
+namespace {
+
+AR::TChoixParametre ChoixSalles(const TChoixSalles& salles) {
+  AR::TChoixParametre choix;
+  choix.Titre = Traduire("WinConstSalles");
+  choix.TexteAnnuler = Traduire("WinAffProfesseurFermer");
+  choix.Colonnes = {{"1", 100}, {"2", 100}};
+  choix.NombreLignes = static_cast<std::uint32_t>(salles.Salles.size());
+  choix.Texte = [salles](std::uint32_t ligne, std::size_t colonne) {
+    return TexteChoixSalle(salles, ligne, colonne);
+  };
+  return choix;
+}
+
+}  // namespace
+
+TResultatEntree EditerSalleRencontreProfesseur(bool ligneDeCreation, std::uint32_t professeur) {
+  // The creation row holds no teacher: nothing to give a room to.
+  if (ligneDeCreation || !WinProfesseur::ExisteProfesseur(professeur)) return {};
+  const TChoixSalles salles = SallesRencontre();
+  const std::uint32_t r = Choisir(ChoixSalles(salles));
+  if (r == 0) return {};
+  return {ModifierSalleRencontreProfesseur(false, professeur, salles.Salles[r - 1]), false};
+}
+
+void ModifierSalleRencontreSelection() {
+  const TListeNumeros& s = WinAffichage::InfosListe(2).Selection;
+  if (s.Nombre == 0 || !Services.AffecterSalleRencontre) return;
+  const TChoixSalles salles = SallesRencontre();
+  const std::uint32_t r = Choisir(ChoixSalles(salles));
+  if (r == 0) return;
+  if (s.Nombre >= 2 && !Confirmer(Traduire("WinAffProfesseurConfirmerModifSalle"))) return;
+  // A copy: the refresh may rebuild the selection.
+  const std::vector<std::uint32_t> professeurs(s.Elements, s.Elements + s.Nombre);
+  bool fait = false;
+  for (const std::uint32_t p : professeurs)
+    fait = Services.AffecterSalleRencontre(p, salles.Salles[r - 1]) || fait;
+  if (!fait) return;
+  UniteTable::SignalerBaseModifiee();
+  WinAffichage::ActualiserAffichage(true, 1, 1, 1);
 }
 
 void InitialiserTextesEdition() { Traduction::AjouterTextes(TextesEdition); }

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -156,6 +159,15 @@ TEST(EntreesProfesseurs, EachChoiceIsStoredAndReadBackAfterSaving) {
   ASSERT_EQ(e.Choix.size(), 2u);
   EXPECT_EQ(e.Choix[0].Texte(rangStagiaire - 1, 1),
             Traduction::Traduire("WinAffProfesseurStatutTRMDProvisoire"));
+  // The status choice has its title row, and its kind column holds
+  // "Non titulaire" whole, centred.
+  EXPECT_EQ(e.Choix[0].Entetes,
+            (std::vector<std::string>{Traduction::Traduire("WinAffProfesseurStatutLibelle"),
+                                      Traduction::Traduire("WinAffProfesseurStatutTRMD")}));
+  ASSERT_EQ(e.Choix[0].Colonnes.size(), 2u);
+  EXPECT_GE(e.Choix[0].Colonnes[1].second,
+            QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("Non titulaire")) + 6);
+  EXPECT_EQ(e.Choix[0].Alignements, (std::vector<int>{0, 1}));
   EXPECT_EQ(e.Choix[1].Texte(0, 1), "Aucune matière");
 
   DossierTemporaire dossier;

@@ -16,6 +16,8 @@
 #include "model/resources/WinProfesseur.h"
 #include "store/Traces.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/resources/teachers/WinAffProfesseur.h"
+#include "model/relations/WinDomaine.h"
 #include "ui/resources/replacements/WinAffRemplacement.h"
 
 namespace zem::tests {
@@ -135,6 +137,35 @@ TEST(SubstituteSubjects, PriorityOneRangesMustAddUpToTheHoursEveryWeekOfThePerio
         c.a >= c.de ? TypeDomaineHebdomadaire::Intervalle(c.de, c.a) : TypeDomaineHebdomadaire{};
     EXPECT_EQ(AR::PlagesPriorite1Completes(e.Martin, periode), c.complet);
   }
+}
+
+// The teacher lists draw the priority-1 hours in red over the weeks of the
+// period chosen in the periods bar, not over the whole year.
+TEST(SubstituteSubjects, TheListsCheckThePriorityHoursOverThePeriodShown) {
+  EcoleGrilles e;
+  WinPreference::InfosBaseCourante().PlacesParHeure = 2;
+  WinPreference::InfosBaseCourante().SemainesAnnee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  ASSERT_TRUE(WinProfesseur::AllerAuProfesseur(e.Martin));
+  ASSERT_TRUE(WinProfesseur::ModifierNombreHeuresP1ProfesseurCourant(2));
+  ASSERT_TRUE(WinDisponibilite::CreerDisponibilite(0, e.Martin, AR::GenrePriorite1, 10, 13,
+                                                   TypeDomaineHebdomadaire::Intervalle(1, 10)));
+  const TypeDomaineHebdomadaire avant = WinDomaine::SemainesSelectionnees;
+  struct Cas {
+    const char* nom;
+    int de, a;
+    bool rouge;
+  };
+  const Cas cas[] = {
+      {"the weeks of his range", 1, 10, false},
+      {"a period past his range", 5, 12, true},
+      {"the whole year", 1, 52, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    WinDomaine::SemainesSelectionnees = TypeDomaineHebdomadaire::Intervalle(c.de, c.a);
+    EXPECT_EQ(WinAffProfesseur::HeuresP1Incompletes(e.Martin), c.rouge);
+  }
+  WinDomaine::SemainesSelectionnees = avant;
 }
 
 }  // namespace

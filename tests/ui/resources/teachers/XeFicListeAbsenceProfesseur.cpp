@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -20,6 +22,9 @@
 #include "store/Traces.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/lists/WinAffRessource.h"
+#include "ui/resources/replacements/WinAffRemplacement.h"
+#include "model/relations/WinRelationRemplacantMatiere.h"
 #include "ui/lists/WinTri.h"
 #include "ui/resources/replacements/FicListeAbsenceProfesseur.h"
 #include "ui/resources/teachers/WinAffProfesseur.h"
@@ -118,9 +123,11 @@ TEST(FicheListeAbsenceProfesseurs, ShowsTheExtractedTeachersByNameAndPublishesTh
   WinTri::Etat().Reglages.Professeurs[0] = AP::ColProfNom;
 }
 
-// The user's way: a double click on Martin's substitute cell ticks him; one on
-// his priority-1 hours cell, "2" typed, Enter: stored, and red while no
-// range covers them.
+// The user's way: a double click on Bernard's substitute cell ticks him; one
+// on his priority-1 hours cell, "2" typed, Enter: stored, and red while no
+// range covers them. The entry then goes down the column only to a cell
+// still empty: every teacher below has his figure, so none opens (it used to
+// open the next row's whatever it held).
 TEST(FicheListeAbsenceProfesseurs, TheSubstituteMarkAndPriorityHoursAreEnteredInTheirCells) {
   EcoleGrilles e;
   WinPreference::InfosBaseCourante().PlacesParHeure = 2;
@@ -128,7 +135,8 @@ TEST(FicheListeAbsenceProfesseurs, TheSubstituteMarkAndPriorityHoursAreEnteredIn
   FenetreAbsences f;
   TFicheListeAbsenceProfesseurs& w = *f.Fenetre;
   TZemCustomList& interne = *w.ListeAbsenceProfesseurs->ListeInterne();
-  const int ligne = static_cast<int>(w.Lignes()->RangDe(e.Martin)) + interne.FixedRows() - 1;
+  const int ligne = static_cast<int>(w.Lignes()->RangDe(e.Bernard)) + interne.FixedRows() - 1;
+  ASSERT_EQ(w.Lignes()->RangDe(e.Bernard), 1u);
   // The columns where the work group's column settings put them.
   const auto colonne = [&](const char* nom) {
     for (int c = 0; c < 6; ++c)
@@ -140,22 +148,62 @@ TEST(FicheListeAbsenceProfesseurs, TheSubstituteMarkAndPriorityHoursAreEnteredIn
   ASSERT_GE(heures, 0);
   DoubleCliquer(interne.viewport(), interne.RectangleCellule(remplacant, ligne).center());
   QApplication::processEvents();
-  EXPECT_TRUE(WinProfesseur::Unite().Valeur(e.Martin, &TProfesseur::RemplacantPotentiel));
-  bool ouverte = false;
+  EXPECT_TRUE(WinProfesseur::Unite().Valeur(e.Bernard, &TProfesseur::RemplacantPotentiel));
+  bool ouverte = false, suivante = false;
   PendantSaisie([&] {
     TChampsSaisieSimple* champ = Saisies::ChampSimpleOuvert();
     ouverte = true;
     Taper(champ, Qt::Key_Backspace);
     Taper(champ, '2', QStringLiteral("2"));
     Taper(champ, Qt::Key_Return, QStringLiteral("\r"));
-    PendantSaisie([] { Taper(Saisies::ChampSimpleOuvert(), Qt::Key_Escape); }, 20);
+    PendantSaisie(
+        [&suivante] {
+          suivante = true;
+          Taper(Saisies::ChampSimpleOuvert(), Qt::Key_Escape);
+        },
+        20);
   });
   DoubleCliquer(interne.viewport(), interne.RectangleCellule(heures, ligne).center());
   QApplication::processEvents();
   ASSERT_TRUE(ouverte);
-  EXPECT_EQ(WinProfesseur::Unite().Valeur(e.Martin, &TProfesseur::NombreHeuresP1), 2);
+  for (int i = 0; i < 30; ++i) QApplication::processEvents();
+  EXPECT_FALSE(suivante);
+  EXPECT_EQ(WinProfesseur::Unite().Valeur(e.Bernard, &TProfesseur::NombreHeuresP1), 2);
   w.Actualiser(0);
-  EXPECT_TRUE(w.Lignes()->LigneDe(e.Martin)->HeuresP1Incompletes);
+  EXPECT_TRUE(w.Lignes()->LigneDe(e.Bernard)->HeuresP1Incompletes);
+}
+
+// "Choisir les matières" of a substitute: the subjects offered by label
+// (the default one left out), several chosen at once and recorded, those
+// he had kept; cancelled, nothing.
+TEST(FicheListeAbsenceProfesseurs, TheSubstitutesSubjectsAreChosenBesideTheList) {
+  EcoleGrilles e;
+  std::vector<WinAffRessource::TChoixParametre> offerts;
+  std::vector<std::uint32_t> lignes = {1, 2};
+  WinAffRessource::ServicesModification.ChoisirPlusieurs =
+      [&](const WinAffRessource::TChoixParametre& c) {
+        offerts.push_back(c);
+        return lignes;
+      };
+  ASSERT_TRUE(WinRelationRemplacantMatiere::CreerRelation(e.Martin, e.Maths));
+  EXPECT_TRUE(WinAffRemplacement::ChoisirMatieres(e.Martin));
+  ASSERT_EQ(offerts.size(), 1u);
+  EXPECT_EQ(offerts[0].Titre, "Matières que le remplaçant peut remplacer");
+  // Français before Mathématiques, the default subject not offered.
+  ASSERT_EQ(offerts[0].NombreLignes, 2u);
+  EXPECT_EQ(offerts[0].Texte(0, 1), "Français");
+  std::vector<std::uint32_t> matieres;
+  WinRelationRemplacantMatiere::ParcourirMatieresDuRemplacant(e.Martin, [&] {
+    matieres.push_back(WinRelationRemplacantMatiere::Unite().Tampon()->NumeroMatiere);
+    return false;
+  });
+  std::sort(matieres.begin(), matieres.end());
+  std::vector<std::uint32_t> attendues = {e.Francais, e.Maths};
+  std::sort(attendues.begin(), attendues.end());
+  EXPECT_EQ(matieres, attendues);
+  lignes.clear();
+  EXPECT_FALSE(WinAffRemplacement::ChoisirMatieres(e.Dupont));
+  WinAffRessource::ServicesModification.ChoisirPlusieurs = nullptr;
 }
 
 }  // namespace

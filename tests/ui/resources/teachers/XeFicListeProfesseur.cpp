@@ -31,6 +31,7 @@
 #include "support/ReponsesScriptees.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/grids/contraintes/ecrans/FicJoursGarantis.h"
+#include "ui/lists/FicLstEdition.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinCustomFicheListe.h"
@@ -380,6 +381,62 @@ TEST(FicheListeProfesseurs, TheCellsOpenTheirChoiceAndTheirDialog) {
   EXPECT_EQ(WinProfesseur::Unite().Valeur(e.Martin, &TProfesseur::MaxHeuresParJour), 5);
   EXPECT_EQ(WinProfesseur::Unite().Valeur(e.Dupont, &TProfesseur::MaxHeuresParJour), 0);
   EXPECT_NE(w.Lignes()->LigneDe(e.Martin)->Textes[AP::ColProfMh].find('5'), std::string::npos);
+}
+
+// The AHE and discharge cells open the hours editor of their row's teacher,
+// whoever is current: establishment hours for the AHE, academy hours for the
+// discharge; validated, the list is sorted again when sorted by that column
+// or by the overtime, which both make; closed, nothing is asked.
+TEST(FicheListeProfesseurs, TheHoursCellsOpenTheirEditorOnTheRowsTeacher) {
+  struct Cas {
+    const char* nom;
+    const char* colonne;
+    std::uint8_t tri;
+    bool valider;
+    const char* titre;  // the start of the editor's caption
+    bool retri;
+  };
+  const Cas cas[] = {
+      {"AHE, sorted by it", "ColProfAHE", AP::ColProfAHE, true, "AHE de", true},
+      {"AHE, sorted by the overtime", "ColProfAHE", AP::ColProfHSA, true, "AHE de", true},
+      {"discharge, sorted by name", "ColProfDecharge", AP::ColProfNom, true, "décharge de", false},
+      {"discharge, sorted by it, closed", "ColProfDecharge", AP::ColProfDecharge, false, "décharge de",
+       false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    EcoleGrilles e;
+    FenetreProfesseurs f;
+    TFicheListeProfesseurs& w = *f.Fenetre;
+    TXeSkinListe& liste = *w.ListeProfesseurs;
+    TZemCustomList& interne = *liste.ListeInterne();
+    int col = 0;
+    while (col < liste.NombreColonnes() && liste.NomColonneAffichee(col + 1) != c.colonne) ++col;
+    ASSERT_LT(col, liste.NombreColonnes());
+    const int ligne = static_cast<int>(w.Lignes()->RangDe(e.Martin)) + interne.FixedRows() - 1;
+    WinTri::Etat().Reglages.Professeurs[0] = c.tri;
+    WinTri::Etat().ProfesseursATrier = false;
+    // Another teacher current: the editor is the row's.
+    ASSERT_TRUE(WinProfesseur::AllerAuProfesseur(e.Dupont));
+    std::string titre;
+    std::function<void()> repondre = [&] {
+      auto* dialogue = qobject_cast<TFicheListeEdition*>(QApplication::activeModalWidget());
+      if (!dialogue) {
+        QTimer::singleShot(10, repondre);
+        return;
+      }
+      titre = dialogue->Caption();
+      (c.valider ? dialogue->BtnValider : dialogue->BtnQuitter)->click();
+    };
+    QTimer::singleShot(0, repondre);
+    DoubleCliquerCellule(interne.viewport(), interne.RectangleCellule(col, ligne).center());
+    QApplication::processEvents();
+    EXPECT_NE(titre.find(c.titre), std::string::npos) << titre;
+    EXPECT_NE(titre.find("Martin"), std::string::npos) << titre;
+    EXPECT_EQ(WinTri::Etat().ProfesseursATrier, c.retri);
+    WinTri::Etat().Reglages.Professeurs[0] = AP::ColProfNom;
+    WinTri::Etat().ProfesseursATrier = false;
+  }
 }
 
 // The window of the guaranteed free periods names one resource and counts
