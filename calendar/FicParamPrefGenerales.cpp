@@ -242,6 +242,8 @@ void TFicheParamPrefGenerales::CheckBoxGererEleveMouseUp() {
   }
   if (!gerer) GarderEffectifsCalcules();
   WinEffectif::CalculerEffectifs();
+  if (FicParamPrefGenerales::Services.AdapterColonnesEffectifs)
+    FicParamPrefGenerales::Services.AdapterColonnesEffectifs();
   FicParametre::SignalerModification();
 }
 
@@ -250,7 +252,8 @@ namespace FicParamPrefGenerales {
 void Initialiser() {
   Traduction::AjouterTextes(TextesFicParamPrefGenerales);
   Crochets::Declarer("FicParamPrefGenerales::Services", "zem_calendar_ecrans", Services,
-                     {ZEM_CROCHET(TServicesPrefGenerales, ChangerGestionEleves, "FicListeEleve")});
+                     {ZEM_CROCHET(TServicesPrefGenerales, ChangerGestionEleves, "FicListeEleve"),
+                      ZEM_CROCHET(TServicesPrefGenerales, AdapterColonnesEffectifs, "FicResso")});
   FicParametre::EnregistrerOnglet(
       {"PREF", "PAGEGEN", "FicEtatPageGenerale", 0,
        [](QWidget* owner) { return new TFicheParamPrefGenerales(owner); }, -1, {}});

@@ -64,6 +64,8 @@ std::string NomOrigine(std::uint8_t origine);
 // in a base holding no student.
 struct TServicesPrefGenerales {
   std::function<bool(bool gerer)> ChangerGestionEleves;
+  // Once the change is made: the head-count columns of the lists follow it.
+  std::function<void()> AdapterColonnesEffectifs;
 };
 inline TServicesPrefGenerales Services;
 

@@ -124,6 +124,8 @@ struct TChoixParametre {
   bool* SurSelection = nullptr;
   bool SelectionActive = false;
   std::string TexteTout, TexteSelection;
+  // The row (from 1) a text typed over the rows goes to; absent: none.
+  std::function<std::uint32_t(const std::string& texte)> Parseur;
 };
 struct TServicesModification {
   // The choice shown beside the current list: the row chosen, counted from
@@ -146,6 +148,10 @@ inline TServicesModification ServicesModification;
 // each discipline by label and name; the discipline of the row chosen (from 1).
 TChoixParametre ChoixDisciplines(const std::string& titre);
 std::uint32_t DisciplineDuChoix(std::uint32_t ligne);
+// The type-ahead of that choice: the rank, in the order of the rows, of the
+// first discipline whose label is not below the text (its first 15
+// characters); the last when none is.
+std::uint32_t ChercherDiscipline(const std::string& texte);
 
 void ModifierDisciplineSelection();
 void ModifierCiviliteSelection();

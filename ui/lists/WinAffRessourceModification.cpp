@@ -150,7 +150,19 @@ TChoixParametre ChoixDisciplines(const std::string& titre) {
       return ligne == 0 ? Traduire("FicCoursAucune") : WinDiscipline::NomDiscipline(d);
     return ligne == 0 ? std::string() : WinDiscipline::LibelleDiscipline(d);
   };
+  choix.Parseur = &ChercherDiscipline;
   return choix;
+}
+
+std::uint32_t ChercherDiscipline(const std::string& texte) {
+  TUniteTable& u = WinDiscipline::Unite();
+  if (!u.Handle()) return 0;
+  const TGardePosition garde(u);
+  *WinDiscipline::Unite().Tampon() = TDiscipline{};
+  WinDiscipline::Unite().Tampon()->Libelle = texte;
+  const std::uint32_t rang = Xi::Chercher(u.Handle(), WinDiscipline::IndexLibelleNom);
+  const std::uint32_t nombre = WinDiscipline::NombreDeDisciplines();
+  return rang >= 1 && rang <= nombre ? rang : nombre;
 }
 
 std::uint32_t DisciplineDuChoix(std::uint32_t ligne) {

@@ -17,7 +17,11 @@
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinRessource.h"
 #include "model/resources/WinSalle.h"
+#include "solver/base/ModeleDeLaBase.h"
+#include "solver/modele/Semaines.h"
+#include "solver/placement/WinRechercheCousins.h"
 #include "store/NetBase.h"
+#include "model/UniteTable.h"
 #include "ui/grids/WinGrill.h"
 
 namespace zem::WinResso {
@@ -227,7 +231,41 @@ void PlacesDisponiblesRessource(const TypeDomaineHebdomadaire& semaines, std::ui
           total -= service - repas[static_cast<std::size_t>(d)][static_cast<std::size_t>(t)];
     }
   total -= retirees;
+  if ((drapeaux & AvecPlacesCousins) != 0)
+    total += static_cast<std::int64_t>(PlacesCoursCousins(semaines, genre, numero, drapeaux).size()) * n;
   Fraction(Etroit(total), Etroit(n), f);
+}
+
+std::vector<std::int32_t> PlacesCoursCousins(const TypeDomaineHebdomadaire& semaines,
+                                             std::uint8_t genre, std::uint32_t numero,
+                                             std::uint8_t drapeaux) {
+  std::vector<std::int32_t> places;
+  // The engine's cousin search, on the base's shared model (whose course
+  // numbers are the records').
+  const TModelePlacement& modele = ModeleDeLaBase::ModelePartage();
+  std::vector<std::uint32_t> cousins;
+  TRechercheCousins recherche(modele);
+  recherche.ListerCousinsDeRessource(
+      genre, numero, Hebdo::DepuisDomaine(semaines), cousins,
+      [&modele](std::uint32_t cours, TSemaines w) {
+        return WinRechercheCousins::FiltreCoursPlaceDansSemaines(modele, cours, w);
+      },
+      false, false);
+  const bool souples = (drapeaux & SansIndisponibilitesSouples) == 0;
+  const TGardePosition garde(WinCours::Unite());
+  for (const std::uint32_t cours : cousins) {
+    if (!WinCours::AllerAuCours(cours)) continue;
+    const std::int32_t debut = WinCours::PlaceCoursCourant();
+    const std::int32_t duree = WinCours::DureeCours(cours);
+    for (std::int32_t p = debut; p < debut + duree; ++p)
+      if (WinDisponibilite::EstPlaceIndisponibleRessource(genre, numero, semaines,
+                                                          static_cast<std::uint32_t>(p), souples) ||
+          WinGrill::DemiJourneeNonOuvree(p, NetBase::BaseCourante))
+        places.push_back(p);
+  }
+  std::sort(places.begin(), places.end());
+  places.erase(std::unique(places.begin(), places.end()), places.end());
+  return places;
 }
 
 std::int32_t TauxOccupationRessource(std::uint8_t genre, std::uint32_t numero,

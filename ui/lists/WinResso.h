@@ -31,16 +31,28 @@ void DiviserFractions(const TFraction& a, const TFraction& b, TFraction& f);
 void CompterPartiesParalleles(const std::vector<std::uint32_t>& parties,
                               std::vector<std::int32_t>& nombres);
 
-// Flags of the rate: soft unavailabilities left out, placed courses only.
-inline constexpr std::uint8_t SansIndisponibilitesSouples = 1, CoursPlacesSeulement = 2;
+// Flags of the rate: soft unavailabilities left out, placed courses only,
+// the places of cousin courses the resource cannot be taught in given back.
+inline constexpr std::uint8_t SansIndisponibilitesSouples = 1, CoursPlacesSeulement = 2,
+                              AvecPlacesCousins = 4;
 
 // The places per week the courses of the resource take over the weeks: a
 // course on one week, or on the A and B week kinds, counts twice; a class
 // adds its parts' places, each divided by its number of parallel parts.
 void HeuresCoursRessource(const TypeDomaineHebdomadaire& semaines, std::uint8_t genre,
                           std::uint32_t numero, std::uint8_t drapeaux, TFraction& f);
+// The places of the week where a placed cousin course of the resource (a
+// course sharing a resource with it over the weeks, through the linked
+// resources too) lies while the resource cannot be taught there: it is
+// unavailable there (soft unavailabilities left out with the flag), or the
+// half-day is not worked. Sorted, without repeats.
+std::vector<std::int32_t> PlacesCoursCousins(const TypeDomaineHebdomadaire& semaines,
+                                             std::uint8_t genre, std::uint32_t numero,
+                                             std::uint8_t drapeaux);
 // The places per week the resource can be taught in: the week's places less
-// those not worked and those it is unavailable at.
+// those not worked and those it is unavailable at; with AvecPlacesCousins,
+// the cousin courses' places among those given back, since the courses
+// count them.
 void PlacesDisponiblesRessource(const TypeDomaineHebdomadaire& semaines, std::uint8_t genre,
                                 std::uint32_t numero, std::uint8_t drapeaux, TFraction& f);
 // The rate in percent over the weeks given (the displayed weeks when
@@ -85,5 +97,25 @@ bool TransformerClasseEnPartie(std::uint32_t c, std::uint32_t t, std::uint32_t p
 bool TransformerPartieEnClasse(std::uint32_t q);
 
 void InitialiserTransformations();
+
+}  // namespace zem::WinResso
+
+// ---- A resource chosen in the lists of the main window.
+namespace zem::WinResso {
+
+// The genre and number of the resource last chosen for the zoom grid.
+inline std::uint8_t GenreRessourceZoom = 0;
+inline std::uint32_t RessourceZoom = 0;
+
+// The resource lists: teachers (2), classes (3), groups (5), rooms (6).
+bool EstGenreListeRessource(std::uint32_t genreListe);
+// An item of the kind's selection stands for the resource (a kind without
+// item routines has the resource's number for item, as the teachers).
+bool RessourceSelectionnee(std::uint32_t genreListe, std::uint8_t genre, std::uint32_t numero);
+// The resource becomes the only selected and extracted item of the list of
+// its genre, noted for the zoom grid, its genre the one shown. A part of
+// class is chosen through its first group while the groups are shown, else
+// through its class.
+void SelectionnerRessource(std::uint8_t genre, std::uint32_t numero);
 
 }  // namespace zem::WinResso

@@ -114,7 +114,10 @@ std::vector<std::uint32_t> ChoisirLignes(const AR::TChoixParametre& choix, bool 
   else options.Exclure(goRangeSelect);
   liste.SetOptions(options);
   FicSelec::PlacerPresDuRect = true;
-  const int reponse = f.Afficher(RectangleDeLaListe(), static_cast<int>(choix.NombreLignes));
+  const int reponse = f.Afficher(
+      RectangleDeLaListe(), static_cast<int>(choix.NombreLignes), {},
+      choix.Parseur ? [p = choix.Parseur](const std::string& t) { return static_cast<int>(p(t)); }
+                    : std::function<int(const std::string&)>{});
   if (choix.SurSelection && reponse == mrOk)
     *choix.SurSelection = choix.SelectionActive && reglages[WinSelec::OptionSelection] != 0;
   reglages = avant;

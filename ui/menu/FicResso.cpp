@@ -7,11 +7,13 @@
 
 #include "app/FicAffGrilleZoom.h"
 #include "app/noyau/WinAffichage.h"
+#include "calendar/FicParamPrefGenerales.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/grids/WinGrill.h"
 #include "ui/grids/WinMulti.h"
 #include "ui/lists/WinAffRessource.h"
+#include "ui/lists/WinColon.h"
 #include "ui/lists/WinCustomFicheListe.h"
 
 namespace zem::FicResso {
@@ -64,7 +66,15 @@ bool DeposerSurGrilleZoom(const QPoint& global) {
   return true;
 }
 
+void AdapterColonnesEffectifs() {
+  WinColon::AdapterColonnesClasses();
+  WinColon::AdapterColonnesGroupes();
+  if (const auto liste = WinAffichage::InfosListe(WinAffichage::GenreListeCourante()).Liste)
+    liste->RestaurerColonnes();
+}
+
 void Initialiser() {
+  FicParamPrefGenerales::Services.AdapterColonnesEffectifs = &AdapterColonnesEffectifs;
   WinCustomFicheListe::Services.CurseurSurGrilleZoom = [] {
     return GrilleSousLePoint(QCursor::pos()) != 0;
   };

@@ -3,7 +3,8 @@
 // rows dragged out of a list and released over one of its grids are shown
 // in that grid (the first selected row's own resource: a part for a part's
 // row; a student with his class made current), never deleted; while they
-// are dragged over a grid they turn green.
+// are dragged over a grid they turn green. And the head-count columns that
+// follow the students management.
 
 class QPoint;
 
@@ -15,6 +16,11 @@ int GrilleSousLePoint(const QPoint& global);
 // The first selected row of the current list shown in the grid under the
 // point; false when no grid is there (the drop is then the list's own).
 bool DeposerSurGrilleZoom(const QPoint& global);
+// The head-count columns laid out again for the students management: the
+// classes list's typed and computed head counts while students are
+// managed, else its one head count, the groups' typed and computed ones;
+// the list shown takes them at once.
+void AdapterColonnesEffectifs();
 
 void Initialiser();
 

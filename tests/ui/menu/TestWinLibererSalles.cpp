@@ -1,6 +1,7 @@
 // Freeing rooms on the generated collège: a room leaves its courses on every
 // week that may still change; a closed period keeps its rooms, the course
-// split there; a room not freed keeps its courses; "no" changes nothing.
+// split there, as a save and reopen finds them; a room not freed keeps its
+// courses; "no" changes nothing.
 
 #include <gtest/gtest.h>
 
@@ -8,11 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "framework/Version.h"
 #include "generateur/Generateur.h"
+#include "generateur/ProgrammeDeBase.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
+#include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/menu/WinLibererSalles.h"
 
@@ -82,6 +86,21 @@ TEST_F(LibererSalles, ARoomLeavesItsCoursesButOnClosedWeeks) {
   EXPECT_EQ(apres, avant * closes) << "the closed weeks keep their room, and they only";
   EXPECT_EQ(SemainesDeLaSalle(autre), avantAutre);
   EXPECT_TRUE(generateur::TablesIncorrectes().empty());
+  // Saved and read again as it is.
+  {
+    DossierTemporaire dossier;
+    const std::string fichier = dossier.fichier("Salles.ZEM");
+    struct Garde {
+      Version::TFournisseurVersion Ancien = Version::Services.FournisseurVersion;
+      ~Garde() { Version::Services.FournisseurVersion = Ancien; }
+    } garde;
+    Version::Services.FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
+    ASSERT_TRUE(generateur::EnregistrerBase(fichier));
+    generateur::LibererBase(0);
+    ASSERT_TRUE(generateur::ChargerBase(fichier, 0));
+    EXPECT_EQ(SemainesDeLaSalle(salle), apres);
+    EXPECT_EQ(SemainesDeLaSalle(autre), avantAutre);
+  }
 
   // Nothing closed: the room leaves every course.
   WinDomaine::SemainesCloturees = {};

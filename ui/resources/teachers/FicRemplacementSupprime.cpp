@@ -100,7 +100,13 @@ void TFicheRemplacementSupprime::SetListeAbsences(std::vector<TLigneRemplacement
   QFont police = PanelTitre()->font();
   police.setBold(true);
   const int titre = QFontMetrics(police).horizontalAdvance(VersQString(Caption())) + 60;
-  const int largeur = std::max(300 + 2 * ListeAbsence->LargeurCadre() + ascenseur, titre - 2 * Marge);
+  // The dates, the longest read whole too.
+  int dates = 100;
+  const QFontMetrics mesure(ListeAbsence->font());
+  for (const TLigneRemplacementSupprime& e : liste_)
+    dates = std::max(dates, mesure.horizontalAdvance(VersQString(e.TexteDates)) + 2 * 2 + 4);
+  const int largeur = std::max(200 + dates + 8 + 2 * ListeAbsence->LargeurCadre() + ascenseur,
+                               titre - 2 * Marge);
   ListeAbsence->setGeometry(Marge, Marge, largeur, hauteur);
   // "Date" takes what the list has left.
   ListeAbsence->SetLargeurColonneParNom("Date", std::max(100, largeur - 200 - ascenseur - 8));

@@ -243,6 +243,31 @@ TEST(ModificationSelection, OvertimeOffersTwentyOneHalfHoursAndDisciplinesStartW
             WinDiscipline::NumeroDisciplineParDefaut());
 }
 
+// A text typed over the disciplines goes to the first whose label is not
+// below it, case ignored, in the order of the rows; past the last, the last.
+TEST(ModificationSelection, TheDisciplinesChoiceGoesToTheTypedLabel) {
+  Commandes t;
+  for (const auto& [nom, libelle] : {std::pair{"LET", "Lettres"}, std::pair{"MAT", "Mathématiques"},
+                                     std::pair{"EPS", "Éducation physique"}}) {
+    ASSERT_TRUE(WinDiscipline::CreerDiscipline(nom));
+    ASSERT_TRUE(WinDiscipline::ModifierLibelleDisciplineCourante(libelle));
+  }
+  const MS::TChoixParametre choix = MS::ChoixDisciplines("Disciplines");
+  ASSERT_TRUE(choix.Parseur);
+  // The label of the row a text goes to (rows counted from 1).
+  const auto libelle = [&choix](const std::string& texte) {
+    const std::uint32_t r = choix.Parseur(texte);
+    return r >= 1 && r <= choix.NombreLignes ? choix.Texte(r - 1, 1) : std::string("?");
+  };
+  EXPECT_EQ(libelle("ma"), "Mathématiques");
+  EXPECT_EQ(libelle("L"), "Lettres");
+  EXPECT_EQ(libelle("Lz"), "Mathématiques");
+  EXPECT_EQ(libelle("zzz"), choix.Texte(choix.NombreLignes - 1, 1));
+  const std::uint32_t position = WinDiscipline::Unite().NumeroCourant();
+  MS::ChercherDiscipline("ma");
+  EXPECT_EQ(WinDiscipline::Unite().NumeroCourant(), position);
+}
+
 // Only the rooms outside room groups take the site; when every selected room
 // is in a group, the message alone.
 TEST(ModificationSelection, TheSiteGoesOnlyToRoomsOutsideRoomGroups) {

@@ -1,11 +1,12 @@
 // The window of the absences whose replacement was removed: its lines sorted
 // by teacher (extracted first, then by name) and start, sized for 5 to 20
-// lines, a selected line sent to the grid, and the grid told once when the
-// window closes.
+// lines and wide enough for its longest dates, a selected line sent to the
+// grid, and the grid told once when the window closes.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPointer>
 
 #include <cstdlib>
@@ -59,6 +60,13 @@ TEST(FicheRemplacementSupprime, SortsByTeacherThenStartAndTellsTheGrid) {
   f->ListeAbsence->SelectionnerLigne(2);
   f->ListeAbsenceSurSelection();
   EXPECT_EQ(grille->Absences, (std::vector<std::pair<std::uint32_t, std::int32_t>>{{e.Dupont, 19}}));
+  // The longest dates read whole: the window widens for them.
+  const int etroite = f->width();
+  const std::string longues = "du lundi 13/10/2025 de 15h00 au vendredi 17/10/2025 à 16h30";
+  f->SetListeAbsences({{"Dupont", longues, e.Dupont, 7, 45943}});
+  EXPECT_GT(f->width(), etroite);
+  EXPECT_GE(f->ListeAbsence->LargeurColonneParNom("Date"),
+            QFontMetrics(f->ListeAbsence->font()).horizontalAdvance(VersQString(longues)));
   // Thirty absences: sized for twenty lines.
   std::vector<TLigneRemplacementSupprime> trente(30, {"Bernard", "", e.Bernard, 3, 46000});
   const int avant = f->height();

@@ -1,0 +1,43 @@
+// The head-count columns follow the students management once it is
+// switched in the general preferences: the classes list's typed and
+// computed head counts while students are managed, its one head count
+// otherwise; the groups' typed and computed ones.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "calendar/FicParamPrefGenerales.h"
+#include "model/relations/WinPreference.h"
+#include "ui/grids/EcoleGrilles.h"
+#include "ui/lists/WinColon.h"
+
+namespace zem::tests {
+namespace {
+
+bool Affichable(std::uint8_t genre, const char* nom) {
+  const TColonneListe* c = WinColon::ChercherColonne(3, genre, nom);
+  EXPECT_NE(c, nullptr) << nom;
+  return c && (c->Options & WinColon::OptionAffichable) != 0;
+}
+
+TEST(ColonnesEffectifs, FollowTheStudentsManagementOnceSwitched) {
+  EcoleGrilles e;
+  ASSERT_TRUE(FicParamPrefGenerales::Services.AdapterColonnesEffectifs);
+  const std::uint8_t classes = WinColon::GenreDuType(WinColon::TTypeListe::Classes);
+  const std::uint8_t groupes = WinColon::GenreDuType(WinColon::TTypeListe::Groupes);
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  for (const bool eleves : {true, false, true}) {
+    infos.GererEleves = eleves ? 1 : 0;
+    FicParamPrefGenerales::Services.AdapterColonnesEffectifs();
+    EXPECT_EQ(Affichable(classes, "ColClasseEff"), !eleves) << eleves;
+    EXPECT_EQ(Affichable(classes, "ColClasseEffSaisi"), eleves) << eleves;
+    EXPECT_EQ(Affichable(classes, "ColClasseEffCalcule"), eleves) << eleves;
+    EXPECT_FALSE(Affichable(groupes, "ColGroupeEff"));
+    EXPECT_TRUE(Affichable(groupes, "ColGroupeEffSaisi"));
+    EXPECT_TRUE(Affichable(groupes, "ColGroupeEffCalcule"));
+  }
+}
+
+}  // namespace
+}  // namespace zem::tests
