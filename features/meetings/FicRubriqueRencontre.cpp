@@ -37,6 +37,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclForme.h"
 #include "ui/grids/FicBlocs.h"
+#include "ui/skin/XeSkinData.h"
 
 namespace zem {
 
@@ -123,7 +124,13 @@ TFicheRencontre::TFicheRencontre(QWidget* parent)
   LabelDuree->setObjectName(QStringLiteral("LabelDuree"));
   BoutonFermer = new QToolButton(this);
   BoutonFermer->setObjectName(QStringLiteral("BoutonFermer"));
-  BoutonFermer->setText(QStringLiteral("x"));
+  // The skin's closing cross; a plain letter only if the program lacks it.
+  if (const QPixmap* croix = ImageHabillage("CroixPourFermetureFenetre", 0)) {
+    BoutonFermer->setIcon(QIcon(*croix));
+    BoutonFermer->setIconSize(croix->size());
+  } else {
+    BoutonFermer->setText(QStringLiteral("x"));
+  }
   BoutonFermer->setAutoRaise(true);
   connect(BoutonFermer, &QToolButton::clicked, this, [this] { hide(); });
   ListeElements = new QTableWidget(0, 2, this);
@@ -337,8 +344,10 @@ void TFicheRencontre::Dimensionner() {
 }
 
 QRect TFicheRencontre::RectAgrandissement() const {
-  // Our grip: three short lines, centred, 2 pixels above the bottom edge.
-  constexpr int L = 24, H = 8;
+  // The grip picture, centred, 2 pixels above the bottom edge (drawn lines
+  // of the same place when the program lacks the picture).
+  const QPixmap* image = ImageHabillage("AgrandissementFicheCours", 0);
+  const int L = image ? image->width() : 24, H = image ? image->height() : 8;
   return QRect((width() - L) / 2, height() - H - 2, L, H);
 }
 
@@ -407,8 +416,12 @@ void TFicheRencontre::paintEvent(QPaintEvent*) {
   QPainterPath contour;
   contour.addRegion(mask().isEmpty() ? QRegion(rect()) : mask());
   p.drawPath(contour.simplified());
-  // The grip: three short lines, longer to the middle.
   const QRect g = RectAgrandissement();
+  if (const QPixmap* image = ImageHabillage("AgrandissementFicheCours", 0)) {
+    p.drawPixmap(g.topLeft(), *image);
+    return;
+  }
+  // Without the picture: three short lines, longer to the middle.
   p.setPen(QPen(QColor(0x70, 0x68, 0x90), 1));
   for (int i = 0; i < 3; ++i) {
     const int retrait = 2 * (2 - i);

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
 #include <functional>
@@ -79,6 +80,7 @@
 #include "ui/groups/FicAffOngletResponsableRencontre.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/skin/XeCBRB.h"
+#include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinGauge.h"
@@ -857,6 +859,22 @@ TEST_F(EcransRencontres, AWholeSessionPlannedTabledExtractedAndCalculated) {
   ASSERT_TRUE(WinCalculRencontres::PlacerRencontreCourante(Pose, 17 * 60 + 30, true, nullptr));
   planning.Actualiser(0);
   ASSERT_EQ(planning.Grille()->Formes().size(), 1u);
+  // The selection keeps only what the planning shows: a meeting still to
+  // place, selected with the placed one, is dropped when it is drawn again.
+  std::uint32_t aPlacer = 0;
+  RRE::ParcourirRencontresDeLaSession(session, [&] {
+    const std::uint32_t n = RRE::Unite().NumeroCourant();
+    if (n != r && RRE::PlaceRencontre(n) >= RRE::PasDePlace) aPlacer = n;
+    return aPlacer != 0;
+  });
+  ASSERT_NE(aPlacer, 0u);
+  auto& resume = WinRbRct::ResumeSelectionRencontres();
+  WinRbRct::ReinitialiserResume(resume, session);
+  WinRbRct::AjouterRencontreAuResume(aPlacer, resume);
+  WinRbRct::AjouterRencontreAuResume(r, resume);
+  planning.Actualiser(0);
+  EXPECT_EQ(resume.Rencontres, std::vector<std::uint32_t>{r});
+  WinRbRct::ReinitialiserResume(resume, session);
   // Not grouped: by name.
   planning.CheckBoxRegroupement->click();
   EXPECT_FALSE(FicAffPlanningRencontre::RegrouperParSalle);
@@ -1252,6 +1270,20 @@ TEST_F(EcransRencontres, TheSheetsWidthFollowsItsNamesAndOnlyItsHeightChanges) {
   // The lists start 60 pixels down and end above the grip.
   EXPECT_EQ(fiche.ListeElements->geometry().top(), F::HautListes);
   EXPECT_LE(fiche.ListeElements->geometry().bottom(), fiche.RectAgrandissement().top());
+  // The close button at the top right shows the skin's cross, and the grip
+  // is the skin's picture, centred at the bottom.
+  const QPixmap* croix = ImageHabillage("CroixPourFermetureFenetre", 0);
+  const QPixmap* grip = ImageHabillage("AgrandissementFicheCours", 0);
+  ASSERT_NE(croix, nullptr);
+  ASSERT_NE(grip, nullptr);
+  EXPECT_TRUE(fiche.BoutonFermer->text().isEmpty());
+  EXPECT_FALSE(fiche.BoutonFermer->icon().isNull());
+  EXPECT_EQ(fiche.BoutonFermer->iconSize(), croix->size());
+  EXPECT_EQ(fiche.BoutonFermer->geometry().right(), fiche.width() - 3);
+  EXPECT_EQ(fiche.BoutonFermer->geometry().top(), 1);
+  EXPECT_EQ(fiche.RectAgrandissement(),
+            QRect((fiche.width() - grip->width()) / 2, fiche.height() - grip->height() - 2, grip->width(),
+                  grip->height()));
 
   // Its bottom edge dragged 40 pixels down, then far up: taller, then at
   // its minimum; the width never changes.
@@ -1278,6 +1310,9 @@ TEST_F(EcransRencontres, TheSheetsWidthFollowsItsNamesAndOnlyItsHeightChanges) {
   Souris(&fiche, QEvent::MouseMove, corps + QPoint(15, 10));
   Souris(&fiche, QEvent::MouseButtonRelease, corps + QPoint(15, 10));
   EXPECT_EQ(fiche.geometry(), avant.translated(15, 10));
+  // Its close button hides it.
+  fiche.BoutonFermer->click();
+  EXPECT_FALSE(fiche.isVisible());
 }
 
 // The mouse as the window system gives it: to the top-level window, which
