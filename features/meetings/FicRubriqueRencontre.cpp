@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -97,6 +98,27 @@ std::string NomElement(std::uint8_t genre, std::uint32_t e,
   }
 }
 
+// What a cell keeps of its row's marks, for its drawing.
+constexpr int RoleCarre = Qt::UserRole, RolePause = Qt::UserRole + 1, RoleVerrou = Qt::UserRole + 2;
+
+// Draws the cells of the sheet's lists, then their marks over them; a name
+// beside a padlock ends before it.
+class TDessinMarques : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const bool verrou = index.data(RoleVerrou).toBool();
+    QStyleOptionViewItem o = option;
+    if (verrou) o.rect.setRight(o.rect.right() - 14);
+    QStyledItemDelegate::paint(p, o, index);
+    if (verrou) FicRubriqueRencontre::DessinerVerrou(*p, option.rect);
+    const QVariant carre = index.data(RoleCarre);
+    const bool pause = index.data(RolePause).toBool();
+    if (carre.isValid() || pause)
+      FicRubriqueRencontre::DessinerMarquesNombre(*p, option.rect, carre.value<QColor>(), pause);
+  }
+};
+
 std::unique_ptr<TFicheRencontre>& InstanceFiche() {
   static std::unique_ptr<TFicheRencontre> f;
   return f;
@@ -142,6 +164,7 @@ TFicheRencontre::TFicheRencontre(QWidget* parent)
   ListeElements->setSelectionMode(QAbstractItemView::SingleSelection);
   ListeElements->verticalHeader()->setDefaultSectionSize(FicRubriqueRencontre::HauteurLigne);
   ListeElements->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ListeElements->setItemDelegate(new TDessinMarques(ListeElements));
   connect(ListeElements, &QTableWidget::itemSelectionChanged, this, [this] {
     const int r = ListeElements->currentRow();
     ElementChoisi = 0;
@@ -291,11 +314,11 @@ void TFicheRencontre::Remplir(const TResumeSelectionRencontres& resume, std::int
   for (std::size_t i = 0; i < lignes_.size(); ++i) {
     const TLigne& l = lignes_[i];
     auto* a = new QTableWidgetItem(VersQString(l.Nom));
-    if (l.Verrou) a->setIcon(QIcon(FicBlocs::ImageBloc(FicBlocs::VerrouRougePetit)));
-    QString marques = VersQString(l.Nombre);
-    if (l.Indisponible) marques += QChar(0x25A0);
-    if (l.Pause) marques += VersQString(Traduire("LettreBitmapInterrencontre"));
-    auto* b = new QTableWidgetItem(marques);
+    a->setData(RoleVerrou, l.Verrou);
+    auto* b = new QTableWidgetItem(VersQString(l.Nombre));
+    if (l.Indisponible)
+      b->setData(RoleCarre, VersQColor(l.Genre == ResumeMatiere ? CouleurSession : CouleurConflit));
+    b->setData(RolePause, l.Pause);
     QFont f = a->font();
     f.setBold(true);
     f.setPointSize(8);
@@ -306,7 +329,6 @@ void TFicheRencontre::Remplir(const TResumeSelectionRencontres& resume, std::int
       b->setBackground(QColor(0xC8, 0xC0, 0xE0));
     }
     if (l.Conflit) a->setForeground(VersQColor(CouleurConflit));
-    if (l.Indisponible) b->setForeground(VersQColor(l.Genre == ResumeMatiere ? CouleurSession : CouleurConflit));
     ListeElements->setItem(static_cast<int>(i), 0, a);
     ListeElements->setItem(static_cast<int>(i), 1, b);
   }
@@ -490,6 +512,27 @@ TLargeursFiche LargeursFiche(int texteLePlusLarge, int largeurVerrou, int largeu
   l.Client = Cotes + std::max(largeurDuree, LargeurNombres + noms + Lignes + Marges) + Droite;
   l.Noms = l.Client - Cotes - LargeurNombres - Lignes - Marges - Droite;
   return l;
+}
+
+void DessinerMarquesNombre(QPainter& p, const QRect& cellule, const QColor& carre, bool pause) {
+  if (carre.isValid()) p.fillRect(QRect(cellule.left() + 2, cellule.top() + 3, 10, 10), carre);
+  if (!pause) return;
+  const QPixmap* image = ImageHabillage("DiagFicheCoursMarron", 0);
+  const QRect zone(cellule.left() + 14, cellule.top(), image ? image->width() : 14, cellule.height());
+  if (image) p.drawPixmap(zone.left(), zone.top() + (zone.height() - image->height()) / 2, *image);
+  p.save();
+  QFont f(QStringLiteral("Arial"));
+  f.setPointSize(9);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(Qt::black);
+  p.drawText(zone, Qt::AlignCenter, VersQString(Traduire("LettreBitmapInterrencontre")));
+  p.restore();
+}
+
+void DessinerVerrou(QPainter& p, const QRect& cellule) {
+  const QPixmap& v = FicBlocs::ImageBloc(FicBlocs::VerrouRougePetit);
+  p.drawPixmap(cellule.right() + 1 - 12, cellule.top() + 3, v);
 }
 
 int HauteurMinimaleFiche(const int (&lignesParListe)[5], int hauteurLigne, int hauteurAgrandissement) {

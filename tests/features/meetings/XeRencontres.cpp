@@ -12,10 +12,12 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -1239,6 +1241,55 @@ TEST(FicheRencontreMesures, WidthsHeightsAndOutline) {
       {{199, 150}, true}, {{13, 13}, true},
   };
   for (const TPoint& p : points) EXPECT_EQ(r.contains(p.P), p.Dedans) << p.P.x() << "," << p.P.y();
+}
+
+// A row's marks over its cells: the square of its colour at 2, 3; the
+// pause marker from 14 pixels on; the padlock within the last 12 pixels of
+// the names' cell. Nothing is drawn where a mark is absent.
+TEST(FicheRencontreMesures, TheMarksOfARow) {
+  namespace F = FicRubriqueRencontre;
+  const auto dessiner = [](const std::function<void(QPainter&, const QRect&)>& marque) {
+    QImage image(80, 15, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    marque(p, image.rect());
+    p.end();
+    return image;
+  };
+  const auto blanc = [](const QImage& image, int x0, int x1) {
+    for (int x = x0; x < x1; ++x)
+      for (int y = 0; y < image.height(); ++y)
+        if (image.pixel(x, y) != QColor(Qt::white).rgb()) return false;
+    return true;
+  };
+  const QColor rouge(Qt::red), session(0x00, 0x66, 0xCC);
+  struct TCas {
+    const char* Nom;
+    QColor Carre;
+    bool Pause;
+  } cas[] = {
+      {"nothing", QColor(), false},
+      {"unavailable", rouge, false},
+      {"session unavailable", session, false},
+      {"in a pause", QColor(), true},
+      {"both", rouge, true},
+  };
+  for (const TCas& k : cas) {
+    const QImage image =
+        dessiner([&](QPainter& p, const QRect& r) { F::DessinerMarquesNombre(p, r, k.Carre, k.Pause); });
+    if (k.Carre.isValid()) {
+      EXPECT_EQ(image.pixelColor(2, 3), k.Carre) << k.Nom;
+      EXPECT_EQ(image.pixelColor(11, 12), k.Carre) << k.Nom;
+      EXPECT_EQ(image.pixelColor(12, 8), QColor(Qt::white)) << k.Nom;
+    } else {
+      EXPECT_TRUE(blanc(image, 0, 14)) << k.Nom;
+    }
+    EXPECT_EQ(blanc(image, 14, 30), !k.Pause) << k.Nom;
+    EXPECT_TRUE(blanc(image, 30, 80)) << k.Nom;
+  }
+  const QImage verrou = dessiner([](QPainter& p, const QRect& r) { F::DessinerVerrou(p, r); });
+  EXPECT_TRUE(blanc(verrou, 0, 80 - 12));
+  EXPECT_FALSE(blanc(verrou, 80 - 12, 80));
 }
 
 // On screen the sheet takes those measures: its width fixed, its height
