@@ -152,6 +152,7 @@ TFicheRencontre::TFicheRencontre(QWidget* parent)
     BoutonFermer->setIconSize(croix->size());
   } else {
     BoutonFermer->setText(QStringLiteral("x"));
+    BoutonFermer->setIconSize(QSize(12, 12));
   }
   BoutonFermer->setAutoRaise(true);
   connect(BoutonFermer, &QToolButton::clicked, this, [this] { hide(); });
@@ -422,7 +423,10 @@ void TFicheRencontre::resizeEvent(QResizeEvent* e) {
   ImageEtatRencontre->setGeometry(F::Encoche + F::Bordure, 7, 16, 16);
   LabelTitre->setGeometry(F::Encoche + F::Bordure + 20, 6, std::max(0, width() - 2 * (F::Encoche + F::Bordure + 20)),
                           18);
-  BoutonFermer->setGeometry(width() - 20 - 2, 1, 20, 20);
+  // Under the notch of the top right corner, which would cut the cross.
+  const QSize croix = BoutonFermer->iconSize();
+  BoutonFermer->setGeometry(width() - croix.width() - 4 - 2, F::Encoche + 1, croix.width() + 4,
+                            croix.height() + 4);
   LabelDuree->setGeometry(Marge, 30, large, 22);
   ListeElements->setGeometry(Marge, F::HautListes, large,
                              std::max(0, RectAgrandissement().top() - 2 - F::HautListes));

@@ -1330,8 +1330,13 @@ TEST_F(EcransRencontres, TheSheetsWidthFollowsItsNamesAndOnlyItsHeightChanges) {
   EXPECT_TRUE(fiche.BoutonFermer->text().isEmpty());
   EXPECT_FALSE(fiche.BoutonFermer->icon().isNull());
   EXPECT_EQ(fiche.BoutonFermer->iconSize(), croix->size());
+  // At the right edge, wholly inside the sheet's shape (the top corner's
+  // notch would cut it).
   EXPECT_EQ(fiche.BoutonFermer->geometry().right(), fiche.width() - 3);
-  EXPECT_EQ(fiche.BoutonFermer->geometry().top(), 1);
+  EXPECT_TRUE((QRegion(fiche.BoutonFermer->geometry()) - F::RegionFiche(fiche.width(), fiche.height()))
+                  .isEmpty());
+  EXPECT_FALSE(fiche.BoutonFermer->geometry().intersects(fiche.LabelTitre->geometry()));
+  EXPECT_FALSE(fiche.BoutonFermer->geometry().intersects(fiche.LabelDuree->geometry()));
   EXPECT_EQ(fiche.RectAgrandissement(),
             QRect((fiche.width() - grip->width()) / 2, fiche.height() - grip->height() - 2, grip->width(),
                   grip->height()));
