@@ -179,6 +179,10 @@ void TFichePlanningRencontre::Actualiser(std::int32_t) {
   PanelAffichagePlanning->show();
   PanelInfos->show();
   PanelAffichagePlanningPreResize();
+  // The selection drops what the planning does not show (meetings still to
+  // place), so that the sheet sums up only blocks one can see.
+  if (WinAffRencontre::AffichagePlanningRencontreActif)
+    WinAffRencontre::NettoyerResume(WinRbRct::ResumeSelectionRencontres(), 0, 0, 0);
   MontrerFiche();
 }
 

@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -37,6 +38,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclForme.h"
 #include "ui/grids/FicBlocs.h"
+#include "ui/skin/XeSkinData.h"
 
 namespace zem {
 
@@ -96,6 +98,27 @@ std::string NomElement(std::uint8_t genre, std::uint32_t e,
   }
 }
 
+// What a cell keeps of its row's marks, for its drawing.
+constexpr int RoleCarre = Qt::UserRole, RolePause = Qt::UserRole + 1, RoleVerrou = Qt::UserRole + 2;
+
+// Draws the cells of the sheet's lists, then their marks over them; a name
+// beside a padlock ends before it.
+class TDessinMarques : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const bool verrou = index.data(RoleVerrou).toBool();
+    QStyleOptionViewItem o = option;
+    if (verrou) o.rect.setRight(o.rect.right() - 14);
+    QStyledItemDelegate::paint(p, o, index);
+    if (verrou) FicRubriqueRencontre::DessinerVerrou(*p, option.rect);
+    const QVariant carre = index.data(RoleCarre);
+    const bool pause = index.data(RolePause).toBool();
+    if (carre.isValid() || pause)
+      FicRubriqueRencontre::DessinerMarquesNombre(*p, option.rect, carre.value<QColor>(), pause);
+  }
+};
+
 std::unique_ptr<TFicheRencontre>& InstanceFiche() {
   static std::unique_ptr<TFicheRencontre> f;
   return f;
@@ -123,7 +146,14 @@ TFicheRencontre::TFicheRencontre(QWidget* parent)
   LabelDuree->setObjectName(QStringLiteral("LabelDuree"));
   BoutonFermer = new QToolButton(this);
   BoutonFermer->setObjectName(QStringLiteral("BoutonFermer"));
-  BoutonFermer->setText(QStringLiteral("x"));
+  // The skin's closing cross; a plain letter only if the program lacks it.
+  if (const QPixmap* croix = ImageHabillage("CroixPourFermetureFenetre", 0)) {
+    BoutonFermer->setIcon(QIcon(*croix));
+    BoutonFermer->setIconSize(croix->size());
+  } else {
+    BoutonFermer->setText(QStringLiteral("x"));
+    BoutonFermer->setIconSize(QSize(12, 12));
+  }
   BoutonFermer->setAutoRaise(true);
   connect(BoutonFermer, &QToolButton::clicked, this, [this] { hide(); });
   ListeElements = new QTableWidget(0, 2, this);
@@ -135,6 +165,7 @@ TFicheRencontre::TFicheRencontre(QWidget* parent)
   ListeElements->setSelectionMode(QAbstractItemView::SingleSelection);
   ListeElements->verticalHeader()->setDefaultSectionSize(FicRubriqueRencontre::HauteurLigne);
   ListeElements->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ListeElements->setItemDelegate(new TDessinMarques(ListeElements));
   connect(ListeElements, &QTableWidget::itemSelectionChanged, this, [this] {
     const int r = ListeElements->currentRow();
     ElementChoisi = 0;
@@ -284,11 +315,11 @@ void TFicheRencontre::Remplir(const TResumeSelectionRencontres& resume, std::int
   for (std::size_t i = 0; i < lignes_.size(); ++i) {
     const TLigne& l = lignes_[i];
     auto* a = new QTableWidgetItem(VersQString(l.Nom));
-    if (l.Verrou) a->setIcon(QIcon(FicBlocs::ImageBloc(FicBlocs::VerrouRougePetit)));
-    QString marques = VersQString(l.Nombre);
-    if (l.Indisponible) marques += QChar(0x25A0);
-    if (l.Pause) marques += VersQString(Traduire("LettreBitmapInterrencontre"));
-    auto* b = new QTableWidgetItem(marques);
+    a->setData(RoleVerrou, l.Verrou);
+    auto* b = new QTableWidgetItem(VersQString(l.Nombre));
+    if (l.Indisponible)
+      b->setData(RoleCarre, VersQColor(l.Genre == ResumeMatiere ? CouleurSession : CouleurConflit));
+    b->setData(RolePause, l.Pause);
     QFont f = a->font();
     f.setBold(true);
     f.setPointSize(8);
@@ -299,7 +330,6 @@ void TFicheRencontre::Remplir(const TResumeSelectionRencontres& resume, std::int
       b->setBackground(QColor(0xC8, 0xC0, 0xE0));
     }
     if (l.Conflit) a->setForeground(VersQColor(CouleurConflit));
-    if (l.Indisponible) b->setForeground(VersQColor(l.Genre == ResumeMatiere ? CouleurSession : CouleurConflit));
     ListeElements->setItem(static_cast<int>(i), 0, a);
     ListeElements->setItem(static_cast<int>(i), 1, b);
   }
@@ -337,8 +367,10 @@ void TFicheRencontre::Dimensionner() {
 }
 
 QRect TFicheRencontre::RectAgrandissement() const {
-  // Our grip: three short lines, centred, 2 pixels above the bottom edge.
-  constexpr int L = 24, H = 8;
+  // The grip picture, centred, 2 pixels above the bottom edge (drawn lines
+  // of the same place when the program lacks the picture).
+  const QPixmap* image = ImageHabillage("AgrandissementFicheCours", 0);
+  const int L = image ? image->width() : 24, H = image ? image->height() : 8;
   return QRect((width() - L) / 2, height() - H - 2, L, H);
 }
 
@@ -391,7 +423,10 @@ void TFicheRencontre::resizeEvent(QResizeEvent* e) {
   ImageEtatRencontre->setGeometry(F::Encoche + F::Bordure, 7, 16, 16);
   LabelTitre->setGeometry(F::Encoche + F::Bordure + 20, 6, std::max(0, width() - 2 * (F::Encoche + F::Bordure + 20)),
                           18);
-  BoutonFermer->setGeometry(width() - 20 - 2, 1, 20, 20);
+  // Under the notch of the top right corner, which would cut the cross.
+  const QSize croix = BoutonFermer->iconSize();
+  BoutonFermer->setGeometry(width() - croix.width() - 4 - 2, F::Encoche + 1, croix.width() + 4,
+                            croix.height() + 4);
   LabelDuree->setGeometry(Marge, 30, large, 22);
   ListeElements->setGeometry(Marge, F::HautListes, large,
                              std::max(0, RectAgrandissement().top() - 2 - F::HautListes));
@@ -407,8 +442,12 @@ void TFicheRencontre::paintEvent(QPaintEvent*) {
   QPainterPath contour;
   contour.addRegion(mask().isEmpty() ? QRegion(rect()) : mask());
   p.drawPath(contour.simplified());
-  // The grip: three short lines, longer to the middle.
   const QRect g = RectAgrandissement();
+  if (const QPixmap* image = ImageHabillage("AgrandissementFicheCours", 0)) {
+    p.drawPixmap(g.topLeft(), *image);
+    return;
+  }
+  // Without the picture: three short lines, longer to the middle.
   p.setPen(QPen(QColor(0x70, 0x68, 0x90), 1));
   for (int i = 0; i < 3; ++i) {
     const int retrait = 2 * (2 - i);
@@ -477,6 +516,27 @@ TLargeursFiche LargeursFiche(int texteLePlusLarge, int largeurVerrou, int largeu
   l.Client = Cotes + std::max(largeurDuree, LargeurNombres + noms + Lignes + Marges) + Droite;
   l.Noms = l.Client - Cotes - LargeurNombres - Lignes - Marges - Droite;
   return l;
+}
+
+void DessinerMarquesNombre(QPainter& p, const QRect& cellule, const QColor& carre, bool pause) {
+  if (carre.isValid()) p.fillRect(QRect(cellule.left() + 2, cellule.top() + 3, 10, 10), carre);
+  if (!pause) return;
+  const QPixmap* image = ImageHabillage("DiagFicheCoursMarron", 0);
+  const QRect zone(cellule.left() + 14, cellule.top(), image ? image->width() : 14, cellule.height());
+  if (image) p.drawPixmap(zone.left(), zone.top() + (zone.height() - image->height()) / 2, *image);
+  p.save();
+  QFont f(QStringLiteral("Arial"));
+  f.setPointSize(9);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(Qt::black);
+  p.drawText(zone, Qt::AlignCenter, VersQString(Traduire("LettreBitmapInterrencontre")));
+  p.restore();
+}
+
+void DessinerVerrou(QPainter& p, const QRect& cellule) {
+  const QPixmap& v = FicBlocs::ImageBloc(FicBlocs::VerrouRougePetit);
+  p.drawPixmap(cellule.right() + 1 - 12, cellule.top() + 3, v);
 }
 
 int HauteurMinimaleFiche(const int (&lignesParListe)[5], int hauteurLigne, int hauteurAgrandissement) {

@@ -15,6 +15,7 @@
 // steps back while a question is asked (the program-wide filter of
 // VclForme).
 
+#include <QColor>
 #include <QRegion>
 #include <QWidget>
 
@@ -24,6 +25,7 @@
 #include "features/meetings/WinRbRct.h"
 
 class QLabel;
+class QPainter;
 class QTableWidget;
 class QToolButton;
 
@@ -122,6 +124,14 @@ TLargeursFiche LargeursFiche(int texteLePlusLarge, int largeurVerrou, int largeu
 // The height below which the sheet does not go: one row of each list
 // without items, two of the others, the top of the lists and the grip.
 int HauteurMinimaleFiche(const int (&lignesParListe)[5], int hauteurLigne, int hauteurAgrandissement);
+// A row's marks drawn over its cells. In the counts' cell: a filled 10 x 10
+// square of that colour (an unavailable person or session; none when the
+// colour is invalid) 2 pixels from the left and 3 from the top, and the
+// pause marker (the brown picture with the letter on it) 14 pixels from the
+// left. In the names' cell: the red padlock 12 pixels from the right edge
+// and 3 below the top.
+void DessinerMarquesNombre(QPainter& p, const QRect& cellule, const QColor& carre, bool pause);
+void DessinerVerrou(QPainter& p, const QRect& cellule);
 // The sheet's outline: the top corners notched (quarter circles of the
 // notch's radius), the bottom corners rounded.
 QRegion RegionFiche(int largeur, int hauteur);

@@ -12,13 +12,16 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
 #include <functional>
@@ -79,6 +82,7 @@
 #include "ui/groups/FicAffOngletResponsableRencontre.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/skin/XeCBRB.h"
+#include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinGauge.h"
@@ -857,6 +861,22 @@ TEST_F(EcransRencontres, AWholeSessionPlannedTabledExtractedAndCalculated) {
   ASSERT_TRUE(WinCalculRencontres::PlacerRencontreCourante(Pose, 17 * 60 + 30, true, nullptr));
   planning.Actualiser(0);
   ASSERT_EQ(planning.Grille()->Formes().size(), 1u);
+  // The selection keeps only what the planning shows: a meeting still to
+  // place, selected with the placed one, is dropped when it is drawn again.
+  std::uint32_t aPlacer = 0;
+  RRE::ParcourirRencontresDeLaSession(session, [&] {
+    const std::uint32_t n = RRE::Unite().NumeroCourant();
+    if (n != r && RRE::PlaceRencontre(n) >= RRE::PasDePlace) aPlacer = n;
+    return aPlacer != 0;
+  });
+  ASSERT_NE(aPlacer, 0u);
+  auto& resume = WinRbRct::ResumeSelectionRencontres();
+  WinRbRct::ReinitialiserResume(resume, session);
+  WinRbRct::AjouterRencontreAuResume(aPlacer, resume);
+  WinRbRct::AjouterRencontreAuResume(r, resume);
+  planning.Actualiser(0);
+  EXPECT_EQ(resume.Rencontres, std::vector<std::uint32_t>{r});
+  WinRbRct::ReinitialiserResume(resume, session);
   // Not grouped: by name.
   planning.CheckBoxRegroupement->click();
   EXPECT_FALSE(FicAffPlanningRencontre::RegrouperParSalle);
@@ -1223,6 +1243,55 @@ TEST(FicheRencontreMesures, WidthsHeightsAndOutline) {
   for (const TPoint& p : points) EXPECT_EQ(r.contains(p.P), p.Dedans) << p.P.x() << "," << p.P.y();
 }
 
+// A row's marks over its cells: the square of its colour at 2, 3; the
+// pause marker from 14 pixels on; the padlock within the last 12 pixels of
+// the names' cell. Nothing is drawn where a mark is absent.
+TEST(FicheRencontreMesures, TheMarksOfARow) {
+  namespace F = FicRubriqueRencontre;
+  const auto dessiner = [](const std::function<void(QPainter&, const QRect&)>& marque) {
+    QImage image(80, 15, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    marque(p, image.rect());
+    p.end();
+    return image;
+  };
+  const auto blanc = [](const QImage& image, int x0, int x1) {
+    for (int x = x0; x < x1; ++x)
+      for (int y = 0; y < image.height(); ++y)
+        if (image.pixel(x, y) != QColor(Qt::white).rgb()) return false;
+    return true;
+  };
+  const QColor rouge(Qt::red), session(0x00, 0x66, 0xCC);
+  struct TCas {
+    const char* Nom;
+    QColor Carre;
+    bool Pause;
+  } cas[] = {
+      {"nothing", QColor(), false},
+      {"unavailable", rouge, false},
+      {"session unavailable", session, false},
+      {"in a pause", QColor(), true},
+      {"both", rouge, true},
+  };
+  for (const TCas& k : cas) {
+    const QImage image =
+        dessiner([&](QPainter& p, const QRect& r) { F::DessinerMarquesNombre(p, r, k.Carre, k.Pause); });
+    if (k.Carre.isValid()) {
+      EXPECT_EQ(image.pixelColor(2, 3), k.Carre) << k.Nom;
+      EXPECT_EQ(image.pixelColor(11, 12), k.Carre) << k.Nom;
+      EXPECT_EQ(image.pixelColor(12, 8), QColor(Qt::white)) << k.Nom;
+    } else {
+      EXPECT_TRUE(blanc(image, 0, 14)) << k.Nom;
+    }
+    EXPECT_EQ(blanc(image, 14, 30), !k.Pause) << k.Nom;
+    EXPECT_TRUE(blanc(image, 30, 80)) << k.Nom;
+  }
+  const QImage verrou = dessiner([](QPainter& p, const QRect& r) { F::DessinerVerrou(p, r); });
+  EXPECT_TRUE(blanc(verrou, 0, 80 - 12));
+  EXPECT_FALSE(blanc(verrou, 80 - 12, 80));
+}
+
 // On screen the sheet takes those measures: its width fixed, its height
 // changed by its bottom edge (not below its minimum) or its top edge.
 TEST_F(EcransRencontres, TheSheetsWidthFollowsItsNamesAndOnlyItsHeightChanges) {
@@ -1252,6 +1321,25 @@ TEST_F(EcransRencontres, TheSheetsWidthFollowsItsNamesAndOnlyItsHeightChanges) {
   // The lists start 60 pixels down and end above the grip.
   EXPECT_EQ(fiche.ListeElements->geometry().top(), F::HautListes);
   EXPECT_LE(fiche.ListeElements->geometry().bottom(), fiche.RectAgrandissement().top());
+  // The close button at the top right shows the skin's cross, and the grip
+  // is the skin's picture, centred at the bottom.
+  const QPixmap* croix = ImageHabillage("CroixPourFermetureFenetre", 0);
+  const QPixmap* grip = ImageHabillage("AgrandissementFicheCours", 0);
+  ASSERT_NE(croix, nullptr);
+  ASSERT_NE(grip, nullptr);
+  EXPECT_TRUE(fiche.BoutonFermer->text().isEmpty());
+  EXPECT_FALSE(fiche.BoutonFermer->icon().isNull());
+  EXPECT_EQ(fiche.BoutonFermer->iconSize(), croix->size());
+  // At the right edge, wholly inside the sheet's shape (the top corner's
+  // notch would cut it).
+  EXPECT_EQ(fiche.BoutonFermer->geometry().right(), fiche.width() - 3);
+  EXPECT_TRUE((QRegion(fiche.BoutonFermer->geometry()) - F::RegionFiche(fiche.width(), fiche.height()))
+                  .isEmpty());
+  EXPECT_FALSE(fiche.BoutonFermer->geometry().intersects(fiche.LabelTitre->geometry()));
+  EXPECT_FALSE(fiche.BoutonFermer->geometry().intersects(fiche.LabelDuree->geometry()));
+  EXPECT_EQ(fiche.RectAgrandissement(),
+            QRect((fiche.width() - grip->width()) / 2, fiche.height() - grip->height() - 2, grip->width(),
+                  grip->height()));
 
   // Its bottom edge dragged 40 pixels down, then far up: taller, then at
   // its minimum; the width never changes.
@@ -1278,6 +1366,9 @@ TEST_F(EcransRencontres, TheSheetsWidthFollowsItsNamesAndOnlyItsHeightChanges) {
   Souris(&fiche, QEvent::MouseMove, corps + QPoint(15, 10));
   Souris(&fiche, QEvent::MouseButtonRelease, corps + QPoint(15, 10));
   EXPECT_EQ(fiche.geometry(), avant.translated(15, 10));
+  // Its close button hides it.
+  fiche.BoutonFermer->click();
+  EXPECT_FALSE(fiche.isVisible());
 }
 
 // The mouse as the window system gives it: to the top-level window, which
