@@ -1,6 +1,7 @@
 #include "ui/menu/FicMenusOperations.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -226,7 +227,14 @@ bool ChoisirProfesseursPrevision(std::vector<std::uint32_t>& professeurs,
   const QScreen* ecran = QGuiApplication::primaryScreen();
   const QRect g = ecran ? ecran->geometry() : QRect(0, 0, 1024, 768);
   const auto n = f.Selection().NombreLignesListe();
-  if (f.Afficher(QRect(g.width() / 3, g.height() * 2 / 3, 110, 300), static_cast<int>(n)) != 1) return false;
+  // Asked from a modal dialog (the teams of the alignment and assignment
+  // dialogs), the pop-up is modal too, or the dialog would keep its clicks.
+  const Qt::WindowModality modalite = f.windowModality();
+  if (QApplication::activeModalWidget()) f.setWindowModality(Qt::ApplicationModal);
+  const int reponse = f.Afficher(QRect(g.width() / 3, g.height() * 2 / 3, 110, 300), static_cast<int>(n));
+  f.hide();
+  f.setWindowModality(modalite);
+  if (reponse != 1) return false;
   professeurs.clear();
   for (std::uint32_t i = 1; i <= n; ++i)
     if (const auto li = f.Selection().LigneDe(i);
