@@ -2,7 +2,8 @@
 // on a generated collège: the teachers given are ticked when it shows, a
 // click flips a teacher's tick, the first row (the undesignated teacher)
 // unticks everyone, and the ticked teachers come back in name order; the
-// classes picked come back, and none when the pop-up is closed.
+// classes picked (Ctrl adding rows) come back, and none when the pop-up is
+// closed.
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,51 @@ TEST_F(ChoixPrevision, TheTeacherPopUpShowsTheUndesignatedTeacherFirstAndThreeCo
   EXPECT_EQ(equipe, avant);  // cancelled: the list as it was
   EXPECT_EQ(colonnes, 3);
   EXPECT_EQ(premiere, "non désigné");
+}
+
+TEST_F(ChoixPrevision, ClassesPickedSeveralAtOnceAndNoneWhenClosed) {
+  struct Cas {
+    const char* quoi;
+    std::vector<int> lignes;  // the rows clicked, Ctrl held from the second on
+    bool valider;
+    std::size_t attendues;
+  };
+  for (const Cas& k : {Cas{"two rows", {1, 3}, true, 2}, Cas{"one row", {2}, true, 1},
+                       Cas{"closed", {1, 2}, false, 0}}) {
+    TFicheSelection& f = FicSelec::Fiche();
+    std::vector<std::uint32_t> cliquees;
+    QTimer attente;
+    QObject::connect(&attente, &QTimer::timeout, &f, [&] {
+      if (!f.isVisible()) return;
+      attente.stop();
+      TZemCustomList& l = *f.ListeSelection->ListeInterne();
+      bool ctrl = false;
+      for (const int ligne : k.lignes) {
+        if (const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne))) cliquees.push_back(li->Numero);
+        const QPoint p = l.RectangleCellule(0, ligne + l.FixedRows() - 1).center();
+        const Qt::KeyboardModifiers m = ctrl ? Qt::ControlModifier : Qt::NoModifier;
+        for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+          QMouseEvent e(t, QPointF(p), QPointF(l.viewport()->mapToGlobal(p)), Qt::LeftButton,
+                        t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, m);
+          QApplication::sendEvent(l.viewport(), &e);
+        }
+        ctrl = true;
+      }
+      (k.valider ? f.BoutonValider : f.BoutonAnnuler)->click();
+    });
+    attente.start(10);
+    std::vector<std::uint32_t> classes{7};
+    const bool choisi = FicAffectationProfesseur::ChoisirClasses(classes);
+    EXPECT_EQ(choisi, k.attendues != 0) << k.quoi;
+    if (k.attendues == 0) {
+      EXPECT_EQ(classes, std::vector<std::uint32_t>{7}) << k.quoi;  // unchanged
+      continue;
+    }
+    std::sort(classes.begin(), classes.end());
+    std::sort(cliquees.begin(), cliquees.end());
+    EXPECT_EQ(classes.size(), k.attendues) << k.quoi;
+    EXPECT_EQ(classes, cliquees) << k.quoi;
+  }
 }
 
 }  // namespace
