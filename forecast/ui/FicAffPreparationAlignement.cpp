@@ -226,7 +226,7 @@ void TFicheAlignementClasse::ChoisirNiveau(int item) {
     classes_ = PA::ClassesDuNiveau(niveau_);
   } else {
     std::vector<std::uint32_t> choisies = classes_;
-    if (!FicAffectationProfesseur::ChoisirClasses(ComboNiveau, choisies) || choisies.empty()) {
+    if (!FicAffectationProfesseur::ChoisirClasses(choisies) || choisies.empty()) {
       RemplirComboNiveau();
       return;
     }

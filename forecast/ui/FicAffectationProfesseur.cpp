@@ -1,11 +1,10 @@
 #include "forecast/ui/FicAffectationProfesseur.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include <algorithm>
+#include <map>
 
 #include "forecast/ui/WinAffPreparationAlignement.h"
+#include "framework/Crochets.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "model/resources/WinClasse.h"
@@ -39,143 +38,7 @@ const Traduction::TTexte TextesAffectationProfesseur[] = {
     {"FicAlignementDuree", "Durée"},
 };
 
-// A tick of our own drawing.
-void DessinerCoche(TCanevas& cv, const QRect& r) {
-  const int x = r.left() + (r.width() - 10) / 2, y = r.top() + (r.height() - 10) / 2;
-  cv.CouleurCrayon = clBlack;
-  cv.EpaisseurCrayon = 2;
-  cv.Ligne(QPoint(x, y + 5), QPoint(x + 4, y + 9));
-  cv.Ligne(QPoint(x + 4, y + 9), QPoint(x + 10, y));
-  cv.EpaisseurCrayon = 1;
-}
-
-// Beside a control and kept on the screen.
-void Placer(QWidget& d, QWidget* aCote) {
-  if (!aCote) return;
-  const QPoint coin = aCote->mapToGlobal(QPoint(aCote->width(), 0));
-  int gauche = coin.x() + 10, haut = coin.y() - 10;
-  if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
-    const QRect g = ecran->availableGeometry();
-    gauche = std::min(gauche, g.width() - d.width() - 10);
-    haut = std::min(haut, g.height() - d.height() - 40);
-  }
-  d.move(std::max(gauche, 0), std::max(haut, 0));
-}
-
-bool ChoisirCoches(QWidget* aCote, const std::string& titre,
-                   const std::vector<TFrameChoixCoches::TColonne>& colonnes,
-                   std::vector<TFrameChoixCoches::TElement> elements, std::vector<std::uint32_t>& choisis,
-                   const std::string& aucun, const char* annuler) {
-  TXeSkinBoiteDeDialogue d(nullptr, {XeBCancel, XeBOK}, titre,
-                           TXeSkinBoiteDeDialogue::FabriqueDe<TFrameChoixCoches>(), Habillage(1));
-  d.setObjectName(QStringLiteral("FicheSelectionCoches"));
-  auto* cadre = dynamic_cast<TFrameChoixCoches*>(d.Cadre());
-  if (!cadre) return false;
-  cadre->Initialiser(colonnes, std::move(elements), choisis, aucun);
-  d.AjusterTailleAuCadre();
-  if (auto* b = d.Bouton(XeBOK)) b->SetCaption(Traduire("FicAffectationProfesseurValider"));
-  if (auto* b = d.Bouton(XeBCancel)) b->SetCaption(Traduire(annuler));
-  Placer(d, aCote);
-  if (d.Executer() != 1) return false;
-  choisis = cadre->Choisis;
-  return true;
-}
-
 }  // namespace
-
-// ---- The list to tick
-
-TFrameChoixCoches::TFrameChoixCoches(QWidget* parent) : TXeSkinFrame(parent) {}
-
-bool TFrameChoixCoches::ChargerRessource() {
-  Liste = new TXeSkinListe(Contenu());
-  Liste->setObjectName(QStringLiteral("ListeChoix"));
-  Liste->SetXeSkinData(Habillage(1));
-  return true;
-}
-
-void TFrameChoixCoches::Initialiser(const std::vector<TColonne>& colonnes, std::vector<TElement> elements,
-                                    std::vector<std::uint32_t> choisis, const std::string& aucun) {
-  colonnes_ = colonnes;
-  Elements = std::move(elements);
-  Choisis = std::move(choisis);
-  Aucun = aucun;
-  TXeSkinListe& l = *Liste;
-  l.SetObjetAssocie(this);
-  l.SupprimerColonnes();
-  const int decalage = Aucun.empty() ? 0 : 1;
-  auto element = [this, decalage](const TZemCustomList& li, int ligne) -> const TElement* {
-    const int r = ligne - li.FixedRows() - decalage;
-    return r >= 0 && r < static_cast<int>(Elements.size()) ? &Elements[static_cast<std::size_t>(r)] : nullptr;
-  };
-  l.AjouterColonne(
-      "0", 22, {}, {},
-      [this, element](TZemCustomList& li, int, int ligne, TListZemDrawState, const QRect& r) {
-        TCanevas& cv = li.Canvas();
-        cv.CouleurPinceau = clWhite;
-        cv.RemplirRect(r);
-        const TElement* e = element(li, ligne);
-        const bool coche = e ? std::find(Choisis.begin(), Choisis.end(), e->Numero) != Choisis.end()
-                             : (ligne - li.FixedRows() == 0 && Choisis.empty());
-        if (coche) DessinerCoche(cv, r);
-      },
-      {}, "");
-  for (std::size_t k = 0; k < colonnes_.size(); ++k) {
-    const std::string titre = colonnes_[k].Titre;
-    l.AjouterColonne(
-        std::to_string(k + 1), colonnes_[k].Largeur,
-        [titre](TZemCustomList& li, int, int, TListZemDrawState, const QRect& r) {
-          TCanevas& cv = li.Canvas();
-          cv.Police.setBold(true);
-          cv.EcrireTexteCellule(r, 2, 2, titre, DT_CENTER);
-        },
-        {},
-        [this, element, k](TZemCustomList& li, int, int ligne, TListZemDrawState, const QRect& r) {
-          TCanevas& cv = li.Canvas();
-          const TElement* e = element(li, ligne);
-          if (!e) {
-            if (k == 0) cv.EcrireTexteCellule(QRect(r.left(), r.top(), 300, r.height()), 3, 2, Aucun, DT_LEFT);
-            return;
-          }
-          cv.EcrireTexteCellule(r, 3, 2, k < e->Textes.size() ? e->Textes[k] : std::string(),
-                                k == 0 ? DT_LEFT : DT_RIGHT);
-        },
-        {}, "");
-  }
-  TListOptions options = l.GetOptions();
-  for (TListOption x : {goFixedHorzLine, goHorzLine}) options.Inclure(x);
-  l.SetOptions(options);
-  l.SetScrollBars(TScrollStyle::ssVertical);
-  l.SetDefaultRowHeight(19);
-  l.SetFixedRows(1);
-  l.SurSelection = [this](TZemCustomList& li) {
-    const int ligne = li.NombreLignesSelectionnees() > 0 ? li.LigneSelectionnee(1) : -1;
-    li.ViderSelection();
-    if (ligne >= li.FixedRows()) Basculer(static_cast<std::size_t>(ligne - li.FixedRows() + 1));
-  };
-  l.InitialiserLignes(static_cast<int>(Elements.size()) + decalage, 0, 0);
-  const int largeur = l.LargeurNecessaire() + 20;
-  const int hauteur = std::clamp(l.HauteurNecessaire(), 60, 420);
-  l.setGeometry(0, 0, largeur, hauteur);
-  Contenu()->resize(largeur, hauteur);
-  resize(largeur, hauteur);
-}
-
-void TFrameChoixCoches::Basculer(std::size_t ligne) {
-  const std::size_t decalage = Aucun.empty() ? 0 : 1;
-  if (ligne == 0) return;
-  if (decalage == 1 && ligne == 1) {
-    Choisis.clear();
-  } else if (ligne - decalage <= Elements.size()) {
-    const std::uint32_t n = Elements[ligne - decalage - 1].Numero;
-    const auto it = std::find(Choisis.begin(), Choisis.end(), n);
-    if (it == Choisis.end())
-      Choisis.push_back(n);
-    else
-      Choisis.erase(it);
-  }
-  Liste->Invalider();
-}
 
 // ---- The lines of services
 
@@ -297,7 +160,7 @@ void TFrameServicesAlignement::EditerEquipe(std::size_t rang) {
   if (rang >= lignes_.size() || !Equipe || !ChangerEquipe) return;
   const std::uint32_t matiere = lignes_[rang].Matiere;
   std::vector<std::uint32_t> equipe = Equipe(matiere);
-  if (!FicAffectationProfesseur::ChoisirProfesseurs(ListeService, equipe)) return;
+  if (!FicAffectationProfesseur::ChoisirProfesseurs(equipe)) return;
   ChangerEquipe(matiere, equipe);
   ListeService->Invalider();
 }
@@ -314,40 +177,39 @@ std::string TexteEquipe(const std::vector<std::uint32_t>& professeurs) {
   return t;
 }
 
-bool ChoisirProfesseurs(QWidget* aCote, std::vector<std::uint32_t>& professeurs) {
+bool ChoisirProfesseurs(std::vector<std::uint32_t>& professeurs) {
+  if (!Services.ChoisirProfesseurs) return false;
   const std::map<std::uint32_t, std::uint32_t> occupations = PA::OccupationsPrevisionnelles();
-  std::vector<TFrameChoixCoches::TElement> elements;
-  WinProfesseur::Unite().Parcourir(WinProfesseur::IndexNoms, [&] {
-    if (WinProfesseur::Unite().EstParDefaut()) return false;
-    const std::uint32_t n = WinProfesseur::Unite().NumeroCourant();
-    const auto it = occupations.find(n);
+  TChoixProfesseurs choix;
+  choix.Titre = Traduire("FicAffectationProfesseurProfesseurs");
+  choix.Annuler = Traduire("FicAffectationProfesseurAnnuler");
+  choix.Colonnes = {Traduire("FicAffectationProfesseurNom"), Traduire("FicAffectationProfesseurOccupation"),
+                    Traduire("FicAffectationProfesseurQuotite")};
+  choix.NonDesigne = WinProfesseur::NomProfesseurNonDesigne();
+  choix.Chiffres = [&occupations](std::uint32_t professeur) {
+    const auto it = occupations.find(professeur);
     const std::int32_t occupation = it == occupations.end() ? 0 : static_cast<std::int32_t>(it->second);
-    elements.push_back({n,
-                        {WinProfesseur::LibelleProfesseur(n, 2), TCustomTime::DureeEnChaine(occupation, false, false),
-                         TCustomTime::DureeEnChaine(WinProfesseur::Unite().Tampon()->QuotiteService, false, false)}});
-    return false;
-  });
-  return ChoisirCoches(aCote, Traduire("FicAffectationProfesseurProfesseurs"),
-                       {{Traduire("FicAffectationProfesseurNom"), 200},
-                        {Traduire("FicAffectationProfesseurOccupation"), 50},
-                        {Traduire("FicAffectationProfesseurQuotite"), 50}},
-                       std::move(elements), professeurs, WinProfesseur::NomProfesseurNonDesigne(),
-                       "FicAffectationProfesseurAnnuler");
+    const std::int32_t quotite = WinProfesseur::Unite().Valeur(professeur, &TProfesseur::QuotiteService);
+    return std::array<std::string, 2>{TCustomTime::DureeEnChaine(occupation, false, false),
+                                      TCustomTime::DureeEnChaine(quotite, false, false)};
+  };
+  return Services.ChoisirProfesseurs(professeurs, choix);
 }
 
-bool ChoisirClasses(QWidget* aCote, std::vector<std::uint32_t>& classes) {
-  std::vector<TFrameChoixCoches::TElement> elements;
-  for (const std::uint32_t c : PA::ClassesDuNiveau(0))
-    elements.push_back({c, {WinClasse::Unite().Valeur(c, &TClasse::Nom)}});
-  return ChoisirCoches(aCote, Traduire("FicBesoinClasseSelectionner"), {{"", 100}}, std::move(elements),
-                       classes, "", "FicBesoinClasseFermer");
+bool ChoisirClasses(std::vector<std::uint32_t>& classes) {
+  if (!Services.ChoisirClasses) return false;
+  std::vector<std::uint32_t> choisies =
+      Services.ChoisirClasses(Traduire("FicBesoinClasseSelectionner"), Traduire("FicBesoinClasseFermer"));
+  if (choisies.empty()) return false;
+  classes = std::move(choisies);
+  return true;
 }
 
 bool AffecterProfesseurs(const std::vector<std::uint32_t>& services) {
   if (services.empty()) return false;
   if (services.size() == 1) {
     std::vector<std::uint32_t> equipe = PA::ProfesseursDuService(services.front());
-    if (!ChoisirProfesseurs(nullptr, equipe)) return false;
+    if (!ChoisirProfesseurs(equipe)) return false;
     PA::AppliquerProfesseursAuService(services.front(), equipe);
     return true;
   }
@@ -377,7 +239,12 @@ bool AffecterProfesseurs(const std::vector<std::uint32_t>& services) {
   return true;
 }
 
-void Initialiser() { Traduction::AjouterTextes(TextesAffectationProfesseur); }
+void Initialiser() {
+  Traduction::AjouterTextes(TextesAffectationProfesseur);
+  Crochets::Declarer("FicAffectationProfesseur::Services", "zem_forecast_ui_ecrans", Services,
+                     {ZEM_CROCHET(TServices, ChoisirProfesseurs, "FicMenusOperations"),
+                      ZEM_CROCHET(TServices, ChoisirClasses, "FicMenusOperations")});
+}
 
 }  // namespace FicAffectationProfesseur
 }  // namespace zem

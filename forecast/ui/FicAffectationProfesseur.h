@@ -4,8 +4,11 @@
 // forecast occupation and his quota); several open "Affecter les
 // professeurs...", the services by subject, one team of teachers per
 // subject. Also the window of services shared with the alignment dialog,
-// and the chooser of classes the grid's level box offers.
+// and the chooser of classes the grid's level box offers. Both choosers are
+// the program's selection pop-up, which lives above these screens: it is
+// reached through the services below.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,37 +21,6 @@ class QWidget;
 namespace zem {
 
 class TXeSkinListe;
-
-// A list of lines to tick (teachers, classes): a first row that stands for
-// none when asked, then one row per item with its texts.
-class TFrameChoixCoches : public TXeSkinFrame {
-  Q_OBJECT
-
- public:
-  explicit TFrameChoixCoches(QWidget* parent = nullptr);
-  bool ChargerRessource() override;
-  std::string NomClasse() const override { return "TFrameChoixCoches"; }
-
-  struct TColonne {
-    std::string Titre;
-    int Largeur;
-  };
-  struct TElement {
-    std::uint32_t Numero;
-    std::vector<std::string> Textes;
-  };
-  void Initialiser(const std::vector<TColonne>& colonnes, std::vector<TElement> elements,
-                   std::vector<std::uint32_t> choisis, const std::string& aucun);
-  // A row (from 1) clicked: the row of none empties the choice.
-  void Basculer(std::size_t ligne);
-  std::vector<std::uint32_t> Choisis;
-  std::vector<TElement> Elements;
-  std::string Aucun;
-  TXeSkinListe* Liste = nullptr;
-
- private:
-  std::vector<TColonne> colonnes_;
-};
 
 // The lines of services of the alignment and assignment dialogs: subject
 // (spanning its lines), class, hours (alignment only), the subject's team.
@@ -83,10 +55,33 @@ class TFrameServicesAlignement : public TXeSkinFrame {
 
 namespace FicAffectationProfesseur {
 
+// What the teacher chooser shows: its caption and cancel text, its three
+// column titles (name, occupation, quota), the undesignated teacher's
+// text, and each teacher's two figures.
+struct TChoixProfesseurs {
+  std::string Titre, Annuler;
+  std::array<std::string, 3> Colonnes;
+  std::string NonDesigne;
+  std::function<std::array<std::string, 2>(std::uint32_t professeur)> Chiffres;
+};
+
+struct TServices {
+  // Every teacher ticked or not, the first row the undesignated teacher
+  // (a click there unticks everyone); the list in and out (numbers in name
+  // order); false when cancelled.
+  std::function<bool(std::vector<std::uint32_t>& professeurs, const TChoixProfesseurs& choix)>
+      ChoisirProfesseurs;
+  // Classes chosen among every class, several at once, with that caption
+  // and close text; none chosen when cancelled.
+  std::function<std::vector<std::uint32_t>(const std::string& titre, const std::string& fermer)>
+      ChoisirClasses;
+};
+inline TServices Services;
+
 // The teacher chooser: the list in and out; true when validated.
-bool ChoisirProfesseurs(QWidget* aCote, std::vector<std::uint32_t>& professeurs);
-// Classes ticked among every class; true when validated.
-bool ChoisirClasses(QWidget* aCote, std::vector<std::uint32_t>& classes);
+bool ChoisirProfesseurs(std::vector<std::uint32_t>& professeurs);
+// Classes chosen among every class; true when validated with one at least.
+bool ChoisirClasses(std::vector<std::uint32_t>& classes);
 // Teachers given to the services; true when something was validated.
 bool AffecterProfesseurs(const std::vector<std::uint32_t>& services);
 // The short label of a list of teachers, or the undesignated teacher's name.

@@ -19,11 +19,13 @@
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinFamille.h"
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/relations/WinReseau.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "store/NetBase.h"
 #include "store/WinBase.h"
+#include "ui/menu/WinCommandesMenus.h"
 #include "ui/menu/WinMenus.h"
 
 namespace zem {
@@ -680,6 +682,46 @@ TEST_F(ContexteDeBase, NoNewCourseForTwoRelatedClasses) {
   }
   WinAffichage::ViderSelectionListe(3);
   WinAffichage::InfosListe(3).ElementVersRessource = nullptr;
+}
+
+// The alignment display's Editer › "Trier les matières": the label order
+// (Tag 0), then each subject family by name with its number as Tag; an item
+// chosen hands its Tag to the display's sort. Away from that display the
+// item is hidden.
+TEST_F(ContexteDeBase, TheAlignmentSortSubmenuOffersTheLabelOrderThenEachSubjectFamily) {
+  using V = std::vector<std::pair<std::string, std::int32_t>>;
+  V attendu{{"FicAffPreparationAlignementAlphabétique", 0}};
+  WinFamille::ParcourirFamillesDuGenre(
+      WinFamille::FamMatiere,
+      [&] {
+        attendu.emplace_back(std::string(WinFamille::NomFamilleCourante()),
+                             static_cast<std::int32_t>(WinFamille::Unite().NumeroCourant()));
+        return false;
+      },
+      true);
+  ASSERT_GE(attendu.size(), 2u);  // the generated subject families
+  TContexteMiseAJourMenus c = Contexte(0, "ALIGN", 1, 2);
+  c.Affichages.AlignementClasse = true;
+  const TEtatsMenus e = Passe(c);
+  const TEtatElement& tri = Decision(e, "CmdAlignementTrierMatiere");
+  EXPECT_EQ(tri.Visible, true);
+  ASSERT_TRUE(tri.SousElements.has_value());
+  V sous;
+  for (const TSousElementMenu& s : *tri.SousElements)
+    sous.emplace_back(s.Legende.Cle.empty() ? s.Legende.Suite : std::string(s.Legende.Cle), s.Tag);
+  EXPECT_EQ(sous, attendu);
+  // Each item forwards its Tag to the display's sort.
+  std::vector<std::int32_t> tries;
+  WinCommandesMenus::DefinirOperation("TFicheAlignementClasse.TrierParFamille",
+                                      [&tries](std::int32_t famille) { tries.push_back(famille); });
+  for (const auto& [texte, tag] : attendu)
+    EXPECT_TRUE(WinCommandesMenus::Executer("CmdAlignementTrierMatiereClick", tag)) << texte;
+  std::vector<std::int32_t> tags;
+  for (const auto& [texte, tag] : attendu) tags.push_back(tag);
+  EXPECT_EQ(tries, tags);
+  WinCommandesMenus::DefinirOperation("TFicheAlignementClasse.TrierParFamille", nullptr);
+  c.Affichages.AlignementClasse = false;
+  EXPECT_EQ(Decision(Passe(c), "CmdAlignementTrierMatiere").Visible, false);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
@@ -289,6 +290,28 @@ TEST(XePatience, GaugeFollowsItsOptions) {
   decroissant.SetValeur(3);
   EXPECT_EQ(decroissant.Jauge->value(), 7);
   EXPECT_EQ(decroissant.BoutonInterrompre, nullptr);
+}
+
+// A wait window shown over a modal dialog is modal to that dialog alone
+// (two windows modal to the whole application hand the focus to each other
+// under some window managers); over an ordinary window, to the application.
+TEST(XePatience, OverAModalDialogItIsModalToThatDialog) {
+  QDialog dialogue;
+  dialogue.setModal(true);
+  dialogue.show();
+  QWidget fenetre;
+  fenetre.show();
+  struct Cas {
+    QWidget* proprietaire;
+    Qt::WindowModality attendue;
+  };
+  for (const Cas& k : {Cas{&dialogue, Qt::WindowModal}, Cas{&fenetre, Qt::ApplicationModal},
+                       Cas{nullptr, Qt::ApplicationModal}}) {
+    TXeSkinPatience attente(k.proprietaire, "m", {XePOInfinie}, nullptr);
+    attente.Afficher();
+    EXPECT_EQ(attente.windowModality(), k.attendue) << (k.proprietaire ? k.proprietaire->metaObject()->className() : "none");
+    attente.Masquer();
+  }
 }
 
 }  // namespace

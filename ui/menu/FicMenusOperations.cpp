@@ -1,15 +1,23 @@
 #include "ui/menu/FicMenusOperations.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/FicAffGrilleZoom.h"
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinApplicationZem.h"
+#include "forecast/ui/FicAffectationProfesseur.h"
 #include "framework/Traduction.h"
+#include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinProfesseur.h"
+#include "model/resources/WinRessource.h"
 #include "model/relations/WinPartition.h"
 #include "store/Traces.h"
 #include "solver/placement/poids/FicPoidsMa.h"
@@ -26,6 +34,7 @@
 #include "ui/groups/WinAffPartieDeClasse.h"
 #include "ui/skin/FicConfiNCheckBox.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/Patienc2Fenetre.h"
 #include "ui/grids/WinMulti.h"
 #include "ui/lists/Ficcolon.h"
 #include "ui/lists/WinCustomFicheListe.h"
@@ -72,7 +81,8 @@ void PlacementManuel() {
 // (Ctrl, Shift) for this use alone: the lines of the rows selected when
 // validated (none when cancelled), the lines without a record left out.
 std::vector<TLigneSelection> ChoisirPlusieurs(TFicheSelection& f, bool modifiableEnConsultation,
-                                              bool plusieurs = true) {
+                                              bool plusieurs = true,
+                                              const QRect& pres = QRect(QCursor::pos(), QSize(1, 1))) {
   TXeSkinListe& liste = *f.ListeSelection;
   const TZemOptions options = liste.GetZemOptions();
   TZemOptions multiple = options;
@@ -81,7 +91,6 @@ std::vector<TLigneSelection> ChoisirPlusieurs(TFicheSelection& f, bool modifiabl
   else
     multiple.Exclure(AvecMultiSelec);
   liste.SetZemOptions(multiple);
-  const QRect pres(QCursor::pos(), QSize(1, 1));
   const int reponse = f.Afficher(pres, static_cast<int>(f.Selection().NombreLignesListe()), {},
                                  {}, false, modifiableEnConsultation);
   liste.SetZemOptions(options);
@@ -149,10 +158,121 @@ std::vector<std::uint32_t> ChoisirMatieres(const FicCntMa::TChoixMatieres& choix
   return choisies;
 }
 
+// The check picture of a ticked row, centred in the rectangle.
+void DessinerCoche(TCanevas& c, const QRect& r) {
+  static const QPixmap coche = QPixmap::fromImage(
+      Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, "CocheVerte"));
+  if (coche.isNull()) return;
+  c.DessinerImage({r.left() + (r.width() - coche.width()) / 2, r.top() + (r.height() - coche.height()) / 2},
+                  coche);
+}
+
+// Next year's teachers ticked in the pop-up beside a third of the screen's
+// width and two thirds of its height: the first row the undesignated
+// teacher (ticked when none is; a click there unticks everyone), each
+// other row a teacher with his two figures; a click flips its tick.
+bool ChoisirProfesseursPrevision(std::vector<std::uint32_t>& professeurs,
+                                 const FicAffectationProfesseur::TChoixProfesseurs& choix) {
+  TFicheSelection& f = FicSelec::Fiche();
+  f.Preparer(WinSelec::Professeurs, 0, true, false, false);
+  f.SetCaption(choix.Titre);
+  f.BoutonAnnuler->SetCaption(choix.Annuler);
+  std::vector<std::uint32_t>& cochees = f.Selection().RessourcesChoisies;
+  cochees.clear();
+  for (const std::uint32_t p : professeurs)
+    cochees.push_back(WinRessource::RangRessource(TGenreRessource::Professeur, p));
+  std::sort(cochees.begin(), cochees.end());
+  cochees.erase(std::unique(cochees.begin(), cochees.end()), cochees.end());
+  TXeSkinListe& liste = *f.ListeSelection;
+  liste.SupprimerColonnes();
+  static constexpr int largeurs[3] = {200, 50, 50};
+  for (std::size_t k = 0; k < 3; ++k) {
+    const std::string titre = choix.Colonnes[k];
+    liste.AjouterColonne(
+        std::to_string(k + 1), largeurs[k],
+        [titre](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+          if (ligne != 0) return;
+          l.Canvas().Police.setBold(true);
+          l.Canvas().EcrireTexteCellule(r, 3, 2, titre, DT_CENTER);
+        },
+        nullptr,
+        [&f, &choix, k](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+          const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
+          if (!li) return;
+          TCanevas& c = l.Canvas();
+          const bool nonDesigne = li->Numero == WinProfesseur::NumeroProfesseurParDefaut();
+          if (k == 0) {
+            const QRect coche(r.left() + 2, r.top(), 16, r.height());
+            if (nonDesigne ? f.Selection().RessourcesChoisies.empty() : FicSelec::RessourceChoisie(*li))
+              DessinerCoche(c, coche);
+            // The undesignated teacher's text spans the three columns.
+            const QRect texte(r.left() + 20, r.top(), nonDesigne ? largeurs[0] + largeurs[1] + largeurs[2] - 20
+                                                                 : r.width() - 20,
+                              r.height());
+            c.EcrireTexteCelluleSansFond(texte, 3, 2,
+                                         nonDesigne ? choix.NonDesigne
+                                                    : WinProfesseur::LibelleProfesseur(li->Numero, 2),
+                                         nonDesigne ? DT_CENTER : DT_LEFT);
+          } else if (!nonDesigne && choix.Chiffres) {
+            c.EcrireTexteCellule(r, 3, 2, choix.Chiffres(li->Numero)[k - 1], DT_RIGHT);
+          }
+        },
+        nullptr, "");
+  }
+  TListOptions options = liste.GetOptions();
+  for (const TListOption o : {goFixedHorzLine, goHorzLine, goThumbTracking}) options.Inclure(o);
+  liste.SetOptions(options);
+  liste.SetZemOptions(TZemOptions{});
+  liste.OnClick = &FicSelec::BasculerRessourceChoisie;
+  const QScreen* ecran = QGuiApplication::primaryScreen();
+  const QRect g = ecran ? ecran->geometry() : QRect(0, 0, 1024, 768);
+  const auto n = f.Selection().NombreLignesListe();
+  // Asked from a modal dialog (the teams of the alignment and assignment
+  // dialogs), the pop-up is modal too, or the dialog would keep its clicks.
+  const Qt::WindowModality modalite = f.windowModality();
+  if (QApplication::activeModalWidget()) f.setWindowModality(Qt::ApplicationModal);
+  const int reponse = f.Afficher(QRect(g.width() / 3, g.height() * 2 / 3, 110, 300), static_cast<int>(n));
+  f.hide();
+  f.setWindowModality(modalite);
+  if (reponse != 1) return false;
+  professeurs.clear();
+  for (std::uint32_t i = 1; i <= n; ++i)
+    if (const auto li = f.Selection().LigneDe(i);
+        li && li->Numero != WinProfesseur::NumeroProfesseurParDefaut() && FicSelec::RessourceChoisie(*li))
+      professeurs.push_back(li->Numero);
+  return true;
+}
+
+// Classes chosen in the pop-up, several at once, their names in one column.
+std::vector<std::uint32_t> ChoisirClassesPrevision(const std::string& titre, const std::string& fermer) {
+  TFicheSelection& f = FicSelec::Fiche();
+  f.Preparer(WinSelec::Classes, 0, false, false, false);
+  f.SetCaption(titre);
+  f.BoutonAnnuler->SetCaption(fermer);
+  TXeSkinListe& liste = *f.ListeSelection;
+  liste.SupprimerColonnes();
+  liste.AjouterColonne(
+      "1", 100, nullptr, nullptr,
+      [&f](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+        if (const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne)))
+          l.Canvas().EcrireTexteCellule(r, 3, 2, WinClasse::Unite().Valeur(li->Numero, &TClasse::Nom), 0);
+      },
+      nullptr, "");
+  TListOptions options = liste.GetOptions();
+  for (const TListOption o : {goFixedHorzLine, goHorzLine}) options.Inclure(o);
+  liste.SetOptions(options);
+  std::vector<std::uint32_t> classes;
+  for (const TLigneSelection& li : ChoisirPlusieurs(f, false, true, QRect(100, 100, 100, 200)))
+    classes.push_back(li.Numero);
+  return classes;
+}
+
 }  // namespace
 
 void Initialiser() {
   FicCntMa::Services.ChoisirMatieres = &ChoisirMatieres;
+  FicAffectationProfesseur::Services.ChoisirProfesseurs = &ChoisirProfesseursPrevision;
+  FicAffectationProfesseur::Services.ChoisirClasses = &ChoisirClassesPrevision;
   WinCommandesMenus::DefinirOperation("FicModeConsult.EditerModesConsultation",
                                       [](std::int32_t) { FicModeConsult::AfficherModesConsultation(); });
   WinCommandesMenus::DefinirOperation("FicPoidsMa.AfficherChoix", [](std::int32_t) {

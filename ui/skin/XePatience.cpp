@@ -62,7 +62,11 @@ TXeCustomPatience::TXeCustomPatience(QWidget* owner, const std::string& Message,
 TXeCustomPatience::~TXeCustomPatience() { Masquer(); }
 
 void TXeCustomPatience::Afficher() {
-  setWindowModality(Qt::ApplicationModal);
+  // Over a modal dialog, modal to that dialog alone: two windows modal to the
+  // whole application hand the focus to each other without end under some
+  // window managers, and the program no longer answers.
+  const QWidget* dialogue = parentWidget() ? parentWidget()->window() : nullptr;
+  setWindowModality(dialogue && dialogue->isModal() ? Qt::WindowModal : Qt::ApplicationModal);
   if (QWidget* p = FenetrePrincipaleVisible()) move(p->frameGeometry().center() - rect().center());
   show();
   // Painted at once: the work that follows may not let the loop paint.

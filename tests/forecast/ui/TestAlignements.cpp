@@ -936,3 +936,64 @@ TEST_F(Alignements, AnAlignmentOfTwoSubjectsGivesEachTeacherHisSubjectAndHisClas
 
 }  // namespace
 }  // namespace zem::tests
+
+
+// The courses made over a whole generated school: each one carries the
+// teachers of its services, no one else.
+
+#include <map>
+
+#include "generateur/Generateur.h"
+#include "model/courses/WinRelationCoursRessource.h"
+
+namespace zem::tests {
+namespace {
+
+TEST(AlignementsGeneres, EveryCourseMadeCarriesTheTeachersOfItsServicesAndNoOneElse) {
+  generateur::TProgrammeDeBase programme;
+  programme.NouvelleBase(0);
+  generateur::TTaille taille = generateur::College();
+  taille.ServicesPrevisionnels = 120;
+  taille.AlignementsPrevisionnels = 8;
+  generateur::TBaseGeneree base;
+  std::string erreur;
+  ASSERT_TRUE(generateur::Generer(2026, taille, base, &erreur)) << erreur;
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrYes);
+  // Once for every level, then once more for the first level's classes.
+  const std::vector<std::uint32_t> niveaux = PA::NiveauxProposes();
+  ASSERT_FALSE(niveaux.empty());
+  for (const std::uint32_t niveau : {0u, niveaux.front()}) {
+    const PA::TBilanCreation bilan =
+        PA::CreerCours(niveau == 0 ? std::vector<std::uint32_t>{} : PA::ClassesDuNiveau(niveau), niveau, 0);
+    ASSERT_GT(bilan.CoursCrees, 0u) << niveau;
+    std::map<std::uint32_t, std::set<std::uint32_t>> attendus, portes;
+    RCS::Unite().Parcourir(0, [&] {
+      const TRelationCoursServicePrevisionnel& r = *RCS::Unite().Tampon();
+      std::set<std::uint32_t>& a = attendus[r.Cours];
+      for (const std::uint32_t p : PA::ProfesseursDuService(r.ServicePrevisionnel)) a.insert(p);
+      return false;
+    });
+    WinRelationCoursRessource::Unite().Parcourir(0, [&] {
+      const TRelationCoursRessource& r = *WinRelationCoursRessource::Unite().Tampon();
+      if (r.GenreRessource == WinRelationCoursRessource::Professeur && attendus.count(r.Cours))
+        portes[r.Cours].insert(r.Ressource);
+      return false;
+    });
+    std::size_t differents = 0;
+    for (const auto& [cours, profs] : attendus) {
+      const std::set<std::uint32_t>& vus = portes[cours];
+      if (vus == profs) continue;
+      if (++differents > 3) continue;
+      std::string t;
+      for (const std::uint32_t p : vus) t += " " + WinProfesseur::LibelleProfesseur(p, 3);
+      t += " /";
+      for (const std::uint32_t p : profs) t += " " + WinProfesseur::LibelleProfesseur(p, 3);
+      ADD_FAILURE() << "course " << cours << ":" << t;
+    }
+    EXPECT_EQ(differents, 0u) << "of " << attendus.size() << " courses, level " << niveau;
+  }
+}
+
+}  // namespace
+}  // namespace zem::tests
