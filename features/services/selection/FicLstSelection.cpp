@@ -151,7 +151,7 @@ void TFicheListeSelection::DefinirColonnesEleves(const std::vector<std::string>&
 void TFicheListeSelection::Actualiser() {
   remplissage_ = true;
   ListeSelection->ViderSelection();
-  ListeSelection->InitialiserLignes(static_cast<int>(L::NombreLignesAffichees()), 1, 0);
+  ListeSelection->InitialiserLignes(static_cast<int>(L::NombreLignesAffichees()), 1, 1);
   ListeSelection->Invalider();
   remplissage_ = false;
   BtnValider->setEnabled(false);
