@@ -28,7 +28,7 @@ namespace L = LignesLstSelection;
 const Traduction::TTexte Textes[] = {
     {"FicLstSelectionEleves", "Sélection des élèves"},
     {"FicLstSelectionElevesDe", "Élèves de"},
-    {"FicLstSelectionSelectionnez", "Sélectionnez"},
+    {"FicLstSelectionSelectionnez", "Sélectionnez les élèves"},
     {"FicLstSelectionValider", "Valider"},
     {"FicLstSelectionAnnuler", "Annuler"},
     {"WinConstNom", "Nom"},
