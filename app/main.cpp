@@ -2,8 +2,8 @@
 
 #include "app/ListeModulesProgramme.h"
 #include "app/Zem32Principal.h"
-#include "features/councils/selection/FicExtraConseils.h"
 #include "features/absences/ecrans/ListeModulesEcrans.h"
+#include "features/councils/selection/ListeModulesSelection.h"
 #include "ui/menu/ListeModulesEcrans.h"
 #include "ui/resources/complexcourses/ListeModulesEcrans.h"
 #include "ui/resources/courses/ListeModulesEcrans.h"

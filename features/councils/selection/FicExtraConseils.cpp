@@ -3,6 +3,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <string>
+#include <vector>
+
 #include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
@@ -82,9 +85,4 @@ void Initialiser() {
 void Finaliser() { WinExtra::Services.ChoisirProfesseurConseils = nullptr; }
 
 }  // namespace FicExtraConseils
-
-std::vector<Modules::TModule> ModulesConseilsSelection() {
-  return {{"FicExtraConseils", FicExtraConseils::Initialiser, FicExtraConseils::Finaliser}};
-}
-
 }  // namespace zem

@@ -4,10 +4,6 @@
 // chosen, typed letters going to the first name at or after them.
 
 #include <cstdint>
-#include <string>
-#include <vector>
-
-#include "framework/Modules.h"
 
 namespace zem {
 namespace FicExtraConseils {
@@ -19,8 +15,4 @@ void Initialiser();
 void Finaliser();
 
 }  // namespace FicExtraConseils
-
-// The program starts this module after the menus' (the pop-up is theirs).
-std::vector<Modules::TModule> ModulesConseilsSelection();
-
 }  // namespace zem

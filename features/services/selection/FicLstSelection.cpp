@@ -149,7 +149,8 @@ void TFicheListeSelection::Actualiser() {
   ListeSelection->SupprimerColonnes();
   if (Remplissage) Remplissage(*this);
   L::Trier();
-  ListeSelection->InitialiserLignes(NombreLignesAffichees());
+  // The list opens on its first row.
+  ListeSelection->InitialiserLignes(NombreLignesAffichees(), 0, 1);
   Disposer();
   SurSelection();
 }
@@ -157,7 +158,7 @@ void TFicheListeSelection::Actualiser() {
 void TFicheListeSelection::AfficherLignes() {
   remplissage_ = true;
   ListeSelection->ViderSelection();
-  ListeSelection->InitialiserLignes(NombreLignesAffichees(), 1, 0);
+  ListeSelection->InitialiserLignes(NombreLignesAffichees(), 1, 1);
   ListeSelection->Invalider();
   remplissage_ = false;
   BtnValider->setEnabled(false);
