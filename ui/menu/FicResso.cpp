@@ -8,6 +8,7 @@
 #include "app/FicAffGrilleZoom.h"
 #include "app/noyau/WinAffichage.h"
 #include "calendar/FicParamPrefGenerales.h"
+#include "model/relations/WinRelat.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/grids/WinGrill.h"
@@ -71,6 +72,13 @@ void AdapterColonnesEffectifs() {
   WinColon::AdapterColonnesGroupes();
   if (const auto liste = WinAffichage::InfosListe(WinAffichage::GenreListeCourante()).Liste)
     liste->RestaurerColonnes();
+}
+
+std::string TexteSelectionImpression() {
+  if (WinAffichage::InfosListe(WinAffichage::GenreListeCourante()).NombreSelectionnes() == 0)
+    return {};
+  const TRelationAncienne* relation = WinRelat::StockRelations();
+  return relation ? relation->Nom2.str() : std::string();
 }
 
 void Initialiser() {

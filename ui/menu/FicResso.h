@@ -6,6 +6,8 @@
 // are dragged over a grid they turn green. And the head-count columns that
 // follow the students management.
 
+#include <string>
+
 class QPoint;
 
 namespace zem::FicResso {
@@ -21,6 +23,10 @@ bool DeposerSurGrilleZoom(const QPoint& global);
 // managed, else its one head count, the groups' typed and computed ones;
 // the list shown takes them at once.
 void AdapterColonnesEffectifs();
+// The resource a print form offers for the selection: while the current
+// list keeps a selection, the second resource's name of the current
+// resource-relation record; else empty.
+std::string TexteSelectionImpression();
 
 void Initialiser();
 

@@ -7,7 +7,11 @@
 
 #include <cstdint>
 
+#include "app/noyau/WinAffichage.h"
 #include "calendar/FicParamPrefGenerales.h"
+#include "model/relations/WinRelat.h"
+#include "store/Traces.h"
+#include "ui/menu/FicResso.h"
 #include "model/relations/WinPreference.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/lists/WinColon.h"
@@ -37,6 +41,24 @@ TEST(ColonnesEffectifs, FollowTheStudentsManagementOnceSwitched) {
     EXPECT_TRUE(Affichable(groupes, "ColGroupeEffSaisi"));
     EXPECT_TRUE(Affichable(groupes, "ColGroupeEffCalcule"));
   }
+}
+
+// A print form's resource choice reads the relation's second name only while
+// the current list keeps a selection.
+TEST(TexteSelectionImpression, TheSecondNameOfTheRelationWhileTheListKeepsASelection) {
+  WinRelat::CreerStockRelations();
+  TRelationAncienne relation{};
+  relation.Nom1 = "Dupont";
+  relation.Nom2 = "3A";
+  *WinRelat::StockRelations() = relation;
+  TListeNumeros& selection =
+      WinAffichage::InfosListe(WinAffichage::GenreListeCourante()).Selection;
+  Traces::ViderListe(selection);
+  EXPECT_EQ(FicResso::TexteSelectionImpression(), "") << "no selection kept";
+  Traces::InsererTrie(1, selection);
+  EXPECT_EQ(FicResso::TexteSelectionImpression(), "3A");
+  Traces::ViderListe(selection);
+  WinRelat::DetruireStockRelations();
 }
 
 }  // namespace
