@@ -822,11 +822,9 @@ void TFicheRepartitionParProfesseur::DeclarerColonnesPreferences() {
       },
       nullptr,
       [this](TZemCustomList& l, int, int ligne, TListZemDrawState etat, const QRect& r) {
-        const int i = ligne - l.FixedRows();
-        if (i < 0 || i >= static_cast<int>(niveaux_.size())) return;
-        const PP::TNiveauProfesseurs& x = niveaux_[static_cast<std::size_t>(i)];
-        CouleurPreference(l, etat, x.NombreProfesseurs == static_cast<int>(choisis_.size()));
-        if (x.Ordre != 0) TexteGrille(l, r, std::to_string(x.Ordre), true);
+        const PP::TNiveauProfesseurs* x = NiveauDeLaLigne(l, ligne, etat);
+        if (!x) return;
+        if (x->Ordre != 0) TexteGrille(l, r, std::to_string(x->Ordre), true);
       },
       [this](TZemCustomList&, int, int ligne, bool& continuer, TypeToucheDeValidation&) {
         continuer = false;
@@ -845,12 +843,10 @@ void TFicheRepartitionParProfesseur::DeclarerColonnesPreferences() {
       },
       nullptr,
       [this](TZemCustomList& l, int, int ligne, TListZemDrawState etat, const QRect& r) {
-        const int i = ligne - l.FixedRows();
-        if (i < 0 || i >= static_cast<int>(niveaux_.size())) return;
-        const PP::TNiveauProfesseurs& x = niveaux_[static_cast<std::size_t>(i)];
         FondSecondaire(l, etat, r);
-        CouleurPreference(l, etat, x.NombreProfesseurs == static_cast<int>(choisis_.size()));
-        l.Canvas().EcrireTexteCellule(r, 1, 1, WinNiveau::LibelleNiveau(x.Niveau), DT_CENTER | DT_VCENTER);
+        const PP::TNiveauProfesseurs* x = NiveauDeLaLigne(l, ligne, etat);
+        if (!x) return;
+        l.Canvas().EcrireTexteCellule(r, 1, 1, WinNiveau::LibelleNiveau(x->Niveau), DT_CENTER | DT_VCENTER);
       },
       nullptr, "");
   ListeNiveaux->AjouterColonne(
@@ -860,11 +856,9 @@ void TFicheRepartitionParProfesseur::DeclarerColonnesPreferences() {
       },
       nullptr,
       [this](TZemCustomList& l, int, int ligne, TListZemDrawState etat, const QRect& r) {
-        const int i = ligne - l.FixedRows();
-        if (i < 0 || i >= static_cast<int>(niveaux_.size())) return;
-        const PP::TNiveauProfesseurs& x = niveaux_[static_cast<std::size_t>(i)];
-        CouleurPreference(l, etat, x.NombreProfesseurs == static_cast<int>(choisis_.size()));
-        l.Canvas().EcrireTexteCellule(r, 1, 1, x.NombreMaxClasses ? std::to_string(x.NombreMaxClasses) : "-",
+        const PP::TNiveauProfesseurs* x = NiveauDeLaLigne(l, ligne, etat);
+        if (!x) return;
+        l.Canvas().EcrireTexteCellule(r, 1, 1, x->NombreMaxClasses ? std::to_string(x->NombreMaxClasses) : "-",
                                       DT_CENTER | DT_VCENTER);
       },
       [this](TZemCustomList&, int col, int ligne, bool& continuer, TypeToucheDeValidation&) {
@@ -985,6 +979,16 @@ void TFicheRepartitionParProfesseur::PlacerMemos() {
     m.memo->show();
     m.memo->raise();
   }
+}
+
+const PP::TNiveauProfesseurs* TFicheRepartitionParProfesseur::NiveauDeLaLigne(TZemCustomList& l,
+                                                                            int ligne,
+                                                                            TListZemDrawState etat) {
+  const int i = ligne - l.FixedRows();
+  if (i < 0 || i >= static_cast<int>(niveaux_.size())) return nullptr;
+  const PP::TNiveauProfesseurs& x = niveaux_[static_cast<std::size_t>(i)];
+  CouleurPreference(l, etat, x.NombreProfesseurs == static_cast<int>(choisis_.size()));
+  return &x;
 }
 
 void TFicheRepartitionParProfesseur::AjouterMatieres() {

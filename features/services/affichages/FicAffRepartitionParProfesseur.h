@@ -13,6 +13,7 @@
 
 #include "app/FicAffichageZEM.h"
 #include "store/Traces.h"
+#include "ui/controls/vclliste.h"
 #include "features/services/WinAffPreferencesProfesseurs.h"
 #include "features/services/WinAffRepartition.h"
 
@@ -83,6 +84,11 @@ class TFicheRepartitionParProfesseur : public TFormAffichageZEM {
   void AjouterProfesseursIncompatibles();
   void SupprimerPreference(TXeSkinListe* liste);
   void EditerPreference(TXeSkinListe* liste, int colonne, int ligne);
+  // The level of a row of the levels list (null outside its rows), the
+  // cell's colours set as every column of that list draws it.
+  const WinAffPreferencesProfesseurs::TNiveauProfesseurs* NiveauDeLaLigne(TZemCustomList& l,
+                                                                         int ligne,
+                                                                         TListZemDrawState etat);
 
   // The grid, its rows in order, and the services selected.
   const WinAffRepartition::TGrille& Grille() const { return grille_; }
