@@ -1001,6 +1001,30 @@ void TFicheSelection::AjusterTaille(bool recalculer) {
 
 namespace FicSelec {
 
+int ChoisirUnNom(const std::string& legende, const std::string& fermer, const QRect& ecran,
+                 const std::vector<std::string>& noms, int marge, std::uint32_t alignement,
+                 const std::function<int(const std::string& texte)>& parseur) {
+  TFicheSelection& f = Fiche();
+  f.Preparer(WinSelec::Libre, 0, false, false, false);
+  f.SetCaption(legende);
+  f.BoutonAnnuler->SetCaption(fermer);
+  TXeSkinListe& liste = *f.ListeSelection;
+  liste.SupprimerColonnes();
+  liste.AjouterColonne(
+      "1", 140, nullptr, nullptr,
+      [&noms, marge, alignement](TZemCustomList& l, int, int ligne, TListZemDrawState,
+                                 const QRect& r) {
+        const int i = ligne - l.FixedRows();
+        if (i >= 0 && static_cast<std::size_t>(i) < noms.size())
+          l.Canvas().EcrireTexteCellule(r, marge, 2, noms[static_cast<std::size_t>(i)], alignement);
+      },
+      nullptr, "");
+  const int reponse = f.Afficher(ecran, static_cast<int>(noms.size()), {}, parseur);
+  if (reponse != 1 || liste.NombreLignesSelectionnees() != 1) return -1;
+  const int i = liste.LigneSelectionnee(1) - 1;
+  return i >= 0 && static_cast<std::size_t>(i) < noms.size() ? i : -1;
+}
+
 TFicheSelection& Fiche() {
   if (!InstanceVar()) {
     if (!FicheProgramme()) FicheProgramme() = std::make_unique<TFicheSelection>();

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/menu/WinSelec.h"
 #include "ui/skin/XeSkinFormArrondie.h"
@@ -147,6 +148,14 @@ namespace FicSelec {
 // The pop-up of the program (made at the first use) and the one shown.
 TFicheSelection& Fiche();
 TFicheSelection* Instance();
+
+// One name chosen among names, in the pop-up as a plain list: its caption,
+// its cancel button's caption, the names in one column (written with that
+// margin and alignment), typed text led to a row by the given search. The
+// rank chosen (from 0); -1 when closed without a choice.
+int ChoisirUnNom(const std::string& legende, const std::string& fermer, const QRect& ecran,
+                 const std::vector<std::string>& noms, int marge, std::uint32_t alignement,
+                 const std::function<int(const std::string& texte)>& parseur);
 
 // Program-wide flags: the pop-up comes back after "Nouveau" when it lost the
 // activation; the next showing is placed beside its rectangle.

@@ -47,32 +47,16 @@ std::uint32_t ChoisirProfesseur() {
       return false;
     });
   }
-  TFicheSelection& f = FicSelec::Fiche();
-  f.Preparer(WinSelec::Libre, 0, false, false, false);
-  f.SetCaption(Traduire("WinExtraProfesseurs"));
-  f.BoutonAnnuler->SetCaption(Traduire("WinExtraFermer"));
-  TXeSkinListe& liste = *f.ListeSelection;
-  liste.SupprimerColonnes();
-  liste.AjouterColonne(
-      "1", 140, nullptr, nullptr,
-      [&noms](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
-        const int i = ligne - l.FixedRows();
-        if (i >= 0 && static_cast<std::size_t>(i) < noms.size())
-          l.Canvas().EcrireTexteCellule(r, 6, 2, noms[static_cast<std::size_t>(i)], DT_LEFT);
-      },
-      nullptr, "");
   // At the screen's centre.
   const QScreen* ecran = QGuiApplication::primaryScreen();
   const QPoint centre = ecran ? ecran->availableGeometry().center() : QPoint(400, 300);
-  const int reponse =
-      f.Afficher(QRect(centre, QSize(1, 1)), static_cast<int>(noms.size()), {},
-                 [&noms](const std::string& texte) {
-                   for (std::size_t i = 0; i < noms.size(); ++i)
-                     if (ComparerTexteLocale(noms[i], texte, true) >= 0) return static_cast<int>(i) + 1;
-                   return static_cast<int>(noms.size());
-                 });
-  if (reponse != 1 || liste.NombreLignesSelectionnees() != 1) return 0;
-  const int i = liste.LigneSelectionnee(1) - 1;
+  const int i = FicSelec::ChoisirUnNom(
+      Traduire("WinExtraProfesseurs"), Traduire("WinExtraFermer"), QRect(centre, QSize(1, 1)), noms,
+      6, DT_LEFT, [&noms](const std::string& texte) {
+        for (std::size_t k = 0; k < noms.size(); ++k)
+          if (ComparerTexteLocale(noms[k], texte, true) >= 0) return static_cast<int>(k) + 1;
+        return static_cast<int>(noms.size());
+      });
   if (i < 0 || static_cast<std::size_t>(i) >= professeurs.size()) return 0;
   return professeurs[static_cast<std::size_t>(i)];
 }

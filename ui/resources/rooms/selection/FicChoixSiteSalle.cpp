@@ -23,25 +23,10 @@ int RangDuTexte(const std::vector<std::string>& noms, const std::string& texte) 
 }
 
 bool ChoisirSite(const QRect& ecran, const std::vector<std::string>& noms, int& rang) {
-  TFicheSelection& f = FicSelec::Fiche();
-  f.Preparer(WinSelec::Libre, 0, false, false, false);
-  f.SetCaption(Traduire("FicRessoSites"));
-  f.BoutonAnnuler->SetCaption(Traduire("FicRessoBoutonFermer"));
-  TXeSkinListe& liste = *f.ListeSelection;
-  liste.SupprimerColonnes();
-  liste.AjouterColonne(
-      "1", 140, nullptr, nullptr,
-      [&noms](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
-        const int i = ligne - l.FixedRows();
-        if (i >= 0 && static_cast<std::size_t>(i) < noms.size())
-          l.Canvas().EcrireTexteCellule(r, 3, 2, noms[static_cast<std::size_t>(i)], DT_CENTER);
-      },
-      nullptr, "");
-  const int reponse = f.Afficher(ecran, static_cast<int>(noms.size()), {},
-                                 [&noms](const std::string& t) { return RangDuTexte(noms, t); });
-  if (reponse != 1 || liste.NombreLignesSelectionnees() < 1) return false;
-  const int i = liste.LigneSelectionnee(1) - 1;
-  if (i < 0 || static_cast<std::size_t>(i) >= noms.size()) return false;
+  const int i = FicSelec::ChoisirUnNom(Traduire("FicRessoSites"), Traduire("FicRessoBoutonFermer"),
+                                       ecran, noms, 3, DT_CENTER,
+                                       [&noms](const std::string& t) { return RangDuTexte(noms, t); });
+  if (i < 0) return false;
   rang = i;
   return true;
 }
