@@ -1003,12 +1003,7 @@ std::string CommentaireChoix(const TContexteChoix& contexte) {
     const std::uint32_t defaut = WinProfesseur::NumeroProfesseurParDefaut(),
                         nonDesigne = WinProfesseur::NumeroProfesseurNonDesigne();
     TGardePosition garde(WinProfesseur::Unite());
-    std::vector<std::uint32_t> profs;
-    WinProfesseur::Unite().Parcourir(WinProfesseur::IndexNoms, [&] {
-      profs.push_back(WinProfesseur::Unite().NumeroCourant());
-      return false;
-    });
-    for (std::uint32_t p : profs) {
+    for (std::uint32_t p : WinProfesseur::Unite().NumerosDansLOrdre(WinProfesseur::IndexNoms)) {
       if (p == defaut || p == nonDesigne || !WinProfesseur::Unite().AllerA(p)) continue;
       apport += static_cast<std::int64_t>(WinProfesseur::Unite().Tampon()->QuotiteService) -
                 WinProfesseur::AHEProfesseurCourant() - WinProfesseur::DechargeProfesseurCourant();
@@ -1077,12 +1072,7 @@ std::vector<TLigneChoix> RemplirChoixProfesseur(const std::vector<std::uint32_t>
   lignes.push_back(aucun);
   if (contrainte < 2) {
     TGardePosition garde(WinProfesseur::Unite());
-    std::vector<std::uint32_t> profs;
-    WinProfesseur::Unite().Parcourir(WinProfesseur::IndexNoms, [&] {
-      profs.push_back(WinProfesseur::Unite().NumeroCourant());
-      return false;
-    });
-    for (std::uint32_t p : profs) {
+    for (std::uint32_t p : WinProfesseur::Unite().NumerosDansLOrdre(WinProfesseur::IndexNoms)) {
       if (p == defaut || p == nonDesigne || !WinProfesseur::Unite().AllerA(p)) continue;
       const TProfesseur t = *WinProfesseur::Unite().Tampon();
       const std::uint32_t discipline = t.Discipline != 0 ? t.Discipline : disciplineDefaut;
