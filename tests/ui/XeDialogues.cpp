@@ -208,6 +208,22 @@ TEST(XeCustomNCheckBox, LayoutRedoneAfterEveryChange) {
   EXPECT_EQ(d.NombreElements(), 3);
 }
 
+// An item longer than the box widens it so that its caption shows whole,
+// never beyond the widest box a small screen holds; the text labels follow.
+TEST(XeCustomNCheckBox, ALongItemWidensTheBoxToShowItWhole) {
+  TXeSkinBoiteDeDialogueNCheckBox d(nullptr, {XeBYes, XeBNo}, nullptr);
+  d.SetLargeur(300);
+  d.SetMessage("Voulez-vous mettre les professeurs proposés dans les cours correspondants ?");
+  TXeCustomCBRB* c = d.AjouterCaseACocher(
+      "Mettre le professeur non désigné dans les cours des services sans professeur proposé", 1);
+  EXPECT_GE(c->width(), c->sizeHint().width());
+  EXPECT_EQ(d.ClientWidth(), 8 + 8 + c->sizeHint().width() + 8);
+  EXPECT_EQ(d.LabelMessage->width(), d.ClientWidth() - 16);
+  d.AjouterCaseACocher(std::string(400, 'x'));
+  EXPECT_EQ(d.ClientWidth(), TCasesMessage::LargeurMaximale);
+  EXPECT_EQ(d.Largeur(), 300);  // what the caller asked stays asked
+}
+
 TEST(XeCustomNCheckBox, RadioButtonsOfTheMessageAreExclusive) {
   TXeSkinBoiteDeDialogueNCheckBox d(nullptr, {XeBCancel, XeBOK}, nullptr);
   std::vector<std::string> clics;

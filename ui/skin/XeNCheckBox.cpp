@@ -121,7 +121,13 @@ bool TCasesMessage::EstActif(const std::string& Nom) const {
 }
 
 void TCasesMessage::Redisposer() {
-  const int largeurTexte = largeur_ - 2 * Marge;
+  // The box widens to show its longest item whole, up to a width that
+  // still fits a small screen.
+  int largeur = largeur_;
+  for (const TElement& e : elements_)
+    largeur = std::max(largeur, std::min(LargeurMaximale, Marge + e.Retrait * PasRetrait +
+                                                              e.Controle->sizeHint().width() + Marge));
+  const int largeurTexte = largeur - 2 * Marge;
   int y = Marge;
   for (QLabel* l : {LabelTitreMessage, LabelMessage, LabelTitreQuestion, LabelMessageQuestion}) {
     l->setVisible(!l->text().isEmpty());
@@ -132,12 +138,12 @@ void TCasesMessage::Redisposer() {
   }
   for (const TElement& e : elements_) {
     const int x = Marge + e.Retrait * PasRetrait;
-    e.Controle->setGeometry(x, y, std::max(1, largeur_ - x - Marge), HauteurElement);
+    e.Controle->setGeometry(x, y, std::max(1, largeur - x - Marge), HauteurElement);
     y += HauteurElement;
   }
   hauteur_ = std::max(hauteurMin_, y + Marge);
-  hote_->resize(largeur_, hauteur_);
-  TailleChangee(largeur_, hauteur_);
+  hote_->resize(largeur, hauteur_);
+  TailleChangee(largeur, hauteur_);
 }
 
 TXeCustomNCheckBox::TXeCustomNCheckBox(QWidget* owner, TXeBoutons Boutons,

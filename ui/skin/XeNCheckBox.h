@@ -63,6 +63,7 @@ class TCasesMessage {
   QLabel* LabelMessageQuestion;
 
   static constexpr int Marge = 8;
+  static constexpr int LargeurMaximale = 760;
   static constexpr int HauteurElement = 20;
   static constexpr int PasRetrait = 8;
 
