@@ -41,6 +41,7 @@
 #include "ui/skin/FicConfiNCheckBox.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
+#include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XeSkinListeSimple.h"
 #include "ui/skin/XeSkinPanel.h"
@@ -101,6 +102,8 @@ const Traduction::TTexte TextesFicAffRepartitionParProfesseur[] = {
      "Le professeur doit appartenir à la discipline du service"},
     {"FicAffRepartitionParProfesseurHintBesoins", "La durée hebdomadaire du service"},
     {"FicAffRepartitionParProfesseurHintMatiereRegroupement", "La matière du service"},
+    {"FicAffRepartitionParProfesseurMasquerLignesCumul", "Masquer les lignes de cumul"},
+    {"FicAffRepartitionParProfesseurAfficherLignesCumul", "Afficher les lignes de cumul"},
     {"FicAffRepartitionParProfesseurHintClasseRegroupement", "Les classes du service"},
     {"FicAffRepartitionParProfesseurHintProfSouhaiteRegroupement", "Le professeur souhaité"},
     {"FicAffRepartitionParProfesseurHintProfAffecteRegroupement", "Le professeur proposé"},
@@ -195,6 +198,23 @@ TFicheRepartitionParProfesseur::TFicheRepartitionParProfesseur(QWidget* parent)
     ListeRegroupement->SetZemOptions(options);
   }
   ListeRegroupement->SetNombreTris(1);
+  // The expand button folds or unfolds every group at once; the button over
+  // the scroll bar shows or hides the cumulative lines.
+  ListeRegroupement->SetAvecBoutonDeploiement(true);
+  ListeRegroupement->OnBoutonDeploiementClick = [this](TXeSkinListe&) {
+    grille_.BasculerDeploiement();
+    MettreAJourBoutonsGrille();
+    Reconstruire(false);
+  };
+  BoutonCumul = ListeRegroupement->AjouterBoutonAscenseur(true, 0);
+  BoutonCumul->setObjectName(QStringLiteral("BoutonCumul"));
+  BoutonCumul->ChargerGlyphe("CumulSans");
+  connect(BoutonCumul, &QAbstractButton::clicked, this, [this] {
+    AR::AfficherLignesCumul = !AR::AfficherLignesCumul;
+    MettreAJourBoutonsGrille();
+    Reconstruire(true);
+  });
+  MettreAJourBoutonsGrille();
   const auto preference = [p](const char* nom, int titres) {
     auto* l = new TXeSkinListe(p);
     l->setObjectName(VersQString(nom));
@@ -533,6 +553,14 @@ void TFicheRepartitionParProfesseur::AppliquerSelectionProfesseurs(const TListeN
   choisis_ = professeurs_.empty() ? choisis : std::vector<std::uint32_t>{};
   if (!professeurs_.empty()) LireSelectionProfesseurs();
   if (entree_) RemplirPreferences();
+}
+
+void TFicheRepartitionParProfesseur::MettreAJourBoutonsGrille() {
+  ListeRegroupement->SetEstDeployee(AR::LignesDeployees);
+  ListeRegroupement->SetBulleBoutonDeploiement(std::string());
+  BoutonCumul->setToolTip(VersQString(Traduire(AR::AfficherLignesCumul
+                                                   ? "FicAffRepartitionParProfesseurMasquerLignesCumul"
+                                                   : "FicAffRepartitionParProfesseurAfficherLignesCumul")));
 }
 
 void TFicheRepartitionParProfesseur::Reconstruire(bool avecRemplissage) {

@@ -27,6 +27,7 @@ class TXeSkinMemo;
 class TXeSkinPanel;
 class TXeSkinPanelTitre;
 class TXebsSkinButton;
+class TXeFlatBoutonImage;
 class TZemCustomList;
 
 class TFicheRepartitionParProfesseur : public TFormAffichageZEM {
@@ -53,6 +54,8 @@ class TFicheRepartitionParProfesseur : public TFormAffichageZEM {
   TXeSkinMemo *MemoMatiere, *MemoNiveau, *MemoProfesseur;
   TXebsSkinButton *BtnRegrouperPour1Prof, *BtnRepartirSurPlusieursProfs, *BtnEnleverduregroupement,
       *BtnLancerAffectation, *BtnValiderAffectation;
+  // Over the grid's scroll bar: shows or hides the cumulative lines.
+  TXeFlatBoutonImage* BoutonCumul = nullptr;
 
   // The teachers in the list's order, those selected, and the rows of
   // their preferences.
@@ -122,6 +125,8 @@ class TFicheRepartitionParProfesseur : public TFormAffichageZEM {
   void ListeRegroupementSurSelection();
   void PanelRepartitionParProfesseurPreResize();
   void DisposerBoutons(int x, int y, int largeur);
+  // The expand button's state and the cumulative-lines button's hint.
+  void MettreAJourBoutonsGrille();
   const WinAffRepartition::TLigne* LigneDe(int ligne) const;
 
   WinAffRepartition::TGrille grille_;

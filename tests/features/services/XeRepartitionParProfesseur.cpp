@@ -42,6 +42,7 @@
 #include "ui/skin/XeBoiteDeDialogue.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinPanel.h"
+#include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XeCBRB.h"
@@ -99,6 +100,82 @@ TEST(EcransRepartition, GroupingAndTakingOutFollowTheSelectionAndChangeTheGrid) 
   EXPECT_EQ(tetes().size(), 2u);
   EXPECT_FALSE(WinServiceRepartition::ExisteServiceRepartition(tete));
   f.Sortir();
+}
+
+// The button over the scroll bar hides the cumulative lines and shows them
+// again, its hint saying what the next click does, the selection kept; the
+// expand button folds every group and unfolds them again.
+TEST(EcransRepartition, TheGridsButtonsFoldTheGroupsAndHideTheCumulativeLines) {
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrOk);
+  EcoleGrilles ecole;
+  ecole.Cours(ecole.Maths, 2, AB, {{0, ecole.Dupont}, {2, ecole.c6A}});
+  ecole.Cours(ecole.Francais, 2, AB, {{0, ecole.Martin}, {2, ecole.c6A}});
+  ecole.Cours(ecole.Maths, 1, AB, {{0, ecole.Dupont}, {2, ecole.c6A}});
+  const bool cumulAvant = AR::AfficherLignesCumul, deployeesAvant = AR::LignesDeployees;
+  AR::AfficherLignesCumul = true;
+  AR::LignesDeployees = true;
+  QWidget hote;
+  hote.resize(1100, 700);
+  TFicheRepartitionParProfesseur f;
+  f.Attacher(&hote);
+  f.Entrer();
+  TXeSkinListe& l = *f.ListeRegroupement;
+  struct TCompte {
+    int tetes = 0, fils = 0, cumuls = 0;
+  };
+  auto compter = [&] {
+    TCompte c;
+    const auto& lignes = f.Grille().Lignes();
+    for (std::int32_t i = 0; i < f.Grille().NombreVisibles(); ++i) {
+      const AR::TLigne& x = lignes[static_cast<std::size_t>(i)];
+      if (x.EstCumul())
+        ++c.cumuls;
+      else if (x.EstPere)
+        ++c.tetes;
+      else
+        ++c.fils;
+    }
+    return c;
+  };
+  // Every service grouped under one head.
+  const int services = compter().tetes;
+  ASSERT_GE(services, 2);
+  l.ViderSelection();
+  for (std::size_t i = 0; i < f.Grille().Lignes().size(); ++i)
+    if (f.Grille().Lignes()[i].EstPere && !f.Grille().Lignes()[i].EstCumul())
+      l.SelectionnerLigne(static_cast<int>(i) + 1);
+  l.SurSelection(*l.ListeInterne());
+  f.BtnRegrouperPour1Prof->click();
+  const TCompte deployee = compter();
+  ASSERT_EQ(deployee.fils, services);
+  ASSERT_GE(deployee.cumuls, 1);
+  const std::vector<std::uint32_t> choisis = f.ServicesSelectionnes();
+  ASSERT_FALSE(choisis.empty());
+
+  ASSERT_NE(f.BoutonCumul, nullptr);
+  EXPECT_EQ(f.BoutonCumul->toolTip().toStdString(),
+            Traduction::Traduire("FicAffRepartitionParProfesseurMasquerLignesCumul"));
+  f.BoutonCumul->click();
+  EXPECT_FALSE(AR::AfficherLignesCumul);
+  EXPECT_EQ(compter().cumuls, 0);
+  EXPECT_EQ(compter().fils, services);
+  EXPECT_EQ(f.BoutonCumul->toolTip().toStdString(),
+            Traduction::Traduire("FicAffRepartitionParProfesseurAfficherLignesCumul"));
+  EXPECT_EQ(f.ServicesSelectionnes(), choisis);
+  f.BoutonCumul->click();
+  EXPECT_EQ(compter().cumuls, deployee.cumuls);
+  ASSERT_NE(l.BoutonDeploiement(), nullptr);
+  l.BoutonDeploiement()->click();
+  EXPECT_FALSE(AR::LignesDeployees);
+  EXPECT_EQ(compter().fils, 0);
+  EXPECT_EQ(compter().tetes, deployee.tetes);
+  l.BoutonDeploiement()->click();
+  EXPECT_EQ(compter().fils, services);
+
+  f.Sortir();
+  AR::AfficherLignesCumul = cumulAvant;
+  AR::LignesDeployees = deployeesAvant;
 }
 
 // The teacher chosen for the selected services is the program's selection
