@@ -935,13 +935,12 @@ void TFicheSelection::AjusterTaille(bool recalculer) {
   constexpr int HauteurBoutons = 26;
   const TReglagesSelection& r = selection_.Reglages();
   // The width first: the text under the list wraps within it.
-  int largeur = LargeurImposee;
-  if (largeur == 0) {
-    for (QWidget* b : {static_cast<QWidget*>(BoutonNouveau), static_cast<QWidget*>(BoutonAnnuler),
-                       static_cast<QWidget*>(BoutonValider)})
-      if (b->isVisibleTo(this)) largeur += 80;
-    largeur = std::max(largeur, 100);
-  }
+  // However narrow the width asked, the buttons are shown whole.
+  int boutons = 0;
+  for (QWidget* b : {static_cast<QWidget*>(BoutonNouveau), static_cast<QWidget*>(BoutonAnnuler),
+                     static_cast<QWidget*>(BoutonValider)})
+    if (b->isVisibleTo(this)) boutons += 80;
+  int largeur = LargeurImposee == 0 ? std::max(boutons, 100) : std::max(LargeurImposee, boutons + 4);
   const int colonnes = ListeSelection->LargeurNecessaire();
   largeur = std::max(largeur, colonnes);
   if (PanelContraintesDetaillees->isVisibleTo(this)) largeur = std::max(largeur, largeurDetaille_);

@@ -132,5 +132,26 @@ TEST_F(ChoixParametre, TheChoiceOfAllOrTheSelectedIsShownPreChosenAndReadBack) {
   EXPECT_EQ(r, 0u);
 }
 
+// A short title over a narrow column: the pop-up is still wide enough for
+// its two buttons, each shown whole inside it.
+TEST_F(ChoixParametre, AShortTitleLeavesTheButtonsWhole) {
+  TChoixParametre c = Choix();
+  c.Titre = "Niveaux";
+  c.TexteAnnuler = "Annuler";
+  c.Colonnes = {{"1", 40}};
+  bool vu = false;
+  Choisir(c, [&](TFicheSelection& f) {
+    vu = true;
+    for (QWidget* b : {static_cast<QWidget*>(f.BoutonAnnuler), static_cast<QWidget*>(f.BoutonValider)}) {
+      ASSERT_TRUE(b->isVisible());
+      const QRect r(b->mapTo(&f, QPoint(0, 0)), b->size());
+      EXPECT_TRUE(f.rect().contains(r)) << r.x() << "," << r.y() << " " << r.width();
+      EXPECT_GE(r.x(), 0);
+    }
+    f.BoutonAnnuler->click();
+  });
+  EXPECT_TRUE(vu);
+}
+
 }  // namespace
 }  // namespace zem
