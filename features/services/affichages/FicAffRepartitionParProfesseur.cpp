@@ -19,6 +19,7 @@
 #include "features/services/affichages/FicAffCoursServiceRepart.h"
 #include "features/services/affichages/FicCalRepartition.h"
 #include "features/services/affichages/ChoixProfesseurServices.h"
+#include "framework/ArrayOfCardinal.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
@@ -1205,9 +1206,28 @@ class TListeProfesseursRepartition : public IAffichageListe {
     affiches = f ? static_cast<std::int32_t>(f->Professeurs().size()) : 0;
     selectionnes = f ? static_cast<std::int32_t>(f->ProfesseursSelectionnes().size()) : 0;
   }
-  std::int32_t RemplirAvecTout(TArrayOfCardinal&) override { return 0; }
-  std::int32_t RemplirAvecToutParNom(TArrayOfCardinal&) override { return 0; }
-  std::int32_t RemplirAvecSelection(TArrayOfCardinal&) override { return 0; }
+  // Every teacher the list shows, in its order (the select-all of the
+  // Edit menu), by name, or those selected.
+  std::int32_t RemplirAvecTout(TArrayOfCardinal& tableau) override {
+    tableau.Vider();
+    if (TFicheRepartitionParProfesseur* f = Fiche())
+      for (std::uint32_t n : f->Professeurs()) tableau.Ajouter(n);
+    return tableau.NombreElements();
+  }
+  std::int32_t RemplirAvecToutParNom(TArrayOfCardinal& tableau) override {
+    tableau.Vider();
+    if (!Fiche()) return 0;
+    WinAffProfesseur::TSourceProfesseurs tous(WinAffProfesseur::ColProfNom, WinAffProfesseur::OptionTous);
+    tous.Actualiser();
+    for (std::uint32_t n : tous.Ordre()) tableau.Ajouter(n);
+    return tableau.NombreElements();
+  }
+  std::int32_t RemplirAvecSelection(TArrayOfCardinal& tableau) override {
+    tableau.Vider();
+    if (TFicheRepartitionParProfesseur* f = Fiche())
+      for (std::uint32_t n : f->ProfesseursSelectionnes()) tableau.Ajouter(n);
+    return tableau.NombreElements();
+  }
   void MettreAJourBoutonComposantes() override {}
 
  private:

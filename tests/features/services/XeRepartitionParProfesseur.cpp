@@ -26,6 +26,7 @@
 #include "model/resources/WinNiveau.h"
 #include "model/resources/WinDiscipline.h"
 #include "ui/lists/WinColon.h"
+#include "ui/lists/WinCustomFicheListe.h"
 #include "ui/lists/WinTri.h"
 #include "ui/resources/teachers/WinAffProfesseur.h"
 #include "ui/lists/WinAffRessource.h"
@@ -541,6 +542,16 @@ TEST(EcransRepartition, TheTeachersListStandsInForTheMainWindowsListOfTeachers) 
     WinAffichage::ViderSelectionListe(2);
     EXPECT_TRUE(f.ProfesseursSelectionnes().empty());
     EXPECT_TRUE(f.LignesMatieres().empty());
+    // The Edit menu's select-all selects every teacher the window shows.
+    WinCustomFicheListe::ToutSelectionner(2);
+    std::vector<std::uint32_t> tous = f.Professeurs();
+    std::sort(tous.begin(), tous.end());
+    std::vector<std::uint32_t> choisisTous = f.ProfesseursSelectionnes();
+    std::sort(choisisTous.begin(), choisisTous.end());
+    EXPECT_EQ(choisisTous, tous);
+    EXPECT_EQ(valeurs(infos.Selection), tous);
+    liste.RecupereCompteurs(total, lignes, choisis);
+    EXPECT_EQ(choisis, 3);
     f.Detacher();
     EXPECT_EQ(liste.RecupereListe(), nullptr);
     EXPECT_FALSE(WinAffichage::EtatAffichages.RepartitionProfesseursSelectionnes);
