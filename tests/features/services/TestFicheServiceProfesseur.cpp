@@ -74,7 +74,7 @@ struct FichesService : EcoleGrilles {
       Choix.push_back(c);
       return Rang;
     };
-    WinAffRessource::ServicesModification.SaisirNombre = [this](std::int32_t& v) {
+    VS::Services.SaisirEchelon = [this](std::int32_t& v) {
       EchelonPropose = v;
       v = EchelonSaisi;
       return true;
