@@ -384,8 +384,7 @@ void ModifierEchelonGrade() {
   if (WinFichier::EnConsultation()) return;
   const std::vector<std::uint32_t> professeurs = ProfesseursSelectionnes();
   std::int32_t valeur = ValeurDetails(ProfesseurDeDepart(professeurs), &TI::EchelonGrade);
-  const auto& saisir = WinAffRessource::ServicesModification.SaisirNombre;
-  if (!saisir || !saisir(valeur)) return;
+  if (!Services.SaisirEchelon || !Services.SaisirEchelon(valeur)) return;
   if (valeur < EchelonMin || valeur > EchelonMax) {
     Informer("WinAffVSProfesseurEchelonHorsLimite");
     return;
@@ -547,6 +546,7 @@ void Initialiser() {
   Crochets::Declarer("WinAffVSProfesseur::Services", "zem_services_fiches", Services,
                      {
                          ZEM_CROCHET(TServices, SaisirDate, "FicListeVSProfesseur"),
+                         ZEM_CROCHET(TServices, SaisirEchelon, "FicListeVSProfesseur"),
                          ZEM_CROCHET_PROVISOIRE(TServices, AfficherConfirmations),
                      });
   using WinCommandesMenus::DefinirOperation;

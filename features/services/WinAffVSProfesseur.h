@@ -42,6 +42,10 @@ struct TServices {
   // window's width), the date it starts from and gives back; true when
   // validated. Absent: cancelled.
   std::function<bool(const std::string& titre, int position, TDateTime& date)> SaisirDate;
+  // The echelon's numeric entry window over the current list, starting from
+  // the echelon given (0: none) and giving back the one typed (-1 when left
+  // empty); true when validated. Absent: cancelled.
+  std::function<bool(std::int32_t& echelon)> SaisirEchelon;
   // Whether the confirmations about several items are shown. Absent: yes.
   std::function<bool()> AfficherConfirmations;
 };

@@ -218,8 +218,7 @@ void DessinerMefRepartition(TZemCustomList& l, int, int ligne, TListZemDrawState
   const TMEF* mef = WinMEF::Unite().Vue().Si(m->NumeroMEF);
   if (!mef) return;
   const TColor avant = cv.CouleurPolice;
-  const std::int32_t total = fenetre->Repartition()->EffectifDesClasses(*m);
-  if (std::max(total, 0) != mef->EffectifMEF) cv.CouleurPolice = clRed;
+  if (fenetre->Repartition()->EffectifEnDesaccord(*m)) cv.CouleurPolice = clRed;
   cv.EcrireTexteCelluleSansFond(QRect(r.left(), r.top(), std::min(100, r.width()), r.height()), 3,
                                 2, mef->Code.str(), DT_LEFT);
   cv.EcrireTexteCelluleSansFond(r, 3, 2, IntToStr(mef->EffectifMEF), DT_RIGHT);

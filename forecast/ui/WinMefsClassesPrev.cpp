@@ -95,6 +95,10 @@ std::int32_t TMefsClassesPrev::EffectifDesClasses(const TLigneMefClassePrev& lig
   return total;
 }
 
+bool TMefsClassesPrev::EffectifEnDesaccord(const TLigneMefClassePrev& ligne) const {
+  return std::max(EffectifDesClasses(ligne), 0) != WinMEF::EffectifMEF(ligne.NumeroMEF);
+}
+
 void TMefsClassesPrev::Basculer(TLigneMefClassePrev& ligne) {
   ligne.Coche = ligne.Coche == TCocheMef::Oui ? TCocheMef::Non : TCocheMef::Oui;
 }

@@ -52,6 +52,10 @@ class TMefsClassesPrev {
   std::int32_t EffectifTotalMEF(const TLigneMefClassePrev& ligne) const;
   // The same over the classes given only.
   std::int32_t EffectifDesClasses(const TLigneMefClassePrev& ligne) const;
+  // The formation's planned head count differs from the sum of the head
+  // counts of the classes given in it (none counting as 0): the list shows
+  // it in red.
+  bool EffectifEnDesaccord(const TLigneMefClassePrev& ligne) const;
   // The row's tick changed by the user: a ticked row is unticked, any other
   // is ticked.
   static void Basculer(TLigneMefClassePrev& ligne);

@@ -777,6 +777,7 @@ void RemplirParDefaut(TTableColonnes& t) {
           TColonneListe c = Modele(g, static_cast<std::uint8_t>(genre + impression), entrees[j].Nom);
           c.Options = 0x0F;
           c.Rang = static_cast<std::int32_t>(j);
+          if (!impression && type == TTypeListe::Professeurs) c.Rang = RangEcranProfesseur(g, j);
           if (impression && type == TTypeListe::Cours) c.Rang = RangImpressionCours(j);
           if (impression && type == TTypeListe::Professeurs)
             c.Rang = RangImpressionProfesseur(g, j);
@@ -992,6 +993,33 @@ std::array<std::int32_t, 10> LargeursParDefaut(TTypeListe type, std::size_t indi
 std::int32_t RangImpressionCours(std::size_t indice) {
   return indice < RangsImpressionCours.size() ? RangsImpressionCours[indice]
                                               : static_cast<std::int32_t>(indice);
+}
+
+// In work group 4: the identity, the grade, the discipline, the assignment,
+// the service, the inspection, the hours, the function, the status and the
+// support, then every other column in catalogue order.
+const std::array<std::int32_t, 53> RangsEcranProfesseurServices = [] {
+  constexpr const char* Premiers[] = {
+      "ColProfBidon",          "ColProfCiv",          "ColProfNom",
+      "ColProfPrenom",         "ColProfCodeGrade",    "ColProfDateGrade",
+      "ColProfEchelonGrade",   "ColProfDateEchelon",  "ColProfDisci",
+      "ColProfModAffectatuin", "ColProfDateAffectation", "ColProfModService",
+      "ColProfDateInspection", "ColProfApp",          "ColProfAHE",
+      "ColProfDecharge",       "ColProfFonction",     "ColProfSta",
+      "ColProfNatureSupport",  "ColProfSupport"};
+  std::array<std::int32_t, 53> rangs;
+  rangs.fill(-1);
+  std::int32_t rang = 0;
+  for (const char* nom : Premiers) rangs[IndiceDans(NomsProfesseurs, nom)] = rang++;
+  for (std::int32_t& r : rangs)
+    if (r < 0) r = rang++;
+  return rangs;
+}();
+
+std::int32_t RangEcranProfesseur(std::uint8_t groupe, std::size_t indice) {
+  if (groupe != 4 || indice >= RangsEcranProfesseurServices.size())
+    return static_cast<std::int32_t>(indice);
+  return RangsEcranProfesseurServices[indice];
 }
 
 std::int32_t RangImpressionProfesseur(std::uint8_t groupe, std::size_t indice) {
@@ -1242,7 +1270,8 @@ void RetablirColonnesParDefaut(std::initializer_list<std::uint8_t> groupes, std:
         TColonneListe* c = ChercherColonne(g, GenreDuType(type), noms[j]);
         if (!c) continue;
         if (c->Options & OptionAffichable) c->Options |= OptionAffichee;
-        c->Rang = static_cast<std::int32_t>(j);
+        c->Rang = type == TTypeListe::Professeurs ? RangEcranProfesseur(g, j)
+                                                  : static_cast<std::int32_t>(j);
         const auto l = LargeursParDefaut(type, j);
         std::copy(l.begin(), l.end(), c->Largeurs);
       }

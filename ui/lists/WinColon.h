@@ -138,6 +138,10 @@ std::array<std::int32_t, 10> LargeursParDefaut(TTypeListe type, std::size_t indi
 // The print ranks of a course column and of a teacher column in work group 4.
 std::int32_t RangImpressionCours(std::size_t indice);
 std::int32_t RangImpressionProfesseur(std::uint8_t groupe, std::size_t indice);
+// The rank of a teacher column on screen: the catalogue index, but in work
+// group 4, whose teacher lists are the service sheets, the sheet's fields
+// come first.
+std::int32_t RangEcranProfesseur(std::uint8_t groupe, std::size_t indice);
 
 // The catalogue index of a name (cut to 30 characters, compared exactly);
 // 0 when none is equal (the placeholder also gives 0).

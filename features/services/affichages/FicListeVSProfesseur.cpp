@@ -25,6 +25,7 @@
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/controls/graphpan.h"
 #include "ui/controls/logique/Saisies.h"
+#include "ui/lists/FicSaisieNumerique.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
 #include "ui/skin/XePanelTitre.h"
@@ -164,6 +165,18 @@ bool SaisirDate(const std::string& titre, int position, TDateTime& date) {
   return true;
 }
 
+// The echelon typed in the numeric entry window of its own kind (its
+// caption, its two digits, "1" to start from when there is none) over the
+// current list, or over the screen's work area without one.
+bool SaisirEchelon(std::int32_t& echelon) {
+  QRect zone;
+  if (const auto l = WinAffichage::InfosListe(WinAffichage::GenreListeCourante()).Liste)
+    if (QWidget* w = l->RecupereListe()) zone = QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+  if (zone.isEmpty())
+    if (QScreen* ecran = QGuiApplication::primaryScreen()) zone = ecran->availableGeometry();
+  return FicSaisieNumerique::SaisirNombre(zone, FicSaisieNumerique::OptionEchelon, echelon) == mrOk;
+}
+
 }  // namespace
 
 void Initialiser() {
@@ -172,9 +185,13 @@ void Initialiser() {
       "SERV", "PROF", "",
       {"TFicheListeVSProfesseurs", [] { return std::make_shared<TFicheListeVSProfesseurs>(); }});
   VS::Services.SaisirDate = &SaisirDate;
+  VS::Services.SaisirEchelon = &SaisirEchelon;
 }
 
-void Finaliser() { VS::Services.SaisirDate = nullptr; }
+void Finaliser() {
+  VS::Services.SaisirDate = nullptr;
+  VS::Services.SaisirEchelon = nullptr;
+}
 
 }  // namespace FicListeVSProfesseur
 

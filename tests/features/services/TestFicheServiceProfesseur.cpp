@@ -32,7 +32,11 @@
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinTri.h"
+#include "ui/resources/teachers/FicAffInfosProfesseurEnseignement.h"
+#include "ui/resources/teachers/FicAffInfosProfesseurIdent.h"
 #include "ui/resources/teachers/WinAffProfesseur.h"
+#include "ui/skin/XeFlatBoutonImage.h"
+#include "ui/skin/XebsSkinComboBox.h"
 
 namespace zem::tests {
 namespace {
@@ -70,7 +74,7 @@ struct FichesService : EcoleGrilles {
       Choix.push_back(c);
       return Rang;
     };
-    WinAffRessource::ServicesModification.SaisirNombre = [this](std::int32_t& v) {
+    VS::Services.SaisirEchelon = [this](std::int32_t& v) {
       EchelonPropose = v;
       v = EchelonSaisi;
       return true;
@@ -519,6 +523,66 @@ TEST(FicheServiceProfesseur, ChangesAreKeptThroughASaveAndReopen) {
     EXPECT_EQ(FichesService::Champ(p, &TI::EchelonGrade), 9);
     EXPECT_EQ(LireEchelon(p), 45123);
   }
+}
+
+// The "..." buttons of the teacher's sheets choose a grade, a modality, a
+// function or a support nature for every teacher selected in the list
+// beside the sheet, through the same commands and confirmations as the
+// menus; the sheet then shows the new value. In consultation they are off.
+TEST(FicheServiceProfesseur, TheSheetsButtonsChangeEverySelectedTeacherWithTheConfirmation) {
+  using TBouton = TXeFlatBoutonImage* (*)(TFicheAffichageInfosProfesseurIdent&,
+                                          TFicheAffichageInfosProfesseurEnseignement&);
+  using TCombo = TXebsSkinComboBox* (*)(TFicheAffichageInfosProfesseurIdent&,
+                                        TFicheAffichageInfosProfesseurEnseignement&);
+  const struct {
+    const Nomenclature& N;
+    TBouton Bouton;
+    TCombo Combo;
+  } cas[] = {
+      {Nomenclatures[0], [](auto& i, auto&) { return i.BtnGrade; },
+       [](auto& i, auto&) { return i.CBGrades; }},
+      {Nomenclatures[1], [](auto& i, auto&) { return i.BtnModaliteAffectation; },
+       [](auto& i, auto&) { return i.CBModaliteAffectation; }},
+      {Nomenclatures[2], [](auto& i, auto&) { return i.BtnModaliteService; },
+       [](auto& i, auto&) { return i.CBModaliteService; }},
+      {Nomenclatures[3], [](auto&, auto& e) { return e.BtnFonction; },
+       [](auto&, auto& e) { return e.CBFonction; }},
+      {Nomenclatures[4], [](auto&, auto& e) { return e.BtnNatureSupport; },
+       [](auto&, auto& e) { return e.CBNatureSupport; }},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.N.Nom);
+    for (const std::int32_t reponse : {mrYes, mrNo}) {
+      FichesService t;
+      t.Selectionner({t.Dupont, t.Martin});
+      TFicheAffichageInfosProfesseurIdent ident;
+      TFicheAffichageInfosProfesseurEnseignement enseignement;
+      ident.Remplir(t.Dupont);
+      enseignement.RemplirInfosEnseignementProfesseur(t.Dupont);
+      t.Rang = 3;
+      const std::uint32_t voulu = AuRang(k.N.Unite(), 2);
+      ReponsesScriptees reponses;
+      reponses.Repondre(reponse);
+      k.Bouton(ident, enseignement)->click();
+      // One question about the two teachers; the pop-up as the menus show it.
+      EXPECT_EQ(reponses.MessagesAffiches().size(), 1u);
+      ASSERT_EQ(t.Choix.size(), 1u);
+      EXPECT_EQ(t.Choix[0].NombreLignes, k.N.Unite().Nombre() + 1);
+      const std::uint32_t attendu = reponse == mrYes ? voulu : 0;
+      for (const std::uint32_t p : {t.Dupont, t.Martin})
+        EXPECT_EQ(FichesService::Champ(p, k.N.Champ), attendu);
+      const TXebsSkinComboBox& c = *k.Combo(ident, enseignement);
+      if (reponse == mrYes) {
+        ASSERT_GE(c.ItemIndex(), 0);
+        EXPECT_EQ(c.Valeur(c.ItemIndex()), static_cast<std::intptr_t>(voulu));
+      }
+    }
+  }
+  FichesService t;
+  WinFichier::ModeAccesBase = WinFichier::ModeConsultation;
+  TFicheAffichageInfosProfesseurIdent ident;
+  TFicheAffichageInfosProfesseurEnseignement enseignement;
+  for (const auto& k : cas) EXPECT_FALSE(k.Bouton(ident, enseignement)->isEnabledTo(nullptr)) << k.N.Nom;
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
+#include "store/NetBase.h"
 #include "store/Xi.h"
 
 namespace zem::tests {
@@ -354,6 +355,42 @@ TEST_F(ServicesAffiches, TheClassesOfOneNameOpenTogether) {
                                                   "2:6A//", "2:6A/Anglais/"}));
 }
 
+// A course of a group counts for the classes of the group's components
+// (the base links them with the group): 5B and 6A through its part
+// Anglais, the group itself making no class row; each class is taught the
+// course once, taught with the group.
+TEST_F(ServicesAffiches, AGroupsCourseCountsForTheClassesOfItsComponents) {
+  const std::uint32_t p = Enseignant("Durand", 1080, lettres_);
+  const std::uint32_t c = CoursDe(
+      3, maths_, {{GProf, p}, {GGroupe, e_.euro}, {GClasse, e_.c5B}, {GPartie, e_.anglais}});
+  Calculer(true, 3);
+  EXPECT_EQ(Visibles(),
+            (std::vector<std::string>{"2:5B//", "3:5B//Mathématiques", "4:5B//Mathématiques",
+                                      "2:6A//", "2:6A/Anglais/", "3:6A/Anglais/Mathématiques",
+                                      "4:6A/Anglais/Mathématiques"}));
+  const std::uint32_t b = LigneDe(2, "5B"), a = LigneDe(2, "6A"), x = LigneDe(2, "Anglais");
+  for (const std::uint32_t n : {b, a, x}) {
+    ASSERT_NE(n, 0u);
+    EXPECT_EQ(Servi::Ligne(n).DureeEnseignee, 3000) << AffServ::TexteRessource(n);
+  }
+  // The course row of 5B: Durand's, taught with the group.
+  std::uint32_t k = 0;
+  for (std::uint32_t n = 1; n <= Servi::NombreLignes(); ++n)
+    if (Servi::Ligne(n).Cours == c && Servi::Ligne(n).Ressource == Servi::Ligne(b).Ressource) k = n;
+  ASSERT_NE(k, 0u);
+  EXPECT_EQ(AffServ::TexteRessourcesDuService(k), WinProfesseur::LibelleProfesseur(p, 2));
+  const auto& avec = Servi::Ligne(k).EnseigneAvec;
+  ASSERT_EQ(avec[Servi::NomGroupe - 1].size(), 1u);
+  EXPECT_EQ(Servi::Ressources()[avec[Servi::NomGroupe - 1].front()].Nom, "Euro");
+  // In the teachers' mode Durand's subject row names the group, and the
+  // course counts once for him.
+  Calculer(false, 4);
+  const std::uint32_t m = LigneDe(3, WinProfesseur::LibelleProfesseur(p, 2), "Mathématiques");
+  ASSERT_NE(m, 0u);
+  EXPECT_EQ(AffServ::TexteRessourcesDuService(m), "Euro");
+  EXPECT_EQ(Servi::Ligne(m).DureeEnseignee, 3000);
+}
+
 // ---- Texts
 
 TEST_F(ServicesAffiches, EachRowKindShowsItsOwnTexts) {
@@ -403,6 +440,13 @@ TEST_F(ServicesAffiches, EachRowKindShowsItsOwnTexts) {
   EXPECT_TRUE(AffServ::StyleLigne(t).Gras);
   EXPECT_FALSE(AffServ::StyleLigne(k).Gras);
   EXPECT_FALSE(AffServ::StyleLigne(k).Italique);
+  // A course of another open base (as a merge opens one beside it) in
+  // italics; its aggregate rows stay upright.
+  Servi::LigneModifiable(k).Base = NetBase::BaseCourante + 1;
+  EXPECT_TRUE(AffServ::StyleLigne(k).Italique);
+  EXPECT_FALSE(AffServ::StyleLigne(k).Gras);
+  EXPECT_FALSE(AffServ::StyleLigne(m).Italique);
+  Servi::LigneModifiable(k).Base = NetBase::BaseCourante;
   // Totals: the weighted total is given even at 0.
   EXPECT_EQ(AffServ::TexteTotalDureesPonderees(), "01h00");
   EXPECT_EQ(AffServ::TexteTotalBesoinsReels(), "18h00");

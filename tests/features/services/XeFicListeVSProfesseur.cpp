@@ -7,20 +7,28 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
+#include "features/services/WinAffVSProfesseur.h"
 #include "features/services/affichages/FicListeVSProfesseur.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/Traces.h"
 #include "store/WinFichier.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/controls/vclliste.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/lists/FicSaisieNumerique.h"
 #include "ui/lists/WinTri.h"
 #include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XebsSkinButton.h"
 
 namespace zem::tests {
 namespace {
@@ -100,6 +108,42 @@ TEST(FicheListeVSProfesseurs, EnteredInTheServicesWorkGroupOnlyAndNeverInConsult
     FenetreFichesService f(3);
     EXPECT_FALSE(f.Modifiable());
   }
+}
+
+// The echelon command asks in the numeric entry window of the echelon's
+// kind, over the service-sheet list: its caption and label, "1" to start
+// from for a teacher without echelon; the typed echelon comes back.
+TEST(FicheListeVSProfesseurs, TheEchelonIsAskedInTheEchelonsOwnWindow) {
+  EcoleGrilles e;
+  FenetreFichesService f(4);
+  FicListeVSProfesseur::Initialiser();
+  ASSERT_TRUE(WinAffVSProfesseur::Services.SaisirEchelon);
+  const struct {
+    std::int32_t Avant;
+    const char* Depart;
+    const char* Tape;
+    std::int32_t Apres;
+  } cas[] = {{0, "1", "7", 7}, {4, "4", "11", 11}, {9, "9", "", -1}};
+  for (const auto& k : cas) {
+    std::string titre, libelle, depart;
+    QTimer::singleShot(0, [&] {
+      auto* fenetre = qobject_cast<TFicheFenetreSaisie*>(QApplication::activeModalWidget());
+      ASSERT_NE(fenetre, nullptr);
+      titre = fenetre->Caption();
+      libelle = DepuisQString(fenetre->LabelSaisie->text());
+      depart = DepuisQString(fenetre->EditNombre->text());
+      fenetre->EditNombre->setText(VersQString(k.Tape));
+      fenetre->BtnValider->click();
+    });
+    std::int32_t echelon = k.Avant;
+    EXPECT_TRUE(WinAffVSProfesseur::Services.SaisirEchelon(echelon));
+    EXPECT_EQ(titre, "Saisie de l'échelon");
+    EXPECT_EQ(libelle, "Échelon :");
+    EXPECT_EQ(depart, k.Depart);
+    EXPECT_EQ(echelon, k.Apres);
+  }
+  FicListeVSProfesseur::Finaliser();
+  EXPECT_FALSE(WinAffVSProfesseur::Services.SaisirEchelon);
 }
 
 }  // namespace

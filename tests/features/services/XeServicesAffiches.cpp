@@ -104,6 +104,44 @@ TEST_F(EcransServices, TheTeachersDisplayShowsItsLevelsTotalsAndWeightingChoice)
   f.Detacher();
 }
 
+// The totals list holds the horizontal scroll bar: scrolling it scrolls the
+// services list to the same first column and moves the weighting choice
+// over the title of column "10" (or back to the left edge once column "10"
+// is scrolled out on the left).
+TEST_F(EcransServices, ScrollingTheTotalsScrollsTheListAndMovesTheWeightingChoice) {
+  QWidget hote;
+  hote.resize(420, 500);
+  TFicheAffichageServiceProfesseur f;
+  f.Attacher(&hote);
+  f.Entrer();
+  TXeSkinListe& l = *f.ListeServices;
+  TXeSkinListe& t = *f.ListeTotaux;
+  const int dix = l.PositionDansOrdreParNom("10");
+  ASSERT_GT(dix, 1);
+  // Where the combo box belongs with `premiere` the first column shown.
+  const auto gauche = [&](int premiere) {
+    int x = 2;
+    for (int p = premiere; p < dix; ++p) x += l.GetLargeurColonne(l.NumeroColonneAffichee(p)) + 1;
+    return x;
+  };
+  const struct {
+    int Gauche;  // the totals' first visible column (0: the first)
+  } cas[] = {{3}, {dix - 1}, {dix + 1}, {0}};
+  for (const auto& k : cas) {
+    t.SetLeftCol(k.Gauche);
+    ASSERT_EQ(t.GetLeftCol(), k.Gauche);
+    EXPECT_EQ(l.GetLeftCol(), k.Gauche) << k.Gauche;
+    EXPECT_EQ(f.ComboPonderation->x(), gauche(k.Gauche + 1)) << k.Gauche;
+    EXPECT_EQ(f.ComboPonderation->width(), l.LargeurColonneParNom("10"));
+  }
+  // The totals' columns keep the widths of the services' columns.
+  for (const char* nom : {"2", "8", "10", "13"})
+    EXPECT_EQ(t.LargeurColonneParNom(nom), l.LargeurColonneParNom(nom)) << nom;
+  EXPECT_EQ(t.LargeurColonneParNom("1"), l.LargeurColonneParNom("1") - 2);
+  f.Sortir();
+  f.Detacher();
+}
+
 TEST_F(EcransServices, TheForecastNeedsColumnIsDecidedAtEveryEntry) {
   A::Services.StructureHorsDisciplineParDefaut = [] { return true; };
   EcoleServices::Extraire(ecole_.c3, false);

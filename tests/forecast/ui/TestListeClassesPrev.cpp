@@ -287,5 +287,35 @@ TEST_F(ClassesPrev, TheFormationsOfTheClassesGivenAndTheirTotals) {
   EXPECT_EQ(tout.ClassesConcernees(), (std::vector<std::uint32_t>{a, b}));
 }
 
+// The formation's planned head count against the selected classes' head
+// counts in it: red (in disagreement) unless they add up to it.
+TEST_F(ClassesPrev, AFormationsTotalIsInDisagreementUnlessTheSelectedClassesAddUpToIt) {
+  const std::uint32_t a = Classe("A"), b = Classe("B"), c = Classe("C");
+  Lier(a, seconde_, 30);
+  Lier(b, seconde_, 28);
+  Lier(c, premiere_, 0);
+  const struct {
+    std::int32_t Prevu;  // the formation's planned head count
+    std::vector<std::uint32_t> Classes;
+    std::uint32_t Mef;
+    bool Desaccord;
+  } cas[] = {
+      {58, {a, b}, seconde_, false},  // 30 + 28
+      {58, {a}, seconde_, true},      // 30 of 58
+      {60, {a, b}, seconde_, true},
+      {0, {c}, premiere_, false},     // a class of 0 in a formation of 0
+      {5, {c}, premiere_, true},
+  };
+  for (const auto& k : cas) {
+    WinMEF::ModifierEffectifMEFMEF(k.Mef, k.Prevu);
+    ASSERT_EQ(WinMEF::EffectifMEF(k.Mef), k.Prevu);
+    TMefsClassesPrev t(k.Classes, TMefsClassesPrev::ModeClassesDonnees);
+    const auto l = std::find_if(t.Lignes.begin(), t.Lignes.end(),
+                                [&](const TLigneMefClassePrev& x) { return x.NumeroMEF == k.Mef; });
+    ASSERT_NE(l, t.Lignes.end());
+    EXPECT_EQ(t.EffectifEnDesaccord(*l), k.Desaccord) << k.Prevu << " " << k.Classes.size();
+  }
+}
+
 }  // namespace
 }  // namespace zem::tests

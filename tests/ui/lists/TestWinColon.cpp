@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <sstream>
@@ -86,13 +87,49 @@ TEST(ColonnesParDefaut, RanksAreTheCatalogueIndexButInTheCoursesAndServicesPrint
       {4, 5, "ColProfFamille", 20},
       {4, 5, "ColProfOcc", 0},
       {4, 5, "ColProfNomProfesseurGEP", 0},
-      {4, 4, "ColProfFamille", 4},
+      // On screen, work group 4 (the service sheets) puts the sheet's
+      // fields first, the other columns after them in catalogue order.
+      {4, 4, "ColProfCiv", 1},
+      {4, 4, "ColProfCodeGrade", 4},
+      {4, 4, "ColProfDateEchelon", 7},
+      {4, 4, "ColProfDisci", 8},
+      {4, 4, "ColProfDateInspection", 12},
+      {4, 4, "ColProfApp", 13},
+      {4, 4, "ColProfSupport", 19},
+      {4, 4, "ColProfFamille", 20},
+      {4, 4, "ColProfClasses", 42},
+      {4, 4, "ColProfCDS", 44},
+      {3, 4, "ColProfCodeGrade", 33},
       {3, 5, "ColProfFamille", 4},
       {2, 15, "ColSalleOcc", 5},
   };
   for (const auto& k : cas)
     EXPECT_EQ(Colonne(k.Groupe, k.Genre, k.Nom).Rang, k.Rang)
         << k.Nom << " " << int(k.Groupe) << "/" << int(k.Genre);
+}
+
+// Putting the columns back gives the services work group's teacher columns
+// their order there again, and the other groups the catalogue's.
+TEST(ColonnesParDefaut, PuttingTheColumnsBackGivesTheServiceSheetsTheirOrder) {
+  for (const std::uint8_t groupe : {std::uint8_t{3}, std::uint8_t{4}})
+    for (const char* nom : {"ColProfCodeGrade", "ColProfApp", "ColProfFamille"})
+      Modifier(groupe, 4, nom, [](TColonneListe& c) { c.Rang = 50; });
+  K::RetablirColonnesParDefaut({4});
+  EXPECT_EQ(Colonne(4, 4, "ColProfCodeGrade").Rang, 4);
+  EXPECT_EQ(Colonne(4, 4, "ColProfApp").Rang, 13);
+  EXPECT_EQ(Colonne(4, 4, "ColProfFamille").Rang, 20);
+  // Group 3 was not asked for.
+  EXPECT_EQ(Colonne(3, 4, "ColProfCodeGrade").Rang, 50);
+  K::RetablirColonnesParDefaut({3});
+  EXPECT_EQ(Colonne(3, 4, "ColProfCodeGrade").Rang, 33);
+  EXPECT_EQ(Colonne(3, 4, "ColProfApp").Rang, 6);
+  EXPECT_EQ(Colonne(3, 4, "ColProfFamille").Rang, 4);
+  // Every screen rank of group 4 is given once.
+  std::vector<std::int32_t> rangs;
+  for (const char* nom : K::Catalogue(K::TTypeListe::Professeurs))
+    rangs.push_back(Colonne(4, 4, nom).Rang);
+  std::sort(rangs.begin(), rangs.end());
+  for (std::size_t i = 0; i < rangs.size(); ++i) EXPECT_EQ(rangs[i], static_cast<std::int32_t>(i));
 }
 
 TEST(ColonnesParDefaut, WidthsAreTheCataloguesForEverySizeAndThePrint) {

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/noyau/WinAffichage.h"
+#include "features/services/WinAffVSProfesseur.h"
 #include "framework/Exceptions.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
@@ -152,12 +153,19 @@ TFicheAffichageInfosProfesseurEnseignement::TFicheAffichageInfosProfesseurEnseig
   };
   CBDiscipline = combo("CBDiscipline");
   ligne("FicAffInfosProfesseurEnseignementDiscipline", CBDiscipline, 0);
+  const auto remplir = [this] { RemplirInfosEnseignementProfesseur(professeur_); };
   CBFonction = combo("CBFonction");
-  ligne("FicAffInfosProfesseurEnseignementFonction", CBFonction, 2);
+  ligne("FicAffInfosProfesseurEnseignementFonction",
+        FI::ChampAvecBouton(CBFonction, BtnFonction, "BtnFonction",
+                            &WinAffVSProfesseur::ModifierFonction, remplir),
+        2);
   CBStatut = combo("CBStatut");
   ligne("FicAffInfosProfesseurEnseignementStatut", CBStatut, 0);
   CBNatureSupport = combo("CBNatureSupport");
-  ligne("FicAffInfosProfesseurEnseignementNatureSupport", CBNatureSupport, 2);
+  ligne("FicAffInfosProfesseurEnseignementNatureSupport",
+        FI::ChampAvecBouton(CBNatureSupport, BtnNatureSupport, "BtnNatureSupport",
+                            &WinAffVSProfesseur::ModifierNatureSupport, remplir),
+        2);
   CBSupport = combo("CBSupport");
   ligne("FicAffInfosProfesseurEnseignementSupport", CBSupport, 0);
   ZemPanelApprt = new TXebsSkinEdit(ZemPanelPresentationPoste);

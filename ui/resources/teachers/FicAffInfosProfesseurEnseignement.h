@@ -18,6 +18,7 @@ class QTableWidget;
 
 namespace zem {
 
+class TXeFlatBoutonImage;
 class TXebsSkinComboBox;
 class TXebsSkinEdit;
 
@@ -36,6 +37,10 @@ class TFicheAffichageInfosProfesseurEnseignement : public QWidget {
   TXebsSkinComboBox* CBFonction;
   TXebsSkinComboBox* CBStatut;
   TXebsSkinComboBox* CBNatureSupport;
+  // The function and the support nature chosen for every teacher selected
+  // in the list beside the sheet, with the service sheets' confirmations.
+  TXeFlatBoutonImage* BtnFonction;
+  TXeFlatBoutonImage* BtnNatureSupport;
   TXebsSkinComboBox* CBSupport;
   TXebsSkinEdit* PanelCommentaire;
   TXebsSkinEdit* ZemPanelApprt;

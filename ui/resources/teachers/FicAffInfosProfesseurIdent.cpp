@@ -1,7 +1,9 @@
 #include "ui/resources/teachers/FicAffInfosProfesseurIdent.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QEvent>
 #include <QLabel>
@@ -20,6 +22,7 @@
 #include "store/Xi.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/groups/FicAffIdentiteProfesseur.h"
+#include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XebsSkinComboBox.h"
 #include "ui/skin/XebsSkinEdit.h"
 
@@ -119,6 +122,26 @@ void SelectionnerCombo(TXebsSkinComboBox& combo, std::uint32_t numero) {
   combo.SetItemIndex(-1);
 }
 
+QWidget* ChampAvecBouton(QWidget* champ, TXeFlatBoutonImage*& bouton, const char* nom,
+                         const std::function<bool()>& changer, const std::function<void()>& apres) {
+  auto* boite = new QWidget(champ->parentWidget());
+  auto* h = new QHBoxLayout(boite);
+  h->setContentsMargins(0, 0, 0, 0);
+  h->setSpacing(2);
+  champ->setParent(boite);
+  h->addWidget(champ, 1);
+  bouton = new TXeFlatBoutonImage(boite);
+  bouton->setObjectName(VersQString(nom));
+  bouton->ChargerGlyphe("Btn3Points");
+  h->addWidget(bouton);
+  QObject::connect(bouton, &QAbstractButton::clicked, boite, [changer, apres] {
+    // The entry in progress is validated first.
+    if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
+    if (changer()) apres();
+  });
+  return boite;
+}
+
 }  // namespace FicAffInfosProfesseurIdent
 
 namespace {
@@ -215,8 +238,11 @@ TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget
     });
   });
   // The career.
+  const auto remplir = [this] { Remplir(professeur_); };
   CBGrades = combo(true, "CBGrades");
-  ligne(true, "FicAffInfosProfesseurIdentGrade", CBGrades);
+  ligne(true, "FicAffInfosProfesseurIdentGrade",
+        F::ChampAvecBouton(CBGrades, BtnGrade, "BtnGrade", &WinAffVSProfesseur::ModifierCodeGrade,
+                           remplir));
   PanelDateGrade = date(true, "PanelDateGrade");
   ligne(true, "FicAffInfosProfesseurIdentDateGrade", PanelDateGrade);
   CBEchelons = combo(true, "CBEchelons");
@@ -228,11 +254,15 @@ TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget
   PanelDateAffectation = date(true, "PanelDateAffectation");
   ligne(true, "FicAffInfosProfesseurIdentDateAff", PanelDateAffectation);
   CBModaliteAffectation = combo(true, "CBModaliteAffectation");
-  ligne(true, "FicAffInfosProfesseurIdentModAff", CBModaliteAffectation);
+  ligne(true, "FicAffInfosProfesseurIdentModAff",
+        F::ChampAvecBouton(CBModaliteAffectation, BtnModaliteAffectation, "BtnModaliteAffectation",
+                           &WinAffVSProfesseur::ModifierModaliteAffectation, remplir));
   PanelDateInspection = date(true, "PanelDateInspection");
   ligne(true, "FicAffInfosProfesseurIdentDateInsp", PanelDateInspection);
   CBModaliteService = combo(true, "CBModaliteService");
-  ligne(true, "FicAffInfosProfesseurIdentModService", CBModaliteService);
+  ligne(true, "FicAffInfosProfesseurIdentModService",
+        F::ChampAvecBouton(CBModaliteService, BtnModaliteService, "BtnModaliteService",
+                           &WinAffVSProfesseur::ModifierModaliteService, remplir));
   ZemPanelNoteInspection = new TXebsSkinEdit(PanelInfosRecrutement);
   ZemPanelNoteInspection->setObjectName(QStringLiteral("ZemPanelNoteInspection"));
   ZemPanelNoteInspection->setMaxLength(2);

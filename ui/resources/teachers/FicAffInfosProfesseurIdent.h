@@ -23,6 +23,7 @@ class QGridLayout;
 
 namespace zem {
 
+class TXeFlatBoutonImage;
 class TXebsSkinComboBox;
 class TXebsSkinEdit;
 
@@ -53,6 +54,11 @@ class TFicheAffichageInfosProfesseurIdent : public QWidget {
   QLabel* PanelDateEchelon;
   QLabel* PanelDateAffectation;
   QLabel* PanelDateInspection;
+  // The grade and the two modalities chosen for every teacher selected in
+  // the list beside the sheet, with the service sheets' confirmations.
+  TXeFlatBoutonImage* BtnGrade;
+  TXeFlatBoutonImage* BtnModaliteAffectation;
+  TXeFlatBoutonImage* BtnModaliteService;
 
  private:
   void Changer(const std::function<bool()>& ecrire);
@@ -70,6 +76,12 @@ void RemplirCombo(TXebsSkinComboBox& combo, const char* table, std::uint32_t ind
                   const char* cleAucun, bool sansPremier,
                   const std::function<std::string(std::uint32_t)>& libelle);
 void SelectionnerCombo(TXebsSkinComboBox& combo, std::uint32_t numero);
+// A field of a sheet with its "..." picture button beside it, which runs a
+// change of the teachers selected in the list beside the sheet (the entry
+// in progress ended first) and then `apres` (the sheet filled again).
+// Returns the field and its button in one widget.
+QWidget* ChampAvecBouton(QWidget* champ, TXeFlatBoutonImage*& bouton, const char* nom,
+                         const std::function<bool()>& changer, const std::function<void()>& apres);
 
 // The sheet lent to a panel, with its career half or not; given back.
 void AfficherFicheIdentite(QWidget* panneau, bool carriere);
