@@ -1085,6 +1085,10 @@ TEST_F(AlignementsEnregistres, TheSubjectAndTheColourChosenFromTheirPanels) {
         auto* d = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
         if (!d) return;
         couleurInitiale = static_cast<std::uint32_t>(DepuisQColor(d->currentColor()));
+        // Over the modal dialog, modal to it alone (two application-modal
+        // windows hand the focus to each other without end under some
+        // window managers).
+        EXPECT_EQ(d->windowModality(), Qt::WindowModal);
         if (k.choisi) {
           d->setCurrentColor(QColor(0, 0, 0xFF));
           d->accept();
