@@ -9,14 +9,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 #include <string>
 
 #include "generateur/Generateur.h"
+#include "model/relations/WinEtablissement.h"
+#include "model/resources/WinPonderation.h"
 #include "support/ApplicationEcrans.h"
 #include "ui/lists/WinAffRessource.h"
+#include "ui/lists/WinPrApp.h"
 #include "ui/menu/FicSelec.h"
 #include "ui/menu/WinSelec.h"
 #include "ui/skin/XeCBRB.h"
@@ -130,6 +136,78 @@ TEST_F(ChoixParametre, TheChoiceOfAllOrTheSelectedIsShownPreChosenAndReadBack) {
     f.BoutonAnnuler->click();
   });
   EXPECT_EQ(r, 0u);
+}
+
+// The weighting chooser: the pop-up's own kind, "Aucune" first (0), then the
+// weightings by value; when the base comes from STS-Web each row drawn with
+// a green square when it conforms (those from STS-Web and 1), red otherwise.
+TEST_F(ChoixParametre, TheWeightingsComeAucuneFirstThenByValueMarkedByTheirConformity) {
+  ASSERT_TRUE(WinPrApp::Services.ChoisirPonderation);
+  ASSERT_TRUE(WinPonderation::CreerPonderation(2500, false));
+  const std::uint32_t p25 = WinPonderation::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPonderation::AllerALaPonderationDeValeur(1000));
+  const std::uint32_t p1 = WinPonderation::Unite().NumeroCourant();
+  std::vector<std::uint32_t> parValeur;
+  WinPonderation::Unite().Parcourir(WinPonderation::IndexValeur, [&] {
+    parValeur.push_back(WinPonderation::Unite().NumeroCourant());
+    return false;
+  });
+  const auto rangDe = [&](std::uint32_t p) {
+    return static_cast<int>(std::find(parValeur.begin(), parValeur.end(), p) - parValeur.begin()) + 2;
+  };
+  for (const bool sts : {false, true}) {
+    ASSERT_TRUE(WinEtablissement::AllerALEtablissementPrincipal());
+    ASSERT_TRUE(WinEtablissement::ModifierOrigineConstructionEtablissementCourant(sts ? 2 : 0));
+    struct Cas {
+      const char* quoi;
+      int ligne;  // 0: closed
+      bool choisi;
+      std::uint32_t attendue;
+    };
+    const Cas cas[] = {{"Aucune", 1, true, 0}, {"2,5", rangDe(p25), true, p25}, {"1", rangDe(p1), true, p1},
+                       {"closed", 0, false, 77}};
+    for (const Cas& k : cas) {
+      SCOPED_TRACE(std::string(k.quoi) + (sts ? " (STS-Web)" : ""));
+      TFicheSelection& f = FicSelec::Fiche();
+      std::vector<std::uint32_t> lignes;
+      QColor marque1, marque25;
+      QTimer attente;
+      QObject::connect(&attente, &QTimer::timeout, &f, [&] {
+        if (!f.isVisible()) return;
+        attente.stop();
+        for (std::uint32_t l = 1; l <= f.Selection().NombreLignesListe(); ++l)
+          if (const auto li = f.Selection().LigneDe(l)) lignes.push_back(li->Numero);
+        TZemCustomList& l = *f.ListeSelection->ListeInterne();
+        // The squares as drawn, 10 pixels in from the cell's left side.
+        const QImage image = l.viewport()->grab().toImage();
+        const auto marque = [&](int ligne) {
+          const QRect r = l.RectangleCellule(0, ligne + l.FixedRows() - 1);
+          return image.pixelColor(r.left() + 10, r.center().y());
+        };
+        marque1 = marque(rangDe(p1));
+        marque25 = marque(rangDe(p25));
+        if (k.ligne == 0) {
+          f.BoutonAnnuler->click();
+        } else {
+          Valider(f, k.ligne);
+        }
+      });
+      attente.start(10);
+      std::uint32_t p = 77;
+      EXPECT_EQ(WinPrApp::ChoisirPonderation(p), k.choisi);
+      EXPECT_EQ(p, k.attendue);
+      ASSERT_EQ(lignes.size(), parValeur.size() + 1);
+      EXPECT_EQ(lignes.front(), 0u);
+      EXPECT_EQ(std::vector<std::uint32_t>(lignes.begin() + 1, lignes.end()), parValeur);
+      if (sts) {
+        EXPECT_EQ(marque1, QColor(0, 0xA0, 0));
+        EXPECT_EQ(marque25, QColor(0xFF, 0, 0));
+      } else {
+        EXPECT_NE(marque1, QColor(0, 0xA0, 0));
+        EXPECT_NE(marque25, QColor(0xFF, 0, 0));
+      }
+    }
+  }
 }
 
 }  // namespace
