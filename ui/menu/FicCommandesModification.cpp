@@ -70,7 +70,7 @@ std::vector<std::uint32_t> ChoisirLignes(const AR::TChoixParametre& choix, bool 
   const std::string toutAvant = f.RBTout->Caption(), selectionAvant = f.RBSelection->Caption();
   if (!choix.TexteTout.empty()) f.RBTout->SetCaption(choix.TexteTout);
   if (!choix.TexteSelection.empty()) f.RBSelection->SetCaption(choix.TexteSelection);
-  f.Preparer(0, 0, false, false, false);
+  f.Preparer(0, choix.ObjetNouveau, false, false, choix.ObjetNouveau != 0);
   f.SetCaption(choix.Titre);
   // Wide enough for its caption, the close button beside it.
   if (TXeSkinPanelTitre* titre = f.PanelTitre())
@@ -96,7 +96,7 @@ std::vector<std::uint32_t> ChoisirLignes(const AR::TChoixParametre& choix, bool 
         [&choix, c, alignement](TZemCustomList& l, int, int ligne, TListZemDrawState,
                                 const QRect& r) {
           const int indice = ligne - l.FixedRows();
-          if (indice < 0 || static_cast<std::uint32_t>(indice) >= choix.NombreLignes) return;
+          if (indice < 0 || static_cast<std::uint32_t>(indice) >= AR::NombreDeLignes(choix)) return;
           l.Canvas().EcrireTexteCellule(r, 3, 0, choix.Texte(static_cast<std::uint32_t>(indice), c),
                                         alignement);
         },

@@ -19,8 +19,13 @@
 
 #include "generateur/Generateur.h"
 #include "model/relations/WinEtablissement.h"
+#include "model/resources/WinGrade.h"
 #include "model/resources/WinPonderation.h"
 #include "support/ApplicationEcrans.h"
+#include "calendar/FicSaisieParametresEnListe.h"
+#include "framework/Traduction.h"
+#include "store/Xi.h"
+#include "ui/lists/FicLstEdition.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinPrApp.h"
 #include "ui/menu/FicSelec.h"
@@ -208,6 +213,56 @@ TEST_F(ChoixParametre, TheWeightingsComeAucuneFirstThenByValueMarkedByTheirConfo
       }
     }
   }
+}
+
+// A choice of a reference list (the grades) offers "Nouveau": the list's
+// window opens, the grade created there is a new row of the pop-up, which
+// can be chosen at once.
+TEST_F(ChoixParametre, NouveauOpensTheReferenceListAndItsNewRowCanBeChosen) {
+  void* h = WinGrade::Unite().Handle();
+  TChoixParametre choix;
+  choix.Titre = "Grades";
+  choix.Colonnes = {{"1", 140}};
+  choix.NombreLignes = WinGrade::NombreDeGrades() + 1;
+  choix.ObjetNouveau = 10;
+  choix.Recompter = [] { return WinGrade::NombreDeGrades() + 1; };
+  choix.Texte = [h](std::uint32_t ligne, std::size_t) -> std::string {
+    if (ligne == 0) return "Aucun";
+    return WinGrade::Unite().Valeur(Xi::NumeroAuRang(h, ligne, NomenclatureProf::IndexLibelle),
+                                    &TNomenclatureProf::Libelle);
+  };
+  const std::uint32_t avant = choix.NombreLignes;
+  bool nouveauVisible = false, cree = false;
+  std::string titre;
+  const std::uint32_t r = Choisir(choix, [&](TFicheSelection& f) {
+    nouveauVisible = f.BoutonNouveau->isVisible();
+    // The reference list's window is modal: the user's part from its loop.
+    QTimer::singleShot(0, [&] {
+      TFicheListeEdition* fiche = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<TFicheListeEdition*>(w); t && t->isVisible()) fiche = t;
+      ASSERT_NE(fiche, nullptr);
+      titre = fiche->Caption();
+      cree = fiche->ListeEdition->Creer(std::vector<std::string>{"Zzz certifié"});
+      fiche->BtnValider->click();
+    });
+    f.BoutonNouveauClick();
+    // The new grade, last by label, is the pop-up's last row.
+    Valider(f, f.ListeSelection->GetRowCount() - f.ListeSelection->GetFixedRows());
+  });
+  EXPECT_TRUE(nouveauVisible);
+  EXPECT_EQ(titre, Traduction::Traduire("FicLstEditionGrades"));
+  EXPECT_TRUE(cree);
+  EXPECT_EQ(WinAffRessource::NombreDeLignes(choix), avant + 1);
+  EXPECT_EQ(r, avant + 1);
+  EXPECT_EQ(choix.Texte(r - 1, 0), "Zzz certifié");
+  // A plain choice shows no "Nouveau".
+  bool sansNouveau = false;
+  Choisir(Choix(), [&](TFicheSelection& f) {
+    sansNouveau = !f.BoutonNouveau->isVisible();
+    f.BoutonAnnuler->click();
+  });
+  EXPECT_TRUE(sansNouveau);
 }
 
 }  // namespace
