@@ -233,6 +233,10 @@ TEST_F(ChoixParametre, NouveauOpensTheReferenceListAndItsNewRowCanBeChosen) {
   };
   const std::uint32_t avant = choix.NombreLignes;
   bool nouveauVisible = false, cree = false;
+  // The pop-up steps aside while the modal window is open (two windows,
+  // one modal and one kept on top, would hand each other the focus without
+  // end) and comes back after it.
+  bool cacheeAuDessous = false, revenue = false;
   std::string titre;
   const std::uint32_t r = Choisir(choix, [&](TFicheSelection& f) {
     nouveauVisible = f.BoutonNouveau->isVisible();
@@ -242,15 +246,19 @@ TEST_F(ChoixParametre, NouveauOpensTheReferenceListAndItsNewRowCanBeChosen) {
       for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* t = qobject_cast<TFicheListeEdition*>(w); t && t->isVisible()) fiche = t;
       ASSERT_NE(fiche, nullptr);
+      cacheeAuDessous = !FicSelec::Fiche().isVisible();
       titre = fiche->Caption();
       cree = fiche->ListeEdition->Creer(std::vector<std::string>{"Zzz certifié"});
       fiche->BtnValider->click();
     });
     f.BoutonNouveauClick();
+    revenue = f.isVisible();
     // The new grade, last by label, is the pop-up's last row.
     Valider(f, f.ListeSelection->GetRowCount() - f.ListeSelection->GetFixedRows());
   });
   EXPECT_TRUE(nouveauVisible);
+  EXPECT_TRUE(cacheeAuDessous);
+  EXPECT_TRUE(revenue);
   EXPECT_EQ(titre, Traduction::Traduire("FicLstEditionGrades"));
   EXPECT_TRUE(cree);
   EXPECT_EQ(WinAffRessource::NombreDeLignes(choix), avant + 1);
