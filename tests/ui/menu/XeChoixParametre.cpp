@@ -13,12 +13,14 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <vector>
 #include <string>
 
 #include "generateur/Generateur.h"
 #include "model/relations/WinEtablissement.h"
+#include "model/relations/WinRegime.h"
 #include "model/resources/WinGrade.h"
 #include "model/resources/WinPonderation.h"
 #include "support/ApplicationEcrans.h"
@@ -215,55 +217,84 @@ TEST_F(ChoixParametre, TheWeightingsComeAucuneFirstThenByValueMarkedByTheirConfo
   }
 }
 
-// A choice of a reference list (the grades) offers "Nouveau": the list's
-// window opens, the grade created there is a new row of the pop-up, which
+// A choice of a reference list offers "Nouveau": the list's window opens,
+// the record created there is a new row of the pop-up (counted by the
+// choice, whatever rows of its own it adds: "Aucun", "Sans régime"), which
 // can be chosen at once.
 TEST_F(ChoixParametre, NouveauOpensTheReferenceListAndItsNewRowCanBeChosen) {
-  void* h = WinGrade::Unite().Handle();
-  TChoixParametre choix;
-  choix.Titre = "Grades";
-  choix.Colonnes = {{"1", 140}};
-  choix.NombreLignes = WinGrade::NombreDeGrades() + 1;
-  choix.ObjetNouveau = 10;
-  choix.Recompter = [] { return WinGrade::NombreDeGrades() + 1; };
-  choix.Texte = [h](std::uint32_t ligne, std::size_t) -> std::string {
-    if (ligne == 0) return "Aucun";
-    return WinGrade::Unite().Valeur(Xi::NumeroAuRang(h, ligne, NomenclatureProf::IndexLibelle),
-                                    &TNomenclatureProf::Libelle);
+  struct Cas {
+    const char* quoi;
+    std::uint8_t objet;
+    const char* titre;
+    TUniteTable& (*unite)();
+    std::uint32_t index;
+    std::string (*libelle)(std::uint32_t);
+    // The rows besides the records: "Aucun" for the grades; "Sans régime"
+    // in place of the default regime for the regimes.
+    int enPlus;
   };
-  const std::uint32_t avant = choix.NombreLignes;
-  bool nouveauVisible = false, cree = false;
-  // The pop-up steps aside while the modal window is open (two windows,
-  // one modal and one kept on top, would hand each other the focus without
-  // end) and comes back after it.
-  bool cacheeAuDessous = false, revenue = false;
-  std::string titre;
-  const std::uint32_t r = Choisir(choix, [&](TFicheSelection& f) {
-    nouveauVisible = f.BoutonNouveau->isVisible();
-    // The reference list's window is modal: the user's part from its loop.
-    QTimer::singleShot(0, [&] {
-      TFicheListeEdition* fiche = nullptr;
-      for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* t = qobject_cast<TFicheListeEdition*>(w); t && t->isVisible()) fiche = t;
-      ASSERT_NE(fiche, nullptr);
-      cacheeAuDessous = !FicSelec::Fiche().isVisible();
-      titre = fiche->Caption();
-      cree = fiche->ListeEdition->Creer(std::vector<std::string>{"Zzz certifié"});
-      fiche->BtnValider->click();
+  const Cas cas[] = {
+      {"grades", 10, "FicLstEditionGrades", [] () -> TUniteTable& { return WinGrade::Unite(); },
+       NomenclatureProf::IndexLibelle,
+       [](std::uint32_t n) { return std::string(WinGrade::Unite().Valeur(n, &TNomenclatureProf::Libelle)); }, 1},
+      {"regimes", 18, "FicLstEditionRegimes", [] () -> TUniteTable& { return WinRegime::Unite(); },
+       WinRegime::IndexLibelleLong,
+       [](std::uint32_t n) { return std::string(WinRegime::Unite().Valeur(n, &TRegime::LibelleLong)); }, 0},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    TUniteTable& u = k.unite();
+    void* h = u.Handle();
+    const auto compter = [&k, &u] { return u.Nombre() + static_cast<std::uint32_t>(k.enPlus); };
+    TChoixParametre choix;
+    choix.Titre = k.quoi;
+    choix.Colonnes = {{"1", 140}};
+    choix.NombreLignes = compter();
+    choix.ObjetNouveau = k.objet;
+    choix.Recompter = compter;
+    choix.Texte = [h, &k](std::uint32_t ligne, std::size_t) -> std::string {
+      if (ligne == 0 && k.enPlus == 1) return "Aucun";
+      return k.libelle(Xi::NumeroAuRang(h, ligne + 1 - static_cast<std::uint32_t>(k.enPlus), k.index));
+    };
+    const std::uint32_t avant = choix.NombreLignes;
+    bool nouveauVisible = false, cree = false;
+    // The pop-up steps aside while the modal window is open (two windows,
+    // one modal and one kept on top, would hand each other the focus
+    // without end) and comes back after it, with every row.
+    bool cacheeAuDessous = false, revenue = false;
+    int lignes = 0;
+    std::string titre;
+    const std::uint32_t r = Choisir(choix, [&](TFicheSelection& f) {
+      nouveauVisible = f.BoutonNouveau->isVisible();
+      // The reference list's window is modal: the user's part from its loop.
+      QTimer::singleShot(0, [&] {
+        TFicheListeEdition* fiche = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (auto* t = qobject_cast<TFicheListeEdition*>(w); t && t->isVisible()) fiche = t;
+        ASSERT_NE(fiche, nullptr);
+        cacheeAuDessous = !FicSelec::Fiche().isVisible();
+        titre = fiche->Caption();
+        cree = fiche->ListeEdition->Creer(std::vector<std::string>{"Zzz nouveau"});
+        fiche->BtnValider->click();
+      });
+      f.BoutonNouveauClick();
+      revenue = f.isVisible();
+      lignes = f.ListeSelection->GetRowCount() - f.ListeSelection->GetFixedRows();
+      // The new record, last by label, is the pop-up's last row.
+      Valider(f, lignes);
     });
-    f.BoutonNouveauClick();
-    revenue = f.isVisible();
-    // The new grade, last by label, is the pop-up's last row.
-    Valider(f, f.ListeSelection->GetRowCount() - f.ListeSelection->GetFixedRows());
-  });
-  EXPECT_TRUE(nouveauVisible);
-  EXPECT_TRUE(cacheeAuDessous);
-  EXPECT_TRUE(revenue);
-  EXPECT_EQ(titre, Traduction::Traduire("FicLstEditionGrades"));
-  EXPECT_TRUE(cree);
-  EXPECT_EQ(WinAffRessource::NombreDeLignes(choix), avant + 1);
-  EXPECT_EQ(r, avant + 1);
-  EXPECT_EQ(choix.Texte(r - 1, 0), "Zzz certifié");
+    EXPECT_TRUE(nouveauVisible);
+    EXPECT_TRUE(cacheeAuDessous);
+    EXPECT_TRUE(revenue);
+    EXPECT_EQ(titre, Traduction::Traduire(k.titre));
+    EXPECT_TRUE(cree);
+    EXPECT_EQ(lignes, static_cast<int>(avant + 1));
+    EXPECT_EQ(WinAffRessource::NombreDeLignes(choix), avant + 1);
+    EXPECT_EQ(r, avant + 1);
+    std::string texte = choix.Texte(r - 1, 0);
+    for (char& c : texte) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(texte, "ZZZ NOUVEAU");
+  }
   // A plain choice shows no "Nouveau".
   bool sansNouveau = false;
   Choisir(Choix(), [&](TFicheSelection& f) {
