@@ -1,6 +1,5 @@
 #include "calendar/FicSaisieParametresEnListe.h"
 
-#include <QColorDialog>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPixmap>
@@ -23,6 +22,7 @@
 #include "model/resources/WinModalite.h"
 #include "model/resources/WinNiveau.h"
 #include "model/resources/WinPonderation.h"
+#include "ui/skin/XebsSkinColorDialog.h"
 #include "ui/store/ControlesFiches.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
@@ -356,12 +356,10 @@ bool TFicheSaisieParametresEnListe::ChoisirCouleur(int ligne, int colonne) {
   if (!g || n == 0 || colonne < 0 || colonne >= static_cast<int>(g->Colonnes.size())) return false;
   const L::TColonneListe& c = g->Colonnes[static_cast<std::size_t>(colonne)];
   if (!c.Couleur || !c.EcrireCouleur) return false;
-  const QColor choisie =
-      QColorDialog::getColor(VersQColor(static_cast<TColor>(c.Couleur(n))), window(), QString(),
-                             QColorDialog::DontUseNativeDialog);
-  if (!choisie.isValid()) return false;
-  const bool ecrite =
-      WinPrApp::SaisirCouleur(*g, n, colonne, static_cast<std::uint32_t>(DepuisQColor(choisie)));
+  TXebsSkinColorDialog dialogue(window());
+  dialogue.Color = static_cast<TColor>(c.Couleur(n));
+  if (!dialogue.Execute()) return false;
+  const bool ecrite = WinPrApp::SaisirCouleur(*g, n, colonne, static_cast<std::uint32_t>(dialogue.Color));
   if (ecrite) FicParametre::SignalerModification();
   Actualiser();
   if (ecrite) emit Modifiee();

@@ -202,6 +202,7 @@ struct TNomenclature {
   const char* ConfirmerUn;
   const char* ConfirmerPlusieurs;
   bool (*Setter)(TListeNumeros&, std::uint32_t);
+  std::uint8_t ObjetNouveau;  // the reference list "Nouveau" opens
 };
 
 // The width factor of the display sizes 1 to 7.
@@ -219,6 +220,8 @@ bool ModifierNomenclature(const TNomenclature& n) {
   choix.Titre = Traduire(n.Titre);
   choix.Colonnes = {{"1", 25 * FacteurLargeur()}};
   choix.NombreLignes = n.Unite().Nombre() + 1;
+  choix.ObjetNouveau = n.ObjetNouveau;
+  choix.Recompter = [unite = n.Unite] { return unite().Nombre() + 1; };
   choix.Texte = [h, aucun, unite = n.Unite](std::uint32_t ligne, std::size_t) -> std::string {
     if (ligne == 0) return Traduire(aucun);
     return unite().Valeur(Xi::NumeroAuRang(h, ligne, NomenclatureProf::IndexLibelle),
@@ -226,7 +229,7 @@ bool ModifierNomenclature(const TNomenclature& n) {
   };
   const auto& choisir = WinAffRessource::ServicesModification.Choisir;
   const std::uint32_t rang = choisir ? choisir(choix) : 0;
-  if (rang == 0 || rang > choix.NombreLignes) return false;
+  if (rang == 0 || rang > WinAffRessource::NombreDeLignes(choix)) return false;
   if (NombreElementsSelectionnes() < 2) {
     if (ValeurDetails(ProfesseurDeDepart(professeurs), n.Champ) != 0 && !Confirmer(n.ConfirmerUn))
       return true;
@@ -347,32 +350,32 @@ bool EstColonneVS(std::uint8_t colonne) {
 bool ModifierCodeGrade() {
   return ModifierNomenclature({&WinGrade::Unite, &TI::Grade, "WinAffVSProfesseurCodeGrade",
                                "WinAffVSPRofesseurAucun", "WinAffVSProfesseurChangerCodeGrade",
-                               "WinAffVSProfesseurConfirmerModifCodeGrade", &SetterGrade});
+                               "WinAffVSProfesseurConfirmerModifCodeGrade", &SetterGrade, 10});
 }
 bool ModifierModaliteAffectation() {
   return ModifierNomenclature(
       {&WinModaliteAffectation::Unite, &TI::ModaliteAffectation,
        "WinAffVSProfesseurModaliteAffectation", "WinAffVSProfesseurAucune",
        "WinAffVSProfesseurChangerModaliteAffectation",
-       "WinAffVSProfesseurConfirmerModifModaliteAffectation", &SetterModaliteAffectation});
+       "WinAffVSProfesseurConfirmerModifModaliteAffectation", &SetterModaliteAffectation, 11});
 }
 bool ModifierModaliteService() {
   return ModifierNomenclature(
       {&WinModaliteService::Unite, &TI::ModaliteService, "WinAffVSProfesseurModaliteService",
        "WinAffVSProfesseurAucune", "WinAffVSProfesseurChangerModaliteService",
-       "WinAffVSProfesseurConfirmerModifModaliteService", &SetterModaliteService});
+       "WinAffVSProfesseurConfirmerModifModaliteService", &SetterModaliteService, 12});
 }
 bool ModifierFonction() {
   return ModifierNomenclature({&WinFonctionProf::Unite, &TI::FonctionProf,
                                "WinAffVSProfesseurFonction", "WinAffVSProfesseurAucune",
                                "WinAffVSProfesseurChangerFonction",
-                               "WinAffVSProfesseurConfirmerModifFonction", &SetterFonction});
+                               "WinAffVSProfesseurConfirmerModifFonction", &SetterFonction, 13});
 }
 bool ModifierNatureSupport() {
   return ModifierNomenclature(
       {&WinNatureSupport::Unite, &TI::NatureSupport, "WinAffVSProfesseurNatureSupport",
        "WinAffVSPRofesseurAucune", "WinAffVSProfesseurChangerNatureSupport",
-       "WinAffVSProfesseurConfirmerModifNatureSupport", &SetterNatureSupport});
+       "WinAffVSProfesseurConfirmerModifNatureSupport", &SetterNatureSupport, 14});
 }
 
 bool ModifierDateGrade() { return ModifierDate(DateGrade); }

@@ -196,6 +196,10 @@ bool ChoisirProfesseurs(std::vector<std::uint32_t>& professeurs) {
   return Services.ChoisirProfesseurs(professeurs, choix);
 }
 
+bool ChoisirMatiere(std::uint32_t& matiere, const QRect& pres) {
+  return Services.ChoisirMatiere && Services.ChoisirMatiere(matiere, pres);
+}
+
 bool ChoisirClasses(std::vector<std::uint32_t>& classes) {
   if (!Services.ChoisirClasses) return false;
   std::vector<std::uint32_t> choisies =
@@ -243,7 +247,8 @@ void Initialiser() {
   Traduction::AjouterTextes(TextesAffectationProfesseur);
   Crochets::Declarer("FicAffectationProfesseur::Services", "zem_forecast_ui_ecrans", Services,
                      {ZEM_CROCHET(TServices, ChoisirProfesseurs, "FicMenusOperations"),
-                      ZEM_CROCHET(TServices, ChoisirClasses, "FicMenusOperations")});
+                      ZEM_CROCHET(TServices, ChoisirClasses, "FicMenusOperations"),
+                      ZEM_CROCHET(TServices, ChoisirMatiere, "FicMenusOperations")});
 }
 
 }  // namespace FicAffectationProfesseur

@@ -8,6 +8,8 @@
 // the program's selection pop-up, which lives above these screens: it is
 // reached through the services below.
 
+#include <QRect>
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -75,9 +77,15 @@ struct TServices {
   // and close text; none chosen when cancelled.
   std::function<std::vector<std::uint32_t>(const std::string& titre, const std::string& fermer)>
       ChoisirClasses;
+  // One subject chosen in the program's subject chooser shown beside that
+  // rectangle (screen coordinates); false, the subject unchanged, when
+  // cancelled or validated without one.
+  std::function<bool(std::uint32_t& matiere, const QRect& pres)> ChoisirMatiere;
 };
 inline TServices Services;
 
+// The alignment's subject chosen beside that rectangle; true when one was.
+bool ChoisirMatiere(std::uint32_t& matiere, const QRect& pres);
 // The teacher chooser: the list in and out; true when validated.
 bool ChoisirProfesseurs(std::vector<std::uint32_t>& professeurs);
 // Classes chosen among every class; true when validated with one at least.

@@ -1,7 +1,10 @@
 #include "forecast/ui/FicAlignement.h"
 
-#include <QColorDialog>
 #include <QLabel>
+#include <QMouseEvent>
+
+#include <functional>
+#include <string>
 
 #include "forecast/ui/FicAffectationProfesseur.h"
 #include "forecast/ui/WinAffPreparationAlignement.h"
@@ -13,7 +16,7 @@
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
-#include "ui/skin/XebsSkinComboBox.h"
+#include "ui/skin/XebsSkinColorDialog.h"
 
 namespace zem::FicAlignement {
 
@@ -34,7 +37,36 @@ const Traduction::TTexte TextesAlignement[] = {
     {"FicAlignementMatiereNonDesignee", "Non encore désignée"},
 };
 
+// A panel showing its text over its colour, framed; a double click
+// chooses again.
+class TPanelChoix : public QLabel {
+ public:
+  explicit TPanelChoix(QWidget* parent) : QLabel(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setAutoFillBackground(true);
+  }
+  std::function<void()> OnDblClick;
+  void SetCouleur(TColor c) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, VersQColor(c));
+    setPalette(p);
+  }
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* e) override {
+    e->accept();
+    if (OnDblClick) OnDblClick();
+  }
+};
+
 }  // namespace
+
+// Four blanks then the subject's label, or "not yet named" for none or the
+// default subject.
+std::string TexteMatiere(std::uint32_t matiere) {
+  if (matiere < 2) return "    " + Traduire("FicAlignementMatiereNonDesignee");
+  return "    " + WinMatiere::Unite().Libelle(matiere);
+}
 
 bool EditerAlignement(std::uint32_t alignement, const std::vector<std::uint32_t>& services,
                       std::uint32_t couleur) {
@@ -56,49 +88,37 @@ bool EditerAlignement(std::uint32_t alignement, const std::vector<std::uint32_t>
   cadre->ChangerEquipe = [&travail](std::uint32_t m, std::vector<std::uint32_t> e) {
     travail.ChangerProfesseurs(m, std::move(e));
   };
-  // The alignment's subject (the default one: not yet named) and colour.
+  // The alignment's subject (the default one: not yet named) and colour,
+  // each chosen again by a double click on its panel.
   auto* labelMatiere = new QLabel(VersQString(Traduire("FicAlignementLabelMatiere")), cadre->Haut);
   labelMatiere->setObjectName(QStringLiteral("LabelMatiere"));
   labelMatiere->setGeometry(4, 4, 150, 24);
-  auto* comboMatiere = new TXebsSkinComboBox(cadre->Haut);
-  comboMatiere->setObjectName(QStringLiteral("PanelMatiere"));
-  comboMatiere->setGeometry(156, 4, 200, 24);
-  comboMatiere->AjouterElement(Traduire("FicAlignementMatiereNonDesignee"),
-                               static_cast<std::intptr_t>(WinMatiere::NumeroMatiereParDefaut()));
-  int choix = 0;
-  WinMatiere::Unite().Parcourir(WinMatiere::IndexLibelleCode, [&] {
-    if (WinMatiere::Unite().EstParDefaut()) return false;
-    const std::uint32_t m = WinMatiere::Unite().NumeroCourant();
-    const int i = comboMatiere->AjouterElement(WinMatiere::Unite().Libelle(m), static_cast<std::intptr_t>(m));
-    if (m == travail.Matiere) choix = i;
-    return false;
-  });
-  comboMatiere->SetItemIndex(choix);
-  comboMatiere->OnChange = [&travail](TXebsSkinComboBox& c) {
-    travail.Matiere = static_cast<std::uint32_t>(c.Valeur(c.ItemIndex()));
-  };
+  auto* panelMatiere = new TPanelChoix(cadre->Haut);
+  panelMatiere->setObjectName(QStringLiteral("PanelMatiere"));
+  panelMatiere->setGeometry(156, 4, 200, 24);
+  panelMatiere->SetCouleur(clWhite);
   auto* labelCouleur = new QLabel(VersQString(Traduire("FicAlignementLabelCouleur")), cadre->Haut);
   labelCouleur->setObjectName(QStringLiteral("LabelCouleur"));
   labelCouleur->setGeometry(4, 32, 150, 24);
-  auto* panelCouleur = new TXebsSkinButton(cadre->Haut);
+  auto* panelCouleur = new TPanelChoix(cadre->Haut);
   panelCouleur->setObjectName(QStringLiteral("PanelCouleur"));
   panelCouleur->setGeometry(156, 32, 60, 24);
-  auto colorer = [panelCouleur, &travail] {
-    QPalette p = panelCouleur->palette();
-    p.setColor(QPalette::Button, VersQColor(static_cast<TColor>(travail.Couleur)));
-    panelCouleur->setPalette(p);
-    panelCouleur->setAutoFillBackground(true);
-    panelCouleur->setStyleSheet(QStringLiteral("background-color: %1")
-                                    .arg(VersQColor(static_cast<TColor>(travail.Couleur)).name()));
+  const auto rafraichir = [panelMatiere, panelCouleur, &travail] {
+    panelCouleur->SetCouleur(static_cast<TColor>(travail.Couleur));
+    panelMatiere->setText(VersQString(TexteMatiere(travail.Matiere)));
   };
-  colorer();
-  QObject::connect(panelCouleur, &QAbstractButton::clicked, panelCouleur, [&travail, colorer, &d] {
-    const QColor c = QColorDialog::getColor(VersQColor(static_cast<TColor>(travail.Couleur)), &d,
-                                            QString(), QColorDialog::DontUseNativeDialog);
-    if (!c.isValid()) return;
-    travail.Couleur = static_cast<std::uint32_t>(DepuisQColor(c));
-    colorer();
-  });
+  rafraichir();
+  panelMatiere->OnDblClick = [panelMatiere, rafraichir, &travail] {
+    const QRect pres(panelMatiere->mapToGlobal(QPoint(0, 0)), panelMatiere->size());
+    if (FicAffectationProfesseur::ChoisirMatiere(travail.Matiere, pres)) rafraichir();
+  };
+  panelCouleur->OnDblClick = [rafraichir, &travail, &d] {
+    TXebsSkinColorDialog dialogue(&d);
+    dialogue.Color = static_cast<TColor>(travail.Couleur);
+    if (!dialogue.Execute()) return;
+    travail.Couleur = static_cast<std::uint32_t>(dialogue.Color);
+    rafraichir();
+  };
   auto* enlever = new TXebsSkinButton(cadre->Haut);
   enlever->setObjectName(QStringLiteral("BtnEnlever"));
   enlever->SetCaption(Traduire("FicAlignementEnlever"));

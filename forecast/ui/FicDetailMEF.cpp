@@ -29,6 +29,7 @@
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/controls/vclliste.h"
+#include "ui/lists/WinPrApp.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
@@ -86,8 +87,6 @@ const Traduction::TTexte TextesFicDetailMEF[] = {
     {"FicDetailMEFDureeMaximum", "Durée maximum"},
     {"FicCoursDuree", "Durée"},
     {"FicRessoDisciplines", "Disciplines"},
-    {"FicPrAppPonderations", "Pondérations"},
-    {"FicPrAppModalitesDElection", "Modalités d'élection"},
     {"FicDetailMEFMatieres", "Matières"},
     {"FicDetailMefEffectifMatiereSuperieure",
      "L'effectif de la matière dépasse celui de la formation"},
@@ -185,32 +184,18 @@ bool ChoisirMatiere(QWidget* parent, std::uint32_t& matiere) {
   return ChoisirDansMenu(parent, Traduire("FicDetailMEFMatieres"), choix, matiere);
 }
 
-bool ChoisirDiscipline(QWidget* parent, std::uint32_t& discipline) {
-  std::vector<std::pair<std::string, std::uint32_t>> choix;
-  const auto vue = WinDiscipline::Unite().Vue();
-  for (auto k = vue.Curseur(WinDiscipline::IndexLibelle); k.Suivant();) {
-    std::string t = k->Nom.str();
-    t += " ";
-    t += k->Libelle.str();
-    choix.emplace_back(t, k.Numero());
-  }
-  return ChoisirDansMenu(parent, Traduire("FicRessoDisciplines"), choix, discipline);
+// The discipline, weighting and election modality: the program's choosers.
+bool ChoisirDiscipline(QWidget*, std::uint32_t& discipline) { return WinPrApp::ChoisirDiscipline(discipline); }
+
+bool ChoisirPonderation(QWidget*, std::uint32_t& ponderation) {
+  return WinPrApp::ChoisirPonderation(ponderation) && ponderation != 0;
 }
 
-bool ChoisirPonderation(QWidget* parent, std::uint32_t& ponderation) {
-  std::vector<std::pair<std::string, std::uint32_t>> choix;
-  const auto vue = WinPonderation::Unite().Vue();
-  for (auto k = vue.Curseur(WinPonderation::IndexValeur); k.Suivant();)
-    choix.emplace_back(WinPonderation::TextePonderation(k.Numero()), k.Numero());
-  return ChoisirDansMenu(parent, Traduire("FicPrAppPonderations"), choix, ponderation);
-}
-
-bool ChoisirModalite(QWidget* parent, std::uint32_t& modalite) {
-  static const char* const noms[] = {"SansModalite", "Sans",    "Obligatoire",
-                                     "Facultative",  "Normale", "Extra"};
-  std::vector<std::pair<std::string, std::uint32_t>> choix;
-  for (std::uint32_t i = 0; i < 6; ++i) choix.emplace_back(noms[i], i);
-  return ChoisirDansMenu(parent, Traduire("FicPrAppModalitesDElection"), choix, modalite);
+bool ChoisirModalite(QWidget*, std::uint32_t& modalite) {
+  std::uint8_t m = static_cast<std::uint8_t>(std::min<std::uint32_t>(modalite, 5));
+  if (!WinPrApp::ChoisirModalite(m)) return false;
+  modalite = m;
+  return true;
 }
 
 void Gras(TZemCustomList& l, bool gras, bool italique = false) {

@@ -8,6 +8,7 @@
 
 #include <QColorDialog>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -37,6 +38,7 @@
 #include "support/DossierTemporaire.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/lists/WinAffFamille.h"
+#include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinPrApp.h"
 
 namespace zem::tests {
@@ -501,6 +503,94 @@ TEST_F(XeListesParametres, UneFamilleSupprimeeNEstPlusMontreeParAucuneListe) {
   for (const std::size_t groupe : {3u, 5u, 6u}) EXPECT_EQ(montrees[groupe][Professeurs], 0u);
   ASSERT_TRUE(page->Creer("Arts"));
   for (const std::size_t groupe : {3u, 5u, 6u}) EXPECT_EQ(montrees[groupe][Professeurs], 0u);
+}
+
+// The choosers the other windows open: the discipline, alternation and
+// election modality in the pop-up's plain list (here answered by script),
+// "Aucune" first giving the default record or 0; nothing chosen when closed.
+TEST_F(XeListesParametres, EachChooserOffersAucuneFirstThenItsRecords) {
+  ASSERT_TRUE(WinDiscipline::CreerDiscipline("L0100"));
+  ASSERT_TRUE(WinDiscipline::CreerDiscipline("L0200"));
+  namespace AR = WinAffRessource;
+  // The rows offered and the row answered (from 1; 0: closed).
+  std::vector<std::string> lignes;
+  std::string titre, fermer;
+  std::uint32_t reponse = 0;
+  AR::ServicesModification.Choisir = [&](const AR::TChoixParametre& c) {
+    titre = c.Titre;
+    fermer = c.TexteAnnuler;
+    lignes.clear();
+    for (std::uint32_t l = 0; l < c.NombreLignes; ++l) lignes.push_back(c.Texte(l, 0));
+    return reponse;
+  };
+  struct Garde {
+    ~Garde() { AR::ServicesModification.Choisir = nullptr; }
+  } garde;
+  ASSERT_TRUE(WinAlternance::CreerAlternance("Q5", 5, 1, TypeDomaineHebdomadaire{}));
+  const std::uint32_t q5 = WinAlternance::Unite().NumeroCourant();
+  std::vector<std::uint32_t> alternances;
+  WinAlternance::Unite().Parcourir(WinAlternance::IndexCode, [&] {
+    alternances.push_back(WinAlternance::Unite().NumeroCourant());
+    return false;
+  });
+  const std::string semaines = "/" + std::to_string(WinPrApp::Cycle());
+  const auto rangDe = [&](std::uint32_t a) {
+    return static_cast<std::uint32_t>(std::find(alternances.begin(), alternances.end(), a) - alternances.begin()) + 1;
+  };
+  // The default discipline and the first one in label order.
+  const std::uint32_t sansDiscipline = WinDiscipline::NumeroDisciplineParDefaut();
+  const std::uint32_t premiere = AR::DisciplineDuChoix(2);
+  ASSERT_NE(premiere, 0u);
+  struct Cas {
+    const char* quoi;
+    std::function<bool(std::uint32_t&)> choisir;
+    std::uint32_t reponse;
+    bool choisi;
+    std::uint32_t attendu;
+    const char* titre;
+  };
+  const auto modalite = [](std::uint32_t& v) {
+    std::uint8_t m = 9;
+    const bool r = WinPrApp::ChoisirModalite(m);
+    v = m;
+    return r;
+  };
+  const Cas cas[] = {
+      {"discipline: Aucune", &WinPrApp::ChoisirDiscipline, 1, true, sansDiscipline, "FicRessoDisciplines"},
+      {"discipline: the first by label", &WinPrApp::ChoisirDiscipline, 2, true, premiere, "FicRessoDisciplines"},
+      {"discipline: closed", &WinPrApp::ChoisirDiscipline, 0, false, 77, "FicRessoDisciplines"},
+      {"alternation: Aucune is the default one", &WinPrApp::ChoisirAlternance, 1, true, alternances[0],
+       "FicPrAppAlternances"},
+      {"alternation: Q5", &WinPrApp::ChoisirAlternance, rangDe(q5), true, q5, "FicPrAppAlternances"},
+      {"alternation: closed", &WinPrApp::ChoisirAlternance, 0, false, 77, "FicPrAppAlternances"},
+      {"modality: Aucune", modalite, 1, true, 0, "FicPrAppModalitesDElection"},
+      {"modality: extra", modalite, 6, true, 5, "FicPrAppModalitesDElection"},
+      {"modality: closed", modalite, 0, false, 9, "FicPrAppModalitesDElection"},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    reponse = k.reponse;
+    std::uint32_t v = 77;
+    EXPECT_EQ(k.choisir(v), k.choisi);
+    EXPECT_EQ(v, k.attendu);
+    EXPECT_EQ(titre, Traduire(k.titre));
+    EXPECT_EQ(fermer, Traduire("FicPrAppBoutonFermer"));
+    ASSERT_FALSE(lignes.empty());
+    EXPECT_EQ(lignes.front(), std::string(k.titre) == std::string("FicRessoDisciplines")
+                                  ? Traduire("FicCoursAucune")
+                                  : Traduire("FicPrAppAucune"));
+  }
+  // The alternations' rows: code, numerator and the weeks of the cycle.
+  reponse = 0;
+  std::uint32_t a = 0;
+  WinPrApp::ChoisirAlternance(a);
+  ASSERT_EQ(lignes.size(), alternances.size());
+  EXPECT_EQ(lignes[rangDe(q5) - 1], "Q5 = 5" + semaines);
+  // The modalities' six rows.
+  std::uint8_t m = 0;
+  WinPrApp::ChoisirModalite(m);
+  EXPECT_EQ(lignes, (std::vector<std::string>{Traduire("FicPrAppAucune"), "(S) Sans", "(O) Obligatoire",
+                                               "(F) Facultative", "(N) Normale", "(X) Extra"}));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "framework/Traduction.h"
 #include "framework/Times.h"
 #include "model/relations/WinEtablissementVS.h"
+#include "model/relations/WinMAJRessource.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/resources/WinAHE.h"
 #include "model/relations/WinStatut.h"
@@ -319,6 +320,37 @@ TEST_F(XeListesAHE, OneTeacherSeesItsLinkedAHEFirstAndItsTotal) {
   EXPECT_FALSE(fiche.ListeTotalite->isHidden());
   EXPECT_NE(DepuisQString(fiche.ListeTotalite->text()).find(Traduire("FicLstEditionTotalAHE_E")),
             std::string::npos);
+}
+
+// The teacher's total follows an AHE created with its hours on the creation
+// row, and hours typed in a row.
+TEST_F(XeListesAHE, TheTotalFollowsAnAHECreatedWithItsHoursAndTheHoursTyped) {
+  E::ProfesseursAHE = {dupont_};
+  // The teachers' computed values as the program keeps them.
+  ASSERT_TRUE(WinProfesseur::Services.MettreAJourValeursCalculees);
+  const bool marques = WinMAJRessource::MarquesInitialisees();
+  if (!marques) WinMAJRessource::InitialiserMarques();
+  struct Garde {
+    bool marques;
+    ~Garde() {
+      if (!marques) WinMAJRessource::LibererMarques();
+    }
+  } garde{marques};
+  TFicheListeEdition fiche(nullptr, E::gleAHEEtablissement);
+  ASSERT_NE(fiche.ListeTotalite, nullptr);
+  const auto total = [&fiche] {
+    QCoreApplication::processEvents();
+    const std::string t = DepuisQString(fiche.ListeTotalite->text());
+    return t.substr(t.rfind(' ') + 1);
+  };
+  EXPECT_EQ(total(), TCustomTime::DureeEnChaine(0, false, false));
+  ASSERT_TRUE(fiche.ListeEdition->Creer(std::vector<std::string>{"ECO", "Economie", "1h30"}));
+  ASSERT_TRUE(WinAHE::AllerAuAHEDeCodeLibelle("", "ECO"));
+  const std::uint32_t eco = WinAHE::Unite().NumeroCourant();
+  ASSERT_EQ(Minutes(dupont_, eco), 90);
+  EXPECT_EQ(total(), TCustomTime::DureeEnChaine(90, false, false));
+  ASSERT_TRUE(fiche.ListeEdition->SaisirCellule(LigneAHE(fiche.ListeEdition, eco), 3, "2h00"));
+  EXPECT_EQ(total(), TCustomTime::DureeEnChaine(120, false, false));
 }
 
 // Letters typed in an AHE list go to the AHE whose short label is the first

@@ -35,6 +35,7 @@
 #include "ui/courses/WinTraiterCours.h"
 #include "ui/grids/WinGrill.h"
 #include "ui/lists/WinAffRessource.h"
+#include "ui/lists/WinPrApp.h"
 #include "ui/lists/WinTri.h"
 
 namespace zem::WinAffCoursModification {
@@ -804,16 +805,8 @@ void ModifierPonderationCours() {
 }
 
 std::uint32_t ChoisirPonderation() {
-  void* h = WinPonderation::Unite().Handle();
-  WinAffRessource::TChoixParametre choix;
-  choix.Titre = Traduire("WinCoursPonderations");
-  choix.Colonnes = {{"1", 140}};
-  choix.NombreLignes = WinPonderation::NombreDePonderations();
-  choix.Texte = [h](std::uint32_t ligne, std::size_t) {
-    return WinPonderation::TextePonderation(AuRang(h, ligne + 1, WinPonderation::IndexValeur));
-  };
-  const std::uint32_t r = Choisir(choix);
-  return r != 0 ? AuRang(h, r, WinPonderation::IndexValeur) : 0;
+  std::uint32_t p = 0;
+  return WinPrApp::ChoisirPonderation(p) ? p : 0;
 }
 
 void ModifierAlternanceCours() {
@@ -822,33 +815,13 @@ void ModifierAlternanceCours() {
 }
 
 std::uint32_t ChoisirAlternance() {
-  void* h = WinAlternance::Unite().Handle();
-  WinAffRessource::TChoixParametre choix;
-  choix.Titre = Traduire("WinCoursAlternances");
-  choix.Colonnes = {{"1", 70}, {"2", 70}};
-  // The first alternation in name order (the default one) is not offered.
-  const std::uint32_t n = WinAlternance::NombreDAlternances();
-  choix.NombreLignes = n > 0 ? n - 1 : 0;
-  choix.Texte = [h](std::uint32_t ligne, std::size_t colonne) -> std::string {
-    const std::uint32_t a = AuRang(h, ligne + 2, WinAlternance::IndexCode);
-    return colonne == 0 ? WinAlternance::CodeAlternance(a) : std::to_string(WinAlternance::NumerateurAlternance(a));
-  };
-  const std::uint32_t r = Choisir(choix);
-  return r != 0 ? AuRang(h, r + 1, WinAlternance::IndexCode) : 0;
+  std::uint32_t a = 0;
+  return WinPrApp::ChoisirAlternance(a) ? a : 0;
 }
 
 void ModifierDisciplineCours() {
-  void* h = WinDiscipline::Unite().Handle();
-  WinAffRessource::TChoixParametre choix;
-  choix.Titre = Traduire("WinCoursDisciplinesing");
-  choix.Colonnes = {{"1", 70}, {"2", 120}};
-  choix.NombreLignes = WinDiscipline::NombreDeDisciplines();
-  choix.Texte = [h](std::uint32_t ligne, std::size_t colonne) -> std::string {
-    const std::uint32_t d = AuRang(h, ligne + 1, WinDiscipline::IndexNom);
-    return colonne == 0 ? WinDiscipline::NomDiscipline(d) : WinDiscipline::LibelleDiscipline(d);
-  };
-  const std::uint32_t r = Choisir(choix);
-  if (r != 0) AppliquerModification(TMembre::Discipline, AuRang(h, r, WinDiscipline::IndexNom));
+  std::uint32_t d = 0;
+  if (WinPrApp::ChoisirDiscipline(d)) AppliquerModification(TMembre::Discipline, d);
 }
 
 void ModifierSiteCours() {

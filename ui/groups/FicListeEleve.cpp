@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
@@ -30,6 +31,7 @@
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/SaisiesChamps.h"
+#include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinColon.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/skin/XePanelTitre.h"
@@ -128,26 +130,47 @@ std::int64_t ChoisirClasse() {
   return a ? static_cast<std::int64_t>(a->data().toULongLong()) : -1;
 }
 
+// The regime or exit regime chosen in the program's selection pop-up:
+// "Sans régime" first (none), then each one; "Nouveau" opens the reference
+// list and the regime made there can be chosen at once. -1: none chosen.
 std::int64_t ChoisirRegime(bool sortie) {
-  QMenu menu;
-  menu.addAction(VersQString(Traduire(sortie ? "WinAffEleveSansRegimeSortie" : "WinAffEleveSansRegime")))
-      ->setData(0);
-  if (sortie) {
-    WinRegimeSortie::ParcourirRegimesSortie(0, [&] {
-      const TRegimeSortie& r = *WinRegimeSortie::Unite().Tampon();
-      menu.addAction(VersQString(r.Code.str() + " " + r.Description.str().substr(0, 30)))
-          ->setData(static_cast<qulonglong>(WinRegimeSortie::Unite().NumeroCourant()));
-      return false;
-    });
-  } else {
-    WinRegime::ParcourirRegimes(WinRegime::IndexLibelleLong, [&] {
-      menu.addAction(VersQString(WinRegime::Unite().Tampon()->LibelleLong.str()))
-          ->setData(static_cast<qulonglong>(WinRegime::Unite().NumeroCourant()));
-      return false;
-    });
-  }
-  const QAction* a = menu.exec(QCursor::pos());
-  return a ? static_cast<std::int64_t>(a->data().toULongLong()) : -1;
+  auto regimes = std::make_shared<std::vector<std::uint32_t>>();
+  const auto compter = [regimes, sortie] {
+    regimes->assign(1, 0);
+    // The default record (no regime) is the first row's.
+    if (sortie)
+      WinRegimeSortie::ParcourirRegimesSortie(0, [&] {
+        const std::uint32_t n = WinRegimeSortie::Unite().NumeroCourant();
+        if (n != WinRegimeSortie::NumeroRegimeSortieParDefaut()) regimes->push_back(n);
+        return false;
+      });
+    else
+      WinRegime::ParcourirRegimes(WinRegime::IndexLibelleLong, [&] {
+        const std::uint32_t n = WinRegime::Unite().NumeroCourant();
+        if (n != WinRegime::NumeroRegimeParDefaut()) regimes->push_back(n);
+        return false;
+      });
+    return static_cast<std::uint32_t>(regimes->size());
+  };
+  WinAffRessource::TChoixParametre choix;
+  choix.Titre = Traduire(sortie ? "FicLstEditionRegimesSortie" : "FicLstEditionRegimes");
+  choix.Colonnes = {{"1", 260}};
+  choix.NombreLignes = compter();
+  choix.ObjetNouveau = sortie ? 19 : 18;
+  choix.Recompter = compter;
+  choix.Texte = [regimes, sortie](std::uint32_t ligne, std::size_t) -> std::string {
+    if (ligne >= regimes->size()) return std::string();
+    const std::uint32_t n = (*regimes)[ligne];
+    if (n == 0) return Traduire(sortie ? "WinAffEleveSansRegimeSortie" : "WinAffEleveSansRegime");
+    if (!sortie) return WinRegime::Unite().Valeur(n, &TRegime::LibelleLong);
+    const TRegimeSortie r = WinRegimeSortie::Unite().Vue()[n];
+    return r.Code.str() + " " + r.Description.str().substr(0, 30);
+  };
+  const auto& choisir = WinAffRessource::ServicesModification.Choisir;
+  const std::uint32_t rang = choisir ? choisir(choix) : 0;
+  compter();
+  if (rang == 0 || rang > regimes->size()) return -1;
+  return (*regimes)[rang - 1];
 }
 
 void Initialiser() {

@@ -1,6 +1,5 @@
 #include "ui/lists/FicListeMatiere.h"
 
-#include <QColorDialog>
 #include <QCursor>
 #include <QMenu>
 
@@ -34,6 +33,7 @@
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XebsSkinColorDialog.h"
 
 namespace zem {
 
@@ -185,14 +185,13 @@ void EditerCouleur(TZemCustomList& l, int, int ligne, bool& continuer, TypeTouch
   if (matiere == 0) return;
   const std::int32_t avant = WinMatiere::CouleurMatiereMatiere(matiere);
   continuer = avant == WinMatiere::CouleurParDefaut;
-  const QColor choisie = QColorDialog::getColor(VersQColor(static_cast<TColor>(avant)), &l,
-                                                QString(), QColorDialog::DontUseNativeDialog);
-  if (!choisie.isValid()) {
+  TXebsSkinColorDialog dialogue(&l);
+  dialogue.Color = static_cast<TColor>(avant);
+  if (!dialogue.Execute()) {
     continuer = false;
     return;
   }
-  WinMatiere::ModifierCouleurMatiereMatiere(matiere,
-                                            static_cast<std::int32_t>(DepuisQColor(choisie)));
+  WinMatiere::ModifierCouleurMatiereMatiere(matiere, static_cast<std::int32_t>(dialogue.Color));
   Retrier(continuer, 1);
 }
 

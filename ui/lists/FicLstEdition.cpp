@@ -84,6 +84,9 @@ TFicheListeEdition::TFicheListeEdition(QWidget* owner, WinLstEdition::GenreListe
     ListeTotalite->setVisible(WinLstEdition::ProfesseursAHE.size() == 1);
     connect(ListeEdition->ListePreferences, &QTableWidget::cellChanged, this,
             [this] { ActualiserTotal(); }, Qt::QueuedConnection);
+    // An AHE created with its hours, or hours typed, changes the total: the
+    // list is filled again without a cell change.
+    connect(ListeEdition, &TFicheSaisieParametresEnListe::Modifiee, this, [this] { ActualiserTotal(); });
     ListeEdition->ListePreferences->installEventFilter(
         new ControlesFiches::TFiltre(this, [this](QObject*, QEvent* e) {
           return e->type() == QEvent::KeyPress && ChercherTexte(*static_cast<QKeyEvent*>(e));

@@ -126,7 +126,16 @@ struct TChoixParametre {
   std::string TexteTout, TexteSelection;
   // The row (from 1) a text typed over the rows goes to; absent: none.
   std::function<std::uint32_t(const std::string& texte)> Parseur;
+  // The reference list whose window "Nouveau" opens beside the rows (the
+  // pop-up's object of that list; 0: no "Nouveau"), and the rows counted
+  // again once that window closed (absent: NombreLignes).
+  std::uint8_t ObjetNouveau = 0;
+  std::function<std::uint32_t()> Recompter;
 };
+// The rows of a choice as they are now (after a "Nouveau").
+inline std::uint32_t NombreDeLignes(const TChoixParametre& choix) {
+  return choix.Recompter ? choix.Recompter() : choix.NombreLignes;
+}
 struct TServicesModification {
   // The choice shown beside the current list: the row chosen, counted from
   // 1, 0 when cancelled or none chosen. Absent: cancelled.

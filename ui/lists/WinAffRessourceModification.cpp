@@ -118,7 +118,7 @@ std::uint32_t ChoisirEtConfirmer(const TChoixParametre& choix, std::size_t nombr
                                  const char* cleConfirmation) {
   if (nombreElements == 0 || !ServicesModification.Choisir) return 0;
   const std::uint32_t r = ServicesModification.Choisir(choix);
-  if (r == 0 || r > choix.NombreLignes) return 0;
+  if (r == 0 || r > NombreDeLignes(choix)) return 0;
   if (nombreElements >= 2 && cleConfirmation && !Confirmer(Traduire(cleConfirmation))) return 0;
   return r;
 }

@@ -1,3 +1,4 @@
+#include "model/relations/WinMAJRessource.h"
 #include "ui/lists/WinLstEdition.h"
 
 #include <string>
@@ -456,6 +457,9 @@ void AffecterHeuresAHE(std::uint32_t professeur, std::uint32_t ahe, std::int32_t
   } else {
     WinRelationProfAHE::ModifierDureeAHERelationProfAHE(lien, minutes);
   }
+  // The teacher's AHE and discharge totals are computed values: counted
+  // again at their next reading (the window's total, the teachers list).
+  WinMAJRessource::MarquerRessource(static_cast<std::uint8_t>(TGenreRessource::Professeur), professeur);
 }
 
 std::string LibelleAHE(const std::string& texte) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinAlternance.h"
@@ -24,6 +25,7 @@
 #include "store/WinFichier.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/lists/WinAffFamille.h"
+#include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinLstEdition.h"
 #include "ui/lists/WinTri.h"
 
@@ -31,6 +33,17 @@ namespace zem::WinPrApp {
 namespace {
 
 const Traduction::TTexte TextesWinPrApp[] = {
+    {"FicPrAppPonderations", "Pondérations"},
+    {"FicPrAppAlternances", "Alternances"},
+    {"FicPrAppModalitesDElection", "Modalités d'élection"},
+    {"FicPrAppBoutonFermer", "Fermer"},
+    {"FicPrAppAucune", "Aucune"},
+    {"FicRessoDisciplines", "Disciplines"},
+    {"FicPrAppModaliteSansCode", "(S) Sans"},
+    {"FicPrAppModaliteObligatoireCode", "(O) Obligatoire"},
+    {"FicPrAppModaliteFacultativeCode", "(F) Facultative"},
+    {"FicPrAppModaliteNormaleCode", "(N) Normale"},
+    {"FicPrAppModaliteExtraCode", "(X) Extra"},
     {"FicPrAppValeurDejaDansListe", "Cette valeur est déjà dans la liste."},
     {"FicPrAppNomDejaDansListe", "Ce nom est déjà dans la liste."},
     {"FicPrAppNiveauDejaDansListe", "Ce niveau est déjà dans la liste."},
@@ -887,9 +900,79 @@ void RecalculerNumerateurs() {
   }
 }
 
+bool ChoisirPonderation(std::uint32_t& ponderation, bool avecNouveau) {
+  return Services.ChoisirPonderation && Services.ChoisirPonderation(ponderation, avecNouveau);
+}
+
+namespace {
+
+// A choice in the pop-up's plain list: its caption, "Fermer", one column of
+// that width, the rows' texts; the row chosen (from 0), -1 when cancelled.
+std::int64_t ChoisirLigne(const char* cleTitre, const std::vector<std::pair<std::string, int>>& colonnes,
+                          std::uint32_t nombre,
+                          std::function<std::string(std::uint32_t ligne, std::size_t colonne)> texte,
+                          std::function<std::uint32_t(const std::string&)> parseur = {}) {
+  namespace AR = WinAffRessource;
+  if (!AR::ServicesModification.Choisir || nombre == 0) return -1;
+  AR::TChoixParametre choix;
+  choix.Titre = Traduire(cleTitre);
+  choix.TexteAnnuler = Traduire("FicPrAppBoutonFermer");
+  choix.Colonnes = colonnes;
+  choix.NombreLignes = nombre;
+  choix.Texte = std::move(texte);
+  choix.Parseur = std::move(parseur);
+  const std::uint32_t r = AR::ServicesModification.Choisir(choix);
+  return r == 0 || r > nombre ? -1 : static_cast<std::int64_t>(r) - 1;
+}
+
+}  // namespace
+
+bool ChoisirDiscipline(std::uint32_t& discipline) {
+  namespace AR = WinAffRessource;
+  const AR::TChoixParametre d = AR::ChoixDisciplines(std::string());
+  const std::int64_t r = ChoisirLigne("FicRessoDisciplines", d.Colonnes, d.NombreLignes, d.Texte, d.Parseur);
+  if (r < 0) return false;
+  const std::uint32_t choisie = AR::DisciplineDuChoix(static_cast<std::uint32_t>(r) + 1);
+  if (choisie == 0) return false;
+  discipline = choisie;
+  return true;
+}
+
+std::string TexteChoixAlternance(std::uint32_t alternance) {
+  return WinAlternance::CodeAlternance(alternance) + " = " +
+         std::to_string(WinAlternance::NumerateurAlternance(alternance)) + "/" + std::to_string(Cycle());
+}
+
+bool ChoisirAlternance(std::uint32_t& alternance) {
+  const std::vector<std::uint32_t> toutes = LignesDe(&WinAlternance::Unite, WinAlternance::IndexCode, false)();
+  if (toutes.empty()) return false;
+  // The first in code order is the default alternation: the row of none.
+  const std::int64_t r = ChoisirLigne(
+      "FicPrAppAlternances", {{"1", 130}}, static_cast<std::uint32_t>(toutes.size()),
+      [&toutes](std::uint32_t ligne, std::size_t) {
+        return ligne == 0 ? Traduire("FicPrAppAucune") : TexteChoixAlternance(toutes[ligne]);
+      });
+  if (r < 0) return false;
+  alternance = toutes[static_cast<std::size_t>(r)];
+  return true;
+}
+
+bool ChoisirModalite(std::uint8_t& modalite) {
+  static const char* const Cles[] = {"FicPrAppAucune", "FicPrAppModaliteSansCode",
+                                     "FicPrAppModaliteObligatoireCode", "FicPrAppModaliteFacultativeCode",
+                                     "FicPrAppModaliteNormaleCode", "FicPrAppModaliteExtraCode"};
+  const std::int64_t r = ChoisirLigne("FicPrAppModalitesDElection", {{"1", 140}}, 6,
+                                      [](std::uint32_t ligne, std::size_t) { return Traduire(Cles[ligne]); });
+  if (r < 0) return false;
+  modalite = static_cast<std::uint8_t>(r);
+  return true;
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(TextesWinPrApp);
   WinLstEdition::Initialiser();
+  Crochets::Declarer("WinPrApp::Services", "zem_ui_lists", Services,
+                     {ZEM_CROCHET(TServices, ChoisirPonderation, "FicCommandesModification")});
 }
 
 }  // namespace zem::WinPrApp

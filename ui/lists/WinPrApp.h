@@ -172,6 +172,27 @@ void RecalculerNumerateurs();
 // The weeks of the alternation cycle (36 when the base holds none).
 std::uint32_t Cycle();
 
+// ---- The choosers the other windows open, in the program's selection
+// pop-up; each answers false, the value unchanged, when cancelled.
+
+// The weightings in value order, the first row ("Aucune") giving 0, each
+// row marked by its conformity when the base comes from STS-Web; "Nouveau"
+// offered when asked. Installed by the menus' screens; absent: cancelled.
+struct TServices {
+  std::function<bool(std::uint32_t& ponderation, bool avecNouveau)> ChoisirPonderation;
+};
+inline TServices Services;
+bool ChoisirPonderation(std::uint32_t& ponderation, bool avecNouveau = false);
+// "Aucune" (the default discipline) first, then the disciplines by label and
+// name.
+bool ChoisirDiscipline(std::uint32_t& discipline);
+// "Aucune" (the default alternation) first, then the other alternations in
+// code order as "code = numerator/weeks of the cycle".
+bool ChoisirAlternance(std::uint32_t& alternance);
+std::string TexteChoixAlternance(std::uint32_t alternance);
+// An election modality: 0 (none) to 5, as FicMatie marks them.
+bool ChoisirModalite(std::uint8_t& modalite);
+
 void Initialiser();
 
 }  // namespace WinPrApp

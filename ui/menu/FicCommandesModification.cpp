@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <optional>
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
@@ -15,9 +16,11 @@
 #include "ui/lists/FicSaisieNumerique.h"
 #include "model/courses/WinCours.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "solver/base/StatistiquesDeLaBase.h"
 #include "ui/lists/WinAffRessource.h"
+#include "ui/lists/WinPrApp.h"
 #include "ui/lists/WinResso.h"
 #include "ui/resources/classes/WinAffClasse.h"
 #include "ui/resources/teachers/WinAffProfesseur.h"
@@ -67,7 +70,7 @@ std::vector<std::uint32_t> ChoisirLignes(const AR::TChoixParametre& choix, bool 
   const std::string toutAvant = f.RBTout->Caption(), selectionAvant = f.RBSelection->Caption();
   if (!choix.TexteTout.empty()) f.RBTout->SetCaption(choix.TexteTout);
   if (!choix.TexteSelection.empty()) f.RBSelection->SetCaption(choix.TexteSelection);
-  f.Preparer(0, 0, false, false, false);
+  f.Preparer(0, choix.ObjetNouveau, false, false, choix.ObjetNouveau != 0);
   f.SetCaption(choix.Titre);
   // Wide enough for its caption, the close button beside it.
   if (TXeSkinPanelTitre* titre = f.PanelTitre())
@@ -93,7 +96,7 @@ std::vector<std::uint32_t> ChoisirLignes(const AR::TChoixParametre& choix, bool 
         [&choix, c, alignement](TZemCustomList& l, int, int ligne, TListZemDrawState,
                                 const QRect& r) {
           const int indice = ligne - l.FixedRows();
-          if (indice < 0 || static_cast<std::uint32_t>(indice) >= choix.NombreLignes) return;
+          if (indice < 0 || static_cast<std::uint32_t>(indice) >= AR::NombreDeLignes(choix)) return;
           l.Canvas().EcrireTexteCellule(r, 3, 0, choix.Texte(static_cast<std::uint32_t>(indice), c),
                                         alignement);
         },
@@ -136,6 +139,67 @@ std::vector<std::uint32_t> ChoisirLignes(const AR::TChoixParametre& choix, bool 
     liste.SetOptions(options);
   }
   return lignes;
+}
+
+// The weightings in the pop-up's own kind, beside the current list: "Aucune"
+// first (0), then each weighting by value; when the base comes from
+// STS-Web, a green square before those that conform, a red one before the
+// others.
+bool ChoisirPonderation(std::uint32_t& ponderation, bool avecNouveau) {
+  while (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+  QCoreApplication::processEvents();
+  TFicheSelection& f = FicSelec::Fiche();
+  f.hide();
+  f.Preparer(WinSelec::Ponderations, 6, true, false, avecNouveau);
+  f.SetCaption(Traduction::Traduire("FicPrAppPonderations"));
+  f.BoutonAnnuler->SetCaption(Traduction::Traduire("FicPrAppBoutonFermer"));
+  const bool marques = f.Selection().Reglages()[WinSelec::OptionSTSActive] != 0;
+  TXeSkinListe& liste = *f.ListeSelection;
+  liste.SupprimerColonnes();
+  liste.AjouterColonne(
+      "1", marques ? 90 : 50, nullptr, nullptr,
+      [&f, marques](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+        const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
+        if (!li) return;
+        TCanevas& c = l.Canvas();
+        if (li->Numero == 0) {
+          c.EcrireTexteCellule(r, 3, 1, Traduction::Traduire("FicPrAppAucune"), DT_LEFT);
+          return;
+        }
+        const std::string texte = WinPonderation::TextePonderation(li->Numero);
+        if (!marques) {
+          c.EcrireTexteCellule(r, 3, 1, texte, DT_LEFT);
+          return;
+        }
+        c.EcrireTexteCellule(r, 3, 0, std::string(), DT_LEFT);
+        const TColor avant = c.CouleurPinceau;
+        c.CouleurPinceau = li->Conforme ? static_cast<TColor>(0x00A000) : clRed;
+        c.RemplirRect(QRect(QPoint(r.left() + 2, r.top() + 4), QPoint(r.left() + 31, r.bottom() - 4)));
+        c.CouleurPinceau = avant;
+        c.EcrireTexteCelluleSansFond(QRect(QPoint(r.left() + 34, r.top()), r.bottomRight()), 3, 0, texte,
+                                     DT_LEFT);
+      },
+      nullptr, "");
+  const TZemOptions zemAvant = liste.GetZemOptions();
+  TZemOptions zem = zemAvant;
+  zem.Inclure(AvecModification);
+  zem.Exclure(AvecMultiSelec);
+  liste.SetZemOptions(zem);
+  const TListOptions optionsAvant = liste.GetOptions();
+  TListOptions options = optionsAvant;
+  for (const TListOption o : {goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goThumbTracking})
+    options.Inclure(o);
+  liste.SetOptions(options);
+  FicSelec::PlacerPresDuRect = true;
+  const int reponse = f.Afficher(RectangleDeLaListe(), static_cast<int>(f.Selection().NombreLignesListe()));
+  std::optional<TLigneSelection> choisie;
+  if (reponse == mrOk && liste.NombreLignesSelectionnees() >= 1)
+    choisie = f.Selection().LigneDe(static_cast<std::uint32_t>(liste.LigneSelectionnee(1)));
+  liste.SetZemOptions(zemAvant);
+  liste.SetOptions(optionsAvant);
+  if (!choisie) return false;
+  ponderation = choisie->Numero;
+  return true;
 }
 
 std::uint32_t Choisir(const AR::TChoixParametre& choix) {
@@ -195,6 +259,7 @@ void Initialiser() {
   WinAffProfesseur::Services.Statistique = &StatistiqueProfesseur;
   WinAffClasse::Services.Statistiques = &StatistiquesClasse;
   AR::ServicesModification.Choisir = &Choisir;
+  WinPrApp::Services.ChoisirPonderation = &ChoisirPonderation;
   AR::ServicesModification.ChoisirPlusieurs = [](const AR::TChoixParametre& choix) {
     return ChoisirLignes(choix, true);
   };

@@ -1,6 +1,5 @@
 #include "ui/menu/FicCommandesRessources.h"
 
-#include <QColorDialog>
 
 #include "app/noyau/WinAffichage.h"
 #include "model/relations/WinPreference.h"
@@ -13,6 +12,7 @@
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/menu/WinSaisieRessources.h"
 #include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XebsSkinColorDialog.h"
 
 namespace zem::FicCommandesRessources {
 
@@ -29,11 +29,10 @@ void OuvrirSurSelection(int (*fenetre)(const std::vector<WinJoursGarantis::TRess
 void ModifierCouleurMatieres() {
   namespace S = WinSaisieRessources;
   if (WinAffichage::GenreListeCourante() != S::ListeMatieres) return;
-  const QColor choisie =
-      QColorDialog::getColor(VersQColor(static_cast<TColor>(S::CouleurPremiereMatiere())), nullptr,
-                             QString(), QColorDialog::DontUseNativeDialog);
-  if (!choisie.isValid()) return;
-  S::AppliquerCouleurMatieres(static_cast<std::int32_t>(DepuisQColor(choisie)));
+  TXebsSkinColorDialog dialogue;
+  dialogue.Color = static_cast<TColor>(S::CouleurPremiereMatiere());
+  if (!dialogue.Execute()) return;
+  S::AppliquerCouleurMatieres(static_cast<std::int32_t>(dialogue.Color));
 }
 
 // The students per group typed in the numeric entry window, given to the

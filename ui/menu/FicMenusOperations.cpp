@@ -39,6 +39,7 @@
 #include "ui/lists/Ficcolon.h"
 #include "ui/lists/WinCustomFicheListe.h"
 #include "ui/skin/XeSkinListe.h"
+#include "ui/menu/FicMatie.h"
 #include "ui/menu/FicMenus.h"
 #include "ui/menu/FicSelec.h"
 #include "ui/menu/WinCommandesMenus.h"
@@ -167,6 +168,26 @@ void DessinerCoche(TCanevas& c, const QRect& r) {
                   coche);
 }
 
+// Asked from a modal dialog (the alignment and assignment dialogs), the
+// pop-up is modal too while it is shown, or the dialog would keep its
+// clicks; hidden and given back its modality afterwards.
+class TModaleSurDialogue {
+ public:
+  explicit TModaleSurDialogue(TFicheSelection& f) : f_(f), avant_(f.windowModality()) {
+    if (QApplication::activeModalWidget()) f_.setWindowModality(Qt::ApplicationModal);
+  }
+  ~TModaleSurDialogue() {
+    f_.hide();
+    f_.setWindowModality(avant_);
+  }
+  TModaleSurDialogue(const TModaleSurDialogue&) = delete;
+  TModaleSurDialogue& operator=(const TModaleSurDialogue&) = delete;
+
+ private:
+  TFicheSelection& f_;
+  Qt::WindowModality avant_;
+};
+
 // Next year's teachers ticked in the pop-up beside a third of the screen's
 // width and two thirds of its height: the first row the undesignated
 // teacher (ticked when none is; a click there unticks everyone), each
@@ -227,13 +248,11 @@ bool ChoisirProfesseursPrevision(std::vector<std::uint32_t>& professeurs,
   const QScreen* ecran = QGuiApplication::primaryScreen();
   const QRect g = ecran ? ecran->geometry() : QRect(0, 0, 1024, 768);
   const auto n = f.Selection().NombreLignesListe();
-  // Asked from a modal dialog (the teams of the alignment and assignment
-  // dialogs), the pop-up is modal too, or the dialog would keep its clicks.
-  const Qt::WindowModality modalite = f.windowModality();
-  if (QApplication::activeModalWidget()) f.setWindowModality(Qt::ApplicationModal);
-  const int reponse = f.Afficher(QRect(g.width() / 3, g.height() * 2 / 3, 110, 300), static_cast<int>(n));
-  f.hide();
-  f.setWindowModality(modalite);
+  int reponse = 0;
+  {
+    const TModaleSurDialogue modale(f);
+    reponse = f.Afficher(QRect(g.width() / 3, g.height() * 2 / 3, 110, 300), static_cast<int>(n));
+  }
   if (reponse != 1) return false;
   professeurs.clear();
   for (std::uint32_t i = 1; i <= n; ++i)
@@ -267,10 +286,25 @@ std::vector<std::uint32_t> ChoisirClassesPrevision(const std::string& titre, con
   return classes;
 }
 
+// The alignment's subject: the subject chooser, one subject at a time,
+// over a table of its own.
+bool ChoisirMatierePrevision(std::uint32_t& matiere, const QRect& pres) {
+  std::vector<FicMatie::TMatiereChoisie> table;
+  int reponse = 0;
+  {
+    const TModaleSurDialogue modale(FicSelec::Fiche());
+    reponse = FicMatie::ChoisirMatieres(false, 0, pres, &table);
+  }
+  if (reponse != 1 || table.empty() || table.front().Matiere == 0) return false;
+  matiere = table.front().Matiere;
+  return true;
+}
+
 }  // namespace
 
 void Initialiser() {
   FicCntMa::Services.ChoisirMatieres = &ChoisirMatieres;
+  FicAffectationProfesseur::Services.ChoisirMatiere = &ChoisirMatierePrevision;
   FicAffectationProfesseur::Services.ChoisirProfesseurs = &ChoisirProfesseursPrevision;
   FicAffectationProfesseur::Services.ChoisirClasses = &ChoisirClassesPrevision;
   WinCommandesMenus::DefinirOperation("FicModeConsult.EditerModesConsultation",

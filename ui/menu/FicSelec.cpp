@@ -753,7 +753,10 @@ void TFicheSelection::BoutonNouveauClick() {
   if (objet == 0 || objet == 7) return;
   if (objet != 15 && FicSelec::Services.ParametresOuverts && FicSelec::Services.ParametresOuverts())
     return;
-  const bool cacher = objet == 15 || objet == 16 || objet == 17;
+  // A reference list's window is modal: the pop-up, kept above every
+  // window, steps aside while it is open (the two would hand each other the
+  // focus without end) and comes back with the rows counted again.
+  const bool cacher = objet == 15 || objet == 16 || objet == 17 || WinLstEdition::GenreDuNouveau(objet) >= 0;
   if (cacher) hide();
   const std::optional<int> nombre =
       FicSelec::Services.OuvrirNouveau ? FicSelec::Services.OuvrirNouveau(objet) : std::nullopt;
@@ -768,6 +771,7 @@ void TFicheSelection::BoutonNouveauClick() {
     return;
   }
   Relister(*nombre, 2);
+  if (cacher) show();
 }
 
 void TFicheSelection::Relister(int nombre, int mode) {

@@ -1,7 +1,6 @@
 #include "features/councils/ecrans/FicListeSessionEtConseil.h"
 
 #include <QApplication>
-#include <QColorDialog>
 #include <QCursor>
 #include <QDialog>
 #include <QListWidget>
@@ -50,6 +49,7 @@
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
+#include "ui/skin/XebsSkinColorDialog.h"
 
 namespace zem {
 
@@ -952,13 +952,10 @@ void TFicheListeSessionsEtConseils::BtnDupliquerClick() {
 void TFicheListeSessionsEtConseils::ChangerCouleurConseils() {
   const std::vector<std::uint32_t> conseils = AC::ConseilsSelectionnes();
   if (conseils.empty()) return;
-  const QColor initiale = VersQColor(static_cast<TColor>(CC::Unite().Vue()[conseils[0]].CouleurConseil));
-  const QColor choisie =
-      QColorDialog::getColor(initiale, QApplication::activeWindow(), QString());
-  if (!choisie.isValid()) return;
-  const std::uint32_t couleur = static_cast<std::uint32_t>(choisie.red()) |
-                                (static_cast<std::uint32_t>(choisie.green()) << 8) |
-                                (static_cast<std::uint32_t>(choisie.blue()) << 16);
+  TXebsSkinColorDialog dialogue(QApplication::activeWindow());
+  dialogue.Color = static_cast<TColor>(CC::Unite().Vue()[conseils[0]].CouleurConseil);
+  if (!dialogue.Execute()) return;
+  const std::uint32_t couleur = static_cast<std::uint32_t>(dialogue.Color);
   if (AC::ModifierCouleurConseils(conseils, couleur)) {
     AC::CalculerValeursTri(AS::SessionCourante());
     RemplirListeConseils(false);

@@ -491,6 +491,9 @@ TEST_F(Alignements, DecliningTheCoursesChangesNeitherTheNamingNorTheCourses) {
 // a save and a reopening; and what Annuler and consultation leave.
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <set>
@@ -505,6 +508,7 @@ TEST_F(Alignements, DecliningTheCoursesChangesNeitherTheNamingNorTheCourses) {
 #include "store/WinFichier.h"
 #include "support/DossierTemporaire.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/graphpan.h"
 #include "ui/lists/WinAffMatiere.h"
 #include "ui/skin/XeBoiteDeDialogue.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -993,6 +997,151 @@ TEST(AlignementsGeneres, EveryCourseMadeCarriesTheTeachersOfItsServicesAndNoOneE
     }
     EXPECT_EQ(differents, 0u) << "of " << attendus.size() << " courses, level " << niveau;
   }
+}
+
+// The alignment's subject and colour chosen again from their panels by a
+// double click: the subject through the program's subject chooser (here
+// answered by script), the colour through the program's colour dialog;
+// what was chosen is shown at once and written on Valider only.
+
+// The dialog's child of that name, once the dialog is shown.
+QWidget* EnfantDuDialogue(const char* nom) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == QLatin1String("FicheAlignement") && w->isVisible())
+      return w->findChild<QWidget*>(QLatin1String(nom));
+  return nullptr;
+}
+
+void DoubleCliquerPanneau(QWidget& w) {
+  const QPoint p = w.rect().center();
+  QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(p), QPointF(w.mapToGlobal(p)), Qt::LeftButton,
+                Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&w, &e);
+}
+
+TEST_F(AlignementsEnregistres, TheSubjectAndTheColourChosenFromTheirPanels) {
+  const std::uint32_t a = Service(c6A, Maths, 180);
+  const std::uint32_t b = Service(c5B, Maths, 180);
+  const std::uint32_t depart = PA::AlignementDuService(a);
+  ASSERT_EQ(depart, 0u);
+  auto& crochet = FicAffectationProfesseur::Services.ChoisirMatiere;
+  const auto ancien = crochet;
+  const std::string francais = "    " + WinMatiere::Unite().Libelle(Francais);
+  const std::string aucune = FicAlignement::TexteMatiere(0);
+  constexpr std::uint32_t Bleu = 0xFF0000;  // blue-green-red from the low byte
+  enum class Quoi { Matiere, Couleur };
+  struct Cas {
+    const char* quoi;
+    Quoi panneau;
+    // The chooser's answer (subject chooser) or the colour dialog's choice
+    // (an invalid colour: cancelled).
+    bool choisi;
+    bool valider;
+    std::string texteAttendu;  // the subject panel once chosen
+    std::uint32_t matiere, couleur;  // written on Valider (0: the default / unchanged)
+  };
+  const Cas cas[] = {
+      {"subject chosen, validated", Quoi::Matiere, true, true, francais, Francais, 0},
+      {"subject chosen, cancelled", Quoi::Matiere, true, false, francais, 0, 0},
+      {"subject refused by the chooser", Quoi::Matiere, false, true, "", Maths, 0},
+      {"colour chosen, validated", Quoi::Couleur, true, true, "", Maths, Bleu},
+      {"colour dialog cancelled", Quoi::Couleur, false, true, "", Maths, 0},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    // Each case on the two services alone.
+    if (const std::uint32_t al = PA::AlignementDuService(a); al != 0) {
+      PA::TEditionAlignement e;
+      e.Charger(al, {a}, PA::SansCouleur);
+      e.Enlever({b});
+      e.Valider();
+    }
+    ASSERT_EQ(PA::AlignementDuService(a), 0u);
+    std::uint32_t demandes = 0;
+    crochet = [&](std::uint32_t& matiere, const QRect& pres) {
+      ++demandes;
+      EXPECT_FALSE(pres.isEmpty());
+      if (!k.choisi) return false;
+      matiere = Francais;
+      return true;
+    };
+    // The colour the dialog opened with, and the panels once chosen.
+    std::uint32_t couleurInitiale = 0;
+    std::string texte;
+    TColor couleurPanneau = 0;
+    int etape = 0;
+    QTimer minuterie;
+    minuterie.setInterval(5);
+    QObject::connect(&minuterie, &QTimer::timeout, [&] {
+      if (etape == 0) {
+        QWidget* panneau = EnfantDuDialogue(k.panneau == Quoi::Matiere ? "PanelMatiere" : "PanelCouleur");
+        if (!panneau) return;
+        etape = 1;
+        // Opened from the event loop, so that this timer goes on meanwhile.
+        QMetaObject::invokeMethod(panneau, [panneau] { DoubleCliquerPanneau(*panneau); }, Qt::QueuedConnection);
+        return;
+      }
+      if (etape == 1 && k.panneau == Quoi::Couleur) {
+        auto* d = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        couleurInitiale = static_cast<std::uint32_t>(DepuisQColor(d->currentColor()));
+        // Over the modal dialog, modal to it alone (two application-modal
+        // windows hand the focus to each other without end under some
+        // window managers).
+        EXPECT_EQ(d->windowModality(), Qt::WindowModal);
+        if (k.choisi) {
+          d->setCurrentColor(QColor(0, 0, 0xFF));
+          d->accept();
+        } else {
+          d->reject();
+        }
+        etape = 2;
+        return;
+      }
+      if (k.panneau == Quoi::Matiere && demandes == 0) return;
+      auto* panneauMatiere = qobject_cast<QLabel*>(EnfantDuDialogue("PanelMatiere"));
+      QWidget* panneauCouleur = EnfantDuDialogue("PanelCouleur");
+      if (!panneauMatiere || !panneauCouleur || qobject_cast<QColorDialog*>(QApplication::activeModalWidget()))
+        return;
+      minuterie.stop();
+      texte = DepuisQString(panneauMatiere->text());
+      couleurPanneau = DepuisQColor(panneauCouleur->palette().color(QPalette::Window));
+      TXeSkinBoiteDeDialogue* d = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("FicheAlignement") && w->isVisible())
+          d = dynamic_cast<TXeSkinBoiteDeDialogue*>(w);
+      ASSERT_NE(d, nullptr);
+      d->Bouton(k.valider ? XeBOK : XeBCancel)->click();
+    });
+    minuterie.start();
+    const bool valide = FicAlignement::EditerAlignement(0, {a, b}, PA::SansCouleur);
+    minuterie.stop();
+    EXPECT_EQ(valide, k.valider);
+    if (k.panneau == Quoi::Matiere) {
+      EXPECT_EQ(demandes, 1u);
+      // Refused: the common subject of the services stays.
+      EXPECT_EQ(texte, k.texteAttendu.empty() ? "    " + WinMatiere::Unite().Libelle(Maths) : k.texteAttendu);
+    } else {
+      EXPECT_EQ(demandes, 0u);
+      EXPECT_NE(couleurInitiale, 0u);  // opened on the alignment's colour
+      EXPECT_EQ(static_cast<std::uint32_t>(couleurPanneau), k.choisi ? Bleu : couleurInitiale);
+    }
+    const std::uint32_t al = PA::AlignementDuService(a);
+    if (!k.valider) {
+      EXPECT_EQ(al, 0u);
+      continue;
+    }
+    ASSERT_NE(al, 0u);
+    EXPECT_EQ(AP::Unite().Valeur(al, &TAlignementPrevisionnel::Matiere), k.matiere);
+    if (k.couleur != 0) {
+      EXPECT_EQ(AP::Unite().Valeur(al, &TAlignementPrevisionnel::Couleur), k.couleur);
+    }
+    if (k.panneau == Quoi::Couleur && !k.choisi) {
+      EXPECT_EQ(AP::Unite().Valeur(al, &TAlignementPrevisionnel::Couleur), couleurInitiale);
+    }
+  }
+  EXPECT_EQ(aucune, "    Non encore désignée");
+  crochet = ancien;
 }
 
 }  // namespace

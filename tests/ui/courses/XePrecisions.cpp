@@ -14,11 +14,12 @@
 
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
+#include "model/resources/WinPonderation.h"
 #include "ui/courses/FicPreci.h"
 #include "ui/courses/WinPreci.h"
-#include "ui/lists/WinAffRessource.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "model/courses/WinCours.h"
+#include "ui/lists/WinPrApp.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -163,18 +164,21 @@ TEST(FichePrecisions, TheModeBoxesGiveAndTakeTheCoursesMode) {
   WinDomaine::PeriodeSelectionnee = 0;
 }
 
-// The weighting cell: the weighting chosen in the course commands' list
-// goes to the row's teacher in the course, the other teacher keeps none.
+// The weighting cell: the weighting chosen in the weighting chooser goes to
+// the row's teacher in the course, the other teacher keeps none.
 TEST(FichePrecisions, AWeightingChosenForOneRow) {
   EcoleGrilles e;
   WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
   WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
   WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
   const std::uint32_t c = e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Classe, e.c5B}});
-  auto& choisir = WinAffRessource::ServicesModification.Choisir;
+  auto& choisir = WinPrApp::Services.ChoisirPonderation;
   const auto avant = choisir;
-  choisir = [](const WinAffRessource::TChoixParametre& choix) -> std::uint32_t {
-    return choix.NombreLignes > 0 ? 1 : 0;
+  ASSERT_TRUE(WinPonderation::AllerALaPonderationDeValeur(1500));
+  const std::uint32_t p15 = WinPonderation::Unite().NumeroCourant();
+  choisir = [p15](std::uint32_t& ponderation, bool) {
+    ponderation = p15;
+    return true;
   };
   {
     TFichePrecisions fiche({c});

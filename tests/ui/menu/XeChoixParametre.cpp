@@ -9,14 +9,27 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTimer>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
+#include <vector>
 #include <string>
 
 #include "generateur/Generateur.h"
+#include "model/relations/WinEtablissement.h"
+#include "model/relations/WinRegime.h"
+#include "model/resources/WinGrade.h"
+#include "model/resources/WinPonderation.h"
 #include "support/ApplicationEcrans.h"
+#include "calendar/FicSaisieParametresEnListe.h"
+#include "framework/Traduction.h"
+#include "store/Xi.h"
+#include "ui/lists/FicLstEdition.h"
 #include "ui/lists/WinAffRessource.h"
+#include "ui/lists/WinPrApp.h"
 #include "ui/menu/FicSelec.h"
 #include "ui/menu/WinSelec.h"
 #include "ui/skin/XeCBRB.h"
@@ -151,6 +164,165 @@ TEST_F(ChoixParametre, AShortTitleLeavesTheButtonsWhole) {
     f.BoutonAnnuler->click();
   });
   EXPECT_TRUE(vu);
+}
+
+// The weighting chooser: the pop-up's own kind, "Aucune" first (0), then the
+// weightings by value; when the base comes from STS-Web each row drawn with
+// a green square when it conforms (those from STS-Web and 1), red otherwise.
+TEST_F(ChoixParametre, TheWeightingsComeAucuneFirstThenByValueMarkedByTheirConformity) {
+  ASSERT_TRUE(WinPrApp::Services.ChoisirPonderation);
+  ASSERT_TRUE(WinPonderation::CreerPonderation(2500, false));
+  const std::uint32_t p25 = WinPonderation::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPonderation::AllerALaPonderationDeValeur(1000));
+  const std::uint32_t p1 = WinPonderation::Unite().NumeroCourant();
+  std::vector<std::uint32_t> parValeur;
+  WinPonderation::Unite().Parcourir(WinPonderation::IndexValeur, [&] {
+    parValeur.push_back(WinPonderation::Unite().NumeroCourant());
+    return false;
+  });
+  const auto rangDe = [&](std::uint32_t p) {
+    return static_cast<int>(std::find(parValeur.begin(), parValeur.end(), p) - parValeur.begin()) + 2;
+  };
+  for (const bool sts : {false, true}) {
+    ASSERT_TRUE(WinEtablissement::AllerALEtablissementPrincipal());
+    ASSERT_TRUE(WinEtablissement::ModifierOrigineConstructionEtablissementCourant(sts ? 2 : 0));
+    struct Cas {
+      const char* quoi;
+      int ligne;  // 0: closed
+      bool choisi;
+      std::uint32_t attendue;
+    };
+    const Cas cas[] = {{"Aucune", 1, true, 0}, {"2,5", rangDe(p25), true, p25}, {"1", rangDe(p1), true, p1},
+                       {"closed", 0, false, 77}};
+    for (const Cas& k : cas) {
+      SCOPED_TRACE(std::string(k.quoi) + (sts ? " (STS-Web)" : ""));
+      TFicheSelection& f = FicSelec::Fiche();
+      std::vector<std::uint32_t> lignes;
+      QColor marque1, marque25;
+      QTimer attente;
+      QObject::connect(&attente, &QTimer::timeout, &f, [&] {
+        if (!f.isVisible()) return;
+        attente.stop();
+        for (std::uint32_t l = 1; l <= f.Selection().NombreLignesListe(); ++l)
+          if (const auto li = f.Selection().LigneDe(l)) lignes.push_back(li->Numero);
+        TZemCustomList& l = *f.ListeSelection->ListeInterne();
+        // The squares as drawn, 10 pixels in from the cell's left side.
+        const QImage image = l.viewport()->grab().toImage();
+        const auto marque = [&](int ligne) {
+          const QRect r = l.RectangleCellule(0, ligne + l.FixedRows() - 1);
+          return image.pixelColor(r.left() + 10, r.center().y());
+        };
+        marque1 = marque(rangDe(p1));
+        marque25 = marque(rangDe(p25));
+        if (k.ligne == 0) {
+          f.BoutonAnnuler->click();
+        } else {
+          Valider(f, k.ligne);
+        }
+      });
+      attente.start(10);
+      std::uint32_t p = 77;
+      EXPECT_EQ(WinPrApp::ChoisirPonderation(p), k.choisi);
+      EXPECT_EQ(p, k.attendue);
+      ASSERT_EQ(lignes.size(), parValeur.size() + 1);
+      EXPECT_EQ(lignes.front(), 0u);
+      EXPECT_EQ(std::vector<std::uint32_t>(lignes.begin() + 1, lignes.end()), parValeur);
+      if (sts) {
+        EXPECT_EQ(marque1, QColor(0, 0xA0, 0));
+        EXPECT_EQ(marque25, QColor(0xFF, 0, 0));
+      } else {
+        EXPECT_NE(marque1, QColor(0, 0xA0, 0));
+        EXPECT_NE(marque25, QColor(0xFF, 0, 0));
+      }
+    }
+  }
+}
+
+// A choice of a reference list offers "Nouveau": the list's window opens,
+// the record created there is a new row of the pop-up (counted by the
+// choice, whatever rows of its own it adds: "Aucun", "Sans régime"), which
+// can be chosen at once.
+TEST_F(ChoixParametre, NouveauOpensTheReferenceListAndItsNewRowCanBeChosen) {
+  struct Cas {
+    const char* quoi;
+    std::uint8_t objet;
+    const char* titre;
+    TUniteTable& (*unite)();
+    std::uint32_t index;
+    std::string (*libelle)(std::uint32_t);
+    // The rows besides the records: "Aucun" for the grades; "Sans régime"
+    // in place of the default regime for the regimes.
+    int enPlus;
+  };
+  const Cas cas[] = {
+      {"grades", 10, "FicLstEditionGrades", [] () -> TUniteTable& { return WinGrade::Unite(); },
+       NomenclatureProf::IndexLibelle,
+       [](std::uint32_t n) { return std::string(WinGrade::Unite().Valeur(n, &TNomenclatureProf::Libelle)); }, 1},
+      {"regimes", 18, "FicLstEditionRegimes", [] () -> TUniteTable& { return WinRegime::Unite(); },
+       WinRegime::IndexLibelleLong,
+       [](std::uint32_t n) { return std::string(WinRegime::Unite().Valeur(n, &TRegime::LibelleLong)); }, 0},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    TUniteTable& u = k.unite();
+    void* h = u.Handle();
+    const auto compter = [&k, &u] { return u.Nombre() + static_cast<std::uint32_t>(k.enPlus); };
+    TChoixParametre choix;
+    choix.Titre = k.quoi;
+    choix.Colonnes = {{"1", 140}};
+    choix.NombreLignes = compter();
+    choix.ObjetNouveau = k.objet;
+    choix.Recompter = compter;
+    choix.Texte = [h, &k](std::uint32_t ligne, std::size_t) -> std::string {
+      if (ligne == 0 && k.enPlus == 1) return "Aucun";
+      return k.libelle(Xi::NumeroAuRang(h, ligne + 1 - static_cast<std::uint32_t>(k.enPlus), k.index));
+    };
+    const std::uint32_t avant = choix.NombreLignes;
+    bool nouveauVisible = false, cree = false;
+    // The pop-up steps aside while the modal window is open (two windows,
+    // one modal and one kept on top, would hand each other the focus
+    // without end) and comes back after it, with every row.
+    bool cacheeAuDessous = false, revenue = false;
+    int lignes = 0;
+    std::string titre;
+    const std::uint32_t r = Choisir(choix, [&](TFicheSelection& f) {
+      nouveauVisible = f.BoutonNouveau->isVisible();
+      // The reference list's window is modal: the user's part from its loop.
+      QTimer::singleShot(0, [&] {
+        TFicheListeEdition* fiche = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (auto* t = qobject_cast<TFicheListeEdition*>(w); t && t->isVisible()) fiche = t;
+        ASSERT_NE(fiche, nullptr);
+        cacheeAuDessous = !FicSelec::Fiche().isVisible();
+        titre = fiche->Caption();
+        cree = fiche->ListeEdition->Creer(std::vector<std::string>{"Zzz nouveau"});
+        fiche->BtnValider->click();
+      });
+      f.BoutonNouveauClick();
+      revenue = f.isVisible();
+      lignes = f.ListeSelection->GetRowCount() - f.ListeSelection->GetFixedRows();
+      // The new record, last by label, is the pop-up's last row.
+      Valider(f, lignes);
+    });
+    EXPECT_TRUE(nouveauVisible);
+    EXPECT_TRUE(cacheeAuDessous);
+    EXPECT_TRUE(revenue);
+    EXPECT_EQ(titre, Traduction::Traduire(k.titre));
+    EXPECT_TRUE(cree);
+    EXPECT_EQ(lignes, static_cast<int>(avant + 1));
+    EXPECT_EQ(WinAffRessource::NombreDeLignes(choix), avant + 1);
+    EXPECT_EQ(r, avant + 1);
+    std::string texte = choix.Texte(r - 1, 0);
+    for (char& c : texte) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(texte, "ZZZ NOUVEAU");
+  }
+  // A plain choice shows no "Nouveau".
+  bool sansNouveau = false;
+  Choisir(Choix(), [&](TFicheSelection& f) {
+    sansNouveau = !f.BoutonNouveau->isVisible();
+    f.BoutonAnnuler->click();
+  });
+  EXPECT_TRUE(sansNouveau);
 }
 
 }  // namespace

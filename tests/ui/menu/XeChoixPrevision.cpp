@@ -3,7 +3,7 @@
 // click flips a teacher's tick, the first row (the undesignated teacher)
 // unticks everyone, and the ticked teachers come back in name order; the
 // classes picked (Ctrl adding rows) come back, and none when the pop-up is
-// closed.
+// closed; the alignment's subject is one subject of the subject chooser.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 
 #include "forecast/ui/FicAffectationProfesseur.h"
 #include "generateur/Generateur.h"
+#include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 #include "support/ApplicationEcrans.h"
 #include "ui/menu/FicSelec.h"
@@ -181,6 +182,56 @@ TEST_F(ChoixPrevision, ClassesPickedSeveralAtOnceAndNoneWhenClosed) {
     std::sort(cliquees.begin(), cliquees.end());
     EXPECT_EQ(classes.size(), k.attendues) << k.quoi;
     EXPECT_EQ(classes, cliquees) << k.quoi;
+  }
+}
+
+TEST_F(ChoixPrevision, TheAlignmentsSubjectIsOneSubjectOfTheSubjectChooser) {
+  struct Cas {
+    const char* quoi;
+    std::vector<int> lignes;  // the rows clicked, Ctrl held from the second on
+    bool valider;
+    bool choisi;
+  };
+  for (const Cas& k : {Cas{"one row", {2}, true, true}, Cas{"Ctrl adds no second subject", {1, 3}, true, true},
+                       Cas{"closed", {2}, false, false}}) {
+    SCOPED_TRACE(k.quoi);
+    TFicheSelection& f = FicSelec::Fiche();
+    std::vector<std::uint32_t> cliquees;
+    int colonnes = 0;
+    QTimer attente;
+    QObject::connect(&attente, &QTimer::timeout, &f, [&] {
+      if (!f.isVisible()) return;
+      attente.stop();
+      TZemCustomList& l = *f.ListeSelection->ListeInterne();
+      colonnes = l.ColCount();
+      bool ctrl = false;
+      for (const int ligne : k.lignes) {
+        if (const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne))) cliquees.push_back(li->Numero);
+        const QPoint p = l.RectangleCellule(0, ligne + l.FixedRows() - 1).center();
+        const Qt::KeyboardModifiers m = ctrl ? Qt::ControlModifier : Qt::NoModifier;
+        for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+          QMouseEvent e(t, QPointF(p), QPointF(l.viewport()->mapToGlobal(p)), Qt::LeftButton,
+                        t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, m);
+          QApplication::sendEvent(l.viewport(), &e);
+        }
+        ctrl = true;
+      }
+      (k.valider ? f.BoutonValider : f.BoutonAnnuler)->click();
+    });
+    attente.start(10);
+    std::uint32_t matiere = 7;
+    const bool choisi = FicAffectationProfesseur::ChoisirMatiere(matiere, QRect(100, 100, 200, 24));
+    EXPECT_EQ(choisi, k.choisi);
+    // Code and label, no column of the formations.
+    EXPECT_EQ(colonnes, 2);
+    ASSERT_FALSE(cliquees.empty());
+    if (!k.choisi) {
+      EXPECT_EQ(matiere, 7u);  // unchanged
+      continue;
+    }
+    // The row clicked last is the one chosen: one subject, never the default one.
+    EXPECT_EQ(matiere, cliquees.back());
+    EXPECT_NE(matiere, WinMatiere::NumeroMatiereParDefaut());
   }
 }
 

@@ -172,6 +172,9 @@ AR::TChoixParametre ChoixStatuts() {
   choix.Bulles = {std::string(), Traduire("WinAffProfesseurStatutTRMDHint")};
   choix.Alignements = {0, 1};
   choix.NombreLignes = WinStatut::NombreDeStatuts();
+  // "Nouveau" opens the statuses' reference list.
+  choix.ObjetNouveau = 16;
+  choix.Recompter = [] { return WinStatut::NombreDeStatuts(); };
   choix.Texte = [h](std::uint32_t ligne, std::size_t colonne) -> std::string {
     const std::uint32_t n = Xi::NumeroAuRang(h, ligne + 1, WinStatut::IndexDefautLibelle);
     if (colonne == 0) return WinStatut::Unite().Valeur(n, &TStatut::Libelle);
