@@ -1274,11 +1274,25 @@ bool Modifier(void* handle) {
     const std::uint32_t nouveau = Rechercher(s, k, Tampon(s), numero, false, false);
     if (ancien == 0) continue;
     // The entry leaves its piece, which keeps its place until the entry is
-    // back: a full piece makes room by passing entries towards it, and no
-    // memory is needed.
-    const std::uint32_t morceau = RetirerEntree(index, ancien - 1, false);
-    InsererEntree(index, ancien < nouveau ? nouveau - 2 : nouveau - 1, numero,
-                  PrefixeDe(index, Tampon(s)));
+    // back. A full piece at the new place is split with a new piece when
+    // memory allows; without one it makes room by passing entries towards
+    // the piece the entry left, through every full piece between them, so
+    // that an update never fails for memory.
+    std::uint32_t morceau = RetirerEntree(index, ancien - 1, false);
+    const TMorceauXi* quitte = index.Morceaux[morceau];
+    const std::uint32_t p = ancien < nouveau ? nouveau - 2 : nouveau - 1;
+    if (FautUnMorceau(index, p)) {
+      try {
+        ReserverRepertoire(index, static_cast<std::uint64_t>(index.NombreMorceaux) + 1);
+        index.Reserve = Memoire::AllouerZoneDe<TMorceauXi>(1);
+      } catch (const std::bad_alloc&) {
+        index.Reserve = nullptr;
+      }
+    }
+    InsererEntree(index, p, numero, PrefixeDe(index, Tampon(s)));
+    LibererMorceau(index.Reserve);
+    // A split before it moved the piece the entry left by one place.
+    if (index.Morceaux[morceau] != quitte) ++morceau;
     Ranger(index, morceau);
   }
   const bool change = std::memcmp(s.ArticleCourant, s.Tampon, s.TailleArticle) != 0;
