@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
@@ -157,8 +158,10 @@ std::uint32_t SessionDeLaGrille() {
   return s.Session;
 }
 
-// The teacher with the most meetings in the session.
-std::uint32_t ProfesseurLePlusCharge(std::uint32_t session) {
+// The teacher whose count of meetings in the session is preferred (a
+// count, then the best so far: whether it is better), and that count.
+std::pair<std::uint32_t, int> ProfesseurChoisi(std::uint32_t session,
+                                               bool (*meilleur)(int k, int m)) {
   std::map<std::uint32_t, int> n;
   WinRencontre::ParcourirRencontresDeLaSession(session, [&] {
     ++n[WinRencontre::Unite().Tampon()->PointeurProfesseur];
@@ -167,11 +170,16 @@ std::uint32_t ProfesseurLePlusCharge(std::uint32_t session) {
   std::uint32_t p = 0;
   int m = 0;
   for (const auto& [prof, k] : n)
-    if (k > m) {
+    if (meilleur(k, m)) {
       p = prof;
       m = k;
     }
-  return p;
+  return {p, m};
+}
+
+// The teacher with the most meetings in the session.
+std::uint32_t ProfesseurLePlusCharge(std::uint32_t session) {
+  return ProfesseurChoisi(session, [](int k, int m) { return k > m; }).first;
 }
 
 void DeplacerLesRencontres(std::uint32_t session, std::uint32_t prof) {
@@ -210,18 +218,9 @@ BENCHMARK(BM_ToutPlacerUnProfesseur)->Unit(benchmark::kMillisecond);
 void BM_ToutPlacerTrenteRencontresDeLaSession(benchmark::State& state) {
   LaSession();
   const std::uint32_t session = WinSessionRencontre::SessionRencontreCourante();
-  std::map<std::uint32_t, int> n;
-  WinRencontre::ParcourirRencontresDeLaSession(session, [&] {
-    ++n[WinRencontre::Unite().Tampon()->PointeurProfesseur];
-    return false;
+  const auto [prof, m] = ProfesseurChoisi(session, [](int k, int best) {
+    return (k >= 30 && (best < 30 || k < best)) || (best < 30 && k > best);
   });
-  std::uint32_t prof = 0;
-  int m = 0;
-  for (const auto& [p, k] : n)
-    if ((k >= 30 && (m < 30 || k < m)) || (m < 30 && k > m)) {
-      prof = p;
-      m = k;
-    }
   std::vector<std::uint32_t> trente, facultatives;
   WinRencontre::ParcourirRencontresDuProfesseurDansLaSession(session, prof, [&] {
     const std::uint32_t r = WinRencontre::Unite().NumeroCourant();

@@ -387,8 +387,8 @@ bool TCalculateurRencontres::Extraite(std::uint32_t numero, const TRencontre& r)
   return Limite_ ? Seules_.contains(numero) : r.EstExtraite;
 }
 
-bool TCalculateurRencontres::ParcourirRencontresDuCalcul(std::uint32_t session,
-                                                         const std::function<bool()>& action) const {
+bool TCalculateurRencontres::ParcourirRencontresDuCalcul(
+    std::uint32_t session, const std::function<bool()>& action) const {
   if (!Limite_) return RRE::ParcourirRencontresDeLaSession(session, action);
   // The order of the session's walk: student, teacher, number.
   std::vector<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>> ordre;
@@ -410,7 +410,8 @@ bool TCalculateurRencontres::ParcourirRencontresDuCalcul(std::uint32_t session,
 // a seek on (session, extracted, NonPlace, minus infinity) reaches the first
 // candidate. A limited run orders its own meetings the same way.
 void TCalculateurRencontres::ParcourirCandidats(
-    std::uint32_t session, const std::function<bool(std::uint32_t, const TRencontre&)>& action) const {
+    std::uint32_t session,
+    const std::function<bool(std::uint32_t, const TRencontre&)>& action) const {
   if (Limite_) {
     std::vector<std::pair<std::int32_t, std::uint32_t>> ordre;
     for (const std::uint32_t n : Seules_) {

@@ -180,11 +180,13 @@ class TCalculateurRencontres {
   // The session's meetings made current in turn (session, student, teacher
   // order), those of the run alone when it is limited, until the action
   // answers true.
-  bool ParcourirRencontresDuCalcul(std::uint32_t session, const std::function<bool()>& action) const;
+  bool ParcourirRencontresDuCalcul(std::uint32_t session,
+                                   const std::function<bool()>& action) const;
   // The run's candidates (extracted, NonPlace, to be held), most urgent
   // first, until the action answers true.
-  void ParcourirCandidats(std::uint32_t session,
-                          const std::function<bool(std::uint32_t, const TRencontre&)>& action) const;
+  void ParcourirCandidats(
+      std::uint32_t session,
+      const std::function<bool(std::uint32_t, const TRencontre&)>& action) const;
 
   std::unique_ptr<TJeuDeContraintesRencontres> Jeu_;
   TValeursMinutes Valeurs_;

@@ -361,7 +361,8 @@ INSTANTIATE_TEST_SUITE_P(
             [](Banc& b) {
               // Every update below runs with the store's memory refused: a
               // full piece then makes room by passing entries on.
-              const auto modifier = [&](std::uint32_t numero, std::int32_t cle, std::uint16_t groupe) {
+              const auto modifier = [&](std::uint32_t numero, std::int32_t cle,
+                                        std::uint16_t groupe) {
                 tests::EchecAllocationXi refus(0);
                 b.Modifier(numero, cle, groupe);
               };
@@ -409,47 +410,49 @@ INSTANTIATE_TEST_SUITE_P(
               }
               ASSERT_EQ(b.Morceaux(1), 6u);
             }},
-        Sequence{
-            "ModificationsVersDesMorceauxPleinsAvecMemoire", false,
-            [](Banc& b) {
-              // The same full pieces: an update into one of them splits it,
-              // and no entry passes through the pieces between the entry's
-              // old and new places.
-              for (std::int32_t i = 0; i < 896; ++i) b.Inserer(i * 1000);
-              for (std::uint32_t c = 1; c <= 4; ++c) RemplirMorceau(b, c);
-              const auto tailles = [&] {
-                Numeros v;
-                for (std::uint32_t c = 0; c < b.Morceaux(1); ++c) v.push_back(b.Taille(1, c));
-                return v;
-              };
-              // The last piece down to its first entry (its full neighbour
-              // cannot take it in).
-              while (b.Taille(1, 5) > 1)
-                b.Supprimer(Xi::NumeroAuRang(b.h, Xi::NombreArticles(b.h), 1));
-              ASSERT_NO_FATAL_FAILURE(b.Verifier());
-              ASSERT_EQ(tailles(), (Numeros{kB / 2, kB, kB, kB, kB, 1}));
-              // Its last entry into piece 2: piece 2 splits in two halves,
-              // the first taking the entry, and the piece left empty, now
-              // one place further, goes.
-              b.Modifier(Xi::NumeroAuRang(b.h, Xi::NombreArticles(b.h), 1), b.CleDans(2, 10), 0);
-              ASSERT_NO_FATAL_FAILURE(b.Verifier());
-              EXPECT_EQ(tailles(), (Numeros{kB / 2, kB, kB / 2 + 1, kB / 2, kB, kB}));
-              // The first entry into the middle of piece 4, full: it splits
-              // after the piece the entry left, which keeps its place.
-              b.Modifier(Xi::NumeroAuRang(b.h, 1, 1), b.CleDans(4, 100), 0);
-              ASSERT_NO_FATAL_FAILURE(b.Verifier());
-              EXPECT_EQ(tailles(), (Numeros{kB / 2 - 1, kB, kB / 2 + 1, kB / 2, kB / 2 + 1, kB / 2, kB}));
-              // Records moved back and forth across the whole index: the
-              // order follows the model at every step.
-              Alea alea(121);
-              for (std::uint32_t i = 0; i < 400; ++i) {
-                const std::uint32_t n = Xi::NombreArticles(b.h);
-                b.Modifier(Xi::NumeroAuRang(b.h, alea(n) + 1, 0),
-                           static_cast<std::int32_t>(alea(1000000)), static_cast<std::uint16_t>(alea(3)));
-                ASSERT_NO_FATAL_FAILURE(b.VerifierParfois());
-              }
-              ASSERT_NO_FATAL_FAILURE(b.Verifier());
-            }},
+        Sequence{"ModificationsVersDesMorceauxPleinsAvecMemoire", false,
+                 [](Banc& b) {
+                   // The same full pieces: an update into one of them splits it,
+                   // and no entry passes through the pieces between the entry's
+                   // old and new places.
+                   for (std::int32_t i = 0; i < 896; ++i) b.Inserer(i * 1000);
+                   for (std::uint32_t c = 1; c <= 4; ++c) RemplirMorceau(b, c);
+                   const auto tailles = [&] {
+                     Numeros v;
+                     for (std::uint32_t c = 0; c < b.Morceaux(1); ++c) v.push_back(b.Taille(1, c));
+                     return v;
+                   };
+                   // The last piece down to its first entry (its full neighbour
+                   // cannot take it in).
+                   while (b.Taille(1, 5) > 1)
+                     b.Supprimer(Xi::NumeroAuRang(b.h, Xi::NombreArticles(b.h), 1));
+                   ASSERT_NO_FATAL_FAILURE(b.Verifier());
+                   ASSERT_EQ(tailles(), (Numeros{kB / 2, kB, kB, kB, kB, 1}));
+                   // Its last entry into piece 2: piece 2 splits in two halves,
+                   // the first taking the entry, and the piece left empty, now
+                   // one place further, goes.
+                   b.Modifier(Xi::NumeroAuRang(b.h, Xi::NombreArticles(b.h), 1), b.CleDans(2, 10),
+                              0);
+                   ASSERT_NO_FATAL_FAILURE(b.Verifier());
+                   EXPECT_EQ(tailles(), (Numeros{kB / 2, kB, kB / 2 + 1, kB / 2, kB, kB}));
+                   // The first entry into the middle of piece 4, full: it splits
+                   // after the piece the entry left, which keeps its place.
+                   b.Modifier(Xi::NumeroAuRang(b.h, 1, 1), b.CleDans(4, 100), 0);
+                   ASSERT_NO_FATAL_FAILURE(b.Verifier());
+                   EXPECT_EQ(tailles(),
+                             (Numeros{kB / 2 - 1, kB, kB / 2 + 1, kB / 2, kB / 2 + 1, kB / 2, kB}));
+                   // Records moved back and forth across the whole index: the
+                   // order follows the model at every step.
+                   Alea alea(121);
+                   for (std::uint32_t i = 0; i < 400; ++i) {
+                     const std::uint32_t n = Xi::NombreArticles(b.h);
+                     b.Modifier(Xi::NumeroAuRang(b.h, alea(n) + 1, 0),
+                                static_cast<std::int32_t>(alea(1000000)),
+                                static_cast<std::uint16_t>(alea(3)));
+                     ASSERT_NO_FATAL_FAILURE(b.VerifierParfois());
+                   }
+                   ASSERT_NO_FATAL_FAILURE(b.Verifier());
+                 }},
         Sequence{"NomsLongsAuxDebutsCommuns", true,
                  [](Banc& b) {
                    // Names longer than the kept prefix, alike for their first

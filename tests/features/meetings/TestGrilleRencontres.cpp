@@ -449,7 +449,8 @@ struct ObservateurMuet : IObservateurCalculRencontres {
 std::vector<std::pair<std::uint32_t, bool>> Extraction() {
   std::vector<std::pair<std::uint32_t, bool>> v;
   WinRencontre::Unite().Parcourir(0, [&] {
-    v.emplace_back(WinRencontre::Unite().NumeroCourant(), WinRencontre::Unite().Tampon()->EstExtraite);
+    v.emplace_back(WinRencontre::Unite().NumeroCourant(),
+                   WinRencontre::Unite().Tampon()->EstExtraite);
     return false;
   });
   return v;
@@ -536,7 +537,8 @@ TEST_F(GrilleRencontres, ToutPlacerTouchesOnlyTheListedMeetings) {
   ASSERT_TRUE(liste.ToutPlacer());
   EXPECT_TRUE(liste.RencontresAffichees().empty());
   std::vector<std::int32_t> places;
-  for (const std::uint32_t r : miens) places.push_back(CopieArticle(WinRencontre::Unite(), r).Place);
+  for (const std::uint32_t r : miens)
+    places.push_back(CopieArticle(WinRencontre::Unite(), r).Place);
   for (const std::int32_t p : places) EXPECT_LT(p, 1440);
   EXPECT_EQ(CopieArticle(WinRencontre::Unite(), verrou).Place, H17);
   EXPECT_EQ(std::memcmp(&autre1, WinRencontre::Unite().Vue().Si(placee), sizeof autre1), 0);
@@ -547,13 +549,15 @@ TEST_F(GrilleRencontres, ToutPlacerTouchesOnlyTheListedMeetings) {
   for (const std::uint32_t r : miens) Ecrire(r, 1440);
   for (const auto& [n, extraite] : extraction) {
     ASSERT_TRUE(WinRencontre::AllerALaRencontre(n));
-    WinRencontre::Unite().Tampon()->EstExtraite = std::find(miens.begin(), miens.end(), n) != miens.end();
+    WinRencontre::Unite().Tampon()->EstExtraite =
+        std::find(miens.begin(), miens.end(), n) != miens.end();
     ASSERT_TRUE(Xi::Modifier(WinRencontre::Unite().Handle()));
   }
   ObservateurMuet observateur;
   WinCalculRencontres::CalculateurRencontres().PlacerRencontresDeLaSession(s, observateur, false);
   std::vector<std::int32_t> parExtraction;
-  for (const std::uint32_t r : miens) parExtraction.push_back(CopieArticle(WinRencontre::Unite(), r).Place);
+  for (const std::uint32_t r : miens)
+    parExtraction.push_back(CopieArticle(WinRencontre::Unite(), r).Place);
   EXPECT_EQ(parExtraction, places);
 }
 
