@@ -412,9 +412,10 @@ INSTANTIATE_TEST_SUITE_P(
             }},
         Sequence{"ModificationsVersDesMorceauxPleinsAvecMemoire", false,
                  [](Banc& b) {
-                   // The same full pieces: an update into one of them splits it,
-                   // and no entry passes through the pieces between the entry's
-                   // old and new places.
+                   // The same full pieces: an update into one of them passes one
+                   // entry to a neighbour with room, or else splits it; no entry
+                   // passes through the pieces between the entry's old and new
+                   // places.
                    for (std::int32_t i = 0; i < 896; ++i) b.Inserer(i * 1000);
                    for (std::uint32_t c = 1; c <= 4; ++c) RemplirMorceau(b, c);
                    const auto tailles = [&] {
@@ -435,12 +436,20 @@ INSTANTIATE_TEST_SUITE_P(
                               0);
                    ASSERT_NO_FATAL_FAILURE(b.Verifier());
                    EXPECT_EQ(tailles(), (Numeros{kB / 2, kB, kB / 2 + 1, kB / 2, kB, kB}));
-                   // The first entry into the middle of piece 4, full: it splits
-                   // after the piece the entry left, which keeps its place.
-                   b.Modifier(Xi::NumeroAuRang(b.h, 1, 1), b.CleDans(4, 100), 0);
+                   // The first entry into the middle of piece 5, full, as is its
+                   // only neighbour: it splits after the piece the entry left,
+                   // which keeps its place.
+                   b.Modifier(Xi::NumeroAuRang(b.h, 1, 1), b.CleDans(5, 100), 0);
                    ASSERT_NO_FATAL_FAILURE(b.Verifier());
                    EXPECT_EQ(tailles(),
-                             (Numeros{kB / 2 - 1, kB, kB / 2 + 1, kB / 2, kB / 2 + 1, kB / 2, kB}));
+                             (Numeros{kB / 2 - 1, kB, kB / 2 + 1, kB / 2, kB, kB / 2 + 1, kB / 2}));
+                   // The last entry into piece 4, full, whose neighbour before it
+                   // has room: one entry passes to it, and no piece is added.
+                   b.Modifier(Xi::NumeroAuRang(b.h, Xi::NombreArticles(b.h), 1), b.CleDans(4, 100),
+                              0);
+                   ASSERT_NO_FATAL_FAILURE(b.Verifier());
+                   EXPECT_EQ(tailles(), (Numeros{kB / 2 - 1, kB, kB / 2 + 1, kB / 2 + 1, kB,
+                                                 kB / 2 + 1, kB / 2 - 1}));
                    // Records moved back and forth across the whole index: the
                    // order follows the model at every step.
                    Alea alea(121);
