@@ -337,6 +337,13 @@ bool FautUnMorceau(TIndexXi& index, std::uint32_t p) {
   return !(p == index.Debuts[c] && c > 0 && !Plein(index, c - 1));
 }
 
+// Whether a piece next to the one that takes an insert at p has room: a
+// full piece then passes one entry to it, which costs less than a split.
+bool VoisinAvecPlace(TIndexXi& index, std::uint32_t p) {
+  const std::uint32_t c = MorceauDe(index, p);
+  return (c > 0 && !Plein(index, c - 1)) || (c + 1 < index.NombreMorceaux && !Plein(index, c + 1));
+}
+
 // Makes room in a full piece c for an insert at position p without any new
 // piece: entries pass from piece to piece from the nearest one with room.
 // Gives the piece that takes the insert.
@@ -1274,11 +1281,26 @@ bool Modifier(void* handle) {
     const std::uint32_t nouveau = Rechercher(s, k, Tampon(s), numero, false, false);
     if (ancien == 0) continue;
     // The entry leaves its piece, which keeps its place until the entry is
-    // back: a full piece makes room by passing entries towards it, and no
-    // memory is needed.
-    const std::uint32_t morceau = RetirerEntree(index, ancien - 1, false);
-    InsererEntree(index, ancien < nouveau ? nouveau - 2 : nouveau - 1, numero,
-                  PrefixeDe(index, Tampon(s)));
+    // back. A full piece at the new place passes an entry to a neighbour
+    // with room, or else is split with a new piece when memory allows;
+    // without one it makes room by passing entries towards the piece the
+    // entry left, through every full piece between them, so that an update
+    // never fails for memory.
+    std::uint32_t morceau = RetirerEntree(index, ancien - 1, false);
+    const TMorceauXi* quitte = index.Morceaux[morceau];
+    const std::uint32_t p = ancien < nouveau ? nouveau - 2 : nouveau - 1;
+    if (FautUnMorceau(index, p) && !VoisinAvecPlace(index, p)) {
+      try {
+        ReserverRepertoire(index, static_cast<std::uint64_t>(index.NombreMorceaux) + 1);
+        index.Reserve = Memoire::AllouerZoneDe<TMorceauXi>(1);
+      } catch (const std::bad_alloc&) {
+        index.Reserve = nullptr;
+      }
+    }
+    InsererEntree(index, p, numero, PrefixeDe(index, Tampon(s)));
+    LibererMorceau(index.Reserve);
+    // A split before it moved the piece the entry left by one place.
+    if (index.Morceaux[morceau] != quitte) ++morceau;
     Ranger(index, morceau);
   }
   const bool change = std::memcmp(s.ArticleCourant, s.Tampon, s.TailleArticle) != 0;

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
@@ -157,8 +158,10 @@ std::uint32_t SessionDeLaGrille() {
   return s.Session;
 }
 
-// The teacher with the most meetings in the session.
-std::uint32_t ProfesseurLePlusCharge(std::uint32_t session) {
+// The teacher whose count of meetings in the session is preferred (a
+// count, then the best so far: whether it is better), and that count.
+std::pair<std::uint32_t, int> ProfesseurChoisi(std::uint32_t session,
+                                               bool (*meilleur)(int k, int m)) {
   std::map<std::uint32_t, int> n;
   WinRencontre::ParcourirRencontresDeLaSession(session, [&] {
     ++n[WinRencontre::Unite().Tampon()->PointeurProfesseur];
@@ -167,11 +170,16 @@ std::uint32_t ProfesseurLePlusCharge(std::uint32_t session) {
   std::uint32_t p = 0;
   int m = 0;
   for (const auto& [prof, k] : n)
-    if (k > m) {
+    if (meilleur(k, m)) {
       p = prof;
       m = k;
     }
-  return p;
+  return {p, m};
+}
+
+// The teacher with the most meetings in the session.
+std::uint32_t ProfesseurLePlusCharge(std::uint32_t session) {
+  return ProfesseurChoisi(session, [](int k, int m) { return k > m; }).first;
 }
 
 void DeplacerLesRencontres(std::uint32_t session, std::uint32_t prof) {
@@ -200,6 +208,54 @@ void BM_ToutPlacerUnProfesseur(benchmark::State& state) {
   if (listees == 0) state.SkipWithError("nothing to place");
 }
 BENCHMARK(BM_ToutPlacerUnProfesseur)->Unit(benchmark::kMillisecond);
+
+// "Tout placer" of thirty meetings on the lycée's session of every class
+// (its tens of thousands of other meetings extracted and waiting): the
+// teacher with the fewest meetings among those who have thirty at least
+// (the busiest in a smaller school), thirty of his meetings to be held and
+// unplaced before each run, his others made optional so that the list holds
+// those thirty. His meetings are given back as they were at the end.
+void BM_ToutPlacerTrenteRencontresDeLaSession(benchmark::State& state) {
+  LaSession();
+  const std::uint32_t session = WinSessionRencontre::SessionRencontreCourante();
+  const auto [prof, m] = ProfesseurChoisi(session, [](int k, int best) {
+    return (k >= 30 && (best < 30 || k < best)) || (best < 30 && k > best);
+  });
+  std::vector<std::uint32_t> trente, facultatives;
+  WinRencontre::ParcourirRencontresDuProfesseurDansLaSession(session, prof, [&] {
+    const std::uint32_t r = WinRencontre::Unite().NumeroCourant();
+    if (trente.size() < 30 && WinRencontre::Unite().Tampon()->EstIndispensable) {
+      trente.push_back(r);
+    } else if (WinRencontre::Unite().Tampon()->EstIndispensable) {
+      facultatives.push_back(r);
+      WinRencontre::ModifierEstIndispensableRencontreCourante(false);
+    }
+    return false;
+  });
+  TRencontresNonPlacees liste;
+  std::size_t listees = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (const std::uint32_t r : trente) {
+      WinRencontre::AllerALaRencontre(r);
+      WinCalculRencontres::PlacerRencontreCourante(NonPlace, 1440, true);
+    }
+    liste.DefinirRessource(2, prof);
+    listees = liste.RencontresAffichees().size();
+    state.ResumeTiming();
+    liste.ToutPlacer();
+  }
+  state.counters["rencontres"] = static_cast<double>(m);
+  state.counters["listees"] = static_cast<double>(listees);
+  state.counters["restantes"] = static_cast<double>(liste.RencontresAffichees().size());
+  DeplacerLesRencontres(session, prof);
+  for (const std::uint32_t r : facultatives) {
+    WinRencontre::AllerALaRencontre(r);
+    WinRencontre::ModifierEstIndispensableRencontreCourante(true);
+  }
+  if (listees == 0) state.SkipWithError("nothing to place");
+}
+BENCHMARK(BM_ToutPlacerTrenteRencontresDeLaSession)->Unit(benchmark::kMillisecond);
 
 // The busiest teacher of the grid's session, his meetings placed by "Tout
 // placer", and his grid's columns.

@@ -1,6 +1,7 @@
 #include "features/meetings/WinCalculRencontres.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "features/meetings/WinDisponibiliteRencontre.h"
@@ -320,7 +321,13 @@ bool TCalculateurRencontres::LibererPlace(std::int32_t place,
     if (!RRE::AllerALaRencontre(c)) continue;
     PlacerRencontre(NonPlace, WinRencontre::PasDePlace, observateur, manuel);
     if (!fixesDeplacables) Jeu_->Deplacements()[c] = deplaceur;
-    if (!manuel) RRE::ModifierEstExtraiteRencontreCourante(true);
+    if (manuel) continue;
+    if (!Limite_) {
+      RRE::ModifierEstExtraiteRencontreCourante(true);
+    } else {
+      const TRencontre& r = *RRE::Unite().Tampon();
+      if (!RRE::RencontreNonRequise(r.VoeuEleve, r.VoeuProfesseur)) Seules_.insert(c);
+    }
   }
   return true;
 }
@@ -354,7 +361,7 @@ bool TCalculateurRencontres::PlacerRencontre(std::uint8_t etat, std::int32_t pla
       TRencontre l{};
       if (!RRE::Unite().CopierArticle(n, &l)) continue;
       if (RRE::EstPlacee(l.Etat) ||
-          (l.EstExtraite && !RRE::RencontreNonRequise(l.VoeuEleve, l.VoeuProfesseur)))
+          (Extraite(n, l) && !RRE::RencontreNonRequise(l.VoeuEleve, l.VoeuProfesseur)))
         AReevaluer_.insert(n);
     }
   if (observateur) observateur->ApresPlacement(numero, drapeaux);
@@ -376,12 +383,48 @@ void TCalculateurRencontres::Reevaluer(IObservateurCalculRencontres& observateur
   }
 }
 
-namespace {
+bool TCalculateurRencontres::Extraite(std::uint32_t numero, const TRencontre& r) const {
+  return Limite_ ? Seules_.contains(numero) : r.EstExtraite;
+}
 
-// Visits the candidates of a session (extracted, NonPlace, to be held) in
-// the urgency index's order, most urgent first, until the action answers
-// true.
-void ParcourirCandidats(std::uint32_t session, const std::function<bool(std::uint32_t, const TRencontre&)>& action) {
+bool TCalculateurRencontres::ParcourirRencontresDuCalcul(
+    std::uint32_t session, const std::function<bool()>& action) const {
+  if (!Limite_) return RRE::ParcourirRencontresDeLaSession(session, action);
+  // The order of the session's walk: student, teacher, number.
+  std::vector<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>> ordre;
+  for (const std::uint32_t n : Seules_) {
+    TRencontre r{};
+    if (RRE::Unite().CopierArticle(n, &r) && r.PointeurSessionRencontre == session)
+      ordre.emplace_back(r.PointeurEleve, r.PointeurProfesseur, n);
+  }
+  std::sort(ordre.begin(), ordre.end());
+  for (const auto& [eleve, professeur, n] : ordre) {
+    if (!RRE::AllerALaRencontre(n) || RRE::Unite().Tampon()->PointeurSessionRencontre != session)
+      continue;
+    if (action()) return true;
+  }
+  return false;
+}
+
+// The urgency index's order: extracted first, then by state and NonUrgence;
+// a seek on (session, extracted, NonPlace, minus infinity) reaches the first
+// candidate. A limited run orders its own meetings the same way.
+void TCalculateurRencontres::ParcourirCandidats(
+    std::uint32_t session,
+    const std::function<bool(std::uint32_t, const TRencontre&)>& action) const {
+  if (Limite_) {
+    std::vector<std::pair<std::int32_t, std::uint32_t>> ordre;
+    for (const std::uint32_t n : Seules_) {
+      const TRencontre* r = RRE::Unite().Vue().Si(n);
+      if (r && r->PointeurSessionRencontre == session && r->Etat == NonPlace &&
+          !RRE::RencontreNonRequise(r->VoeuEleve, r->VoeuProfesseur))
+        ordre.emplace_back(r->NonUrgence, n);
+    }
+    std::sort(ordre.begin(), ordre.end());
+    for (const auto& [nonUrgence, n] : ordre)
+      if (action(n, *RRE::Unite().Vue().Si(n))) return;
+    return;
+  }
   const TVueTable<TRencontre> vue = RRE::Unite().Vue();
   if (!vue.Handle()) return;
   TRencontre cle{};
@@ -396,8 +439,6 @@ void ParcourirCandidats(std::uint32_t session, const std::function<bool(std::uin
     if (!RRE::RencontreNonRequise(c->VoeuEleve, c->VoeuProfesseur) && action(c.Numero(), *c)) return;
   }
 }
-
-}  // namespace
 
 std::uint32_t TCalculateurRencontres::PremierCandidat(std::uint32_t session) const {
   std::uint32_t premier = 0;
@@ -421,9 +462,9 @@ std::int32_t TCalculateurRencontres::TailleDuLot(std::uint32_t session) const {
 
 std::uint32_t TCalculateurRencontres::Compter(std::uint32_t session, bool changerEtats) {
   std::uint32_t n = 0;
-  RRE::ParcourirRencontresDeLaSession(session, [&] {
+  ParcourirRencontresDuCalcul(session, [&] {
     const TRencontre& r = *RRE::Unite().Tampon();
-    if (r.EstExtraite && (r.Etat == EnEchec || r.Etat == NonPlace)) {
+    if (Extraite(RRE::Unite().NumeroCourant(), r) && (r.Etat == EnEchec || r.Etat == NonPlace)) {
       ++n;
       if (changerEtats && r.Etat == EnEchec) RRE::ModifierEtatRencontreCourante(NonPlace);
     }
@@ -434,18 +475,20 @@ std::uint32_t TCalculateurRencontres::Compter(std::uint32_t session, bool change
 }
 
 void TCalculateurRencontres::AReevaluerToutesLesRencontres(std::uint32_t session) {
-  RRE::ParcourirRencontresDeLaSession(session, [&] {
+  ParcourirRencontresDuCalcul(session, [&] {
     const TRencontre& r = *RRE::Unite().Tampon();
+    const std::uint32_t n = RRE::Unite().NumeroCourant();
     if (RRE::EstPlacee(r.Etat) ||
-        (r.EstExtraite && !RRE::RencontreNonRequise(r.VoeuEleve, r.VoeuProfesseur)))
-      AReevaluer_.insert(RRE::Unite().NumeroCourant());
+        (Extraite(n, r) && !RRE::RencontreNonRequise(r.VoeuEleve, r.VoeuProfesseur)))
+      AReevaluer_.insert(n);
     return false;
   });
 }
 
 void TCalculateurRencontres::PlacerRencontresDeLaSession(std::uint32_t session,
                                                          IObservateurCalculRencontres& observateur,
-                                                         bool signalerPlacements) {
+                                                         bool signalerPlacements,
+                                                         const std::vector<std::uint32_t>* seules) {
   // Whatever leaves the calculation, the collection stops and the observer
   // hears of the end.
   struct TFin {
@@ -456,14 +499,24 @@ void TCalculateurRencontres::PlacerRencontresDeLaSession(std::uint32_t session,
       Calculateur.Compter(Session, false);
       Calculateur.Collecte_ = false;
       Calculateur.AReevaluer_.clear();
+      Calculateur.Limite_ = false;
+      Calculateur.Seules_.clear();
       Observateur.Progression(4);
     }
   };
   TGardePosition garde(RRE::Unite());
+  Limite_ = seules != nullptr;
+  Seules_.clear();
+  // A meeting that need not be held is never extracted.
+  if (seules)
+    for (const std::uint32_t r : *seules)
+      if (const TRencontre* m = RRE::Unite().Vue().Si(r);
+          m && !RRE::RencontreNonRequise(m->VoeuEleve, m->VoeuProfesseur))
+        Seules_.insert(r);
+  TFin fin{*this, observateur, session};
   const std::uint32_t n = Compter(session, true);
   Collecte_ = true;
   AReevaluer_.clear();
-  TFin fin{*this, observateur, session};
   AReevaluerToutesLesRencontres(session);
   observateur.Progression(0);
   Reevaluer(observateur);
@@ -517,7 +570,7 @@ void TCalculateurRencontres::AmeliorerPlacements(std::uint32_t session,
     // Another pass follows when any meeting moved in this one.
     bool repeter = false;
     bool interrompu = false;
-    RRE::ParcourirRencontresDeLaSession(session, [&] {
+    ParcourirRencontresDuCalcul(session, [&] {
       if (observateur.Interrompu()) {
         interrompu = true;
         return true;
@@ -525,7 +578,7 @@ void TCalculateurRencontres::AmeliorerPlacements(std::uint32_t session,
       const TRencontre r = *RRE::Unite().Tampon();
       const bool essayee =
           (r.Etat == EnEchec || (r.Etat != Impose && passe < NombrePassesAmelioration)) &&
-          (r.EstExtraite || RRE::EstPlacee(r.Etat)) &&
+          (Extraite(RRE::Unite().NumeroCourant(), r) || RRE::EstPlacee(r.Etat)) &&
           !RRE::RencontreNonRequise(r.VoeuEleve, r.VoeuProfesseur);
       if (essayee && EvaluerRencontre(0, false, 0, false)) {
         const std::int32_t meilleure = RRE::Unite().Tampon()->MeilleurePlace;

@@ -129,8 +129,15 @@ class TCalculateurRencontres {
   // manuel for a user's action. False when refused: nothing then changes.
   bool PlacerRencontre(std::uint8_t etat, std::int32_t place,
                        IObservateurPlacementRencontre* observateur, bool manuel);
+  // The automatic placement of a session. With `seules` (meeting numbers)
+  // the run is limited to those meetings, which stand for the session's
+  // extraction: the run reads and writes no meeting's extraction flag, the
+  // meetings it displaces join them, and no other meeting of the session is
+  // re-evaluated as a whole or tried again by the improvement passes (the
+  // linked meetings of a placed one are re-evaluated as ever).
   void PlacerRencontresDeLaSession(std::uint32_t session, IObservateurCalculRencontres& observateur,
-                                   bool signalerPlacements);
+                                   bool signalerPlacements,
+                                   const std::vector<std::uint32_t>* seules = nullptr);
   std::int32_t NombreAReevaluer() const { return static_cast<std::int32_t>(AReevaluer_.size()); }
 
   // The linked meetings of the current meeting (same session, same teacher
@@ -167,12 +174,28 @@ class TCalculateurRencontres {
   void AmeliorerPlacements(std::uint32_t session, IObservateurCalculRencontres& observateur);
   std::uint32_t Compter(std::uint32_t session, bool changerEtats);
   void AReevaluerToutesLesRencontres(std::uint32_t session);
+  // Whether the meeting belongs to the run's extraction: its flag, or its
+  // place among the meetings the run is limited to.
+  bool Extraite(std::uint32_t numero, const TRencontre& r) const;
+  // The session's meetings made current in turn (session, student, teacher
+  // order), those of the run alone when it is limited, until the action
+  // answers true.
+  bool ParcourirRencontresDuCalcul(std::uint32_t session,
+                                   const std::function<bool()>& action) const;
+  // The run's candidates (extracted, NonPlace, to be held), most urgent
+  // first, until the action answers true.
+  void ParcourirCandidats(
+      std::uint32_t session,
+      const std::function<bool(std::uint32_t, const TRencontre&)>& action) const;
 
   std::unique_ptr<TJeuDeContraintesRencontres> Jeu_;
   TValeursMinutes Valeurs_;
   TDiagnosticsRencontre Diagnostics_;
   bool Collecte_ = false;
   std::set<std::uint32_t> AReevaluer_;
+  // The meetings a limited run is limited to; empty otherwise.
+  bool Limite_ = false;
+  std::set<std::uint32_t> Seules_;
 };
 
 namespace WinCalculRencontres {

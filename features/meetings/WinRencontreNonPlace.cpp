@@ -6,7 +6,6 @@
 #include "features/meetings/WinRencontre.h"
 #include "features/meetings/WinSessionRencontre.h"
 #include "framework/Traduction.h"
-#include "store/XiVerificationEnFin.h"
 
 namespace zem {
 
@@ -27,12 +26,6 @@ const Traduction::TTexte Textes[] = {
     {"WinAffRencontreEt", "et"},
 };
 
-void Extraire(std::uint32_t rencontre, bool valeur) {
-  if (!WinRencontre::Unite().AllerA(rencontre)) return;
-  if (WinRencontre::Unite().Tampon()->EstExtraite == valeur) return;
-  WinRencontre::ModifierEstExtraiteRencontreCourante(valeur);
-}
-
 }  // namespace
 
 bool EstAPlacer(std::uint32_t rencontre) {
@@ -49,31 +42,6 @@ std::vector<std::uint32_t> RencontresAPlacer(std::uint8_t genre, std::uint32_t r
            genre == 2 ? RessourceProfesseur : RessourceResponsable, ressource, session))
     if (EstAPlacer(n)) v.push_back(n);
   return v;
-}
-
-std::vector<std::pair<std::uint32_t, bool>> ExtractionActuelle() {
-  std::vector<std::pair<std::uint32_t, bool>> v;
-  WinRencontre::Unite().Parcourir(1, [&] {
-    v.emplace_back(WinRencontre::Unite().NumeroCourant(),
-                   WinRencontre::Unite().Tampon()->EstExtraite);
-    return false;
-  });
-  std::sort(v.begin(), v.end());
-  return v;
-}
-
-void RestaurerExtraction(const std::vector<std::pair<std::uint32_t, bool>>& extraction) {
-  TGardePosition garde(WinRencontre::Unite());
-  // Every meeting of the base may be written: the store is checked once.
-  Xi::TVerificationEnFin verification(WinRencontre::Unite().Handle());
-  for (const auto& [n, extraite] : extraction) Extraire(n, extraite);
-}
-
-void RestreindreExtraction(const std::vector<std::uint32_t>& liste) {
-  TGardePosition garde(WinRencontre::Unite());
-  Xi::TVerificationEnFin verification(WinRencontre::Unite().Handle());
-  for (const auto& [n, extraite] : ExtractionActuelle())
-    Extraire(n, std::binary_search(liste.begin(), liste.end(), n));
 }
 
 void Initialiser() { Traduction::AjouterTextes(Textes); }
@@ -110,12 +78,13 @@ bool TRencontresNonPlacees::ToutPlacer() {
   if (affichees_.empty() || session == 0) return false;
   // A stop asked during a former run is forgotten.
   arretDemande_ = false;
-  struct TRestauration {
-    std::vector<std::pair<std::uint32_t, bool>> Sauvee = WinRencontreNonPlace::ExtractionActuelle();
-    ~TRestauration() { WinRencontreNonPlace::RestaurerExtraction(Sauvee); }
-  } restauration;
-  WinRencontreNonPlace::RestreindreExtraction(affichees_);
-  WinCalculRencontres::CalculateurRencontres().PlacerRencontresDeLaSession(session, *this, false);
+  // The run is limited to the listed meetings (a copy: the list shrinks as
+  // they are placed): the meetings' extraction is neither read nor written,
+  // so that it is the same after the run, whatever ends it, and the run
+  // costs what its own meetings cost whatever the size of the session.
+  const std::vector<std::uint32_t> liste = affichees_;
+  WinCalculRencontres::CalculateurRencontres().PlacerRencontresDeLaSession(session, *this, false,
+                                                                           &liste);
   return true;
 }
 

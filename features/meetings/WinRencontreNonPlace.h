@@ -2,9 +2,9 @@
 // The meetings still to place of the person the meetings grid shows (a
 // teacher, or a parent), in the current session, and "Tout placer": the
 // automatic placement restricted to exactly these meetings. The
-// restriction goes through the meetings' extraction, which is given back
-// exactly as it was on every way out (an error or a stop included); each
-// run starts without the stop asked by a former one.
+// restriction is handed to the calculator, which then leaves the meetings'
+// extraction as it was on every way out (an error or a stop included);
+// each run starts without the stop asked by a former one.
 
 #include <cstdint>
 #include <functional>
@@ -51,12 +51,6 @@ namespace WinRencontreNonPlace {
 bool EstAPlacer(std::uint32_t rencontre);
 std::vector<std::uint32_t> RencontresAPlacer(std::uint8_t genre, std::uint32_t ressource,
                                              std::uint32_t session);
-
-// The meetings' extraction as it is, and put back exactly.
-std::vector<std::pair<std::uint32_t, bool>> ExtractionActuelle();
-void RestaurerExtraction(const std::vector<std::pair<std::uint32_t, bool>>& extraction);
-// Only the meetings of the list extracted.
-void RestreindreExtraction(const std::vector<std::uint32_t>& liste);
 
 void Initialiser();
 

@@ -357,8 +357,15 @@ INSTANTIATE_TEST_SUITE_P(
                    EXPECT_GE(plusDeMorceaux, 2u);
                  }},
         Sequence{
-            "ModificationsVersDesMorceauxPleins", false,
+            "ModificationsVersDesMorceauxPleinsSansMemoire", false,
             [](Banc& b) {
+              // Every update below runs with the store's memory refused: a
+              // full piece then makes room by passing entries on.
+              const auto modifier = [&](std::uint32_t numero, std::int32_t cle,
+                                        std::uint16_t groupe) {
+                tests::EchecAllocationXi refus(0);
+                b.Modifier(numero, cle, groupe);
+              };
               // Keys 0, 1000, 2000...: pieces of 128, the last one full.
               for (std::int32_t i = 0; i < 896; ++i) b.Inserer(i * 1000);
               ASSERT_EQ(b.Morceaux(1), 6u);
@@ -370,21 +377,22 @@ INSTANTIATE_TEST_SUITE_P(
               for (std::uint32_t c = 1; c <= 4; ++c) RemplirMorceau(b, c);
               ASSERT_NO_FATAL_FAILURE(b.Verifier());
               const std::uint32_t dernier = Xi::NumeroAuRang(b.h, Xi::NombreArticles(b.h), 1);
-              b.Modifier(dernier, b.CleDans(2, 10), 0);
+              modifier(dernier, b.CleDans(2, 10), 0);
               ASSERT_NO_FATAL_FAILURE(b.Verifier());
+              ASSERT_EQ(b.Morceaux(1), 6u);
               // Right between pieces 1 and 2, both full, with room
               // nearest in piece 0: the entry ends piece 1.
               ASSERT_EQ(b.Taille(1, 1), kB);
               ASSERT_EQ(b.Taille(1, 2), kB);
               ASSERT_EQ(b.Taille(1, 3), kB);
               ASSERT_LT(b.Taille(1, 0), kB);
-              b.Modifier(Xi::NumeroAuRang(b.h, Xi::NombreArticles(b.h), 1), b.CleDans(2, 0) - 1, 0);
+              modifier(Xi::NumeroAuRang(b.h, Xi::NombreArticles(b.h), 1), b.CleDans(2, 0) - 1, 0);
               ASSERT_NO_FATAL_FAILURE(b.Verifier());
               // Right between pieces 2 and 3, both full.
               const std::uint32_t avantDernier = Xi::NumeroAuRang(b.h, Xi::NombreArticles(b.h), 1);
               ASSERT_EQ(b.Taille(1, 2), kB);
               ASSERT_EQ(b.Taille(1, 3), kB);
-              b.Modifier(avantDernier, b.CleDans(3, 0) - 1, 0);
+              modifier(avantDernier, b.CleDans(3, 0) - 1, 0);
               ASSERT_NO_FATAL_FAILURE(b.Verifier());
               // Before everything while piece 0 is full: entries pass
               // to the right.
@@ -392,15 +400,68 @@ INSTANTIATE_TEST_SUITE_P(
               ASSERT_NO_FATAL_FAILURE(b.Verifier());
               for (std::uint32_t i = 0; i < 20; ++i) {
                 const std::uint32_t n = Xi::NumeroAuRang(b.h, Xi::NombreArticles(b.h), 1);
-                b.Modifier(n, -1 - static_cast<std::int32_t>(i), 1);
+                modifier(n, -1 - static_cast<std::int32_t>(i), 1);
                 ASSERT_NO_FATAL_FAILURE(b.Verifier());
               }
               // And back to the end.
               for (std::uint32_t i = 0; i < 20; ++i) {
-                b.Modifier(Xi::NumeroAuRang(b.h, 1, 1), 10000000 + static_cast<std::int32_t>(i), 2);
+                modifier(Xi::NumeroAuRang(b.h, 1, 1), 10000000 + static_cast<std::int32_t>(i), 2);
                 ASSERT_NO_FATAL_FAILURE(b.Verifier());
               }
+              ASSERT_EQ(b.Morceaux(1), 6u);
             }},
+        Sequence{"ModificationsVersDesMorceauxPleinsAvecMemoire", false,
+                 [](Banc& b) {
+                   // The same full pieces: an update into one of them passes one
+                   // entry to a neighbour with room, or else splits it; no entry
+                   // passes through the pieces between the entry's old and new
+                   // places.
+                   for (std::int32_t i = 0; i < 896; ++i) b.Inserer(i * 1000);
+                   for (std::uint32_t c = 1; c <= 4; ++c) RemplirMorceau(b, c);
+                   const auto tailles = [&] {
+                     Numeros v;
+                     for (std::uint32_t c = 0; c < b.Morceaux(1); ++c) v.push_back(b.Taille(1, c));
+                     return v;
+                   };
+                   // The last piece down to its first entry (its full neighbour
+                   // cannot take it in).
+                   while (b.Taille(1, 5) > 1)
+                     b.Supprimer(Xi::NumeroAuRang(b.h, Xi::NombreArticles(b.h), 1));
+                   ASSERT_NO_FATAL_FAILURE(b.Verifier());
+                   ASSERT_EQ(tailles(), (Numeros{kB / 2, kB, kB, kB, kB, 1}));
+                   // Its last entry into piece 2: piece 2 splits in two halves,
+                   // the first taking the entry, and the piece left empty, now
+                   // one place further, goes.
+                   b.Modifier(Xi::NumeroAuRang(b.h, Xi::NombreArticles(b.h), 1), b.CleDans(2, 10),
+                              0);
+                   ASSERT_NO_FATAL_FAILURE(b.Verifier());
+                   EXPECT_EQ(tailles(), (Numeros{kB / 2, kB, kB / 2 + 1, kB / 2, kB, kB}));
+                   // The first entry into the middle of piece 5, full, as is its
+                   // only neighbour: it splits after the piece the entry left,
+                   // which keeps its place.
+                   b.Modifier(Xi::NumeroAuRang(b.h, 1, 1), b.CleDans(5, 100), 0);
+                   ASSERT_NO_FATAL_FAILURE(b.Verifier());
+                   EXPECT_EQ(tailles(),
+                             (Numeros{kB / 2 - 1, kB, kB / 2 + 1, kB / 2, kB, kB / 2 + 1, kB / 2}));
+                   // The last entry into piece 4, full, whose neighbour before it
+                   // has room: one entry passes to it, and no piece is added.
+                   b.Modifier(Xi::NumeroAuRang(b.h, Xi::NombreArticles(b.h), 1), b.CleDans(4, 100),
+                              0);
+                   ASSERT_NO_FATAL_FAILURE(b.Verifier());
+                   EXPECT_EQ(tailles(), (Numeros{kB / 2 - 1, kB, kB / 2 + 1, kB / 2 + 1, kB,
+                                                 kB / 2 + 1, kB / 2 - 1}));
+                   // Records moved back and forth across the whole index: the
+                   // order follows the model at every step.
+                   Alea alea(121);
+                   for (std::uint32_t i = 0; i < 400; ++i) {
+                     const std::uint32_t n = Xi::NombreArticles(b.h);
+                     b.Modifier(Xi::NumeroAuRang(b.h, alea(n) + 1, 0),
+                                static_cast<std::int32_t>(alea(1000000)),
+                                static_cast<std::uint16_t>(alea(3)));
+                     ASSERT_NO_FATAL_FAILURE(b.VerifierParfois());
+                   }
+                   ASSERT_NO_FATAL_FAILURE(b.Verifier());
+                 }},
         Sequence{"NomsLongsAuxDebutsCommuns", true,
                  [](Banc& b) {
                    // Names longer than the kept prefix, alike for their first

@@ -1,12 +1,13 @@
 // The meetings grid without its screen: the planning settings' record, the
 // columns and their groups of meetings, the blocks' rows, the two minute
 // scales, the limits of a change of length, the questions of a placement,
-// and "Tout placer" with the extraction it borrows.
+// and "Tout placer", limited to the listed meetings.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -439,6 +440,22 @@ TEST_F(GrilleRencontres, TheSheetsHeaderSumsTheSelectionUp) {
 
 // ---- "Tout placer"
 
+struct ObservateurMuet : IObservateurCalculRencontres {
+  void Progression(int) override {}
+  bool Interrompu() override { return false; }
+};
+
+// Every meeting's extraction flag, by number.
+std::vector<std::pair<std::uint32_t, bool>> Extraction() {
+  std::vector<std::pair<std::uint32_t, bool>> v;
+  WinRencontre::Unite().Parcourir(0, [&] {
+    v.emplace_back(WinRencontre::Unite().NumeroCourant(),
+                   WinRencontre::Unite().Tampon()->EstExtraite);
+    return false;
+  });
+  return v;
+}
+
 TEST_F(GrilleRencontres, ToutPlacerPlacesTheListAndGivesTheExtractionBackExactly) {
   const std::uint32_t s = Session(H17, 120, 10);
   WinSessionRencontre::SessionRencontreCourante() = s;
@@ -455,7 +472,7 @@ TEST_F(GrilleRencontres, ToutPlacerPlacesTheListAndGivesTheExtractionBackExactly
   for (const std::uint32_t r : miens) extraire(r, r == miens[0]);
   extraire(autres[0], true);
   extraire(autres[1], false);
-  const auto avant = WinRencontreNonPlace::ExtractionActuelle();
+  const auto avant = Extraction();
 
   TRencontresNonPlacees liste;
   liste.DefinirRessource(2, prof_);
@@ -466,7 +483,7 @@ TEST_F(GrilleRencontres, ToutPlacerPlacesTheListAndGivesTheExtractionBackExactly
   EXPECT_TRUE(liste.RencontresAffichees().empty());
   for (const std::uint32_t r : miens) EXPECT_TRUE(WinRencontre::EstPlacee(CopieArticle(WinRencontre::Unite(), r).Etat));
   for (const std::uint32_t r : autres) EXPECT_EQ(CopieArticle(WinRencontre::Unite(), r).Place, 1440);
-  EXPECT_EQ(WinRencontreNonPlace::ExtractionActuelle(), avant);
+  EXPECT_EQ(Extraction(), avant);
 
   // An error in the middle of a run gives the extraction back as well.
   for (const std::uint32_t r : miens) Ecrire(r, 1440);
@@ -476,7 +493,72 @@ TEST_F(GrilleRencontres, ToutPlacerPlacesTheListAndGivesTheExtractionBackExactly
     if (std::exchange(panne, false)) throw std::runtime_error("panne");
   };
   EXPECT_THROW(liste.ToutPlacer(), std::runtime_error);
-  EXPECT_EQ(WinRencontreNonPlace::ExtractionActuelle(), avant);
+  EXPECT_EQ(Extraction(), avant);
+  // The limit to the list ends with the run, even so: a run over the whole
+  // session then places the other teacher's extracted meeting.
+  ObservateurMuet observateur;
+  WinCalculRencontres::CalculateurRencontres().PlacerRencontresDeLaSession(s, observateur, false);
+  EXPECT_LT(CopieArticle(WinRencontre::Unite(), autres[0]).Place, 1440);
+  EXPECT_EQ(CopieArticle(WinRencontre::Unite(), autres[1]).Place, 1440);
+}
+
+// The run is the listed meetings' own: another teacher's meetings keep
+// every byte (a placed one is neither re-evaluated nor moved to a better
+// place, an extracted one waiting is not placed), no extraction flag is
+// written, and the listed meetings get the places a run over an extraction
+// of exactly them gives.
+TEST_F(GrilleRencontres, ToutPlacerTouchesOnlyTheListedMeetings) {
+  const std::uint32_t s = Session(H17, 120, 10);
+  WinSessionRencontre::SessionRencontreCourante() = s;
+  std::vector<std::uint32_t> miens;
+  for (int i = 0; i < 4; ++i) miens.push_back(RencontreDe(s, prof_, i < 2 ? 10 : 20));
+  // His locked meeting at the start: linked to the listed ones.
+  const std::uint32_t verrou = RencontreDe(s, prof_);
+  Ecrire(verrou, H17, Impose);
+  // The other teacher's: one placed with a best place out of date, one
+  // extracted and waiting.
+  const std::uint32_t placee = RencontreDe(s, autre_), attente = RencontreDe(s, autre_);
+  Ecrire(placee, H17 + 50);
+  ASSERT_TRUE(WinRencontre::AllerALaRencontre(placee));
+  WinRencontre::Unite().Tampon()->MeilleurePlace = 1440;
+  ASSERT_TRUE(Xi::Modifier(WinRencontre::Unite().Handle()));
+  for (const std::uint32_t r : miens) Ecrire(r, 1440);
+  Ecrire(attente, 1440);
+  // One listed meeting not extracted: the list decides, not the flag.
+  ASSERT_TRUE(WinRencontre::AllerALaRencontre(miens[1]));
+  ASSERT_TRUE(WinRencontre::ModifierEstExtraiteRencontreCourante(false));
+  const auto extraction = Extraction();
+  const TRencontre autre1 = CopieArticle(WinRencontre::Unite(), placee),
+                   autre2 = CopieArticle(WinRencontre::Unite(), attente);
+
+  TRencontresNonPlacees liste;
+  liste.DefinirRessource(2, prof_);
+  ASSERT_EQ(liste.RencontresAffichees(), miens);
+  ASSERT_TRUE(liste.ToutPlacer());
+  EXPECT_TRUE(liste.RencontresAffichees().empty());
+  std::vector<std::int32_t> places;
+  for (const std::uint32_t r : miens)
+    places.push_back(CopieArticle(WinRencontre::Unite(), r).Place);
+  for (const std::int32_t p : places) EXPECT_LT(p, 1440);
+  EXPECT_EQ(CopieArticle(WinRencontre::Unite(), verrou).Place, H17);
+  EXPECT_EQ(std::memcmp(&autre1, WinRencontre::Unite().Vue().Si(placee), sizeof autre1), 0);
+  EXPECT_EQ(std::memcmp(&autre2, WinRencontre::Unite().Vue().Si(attente), sizeof autre2), 0);
+  EXPECT_EQ(Extraction(), extraction);
+
+  // The same meetings placed by a run over the extraction of them alone.
+  for (const std::uint32_t r : miens) Ecrire(r, 1440);
+  for (const auto& [n, extraite] : extraction) {
+    ASSERT_TRUE(WinRencontre::AllerALaRencontre(n));
+    WinRencontre::Unite().Tampon()->EstExtraite =
+        std::find(miens.begin(), miens.end(), n) != miens.end();
+    ASSERT_TRUE(Xi::Modifier(WinRencontre::Unite().Handle()));
+  }
+  ObservateurMuet observateur;
+  WinCalculRencontres::CalculateurRencontres().PlacerRencontresDeLaSession(s, observateur, false);
+  std::vector<std::int32_t> parExtraction;
+  for (const std::uint32_t r : miens)
+    parExtraction.push_back(CopieArticle(WinRencontre::Unite(), r).Place);
+  EXPECT_EQ(parExtraction, places);
 }
 
 TEST_F(GrilleRencontres, NothingToPlaceLeavesTheButtonOff) {
