@@ -15,7 +15,11 @@
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinPeriodeSessionConseil.h"
 #include "features/councils/WinSessionConseil.h"
+#include "features/meetings/WinAffRencontre.h"
+#include "features/meetings/WinRencontre.h"
 #include "features/meetings/WinSessionRencontre.h"
+#include "model/relations/WinRelationRessourceEleve.h"
+#include "model/resources/WinEleve.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinFamille.h"
@@ -188,6 +192,53 @@ struct EcoleSalles : EcoleGrilles {
     return v;
   }
 };
+
+// A student of the class, for the meetings.
+std::uint32_t EleveDeLaClasse(const char* nom, std::uint32_t classe) {
+  TEleve& e = *WinEleve::Unite().Tampon();
+  WinEleve::InitialiserEleve(e);
+  e.Nom = nom;
+  e.Prenom = "E";
+  EXPECT_TRUE(WinEleve::InsererEleveCourant());
+  const std::uint32_t n = WinEleve::Unite().NumeroCourant();
+  EXPECT_TRUE(WinRelationRessourceEleve::CreerRelationRessourceEleve(classe, n, 2));
+  return n;
+}
+
+TEST(SallesRencontreProfesseurs, TheSessionsListGivesTheTeachersOfItsMeetingsKeptToTheClassChosen) {
+  EcoleSalles e;
+  const std::uint32_t eve = EleveDeLaClasse("Eve", e.c6A), paul = EleveDeLaClasse("Paul", e.c5B);
+  // Dupont meets Eve's parents twice (once listed), Martin Paul's; Bernard
+  // has no meeting in the session, and a meeting of another session counts
+  // for nobody.
+  ASSERT_TRUE(WinRencontre::CreerRencontre(e.Session, eve, e.Dupont));
+  ASSERT_TRUE(WinRencontre::CreerRencontre(e.Session, paul, e.Dupont));
+  ASSERT_TRUE(WinRencontre::CreerRencontre(e.Session, paul, e.Martin));
+  ASSERT_TRUE(WinSessionRencontre::CreerSessionRencontre("Soirée 5e", 17 * 60, 120, 46001, 5,
+                                                         WinPeriode::NumeroPeriodeAnneeComplete()));
+  ASSERT_TRUE(WinRencontre::CreerRencontre(WinSessionRencontre::Unite().NumeroCourant(), eve,
+                                           e.Bernard));
+  WinSessionRencontre::SessionRencontreCourante() = e.Session;
+  const auto liste = [] {
+    AP::TSourceProfesseurs s(AP::ColProfNom, AP::OptionSession | AP::OptionTous);
+    s.Actualiser();
+    std::vector<std::uint32_t> v;
+    for (std::uint32_t r = 1; r <= s.Nombre(); ++r) v.push_back(s.Ligne(r)->Professeur);
+    return v;
+  };
+  const struct {
+    std::uint32_t Classe;
+    std::vector<std::uint32_t> Attendus;  // in name order
+  } cas[] = {{0, {e.Dupont, e.Martin}}, {e.c6A, {e.Dupont}}, {e.c5B, {e.Dupont, e.Martin}}};
+  for (const auto& c : cas) {
+    WinAffRencontre::ClasseRencontreCourante() = c.Classe;
+    EXPECT_EQ(liste(), c.Attendus) << c.Classe;
+  }
+  WinAffRencontre::ClasseRencontreCourante() = 0;
+  // No session chosen: nobody.
+  WinSessionRencontre::SessionRencontreCourante() = 0;
+  EXPECT_TRUE(liste().empty());
+}
 
 TEST(SallesRencontreProfesseurs, TheChoiceCountsTheTeachersOfEachRoom) {
   EcoleSalles e;
