@@ -155,7 +155,8 @@ void SupprimerAbsencesProfesseurs(const std::vector<std::uint32_t>& professeurs)
       A::SupprimerAbsenceCourante(true);
     }
   }
-  WinAffichage::ActualiserAffichage(true, 1, 1, 0);
+  // The list's counts and the absence display beside it.
+  WinAbsen::RafraichirAffichagesAbsences();
 }
 
 void SupprimerAbsencesProfesseursSelectionnes() {
