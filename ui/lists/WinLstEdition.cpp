@@ -14,6 +14,7 @@
 #include "model/relations/WinRegimeSortie.h"
 #include "model/relations/WinRelationClasseMEF.h"
 #include "model/relations/WinParametreUtilisateur.h"
+#include "model/relations/WinMAJRessource.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinStatut.h"
 #include "model/resources/WinAHE.h"
@@ -456,6 +457,8 @@ void AffecterHeuresAHE(std::uint32_t professeur, std::uint32_t ahe, std::int32_t
   } else {
     WinRelationProfAHE::ModifierDureeAHERelationProfAHE(lien, minutes);
   }
+  // His AHE and discharge totals are computed again when next read.
+  WinMAJRessource::MarquerRessource(0, professeur);
 }
 
 std::string LibelleAHE(const std::string& texte) {

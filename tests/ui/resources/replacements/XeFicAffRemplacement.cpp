@@ -28,6 +28,7 @@
 #include "support/ApplicationEcrans.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/lists/WinAffRessource.h"
 #include "ui/resources/replacements/FicAffRemplacement.h"
 #include "ui/resources/replacements/WinAffRemplacement.h"
 #include "ui/resources/replacements/WinPlagesRemplacement.h"
@@ -311,6 +312,31 @@ TEST(FicheRemplacement, TheFirstTeacherSelectedHisSubjectsAndTheirDeletion) {
   f.Actualiser(0);
   EXPECT_TRUE(f.EstRemplacant());
   EXPECT_EQ(f.MatieresAffichees(), (std::vector<std::uint32_t>{e.Maths}));
+  // Choosing subjects: those he has are not offered; cancelled, nothing
+  // changes; the first one offered taken.
+  TCompositionAffichage composition;
+  composition.GenreListe = 2;
+  WinAffichage::DefinirCompositionCourante(&composition);
+  std::vector<std::string> offertes;
+  std::vector<std::uint32_t> reponse;
+  WinAffRessource::ServicesModification.ChoisirPlusieurs = [&](const WinAffRessource::TChoixParametre& c) {
+    offertes.clear();
+    for (std::uint32_t i = 0; i < c.NombreLignes; ++i) offertes.push_back(c.Texte(i, 1));
+    return reponse;
+  };
+  f.BtnChoisirMatieresClick();
+  const std::string maths = WinMatiere::Unite().Vue()[e.Maths].Libelle.str();
+  const std::string francais = WinMatiere::Unite().Vue()[e.Francais].Libelle.str();
+  EXPECT_EQ(std::count(offertes.begin(), offertes.end(), maths), 0);
+  EXPECT_EQ(std::count(offertes.begin(), offertes.end(), francais), 1);
+  EXPECT_EQ(f.MatieresAffichees(), (std::vector<std::uint32_t>{e.Maths}));
+  reponse = {static_cast<std::uint32_t>(
+      std::find(offertes.begin(), offertes.end(), francais) - offertes.begin() + 1)};
+  f.BtnChoisirMatieresClick();
+  EXPECT_EQ(f.MatieresAffichees().size(), 2u);
+  EXPECT_TRUE(WinRelationRemplacantMatiere::ExisteRelation(e.Martin, e.Francais));
+  WinAffRessource::ServicesModification.ChoisirPlusieurs = nullptr;
+  WinAffichage::DefinirCompositionCourante(nullptr);
   // Every subject, in name order, each once.
   f.BtnToutesLesMatieresClick();
   std::vector<std::uint32_t> toutes = f.MatieresAffichees();

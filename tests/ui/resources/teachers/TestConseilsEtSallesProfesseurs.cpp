@@ -20,6 +20,12 @@
 #include "features/meetings/WinSessionRencontre.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/resources/WinEleve.h"
+#include "model/resources/WinAHE.h"
+#include "model/relations/WinMAJRessource.h"
+#include "framework/Version.h"
+#include "generateur/ProgrammeDeBase.h"
+#include "support/DossierTemporaire.h"
+#include "ui/lists/WinLstEdition.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinFamille.h"
@@ -40,6 +46,7 @@ namespace zem::tests {
 namespace {
 
 namespace AP = WinAffProfesseur;
+namespace P = WinProfesseur;
 namespace AR = WinAffRessource;
 namespace CC = WinConseilDeClasse;
 namespace PS = WinPeriodeSessionConseil;
@@ -238,6 +245,57 @@ TEST(SallesRencontreProfesseurs, TheSessionsListGivesTheTeachersOfItsMeetingsKep
   // No session chosen: nobody.
   WinSessionRencontre::SessionRencontreCourante() = 0;
   EXPECT_TRUE(liste().empty());
+}
+
+// The meeting room and the AHE and discharge hours given to a teacher are
+// shown again in his columns once the base is saved and read back.
+TEST(SallesRencontreProfesseurs, TheRoomAndTheHoursEditedAreKeptAfterSaving) {
+  EcoleSalles e;
+  AP::Services.SalleRencontre = &WinAffRencontre::NomSalleRencontreProfesseur;
+  const auto ahe = [](const char* libelle, std::uint8_t genre) {
+    TAHE* a = WinAHE::Unite().Tampon();
+    WinAHE::InitialiserAHE(*a);
+    a->Libelle = libelle;
+    a->Genre = genre;
+    EXPECT_TRUE(WinAHE::InsererAHECourant());
+    return WinAHE::Unite().NumeroCourant();
+  };
+  const std::uint32_t etablissement = ahe("ECO", WinAHE::GenreEtablissement);
+  const std::uint32_t academie = ahe("COORD", WinAHE::GenreAcademie);
+  ASSERT_TRUE(AP::ModifierSalleRencontreProfesseur(false, e.Martin, e.s102));
+  WinLstEdition::AffecterHeuresAHE(e.Martin, etablissement, 90);
+  WinLstEdition::AffecterHeuresAHE(e.Martin, academie, 120);
+  const auto textes = [] {
+    std::vector<std::string> t;
+    for (std::uint8_t c : {AP::ColProfSalleRencontre, AP::ColProfAHE, AP::ColProfDecharge})
+      t.push_back(AP::TexteColonneProfesseurCourant(c));
+    return t;
+  };
+  ASSERT_TRUE(P::AllerAuProfesseur(e.Martin));
+  const std::vector<std::string> avant = textes();
+  const std::string prenom = P::Unite().Vue()[e.Martin].Prenom.str();
+  // The hours shown at once (the totals are computed again after an edit).
+  EXPECT_EQ(avant, (std::vector<std::string>{WinSalle::Unite().Vue()[e.s102].Nom.str(), "1h30",
+                                             "2h00"}));
+  // Saved and read back as the program's own version writes it.
+  DossierTemporaire dossier;
+  struct Garde {
+    Version::TFournisseurVersion Ancien = Version::Services.FournisseurVersion;
+    ~Garde() { Version::Services.FournisseurVersion = Ancien; }
+  } garde;
+  Version::Services.FournisseurVersion = [](TypeVersion& v) {
+    v = Version::Creer("ZEM", 12, 0, 9, 2);
+  };
+  ASSERT_TRUE(generateur::EnregistrerBase(dossier.fichier("Salles.ZEM")));
+  generateur::LibererBase(0);
+  ASSERT_TRUE(generateur::ChargerBase(dossier.fichier("Salles.ZEM"), 0));
+  // As once the program has read a base: every computed value to compute.
+  WinMAJRessource::MarquerToutesRessources();
+  ASSERT_TRUE(WinSessionRencontre::AllerALaSessionRencontreDeLibelle("Soirée 6e"));
+  WinSessionRencontre::SessionRencontreCourante() = WinSessionRencontre::Unite().NumeroCourant();
+  ASSERT_TRUE(P::AllerAuProfesseurDeNom("Martin", prenom));
+  EXPECT_EQ(textes(), avant);
+  AP::Services.SalleRencontre = nullptr;
 }
 
 TEST(SallesRencontreProfesseurs, TheChoiceCountsTheTeachersOfEachRoom) {
