@@ -7,7 +7,11 @@
 #include "features/absences/AbsencesDeTest.h"
 
 #include <cmath>
+#include <functional>
+#include <set>
 
+#include "features/absences/WinParco.h"
+#include "model/resources/WinSalle.h"
 #include "support/DossierTemporaire.h"
 
 namespace zem::tests {
@@ -550,6 +554,61 @@ TEST_F(Absen, SeekingSubstitutesLeavesASavedBaseByteForByte) {
   EXPECT_EQ(WinCours::Unite().Valeur(cours, &TCours::CoursPere), pere);
   ASSERT_TRUE(bases_.Enregistrer(dossier.fichier("Apres.ZEM")));
   EXPECT_EQ(LireOctets(dossier.fichier("Avant.ZEM")), LireOctets(dossier.fichier("Apres.ZEM")));
+}
+
+// ---- Walks of the courses
+
+TEST_F(Absen, TheCoursesLinkedToACourseAreThoseOfItsResourcesInItsWeeks) {
+  namespace RCR = WinRelationCoursRessource;
+  // Dupont teaches a and b, Martin c; a and c share a room in weeks 1..10
+  // only.
+  const std::uint32_t a = Cours({dupont_}, 2, 2), b = Cours({dupont_}, Ppj + 2, 2),
+                      c = Cours({martin_}, 3, 1);
+  ASSERT_TRUE(WinSalle::CreerSalle("S1"));
+  const std::uint32_t salle = WinSalle::Unite().NumeroCourant();
+  for (std::uint32_t k : {a, c})
+    ASSERT_TRUE(RCR::CreerRelation(k, salle, RCR::Salle, TypeDomaineHebdomadaire::Intervalle(1, 10)));
+  const auto lies = [&](const TypeDomaineHebdomadaire& w) {
+    std::set<std::uint32_t> vus;
+    EXPECT_TRUE(WinCours::AllerAuCours(a));
+    EXPECT_FALSE(WinParco::ParcourirCoursLiesAuCoursCourant(
+        WinCours::Enseignement,
+        [&](void*) {
+          vus.insert(WinCours::Unite().NumeroCourant());
+          return false;
+        },
+        nullptr, false, w));
+    // The current course is left current.
+    EXPECT_EQ(WinCours::Unite().NumeroCourant(), a);
+    return vus;
+  };
+  EXPECT_EQ(lies(TypeDomaineHebdomadaire::Intervalle(1, 52)), (std::set<std::uint32_t>{a, b, c}));
+  EXPECT_EQ(lies(TypeDomaineHebdomadaire{20}), (std::set<std::uint32_t>{a, b}));
+  // A true answer stops the walk; walks nest twelve deep at most.
+  int niveaux = 0;
+  std::function<bool(void*)> plusLoin = [&](void*) {
+    ++niveaux;
+    WinParco::ParcourirCoursLiesAuCoursCourant(WinCours::Enseignement, plusLoin, nullptr, false,
+                                               TypeDomaineHebdomadaire{1});
+    return true;
+  };
+  ASSERT_TRUE(WinCours::AllerAuCours(a));
+  EXPECT_TRUE(WinParco::ParcourirCoursLiesAuCoursCourant(WinCours::Enseignement, plusLoin, nullptr,
+                                                         false, TypeDomaineHebdomadaire{1}));
+  EXPECT_EQ(niveaux, WinParco::ProfondeurMaximale);
+}
+
+TEST_F(Absen, ARoomGroupLinkedInTheWeeksIsFound) {
+  namespace RCR = WinRelationCoursRessource;
+  const std::uint32_t a = Cours({dupont_}, 2, 2);
+  ASSERT_TRUE(WinSalle::CreerSalle("Gymnase"));
+  const std::uint32_t gymnase = WinSalle::Unite().NumeroCourant();
+  ASSERT_TRUE(RCR::CreerRelation(a, gymnase, RCR::Salle, TypeDomaineHebdomadaire::Intervalle(1, 10)));
+  EXPECT_FALSE(WinParco::ExisteCoursAvecGroupeDeSalles(TypeDomaineHebdomadaire::Intervalle(1, 52)));
+  ASSERT_TRUE(WinSalle::AllerALaSalleDeNom("Gymnase"));
+  ASSERT_TRUE(WinSalle::ModifierNombreDOccurencesSalleCourante(3));
+  EXPECT_TRUE(WinParco::ExisteCoursAvecGroupeDeSalles(TypeDomaineHebdomadaire::Intervalle(1, 52)));
+  EXPECT_FALSE(WinParco::ExisteCoursAvecGroupeDeSalles(TypeDomaineHebdomadaire{20}));
 }
 
 // ---- The displayed weeks when the year is cut
