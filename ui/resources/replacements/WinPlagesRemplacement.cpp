@@ -4,7 +4,6 @@
 #include <array>
 #include <vector>
 
-#include "model/courses/WinDispo.h"
 #include "model/courses/WinDisponibilite.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinProfesseur.h"
@@ -170,31 +169,31 @@ bool EnregistrerPlages(std::uint32_t professeur, const TZoneTrace& zone, int pla
 
 TCouleursDemiCellule CouleursDemiCellule(std::uint32_t cellule, bool masque, bool priorites,
                                          std::uint32_t fond) {
-  const WinDispo::TCouleursCellules& d = WinDispo::Couleurs;
   TCouleursDemiCellule c;
-  c.Fond = c.Souple = c.Voeu = c.Dure = c.P1 = c.P2 = fond;
   const bool p1 = (cellule & BitP1) != 0, p2 = (cellule & BitP2) != 0;
   c.Plein = ((p1 || p2) && (cellule & BitPlein)) || (!p1 && !p2 && (cellule & Cellule::Bit27));
+  c.P1 = c.P2 = fond;
+  // The wishes and unavailabilities as the availability grids paint them:
+  // filled in a full half, else hatched unless they hold in every week.
+  const std::uint32_t dispo = cellule & (Cellule::Bit28 | Cellule::Bit29 | Cellule::Bit30);
+  WinTraceDispo::TCouleursDispo d{fond, false, fond, fond, fond};
+  if (c.Plein)
+    d = WinTraceDispo::CouleursDispo(dispo | Cellule::Bit27, fond);
+  else if (!(cellule & Cellule::Bit27))
+    d = WinTraceDispo::CouleursDispo(dispo, fond);
+  c.Fond = d.Fond;
+  c.Souple = d.Souple;
+  c.Voeu = d.Voeu;
+  c.Dure = d.Dure;
   if (c.Plein) {
     if (p1 && !masque && priorites)
       c.Fond = WinAffRemplacement::CouleurPriorite1;
     else if (p2 && !masque && priorites)
       c.Fond = WinAffRemplacement::CouleurPriorite2;
-    else if (cellule & Cellule::Bit30)
-      c.Fond = d.DureEntiere;
-    else if (cellule & Cellule::Bit29)
-      c.Fond = d.SoupleEntiere;
-    else if (cellule & Cellule::Bit28)
-      c.Fond = d.VoeuEntier;
     return c;
   }
   if (p1 && priorites) c.P1 = WinAffRemplacement::CouleurPriorite1;
   if (p2 && priorites) c.P2 = WinAffRemplacement::CouleurPriorite2;
-  if (!(cellule & Cellule::Bit27)) {
-    if (cellule & Cellule::Bit30) c.Dure = d.Dure;
-    if (cellule & Cellule::Bit29) c.Souple = d.Souple;
-    if (cellule & Cellule::Bit28) c.Voeu = d.Voeu;
-  }
   return c;
 }
 

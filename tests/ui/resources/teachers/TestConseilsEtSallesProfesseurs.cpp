@@ -22,9 +22,8 @@
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinAHE.h"
 #include "model/relations/WinMAJRessource.h"
-#include "framework/Version.h"
-#include "generateur/ProgrammeDeBase.h"
 #include "support/DossierTemporaire.h"
+#include "ui/resources/teachers/BaseRelue.h"
 #include "ui/lists/WinLstEdition.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
@@ -277,18 +276,8 @@ TEST(SallesRencontreProfesseurs, TheRoomAndTheHoursEditedAreKeptAfterSaving) {
   // The hours shown at once (the totals are computed again after an edit).
   EXPECT_EQ(avant, (std::vector<std::string>{WinSalle::Unite().Vue()[e.s102].Nom.str(), "1h30",
                                              "2h00"}));
-  // Saved and read back as the program's own version writes it.
   DossierTemporaire dossier;
-  struct Garde {
-    Version::TFournisseurVersion Ancien = Version::Services.FournisseurVersion;
-    ~Garde() { Version::Services.FournisseurVersion = Ancien; }
-  } garde;
-  Version::Services.FournisseurVersion = [](TypeVersion& v) {
-    v = Version::Creer("ZEM", 12, 0, 9, 2);
-  };
-  ASSERT_TRUE(generateur::EnregistrerBase(dossier.fichier("Salles.ZEM")));
-  generateur::LibererBase(0);
-  ASSERT_TRUE(generateur::ChargerBase(dossier.fichier("Salles.ZEM"), 0));
+  ASSERT_TRUE(EnregistrerEtRelire(dossier.fichier("Salles.ZEM")));
   // As once the program has read a base: every computed value to compute.
   WinMAJRessource::MarquerToutesRessources();
   ASSERT_TRUE(WinSessionRencontre::AllerALaSessionRencontreDeLibelle("Soirée 6e"));
