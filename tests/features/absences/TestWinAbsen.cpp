@@ -363,17 +363,24 @@ TEST_F(Absen, ATeacherBecomingAbsentReleasesTheReplacementsHeGave) {
 
 // ---- Substitutes proposed
 
+// The substitutes sought for a teacher absent the Monday of week 1, at the
+// two places of his course on slots 2 and 3.
+TContexteRemplacement ContexteDuLundi(std::uint32_t professeur, std::uint32_t cours) {
+  TContexteRemplacement c;
+  c.PlaceDebut = 0;
+  c.PlaceFin = Ppj - 1;
+  c.Professeur = professeur;
+  c.Places = {2, 3};
+  c.Cours = {cours, cours};
+  return c;
+}
+
 TEST_F(Absen, CandidatesAreOfferedThePlacesTheOptionsAllow) {
   // Dupont absent on Monday of week 1, his course at slots 2 and 3; Durand
   // is the candidate.
   const std::uint32_t cours = Cours({dupont_}, 2, 2);
   Absence(dupont_, 0, Ppj - 1);
-  TContexteRemplacement base;
-  base.PlaceDebut = 0;
-  base.PlaceFin = Ppj - 1;
-  base.Professeur = dupont_;
-  base.Places = {2, 3};
-  base.Cours = {cours, cours};
+  const TContexteRemplacement base = ContexteDuLundi(dupont_, cours);
   struct Cas {
     const char* nom;
     std::function<void(TContexteRemplacement&)> preparer;
@@ -527,12 +534,7 @@ TEST_F(Absen, SeekingSubstitutesLeavesASavedBaseByteForByte) {
   ASSERT_TRUE(bases_.Enregistrer(dossier.fichier("Avant.ZEM")));
   const std::uint32_t pere = WinCours::Unite().Valeur(cours, &TCours::CoursPere);
   const std::uint32_t nombreCours = WinCours::Unite().Nombre();
-  TContexteRemplacement c;
-  c.PlaceDebut = 0;
-  c.PlaceFin = Ppj - 1;
-  c.Professeur = dupont_;
-  c.Places = {2, 3};
-  c.Cours = {cours, cours};
+  TContexteRemplacement c = ContexteDuLundi(dupont_, cours);
   modifiee_ = 0;
   std::size_t offertes = 0;
   for (int option = 0; option < 7; ++option) {
