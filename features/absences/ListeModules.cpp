@@ -1,6 +1,7 @@
 #include "features/absences/ListeModules.h"
 
 #include "features/absences/WinAbsen.h"
+#include "features/absences/WinParco.h"
 #include "features/absences/WinAffAbsence.h"
 #include "features/absences/WinAffGrAbs.h"
 #include "features/absences/WinAssure.h"
@@ -18,6 +19,7 @@ namespace zem {
 std::vector<Modules::TModule> ModulesAbsences() {
   return {
       {"WinAbsen", WinAbsen::Initialiser, WinAbsen::Finaliser},
+      {"WinParco", WinParco::Initialiser, nullptr},
       {"WinRemplacement", WinRemplacement::Initialiser, nullptr},
       {"WinAffAbsence", WinAffAbsence::Initialiser, nullptr},
       {"WinPlAbs", WinPlAbs::Initialiser, WinPlAbs::Finaliser},

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "app/noyau/WinAffichage.h"
 #include "calendar/WinParametreEtablissementAnneeScolaire.h"
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
@@ -590,16 +591,73 @@ void InitialiserSemainesAffichees() {
   SemainesGrilleAbsences = SemainesPlanningAbsences = SemainesGrilleAbsenceClasse = s;
 }
 
+void RecadrerSemainesAbsences(int premiere, int derniere, int semainesAnciennes,
+                              TDateTime aujourdhui) {
+  const int k = premiere - 1;
+  const double debut = std::floor(WinPreference::InfosBaseCourante().DateDebutAnnee);
+  const int c = static_cast<int>(std::floor((std::floor(aujourdhui) - debut) / 7)) + 1;
+  const TypeDomaineHebdomadaire toutes = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  for (TypeDomaineHebdomadaire* s :
+       {&SemainesGrilleAbsences, &SemainesPlanningAbsences, &SemainesGrilleAbsenceClasse}) {
+    if (*s == toutes) continue;
+    if (*s == TypeDomaineHebdomadaire::Intervalle(1, semainesAnciennes)) {
+      *s = TypeDomaineHebdomadaire::Intervalle(1, derniere - k);
+      continue;
+    }
+    int premiereDuJeu = 0, derniereDuJeu = 0;
+    for (int w = 1; w <= 52; ++w)
+      if (s->Contient(w)) {
+        if (premiereDuJeu == 0) premiereDuJeu = w;
+        derniereDuJeu = w;
+      }
+    TypeDomaineHebdomadaire r{};
+    if (premiereDuJeu != 0 && k < derniereDuJeu && premiereDuJeu <= derniere) {
+      for (int w = premiereDuJeu; w <= derniereDuJeu; ++w)
+        if (s->Contient(w) && w - k >= 1 && w - k <= derniere - k) r.Inclure(w - k);
+    } else if (k < c && c <= derniere) {
+      r.Inclure(c - k);
+    } else if (c < k - 1) {
+      r.Inclure(1);
+    } else {
+      r.Inclure(derniere - k);
+    }
+    *s = r;
+  }
+}
+
+void ActualiserListesProfesseurs() {
+  WinMAJRessource::MarquerRessourcesDuGenre(TGenreRessource::Professeur);
+  // The list's rows read the computed values again and sort themselves
+  // (without a list, the display is refreshed).
+  WinAffichage::ActualiserAffichage(true, 1, 1, 0);
+}
+
+void RafraichirAffichagesAbsences() {
+  const TCompositionAffichage* c = WinAffichage::CompositionCourante();
+  const bool avecListe = c && c->Liste;
+  ActualiserListesProfesseurs();
+  // The display beside the list shows the absences as they now are.
+  if (avecListe) WinAffichage::ActualiserAffichage(false, 1, 1, 0);
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   InitialiserSemainesAffichees();
+  WinAbsence::Services.RafraichirAffichagesAbsences = RafraichirAffichagesAbsences;
   WinAbsence::Services.PlaceAnneeCours = [](int semaine, std::int32_t place, std::uint32_t) {
     return PlaceAbsenceDePlaceGrille(place, semaine);
   };
   WinAbsence::Services.ActualiserAbsences = ActualiserAbsences;
   WinAbsence::Services.ActualiserAbsencesDuCours = ActualiserAbsencesDuCours;
   WinPreference::Services.CalculerSemaineCourante = InitialiserSemainesAffichees;
-  WinParametreEtablissementAnneeScolaire::Services.DecalerAbsences = RecadrerAbsences;
+  WinParametreEtablissementAnneeScolaire::Services.DecalerAbsences = [](int premiere, int derniere) {
+    // The year's dates are still the former ones.
+    const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+    const double jours = std::floor(infos.DateFinAnnee) - std::floor(infos.DateDebutAnnee);
+    const int anciennes = jours >= 0 ? static_cast<int>(jours / 7) + 1 : 1;
+    RecadrerAbsences(premiere, derniere);
+    RecadrerSemainesAbsences(premiere, derniere, anciennes, Date());
+  };
   WinParametreEtablissementAnneeScolaire::Services.ReinitialiserVuesAbsences =
       InitialiserSemainesAffichees;
   WinMAJRessource::Services.CompterDemiJourneesAbsenceProfesseurCourant =

@@ -160,6 +160,17 @@ inline TDateTime& DateFinStatistiques =
 inline TypeDomaineHebdomadaire SemainesGrilleAbsences{}, SemainesPlanningAbsences{},
     SemainesGrilleAbsenceClasse{};
 void InitialiserSemainesAffichees();
+// The school year cut to the weeks premiere..derniere of a year of
+// `semainesAnciennes` weeks: the displayed week sets renumbered from the
+// first kept week; a set of every week of the year stays every week; a set
+// wholly outside becomes the week of today (week 1 when today lies more than
+// a week before the kept weeks, the last kept week when after them).
+void RecadrerSemainesAbsences(int premiere, int derniere, int semainesAnciennes,
+                              TDateTime aujourdhui);
+// The teachers' computed values (half-days of absence) marked for update
+// and the current list shown again; with it, the current display.
+void ActualiserListesProfesseurs();
+void RafraichirAffichagesAbsences();
 
 void Initialiser();
 void Finaliser();

@@ -9,6 +9,7 @@
 #include "framework/Format.h"
 #include "framework/Regional.h"
 #include "store/NetBase.h"
+#include "store/WinFichier.h"
 #include "store/WinOuverture.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
@@ -58,6 +59,8 @@ std::vector<TElementPeriode> ElementsPeriode() {
   TDateTime premiere = 0, derniere = 0;
   WinListeAbsences::BornesPeriodeAbsences(premiere, derniere);
   e.push_back({Traduction::Traduire("FicAbsenAnneeComplete"), premiere, derniere});
+  // Consultation offers the weeks it shows alone.
+  if (WinFichier::EnConsultation()) return e;
   const TDateTime aujourdhui = std::floor(Date());
   if (aujourdhui >= premiere && aujourdhui <= derniere)
     e.push_back({Traduction::Traduire("FicAbsenAujourdhui"), aujourdhui, aujourdhui});
@@ -155,7 +158,8 @@ void SupprimerAbsencesProfesseurs(const std::vector<std::uint32_t>& professeurs)
       A::SupprimerAbsenceCourante(true);
     }
   }
-  WinAffichage::ActualiserAffichage(true, 1, 1, 0);
+  // The list's counts and the absence display beside it.
+  WinAbsen::RafraichirAffichagesAbsences();
 }
 
 void SupprimerAbsencesProfesseursSelectionnes() {

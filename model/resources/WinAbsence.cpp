@@ -740,7 +740,7 @@ void Initialiser() {
   Crochets::Declarer("WinAbsence::Services", "zem_model", Services,
                      {
                          ZEM_CROCHET(TServices, PlaceAnneeCours, "WinAbsen"),
-                         ZEM_CROCHET_PROVISOIRE(TServices, RafraichirAffichagesAbsences),
+                         ZEM_CROCHET(TServices, RafraichirAffichagesAbsences, "WinAbsen"),
                          ZEM_CROCHET(TServices, ActualiserAbsences, "WinAbsen"),
                          ZEM_CROCHET(TServices, ActualiserAbsencesDuCours, "WinAbsen"),
                      });

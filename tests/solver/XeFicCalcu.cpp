@@ -17,6 +17,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "CollegeAPlacer.h"
 #include "framework/Traduction.h"
@@ -24,6 +25,7 @@
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
+#include "model/resources/WinAbsence.h"
 #include "solver/base/CalculDeLaBase.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "solver/placement/windows/FicCalcu.h"
@@ -418,6 +420,24 @@ TEST_F(FicheCalcul, TheCriteriaTabShowsWhenAWeightDiffersOrWhenAsked) {
   WinPreference::InfosBaseCourante().PoidsCriteres[2] = -11;
   TFicheCalcul autre;
   EXPECT_TRUE(autre.PageControlReglages->isTabVisible(autre.TabSheetCriteres->PageIndex()));
+}
+
+// The absences' decisions are checked again once, when a run ends, inside a
+// wait window: those whose course left its places go back to nothing
+// decided.
+TEST_F(FicheCalcul, ARunChecksTheAbsencesDecisionsAgainOnceAtItsEnd) {
+  TFicheCalcul& f = *fiche_;
+  std::vector<bool> appels;
+  const auto ancien = WinAbsence::Services.ActualiserAbsences;
+  WinAbsence::Services.ActualiserAbsences = [&](bool attente) {
+    // The run has written its places by then.
+    EXPECT_EQ(f.Calcul()->Ecrit(), true);
+    appels.push_back(attente);
+  };
+  reponses_.Repondre(mrOk);
+  f.BoutonLancerCalculClick();
+  WinAbsence::Services.ActualiserAbsences = ancien;
+  EXPECT_EQ(appels, std::vector<bool>{true});
 }
 
 }  // namespace

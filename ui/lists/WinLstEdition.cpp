@@ -15,6 +15,7 @@
 #include "model/relations/WinRegimeSortie.h"
 #include "model/relations/WinRelationClasseMEF.h"
 #include "model/relations/WinParametreUtilisateur.h"
+#include "model/relations/WinMAJRessource.h"
 #include "model/relations/WinRelationProfAHE.h"
 #include "model/relations/WinStatut.h"
 #include "model/resources/WinAHE.h"

@@ -6,6 +6,14 @@
 
 #include "features/absences/AbsencesDeTest.h"
 
+#include <cmath>
+#include <functional>
+#include <set>
+
+#include "features/absences/WinParco.h"
+#include "model/resources/WinSalle.h"
+#include "support/DossierTemporaire.h"
+
 namespace zem::tests {
 namespace {
 
@@ -355,17 +363,24 @@ TEST_F(Absen, ATeacherBecomingAbsentReleasesTheReplacementsHeGave) {
 
 // ---- Substitutes proposed
 
+// The substitutes sought for a teacher absent the Monday of week 1, at the
+// two places of his course on slots 2 and 3.
+TContexteRemplacement ContexteDuLundi(std::uint32_t professeur, std::uint32_t cours) {
+  TContexteRemplacement c;
+  c.PlaceDebut = 0;
+  c.PlaceFin = Ppj - 1;
+  c.Professeur = professeur;
+  c.Places = {2, 3};
+  c.Cours = {cours, cours};
+  return c;
+}
+
 TEST_F(Absen, CandidatesAreOfferedThePlacesTheOptionsAllow) {
   // Dupont absent on Monday of week 1, his course at slots 2 and 3; Durand
   // is the candidate.
   const std::uint32_t cours = Cours({dupont_}, 2, 2);
   Absence(dupont_, 0, Ppj - 1);
-  TContexteRemplacement base;
-  base.PlaceDebut = 0;
-  base.PlaceFin = Ppj - 1;
-  base.Professeur = dupont_;
-  base.Places = {2, 3};
-  base.Cours = {cours, cours};
+  const TContexteRemplacement base = ContexteDuLundi(dupont_, cours);
   struct Cas {
     const char* nom;
     std::function<void(TContexteRemplacement&)> preparer;
@@ -503,9 +518,182 @@ TEST_F(Absen, CandidatesAreOfferedThePlacesTheOptionsAllow) {
 }
 
 
+// ---- The feasibility of a substitute writes nothing
+
+TEST_F(Absen, SeekingSubstitutesLeavesASavedBaseByteForByte) {
+  DossierTemporaire dossier;
+  // Dupont's course with a room, absent on Monday; Martin and Durand
+  // potential substitutes, one of them busy at the same time.
+  const std::uint32_t cours = Cours({dupont_}, 2, 2);
+  Cours({martin_}, 3, 1);
+  Absence(dupont_, 0, Ppj - 1);
+  for (std::uint32_t p : {martin_, durand_}) {
+    ASSERT_TRUE(P::AllerAuProfesseur(p));
+    ASSERT_TRUE(P::ModifierRemplacantPotentielProfesseurCourant(true));
+  }
+  ASSERT_TRUE(bases_.Enregistrer(dossier.fichier("Avant.ZEM")));
+  const std::uint32_t pere = WinCours::Unite().Valeur(cours, &TCours::CoursPere);
+  const std::uint32_t nombreCours = WinCours::Unite().Nombre();
+  TContexteRemplacement c = ContexteDuLundi(dupont_, cours);
+  modifiee_ = 0;
+  std::size_t offertes = 0;
+  for (int option = 0; option < 7; ++option) {
+    c.TousLesProfs = option == 1;
+    c.Present = option == 2;
+    c.PresentDemiJournee = option == 3;
+    c.AyantUnTrou = option == 4;
+    c.AyantP1 = option == 5;
+    c.AyantP2 = option == 6;
+    for (std::uint32_t p : {martin_, durand_}) {
+      ASSERT_TRUE(P::AllerAuProfesseur(p));
+      offertes += WinRemplacement::PlacesProposeesAuProfesseurCourant(c).size();
+      EXPECT_TRUE(WinRemplacement::PlaceRemplacable(2, 1, dupont_, cours) || p == martin_);
+    }
+  }
+  EXPECT_GT(offertes, 0u);
+  EXPECT_EQ(modifiee_, 0);
+  EXPECT_EQ(WinCours::Unite().Nombre(), nombreCours);
+  EXPECT_EQ(WinCours::Unite().Valeur(cours, &TCours::CoursPere), pere);
+  ASSERT_TRUE(bases_.Enregistrer(dossier.fichier("Apres.ZEM")));
+  EXPECT_EQ(LireOctets(dossier.fichier("Avant.ZEM")), LireOctets(dossier.fichier("Apres.ZEM")));
+}
+
+// ---- Walks of the courses
+
+TEST_F(Absen, TheCoursesLinkedToACourseAreThoseOfItsResourcesInItsWeeks) {
+  namespace RCR = WinRelationCoursRessource;
+  // Dupont teaches a and b, Martin c; a and c share a room in weeks 1..10
+  // only.
+  const std::uint32_t a = Cours({dupont_}, 2, 2), b = Cours({dupont_}, Ppj + 2, 2),
+                      c = Cours({martin_}, 3, 1);
+  ASSERT_TRUE(WinSalle::CreerSalle("S1"));
+  const std::uint32_t salle = WinSalle::Unite().NumeroCourant();
+  for (std::uint32_t k : {a, c})
+    ASSERT_TRUE(RCR::CreerRelation(k, salle, RCR::Salle, TypeDomaineHebdomadaire::Intervalle(1, 10)));
+  const auto lies = [&](const TypeDomaineHebdomadaire& w) {
+    std::set<std::uint32_t> vus;
+    EXPECT_TRUE(WinCours::AllerAuCours(a));
+    EXPECT_FALSE(WinParco::ParcourirCoursLiesAuCoursCourant(
+        WinCours::Enseignement,
+        [&](void*) {
+          vus.insert(WinCours::Unite().NumeroCourant());
+          return false;
+        },
+        nullptr, false, w));
+    // The current course is left current.
+    EXPECT_EQ(WinCours::Unite().NumeroCourant(), a);
+    return vus;
+  };
+  EXPECT_EQ(lies(TypeDomaineHebdomadaire::Intervalle(1, 52)), (std::set<std::uint32_t>{a, b, c}));
+  EXPECT_EQ(lies(TypeDomaineHebdomadaire{20}), (std::set<std::uint32_t>{a, b}));
+  // A true answer stops the walk; walks nest twelve deep at most.
+  int niveaux = 0;
+  std::function<bool(void*)> plusLoin = [&](void*) {
+    ++niveaux;
+    WinParco::ParcourirCoursLiesAuCoursCourant(WinCours::Enseignement, plusLoin, nullptr, false,
+                                               TypeDomaineHebdomadaire{1});
+    return true;
+  };
+  ASSERT_TRUE(WinCours::AllerAuCours(a));
+  EXPECT_TRUE(WinParco::ParcourirCoursLiesAuCoursCourant(WinCours::Enseignement, plusLoin, nullptr,
+                                                         false, TypeDomaineHebdomadaire{1}));
+  EXPECT_EQ(niveaux, WinParco::ProfondeurMaximale);
+}
+
+TEST_F(Absen, ARoomGroupLinkedInTheWeeksIsFound) {
+  namespace RCR = WinRelationCoursRessource;
+  const std::uint32_t a = Cours({dupont_}, 2, 2);
+  ASSERT_TRUE(WinSalle::CreerSalle("Gymnase"));
+  const std::uint32_t gymnase = WinSalle::Unite().NumeroCourant();
+  ASSERT_TRUE(RCR::CreerRelation(a, gymnase, RCR::Salle, TypeDomaineHebdomadaire::Intervalle(1, 10)));
+  EXPECT_FALSE(WinParco::ExisteCoursAvecGroupeDeSalles(TypeDomaineHebdomadaire::Intervalle(1, 52)));
+  ASSERT_TRUE(WinSalle::AllerALaSalleDeNom("Gymnase"));
+  ASSERT_TRUE(WinSalle::ModifierNombreDOccurencesSalleCourante(3));
+  EXPECT_TRUE(WinParco::ExisteCoursAvecGroupeDeSalles(TypeDomaineHebdomadaire::Intervalle(1, 52)));
+  EXPECT_FALSE(WinParco::ExisteCoursAvecGroupeDeSalles(TypeDomaineHebdomadaire{20}));
+}
+
+// ---- The displayed weeks when the year is cut
+
+TEST_F(Absen, CuttingTheYearRenumbersTheDisplayedWeeks) {
+  using D = TypeDomaineHebdomadaire;
+  const double debut = std::floor(WinPreference::InfosBaseCourante().DateDebutAnnee);
+  // Today in week `w` of the former year.
+  const auto jour = [&](int w) { return debut + 7.0 * (w - 1) + 2; };
+  const struct {
+    const char* Nom;
+    D Avant;
+    int Premiere, Derniere, Anciennes;
+    double Aujourdhui;
+    D Apres;
+  } cas[] = {
+      {"every week stays every week", D::Intervalle(1, 52), 5, 44, 44, jour(10), D::Intervalle(1, 52)},
+      {"the former year becomes the new one", D::Intervalle(1, 44), 5, 40, 44, jour(10),
+       D::Intervalle(1, 36)},
+      {"weeks kept are renumbered, the others dropped", D{3, 6, 7, 40, 41}, 5, 40, 44, jour(10), D{2, 3, 36}},
+      {"outside: today's week renumbered", D{3}, 5, 44, 44, jour(10), D{6}},
+      {"outside: today well before the kept weeks", D{3}, 5, 44, 44, jour(2), D{1}},
+      {"outside: today after them", D{3}, 5, 20, 44, jour(30), D{16}},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    W::SemainesGrilleAbsences = W::SemainesPlanningAbsences = W::SemainesGrilleAbsenceClasse = k.Avant;
+    W::RecadrerSemainesAbsences(k.Premiere, k.Derniere, k.Anciennes, k.Aujourdhui);
+    EXPECT_EQ(W::SemainesGrilleAbsences, k.Apres);
+    EXPECT_EQ(W::SemainesPlanningAbsences, k.Apres);
+    EXPECT_EQ(W::SemainesGrilleAbsenceClasse, k.Apres);
+  }
+  W::InitialiserSemainesAffichees();
+}
+
 // ---- Deleting the absences of the selected teachers
 
+// A display that counts its refreshes.
+struct AffichageCompte : IFicheAffichage {
+  int Actualisations = 0;
+  const char* ClasseFiche() const override { return "AffichageCompte"; }
+  void DefinirEmplacement(const TypeTailleAffichage&, const TRectAffichage&) override {}
+  void Entrer() override {}
+  void Sortir() override {}
+  void Actualiser(std::int32_t) override { ++Actualisations; }
+  bool EstVisible() override { return true; }
+  void Attacher(QWidget*) override {}
+  void Detacher() override {}
+  std::int32_t GetTailleNecessaire(const TypeTailleAffichage&) override { return 0; }
+  bool AvecBarrePeriodes() override { return true; }
+};
+
+// A teachers list that counts its refreshes.
+struct ListeCompte : IAffichageListe {
+  int Actualisations = 0;
+  void Afficher(QWidget*, std::uint16_t) override {}
+  TXeSkinListe* RecupereListe() override { return nullptr; }
+  void DefinirColonnes() override {}
+  void RestaurerColonnes() override {}
+  void Redimensionner(TypeTailleAffichage&, TRectAffichage&) override {}
+  void RecupereSelection(TListeNumeros&) override {}
+  void AppliquerSelection(const TListeNumeros&) override {}
+  bool RecupereRessource(std::uint32_t, std::uint32_t&, std::uint32_t&, std::uint32_t&,
+                         std::uint32_t&) override {
+    return false;
+  }
+  void Actualiser(std::uint8_t) override { ++Actualisations; }
+  void Masquer() override {}
+  void RecupereCompteurs(std::int32_t&, std::int32_t&, std::int32_t&) override {}
+  std::int32_t RemplirAvecTout(TArrayOfCardinal&) override { return 0; }
+  std::int32_t RemplirAvecToutParNom(TArrayOfCardinal&) override { return 0; }
+  std::int32_t RemplirAvecSelection(TArrayOfCardinal&) override { return 0; }
+  void MettreAJourBoutonComposantes() override {}
+};
+
 TEST_F(Absen, TheSelectedTeachersLoseEveryAbsenceOnceConfirmed) {
+  // The teachers list and the absence display beside it show the deletion.
+  AffichageCompte affichage;
+  auto liste = std::make_shared<ListeCompte>();
+  TCompositionAffichage composition;
+  composition.Fiche = &affichage;
+  composition.Liste = liste;
+  WinAffichage::DefinirCompositionCourante(&composition);
   Absence(dupont_, 0, 3);
   Absence(dupont_, S, S + 3, static_cast<std::int32_t>(durand_));
   Absence(martin_, 2, 5);
@@ -523,7 +711,10 @@ TEST_F(Absen, TheSelectedTeachersLoseEveryAbsenceOnceConfirmed) {
   EXPECT_TRUE(Absences(dupont_).empty());
   EXPECT_TRUE(Absences(martin_).empty());
   EXPECT_EQ(Absences(durand_), (std::vector<Vue>{{4, 4, 0}}));
+  EXPECT_EQ(affichage.Actualisations, 1);
+  EXPECT_EQ(liste->Actualisations, 1);
   Traces::ViderListe(selection);
+  WinAffichage::DefinirCompositionCourante(nullptr);
 }
 
 

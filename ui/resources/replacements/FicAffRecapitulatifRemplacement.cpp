@@ -461,7 +461,6 @@ void TFicheRecapitulatifRemplacement::Actualiser(std::int32_t) {
   // The substitutes of the base, bold in the teachers list.
   FAR::RemplacantsDuRecapitulatif = R::ListerRemplacantsDuRecapitulatif();
   periodes_ = WinAffAbsence::ElementsPeriode();
-  if (WinFichier::EnConsultation() && !periodes_.empty()) periodes_.resize(1);
   ComboPeriode->Vider();
   for (const WinAffAbsence::TElementPeriode& e : periodes_) ComboPeriode->AjouterElement(e.Texte);
   ComboPeriode->SetItemIndex(WinFichier::EnConsultation()

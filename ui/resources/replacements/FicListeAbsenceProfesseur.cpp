@@ -1,5 +1,7 @@
 #include "ui/resources/replacements/FicListeAbsenceProfesseur.h"
 #include "ui/resources/replacements/FicAffRecapitulatifRemplacement.h"
+#include "ui/resources/replacements/FicAffRemplacement.h"
+#include "model/relations/WinRelationRemplacantMatiere.h"
 
 #include <QApplication>
 
@@ -74,15 +76,26 @@ std::uint8_t GenreColonnes() {
 }  // namespace
 
 // The subjects a substitute can replace chosen beside the list: every
-// subject but the default one, by label, several at once.
+// subject but the default one, by label, several at once; while the
+// replacement settings show a substitute, those he has already are not
+// offered.
 bool SelectionnerMatieres(std::vector<std::uint32_t>& matieres) {
   namespace AR = WinAffRessource;
   if (!AR::ServicesModification.ChoisirPlusieurs) return false;
   std::vector<std::uint32_t> toutes;
   const TVueTable<TMatiere> vue = WinMatiere::Unite().Vue();
   if (!vue.Handle()) return false;
+  const TFicheRemplacement* parametres = FicAffRemplacement::Instance;
+  const std::uint8_t genre = WinAffichage::GenreListeCourante();
+  const std::uint32_t remplacant =
+      FicAffRemplacement::AffichageActif && parametres && parametres->EstRemplacant() &&
+              (genre == 2 || genre == 3 || genre == 5 || genre == 6)
+          ? parametres->ProfesseurAffiche()
+          : 0;
   for (auto c = vue.Curseur(WinMatiere::IndexLibelleCode); c.Suivant();)
-    if (c.Numero() != WinMatiere::NumeroMatiereParDefaut()) toutes.push_back(c.Numero());
+    if (c.Numero() != WinMatiere::NumeroMatiereParDefaut() &&
+        (remplacant == 0 || !WinRelationRemplacantMatiere::ExisteRelation(remplacant, c.Numero())))
+      toutes.push_back(c.Numero());
   AR::TChoixParametre choix;
   choix.Titre = Traduction::Traduire("WinAffRemplacementSelectionMatiereRemplacant");
   choix.TexteAnnuler = Traduction::Traduire("WinAffRemplacementAnnuler");

@@ -1,6 +1,7 @@
 #include "ui/resources/replacements/ListeModulesEcrans.h"
 
 #include "ui/resources/replacements/FicAffRecapitulatifRemplacement.h"
+#include "ui/resources/replacements/FicAffRemplacement.h"
 #include "ui/resources/replacements/FicListeAbsenceProfesseur.h"
 #include "ui/resources/replacements/WinAffPoleDisciplinaire.h"
 #include "ui/resources/replacements/WinAffRecapitulatifRemplacement.h"
@@ -19,6 +20,7 @@ std::vector<Modules::TModule> ModulesRemplacementsEcrans() {
        FicListeAbsenceProfesseur::Finaliser},
       {"FicAffRecapitulatifRemplacement", FicAffRecapitulatifRemplacement::Initialiser,
        FicAffRecapitulatifRemplacement::Finaliser},
+      {"FicAffRemplacement", FicAffRemplacement::Initialiser, FicAffRemplacement::Finaliser},
   };
 }
 

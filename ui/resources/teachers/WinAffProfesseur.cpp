@@ -14,6 +14,8 @@
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinPeriodeSessionConseil.h"
 #include "features/councils/WinSessionConseil.h"
+#include "features/meetings/WinAffRencontre.h"
+#include "features/meetings/WinRencontre.h"
 #include "features/meetings/WinSessionRencontre.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
@@ -634,9 +636,19 @@ void TSourceProfesseurs::Enumerer(std::vector<std::uint32_t>& numeros) {
         if (garder(n)) numeros.push_back(n);
     return;
   }
-  // The teachers of the meeting session are not listed while the meetings
-  // are not built: such a list is empty.
-  if ((options_ & OptionSession) != 0) return;
+  if ((options_ & OptionSession) != 0) {
+    // The teachers of the meetings of the session chosen in the meetings'
+    // work group, kept to its class when one is chosen.
+    const std::uint32_t classe = WinAffRencontre::ClasseRencontreCourante();
+    WinRencontre::ParcourirRencontresDeLaSession(
+        WinSessionRencontre::SessionRencontreCourante(), [&] {
+          const TRencontre& r = *WinRencontre::Unite().Tampon();
+          if ((classe == 0 || r.PointeurClasse == classe) && garder(r.PointeurProfesseur))
+            numeros.push_back(r.PointeurProfesseur);
+          return false;
+        });
+    return;
+  }
   for (auto c = vue.Curseur(P::IndexNoms); c.Suivant();)
     if (garder(c.Numero())) numeros.push_back(c.Numero());
 }

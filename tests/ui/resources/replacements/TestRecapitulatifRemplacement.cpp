@@ -328,7 +328,7 @@ TEST_F(RecapitulatifRemplacements, InConsultationThePeriodStaysAroundToday) {
   EXPECT_EQ(W::DateFinAbsences, mercredi + 7);
   // The whole year's item is the weeks shown.
   const auto elements = WinAffAbsence::ElementsPeriode();
-  EXPECT_FALSE(elements.empty());
+  EXPECT_EQ(elements.size(), 1u);
   if (!elements.empty()) {
     EXPECT_EQ(elements[0].Debut, premier + 7 * 6);
     EXPECT_EQ(elements[0].Fin, premier + 7 * 7 + 6);

@@ -15,7 +15,16 @@
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinPeriodeSessionConseil.h"
 #include "features/councils/WinSessionConseil.h"
+#include "features/meetings/WinAffRencontre.h"
+#include "features/meetings/WinRencontre.h"
 #include "features/meetings/WinSessionRencontre.h"
+#include "model/relations/WinRelationRessourceEleve.h"
+#include "model/resources/WinEleve.h"
+#include "model/resources/WinAHE.h"
+#include "model/relations/WinMAJRessource.h"
+#include "support/DossierTemporaire.h"
+#include "ui/resources/teachers/BaseRelue.h"
+#include "ui/lists/WinLstEdition.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinFamille.h"
@@ -36,6 +45,7 @@ namespace zem::tests {
 namespace {
 
 namespace AP = WinAffProfesseur;
+namespace P = WinProfesseur;
 namespace AR = WinAffRessource;
 namespace CC = WinConseilDeClasse;
 namespace PS = WinPeriodeSessionConseil;
@@ -188,6 +198,94 @@ struct EcoleSalles : EcoleGrilles {
     return v;
   }
 };
+
+// A student of the class, for the meetings.
+std::uint32_t EleveDeLaClasse(const char* nom, std::uint32_t classe) {
+  TEleve& e = *WinEleve::Unite().Tampon();
+  WinEleve::InitialiserEleve(e);
+  e.Nom = nom;
+  e.Prenom = "E";
+  EXPECT_TRUE(WinEleve::InsererEleveCourant());
+  const std::uint32_t n = WinEleve::Unite().NumeroCourant();
+  EXPECT_TRUE(WinRelationRessourceEleve::CreerRelationRessourceEleve(classe, n, 2));
+  return n;
+}
+
+TEST(SallesRencontreProfesseurs, TheSessionsListGivesTheTeachersOfItsMeetingsKeptToTheClassChosen) {
+  EcoleSalles e;
+  const std::uint32_t eve = EleveDeLaClasse("Eve", e.c6A), paul = EleveDeLaClasse("Paul", e.c5B);
+  // Dupont meets Eve's parents twice (once listed), Martin Paul's; Bernard
+  // has no meeting in the session, and a meeting of another session counts
+  // for nobody.
+  ASSERT_TRUE(WinRencontre::CreerRencontre(e.Session, eve, e.Dupont));
+  ASSERT_TRUE(WinRencontre::CreerRencontre(e.Session, paul, e.Dupont));
+  ASSERT_TRUE(WinRencontre::CreerRencontre(e.Session, paul, e.Martin));
+  ASSERT_TRUE(WinSessionRencontre::CreerSessionRencontre("Soirée 5e", 17 * 60, 120, 46001, 5,
+                                                         WinPeriode::NumeroPeriodeAnneeComplete()));
+  ASSERT_TRUE(WinRencontre::CreerRencontre(WinSessionRencontre::Unite().NumeroCourant(), eve,
+                                           e.Bernard));
+  WinSessionRencontre::SessionRencontreCourante() = e.Session;
+  const auto liste = [] {
+    AP::TSourceProfesseurs s(AP::ColProfNom, AP::OptionSession | AP::OptionTous);
+    s.Actualiser();
+    std::vector<std::uint32_t> v;
+    for (std::uint32_t r = 1; r <= s.Nombre(); ++r) v.push_back(s.Ligne(r)->Professeur);
+    return v;
+  };
+  const struct {
+    std::uint32_t Classe;
+    std::vector<std::uint32_t> Attendus;  // in name order
+  } cas[] = {{0, {e.Dupont, e.Martin}}, {e.c6A, {e.Dupont}}, {e.c5B, {e.Dupont, e.Martin}}};
+  for (const auto& c : cas) {
+    WinAffRencontre::ClasseRencontreCourante() = c.Classe;
+    EXPECT_EQ(liste(), c.Attendus) << c.Classe;
+  }
+  WinAffRencontre::ClasseRencontreCourante() = 0;
+  // No session chosen: nobody.
+  WinSessionRencontre::SessionRencontreCourante() = 0;
+  EXPECT_TRUE(liste().empty());
+}
+
+// The meeting room and the AHE and discharge hours given to a teacher are
+// shown again in his columns once the base is saved and read back.
+TEST(SallesRencontreProfesseurs, TheRoomAndTheHoursEditedAreKeptAfterSaving) {
+  EcoleSalles e;
+  AP::Services.SalleRencontre = &WinAffRencontre::NomSalleRencontreProfesseur;
+  const auto ahe = [](const char* libelle, std::uint8_t genre) {
+    TAHE* a = WinAHE::Unite().Tampon();
+    WinAHE::InitialiserAHE(*a);
+    a->Libelle = libelle;
+    a->Genre = genre;
+    EXPECT_TRUE(WinAHE::InsererAHECourant());
+    return WinAHE::Unite().NumeroCourant();
+  };
+  const std::uint32_t etablissement = ahe("ECO", WinAHE::GenreEtablissement);
+  const std::uint32_t academie = ahe("COORD", WinAHE::GenreAcademie);
+  ASSERT_TRUE(AP::ModifierSalleRencontreProfesseur(false, e.Martin, e.s102));
+  WinLstEdition::AffecterHeuresAHE(e.Martin, etablissement, 90);
+  WinLstEdition::AffecterHeuresAHE(e.Martin, academie, 120);
+  const auto textes = [] {
+    std::vector<std::string> t;
+    for (std::uint8_t c : {AP::ColProfSalleRencontre, AP::ColProfAHE, AP::ColProfDecharge})
+      t.push_back(AP::TexteColonneProfesseurCourant(c));
+    return t;
+  };
+  ASSERT_TRUE(P::AllerAuProfesseur(e.Martin));
+  const std::vector<std::string> avant = textes();
+  const std::string prenom = P::Unite().Vue()[e.Martin].Prenom.str();
+  // The hours shown at once (the totals are computed again after an edit).
+  EXPECT_EQ(avant, (std::vector<std::string>{WinSalle::Unite().Vue()[e.s102].Nom.str(), "1h30",
+                                             "2h00"}));
+  DossierTemporaire dossier;
+  ASSERT_TRUE(EnregistrerEtRelire(dossier.fichier("Salles.ZEM")));
+  // As once the program has read a base: every computed value to compute.
+  WinMAJRessource::MarquerToutesRessources();
+  ASSERT_TRUE(WinSessionRencontre::AllerALaSessionRencontreDeLibelle("Soirée 6e"));
+  WinSessionRencontre::SessionRencontreCourante() = WinSessionRencontre::Unite().NumeroCourant();
+  ASSERT_TRUE(P::AllerAuProfesseurDeNom("Martin", prenom));
+  EXPECT_EQ(textes(), avant);
+  AP::Services.SalleRencontre = nullptr;
+}
 
 TEST(SallesRencontreProfesseurs, TheChoiceCountsTheTeachersOfEachRoom) {
   EcoleSalles e;

@@ -18,6 +18,7 @@
 #include "generateur/ProgrammeDeBase.h"
 #include "model/resources/WinProfesseur.h"
 #include "support/DossierTemporaire.h"
+#include "ui/resources/teachers/BaseRelue.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/resources/teachers/WinAffProfesseur.h"
@@ -78,17 +79,7 @@ TEST(EditionProfesseurs, EachEntryIsStoredAndReadBackAfterSaving) {
   }
   // Saved and read back.
   DossierTemporaire dossier;
-  // The base is read back as the program's own version wrote it.
-  struct Garde {
-    Version::TFournisseurVersion Ancien = Version::Services.FournisseurVersion;
-    ~Garde() { Version::Services.FournisseurVersion = Ancien; }
-  } garde;
-  Version::Services.FournisseurVersion = [](TypeVersion& v) {
-    v = Version::Creer("ZEM", 12, 0, 9, 2);
-  };
-  ASSERT_TRUE(generateur::EnregistrerBase(dossier.fichier("Edition.ZEM")));
-  generateur::LibererBase(0);
-  ASSERT_TRUE(generateur::ChargerBase(dossier.fichier("Edition.ZEM"), 0));
+  ASSERT_TRUE(EnregistrerEtRelire(dossier.fichier("Edition.ZEM")));
   ASSERT_TRUE(P::AllerAuProfesseurDeNom("Durand", "Paul"));
   const std::uint32_t durand = P::Unite().NumeroCourant();
   const std::uint32_t apres[] = {durand, durand, durand, durand, durand, m, m, b, b};
