@@ -5,6 +5,7 @@
 
 #include "features/absences/WinAbsen.h"
 #include "features/absences/WinAffAbsence.h"
+#include "framework/DateHeure.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
@@ -383,6 +384,7 @@ std::vector<TCandidatRemplacement> CandidatsRemplacement(const TContexteRemplace
     if (!std::binary_search(annulees.begin(), annulees.end(), p)) permanence.push_back(p);
   candidats.push_back({-1, permanence});
   candidats.push_back({-2, R::PlacesCoEnseignement(k.Places, k.Cours)});
+  candidats.push_back({0, k.Places});
   std::vector<TCandidatRemplacement> profs;
   {
     TGardePosition garde(WinProfesseur::Unite());
@@ -399,11 +401,42 @@ std::vector<TCandidatRemplacement> CandidatsRemplacement(const TContexteRemplace
                    [](const TCandidatRemplacement& a, const TCandidatRemplacement& b) {
                      return a.Places.size() > b.Places.size();
                    });
+  std::int32_t debutMois = 0, finMois = 0;
+  BornesMois(k.PlaceDebut, debutMois, finMois);
+  for (TCandidatRemplacement& c : profs)
+    c.TotalMois = PlacesRemplaceesEntre(static_cast<std::uint32_t>(c.Remplacant), debutMois, finMois);
   candidats.insert(candidats.end(), profs.begin(), profs.end());
   return candidats;
 }
 
+void BornesMois(std::int32_t place, std::int32_t& debut, std::int32_t& fin) {
+  int annee = 0, mois = 0, jour = 0;
+  DecodeDate(W::DateDePlaceAbsence(place), annee, mois, jour);
+  const TDateTime premier = EncodeDate(annee, mois, 1);
+  const TDateTime dernier = premier + (JoursDansMois(annee, mois) - 1);
+  debut = std::max<std::int32_t>(W::PlaceAbsenceDeDate(premier), 0);
+  fin = std::max<std::int32_t>(W::PlaceAbsenceDeDate(dernier) + W::PlacesParJour() - 1, 0);
+}
+
+std::uint32_t PlacesRemplaceesEntre(std::uint32_t remplacant, std::int32_t debut, std::int32_t fin) {
+  std::uint32_t total = 0;
+  TGardePosition garde(A::Unite());
+  A::ParcourirAbsencesDuRemplacant(remplacant, [&] {
+    const TAbsence& a = *A::Unite().Tampon();
+    const std::int32_t de = std::max(a.PlaceDebut, debut), a_ = std::min(a.PlaceFin, fin);
+    if (de <= a_) total += static_cast<std::uint32_t>(a_ - de + 1);
+    return false;
+  });
+  return total;
+}
+
 void AppliquerRemplacement(const TContexteRemplacement& k, const TCandidatRemplacement& candidat) {
+  if (candidat.Remplacant == 0) {
+    // Nobody: the range's places back to nothing decided.
+    WinRemplacement::AffecterRemplacementAuxPlaces({}, k.PlaceDebut, k.PlaceFin, k.Professeur, 0, {});
+    A::RegrouperAbsencesContinuesProf(k.Professeur);
+    return;
+  }
   if (candidat.Places.empty()) return;
   std::vector<std::int32_t> matieres;
   for (std::int32_t p : candidat.Places) {

@@ -97,16 +97,24 @@ void CalculerCoursARemplacer(TContexteRemplacement& contexte);
 
 // A choice of the replacement pop-up: a teacher (Remplacant > 0), nobody
 // (0), a study hall (-1) or a cancellation (-2), with the places of the
-// context it would take.
+// context it would take and, for a teacher, the places he already replaces
+// in the month of the context's start.
 struct TCandidatRemplacement {
   std::int32_t Remplacant = 0;
   std::vector<std::int32_t> Places;
+  std::uint32_t TotalMois = 0;
 };
-// The study hall, the cancellation, then the teachers who can take at least
-// one place under the context's options, most places first (then by name).
+// The first and the last calendar place of the month holding a calendar
+// place (the month's days before the school year left out).
+void BornesMois(std::int32_t place, std::int32_t& debut, std::int32_t& fin);
+// The places of the teacher's replacements between two calendar places.
+std::uint32_t PlacesRemplaceesEntre(std::uint32_t remplacant, std::int32_t debut, std::int32_t fin);
+// The study hall, the cancellation, nobody (the range's decisions taken
+// back), then the teachers who can take at least one place under the
+// context's options, most places first (then by name).
 std::vector<TCandidatRemplacement> CandidatsRemplacement(const TContexteRemplacement& contexte);
 // The candidate's decision given to his places, each with its course's
-// subject.
+// subject; nobody takes the decisions of the context's range back.
 void AppliquerRemplacement(const TContexteRemplacement& contexte,
                            const TCandidatRemplacement& candidat);
 

@@ -171,16 +171,16 @@ TFicheAssure::TFicheAssure(bool professeurs, QWidget* parent)
   PanelTitreServiceAbsents->SetTypeTitre(TT_Principal);
   PanelTitreServiceAbsents->setFixedHeight(23);
   colonne->addWidget(PanelTitreServiceAbsents);
-  const TPanneauPeriodeAbsence periode = FicPeriodeAbsence::Creer(
+  barrePeriode_ = FicPeriodeAbsence::Creer(
       fond, "FicAssurPeriode", "FicAssurDu", "FicAssurAu", [this] { ComboPeriodeChange(); },
       [this] { DateDebutPickerDateChange(); }, [this] { DateFinPickerDateChange(); });
-  PanelDates = periode.PanelDates;
-  LabelComboPeriode = periode.LabelComboPeriode;
-  LabelDu = periode.LabelDu;
-  LabelAu = periode.LabelAu;
-  ComboPeriode = periode.ComboPeriode;
-  DateDebutPicker = periode.DateDebutPicker;
-  DateFinPicker = periode.DateFinPicker;
+  PanelDates = barrePeriode_.PanelDates;
+  LabelComboPeriode = barrePeriode_.LabelComboPeriode;
+  LabelDu = barrePeriode_.LabelDu;
+  LabelAu = barrePeriode_.LabelAu;
+  ComboPeriode = barrePeriode_.ComboPeriode;
+  DateDebutPicker = barrePeriode_.DateDebutPicker;
+  DateFinPicker = barrePeriode_.DateFinPicker;
   colonne->addWidget(PanelDates);
   ListeServicesAbsents = new TXeSkinListe(fond);
   ListeServicesAbsents->setObjectName(QStringLiteral("ListeServicesAbsents"));
@@ -442,16 +442,6 @@ void TFicheAssure::Sortir() {
   OrdreC.clear();
 }
 
-void TFicheAssure::AjusterDates() {
-  // The shared period bar's adjustment, over this display's own controls.
-  TPanneauPeriodeAbsence barre;
-  barre.ComboPeriode = ComboPeriode;
-  barre.DateDebutPicker = DateDebutPicker;
-  barre.DateFinPicker = DateFinPicker;
-  barre.Ajuster();
-  periodes_ = std::move(barre.Periodes);
-}
-
 void TFicheAssure::Calculer() {
   std::size_t n = 0;
   std::string nom;
@@ -502,7 +492,7 @@ void TFicheAssure::Calculer() {
 }
 
 void TFicheAssure::Actualiser(std::int32_t) {
-  AjusterDates();
+  barrePeriode_.Ajuster();
   Calculer();
   ListeServicesAbsents->SetNiveauCourant((professeurs_ ? X::NiveauProfesseurs() : X::NiveauClasses()) + 1);
   RafraichirListes();
@@ -556,30 +546,15 @@ void TFicheAssure::TitreListeServicesAbsentsConfigurationClick() {
 }
 
 void TFicheAssure::ComboPeriodeChange() {
-  WinAffAbsence::AppliquerPeriode(periodes_, ComboPeriode->ItemIndex());
-  DateDebutPicker->SetDateSansEvenement(WinAbsen::DateDebutAbsences);
-  DateFinPicker->SetDateSansEvenement(WinAbsen::DateFinAbsences);
-  RecalculerServicesAbsents();
+  if (barrePeriode_.ChangerPeriode()) RecalculerServicesAbsents();
 }
 
 void TFicheAssure::DateDebutPickerDateChange() {
-  const TDateTime d = std::floor(DateDebutPicker->Date());
-  if (d == std::floor(WinAbsen::DateDebutAbsences)) return;
-  if (!WinAffAbsence::FixerDateDebutAbsences(d)) return;
-  ComboPeriode->SetItemIndex(
-      WinAffAbsence::ElementDePeriode(periodes_, WinAbsen::DateDebutAbsences, WinAbsen::DateFinAbsences));
-  DateFinPicker->SetDateSansEvenement(WinAbsen::DateFinAbsences);
-  RecalculerServicesAbsents();
+  if (barrePeriode_.ChangerDebut()) RecalculerServicesAbsents();
 }
 
 void TFicheAssure::DateFinPickerDateChange() {
-  const TDateTime d = std::floor(DateFinPicker->Date());
-  if (d == std::floor(WinAbsen::DateFinAbsences)) return;
-  if (!WinAffAbsence::FixerDateFinAbsences(d)) return;
-  ComboPeriode->SetItemIndex(
-      WinAffAbsence::ElementDePeriode(periodes_, WinAbsen::DateDebutAbsences, WinAbsen::DateFinAbsences));
-  DateDebutPicker->SetDateSansEvenement(WinAbsen::DateDebutAbsences);
-  RecalculerServicesAbsents();
+  if (barrePeriode_.ChangerFin()) RecalculerServicesAbsents();
 }
 
 }  // namespace zem

@@ -13,6 +13,7 @@
 
 #include "app/FicAffichageZEM.h"
 #include "features/absences/WinAffAbsence.h"
+#include "features/absences/ecrans/FicPeriodeAbsence.h"
 
 class QLabel;
 class QWidget;
@@ -66,11 +67,10 @@ class TFicheAssure : public TFormAffichageZEM {
  private:
   void DefinirColonnes();
   void DefinirColonnesMotifs();
-  void AjusterDates();
   void Calculer();
 
   bool professeurs_;
-  std::vector<WinAffAbsence::TElementPeriode> periodes_;
+  TPanneauPeriodeAbsence barrePeriode_;
 };
 
 namespace FicAssur {

@@ -22,6 +22,7 @@ class QGroupBox;
 class QLabel;
 class QRadioButton;
 class QRect;
+class QTimer;
 
 namespace zem {
 
@@ -84,6 +85,11 @@ class TFicheGrilleAbsences : public TFormAffichageZEM {
   bool PreparerRemplacement(std::int32_t debut, std::int32_t fin);
   // The pop-up shown; true when a choice was given to the places.
   bool ChoisirRemplacant();
+  // A row chosen in the pop-up: its places proposed on the grid, blinking.
+  void SurChoixRemplacant();
+  void TimerAbsencesOnTimer();
+  // The proposal and its blinking ended.
+  void TerminerRemplacement();
 
   QWidget* PanelGrilleAbsences;
   TXeSkinPanelTitre* PanelTitreGrille;
@@ -95,9 +101,11 @@ class TFicheGrilleAbsences : public TFormAffichageZEM {
   TGrilleZoom* GrilleAbsences;
   TCustomDomaine* ObjetDomaineAbsence;
   TXeSkinListe* ListeAbsences;
+  QTimer* TimerAbsences;
 
  private:
   void TraiterSaisieSurGrille();
+  void CablerSaisie();
   void GrilleAbsencesDrawCell(int colonne, int ligne, const QRect& rect);
   std::int64_t CouleurAbsence(std::int32_t place) const;
   void ActualiserGrille();
@@ -107,6 +115,7 @@ class TFicheGrilleAbsences : public TFormAffichageZEM {
   void ChangerSemaines(const TypeDomaineHebdomadaire& semaines);
   void OuvrirRemplacementsSupprimes(const std::vector<TRemplacementSupprime>& liste);
   const TLigneAbsence* LigneDeLaListe(int ligne) const;
+  const WinAffGrAbs::TCandidatRemplacement* CandidatDeLaLigne(int ligne) const;
 
   WinAffGrAbs::TLignesAbsences lignes_;
   TContexteRemplacement contexte_;

@@ -10,6 +10,7 @@
 
 #include "app/FicAffichageZEM.h"
 #include "features/absences/WinAffAbsence.h"
+#include "features/absences/ecrans/FicPeriodeAbsence.h"
 
 class QLabel;
 class QWidget;
@@ -53,7 +54,7 @@ class TFicheResumeAbsence : public TFormAffichageZEM {
   void DefinirColonnes();
   void CalculerResume();
 
-  std::vector<WinAffAbsence::TElementPeriode> periodes_;
+  TPanneauPeriodeAbsence barrePeriode_;
 };
 
 namespace FicRsAbs {

@@ -3,6 +3,8 @@
 // rows of several decisions, the letters still to send and the expansion
 // kept through a rebuild.
 
+#include <array>
+
 #include "features/absences/AbsencesDeTest.h"
 #include "features/absences/WinAffAbsence.h"
 #include "features/absences/WinAffGrAbs.h"
@@ -171,22 +173,30 @@ TEST_F(LignesAbs, ASubstituteIsChosenAmongTheFreeTeachersAndTakesHisPlaces) {
   L::CalculerCoursARemplacer(k);
   EXPECT_EQ(k.Places, (std::vector<std::int32_t>{C(Mardi + 2, 2), C(Mardi + 3, 2)}));
   EXPECT_EQ(k.Cours, (std::vector<std::uint32_t>{cours, cours}));
+  // Durand already replaces Martin for two places this month (September)
+  // and three in October.
+  AbsenceDe(martin_, motif_, C(Jeudi + 2, 3), C(Jeudi + 3, 3), static_cast<std::int32_t>(durand_));
+  AbsenceDe(martin_, motif_, C(Mardi + 2, 6), C(Mardi + 4, 6), static_cast<std::int32_t>(durand_));
   const std::vector<L::TCandidatRemplacement> candidats = L::CandidatsRemplacement(k);
-  // A study hall, no cancellation (the course is not co-taught), Durand on
-  // both places, Martin on the one where he does not teach.
-  ASSERT_EQ(candidats.size(), 4u);
+  // A study hall, no cancellation (the course is not co-taught), nobody,
+  // Durand on both places, Martin on the one where he does not teach.
+  ASSERT_EQ(candidats.size(), 5u);
   EXPECT_EQ(candidats[0].Remplacant, -1);
   EXPECT_EQ(candidats[0].Places.size(), 2u);
   EXPECT_EQ(candidats[1].Remplacant, -2);
   EXPECT_TRUE(candidats[1].Places.empty());
-  EXPECT_EQ(candidats[2].Remplacant, static_cast<std::int32_t>(durand_));
-  EXPECT_EQ(candidats[2].Places.size(), 2u);
-  EXPECT_EQ(candidats[3].Remplacant, static_cast<std::int32_t>(martin_));
-  EXPECT_EQ(candidats[3].Places, (std::vector<std::int32_t>{C(Mardi + 3, 2)}));
+  EXPECT_EQ(candidats[2].Remplacant, 0);
+  EXPECT_EQ(candidats[2].Places, k.Places);
+  EXPECT_EQ(candidats[3].Remplacant, static_cast<std::int32_t>(durand_));
+  EXPECT_EQ(candidats[3].Places.size(), 2u);
+  EXPECT_EQ(candidats[3].TotalMois, 2u);
+  EXPECT_EQ(candidats[4].Remplacant, static_cast<std::int32_t>(martin_));
+  EXPECT_EQ(candidats[4].Places, (std::vector<std::int32_t>{C(Mardi + 3, 2)}));
+  EXPECT_EQ(candidats[4].TotalMois, 0u);
   // The absent teacher is never among them.
   for (const L::TCandidatRemplacement& c : candidats)
     EXPECT_NE(c.Remplacant, static_cast<std::int32_t>(dupont_));
-  L::AppliquerRemplacement(k, candidats[2]);
+  L::AppliquerRemplacement(k, candidats[3]);
   Remplir({dupont_});
   ASSERT_EQ(lignes_.NombreLignes(), 2u);
   EXPECT_EQ(lignes_.Ligne(0).Remplacant, static_cast<std::int32_t>(durand_));
@@ -207,6 +217,40 @@ TEST_F(LignesAbs, ASubstituteIsChosenAmongTheFreeTeachersAndTakesHisPlaces) {
                           {C(Mardi, 2), maths_}, {C(Mardi + 2, 2), francais}, {C(Mardi + 4, 2), maths_}}));
   Remplir({dupont_});
   EXPECT_EQ(lignes_.Ligne(1).Matiere, francais);
+  // Nobody takes the range's decisions back: the whole range still absent,
+  // nothing decided anywhere (the subject given above stays on its part).
+  L::AppliquerRemplacement(k, candidats[2]);
+  std::vector<std::array<std::int32_t, 3>> restent;
+  A::ParcourirAbsencesDuProfesseur(dupont_, [&] {
+    const TAbsence& a = *A::Unite().Tampon();
+    restent.push_back({a.PlaceDebut, a.PlaceFin, A::RemplacantAbsenceCourante()});
+    return false;
+  });
+  EXPECT_EQ(restent, (std::vector<std::array<std::int32_t, 3>>{{C(Mardi, 2), C(Mardi + 1, 2), 0},
+                                                               {C(Mardi + 2, 2), C(Mardi + 3, 2), 0},
+                                                               {C(Mardi + 4, 2), C(Mardi + 9, 2), 0}}));
+}
+
+TEST_F(LignesAbs, TheMonthOfAPlaceAndTheReplacementsInsideIt) {
+  // The year starts on Monday 1 September 2025, ten places a day.
+  struct Cas {
+    std::int32_t Place, Debut, Fin;
+  };
+  for (const Cas& c : {Cas{C(Mardi, 2), 0, 299}, Cas{0, 0, 299}, Cas{299, 0, 299},
+                       Cas{300, 300, 609}, Cas{C(Mardi + 2, 6), 300, 609}}) {
+    std::int32_t debut = -1, fin = -1;
+    L::BornesMois(c.Place, debut, fin);
+    EXPECT_EQ(debut, c.Debut) << c.Place;
+    EXPECT_EQ(fin, c.Fin) << c.Place;
+  }
+  // A replacement across the end of September counts its places inside
+  // each month; another teacher's do not count.
+  AbsenceDe(martin_, motif_, 295, 304, static_cast<std::int32_t>(durand_));
+  AbsenceDe(dupont_, motif_, 10, 12, static_cast<std::int32_t>(martin_));
+  EXPECT_EQ(L::PlacesRemplaceesEntre(durand_, 0, 299), 5u);
+  EXPECT_EQ(L::PlacesRemplaceesEntre(durand_, 300, 609), 5u);
+  EXPECT_EQ(L::PlacesRemplaceesEntre(martin_, 0, 299), 3u);
+  EXPECT_EQ(L::PlacesRemplaceesEntre(dupont_, 0, 299), 0u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -20,6 +21,8 @@
 #include "model/resources/WinAbsence.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/Traces.h"
+#include "store/WinFichier.h"
+#include "ui/grids/InfosBlocs.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/grids/GrilleZoom.h"
@@ -170,6 +173,117 @@ TEST(FicheGrilleAbsences, ThreeTeachersAreAskedOnceAndTheGestureActsForEach) {
   for (std::uint32_t p : {e.Dupont, e.Martin, e.Bernard})
     EXPECT_EQ(AbsencesDe(p), (std::vector<std::array<std::int32_t, 3>>{{c, c + 1, 0}})) << p;
   EXPECT_EQ(f.Lignes().NombreLignesVisibles(), 3u);
+}
+
+// The row of the pop-up whose candidate makes that decision, selected as a
+// click would; 0 when there is none.
+int ChoisirDansLaFenetre(TFicheGrilleAbsences& f, std::int32_t remplacant) {
+  TFicheSelection& s = FicSelec::Fiche();
+  for (std::uint32_t i = 1; i <= s.Selection().NombreLignesListe(); ++i) {
+    const auto li = s.Selection().LigneDe(i);
+    if (!li || li->Valeur2 >= f.Candidats().size() || f.Candidats()[li->Valeur2].Remplacant != remplacant)
+      continue;
+    s.ListeSelection->ViderSelection();
+    s.ListeSelection->SelectionnerLigne(static_cast<int>(i));
+    s.ListeSelection->ListeInterne()->SurSelection(*s.ListeSelection->ListeInterne());
+    return static_cast<int>(i);
+  }
+  return 0;
+}
+
+TEST(FicheGrilleAbsences, TheChosenRowBlinksOnTheBlocksAndNobodyTakesTheDecisionBack) {
+  EcoleGrilles e;
+  e.Cours(e.Maths, 2, AB, {{0, e.Dupont}, {2, e.c6A}}, 20 + 4);
+  ASSERT_TRUE(WinProfesseur::AllerAuProfesseur(e.Martin));
+  ASSERT_TRUE(WinProfesseur::ModifierRemplacantPotentielProfesseurCourant(true));
+  GrilleAbsencesDeTest g({e.Dupont}, 2);
+  TFicheGrilleAbsences& f = g.Fiche;
+  g.Glisser(1, 0, 9);
+  f.RdBtnRemplacants->click();
+  const std::int32_t debut = W::PlaceAbsenceDePlaceGrille(20, 2);
+  const auto& texte = InfosBlocs::Services.TexteAbsencePlace;
+  ASSERT_TRUE(texte);
+  // Before any choice the blocks say nothing is decided.
+  EXPECT_EQ(texte(24), "Aucun");
+  bool aucun = false, clignote = false, eteint = false;
+  std::string propose;
+  QTimer::singleShot(0, [&] {
+    aucun = ChoisirDansLaFenetre(f, 0) != 0;
+    ASSERT_NE(ChoisirDansLaFenetre(f, static_cast<std::int32_t>(e.Martin)), 0);
+    // Martin proposed on the course's two places, the timer blinking it.
+    clignote = WinPlAbs::Proposition.Clignotant && f.TimerAbsences->isActive() &&
+               WinPlAbs::Proposition.Places == std::vector<std::int32_t>{24, 25};
+    propose = texte(24);
+    f.TimerAbsencesOnTimer();
+    eteint = !WinPlAbs::Proposition.Clignotant && texte(24) == "Aucun";
+    FicSelec::Fiche().BoutonValider->click();
+  });
+  g.Glisser(1, 4, 5);
+  EXPECT_TRUE(aucun);
+  EXPECT_TRUE(clignote);
+  EXPECT_EQ(propose, WinProfesseur::LibelleProfesseur(e.Martin, 3));
+  EXPECT_TRUE(eteint);
+  // Once chosen, the blinking stops and the blocks say the decision.
+  EXPECT_FALSE(f.TimerAbsences->isActive());
+  EXPECT_TRUE(WinPlAbs::Proposition.Places.empty());
+  EXPECT_EQ(texte(24), WinProfesseur::LibelleProfesseur(e.Martin, 3));
+  const auto martin = static_cast<std::int32_t>(e.Martin);
+  EXPECT_EQ(AbsencesDe(e.Dupont), (std::vector<std::array<std::int32_t, 3>>{
+                                      {debut, debut + 3, 0},
+                                      {debut + 4, debut + 5, martin},
+                                      {debut + 6, debut + 9, 0}}));
+  // "Aucun" over the same places: nothing decided any more, one absence.
+  QTimer::singleShot(0, [&] {
+    if (ChoisirDansLaFenetre(f, 0) != 0)
+      FicSelec::Fiche().BoutonValider->click();
+    else
+      FicSelec::Fiche().BoutonAnnulerClick();
+  });
+  g.Glisser(1, 4, 5);
+  EXPECT_EQ(AbsencesDe(e.Dupont), (std::vector<std::array<std::int32_t, 3>>{{debut, debut + 9, 0}}));
+}
+
+TEST(FicheGrilleAbsences, InConsultationNothingIsEnteredNorWritten) {
+  EcoleGrilles e;
+  e.Cours(e.Maths, 2, AB, {{0, e.Dupont}, {2, e.c6A}}, 20 + 4);
+  const std::int32_t debut = W::PlaceAbsenceDePlaceGrille(20, 2);
+  ASSERT_TRUE(WinMotifAbsence::AllerAuMotifAbsenceDeLibelle("Maladie"));
+  ASSERT_TRUE(Ab::CreerAbsence(debut, debut + 9, WinMotifAbsence::Unite().NumeroCourant(), e.Dupont,
+                               0, e.Maths));
+  const auto avant = AbsencesDe(e.Dupont);
+  const std::uint8_t mode = WinFichier::ModeAccesBase;
+  // The display made while a base was open for modification, then entered
+  // on a base opened in consultation.
+  GrilleAbsencesDeTest g({e.Dupont}, 2);
+  TFicheGrilleAbsences& f = g.Fiche;
+  f.Sortir();
+  WinFichier::ModeAccesBase = WinFichier::ModeConsultation;
+  f.Entrer();
+  {
+    CompteurModifications modifications;
+    EXPECT_TRUE(f.BoxSaisieMotifs->isHidden());
+    EXPECT_FALSE(f.GrilleAbsences->SurGrilleMouseDown);
+    EXPECT_FALSE(f.GrilleAbsences->SurGrilleMouseUp);
+    EXPECT_FALSE(f.ListeAbsences->GetZemOptions().Contient(AvecSuppression));
+    // A gesture, a deletion, a substitute and a subject asked: nothing.
+    g.Glisser(1, 0, 9);
+    ASSERT_EQ(f.Lignes().NombreLignesVisibles(), 1u);
+    f.ListeAbsencesSurSuppression(0);
+    f.RemplacerLigne(0);
+    f.ChangerMatiereRemplacement(0);
+    EXPECT_EQ(AbsencesDe(e.Dupont), avant);
+    EXPECT_EQ(modifications.Nombre, 0);
+    // The list's rows still open and close.
+    f.BasculerDeploiement(0);
+    EXPECT_EQ(f.Lignes().NombreLignesVisibles(), 2u);
+  }
+  // Back in modification the same display is wired again.
+  f.Sortir();
+  WinFichier::ModeAccesBase = mode;
+  f.Entrer();
+  EXPECT_FALSE(f.BoxSaisieMotifs->isHidden());
+  EXPECT_TRUE(f.GrilleAbsences->SurGrilleMouseDown);
+  EXPECT_TRUE(f.ListeAbsences->GetZemOptions().Contient(AvecSuppression));
 }
 
 }  // namespace
