@@ -371,7 +371,7 @@ void CalculerCoursARemplacer(TContexteRemplacement& k) {
   }
 }
 
-std::vector<TCandidatRemplacement> CandidatsRemplacement(const TContexteRemplacement& k) {
+std::vector<TCandidatRemplacement> CandidatsRemplacement(const TContexteRemplacement& k, int periode) {
   std::vector<TCandidatRemplacement> candidats;
   if (k.Places.empty()) return candidats;
   namespace R = WinRemplacement;
@@ -401,21 +401,39 @@ std::vector<TCandidatRemplacement> CandidatsRemplacement(const TContexteRemplace
                    [](const TCandidatRemplacement& a, const TCandidatRemplacement& b) {
                      return a.Places.size() > b.Places.size();
                    });
-  std::int32_t debutMois = 0, finMois = 0;
-  BornesMois(k.PlaceDebut, debutMois, finMois);
-  for (TCandidatRemplacement& c : profs)
-    c.TotalMois = PlacesRemplaceesEntre(static_cast<std::uint32_t>(c.Remplacant), debutMois, finMois);
   candidats.insert(candidats.end(), profs.begin(), profs.end());
+  CalculerTotaux(candidats, k.PlaceDebut, periode);
   return candidats;
 }
 
-void BornesMois(std::int32_t place, std::int32_t& debut, std::int32_t& fin) {
+void CalculerTotaux(std::vector<TCandidatRemplacement>& candidats, std::int32_t place, int periode) {
+  std::int32_t debut = 0, fin = 0;
+  BornesPeriode(periode, place, debut, fin);
+  for (TCandidatRemplacement& c : candidats)
+    c.Total = c.Remplacant > 0
+                  ? PlacesRemplaceesEntre(static_cast<std::uint32_t>(c.Remplacant), debut, fin)
+                  : 0;
+}
+
+void BornesPeriode(int periode, std::int32_t place, std::int32_t& debut, std::int32_t& fin) {
+  const std::int32_t ppj = W::PlacesParJour();
+  if (periode == PeriodeSemaine) {
+    const std::int32_t semaine = W::SemaineDePlaceAbsence(place);
+    debut = std::max<std::int32_t>((semaine - 1) * 7 * ppj, 0);
+    fin = semaine * 7 * ppj - 1;
+    return;
+  }
+  if (periode == PeriodeAnnee) {
+    debut = 0;
+    fin = 53 * 7 * ppj - 1;
+    return;
+  }
   int annee = 0, mois = 0, jour = 0;
   DecodeDate(W::DateDePlaceAbsence(place), annee, mois, jour);
   const TDateTime premier = EncodeDate(annee, mois, 1);
   const TDateTime dernier = premier + (JoursDansMois(annee, mois) - 1);
   debut = std::max<std::int32_t>(W::PlaceAbsenceDeDate(premier), 0);
-  fin = std::max<std::int32_t>(W::PlaceAbsenceDeDate(dernier) + W::PlacesParJour() - 1, 0);
+  fin = std::max<std::int32_t>(W::PlaceAbsenceDeDate(dernier) + ppj - 1, 0);
 }
 
 std::uint32_t PlacesRemplaceesEntre(std::uint32_t remplacant, std::int32_t debut, std::int32_t fin) {

@@ -82,6 +82,7 @@ const Traduction::TTexte TextesAssur[] = {
     {"FicAssurAfficherCoEnseignement", "maintenus en co-enseignement"},
     {"FicAssurHintConfiguration", "Les cours assurés à afficher"},
     {"WinConstProfesseursMin", "professeurs"},
+    {"WinConstClassesMin", "classes"},
 };
 
 // Widths by display size (1 to 7).
@@ -450,7 +451,8 @@ void TFicheAssure::Calculer() {
     const TListeNumeros& sel = WinAffichage::InfosListe(2).Selection;
     for (std::uint32_t i = 1; i <= sel.Nombre; ++i) profs.push_back(sel.Valeur(i));
     n = profs.size();
-    if (n == 1) nom = WinProfesseur::LibelleProfesseur(profs[0], 2);
+    // The title names the teacher, or counts them when there are several.
+    if (n >= 1) nom = WinProfesseur::LibelleProfesseur(profs[0], 2);
     auto calcul = [&] { X::CalculerServicesAbsentsProfesseurs(profs); };
     if (n > 10)
       Patience::ExecuterEnPatientant(Traduire("FicAssurCalculServices"), calcul);
@@ -482,13 +484,14 @@ void TFicheAssure::Calculer() {
     if (genre == 2 || genre == 3) ressources.push_back({static_cast<std::uint8_t>(genre), numero});
   }
   n = ressources.size();
-  if (n == 1) nom = WinAffRessource::NomRessource(ressources[0].Genre, ressources[0].Numero, 2, 1);
+  if (n >= 1) nom = WinAffRessource::NomRessource(ressources[0].Genre, ressources[0].Numero, 2, 1);
   auto calcul = [&] { X::CalculerServicesAbsentsClasses(ressources); };
   if (n > 10)
     Patience::ExecuterEnPatientant(Traduire("FicAssurCalculServices"), calcul);
   else if (n > 0)
     calcul();
-  PanelTitreServiceAbsents->SetCaption(TitreAvecRessource(nom, static_cast<std::int32_t>(n), ""));
+  PanelTitreServiceAbsents->SetCaption(
+      TitreAvecRessource(nom, static_cast<std::int32_t>(n), Traduire("WinConstClassesMin")));
 }
 
 void TFicheAssure::Actualiser(std::int32_t) {

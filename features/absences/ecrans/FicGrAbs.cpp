@@ -18,7 +18,6 @@
 #include "features/absences/WinAbsen.h"
 #include "features/absences/WinAffAbsence.h"
 #include "features/absences/WinPlAbs.h"
-#include "framework/DateHeure.h"
 #include "framework/Format.h"
 #include "framework/Regional.h"
 #include "framework/Traduction.h"
@@ -46,6 +45,7 @@
 #include "ui/resources/teachers/FicRemplacementSupprime.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XebsSkinComboBox.h"
 
 namespace zem {
 
@@ -740,14 +740,20 @@ bool TFicheGrilleAbsences::ChoisirRemplacant() {
   TXeSkinListe& liste = *f.ListeSelection;
   liste.SupprimerColonnes();
   const std::uint32_t total = static_cast<std::uint32_t>(contexte_.Places.size());
-  int annee = 0, mois = 0, jour = 0;
-  DecodeDate(W::DateDePlaceAbsence(contexte_.PlaceDebut), annee, mois, jour);
-  const std::string nomMois = Regional().NomsMoisLongs[static_cast<std::size_t>(std::clamp(mois, 1, 12) - 1)];
-  const auto titre = [](std::string texte) {
-    return [texte](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+  // The teachers' totals over the period of the pop-up's combo, computed
+  // again when another is chosen.
+  f.ComboPeriodeRemplacant->OnChange = [this, &f](TXebsSkinComboBox& combo) {
+    WinAffGrAbs::CalculerTotaux(candidats_, contexte_.PlaceDebut, combo.ItemIndex());
+    f.ListeSelection->update();
+  };
+  WinAffGrAbs::CalculerTotaux(candidats_, contexte_.PlaceDebut, f.ComboPeriodeRemplacant->ItemIndex());
+  // The combo of the period sits over the middle of the titles' row: the
+  // titles right of it are written against their right edge.
+  const auto titre = [](std::string texte, std::uint32_t format) {
+    return [texte, format](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
       if (ligne != 0) return;
       l.Canvas().Police.setBold(true);
-      l.Canvas().EcrireTexteCellule(r, 3, 2, texte, DT_LEFT);
+      l.Canvas().EcrireTexteCellule(r, 3, 2, texte, format);
     };
   };
   std::string potentiel = Traduire("FicGrAbsTitreSelectionPotentiel");
@@ -755,9 +761,6 @@ bool TFicheGrilleAbsences::ChoisirRemplacant() {
   potentiel += Traduire("FicGrAbsTitreSelectionSur");
   potentiel += ' ';
   potentiel += WinDuree::DureeEnTexte(2 * total, false);
-  std::string totalMois = Traduire("FicGrAbsTitreSelectionTotal");
-  totalMois += ' ';
-  totalMois += nomMois;
   const auto cellule = [this](int colonne) {
     return [this, colonne](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
       const WinAffGrAbs::TCandidatRemplacement* c = CandidatDeLaLigne(ligne);
@@ -774,14 +777,15 @@ bool TFicheGrilleAbsences::ChoisirRemplacant() {
       else if (colonne == 2 && c->Remplacant != 0)
         texte = WinDuree::DureeEnTexte(2 * static_cast<std::uint32_t>(c->Places.size()), false);
       else if (colonne == 3 && c->Remplacant > 0)
-        texte = WinDuree::DureeEnTexte(2 * c->TotalMois, false);
+        texte = WinDuree::DureeEnTexte(2 * c->Total, false);
       canevas.EcrireTexteCellule(r, 3, 2, texte, colonne == 1 ? DT_LEFT : DT_RIGHT);
     };
   };
-  liste.AjouterColonne("1", 130, titre(Traduire("FicGrAbsTitreSelectionRemplacant")), nullptr,
-                       cellule(1), nullptr, "");
-  liste.AjouterColonne("2", 90, titre(potentiel), nullptr, cellule(2), nullptr, "");
-  liste.AjouterColonne("3", 115, titre(totalMois), nullptr, cellule(3), nullptr, "");
+  liste.AjouterColonne("1", 130, titre(Traduire("FicGrAbsTitreSelectionRemplacant"), DT_LEFT),
+                       nullptr, cellule(1), nullptr, "");
+  liste.AjouterColonne("2", 90, titre(potentiel, DT_RIGHT), nullptr, cellule(2), nullptr, "");
+  liste.AjouterColonne("3", 115, titre(Traduire("FicGrAbsTitreSelectionTotal"), DT_RIGHT), nullptr,
+                       cellule(3), nullptr, "");
   const QPoint coin = GrilleAbsences->mapToGlobal(QPoint(0, 0));
   const int reponse = f.Afficher(QRect(coin, QSize(1, 1)),
                                  static_cast<int>(f.Selection().NombreLignesListe()));
@@ -824,6 +828,7 @@ void TFicheGrilleAbsences::TerminerRemplacement() {
   TimerAbsences->stop();
   P::Proposition = {};
   FicSelec::Fiche().SurChangementSelection = nullptr;
+  FicSelec::Fiche().ComboPeriodeRemplacant->OnChange = nullptr;
   GrilleAbsences->Rafraichir();
 }
 

@@ -189,10 +189,15 @@ TEST_F(LignesAbs, ASubstituteIsChosenAmongTheFreeTeachersAndTakesHisPlaces) {
   EXPECT_EQ(candidats[2].Places, k.Places);
   EXPECT_EQ(candidats[3].Remplacant, static_cast<std::int32_t>(durand_));
   EXPECT_EQ(candidats[3].Places.size(), 2u);
-  EXPECT_EQ(candidats[3].TotalMois, 2u);
+  EXPECT_EQ(candidats[3].Total, 2u);
   EXPECT_EQ(candidats[4].Remplacant, static_cast<std::int32_t>(martin_));
   EXPECT_EQ(candidats[4].Places, (std::vector<std::int32_t>{C(Mardi + 3, 2)}));
-  EXPECT_EQ(candidats[4].TotalMois, 0u);
+  EXPECT_EQ(candidats[4].Total, 0u);
+  // Over the year Durand's October places count too.
+  std::vector<L::TCandidatRemplacement> annee = candidats;
+  L::CalculerTotaux(annee, k.PlaceDebut, L::PeriodeAnnee);
+  EXPECT_EQ(annee[3].Total, 5u);
+  EXPECT_EQ(annee[0].Total, 0u);
   // The absent teacher is never among them.
   for (const L::TCandidatRemplacement& c : candidats)
     EXPECT_NE(c.Remplacant, static_cast<std::int32_t>(dupont_));
@@ -231,17 +236,22 @@ TEST_F(LignesAbs, ASubstituteIsChosenAmongTheFreeTeachersAndTakesHisPlaces) {
                                                                {C(Mardi + 4, 2), C(Mardi + 9, 2), 0}}));
 }
 
-TEST_F(LignesAbs, TheMonthOfAPlaceAndTheReplacementsInsideIt) {
+TEST_F(LignesAbs, ThePeriodOfAPlaceAndTheReplacementsInsideIt) {
   // The year starts on Monday 1 September 2025, ten places a day.
   struct Cas {
+    int Periode;
     std::int32_t Place, Debut, Fin;
   };
-  for (const Cas& c : {Cas{C(Mardi, 2), 0, 299}, Cas{0, 0, 299}, Cas{299, 0, 299},
-                       Cas{300, 300, 609}, Cas{C(Mardi + 2, 6), 300, 609}}) {
+  for (const Cas& c : {Cas{L::PeriodeMois, C(Mardi, 2), 0, 299}, Cas{L::PeriodeMois, 0, 0, 299},
+                       Cas{L::PeriodeMois, 299, 0, 299}, Cas{L::PeriodeMois, 300, 300, 609},
+                       Cas{L::PeriodeMois, C(Mardi + 2, 6), 300, 609},
+                       Cas{L::PeriodeSemaine, C(Mardi, 2), 70, 139},
+                       Cas{L::PeriodeSemaine, 69, 0, 69},
+                       Cas{L::PeriodeAnnee, C(Mardi, 2), 0, 53 * 70 - 1}}) {
     std::int32_t debut = -1, fin = -1;
-    L::BornesMois(c.Place, debut, fin);
-    EXPECT_EQ(debut, c.Debut) << c.Place;
-    EXPECT_EQ(fin, c.Fin) << c.Place;
+    L::BornesPeriode(c.Periode, c.Place, debut, fin);
+    EXPECT_EQ(debut, c.Debut) << c.Periode << " " << c.Place;
+    EXPECT_EQ(fin, c.Fin) << c.Periode << " " << c.Place;
   }
   // A replacement across the end of September counts its places inside
   // each month; another teacher's do not count.
