@@ -21,10 +21,13 @@
 #include "model/resources/WinAbsence.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/Traces.h"
+#include "ui/controls/vcleddom.h"
 #include "store/WinFichier.h"
 #include "ui/grids/InfosBlocs.h"
 #include "support/ReponsesScriptees.h"
+#include "ui/grids/CanevasEnregistreur.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/grids/FicBlocs.h"
 #include "ui/grids/GrilleZoom.h"
 #include "ui/menu/FicSelec.h"
 #include "ui/skin/XeSkinListe.h"
@@ -241,6 +244,67 @@ TEST(FicheGrilleAbsences, TheChosenRowBlinksOnTheBlocksAndNobodyTakesTheDecision
   });
   g.Glisser(1, 4, 5);
   EXPECT_EQ(AbsencesDe(e.Dupont), (std::vector<std::array<std::int32_t, 3>>{{debut, debut + 9, 0}}));
+}
+
+// The teacher's course block over his absence, painted on a canvas that
+// records it: each place in the reason's colour with what becomes of the
+// course there; a place whose decision differs between the shown weeks
+// hatched.
+TEST(FicheGrilleAbsences, TheBlockPaintsEachAbsentPlaceWithItsDecision) {
+  EcoleGrilles e;
+  const std::uint32_t cours = e.Cours(e.Maths, 3, AB, {{0, e.Dupont}, {2, e.c6A}}, 20 + 4);
+  ASSERT_TRUE(WinMotifAbsence::AllerAuMotifAbsenceDeLibelle("Maladie"));
+  const std::uint32_t maladie = WinMotifAbsence::Unite().NumeroCourant();
+  const TColor couleur = WinMotifAbsence::CouleurMotifAbsence(maladie);
+  const auto martin = static_cast<std::int32_t>(e.Martin);
+  // Week 2: the first place replaced by Martin, the second a study hall,
+  // the third nothing decided; week 3: the first place only, nothing
+  // decided.
+  const std::int32_t d2 = W::PlaceAbsenceDePlaceGrille(24, 2), d3 = W::PlaceAbsenceDePlaceGrille(24, 3);
+  for (const auto& [debut, fin, decision] :
+       {std::array<std::int32_t, 3>{d2, d2, martin}, {d2 + 1, d2 + 1, -1}, {d2 + 2, d2 + 2, 0},
+        {d3, d3, 0}})
+    ASSERT_TRUE(Ab::CreerAbsence(debut, fin, maladie, e.Dupont, decision, e.Maths));
+  const auto peindre = [&](TFicheGrilleAbsences& f) {
+    CanevasEnregistreur c;
+    for (const auto& b : f.GrilleAbsences->Ligne(1).Blocs())
+      if (b->PositionCours(cours) > 0) {
+        const TRectangle r = b->Bornes();
+        FicBlocs::PeindreBloc(c, *b, *f.GrilleAbsences, QRect(0, 0, r.Largeur(), r.Hauteur()));
+        return c;
+      }
+    ADD_FAILURE() << "no block of the course";
+    return c;
+  };
+  const auto rempli = [](const CanevasEnregistreur& c, TColor couleurCherchee) {
+    int n = 0;
+    for (const auto& r : c.Remplissages) n += r.Couleur == couleurCherchee ? 1 : 0;
+    return n;
+  };
+  {
+    GrilleAbsencesDeTest g({e.Dupont}, 2);
+    const CanevasEnregistreur c = peindre(g.Fiche);
+    const std::vector<std::string> textes = c.TextesEcrits();
+    const std::vector<std::string> attendus = {WinProfesseur::LibelleProfesseur(e.Martin, 3),
+                                               "Permanence", "Aucun"};
+    // After the course's own lines, the places in order.
+    ASSERT_GE(textes.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(textes.end() - 3, textes.end()), attendus);
+    EXPECT_GE(rempli(c, couleur), 3) << "each absent place in the reason's colour";
+    EXPECT_EQ(c.Hachures, 0);
+  }
+  {
+    // Weeks 2 and 3 together: the first place is absent in both with
+    // different decisions, the two others absent in week 2 only.
+    GrilleAbsencesDeTest g({e.Dupont}, 2);
+    TypeDomaineHebdomadaire deux{};
+    deux.Inclure(2);
+    deux.Inclure(3);
+    g.Fiche.ObjetDomaineAbsence->SetDomaine(deux);
+    g.Fiche.ObjetDomaineAbsenceSurPostModificationDomaine();
+    const CanevasEnregistreur c = peindre(g.Fiche);
+    EXPECT_GE(c.Hachures, 1) << "the reasons differ between the weeks";
+  }
 }
 
 TEST(FicheGrilleAbsences, InConsultationNothingIsEnteredNorWritten) {

@@ -26,7 +26,10 @@
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinMatiere.h"
 #include "ui/controls/vcleddom.h"
+#include "ui/controls/graphpan.h"
+#include "ui/grids/CanevasEnregistreur.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/grids/FicBlocs.h"
 #include "ui/grids/GrilleZoom.h"
 #include "ui/grids/WinMulti.h"
 #include "ui/skin/XeFlatBoutonImage.h"
@@ -92,6 +95,15 @@ TEST(FicheGrilleAbsenceClasse, AWeekChosenAMarkClickedAndATeacherShown) {
   EXPECT_EQ(f.Ressource(), e.c6A);
   const std::int32_t semaine = W::PlaceSemaineDePlaceGrille(place);
   EXPECT_EQ(M::MarqueBloc(f.Modele(), cours, semaine, 2), M::SansMarque) << "week 3: no absence";
+  {
+    CanevasEnregistreur c;
+    for (const auto& b : f.Grille->Ligne(1).Blocs())
+      if (b->PositionCours(cours) > 0) {
+        const TRectangle r = b->Bornes();
+        FicBlocs::PeindreBloc(c, *b, *f.Grille, QRect(0, 0, r.Largeur(), r.Hauteur()));
+      }
+    for (const auto& x : c.Remplissages) EXPECT_NE(x.Couleur, clRed) << "no mark in week 3";
+  }
   // Week 2 chosen in the week editor.
   TypeDomaineHebdomadaire deux{};
   deux.Inclure(2);
@@ -102,6 +114,20 @@ TEST(FicheGrilleAbsenceClasse, AWeekChosenAMarkClickedAndATeacherShown) {
   ASSERT_TRUE(InfosBlocs::Services.MarqueAbsenceClasse);
   EXPECT_EQ(InfosBlocs::Services.MarqueAbsenceClasse(cours, place, 2), M::MarqueNonAssure)
       << "the grid's blocks read the shown model";
+  // The class's block, painted on a canvas that records it, carries the red
+  // mark in its corner; in week 3 it has none.
+  const auto marques = [&] {
+    CanevasEnregistreur c;
+    for (const auto& b : f.Grille->Ligne(1).Blocs())
+      if (b->PositionCours(cours) > 0) {
+        const TRectangle r = b->Bornes();
+        FicBlocs::PeindreBloc(c, *b, *f.Grille, QRect(0, 0, r.Largeur(), r.Hauteur()));
+      }
+    int rouges = 0;
+    for (const auto& x : c.Remplissages) rouges += x.Couleur == clRed ? 1 : 0;
+    return rouges;
+  };
+  EXPECT_EQ(marques(), 1);
   // The mark clicked on the block's second place: the course is cancelled.
   f.OuvrirCours(cours, place + 1);
   const TCoursActualise& etat = FicRubriActualisee::Fiche().Etat();
