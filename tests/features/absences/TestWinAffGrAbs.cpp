@@ -4,6 +4,7 @@
 // kept through a rebuild.
 
 #include <array>
+#include <cstdio>
 
 #include "features/absences/AbsencesDeTest.h"
 #include "features/absences/WinAffAbsence.h"
@@ -222,6 +223,26 @@ TEST_F(LignesAbs, ASubstituteIsChosenAmongTheFreeTeachersAndTakesHisPlaces) {
                           {C(Mardi, 2), maths_}, {C(Mardi + 2, 2), francais}, {C(Mardi + 4, 2), maths_}}));
   Remplir({dupont_});
   EXPECT_EQ(lignes_.Ligne(1).Matiere, francais);
+  // The substitute and his subject are saved and read again.
+  {
+    const std::string fichier = ::testing::TempDir() + "CommandesLignesAbsences.ZEM";
+    ASSERT_TRUE(bases_.Enregistrer(fichier));
+    ASSERT_TRUE(bases_.Charger(fichier));
+    std::remove(fichier.c_str());
+    std::vector<std::pair<std::int32_t, std::uint32_t>> relues;
+    std::vector<std::int32_t> decisions;
+    A::ParcourirAbsences(A::IndexProfesseurDebut, [&] {
+      const TAbsence& a = *A::Unite().Tampon();
+      if (a.Professeur != dupont_) return false;
+      relues.emplace_back(a.PlaceDebut, a.Matiere);
+      decisions.push_back(A::RemplacantAbsenceCourante());
+      return false;
+    });
+    EXPECT_EQ(relues, matieres);
+    EXPECT_EQ(decisions, (std::vector<std::int32_t>{0, static_cast<std::int32_t>(durand_), 0}));
+    // The school's grid of this fixture is set in memory only.
+    Grille(0);
+  }
   // Nobody takes the range's decisions back: the whole range still absent,
   // nothing decided anywhere (the subject given above stays on its part).
   L::AppliquerRemplacement(k, candidats[2]);
