@@ -28,6 +28,16 @@ const Traduction::TTexte TextesListeAbsences[] = {
     {"FicGrAbsPermanence", "Permanence"},
     {"FicGrAbsAnnule", "Annulé"},
     {"FicGrAbsMaintenu", "Maintenu"},
+    {"FicGrAbsRemplacementImpossible", "Remplacement impossible"},
+    {"FicGrAbsCoursDeCoEnseignementAnnuleParLautreProf",
+     "Ce cours en co-enseignement est annulé par l'autre professeur."},
+    {"FicGrAbsAffectatationRemplacantImpossible", "Affectation d'un remplaçant impossible"},
+    {"FicGrAbsCoursDeCoEnseignementPermanenceParLautreProf",
+     "Ce cours en co-enseignement est assuré en permanence par l'autre professeur."},
+    {"FicGrAbsNCoursDeCoEnseignementAnnuleParLautreProf",
+     "%s de cours en co-enseignement sur %s sont annulées par l'autre professeur."},
+    {"FicGrAbsNCoursDeCoEnseignementPermanenceParLautreProf",
+     "%s de cours en co-enseignement sur %s sont assurées en permanence par l'autre professeur."},
 };
 
 // The key of the list's order: visible rows first, teachers by name,
@@ -446,6 +456,45 @@ std::uint32_t PlacesRemplaceesEntre(std::uint32_t remplacant, std::int32_t debut
     return false;
   });
   return total;
+}
+
+TVerificationCoEnseignement VerifierCoEnseignement(const TContexteRemplacement& k) {
+  namespace R = WinRemplacement;
+  using Traduction::Traduire;
+  using Traduction::TraduireFormat;
+  TVerificationCoEnseignement v;
+  const std::size_t n = k.Places.size();
+  if (n == 0) return v;
+  const std::size_t a = R::PlacesAnnuleesParAutreProfesseur(k.Professeur, k.Places, k.Cours).size();
+  const std::size_t p = R::PlacesEnPermanenceParAutreProfesseur(k.Professeur, k.Places, k.Cours).size();
+  const auto duree = [](std::size_t places) {
+    return WinDuree::DureeEnTexte(2 * static_cast<std::uint32_t>(places), false);
+  };
+  const auto annulees = [&] {
+    return TraduireFormat("FicGrAbsNCoursDeCoEnseignementAnnuleParLautreProf", duree(a), duree(n));
+  };
+  const auto permanences = [&] {
+    return TraduireFormat("FicGrAbsNCoursDeCoEnseignementPermanenceParLautreProf", duree(p), duree(n));
+  };
+  v.Continuer = a != n;
+  if (a == n) {
+    v.Titre = Traduire("FicGrAbsRemplacementImpossible");
+    v.Texte = Traduire("FicGrAbsCoursDeCoEnseignementAnnuleParLautreProf");
+  } else if (a == 0 || p > 0) {
+    if (p == n) {
+      v.Titre = Traduire("FicGrAbsAffectatationRemplacantImpossible");
+      v.Texte = Traduire("FicGrAbsCoursDeCoEnseignementPermanenceParLautreProf");
+    } else if (p > 0 && a == 0) {
+      v.Texte = permanences();
+    } else if (p > 0) {
+      v.Texte = annulees();
+      v.Texte += '\n';
+      v.Texte += permanences();
+    }
+  } else {
+    v.Texte = annulees();
+  }
+  return v;
 }
 
 void AppliquerRemplacement(const TContexteRemplacement& k, const TCandidatRemplacement& candidat) {

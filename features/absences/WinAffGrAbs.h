@@ -120,6 +120,14 @@ std::vector<TCandidatRemplacement> CandidatsRemplacement(const TContexteRemplace
                                                          int periode = PeriodeMois);
 // The teachers' totals computed again over another period.
 void CalculerTotaux(std::vector<TCandidatRemplacement>& candidats, std::int32_t place, int periode);
+// What the co-taught courses of the range say before a substitute is
+// chosen: the message to show (no text: none) and whether the choice may go
+// on (not when the colleague cancelled every place).
+struct TVerificationCoEnseignement {
+  bool Continuer = true;
+  std::string Titre, Texte;
+};
+TVerificationCoEnseignement VerifierCoEnseignement(const TContexteRemplacement& contexte);
 // The candidate's decision given to his places, each with its course's
 // subject; nobody takes the decisions of the context's range back.
 void AppliquerRemplacement(const TContexteRemplacement& contexte,

@@ -484,7 +484,7 @@ void TFicheGrilleAbsences::GrilleAbsencesSurGrilleMouseUp(int colonne, int ligne
     const int w = PremiereSemaine(W::SemainesGrilleAbsences);
     fait = P::MotifCellule(a) != 0 &&
            PreparerRemplacement(W::PlaceAbsenceDePlaceGrille(a, w), W::PlaceAbsenceDePlaceGrille(b, w)) &&
-           ChoisirRemplacant();
+           VerifierCoEnseignement() && ChoisirRemplacant();
   } else if (ProfesseursAffiches().size() <= 1) {
     Patience::ExecuterEnPatientant(Traduire("FicGrAbsPatientez"), [this] { TraiterSaisieSurGrille(); });
   } else {
@@ -727,6 +727,13 @@ void TFicheGrilleAbsences::RemplirCandidats(TSelection& s) {
   }
 }
 
+bool TFicheGrilleAbsences::VerifierCoEnseignement() {
+  const WinAffGrAbs::TVerificationCoEnseignement v = WinAffGrAbs::VerifierCoEnseignement(contexte_);
+  if (!v.Texte.empty())
+    VclDialogue::AfficherMessage(true, v.Texte, v.Titre, gmInformation, BoutonOk());
+  return v.Continuer;
+}
+
 const WinAffGrAbs::TCandidatRemplacement* TFicheGrilleAbsences::CandidatDeLaLigne(int ligne) const {
   const auto li = FicSelec::Fiche().Selection().LigneDe(static_cast<std::uint32_t>(ligne));
   return li && li->Valeur2 < candidats_.size() ? &candidats_[li->Valeur2] : nullptr;
@@ -840,7 +847,8 @@ void TFicheGrilleAbsences::RemplacerLigne(int ligne) {
                                  BoutonOk());
     return;
   }
-  if (PreparerRemplacement(l->PlaceDebut, l->PlaceFin) && ChoisirRemplacant()) {
+  if (PreparerRemplacement(l->PlaceDebut, l->PlaceFin) && VerifierCoEnseignement() &&
+      ChoisirRemplacant()) {
     UniteTable::SignalerBaseModifiee();
     Actualiser(0);
   }

@@ -83,6 +83,9 @@ class TFicheGrilleAbsences : public TFormAffichageZEM {
   const std::vector<WinAffGrAbs::TCandidatRemplacement>& Candidats() const { return candidats_; }
   // The range's courses computed; false when none is left to replace.
   bool PreparerRemplacement(std::int32_t debut, std::int32_t fin);
+  // The co-taught courses of the prepared range said; false when no
+  // substitute may be chosen.
+  bool VerifierCoEnseignement();
   // The pop-up shown; true when a choice was given to the places.
   bool ChoisirRemplacant();
   // A row chosen in the pop-up: its places proposed on the grid, blinking.

@@ -10,6 +10,8 @@
 #include "features/absences/WinAffAbsence.h"
 #include "features/absences/WinAffGrAbs.h"
 #include "store/WinOuverture.h"
+#include "framework/Traduction.h"
+#include "model/resources/WinDuree.h"
 
 namespace zem::tests {
 namespace {
@@ -255,6 +257,67 @@ TEST_F(LignesAbs, ASubstituteIsChosenAmongTheFreeTeachersAndTakesHisPlaces) {
   EXPECT_EQ(restent, (std::vector<std::array<std::int32_t, 3>>{{C(Mardi, 2), C(Mardi + 1, 2), 0},
                                                                {C(Mardi + 2, 2), C(Mardi + 3, 2), 0},
                                                                {C(Mardi + 4, 2), C(Mardi + 9, 2), 0}}));
+}
+
+// Before a substitute is chosen, what the colleague decided on the
+// co-taught courses of the range: the choice refused when he cancelled
+// every place, a message counting his cancellations and study halls.
+TEST_F(LignesAbs, TheCoTaughtCoursesOfTheRangeAreSaidBeforeASubstituteIsChosen) {
+  // Tuesday of week 2: two co-taught places with Martin, then an ordinary
+  // course of two places; Dupont absent over all of them.
+  Cours({dupont_, martin_}, Mardi + 2, 1, true);
+  Cours({dupont_, martin_}, Mardi + 3, 1, true);
+  Cours({dupont_}, Mardi + 4, 2);
+  AbsenceDe(dupont_, motif_, C(Mardi + 2, 2), C(Mardi + 5, 2));
+  const auto duree = [](std::uint32_t places) { return WinDuree::DureeEnTexte(2 * places, false); };
+  const std::string annulees2sur4 =
+      Traduction::TraduireFormat("FicGrAbsNCoursDeCoEnseignementAnnuleParLautreProf", duree(2), duree(4));
+  const std::string annulee1sur4 =
+      Traduction::TraduireFormat("FicGrAbsNCoursDeCoEnseignementAnnuleParLautreProf", duree(1), duree(4));
+  const std::string permanence1sur4 = Traduction::TraduireFormat(
+      "FicGrAbsNCoursDeCoEnseignementPermanenceParLautreProf", duree(1), duree(4));
+  struct Cas {
+    const char* Nom;
+    std::int32_t Martin2, Martin3;  // Martin's decision on each co-taught place (1: present)
+    std::int32_t Fin;               // the range's last grid place
+    bool Continuer;
+    std::string Titre, Texte;
+  };
+  const Cas cas[] = {
+      {"both present", 1, 1, Mardi + 5, true, "", ""},
+      {"both cancelled, only they", -2, -2, Mardi + 3, false,
+       Traduction::Traduire("FicGrAbsRemplacementImpossible"),
+       Traduction::Traduire("FicGrAbsCoursDeCoEnseignementAnnuleParLautreProf")},
+      {"both study halls, only they", -1, -1, Mardi + 3, true,
+       Traduction::Traduire("FicGrAbsAffectatationRemplacantImpossible"),
+       Traduction::Traduire("FicGrAbsCoursDeCoEnseignementPermanenceParLautreProf")},
+      {"one study hall", -1, 1, Mardi + 5, true, "", permanence1sur4},
+      {"one cancelled, one study hall", -2, -1, Mardi + 5, true, "",
+       annulee1sur4 + "\n" + permanence1sur4},
+      {"both cancelled among four", -2, -2, Mardi + 5, true, "", annulees2sur4},
+  };
+  for (const Cas& c : cas) {
+    // Martin's absences only change from case to case.
+    std::vector<std::uint32_t> siennes;
+    A::ParcourirAbsencesDuProfesseur(martin_, [&] {
+      siennes.push_back(A::Unite().NumeroCourant());
+      return false;
+    });
+    for (std::uint32_t n : siennes)
+      if (A::AllerAAbsence(n)) A::SupprimerAbsenceCourante(true);
+    if (c.Martin2 != 1) AbsenceDe(martin_, motif_, C(Mardi + 2, 2), C(Mardi + 2, 2), c.Martin2);
+    if (c.Martin3 != 1) AbsenceDe(martin_, motif_, C(Mardi + 3, 2), C(Mardi + 3, 2), c.Martin3);
+    TContexteRemplacement k;
+    k.Professeur = dupont_;
+    k.PlaceDebut = C(Mardi + 2, 2);
+    k.PlaceFin = C(c.Fin, 2);
+    L::CalculerCoursARemplacer(k);
+    ASSERT_EQ(k.Places.size(), static_cast<std::size_t>(c.Fin - Mardi - 1)) << c.Nom;
+    const L::TVerificationCoEnseignement v = L::VerifierCoEnseignement(k);
+    EXPECT_EQ(v.Continuer, c.Continuer) << c.Nom;
+    EXPECT_EQ(v.Titre, c.Titre) << c.Nom;
+    EXPECT_EQ(v.Texte, c.Texte) << c.Nom;
+  }
 }
 
 TEST_F(LignesAbs, ThePeriodOfAPlaceAndTheReplacementsInsideIt) {
