@@ -80,6 +80,17 @@ struct TServices {
   std::function<std::uint8_t(std::uint32_t cours, std::int32_t place, std::int32_t duree)>
       MarqueAbsenceClasse;
   std::function<void(std::uint32_t cours, std::int32_t place)> OuvrirCoursActualise;
+  // The actualised timetable: the block of a course cut into segments of
+  // consecutive places of one outcome (offsets from the block's first
+  // place, both included), each titled in a band at its top (no title: the
+  // course held there). Absent: no segment.
+  struct TSegment {
+    std::int32_t Premiere = 0, Derniere = 0;
+    std::string Titre, SousTitre;
+    std::uint32_t CouleurTitre = 0;
+  };
+  std::function<std::vector<TSegment>(std::uint32_t cours, std::int32_t place, std::int32_t duree)>
+      SegmentsAbsenceClasse;
 };
 inline TServices Services;
 

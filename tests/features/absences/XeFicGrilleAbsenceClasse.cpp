@@ -18,6 +18,7 @@
 #include "features/absences/WinGrilleAbsenceClasse.h"
 #include "features/absences/ecrans/FicGrilleAbsenceClasse.h"
 #include "features/absences/ecrans/FicRubriActualisee.h"
+#include "framework/Traduction.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinMotifAbsence.h"
@@ -116,18 +117,28 @@ TEST(FicheGrilleAbsenceClasse, AWeekChosenAMarkClickedAndATeacherShown) {
       << "the grid's blocks read the shown model";
   // The class's block, painted on a canvas that records it, carries the red
   // mark in its corner; in week 3 it has none.
-  const auto marques = [&] {
+  // Its two places, where the absent teacher's course is not held, under
+  // one band titled in red.
+  const auto peint = [&] {
     CanevasEnregistreur c;
     for (const auto& b : f.Grille->Ligne(1).Blocs())
       if (b->PositionCours(cours) > 0) {
         const TRectangle r = b->Bornes();
         FicBlocs::PeindreBloc(c, *b, *f.Grille, QRect(0, 0, r.Largeur(), r.Hauteur()));
       }
-    int rouges = 0;
-    for (const auto& x : c.Remplissages) rouges += x.Couleur == clRed ? 1 : 0;
-    return rouges;
+    return c;
   };
-  EXPECT_EQ(marques(), 1);
+  const CanevasEnregistreur c2 = peint();
+  int rouges = 0;
+  for (const auto& x : c2.Remplissages) rouges += x.Couleur == clRed ? 1 : 0;
+  EXPECT_EQ(rouges, 1);
+  int bandes = 0;
+  for (const auto& x : c2.Textes)
+    if (x.Texte == Traduction::Traduire("FicBlocsHorsEtablissement")) {
+      ++bandes;
+      EXPECT_EQ(x.Couleur, clRed);
+    }
+  EXPECT_EQ(bandes, 1);
   // The mark clicked on the block's second place: the course is cancelled.
   f.OuvrirCours(cours, place + 1);
   const TCoursActualise& etat = FicRubriActualisee::Fiche().Etat();
