@@ -480,7 +480,7 @@ void Initialiser() {
   };
   InfosBlocs::Services.SegmentsAbsenceClasse = [](std::uint32_t cours, std::int32_t place,
                                                   std::int32_t duree) {
-    std::vector<InfosBlocs::TServices::TSegment> segments;
+    std::vector<InfosBlocs::TSegmentBloc> segments;
     if (!ModeleAffiche) return segments;
     const std::int32_t debut = W::PlaceSemaineDePlaceGrille(place);
     for (const TSegmentAbsenceClasse& s : SegmentsBloc(*ModeleAffiche, cours, debut, duree))

@@ -832,7 +832,7 @@ void PeindreSegmentsAbsenceClasse(TPeinture& p, std::uint32_t cours, const QRect
   TCanevas& c = p.C;
   const TEtatCanevas etat(c);
   const int ligne = c.TailleTexte("Xg").height() + 1;
-  for (const InfosBlocs::TServices::TSegment& s :
+  for (const InfosBlocs::TSegmentBloc& s :
        segments(cours, static_cast<std::int32_t>(p.B.Place), static_cast<std::int32_t>(p.B.Duree))) {
     if (s.Titre.empty()) continue;
     QRect r = contenu;

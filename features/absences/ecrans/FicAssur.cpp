@@ -172,17 +172,10 @@ TFicheAssure::TFicheAssure(bool professeurs, QWidget* parent)
   PanelTitreServiceAbsents->SetTypeTitre(TT_Principal);
   PanelTitreServiceAbsents->setFixedHeight(23);
   colonne->addWidget(PanelTitreServiceAbsents);
-  barrePeriode_ = FicPeriodeAbsence::Creer(
+  PanelCombo = FicPeriodeAbsence::Creer(
       fond, "FicAssurPeriode", "FicAssurDu", "FicAssurAu", [this] { ComboPeriodeChange(); },
       [this] { DateDebutPickerDateChange(); }, [this] { DateFinPickerDateChange(); });
-  PanelDates = barrePeriode_.PanelDates;
-  LabelComboPeriode = barrePeriode_.LabelComboPeriode;
-  LabelDu = barrePeriode_.LabelDu;
-  LabelAu = barrePeriode_.LabelAu;
-  ComboPeriode = barrePeriode_.ComboPeriode;
-  DateDebutPicker = barrePeriode_.DateDebutPicker;
-  DateFinPicker = barrePeriode_.DateFinPicker;
-  colonne->addWidget(PanelDates);
+  colonne->addWidget(PanelCombo.PanelDates);
   ListeServicesAbsents = new TXeSkinListe(fond);
   ListeServicesAbsents->setObjectName(QStringLiteral("ListeServicesAbsents"));
   ListeServicesAbsents->SetDefaultRowHeight(19);
@@ -495,7 +488,7 @@ void TFicheAssure::Calculer() {
 }
 
 void TFicheAssure::Actualiser(std::int32_t) {
-  barrePeriode_.Ajuster();
+  PanelCombo.Ajuster();
   Calculer();
   ListeServicesAbsents->SetNiveauCourant((professeurs_ ? X::NiveauProfesseurs() : X::NiveauClasses()) + 1);
   RafraichirListes();
@@ -549,15 +542,15 @@ void TFicheAssure::TitreListeServicesAbsentsConfigurationClick() {
 }
 
 void TFicheAssure::ComboPeriodeChange() {
-  if (barrePeriode_.ChangerPeriode()) RecalculerServicesAbsents();
+  if (PanelCombo.ChangerPeriode()) RecalculerServicesAbsents();
 }
 
 void TFicheAssure::DateDebutPickerDateChange() {
-  if (barrePeriode_.ChangerDebut()) RecalculerServicesAbsents();
+  if (PanelCombo.ChangerDebut()) RecalculerServicesAbsents();
 }
 
 void TFicheAssure::DateFinPickerDateChange() {
-  if (barrePeriode_.ChangerFin()) RecalculerServicesAbsents();
+  if (PanelCombo.ChangerFin()) RecalculerServicesAbsents();
 }
 
 }  // namespace zem

@@ -55,10 +55,8 @@ class TFicheAssure : public TFormAffichageZEM {
   void RafraichirListes();
 
   TXeSkinPanelTitre* PanelTitreServiceAbsents;
-  QWidget* PanelDates;
-  QLabel *LabelComboPeriode, *LabelDu, *LabelAu;
-  TXebsSkinComboBox* ComboPeriode;
-  TXebsSkinDateEdit *DateDebutPicker, *DateFinPicker;
+  // The shared period bar: its combo and its two date entries.
+  TPanneauPeriodeAbsence PanelCombo;
   TXeSkinListe* ListeServicesAbsents;
   QWidget* PanelFenetreStatsAbsences;
   TXeSkinPanelTitre* PanelTitreStatsAbsences;
@@ -70,7 +68,6 @@ class TFicheAssure : public TFormAffichageZEM {
   void Calculer();
 
   bool professeurs_;
-  TPanneauPeriodeAbsence barrePeriode_;
 };
 
 namespace FicAssur {

@@ -127,17 +127,10 @@ TFicheResumeAbsence::TFicheResumeAbsence(QWidget* parent) : TFormAffichageZEM(pa
   PanelTitreResumeAbs->SetTypeTitre(TT_Principal);
   PanelTitreResumeAbs->setFixedHeight(23);
   colonne->addWidget(PanelTitreResumeAbs);
-  barrePeriode_ = FicPeriodeAbsence::Creer(
+  PanelCombo = FicPeriodeAbsence::Creer(
       fond, "FicRsAbsPeriode", "FicRsAbsLabelDu", "FicRsAbsLabelAu", [this] { ComboPeriodeChange(); },
       [this] { DateDebutPickerDateChange(); }, [this] { DateFinPickerDateChange(); });
-  PanelDates = barrePeriode_.PanelDates;
-  LabelComboPeriode = barrePeriode_.LabelComboPeriode;
-  LabelDu = barrePeriode_.LabelDu;
-  LabelAu = barrePeriode_.LabelAu;
-  ComboPeriode = barrePeriode_.ComboPeriode;
-  DateDebutPicker = barrePeriode_.DateDebutPicker;
-  DateFinPicker = barrePeriode_.DateFinPicker;
-  colonne->addWidget(PanelDates);
+  colonne->addWidget(PanelCombo.PanelDates);
   ListeResumeAbsence = new TXeSkinListe(fond);
   ListeResumeAbsence->setObjectName(QStringLiteral("ListeResumeAbsence"));
   ListeResumeAbsence->SetDefaultRowHeight(19);
@@ -228,7 +221,7 @@ void TFicheResumeAbsence::Sortir() {
 }
 
 void TFicheResumeAbsence::Actualiser(std::int32_t) {
-  barrePeriode_.Ajuster();
+  PanelCombo.Ajuster();
   CalculerResume();
 }
 
@@ -274,15 +267,15 @@ void TFicheResumeAbsence::PanelTitreResumeAbsConfigurationClick() {
 }
 
 void TFicheResumeAbsence::ComboPeriodeChange() {
-  if (barrePeriode_.ChangerPeriode()) CalculerResume();
+  if (PanelCombo.ChangerPeriode()) CalculerResume();
 }
 
 void TFicheResumeAbsence::DateDebutPickerDateChange() {
-  if (barrePeriode_.ChangerDebut()) CalculerResume();
+  if (PanelCombo.ChangerDebut()) CalculerResume();
 }
 
 void TFicheResumeAbsence::DateFinPickerDateChange() {
-  if (barrePeriode_.ChangerFin()) CalculerResume();
+  if (PanelCombo.ChangerFin()) CalculerResume();
 }
 
 }  // namespace zem

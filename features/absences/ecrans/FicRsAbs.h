@@ -44,17 +44,14 @@ class TFicheResumeAbsence : public TFormAffichageZEM {
   void AfficherLignes();
 
   TXeSkinPanelTitre* PanelTitreResumeAbs;
-  QWidget* PanelDates;
-  QLabel *LabelComboPeriode, *LabelDu, *LabelAu;
-  TXebsSkinComboBox* ComboPeriode;
-  TXebsSkinDateEdit *DateDebutPicker, *DateFinPicker;
+  // The shared period bar: its combo and its two date entries.
+  TPanneauPeriodeAbsence PanelCombo;
   TXeSkinListe* ListeResumeAbsence;
 
  private:
   void DefinirColonnes();
   void CalculerResume();
 
-  TPanneauPeriodeAbsence barrePeriode_;
 };
 
 namespace FicRsAbs {
