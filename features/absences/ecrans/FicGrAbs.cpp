@@ -751,7 +751,7 @@ bool TFicheGrilleAbsences::ChoisirRemplacant() {
   // again when another is chosen.
   f.ComboPeriodeRemplacant->OnChange = [this, &f](TXebsSkinComboBox& combo) {
     WinAffGrAbs::CalculerTotaux(candidats_, contexte_.PlaceDebut, combo.ItemIndex());
-    f.ListeSelection->update();
+    f.ListeSelection->Invalider();
   };
   WinAffGrAbs::CalculerTotaux(candidats_, contexte_.PlaceDebut, f.ComboPeriodeRemplacant->ItemIndex());
   // The combo of the period sits over the middle of the titles' row: the

@@ -32,6 +32,7 @@
 #include "ui/menu/FicSelec.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
+#include "ui/skin/XebsSkinComboBox.h"
 
 namespace zem::tests {
 namespace {
@@ -199,6 +200,11 @@ TEST(FicheGrilleAbsences, TheChosenRowBlinksOnTheBlocksAndNobodyTakesTheDecision
   e.Cours(e.Maths, 2, AB, {{0, e.Dupont}, {2, e.c6A}}, 20 + 4);
   ASSERT_TRUE(WinProfesseur::AllerAuProfesseur(e.Martin));
   ASSERT_TRUE(WinProfesseur::ModifierRemplacantPotentielProfesseurCourant(true));
+  // Martin already replaces Bernard for two places in week 3 (September,
+  // as week 2).
+  const std::int32_t jeudi3 = W::PlaceAbsenceDePlaceGrille(60, 3);
+  ASSERT_TRUE(Ab::CreerAbsence(jeudi3, jeudi3 + 1, WinPlAbs::MotifCourant, e.Bernard,
+                               static_cast<std::int32_t>(e.Martin), e.Maths));
   GrilleAbsencesDeTest g({e.Dupont}, 2);
   TFicheGrilleAbsences& f = g.Fiche;
   g.Glisser(1, 0, 9);
@@ -210,7 +216,22 @@ TEST(FicheGrilleAbsences, TheChosenRowBlinksOnTheBlocksAndNobodyTakesTheDecision
   EXPECT_EQ(texte(24), "Aucun");
   bool aucun = false, clignote = false, eteint = false;
   std::string propose;
+  std::vector<std::uint32_t> totaux;
   QTimer::singleShot(0, [&] {
+    // Martin's replacements over the pop-up's period: the year, his week,
+    // his month.
+    TXebsSkinComboBox& periode = *FicSelec::Fiche().ComboPeriodeRemplacant;
+    const auto totalMartin = [&] {
+      for (const auto& c : f.Candidats())
+        if (c.Remplacant == static_cast<std::int32_t>(e.Martin)) return c.Total;
+      return 999u;
+    };
+    totaux.push_back(totalMartin());
+    for (int i : {0, 1}) {
+      periode.setCurrentIndex(i);
+      emit periode.activated(i);
+      totaux.push_back(totalMartin());
+    }
     aucun = ChoisirDansLaFenetre(f, 0) != 0;
     ASSERT_NE(ChoisirDansLaFenetre(f, static_cast<std::int32_t>(e.Martin)), 0);
     // Martin proposed on the course's two places, the timer blinking it.
@@ -222,6 +243,7 @@ TEST(FicheGrilleAbsences, TheChosenRowBlinksOnTheBlocksAndNobodyTakesTheDecision
     FicSelec::Fiche().BoutonValider->click();
   });
   g.Glisser(1, 4, 5);
+  EXPECT_EQ(totaux, (std::vector<std::uint32_t>{2, 0, 2}));
   EXPECT_TRUE(aucun);
   EXPECT_TRUE(clignote);
   EXPECT_EQ(propose, WinProfesseur::LibelleProfesseur(e.Martin, 3));
