@@ -5,6 +5,7 @@
 
 #include "features/absences/WinAbsen.h"
 #include "features/absences/WinAffAbsence.h"
+#include "framework/DateHeure.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
@@ -27,6 +28,16 @@ const Traduction::TTexte TextesListeAbsences[] = {
     {"FicGrAbsPermanence", "Permanence"},
     {"FicGrAbsAnnule", "Annulé"},
     {"FicGrAbsMaintenu", "Maintenu"},
+    {"FicGrAbsRemplacementImpossible", "Remplacement impossible"},
+    {"FicGrAbsCoursDeCoEnseignementAnnuleParLautreProf",
+     "Ce cours en co-enseignement est annulé par l'autre professeur."},
+    {"FicGrAbsAffectatationRemplacantImpossible", "Affectation d'un remplaçant impossible"},
+    {"FicGrAbsCoursDeCoEnseignementPermanenceParLautreProf",
+     "Ce cours en co-enseignement est assuré en permanence par l'autre professeur."},
+    {"FicGrAbsNCoursDeCoEnseignementAnnuleParLautreProf",
+     "%s de cours en co-enseignement sur %s sont annulées par l'autre professeur."},
+    {"FicGrAbsNCoursDeCoEnseignementPermanenceParLautreProf",
+     "%s de cours en co-enseignement sur %s sont assurées en permanence par l'autre professeur."},
 };
 
 // The key of the list's order: visible rows first, teachers by name,
@@ -370,7 +381,7 @@ void CalculerCoursARemplacer(TContexteRemplacement& k) {
   }
 }
 
-std::vector<TCandidatRemplacement> CandidatsRemplacement(const TContexteRemplacement& k) {
+std::vector<TCandidatRemplacement> CandidatsRemplacement(const TContexteRemplacement& k, int periode) {
   std::vector<TCandidatRemplacement> candidats;
   if (k.Places.empty()) return candidats;
   namespace R = WinRemplacement;
@@ -383,6 +394,7 @@ std::vector<TCandidatRemplacement> CandidatsRemplacement(const TContexteRemplace
     if (!std::binary_search(annulees.begin(), annulees.end(), p)) permanence.push_back(p);
   candidats.push_back({-1, permanence});
   candidats.push_back({-2, R::PlacesCoEnseignement(k.Places, k.Cours)});
+  candidats.push_back({0, k.Places});
   std::vector<TCandidatRemplacement> profs;
   {
     TGardePosition garde(WinProfesseur::Unite());
@@ -400,10 +412,98 @@ std::vector<TCandidatRemplacement> CandidatsRemplacement(const TContexteRemplace
                      return a.Places.size() > b.Places.size();
                    });
   candidats.insert(candidats.end(), profs.begin(), profs.end());
+  CalculerTotaux(candidats, k.PlaceDebut, periode);
   return candidats;
 }
 
+void CalculerTotaux(std::vector<TCandidatRemplacement>& candidats, std::int32_t place, int periode) {
+  std::int32_t debut = 0, fin = 0;
+  BornesPeriode(periode, place, debut, fin);
+  for (TCandidatRemplacement& c : candidats)
+    c.Total = c.Remplacant > 0
+                  ? PlacesRemplaceesEntre(static_cast<std::uint32_t>(c.Remplacant), debut, fin)
+                  : 0;
+}
+
+void BornesPeriode(int periode, std::int32_t place, std::int32_t& debut, std::int32_t& fin) {
+  const std::int32_t ppj = W::PlacesParJour();
+  if (periode == PeriodeSemaine) {
+    const std::int32_t semaine = W::SemaineDePlaceAbsence(place);
+    debut = std::max<std::int32_t>((semaine - 1) * 7 * ppj, 0);
+    fin = semaine * 7 * ppj - 1;
+    return;
+  }
+  if (periode == PeriodeAnnee) {
+    debut = 0;
+    fin = 53 * 7 * ppj - 1;
+    return;
+  }
+  int annee = 0, mois = 0, jour = 0;
+  DecodeDate(W::DateDePlaceAbsence(place), annee, mois, jour);
+  const TDateTime premier = EncodeDate(annee, mois, 1);
+  const TDateTime dernier = premier + (JoursDansMois(annee, mois) - 1);
+  debut = std::max<std::int32_t>(W::PlaceAbsenceDeDate(premier), 0);
+  fin = std::max<std::int32_t>(W::PlaceAbsenceDeDate(dernier) + ppj - 1, 0);
+}
+
+std::uint32_t PlacesRemplaceesEntre(std::uint32_t remplacant, std::int32_t debut, std::int32_t fin) {
+  std::uint32_t total = 0;
+  TGardePosition garde(A::Unite());
+  A::ParcourirAbsencesDuRemplacant(remplacant, [&] {
+    const TAbsence& a = *A::Unite().Tampon();
+    const std::int32_t de = std::max(a.PlaceDebut, debut), a_ = std::min(a.PlaceFin, fin);
+    if (de <= a_) total += static_cast<std::uint32_t>(a_ - de + 1);
+    return false;
+  });
+  return total;
+}
+
+TVerificationCoEnseignement VerifierCoEnseignement(const TContexteRemplacement& k) {
+  namespace R = WinRemplacement;
+  using Traduction::Traduire;
+  using Traduction::TraduireFormat;
+  TVerificationCoEnseignement v;
+  const std::size_t n = k.Places.size();
+  if (n == 0) return v;
+  const std::size_t a = R::PlacesAnnuleesParAutreProfesseur(k.Professeur, k.Places, k.Cours).size();
+  const std::size_t p = R::PlacesEnPermanenceParAutreProfesseur(k.Professeur, k.Places, k.Cours).size();
+  const auto duree = [](std::size_t places) {
+    return WinDuree::DureeEnTexte(2 * static_cast<std::uint32_t>(places), false);
+  };
+  const auto annulees = [&] {
+    return TraduireFormat("FicGrAbsNCoursDeCoEnseignementAnnuleParLautreProf", duree(a), duree(n));
+  };
+  const auto permanences = [&] {
+    return TraduireFormat("FicGrAbsNCoursDeCoEnseignementPermanenceParLautreProf", duree(p), duree(n));
+  };
+  v.Continuer = a != n;
+  if (a == n) {
+    v.Titre = Traduire("FicGrAbsRemplacementImpossible");
+    v.Texte = Traduire("FicGrAbsCoursDeCoEnseignementAnnuleParLautreProf");
+  } else if (a == 0 || p > 0) {
+    if (p == n) {
+      v.Titre = Traduire("FicGrAbsAffectatationRemplacantImpossible");
+      v.Texte = Traduire("FicGrAbsCoursDeCoEnseignementPermanenceParLautreProf");
+    } else if (p > 0 && a == 0) {
+      v.Texte = permanences();
+    } else if (p > 0) {
+      v.Texte = annulees();
+      v.Texte += '\n';
+      v.Texte += permanences();
+    }
+  } else {
+    v.Texte = annulees();
+  }
+  return v;
+}
+
 void AppliquerRemplacement(const TContexteRemplacement& k, const TCandidatRemplacement& candidat) {
+  if (candidat.Remplacant == 0) {
+    // Nobody: the range's places back to nothing decided.
+    WinRemplacement::AffecterRemplacementAuxPlaces({}, k.PlaceDebut, k.PlaceFin, k.Professeur, 0, {});
+    A::RegrouperAbsencesContinuesProf(k.Professeur);
+    return;
+  }
   if (candidat.Places.empty()) return;
   std::vector<std::int32_t> matieres;
   for (std::int32_t p : candidat.Places) {

@@ -97,16 +97,39 @@ void CalculerCoursARemplacer(TContexteRemplacement& contexte);
 
 // A choice of the replacement pop-up: a teacher (Remplacant > 0), nobody
 // (0), a study hall (-1) or a cancellation (-2), with the places of the
-// context it would take.
+// context it would take and, for a teacher, the places he already replaces
+// in the period chosen around the context's start.
 struct TCandidatRemplacement {
   std::int32_t Remplacant = 0;
   std::vector<std::int32_t> Places;
+  std::uint32_t Total = 0;
 };
-// The study hall, the cancellation, then the teachers who can take at least
-// one place under the context's options, most places first (then by name).
-std::vector<TCandidatRemplacement> CandidatsRemplacement(const TContexteRemplacement& contexte);
+// The periods of the teachers' totals: the week, the month or the school
+// year of the context's start.
+inline constexpr int PeriodeSemaine = 0, PeriodeMois = 1, PeriodeAnnee = 2;
+// The first and the last calendar place of that period around a calendar
+// place (days before the school year left out).
+void BornesPeriode(int periode, std::int32_t place, std::int32_t& debut, std::int32_t& fin);
+// The places of the teacher's replacements between two calendar places.
+std::uint32_t PlacesRemplaceesEntre(std::uint32_t remplacant, std::int32_t debut, std::int32_t fin);
+// The study hall, the cancellation, nobody (the range's decisions taken
+// back), then the teachers who can take at least one place under the
+// context's options, most places first (then by name), with their totals
+// over the period.
+std::vector<TCandidatRemplacement> CandidatsRemplacement(const TContexteRemplacement& contexte,
+                                                         int periode = PeriodeMois);
+// The teachers' totals computed again over another period.
+void CalculerTotaux(std::vector<TCandidatRemplacement>& candidats, std::int32_t place, int periode);
+// What the co-taught courses of the range say before a substitute is
+// chosen: the message to show (no text: none) and whether the choice may go
+// on (not when the colleague cancelled every place).
+struct TVerificationCoEnseignement {
+  bool Continuer = true;
+  std::string Titre, Texte;
+};
+TVerificationCoEnseignement VerifierCoEnseignement(const TContexteRemplacement& contexte);
 // The candidate's decision given to his places, each with its course's
-// subject.
+// subject; nobody takes the decisions of the context's range back.
 void AppliquerRemplacement(const TContexteRemplacement& contexte,
                            const TCandidatRemplacement& candidat);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "features/absences/WinAbsen.h"
 #include "features/absences/WinPlAbs.h"
@@ -18,6 +19,8 @@
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinRessource.h"
 #include "framework/Domaine.h"
+#include "model/resources/WinProfesseur.h"
+#include "framework/Traduction.h"
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/grids/InfosBlocs.h"
 
@@ -28,6 +31,15 @@ namespace {
 
 namespace A = WinAbsence;
 namespace RCR = WinRelationCoursRessource;
+
+const Traduction::TTexte TextesSegments[] = {
+    {"FicBlocsRemplacement", "Remplacement"},
+    {"FicBlocsAbsent", "Absent"},
+    {"FicBlocsHorsEtablissement", "Hors établissement"},
+    {"FicBlocsDE", "de"},
+    {"FicBlocsAnnule", "Annulé"},
+    {"FicBlocsPermanence", "Permanence"},
+};
 namespace W = WinAbsen;
 
 const TPlaceAbsenceClasse CelluleVide{};
@@ -257,6 +269,8 @@ void RemplirModele(TModeleAbsenceClasse& modele, std::uint8_t genre, std::uint32
   if (modele.NombreCellules() != static_cast<std::size_t>(std::max(W::PlacesParSemaine(), 0)))
     modele.Allouer();
   modele.Vider();
+  modele.GenreRessource = genre;
+  modele.Ressource = numero;
   TRemplissage r{modele, semaines, TMethodesDomaine::PremiereSemaine(semaines)};
   if (r.Semaine <= 0) return;
   switch (genre) {
@@ -282,6 +296,8 @@ void RemplirModeleEleve(TModeleAbsenceClasse& modele, std::uint32_t eleve,
   if (modele.NombreCellules() != static_cast<std::size_t>(std::max(W::PlacesParSemaine(), 0)))
     modele.Allouer();
   modele.Vider();
+  modele.GenreRessource = 2;
+  modele.Ressource = eleve;
   TRemplissage r{modele, semaines, TMethodesDomaine::PremiereSemaine(semaines)};
   if (r.Semaine <= 0) return;
   const std::uint32_t classe = WinRelationRessourceEleve::ClasseDeLEleve(eleve);
@@ -336,6 +352,92 @@ std::uint8_t MarqueBloc(const TModeleAbsenceClasse& modele, std::uint32_t cours,
   return remplace ? MarqueRemplace : MarqueNonAssure;
 }
 
+namespace {
+
+// What one place of a course says to the model's resource.
+TSegmentAbsenceClasse SegmentDePlace(const TModeleAbsenceClasse& modele, std::uint32_t cours,
+                                     std::int32_t place, bool coEnseignement) {
+  using Traduction::Traduire;
+  constexpr std::uint32_t Rouge = 0x0000FF, Vert = 0x008000, Bleu = 0xFF0000;
+  TSegmentAbsenceClasse s;
+  s.Genre = 1;
+  const TPlaceAbsenceClasse& c = modele.Cellule(place);
+  struct TEntree {
+    std::uint32_t Professeur;
+    std::int32_t Decision;
+    bool Remplacement;
+  };
+  std::vector<TEntree> entrees;
+  for (std::size_t i = 0; i < c.Cours.size(); ++i) {
+    if (c.Cours[i] != cours || !A::Unite().Existe(c.Absences[i])) continue;
+    TAbsence a{};
+    if (!A::Unite().CopierArticle(c.Absences[i], &a)) continue;
+    entrees.push_back({a.Professeur, A::RemplacantAbsence(c.Absences[i]), c.EstRemplacement[i]});
+  }
+  if (entrees.empty()) return s;
+  const auto avec = [&](auto critere) {
+    return std::find_if(entrees.begin(), entrees.end(), critere) != entrees.end();
+  };
+  const auto titre = [&](std::uint8_t genre, const char* cle, std::uint32_t couleur,
+                         std::string sousTitre = {}) {
+    s.Genre = genre;
+    s.Titre = Traduire(cle);
+    s.SousTitre = std::move(sousTitre);
+    s.CouleurTitre = couleur;
+  };
+  const auto entreParentheses = [](std::uint32_t professeur) {
+    return "(" + WinProfesseur::LibelleProfesseur(professeur, 3) + ")";
+  };
+  if (modele.GenreRessource != 0) {
+    if (coEnseignement && avec([](const TEntree& e) { return e.Decision == -2; }))
+      titre(2, "FicBlocsHorsEtablissement", Rouge);
+    else if (avec([](const TEntree& e) { return e.Decision == -1; }))
+      titre(3, "FicBlocsPermanence", Vert);
+    else if (avec([](const TEntree& e) { return e.Decision > 0; }))
+      titre(4, "FicBlocsRemplacement", Bleu);
+    else if (coEnseignement && entrees.size() == 1)
+      s.Genre = 7;
+    else
+      titre(2, "FicBlocsHorsEtablissement", Rouge);
+    return s;
+  }
+  const std::uint32_t prof = modele.Ressource;
+  const auto autre = std::find_if(entrees.begin(), entrees.end(),
+                                  [&](const TEntree& e) { return e.Professeur != prof; });
+  if (avec([&](const TEntree& e) { return e.Professeur == prof && !e.Remplacement; }))
+    titre(5, "FicBlocsAbsent", Rouge);
+  else if (coEnseignement && autre != entrees.end() && autre->Decision == -2)
+    titre(5, "FicBlocsAnnule", Rouge, entreParentheses(autre->Professeur));
+  else if (coEnseignement && autre != entrees.end() && autre->Decision == -1)
+    titre(3, "FicBlocsPermanence", Rouge, entreParentheses(autre->Professeur));
+  else if (autre != entrees.end() && autre->Remplacement)
+    titre(6, "FicBlocsRemplacement", Bleu,
+          Traduire("FicBlocsDE") + " " + WinProfesseur::LibelleProfesseur(autre->Professeur, 3));
+  return s;
+}
+
+}  // namespace
+
+std::vector<TSegmentAbsenceClasse> SegmentsBloc(const TModeleAbsenceClasse& modele,
+                                                std::uint32_t cours, std::int32_t placeSemaine,
+                                                std::int32_t duree) {
+  std::vector<TSegmentAbsenceClasse> segments;
+  TCours c{};
+  const bool coEnseignement = WinCours::Unite().CopierArticle(cours, &c) && c.CoEnseignement;
+  TGardePosition garde(A::Unite());
+  for (std::int32_t k = placeSemaine; k < placeSemaine + duree; ++k) {
+    TSegmentAbsenceClasse s = SegmentDePlace(modele, cours, k, coEnseignement);
+    if (!segments.empty() && segments.back().Genre == s.Genre &&
+        segments.back().Titre == s.Titre && segments.back().SousTitre == s.SousTitre) {
+      segments.back().Derniere = k;
+      continue;
+    }
+    s.Premiere = s.Derniere = k;
+    segments.push_back(std::move(s));
+  }
+  return segments;
+}
+
 void CreerModeleImpression() {
   Impression = std::make_unique<TModeleAbsenceClasse>();
   Impression->Allouer();
@@ -368,12 +470,22 @@ std::uint32_t PeriodeEnSortie(std::uint32_t periodeSauvee, TypeDomaineHebdomadai
 }
 
 void Initialiser() {
+  Traduction::AjouterTextes(TextesSegments);
   Impression.reset();
   ModeleAffiche = nullptr;
   InfosBlocs::Services.MarqueAbsenceClasse = [](std::uint32_t cours, std::int32_t place,
                                                 std::int32_t duree) -> std::uint8_t {
     if (!ModeleAffiche) return SansMarque;
     return MarqueBloc(*ModeleAffiche, cours, W::PlaceSemaineDePlaceGrille(place), duree);
+  };
+  InfosBlocs::Services.SegmentsAbsenceClasse = [](std::uint32_t cours, std::int32_t place,
+                                                  std::int32_t duree) {
+    std::vector<InfosBlocs::TSegmentBloc> segments;
+    if (!ModeleAffiche) return segments;
+    const std::int32_t debut = W::PlaceSemaineDePlaceGrille(place);
+    for (const TSegmentAbsenceClasse& s : SegmentsBloc(*ModeleAffiche, cours, debut, duree))
+      segments.push_back({s.Premiere - debut, s.Derniere - debut, s.Titre, s.SousTitre, s.CouleurTitre});
+    return segments;
   };
 }
 

@@ -37,6 +37,10 @@ class TModeleAbsenceClasse {
   const TPlaceAbsenceClasse& Cellule(std::int32_t placeSemaine) const;
   std::size_t NombreCellules() const { return cellules_.size(); }
 
+  // The resource it was filled for (a student's: his class's genre).
+  std::uint8_t GenreRessource = 0;
+  std::uint32_t Ressource = 0;
+
  private:
   std::vector<TPlaceAbsenceClasse> cellules_;
 };
@@ -69,6 +73,23 @@ std::string NomEleveAvecClasse(std::uint32_t eleve);
 // The mark of a course block whose first week place and duration are given.
 std::uint8_t MarqueBloc(const TModeleAbsenceClasse& modele, std::uint32_t cours,
                         std::int32_t placeSemaine, std::int32_t duree);
+
+// The outcome of each place of a course block (its first week place and
+// duration) over the model's resource, consecutive places of one outcome
+// as one segment: 1 held, 2 out of the school (an absent teacher's class,
+// a cancelled co-taught course), 3 study hall, 4 replaced by a teacher, 5
+// absent or cancelled (a teacher's row), 6 the teacher replaces a
+// colleague, 7 a co-taught course kept by the other teacher; titles in
+// their colour (none for 1 and 7).
+struct TSegmentAbsenceClasse {
+  std::uint8_t Genre = 0;
+  std::int32_t Premiere = 0, Derniere = 0;  // week places, both included
+  std::string Titre, SousTitre;
+  std::uint32_t CouleurTitre = 0;
+};
+std::vector<TSegmentAbsenceClasse> SegmentsBloc(const TModeleAbsenceClasse& modele,
+                                                std::uint32_t cours, std::int32_t placeSemaine,
+                                                std::int32_t duree);
 
 // The model of the display shown (nullptr when none): the zoom grid reads
 // it in its class-absence mode.

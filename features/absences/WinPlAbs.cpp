@@ -43,8 +43,7 @@ std::int64_t CouleurAbsencePlace(std::int32_t place) {
   return WinMotifAbsence::CouleurMotifAbsence(static_cast<std::uint32_t>(motif));
 }
 
-std::string TexteAbsencePlace(std::int32_t place) {
-  const std::int32_t r = WinPlAbs::RemplacementCellule(place);
+std::string TexteDecision(std::int32_t r) {
   if (r == Plusieurs) return "+++";
   if (r > 0) return WinProfesseur::LibelleProfesseur(static_cast<std::uint32_t>(r), 3);
   if (r == 0) return Traduction::Traduire("FicBlocsAucun");
@@ -346,6 +345,13 @@ TInfosAbsence::TInfosAbsence(std::uint32_t professeur, std::int32_t remplacant,
 
 namespace WinPlAbs {
 
+std::string TexteRemplacementPlace(std::int32_t place) {
+  const TPropositionRemplacement& p = Proposition;
+  if (p.Clignotant && std::binary_search(p.Places.begin(), p.Places.end(), place))
+    return TexteDecision(p.Remplacant);
+  return TexteDecision(RemplacementCellule(place));
+}
+
 const std::vector<std::uint32_t>& ProfesseursAffiches() { return Modele().Professeurs; }
 
 const std::vector<int>& SemainesAffichees() { return Modele().Semaines; }
@@ -510,13 +516,16 @@ std::uint32_t CouleurSemaine(int semaine) {
 void Initialiser() {
   Traduction::AjouterTextes(TextesGrilleAbsences);
   InfosBlocs::Services.CouleurAbsencePlace = CouleurAbsencePlace;
-  InfosBlocs::Services.TexteAbsencePlace = TexteAbsencePlace;
+  InfosBlocs::Services.TexteAbsencePlace = TexteRemplacementPlace;
   SaisieRemplacements = false;
   MotifCourant = 1;
   Modele() = TModele{};
 }
 
-void Finaliser() { Modele() = TModele{}; }
+void Finaliser() {
+  Modele() = TModele{};
+  Proposition = {};
+}
 
 }  // namespace WinPlAbs
 }  // namespace zem

@@ -12,6 +12,7 @@
 // those past the grid's places are not shown.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "features/absences/WinRemplacement.h"
@@ -52,6 +53,19 @@ inline constexpr std::int32_t Plusieurs = 2147483647;
 inline bool SaisieRemplacements = false;
 // The reason given to new absences; 0 when the base has none.
 inline std::uint32_t MotifCourant = 1;
+
+// ---- The replacement being chosen in the pop-up
+// The choice shown on the proposed places of the shown teacher's blocks,
+// every other half-second while Clignotant is set, so that it blinks.
+struct TPropositionRemplacement {
+  std::int32_t Remplacant = 0;          // as an absence's decision
+  std::vector<std::int32_t> Places;     // grid places, sorted
+  bool Clignotant = false;
+};
+inline TPropositionRemplacement Proposition;
+// What a course block writes on a grid place: the proposal while it shows
+// there, else the decision common to the shown weeks; empty: its subject.
+std::string TexteRemplacementPlace(std::int32_t place);
 
 // ---- The model
 // The shown teachers, in the order of their list.

@@ -824,7 +824,42 @@ void PeindreAbsencesDuBloc(TPeinture& p, const QRect& contenu) {
   }
 }
 
+// The actualised timetable: a titled band at the top of each segment of the
+// block whose outcome is not the course held.
+void PeindreSegmentsAbsenceClasse(TPeinture& p, std::uint32_t cours, const QRect& contenu) {
+  const auto& segments = InfosBlocs::Services.SegmentsAbsenceClasse;
+  if (!segments) return;
+  TCanevas& c = p.C;
+  const TEtatCanevas etat(c);
+  const int ligne = c.TailleTexte("Xg").height() + 1;
+  for (const InfosBlocs::TSegmentBloc& s :
+       segments(cours, static_cast<std::int32_t>(p.B.Place), static_cast<std::int32_t>(p.B.Duree))) {
+    if (s.Titre.empty()) continue;
+    QRect r = contenu;
+    if (p.Vertical) {
+      r.setTop(contenu.top() + s.Premiere * p.G.HauteurLigne());
+      r.setBottom(contenu.top() + (s.Derniere + 1) * p.G.HauteurLigne() - 1);
+    } else {
+      r.setLeft(contenu.left() + s.Premiere * p.G.LargeurColonne());
+      r.setRight(contenu.left() + (s.Derniere + 1) * p.G.LargeurColonne() - 1);
+    }
+    r = r.intersected(contenu);
+    QRect bande(r.left() + 1, r.top() + 1, std::max(r.width() - 2, 0), ligne);
+    for (const std::string* texte : {&s.Titre, &s.SousTitre}) {
+      if (texte->empty()) break;
+      bande = bande.intersected(r);
+      c.PinceauVide = false;
+      c.CouleurPinceau = clWhite;
+      c.RemplirRect(bande);
+      c.CouleurPolice = static_cast<TColor>(s.CouleurTitre);
+      c.EcrireTexte(bande, *texte, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+      bande.translate(0, ligne);
+    }
+  }
+}
+
 void PeindreMarqueAbsenceClasse(TPeinture& p, std::uint32_t cours, const QRect& contenu) {
+  PeindreSegmentsAbsenceClasse(p, cours, contenu);
   const auto& marque = InfosBlocs::Services.MarqueAbsenceClasse;
   if (!marque) return;
   const std::uint8_t m = marque(cours, static_cast<std::int32_t>(p.B.Place),

@@ -324,6 +324,7 @@ void Initialiser() {
                          ZEM_CROCHET(TServices, TexteAbsencePlace, "WinPlAbs"),
                          ZEM_CROCHET(TServices, MarqueAbsenceClasse, "WinGrilleAbsenceClasse"),
                          ZEM_CROCHET(TServices, OuvrirCoursActualise, "FicGrilleAbsenceClasse"),
+                         ZEM_CROCHET(TServices, SegmentsAbsenceClasse, "WinGrilleAbsenceClasse"),
                      });
   Services = {};
 }

@@ -44,6 +44,14 @@ struct TListesAssociees {
 // reason's.
 inline constexpr std::int64_t CouleurAbsenceNeutre = -1, CouleurAbsenceDiverse = -2;
 
+// A segment of a course block: offsets from the block's first place (both
+// included), its title and subtitle and their colour.
+struct TSegmentBloc {
+  std::int32_t Premiere = 0, Derniere = 0;
+  std::string Titre, SousTitre;
+  std::uint32_t CouleurTitre = 0;
+};
+
 struct TServices {
   // The lists of a kind of list (the information kind's code: subject 4,
   // teacher 0, class 2, group 1, room 3, site 7, weighting 5, alternation 6,
@@ -80,6 +88,12 @@ struct TServices {
   std::function<std::uint8_t(std::uint32_t cours, std::int32_t place, std::int32_t duree)>
       MarqueAbsenceClasse;
   std::function<void(std::uint32_t cours, std::int32_t place)> OuvrirCoursActualise;
+  // The actualised timetable: the block of a course cut into segments of
+  // consecutive places of one outcome, each titled in a band at its top (no
+  // title: the course held there). Absent: no segment.
+  std::function<std::vector<TSegmentBloc>(std::uint32_t cours, std::int32_t place,
+                                          std::int32_t duree)>
+      SegmentsAbsenceClasse;
 };
 inline TServices Services;
 

@@ -82,6 +82,7 @@ const Traduction::TTexte TextesAssur[] = {
     {"FicAssurAfficherCoEnseignement", "maintenus en co-enseignement"},
     {"FicAssurHintConfiguration", "Les cours assurés à afficher"},
     {"WinConstProfesseursMin", "professeurs"},
+    {"WinConstClassesMin", "classes"},
 };
 
 // Widths by display size (1 to 7).
@@ -171,17 +172,10 @@ TFicheAssure::TFicheAssure(bool professeurs, QWidget* parent)
   PanelTitreServiceAbsents->SetTypeTitre(TT_Principal);
   PanelTitreServiceAbsents->setFixedHeight(23);
   colonne->addWidget(PanelTitreServiceAbsents);
-  const TPanneauPeriodeAbsence periode = FicPeriodeAbsence::Creer(
+  PanelCombo = FicPeriodeAbsence::Creer(
       fond, "FicAssurPeriode", "FicAssurDu", "FicAssurAu", [this] { ComboPeriodeChange(); },
       [this] { DateDebutPickerDateChange(); }, [this] { DateFinPickerDateChange(); });
-  PanelDates = periode.PanelDates;
-  LabelComboPeriode = periode.LabelComboPeriode;
-  LabelDu = periode.LabelDu;
-  LabelAu = periode.LabelAu;
-  ComboPeriode = periode.ComboPeriode;
-  DateDebutPicker = periode.DateDebutPicker;
-  DateFinPicker = periode.DateFinPicker;
-  colonne->addWidget(PanelDates);
+  colonne->addWidget(PanelCombo.PanelDates);
   ListeServicesAbsents = new TXeSkinListe(fond);
   ListeServicesAbsents->setObjectName(QStringLiteral("ListeServicesAbsents"));
   ListeServicesAbsents->SetDefaultRowHeight(19);
@@ -442,16 +436,6 @@ void TFicheAssure::Sortir() {
   OrdreC.clear();
 }
 
-void TFicheAssure::AjusterDates() {
-  // The shared period bar's adjustment, over this display's own controls.
-  TPanneauPeriodeAbsence barre;
-  barre.ComboPeriode = ComboPeriode;
-  barre.DateDebutPicker = DateDebutPicker;
-  barre.DateFinPicker = DateFinPicker;
-  barre.Ajuster();
-  periodes_ = std::move(barre.Periodes);
-}
-
 void TFicheAssure::Calculer() {
   std::size_t n = 0;
   std::string nom;
@@ -460,7 +444,8 @@ void TFicheAssure::Calculer() {
     const TListeNumeros& sel = WinAffichage::InfosListe(2).Selection;
     for (std::uint32_t i = 1; i <= sel.Nombre; ++i) profs.push_back(sel.Valeur(i));
     n = profs.size();
-    if (n == 1) nom = WinProfesseur::LibelleProfesseur(profs[0], 2);
+    // The title names the teacher, or counts them when there are several.
+    if (n >= 1) nom = WinProfesseur::LibelleProfesseur(profs[0], 2);
     auto calcul = [&] { X::CalculerServicesAbsentsProfesseurs(profs); };
     if (n > 10)
       Patience::ExecuterEnPatientant(Traduire("FicAssurCalculServices"), calcul);
@@ -492,17 +477,18 @@ void TFicheAssure::Calculer() {
     if (genre == 2 || genre == 3) ressources.push_back({static_cast<std::uint8_t>(genre), numero});
   }
   n = ressources.size();
-  if (n == 1) nom = WinAffRessource::NomRessource(ressources[0].Genre, ressources[0].Numero, 2, 1);
+  if (n >= 1) nom = WinAffRessource::NomRessource(ressources[0].Genre, ressources[0].Numero, 2, 1);
   auto calcul = [&] { X::CalculerServicesAbsentsClasses(ressources); };
   if (n > 10)
     Patience::ExecuterEnPatientant(Traduire("FicAssurCalculServices"), calcul);
   else if (n > 0)
     calcul();
-  PanelTitreServiceAbsents->SetCaption(TitreAvecRessource(nom, static_cast<std::int32_t>(n), ""));
+  PanelTitreServiceAbsents->SetCaption(
+      TitreAvecRessource(nom, static_cast<std::int32_t>(n), Traduire("WinConstClassesMin")));
 }
 
 void TFicheAssure::Actualiser(std::int32_t) {
-  AjusterDates();
+  PanelCombo.Ajuster();
   Calculer();
   ListeServicesAbsents->SetNiveauCourant((professeurs_ ? X::NiveauProfesseurs() : X::NiveauClasses()) + 1);
   RafraichirListes();
@@ -556,30 +542,15 @@ void TFicheAssure::TitreListeServicesAbsentsConfigurationClick() {
 }
 
 void TFicheAssure::ComboPeriodeChange() {
-  WinAffAbsence::AppliquerPeriode(periodes_, ComboPeriode->ItemIndex());
-  DateDebutPicker->SetDateSansEvenement(WinAbsen::DateDebutAbsences);
-  DateFinPicker->SetDateSansEvenement(WinAbsen::DateFinAbsences);
-  RecalculerServicesAbsents();
+  if (PanelCombo.ChangerPeriode()) RecalculerServicesAbsents();
 }
 
 void TFicheAssure::DateDebutPickerDateChange() {
-  const TDateTime d = std::floor(DateDebutPicker->Date());
-  if (d == std::floor(WinAbsen::DateDebutAbsences)) return;
-  if (!WinAffAbsence::FixerDateDebutAbsences(d)) return;
-  ComboPeriode->SetItemIndex(
-      WinAffAbsence::ElementDePeriode(periodes_, WinAbsen::DateDebutAbsences, WinAbsen::DateFinAbsences));
-  DateFinPicker->SetDateSansEvenement(WinAbsen::DateFinAbsences);
-  RecalculerServicesAbsents();
+  if (PanelCombo.ChangerDebut()) RecalculerServicesAbsents();
 }
 
 void TFicheAssure::DateFinPickerDateChange() {
-  const TDateTime d = std::floor(DateFinPicker->Date());
-  if (d == std::floor(WinAbsen::DateFinAbsences)) return;
-  if (!WinAffAbsence::FixerDateFinAbsences(d)) return;
-  ComboPeriode->SetItemIndex(
-      WinAffAbsence::ElementDePeriode(periodes_, WinAbsen::DateDebutAbsences, WinAbsen::DateFinAbsences));
-  DateDebutPicker->SetDateSansEvenement(WinAbsen::DateDebutAbsences);
-  RecalculerServicesAbsents();
+  if (PanelCombo.ChangerFin()) RecalculerServicesAbsents();
 }
 
 }  // namespace zem

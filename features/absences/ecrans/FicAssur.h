@@ -13,6 +13,7 @@
 
 #include "app/FicAffichageZEM.h"
 #include "features/absences/WinAffAbsence.h"
+#include "features/absences/ecrans/FicPeriodeAbsence.h"
 
 class QLabel;
 class QWidget;
@@ -54,10 +55,8 @@ class TFicheAssure : public TFormAffichageZEM {
   void RafraichirListes();
 
   TXeSkinPanelTitre* PanelTitreServiceAbsents;
-  QWidget* PanelDates;
-  QLabel *LabelComboPeriode, *LabelDu, *LabelAu;
-  TXebsSkinComboBox* ComboPeriode;
-  TXebsSkinDateEdit *DateDebutPicker, *DateFinPicker;
+  // The shared period bar: its combo and its two date entries.
+  TPanneauPeriodeAbsence PanelCombo;
   TXeSkinListe* ListeServicesAbsents;
   QWidget* PanelFenetreStatsAbsences;
   TXeSkinPanelTitre* PanelTitreStatsAbsences;
@@ -66,11 +65,9 @@ class TFicheAssure : public TFormAffichageZEM {
  private:
   void DefinirColonnes();
   void DefinirColonnesMotifs();
-  void AjusterDates();
   void Calculer();
 
   bool professeurs_;
-  std::vector<WinAffAbsence::TElementPeriode> periodes_;
 };
 
 namespace FicAssur {

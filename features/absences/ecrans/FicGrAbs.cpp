@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -44,6 +45,7 @@
 #include "ui/resources/teachers/FicRemplacementSupprime.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XebsSkinComboBox.h"
 
 namespace zem {
 
@@ -84,6 +86,9 @@ const Traduction::TTexte Textes[] = {
     {"FicGrAbsSelectionRemplacant", "Choix du remplacement"},
     {"FicGrAbsTitreSelectionRemplacant", "Remplacement"},
     {"FicGrAbsTitreSelectionPotentiel", "Places"},
+    {"FicGrAbsTitreSelectionSur", "sur"},
+    {"FicGrAbsTitreSelectionTotal", "Total"},
+    {"FicGrAbsAucun", "Aucun"},
     {"FicGrAbsPermanence", "Permanence"},
     {"FicGrAbsAnnule", "Annulé"},
     {"WinAffGrAbsSelectionMatiereRemplacant", "Matière enseignée par le remplaçant"},
@@ -192,7 +197,6 @@ TFicheGrilleAbsences::TFicheGrilleAbsences(QWidget* parent) : TFormAffichageZEM(
   ligneBoite->addWidget(LabelMotifs);
   ligneBoite->addWidget(ComboMotifs);
   ligneBoite->addStretch(1);
-  BoxSaisieMotifs->setVisible(!WinFichier::EnConsultation());
   colonne->addWidget(BoxSaisieMotifs);
 
   GrilleAbsences = new TGrilleZoom(PanelGrilleAbsences);
@@ -234,32 +238,27 @@ TFicheGrilleAbsences::TFicheGrilleAbsences(QWidget* parent) : TFormAffichageZEM(
   colonne->addWidget(ListeAbsences);
   DefinirColonnesListe();
 
-  if (!WinFichier::EnConsultation()) {
-    // The grid's cells and the blocks over them answer the mouse as one.
-    GrilleAbsences->SurGrilleMouseDown = [this](TCustomGrille&, Qt::MouseButton b,
-                                                Qt::KeyboardModifiers, int, int, TListCoord c) {
-      if (b == Qt::LeftButton) GrilleAbsencesSurGrilleMouseDown(c.X, c.Y);
-    };
-    GrilleAbsences->SurGrilleMouseMove = [this](TCustomGrille&, Qt::MouseButton,
-                                                Qt::KeyboardModifiers, int, int, TListCoord c) {
-      GrilleAbsencesSurGrilleMouseMove(c.X, c.Y);
-    };
-    GrilleAbsences->SurGrilleMouseUp = [this](TCustomGrille&, Qt::MouseButton b,
-                                              Qt::KeyboardModifiers, int, int, TListCoord c) {
-      if (b == Qt::LeftButton) GrilleAbsencesSurGrilleMouseUp(c.X, c.Y);
-    };
-    connect(RdBtnAbsences, &QRadioButton::clicked, this, [this] { RdBtnAbsencesMouseUp(); });
-    connect(RdBtnRemplacants, &QRadioButton::clicked, this, [this] { RdBtnRemplacantsMouseUp(); });
-    connect(ComboMotifs, QOverload<int>::of(&QComboBox::activated), this,
-            [this](int i) { ComboMotifsClick(i); });
-  } else {
-    GrilleAbsences->SurGrilleMouseDown = nullptr;
-  }
+  connect(RdBtnAbsences, &QRadioButton::clicked, this, [this] {
+    if (!WinFichier::EnConsultation()) RdBtnAbsencesMouseUp();
+  });
+  connect(RdBtnRemplacants, &QRadioButton::clicked, this, [this] {
+    if (!WinFichier::EnConsultation()) RdBtnRemplacantsMouseUp();
+  });
+  connect(ComboMotifs, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
+    if (!WinFichier::EnConsultation()) ComboMotifsClick(i);
+  });
+  CablerSaisie();
   P::SaisieRemplacements = false;
+  // A replacement proposal blinks on the teacher's blocks.
+  TimerAbsences = new QTimer(this);
+  TimerAbsences->setObjectName(QStringLiteral("TimerAbsences"));
+  TimerAbsences->setInterval(500);
+  connect(TimerAbsences, &QTimer::timeout, this, [this] { TimerAbsencesOnTimer(); });
 }
 
 TFicheGrilleAbsences::~TFicheGrilleAbsences() {
   *vivant_ = false;
+  P::Proposition = {};
   delete remplacementsSupprimes_;
   P::LibererGrilleAbsences();
   if (FicGrAbs::FicheGrilleAbsences == this) FicGrAbs::FicheGrilleAbsences = nullptr;
@@ -276,7 +275,40 @@ std::vector<std::uint32_t> TFicheGrilleAbsences::ProfesseursAffiches() const {
 
 // ---- Entering, leaving, refreshing
 
+void TFicheGrilleAbsences::CablerSaisie() {
+  // A base opened in consultation: nothing can be entered, the grid answers
+  // no gesture and the list deletes nothing.
+  const bool consultation = WinFichier::EnConsultation();
+  BoxSaisieMotifs->setVisible(!consultation);
+  TZemOptions options = ListeAbsences->GetZemOptions();
+  if (consultation)
+    options.Exclure(AvecSuppression);
+  else
+    options.Inclure(AvecSuppression);
+  ListeAbsences->SetZemOptions(options);
+  if (consultation) {
+    GrilleAbsences->SurGrilleMouseDown = nullptr;
+    GrilleAbsences->SurGrilleMouseMove = nullptr;
+    GrilleAbsences->SurGrilleMouseUp = nullptr;
+    return;
+  }
+  // The grid's cells and the blocks over them answer the mouse as one.
+  GrilleAbsences->SurGrilleMouseDown = [this](TCustomGrille&, Qt::MouseButton b,
+                                              Qt::KeyboardModifiers, int, int, TListCoord c) {
+    if (b == Qt::LeftButton) GrilleAbsencesSurGrilleMouseDown(c.X, c.Y);
+  };
+  GrilleAbsences->SurGrilleMouseMove = [this](TCustomGrille&, Qt::MouseButton,
+                                              Qt::KeyboardModifiers, int, int, TListCoord c) {
+    GrilleAbsencesSurGrilleMouseMove(c.X, c.Y);
+  };
+  GrilleAbsences->SurGrilleMouseUp = [this](TCustomGrille&, Qt::MouseButton b,
+                                            Qt::KeyboardModifiers, int, int, TListCoord c) {
+    if (b == Qt::LeftButton) GrilleAbsencesSurGrilleMouseUp(c.X, c.Y);
+  };
+}
+
 void TFicheGrilleAbsences::Entrer() {
+  CablerSaisie();
   FicGrAbs::AffichageAbsencesActif = true;
   WinGrill::Affichages.GrilleAbsencesProfesseurs = true;
   WinAffichage::MarquerAffichage(ClasseFiche(), true);
@@ -415,7 +447,7 @@ void TFicheGrilleAbsences::GrilleAbsencesDrawCell(int colonne, int ligne, const 
 // ---- The entry on the grid
 
 void TFicheGrilleAbsences::GrilleAbsencesSurGrilleMouseDown(int colonne, int ligne) {
-  if (traitementEnCours_) return;
+  if (traitementEnCours_ || WinFichier::EnConsultation()) return;
   const TypeDomaineHebdomadaire& semaines = W::SemainesGrilleAbsences;
   if (NombreSemaines(semaines) == 0) {
     std::string texte = Traduire("FicGrAbsSaisieGrilleImpossible");
@@ -452,7 +484,7 @@ void TFicheGrilleAbsences::GrilleAbsencesSurGrilleMouseUp(int colonne, int ligne
     const int w = PremiereSemaine(W::SemainesGrilleAbsences);
     fait = P::MotifCellule(a) != 0 &&
            PreparerRemplacement(W::PlaceAbsenceDePlaceGrille(a, w), W::PlaceAbsenceDePlaceGrille(b, w)) &&
-           ChoisirRemplacant();
+           VerifierCoEnseignement() && ChoisirRemplacant();
   } else if (ProfesseursAffiches().size() <= 1) {
     Patience::ExecuterEnPatientant(Traduire("FicGrAbsPatientez"), [this] { TraiterSaisieSurGrille(); });
   } else {
@@ -650,6 +682,7 @@ void TFicheGrilleAbsences::ListeAbsencesSurSuppression(int ligne) {
 }
 
 void TFicheGrilleAbsences::BasculerDeploiement(int ligne) {
+  // Expanding a row writes nothing: allowed in consultation too.
   if (!LigneDeLaListe(ligne)) return;
   lignes_.BasculerDeploiement(static_cast<std::size_t>(ligne));
   ActualiserNombreLignes();
@@ -694,61 +727,116 @@ void TFicheGrilleAbsences::RemplirCandidats(TSelection& s) {
   }
 }
 
+bool TFicheGrilleAbsences::VerifierCoEnseignement() {
+  const WinAffGrAbs::TVerificationCoEnseignement v = WinAffGrAbs::VerifierCoEnseignement(contexte_);
+  if (!v.Texte.empty())
+    VclDialogue::AfficherMessage(true, v.Texte, v.Titre, gmInformation, BoutonOk());
+  return v.Continuer;
+}
+
+const WinAffGrAbs::TCandidatRemplacement* TFicheGrilleAbsences::CandidatDeLaLigne(int ligne) const {
+  const auto li = FicSelec::Fiche().Selection().LigneDe(static_cast<std::uint32_t>(ligne));
+  return li && li->Valeur2 < candidats_.size() ? &candidats_[li->Valeur2] : nullptr;
+}
+
 bool TFicheGrilleAbsences::ChoisirRemplacant() {
   TFicheSelection& f = FicSelec::Fiche();
   f.Preparer(WinSelec::Remplacants, 0, false, false, false);
   f.SetCaption(Traduire("FicGrAbsSelectionRemplacant"));
+  f.SurChangementSelection = [this](TFicheSelection&) { SurChoixRemplacant(); };
   TXeSkinListe& liste = *f.ListeSelection;
   liste.SupprimerColonnes();
   const std::uint32_t total = static_cast<std::uint32_t>(contexte_.Places.size());
-  const auto candidat = [this, &f](int ligne) -> const WinAffGrAbs::TCandidatRemplacement* {
-    const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
-    return li && li->Valeur2 < candidats_.size() ? &candidats_[li->Valeur2] : nullptr;
+  // The teachers' totals over the period of the pop-up's combo, computed
+  // again when another is chosen.
+  f.ComboPeriodeRemplacant->OnChange = [this, &f](TXebsSkinComboBox& combo) {
+    WinAffGrAbs::CalculerTotaux(candidats_, contexte_.PlaceDebut, combo.ItemIndex());
+    f.ListeSelection->Invalider();
   };
-  liste.AjouterColonne(
-      "1", 160,
-      [](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
-        if (ligne == 0) l.Canvas().EcrireTexteCellule(r, 3, 2, Traduire("FicGrAbsTitreSelectionRemplacant"), DT_LEFT);
-      },
-      nullptr,
-      [candidat](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
-        const WinAffGrAbs::TCandidatRemplacement* c = candidat(ligne);
-        if (!c) return;
-        const std::string texte =
-            c->Remplacant > 0 ? WinProfesseur::LibelleProfesseur(static_cast<std::uint32_t>(c->Remplacant), 2)
-            : c->Remplacant == -2 ? Traduire("FicGrAbsAnnule")
-                                  : Traduire("FicGrAbsPermanence");
-        l.Canvas().Police.setBold(!c->Places.empty());
-        l.Canvas().Police.setItalic(c->Places.empty());
-        l.Canvas().EcrireTexteCellule(r, 3, 2, texte, DT_LEFT);
-      },
-      nullptr, "");
-  liste.AjouterColonne(
-      "2", 90,
-      [total](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
-        if (ligne != 0) return;
-        std::string t = Traduire("FicGrAbsTitreSelectionPotentiel");
-        t += " / ";
-        t += WinDuree::DureeEnTexte(2 * total, false);
-        l.Canvas().EcrireTexteCellule(r, 3, 2, t, DT_LEFT);
-      },
-      nullptr,
-      [candidat](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
-        const WinAffGrAbs::TCandidatRemplacement* c = candidat(ligne);
-        if (!c) return;
-        l.Canvas().EcrireTexteCellule(
-            r, 3, 2, WinDuree::DureeEnTexte(2 * static_cast<std::uint32_t>(c->Places.size()), false),
-            DT_RIGHT);
-      },
-      nullptr, "");
+  WinAffGrAbs::CalculerTotaux(candidats_, contexte_.PlaceDebut, f.ComboPeriodeRemplacant->ItemIndex());
+  // The combo of the period sits over the middle of the titles' row: the
+  // titles right of it are written against their right edge.
+  const auto titre = [](std::string texte, std::uint32_t format) {
+    return [texte, format](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+      if (ligne != 0) return;
+      l.Canvas().Police.setBold(true);
+      l.Canvas().EcrireTexteCellule(r, 3, 2, texte, format);
+    };
+  };
+  std::string potentiel = Traduire("FicGrAbsTitreSelectionPotentiel");
+  potentiel += ' ';
+  potentiel += Traduire("FicGrAbsTitreSelectionSur");
+  potentiel += ' ';
+  potentiel += WinDuree::DureeEnTexte(2 * total, false);
+  const auto cellule = [this](int colonne) {
+    return [this, colonne](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+      const WinAffGrAbs::TCandidatRemplacement* c = CandidatDeLaLigne(ligne);
+      if (!c) return;
+      TCanevas& canevas = l.Canvas();
+      canevas.Police.setBold(!c->Places.empty());
+      canevas.Police.setItalic(c->Places.empty());
+      std::string texte;
+      if (colonne == 1)
+        texte = c->Remplacant > 0 ? WinProfesseur::LibelleProfesseur(static_cast<std::uint32_t>(c->Remplacant), 2)
+                : c->Remplacant == 0  ? Traduire("FicGrAbsAucun")
+                : c->Remplacant == -2 ? Traduire("FicGrAbsAnnule")
+                                      : Traduire("FicGrAbsPermanence");
+      else if (colonne == 2 && c->Remplacant != 0)
+        texte = WinDuree::DureeEnTexte(2 * static_cast<std::uint32_t>(c->Places.size()), false);
+      else if (colonne == 3 && c->Remplacant > 0)
+        texte = WinDuree::DureeEnTexte(2 * c->Total, false);
+      canevas.EcrireTexteCellule(r, 3, 2, texte, colonne == 1 ? DT_LEFT : DT_RIGHT);
+    };
+  };
+  liste.AjouterColonne("1", 130, titre(Traduire("FicGrAbsTitreSelectionRemplacant"), DT_LEFT),
+                       nullptr, cellule(1), nullptr, "");
+  liste.AjouterColonne("2", 90, titre(potentiel, DT_RIGHT), nullptr, cellule(2), nullptr, "");
+  liste.AjouterColonne("3", 115, titre(Traduire("FicGrAbsTitreSelectionTotal"), DT_RIGHT), nullptr,
+                       cellule(3), nullptr, "");
   const QPoint coin = GrilleAbsences->mapToGlobal(QPoint(0, 0));
   const int reponse = f.Afficher(QRect(coin, QSize(1, 1)),
                                  static_cast<int>(f.Selection().NombreLignesListe()));
-  if (reponse != 1 || liste.NombreLignesSelectionnees() != 1) return false;
-  const WinAffGrAbs::TCandidatRemplacement* c = candidat(liste.LigneSelectionnee(1));
-  if (!c || c->Places.empty()) return false;
-  WinAffGrAbs::AppliquerRemplacement(contexte_, *c);
-  return true;
+  const WinAffGrAbs::TCandidatRemplacement* c =
+      reponse == 1 && liste.NombreLignesSelectionnees() == 1 ? CandidatDeLaLigne(liste.LigneSelectionnee(1))
+                                                             : nullptr;
+  const bool choisi = c && (c->Remplacant == 0 || !c->Places.empty());
+  if (choisi) WinAffGrAbs::AppliquerRemplacement(contexte_, *c);
+  TerminerRemplacement();
+  return choisi;
+}
+
+void TFicheGrilleAbsences::SurChoixRemplacant() {
+  TimerAbsences->stop();
+  P::Proposition = {};
+  TXeSkinListe& liste = *FicSelec::Fiche().ListeSelection;
+  const WinAffGrAbs::TCandidatRemplacement* c =
+      liste.NombreLignesSelectionnees() == 1 ? CandidatDeLaLigne(liste.LigneSelectionnee(1)) : nullptr;
+  if (c && c->Remplacant != 0) {
+    P::Proposition.Remplacant = c->Remplacant;
+    for (std::int32_t place : c->Places) {
+      int semaine = 0;
+      bool valide = false;
+      const std::int32_t g = W::PlaceGrilleDePlaceAbsence(place, semaine, valide);
+      if (valide) P::Proposition.Places.push_back(g);
+    }
+    std::sort(P::Proposition.Places.begin(), P::Proposition.Places.end());
+    P::Proposition.Clignotant = true;
+    TimerAbsences->start();
+  }
+  GrilleAbsences->Rafraichir();
+}
+
+void TFicheGrilleAbsences::TimerAbsencesOnTimer() {
+  P::Proposition.Clignotant = !P::Proposition.Clignotant;
+  GrilleAbsences->Rafraichir();
+}
+
+void TFicheGrilleAbsences::TerminerRemplacement() {
+  TimerAbsences->stop();
+  P::Proposition = {};
+  FicSelec::Fiche().SurChangementSelection = nullptr;
+  FicSelec::Fiche().ComboPeriodeRemplacant->OnChange = nullptr;
+  GrilleAbsences->Rafraichir();
 }
 
 void TFicheGrilleAbsences::RemplacerLigne(int ligne) {
@@ -759,7 +847,8 @@ void TFicheGrilleAbsences::RemplacerLigne(int ligne) {
                                  BoutonOk());
     return;
   }
-  if (PreparerRemplacement(l->PlaceDebut, l->PlaceFin) && ChoisirRemplacant()) {
+  if (PreparerRemplacement(l->PlaceDebut, l->PlaceFin) && VerifierCoEnseignement() &&
+      ChoisirRemplacant()) {
     UniteTable::SignalerBaseModifiee();
     Actualiser(0);
   }
@@ -903,7 +992,6 @@ void TFicheGrilleAbsences::DefinirColonnesListe() {
   ListeAbsences->SetFixedRows(1);
   TZemOptions options = ListeAbsences->GetZemOptions();
   options.Inclure(AvecModification);
-  if (!WinFichier::EnConsultation()) options.Inclure(AvecSuppression);
   ListeAbsences->SetZemOptions(options);
   ListeAbsences->SurSelection = [this](TZemCustomList&) { ListeAbsencesSurSelection(); };
   ListeAbsences->SurSuppression = [this](TZemCustomList&) {

@@ -22,6 +22,7 @@ class QGroupBox;
 class QLabel;
 class QRadioButton;
 class QRect;
+class QTimer;
 
 namespace zem {
 
@@ -82,8 +83,16 @@ class TFicheGrilleAbsences : public TFormAffichageZEM {
   const std::vector<WinAffGrAbs::TCandidatRemplacement>& Candidats() const { return candidats_; }
   // The range's courses computed; false when none is left to replace.
   bool PreparerRemplacement(std::int32_t debut, std::int32_t fin);
+  // The co-taught courses of the prepared range said; false when no
+  // substitute may be chosen.
+  bool VerifierCoEnseignement();
   // The pop-up shown; true when a choice was given to the places.
   bool ChoisirRemplacant();
+  // A row chosen in the pop-up: its places proposed on the grid, blinking.
+  void SurChoixRemplacant();
+  void TimerAbsencesOnTimer();
+  // The proposal and its blinking ended.
+  void TerminerRemplacement();
 
   QWidget* PanelGrilleAbsences;
   TXeSkinPanelTitre* PanelTitreGrille;
@@ -95,9 +104,11 @@ class TFicheGrilleAbsences : public TFormAffichageZEM {
   TGrilleZoom* GrilleAbsences;
   TCustomDomaine* ObjetDomaineAbsence;
   TXeSkinListe* ListeAbsences;
+  QTimer* TimerAbsences;
 
  private:
   void TraiterSaisieSurGrille();
+  void CablerSaisie();
   void GrilleAbsencesDrawCell(int colonne, int ligne, const QRect& rect);
   std::int64_t CouleurAbsence(std::int32_t place) const;
   void ActualiserGrille();
@@ -107,6 +118,7 @@ class TFicheGrilleAbsences : public TFormAffichageZEM {
   void ChangerSemaines(const TypeDomaineHebdomadaire& semaines);
   void OuvrirRemplacementsSupprimes(const std::vector<TRemplacementSupprime>& liste);
   const TLigneAbsence* LigneDeLaListe(int ligne) const;
+  const WinAffGrAbs::TCandidatRemplacement* CandidatDeLaLigne(int ligne) const;
 
   WinAffGrAbs::TLignesAbsences lignes_;
   TContexteRemplacement contexte_;

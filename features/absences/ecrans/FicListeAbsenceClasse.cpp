@@ -8,6 +8,7 @@
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "framework/Traduction.h"
+#include "model/relations/WinEffectif.h"
 #include "model/relations/WinPreference.h"
 #include "store/Traces.h"
 #include "ui/lists/WinColon.h"
@@ -196,6 +197,9 @@ void TFicheListeAbsenceClasses::PanelFenetreAbsenceClassesPreResize() {
 
 void TFicheListeAbsenceClasses::RemplirControle() {
   if (!lignes_) return;
+  // The head counts by students are computed nowhere else before the list
+  // shows them.
+  WinEffectif::CalculerEffectifs();
   lignes_->Actualiser();
   ListeAbsenceClasses->InitialiserLignes(static_cast<int>(lignes_->Nombre()), 2);
 }

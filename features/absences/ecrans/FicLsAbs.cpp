@@ -302,7 +302,8 @@ void TFicheListeAbsences::Calculer() {
     L::CalculerAbsencesProfesseurs(profs, colonne.empty() ? "1" : colonne);
   });
   std::string nom;
-  if (profs.size() == 1) nom = WinProfesseur::LibelleProfesseur(profs[0], 2);
+  // The title names the teacher, or counts them when there are several.
+  if (!profs.empty()) nom = WinProfesseur::LibelleProfesseur(profs[0], 2);
   PanelTitreListeAbsences->SetCaption(TitreAvecRessource(
       nom, static_cast<std::int32_t>(profs.size()), Traduire("WinConstProfesseursMin")));
   RafraichirListes();

@@ -127,17 +127,10 @@ TFicheResumeAbsence::TFicheResumeAbsence(QWidget* parent) : TFormAffichageZEM(pa
   PanelTitreResumeAbs->SetTypeTitre(TT_Principal);
   PanelTitreResumeAbs->setFixedHeight(23);
   colonne->addWidget(PanelTitreResumeAbs);
-  const TPanneauPeriodeAbsence periode = FicPeriodeAbsence::Creer(
+  PanelCombo = FicPeriodeAbsence::Creer(
       fond, "FicRsAbsPeriode", "FicRsAbsLabelDu", "FicRsAbsLabelAu", [this] { ComboPeriodeChange(); },
       [this] { DateDebutPickerDateChange(); }, [this] { DateFinPickerDateChange(); });
-  PanelDates = periode.PanelDates;
-  LabelComboPeriode = periode.LabelComboPeriode;
-  LabelDu = periode.LabelDu;
-  LabelAu = periode.LabelAu;
-  ComboPeriode = periode.ComboPeriode;
-  DateDebutPicker = periode.DateDebutPicker;
-  DateFinPicker = periode.DateFinPicker;
-  colonne->addWidget(PanelDates);
+  colonne->addWidget(PanelCombo.PanelDates);
   ListeResumeAbsence = new TXeSkinListe(fond);
   ListeResumeAbsence->setObjectName(QStringLiteral("ListeResumeAbsence"));
   ListeResumeAbsence->SetDefaultRowHeight(19);
@@ -228,13 +221,7 @@ void TFicheResumeAbsence::Sortir() {
 }
 
 void TFicheResumeAbsence::Actualiser(std::int32_t) {
-  // The shared period bar's adjustment, over this display's own controls.
-  TPanneauPeriodeAbsence barre;
-  barre.ComboPeriode = ComboPeriode;
-  barre.DateDebutPicker = DateDebutPicker;
-  barre.DateFinPicker = DateFinPicker;
-  barre.Ajuster();
-  periodes_ = std::move(barre.Periodes);
+  PanelCombo.Ajuster();
   CalculerResume();
 }
 
@@ -280,28 +267,15 @@ void TFicheResumeAbsence::PanelTitreResumeAbsConfigurationClick() {
 }
 
 void TFicheResumeAbsence::ComboPeriodeChange() {
-  WinAffAbsence::AppliquerPeriode(periodes_, ComboPeriode->ItemIndex());
-  DateDebutPicker->SetDateSansEvenement(WinAbsen::DateDebutAbsences);
-  DateFinPicker->SetDateSansEvenement(WinAbsen::DateFinAbsences);
-  CalculerResume();
+  if (PanelCombo.ChangerPeriode()) CalculerResume();
 }
 
 void TFicheResumeAbsence::DateDebutPickerDateChange() {
-  const TDateTime d = std::floor(DateDebutPicker->Date());
-  if (d == std::floor(WinAbsen::DateDebutAbsences) || !WinAffAbsence::FixerDateDebutAbsences(d)) return;
-  DateFinPicker->SetDateSansEvenement(WinAbsen::DateFinAbsences);
-  ComboPeriode->SetItemIndex(
-      WinAffAbsence::ElementDePeriode(periodes_, WinAbsen::DateDebutAbsences, WinAbsen::DateFinAbsences));
-  CalculerResume();
+  if (PanelCombo.ChangerDebut()) CalculerResume();
 }
 
 void TFicheResumeAbsence::DateFinPickerDateChange() {
-  const TDateTime d = std::floor(DateFinPicker->Date());
-  if (d == std::floor(WinAbsen::DateFinAbsences) || !WinAffAbsence::FixerDateFinAbsences(d)) return;
-  DateDebutPicker->SetDateSansEvenement(WinAbsen::DateDebutAbsences);
-  ComboPeriode->SetItemIndex(
-      WinAffAbsence::ElementDePeriode(periodes_, WinAbsen::DateDebutAbsences, WinAbsen::DateFinAbsences));
-  CalculerResume();
+  if (PanelCombo.ChangerFin()) CalculerResume();
 }
 
 }  // namespace zem

@@ -10,6 +10,7 @@
 
 #include "app/FicAffichageZEM.h"
 #include "features/absences/WinAffAbsence.h"
+#include "features/absences/ecrans/FicPeriodeAbsence.h"
 
 class QLabel;
 class QWidget;
@@ -43,17 +44,14 @@ class TFicheResumeAbsence : public TFormAffichageZEM {
   void AfficherLignes();
 
   TXeSkinPanelTitre* PanelTitreResumeAbs;
-  QWidget* PanelDates;
-  QLabel *LabelComboPeriode, *LabelDu, *LabelAu;
-  TXebsSkinComboBox* ComboPeriode;
-  TXebsSkinDateEdit *DateDebutPicker, *DateFinPicker;
+  // The shared period bar: its combo and its two date entries.
+  TPanneauPeriodeAbsence PanelCombo;
   TXeSkinListe* ListeResumeAbsence;
 
  private:
   void DefinirColonnes();
   void CalculerResume();
 
-  std::vector<WinAffAbsence::TElementPeriode> periodes_;
 };
 
 namespace FicRsAbs {

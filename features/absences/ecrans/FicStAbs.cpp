@@ -169,7 +169,7 @@ void TFicheStatAbsences::DefinirColonnes() {
     };
   };
   auto cellule = [](int colonne) {
-    return [colonne](TZemCustomList& liste, int, int ligne, TListZemDrawState, const QRect& r) {
+    return [colonne](TZemCustomList& liste, int col, int ligne, TListZemDrawState, const QRect& r) {
       const int i = ligne - liste.FixedRows();
       const auto& lignes = St::Lignes();
       if (i < 0 || static_cast<std::size_t>(i) >= lignes.size()) return;
@@ -190,10 +190,16 @@ void TFicheStatAbsences::DefinirColonnes() {
         // One cell across the rates: the days without absence.
         c.CouleurPinceau = CouleurTaux;
         c.RemplirRect(r);
-        // Each cell writes its part of the text, shifted by the columns
-        // before it.
-        int decalage = 0;
-        for (int k = 4; k < colonne; ++k) decalage += Largeurs[k - 1];
+        // One font over the span, whatever the column's own: the parts of
+        // the text must meet.
+        c.Police.setBold(false);
+        // Each cell writes its part of the text, shifted to where the
+        // first rate cell begins on screen (its grid lines included).
+        int decalage = r.left() - liste.CellRect(col - (colonne - 4), ligne).left();
+        if (decalage < 0 || colonne == 4) {
+          decalage = 0;
+          for (int k = 4; k < colonne; ++k) decalage += Largeurs[k - 1];
+        }
         c.EcrireTexteCelluleSansFond(QRect(r.left() - decalage, r.top(), decalage + r.width(), r.height()),
                                      3, 2, St::TexteTauxAbsence(l), DT_LEFT);
         return;

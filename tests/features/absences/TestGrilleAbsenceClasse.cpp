@@ -6,6 +6,7 @@
 #include "features/absences/AbsencesDeTest.h"
 #include "features/absences/WinGrilleAbsenceClasse.h"
 #include "features/absences/WinPlAbs.h"
+#include "framework/Traduction.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
 #include "model/resources/WinClasse.h"
@@ -117,6 +118,61 @@ TEST_F(GrilleAbsenceClasse, AnAbsenceMarksOnlyTheCoursePlacesItCoversInTheShownW
     EXPECT_EQ(PlacesMarquees(), k.places) << "the teacher's own timetable";
     ASSERT_TRUE(WinCours::SupprimerCours(cours, true));
   }
+}
+
+// A course block cut into segments of one outcome, for the class and for
+// each of its teachers.
+TEST_F(GrilleAbsenceClasse, ABlockIsCutIntoSegmentsOfOneOutcome) {
+  using Segment = std::tuple<int, std::int32_t, std::int32_t, std::string, std::string>;
+  const auto vues = [](const std::vector<M::TSegmentAbsenceClasse>& segments) {
+    std::vector<Segment> v;
+    for (const M::TSegmentAbsenceClasse& x : segments)
+      v.emplace_back(x.Genre, x.Premiere, x.Derniere, x.Titre, x.SousTitre);
+    return v;
+  };
+  const auto t = [](const char* cle) { return Traduction::Traduire(cle); };
+  const std::string martin = "(" + P::LibelleProfesseur(martin_, 3) + ")";
+  const std::string deDupont = t("FicBlocsDE") + " " + P::LibelleProfesseur(dupont_, 3);
+  // Dupont's class course on Tuesday slots 2 to 7; absent on slots 2 to 5:
+  // the first two places held by Durand, the next nothing decided.
+  const std::int32_t m = Mardi + 2;
+  const std::uint32_t cours = Cours({dupont_}, m, 6);
+  Frequence(cours, WinFrequence::SemaineAB);
+  Lier(cours, classe_, RCR::Classe);
+  Absence(dupont_, C(m, 3), C(m + 1, 3), static_cast<std::int32_t>(durand_));
+  Absence(dupont_, C(m + 2, 3), C(m + 3, 3));
+  Remplir(RCR::Classe, classe_);
+  EXPECT_EQ(vues(M::SegmentsBloc(modele_, cours, m, 6)),
+            (std::vector<Segment>{{4, m, m + 1, t("FicBlocsRemplacement"), ""},
+                              {2, m + 2, m + 3, t("FicBlocsHorsEtablissement"), ""},
+                              {1, m + 4, m + 5, "", ""}}));
+  Remplir(RCR::Professeur, dupont_);
+  EXPECT_EQ(vues(M::SegmentsBloc(modele_, cours, m, 6)),
+            (std::vector<Segment>{{5, m, m + 3, t("FicBlocsAbsent"), ""}, {1, m + 4, m + 5, "", ""}}));
+  Remplir(RCR::Professeur, durand_);
+  EXPECT_EQ(vues(M::SegmentsBloc(modele_, cours, m, 2)),
+            (std::vector<Segment>{{6, m, m + 1, t("FicBlocsRemplacement"), deDupont}}));
+
+  // A co-taught course of Dupont and Martin on Thursday, two places:
+  // Martin's part cancelled on the first, a study hall on the second.
+  A::SupprimerToutesLesAbsences();
+  const std::uint32_t co = Cours({dupont_, martin_}, Jeudi, 2, true);
+  Lier(co, classe_, RCR::Classe);
+  Absence(martin_, C(Jeudi, 3), C(Jeudi, 3), -2);
+  Absence(martin_, C(Jeudi + 1, 3), C(Jeudi + 1, 3), -1);
+  Remplir(RCR::Classe, classe_);
+  EXPECT_EQ(vues(M::SegmentsBloc(modele_, co, Jeudi, 2)),
+            (std::vector<Segment>{{2, Jeudi, Jeudi, t("FicBlocsHorsEtablissement"), ""},
+                              {3, Jeudi + 1, Jeudi + 1, t("FicBlocsPermanence"), ""}}));
+  Remplir(RCR::Professeur, dupont_);
+  EXPECT_EQ(vues(M::SegmentsBloc(modele_, co, Jeudi, 2)),
+            (std::vector<Segment>{{5, Jeudi, Jeudi, t("FicBlocsAnnule"), martin},
+                              {3, Jeudi + 1, Jeudi + 1, t("FicBlocsPermanence"), martin}}));
+  // Nothing decided for Martin: the class keeps the course with Dupont.
+  A::SupprimerToutesLesAbsences();
+  Absence(martin_, C(Jeudi, 3), C(Jeudi + 1, 3));
+  Remplir(RCR::Classe, classe_);
+  EXPECT_EQ(vues(M::SegmentsBloc(modele_, co, Jeudi, 2)), (std::vector<Segment>{{7, Jeudi, Jeudi + 1, "", ""}}));
 }
 
 TEST_F(GrilleAbsenceClasse, EachAbsenceAndEachWayToTheCourseGivesItsOwnEntry) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -20,12 +21,18 @@
 #include "model/resources/WinAbsence.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/Traces.h"
+#include "ui/controls/vcleddom.h"
+#include "store/WinFichier.h"
+#include "ui/grids/InfosBlocs.h"
 #include "support/ReponsesScriptees.h"
+#include "ui/grids/CanevasEnregistreur.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/grids/FicBlocs.h"
 #include "ui/grids/GrilleZoom.h"
 #include "ui/menu/FicSelec.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
+#include "ui/skin/XebsSkinComboBox.h"
 
 namespace zem::tests {
 namespace {
@@ -170,6 +177,199 @@ TEST(FicheGrilleAbsences, ThreeTeachersAreAskedOnceAndTheGestureActsForEach) {
   for (std::uint32_t p : {e.Dupont, e.Martin, e.Bernard})
     EXPECT_EQ(AbsencesDe(p), (std::vector<std::array<std::int32_t, 3>>{{c, c + 1, 0}})) << p;
   EXPECT_EQ(f.Lignes().NombreLignesVisibles(), 3u);
+}
+
+// The row of the pop-up whose candidate makes that decision, selected as a
+// click would; 0 when there is none.
+int ChoisirDansLaFenetre(TFicheGrilleAbsences& f, std::int32_t remplacant) {
+  TFicheSelection& s = FicSelec::Fiche();
+  for (std::uint32_t i = 1; i <= s.Selection().NombreLignesListe(); ++i) {
+    const auto li = s.Selection().LigneDe(i);
+    if (!li || li->Valeur2 >= f.Candidats().size() || f.Candidats()[li->Valeur2].Remplacant != remplacant)
+      continue;
+    s.ListeSelection->ViderSelection();
+    s.ListeSelection->SelectionnerLigne(static_cast<int>(i));
+    s.ListeSelection->ListeInterne()->SurSelection(*s.ListeSelection->ListeInterne());
+    return static_cast<int>(i);
+  }
+  return 0;
+}
+
+TEST(FicheGrilleAbsences, TheChosenRowBlinksOnTheBlocksAndNobodyTakesTheDecisionBack) {
+  EcoleGrilles e;
+  e.Cours(e.Maths, 2, AB, {{0, e.Dupont}, {2, e.c6A}}, 20 + 4);
+  ASSERT_TRUE(WinProfesseur::AllerAuProfesseur(e.Martin));
+  ASSERT_TRUE(WinProfesseur::ModifierRemplacantPotentielProfesseurCourant(true));
+  // Martin already replaces Bernard for two places in week 3 (September,
+  // as week 2).
+  const std::int32_t jeudi3 = W::PlaceAbsenceDePlaceGrille(60, 3);
+  ASSERT_TRUE(Ab::CreerAbsence(jeudi3, jeudi3 + 1, WinPlAbs::MotifCourant, e.Bernard,
+                               static_cast<std::int32_t>(e.Martin), e.Maths));
+  GrilleAbsencesDeTest g({e.Dupont}, 2);
+  TFicheGrilleAbsences& f = g.Fiche;
+  g.Glisser(1, 0, 9);
+  f.RdBtnRemplacants->click();
+  const std::int32_t debut = W::PlaceAbsenceDePlaceGrille(20, 2);
+  const auto& texte = InfosBlocs::Services.TexteAbsencePlace;
+  ASSERT_TRUE(texte);
+  // Before any choice the blocks say nothing is decided.
+  EXPECT_EQ(texte(24), "Aucun");
+  bool aucun = false, clignote = false, eteint = false;
+  std::string propose;
+  std::vector<std::uint32_t> totaux;
+  QTimer::singleShot(0, [&] {
+    // Martin's replacements over the pop-up's period: the year, his week,
+    // his month.
+    TXebsSkinComboBox& periode = *FicSelec::Fiche().ComboPeriodeRemplacant;
+    const auto totalMartin = [&] {
+      for (const auto& c : f.Candidats())
+        if (c.Remplacant == static_cast<std::int32_t>(e.Martin)) return c.Total;
+      return 999u;
+    };
+    totaux.push_back(totalMartin());
+    for (int i : {0, 1}) {
+      periode.setCurrentIndex(i);
+      emit periode.activated(i);
+      totaux.push_back(totalMartin());
+    }
+    aucun = ChoisirDansLaFenetre(f, 0) != 0;
+    ASSERT_NE(ChoisirDansLaFenetre(f, static_cast<std::int32_t>(e.Martin)), 0);
+    // Martin proposed on the course's two places, the timer blinking it.
+    clignote = WinPlAbs::Proposition.Clignotant && f.TimerAbsences->isActive() &&
+               WinPlAbs::Proposition.Places == std::vector<std::int32_t>{24, 25};
+    propose = texte(24);
+    f.TimerAbsencesOnTimer();
+    eteint = !WinPlAbs::Proposition.Clignotant && texte(24) == "Aucun";
+    FicSelec::Fiche().BoutonValider->click();
+  });
+  g.Glisser(1, 4, 5);
+  EXPECT_EQ(totaux, (std::vector<std::uint32_t>{2, 0, 2}));
+  EXPECT_TRUE(aucun);
+  EXPECT_TRUE(clignote);
+  EXPECT_EQ(propose, WinProfesseur::LibelleProfesseur(e.Martin, 3));
+  EXPECT_TRUE(eteint);
+  // Once chosen, the blinking stops and the blocks say the decision.
+  EXPECT_FALSE(f.TimerAbsences->isActive());
+  EXPECT_TRUE(WinPlAbs::Proposition.Places.empty());
+  EXPECT_EQ(texte(24), WinProfesseur::LibelleProfesseur(e.Martin, 3));
+  const auto martin = static_cast<std::int32_t>(e.Martin);
+  EXPECT_EQ(AbsencesDe(e.Dupont), (std::vector<std::array<std::int32_t, 3>>{
+                                      {debut, debut + 3, 0},
+                                      {debut + 4, debut + 5, martin},
+                                      {debut + 6, debut + 9, 0}}));
+  // "Aucun" over the same places: nothing decided any more, one absence.
+  QTimer::singleShot(0, [&] {
+    if (ChoisirDansLaFenetre(f, 0) != 0)
+      FicSelec::Fiche().BoutonValider->click();
+    else
+      FicSelec::Fiche().BoutonAnnulerClick();
+  });
+  g.Glisser(1, 4, 5);
+  EXPECT_EQ(AbsencesDe(e.Dupont), (std::vector<std::array<std::int32_t, 3>>{{debut, debut + 9, 0}}));
+}
+
+// The teacher's course block over his absence, painted on a canvas that
+// records it: each place in the reason's colour with what becomes of the
+// course there; a place whose decision differs between the shown weeks
+// hatched.
+TEST(FicheGrilleAbsences, TheBlockPaintsEachAbsentPlaceWithItsDecision) {
+  EcoleGrilles e;
+  const std::uint32_t cours = e.Cours(e.Maths, 3, AB, {{0, e.Dupont}, {2, e.c6A}}, 20 + 4);
+  ASSERT_TRUE(WinMotifAbsence::AllerAuMotifAbsenceDeLibelle("Maladie"));
+  const std::uint32_t maladie = WinMotifAbsence::Unite().NumeroCourant();
+  const TColor couleur = WinMotifAbsence::CouleurMotifAbsence(maladie);
+  const auto martin = static_cast<std::int32_t>(e.Martin);
+  // Week 2: the first place replaced by Martin, the second a study hall,
+  // the third nothing decided; week 3: the first place only, nothing
+  // decided.
+  const std::int32_t d2 = W::PlaceAbsenceDePlaceGrille(24, 2), d3 = W::PlaceAbsenceDePlaceGrille(24, 3);
+  for (const auto& [debut, fin, decision] :
+       {std::array<std::int32_t, 3>{d2, d2, martin}, {d2 + 1, d2 + 1, -1}, {d2 + 2, d2 + 2, 0},
+        {d3, d3, 0}})
+    ASSERT_TRUE(Ab::CreerAbsence(debut, fin, maladie, e.Dupont, decision, e.Maths));
+  const auto peindre = [&](TFicheGrilleAbsences& f) {
+    CanevasEnregistreur c;
+    for (const auto& b : f.GrilleAbsences->Ligne(1).Blocs())
+      if (b->PositionCours(cours) > 0) {
+        const TRectangle r = b->Bornes();
+        FicBlocs::PeindreBloc(c, *b, *f.GrilleAbsences, QRect(0, 0, r.Largeur(), r.Hauteur()));
+        return c;
+      }
+    ADD_FAILURE() << "no block of the course";
+    return c;
+  };
+  const auto rempli = [](const CanevasEnregistreur& c, TColor couleurCherchee) {
+    int n = 0;
+    for (const auto& r : c.Remplissages) n += r.Couleur == couleurCherchee ? 1 : 0;
+    return n;
+  };
+  {
+    GrilleAbsencesDeTest g({e.Dupont}, 2);
+    const CanevasEnregistreur c = peindre(g.Fiche);
+    const std::vector<std::string> textes = c.TextesEcrits();
+    const std::vector<std::string> attendus = {WinProfesseur::LibelleProfesseur(e.Martin, 3),
+                                               "Permanence", "Aucun"};
+    // After the course's own lines, the places in order.
+    ASSERT_GE(textes.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(textes.end() - 3, textes.end()), attendus);
+    EXPECT_GE(rempli(c, couleur), 3) << "each absent place in the reason's colour";
+    EXPECT_EQ(c.Hachures, 0);
+  }
+  {
+    // Weeks 2 and 3 together: the first place is absent in both with
+    // different decisions, the two others absent in week 2 only.
+    GrilleAbsencesDeTest g({e.Dupont}, 2);
+    TypeDomaineHebdomadaire deux{};
+    deux.Inclure(2);
+    deux.Inclure(3);
+    g.Fiche.ObjetDomaineAbsence->SetDomaine(deux);
+    g.Fiche.ObjetDomaineAbsenceSurPostModificationDomaine();
+    const CanevasEnregistreur c = peindre(g.Fiche);
+    EXPECT_GE(c.Hachures, 1) << "the reasons differ between the weeks";
+  }
+}
+
+TEST(FicheGrilleAbsences, InConsultationNothingIsEnteredNorWritten) {
+  EcoleGrilles e;
+  e.Cours(e.Maths, 2, AB, {{0, e.Dupont}, {2, e.c6A}}, 20 + 4);
+  const std::int32_t debut = W::PlaceAbsenceDePlaceGrille(20, 2);
+  ASSERT_TRUE(WinMotifAbsence::AllerAuMotifAbsenceDeLibelle("Maladie"));
+  ASSERT_TRUE(Ab::CreerAbsence(debut, debut + 9, WinMotifAbsence::Unite().NumeroCourant(), e.Dupont,
+                               0, e.Maths));
+  const auto avant = AbsencesDe(e.Dupont);
+  const std::uint8_t mode = WinFichier::ModeAccesBase;
+  // The display made while a base was open for modification, then entered
+  // on a base opened in consultation.
+  GrilleAbsencesDeTest g({e.Dupont}, 2);
+  TFicheGrilleAbsences& f = g.Fiche;
+  f.Sortir();
+  WinFichier::ModeAccesBase = WinFichier::ModeConsultation;
+  f.Entrer();
+  {
+    CompteurModifications modifications;
+    EXPECT_TRUE(f.BoxSaisieMotifs->isHidden());
+    EXPECT_FALSE(f.GrilleAbsences->SurGrilleMouseDown);
+    EXPECT_FALSE(f.GrilleAbsences->SurGrilleMouseUp);
+    EXPECT_FALSE(f.ListeAbsences->GetZemOptions().Contient(AvecSuppression));
+    // A gesture, a deletion, a substitute and a subject asked: nothing.
+    g.Glisser(1, 0, 9);
+    ASSERT_EQ(f.Lignes().NombreLignesVisibles(), 1u);
+    f.ListeAbsencesSurSuppression(0);
+    f.RemplacerLigne(0);
+    f.ChangerMatiereRemplacement(0);
+    EXPECT_EQ(AbsencesDe(e.Dupont), avant);
+    EXPECT_EQ(modifications.Nombre, 0);
+    // The list's rows still open and close.
+    f.BasculerDeploiement(0);
+    EXPECT_EQ(f.Lignes().NombreLignesVisibles(), 2u);
+  }
+  // Back in modification the same display is wired again.
+  f.Sortir();
+  WinFichier::ModeAccesBase = mode;
+  f.Entrer();
+  EXPECT_FALSE(f.BoxSaisieMotifs->isHidden());
+  EXPECT_TRUE(f.GrilleAbsences->SurGrilleMouseDown);
+  EXPECT_TRUE(f.ListeAbsences->GetZemOptions().Contient(AvecSuppression));
 }
 
 }  // namespace

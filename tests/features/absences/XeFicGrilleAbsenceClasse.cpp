@@ -18,6 +18,7 @@
 #include "features/absences/WinGrilleAbsenceClasse.h"
 #include "features/absences/ecrans/FicGrilleAbsenceClasse.h"
 #include "features/absences/ecrans/FicRubriActualisee.h"
+#include "framework/Traduction.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinMotifAbsence.h"
@@ -26,7 +27,10 @@
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinMatiere.h"
 #include "ui/controls/vcleddom.h"
+#include "ui/controls/graphpan.h"
+#include "ui/grids/CanevasEnregistreur.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/grids/FicBlocs.h"
 #include "ui/grids/GrilleZoom.h"
 #include "ui/grids/WinMulti.h"
 #include "ui/skin/XeFlatBoutonImage.h"
@@ -92,6 +96,15 @@ TEST(FicheGrilleAbsenceClasse, AWeekChosenAMarkClickedAndATeacherShown) {
   EXPECT_EQ(f.Ressource(), e.c6A);
   const std::int32_t semaine = W::PlaceSemaineDePlaceGrille(place);
   EXPECT_EQ(M::MarqueBloc(f.Modele(), cours, semaine, 2), M::SansMarque) << "week 3: no absence";
+  {
+    CanevasEnregistreur c;
+    for (const auto& b : f.Grille->Ligne(1).Blocs())
+      if (b->PositionCours(cours) > 0) {
+        const TRectangle r = b->Bornes();
+        FicBlocs::PeindreBloc(c, *b, *f.Grille, QRect(0, 0, r.Largeur(), r.Hauteur()));
+      }
+    for (const auto& x : c.Remplissages) EXPECT_NE(x.Couleur, clRed) << "no mark in week 3";
+  }
   // Week 2 chosen in the week editor.
   TypeDomaineHebdomadaire deux{};
   deux.Inclure(2);
@@ -102,6 +115,30 @@ TEST(FicheGrilleAbsenceClasse, AWeekChosenAMarkClickedAndATeacherShown) {
   ASSERT_TRUE(InfosBlocs::Services.MarqueAbsenceClasse);
   EXPECT_EQ(InfosBlocs::Services.MarqueAbsenceClasse(cours, place, 2), M::MarqueNonAssure)
       << "the grid's blocks read the shown model";
+  // The class's block, painted on a canvas that records it, carries the red
+  // mark in its corner; in week 3 it has none.
+  // Its two places, where the absent teacher's course is not held, under
+  // one band titled in red.
+  const auto peint = [&] {
+    CanevasEnregistreur c;
+    for (const auto& b : f.Grille->Ligne(1).Blocs())
+      if (b->PositionCours(cours) > 0) {
+        const TRectangle r = b->Bornes();
+        FicBlocs::PeindreBloc(c, *b, *f.Grille, QRect(0, 0, r.Largeur(), r.Hauteur()));
+      }
+    return c;
+  };
+  const CanevasEnregistreur c2 = peint();
+  int rouges = 0;
+  for (const auto& x : c2.Remplissages) rouges += x.Couleur == clRed ? 1 : 0;
+  EXPECT_EQ(rouges, 1);
+  int bandes = 0;
+  for (const auto& x : c2.Textes)
+    if (x.Texte == Traduction::Traduire("FicBlocsHorsEtablissement")) {
+      ++bandes;
+      EXPECT_EQ(x.Couleur, clRed);
+    }
+  EXPECT_EQ(bandes, 1);
   // The mark clicked on the block's second place: the course is cancelled.
   f.OuvrirCours(cours, place + 1);
   const TCoursActualise& etat = FicRubriActualisee::Fiche().Etat();

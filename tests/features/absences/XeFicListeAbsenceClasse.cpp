@@ -15,6 +15,7 @@
 #include "app/noyau/WinAffichage.h"
 #include "features/absences/ecrans/FicListeAbsenceClasse.h"
 #include "framework/Traduction.h"
+#include "model/relations/WinEffectif.h"
 #include "model/relations/WinPreference.h"
 #include "store/Traces.h"
 #include "ui/controls/ChaineQt.h"
@@ -105,6 +106,26 @@ TEST(FicheListeAbsenceClasses, TheHeadCountIsTheStudentsOnesWhenTheBaseHasThem) 
     EXPECT_EQ(f.Fenetre->ListeAbsenceClasses->NomColonne(2), colonne) << eleves;
   }
   WinPreference::InfosBaseCourante().GererEleves = 0;
+}
+
+// Shown first after a base is read, the list counts the students itself.
+TEST(FicheListeAbsenceClasses, TheStudentsAreCountedWhenTheListIsFirstShown) {
+  EcoleGrilles e;
+  AC::DefinirExtractionClasseDe(e.c6A, true);
+  WinPreference::InfosBaseCourante().GererEleves = 1;
+  const auto ancien = WinEffectif::Services.NombreDElevesRessourceCourante;
+  WinEffectif::Services.NombreDElevesRessourceCourante = [](TGenreRessource) -> std::uint32_t {
+    return 7;
+  };
+  WinEffectif::CreerStockEffectifs();
+  EXPECT_EQ(WinEffectif::EffectifRessource(TGenreRessource::Classe, e.c6A), 0u);
+  {
+    FenetreAbsenceClasses f;
+    EXPECT_EQ(WinEffectif::EffectifRessource(TGenreRessource::Classe, e.c6A), 7u);
+  }
+  WinEffectif::Services.NombreDElevesRessourceCourante = ancien;
+  WinPreference::InfosBaseCourante().GererEleves = 0;
+  WinEffectif::CreerStockEffectifs();
 }
 
 TEST(FicheListeAbsenceClasses, TheExpandButtonShowsThePartsWithTheirTitleAndHint) {

@@ -11,7 +11,10 @@
 #include "features/absences/WinAbsen.h"
 #include "features/absences/WinAffAbsence.h"
 #include "features/absences/WinListeAbsences.h"
+#include "features/absences/ecrans/FicAssur.h"
 #include "features/absences/ecrans/FicLsAbs.h"
+#include "model/resources/WinProfesseur.h"
+#include "ui/skin/XePanelTitre.h"
 #include "model/relations/WinMotifAbsence.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinAbsence.h"
@@ -88,6 +91,34 @@ TEST(FicheListeAbsences, ThePeriodComboAndDateEntriesChooseTheRows) {
   Traces::ViderListe(profs);
   W::DateDebutAbsences = debutAnnee;
   W::DateFinAbsences = finAnnee;
+}
+
+// The titles of the absences list and of the courses not ensured name the
+// one teacher chosen and count several.
+TEST(FicheListeAbsences, TheTitleNamesOneTeacherAndCountsSeveral) {
+  EcoleGrilles e;
+  TListeNumeros& profs = WinAffichage::InfosListe(2).Selection;
+  Traces::ViderListe(profs);
+  TFicheListeAbsences liste;
+  TFicheAssure assure(true);
+  const std::string nom = WinProfesseur::LibelleProfesseur(e.Dupont, 2);
+  struct Cas {
+    std::vector<std::uint32_t> Profs;
+    std::string Debut;
+  };
+  for (const Cas& c : {Cas{{e.Dupont}, nom + " - "}, Cas{{e.Dupont, e.Martin}, "2 professeurs - "}}) {
+    Traces::ViderListe(profs);
+    for (std::uint32_t p : c.Profs) Traces::InsererTrie(p, profs);
+    liste.Entrer();
+    assure.Entrer();
+    EXPECT_EQ(liste.PanelTitreListeAbsences->GetCaption().rfind(c.Debut, 0), 0u)
+        << liste.PanelTitreListeAbsences->GetCaption();
+    EXPECT_EQ(assure.PanelTitreServiceAbsents->GetCaption().rfind(c.Debut, 0), 0u)
+        << assure.PanelTitreServiceAbsents->GetCaption();
+    liste.Sortir();
+    assure.Sortir();
+  }
+  Traces::ViderListe(profs);
 }
 
 // A click on a group row opens it (its two detail rows shown under it), a
