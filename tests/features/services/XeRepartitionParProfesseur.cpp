@@ -155,13 +155,13 @@ TEST(EcransRepartition, TheGridsButtonsFoldTheGroupsAndHideTheCumulativeLines) {
   ASSERT_FALSE(choisis.empty());
 
   ASSERT_NE(f.BoutonCumul, nullptr);
-  EXPECT_EQ(f.BoutonCumul->toolTip().toStdString(),
+  EXPECT_EQ(DepuisQString(f.BoutonCumul->toolTip()),
             Traduction::Traduire("FicAffRepartitionParProfesseurMasquerLignesCumul"));
   f.BoutonCumul->click();
   EXPECT_FALSE(AR::AfficherLignesCumul);
   EXPECT_EQ(compter().cumuls, 0);
   EXPECT_EQ(compter().fils, services);
-  EXPECT_EQ(f.BoutonCumul->toolTip().toStdString(),
+  EXPECT_EQ(DepuisQString(f.BoutonCumul->toolTip()),
             Traduction::Traduire("FicAffRepartitionParProfesseurAfficherLignesCumul"));
   EXPECT_EQ(f.ServicesSelectionnes(), choisis);
   f.BoutonCumul->click();
