@@ -283,4 +283,32 @@ void TChampsSkinSaisieDate::focusOutEvent(QFocusEvent* e) {
   if (etat == 0) etat |= Saisies::esValidee | Saisies::esParTouche | Saisies::esExterieur;
 }
 
+bool XebsSkinDateEdit::SaisirDate(QWidget* Proprietaire, const QRect& Rect, TDateTime& Date,
+                                  TDateTime Premiere, TDateTime Derniere) {
+  if (Saisies::SaisieEnCours()) {
+    Saisies::TerminerSaisieEnCours(false);
+    return false;
+  }
+  QPointer<QWidget> garde(new TChampsSkinSaisieDate(Proprietaire));
+  struct TLiberer {
+    QPointer<QWidget>& g;
+    ~TLiberer() { delete g.data(); }
+  } liberer{garde};
+  auto* champ = static_cast<TChampsSkinSaisieDate*>(garde.data());
+  champ->setFont(Proprietaire->font());
+  champ->SetMinDate(Premiere);
+  champ->SetMaxDate(Derniere);
+  champ->SetDate(Date);
+  Saisies::EtatSaisie() = 0;
+  champ->Placer(Rect);
+  if (auto* ligne = champ->findChild<QLineEdit*>()) ligne->selectAll();
+  Saisies::BouclerSaisie(garde);
+  if (!garde) return false;
+  const bool valide = Saisies::SaisieValidee(Saisies::EtatSaisie());
+  champ->hide();
+  if (!valide) return false;
+  Date = champ->Date();
+  return true;
+}
+
 }  // namespace zem

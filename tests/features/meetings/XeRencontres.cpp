@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +25,7 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -44,6 +46,8 @@
 #include "features/meetings/FicLegendeGrilleRencontre.h"
 #include "features/meetings/FicListeProfesseurRencontre.h"
 #include "ui/skin/XebsSkinPageControl.h"
+#include "ui/controls/SaisiesChamps.h"
+#include "ui/skin/XebsSkinDateEdit.h"
 #include "features/meetings/FicListeSessionRencontre.h"
 #include "features/meetings/FicRencontreNonPlace.h"
 #include "features/meetings/FicResoluteurRencontres.h"
@@ -312,6 +316,93 @@ TEST_F(EcransRencontres, AnEveningPreparedFromTheSessionsListToTheSolver) {
   EXPECT_FALSE(solveur.BtnLancer->isEnabled());
   EXPECT_EQ(solveur.Label1->text().isEmpty(), false);
   solveur.hide();
+}
+
+// A session's day is chosen in place over its cell, within the school
+// year: a worked day is written; a Sunday is refused by the list; a date
+// out of the year is refused by the field, whose entry goes on until
+// Escape; Escape changes nothing.
+TEST_F(EcransRencontres, ASessionsDayIsChosenInPlaceOverItsCell) {
+  const std::uint32_t session = SoireeDes6AEt5B();
+  ASSERT_NE(session, 0u);
+  QWidget hote;
+  hote.resize(600, 700);
+  TFicheListeSessionRencontre liste;
+  liste.Afficher(&hote, 0);
+  TypeTailleAffichage taille;
+  TRectAffichage rect{0, 0, 600, 700};
+  liste.Redimensionner(taille, rect);
+  hote.show();
+  liste.Actualiser(0);
+  ASSERT_EQ(liste.Sessions(), std::vector<std::uint32_t>{session});
+  TZemStringList& l = *liste.ListeSessions->ListeInterne();
+  int colonne = -1;
+  for (int c = 0; c < l.ColCount(); ++c)
+    if (l.NumeroColonneAffichee(c + 1) == 2) colonne = c;
+  ASSERT_GE(colonne, 0);
+  const int ligne = l.FixedRows();
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  TDateTime jeudi = infos.DateDebutAnnee + 40, dimanche = jeudi;
+  while (DayOfWeek(jeudi) != 5) jeudi += 1;
+  while (DayOfWeek(dimanche) != 1) dimanche += 1;
+  const TDateTime avant = RSR::Unite().Vue()[session].Jour;
+  ASSERT_NE(JourEntier(avant), JourEntier(jeudi));
+  auto texte = [](TDateTime d) { return VersQString(FormatDateTime("dd/mm/yyyy", d)); };
+  auto touche = [](QWidget* w, int k) {
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  };
+  struct Cas {
+    const char* nom;
+    std::vector<QString> saisies;  // each typed then Enter; Escape after the last when refused
+    TDateTime attendu;
+    std::string message;  // the one message shown, if any
+  };
+  const Cas cas[] = {
+      {"Escape", {}, avant, ""},
+      {"a Sunday", {texte(dimanche)}, avant,
+       Traduction::Traduire("FicListeSessionRencontreDateNeCorrespondPas")},
+      {"out of the year, then Escape", {texte(infos.DateFinAnnee + 30)}, avant,
+       Traduction::TraduireFormat("XebsSkinDateEditHorsLimites",
+                                  FormatDateTime("dd/mm/yyyy", infos.DateDebutAnnee),
+                                  FormatDateTime("dd/mm/yyyy", infos.DateFinAnnee))},
+      {"a worked Thursday", {texte(jeudi)}, jeudi, ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const std::size_t messages = reponses_.MessagesAffiches().size();
+    bool champVu = false, bornes = false;
+    QTimer::singleShot(0, [&] {
+      auto* champ = l.viewport()->findChild<TChampsSkinSaisieDate*>();
+      if (!champ) return;
+      champVu = champ->isVisible();
+      bornes = champ->minimumDate() == XebsSkinDateEdit::VersQDate(infos.DateDebutAnnee) &&
+               champ->maximumDate() == XebsSkinDateEdit::VersQDate(infos.DateFinAnnee);
+      QPointer<TChampsSkinSaisieDate> garde(champ);
+      for (const QString& t : c.saisies) {
+        champ->findChild<QLineEdit*>()->setText(t);
+        touche(champ, Qt::Key_Return);
+      }
+      if (garde && garde->isVisible() && Saisies::EtatSaisie() == 0) touche(champ, Qt::Key_Escape);
+    });
+    // A double click on the cell opens the entry.
+    const QPoint p = l.RectangleCellule(colonne, ligne).center();
+    for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                 QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(t, QPointF(p), QPointF(l.viewport()->mapToGlobal(p)), Qt::LeftButton,
+                    t != QEvent::MouseButtonRelease ? Qt::LeftButton : Qt::NoButton,
+                    Qt::NoModifier);
+      QApplication::sendEvent(l.viewport(), &e);
+    }
+    EXPECT_TRUE(champVu);
+    EXPECT_TRUE(bornes);
+    EXPECT_EQ(JourEntier(RSR::Unite().Vue()[session].Jour), JourEntier(c.attendu));
+    ASSERT_EQ(reponses_.MessagesAffiches().size(), messages + (c.message.empty() ? 0 : 1));
+    if (!c.message.empty()) {
+      EXPECT_EQ(reponses_.MessagesAffiches().back().Texte, c.message);
+    }
+    EXPECT_EQ(l.viewport()->findChild<TChampsSkinSaisieDate*>(), nullptr);
+  }
 }
 
 // The meetings' lists driven as a user would: Dupont chosen in the
@@ -967,6 +1058,58 @@ TEST_F(EcransRencontres, AWholeSessionPlannedTabledExtractedAndCalculated) {
     }
     return false;
   });
+}
+
+// The item chosen in a resources list stays chosen while others are added,
+// goes with the Delete key, and choosing it again in the selection window
+// drops the mark and adds nothing; the subjects list marks nothing.
+TEST_F(EcransRencontres, TheExtractionDialogsMarkedResource) {
+  ASSERT_NE(SoireeDes6AEt5B(), 0u);
+  TFicheExtractionRencontres f;
+  QListWidget* profs = f.Listes[ResumeProfesseur];
+  auto noms = [&] {
+    std::vector<std::uint32_t> v;
+    for (int i = 0; i < profs->count(); ++i) v.push_back(profs->item(i)->data(Qt::UserRole).toUInt());
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  auto ligne = [&](std::uint32_t prof) {
+    for (int i = 0; i < profs->count(); ++i)
+      if (profs->item(i)->data(Qt::UserRole).toUInt() == prof) return i;
+    return -1;
+  };
+  auto courant = [&]() -> std::uint32_t {
+    return profs->currentItem() ? profs->currentItem()->data(Qt::UserRole).toUInt() : 0;
+  };
+  using M = TFicheExtractionRencontres::TElementMarque;
+  f.AjouterRessources(ResumeProfesseur, {ecole_.Dupont, ecole_.Bernard});
+  ASSERT_EQ(profs->count(), 2);
+  EXPECT_FALSE(f.ElementMarque().has_value());
+  profs->setCurrentRow(ligne(ecole_.Dupont));
+  EXPECT_EQ(f.ElementMarque(), (M{ResumeProfesseur, ecole_.Dupont}));
+  // Another teacher added: Dupont still chosen.
+  f.AjouterRessources(ResumeProfesseur, {ecole_.Martin});
+  EXPECT_EQ(profs->count(), 3);
+  EXPECT_EQ(courant(), ecole_.Dupont);
+  // Dupont chosen again in the window: the mark goes, nothing is added.
+  f.AjouterRessources(ResumeProfesseur, {ecole_.Dupont});
+  EXPECT_FALSE(f.ElementMarque().has_value());
+  EXPECT_EQ(profs->count(), 3);
+  EXPECT_EQ(courant(), 0u);
+  // A subject chosen marks nothing.
+  f.AjouterRessources(ResumeMatiere, {ecole_.Maths});
+  ASSERT_EQ(f.Listes[ResumeMatiere]->count(), 1);
+  f.Listes[ResumeMatiere]->setCurrentRow(0);
+  EXPECT_FALSE(f.ElementMarque().has_value());
+  // Bernard chosen and deleted: only he goes.
+  profs->setCurrentRow(ligne(ecole_.Bernard));
+  EXPECT_EQ(f.ElementMarque(), (M{ResumeProfesseur, ecole_.Bernard}));
+  QKeyEvent suppr(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+  QApplication::sendEvent(profs, &suppr);
+  std::vector<std::uint32_t> restent{ecole_.Dupont, ecole_.Martin};
+  std::sort(restent.begin(), restent.end());
+  EXPECT_EQ(noms(), restent);
+  EXPECT_FALSE(f.ElementMarque().has_value());
 }
 
 // The unavailability display beside the teachers list shows and paints the
