@@ -46,6 +46,7 @@
 #include "features/meetings/FicLegendeGrilleRencontre.h"
 #include "features/meetings/FicListeProfesseurRencontre.h"
 #include "ui/skin/XebsSkinPageControl.h"
+#include "ui/lists/WinTri.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/skin/XebsSkinDateEdit.h"
 #include "features/meetings/FicListeSessionRencontre.h"
@@ -316,6 +317,27 @@ TEST_F(EcransRencontres, AnEveningPreparedFromTheSessionsListToTheSolver) {
   EXPECT_FALSE(solveur.BtnLancer->isEnabled());
   EXPECT_EQ(solveur.Label1->text().isEmpty(), false);
   solveur.hide();
+}
+
+// In the meetings, the students' sort counts each student's parents set:
+// two, one (the second taken away), none.
+TEST_F(EcransRencontres, TheStudentsSortCountsTheParentsSet) {
+  ASSERT_TRUE(WinTri::Services.NombreResponsablesEleve);
+  std::vector<std::uint32_t> eleves;
+  WinEleve::Unite().Parcourir(0, [&] {
+    eleves.push_back(WinEleve::Unite().NumeroCourant());
+    return false;
+  });
+  ASSERT_GE(eleves.size(), 2u);
+  EXPECT_EQ(WinTri::Services.NombreResponsablesEleve(eleves[0]), 2);
+  ASSERT_TRUE(WinResponsablesEleve::AllerAuxResponsablesDeLEleve(eleves[1]));
+  ASSERT_TRUE(WinResponsablesEleve::ModifierResponsable2ResponsablesEleveCourant(0));
+  EXPECT_EQ(WinTri::Services.NombreResponsablesEleve(eleves[1]), 1);
+  TEleve& e = *WinEleve::Unite().Tampon();
+  WinEleve::InitialiserEleve(e);
+  e.Nom = "Seul";
+  ASSERT_TRUE(WinEleve::InsererEleveCourant());
+  EXPECT_EQ(WinTri::Services.NombreResponsablesEleve(WinEleve::Unite().NumeroCourant()), 0);
 }
 
 // A session's day is chosen in place over its cell, within the school
