@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
@@ -45,6 +46,7 @@
 #include "features/meetings/FicGrilleRencontre.h"
 #include "features/meetings/FicLegendeGrilleRencontre.h"
 #include "features/meetings/FicListeProfesseurRencontre.h"
+#include "features/meetings/FicListeRencontre.h"
 #include "ui/skin/XebsSkinPageControl.h"
 #include "ui/lists/WinTri.h"
 #include "ui/controls/SaisiesChamps.h"
@@ -317,6 +319,55 @@ TEST_F(EcransRencontres, AnEveningPreparedFromTheSessionsListToTheSolver) {
   EXPECT_FALSE(solveur.BtnLancer->isEnabled());
   EXPECT_EQ(solveur.Label1->text().isEmpty(), false);
   solveur.hide();
+}
+
+// The meetings list has two header rows and both lists take their columns'
+// widths from the display size.
+TEST_F(EcransRencontres, TheListsColumnsFollowTheDisplaySize) {
+  ASSERT_NE(SoireeDes6AEt5B(), 0u);
+  TCompositionAffichage composition;
+  composition.GenreListe = WinAffRencontre::GenreRencontres;
+  WinAffichage::DefinirCompositionCourante(&composition);
+  QWidget hote;
+  hote.resize(1200, 700);
+  TFicheListeRencontre rencontres;
+  rencontres.Afficher(&hote, 0);
+  EXPECT_EQ(rencontres.ListeRencontres->ListeInterne()->FixedRows(), 2);
+  struct Cas {
+    std::uint8_t taille;
+    int heure, nom, souhait, salle;
+  };
+  for (const Cas& c : {Cas{0, 30, 75, 17, 40}, Cas{3, 60, 155, 35, 80}, Cas{9, 90, 260, 53, 125}}) {
+    SCOPED_TRACE(static_cast<int>(c.taille));
+    TypeTailleAffichage taille;
+    taille.IndiceTaille = c.taille;
+    TRectAffichage rect{0, 0, 1200, 700};
+    rencontres.Redimensionner(taille, rect);
+    TXeSkinListe& l = *rencontres.ListeRencontres;
+    auto largeur = [&](const char* nom) { return l.GetLargeurColonne(l.NumeroColonne(nom)); };
+    EXPECT_EQ(largeur("ColDebutRencontre"), c.heure);
+    EXPECT_EQ(largeur("ColNomProfesseur"), c.nom);
+    EXPECT_EQ(largeur("ColResponsable"), c.nom);
+    EXPECT_EQ(largeur("ColVoeuEleve"), c.souhait);
+    EXPECT_EQ(largeur("ColSalleRencontre"), c.salle);
+  }
+  rencontres.Masquer();
+
+  composition.GenreListe = WinAffRencontre::GenreProfesseurs;
+  TFicheListeProfesseurRencontre profs;
+  profs.Afficher(&hote, 0);
+  for (const auto& [indice, nom, salle, charge] :
+       {std::tuple{0, 130, 45, 33}, std::tuple{6, 210, 130, 51}, std::tuple{9, 190, 90, 60}}) {
+    SCOPED_TRACE(indice);
+    TypeTailleAffichage taille;
+    taille.IndiceTaille = static_cast<std::uint8_t>(indice);
+    TRectAffichage rect{0, 0, 600, 700};
+    profs.Redimensionner(taille, rect);
+    TXeSkinListe& l = *profs.ListeProfesseurs;
+    EXPECT_EQ(l.GetLargeurColonne(l.NumeroColonne("ColProfCivPrenomNom")), nom);
+    EXPECT_EQ(l.GetLargeurColonne(l.NumeroColonne("ColProfSalleRencontre")), salle);
+    EXPECT_EQ(l.GetLargeurColonne(l.NumeroColonne("ColProfTOPRencontre")), charge);
+  }
 }
 
 // In the meetings, the students' sort counts each student's parents set:
