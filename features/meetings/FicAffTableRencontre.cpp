@@ -258,6 +258,14 @@ void TFicheTableRencontre::resizeEvent(QResizeEvent* e) {
 void TFicheTableRencontre::PanelAffichageRencontrePreResize() {
   QWidget* p = PanelAffichageRencontre;
   const int largeur = p->width();
+  // The table's text takes the lists' font size of the display size.
+  const int points = std::max(WinAffichage::TailleCourante.TaillePolice, 1);
+  if (TableRencontre->font().pointSize() != points) {
+    QFont police = TableRencontre->font();
+    police.setPointSize(points);
+    TableRencontre->setFont(police);
+    TableRencontre->GetCanvas().Police.setPointSize(points);
+  }
   PanelTitreTableau->setGeometry(0, 0, largeur, 22);
   CheckBoxRegroupement->setGeometry(5, 27, std::max(0, largeur - 10), 20);
   LabelMessage->setGeometry(10, 30, std::max(0, largeur - 20), 60);

@@ -294,6 +294,10 @@ TFicheListeRencontre::TFicheListeRencontre(QWidget* parent) : TCustomFicheListe(
     Actualiser(1);
   };
   ListeRencontres->SurAccederHint = &FLR::BulleDeLaCellule;
+  // The dragged meetings are told by their first student and his parents.
+  ListeRencontres->SurAccederInfoFantome = [](TZemCustomList&, int, int) {
+    return ARe::InfoFantomeRencontres();
+  };
   PanelRencontreNonPlace =
       new TPanneauRencontresNonPlacees(PanelListeRencontre, &NonPlaceesDeplieRencontres);
   PanelRencontreNonPlace->SurDisposition = [this] { PanelListeRencontrePreResize(); };

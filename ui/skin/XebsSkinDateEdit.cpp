@@ -5,6 +5,8 @@
 #include <QSignalBlocker>
 #include <QValidator>
 
+#include <algorithm>
+
 #include "framework/Traduction.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/noyau/VclDialogue.h"
@@ -300,7 +302,10 @@ bool XebsSkinDateEdit::SaisirDate(QWidget* Proprietaire, const QRect& Rect, TDat
   champ->SetMaxDate(Derniere);
   champ->SetDate(Date);
   Saisies::EtatSaisie() = 0;
-  champ->Placer(Rect);
+  // Over the cell, at least as wide as a whole date and its button.
+  QRect r = Rect;
+  r.setWidth(std::max(r.width(), champ->sizeHint().width()));
+  champ->Placer(r);
   if (auto* ligne = champ->findChild<QLineEdit*>()) ligne->selectAll();
   Saisies::BouclerSaisie(garde);
   if (!garde) return false;

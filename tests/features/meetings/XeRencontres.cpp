@@ -351,6 +351,18 @@ TEST_F(EcransRencontres, TheListsColumnsFollowTheDisplaySize) {
     EXPECT_EQ(largeur("ColVoeuEleve"), c.souhait);
     EXPECT_EQ(largeur("ColSalleRencontre"), c.salle);
   }
+  // A row dragged is told by its student and his parents.
+  {
+    TZemCustomList& l = *rencontres.ListeRencontres->ListeInterne();
+    ASSERT_TRUE(l.SurAccederInfoFantome);
+    EXPECT_EQ(l.SurAccederInfoFantome(l, 0, 2), "");
+    rencontres.ListeRencontres->SelectionnerLigne(1);
+    l.SurSelection(l);
+    const TRencontre& r = *RRE::Unite().Vue().Si(WinAffRencontre::LigneRencontre(0).Rencontre);
+    const TEleve& e = *WinEleve::Unite().Vue().Si(r.PointeurEleve);
+    const std::string texte = l.SurAccederInfoFantome(l, 0, 2);
+    EXPECT_EQ(texte.rfind(e.Nom.str() + " " + e.Prenom.str() + " - ", 0), 0u) << texte;
+  }
   rencontres.Masquer();
 
   composition.GenreListe = WinAffRencontre::GenreProfesseurs;
@@ -368,6 +380,27 @@ TEST_F(EcransRencontres, TheListsColumnsFollowTheDisplaySize) {
     EXPECT_EQ(l.GetLargeurColonne(l.NumeroColonne("ColProfSalleRencontre")), salle);
     EXPECT_EQ(l.GetLargeurColonne(l.NumeroColonne("ColProfTOPRencontre")), charge);
   }
+}
+
+// The table of families by teachers writes in the lists' font size of the
+// display size.
+TEST_F(EcransRencontres, TheTablesFontFollowsTheDisplaySize) {
+  ASSERT_NE(SoireeDes6AEt5B(), 0u);
+  const TypeTailleAffichage avant = WinAffichage::TailleCourante;
+  QWidget hote;
+  hote.resize(1000, 800);
+  TFicheTableRencontre table;
+  table.PanneauPrincipal()->setParent(&hote);
+  table.PanneauPrincipal()->setGeometry(0, 0, 1000, 800);
+  table.Entrer();
+  for (const int points : {6, 9, 11}) {
+    WinAffichage::TailleCourante.TaillePolice = points;
+    table.PanelAffichageRencontrePreResize();
+    EXPECT_EQ(table.TableRencontre->font().pointSize(), points);
+    EXPECT_EQ(table.TableRencontre->GetCanvas().Police.pointSize(), points);
+  }
+  table.Sortir();
+  WinAffichage::TailleCourante = avant;
 }
 
 // In the meetings, the students' sort counts each student's parents set:
