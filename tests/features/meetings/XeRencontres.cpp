@@ -67,6 +67,9 @@
 #include "features/meetings/WinRencontre.h"
 #include "features/meetings/WinSessionRencontre.h"
 #include "framework/Traduction.h"
+#include "framework/Version.h"
+#include "support/DossierTemporaire.h"
+#include "generateur/ProgrammeDeBase.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
@@ -319,6 +322,54 @@ TEST_F(EcransRencontres, AnEveningPreparedFromTheSessionsListToTheSolver) {
   EXPECT_FALSE(solveur.BtnLancer->isEnabled());
   EXPECT_EQ(solveur.Label1->text().isEmpty(), false);
   solveur.hide();
+
+  // Saved and opened again: the session, its classes, pause, parents' pause
+  // and meetings with their places are back.
+  std::vector<std::pair<std::uint32_t, std::int32_t>> places;
+  RRE::ParcourirRencontresDeLaSession(session, [&] {
+    places.emplace_back(RRE::Unite().NumeroCourant(), RRE::Unite().Tampon()->Place);
+    return false;
+  });
+  liste.Masquer();
+  DossierTemporaire dossier;
+  const std::string fichier = dossier.fichier("Soiree.ZEM");
+  struct Garde {
+    Version::TFournisseurVersion Ancien = Version::Services.FournisseurVersion;
+    ~Garde() { Version::Services.FournisseurVersion = Ancien; }
+  } garde;
+  Version::Services.FournisseurVersion = [](TypeVersion& v) {
+    v = Version::Creer("ZEM", 12, 0, 9, 2);
+  };
+  ASSERT_TRUE(generateur::EnregistrerBase(fichier));
+  generateur::LibererBase(0);
+  ASSERT_TRUE(generateur::ChargerBase(fichier, 0));
+  const TSessionRencontre* relue = RSR::Unite().Vue().Si(session);
+  ASSERT_NE(relue, nullptr);
+  EXPECT_EQ(relue->Libelle.vue(), "Soirée des 6e");
+  EXPECT_EQ(relue->Jour, jeudi);
+  EXPECT_EQ(relue->DebutSession, 17 * 60);
+  EXPECT_EQ(relue->Duree, 65);
+  EXPECT_EQ(relue->DureeInterRencontresResponsables, 5);
+  EXPECT_EQ(RRE::NombreDeRencontresDeLaSession(session), 9u);
+  {
+    TGardePosition g(WinDisponibiliteRencontre::Unite());
+    ASSERT_TRUE(
+        WinDisponibiliteRencontre::AllerALaDisponibiliteRencontre(session, GenreSession, session));
+    const TMinutesJour& m = WinDisponibiliteRencontre::Unite().Tampon()->MinutesIndisponibles;
+    EXPECT_TRUE(WinDisponibiliteRencontre::MinuteIndisponible(m, 17 * 60 + 30));
+    EXPECT_FALSE(WinDisponibiliteRencontre::MinuteIndisponible(m, 17 * 60 + 40));
+  }
+  std::vector<std::pair<std::uint32_t, std::int32_t>> relues;
+  RRE::ParcourirRencontresDeLaSession(session, [&] {
+    relues.emplace_back(RRE::Unite().NumeroCourant(), RRE::Unite().Tampon()->Place);
+    return false;
+  });
+  EXPECT_EQ(relues, places);
+  std::vector<std::uint32_t> classes;
+  for (const std::uint32_t c : {ecole_.c6A, ecole_.c5B})
+    if (WinRelationClasseSessionRencontre::ClasseDansSessionRencontre(c, session))
+      classes.push_back(c);
+  EXPECT_EQ(classes.size(), 2u);
 }
 
 // The meetings list has two header rows and both lists take their columns'
