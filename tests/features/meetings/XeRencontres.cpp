@@ -67,7 +67,6 @@
 #include "features/meetings/WinRencontre.h"
 #include "features/meetings/WinSessionRencontre.h"
 #include "framework/Traduction.h"
-#include "framework/Version.h"
 #include "support/DossierTemporaire.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "model/courses/WinPeriode.h"
@@ -332,17 +331,7 @@ TEST_F(EcransRencontres, AnEveningPreparedFromTheSessionsListToTheSolver) {
   });
   liste.Masquer();
   DossierTemporaire dossier;
-  const std::string fichier = dossier.fichier("Soiree.ZEM");
-  struct Garde {
-    Version::TFournisseurVersion Ancien = Version::Services.FournisseurVersion;
-    ~Garde() { Version::Services.FournisseurVersion = Ancien; }
-  } garde;
-  Version::Services.FournisseurVersion = [](TypeVersion& v) {
-    v = Version::Creer("ZEM", 12, 0, 9, 2);
-  };
-  ASSERT_TRUE(generateur::EnregistrerBase(fichier));
-  generateur::LibererBase(0);
-  ASSERT_TRUE(generateur::ChargerBase(fichier, 0));
+  ASSERT_TRUE(generateur::RelireBase(dossier.fichier("Soiree.ZEM")));
   const TSessionRencontre* relue = RSR::Unite().Vue().Si(session);
   ASSERT_NE(relue, nullptr);
   EXPECT_EQ(relue->Libelle.vue(), "Soirée des 6e");
