@@ -142,6 +142,10 @@ TFicheAffRencontres::TFicheAffRencontres() {
     Actualiser(1);
   };
   ListeRencontres->SurAccederHint = &FLR::BulleDeLaCellule;
+  // The dragged meetings are told by their first student and his parents.
+  ListeRencontres->SurAccederInfoFantome = [](TZemCustomList&, int, int) {
+    return ARe::InfoFantomeRencontres();
+  };
   BtnAjouterRencontre = new TXebsSkinButton(PanelAffichage);
   BtnAjouterRencontre->setObjectName(QStringLiteral("BtnAjouterRencontre"));
   connect(BtnAjouterRencontre, &QAbstractButton::clicked, this, [] {

@@ -175,12 +175,12 @@ void TFicheTableRencontre::DessinerTitre(TZemCustomList& l, int colonne, int lig
   if (ligne == 0) {
     // The room over its teachers: each cell writes the whole title where it
     // stands over the span, and shows its own part of it.
+    // The span is what the list shows of the room's columns, the same for
+    // each of them, so that their shares of the title meet exactly.
     const int avant = T::NombreDeColonnesMemeSalle(table_.Colonnes, i, true);
     const int apres = T::NombreDeColonnesMemeSalle(table_.Colonnes, i, false);
-    QRect span = r.adjusted(-avant * r.width(), 0, apres * r.width(), 0);
-    // Within what the list shows of the teachers' columns.
-    span.setLeft(std::max(span.left(), LargeurPremiere));
-    span.setRight(std::min(span.right(), TableRencontre->width() - 20));
+    QRect span = l.BoxRect(colonne - avant, ligne, colonne + apres, ligne);
+    if (span.isEmpty()) span = r;
     c.CouleurPinceau = 0xE6D8C8;
     c.RemplirRect(r);
     c.EcrireTexte(span.adjusted(2, 1, -2, -1), salle, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
@@ -258,6 +258,14 @@ void TFicheTableRencontre::resizeEvent(QResizeEvent* e) {
 void TFicheTableRencontre::PanelAffichageRencontrePreResize() {
   QWidget* p = PanelAffichageRencontre;
   const int largeur = p->width();
+  // The table's text takes the lists' font size of the display size.
+  const int points = std::max(WinAffichage::TailleCourante.TaillePolice, 1);
+  if (TableRencontre->font().pointSize() != points) {
+    QFont police = TableRencontre->font();
+    police.setPointSize(points);
+    TableRencontre->setFont(police);
+    TableRencontre->GetCanvas().Police.setPointSize(points);
+  }
   PanelTitreTableau->setGeometry(0, 0, largeur, 22);
   CheckBoxRegroupement->setGeometry(5, 27, std::max(0, largeur - 10), 20);
   LabelMessage->setGeometry(10, 30, std::max(0, largeur - 20), 60);

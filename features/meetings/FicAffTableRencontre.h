@@ -42,6 +42,8 @@ class TFicheTableRencontre : public TFormAffichageZEM {
 
   const TTableRencontres& Table() const { return table_; }
   void CheckBoxRegroupementMouseUp();
+  // Lays the display out, its table in the lists' font size of the display size.
+  void PanelAffichageRencontrePreResize();
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -50,7 +52,6 @@ class TFicheTableRencontre : public TFormAffichageZEM {
   void DefinirColonnes();
   void DessinerTitre(TZemCustomList& l, int colonne, int ligne, const QRect& r);
   void DessinerCellule(TZemCustomList& l, int colonne, int ligne, const QRect& r);
-  void PanelAffichageRencontrePreResize();
 
   TTableRencontres table_;
 };

@@ -241,6 +241,13 @@ TFicheExtractionRencontres::TFicheExtractionRencontres(QWidget* owner) : TXeSkin
     liste->setObjectName(QStringLiteral("ListeRessources%1").arg(k + 1));
     liste->setGeometry(276, y + 20, 302, 54);
     liste->SurSuppression = [this, k] { RetirerRessourceSelectionnee(k); };
+    if (k > 0)
+      QObject::connect(liste, &QListWidget::currentItemChanged, this,
+                       [this, k](QListWidgetItem* item, QListWidgetItem*) {
+                         if (enMiseAJour_ || item == nullptr) return;
+                         elementMarque_ = TElementMarque{static_cast<std::uint8_t>(k),
+                                                         item->data(Qt::UserRole).toUInt()};
+                       });
     Listes[static_cast<std::size_t>(k)] = liste;
   }
   PanelNbRessources = new QWidget(c);
@@ -422,6 +429,10 @@ void TFicheExtractionRencontres::ChoisirRessources(int liste) {
 void TFicheExtractionRencontres::AjouterRessources(int liste, const std::vector<std::uint32_t>& ressources) {
   const auto genre = static_cast<std::uint8_t>(liste);
   for (const std::uint32_t n : ressources) {
+    if (elementMarque_ == TElementMarque{genre, n}) {
+      elementMarque_.reset();
+      continue;
+    }
     const bool present = std::any_of(
         extraction_->Ressources.Elements.begin(), extraction_->Ressources.Elements.end(),
         [&](const TElementResume& e) { return e.Genre == genre && e.Element == n; });
@@ -436,10 +447,12 @@ void TFicheExtractionRencontres::RetirerRessourceSelectionnee(int liste) {
   if (!item) return;
   WinRbRct::RetirerDuResume(item->data(Qt::UserRole).toUInt(), 1, extraction_->Ressources,
                             static_cast<std::uint8_t>(liste));
+  elementMarque_.reset();
   MettreAJourRessources();
 }
 
 void TFicheExtractionRencontres::MettreAJourRessources() {
+  enMiseAJour_ = true;
   for (int k = 0; k < 5; ++k) {
     QListWidget* l = Listes[static_cast<std::size_t>(k)];
     l->clear();
@@ -447,8 +460,11 @@ void TFicheExtractionRencontres::MettreAJourRessources() {
       if (e.Element == 0 || e.Genre != k) continue;
       auto* item = new QListWidgetItem(VersQString(LibelleRessource(k, e.Element)), l);
       item->setData(Qt::UserRole, QVariant::fromValue(e.Element));
+      if (elementMarque_ == TElementMarque{static_cast<std::uint8_t>(k), e.Element})
+        l->setCurrentItem(item);
     }
   }
+  enMiseAJour_ = false;
   const X::TChoixRessources choix = X::ChoixRessources(extraction_->Ressources);
   if (choix.Force) {
     BtnRadioAuMoinsUneRessource->SetCheckedSansNotification(true);

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "features/meetings/WinExtRencontre.h"
 #include "ui/skin/XeSkinFormArrondie.h"
@@ -69,6 +70,15 @@ class TFicheExtractionRencontres : public TXeSkinFormArrondie {
   void GrilleMouseMove(int c, int r);
   void GrilleMouseUp();
   void MettreAJourRessources();
+  // The item chosen in a resources list (not the subjects'), which stays
+  // chosen while resources are added and goes with the Delete key; choosing
+  // it again in the selection window only drops the mark.
+  struct TElementMarque {
+    std::uint8_t Genre = 0;
+    std::uint32_t Ressource = 0;
+    bool operator==(const TElementMarque&) const = default;
+  };
+  const std::optional<TElementMarque>& ElementMarque() const { return elementMarque_; }
 
  private:
   void RemplirCombos();
@@ -83,6 +93,8 @@ class TFicheExtractionRencontres : public TXeSkinFormArrondie {
   std::int32_t debutSession_ = 0, dureeSession_ = 0;
   bool enSelection_ = false, modeSelection_ = false;
   int colonneDebut_ = 0, ligneDebut_ = 0;
+  std::optional<TElementMarque> elementMarque_;
+  bool enMiseAJour_ = false;
 };
 
 namespace FicExtRencontre {

@@ -11,10 +11,12 @@
 #include "features/meetings/WinRbRct.h"
 #include "features/meetings/WinRencontre.h"
 #include "framework/Traduction.h"
+#include "model/relations/WinResponsablesEleve.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclForme.h"
 #include "ui/controls/noyau/VclDialogue.h"
+#include "ui/lists/WinTri.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -249,7 +251,14 @@ void ConfigurerPlanningsRencontres(bool professeurs) {
   fiche.ShowModal();
 }
 
-void Initialiser() { Traduction::AjouterTextes(TextesLegende); }
+void Initialiser() {
+  Traduction::AjouterTextes(TextesLegende);
+  // In the meetings, the students with a parent set sort first.
+  WinTri::Services.NombreResponsablesEleve = [](std::uint32_t eleve) {
+    return static_cast<std::int32_t>(
+        WinResponsablesEleve::NombreDeResponsablesDeLEleve(WinResponsablesEleve::GenreLesDeux, eleve));
+  };
+}
 
 }  // namespace FicLegendeGrilleRencontre
 }  // namespace zem

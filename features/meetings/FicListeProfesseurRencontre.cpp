@@ -39,12 +39,18 @@ struct TColonneProf {
   const char* Nom;
   int Largeur;
   const char* Titre;
+  TCustomFicheListe::TLargeurs Largeurs;  // for the display sizes 1 to 10
 };
 const TColonneProf ColonnesProf[] = {
-    {AP::ColProfCivPrenomNom, "ColProfCivPrenomNom", 160, "FicListeProfesseurRencontreNom"},
-    {AP::ColProfSalleRencontre, "ColProfSalleRencontre", 80, "FicListeProfesseurRencontreSalle"},
-    {AP::ColProfTOPRencontre, "ColProfTOPRencontre", 50, "FicListeProfesseurRencontreCharge"},
+    {AP::ColProfCivPrenomNom, "ColProfCivPrenomNom", 160, "FicListeProfesseurRencontreNom",
+     {130, 140, 150, 160, 160, 190, 210, 170, 190, 190}},
+    {AP::ColProfSalleRencontre, "ColProfSalleRencontre", 80, "FicListeProfesseurRencontreSalle",
+     {45, 50, 80, 90, 90, 110, 130, 90, 90, 90}},
+    {AP::ColProfTOPRencontre, "ColProfTOPRencontre", 50, "FicListeProfesseurRencontreCharge",
+     {33, 40, 40, 45, 47, 49, 51, 51, 51, 60}},
 };
+// The columns' widths and positions are those of list kind 4.
+constexpr std::uint8_t GenreColonnesProfesseurs = 4;
 
 // Whether the unplaced meetings' tab is unfolded, kept across showings.
 bool NonPlaceesDeplieProfesseurs = false;
@@ -104,6 +110,7 @@ TProcEditionColonne TFicheListeProfesseurRencontre::EditionSalle() {
 
 void TFicheListeProfesseurRencontre::DefinirColonnes() {
   ListeProfesseurs->SupprimerColonnes();
+  std::vector<TLargeurs> largeurs;
   for (const TColonneProf& c : ColonnesProf) {
     const std::uint8_t indice = c.Indice;
     const std::string titre = Traduire(c.Titre);
@@ -119,7 +126,9 @@ void TFicheListeProfesseurRencontre::DefinirColonnes() {
           DessinerCellule(l, indice, ligne, r);
         },
         indice == AP::ColProfSalleRencontre ? EditionSalle() : nullptr, "");
+    largeurs.push_back(c.Largeurs);
   }
+  RedefinirTaillesColonnes(*ListeProfesseurs, GenreColonnesProfesseurs, largeurs);
   lignes_ = std::make_unique<AP::TSourceProfesseurs>(AP::ColProfNom, AP::OptionTous);
 }
 
@@ -143,7 +152,10 @@ void TFicheListeProfesseurRencontre::Remplir() {
   ListeProfesseurs->InitialiserLignes(static_cast<int>(lignes_->Nombre()), 2);
 }
 
-void TFicheListeProfesseurRencontre::Redimensionner(TypeTailleAffichage&, TRectAffichage& rect) {
+void TFicheListeProfesseurRencontre::Redimensionner(TypeTailleAffichage& taille,
+                                                    TRectAffichage& rect) {
+  TRectAffichage r = rect;
+  AppliquerTaillesColonnes(*ListeProfesseurs, GenreColonnesProfesseurs, nullptr, taille, r);
   int largeur = 2;
   for (int i = 1; i <= ListeProfesseurs->NombreColonnes(); ++i)
     largeur += ListeProfesseurs->GetLargeurColonne(i) + 1;

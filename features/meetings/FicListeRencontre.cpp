@@ -52,29 +52,48 @@ const Traduction::TTexte TextesListeRencontre[] = {
     {"FicListeRencontreDesResp", "Souhait des responsables"},
     {"FicListeRencontreMatiere", "Matière"},
     {"FicListeRencontreSalle", "Salle"},
+    {"FicListeRencontreNom", "Nom"},
+    {"FicListeRencontreDes", "Souh."},
     {"FicListeRencontreHintPriorite", "Priorité de la rencontre (cliquez pour la modifier)"},
     {"FicListeRencontreTraitementEnCours", "Traitement en cours..."},
 };
 
 // The column's key and its width in the meetings list.
+// A column of the meetings list: its title in the lower header row, and
+// over the first column of a pair the caption the pair shares in the upper
+// row; its widths for the display sizes 1 to 10.
 struct TColonneListe {
   const char* Nom;
   int Largeur;
   const char* Titre;
   const char* Bulle;
+  const char* Groupe;
+  TCustomFicheListe::TLargeurs Largeurs;
 };
+// The columns' widths and positions are those of list kind 22.
+constexpr std::uint8_t GenreColonnesRencontres = 22;
+constexpr TCustomFicheListe::TLargeurs LargeursNoms{75, 85, 85, 155, 190, 225, 260, 260, 260, 260};
+constexpr TCustomFicheListe::TLargeurs LargeursPastilles{17, 22, 31, 35, 41, 47, 53, 53, 53, 53};
 const TColonneListe ColonnesListe[] = {
-    {"ColDebutRencontre", 72, "FicListeRencontreHeure", nullptr},
-    {"ColDureeRencontre", 43, "FicListeRencontreDuree", nullptr},
-    {"ColEtatRencontre", 35, "FicListeRencontreEtat", nullptr},
-    {"ColPrioriteRencontre", 35, "FicListeRencontrePriorite", "FicListeRencontreHintPriorite"},
-    {"ColNomProfesseur", 140, "FicListeRencontreProfesseur", nullptr},
-    {"ColVoeuProfesseur", 35, nullptr, "FicListeRencontreDesProf"},
-    {"ColNomEleve", 150, "FicListeRencontreEleve", nullptr},
-    {"ColResponsable", 170, "FicListeRencontreResponsables", nullptr},
-    {"ColVoeuEleve", 35, nullptr, "FicListeRencontreDesResp"},
-    {"ColMatiereRencontre", 120, "FicListeRencontreMatiere", nullptr},
-    {"ColSalleRencontre", 70, "FicListeRencontreSalle", nullptr},
+    {"ColDebutRencontre", 72, "FicListeRencontreHeure", nullptr, nullptr,
+     {30, 40, 50, 60, 70, 80, 90, 90, 90, 90}},
+    {"ColDureeRencontre", 43, "FicListeRencontreDuree", nullptr, nullptr,
+     {38, 43, 43, 43, 43, 43, 43, 43, 43, 43}},
+    {"ColEtatRencontre", 35, "FicListeRencontreEtat", nullptr, nullptr, LargeursPastilles},
+    {"ColPrioriteRencontre", 35, "FicListeRencontrePriorite", "FicListeRencontreHintPriorite",
+     nullptr, LargeursPastilles},
+    {"ColNomProfesseur", 140, "FicListeRencontreNom", nullptr, "FicListeRencontreProfesseur",
+     LargeursNoms},
+    {"ColVoeuProfesseur", 35, "FicListeRencontreDes", "FicListeRencontreDesProf", nullptr,
+     LargeursPastilles},
+    {"ColNomEleve", 150, "FicListeRencontreEleve", nullptr, nullptr, LargeursNoms},
+    {"ColResponsable", 170, "FicListeRencontreNom", nullptr, "FicListeRencontreResponsables",
+     LargeursNoms},
+    {"ColVoeuEleve", 35, "FicListeRencontreDes", "FicListeRencontreDesResp", nullptr,
+     LargeursPastilles},
+    {"ColMatiereRencontre", 120, "FicListeRencontreMatiere", nullptr, nullptr, LargeursNoms},
+    {"ColSalleRencontre", 70, "FicListeRencontreSalle", nullptr, nullptr,
+     {40, 50, 60, 80, 95, 110, 125, 125, 125, 125}},
 };
 
 TFicheListeRencontre*& CouranteListeRencontre() {
@@ -148,13 +167,14 @@ void SelectionnerRencontresDuResume(TXeSkinListe& liste) {
 
 void AjouterColonneRencontre(TXeSkinListe& liste, const std::string& nom, int largeur,
                              const std::string& titre, TProcEditionColonne edition,
-                             const std::string& bulle) {
+                             const std::string& bulle, const std::string& groupe) {
   liste.AjouterColonne(
       nom, largeur,
-      [titre](TZemCustomList& l, int, int, TListZemDrawState, const QRect& r) {
+      [titre, groupe](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
         TCanevas& cv = l.Canvas();
         cv.Police.setBold(true);
-        cv.EcrireTexteCellule(r, 3, 2, titre, DT_LEFT);
+        // The title in the last header row; the shared caption above it.
+        cv.EcrireTexteCellule(r, 3, 2, ligne < l.FixedRows() - 1 ? groupe : titre, DT_LEFT);
       },
       nullptr,
       [nom](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
@@ -274,6 +294,10 @@ TFicheListeRencontre::TFicheListeRencontre(QWidget* parent) : TCustomFicheListe(
     Actualiser(1);
   };
   ListeRencontres->SurAccederHint = &FLR::BulleDeLaCellule;
+  // The dragged meetings are told by their first student and his parents.
+  ListeRencontres->SurAccederInfoFantome = [](TZemCustomList&, int, int) {
+    return ARe::InfoFantomeRencontres();
+  };
   PanelRencontreNonPlace =
       new TPanneauRencontresNonPlacees(PanelListeRencontre, &NonPlaceesDeplieRencontres);
   PanelRencontreNonPlace->SurDisposition = [this] { PanelListeRencontrePreResize(); };
@@ -304,6 +328,9 @@ TFicheListeRencontre::~TFicheListeRencontre() {
 
 void TFicheListeRencontre::DefinirColonnes() {
   ListeRencontres->SupprimerColonnes();
+  ListeRencontres->SetRowCount(2);
+  ListeRencontres->SetFixedRows(2);
+  std::vector<TLargeurs> largeurs;
   for (const TColonneListe& c : ColonnesListe) {
     TProcEditionColonne edition;
     const std::string nom = c.Nom;
@@ -312,8 +339,11 @@ void TFicheListeRencontre::DefinirColonnes() {
     if (nom == "ColMatiereRencontre") edition = FLR::EditionMatiere();
     FLR::AjouterColonneRencontre(*ListeRencontres, nom, c.Largeur,
                                  c.Titre ? Traduire(c.Titre) : std::string(), edition,
-                                 c.Bulle ? Traduire(c.Bulle) : std::string());
+                                 c.Bulle ? Traduire(c.Bulle) : std::string(),
+                                 c.Groupe ? Traduire(c.Groupe) : std::string());
+    largeurs.push_back(c.Largeurs);
   }
+  RedefinirTaillesColonnes(*ListeRencontres, GenreColonnesRencontres, largeurs);
   ListeRencontres->SetColonneTri(1, ColonneTriRencontres());
 }
 
@@ -329,7 +359,9 @@ void TFicheListeRencontre::Afficher(QWidget* parent, std::uint16_t options) {
   Actualiser(0);
 }
 
-void TFicheListeRencontre::Redimensionner(TypeTailleAffichage&, TRectAffichage& rect) {
+void TFicheListeRencontre::Redimensionner(TypeTailleAffichage& taille, TRectAffichage& rect) {
+  TRectAffichage r = rect;
+  AppliquerTaillesColonnes(*ListeRencontres, GenreColonnesRencontres, nullptr, taille, r);
   int largeur = 2;
   for (int i = 1; i <= ListeRencontres->NombreColonnes(); ++i)
     largeur += ListeRencontres->GetLargeurColonne(i) + 1;

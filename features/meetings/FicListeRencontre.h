@@ -72,7 +72,7 @@ namespace FicListeRencontre {
 // of the name's own, or none.
 void AjouterColonneRencontre(TXeSkinListe& liste, const std::string& nom, int largeur,
                              const std::string& titre, TProcEditionColonne edition,
-                             const std::string& bulle);
+                             const std::string& bulle, const std::string& groupe = {});
 // The edit procedures of the duration, subject and priority cells.
 TProcEditionColonne EditionDuree();
 TProcEditionColonne EditionMatiere();

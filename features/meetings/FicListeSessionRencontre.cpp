@@ -20,6 +20,7 @@
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinPeriode.h"
+#include "model/relations/WinPreference.h"
 #include "store/Traces.h"
 #include "store/WinFichier.h"
 #include "ui/controls/Canevas.h"
@@ -30,6 +31,7 @@
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XebsSkinDateEdit.h"
 
 namespace zem {
 
@@ -57,7 +59,6 @@ const Traduction::TTexte TextesSessions[] = {
     {"FicListeSessionRencontrenouvelleSession", "Nouvelle session"},
     {"FicListeSessionRencontreNouveauCourt", "Nouvelle"},
     {"FicListeSessionRencontreNouveauLong", "Créer une session"},
-    {"FicListeSessionRencontreDateIncorrecte", "Cette date n'est pas valide (jj/mm/aaaa)."},
 };
 
 struct TColonneSessions {
@@ -109,18 +110,6 @@ TFicheListeSessionRencontre*& CouranteSessions() {
 }  // namespace
 
 namespace FicListeSessionRencontre {
-
-bool LireDate(const std::string& texte, TDateTime& date) {
-  int j = 0, m = 0, a = 0;
-  std::size_t p1 = texte.find('/');
-  std::size_t p2 = p1 == std::string::npos ? p1 : texte.find('/', p1 + 1);
-  if (p2 == std::string::npos) return false;
-  if (!TryStrToInt(texte.substr(0, p1), j) || !TryStrToInt(texte.substr(p1 + 1, p2 - p1 - 1), m) ||
-      !TryStrToInt(texte.substr(p2 + 1), a))
-    return false;
-  if (a < 100) a += 2000;
-  return TryEncodeDate(a, m, j, date);
-}
 
 TFicheListeSessionRencontre* FenetreCourante() { return CouranteSessions(); }
 
@@ -273,10 +262,12 @@ TProcEditionColonne TFicheListeSessionRencontre::Edition(int colonne) {
         return;
       }
       case 2: {
-        std::string texte = FormatDateTime("dd/mm/yyyy", s->Jour);
-        if (Saisies::SaisirTexteCelluleListe(l, Saisies::stChaine, col, ligne, 10, true, true,
-                                             nullptr, touche, texte) &&
-            SaisirJour(session, texte))
+        // Typed or picked in the school year; the list then checks the day.
+        TDateTime jour = s->Jour;
+        const TypeInfosBase& base = WinPreference::InfosBaseCourante();
+        if (XebsSkinDateEdit::SaisirDate(l.viewport(), l.RectangleCellule(col, ligne), jour,
+                                         base.DateDebutAnnee, base.DateFinAnnee) &&
+            SaisirJour(session, jour))
           WinAffichage::ActualiserAffichage(true, 1, 1, 0);
         return;
       }
@@ -293,16 +284,8 @@ TProcEditionColonne TFicheListeSessionRencontre::Edition(int colonne) {
   };
 }
 
-bool TFicheListeSessionRencontre::SaisirJour(std::uint32_t session, const std::string& texte) {
-  TDateTime jour = 0;
-  if (!FicListeSessionRencontre::LireDate(texte, jour)) {
-    QApplication::beep();
-    VclDialogue::AfficherMessage(true, Traduire("FicListeSessionRencontreDateIncorrecte"), "",
-                                 gmInformation, BoutonsDeValeur(1u << mdbOk));
-    return false;
-  }
-  if (!Aff::ModifierJourParSaisie(session, jour)) return false;
-  return true;
+bool TFicheListeSessionRencontre::SaisirJour(std::uint32_t session, TDateTime jour) {
+  return Aff::ModifierJourParSaisie(session, jour);
 }
 
 void TFicheListeSessionRencontre::ChoisirPeriode() {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/DateHeure.h"
 #include "ui/controls/vclliste.h"
 #include "ui/lists/WinCustomFicheListe.h"
 
@@ -56,8 +57,8 @@ class TFicheListeSessionRencontre : public TCustomFicheListe {
   // The selection changed: the current session follows, the classes list
   // and (when asked) the displays are refreshed.
   void SelectionSessionsChangee(bool actualiser);
-  // The in-place date of a row typed as text ("dd/mm/yy" or "dd/mm/yyyy").
-  bool SaisirJour(std::uint32_t session, const std::string& texte);
+  // The day chosen in place for a session, checked and written.
+  bool SaisirJour(std::uint32_t session, TDateTime jour);
   // The period pop-up of the selected session.
   void ChoisirPeriode();
   void SupprimerSessionSelectionnee();
@@ -77,8 +78,6 @@ namespace FicListeSessionRencontre {
 
 // The window shown (null when none).
 TFicheListeSessionRencontre* FenetreCourante();
-// A date typed "dd/mm/yy" or "dd/mm/yyyy"; false when it is none.
-bool LireDate(const std::string& texte, TDateTime& date);
 
 void Initialiser();
 void Finaliser();

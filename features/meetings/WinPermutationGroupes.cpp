@@ -4,6 +4,7 @@
 #include <optional>
 #include <tuple>
 
+#include "features/services/WinRepar.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
@@ -243,7 +244,7 @@ TResultatPermutation DupliquerEtPermuterGroupes(std::uint32_t cours,
   }
   AjouterTrie(liste, cours);
   for (const std::uint32_t c : copies) AjouterTrie(liste, c);
-  if (repartir && RepartirListe) RepartirListe(liste);
+  if (repartir) WinRepar::LancerRepartition(3, true, true, liste);
   resultat.Fait = true;
   return resultat;
 }

@@ -16,7 +16,6 @@
 // given back) and the reason told.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,13 +69,10 @@ struct TResultatPermutation {
 };
 // False, nothing done, when the check does not answer 0. Otherwise the
 // course and its copies are added to `liste` (sorted, each once); with
-// `repartir`, the distribution of teaching services runs over them.
+// `repartir`, the distribution by mode then generates each one's groups
+// under it (a run of kind 3 over the list).
 TResultatPermutation DupliquerEtPermuterGroupes(std::uint32_t cours, std::vector<std::uint32_t>& liste,
                                                 bool repartir);
-
-// The distribution of teaching services over a list of courses, installed
-// by the distribution when it can run on a list (none yet).
-inline std::function<void(const std::vector<std::uint32_t>& cours)> RepartirListe;
 
 // The menu command on the current course: the check's message, or the
 // question, then the work; the courses made are selected. False when

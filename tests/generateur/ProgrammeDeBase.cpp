@@ -84,6 +84,19 @@ bool ChargerBase(const std::string& fichier, std::int32_t base) {
   return ok;
 }
 
+bool RelireBase(const std::string& fichier) {
+  struct Garde {
+    Version::TFournisseurVersion Ancien = Version::Services.FournisseurVersion;
+    ~Garde() { Version::Services.FournisseurVersion = Ancien; }
+  } garde;
+  Version::Services.FournisseurVersion = [](TypeVersion& v) {
+    v = Version::Creer("ZEM", 12, 0, 9, 2);
+  };
+  if (!EnregistrerBase(fichier)) return false;
+  LibererBase(0);
+  return ChargerBase(fichier, 0);
+}
+
 void LibererBase(std::int32_t base) {
   const std::int32_t courante = NetBase::BaseCourante;
   NetBase::BaseCourante = base;

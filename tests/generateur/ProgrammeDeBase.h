@@ -27,6 +27,9 @@ bool EnregistrerBase(const std::string& fichier);
 bool ChargerBase(const std::string& fichier, std::int32_t base);
 // The slot's stores destroyed (the current slot kept).
 void LibererBase(std::int32_t base);
+// The current base (slot 0) written to the file as the program's own
+// version writes it, freed and read back; true when read.
+bool RelireBase(const std::string& fichier);
 // The number of records of every table of the current base, built or kept
 // as bytes; the tables whose numbers differ between two such counts, each
 // as "TABLE before -> after".

@@ -889,7 +889,7 @@ void Initialiser() {
                      {
                          ZEM_CROCHET(TServices, TrierListe, "FicListeClasse"),
                          ZEM_CROCHET_PROVISOIRE(TServices, TexteEleve),
-                         ZEM_CROCHET_PROVISOIRE(TServices, NombreResponsablesEleve),
+                         ZEM_CROCHET(TServices, NombreResponsablesEleve, "FicLegendeGrilleRencontre"),
                      });
   Traduction::AjouterTextes(Textes);
   etat = TEtatTri{};

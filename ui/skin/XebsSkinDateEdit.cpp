@@ -5,6 +5,8 @@
 #include <QSignalBlocker>
 #include <QValidator>
 
+#include <algorithm>
+
 #include "framework/Traduction.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/noyau/VclDialogue.h"
@@ -281,6 +283,37 @@ void TChampsSkinSaisieDate::focusOutEvent(QFocusEvent* e) {
   QDateEdit::focusOutEvent(e);
   std::uint8_t& etat = Saisies::EtatSaisie();
   if (etat == 0) etat |= Saisies::esValidee | Saisies::esParTouche | Saisies::esExterieur;
+}
+
+bool XebsSkinDateEdit::SaisirDate(QWidget* Proprietaire, const QRect& Rect, TDateTime& Date,
+                                  TDateTime Premiere, TDateTime Derniere) {
+  if (Saisies::SaisieEnCours()) {
+    Saisies::TerminerSaisieEnCours(false);
+    return false;
+  }
+  QPointer<QWidget> garde(new TChampsSkinSaisieDate(Proprietaire));
+  struct TLiberer {
+    QPointer<QWidget>& g;
+    ~TLiberer() { delete g.data(); }
+  } liberer{garde};
+  auto* champ = static_cast<TChampsSkinSaisieDate*>(garde.data());
+  champ->setFont(Proprietaire->font());
+  champ->SetMinDate(Premiere);
+  champ->SetMaxDate(Derniere);
+  champ->SetDate(Date);
+  Saisies::EtatSaisie() = 0;
+  // Over the cell, at least as wide as a whole date and its button.
+  QRect r = Rect;
+  r.setWidth(std::max(r.width(), champ->sizeHint().width()));
+  champ->Placer(r);
+  if (auto* ligne = champ->findChild<QLineEdit*>()) ligne->selectAll();
+  Saisies::BouclerSaisie(garde);
+  if (!garde) return false;
+  const bool valide = Saisies::SaisieValidee(Saisies::EtatSaisie());
+  champ->hide();
+  if (!valide) return false;
+  Date = champ->Date();
+  return true;
 }
 
 }  // namespace zem

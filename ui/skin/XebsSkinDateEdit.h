@@ -40,6 +40,12 @@ std::string RaisonRefus(const QDateEdit& edit, const QString& texte);
 // An entry that ends: false, once the reason is told and the field shows
 // its date again, when the text typed cannot be taken.
 bool TerminerSaisie(QDateEdit& edit, QLineEdit& ligne);
+// A date typed or picked in place over a rectangle of a control (a list's
+// cell), within the bounds given (0: none); true when validated, and then
+// Date holds it. An entry already in progress is ended as validated and
+// nothing opens (false).
+bool SaisirDate(QWidget* Proprietaire, const QRect& Rect, TDateTime& Date, TDateTime Premiere,
+                TDateTime Derniere);
 
 void Initialiser();
 }  // namespace XebsSkinDateEdit

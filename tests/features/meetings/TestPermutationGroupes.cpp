@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "features/meetings/WinPermutationGroupes.h"
 #include "model/CoursDeTest.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinRelationCours.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
@@ -203,6 +206,46 @@ TEST_F(PermutationGroupes, ThreeTeachersTurnTheirGroups) {
   for (TUniteTable* u : {static_cast<TUniteTable*>(&C::Unite()), static_cast<TUniteTable*>(&RCR::Unite()),
                          static_cast<TUniteTable*>(&P::Unite())})
     EXPECT_TRUE(u->VerifierTable(false, true)) << u->Nom();
+  for (const std::string& m : Messages()) ADD_FAILURE() << m;
+}
+
+TEST_F(PermutationGroupes, TheDistributionGivesEachTeacherHisTurnedGroupsInChildCourses) {
+  // For the distribution a precision takes a resource from a teacher: each
+  // teacher keeps his own group when the other two are taken from him.
+  for (const std::uint32_t l : {lDupont_, lMartin_, lDurand_}) SansPrecisions(l);
+  Preciser(lDupont_, c3_, dupont_, e_.g2, GPartie);
+  Preciser(lDupont_, c3_, dupont_, e_.c5B, GClasse);
+  Preciser(lMartin_, c3_, martin_, e_.g1, GPartie);
+  Preciser(lMartin_, c3_, martin_, e_.c5B, GClasse);
+  Preciser(lDurand_, c3_, durand_, e_.g1, GPartie);
+  Preciser(lDurand_, c3_, durand_, e_.g2, GPartie);
+  for (const auto& [lien, prof, a, b] :
+       {std::tuple{lDupont_, dupont_, gb_, gc_}, std::tuple{lMartin_, martin_, ga_, gc_},
+        std::tuple{lDurand_, durand_, ga_, gb_}}) {
+    Preciser(lien, c3_, prof, a, GGroupe);
+    Preciser(lien, c3_, prof, b, GGroupe);
+  }
+  std::vector<std::uint32_t> liste;
+  ASSERT_TRUE(PG::DupliquerEtPermuterGroupes(c3_, liste, true).Fait);
+  ASSERT_EQ(liste.size(), 3u);
+  // Each course split under it, one child per teacher, each child taking
+  // its share of the course's groups (parts generated for them).
+  for (const std::uint32_t c : liste) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(C::Unite().Vue()[c].Parente, C::CoursPereDeFils);
+    std::vector<std::uint32_t> profs;
+    for (const std::uint32_t f : WinRelationCours::CoursFils(c)) {
+      const std::vector<std::uint32_t> l = RCR::RelationsDuCours(f, RCR::Professeur);
+      ASSERT_EQ(l.size(), 1u);
+      profs.push_back(RCR::RessourceRelation(l[0]));
+      EXPECT_FALSE(RCR::RelationsDuCours(f, RCR::PartieDeClasse).empty() &&
+                   RCR::RelationsDuCours(f, RCR::Classe).empty());
+    }
+    std::sort(profs.begin(), profs.end());
+    std::vector<std::uint32_t> attendus{dupont_, martin_, durand_};
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(profs, attendus);
+  }
   for (const std::string& m : Messages()) ADD_FAILURE() << m;
 }
 

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,8 +25,10 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
@@ -43,7 +46,11 @@
 #include "features/meetings/FicGrilleRencontre.h"
 #include "features/meetings/FicLegendeGrilleRencontre.h"
 #include "features/meetings/FicListeProfesseurRencontre.h"
+#include "features/meetings/FicListeRencontre.h"
 #include "ui/skin/XebsSkinPageControl.h"
+#include "ui/lists/WinTri.h"
+#include "ui/controls/SaisiesChamps.h"
+#include "ui/skin/XebsSkinDateEdit.h"
 #include "features/meetings/FicListeSessionRencontre.h"
 #include "features/meetings/FicRencontreNonPlace.h"
 #include "features/meetings/FicResoluteurRencontres.h"
@@ -60,6 +67,8 @@
 #include "features/meetings/WinRencontre.h"
 #include "features/meetings/WinSessionRencontre.h"
 #include "framework/Traduction.h"
+#include "support/DossierTemporaire.h"
+#include "generateur/ProgrammeDeBase.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
@@ -312,6 +321,234 @@ TEST_F(EcransRencontres, AnEveningPreparedFromTheSessionsListToTheSolver) {
   EXPECT_FALSE(solveur.BtnLancer->isEnabled());
   EXPECT_EQ(solveur.Label1->text().isEmpty(), false);
   solveur.hide();
+
+  // Saved and opened again: the session, its classes, pause, parents' pause
+  // and meetings with their places are back.
+  std::vector<std::pair<std::uint32_t, std::int32_t>> places;
+  RRE::ParcourirRencontresDeLaSession(session, [&] {
+    places.emplace_back(RRE::Unite().NumeroCourant(), RRE::Unite().Tampon()->Place);
+    return false;
+  });
+  liste.Masquer();
+  DossierTemporaire dossier;
+  ASSERT_TRUE(generateur::RelireBase(dossier.fichier("Soiree.ZEM")));
+  const TSessionRencontre* relue = RSR::Unite().Vue().Si(session);
+  ASSERT_NE(relue, nullptr);
+  EXPECT_EQ(relue->Libelle.vue(), "Soirée des 6e");
+  EXPECT_EQ(relue->Jour, jeudi);
+  EXPECT_EQ(relue->DebutSession, 17 * 60);
+  EXPECT_EQ(relue->Duree, 65);
+  EXPECT_EQ(relue->DureeInterRencontresResponsables, 5);
+  EXPECT_EQ(RRE::NombreDeRencontresDeLaSession(session), 9u);
+  {
+    TGardePosition g(WinDisponibiliteRencontre::Unite());
+    ASSERT_TRUE(
+        WinDisponibiliteRencontre::AllerALaDisponibiliteRencontre(session, GenreSession, session));
+    const TMinutesJour& m = WinDisponibiliteRencontre::Unite().Tampon()->MinutesIndisponibles;
+    EXPECT_TRUE(WinDisponibiliteRencontre::MinuteIndisponible(m, 17 * 60 + 30));
+    EXPECT_FALSE(WinDisponibiliteRencontre::MinuteIndisponible(m, 17 * 60 + 40));
+  }
+  std::vector<std::pair<std::uint32_t, std::int32_t>> relues;
+  RRE::ParcourirRencontresDeLaSession(session, [&] {
+    relues.emplace_back(RRE::Unite().NumeroCourant(), RRE::Unite().Tampon()->Place);
+    return false;
+  });
+  EXPECT_EQ(relues, places);
+  std::vector<std::uint32_t> classes;
+  for (const std::uint32_t c : {ecole_.c6A, ecole_.c5B})
+    if (WinRelationClasseSessionRencontre::ClasseDansSessionRencontre(c, session))
+      classes.push_back(c);
+  EXPECT_EQ(classes.size(), 2u);
+}
+
+// The meetings list has two header rows and both lists take their columns'
+// widths from the display size.
+TEST_F(EcransRencontres, TheListsColumnsFollowTheDisplaySize) {
+  ASSERT_NE(SoireeDes6AEt5B(), 0u);
+  TCompositionAffichage composition;
+  composition.GenreListe = WinAffRencontre::GenreRencontres;
+  WinAffichage::DefinirCompositionCourante(&composition);
+  QWidget hote;
+  hote.resize(1200, 700);
+  TFicheListeRencontre rencontres;
+  rencontres.Afficher(&hote, 0);
+  EXPECT_EQ(rencontres.ListeRencontres->ListeInterne()->FixedRows(), 2);
+  struct Cas {
+    std::uint8_t taille;
+    int heure, nom, souhait, salle;
+  };
+  for (const Cas& c : {Cas{0, 30, 75, 17, 40}, Cas{3, 60, 155, 35, 80}, Cas{9, 90, 260, 53, 125}}) {
+    SCOPED_TRACE(static_cast<int>(c.taille));
+    TypeTailleAffichage taille;
+    taille.IndiceTaille = c.taille;
+    TRectAffichage rect{0, 0, 1200, 700};
+    rencontres.Redimensionner(taille, rect);
+    TXeSkinListe& l = *rencontres.ListeRencontres;
+    auto largeur = [&](const char* nom) { return l.GetLargeurColonne(l.NumeroColonne(nom)); };
+    EXPECT_EQ(largeur("ColDebutRencontre"), c.heure);
+    EXPECT_EQ(largeur("ColNomProfesseur"), c.nom);
+    EXPECT_EQ(largeur("ColResponsable"), c.nom);
+    EXPECT_EQ(largeur("ColVoeuEleve"), c.souhait);
+    EXPECT_EQ(largeur("ColSalleRencontre"), c.salle);
+  }
+  // A row dragged is told by its student and his parents.
+  {
+    TZemCustomList& l = *rencontres.ListeRencontres->ListeInterne();
+    ASSERT_TRUE(l.SurAccederInfoFantome);
+    EXPECT_EQ(l.SurAccederInfoFantome(l, 0, 2), "");
+    rencontres.ListeRencontres->SelectionnerLigne(1);
+    l.SurSelection(l);
+    const TRencontre& r = *RRE::Unite().Vue().Si(WinAffRencontre::LigneRencontre(0).Rencontre);
+    const TEleve& e = *WinEleve::Unite().Vue().Si(r.PointeurEleve);
+    const std::string texte = l.SurAccederInfoFantome(l, 0, 2);
+    EXPECT_EQ(texte.rfind(e.Nom.str() + " " + e.Prenom.str() + " - ", 0), 0u) << texte;
+  }
+  rencontres.Masquer();
+
+  composition.GenreListe = WinAffRencontre::GenreProfesseurs;
+  TFicheListeProfesseurRencontre profs;
+  profs.Afficher(&hote, 0);
+  for (const auto& [indice, nom, salle, charge] :
+       {std::tuple{0, 130, 45, 33}, std::tuple{6, 210, 130, 51}, std::tuple{9, 190, 90, 60}}) {
+    SCOPED_TRACE(indice);
+    TypeTailleAffichage taille;
+    taille.IndiceTaille = static_cast<std::uint8_t>(indice);
+    TRectAffichage rect{0, 0, 600, 700};
+    profs.Redimensionner(taille, rect);
+    TXeSkinListe& l = *profs.ListeProfesseurs;
+    EXPECT_EQ(l.GetLargeurColonne(l.NumeroColonne("ColProfCivPrenomNom")), nom);
+    EXPECT_EQ(l.GetLargeurColonne(l.NumeroColonne("ColProfSalleRencontre")), salle);
+    EXPECT_EQ(l.GetLargeurColonne(l.NumeroColonne("ColProfTOPRencontre")), charge);
+  }
+}
+
+// The table of families by teachers writes in the lists' font size of the
+// display size.
+TEST_F(EcransRencontres, TheTablesFontFollowsTheDisplaySize) {
+  ASSERT_NE(SoireeDes6AEt5B(), 0u);
+  const TypeTailleAffichage avant = WinAffichage::TailleCourante;
+  QWidget hote;
+  hote.resize(1000, 800);
+  TFicheTableRencontre table;
+  table.PanneauPrincipal()->setParent(&hote);
+  table.PanneauPrincipal()->setGeometry(0, 0, 1000, 800);
+  table.Entrer();
+  for (const int points : {6, 9, 11}) {
+    WinAffichage::TailleCourante.TaillePolice = points;
+    table.PanelAffichageRencontrePreResize();
+    EXPECT_EQ(table.TableRencontre->font().pointSize(), points);
+    EXPECT_EQ(table.TableRencontre->GetCanvas().Police.pointSize(), points);
+  }
+  table.Sortir();
+  WinAffichage::TailleCourante = avant;
+}
+
+// In the meetings, the students' sort counts each student's parents set:
+// two, one (the second taken away), none.
+TEST_F(EcransRencontres, TheStudentsSortCountsTheParentsSet) {
+  ASSERT_TRUE(WinTri::Services.NombreResponsablesEleve);
+  std::vector<std::uint32_t> eleves;
+  WinEleve::Unite().Parcourir(0, [&] {
+    eleves.push_back(WinEleve::Unite().NumeroCourant());
+    return false;
+  });
+  ASSERT_GE(eleves.size(), 2u);
+  EXPECT_EQ(WinTri::Services.NombreResponsablesEleve(eleves[0]), 2);
+  ASSERT_TRUE(WinResponsablesEleve::AllerAuxResponsablesDeLEleve(eleves[1]));
+  ASSERT_TRUE(WinResponsablesEleve::ModifierResponsable2ResponsablesEleveCourant(0));
+  EXPECT_EQ(WinTri::Services.NombreResponsablesEleve(eleves[1]), 1);
+  TEleve& e = *WinEleve::Unite().Tampon();
+  WinEleve::InitialiserEleve(e);
+  e.Nom = "Seul";
+  ASSERT_TRUE(WinEleve::InsererEleveCourant());
+  EXPECT_EQ(WinTri::Services.NombreResponsablesEleve(WinEleve::Unite().NumeroCourant()), 0);
+}
+
+// A session's day is chosen in place over its cell, within the school
+// year: a worked day is written; a Sunday is refused by the list; a date
+// out of the year is refused by the field, whose entry goes on until
+// Escape; Escape changes nothing.
+TEST_F(EcransRencontres, ASessionsDayIsChosenInPlaceOverItsCell) {
+  const std::uint32_t session = SoireeDes6AEt5B();
+  ASSERT_NE(session, 0u);
+  QWidget hote;
+  hote.resize(600, 700);
+  TFicheListeSessionRencontre liste;
+  liste.Afficher(&hote, 0);
+  TypeTailleAffichage taille;
+  TRectAffichage rect{0, 0, 600, 700};
+  liste.Redimensionner(taille, rect);
+  hote.show();
+  liste.Actualiser(0);
+  ASSERT_EQ(liste.Sessions(), std::vector<std::uint32_t>{session});
+  TZemStringList& l = *liste.ListeSessions->ListeInterne();
+  int colonne = -1;
+  for (int c = 0; c < l.ColCount(); ++c)
+    if (l.NumeroColonneAffichee(c + 1) == 2) colonne = c;
+  ASSERT_GE(colonne, 0);
+  const int ligne = l.FixedRows();
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  TDateTime jeudi = infos.DateDebutAnnee + 40, dimanche = jeudi;
+  while (DayOfWeek(jeudi) != 5) jeudi += 1;
+  while (DayOfWeek(dimanche) != 1) dimanche += 1;
+  const TDateTime avant = RSR::Unite().Vue()[session].Jour;
+  ASSERT_NE(JourEntier(avant), JourEntier(jeudi));
+  auto texte = [](TDateTime d) { return VersQString(FormatDateTime("dd/mm/yyyy", d)); };
+  auto touche = [](QWidget* w, int k) {
+    QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  };
+  struct Cas {
+    const char* nom;
+    std::vector<QString> saisies;  // each typed then Enter; Escape after the last when refused
+    TDateTime attendu;
+    std::string message;  // the one message shown, if any
+  };
+  const Cas cas[] = {
+      {"Escape", {}, avant, ""},
+      {"a Sunday", {texte(dimanche)}, avant,
+       Traduction::Traduire("FicListeSessionRencontreDateNeCorrespondPas")},
+      {"out of the year, then Escape", {texte(infos.DateFinAnnee + 30)}, avant,
+       Traduction::TraduireFormat("XebsSkinDateEditHorsLimites",
+                                  FormatDateTime("dd/mm/yyyy", infos.DateDebutAnnee),
+                                  FormatDateTime("dd/mm/yyyy", infos.DateFinAnnee))},
+      {"a worked Thursday", {texte(jeudi)}, jeudi, ""},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const std::size_t messages = reponses_.MessagesAffiches().size();
+    bool champVu = false, bornes = false;
+    QTimer::singleShot(0, [&] {
+      auto* champ = l.viewport()->findChild<TChampsSkinSaisieDate*>();
+      if (!champ) return;
+      champVu = champ->isVisible();
+      bornes = champ->minimumDate() == XebsSkinDateEdit::VersQDate(infos.DateDebutAnnee) &&
+               champ->maximumDate() == XebsSkinDateEdit::VersQDate(infos.DateFinAnnee);
+      QPointer<TChampsSkinSaisieDate> garde(champ);
+      for (const QString& t : c.saisies) {
+        champ->findChild<QLineEdit*>()->setText(t);
+        touche(champ, Qt::Key_Return);
+      }
+      if (garde && garde->isVisible() && Saisies::EtatSaisie() == 0) touche(champ, Qt::Key_Escape);
+    });
+    // A double click on the cell opens the entry.
+    const QPoint p = l.RectangleCellule(colonne, ligne).center();
+    for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                 QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(t, QPointF(p), QPointF(l.viewport()->mapToGlobal(p)), Qt::LeftButton,
+                    t != QEvent::MouseButtonRelease ? Qt::LeftButton : Qt::NoButton,
+                    Qt::NoModifier);
+      QApplication::sendEvent(l.viewport(), &e);
+    }
+    EXPECT_TRUE(champVu);
+    EXPECT_TRUE(bornes);
+    EXPECT_EQ(JourEntier(RSR::Unite().Vue()[session].Jour), JourEntier(c.attendu));
+    ASSERT_EQ(reponses_.MessagesAffiches().size(), messages + (c.message.empty() ? 0 : 1));
+    if (!c.message.empty()) {
+      EXPECT_EQ(reponses_.MessagesAffiches().back().Texte, c.message);
+    }
+    EXPECT_EQ(l.viewport()->findChild<TChampsSkinSaisieDate*>(), nullptr);
+  }
 }
 
 // The meetings' lists driven as a user would: Dupont chosen in the
@@ -967,6 +1204,58 @@ TEST_F(EcransRencontres, AWholeSessionPlannedTabledExtractedAndCalculated) {
     }
     return false;
   });
+}
+
+// The item chosen in a resources list stays chosen while others are added,
+// goes with the Delete key, and choosing it again in the selection window
+// drops the mark and adds nothing; the subjects list marks nothing.
+TEST_F(EcransRencontres, TheExtractionDialogsMarkedResource) {
+  ASSERT_NE(SoireeDes6AEt5B(), 0u);
+  TFicheExtractionRencontres f;
+  QListWidget* profs = f.Listes[ResumeProfesseur];
+  auto noms = [&] {
+    std::vector<std::uint32_t> v;
+    for (int i = 0; i < profs->count(); ++i) v.push_back(profs->item(i)->data(Qt::UserRole).toUInt());
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  auto ligne = [&](std::uint32_t prof) {
+    for (int i = 0; i < profs->count(); ++i)
+      if (profs->item(i)->data(Qt::UserRole).toUInt() == prof) return i;
+    return -1;
+  };
+  auto courant = [&]() -> std::uint32_t {
+    return profs->currentItem() ? profs->currentItem()->data(Qt::UserRole).toUInt() : 0;
+  };
+  using M = TFicheExtractionRencontres::TElementMarque;
+  f.AjouterRessources(ResumeProfesseur, {ecole_.Dupont, ecole_.Bernard});
+  ASSERT_EQ(profs->count(), 2);
+  EXPECT_FALSE(f.ElementMarque().has_value());
+  profs->setCurrentRow(ligne(ecole_.Dupont));
+  EXPECT_EQ(f.ElementMarque(), (M{ResumeProfesseur, ecole_.Dupont}));
+  // Another teacher added: Dupont still chosen.
+  f.AjouterRessources(ResumeProfesseur, {ecole_.Martin});
+  EXPECT_EQ(profs->count(), 3);
+  EXPECT_EQ(courant(), ecole_.Dupont);
+  // Dupont chosen again in the window: the mark goes, nothing is added.
+  f.AjouterRessources(ResumeProfesseur, {ecole_.Dupont});
+  EXPECT_FALSE(f.ElementMarque().has_value());
+  EXPECT_EQ(profs->count(), 3);
+  EXPECT_EQ(courant(), 0u);
+  // A subject chosen marks nothing.
+  f.AjouterRessources(ResumeMatiere, {ecole_.Maths});
+  ASSERT_EQ(f.Listes[ResumeMatiere]->count(), 1);
+  f.Listes[ResumeMatiere]->setCurrentRow(0);
+  EXPECT_FALSE(f.ElementMarque().has_value());
+  // Bernard chosen and deleted: only he goes.
+  profs->setCurrentRow(ligne(ecole_.Bernard));
+  EXPECT_EQ(f.ElementMarque(), (M{ResumeProfesseur, ecole_.Bernard}));
+  QKeyEvent suppr(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+  QApplication::sendEvent(profs, &suppr);
+  std::vector<std::uint32_t> restent{ecole_.Dupont, ecole_.Martin};
+  std::sort(restent.begin(), restent.end());
+  EXPECT_EQ(noms(), restent);
+  EXPECT_FALSE(f.ElementMarque().has_value());
 }
 
 // The unavailability display beside the teachers list shows and paints the
