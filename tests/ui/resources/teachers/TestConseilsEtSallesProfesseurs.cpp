@@ -23,7 +23,7 @@
 #include "model/resources/WinAHE.h"
 #include "model/relations/WinMAJRessource.h"
 #include "support/DossierTemporaire.h"
-#include "ui/resources/teachers/BaseRelue.h"
+#include "generateur/ProgrammeDeBase.h"
 #include "ui/lists/WinLstEdition.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
@@ -277,7 +277,7 @@ TEST(SallesRencontreProfesseurs, TheRoomAndTheHoursEditedAreKeptAfterSaving) {
   EXPECT_EQ(avant, (std::vector<std::string>{WinSalle::Unite().Vue()[e.s102].Nom.str(), "1h30",
                                              "2h00"}));
   DossierTemporaire dossier;
-  ASSERT_TRUE(EnregistrerEtRelire(dossier.fichier("Salles.ZEM")));
+  ASSERT_TRUE(generateur::RelireBase(dossier.fichier("Salles.ZEM")));
   // As once the program has read a base: every computed value to compute.
   WinMAJRessource::MarquerToutesRessources();
   ASSERT_TRUE(WinSessionRencontre::AllerALaSessionRencontreDeLibelle("Soirée 6e"));

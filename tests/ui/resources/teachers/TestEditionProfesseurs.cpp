@@ -18,7 +18,6 @@
 #include "generateur/ProgrammeDeBase.h"
 #include "model/resources/WinProfesseur.h"
 #include "support/DossierTemporaire.h"
-#include "ui/resources/teachers/BaseRelue.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/resources/teachers/WinAffProfesseur.h"
@@ -79,7 +78,7 @@ TEST(EditionProfesseurs, EachEntryIsStoredAndReadBackAfterSaving) {
   }
   // Saved and read back.
   DossierTemporaire dossier;
-  ASSERT_TRUE(EnregistrerEtRelire(dossier.fichier("Edition.ZEM")));
+  ASSERT_TRUE(generateur::RelireBase(dossier.fichier("Edition.ZEM")));
   ASSERT_TRUE(P::AllerAuProfesseurDeNom("Durand", "Paul"));
   const std::uint32_t durand = P::Unite().NumeroCourant();
   const std::uint32_t apres[] = {durand, durand, durand, durand, durand, m, m, b, b};
