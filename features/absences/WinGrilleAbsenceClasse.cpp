@@ -386,7 +386,12 @@ TSegmentAbsenceClasse SegmentDePlace(const TModeleAbsenceClasse& modele, std::ui
     s.CouleurTitre = couleur;
   };
   const auto entreParentheses = [](std::uint32_t professeur) {
-    return "(" + WinProfesseur::LibelleProfesseur(professeur, 3) + ")";
+    // Appended piece by piece: the concatenation of a literal and a
+    // temporary draws a false overlap warning from the optimised build.
+    std::string t = "(";
+    t += WinProfesseur::LibelleProfesseur(professeur, 3);
+    t += ')';
+    return t;
   };
   if (modele.GenreRessource != 0) {
     if (coEnseignement && avec([](const TEntree& e) { return e.Decision == -2; }))
