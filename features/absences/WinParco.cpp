@@ -38,7 +38,10 @@ bool ParcourirCoursLiesAuCoursCourant(std::uint8_t statut,
         return false;
       },
       nullptr, sansFusion, false, false, w);
-  for (const auto& [r, semaines] : ressources) {
+  for (const auto& entree : ressources) {
+    // Named apart rather than bound: the lambda below takes the weeks.
+    const TInfosRessourceParcourue& r = entree.first;
+    const TypeDomaineHebdomadaire& semaines = entree.second;
     if (semaines.Vide()) continue;
     WinParcoursRessource::TLiens liens;
     if (r.Genre != TGenreRessource::Salle) {
