@@ -607,23 +607,36 @@ bool VerifierUnicite(TStockXi& s, std::uint32_t exclu) {
   return true;
 }
 
+// Grows an array that must hold at least `besoin` elements: to twice its size
+// when memory allows, so that a table filled record by record copies each
+// array a logarithmic number of times rather than once per block; else to
+// exactly what is needed. Raises std::bad_alloc with the array unchanged.
+template <typename T>
+void Agrandir(T*& zone, std::uint32_t& alloues, std::uint64_t besoin, std::uint64_t plafond) {
+  if (alloues >= besoin) return;
+  const std::uint64_t double_ = std::min<std::uint64_t>(2 * static_cast<std::uint64_t>(alloues), plafond);
+  if (double_ > besoin) {
+    try {
+      Memoire::RedimensionnerZone(zone, alloues * sizeof(T), static_cast<std::size_t>(double_) * sizeof(T));
+      alloues = static_cast<std::uint32_t>(double_);
+      return;
+    } catch (const std::bad_alloc&) {
+    }
+  }
+  Memoire::RedimensionnerZone(zone, alloues * sizeof(T), static_cast<std::size_t>(besoin) * sizeof(T));
+  alloues = static_cast<std::uint32_t>(besoin);
+}
+
 // Adds one block. Raises std::bad_alloc with the store unchanged (the index
-// arrays may only have gained spare room).
+// arrays and the block table may only have gained spare room).
 void AjouterBloc(TStockXi& s) {
   const std::uint64_t capacite = static_cast<std::uint64_t>(s.Capacite) + s.ArticlesParBloc;
   if (capacite > 0xFFFFFFFEu) throw std::bad_alloc();
   for (std::uint32_t k = 0; k < s.NombreIndex; ++k) {
     TIndexXi& index = s.Index[k];
-    if (index.NumerosAlloues < capacite) {
-      Memoire::RedimensionnerZone(index.Numeros, Octets(index.NumerosAlloues), Octets(capacite));
-      index.NumerosAlloues = static_cast<std::uint32_t>(capacite);
-    }
+    Agrandir(index.Numeros, index.NumerosAlloues, capacite, 0xFFFFFFFEu);
   }
-  if (s.BlocsAlloues == s.NombreBlocs) {
-    Memoire::RedimensionnerZone(s.Blocs, s.BlocsAlloues * sizeof(TBlocXi),
-                                (static_cast<std::size_t>(s.BlocsAlloues) + 1) * sizeof(TBlocXi));
-    ++s.BlocsAlloues;
-  }
+  Agrandir(s.Blocs, s.BlocsAlloues, static_cast<std::uint64_t>(s.NombreBlocs) + 1, 0xFFFFFFFEu);
   std::uint8_t* donnees = Memoire::AllouerZoneDe<std::uint8_t>(s.TailleBloc);
   s.Blocs[s.NombreBlocs] = TBlocXi{0, donnees, detail::OrigineDe(s, s.NombreBlocs, donnees)};
   ++s.NombreBlocs;
