@@ -1331,6 +1331,7 @@ bool TUniteTable::VerifierTable(bool corriger, bool signaler) {
     if (!VerifierCourant(corriger, signaler)) tous = false;
     return false;
   });
+  if (d_.VerifierEnFin && !d_.VerifierEnFin(corriger, signaler)) tous = false;
   return tous;
 }
 

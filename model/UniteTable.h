@@ -466,6 +466,9 @@ struct TDescriptionTable {
   // The table's own whole-table check, in place of the check of the default
   // records followed by the check of every record.
   std::function<bool(bool corriger, bool signaler)> VerifierTable;
+  // A check across records, run by the whole-table check after every
+  // record's own (not when VerifierTable stands in for it).
+  std::function<bool(bool corriger, bool signaler)> VerifierEnFin;
   std::function<void()> ApresCreation;  // after CreerX made a record (current)
   // After InsererXCourant inserted a record (current): what the insertion of
   // a record of the table does beyond it, whoever inserts it.

@@ -46,7 +46,11 @@ TDescriptionTable Description() {
       .Segment(&R::Responsable, Comparai::ComparaisonCardinaux)
       .Segment(&R::Rencontre, Comparai::ComparaisonCardinaux);
   t.Decrire(3, "Rencontre", &R::Rencontre).Decrire(4, "Responsable", &R::Responsable);
-  return std::move(t).Description();
+  TDescriptionTable d = std::move(t).Description();
+  // Once every link is sound: the parents linked to each student's coming
+  // meetings must be that student's own.
+  d.VerifierEnFin = &WinRencontre::VerifierResponsablesDesRencontres;
+  return d;
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include "features/meetings/WinRencontre.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 #include <vector>
 
 #include "features/meetings/WinCalculRencontres.h"
+#include "features/meetings/WinRelationClasseSessionRencontre.h"
 #include "features/meetings/WinRelationRencontreResponsable.h"
 #include "features/meetings/WinSessionRencontre.h"
+#include "framework/DateHeure.h"
 #include "framework/Traduction.h"
 #include "model/WinTraitement.h"
 #include "model/relations/WinRelationRessourceEleve.h"
@@ -426,6 +429,225 @@ bool ProfesseurEtSessionDeLaRencontreCourante(std::uint32_t& professeur, std::ui
   professeur = r->PointeurProfesseur;
   session = r->PointeurSessionRencontre;
   return true;
+}
+
+namespace {
+
+bool SessionAVenir(std::uint32_t session) {
+  return WinSessionRencontre::ExisteSessionRencontre(session) &&
+         JourEntier(WinSessionRencontre::JourSessionRencontre(session)) >= JourEntier(Date());
+}
+
+// Last name, a blank, first names: how a parent linked to a meeting is
+// matched with the student's own.
+std::string NomDuResponsable(std::uint32_t responsable) {
+  if (responsable == 0 || !WinResponsable::ExisteResponsable(responsable)) return {};
+  return WinResponsable::NomResponsable(responsable) + " " +
+         WinResponsable::PrenomsResponsable(responsable);
+}
+
+// The distinct parents linked to the student's meetings of the session, in
+// record-number order.
+std::vector<std::uint32_t> ResponsablesLies(std::uint32_t session, std::uint32_t eleve) {
+  std::vector<std::uint32_t> lies;
+  ParcourirRencontresDeLEleveDansLaSession(session, eleve, [&] {
+    WinRelationRencontreResponsable::ParcourirResponsablesDeLaRencontre(Unite().NumeroCourant(), [&] {
+      const std::uint32_t p = WinResponsable::Unite().NumeroCourant();
+      if (p != 0) lies.push_back(p);
+      return false;
+    });
+    return false;
+  });
+  std::sort(lies.begin(), lies.end());
+  lies.erase(std::unique(lies.begin(), lies.end()), lies.end());
+  return lies;
+}
+
+// The student's meetings of the session (numbers taken first: the changes
+// below delete meetings and links).
+std::vector<std::uint32_t> RencontresDeLEleveDansLaSession(std::uint32_t session,
+                                                           std::uint32_t eleve) {
+  std::vector<std::uint32_t> numeros;
+  ParcourirRencontresDeLEleveDansLaSession(session, eleve, [&] {
+    numeros.push_back(Unite().NumeroCourant());
+    return false;
+  });
+  return numeros;
+}
+
+// The parent taken off each of the student's meetings of the session, a
+// meeting of which he is the only parent deleted.
+void RetirerResponsableDansLaSession(std::uint32_t session, std::uint32_t eleve,
+                                     std::uint32_t responsable) {
+  TGardePosition gardeResponsable(WinResponsable::Unite());
+  if (!WinResponsable::AllerAuResponsable(responsable)) return;
+  for (const std::uint32_t r : RencontresDeLEleveDansLaSession(session, eleve))
+    if (WinRelationRencontreResponsable::ExisteLien(r, responsable) && AllerALaRencontre(r))
+      SupprimerRencontreOuLienResponsableCourant();
+}
+
+void SupprimerRencontresDansLaSession(std::uint32_t session, std::uint32_t eleve) {
+  for (const std::uint32_t r : RencontresDeLEleveDansLaSession(session, eleve))
+    SupprimerRencontre(r, false);
+}
+
+// What is wrong with the parents of the student's meetings in one session:
+// the message, and the parent to replace (by `par`, 0 to take him off).
+struct TDefautResponsables {
+  const char* Message = nullptr;
+  std::uint32_t Faux = 0, Par = 0;
+};
+
+TDefautResponsables DefautResponsables(std::uint32_t session, std::uint32_t eleve,
+                                       std::uint32_t r1, std::uint32_t r2) {
+  const std::vector<std::uint32_t> lies = ResponsablesLies(session, eleve);
+  std::uint32_t a = 0, b = 0;
+  if (lies.size() == 1) {
+    (r2 != 0 && NomDuResponsable(lies[0]) == NomDuResponsable(r2) ? b : a) = lies[0];
+  } else if (lies.size() >= 2) {
+    const bool inverses = (r2 != 0 && NomDuResponsable(lies[0]) == NomDuResponsable(r2)) ||
+                          NomDuResponsable(lies[1]) == NomDuResponsable(r1);
+    a = inverses ? lies[1] : lies[0];
+    b = inverses ? lies[0] : lies[1];
+  }
+  // More parents than a student has: the first who is neither of his own
+  // is one too many.
+  if (lies.size() > 2)
+    for (const std::uint32_t p : lies)
+      if (p != r1 && p != r2)
+        return {"Les rencontres de l'élève ont un responsable de trop dans la session", p, 0};
+  if (r2 == 0) {
+    if (lies.size() >= 2 && WinResponsable::ExisteResponsable(b))
+      return {"Les rencontres de l'élève ont un responsable de trop dans la session", b, 0};
+    // His one parent must be the one linked.
+    if (lies.size() == 1 && lies[0] != r1)
+      return {"Les rencontres de l'élève ont un mauvais responsable dans la session", lies[0], r1};
+    return {};
+  }
+  if (lies.size() == 1) {
+    if ((a == 0 || a == r1) && b != 0 && b != r2)
+      return {"Les rencontres de l'élève ont un mauvais responsable dans la session", b, r2};
+    if (a != 0 && a != r1)
+      return {"Les rencontres de l'élève ont un mauvais responsable dans la session", a, r1};
+    return {};
+  }
+  if (lies.size() >= 2) {
+    if (a != r1) return {"Les rencontres de l'élève ont un mauvais 1ier responsable dans la session", a, r1};
+    if (b != r2) return {"Les rencontres de l'élève ont un mauvais 2ieme responsable dans la session", b, r2};
+  }
+  return {};
+}
+
+void SignalerResponsables(const std::string& texte, std::uint32_t eleve, std::uint32_t session) {
+  TUniteTable::Signaler(texte + WinEleve::Unite().Decrire(eleve, {0}, {}, 0, false, false) + ", " +
+                        WinSessionRencontre::Unite().Decrire(session, {0}, {}, 0, false, false));
+}
+
+}  // namespace
+
+bool SessionsRencontreDeLEleve(std::vector<std::uint32_t>& liste, std::uint32_t eleve) {
+  liste.clear();
+  if (!Unite().Handle() || !WinSessionRencontre::Unite().Handle()) return false;
+  const std::uint32_t classe = WinRelationRessourceEleve::ClasseDeLEleve(eleve);
+  if (classe != 0)
+    WinRelationClasseSessionRencontre::ParcourirSessionsRencontreDeLaClasse(classe, [&] {
+      liste.push_back(WinSessionRencontre::Unite().NumeroCourant());
+      return false;
+    });
+  ParcourirRencontresDeLEleve(eleve, [&] {
+    liste.push_back(Unite().Tampon()->PointeurSessionRencontre);
+    return false;
+  });
+  std::sort(liste.begin(), liste.end());
+  liste.erase(std::unique(liste.begin(), liste.end()), liste.end());
+  std::erase_if(liste, [](std::uint32_t s) { return !SessionAVenir(s); });
+  return !liste.empty();
+}
+
+void RemplacerResponsableDesRencontresDeLEleve(std::uint32_t eleve, std::uint32_t ancien,
+                                               std::uint32_t nouveau) {
+  if (ancien == 0 || ancien == nouveau) return;
+  TGardePosition gardeRencontre(Unite());
+  TGardePosition gardeLien(WinRelationRencontreResponsable::Unite());
+  TGardePosition gardeResponsable(WinResponsable::Unite());
+  // The meetings first: changing a link moves it in the walk's index.
+  std::vector<std::uint32_t> rencontres;
+  WinRelationRencontreResponsable::ParcourirRencontresDuResponsable(ancien, [&] {
+    const R& r = *Unite().Tampon();
+    if (r.PointeurEleve == eleve && SessionAVenir(r.PointeurSessionRencontre))
+      rencontres.push_back(Unite().NumeroCourant());
+    return false;
+  });
+  for (const std::uint32_t r : rencontres) {
+    if (!AllerALaRencontre(r)) continue;
+    if (nouveau == 0 || WinRelationRencontreResponsable::ExisteLien(r, nouveau)) {
+      if (WinResponsable::AllerAuResponsable(ancien)) SupprimerRencontreOuLienResponsableCourant();
+      continue;
+    }
+    if (WinCalculRencontres::ConflitResponsableALaPlaceCourante(nouveau) && AllerALaRencontre(r))
+      WinCalculRencontres::PlacerRencontreCourante(NonPlace, PasDePlace, true);
+    if (WinRelationRencontreResponsable::AllerALaRelationRencontreResponsable(r, ancien))
+      WinRelationRencontreResponsable::ModifierResponsableRelationRencontreResponsableCourante(
+          nouveau);
+  }
+}
+
+bool VerifierResponsablesDesRencontresDeLEleveCourant(bool corriger, bool signaler) {
+  const std::uint32_t eleve = WinEleve::Unite().NumeroCourant();
+  if (eleve == 0) return true;
+  std::vector<std::uint32_t> sessions;
+  if (!SessionsRencontreDeLEleve(sessions, eleve)) return true;
+  std::uint32_t r1 = WinResponsable::NumeroResponsable1DeLEleve(eleve);
+  std::uint32_t r2 = WinResponsable::NumeroResponsable2DeLEleve(eleve);
+  if (r1 == 0) std::swap(r1, r2);
+  TGardePosition gardeEleve(WinEleve::Unite());
+  bool correct = true;
+  for (const std::uint32_t session : sessions) {
+    if (r1 == 0) {
+      if (RencontresDeLEleveDansLaSession(session, eleve).empty()) continue;
+      correct = false;
+      if (corriger) SupprimerRencontresDansLaSession(session, eleve);
+      continue;
+    }
+    // A session may hold more than one fault (two wrong parents): each is
+    // said and corrected in turn, until one is found again unchanged.
+    TDefautResponsables precedent;
+    for (int essai = 0; essai < 8; ++essai) {
+      const TDefautResponsables defaut = DefautResponsables(session, eleve, r1, r2);
+      if (!defaut.Message) break;
+      if (precedent.Message && defaut.Faux == precedent.Faux && defaut.Par == precedent.Par) break;
+      correct = false;
+      if (signaler) SignalerResponsables(defaut.Message, eleve, session);
+      // Without corrections nothing was tried: a second pass would only say
+      // again what the first said.
+      if (!corriger) break;
+      RemplacerResponsableDesRencontresDeLEleve(eleve, defaut.Faux, defaut.Par);
+      precedent = defaut;
+    }
+  }
+  if (!corriger || r1 == 0) return correct;
+  for (const std::uint32_t session : sessions) {
+    const TDefautResponsables defaut = DefautResponsables(session, eleve, r1, r2);
+    if (!defaut.Message) continue;
+    if (signaler)
+      SignalerResponsables("Correction impossible pour les rencontres de l'élève dans la session",
+                           eleve, session);
+    if (r2 == 0)
+      SupprimerRencontresDansLaSession(session, eleve);
+    else
+      RetirerResponsableDansLaSession(session, eleve, defaut.Faux);
+  }
+  return correct;
+}
+
+bool VerifierResponsablesDesRencontres(bool corriger, bool signaler) {
+  if (!Unite().Handle() || NombreDeRencontres() == 0) return true;
+  bool correct = true;
+  WinEleve::Unite().Parcourir(0, [&] {
+    if (!VerifierResponsablesDesRencontresDeLEleveCourant(corriger, signaler)) correct = false;
+    return false;
+  });
+  return correct;
 }
 
 void Initialiser() {

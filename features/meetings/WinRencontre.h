@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/UniteTable.h"
 
@@ -169,6 +170,26 @@ std::uint32_t NombreDeRencontresPlaceesDeLaSession(std::uint32_t session);
 std::uint32_t NombreDeRencontresIndispensables();
 std::uint32_t NombreDeRencontresSelon(std::uint8_t etat, std::uint8_t voeuEleve,
                                       std::uint8_t voeuProfesseur, bool estExtraite);
+
+// ---- The parents of a student's meetings
+// The sessions from today on in which the student's class takes part or the
+// student has a meeting, sorted, each once; whether there is one.
+bool SessionsRencontreDeLEleve(std::vector<std::uint32_t>& liste, std::uint32_t eleve);
+// The parents linked to the current student's meetings of his sessions from
+// today on must be his own: a parent too many is taken off, a wrong one
+// replaced by the right one (a first pass that reports and corrects, a
+// second that reports what is still wrong and takes it off); a student
+// without parents loses those meetings. False when anything was found.
+bool VerifierResponsablesDesRencontresDeLEleveCourant(bool corriger, bool signaler);
+// The same for every student (the base's check).
+bool VerifierResponsablesDesRencontres(bool corriger, bool signaler);
+// Parent `ancien` replaced by `nouveau` in the student's meetings of any
+// session from today on: with 0, taken off them (a meeting of which he was
+// the only parent deleted); otherwise a meeting whose place the new parent
+// cannot take is unplaced first, and a meeting the new parent already
+// attends only loses the old one.
+void RemplacerResponsableDesRencontresDeLEleve(std::uint32_t eleve, std::uint32_t ancien,
+                                               std::uint32_t nouveau);
 
 // The teacher and the session of the current meeting; false without one.
 bool ProfesseurEtSessionDeLaRencontreCourante(std::uint32_t& professeur, std::uint32_t& session);
