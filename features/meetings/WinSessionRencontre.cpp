@@ -1,5 +1,6 @@
 #include "features/meetings/WinSessionRencontre.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "model/WinTraitement.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinPreference.h"
+#include "store/WinFusion.h"
 
 namespace zem::WinSessionRencontre {
 
@@ -90,8 +92,16 @@ TDescriptionTable Description() {
       .Cascade("RELATIONCLASSESESSIONRENCONTRE.NumeroSession")
       .Cascade("RELATIONSESSIONRENCONTREPROFSALLE.NumeroSessionRencontre");
   // A merged session whose name the target already holds is not copied and
-  // stands for nothing there: its classes and meetings are left out.
-  t.D.PlacerPourFusion = [](std::uint32_t, const TContexteFusion&) -> std::uint32_t {
+  // stands for nothing there: its classes and meetings are left out. A
+  // merge run takes only the sessions its options list (those the user
+  // chose, or every one of the open base's year); a conversion, or a copy
+  // outside a run, takes them all.
+  t.D.PlacerPourFusion = [](std::uint32_t source, const TContexteFusion& contexte) -> std::uint32_t {
+    if (const auto* options = static_cast<const TDonneesFusion*>(contexte.Donnees);
+        options && contexte.ModeDemande == 1 &&
+        std::find(options->SessionsRencontres.begin(), options->SessionsRencontres.end(),
+                  source) == options->SessionsRencontres.end())
+      return 0;
     return Unite().InsererCourant() ? Unite().NumeroCourant() : 0;
   };
   // Once read, the session shown is a session of the base.

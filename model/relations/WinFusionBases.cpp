@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "features/meetings/WinRencontre.h"
+#include "features/meetings/WinSessionRencontre.h"
 #include "forecast/model/WinServicePrevisionnel.h"
 #include "framework/Crochets.h"
 #include "framework/DateHeure.h"
@@ -246,6 +247,29 @@ bool VerifierCompatibilite(const TContexteFusion& contexte) {
   return true;
 }
 
+namespace {
+
+// The other base's meeting sessions whose day lies in the open base's school
+// year, in the order of their names: those a merge may take.
+std::vector<TSessionFusion> SessionsRencontresEligibles(std::int32_t source, std::int32_t cible) {
+  const TypeInfosBase& infos = WinPreference::InfosBase(cible);
+  const double debut = std::floor(infos.DateDebutAnnee), fin = std::floor(infos.DateFinAnnee);
+  std::vector<TSessionFusion> sessions;
+  TGarde<std::int32_t> visite(NetBase::BaseCourante, source);
+  TUniteTable& unite = WinSessionRencontre::Unite();
+  if (!unite.Handle()) return sessions;
+  unite.Parcourir(WinSessionRencontre::IndexLibelle, [&] {
+    const TSessionRencontre& s = *WinSessionRencontre::Unite().Tampon();
+    const double jour = std::floor(s.Jour);
+    if (jour >= debut && jour <= fin)
+      sessions.push_back({unite.NumeroCourant(), s.Libelle.str(), s.Jour, s.Jour});
+    return false;
+  });
+  return sessions;
+}
+
+}  // namespace
+
 TChoixFusion PreparerChoix(std::int32_t source, std::int32_t cible) {
   TChoixFusion choix;
   const TMultiFichier& fichiers = MultiFichier::FichiersZEM();
@@ -255,6 +279,7 @@ TChoixFusion PreparerChoix(std::int32_t source, std::int32_t cible) {
     TGarde<std::int32_t> visite(NetBase::BaseCourante, source);
     return CompterTout("ABSENCE") != 0;
   }();
+  choix.SessionsRencontres = SessionsRencontresEligibles(source, cible);
   TGarde<std::int32_t> courante(NetBase::BaseCourante, cible);
   const TypeInfosBase& infos = WinPreference::InfosBase(cible);
   choix.DebutAnnee = infos.DateDebutAnnee;
@@ -300,10 +325,13 @@ bool ChoisirOptionsFusion(const TContexteFusion& contexte) {
     options->CalendrierCible = 0;
     options->Semaines = TypeDomaineHebdomadaire::Intervalle(1, 52);
     options->FusionAbsences = 1;
-    // Every session of the source is taken (the sessions' tables decide
-    // which of them fit the destination's year).
+    // Every meeting session of the source that falls in the destination's
+    // year is taken; the councils' sessions are not offered yet.
     options->SessionsConseils.clear();
     options->SessionsRencontres.clear();
+    for (const TSessionFusion& session :
+         SessionsRencontresEligibles(contexte.BaseSource, contexte.BaseCible))
+      options->SessionsRencontres.push_back(session.Numero);
   } else if (o & (AnneesDifferentes | CalendriersGardes)) {
     dialogue = true;
   } else if (!(o & EtablissementAChoisir)) {
