@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/noyau/WinAffichage.h"
+#include "features/meetings/WinEquipePedagogique.h"
 #include "framework/ChaineComposee.h"
 #include "framework/Crochets.h"
 #include "framework/Format.h"
@@ -367,23 +368,17 @@ bool BasculerHorsEnseignementPartie(std::uint32_t partie) {
 
 // ---- Principal teachers
 
+// The class's teaching team as the meetings know it: its real teachers over
+// the year, a teacher standing for several people left out.
 std::vector<std::uint32_t> ListerEquipePedagogique(std::uint32_t classe) {
-  namespace RCR = WinRelationCoursRessource;
   std::vector<std::uint32_t> equipe;
   if (!WinClasse::Unite().Vue().Si(classe)) return equipe;
-  TListeNumeros cours{};
-  Traces::InitialiserListe(cours);
-  RCR::ListerCoursDeRessourceEtLiees(RCR::Classe, classe, cours, WinDomaine::AnneeComplete);
-  const std::uint32_t parDefaut = WinProfesseur::NumeroProfesseurParDefaut();
-  for (std::uint32_t i = 1; i <= cours.Nombre; ++i)
-    RCR::ParcourirRessourcesDeGenreDuCours(
-        cours.Valeur(i), RCR::Professeur,
-        [&](TInfosRessourceParcourue& r) {
-          if (r.Numero != parDefaut) Inserer(equipe, r.Numero);
-          return false;
-        },
-        nullptr, false, true, false, WinDomaine::AnneeComplete);
-  Traces::LibererListe(cours);
+  TListeNumeros liste{};
+  Traces::InitialiserListe(liste);
+  WinEquipePedagogique::ProfesseursDeLEquipePedagogique(WinRelationCoursRessource::Classe, classe,
+                                                        liste, WinDomaine::AnneeComplete);
+  for (std::uint32_t i = 1; i <= liste.Nombre; ++i) equipe.push_back(liste.Valeur(i));
+  Traces::LibererListe(liste);
   return equipe;
 }
 

@@ -174,10 +174,14 @@ TEST(EditionClasses, TheEstablishmentChooserKeepsThePreselectedOneWhenNoRowIsSel
 
 TEST(EditionClasses, PrincipalTeachersAreChosenOnACopyAndWrittenThroughTheClass) {
   EcoleClasses e;
-  // The team of 6A: the teachers of its courses and of its parts'.
+  // The team of 6A: the teachers of its courses and of its parts', not a
+  // teacher standing for several people.
   e.Cours(e.Francais, 2, AB, {{L::Classe, e.c6A}, {L::Professeur, e.Dupont}});
   e.Cours(e.Maths, 2, AB, {{L::PartieDeClasse, e.g1}, {L::Professeur, e.Martin}});
   e.Cours(e.Maths, 2, AB, {{L::Classe, e.c5B}, {L::Professeur, e.Bernard}});
+  const std::uint32_t vacataires = EcoleClasses::Professeur("Vacataires");
+  ASSERT_TRUE(WinProfesseur::ModifierNombreDOccurencesProfesseur(vacataires, 3));
+  e.Cours(e.Francais, 1, AB, {{L::Classe, e.c6A}, {L::Professeur, vacataires}});
   const std::uint32_t aucun = WinProfesseur::NumeroProfesseurParDefaut();
   AC::TChoixProfesseursPrincipaux choix = AC::PreparerChoixProfesseursPrincipaux(e.c6A);
   ASSERT_EQ(choix.Equipe, (std::vector<std::uint32_t>{e.Dupont, e.Martin}));
