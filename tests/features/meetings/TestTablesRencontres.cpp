@@ -40,6 +40,9 @@
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
+#include "model/relations/WinFusionBases.h"
+#include "store/WinFusion.h"
+#include "store/NetBases.h"
 #include "support/DossierTemporaire.h"
 #include "support/HorlogeFixe.h"
 #include "support/ReponsesScriptees.h"
@@ -354,6 +357,140 @@ TEST_F(TablesRencontres, AParentTakenFromAStudentLeavesItsMeetings) {
   EXPECT_TRUE(WinResponsable::ExisteResponsable(pierre_));
 }
 
+// The parents linked to a student's coming meetings are his own: a parent
+// too many taken off, a wrong one replaced (the meeting unplaced where the
+// right one is not free), a student without parents losing his meetings;
+// past sessions untouched; without corrections only said.
+TEST_F(TablesRencontres, TheParentsOfAStudentsMeetingsAreHisOwn) {
+  const auto remplacer = [](std::uint32_t r, std::uint32_t ancien, std::uint32_t nouveau) {
+    ASSERT_TRUE(RRR::AllerALaRelationRencontreResponsable(r, ancien));
+    ASSERT_TRUE(RRR::ModifierResponsableRelationRencontreResponsableCourante(nouveau));
+  };
+  const auto retirer = [](std::uint32_t r, std::uint32_t p) {
+    ASSERT_TRUE(RRR::AllerALaRelationRencontreResponsable(r, p));
+    ASSERT_TRUE(RRR::SupprimerRelationRencontreResponsableCourante(false));
+  };
+  const auto parents = [](std::uint32_t r) {
+    std::vector<std::uint32_t> v;
+    if (!RRE::ExisteRencontre(r)) return std::vector<std::uint32_t>{999};
+    RRR::ParcourirResponsablesDeLaRencontre(r, [&] {
+      v.push_back(WinResponsable::Unite().NumeroCourant());
+      return false;
+    });
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  using V = std::vector<std::uint32_t>;
+  const V gone{999};
+  struct Cas {
+    const char* Nom;
+    TDateTime Aujourdhui;
+    bool Corriger;
+    std::function<void()> Abimer;
+    const char* Message;  // the first message, empty for none
+    V CurieEve, PerrinEve, CuriePaul, Autre;
+    bool PerrinEvePlacee = false;
+  };
+  const TDateTime avant = Jour(2025, 11, 1), entre = Jour(2025, 11, 25);
+  std::uint32_t zoe = 0, rencontreZoe = 0;
+  const std::vector<Cas> cas = {
+      {"nothing wrong", avant, true, [] {}, "", {marie_, pierre_}, {marie_, pierre_}, {jeanne_},
+       {jeanne_}},
+      {"a parent too many for a student with one", avant, true,
+       [&] { ASSERT_TRUE(RRR::CreerRelationRencontreResponsable(curiePaul_, marie_)); },
+       "Les rencontres de l'élève ont un responsable de trop dans la session",
+       {marie_, pierre_}, {marie_, pierre_}, {jeanne_}, {jeanne_}},
+      {"only said without corrections", avant, false,
+       [&] { ASSERT_TRUE(RRR::CreerRelationRencontreResponsable(curiePaul_, marie_)); },
+       "Les rencontres de l'élève ont un responsable de trop dans la session",
+       {marie_, pierre_}, {marie_, pierre_}, {marie_, jeanne_}, {jeanne_}},
+      {"a third parent", avant, true,
+       [&] { ASSERT_TRUE(RRR::CreerRelationRencontreResponsable(curieEve_, jeanne_)); },
+       "Les rencontres de l'élève ont un responsable de trop dans la session",
+       {marie_, pierre_}, {marie_, pierre_}, {jeanne_}, {jeanne_}},
+      {"a wrong parent alone", avant, true,
+       [&] {
+         for (const std::uint32_t r : {curieEve_, perrinEve_}) {
+           retirer(r, pierre_);
+           remplacer(r, marie_, jeanne_);
+         }
+       },
+       "Les rencontres de l'élève ont un mauvais responsable dans la session", {marie_},
+       {marie_}, {jeanne_}, {jeanne_}},
+      {"a wrong second parent, not free at the meeting's place", avant, true,
+       [&] {
+         for (const std::uint32_t r : {curieEve_, perrinEve_}) remplacer(r, pierre_, jeanne_);
+         RDR::CreerDisponibiliteRencontre(soiree_, pierre_, GenreResponsable,
+                                          Minutes({17 * 60 + 45}));
+         ASSERT_TRUE(RRE::AllerALaRencontre(perrinEve_));
+         ASSERT_TRUE(WinCalculRencontres::PlacerRencontreCourante(Pose, 17 * 60 + 40, true));
+       },
+       "Les rencontres de l'élève ont un mauvais 2ieme responsable dans la session",
+       {marie_, pierre_}, {marie_, pierre_}, {jeanne_}, {jeanne_}},
+      {"the wrong second parent free: the meeting keeps its place", avant, true,
+       [&] {
+         for (const std::uint32_t r : {curieEve_, perrinEve_}) remplacer(r, pierre_, jeanne_);
+         ASSERT_TRUE(RRE::AllerALaRencontre(perrinEve_));
+         ASSERT_TRUE(WinCalculRencontres::PlacerRencontreCourante(Pose, 17 * 60 + 40, true));
+       },
+       "Les rencontres de l'élève ont un mauvais 2ieme responsable dans la session",
+       {marie_, pierre_}, {marie_, pierre_}, {jeanne_}, {jeanne_}, true},
+      {"a student without parents", avant, true,
+       [&] {
+         zoe = EleveDeTest("Zola", "Zoe");
+         ASSERT_TRUE(WinRelationRessourceEleve::CreerRelationRessourceEleve(classe_, zoe, 2));
+         ASSERT_TRUE(RRE::CreerRencontre(soiree_, zoe, profs_[0]));
+         rencontreZoe = RRE::Unite().NumeroCourant();
+       },
+       "", {marie_, pierre_}, {marie_, pierre_}, {jeanne_}, {jeanne_}},
+      {"a past session untouched, a coming one corrected", entre, true,
+       [&] {
+         ASSERT_TRUE(RRR::CreerRelationRencontreResponsable(curiePaul_, marie_));
+         ASSERT_TRUE(RRR::CreerRelationRencontreResponsable(autreRencontre_, marie_));
+       },
+       "Les rencontres de l'élève ont un responsable de trop dans la session",
+       {marie_, pierre_}, {marie_, pierre_}, {marie_, jeanne_}, {jeanne_}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TearDown();
+    bases_.Liberer(0);
+    profs_.clear();
+    SetUp();
+    HorlogeFixe horloge(c.Aujourdhui);
+    zoe = rencontreZoe = 0;
+    c.Abimer();
+    const bool abime = std::string(c.Message) != "" || zoe != 0;
+    reponses_.ReponseParDefaut(mrOk);
+    const std::size_t avantMessages = reponses_.Messages().size();
+    EXPECT_EQ(RRR::Unite().VerifierTable(c.Corriger, true), !abime);
+    const std::vector<MessageRecu> recus(reponses_.Messages().begin() + avantMessages,
+                                         reponses_.Messages().end());
+    if (*c.Message == 0) {
+      EXPECT_TRUE(recus.empty()) << recus.front().Texte;
+    } else {
+      ASSERT_FALSE(recus.empty());
+      EXPECT_EQ(recus.front().Texte.rfind(c.Message, 0), 0u) << recus.front().Texte;
+      // The student and the session named after the text.
+      EXPECT_NE(recus.front().Texte.find(", "), std::string::npos);
+      for (const MessageRecu& m : recus)
+        EXPECT_EQ(m.Texte.find("Correction impossible"), std::string::npos) << m.Texte;
+    }
+    EXPECT_EQ(parents(curieEve_), c.CurieEve);
+    EXPECT_EQ(parents(perrinEve_), c.PerrinEve);
+    EXPECT_EQ(parents(curiePaul_), c.CuriePaul);
+    EXPECT_EQ(parents(autreRencontre_), c.Autre);
+    EXPECT_EQ(RRE::EstPlacee(RRE::EtatRencontre(perrinEve_)), c.PerrinEvePlacee);
+    if (rencontreZoe != 0) {
+      EXPECT_FALSE(RRE::ExisteRencontre(rencontreZoe));
+    }
+    // Corrected, the base passes its check.
+    if (c.Corriger) {
+      EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+    }
+  }
+}
+
 // The meetings' extraction kept with the user's settings: read back, an
 // entry naming no meeting is passed over, a meeting that need not be held
 // stays out, and a set cut short extracts every meeting to be held.
@@ -407,6 +544,78 @@ TEST_F(TablesRencontres, AMergedSessionOfANameInUseBringsNothing) {
     return false;
   });
   EXPECT_EQ(liens, (std::vector<std::string>{"6A Soirée 6e", "5B Soirée 3e"}));
+  WinTranslation::Liberer();
+}
+
+// A merge run offers the other base's meeting sessions of the open base's
+// year, by name, and takes those chosen; with matching calendars, every one
+// of them; never a session outside the year.
+TEST_F(TablesRencontres, AMergeTakesTheMeetingSessionsChosen) {
+  namespace F = WinFusion;
+  bases_.Nouvelle(1);
+  for (const auto& [nom, jour] :
+       {std::pair{"Soirée 3e", Jour(2025, 11, 27)}, std::pair{"Soirée 4e", Jour(2025, 10, 9)},
+        std::pair{"Soirée d'été", Jour(2026, 8, 20)}})
+    ASSERT_TRUE(RSR::CreerSessionRencontre(nom, 17 * 60, 60, jour, 5,
+                                           WinPeriode::NumeroPeriodeAnneeComplete()));
+  const auto annee = [](std::int32_t base, TDateTime debut, TDateTime fin) {
+    WinPreference::InfosBase(base).DateDebutAnnee = debut;
+    WinPreference::InfosBase(base).DateFinAnnee = fin;
+  };
+  annee(0, Jour(2025, 9, 1), Jour(2026, 7, 4));
+  annee(1, Jour(2025, 9, 1), Jour(2026, 7, 4));
+  NetBase::BaseCourante = 0;
+  const auto sessions = [] {
+    std::vector<std::string> noms;
+    RSR::Unite().Parcourir(RSR::IndexLibelle, [&] {
+      noms.push_back(RSR::Unite().Tampon()->Libelle.str());
+      return false;
+    });
+    return noms;
+  };
+  const std::vector<std::string> avant = sessions();
+  struct Cas {
+    const char* Nom;
+    bool AnneesDifferentes;
+    std::vector<std::size_t> Choisies;  // ranks in what the dialog offers
+    std::vector<std::string> Prises;
+  };
+  const std::vector<Cas> cas = {
+      {"same year: every session of the year", false, {}, {"Soirée 3e", "Soirée 4e"}},
+      {"one chosen", true, {1}, {"Soirée 4e"}},
+      {"none chosen", true, {}, {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    if (c.AnneesDifferentes) annee(1, Jour(2025, 9, 2), Jour(2026, 7, 4));
+    std::vector<std::string> offertes;
+    F::Dialogues.ChoisirOptions = [&](const TChoixFusion& choix, TDonneesFusion& o) {
+      for (const TSessionFusion& s : choix.SessionsRencontres) offertes.push_back(s.Libelle);
+      o.SessionsRencontres.clear();
+      for (const std::size_t r : c.Choisies)
+        o.SessionsRencontres.push_back(choix.SessionsRencontres[r].Numero);
+      return true;
+    };
+    TDonneesFusion options;
+    F::InitialiserOptions(options);
+    ASSERT_TRUE(F::Executer(1, 0, 1, options));
+    if (c.AnneesDifferentes) {
+      EXPECT_EQ(offertes, (std::vector<std::string>{"Soirée 3e", "Soirée 4e"}));
+    }
+    std::vector<std::string> attendues = avant;
+    attendues.insert(attendues.end(), c.Prises.begin(), c.Prises.end());
+    std::sort(attendues.begin(), attendues.end());
+    std::vector<std::string> obtenues = sessions();
+    std::sort(obtenues.begin(), obtenues.end());
+    EXPECT_EQ(obtenues, attendues);
+    // Back to the base before the merge for the next case.
+    for (const std::string& nom : c.Prises) {
+      ASSERT_TRUE(RSR::AllerALaSessionRencontreDeLibelle(nom));
+      ASSERT_TRUE(RSR::SupprimerSessionRencontreCourante(false));
+    }
+    F::LibererOptions(options);
+  }
+  F::Dialogues = {};
   WinTranslation::Liberer();
 }
 
