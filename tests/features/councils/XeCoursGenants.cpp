@@ -36,6 +36,7 @@
 #include "tests/generateur/ProgrammeDeBase.h"
 #include "ui/XeEvenements.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/menu/WinCommandesMenus.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -213,6 +214,29 @@ TEST_F(EcranCoursGenants, TheCoursesInTheWayAreListedOnceAndTheirPriorityChanges
   EXPECT_FALSE(Prioritaire(maths_));
   EXPECT_TRUE(Prioritaire(francais_));
   EXPECT_TRUE(CG::ChercherCoursGenantSession(session_, autre_));
+}
+
+TEST_F(EcranCoursGenants, TheEditMenusItemsChangeTheSelectedCoursesOrTheWholeSession) {
+  auto* affichage = dynamic_cast<TAffichageZEM*>(g_.AffichageParChemin("CONS", "CONS", "COURSGENANT"));
+  ASSERT_NE(affichage, nullptr);
+  ASSERT_TRUE(g_.AfficherAffichage(*affichage, 0));
+  TFicheAffichageCoursGenantSession* f = FicAffCoursGenantSession::Instance();
+  ASSERT_NE(f, nullptr);
+  // Every course of the session made ordinary, then the maths alone, selected,
+  // made priority again.
+  WinCommandesMenus::ExecuterOperation("FicAffCoursGenantSession.ChangerPrioriteSession", 0);
+  EXPECT_FALSE(Prioritaire(maths_));
+  EXPECT_FALSE(Prioritaire(francais_));
+  f->SelectionnerCours({maths_});
+  WinCommandesMenus::ExecuterOperation("FicAffCoursGenantSession.ChangerPrioriteSelection", 1);
+  EXPECT_TRUE(Prioritaire(maths_));
+  EXPECT_FALSE(Prioritaire(francais_));
+  // The row stays selected, and the priority course comes first when
+  // sorted by priority.
+  EXPECT_EQ(f->CoursSelectionnes(), std::vector<std::uint32_t>{maths_});
+  f->Trier("3");
+  ASSERT_FALSE(f->Lignes().empty());
+  EXPECT_EQ(f->Lignes().front().Cours, maths_);
 }
 
 TEST_F(EcranCoursGenants, WithoutASessionTheDisplayAsksForOne) {
