@@ -107,6 +107,17 @@ TEST_F(JourneesSession, TheFrameOfADayFollowsTheSessionsWorkedDaysAndItsLength) 
       EXPECT_EQ(j.Blocs()[0].Cours, std::vector<std::uint32_t>{k.Date == Lundi() ? lundi : mardi}) << k.Nom;
     }
   }
+  // A column moved from a day of the session to a day after it shows
+  // nothing more: its blocks go, and it is told so.
+  TGrilleEspion grille;
+  TZemJourneeSession colonne;
+  colonne.Grille = &grille;
+  colonne.SetNumeroSession(session_);
+  colonne.SetDate(Lundi());
+  ASSERT_EQ(colonne.Blocs().size(), 1u);
+  colonne.SetDate(DateCn(2025, 11, 19));
+  EXPECT_TRUE(colonne.Blocs().empty());
+  EXPECT_FALSE(grille.Valide);
   TZemJourneeSession sansSession;
   sansSession.SetDate(Mardi());
   EXPECT_EQ(sansSession.NombrePlaces(), 0);
