@@ -247,6 +247,8 @@ const TDefAffichage DefAffichages[] = {
     {"CONS", "CONS", "LISTE", 1, 'L', -1, 0, "WinArborescenceConseilsConseilListe", "Liste"},
     {"CONS", "CONS", "CNASS", 2, 'L', -1, 0, "WinArborescenceConseilsConseilCoursNonAssures",
      "Cours non assurés"},
+    {"CONS", "CONS", "COURSGENANT", 3, 'L', -1, 0, "WinArborescenceConseilsConseilCoursGenants",
+     "Cours gênants"},
     {"CONS", "CONS", "INDISPOPROF", 4, 'C', -1, 0,
      "WinArborescenceConseilsConseilIndisponibiliteParticipant", "Participants"},
     {"CONS", "CONS", "PLANNING", 5, 'P', -1, 0, "WinArborescenceConseilsConseilPlanning",

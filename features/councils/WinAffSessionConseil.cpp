@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "features/councils/WinCalCn.h"
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinCoursGenantSession.h"
 #include "features/councils/WinIndisponibiliteParticipantConseil.h"
+#include "features/councils/WinPlCns.h"
 #include "features/councils/WinSessionConseil.h"
 #include "framework/Format.h"
 #include "framework/Regional.h"
@@ -16,11 +18,14 @@
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinRubri.h"
 #include "model/relations/WinHoraireSession.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
 #include "store/NetBase.h"
+#include "store/Traces.h"
 #include "store/WinOuverture.h"
+#include "ui/controls/noyau/Noyau.h"
 #include "ui/controls/noyau/VclDialogue.h"
 
 namespace zem::WinAffSessionConseil {
@@ -689,6 +694,98 @@ std::vector<std::string> ChoixDureeSession() {
   return r;
 }
 
+namespace {
+
+// The session places where a teaching course takes place in a session.
+std::vector<std::pair<std::int32_t, std::int32_t>> OccurrencesDansSession(std::uint32_t session,
+                                                                          std::uint32_t cours) {
+  std::vector<std::pair<std::int32_t, std::int32_t>> r;
+  TGardePosition gardeSession(SC::Unite());
+  TGardePosition gardeCours(WinCours::Unite());
+  if (!SC::AllerALaSessionConseil(session) || !WinCours::AllerAuCours(cours)) return r;
+  WinCoursGenantSession::ParcourirOccurrencesDuCoursCourantDansSession(
+      [&](std::int32_t place, std::int32_t duree) {
+        r.emplace_back(place, std::max(duree, 1));
+        return false;
+      });
+  return r;
+}
+
+// A placed council of the session, sharing one of the course's resources,
+// overlaps one of its occurrences.
+bool ConseilChevaucheCours(std::uint32_t session, std::uint32_t cours) {
+  const auto occurrences = OccurrencesDansSession(session, cours);
+  if (occurrences.empty()) return false;
+  std::vector<std::uint32_t> conseils;
+  for (const WinCalCn::TLien& l : WinCalCn::LiensDuCours(cours))
+    WinCalCn::ParcourirCoursLies(l, WinCours::ConseilDeClasse,
+                                 [&](std::uint32_t autre, bool) { conseils.push_back(autre); });
+  std::sort(conseils.begin(), conseils.end());
+  conseils.erase(std::unique(conseils.begin(), conseils.end()), conseils.end());
+  TGardePosition garde(CC::Unite());
+  for (const std::uint32_t k : conseils) {
+    const TCours* c = WinCours::Unite().Vue().Si(k);
+    if (!c || !WinCalCn::EstPlace(c->Etat) || !CC::ChercherConseil(session, k)) continue;
+    const std::int32_t debut = c->Place, fin = c->Place + std::max(c->Duree, 1) - 1;
+    for (const auto& [place, duree] : occurrences)
+      if (place <= fin && place + duree - 1 >= debut) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> CoursGenantsDeLaSession(std::uint32_t session) {
+  std::vector<std::uint32_t> r;
+  if (!SC::Unite().Handle() || !SC::Unite().Existe(session)) return r;
+  // Each council's courses in the way come with their occurrences in the
+  // session: a course without any does not take place during it.
+  for (const std::uint32_t conseil : CC::ListeConseilsDeSession(session))
+    for (const WinPlCns::TCoursGenant& g : WinPlCns::CoursGenantsDuConseil(conseil, 0)) r.push_back(g.Cours);
+  std::sort(r.begin(), r.end());
+  r.erase(std::unique(r.begin(), r.end()), r.end());
+  return r;
+}
+
+bool EstCoursGenantPrioritaire(std::uint32_t session, std::uint32_t cours) {
+  namespace CG = WinCoursGenantSession;
+  if (!CG::Unite().Handle()) return false;
+  TGardePosition garde(CG::Unite());
+  return CG::ChercherCoursGenantSession(session, cours) && CG::Unite().Tampon()->EstGenant;
+}
+
+TResultatPriorite ChangerPrioriteCoursGenants(std::uint32_t session, bool selectionSeulement,
+                                              bool prioritaire) {
+  TResultatPriorite r;
+  if (!SC::Unite().Handle() || !SC::Unite().Existe(session)) return r;
+  std::vector<std::uint32_t> cours;
+  if (selectionSeulement) {
+    const TListeNumeros& l = WinRubri::SelectionCourante().Cours;
+    for (std::uint32_t i = 1; i <= l.Nombre; ++i) cours.push_back(l.Valeur(i));
+  } else {
+    cours = WinCours::Unite().NumerosDansLOrdre(0);
+  }
+  namespace CG = WinCoursGenantSession;
+  TGardePosition garde(CG::Unite());
+  for (const std::uint32_t k : cours) {
+    Noyau::TraiterMessages();
+    const TCours* c = WinCours::Unite().Vue().Si(k);
+    if (!c || c->StatutCours != WinCours::Enseignement || c->Parente == WinCours::CoursPereDeFils) continue;
+    if (!CG::ChercherCoursGenantSession(session, k)) continue;
+    const std::uint32_t genant = CG::Unite().NumeroCourant();
+    if (CG::Unite().Tampon()->EstGenant == prioritaire) continue;
+    // A priority course may not stand under a council already placed over
+    // it: the placement would then break the rule it states.
+    if (prioritaire && ConseilChevaucheCours(session, k)) {
+      ++r.Refuses;
+      continue;
+    }
+    if (CG::ModifierEstGenantCoursGenant(genant, prioritaire)) ++r.Changes;
+  }
+  if (r.Changes > 0) UniteTable::SignalerBaseModifiee();
+  return r;
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   Courante() = 0;
@@ -696,3 +793,342 @@ void Initialiser() {
 }
 
 }  // namespace zem::WinAffSessionConseil
+
+namespace zem {
+
+namespace {
+
+bool Partage(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+  for (const std::uint32_t x : a)
+    if (std::find(b.begin(), b.end(), x) != b.end()) return true;
+  return false;
+}
+
+void InsererDansListe(std::vector<std::uint32_t>& l, std::uint32_t cours) {
+  if (std::find(l.begin(), l.end(), cours) != l.end()) return;
+  l.insert(std::find_if(l.begin(), l.end(), [&](std::uint32_t x) { return x > cours; }), cours);
+}
+
+}  // namespace
+
+const std::vector<std::uint32_t>* TJourneeBlocs::ListeDeLaPlace(std::int32_t index) const {
+  if (index < 0 || index >= NombrePlaces()) return nullptr;
+  return &places_[static_cast<std::size_t>(index)];
+}
+
+void TJourneeBlocs::SetDate(TDateTime date) {
+  date = std::floor(date);
+  if (date == date_) return;
+  const std::int32_t indice = WinJoursOuvres::IndiceDuJourDeLaDate(date);
+  const bool ouvre = indice >= 0 && WinPreference::InfosBaseCourante().JoursOuvres[indice] != 0;
+  date_ = date > 0 && ouvre ? date : 0;
+  Recadrer();
+}
+
+void TJourneeBlocs::CalculerCadre() {
+  premierePlace_ = 0;
+  placesParHeure_ = 2;
+  std::int32_t n = 0;
+  TSessionConseil s{};
+  const std::uint32_t session = SessionDuCadre();
+  if (session >= 1 && WinSessionConseil::CopierSessionConseil(session, s) && date_ >= std::floor(s.DateDebut) &&
+      date_ <= std::floor(s.DateFin) && s.DureeParJour > 0) {
+    const std::int32_t k = WinSessionConseil::JoursOuvresEntre(std::floor(s.DateDebut), date_);
+    premierePlace_ = (k - 1) * s.DureeParJour;
+    placesParHeure_ = s.PlacesParHeure;
+    n = s.DureeParJour;
+  }
+  places_.assign(static_cast<std::size_t>(n), {});
+}
+
+void TJourneeBlocs::Recadrer() {
+  blocs_.clear();
+  CalculerCadre();
+  if (places_.empty()) {
+    // A day without places shows nothing: its column is told so.
+    Signaler(false);
+    return;
+  }
+  Reconstruire();
+}
+
+void TJourneeBlocs::Reconstruire() {
+  if (places_.empty()) return;
+  blocs_.clear();
+  for (auto& l : places_) l.clear();
+  const std::uint32_t session = SessionDuCadre();
+  TSessionConseil s{};
+  if (session > 0 && !WinSessionConseil::CopierSessionConseil(session, s)) return;
+  if (session > 0 && s.PlacesDansSession >= premierePlace_ + NombrePlaces()) {
+    Remplir();
+    ConstruireBlocs(0, NombrePlaces() - 1);
+    Signaler(true);
+    return;
+  }
+  Signaler(false);
+}
+
+void TJourneeBlocs::Signaler(bool valide) {
+  if (Grille) Grille->JourneeChangee(*this, valide);
+}
+
+void TJourneeBlocs::ConstruireBlocs(std::int32_t debut, std::int32_t fin) {
+  const std::int32_t n = NombrePlaces();
+  std::vector<TBlocJournee> nouveaux;
+  for (std::int32_t i = std::max(debut, 0); i <= std::min(fin, n - 1);) {
+    const auto& liste = places_[static_cast<std::size_t>(i)];
+    if (liste.empty()) {
+      ++i;
+      continue;
+    }
+    std::vector<std::uint32_t> reunion = liste;
+    std::size_t largeur = liste.size();
+    auto ajouter = [&](std::int32_t q) {
+      const auto& l = places_[static_cast<std::size_t>(q)];
+      for (const std::uint32_t x : l) InsererDansListe(reunion, x);
+      largeur = std::max(largeur, l.size());
+    };
+    std::sort(reunion.begin(), reunion.end());
+    std::int32_t a = i, b = i;
+    while (a > 0 && Partage(places_[static_cast<std::size_t>(a - 1)], reunion)) ajouter(--a);
+    while (b + 1 < n && Partage(places_[static_cast<std::size_t>(b + 1)], reunion)) ajouter(++b);
+    TBlocJournee bloc;
+    bloc.Cours = std::move(reunion);
+    bloc.Place = premierePlace_ + a;
+    bloc.Duree = b - a + 1;
+    bloc.NombreColonnes = static_cast<std::int32_t>(largeur);
+    bloc.Genre = GenreBlocs();
+    bloc.Date = date_;
+    nouveaux.push_back(std::move(bloc));
+    i = b + 1;
+  }
+  for (TBlocJournee& b : nouveaux) {
+    const auto ou = std::find_if(blocs_.begin(), blocs_.end(),
+                                 [&](const TBlocJournee& x) { return x.Place > b.Place; });
+    blocs_.insert(ou, std::move(b));
+  }
+}
+
+bool TJourneeBlocs::Inserer(std::uint32_t cours, std::int32_t place, std::int32_t duree) {
+  const std::int32_t debut = std::max(place, premierePlace_) - premierePlace_;
+  const std::int32_t fin = std::min(place + std::max(duree, 1), premierePlace_ + NombrePlaces()) - 1 - premierePlace_;
+  if (debut > fin) return false;
+  // The blocks over the places touched go; those places are built again.
+  std::int32_t a = debut, b = fin;
+  std::erase_if(blocs_, [&](const TBlocJournee& x) {
+    const std::int32_t xa = x.Place - premierePlace_, xb = xa + x.Duree - 1;
+    if (xb < debut || xa > fin) return false;
+    a = std::min(a, xa);
+    b = std::max(b, xb);
+    return true;
+  });
+  for (std::int32_t q = debut; q <= fin; ++q) InsererDansListe(places_[static_cast<std::size_t>(q)], cours);
+  ConstruireBlocs(a, b);
+  Signaler(true);
+  return true;
+}
+
+bool TJourneeBlocs::Retirer(std::uint32_t cours, std::int32_t place, std::int32_t duree) {
+  const std::int32_t debut = std::max(place, premierePlace_) - premierePlace_;
+  const std::int32_t fin = std::min(place + std::max(duree, 1), premierePlace_ + NombrePlaces()) - 1 - premierePlace_;
+  if (debut > fin) return false;
+  // The places it was on, and the blocks holding it, are built again.
+  std::int32_t a = fin + 1, b = debut - 1;
+  for (std::int32_t q = debut; q <= fin; ++q)
+    if (std::erase(places_[static_cast<std::size_t>(q)], cours) > 0) {
+      a = std::min(a, q);
+      b = std::max(b, q);
+    }
+  if (a > b) return false;
+  std::erase_if(blocs_, [&](const TBlocJournee& x) {
+    if (std::find(x.Cours.begin(), x.Cours.end(), cours) == x.Cours.end()) return false;
+    a = std::min(a, x.Place - premierePlace_);
+    b = std::max(b, x.Place - premierePlace_ + x.Duree - 1);
+    return true;
+  });
+  ConstruireBlocs(a, b);
+  Signaler(true);
+  return true;
+}
+
+// ---- The councils of a day
+
+namespace {
+
+// A placed council course of the session: its place and length.
+bool ConseilPlace(std::uint32_t cours, std::int32_t& place, std::int32_t& duree) {
+  const TCours* c = WinCours::Unite().Handle() ? WinCours::Unite().Vue().Si(cours) : nullptr;
+  if (!c || c->StatutCours != WinCours::ConseilDeClasse || !WinCours::EstPlace(c->Etat)) return false;
+  place = c->Place;
+  duree = std::max(c->Duree, 1);
+  return true;
+}
+
+}  // namespace
+
+TZemJourneeSession::~TZemJourneeSession() {
+  Grille = nullptr;
+  session_ = 0;
+}
+
+void TZemJourneeSession::SetNumeroSession(std::uint32_t session) {
+  Traces::TracerMessage("TZemJourneeSession.SetNumeroSession", 0, 0);
+  Traces::TracerMessage(("Avant : NumeroSession = " + std::to_string(session_)).c_str(), 0, 0);
+  if (session != session_) {
+    session_ = session;
+    Recadrer();
+  }
+  Traces::TracerMessage(("Après : NumeroSession = " + std::to_string(session_)).c_str(), 0, 0);
+}
+
+void TZemJourneeSession::Remplir() {
+  const std::int32_t premiere = PremierePlace(), n = NombrePlaces();
+  for (const std::uint32_t conseil : WinConseilDeClasse::ListeConseilsDeSession(session_)) {
+    const std::uint32_t cours = WinConseilDeClasse::Unite().Vue()[conseil].Cours;
+    std::int32_t place = 0, duree = 0;
+    if (!ConseilPlace(cours, place, duree) || place < premiere || place >= premiere + n) continue;
+    for (std::int32_t q = place; q < std::min(place + duree, premiere + n); ++q)
+      InsererDansListe(Places()[static_cast<std::size_t>(q - premiere)], cours);
+  }
+}
+
+void TZemJourneeSession::AjouterConseil(std::uint32_t cours) {
+  std::int32_t place = 0, duree = 0;
+  if (ConseilPlace(cours, place, duree) && place >= PremierePlace() && place < PremierePlace() + NombrePlaces())
+    Inserer(cours, place, duree);
+}
+
+bool TZemJourneeSession::RetirerConseil(std::uint32_t cours) {
+  // Wherever it lay on the day: the council may have moved meanwhile.
+  return Retirer(cours, PremierePlace(), NombrePlaces());
+}
+
+std::int32_t TZemJourneeSession::ColonneDuConseil(std::uint32_t cours) const {
+  std::int32_t place = 0, duree = 0;
+  if (!ConseilPlace(cours, place, duree)) return 0;
+  const std::int32_t debut = place - PremierePlace();
+  if (debut < 0 || debut >= NombrePlaces()) return 0;
+  std::int32_t colonne = 0;
+  for (std::int32_t q = debut; q < std::min(debut + duree, NombrePlaces()); ++q) {
+    const auto* l = ListeDeLaPlace(q);
+    const auto i = std::find(l->begin(), l->end(), cours);
+    if (i != l->end()) colonne = std::max(colonne, static_cast<std::int32_t>(i - l->begin()) + 1);
+  }
+  return colonne;
+}
+
+void TZemJourneeSession::RangerConseilsEnColonnes() {
+  auto& places = Places();
+  const std::int32_t n = NombrePlaces();
+  std::int32_t j = 0;
+  while (j < n && places[static_cast<std::size_t>(j)].empty()) ++j;
+  if (j == n) return;
+  auto duree = [](std::uint32_t cours) {
+    std::int32_t p = 0, d = 0;
+    return ConseilPlace(cours, p, d) ? d : 1;
+  };
+  auto commence = [&](std::int32_t l, std::uint32_t cours) {
+    if (l == 0) return true;
+    const auto& avant = places[static_cast<std::size_t>(l - 1)];
+    return std::find(avant.begin(), avant.end(), cours) == avant.end();
+  };
+  // Two councils exchanged in the lists of every place they share from l.
+  auto echanger = [&](std::int32_t l, std::uint32_t x, std::uint32_t y) {
+    for (std::int32_t m = l; m < n; ++m) {
+      auto& lm = places[static_cast<std::size_t>(m)];
+      const auto ix = std::find(lm.begin(), lm.end(), x), iy = std::find(lm.begin(), lm.end(), y);
+      if (ix != lm.end() && iy != lm.end()) std::iter_swap(ix, iy);
+    }
+  };
+  std::size_t largeur = 0;
+  for (std::int32_t l = j; l < n; ++l) {
+    auto& liste = places[static_cast<std::size_t>(l)];
+    largeur = std::max(largeur, liste.size());
+    std::vector<std::size_t> debuts;
+    for (std::size_t i = 0; i < liste.size(); ++i)
+      if (commence(l, liste[i])) debuts.push_back(i);
+    for (std::size_t a = 0; a < debuts.size(); ++a)
+      for (std::size_t b = a + 1; b < debuts.size(); ++b) {
+        const std::uint32_t x = liste[debuts[a]], y = liste[debuts[b]];
+        if (duree(x) < duree(y)) echanger(l, x, y);
+      }
+  }
+  for (std::size_t k = 1; k <= largeur; ++k) {
+    for (std::int32_t l = j; l < n;) {
+      auto& liste = places[static_cast<std::size_t>(l)];
+      std::size_t i = k - 1;
+      if (l != 0)
+        while (i < liste.size() && !commence(l, liste[i])) ++i;
+      if (i >= liste.size()) {
+        ++l;
+        continue;
+      }
+      const std::uint32_t x = liste[i];
+      std::int32_t m = l;
+      // Kept in column k while it lasts, where its place's list is long
+      // enough.
+      for (; m < n; ++m) {
+        auto& lm = places[static_cast<std::size_t>(m)];
+        const auto ix = std::find(lm.begin(), lm.end(), x);
+        if (ix == lm.end()) break;
+        if (lm.size() >= k) std::iter_swap(ix, lm.begin() + static_cast<std::ptrdiff_t>(k - 1));
+      }
+      l = m;
+    }
+  }
+}
+
+// ---- The courses in a council's way on a day
+
+TZemJourneeOccGenante::~TZemJourneeOccGenante() {
+  Grille = nullptr;
+  conseil_ = 0;
+}
+
+void TZemJourneeOccGenante::SetNumeroConseil(std::uint32_t conseil) {
+  Traces::TracerMessage("TZemJourneeOccGenante.SetNumeroConseil", 0, 0);
+  Traces::TracerMessage(("Avant : NumeroConseil = " + std::to_string(conseil_)).c_str(), 0, 0);
+  if (conseil != conseil_) {
+    conseil_ = conseil;
+    sessionConseil_ = conseil != 0 && WinConseilDeClasse::Unite().Handle() && WinConseilDeClasse::Unite().Existe(conseil)
+                          ? WinConseilDeClasse::SessionDuConseilDeClasse(conseil)
+                          : 0;
+    Recadrer();
+  }
+  Traces::TracerMessage(("Après : NumeroConseil = " + std::to_string(conseil_)).c_str(), 0, 0);
+}
+
+void TZemJourneeOccGenante::SetMode(std::uint8_t mode) {
+  if (mode == mode_) return;
+  mode_ = mode;
+  Recadrer();
+}
+
+void TZemJourneeOccGenante::Remplir() {
+  if (mode_ >= 2 || conseil_ == 0) return;
+  const std::int32_t premiere = PremierePlace(), n = NombrePlaces();
+  for (const WinPlCns::TCoursGenant& g : WinPlCns::CoursGenantsDuConseil(conseil_, mode_)) {
+    if (g.Place + g.Duree <= premiere || g.Place >= premiere + n) continue;
+    for (std::int32_t q = std::max(g.Place, premiere); q < std::min(g.Place + g.Duree, premiere + n); ++q)
+      InsererDansListe(Places()[static_cast<std::size_t>(q - premiere)], g.Cours);
+  }
+}
+
+std::vector<std::pair<std::int32_t, std::int32_t>> TZemJourneeOccGenante::Occurrences(std::uint32_t cours) const {
+  std::vector<std::pair<std::int32_t, std::int32_t>> r;
+  if (mode_ >= 2 || conseil_ == 0) return r;
+  for (const WinPlCns::TCoursGenant& g : WinPlCns::CoursGenantsDuConseil(conseil_, mode_))
+    if (g.Cours == cours && g.Place < PremierePlace() + NombrePlaces() && g.Place + g.Duree > PremierePlace())
+      r.emplace_back(g.Place, g.Duree);
+  return r;
+}
+
+void TZemJourneeOccGenante::AjouterCoursGenant(std::uint32_t cours) {
+  for (const auto& [place, duree] : Occurrences(cours)) Inserer(cours, place, duree);
+}
+
+bool TZemJourneeOccGenante::RetirerCoursGenant(std::uint32_t cours) {
+  return Retirer(cours, PremierePlace(), NombrePlaces());
+}
+
+}  // namespace zem

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "features/councils/WinSessionConseil.h"
@@ -166,6 +167,173 @@ std::vector<std::string> ChoixDureeConseil(const TEditionSession& e);
 std::vector<std::string> ChoixDebutSession(const TEditionSession& e);
 std::vector<std::string> ChoixDureeSession();
 
+// ---- The courses in the way made priority or not
+
+// The teaching courses that stand in the way of the session's councils (a
+// course of one of their people) and take place during the session, each
+// once, in course order.
+std::vector<std::uint32_t> CoursGenantsDeLaSession(std::uint32_t session);
+// The course has a record in the session's courses in the way, priority.
+bool EstCoursGenantPrioritaire(std::uint32_t session, std::uint32_t cours);
+
+// What a change of priority did: the courses whose flag changed, and those
+// asked to become priority that kept their flag because a placed council
+// sharing one of their resources overlaps them.
+struct TResultatPriorite {
+  std::int32_t Changes = 0;
+  std::int32_t Refuses = 0;
+};
+// The priority over the session's councils of the current selection's
+// courses (every course of the base when not `selectionSeulement`): council
+// and parent courses are passed over, as are courses without a record in
+// the session. A course becomes priority only when no placed council of the
+// session that shares one of its resources overlaps one of its occurrences;
+// it loses its priority whatever the councils.
+TResultatPriorite ChangerPrioriteCoursGenants(std::uint32_t session, bool selectionSeulement,
+                                              bool prioritaire);
+
 void Initialiser();
 
 }  // namespace zem::WinAffSessionConseil
+
+namespace zem {
+
+// ---- A session day as a day column shows it
+
+// A block of a session day: the courses over a run of consecutive places
+// linked by courses they share.
+struct TBlocJournee {
+  std::vector<std::uint32_t> Cours;  // sorted
+  std::int32_t Place = 0;            // its first session place
+  std::int32_t Duree = 0;
+  std::int32_t NombreColonnes = 0;  // the most courses side by side
+  // 0: councils; 5: courses in the way, drawn behind the councils on the
+  // day of `Date`.
+  std::uint8_t Genre = 0;
+  TDateTime Date = 0;
+};
+
+class TJourneeBlocs;
+// What a day column is told when its day was built again: `valide` false
+// when the day shows nothing (no session, or a session too short for it).
+class IGrilleJournee {
+ public:
+  virtual ~IGrilleJournee() = default;
+  virtual void JourneeChangee(const TJourneeBlocs& journee, bool valide) = 0;
+};
+
+// What both day structures share: the day's frame in session places, one
+// list of courses per place of the day, and the blocks. A course is in the
+// list of every place of the day it covers and in no other; a block covers
+// a longest run of places of the day linked by shared courses.
+class TJourneeBlocs {
+ public:
+  virtual ~TJourneeBlocs() = default;
+  TJourneeBlocs(const TJourneeBlocs&) = delete;
+  TJourneeBlocs& operator=(const TJourneeBlocs&) = delete;
+
+  IGrilleJournee* Grille = nullptr;
+
+  TDateTime Date() const { return date_; }
+  std::int32_t PremierePlace() const { return premierePlace_; }
+  std::int32_t PlacesParHeure() const { return placesParHeure_; }
+  std::int32_t NombrePlaces() const { return static_cast<std::int32_t>(places_.size()); }
+  // The courses of a place of the day (index from 0), in their columns'
+  // order; nil outside the day.
+  const std::vector<std::uint32_t>* ListeDeLaPlace(std::int32_t index) const;
+  const std::vector<TBlocJournee>& Blocs() const { return blocs_; }
+
+  // The day shown: a date that is no worked day of the base gives 0 and
+  // an empty day.
+  void SetDate(TDateTime date);
+
+ protected:
+  TJourneeBlocs() = default;
+  // The session whose frame the day takes (0 for none).
+  virtual std::uint32_t SessionDuCadre() const = 0;
+  // The lists filled from the tables.
+  virtual void Remplir() = 0;
+  virtual std::uint8_t GenreBlocs() const = 0;
+
+  // The frame worked out again, the lists made again and the day rebuilt.
+  void Recadrer();
+  void Reconstruire();
+  // A course put into (or taken out of) the lists of the places [place,
+  // place + duree) that lie in the day, and the blocks over what it touched
+  // built again. False when none of its places lies in the day (or, taking
+  // out, when it was in no list).
+  bool Inserer(std::uint32_t cours, std::int32_t place, std::int32_t duree);
+  bool Retirer(std::uint32_t cours, std::int32_t place, std::int32_t duree);
+  std::vector<std::vector<std::uint32_t>>& Places() { return places_; }
+  void Signaler(bool valide);
+
+ private:
+  void CalculerCadre();
+  // The blocks of the places [debut, fin] of the day (indexes) built and
+  // put into the list in their order.
+  void ConstruireBlocs(std::int32_t debut, std::int32_t fin);
+  TDateTime date_ = 0;
+  std::int32_t premierePlace_ = 0;
+  std::int32_t placesParHeure_ = 2;
+  std::vector<std::vector<std::uint32_t>> places_;
+  std::vector<TBlocJournee> blocs_;
+};
+
+// The councils placed on one day of a session.
+class TZemJourneeSession : public TJourneeBlocs {
+ public:
+  TZemJourneeSession() = default;
+  ~TZemJourneeSession() override;
+  std::uint32_t NumeroSession() const { return session_; }
+  void SetNumeroSession(std::uint32_t session);
+  // A council course placed on the day taken in (or out: true when it was
+  // there).
+  void AjouterConseil(std::uint32_t cours);
+  bool RetirerConseil(std::uint32_t cours);
+  // The column (from 1) of a council in its block: the highest position it
+  // takes in the lists of its places; 0 when it is not on the day.
+  std::int32_t ColonneDuConseil(std::uint32_t cours) const;
+  // Stable columns: at each place the councils starting there longest
+  // first, and each council kept in its column while it lasts.
+  void RangerConseilsEnColonnes();
+
+ protected:
+  std::uint32_t SessionDuCadre() const override { return session_; }
+  void Remplir() override;
+  std::uint8_t GenreBlocs() const override { return 0; }
+
+ private:
+  std::uint32_t session_ = 0;
+};
+
+// The teaching courses that stand in one council's way on one day of its
+// session (courses sharing one of its resources), drawn behind the
+// councils. Mode 0 all of them, 1 the priority ones only, 2 none.
+class TZemJourneeOccGenante : public TJourneeBlocs {
+ public:
+  TZemJourneeOccGenante() = default;
+  ~TZemJourneeOccGenante() override;
+  std::uint32_t NumeroConseil() const { return conseil_; }
+  std::uint32_t NumeroSessionConseil() const { return sessionConseil_; }
+  std::uint8_t Mode() const { return mode_; }
+  void SetNumeroConseil(std::uint32_t conseil);
+  void SetMode(std::uint8_t mode);
+  // A teaching course taken in (or out: true when it was there) at its
+  // occurrences on the day.
+  void AjouterCoursGenant(std::uint32_t cours);
+  bool RetirerCoursGenant(std::uint32_t cours);
+
+ protected:
+  std::uint32_t SessionDuCadre() const override { return sessionConseil_; }
+  void Remplir() override;
+  std::uint8_t GenreBlocs() const override { return 5; }
+
+ private:
+  // The occurrences of a course in the way on the day, as session places.
+  std::vector<std::pair<std::int32_t, std::int32_t>> Occurrences(std::uint32_t cours) const;
+  std::uint32_t conseil_ = 0;
+  std::uint32_t sessionConseil_ = 0;
+  std::uint8_t mode_ = 0;
+};
+
+}  // namespace zem

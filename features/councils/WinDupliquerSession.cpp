@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "features/councils/WinAffSessionConseil.h"
 #include "features/councils/WinCalCn.h"
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinConvocationConseil.h"
@@ -221,25 +222,24 @@ void PermuterConseilsDuJour(std::uint32_t session, std::int32_t rang) {
   TSessionConseil s{};
   if (!SC::CopierSessionConseil(session, s) || s.DureeParJour <= 0) return;
   const std::int32_t p = s.DureeParJour, debut = rang * p;
-  // The councils on each place of the day, in course order.
-  std::vector<std::vector<std::uint32_t>> places(static_cast<std::size_t>(p));
-  for (const std::uint32_t conseil : CC::ListeConseilsDeSession(session)) {
-    const std::uint32_t cours = CC::Unite().Vue()[conseil].Cours;
-    const TCours* c = WinCours::Unite().Vue().Si(cours);
-    if (!c || !WinCalCn::EstPlace(c->Etat) || c->Place < debut || c->Place >= debut + p) continue;
-    for (std::int32_t q = c->Place - debut; q < std::min(c->Place - debut + std::max(c->Duree, 1), p); ++q)
-      places[static_cast<std::size_t>(q)].push_back(cours);
-  }
-  for (auto& l : places) std::sort(l.begin(), l.end());
+  // The day's structure, without grid: the councils on each place of the
+  // day, in course order.
+  TZemJourneeSession jour;
+  jour.SetNumeroSession(session);
+  jour.SetDate(SC::DateDuJourDeSession(s, rang));
+  if (jour.NombrePlaces() != p || jour.PremierePlace() != debut) return;
+  auto liste = [&](std::int32_t q) -> const std::vector<std::uint32_t>& { return *jour.ListeDeLaPlace(q); };
   std::int32_t i = 0;
-  while (i < p && places[static_cast<std::size_t>(i)].empty()) ++i;
+  while (i < p && liste(i).empty()) ++i;
   if (i == p) return;
-  const std::vector<std::uint32_t> premiers = places[static_cast<std::size_t>(i)];
-  for (auto& l : places)
-    std::erase_if(l, [&](std::uint32_t x) { return std::find(premiers.begin(), premiers.end(), x) != premiers.end(); });
+  const std::vector<std::uint32_t> premiers = liste(i);
+  for (const std::uint32_t x : premiers) jour.RetirerConseil(x);
   std::int32_t suivante = i + 1;
-  while (suivante < p && places[static_cast<std::size_t>(suivante)].empty()) ++suivante;
+  while (suivante < p && liste(suivante).empty()) ++suivante;
   if (suivante == p) return;
+  // The lists as they are before any council moves.
+  std::vector<std::vector<std::uint32_t>> places;
+  for (std::int32_t q = 0; q < p; ++q) places.push_back(liste(q));
   WinCalCn::TContexteConseils contexte(session);
   WinCalCn::TContexteConseils* ancien = WinCalCn::Contexte();
   WinCalCn::DefinirContexte(&contexte);

@@ -162,52 +162,33 @@ bool JourFerie(std::uint32_t session, std::int32_t jour) {
 std::vector<TBlocConseil> BlocsConseilsDuJour(std::uint32_t session, std::int32_t jour) {
   std::vector<TBlocConseil> blocs;
   TSessionConseil s{};
-  if (!Session(session, s)) return blocs;
-  const std::int32_t debut = jour * s.DureeParJour, fin = debut + s.DureeParJour;
-  if (fin > s.PlacesDansSession) return blocs;
-  for (const std::uint32_t conseil : CC::ListeConseilsDeSession(session)) {
-    TCours c{};
-    if (!CC::CoursDuConseil(conseil, c) || !WinCalCn::EstPlace(c.Etat) || c.Place < debut || c.Place >= fin)
-      continue;
-    TBlocConseil b;
-    b.Conseil = conseil;
-    b.Cours = CC::Unite().Vue()[conseil].Cours;
-    b.Place = c.Place;
-    b.Duree = std::clamp(c.Duree, 1, fin - c.Place);
-    b.Etat = c.Etat;
-    blocs.push_back(b);
-  }
-  // Earlier first, longer first at one start: the longer take the lower
-  // columns and keep them while they last.
+  if (!Session(session, s) || jour < 0 || jour >= s.JoursDansSession) return blocs;
+  // The day's structure: its councils in stable columns, the longer lower.
+  TZemJourneeSession j;
+  j.SetNumeroSession(session);
+  j.SetDate(SC::DateDuJourDeSession(s, jour));
+  j.RangerConseilsEnColonnes();
+  for (const TBlocJournee& bloc : j.Blocs())
+    for (const std::uint32_t cours : bloc.Cours) {
+      TGardePosition garde(CC::Unite());
+      if (!CC::ChercherConseil(session, cours)) continue;
+      const TCours& c = WinCours::Unite().Vue()[cours];
+      TBlocConseil b;
+      b.Conseil = CC::Unite().NumeroCourant();
+      b.Cours = cours;
+      b.Place = c.Place;
+      b.Duree = std::clamp(c.Duree, 1, j.PremierePlace() + j.NombrePlaces() - c.Place);
+      b.Etat = c.Etat;
+      b.Colonne = std::max(j.ColonneDuConseil(cours) - 1, 0);
+      b.Colonnes = std::max(bloc.NombreColonnes, 1);
+      blocs.push_back(b);
+    }
+  // Earlier first, longer first at one start.
   std::sort(blocs.begin(), blocs.end(), [](const TBlocConseil& a, const TBlocConseil& b) {
     if (a.Place != b.Place) return a.Place < b.Place;
     if (a.Duree != b.Duree) return a.Duree > b.Duree;
     return a.Conseil < b.Conseil;
   });
-  std::vector<std::int32_t> finColonne;
-  std::size_t debutRun = 0;
-  std::int32_t finRun = -1;
-  auto fermerRun = [&](std::size_t jusque) {
-    std::int32_t colonnes = 1;
-    for (std::size_t i = debutRun; i < jusque; ++i) colonnes = std::max(colonnes, blocs[i].Colonne + 1);
-    for (std::size_t i = debutRun; i < jusque; ++i) blocs[i].Colonnes = colonnes;
-  };
-  for (std::size_t i = 0; i < blocs.size(); ++i) {
-    TBlocConseil& b = blocs[i];
-    if (b.Place >= finRun) {
-      // A new run of councils linked by overlaps.
-      fermerRun(i);
-      debutRun = i;
-      finColonne.clear();
-    }
-    std::size_t k = 0;
-    while (k < finColonne.size() && finColonne[k] > b.Place) ++k;
-    if (k == finColonne.size()) finColonne.push_back(0);
-    finColonne[k] = b.Place + b.Duree;
-    b.Colonne = static_cast<std::int32_t>(k);
-    finRun = std::max(finRun, b.Place + b.Duree);
-  }
-  fermerRun(blocs.size());
   return blocs;
 }
 

@@ -251,19 +251,15 @@ void DessinerPeriodesCours(TCanevas& c, std::uint32_t cours, const QRect& r, boo
   c.CouleurPinceau = avant;
 }
 
-namespace {
-
-// A cell of the course list, drawn by the course list's rules.
-void DessinerCellule(TZemCustomList& l, const char* colonne, int ligne, TListZemDrawState etat,
-                     const QRect& r) {
-  const std::uint32_t cours = CoursDe(l, ligne);
+void DessinerCelluleCours(TZemCustomList& l, const char* colonne, std::uint32_t cours, TListZemDrawState etat,
+                          const QRect& r, const WinAffCoursCellules::TContexte& contexte) {
   auto& u = WinCours::Unite();
   if (cours == 0 || !u.Handle()) return;
   K::TCellule cellule;
   {
     TGardePosition garde(u);
     if (!u.AllerA(cours)) return;
-    cellule = K::CelluleCoursCourant(colonne, Contexte());
+    cellule = K::CelluleCoursCourant(colonne, contexte);
   }
   if (cellule.Vide && cellule.Image == TImage::Aucune) return;
   TCanevas& c = l.Canvas();
@@ -309,9 +305,7 @@ void DessinerCellule(TZemCustomList& l, const char* colonne, int ligne, TListZem
   c.CouleurPolice = texte;
 }
 
-// The title of a course column: bold, its long title when it fits (less 10
-// pixels), else its short one.
-void DessinerTitre(TZemCustomList& l, const char* nom, int ligne, const QRect& r) {
+void DessinerTitreCours(TZemCustomList& l, const char* nom, int ligne, const QRect& r) {
   if (ligne != 0) return;
   TCanevas& c = l.Canvas();
   const QFont avant = c.Police;
@@ -324,6 +318,20 @@ void DessinerTitre(TZemCustomList& l, const char* nom, int ligne, const QRect& r
   }
   c.EcrireTexteCellule(r, 3, 2, texte, DT_CENTER);
   c.Police = avant;
+}
+
+namespace {
+
+// A cell of the course list, drawn by the course list's rules.
+void DessinerCellule(TZemCustomList& l, const char* colonne, int ligne, TListZemDrawState etat,
+                     const QRect& r) {
+  DessinerCelluleCours(l, colonne, CoursDe(l, ligne), etat, r, Contexte());
+}
+
+// The title of a course column: bold, its long title when it fits (less 10
+// pixels), else its short one.
+void DessinerTitre(TZemCustomList& l, const char* nom, int ligne, const QRect& r) {
+  DessinerTitreCours(l, nom, ligne, r);
 }
 
 // The state cell: the course's state dialog (the changes its state allows).

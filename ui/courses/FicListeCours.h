@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ui/controls/vclliste.h"
 #include "ui/lists/WinCustomFicheListe.h"
 
 namespace zem {
@@ -98,6 +99,7 @@ class TFicheListeCours : public TCustomFicheListeCours {
 
 namespace WinAffCoursCellules {
 enum class TImage : std::uint8_t;
+struct TContexte;
 }
 
 namespace FicListeCours {
@@ -108,6 +110,13 @@ QPixmap Image(WinAffCoursCellules::TImage image, int taille);
 // The period strip of a course in a rectangle: with the displayed weeks,
 // the boxes they meet raised; the closed periods hatched.
 void DessinerPeriodesCours(TCanevas& c, std::uint32_t cours, const QRect& r, bool avecAffichage);
+// A course's cell of a course column (its catalogue name), drawn by the
+// course list's rules in that situation; the title of a course column (its
+// first title row only): bold, its long title when it fits, else its short
+// one. Other lists that show course columns draw them so.
+void DessinerCelluleCours(TZemCustomList& l, const char* colonne, std::uint32_t cours, TListZemDrawState etat,
+                          const QRect& r, const WinAffCoursCellules::TContexte& contexte);
+void DessinerTitreCours(TZemCustomList& l, const char* nom, int ligne, const QRect& r);
 
 void Initialiser();
 void Finaliser();

@@ -4,6 +4,8 @@
 #include "exchange/text/ListeModulesEcrans.h"
 #include "features/councils/ecrans/FicCalCn.h"
 #include "features/councils/ecrans/FicAffBilanSession.h"
+#include "features/councils/ecrans/FicAffCoursGenantSession.h"
+#include "features/councils/ecrans/FicChoixAffectationPrioriteCours.h"
 #include "features/councils/ecrans/FicAffIndispoConseil.h"
 #include "features/councils/ecrans/FicAffIndispoProf.h"
 #include "features/councils/ecrans/FicAffPlanningConseil.h"
@@ -73,6 +75,10 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                                 &FicAffIndispoConseil::Finaliser},
                                {"FicAffBilanSession", &FicAffBilanSession::Initialiser,
                                 &FicAffBilanSession::Finaliser},
+                               {"FicAffCoursGenantSession", &FicAffCoursGenantSession::Initialiser,
+                                &FicAffCoursGenantSession::Finaliser},
+                               {"FicChoixAffectationPrioriteCours",
+                                &FicChoixAffectationPrioriteCours::Initialiser, nullptr},
                                {"FicListeParticipantConseil", &FicListeParticipantConseil::Initialiser,
                                 &FicListeParticipantConseil::Finaliser},
                                {"FicAffConseilAutreParticipant",

@@ -189,6 +189,8 @@ const TCommande TableCommandes[] = {
     {"ExtraireLesConseilsDuProfesseurClick", "WinExtra.ExtraireConseilsDUnProfesseur"},
     {"ExtraireTousLesConseilsClick", "WinExtra.ExtraireTousLesConseils"},
     {"CmdModifierDateClotureClick", "WinAffConseilDeClasse.ModifierDatesCloture"},
+    {"ChangerPrioriteSelectionCoursClick", "FicAffCoursGenantSession.ChangerPrioriteSelection", A::Tag},
+    {"ChangerPrioriteCoursSessionClick", "FicAffCoursGenantSession.ChangerPrioriteSession", A::Tag},
     {"CmdRessourcesConvoqueesClick", "WinAffParticipantConseil.NettoyerRessourcesConvoquees"},
     {"CmdSupprimerSelectionParticipantConseilClick",
      "WinAffParticipantConseil.SupprimerParticipants"},

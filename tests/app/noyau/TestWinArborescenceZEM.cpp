@@ -69,6 +69,7 @@ TEST(CatalogueAffichages, DisplayNumbersTheMenusAndPrintsTellApart) {
       {"ABS", "PROF", "DEBCOURS", 4},
       {"ABS", "CLA", "ZEMACTUALISE", 3},
       {"CONS", "CONS", "PLANNING", 5},
+      {"CONS", "CONS", "COURSGENANT", 3},
       {"CONS", "CONS", "INDISPOPROF", 4},
   };
   for (const Cas& c : cas)

@@ -1,6 +1,8 @@
 #include "app/FicAffichageZEM.h"
 #include "app/noyau/ListeModulesApp.h"
 #include "features/councils/ecrans/FicAffConseilAutreParticipant.h"
+#include "features/councils/ecrans/FicAffCoursGenantSession.h"
+#include "features/councils/ecrans/FicChoixAffectationPrioriteCours.h"
 #include "features/councils/ecrans/FicAffIndispoConseil.h"
 #include "features/councils/ecrans/FicAffIndispoProf.h"
 #include "features/councils/ecrans/FicAffPlanningConseil.h"
@@ -45,6 +47,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
         {"FicAffConseilAutreParticipant", FicAffConseilAutreParticipant::Initialiser,
          FicAffConseilAutreParticipant::Finaliser},
         {"FicAffIndispoProf", FicAffIndispoProf::Initialiser, FicAffIndispoProf::Finaliser},
+        {"FicAffCoursGenantSession", FicAffCoursGenantSession::Initialiser, FicAffCoursGenantSession::Finaliser},
+        {"FicChoixAffectationPrioriteCours", FicChoixAffectationPrioriteCours::Initialiser, nullptr},
         {"FicAffichageZEM", FicAffichageZEM::Initialiser, nullptr}}});
 }
 

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "features/councils/WinAffSessionConseil.h"
 #include "features/councils/WinCalCn.h"
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinCoursGenantSession.h"
@@ -270,6 +271,40 @@ TEST_F(CalculConseils, EachObstacleGivesItsValueInTheStrictAndRelaxedArrays) {
   std::vector<std::int32_t> relachesAttendues = attendues;
   relachesAttendues[12] = relachesAttendues[13] = 0;
   EXPECT_EQ(relachees, relachesAttendues);
+}
+
+TEST_F(CalculConseils, APriorityGivenOrTakenByTheUserBlocksOrOnlyCostsThePlacesOfItsCourse) {
+  const std::int32_t I = ValeurImpossible;
+  // Teacher 0 compulsory in the first council, optional in the second.
+  const std::uint32_t obligatoire = Conseil(0, {{0, true}}, 1);
+  const std::uint32_t facultatif = Conseil(1, {{0, false}, {1, true}}, 1);
+  Enseignement(0, 0, 3, 1, false);  // Monday's place 3
+  struct Cas {
+    bool Prioritaire;
+    std::int32_t Obligatoire, Facultatif;
+  };
+  for (const Cas& k : {Cas{true, I, -30}, Cas{false, -10, -3}, Cas{true, I, -30}}) {
+    WinAffSessionConseil::ChangerPrioriteCoursGenants(session_, false, k.Prioritaire);
+    const auto [o, ignore1] = Valeurs(obligatoire);
+    const auto [f, ignore2] = Valeurs(facultatif);
+    EXPECT_EQ(o[3], k.Obligatoire) << "priority " << k.Prioritaire;
+    EXPECT_EQ(f[3], k.Facultatif) << "priority " << k.Prioritaire;
+    EXPECT_EQ(o[2], 0);
+  }
+  // The calculation then leaves place 3 to the optional teacher's council
+  // only: with every other place of the compulsory one's blocked, it fails.
+  for (std::int32_t p = 0; p < 16; ++p) {
+    if (p != 3) {
+      ASSERT_TRUE(WinIndisponibiliteConseil::CreerIndisponibiliteConseil(conseils_[obligatoire], p, p));
+    }
+  }
+  Calculer();
+  EXPECT_FALSE(WinCalCn::EstPlace(Cours(obligatoire).Etat));
+  WinAffSessionConseil::ChangerPrioriteCoursGenants(session_, false, false);
+  WinCalCn::ReinitialiserConseilsSession(session_);
+  Calculer();
+  EXPECT_TRUE(WinCalCn::EstPlace(Cours(obligatoire).Etat));
+  EXPECT_EQ(Cours(obligatoire).Place, 3);
 }
 
 TEST_F(CalculConseils, TheMaximumOfCouncilsAndTheHolidaysBlockTheStrictArray) {
