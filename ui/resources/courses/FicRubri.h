@@ -9,6 +9,7 @@
 // course. Made once with the main forms, hidden and shown again, never freed
 // before the program ends.
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <cstdint>
@@ -35,6 +36,8 @@ class TFicheCours : public QWidget {
 
   QLabel* LabelTitre;
   QToolButton* BoutonFermer;
+  // Shows or hides the legend of the diagnostic badges under the lists.
+  QToolButton* BtnLegende;
   QLabel* ImageEtatCours;
   QWidget* PanelFond;
   QWidget* Panelnformations;
@@ -43,6 +46,8 @@ class TFicheCours : public QWidget {
       *LabelValeurEffectif, *ImageCoEnseignement;
   QWidget* ImageCouleursPeriodes;
   TXeMultiListes* MultiListes;
+  QWidget* PanelLegendeInfos;
+  QWidget* PanelLegende;
 
   // The information rows filled from a summary and laid out.
   void RemplirInformations(const TSelectionCours& selection);
@@ -54,6 +59,15 @@ class TFicheCours : public QWidget {
   void AjusterTaille();
   // Beside the held block of the zoom grid, when it is shown.
   void PlacerPresDuBloc();
+
+  // The legend shown or hidden: the sheet grows or shrinks by its height.
+  void BtnLegendeClick();
+  bool LegendeVisible() const { return legende_; }
+  // The smallest height the sheet takes: each list with its title row and
+  // one data row at most, the legend, the header and the grip.
+  int HauteurMinimale() const;
+  // The grip at the bottom centre (in the sheet's coordinates).
+  QRect RectanglePoignee() const;
 
   bool Modifiable() const { return modifiable_; }
   void DefinirModifiable(bool modifiable);
@@ -74,6 +88,7 @@ class TFicheCours : public QWidget {
   void keyPressEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   void DeclarerColonnes();
@@ -88,6 +103,13 @@ class TFicheCours : public QWidget {
   int hauteurEntete_ = 60;
   QPoint deplacement_;
   bool deplacementEnCours_ = false;
+  // Dragging the bottom edge or the grip sets the height, kept from then on.
+  bool redimensionnement_ = false;
+  int hauteurChoisie_ = 0;
+  bool legende_ = false;
+  int largeurInformations_ = 0;
+  int colonne1_ = 85;
+  QPixmap ajout_, poignee_;
 };
 
 namespace FicRubri {

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QToolButton>
 
 #include <vector>
 
@@ -150,6 +153,52 @@ TEST(FicheCoursEcran, AMergedCourseOfTwoClassesGathersThemIntoAGroup) {
   ASSERT_EQ(groupes.size(), 1u);
   EXPECT_EQ(WinRelationGroupeComposante::NombreDeComposantesDuGroupe(groupes[0]), 2u);
   EXPECT_EQ(classes.size(), 2u);
+}
+
+TEST(FicheCoursEcran, TheLegendAndTheGripSetTheSheetsHeight) {
+  EcoleFicheEcran e;
+  WinAffCours::SelectionnerCours({e.X});
+  TFicheCours& f = e.Fiche();
+  ASSERT_TRUE(f.isVisible());
+  const int hauteur = f.height(), largeur = f.width();
+  EXPECT_GE(hauteur, f.HauteurMinimale());
+  // The legend under the lists: the sheet grows by its height, the button
+  // stays down and says what a click does now.
+  f.BtnLegendeClick();
+  ASSERT_TRUE(f.LegendeVisible());
+  const int legende = f.PanelLegende->sizeHint().height();
+  EXPECT_GT(legende, 0);
+  EXPECT_TRUE(f.PanelLegendeInfos->isVisible());
+  EXPECT_EQ(f.PanelLegendeInfos->height(), legende);
+  EXPECT_EQ(f.height(), hauteur + legende);
+  EXPECT_GE(f.width(), largeur);
+  EXPECT_TRUE(f.BtnLegende->isChecked());
+  EXPECT_EQ(DepuisQString(f.BtnLegende->toolTip()), Traduction::Traduire("FicRubriMasquerLegende"));
+  // The lists stand above the legend, inside the sheet.
+  EXPECT_LE(f.MultiListes->geometry().bottom(), f.PanelLegendeInfos->geometry().top());
+  f.BtnLegendeClick();
+  EXPECT_FALSE(f.PanelLegendeInfos->isVisible());
+  EXPECT_EQ(f.height(), hauteur);
+  EXPECT_EQ(DepuisQString(f.BtnLegende->toolTip()), Traduction::Traduire("FicRubriMontrerLegende"));
+  // The grip drags the bottom edge, never above the smallest height, and
+  // the height chosen is kept at the next fill.
+  const QRect poignee = f.RectanglePoignee();
+  ASSERT_TRUE(f.rect().contains(poignee));
+  const auto souris = [&f](QEvent::Type type, int x, int y, Qt::MouseButton bouton, Qt::MouseButtons boutons) {
+    QMouseEvent ev(type, QPointF(x, y), f.mapToGlobal(QPointF(x, y)), bouton, boutons, Qt::NoModifier);
+    QApplication::sendEvent(&f, &ev);
+  };
+  const int x = poignee.center().x();
+  souris(QEvent::MouseButtonPress, x, poignee.center().y(), Qt::LeftButton, Qt::LeftButton);
+  souris(QEvent::MouseMove, x, 10, Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(f.height(), f.HauteurMinimale());
+  souris(QEvent::MouseMove, x, hauteur + 100, Qt::NoButton, Qt::LeftButton);
+  souris(QEvent::MouseButtonRelease, x, hauteur + 100, Qt::LeftButton, Qt::NoButton);
+  const int choisie = f.height();
+  EXPECT_EQ(choisie, hauteur + 102);
+  WinAffCours::SelectionnerCours({e.Y});
+  WinAffCours::SelectionnerCours({e.X});
+  EXPECT_EQ(f.height(), choisie);
 }
 
 }  // namespace
