@@ -586,7 +586,9 @@ void TFicheCours::DeclarerColonnes() {
     l.SetEditable(true);
   }
   m.SurSelection = [this](TZemCustomList& l) { Selection(l); };
-  m.SurSuppression = [this](TZemCustomList& l) { SupprimerLigne(MultiListes->IndiceListe(&l)); };
+  m.SurSuppression = [this](TZemCustomList& l) {
+    SupprimerLigne(MultiListes->IndiceListe(&l), l.SuppressionClavierEnCours(), QCursor::pos());
+  };
   m.SurSauverPointeurs = [](TZemCustomList&) {};
   m.SurAccederInfoFantome = [this](TZemCustomList& l, int, int ligne) {
     const TNoeudSelection* n = Noeud(MultiListes->IndiceListe(&l), ligne - l.FixedRows() + 1);
@@ -674,7 +676,17 @@ void TFicheCours::EditerListe(int indice, int ligne) {
   WinEdite::ModifierLigneFicheCours(indice, std::max(ligne, 0));
 }
 
-void TFicheCours::SupprimerLigne(int indice) {
+void TFicheCours::SupprimerLigne(int indice, bool auClavier, QPoint depot) {
+  if (!auClavier) {
+    // A row dropped inside the sheet does nothing; nor does one dropped on a
+    // timetable grid, which is there to show the resource, not to take it
+    // out of the courses.
+    if (frameGeometry().contains(depot)) return;
+    for (TModeleGrilleZoom* g : WinGrill::GrillesOuvertes()) {
+      const auto* w = dynamic_cast<const QWidget*>(g);
+      if (w && w->isVisible() && QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).contains(depot)) return;
+    }
+  }
   if (!modifiable_ || indice < 2 || indice > WinRubri::NombreCategories) return;
   TXeSkinListe* liste = MultiListes->Liste(indice);
   if (!liste || liste->NombreLignesSelectionnees() == 0) return;
@@ -690,6 +702,59 @@ void TFicheCours::SupprimerLigne(int indice) {
 void TFicheCours::DefinirNombresLignes(const TSelectionCours& s) {
   for (int i = 1; i <= WinRubri::NombreCategories; ++i)
     MultiListes->SetNombreLignes(i, std::max(s.NombreParCategorie[static_cast<std::size_t>(i - 1)] - 1, 0));
+  ConstruireBadges();
+}
+
+TAffichageDiagnostic* TFicheCours::Badge(int indice, int ligne) const {
+  if (indice < 1 || indice > static_cast<int>(badges_.size()) || ligne < 1) return nullptr;
+  const auto& liste = badges_[static_cast<std::size_t>(indice - 1)];
+  return static_cast<std::size_t>(ligne) <= liste.size() ? liste[static_cast<std::size_t>(ligne) - 1] : nullptr;
+}
+
+void TFicheCours::ConstruireBadges() {
+  for (int indice = 2; indice <= WinRubri::NombreCategories; ++indice) {
+    auto& liste = badges_[static_cast<std::size_t>(indice - 1)];
+    for (TAffichageDiagnostic* b : liste) delete b;
+    liste.clear();
+    TXeSkinListe* l = MultiListes->Liste(indice);
+    if (!l) continue;
+    const auto categorie = static_cast<std::uint8_t>(indice - 1);
+    for (int ligne = 1; ligne <= MultiListes->NombreLignes(indice); ++ligne) {
+      auto* b = new TAffichageDiagnostic(l->ListeInterne()->viewport());
+      b->DefinirGenre(categorie);
+      b->AligneADroite = true;
+      b->hide();
+      if (const TNoeudSelection* n = Noeud(indice, ligne)) {
+        const F::TMarquesRessource m =
+            F::MarquesRessource(Resume(), categorie, static_cast<std::uint32_t>(n->Numero));
+        b->DefinirAucuneSeance(m.NonReparti, m.NonReparti != 0);
+        b->DefinirCapacite(m.Capacite);
+      }
+      liste.push_back(b);
+    }
+  }
+  ReplacerBadges();
+}
+
+void TFicheCours::ReplacerBadges() {
+  for (int indice = 2; indice <= WinRubri::NombreCategories; ++indice) {
+    TXeSkinListe* l = MultiListes->Liste(indice);
+    if (!l) continue;
+    TZemCustomList& interne = *l->ListeInterne();
+    const auto& liste = badges_[static_cast<std::size_t>(indice - 1)];
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+      TAffichageDiagnostic* b = liste[i];
+      const QRect cellule = interne.CellRect(0, interne.FixedRows() + static_cast<int>(i));
+      const int largeur = b->Modele().Largeur();
+      // A row out of sight, or a badge with nothing to show, stays hidden.
+      if (cellule.isEmpty() || largeur <= 0) {
+        b->hide();
+        continue;
+      }
+      b->setGeometry(cellule.right() + 1 - largeur, cellule.top(), largeur, cellule.height());
+      b->show();
+    }
+  }
 }
 
 void TFicheCours::DefinirModifiable(bool modifiable) {
@@ -911,6 +976,7 @@ void TFicheCours::resizeEvent(QResizeEvent*) {
   MultiListes->SetLargeurColonne(2, colonne2);
   MultiListes->SetLargeurColonne(
       1, std::max(std::min(colonne1_, PanelFond->width() - colonne2 - TXeMultiListes::LargeurAscenseur() - 4), 40));
+  ReplacerBadges();
 }
 
 void TFicheCours::keyPressEvent(QKeyEvent* e) {

@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ class QToolButton;
 
 namespace zem {
 
+class TAffichageDiagnostic;
 class TXeMultiListes;
 class TZemCustomList;
 struct TSelectionCours;
@@ -80,7 +82,9 @@ class TFicheCours : public QWidget {
 
   // What the lists' events run (public for the tests).
   void EditerListe(int indice, int ligne);
-  void SupprimerLigne(int indice);
+  // The Delete key, or a row dragged out and dropped at a point of the
+  // screen: dropped on the sheet or on a timetable grid, nothing is removed.
+  void SupprimerLigne(int indice, bool auClavier = true, QPoint depot = QPoint());
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -92,6 +96,10 @@ class TFicheCours : public QWidget {
 
  private:
   void DeclarerColonnes();
+  // The badges of the resource rows: one per data row of lists 2 to 6, at
+  // the right end of its name cell, made again when the rows change.
+  void ConstruireBadges();
+  void ReplacerBadges();
   void DisposerInformations();
   void DessinerCreation(TZemCustomList& l, int colonne, const QRect& r);
   void DessinerCellule(TZemCustomList& l, int colonne, int ligne, bool selectionnee, const QRect& r);
@@ -110,6 +118,11 @@ class TFicheCours : public QWidget {
   int largeurInformations_ = 0;
   int colonne1_ = 85;
   QPixmap ajout_, poignee_;
+  std::array<std::vector<TAffichageDiagnostic*>, 6> badges_{};
+
+ public:
+  // The badge of a data row of a list (null when none).
+  TAffichageDiagnostic* Badge(int indice, int ligne) const;
 };
 
 namespace FicRubri {

@@ -18,6 +18,7 @@
 #include "model/resources/WinDuree.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinSalle.h"
+#include "features/services/WinRepar.h"
 #include "ui/lists/WinAffMatiere.h"
 #include "ui/lists/WinAffRessource.h"
 
@@ -294,6 +295,29 @@ int GaucheFichePresDuBloc(const TRect& f, const TRect& b, int gaucheBureau) {
     if (gauche >= gaucheBureau + 10) return gauche;
   }
   return gaucheBureau + 15;
+}
+
+TMarquesRessource MarquesRessource(const TSelectionCours& s, std::uint8_t categorie, std::uint32_t numero) {
+  TMarquesRessource m;
+  TCours k{};
+  if (s.Cours.Nombre != 1 || categorie == WinRubri::CategorieMatiere || numero == 0 ||
+      !Lire(s.Cours.Valeur(1), k))
+    return m;
+  auto& u = WinCours::Unite();
+  TGardePosition garde(u);
+  if (!u.AllerA(s.Cours.Valeur(1))) return m;
+  const std::uint8_t genre = WinRubri::GenreDeCategorie(categorie);
+  constexpr std::uint8_t Professeur = 0, Salle = 4;
+  if (k.Parente != WinCours::CoursFils && k.ModeRepartition != 0 && genre != Professeur &&
+      WinRepar::RessourceIncompletementRepartie(genre, numero))
+    m.NonReparti = k.Parente == WinCours::CoursPereDeFils ? 2 : 1;
+  if (genre == Salle) {
+    u.AllerA(s.Cours.Valeur(1));
+    const std::int32_t capacite = WinSalle::Unite().Valeur(numero, &TSalle::Capacite);
+    m.Capacite = capacite > 0 && capacite < WinAffMatiere::EffectifCours(s.Semaines.Vide() ? WinPeriode::AnneeComplete
+                                                                                               : s.Semaines);
+  }
+  return m;
 }
 
 int LargeurNoms(const std::vector<TLibelleLargeur>& libelles, int largeurBande, int largeurImageBloc) {

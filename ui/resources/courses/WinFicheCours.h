@@ -126,6 +126,18 @@ struct TNombreAAjouter {
 };
 TNombreAAjouter NombreAAjouter(std::uint32_t saisi, std::uint32_t maximum);
 
+// The marks of a resource row of the sheet when one course is selected:
+// the course not a séance, distributed, and the resource (a group, class,
+// part or room) not taken up whole by its séances (2 for a complex course's
+// variant of the mark); a room whose seats are fewer than the course's
+// students over the summary's weeks.
+struct TMarquesRessource {
+  int NonReparti = 0;
+  bool Capacite = false;
+};
+TMarquesRessource MarquesRessource(const TSelectionCours& selection, std::uint8_t categorie,
+                                   std::uint32_t numero);
+
 // The kinds of diagnostic a badge shows: 8 with site management, else 7
 // with journeys, else 6 with half-board, else 5.
 int NombreGenresDiagnostic();

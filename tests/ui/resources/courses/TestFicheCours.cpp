@@ -12,6 +12,8 @@
 #include "framework/Traduction.h"
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinSalle.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/lists/WinAffMatiere.h"
@@ -221,6 +223,35 @@ TEST(FicheCours, AComplexCourseCountsItsSessionsAndASessionTakesItsParentsState)
     EXPECT_EQ(i.PlacesLibresVisible, c.PlacesLibres) << c.Titre;
     EXPECT_EQ(i.Etat, c.Etat) << c.Titre;
     EXPECT_TRUE(i.EtatVisible);
+  }
+}
+
+TEST(FicheCours, ARoomRowIsMarkedWhenItsSeatsAreFewerThanTheStudents) {
+  EcoleFiche e;
+  ASSERT_TRUE(WinClasse::Unite().AllerA(e.c6A));
+  WinClasse::Unite().Tampon()->Effectif = 30;
+  ASSERT_TRUE(Xi::Modifier(WinClasse::Unite().Handle()));
+  C::AllerAuCours(e.X);
+  ASSERT_EQ(WinAffMatiere::EffectifCours(AnneeEntiere), 30);
+  struct Cas {
+    std::int32_t Places;
+    std::vector<std::uint32_t> Cours;
+    std::uint8_t Categorie;
+    bool Marque;
+  };
+  const Cas cas[] = {
+      {20, {e.X}, WinRubri::CategorieSalle, true},
+      {30, {e.X}, WinRubri::CategorieSalle, false},
+      {0, {e.X}, WinRubri::CategorieSalle, false},  // seats not given
+      {20, {e.X, e.Y}, WinRubri::CategorieSalle, false},  // several courses: no mark
+      {20, {e.X}, WinRubri::CategorieProfesseur, false},
+  };
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(WinSalle::ModifierCapaciteSalle(e.s101, c.Places));
+    const std::uint32_t numero = c.Categorie == WinRubri::CategorieSalle ? e.s101 : e.Dupont;
+    const F::TMarquesRessource m = F::MarquesRessource(e.Resume(c.Cours), c.Categorie, numero);
+    EXPECT_EQ(m.Capacite, c.Marque) << c.Places << " " << c.Cours.size() << " " << int(c.Categorie);
+    EXPECT_EQ(m.NonReparti, 0);
   }
 }
 

@@ -15,6 +15,9 @@
 #include "app/noyau/WinAffichage.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinRubri.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinSalle.h"
+#include "ui/grids/FicLegendeDiagnostic.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/noyau/VclDialogue.h"
@@ -199,6 +202,57 @@ TEST(FicheCoursEcran, TheLegendAndTheGripSetTheSheetsHeight) {
   WinAffCours::SelectionnerCours({e.Y});
   WinAffCours::SelectionnerCours({e.X});
   EXPECT_EQ(f.height(), choisie);
+}
+
+TEST(FicheCoursEcran, ARoomTooSmallShowsItsBadgeAtTheEndOfItsRow) {
+  EcoleFicheEcran e;
+  ASSERT_TRUE(WinClasse::Unite().AllerA(e.c6A));
+  WinClasse::Unite().Tampon()->Effectif = 30;
+  ASSERT_TRUE(Xi::Modifier(WinClasse::Unite().Handle()));
+  ASSERT_TRUE(WinSalle::ModifierCapaciteSalle(e.s101, 12));
+  WinAffCours::SelectionnerCours({e.X});
+  TFicheCours& f = e.Fiche();
+  ASSERT_TRUE(f.isVisible());
+  TAffichageDiagnostic* salle = f.Badge(6, 1);
+  ASSERT_NE(salle, nullptr);
+  EXPECT_TRUE(salle->isVisible());
+  EXPECT_FALSE(salle->Capacite.empty());
+  // At the right end of the room's name cell.
+  const TZemCustomList& liste = *f.MultiListes->Liste(6)->ListeInterne();
+  EXPECT_EQ(salle->geometry().right(), liste.CellRect(0, liste.FixedRows()).right());
+  // The teacher has nothing to show: no badge on sight.
+  ASSERT_NE(f.Badge(2, 1), nullptr);
+  EXPECT_FALSE(f.Badge(2, 1)->isVisible());
+  // Enough seats: the badge goes.
+  ASSERT_TRUE(WinSalle::ModifierCapaciteSalle(e.s101, 40));
+  WinAffCours::SelectionnerCours({e.Y});
+  WinAffCours::SelectionnerCours({e.X});
+  ASSERT_NE(f.Badge(6, 1), nullptr);
+  EXPECT_FALSE(f.Badge(6, 1)->isVisible());
+}
+
+TEST(FicheCoursEcran, ARowDroppedOnTheSheetRemovesNothing) {
+  EcoleFicheEcran e;
+  WinAffCours::SelectionnerCours({e.X});
+  TFicheCours& f = e.Fiche();
+  TXeSkinListe& salles = *f.MultiListes->Liste(6);
+  {
+    // Before, any drop outside the room list asked to remove the room.
+    ReponsesScriptees reponses;
+    salles.SelectionnerLigne(1);
+    f.SupprimerLigne(6, false, f.frameGeometry().center());
+    EXPECT_EQ(SallesDe(e.X), (std::vector<std::uint32_t>{e.s101}));
+    EXPECT_TRUE(reponses.MessagesAffiches().empty());
+  }
+  {
+    // Dropped away from the sheet: the room goes once the question is answered.
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrYes);
+    salles.SelectionnerLigne(1);
+    f.SupprimerLigne(6, false, f.frameGeometry().bottomRight() + QPoint(40, 40));
+    EXPECT_TRUE(SallesDe(e.X).empty());
+    EXPECT_EQ(reponses.MessagesAffiches().size(), 1u);
+  }
 }
 
 }  // namespace
