@@ -870,6 +870,8 @@ void TFicheCours::AjusterTaille() {
   e.LargeurNoms = F::LargeurNoms(libelles, q > 0 ? F::LargeurBandePeriodes(q) : 0);
   e.Colonne3 = TXeMultiListes::LargeurAscenseur() - 2;
   e.LegendeVisible = legende_;
+  // The legend's texts read whole.
+  e.LargeurLegende = PanelLegende->sizeHint().width();
   const F::TLargeurs l = F::Largeurs(e);
   colonne1_ = l.Colonne1;
   const int legende = legende_ ? PanelLegende->sizeHint().height() : 0;

@@ -333,7 +333,7 @@ TLargeurs Largeurs(const TEntreeLargeurs& e) {
   TLargeurs r;
   r.Colonne2 = e.LargeurBadge > 0 ? e.LargeurBadge + 2 : 30;
   r.Liste = r.Colonne2 + e.LargeurNoms + e.Colonne3 + 2 * e.EpaisseurLigne + 2 * Cadre;
-  if (e.LegendeVisible) r.Liste = std::max(r.Liste, 282);
+  if (e.LegendeVisible) r.Liste = std::max({r.Liste, 282, e.LargeurLegende});
   r.Client = Bords + std::max(e.LargeurInformations + 21, r.Liste) + Marge;
   r.Colonne1 = r.Client - Bords - r.Colonne2 - e.Colonne3 - 2 * e.EpaisseurLigne - 2 * Cadre - Marge;
   return r;

@@ -83,6 +83,8 @@ struct TEntreeLargeurs {
   int EpaisseurLigne = 1;
   int LargeurBadge = 0;         // while a block is held: the badge's width (0: none held)
   bool LegendeVisible = false;
+  // The legend's own width, when wider than the 282 pixels it asks at least.
+  int LargeurLegende = 0;
 };
 struct TLargeurs {
   int Colonne1 = 0, Colonne2 = 0, Liste = 0, Client = 0;

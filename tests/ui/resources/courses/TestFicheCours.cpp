@@ -276,6 +276,7 @@ TEST(FicheCours, TheWidthsFollowTheLabelsTheInformationAndTheLegend) {
     int Informations, Noms, Badge;
     bool Legende;
     F::TLargeurs Attendu;
+    int LargeurLegende = 0;
   };
   // Column 3 is 15, the lines 1: the list is column 2 + names + 15 + 4.
   const Cas cas[] = {
@@ -283,6 +284,8 @@ TEST(FicheCours, TheWidthsFollowTheLabelsTheInformationAndTheLegend) {
       {300, 106, 0, false, {272, 30, 155, 365}},  // the information rows decide: column 1 takes the rest
       {100, 106, 0, true, {233, 30, 282, 326}},   // the legend: at least 282
       {100, 106, 70, false, {106, 72, 197, 241}}, // a block held: the badge's width + 2
+      {100, 106, 0, true, {311, 30, 360, 404}, 360},  // a legend wider than 282
+      {100, 106, 0, false, {106, 30, 155, 199}, 360}, // ... only when shown
   };
   for (const Cas& c : cas) {
     F::TEntreeLargeurs e;
@@ -291,6 +294,7 @@ TEST(FicheCours, TheWidthsFollowTheLabelsTheInformationAndTheLegend) {
     e.Colonne3 = 15;
     e.LargeurBadge = c.Badge;
     e.LegendeVisible = c.Legende;
+    e.LargeurLegende = c.LargeurLegende;
     const F::TLargeurs l = F::Largeurs(e);
     EXPECT_EQ(l.Colonne1, c.Attendu.Colonne1) << c.Informations << " " << c.Legende;
     EXPECT_EQ(l.Colonne2, c.Attendu.Colonne2) << c.Informations << " " << c.Legende;

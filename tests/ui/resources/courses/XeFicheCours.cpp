@@ -179,9 +179,12 @@ TEST(FicheCoursEcran, TheLegendAndTheGripSetTheSheetsHeight) {
   EXPECT_EQ(DepuisQString(f.BtnLegende->toolTip()), Traduction::Traduire("FicRubriMasquerLegende"));
   // The lists stand above the legend, inside the sheet.
   EXPECT_LE(f.MultiListes->geometry().bottom(), f.PanelLegendeInfos->geometry().top());
+  // The legend's texts read whole: the sheet is at least as wide as the legend.
+  EXPECT_GE(f.PanelLegende->width(), f.PanelLegende->sizeHint().width());
   f.BtnLegendeClick();
   EXPECT_FALSE(f.PanelLegendeInfos->isVisible());
   EXPECT_EQ(f.height(), hauteur);
+  EXPECT_EQ(f.width(), largeur);
   EXPECT_EQ(DepuisQString(f.BtnLegende->toolTip()), Traduction::Traduire("FicRubriMontrerLegende"));
   // The grip drags the bottom edge, never above the smallest height, and
   // the height chosen is kept at the next fill.
