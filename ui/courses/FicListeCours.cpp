@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 
@@ -31,6 +32,7 @@
 #include "store/WinFichier.h"
 #include "model/courses/WinRubri.h"
 #include "ui/controls/Canevas.h"
+#include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
 #include "ui/courses/CadreEtatCours.h"
@@ -98,9 +100,52 @@ K::TContexte Contexte() {
   return x;
 }
 
-// A picture of a cell: a small drawing, centred in the zone.
+// The name of the main window's picture of a cell (none for the export
+// pictures, which the list draws itself).
+const char* NomImage(TImage image) {
+  switch (image) {
+    case TImage::CoursVariable: return "CoursVariable";
+    case TImage::CoursFixe: return "CoursFixe";
+    case TImage::IRouge: return "i+Rouge";
+    case TImage::IVert: return "i+Vert";
+    case TImage::EtatEnEchec: return "EtatEnEchec";
+    case TImage::VerrouRouge: return "VerrouRouge";
+    case TImage::VerrouVert: return "VerrouVert";
+    case TImage::EtatPlace: return "EtatPlace";
+    case TImage::EtatNonPlace: return "EtatNonPlace";
+    case TImage::CocheCroixRouge: return "CocheCroixRouge";
+    case TImage::PointDExclamation: return "PointDExclamation";
+    case TImage::CoursPerso: return "CoursPerso";
+    case TImage::CoursPersoMalPrecise: return "CoursPersoMalPrecise";
+    case TImage::CoursPersoFils: return "CoursPersoFils";
+    case TImage::CoEnseignement: return "CoursCoEnseignement";
+    case TImage::DeployerDetail: return "DeployerDetailLigne";
+    default: return nullptr;
+  }
+}
+
+// The pictures loaded once, freed when the unit ends.
+std::unique_ptr<std::map<TImage, QPixmap>> images;
+
+// A picture of a cell, centred in the zone: the main window's, else a small
+// drawing.
 void DessinerImage(TCanevas& c, TImage image, const QRect& zone) {
   if (image == TImage::Aucune) return;
+  if (const char* nom = NomImage(image)) {
+    if (!images) images = std::make_unique<std::map<TImage, QPixmap>>();
+    auto it = images->find(image);
+    if (it == images->end())
+      it = images->emplace(image, QPixmap::fromImage(Patienc2::ChargerGraphiqueRessource(
+                                      Patienc2::TClasseGraphique::Png, nom)))
+               .first;
+    QPixmap p = it->second;
+    if (p.width() > zone.width() || p.height() > zone.height())
+      p = p.scaled(std::max(zone.width(), 1), std::max(zone.height(), 1), Qt::KeepAspectRatio,
+                   Qt::SmoothTransformation);
+    c.DessinerImage(QPoint(zone.left() + (zone.width() - p.width()) / 2, zone.top() + (zone.height() - p.height()) / 2),
+                    p);
+    return;
+  }
   const int t = std::min({zone.width() - 2, zone.height() - 2, 12});
   if (t <= 2) return;
   const QRect r(zone.center().x() - t / 2, zone.center().y() - t / 2, t, t);
@@ -533,7 +578,7 @@ void Initialiser() {
   WinArborescenceZEM::EnregistrerFenetreListe("ZEM", "COURS", "", classe);
 }
 
-void Finaliser() {}
+void Finaliser() { images.reset(); }
 
 }  // namespace FicListeCours
 

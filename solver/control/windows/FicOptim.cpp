@@ -13,6 +13,7 @@
 #include "app/noyau/WinAffichage.h"
 #include "calendar/SemainesEvaluees.h"
 #include "framework/Traduction.h"
+#include "model/courses/WinRubri.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinAbsence.h"
@@ -402,6 +403,7 @@ void TFicheOptimisation::FormShow() {
   minuteries_.emplace();
   FicOptim::OptimisationEnCours = false;
   EditQualite->setText(QString::number(FicOptim::PerteQualiteToleree));
+  WinRubri::MasquerFicheCours();
   // Nothing but this window changes the base while it is shown.
   desactivees_.Desactiver(this);
   RBtProf->setEnabled(true);

@@ -8,6 +8,7 @@
 
 #include "calendar/SemainesEvaluees.h"
 #include "framework/Traduction.h"
+#include "model/courses/WinRubri.h"
 #include "model/courses/WinPeriode.h"
 #include "solver/base/CalculDeLaBase.h"
 #include "solver/control/WinOptim.h"
@@ -136,6 +137,7 @@ void TFichePlacerEtAmenager::closeEvent(QCloseEvent* e) {
 
 void TFichePlacerEtAmenager::FormShow() {
   montree_ = true;
+  WinRubri::MasquerFicheCours();
   desactivees_.Desactiver(this);
   WinArchivageEtSauvegarde::SuspendreMinuteries();
   FicSolut::CocherRaisons(CasesIndisponibilites(), FicPlace::IndispOptionnellesAutorisees);

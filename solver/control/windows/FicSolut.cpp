@@ -15,6 +15,7 @@
 #include "features/councils/WinOptCn.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
+#include "model/courses/WinRubri.h"
 #include "model/courses/WinPeriode.h"
 #include "model/resources/WinAbsence.h"
 #include "solver/base/CalculDeLaBase.h"
@@ -313,6 +314,7 @@ void TFicheSolutioneur::AfficherReprise() {
 void TFicheSolutioneur::FormShow() {
   montree_ = true;
   WinArchivageEtSauvegarde::SuspendreMinuteries();
+  WinRubri::MasquerFicheCours();
   RechercheEnCours = false;
   Label1->clear();
   Label1->hide();

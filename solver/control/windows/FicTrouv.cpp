@@ -10,6 +10,7 @@
 #include <string>
 
 #include "framework/Traduction.h"
+#include "model/courses/WinRubri.h"
 #include "model/courses/WinCours.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/resources/WinAbsence.h"
@@ -228,6 +229,7 @@ void TFicheTrouverSolution::hideEvent(QHideEvent* e) {
 
 void TFicheTrouverSolution::FormShow() {
   montree_ = true;
+  WinRubri::MasquerFicheCours();
   minuteries_.emplace();
   for (int i = 1; i <= 3; ++i) Ligne(i, "", false, false);
   ActualiserBoutons();

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "app/Zem32Principal.h"
@@ -18,12 +19,16 @@
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
 #include "model/resources/WinMatiere.h"
 #include "store/WinFichier.h"
 #include "ui/controls/Canevas.h"
+#include "ui/controls/Patienc2Fenetre.h"
+#include "ui/grids/FicLegendeDiagnostic.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/SaisiesChamps.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/courses/FicCreat.h"
 #include "ui/courses/WinAffCours.h"
@@ -33,6 +38,7 @@
 #include "ui/grids/GrilleZoom.h"
 #include "ui/grids/GlissementBloc.h"
 #include "model/relations/WinPreference.h"
+#include "model/resources/WinRessource.h"
 #include "model/resources/WinSalle.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -58,21 +64,15 @@ namespace F = WinFicheCours;
 const Traduction::TTexte Textes[] = {
     {"FicRubriTitre", "Fiche cours"},
     {"FicRubriFermer", "Fermer la fiche cours"},
-    {"WinLibreProfesseur", "Professeur libre"},
-    {"WinLibreGroupe", "Groupe libre"},
-    {"WinLibreClasse", "Classe libre"},
-    {"WinLibrePartieDivision", "Partie de classe libre"},
-    {"WinLibreSalle", "Salle libre"},
-    {"WinLibreProfesseurs", "Professeurs libres"},
-    {"WinLibreGroupes", "Groupes libres"},
-    {"WinLibreClasses", "Classes libres"},
-    {"WinLibrePartieDivisions", "Parties de classe libres"},
-    {"WinLibreSalles", "Salles libres"},
     {"WinLibreBoutonFermer", "Fermer"},
     {"WinLibreTitreNom", "Nom"},
     {"WinLibreGrpeOuEff", "Eff."},
     {"WinLibreTitreDiagnostic", "Diagnostic"},
     {"WinLibreGr", "Gr."},
+    {"WinLibreNb", "Nb"},
+    {"WinLibreTitreCompatib", "Comp."},
+    {"FicRubriMontrerLegende", "Montrer la légende"},
+    {"FicRubriMasquerLegende", "Masquer la légende"},
 };
 
 std::unique_ptr<TFicheCours> proprietaire;  // only when made without a main window (tests)
@@ -113,6 +113,22 @@ QLabel* Etiquette(QWidget* parent, const char* nom) {
   f.setPointSize(8);
   l->setFont(f);
   return l;
+}
+
+QPixmap Image(const char* nom) {
+  return QPixmap::fromImage(Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, nom));
+}
+
+// The main window's picture of a course state.
+QPixmap ImageEtat(std::uint8_t etat) {
+  static constexpr const char* Noms[] = {"EtatEnEchec", "VerrouRouge", "VerrouVert", "EtatPlace", "EtatNonPlace"};
+  return etat < 5 ? Image(Noms[etat]) : QPixmap();
+}
+
+// A room of several occurrences (a room group) of the chooser's rows.
+bool SalleDePlusieurs(const TLigneSelection& li) {
+  return li.Genre == 4 && li.Numero != 0 && !li.EstPartition &&
+         WinRessource::NombreDOccurencesRessource(TGenreRessource::Salle, li.Numero) > 1;
 }
 
 void Informer(const std::string& texte, const std::string& titre) {
@@ -184,17 +200,27 @@ std::vector<std::uint32_t> ChoisirRessourcesLibres(std::uint8_t genre, bool remp
   if (genreSelection == 0) return choisies;
   TFicheSelection& f = FicSelec::Fiche();
   f.Preparer(genreSelection, 0, false, true, false);
-  static constexpr const char* Singulier[] = {"WinLibreProfesseur", "WinLibreGroupe", "WinLibreClasse",
-                                              "WinLibrePartieDivision", "WinLibreSalle"};
-  static constexpr const char* Pluriel[] = {"WinLibreProfesseurs", "WinLibreGroupes", "WinLibreClasses",
-                                            "WinLibrePartieDivisions", "WinLibreSalles"};
-  bool places = false;
-  for (const std::uint32_t c : CoursSelectionnes()) {
+  F::TUsageChoix usage;
+  usage.Genre = genre;
+  usage.Contexte = WinSelec::Contexte();
+  usage.Remplacement = remplacement;
+  const std::vector<std::uint32_t> cours = CoursSelectionnes();
+  for (const std::uint32_t c : cours) {
     TCours k{};
-    if (WinCours::Unite().CopierArticle(c, &k) && WinCours::EstPlace(k.Etat)) places = true;
+    if (WinCours::Unite().CopierArticle(c, &k) && WinCours::EstPlace(k.Etat)) usage.CoursPlaces = true;
   }
-  f.SetCaption(Traduire(places ? Pluriel[genre] : Singulier[genre]));
+  usage.Sections = f.Selection().ParCalendrier();
+  // The relative fill tells why a resource is not free.
+  usage.Diagnostic = f.Selection().RelatifALaSelection;
+  f.SetCaption(F::TitreChoix(usage));
   f.BoutonAnnuler->setText(VersQString(Traduire("WinLibreBoutonFermer")));
+  // The number of rooms of each room group to add, 1 until typed.
+  // Shared with the columns' procedures, which the pop-up keeps after this use.
+  const auto aAjouter = std::make_shared<std::map<std::uint32_t, std::uint32_t>>();
+  const auto nombreAAjouter = [aAjouter](std::uint32_t salle) {
+    const auto it = aAjouter->find(salle);
+    return it == aAjouter->end() ? 1u : it->second;
+  };
   TXeSkinListe& liste = *f.ListeSelection;
   liste.SupprimerColonnes();
   const auto titre = [](const char* cle) {
@@ -203,88 +229,161 @@ std::vector<std::uint32_t> ChoisirRessourcesLibres(std::uint8_t genre, bool remp
       l.Canvas().EcrireTexteCellule(rect, 3, 2, Traduire(cle), DT_CENTER);
     };
   };
-  liste.AjouterColonne(
-      "Nom", genre == 4 ? 165 : genre == 3 ? 250 : 200, titre("WinLibreTitreNom"), nullptr,
-      [&f, genre](TZemCustomList& l, int, int ligne, TListZemDrawState etat, const QRect& r) {
-        const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
-        if (!li) return;
-        TCanevas& c = l.Canvas();
-        const QFont avant = c.Police;
-        const TColor texte = c.CouleurPolice;
-        const bool libre = li->ContraintesEnfreintes.Vide();
-        if (!libre && !etat.Contient(gdSelected)) {
-          c.CouleurPolice = static_cast<TColor>(0x808080);
-          c.Police.setBold(true);
-          c.Police.setItalic(true);
-        }
-        std::string nom = li->EstPartition ? "   " + WinAffRessource::NomRessource(2, li->Numero, 2, 2)
-                                           : WinAffRessource::NomRessource(li->Genre, li->Numero, 2, 2);
-        if (genre == 4 && !li->EstPartition)
-          nom += WinSalle::LibelleGroupeDeSallesSalle(li->Numero, true, true);
-        c.EcrireTexteCellule(r, 5, 2, nom, 0);
-        c.Police = avant;
-        c.CouleurPolice = texte;
-      },
-      nullptr, "");
-  if (genre == 4)
-    liste.AjouterColonne(
-        "GroupeOuEffectif", 40, titre("WinLibreGrpeOuEff"), nullptr,
-        [&f](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
-          const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
-          if (!li || li->Numero == 0) return;
-          TCanevas& c = l.Canvas();
-          std::string texte;
-          if (li->Occurrences > 1) {
-            texte = Traduire("WinLibreGr");
-          } else {
-            const std::int32_t capacite = WinSalle::Unite().Valeur(li->Numero, &TSalle::Capacite);
-            texte = capacite > 0 ? std::to_string(capacite) : " - ";
-            if (li->Capacite < 0) {
-              const TColor avant = c.CouleurPolice;
-              c.CouleurPolice = CouleurRouge;
-              c.EcrireTexte(QRect(r.left() + 2, r.top(), 10, r.height()), "<", DT_VCENTER | DT_SINGLELINE);
-              c.CouleurPolice = avant;
+  const auto celluleNom = [&f, genre](TZemCustomList& l, int, int ligne, TListZemDrawState etat, const QRect& r) {
+    const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
+    if (!li) return;
+    TCanevas& c = l.Canvas();
+    const QFont avant = c.Police;
+    const TColor texte = c.CouleurPolice;
+    const bool libre = li->ContraintesEnfreintes.Vide();
+    if (!libre && !etat.Contient(gdSelected)) {
+      c.CouleurPolice = static_cast<TColor>(0x808080);
+      c.Police.setBold(true);
+      c.Police.setItalic(true);
+    }
+    std::string nom = li->EstPartition ? "   " + WinAffRessource::NomRessource(2, li->Numero, 2, 2)
+                                       : WinAffRessource::NomRessource(li->Genre, li->Numero, 2, 2);
+    if (genre == 4 && !li->EstPartition) nom += WinSalle::LibelleGroupeDeSallesSalle(li->Numero, true, true);
+    c.EcrireTexteCellule(r, 5, 2, nom, 0);
+    c.Police = avant;
+    c.CouleurPolice = texte;
+  };
+  bool editionNombre = false;
+  for (const F::TColonneChoix& colonne : F::ColonnesChoix(usage)) {
+    editionNombre = editionNombre || colonne.Edition;
+    if (colonne.Nom == "Nom") {
+      liste.AjouterColonne("Nom", colonne.Largeur, titre("WinLibreTitreNom"), nullptr, celluleNom, nullptr, "");
+    } else if (colonne.Nom == "Compatibilite") {
+      liste.AjouterColonne(
+          "Compatibilite", colonne.Largeur, titre("WinLibreTitreCompatib"), nullptr,
+          [&f](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+            const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
+            if (!li || li->EstPartition || li->Conforme == 0) return;
+            TCanevas& c = l.Canvas();
+            const TColor avant = c.CouleurPinceau;
+            c.CouleurPinceau = li->Conforme == 1 ? static_cast<TColor>(0x008000) : CouleurRouge;
+            c.RemplirRect(r.adjusted(5, 5, -5, -5));
+            c.CouleurPinceau = avant;
+          },
+          nullptr, "");
+    } else if (colonne.Nom == "GroupeOuEffectif") {
+      liste.AjouterColonne(
+          "GroupeOuEffectif", colonne.Largeur, titre("WinLibreGrpeOuEff"), nullptr,
+          [&f](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+            const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
+            if (!li || li->Numero == 0) return;
+            TCanevas& c = l.Canvas();
+            std::string texte;
+            if (SalleDePlusieurs(*li)) {
+              texte = Traduire("WinLibreGr");
+            } else {
+              const std::int32_t capacite = WinSalle::Unite().Valeur(li->Numero, &TSalle::Capacite);
+              texte = capacite > 0 ? std::to_string(capacite) : " - ";
+              if (li->Capacite < 0) {
+                const TColor avant = c.CouleurPolice;
+                c.CouleurPolice = CouleurRouge;
+                c.EcrireTexte(QRect(r.left() + 2, r.top(), 10, r.height()), "<", DT_VCENTER | DT_SINGLELINE);
+                c.CouleurPolice = avant;
+              }
             }
-          }
-          c.EcrireTexteCelluleSansFond(r, 5, 2, texte, DT_RIGHT);
-        },
-        nullptr, "");
-  liste.AjouterColonne(
-      "Diagnostic", 60, titre("WinLibreTitreDiagnostic"), nullptr,
-      [&f](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
-        const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
-        if (!li || li->Numero == 0 || li->EstPartition) return;
-        TCanevas& c = l.Canvas();
-        int x = r.left() + 3;
-        for (const WinFicheCours::TLettre& lettre : WinFicheCours::LettresDiagnostic(
-                 [&li](int raison) { return li->ContraintesEnfreintes.Contient(raison); })) {
-          const QRect boite(x, r.top() + 3, 8, r.height() - 5);
-          const TColor avantP = c.CouleurPinceau, avantT = c.CouleurPolice;
-          c.CouleurPinceau = static_cast<TColor>(lettre.Couleur);
-          c.RemplirRect(boite);
-          c.CouleurPolice = clWhite;
-          c.EcrireTexte(boite, Traduire(lettre.Cle), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-          c.CouleurPinceau = avantP;
-          c.CouleurPolice = avantT;
-          x += 9;
-        }
-      },
-      nullptr, "");
-  // Several rows at once only for one course, adding, and not groups.
-  TZemOptions options = liste.GetZemOptions();
+            c.EcrireTexteCelluleSansFond(r, 5, 2, texte, DT_RIGHT);
+          },
+          nullptr, "");
+    } else if (colonne.Nom == "NbOccurenceAjoutees") {
+      const bool grise = usage.CoursPlaces && usage.Contexte != 1 && usage.Contexte != 4;
+      TProcEditionColonne edition;
+      if (colonne.Edition)
+        edition = [&f, aAjouter, nombreAAjouter](TZemCustomList& l, int col, int ligne, bool& continuer,
+                                                  TypeToucheDeValidation& touche) {
+          continuer = false;
+          const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
+          if (!li || !SalleDePlusieurs(*li)) return;
+          std::string texte = std::to_string(nombreAAjouter(li->Numero));
+          if (!Saisies::SaisirTexteCelluleListe(l, Saisies::stEntier, col, ligne, 2, true, true,
+                                                Saisies::ToucheValidationRetour, touche, texte))
+            return;
+          std::uint32_t saisi = 0;
+          for (const char ch : texte)
+            if (ch >= '0' && ch <= '9') saisi = saisi * 10 + static_cast<std::uint32_t>(ch - '0');
+          const F::TNombreAAjouter n = F::NombreAAjouter(saisi, std::max<std::uint32_t>(li->NombreLibre, 1));
+          if (!n.Texte.empty()) Informer(n.Texte, n.Titre);
+          (*aAjouter)[li->Numero] = n.Nombre;
+          l.Invalider();
+        };
+      liste.AjouterColonne(
+          "NbOccurenceAjoutees", colonne.Largeur, titre("WinLibreNb"), nullptr,
+          [&f, grise, nombreAAjouter](TZemCustomList& l, int, int ligne, TListZemDrawState etat,
+                                      const QRect& r) {
+            const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
+            if (!li || li->Numero == 0 || li->EstPartition) return;
+            TCanevas& c = l.Canvas();
+            const TColor avant = c.CouleurPinceau;
+            const bool plusieurs = SalleDePlusieurs(*li);
+            if (!etat.Contient(gdSelected) && (grise || !plusieurs)) {
+              c.CouleurPinceau = TXeSkinListe::CouleurSecondaire(&l);
+              c.RemplirRect(r);
+            }
+            c.CouleurPinceau = avant;
+            if (!plusieurs) return;
+            c.EcrireTexteCelluleSansFond(
+                r, 5, 2, std::to_string(nombreAAjouter(li->Numero)) + " / " + std::to_string(li->NombreLibre),
+                DT_RIGHT);
+          },
+          edition, "");
+    } else if (colonne.Nom == "Diagnostic") {
+      liste.AjouterColonne(
+          "Diagnostic", colonne.Largeur, titre("WinLibreTitreDiagnostic"), nullptr,
+          [&f](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+            const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
+            if (!li || li->Numero == 0 || li->EstPartition) return;
+            TCanevas& c = l.Canvas();
+            int x = r.left() + 3;
+            for (const F::TLettre& lettre : F::LettresDiagnostic(
+                     [&li](int raison) { return li->ContraintesEnfreintes.Contient(raison); })) {
+              const QRect boite(x, r.top() + 3, 8, r.height() - 5);
+              const TColor avantP = c.CouleurPinceau, avantT = c.CouleurPolice;
+              c.CouleurPinceau = static_cast<TColor>(lettre.Couleur);
+              c.RemplirRect(boite);
+              c.CouleurPolice = clWhite;
+              c.EcrireTexte(boite, Traduire(lettre.Cle), DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+              c.CouleurPinceau = avantP;
+              c.CouleurPolice = avantT;
+              x += 9;
+            }
+          },
+          nullptr, "");
+    }
+  }
+  const TZemOptions options = liste.GetZemOptions();
   TZemOptions o = options;
-  if (!remplacement && CoursSelectionnes().size() == 1 && genre != 1)
+  const bool ligneChoisie = remplacement || (fiche && fiche->RessourceSelectionnee != 0);
+  if (F::ChoixMultiple(usage, static_cast<std::uint32_t>(cours.size()), ligneChoisie))
     o.Inclure(AvecMultiSelec);
   else
     o.Exclure(AvecMultiSelec);
   liste.SetZemOptions(o);
+  // A double click validates the pop-up, except on the number of rooms of a
+  // room group to add, which it types in.
+  TZemCustomList& interne = *liste.ListeInterne();
+  const auto requete = interne.SurRequeteModification;
+  interne.SurRequeteModification = [&](TZemCustomList& l, TListCoord cellule) {
+    if (editionNombre && cellule.X >= 0 && liste.NomColonneAffichee(cellule.X + 1) == "NbOccurenceAjoutees") {
+      const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(cellule.Y));
+      if (li && SalleDePlusieurs(*li)) return true;
+    }
+    return requete ? requete(l, cellule) : true;
+  };
   const QRect ancre = fiche ? QRect(fiche->mapToGlobal(QPoint(0, 0)), fiche->size()) : QRect();
   const int reponse = f.Afficher(ancre, static_cast<int>(f.Selection().NombreLignesListe()));
+  interne.SurRequeteModification = requete;
   liste.SetZemOptions(options);
   if (reponse != 1) return choisies;
   for (int i = 1; i <= liste.NombreLignesSelectionnees(); ++i) {
     const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(liste.LigneSelectionnee(i)));
-    if (li && li->Numero != 0 && !li->EstPartition) choisies.push_back(li->Numero);
+    if (!li || li->Numero == 0 || li->EstPartition) continue;
+    // A room group gives as many rooms as typed: each is added in turn.
+    const std::uint32_t n = SalleDePlusieurs(*li) ? nombreAAjouter(li->Numero) : 1;
+    for (std::uint32_t k = 0; k < n; ++k) choisies.push_back(li->Numero);
   }
   return choisies;
 }
@@ -394,6 +493,7 @@ TFicheCours::TFicheCours(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
   setWindowTitle(VersQString(Traduire("FicRubriTitre")));
   setAttribute(Qt::WA_ShowWithoutActivating);
+  setMouseTracking(true);
   LabelTitre = Etiquette(this, "LabelTitre");
   QFont grand = LabelTitre->font();
   grand.setBold(true);
@@ -402,11 +502,19 @@ TFicheCours::TFicheCours(QWidget* parent) : QWidget(parent) {
   LabelTitre->move(Marge, 4);
   BoutonFermer = new QToolButton(this);
   BoutonFermer->setObjectName(QStringLiteral("BoutonFermer"));
-  BoutonFermer->setText(QStringLiteral("x"));
+  BoutonFermer->setIcon(QIcon(Image("CroixPourFermetureFenetre")));
   BoutonFermer->setToolTip(VersQString(Traduire("FicRubriFermer")));
   BoutonFermer->setAutoRaise(true);
   BoutonFermer->resize(16, 16);
   connect(BoutonFermer, &QToolButton::clicked, this, [this] { hide(); });
+  BtnLegende = new QToolButton(this);
+  BtnLegende->setObjectName(QStringLiteral("BtnLegende"));
+  BtnLegende->setIcon(QIcon(Image("MonsieurFiche")));
+  BtnLegende->setCheckable(true);
+  BtnLegende->setAutoRaise(true);
+  BtnLegende->resize(18, 18);
+  BtnLegende->setToolTip(VersQString(Traduire("FicRubriMontrerLegende")));
+  connect(BtnLegende, &QToolButton::clicked, this, [this] { BtnLegendeClick(); });
   ImageEtatCours = Etiquette(this, "ImageEtatCours");
   Panelnformations = new QWidget(this);
   Panelnformations->setObjectName(QStringLiteral("Panelnformations"));
@@ -423,7 +531,7 @@ TFicheCours::TFicheCours(QWidget* parent) : QWidget(parent) {
   LabelTiret2->setText(QStringLiteral("  -  "));
   LabelValeurEffectif = Etiquette(Panelnformations, "LabelValeurEffectif");
   ImageCoEnseignement = Etiquette(Panelnformations, "ImageCoEnseignement");
-  ImageCoEnseignement->setText(QStringLiteral("Co"));
+  ImageCoEnseignement->setPixmap(Image("CoursCoEnseignement"));
   ImageCouleursPeriodes = new QWidget(Panelnformations);
   ImageCouleursPeriodes->setObjectName(QStringLiteral("ImageCouleursPeriodes"));
   ImageCouleursPeriodes->installEventFilter(this);
@@ -433,6 +541,15 @@ TFicheCours::TFicheCours(QWidget* parent) : QWidget(parent) {
   MultiListes->setObjectName(QStringLiteral("MultiListes"));
   MultiListes->SetXeSkinData(Habillage(1));
   MultiListes->SetNombreListes(WinRubri::NombreCategories);
+  // The legend of the diagnostic badges, under the lists, hidden at first.
+  PanelLegendeInfos = new QWidget(PanelFond);
+  PanelLegendeInfos->setObjectName(QStringLiteral("PanelLegendeInfos"));
+  PanelLegende = new QWidget(PanelLegendeInfos);
+  PanelLegende->setObjectName(QStringLiteral("PanelLegende"));
+  FicLegendeDiagnostic::InstallerLegende(PanelLegende);
+  PanelLegendeInfos->hide();
+  ajout_ = Image("+AjoutItem");
+  poignee_ = Image("AgrandissementFicheCours");
   DeclarerColonnes();
   resize(260, 200);
 }
@@ -469,7 +586,9 @@ void TFicheCours::DeclarerColonnes() {
     l.SetEditable(true);
   }
   m.SurSelection = [this](TZemCustomList& l) { Selection(l); };
-  m.SurSuppression = [this](TZemCustomList& l) { SupprimerLigne(MultiListes->IndiceListe(&l)); };
+  m.SurSuppression = [this](TZemCustomList& l) {
+    SupprimerLigne(MultiListes->IndiceListe(&l), l.SuppressionClavierEnCours(), QCursor::pos());
+  };
   m.SurSauverPointeurs = [](TZemCustomList&) {};
   m.SurAccederInfoFantome = [this](TZemCustomList& l, int, int ligne) {
     const TNoeudSelection* n = Noeud(MultiListes->IndiceListe(&l), ligne - l.FixedRows() + 1);
@@ -491,19 +610,8 @@ void TFicheCours::DessinerCreation(TZemCustomList& l, int colonne, const QRect& 
   c.Police.setPointSize(7);
   if (colonne == 0) {
     const bool plus = indice >= 2 && modifiable_ && !infos_.SeancesSeules;
-    if (plus) {
-      const QRect boite(r.left() + 2, r.top() + (r.height() - 11) / 2, 11, 11);
-      const TColor p = c.CouleurPinceau, t = c.CouleurPolice;
-      c.CouleurPinceau = static_cast<TColor>(0x008000);
-      c.RemplirRect(boite);
-      c.CouleurPolice = clWhite;
-      c.Police.setBold(true);
-      c.EcrireTexte(boite, "+", DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-      c.Police.setBold(false);
-      c.CouleurPinceau = p;
-      c.CouleurPolice = t;
-    }
-    c.EcrireTexteCelluleSansFond(r.adjusted(15, 0, 0, 0), 3, 2,
+    if (plus) c.DessinerImage(QPoint(r.left() + 1, r.top() + (r.height() - ajout_.height()) / 2), ajout_);
+    c.EcrireTexteCelluleSansFond(r.adjusted(ajout_.width() + 2, 0, 0, 0), 3, 2,
                                  WinFicheCours::TitreCategorie(static_cast<std::uint8_t>(indice - 1)), 0);
   } else {
     c.EcrireTexteCelluleSansFond(r, 0, 2, std::to_string(MultiListes->NombreLignes(indice)), DT_CENTER);
@@ -568,7 +676,17 @@ void TFicheCours::EditerListe(int indice, int ligne) {
   WinEdite::ModifierLigneFicheCours(indice, std::max(ligne, 0));
 }
 
-void TFicheCours::SupprimerLigne(int indice) {
+void TFicheCours::SupprimerLigne(int indice, bool auClavier, QPoint depot) {
+  if (!auClavier) {
+    // A row dropped inside the sheet does nothing; nor does one dropped on a
+    // timetable grid, which is there to show the resource, not to take it
+    // out of the courses.
+    if (frameGeometry().contains(depot)) return;
+    for (TModeleGrilleZoom* g : WinGrill::GrillesOuvertes()) {
+      const auto* w = dynamic_cast<const QWidget*>(g);
+      if (w && w->isVisible() && QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).contains(depot)) return;
+    }
+  }
   if (!modifiable_ || indice < 2 || indice > WinRubri::NombreCategories) return;
   TXeSkinListe* liste = MultiListes->Liste(indice);
   if (!liste || liste->NombreLignesSelectionnees() == 0) return;
@@ -584,6 +702,59 @@ void TFicheCours::SupprimerLigne(int indice) {
 void TFicheCours::DefinirNombresLignes(const TSelectionCours& s) {
   for (int i = 1; i <= WinRubri::NombreCategories; ++i)
     MultiListes->SetNombreLignes(i, std::max(s.NombreParCategorie[static_cast<std::size_t>(i - 1)] - 1, 0));
+  ConstruireBadges();
+}
+
+TAffichageDiagnostic* TFicheCours::Badge(int indice, int ligne) const {
+  if (indice < 1 || indice > static_cast<int>(badges_.size()) || ligne < 1) return nullptr;
+  const auto& liste = badges_[static_cast<std::size_t>(indice - 1)];
+  return static_cast<std::size_t>(ligne) <= liste.size() ? liste[static_cast<std::size_t>(ligne) - 1] : nullptr;
+}
+
+void TFicheCours::ConstruireBadges() {
+  for (int indice = 2; indice <= WinRubri::NombreCategories; ++indice) {
+    auto& liste = badges_[static_cast<std::size_t>(indice - 1)];
+    for (TAffichageDiagnostic* b : liste) delete b;
+    liste.clear();
+    TXeSkinListe* l = MultiListes->Liste(indice);
+    if (!l) continue;
+    const auto categorie = static_cast<std::uint8_t>(indice - 1);
+    for (int ligne = 1; ligne <= MultiListes->NombreLignes(indice); ++ligne) {
+      auto* b = new TAffichageDiagnostic(l->ListeInterne()->viewport());
+      b->DefinirGenre(categorie);
+      b->AligneADroite = true;
+      b->hide();
+      if (const TNoeudSelection* n = Noeud(indice, ligne)) {
+        const F::TMarquesRessource m =
+            F::MarquesRessource(Resume(), categorie, static_cast<std::uint32_t>(n->Numero));
+        b->DefinirAucuneSeance(m.NonReparti, m.NonReparti != 0);
+        b->DefinirCapacite(m.Capacite);
+      }
+      liste.push_back(b);
+    }
+  }
+  ReplacerBadges();
+}
+
+void TFicheCours::ReplacerBadges() {
+  for (int indice = 2; indice <= WinRubri::NombreCategories; ++indice) {
+    TXeSkinListe* l = MultiListes->Liste(indice);
+    if (!l) continue;
+    TZemCustomList& interne = *l->ListeInterne();
+    const auto& liste = badges_[static_cast<std::size_t>(indice - 1)];
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+      TAffichageDiagnostic* b = liste[i];
+      const QRect cellule = interne.CellRect(0, interne.FixedRows() + static_cast<int>(i));
+      const int largeur = b->Modele().Largeur();
+      // A row out of sight, or a badge with nothing to show, stays hidden.
+      if (cellule.isEmpty() || largeur <= 0) {
+        b->hide();
+        continue;
+      }
+      b->setGeometry(cellule.right() + 1 - largeur, cellule.top(), largeur, cellule.height());
+      b->show();
+    }
+  }
 }
 
 void TFicheCours::DefinirModifiable(bool modifiable) {
@@ -620,8 +791,8 @@ void TFicheCours::RemplirInformations(const TSelectionCours& s) {
   ImageCouleursPeriodes->setVisible(infos_.BandeVisible);
   ImageCouleursPeriodes->resize(infos_.LargeurBande, 12);
   ImageEtatCours->setVisible(infos_.EtatVisible);
-  static constexpr const char* Etats[] = {"!", "V", "V", "#", "o"};
-  ImageEtatCours->setText(VersQString(infos_.Etat < 5 ? Etats[infos_.Etat] : ""));
+  ImageEtatCours->setPixmap(ImageEtat(infos_.Etat));
+  ImageEtatCours->adjustSize();
   DisposerInformations();
 }
 
@@ -672,8 +843,13 @@ void TFicheCours::DisposerInformations() {
   droite = std::max({droite, x, infos_.NonModifiableVisible ? LabelCoursNonModifiable->geometry().right() : 0});
   const int titreBas = LabelTitre->y() + LabelTitre->height();
   hauteurEntete_ = infos_.Rangees * (h + 1) + titreBas + 10;
+  largeurInformations_ = droite + 8;
   Panelnformations->setGeometry(Marge, titreBas + 3, droite + 8, hauteurEntete_ - titreBas - 5);
   ImageEtatCours->move(4, 4);
+}
+
+namespace {
+constexpr int HauteurPoignee = 12;
 }
 
 void TFicheCours::AjusterTaille() {
@@ -682,18 +858,54 @@ void TFicheCours::AjusterTaille() {
   gras.setBold(true);
   gras.setPointSize(7);
   const QFontMetrics m(gras);
-  int nom = 106;
+  std::vector<F::TLibelleLargeur> libelles;
   for (const TNoeudSelection* n = Resume().Noeuds.get(); n; n = n->Suivant.get())
     if (n->Numero != 0)
-      nom = std::max(nom, m.horizontalAdvance(VersQString(WinFicheCours::LibelleNoeud(*n))) + 12 +
-                              (n->Categorie == WinRubri::CategorieMatiere ? 15 : 0));
-  const int colonne2 = 30;
-  const int liste = colonne2 + nom + TXeMultiListes::LargeurAscenseur() + 2;
-  const int largeur = 2 * (Rayon + Retrait) + std::max(Panelnformations->width() + 21, liste) + 10;
-  (void)nom;
-  const int listes = std::min(MultiListes->HauteurListes(), 560);
-  const int hauteur = hauteurEntete_ + listes + 16;
-  resize(largeur, hauteur);
+      libelles.push_back({m.horizontalAdvance(VersQString(WinFicheCours::LibelleNoeud(*n))),
+                          n->Categorie == WinRubri::CategorieMatiere});
+  auto& periodes = WinPeriode::Unite();
+  const int q = periodes.Handle() ? static_cast<int>(periodes.Nombre()) - 1 : 0;
+  F::TEntreeLargeurs e;
+  e.LargeurInformations = largeurInformations_;
+  e.LargeurNoms = F::LargeurNoms(libelles, q > 0 ? F::LargeurBandePeriodes(q) : 0);
+  e.Colonne3 = TXeMultiListes::LargeurAscenseur() - 2;
+  e.LegendeVisible = legende_;
+  // The legend's texts read whole.
+  e.LargeurLegende = PanelLegende->sizeHint().width();
+  const F::TLargeurs l = F::Largeurs(e);
+  colonne1_ = l.Colonne1;
+  const int legende = legende_ ? PanelLegende->sizeHint().height() : 0;
+  int hauteur = hauteurChoisie_;
+  if (hauteur <= 0)
+    hauteur = hauteurEntete_ + std::min(MultiListes->HauteurListes(), 560) + 1 + legende + HauteurPoignee + 4;
+  resize(l.Client, std::max(hauteur, HauteurMinimale()));
+  // A resize to the same size lays nothing out again.
+  resizeEvent(nullptr);
+}
+
+int TFicheCours::HauteurMinimale() const {
+  std::vector<int> listes;
+  for (int i = 1; i <= MultiListes->NombreListes(); ++i)
+    listes.push_back((1 + std::min(MultiListes->NombreLignes(i), 1)) * (HauteurLigne + 1) + 2);
+  return F::HauteurMinimale(listes, legende_ ? PanelLegende->sizeHint().height() : 0, hauteurEntete_,
+                            HauteurPoignee);
+}
+
+QRect TFicheCours::RectanglePoignee() const {
+  return QRect((width() - poignee_.width()) / 2, height() - 2 - poignee_.height(), poignee_.width(),
+               poignee_.height());
+}
+
+void TFicheCours::BtnLegendeClick() {
+  legende_ = !legende_;
+  BtnLegende->setChecked(legende_);
+  BtnLegende->setToolTip(VersQString(Traduire(legende_ ? "FicRubriMasquerLegende" : "FicRubriMontrerLegende")));
+  const int legende = PanelLegende->sizeHint().height();
+  PanelLegendeInfos->setVisible(legende_);
+  // A height the user chose grows or shrinks by the legend's.
+  if (hauteurChoisie_ > 0) hauteurChoisie_ += legende_ ? legende : -legende;
+  RafraichirFiche();
+  AjusterTaille();
 }
 
 void TFicheCours::RafraichirFiche() {
@@ -740,9 +952,7 @@ void TFicheCours::paintEvent(QPaintEvent*) {
   p.setPen(QPen(Qt::black, 1));
   p.drawPath(chemin);
   // The grip at the bottom centre.
-  p.setPen(QPen(QColor(200, 200, 200), 1));
-  const int x = width() / 2;
-  for (int i = 0; i < 3; ++i) p.drawLine(x - 8 + 2 * i, height() - 4, x + 8 - 2 * i, height() - 4 - i * 2);
+  p.drawPixmap(RectanglePoignee().topLeft(), poignee_);
   // The period strip of the course.
   if (infos_.BandeVisible && infos_.CoursBande != 0) {
     const QRect r = ImageCouleursPeriodes->geometry().translated(Panelnformations->pos());
@@ -755,13 +965,20 @@ void TFicheCours::paintEvent(QPaintEvent*) {
 }
 
 void TFicheCours::resizeEvent(QResizeEvent*) {
-  BoutonFermer->move(width() - BoutonFermer->width() - 6, 3);
-  PanelFond->setGeometry(Marge - 10, hauteurEntete_, width() - 2 * (Marge - 10), height() - hauteurEntete_ - 12);
-  MultiListes->setGeometry(0, 0, PanelFond->width(), PanelFond->height());
+  BoutonFermer->move(width() - BoutonFermer->width() - 2, 1);
+  BtnLegende->move(BoutonFermer->x() - 3 - BtnLegende->width(), 1);
+  PanelFond->setGeometry(Marge, hauteurEntete_, std::max(width() - 2 * Marge, 0),
+                         std::max(height() - hauteurEntete_ - HauteurPoignee - 2, 0));
+  const int legende = legende_ ? PanelLegende->sizeHint().height() : 0;
+  const int listes = std::max(PanelFond->height() - legende, 0);
+  MultiListes->setGeometry(0, 0, PanelFond->width(), listes);
+  PanelLegendeInfos->setGeometry(0, listes, PanelFond->width(), legende);
+  PanelLegende->setGeometry(0, 0, PanelFond->width(), legende);
   const int colonne2 = 30;
   MultiListes->SetLargeurColonne(2, colonne2);
   MultiListes->SetLargeurColonne(
-      1, std::max(PanelFond->width() - colonne2 - TXeMultiListes::LargeurAscenseur() - 4, 40));
+      1, std::max(std::min(colonne1_, PanelFond->width() - colonne2 - TXeMultiListes::LargeurAscenseur() - 4), 40));
+  ReplacerBadges();
 }
 
 void TFicheCours::keyPressEvent(QKeyEvent* e) {
@@ -772,15 +989,33 @@ void TFicheCours::keyPressEvent(QKeyEvent* e) {
   QWidget::keyPressEvent(e);
 }
 
-// A press anywhere on the body drags the window.
+// A press on the grip or the bottom edge sets the height; anywhere else on
+// the body it drags the window.
 void TFicheCours::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return;
+  const QPoint p = e->position().toPoint();
+  if (RectanglePoignee().contains(p) || p.y() >= height() - 7) {
+    redimensionnement_ = true;
+    return;
+  }
   deplacementEnCours_ = true;
   deplacement_ = e->globalPosition().toPoint() - frameGeometry().topLeft();
 }
 
 void TFicheCours::mouseMoveEvent(QMouseEvent* e) {
-  if (deplacementEnCours_ && (e->buttons() & Qt::LeftButton)) move(e->globalPosition().toPoint() - deplacement_);
+  const QPoint p = e->position().toPoint();
+  if (!(e->buttons() & Qt::LeftButton))
+    setCursor(RectanglePoignee().contains(p) || p.y() >= height() - 7 ? Qt::SizeVerCursor : Qt::ArrowCursor);
+  else if (redimensionnement_)
+    resize(width(), std::max(p.y() + 2, HauteurMinimale()));
+  else if (deplacementEnCours_)
+    move(e->globalPosition().toPoint() - deplacement_);
+}
+
+void TFicheCours::mouseReleaseEvent(QMouseEvent*) {
+  if (redimensionnement_) hauteurChoisie_ = height();
+  redimensionnement_ = false;
+  deplacementEnCours_ = false;
 }
 
 }  // namespace zem

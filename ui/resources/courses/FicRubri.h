@@ -9,8 +9,10 @@
 // course. Made once with the main forms, hidden and shown again, never freed
 // before the program ends.
 
+#include <QPixmap>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@ class QToolButton;
 
 namespace zem {
 
+class TAffichageDiagnostic;
 class TXeMultiListes;
 class TZemCustomList;
 struct TSelectionCours;
@@ -35,6 +38,8 @@ class TFicheCours : public QWidget {
 
   QLabel* LabelTitre;
   QToolButton* BoutonFermer;
+  // Shows or hides the legend of the diagnostic badges under the lists.
+  QToolButton* BtnLegende;
   QLabel* ImageEtatCours;
   QWidget* PanelFond;
   QWidget* Panelnformations;
@@ -43,6 +48,8 @@ class TFicheCours : public QWidget {
       *LabelValeurEffectif, *ImageCoEnseignement;
   QWidget* ImageCouleursPeriodes;
   TXeMultiListes* MultiListes;
+  QWidget* PanelLegendeInfos;
+  QWidget* PanelLegende;
 
   // The information rows filled from a summary and laid out.
   void RemplirInformations(const TSelectionCours& selection);
@@ -55,6 +62,15 @@ class TFicheCours : public QWidget {
   // Beside the held block of the zoom grid, when it is shown.
   void PlacerPresDuBloc();
 
+  // The legend shown or hidden: the sheet grows or shrinks by its height.
+  void BtnLegendeClick();
+  bool LegendeVisible() const { return legende_; }
+  // The smallest height the sheet takes: each list with its title row and
+  // one data row at most, the legend, the header and the grip.
+  int HauteurMinimale() const;
+  // The grip at the bottom centre (in the sheet's coordinates).
+  QRect RectanglePoignee() const;
+
   bool Modifiable() const { return modifiable_; }
   void DefinirModifiable(bool modifiable);
   const WinFicheCours::TInformations& Informations() const { return infos_; }
@@ -66,7 +82,9 @@ class TFicheCours : public QWidget {
 
   // What the lists' events run (public for the tests).
   void EditerListe(int indice, int ligne);
-  void SupprimerLigne(int indice);
+  // The Delete key, or a row dragged out and dropped at a point of the
+  // screen: dropped on the sheet or on a timetable grid, nothing is removed.
+  void SupprimerLigne(int indice, bool auClavier = true, QPoint depot = QPoint());
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -74,9 +92,14 @@ class TFicheCours : public QWidget {
   void keyPressEvent(QKeyEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
   void DeclarerColonnes();
+  // The badges of the resource rows: one per data row of lists 2 to 6, at
+  // the right end of its name cell, made again when the rows change.
+  void ConstruireBadges();
+  void ReplacerBadges();
   void DisposerInformations();
   void DessinerCreation(TZemCustomList& l, int colonne, const QRect& r);
   void DessinerCellule(TZemCustomList& l, int colonne, int ligne, bool selectionnee, const QRect& r);
@@ -88,6 +111,18 @@ class TFicheCours : public QWidget {
   int hauteurEntete_ = 60;
   QPoint deplacement_;
   bool deplacementEnCours_ = false;
+  // Dragging the bottom edge or the grip sets the height, kept from then on.
+  bool redimensionnement_ = false;
+  int hauteurChoisie_ = 0;
+  bool legende_ = false;
+  int largeurInformations_ = 0;
+  int colonne1_ = 85;
+  QPixmap ajout_, poignee_;
+  std::array<std::vector<TAffichageDiagnostic*>, 6> badges_{};
+
+ public:
+  // The badge of a data row of a list (null when none).
+  TAffichageDiagnostic* Badge(int indice, int ligne) const;
 };
 
 namespace FicRubri {

@@ -18,6 +18,7 @@
 #include "model/resources/WinDuree.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinSalle.h"
+#include "features/services/WinRepar.h"
 #include "ui/lists/WinAffMatiere.h"
 #include "ui/lists/WinAffRessource.h"
 
@@ -56,6 +57,25 @@ const Traduction::TTexte Textes[] = {
     {"FicRubriCalendrierDuCours", "Calendrier du cours"},
     {"FicRubriCalendrierPeriodeActive", "Calendrier de la période active"},
     {"FicRubriCalendriersPeriodeActive", "Calendriers de la période active"},
+    {"WinLibreProfesseur", "Professeur libre"},
+    {"WinLibreGroupe", "Groupe libre"},
+    {"WinLibreClasse", "Classe libre"},
+    {"WinLibrePartieDivision", "Partie de classe libre"},
+    {"WinLibreSalle", "Salle libre"},
+    {"WinLibreProfesseurs", "Professeurs libres"},
+    {"WinLibreGroupes", "Groupes libres"},
+    {"WinLibreClasses", "Classes libres"},
+    {"WinLibrePartieDivisions", "Parties de classe libres"},
+    {"WinLibreSalles", "Salles libres"},
+    {"WinLibreChoisirProfesseurs", "Choisir des professeurs"},
+    {"WinLibreChoisirGroupes", "Choisir des groupes"},
+    {"WinLibreChoisirClasses", "Choisir des classes"},
+    {"WinLibreChoisirPartieDivisions", "Choisir des parties de classe"},
+    {"WinLibreChoisirSalles", "Choisir des salles"},
+    {"WinLibreNbOccurrence", "Nombre de salles à ajouter"},
+    {"WinLibreNbOccurrenceTropGrand", "Nombre trop grand"},
+    {"WinLibreSaisirNombreInferieurOuEgal", "Saisissez un nombre inférieur ou égal à"},
+    {"WinLibreNbOccurrencePasInferieurA1", "Le nombre de salles à ajouter ne peut pas être inférieur à 1."},
 };
 
 constexpr std::array<const char*, 6> ClesCategories = {"FicRubriMatieres", "FicRubriProfesseurs",
@@ -275,6 +295,120 @@ int GaucheFichePresDuBloc(const TRect& f, const TRect& b, int gaucheBureau) {
     if (gauche >= gaucheBureau + 10) return gauche;
   }
   return gaucheBureau + 15;
+}
+
+TMarquesRessource MarquesRessource(const TSelectionCours& s, std::uint8_t categorie, std::uint32_t numero) {
+  TMarquesRessource m;
+  TCours k{};
+  if (s.Cours.Nombre != 1 || categorie == WinRubri::CategorieMatiere || numero == 0 ||
+      !Lire(s.Cours.Valeur(1), k))
+    return m;
+  auto& u = WinCours::Unite();
+  TGardePosition garde(u);
+  if (!u.AllerA(s.Cours.Valeur(1))) return m;
+  const std::uint8_t genre = WinRubri::GenreDeCategorie(categorie);
+  constexpr std::uint8_t Professeur = 0, Salle = 4;
+  if (k.Parente != WinCours::CoursFils && k.ModeRepartition != 0 && genre != Professeur &&
+      WinRepar::RessourceIncompletementRepartie(genre, numero))
+    m.NonReparti = k.Parente == WinCours::CoursPereDeFils ? 2 : 1;
+  if (genre == Salle) {
+    u.AllerA(s.Cours.Valeur(1));
+    const std::int32_t capacite = WinSalle::Unite().Valeur(numero, &TSalle::Capacite);
+    m.Capacite = capacite > 0 && capacite < WinAffMatiere::EffectifCours(s.Semaines.Vide() ? WinPeriode::AnneeComplete
+                                                                                               : s.Semaines);
+  }
+  return m;
+}
+
+int LargeurNoms(const std::vector<TLibelleLargeur>& libelles, int largeurBande, int largeurImageBloc) {
+  int nom = 106;
+  for (const TLibelleLargeur& l : libelles)
+    nom = std::max(nom, l.Largeur + (largeurImageBloc >= 0 ? largeurImageBloc + 2 : 12) +
+                            (l.Matiere ? 15 : largeurBande));
+  return nom;
+}
+
+TLargeurs Largeurs(const TEntreeLargeurs& e) {
+  constexpr int Cadre = 1, Bords = 2 * (14 + 3), Marge = 10;
+  TLargeurs r;
+  r.Colonne2 = e.LargeurBadge > 0 ? e.LargeurBadge + 2 : 30;
+  r.Liste = r.Colonne2 + e.LargeurNoms + e.Colonne3 + 2 * e.EpaisseurLigne + 2 * Cadre;
+  if (e.LegendeVisible) r.Liste = std::max({r.Liste, 282, e.LargeurLegende});
+  r.Client = Bords + std::max(e.LargeurInformations + 21, r.Liste) + Marge;
+  r.Colonne1 = r.Client - Bords - r.Colonne2 - e.Colonne3 - 2 * e.EpaisseurLigne - 2 * Cadre - Marge;
+  return r;
+}
+
+int HauteurMinimale(const std::vector<int>& hauteursListes, int hauteurLegende, int hauteurEntete,
+                    int hauteurPoignee) {
+  int h = 0;
+  for (std::size_t i = 0; i < hauteursListes.size(); ++i) h += hauteursListes[i] - (i > 0 ? 1 : 0);
+  return h + 1 + std::max(hauteurLegende, 0) + hauteurEntete + hauteurPoignee + 4;
+}
+
+std::vector<TColonneChoix> ColonnesChoix(const TUsageChoix& u) {
+  constexpr std::uint8_t Professeur = 0, Partie = 3, Salle = 4;
+  std::vector<TColonneChoix> c;
+  if (u.Planning) {
+    if (u.Genre == Professeur || u.Genre == Salle) {
+      c.push_back({"1", 175});
+      c.push_back({"2", 35});
+    } else {
+      c.push_back({"1", 170});
+    }
+    return c;
+  }
+  if (u.Genre == Salle) {
+    c.push_back({"Nom", 165});
+    c.push_back({"GroupeOuEffectif", 40});
+    const bool creation = u.Contexte == 1 || u.Contexte == 4;
+    c.push_back({"NbOccurenceAjoutees", 40, false,
+                 creation || (u.Contexte == 0 && !u.CoursPlaces && !u.Remplacement)});
+  } else {
+    if (u.Compatibilite) c.push_back({"Compatibilite", 30});
+    if (u.Sections && u.Genre != Professeur)
+      c.push_back({"Nom", 200, true});
+    else
+      c.push_back({"Nom", u.Genre == Partie && !u.Sections ? 250 : 200});
+  }
+  if (u.Diagnostic) c.push_back({"Diagnostic", 60});
+  return c;
+}
+
+std::string TitreChoix(const TUsageChoix& u) {
+  static constexpr std::array<const char*, 5> Singulier = {
+      "WinLibreProfesseur", "WinLibreGroupe", "WinLibreClasse", "WinLibrePartieDivision", "WinLibreSalle"};
+  static constexpr std::array<const char*, 5> Pluriel = {"WinLibreProfesseurs", "WinLibreGroupes",
+                                                         "WinLibreClasses", "WinLibrePartieDivisions",
+                                                         "WinLibreSalles"};
+  static constexpr std::array<const char*, 5> Planning = {
+      "WinLibreChoisirProfesseurs", "WinLibreChoisirGroupes", "WinLibreChoisirClasses",
+      "WinLibreChoisirPartieDivisions", "WinLibreChoisirSalles"};
+  if (u.Genre >= Singulier.size()) return {};
+  if (u.Planning) return Traduire(Planning[u.Genre]);
+  return Traduire(u.Contexte == 0 && u.CoursPlaces ? Pluriel[u.Genre] : Singulier[u.Genre]);
+}
+
+bool ChoixMultiple(const TUsageChoix& u, std::uint32_t nombreCours, bool ressourceSelectionneeDansFiche) {
+  constexpr std::uint8_t Groupe = 1;
+  if (u.Contexte == 1 || u.Contexte == 3 || u.Contexte == 4) return true;
+  return !ressourceSelectionneeDansFiche && nombreCours == 1 && u.Genre != Groupe;
+}
+
+TNombreAAjouter NombreAAjouter(std::uint32_t saisi, std::uint32_t maximum) {
+  TNombreAAjouter r;
+  if (saisi > maximum) {
+    r.Nombre = maximum;
+    r.Titre = Traduire("WinLibreNbOccurrenceTropGrand");
+    r.Texte = Traduire("WinLibreSaisirNombreInferieurOuEgal") + " " + std::to_string(maximum);
+  } else if (saisi == 0) {
+    r.Nombre = 1;
+    r.Titre = Traduire("WinLibreNbOccurrence");
+    r.Texte = Traduire("WinLibreNbOccurrencePasInferieurA1");
+  } else {
+    r.Nombre = saisi;
+  }
+  return r;
 }
 
 std::vector<TLettre> LettresDiagnostic(const std::function<bool(int raison)>& raison) {

@@ -67,6 +67,79 @@ TInformations RemplirInformations(const TSelectionCours& selection, const TConte
 // The width of the period strip for q periods (the PERIODE records less
 // the full year): min(261, 1 + q x max(30 div q, 5)), 1 for none.
 int LargeurBandePeriodes(int q);
+// The sheet's widths. The name column is as wide as the longest label of
+// the summary (at least 106): a label's width + 12 (or, while the zoom grids
+// are shown, their block picture's width + 2), + 15 for a subject's colour
+// square, + the period strip's width for a resource's link periods.
+struct TLibelleLargeur {
+  int Largeur = 0;
+  bool Matiere = false;
+};
+int LargeurNoms(const std::vector<TLibelleLargeur>& libelles, int largeurBande, int largeurImageBloc = -1);
+struct TEntreeLargeurs {
+  int LargeurInformations = 0;  // the information rows' need
+  int LargeurNoms = 106;
+  int Colonne3 = 0;             // the lists' scroll room
+  int EpaisseurLigne = 1;
+  int LargeurBadge = 0;         // while a block is held: the badge's width (0: none held)
+  bool LegendeVisible = false;
+  // The legend's own width, when wider than the 282 pixels it asks at least.
+  int LargeurLegende = 0;
+};
+struct TLargeurs {
+  int Colonne1 = 0, Colonne2 = 0, Liste = 0, Client = 0;
+};
+TLargeurs Largeurs(const TEntreeLargeurs& e);
+// The sheet's smallest height: each list with its title row and at most one
+// data row (the heights given), the lists overlapping by a pixel, the legend
+// when shown, the header and the grip.
+int HauteurMinimale(const std::vector<int>& hauteursListes, int hauteurLegende, int hauteurEntete,
+                    int hauteurPoignee);
+
+// The columns of the free-resource chooser.
+struct TColonneChoix {
+  std::string Nom;
+  int Largeur = 0;
+  bool Sections = false;  // the name drawn under calendar headers
+  bool Edition = false;   // the number of rooms of a room group typed in
+};
+struct TUsageChoix {
+  std::uint8_t Genre = 0;        // 0 teacher ... 4 room
+  std::uint8_t Contexte = 0;     // 0, 2 the sheet; 1, 4 creation; 3 extraction
+  bool CoursPlaces = false;      // the summary holds placed courses
+  bool Remplacement = false;     // a resource is being replaced
+  bool Compatibilite = false;    // the pop-up assesses compatibility
+  bool Sections = false;         // the pop-up groups its rows by calendar
+  bool Diagnostic = false;       // the pop-up shows why a resource is not free
+  bool Planning = false;         // chosen for the planning, not for courses
+};
+std::vector<TColonneChoix> ColonnesChoix(const TUsageChoix& u);
+// The caption of the chooser.
+std::string TitreChoix(const TUsageChoix& u);
+// Several rows may be chosen: from the creation or extraction forms, or
+// from the sheet adding to one course other than groups.
+bool ChoixMultiple(const TUsageChoix& u, std::uint32_t nombreCours, bool ressourceSelectionneeDansFiche);
+// The number of rooms of a room group typed in the chooser: taken when it
+// lies in 1 .. maximum, else the nearest bound and why (the message's title
+// and text; empty when taken as typed).
+struct TNombreAAjouter {
+  std::uint32_t Nombre = 1;
+  std::string Titre, Texte;
+};
+TNombreAAjouter NombreAAjouter(std::uint32_t saisi, std::uint32_t maximum);
+
+// The marks of a resource row of the sheet when one course is selected:
+// the course not a séance, distributed, and the resource (a group, class,
+// part or room) not taken up whole by its séances (2 for a complex course's
+// variant of the mark); a room whose seats are fewer than the course's
+// students over the summary's weeks.
+struct TMarquesRessource {
+  int NonReparti = 0;
+  bool Capacite = false;
+};
+TMarquesRessource MarquesRessource(const TSelectionCours& selection, std::uint8_t categorie,
+                                   std::uint32_t numero);
+
 // The kinds of diagnostic a badge shows: 8 with site management, else 7
 // with journeys, else 6 with half-board, else 5.
 int NombreGenresDiagnostic();

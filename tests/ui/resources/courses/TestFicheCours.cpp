@@ -12,6 +12,8 @@
 #include "framework/Traduction.h"
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinSalle.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/lists/WinAffMatiere.h"
@@ -187,6 +189,225 @@ TEST(FicheCours, TheListsHintsNameTheCoursesResources) {
   EXPECT_EQ(WinListeCours::TexteHintCoursCourant("ColCoursDuree", AnneeEntiere), "");
   EXPECT_NE(WinListeCours::TexteFantomeCoursCourant(AnneeEntiere).find(" -- "), std::string::npos);
   EXPECT_EQ(C::Unite().NumeroCourant(), e.X);
+}
+
+TEST(FicheCours, AComplexCourseCountsItsSessionsAndASessionTakesItsParentsState) {
+  EcoleFiche e;
+  const std::uint32_t pere =
+      e.Cours(e.Maths, 4, AB, {{L::Professeur, e.Martin}, {L::Classe, e.c5B}}, 20, C::Impose);
+  const std::uint32_t s1 = e.Cours(e.Maths, 2, AB, {{L::Professeur, e.Martin}, {L::Classe, e.c5B}});
+  const std::uint32_t s2 = e.Cours(e.Maths, 2, AB, {{L::Professeur, e.Martin}, {L::Classe, e.c5B}});
+  e.Filiation(pere, {{s1, 0}, {s2, 2}});
+  for (const std::uint32_t c : {pere, s1, s2}) {
+    C::AllerAuCours(c);
+    C::Unite().Tampon()->EstExtrait = true;
+    C::Unite().Tampon()->DansDomaine = true;
+    Xi::Modifier(C::Unite().Handle());
+  }
+  struct Cas {
+    std::uint32_t Cours;
+    std::string Titre, Duree;
+    bool PlacesLibres;
+    std::uint8_t Etat;
+  };
+  const Cas cas[] = {
+      {pere, "1 " + Traduire("FicRubriCoursMinuscule"), "2 " + Traduire("FicRubriSeances"), true, C::Impose},
+      {s1, "1 " + Traduire("FicRubriSeanceMinuscule"), "", false, C::Impose},
+  };
+  for (const Cas& c : cas) {
+    const F::TInformations i = F::RemplirInformations(e.Resume({c.Cours}), Contexte(3, true));
+    EXPECT_EQ(i.Titre, c.Titre);
+    if (!c.Duree.empty()) {
+      EXPECT_EQ(i.Duree, c.Duree);
+    }
+    EXPECT_EQ(i.PlacesLibresVisible, c.PlacesLibres) << c.Titre;
+    EXPECT_EQ(i.Etat, c.Etat) << c.Titre;
+    EXPECT_TRUE(i.EtatVisible);
+  }
+}
+
+TEST(FicheCours, ARoomRowIsMarkedWhenItsSeatsAreFewerThanTheStudents) {
+  EcoleFiche e;
+  ASSERT_TRUE(WinClasse::Unite().AllerA(e.c6A));
+  WinClasse::Unite().Tampon()->Effectif = 30;
+  ASSERT_TRUE(Xi::Modifier(WinClasse::Unite().Handle()));
+  C::AllerAuCours(e.X);
+  ASSERT_EQ(WinAffMatiere::EffectifCours(AnneeEntiere), 30);
+  struct Cas {
+    std::int32_t Places;
+    std::vector<std::uint32_t> Cours;
+    std::uint8_t Categorie;
+    bool Marque;
+  };
+  const Cas cas[] = {
+      {20, {e.X}, WinRubri::CategorieSalle, true},
+      {30, {e.X}, WinRubri::CategorieSalle, false},
+      {0, {e.X}, WinRubri::CategorieSalle, false},  // seats not given
+      {20, {e.X, e.Y}, WinRubri::CategorieSalle, false},  // several courses: no mark
+      {20, {e.X}, WinRubri::CategorieProfesseur, false},
+  };
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(WinSalle::ModifierCapaciteSalle(e.s101, c.Places));
+    const std::uint32_t numero = c.Categorie == WinRubri::CategorieSalle ? e.s101 : e.Dupont;
+    const F::TMarquesRessource m = F::MarquesRessource(e.Resume(c.Cours), c.Categorie, numero);
+    EXPECT_EQ(m.Capacite, c.Marque) << c.Places << " " << c.Cours.size() << " " << int(c.Categorie);
+    EXPECT_EQ(m.NonReparti, 0);
+  }
+}
+
+TEST(FicheCours, TheWidthsFollowTheLabelsTheInformationAndTheLegend) {
+  // The name column: the longest label + 12, + 15 for a subject, + the
+  // period strip for a resource; at least 106.
+  struct CasNoms {
+    std::vector<F::TLibelleLargeur> Libelles;
+    int Bande, ImageBloc, Noms;
+  };
+  const CasNoms noms[] = {
+      {{}, 31, -1, 106},
+      {{{50, true}, {60, false}}, 0, -1, 106},
+      {{{100, true}}, 31, -1, 127},
+      {{{100, false}}, 31, -1, 143},
+      {{{100, true}, {100, false}}, 0, -1, 127},
+      {{{100, false}}, 0, 20, 122},  // the zoom grids' block picture instead of 12
+  };
+  for (const CasNoms& c : noms)
+    EXPECT_EQ(F::LargeurNoms(c.Libelles, c.Bande, c.ImageBloc), c.Noms) << c.Libelles.size() << " " << c.Bande;
+  struct Cas {
+    int Informations, Noms, Badge;
+    bool Legende;
+    F::TLargeurs Attendu;
+    int LargeurLegende = 0;
+  };
+  // Column 3 is 15, the lines 1: the list is column 2 + names + 15 + 4.
+  const Cas cas[] = {
+      {100, 106, 0, false, {106, 30, 155, 199}},  // the lists decide
+      {300, 106, 0, false, {272, 30, 155, 365}},  // the information rows decide: column 1 takes the rest
+      {100, 106, 0, true, {233, 30, 282, 326}},   // the legend: at least 282
+      {100, 106, 70, false, {106, 72, 197, 241}}, // a block held: the badge's width + 2
+      {100, 106, 0, true, {311, 30, 360, 404}, 360},  // a legend wider than 282
+      {100, 106, 0, false, {106, 30, 155, 199}, 360}, // ... only when shown
+  };
+  for (const Cas& c : cas) {
+    F::TEntreeLargeurs e;
+    e.LargeurInformations = c.Informations;
+    e.LargeurNoms = c.Noms;
+    e.Colonne3 = 15;
+    e.LargeurBadge = c.Badge;
+    e.LegendeVisible = c.Legende;
+    e.LargeurLegende = c.LargeurLegende;
+    const F::TLargeurs l = F::Largeurs(e);
+    EXPECT_EQ(l.Colonne1, c.Attendu.Colonne1) << c.Informations << " " << c.Legende;
+    EXPECT_EQ(l.Colonne2, c.Attendu.Colonne2) << c.Informations << " " << c.Legende;
+    EXPECT_EQ(l.Liste, c.Attendu.Liste) << c.Informations << " " << c.Legende;
+    EXPECT_EQ(l.Client, c.Attendu.Client) << c.Informations << " " << c.Legende;
+    // The columns fill the sheet between its edges.
+    EXPECT_EQ(l.Colonne1 + l.Colonne2 + 15 + 4 + 2 * 17 + 10, l.Client);
+  }
+}
+
+TEST(FicheCours, TheSmallestHeightKeepsARowOfEachListTheLegendAndTheGrip) {
+  struct Cas {
+    std::vector<int> Listes;
+    int Legende, Entete, Poignee, Hauteur;
+  };
+  const Cas cas[] = {
+      {{36, 36, 19, 19, 19, 36}, 0, 60, 12, 165 - 5 + 1 + 60 + 12 + 4},
+      {{36, 36, 19, 19, 19, 36}, 90, 60, 12, 165 - 5 + 1 + 90 + 60 + 12 + 4},
+      {{36, 36, 19, 19, 19, 36}, 0, 78, 12, 165 - 5 + 1 + 78 + 12 + 4},  // the notice's third row
+      {{19}, 0, 60, 12, 19 + 1 + 60 + 12 + 4},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(F::HauteurMinimale(c.Listes, c.Legende, c.Entete, c.Poignee), c.Hauteur) << c.Legende << " " << c.Entete;
+}
+
+TEST(FicheCours, TheChoosersColumnsCaptionAndChoiceFollowItsUse) {
+  using Colonnes = std::vector<std::string>;
+  const auto noms = [](const F::TUsageChoix& u) {
+    Colonnes n;
+    for (const F::TColonneChoix& c : F::ColonnesChoix(u)) n.push_back(c.Nom + ":" + std::to_string(c.Largeur) +
+                                                                      (c.Sections ? "s" : "") + (c.Edition ? "e" : ""));
+    return n;
+  };
+  struct Cas {
+    F::TUsageChoix Usage;
+    Colonnes Attendu;
+    const char* Titre;
+  };
+  const auto usage = [](std::uint8_t genre, std::uint8_t contexte, bool places, bool remplacement, bool compatibilite,
+                        bool sections, bool diagnostic, bool planning = false) {
+    F::TUsageChoix u;
+    u.Genre = genre;
+    u.Contexte = contexte;
+    u.CoursPlaces = places;
+    u.Remplacement = remplacement;
+    u.Compatibilite = compatibilite;
+    u.Sections = sections;
+    u.Diagnostic = diagnostic;
+    u.Planning = planning;
+    return u;
+  };
+  const Cas cas[] = {
+      // Rooms from the sheet, nothing placed: the number of a room group typed in.
+      {usage(4, 0, false, false, false, false, true),
+       {"Nom:165", "GroupeOuEffectif:40", "NbOccurenceAjoutees:40e", "Diagnostic:60"},
+       "WinLibreSalle"},
+      // Placed courses: the number is not typed, the caption is plural.
+      {usage(4, 0, true, false, false, false, true),
+       {"Nom:165", "GroupeOuEffectif:40", "NbOccurenceAjoutees:40", "Diagnostic:60"},
+       "WinLibreSalles"},
+      // A room replaced: one room, no number.
+      {usage(4, 0, false, true, false, false, false), {"Nom:165", "GroupeOuEffectif:40", "NbOccurenceAjoutees:40"},
+       "WinLibreSalle"},
+      // From the creation form even over placed courses.
+      {usage(4, 1, true, false, false, false, false), {"Nom:165", "GroupeOuEffectif:40", "NbOccurenceAjoutees:40e"},
+       "WinLibreSalle"},
+      {usage(0, 0, true, false, true, true, true), {"Compatibilite:30", "Nom:200", "Diagnostic:60"},
+       "WinLibreProfesseurs"},
+      {usage(2, 0, false, false, false, true, true), {"Nom:200s", "Diagnostic:60"}, "WinLibreClasse"},
+      {usage(3, 0, false, false, false, false, false), {"Nom:250"}, "WinLibrePartieDivision"},
+      {usage(3, 0, false, false, false, true, false), {"Nom:200s"}, "WinLibrePartieDivision"},
+      {usage(1, 3, true, false, false, false, true), {"Nom:200", "Diagnostic:60"}, "WinLibreGroupe"},
+      // For the planning.
+      {usage(0, 0, false, false, false, false, false, true), {"1:175", "2:35"}, "WinLibreChoisirProfesseurs"},
+      {usage(4, 0, false, false, false, false, false, true), {"1:175", "2:35"}, "WinLibreChoisirSalles"},
+      {usage(2, 0, false, false, false, false, false, true), {"1:170"}, "WinLibreChoisirClasses"},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(noms(c.Usage), c.Attendu) << c.Titre;
+    EXPECT_EQ(F::TitreChoix(c.Usage), Traduire(c.Titre));
+  }
+  // Several rows: from the forms; from the sheet for one course, no row
+  // chosen in it, and not groups.
+  struct CasMultiple {
+    std::uint8_t Genre, Contexte;
+    std::uint32_t Cours;
+    bool LigneChoisie, Multiple;
+  };
+  const CasMultiple multiples[] = {
+      {0, 0, 1, false, true}, {1, 0, 1, false, false}, {0, 0, 2, false, false}, {4, 0, 1, true, false},
+      {1, 1, 3, true, true},  {1, 3, 0, false, true},  {2, 4, 2, false, true},
+  };
+  for (const CasMultiple& c : multiples)
+    EXPECT_EQ(F::ChoixMultiple(usage(c.Genre, c.Contexte, false, false, false, false, false), c.Cours, c.LigneChoisie),
+              c.Multiple)
+        << int(c.Genre) << " " << int(c.Contexte) << " " << c.Cours;
+}
+
+TEST(FicheCours, TheNumberOfRoomsOfAGroupIsKeptBetweenOneAndTheFreeOnes) {
+  struct Cas {
+    std::uint32_t Saisi, Maximum, Nombre;
+    const char* Titre;
+  };
+  const Cas cas[] = {{2, 3, 2, nullptr}, {3, 3, 3, nullptr}, {5, 3, 3, "WinLibreNbOccurrenceTropGrand"},
+                     {0, 3, 1, "WinLibreNbOccurrence"}, {1, 1, 1, nullptr}};
+  for (const Cas& c : cas) {
+    const F::TNombreAAjouter n = F::NombreAAjouter(c.Saisi, c.Maximum);
+    EXPECT_EQ(n.Nombre, c.Nombre) << c.Saisi;
+    EXPECT_EQ(n.Titre, c.Titre ? Traduire(c.Titre) : std::string()) << c.Saisi;
+  }
+  // Too many: the message gives the maximum.
+  EXPECT_EQ(F::NombreAAjouter(5, 3).Texte, Traduire("WinLibreSaisirNombreInferieurOuEgal") + " 3");
+  EXPECT_EQ(F::NombreAAjouter(0, 3).Texte, Traduire("WinLibreNbOccurrencePasInferieurA1"));
 }
 
 }  // namespace

@@ -5,13 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QToolButton>
 
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinRubri.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinSalle.h"
+#include "ui/grids/FicLegendeDiagnostic.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/noyau/VclDialogue.h"
@@ -150,6 +156,106 @@ TEST(FicheCoursEcran, AMergedCourseOfTwoClassesGathersThemIntoAGroup) {
   ASSERT_EQ(groupes.size(), 1u);
   EXPECT_EQ(WinRelationGroupeComposante::NombreDeComposantesDuGroupe(groupes[0]), 2u);
   EXPECT_EQ(classes.size(), 2u);
+}
+
+TEST(FicheCoursEcran, TheLegendAndTheGripSetTheSheetsHeight) {
+  EcoleFicheEcran e;
+  WinAffCours::SelectionnerCours({e.X});
+  TFicheCours& f = e.Fiche();
+  ASSERT_TRUE(f.isVisible());
+  const int hauteur = f.height(), largeur = f.width();
+  EXPECT_GE(hauteur, f.HauteurMinimale());
+  // The legend under the lists: the sheet grows by its height, the button
+  // stays down and says what a click does now.
+  f.BtnLegendeClick();
+  ASSERT_TRUE(f.LegendeVisible());
+  const int legende = f.PanelLegende->sizeHint().height();
+  EXPECT_GT(legende, 0);
+  EXPECT_TRUE(f.PanelLegendeInfos->isVisible());
+  EXPECT_EQ(f.PanelLegendeInfos->height(), legende);
+  EXPECT_EQ(f.height(), hauteur + legende);
+  EXPECT_GE(f.width(), largeur);
+  EXPECT_TRUE(f.BtnLegende->isChecked());
+  EXPECT_EQ(DepuisQString(f.BtnLegende->toolTip()), Traduction::Traduire("FicRubriMasquerLegende"));
+  // The lists stand above the legend, inside the sheet.
+  EXPECT_LE(f.MultiListes->geometry().bottom(), f.PanelLegendeInfos->geometry().top());
+  // The legend's texts read whole: the sheet is at least as wide as the legend.
+  EXPECT_GE(f.PanelLegende->width(), f.PanelLegende->sizeHint().width());
+  f.BtnLegendeClick();
+  EXPECT_FALSE(f.PanelLegendeInfos->isVisible());
+  EXPECT_EQ(f.height(), hauteur);
+  EXPECT_EQ(f.width(), largeur);
+  EXPECT_EQ(DepuisQString(f.BtnLegende->toolTip()), Traduction::Traduire("FicRubriMontrerLegende"));
+  // The grip drags the bottom edge, never above the smallest height, and
+  // the height chosen is kept at the next fill.
+  const QRect poignee = f.RectanglePoignee();
+  ASSERT_TRUE(f.rect().contains(poignee));
+  const auto souris = [&f](QEvent::Type type, int x, int y, Qt::MouseButton bouton, Qt::MouseButtons boutons) {
+    QMouseEvent ev(type, QPointF(x, y), f.mapToGlobal(QPointF(x, y)), bouton, boutons, Qt::NoModifier);
+    QApplication::sendEvent(&f, &ev);
+  };
+  const int x = poignee.center().x();
+  souris(QEvent::MouseButtonPress, x, poignee.center().y(), Qt::LeftButton, Qt::LeftButton);
+  souris(QEvent::MouseMove, x, 10, Qt::NoButton, Qt::LeftButton);
+  EXPECT_EQ(f.height(), f.HauteurMinimale());
+  souris(QEvent::MouseMove, x, hauteur + 100, Qt::NoButton, Qt::LeftButton);
+  souris(QEvent::MouseButtonRelease, x, hauteur + 100, Qt::LeftButton, Qt::NoButton);
+  const int choisie = f.height();
+  EXPECT_EQ(choisie, hauteur + 102);
+  WinAffCours::SelectionnerCours({e.Y});
+  WinAffCours::SelectionnerCours({e.X});
+  EXPECT_EQ(f.height(), choisie);
+}
+
+TEST(FicheCoursEcran, ARoomTooSmallShowsItsBadgeAtTheEndOfItsRow) {
+  EcoleFicheEcran e;
+  ASSERT_TRUE(WinClasse::Unite().AllerA(e.c6A));
+  WinClasse::Unite().Tampon()->Effectif = 30;
+  ASSERT_TRUE(Xi::Modifier(WinClasse::Unite().Handle()));
+  ASSERT_TRUE(WinSalle::ModifierCapaciteSalle(e.s101, 12));
+  WinAffCours::SelectionnerCours({e.X});
+  TFicheCours& f = e.Fiche();
+  ASSERT_TRUE(f.isVisible());
+  TAffichageDiagnostic* salle = f.Badge(6, 1);
+  ASSERT_NE(salle, nullptr);
+  EXPECT_TRUE(salle->isVisible());
+  EXPECT_FALSE(salle->Capacite.empty());
+  // At the right end of the room's name cell.
+  const TZemCustomList& liste = *f.MultiListes->Liste(6)->ListeInterne();
+  EXPECT_EQ(salle->geometry().right(), liste.CellRect(0, liste.FixedRows()).right());
+  // The teacher has nothing to show: no badge on sight.
+  ASSERT_NE(f.Badge(2, 1), nullptr);
+  EXPECT_FALSE(f.Badge(2, 1)->isVisible());
+  // Enough seats: the badge goes.
+  ASSERT_TRUE(WinSalle::ModifierCapaciteSalle(e.s101, 40));
+  WinAffCours::SelectionnerCours({e.Y});
+  WinAffCours::SelectionnerCours({e.X});
+  ASSERT_NE(f.Badge(6, 1), nullptr);
+  EXPECT_FALSE(f.Badge(6, 1)->isVisible());
+}
+
+TEST(FicheCoursEcran, ARowDroppedOnTheSheetRemovesNothing) {
+  EcoleFicheEcran e;
+  WinAffCours::SelectionnerCours({e.X});
+  TFicheCours& f = e.Fiche();
+  TXeSkinListe& salles = *f.MultiListes->Liste(6);
+  {
+    // Before, any drop outside the room list asked to remove the room.
+    ReponsesScriptees reponses;
+    salles.SelectionnerLigne(1);
+    f.SupprimerLigne(6, false, f.frameGeometry().center());
+    EXPECT_EQ(SallesDe(e.X), (std::vector<std::uint32_t>{e.s101}));
+    EXPECT_TRUE(reponses.MessagesAffiches().empty());
+  }
+  {
+    // Dropped away from the sheet: the room goes once the question is answered.
+    ReponsesScriptees reponses;
+    reponses.Repondre(mrYes);
+    salles.SelectionnerLigne(1);
+    f.SupprimerLigne(6, false, f.frameGeometry().bottomRight() + QPoint(40, 40));
+    EXPECT_TRUE(SallesDe(e.X).empty());
+    EXPECT_EQ(reponses.MessagesAffiches().size(), 1u);
+  }
 }
 
 }  // namespace
