@@ -1,5 +1,6 @@
 #include "calendar/FicParametreEtablissementIdentite.h"
 
+#include <QApplication>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -9,6 +10,8 @@
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGenreEtablissement.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/lists/WinPrApp.h"
+#include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/store/ControlesFiches.h"
 
 namespace zem {
@@ -121,6 +124,11 @@ TFicheParametreEtablissementIdentite::TFicheParametreEtablissementIdentite(
   CBTypeEtablissement->setObjectName(QStringLiteral("CBTypeEtablissement"));
   CBTypeEtablissement->setGeometry(175, 34 + 12 * Interligne, 300, 22);
   connect(CBTypeEtablissement, &QComboBox::activated, this, &F::CBTypeEtablissementChange);
+  BtnTypeEtablissement = new TXeFlatBoutonImage(this);
+  BtnTypeEtablissement->setObjectName(QStringLiteral("BtnTypeEtablissement"));
+  BtnTypeEtablissement->ChargerGlyphe("Btn3Points");
+  BtnTypeEtablissement->setGeometry(480, 34 + 12 * Interligne, 22, 22);
+  connect(BtnTypeEtablissement, &QAbstractButton::clicked, this, &F::BtnTypeEtablissementClick);
   connect(ComboBoxAcademie, &QComboBox::activated, this, &F::ComboBoxAcademieChange);
   Afficher();
 }
@@ -225,6 +233,15 @@ void TFicheParametreEtablissementIdentite::CBTypeEtablissementChange(int indice)
       static_cast<std::size_t>(indice) >= genres_.size())
     return;
   if (E::ModifierGenreEtablissement(etablissement_, genres_[static_cast<std::size_t>(indice)]))
+    FicParametre::SignalerModification();
+  Afficher();
+}
+
+void TFicheParametreEtablissementIdentite::BtnTypeEtablissementClick() {
+  // The entry in progress is written first.
+  if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
+  std::uint32_t genre = 0;
+  if (WinPrApp::ChoisirGenreEtablissement(genre) && E::ModifierGenreEtablissement(etablissement_, genre))
     FicParametre::SignalerModification();
   Afficher();
 }

@@ -753,10 +753,10 @@ void TFicheSelection::BoutonNouveauClick() {
   if (objet == 0 || objet == 7) return;
   if (objet != 15 && FicSelec::Services.ParametresOuverts && FicSelec::Services.ParametresOuverts())
     return;
-  // A reference list's window is modal: the pop-up, kept above every
+  // The window "Nouveau" opens is modal: the pop-up, kept above every
   // window, steps aside while it is open (the two would hand each other the
   // focus without end) and comes back with the rows counted again.
-  const bool cacher = objet == 15 || objet == 16 || objet == 17 || WinLstEdition::GenreDuNouveau(objet) >= 0;
+  const bool cacher = isVisible();
   if (cacher) hide();
   const std::optional<int> nombre =
       FicSelec::Services.OuvrirNouveau ? FicSelec::Services.OuvrirNouveau(objet) : std::nullopt;
@@ -768,9 +768,9 @@ void TFicheSelection::BoutonNouveauClick() {
     selection_.Preparer(objet == 4 ? Modalites : Ponderations, objet, selection_.AvecLigneParDefaut,
                         selection_.RelatifALaSelection, selection_.AvecNouveau);
     Relister(static_cast<int>(selection_.NombreLignesAffichees()), 2);
-    return;
+  } else {
+    Relister(RecompterApresNouveau ? RecompterApresNouveau() : *nombre, 2);
   }
-  Relister(*nombre, 2);
   if (cacher) show();
 }
 

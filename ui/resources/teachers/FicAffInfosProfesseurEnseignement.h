@@ -41,6 +41,12 @@ class TFicheAffichageInfosProfesseurEnseignement : public QWidget {
   // in the list beside the sheet, with the service sheets' confirmations.
   TXeFlatBoutonImage* BtnFonction;
   TXeFlatBoutonImage* BtnNatureSupport;
+  // The discipline, the status and the establishment of the complement of
+  // service of the teacher shown, chosen in the selection pop-up, whose
+  // "Nouveau" opens the list of each.
+  TXeFlatBoutonImage* BtnDiscipline;
+  TXeFlatBoutonImage* BtnStatut;
+  TXeFlatBoutonImage* BtnEtablissementVS;
   TXebsSkinComboBox* CBSupport;
   TXebsSkinEdit* PanelCommentaire;
   TXebsSkinEdit* ZemPanelApprt;

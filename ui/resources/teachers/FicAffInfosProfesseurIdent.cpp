@@ -25,6 +25,7 @@
 #include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XebsSkinComboBox.h"
 #include "ui/skin/XebsSkinEdit.h"
+#include "ui/lists/WinAffRessource.h"
 
 namespace zem {
 
@@ -250,7 +251,9 @@ TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget
   PanelDateEchelon = date(true, "PanelDateEchelon");
   ligne(true, "FicAffInfosProfesseurDateEntreeEchelon", PanelDateEchelon);
   CBDiscipline = combo(true, "CBDiscipline");
-  ligne(true, "FicAffInfosProfesseurIdentDiscipline", CBDiscipline);
+  ligne(true, "FicAffInfosProfesseurIdentDiscipline",
+        F::ChampAvecBouton(CBDiscipline, BtnDiscipline, "BtnDiscipline",
+                           [this] { return ChoisirDiscipline(); }, remplir));
   PanelDateAffectation = date(true, "PanelDateAffectation");
   ligne(true, "FicAffInfosProfesseurIdentDateAff", PanelDateAffectation);
   CBModaliteAffectation = combo(true, "CBModaliteAffectation");
@@ -336,6 +339,21 @@ TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget
     PanelEtatCivil->setEnabled(false);
     PanelInfosRecrutement->setEnabled(false);
   }
+}
+
+bool TFicheAffichageInfosProfesseurIdent::ChoisirDiscipline() {
+  namespace AR = WinAffRessource;
+  if (professeur_ == 0 || !AR::ServicesModification.Choisir) return false;
+  AR::TChoixParametre choix = AR::ChoixDisciplines(Traduire("FicRessoDisciplines"));
+  choix.TexteAnnuler = Traduire("FicRessoBoutonFermer");
+  const std::uint32_t r = AR::ServicesModification.Choisir(choix);
+  if (r == 0 || r > AR::NombreDeLignes(choix)) return false;
+  const std::uint32_t discipline = AR::DisciplineDuChoix(r);
+  Changer([this, discipline] {
+    return WinProfesseur::AllerAuProfesseur(professeur_) && WinInfosProfesseur::AccederInfosProfesseurCourant() &&
+           WinInfosProfesseur::ModifierDisciplineInfosProfesseurCourant(discipline);
+  });
+  return true;
 }
 
 void TFicheAffichageInfosProfesseurIdent::Changer(const std::function<bool()>& ecrire) {
