@@ -13,6 +13,7 @@
 #include "ui/lists/WinPrApp.h"
 #include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/store/ControlesFiches.h"
+#include "ui/store/FicSaisieEtablissement.h"
 
 namespace zem {
 
@@ -272,6 +273,7 @@ namespace FicParametreEtablissementIdentite {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesFicParametreEtablissementIdentite);
+  FicSaisieEtablissement::Services.ChoisirGenre = &WinPrApp::ChoisirGenreEtablissement;
   FicParametre::EnregistrerOnglet(
       {"ETAB", "IDENT", "WinEtatIdentite", 0,
        [](QWidget* owner) { return new TFrameParametreContainerEtablissementIdentite(owner); },

@@ -29,6 +29,7 @@
 #include "model/relations/WinGenreEtablissement.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/skin/XeFlatBoutonImage.h"
+#include "ui/store/FicSaisieEtablissement.h"
 #include "calendar/WinDemiP.h"
 #include "calendar/FicParametreEtablissementHoraires.h"
 #include "calendar/FicParametreEtablissementRecreations.h"
@@ -497,6 +498,23 @@ TEST_F(XeFicParametre, LeTypeDEtablissementSeChoisitDansLaFenetreDeSelection) {
     const std::string libelle = WinGenreEtablissement::Unite().Valeur(k.attendu, &TGenreEtablissement::Libelle);
     EXPECT_EQ(DepuisQString(f->CBTypeEtablissement->currentText()),
               libelle.empty() ? Traduction::Traduire("FicEtatAucun") : libelle);
+  }
+  // The identity entered after a new base chooses its type the same way.
+  {
+    TFicheSaisieEtablissement saisie;
+    saisie.Etablissement = e;
+    saisie.FormShow();
+    choix.clear();
+    reponse = 2;
+    saisie.BtnTypeEtablissement->click();
+    ASSERT_EQ(choix.size(), 1u);
+    EXPECT_EQ(saisie.GenreEtablissement, genreAuRang(2));
+    EXPECT_EQ(DepuisQString(saisie.CBTypeEtablissement->currentText()),
+              std::string(WinGenreEtablissement::Unite().Valeur(genreAuRang(2), &TGenreEtablissement::Libelle)));
+    choix.clear();
+    reponse = 0;
+    saisie.BtnTypeEtablissement->click();
+    EXPECT_EQ(saisie.GenreEtablissement, genreAuRang(2));
   }
   const AR::TChoixParametre& c = choix.front();
   EXPECT_EQ(c.Titre, Traduction::Traduire("FicParametreEtablissementIdentiteTypesEtablissement"));
