@@ -716,6 +716,16 @@ int TFicheSelection::Afficher(const QRect& rect, int nombreLignes, std::function
   FicSelec::GarderOuvert = false;
   surValider_ = std::move(surValider);
   if (surParseur) surParseur_ = std::move(surParseur);
+  // Asked from a modal dialog (the settings window, the alignment dialog),
+  // the pop-up is modal too while it is shown, or the dialog would keep its
+  // clicks; it is given back its modality once hidden.
+  const Qt::WindowModality modaliteAvant = windowModality();
+  QWidget* modale = QApplication::activeModalWidget();
+  const bool surModale = modale && modale != this && modaliteAvant == Qt::NonModal;
+  if (surModale) {
+    if (isVisible()) hide();
+    setWindowModality(Qt::ApplicationModal);
+  }
   SetModalResult(0);
   aEteActive_ = isVisible() && isActiveWindow();
   show();
@@ -730,6 +740,12 @@ int TFicheSelection::Afficher(const QRect& rect, int nombreLignes, std::function
       SetModalResult(mrCancel);
     else if (ModalResult() != 0)
       hide();
+  }
+  if (surModale) {
+    const int resultat = ModalResult();
+    hide();
+    setWindowModality(modaliteAvant);
+    SetModalResult(resultat);
   }
   return ModalResult();
 }
@@ -761,7 +777,10 @@ void TFicheSelection::BoutonNouveauClick() {
   const std::optional<int> nombre =
       FicSelec::Services.OuvrirNouveau ? FicSelec::Services.OuvrirNouveau(objet) : std::nullopt;
   if (!nombre) {
-    if (cacher) show();
+    if (cacher) {
+      SetModalResult(0);
+      show();
+    }
     return;
   }
   if (objet == 4 || objet == 6) {
