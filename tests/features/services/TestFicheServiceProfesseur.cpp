@@ -689,5 +689,56 @@ TEST(FicheServiceProfesseur, TheSheetsChoosersWriteTheRowChosenForTheTeacherShow
   EXPECT_EQ(c.Texte(2, 0), "Lycée Voltaire");
 }
 
+// A window opened from the pop-up (the settings, through "Nouveau") may
+// make the display build its sheets again while the choice is open: the
+// choice is still written for the teacher it was asked for, and the sheet
+// that is gone is left alone.
+TEST(FicheServiceProfesseur, ASheetBuiltAgainWhileItsChooserIsOpenIsLeftAlone) {
+  FichesService t;
+  ASSERT_TRUE(WinDiscipline::CreerDiscipline("L0100"));
+  ASSERT_TRUE(WinEtablissementVS::CreerEtablissementVS("Lycée Voltaire"));
+  t.Selectionner({t.Dupont});
+  struct Cas {
+    const char* quoi;
+    bool identite;  // the button of the identity sheet, else of the teaching sheet
+    TXeFlatBoutonImage* (*bouton)(TFicheAffichageInfosProfesseurIdent&,
+                                  TFicheAffichageInfosProfesseurEnseignement&);
+    std::function<std::uint32_t()> lu;
+  };
+  const Cas cas[] = {
+      {"discipline, teaching sheet", false, [](auto&, auto& e) { return e.BtnDiscipline; },
+       [&t] { return WinProfesseur::Unite().Valeur(t.Dupont, &TProfesseur::Discipline); }},
+      {"establishment", false, [](auto&, auto& e) { return e.BtnEtablissementVS; },
+       [&t] { return WinProfesseur::Unite().Valeur(t.Dupont, &TProfesseur::EtablissementVS); }},
+      {"discipline, identity sheet", true, [](auto& i, auto&) { return i.BtnDiscipline; },
+       [&t] { return FichesService::Champ(t.Dupont, &TI::Discipline); }},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    auto* ident = new TFicheAffichageInfosProfesseurIdent;
+    auto* enseignement = new TFicheAffichageInfosProfesseurEnseignement;
+    ident->Remplir(t.Dupont);
+    enseignement->RemplirInfosEnseignementProfesseur(t.Dupont);
+    TXeFlatBoutonImage* bouton = k.bouton(*ident, *enseignement);
+    const std::uint32_t avant = k.lu();
+    WinAffRessource::ServicesModification.Choisir = [&](const WinAffRessource::TChoixParametre&) {
+      // The display gives the sheet that asked up and makes another.
+      if (k.identite) {
+        delete ident;
+        ident = nullptr;
+      } else {
+        delete enseignement;
+        enseignement = nullptr;
+      }
+      return 2u;
+    };
+    bouton->click();
+    EXPECT_NE(k.lu(), avant);
+    EXPECT_NE(k.lu(), 0u);
+    delete ident;
+    delete enseignement;
+  }
+}
+
 }  // namespace
 }  // namespace zem::tests

@@ -135,10 +135,14 @@ QWidget* ChampAvecBouton(QWidget* champ, TXeFlatBoutonImage*& bouton, const char
   bouton->setObjectName(VersQString(nom));
   bouton->ChargerGlyphe("Btn3Points");
   h->addWidget(bouton);
-  QObject::connect(bouton, &QAbstractButton::clicked, boite, [changer, apres] {
+  QObject::connect(bouton, &QAbstractButton::clicked, boite, [changer, apres, boite] {
     // The entry in progress is validated first.
     if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
-    if (changer()) apres();
+    // A window opened meanwhile ("Nouveau" of the pop-up, the settings) may
+    // have made the display build its sheets again: the sheet that asked is
+    // refilled only when it is still there.
+    const QPointer<QWidget> garde(boite);
+    if (changer() && garde) apres();
   });
   return boite;
 }
@@ -343,16 +347,27 @@ TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget
 
 bool TFicheAffichageInfosProfesseurIdent::ChoisirDiscipline() {
   namespace AR = WinAffRessource;
-  if (professeur_ == 0 || !AR::ServicesModification.Choisir) return false;
+  const std::uint32_t professeur = professeur_;
+  if (professeur == 0 || !AR::ServicesModification.Choisir) return false;
   AR::TChoixParametre choix = AR::ChoixDisciplines(Traduire("FicRessoDisciplines"));
   choix.TexteAnnuler = Traduire("FicRessoBoutonFermer");
+  // The sheet may be built again while the pop-up is open (its "Nouveau"
+  // opens the settings): only the teacher chosen for is written then.
+  const QPointer<TFicheAffichageInfosProfesseurIdent> garde(this);
   const std::uint32_t r = AR::ServicesModification.Choisir(choix);
   if (r == 0 || r > AR::NombreDeLignes(choix)) return false;
   const std::uint32_t discipline = AR::DisciplineDuChoix(r);
-  Changer([this, discipline] {
-    return WinProfesseur::AllerAuProfesseur(professeur_) && WinInfosProfesseur::AccederInfosProfesseurCourant() &&
+  const auto ecrire = [professeur, discipline] {
+    return WinProfesseur::AllerAuProfesseur(professeur) && WinInfosProfesseur::AccederInfosProfesseurCourant() &&
            WinInfosProfesseur::ModifierDisciplineInfosProfesseurCourant(discipline);
-  });
+  };
+  if (garde) {
+    Changer(ecrire);
+  } else {
+    TGardePosition gp(WinProfesseur::Unite());
+    TGardePosition gi(WinInfosProfesseur::Unite());
+    ecrire();
+  }
   return true;
 }
 
