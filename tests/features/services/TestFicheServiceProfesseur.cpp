@@ -704,14 +704,19 @@ TEST(FicheServiceProfesseur, ASheetBuiltAgainWhileItsChooserIsOpenIsLeftAlone) {
     TXeFlatBoutonImage* (*bouton)(TFicheAffichageInfosProfesseurIdent&,
                                   TFicheAffichageInfosProfesseurEnseignement&);
     std::function<std::uint32_t()> lu;
+    // The combo of the teaching sheet built again that shows the value
+    // (none: the identity sheet).
+    TXebsSkinComboBox* (*combo)(TFicheAffichageInfosProfesseurEnseignement&);
   };
   const Cas cas[] = {
       {"discipline, teaching sheet", false, [](auto&, auto& e) { return e.BtnDiscipline; },
-       [&t] { return WinProfesseur::Unite().Valeur(t.Dupont, &TProfesseur::Discipline); }},
+       [&t] { return WinProfesseur::Unite().Valeur(t.Dupont, &TProfesseur::Discipline); },
+       [](TFicheAffichageInfosProfesseurEnseignement& e) { return e.CBDiscipline; }},
       {"establishment", false, [](auto&, auto& e) { return e.BtnEtablissementVS; },
-       [&t] { return WinProfesseur::Unite().Valeur(t.Dupont, &TProfesseur::EtablissementVS); }},
+       [&t] { return WinProfesseur::Unite().Valeur(t.Dupont, &TProfesseur::EtablissementVS); },
+       [](TFicheAffichageInfosProfesseurEnseignement& e) { return e.ComboBoxEtablissementVS; }},
       {"discipline, identity sheet", true, [](auto& i, auto&) { return i.BtnDiscipline; },
-       [&t] { return FichesService::Champ(t.Dupont, &TI::Discipline); }},
+       [&t] { return FichesService::Champ(t.Dupont, &TI::Discipline); }, nullptr},
   };
   for (const Cas& k : cas) {
     SCOPED_TRACE(k.quoi);
@@ -728,13 +733,22 @@ TEST(FicheServiceProfesseur, ASheetBuiltAgainWhileItsChooserIsOpenIsLeftAlone) {
         ident = nullptr;
       } else {
         delete enseignement;
-        enseignement = nullptr;
+        enseignement = new TFicheAffichageInfosProfesseurEnseignement;
+        enseignement->RemplirInfosEnseignementProfesseur(t.Dupont);
+        FicAffInfosProfesseurEnseignement::Fiche = enseignement;
       }
       return 2u;
     };
     bouton->click();
     EXPECT_NE(k.lu(), avant);
     EXPECT_NE(k.lu(), 0u);
+    // The sheet shown now shows the value chosen.
+    if (k.combo) {
+      const TXebsSkinComboBox& c = *k.combo(*enseignement);
+      ASSERT_GE(c.ItemIndex(), 0);
+      EXPECT_EQ(c.Valeur(c.ItemIndex()), static_cast<std::intptr_t>(k.lu()));
+    }
+    FicAffInfosProfesseurEnseignement::Fiche = nullptr;
     delete ident;
     delete enseignement;
   }

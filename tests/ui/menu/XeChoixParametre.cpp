@@ -68,26 +68,12 @@ class ChoixParametre : public ::testing::Test {
   // The choice run, the action done from the pop-up's loop.
   static std::uint32_t Choisir(const TChoixParametre& choix,
                                const std::function<void(TFicheSelection&)>& action) {
-    TFicheSelection& f = FicSelec::Fiche();
-    // The action once the pop-up shows (the choice first lets the events
-    // waiting be handled).
-    QTimer attente;
-    bool fait = false;
-    QObject::connect(&attente, &QTimer::timeout, &f, [&f, &fait, &attente, action] {
-      if (fait || !f.isVisible()) return;
-      fait = true;
-      attente.stop();
-      action(f);
+    std::uint32_t r = 0;
+    Piloter(action, [&] {
+      r = WinAffRessource::ServicesModification.Choisir(choix);
+      return r != 0;
     });
-    attente.start(10);
-    QTimer garde;
-    garde.setSingleShot(true);
-    QObject::connect(&garde, &QTimer::timeout, &f, [&f] {
-      ADD_FAILURE() << "the pop-up did not end";
-      f.hide();
-    });
-    garde.start(10000);
-    return WinAffRessource::ServicesModification.Choisir(choix);
+    return r;
   }
   // `lancer` run (a chooser or a command that opens the pop-up), `action`
   // done from the pop-up's loop once it shows; what `lancer` answered.

@@ -152,12 +152,22 @@ TFicheAffichageInfosProfesseurEnseignement::TFicheAffichageInfosProfesseurEnseig
     return c;
   };
   const auto remplir = [this] { RemplirInfosEnseignementProfesseur(professeur_); };
+  // A choice whose pop-up opened a window ("Nouveau", the settings) may
+  // have made the display build the sheet again: the sheet shown then is
+  // the one refilled.
+  const auto puisRemplir = [](bool modifie) {
+    namespace F = FicAffInfosProfesseurEnseignement;
+    if (modifie && F::Fiche) F::Fiche->RemplirInfosEnseignementProfesseur(F::Fiche->Professeur());
+    return modifie;
+  };
   // The discipline and the status of the teacher shown, chosen in the
   // selection pop-up as his list's cells choose them.
   CBDiscipline = combo("CBDiscipline");
   ligne("FicAffInfosProfesseurEnseignementDiscipline",
         FI::ChampAvecBouton(CBDiscipline, BtnDiscipline, "BtnDiscipline",
-                            [this] { return WinAffProfesseur::EditerDisciplineProfesseur(professeur_).Modifie; },
+                            [this, puisRemplir] {
+                              return puisRemplir(WinAffProfesseur::EditerDisciplineProfesseur(professeur_).Modifie);
+                            },
                             remplir),
         0);
   CBFonction = combo("CBFonction");
@@ -168,7 +178,9 @@ TFicheAffichageInfosProfesseurEnseignement::TFicheAffichageInfosProfesseurEnseig
   CBStatut = combo("CBStatut");
   ligne("FicAffInfosProfesseurEnseignementStatut",
         FI::ChampAvecBouton(CBStatut, BtnStatut, "BtnStatut",
-                            [this] { return WinAffProfesseur::ModifierStatutProfesseur(professeur_).Modifie; },
+                            [this, puisRemplir] {
+                              return puisRemplir(WinAffProfesseur::ModifierStatutProfesseur(professeur_).Modifie);
+                            },
                             remplir),
         0);
   CBNatureSupport = combo("CBNatureSupport");
@@ -241,7 +253,8 @@ TFicheAffichageInfosProfesseurEnseignement::TFicheAffichageInfosProfesseurEnseig
                            complement),
                 0, 0);
   gc->addWidget(FI::ChampAvecBouton(ComboBoxEtablissementVS, BtnEtablissementVS, "BtnEtablissementVS",
-                                    [this] { return E::ChoisirEtablissementVS(professeur_); }, remplir),
+                                    [this, puisRemplir] { return puisRemplir(E::ChoisirEtablissementVS(professeur_)); },
+                                    remplir),
                 0, 1);
   gc->addWidget(new QLabel(VersQString(Traduire("FicAffInfosProfesseurEnseignementDuree")), complement),
                 0, 2);

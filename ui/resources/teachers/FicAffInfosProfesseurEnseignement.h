@@ -30,6 +30,7 @@ class TFicheAffichageInfosProfesseurEnseignement : public QWidget {
 
   void RemplirInfosEnseignementProfesseur(std::uint32_t professeur);
   const WinAffInfosProfesseurEnseignement::TEnseignement& Enseignement() const { return e_; }
+  std::uint32_t Professeur() const { return professeur_; }
 
   QWidget* PanelInfosProfesseurEnseignement;
   QGroupBox* ZemPanelPresentationPoste;
