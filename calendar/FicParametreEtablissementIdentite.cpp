@@ -1,5 +1,6 @@
 #include "calendar/FicParametreEtablissementIdentite.h"
 
+#include <QApplication>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -9,7 +10,10 @@
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinGenreEtablissement.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/lists/WinPrApp.h"
+#include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/store/ControlesFiches.h"
+#include "ui/store/FicSaisieEtablissement.h"
 
 namespace zem {
 
@@ -121,6 +125,11 @@ TFicheParametreEtablissementIdentite::TFicheParametreEtablissementIdentite(
   CBTypeEtablissement->setObjectName(QStringLiteral("CBTypeEtablissement"));
   CBTypeEtablissement->setGeometry(175, 34 + 12 * Interligne, 300, 22);
   connect(CBTypeEtablissement, &QComboBox::activated, this, &F::CBTypeEtablissementChange);
+  BtnTypeEtablissement = new TXeFlatBoutonImage(this);
+  BtnTypeEtablissement->setObjectName(QStringLiteral("BtnTypeEtablissement"));
+  BtnTypeEtablissement->ChargerGlyphe("Btn3Points");
+  BtnTypeEtablissement->setGeometry(480, 34 + 12 * Interligne, 22, 22);
+  connect(BtnTypeEtablissement, &QAbstractButton::clicked, this, &F::BtnTypeEtablissementClick);
   connect(ComboBoxAcademie, &QComboBox::activated, this, &F::ComboBoxAcademieChange);
   Afficher();
 }
@@ -229,6 +238,15 @@ void TFicheParametreEtablissementIdentite::CBTypeEtablissementChange(int indice)
   Afficher();
 }
 
+void TFicheParametreEtablissementIdentite::BtnTypeEtablissementClick() {
+  // The entry in progress is written first.
+  if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
+  std::uint32_t genre = 0;
+  if (WinPrApp::ChoisirGenreEtablissement(genre) && E::ModifierGenreEtablissement(etablissement_, genre))
+    FicParametre::SignalerModification();
+  Afficher();
+}
+
 TFrameParametreContainerEtablissementIdentite::TFrameParametreContainerEtablissementIdentite(
     QWidget* owner)
     : TXeSkinFrame(owner) {
@@ -255,6 +273,7 @@ namespace FicParametreEtablissementIdentite {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesFicParametreEtablissementIdentite);
+  FicSaisieEtablissement::Services.ChoisirGenre = &WinPrApp::ChoisirGenreEtablissement;
   FicParametre::EnregistrerOnglet(
       {"ETAB", "IDENT", "WinEtatIdentite", 0,
        [](QWidget* owner) { return new TFrameParametreContainerEtablissementIdentite(owner); },

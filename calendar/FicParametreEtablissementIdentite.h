@@ -17,6 +17,8 @@
 
 namespace zem {
 
+class TXeFlatBoutonImage;
+
 class TFicheParametreEtablissementIdentite : public TXeSkinFrame {
   Q_OBJECT
 
@@ -42,6 +44,9 @@ class TFicheParametreEtablissementIdentite : public TXeSkinFrame {
   QLabel* ZemPanelTitre;
   std::array<QLineEdit*, NombreTags + 1> Edits{};  // index = tag; 0 unused
   QComboBox* CBTypeEtablissement;
+  // The type chosen in the selection pop-up, whose "Nouveau" opens the
+  // list of the types.
+  TXeFlatBoutonImage* BtnTypeEtablissement;
   QComboBox* ComboBoxAcademie;
 
   std::uint32_t Etablissement() const { return etablissement_; }
@@ -49,6 +54,7 @@ class TFicheParametreEtablissementIdentite : public TXeSkinFrame {
   // base does not take it, and the field shows the stored value again).
   bool SaisirChamp(int tag, const std::string& texte);
   void CBTypeEtablissementChange(int indice);
+  void BtnTypeEtablissementClick();
   void ComboBoxAcademieChange(int indice);
   void Afficher();
 

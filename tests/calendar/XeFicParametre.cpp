@@ -26,6 +26,10 @@
 #include "calendar/WinAffFrequence.h"
 #include "calendar/FicParametreEtablissementIdentite.h"
 #include "model/relations/WinEtablissement.h"
+#include "model/relations/WinGenreEtablissement.h"
+#include "ui/lists/WinAffRessource.h"
+#include "ui/skin/XeFlatBoutonImage.h"
+#include "ui/store/FicSaisieEtablissement.h"
 #include "calendar/WinDemiP.h"
 #include "calendar/FicParametreEtablissementHoraires.h"
 #include "calendar/FicParametreEtablissementRecreations.h"
@@ -443,6 +447,82 @@ TEST_F(XeFicParametre, LIdentiteDeLEtablissementEstEnregistreeChampParChamp) {
   fiche.BtnAnnuler->click();
   EXPECT_EQ(E::NomEtablissement(e), nom);
   EXPECT_EQ(E::AcademieEtablissement(e), academie);
+}
+
+// The type of the establishment chosen through the button beside its combo:
+// the selection pop-up lists every type by label, the default one (no
+// label) shown as "(aucun)", its "Nouveau" opening the types' list; the row
+// chosen is the establishment's type, shown in the combo; a closed pop-up
+// changes nothing.
+TEST_F(XeFicParametre, LeTypeDEtablissementSeChoisitDansLaFenetreDeSelection) {
+  using F = TFicheParametreEtablissementIdentite;
+  namespace AR = WinAffRessource;
+  ASSERT_TRUE(WinGenreEtablissement::CreerGenreEtablissement("Lycée agricole"));
+  TFicheParametresPrincipale fiche;
+  auto* page = OuvrirPage<TFrameParametreContainerEtablissementIdentite>(fiche, "ETAB", "IDENT");
+  ASSERT_NE(page, nullptr);
+  F* f = page->Fiches.front();
+  const std::uint32_t e = f->Etablissement();
+  std::vector<AR::TChoixParametre> choix;
+  std::uint32_t reponse = 0;
+  AR::ServicesModification.Choisir = [&](const AR::TChoixParametre& c) {
+    choix.push_back(c);
+    return reponse;
+  };
+  struct Garde {
+    ~Garde() { AR::ServicesModification.Choisir = nullptr; }
+  } garde;
+  const auto genreAuRang = [](std::uint32_t rang) {
+    return Xi::NumeroAuRang(WinGenreEtablissement::Unite().Handle(), rang, WinGenreEtablissement::IndexLibelle);
+  };
+  const std::uint32_t nombre = WinGenreEtablissement::Unite().Nombre();
+  ASSERT_EQ(nombre, 4u);
+  struct Cas {
+    const char* quoi;
+    std::uint32_t reponse;  // the row answered (0: closed)
+    std::uint32_t attendu;
+  };
+  const Cas cas[] = {
+      {"the last by label", nombre, genreAuRang(nombre)},
+      {"closed", 0, genreAuRang(nombre)},
+      {"(aucun)", 1, WinGenreEtablissement::NumeroGenreEtablissementParDefaut()},
+      {"the second", 2, genreAuRang(2)},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    choix.clear();
+    reponse = k.reponse;
+    f->BtnTypeEtablissement->click();
+    ASSERT_EQ(choix.size(), 1u);
+    EXPECT_EQ(WinEtablissement::Unite().Valeur(e, &TEtablissement::GenreEtablissement), k.attendu);
+    const std::string libelle = WinGenreEtablissement::Unite().Valeur(k.attendu, &TGenreEtablissement::Libelle);
+    EXPECT_EQ(DepuisQString(f->CBTypeEtablissement->currentText()),
+              libelle.empty() ? Traduction::Traduire("FicEtatAucun") : libelle);
+  }
+  // The identity entered after a new base chooses its type the same way.
+  {
+    TFicheSaisieEtablissement saisie;
+    saisie.Etablissement = e;
+    saisie.FormShow();
+    choix.clear();
+    reponse = 2;
+    saisie.BtnTypeEtablissement->click();
+    ASSERT_EQ(choix.size(), 1u);
+    EXPECT_EQ(saisie.GenreEtablissement, genreAuRang(2));
+    EXPECT_EQ(DepuisQString(saisie.CBTypeEtablissement->currentText()),
+              std::string(WinGenreEtablissement::Unite().Valeur(genreAuRang(2), &TGenreEtablissement::Libelle)));
+    choix.clear();
+    reponse = 0;
+    saisie.BtnTypeEtablissement->click();
+    EXPECT_EQ(saisie.GenreEtablissement, genreAuRang(2));
+  }
+  const AR::TChoixParametre& c = choix.front();
+  EXPECT_EQ(c.Titre, Traduction::Traduire("FicParametreEtablissementIdentiteTypesEtablissement"));
+  EXPECT_EQ(c.ObjetNouveau, 15);
+  ASSERT_EQ(c.NombreLignes, nombre);
+  EXPECT_EQ(c.Texte(0, 0), "(aucun)");
+  EXPECT_EQ(c.Texte(nombre - 1, 0), "Lycée agricole");
+  fiche.BtnFermer->click();
 }
 
 TEST_F(XeFicParametre, LesSitesLeursTrajetsEtLeursChangementsSontReglesSurLaPage) {

@@ -151,6 +151,10 @@ TChoixParametre ChoixDisciplines(const std::string& titre) {
     return ligne == 0 ? std::string() : WinDiscipline::LibelleDiscipline(d);
   };
   choix.Parseur = &ChercherDiscipline;
+  // "Nouveau" opens the disciplines' settings page; the new discipline is
+  // a row at once.
+  choix.ObjetNouveau = 2;
+  choix.Recompter = [] { return WinDiscipline::NombreDeDisciplines(); };
   return choix;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <memory>
 
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
@@ -10,6 +11,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinFamille.h"
+#include "model/relations/WinGenreEtablissement.h"
 #include "model/relations/WinLibelleCours.h"
 #include "model/relations/WinMotifAbsence.h"
 #include "model/relations/WinParametreUtilisateur.h"
@@ -23,6 +25,7 @@
 #include "model/resources/WinNiveau.h"
 #include "model/resources/WinPonderation.h"
 #include "store/WinFichier.h"
+#include "store/Xi.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/lists/WinAffFamille.h"
 #include "ui/lists/WinAffRessource.h"
@@ -33,6 +36,9 @@ namespace zem::WinPrApp {
 namespace {
 
 const Traduction::TTexte TextesWinPrApp[] = {
+    {"FicParametreEtablissementIdentiteTypesEtablissement", "Types d'établissement"},
+    {"WinCoursBoutonFermer", "Fermer"},
+    {"WinAffVSPRofesseurAucun", "(aucun)"},
     {"FicPrAppPonderations", "Pondérations"},
     {"FicPrAppAlternances", "Alternances"},
     {"FicPrAppModalitesDElection", "Modalités d'élection"},
@@ -906,23 +912,35 @@ bool ChoisirPonderation(std::uint32_t& ponderation, bool avecNouveau) {
 
 namespace {
 
-// A choice in the pop-up's plain list: its caption, "Fermer", one column of
-// that width, the rows' texts; the row chosen (from 0), -1 when cancelled.
+// The pop-up's object of the alternations: "Nouveau" opens their settings
+// page.
+constexpr std::uint8_t ObjetNouveauAlternances = 1;
+// The establishment types': "Nouveau" opens their reference list.
+constexpr std::uint8_t ObjetNouveauGenresEtablissement = 15;
+
+// A choice in the pop-up's plain list: its caption, "Fermer", its columns,
+// the rows' texts; "Nouveau" opening the settings page of object `objet`
+// (0: none), after which the rows are counted again by `recompter`. The row
+// chosen (from 0), -1 when cancelled.
 std::int64_t ChoisirLigne(const char* cleTitre, const std::vector<std::pair<std::string, int>>& colonnes,
                           std::uint32_t nombre,
                           std::function<std::string(std::uint32_t ligne, std::size_t colonne)> texte,
-                          std::function<std::uint32_t(const std::string&)> parseur = {}) {
+                          std::function<std::uint32_t(const std::string&)> parseur = {},
+                          std::uint8_t objet = 0, std::function<std::uint32_t()> recompter = {},
+                          const char* cleFermer = "FicPrAppBoutonFermer") {
   namespace AR = WinAffRessource;
   if (!AR::ServicesModification.Choisir || nombre == 0) return -1;
   AR::TChoixParametre choix;
   choix.Titre = Traduire(cleTitre);
-  choix.TexteAnnuler = Traduire("FicPrAppBoutonFermer");
+  choix.TexteAnnuler = Traduire(cleFermer);
   choix.Colonnes = colonnes;
   choix.NombreLignes = nombre;
   choix.Texte = std::move(texte);
   choix.Parseur = std::move(parseur);
+  choix.ObjetNouveau = objet;
+  choix.Recompter = std::move(recompter);
   const std::uint32_t r = AR::ServicesModification.Choisir(choix);
-  return r == 0 || r > nombre ? -1 : static_cast<std::int64_t>(r) - 1;
+  return r == 0 || r > AR::NombreDeLignes(choix) ? -1 : static_cast<std::int64_t>(r) - 1;
 }
 
 }  // namespace
@@ -930,7 +948,8 @@ std::int64_t ChoisirLigne(const char* cleTitre, const std::vector<std::pair<std:
 bool ChoisirDiscipline(std::uint32_t& discipline) {
   namespace AR = WinAffRessource;
   const AR::TChoixParametre d = AR::ChoixDisciplines(std::string());
-  const std::int64_t r = ChoisirLigne("FicRessoDisciplines", d.Colonnes, d.NombreLignes, d.Texte, d.Parseur);
+  const std::int64_t r = ChoisirLigne("FicRessoDisciplines", d.Colonnes, d.NombreLignes, d.Texte, d.Parseur,
+                                      d.ObjetNouveau, d.Recompter);
   if (r < 0) return false;
   const std::uint32_t choisie = AR::DisciplineDuChoix(static_cast<std::uint32_t>(r) + 1);
   if (choisie == 0) return false;
@@ -944,16 +963,23 @@ std::string TexteChoixAlternance(std::uint32_t alternance) {
 }
 
 bool ChoisirAlternance(std::uint32_t& alternance) {
-  const std::vector<std::uint32_t> toutes = LignesDe(&WinAlternance::Unite, WinAlternance::IndexCode, false)();
-  if (toutes.empty()) return false;
+  // Every alternation in code order, again after "Nouveau".
+  auto toutes = std::make_shared<std::vector<std::uint32_t>>();
+  const auto compter = [toutes] {
+    *toutes = LignesDe(&WinAlternance::Unite, WinAlternance::IndexCode, false)();
+    return static_cast<std::uint32_t>(toutes->size());
+  };
+  if (compter() == 0) return false;
   // The first in code order is the default alternation: the row of none.
   const std::int64_t r = ChoisirLigne(
-      "FicPrAppAlternances", {{"1", 130}}, static_cast<std::uint32_t>(toutes.size()),
-      [&toutes](std::uint32_t ligne, std::size_t) {
-        return ligne == 0 ? Traduire("FicPrAppAucune") : TexteChoixAlternance(toutes[ligne]);
-      });
-  if (r < 0) return false;
-  alternance = toutes[static_cast<std::size_t>(r)];
+      "FicPrAppAlternances", {{"1", 130}}, static_cast<std::uint32_t>(toutes->size()),
+      [toutes](std::uint32_t ligne, std::size_t) {
+        if (ligne >= toutes->size()) return std::string();
+        return ligne == 0 ? Traduire("FicPrAppAucune") : TexteChoixAlternance((*toutes)[ligne]);
+      },
+      {}, ObjetNouveauAlternances, compter);
+  if (r < 0 || static_cast<std::size_t>(r) >= toutes->size()) return false;
+  alternance = (*toutes)[static_cast<std::size_t>(r)];
   return true;
 }
 
@@ -965,6 +991,25 @@ bool ChoisirModalite(std::uint8_t& modalite) {
                                       [](std::uint32_t ligne, std::size_t) { return Traduire(Cles[ligne]); });
   if (r < 0) return false;
   modalite = static_cast<std::uint8_t>(r);
+  return true;
+}
+
+bool ChoisirGenreEtablissement(std::uint32_t& genre) {
+  auto& u = WinGenreEtablissement::Unite();
+  if (!u.Handle()) return false;
+  const std::int64_t r = ChoisirLigne(
+      "FicParametreEtablissementIdentiteTypesEtablissement", {{"1", 140}}, u.Nombre(),
+      [&u](std::uint32_t ligne, std::size_t) -> std::string {
+        const std::string l =
+            u.Valeur(Xi::NumeroAuRang(u.Handle(), ligne + 1, WinGenreEtablissement::IndexLibelle),
+                     &TGenreEtablissement::Libelle);
+        return l.empty() ? Traduire("WinAffVSPRofesseurAucun") : l;
+      },
+      {}, ObjetNouveauGenresEtablissement, [&u] { return u.Nombre(); }, "WinCoursBoutonFermer");
+  if (r < 0) return false;
+  const std::uint32_t choisi =
+      Xi::NumeroAuRang(u.Handle(), static_cast<std::uint32_t>(r) + 1, WinGenreEtablissement::IndexLibelle);
+  genre = choisi != 0 ? choisi : WinGenreEtablissement::NumeroGenreEtablissementParDefaut();
   return true;
 }
 

@@ -192,6 +192,10 @@ bool ChoisirAlternance(std::uint32_t& alternance);
 std::string TexteChoixAlternance(std::uint32_t alternance);
 // An election modality: 0 (none) to 5, as FicMatie marks them.
 bool ChoisirModalite(std::uint8_t& modalite);
+// An establishment type: every type by label, the default one (no label)
+// shown as "(aucun)"; "Nouveau" opens the types' reference list and the
+// type made there is a row at once.
+bool ChoisirGenreEtablissement(std::uint32_t& genre);
 
 void Initialiser();
 

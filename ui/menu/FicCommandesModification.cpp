@@ -117,12 +117,16 @@ std::vector<std::uint32_t> ChoisirLignes(const AR::TChoixParametre& choix, bool 
   else options.Exclure(goRangeSelect);
   liste.SetOptions(options);
   FicSelec::PlacerPresDuRect = true;
+  // After "Nouveau", the rows are the choice's own, counted again.
+  if (choix.Recompter)
+    f.RecompterApresNouveau = [&choix] { return static_cast<int>(AR::NombreDeLignes(choix)); };
   const int reponse = f.Afficher(
       RectangleDeLaListe(), static_cast<int>(choix.NombreLignes), {},
       choix.Parseur ? [p = choix.Parseur](const std::string& t) { return static_cast<int>(p(t)); }
                     : std::function<int(const std::string&)>{});
   if (choix.SurSelection && reponse == mrOk)
     *choix.SurSelection = choix.SelectionActive && reglages[WinSelec::OptionSelection] != 0;
+  f.RecompterApresNouveau = nullptr;
   reglages = avant;
   liste.SetRowHeights(0, hauteurTitre);
   f.RBTout->SetCaption(toutAvant);

@@ -716,6 +716,16 @@ int TFicheSelection::Afficher(const QRect& rect, int nombreLignes, std::function
   FicSelec::GarderOuvert = false;
   surValider_ = std::move(surValider);
   if (surParseur) surParseur_ = std::move(surParseur);
+  // Asked from a modal dialog (the settings window, the alignment dialog),
+  // the pop-up is modal too while it is shown, or the dialog would keep its
+  // clicks; it is given back its modality once hidden.
+  const Qt::WindowModality modaliteAvant = windowModality();
+  QWidget* modale = QApplication::activeModalWidget();
+  const bool surModale = modale && modale != this && modaliteAvant == Qt::NonModal;
+  if (surModale) {
+    if (isVisible()) hide();
+    setWindowModality(Qt::ApplicationModal);
+  }
   SetModalResult(0);
   aEteActive_ = isVisible() && isActiveWindow();
   show();
@@ -730,6 +740,12 @@ int TFicheSelection::Afficher(const QRect& rect, int nombreLignes, std::function
       SetModalResult(mrCancel);
     else if (ModalResult() != 0)
       hide();
+  }
+  if (surModale) {
+    const int resultat = ModalResult();
+    hide();
+    setWindowModality(modaliteAvant);
+    SetModalResult(resultat);
   }
   return ModalResult();
 }
@@ -753,24 +769,27 @@ void TFicheSelection::BoutonNouveauClick() {
   if (objet == 0 || objet == 7) return;
   if (objet != 15 && FicSelec::Services.ParametresOuverts && FicSelec::Services.ParametresOuverts())
     return;
-  // A reference list's window is modal: the pop-up, kept above every
+  // The window "Nouveau" opens is modal: the pop-up, kept above every
   // window, steps aside while it is open (the two would hand each other the
   // focus without end) and comes back with the rows counted again.
-  const bool cacher = objet == 15 || objet == 16 || objet == 17 || WinLstEdition::GenreDuNouveau(objet) >= 0;
+  const bool cacher = isVisible();
   if (cacher) hide();
   const std::optional<int> nombre =
       FicSelec::Services.OuvrirNouveau ? FicSelec::Services.OuvrirNouveau(objet) : std::nullopt;
   if (!nombre) {
-    if (cacher) show();
+    if (cacher) {
+      SetModalResult(0);
+      show();
+    }
     return;
   }
   if (objet == 4 || objet == 6) {
     selection_.Preparer(objet == 4 ? Modalites : Ponderations, objet, selection_.AvecLigneParDefaut,
                         selection_.RelatifALaSelection, selection_.AvecNouveau);
     Relister(static_cast<int>(selection_.NombreLignesAffichees()), 2);
-    return;
+  } else {
+    Relister(RecompterApresNouveau ? RecompterApresNouveau() : *nombre, 2);
   }
-  Relister(*nombre, 2);
   if (cacher) show();
 }
 

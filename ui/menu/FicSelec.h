@@ -85,6 +85,10 @@ class TFicheSelection : public TXeSkinFormArrondie {
   void* Donnee = nullptr;
   void* ListeMef = nullptr;
   int LargeurImposee = 0;
+  // The rows of a plain list counted again once the window "Nouveau" opened
+  // is closed, by the caller that filled the list (none: the count of the
+  // table that window edits).
+  std::function<int()> RecompterApresNouveau;
 
   // The controls, named as the program names them.
   QWidget *PanelSTSWEB, *PanelModalite, *PanelCorrespondance1, *PanelContraintesRessource,

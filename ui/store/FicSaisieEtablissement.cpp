@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/Crochets.h"
 #include "framework/ShortString.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
@@ -162,8 +163,18 @@ void TFicheSaisieEtablissement::Actualiser() {
 }
 
 void TFicheSaisieEtablissement::BtnTypeEtablissementClick() {
-  // The list of the kinds opens where the selection window would.
-  CBTypeEtablissement->showPopup();
+  const auto& choisir = FicSaisieEtablissement::Services.ChoisirGenre;
+  if (!choisir) {
+    CBTypeEtablissement->showPopup();
+    return;
+  }
+  // The typing in progress counts.
+  for (QLineEdit* e : {EditNom, EditNumero})
+    if (e->hasFocus()) e->clearFocus();
+  std::uint32_t genre = GenreEtablissement;
+  if (choisir(genre)) GenreEtablissement = genre;
+  RemplirGenres();
+  AfficherGenre();
 }
 
 void TFicheSaisieEtablissement::CBTypeEtablissementChange(int indice) {
@@ -212,7 +223,12 @@ void CompleterEtablissementPrincipal() {
   fiche.ShowModal();
 }
 
-void Initialiser() { Traduction::AjouterTextes(TextesFicSaisieEtablissement); }
+void Initialiser() {
+  Traduction::AjouterTextes(TextesFicSaisieEtablissement);
+  Services = {};
+  Crochets::Declarer("FicSaisieEtablissement::Services", "zem_store_ecrans", Services,
+                     {ZEM_CROCHET(TServices, ChoisirGenre, "FicParametreEtablissementIdentite")});
+}
 
 }  // namespace FicSaisieEtablissement
 }  // namespace zem

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "ui/skin/XeSkinFormArrondie.h"
@@ -61,6 +62,15 @@ class TFicheSaisieEtablissement : public TXeSkinFormArrondie {
 };
 
 namespace FicSaisieEtablissement {
+
+// What the dialog asks of the screens above it: the type chosen in the
+// program's selection pop-up, from the type given (false: cancelled).
+// Installed by the settings' identity page; absent: the list of the types
+// drops down.
+struct TServices {
+  std::function<bool(std::uint32_t& genre)> ChoisirGenre;
+};
+inline TServices Services;
 
 // The main establishment of the current base completed through the dialog
 // (nothing when the base has none).

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@
 #include "framework/Version.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "model/UniteTable.h"
+#include "model/relations/WinEtablissementVS.h"
+#include "model/relations/WinStatut.h"
+#include "model/resources/WinDiscipline.h"
 #include "model/resources/WinFonctionProf.h"
 #include "model/resources/WinGrade.h"
 #include "model/resources/WinInfosProfesseur.h"
@@ -34,6 +38,7 @@
 #include "ui/lists/WinTri.h"
 #include "ui/resources/teachers/FicAffInfosProfesseurEnseignement.h"
 #include "ui/resources/teachers/FicAffInfosProfesseurIdent.h"
+#include "ui/resources/teachers/WinAffInfosProfesseurEnseignement.h"
 #include "ui/resources/teachers/WinAffProfesseur.h"
 #include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XebsSkinComboBox.h"
@@ -583,6 +588,170 @@ TEST(FicheServiceProfesseur, TheSheetsButtonsChangeEverySelectedTeacherWithTheCo
   TFicheAffichageInfosProfesseurIdent ident;
   TFicheAffichageInfosProfesseurEnseignement enseignement;
   for (const auto& k : cas) EXPECT_FALSE(k.Bouton(ident, enseignement)->isEnabledTo(nullptr)) << k.N.Nom;
+}
+
+// The sheets' choosers of the teacher shown: his discipline (on both
+// sheets), his status and the establishment of his complement of service,
+// each in the selection pop-up whose "Nouveau" opens the list of its records
+// (the disciplines' settings page, the statuses' and the establishments'
+// reference lists). The row chosen is written and shown in the combo; the
+// first row of the establishments, "Aucun", leaves none and no duration;
+// a closed pop-up changes nothing.
+TEST(FicheServiceProfesseur, TheSheetsChoosersWriteTheRowChosenForTheTeacherShown) {
+  FichesService t;
+  ASSERT_TRUE(WinDiscipline::CreerDiscipline("L0100"));
+  ASSERT_TRUE(WinDiscipline::CreerDiscipline("L0200"));
+  for (const char* nom : {"Lycée Voltaire", "Collège Arago"})
+    ASSERT_TRUE(WinEtablissementVS::CreerEtablissementVS(nom));
+  const auto etablissement = [](std::uint32_t rang) {
+    return Xi::NumeroAuRang(WinEtablissementVS::Unite().Handle(), rang, WinEtablissementVS::IndexNom);
+  };
+  const auto statut = [](std::uint32_t rang) {
+    return Xi::NumeroAuRang(WinStatut::Unite().Handle(), rang, WinStatut::IndexDefautLibelle);
+  };
+  using TBouton = TXeFlatBoutonImage* (*)(TFicheAffichageInfosProfesseurIdent&,
+                                          TFicheAffichageInfosProfesseurEnseignement&);
+  using TCombo = TXebsSkinComboBox* (*)(TFicheAffichageInfosProfesseurIdent&,
+                                        TFicheAffichageInfosProfesseurEnseignement&);
+  struct Cas {
+    const char* quoi;
+    TBouton bouton;
+    TCombo combo;
+    std::uint32_t rang;  // the row answered (0: closed)
+    std::uint8_t objet;  // what "Nouveau" opens
+    std::function<std::uint32_t(std::uint32_t professeur)> lire;
+    std::function<std::uint32_t()> attendu;
+    std::int32_t duree;  // the duration of the complement afterwards (-1: not looked at)
+  };
+  const auto vs = [](std::uint32_t p) { return WinProfesseur::Unite().Valeur(p, &TProfesseur::EtablissementVS); };
+  const Cas cas[] = {
+      {"discipline, teaching sheet", [](auto&, auto& e) { return e.BtnDiscipline; },
+       [](auto&, auto& e) { return e.CBDiscipline; }, 3, 2,
+       [](std::uint32_t p) { return WinProfesseur::Unite().Valeur(p, &TProfesseur::Discipline); },
+       [] { return WinAffRessource::DisciplineDuChoix(3); }, -1},
+      {"discipline, identity sheet", [](auto& i, auto&) { return i.BtnDiscipline; },
+       [](auto& i, auto&) { return i.CBDiscipline; }, 2, 2,
+       // The discipline of the teacher's details.
+       [](std::uint32_t p) { return FichesService::Champ(p, &TI::Discipline); },
+       [] { return WinAffRessource::DisciplineDuChoix(2); }, -1},
+      {"status", [](auto&, auto& e) { return e.BtnStatut; }, [](auto&, auto& e) { return e.CBStatut; },
+       2, 16, [](std::uint32_t p) { return WinProfesseur::Unite().Valeur(p, &TProfesseur::Statut); },
+       [&statut] { return statut(2); }, -1},
+      {"establishment, the second by name", [](auto&, auto& e) { return e.BtnEtablissementVS; },
+       [](auto&, auto& e) { return e.ComboBoxEtablissementVS; }, 3, 17, vs,
+       [&etablissement] { return etablissement(2); }, 90},
+      {"establishment, Aucun", [](auto&, auto& e) { return e.BtnEtablissementVS; },
+       [](auto&, auto& e) { return e.ComboBoxEtablissementVS; }, 1, 17, vs,
+       [] { return 0u; }, 0},
+      {"establishment, closed", [](auto&, auto& e) { return e.BtnEtablissementVS; },
+       [](auto&, auto& e) { return e.ComboBoxEtablissementVS; }, 0, 17, vs,
+       [&etablissement] { return etablissement(1); }, 90},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    // Dupont starts in the first establishment with 1 h 30 there.
+    ASSERT_TRUE(WinAffInfosProfesseurEnseignement::ModifierEtablissementVS(t.Dupont, etablissement(1)));
+    ASSERT_TRUE(WinAffInfosProfesseurEnseignement::ModifierDureeComplementaire(t.Dupont, 90));
+    t.Selectionner({t.Dupont});
+    t.Choix.clear();
+    TFicheAffichageInfosProfesseurIdent ident;
+    TFicheAffichageInfosProfesseurEnseignement enseignement;
+    ident.Remplir(t.Dupont);
+    enseignement.RemplirInfosEnseignementProfesseur(t.Dupont);
+    t.Rang = k.rang;
+    k.bouton(ident, enseignement)->click();
+    ASSERT_EQ(t.Choix.size(), 1u);
+    EXPECT_EQ(t.Choix[0].ObjetNouveau, k.objet);
+    ASSERT_TRUE(t.Choix[0].Recompter);
+    EXPECT_EQ(WinAffRessource::NombreDeLignes(t.Choix[0]), t.Choix[0].NombreLignes);
+    const std::uint32_t attendu = k.attendu();
+    EXPECT_EQ(k.lire(t.Dupont), attendu);
+    if (k.duree >= 0) {
+      EXPECT_EQ(WinProfesseur::Unite().Valeur(t.Dupont, &TProfesseur::DureeComplementaireService), k.duree);
+    }
+    const TXebsSkinComboBox& c = *k.combo(ident, enseignement);
+    ASSERT_GE(c.ItemIndex(), 0);
+    if (attendu != WinDiscipline::NumeroDisciplineParDefaut()) {
+      EXPECT_EQ(c.Valeur(c.ItemIndex()), static_cast<std::intptr_t>(attendu));
+    }
+  }
+  // The establishments' rows: "Aucun", then by name.
+  t.Rang = 0;
+  t.Choix.clear();
+  TFicheAffichageInfosProfesseurEnseignement enseignement;
+  enseignement.RemplirInfosEnseignementProfesseur(t.Dupont);
+  enseignement.BtnEtablissementVS->click();
+  ASSERT_EQ(t.Choix.size(), 1u);
+  const WinAffRessource::TChoixParametre& c = t.Choix[0];
+  ASSERT_EQ(c.NombreLignes, 3u);
+  EXPECT_EQ(c.Texte(0, 0), "Aucun");
+  EXPECT_EQ(c.Texte(1, 0), "Collège Arago");
+  EXPECT_EQ(c.Texte(2, 0), "Lycée Voltaire");
+}
+
+// A window opened from the pop-up (the settings, through "Nouveau") may
+// make the display build its sheets again while the choice is open: the
+// choice is still written for the teacher it was asked for, and the sheet
+// that is gone is left alone.
+TEST(FicheServiceProfesseur, ASheetBuiltAgainWhileItsChooserIsOpenIsLeftAlone) {
+  FichesService t;
+  ASSERT_TRUE(WinDiscipline::CreerDiscipline("L0100"));
+  ASSERT_TRUE(WinEtablissementVS::CreerEtablissementVS("Lycée Voltaire"));
+  t.Selectionner({t.Dupont});
+  struct Cas {
+    const char* quoi;
+    bool identite;  // the button of the identity sheet, else of the teaching sheet
+    TXeFlatBoutonImage* (*bouton)(TFicheAffichageInfosProfesseurIdent&,
+                                  TFicheAffichageInfosProfesseurEnseignement&);
+    std::function<std::uint32_t()> lu;
+    // The combo of the teaching sheet built again that shows the value
+    // (none: the identity sheet).
+    TXebsSkinComboBox* (*combo)(TFicheAffichageInfosProfesseurEnseignement&);
+  };
+  const Cas cas[] = {
+      {"discipline, teaching sheet", false, [](auto&, auto& e) { return e.BtnDiscipline; },
+       [&t] { return WinProfesseur::Unite().Valeur(t.Dupont, &TProfesseur::Discipline); },
+       [](TFicheAffichageInfosProfesseurEnseignement& e) { return e.CBDiscipline; }},
+      {"establishment", false, [](auto&, auto& e) { return e.BtnEtablissementVS; },
+       [&t] { return WinProfesseur::Unite().Valeur(t.Dupont, &TProfesseur::EtablissementVS); },
+       [](TFicheAffichageInfosProfesseurEnseignement& e) { return e.ComboBoxEtablissementVS; }},
+      {"discipline, identity sheet", true, [](auto& i, auto&) { return i.BtnDiscipline; },
+       [&t] { return FichesService::Champ(t.Dupont, &TI::Discipline); }, nullptr},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    auto* ident = new TFicheAffichageInfosProfesseurIdent;
+    auto* enseignement = new TFicheAffichageInfosProfesseurEnseignement;
+    ident->Remplir(t.Dupont);
+    enseignement->RemplirInfosEnseignementProfesseur(t.Dupont);
+    TXeFlatBoutonImage* bouton = k.bouton(*ident, *enseignement);
+    const std::uint32_t avant = k.lu();
+    WinAffRessource::ServicesModification.Choisir = [&](const WinAffRessource::TChoixParametre&) {
+      // The display gives the sheet that asked up and makes another.
+      if (k.identite) {
+        delete ident;
+        ident = nullptr;
+      } else {
+        delete enseignement;
+        enseignement = new TFicheAffichageInfosProfesseurEnseignement;
+        enseignement->RemplirInfosEnseignementProfesseur(t.Dupont);
+        FicAffInfosProfesseurEnseignement::Fiche = enseignement;
+      }
+      return 2u;
+    };
+    bouton->click();
+    EXPECT_NE(k.lu(), avant);
+    EXPECT_NE(k.lu(), 0u);
+    // The sheet shown now shows the value chosen.
+    if (k.combo) {
+      const TXebsSkinComboBox& c = *k.combo(*enseignement);
+      ASSERT_GE(c.ItemIndex(), 0);
+      EXPECT_EQ(c.Valeur(c.ItemIndex()), static_cast<std::intptr_t>(k.lu()));
+    }
+    FicAffInfosProfesseurEnseignement::Fiche = nullptr;
+    delete ident;
+    delete enseignement;
+  }
 }
 
 }  // namespace

@@ -18,6 +18,20 @@
 #include <vector>
 #include <string>
 
+#include "app/noyau/WinAffichage.h"
+#include "calendar/FicParametre.h"
+#include "model/courses/WinAlternance.h"
+#include "model/relations/WinEtablissementVS.h"
+#include "model/relations/WinGenreEtablissement.h"
+#include "model/relations/WinRegimeSortie.h"
+#include "model/relations/WinStatut.h"
+#include "model/resources/WinDiscipline.h"
+#include "model/resources/WinEleve.h"
+#include "model/resources/WinProfesseur.h"
+#include "store/Traces.h"
+#include "ui/menu/WinCommandesMenus.h"
+#include "ui/resources/teachers/WinAffInfosProfesseurEnseignement.h"
+#include "ui/resources/teachers/WinAffProfesseur.h"
 #include "generateur/Generateur.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinRegime.h"
@@ -54,9 +68,18 @@ class ChoixParametre : public ::testing::Test {
   // The choice run, the action done from the pop-up's loop.
   static std::uint32_t Choisir(const TChoixParametre& choix,
                                const std::function<void(TFicheSelection&)>& action) {
+    std::uint32_t r = 0;
+    Piloter(action, [&] {
+      r = WinAffRessource::ServicesModification.Choisir(choix);
+      return r != 0;
+    });
+    return r;
+  }
+  // `lancer` run (a chooser or a command that opens the pop-up), `action`
+  // done from the pop-up's loop once it shows; what `lancer` answered.
+  static bool Piloter(const std::function<void(TFicheSelection&)>& action,
+                      const std::function<bool()>& lancer) {
     TFicheSelection& f = FicSelec::Fiche();
-    // The action once the pop-up shows (the choice first lets the events
-    // waiting be handled).
     QTimer attente;
     bool fait = false;
     QObject::connect(&attente, &QTimer::timeout, &f, [&f, &fait, &attente, action] {
@@ -72,8 +95,10 @@ class ChoixParametre : public ::testing::Test {
       ADD_FAILURE() << "the pop-up did not end";
       f.hide();
     });
-    garde.start(10000);
-    return WinAffRessource::ServicesModification.Choisir(choix);
+    garde.start(20000);
+    const bool r = lancer();
+    EXPECT_TRUE(fait) << "the pop-up was not shown";
+    return r;
   }
   static void Valider(TFicheSelection& f, int ligne) {
     f.ListeSelection->ViderSelection();
@@ -323,6 +348,219 @@ TEST_F(ChoixParametre, NouveauOpensTheReferenceListAndItsNewRowCanBeChosen) {
     f.BoutonAnnuler->click();
   });
   EXPECT_TRUE(sansNouveau);
+}
+
+// What "Nouveau" opens, seen from the pop-up's loop: the user makes a row in
+// that window (the settings window at a list's tab, or a reference list's
+// window) and closes it; the window's title or tab is read back.
+struct TFenetreNouveau {
+  std::string Titre;  // the reference list's caption, or the settings tab's code
+  bool Cree = false;
+};
+void CreerDansLaFenetreDuNouveau(const std::vector<std::string>& textes, TFenetreNouveau& vu) {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible()) continue;
+    if (auto* t = qobject_cast<TFicheListeEdition*>(w)) {
+      vu.Titre = t->Caption();
+      vu.Cree = t->ListeEdition->Creer(textes);
+      t->BtnValider->click();
+      return;
+    }
+    if (auto* p = qobject_cast<TFicheParametresPrincipale*>(w)) {
+      auto* page = dynamic_cast<TFicheSaisieParametresEnListe*>(p->Page());
+      if (p->OngletCourant()) vu.Titre = p->OngletCourant()->Code;
+      vu.Cree = page && page->Creer(textes);
+      p->BtnFermer->click();
+      return;
+    }
+  }
+  ADD_FAILURE() << "no window opened by Nouveau";
+}
+
+// The row (from 1) of a record in an index, rows of `avant` lines before.
+std::uint32_t LigneDansLIndex(const TUniteTable& u, std::uint32_t index, std::uint32_t numero,
+                              std::uint32_t avant) {
+  for (std::uint32_t r = 1; r <= u.Nombre(); ++r)
+    if (Xi::NumeroAuRang(u.Handle(), r, index) == numero) return r + avant;
+  return 0;
+}
+
+// The choosers other windows open offer "Nouveau" where they choose a record
+// of a list the user makes: the alternations' and disciplines' settings
+// pages, the lists of the establishment types and of the establishments of a
+// complement of service. What the user makes there is a row of the pop-up
+// at once, which can be chosen. The election modalities are six fixed kinds:
+// no "Nouveau".
+TEST_F(ChoixParametre, EachChooserOffersNouveauAndItsNewRowCanBeChosen) {
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("NOUVEAU", "Jean"));
+  const std::uint32_t professeur = WinProfesseur::Unite().NumeroCourant();
+  struct Cas {
+    const char* quoi;
+    std::vector<std::string> textes;  // typed in the window opened
+    const char* fenetre;              // its caption key, or its settings tab
+    // The chooser run; the value chosen.
+    std::function<bool(std::uint32_t&)> choisir;
+    // The record made, and its row in the pop-up.
+    std::function<std::uint32_t()> cree;
+    std::function<std::uint32_t(std::uint32_t)> ligne;
+    std::function<std::uint32_t()> lignes;  // every row, afterwards
+  };
+  const auto genre = [](std::uint32_t& v) { return WinPrApp::ChoisirGenreEtablissement(v); };
+  const auto etablissementVS = [professeur](std::uint32_t& v) {
+    const bool r = WinAffInfosProfesseurEnseignement::ChoisirEtablissementVS(professeur);
+    v = WinProfesseur::Unite().Valeur(professeur, &TProfesseur::EtablissementVS);
+    return r;
+  };
+  const auto statut = [professeur](std::uint32_t& v) {
+    const bool r = WinAffProfesseur::ModifierStatutProfesseur(professeur).Modifie;
+    v = WinProfesseur::Unite().Valeur(professeur, &TProfesseur::Statut);
+    return r;
+  };
+  const Cas cas[] = {
+      {"alternation", {"2", "ZZ"}, "ALT", &WinPrApp::ChoisirAlternance,
+       [] { return WinAlternance::AllerALAlternanceDeCode("ZZ") ? WinAlternance::Unite().NumeroCourant() : 0u; },
+       [](std::uint32_t n) { return LigneDansLIndex(WinAlternance::Unite(), WinAlternance::IndexCode, n, 0); },
+       [] { return WinAlternance::Unite().Nombre(); }},
+      {"discipline", {"L9999"}, "DISC", &WinPrApp::ChoisirDiscipline,
+       [] { return WinDiscipline::AllerALaDisciplineDeNom("L9999") ? WinDiscipline::Unite().NumeroCourant() : 0u; },
+       [](std::uint32_t n) {
+         return LigneDansLIndex(WinDiscipline::Unite(), WinDiscipline::IndexLibelleNom, n, 0);
+       },
+       [] { return WinDiscipline::NombreDeDisciplines(); }},
+      {"establishment type", {"Lycée professionnel"}, "FicLstEditionTypesEtablissement", genre,
+       [] {
+         return WinGenreEtablissement::AllerAuGenreEtablissementDeLibelle("Lycée professionnel")
+                    ? WinGenreEtablissement::Unite().NumeroCourant()
+                    : 0u;
+       },
+       [](std::uint32_t n) {
+         return LigneDansLIndex(WinGenreEtablissement::Unite(), WinGenreEtablissement::IndexLibelle, n, 0);
+       },
+       [] { return WinGenreEtablissement::Unite().Nombre(); }},
+      {"establishment of a complement of service", {"Lycée Voltaire"}, "FicLstEditionEtablissementVS",
+       etablissementVS,
+       [] {
+         return WinEtablissementVS::AllerAuEtablissementVSDeNom("Lycée Voltaire")
+                    ? WinEtablissementVS::Unite().NumeroCourant()
+                    : 0u;
+       },
+       // "Aucun" first.
+       [](std::uint32_t n) {
+         return LigneDansLIndex(WinEtablissementVS::Unite(), WinEtablissementVS::IndexNom, n, 1);
+       },
+       [] { return WinEtablissementVS::Unite().Nombre() + 1; }},
+      {"a teacher's status", {"Contractuel"}, "FicLstEditionStatuts", statut,
+       [] { return WinStatut::AllerAuStatutDeLibelle("Contractuel") ? WinStatut::Unite().NumeroCourant() : 0u; },
+       [](std::uint32_t n) {
+         return LigneDansLIndex(WinStatut::Unite(), WinStatut::IndexDefautLibelle, n, 0);
+       },
+       [] { return WinStatut::NombreDeStatuts(); }},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    TFenetreNouveau vu;
+    bool nouveauVisible = false, revenue = false;
+    int lignes = 0;
+    std::uint32_t cree = 0;
+    std::uint32_t v = 0;
+    const bool choisi = Piloter([&](TFicheSelection& f) {
+      nouveauVisible = f.BoutonNouveau->isVisible();
+      QTimer::singleShot(0, [&] { CreerDansLaFenetreDuNouveau(k.textes, vu); });
+      f.BoutonNouveauClick();
+      revenue = f.isVisible();
+      lignes = f.ListeSelection->GetRowCount() - f.ListeSelection->GetFixedRows();
+      cree = k.cree();
+      const std::uint32_t ligne = cree ? k.ligne(cree) : 0;
+      if (ligne == 0) {
+        ADD_FAILURE() << "the new record is no row";
+        f.BoutonAnnuler->click();
+        return;
+      }
+      Valider(f, static_cast<int>(ligne));
+    }, [&] { return k.choisir(v); });
+    EXPECT_TRUE(nouveauVisible);
+    EXPECT_TRUE(revenue);
+    EXPECT_TRUE(vu.Cree);
+    EXPECT_TRUE(vu.Titre == k.fenetre || vu.Titre == Traduction::Traduire(k.fenetre)) << vu.Titre;
+    EXPECT_EQ(lignes, static_cast<int>(k.lignes()));
+    EXPECT_TRUE(choisi);
+    EXPECT_NE(cree, 0u);
+    EXPECT_EQ(v, cree);
+  }
+  // The modalities: no "Nouveau".
+  bool sansNouveau = false;
+  std::uint8_t m = 0;
+  Piloter([&](TFicheSelection& f) {
+    sansNouveau = !f.BoutonNouveau->isVisible();
+    f.BoutonAnnuler->click();
+  }, [&] { return WinPrApp::ChoisirModalite(m); });
+  EXPECT_TRUE(sansNouveau);
+}
+
+// The students' commands of a regime and of an exit regime, as the menu runs
+// them on the students selected: "Nouveau" in their pop-up opens the
+// reference list, and the regime made there, chosen at once, is given to
+// every student selected.
+TEST_F(ChoixParametre, TheStudentsRegimeCommandsTakeARegimeMadeThroughNouveau) {
+  std::vector<std::uint32_t> eleves;
+  for (const char* nom : {"ARNAUD", "BERTIN"}) {
+    TEleve& e = *WinEleve::Unite().Tampon();
+    WinEleve::InitialiserEleve(e);
+    e.Nom = nom;
+    e.Prenom = "Luc";
+    ASSERT_TRUE(WinEleve::InsererEleveCourant());
+    eleves.push_back(WinEleve::Unite().NumeroCourant());
+  }
+  TypeInfosListe& liste = WinAffichage::InfosListe(4);
+  const auto versRessourceAvant = liste.ElementVersRessource;
+  liste.ElementVersRessource = [](std::uint32_t e, std::uint32_t& n, std::uint32_t& g) {
+    n = e;
+    g = 0;
+    return true;
+  };
+  Traces::ViderListe(liste.Selection);
+  for (const std::uint32_t e : eleves) Traces::InsererTrie(e, liste.Selection);
+  struct Cas {
+    const char* commande;
+    std::vector<std::string> textes;
+    const char* titre;
+    std::function<std::uint32_t()> cree;
+    std::uint32_t TEleve::*champ;
+  };
+  const Cas cas[] = {
+      {"WinAffEleve.ModifierRegime", {"Zzz interne"}, "FicLstEditionRegimes",
+       [] { return WinRegime::AllerAuRegimeDeLibelleLong("Zzz interne") ? WinRegime::Unite().NumeroCourant() : 0u; },
+       &TEleve::Regime},
+      {"WinAffEleve.ModifierRegimeSortie", {"ZZ", "Sortie libre"}, "FicLstEditionRegimesSortie",
+       [] { return WinRegimeSortie::AllerAuRegimeSortieDeCode("ZZ") ? WinRegimeSortie::Unite().NumeroCourant() : 0u; },
+       &TEleve::RegimeSortie},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.commande);
+    TFenetreNouveau vu;
+    int avant = 0, apres = 0;
+    bool lance = false;
+    Piloter([&](TFicheSelection& f) {
+      avant = f.ListeSelection->GetRowCount() - f.ListeSelection->GetFixedRows();
+      QTimer::singleShot(0, [&] { CreerDansLaFenetreDuNouveau(k.textes, vu); });
+      f.BoutonNouveauClick();
+      apres = f.ListeSelection->GetRowCount() - f.ListeSelection->GetFixedRows();
+      // The new regime, last in its order, is the last row.
+      Valider(f, apres);
+    }, [&] {
+      lance = WinCommandesMenus::ExecuterOperation(k.commande, 0);
+      return lance;
+    });
+    EXPECT_TRUE(lance);
+    EXPECT_TRUE(vu.Cree);
+    EXPECT_EQ(vu.Titre, Traduction::Traduire(k.titre));
+    EXPECT_EQ(apres, avant + 1);
+    const std::uint32_t regime = k.cree();
+    ASSERT_NE(regime, 0u);
+    for (const std::uint32_t e : eleves) EXPECT_EQ(WinEleve::Unite().Valeur(e, k.champ), regime);
+  }
+  Traces::ViderListe(liste.Selection);
+  liste.ElementVersRessource = versRessourceAvant;
 }
 
 }  // namespace

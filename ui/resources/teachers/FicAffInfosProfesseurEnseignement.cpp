@@ -24,6 +24,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/resources/teachers/FicAffInfosProfesseurIdent.h"
+#include "ui/resources/teachers/WinAffProfesseur.h"
 #include "ui/skin/XebsSkinComboBox.h"
 #include "ui/skin/XebsSkinEdit.h"
 
@@ -48,7 +49,6 @@ const Traduction::TTexte TextesFicheEnseignement[] = {
     {"FicAffInfosProfesseurEnseignementACP", "Activités complémentaires personnelles (ACP)"},
     {"FicAffInfosProfesseurEnseignementComplement",
      "Complément de service dans un autre établissement"},
-    {"FicAffInfosProfesseurEnseignementEtablissementVS", "Établissement"},
     {"FicAffInfosProfesseurEnseignementDuree", "Durée"},
     {"FicAffInfosProfesseurEnseignementCode", "Code"},
     {"FicAffInfosProfesseurEnseignementMatiere", "Matière"},
@@ -151,16 +151,38 @@ TFicheAffichageInfosProfesseurEnseignement::TFicheAffichageInfosProfesseurEnseig
     c->setObjectName(VersQString(nom));
     return c;
   };
-  CBDiscipline = combo("CBDiscipline");
-  ligne("FicAffInfosProfesseurEnseignementDiscipline", CBDiscipline, 0);
   const auto remplir = [this] { RemplirInfosEnseignementProfesseur(professeur_); };
+  // A choice whose pop-up opened a window ("Nouveau", the settings) may
+  // have made the display build the sheet again: the sheet shown then is
+  // the one refilled.
+  const auto puisRemplir = [](bool modifie) {
+    namespace F = FicAffInfosProfesseurEnseignement;
+    if (modifie && F::Fiche) F::Fiche->RemplirInfosEnseignementProfesseur(F::Fiche->Professeur());
+    return modifie;
+  };
+  // The discipline and the status of the teacher shown, chosen in the
+  // selection pop-up as his list's cells choose them.
+  CBDiscipline = combo("CBDiscipline");
+  ligne("FicAffInfosProfesseurEnseignementDiscipline",
+        FI::ChampAvecBouton(CBDiscipline, BtnDiscipline, "BtnDiscipline",
+                            [this, puisRemplir] {
+                              return puisRemplir(WinAffProfesseur::EditerDisciplineProfesseur(professeur_).Modifie);
+                            },
+                            remplir),
+        0);
   CBFonction = combo("CBFonction");
   ligne("FicAffInfosProfesseurEnseignementFonction",
         FI::ChampAvecBouton(CBFonction, BtnFonction, "BtnFonction",
                             &WinAffVSProfesseur::ModifierFonction, remplir),
         2);
   CBStatut = combo("CBStatut");
-  ligne("FicAffInfosProfesseurEnseignementStatut", CBStatut, 0);
+  ligne("FicAffInfosProfesseurEnseignementStatut",
+        FI::ChampAvecBouton(CBStatut, BtnStatut, "BtnStatut",
+                            [this, puisRemplir] {
+                              return puisRemplir(WinAffProfesseur::ModifierStatutProfesseur(professeur_).Modifie);
+                            },
+                            remplir),
+        0);
   CBNatureSupport = combo("CBNatureSupport");
   ligne("FicAffInfosProfesseurEnseignementNatureSupport",
         FI::ChampAvecBouton(CBNatureSupport, BtnNatureSupport, "BtnNatureSupport",
@@ -230,7 +252,10 @@ TFicheAffichageInfosProfesseurEnseignement::TFicheAffichageInfosProfesseurEnseig
   gc->addWidget(new QLabel(VersQString(Traduire("FicAffInfosProfesseurEnseignementEtablissementVS")),
                            complement),
                 0, 0);
-  gc->addWidget(ComboBoxEtablissementVS, 0, 1);
+  gc->addWidget(FI::ChampAvecBouton(ComboBoxEtablissementVS, BtnEtablissementVS, "BtnEtablissementVS",
+                                    [this, puisRemplir] { return puisRemplir(E::ChoisirEtablissementVS(professeur_)); },
+                                    remplir),
+                0, 1);
   gc->addWidget(new QLabel(VersQString(Traduire("FicAffInfosProfesseurEnseignementDuree")), complement),
                 0, 2);
   gc->addWidget(PanelDureeServiceComplementaire, 0, 3);

@@ -30,6 +30,7 @@ class TFicheAffichageInfosProfesseurEnseignement : public QWidget {
 
   void RemplirInfosEnseignementProfesseur(std::uint32_t professeur);
   const WinAffInfosProfesseurEnseignement::TEnseignement& Enseignement() const { return e_; }
+  std::uint32_t Professeur() const { return professeur_; }
 
   QWidget* PanelInfosProfesseurEnseignement;
   QGroupBox* ZemPanelPresentationPoste;
@@ -41,6 +42,12 @@ class TFicheAffichageInfosProfesseurEnseignement : public QWidget {
   // in the list beside the sheet, with the service sheets' confirmations.
   TXeFlatBoutonImage* BtnFonction;
   TXeFlatBoutonImage* BtnNatureSupport;
+  // The discipline, the status and the establishment of the complement of
+  // service of the teacher shown, chosen in the selection pop-up, whose
+  // "Nouveau" opens the list of each.
+  TXeFlatBoutonImage* BtnDiscipline;
+  TXeFlatBoutonImage* BtnStatut;
+  TXeFlatBoutonImage* BtnEtablissementVS;
   TXebsSkinComboBox* CBSupport;
   TXebsSkinEdit* PanelCommentaire;
   TXebsSkinEdit* ZemPanelApprt;

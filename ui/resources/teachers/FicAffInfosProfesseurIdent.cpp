@@ -25,6 +25,7 @@
 #include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XebsSkinComboBox.h"
 #include "ui/skin/XebsSkinEdit.h"
+#include "ui/lists/WinAffRessource.h"
 
 namespace zem {
 
@@ -134,10 +135,14 @@ QWidget* ChampAvecBouton(QWidget* champ, TXeFlatBoutonImage*& bouton, const char
   bouton->setObjectName(VersQString(nom));
   bouton->ChargerGlyphe("Btn3Points");
   h->addWidget(bouton);
-  QObject::connect(bouton, &QAbstractButton::clicked, boite, [changer, apres] {
+  QObject::connect(bouton, &QAbstractButton::clicked, boite, [changer, apres, boite] {
     // The entry in progress is validated first.
     if (QWidget* w = QApplication::focusWidget()) w->clearFocus();
-    if (changer()) apres();
+    // A window opened meanwhile ("Nouveau" of the pop-up, the settings) may
+    // have made the display build its sheets again: the sheet that asked is
+    // refilled only when it is still there.
+    const QPointer<QWidget> garde(boite);
+    if (changer() && garde) apres();
   });
   return boite;
 }
@@ -250,7 +255,9 @@ TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget
   PanelDateEchelon = date(true, "PanelDateEchelon");
   ligne(true, "FicAffInfosProfesseurDateEntreeEchelon", PanelDateEchelon);
   CBDiscipline = combo(true, "CBDiscipline");
-  ligne(true, "FicAffInfosProfesseurIdentDiscipline", CBDiscipline);
+  ligne(true, "FicAffInfosProfesseurIdentDiscipline",
+        F::ChampAvecBouton(CBDiscipline, BtnDiscipline, "BtnDiscipline",
+                           [this] { return ChoisirDiscipline(); }, remplir));
   PanelDateAffectation = date(true, "PanelDateAffectation");
   ligne(true, "FicAffInfosProfesseurIdentDateAff", PanelDateAffectation);
   CBModaliteAffectation = combo(true, "CBModaliteAffectation");
@@ -336,6 +343,32 @@ TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget
     PanelEtatCivil->setEnabled(false);
     PanelInfosRecrutement->setEnabled(false);
   }
+}
+
+bool TFicheAffichageInfosProfesseurIdent::ChoisirDiscipline() {
+  namespace AR = WinAffRessource;
+  const std::uint32_t professeur = professeur_;
+  if (professeur == 0 || !AR::ServicesModification.Choisir) return false;
+  AR::TChoixParametre choix = AR::ChoixDisciplines(Traduire("FicRessoDisciplines"));
+  choix.TexteAnnuler = Traduire("FicRessoBoutonFermer");
+  // The sheet may be built again while the pop-up is open (its "Nouveau"
+  // opens the settings): only the teacher chosen for is written then.
+  const QPointer<TFicheAffichageInfosProfesseurIdent> garde(this);
+  const std::uint32_t r = AR::ServicesModification.Choisir(choix);
+  if (r == 0 || r > AR::NombreDeLignes(choix)) return false;
+  const std::uint32_t discipline = AR::DisciplineDuChoix(r);
+  const auto ecrire = [professeur, discipline] {
+    return WinProfesseur::AllerAuProfesseur(professeur) && WinInfosProfesseur::AccederInfosProfesseurCourant() &&
+           WinInfosProfesseur::ModifierDisciplineInfosProfesseurCourant(discipline);
+  };
+  if (garde) {
+    Changer(ecrire);
+  } else {
+    TGardePosition gp(WinProfesseur::Unite());
+    TGardePosition gi(WinInfosProfesseur::Unite());
+    ecrire();
+  }
+  return true;
 }
 
 void TFicheAffichageInfosProfesseurIdent::Changer(const std::function<bool()>& ecrire) {

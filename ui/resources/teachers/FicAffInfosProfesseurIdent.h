@@ -59,6 +59,10 @@ class TFicheAffichageInfosProfesseurIdent : public QWidget {
   TXeFlatBoutonImage* BtnGrade;
   TXeFlatBoutonImage* BtnModaliteAffectation;
   TXeFlatBoutonImage* BtnModaliteService;
+  // The discipline of the details of the teacher shown chosen in the
+  // selection pop-up, whose "Nouveau" opens the disciplines' settings page.
+  TXeFlatBoutonImage* BtnDiscipline;
+  bool ChoisirDiscipline();
 
  private:
   void Changer(const std::function<bool()>& ecrire);

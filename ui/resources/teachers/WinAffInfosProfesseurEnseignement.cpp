@@ -16,6 +16,7 @@
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationProfAHE.h"
+#include "model/relations/WinEtablissementVS.h"
 #include "model/resources/WinAHE.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
@@ -23,9 +24,11 @@
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/Comparai.h"
+#include "store/Xi.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "store/NetBase.h"
 #include "ui/courses/WinPreci.h"
+#include "ui/lists/WinAffRessource.h"
 #include "ui/resources/teachers/WinAffProfesseur.h"
 
 namespace zem::WinAffInfosProfesseurEnseignement {
@@ -33,6 +36,8 @@ namespace zem::WinAffInfosProfesseurEnseignement {
 namespace {
 
 const Traduction::TTexte TextesEnseignement[] = {
+    {"FicAffInfosProfesseurEnseignementEtablissementVS", "Établissement"},
+    {"FicLstEditionAucun", "Aucun"},
     {"FicAffInfosProfesseurEnseignementTitreHSA", "Heures supplémentaires annuelles : "},
     {"FicAffInfosProfesseurEnseignementSComplet", "service complet"},
     {"FicAffInfosProfesseurEnseignementSIncomplet", "service incomplet"},
@@ -370,6 +375,29 @@ bool ModifierCommentaire(std::uint32_t professeur, const std::string& commentair
   if (!SurProfesseur(professeur)) return false;
   if (WinProfesseur::Unite().Tampon()->Commentaire.str() == commentaire.substr(0, 255)) return true;
   return WinProfesseur::ModifierCommentaireProfesseurCourant(commentaire.substr(0, 255));
+}
+
+bool ChoisirEtablissementVS(std::uint32_t professeur) {
+  namespace AR = WinAffRessource;
+  if (!AR::ServicesModification.Choisir || !WinProfesseur::ExisteProfesseur(professeur)) return false;
+  auto& u = WinEtablissementVS::Unite();
+  const auto compter = [&u] { return (u.Handle() ? u.Nombre() : 0) + 1; };
+  AR::TChoixParametre choix;
+  choix.Titre = Traduction::Traduire("FicAffInfosProfesseurEnseignementEtablissementVS");
+  choix.TexteAnnuler = Traduction::Traduire("FicRessoBoutonFermer");
+  choix.Colonnes = {{"1", 400}};
+  choix.NombreLignes = compter();
+  choix.ObjetNouveau = 17;
+  choix.Recompter = compter;
+  choix.Texte = [&u](std::uint32_t ligne, std::size_t) -> std::string {
+    if (ligne == 0) return Traduction::Traduire("FicLstEditionAucun");
+    return u.Valeur(Xi::NumeroAuRang(u.Handle(), ligne, WinEtablissementVS::IndexNom), &TEtablissementVS::Nom);
+  };
+  const std::uint32_t r = AR::ServicesModification.Choisir(choix);
+  if (r == 0 || r > AR::NombreDeLignes(choix)) return false;
+  const std::uint32_t etablissement =
+      r == 1 ? 0 : Xi::NumeroAuRang(u.Handle(), r - 1, WinEtablissementVS::IndexNom);
+  return ModifierEtablissementVS(professeur, etablissement);
 }
 
 void Initialiser() {

@@ -84,6 +84,13 @@ bool ModifierDureeComplementaire(std::uint32_t professeur, std::int32_t minutes)
 bool ModifierEtablissementVS(std::uint32_t professeur, std::uint32_t etablissement);
 bool ModifierCommentaire(std::uint32_t professeur, const std::string& commentaire);
 
+// The establishment of the complement of service chosen in the program's
+// selection pop-up: "Aucun" first, then the establishments by name;
+// "Nouveau" opens their reference list and the establishment made there is
+// a row at once. "Aucun" is written as the sheet's combo writes it (the
+// duration set to 0 too). False when cancelled or refused.
+bool ChoisirEtablissementVS(std::uint32_t professeur);
+
 void Initialiser();
 
 }  // namespace zem::WinAffInfosProfesseurEnseignement

@@ -152,7 +152,8 @@ namespace AR = WinAffRessource;
 std::uint32_t Choisir(const AR::TChoixParametre& choix) {
   if (!AR::ServicesModification.Choisir) return 0;
   const std::uint32_t r = AR::ServicesModification.Choisir(choix);
-  return r <= choix.NombreLignes ? r : 0;
+  // A row made through "Nouveau" counts.
+  return r <= AR::NombreDeLignes(choix) ? r : 0;
 }
 
 // The list sorted again at the end of the entry sequence when it is sorted
