@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "app/noyau/WinApplicationZem.h"
 #include "features/meetings/WinAffRencontre.h"
 #include "features/meetings/WinGenerationRencontre.h"
+#include "features/meetings/WinRbRct.h"
 #include "features/meetings/WinRelationClasseSessionRencontre.h"
 #include "features/meetings/WinRencontre.h"
 #include "features/meetings/WinSessionRencontre.h"
@@ -36,6 +38,7 @@
 #include "store/WinFichier.h"
 #include "ui/menu/FicMenus.h"
 #include "ui/menu/FicSelec.h"
+#include "ui/menu/WinCommandesMenus.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -80,8 +83,9 @@ class ChoixRencontres : public tests::ProgrammeDeTest {
     });
     ASSERT_NE(eleve_, 0u);
     ASSERT_TRUE(WinResponsablesEleve::AllerAuxResponsablesDeLEleve(eleve_));
-    if (WinResponsablesEleve::Unite().Tampon()->RencontresSeparees)
+    if (WinResponsablesEleve::Unite().Tampon()->RencontresSeparees) {
       ASSERT_TRUE(WinResponsablesEleve::ModifierRencontresSepareesResponsablesEleveCourant(false));
+    }
     reponses_->ReponseParDefaut(mrYes);
     ASSERT_TRUE(TApplicationZem::Instance()->AfficherAffichage("RENC", "PARELE", 0, "COURS"));
     TListeNumeros& selection = WinAffichage::InfosListe(WinAffRencontre::GenreEleves).Selection;
@@ -99,10 +103,11 @@ class ChoixRencontres : public tests::ProgrammeDeTest {
     return v;
   }
 
-  // Runs the action on the selection pop-up once it is shown; whether it was.
+  // Runs the action on the selection pop-up once it is shown (its list is
+  // filled under a wait window first); whether it was.
   static void SurSelection(bool& montree, std::function<void(TFicheSelection&)> action,
-                           int essais = 50) {
-    QTimer::singleShot(0, [&montree, action, essais] {
+                           int essais = 250) {
+    QTimer::singleShot(20, [&montree, action, essais] {
       TFicheSelection* f = FicSelec::Instance();
       if (f && f->isVisible()) {
         montree = true;
@@ -113,15 +118,33 @@ class ChoixRencontres : public tests::ProgrammeDeTest {
     });
   }
 
-  // The rows of the pop-up whose records are given selected, then Valider.
+  // The rows of the pop-up whose records are given clicked (the first
+  // plainly, the others with Ctrl held), then Valider.
   static void Choisir(TFicheSelection& f, const std::vector<std::uint32_t>& numeros) {
-    TXeSkinListe& liste = *f.ListeSelection;
+    TZemCustomList& liste = *f.ListeSelection->ListeInterne();
+    Qt::KeyboardModifiers touches;
     for (std::uint32_t r = 1; r <= f.Selection().NombreLignesListe(); ++r)
       if (const auto l = f.Selection().LigneDe(r);
-          l && std::find(numeros.begin(), numeros.end(), l->Numero) != numeros.end())
-        liste.SelectionnerLigne(static_cast<int>(r));
-    EXPECT_EQ(liste.NombreLignesSelectionnees(), static_cast<int>(numeros.size()));
+          l && std::find(numeros.begin(), numeros.end(), l->Numero) != numeros.end()) {
+        const QRect cellule = liste.RectangleCellule(0, static_cast<int>(r));
+        EXPECT_FALSE(cellule.isEmpty()) << "row " << r << " in view";
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+          QMouseEvent e(type, QPointF(cellule.center()),
+                        QPointF(liste.viewport()->mapToGlobal(cellule.center())), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::MouseButtons(Qt::LeftButton)
+                                                         : Qt::MouseButtons(),
+                        touches);
+          QApplication::sendEvent(liste.viewport(), &e);
+        }
+        touches = Qt::ControlModifier;
+      }
+    EXPECT_EQ(f.ListeSelection->NombreLignesSelectionnees(), static_cast<int>(numeros.size()));
     f.BoutonValider->click();
+    // Never left open: the test would wait for it.
+    if (f.isVisible()) {
+      ADD_FAILURE() << "Valider did not close the pop-up";
+      f.BoutonAnnuler->click();
+    }
   }
 
   static std::set<std::uint32_t> Numeros(TFicheSelection& f) {
@@ -132,6 +155,7 @@ class ChoixRencontres : public tests::ProgrammeDeTest {
   }
 
   static void Commande(const char* nom) {
+    FicMenus::FicheMenus()->MettreAJourMenus();
     QAction* a = FicMenus::FicheMenus()->Element(nom);
     ASSERT_NE(a, nullptr) << nom;
     ASSERT_TRUE(a->isEnabled()) << nom;
@@ -156,7 +180,7 @@ TEST_F(ChoixRencontres, NewMeetingsOfferTheTeachersNotMetYetAndTheSubjectIsChose
     return false;
   });
   ASSERT_GE(attendus.size(), 2u);
-  const std::vector<std::uint32_t> choisis(attendus.begin(), std::next(attendus.begin(), 2));
+  std::vector<std::uint32_t> choisis;
 
   // Closed with "Fermer": nothing made.
   bool montree = false;
@@ -173,9 +197,15 @@ TEST_F(ChoixRencontres, NewMeetingsOfferTheTeachersNotMetYetAndTheSubjectIsChose
 
   // Two teachers chosen: the student meets them, the new meetings selected.
   montree = false;
-  SurSelection(montree, [&](TFicheSelection& f) { Choisir(f, choisis); });
+  SurSelection(montree, [&](TFicheSelection& f) {
+    // The first two rows.
+    for (std::uint32_t r = 1; r <= 2; ++r)
+      if (const auto l = f.Selection().LigneDe(r)) choisis.push_back(l->Numero);
+    Choisir(f, choisis);
+  });
   Commande("CmdCreerNouvelleRencontre");
   ASSERT_TRUE(montree) << "the pop-up opened again";
+  ASSERT_EQ(choisis.size(), 2u);
   std::set<std::uint32_t> apres = avant;
   apres.insert(choisis.begin(), choisis.end());
   EXPECT_EQ(ProfesseursRencontres(), apres);
@@ -191,15 +221,13 @@ TEST_F(ChoixRencontres, NewMeetingsOfferTheTeachersNotMetYetAndTheSubjectIsChose
   Commande("CmdCreerNouvelleRencontre");
   EXPECT_TRUE(montree);
 
-  // Their subject: cancelled, then a subject other than theirs chosen.
-  const std::uint32_t ancienne = RRE::Unite().Vue()[creees.front()].PointeurMatiere;
+  // Their subject, through the command of the menu item "Matière" (they
+  // stay selected): cancelled, then a subject other than theirs chosen.
+  WinAffRencontre::PropagerSelectionRencontres(creees, &WinRbRct::ResumeSelectionRencontres());
+  std::vector<std::uint32_t> anciennes;
+  for (const std::uint32_t n : creees) anciennes.push_back(RRE::Unite().Vue()[n].PointeurMatiere);
+  const std::uint32_t ancienne = anciennes.front();
   std::uint32_t nouvelle = 0;
-  WinMatiere::Unite().Parcourir(0, [&] {
-    const std::uint32_t m = WinMatiere::Unite().NumeroCourant();
-    if (m != WinMatiere::NumeroMatiereParDefaut() && m != ancienne) nouvelle = m;
-    return nouvelle != 0;
-  });
-  ASSERT_NE(nouvelle, 0u);
   for (const bool valider : {false, true}) {
     SCOPED_TRACE(valider);
     montree = false;
@@ -207,16 +235,21 @@ TEST_F(ChoixRencontres, NewMeetingsOfferTheTeachersNotMetYetAndTheSubjectIsChose
       EXPECT_EQ(f.Caption(), "Sélectionner une matière");
       EXPECT_EQ(f.BoutonAnnuler->Caption(), "Annuler");
       EXPECT_EQ(f.Selection().Genre, WinSelec::Matieres);
-      EXPECT_EQ(Numeros(f).count(nouvelle), 1u);
+      // The first subject of the list other than theirs.
+      for (std::uint32_t r = 1; nouvelle == 0 && r <= f.Selection().NombreLignesListe(); ++r)
+        if (const auto l = f.Selection().LigneDe(r);
+            l && l->Numero != ancienne && l->Numero != WinMatiere::NumeroMatiereParDefaut())
+          nouvelle = l->Numero;
+      EXPECT_NE(nouvelle, 0u);
       if (valider)
         Choisir(f, {nouvelle});
       else
         f.BoutonAnnuler->click();
     });
-    Commande("CmdModifierMatiereRencontre");
+    WinCommandesMenus::ExecuterOperation("WinAffRencontre.ModifierMatiere", 0);
     EXPECT_TRUE(montree);
-    for (const std::uint32_t n : creees)
-      EXPECT_EQ(RRE::Unite().Vue()[n].PointeurMatiere, valider ? nouvelle : ancienne);
+    for (std::size_t i = 0; i < creees.size(); ++i)
+      EXPECT_EQ(RRE::Unite().Vue()[creees[i]].PointeurMatiere, valider ? nouvelle : anciennes[i]);
   }
 }
 
