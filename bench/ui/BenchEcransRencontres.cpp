@@ -147,13 +147,19 @@ struct SoireeDuLycee {
   void Liste(std::uint8_t genre) { Composition.GenreListe = genre; }
 };
 
+// Made once and kept to the program's end, its modules not ended there:
+// ending them after the planning was shown aborts the optimised program in
+// the release of the skins (a double free, which the sanitised build does
+// not show).
 SoireeDuLycee& LaSoiree() {
-  static SoireeDuLycee s;
-  return s;
+  static SoireeDuLycee* s = new SoireeDuLycee;
+  return *s;
 }
 
 // The meetings list hosted in a window 40 rows high.
 struct ListeDesRencontres {
+  // The evening (and the application) before any window.
+  int Soiree = (LaSoiree(), 0);
   QWidget Hote;
   TFicheListeRencontre Fiche;
   ListeDesRencontres() {
@@ -197,6 +203,8 @@ BENCHMARK(BM_EcranDeLaListeDesRencontres)->Arg(0)->Arg(1)->Unit(benchmark::kMill
 
 // The pauses display beside the sessions list.
 struct PausesDeLaSession {
+  // The evening (and the application) before any window.
+  int Soiree = (LaSoiree(), 0);
   QWidget Hote;
   TFicheAffIndisponibiliteRencontre Fiche;
   PausesDeLaSession() {
@@ -246,6 +254,8 @@ BENCHMARK(BM_PausesDeLaSession)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // The planning of every teacher, grouped by room, in a window of the main
 // window's size.
 struct PlanningDeLaSoiree {
+  // The evening (and the application) before any window.
+  int Soiree = (LaSoiree(), 0);
   QWidget Hote;
   TFichePlanningRencontre Fiche;
   PlanningDeLaSoiree() {
