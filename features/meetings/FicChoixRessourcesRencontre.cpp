@@ -1,10 +1,16 @@
 #include "features/meetings/FicChoixRessourcesRencontre.h"
 
+#include <QGuiApplication>
 #include <QListWidget>
+#include <QScreen>
+
+#include <memory>
 
 #include "features/meetings/WinAffRencontre.h"
 #include "features/meetings/WinRencontre.h"
 #include "features/meetings/WinSessionRencontre.h"
+#include "app/noyau/WinAffichage.h"
+#include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinResponsablesEleve.h"
@@ -15,7 +21,9 @@
 #include "ui/controls/VclForme.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/lists/FicSaisieNumerique.h"
+#include "ui/menu/WinSelec.h"
 #include "ui/skin/XeSkinData.h"
+#include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
 
 namespace zem {
@@ -76,14 +84,21 @@ bool TFicheChoixRessourcesRencontre::Choisir() { return ShowModal() == mrOk && !
 
 namespace FicChoixRessourcesRencontre {
 
-bool ChoisirProfesseurs(const std::vector<std::uint32_t>& offerts, std::vector<std::uint32_t>& choisis) {
-  TFicheChoixRessourcesRencontre f(Traduire("WinAffRencontreProfesseurs"),
-                                   Traduire("WinAffRencontreFermer"), true,
-                                   FenetreDeRattachement());
-  for (const std::uint32_t p : offerts) f.Ajouter(WinProfesseur::LibelleProfesseur(p, 2), p);
-  if (!f.Choisir()) return false;
-  choisis = f.Choisis();
-  return true;
+QRect PresDeLaListe(std::uint8_t genreListe, QSize taille) {
+  const std::shared_ptr<IAffichageListe>& l = WinAffichage::InfosListe(genreListe).Liste;
+  const QWidget* liste = l ? l->RecupereListe() : nullptr;
+  if (liste && liste->isVisible()) return QRect(liste->mapToGlobal(QPoint(0, 0)), taille);
+  const QScreen* ecran = QGuiApplication::primaryScreen();
+  return QRect(ecran ? ecran->availableGeometry().center() : QPoint(400, 300), QSize(1, 1));
+}
+
+bool ChoisirProfesseurs(const std::vector<std::uint32_t>&, std::vector<std::uint32_t>& choisis) {
+  return Services.ChoisirProfesseurs &&
+         Services.ChoisirProfesseurs(Traduire("WinAffRencontreProfesseurs"),
+                                     Traduire("WinAffRencontreFermer"),
+                                     PresDeLaListe(WinAffRencontre::GenreEleves, QSize(100, 200)),
+                                     choisis) &&
+         !choisis.empty();
 }
 
 bool ChoisirEleves(std::vector<std::uint32_t>& eleves) {
@@ -101,20 +116,18 @@ bool ChoisirEleves(std::vector<std::uint32_t>& eleves) {
 }
 
 std::uint32_t ChoisirMatiere() {
+  const std::shared_ptr<IAffichageListe>& l =
+      WinAffichage::InfosListe(WinAffRencontre::GenreRencontres).Liste;
+  const QWidget* liste = l ? l->RecupereListe() : nullptr;
   return ChoisirMatiereAvec(Traduire("WinAffRencontreSelectionnerMatiere"),
-                            Traduire("WinAffRencontreAnnuler"), FenetreDeRattachement());
+                            Traduire("WinAffRencontreAnnuler"),
+                            PresDeLaListe(WinAffRencontre::GenreRencontres,
+                                          liste ? liste->size() : QSize(1, 1)));
 }
 
 std::uint32_t ChoisirMatiereAvec(const std::string& titre, const std::string& annuler,
-                                 QWidget* owner) {
-  TFicheChoixRessourcesRencontre f(titre, annuler, false, owner);
-  WinMatiere::Unite().Parcourir(WinMatiere::IndexLibelleCode, [&] {
-    const std::uint32_t m = WinMatiere::Unite().NumeroCourant();
-    if (m != WinMatiere::NumeroMatiereParDefaut())
-      f.Ajouter(WinMatiere::Unite().Tampon()->Libelle.str(), m);
-    return false;
-  });
-  return f.Choisir() ? f.Choisis().front() : 0;
+                                 const QRect& pres) {
+  return Services.ChoisirMatiere ? Services.ChoisirMatiere(titre, annuler, pres) : 0;
 }
 
 bool ChoisirResponsables(std::uint32_t eleve, int& choix) {
@@ -133,6 +146,17 @@ bool ChoisirResponsables(std::uint32_t eleve, int& choix) {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesChoix);
+  Crochets::Declarer("FicChoixRessourcesRencontre::Services", "zem_features_meetings_ecrans",
+                     Services,
+                     {ZEM_CROCHET(TServices, ChoisirMatiere, "FicMenusOperations"),
+                      ZEM_CROCHET(TServices, ChoisirProfesseurs, "FicMenusOperations")});
+  Services = {};
+  // On the students' tab the pop-up lists the teachers new meetings may be
+  // made with.
+  WinSelec::Services.RemplirRencontres = [](TSelection& selection) {
+    for (const std::uint32_t p : WinAffRencontre::ProfesseursARencontrer())
+      selection.Stock().Inserer(WinSelec::LigneRessource(WinSelec::GenreProfesseur, p));
+  };
   namespace A = WinAffRencontre;
   A::Services.ChoisirMatiere = &ChoisirMatiere;
   A::Services.ChoisirProfesseurs = &ChoisirProfesseurs;
@@ -142,6 +166,11 @@ void Initialiser() {
     return FicSaisieNumerique::SaisirNombre(QRect(), FicSaisieNumerique::OptionDureeRencontre,
                                             duree) == 1;
   };
+}
+
+void Finaliser() {
+  Services = {};
+  WinSelec::Services.RemplirRencontres = nullptr;
 }
 
 }  // namespace FicChoixRessourcesRencontre

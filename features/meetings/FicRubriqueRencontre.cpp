@@ -382,11 +382,10 @@ int TFicheRencontre::BordSous(const QPoint& p) const {
 
 void TFicheRencontre::ChangerMatiere(std::uint32_t matiere) {
   if (WinFichier::EnConsultation()) return;
-  // The chooser belongs to the main window: the sheet, above every
-  // window, steps back while it is open (it would take the focus from it).
+  // The pop-up opens over the sheet.
   const std::uint32_t nouvelle = FicChoixRessourcesRencontre::ChoisirMatiereAvec(
       Traduire("FicRubriqueRencontreSelecMatiere"), Traduire("FicRubriqueRencontreAnnuler"),
-      FenetreDeRattachement());
+      frameGeometry());
   TResumeSelectionRencontres& resume = WinRbRct::ResumeSelectionRencontres();
   if (WinAffRencontre::RemplacerMatiereDuResume(resume, matiere, nouvelle) == 0) return;
   // The list beside, then the display (the blocks show the new subject).

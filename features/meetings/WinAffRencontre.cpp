@@ -992,6 +992,27 @@ void CreerRencontresEleveProfesseur(std::uint32_t eleve, std::uint32_t professeu
   ajouter(n);
 }
 
+std::vector<std::uint32_t> ProfesseursARencontrer() {
+  const std::vector<std::uint32_t> eleves = Selectionnes(GenreEleves);
+  std::vector<std::uint32_t> offerts;
+  if (eleves.empty() || !WinProfesseur::Unite().Handle()) return offerts;
+  TGardePosition gardeProfesseurs(WinProfesseur::Unite());
+  TGardePosition garde(RRE::Unite());
+  WinProfesseur::Unite().Parcourir(WinProfesseur::IndexNoms, [&] {
+    const std::uint32_t p = WinProfesseur::Unite().NumeroCourant();
+    if (p == WinProfesseur::NumeroProfesseurParDefaut() ||
+        p == WinProfesseur::NumeroProfesseurNonDesigne())
+      return false;
+    for (const std::uint32_t e : eleves)
+      if (!RRE::AllerALaRencontre(Session(), e, p)) {
+        offerts.push_back(p);
+        break;
+      }
+    return false;
+  });
+  return offerts;
+}
+
 void CreerNouvellesRencontres() {
   if (RSR::Unite().Vue().Si(Session()) == nullptr) return;
   std::vector<std::uint32_t> creees;
@@ -1003,22 +1024,7 @@ void CreerNouvellesRencontres() {
         CreerRencontresEleveProfesseur(e, p, creees);
   } else {
     const std::vector<std::uint32_t> eleves = Selectionnes(GenreEleves);
-    // The teachers offered: those some selected student does not meet yet.
-    std::vector<std::uint32_t> offerts;
-    WinProfesseur::Unite().Parcourir(WinProfesseur::IndexNoms, [&] {
-      const std::uint32_t p = WinProfesseur::Unite().NumeroCourant();
-      if (p == WinProfesseur::NumeroProfesseurParDefaut() ||
-          p == WinProfesseur::NumeroProfesseurNonDesigne())
-        return false;
-      for (const std::uint32_t e : eleves) {
-        TGardePosition garde(RRE::Unite());
-        if (!RRE::AllerALaRencontre(Session(), e, p)) {
-          offerts.push_back(p);
-          break;
-        }
-      }
-      return false;
-    });
+    const std::vector<std::uint32_t> offerts = ProfesseursARencontrer();
     if (offerts.empty()) {
       // Said whatever the confirmations: otherwise the command seems to do nothing.
       Informer(Traduire("WinAffRencontreLesResponsablesRencontrent"),

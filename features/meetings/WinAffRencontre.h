@@ -235,6 +235,11 @@ inline TServices Services;
 // The meetings can be managed in the base (students, parents and courses);
 // otherwise says why.
 bool GestionRencontresPossible();
+// The teachers, in name order (neither the default nor the undesignated
+// one), whom some selected student does not meet yet in the current
+// session: those new meetings may be made with, which the selection pop-up
+// lists on the students' tab.
+std::vector<std::uint32_t> ProfesseursARencontrer();
 void CreerNouvellesRencontres();
 // The meeting(s) of the student with the teacher in the current session, for
 // the parents concerned; the meetings made or completed are added.

@@ -12,6 +12,7 @@
 #include "app/FicAffGrilleZoom.h"
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinApplicationZem.h"
+#include "features/meetings/FicChoixRessourcesRencontre.h"
 #include "forecast/ui/FicAffectationProfesseur.h"
 #include "framework/Traduction.h"
 #include "model/resources/WinClasse.h"
@@ -133,8 +134,10 @@ bool ChoisirRessources(std::uint8_t genre, std::vector<WinPlanning::TRessource>&
 }
 
 // Subjects chosen in the selection pop-up for the constraints between
-// subjects, titled and laid out as their display asks.
-std::vector<std::uint32_t> ChoisirMatieres(const FicCntMa::TChoixMatieres& choix) {
+// subjects, titled and laid out as their display asks, beside the mouse or
+// the rectangle given.
+std::vector<std::uint32_t> ChoisirMatieresPres(const FicCntMa::TChoixMatieres& choix,
+                                               const QRect& pres) {
   std::vector<std::uint32_t> choisies;
   TFicheSelection& f = FicSelec::Fiche();
   f.Preparer(WinSelec::Matieres, 0, false, false, false);
@@ -154,9 +157,41 @@ std::vector<std::uint32_t> ChoisirMatieres(const FicCntMa::TChoixMatieres& choix
   };
   liste.AjouterColonne("1", 68, nullptr, nullptr, colonne(true), nullptr, "");
   liste.AjouterColonne("2", choix.LargeurLibelle, nullptr, nullptr, colonne(false), nullptr, "");
-  for (const TLigneSelection& li : ChoisirPlusieurs(f, false, choix.Plusieurs))
+  for (const TLigneSelection& li : ChoisirPlusieurs(f, false, choix.Plusieurs, pres))
     choisies.push_back(li.Numero);
   return choisies;
+}
+std::vector<std::uint32_t> ChoisirMatieres(const FicCntMa::TChoixMatieres& choix) {
+  return ChoisirMatieresPres(choix, QRect(QCursor::pos(), QSize(1, 1)));
+}
+
+// The meetings' subject: one subject, code and name.
+std::uint32_t ChoisirMatiereRencontre(const std::string& titre, const std::string& annuler,
+                                      const QRect& pres) {
+  const std::vector<std::uint32_t> v = ChoisirMatieresPres({titre, annuler, 200, false}, pres);
+  return v.empty() ? 0 : v.front();
+}
+
+// The meetings' teachers (the pop-up's kind of the meetings), several at
+// once, by name and first name.
+bool ChoisirProfesseursRencontre(const std::string& titre, const std::string& annuler,
+                                 const QRect& pres, std::vector<std::uint32_t>& choisis) {
+  TFicheSelection& f = FicSelec::Fiche();
+  f.Preparer(WinSelec::ProfesseursRencontres, 0, false, false, false);
+  f.SetCaption(titre);
+  f.BoutonAnnuler->SetCaption(annuler);
+  TXeSkinListe& liste = *f.ListeSelection;
+  liste.SupprimerColonnes();
+  liste.AjouterColonne(
+      "1", 120, nullptr, nullptr,
+      [&f](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+        if (const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne)))
+          l.Canvas().EcrireTexteCellule(r, 3, 2, WinProfesseur::LibelleProfesseur(li->Numero, 2), 0);
+      },
+      nullptr, "");
+  choisis.clear();
+  for (const TLigneSelection& li : ChoisirPlusieurs(f, false, true, pres)) choisis.push_back(li.Numero);
+  return !choisis.empty();
 }
 
 // The check picture of a ticked row, centred in the rectangle.
@@ -304,6 +339,8 @@ bool ChoisirMatierePrevision(std::uint32_t& matiere, const QRect& pres) {
 
 void Initialiser() {
   FicCntMa::Services.ChoisirMatieres = &ChoisirMatieres;
+  FicChoixRessourcesRencontre::Services.ChoisirMatiere = &ChoisirMatiereRencontre;
+  FicChoixRessourcesRencontre::Services.ChoisirProfesseurs = &ChoisirProfesseursRencontre;
   FicAffectationProfesseur::Services.ChoisirMatiere = &ChoisirMatierePrevision;
   FicAffectationProfesseur::Services.ChoisirProfesseurs = &ChoisirProfesseursPrevision;
   FicAffectationProfesseur::Services.ChoisirClasses = &ChoisirClassesPrevision;

@@ -406,7 +406,7 @@ void Initialiser() {
                          ZEM_CROCHET_PROVISOIRE(TServices, OccurrencesLibresSalle),
                          ZEM_CROCHET_PROVISOIRE(TServices, SitesIncompatibles),
                          ZEM_CROCHET(TServices, RemplirRemplacants, "FicGrAbs"),
-                         ZEM_CROCHET_PROVISOIRE(TServices, RemplirRencontres),
+                         ZEM_CROCHET(TServices, RemplirRencontres, "FicChoixRessourcesRencontre"),
                          ZEM_CROCHET_PROVISOIRE(TServices, RemplirConseils),
                          ZEM_CROCHET_PROVISOIRE(TServices, AvecMEF),
                          ZEM_CROCHET_PROVISOIRE(TServices, CoEnseignementPermis),

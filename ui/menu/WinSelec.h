@@ -209,7 +209,10 @@ struct TServices {
   // The sites with which a selected placed course has no possible week at
   // its place.
   std::function<std::vector<std::uint32_t>()> SitesIncompatibles;
-  // The kinds of subsystems not built: their lines (the store given).
+  // The lines of the kinds other parts fill (the store given): the
+  // replacement teachers of an absence; the teachers new meetings may be
+  // made with, on the students' tab of the meetings; the classes without a
+  // council in the current session (given by nobody yet).
   std::function<void(TSelection& selection)> RemplirRemplacants;
   std::function<void(TSelection& selection)> RemplirRencontres;
   std::function<void(TSelection& selection)> RemplirConseils;

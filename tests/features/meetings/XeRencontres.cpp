@@ -910,13 +910,23 @@ TEST_F(EcransRencontres, TheSheetChangesASubjectAndDropsAPersonOnTheGrid) {
   // and the sheet counts them under their new subject.
   const int maths = rangDe(ResumeMatiere, ecole_.Maths);
   ASSERT_GE(maths, 0);
-  QuandOuverte<TFicheChoixRessourcesRencontre>([&](TFicheChoixRessourcesRencontre& c) {
-    for (int i = 0; i < c.Liste->count(); ++i)
-      c.Liste->item(i)->setSelected(c.Liste->item(i)->data(Qt::UserRole).toUInt() == ecole_.Francais);
-    c.BtnValider->click();
-  });
+  // The program's pop-up, titled for the sheet, opens over it.
+  std::uint32_t choix = ecole_.Francais;
+  std::string titre, annuler;
+  QRect pres;
+  FicChoixRessourcesRencontre::Services.ChoisirMatiere = [&](const std::string& t,
+                                                             const std::string& a, const QRect& r) {
+    titre = t;
+    annuler = a;
+    pres = r;
+    return choix;
+  };
+  const QRect surLaFiche = fiche.frameGeometry();
   emit fiche.ListeElements->cellDoubleClicked(maths, 0);
   QApplication::processEvents();
+  EXPECT_EQ(titre, Traduction::Traduire("FicRubriqueRencontreSelecMatiere"));
+  EXPECT_EQ(annuler, Traduction::Traduire("FicRubriqueRencontreAnnuler"));
+  EXPECT_EQ(pres, surLaFiche);
   EXPECT_TRUE(fiche.isVisible());
   for (const std::uint32_t n : siennes) EXPECT_EQ(RRE::Unite().Vue()[n].PointeurMatiere, ecole_.Francais);
   EXPECT_EQ(rangDe(ResumeMatiere, ecole_.Maths), -1);
@@ -924,8 +934,7 @@ TEST_F(EcransRencontres, TheSheetChangesASubjectAndDropsAPersonOnTheGrid) {
   ASSERT_GE(francais, 0);
   EXPECT_EQ(fiche.Lignes()[static_cast<std::size_t>(francais)].Nombre, "3");
   // Cancelled, nothing changes.
-  QuandOuverte<TFicheChoixRessourcesRencontre>(
-      [](TFicheChoixRessourcesRencontre& c) { c.BtnAnnuler->click(); });
+  choix = 0;
   emit fiche.ListeElements->cellDoubleClicked(francais, 0);
   QApplication::processEvents();
   for (const std::uint32_t n : siennes) EXPECT_EQ(RRE::Unite().Vue()[n].PointeurMatiere, ecole_.Francais);
