@@ -435,7 +435,8 @@ TSegmentAbsenceClasse SegmentDePlace(const TModeleAbsenceClasse& modele, std::ui
   else if (autre != entrees.end() && autre->Remplacement)
     titre(6, "FicBlocsRemplacement", Bleu,
           Traduire("FicBlocsDE") + " " + WinProfesseur::LibelleProfesseur(autre->Professeur, 3));
-  if (s.Genre != 1) noterEntrees();
+  // An absent teacher sees his course as planned, whoever replaces him.
+  if (s.Genre != 1 && s.Genre != 5) noterEntrees();
   return s;
 }
 

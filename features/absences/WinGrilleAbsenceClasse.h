@@ -88,7 +88,7 @@ struct TSegmentAbsenceClasse {
   std::int32_t Premiere = 0, Derniere = 0;  // week places, both included
   std::string Titre, SousTitre;
   std::uint32_t CouleurTitre = 0;
-  // The entries the segment shows (kinds 2 to 7): each absent teacher of the
+  // The entries the segment shows (kinds 2, 3, 4, 6, 7): each absent teacher of the
   // course with the teacher who replaces him (0: nobody), in the order found.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> Professeurs;
   // The subject of the replacement (kinds 4, 6 and 7: the replaced

@@ -126,10 +126,10 @@ TEST_F(GrilleAbsenceClasse, AnAbsenceMarksOnlyTheCoursePlacesItCoversInTheShownW
 // the replacement's subject; two substitutes one after the other make two
 // segments, whatever their common title.
 TEST_F(GrilleAbsenceClasse, ASegmentHoldsItsEntriesAndTheirSubstitutes) {
-  using Vue = std::tuple<int, std::int32_t, std::int32_t,
+  using VueSegment = std::tuple<int, std::int32_t, std::int32_t,
                          std::vector<std::pair<std::uint32_t, std::uint32_t>>, std::uint32_t>;
   const auto vues = [](const std::vector<M::TSegmentAbsenceClasse>& segments) {
-    std::vector<Vue> v;
+    std::vector<VueSegment> v;
     for (const M::TSegmentAbsenceClasse& x : segments)
       v.emplace_back(x.Genre, x.Premiere, x.Derniere, x.Professeurs, x.Matiere);
     return v;
@@ -147,14 +147,14 @@ TEST_F(GrilleAbsenceClasse, ASegmentHoldsItsEntriesAndTheirSubstitutes) {
   Remplir(RCR::Classe, classe_);
   using E = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
   EXPECT_EQ(vues(M::SegmentsBloc(modele_, cours, m, 6)),
-            (std::vector<Vue>{{4, m, m + 1, E{{dupont_, durand_}}, maths_},
+            (std::vector<VueSegment>{{4, m, m + 1, E{{dupont_, durand_}}, maths_},
                               {4, m + 2, m + 2, E{{dupont_, martin_}}, matiere_},
                               {2, m + 3, m + 3, E{{dupont_, 0}}, 0},
                               {1, m + 4, m + 5, E{}, 0}}));
   // Durand's own timetable: the course he takes over, from Dupont.
   Remplir(RCR::Professeur, durand_);
   EXPECT_EQ(vues(M::SegmentsBloc(modele_, cours, m, 2)),
-            (std::vector<Vue>{{6, m, m + 1, E{{dupont_, durand_}}, maths_}}));
+            (std::vector<VueSegment>{{6, m, m + 1, E{{dupont_, durand_}}, maths_}}));
 }
 
 TEST_F(GrilleAbsenceClasse, ABlockIsCutIntoSegmentsOfOneOutcome) {
