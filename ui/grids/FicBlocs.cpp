@@ -803,17 +803,22 @@ void DessinerBoutons(TCanevas& c, TBloc& b, const TModeleGrilleZoom& g, QRect& r
 
 namespace {
 
-// The rectangle of the k-th place of a block, within its content.
-QRect RectPlace(const TPeinture& p, const QRect& contenu, int k) {
+// The rectangle of the places premiere..derniere of a block (counted from
+// its first), within its content.
+QRect RectPlaces(const TPeinture& p, const QRect& contenu, int premiere, int derniere) {
   QRect r = contenu;
   if (p.Vertical) {
-    r.setTop(contenu.top() + k * p.G.HauteurLigne());
-    r.setHeight(p.G.HauteurLigne());
+    r.setTop(contenu.top() + premiere * p.G.HauteurLigne());
+    r.setBottom(contenu.top() + (derniere + 1) * p.G.HauteurLigne() - 1);
   } else {
-    r.setLeft(contenu.left() + k * p.G.LargeurColonne());
-    r.setWidth(p.G.LargeurColonne());
+    r.setLeft(contenu.left() + premiere * p.G.LargeurColonne());
+    r.setRight(contenu.left() + (derniere + 1) * p.G.LargeurColonne() - 1);
   }
   return r.intersected(contenu);
+}
+
+QRect RectPlace(const TPeinture& p, const QRect& contenu, int k) {
+  return RectPlaces(p, contenu, k, k);
 }
 
 // The places of the block where the shown teacher replaces the course's
@@ -972,15 +977,7 @@ void PeindreSegmentsAbsenceClasse(TPeinture& p, std::uint32_t cours, const QRect
   QRect zone;
   for (const InfosBlocs::TSegmentBloc& s :
        segments(cours, static_cast<std::int32_t>(p.B.Place), static_cast<std::int32_t>(p.B.Duree))) {
-    QRect r = contenu;
-    if (p.Vertical) {
-      r.setTop(contenu.top() + s.Premiere * p.G.HauteurLigne());
-      r.setBottom(contenu.top() + (s.Derniere + 1) * p.G.HauteurLigne() - 1);
-    } else {
-      r.setLeft(contenu.left() + s.Premiere * p.G.LargeurColonne());
-      r.setRight(contenu.left() + (s.Derniere + 1) * p.G.LargeurColonne() - 1);
-    }
-    r = r.intersected(contenu);
+    const QRect r = RectPlaces(p, contenu, s.Premiere, s.Derniere);
     zone = zone.united(r);
     if (s.Genre <= 1) continue;
     QRect corps = r;
@@ -1021,15 +1018,7 @@ void PeindreSegmentsAbsenceClasse(TPeinture& p, std::uint32_t cours, const QRect
   // The segment pressed, where it meets the segments.
   const TFormeBloc& f = p.B.Forme;
   if (f.SegmentDebut < 0 || zone.isEmpty()) return;
-  QRect choisi = contenu;
-  if (p.Vertical) {
-    choisi.setTop(contenu.top() + f.SegmentDebut * p.G.HauteurLigne());
-    choisi.setBottom(contenu.top() + (f.SegmentFin + 1) * p.G.HauteurLigne() - 1);
-  } else {
-    choisi.setLeft(contenu.left() + f.SegmentDebut * p.G.LargeurColonne());
-    choisi.setRight(contenu.left() + (f.SegmentFin + 1) * p.G.LargeurColonne() - 1);
-  }
-  const QRect cadre = choisi.intersected(zone);
+  const QRect cadre = RectPlaces(p, contenu, f.SegmentDebut, f.SegmentFin).intersected(zone);
   if (!cadre.isEmpty()) CadrePlat(c, cadre, 1, CouleurRouge);
 }
 

@@ -341,7 +341,12 @@ void TFicheGrilleAbsences::AppliquerTailles() {
   liste.SetLargeurColonneParNom("6", l.Remplacement);
   liste.SetLargeurColonneParNom("7", 20);
   liste.SetLargeurColonneParNom("8", l.Matiere);
-  if (taille.HauteurLigne > 0) liste.SetDefaultRowHeight(std::max(taille.HauteurLigne, 19));
+  // The font and the rows of the display's size.
+  QFont police = liste.font();
+  police.setPointSize(std::max(taille.TaillePolice, 1));
+  liste.setFont(police);
+  liste.GetCanvas().Police.setPointSize(std::max(taille.TaillePolice, 1));
+  if (taille.HauteurLigne > 0) liste.SetDefaultRowHeight(taille.HauteurLigne);
   // The teacher's column takes the width left, at least 60.
   liste.SetLargeurColonneParNom("1", l.Remplacement);
   const int reste = liste.LargeurRestanteColonne(1);
@@ -1059,33 +1064,39 @@ void TFicheGrilleAbsences::DefinirColonnesListe() {
         c.DessinerImage({r.left() + 2, r.top() + (r.height() - glyphe.height()) / 2}, glyphe);
       },
       deployer, Traduire("FicGrAbsHintNomProfesseur"));
+  // The row of a cell with the cell's background painted; nullptr past the
+  // rows.
+  auto ligneAvecFond = [this, fond](TZemCustomList& liste, int ligne,
+                                    const QRect& r) -> const TLigneAbsence* {
+    const TLigneAbsence* l = LigneDeLaListe(ligne - liste.FixedRows());
+    if (!l) return nullptr;
+    TCanevas& c = liste.Canvas();
+    c.PinceauVide = false;
+    c.CouleurPinceau = fond(*l);
+    c.RemplirRect(r);
+    return l;
+  };
   if (motifs)
     ListeAbsences->AjouterColonne(
         "2", 20, titre("FicGrAbsSt"), nullptr,
-        [this](TZemCustomList& liste, int, int ligne, TListZemDrawState, const QRect& r) {
-          const TLigneAbsence* l = LigneDeLaListe(ligne - liste.FixedRows());
-          if (!l) return;
+        [this, ligneAvecFond](TZemCustomList& liste, int, int ligne, TListZemDrawState,
+                              const QRect& r) {
+          const TLigneAbsence* l = ligneAvecFond(liste, ligne, r);
+          if (!l || !l->EstLigneAbsence()) return;
           TCanevas& c = liste.Canvas();
-          c.PinceauVide = false;
-          c.CouleurPinceau = l->EstLigneAbsence() ? CouleurNiveau : CouleurSecondaire;
-          c.RemplirRect(r);
-          if (!l->EstLigneAbsence()) return;
           // The reason's kind, centred, one pixel below the top.
           const QPixmap& image = ImageStatutMotif(l->Motif);
-          c.DessinerImage({r.left() + (r.width() - 18) / 2, r.top() + 1}, image);
+          c.DessinerImage({r.left() + (r.width() - image.width()) / 2, r.top() + 1}, image);
         },
         deployer, Traduire("FicGrAbsHintStatutMotifAbsence"));
   if (motifs)
     ListeAbsences->AjouterColonne(
         "3", 110, titre("FicGrAbsAbsenStrMotif"), nullptr,
-        [this](TZemCustomList& liste, int, int ligne, TListZemDrawState, const QRect& r) {
-          const TLigneAbsence* l = LigneDeLaListe(ligne - liste.FixedRows());
-          if (!l) return;
+        [ligneAvecFond](TZemCustomList& liste, int, int ligne, TListZemDrawState,
+                        const QRect& r) {
+          const TLigneAbsence* l = ligneAvecFond(liste, ligne, r);
+          if (!l || !l->EstLigneAbsence()) return;
           TCanevas& c = liste.Canvas();
-          c.PinceauVide = false;
-          c.CouleurPinceau = l->EstLigneAbsence() ? CouleurNiveau : CouleurSecondaire;
-          c.RemplirRect(r);
-          if (!l->EstLigneAbsence()) return;
           const int cote = std::max(r.height() - 4, 1);
           c.CouleurPinceau = WinMotifAbsence::CouleurMotifAbsence(l->Motif);
           c.RemplirRect(QRect(r.left() + 2, r.top() + 2, cote, cote));
