@@ -1019,7 +1019,8 @@ void PeindreSegmentsAbsenceClasse(TPeinture& p, std::uint32_t cours, const QRect
   const TFormeBloc& f = p.B.Forme;
   if (f.SegmentDebut < 0 || zone.isEmpty()) return;
   const QRect cadre = RectPlaces(p, contenu, f.SegmentDebut, f.SegmentFin).intersected(zone);
-  if (!cadre.isEmpty()) CadrePlat(c, cadre, 1, CouleurRouge);
+  // Inside the block's own relief, which is drawn over its edges.
+  if (!cadre.isEmpty()) CadrePlat(c, cadre.adjusted(1, 1, -1, -1), 1, CouleurRouge);
 }
 
 void PeindreMarqueAbsenceClasse(TPeinture& p, std::uint32_t cours, const QRect& contenu) {
@@ -1101,8 +1102,12 @@ void PeindreBloc(TCanevas& c, TBloc& b, const TModeleGrilleZoom& g, const QRect&
       if (genre == GenreBloc::AbsencesProfesseur) PeindreAbsencesDuBloc(p, b.Cours(1), contenu);
       if (genre == GenreBloc::AbsencesClasse) PeindreMarqueAbsenceClasse(p, b.Cours(1), contenu);
     } else {
-      for (int i = 1; i <= b.Forme.Boutons.NombreAffiches(); ++i)
-        PeindreCours(p, b.Cours(static_cast<int>(b.Forme.Boutons.Affiche(i))), contenu);
+      for (int i = 1; i <= b.Forme.Boutons.NombreAffiches(); ++i) {
+        const std::uint32_t cours = b.Cours(static_cast<int>(b.Forme.Boutons.Affiche(i)));
+        PeindreCours(p, cours, contenu);
+        // A course the shown teacher takes over says so, among others too.
+        if (genre == GenreBloc::AbsencesProfesseur) PeindreCoursRemplace(p, cours, contenu);
+      }
     }
   }
   QRect cadre = client;
