@@ -101,7 +101,7 @@ const Traduction::TTexte Textes[] = {
     {"FicGrAbsHintDateAbsence", "Dates de l'absence"},
     {"FicGrAbsHintCoursNonAssuresA", "Durée des cours non assurés avant remplacement"},
     {"FicGrAbsHintHeuresRemplacement", "Remplacement"},
-    {"WinConstEnvoiImmediatCourrier", "Envoi immédiat du courrier"},
+    {"WinConstEnvoiImmediatCourrier", "Envoyer le courrier au remplaçant"},
     {"FicGrAbsHintMatiereRemplacement", "Matière du remplacement"},
 };
 
