@@ -306,6 +306,7 @@ void ApresModificationDates() {
     WinDomaine::SemainesSelectionnees = WinPeriode::AnneeComplete;
   }
   WinDomaine::ActualiserDomainesCourants();
+  Services.ReinitialiserPeriodesAbsences();
 }
 
 bool ChangerDates(TDateTime f1, TDateTime l1) {
@@ -462,6 +463,7 @@ void Initialiser() {
     WinSessionRencontre::SupprimerSessionsRencontreHorsDates(premier, dernier);
   };
   Services.ReinitialiserVuesAbsences = [] {};
+  Services.ReinitialiserPeriodesAbsences = [] {};
   Crochets::Declarer("WinParametreEtablissementAnneeScolaire::Services", "zem_calendar", Services,
                      {
                          ZEM_CROCHET(TServices, DecalerAbsences, "WinAbsen"),
@@ -471,6 +473,7 @@ void Initialiser() {
                          ZEM_CROCHET_PAR_DEFAUT(TServices, ReporterSessionsConseils),
                          ZEM_CROCHET_PAR_DEFAUT(TServices, SupprimerSessionsRencontresHorsDates),
                          ZEM_CROCHET(TServices, ReinitialiserVuesAbsences, "WinAbsen"),
+                         ZEM_CROCHET(TServices, ReinitialiserPeriodesAbsences, "WinAffAbsence"),
                      });
 }
 

@@ -73,7 +73,8 @@ bool ModifierDatesAnneeScolaire(TDateTime ancienPremier, TDateTime nouveauPremie
 bool ModifierDatesAvecPatience(TDateTime ancienPremier, TDateTime nouveauPremier,
                                TDateTime ancienDernier, TDateTime nouveauDernier);
 // After the dates changed: a base of one period displays the full year; the
-// current week sets computed again.
+// current week sets computed again; the absence periods brought within the
+// dates.
 void ApresModificationDates();
 // The whole change to new dates (already on whole weeks): confirmed, made,
 // the base's dates and weeks of the year set. False when nothing changed.
@@ -149,6 +150,9 @@ struct TServices {
   std::function<void(TDateTime premier, TDateTime dernier)> SupprimerSessionsRencontresHorsDates;
   // The absence views brought back to the current week.
   std::function<void()> ReinitialiserVuesAbsences;
+  // After the dates changed: the absence periods of the shown displays
+  // brought within the new dates.
+  std::function<void()> ReinitialiserPeriodesAbsences;
 };
 inline TServices Services;
 

@@ -21,7 +21,7 @@ std::vector<Modules::TModule> ModulesAbsences() {
       {"WinAbsen", WinAbsen::Initialiser, WinAbsen::Finaliser},
       {"WinParco", WinParco::Initialiser, nullptr},
       {"WinRemplacement", WinRemplacement::Initialiser, nullptr},
-      {"WinAffAbsence", WinAffAbsence::Initialiser, nullptr},
+      {"WinAffAbsence", WinAffAbsence::Initialiser, WinAffAbsence::Finaliser},
       {"WinPlAbs", WinPlAbs::Initialiser, WinPlAbs::Finaliser},
       {"WinAffGrAbs", WinAffGrAbs::Initialiser, nullptr},
       {"WinGrilleAbsenceClasse", WinGrilleAbsenceClasse::Initialiser, nullptr},

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "app/noyau/WinAffichage.h"
+#include "calendar/WinParametreEtablissementAnneeScolaire.h"
 #include "features/absences/WinAbsen.h"
 #include "features/absences/WinListeAbsences.h"
+#include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "framework/Regional.h"
 #include "store/NetBase.h"
@@ -200,10 +202,43 @@ std::string TexteDatesAbsence(std::int32_t debut, std::int32_t fin) {
   return t;
 }
 
+TypeDomaineHebdomadaire SemainesConsultables() {
+  TDateTime premiere = 0, derniere = 0;
+  WinListeAbsences::BornesPeriodeAbsences(premiere, derniere);
+  const double debut = std::floor(WinPreference::InfosBaseCourante().DateDebutAnnee);
+  const auto semaine = [&](TDateTime d) {
+    return std::clamp(static_cast<int>(std::floor((std::floor(d) - debut) / 7)) + 1, 1, 52);
+  };
+  return TypeDomaineHebdomadaire::Intervalle(semaine(premiere), semaine(derniere));
+}
+
+void ReinitialiserPeriodesAbsences() {
+  for (const std::function<void()>* ajuster :
+       {&Services.AjusterDatesCoursAssures, &Services.AjusterDatesListeAbsences,
+        &Services.AjusterDatesResume, &Services.AjusterDatesStatistiques})
+    if (*ajuster) (*ajuster)();
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   WinCommandesMenus::DefinirOperation("FicLsAbs.SupprimerAbsencesProfesseurs",
                                       [](std::int32_t) { SupprimerAbsencesProfesseursSelectionnes(); });
+  Services = TServices{};
+  Services.AjusterDatesCoursAssures = [] {};
+  Services.AjusterDatesListeAbsences = [] {};
+  Services.AjusterDatesResume = [] {};
+  Services.AjusterDatesStatistiques = [] {};
+  Crochets::Declarer("WinAffAbsence::Services", "zem_features_absences", Services,
+                     {
+                         ZEM_CROCHET(TServices, AjusterDatesCoursAssures, "FicAssur"),
+                         ZEM_CROCHET(TServices, AjusterDatesListeAbsences, "FicLsAbs"),
+                         ZEM_CROCHET(TServices, AjusterDatesResume, "FicRsAbs"),
+                         ZEM_CROCHET(TServices, AjusterDatesStatistiques, "FicStAbs"),
+                     });
+  WinParametreEtablissementAnneeScolaire::Services.ReinitialiserPeriodesAbsences =
+      ReinitialiserPeriodesAbsences;
 }
+
+void Finaliser() { Services = TServices{}; }
 
 }  // namespace zem::WinAffAbsence

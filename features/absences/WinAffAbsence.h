@@ -6,10 +6,12 @@
 // DateFinAbsences), and the setting of one of its ends from a date entry.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/DateHeure.h"
+#include "framework/Ensemble.h"
 
 namespace zem::WinAffAbsence {
 
@@ -47,8 +49,29 @@ void AppliquerPeriode(const std::vector<TElementPeriode>& elements, int element)
 // school year changes nothing (false); the other end follows when it would
 // stand on the wrong side.
 bool FixerDateDebutAbsences(TDateTime date);
+// The weeks a period may cover (from the week of its first allowed date to
+// that of its last): the week editors of the absence grids are kept to them
+// in consultation.
+TypeDomaineHebdomadaire SemainesConsultables();
 bool FixerDateFinAbsences(TDateTime date);
 
+// After the school year's dates changed: the displays of the absences that
+// are shown bring their periods and date entries within the new bounds, in
+// this order: the courses ensured, the absences list, the summary, the
+// statistics.
+void ReinitialiserPeriodesAbsences();
+
+// The displays' own adjustment of their dates, each doing nothing while its
+// display is not shown.
+struct TServices {
+  std::function<void()> AjusterDatesCoursAssures;
+  std::function<void()> AjusterDatesListeAbsences;
+  std::function<void()> AjusterDatesResume;
+  std::function<void()> AjusterDatesStatistiques;
+};
+inline TServices Services;
+
 void Initialiser();
+void Finaliser();
 
 }  // namespace zem::WinAffAbsence

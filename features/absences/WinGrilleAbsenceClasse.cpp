@@ -375,6 +375,22 @@ TSegmentAbsenceClasse SegmentDePlace(const TModeleAbsenceClasse& modele, std::ui
     entrees.push_back({a.Professeur, A::RemplacantAbsence(c.Absences[i]), c.EstRemplacement[i]});
   }
   if (entrees.empty()) return s;
+  // The entries the segment shows, each absent teacher once, with whoever
+  // replaces him; the replacement's subject.
+  const auto noterEntrees = [&] {
+    for (std::size_t i = 0; i < c.Cours.size(); ++i) {
+      if (c.Cours[i] != cours || !A::Unite().Existe(c.Absences[i])) continue;
+      TAbsence a{};
+      if (!A::Unite().CopierArticle(c.Absences[i], &a)) continue;
+      const std::int32_t d = A::RemplacantAbsence(c.Absences[i]);
+      const std::uint32_t remplacant = d > 0 ? static_cast<std::uint32_t>(d) : 0;
+      if (std::find_if(s.Professeurs.begin(), s.Professeurs.end(), [&](const auto& e) {
+            return e.first == a.Professeur;
+          }) == s.Professeurs.end())
+        s.Professeurs.push_back({a.Professeur, remplacant});
+      if (remplacant != 0 && s.Matiere == 0) s.Matiere = a.Matiere;
+    }
+  };
   const auto avec = [&](auto critere) {
     return std::find_if(entrees.begin(), entrees.end(), critere) != entrees.end();
   };
@@ -404,6 +420,7 @@ TSegmentAbsenceClasse SegmentDePlace(const TModeleAbsenceClasse& modele, std::ui
       s.Genre = 7;
     else
       titre(2, "FicBlocsHorsEtablissement", Rouge);
+    noterEntrees();
     return s;
   }
   const std::uint32_t prof = modele.Ressource;
@@ -418,6 +435,8 @@ TSegmentAbsenceClasse SegmentDePlace(const TModeleAbsenceClasse& modele, std::ui
   else if (autre != entrees.end() && autre->Remplacement)
     titre(6, "FicBlocsRemplacement", Bleu,
           Traduire("FicBlocsDE") + " " + WinProfesseur::LibelleProfesseur(autre->Professeur, 3));
+  // An absent teacher sees his course as planned, whoever replaces him.
+  if (s.Genre != 1 && s.Genre != 5) noterEntrees();
   return s;
 }
 
@@ -433,7 +452,8 @@ std::vector<TSegmentAbsenceClasse> SegmentsBloc(const TModeleAbsenceClasse& mode
   for (std::int32_t k = placeSemaine; k < placeSemaine + duree; ++k) {
     TSegmentAbsenceClasse s = SegmentDePlace(modele, cours, k, coEnseignement);
     if (!segments.empty() && segments.back().Genre == s.Genre &&
-        segments.back().Titre == s.Titre && segments.back().SousTitre == s.SousTitre) {
+        segments.back().Titre == s.Titre && segments.back().SousTitre == s.SousTitre &&
+        segments.back().Professeurs == s.Professeurs && segments.back().Matiere == s.Matiere) {
       segments.back().Derniere = k;
       continue;
     }
@@ -489,7 +509,8 @@ void Initialiser() {
     if (!ModeleAffiche) return segments;
     const std::int32_t debut = W::PlaceSemaineDePlaceGrille(place);
     for (const TSegmentAbsenceClasse& s : SegmentsBloc(*ModeleAffiche, cours, debut, duree))
-      segments.push_back({s.Premiere - debut, s.Derniere - debut, s.Titre, s.SousTitre, s.CouleurTitre});
+      segments.push_back({s.Premiere - debut, s.Derniere - debut, s.Titre, s.SousTitre,
+                          s.CouleurTitre, s.Genre, s.Professeurs, s.Matiere});
     return segments;
   };
 }

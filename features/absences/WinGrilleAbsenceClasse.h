@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/Ensemble.h"
@@ -80,12 +81,19 @@ std::uint8_t MarqueBloc(const TModeleAbsenceClasse& modele, std::uint32_t cours,
 // a cancelled co-taught course), 3 study hall, 4 replaced by a teacher, 5
 // absent or cancelled (a teacher's row), 6 the teacher replaces a
 // colleague, 7 a co-taught course kept by the other teacher; titles in
-// their colour (none for 1 and 7).
+// their colour (none for 1 and 7). Consecutive places make one segment when
+// they say the same through the same entries.
 struct TSegmentAbsenceClasse {
   std::uint8_t Genre = 0;
   std::int32_t Premiere = 0, Derniere = 0;  // week places, both included
   std::string Titre, SousTitre;
   std::uint32_t CouleurTitre = 0;
+  // The entries the segment shows (kinds 2, 3, 4, 6, 7): each absent teacher of the
+  // course with the teacher who replaces him (0: nobody), in the order found.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> Professeurs;
+  // The subject of the replacement (kinds 4, 6 and 7: the replaced
+  // absence's subject); 0 when none.
+  std::uint32_t Matiere = 0;
 };
 std::vector<TSegmentAbsenceClasse> SegmentsBloc(const TModeleAbsenceClasse& modele,
                                                 std::uint32_t cours, std::int32_t placeSemaine,

@@ -190,6 +190,9 @@ struct TFormeBloc {
   TRectangle CadreProvisoire;
   TLigneBlocs* LigneAvantDeplacement = nullptr;
   TBlocBoutons Boutons;
+  // The class absences grid: the segment pressed, its first and last places
+  // counted from the block's first (-1: none), framed.
+  int SegmentDebut = -1, SegmentFin = -1;
 };
 
 class TBloc {

@@ -9,8 +9,10 @@
 #include <algorithm>
 
 #include "framework/Exceptions.h"
+#include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
 #include "model/relations/WinPreference.h"
+#include "model/resources/WinMatiere.h"
 #include "model/resources/WinRessource.h"
 #include "store/NetBase.h"
 #include "store/WinFichier.h"
@@ -18,6 +20,7 @@
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/grids/GlissementBloc.h"
 #include "ui/grids/InfosBlocs.h"
+#include "ui/grids/InfosCoursRemplaces.h"
 #include "ui/grids/WinChoixAffichagePlanning.h"
 #include "ui/grids/WinGrillComplices.h"
 #include "ui/grids/WinGrillCoursGenants.h"
@@ -408,6 +411,21 @@ void TBlocShape::paintEvent(QPaintEvent*) {
 
 bool TBlocShape::EstBlocCourant() const { return bloc_ && bloc_ == grille_.BlocCourant(); }
 
+void TBlocShape::ChoisirSegment(int k) {
+  if (!bloc_) return;
+  TFormeBloc& f = bloc_->Forme;
+  f.SegmentDebut = f.SegmentFin = -1;
+  if (const auto& segments = InfosBlocs::Services.SegmentsAbsenceClasse)
+    for (const InfosBlocs::TSegmentBloc& s :
+         segments(bloc_->Cours(1), static_cast<std::int32_t>(bloc_->Place),
+                  static_cast<std::int32_t>(bloc_->Duree)))
+      if (s.Premiere <= k && k <= s.Derniere) {
+        f.SegmentDebut = s.Premiere;
+        f.SegmentFin = s.Derniere;
+      }
+  update();
+}
+
 void TBlocShape::mousePressEvent(QMouseEvent* e) {
   // On the teachers' absences grid the mouse paints absences over the
   // cells, blocks included: the cells' panel has the event.
@@ -425,14 +443,17 @@ void TBlocShape::mousePressEvent(QMouseEvent* e) {
     return;
   }
   if (bloc_ && e->button() == Qt::LeftButton && bloc_->Forme.Genre == GenreBloc::AbsencesClasse &&
-      bloc_->NombreCours() == 1 && InfosBlocs::Services.OuvrirCoursActualise) {
+      bloc_->NombreCours() == 1) {
+    const QPoint local = e->position().toPoint();
+    const bool vertical = grille_.OrientationGrille() == 2;
+    const int pas = vertical ? grille_.HauteurLigne() : grille_.LargeurColonne();
+    const int k = pas > 0 ? (vertical ? local.y() : local.x()) / pas : 0;
+    // The segment pressed is framed; a press outside the segments clears it.
+    ChoisirSegment(k);
     // The mark of the actualised timetable opens the course as held at the
     // place clicked.
-    const QPoint local = e->position().toPoint();
-    if (RectMarqueAbsenceClasse(rect()).adjusted(-3, -3, 3, 3).contains(local)) {
-      const bool vertical = grille_.OrientationGrille() == 2;
-      const int pas = vertical ? grille_.HauteurLigne() : grille_.LargeurColonne();
-      const int k = pas > 0 ? (vertical ? local.y() : local.x()) / pas : 0;
+    if (InfosBlocs::Services.OuvrirCoursActualise &&
+        RectMarqueAbsenceClasse(rect()).adjusted(-3, -3, 3, 3).contains(local)) {
       InfosBlocs::Services.OuvrirCoursActualise(
           bloc_->Cours(1), static_cast<std::int32_t>(bloc_->Place) +
                                std::clamp(k, 0, static_cast<int>(bloc_->Duree) - 1));
@@ -782,10 +803,73 @@ void DessinerBoutons(TCanevas& c, TBloc& b, const TModeleGrilleZoom& g, QRect& r
 
 namespace {
 
+// The rectangle of the places premiere..derniere of a block (counted from
+// its first), within its content.
+QRect RectPlaces(const TPeinture& p, const QRect& contenu, int premiere, int derniere) {
+  QRect r = contenu;
+  if (p.Vertical) {
+    r.setTop(contenu.top() + premiere * p.G.HauteurLigne());
+    r.setBottom(contenu.top() + (derniere + 1) * p.G.HauteurLigne() - 1);
+  } else {
+    r.setLeft(contenu.left() + premiere * p.G.LargeurColonne());
+    r.setRight(contenu.left() + (derniere + 1) * p.G.LargeurColonne() - 1);
+  }
+  return r.intersected(contenu);
+}
+
+QRect RectPlace(const TPeinture& p, const QRect& contenu, int k) {
+  return RectPlaces(p, contenu, k, k);
+}
+
+// The places of the block where the shown teacher replaces the course's
+// absent teacher in the shown weeks: white, the first of each run saying
+// "Remplacement" in blue, the second the subject of the replacement. False
+// when he replaces it nowhere.
+bool PeindreCoursRemplace(TPeinture& p, std::uint32_t cours, const QRect& contenu) {
+  const TInfosCoursRemplaces* infos = p.G.CoursRemplaces();
+  const std::uint32_t remplacant = p.B.Forme.RessourceAffichee;
+  Blocs::TPlaceCours pc;
+  if (!infos || remplacant == 0 || !Blocs::PlaceDuCours(cours, pc)) return false;
+  const auto debutBloc = static_cast<std::int32_t>(p.B.Place);
+  std::int32_t premiere = std::max(debutBloc, static_cast<std::int32_t>(pc.Place));
+  std::int32_t derniere = std::min(static_cast<std::int32_t>(pc.Place + pc.Duree - 1),
+                                   debutBloc + static_cast<std::int32_t>(p.B.Duree) - 1);
+  TypeDomaineHebdomadaire semaines = p.G.Semaines();
+  infos->PlagesRemplacees(remplacant, cours, premiere, derniere, semaines);
+  if (semaines.Vide()) return false;
+  TCanevas& c = p.C;
+  const TEtatCanevas etat(c);
+  int rang = 0;
+  std::int32_t debutSuite = premiere;
+  for (std::int32_t place = premiere; place <= derniere; ++place) {
+    if (!infos->EstRemplaceALaPlace(remplacant, cours, place, semaines)) {
+      rang = 0;
+      continue;
+    }
+    if (rang == 0) debutSuite = place;
+    const QRect r = RectPlace(p, contenu, place - debutBloc);
+    c.CouleurPinceau = clWhite;
+    c.PinceauVide = false;
+    c.RemplirRect(r);
+    c.CouleurPolice = clBlue;
+    if (rang == 0)
+      c.EcrireTexte(r, Traduction::Traduire("FicBlocsRemplacement"),
+                    DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+    else if (rang == 1)
+      c.EcrireTexte(
+          r.adjusted(2, 0, -2, 0),
+          WinMatiere::LibelleMatiere(infos->MatiereRemplacement(cours, remplacant, debutSuite, semaines)),
+          DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+    ++rang;
+  }
+  return true;
+}
+
 // The teachers' absences grid: each place of the block where the shown
 // weeks hold an absence takes the reason's colour (hatched red when the
 // weeks differ) and says what becomes of the course there.
-void PeindreAbsencesDuBloc(TPeinture& p, const QRect& contenu) {
+void PeindreAbsencesDuBloc(TPeinture& p, std::uint32_t cours, const QRect& contenu) {
+  if (PeindreCoursRemplace(p, cours, contenu)) return;
   const auto& couleur = InfosBlocs::Services.CouleurAbsencePlace;
   const auto& texte = InfosBlocs::Services.TexteAbsencePlace;
   if (!couleur || !texte) return;
@@ -796,15 +880,7 @@ void PeindreAbsencesDuBloc(TPeinture& p, const QRect& contenu) {
     const auto place = static_cast<std::int32_t>(p.B.Place) + k;
     const std::int64_t valeur = couleur(place);
     if (valeur == InfosBlocs::CouleurAbsenceNeutre) continue;
-    QRect r = contenu;
-    if (p.Vertical) {
-      r.setTop(contenu.top() + k * p.G.HauteurLigne());
-      r.setHeight(p.G.HauteurLigne());
-    } else {
-      r.setLeft(contenu.left() + k * p.G.LargeurColonne());
-      r.setWidth(p.G.LargeurColonne());
-    }
-    r = r.intersected(contenu);
+    const QRect r = RectPlace(p, contenu, k);
     TColor fond = clWhite;
     if (valeur == InfosBlocs::CouleurAbsenceDiverse) {
       c.CouleurPinceau = clWhite;
@@ -824,26 +900,87 @@ void PeindreAbsencesDuBloc(TPeinture& p, const QRect& contenu) {
   }
 }
 
-// The actualised timetable: a titled band at the top of each segment of the
-// block whose outcome is not the course held.
+// A colour halfway to white.
+TColor AMiCheminDuBlanc(TColor couleur) {
+  const auto canal = [&](int decalage) {
+    const std::uint32_t v = (couleur >> decalage) & 0xFF;
+    return ((v + 0xFF) / 2) << decalage;
+  };
+  return static_cast<TColor>(canal(0) | canal(8) | canal(16));
+}
+
+// The lines of a course written in a segment of its block, as a course cell
+// writes them; through the segment's entries (lu), a teacher it names shows
+// who replaces him, else himself in italics and paler, and the subject is
+// the replacement's when it has one.
+void EcrireLignesSegment(TPeinture& p, const InfosBlocs::TContenuCours& contenu,
+                         const InfosBlocs::TSegmentBloc& s, bool lu, const QRect& zone,
+                         TColor fond) {
+  TCanevas& c = p.C;
+  const TEtatCanevas etat(c);
+  const int m = p.E / 2;
+  const int hauteurLigne = std::max(c.HauteurTexte("Ag"), 1);
+  const int disponible = zone.height() - 2 * m;
+  const int lignes = std::min(std::max(disponible / hauteurLigne, 0),
+                              static_cast<int>(contenu.Elements.size()));
+  int haut = m + std::max(disponible - lignes * hauteurLigne, 0) / 2;
+  const TColor texte = graphpan::CouleurTexteContrastee(fond);
+  for (int i = 0; i < lignes; ++i) {
+    const InfosBlocs::TElement& e = contenu.Elements[static_cast<std::size_t>(i)];
+    InfosBlocs::TElement vu = e;
+    bool pale = false;
+    if (e.Genre == WinChoixAffichagePlanning::InfoMatiere)
+      vu = {e.Genre, 0, lu && s.Matiere != 0 ? s.Matiere : contenu.Matiere, 0, {}};
+    if (lu && e.Genre == WinChoixAffichagePlanning::InfoProfesseur)
+      for (const auto& [absent, remplacant] : s.Professeurs)
+        if (absent == e.Objet) {
+          if (remplacant != 0)
+            vu.Objet = remplacant;
+          else
+            pale = true;
+        }
+    std::string t = InfosBlocs::TexteElement(vu);
+    if (e.Genre == WinChoixAffichagePlanning::InfoProfesseur ||
+        e.Genre == WinChoixAffichagePlanning::InfoSalle)
+      t = Ajuster(c, t, zone.width() - 6);
+    const TEtatCanevas police(c);
+    c.Police.setItalic(pale);
+    c.CouleurPolice = pale ? AMiCheminDuBlanc(texte) : texte;
+    c.EcrireTexte(QRect(zone.left() + m, zone.top() + haut, zone.width() - 2 * m, hauteurLigne), t,
+                  DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+    haut += hauteurLigne;
+  }
+}
+
+// The actualised timetable: each segment of the block whose outcome is not
+// the course held gets a titled band at its top; below it the segment takes
+// its own colour and the course's lines, read through its entries where a
+// teacher is replaced or kept by his colleague. A child course shows its
+// father's picture on each such segment; the segment pressed is framed.
 void PeindreSegmentsAbsenceClasse(TPeinture& p, std::uint32_t cours, const QRect& contenu) {
   const auto& segments = InfosBlocs::Services.SegmentsAbsenceClasse;
   if (!segments) return;
   TCanevas& c = p.C;
   const TEtatCanevas etat(c);
   const int ligne = c.TailleTexte("Xg").height() + 1;
+  TCours rec{};
+  const bool fils = WinCours::Unite().Handle() && WinCours::Unite().CopierArticle(cours, &rec) &&
+                    rec.Parente == WinCours::CoursFils;
+  InfosBlocs::TDemandeContenu demande;
+  demande.Cours = cours;
+  demande.GenreAffichage = p.B.Forme.GenreAffichage;
+  demande.Ressource = p.B.Forme.RessourceAffichee;
+  demande.Semaines = p.G.Semaines();
+  demande.UneSeuleInfo = p.B.Forme.UneSeuleInfo;
+  const InfosBlocs::TContenuCours contenuCours = InfosBlocs::ContenuCours(demande);
+  const std::uint32_t matiereDefaut = WinMatiere::NumeroMatiereParDefaut();
+  QRect zone;
   for (const InfosBlocs::TSegmentBloc& s :
        segments(cours, static_cast<std::int32_t>(p.B.Place), static_cast<std::int32_t>(p.B.Duree))) {
-    if (s.Titre.empty()) continue;
-    QRect r = contenu;
-    if (p.Vertical) {
-      r.setTop(contenu.top() + s.Premiere * p.G.HauteurLigne());
-      r.setBottom(contenu.top() + (s.Derniere + 1) * p.G.HauteurLigne() - 1);
-    } else {
-      r.setLeft(contenu.left() + s.Premiere * p.G.LargeurColonne());
-      r.setRight(contenu.left() + (s.Derniere + 1) * p.G.LargeurColonne() - 1);
-    }
-    r = r.intersected(contenu);
+    const QRect r = RectPlaces(p, contenu, s.Premiere, s.Derniere);
+    zone = zone.united(r);
+    if (s.Genre <= 1) continue;
+    QRect corps = r;
     QRect bande(r.left() + 1, r.top() + 1, std::max(r.width() - 2, 0), ligne);
     for (const std::string* texte : {&s.Titre, &s.SousTitre}) {
       if (texte->empty()) break;
@@ -853,9 +990,37 @@ void PeindreSegmentsAbsenceClasse(TPeinture& p, std::uint32_t cours, const QRect
       c.RemplirRect(bande);
       c.CouleurPolice = static_cast<TColor>(s.CouleurTitre);
       c.EcrireTexte(bande, *texte, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+      corps.setTop(bande.bottom() + 2);
       bande.translate(0, ligne);
     }
+    // The segment's colour: the replacement's subject where a teacher
+    // replaces (the course's own when it has none), the grid's where the
+    // course is not held as planned.
+    TColor fond = clWhite;
+    const bool lu = s.Genre == 4 || s.Genre == 6 || s.Genre == 7;
+    if (lu) {
+      const bool propre = s.Matiere != 0 && (s.Genre != 6 || s.Matiere != matiereDefaut);
+      fond = propre ? static_cast<TColor>(WinMatiere::CouleurMatiereMatiere(s.Matiere))
+                    : contenuCours.Couleur;
+    }
+    if (corps.height() > 0) {
+      c.PinceauVide = false;
+      c.CouleurPinceau = fond;
+      c.RemplirRect(corps);
+      EcrireLignesSegment(p, contenuCours, s, lu, corps, fond);
+    }
+    if (fils) {
+      const int coin = p.E / 2 + 2;
+      c.DessinerImage({r.left() + coin, r.top() + coin},
+                      FicBlocs::ImageBloc(FicBlocs::CoursPersoFils));
+    }
   }
+  // The segment pressed, where it meets the segments.
+  const TFormeBloc& f = p.B.Forme;
+  if (f.SegmentDebut < 0 || zone.isEmpty()) return;
+  const QRect cadre = RectPlaces(p, contenu, f.SegmentDebut, f.SegmentFin).intersected(zone);
+  // Inside the block's own relief, which is drawn over its edges.
+  if (!cadre.isEmpty()) CadrePlat(c, cadre.adjusted(1, 1, -1, -1), 1, CouleurRouge);
 }
 
 void PeindreMarqueAbsenceClasse(TPeinture& p, std::uint32_t cours, const QRect& contenu) {
@@ -934,17 +1099,29 @@ void PeindreBloc(TCanevas& c, TBloc& b, const TModeleGrilleZoom& g, const QRect&
     c.Police.setBold(true);
     if (b.NombreCours() == 1) {
       PeindreCours(p, b.Cours(1), contenu);
-      if (genre == GenreBloc::AbsencesProfesseur) PeindreAbsencesDuBloc(p, contenu);
+      if (genre == GenreBloc::AbsencesProfesseur) PeindreAbsencesDuBloc(p, b.Cours(1), contenu);
       if (genre == GenreBloc::AbsencesClasse) PeindreMarqueAbsenceClasse(p, b.Cours(1), contenu);
     } else {
-      for (int i = 1; i <= b.Forme.Boutons.NombreAffiches(); ++i)
-        PeindreCours(p, b.Cours(static_cast<int>(b.Forme.Boutons.Affiche(i))), contenu);
+      for (int i = 1; i <= b.Forme.Boutons.NombreAffiches(); ++i) {
+        const std::uint32_t cours = b.Cours(static_cast<int>(b.Forme.Boutons.Affiche(i)));
+        PeindreCours(p, cours, contenu);
+        // A course the shown teacher takes over says so, among others too.
+        if (genre == GenreBloc::AbsencesProfesseur) PeindreCoursRemplace(p, cours, contenu);
+      }
     }
   }
   QRect cadre = client;
   Relief(c, cadre, 1, WinGrill::Affichages.PrecisionsAffichees ? clBlack : CouleurReliefClair,
          clBlack);
 }
+
+namespace {
+const Traduction::TTexte TextesFicBlocs[] = {
+    {"FicBlocsRemplacement", "Remplacement"},
+};
+}  // namespace
+
+void Initialiser() { Traduction::AjouterTextes(TextesFicBlocs); }
 
 }  // namespace FicBlocs
 }  // namespace zem

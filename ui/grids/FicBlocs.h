@@ -49,6 +49,11 @@ class TBlocShape : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
 
+ public:
+  // The class absences grid: the segment holding the k-th place of the
+  // block (from 0) becomes the one framed; none outside the segments.
+  void ChoisirSegment(int k);
+
  private:
   bool EstBlocCourant() const;
   void MontrerCadres();
@@ -98,6 +103,8 @@ void FigerFondCadreGlissement(QWidget* Panneau);
 // Colours of the blocks (0x00BBGGRR).
 inline constexpr TColor CouleurCadreCourant = 0x0000BF00;
 inline constexpr TColor CouleurCadrePermutation = 0x0003D1FD;
+
+void Initialiser();
 
 }  // namespace FicBlocs
 }  // namespace zem

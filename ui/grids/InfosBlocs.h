@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/Ensemble.h"
@@ -50,6 +51,13 @@ struct TSegmentBloc {
   std::int32_t Premiere = 0, Derniere = 0;
   std::string Titre, SousTitre;
   std::uint32_t CouleurTitre = 0;
+  // The outcome (1 held, 2 out of the school, 3 study hall, 4 replaced, 5
+  // absent or cancelled, 6 replacing a colleague, 7 kept by the other
+  // teacher), the absent teachers it shows with who replaces each (0:
+  // nobody), the subject of the replacement (0: none).
+  std::uint8_t Genre = 1;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> Professeurs;
+  std::uint32_t Matiere = 0;
 };
 
 struct TServices {

@@ -1,5 +1,6 @@
 #include "ui/grids/ListeModulesEcrans.h"
 
+#include "ui/grids/FicBlocs.h"
 #include "ui/grids/FicLegendeDiagnostic.h"
 #include "ui/grids/FicPermutationCours.h"
 
@@ -7,6 +8,7 @@ namespace zem {
 
 std::vector<Modules::TModule> ModulesGrillesEcrans() {
   return {
+      {"FicBlocs", FicBlocs::Initialiser, nullptr},
       {"FicLegendeDiagnostic", FicLegendeDiagnostic::Initialiser, nullptr},
       {"FicPermutationCours", FicPermutationCours::Initialiser, FicPermutationCours::Finaliser},
   };

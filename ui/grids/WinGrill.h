@@ -27,6 +27,8 @@
 
 namespace zem {
 
+class TInfosCoursRemplaces;
+
 struct TSelectionCours;
 
 // The keys held during a click on a course.
@@ -127,6 +129,10 @@ class TModeleGrilleZoom : public TGrilleBlocs {
   // while a one-week grid's day is a public holiday; 0 without rows.
   std::uint32_t RessourceAffichee() const;
   void ActualiserLignes();
+  // The courses its teacher takes over, which the blocks of an absences
+  // grid tell place by place (owned by the display; none by default).
+  const TInfosCoursRemplaces* CoursRemplaces() const { return coursRemplaces_; }
+  void DefinirCoursRemplaces(const TInfosCoursRemplaces* infos) { coursRemplaces_ = infos; }
   void RedessinerBlocs();
   // Shows or hides, in every row, the blocks holding the course.
   void MontrerBlocsDuCours(std::uint32_t cours, bool visible);
@@ -209,6 +215,7 @@ class TModeleGrilleZoom : public TGrilleBlocs {
   std::unique_ptr<TBloc> blocCourant_;
   TypeDomaineHebdomadaire semaines_;
   std::uint32_t calendrier_ = 0;
+  const TInfosCoursRemplaces* coursRemplaces_ = nullptr;
   bool filtrageRessourcesLiees_ = false;
   bool permutables_ = false, enEchec_ = false, diagnostic_ = false;
   bool vueSemainesCours_ = false;

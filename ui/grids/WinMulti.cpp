@@ -23,6 +23,7 @@
 #include "model/resources/WinSalle.h"
 #include "store/NetBase.h"
 #include "ui/grids/InfosBlocs.h"
+#include "ui/grids/InfosCoursRemplaces.h"
 
 namespace zem {
 
@@ -370,68 +371,14 @@ void TZemJourneeRessource::DrapeauxDisponibilite(std::int64_t i, std::uint32_t& 
 }
 
 void TZemJourneeRessource::AjouterAbsencesProfesseur() {
-  if (!WinAbsence::Unite().Handle()) return;
-  std::vector<std::pair<std::uint32_t, std::pair<std::int64_t, std::int64_t>>> absences;
-  WinAbsence::ParcourirAbsencesDuRemplacant(ressource_, [&] {
-    const TAbsence& a = *WinAbsence::Unite().Tampon();
-    absences.push_back({a.Professeur, {a.PlaceDebut, a.PlaceFin}});
-    return false;
-  });
-  for (const auto& [absent, places] : absences)
-    AjouterCoursRemplaces(absent, places.first, places.second);
-}
-
-void TZemJourneeRessource::AjouterCoursRemplaces(std::uint32_t absent, std::int64_t debut,
-                                                 std::int64_t fin) {
-  const std::int64_t ppj = PlacesParJour(statutCours_);
-  if (ppj <= 0) return;
-  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
-  const std::int64_t parSemaine = 7 * ppj;
-  // The place of the worked week of a year place; -1 on a day not worked.
-  const auto placeDeLaSemaine = [&](std::int64_t placeAnnee) -> std::int64_t {
-    const auto indice = static_cast<int>((placeAnnee / ppj) % 7);
-    if (!infos.JoursOuvres[indice]) return -1;
-    return WinJoursOuvres::RangDuJourOuvre(NetBase::BaseCourante, indice) * ppj + placeAnnee % ppj;
-  };
-  for (int semaine = 1; semaine <= 52; ++semaine) {
-    if (!semaines_.Contient(semaine)) continue;
-    const bool a = infos.SemainesQ1.Contient(semaine), b = infos.SemainesQ2.Contient(semaine);
-    if (!a && !b) break;
-    const std::int64_t debutSemaine = (semaine - 1) * parSemaine;
-    const std::int64_t finSemaine = debutSemaine + parSemaine - 1;
-    // A week before the absence is passed over; one after it ends the walk.
-    if (finSemaine < debut) continue;
-    if (debutSemaine > fin) break;
-    std::int64_t premiere = -1, derniere = -1;
-    for (std::int64_t y = std::max(debut, debutSemaine); y <= std::min(fin, finSemaine); ++y)
-      if (const std::int64_t p = placeDeLaSemaine(y); p >= 0) {
-        if (premiere < 0) premiere = p;
-        derniere = p;
-      }
-    if (premiere < 0) continue;
-    TOccupation occupation;
-    TypeDomaineHebdomadaire uneSemaine;
-    uneSemaine.Inclure(semaine);
-    WinDispo::RemplirOccupationRessource(RCR::Professeur, absent, true, uneSemaine, occupation);
-    const std::vector<std::uint32_t>& cellules = a ? occupation.A : occupation.B;
-    std::vector<std::uint32_t> vus;
-    for (std::int64_t p = premiere; p <= derniere && p < static_cast<std::int64_t>(cellules.size());
-         ++p) {
-      const std::uint32_t cours = Cellule::Valeur(cellules[static_cast<std::size_t>(p)]);
-      if (cours == 0 || cours == Cellule::Conflit) continue;
-      if (std::binary_search(vus.begin(), vus.end(), cours)) continue;
-      InsererTrie(vus, cours);
-      TCours c{};
-      Blocs::TPlaceCours pc;
-      if (!CopierCours(cours, c) || !Blocs::PlaceDuCours(cours, pc) ||
-          c.StatutCours != WinCours::Enseignement || c.Parente == WinCours::CoursPereDeFils ||
-          !WinCours::EstPlace(c.Etat))
-        continue;
-      const std::int64_t de = std::max<std::int64_t>(pc.Place, premiere);
-      const std::int64_t jusqua = std::min<std::int64_t>(pc.Place + pc.Duree - 1, derniere);
-      if (!FiltrePlace(de)) continue;
-      AjouterCoursAuxPlaces(cours, de, jusqua - de + 1);
-    }
+  // The courses the row's teacher takes over from absent colleagues in the
+  // row's weeks, each from where his replacement starts to where it ends.
+  TInfosCoursRemplaces remplaces;
+  remplaces.DefinirSemaines(semaines_);
+  remplaces.DefinirProfesseur(ressource_);
+  for (const auto& [cle, o] : remplaces.Occurrences()) {
+    if (!FiltrePlace(o.PlaceDebut)) continue;
+    AjouterCoursAuxPlaces(o.Cours, o.PlaceDebut, o.PlaceFin - o.PlaceDebut + 1);
   }
 }
 

@@ -134,7 +134,6 @@ class TZemJourneeRessource : public TLigneBlocs {
   void RetirerCoursDesPlaces(std::uint32_t cours);
   void FusionnerOccupation(std::uint8_t genre, std::uint32_t ressource);
   void AjouterAbsencesProfesseur();
-  void AjouterCoursRemplaces(std::uint32_t professeurAbsent, std::int64_t debut, std::int64_t fin);
   // The resources the row enters: (genre, number).
   std::vector<std::pair<std::uint8_t, std::uint32_t>> RessourcesEntrees() const;
   // The places of the week a course (or its children) is entered at by the

@@ -1,5 +1,7 @@
 #include "features/absences/ecrans/FicAssur.h"
 
+#include "features/absences/WinAffAbsence.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -147,6 +149,10 @@ void Initialiser() {
                                        {"TFicheAssure", [] { return new TFicheAssure(true); }});
   WinArborescenceZEM::EnregistrerFiche("ABS", "CLA", "CNASS",
                                        {"TFicheAssureClasses", [] { return new TFicheAssure(false); }});
+  WinAffAbsence::Services.AjusterDatesCoursAssures = [] {
+    for (TFicheAssure* f : {InstanceProfesseurs, InstanceClasses})
+      if (f) f->AjusterDates();
+  };
 }
 
 void Finaliser() {
@@ -426,11 +432,13 @@ void TFicheAssure::DefinirColonnesMotifs() {
 }
 
 void TFicheAssure::Entrer() {
+  entre_ = true;
   PanelTitreStatsAbsences->SetCaption(Traduire("FicAssurTitreStat"));
   Actualiser(0);
 }
 
 void TFicheAssure::Sortir() {
+  entre_ = false;
   X::Vider();
   OrdreP.clear();
   OrdreC.clear();
@@ -492,6 +500,10 @@ void TFicheAssure::Actualiser(std::int32_t) {
   Calculer();
   ListeServicesAbsents->SetNiveauCourant((professeurs_ ? X::NiveauProfesseurs() : X::NiveauClasses()) + 1);
   RafraichirListes();
+}
+
+void TFicheAssure::AjusterDates() {
+  if (entre_) PanelCombo.Ajuster();
 }
 
 void TFicheAssure::RecalculerServicesAbsents() {

@@ -40,6 +40,9 @@ class TFicheAssure : public TFormAffichageZEM {
   void Entrer() override;
   void Sortir() override;
   void Actualiser(std::int32_t mode) override;
+  // The period and its date entries brought within the bounds of a period
+  // (only while the display is shown).
+  void AjusterDates();
   std::int32_t GetTailleNecessaire(const TypeTailleAffichage& taille) override;
   std::string TitreAffichage() const override;
 
@@ -63,6 +66,7 @@ class TFicheAssure : public TFormAffichageZEM {
   TXeSkinListe* ListeStatsAbsences;
 
  private:
+  bool entre_ = false;
   void DefinirColonnes();
   void DefinirColonnesMotifs();
   void Calculer();

@@ -1,11 +1,8 @@
 #include "features/absences/ecrans/FicGrAbs.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
-#include <QPixmap>
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -30,11 +27,14 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/WinFichier.h"
+#include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/graphpan.h"
 #include "ui/controls/noyau/Patience.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/controls/vcleddom.h"
+#include "ui/grids/AffichageGrilleZoom.h"
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/grids/GrilleZoom.h"
 #include "ui/grids/WinGrill.h"
@@ -80,7 +80,6 @@ const Traduction::TTexte Textes[] = {
     {"FicGrAbsAbsenStrDates", "Dates"},
     {"FicGrAbsAbsenStrHeure", "Heures"},
     {"FicGrAbsAbsenStrRemplace", "Remplacement"},
-    {"FicGrAbsAbsenStrCourrier", "@"},
     {"FicGrAbsAbsenStrMatiere", "Matière"},
     {"FicGrAbsProfesseurs", "professeurs"},
     {"FicGrAbsSelectionRemplacant", "Choix du remplacement"},
@@ -93,7 +92,41 @@ const Traduction::TTexte Textes[] = {
     {"FicGrAbsAnnule", "Annulé"},
     {"WinAffGrAbsSelectionMatiereRemplacant", "Matière enseignée par le remplaçant"},
     {"FicGrAbsSelectionInvalide", "Sélectionnez un seul professeur pour choisir son remplacement."},
+    {"FicGrAbsMaintenu", "Maintenu"},
+    {"LettreBitmapAdministratif", "A"},
+    {"LettreBitmapPersonnel", "P"},
+    {"FicGrAbsHintNomProfesseur", "Professeur absent"},
+    {"FicGrAbsHintStatutMotifAbsence", "Statut du motif : administratif (A) ou personnel (P)"},
+    {"FicGrAbsHintMotifAbsence", "Motif de l'absence"},
+    {"FicGrAbsHintDateAbsence", "Dates de l'absence"},
+    {"FicGrAbsHintCoursNonAssuresA", "Durée des cours non assurés avant remplacement"},
+    {"FicGrAbsHintHeuresRemplacement", "Remplacement"},
+    {"WinConstEnvoiImmediatCourrier", "Envoyer le courrier au remplaçant"},
+    {"FicGrAbsHintMatiereRemplacement", "Matière du remplacement"},
 };
+
+// The list's column widths by display size (index 0 to 6): status, reason,
+// dates, hours, replacement, subject; the teacher's column takes what is
+// left, the letter's keeps 20.
+struct TLargeursListe {
+  int Statut, Motif, Dates, Heures, Remplacement, Matiere;
+};
+constexpr TLargeursListe LargeursListe[7] = {
+    {18, 80, 150, 40, 90, 80},    {18, 90, 170, 45, 100, 90},  {20, 100, 190, 50, 115, 100},
+    {20, 110, 210, 60, 130, 120}, {22, 120, 220, 60, 140, 130}, {22, 130, 230, 65, 150, 140},
+    {24, 140, 240, 70, 160, 150}};
+
+QPixmap Image(const char* nom) {
+  return QPixmap::fromImage(Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, nom));
+}
+
+// A reason's kind: its letter written on its picture.
+QPixmap ImageLettre(const char* nom, const char* cle) {
+  QImage image = Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, nom);
+  if (!image.isNull())
+    Patienc2::EcrireTexteSurGraphique(image, Traduire(cle), "Arial", 7, clWhite, Patienc2::fsBold);
+  return QPixmap::fromImage(image);
+}
 
 constexpr TColor CouleurNiveau = 0xE8E8E8, CouleurSecondaire = 0xF4F4F4, CouleurFondGrille = clWhite;
 
@@ -186,10 +219,12 @@ TFicheGrilleAbsences::TFicheGrilleAbsences(QWidget* parent) : TFormAffichageZEM(
   RdBtnRemplacants->setObjectName(QStringLiteral("RdBtnRemplacants"));
   LabelMotifs = new QLabel(VersQString(Traduire("FicGrAbsLabelMotifs")), BoxSaisieMotifs);
   LabelMotifs->setObjectName(QStringLiteral("LabelMotifs"));
-  ComboMotifs = new QComboBox(BoxSaisieMotifs);
+  ComboMotifs = new TXebsSkinComboBox(BoxSaisieMotifs);
   ComboMotifs->setObjectName(QStringLiteral("ComboMotifs"));
-  ComboMotifs->setMaxVisibleItems(16);
+  ComboMotifs->SetDropDownCount(16);
   ComboMotifs->setMinimumWidth(200);
+  ComboMotifs->OnDrawItem = [this](TXebsSkinComboBox&, int index, TCanevas& c, const QRect& r, bool,
+                                   bool) { ComboMotifsDessinerElement(index, c, r); };
   ligneBoite->addWidget(RdBtnAbsences);
   ligneBoite->addSpacing(10);
   ligneBoite->addWidget(RdBtnRemplacants);
@@ -211,6 +246,8 @@ TFicheGrilleAbsences::TFicheGrilleAbsences(QWidget* parent) : TFormAffichageZEM(
     GrilleAbsencesDrawCell(c, l, r);
   };
   colonne->addWidget(GrilleAbsences, 1);
+  coursRemplaces_.DefinirSemaines(W::SemainesGrilleAbsences);
+  GrilleAbsences->DefinirCoursRemplaces(&coursRemplaces_);
 
   ObjetDomaineAbsence = new TCustomDomaine(PanelGrilleAbsences);
   ObjetDomaineAbsence->setObjectName(QStringLiteral("ObjetDomaineAbsence"));
@@ -222,14 +259,28 @@ TFicheGrilleAbsences::TFicheGrilleAbsences(QWidget* parent) : TFormAffichageZEM(
   ObjetDomaineAbsence->SurPostModificationDomaine = [this](TCustomDomaine&) {
     ObjetDomaineAbsenceSurPostModificationDomaine();
   };
+  // The weeks in the colours of their kind (A, B), paler when not shown,
+  // silver when they cannot be consulted.
+  ObjetDomaineAbsence->SetAvecCouleursParametrables(true);
   ObjetDomaineAbsence->SurCouleurCelluleActive = [](TCustomPanelDomaine&, int semaine) {
     return static_cast<TColor>(P::CouleurSemaine(semaine));
+  };
+  ObjetDomaineAbsence->SurCouleurCelluleInerte = [this](TCustomPanelDomaine&, int semaine) {
+    if (!ObjetDomaineAbsence->DomaineActif().Contient(semaine)) return static_cast<TColor>(clSilver);
+    return graphpan::EclaircirCouleur(true, static_cast<TColor>(P::CouleurSemaine(semaine)));
   };
   ObjetDomaineAbsence->SurAccederInfoFantome = [](TCustomDomaine&, int semaine) {
     const TDateTime debut = WinPreference::InfosBaseCourante().DateDebutAnnee;
     return TexteDate(debut + 7.0 * (semaine - 1));
   };
   colonne->addWidget(ObjetDomaineAbsence);
+
+  imageDeployer_ = Image("DeployerPourLigne");
+  imageDeployerSelection_ = Image("DeployerPourLigneSelection");
+  imageAdministratif_ = ImageLettre("AbsProfMotifAdministratif", "LettreBitmapAdministratif");
+  imagePersonnel_ = ImageLettre("AbsProfMotifPersonnel", "LettreBitmapPersonnel");
+  imageEnvoiCourrier_ = Image("EnvoiCourrier");
+  imageEnveloppe_ = Image("Enveloppe");
 
   ListeAbsences = new TXeSkinListe(PanelGrilleAbsences);
   ListeAbsences->setObjectName(QStringLiteral("ListeAbsences"));
@@ -244,9 +295,9 @@ TFicheGrilleAbsences::TFicheGrilleAbsences(QWidget* parent) : TFormAffichageZEM(
   connect(RdBtnRemplacants, &QRadioButton::clicked, this, [this] {
     if (!WinFichier::EnConsultation()) RdBtnRemplacantsMouseUp();
   });
-  connect(ComboMotifs, QOverload<int>::of(&QComboBox::activated), this, [this](int i) {
-    if (!WinFichier::EnConsultation()) ComboMotifsClick(i);
-  });
+  ComboMotifs->OnChange = [this](TXebsSkinComboBox& combo) {
+    if (!WinFichier::EnConsultation()) ComboMotifsClick(combo.ItemIndex());
+  };
   CablerSaisie();
   P::SaisieRemplacements = false;
   // A replacement proposal blinks on the teacher's blocks.
@@ -265,6 +316,42 @@ TFicheGrilleAbsences::~TFicheGrilleAbsences() {
 }
 
 std::string TFicheGrilleAbsences::TitreAffichage() const { return Traduire("FicGrAbsTitre"); }
+
+// As wide as one timetable grid.
+std::int32_t TFicheGrilleAbsences::GetTailleNecessaire(const TypeTailleAffichage& taille) {
+  return AffichageGrilleZoom::TailleNecessaire(0, true, taille.IndiceTaille);
+}
+
+void TFicheGrilleAbsences::DefinirEmplacement(const TypeTailleAffichage& taille,
+                                              const TRectAffichage& rect) {
+  TFormAffichageZEM::DefinirEmplacement(taille, rect);
+  AppliquerTailles();
+}
+
+void TFicheGrilleAbsences::AppliquerTailles() {
+  const TypeTailleAffichage& taille = Taille();
+  const TLargeursListe& l = LargeursListe[std::clamp<int>(taille.IndiceTaille, 0, 6)];
+  TXeSkinListe& liste = *ListeAbsences;
+  if (!WinFichier::EnConsultation()) {
+    liste.SetLargeurColonneParNom("2", l.Statut);
+    liste.SetLargeurColonneParNom("3", l.Motif);
+  }
+  liste.SetLargeurColonneParNom("4", l.Dates);
+  liste.SetLargeurColonneParNom("5", l.Heures);
+  liste.SetLargeurColonneParNom("6", l.Remplacement);
+  liste.SetLargeurColonneParNom("7", 20);
+  liste.SetLargeurColonneParNom("8", l.Matiere);
+  // The font and the rows of the display's size.
+  QFont police = liste.font();
+  police.setPointSize(std::max(taille.TaillePolice, 1));
+  liste.setFont(police);
+  liste.GetCanvas().Police.setPointSize(std::max(taille.TaillePolice, 1));
+  if (taille.HauteurLigne > 0) liste.SetDefaultRowHeight(taille.HauteurLigne);
+  // The teacher's column takes the width left, at least 60.
+  liste.SetLargeurColonneParNom("1", l.Remplacement);
+  const int reste = liste.LargeurRestanteColonne(1);
+  liste.SetLargeurColonneParNom("1", std::max(reste, 60));
+}
 
 std::vector<std::uint32_t> TFicheGrilleAbsences::ProfesseursAffiches() const {
   std::vector<std::uint32_t> profs;
@@ -336,12 +423,16 @@ void TFicheGrilleAbsences::Actualiser(std::int32_t) {
   const std::vector<std::uint32_t> profs = ProfesseursAffiches();
   P::CalculerGrilleAbsences(profs);
   Patience::ExecuterEnPatientant(Traduire("FicGrAbsPatientez"), [this] { RemplirLignesAbsences(); });
-  ActualiserGrille();
   RemplirComboMotifs();
-  if (profs.size() == 1)
+  if (profs.size() == 1) {
+    coursRemplaces_.DefinirSemaines(W::SemainesGrilleAbsences);
+    coursRemplaces_.DefinirProfesseur(profs[0]);
     AutoriserRemplacements();
-  else
+  } else {
+    coursRemplaces_.Vider();
     ForcerSaisieAbsences();
+  }
+  ActualiserGrille();
   GrilleAbsences->setEnabled(!profs.empty());
   std::string nom;
   if (!profs.empty()) nom = WinProfesseur::LibelleProfesseur(profs[0], 2);
@@ -351,6 +442,10 @@ void TFicheGrilleAbsences::Actualiser(std::int32_t) {
   ObjetDomaineAbsence->SetPremierJour(DateCourte(infos.DateDebutAnnee));
   ObjetDomaineAbsence->SetDernierJour(DateCourte(infos.DateFinAnnee));
   ObjetDomaineAbsence->SetDomaine(W::SemainesGrilleAbsences);
+  // In consultation only the weeks around today may be chosen.
+  ObjetDomaineAbsence->SetDomaineActif(WinFichier::EnConsultation()
+                                           ? WinAffAbsence::SemainesConsultables()
+                                           : TypeDomaineHebdomadaire::Plein());
   ObjetDomaineAbsence->update();
 }
 
@@ -387,6 +482,8 @@ void TFicheGrilleAbsences::ActualiserGrille() {
     GrilleAbsences->DefinirMode(P::TypeSemaines(semaines));
     GrilleAbsences->DefinirGenre(WinMulti::AffichageProfesseur);
     GrilleAbsences->DefinirRessource(profs[0]);
+    // Its rows hold the courses he takes over as well.
+    GrilleAbsences->DefinirModeAbsences(2);
   } else {
     GrilleAbsences->DefinirGenre(WinMulti::AffichageAucun);
     GrilleAbsences->DefinirRessource(0);
@@ -590,28 +687,51 @@ void TFicheGrilleAbsences::ForcerSaisieAbsences() {
 }
 
 void TFicheGrilleAbsences::RemplirComboMotifs() {
+  // Hidden while it is filled: neither painted item by item nor said
+  // changed. Its items are drawn from the reasons, in name order.
+  ComboMotifs->setVisible(false);
+  ComboMotifs->Vider();
   const std::vector<std::uint32_t> motifs = MotifsParLibelle();
-  ComboMotifs->blockSignals(true);
-  ComboMotifs->clear();
   if (std::find(motifs.begin(), motifs.end(), P::MotifCourant) == motifs.end())
     P::MotifCourant = motifs.empty() ? 0 : motifs.front();
   int indice = -1;
   for (std::size_t i = 0; i < motifs.size(); ++i) {
-    const std::uint32_t couleur = WinMotifAbsence::CouleurMotifAbsence(motifs[i]);
-    QPixmap carre(12, 12);
-    carre.fill(QColor(static_cast<int>(couleur & 0xFF), static_cast<int>((couleur >> 8) & 0xFF),
-                      static_cast<int>((couleur >> 16) & 0xFF)));
-    ComboMotifs->addItem(QIcon(carre), VersQString(WinMotifAbsence::LibelleMotifAbsence(motifs[i])));
+    ComboMotifs->AjouterElement("", static_cast<std::intptr_t>(motifs[i]));
     if (motifs[i] == P::MotifCourant) indice = static_cast<int>(i);
   }
-  ComboMotifs->setCurrentIndex(indice);
-  ComboMotifs->blockSignals(false);
+  ComboMotifs->SetItemIndex(indice);
+  // Shown again but in consultation, and while substitutes are chosen.
+  ComboMotifs->setVisible(!WinFichier::EnConsultation() && !P::SaisieRemplacements);
+}
+
+void TFicheGrilleAbsences::ComboMotifsDessinerElement(int index, TCanevas& c, const QRect& r) {
+  if (index < 0 || index >= ComboMotifs->count()) return;
+  const auto motif = static_cast<std::uint32_t>(ComboMotifs->Valeur(index));
+  // The reason's colour in a box a tenth of the item wide, its label, the
+  // picture of its kind at the right.
+  const QRect boite(r.left() + 2, r.top() + 2, std::max(r.width() / 10 - 2, 4),
+                    std::max(r.height() - 4, 1));
+  const TEtatCanevas etat(c);
+  c.CouleurPinceau = WinMotifAbsence::CouleurMotifAbsence(motif);
+  c.PinceauVide = false;
+  c.RemplirRect(boite);
+  c.EcrireTexte(QRect(boite.right() + 5, r.top(), std::max(r.right() - 20 - boite.right() - 5, 0),
+                      r.height()),
+                WinMotifAbsence::LibelleMotifAbsence(motif),
+                DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+  c.DessinerImage({r.right() - 20, r.top() + (r.height() - 16) / 2}, ImageStatutMotif(motif));
+}
+
+const QPixmap& TFicheGrilleAbsences::ImageStatutMotif(std::uint32_t motif) const {
+  TMotifAbsence m{};
+  const bool personnel =
+      WinMotifAbsence::Unite().CopierArticle(motif, &m) && m.StatutMotif == 1;
+  return personnel ? imagePersonnel_ : imageAdministratif_;
 }
 
 void TFicheGrilleAbsences::ComboMotifsClick(int index) {
-  const std::vector<std::uint32_t> motifs = MotifsParLibelle();
-  if (index >= 0 && static_cast<std::size_t>(index) < motifs.size())
-    P::MotifCourant = motifs[static_cast<std::size_t>(index)];
+  if (index >= 0 && index < ComboMotifs->count())
+    P::MotifCourant = static_cast<std::uint32_t>(ComboMotifs->Valeur(index));
 }
 
 // ---- The week editor and the list
@@ -623,6 +743,8 @@ void TFicheGrilleAbsences::ChangerSemaines(const TypeDomaineHebdomadaire& semain
     ForcerSaisieAbsences();
   else if (ProfesseursAffiches().size() == 1)
     AutoriserRemplacements();
+  if (ProfesseursAffiches().size() == 1)
+    coursRemplaces_.DefinirSemaines(semaines);
   WinDomaine::SemainesSelectionnees = semaines;
   WinDomaine::CalculerDomainesCourants();
   ListeAbsences->ViderSelection();
@@ -922,26 +1044,59 @@ void TFicheGrilleAbsences::DefinirColonnesListe() {
     continuer = false;
     BasculerDeploiement(ligne - liste.FixedRows());
   };
+  // The teacher, in bold on every row (silver on a course row), after the
+  // expand glyph of an absence row with courses.
   ListeAbsences->AjouterColonne(
       "1", 150, titre("FicGrAbsAbsenStrProfesseur"), nullptr,
-      cellule([](const TLigneAbsence& l) {
-                std::string t = l.EstLigneAbsence() && l.AvecCours ? (l.Deploye ? "- " : "+ ") : "    ";
-                t += WinProfesseur::LibelleProfesseur(l.Professeur, 3);
-                return t;
-              },
-              DT_LEFT, false),
-      deployer, Traduire("FicGrAbsAbsenStrProfesseur"));
+      [this](TZemCustomList& liste, int, int ligne, TListZemDrawState etat, const QRect& r) {
+        const TLigneAbsence* l = LigneDeLaListe(ligne - liste.FixedRows());
+        if (!l) return;
+        TCanevas& c = liste.Canvas();
+        c.CouleurPinceau = l->EstLigneAbsence() ? CouleurNiveau : CouleurSecondaire;
+        c.PinceauVide = false;
+        c.CouleurPolice = l->EstLigneAbsence() ? clBlack : clSilver;
+        c.Police.setBold(true);
+        c.EcrireTexteCellule(r, 3, 2, "    " + WinProfesseur::LibelleProfesseur(l->Professeur, 3),
+                             DT_LEFT);
+        if (!l->EstLigneAbsence() || !l->AvecCours) return;
+        const QPixmap& glyphe =
+            etat.Contient(gdSelected) ? imageDeployerSelection_ : imageDeployer_;
+        c.DessinerImage({r.left() + 2, r.top() + (r.height() - glyphe.height()) / 2}, glyphe);
+      },
+      deployer, Traduire("FicGrAbsHintNomProfesseur"));
+  // The row of a cell with the cell's background painted; nullptr past the
+  // rows.
+  auto ligneAvecFond = [this, fond](TZemCustomList& liste, int ligne,
+                                    const QRect& r) -> const TLigneAbsence* {
+    const TLigneAbsence* l = LigneDeLaListe(ligne - liste.FixedRows());
+    if (!l) return nullptr;
+    TCanevas& c = liste.Canvas();
+    c.PinceauVide = false;
+    c.CouleurPinceau = fond(*l);
+    c.RemplirRect(r);
+    return l;
+  };
+  if (motifs)
+    ListeAbsences->AjouterColonne(
+        "2", 20, titre("FicGrAbsSt"), nullptr,
+        [this, ligneAvecFond](TZemCustomList& liste, int, int ligne, TListZemDrawState,
+                              const QRect& r) {
+          const TLigneAbsence* l = ligneAvecFond(liste, ligne, r);
+          if (!l || !l->EstLigneAbsence()) return;
+          TCanevas& c = liste.Canvas();
+          // The reason's kind, centred, one pixel below the top.
+          const QPixmap& image = ImageStatutMotif(l->Motif);
+          c.DessinerImage({r.left() + (r.width() - image.width()) / 2, r.top() + 1}, image);
+        },
+        deployer, Traduire("FicGrAbsHintStatutMotifAbsence"));
   if (motifs)
     ListeAbsences->AjouterColonne(
         "3", 110, titre("FicGrAbsAbsenStrMotif"), nullptr,
-        [this](TZemCustomList& liste, int, int ligne, TListZemDrawState, const QRect& r) {
-          const TLigneAbsence* l = LigneDeLaListe(ligne - liste.FixedRows());
-          if (!l) return;
+        [ligneAvecFond](TZemCustomList& liste, int, int ligne, TListZemDrawState,
+                        const QRect& r) {
+          const TLigneAbsence* l = ligneAvecFond(liste, ligne, r);
+          if (!l || !l->EstLigneAbsence()) return;
           TCanevas& c = liste.Canvas();
-          c.PinceauVide = false;
-          c.CouleurPinceau = l->EstLigneAbsence() ? CouleurNiveau : CouleurSecondaire;
-          c.RemplirRect(r);
-          if (!l->EstLigneAbsence()) return;
           const int cote = std::max(r.height() - 4, 1);
           c.CouleurPinceau = WinMotifAbsence::CouleurMotifAbsence(l->Motif);
           c.RemplirRect(QRect(r.left() + 2, r.top() + 2, cote, cote));
@@ -951,13 +1106,13 @@ void TFicheGrilleAbsences::DefinirColonnesListe() {
           c.EcrireTexteCelluleSansFond(r.adjusted(cote + 4, 0, 0, 0), 3, 2,
                                        WinMotifAbsence::LibelleMotifAbsence(l->Motif), DT_LEFT);
         },
-        deployer, Traduire("FicGrAbsAbsenStrMotif"));
+        deployer, Traduire("FicGrAbsHintMotifAbsence"));
   ListeAbsences->AjouterColonne("4", 210, titre("FicGrAbsAbsenStrDates"), nullptr,
                                 cellule(&WinAffGrAbs::TexteDates, DT_LEFT, false), deployer,
-                                Traduire("FicGrAbsAbsenStrDates"));
+                                Traduire("FicGrAbsHintDateAbsence"));
   ListeAbsences->AjouterColonne("5", 60, titre("FicGrAbsAbsenStrHeure"), nullptr,
                                 cellule(&WinAffGrAbs::TexteHeuresNonAssurees, DT_RIGHT, false),
-                                deployer, Traduire("FicGrAbsAbsenStrHeure"));
+                                deployer, Traduire("FicGrAbsHintCoursNonAssuresA"));
   ListeAbsences->AjouterColonne(
       "6", 130, titre("FicGrAbsAbsenStrRemplace"), nullptr,
       cellule([](const TLigneAbsence& l) { return WinAffGrAbs::TexteRemplacement(l.Remplacant); },
@@ -966,16 +1121,37 @@ void TFicheGrilleAbsences::DefinirColonnesListe() {
         continuer = false;
         RemplacerLigne(ligne - liste.FixedRows());
       },
-      Traduire("FicGrAbsAbsenStrRemplace"));
+      Traduire("FicGrAbsHintHeuresRemplacement"));
+  // The letter still to send, under the envelope of the title.
   ListeAbsences->AjouterColonne(
-      "7", 24, titre("FicGrAbsAbsenStrCourrier"), nullptr,
-      cellule([](const TLigneAbsence& l) { return std::string(l.CourrierAEnvoyer ? "@" : ""); },
-              DT_CENTER, true),
+      "7", 20,
+      [this](TZemCustomList& liste, int, int ligne, TListZemDrawState, const QRect& r) {
+        if (ligne != 0) return;
+        TCanevas& c = liste.Canvas();
+        c.RemplirRect(r);
+        c.DessinerImage({r.left() + (r.width() - imageEnveloppe_.width()) / 2,
+                         r.top() + (r.height() - imageEnveloppe_.height()) / 2},
+                        imageEnveloppe_);
+      },
+      nullptr,
+      [this](TZemCustomList& liste, int, int ligne, TListZemDrawState, const QRect& r) {
+        const TLigneAbsence* l = LigneDeLaListe(ligne - liste.FixedRows());
+        if (!l) return;
+        TCanevas& c = liste.Canvas();
+        c.PinceauVide = false;
+        c.CouleurPinceau = l->NombrePlaces != 0 || WinFichier::EnConsultation() ? clWhite
+                                                                               : CouleurSecondaire;
+        c.RemplirRect(r.adjusted(-1, 0, 0, 0));
+        if (!l->CourrierAEnvoyer) return;
+        c.DessinerImage({r.left() + (r.width() - imageEnvoiCourrier_.width()) / 2,
+                         r.top() + (r.height() - imageEnvoiCourrier_.height()) / 2},
+                        imageEnvoiCourrier_);
+      },
       [this](TZemCustomList& liste, int, int ligne, bool& continuer, TypeToucheDeValidation&) {
         continuer = false;
         EnvoyerCourrier(ligne - liste.FixedRows());
       },
-      Traduire("FicGrAbsAbsenStrCourrier"));
+      Traduire("WinConstEnvoiImmediatCourrier"));
   ListeAbsences->AjouterColonne(
       "8", 120, titre("FicGrAbsAbsenStrMatiere"), nullptr,
       cellule([](const TLigneAbsence& l) {
@@ -987,13 +1163,33 @@ void TFicheGrilleAbsences::DefinirColonnesListe() {
         continuer = false;
         ChangerMatiereRemplacement(ligne - liste.FixedRows());
       },
-      Traduire("FicGrAbsAbsenStrMatiere"));
+      Traduire("FicGrAbsHintMatiereRemplacement"));
   ListeAbsences->SetRowCount(1);
   ListeAbsences->SetFixedRows(1);
   TZemOptions options = ListeAbsences->GetZemOptions();
   options.Inclure(AvecModification);
   ListeAbsences->SetZemOptions(options);
   ListeAbsences->SurSelection = [this](TZemCustomList&) { ListeAbsencesSurSelection(); };
+  // The hint of a cell: what its row says there in full.
+  ListeAbsences->ShowHint = true;
+  ListeAbsences->SurAccederHint = [this, motifs](TXeSkinListe& l, int colonne,
+                                                 int ligne) -> std::string {
+    const TLigneAbsence* r = LigneDeLaListe(ligne - 1);
+    if (!r) return {};
+    const std::string nom = l.NomColonne(colonne);
+    if (nom == "1") return WinProfesseur::LibelleProfesseur(r->Professeur, 3);
+    if (nom == "3" && motifs) return WinMotifAbsence::LibelleMotifAbsence(r->Motif);
+    if (nom == "4") return WinAffGrAbs::TexteDates(*r);
+    if (nom == "6") {
+      if (r->Remplacant == -1) return Traduire("FicGrAbsPermanence");
+      if (r->Remplacant == -2 || r->Remplacant == -3) return Traduire("FicGrAbsAnnule");
+      if (r->Remplacant == -4) return Traduire("FicGrAbsMaintenu");
+      if (r->Remplacant > 0 && r->Remplacant != static_cast<std::int32_t>(WinAffGrAbs::Divers))
+        return WinProfesseur::LibelleProfesseur(static_cast<std::uint32_t>(r->Remplacant), 3);
+    }
+    return {};
+  };
+  AppliquerTailles();
   ListeAbsences->SurSuppression = [this](TZemCustomList&) {
     ListeAbsencesSurSuppression(ListeAbsences->LigneSelectionnee(1) - 1);
   };

@@ -16,8 +16,10 @@
 #include "features/absences/WinAffGrAbs.h"
 #include "features/absences/WinRemplacement.h"
 #include "framework/Ensemble.h"
+#include "ui/grids/InfosCoursRemplaces.h"
 
-class QComboBox;
+#include <QPixmap>
+
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -26,12 +28,14 @@ class QTimer;
 
 namespace zem {
 
+class TCanevas;
 class TCustomDomaine;
 class TFicheRemplacementSupprime;
 class TGrilleZoom;
 class TSelection;
 class TXeSkinListe;
 class TXeSkinPanelTitre;
+class TXebsSkinComboBox;
 
 class TFicheGrilleAbsences : public TFormAffichageZEM {
   Q_OBJECT
@@ -45,10 +49,15 @@ class TFicheGrilleAbsences : public TFormAffichageZEM {
   void Sortir() override;
   void Actualiser(std::int32_t mode) override;
   std::string TitreAffichage() const override;
+  std::int32_t GetTailleNecessaire(const TypeTailleAffichage& taille) override;
+  void DefinirEmplacement(const TypeTailleAffichage& taille, const TRectAffichage& rect) override;
 
   // The teachers shown: those selected in the teachers list.
   std::vector<std::uint32_t> ProfesseursAffiches() const;
   const WinAffGrAbs::TLignesAbsences& Lignes() const { return lignes_; }
+  // The courses the one teacher shown takes over from absent colleagues in
+  // the weeks shown (empty with several teachers or none).
+  const TInfosCoursRemplaces& CoursRemplaces() const { return coursRemplaces_; }
 
   // ---- The entry on the grid (a cell: column = worked day, row = slot)
   void GrilleAbsencesSurGrilleMouseDown(int colonne, int ligne);
@@ -57,6 +66,9 @@ class TFicheGrilleAbsences : public TFormAffichageZEM {
   void RdBtnAbsencesMouseUp();
   void RdBtnRemplacantsMouseUp();
   void ComboMotifsClick(int index);
+  // The reasons combo filled again (hidden meanwhile), the current reason
+  // kept when it is still a reason, else the first in name order.
+  void RemplirComboMotifs();
   void AutoriserRemplacements();
   void ForcerSaisieAbsences();
 
@@ -100,7 +112,7 @@ class TFicheGrilleAbsences : public TFormAffichageZEM {
   QRadioButton* RdBtnAbsences;
   QRadioButton* RdBtnRemplacants;
   QLabel* LabelMotifs;
-  QComboBox* ComboMotifs;
+  TXebsSkinComboBox* ComboMotifs;
   TGrilleZoom* GrilleAbsences;
   TCustomDomaine* ObjetDomaineAbsence;
   TXeSkinListe* ListeAbsences;
@@ -114,13 +126,18 @@ class TFicheGrilleAbsences : public TFormAffichageZEM {
   void ActualiserGrille();
   void ActualiserNombreLignes();
   void DefinirColonnesListe();
-  void RemplirComboMotifs();
+  // The widths of the list's columns for the display's size.
+  void AppliquerTailles();
+  void ComboMotifsDessinerElement(int index, TCanevas& c, const QRect& rect);
+  // The picture of a reason's kind (personal or administrative).
+  const QPixmap& ImageStatutMotif(std::uint32_t motif) const;
   void ChangerSemaines(const TypeDomaineHebdomadaire& semaines);
   void OuvrirRemplacementsSupprimes(const std::vector<TRemplacementSupprime>& liste);
   const TLigneAbsence* LigneDeLaListe(int ligne) const;
   const WinAffGrAbs::TCandidatRemplacement* CandidatDeLaLigne(int ligne) const;
 
   WinAffGrAbs::TLignesAbsences lignes_;
+  TInfosCoursRemplaces coursRemplaces_;
   TContexteRemplacement contexte_;
   std::vector<WinAffGrAbs::TCandidatRemplacement> candidats_;
   std::int32_t placeDepart_ = 0, placeCourante_ = 0;
@@ -129,6 +146,10 @@ class TFicheGrilleAbsences : public TFormAffichageZEM {
   TypeDomaineHebdomadaire semainesAvant_{};
   TFicheRemplacementSupprime* remplacementsSupprimes_ = nullptr;
   std::shared_ptr<bool> vivant_ = std::make_shared<bool>(true);
+  // The list's pictures: the expand glyph (normal, selected), the reasons'
+  // kinds, the letter to send, the letters' column title.
+  QPixmap imageDeployer_, imageDeployerSelection_, imageAdministratif_, imagePersonnel_,
+      imageEnvoiCourrier_, imageEnveloppe_;
 };
 
 namespace FicGrAbs {

@@ -1,5 +1,7 @@
 #include "features/absences/ecrans/FicLsAbs.h"
 
+#include "features/absences/WinAffAbsence.h"
+
 #include <QGuiApplication>
 #include <QVBoxLayout>
 
@@ -84,6 +86,9 @@ void Initialiser() {
   Traduction::AjouterTextes(TextesListeAbsences);
   WinArborescenceZEM::EnregistrerFiche("ABS", "PROF", "LISTE",
                                        {"TFicheListeAbsences", [] { return new TFicheListeAbsences; }});
+  WinAffAbsence::Services.AjusterDatesListeAbsences = [] {
+    if (AffichageEntre && Instance) Instance->AjusterDates();
+  };
 }
 
 void Finaliser() {
@@ -290,8 +295,10 @@ void TFicheListeAbsences::Entrer() {
 
 void TFicheListeAbsences::Sortir() { FicLsAbs::AffichageEntre = false; }
 
+void TFicheListeAbsences::AjusterDates() { PanelCombo.Ajuster(); }
+
 void TFicheListeAbsences::Actualiser(std::int32_t) {
-  PanelCombo.Ajuster();
+  AjusterDates();
   Calculer();
 }
 

@@ -29,6 +29,8 @@ class TFicheListeAbsences : public TFormAffichageZEM {
   void Entrer() override;
   void Sortir() override;
   void Actualiser(std::int32_t mode) override;
+  // The period and its date entries brought within the bounds of a period.
+  void AjusterDates();
   std::int32_t GetTailleNecessaire(const TypeTailleAffichage& taille) override;
   std::string TitreAffichage() const override;
 

@@ -1,5 +1,7 @@
 #include "features/absences/ecrans/FicRsAbs.h"
 
+#include "features/absences/WinAffAbsence.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -103,6 +105,9 @@ void Initialiser() {
   Traduction::AjouterTextes(TextesResumeAbsence);
   WinArborescenceZEM::EnregistrerFiche(
       "ABS", "SERV", "LISTE", {"TFicheResumeAbsence", [] { return new TFicheResumeAbsence; }});
+  WinAffAbsence::Services.AjusterDatesResume = [] {
+    if (Actif && Instance) Instance->AjusterDates();
+  };
 }
 
 void Finaliser() {
@@ -220,8 +225,10 @@ void TFicheResumeAbsence::Sortir() {
   FicRsAbs::Actif = false;
 }
 
+void TFicheResumeAbsence::AjusterDates() { PanelCombo.Ajuster(); }
+
 void TFicheResumeAbsence::Actualiser(std::int32_t) {
-  PanelCombo.Ajuster();
+  AjusterDates();
   CalculerResume();
 }
 

@@ -33,6 +33,8 @@ class TFicheResumeAbsence : public TFormAffichageZEM {
   void Entrer() override;
   void Sortir() override;
   void Actualiser(std::int32_t mode) override;
+  // The period and its date entries brought within the bounds of a period.
+  void AjusterDates();
   std::string TitreAffichage() const override;
 
   void ComboPeriodeChange();

@@ -1,5 +1,7 @@
 #include "features/absences/ecrans/FicStAbs.h"
 
+#include "features/absences/WinAffAbsence.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -92,6 +94,9 @@ void Initialiser() {
   Traduction::AjouterTextes(TextesStatAbsences);
   WinArborescenceZEM::EnregistrerFiche(
       "ABS", "STAT", "LISTE", {"TFicheStatAbsences", [] { return new TFicheStatAbsences; }});
+  WinAffAbsence::Services.AjusterDatesStatistiques = [] {
+    if (Actif && Instance) Instance->AjusterDates();
+  };
 }
 
 void Finaliser() {
@@ -255,6 +260,11 @@ void TFicheStatAbsences::MontrerDates() {
 }
 
 void TFicheStatAbsences::Actualiser(std::int32_t) {
+  AjusterDates();
+  CalculerStatistiques();
+}
+
+void TFicheStatAbsences::AjusterDates() {
   TDateTime premiere = 0, derniere = 0;
   WinListeAbsences::BornesPeriodeAbsences(premiere, derniere);
   for (TXebsSkinDateEdit* d : {DateDebutPicker, DateFinPicker}) {
@@ -266,7 +276,6 @@ void TFicheStatAbsences::Actualiser(std::int32_t) {
   ComboPeriode->Vider();
   for (const WinAffAbsence::TElementPeriode& e : periodes_) ComboPeriode->AjouterElement(e.Texte);
   MontrerDates();
-  CalculerStatistiques();
 }
 
 void TFicheStatAbsences::CalculerStatistiques() {

@@ -32,6 +32,9 @@ class TFicheStatAbsences : public TFormAffichageZEM {
   void Entrer() override;
   void Sortir() override;
   void Actualiser(std::int32_t mode) override;
+  // The statistics period and its date entries brought within the bounds of
+  // a period (the period kept only while the display is shown).
+  void AjusterDates();
   std::string TitreAffichage() const override;
 
   void ComboPeriodeChange();

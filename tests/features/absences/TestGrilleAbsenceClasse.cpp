@@ -122,6 +122,41 @@ TEST_F(GrilleAbsenceClasse, AnAbsenceMarksOnlyTheCoursePlacesItCoversInTheShownW
 
 // A course block cut into segments of one outcome, for the class and for
 // each of its teachers.
+// A segment names the absent teachers it shows with who replaces each, and
+// the replacement's subject; two substitutes one after the other make two
+// segments, whatever their common title.
+TEST_F(GrilleAbsenceClasse, ASegmentHoldsItsEntriesAndTheirSubstitutes) {
+  using VueSegment = std::tuple<int, std::int32_t, std::int32_t,
+                         std::vector<std::pair<std::uint32_t, std::uint32_t>>, std::uint32_t>;
+  const auto vues = [](const std::vector<M::TSegmentAbsenceClasse>& segments) {
+    std::vector<VueSegment> v;
+    for (const M::TSegmentAbsenceClasse& x : segments)
+      v.emplace_back(x.Genre, x.Premiere, x.Derniere, x.Professeurs, x.Matiere);
+    return v;
+  };
+  const std::int32_t m = Mardi + 2;
+  const std::uint32_t cours = Cours({dupont_}, m, 6);
+  Frequence(cours, WinFrequence::SemaineAB);
+  Lier(cours, classe_, RCR::Classe);
+  // Places 2-3 Durand in maths, 4 Martin, 5 nobody, 6-7 held.
+  ASSERT_TRUE(A::CreerAbsence(C(m, 3), C(m + 1, 3), motif_, dupont_,
+                              static_cast<std::int32_t>(durand_), maths_));
+  ASSERT_TRUE(A::CreerAbsence(C(m + 2, 3), C(m + 2, 3), motif_, dupont_,
+                              static_cast<std::int32_t>(martin_), matiere_));
+  Absence(dupont_, C(m + 3, 3), C(m + 3, 3));
+  Remplir(RCR::Classe, classe_);
+  using E = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
+  EXPECT_EQ(vues(M::SegmentsBloc(modele_, cours, m, 6)),
+            (std::vector<VueSegment>{{4, m, m + 1, E{{dupont_, durand_}}, maths_},
+                              {4, m + 2, m + 2, E{{dupont_, martin_}}, matiere_},
+                              {2, m + 3, m + 3, E{{dupont_, 0}}, 0},
+                              {1, m + 4, m + 5, E{}, 0}}));
+  // Durand's own timetable: the course he takes over, from Dupont.
+  Remplir(RCR::Professeur, durand_);
+  EXPECT_EQ(vues(M::SegmentsBloc(modele_, cours, m, 2)),
+            (std::vector<VueSegment>{{6, m, m + 1, E{{dupont_, durand_}}, maths_}}));
+}
+
 TEST_F(GrilleAbsenceClasse, ABlockIsCutIntoSegmentsOfOneOutcome) {
   using Segment = std::tuple<int, std::int32_t, std::int32_t, std::string, std::string>;
   const auto vues = [](const std::vector<M::TSegmentAbsenceClasse>& segments) {

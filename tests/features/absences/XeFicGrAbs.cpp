@@ -15,11 +15,15 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "features/absences/WinAbsen.h"
+#include "features/absences/WinAffAbsence.h"
+#include "features/absences/WinAffGrAbs.h"
 #include "features/absences/WinPlAbs.h"
 #include "features/absences/ecrans/FicGrAbs.h"
 #include "model/relations/WinMotifAbsence.h"
 #include "model/resources/WinAbsence.h"
+#include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
+#include "store/ModesConsultation.h"
 #include "store/Traces.h"
 #include "ui/controls/vcleddom.h"
 #include "store/WinFichier.h"
@@ -329,6 +333,145 @@ TEST(FicheGrilleAbsences, TheBlockPaintsEachAbsentPlaceWithItsDecision) {
   }
 }
 
+// A substitute's grid holds the course he takes over from an absent
+// colleague: its replaced places white, the first saying "Remplacement",
+// the second the subject of the replacement; nothing in a week where he
+// replaces nobody.
+TEST(FicheGrilleAbsences, TheSubstitutesGridShowsTheCourseHeTakesOver) {
+  EcoleGrilles e;
+  const std::uint32_t cours = e.Cours(e.Maths, 3, AB, {{0, e.Dupont}, {2, e.c6A}}, 20 + 4);
+  ASSERT_TRUE(WinMotifAbsence::AllerAuMotifAbsenceDeLibelle("Maladie"));
+  const std::uint32_t maladie = WinMotifAbsence::Unite().NumeroCourant();
+  // Week 2: Martin replaces the course's first two places, in French.
+  const std::int32_t d2 = W::PlaceAbsenceDePlaceGrille(24, 2);
+  ASSERT_TRUE(Ab::CreerAbsence(d2, d2 + 1, maladie, e.Dupont, static_cast<std::int32_t>(e.Martin),
+                               e.Francais));
+  ASSERT_TRUE(Ab::CreerAbsence(d2 + 2, d2 + 2, maladie, e.Dupont, 0, e.Maths));
+  const auto bloc = [&](TFicheGrilleAbsences& f) -> TBloc* {
+    for (const auto& b : f.GrilleAbsences->Ligne(1).Blocs())
+      if (b->PositionCours(cours) > 0) return b.get();
+    return nullptr;
+  };
+  {
+    GrilleAbsencesDeTest g({e.Martin}, 2);
+    EXPECT_EQ(g.Fiche.CoursRemplaces().Occurrences().size(), 1u);
+    TBloc* b = bloc(g.Fiche);
+    ASSERT_NE(b, nullptr) << "the course he takes over is on his grid";
+    EXPECT_EQ(static_cast<std::int64_t>(b->Place), 24);
+    EXPECT_EQ(static_cast<std::int64_t>(b->Duree), 2) << "only where he replaces it";
+    CanevasEnregistreur c;
+    const TRectangle r = b->Bornes();
+    FicBlocs::PeindreBloc(c, *b, *g.Fiche.GrilleAbsences, QRect(0, 0, r.Largeur(), r.Hauteur()));
+    const std::vector<std::string> textes = c.TextesEcrits();
+    ASSERT_GE(textes.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(textes.end() - 2, textes.end()),
+              (std::vector<std::string>{"Remplacement", WinMatiere::LibelleMatiere(e.Francais)}));
+    EXPECT_EQ(c.Textes.back().Couleur, clBlue);
+    int blancs = 0;
+    for (const auto& x : c.Remplissages) blancs += x.Couleur == clWhite ? 1 : 0;
+    EXPECT_GE(blancs, 2);
+    // Another week: nothing replaced, no block of the course.
+    TypeDomaineHebdomadaire trois{};
+    trois.Inclure(3);
+    g.Fiche.ObjetDomaineAbsence->SetDomaine(trois);
+    g.Fiche.ObjetDomaineAbsenceSurPostModificationDomaine();
+    EXPECT_TRUE(g.Fiche.CoursRemplaces().Occurrences().empty());
+    EXPECT_EQ(bloc(g.Fiche), nullptr);
+  }
+  {
+    // Two teachers shown: nobody's replacements.
+    GrilleAbsencesDeTest g({e.Martin, e.Dupont}, 2);
+    EXPECT_TRUE(g.Fiche.CoursRemplaces().Occurrences().empty());
+  }
+}
+
+// The reasons combo is filled while hidden, so that no item is painted on
+// its own and nothing says the reason changed: one item per reason, drawn
+// with its colour, its label and the picture of its kind; the current
+// reason kept while it exists, else the first in name order; shown again
+// but while substitutes are chosen.
+TEST(FicheGrilleAbsences, TheReasonsComboIsFilledHiddenAndSaysNoChange) {
+  EcoleGrilles e;
+  ASSERT_TRUE(WinMotifAbsence::CreerMotifAbsence(0x00A000, 1, "Affaire familiale"));
+  const std::uint32_t famille = WinMotifAbsence::Unite().NumeroCourant();
+  GrilleAbsencesDeTest g({e.Dupont}, 2);
+  TFicheGrilleAbsences& f = g.Fiche;
+  int changements = 0, visiblesPendant = 0, ajouts = 0;
+  f.ComboMotifs->OnChange = [&](TXebsSkinComboBox&) { ++changements; };
+  QObject::connect(f.ComboMotifs->model(), &QAbstractItemModel::rowsInserted, [&] {
+    ++ajouts;
+    visiblesPendant += f.ComboMotifs->isHidden() ? 0 : 1;
+  });
+  std::vector<std::string> libelles;
+  WinMotifAbsence::ParcourirMotifsAbsence(WinMotifAbsence::IndexLibelle, [&] {
+    libelles.push_back(WinMotifAbsence::LibelleMotifAbsence(WinMotifAbsence::Unite().NumeroCourant()));
+    return false;
+  });
+  WinPlAbs::MotifCourant = famille;
+  f.RemplirComboMotifs();
+  EXPECT_EQ(ajouts, static_cast<int>(libelles.size()));
+  EXPECT_EQ(visiblesPendant, 0) << "hidden while it is filled";
+  EXPECT_EQ(changements, 0);
+  EXPECT_FALSE(f.ComboMotifs->isHidden());
+  ASSERT_EQ(f.ComboMotifs->count(), static_cast<int>(libelles.size()));
+  for (int i = 0; i < f.ComboMotifs->count(); ++i)
+    EXPECT_EQ(WinMotifAbsence::LibelleMotifAbsence(static_cast<std::uint32_t>(f.ComboMotifs->Valeur(i))),
+              libelles[static_cast<std::size_t>(i)]);
+  ASSERT_GE(f.ComboMotifs->ItemIndex(), 0);
+  EXPECT_EQ(f.ComboMotifs->Valeur(f.ComboMotifs->ItemIndex()), static_cast<std::intptr_t>(famille));
+  EXPECT_EQ(WinPlAbs::MotifCourant, famille);
+
+  // An item as the box and the list draw it.
+  CanevasEnregistreur c;
+  f.ComboMotifs->OnDrawItem(*f.ComboMotifs, f.ComboMotifs->ItemIndex(), c, QRect(0, 0, 200, 18),
+                            false, true);
+  ASSERT_FALSE(c.Remplissages.empty());
+  EXPECT_EQ(c.Remplissages.front().Couleur, 0x00A000u);
+  EXPECT_EQ(c.TextesEcrits(), std::vector<std::string>{"Affaire familiale"});
+  ASSERT_EQ(c.Images.size(), 1u);
+  EXPECT_EQ(c.Images.front().x(), 199 - 20) << "the kind's picture at the right";
+
+  // The current reason gone: the first in name order.
+  WinPlAbs::MotifCourant = 999999;
+  f.RemplirComboMotifs();
+  EXPECT_EQ(f.ComboMotifs->ItemIndex(), 0);
+  EXPECT_EQ(WinMotifAbsence::LibelleMotifAbsence(WinPlAbs::MotifCourant), libelles.front());
+  EXPECT_EQ(changements, 0);
+  // While substitutes are chosen it stays hidden.
+  WinPlAbs::SaisieRemplacements = true;
+  f.RemplirComboMotifs();
+  EXPECT_TRUE(f.ComboMotifs->isHidden());
+  WinPlAbs::SaisieRemplacements = false;
+}
+
+// The hints of the list's cells say in full what the row shows: the
+// teacher, the reason, the dates, the replacement.
+TEST(FicheGrilleAbsences, TheListsHintsSayWhatTheRowShows) {
+  EcoleGrilles e;
+  e.Cours(e.Maths, 2, AB, {{0, e.Dupont}, {2, e.c6A}}, 20 + 4);
+  ASSERT_TRUE(WinMotifAbsence::AllerAuMotifAbsenceDeLibelle("Maladie"));
+  const std::uint32_t maladie = WinMotifAbsence::Unite().NumeroCourant();
+  const std::int32_t debut = W::PlaceAbsenceDePlaceGrille(20, 2);
+  ASSERT_TRUE(Ab::CreerAbsence(debut, debut + 9, maladie, e.Dupont, -1, e.Maths));
+  GrilleAbsencesDeTest g({e.Dupont}, 2);
+  TXeSkinListe& l = *g.Fiche.ListeAbsences;
+  ASSERT_TRUE(l.ShowHint);
+  ASSERT_EQ(g.Fiche.Lignes().NombreLignesVisibles(), 1u);
+  const auto bulle = [&](const char* nom) {
+    for (int i = 1; i <= l.NombreColonnes(); ++i)
+      if (l.NomColonne(i) == nom) return l.SurAccederHint(l, i, 1);
+    ADD_FAILURE() << "no column " << nom;
+    return std::string();
+  };
+  EXPECT_EQ(bulle("1"), WinProfesseur::LibelleProfesseur(e.Dupont, 3));
+  EXPECT_EQ(bulle("2"), "");
+  EXPECT_EQ(bulle("3"), "Maladie");
+  EXPECT_EQ(bulle("4"), WinAffGrAbs::TexteDates(g.Fiche.Lignes().Ligne(0)));
+  EXPECT_EQ(bulle("6"), "Permanence");
+  EXPECT_EQ(bulle("7"), "");
+  EXPECT_EQ(l.SurAccederHint(l, 1, 2), "") << "no row there";
+}
+
 TEST(FicheGrilleAbsences, InConsultationNothingIsEnteredNorWritten) {
   EcoleGrilles e;
   e.Cours(e.Maths, 2, AB, {{0, e.Dupont}, {2, e.c6A}}, 20 + 4);
@@ -344,6 +487,10 @@ TEST(FicheGrilleAbsences, InConsultationNothingIsEnteredNorWritten) {
   TFicheGrilleAbsences& f = g.Fiche;
   f.Sortir();
   WinFichier::ModeAccesBase = WinFichier::ModeConsultation;
+  // The consultation mode shows the absences of this week and the next.
+  const TypeFonctionnalitesConsultation fonctionnalites = ModesConsultation::FonctionnalitesSession;
+  ModesConsultation::FonctionnalitesSession.SemainesAvant = 0;
+  ModesConsultation::FonctionnalitesSession.SemainesApres = 1;
   f.Entrer();
   {
     CompteurModifications modifications;
@@ -351,6 +498,13 @@ TEST(FicheGrilleAbsences, InConsultationNothingIsEnteredNorWritten) {
     EXPECT_FALSE(f.GrilleAbsences->SurGrilleMouseDown);
     EXPECT_FALSE(f.GrilleAbsences->SurGrilleMouseUp);
     EXPECT_FALSE(f.ListeAbsences->GetZemOptions().Contient(AvecSuppression));
+    // Only the weeks around today may be chosen in the week editor.
+    const TypeDomaineHebdomadaire consultables = WinAffAbsence::SemainesConsultables();
+    EXPECT_TRUE(f.ObjetDomaineAbsence->DomaineActif() == consultables);
+    int n = 0;
+    for (int w = 1; w <= 52; ++w) n += consultables.Contient(w) ? 1 : 0;
+    EXPECT_GE(n, 1);
+    EXPECT_LE(n, 2);
     // A gesture, a deletion, a substitute and a subject asked: nothing.
     g.Glisser(1, 0, 9);
     ASSERT_EQ(f.Lignes().NombreLignesVisibles(), 1u);
@@ -365,9 +519,11 @@ TEST(FicheGrilleAbsences, InConsultationNothingIsEnteredNorWritten) {
   }
   // Back in modification the same display is wired again.
   f.Sortir();
+  ModesConsultation::FonctionnalitesSession = fonctionnalites;
   WinFichier::ModeAccesBase = mode;
   f.Entrer();
   EXPECT_FALSE(f.BoxSaisieMotifs->isHidden());
+  EXPECT_TRUE(f.ObjetDomaineAbsence->DomaineActif() == TypeDomaineHebdomadaire::Plein());
   EXPECT_TRUE(f.GrilleAbsences->SurGrilleMouseDown);
   EXPECT_TRUE(f.ListeAbsences->GetZemOptions().Contient(AvecSuppression));
 }

@@ -26,12 +26,14 @@
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinProfesseur.h"
 #include "ui/controls/vcleddom.h"
 #include "ui/controls/graphpan.h"
 #include "ui/grids/CanevasEnregistreur.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/grids/FicBlocs.h"
 #include "ui/grids/GrilleZoom.h"
+#include "ui/grids/WinChoixAffichagePlanning.h"
 #include "ui/grids/WinMulti.h"
 #include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XePanelTitre.h"
@@ -176,6 +178,113 @@ TEST(FicheGrilleAbsenceClasse, AWeekChosenAMarkClickedAndATeacherShown) {
   const std::uint32_t attendue =
       WinPeriode::Unite().Existe(periodeAvant) ? periodeAvant : WinPeriode::NumeroPeriodeAnneeComplete();
   EXPECT_EQ(WinDomaine::PeriodeSelectionnee, attendue);
+  WinAffichage::GenreRessourceCourante = 0;
+  WinAffichage::NumeroRessourceCourante = 0;
+  WinAffichage::GenreRessourceAffichee = 255;
+  W::InitialiserSemainesAffichees();
+}
+
+// A segment where the course is replaced writes the course's lines through
+// its entries: the substitute for the absent teacher, the replacement's
+// subject, on that subject's colour; a segment where nobody replaces him
+// keeps the course's own lines; a press on a segment frames it, a press on
+// a place held clears the frame.
+TEST(FicheGrilleAbsenceClasse, ASegmentWritesTheCourseThroughItsEntriesAndIsFramedWhenPressed) {
+  EcoleGrilles e;
+  // Dupont's maths of 6A on Tuesday, places 4 to 8; in week 2 Martin
+  // replaces him in French on places 4 to 6, nobody on place 7.
+  const std::int32_t place = 20 + 4;
+  const std::uint32_t cours = e.Cours(e.Maths, 5, AB, {{0, e.Dupont}, {2, e.c6A}}, place);
+  ASSERT_TRUE(WinMotifAbsence::AllerAuMotifAbsenceDeLibelle("Maladie"));
+  const std::uint32_t motif = WinMotifAbsence::Unite().NumeroCourant();
+  const std::int32_t debut = W::PlaceAbsenceDePlaceGrille(place, 2);
+  ASSERT_TRUE(WinAbsence::CreerAbsence(debut, debut + 2, motif, e.Dupont,
+                                       static_cast<std::int32_t>(e.Martin), e.Francais));
+  ASSERT_TRUE(WinAbsence::CreerAbsence(debut + 3, debut + 3, motif, e.Dupont, 0,
+                                       WinMatiere::NumeroMatiereParDefaut()));
+  WinAffichage::GenreRessourceAffichee = 2;
+  WinAffichage::GenreRessourceCourante = 2;
+  WinAffichage::NumeroRessourceCourante = e.c6A;
+  W::SemainesGrilleAbsenceClasse = TypeDomaineHebdomadaire{};
+  W::SemainesGrilleAbsenceClasse.Inclure(2);
+  TFicheGrilleAbsenceClasse f;
+  f.resize(1000, 800);
+  f.show();
+  f.DefinirEmplacement(TypeTailleAffichage{}, TRectAffichage{0, 0, 1000, 800});
+  f.Entrer();
+  QApplication::processEvents();
+  TBloc* bloc = nullptr;
+  for (const auto& b : f.Grille->Ligne(1).Blocs())
+    if (b->PositionCours(cours) > 0) bloc = b.get();
+  ASSERT_NE(bloc, nullptr);
+  const auto peint = [&] {
+    CanevasEnregistreur c;
+    const TRectangle r = bloc->Bornes();
+    FicBlocs::PeindreBloc(c, *bloc, *f.Grille, QRect(0, 0, r.Largeur(), r.Hauteur()));
+    return c;
+  };
+  const int h = f.Grille->HauteurLigne();
+  ASSERT_GE(h, 20) << "rows high enough for a band and lines";
+  // What shows on the rows of places k0..k1 of the block (the texts no
+  // later fill covers).
+  const auto montre = [&](const CanevasEnregistreur& c, int k0, int k1, const std::string& texte) {
+    for (const auto& x : c.Textes)
+      if (x.Texte == texte && c.Visible(x) && x.Rect.center().y() >= k0 * h &&
+          x.Rect.center().y() < (k1 + 1) * h)
+        return true;
+    return false;
+  };
+  // The teachers as a block's lines name them.
+  const auto nom = [](std::uint32_t prof) {
+    return InfosBlocs::TexteElement({WinChoixAffichagePlanning::InfoProfesseur, 0, prof, 0, {}});
+  };
+  const std::string martin = nom(e.Martin), dupont = nom(e.Dupont);
+  ASSERT_FALSE(martin.empty());
+  const std::string francais = WinMatiere::LibelleMatiere(e.Francais);
+  const std::string maths = WinMatiere::LibelleMatiere(e.Maths);
+  {
+    const CanevasEnregistreur c = peint();
+    EXPECT_TRUE(montre(c, 0, 2, martin)) << "the substitute for the absent teacher";
+    EXPECT_FALSE(montre(c, 0, 2, dupont));
+    EXPECT_TRUE(montre(c, 0, 2, francais)) << "the replacement's subject";
+    EXPECT_FALSE(montre(c, 0, 2, maths));
+    bool couleurFrancais = false;
+    for (const auto& x : c.Remplissages)
+      couleurFrancais |= x.Couleur == 0x80C0FFu && x.Rect.top() < 3 * h && x.Rect.height() > 2;
+    EXPECT_TRUE(couleurFrancais) << "the replaced segment on the subject's colour";
+    EXPECT_FALSE(montre(c, 3, 3, francais)) << "not replaced: never the French";
+  }
+  // The absent place pressed: its segment framed; the place held pressed:
+  // that one instead.
+  TBlocShape* forme = nullptr;
+  for (TBlocShape* s : f.Grille->PanneauCellules()->findChildren<TBlocShape*>())
+    if (s->Bloc() == bloc) forme = s;
+  ASSERT_NE(forme, nullptr);
+  const auto presser = [&](int k) {
+    const QPoint point(forme->width() / 2, k * h + h / 2);
+    QMouseEvent appui(QEvent::MouseButtonPress, QPointF(point), QPointF(forme->mapToGlobal(point)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(forme, &appui);
+    QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(point),
+                        QPointF(forme->mapToGlobal(point)), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(forme, &relache);
+  };
+  const auto cadres = [&](const CanevasEnregistreur& c) {
+    int n = 0;
+    for (const auto& x : c.Remplissages)
+      n += x.Couleur == clRed && (x.Rect.height() == 1 || x.Rect.width() == 1) ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(cadres(peint()), 0);
+  presser(1);
+  EXPECT_EQ(bloc->Forme.SegmentDebut, 0);
+  EXPECT_EQ(bloc->Forme.SegmentFin, 2);
+  EXPECT_EQ(cadres(peint()), 4) << "a frame one pixel thick";
+  presser(4);
+  EXPECT_EQ(bloc->Forme.SegmentDebut, 4) << "the place held is a segment too";
+  EXPECT_EQ(bloc->Forme.SegmentFin, 4);
+  f.Sortir();
   WinAffichage::GenreRessourceCourante = 0;
   WinAffichage::NumeroRessourceCourante = 0;
   WinAffichage::GenreRessourceAffichee = 255;

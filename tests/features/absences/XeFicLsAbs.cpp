@@ -13,6 +13,10 @@
 #include "features/absences/WinListeAbsences.h"
 #include "features/absences/ecrans/FicAssur.h"
 #include "features/absences/ecrans/FicLsAbs.h"
+#include "features/absences/ecrans/FicRsAbs.h"
+#include "features/absences/ecrans/FicStAbs.h"
+#include "calendar/WinParametreEtablissementAnneeScolaire.h"
+#include "support/ReponsesScriptees.h"
 #include "model/resources/WinProfesseur.h"
 #include "ui/skin/XePanelTitre.h"
 #include "model/relations/WinMotifAbsence.h"
@@ -165,6 +169,43 @@ TEST(FicheListeAbsences, AClickOnAGroupRowOpensAndClosesIt) {
   EXPECT_EQ(WinListeAbsences::NombreLignesVisibles(), 1u) << "closed";
   f.Sortir();
   Traces::ViderListe(profs);
+}
+
+// A change of the school year's dates brings the periods of the absence
+// displays that are shown within the new dates, and their date entries with
+// them; a display not shown keeps its entries until it is shown.
+TEST(FicheListeAbsences, ANewSchoolYearBringsTheShownPeriodsWithinIt) {
+  EcoleGrilles e;
+  const TDateTime debutAnnee = std::floor(WinPreference::InfosBaseCourante().DateDebutAnnee);
+  const TDateTime finAnnee = std::floor(WinPreference::InfosBaseCourante().DateFinAnnee);
+  W::DateDebutAbsences = W::DateDebutStatistiques = debutAnnee;
+  W::DateFinAbsences = W::DateFinStatistiques = finAnnee;
+  TFicheListeAbsences liste;
+  TFicheStatAbsences statistiques;
+  TFicheResumeAbsence resume;
+  liste.Entrer();
+  statistiques.Entrer();
+  ASSERT_EQ(liste.PanelCombo.DateDebutPicker->Date(), debutAnnee);
+  const TDateTime resumeAvant = resume.PanelCombo.DateDebutPicker->Date();
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrYes);
+  ASSERT_TRUE(WinParametreEtablissementAnneeScolaire::ChangerDates(debutAnnee + 28, finAnnee - 28));
+  EXPECT_EQ(std::floor(W::DateDebutAbsences), debutAnnee + 28);
+  EXPECT_EQ(std::floor(W::DateFinAbsences), finAnnee - 28);
+  EXPECT_EQ(liste.PanelCombo.DateDebutPicker->Date(), debutAnnee + 28);
+  EXPECT_EQ(liste.PanelCombo.DateFinPicker->Date(), finAnnee - 28);
+  EXPECT_EQ(liste.PanelCombo.ComboPeriode->ItemIndex(), 0) << "the new year's item";
+  EXPECT_EQ(std::floor(W::DateDebutStatistiques), debutAnnee + 28);
+  EXPECT_EQ(std::floor(W::DateFinStatistiques), finAnnee - 28);
+  EXPECT_EQ(statistiques.DateDebutPicker->Date(), debutAnnee + 28);
+  EXPECT_EQ(statistiques.DateFinPicker->Date(), finAnnee - 28);
+  EXPECT_EQ(resume.PanelCombo.DateDebutPicker->Date(), resumeAvant)
+      << "the summary, not shown, is brought in when it is";
+  resume.Entrer();
+  EXPECT_EQ(resume.PanelCombo.DateDebutPicker->Date(), debutAnnee + 28);
+  resume.Sortir();
+  statistiques.Sortir();
+  liste.Sortir();
 }
 
 }  // namespace

@@ -21,10 +21,12 @@ class CanevasEnregistreur : public TCanevas {
     std::string Texte;
     QFont Police;
     TColor Couleur;
+    int Ordre = 0;  // among every text and fill recorded
   };
   struct TRemplissage {
     QRect Rect;
     TColor Couleur;
+    int Ordre = 0;
   };
   std::vector<TTexte> Textes;
   std::vector<TRemplissage> Remplissages;
@@ -32,13 +34,13 @@ class CanevasEnregistreur : public TCanevas {
   int Hachures = 0;
 
   void RemplirRect(const QRect& Rect) override {
-    if (!PinceauVide) Remplissages.push_back({Rect, CouleurPinceau});
+    if (!PinceauVide) Remplissages.push_back({Rect, CouleurPinceau, ++ordre_});
   }
   void Rectangle(const QRect& Rect) override { RemplirRect(Rect); }
   void Ligne(QPoint, QPoint) override {}
   void Polygone(const QPolygon&) override {}
   void EcrireTexte(const QRect& Rect, const std::string& Texte, std::uint32_t) override {
-    Textes.push_back({Rect, Texte, Police, CouleurPolice});
+    Textes.push_back({Rect, Texte, Police, CouleurPolice, ++ordre_});
   }
   void DessinerImage(QPoint Position, const QPixmap&) override { Images.push_back(Position); }
   void Hachurer(const QRect&, int, TColor, TColor) override { ++Hachures; }
@@ -46,11 +48,21 @@ class CanevasEnregistreur : public TCanevas {
     return QSize(6 * static_cast<int>(Texte.size()), 12);
   }
 
+  // A text no later fill covers (at its centre).
+  bool Visible(const TTexte& t) const {
+    for (const TRemplissage& r : Remplissages)
+      if (r.Ordre > t.Ordre && r.Rect.contains(t.Rect.center())) return false;
+    return true;
+  }
+
   std::vector<std::string> TextesEcrits() const {
     std::vector<std::string> t;
     for (const TTexte& x : Textes) t.push_back(x.Texte);
     return t;
   }
+
+ private:
+  int ordre_ = 0;
 };
 
 }  // namespace zem::tests
