@@ -421,7 +421,7 @@ std::string& ColonneTri() {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesCoursGenants);
-  ColonneTri() = "4";
+  ColonneTri().assign(1, '4');  // one character: GCC 12 sees a false overlap in the literal's copy
   WinCommandesMenus::DefinirOperation("FicAffCoursGenantSession.ChangerPrioriteSelection",
                                       [](std::int32_t p) { ChangerPrioriteDepuisMenu(true, p); });
   WinCommandesMenus::DefinirOperation("FicAffCoursGenantSession.ChangerPrioriteSession",
