@@ -105,9 +105,12 @@ QFont TXebsSkinData::PoliceTitre() const {
 
 namespace {
 
+// Never destroyed: the skins are made on first use, often after the object
+// whose end finalises the modules was made, so a destroyed array would be
+// freed twice when a static object ends the modules at exit.
 std::array<std::unique_ptr<TXebsSkinData>, 2>& Habillages() {
-  static std::array<std::unique_ptr<TXebsSkinData>, 2> habillages;
-  return habillages;
+  static auto* habillages = new std::array<std::unique_ptr<TXebsSkinData>, 2>();
+  return *habillages;
 }
 
 }  // namespace
