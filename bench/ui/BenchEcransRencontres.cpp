@@ -147,13 +147,10 @@ struct SoireeDuLycee {
   void Liste(std::uint8_t genre) { Composition.GenreListe = genre; }
 };
 
-// Made once and kept to the program's end, its modules not ended there:
-// ending them after the planning was shown aborts the optimised program in
-// the release of the skins (a double free, which the sanitised build does
-// not show).
+// Made once, on first use; its modules end with it at the program's end.
 SoireeDuLycee& LaSoiree() {
-  static SoireeDuLycee* s = new SoireeDuLycee;
-  return *s;
+  static SoireeDuLycee s;
+  return s;
 }
 
 // The meetings list hosted in a window 40 rows high.
