@@ -70,6 +70,12 @@ TFicheChoixAffectationPrioriteCours::TFicheChoixAffectationPrioriteCours(QWidget
   BtnAnnuler->SetCaption(Traduire("FicChoixAffectationPrioriteCoursAnnuler"));
   QObject::connect(BtnValider, &QAbstractButton::clicked, this, [this] { SetModalResult(mrOk); });
   QObject::connect(BtnAnnuler, &QAbstractButton::clicked, this, [this] { SetModalResult(mrCancel); });
+  Disposer();
+}
+
+// Laid out again whenever the choices' texts change: the texts for no
+// selected course are the longest.
+void TFicheChoixAffectationPrioriteCours::Disposer() {
   PanelSaisie->adjustSize();
   const QSize t = PanelSaisie->sizeHint();
   const int largeur = std::max(t.width(), 300) + 12;
@@ -89,6 +95,7 @@ void TFicheChoixAffectationPrioriteCours::SetSelection(std::int32_t nombre) {
   }
   BtnAffecterAuxCoursSelectionnes->setEnabled(nombre != 0);
   BtnEnleverAuxCoursSelectionnes->setEnabled(nombre != 0);
+  Disposer();
 }
 
 void TFicheChoixAffectationPrioriteCours::FormShow() { BtnAffecterATousLesCours->setChecked(true); }

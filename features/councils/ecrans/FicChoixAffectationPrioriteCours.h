@@ -27,6 +27,9 @@ class TFicheChoixAffectationPrioriteCours : public TXeSkinFormArrondie {
   // The texts and states of the choices for the selected courses.
   void SetSelection(std::int32_t nombre);
   void FormShow();
+
+ private:
+  void Disposer();
 };
 
 namespace FicChoixAffectationPrioriteCours {

@@ -195,6 +195,9 @@ TEST_F(EcranCoursGenants, TheCoursesInTheWayAreListedOnceAndTheirPriorityChanges
   QuandDialogueOuvert([](TFicheChoixAffectationPrioriteCours& d) {
     EXPECT_FALSE(d.BtnAffecterAuxCoursSelectionnes->isEnabled());
     EXPECT_FALSE(d.BtnEnleverAuxCoursSelectionnes->isEnabled());
+    // Their longer texts are read whole.
+    for (QRadioButton* b : {d.BtnAffecterAuxCoursSelectionnes, d.BtnEnleverAuxCoursSelectionnes})
+      EXPECT_GE(b->width(), b->sizeHint().width()) << DepuisQString(b->text());
     d.BtnAnnuler->click();
   });
   f->BoutonModifierPrioritesClick();
