@@ -3,17 +3,13 @@
 // an owner of sorted names whose eight columns a list, plain or skinned,
 // paints from the row its cursor is on.
 
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
-#include <QImage>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "framework/Format.h"
-#include "ui/controls/vclgrill.h"
 #include "ui/controls/vclliste.h"
 
 namespace zem::bancs {
@@ -26,22 +22,6 @@ inline void Application() {
   static char* argv[] = {nom, nullptr};
   new QApplication(argc, argv);
   vclliste::Initialiser();
-}
-
-// A screen of a list painted at each turn; with `defiler`, scrolled a page
-// (40 rows) first, back to its first rows once the end is near.
-inline void PeindreEcranDeListe(benchmark::State& state, TZemCustomList& g, bool defiler) {
-  QImage image(g.viewport()->size(), QImage::Format_RGB32);
-  const int lignes = g.RowCount();
-  int haut = g.FixedRows();
-  for (auto _ : state) {
-    if (defiler) {
-      haut = haut + 40 >= lignes - 40 ? g.FixedRows() : haut + 40;
-      g.SetTopRow(haut);
-    }
-    g.viewport()->render(&image);
-    benchmark::DoNotOptimize(image.bits());
-  }
 }
 
 struct ProprietaireNoms {

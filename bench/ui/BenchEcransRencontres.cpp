@@ -32,7 +32,6 @@
 #include "app/noyau/ListeModulesApp.h"
 #include "app/noyau/WinAffichage.h"
 #include "bench/support/TailleBanc.h"
-#include "bench/ui/BancListes.h"
 #include "features/meetings/FicAffGrilleIndisponibiliteRencontre.h"
 #include "features/meetings/FicAffPlanningRencontre.h"
 #include "features/meetings/FicGrilleRencontre.h"
@@ -72,6 +71,16 @@ namespace ARe = WinAffRencontre;
 namespace RRE = WinRencontre;
 namespace RSR = WinSessionRencontre;
 
+void ApplicationRencontres() {
+  if (QApplication::instance()) return;
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char nom[] = "ui_rencontres_bench";
+  static char* argv[] = {nom, nullptr};
+  new QApplication(argc, argv);
+  vclliste::Initialiser();
+}
+
 constexpr std::int32_t Debut = 16 * 60, Duree = 240;
 
 // Each teacher's meetings placed one after the other from the session's
@@ -98,7 +107,7 @@ std::size_t PlacerLesPremieresRencontres(std::uint32_t session) {
 }
 
 struct SoireeDuLycee {
-  int Application = (bancs::Application(), 0);
+  int Application = (ApplicationRencontres(), 0);
   generateur::TProgrammeDeBase Programme{Modules::Concatener(
       {ModulesGrilles(), ModulesControles(), ModulesApp(), ModulesListes(), ModulesControlesEcrans(),
        ModulesHabillageEcrans(), ModulesListesEcrans(), ModulesRencontresEcrans()})};
@@ -170,8 +179,18 @@ struct ListeDesRencontres {
 void BM_EcranDeLaListeDesRencontres(benchmark::State& state) {
   ListeDesRencontres l;
   TZemCustomList& g = l.Grille();
+  QImage image(g.viewport()->size(), QImage::Format_RGB32);
   const int lignes = g.RowCount();
-  bancs::PeindreEcranDeListe(state, g, state.range(0) != 0);
+  const bool defiler = state.range(0) != 0;
+  int haut = g.FixedRows();
+  for (auto _ : state) {
+    if (defiler) {
+      haut = haut + 40 >= lignes - 40 ? g.FixedRows() : haut + 40;
+      g.SetTopRow(haut);
+    }
+    g.viewport()->render(&image);
+    benchmark::DoNotOptimize(image.bits());
+  }
   state.counters["lignes"] = static_cast<double>(lignes - g.FixedRows());
   state.counters["visibles"] = static_cast<double>(g.VisibleRowCount());
   if (lignes - g.FixedRows() < static_cast<int>(Banc::Taille(20000u, 1000u)) || g.VisibleRowCount() < 35)

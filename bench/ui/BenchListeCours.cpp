@@ -19,7 +19,6 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "bench/support/TailleBanc.h"
-#include "bench/ui/BancListes.h"
 #include "bench/ui/LyceeDesListes.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
@@ -117,8 +116,18 @@ void BM_EcranDeLaListeDesCours(benchmark::State& state) {
   bancs::Application();
   FenetreDeLaListe f;
   TZemCustomList& g = f.Grille();
+  QImage image(g.viewport()->size(), QImage::Format_RGB32);
   const int lignes = g.RowCount();
-  bancs::PeindreEcranDeListe(state, g, state.range(0) != 0);
+  const bool defiler = state.range(0) != 0;
+  int haut = g.FixedRows();
+  for (auto _ : state) {
+    if (defiler) {
+      haut = haut + 40 >= lignes - 40 ? g.FixedRows() : haut + 40;
+      g.SetTopRow(haut);
+    }
+    g.viewport()->render(&image);
+    benchmark::DoNotOptimize(image.bits());
+  }
   state.counters["lignes"] = static_cast<double>(lignes);
   state.counters["colonnes"] = static_cast<double>(f.Fenetre->ListeCours->GetColCount());
   if (lignes < 2000 || f.Fenetre->ListeCours->GetColCount() < 25) {
