@@ -203,6 +203,8 @@ void TFicheRepartitionEquipePedagogique::Disposer() {
 
 namespace FicAffRepartitionEquipePedagogique {
 
+const TFicheRepartitionEquipePedagogique* Fiche() { return ficheEquipe; }
+
 void Initialiser() {
   Traduction::AjouterTextes(TextesFicheEquipe);
   E::Initialiser();

@@ -39,6 +39,8 @@ class TFicheRepartitionEquipePedagogique : public TFormAffichageZEM {
 
   const WinAffRepartitionEquipePedagogique::TEquipe& Equipe() const { return equipe_; }
   void ActualiserEquipe(bool complet);
+  // The column its teams are sorted by (1 subject ... 5 hours).
+  int ColonneTri() const { return colonneTri_; }
 
  private:
   void DefinirColonnesEquipe();
@@ -49,6 +51,8 @@ class TFicheRepartitionEquipePedagogique : public TFormAffichageZEM {
 
 namespace FicAffRepartitionEquipePedagogique {
 void Initialiser();
+// The display shown, if any (its print follows its sort).
+const TFicheRepartitionEquipePedagogique* Fiche();
 }  // namespace FicAffRepartitionEquipePedagogique
 
 }  // namespace zem

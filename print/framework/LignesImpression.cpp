@@ -52,6 +52,13 @@ void RefuserPageSansLigne() {
                                gmInformation, {mdbOk});
 }
 
+std::string Suite(std::string entete, std::size_t longueur) {
+  static const std::string suite = "  (suite)";
+  if (entete.size() + suite.size() > longueur)
+    entete.resize(longueur > suite.size() ? longueur - suite.size() : 0);
+  return entete + suite;
+}
+
 void Initialiser() { Traduction::AjouterTextes(TextesLignesImpression); }
 
 }  // namespace zem::LignesImpression

@@ -4,7 +4,9 @@
 // of L lines made by filling the last page with blank lines. The rules of
 // page breaks are shared by every print that builds its pages this way.
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace zem {
@@ -24,6 +26,9 @@ bool DebutDePage(std::uint32_t numero, int lignesParPage);
 bool FinDePage(std::uint32_t numero, int lignesParPage);
 // Said to the user when a page holds no line: nothing is built or printed.
 void RefuserPageSansLigne();
+// A heading carried over to the next page: "  (suite)" appended, the
+// heading cut so that both fit in `longueur` characters.
+std::string Suite(std::string entete, std::size_t longueur);
 
 void Initialiser();
 

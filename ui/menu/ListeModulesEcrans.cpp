@@ -17,6 +17,7 @@
 #include "features/absences/ListeModules.h"
 #include "features/meetings/ListeModulesEcrans.h"
 #include "forecast/ui/ListeModulesEcrans.h"
+#include "forecast/ui/impressions/ListeModulesImpressions.h"
 #include "print/framework/ListeModules.h"
 #include "solver/placement/poids/ListeModulesEcrans.h"
 #include "features/services/affichages/ListeModulesAffichages.h"
@@ -107,6 +108,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesServicesImpressions(),
                               ModulesGroupesImpressions(),
                               ModulesPrevisionEcrans(),
+                              ModulesPrevisionImpressions(),
                               {
                                   {"WinCntMatiere", WinCntMatiere::Initialiser, WinCntMatiere::Finaliser},
                                   {"FicCntMa", FicCntMa::Initialiser, FicCntMa::Finaliser},

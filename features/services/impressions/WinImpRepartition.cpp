@@ -24,12 +24,6 @@ const Traduction::TTexte TextesImpRepartition[] = {
 
 std::string Coupe(const std::string& t, std::size_t n) { return t.size() > n ? t.substr(0, n) : t; }
 
-std::string Suite(std::string t) {
-  const std::string suite = "  (suite)";
-  if (t.size() + suite.size() > 50) t.resize(50 - suite.size());
-  return t + suite;
-}
-
 std::string TexteDiscipline(std::uint32_t discipline) {
   TDiscipline d{};
   if (discipline == 0 || !WinDiscipline::Unite().CopierArticle(discipline, &d)) return {};
@@ -131,10 +125,10 @@ bool ConstruireLignesParProfesseur(const R::TGrille& grille, TLignesRepartition&
       titre = l.Titre;
     } else if (!l.SousTitre.empty()) {
       l.Titre = titre;
-      l.SousTitre = Suite(l.SousTitre);
+      l.SousTitre = LignesImpression::Suite(l.SousTitre, 50);
     } else {
       l.SousTitre.clear();
-      l.Titre = Coupe(titre + "  (suite)", 100);
+      l.Titre = LignesImpression::Suite(titre, 100);
     }
     lignes.Ajouter(std::move(l));
   };

@@ -1,0 +1,215 @@
+#include "forecast/ui/impressions/FicImpRepartitionEquipePedagogique.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "features/services/impressions/FicImpServiceClasse.h"
+#include "forecast/ui/FicAffRepartitionEquipePedagogique.h"
+#include "framework/Traduction.h"
+#include "model/resources/WinClasse.h"
+#include "print/framework/DefinitionImpression.h"
+#include "print/framework/QRVCLReport.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/noyau/Patience.h"
+#include "ui/resources/classes/FicListeClasse.h"
+#include "ui/resources/classes/WinAffClasse.h"
+
+namespace zem {
+
+namespace {
+
+using Traduction::Traduire;
+namespace W = WinImpRepartitionEquipePedagogique;
+namespace C = FicImpServiceClasse;
+namespace AC = WinAffClasse;
+using W::TLigneEquipe;
+
+const Traduction::TTexte TextesImpEquipe[] = {
+    {"FicImpRepartitionEquipePedagogiqueImpression", "Impression des équipes pédagogiques"},
+    {"FicImpRepartitionEquipePedagogique", "Équipes pédagogiques des classes"},
+    {"FicImpAbsencesClassesCoursNonAssuresUneClasseParPage", "Une classe par page"},
+};
+
+using TImpressionEquipe = TImpressionLignes<TLigneEquipe>;
+
+const QColor ArgentEquipe(0xC0, 0xC0, 0xC0);
+constexpr Qt::Alignment EGauche = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment EDroite = Qt::AlignRight | Qt::AlignVCenter;
+
+// The print's columns, in order: subject, election mode, teacher,
+// discipline, hours.
+const std::string& TexteColonne(const TLigneEquipe& l, int colonne) {
+  switch (colonne) {
+    case 1: return l.Matiere;
+    case 2: return l.Modalite;
+    case 3: return l.Enseignant;
+    case 4: return l.Discipline;
+    default: return l.Heures;
+  }
+}
+
+void DessinerEquipe(TQRVCLBande& b, int colonne, const QRectF& r, const TImpressionEquipe& imp,
+                    const TJeuxCouleurs& jeu) {
+  // The fixed line at the top of each page stays empty.
+  if (b.LigneFixe()) return;
+  const TLigneEquipe* l = imp.Courante;
+  if (!l || l->Genre == 4) return;
+  switch (l->Genre) {
+    case 0:
+      // Over the five columns and two lines, without frame.
+      if (colonne == 1) {
+        const QRectF tout = b.RectLignes(b.RectColonnes(r, 1, 5), 0, 1);
+        b.DefinirPolice(Qt::black, true);
+        b.EcrireTexte(tout, EGauche, l->Entete);
+      }
+      return;
+    case 1:
+      b.DessinerCellule(r, ArgentEquipe, Qt::black, true, false, Qt::AlignCenter,
+                        TexteColonne(*l, colonne));
+      return;
+    case 3:
+      if (colonne == 4) {
+        std::string t = Traduire("FicImpServiceProfesseurTotal");
+        t += " : ";
+        b.DefinirPolice(Qt::black, true);
+        b.EcrireTexte(r, EDroite, t);
+      } else if (colonne == 5) {
+        b.DessinerCellule(r, C::Couleur(jeu.Couleurs[6]), Qt::white, true, false, EDroite, l->Total);
+      }
+      return;
+    default: break;
+  }
+  // A team line. In black and white a subject of several services is told
+  // by italics, in colour by its white cells.
+  const bool italique = b.Report().NoirEtBlanc && l->PlusieursServices;
+  const QColor fond = l->PlusieursServices ? QColor(Qt::white) : C::Couleur(jeu.Couleurs[2]);
+  switch (colonne) {
+    case 1:
+      b.DessinerCellule(r, fond, Qt::black, !italique, italique, EGauche, l->Matiere);
+      break;
+    case 2:
+      b.DessinerCellule(r, fond, Qt::black, !l->PlusieursServices && !italique, italique,
+                        Qt::AlignCenter, l->Modalite);
+      break;
+    case 3: case 4:
+      b.DessinerCellule(r, Qt::white, Qt::black, false, italique, EGauche, TexteColonne(*l, colonne));
+      break;
+    default:
+      b.DessinerCellule(r, Qt::white, Qt::black, l->TotalMatiere, italique && !l->TotalMatiere,
+                        EDroite, l->Heures);
+      break;
+  }
+}
+
+// The classes of the classes list (the extracted ones, parts and the
+// default class apart) in its order.
+std::vector<std::uint32_t> ClassesDeLaListe() {
+  AC::TSourceClasses s(FicListeClasse::ColonneTriClasses(),
+                       AC::OptionSansDefaut | AC::OptionExtraites);
+  s.Actualiser();
+  std::vector<std::uint32_t> v;
+  for (std::uint32_t r = 1; r <= s.Nombre(); ++r) {
+    const AC::TLigneClasse* l = s.Ligne(r);
+    if (l && l->GenreLigne == AC::LigneClasse && l->Partie == 0) v.push_back(l->Classe);
+  }
+  return v;
+}
+
+}  // namespace
+
+namespace FicImpRepartitionEquipePedagogique {
+
+int PreparerLignes(TQRVCLReport& report, const std::vector<std::uint32_t>& classes, int colonneTri,
+                   bool uneClasseParPage) {
+  auto impression = std::make_shared<TImpressionEquipe>();
+  C::ReglerPage(report);
+  report.Titre = Traduire("FicImpRepartitionEquipePedagogique");
+  report.LignesFixes = 1;
+  report.TexteReference = "9999H99";
+  report.ReferenceGras = true;
+  impression->Lignes = W::TLignesEquipe(report.CalculerLignesParPage());
+  bool construit = false;
+  Patience::ExecuterEnPatientant(Traduire("FicEtatTraitementEnCours"), [&] {
+    construit = W::ConstruireLignes(classes, colonneTri, uneClasseParPage, impression->Lignes);
+  });
+  if (!construit) {
+    LignesImpression::RefuserPageSansLigne();
+    return -1;
+  }
+  report.Lire = [impression](int ligne) { impression->Lire(ligne); };
+  const TJeuxCouleurs jeu = C::JeuImpression();
+  report.DefinirColonne = [impression, jeu, &report](TQRVCLBande& bande) {
+    bande.ViderColonnes();
+    // The hours column holds the reference text; the four text columns
+    // share what it leaves (630 units).
+    const double h = std::floor(report.LargeurReference()) + 1;
+    const double unite = std::max(0.0, report.LargeurUtile() - h) / 630;
+    const auto dessin = [impression, jeu](TQRVCLBande& b, int colonne, const QRectF& r) {
+      DessinerEquipe(b, colonne, r, *impression, jeu);
+    };
+    for (const int u : {200, 30, 200, 200}) bande.AjouterColonneMethode(dessin, u * unite);
+    bande.AjouterColonneMethode(dessin, h);
+  };
+  return static_cast<int>(impression->Lignes.Nombre());
+}
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesImpEquipe);
+  DefinitionImpression::EnregistrerFormulaire(
+      "ZEM", "REPAR", "LIBRE", {"TFicheImpRepartitionEquipePedagogique", [] {
+        const TFicheRepartitionEquipePedagogique* a =
+            FicAffRepartitionEquipePedagogique::Fiche();
+        TFicheImpRepartitionEquipePedagogique f(a ? a->ColonneTri() : 1);
+        f.ExecuterEtLancer();
+      }});
+}
+
+}  // namespace FicImpRepartitionEquipePedagogique
+
+TFicheImpRepartitionEquipePedagogique::TFicheImpRepartitionEquipePedagogique(int colonneTri,
+                                                                             QWidget* parent)
+    : TXeSkinFormImpression(parent), colonneTri_(colonneTri) {
+  Regler("FicheImpRepartitionEquipePedagogique", "FicImpRepartitionEquipePedagogiqueImpression", 553,
+         447, W::NumeroImpression, true);
+  if (WinClasse::NombreDeClasses() == 0)
+    MessageAucuneDonnee = Traduire("WinImpressionAucuneDonneeNaEteSaisie");
+  Imprimante->TextePied = XeSkinFormImpression::NomEtablissement();
+  Imprimante->DefinirNombreSelection(static_cast<std::int32_t>(AC::ClassesDeLaSelection().size()));
+  Imprimante->DefinirNombreExtraction(static_cast<std::int32_t>(ClassesDeLaListe().size()));
+  Imprimante->AutoriserTout(false);
+  const std::array<std::uint8_t, 1> o = C::LireOptions<1>(*Imprimante, {0});
+  GroupBoxDisposition = new QGroupBox(VersQString(C::Entoure("WinImpressionDisposition")), this);
+  GroupBoxDisposition->setObjectName(QStringLiteral("GroupBoxDisposition"));
+  auto* h = new QHBoxLayout(GroupBoxDisposition);
+  CheckBoxClasseParPage =
+      new QCheckBox(VersQString(Traduire("FicImpAbsencesClassesCoursNonAssuresUneClasseParPage")));
+  CheckBoxClasseParPage->setObjectName(QStringLiteral("CheckBoxClasseParPage"));
+  CheckBoxClasseParPage->setChecked(o[0] == 1);
+  h->addWidget(CheckBoxClasseParPage);
+  connect(CheckBoxClasseParPage, &QCheckBox::toggled, this, [this](bool coche) {
+    Imprimante->EnregistrerOptions({static_cast<std::uint8_t>(coche ? 1 : 0)});
+  });
+  Imprimante->AjouterGroupeOptions(GroupBoxDisposition);
+  Construire = [this](TQRVCLReport& report) {
+    return FicImpRepartitionEquipePedagogique::PreparerLignes(
+        report, ClassesAImprimer(), colonneTri_, CheckBoxClasseParPage->isChecked());
+  };
+}
+
+std::vector<std::uint32_t> TFicheImpRepartitionEquipePedagogique::ClassesAImprimer() const {
+  std::vector<std::uint32_t> liste = ClassesDeLaListe();
+  if (Imprimante->Choix() != 2) return liste;
+  std::vector<std::uint32_t> selection = AC::ClassesDeLaSelection();
+  std::sort(selection.begin(), selection.end());
+  std::erase_if(liste, [&selection](std::uint32_t c) {
+    return !std::binary_search(selection.begin(), selection.end(), c);
+  });
+  return liste;
+}
+
+}  // namespace zem

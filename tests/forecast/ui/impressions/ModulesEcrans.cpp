@@ -1,0 +1,37 @@
+#include "app/noyau/ListeModulesApp.h"
+#include "features/services/impressions/ListeModulesImpressions.h"
+#include "forecast/ui/ListeModulesEcrans.h"
+#include "forecast/ui/impressions/ListeModulesImpressions.h"
+#include "framework/ListeModules.h"
+#include "model/ListeModules.h"
+#include "model/courses/ListeModules.h"
+#include "model/relations/ListeModules.h"
+#include "model/relations/ListeModulesParametres.h"
+#include "model/resources/ListeModules.h"
+#include "print/framework/ListeModules.h"
+#include "store/ListeModules.h"
+#include "support/ApplicationEcrans.h"
+#include "support/Principal.h"
+#include "ui/controls/ListeModulesEcrans.h"
+#include "ui/controls/logique/ListeModules.h"
+#include "ui/controls/noyau/ListeModulesNoyau.h"
+#include "ui/grids/ListeModules.h"
+#include "ui/lists/ListeModules.h"
+#include "ui/lists/ListeModulesEcrans.h"
+#include "ui/menu/ListeModules.h"
+#include "ui/resources/classes/ListeModules.h"
+#include "ui/skin/ListeModulesEcrans.h"
+
+namespace zem::tests {
+
+std::vector<Modules::TModule> ModulesDuTest() {
+  ApplicationEcrans();
+  return Modules::Concatener(
+      {ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(), ModulesParametres(),
+       ModulesRessources(), ModulesCours(), ModulesRelations(), ModulesGrilles(),
+       ModulesControles(), ModulesApp(), ModulesMenu(), ModulesListes(), ModulesControlesEcrans(),
+       ModulesHabillageEcrans(), ModulesListesEcrans(), ModulesClasses(), ModulesPrevisionEcrans(),
+       ModulesImpression(), ModulesServicesImpressions(), ModulesPrevisionImpressions()});
+}
+
+}  // namespace zem::tests
