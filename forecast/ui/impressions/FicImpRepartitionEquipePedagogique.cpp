@@ -176,7 +176,8 @@ TFicheImpRepartitionEquipePedagogique::TFicheImpRepartitionEquipePedagogique(int
     : TXeSkinFormImpression(parent), colonneTri_(colonneTri) {
   Regler("FicheImpRepartitionEquipePedagogique", "FicImpRepartitionEquipePedagogiqueImpression", 553,
          447, W::NumeroImpression, true);
-  if (WinClasse::NombreDeClasses() == 0)
+  // The default class is no class of the school's.
+  if (WinClasse::NombreDeClasses() <= (WinClasse::NumeroClasseParDefaut() != 0 ? 1u : 0u))
     MessageAucuneDonnee = Traduire("WinImpressionAucuneDonneeNaEteSaisie");
   Imprimante->TextePied = XeSkinFormImpression::NomEtablissement();
   Imprimante->DefinirNombreSelection(static_cast<std::int32_t>(AC::ClassesDeLaSelection().size()));

@@ -166,6 +166,19 @@ TEST_F(ImpressionEquipePedagogique, TheOptionIsKeptAndTheSelectionNarrowsTheClas
   Registre::DefinirFichierReglages("");
 }
 
+// A base whose only class is the default one: the form does not open and
+// says why.
+TEST(ImpressionEquipePedagogiqueSansClasse, TheFormSaysThereIsNothingEntered) {
+  BaseDesGrilles base;
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrOk);
+  TFicheImpRepartitionEquipePedagogique f;
+  EXPECT_FALSE(f.ExecuterEtLancer());
+  ASSERT_FALSE(reponses.MessagesAffiches().empty());
+  EXPECT_EQ(reponses.MessagesAffiches().back().Texte,
+            Traduction::Traduire("WinImpressionAucuneDonneeNaEteSaisie"));
+}
+
 // The first page on the recording canvas, in colour and in black and white
 // (a subject of several services in italics), against its golden record
 // (ZEM_REGENERER=1 writes it anew).
