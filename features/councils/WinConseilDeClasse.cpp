@@ -607,6 +607,29 @@ bool PlaceCoursDansJourneeSession(const TSessionConseil& s, std::int32_t& place,
   return true;
 }
 
+std::vector<std::uint32_t> ParticipationsProfesseurClasse(std::uint32_t professeur,
+                                                          std::uint32_t classe, TDateTime jour) {
+  std::vector<std::uint32_t> liens;
+  const TVueTable<TCours> cours = WinCours::Unite().Vue();
+  std::vector<std::uint32_t> vus;
+  for (const std::uint32_t n : CoursDeRessource(GenreClasse, classe)) {
+    const TCours* c = cours.Si(n);
+    if (!c || c->StatutCours != 1 || std::find(vus.begin(), vus.end(), n) != vus.end()) continue;
+    vus.push_back(n);
+    if (!ChercherConseilDeCours(n)) continue;
+    TSessionConseil s{};
+    // A session that ended is history: its councils keep their participants.
+    if (!SessionDe(Unite().NumeroCourant(), s) || std::trunc(s.DateFin) < std::trunc(jour)) continue;
+    for (const auto& [lien, ressource] : Liens(n, GenreProf))
+      if (ressource == professeur) liens.push_back(lien);
+  }
+  return liens;
+}
+
+void SupprimerParticipations(const std::vector<std::uint32_t>& liens) {
+  for (const std::uint32_t l : liens) RCR::SupprimerRelation(l);
+}
+
 TDateTime DateConseil(std::uint32_t conseil) {
   TCours cours{};
   TSessionConseil s{};

@@ -112,6 +112,14 @@ void SupprimerCoursSansConseil();
 std::vector<std::uint32_t> ProfesseursDeLaClasse(std::uint32_t classe,
                                                  const TypeDomaineHebdomadaire& w);
 
+// The links of a teacher to the councils of a class whose session has not
+// ended before `jour`: what a principal teacher who teaches none of the
+// class's courses may leave when he is no longer its principal teacher.
+std::vector<std::uint32_t> ParticipationsProfesseurClasse(std::uint32_t professeur,
+                                                          std::uint32_t classe, TDateTime jour);
+// Those links deleted.
+void SupprimerParticipations(const std::vector<std::uint32_t>& liens);
+
 // A council unplaced: nothing for an imposed or unplaced one; the flag set
 // when it was changed.
 bool RetirerConseil(std::uint32_t conseil);

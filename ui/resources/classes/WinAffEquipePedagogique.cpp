@@ -4,7 +4,8 @@
 #include <map>
 #include <set>
 
-#include "framework/Crochets.h"
+#include "features/councils/WinConseilDeClasse.h"
+#include "framework/DateHeure.h"
 #include "framework/Format.h"
 #include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
@@ -167,15 +168,16 @@ TResultatBascule BasculerProfesseurPrincipal(const TInfosAffichageListeEquipePed
       WinClasse::ModifierProfPrincipalClasse(classe, aucun);
     else
       WinClasse::ModifierProfPrincipal2Classe(classe, aucun);
-    if (ligne->SansCours && Services.NombreParticipationsConseil &&
-        Services.NombreParticipationsConseil(p, classe) > 0) {
+    const std::vector<std::uint32_t> participations =
+        ligne->SansCours ? WinConseilDeClasse::ParticipationsProfesseurClasse(p, classe, Date())
+                         : std::vector<std::uint32_t>();
+    if (!participations.empty()) {
       const std::string texte =
           Format(Traduire("WinAffEquipePedagogiqueConfirmSupprProfDansConseil"),
                  WinProfesseur::LibelleProfesseur(p, 2), std::string(k->Nom.vue()));
       if (VclDialogue::AfficherMessage(true, texte, {}, gmConfirmation,
-                                       BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes &&
-          Services.SupprimerParticipationsConseil)
-        Services.SupprimerParticipationsConseil(p, classe);
+                                       BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes)
+        WinConseilDeClasse::SupprimerParticipations(participations);
     }
     return Retire;
   }
@@ -197,11 +199,6 @@ TResultatBascule BasculerProfesseurPrincipal(const TInfosAffichageListeEquipePed
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesEquipe);
-  Crochets::Declarer(
-      "WinAffEquipePedagogique::Services", "zem_ui_resources_classes", Services,
-      {ZEM_CROCHET_PROVISOIRE(TServices, NombreParticipationsConseil),
-       ZEM_CROCHET_PROVISOIRE(TServices, SupprimerParticipationsConseil)});
-  Services = {};
 }
 
 }  // namespace WinAffEquipePedagogique

@@ -72,20 +72,10 @@ enum TResultatBascule : std::uint8_t { RienChange, Retire, Nomme, Refuse };
 // moving up when the first goes; when the teacher taught none of its courses,
 // its council participations, if any, may be deleted after a question), else
 // named (the councils asked first; a third nomination replaces the second).
+// Only the councils of sessions that have not ended count.
 // The team is not rebuilt: the caller refreshes.
 TResultatBascule BasculerProfesseurPrincipal(const TInfosAffichageListeEquipePedagogique& equipe,
                                              std::uint32_t rang);
-
-// What the toggle asks of the class councils, not built yet.
-struct TServices {
-  // The number of councils of the class in which the teacher takes part,
-  // and their deletion. Absent: none.
-  std::function<std::uint32_t(std::uint32_t professeur, std::uint32_t classe)>
-      NombreParticipationsConseil;
-  std::function<void(std::uint32_t professeur, std::uint32_t classe)>
-      SupprimerParticipationsConseil;
-};
-inline TServices Services;
 
 void Initialiser();
 

@@ -8,11 +8,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "EcoleClasses.h"
+#include "features/councils/WinConseilDeClasse.h"
+#include "features/councils/WinSessionConseil.h"
+#include "framework/DateHeure.h"
+#include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinDomaine.h"
 #include "model/resources/WinClasse.h"
@@ -147,25 +153,51 @@ TEST(EquipePedagogique, ARefusedNamingAndAPartsTeamChangeNothing) {
   EXPECT_EQ(e.Principal(e.c6A), e.aucun);
 }
 
+// Bernard, principal teacher of 6A without teaching it, sits on two of its
+// councils: one of a session still to come, one of a session that ended.
+// Removed from the principal teachers, he is offered to leave the councils
+// to come only; "Non" keeps him there.
 TEST(EquipePedagogique, RemovingAPrincipalWithoutCoursesOffersToDropHisCouncilPlaces) {
+  namespace RCR = WinRelationCoursRessource;
   EcoleEquipe e;
-  ASSERT_TRUE(WinClasse::ModifierProfPrincipalClasse(e.c6A, e.Bernard));
-  int supprimees = 0;
-  EP::Services.NombreParticipationsConseil = [](std::uint32_t, std::uint32_t) { return 2u; };
-  EP::Services.SupprimerParticipationsConseil = [&](std::uint32_t p, std::uint32_t c) {
-    EXPECT_EQ(p, e.Bernard);
-    EXPECT_EQ(c, e.c6A);
-    ++supprimees;
+  const auto conseil = [&](const char* nom, TDateTime debut) {
+    EXPECT_TRUE(WinSessionConseil::CreerSessionConseil(nom, debut, debut + 4));
+    const std::uint32_t session = WinSessionConseil::Unite().NumeroCourant();
+    const std::uint32_t cours = WinConseilDeClasse::CreerCoursDeConseil();
+    EXPECT_NE(cours, 0u);
+    EXPECT_TRUE(WinConseilDeClasse::CreerConseil(session, cours));
+    EXPECT_TRUE(RCR::CreerRelation(cours, e.c6A, RCR::Classe, WinPeriode::AnneeComplete));
+    EXPECT_TRUE(RCR::CreerRelation(cours, e.Bernard, RCR::Professeur, WinPeriode::AnneeComplete));
+    return cours;
   };
+  const std::uint32_t avenir = conseil("T1", std::trunc(Date()) + 1);
+  const std::uint32_t passe = conseil("T0", std::trunc(Date()) - 30);
+  const auto siege = [&](std::uint32_t cours) {
+    return RCR::RelationsDuCours(cours, RCR::Professeur).size();
+  };
+  EXPECT_EQ(WinConseilDeClasse::ParticipationsProfesseurClasse(e.Bernard, e.c6A, Date()).size(), 1u);
+  EXPECT_TRUE(WinConseilDeClasse::ParticipationsProfesseurClasse(e.Martin, e.c6A, Date()).empty());
+  for (const int reponse : {mrNo, mrYes}) {
+    SCOPED_TRACE(reponse);
+    ASSERT_TRUE(WinClasse::ModifierProfPrincipalClasse(e.c6A, e.Bernard));
+    ReponsesScriptees reponses;
+    reponses.Repondre(reponse);
+    TEquipe equipe(L::Classe, e.c6A, false, WinDomaine::AnneeComplete);
+    EXPECT_EQ(EP::BasculerProfesseurPrincipal(equipe, equipe.RangDuProfesseur(e.Bernard)),
+              EP::Retire);
+    EXPECT_EQ(e.Principal(e.c6A), e.aucun);
+    ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+    EXPECT_NE(reponses.MessagesAffiches()[0].Texte.find("6A"), std::string::npos);
+    EXPECT_EQ(siege(avenir), reponse == mrYes ? 0u : 1u);
+    EXPECT_EQ(siege(passe), 1u);
+  }
+  // Nothing left to leave: no question.
+  ASSERT_TRUE(WinClasse::ModifierProfPrincipalClasse(e.c6A, e.Bernard));
   ReponsesScriptees reponses;
-  reponses.Repondre(mrYes);
   TEquipe equipe(L::Classe, e.c6A, false, WinDomaine::AnneeComplete);
   EXPECT_EQ(EP::BasculerProfesseurPrincipal(equipe, equipe.RangDuProfesseur(e.Bernard)),
             EP::Retire);
-  EXPECT_EQ(supprimees, 1);
-  ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
-  EXPECT_NE(reponses.MessagesAffiches()[0].Texte.find("6A"), std::string::npos);
-  EP::Services = {};
+  EXPECT_TRUE(reponses.MessagesAffiches().empty());
 }
 
 }  // namespace
