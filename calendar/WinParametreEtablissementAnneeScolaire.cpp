@@ -274,6 +274,8 @@ bool ModifierDatesAnneeScolaire(TDateTime f0, TDateTime f1, TDateTime l0, TDateT
         Services.DecalerAbsences(k, l);
         WinDerniereModifAbsenceCours::SupprimerDernieresModifsAbsenceHorsPeriode(f1, l1);
         Services.RestreindreSessions(f1, l1);
+        // A meeting session left outside the year has no day to stand on.
+        Services.SupprimerSessionsRencontresHorsDates(f1, l1);
         const auto periodesAvant = PeriodesParCalendrier();
         // Weeks that cover the new school year are the whole year for the
         // courses and periods brought back to whole periods on the way.

@@ -12,6 +12,7 @@
 
 #include "CalendrierDeBase.h"
 #include "calendar/WinParametreEtablissementAnneeScolaire.h"
+#include "features/meetings/WinSessionRencontre.h"
 #include "framework/DateHeure.h"
 #include "framework/Ensemble.h"
 #include "generateur/Generateur.h"
@@ -161,6 +162,21 @@ TEST_F(AnneeScolaire, EveryWeeklyDatumFollowsANewFirstOrLastDay) {
     EXPECT_EQ(apres.jours, c.jours);
     EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
   }
+}
+
+// Meeting sessions: one on the first day, lost with the first week; one in
+// week 10, kept.
+TEST_F(AnneeScolaire, AMeetingSessionLeftOutsideTheNewDatesIsDeleted) {
+  namespace SR = WinSessionRencontre;
+  const TDateTime d = Infos().DateDebutAnnee;
+  ASSERT_TRUE(SR::CreerSessionRencontre("Rentrée", 32, 8, d, 2, WinPeriode::NumeroPeriodeAnneeComplete()));
+  ASSERT_TRUE(SR::CreerSessionRencontre("Novembre", 32, 8, d + 66, 2,
+                                        WinPeriode::NumeroPeriodeAnneeComplete()));
+  const TDateTime fin = Infos().DateFinAnnee;
+  ASSERT_TRUE(A::ChangerDates(d + 7, fin));
+  EXPECT_FALSE(SR::AllerALaSessionRencontreDeLibelle("Rentrée"));
+  EXPECT_TRUE(SR::AllerALaSessionRencontreDeLibelle("Novembre"));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
 TEST_F(AnneeScolaire, AChangeThatFailsPartWayLeavesTheBaseAsItWas) {
