@@ -385,7 +385,8 @@ struct TEtatAffichages {
   // Courses designated in a display of the teaching services.
   bool CoursDesignes = false;
   // A council session, a meeting session is current; the courses in the way
-  // of the council session, those of them marked, one of them failed.
+  // of the council session, those of them marked priority (read from the
+  // base by the menus), one of them failed.
   bool SessionConseil = false;
   bool SessionRencontre = false;
   std::int32_t CoursGenants = 0;

@@ -159,6 +159,28 @@ void SupprimerCoursGenantsDuCoursCourant() {
         });
 }
 
+std::uint32_t NombreCoursGenants(std::uint32_t session) {
+  return static_cast<std::uint32_t>(
+      Unite()
+          .NumerosDeLaCle(
+              IndexSession, [&](G& g) { g.SessionConseil = session; },
+              [&](const G& g) { return g.SessionConseil == session; })
+          .size());
+}
+
+std::uint32_t NombreCoursGenantsMarques(std::uint32_t session) {
+  return static_cast<std::uint32_t>(
+      Unite()
+          .NumerosDeLaCle(
+              IndexPriorite,
+              [&](G& g) {
+                g.SessionConseil = session;
+                g.EstGenant = true;
+              },
+              [&](const G& g) { return g.SessionConseil == session && g.EstGenant; })
+          .size());
+}
+
 bool ParcourirCoursGenantsDeSession(std::uint32_t session, const std::function<bool()>& action) {
   return Unite().ParcourirLaCle(
       IndexSession, [&](G& g) { g.SessionConseil = session; },

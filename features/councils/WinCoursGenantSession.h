@@ -57,6 +57,10 @@ void AjouterTousLesCoursGenants();
 // The records of the current course in every session deleted (of each
 // child for a parent).
 void SupprimerCoursGenantsDuCoursCourant();
+// The courses in the way of a session, and those of them marked priority
+// (read through the index, the current record left alone).
+std::uint32_t NombreCoursGenants(std::uint32_t session);
+std::uint32_t NombreCoursGenantsMarques(std::uint32_t session);
 // The records of a session in course order, each made current.
 bool ParcourirCoursGenantsDeSession(std::uint32_t session, const std::function<bool()>& action);
 

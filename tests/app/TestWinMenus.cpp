@@ -482,6 +482,28 @@ TEST(MenusParContexte, TheCalculationAndTheLocksOfTheCouncils) {
   EXPECT_EQ(Cle(cours, "CmdVerrouillerExtraits"), "FicMenusMenulesCoursExtraits");
 }
 
+// "Extraire tous les conseils de la session" stands on a current session
+// whose courses in the way are not all marked priority.
+TEST(MenusParContexte, ExtractingAllCouncilsNeedsACourseInTheWayNotMarked) {
+  struct TCasSession {
+    bool Session;
+    std::int32_t Genants, Marques;
+    bool Actif;
+  };
+  for (const TCasSession& k :
+       {TCasSession{true, 3, 3, false}, TCasSession{true, 3, 2, true},
+        TCasSession{false, 3, 2, false}, TCasSession{true, 0, 0, false}}) {
+    TContexteMiseAJourMenus c = Contexte(10, "CONS", 1, 7);
+    c.Affichages.SessionConseil = k.Session;
+    c.Affichages.CoursGenants = k.Genants;
+    c.Affichages.CoursGenantsMarques = k.Marques;
+    const TEtatsMenus e = Passe(c);
+    EXPECT_TRUE(Decision(e, "ExtraireTousLesConseils").Visible);
+    EXPECT_EQ(Decision(e, "ExtraireTousLesConseils").Actif, k.Actif)
+        << k.Session << " " << k.Genants << " " << k.Marques;
+  }
+}
+
 TEST(MenusParContexte, TheStepByStepSolverNeedsOneCourseLeftOffTheGrid) {
   Verifier({
       {"one failed course", [] { return ListeDesCours(); }, "CmdTrouverunesolution", true, true},

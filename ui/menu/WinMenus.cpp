@@ -6,6 +6,7 @@
 #include "app/noyau/WinApplicationZem.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "features/councils/WinCalCn.h"
+#include "features/councils/WinCoursGenantSession.h"
 #include "features/councils/WinOptCn.h"
 #include "framework/Registre.h"
 #include "model/UniteTable.h"
@@ -1952,6 +1953,14 @@ void LireContexteDeLaBase(TContexteMiseAJourMenus& c) {
         WinCours::NombreCoursDansEtat(WinCours::Enseignement, WinCours::EnEchec, true, true) > 0;
     c.CoursAOptimiser = extraits > WinCours::NombreCoursDansEtat(WinCours::Enseignement,
                                                                  WinCours::Impose, true, true);
+  }
+
+  // The courses in the way of the current council session.
+  if (const std::uint32_t session = c.Groupe == 7 ? WinCalCn::SessionCourante() : 0; session != 0) {
+    c.Affichages.CoursGenants =
+        static_cast<std::int32_t>(WinCoursGenantSession::NombreCoursGenants(session));
+    c.Affichages.CoursGenantsMarques =
+        static_cast<std::int32_t>(WinCoursGenantSession::NombreCoursGenantsMarques(session));
   }
 
   // The period.

@@ -184,6 +184,19 @@ TEST_F(TablesConseils, ThePeriodsEditorDeletesOnlyAPeriodNoSessionHas) {
   EXPECT_EQ(SC::PeriodeSessionConseilSessionConseil(session_), 5u);
 }
 
+// Every teaching course is in the way of the session, priority at first;
+// one made not priority is counted apart.
+TEST_F(TablesConseils, TheCoursesInTheWayOfASessionAndThoseMarked) {
+  namespace G = WinCoursGenantSession;
+  EXPECT_EQ(G::NombreCoursGenants(session_), 2u);
+  EXPECT_EQ(G::NombreCoursGenantsMarques(session_), 2u);
+  ASSERT_TRUE(G::ChercherCoursGenantSession(session_, cours_[0]));
+  ASSERT_TRUE(G::ModifierEstGenantCoursGenantCourant(false));
+  EXPECT_EQ(G::NombreCoursGenants(session_), 2u);
+  EXPECT_EQ(G::NombreCoursGenantsMarques(session_), 1u);
+  EXPECT_EQ(G::NombreCoursGenants(0), 0u);
+}
+
 TEST_F(TablesConseils, ACouncilIsANotPlacedCourseOfItsClassAndItsTeam) {
   for (std::size_t i = 0; i < 2; ++i) {
     const TCours c = CoursDe(conseils_[i]);
