@@ -1,8 +1,9 @@
 // The course list and the course sheet on the large lycée of the generator
 // (2,500 courses): the list's rows counted and sorted on two keys, every
 // course selected and shown on the sheet, the sheet filled for one course
-// (what a block's drag asks at each move), and an extraction pass by a
-// teacher and a subject.
+// (what a block's drag asks at each move), the sheet under a held block
+// with each resource row's reasons, and an extraction pass by a teacher and
+// a subject.
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +13,9 @@
 #include "bench/ui/LyceeDesListes.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRubri.h"
+#include "model/relations/WinPreference.h"
 #include "ui/courses/WinAffCours.h"
+#include "ui/grids/WinGrillEvaluation.h"
 #include "ui/grids/extraction/WinExtra.h"
 #include "ui/lists/SourceLignes.h"
 #include "ui/resources/courses/WinFicheCours.h"
@@ -66,6 +69,54 @@ void BM_FicheDUnCoursPendantUnGlissement(benchmark::State& state) {
   WinAffCours::SelectionnerCours({});
 }
 BENCHMARK(BM_FicheDUnCoursPendantUnGlissement)->Unit(benchmark::kMicrosecond);
+
+// What the sheet works out at each move of a held block: its information
+// rows, and for every resource row its marks and why it cannot take the
+// block's place, by half of the fortnight; the course evaluated once, as
+// the grid evaluates it when the block is taken.
+void BM_FicheSousUnBlocTenu(benchmark::State& state) {
+  bancs::TLyceeDesListes& l = LeLycee();
+  std::uint32_t cours = 0;
+  for (const std::uint32_t c : l.Base.Cours) {
+    TCours k{};
+    if (WinCours::Unite().CopierArticle(c, &k) && WinCours::EstPlace(k.Etat) && k.Parente == 0) {
+      cours = c;
+      break;
+    }
+  }
+  if (cours == 0 || !WinCours::AllerAuCours(cours)) {
+    state.SkipWithError("no placed course");
+    return;
+  }
+  WinAffCours::SelectionnerCours({cours});
+  WinCours::AllerAuCours(cours);
+  WinGrill::EvaluerCoursCourant(TypeDomaineHebdomadaire::Intervalle(1, 52));
+  const TSelectionCours& s = WinRubri::SelectionCourante();
+  const std::int64_t places = WinPreference::InfosBaseCourante().PlacesParSemaine;
+  WinFicheCours::TContexteFiche x = Contexte();
+  x.BlocTenu = true;
+  std::int64_t place = 0;
+  long lignes = 0;
+  for (auto _ : state) {
+    place = (place + 7) % std::max<std::int64_t>(places, 1);
+    benchmark::DoNotOptimize(WinFicheCours::RemplirInformations(s, x));
+    for (const TNoeudSelection* n = s.Noeuds.get(); n; n = n->Suivant.get()) {
+      if (n->Categorie == WinRubri::CategorieMatiere || n->Numero <= 0) continue;
+      const auto numero = static_cast<std::uint32_t>(n->Numero);
+      const std::uint8_t genre = WinRubri::GenreDeCategorie(n->Categorie);
+      benchmark::DoNotOptimize(WinFicheCours::MarquesRessource(s, n->Categorie, numero));
+      benchmark::DoNotOptimize(WinFicheCours::BadgeBlocTenu(true, 2, true, [&](std::uint8_t semaine) {
+        return WinGrill::RaisonsALaPlace(cours, genre, numero, place, semaine);
+      }));
+      ++lignes;
+    }
+  }
+  state.counters["rows"] = benchmark::Counter(static_cast<double>(lignes),
+                                              benchmark::Counter::kAvgIterations);
+  WinGrill::OublierEvaluation();
+  WinAffCours::SelectionnerCours({});
+}
+BENCHMARK(BM_FicheSousUnBlocTenu)->Unit(benchmark::kMicrosecond);
 
 void BM_ExtractionParProfesseurEtMatiere(benchmark::State& state) {
   bancs::TLyceeDesListes& l = LeLycee();

@@ -159,12 +159,14 @@ inline TServices Services;
 // while AffichageSelectionAFaire is raised, and lowers it; with avecCours an
 // empty summary leaves the sheet hidden. Remplir refills it from a summary
 // (hidden when it holds no course), Rafraichir repaints it from the current
-// summary, Masquer hides it.
+// summary, Masquer hides it; Coin tells where it stands.
 struct TFicheCours {
   std::function<void(TSelectionCours& selection, bool avecCours)> Actualiser;
   std::function<void(TSelectionCours& selection)> Remplir;
   std::function<void()> Rafraichir;
   std::function<void()> Masquer;
+  // The sheet's top-left corner on the screen; false when it is not shown.
+  std::function<bool(int& x, int& y)> Coin;
 };
 inline TFicheCours Fiche;
 // The sheet told that the summary changed (the flag raised, then refreshed).

@@ -150,6 +150,14 @@ TRaisons TPlacementManuel::RaisonsRessource(TSemaines semaines, int place) const
   return e.RepresentantsLus == 0 ? 0 : e.ValeursRessource->Raisons(place, e.RepresentantsLus);
 }
 
+TRaisons TPlacementManuel::RaisonsRessourceDuCours(std::uint8_t genre, std::uint32_t ressource,
+                                                   TSemaines semaines, int place) const {
+  if (!E_->Diagnostics || place < 0 || place >= E_->Modele.Geometrie.PlacesParSemaine) return 0;
+  const TSemaines we = Representants(semaines);
+  if (we == 0) return 0;
+  return E_->Diagnostics->LireRaisonsRessource(genre, ressource, we, place);
+}
+
 std::int32_t TPlacementManuel::MeilleurePlace() const {
   return E_->CoursEvalue != 0 ? E_->Resultat.MeilleurePlace : PlacesParSemaine();
 }

@@ -52,6 +52,11 @@ class TPlacementManuel {
   // The reasons of the last resource evaluated against a course starting at
   // the place in the weeks (none when nothing was evaluated).
   TRaisons RaisonsRessource(TSemaines semaines, int place) const;
+  // The reasons one of the evaluated course's own resources gives at the
+  // place in the weeks (none when nothing was evaluated or the evaluation
+  // did not meet the resource).
+  TRaisons RaisonsRessourceDuCours(std::uint8_t genre, std::uint32_t ressource, TSemaines semaines,
+                                   int place) const;
   // The best place found (PlacesParSemaine for none) and its week kind.
   std::int32_t MeilleurePlace() const;
   std::uint8_t MeilleureSemaine() const;

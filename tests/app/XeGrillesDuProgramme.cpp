@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Traduction.h"
 #include "ProgrammeDeTest.h"
 #include "app/FicAffGrilleZoom.h"
 #include "app/noyau/WinAffichage.h"
@@ -32,6 +33,9 @@
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/courses/WinRubri.h"
+#include "ui/skin/XeMultiListes.h"
+#include "ui/courses/WinAffCours.h"
+#include "ui/resources/courses/FicRubri.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinRessourceLibre.h"
 #include "model/resources/WinAffPlanning.h"
@@ -155,6 +159,13 @@ class GrillesDuProgramme : public tests::ProgrammeDeTest {
     bool montree = false;
     SurSelection([&](TFicheSelection& f) {
       montree = true;
+      // Laid out as the free-resource chooser lays it out for the planning:
+      // its caption, a name column and a capacity column.
+      EXPECT_EQ(f.Caption(), Traduction::Traduire("WinLibreChoisirProfesseurs"));
+      EXPECT_EQ(f.ListeSelection->NomColonneAffichee(1), "1");
+      EXPECT_EQ(f.ListeSelection->NomColonneAffichee(2), "2");
+      EXPECT_EQ(f.ListeSelection->LargeurColonneParNom("1"), 175);
+      EXPECT_EQ(f.ListeSelection->LargeurColonneParNom("2"), 35);
       ChoisirDansLaSelection(f, professeurs);
     });
     Cliquer(p->BtnProfs, p->BtnProfs->rect().center());
@@ -380,6 +391,44 @@ TEST_F(GrillesDuProgramme, ARowDroppedOnAZoomGridIsShownThereAndNotDeleted) {
   EXPECT_EQ(zoom->Grilles[0]->Grille()->RessourceAffichee(), premier);
   Capturer(zoom->PanelGrilleZoom, "depot-sur-grille-zoom");
   Traces::ViderListe(selection);
+}
+
+// A teacher's row of the course sheet dragged out and released over the
+// second grid of the timetable display is shown in that grid and stays in
+// the course; released away from the grids, nothing is shown.
+TEST_F(GrillesDuProgramme, ASheetsRowDroppedOnAZoomGridIsShownThereAndStaysInTheCourse) {
+  Z::IndiceZoom = 1;
+  ASSERT_TRUE(Application().AfficherAffichage("ZEM", "PROF", 0, "ZEM"));
+  TFicheAffGrilleZoom* zoom = FicAffGrilleZoom::FicheAffGrilleZoom;
+  ASSERT_NE(zoom, nullptr);
+  QApplication::processEvents();
+  // A course with a teacher, on the sheet.
+  std::uint32_t cours = 0, professeur = 0;
+  for (const std::uint32_t c : base_.Cours) {
+    WinAffCours::SelectionnerCours({c});
+    TSelectionCours& s = WinRubri::SelectionCourante();
+    if (s.NombreParCategorie[WinRubri::CategorieProfesseur] > 1) {
+      cours = c;
+      professeur = static_cast<std::uint32_t>(
+          WinRubri::NoeudDeCategorie(2, WinRubri::CategorieProfesseur, s)->Numero);
+      break;
+    }
+  }
+  ASSERT_NE(cours, 0u);
+  TFicheCours* fiche = FicRubri::Fiche();
+  ASSERT_NE(fiche, nullptr);
+  TGrilleZoomAvecLabel& deuxieme = *zoom->Grilles[1];
+  ASSERT_TRUE(deuxieme.isVisible());
+  const QPoint dessus = deuxieme.mapToGlobal(deuxieme.rect().center());
+  fiche->MultiListes->Liste(2)->SelectionnerLigne(1);
+  EXPECT_FALSE(fiche->DeposerRessourceSurGrille(2, zoom->Grilles[0]->mapToGlobal(QPoint(-40, -40))));
+  fiche->SupprimerLigne(2, false, dessus);
+  EXPECT_EQ(deuxieme.Grille()->Genre(), WinMulti::AffichageProfesseur);
+  EXPECT_EQ(deuxieme.Grille()->RessourceAffichee(), professeur);
+  EXPECT_TRUE(RCR::RessourceDansCours(RCR::Professeur, professeur, cours,
+                                      TypeDomaineHebdomadaire::Intervalle(1, 52), false, true));
+  Capturer(zoom->PanelGrilleZoom, "fiche-depot-sur-grille-zoom");
+  WinAffCours::SelectionnerCours({});
 }
 
 // The course planning's days are the base's: configured for one base, kept

@@ -498,7 +498,10 @@ void TAffichageDiagnostic::DonnerRaisonsDemis() {
 
 void TAffichageDiagnostic::DefinirRaisonsDemiRessource(int demi, TRaisons raisons) {
   modele_.DefinirRaisonsDemiRessource(demi, raisons);
-  if (demiRessource_) DonnerRaisonsDemis();
+  // Only the picture of that half takes the set: the sheet gives the halves
+  // one after the other, and the model keeps the last one only.
+  if (demiRessource_ && Verrous.size() == 2 && (demi == 0 || demi == 1))
+    Verrous[static_cast<std::size_t>(demi)]->DefinirRaisons(modele_.RaisonsDemiRessource(demi));
 }
 
 void TAffichageDiagnostic::DefinirRaisonsDemiMatiere(int demi, TRaisons raisons) {

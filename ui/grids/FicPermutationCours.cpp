@@ -4,8 +4,12 @@
 #include <QLabel>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
+#include "model/courses/WinRubri.h"
 #include "model/resources/WinMatiere.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/grids/Blocs.h"
@@ -139,13 +143,36 @@ void TFichePermutationCours::Actualiser() {
   Remplir(MultiListesCoursPermutable, CoursPermutable, diagnosticPermutable_);
 }
 
+namespace {
+
+// The courses of a swap ended selected on the grids and the sheet shown
+// again for them, as a click on their blocks would.
+void SelectionnerApresPermutation(std::vector<std::uint32_t> cours) {
+  cours.erase(std::remove(cours.begin(), cours.end(), 0u), cours.end());
+  std::sort(cours.begin(), cours.end());
+  if (cours.empty()) return;
+  const auto& grilles = WinGrill::GrillesOuvertes();
+  const TypeDomaineHebdomadaire semaines =
+      grilles.empty() ? WinPeriode::AnneeComplete : grilles.front()->Semaines();
+  TSelectionCours& s = WinRubri::SelectionCourante();
+  WinRubri::ReinitialiserSelection(s);
+  for (const std::uint32_t c : cours) WinRubri::AjouterCoursASelection(c, false, s, semaines);
+  WinRubri::SignalerFicheCours(s, true);
+}
+
+}  // namespace
+
 void TFichePermutationCours::ButtonAnnulerClick() {
+  const std::uint32_t source = CoursAPermuter;
   FicPermutationCours::TerminerPermutation(false, true);
+  SelectionnerApresPermutation({source});
 }
 
 void TFichePermutationCours::ButtonPermuterClick() {
-  if (!WinGrill::PermuterCours(CoursAPermuter, CoursPermutable)) return;
+  const std::uint32_t source = CoursAPermuter, cible = CoursPermutable;
+  if (!WinGrill::PermuterCours(source, cible)) return;
   FicPermutationCours::TerminerPermutation(false, true);
+  SelectionnerApresPermutation({source, cible});
 }
 
 namespace FicPermutationCours {
@@ -153,9 +180,16 @@ namespace FicPermutationCours {
 void OuvrirPermutation(std::uint32_t source, std::uint32_t cible) {
   if (!FichePermutationCours) FichePermutationCours = new TFichePermutationCours(nullptr);
   TFichePermutationCours& f = *FichePermutationCours;
+  const bool ouverte = PermutationOuverte;
   if (!PermutationOuverte || f.CoursAPermuter != source) f.DefinirCoursAPermuter(source);
   PermutationOuverte = true;
   f.DefinirCoursPermutable(cible);
+  if (!ouverte) {
+    // In the course sheet's place: at its corner, the sheet hidden.
+    int x = 0, y = 0;
+    if (WinRubri::Fiche.Coin && WinRubri::Fiche.Coin(x, y)) f.move(x, y);
+    WinRubri::MasquerFicheCours();
+  }
   f.show();
 }
 

@@ -402,6 +402,7 @@ TFinGlissement Terminer(TBloc& b) {
   TFormeBloc& f = b.Forme;
   if (!f.EnDeplacement) return TFinGlissement::Rien;
   f.EnDeplacement = false;
+  BlocTenu = {};
   f.CadreProvisoire = {};
   switch (f.Genre) {
     case GenreBloc::DragSemaine:
@@ -426,6 +427,8 @@ void Annuler(TBloc& b) {
   TFormeBloc& f = b.Forme;
   if (!f.EnDeplacement) return;
   f.EnDeplacement = false;
+  BlocTenu = {};
+  if (Services.ActualiserFicheCours) Services.ActualiserFicheCours();
   f.CadreProvisoire = {};
   if (f.Genre == GenreBloc::DragSemaine || f.Genre == GenreBloc::DragDuree) f.Genre = f.GenreSauve;
   if (f.LigneAvantDeplacement) b.Ligne = f.LigneAvantDeplacement;
@@ -501,9 +504,12 @@ void TValeursProvisoires::Restaurer() noexcept {
 }
 
 void EvaluerCoursProvisoire(TBloc& b, TModeleGrilleZoom& g) {
+  const TFormeBloc& f = b.Forme;
+  BlocTenu = f.EnDeplacement && b.NombreCours() > 0
+                 ? TBlocTenu{b.Cours(1), static_cast<std::int64_t>(f.PlaceProvisoire), f.SemaineProvisoire}
+                 : TBlocTenu{};
   const std::vector<std::uint32_t> selection = g.CoursSelectionnes();
   if (selection.size() != 1) return;
-  const TFormeBloc& f = b.Forme;
   if (f.Genre == GenreBloc::DragSemaine || f.Genre == GenreBloc::DragDuree) {
     const TValeursProvisoires provisoires(selection.front(), f.PlaceProvisoire, f.DureeProvisoire,
                                           f.SemaineProvisoire);
@@ -619,6 +625,9 @@ void Initialiser() {
   Traduction::AjouterTextes(Textes);
 }
 
-void Finaliser() { Services = {}; }
+void Finaliser() {
+  Services = {};
+  BlocTenu = {};
+}
 
 }  // namespace zem::Glissement

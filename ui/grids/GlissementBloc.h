@@ -109,6 +109,16 @@ class TValeursProvisoires {
 // then the course sheet refreshed.
 void EvaluerCoursProvisoire(TBloc& bloc, TModeleGrilleZoom& grille);
 
+// The block the user holds on a grid: its first course, its provisional
+// place and week kind; no course while none is held. The course sheet's
+// badges read it.
+struct TBlocTenu {
+  std::uint32_t Cours = 0;
+  std::int64_t Place = 0;
+  std::uint8_t Semaine = 0;
+};
+inline TBlocTenu BlocTenu;
+
 // The course whose record holds provisional values (0: none), for the views
 // that must read its real ones.
 inline std::uint32_t CoursProvisoire = 0;

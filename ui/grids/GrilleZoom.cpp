@@ -205,13 +205,15 @@ void TGrilleZoom::SelectionnerCours(TBloc* bloc, std::uint32_t cours, std::uint8
     WinGrill::ActualiserBlocsDansGrilles(cours_);
   };
   const WinGrill::TActionClic action = WinGrill::ActionClic(s);
-  // The course sheet shows the selection as the click leaves it.
+  // The course sheet shows the selection as the click leaves it; the swap's
+  // window stands in its place.
   struct TFiche {
     TSelectionCours* s;
     ~TFiche() {
       if (s) WinRubri::SignalerFicheCours(*s, true);
     }
-  } fiche{action == WinGrill::TActionClic::Rien || action == WinGrill::TActionClic::SelectionSeule
+  } fiche{action == WinGrill::TActionClic::Rien || action == WinGrill::TActionClic::SelectionSeule ||
+                  action == WinGrill::TActionClic::CiblePermutation
               ? nullptr
               : Selection};
   switch (action) {

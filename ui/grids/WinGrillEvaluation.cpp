@@ -331,6 +331,19 @@ bool EvaluationDeLaPlace(std::int64_t place, std::uint8_t demi, TEvaluationPlace
   return true;
 }
 
+TRaisons RaisonsALaPlace(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                         std::int64_t place, std::uint8_t semaine) {
+  if (!Evaluation_ || cours == 0 || cours != CoursEvalue_ || place < 0 ||
+      place >= Evaluation_->PlacesParSemaine())
+    return 0;
+  const TSemaines w =
+      Hebdo::DepuisDomaine(SemainesCours_ * C::TSemainesParType::DeLaBase().DeType(semaine));
+  if (w == 0) return 0;
+  return genre == ToutesLesRaisons
+             ? Evaluation_->Raisons(w, static_cast<int>(place))
+             : Evaluation_->RaisonsRessourceDuCours(genre, ressource, w, static_cast<int>(place));
+}
+
 bool CoursVerrouillesALaPlace(const TBloc& bloc, bool avecFixes) {
   const TRaisons r = RaisonsAuBloc(bloc);
   return (r & RaisonSeule(49)) != 0 || (avecFixes && (r & RaisonSeule(48)) != 0);

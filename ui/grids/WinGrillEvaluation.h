@@ -61,6 +61,14 @@ TEvaluationPlace EvaluerPlace(TRaisons premieres, TRaisons secondes, bool& marqu
 bool EvaluationDeLaPlace(std::int64_t place, std::uint8_t demi, TEvaluationPlace& evaluation,
                          bool& marque);
 
+// The reasons of the kept evaluation of the course at a place of the week
+// in the weeks of a week kind: for one of its own resources (genre 0
+// teacher to 4 room), or all of them together (genre 255); none when the
+// course is not the one evaluated.
+inline constexpr std::uint8_t ToutesLesRaisons = 255;
+TRaisons RaisonsALaPlace(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                         std::int64_t place, std::uint8_t semaine);
+
 // ---- What a click on a course asks of the grid
 
 enum class TActionClic : std::uint8_t {

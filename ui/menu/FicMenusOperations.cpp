@@ -19,7 +19,6 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinRessource.h"
-#include "model/relations/WinPartition.h"
 #include "store/Traces.h"
 #include "solver/placement/poids/FicPoidsMa.h"
 #include "ui/courses/FicCntMa.h"
@@ -36,7 +35,6 @@
 #include "ui/skin/FicConfiNCheckBox.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
-#include "ui/grids/WinMulti.h"
 #include "ui/lists/Ficcolon.h"
 #include "ui/lists/WinCustomFicheListe.h"
 #include "ui/skin/XeSkinListe.h"
@@ -103,34 +101,6 @@ std::vector<TLigneSelection> ChoisirPlusieurs(TFicheSelection& f, bool modifiabl
     if (li && li->Numero != 0) lignes.push_back(*li);
   }
   return lignes;
-}
-
-// Resources of a genre (teachers, classes, rooms) chosen in the selection
-// pop-up, several at once: those of the rows selected when validated.
-bool ChoisirRessources(std::uint8_t genre, std::vector<WinPlanning::TRessource>& choisies) {
-  const TGenreRessource g = GenreDe(genre);
-  const std::uint8_t genreSelection = g == TGenreRessource::Classe  ? WinSelec::Classes
-                                      : g == TGenreRessource::Salle ? WinSelec::Salles
-                                                                    : WinSelec::Professeurs;
-  TFicheSelection& f = FicSelec::Fiche();
-  f.Preparer(genreSelection, 0, false, false, false);
-  TXeSkinListe& liste = *f.ListeSelection;
-  liste.SupprimerColonnes();
-  liste.AjouterColonne(
-      "Nom", 200, nullptr, nullptr,
-      [&f](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
-        const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
-        std::string nom;
-        if (li && li->EstPartition)
-          nom = WinPartition::Unite().Libelle(li->Numero);
-        else if (li)
-          nom = WinMulti::NomRessource(li->Genre, li->Numero);
-        l.Canvas().EcrireTexteCellule(r, 3, 2, nom, 0);
-      },
-      nullptr, "");
-  for (const TLigneSelection& li : ChoisirPlusieurs(f, true))
-    if (!li.EstPartition) choisies.emplace_back(li.Genre, li.Numero);
-  return !choisies.empty();
 }
 
 // Subjects chosen in the selection pop-up for the constraints between
@@ -439,7 +409,6 @@ void Initialiser() {
   };
   // The planning cannot see the calculation's windows, which sit above it.
   FicAffPlanning::Services.AfficherCoursNonPlaces = &FicCrsNP::AfficherModal;
-  FicAffPlanning::Services.ChoisirRessources = &ChoisirRessources;
 }
 
 }  // namespace zem::FicMenusOperations

@@ -38,6 +38,19 @@ int GrilleSousLePoint(const QPoint& global) {
   return 0;
 }
 
+namespace {
+
+// A resource (genre 0 teacher to 4 room) shown by a grid of the timetable
+// display.
+void MontrerDansLaGrille(TGrilleZoomAvecLabel& grille, std::uint8_t genre, std::uint32_t numero) {
+  const std::uint8_t affichage = WinMulti::AffichageDuGenre(genre);
+  if (affichage == WinMulti::AffichageAucun || numero == 0) return;
+  grille.DefinirGenre(affichage);
+  grille.ChangerObjet(numero);
+}
+
+}  // namespace
+
 bool DeposerSurGrilleZoom(const QPoint& global) {
   const int n = GrilleSousLePoint(global);
   if (n == 0) return false;
@@ -60,10 +73,15 @@ bool DeposerSurGrilleZoom(const QPoint& global) {
                                             genreElement) ||
       numeroElement == 0)
     return true;
-  const std::uint8_t affichage = WinMulti::AffichageDuGenre(static_cast<std::uint8_t>(genreElement));
-  if (affichage == WinMulti::AffichageAucun) return true;
-  grille.DefinirGenre(affichage);
-  grille.ChangerObjet(numeroElement);
+  MontrerDansLaGrille(grille, static_cast<std::uint8_t>(genreElement), numeroElement);
+  return true;
+}
+
+bool MontrerSurGrilleZoom(const QPoint& global, std::uint8_t genre, std::uint32_t numero) {
+  const int n = GrilleSousLePoint(global);
+  if (n == 0) return false;
+  MontrerDansLaGrille(*FicAffGrilleZoom::FicheAffGrilleZoom->Grilles[static_cast<std::size_t>(n - 1)], genre,
+                      numero);
   return true;
 }
 

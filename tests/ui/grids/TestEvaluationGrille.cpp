@@ -221,6 +221,29 @@ struct Ecole : EcoleGrilles {
   }
 };
 
+// The course sheet's badges: each of the course's own resources says why
+// it cannot take a place, the class where its class is busy, the teacher
+// where he is; a course not evaluated, or a resource it does not have, says
+// nothing.
+TEST(EvaluationGrille, EachResourceOfTheEvaluatedCourseSaysWhyItCannotTakeAPlace) {
+  Ecole e;
+  constexpr std::uint8_t Professeur = 0, Classe = 2;
+  const auto raisons = [&](std::uint8_t genre, std::uint32_t numero, std::int64_t place) {
+    return WG::RaisonsALaPlace(e.X, genre, numero, place, AB);
+  };
+  EXPECT_NE(raisons(Classe, e.c6A, 4), 0u);
+  EXPECT_EQ(raisons(Professeur, e.Dupont, 4), 0u);
+  EXPECT_NE(raisons(Professeur, e.Dupont, 8), 0u);
+  EXPECT_EQ(raisons(Classe, e.c6A, 8), 0u);
+  EXPECT_EQ(raisons(Professeur, e.Dupont, 20), 0u);
+  EXPECT_EQ(raisons(Classe, e.c6A, 20), 0u);
+  for (const std::int64_t place : {4, 8})
+    EXPECT_NE(raisons(WG::ToutesLesRaisons, 0, place), 0u) << place;
+  EXPECT_EQ(raisons(Professeur, e.Martin, 4), 0u);
+  EXPECT_EQ(WG::RaisonsALaPlace(e.Y, Classe, e.c6A, 8, AB), 0u);
+  EXPECT_EQ(raisons(Classe, e.c6A, -1), 0u);
+}
+
 TEST(EvaluationGrille, TheEvaluationTellsThePlacesACourseCanTakeAndWhyNotTheOthers) {
   Ecole e;
   ASSERT_EQ(WG::CoursEvalue(), e.X);

@@ -129,5 +129,24 @@ TEST(LegendeDiagnosticEcran, EachPictureOfAStripSpellsItsReasonsOutInItsHint) {
     EXPECT_EQ(demi->toolTip(), VersQString(Traduire("FicLegendeDiagnosticIndispoCours")));
 }
 
+// A resource's halves are given one after the other, A then B, as the course
+// sheet gives them for a block held on both weeks: each picture keeps the
+// set of its own half. Before, the second half emptied the first picture.
+TEST(LegendeDiagnosticEcran, EachHalfPictureOfAResourceKeepsItsOwnReasons) {
+  QWidget panneau;
+  auto* bande = new TAffichageDiagnostic(&panneau);
+  bande->DefinirGenre(1);
+  bande->DefinirDemiCarresRessource(true);
+  ASSERT_EQ(bande->Verrous.size(), 2u);
+  bande->DefinirRaisonsDemiRessource(0, RaisonSeule(44));
+  bande->DefinirRaisonsDemiRessource(1, RaisonSeule(2));
+  EXPECT_EQ(bande->Verrous[0]->Raisons(), RaisonSeule(44));
+  EXPECT_EQ(bande->Verrous[1]->Raisons(), RaisonSeule(2));
+  // Only the reasons a half shows are kept.
+  bande->DefinirRaisonsDemiRessource(0, RaisonSeule(47));
+  EXPECT_EQ(bande->Verrous[0]->Raisons(), 0u);
+  EXPECT_EQ(bande->Verrous[1]->Raisons(), RaisonSeule(2));
+}
+
 }  // namespace
 }  // namespace zem::tests

@@ -14,12 +14,14 @@
 #include "app/noyau/WinArborescenceZEM.h"
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
+#include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinRessourceLibre.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
+#include "model/resources/WinParcoursRessource.h"
 #include "model/resources/WinRessource.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
@@ -570,6 +572,47 @@ void TFicheAffPlanning::BtnViderClick() {
 
 namespace FicAffPlanning {
 
+bool SelectionDansPlanning(const TSelectionCours& s) {
+  const TFicheAffPlanning* f = FicheAffPlanning;
+  if (!f || !WinGrill::Affichages.PlanningAffiche || f->ModeCours()) return true;
+  const std::int64_t ppj = PlacesParJour(), pps = Blocs::PlacesParSemaine();
+  const int jour = std::max(JourPlanning, 0);
+  bool surLeJour = false;
+  for (std::uint32_t i = 1; i <= s.Cours.Nombre && !surLeJour; ++i) {
+    TCours k{};
+    if (!WinCours::Unite().CopierArticle(s.Cours.Valeur(i), &k)) continue;
+    surLeJour = k.Place < 0 || k.Place >= pps || k.Place / ppj == jour;
+  }
+  if (!surLeJour) return false;
+  // The resources of the summary of the planning's kind (a part counting
+  // with the classes), each with those linked to it, until one has a column.
+  const std::uint8_t genrePlanning = GenreDeListe(WinAffichage::GenreListeCourante());
+  constexpr std::uint8_t Classe = 2, Partie = 3, Salle = 4;
+  const auto& colonnes = f->Ressources();
+  const auto montree = [&](std::uint8_t genre, std::uint32_t numero) {
+    return std::find(colonnes.begin(), colonnes.end(), WinPlanning::TRessource{genre, numero}) != colonnes.end();
+  };
+  for (const TNoeudSelection* n = s.Noeuds.get(); n; n = n->Suivant.get()) {
+    if (n->Categorie == WinRubri::CategorieMatiere || n->Numero <= 0) continue;
+    const std::uint8_t genre = WinRubri::GenreDeCategorie(n->Categorie);
+    if (genre != genrePlanning && !(genre == Partie && genrePlanning == Classe)) continue;
+    const auto numero = static_cast<std::uint32_t>(n->Numero);
+    if (montree(genre, numero)) return true;
+    if (genre == Salle) continue;
+    WinParcoursRessource::TLiens liens;
+    liens.Membres = true;
+    liens.Englobant = true;
+    if (WinParcoursRessource::ParcourirRessourcesLieesDe(
+            static_cast<TGenreRessource>(genre), numero,
+            [&](TInfosRessourceParcourue& v) {
+              return montree(static_cast<std::uint8_t>(v.Genre), v.Numero);
+            },
+            nullptr, liens))
+      return true;
+  }
+  return false;
+}
+
 void Preparer(const std::function<void()>& construction) {
   const TEcranPrincipal* ecran = EcranPri::EcranPrincipal();
   if (ecran && ecran->EstFicheActive() && !NetBases::FermetureEnCours)
@@ -580,7 +623,7 @@ void Preparer(const std::function<void()>& construction) {
 
 void Initialiser() {
   Crochets::Declarer("FicAffPlanning::Services", "zem_ui_grids_planning_ecrans", Services,
-                     {ZEM_CROCHET(TServices, ChoisirRessources, "FicMenusOperations"),
+                     {ZEM_CROCHET(TServices, ChoisirRessources, "FicRubri"),
                       ZEM_CROCHET(TServices, AfficherCoursNonPlaces, "FicMenusOperations")});
   Services = {};
   Traduction::AjouterTextes(TextesFicAffPlanning);

@@ -25,6 +25,8 @@ class QLabel;
 
 namespace zem {
 
+struct TSelectionCours;
+
 class TXebsSkinButton;
 class TXeSkinPanelTitre;
 
@@ -144,6 +146,12 @@ struct TServices {
   std::function<void(std::uint8_t genre, std::uint32_t numero)> AfficherCoursNonPlaces;
 };
 inline TServices Services;
+
+// Whether the course sheet may show the summary: always while the planning
+// is not shown or lays out courses; by resource, when one of its courses is
+// not placed or lies on the day shown, and one of its resources of the
+// planning's kind (or a resource linked to it) has a column there.
+bool SelectionDansPlanning(const TSelectionCours& selection);
 
 // The builds of the grid run under a wait window when the main window is the
 // active one and no base is being closed.

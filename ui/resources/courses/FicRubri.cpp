@@ -27,6 +27,8 @@
 #include "ui/controls/Canevas.h"
 #include "ui/controls/Patienc2Fenetre.h"
 #include "ui/grids/FicLegendeDiagnostic.h"
+#include "ui/grids/WinGrillEvaluation.h"
+#include "ui/grids/WinLegendeDiagnostic.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/controls/noyau/VclDialogue.h"
@@ -37,12 +39,15 @@
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/grids/GrilleZoom.h"
 #include "ui/grids/GlissementBloc.h"
+#include "ui/grids/FicPermutationCours.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinRessource.h"
 #include "model/resources/WinSalle.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/grids/WinGrill.h"
+#include "ui/grids/planning/FicAffPlanning.h"
+#include "ui/menu/FicResso.h"
 #include "ui/menu/FicSelec.h"
 #include "ui/grids/extraction/FicExtCours.h"
 #include "ui/menu/WinSelec.h"
@@ -95,7 +100,7 @@ TSelectionCours& Resume() { return resume ? *resume : WinRubri::SelectionCourant
 F::TContexteFiche Contexte() {
   F::TContexteFiche x;
   x.GroupeDeTravail = WinAffichage::GroupeDeTravailCourant;
-  x.BlocTenu = CoursBlocTenu != 0;
+  x.BlocTenu = Glissement::BlocTenu.Cours != 0;
   x.SemainesAffichees = WinAffCours::DomaineAffichage();
   x.SemainesCommunes = WinDomaine::DomainesCourants[0];
   return x;
@@ -135,6 +140,54 @@ void Informer(const std::string& texte, const std::string& titre) {
   VclDialogue::AfficherMessage(true, texte, titre, gmMessage, BoutonsDeValeur(1u << mdbOk));
 }
 
+// The name of a chooser's row: a resource that is not free grey, bold and
+// italic; a room followed by its room group.
+TProcDessinColonne CelluleNomChoix(TFicheSelection& f, std::uint8_t genre) {
+  return [&f, genre](TZemCustomList& l, int, int ligne, TListZemDrawState etat, const QRect& r) {
+    const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
+    if (!li) return;
+    TCanevas& c = l.Canvas();
+    const QFont avant = c.Police;
+    const TColor texte = c.CouleurPolice;
+    const bool libre = li->ContraintesEnfreintes.Vide();
+    if (!libre && !etat.Contient(gdSelected)) {
+      c.CouleurPolice = static_cast<TColor>(0x808080);
+      c.Police.setBold(true);
+      c.Police.setItalic(true);
+    }
+    std::string nom = li->EstPartition ? "   " + WinAffRessource::NomRessource(2, li->Numero, 2, 2)
+                                       : WinAffRessource::NomRessource(li->Genre, li->Numero, 2, 2);
+    if (genre == 4 && !li->EstPartition) nom += WinSalle::LibelleGroupeDeSallesSalle(li->Numero, true, true);
+    c.EcrireTexteCellule(r, 5, 2, nom, 0);
+    c.Police = avant;
+    c.CouleurPolice = texte;
+  };
+}
+
+// The capacity of a room row ("Gr." for a room group), a red "<" before it
+// when the room is short of seats for the courses.
+TProcDessinColonne CelluleGroupeOuEffectif(TFicheSelection& f) {
+  return [&f](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+    const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
+    if (!li || li->Numero == 0) return;
+    TCanevas& c = l.Canvas();
+    std::string texte;
+    if (SalleDePlusieurs(*li)) {
+      texte = Traduire("WinLibreGr");
+    } else {
+      const std::int32_t capacite = WinSalle::Unite().Valeur(li->Numero, &TSalle::Capacite);
+      texte = capacite > 0 ? std::to_string(capacite) : " - ";
+      if (li->Capacite < 0) {
+        const TColor avant = c.CouleurPolice;
+        c.CouleurPolice = CouleurRouge;
+        c.EcrireTexte(QRect(r.left() + 2, r.top(), 10, r.height()), "<", DT_VCENTER | DT_SINGLELINE);
+        c.CouleurPolice = avant;
+      }
+    }
+    c.EcrireTexteCelluleSansFond(r, 5, 2, texte, DT_RIGHT);
+  };
+}
+
 }  // namespace
 
 TFicheCours* Fiche() { return fiche; }
@@ -155,11 +208,16 @@ void ActualiserFicheCours(TSelectionCours& selection, bool avecCours) {
   // What the Edit menu's group-naming commands read of the selection.
   WinGroup::EtatRegroupement(WinAffichage::SelectionCours.NomRegroupement,
                              WinAffichage::SelectionCours.Regroupements2);
+  // The swap's window, which stands in the sheet's place, ends.
+  FicPermutationCours::TerminerPermutation(false, true);
   if (!fiche) return;
   fiche->hide();
   fiche->MultiListes->ViderSelections();
   resume = &selection;
   if (selection.Cours.Nombre == 0 && avecCours) return;
+  // The planning showing one day by resource shows the sheet only for a
+  // summary it holds.
+  if (!FicAffPlanning::SelectionDansPlanning(selection)) return;
   fiche->DefinirNombresLignes(selection);
   fiche->RemplirInformations(selection);
   fiche->AjusterTaille();
@@ -229,25 +287,7 @@ std::vector<std::uint32_t> ChoisirRessourcesLibres(std::uint8_t genre, bool remp
       l.Canvas().EcrireTexteCellule(rect, 3, 2, Traduire(cle), DT_CENTER);
     };
   };
-  const auto celluleNom = [&f, genre](TZemCustomList& l, int, int ligne, TListZemDrawState etat, const QRect& r) {
-    const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
-    if (!li) return;
-    TCanevas& c = l.Canvas();
-    const QFont avant = c.Police;
-    const TColor texte = c.CouleurPolice;
-    const bool libre = li->ContraintesEnfreintes.Vide();
-    if (!libre && !etat.Contient(gdSelected)) {
-      c.CouleurPolice = static_cast<TColor>(0x808080);
-      c.Police.setBold(true);
-      c.Police.setItalic(true);
-    }
-    std::string nom = li->EstPartition ? "   " + WinAffRessource::NomRessource(2, li->Numero, 2, 2)
-                                       : WinAffRessource::NomRessource(li->Genre, li->Numero, 2, 2);
-    if (genre == 4 && !li->EstPartition) nom += WinSalle::LibelleGroupeDeSallesSalle(li->Numero, true, true);
-    c.EcrireTexteCellule(r, 5, 2, nom, 0);
-    c.Police = avant;
-    c.CouleurPolice = texte;
-  };
+  const TProcDessinColonne celluleNom = CelluleNomChoix(f, genre);
   bool editionNombre = false;
   for (const F::TColonneChoix& colonne : F::ColonnesChoix(usage)) {
     editionNombre = editionNombre || colonne.Edition;
@@ -269,25 +309,7 @@ std::vector<std::uint32_t> ChoisirRessourcesLibres(std::uint8_t genre, bool remp
     } else if (colonne.Nom == "GroupeOuEffectif") {
       liste.AjouterColonne(
           "GroupeOuEffectif", colonne.Largeur, titre("WinLibreGrpeOuEff"), nullptr,
-          [&f](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
-            const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(ligne));
-            if (!li || li->Numero == 0) return;
-            TCanevas& c = l.Canvas();
-            std::string texte;
-            if (SalleDePlusieurs(*li)) {
-              texte = Traduire("WinLibreGr");
-            } else {
-              const std::int32_t capacite = WinSalle::Unite().Valeur(li->Numero, &TSalle::Capacite);
-              texte = capacite > 0 ? std::to_string(capacite) : " - ";
-              if (li->Capacite < 0) {
-                const TColor avant = c.CouleurPolice;
-                c.CouleurPolice = CouleurRouge;
-                c.EcrireTexte(QRect(r.left() + 2, r.top(), 10, r.height()), "<", DT_VCENTER | DT_SINGLELINE);
-                c.CouleurPolice = avant;
-              }
-            }
-            c.EcrireTexteCelluleSansFond(r, 5, 2, texte, DT_RIGHT);
-          },
+          CelluleGroupeOuEffectif(f),
           nullptr, "");
     } else if (colonne.Nom == "NbOccurenceAjoutees") {
       const bool grise = usage.CoursPlaces && usage.Contexte != 1 && usage.Contexte != 4;
@@ -388,6 +410,41 @@ std::vector<std::uint32_t> ChoisirRessourcesLibres(std::uint8_t genre, bool remp
   return choisies;
 }
 
+// Resources chosen for the planning, several at once: no courses are being
+// edited, so the pop-up is not relative to them and opens over the whole
+// screen, laid out as the chooser of the sheet lays it out for this use.
+bool ChoisirRessourcesPlanning(std::uint8_t genre, std::vector<WinPlanning::TRessource>& choisies) {
+  const std::uint8_t genreSelection = WinSelec::SelectionDuGenre(genre);
+  if (genreSelection == 0) return false;
+  TFicheSelection& f = FicSelec::Fiche();
+  f.Preparer(genreSelection, 0, false, false, false);
+  F::TUsageChoix usage;
+  usage.Genre = genre;
+  usage.Planning = true;
+  f.SetCaption(F::TitreChoix(usage));
+  f.BoutonAnnuler->setText(VersQString(Traduire("WinLibreBoutonFermer")));
+  TXeSkinListe& liste = *f.ListeSelection;
+  liste.SupprimerColonnes();
+  const std::vector<F::TColonneChoix> colonnes = F::ColonnesChoix(usage);
+  for (std::size_t i = 0; i < colonnes.size(); ++i)
+    liste.AjouterColonne(colonnes[i].Nom, colonnes[i].Largeur, nullptr, nullptr,
+                         i == 0 ? CelluleNomChoix(f, genre) : CelluleGroupeOuEffectif(f), nullptr, "");
+  const TZemOptions options = liste.GetZemOptions();
+  TZemOptions o = options;
+  o.Inclure(AvecMultiSelec);
+  liste.SetZemOptions(o);
+  const QScreen* ecran = QGuiApplication::primaryScreen();
+  const int reponse = f.Afficher(ecran ? ecran->geometry() : QRect(),
+                                 static_cast<int>(f.Selection().NombreLignesListe()), {}, {}, false, true);
+  liste.SetZemOptions(options);
+  if (reponse != 1) return false;
+  for (int i = 1; i <= liste.NombreLignesSelectionnees(); ++i) {
+    const auto li = f.Selection().LigneDe(static_cast<std::uint32_t>(liste.LigneSelectionnee(i)));
+    if (li && li->Numero != 0 && !li->EstPartition) choisies.emplace_back(li->Genre, li->Numero);
+  }
+  return !choisies.empty();
+}
+
 // Subjects (category 0) or resources of a genre (category g + 1) chosen in
 // the selection pop-up for the extraction's criteria, several at once.
 std::vector<std::uint32_t> ChoisirCritere(std::uint8_t categorie) {
@@ -450,6 +507,7 @@ void Initialiser() {
   FicCreat::Services.ChoisirCritere = &ChoisirCritere;
   WinEdite::Services.ChoisirRessources = &ChoisirRessourcesLibres;
   WinEdite::Services.ChoisirMatiere = &ChoisirMatiere;
+  FicAffPlanning::Services.ChoisirRessources = &ChoisirRessourcesPlanning;
   WinCreationCours::Services.RegrouperClasses = [](const TypeDomaineHebdomadaire& semaines) {
     WinGroup::TParametresGroupe p;
     p.Force = true;
@@ -465,6 +523,13 @@ void Initialiser() {
     if (fiche) fiche->RafraichirFiche();
   };
   WinRubri::Fiche.Masquer = &Masquer;
+  WinRubri::Fiche.Coin = [](int& x, int& y) {
+    if (!fiche || !fiche->isVisible()) return false;
+    const QPoint coin = fiche->frameGeometry().topLeft();
+    x = coin.x();
+    y = coin.y();
+    return true;
+  };
   Glissement::Services.ActualiserFicheCours = [] {
     if (fiche && fiche->isVisible()) fiche->RafraichirFiche();
   };
@@ -474,6 +539,7 @@ void Finaliser() {
   FicExtCours::Services.ChoisirCritere = nullptr;
   FicCreat::Services.ChoisirCritere = nullptr;
   WinEdite::Services = {};
+  FicAffPlanning::Services.ChoisirRessources = nullptr;
   WinCreationCours::Services = {};
   resume = nullptr;
   WinRubri::Fiche = {};
@@ -628,10 +694,36 @@ void TFicheCours::DessinerCellule(TZemCustomList& l, int colonne, int ligne, boo
   const QFont avant = c.Police;
   const TColor pinceau = c.CouleurPinceau;
   c.Police.setPointSize(7);
+  const bool tenu = BlocTenuSurLaFiche();
+  const std::uint8_t genre = WinRubri::GenreDeCategorie(n->Categorie);
+  const bool matiere = n->Categorie == WinRubri::CategorieMatiere;
+  const auto numero = static_cast<std::uint32_t>(n->Numero);
+  constexpr std::uint8_t Professeur = 0, Salle = 4;
+  const std::int32_t occurrences =
+      !matiere && (genre == Professeur || genre == Salle)
+          ? WinRessource::NombreDOccurencesRessource(static_cast<TGenreRessource>(genre), numero)
+          : 1;
   if (colonne == 0) {
     c.Police.setBold(true);
+    const TColor police = c.CouleurPolice;
+    // While a block is held: a subject's name in red when subjects clash
+    // there, a resource's when courses are in the way.
+    if (tenu && !selectionnee &&
+        (matiere ? F::MatiereEnAlerte(RaisonsAuBlocTenu(WinGrill::ToutesLesRaisons, 0, Glissement::BlocTenu.Semaine))
+                 : F::BadgeBlocTenu(true, Glissement::BlocTenu.Semaine, false, [&](std::uint8_t semaine) {
+                     return RaisonsAuBlocTenu(genre, numero, semaine);
+                   }).Alerte))
+      c.CouleurPolice = CouleurRouge;
+    QRect texte = r;
+    // A resource of several occurrences tells its count at the end of its
+    // name while the badges take the count's column.
+    if (tenu && occurrences > 1) {
+      const QRect boite(r.right() + 1 - 20, r.top(), 20, r.height());
+      c.EcrireTexteCelluleSansFond(boite, 0, 2, std::to_string(n->Compte), DT_CENTER);
+      texte.setRight(boite.left() - 1);
+    }
     int gauche = 5;
-    if (n->Categorie == WinRubri::CategorieMatiere) {
+    if (matiere) {
       const std::int32_t couleur =
           n->Numero > 1 ? WinMatiere::Unite().Valeur(static_cast<std::uint32_t>(n->Numero), &TMatiere::CouleurMatiere) : 0xFFFFFF;
       c.CouleurPinceau = static_cast<TColor>(couleur);
@@ -639,12 +731,12 @@ void TFicheCours::DessinerCellule(TZemCustomList& l, int colonne, int ligne, boo
       c.CouleurPinceau = pinceau;
       gauche = 20;
     }
-    c.EcrireTexteCelluleSansFond(r, gauche, 2, WinFicheCours::LibelleNoeud(*n), 0);
-  } else {
-    const bool compte = Resume().Cours.Nombre > 1 || n->Compte > 1;
+    c.EcrireTexteCelluleSansFond(texte, gauche, 2, WinFicheCours::LibelleNoeud(*n), 0);
+    c.CouleurPolice = police;
+  } else if (!tenu || matiere) {
+    const bool compte = Resume().Cours.Nombre > 1 || n->Compte > 1 || occurrences > 1;
     if (compte) c.EcrireTexteCelluleSansFond(r, 0, 2, std::to_string(n->Compte), DT_CENTER);
   }
-  (void)selectionnee;
   c.Police = avant;
 }
 
@@ -682,6 +774,9 @@ void TFicheCours::SupprimerLigne(int indice, bool auClavier, QPoint depot) {
     // timetable grid, which is there to show the resource, not to take it
     // out of the courses.
     if (frameGeometry().contains(depot)) return;
+    // Dropped on a grid of the timetable display, the row's resource is
+    // shown in that grid.
+    if (DeposerRessourceSurGrille(indice, depot)) return;
     for (TModeleGrilleZoom* g : WinGrill::GrillesOuvertes()) {
       const auto* w = dynamic_cast<const QWidget*>(g);
       if (w && w->isVisible() && QRect(w->mapToGlobal(QPoint(0, 0)), w->size()).contains(depot)) return;
@@ -697,6 +792,16 @@ void TFicheCours::SupprimerLigne(int indice, bool auClavier, QPoint depot) {
   const auto categorie = static_cast<std::uint8_t>(indice - 1);
   WinEdite::CategorieEditee = categorie;
   WinEdite::EnleverRessourceFicheCours(Resume().DebutCategorie[categorie] + ligne);
+}
+
+bool TFicheCours::DeposerRessourceSurGrille(int indice, QPoint depot) {
+  if (indice < 2 || indice > WinRubri::NombreCategories) return false;
+  TXeSkinListe* liste = MultiListes->Liste(indice);
+  if (!liste || liste->NombreLignesSelectionnees() == 0) return false;
+  const TNoeudSelection* n = Noeud(indice, liste->LigneSelectionnee(1));
+  if (!n) return false;
+  return FicResso::MontrerSurGrilleZoom(depot, WinRubri::GenreDeCategorie(n->Categorie),
+                                        static_cast<std::uint32_t>(n->Numero));
 }
 
 void TFicheCours::DefinirNombresLignes(const TSelectionCours& s) {
@@ -724,13 +829,52 @@ void TFicheCours::ConstruireBadges() {
       b->DefinirGenre(categorie);
       b->AligneADroite = true;
       b->hide();
-      if (const TNoeudSelection* n = Noeud(indice, ligne)) {
-        const F::TMarquesRessource m =
-            F::MarquesRessource(Resume(), categorie, static_cast<std::uint32_t>(n->Numero));
-        b->DefinirAucuneSeance(m.NonReparti, m.NonReparti != 0);
-        b->DefinirCapacite(m.Capacite);
-      }
       liste.push_back(b);
+    }
+  }
+  MettreAJourBadges();
+}
+
+bool TFicheCours::BlocTenuSurLaFiche() const {
+  const TSelectionCours& s = Resume();
+  return Glissement::BlocTenu.Cours != 0 && s.Cours.Nombre == 1 && s.Cours.Valeur(1) == Glissement::BlocTenu.Cours;
+}
+
+TRaisons TFicheCours::RaisonsAuBlocTenu(std::uint8_t genre, std::uint32_t numero, std::uint8_t semaine) const {
+  if (!BlocTenuSurLaFiche()) return 0;
+  const Glissement::TBlocTenu& b = Glissement::BlocTenu;
+  return WinGrill::RaisonsALaPlace(b.Cours, genre, numero, b.Place, semaine);
+}
+
+void TFicheCours::MettreAJourBadges() {
+  const bool tenu = BlocTenuSurLaFiche();
+  const std::uint8_t semaine = Glissement::BlocTenu.Semaine;
+  const int lettres = tenu ? F::NombreGenresDiagnostic() : 0;
+  for (int indice = 2; indice <= WinRubri::NombreCategories; ++indice) {
+    const auto categorie = static_cast<std::uint8_t>(indice - 1);
+    const std::uint8_t genre = WinRubri::GenreDeCategorie(categorie);
+    const auto& liste = badges_[static_cast<std::size_t>(indice - 1)];
+    for (std::size_t i = 0; i < liste.size(); ++i) {
+      TAffichageDiagnostic* b = liste[i];
+      const TNoeudSelection* n = Noeud(indice, static_cast<int>(i) + 1);
+      if (!n) continue;
+      const auto numero = static_cast<std::uint32_t>(n->Numero);
+      const F::TMarquesRessource m = F::MarquesRessource(Resume(), categorie, numero);
+      b->DefinirAucuneSeance(m.NonReparti, m.NonReparti != 0);
+      b->DefinirCapacite(m.Capacite);
+      // While a block is held: why the resource cannot take its place, by
+      // half of the fortnight (a block of one week kind leaves the other
+      // half empty), and the padlock of the courses in the way.
+      const F::TBadgeTenu t = F::BadgeBlocTenu(
+          tenu, semaine, WinGrill::Affichages.GrilleZoomActive,
+          [&](std::uint8_t demi) { return RaisonsAuBlocTenu(genre, numero, demi); });
+      b->DefinirNombreLettres(lettres);
+      b->DefinirRaisonsLettres(t.Lettres);
+      b->DefinirDemiCarresRessource(tenu);
+      b->DefinirRaisonsDemiRessource(0, t.DemiA);
+      b->DefinirRaisonsDemiRessource(1, t.DemiB);
+      b->DefinirVerrou(t.Verrou != 0);
+      b->DefinirRaisonsVerrou(t.Verrou);
     }
   }
   ReplacerBadges();
@@ -751,7 +895,13 @@ void TFicheCours::ReplacerBadges() {
         b->hide();
         continue;
       }
-      b->setGeometry(cellule.right() + 1 - largeur, cellule.top(), largeur, cellule.height());
+      // Beside its name, or in the count's column while a block is held.
+      if (BlocTenuSurLaFiche()) {
+        const QRect compte = interne.CellRect(1, interne.FixedRows() + static_cast<int>(i));
+        b->setGeometry(compte.left(), compte.top(), largeur, compte.height());
+      } else {
+        b->setGeometry(cellule.right() + 1 - largeur, cellule.top(), largeur, cellule.height());
+      }
       b->show();
     }
   }
@@ -870,10 +1020,18 @@ void TFicheCours::AjusterTaille() {
   e.LargeurNoms = F::LargeurNoms(libelles, q > 0 ? F::LargeurBandePeriodes(q) : 0);
   e.Colonne3 = TXeMultiListes::LargeurAscenseur() - 2;
   e.LegendeVisible = legende_;
+  if (BlocTenuSurLaFiche()) {
+    // As wide as a badge with its two halves and its letters.
+    WinLegendeDiagnostic::TBandeDiagnostic modele;
+    modele.DefinirDemiCarresRessource(true);
+    modele.DefinirNombreLettres(F::NombreGenresDiagnostic());
+    e.LargeurBadge = modele.Largeur();
+  }
   // The legend's texts read whole.
   e.LargeurLegende = PanelLegende->sizeHint().width();
   const F::TLargeurs l = F::Largeurs(e);
   colonne1_ = l.Colonne1;
+  colonne2_ = l.Colonne2;
   const int legende = legende_ ? PanelLegende->sizeHint().height() : 0;
   int hauteur = hauteurChoisie_;
   if (hauteur <= 0)
@@ -909,8 +1067,16 @@ void TFicheCours::BtnLegendeClick() {
 }
 
 void TFicheCours::RafraichirFiche() {
+  const bool tenu = BlocTenuSurLaFiche();
   MultiListes->InvaliderListes();
   RemplirInformations(Resume());
+  MettreAJourBadges();
+  // The count's column takes the badges while a block is held, and gives
+  // them back after.
+  if (tenu != badgesEnColonne_) {
+    badgesEnColonne_ = tenu;
+    AjusterTaille();
+  }
   update();
 }
 
@@ -974,7 +1140,7 @@ void TFicheCours::resizeEvent(QResizeEvent*) {
   MultiListes->setGeometry(0, 0, PanelFond->width(), listes);
   PanelLegendeInfos->setGeometry(0, listes, PanelFond->width(), legende);
   PanelLegende->setGeometry(0, 0, PanelFond->width(), legende);
-  const int colonne2 = 30;
+  const int colonne2 = colonne2_;
   MultiListes->SetLargeurColonne(2, colonne2);
   MultiListes->SetLargeurColonne(
       1, std::max(std::min(colonne1_, PanelFond->width() - colonne2 - TXeMultiListes::LargeurAscenseur() - 4), 40));

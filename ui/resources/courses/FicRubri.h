@@ -15,8 +15,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "solver/modele/Semaines.h"
 #include "ui/resources/courses/WinFicheCours.h"
 
 class QLabel;
@@ -85,6 +87,9 @@ class TFicheCours : public QWidget {
   // The Delete key, or a row dragged out and dropped at a point of the
   // screen: dropped on the sheet or on a timetable grid, nothing is removed.
   void SupprimerLigne(int indice, bool auClavier = true, QPoint depot = QPoint());
+  // The selected row of a resource list dropped at a point of the screen:
+  // shown by the grid of the timetable display there; false when no grid is.
+  bool DeposerRessourceSurGrille(int indice, QPoint depot);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -99,7 +104,15 @@ class TFicheCours : public QWidget {
   // The badges of the resource rows: one per data row of lists 2 to 6, at
   // the right end of its name cell, made again when the rows change.
   void ConstruireBadges();
+  // Their marks, and while a block of the summary's one course is held on a
+  // grid, why each resource cannot take its place.
+  void MettreAJourBadges();
   void ReplacerBadges();
+  // A block of the one course the sheet shows is held on a grid.
+  bool BlocTenuSurLaFiche() const;
+  // A resource's reasons (genre 255: the course's, all together) at the held
+  // block's place in the weeks of a week kind.
+  TRaisons RaisonsAuBlocTenu(std::uint8_t genre, std::uint32_t numero, std::uint8_t semaine) const;
   void DisposerInformations();
   void DessinerCreation(TZemCustomList& l, int colonne, const QRect& r);
   void DessinerCellule(TZemCustomList& l, int colonne, int ligne, bool selectionnee, const QRect& r);
@@ -117,6 +130,9 @@ class TFicheCours : public QWidget {
   bool legende_ = false;
   int largeurInformations_ = 0;
   int colonne1_ = 85;
+  // The count's column: 30 pixels, or the badges' width while a block is held.
+  int colonne2_ = 30;
+  bool badgesEnColonne_ = false;
   QPixmap ajout_, poignee_;
   std::array<std::vector<TAffichageDiagnostic*>, 6> badges_{};
 
@@ -142,13 +158,13 @@ void RemplirFicheCours(TSelectionCours& selection);
 void DefinirModifiable(bool modifiable);
 void Masquer();
 
-// The held block of the zoom grid (0: none), set and cleared by the grids.
-inline std::uint32_t CoursBlocTenu = 0;
-
 // The program's free-resource chooser over the course sheet's summary: the
 // resources of a genre chosen (none when cancelled); `remplacement` when one
 // resource is being replaced.
 std::vector<std::uint32_t> ChoisirRessourcesLibres(std::uint8_t genre, bool remplacement);
+// The same pop-up choosing resources of a genre (0 teachers, 2 classes, 4
+// rooms) for the planning: those chosen, false when none.
+bool ChoisirRessourcesPlanning(std::uint8_t genre, std::vector<std::pair<std::uint8_t, std::uint32_t>>& choisies);
 
 void Initialiser();
 void Finaliser();

@@ -7,6 +7,7 @@
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
@@ -101,6 +102,25 @@ std::uint32_t RangCalendrierDe(const TCours& k) {
 int LargeurBandePeriodes(int q) {
   if (q <= 0) return 1;
   return std::min(261, 1 + q * std::max(30 / q, 5));
+}
+
+TBadgeTenu BadgeBlocTenu(bool tenu, std::uint8_t semaine, bool grilleZoom,
+                         const std::function<TRaisons(std::uint8_t semaine)>& raisons) {
+  TBadgeTenu b;
+  if (!tenu || !raisons) return b;
+  b.Lettres = raisons(semaine);
+  if (semaine != WinFrequence::SemaineB) b.DemiA = raisons(WinFrequence::SemaineA);
+  if (semaine != WinFrequence::SemaineA) b.DemiB = raisons(WinFrequence::SemaineB);
+  const TRaisons verrous = RaisonSeule(48) | RaisonSeule(49);
+  b.Alerte = (b.Lettres & (RaisonSeule(47) | verrous)) != 0;
+  if (grilleZoom) b.Verrou = b.Lettres & verrous;
+  return b;
+}
+
+bool MatiereEnAlerte(TRaisons raisons) {
+  for (int r = 14; r <= 28; ++r)
+    if (r != 20 && (raisons & RaisonSeule(r)) != 0) return true;
+  return false;
 }
 
 int NombreGenresDiagnostic() {

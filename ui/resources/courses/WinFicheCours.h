@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/Ensemble.h"
+#include "solver/modele/Semaines.h"
 
 namespace zem {
 
@@ -139,6 +140,23 @@ struct TMarquesRessource {
 };
 TMarquesRessource MarquesRessource(const TSelectionCours& selection, std::uint8_t categorie,
                                    std::uint32_t numero);
+
+// What the badge of a resource row shows while a block is held on a grid
+// (nothing when none is): the reasons at the block's place and week kind
+// for the letters, those of each half of the fortnight (a block of week A
+// leaves the B half empty, and the reverse), the padlock's reasons (48 and
+// 49, on the zoom grids only), and whether the name takes the alert colour
+// (47 to 49: courses in the way). `raisons` gives the resource's reasons at
+// the block's place for a week kind.
+struct TBadgeTenu {
+  TRaisons Lettres = 0, DemiA = 0, DemiB = 0, Verrou = 0;
+  bool Alerte = false;
+};
+TBadgeTenu BadgeBlocTenu(bool tenu, std::uint8_t semaine, bool grilleZoom,
+                         const std::function<TRaisons(std::uint8_t semaine)>& raisons);
+// While a block is held the subject's name turns red when the reasons at its
+// place hold an incompatibility between subjects (14 to 19, 21 to 28).
+bool MatiereEnAlerte(TRaisons raisons);
 
 // The kinds of diagnostic a badge shows: 8 with site management, else 7
 // with journeys, else 6 with half-board, else 5.

@@ -155,6 +155,45 @@ TEST_F(AffPlanning, ByResourceEachTeacherIsAColumnOverThePlacesOfTheChosenDay) {
   f.Sortir();
 }
 
+// The course sheet shows a summary while the planning lays out one day by
+// resource only when one of its courses lies on that day (or is not placed)
+// and one of its teachers has a column there; by course, or with the
+// planning not shown, always.
+TEST_F(AffPlanning, TheSheetShowsBesideTheDaysPlanningOnlyASummaryItHolds) {
+  TFicheAffPlanning f;
+  FicAffPlanning::FicheAffPlanning = &f;
+  const auto montree = [](std::vector<std::uint32_t> cours) {
+    TSelectionCours& s = WinRubri::SelectionCourante();
+    WinRubri::ReinitialiserSelection(s);
+    for (const std::uint32_t c : cours) WinRubri::AjouterCoursASelection(c, false, s, AnneeEntiere);
+    return FicAffPlanning::SelectionDansPlanning(s);
+  };
+  // Dupont on Monday and on Tuesday; a room's course on Monday, no teacher;
+  // Dupont's course not placed.
+  const std::uint32_t lundi =
+      ecole_.Cours(ecole_.Francais, 2, AB, {{L::Professeur, ecole_.Dupont}}, 12);
+  const std::uint32_t mardi =
+      ecole_.Cours(ecole_.Francais, 2, AB, {{L::Professeur, ecole_.Dupont}}, 30);
+  const std::uint32_t salle = ecole_.Cours(ecole_.Maths, 2, AB, {{L::Salle, ecole_.s101}}, 14);
+  const std::uint32_t nonPlace = ecole_.Cours(ecole_.Maths, 2, AB, {{L::Professeur, ecole_.Dupont}});
+  // Not shown: always.
+  EXPECT_TRUE(montree({mardi}));
+  Montrer(f);
+  ASSERT_FALSE(f.ModeCours());
+  EXPECT_TRUE(montree({lundi}));
+  EXPECT_FALSE(montree({mardi})) << "Tuesday while Monday is shown";
+  EXPECT_FALSE(montree({salle})) << "no teacher of the planning";
+  EXPECT_TRUE(montree({nonPlace}));
+  EXPECT_TRUE(montree({mardi, lundi}));
+  f.ChoisirJour(1);
+  EXPECT_TRUE(montree({mardi}));
+  EXPECT_FALSE(montree({lundi}));
+  f.ChoisirJour(0);
+  f.Sortir();
+  EXPECT_TRUE(montree({mardi}));
+  FicAffPlanning::FicheAffPlanning = nullptr;
+}
+
 TEST_F(AffPlanning, AColumnChosenUnderABlocksHandlerWaitsForTheEventLoop) {
   TFicheAffPlanning f;
   Montrer(f);

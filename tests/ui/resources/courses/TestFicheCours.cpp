@@ -11,7 +11,10 @@
 #include "app/noyau/WinAffichage.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinRubri.h"
+#include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinSalle.h"
 #include "ui/courses/WinAffCours.h"
@@ -116,6 +119,131 @@ TEST(FicheCours, ARefusalIsExplainedOnlyInTheTimetableGroupWithSeveralCalendars)
   // A single calendar (or another work group): no message at all.
   EXPECT_EQ(F::RaisonNonModifiable(e.Resume({e.X}), Contexte(3, false)), "");
   EXPECT_EQ(F::RaisonNonModifiable(e.Resume({e.X}), Contexte(7, false, true)), "");
+}
+
+// With two calendars, why a sheet that may not change its courses refuses:
+// the first case that applies, for one course and for two.
+TEST(FicheCours, ARefusalWithSeveralCalendarsSaysTheFirstReasonThatApplies) {
+  EcoleFiche e;
+  ASSERT_TRUE(WinCalendrier::CreerCalendrier("Semestres", WinCalendrier::ModeleSemestriel, 1));
+  const std::uint32_t semestres = WinCalendrier::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPeriode::CreerPeriodesSemestrielles(semestres));
+  ASSERT_TRUE(WinCalendrier::CreerCalendrier("Trimestres", WinCalendrier::ModeleTrimestriel, 2));
+  std::vector<std::uint32_t> periodes;
+  WinPeriode::ParcourirPeriodesDuCalendrier(
+      semestres,
+      [&] {
+        periodes.push_back(WinPeriode::Unite().NumeroCourant());
+        return false;
+      },
+      false, true);
+  ASSERT_EQ(periodes.size(), 2u);
+  const std::uint32_t s1 = periodes[0];
+  const TypeDomaineHebdomadaire w1 = WinPeriode::DomaineDeLaPeriode(s1);
+  const TypeDomaineHebdomadaire w2 = AnneeEntiere - w1;
+  for (const std::uint32_t c : {e.X, e.Y}) {
+    C::AllerAuCours(c);
+    C::Unite().Tampon()->Calendrier = semestres;
+    Xi::Modifier(C::Unite().Handle());
+  }
+  // X is placed on the second semester's weeks only.
+  C::AllerAuCours(e.X);
+  C::Unite().Tampon()->DomaineCours = w2;
+  Xi::Modifier(C::Unite().Handle());
+  const auto feriees = WinPreference::InfosBaseCourante().SemainesFeriees;
+  const auto domaines = WinDomaine::DomainesCourants;
+  const auto periodeAvant = WinDomaine::PeriodeSelectionnee;
+  struct Cas {
+    const char* Quoi;
+    std::vector<std::uint32_t> Cours;
+    bool Multi = false, Cloturee = false;
+    TypeDomaineHebdomadaire Ouvertes, Feriees;
+    std::string Raison;
+  };
+  const std::string calendriers = Traduire("FicRubriCalendrierDuCours") + " : Semestres\r\n" +
+                                  Traduire("FicRubriCalendrierPeriodeActive") + " : " +
+                                  WinPeriode::LibellesCalendriersDeLaPeriode(s1);
+  const Cas cas[] = {
+      {"several calendars shown", {e.X}, true, true, {}, {},
+       Traduire("FicRubriPasDeModificationEnAffichageMulticalendrierAvecPeriodesDifferentes")},
+      {"closed period", {e.X}, false, true, {}, {},
+       Traduire("FicRubriPeriodeActiveCloturee") + WinPeriode::LibellePeriode(s1)},
+      {"no open week", {e.X}, false, false, {}, {}, Traduire("FicRubriEnsemblePeriodesCloturees")},
+      {"open weeks all holidays, one course", {e.Y}, false, false, w1, w1,
+       Traduire("FicRubriUnCoursSansSceanceSurPeriode")},
+      {"open weeks all holidays, two courses", {e.Y, e.X}, false, false, w1, w1,
+       Traduire("FicRubriLesCoursSansSceanceSurPeriode")},
+      {"placed outside the open weeks", {e.X}, false, false, w1, {},
+       Traduire("FicRubriUnCoursSansSceanceSurPeriode")},
+      {"otherwise the calendars", {e.Y}, false, false, w1, {}, calendriers},
+      {"otherwise the calendars, placed within", {e.X}, false, false, w2, {},
+       calendriers},
+  };
+  WinDomaine::PeriodeSelectionnee = s1;
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(WinPeriode::Unite().AllerA(s1));
+    WinPeriode::ModifierEstClotureePeriodeCourante(c.Cloturee);
+    WinDomaine::DomainesCourants[1] = c.Ouvertes;
+    WinPreference::InfosBaseCourante().SemainesFeriees = c.Feriees;
+    EXPECT_EQ(F::RaisonNonModifiable(e.Resume(c.Cours), Contexte(3, false, c.Multi)), c.Raison) << c.Quoi;
+    // Never a word outside the timetable work group.
+    EXPECT_EQ(F::RaisonNonModifiable(e.Resume(c.Cours), Contexte(7, false, c.Multi)), "") << c.Quoi;
+  }
+  WinPreference::InfosBaseCourante().SemainesFeriees = feriees;
+  WinDomaine::DomainesCourants = domaines;
+  WinDomaine::PeriodeSelectionnee = periodeAvant;
+}
+
+// The badge of a resource row while a block is held: the reasons at its
+// week kind for the letters, each half of the fortnight its own (a block of
+// one week leaves the other half empty), the padlock on the zoom grids only,
+// the name in the alert colour for the courses in the way.
+TEST(FicheCours, TheBadgeOfAHeldBlockTellsEachHalfAndTheCoursesInTheWay) {
+  constexpr std::uint8_t SA = 0, SB = 1, SAB = 2;
+  // The resource's reasons by week kind: 5 in week A, 6 in week B, and 48
+  // (a fixed course in the way) in both.
+  const auto raisons = [](std::uint8_t semaine) -> TRaisons {
+    switch (semaine) {
+      case SA: return RaisonSeule(5);
+      case SB: return RaisonSeule(6) | RaisonSeule(48);
+      default: return RaisonSeule(5) | RaisonSeule(6) | RaisonSeule(48);
+    }
+  };
+  struct Cas {
+    const char* Quoi;
+    bool Tenu;
+    std::uint8_t Semaine;
+    bool Zoom;
+    TRaisons Lettres, A, B, Verrou;
+    bool Alerte;
+  };
+  const TRaisons tout = RaisonSeule(5) | RaisonSeule(6) | RaisonSeule(48);
+  const Cas cas[] = {
+      {"nothing held", false, SAB, true, 0, 0, 0, 0, false},
+      {"both weeks", true, SAB, true, tout, RaisonSeule(5), RaisonSeule(6) | RaisonSeule(48),
+       RaisonSeule(48), true},
+      {"week A: no B half", true, SA, true, RaisonSeule(5), RaisonSeule(5), 0, 0, false},
+      {"week B: no A half", true, SB, true, RaisonSeule(6) | RaisonSeule(48), 0,
+       RaisonSeule(6) | RaisonSeule(48), RaisonSeule(48), true},
+      {"not on the zoom grids: no padlock", true, SAB, false, tout, RaisonSeule(5),
+       RaisonSeule(6) | RaisonSeule(48), 0, true},
+  };
+  for (const Cas& c : cas) {
+    const F::TBadgeTenu b = F::BadgeBlocTenu(c.Tenu, c.Semaine, c.Zoom, raisons);
+    EXPECT_EQ(b.Lettres, c.Lettres) << c.Quoi;
+    EXPECT_EQ(b.DemiA, c.A) << c.Quoi;
+    EXPECT_EQ(b.DemiB, c.B) << c.Quoi;
+    EXPECT_EQ(b.Verrou, c.Verrou) << c.Quoi;
+    EXPECT_EQ(b.Alerte, c.Alerte) << c.Quoi;
+  }
+  // 47 (courses to move off) is an alert without a padlock.
+  const F::TBadgeTenu deplacer =
+      F::BadgeBlocTenu(true, SAB, true, [](std::uint8_t) { return RaisonSeule(47); });
+  EXPECT_TRUE(deplacer.Alerte);
+  EXPECT_EQ(deplacer.Verrou, 0u);
+  // The subject's name: red for a clash of subjects, 14 to 19 and 21 to 28.
+  for (const int r : {14, 19, 21, 28}) EXPECT_TRUE(F::MatiereEnAlerte(RaisonSeule(r))) << r;
+  for (const int r : {13, 20, 29, 47}) EXPECT_FALSE(F::MatiereEnAlerte(RaisonSeule(r))) << r;
 }
 
 TEST(FicheCours, ThePeriodStripWidthFollowsThePeriods) {

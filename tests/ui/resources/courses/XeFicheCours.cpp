@@ -25,6 +25,10 @@
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinCreationCours.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/grids/FicPermutationCours.h"
+#include "ui/grids/GlissementBloc.h"
+#include "ui/grids/WinGrillEvaluation.h"
+#include "ui/skin/XebsSkinButton.h"
 #include "ui/lists/WinAffMatiere.h"
 #include "ui/resources/courses/FicRubri.h"
 #include "ui/skin/XeMultiListes.h"
@@ -117,6 +121,73 @@ TEST(FicheCoursEcran, ARoomIsRemovedOnlyWhenTheQuestionIsAnsweredYes) {
   }
   // The sheet shows the course without its room.
   EXPECT_EQ(f.MultiListes->NombreLignes(6), 0);
+}
+
+// While a block of the sheet's course is held on a grid, each resource row's
+// badge moves into the count's column, which widens, and tells why the
+// resource cannot take the block's place: on the zoom grids, the padlock of
+// the teacher's locked course in the way, nothing for the class, which is
+// free there; released, the column narrows back and the badges say nothing
+// more.
+TEST(FicheCoursEcran, AHeldBlockGivesEachRowItsReasonsInTheCountsColumn) {
+  EcoleFicheEcran e;
+  e.Cours(e.Maths, 2, AB, {{L::Professeur, e.Dupont}, {L::Classe, e.c5B}}, 30, C::Impose);
+  const bool zoom = WinGrill::Affichages.GrilleZoomActive;
+  WinGrill::Affichages.GrilleZoomActive = true;
+  WinAffCours::SelectionnerCours({e.X});
+  TFicheCours& f = e.Fiche();
+  ASSERT_TRUE(f.isVisible());
+  const int avant = f.MultiListes->LargeurColonne(2);
+  ASSERT_TRUE(C::AllerAuCours(e.X));
+  WinGrill::EvaluerCoursCourant(AnneeEntiere);
+  const TRaisons verrous = RaisonSeule(48) | RaisonSeule(49);
+  ASSERT_NE(WinGrill::RaisonsALaPlace(e.X, L::Professeur, e.Dupont, 30, AB) & verrous, 0u);
+  Glissement::BlocTenu = {e.X, 30, AB};
+  f.RafraichirFiche();
+  EXPECT_GT(f.MultiListes->LargeurColonne(2), avant);
+  TAffichageDiagnostic* professeur = f.Badge(2, 1);
+  TAffichageDiagnostic* classe = f.Badge(4, 1);
+  ASSERT_NE(professeur, nullptr);
+  ASSERT_NE(classe, nullptr);
+  EXPECT_NE(professeur->Modele().RaisonsVerrou() & verrous, 0u);
+  EXPECT_EQ(classe->Modele().RaisonsVerrou(), 0u);
+  EXPECT_EQ(professeur->Modele().Lettres(), WinFicheCours::NombreGenresDiagnostic());
+  // A block of another course says nothing on this sheet.
+  Glissement::BlocTenu = {e.Y, 30, AB};
+  f.RafraichirFiche();
+  EXPECT_EQ(f.MultiListes->LargeurColonne(2), avant);
+  EXPECT_EQ(professeur->Modele().RaisonsVerrou(), 0u);
+  Glissement::BlocTenu = {};
+  f.RafraichirFiche();
+  EXPECT_EQ(f.MultiListes->LargeurColonne(2), avant);
+  EXPECT_EQ(professeur->Modele().Lettres(), 0);
+  WinGrill::OublierEvaluation();
+  WinGrill::Affichages.GrilleZoomActive = zoom;
+}
+
+// The swap's window stands in the sheet's place: at its corner, the sheet
+// hidden; given up, the sheet comes back on the source course.
+TEST(FicheCoursEcran, TheSwapWindowTakesTheSheetsPlaceAndGivesItBack) {
+  EcoleFicheEcran e;
+  const std::uint32_t z =
+      e.Cours(e.Maths, 2, AB, {{L::Professeur, e.Martin}, {L::Classe, e.c5B}}, 30, C::Pose);
+  WinAffCours::SelectionnerCours({e.X});
+  TFicheCours& f = e.Fiche();
+  ASSERT_TRUE(f.isVisible());
+  f.move(130, 90);
+  const QPoint coin = f.frameGeometry().topLeft();
+  FicPermutationCours::OuvrirPermutation(e.X, z);
+  TFichePermutationCours* p = FicPermutationCours::FichePermutationCours;
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->frameGeometry().topLeft(), coin);
+  EXPECT_FALSE(f.isVisible());
+  p->ButtonAnnuler->click();
+  EXPECT_FALSE(FicPermutationCours::PermutationOuverte);
+  EXPECT_TRUE(f.isVisible());
+  const TSelectionCours& s = WinRubri::SelectionCourante();
+  ASSERT_EQ(s.Cours.Nombre, 1u);
+  EXPECT_EQ(s.Cours.Valeur(1), e.X);
+  QApplication::processEvents();
 }
 
 TEST(FicheCoursEcran, NothingIsEditedWhereTheSheetMayNotChangeTheCourses) {
