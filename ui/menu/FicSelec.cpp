@@ -819,9 +819,37 @@ void TFicheSelection::ActivationChangee() {
   if (!isVisible()) return;
   if (isActiveWindow()) {
     aEteActive_ = true;
+    pressionDepuisActivation_ = false;
     return;
   }
-  if (aEteActive_ && !modeleEnCours_) Desactiver(QApplication::activeWindow());
+  if (!aEteActive_ || modeleEnCours_) return;
+  QWidget* active = QApplication::activeWindow();
+  if (active && active == ouvreur_ && !pressionDepuisActivation_) {
+    // The window manager handing the activation back to the window whose
+    // button opened the pop-up: the user chose nothing.
+    raise();
+    activateWindow();
+    return;
+  }
+  Desactiver(active);
+}
+
+void TFicheSelection::showEvent(QShowEvent* e) {
+  TXeSkinFormArrondie::showEvent(e);
+  QWidget* active = QApplication::activeWindow();
+  ouvreur_ = active != this ? active : nullptr;
+  pressionDepuisActivation_ = false;
+  qApp->installEventFilter(this);
+}
+
+bool TFicheSelection::eventFilter(QObject* objet, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::NonClientAreaMouseButtonPress) {
+    bool dehors = true;
+    if (auto* w = qobject_cast<QWidget*>(objet)) dehors = w->window() != this;
+    else if (auto* f = qobject_cast<QWindow*>(objet)) dehors = f != windowHandle();
+    if (dehors) pressionDepuisActivation_ = true;
+  }
+  return TXeSkinFormArrondie::eventFilter(objet, e);
 }
 
 void TFicheSelection::Desactiver(QWidget* fenetreActive) {
@@ -837,6 +865,8 @@ void TFicheSelection::Desactiver(QWidget* fenetreActive) {
 
 void TFicheSelection::hideEvent(QHideEvent* e) {
   TXeSkinFormArrondie::hideEvent(e);
+  qApp->removeEventFilter(this);
+  ouvreur_ = nullptr;
   aEteActive_ = false;
   parParseur_ = false;
   direction_ = 0;

@@ -11,6 +11,7 @@
 // kind (Disposer), and sizes itself to its content within the monitor
 // (AjusterTaille).
 
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 
@@ -112,7 +113,9 @@ class TFicheSelection : public TXeSkinFormArrondie {
 
  protected:
   void changeEvent(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
+  bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
   void Construire();
@@ -142,6 +145,13 @@ class TFicheSelection : public TXeSkinFormArrondie {
   // asked before it (a wait window closing just before, giving the
   // activation back to the main window) is no loss of the activation.
   bool aEteActive_ = false;
+  // The window active when the pop-up showed (the one whose button opened
+  // it), and a press of the mouse in the program since the pop-up became
+  // active. A window manager gives the activation back to the window
+  // clicked once the pop-up is up: that window taking it with no press is
+  // no choice of the user's, and the pop-up takes it back.
+  QPointer<QWidget> ouvreur_;
+  bool pressionDepuisActivation_ = false;
   // Whether a change of the active window cancels the pop-up, noting when
   // it is the pop-up that became active.
   void ActivationChangee();

@@ -318,10 +318,45 @@ TEST_F(FicheSelection, AnActivationAskedBeforeItShowedDoesNotCancelIt) {
     Attendre([&s] { return s.isActiveWindow() || !s.isVisible(); });
     resteOuvert = s.isVisible() && s.ModalResultat() == 0;
     if (!resteOuvert) return;
-    // A window taking the activation from it now cancels it.
+    // A window clicked now takes the activation from it and cancels it.
+    QMouseEvent pression(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                         Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&principale, &pression);
     principale.activateWindow();
   });
   EXPECT_TRUE(resteOuvert);
+  EXPECT_EQ(r, mrCancel);
+  EXPECT_FALSE(f.isVisible());
+}
+
+// A window manager gives the activation back to the window whose button
+// opened the pop-up once the pop-up is up: with no click of the user's, the
+// pop-up takes it back and stays open; a click on that window cancels it.
+TEST_F(FicheSelection, TheOpenerTakingTheActivationWithoutAClickKeepsItOpen) {
+  TFicheSelection& f = FicSelec::Fiche();
+  f.Preparer(Professeurs, 0, false, false, false);
+  Colonnes(f);
+  QWidget ouvreur;
+  const auto Attendre = [](const std::function<bool()>& fait) {
+    for (int i = 0; i < 200 && !fait(); ++i)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return fait();
+  };
+  ouvreur.show();
+  ouvreur.activateWindow();
+  ASSERT_TRUE(Attendre([&ouvreur] { return ouvreur.isActiveWindow(); }));
+  bool repris = false;
+  const int r = Montrer(f, [&](TFicheSelection& s) {
+    ASSERT_TRUE(Attendre([&s] { return s.isActiveWindow(); }));
+    ouvreur.activateWindow();
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    repris = Attendre([&s] { return s.isActiveWindow(); }) && s.ModalResultat() == 0;
+    QMouseEvent pression(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                         Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&ouvreur, &pression);
+    ouvreur.activateWindow();
+  });
+  EXPECT_TRUE(repris);
   EXPECT_EQ(r, mrCancel);
   EXPECT_FALSE(f.isVisible());
 }
