@@ -109,7 +109,7 @@ const TCaseMode CasesModePreci[8] = {
 constexpr std::uint8_t OrdreCasesModes[8] = {0, 1, 3, 2, 4, 6, 7, 5};
 constexpr int HauteurGroupeModes = 46;
 
-TFichePrecisions* ficheOuverte = nullptr;
+TFichePrecisions* precisionsOuvertes = nullptr;
 
 void InformerPreci(const std::string& titre, const std::string& texte) {
   VclDialogue::AfficherMessage(true, texte, titre, gmInformation, BoutonsDeValeur(1u << mdbOk));
@@ -194,10 +194,10 @@ TFichePrecisions::TFichePrecisions(std::vector<std::uint32_t> cours, QWidget* ow
       WinCours::AllerAuCours(cours_[0]))
     EditeurSeances = FicPreci::Services.CreerEditeurSeances(c);
   ActualiserGrille();
-  ficheOuverte = this;
+  precisionsOuvertes = this;
 }
 
-TFichePrecisions* TFichePrecisions::Ouverte() { return ficheOuverte; }
+TFichePrecisions* TFichePrecisions::Ouverte() { return precisionsOuvertes; }
 
 void TFichePrecisions::ActualiserApresEditeur() {
   WinPreci::PreparerTablePrecisions(cours_);
@@ -208,7 +208,7 @@ void TFichePrecisions::ActualiserApresEditeur() {
 }
 
 TFichePrecisions::~TFichePrecisions() {
-  if (ficheOuverte == this) ficheOuverte = nullptr;
+  if (precisionsOuvertes == this) precisionsOuvertes = nullptr;
   if (EditeurSeances && FicPreci::Services.FermerEditeurSeances)
     FicPreci::Services.FermerEditeurSeances(EditeurSeances, ModalResult() == mrOk);
   WinPreci::LibererTablePrecisions();
