@@ -67,7 +67,6 @@ const Traduction::TTexte TextesFicCrsCo[] = {
     {"FicCrsCoVerrouillerCourt", "Verrouiller les séances"},
     {"FicCrsCoVerrouiller",
      "Les séances verrouillées gardent leur agencement ; sinon le placement peut les réagencer."},
-    {"FicCrsCoCoursNonPlaceDe", "Cours non placé de"},
     {"FicCrsCoChoisirPartitionDe", "Choisir une partition de"},
     {"FicCrsCoAucunePartition", "Aucune partition"},
     {"FicCrsCoLabelNombreProfCourt", "Professeurs visibles"},
@@ -143,15 +142,7 @@ TFicheCoursComplexe::TFicheCoursComplexe(QWidget* parent) : QWidget(parent) {
   LabelCoursComplexe = Etiquette(this, "LabelCoursComplexe", Traduire("FicCrsCoComplexe"));
   LabelSeance = Etiquette(this, "LabelSeance", Traduire("FicCrsCoLabelSeance"));
   // The parent's day and times, or its duration when it is not placed.
-  TCours pere{};
-  WinCours::Unite().CopierArticle(editeur_->Pere(), &pere);
-  std::string duJour;
-  WinCours::AllerAuCours(editeur_->Pere());
-  if (pere.Place < 0 || pere.Place >= WinCours::PlaceNonPlace())
-    duJour = Traduire("FicCrsCoCoursNonPlaceDe") + " " + WinAffMatiere::TexteDureeCours();
-  else
-    duJour = WinAffMatiere::TexteJourCours() + " " + WinAffMatiere::TexteHeureCours();
-  LabelCoursDuJour = Etiquette(this, "LabelCoursDuJour", duJour);
+  LabelCoursDuJour = Etiquette(this, "LabelCoursDuJour", editeur_->TexteCoursDuJour());
   LabelAlternance = Etiquette(this, "LabelAlternance", Traduire("FicCrsCoLabelAlternance"));
   LabelPonderation = Etiquette(this, "LabelPonderation", Traduire("FicCrsCoLabelPonderation"));
   MultiListeCoursPere = new TXeMultiListes(this);

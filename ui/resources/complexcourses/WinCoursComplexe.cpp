@@ -18,6 +18,7 @@
 #include "model/relations/WinConformiteBase.h"
 #include "model/relations/WinCrsCo.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinMAJRessource.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPartition.h"
@@ -176,6 +177,10 @@ const Traduction::TTexte TextesWinCoursComplexe[] = {
     {"FicCrsCoSeanceEnseignement", "la séance d'enseignement sélectionnée ?"},
     {"FicCrsCoVvModifierPonderation", "Voulez-vous modifier la pondération de"},
     {"FicCrsCoCetteSeanceEnseignement", "cette séance d'enseignement ?"},
+    {"FicCrsCoCoursNonPlaceDe", "Cours non placé de"},
+    {"FicCrsCoLe", "Le"},
+    {"FicCrsCode", "de"},
+    {"FicCrsCoa", "à"},
     {"WinGCompImpossiblePlacerCrs", "Impossible de placer la séance à cet endroit."},
     {"WinGCompUneRessourceOccupee", "Une de ses ressources y est déjà occupée."},
     {"WinGCompCVDeplacementCours", "Confirmez-vous le déplacement de la séance ?"},
@@ -863,6 +868,20 @@ std::vector<std::string> TEditeurSeances::TitresLignes() const {
     titres.push_back(k < horaires.size() ? horaires[k].Heure.str() : std::string());
   }
   return titres;
+}
+
+std::string TEditeurSeances::TexteCoursDuJour() const {
+  const TCours p = LireCours(pere_);
+  const std::int32_t parJour = WinPreference::InfosBaseCourante().PlacesParJour;
+  TGardePosition garde(WinCours::Unite());
+  WinCours::AllerAuCours(pere_);
+  if (p.Place < 0 || p.Place >= WinCours::PlaceNonPlace() || parJour <= 0)
+    return Traduire("FicCrsCoCoursNonPlaceDe") + " " + WinAffMatiere::TexteDureeCours();
+  std::string jour;
+  WinJoursOuvres::NomDuJourOuvre(std::min(p.Place / parJour, 6), jour);
+  const std::vector<std::string> titres = TitresLignes();
+  return Traduire("FicCrsCoLe") + " " + jour + " " + Traduire("FicCrsCode") + " " + titres.front() +
+         " " + Traduire("FicCrsCoa") + " " + titres.back();
 }
 
 std::uint8_t TEditeurSeances::ModeGrille() const {

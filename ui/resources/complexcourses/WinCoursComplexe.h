@@ -152,6 +152,9 @@ class TEditeurSeances {
   // the parent's places and the end time of its last, or, the parent not
   // placed, the time elapsed from its start.
   std::vector<std::string> TitresLignes() const;
+  // The parent's day and times ("Le lundi de 08h00 à 10h00", the end time
+  // of its last place), or its duration when it is not placed.
+  std::string TexteCoursDuJour() const;
   // The grid's halves from the parent's open weeks: 0 week A only, 1 week
   // B only, 2 both.
   std::uint8_t ModeGrille() const;

@@ -26,6 +26,7 @@
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinPonderation.h"
 #include "model/relations/WinParametreUtilisateur.h"
+#include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinDuree.h"
 #include "store/NetBase.h"
@@ -521,6 +522,7 @@ TEST_F(EditeurDeTest, TheRowTitlesAreThePlacesTimesOrTheTimeElapsed) {
     ASSERT_EQ(titres.size(), 7u);
     EXPECT_EQ(titres[0], WinDuree::DureeEnTexte(0, false));
     EXPECT_EQ(titres[3], WinDuree::DureeEnTexte(6, false));
+    EXPECT_EQ(e->TexteCoursDuJour().rfind("Cours non placé de ", 0), 0u);
   }
   // Placed at the end of the first day: the start times of its places, and
   // the end time of the day's last place, not a start after it.
@@ -540,6 +542,10 @@ TEST_F(EditeurDeTest, TheRowTitlesAreThePlacesTimesOrTheTimeElapsed) {
   EXPECT_EQ(titres[0], "D" + std::to_string(parJour - 6));
   EXPECT_EQ(titres[5], "D" + std::to_string(parJour - 1));
   EXPECT_EQ(titres[6], "F" + std::to_string(parJour - 1));
+  std::string lundi;
+  WinJoursOuvres::NomDuJourOuvre(0, lundi);
+  EXPECT_EQ(e->TexteCoursDuJour(), "Le " + lundi + " de D" + std::to_string(parJour - 6) + " à F" +
+                                       std::to_string(parJour - 1));
 }
 
 TEST_F(EditeurDeTest, ALockedSeanceIsDraggedOnlyWhereThePreferenceAllows) {
