@@ -884,6 +884,19 @@ std::string TEditeurSeances::TexteCoursDuJour() const {
          " " + Traduire("FicCrsCoa") + " " + titres.back();
 }
 
+std::vector<bool> TEditeurSeances::LignesApresPause() const {
+  const TCours p = LireCours(pere_);
+  std::vector<bool> lignes(static_cast<std::size_t>(std::max<std::int32_t>(p.Duree, 0)), false);
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  if (p.Place < 0 || p.Place >= WinCours::PlaceNonPlace() || infos.PlacesParJour <= 0) return lignes;
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    const std::int32_t placeDuJour = (p.Place + static_cast<std::int32_t>(i)) % infos.PlacesParJour;
+    for (int k = 0; k < 2; ++k)
+      if (infos.RecreationActive[k] && infos.PositionRecreation[k] == placeDuJour) lignes[i] = true;
+  }
+  return lignes;
+}
+
 std::uint8_t TEditeurSeances::ModeGrille() const {
   TGardePosition garde(WinCours::Unite());
   if (pere_ == 0 || !WinCours::AllerAuCours(pere_)) return WinFrequence::SemaineAB;

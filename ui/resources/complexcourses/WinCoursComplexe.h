@@ -155,6 +155,9 @@ class TEditeurSeances {
   // The parent's day and times ("Le lundi de 08h00 à 10h00", the end time
   // of its last place), or its duration when it is not placed.
   std::string TexteCoursDuJour() const;
+  // The rows (the parent's places) that a morning or afternoon break of
+  // the establishment comes before; none while the parent is not placed.
+  std::vector<bool> LignesApresPause() const;
   // The grid's halves from the parent's open weeks: 0 week A only, 1 week
   // B only, 2 both.
   std::uint8_t ModeGrille() const;

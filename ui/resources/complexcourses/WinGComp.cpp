@@ -291,6 +291,13 @@ void TGrilleZoomComplexe::paintEvent(QPaintEvent*) {
       }
     }
   }
+  // A break of the establishment before a row: a yellow line across.
+  const std::vector<bool> pauses = editeur_.LignesApresPause();
+  for (std::size_t i = 0; i < pauses.size(); ++i)
+    if (pauses[i] && fin > premiereColonne_)
+      p.fillRect(QRect(LargeurTitres, HauteurTitres + static_cast<int>(i) * HauteurLigne,
+                       x(fin) - LargeurTitres, 4),
+                 QColor(0xFF, 0xE0, 0x00));
   // The week strip: both weeks named, or the one week of the parent in red.
   const int bande = HauteurTitres + duree_ * HauteurLigne + 2;
   for (int j = premiereColonne_; j < fin; ++j)

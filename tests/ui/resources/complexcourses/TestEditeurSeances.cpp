@@ -514,10 +514,11 @@ TEST_F(EditeurDeTest, EveryChangeOfTheSeancesRefreshesThePrecisionsWindow) {
   }
 }
 
-TEST_F(EditeurDeTest, TheRowTitlesAreThePlacesTimesOrTheTimeElapsed) {
+TEST_F(EditeurDeTest, TheRowTitlesAreThePlacesTimesOrTheTimeElapsedAndBreaksAreMarked) {
   {
     // Not placed: the time elapsed from the start, one title more than places.
     auto e = Ouvrir(P);
+    EXPECT_EQ(e->LignesApresPause(), std::vector<bool>(6, false));
     const auto titres = e->TitresLignes();
     ASSERT_EQ(titres.size(), 7u);
     EXPECT_EQ(titres[0], WinDuree::DureeEnTexte(0, false));
@@ -542,6 +543,14 @@ TEST_F(EditeurDeTest, TheRowTitlesAreThePlacesTimesOrTheTimeElapsed) {
   EXPECT_EQ(titres[0], "D" + std::to_string(parJour - 6));
   EXPECT_EQ(titres[5], "D" + std::to_string(parJour - 1));
   EXPECT_EQ(titres[6], "F" + std::to_string(parJour - 1));
+  // A morning break before the parent's third place; an afternoon break
+  // switched off marks nothing.
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  infos.RecreationActive[0] = 1;
+  infos.PositionRecreation[0] = static_cast<std::uint8_t>(parJour - 4);
+  infos.RecreationActive[1] = 0;
+  infos.PositionRecreation[1] = static_cast<std::uint8_t>(parJour - 2);
+  EXPECT_EQ(e->LignesApresPause(), (std::vector<bool>{false, false, true, false, false, false}));
   std::string lundi;
   WinJoursOuvres::NomDuJourOuvre(0, lundi);
   EXPECT_EQ(e->TexteCoursDuJour(), "Le " + lundi + " de D" + std::to_string(parJour - 6) + " à F" +
