@@ -102,8 +102,9 @@ void TGrilleZoomComplexe::DisposerDefilement() {
   defilement_->setPageStep(std::max(1, colonnesVisibles_));
   premiereColonne_ = std::min(premiereColonne_, maximum);
   defilement_->setValue(premiereColonne_);
-  defilement_->setGeometry(LargeurTitres, height() - MargeBas + 1, std::max(0, width() - LargeurTitres - 2),
-                           MargeBas - 2);
+  // Under the week strip.
+  const int haut = std::min(height() - MargeBas, HauteurTitres + duree_ * HauteurLigne + HauteurSemaines + 2);
+  defilement_->setGeometry(LargeurTitres, haut + 1, std::max(0, width() - LargeurTitres - 2), MargeBas - 2);
   defilement_->setVisible(maximum > 0);
 }
 
@@ -338,7 +339,7 @@ void TGrilleZoomComplexe::paintEvent(QPaintEvent*) {
       for (const std::string* t : {&groupes, &parties})
         if (!t->empty()) texte += (texte.empty() ? "" : " ") + *t;
       const std::string salles = TEditeurSeances::TexteRessourcesSeance(s, L::Salle, false);
-      if (!salles.empty()) texte += "\n" + salles;
+      if (!salles.empty()) texte += (texte.empty() ? "" : "\n") + salles;
       p.drawText(b.adjusted(3, 1, -2, -1), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                  VersQString(texte));
     }
