@@ -24,6 +24,7 @@
 #include "model/resources/WinPonderation.h"
 #include "model/relations/WinEtablissement.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/graphpan.h"
 #include "ui/controls/VclForme.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/controls/vclliste.h"
@@ -336,6 +337,14 @@ void TFicheCoursComplexe::DeclarerColonnes() {
       l.SetEditable(true);  // a row may be dragged out
     }
     m->SurSauverPointeurs = [](TZemCustomList&) {};
+    // Blue over a séance's block that would take the row, red elsewhere;
+    // the séance's rows written white.
+    m->SurAccederCouleursFantome = [this, pere](TZemCustomList&, TColor& fond, TColor& forme) {
+      const QPoint ici = Grille->mapFromGlobal(QCursor::pos());
+      const bool surBloc = Grille->rect().contains(ici) && Grille->SeanceEn(Grille->CaseEn(ici)) != 0;
+      fond = surBloc ? clBlue : clRed;
+      if (!pere) forme = clWhite;
+    };
     m->SurAccederInfoFantome = [m, resume](TZemCustomList& l, int, int ligne) {
       const TNoeudSelection* n = NoeudDe(*resume, m->IndiceListe(&l), ligne - l.FixedRows() + 1);
       return n ? WinFicheCours::LibelleNoeud(*n) : std::string();
