@@ -875,8 +875,13 @@ std::string TEditeurSeances::TexteCoursDuJour() const {
   const std::int32_t parJour = WinPreference::InfosBaseCourante().PlacesParJour;
   TGardePosition garde(WinCours::Unite());
   WinCours::AllerAuCours(pere_);
-  if (p.Place < 0 || p.Place >= WinCours::PlaceNonPlace() || parJour <= 0)
-    return Traduire("FicCrsCoCoursNonPlaceDe") + " " + WinAffMatiere::TexteDureeCours();
+  if (p.Place < 0 || p.Place >= WinCours::PlaceNonPlace() || parJour <= 0) {
+    // The duration as the lists align it, its leading blanks dropped.
+    std::string duree = WinAffMatiere::TexteDureeCours();
+    duree.erase(0, duree.find_first_not_of(' ') == std::string::npos ? duree.size()
+                                                                      : duree.find_first_not_of(' '));
+    return Traduire("FicCrsCoCoursNonPlaceDe") + " " + duree;
+  }
   std::string jour;
   WinJoursOuvres::NomDuJourOuvre(std::min(p.Place / parJour, 6), jour);
   const std::vector<std::string> titres = TitresLignes();

@@ -34,6 +34,7 @@
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/lists/WinAffMatiere.h"
 #include "ui/resources/complexcourses/WinCoursComplexe.h"
 
 namespace zem::tests {
@@ -523,7 +524,10 @@ TEST_F(EditeurDeTest, TheRowTitlesAreThePlacesTimesOrTheTimeElapsedAndBreaksAreM
     ASSERT_EQ(titres.size(), 7u);
     EXPECT_EQ(titres[0], WinDuree::DureeEnTexte(0, false));
     EXPECT_EQ(titres[3], WinDuree::DureeEnTexte(6, false));
-    EXPECT_EQ(e->TexteCoursDuJour().rfind("Cours non placé de ", 0), 0u);
+    ASSERT_TRUE(C::AllerAuCours(P));
+    std::string duree = WinAffMatiere::TexteDureeCours();
+    duree.erase(0, duree.find_first_not_of(' '));
+    EXPECT_EQ(e->TexteCoursDuJour(), "Cours non placé de " + duree);
   }
   // Placed at the end of the first day: the start times of its places, and
   // the end time of the day's last place, not a start after it.
