@@ -3,7 +3,8 @@
 // séances each, in a span of 12 places), the editor opened and closed, and
 // each change with its re-evaluation: a séance moved and moved back, its
 // duration changed and given back, its week half changed and given back, a
-// room dropped on its block and taken back. Every question is answered Oui.
+// room dropped on its block and taken back, its alternation and weighting
+// chosen and given back. Every question is answered Oui.
 
 #include <benchmark/benchmark.h>
 
@@ -111,6 +112,18 @@ void BM_ChangementsDeSeance(benchmark::State& state) {
   editeur->SelectionnerSeance(s);
   const auto genre = state.range(0);
   using R = TEditeurSeances::TRefusGrille;
+  // Another alternation and weighting than the séance's, and its own.
+  int choisi = 0;
+  const auto alternances = editeur->ChoixAlternances(choisi);
+  const auto ponderations = editeur->ChoixPonderations(choisi);
+  TCours avant{};
+  C::Unite().CopierArticle(s, &avant);
+  const std::uint32_t alternanceAvant = avant.Alternance, ponderationAvant = avant.Ponderation;
+  std::uint32_t alternance = 0, ponderation = 0;
+  for (const auto& a : alternances)
+    if (a.Numero != 0 && a.Numero != alternanceAvant && alternance == 0) alternance = a.Numero;
+  for (const auto& p : ponderations)
+    if (p.Numero != ponderationAvant && ponderation == 0) ponderation = p.Numero;
   bool fait = true;
   for (auto _ : state) {
     switch (genre) {
@@ -128,9 +141,14 @@ void BM_ChangementsDeSeance(benchmark::State& state) {
         fait = editeur->ChangerSemaineSeance(s, WinFrequence::SemaineA) == R::Aucun &&
                editeur->ChangerSemaineSeance(s, WinFrequence::SemaineAB) == R::Aucun;
         break;
-      default:
+      case 3:
         fait = editeur->AjouterRessource(s, L::Salle, e.Salle) &&
                editeur->SupprimerRessource(s, L::Salle, e.Salle, false);
+        break;
+      default:  // its alternation and weighting chosen, and given back
+        fait = editeur->ChangerAlternance(alternance) && editeur->ChangerPonderation(ponderation) &&
+               editeur->ChangerAlternance(alternanceAvant) &&
+               editeur->ChangerPonderation(ponderationAvant);
         break;
     }
     if (!fait) break;
@@ -139,8 +157,8 @@ void BM_ChangementsDeSeance(benchmark::State& state) {
   editeur->Fermer(false);
 }
 BENCHMARK(BM_ChangementsDeSeance)
-    ->ArgName("move_duration_week_room")
-    ->DenseRange(0, 3)
+    ->ArgName("move_duration_week_room_alternation")
+    ->DenseRange(0, 4)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -404,11 +404,15 @@ void ReevaluerPersonnalisation() {
   ReinitialiserIndicateurs();
 }
 
+void ActualiserApresChangementEleves(bool, std::uint32_t, std::uint8_t, std::uint32_t) {
+  ReevaluerPersonnalisation();
+}
+
 void Initialiser() {
   Crochets::Declarer(
       "WinRepar::ServicesPersonnalisation", "zem_services", ServicesPersonnalisation,
       {
-          ZEM_CROCHET_PROVISOIRE(TServicesPersonnalisation, ActualiserFenetrePrecisions),
+          ZEM_CROCHET(TServicesPersonnalisation, ActualiserFenetrePrecisions, "FicPreci"),
           ZEM_CROCHET(TServicesPersonnalisation, ActualiserVerrouillageSeances,
                       "WinCoursComplexe"),
       });

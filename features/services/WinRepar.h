@@ -201,6 +201,13 @@ bool RessourceIncompletementRepartie(std::uint8_t genre, std::uint32_t numero);
 // personalised while it has séances; the precisions window and the editor's
 // lock panel are refreshed, the indicators reset.
 void ReevaluerPersonnalisation();
+// After a group, class or part of a séance changed in the complex-course
+// editor (a new resource given or not, that resource or the one taken out,
+// its genre, the séance's first teacher): what depends on the séance's
+// students follows. The distribution keeps no figure of students per
+// séance, so the personalisation is re-evaluated and its windows refreshed.
+void ActualiserApresChangementEleves(bool nouvelle, std::uint32_t ressource, std::uint8_t genre,
+                                     std::uint32_t professeur);
 struct TServicesPersonnalisation {
   // The precisions window refreshed after a change of its course's séances.
   std::function<void()> ActualiserFenetrePrecisions;

@@ -109,6 +109,8 @@ const TCaseMode CasesModePreci[8] = {
 constexpr std::uint8_t OrdreCasesModes[8] = {0, 1, 3, 2, 4, 6, 7, 5};
 constexpr int HauteurGroupeModes = 46;
 
+TFichePrecisions* precisionsOuvertes = nullptr;
+
 void InformerPreci(const std::string& titre, const std::string& texte) {
   VclDialogue::AfficherMessage(true, texte, titre, gmInformation, BoutonsDeValeur(1u << mdbOk));
 }
@@ -192,9 +194,21 @@ TFichePrecisions::TFichePrecisions(std::vector<std::uint32_t> cours, QWidget* ow
       WinCours::AllerAuCours(cours_[0]))
     EditeurSeances = FicPreci::Services.CreerEditeurSeances(c);
   ActualiserGrille();
+  precisionsOuvertes = this;
+}
+
+TFichePrecisions* TFichePrecisions::Ouverte() { return precisionsOuvertes; }
+
+void TFichePrecisions::ActualiserApresEditeur() {
+  WinPreci::PreparerTablePrecisions(cours_);
+  ListePrecisions->SetRowCount(ListePrecisions->GetFixedRows() +
+                               static_cast<int>(WinPreci::LignesPrecisions().size()));
+  ListePrecisions->Invalider();
+  MettreAJourLesBoutons();
 }
 
 TFichePrecisions::~TFichePrecisions() {
+  if (precisionsOuvertes == this) precisionsOuvertes = nullptr;
   if (EditeurSeances && FicPreci::Services.FermerEditeurSeances)
     FicPreci::Services.FermerEditeurSeances(EditeurSeances, ModalResult() == mrOk);
   WinPreci::LibererTablePrecisions();
@@ -337,6 +351,12 @@ void TFichePrecisions::ButtonReinitialiserClick() {
   if (cours_.empty() || DessinsContraintes::Consultation()) return;
   WinPreci::ReinitialiserPrecisionsDuCours(cours_[0]);
   ActualiserGrille();
+  PreparerEditeur();
+}
+
+void TFichePrecisions::PreparerEditeur() {
+  if (EditeurSeances && FicPreci::Services.PreparerEditeurSeances)
+    FicPreci::Services.PreparerEditeurSeances(EditeurSeances);
 }
 
 std::string TFichePrecisions::TexteCaseMode(std::uint8_t mode) {
@@ -368,6 +388,7 @@ void TFichePrecisions::CaseModeCliquee(std::uint8_t mode, std::uint8_t etatAvant
   const std::vector<std::uint32_t> modifies =
       WinPreci::ChoisirModeRepartition(cours_, mode, cochee, grisee);
   ActualiserGrille();
+  PreparerEditeur();
   if (!modifies.empty()) WinAffCours::SelectionnerCours(WinAffCours::CopierSelectionCours());
 }
 
@@ -508,8 +529,13 @@ void Initialiser() {
   Traduction::AjouterTextes(TextesFicPreci);
   Crochets::Declarer("FicPreci::Services", "zem_ui_courses_ecrans", Services,
                      {ZEM_CROCHET(TServices, CreerEditeurSeances, "FicCrsCo"),
-                      ZEM_CROCHET(TServices, FermerEditeurSeances, "FicCrsCo")});
+                      ZEM_CROCHET(TServices, FermerEditeurSeances, "FicCrsCo"),
+                      ZEM_CROCHET(TServices, PreparerEditeurSeances, "FicCrsCo")});
   Services = {};
+  // The editor's changes reach the open window.
+  WinRepar::ServicesPersonnalisation.ActualiserFenetrePrecisions = [] {
+    if (TFichePrecisions* f = TFichePrecisions::Ouverte()) f->ActualiserApresEditeur();
+  };
 }
 
 }  // namespace FicPreci

@@ -62,6 +62,11 @@ class TFichePrecisions : public TXeSkinFormArrondie {
   void ChoisirValeurLigne(std::size_t ligne, int colonne);
   // The reset button shown and enabled as the course says.
   void MettreAJourLesBoutons();
+  // After the complex-course editor changed the course: the precisions
+  // read again, the boxes and the reset button following them.
+  void ActualiserApresEditeur();
+  // The window open now, or null.
+  static TFichePrecisions* Ouverte();
   void ButtonReinitialiserClick();
   // The caption of a mode's box.
   static std::string TexteCaseMode(std::uint8_t mode);
@@ -72,6 +77,7 @@ class TFichePrecisions : public TXeSkinFormArrondie {
   void DefinirColonnes();
   void SaisirNomGroupe(std::size_t ligne);
   void PlacerCasesModes(int largeur);
+  void PreparerEditeur();
   std::vector<std::uint32_t> cours_;
   // A single parent or child course: its séances say who takes what.
   bool personnalise_ = false;
@@ -111,6 +117,8 @@ struct TServices {
   std::function<QWidget*(QWidget* hote)> CreerEditeurSeances;
   // The editor closed when the window closes (OK: the window validated).
   std::function<void(QWidget* editeur, bool ok)> FermerEditeurSeances;
+  // The editor prepared again after the window changed its course.
+  std::function<void(QWidget* editeur)> PreparerEditeurSeances;
 };
 inline TServices Services;
 

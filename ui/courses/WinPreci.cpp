@@ -12,6 +12,7 @@
 #include "model/relations/WinDerniereModifAbsenceCours.h"
 #include "model/relations/WinPrecision.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationCours.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "ui/lists/WinAffMatiere.h"
@@ -871,6 +872,65 @@ void DefinirPonderationLigne(std::size_t ligne, std::uint32_t ponderation) {
     RCR::ModifierPonderationRelationCourante(ponderation);
   });
 }
+
+namespace {
+
+// A séance's own value of the kind the précisions carry to its parent.
+enum class TValeurSeance : std::uint8_t { Matiere, Alternance, Ponderation };
+
+std::uint32_t ValeurSeance(const TCours& c, TValeurSeance v) {
+  switch (v) {
+    case TValeurSeance::Matiere: return c.Matiere;
+    case TValeurSeance::Alternance: return c.Alternance;
+    case TValeurSeance::Ponderation: return c.Ponderation;
+  }
+  return 0;
+}
+
+bool ValeursDesSeancesDifferent(TValeurSeance v) {
+  const std::uint32_t seance = C::Unite().NumeroCourant();
+  TCours s{};
+  if (seance == 0 || !C::Unite().CopierArticle(seance, &s) || s.Parente != C::CoursFils) return false;
+  for (std::uint32_t fils : WinRelationCours::CoursFils(s.CoursPere)) {
+    TCours f{};
+    if (C::Unite().CopierArticle(fils, &f) && ValeurSeance(f, v) != ValeurSeance(s, v)) return true;
+  }
+  return false;
+}
+
+void ReporterSurLeCoursPere(TValeurSeance v) {
+  const std::uint32_t seance = C::Unite().NumeroCourant();
+  TCours s{};
+  if (seance == 0 || !C::Unite().CopierArticle(seance, &s) || s.Parente != C::CoursFils) return;
+  TGardePosition gardeCours(C::Unite()), gardeLiens(RCR::Unite());
+  const std::uint32_t valeur = ValeurSeance(s, v);
+  std::vector<std::uint32_t> professeurs;
+  for (std::uint32_t n : RCR::RelationsDuCours(seance, GProfesseur))
+    professeurs.push_back(RCR::Unite().Valeur(n, &TRelationCoursRessource::Ressource));
+  for (std::uint32_t n : RCR::RelationsDuCours(s.CoursPere, GProfesseur)) {
+    const std::uint32_t professeur = RCR::Unite().Valeur(n, &TRelationCoursRessource::Ressource);
+    if (std::find(professeurs.begin(), professeurs.end(), professeur) == professeurs.end()) continue;
+    switch (v) {
+      case TValeurSeance::Matiere: RCR::ModifierMatiereRelation(n, valeur); break;
+      case TValeurSeance::Alternance: RCR::ModifierAlternanceRelation(n, valeur); break;
+      case TValeurSeance::Ponderation: RCR::ModifierPonderationRelation(n, valeur); break;
+    }
+    if (v != TValeurSeance::Matiere) WinMAJRessource::MarquerRessource(GProfesseur, professeur);
+  }
+}
+
+}  // namespace
+
+bool MatieresDesSeancesDifferent() { return ValeursDesSeancesDifferent(TValeurSeance::Matiere); }
+bool AlternancesDesSeancesDifferent() {
+  return ValeursDesSeancesDifferent(TValeurSeance::Alternance);
+}
+bool PonderationsDesSeancesDifferent() {
+  return ValeursDesSeancesDifferent(TValeurSeance::Ponderation);
+}
+void ReporterMatiereSurLeCoursPere() { ReporterSurLeCoursPere(TValeurSeance::Matiere); }
+void ReporterAlternanceSurLeCoursPere() { ReporterSurLeCoursPere(TValeurSeance::Alternance); }
+void ReporterPonderationSurLeCoursPere() { ReporterSurLeCoursPere(TValeurSeance::Ponderation); }
 
 void RetirerToutesLesRessources(const std::vector<std::uint32_t>& cours) {
   PreparerTablePrecisions(cours);

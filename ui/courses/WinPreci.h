@@ -120,6 +120,19 @@ void DefinirMatiereLigne(std::size_t ligne, std::uint32_t matiere);
 void DefinirAlternanceLigne(std::size_t ligne, std::uint32_t alternance);
 void DefinirPonderationLigne(std::size_t ligne, std::uint32_t ponderation);
 
+// The séances of the current séance's parent do not all share its subject,
+// alternation or weighting (false for a course that is no séance).
+bool MatieresDesSeancesDifferent();
+bool AlternancesDesSeancesDifferent();
+bool PonderationsDesSeancesDifferent();
+// The current séance's subject, alternation or weighting carried to its
+// parent's links with the séance's teachers, as their own value; those
+// teachers are marked for refresh after an alternation or a weighting. The
+// current course is kept.
+void ReporterMatiereSurLeCoursPere();
+void ReporterAlternanceSurLeCoursPere();
+void ReporterPonderationSurLeCoursPere();
+
 // The course loses every precision, and its links their own subject,
 // weighting and alternation (their group names stay).
 void ReinitialiserPrecisionsDuCours(std::uint32_t cours);

@@ -22,15 +22,19 @@
 #include "model/relations/WinRelationCours.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinPonderation.h"
+#include "model/relations/WinEtablissement.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/graphpan.h"
 #include "ui/controls/VclForme.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/controls/vclliste.h"
 #include "ui/courses/DessinsContraintes.h"
 #include "ui/courses/FicPreci.h"
 #include "ui/courses/WinAffCours.h"
+#include "ui/courses/WinAffCoursModification.h"
 #include "ui/lists/WinAffMatiere.h"
 #include "ui/lists/WinAffRessource.h"
+#include "ui/menu/FicMatie.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/resources/complexcourses/WinCoursComplexe.h"
 #include "ui/resources/complexcourses/WinGComp.h"
@@ -41,6 +45,7 @@
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
+#include "ui/skin/XebsSkinComboBox.h"
 
 namespace zem {
 
@@ -63,9 +68,12 @@ const Traduction::TTexte TextesFicCrsCo[] = {
     {"FicCrsCoVerrouillerCourt", "Verrouiller les séances"},
     {"FicCrsCoVerrouiller",
      "Les séances verrouillées gardent leur agencement ; sinon le placement peut les réagencer."},
-    {"FicCrsCoCoursNonPlaceDe", "Cours non placé de"},
     {"FicCrsCoChoisirPartitionDe", "Choisir une partition de"},
     {"FicCrsCoAucunePartition", "Aucune partition"},
+    {"FicCrsCoLabelNombreProfCourt", "Professeurs visibles"},
+    {"FicCrsCoLabelNombreProf", "Nombre de professeurs visibles dans la grille des séances"},
+    {"FicCrsCoLabelHintAlternance", "Alternance de la séance sélectionnée"},
+    {"FicCrsCoLabelHintPonderation", "Pondération de la séance sélectionnée"},
 };
 
 const char* const MessageComposanteDeGroupe =
@@ -106,6 +114,23 @@ void Informer(const std::string& texte) {
 
 }  // namespace
 
+void TComboAlternanceSeance::showPopup() {
+  // The automatic figure is no alternation to choose.
+  if (count() > 0 && Valeur(count() - 1) == 0) {
+    automatique_ = Element(count() - 1);
+    const QSignalBlocker bloqueur(this);
+    removeItem(count() - 1);
+    setCurrentIndex(-1);
+  }
+  TXebsSkinComboBox::showPopup();
+}
+
+void TComboAlternanceSeance::hidePopup() {
+  TXebsSkinComboBox::hidePopup();
+  if (!automatique_.empty() && currentIndex() < 0) SetItemIndex(AjouterElement(automatique_, 0));
+  automatique_.clear();
+}
+
 // ---- The editor
 
 TFicheCoursComplexe::TFicheCoursComplexe(QWidget* parent) : QWidget(parent) {
@@ -118,15 +143,7 @@ TFicheCoursComplexe::TFicheCoursComplexe(QWidget* parent) : QWidget(parent) {
   LabelCoursComplexe = Etiquette(this, "LabelCoursComplexe", Traduire("FicCrsCoComplexe"));
   LabelSeance = Etiquette(this, "LabelSeance", Traduire("FicCrsCoLabelSeance"));
   // The parent's day and times, or its duration when it is not placed.
-  TCours pere{};
-  WinCours::Unite().CopierArticle(editeur_->Pere(), &pere);
-  std::string duJour;
-  WinCours::AllerAuCours(editeur_->Pere());
-  if (pere.Place < 0 || pere.Place >= WinCours::PlaceNonPlace())
-    duJour = Traduire("FicCrsCoCoursNonPlaceDe") + " " + WinAffMatiere::TexteDureeCours();
-  else
-    duJour = WinAffMatiere::TexteJourCours() + " " + WinAffMatiere::TexteHeureCours();
-  LabelCoursDuJour = Etiquette(this, "LabelCoursDuJour", duJour);
+  LabelCoursDuJour = Etiquette(this, "LabelCoursDuJour", editeur_->TexteCoursDuJour());
   LabelAlternance = Etiquette(this, "LabelAlternance", Traduire("FicCrsCoLabelAlternance"));
   LabelPonderation = Etiquette(this, "LabelPonderation", Traduire("FicCrsCoLabelPonderation"));
   MultiListeCoursPere = new TXeMultiListes(this);
@@ -160,6 +177,36 @@ TFicheCoursComplexe::TFicheCoursComplexe(QWidget* parent) : QWidget(parent) {
   connect(BtnViderSeance, &QAbstractButton::clicked, this, [this] { editeur_->ViderSeance(true); Actualiser(); });
   connect(BtnViderToutesSeances, &QAbstractButton::clicked, this, [this] { editeur_->ViderSeances(); Actualiser(); });
   ListeSeances = DessinsContraintes::CreerListe(this, {.Nom = "ListeSeances", .MultiSelection = false, .Creation = false, .CreationCourt = {}, .CreationLong = {}, .LignesFixes = 1, .HauteurLigne = 18, .Plage = false});
+  ComboAlternance = new TComboAlternanceSeance(this);
+  ComboAlternance->setObjectName(QStringLiteral("ComboAlternance"));
+  ComboAlternance->setToolTip(VersQString(Traduire("FicCrsCoLabelHintAlternance")));
+  ComboAlternance->OnChange = [this](TXebsSkinComboBox&) { ComboAlternanceChange(); };
+  ComboPonderation = new TXebsSkinComboBox(this);
+  ComboPonderation->setObjectName(QStringLiteral("ComboPonderation"));
+  ComboPonderation->setToolTip(VersQString(Traduire("FicCrsCoLabelHintPonderation")));
+  ComboPonderation->OnChange = [this](TXebsSkinComboBox&) { ComboPonderationChange(); };
+  PanelPonderation = Etiquette(this, "PanelPonderation", "1,000");
+  BtnPonderation = new TXebsSkinButton(this);
+  BtnPonderation->setObjectName(QStringLiteral("BtnPonderation"));
+  BtnPonderation->SetCaption("...");
+  BtnPonderation->setFixedWidth(24);
+  connect(BtnPonderation, &QAbstractButton::clicked, this, [this] { BtnPonderationClick(); });
+  // An establishment built from STS-Web keeps its weightings: shown as text,
+  // chosen through the chooser.
+  const bool stsWeb = WinEtablissement::OrigineConstructionEtablissementPrincipal() == 2;
+  ComboPonderation->setVisible(!stsWeb);
+  PanelPonderation->setVisible(stsWeb);
+  BtnPonderation->setVisible(stsWeb);
+  LabelAlternance->setToolTip(VersQString(Traduire("FicCrsCoLabelHintAlternance")));
+  LabelPonderation->setToolTip(VersQString(Traduire("FicCrsCoLabelHintPonderation")));
+  LabelNombreProf = Etiquette(this, "LabelNombreProf", Traduire("FicCrsCoLabelNombreProfCourt"));
+  LabelNombreProf->setToolTip(VersQString(Traduire("FicCrsCoLabelNombreProf")));
+  NombreProfsVisibles = new TXebsSkinComboBox(this);
+  NombreProfsVisibles->setObjectName(QStringLiteral("NombreProfsVisibles"));
+  NombreProfsVisibles->OnChange = [this](TXebsSkinComboBox& c) {
+    Grille->SetColonnesVisibles(static_cast<int>(c.Valeur(c.ItemIndex())));
+  };
+  RemplirNombreProfsVisibles();
   DeclarerColonnes();
   DeclarerColonnesSeances();
   Disposer();
@@ -198,8 +245,16 @@ void TFicheCoursComplexe::Disposer() {
   milieu->addWidget(Grille, 1);
   auto* droite = new QVBoxLayout;
   droite->addWidget(MultiListeCoursSelectionne, 1);
-  droite->addWidget(LabelAlternance);
-  droite->addWidget(LabelPonderation);
+  auto* alternance = new QHBoxLayout;
+  alternance->addWidget(LabelAlternance);
+  alternance->addWidget(ComboAlternance, 1);
+  droite->addLayout(alternance);
+  auto* ponderation = new QHBoxLayout;
+  ponderation->addWidget(LabelPonderation);
+  ponderation->addWidget(ComboPonderation, 1);
+  ponderation->addWidget(PanelPonderation, 1);
+  ponderation->addWidget(BtnPonderation);
+  droite->addLayout(ponderation);
   milieu->addLayout(droite);
   v->addLayout(milieu, 1);
   auto* boutons = new QHBoxLayout;
@@ -209,6 +264,8 @@ void TFicheCoursComplexe::Disposer() {
        {BtnChoisirPartition, BtnDupliquer, BtnSupprimer, BtnViderSeance, BtnViderToutesSeances})
     boutons->addWidget(b);
   boutons->addStretch(1);
+  boutons->addWidget(LabelNombreProf);
+  boutons->addWidget(NombreProfsVisibles);
   v->addLayout(boutons);
   ListeSeances->setMinimumHeight(120);
   v->addWidget(ListeSeances);
@@ -280,6 +337,14 @@ void TFicheCoursComplexe::DeclarerColonnes() {
       l.SetEditable(true);  // a row may be dragged out
     }
     m->SurSauverPointeurs = [](TZemCustomList&) {};
+    // Blue over a séance's block that would take the row, red elsewhere;
+    // the séance's rows written white.
+    m->SurAccederCouleursFantome = [this, pere](TZemCustomList&, TColor& fond, TColor& forme) {
+      const QPoint ici = Grille->mapFromGlobal(QCursor::pos());
+      const bool surBloc = Grille->rect().contains(ici) && Grille->SeanceEn(Grille->CaseEn(ici)) != 0;
+      fond = surBloc ? clBlue : clRed;
+      if (!pere) forme = clWhite;
+    };
     m->SurAccederInfoFantome = [m, resume](TZemCustomList& l, int, int ligne) {
       const TNoeudSelection* n = NoeudDe(*resume, m->IndiceListe(&l), ligne - l.FixedRows() + 1);
       return n ? WinFicheCours::LibelleNoeud(*n) : std::string();
@@ -338,6 +403,7 @@ void TFicheCoursComplexe::DeclarerColonnesSeances() {
     if (ligne < 0 || static_cast<std::size_t>(ligne) >= ordre.size()) return;
     editeur_->SelectionnerSeance(ordre[static_cast<std::size_t>(ligne)]);
     ActualiserMultiListeCoursSelectionne();
+    Grille->MontrerSeance(editeur_->Seance());
     Grille->update();
   };
 }
@@ -357,12 +423,7 @@ void TFicheCoursComplexe::ActualiserMultiListeCoursSelectionne() {
   MultiListeCoursSelectionne->InvaliderListes();
   const std::uint32_t seance = editeur_->Seance();
   MultiListeCoursSelectionne->setEnabled(seance != 0);
-  TCours k{};
-  if (seance) WinCours::Unite().CopierArticle(seance, &k);
-  LabelAlternance->setText(VersQString(Traduire("FicCrsCoLabelAlternance") + " " +
-                                       (seance && k.Alternance ? WinAlternance::CodeAlternance(k.Alternance) : std::string())));
-  LabelPonderation->setText(VersQString(Traduire("FicCrsCoLabelPonderation") + " " +
-                                        (seance && k.Ponderation ? WinPonderation::TextePonderation(k.Ponderation) : std::string())));
+  RemplirCombos();
   BtnDupliquer->setEnabled(seance != 0 && editeur_->DuplicationPossible());
   BtnSupprimer->setEnabled(seance != 0);
   BtnViderSeance->setEnabled(seance != 0 && editeur_->SeanceVidable());
@@ -395,8 +456,80 @@ void TFicheCoursComplexe::Actualiser() {
   Grille->update();
 }
 
+void TFicheCoursComplexe::RemplirCombos() {
+  const std::uint32_t seance = editeur_->Seance();
+  for (TXebsSkinComboBox* c : {static_cast<TXebsSkinComboBox*>(ComboAlternance), ComboPonderation}) {
+    c->Vider();
+    c->setEnabled(seance != 0);
+  }
+  PanelPonderation->clear();
+  BtnPonderation->setEnabled(seance != 0);
+  if (seance == 0) return;
+  int choisi = -1;
+  for (const TEditeurSeances::TChoix& c : editeur_->ChoixAlternances(choisi))
+    ComboAlternance->AjouterElement(c.Texte, c.Numero);
+  ComboAlternance->SetItemIndex(choisi);
+  for (const TEditeurSeances::TChoix& c : editeur_->ChoixPonderations(choisi))
+    ComboPonderation->AjouterElement(c.Texte, c.Numero);
+  ComboPonderation->SetItemIndex(choisi);
+  const std::uint32_t ponderation = WinCours::Unite().Valeur(seance, &TCours::Ponderation);
+  PanelPonderation->setText(VersQString(ponderation ? WinPonderation::TextePonderation(ponderation) : std::string()));
+}
+
+void TFicheCoursComplexe::RemplirNombreProfsVisibles() {
+  // 1 to the parent's teachers, 6 at most; the last chosen.
+  const int n = std::clamp(static_cast<int>(Grille->Professeurs().size()), 1, 6);
+  NombreProfsVisibles->Vider();
+  for (int i = 1; i <= n; ++i) NombreProfsVisibles->AjouterElement(std::to_string(i), i);
+  NombreProfsVisibles->SetItemIndex(n - 1);
+  Grille->SetColonnesVisibles(n);
+}
+
+void TFicheCoursComplexe::ComboAlternanceChange() {
+  const int i = ComboAlternance->ItemIndex();
+  const auto alternance = i >= 0 ? static_cast<std::uint32_t>(ComboAlternance->Valeur(i)) : 0u;
+  // Answered no, or the séance's own: the combo shows the séance's again.
+  if (alternance != 0) editeur_->ChangerAlternance(alternance);
+  Actualiser();
+}
+
+void TFicheCoursComplexe::ComboPonderationChange() {
+  const int i = ComboPonderation->ItemIndex();
+  if (i >= 0) editeur_->ChangerPonderation(static_cast<std::uint32_t>(ComboPonderation->Valeur(i)));
+  Actualiser();
+}
+
+void TFicheCoursComplexe::BtnPonderationClick() {
+  if (editeur_->Seance() == 0) return;
+  const std::uint32_t ponderation = WinAffCoursModification::ChoisirPonderation();
+  if (ponderation != 0) editeur_->ChangerPonderation(ponderation);
+  Actualiser();
+}
+
+void TFicheCoursComplexe::ChoisirMatiereSeance() {
+  if (editeur_->Seance() == 0) return;
+  std::vector<FicMatie::TMatiereChoisie> table;
+  // Over the editor, 12 pixels down.
+  const QRect ici(mapToGlobal(QPoint(0, 12)), size());
+  if (FicMatie::ChoisirMatieres(false, 0, ici, &table) != 1 || table.empty()) return;
+  editeur_->ChangerMatiere(table.front().Matiere, static_cast<std::uint8_t>(table.front().Valeur));
+  Actualiser();
+}
+
+void TFicheCoursComplexe::Preparer() {
+  editeur_->Preparer();
+  editeur_->ActualiserPanneauVerrouillage();
+  Grille->Preparer();
+  RemplirNombreProfsVisibles();
+  Actualiser();
+}
+
 void TFicheCoursComplexe::EditerRessourceSeance(int indice, int ligne) {
-  if (editeur_->Seance() == 0 || indice < 3) return;  // subjects and teachers: not from here
+  if (editeur_->Seance() != 0 && indice == 1) {
+    ChoisirMatiereSeance();
+    return;
+  }
+  if (editeur_->Seance() == 0 || indice < 3) return;  // teachers: not from here
   const std::uint8_t genre = WinRubri::GenreDeCategorie(static_cast<std::uint8_t>(indice - 1));
   const TNoeudSelection* n = NoeudDe(editeur_->ResumeSeance(), indice, ligne);
   const std::uint32_t ancienne = n ? static_cast<std::uint32_t>(n->Numero) : 0;
@@ -510,6 +643,9 @@ void Initialiser() {
   };
   FicPreci::Services.FermerEditeurSeances = [](QWidget* editeur, bool ok) {
     if (auto* f = qobject_cast<TFicheCoursComplexe*>(editeur)) f->Fermer(ok);
+  };
+  FicPreci::Services.PreparerEditeurSeances = [](QWidget* editeur) {
+    if (auto* f = qobject_cast<TFicheCoursComplexe*>(editeur)) f->Preparer();
   };
   WinCommandesMenus::Services.OuvrirCoursComplexe = &OuvrirCoursComplexe;
   WinCoursComplexe::Services.ConfirmerViderSeance = [](const std::string& texte, std::uint16_t& choix) {

@@ -8,6 +8,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+
+#include "ui/skin/XebsSkinComboBox.h"
 
 class QLabel;
 
@@ -20,6 +23,19 @@ class TXeSkinCheckBox;
 class TXeSkinListe;
 class TXebsSkinButton;
 class TZemCustomList;
+
+// The alternation combo of the selected séance: the séance's automatic
+// figure, its last item, is left out while the list is open and comes back
+// when it closes without a choice.
+class TComboAlternanceSeance : public TXebsSkinComboBox {
+ public:
+  using TXebsSkinComboBox::TXebsSkinComboBox;
+  void showPopup() override;
+  void hidePopup() override;
+
+ private:
+  std::string automatique_;
+};
 
 class TFicheCoursComplexe : public QWidget {
   Q_OBJECT
@@ -46,6 +62,23 @@ class TFicheCoursComplexe : public QWidget {
   TXebsSkinButton* BtnViderSeance;
   TXebsSkinButton* BtnViderToutesSeances;
   TXeSkinListe* ListeSeances;
+  // The selected séance's alternation and weighting; the weighting as text
+  // with its chooser's button for an establishment built from STS-Web.
+  TComboAlternanceSeance* ComboAlternance;
+  TXebsSkinComboBox* ComboPonderation;
+  QLabel* PanelPonderation;
+  TXebsSkinButton* BtnPonderation;
+  // The number of teacher columns the grid shows, 1 to 6.
+  QLabel* LabelNombreProf;
+  TXebsSkinComboBox* NombreProfsVisibles;
+
+  void ComboAlternanceChange();
+  void ComboPonderationChange();
+  void BtnPonderationClick();
+  // The subject chooser for the selected séance.
+  void ChoisirMatiereSeance();
+  // Prepared again after the precisions window changed the course.
+  void Preparer();
 
   void ActualiserMultiListeCoursPere();
   void ActualiserMultiListeCoursSelectionne();
@@ -68,6 +101,8 @@ class TFicheCoursComplexe : public QWidget {
   void EditerRessourceSeance(int indiceListe, int ligne);
   void ChoisirPartition();
   void Disposer();
+  void RemplirCombos();
+  void RemplirNombreProfsVisibles();
   int ligneClasse_ = 0;
   std::unique_ptr<TEditeurSeances> editeur_;
   bool pret_ = false;

@@ -18,18 +18,25 @@
 #include "model/relations/WinConformiteBase.h"
 #include "model/relations/WinCrsCo.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinMAJRessource.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPartition.h"
+#include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRessourceLibre.h"
+#include "model/resources/WinDuree.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinPonderation.h"
 #include "solver/base/ModeleDeLaBase.h"
+#include "store/NetBase.h"
+#include "store/WinOuverture.h"
 #include "solver/placement/WinCoursVolatils.h"
 #include "ui/controls/noyau/VclDialogue.h"
+#include "ui/courses/WinPreci.h"
+#include "ui/lists/WinAffMatiere.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinTri.h"
 
@@ -166,6 +173,14 @@ const Traduction::TTexte TextesWinCoursComplexe[] = {
     {"FicCrsCodePartition", "de la partition ?"},
     {"FicCrsCoLeRemplacement", "le remplacement"},
     {"FicCrsColaSuppression", "la suppression"},
+    {"FicCrsCoVvModifierAlternance", "Voulez-vous modifier l'alternance de"},
+    {"FicCrsCoSeanceEnseignement", "la séance d'enseignement sélectionnée ?"},
+    {"FicCrsCoVvModifierPonderation", "Voulez-vous modifier la pondération de"},
+    {"FicCrsCoCetteSeanceEnseignement", "cette séance d'enseignement ?"},
+    {"FicCrsCoCoursNonPlaceDe", "Cours non placé de"},
+    {"FicCrsCoLe", "Le"},
+    {"FicCrsCode", "de"},
+    {"FicCrsCoa", "à"},
     {"WinGCompImpossiblePlacerCrs", "Impossible de placer la séance à cet endroit."},
     {"WinGCompUneRessourceOccupee", "Une de ses ressources y est déjà occupée."},
     {"WinGCompCVDeplacementCours", "Confirmez-vous le déplacement de la séance ?"},
@@ -328,7 +343,14 @@ bool TEditeurSeances::RemplacerDansSeance(std::uint32_t seance, std::uint8_t gen
     WinRepar::IndicateursPersonnalisation[1] = false;
   if (ancienne != 0) WinMAJRessource::MarquerRessource(genre, ancienne);
   if (nouvelle != 0) WinMAJRessource::MarquerRessource(genre, nouvelle);
-  Reevaluer();
+  if (genre >= L::Groupe && genre <= L::PartieDeClasse) {
+    // The séance's students changed: the distribution follows them.
+    const std::vector<std::uint32_t> professeurs = RessourcesDe(seance, L::Professeur, w);
+    WinRepar::ActualiserApresChangementEleves(nouvelle != 0, nouvelle != 0 ? nouvelle : ancienne,
+                                              genre, professeurs.empty() ? 0 : professeurs.front());
+  } else {
+    Reevaluer();
+  }
   WinCours::AllerAuCours(seance);
   return fait;
 }
@@ -450,7 +472,100 @@ bool TEditeurSeances::ChangerMatiere(std::uint32_t matiere, std::uint8_t modalit
   }
   SelectionnerSeance(seance);
   WinRepar::IndicateursPersonnalisation[3] = false;
+  WinCours::AllerAuCours(seance);
+  if (WinPreci::MatieresDesSeancesDifferent()) WinPreci::ReporterMatiereSurLeCoursPere();
   Reevaluer();
+  Signaler();
+  return true;
+}
+
+// ---- Alternation and weighting of the selected séance
+
+std::vector<TEditeurSeances::TChoix> TEditeurSeances::ChoixAlternances(int& choisi) const {
+  std::vector<TChoix> r;
+  choisi = -1;
+  const std::uint32_t seance = Seance();
+  if (seance == 0) return r;
+  const TCours s = LireCours(seance);
+  const std::uint32_t defaut = WinAlternance::NumeroAlternanceParDefaut();
+  const std::string cycle = std::to_string(WinPreference::InfosBaseCourante().DenominateurAlternance);
+  {
+    TGardePosition garde(WinAlternance::Unite());
+    WinAlternance::Unite().Parcourir(WinAlternance::IndexCode, [&] {
+      const std::uint32_t n = WinAlternance::Unite().NumeroCourant();
+      const TAlternance& a = *WinAlternance::Unite().Tampon();
+      if (n == defaut || a.Code.size() == 0) return false;
+      if (n == s.Alternance) choisi = static_cast<int>(r.size());
+      r.push_back({n, a.Code.str() + " (" + std::to_string(a.Numerateur) + "/" + cycle + ")"});
+      return false;
+    });
+  }
+  if (choisi < 0) {
+    // The default alternation: the séance's own count of weeks.
+    TGardePosition garde(WinCours::Unite());
+    WinCours::AllerAuCours(seance);
+    choisi = static_cast<int>(r.size());
+    r.push_back({0, WinAffMatiere::TexteNombreSemainesCours(semaines_, false)});
+  }
+  return r;
+}
+
+std::vector<TEditeurSeances::TChoix> TEditeurSeances::ChoixPonderations(int& choisi) const {
+  std::vector<TChoix> r;
+  choisi = -1;
+  const std::uint32_t seance = Seance();
+  if (seance == 0) return r;
+  const std::uint32_t actuelle = LireCours(seance).Ponderation;
+  TGardePosition garde(WinPonderation::Unite());
+  WinPonderation::Unite().Parcourir(WinPonderation::IndexValeur, [&] {
+    const std::uint32_t n = WinPonderation::Unite().NumeroCourant();
+    if (n == actuelle) choisi = static_cast<int>(r.size());
+    r.push_back({n, WinPonderation::TextePonderation(n)});
+    return false;
+  });
+  return r;
+}
+
+bool TEditeurSeances::ChangerAlternance(std::uint32_t alternance) {
+  const std::uint32_t seance = Seance();
+  if (seance == 0 || alternance == 0 || LireCours(seance).Alternance == alternance) return false;
+  if (!Demander(Traduire("FicCrsCoVvModifierAlternance") + "\r\n" +
+                Traduire("FicCrsCoSeanceEnseignement")))
+    return false;
+  {
+    TSansVerificateur sansVerificateur;
+    WinCours::AllerAuCours(seance);
+    WinCours::ModifierAlternanceCoursCourant(alternance);
+    // The séance's classes show the alternation in their timetables.
+    for (std::uint8_t g : {L::Classe, L::PartieDeClasse})
+      for (std::uint32_t r : RessourcesDe(seance, g, WinDomaine::AnneeComplete))
+        WinMAJRessource::MarquerRessource(g, r);
+    WinRepar::IndicateursPersonnalisation[4] = false;
+    WinCours::AllerAuCours(seance);
+    if (WinPreci::AlternancesDesSeancesDifferent()) WinPreci::ReporterAlternanceSurLeCoursPere();
+    Reevaluer();
+  }
+  SelectionnerSeance(seance);
+  Signaler();
+  return true;
+}
+
+bool TEditeurSeances::ChangerPonderation(std::uint32_t ponderation) {
+  const std::uint32_t seance = Seance();
+  if (seance == 0 || ponderation == 0 || LireCours(seance).Ponderation == ponderation) return false;
+  if (!Demander(Traduire("FicCrsCoVvModifierPonderation") + "\r\n" +
+                Traduire("FicCrsCoCetteSeanceEnseignement")))
+    return false;
+  {
+    TSansVerificateur sansVerificateur;
+    WinCours::AllerAuCours(seance);
+    WinCours::ModifierPonderationCoursCourant(ponderation, WinCours::SemainesOuvertesCoursCourant());
+    WinRepar::IndicateursPersonnalisation[5] = false;
+    WinCours::AllerAuCours(seance);
+    if (WinPreci::PonderationsDesSeancesDifferent()) WinPreci::ReporterPonderationSurLeCoursPere();
+    Reevaluer();
+  }
+  SelectionnerSeance(seance);
   Signaler();
   return true;
 }
@@ -730,6 +845,74 @@ TEditeurSeances::TRefusGrille TEditeurSeances::ChangerSemaineSeance(std::uint32_
   }
   ApresChangementGrille(seance);
   return TRefusGrille::Aucun;
+}
+
+// ---- The grid's frame
+
+std::vector<std::string> TEditeurSeances::TitresLignes() const {
+  const TCours p = LireCours(pere_);
+  const std::int32_t duree = std::max<std::int32_t>(p.Duree, 0);
+  std::vector<std::string> titres;
+  const std::int32_t parJour = WinPreference::InfosBaseCourante().PlacesParJour;
+  const auto& donnees = WinOuverture::DonneesBases[static_cast<std::size_t>(NetBase::BaseCourante)];
+  const bool place = p.Place >= 0 && p.Place < WinCours::PlaceNonPlace() && parJour > 0;
+  for (std::int32_t i = 0; i <= duree; ++i) {
+    if (!place) {
+      titres.push_back(WinDuree::DureeEnTexte(static_cast<std::uint32_t>(2 * i), false));
+      continue;
+    }
+    // The last title ends the parent's last place.
+    const std::int32_t debut = p.Place % parJour;
+    const auto& horaires = i < duree ? donnees.Horaires1 : donnees.Horaires2;
+    const auto k = static_cast<std::size_t>(i < duree ? debut + i : debut + duree - 1);
+    titres.push_back(k < horaires.size() ? horaires[k].Heure.str() : std::string());
+  }
+  return titres;
+}
+
+std::string TEditeurSeances::TexteCoursDuJour() const {
+  const TCours p = LireCours(pere_);
+  const std::int32_t parJour = WinPreference::InfosBaseCourante().PlacesParJour;
+  TGardePosition garde(WinCours::Unite());
+  WinCours::AllerAuCours(pere_);
+  if (p.Place < 0 || p.Place >= WinCours::PlaceNonPlace() || parJour <= 0) {
+    // The duration as the lists align it, its leading blanks dropped.
+    std::string duree = WinAffMatiere::TexteDureeCours();
+    duree.erase(0, duree.find_first_not_of(' ') == std::string::npos ? duree.size()
+                                                                      : duree.find_first_not_of(' '));
+    return Traduire("FicCrsCoCoursNonPlaceDe") + " " + duree;
+  }
+  std::string jour;
+  WinJoursOuvres::NomDuJourOuvre(std::min(p.Place / parJour, 6), jour);
+  const std::vector<std::string> titres = TitresLignes();
+  return Traduire("FicCrsCoLe") + " " + jour + " " + Traduire("FicCrsCode") + " " + titres.front() +
+         " " + Traduire("FicCrsCoa") + " " + titres.back();
+}
+
+std::vector<bool> TEditeurSeances::LignesApresPause() const {
+  const TCours p = LireCours(pere_);
+  std::vector<bool> lignes(static_cast<std::size_t>(std::max<std::int32_t>(p.Duree, 0)), false);
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  if (p.Place < 0 || p.Place >= WinCours::PlaceNonPlace() || infos.PlacesParJour <= 0) return lignes;
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    const std::int32_t placeDuJour = (p.Place + static_cast<std::int32_t>(i)) % infos.PlacesParJour;
+    for (int k = 0; k < 2; ++k)
+      if (infos.RecreationActive[k] && infos.PositionRecreation[k] == placeDuJour) lignes[i] = true;
+  }
+  return lignes;
+}
+
+std::uint8_t TEditeurSeances::ModeGrille() const {
+  TGardePosition garde(WinCours::Unite());
+  if (pere_ == 0 || !WinCours::AllerAuCours(pere_)) return WinFrequence::SemaineAB;
+  const std::uint8_t mode = WinFrequence::SemaineDeDomaine(WinCours::SemainesOuvertesCoursCourant());
+  return mode == WinFrequence::SemaineA || mode == WinFrequence::SemaineB ? mode
+                                                                          : WinFrequence::SemaineAB;
+}
+
+bool TEditeurSeances::SeanceDeplacable(std::uint32_t seance) const {
+  return LireCours(seance).Etat != WinCours::Impose ||
+         WinParametreUtilisateur::Parametres().DeplacementVerrouilles;
 }
 
 // ---- The list of séances

@@ -73,6 +73,25 @@ class TEditeurSeances {
   // for the selected séance, ascending.
   std::vector<std::uint32_t> RessourcesLibresDuPere(std::uint8_t genre);
 
+  // ---- Alternation and weighting of the selected séance
+  struct TChoix {
+    std::uint32_t Numero = 0;  // the record (0: the séance's automatic figure)
+    std::string Texte;
+  };
+  // The alternations offered, in code order, those with a code ("Code
+  // (weeks/cycle)"); with the default alternation the séance's automatic
+  // figure comes last and is the one chosen. `choisi`: the séance's item
+  // (-1 without a séance).
+  std::vector<TChoix> ChoixAlternances(int& choisi) const;
+  // The weightings in value order, the séance's chosen.
+  std::vector<TChoix> ChoixPonderations(int& choisi) const;
+  // The selected séance given the alternation or weighting after its
+  // question (nothing asked nor changed when it has it already): the
+  // parent's teacher links take it when the séances no longer share one.
+  // True when changed.
+  bool ChangerAlternance(std::uint32_t alternance);
+  bool ChangerPonderation(std::uint32_t ponderation);
+
   // ---- Séance commands
   // The selected séance copied into the first free run of the parent.
   bool Dupliquer();
@@ -127,6 +146,24 @@ class TEditeurSeances {
   // courses').
   bool SeanceLibreEn(std::uint32_t seance, std::int32_t place, std::int32_t duree,
                      std::uint8_t periode) const;
+
+  // ---- The grid's frame
+  // The row titles, one more than the parent's places: the start times of
+  // the parent's places and the end time of its last, or, the parent not
+  // placed, the time elapsed from its start.
+  std::vector<std::string> TitresLignes() const;
+  // The parent's day and times ("Le lundi de 08h00 à 10h00", the end time
+  // of its last place), or its duration when it is not placed.
+  std::string TexteCoursDuJour() const;
+  // The rows (the parent's places) that a morning or afternoon break of
+  // the establishment comes before; none while the parent is not placed.
+  std::vector<bool> LignesApresPause() const;
+  // The grid's halves from the parent's open weeks: 0 week A only, 1 week
+  // B only, 2 both.
+  std::uint8_t ModeGrille() const;
+  // A séance may be dragged on the grid: a locked one only where the
+  // preference allows moving locked courses.
+  bool SeanceDeplacable(std::uint32_t seance) const;
 
   // ---- The list of séances
   // The séances in their order: by teachers' names, place, week kind text.

@@ -1,9 +1,12 @@
 #include "ui/resources/complexcourses/WinGComp.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <algorithm>
+#include <string>
 
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
@@ -11,7 +14,6 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinRelationCours.h"
-#include "model/resources/WinDuree.h"
 #include "model/resources/WinMatiere.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/lists/WinAffRessource.h"
@@ -29,6 +31,8 @@ TCours CoursDe(std::uint32_t n) {
   return c;
 }
 
+bool EstPlacee(const TCours& k) { return k.Place >= 0 && k.Place < WinCours::PlaceNonPlace(); }
+
 QColor CouleurDe(std::uint32_t couleur) {
   return QColor(static_cast<int>(couleur & 0xFF), static_cast<int>((couleur >> 8) & 0xFF),
                 static_cast<int>((couleur >> 16) & 0xFF));
@@ -40,16 +44,31 @@ bool AvecProfesseur(std::uint32_t seance, std::uint32_t professeur) {
   return false;
 }
 
+// Where a drag released at a case takes the séance: its place, duration
+// and week kind (false: nothing changes).
+struct TCible {
+  std::int32_t Place = 0, Duree = 0;
+  std::uint8_t Periode = 0;
+};
+
 }  // namespace
 
 TGrilleZoomComplexe::TGrilleZoomComplexe(TEditeurSeances& editeur, QWidget* parent)
     : QWidget(parent), editeur_(editeur) {
   setObjectName(QStringLiteral("GrilleCoursComplexes"));
-  setMouseTracking(false);
+  // The pointer's shape tells what a press on the selected séance drags.
+  setMouseTracking(true);
+  defilement_ = new QScrollBar(Qt::Horizontal, this);
+  defilement_->setObjectName(QStringLiteral("DefilementProfesseurs"));
+  connect(defilement_, &QScrollBar::valueChanged, this, [this](int v) {
+    premiereColonne_ = v;
+    update();
+  });
   Preparer();
 }
 
 void TGrilleZoomComplexe::Preparer() {
+  const std::size_t avant = professeurs_.size();
   professeurs_.clear();
   TSelectionCours& r = editeur_.ResumePere();
   for (TNoeudSelection* n = r.Noeuds.get(); n; n = n->Suivant.get())
@@ -61,14 +80,42 @@ void TGrilleZoomComplexe::Preparer() {
   });
   professeurs_.erase(std::unique(professeurs_.begin(), professeurs_.end()), professeurs_.end());
   duree_ = CoursDe(editeur_.Pere()).Duree;
-  colonnesVisibles_ = std::min<int>(6, std::max<int>(1, static_cast<int>(professeurs_.size())));
+  mode_ = editeur_.ModeGrille();
+  // The number of columns chosen stays while the teachers stay.
+  if (avant != professeurs_.size())
+    colonnesVisibles_ = std::min<int>(6, std::max<int>(1, static_cast<int>(professeurs_.size())));
+  DisposerDefilement();
   updateGeometry();
   update();
 }
 
 void TGrilleZoomComplexe::SetColonnesVisibles(int n) {
-  colonnesVisibles_ = std::max(1, n);
+  colonnesVisibles_ = std::clamp(n, 1, 6);
+  DisposerDefilement();
   update();
+}
+
+void TGrilleZoomComplexe::DisposerDefilement() {
+  const int n = static_cast<int>(professeurs_.size());
+  const int maximum = std::max(0, n - colonnesVisibles_);
+  defilement_->setRange(0, maximum);
+  defilement_->setPageStep(std::max(1, colonnesVisibles_));
+  premiereColonne_ = std::min(premiereColonne_, maximum);
+  defilement_->setValue(premiereColonne_);
+  // Under the week strip.
+  const int haut = std::min(height() - MargeBas, HauteurTitres + duree_ * HauteurLigne + HauteurSemaines + 2);
+  defilement_->setGeometry(LargeurTitres, haut + 1, std::max(0, width() - LargeurTitres - 2), MargeBas - 2);
+  defilement_->setVisible(maximum > 0);
+}
+
+void TGrilleZoomComplexe::MontrerSeance(std::uint32_t seance) {
+  for (std::size_t j = 0; j < professeurs_.size(); ++j) {
+    if (!AvecProfesseur(seance, professeurs_[j])) continue;
+    const int colonne = static_cast<int>(j);
+    if (colonne < premiereColonne_ || colonne >= premiereColonne_ + colonnesVisibles_)
+      defilement_->setValue(std::min(colonne, defilement_->maximum()));
+    return;
+  }
 }
 
 int TGrilleZoomComplexe::LargeurColonne() const {
@@ -77,8 +124,13 @@ int TGrilleZoomComplexe::LargeurColonne() const {
 }
 
 QSize TGrilleZoomComplexe::sizeHint() const {
-  return {LargeurTitres + 2 + 90 * std::max(1, colonnesVisibles_),
-          HauteurTitres + 18 + HauteurLigne * std::max(1, duree_)};
+  return {LargeurTitres + 2 + 90 * std::max(1, std::min(colonnesVisibles_, static_cast<int>(professeurs_.size()))),
+          HauteurTitres + HauteurLigne * std::max(1, duree_) + HauteurSemaines + MargeBas + 2};
+}
+
+void TGrilleZoomComplexe::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  DisposerDefilement();
 }
 
 TGrilleZoomComplexe::TCase TGrilleZoomComplexe::CaseEn(QPoint p) const {
@@ -86,11 +138,11 @@ TGrilleZoomComplexe::TCase TGrilleZoomComplexe::CaseEn(QPoint p) const {
   const int x = p.x() - LargeurTitres, y = p.y() - HauteurTitres;
   if (x < 0 || y < 0) return c;
   const int w = LargeurColonne();
-  c.Colonne = x / w;
-  if (c.Colonne >= static_cast<int>(professeurs_.size())) c.Colonne = -1;
+  c.Colonne = premiereColonne_ + x / w;
+  if (x / w >= colonnesVisibles_ || c.Colonne >= static_cast<int>(professeurs_.size())) c.Colonne = -1;
   c.Place = y / HauteurLigne;
   if (c.Place >= duree_) c.Place = -1;
-  c.Moitie = (x % w) >= w / 2 ? 1 : 0;
+  c.Moitie = mode_ == WinFrequence::SemaineAB ? ((x % w) >= w / 2 ? 1 : 0) : mode_;
   return c;
 }
 
@@ -99,7 +151,7 @@ std::uint32_t TGrilleZoomComplexe::SeanceEn(const TCase& c) const {
   const std::uint32_t professeur = professeurs_[static_cast<std::size_t>(c.Colonne)];
   for (std::uint32_t s : WinRelationCours::CoursFils(editeur_.Pere())) {
     const TCours k = CoursDe(s);
-    if (k.Place < 0 || k.Place >= WinCours::PlaceNonPlace()) continue;
+    if (!EstPlacee(k)) continue;
     if (c.Place < k.Place || c.Place >= k.Place + k.Duree) continue;
     const bool moitie = k.Periode == WinFrequence::SemaineAB || k.Periode == c.Moitie;
     if (moitie && AvecProfesseur(s, professeur)) return s;
@@ -107,74 +159,176 @@ std::uint32_t TGrilleZoomComplexe::SeanceEn(const TCase& c) const {
   return 0;
 }
 
+QRect TGrilleZoomComplexe::RectBloc(std::uint32_t seance, int colonne) const {
+  const TCours k = CoursDe(seance);
+  if (!EstPlacee(k) || k.Place >= duree_ || colonne < premiereColonne_ ||
+      colonne >= premiereColonne_ + colonnesVisibles_ ||
+      colonne >= static_cast<int>(professeurs_.size()))
+    return {};
+  const int w = LargeurColonne();
+  int gauche = LargeurTitres + (colonne - premiereColonne_) * w, largeur = w;
+  if (mode_ == WinFrequence::SemaineAB && k.Periode == WinFrequence::SemaineA) largeur = w / 2;
+  if (mode_ == WinFrequence::SemaineAB && k.Periode == WinFrequence::SemaineB) {
+    gauche += w / 2;
+    largeur = w - w / 2;
+  }
+  return {gauche + 2, HauteurTitres + k.Place * HauteurLigne + 1, largeur - 5,
+          std::min(k.Duree, duree_ - k.Place) * HauteurLigne - 3};
+}
+
+TGrilleZoomComplexe::TGlisser TGrilleZoomComplexe::GlisserEn(QPoint p) const {
+  const TCase c = CaseEn(p);
+  const std::uint32_t s = SeanceEn(c);
+  if (s == 0 || s != editeur_.Seance() || !editeur_.SeanceDeplacable(s)) return TGlisser::Aucun;
+  const QRect r = RectBloc(s, c.Colonne);
+  if (r.isEmpty()) return TGlisser::Aucun;
+  if (p.y() >= r.bottom() - Bord) return TGlisser::Duree;
+  if (mode_ == WinFrequence::SemaineAB) {
+    const std::uint8_t periode = CoursDe(s).Periode;
+    const bool gauche = p.x() <= r.left() + Bord, droite = p.x() >= r.right() - Bord;
+    // The edge between the weeks, or an edge of a séance of both weeks.
+    if ((periode == WinFrequence::SemaineA && droite) || (periode == WinFrequence::SemaineB && gauche) ||
+        (periode == WinFrequence::SemaineAB && (gauche || droite)))
+      return TGlisser::Semaine;
+  }
+  return TGlisser::Place;
+}
+
+namespace {
+
+bool Cible(TGrilleZoomComplexe::TGlisser glisser, const TCours& k, std::uint8_t mode,
+           const TGrilleZoomComplexe::TCase& depart, const TGrilleZoomComplexe::TCase& arrivee,
+           TCible& cible) {
+  using G = TGrilleZoomComplexe::TGlisser;
+  cible = {k.Place, k.Duree, k.Periode};
+  if (arrivee.Place < 0) return false;
+  switch (glisser) {
+    case G::Place:
+      // Where it was taken within the block stays under the pointer.
+      cible.Place = arrivee.Place - (depart.Place - k.Place);
+      if (k.Periode != WinFrequence::SemaineAB && mode == WinFrequence::SemaineAB)
+        cible.Periode = arrivee.Moitie;
+      break;
+    case G::Duree:
+      cible.Duree = arrivee.Place - k.Place + 1;
+      if (cible.Duree < 1) return false;
+      break;
+    case G::Semaine:
+      // Both weeks narrowed to the half reached; one week widened to both.
+      if (k.Periode == WinFrequence::SemaineAB) {
+        if (arrivee.Moitie == depart.Moitie) return false;
+        cible.Periode = arrivee.Moitie;
+      } else if (arrivee.Moitie != k.Periode) {
+        cible.Periode = WinFrequence::SemaineAB;
+      }
+      break;
+    case G::Aucun: return false;
+  }
+  return cible.Place != k.Place || cible.Duree != k.Duree || cible.Periode != k.Periode;
+}
+
+}  // namespace
+
+void TGrilleZoomComplexe::Lacher(TGlisser glisser, std::uint32_t seance, QPoint depart,
+                                 QPoint arrivee) {
+  const TCours k = CoursDe(seance);
+  TCible c;
+  if (!Cible(glisser, k, mode_, CaseEn(depart), CaseEn(arrivee), c)) return;
+  if (c.Duree != k.Duree)
+    editeur_.ChangerDureeSeance(seance, c.Duree);
+  else if (c.Place != k.Place)
+    editeur_.DeplacerSeance(seance, c.Place, c.Periode);
+  else
+    editeur_.ChangerSemaineSeance(seance, c.Periode);
+  update();
+  if (ApresChangement) ApresChangement();
+}
+
 void TGrilleZoomComplexe::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), QColor(0xF4, 0xF4, 0xF4));
   const int w = LargeurColonne();
   const int n = static_cast<int>(professeurs_.size());
+  const int fin = std::min(n, premiereColonne_ + colonnesVisibles_);
+  const auto x = [&](int j) { return LargeurTitres + (j - premiereColonne_) * w; };
   QFont police = font();
   police.setPointSize(8);
   police.setBold(true);
   p.setFont(police);
-  // Column titles, with the week halves under them.
-  for (int j = 0; j < n; ++j) {
-    const QRect t(LargeurTitres + j * w, 0, w, HauteurTitres);
+  // Column titles: the teachers.
+  for (int j = premiereColonne_; j < fin; ++j) {
+    const QRect t(x(j), 0, w, HauteurTitres);
     p.fillRect(t, QColor(0xD8, 0xDC, 0xE4));
     p.setPen(Qt::black);
     p.drawRect(t.adjusted(0, 0, -1, -1));
-    p.drawText(t.adjusted(2, 0, -2, -12), Qt::AlignCenter,
-               VersQString(WinAffRessource::NomRessource(L::Professeur,
-                                                         professeurs_[static_cast<std::size_t>(j)], 0, 0)));
-    QFont petite = police;
-    petite.setPointSize(6);
-    petite.setBold(false);
-    p.setFont(petite);
-    p.setPen(QColor(0x60, 0x60, 0x60));
-    p.drawText(QRect(t.left(), t.bottom() - 12, w / 2, 12), Qt::AlignCenter,
-               VersQString(Traduction::Traduire("WinConstCoursPlaceFreqQz1")));
-    p.drawText(QRect(t.left() + w / 2, t.bottom() - 12, w - w / 2, 12), Qt::AlignCenter,
-               VersQString(Traduction::Traduire("WinConstCoursPlaceFreqQz2")));
-    p.setFont(police);
+    p.drawText(t.adjusted(2, 0, -2, 0), Qt::AlignCenter,
+               VersQString(WinAffRessource::NomRessource(
+                   L::Professeur, professeurs_[static_cast<std::size_t>(j)], 0, 0)));
   }
-  // Row titles: the elapsed time from the parent's start.
-  QFont titres = police;
-  titres.setBold(false);
-  titres.setPointSize(7);
-  p.setFont(titres);
+  // Row titles: the times of the parent's places, or the time elapsed.
+  const std::vector<std::string> titres = editeur_.TitresLignes();
+  QFont petite = police;
+  petite.setBold(false);
+  petite.setPointSize(7);
+  p.setFont(petite);
   for (int i = 0; i < duree_; ++i) {
     const QRect t(0, HauteurTitres + i * HauteurLigne, LargeurTitres, HauteurLigne);
     p.fillRect(t, QColor(0xD8, 0xDC, 0xE4));
     p.setPen(Qt::black);
-    p.drawText(t.adjusted(2, 0, -3, 0), Qt::AlignRight | Qt::AlignTop,
-               VersQString(WinDuree::DureeEnTexte(static_cast<std::uint32_t>(2 * i), false)));
-    for (int j = 0; j < n; ++j) {
-      const QRect c(LargeurTitres + j * w, t.top(), w, HauteurLigne);
+    if (static_cast<std::size_t>(i) < titres.size())
+      p.drawText(t.adjusted(2, 0, -3, 0), Qt::AlignRight | Qt::AlignTop,
+                 VersQString(titres[static_cast<std::size_t>(i)]));
+    if (i == duree_ - 1 && static_cast<std::size_t>(duree_) < titres.size())
+      p.drawText(t.adjusted(2, 0, -3, 0), Qt::AlignRight | Qt::AlignBottom,
+                 VersQString(titres[static_cast<std::size_t>(duree_)]));
+    for (int j = premiereColonne_; j < fin; ++j) {
+      const QRect c(x(j), t.top(), w, HauteurLigne);
       p.fillRect(c.adjusted(0, 0, -1, -1), Qt::white);
       p.setPen(QColor(0xC8, 0xC8, 0xC8));
       p.drawRect(c.adjusted(0, 0, -1, -1));
-      p.setPen(QPen(QColor(0xE0, 0xE0, 0xE0), 1, Qt::DotLine));
-      p.drawLine(c.left() + w / 2, c.top(), c.left() + w / 2, c.bottom());
+      if (mode_ == WinFrequence::SemaineAB) {
+        p.setPen(QPen(QColor(0xE0, 0xE0, 0xE0), 1, Qt::DotLine));
+        p.drawLine(c.left() + w / 2, c.top(), c.left() + w / 2, c.bottom());
+      }
     }
   }
+  // A break of the establishment before a row: a yellow line across.
+  const std::vector<bool> pauses = editeur_.LignesApresPause();
+  for (std::size_t i = 0; i < pauses.size(); ++i)
+    if (pauses[i] && fin > premiereColonne_)
+      p.fillRect(QRect(LargeurTitres, HauteurTitres + static_cast<int>(i) * HauteurLigne,
+                       x(fin) - LargeurTitres, 4),
+                 QColor(0xFF, 0xE0, 0x00));
+  // The week strip: both weeks named, or the one week of the parent in red.
+  const int bande = HauteurTitres + duree_ * HauteurLigne + 2;
+  for (int j = premiereColonne_; j < fin; ++j)
+    for (std::uint8_t moitie = 0; moitie < 2; ++moitie) {
+      if (mode_ != WinFrequence::SemaineAB && mode_ != moitie) continue;
+      const int gauche = mode_ == WinFrequence::SemaineAB ? x(j) + moitie * (w / 2) : x(j);
+      const int largeur = mode_ == WinFrequence::SemaineAB ? (moitie ? w - w / 2 : w / 2) : w;
+      QFont f = petite;
+      f.setBold(mode_ != WinFrequence::SemaineAB);
+      p.setFont(f);
+      p.setPen(mode_ != WinFrequence::SemaineAB ? QColor(Qt::red) : QColor(Qt::black));
+      std::string texte =
+          Traduction::Traduire(moitie == 0 ? "WinConstCoursPlaceFreqQz1" : "WinConstCoursPlaceFreqQz2");
+      // Too long for the label: its letter alone.
+      if (QFontMetrics(f).horizontalAdvance(VersQString(texte)) > largeur - 4 && !texte.empty())
+        texte = texte.substr(texte.size() - 1);
+      p.drawText(QRect(gauche, bande, largeur, HauteurSemaines), Qt::AlignCenter, VersQString(texte));
+    }
   // The blocks of the séances.
   p.setFont(police);
   const std::uint32_t choisie = editeur_.Seance();
   for (std::uint32_t s : WinRelationCours::CoursFils(editeur_.Pere())) {
     const TCours k = CoursDe(s);
-    if (k.Place < 0 || k.Place >= WinCours::PlaceNonPlace() || k.Place >= duree_) continue;
     const std::uint32_t couleur =
         k.Matiere ? static_cast<std::uint32_t>(WinMatiere::Unite().Valeur(k.Matiere, &TMatiere::CouleurMatiere))
                   : 0xC0C0C0;
-    for (int j = 0; j < n; ++j) {
+    for (int j = premiereColonne_; j < fin; ++j) {
       if (!AvecProfesseur(s, professeurs_[static_cast<std::size_t>(j)])) continue;
-      int gauche = LargeurTitres + j * w, largeur = w;
-      if (k.Periode == WinFrequence::SemaineA) largeur = w / 2;
-      if (k.Periode == WinFrequence::SemaineB) {
-        gauche += w / 2;
-        largeur = w - w / 2;
-      }
-      const QRect b(gauche + 2, HauteurTitres + k.Place * HauteurLigne + 1, largeur - 5,
-                    std::min(k.Duree, duree_ - k.Place) * HauteurLigne - 3);
+      const QRect b = RectBloc(s, j);
+      if (b.isEmpty()) continue;
       p.fillRect(b, CouleurDe(couleur));
       p.setPen(QPen(s == choisie ? QColor(0xC0, 0, 0) : Qt::black, s == choisie ? 3 : 1));
       p.drawRect(b);
@@ -185,20 +339,49 @@ void TGrilleZoomComplexe::paintEvent(QPaintEvent*) {
       for (const std::string* t : {&groupes, &parties})
         if (!t->empty()) texte += (texte.empty() ? "" : " ") + *t;
       const std::string salles = TEditeurSeances::TexteRessourcesSeance(s, L::Salle, false);
-      if (!salles.empty()) texte += "\n" + salles;
+      if (!salles.empty()) texte += (texte.empty() ? "" : "\n") + salles;
       p.drawText(b.adjusted(3, 1, -2, -1), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                  VersQString(texte));
+    }
+  }
+  // The dragged séance's frame where it would go.
+  if (glisser_ != TGlisser::Aucun && glissee_ != 0) {
+    const TCours k = CoursDe(glissee_);
+    TCible c;
+    if (Cible(glisser_, k, mode_, CaseEn(depart_), CaseEn(pointeur_), c)) {
+      p.setPen(QPen(QColor(0, 0, 0xC0), 2, Qt::DashLine));
+      for (int j = premiereColonne_; j < fin; ++j) {
+        if (!AvecProfesseur(glissee_, professeurs_[static_cast<std::size_t>(j)])) continue;
+        int gauche = x(j), largeur = w;
+        if (mode_ == WinFrequence::SemaineAB && c.Periode != WinFrequence::SemaineAB) {
+          largeur = c.Periode == WinFrequence::SemaineA ? w / 2 : w - w / 2;
+          if (c.Periode == WinFrequence::SemaineB) gauche += w / 2;
+        }
+        p.drawRect(gauche + 2, HauteurTitres + c.Place * HauteurLigne + 1, largeur - 5,
+                   std::max(1, c.Duree) * HauteurLigne - 3);
+      }
     }
   }
 }
 
 void TGrilleZoomComplexe::mousePressEvent(QMouseEvent* e) {
-  const TCase c = CaseEn(e->position().toPoint());
-  const std::uint32_t s = SeanceEn(c);
+  const QPoint ici = e->position().toPoint();
+  const std::uint32_t s = SeanceEn(CaseEn(ici));
+  glisser_ = TGlisser::Aucun;
   glissee_ = 0;
   if (s == 0) return;
+  if (e->modifiers() & Qt::ControlModifier) {
+    // Ctrl+click: the selected séance deselected, another selected alone.
+    editeur_.SelectionnerSeance(s == editeur_.Seance() ? 0 : s);
+    update();
+    if (ApresChangement) ApresChangement();
+    return;
+  }
   if (s == editeur_.Seance()) {
-    glissee_ = s;  // a second press on the selected séance starts its move
+    // A second press on the selected séance drags it.
+    glisser_ = GlisserEn(ici);
+    glissee_ = glisser_ != TGlisser::Aucun ? s : 0;
+    depart_ = pointeur_ = ici;
     return;
   }
   editeur_.SelectionnerSeance(s);
@@ -206,20 +389,28 @@ void TGrilleZoomComplexe::mousePressEvent(QMouseEvent* e) {
   if (ApresChangement) ApresChangement();
 }
 
+void TGrilleZoomComplexe::mouseMoveEvent(QMouseEvent* e) {
+  const QPoint ici = e->position().toPoint();
+  if (glisser_ != TGlisser::Aucun) {
+    pointeur_ = ici;
+    update();
+    return;
+  }
+  switch (GlisserEn(ici)) {
+    case TGlisser::Duree: setCursor(Qt::SizeVerCursor); break;
+    case TGlisser::Semaine: setCursor(Qt::SizeHorCursor); break;
+    case TGlisser::Place: setCursor(Qt::SizeAllCursor); break;
+    case TGlisser::Aucun: unsetCursor(); break;
+  }
+}
+
 void TGrilleZoomComplexe::mouseReleaseEvent(QMouseEvent* e) {
+  const TGlisser glisser = glisser_;
   const std::uint32_t s = glissee_;
+  glisser_ = TGlisser::Aucun;
   glissee_ = 0;
-  if (s == 0) return;
-  const TCase c = CaseEn(e->position().toPoint());
-  if (c.Place < 0) return;
-  const TCours k = CoursDe(s);
-  if (c.Place == k.Place && (k.Periode == WinFrequence::SemaineAB || k.Periode == c.Moitie)) return;
-  // A séance of one week takes the half it is dropped on; one of both
-  // weeks stays so.
-  const std::uint8_t periode = k.Periode == WinFrequence::SemaineAB ? k.Periode : c.Moitie;
-  editeur_.DeplacerSeance(s, c.Place, periode);
   update();
-  if (ApresChangement) ApresChangement();
+  if (s != 0) Lacher(glisser, s, depart_, e->position().toPoint());
 }
 
 }  // namespace zem

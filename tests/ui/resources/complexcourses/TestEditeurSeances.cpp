@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <array>
 #include <memory>
 #include <set>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "features/services/WinRepar.h"
+#include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/courses/WinRubri.h"
@@ -22,9 +24,17 @@
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinGroupe.h"
+#include "model/resources/WinPonderation.h"
+#include "model/relations/WinParametreUtilisateur.h"
+#include "model/relations/WinJoursOuvres.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinDuree.h"
+#include "store/NetBase.h"
+#include "store/WinOuverture.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/lists/WinAffMatiere.h"
 #include "ui/resources/complexcourses/WinCoursComplexe.h"
 
 namespace zem::tests {
@@ -385,6 +395,182 @@ TEST_F(EditeurDeTest, AResourceTheSeancesDoNotTakeUpIsIncompletelyDistributed) {
   ASSERT_TRUE(L::CreerRelation(S3, s101, L::Salle, AnneeEntiere));
   ASSERT_TRUE(C::AllerAuCours(P));
   EXPECT_FALSE(WinRepar::RessourceIncompletementRepartie(L::Salle, s101));
+}
+
+// The parent's link with a teacher: its own subject, alternation and
+// weighting.
+TRelationCoursRessource LienProfesseur(std::uint32_t cours, std::uint32_t professeur) {
+  for (std::uint32_t n : L::RelationsDuCours(cours, L::Professeur)) {
+    TRelationCoursRessource l{};
+    L::Unite().CopierArticle(n, &l);
+    if (l.Ressource == professeur) return l;
+  }
+  ADD_FAILURE() << "no link with " << professeur;
+  return {};
+}
+
+// The alternations offered: those with a code, and the séance's own count
+// of weeks last while it has the default alternation.
+TEST_F(EditeurDeTest, TheAlternationsOfferedEndWithTheSeancesAutomaticFigure) {
+  auto e = Ouvrir(P);
+  int choisi = 0;
+  EXPECT_TRUE(e->ChoixAlternances(choisi).empty());  // no séance selected
+  EXPECT_EQ(choisi, -1);
+  e->SelectionnerSeance(S2);
+  const auto choix = e->ChoixAlternances(choisi);
+  ASSERT_GE(choix.size(), 2u);
+  EXPECT_EQ(choisi, static_cast<int>(choix.size()) - 1);
+  EXPECT_EQ(choix.back().Numero, 0u);
+  for (std::size_t i = 0; i + 1 < choix.size(); ++i) {
+    EXPECT_NE(choix[i].Numero, WinAlternance::NumeroAlternanceParDefaut());
+    EXPECT_NE(choix[i].Texte.find(" ("), std::string::npos) << choix[i].Texte;
+  }
+  // Given an alternation, the séance shows it and the figure is gone.
+  const std::uint32_t q1 = WinAlternance::NumeroAlternanceDeCle("WinAlternanceQ1");
+  ASSERT_NE(q1, 0u);
+  ASSERT_TRUE(e->ChangerAlternance(q1));
+  const auto apres = e->ChoixAlternances(choisi);
+  EXPECT_EQ(apres.size(), choix.size() - 1);
+  ASSERT_GE(choisi, 0);
+  EXPECT_EQ(apres[static_cast<std::size_t>(choisi)].Numero, q1);
+}
+
+// The alternation, weighting and subject of a séance: asked first (no
+// changes nothing, its own value asks nothing); once the séances differ,
+// the parent's link with the séance's teacher takes the value, the other
+// teachers' links keep theirs; the séance keeps its place and state.
+TEST_F(EditeurDeTest, ASeancesAlternationWeightingAndSubjectReachTheParentsTeacherLink) {
+  if (!WinPonderation::AllerALaPonderationDeValeur(1500)) {
+    ASSERT_TRUE(WinPonderation::CreerPonderation(1500, false));
+  }
+  const std::uint32_t p15 = WinPonderation::Unite().NumeroCourant();
+  const std::uint32_t q1 = WinAlternance::NumeroAlternanceDeCle("WinAlternanceQ1");
+  auto e = Ouvrir(P);
+  e->SelectionnerSeance(S2);
+  const Etat avant = EtatDe(S2);
+  const TRelationCoursRessource dupont = LienProfesseur(P, Dupont);
+  const TRelationCoursRessource martinAvant = LienProfesseur(P, Martin);
+  const TCours s2 = [&] { TCours c{}; C::Unite().CopierArticle(S2, &c); return c; }();
+
+  reponses.ReponseParDefaut(mrNo);
+  EXPECT_FALSE(e->ChangerAlternance(q1));
+  EXPECT_FALSE(e->ChangerPonderation(p15));
+  EXPECT_EQ(Textes().size(), 2u);
+  EXPECT_EQ(C::Unite().Valeur(S2, &TCours::Alternance), s2.Alternance);
+  EXPECT_EQ(C::Unite().Valeur(S2, &TCours::Ponderation), s2.Ponderation);
+  EXPECT_EQ(LienProfesseur(P, Martin).Alternance, martinAvant.Alternance);
+  EXPECT_EQ(LienProfesseur(P, Martin).Ponderation, martinAvant.Ponderation);
+
+  reponses.ReponseParDefaut(mrYes);
+  // Its own value: nothing asked, nothing changed.
+  EXPECT_FALSE(e->ChangerPonderation(s2.Ponderation));
+  EXPECT_EQ(Textes().size(), 2u);
+  ASSERT_TRUE(e->ChangerAlternance(q1));
+  ASSERT_TRUE(e->ChangerPonderation(p15));
+  ASSERT_TRUE(e->ChangerMatiere(Maths, 0));
+  EXPECT_EQ(C::Unite().Valeur(S2, &TCours::Alternance), q1);
+  EXPECT_EQ(C::Unite().Valeur(S2, &TCours::Ponderation), p15);
+  EXPECT_EQ(C::Unite().Valeur(S2, &TCours::Matiere), Maths);
+  const TRelationCoursRessource martin = LienProfesseur(P, Martin);
+  EXPECT_EQ(martin.Alternance, q1);
+  EXPECT_EQ(martin.Ponderation, p15);
+  EXPECT_EQ(martin.Matiere, Maths);
+  const TRelationCoursRessource dupontApres = LienProfesseur(P, Dupont);
+  EXPECT_EQ(dupontApres.Alternance, dupont.Alternance);
+  EXPECT_EQ(dupontApres.Ponderation, dupont.Ponderation);
+  EXPECT_EQ(dupontApres.Matiere, dupont.Matiere);
+  EXPECT_EQ(EtatDe(S2), avant);
+  EXPECT_EQ(e->Seance(), S2);
+  // The list of séances shows them.
+  EXPECT_EQ(e->TexteCellule(S2, 7), WinPonderation::TextePonderation(p15));
+  EXPECT_EQ(e->TexteCellule(S2, 6), WinAlternance::CodeAlternance(q1));
+}
+
+// Every change the editor makes reaches the open precisions window, those
+// of a séance's students through the distribution's update.
+TEST_F(EditeurDeTest, EveryChangeOfTheSeancesRefreshesThePrecisionsWindow) {
+  int rafraichissements = 0;
+  WinRepar::ServicesPersonnalisation.ActualiserFenetrePrecisions = [&] { ++rafraichissements; };
+  const std::uint32_t q1 = WinAlternance::NumeroAlternanceDeCle("WinAlternanceQ1");
+  auto e = Ouvrir(P);
+  struct Cas {
+    const char* quoi;
+    std::function<bool()> changer;
+  };
+  const std::vector<Cas> cas = {
+      {"a class added", [&] { return e->AjouterRessource(S2, L::Classe, c5B); }},
+      {"a class removed", [&] { return e->SupprimerRessource(S2, L::Classe, c5B, true); }},
+      {"a room added", [&] { return e->AjouterRessource(S3, L::Salle, s101); }},
+      {"an alternation", [&] { e->SelectionnerSeance(S3); return e->ChangerAlternance(q1); }},
+      {"a subject", [&] { return e->ChangerMatiere(Maths, 0); }},
+      {"a move", [&] { return e->DeplacerSeance(S3, 4, AB) == TRefus::Aucun; }},
+      {"a duplicate", [&] { return e->Dupliquer(); }},
+      {"a séance taken out", [&] { return e->Supprimer(); }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    rafraichissements = 0;
+    ASSERT_TRUE(c.changer());
+    EXPECT_GE(rafraichissements, 1);
+  }
+}
+
+TEST_F(EditeurDeTest, TheRowTitlesAreThePlacesTimesOrTheTimeElapsedAndBreaksAreMarked) {
+  {
+    // Not placed: the time elapsed from the start, one title more than places.
+    auto e = Ouvrir(P);
+    EXPECT_EQ(e->LignesApresPause(), std::vector<bool>(6, false));
+    const auto titres = e->TitresLignes();
+    ASSERT_EQ(titres.size(), 7u);
+    EXPECT_EQ(titres[0], WinDuree::DureeEnTexte(0, false));
+    EXPECT_EQ(titres[3], WinDuree::DureeEnTexte(6, false));
+    ASSERT_TRUE(C::AllerAuCours(P));
+    std::string duree = WinAffMatiere::TexteDureeCours();
+    duree.erase(0, duree.find_first_not_of(' '));
+    EXPECT_EQ(e->TexteCoursDuJour(), "Cours non placé de " + duree);
+  }
+  // Placed at the end of the first day: the start times of its places, and
+  // the end time of the day's last place, not a start after it.
+  const std::int32_t parJour = WinPreference::InfosBaseCourante().PlacesParJour;
+  ASSERT_GE(parJour, 6);
+  auto& donnees = WinOuverture::DonneesBases[static_cast<std::size_t>(NetBase::BaseCourante)];
+  donnees.Horaires1.resize(static_cast<std::size_t>(parJour + 1));
+  donnees.Horaires2.resize(static_cast<std::size_t>(parJour + 1));
+  for (std::int32_t k = 0; k <= parJour; ++k) {
+    donnees.Horaires1[static_cast<std::size_t>(k)].Heure = "D" + std::to_string(k);
+    donnees.Horaires2[static_cast<std::size_t>(k)].Heure = "F" + std::to_string(k);
+  }
+  Placer(P, parJour - 6, AB);
+  auto e = Ouvrir(P);
+  const auto titres = e->TitresLignes();
+  ASSERT_EQ(titres.size(), 7u);
+  EXPECT_EQ(titres[0], "D" + std::to_string(parJour - 6));
+  EXPECT_EQ(titres[5], "D" + std::to_string(parJour - 1));
+  EXPECT_EQ(titres[6], "F" + std::to_string(parJour - 1));
+  // A morning break before the parent's third place; an afternoon break
+  // switched off marks nothing.
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  infos.RecreationActive[0] = 1;
+  infos.PositionRecreation[0] = static_cast<std::uint8_t>(parJour - 4);
+  infos.RecreationActive[1] = 0;
+  infos.PositionRecreation[1] = static_cast<std::uint8_t>(parJour - 2);
+  EXPECT_EQ(e->LignesApresPause(), (std::vector<bool>{false, false, true, false, false, false}));
+  std::string lundi;
+  WinJoursOuvres::NomDuJourOuvre(0, lundi);
+  EXPECT_EQ(e->TexteCoursDuJour(), "Le " + lundi + " de D" + std::to_string(parJour - 6) + " à F" +
+                                       std::to_string(parJour - 1));
+}
+
+TEST_F(EditeurDeTest, ALockedSeanceIsDraggedOnlyWhereThePreferenceAllows) {
+  auto e = Ouvrir(P);
+  ASSERT_TRUE(C::AllerAuCours(S2));
+  C::Unite().Tampon()->Etat = C::Impose;
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  WinParametreUtilisateur::Parametres().DeplacementVerrouilles = false;
+  EXPECT_FALSE(e->SeanceDeplacable(S2));
+  EXPECT_TRUE(e->SeanceDeplacable(S3));
+  WinParametreUtilisateur::Parametres().DeplacementVerrouilles = true;
+  EXPECT_TRUE(e->SeanceDeplacable(S2));
 }
 
 }  // namespace

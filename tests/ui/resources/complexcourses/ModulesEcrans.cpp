@@ -1,0 +1,34 @@
+#include "app/noyau/ListeModulesApp.h"
+#include "features/services/ListeModules.h"
+#include "framework/ListeModules.h"
+#include "model/ListeModules.h"
+#include "model/courses/ListeModules.h"
+#include "model/relations/ListeModules.h"
+#include "model/relations/ListeModulesParametres.h"
+#include "model/resources/ListeModules.h"
+#include "store/ListeModules.h"
+#include "support/ApplicationEcrans.h"
+#include "support/Principal.h"
+#include "ui/controls/ListeModulesEcrans.h"
+#include "ui/controls/logique/ListeModules.h"
+#include "ui/controls/noyau/ListeModulesNoyau.h"
+#include "ui/courses/FicPreci.h"
+#include "ui/grids/ListeModules.h"
+#include "ui/lists/ListeModulesEcrans.h"
+#include "ui/menu/ListeModules.h"
+#include "ui/resources/complexcourses/ListeModulesEcrans.h"
+#include "ui/skin/ListeModulesEcrans.h"
+
+namespace zem::tests {
+
+std::vector<Modules::TModule> ModulesDuTest() {
+  ApplicationEcrans();
+  return Modules::Concatener(
+      {ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(), ModulesParametres(),
+       ModulesRessources(), ModulesCours(), ModulesRelations(), ModulesGrilles(),
+       ModulesControles(), ModulesApp(), ModulesMenu(), ModulesServices(),
+       ModulesControlesEcrans(), ModulesHabillageEcrans(), ModulesListesEcrans(),
+       {{"FicPreci", FicPreci::Initialiser, nullptr}}, ModulesCoursComplexeEcrans()});
+}
+
+}  // namespace zem::tests
