@@ -16,6 +16,7 @@
 #include "features/services/selection/FicLstSelection.h"
 #include "features/absences/ListeModules.h"
 #include "features/meetings/ListeModulesEcrans.h"
+#include "forecast/impressions/ListeModulesImpressions.h"
 #include "forecast/ui/ListeModulesEcrans.h"
 #include "print/framework/ListeModules.h"
 #include "solver/placement/poids/ListeModulesEcrans.h"
@@ -107,6 +108,7 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                               ModulesServicesImpressions(),
                               ModulesGroupesImpressions(),
                               ModulesPrevisionEcrans(),
+                              ModulesPrevisionImpressions(),
                               {
                                   {"WinCntMatiere", WinCntMatiere::Initialiser, WinCntMatiere::Finaliser},
                                   {"FicCntMa", FicCntMa::Initialiser, FicCntMa::Finaliser},
