@@ -110,6 +110,14 @@ struct StructuresPrevision : ::testing::Test, BaseDesGrilles {
     return trouvee;
   }
 
+  // The French of 2B taught in a discipline of its own, "LET".
+  bool LettresAuFrancaisDe2B() const {
+    if (!WinDiscipline::CreerDiscipline("LET")) return false;
+    const std::uint32_t lettres = WinDiscipline::Unite().NumeroCourant();
+    return Str::AllerALaStructureClassePrev(Structure(b_, francais_, 0)) &&
+           Str::ModifierDisciplineStructureClassePrevCourante(lettres);
+  }
+
   // The rows as the display shows them: level, subject text, discipline,
   // headcount, count of classes, count of groups, needs.
   struct Vu {
@@ -175,10 +183,7 @@ TEST_F(StructuresPrevision, RowsAndTotalsOfALevel) {
 }
 
 TEST_F(StructuresPrevision, ASubSubjectOfTwoDisciplinesHasTwoDisciplineTotals) {
-  ASSERT_TRUE(WinDiscipline::CreerDiscipline("LET"));
-  const std::uint32_t lettres = WinDiscipline::Unite().NumeroCourant();
-  ASSERT_TRUE(Str::AllerALaStructureClassePrev(Structure(b_, francais_, 0)));
-  ASSERT_TRUE(Str::ModifierDisciplineStructureClassePrevCourante(lettres));
+  ASSERT_TRUE(LettresAuFrancaisDe2B());
   TInfosAffichageStructureClassePrev d;
   d.Deploye = true;
   d.DefinirNiveau(niveau_);
@@ -204,10 +209,7 @@ TEST_F(StructuresPrevision, ASubSubjectOfTwoDisciplinesHasTwoDisciplineTotals) {
 // formations'; on paper, its first page.
 TEST_F(StructuresPrevision, ThePrintLinesOfPlannedClassMode) {
   namespace W = WinImpStructurePRV;
-  ASSERT_TRUE(WinDiscipline::CreerDiscipline("LET"));
-  const std::uint32_t lettres = WinDiscipline::Unite().NumeroCourant();
-  ASSERT_TRUE(Str::AllerALaStructureClassePrev(Structure(b_, francais_, 0)));
-  ASSERT_TRUE(Str::ModifierDisciplineStructureClassePrevCourante(lettres));
+  ASSERT_TRUE(LettresAuFrancaisDe2B());
   TInfosAffichageStructureClassePrev d;
   d.Deploye = true;
   d.DefinirNiveau(niveau_);
