@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <cstdint>
@@ -550,6 +551,33 @@ TEST_F(EcranFormations, ADisciplineCellWithoutCountSaysSoAndConsultationChangesN
   EXPECT_FALSE(cadre.ModifierToutes(dMaths_));
   Fiche->CalculerNombreStructures();
   EXPECT_EQ(StrF::Unite().Valeur(s, &TStructurePRV::NombreClasses), 4u);
+}
+
+// A display narrower than its columns: the totals list's bar scrolls the
+// rows above with it, its own row still shown above the bar; the rows
+// moved by the keyboard take the totals along.
+TEST_F(EcranFormations, TheTotalsBarScrollsTheRowsSideways) {
+  Hote.resize(600, 600);
+  Fiche->PanelStructurePRV->setGeometry(0, 0, 600, 600);
+  QApplication::processEvents();
+  TXeSkinListe& totaux = *Fiche->ListeTotaux;
+  TZemCustomList& liste = *Fiche->ListeEffectif->ListeInterne();
+  ASSERT_GT(totaux.LargeurNecessaire(), totaux.width());
+  QScrollBar& barre = *totaux.ListeInterne()->horizontalScrollBar();
+  ASSERT_TRUE(barre.isVisible());
+  const QRect surHote(barre.mapTo(&Hote, QPoint(0, 0)), barre.size());
+  EXPECT_TRUE(Hote.rect().contains(surHote)) << surHote.x() << "," << surHote.y();
+  // The totals row stands whole above the bar.
+  EXPECT_GE(totaux.ListeInterne()->viewport()->height(), totaux.ListeInterne()->GetRowHeights(0));
+  barre.triggerAction(QAbstractSlider::SliderToMaximum);
+  QApplication::processEvents();
+  EXPECT_GT(totaux.GetLeftCol(), 0);
+  EXPECT_EQ(Fiche->ListeEffectif->GetLeftCol(), totaux.GetLeftCol());
+  barre.triggerAction(QAbstractSlider::SliderToMinimum);
+  QApplication::processEvents();
+  EXPECT_EQ(Fiche->ListeEffectif->GetLeftCol(), 0);
+  liste.SetLeftCol(2);
+  EXPECT_EQ(totaux.GetLeftCol(), 2);
 }
 
 // The print of the display: registered for it, it takes the display's
