@@ -1,6 +1,7 @@
 #include "forecast/model/WinServicePrev.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -14,10 +15,14 @@
 #include "framework/Crochets.h"
 #include "model/relations/WinEffectif.h"
 #include "model/relations/WinRelationClasseMEF.h"
+#include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationMatiereMatiereGEP.h"
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinDiscipline.h"
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinModalite.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinRessource.h"
 #include "store/Xi.h"
@@ -123,6 +128,107 @@ std::uint32_t DisciplineDansLeMEF(std::uint32_t mef, std::uint32_t reference, st
         true);
   });
   return discipline;
+}
+
+// The minutes of a time counted in halves of the grid's places, rounded to
+// the nearest (halves to even).
+std::uint32_t MinutesGEP(std::int32_t demiPlaces) {
+  const std::int32_t parHeure = std::max(WinPreference::InfosBaseCourante().PlacesParHeure, 1);
+  const double m = std::nearbyint(static_cast<double>(demiPlaces) * 60.0 / (2.0 * parHeure));
+  return m > 0 ? static_cast<std::uint32_t>(m) : 0;
+}
+
+// The modality and the discipline a GEP modality or discipline stands for;
+// 0 for none.
+std::uint32_t ModaliteDeModaliteGEP(std::uint32_t modaliteGEP) {
+  if (modaliteGEP == 0) return 0;
+  TGardePosition garde(WinModalite::Unite());
+  return WinModalite::AllerALaModaliteDeModaliteGEP(modaliteGEP) ? WinModalite::Unite().NumeroCourant() : 0;
+}
+std::uint32_t DisciplineDeDisciplineGEP(std::uint32_t disciplineGEP) {
+  if (disciplineGEP == 0) return 0;
+  TGardePosition garde(WinDiscipline::Unite());
+  return WinDiscipline::AllerALaDisciplineDeDisciplineGEP(disciplineGEP) ? WinDiscipline::Unite().NumeroCourant()
+                                                                          : 0;
+}
+
+// The imported services of groups taken in during one rebuild: a group's
+// service comes again with each of its divisions' classes and is taken once.
+std::vector<std::uint32_t>* GroupesGEPPris = nullptr;
+struct TPrisesGEP {
+  std::vector<std::uint32_t> Pris;
+  bool Proprietaire = GroupesGEPPris == nullptr;
+  TPrisesGEP() {
+    if (Proprietaire) GroupesGEPPris = &Pris;
+  }
+  ~TPrisesGEP() {
+    if (Proprietaire) GroupesGEPPris = nullptr;
+  }
+  TPrisesGEP(const TPrisesGEP&) = delete;
+  TPrisesGEP& operator=(const TPrisesGEP&) = delete;
+};
+
+// The classes of GEP divisions that follow the formation, once each.
+std::vector<std::uint32_t> ClassesDesDivisions(const std::vector<std::uint32_t>& divisions, std::uint32_t mef) {
+  std::vector<std::uint32_t> classes;
+  TGardePosition garde(WinClasse::Unite());
+  WinClasse::Unite().Parcourir(WinClasse::IndexNom, [&] {
+    const std::uint32_t c = WinClasse::Unite().NumeroCourant();
+    const std::uint32_t d = WinClasse::Unite().Tampon()->DivisionGEP;
+    if (d != 0 && std::find(divisions.begin(), divisions.end(), d) != divisions.end() &&
+        WinRelationClasseMEF::ExisteRelationClasseMEF(c, mef))
+      classes.push_back(c);
+    return false;
+  });
+  return classes;
+}
+
+// A group's imported service: a son in each of its classes following the
+// current formation, in the father of the subject and election mode the
+// formation gives it (made when there is none), the sons aligned.
+void ImporterServiceGEPDeGroupe(const WinServicePrev::TServiceGEP& g, std::vector<std::uint32_t>& pris) {
+  pris.push_back(g.Numero);
+  const std::uint32_t pere = SP::Unite().NumeroCourant();
+  const S courant = Service();
+  const std::uint32_t mef = WinMEF::Unite().NumeroCourant();
+  const std::uint32_t matiere = WinRelationMatiereMatiereGEP::MatiereDeMatiereGEP(g.MatiereGEP);
+  if (matiere == 0 || mef == 0) return;
+  const std::uint32_t minutes = MinutesGEP(g.DureeEnseignementGroupe);
+  const std::uint32_t modalite = ModaliteDeModaliteGEP(g.ModaliteGEP);
+  const std::vector<std::uint32_t> classes = ClassesDesDivisions(g.DivisionsGEP, mef);
+  std::vector<std::uint32_t> fils;
+  for (const std::uint32_t c : classes) {
+    std::uint32_t p = 0;
+    for (const std::uint32_t q : PeresDeLaClasse(c)) {
+      const S& s = SP::Unite().Vue()[q];
+      if (s.Matiere == matiere && s.ModaliteDElection == courant.ModaliteDElection && LieAuMEF(q, mef)) {
+        p = q;
+        break;
+      }
+    }
+    if (p == 0) {
+      S& s = Service();
+      SP::InitialiserServicePrevisionnel(s);
+      s.Classe = c;
+      s.Matiere = matiere;
+      s.ModaliteDElection = courant.ModaliteDElection;
+      s.Discipline = courant.Discipline;
+      if (!InsererPere()) continue;
+      p = SP::Unite().NumeroCourant();
+      RSM::LierServiceCourantAuxRelationsMatiereMEF(mef, false);
+    }
+    if (!SP::Unite().AllerA(p)) continue;
+    const S de = Service();
+    const bool dedoublee =
+        classes.size() == 1 && (de.DureeDedoublee == minutes || (de.DureeClasse == 0 && de.DureeDedoublee == 0));
+    if (WinServicePrev::AjouterServiceFils(minutes, g.EffectifGroupe, modalite, dedoublee ? 1 : 0))
+      fils.push_back(SP::Unite().NumeroCourant());
+  }
+  if (fils.size() > 1)
+    WinServicePrev::AlignerServicesPrevisionnels(fils, 0);
+  else if (fils.size() == 1)
+    CP::CreerCoursPrevisionnelDuService(fils.front(), 0);
+  SP::Unite().AllerA(pere);
 }
 
 }  // namespace
@@ -568,6 +674,22 @@ void ReconstruireServiceDeLaRelationPourLaClasseCourante() {
     SP::Unite().AllerA(pris);
     RSM::LierServiceCourantAuxRelationsMatiereMEF(r.MEF, true);
   }
+  // 5. The imported services of the subject and of the class's division,
+  // of the service's election mode, taken in.
+  const bool importes = ServicesImportesPresents();
+  if (importes && SP::Unite().AllerA(pris)) {
+    const std::uint32_t etablissement = WinClasse::Unite().Valeur(classe, &TClasse::Etablissement);
+    const std::uint32_t division = WinClasse::Unite().Valeur(classe, &TClasse::DivisionGEP);
+    const std::uint32_t matiereGEP = WinRelationMatiereMatiereGEP::MatiereGEPDeMatiere(r.Matiere, etablissement);
+    TPrisesGEP prises;
+    TGardePosition gardeMEF(WinMEF::Unite());
+    if (matiereGEP != 0 && division != 0 && WinMEF::Unite().AllerA(r.MEF))
+      Services.ParcourirServicesGEPDeMatiereEtDivision(
+          matiereGEP, Service().ModaliteDElection, division, [&](const TServiceGEP& g) {
+            if (SP::Unite().AllerA(pris)) ImporterServiceGEP(g, *GroupesGEPPris);
+            return false;
+          });
+  }
   // 6. A service without a discipline takes that of the subject in the
   // formation's classes, else in those of the class's other formations.
   if (SP::Unite().AllerA(pris) && Service().Discipline < 2) {
@@ -578,10 +700,29 @@ void ReconstruireServiceDeLaRelationPourLaClasseCourante() {
         return CompleterDisciplineServicePrevisionnelCourant();
       });
   }
+  // 7. The sons of imported services short of the father's time: a
+  // whole-class son of the rest.
+  if (importes && SP::Unite().AllerA(pris) && Fils::NombreDeServicesFils(pris) != 0) {
+    std::uint32_t classeFils = 0;
+    {
+      TGardePosition garde(SP::Unite());
+      Fils::ParcourirServicesFils(
+          pris,
+          [&] {
+            classeFils += Service().DureeClasse;
+            return false;
+          },
+          false);
+    }
+    SP::Unite().AllerA(pris);
+    const std::uint32_t total = DureeTotale(Service());
+    if (classeFils < total) AjouterServiceFilsClasse(total - classeFils);
+  }
 }
 
 void ReconstruireServicesDeLaClassePourLeMEF(std::uint32_t mef, std::uint32_t classe) {
   if (!WinMEF::ExisteMEF(mef) || !WinClasse::ExisteClasse(classe)) return;
+  TPrisesGEP prises;
   TGardePosition gardeMEF(WinMEF::Unite());
   TGardePosition gardeClasse(WinClasse::Unite());
   if (!WinRelationClasseMEF::ExisteRelationClasseMEF(classe, mef)) return;
@@ -596,6 +737,7 @@ void ReconstruireServicesDeLaClassePourLeMEF(std::uint32_t mef, std::uint32_t cl
 
 bool ReconstruireServicesPrevisionnels() {
   if (!SP::Unite().Handle() || !RM::Unite().Handle()) return false;
+  TPrisesGEP prises;
   // Every service goes through its own deletion, so that its courses,
   // sons, alignments and links go with it and nothing is left naming it.
   std::vector<std::uint32_t> peres;
@@ -650,7 +792,29 @@ bool CompleterDisciplineServicePrevisionnelCourant() {
   return true;
 }
 
-bool ServicesImportesPresents() { return false; }
+bool ServicesImportesPresents() { return Services.ExisteServicesGEP(); }
+
+void ImporterServiceGEP(const TServiceGEP& g, std::vector<std::uint32_t>& pris) {
+  const std::uint32_t pere = SP::Unite().NumeroCourant();
+  if (pere == 0 || !SP::Unite().AllerA(pere)) return;
+  // 1. A father that teaches is switched on.
+  if (Service().Desactive && g.DureeEnseignee != 0) SP::ModifierDesactiveServicePrevisionnelCourant(false);
+  // 2. A division's service, or any for a father without one, gives its discipline.
+  if (!g.DeGroupe || Service().Discipline == 0)
+    SP::ModifierDisciplineServicePrevisionnelCourant(DisciplineDeDisciplineGEP(g.DisciplineGEP));
+  if (!g.DeGroupe) {
+    // 3. Its modality, and a son of the time it teaches beyond the father's.
+    SP::ModifierModaliteServicePrevisionnelCourant(ModaliteDeModaliteGEP(g.ModaliteGEP));
+    const S s = Service();
+    const std::uint32_t minutes = MinutesGEP(g.DureeEnseignee);
+    if (g.DureeEnseignee != 0 && minutes != s.DureeClasse + s.DureeDedoublee)
+      AjouterServiceFils(minutes, s.Effectif, s.Modalite, s.DureeDedoublee != 0 ? 1 : 0);
+  } else if (std::find(pris.begin(), pris.end(), g.Numero) == pris.end()) {
+    // 4. A group's, once.
+    ImporterServiceGEPDeGroupe(g, pris);
+  }
+  SP::Unite().AllerA(pere);
+}
 
 bool ParcourirServicesPrevisionnelsDeLAlignementDuServiceCourant(const std::function<bool()>& action) {
   const std::uint32_t sujet = SP::Unite().NumeroCourant() ? SP::Unite().Tampon()->AlignementMatierePrevisionnel : 0;
@@ -736,7 +900,20 @@ bool ParcourirClassesAligneesAvecLaClasse(std::uint32_t classe, const std::funct
   return false;
 }
 
+TServicesServicePrev ServicesParDefaut() {
+  TServicesServicePrev s;
+  s.ExisteServicesGEP = [] { return false; };
+  s.ParcourirServicesGEPDeMatiereEtDivision = [](std::uint32_t, std::uint8_t, std::uint32_t,
+                                                 const TActionServiceGEP&) { return false; };
+  return s;
+}
+
 void Initialiser() {
+  Services = ServicesParDefaut();
+  Crochets::Declarer("WinServicePrev::Services", "zem_model", Services,
+                     {ZEM_CROCHET_PROVISOIRE(TServicesServicePrev, ExisteServicesGEP),
+                      ZEM_CROCHET_PROVISOIRE(TServicesServicePrev, ParcourirServicesGEPDeMatiereEtDivision)},
+                     &ServicesParDefaut);
   // A class of another level: each of its services leaves its alignment and
   // its course takes the new level.
   WinClasse::Services.ApresChangementNiveau = [] {

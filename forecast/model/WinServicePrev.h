@@ -116,8 +116,48 @@ bool CompleterDisciplineServicePrevisionnelCourant();
 
 // Whether imported services of the national staff databases are present:
 // the services made from the relations then start switched off and take
-// those services in. Nothing imports them yet.
+// those services in.
 bool ServicesImportesPresents();
+
+// An imported service of the national staff databases, as the services
+// made from the relations take it in: the service of a division (a class)
+// or of a group of divisions.
+struct TServiceGEP {
+  std::uint32_t Numero = 0;
+  bool DeGroupe = false;
+  std::uint32_t MatiereGEP = 0;
+  // Its GEP discipline, else its teacher's; 0 for none.
+  std::uint32_t DisciplineGEP = 0;
+  std::uint32_t ModaliteGEP = 0;  // 0 for none
+  // The time taught, in halves of the grid's places.
+  std::int32_t DureeEnseignee = 0;
+  // A group's: its time taught (halves of places), its headcount, its divisions.
+  std::int32_t DureeEnseignementGroupe = 0;
+  std::int32_t EffectifGroupe = 0;
+  std::vector<std::uint32_t> DivisionsGEP;
+};
+using TActionServiceGEP = std::function<bool(const TServiceGEP& service)>;
+
+// What the services ask of the imported services' tables.
+struct TServicesServicePrev {
+  // The imported services table holds records. Until the exchange with the
+  // national staff databases imports them, none.
+  std::function<bool()> ExisteServicesGEP;
+  // The imported services of a GEP subject and a GEP division (the
+  // division's, then those of its groups) of that election mode, each given
+  // to the action until one answers true. None until they are imported.
+  std::function<bool(std::uint32_t matiereGEP, std::uint8_t modalite, std::uint32_t divisionGEP,
+                     const TActionServiceGEP& action)>
+      ParcourirServicesGEPDeMatiereEtDivision;
+};
+inline TServicesServicePrev Services;
+
+// An imported service taken into the current father (being rebuilt for the
+// current formation): a division's gives its discipline, its modality and a
+// son of the time it teaches beyond the father's; a group's, once in
+// `pris`, a son in each class of its divisions following the formation, the
+// sons aligned. The father current again after.
+void ImporterServiceGEP(const TServiceGEP& service, std::vector<std::uint32_t>& pris);
 
 // Installs what the classes ask of the forecast services.
 // Walks over the alignments (positions kept; the first action answering

@@ -279,7 +279,15 @@ TFicheStructurePRV::TFicheStructurePRV(QWidget* parent) : TFormAffichageZEM(pare
       return !EnConsultationStructure();
     };
   }
-  ListeTotaux->SetScrollBars(TScrollStyle::ssNone);
+  // The totals list carries the horizontal bar; the list above follows its
+  // first column, and it the list's when the keyboard moves it.
+  ListeTotaux->SetScrollBars(TScrollStyle::ssHorizontal);
+  ListeTotaux->OnTopLeftChanged = [this](TZemCustomList&) {
+    if (ListeEffectif->GetLeftCol() != ListeTotaux->GetLeftCol()) ListeEffectif->SetLeftCol(ListeTotaux->GetLeftCol());
+  };
+  ListeEffectif->OnTopLeftChanged = [this](TZemCustomList&) {
+    if (ListeTotaux->GetLeftCol() != ListeEffectif->GetLeftCol()) ListeTotaux->SetLeftCol(ListeEffectif->GetLeftCol());
+  };
   ListeEffectif->ShowHint = true;
   ListeEffectif->SetAvecBoutonCle(true);
   ListeEffectif->SetBulleBoutonCle(Traduire("FicStructurePRVBulleCle"));
@@ -911,10 +919,12 @@ void TFicheStructurePRV::Disposer() {
   ComboNiveau->setGeometry(gauche, 1, 110, ht - 2);
   LabelTitreApresCombo->move(gauche + 115, (ht - LabelTitreApresCombo->height()) / 2);
   PanelListeEffectif->setGeometry(0, ht + 4, std::max(largeur, 0), std::max(hauteur - ht - 4 - hb, 0));
+  // Its width first: its height counts its bar when its columns overflow it.
+  const int wTotaux = std::max(w - TXeSkinListe::LargeurAscenseurVertical() + 1, 0);
+  ListeTotaux->resize(wTotaux, ListeTotaux->height());
   const int hTotaux = ListeTotaux->HauteurNecessaire();
   const int hListe = std::max(PanelListeEffectif->height() - hTotaux, 0);
-  ListeTotaux->setGeometry(0, hListe, std::max(w - TXeSkinListe::LargeurAscenseurVertical() + 1, 0),
-                           hTotaux);
+  ListeTotaux->setGeometry(0, hListe, wTotaux, hTotaux);
   ListeEffectif->setGeometry(0, 0, w, hListe);
   PanelBtnCalculer->setGeometry(0, hauteur - hb, std::max(largeur, 0), hb);
   BtnCalculNombreStructures->setGeometry(0, 4, 240, 26);

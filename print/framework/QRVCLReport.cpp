@@ -279,6 +279,7 @@ void TQRVCLReport::DessinerPage(QPainter& p, int page) {
   double haut = MmVersUnites(MargeHaut);
   const double gauche = MmVersUnites(MargeGauche);
   bande_.peintre_ = &p;
+  bande_.page_ = page;
   bande_.gauche_ = gauche;
   bande_.hauteurLigne_ = h;
   if (AfficherEntete) {

@@ -71,6 +71,8 @@ class TQRVCLBande {
   int Ligne() const { return ligne_; }
   // The line's position on its page, from 1, the fixed lines first.
   int Position() const { return position_; }
+  // The page being drawn, from 1.
+  int Page() const { return page_; }
   // A fixed line: one of the report's lines repeated at the top of every
   // page (column titles); no line is read for it.
   bool LigneFixe() const { return ligne_ == 0; }
@@ -103,6 +105,7 @@ class TQRVCLBande {
   QColor couleur_ = Qt::black;
   int ligne_ = 0;
   int position_ = 0;
+  int page_ = 0;
   double gauche_ = 0, hauteurLigne_ = 0;
   void Enregistrer(const std::string& operation, const QRectF& r, const std::string& detail);
 };

@@ -16,6 +16,7 @@
 #include "features/services/selection/FicLstSelection.h"
 #include "features/absences/ListeModules.h"
 #include "features/meetings/ListeModulesEcrans.h"
+#include "forecast/impressions/ListeModulesImpressions.h"
 #include "forecast/ui/ListeModulesEcrans.h"
 #include "forecast/ui/impressions/ListeModulesImpressions.h"
 #include "print/framework/ListeModules.h"

@@ -23,13 +23,17 @@
 #include "model/BaseDeTest.h"
 #include "model/EcoleDeTest.h"
 #include "model/OutilsTables.h"
+#include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationClasseMEF.h"
+#include "model/relations/WinRelationMatiereMatiereGEP.h"
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/relations/WinRelationRelationsMatiereMEF.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinDiscipline.h"
+#include "model/resources/WinDivisionGEP.h"
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinMatiereGEP.h"
 #include "model/resources/WinNiveau.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/Xi.h"
@@ -382,6 +386,126 @@ TEST_F(ServicesDesFormations, ANewServiceTakesTheDisciplineOfItsSubjectInTheForm
   ASSERT_TRUE(SP::AllerAuServicePrevisionnel(ServiceDe(c2B_, latin_)));
   ASSERT_TRUE(WinMEF::Unite().AllerA(seconde_));
   EXPECT_FALSE(SV::CompleterDisciplineServicePrevisionnelCourant());
+}
+
+// Imported services of the national staff databases, through a stand-in of
+// their table: French of 2A and 2B (divisions A and B) is taught 4 h 30 in
+// division A and 1 h in a group of both divisions. Division A's service
+// switches its father on, gives it its discipline and a son of its time;
+// the group's, met again with division B, is taken once: a son in each
+// class, the two aligned; 2B's French, short of its 4 h, gets a whole-class
+// son of the rest. Times come in halves of places, rounded halves to even.
+TEST_F(ServicesDesFormations, ImportedServicesAreTakenIntoTheServicesOfTheRelations) {
+  WinPreference::InfosBaseCourante().PlacesParHeure = 2;
+  ASSERT_TRUE(WinDiscipline::CreerDiscipline("L0202"));
+  const std::uint32_t lettres = WinDiscipline::Unite().NumeroCourant();
+  WinDiscipline::Unite().Tampon()->DisciplineGEP = 7;
+  ASSERT_TRUE(Xi::Modifier(WinDiscipline::Unite().Handle()));
+  const std::uint32_t etablissement = WinClasse::Unite().Valeur(c2A_, &TClasse::Etablissement);
+  TMatiereGEP* m = WinMatiereGEP::Unite().Tampon();
+  WinMatiereGEP::InitialiserMatiereGEP(*m);
+  m->Code = "0201";
+  m->Matricule = "F02";
+  m->Etablissement = etablissement;
+  ASSERT_TRUE(WinMatiereGEP::InsererMatiereGEPCourante());
+  const std::uint32_t francaisGEP = WinMatiereGEP::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationMatiereMatiereGEP::CreerRelationMatiereMatiereGEP(francais_, francaisGEP, "0201", "F02"));
+  const auto division = [](std::uint32_t classe, const char* nom) {
+    TDivisionGEP* d = WinDivisionGEP::Unite().Tampon();
+    WinDivisionGEP::InitialiserDivisionGEP(*d);
+    d->Nom = nom;
+    EXPECT_TRUE(WinDivisionGEP::InsererDivisionGEPCourante());
+    const std::uint32_t n = WinDivisionGEP::Unite().NumeroCourant();
+    EXPECT_TRUE(WinClasse::Unite().AllerA(classe));
+    EXPECT_TRUE(WinClasse::ModifierDivisionGEPClasseCourante(n));
+    return n;
+  };
+  const std::uint32_t dA = division(c2A_, "2A"), dB = division(c2B_, "2B");
+  SV::TServiceGEP parDivision;
+  parDivision.Numero = 1;
+  parDivision.MatiereGEP = francaisGEP;
+  parDivision.DisciplineGEP = 7;
+  parDivision.DureeEnseignee = 18;  // 18 halves of half-hours: 4 h 30
+  SV::TServiceGEP groupe;
+  groupe.Numero = 2;
+  groupe.DeGroupe = true;
+  groupe.MatiereGEP = francaisGEP;
+  groupe.DureeEnseignementGroupe = 4;
+  groupe.EffectifGroupe = 18;
+  groupe.DivisionsGEP = {dA, dB};
+  std::vector<std::uint32_t> vus;
+  SV::Services.ExisteServicesGEP = [] { return true; };
+  SV::Services.ParcourirServicesGEPDeMatiereEtDivision =
+      [&](std::uint32_t matiereGEP, std::uint8_t, std::uint32_t div, const SV::TActionServiceGEP& action) {
+        vus.push_back(div);
+        if (matiereGEP != francaisGEP) return false;
+        if (div == dA && action(parDivision)) return true;
+        return (div == dA || div == dB) && action(groupe);
+      };
+  ASSERT_TRUE(CM::CreerRelationClasseMEF(c2A_, seconde_));
+  ASSERT_TRUE(CM::CreerRelationClasseMEF(c2B_, seconde_));
+  ASSERT_TRUE(SV::ReconstruireServicesPrevisionnels());
+  EXPECT_EQ(std::count(vus.begin(), vus.end(), dA), 1);
+  EXPECT_EQ(std::count(vus.begin(), vus.end(), dB), 1);
+  // The sons of a father: (whole-class minutes, split minutes, headcount).
+  const auto fils = [](std::uint32_t pere) {
+    std::vector<std::vector<std::int64_t>> v;
+    RSP::ParcourirServicesFils(
+        pere,
+        [&] {
+          const TServicePrevisionnel& f = *SP::Unite().Tampon();
+          v.push_back({f.DureeClasse, f.DureeDedoublee, f.Effectif});
+          return false;
+        },
+        false);
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  const std::uint32_t a = ServiceDe(c2A_, francais_), b = ServiceDe(c2B_, francais_);
+  ASSERT_NE(a, 0u);
+  ASSERT_NE(b, 0u);
+  const TServicePrevisionnel pa = CopieArticle(SP::Unite(), a), pb = CopieArticle(SP::Unite(), b);
+  EXPECT_FALSE(pa.Desactive);
+  EXPECT_EQ(pa.Discipline, lettres);
+  EXPECT_EQ(fils(a), (std::vector<std::vector<std::int64_t>>{{60, 0, 18}, {270, 0, pa.Effectif}}));
+  // 2B's French, made by the group's service before 2B was rebuilt, takes
+  // the relation's 4 h then and a son of what the group leaves.
+  EXPECT_EQ(pb.Discipline, lettres);
+  EXPECT_EQ(pb.DureeClasse, 240u);
+  EXPECT_EQ(fils(b), (std::vector<std::vector<std::int64_t>>{{60, 0, 18}, {180, 0, pb.Effectif}}));
+  // The two group sons share one alignment.
+  std::vector<std::uint32_t> alignes;
+  for (const std::uint32_t p : {a, b})
+    RSP::ParcourirServicesFils(
+        p,
+        [&] {
+          if (SP::Unite().Tampon()->Effectif == 18) alignes.push_back(SP::Unite().Tampon()->AlignementMatierePrevisionnel);
+          return false;
+        },
+        false);
+  ASSERT_EQ(alignes.size(), 2u);
+  ASSERT_NE(alignes[0], 0u);
+  ASSERT_NE(alignes[1], 0u);
+  EXPECT_EQ(WinAlignementMatierePrevisionnel::Unite().Valeur(alignes[0], &TAlignementMatierePrevisionnel::AlignementPrevisionnel),
+            WinAlignementMatierePrevisionnel::Unite().Valeur(alignes[1], &TAlignementMatierePrevisionnel::AlignementPrevisionnel));
+  // Maths, of no GEP subject, stays switched off and without sons.
+  EXPECT_TRUE(CopieArticle(SP::Unite(), ServiceDe(c2A_, maths_)).Desactive);
+  EXPECT_TRUE(fils(ServiceDe(c2A_, maths_)).empty());
+  WinDiscipline::Unite().AllerA(lettres);
+  WinDiscipline::Unite().Tampon()->DisciplineGEP = 0;  // no GEP discipline record behind it
+  ASSERT_TRUE(Xi::Modifier(WinDiscipline::Unite().Handle()));
+  EXPECT_TRUE(TablesIncorrectes().empty());
+  // Halves to even: at four places an hour, 3 halves are 22.5 minutes: 22.
+  WinPreference::InfosBaseCourante().PlacesParHeure = 4;
+  ASSERT_TRUE(SP::AllerAuServicePrevisionnel(ServiceDe(c2A_, maths_)));
+  ASSERT_TRUE(WinMEF::Unite().AllerA(seconde_));
+  SV::TServiceGEP court = parDivision;
+  court.DureeEnseignee = 3;
+  std::vector<std::uint32_t> pris;
+  SV::ImporterServiceGEP(court, pris);
+  EXPECT_EQ(SP::Unite().NumeroCourant(), ServiceDe(c2A_, maths_));
+  // Maths has a split time: the son is split.
+  EXPECT_EQ(fils(ServiceDe(c2A_, maths_)), (std::vector<std::vector<std::int64_t>>{{0, 22, CopieArticle(SP::Unite(), ServiceDe(c2A_, maths_)).Effectif}}));
 }
 
 // The formations of a set of classes: each formation's state from the

@@ -1,4 +1,5 @@
 #include "app/noyau/ListeModulesApp.h"
+#include "forecast/impressions/ListeModulesImpressions.h"
 #include "forecast/ui/ListeModulesEcrans.h"
 #include "framework/ListeModules.h"
 #include "model/ListeModules.h"
@@ -6,6 +7,7 @@
 #include "model/relations/ListeModules.h"
 #include "model/relations/ListeModulesParametres.h"
 #include "model/resources/ListeModules.h"
+#include "print/framework/ListeModules.h"
 #include "store/ListeModules.h"
 #include "support/ApplicationEcrans.h"
 #include "support/Principal.h"
@@ -26,7 +28,8 @@ std::vector<Modules::TModule> ModulesDuTest() {
                               ModulesRelations(), ModulesGrilles(), ModulesControles(),
                               ModulesApp(), ModulesListes(), ModulesControlesEcrans(),
                               ModulesHabillageEcrans(), ModulesListesEcrans(),
-                              ModulesPrevisionEcrans()});
+                              ModulesPrevisionEcrans(), ModulesImpression(),
+                              ModulesPrevisionImpressions()});
 }
 
 }  // namespace zem::tests

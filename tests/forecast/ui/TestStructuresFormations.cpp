@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <cstdint>
@@ -20,6 +21,8 @@
 #include <vector>
 
 #include "forecast/model/WinRelationDisciplineStructurePRV.h"
+#include "forecast/impressions/FicImpStructurePRV.h"
+#include "forecast/impressions/WinImpStructurePRV.h"
 #include "forecast/model/WinStructurePRV.h"
 #include "forecast/ui/FicCalculNombreStructures.h"
 #include "forecast/ui/FicDisciplinesStructurePRV.h"
@@ -38,6 +41,8 @@
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinNiveau.h"
+#include "print/framework/DefinitionImpression.h"
+#include "print/framework/QRVCLReport.h"
 #include "store/WinFichier.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
@@ -327,6 +332,96 @@ TEST_F(StructuresFormations, TheFormationsOfAStructure) {
   EXPECT_TRUE(WinAffInfosMEFStructurePRV::InfosMEF(0).empty());
 }
 
+// The print's lines of formation mode: a total inserted over two structures
+// is shaded whole, a structure standing for its subject keeps its typed
+// cells white; the subject's text goes down to its rows; too many classes
+// print in red.
+TEST_F(StructuresFormations, ThePrintLinesOfTheDisplayedRows) {
+  namespace W = WinImpStructurePRV;
+  TInfosAffichageStructureMefPrev d;
+  Compter(d);
+  const TJeuxCouleurs jeu = XeConstantes::JeuCouleurs(0);
+  const TCouleur c2 = jeu.Couleurs[2];
+  W::TLignesStructure lignes(100);
+  ASSERT_TRUE(W::ConstruireLignes(d, jeu, lignes));
+  struct Imprime {
+    int Genre, Type;
+    std::string Matiere, Mef, Classes, Groupes, Besoins;
+    bool operator==(const Imprime&) const = default;
+  };
+  std::vector<Imprime> vus;
+  for (const W::TLigneStructure& l : lignes.Lignes())
+    vus.push_back({l.Genre, l.TypeLigne, l.Matiere, l.Mef, l.NbClasses, l.NbGroupes, l.Besoins});
+  const std::vector<Imprime> attendu = {
+      {1, 3, "Français", "20010, 20020", "", "", "16h00"},
+      {1, 0, "Français", "20020", "", "", ""},
+      {1, 0, "Français", "20010", "4", "", "16h00"},
+      {1, 3, "Latin", "20010", "", "4", "4h00"},
+      {1, 3, "Mathématiques", "20010", "", "", "20h00"},
+      {1, 0, "Mathématiques", "20010", "4", "", "12h00"},
+      {1, 0, "Mathématiques", "20010", "", "8", "8h00"},
+      {1, 3, "Physique", "20020", "", "", ""},
+      {2, 0, "Total des besoins", "", "", "", "40h00"},
+  };
+  EXPECT_EQ(vus, attendu);
+  // Shading by the row's kind.
+  const auto fonds = [&](std::uint32_t n) {
+    std::string t;
+    for (int c = 1; c <= W::NombreColonnes; ++c) t += lignes[n].Fond(c) == W::Blanc ? '.' : lignes[n].Fond(c) == c2 ? '2' : '?';
+    return t;
+  };
+  EXPECT_EQ(fonds(1), "22222222222");  // an inserted total
+  EXPECT_EQ(fonds(2), "...........");  // a structure
+  EXPECT_EQ(fonds(4), "2.222222.22");  // Latin's structure, of groups: its number typed
+  EXPECT_EQ(fonds(8), "2.222.22222");  // physics, of classes
+  EXPECT_TRUE(lignes[4].EstGras(1));
+  EXPECT_FALSE(lignes[4].EstGras(6));
+  EXPECT_TRUE(lignes[4].EstGras(10));
+  // Four classes of maths on a level of three.
+  EXPECT_EQ(lignes[6].Couleur(6), W::Rouge);
+  EXPECT_EQ(lignes[6].Couleur(10), W::Rouge);
+  EXPECT_EQ(lignes[6].Couleur(5), W::Noir);
+  EXPECT_EQ(lignes[7].Couleur(10), W::Noir);
+  EXPECT_EQ(lignes[9].Fond(10), jeu.Couleurs[6]);
+  // Collapsed: the subjects alone, then the total.
+  d.SetDeploye(false);
+  W::TLignesStructure plie(100);
+  ASSERT_TRUE(W::ConstruireLignes(d, jeu, plie));
+  EXPECT_EQ(plie.Nombre(), 5u);
+  W::TLignesStructure aucune(0);
+  EXPECT_FALSE(W::ConstruireLignes(d, jeu, aucune));
+  EXPECT_TRUE(aucune.Vide());
+}
+
+// On paper: a subject going on over a page is named again, in silver
+// italic, at the top of the next one, whose heading says it goes on; with
+// no weighting the weighted needs are not printed.
+TEST_F(StructuresFormations, ThePrintCarriesASubjectOverAPage) {
+  for (int i = 0; i < 40; ++i) {
+    const std::string code = std::to_string(30100 + i);
+    const std::uint32_t m = Mef(code.c_str(), 20, 30);
+    Relation(m, maths_, 20, 30 + static_cast<std::uint32_t>(i));
+  }
+  StrF::CreerStructuresPRV();
+  TInfosAffichageStructureMefPrev d;
+  d.Deploye = true;
+  d.DefinirNiveau(niveau_);
+  TQRVCLReport report;
+  const int n = FicImpStructurePRV::PreparerLignes(report, d);
+  ASSERT_GT(n, 0);
+  ASSERT_TRUE(report.Preparer(n));
+  ASSERT_GE(report.NombrePages(), 2);
+  const std::string page1 = report.EnregistrementPage(1), page2 = report.EnregistrementPage(2);
+  const std::string titre = "Niveau Seconde  (selon les effectifs des formations)";
+  EXPECT_NE(page1.find(" " + titre + "\n"), std::string::npos) << page1;
+  EXPECT_EQ(page1.find("(Suite)"), std::string::npos);
+  EXPECT_NE(page2.find(" " + titre + "  (Suite)\n"), std::string::npos) << page2;
+  EXPECT_NE(page2.find(" ni #c0c0c0 Mathématiques\n"), std::string::npos) << page2;
+  EXPECT_EQ(page1.find("Bes. pond."), std::string::npos);
+  EXPECT_NE(page1.find("Besoins"), std::string::npos);
+  EXPECT_NE(page2.find("Total des besoins"), std::string::npos);
+}
+
 // The display driven as a user does, in formation mode.
 struct EcranFormations : StructuresFormations {
   std::unique_ptr<TFicheStructurePRV> Fiche;
@@ -456,6 +551,63 @@ TEST_F(EcranFormations, ADisciplineCellWithoutCountSaysSoAndConsultationChangesN
   EXPECT_FALSE(cadre.ModifierToutes(dMaths_));
   Fiche->CalculerNombreStructures();
   EXPECT_EQ(StrF::Unite().Valeur(s, &TStructurePRV::NombreClasses), 4u);
+}
+
+// A display narrower than its columns: the totals list's bar scrolls the
+// rows above with it, its own row still shown above the bar; the rows
+// moved by the keyboard take the totals along.
+TEST_F(EcranFormations, TheTotalsBarScrollsTheRowsSideways) {
+  Hote.resize(600, 600);
+  Fiche->PanelStructurePRV->setGeometry(0, 0, 600, 600);
+  QApplication::processEvents();
+  TXeSkinListe& totaux = *Fiche->ListeTotaux;
+  TZemCustomList& liste = *Fiche->ListeEffectif->ListeInterne();
+  ASSERT_GT(totaux.LargeurNecessaire(), totaux.width());
+  QScrollBar& barre = *totaux.ListeInterne()->horizontalScrollBar();
+  ASSERT_TRUE(barre.isVisible());
+  const QRect surHote(barre.mapTo(&Hote, QPoint(0, 0)), barre.size());
+  EXPECT_TRUE(Hote.rect().contains(surHote)) << surHote.x() << "," << surHote.y();
+  // The totals row stands whole above the bar.
+  EXPECT_GE(totaux.ListeInterne()->viewport()->height(), totaux.ListeInterne()->GetRowHeights(0));
+  barre.triggerAction(QAbstractSlider::SliderToMaximum);
+  QApplication::processEvents();
+  EXPECT_GT(totaux.GetLeftCol(), 0);
+  EXPECT_EQ(Fiche->ListeEffectif->GetLeftCol(), totaux.GetLeftCol());
+  barre.triggerAction(QAbstractSlider::SliderToMinimum);
+  QApplication::processEvents();
+  EXPECT_EQ(Fiche->ListeEffectif->GetLeftCol(), 0);
+  liste.SetLeftCol(2);
+  EXPECT_EQ(totaux.GetLeftCol(), 2);
+}
+
+// The print of the display: registered for it, it takes the display's
+// level and its list folded; a level without rows prints nothing.
+TEST_F(EcranFormations, ThePrintFollowsTheDisplay) {
+  EXPECT_TRUE(DefinitionImpression::FormulaireEnregistre("PREV", "BPREV", "PREV"));
+  Fiche->ListeEffectif->SetEstDeployee(false);
+  Fiche->BasculerDeploiement();
+  {
+    TFicheImpStructurePRV f;
+    EXPECT_TRUE(f.MessageAucuneDonnee.empty());
+    EXPECT_EQ(f.InfosStructure->Niveau, niveau_);
+    EXPECT_EQ(f.InfosStructure->NombreLignesVisibles(), Fiche->Donnees().NombreLignesVisibles());
+    EXPECT_EQ(f.InfosStructure->NombreLignesVisibles(), 4u);
+  }
+  Fiche->ListeEffectif->SetEstDeployee(true);
+  Fiche->BasculerDeploiement();
+  {
+    TFicheImpStructurePRV f;
+    EXPECT_EQ(f.InfosStructure->NombreLignesVisibles(), 8u);
+  }
+  // Another level, of no formation.
+  std::uint32_t autre = 0;
+  WinNiveau::Unite().Parcourir(WinNiveau::IndexLibelle, [&] {
+    if (WinNiveau::Unite().NumeroCourant() != niveau_) autre = WinNiveau::Unite().NumeroCourant();
+    return autre != 0;
+  });
+  WinAffStructurePrev::NiveauAffichePrevision = autre;
+  TFicheImpStructurePRV vide;
+  EXPECT_FALSE(vide.MessageAucuneDonnee.empty());
 }
 
 }  // namespace

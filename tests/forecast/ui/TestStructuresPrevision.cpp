@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "forecast/impressions/FicImpStructurePRV.h"
+#include "forecast/impressions/WinImpStructurePRV.h"
 #include "forecast/model/WinClassePrev.h"
 #include "forecast/model/WinRelationClassePrevMef.h"
 #include "forecast/model/WinServiceClassePrev.h"
@@ -33,11 +35,13 @@
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinNiveau.h"
+#include "print/framework/QRVCLReport.h"
 #include "store/Traces.h"
 #include "store/WinFichier.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
+#include "support/TexteDore.h"
 #include "ui/controls/vclliste.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/skin/XePanelTitre.h"
@@ -106,6 +110,14 @@ struct StructuresPrevision : ::testing::Test, BaseDesGrilles {
     return trouvee;
   }
 
+  // The French of 2B taught in a discipline of its own, "LET".
+  bool LettresAuFrancaisDe2B() const {
+    if (!WinDiscipline::CreerDiscipline("LET")) return false;
+    const std::uint32_t lettres = WinDiscipline::Unite().NumeroCourant();
+    return Str::AllerALaStructureClassePrev(Structure(b_, francais_, 0)) &&
+           Str::ModifierDisciplineStructureClassePrevCourante(lettres);
+  }
+
   // The rows as the display shows them: level, subject text, discipline,
   // headcount, count of classes, count of groups, needs.
   struct Vu {
@@ -171,10 +183,7 @@ TEST_F(StructuresPrevision, RowsAndTotalsOfALevel) {
 }
 
 TEST_F(StructuresPrevision, ASubSubjectOfTwoDisciplinesHasTwoDisciplineTotals) {
-  ASSERT_TRUE(WinDiscipline::CreerDiscipline("LET"));
-  const std::uint32_t lettres = WinDiscipline::Unite().NumeroCourant();
-  ASSERT_TRUE(Str::AllerALaStructureClassePrev(Structure(b_, francais_, 0)));
-  ASSERT_TRUE(Str::ModifierDisciplineStructureClassePrevCourante(lettres));
+  ASSERT_TRUE(LettresAuFrancaisDe2B());
   TInfosAffichageStructureClassePrev d;
   d.Deploye = true;
   d.DefinirNiveau(niveau_);
@@ -192,6 +201,54 @@ TEST_F(StructuresPrevision, ASubSubjectOfTwoDisciplinesHasTwoDisciplineTotals) {
   if (autre > "LET") attendu = {{3, ""}, {1, "LET"}, {0, "LET"}, {1, autre}, {0, autre}};
   EXPECT_EQ(francais, attendu);
   EXPECT_EQ(d.TotalBesoins, 18 * 60);
+}
+
+// The print's lines of planned-class mode: the rows under a discipline
+// total go together, a structure given no class's students shows its
+// headcount in grey, a subject compares its classes' headcount with the
+// formations'; on paper, its first page.
+TEST_F(StructuresPrevision, ThePrintLinesOfPlannedClassMode) {
+  namespace W = WinImpStructurePRV;
+  ASSERT_TRUE(LettresAuFrancaisDe2B());
+  TInfosAffichageStructureClassePrev d;
+  d.Deploye = true;
+  d.DefinirNiveau(niveau_);
+  const TJeuxCouleurs jeu = XeConstantes::JeuCouleurs(0);
+  W::TLignesStructure lignes(100);
+  ASSERT_TRUE(W::ConstruireLignes(d, jeu, lignes));
+  ASSERT_EQ(lignes.Nombre(), 11u);  // French 5, maths 5, the total
+  std::string types, regroupees;
+  for (const W::TLigneStructure& l : lignes.Lignes()) {
+    types += static_cast<char>('0' + l.TypeLigne);
+    regroupees += l.Regroupee ? 'R' : '.';
+  }
+  EXPECT_EQ(types, "31010300000");
+  EXPECT_EQ(regroupees, "..R.R......");
+  // The subject header: its classes' headcount beside the formations', bold,
+  // shaded whole; a discipline total shaded but for the subject.
+  EXPECT_EQ(lignes[1].Matiere, "Français");
+  EXPECT_EQ(lignes[1].Effectif, "44");
+  EXPECT_EQ(lignes[1].EffectifClasses, "0");
+  EXPECT_EQ(lignes[1].Comparaison, "<");
+  EXPECT_EQ(lignes[1].Fond(1), jeu.Couleurs[4]);
+  EXPECT_TRUE(lignes[1].EstGras(4));
+  EXPECT_EQ(lignes[2].Fond(1), W::Blanc);
+  EXPECT_EQ(lignes[2].Fond(2), jeu.Couleurs[2]);
+  EXPECT_TRUE(lignes[2].Comparaison.empty());
+  // A structure row names its classes and takes its subject from above.
+  EXPECT_EQ(lignes[3].Matiere, "Français");
+  EXPECT_TRUE(lignes[3].Mef == "2A" || lignes[3].Mef == "2B") << lignes[3].Mef;
+  // The split rows bring no class's students: grey.
+  EXPECT_EQ(lignes[7].Couleur(4), W::Noir);
+  EXPECT_EQ(lignes[9].Couleur(4), W::Gris);
+  EXPECT_EQ(lignes[11].Genre, 2);
+  EXPECT_EQ(lignes[11].Besoins, "18h00");
+  TQRVCLReport report;
+  const int n = FicImpStructurePRV::PreparerLignes(report, d);
+  ASSERT_EQ(n, 11);
+  ASSERT_TRUE(report.Preparer(n));
+  EXPECT_EQ(report.NombrePages(), 1);
+  ComparerAuTexteDore(report.EnregistrementPage(1), "structure-classes.txt");
 }
 
 TEST_F(StructuresPrevision, CollapsedSubjectsShowTheirTotalsAndWhatWasOpened) {
