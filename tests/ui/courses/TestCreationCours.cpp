@@ -272,6 +272,30 @@ TEST_F(CreationCours, DisagreeingCalendarsRefuseTheCourse) {
   EXPECT_TRUE(W::Valider(v).empty());
 }
 
+// Five copies asked, the third refused by the store: the first two stay,
+// alike, and no further copy is tried.
+TEST_F(CreationCours, CopiesStopAtTheFirstRefusal) {
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrOk);
+  Noeud(R::CategorieMatiere, Matiere());
+  Noeud(R::CategorieProfesseur, Professeur());
+  Noeud(R::CategorieClasse, Classe());
+  const std::uint32_t avant = C::NombreDeCours();
+  int creations = 0;
+  const auto ancien = Xi::DefinirInjecteur([&creations](char operation, const void* handle) {
+    return operation == 'I' && handle == C::Unite().Handle() && ++creations == 3;
+  });
+  W::TValidation v;
+  v.Exemplaires = 5;
+  const std::vector<std::uint32_t> faits = W::Valider(v);
+  Xi::DefinirInjecteur(ancien);
+  EXPECT_EQ(creations, 3);
+  ASSERT_EQ(faits.size(), 2u);
+  EXPECT_EQ(C::NombreDeCours(), avant + 2);
+  EXPECT_EQ(LireCree(faits[1]).DomainePotentiel, LireCree(faits[0]).DomainePotentiel);
+  EXPECT_EQ(NombreLiens(faits[1], RCR::Professeur, Professeur()), 1u);
+}
+
 // --- Copies, merge, and the base saved and reopened ---------------------------------------
 
 TEST_F(CreationCours, CopiesAndAMergeSurviveSaveAndReopen) {
