@@ -332,8 +332,9 @@ bool ChangerRessourceCoursCourant(std::uint32_t nouvelle) {
   if ((w - WinPreference::InfosBaseCourante().SemainesFeriees).Vide()) return false;
   // A placed course stays where it stands: the resource it takes must be
   // free at its places (its unavailabilities not binding), or the course
-  // is left as it was.
-  if (nouvelle != 0 && C::EstPlace(k.Etat)) {
+  // is left as it was. A parent's new teacher goes into the children where
+  // he is free within its span.
+  if (nouvelle != 0 && C::EstPlace(k.Etat) && k.Parente == C::CoursSimple) {
     const bool tenir = WinRessourceLibre::TenirCompteIndisponibilites;
     WinRessourceLibre::TenirCompteIndisponibilites = false;
     const bool libre = WinRessourceLibre::RessourceLibreSurPlaces(genre, nouvelle, k.Periode, cours,
@@ -347,6 +348,7 @@ bool ChangerRessourceCoursCourant(std::uint32_t nouvelle) {
   Xi::TJournal journal;
   bool fait = false;
   if (nouvelle != 0 && ancienne == 0 && genre == RCR::Salle &&
+      WinRessource::NombreDOccurencesRessource(TGenreRessource::Salle, nouvelle) > 1 &&
       !RCR::SemainesRessourceDansCoursCourant(genre, nouvelle, w).Vide()) {
     C::AllerAuCours(cours);
     fait = AjouterOccurrenceSalle(nouvelle, w);

@@ -364,6 +364,15 @@ TEST(EditionFiche, APlacedCourseKeepsItsPlaceAndTakesOnlyAResourceFreeThere) {
 TEST(EditionFiche, ARoomOfSeveralOccurrencesChosenTwiceIsLinkedTwice) {
   EcoleEdition e;
   e.Reponses.ReponseParDefaut(mrYes);
+  // A room of one occurrence linked over some weeks is widened to the
+  // course's weeks, never linked twice.
+  ASSERT_TRUE(L::CreerRelation(e.Y, e.s102, L::Salle, TypeDomaineHebdomadaire::Intervalle(1, 10)));
+  WinAffCours::SelectionnerCours({e.Y});
+  e.Choix = {e.s102};
+  E::ModifierLigneFicheCours(6, 0);
+  ASSERT_EQ(Liens(e.Y, L::Salle), std::vector<std::uint32_t>{e.s102});
+  ASSERT_TRUE(L::AllerALaNiemeRelationRessourceCours(L::Salle, e.s102, e.Y, 1, AnneeEntiere));
+  EXPECT_TRUE(L::Unite().Tampon()->DomaineRelation.Contient(30));
   ASSERT_TRUE(WinSalle::Unite().AllerA(e.s101));
   ASSERT_TRUE(WinSalle::ModifierNombreDOccurencesSalleCourante(2));
   WinAffCours::SelectionnerCours({e.Y});
