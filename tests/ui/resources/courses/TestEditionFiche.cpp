@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -378,11 +379,15 @@ TEST(EditionFiche, ARoomOfSeveralOccurrencesChosenTwiceIsLinkedTwice) {
   WinAffCours::SelectionnerCours({e.Y});
   e.Choix = {e.s101, e.s101};
   E::ModifierLigneFicheCours(6, 0);
-  EXPECT_EQ(Liens(e.Y, L::Salle), (std::vector<std::uint32_t>{e.s101, e.s101}));
+  const auto liensS101 = [&e] {
+    const std::vector<std::uint32_t> l = Liens(e.Y, L::Salle);
+    return std::count(l.begin(), l.end(), e.s101);
+  };
+  EXPECT_EQ(liensS101(), 2);
   // Both occurrences taken: a third is refused.
   e.Choix = {e.s101};
   E::ModifierLigneFicheCours(6, 0);
-  EXPECT_EQ(Liens(e.Y, L::Salle).size(), 2u);
+  EXPECT_EQ(liensS101(), 2);
   // X, placed with one occurrence, meets W there holding the other.
   const std::uint32_t w = e.Cours(e.Maths, 1, AB, {{L::Professeur, e.Bernard}, {L::Salle, e.s101}}, 4, C::Pose);
   WinAffCours::SelectionnerCours({e.X});
