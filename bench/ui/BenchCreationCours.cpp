@@ -20,6 +20,7 @@
 #include "model/relations/WinRelationCours.h"
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinRessource.h"
+#include "model/resources/WinSalle.h"
 #include "store/Xi.h"
 #include "ui/courses/WinCreationCours.h"
 #include "ui/courses/WinEdite.h"
@@ -58,9 +59,26 @@ std::vector<std::uint32_t> CoursSimples(std::size_t n) {
   return r;
 }
 
+// A room of the lycée's own is busy at many of the placed courses' places:
+// a new room, free everywhere. Of one occurrence, it goes only to the
+// placed courses that do not meet one already holding it (the others keep
+// their place without it); of 100 (the most a room has), to every course,
+// each through the chooser's check of its places.
+std::uint32_t SalleLibre() {
+  static const std::uint32_t salle = [] {
+    Lycee();
+    return WinSalle::CreerSalle("BANC-LIBRE") ? WinSalle::Unite().NumeroCourant() : 0u;
+  }();
+  return salle;
+}
+
 void BM_SalleAjouteeA300Cours(benchmark::State& state) {
   const std::vector<std::uint32_t> cours = CoursSimples(300);
-  const std::uint32_t salle = Lycee().Base.Salles.back();
+  const std::uint32_t salle = SalleLibre();
+  if (salle == 0 || !WinSalle::ModifierNombreDOccurencesSalle(salle, static_cast<std::int32_t>(state.range(0)))) {
+    state.SkipWithError("room not made");
+    return;
+  }
   std::int64_t changes = 0;
   for (auto _ : state) {
     WinEdite::GenreEdite = RCR::Salle;
@@ -71,11 +89,15 @@ void BM_SalleAjouteeA300Cours(benchmark::State& state) {
     WinEdite::AppliquerChoix(cours, {});
     state.ResumeTiming();
   }
+  std::size_t places = 0;
+  for (const std::uint32_t c : cours)
+    if (C::EstPlace(C::Unite().Valeur(c, &TCours::Etat))) ++places;
   state.counters["cours"] = static_cast<double>(cours.size());
+  state.counters["places"] = static_cast<double>(places);
   state.counters["changes"] =
       benchmark::Counter(static_cast<double>(changes), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_SalleAjouteeA300Cours)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SalleAjouteeA300Cours)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void BM_OuvertureDepuis90Classes(benchmark::State& state) {
   std::vector<W::TElementSelectionne> classes;

@@ -12,6 +12,7 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinRelationGroupeComposante.h"
+#include "model/relations/WinRelationSalles.h"
 #include "model/resources/WinRessource.h"
 #include "features/services/WinServiceRepartitionCours.h"
 #include "ui/controls/noyau/VclDialogue.h"
@@ -29,6 +30,11 @@
 #include "ui/lists/WinAffMatiere.h"
 #include "model/relations/WinMAJRessource.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinAffDomaine.h"
+#include "model/relations/WinCompactageCours.h"
+#include "model/relations/WinRessourceLibre.h"
+#include "model/resources/WinAbsence.h"
+#include "ui/lists/WinTri.h"
 
 namespace zem::WinEdite {
 
@@ -146,6 +152,78 @@ bool Unique(std::uint8_t genre, std::uint32_t numero, const TypeDomaineHebdomada
   return n < 2;
 }
 
+// A room of several occurrences already linked to the current course over
+// the weeks takes one more link (the replacement of a course's resource
+// widens the link it finds instead): the course split on those weeks, the
+// copy keeping the others. False when every occurrence is taken.
+bool AjouterOccurrenceSalle(std::uint32_t salle, TypeDomaineHebdomadaire w) {
+  const std::uint32_t cours = C::Unite().NumeroCourant();
+  const std::uint32_t calendrier = C::Unite().Tampon()->Calendrier;
+  w = w * C::Unite().Tampon()->DomainePotentiel - WinDomaine::SemainesCloturees[C::RangCalendrierCoursCourant()];
+  w = WinPeriode::SemainesDesPeriodesRencontrees(w, calendrier);
+  C::AllerAuCours(cours);
+  if (w.Vide() || static_cast<std::int32_t>(RCR::NombreMaxLiensRessourceCours(RCR::Salle, salle, cours, w, false)) >=
+                      WinRessource::NombreDOccurencesRessource(TGenreRessource::Salle, salle))
+    return false;
+  C::AllerAuCours(cours);
+  if (WinAffDomaine::EstCoursCourantScindable(w)) {
+    WinAffDomaine::ScinderCoursCourant(w);
+    C::AllerAuCours(cours);
+  }
+  w = WinPeriode::SemainesDesPeriodesRencontrees(w * C::Unite().Tampon()->DomainePotentiel, calendrier);
+  if (w.Vide() || !RCR::CreerRelation(cours, salle, RCR::Salle, w)) return false;
+  C::AllerAuCours(cours);
+  WinMAJRessource::MarquerRessourceEtLiees(TGenreRessource::Salle, salle, true);
+  WinCompactageCours::EcrireCoursCourant();
+  WinCompactageCours::CompacterCoursCourant();
+  return true;
+}
+
+// After a change of the course `k` was: the current course (its changed
+// part) keeps its alternation while its weeks are the same, takes its sort
+// keys again, its absences are looked at again over the weeks; a teacher
+// joining a simple course alone takes the group name of its imported
+// service; a course whose students changed loses its imported services'
+// correspondence.
+void ApresChangement(const TCours& k, std::uint8_t genre, std::uint32_t ancienne, std::uint32_t nouvelle,
+                     const TypeDomaineHebdomadaire& w) {
+  const std::uint32_t cours = C::Unite().NumeroCourant();
+  if (cours == 0) return;
+  const TCours x = *C::Unite().Tampon();
+  if (x.DomainePotentiel == k.DomainePotentiel && x.Alternance != k.Alternance) {
+    C::ModifierAlternanceCoursCourant(k.Alternance);
+    C::AllerAuCours(cours);
+  }
+  if (genre == RCR::Professeur && ancienne == 0 && nouvelle != 0 && x.Parente == C::CoursSimple &&
+      WinAffMatiere::Services.NomGroupeServiceGEPDuCours &&
+      NombreProfesseurs(C::SemainesOuvertesCoursCourant()) == 1) {
+    const std::string nom = WinAffMatiere::Services.NomGroupeServiceGEPDuCours(cours);
+    C::AllerAuCours(cours);
+    if (!nom.empty() &&
+        RCR::AllerALaNiemeRelationRessourceCours(RCR::Professeur, nouvelle, cours, 1, WinDomaine::AnneeComplete)) {
+      RCR::ModifierNomGroupeRelationCourante(nom.substr(0, 16));
+      C::AllerAuCours(cours);
+      if (C::Unite().Tampon()->ModeRepartition == 0) C::ModifierModeRepartitionCoursCourant(1);
+    }
+    C::AllerAuCours(cours);
+  }
+  WinTri::CalculerClesTriCours(6);
+  C::AllerAuCours(cours);
+  // A teacher or room over the weeks changed; students over those the
+  // course holds on the grid.
+  const TypeDomaineHebdomadaire absences =
+      genre == RCR::Professeur || genre == RCR::Salle ? w : w * C::Unite().Tampon()->DomaineCours;
+  if (WinAbsence::Services.ActualiserAbsencesDuCours && !absences.Vide()) {
+    WinAbsence::Services.ActualiserAbsencesDuCours(absences);
+    C::AllerAuCours(cours);
+  }
+  if ((genre == RCR::Groupe || genre == RCR::Classe || genre == RCR::PartieDeClasse) &&
+      Services.SupprimerCorrespondanceGEP) {
+    Services.SupprimerCorrespondanceGEP(cours);
+    C::AllerAuCours(cours);
+  }
+}
+
 }  // namespace
 
 bool EstRessourceUniqueSurPeriode(std::uint8_t genre, std::uint32_t numero,
@@ -228,26 +306,66 @@ bool ChangerRessourceCoursCourant(std::uint32_t nouvelle) {
     // students the course already has is refused.
     const bool plusieurs = genre == RCR::Salle &&
                            WinRessource::NombreDOccurencesRessource(TGenreRessource::Salle, nouvelle) > 1;
-    if (!plusieurs && (w - RCR::SemainesRessourceDansCoursCourant(genre, nouvelle, w)).Vide()) return false;
-    if ((genre == RCR::Groupe || genre == RCR::Classe || genre == RCR::PartieDeClasse) &&
-        RCR::RessourceConcerneeParCours(genre, nouvelle, cours, w, true, false, false, true))
+    const TypeDomaineHebdomadaire libres =
+        plusieurs ? w : w - RCR::SemainesRessourceDansCoursCourant(genre, nouvelle, w);
+    if (libres.Vide()) return false;
+    const bool eleves = genre == RCR::Groupe || genre == RCR::Classe || genre == RCR::PartieDeClasse;
+    if (eleves && RCR::RessourceConcerneeParCours(genre, nouvelle, cours, w, true, false, false, true))
       return false;
     C::AllerAuCours(cours);
+    // Several courses at once, or a room of several occurrences or of a room
+    // group: the resource must be free at a placed course's places (an
+    // occurrence left for one off the grid), as the chooser tells it.
+    const bool speciale = genre == RCR::Salle &&
+                          (plusieurs || WinRelationSalles::GroupeDeSallesDeLaSalle(nouvelle) != 0);
+    if ((TraitementDePlusieursCours || speciale) && Services.ConflitRessourceCours) {
+      Ensemble<0, 55> enfreintes;
+      const bool conflit = Services.ConflitRessourceCours(
+          genre, nouvelle, C::EstPlace(k.Etat) ? libres * k.DomaineCours : libres, enfreintes);
+      C::AllerAuCours(cours);
+      enfreintes.Exclure(2);
+      enfreintes.Exclure(52);
+      if (conflit || !enfreintes.Vide()) return false;
+    }
   }
   if (C::EstPlace(k.Etat) && (k.DomaineCours * w).Vide()) return false;
   if ((w - WinPreference::InfosBaseCourante().SemainesFeriees).Vide()) return false;
+  // A placed course stays where it stands: the resource it takes must be
+  // free at its places (its unavailabilities not binding), or the course
+  // is left as it was. A parent's new teacher goes into the children where
+  // he is free within its span.
+  if (nouvelle != 0 && C::EstPlace(k.Etat) && k.Parente == C::CoursSimple) {
+    const bool tenir = WinRessourceLibre::TenirCompteIndisponibilites;
+    WinRessourceLibre::TenirCompteIndisponibilites = false;
+    const bool libre = WinRessourceLibre::RessourceLibreSurPlaces(genre, nouvelle, k.Periode, cours,
+                                                                 k.DomaineCours * w, k.Duree, k.Place);
+    WinRessourceLibre::TenirCompteIndisponibilites = tenir;
+    C::AllerAuCours(cours);
+    if (!libre) return false;
+  }
   // Under a journal of its own: a write the store refuses gives the course
   // back as it was.
   Xi::TJournal journal;
-  const WinServiceRepartition::TRemplacement r = WinServiceRepartition::RemplacerRessourceDuCours(
-      genre, ancienne, 1, nouvelle, C::EstPlace(k.Etat) ? k.Place : C::PlaceNonPlace(), w, true);
+  bool fait = false;
+  if (nouvelle != 0 && ancienne == 0 && genre == RCR::Salle &&
+      WinRessource::NombreDOccurencesRessource(TGenreRessource::Salle, nouvelle) > 1 &&
+      !RCR::SemainesRessourceDansCoursCourant(genre, nouvelle, w).Vide()) {
+    C::AllerAuCours(cours);
+    fait = AjouterOccurrenceSalle(nouvelle, w);
+  } else {
+    C::AllerAuCours(cours);
+    fait = WinServiceRepartition::RemplacerRessourceDuCours(
+               genre, ancienne, 1, nouvelle, C::EstPlace(k.Etat) ? k.Place : C::PlaceNonPlace(), w, true)
+               .Fait;
+  }
+  if (fait && !journal.ChangementRefuse()) ApresChangement(k, genre, ancienne, nouvelle, w);
   if (journal.ChangementRefuse()) {
     journal.Annuler();
     C::AllerAuCours(cours);
     return false;
   }
-  if (r) UniteTable::SignalerBaseModifiee();
-  return r.Fait;
+  if (fait) UniteTable::SignalerBaseModifiee();
+  return fait;
 }
 
 std::vector<std::uint32_t> AppliquerChoix(const std::vector<std::uint32_t>& cours,
@@ -491,6 +609,12 @@ bool ChangerMatiereCoursCourant(std::uint32_t matiere, std::uint32_t modalite) {
     u.AllerA(cours);
     return false;
   }
+  // Another subject: the imported services no longer match the course.
+  if (matiere != k.Matiere && Services.SupprimerCorrespondanceGEP)
+    for (std::uint32_t c : tous) Services.SupprimerCorrespondanceGEP(c);
+  u.AllerA(cours);
+  WinTri::CalculerClesTriCours(6);
+  u.AllerA(cours);
   UniteTable::SignalerBaseModifiee();
   return true;
 }
@@ -596,6 +720,16 @@ bool EnleverRessourcesDuGenreCoursCourant(std::uint8_t genre) {
            fait;
   }
   C::AllerAuCours(cours);
+  if (fait && !journal.ChangementRefuse()) {
+    // Its weeks the same, the course keeps its alternation; its sort keys
+    // follow its resources.
+    const TCours x = *C::Unite().Tampon();
+    if (x.DomainePotentiel == k.DomainePotentiel && x.Alternance != k.Alternance)
+      C::ModifierAlternanceCoursCourant(k.Alternance);
+    C::AllerAuCours(cours);
+    WinTri::CalculerClesTriCours(6);
+    C::AllerAuCours(cours);
+  }
   if (journal.ChangementRefuse()) {
     journal.Annuler();
     C::AllerAuCours(cours);
@@ -615,7 +749,9 @@ void Initialiser() {
   Traduction::AjouterTextes(TextesWinEdite);
   Crochets::Declarer("WinEdite::Services", "zem_ui_courses", Services,
                      {ZEM_CROCHET(TServices, ChoisirRessources, "FicRubri"),
-                      ZEM_CROCHET(TServices, ChoisirMatiere, "FicRubri")});
+                      ZEM_CROCHET(TServices, ChoisirMatiere, "FicRubri"),
+                      ZEM_CROCHET(TServices, ConflitRessourceCours, "WinSelec"),
+                      ZEM_CROCHET_PROVISOIRE(TServices, SupprimerCorrespondanceGEP)});
 }
 
 void Finaliser() { Services = {}; }

@@ -40,6 +40,16 @@ struct TServices {
   // The subject chooser, one choice: the subject and the election modality
   // to give; false when cancelled.
   std::function<bool(std::uint32_t& matiere, std::uint32_t& modalite)> ChoisirMatiere;
+  // The chooser's check of a resource given to the current course alone
+  // over the weeks (installed by the selection pop-up): true on a conflict;
+  // for a placed course, the codes of the rules it would break.
+  std::function<bool(std::uint8_t genre, std::uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                     Ensemble<0, 55>& enfreintes)>
+      ConflitRessourceCours;
+  // The correspondence of the course with the imported management
+  // system's services dropped (its students or subject changed); given by
+  // that exchange.
+  std::function<void(std::uint32_t cours)> SupprimerCorrespondanceGEP;
 };
 inline TServices Services;
 

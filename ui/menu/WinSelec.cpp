@@ -18,6 +18,7 @@
 #include "model/resources/WinPartieDeClasse.h"
 #include "store/Comparai.h"
 #include "store/Xi.h"
+#include "ui/courses/WinEdite.h"
 
 namespace zem {
 
@@ -419,6 +420,7 @@ void Initialiser() {
   };
   WinParametreUtilisateur::Services.NettoyerChoixContraintes = &Nettoyer;
   ReinitialiserContraintesTolerees();
+  WinEdite::Services.ConflitRessourceCours = &ConflitRessourceCours;
 }
 
 void Finaliser() {
@@ -426,6 +428,7 @@ void Finaliser() {
   CouranteVar() = nullptr;
   WinParametreUtilisateur::Services.ChoixContraintesParDefaut = nullptr;
   WinParametreUtilisateur::Services.NettoyerChoixContraintes = nullptr;
+  WinEdite::Services.ConflitRessourceCours = nullptr;
 }
 
 }  // namespace WinSelec

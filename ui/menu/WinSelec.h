@@ -331,6 +331,12 @@ void RemplirComposantes(TSelection& s);
 // would break.
 bool RessourceRetenue(TSelection& s, std::uint8_t genre, std::uint32_t ressource,
                       TContraintes& enfreintes);
+// Giving the resource to the current course alone over the weeks conflicts:
+// for a placed course, the resource (or one linked to it) busy at its
+// places, the codes it would break given; for one off the grid, no
+// occurrence left or already linked.
+bool ConflitRessourceCours(std::uint8_t genre, std::uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                           TContraintes& enfreintes);
 // The headcount still to seat by the rooms of the selected courses.
 std::int32_t EffectifASieger(const TSelection& s);
 // The lines of a class, of a partition of it and of a part of it: the keys

@@ -96,7 +96,7 @@ bool OccupationLibre(std::uint8_t genreSelection, std::uint8_t genre, std::uint3
 }
 
 // The current course accepts the resource over the weeks.
-bool TesterCours(const TSelection& s, std::uint8_t genre, std::uint32_t ressource,
+bool TesterCours(std::uint8_t genreSelection, std::uint8_t genre, std::uint32_t ressource,
                  const TSemaines& semaines, bool unSeulCours, TContraintes& enfreintes) {
   const TCours c = Crs();
   const std::uint32_t cours = WinCours::Unite().NumeroCourant();
@@ -109,14 +109,14 @@ bool TesterCours(const TSelection& s, std::uint8_t genre, std::uint32_t ressourc
     if (g == TGenreRessource::Groupe &&
         RCR::RessourceConcerneeParCours(genre, ressource, cours, semaines, true, false, true, true))
       return false;
-    const bool evaluer = unSeulCours || s.Genre == Composantes ||
+    const bool evaluer = unSeulCours || genreSelection == Composantes ||
                          (g == TGenreRessource::Salle &&
                           (occurrences > 1 ||
                            WinRelationSalles::GroupeDeSallesDeLaSalle(ressource) != 0));
     if (evaluer) {
       if (Services.EvaluerRessource)
         return Services.EvaluerRessource(genre, ressource, semaines, enfreintes);
-      return OccupationLibre(s.Genre, genre, ressource, semaines, &enfreintes);
+      return OccupationLibre(genreSelection, genre, ressource, semaines, &enfreintes);
     }
     // Several courses: the occupancy of the resource and of the resources
     // linked to it at the course's places.
@@ -276,7 +276,7 @@ bool RessourceRetenue(TSelection& s, std::uint8_t genre, std::uint32_t ressource
       if (!dans.Vide()) w *= dans;
     }
     TContraintes codes;
-    if (TesterCours(s, genre, ressource, w, unSeul, codes)) ++acceptent;
+    if (TesterCours(s.Genre, genre, ressource, w, unSeul, codes)) ++acceptent;
     enfreintes += codes;
   }
   const std::uint8_t noyau = s.Genre == Composantes ? Composantes : s.Genre;
@@ -284,6 +284,14 @@ bool RessourceRetenue(TSelection& s, std::uint8_t genre, std::uint32_t ressource
   const bool toutes = s.Genre == Composantes || s.Reglages()[OptionToutePeriode] != 0;
   if (!cours.empty() && (toutes ? acceptent != cours.size() : acceptent == 0)) return false;
   return PasseExtraits(s, genre, ressource);
+}
+
+bool ConflitRessourceCours(std::uint8_t genre, std::uint32_t ressource, const TypeDomaineHebdomadaire& semaines,
+                           TContraintes& enfreintes) {
+  enfreintes = {};
+  if (WinCours::Unite().NumeroCourant() == 0) return true;
+  TGardePosition garde(WinCours::Unite());
+  return !TesterCours(SelectionDuGenre(genre), genre, ressource, semaines, true, enfreintes);
 }
 
 std::int32_t EffectifASieger(const TSelection& s) {

@@ -41,6 +41,8 @@
 #include "forecast/model/WinServicePrevisionnel.h"
 #include "model/relations/WinPreference.h"
 #include "ui/courses/WinEdite.h"
+#include "ui/courses/WinPreci.h"
+#include "model/relations/WinPrecision.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/resources/WinPonderation.h"
 
@@ -270,6 +272,30 @@ TEST_F(CreationCours, DisagreeingCalendarsRefuseTheCourse) {
   EXPECT_TRUE(W::Valider(v).empty());
 }
 
+// Five copies asked, the third refused by the store: the first two stay,
+// alike, and no further copy is tried.
+TEST_F(CreationCours, CopiesStopAtTheFirstRefusal) {
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrOk);
+  Noeud(R::CategorieMatiere, Matiere());
+  Noeud(R::CategorieProfesseur, Professeur());
+  Noeud(R::CategorieClasse, Classe());
+  const std::uint32_t avant = C::NombreDeCours();
+  int creations = 0;
+  const auto ancien = Xi::DefinirInjecteur([&creations](char operation, const void* handle) {
+    return operation == 'I' && handle == C::Unite().Handle() && ++creations == 3;
+  });
+  W::TValidation v;
+  v.Exemplaires = 5;
+  const std::vector<std::uint32_t> faits = W::Valider(v);
+  Xi::DefinirInjecteur(ancien);
+  EXPECT_EQ(creations, 3);
+  ASSERT_EQ(faits.size(), 2u);
+  EXPECT_EQ(C::NombreDeCours(), avant + 2);
+  EXPECT_EQ(LireCree(faits[1]).DomainePotentiel, LireCree(faits[0]).DomainePotentiel);
+  EXPECT_EQ(NombreLiens(faits[1], RCR::Professeur, Professeur()), 1u);
+}
+
 // --- Copies, merge, and the base saved and reopened ---------------------------------------
 
 TEST_F(CreationCours, CopiesAndAMergeSurviveSaveAndReopen) {
@@ -298,6 +324,23 @@ TEST_F(CreationCours, CopiesAndAMergeSurviveSaveAndReopen) {
   ASSERT_TRUE(C::AllerAuCours(copies[2]));
   C::Unite().Tampon()->Duree = 3;
   Xi::Modifier(C::Unite().Handle());
+  // In the first, a second teacher and a second class that the first
+  // teacher does not take (a precision): on the merged course he does not
+  // take it either.
+  const std::uint32_t autre = Classe(1);
+  ASSERT_TRUE(RCR::CreerRelation(copies[0], autre, RCR::Classe, WinDomaine::AnneeComplete));
+  ASSERT_TRUE(RCR::CreerRelation(copies[0], Professeur(1), RCR::Professeur, WinDomaine::AnneeComplete));
+  std::vector<std::uint32_t> liens = RCR::RelationsDuCours(copies[0], RCR::Professeur);
+  ASSERT_EQ(liens.size(), 2u);
+  std::erase_if(liens, [this](std::uint32_t l) { return RCR::Unite().Valeur(l, &TRelationCoursRessource::Ressource) != Professeur(); });
+  ASSERT_TRUE(WinPrecision::CreerPrecision(liens[0], copies[0], Professeur(), autre, RCR::Classe));
+  ASSERT_TRUE(WinPrecision::ModifierNbRessourcesPrecisionCourante(1));
+  const auto classesDuProfesseur = [this](std::uint32_t cours) {
+    TListesRessources r;
+    WinPreci::RessourcesAssociees(tiaClasses, cours, Professeur(), 0, WinDomaine::AnneeComplete, r);
+    return r.Ressources[RCR::Classe];
+  };
+  ASSERT_EQ(classesDuProfesseur(copies[0]), std::vector<std::uint32_t>{Classe()});
   std::vector<std::uint32_t> identsFusionnes;
   for (std::uint32_t c : copies) identsFusionnes.push_back(C::Unite().Ident(c));
   W::Reinitialiser();
@@ -315,6 +358,8 @@ TEST_F(CreationCours, CopiesAndAMergeSurviveSaveAndReopen) {
   EXPECT_EQ(LireCree(nouveau).Matiere, Matiere());
   EXPECT_EQ(NombreLiens(nouveau, RCR::Salle, salle), 1u);
   EXPECT_EQ(NombreLiens(nouveau, RCR::Classe, Classe()), 1u);
+  EXPECT_EQ(NombreLiens(nouveau, RCR::Classe, autre), 1u);
+  EXPECT_EQ(classesDuProfesseur(nouveau), std::vector<std::uint32_t>{Classe()});
 
   DossierTemporaire dossier;
   const std::string fichier = dossier.fichier("Creation.ZEM");
@@ -330,6 +375,7 @@ TEST_F(CreationCours, CopiesAndAMergeSurviveSaveAndReopen) {
   ASSERT_NE(relu, 0u);
   EXPECT_EQ(LireCree(relu).Duree, 4);
   EXPECT_EQ(NombreLiens(relu, RCR::Salle, salle), 1u);
+  EXPECT_EQ(classesDuProfesseur(relu), std::vector<std::uint32_t>{Classe()});
   EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinSalle.h"
+#include "model/resources/WinAbsence.h"
+#include "model/courses/WinDisponibilite.h"
+#include "model/relations/WinDomaine.h"
 #include "store/WinFichier.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/courses/WinAffCours.h"
@@ -323,6 +328,143 @@ TEST(EditionFiche, EveryResourceOfAGenreGoesButACourseKeepsItsLastOnes) {
   EXPECT_EQ(Liens(e.Z, L::Salle), std::vector<std::uint32_t>{e.s101});
   EXPECT_EQ(e.Affiches().back().Texte, Traduire("WinAffCoursDesCoursPasModifies") + " (1/2)");
   EXPECT_EQ(WinAffCours::CopierSelectionCours(), std::vector<std::uint32_t>{e.X});
+}
+
+// A placed course stays where it stands: it takes a resource only when that
+// resource is free at its places, and keeps its place, weeks and
+// alternation when it does.
+TEST(EditionFiche, APlacedCourseKeepsItsPlaceAndTakesOnlyAResourceFreeThere) {
+  EcoleEdition e;
+  e.Reponses.ReponseParDefaut(mrYes);
+  // V, placed over X's second place, has Bernard.
+  const std::uint32_t v = e.Cours(e.Maths, 1, AB, {{L::Professeur, e.Bernard}}, 5, C::Pose);
+  const TCours avant = Lire(e.X);
+  WinAffCours::SelectionnerCours({e.X});
+  e.Choix = {e.Bernard};
+  E::ModifierLigneFicheCours(2, 0);
+  EXPECT_EQ(Liens(e.X, L::Professeur), std::vector<std::uint32_t>{e.Dupont}) << "Bernard is busy there";
+  e.Choix = {e.Martin};
+  E::ModifierLigneFicheCours(2, 0);
+  EXPECT_EQ(Liens(e.X, L::Professeur), (std::vector<std::uint32_t>{e.Dupont, e.Martin}));
+  const TCours apres = Lire(e.X);
+  EXPECT_EQ(apres.Etat, avant.Etat);
+  EXPECT_EQ(apres.Place, avant.Place);
+  EXPECT_TRUE(apres.DomaineCours == avant.DomaineCours);
+  EXPECT_EQ(apres.Alternance, avant.Alternance);
+  // V moved off the grid: Bernard may come.
+  EcoleGrilles::Placer(v, -1, AB);
+  e.Choix = {e.Bernard};
+  E::ModifierLigneFicheCours(2, 0);
+  EXPECT_EQ(Liens(e.X, L::Professeur).size(), 3u);
+  EXPECT_EQ(Lire(e.X).Place, avant.Place);
+}
+
+// A room of several occurrences chosen twice takes two links of the
+// course, as long as it has occurrences left (at a placed course's places,
+// those the other courses there leave).
+TEST(EditionFiche, ARoomOfSeveralOccurrencesChosenTwiceIsLinkedTwice) {
+  EcoleEdition e;
+  e.Reponses.ReponseParDefaut(mrYes);
+  // A room of one occurrence linked over some weeks is widened to the
+  // course's weeks, never linked twice.
+  ASSERT_TRUE(L::CreerRelation(e.Y, e.s102, L::Salle, TypeDomaineHebdomadaire::Intervalle(1, 10)));
+  WinAffCours::SelectionnerCours({e.Y});
+  e.Choix = {e.s102};
+  E::ModifierLigneFicheCours(6, 0);
+  ASSERT_EQ(Liens(e.Y, L::Salle), std::vector<std::uint32_t>{e.s102});
+  ASSERT_TRUE(L::AllerALaNiemeRelationRessourceCours(L::Salle, e.s102, e.Y, 1, AnneeEntiere));
+  EXPECT_TRUE(L::Unite().Tampon()->DomaineRelation.Contient(30));
+  ASSERT_TRUE(WinSalle::Unite().AllerA(e.s101));
+  ASSERT_TRUE(WinSalle::ModifierNombreDOccurencesSalleCourante(2));
+  WinAffCours::SelectionnerCours({e.Y});
+  e.Choix = {e.s101, e.s101};
+  E::ModifierLigneFicheCours(6, 0);
+  const auto liensS101 = [&e] {
+    const std::vector<std::uint32_t> l = Liens(e.Y, L::Salle);
+    return std::count(l.begin(), l.end(), e.s101);
+  };
+  EXPECT_EQ(liensS101(), 2);
+  // Both occurrences taken: a third is refused.
+  e.Choix = {e.s101};
+  E::ModifierLigneFicheCours(6, 0);
+  EXPECT_EQ(liensS101(), 2);
+  // X, placed with one occurrence, meets W there holding the other.
+  const std::uint32_t w = e.Cours(e.Maths, 1, AB, {{L::Professeur, e.Bernard}, {L::Salle, e.s101}}, 4, C::Pose);
+  WinAffCours::SelectionnerCours({e.X});
+  E::ModifierLigneFicheCours(6, 0);
+  EXPECT_EQ(Liens(e.X, L::Salle), std::vector<std::uint32_t>{e.s101});
+  EcoleGrilles::Placer(w, -1, AB);
+  E::ModifierLigneFicheCours(6, 0);
+  EXPECT_EQ(Liens(e.X, L::Salle), (std::vector<std::uint32_t>{e.s101, e.s101}));
+  EXPECT_EQ(Lire(e.X).Place, 4);
+  EXPECT_EQ(Lire(e.X).Etat, C::Pose);
+}
+
+// With several courses, a placed course takes the resource only when
+// nothing stands against it at its places, not even an unavailability,
+// which one course alone may go past.
+TEST(EditionFiche, SeveralCoursesLeaveOutAPlacedOneWhereTheResourceIsUnavailable) {
+  EcoleEdition e;
+  e.Reponses.ReponseParDefaut(mrYes);
+  ASSERT_TRUE(WinDisponibilite::CreerDisponibilite(WinDisponibilite::GA_Salle, e.s102,
+                                                   WinDisponibilite::GD_IndisponibiliteDure, 4, 4,
+                                                   WinDomaine::AnneeComplete));
+  WinAffCours::SelectionnerCours({e.X, e.Y});
+  e.Choix = {e.s102};
+  E::ModifierLigneFicheCours(6, 0);
+  EXPECT_EQ(Liens(e.X, L::Salle), std::vector<std::uint32_t>{e.s101});
+  EXPECT_EQ(Liens(e.Y, L::Salle), std::vector<std::uint32_t>{e.s102});
+  EXPECT_EQ(WinAffCours::CopierSelectionCours(), std::vector<std::uint32_t>{e.Y});
+  WinAffCours::SelectionnerCours({e.X});
+  E::ModifierLigneFicheCours(6, 0);
+  EXPECT_EQ(Liens(e.X, L::Salle), (std::vector<std::uint32_t>{e.s101, e.s102}));
+  EXPECT_EQ(Lire(e.X).Etat, C::Pose);
+}
+
+// A changed course has its absences looked at again over the weeks changed;
+// a teacher joining a course alone takes its imported service's group name,
+// and a course whose students or subject change loses its imported
+// services' correspondence.
+TEST(EditionFiche, AChangedCourseHasItsAbsencesAndImportedServicesLookedAtAgain) {
+  EcoleEdition e;
+  e.Reponses.ReponseParDefaut(mrYes);
+  std::vector<std::uint32_t> absences, correspondances;
+  const auto absencesAvant = WinAbsence::Services.ActualiserAbsencesDuCours;
+  const auto nomAvant = WinAffMatiere::Services.NomGroupeServiceGEPDuCours;
+  WinAbsence::Services.ActualiserAbsencesDuCours = [&](const TypeDomaineHebdomadaire& w) {
+    EXPECT_FALSE(w.Vide());
+    absences.push_back(C::Unite().NumeroCourant());
+  };
+  E::Services.SupprimerCorrespondanceGEP = [&](std::uint32_t c) { correspondances.push_back(c); };
+  WinAffMatiere::Services.NomGroupeServiceGEPDuCours = [](std::uint32_t) { return std::string("GR-ANG1"); };
+  // Z has a room only: Martin comes alone and takes the group name.
+  WinAffCours::SelectionnerCours({e.Z});
+  e.Choix = {e.Martin};
+  E::ModifierLigneFicheCours(2, 0);
+  ASSERT_EQ(Liens(e.Z, L::Professeur), std::vector<std::uint32_t>{e.Martin});
+  ASSERT_TRUE(L::AllerALaNiemeRelationRessourceCours(L::Professeur, e.Martin, e.Z, 1, AnneeEntiere));
+  EXPECT_EQ(L::Unite().Tampon()->NomGroupe.str(), "GR-ANG1");
+  EXPECT_EQ(Lire(e.Z).ModeRepartition, 1);
+  EXPECT_EQ(absences, std::vector<std::uint32_t>{e.Z});
+  EXPECT_TRUE(correspondances.empty()) << "a teacher leaves the students as they were";
+  // A class added to Y: its correspondence goes.
+  WinAffCours::SelectionnerCours({e.Y});
+  e.Choix = {e.c6A};
+  E::ModifierLigneFicheCours(4, 0);
+  ASSERT_EQ(Liens(e.Y, L::Classe).size(), 2u);
+  EXPECT_EQ(correspondances, std::vector<std::uint32_t>{e.Y});
+  EXPECT_EQ(absences.size(), 1u) << "students of a course off the grid miss no course";
+  // Another subject: the correspondence goes too.
+  E::Services.ChoisirMatiere = [&e](std::uint32_t& m, std::uint32_t& modalite) {
+    m = e.Francais;
+    modalite = 0;
+    return true;
+  };
+  E::ModifierLigneFicheCours(1, 0);
+  ASSERT_EQ(Lire(e.Y).Matiere, e.Francais);
+  EXPECT_EQ(correspondances, (std::vector<std::uint32_t>{e.Y, e.Y}));
+  WinAbsence::Services.ActualiserAbsencesDuCours = absencesAvant;
+  WinAffMatiere::Services.NomGroupeServiceGEPDuCours = nomAvant;
 }
 
 }  // namespace
