@@ -287,10 +287,11 @@ TFicheAffichageInfosProfesseurEnseignement::TFicheAffichageInfosProfesseurEnseig
   DeclarerColonnes(*ListeTotaliteHeures, ColonnesTotalDetail, true,
                    [this](std::size_t colonne, std::size_t) { return TexteTotalDetail(colonne); });
   ListeTotaliteHeures->InitialiserLignes(1, 0, 0);
-  vlh->addWidget(ListeDetailHeures);
+  vlh->addWidget(ListeDetailHeures, 1);
   vlh->addWidget(ListeTotaliteHeures);
-  vh->addWidget(PanelListeHeures, 0, Qt::AlignLeft | Qt::AlignTop);
-  vh->addStretch(1);
+  // As high as its rows need, within the group; the group's rest stays empty.
+  vh->addWidget(PanelListeHeures, 1, Qt::AlignLeft);
+  vh->addStretch(0);
   v->addWidget(heures, 2);
   // The activities.
   ZemPanelAHE = new QGroupBox(VersQString(Traduire("FicAffInfosProfesseurEnseignementACP")),
@@ -309,10 +310,10 @@ TFicheAffichageInfosProfesseurEnseignement::TFicheAffichageInfosProfesseurEnseig
   DeclarerColonnes(*ListeTotaliteAHEProfesseur, ColonnesTotalACP, true,
                    [this](std::size_t colonne, std::size_t) { return TexteTotalACP(colonne); });
   ListeTotaliteAHEProfesseur->InitialiserLignes(1, 0, 0);
-  vla->addWidget(ListeAHEProfesseur);
+  vla->addWidget(ListeAHEProfesseur, 1);
   vla->addWidget(ListeTotaliteAHEProfesseur);
-  va->addWidget(PanelAHEProfesseur, 0, Qt::AlignLeft | Qt::AlignTop);
-  va->addStretch(1);
+  va->addWidget(PanelAHEProfesseur, 1, Qt::AlignLeft);
+  va->addStretch(0);
   v->addWidget(ZemPanelAHE, 1);
   // The complement of service.
   auto* complement = new QGroupBox(
