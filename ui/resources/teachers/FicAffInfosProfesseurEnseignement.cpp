@@ -135,6 +135,26 @@ TXeSkinListe* NouvelleListe(QWidget* parent, const char* nom, int lignesFixes) {
   return l;
 }
 
+// A group's panel: a list over its one-row totals, as high as their rows
+// need within the group, the group's rest left empty.
+QWidget* PanneauListes(QGroupBox* groupe, const char* nom, TXeSkinListe*& liste, const char* nomListe,
+                       int lignesFixes, TXeSkinListe*& totaux, const char* nomTotaux) {
+  auto* panneau = new QWidget(groupe);
+  panneau->setObjectName(VersQString(nom));
+  auto* v = new QVBoxLayout(panneau);
+  v->setContentsMargins(0, 0, 0, 0);
+  v->setSpacing(0);
+  liste = NouvelleListe(panneau, nomListe, lignesFixes);
+  totaux = NouvelleListe(panneau, nomTotaux, 0);
+  totaux->InitialiserLignes(1, 0, 0);
+  v->addWidget(liste, 1);
+  v->addWidget(totaux);
+  auto* vg = new QVBoxLayout(groupe);
+  vg->addWidget(panneau, 1, Qt::AlignLeft);
+  vg->addStretch(0);
+  return panneau;
+}
+
 // Declares the columns of a list; each cell's text comes from `texte`
 // (column index, data row from 0). A list of totals paints its cells bold
 // in white on the darkest colour of the list's set, the others black on
@@ -267,13 +287,8 @@ TFicheAffichageInfosProfesseurEnseignement::TFicheAffichageInfosProfesseurEnseig
   auto* heures = new QGroupBox(VersQString(Traduire("FicAffInfosProfesseurEnseignementDetailHeures")),
                                PanelInfosProfesseurEnseignement);
   heures->setObjectName(QStringLiteral("ZemPanelDetailHeures"));
-  auto* vh = new QVBoxLayout(heures);
-  PanelListeHeures = new QWidget(heures);
-  PanelListeHeures->setObjectName(QStringLiteral("PanelListeHeures"));
-  auto* vlh = new QVBoxLayout(PanelListeHeures);
-  vlh->setContentsMargins(0, 0, 0, 0);
-  vlh->setSpacing(0);
-  ListeDetailHeures = NouvelleListe(PanelListeHeures, "ListeDetailHeures", 1);
+  PanelListeHeures = PanneauListes(heures, "PanelListeHeures", ListeDetailHeures, "ListeDetailHeures", 1,
+                                   ListeTotaliteHeures, "ListeTotaliteHeures");
   DeclarerColonnes(*ListeDetailHeures, ColonnesDetail, false,
                    [this](std::size_t colonne, std::size_t rang) { return TexteDetail(colonne, rang); });
   // The audience's hint names the parts in full.
@@ -283,37 +298,19 @@ TFicheAffichageInfosProfesseurEnseignement::TFicheAffichageInfosProfesseurEnseig
       return std::string();
     return e_.Lignes[static_cast<std::size_t>(rang) - 1].LibelleDetaille;
   };
-  ListeTotaliteHeures = NouvelleListe(PanelListeHeures, "ListeTotaliteHeures", 0);
   DeclarerColonnes(*ListeTotaliteHeures, ColonnesTotalDetail, true,
                    [this](std::size_t colonne, std::size_t) { return TexteTotalDetail(colonne); });
-  ListeTotaliteHeures->InitialiserLignes(1, 0, 0);
-  vlh->addWidget(ListeDetailHeures, 1);
-  vlh->addWidget(ListeTotaliteHeures);
-  // As high as its rows need, within the group; the group's rest stays empty.
-  vh->addWidget(PanelListeHeures, 1, Qt::AlignLeft);
-  vh->addStretch(0);
   v->addWidget(heures, 2);
   // The activities.
   ZemPanelAHE = new QGroupBox(VersQString(Traduire("FicAffInfosProfesseurEnseignementACP")),
                               PanelInfosProfesseurEnseignement);
   ZemPanelAHE->setObjectName(QStringLiteral("ZemPanelAHE"));
-  auto* va = new QVBoxLayout(ZemPanelAHE);
-  PanelAHEProfesseur = new QWidget(ZemPanelAHE);
-  PanelAHEProfesseur->setObjectName(QStringLiteral("PanelAHEProfesseur"));
-  auto* vla = new QVBoxLayout(PanelAHEProfesseur);
-  vla->setContentsMargins(0, 0, 0, 0);
-  vla->setSpacing(0);
-  ListeAHEProfesseur = NouvelleListe(PanelAHEProfesseur, "ListeAHEProfesseur", 0);
+  PanelAHEProfesseur = PanneauListes(ZemPanelAHE, "PanelAHEProfesseur", ListeAHEProfesseur, "ListeAHEProfesseur",
+                                     0, ListeTotaliteAHEProfesseur, "ListeTotaliteAHEProfesseur");
   DeclarerColonnes(*ListeAHEProfesseur, ColonnesACP, false,
                    [this](std::size_t colonne, std::size_t rang) { return TexteACP(colonne, rang); });
-  ListeTotaliteAHEProfesseur = NouvelleListe(PanelAHEProfesseur, "ListeTotaliteAHEProfesseur", 0);
   DeclarerColonnes(*ListeTotaliteAHEProfesseur, ColonnesTotalACP, true,
                    [this](std::size_t colonne, std::size_t) { return TexteTotalACP(colonne); });
-  ListeTotaliteAHEProfesseur->InitialiserLignes(1, 0, 0);
-  vla->addWidget(ListeAHEProfesseur, 1);
-  vla->addWidget(ListeTotaliteAHEProfesseur);
-  va->addWidget(PanelAHEProfesseur, 1, Qt::AlignLeft);
-  va->addStretch(0);
   v->addWidget(ZemPanelAHE, 1);
   // The complement of service.
   auto* complement = new QGroupBox(
