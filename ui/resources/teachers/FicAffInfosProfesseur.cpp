@@ -1,8 +1,7 @@
 #include "ui/resources/teachers/FicAffInfosProfesseur.h"
 
-#include <QCheckBox>
-#include <QDialog>
-#include <QDialogButtonBox>
+#include <QApplication>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -11,15 +10,17 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
+#include "features/services/WinAffService.h"
 #include "framework/Traduction.h"
 #include "model/resources/WinProfesseur.h"
 #include "print/framework/DefinitionImpression.h"
+#include "store/ModesConsultation.h"
+#include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/groups/FicAffIdentiteProfesseur.h"
 #include "ui/resources/teachers/FicAffInfosProfesseurEnseignement.h"
 #include "ui/resources/teachers/FicAffInfosProfesseurIdent.h"
 #include "ui/resources/teachers/FicListeProfesseur.h"
-#include "ui/resources/teachers/WinAffInfosProfesseurEnseignement.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XebsSkinPageControl.h"
 
@@ -34,8 +35,6 @@ const Traduction::TTexte TextesInfosProfesseur[] = {
     {"FicAffInfosProfesseurOngletIdentite", "Identité "},
     {"FicAffInfosProfesseurOngletEnseignement", "Enseignement"},
     {"FicAffVSProfesseurHintFiche", "La fiche du professeur sélectionné"},
-    {"WinAffServiceParametrage", "Paramètres de la liste des services"},
-    {"WinAffServiceAfficherPonderationNulle", "Afficher les cours de pondération nulle"},
 };
 
 // Per display width (1 to 7): the width the display needs.
@@ -79,6 +78,9 @@ TFicheAffichageInfosProfesseur::TFicheAffichageInfosProfesseur(QWidget* parent)
     l->addWidget(*panneau);
   }
   OngletInfosProfesseur->OnChange = [this](TXebsSkinPageControl&) { OngletInfosProfesseurChange(); };
+  OngletInfosProfesseur->OnChanging = [this](TXebsSkinPageControl&, bool& permis) {
+    permis = !TerminerSaisieEnCours();
+  };
   v->addWidget(OngletInfosProfesseur, 1000);
   v->addStretch(1);  // the title stays on top while the tabs are hidden
   DefinirPanneauPrincipal(PanelInfosProfesseur);
@@ -91,10 +93,40 @@ TFicheAffichageInfosProfesseur::~TFicheAffichageInfosProfesseur() {
   if (FicAffInfosProfesseur::Fiche == this) FicAffInfosProfesseur::Fiche = nullptr;
 }
 
+void TFicheAffichageInfosProfesseur::DefinirEmplacement(const TypeTailleAffichage& taille,
+                                                        const TRectAffichage& rect) {
+  TFormAffichageZEM::DefinirEmplacement(taille, rect);
+  // The teaching sheet's lists follow the display's size.
+  FicAffInfosProfesseurEnseignement::DefinirTaille(taille);
+}
+
+bool TFicheAffichageInfosProfesseur::TerminerSaisieEnCours() {
+  for (QLineEdit* champ : PanelInfosProfesseur->findChildren<QLineEdit*>()) {
+    if (!champ->isModified()) continue;
+    // The field validates what was typed as when it is left.
+    if (champ->hasFocus())
+      champ->clearFocus();
+    else
+      Q_EMIT champ->editingFinished();
+    return true;
+  }
+  return false;
+}
+
 void TFicheAffichageInfosProfesseur::Entrer() {
   WinAffichage::EtatAffichages.ImpressionAffichage =
       DefinitionImpression::FormulaireEnregistre("SERV", "PROF", "FICHE");
-  OngletInfosProfesseur->SetTabIndex(std::clamp(onglet_, 0, OngletInfosProfesseur->PageCount() - 1));
+  // Decided at each entry: a base opened in consultation since the last one
+  // may hide the teachers' personal details.
+  FicAffInfosProfesseurEnseignement::DefinirTaille(Taille());
+  const bool identite = FicAffInfosProfesseur::IdentiteAutorisee();
+  {
+    const QSignalBlocker bloqueur(OngletInfosProfesseur);
+    OngletInfosProfesseur->setTabVisible(0, identite);
+  }
+  int onglet = std::clamp(onglet_, 0, OngletInfosProfesseur->PageCount() - 1);
+  if (onglet == 0 && !identite) onglet = 1;
+  OngletInfosProfesseur->SetTabIndex(onglet);
   OngletInfosProfesseurChange();
   Actualiser(0);
 }
@@ -132,21 +164,9 @@ void TFicheAffichageInfosProfesseur::OngletInfosProfesseurChange() {
 }
 
 void TFicheAffichageInfosProfesseur::PanelTitreConfigurationClick() {
-  QDialog d(this);
-  d.setObjectName(QStringLiteral("FicheParametrageListeService"));
-  d.setWindowTitle(VersQString(Traduire("WinAffServiceParametrage")));
-  auto* v = new QVBoxLayout(&d);
-  auto* c = new QCheckBox(VersQString(Traduire("WinAffServiceAfficherPonderationNulle")), &d);
-  c->setObjectName(QStringLiteral("CheckBoxPonderationNulle"));
-  c->setChecked(WinAffInfosProfesseurEnseignement::AfficherPonderationNulle());
-  v->addWidget(c);
-  auto* b = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
-  QObject::connect(b, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-  QObject::connect(b, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-  v->addWidget(b);
-  if (d.exec() != QDialog::Accepted) return;
-  WinAffInfosProfesseurEnseignement::DefinirAfficherPonderationNulle(c->isChecked());
-  Actualiser(0);
+  // The services lists' settings: the teaching sheet counts the courses of
+  // zero weighting as those lists do.
+  if (WinAffService::ParametrerListe()) Actualiser(0);
 }
 
 std::int32_t TFicheAffichageInfosProfesseur::GetTailleNecessaire(const TypeTailleAffichage& taille) {
@@ -154,6 +174,11 @@ std::int32_t TFicheAffichageInfosProfesseur::GetTailleNecessaire(const TypeTaill
 }
 
 namespace FicAffInfosProfesseur {
+
+bool IdentiteAutorisee() {
+  return !WinFichier::EnConsultation() ||
+         ModesConsultation::FonctionnalitesSession.DonneesPersoProfesseurs != 0;
+}
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesInfosProfesseur);

@@ -2,7 +2,8 @@
 // The teacher information display (Services › Professeurs › "Fiche"): for
 // the teacher selected in the list beside it, two tabs, his identity sheet
 // and his teaching sheet, each lent by its own form while its tab is shown.
-// The tab shown is remembered. The title's settings button (on the teaching
+// The tab shown is remembered; in consultation the identity tab needs the
+// permission to show personal details. The title's settings button (on the teaching
 // tab) chooses whether courses of zero weighting count. File › Print prints
 // the service statements.
 
@@ -23,6 +24,7 @@ class TFicheAffichageInfosProfesseur : public TFormAffichageZEM {
   ~TFicheAffichageInfosProfesseur() override;
 
   const char* ClasseFiche() const override { return "TFicheAffichageInfosProfesseur"; }
+  void DefinirEmplacement(const TypeTailleAffichage& taille, const TRectAffichage& rect) override;
   void Entrer() override;
   void Sortir() override;
   void Actualiser(std::int32_t mode) override;
@@ -30,6 +32,9 @@ class TFicheAffichageInfosProfesseur : public TFormAffichageZEM {
   bool AvecBarrePeriodes() override { return false; }
 
   void OngletInfosProfesseurChange();
+  // A field of a sheet being typed is validated, and the tab is not
+  // changed by the same click (true then).
+  bool TerminerSaisieEnCours();
   void PanelTitreConfigurationClick();
 
   QWidget* PanelInfosProfesseur;
@@ -47,6 +52,10 @@ class TFicheAffichageInfosProfesseur : public TFormAffichageZEM {
 namespace FicAffInfosProfesseur {
 
 inline TFicheAffichageInfosProfesseur* Fiche = nullptr;
+
+// The identity tab is shown unless the base is consulted by a mode that
+// does not show the teachers' personal details.
+bool IdentiteAutorisee();
 
 void Initialiser();
 void Finaliser();

@@ -2,11 +2,12 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
-#include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
 
 #include "app/noyau/WinAffichage.h"
 #include "features/services/WinAffVSProfesseur.h"
@@ -25,6 +26,9 @@
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/resources/teachers/FicAffInfosProfesseurIdent.h"
 #include "ui/resources/teachers/WinAffProfesseur.h"
+#include "ui/controls/Canevas.h"
+#include "ui/skin/XeSkinData.h"
+#include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinComboBox.h"
 #include "ui/skin/XebsSkinEdit.h"
 
@@ -70,46 +74,124 @@ const Traduction::TTexte TextesFicheEnseignement[] = {
 };
 
 QPointer<QWidget> hoteEnseignement;
+// The display's size, given by the display when it is placed.
+TypeTailleAffichage tailleEnseignement;
 
-QTableWidget* Liste(QWidget* parent, const char* nom, int colonnes) {
-  auto* t = new QTableWidget(0, colonnes, parent);
-  t->setObjectName(VersQString(nom));
-  t->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  t->setSelectionMode(QAbstractItemView::NoSelection);
-  t->verticalHeader()->hide();
-  t->verticalHeader()->setDefaultSectionSize(18);
-  t->setFocusPolicy(Qt::NoFocus);
-  return t;
+// A column of the sheet's lists: its name, its title, its side and its
+// widths for the display sizes 1 to 7.
+struct TColonneFiche {
+  const char* Nom;
+  const char* Titre;
+  bool Droite;
+  std::array<int, 7> Largeurs;
+};
+constexpr std::array<int, 7> LargeursDurees = {30, 40, 50, 50, 50, 50, 50};
+constexpr std::array<int, 7> LargeursEffectifs = {20, 20, 30, 30, 30, 30, 30};
+constexpr TColonneFiche ColonnesDetail[] = {
+    {"1", "FicAffInfosProfesseurEnseignementCode", false, {40, 40, 70, 80, 80, 80, 80}},
+    {"2", "FicAffInfosProfesseurEnseignementMatiere", false, {70, 70, 150, 180, 180, 180, 180}},
+    {"3", "FicAffInfosProfesseurEnseignementClasseGGR", false, {100, 100, 120, 150, 150, 150, 150}},
+    {"4", "FicAffInfosProfesseurEnseignementEff", true, LargeursEffectifs},
+    {"5", "FicAffInfosProfesseurEnseignementHEns", true, LargeursDurees},
+    {"6", "FicAffInfosProfesseurEnseignementTaux", true, LargeursDurees},
+    {"7", "FicAffInfosProfesseurEnseignementHPond", true, LargeursDurees},
+};
+// Column "8" spans the code, the subject and the audience: its widths are
+// theirs.
+constexpr TColonneFiche ColonnesTotalDetail[] = {
+    {"8", nullptr, false, {}},
+    {"9", nullptr, true, LargeursEffectifs},
+    {"10", nullptr, true, LargeursDurees},
+    {"11", nullptr, true, LargeursDurees},
+    {"12", nullptr, true, LargeursDurees},
+};
+// The activities' lists keep their widths whatever the size.
+constexpr TColonneFiche ColonnesACP[] = {
+    {"1a", nullptr, false, {410, 410, 410, 410, 410, 410, 410}},
+    {"2a", nullptr, true, {50, 50, 50, 50, 50, 50, 50}},
+};
+constexpr TColonneFiche ColonnesTotalACP[] = {
+    {"3a", nullptr, false, {410, 410, 410, 410, 410, 410, 410}},
+    {"4a", nullptr, true, {50, 50, 50, 50, 50, 50, 50}},
+};
+
+std::size_t IndiceTaille(const TypeTailleAffichage& taille) {
+  return static_cast<std::size_t>(std::clamp(taille.IndiceLargeur, 1, 7) - 1);
 }
 
-// A one-row list of totals, without scroll bars.
-void Totaux(QTableWidget* t) {
-  t->horizontalHeader()->hide();
-  t->setRowCount(1);
-  t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  t->setFixedHeight(t->verticalHeader()->defaultSectionSize() + 2 * t->frameWidth());
+// A list of the sheet: no row is selected, nothing is typed in it.
+TXeSkinListe* NouvelleListe(QWidget* parent, const char* nom, int lignesFixes) {
+  auto* l = new TXeSkinListe(parent);
+  l->setObjectName(VersQString(nom));
+  l->SetXeSkinData(Habillage(1));
+  l->SupprimerColonnes();
+  l->SetFixedRows(lignesFixes);
+  TZemOptions o = l->GetZemOptions();
+  o.Inclure(SansSelection);
+  l->SetZemOptions(o);
+  l->SurSelection = [](TZemCustomList& li) { li.ViderSelection(); };
+  l->SurRequeteModification = [](TZemCustomList&, TListCoord) { return false; };
+  l->SetScrollBars(TScrollStyle::ssNone);
+  return l;
 }
 
-QColor CouleurTotaux() {
-  const TCouleur c = XeConstantes::JeuCouleurs(0).Couleurs[6];
-  // Colours are kept as 0x00BBGGRR.
-  return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                static_cast<int>((c >> 16) & 0xFF));
+// A group's panel: a list over its one-row totals, as high as their rows
+// need within the group, the group's rest left empty.
+QWidget* PanneauListes(QGroupBox* groupe, const char* nom, TXeSkinListe*& liste, const char* nomListe,
+                       int lignesFixes, TXeSkinListe*& totaux, const char* nomTotaux) {
+  auto* panneau = new QWidget(groupe);
+  panneau->setObjectName(VersQString(nom));
+  auto* v = new QVBoxLayout(panneau);
+  v->setContentsMargins(0, 0, 0, 0);
+  v->setSpacing(0);
+  liste = NouvelleListe(panneau, nomListe, lignesFixes);
+  totaux = NouvelleListe(panneau, nomTotaux, 0);
+  totaux->InitialiserLignes(1, 0, 0);
+  v->addWidget(liste, 1);
+  v->addWidget(totaux);
+  auto* vg = new QVBoxLayout(groupe);
+  vg->addWidget(panneau, 1, Qt::AlignLeft);
+  vg->addStretch(0);
+  return panneau;
 }
 
-void CelluleDeTable(QTableWidget* t, int r, int c, const std::string& texte, bool droite,
-             bool total = false) {
-  auto* i = new QTableWidgetItem(VersQString(texte));
-  i->setTextAlignment((droite ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-  if (total) {
-    QFont f = i->font();
-    f.setBold(true);
-    i->setFont(f);
-    i->setForeground(Qt::white);
-    i->setBackground(CouleurTotaux());
+// Declares the columns of a list; each cell's text comes from `texte`
+// (column index, data row from 0). A list of totals paints its cells bold
+// in white on the darkest colour of the list's set, the others black on
+// its secondary colour; titles are bold and centred.
+template <std::size_t N>
+void DeclarerColonnes(TXeSkinListe& liste, const TColonneFiche (&colonnes)[N], bool totaux,
+                      std::function<std::string(std::size_t colonne, std::size_t ligne)> texte) {
+  for (std::size_t k = 0; k < N; ++k) {
+    const TColonneFiche& c = colonnes[k];
+    TProcDessinColonne titre;
+    if (c.Titre)
+      titre = [cle = c.Titre](TZemCustomList& li, int, int, TListZemDrawState, const QRect& r) {
+        TCanevas& cv = li.Canvas();
+        cv.Police.setBold(true);
+        cv.EcrireTexteCellule(r, 2, 2, Traduire(cle), DT_CENTER);
+      };
+    liste.AjouterColonne(
+        c.Nom, c.Largeurs[0], titre, nullptr,
+        [k, totaux, droite = c.Droite, texte](TZemCustomList& li, int, int ligne, TListZemDrawState,
+                                              const QRect& r) {
+          TCanevas& cv = li.Canvas();
+          if (totaux) {
+            cv.CouleurPinceau = CouleurDuJeu(TXeSkinListe::JeuxCouleursDeListe(&li), 6);
+            cv.CouleurPolice = clWhite;
+            cv.Police.setBold(true);
+          } else {
+            cv.CouleurPinceau = TXeSkinListe::CouleurSecondaire(&li);
+            cv.CouleurPolice = clBlack;
+          }
+          cv.PinceauVide = false;
+          const int rang = ligne - li.FixedRows();
+          cv.EcrireTexteCellule(r, 2, 2,
+                                rang >= 0 ? texte(k, static_cast<std::size_t>(rang)) : std::string(),
+                                droite ? DT_RIGHT : DT_LEFT);
+        },
+        nullptr, std::string());
   }
-  t->setItem(r, c, i);
 }
 
 // A duration typed as "18h00", "18" or "18,50" (decimal hours): minutes, or
@@ -205,39 +287,30 @@ TFicheAffichageInfosProfesseurEnseignement::TFicheAffichageInfosProfesseurEnseig
   auto* heures = new QGroupBox(VersQString(Traduire("FicAffInfosProfesseurEnseignementDetailHeures")),
                                PanelInfosProfesseurEnseignement);
   heures->setObjectName(QStringLiteral("ZemPanelDetailHeures"));
-  auto* vh = new QVBoxLayout(heures);
-  ListeDetailHeures = Liste(heures, "ListeDetailHeures", 7);
-  static const char* const Titres[] = {
-      "FicAffInfosProfesseurEnseignementCode",  "FicAffInfosProfesseurEnseignementMatiere",
-      "FicAffInfosProfesseurEnseignementClasseGGR", "FicAffInfosProfesseurEnseignementEff",
-      "FicAffInfosProfesseurEnseignementHEns",  "FicAffInfosProfesseurEnseignementTaux",
-      "FicAffInfosProfesseurEnseignementHPond"};
-  static const int Largeurs[] = {80, 180, 150, 30, 50, 50, 50};
-  QStringList titres;
-  for (const char* t : Titres) titres << VersQString(Traduire(t));
-  ListeDetailHeures->setHorizontalHeaderLabels(titres);
-  for (int c = 0; c < 7; ++c) ListeDetailHeures->setColumnWidth(c, Largeurs[c] + 10);
-  ListeTotaliteHeures = Liste(heures, "ListeTotaliteHeures", 4);
-  Totaux(ListeTotaliteHeures);
-  // The total's label over the first four columns, then one under each duration.
-  ListeTotaliteHeures->setColumnWidth(0, 80 + 180 + 150 + 30 + 40);
-  for (int c = 1; c < 4; ++c) ListeTotaliteHeures->setColumnWidth(c, 60);
-  vh->addWidget(ListeDetailHeures, 1);
-  vh->addWidget(ListeTotaliteHeures);
+  PanelListeHeures = PanneauListes(heures, "PanelListeHeures", ListeDetailHeures, "ListeDetailHeures", 1,
+                                   ListeTotaliteHeures, "ListeTotaliteHeures");
+  DeclarerColonnes(*ListeDetailHeures, ColonnesDetail, false,
+                   [this](std::size_t colonne, std::size_t rang) { return TexteDetail(colonne, rang); });
+  // The audience's hint names the parts in full.
+  ListeDetailHeures->ShowHint = true;
+  ListeDetailHeures->SurAccederHint = [this](TXeSkinListe& l, int colonne, int rang) -> std::string {
+    if (l.NomColonne(colonne) != "3" || rang < 1 || static_cast<std::size_t>(rang) > e_.Lignes.size())
+      return std::string();
+    return e_.Lignes[static_cast<std::size_t>(rang) - 1].LibelleDetaille;
+  };
+  DeclarerColonnes(*ListeTotaliteHeures, ColonnesTotalDetail, true,
+                   [this](std::size_t colonne, std::size_t) { return TexteTotalDetail(colonne); });
   v->addWidget(heures, 2);
   // The activities.
   ZemPanelAHE = new QGroupBox(VersQString(Traduire("FicAffInfosProfesseurEnseignementACP")),
                               PanelInfosProfesseurEnseignement);
   ZemPanelAHE->setObjectName(QStringLiteral("ZemPanelAHE"));
-  auto* va = new QVBoxLayout(ZemPanelAHE);
-  ListeAHEProfesseur = Liste(ZemPanelAHE, "ListeAHEProfesseur", 2);
-  ListeAHEProfesseur->horizontalHeader()->hide();
-  ListeAHEProfesseur->setColumnWidth(0, 420);
-  ListeTotaliteAHEProfesseur = Liste(ZemPanelAHE, "ListeTotaliteAHEProfesseur", 2);
-  Totaux(ListeTotaliteAHEProfesseur);
-  ListeTotaliteAHEProfesseur->setColumnWidth(0, 420);
-  va->addWidget(ListeAHEProfesseur, 1);
-  va->addWidget(ListeTotaliteAHEProfesseur);
+  PanelAHEProfesseur = PanneauListes(ZemPanelAHE, "PanelAHEProfesseur", ListeAHEProfesseur, "ListeAHEProfesseur",
+                                     0, ListeTotaliteAHEProfesseur, "ListeTotaliteAHEProfesseur");
+  DeclarerColonnes(*ListeAHEProfesseur, ColonnesACP, false,
+                   [this](std::size_t colonne, std::size_t rang) { return TexteACP(colonne, rang); });
+  DeclarerColonnes(*ListeTotaliteAHEProfesseur, ColonnesTotalACP, true,
+                   [this](std::size_t colonne, std::size_t) { return TexteTotalACP(colonne); });
   v->addWidget(ZemPanelAHE, 1);
   // The complement of service.
   auto* complement = new QGroupBox(
@@ -332,6 +405,92 @@ TFicheAffichageInfosProfesseurEnseignement::TFicheAffichageInfosProfesseurEnseig
   }
 }
 
+std::string TFicheAffichageInfosProfesseurEnseignement::TexteDetail(std::size_t colonne,
+                                                                    std::size_t ligne) const {
+  if (ligne >= e_.Lignes.size()) return std::string();
+  const E::TLigneDetailHeures& l = e_.Lignes[ligne];
+  switch (colonne) {
+    case 0:
+    case 1: {
+      TMatiere m{};
+      if (!WinMatiere::Unite().CopierArticle(l.Matiere, &m)) return std::string();
+      return colonne == 0 ? m.Code.str() : m.Libelle.str();
+    }
+    case 2: return l.Libelle;
+    case 3: return std::to_string(l.Effectif);
+    case 4: return E::TexteDureeSecondes(l.Heures);
+    case 5: return E::TexteTaux(l);
+    case 6: return E::TexteHeuresPonderation(l);
+    default: return std::string();
+  }
+}
+
+std::string TFicheAffichageInfosProfesseurEnseignement::TexteTotalDetail(std::size_t colonne) const {
+  const bool vide = e_.Lignes.empty();
+  switch (colonne) {
+    case 0:
+      return Traduire(vide ? "FicAffInfosProfesseurEnseignementAucuneHeureDEnseignement"
+                           : "FicAffInfosProfesseurEnseignementTotalDesHeuresEnseignement");
+    case 2: return vide ? std::string() : E::TexteDureeSecondes(e_.TotalHeures);
+    case 4: return vide ? std::string() : E::TexteDureeSecondes(e_.TotalPonderation);
+    default: return std::string();
+  }
+}
+
+std::string TFicheAffichageInfosProfesseurEnseignement::TexteACP(std::size_t colonne,
+                                                                 std::size_t ligne) const {
+  if (ligne >= e_.ACP.size()) return std::string();
+  const std::uint32_t lien = e_.ACP[ligne];
+  return colonne == 0 ? E::LibelleACP(lien) : E::TexteDuree(E::DureeACP(lien));
+}
+
+std::string TFicheAffichageInfosProfesseurEnseignement::TexteTotalACP(std::size_t colonne) const {
+  if (colonne == 0)
+    return Traduire(e_.ACP.empty() ? "FicAffInfosProfesseurEnseignementAucuneActivitéComplémentaire"
+                                   : "FicAffInfosProfesseurEnseignementTotalDesHeuresComplémentaires");
+  return e_.ACP.empty() ? std::string() : E::TexteDuree(E::AHEEtDecharge(professeur_));
+}
+
+void TFicheAffichageInfosProfesseurEnseignement::AppliquerTaille(const TypeTailleAffichage& taille) {
+  taille_ = taille;
+  const std::size_t t = IndiceTaille(taille);
+  const auto regler = [&taille, t](TXeSkinListe& l, const auto& colonnes) {
+    QFont police = l.font();
+    police.setPointSize(std::max(taille.TaillePolice, 1));
+    l.setFont(police);
+    l.GetCanvas().Police.setPointSize(std::max(taille.TaillePolice, 1));
+    l.SetDefaultRowHeight(taille.HauteurLigne);
+    for (const TColonneFiche& c : colonnes) l.SetLargeurColonneParNom(c.Nom, c.Largeurs[t]);
+  };
+  regler(*ListeDetailHeures, ColonnesDetail);
+  regler(*ListeTotaliteHeures, ColonnesTotalDetail);
+  ListeTotaliteHeures->SetLargeurColonneParNom(
+      "8", ColonnesDetail[0].Largeurs[t] + ColonnesDetail[1].Largeurs[t] + ColonnesDetail[2].Largeurs[t] + 2);
+  regler(*ListeAHEProfesseur, ColonnesACP);
+  regler(*ListeTotaliteAHEProfesseur, ColonnesTotalACP);
+  DisposerListes();
+}
+
+void TFicheAffichageInfosProfesseurEnseignement::DisposerListes() {
+  // The detail scrolls once it has a row; the panel is as wide as the
+  // list needs and as high as its rows and the totals, within its group.
+  ListeDetailHeures->SetScrollBars(e_.Lignes.empty() ? TScrollStyle::ssNone : TScrollStyle::ssVertical);
+  ListeAHEProfesseur->SetScrollBars(e_.ACP.size() > 1 ? TScrollStyle::ssVertical : TScrollStyle::ssNone);
+  for (TXeSkinListe* t : {ListeTotaliteHeures, ListeTotaliteAHEProfesseur})
+    t->setFixedHeight(t->HauteurNecessaire());
+  const auto disposer = [](QWidget& panneau, TXeSkinListe& liste, TXeSkinListe& totaux) {
+    const int largeur = std::max(liste.LargeurNecessaire(), totaux.LargeurNecessaire());
+    liste.setFixedWidth(largeur);
+    totaux.setFixedWidth(largeur);
+    liste.setMaximumHeight(liste.HauteurNecessaire());
+    liste.setMinimumHeight(std::min(liste.HauteurNecessaire(), 2 * (liste.GetDefaultRowHeight() + 1) + 2));
+    panneau.setFixedWidth(largeur);
+    panneau.setMaximumHeight(liste.HauteurNecessaire() + totaux.HauteurNecessaire());
+  };
+  disposer(*PanelListeHeures, *ListeDetailHeures, *ListeTotaliteHeures);
+  disposer(*PanelAHEProfesseur, *ListeAHEProfesseur, *ListeTotaliteAHEProfesseur);
+}
+
 void TFicheAffichageInfosProfesseurEnseignement::RemplirCombos() {
   FI::RemplirCombo(*CBDiscipline, "DISCIPLINE", 3, "FicAffInfosProfesseurIdentAucune", true,
                    [](std::uint32_t n) { return WinDiscipline::NomEtLibelleDiscipline(n, "   "); });
@@ -390,46 +549,14 @@ void TFicheAffichageInfosProfesseurEnseignement::RemplirInfosEnseignementProfess
   PanelDureeServiceComplementaire->setEnabled(ComboBoxEtablissementVS->ItemIndex() > 0);
   for (TXebsSkinEdit* e : {ZemPanelApprt, PanelCommentaire, PanelDureeServiceComplementaire})
     e->setModified(false);
-  // The detail and its totals.
-  ListeDetailHeures->setRowCount(static_cast<int>(e_.Lignes.size()));
-  int r = 0;
-  for (const E::TLigneDetailHeures& l : e_.Lignes) {
-    TMatiere m{};
-    WinMatiere::Unite().CopierArticle(l.Matiere, &m);
-    CelluleDeTable(ListeDetailHeures, r, 0, m.Code.str(), false);
-    CelluleDeTable(ListeDetailHeures, r, 1, m.Libelle.str(), false);
-    CelluleDeTable(ListeDetailHeures, r, 2, l.Libelle, false);
-    ListeDetailHeures->item(r, 2)->setToolTip(VersQString(l.LibelleDetaille));
-    CelluleDeTable(ListeDetailHeures, r, 3, std::to_string(l.Effectif), true);
-    CelluleDeTable(ListeDetailHeures, r, 4, E::TexteDureeSecondes(l.Heures), true);
-    CelluleDeTable(ListeDetailHeures, r, 5, E::TexteTaux(l), true);
-    CelluleDeTable(ListeDetailHeures, r, 6, E::TexteHeuresPonderation(l), true);
-    ++r;
-  }
-  const bool vide = e_.Lignes.empty();
-  CelluleDeTable(ListeTotaliteHeures, 0, 0,
-          Traduire(vide ? "FicAffInfosProfesseurEnseignementAucuneHeureDEnseignement"
-                        : "FicAffInfosProfesseurEnseignementTotalDesHeuresEnseignement"),
-          false, true);
-  CelluleDeTable(ListeTotaliteHeures, 0, 1, vide ? "" : E::TexteDureeSecondes(e_.TotalHeures), true, true);
-  CelluleDeTable(ListeTotaliteHeures, 0, 2, "", true, true);
-  CelluleDeTable(ListeTotaliteHeures, 0, 3, vide ? "" : E::TexteDureeSecondes(e_.TotalPonderation), true,
-          true);
-  // The activities; hidden when the teacher has none.
-  ListeAHEProfesseur->setRowCount(static_cast<int>(e_.ACP.size()));
-  r = 0;
-  for (const std::uint32_t lien : e_.ACP) {
-    CelluleDeTable(ListeAHEProfesseur, r, 0, E::LibelleACP(lien), false);
-    CelluleDeTable(ListeAHEProfesseur, r, 1, E::TexteDuree(E::DureeACP(lien)), true);
-    ++r;
-  }
-  CelluleDeTable(ListeTotaliteAHEProfesseur, 0, 0,
-          Traduire(e_.ACP.empty() ? "FicAffInfosProfesseurEnseignementAucuneActivitéComplémentaire"
-                                  : "FicAffInfosProfesseurEnseignementTotalDesHeuresComplémentaires"),
-          false, true);
-  CelluleDeTable(ListeTotaliteAHEProfesseur, 0, 1,
-          e_.ACP.empty() ? "" : E::TexteDuree(E::AHEEtDecharge(professeur)), true, true);
-  ZemPanelAHE->setVisible(!e_.ACP.empty());
+  // The detail, the activities and their totals, painted from the
+  // computation; the lists laid out for their rows.
+  ListeDetailHeures->InitialiserLignes(static_cast<int>(e_.Lignes.size()), 0, 0);
+  ListeAHEProfesseur->InitialiserLignes(static_cast<int>(e_.ACP.size()), 0, 0);
+  PanelAHEProfesseur->setVisible(!e_.ACP.empty());
+  DisposerListes();
+  for (TXeSkinListe* l : {ListeDetailHeures, ListeTotaliteHeures, ListeAHEProfesseur, ListeTotaliteAHEProfesseur})
+    l->Invalider();
   // The overtime.
   LabelHSA->setText(VersQString(E::TexteHSA(E::HeuresSupplementaires(professeur))));
   LabelDefinitionHSA->setText(VersQString(Traduire("FicAffInfosProfesseurEnseignementHSA")));
@@ -454,7 +581,13 @@ void AfficherFicheEnseignement(QWidget* panneau) {
     l->setContentsMargins(5, 5, 5, 5);
   }
   panneau->layout()->addWidget(p);
+  Fiche->AppliquerTaille(tailleEnseignement);
   p->show();
+}
+
+void DefinirTaille(const TypeTailleAffichage& taille) {
+  tailleEnseignement = taille;
+  if (Fiche) Fiche->AppliquerTaille(taille);
 }
 
 void MasquerFicheEnseignement() {

@@ -9,16 +9,18 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <string>
 
+#include "app/noyau/WinAffichage.h"
 #include "ui/resources/teachers/WinAffInfosProfesseurEnseignement.h"
 
 class QGroupBox;
 class QLabel;
-class QTableWidget;
 
 namespace zem {
 
 class TXeFlatBoutonImage;
+class TXeSkinListe;
 class TXebsSkinComboBox;
 class TXebsSkinEdit;
 
@@ -51,23 +53,40 @@ class TFicheAffichageInfosProfesseurEnseignement : public QWidget {
   TXebsSkinComboBox* CBSupport;
   TXebsSkinEdit* PanelCommentaire;
   TXebsSkinEdit* ZemPanelApprt;
-  QTableWidget* ListeDetailHeures;
-  QTableWidget* ListeTotaliteHeures;
+  // The detail of the hours and its totals, the activities and theirs:
+  // skinned lists painted from the computation, their columns, font and
+  // rows following the display's size.
+  QWidget* PanelListeHeures;
+  TXeSkinListe* ListeDetailHeures;
+  TXeSkinListe* ListeTotaliteHeures;
   QGroupBox* ZemPanelAHE;
-  QTableWidget* ListeAHEProfesseur;
-  QTableWidget* ListeTotaliteAHEProfesseur;
+  QWidget* PanelAHEProfesseur;
+  TXeSkinListe* ListeAHEProfesseur;
+  TXeSkinListe* ListeTotaliteAHEProfesseur;
   TXebsSkinComboBox* ComboBoxEtablissementVS;
   TXebsSkinEdit* PanelDureeServiceComplementaire;
   QLabel* LabelHSA;
   QLabel* LabelDefinitionHSA;
   QLabel* LabelDefinitionHSASuite;
 
+  // The columns' widths of the display's size, the lists' font and rows.
+  void AppliquerTaille(const TypeTailleAffichage& taille);
+  const TypeTailleAffichage& Taille() const { return taille_; }
+  // What a cell shows: of the detail (column 0 to 6, row from 0), of its
+  // totals (0 to 4), of the activities (0 or 1) and of their totals.
+  std::string TexteDetail(std::size_t colonne, std::size_t ligne) const;
+  std::string TexteTotalDetail(std::size_t colonne) const;
+  std::string TexteACP(std::size_t colonne, std::size_t ligne) const;
+  std::string TexteTotalACP(std::size_t colonne) const;
+
  private:
+  void DisposerListes();
   void Changer(const std::function<bool()>& ecrire);
   void RemplirCombos();
   std::uint32_t professeur_ = 0;
   bool remplissage_ = false;
   WinAffInfosProfesseurEnseignement::TEnseignement e_;
+  TypeTailleAffichage taille_;
 };
 
 namespace FicAffInfosProfesseurEnseignement {
@@ -77,6 +96,8 @@ inline TFicheAffichageInfosProfesseurEnseignement* Fiche = nullptr;
 void AfficherFicheEnseignement(QWidget* panneau);
 void MasquerFicheEnseignement();
 void ActualiserFicheEnseignement(std::uint32_t professeur);
+// The display's size, applied to the sheet shown and to those lent later.
+void DefinirTaille(const TypeTailleAffichage& taille);
 bool FicheEnseignementAffichee();
 
 void Initialiser();

@@ -58,6 +58,7 @@ const Traduction::TTexte TextesFicheIdent[] = {
     {"FicAffInfosProfesseurNoteInspection", "Note d'inspection"},
     {"FicAffInfosProfesseurIdentAucun", "Aucun"},
     {"FicAffInfosProfesseurIdentAucune", "Aucune"},
+    {"FicAffInfosProfesseurIdentNaissance", "Date de naissance"},
 };
 
 QPointer<QWidget> hoteIdentite;
@@ -151,7 +152,7 @@ QWidget* ChampAvecBouton(QWidget* champ, TXeFlatBoutonImage*& bouton, const char
 
 namespace {
 
-// A click on a label runs an action.
+// A click on a label runs an action, unless the label is disabled.
 class TClicDate : public QObject {
  public:
   TClicDate(QObject* parent, std::function<void()> action)
@@ -159,7 +160,10 @@ class TClicDate : public QObject {
 
  protected:
   bool eventFilter(QObject* objet, QEvent* e) override {
-    if (e->type() != QEvent::MouseButtonRelease) return QObject::eventFilter(objet, e);
+    // A filter sees the clicks of a disabled label too (in consultation).
+    const auto* w = qobject_cast<QWidget*>(objet);
+    if (e->type() != QEvent::MouseButtonRelease || !w || !w->isEnabled())
+      return QObject::eventFilter(objet, e);
     action_();
     return true;
   }
@@ -296,6 +300,15 @@ TFicheAffichageInfosProfesseurIdent::TFicheAffichageInfosProfesseurIdent(QWidget
     }));
   }
 
+  // The birth date, in the same date pop-up, for the teacher shown; the
+  // birth place's entry follows.
+  PanelDateNaissance->setCursor(Qt::PointingHandCursor);
+  PanelDateNaissance->installEventFilter(new TClicDate(PanelDateNaissance, [this] {
+    if (remplissage_ || professeur_ == 0) return;
+    if (SaisirDateNaissance())
+      if (TXebsSkinEdit* lieu = Champs[TChamp::LieuNaissance]) lieu->setFocus(Qt::TabFocusReason);
+  }));
+
   // The combos' items and what their change writes.
   F::RemplirCombo(*CBCivilite, "CIVILITE", 3, nullptr, true, {});
   F::RemplirCombo(*CBGrades, "GRADE", 3, "FicAffInfosProfesseurIdentAucun", false, {});
@@ -368,6 +381,16 @@ bool TFicheAffichageInfosProfesseurIdent::ChoisirDiscipline() {
     TGardePosition gi(WinInfosProfesseur::Unite());
     ecrire();
   }
+  return true;
+}
+
+bool TFicheAffichageInfosProfesseurIdent::SaisirDateNaissance() {
+  const auto& saisir = WinAffVSProfesseur::Services.SaisirDate;
+  const std::uint32_t professeur = professeur_;
+  if (professeur == 0 || !saisir) return false;
+  TDateTime date = Id::DateNaissanceProposee(professeur);
+  if (!saisir(Traduire("FicAffInfosProfesseurIdentNaissance"), 40, date)) return false;
+  Changer([professeur, date] { return Id::ModifierDateNaissance(professeur, date); });
   return true;
 }
 

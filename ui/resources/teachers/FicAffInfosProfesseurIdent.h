@@ -63,6 +63,9 @@ class TFicheAffichageInfosProfesseurIdent : public QWidget {
   // selection pop-up, whose "Nouveau" opens the disciplines' settings page.
   TXeFlatBoutonImage* BtnDiscipline;
   bool ChoisirDiscipline();
+  // The birth date chosen in the date pop-up of the service sheets, from
+  // the stored date or today; true when one was validated.
+  bool SaisirDateNaissance();
 
  private:
   void Changer(const std::function<bool()>& ecrire);

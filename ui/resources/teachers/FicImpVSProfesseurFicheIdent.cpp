@@ -17,6 +17,7 @@
 #include "store/NetBase.h"
 #include "store/Traces.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/noyau/Patience.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/resources/teachers/WinAffProfesseur.h"
 
@@ -352,9 +353,8 @@ std::vector<std::uint32_t> TFicheimpVSProfesseurFicheIdent::ProfesseursAImprimer
   return v;
 }
 
-void TFicheimpVSProfesseurFicheIdent::Lancer(int bouton) {
+bool TFicheimpVSProfesseurFicheIdent::PreparerImpression(TQRVCLReport& report) {
   EnregistrerOptions();
-  TQRVCLReport report;
   Imprimante->CopierDans(report);
   report.Titre = Traduire("FicImpVSProfesseurFicheIdentImpressionFicheProf");
   W::TContexte contexte;
@@ -362,12 +362,19 @@ void TFicheimpVSProfesseurFicheIdent::Lancer(int bouton) {
   contexte.LignesParPage = report.CalculerLignesParPage();
   contexte.NoirEtBlanc = report.NoirEtBlanc;
   std::vector<TLigneEtatService> lignes;
-  // Built without the wait window: shown over this modal form, the two modal
-  // windows fought for the focus and the program hung.
-  W::ConstruireLignes(ProfesseursAImprimer(), contexte, lignes);
+  // Under the wait window: the form is closed by now, so that the wait
+  // window is the only modal window while the teachers are computed.
+  const std::vector<std::uint32_t> professeurs = ProfesseursAImprimer();
+  Patience::ExecuterEnPatientant(Traduire("FicEtatTraitementEnCours"), [&] {
+    W::ConstruireLignes(professeurs, contexte, lignes);
+  });
   FicImpVSProfesseurFicheIdent::PreparerReport(report, lignes, contexte.Options);
-  if (report.Preparer(static_cast<int>(lignes.size())))
-    XeSkinFormImpression::Lancer(report, bouton == 1, parentWidget());
+  return report.Preparer(static_cast<int>(lignes.size()));
+}
+
+void TFicheimpVSProfesseurFicheIdent::Lancer(int bouton) {
+  TQRVCLReport report;
+  if (PreparerImpression(report)) XeSkinFormImpression::Lancer(report, bouton == 1, parentWidget());
   report.LibererBandes();
 }
 

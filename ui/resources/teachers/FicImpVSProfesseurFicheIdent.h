@@ -28,6 +28,10 @@ class TFicheimpVSProfesseurFicheIdent : public TXeSkinFormImpression {
   void EnregistrerOptions();
   // The teachers the panel's choice gives, in name order.
   std::vector<std::uint32_t> ProfesseursAImprimer() const;
+  // The statements of the teachers chosen built (under the wait window)
+  // and laid out in the report; false, once told why, when nothing is to
+  // be printed.
+  bool PreparerImpression(TQRVCLReport& report);
   // Preview (1) or print (2), run once the form is closed.
   void Lancer(int bouton);
   // The button that closed the form (1 preview, 2 print; 0 none).

@@ -5,6 +5,7 @@
 #include <map>
 #include <tuple>
 
+#include "features/services/WinServi.h"
 #include "framework/Ensemble.h"
 #include "framework/ShortString.h"
 #include "framework/Times.h"
@@ -65,7 +66,6 @@ bool SurProfesseur(std::uint32_t professeur) {
          !WinProfesseur::EstProfesseurParDefaut();
 }
 
-bool afficherPonderationNulle = false;
 
 constexpr std::size_t LongueurTexte = 150;
 
@@ -131,7 +131,7 @@ bool LigneDuCours(std::uint32_t professeur, std::uint32_t cours, TLigneDetailHeu
     if (WinRelationCoursRessource::AllerALaPonderationDuProfesseurDansCoursCourant(professeur, 1))
       if (const TPonderation* p = WinPonderation::Unite().Tampon()) ligne.Ponderation = p->Valeur;
   }
-  if (ligne.Ponderation == 0 && !afficherPonderationNulle) return false;
+  if (ligne.Ponderation == 0 && !WinServi::AfficherPonderationNulle) return false;
   // The audience: the course's own groups, classes and parts that go with
   // the teacher in it.
   TListesRessources r;
@@ -208,8 +208,8 @@ int CompareLibelles(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-bool AfficherPonderationNulle() { return afficherPonderationNulle; }
-void DefinirAfficherPonderationNulle(bool afficher) { afficherPonderationNulle = afficher; }
+bool AfficherPonderationNulle() { return WinServi::AfficherPonderationNulle; }
+void DefinirAfficherPonderationNulle(bool afficher) { WinServi::AfficherPonderationNulle = afficher; }
 
 TEnseignement CalculerEnseignement(std::uint32_t professeur) {
   TEnseignement e;
@@ -402,7 +402,6 @@ bool ChoisirEtablissementVS(std::uint32_t professeur) {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesEnseignement);
-  afficherPonderationNulle = false;
 }
 
 }  // namespace zem::WinAffInfosProfesseurEnseignement

@@ -39,8 +39,8 @@ struct TEnseignement {
   std::vector<std::uint32_t> ACP;
 };
 
-// Until the services' display settings exist: courses of zero weighting are
-// counted (true) or left out (false, the default).
+// The services lists' option: courses of zero weighting are counted (true)
+// or left out (false, the default).
 bool AfficherPonderationNulle();
 void DefinirAfficherPonderationNulle(bool afficher);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/DateHeure.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/resources/WinInfosProfesseur.h"
@@ -162,6 +163,19 @@ bool ModifierNoteInspection(std::uint32_t professeur, std::int32_t note) {
   if (!SurProfesseur(professeur)) return false;
   if (P::Unite().Tampon()->NoteInspection == note) return true;
   return P::ModifierNoteInspectionProfesseurCourant(note);
+}
+
+TDateTime DateNaissanceProposee(std::uint32_t professeur) {
+  TGardePosition gp(P::Unite());
+  const TDateTime d = SurProfesseur(professeur) ? P::Unite().Tampon()->DateNaissance : 0;
+  return d > 0 ? d : Date();
+}
+
+bool ModifierDateNaissance(std::uint32_t professeur, TDateTime date) {
+  TGardePosition gp(P::Unite());
+  if (!SurProfesseur(professeur)) return false;
+  if (P::Unite().Tampon()->DateNaissance == date) return true;
+  return P::ModifierDateNaissanceProfesseurCourant(date);
 }
 
 void Initialiser() { Traduction::AjouterTextes(TextesIdent); }

@@ -11,6 +11,8 @@
 #include <string>
 #include <utility>
 
+#include "framework/DateHeure.h"
+
 namespace zem::WinAffInfosProfesseurIdent {
 
 enum class TChamp : std::uint8_t {
@@ -46,6 +48,11 @@ std::string AdresseAvecLigne2(const std::string& adresse, const std::string& lig
 
 // The inspection mark (a number of two digits at most).
 bool ModifierNoteInspection(std::uint32_t professeur, std::int32_t note);
+
+// The birth date the date pop-up starts from: the stored one, else today;
+// the date validated there, written when it changed.
+TDateTime DateNaissanceProposee(std::uint32_t professeur);
+bool ModifierDateNaissance(std::uint32_t professeur, TDateTime date);
 
 void Initialiser();
 

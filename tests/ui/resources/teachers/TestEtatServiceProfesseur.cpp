@@ -1,7 +1,7 @@
 // The teachers' service statements: the lines of a teacher as the options
 // make them, each teacher from a new page, nothing built when a page holds
 // no line; two statements drawn as two pages; the options kept in the print
-// settings of their number.
+// settings of their number; the statements built under the wait window.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "framework/Registre.h"
@@ -18,6 +19,8 @@
 #include "model/resources/WinProfesseur.h"
 #include "print/framework/QRVCLReport.h"
 #include "support/DossierTemporaire.h"
+#include "support/ReponsesScriptees.h"
+#include "ui/controls/noyau/Patience.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/resources/teachers/FicImpVSProfesseurFicheIdent.h"
 #include "ui/resources/teachers/WinImpVSProfesseurFicheIdent.h"
@@ -138,6 +141,44 @@ TEST(EtatService, TheOptionsAreKeptInThePrintSettings) {
   o.Telephone2 = o.Complement = true;
   FicImpVSProfesseurFicheIdent::EnregistrerOptions(o);
   EXPECT_EQ(FicImpVSProfesseurFicheIdent::OptionsEnregistrees(e.Dupont), o);
+  Registre::Finaliser();
+  Registre::DefinirFichierReglages("");
+}
+
+// The print form builds the statements of the teachers chosen under the
+// wait window, one page each; a wait window that runs nothing leaves nothing
+// to print.
+TEST(EtatService, TheStatementsAreBuiltUnderTheWaitWindow) {
+  EcoleGrilles e;
+  DossierTemporaire dossier;
+  Registre::DefinirFichierReglages(dossier.fichier("registre.ini"));
+  Registre::Initialiser([](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); });
+  std::vector<std::string> messages;
+  bool travailler = true;
+  const Patience::TProcPatience avant = Patience::DefinirProcPatience(
+      [&](const std::string& message, const Patience::TProcedure& travail) {
+        messages.push_back(message);
+        if (travailler) travail();
+      });
+  {
+    TFicheimpVSProfesseurFicheIdent f;
+    const std::size_t professeurs = f.ProfesseursAImprimer().size();
+    ASSERT_GE(professeurs, 2u);
+    TQRVCLReport report;
+    ASSERT_TRUE(f.PreparerImpression(report));
+    EXPECT_EQ(messages, std::vector<std::string>{"Traitement en cours..."});
+    EXPECT_EQ(report.NombrePages(), static_cast<int>(professeurs));
+    report.LibererBandes();
+    travailler = false;
+    ReponsesScriptees reponses;
+    reponses.ReponseParDefaut(1);
+    TQRVCLReport rien;
+    EXPECT_FALSE(f.PreparerImpression(rien));
+    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(reponses.MessagesAffiches().size(), 1u);
+    rien.LibererBandes();
+  }
+  Patience::DefinirProcPatience(avant);
   Registre::Finaliser();
   Registre::DefinirFichierReglages("");
 }
