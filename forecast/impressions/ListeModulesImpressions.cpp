@@ -1,13 +1,19 @@
 #include "forecast/impressions/ListeModulesImpressions.h"
 
+#include "forecast/impressions/FicImpRepartitionEquipePedagogique.h"
 #include "forecast/impressions/FicImpStructurePRV.h"
+#include "forecast/impressions/WinImpRepartitionEquipePedagogique.h"
 #include "forecast/impressions/WinImpStructurePRV.h"
 
 namespace zem {
 
 std::vector<Modules::TModule> ModulesPrevisionImpressions() {
   return {{"WinImpStructurePRV", &WinImpStructurePRV::Initialiser, nullptr},
-          {"FicImpStructurePRV", &FicImpStructurePRV::Initialiser, nullptr}};
+          {"FicImpStructurePRV", &FicImpStructurePRV::Initialiser, nullptr},
+          {"WinImpRepartitionEquipePedagogique", &WinImpRepartitionEquipePedagogique::Initialiser,
+           nullptr},
+          {"FicImpRepartitionEquipePedagogique", &FicImpRepartitionEquipePedagogique::Initialiser,
+           nullptr}};
 }
 
 }  // namespace zem

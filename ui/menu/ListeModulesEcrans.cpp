@@ -18,7 +18,6 @@
 #include "features/meetings/ListeModulesEcrans.h"
 #include "forecast/impressions/ListeModulesImpressions.h"
 #include "forecast/ui/ListeModulesEcrans.h"
-#include "forecast/ui/impressions/ListeModulesImpressions.h"
 #include "print/framework/ListeModules.h"
 #include "solver/placement/poids/ListeModulesEcrans.h"
 #include "features/services/affichages/ListeModulesAffichages.h"

@@ -1,7 +1,7 @@
 #include "app/noyau/ListeModulesApp.h"
 #include "features/services/impressions/ListeModulesImpressions.h"
 #include "forecast/ui/ListeModulesEcrans.h"
-#include "forecast/ui/impressions/ListeModulesImpressions.h"
+#include "forecast/impressions/ListeModulesImpressions.h"
 #include "framework/ListeModules.h"
 #include "model/ListeModules.h"
 #include "model/courses/ListeModules.h"

@@ -1,4 +1,4 @@
-#include "forecast/ui/impressions/WinImpRepartitionEquipePedagogique.h"
+#include "forecast/impressions/WinImpRepartitionEquipePedagogique.h"
 
 #include "forecast/ui/WinAffRepartitionEquipePedagogique.h"
 #include "framework/Traduction.h"

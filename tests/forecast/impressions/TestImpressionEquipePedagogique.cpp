@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "features/services/WinRelationServiceRepartClasse.h"
-#include "forecast/ui/impressions/FicImpRepartitionEquipePedagogique.h"
-#include "forecast/ui/impressions/WinImpRepartitionEquipePedagogique.h"
+#include "forecast/impressions/FicImpRepartitionEquipePedagogique.h"
+#include "forecast/impressions/WinImpRepartitionEquipePedagogique.h"
 #include "framework/Registre.h"
 #include "store/Traces.h"
 #include "framework/Traduction.h"

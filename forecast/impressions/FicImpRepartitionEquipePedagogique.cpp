@@ -1,4 +1,4 @@
-#include "forecast/ui/impressions/FicImpRepartitionEquipePedagogique.h"
+#include "forecast/impressions/FicImpRepartitionEquipePedagogique.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "forecast/ui/impressions/WinImpRepartitionEquipePedagogique.h"
+#include "forecast/impressions/WinImpRepartitionEquipePedagogique.h"
 #include "print/framework/XeSkinFormImpression.h"
 
 class QCheckBox;
