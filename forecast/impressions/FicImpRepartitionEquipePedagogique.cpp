@@ -24,10 +24,10 @@ namespace zem {
 namespace {
 
 using Traduction::Traduire;
-namespace W = WinImpRepartitionEquipePedagogique;
-namespace C = FicImpServiceClasse;
-namespace AC = WinAffClasse;
-using W::TLigneEquipe;
+namespace WEq = WinImpRepartitionEquipePedagogique;
+namespace CEq = FicImpServiceClasse;
+namespace ACEq = WinAffClasse;
+using WEq::TLigneEquipe;
 
 const Traduction::TTexte TextesImpEquipe[] = {
     {"FicImpRepartitionEquipePedagogiqueImpression", "Impression des équipes pédagogiques"},
@@ -79,7 +79,7 @@ void DessinerEquipe(TQRVCLBande& b, int colonne, const QRectF& r, const TImpress
         b.DefinirPolice(Qt::black, true);
         b.EcrireTexte(r, EDroite, t);
       } else if (colonne == 5) {
-        b.DessinerCellule(r, C::Couleur(jeu.Couleurs[6]), Qt::white, true, false, EDroite, l->Total);
+        b.DessinerCellule(r, CEq::Couleur(jeu.Couleurs[6]), Qt::white, true, false, EDroite, l->Total);
       }
       return;
     default: break;
@@ -87,7 +87,7 @@ void DessinerEquipe(TQRVCLBande& b, int colonne, const QRectF& r, const TImpress
   // A team line. In black and white a subject of several services is told
   // by italics, in colour by its white cells.
   const bool italique = b.Report().NoirEtBlanc && l->PlusieursServices;
-  const QColor fond = l->PlusieursServices ? QColor(Qt::white) : C::Couleur(jeu.Couleurs[2]);
+  const QColor fond = l->PlusieursServices ? QColor(Qt::white) : CEq::Couleur(jeu.Couleurs[2]);
   switch (colonne) {
     case 1:
       b.DessinerCellule(r, fond, Qt::black, !italique, italique, EGauche, l->Matiere);
@@ -109,13 +109,13 @@ void DessinerEquipe(TQRVCLBande& b, int colonne, const QRectF& r, const TImpress
 // The classes of the classes list (the extracted ones, parts and the
 // default class apart) in its order.
 std::vector<std::uint32_t> ClassesDeLaListe() {
-  AC::TSourceClasses s(FicListeClasse::ColonneTriClasses(),
-                       AC::OptionSansDefaut | AC::OptionExtraites);
+  ACEq::TSourceClasses s(FicListeClasse::ColonneTriClasses(),
+                       ACEq::OptionSansDefaut | ACEq::OptionExtraites);
   s.Actualiser();
   std::vector<std::uint32_t> v;
   for (std::uint32_t r = 1; r <= s.Nombre(); ++r) {
-    const AC::TLigneClasse* l = s.Ligne(r);
-    if (l && l->GenreLigne == AC::LigneClasse && l->Partie == 0) v.push_back(l->Classe);
+    const ACEq::TLigneClasse* l = s.Ligne(r);
+    if (l && l->GenreLigne == ACEq::LigneClasse && l->Partie == 0) v.push_back(l->Classe);
   }
   return v;
 }
@@ -127,22 +127,22 @@ namespace FicImpRepartitionEquipePedagogique {
 int PreparerLignes(TQRVCLReport& report, const std::vector<std::uint32_t>& classes, int colonneTri,
                    bool uneClasseParPage) {
   auto impression = std::make_shared<TImpressionEquipe>();
-  C::ReglerPage(report);
+  CEq::ReglerPage(report);
   report.Titre = Traduire("FicImpRepartitionEquipePedagogique");
   report.LignesFixes = 1;
   report.TexteReference = "9999H99";
   report.ReferenceGras = true;
-  impression->Lignes = W::TLignesEquipe(report.CalculerLignesParPage());
+  impression->Lignes = WEq::TLignesEquipe(report.CalculerLignesParPage());
   bool construit = false;
   Patience::ExecuterEnPatientant(Traduire("FicEtatTraitementEnCours"), [&] {
-    construit = W::ConstruireLignes(classes, colonneTri, uneClasseParPage, impression->Lignes);
+    construit = WEq::ConstruireLignes(classes, colonneTri, uneClasseParPage, impression->Lignes);
   });
   if (!construit) {
     LignesImpression::RefuserPageSansLigne();
     return -1;
   }
   report.Lire = [impression](int ligne) { impression->Lire(ligne); };
-  const TJeuxCouleurs jeu = C::JeuImpression();
+  const TJeuxCouleurs jeu = CEq::JeuImpression();
   report.DefinirColonne = [impression, jeu, &report](TQRVCLBande& bande) {
     bande.ViderColonnes();
     // The hours column holds the reference text; the four text columns
@@ -175,16 +175,16 @@ TFicheImpRepartitionEquipePedagogique::TFicheImpRepartitionEquipePedagogique(int
                                                                              QWidget* parent)
     : TXeSkinFormImpression(parent), colonneTri_(colonneTri) {
   Regler("FicheImpRepartitionEquipePedagogique", "FicImpRepartitionEquipePedagogiqueImpression", 553,
-         447, W::NumeroImpression, true);
+         447, WEq::NumeroImpression, true);
   // The default class is no class of the school's.
   if (WinClasse::NombreDeClasses() <= (WinClasse::NumeroClasseParDefaut() != 0 ? 1u : 0u))
     MessageAucuneDonnee = Traduire("WinImpressionAucuneDonneeNaEteSaisie");
   Imprimante->TextePied = XeSkinFormImpression::NomEtablissement();
-  Imprimante->DefinirNombreSelection(static_cast<std::int32_t>(AC::ClassesDeLaSelection().size()));
+  Imprimante->DefinirNombreSelection(static_cast<std::int32_t>(ACEq::ClassesDeLaSelection().size()));
   Imprimante->DefinirNombreExtraction(static_cast<std::int32_t>(ClassesDeLaListe().size()));
   Imprimante->AutoriserTout(false);
-  const std::array<std::uint8_t, 1> o = C::LireOptions<1>(*Imprimante, {0});
-  GroupBoxDisposition = new QGroupBox(VersQString(C::Entoure("WinImpressionDisposition")), this);
+  const std::array<std::uint8_t, 1> o = CEq::LireOptions<1>(*Imprimante, {0});
+  GroupBoxDisposition = new QGroupBox(VersQString(CEq::Entoure("WinImpressionDisposition")), this);
   GroupBoxDisposition->setObjectName(QStringLiteral("GroupBoxDisposition"));
   auto* h = new QHBoxLayout(GroupBoxDisposition);
   CheckBoxClasseParPage =
@@ -205,7 +205,7 @@ TFicheImpRepartitionEquipePedagogique::TFicheImpRepartitionEquipePedagogique(int
 std::vector<std::uint32_t> TFicheImpRepartitionEquipePedagogique::ClassesAImprimer() const {
   std::vector<std::uint32_t> liste = ClassesDeLaListe();
   if (Imprimante->Choix() != 2) return liste;
-  std::vector<std::uint32_t> selection = AC::ClassesDeLaSelection();
+  std::vector<std::uint32_t> selection = ACEq::ClassesDeLaSelection();
   std::sort(selection.begin(), selection.end());
   std::erase_if(liste, [&selection](std::uint32_t c) {
     return !std::binary_search(selection.begin(), selection.end(), c);

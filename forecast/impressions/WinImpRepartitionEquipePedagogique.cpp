@@ -8,16 +8,16 @@ namespace zem::WinImpRepartitionEquipePedagogique {
 
 namespace {
 
-namespace E = WinAffRepartitionEquipePedagogique;
+namespace EEq = WinAffRepartitionEquipePedagogique;
 using Traduction::Traduire;
 
 const Traduction::TTexte TextesImpEquipe[] = {
     {"FicImpRepartitionEquipePedagogiqueEleves", " élèves) "},
 };
 
-std::string Coupe(const std::string& t, std::size_t n) { return t.size() > n ? t.substr(0, n) : t; }
+using LignesImpression::Coupe;
 
-const char* const Titres[] = {
+const char* const TitresEquipe[] = {
     "FicAffRepartitionEquipePedagogiqueMatiere", "FicAffRepartitionEquipePedagogiqueEnseignant",
     "FicAffRepartitionEquipePedagogiqueDiscipline", "FicAffRepartitionEquipePedagogiqueHeures",
     "FicAffRepartitionEquipePedagogiqueME"};
@@ -32,24 +32,24 @@ void AjouterEntete(TLignesEquipe& lignes, std::uint32_t classe, bool suite) {
   lignes.Ajouter();
   TLigneEquipe t;
   t.Genre = 1;
-  t.Matiere = Coupe(Traduire(Titres[0]), 50);
-  t.Enseignant = Coupe(Traduire(Titres[1]), 50);
-  t.Discipline = Coupe(Traduire(Titres[2]), 50);
-  t.Heures = Coupe(Traduire(Titres[3]), 6);
-  t.Modalite = Coupe(Traduire(Titres[4]), 6);
+  t.Matiere = Coupe(Traduire(TitresEquipe[0]), 50);
+  t.Enseignant = Coupe(Traduire(TitresEquipe[1]), 50);
+  t.Discipline = Coupe(Traduire(TitresEquipe[2]), 50);
+  t.Heures = Coupe(Traduire(TitresEquipe[3]), 6);
+  t.Modalite = Coupe(Traduire(TitresEquipe[4]), 6);
   lignes.Ajouter(std::move(t));
 }
 
-TLigneEquipe LigneEquipe(const E::TLigneEquipe& x) {
+TLigneEquipe LigneEquipe(const EEq::TLigneEquipe& x) {
   TLigneEquipe l;
   l.Genre = 2;
   // As on the display: a subject's name on its own row or on its total, not
   // repeated on each of its services.
-  l.Matiere = x.EstDetail ? std::string() : Coupe(E::TEquipe::TexteMatiereEquipe(x), 50);
-  l.Modalite = Coupe(E::TEquipe::TexteModaliteEquipe(x), 6);
-  l.Enseignant = Coupe(E::TEquipe::TexteEnseignantEquipe(x), 50);
-  l.Discipline = Coupe(E::TEquipe::TexteDisciplineEquipe(x, true), 50);
-  l.Heures = Coupe(E::TEquipe::TexteHeuresEquipe(x), 6);
+  l.Matiere = x.EstDetail ? std::string() : Coupe(EEq::TEquipe::TexteMatiereEquipe(x), 50);
+  l.Modalite = Coupe(EEq::TEquipe::TexteModaliteEquipe(x), 6);
+  l.Enseignant = Coupe(EEq::TEquipe::TexteEnseignantEquipe(x), 50);
+  l.Discipline = Coupe(EEq::TEquipe::TexteDisciplineEquipe(x, true), 50);
+  l.Heures = Coupe(EEq::TEquipe::TexteHeuresEquipe(x), 6);
   l.PlusieursServices = x.EstDetail;
   l.TotalMatiere = x.ServiceRepartition == 0;
   return l;
@@ -74,7 +74,7 @@ bool ConstruireLignes(const std::vector<std::uint32_t>& classes, int colonneTri,
                       bool uneClasseParPage, TLignesEquipe& lignes) {
   const int l = lignes.LignesParPage();
   if (l <= 0) return false;
-  E::TEquipe equipe;
+  EEq::TEquipe equipe;
   for (const std::uint32_t classe : classes) {
     equipe.Remplir(classe);
     equipe.CalculerCles(colonneTri);
@@ -85,7 +85,7 @@ bool ConstruireLignes(const std::vector<std::uint32_t>& classes, int colonneTri,
     if (s + 4 < l && lignes.SautNecessaire(s + 4)) lignes.CompleterPage();
     if (lignes.SautNecessaire(3)) lignes.CompleterPage();
     AjouterEntete(lignes, classe, false);
-    for (const E::TLigneEquipe& x : equipe.Lignes()) {
+    for (const EEq::TLigneEquipe& x : equipe.Lignes()) {
       lignes.Ajouter(LigneEquipe(x));
       if (lignes.SautNecessaire(0)) {
         lignes.CompleterPage();

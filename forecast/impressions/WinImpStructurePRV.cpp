@@ -17,7 +17,7 @@ const Traduction::TTexte TextesImpStructurePRV[] = {
     {"FicImpStructurePRVSelonMEF", "(selon les effectifs des formations)"},
 };
 
-std::string Coupe(const std::string& t, std::size_t n) { return t.size() > n ? t.substr(0, n) : t; }
+using LignesImpression::Coupe;
 
 void Colonnes(TLigneStructure& l, int premiere, int derniere, TCouleur fond) {
   for (int c = premiere; c <= derniere; ++c) l.Fonds[static_cast<std::size_t>(c - 1)] = fond;

@@ -52,6 +52,10 @@ void RefuserPageSansLigne() {
                                gmInformation, {mdbOk});
 }
 
+std::string Coupe(const std::string& texte, std::size_t longueur) {
+  return texte.size() > longueur ? texte.substr(0, longueur) : texte;
+}
+
 std::string Suite(std::string entete, std::size_t longueur) {
   static const std::string suite = "  (suite)";
   if (entete.size() + suite.size() > longueur)

@@ -26,6 +26,8 @@ bool DebutDePage(std::uint32_t numero, int lignesParPage);
 bool FinDePage(std::uint32_t numero, int lignesParPage);
 // Said to the user when a page holds no line: nothing is built or printed.
 void RefuserPageSansLigne();
+// A text cut to the length of its field in a print line.
+std::string Coupe(const std::string& texte, std::size_t longueur);
 // A heading carried over to the next page: "  (suite)" appended, the
 // heading cut so that both fit in `longueur` characters.
 std::string Suite(std::string entete, std::size_t longueur);

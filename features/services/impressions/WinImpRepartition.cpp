@@ -22,7 +22,7 @@ const Traduction::TTexte TextesImpRepartition[] = {
     {"FicAffRepartitionPardisciplineTotaux", "Totaux"},
 };
 
-std::string Coupe(const std::string& t, std::size_t n) { return t.size() > n ? t.substr(0, n) : t; }
+using LignesImpression::Coupe;
 
 std::string TexteDiscipline(std::uint32_t discipline) {
   TDiscipline d{};

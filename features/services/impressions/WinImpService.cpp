@@ -16,7 +16,7 @@ const Traduction::TTexte TextesImpService[] = {
     {"FicImpServiceProfesseurTotal", "Total"},
 };
 
-std::string Coupe(const std::string& t, std::size_t n) { return t.size() > n ? t.substr(0, n) : t; }
+using LignesImpression::Coupe;
 
 TCouleur Couleur(const TJeuxCouleurs& jeu, int i) {
   return i >= 0 && i < 7 ? jeu.Couleurs[static_cast<std::size_t>(i)] : Blanc;

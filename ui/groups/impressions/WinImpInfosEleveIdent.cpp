@@ -50,7 +50,7 @@ const Traduction::TTexte TextesImpInfosEleve[] = {
     {"FicImpInfosEleveIdentAdresse", "Adresse"},
 };
 
-std::string Coupe(const std::string& t, std::size_t n) { return t.size() > n ? t.substr(0, n) : t; }
+using LignesImpression::Coupe;
 
 struct TFiche {
   TLignesFiche& Lignes;
