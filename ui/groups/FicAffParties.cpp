@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
@@ -20,6 +21,8 @@
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/courses/DessinsContraintes.h"
 #include "ui/groups/WinAffPartition.h"
+#include "ui/lists/WinCustomFicheListe.h"
+#include "ui/lists/WinResso.h"
 #include "ui/resources/classes/WinAffClasse.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinListe.h"
@@ -215,6 +218,22 @@ void TFicheAffParties::Construire() {
   ListePartiesDivision->SetOrdreSaisie(1, 1);
   ListePartiesDivision->SetOrdreSaisie(2, 2);
   ListePartiesDivision->SurSuppression = [this](TZemCustomList&) { SupprimerPartieSelectionnee(); };
+  // A part dragged (Ctrl+Alt) onto the classes list becomes a class.
+  if (!Consultation()) {
+    TZemOptions o = ListePartiesDivision->GetZemOptions();
+    o.Inclure(AvecDeplacement);
+    ListePartiesDivision->SetZemOptions(o);
+  }
+  ListePartiesDivision->SurRequeteDeplacement = [this](TZemCustomList& l, TListCoord cellule) {
+    partieDeplacee_ = Consultation() ? 0 : PartieDuRang(cellule.Y - l.FixedRows() + 1);
+    return partieDeplacee_ != 0;
+  };
+  ListePartiesDivision->SurDeplacement = [this](TZemCustomList& l, Qt::MouseButton, TShiftState,
+                                                int x, int y) {
+    const std::uint32_t partie = std::exchange(partieDeplacee_, 0);
+    const QPoint ecran = l.viewport()->mapToGlobal(QPoint(x, y));
+    if (partie != 0) DeposerPartie(partie, ecran.x(), ecran.y());
+  };
 
   PanelTitreParties->hide();
   PanelFenetrePartitions->hide();
@@ -252,6 +271,7 @@ std::string TFicheAffParties::TextePartie(int rang, int colonne) const {
 void TFicheAffParties::Entrer() { Actualiser(0); }
 
 void TFicheAffParties::Sortir() {
+  PermettreDeplacementClasses(false);
   partitions_.clear();
   parties_.clear();
   classe_ = partition_ = 0;
@@ -304,6 +324,7 @@ void TFicheAffParties::ChoisirPartition(int rang) {
 
 void TFicheAffParties::RemplirParties() {
   TXeSkinListe& l = *ListePartiesDivision;
+  PermettreDeplacementClasses(partition_ != 0);
   if (partition_ == 0) {
     parties_.clear();
     l.SetRowCount(l.GetFixedRows());
@@ -384,6 +405,47 @@ void TFicheAffParties::SupprimerPartieSelectionnee() {
   RemplirParties();
 }
 
+void TFicheAffParties::PermettreDeplacementClasses(bool permis) {
+  const auto liste = WinAffichage::InfosListe(3).Liste;
+  TXeSkinListe* l = liste ? liste->RecupereListe() : nullptr;
+  if (!l) return;
+  TZemOptions o = l->GetZemOptions();
+  if (permis && !Consultation())
+    o.Inclure(AvecDeplacement);
+  else
+    o.Exclure(AvecDeplacement);
+  l->SetZemOptions(o);
+}
+
+namespace {
+
+// Whether a point of the screen lies over a list shown.
+bool PointSurListe(const TXeSkinListe* l, int xEcran, int yEcran) {
+  return l && l->isVisible() && l->rect().contains(l->mapFromGlobal(QPoint(xEcran, yEcran)));
+}
+
+}  // namespace
+
+bool TFicheAffParties::DeposerClasse(std::uint32_t classe, int xEcran, int yEcran) {
+  if (Consultation() || classe_ == 0 || partition_ == 0 || !PanelFenetreParties->isVisible() ||
+      !PointSurListe(ListePartiesDivision, xEcran, yEcran))
+    return false;
+  const std::uint32_t cible = classe_, partition = partition_;
+  WinResso::TransformerClasseEnPartie(classe, cible, partition);
+  // The class shown keeps its partition chosen, with the new part in it.
+  Actualiser(0);
+  return true;
+}
+
+bool TFicheAffParties::DeposerPartie(std::uint32_t partie, int xEcran, int yEcran) {
+  const auto liste = WinAffichage::InfosListe(WinAffichage::GenreListeCourante()).Liste;
+  if (Consultation() || !liste || !PointSurListe(liste->RecupereListe(), xEcran, yEcran))
+    return false;
+  WinResso::TransformerPartieEnClasse(partie);
+  Actualiser(0);
+  return true;
+}
+
 std::int32_t TFicheAffParties::GetTailleNecessaire(const TypeTailleAffichage& taille) {
   return TaillesNecessaires[static_cast<std::size_t>(std::clamp(taille.IndiceLargeur, 1, 7) - 1)];
 }
@@ -430,11 +492,15 @@ namespace FicAffParties {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesAffParties);
+  WinCustomFicheListe::Services.DeposerClasseDansParties = [](std::uint32_t classe, int x, int y) {
+    return FicheAffParties && FicheAffParties->DeposerClasse(classe, x, y);
+  };
   WinArborescenceZEM::EnregistrerFiche("ZEM", "CLA", "LISTE",
                                        {"TFicheAffParties", [] { return new TFicheAffParties; }});
 }
 
 void Finaliser() {
+  WinCustomFicheListe::Services.DeposerClasseDansParties = nullptr;
   delete FicheAffParties;
   FicheAffParties = nullptr;
 }

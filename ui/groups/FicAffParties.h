@@ -61,6 +61,15 @@ class TFicheAffParties : public TFormAffichageZEM {
   void SaisirEffectifPartie(int rang, const std::string& texte);
   void SupprimerPartitionSelectionnee();
   void SupprimerPartieSelectionnee();
+  // A class of the classes list released at a point of the screen: over
+  // the parts shown, it becomes a part of the class shown in the partition
+  // shown (once its refusals passed and the user said yes), and true;
+  // elsewhere, false and nothing done.
+  bool DeposerClasse(std::uint32_t classe, int xEcran, int yEcran);
+  // A part of the list released at a point of the screen: over the list of
+  // the current display's list window, it becomes a class (once its
+  // refusals passed and the user said yes), and true; elsewhere, false.
+  bool DeposerPartie(std::uint32_t partie, int xEcran, int yEcran);
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -73,7 +82,9 @@ class TFicheAffParties : public TFormAffichageZEM {
   std::uint32_t PartitionDuRang(int rang) const;
   std::uint32_t PartieDuRang(int rang) const;
   bool ElevesGeres() const;
-  std::uint32_t classe_ = 0, partition_ = 0;
+  // Rows of the classes list may be dragged here while parts are shown.
+  void PermettreDeplacementClasses(bool permis);
+  std::uint32_t classe_ = 0, partition_ = 0, partieDeplacee_ = 0;
   std::vector<std::uint32_t> partitions_, parties_;
 };
 
