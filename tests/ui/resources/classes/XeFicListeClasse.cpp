@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -222,6 +223,36 @@ TEST(FicheListeClasses, AClassDraggedIsHandedToThePartsDisplay) {
   selectionner({e.c6A, e.c5B});
   Glisser(interne, centre(e.c4C), ailleurs);
   EXPECT_TRUE(deposees.empty());
+}
+
+// A part out of teaching shows its picture in the column of it; a part
+// taught shows none.
+TEST(FicheListeClasses, APartOutOfTeachingShowsItsPicture) {
+  EcoleClasses e;
+  ASSERT_TRUE(AC::BasculerHorsEnseignementPartie(e.g2));
+  FenetreClasses f;
+  TFicheListeClasses& w = *f.Fenetre;
+  w.ListeClasses->BoutonDeploiement()->click();
+  QApplication::processEvents();
+  w.Actualiser(1);
+  TZemCustomList& interne = *w.ListeClasses->ListeInterne();
+  const int colonne = f.ColonneGrille("ColClasseHS");
+  ASSERT_GE(colonne, 0);
+  const QImage image = interne.viewport()->grab().toImage();
+  // The picture's red bar, counted in the cell of a part's row.
+  const auto rouges = [&](std::uint32_t element) {
+    const int rang = static_cast<int>(w.Lignes()->RangDeElement(element));
+    const QRect r = interne.RectangleCellule(colonne, rang + interne.FixedRows() - 1);
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.red() > 180 && c.green() < 110 && c.blue() < 110) ++n;
+      }
+    return n;
+  };
+  EXPECT_GT(rouges(e.c6A | (e.g2 << 16)), 5);
+  EXPECT_EQ(rouges(e.c6A | (e.g1 << 16)), 0);
 }
 
 TEST(FicheListeClasses, TheStatisticsButtonSwitchesTheColumns) {
