@@ -10,6 +10,7 @@
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "framework/Traduction.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationGroupeMatiere.h"
@@ -19,9 +20,11 @@
 #include "model/resources/WinPartieDeClasse.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/courses/DessinsContraintes.h"
+#include "ui/resources/courses/WinGroup.h"
 #include "ui/skin/FicConfiNCheckBox.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XebsSkinButton.h"
 
 namespace zem {
 
@@ -56,9 +59,10 @@ const Traduction::TTexte TextesAffGroupe[] = {
     {"FicAffGroupeEtComposanteHintMatiereGroupe", "La matière du groupe"},
     {"FicAffGroupeEtComposanteHintEffPartie", "L'effectif de la classe ou de la partie"},
     {"FicAffGroupeEtComposanteHintEffPartieDeGroupe", "L'effectif de la classe ou de la partie"},
+    {"FicAffGroupeEtComposanteIdentifierGroupesSelec", "Identifier les deux groupes sélectionnés"},
 };
 
-constexpr int HauteurTitreGroupe = 20, MargeGroupe = 6;
+constexpr int HauteurTitreGroupe = 20, MargeGroupe = 6, HauteurBoutonIdentifier = 33;
 
 TXeSkinPanelTitre* TitreGroupe(QWidget* parent, const char* nom) {
   auto* t = new TXeSkinPanelTitre(parent);
@@ -166,6 +170,7 @@ void TFicheAffGroupe::Construire() {
   PanelMessage->setText(VersQString(Traduire(vue_ == 3 ? "FicAffGroupeEtComposanteMessageGroupeParties"
                                                        : "FicAffGroupeEtComposanteMessagePartiesDeGroupe")));
   PanelFenetreGroupesVS = PanelFenetrePartiesVS = PanelFenetreComposantes = nullptr;
+  BoutonIdentifierGroupes = nullptr;
   PanelTitreGroupesVS = PanelTitrePartiesVS = PanelTitreComposantes = nullptr;
   ListeGroupesVS = ListePartiesVS = ListePartiesDeGroupe = nullptr;
   if (vue_ == 3)
@@ -202,6 +207,14 @@ void TFicheAffGroupe::ConstruireVue3() {
     for (int i = 1; i <= li.NombreLignesSelectionnees(); ++i) rangs.push_back(li.LigneSelectionnee(i));
     ChoisirGroupes(rangs);
   };
+
+  BoutonIdentifierGroupes = new TXebsSkinButton(PanelGroupe);
+  BoutonIdentifierGroupes->setObjectName(QStringLiteral("BoutonIdentifierGroupes"));
+  BoutonIdentifierGroupes->SetCaption(Traduire("FicAffGroupeEtComposanteIdentifierGroupesSelec"));
+  BoutonIdentifierGroupes->setEnabled(false);
+  connect(BoutonIdentifierGroupes, &QAbstractButton::clicked, this,
+          [this] { BoutonIdentifierGroupesClick(); });
+  BoutonIdentifierGroupes->hide();
 
   PanelFenetrePartiesVS = new QWidget(PanelGroupe);
   PanelFenetrePartiesVS->setObjectName(QStringLiteral("PanelFenetrePartiesVS"));
@@ -334,6 +347,7 @@ void TFicheAffGroupe::ActualiserVue3() {
     PanelMessage->show();
     PanelFenetreGroupesVS->hide();
     PanelFenetrePartiesVS->hide();
+    BoutonIdentifierGroupes->hide();
     return;
   }
   std::set<std::uint32_t> tous;
@@ -383,6 +397,7 @@ void TFicheAffGroupe::ActualiserVue3() {
   PanelTitreGroupesVS->SetCaption(titre);
   PanelMessage->hide();
   PanelFenetreGroupesVS->show();
+  BoutonIdentifierGroupes->show();
   RemplirParties();
 }
 
@@ -403,6 +418,19 @@ void TFicheAffGroupe::RemplirParties() {
   l.SetRowCount(l.GetFixedRows() + static_cast<int>(lignesParties_.size()));
   l.Invalider();
   PanelFenetrePartiesVS->setVisible(!choisis_.empty());
+  BoutonIdentifierGroupes->setEnabled(choisis_.size() == 2 && !Consultation());
+}
+
+void TFicheAffGroupe::BoutonIdentifierGroupesClick() {
+  if (choisis_.size() != 2 || Consultation()) return;
+  std::uint32_t garde = choisis_[0], fusionne = choisis_[1];
+  // Over the whole year: the group made one with the other is deleted, so
+  // none of its courses may keep it outside the weeks shown.
+  WinGroup::IdentifierGroupesAvecConfirmation(garde, fusionne, WinDomaine::AnneeComplete);
+  // The group made one with the other is gone: the lists and this view
+  // shown again.
+  WinAffichage::ActualiserAffichage(true, 0, 0, 0);
+  Actualiser(0);
 }
 
 void TFicheAffGroupe::ActualiserVue5() {
@@ -523,12 +551,16 @@ void TFicheAffGroupe::Disposer() {
   if (vue_ == 3) {
     // The groups above (two thirds of the height at most), their
     // components beneath.
+    // The groups above (two thirds of the height at most), the button that
+    // identifies two of them beneath, then their components.
     const int hg = std::min(hauteur * 2 / 3, std::max(hauteur - 50, 0));
     const int h1 = PanelFenetrePartiesVS->isVisible() ? hg / 2 : hg;
-    placer(PanelFenetreGroupesVS, PanelTitreGroupesVS, ListeGroupesVS, 0, 0,
-           std::min(largeurListe(ListeGroupesVS), largeur), h1);
-    placer(PanelFenetrePartiesVS, PanelTitrePartiesVS, ListePartiesVS, 0, h1 + MargeGroupe,
-           std::min(largeurListe(ListePartiesVS), largeur), hauteur - h1 - MargeGroupe);
+    const int lg = std::min(largeurListe(ListeGroupesVS), largeur);
+    placer(PanelFenetreGroupesVS, PanelTitreGroupesVS, ListeGroupesVS, 0, 0, lg, h1);
+    BoutonIdentifierGroupes->setGeometry(0, h1 + 10, std::max(lg, 0), HauteurBoutonIdentifier);
+    const int haut = h1 + 10 + HauteurBoutonIdentifier + MargeGroupe;
+    placer(PanelFenetrePartiesVS, PanelTitrePartiesVS, ListePartiesVS, 0, haut,
+           std::min(largeurListe(ListePartiesVS), largeur), hauteur - haut);
   } else {
     placer(PanelFenetreComposantes, PanelTitreComposantes, ListePartiesDeGroupe, 0, 0,
            std::min(largeurListe(ListePartiesDeGroupe), largeur), hauteur);

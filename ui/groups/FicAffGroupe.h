@@ -21,6 +21,7 @@ namespace zem {
 
 class TXeSkinListe;
 class TXeSkinPanelTitre;
+class TXebsSkinButton;
 
 class TFicheAffGroupe : public TFormAffichageZEM {
   Q_OBJECT
@@ -48,6 +49,8 @@ class TFicheAffGroupe : public TFormAffichageZEM {
   QWidget* PanelFenetreGroupesVS;
   TXeSkinPanelTitre* PanelTitreGroupesVS;
   TXeSkinListe* ListeGroupesVS;
+  // Identifies the two groups chosen, enabled when exactly two are.
+  TXebsSkinButton* BoutonIdentifierGroupes;
   QWidget* PanelFenetrePartiesVS;
   TXeSkinPanelTitre* PanelTitrePartiesVS;
   TXeSkinListe* ListePartiesVS;
@@ -62,6 +65,9 @@ class TFicheAffGroupe : public TFormAffichageZEM {
   const std::vector<std::uint32_t>& Groupes() const { return groupes_; }
   const std::set<std::uint32_t>& Communs() const { return communs_; }
   void ChoisirGroupes(const std::vector<int>& rangs);
+  // The two groups chosen made one (the question may swap them), the
+  // display shown again.
+  void BoutonIdentifierGroupesClick();
   struct TLignePartie {
     std::uint32_t Groupe = 0;
     WinAffGroupeEtComposante::TComposante Composante;

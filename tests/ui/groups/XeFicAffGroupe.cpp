@@ -9,6 +9,7 @@
 #include <QApplication>
 
 #include "app/noyau/WinAffichage.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinGroupe.h"
 #include "store/Traces.h"
@@ -16,6 +17,7 @@
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/groups/FicAffGroupe.h"
 #include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XebsSkinButton.h"
 
 namespace zem::tests {
 namespace {
@@ -90,6 +92,47 @@ TEST_F(AffichageGroupes, TheGroupsOfTheSelectionAndTheirComponents) {
   // Still chosen once the list is refreshed.
   f.Actualiser(0);
   EXPECT_EQ(f.LignesParties().size(), 2u);
+  f.Sortir();
+}
+
+// The button beside a class's groups identifies two of them: offered for
+// exactly two chosen; after the user's yes, the second's course (placed,
+// outside the weeks shown too) goes to the first, and the second is gone;
+// groups of other classes are refused and stay.
+TEST_F(AffichageGroupes, TwoGroupsChosenAreIdentifiedIntoOne) {
+  ASSERT_TRUE(WinGroupe::CreerGroupe("Grec 2"));
+  const std::uint32_t grec2 = WinGroupe::Unite().NumeroCourant();
+  ASSERT_TRUE(GC::CreerRelationGroupeComposante(grec2, c6A, 2));
+  const std::uint32_t cours = Cours(Francais, 2, AB, {{0, Dupont}, {1, grec2}, {2, c6A}}, 3);
+  TFicheAffGroupe f(3);
+  f.resize(600, 400);
+  f.show();
+  f.Entrer();
+  Choisir(3, {c6A});
+  f.Actualiser(0);
+  ASSERT_EQ(f.Groupes(), (std::vector<std::uint32_t>{grec, grec2, groupe}));
+  EXPECT_TRUE(f.BoutonIdentifierGroupes->isVisible());
+  f.ChoisirGroupes({1});
+  EXPECT_FALSE(f.BoutonIdentifierGroupes->isEnabled());
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrOk);
+  // Latin holds 5B and 6A's G1: refused, both kept.
+  f.ChoisirGroupes({1, 3});
+  EXPECT_TRUE(f.BoutonIdentifierGroupes->isEnabled());
+  f.BoutonIdentifierGroupes->click();
+  EXPECT_TRUE(WinGroupe::Unite().Existe(groupe));
+  EXPECT_TRUE(WinGroupe::Unite().Existe(grec));
+  reponses.ReponseParDefaut(mrYes);
+  f.ChoisirGroupes({1, 2});
+  ASSERT_TRUE(f.BoutonIdentifierGroupes->isEnabled());
+  const std::size_t messages = reponses.MessagesAffiches().size();
+  f.BoutonIdentifierGroupes->click();
+  EXPECT_GT(reponses.MessagesAffiches().size(), messages);
+  EXPECT_FALSE(WinGroupe::Unite().Existe(grec2));
+  const std::vector<std::uint32_t> liens = WinRelationCoursRessource::RelationsDuCours(cours, 1);
+  ASSERT_EQ(liens.size(), 1u);
+  EXPECT_EQ(WinRelationCoursRessource::Unite().Vue()[liens[0]].Ressource, grec);
+  EXPECT_EQ(f.Groupes(), (std::vector<std::uint32_t>{grec, groupe}));
   f.Sortir();
 }
 
