@@ -68,9 +68,10 @@ void TFicheAffEleves::Sortir() { ListeEleve->clear(); }
 void TFicheAffEleves::Actualiser(std::int32_t) {
   ListeEleve->clear();
   const TypeInfosListe& infos = WinAffichage::InfosListe(genreListe_);
-  std::uint32_t numero = 0, genre = 0;
-  if (infos.Selection.Nombre == 0 || !infos.ElementVersRessource ||
-      !infos.ElementVersRessource(infos.Selection.Valeur(1), numero, genre)) {
+  std::uint32_t numero = numeroFixe_, genre = genreFixe_;
+  if (genreFixe_ == 0 &&
+      (infos.Selection.Nombre == 0 || !infos.ElementVersRessource ||
+       !infos.ElementVersRessource(infos.Selection.Valeur(1), numero, genre))) {
     PanelTitre->setText(VersQString(
         "  " + Traduire(genreListe_ == 3 ? "FicAffPartiesSelectionnezUneClasseOuPartie"
                                          : "FicAffPartiesSelectionnezUnGroupe")));
@@ -112,6 +113,12 @@ void TFicheAffEleves::Actualiser(std::int32_t) {
     item->setText(2, VersQString(E::ClasseEleve(e)));
     item->setText(3, VersQString(E::OptionsEleve(e)));
   }
+}
+
+void TFicheAffEleves::FixerRessource(std::uint8_t genre, std::uint32_t numero) {
+  genreFixe_ = genre;
+  numeroFixe_ = numero;
+  Actualiser(0);
 }
 
 std::int32_t TFicheAffEleves::GetTailleNecessaire(const TypeTailleAffichage&) { return 540; }

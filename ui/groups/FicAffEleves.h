@@ -37,9 +37,17 @@ class TFicheAffEleves : public TFormAffichageZEM {
   QLabel* PanelTitre;
   QTreeWidget* ListeEleve;
 
- private:
+  // Inside another display: the students of that class (2), part (3) or
+  // group (1) rather than of the list's first selected item (0: the list's
+  // again).
+  void FixerRessource(std::uint8_t genre, std::uint32_t numero);
+  // The title and the list laid out in the panel.
   void Disposer();
+
+ private:
   std::uint8_t genreListe_;
+  std::uint8_t genreFixe_ = 0;
+  std::uint32_t numeroFixe_ = 0;
 };
 
 namespace FicAffEleves {

@@ -20,6 +20,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/courses/DessinsContraintes.h"
+#include "ui/groups/FicAffEleves.h"
 #include "ui/groups/WinAffPartition.h"
 #include "ui/lists/WinCustomFicheListe.h"
 #include "ui/lists/WinResso.h"
@@ -113,7 +114,34 @@ TFicheAffParties::TFicheAffParties(QWidget* parent) : TFormAffichageZEM(parent) 
 }
 
 TFicheAffParties::~TFicheAffParties() {
+  FermerEleves();
   if (FicAffParties::FicheAffParties == this) FicAffParties::FicheAffParties = nullptr;
+}
+
+void TFicheAffParties::FermerEleves() {
+  if (!eleves_) return;
+  // Its panel, lent to this display's, goes with its window.
+  eleves_->PanelEleves->setParent(eleves_);
+  delete eleves_;
+  eleves_ = nullptr;
+}
+
+void TFicheAffParties::ChoisirParties() {
+  TXeSkinListe& l = *ListePartiesDivision;
+  const std::uint32_t p =
+      l.NombreLignesSelectionnees() > 0 ? PartieDuRang(l.LigneSelectionnee(1)) : 0;
+  // The students of the part, with students managed, below the lists.
+  if (p == 0 || !ElevesGeres()) {
+    FermerEleves();
+  } else {
+    if (!eleves_) {
+      eleves_ = new TFicheAffEleves(3);
+      eleves_->PanelEleves->setParent(PanelParties);
+    }
+    eleves_->FixerRessource(3, p);
+    eleves_->PanelEleves->show();
+  }
+  Disposer();
 }
 
 bool TFicheAffParties::ElevesGeres() const {
@@ -218,6 +246,7 @@ void TFicheAffParties::Construire() {
   ListePartiesDivision->SetOrdreSaisie(1, 1);
   ListePartiesDivision->SetOrdreSaisie(2, 2);
   ListePartiesDivision->SurSuppression = [this](TZemCustomList&) { SupprimerPartieSelectionnee(); };
+  ListePartiesDivision->SurSelection = [this](TZemCustomList&) { ChoisirParties(); };
   // A part dragged (Ctrl+Alt) onto the classes list becomes a class.
   if (!Consultation()) {
     TZemOptions o = ListePartiesDivision->GetZemOptions();
@@ -272,6 +301,7 @@ void TFicheAffParties::Entrer() { Actualiser(0); }
 
 void TFicheAffParties::Sortir() {
   PermettreDeplacementClasses(false);
+  FermerEleves();
   partitions_.clear();
   parties_.clear();
   classe_ = partition_ = 0;
@@ -325,6 +355,8 @@ void TFicheAffParties::ChoisirPartition(int rang) {
 void TFicheAffParties::RemplirParties() {
   TXeSkinListe& l = *ListePartiesDivision;
   PermettreDeplacementClasses(partition_ != 0);
+  // No part selected once the rows are made again.
+  FermerEleves();
   if (partition_ == 0) {
     parties_.clear();
     l.SetRowCount(l.GetFixedRows());
@@ -475,17 +507,24 @@ void TFicheAffParties::Disposer() {
     return w;
   };
   const int w1 = std::min(largeurListe(ListePartitions, 1), largeur);
-  PanelFenetrePartitions->setGeometry(0, haut, w1, h);
+  // With the students below, the lists down to half the panel's height.
+  const int hListes = eleves_ ? std::max(hauteur / 2 - haut, 0) : h;
+  PanelFenetrePartitions->setGeometry(0, haut, w1, hListes);
   PanelTitrePartitions->setGeometry(0, 0, w1, HauteurTitre);
-  ListePartitions->setGeometry(0, HauteurTitre + 2, w1, std::max(h - HauteurTitre - 2, 0));
+  ListePartitions->setGeometry(0, HauteurTitre + 2, w1, std::max(hListes - HauteurTitre - 2, 0));
   const int x2 = w1 + Marge;
   const int w2 = std::max(
       std::min(largeurListe(ListePartiesDivision, ListePartiesDivision->GetColCount()),
                largeur - x2),
       0);
-  PanelFenetreParties->setGeometry(x2, haut, w2, h);
+  PanelFenetreParties->setGeometry(x2, haut, w2, hListes);
   PanelTitrePartiesDivision->setGeometry(0, 0, w2, HauteurTitre);
-  ListePartiesDivision->setGeometry(0, HauteurTitre + 2, w2, std::max(h - HauteurTitre - 2, 0));
+  ListePartiesDivision->setGeometry(0, HauteurTitre + 2, w2, std::max(hListes - HauteurTitre - 2, 0));
+  if (eleves_) {
+    const int y = haut + hListes + Marge;
+    eleves_->PanelEleves->setGeometry(0, y, largeur, std::max(hauteur - y, 0));
+    eleves_->Disposer();
+  }
 }
 
 namespace FicAffParties {

@@ -18,6 +18,7 @@ namespace zem {
 
 class TXeSkinListe;
 class TXeSkinPanelTitre;
+class TFicheAffEleves;
 
 class TFicheAffParties : public TFormAffichageZEM {
   Q_OBJECT
@@ -42,6 +43,11 @@ class TFicheAffParties : public TFormAffichageZEM {
   QWidget* PanelFenetreParties;
   TXeSkinPanelTitre* PanelTitrePartiesDivision;
   TXeSkinListe* ListePartiesDivision;
+
+  // With students managed, the students of the first part selected, below
+  // the lists (null until a part is selected).
+  TFicheAffEleves* FenetreEleves() const { return eleves_; }
+  void ChoisirParties();
 
   // The class shown (0: none), its partitions, the partition chosen and its
   // parts, in the rows' order.
@@ -86,6 +92,8 @@ class TFicheAffParties : public TFormAffichageZEM {
   void PermettreDeplacementClasses(bool permis);
   std::uint32_t classe_ = 0, partition_ = 0, partieDeplacee_ = 0;
   std::vector<std::uint32_t> partitions_, parties_;
+  TFicheAffEleves* eleves_ = nullptr;
+  void FermerEleves();
 };
 
 namespace FicAffParties {

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTreeWidget>
 
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@
 #include "store/Traces.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/groups/FicAffEleves.h"
 #include "ui/groups/FicAffParties.h"
 #include "ui/groups/WinAffPartition.h"
 #include "ui/lists/WinCustomFicheListe.h"
@@ -271,6 +273,38 @@ TEST_F(AffichageParties, EditsShowInTheLists) {
   Fiche->SaisirNomPartie(1, "Portugais");
   EXPECT_EQ(Fiche->TextePartie(1, 1), "Espagnol");
   EXPECT_EQ(Fiche->TextePartie(2, 1), "Portugais");
+}
+
+// With students managed, the students of the part selected show below the
+// lists; none without a part selected or without students managed.
+TEST_F(AffichageParties, TheStudentsOfThePartSelectedShowBelow) {
+  TEleve& e = *WinEleve::Unite().Tampon();
+  WinEleve::InitialiserEleve(e);
+  e.Nom = "Durand";
+  ASSERT_TRUE(WinEleve::InsererEleveCourant());
+  const std::uint32_t eleve = WinEleve::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationRessourceEleve::CreerRelationRessourceEleve(c6A, eleve, 2));
+  ASSERT_TRUE(WinRelationRessourceEleve::CreerRelationRessourceEleve(g2, eleve, 3));
+  Choisir(c6A);
+  Cliquer(*Fiche->ListePartitions, 1);
+  Cliquer(*Fiche->ListePartiesDivision, 2);
+  EXPECT_EQ(Fiche->FenetreEleves(), nullptr);
+  WinPreference::InfosBaseCourante().GererEleves = 1;
+  Cliquer(*Fiche->ListePartiesDivision, 2);
+  ASSERT_NE(Fiche->FenetreEleves(), nullptr);
+  TFicheAffEleves& f = *Fiche->FenetreEleves();
+  EXPECT_TRUE(f.PanelEleves->isVisible());
+  EXPECT_EQ(f.PanelEleves->parentWidget(), Fiche->PanelParties);
+  ASSERT_EQ(f.ListeEleve->topLevelItemCount(), 1);
+  EXPECT_TRUE(f.ListeEleve->topLevelItem(0)->text(0).startsWith(QStringLiteral("DURAND")) ||
+              f.ListeEleve->topLevelItem(0)->text(0).startsWith(QStringLiteral("Durand")));
+  // Below the lists, which keep the upper half.
+  EXPECT_GE(f.PanelEleves->y(), Fiche->PanelFenetreParties->geometry().bottom());
+  Cliquer(*Fiche->ListePartiesDivision, 1);
+  EXPECT_EQ(Fiche->FenetreEleves()->ListeEleve->topLevelItemCount(), 0);
+  // Another class: the parts made again, no part selected, no students.
+  Choisir(c5B);
+  EXPECT_EQ(Fiche->FenetreEleves(), nullptr);
 }
 
 // The classes list as the parts display sees it: its skinned list alone,
