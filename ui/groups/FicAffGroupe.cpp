@@ -12,6 +12,7 @@
 #include "framework/Traduction.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPartition.h"
+#include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationGroupeMatiere.h"
 #include "model/resources/WinClasse.h"
@@ -20,6 +21,7 @@
 #include "model/resources/WinPartieDeClasse.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/courses/DessinsContraintes.h"
+#include "ui/groups/FicAffEleves.h"
 #include "ui/resources/courses/WinGroup.h"
 #include "ui/skin/FicConfiNCheckBox.h"
 #include "ui/skin/XePanelTitre.h"
@@ -158,7 +160,33 @@ TFicheAffGroupe::TFicheAffGroupe(std::uint8_t vue, QWidget* parent)
   resize(600, 500);
 }
 
-TFicheAffGroupe::~TFicheAffGroupe() = default;
+TFicheAffGroupe::~TFicheAffGroupe() { FermerEleves(); }
+
+void TFicheAffGroupe::FermerEleves() {
+  if (!eleves_) return;
+  // Its panel, lent to this display's, goes with its window.
+  eleves_->PanelEleves->setParent(eleves_);
+  delete eleves_;
+  eleves_ = nullptr;
+}
+
+void TFicheAffGroupe::ChoisirComposante() {
+  TXeSkinListe& l = *ListePartiesDeGroupe;
+  const int rang = l.NombreLignesSelectionnees() > 0 ? l.LigneSelectionnee(1) : 0;
+  const bool gerer = WinPreference::InfosBaseCourante().GererEleves != 0;
+  if (rang < 1 || static_cast<std::size_t>(rang) > composantes_.size() || !gerer) {
+    FermerEleves();
+  } else {
+    if (!eleves_) {
+      eleves_ = new TFicheAffEleves(5);
+      eleves_->PanelEleves->setParent(PanelGroupe);
+    }
+    const GE::TComposante& k = composantes_[static_cast<std::size_t>(rang - 1)];
+    eleves_->FixerRessource(k.Genre, k.Numero);
+    eleves_->PanelEleves->show();
+  }
+  Disposer();
+}
 
 void TFicheAffGroupe::Construire() {
   PanelGroupe = new QWidget(this);
@@ -275,6 +303,7 @@ void TFicheAffGroupe::ConstruireVue5() {
       nullptr, Traduire("FicAffGroupeEtComposanteHintEffPartieDeGroupe"));
   ListePartiesDeGroupe->SetOrdreSaisie(1, 1);
   ListePartiesDeGroupe->SurSuppression = [this](TZemCustomList&) { RetirerComposanteSelectionnee(); };
+  ListePartiesDeGroupe->SurSelection = [this](TZemCustomList&) { ChoisirComposante(); };
   PanelFenetreComposantes->hide();
 }
 
@@ -319,6 +348,7 @@ std::string TFicheAffGroupe::TexteComposante(int rang, int colonne) const {
 void TFicheAffGroupe::Entrer() { Actualiser(0); }
 
 void TFicheAffGroupe::Sortir() {
+  FermerEleves();
   groupes_.clear();
   choisis_.clear();
   communs_.clear();
@@ -436,6 +466,8 @@ void TFicheAffGroupe::BoutonIdentifierGroupesClick() {
 void TFicheAffGroupe::ActualiserVue5() {
   groupe_ = FicAffGroupe::GroupeSelectionne();
   TXeSkinListe& l = *ListePartiesDeGroupe;
+  // No component selected once the rows are made again.
+  FermerEleves();
   if (groupe_ == 0) {
     composantes_.clear();
     l.SetRowCount(l.GetFixedRows());
@@ -562,8 +594,15 @@ void TFicheAffGroupe::Disposer() {
     placer(PanelFenetrePartiesVS, PanelTitrePartiesVS, ListePartiesVS, 0, haut,
            std::min(largeurListe(ListePartiesVS), largeur), hauteur - haut);
   } else {
+    // The students of the component selected in the lower half.
+    const int hc = eleves_ ? hauteur / 2 : hauteur;
     placer(PanelFenetreComposantes, PanelTitreComposantes, ListePartiesDeGroupe, 0, 0,
-           std::min(largeurListe(ListePartiesDeGroupe), largeur), hauteur);
+           std::min(largeurListe(ListePartiesDeGroupe), largeur), hc);
+    if (eleves_) {
+      eleves_->PanelEleves->setGeometry(0, hc + MargeGroupe, largeur,
+                                        std::max(hauteur - hc - MargeGroupe, 0));
+      eleves_->Disposer();
+    }
   }
 }
 

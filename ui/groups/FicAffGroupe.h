@@ -22,6 +22,7 @@ namespace zem {
 class TXeSkinListe;
 class TXeSkinPanelTitre;
 class TXebsSkinButton;
+class TFicheAffEleves;
 
 class TFicheAffGroupe : public TFormAffichageZEM {
   Q_OBJECT
@@ -78,6 +79,10 @@ class TFicheAffGroupe : public TFormAffichageZEM {
   const std::vector<WinAffGroupeEtComposante::TComposante>& Composantes() const {
     return composantes_;
   }
+  // With students managed, the students of the component selected, in the
+  // lower half (null until one is selected).
+  TFicheAffEleves* FenetreEleves() const { return eleves_; }
+  void ChoisirComposante();
   void AjouterComposantes(const std::vector<std::uint32_t>& classes,
                           const std::vector<std::uint32_t>& parties);
   void RetirerComposanteSelectionnee();
@@ -107,6 +112,8 @@ class TFicheAffGroupe : public TFormAffichageZEM {
   std::size_t nombreElements_ = 0;
   std::uint32_t groupe_ = 0;
   std::vector<WinAffGroupeEtComposante::TComposante> composantes_;
+  TFicheAffEleves* eleves_ = nullptr;
+  void FermerEleves();
 };
 
 namespace FicAffGroupe {

@@ -7,14 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTreeWidget>
 
 #include "app/noyau/WinAffichage.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationGroupeComposante.h"
+#include "model/relations/WinRelationRessourceEleve.h"
+#include "model/resources/WinEleve.h"
 #include "model/resources/WinGroupe.h"
 #include "store/Traces.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/groups/FicAffEleves.h"
 #include "ui/groups/FicAffGroupe.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -157,6 +162,45 @@ TEST_F(AffichageGroupes, TheComponentsOfTheGroupSelected) {
   Choisir(5, {grec | (7u << 16)});
   f.Actualiser(0);
   EXPECT_EQ(f.Composantes(), (std::vector<TC>{{2, c6A}}));
+  f.Sortir();
+}
+
+// With students managed, the students of the component selected show in
+// the lower half; another group shown, none is selected and they go.
+TEST_F(AffichageGroupes, TheStudentsOfTheComponentSelectedShowBelow) {
+  TEleve& e = *WinEleve::Unite().Tampon();
+  WinEleve::InitialiserEleve(e);
+  e.Nom = "Durand";
+  ASSERT_TRUE(WinEleve::InsererEleveCourant());
+  const std::uint32_t eleve = WinEleve::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationRessourceEleve::CreerRelationRessourceEleve(c5B, eleve, 2));
+  WinPreference::InfosBaseCourante().GererEleves = 1;
+  struct Garde {
+    ~Garde() { WinPreference::InfosBaseCourante().GererEleves = 0; }
+  } garde;
+  TFicheAffGroupe f(5);
+  f.resize(400, 400);
+  f.show();
+  f.Entrer();
+  Choisir(5, {groupe});
+  f.Actualiser(0);
+  EXPECT_EQ(f.FenetreEleves(), nullptr);
+  // 5B, then 6A's G1 (no student).
+  const auto choisir = [&](int rang) {
+    f.ListePartiesDeGroupe->ViderSelection();
+    f.ListePartiesDeGroupe->SelectionnerLigne(rang);
+    f.ListePartiesDeGroupe->ListeInterne()->NotifierSelection();
+  };
+  choisir(1);
+  ASSERT_NE(f.FenetreEleves(), nullptr);
+  EXPECT_EQ(f.FenetreEleves()->PanelEleves->parentWidget(), f.PanelGroupe);
+  EXPECT_EQ(f.FenetreEleves()->ListeEleve->topLevelItemCount(), 1);
+  EXPECT_GE(f.FenetreEleves()->PanelEleves->y(), f.PanelFenetreComposantes->geometry().bottom());
+  choisir(2);
+  EXPECT_EQ(f.FenetreEleves()->ListeEleve->topLevelItemCount(), 0);
+  Choisir(5, {grec});
+  f.Actualiser(0);
+  EXPECT_EQ(f.FenetreEleves(), nullptr);
   f.Sortir();
 }
 
