@@ -147,5 +147,23 @@ void Initialiser() {
                                        }});
 }
 
+void MontrerDans(TFicheAffEleves*& fenetre, std::uint8_t genreListe, QWidget* panneau,
+                 std::uint8_t genre, std::uint32_t numero) {
+  if (!fenetre) {
+    fenetre = new TFicheAffEleves(genreListe);
+    fenetre->PanelEleves->setParent(panneau);
+  }
+  fenetre->FixerRessource(genre, numero);
+  fenetre->PanelEleves->show();
+}
+
+void Fermer(TFicheAffEleves*& fenetre) {
+  if (!fenetre) return;
+  // Its panel, lent to the other display's, goes with its window.
+  fenetre->PanelEleves->setParent(fenetre);
+  delete fenetre;
+  fenetre = nullptr;
+}
+
 }  // namespace FicAffEleves
 }  // namespace zem

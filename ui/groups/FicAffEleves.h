@@ -52,6 +52,12 @@ class TFicheAffEleves : public TFormAffichageZEM {
 
 namespace FicAffEleves {
 void Initialiser();
+// The students window lent to another display's panel: made at the first
+// use, showing the students of that resource.
+void MontrerDans(TFicheAffEleves*& fenetre, std::uint8_t genreListe, QWidget* panneau,
+                 std::uint8_t genre, std::uint32_t numero);
+// Its panel given back and the window released (none: nothing).
+void Fermer(TFicheAffEleves*& fenetre);
 }  // namespace FicAffEleves
 
 }  // namespace zem

@@ -162,13 +162,7 @@ TFicheAffGroupe::TFicheAffGroupe(std::uint8_t vue, QWidget* parent)
 
 TFicheAffGroupe::~TFicheAffGroupe() { FermerEleves(); }
 
-void TFicheAffGroupe::FermerEleves() {
-  if (!eleves_) return;
-  // Its panel, lent to this display's, goes with its window.
-  eleves_->PanelEleves->setParent(eleves_);
-  delete eleves_;
-  eleves_ = nullptr;
-}
+void TFicheAffGroupe::FermerEleves() { FicAffEleves::Fermer(eleves_); }
 
 void TFicheAffGroupe::ChoisirComposante() {
   TXeSkinListe& l = *ListePartiesDeGroupe;
@@ -177,13 +171,8 @@ void TFicheAffGroupe::ChoisirComposante() {
   if (rang < 1 || static_cast<std::size_t>(rang) > composantes_.size() || !gerer) {
     FermerEleves();
   } else {
-    if (!eleves_) {
-      eleves_ = new TFicheAffEleves(5);
-      eleves_->PanelEleves->setParent(PanelGroupe);
-    }
     const GE::TComposante& k = composantes_[static_cast<std::size_t>(rang - 1)];
-    eleves_->FixerRessource(k.Genre, k.Numero);
-    eleves_->PanelEleves->show();
+    FicAffEleves::MontrerDans(eleves_, 5, PanelGroupe, k.Genre, k.Numero);
   }
   Disposer();
 }

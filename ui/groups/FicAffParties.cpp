@@ -118,13 +118,7 @@ TFicheAffParties::~TFicheAffParties() {
   if (FicAffParties::FicheAffParties == this) FicAffParties::FicheAffParties = nullptr;
 }
 
-void TFicheAffParties::FermerEleves() {
-  if (!eleves_) return;
-  // Its panel, lent to this display's, goes with its window.
-  eleves_->PanelEleves->setParent(eleves_);
-  delete eleves_;
-  eleves_ = nullptr;
-}
+void TFicheAffParties::FermerEleves() { FicAffEleves::Fermer(eleves_); }
 
 void TFicheAffParties::ChoisirParties() {
   TXeSkinListe& l = *ListePartiesDivision;
@@ -134,12 +128,7 @@ void TFicheAffParties::ChoisirParties() {
   if (p == 0 || !ElevesGeres()) {
     FermerEleves();
   } else {
-    if (!eleves_) {
-      eleves_ = new TFicheAffEleves(3);
-      eleves_->PanelEleves->setParent(PanelParties);
-    }
-    eleves_->FixerRessource(3, p);
-    eleves_->PanelEleves->show();
+    FicAffEleves::MontrerDans(eleves_, 3, PanelParties, 3, p);
   }
   Disposer();
 }
