@@ -567,6 +567,16 @@ def _(t): maillon(t, GRIS[5])
 def _(t): maillon(t, "#FFFFFF")
 
 
+@image("PartieHorsEnseignement")
+def _(t):
+    # An open book, barred: a part that has no teaching.
+    t.remplir(poly((1.5, 4.5), (7.5, 5.5), (7.5, 14), (1.5, 13)), BLEU_CLAIR)
+    t.remplir(poly((8.5, 5.5), (14.5, 4.5), (14.5, 13), (8.5, 14)), BLEU_CLAIR)
+    t.trait([(1.5, 4.5), (7.5, 5.5), (7.5, 14), (1.5, 13)], 1.0, BLEU, ferme=True)
+    t.trait([(8.5, 5.5), (14.5, 4.5), (14.5, 13), (8.5, 14)], 1.0, BLEU, ferme=True)
+    t.trait([(2.5, 2.5), (13.5, 15)], 2.2, ROUGE)
+
+
 @image("BONHOMME")
 def _(t): personne(t, GRIS[5])
 

@@ -68,9 +68,10 @@ void TFicheAffEleves::Sortir() { ListeEleve->clear(); }
 void TFicheAffEleves::Actualiser(std::int32_t) {
   ListeEleve->clear();
   const TypeInfosListe& infos = WinAffichage::InfosListe(genreListe_);
-  std::uint32_t numero = 0, genre = 0;
-  if (infos.Selection.Nombre == 0 || !infos.ElementVersRessource ||
-      !infos.ElementVersRessource(infos.Selection.Valeur(1), numero, genre)) {
+  std::uint32_t numero = numeroFixe_, genre = genreFixe_;
+  if (genreFixe_ == 0 &&
+      (infos.Selection.Nombre == 0 || !infos.ElementVersRessource ||
+       !infos.ElementVersRessource(infos.Selection.Valeur(1), numero, genre))) {
     PanelTitre->setText(VersQString(
         "  " + Traduire(genreListe_ == 3 ? "FicAffPartiesSelectionnezUneClasseOuPartie"
                                          : "FicAffPartiesSelectionnezUnGroupe")));
@@ -114,6 +115,12 @@ void TFicheAffEleves::Actualiser(std::int32_t) {
   }
 }
 
+void TFicheAffEleves::FixerRessource(std::uint8_t genre, std::uint32_t numero) {
+  genreFixe_ = genre;
+  numeroFixe_ = numero;
+  Actualiser(0);
+}
+
 std::int32_t TFicheAffEleves::GetTailleNecessaire(const TypeTailleAffichage&) { return 540; }
 
 void TFicheAffEleves::DefinirEmplacement(const TypeTailleAffichage& taille,
@@ -138,6 +145,24 @@ void Initialiser() {
   WinArborescenceZEM::EnregistrerFiche("ZEM", "GROUPE", "ELEVE", {"TFicheAffEleves.Groupes", [] {
                                          return new TFicheAffEleves(5);
                                        }});
+}
+
+void MontrerDans(TFicheAffEleves*& fenetre, std::uint8_t genreListe, QWidget* panneau,
+                 std::uint8_t genre, std::uint32_t numero) {
+  if (!fenetre) {
+    fenetre = new TFicheAffEleves(genreListe);
+    fenetre->PanelEleves->setParent(panneau);
+  }
+  fenetre->FixerRessource(genre, numero);
+  fenetre->PanelEleves->show();
+}
+
+void Fermer(TFicheAffEleves*& fenetre) {
+  if (!fenetre) return;
+  // Its panel, lent to the other display's, goes with its window.
+  fenetre->PanelEleves->setParent(fenetre);
+  delete fenetre;
+  fenetre = nullptr;
 }
 
 }  // namespace FicAffEleves

@@ -37,13 +37,27 @@ class TFicheAffEleves : public TFormAffichageZEM {
   QLabel* PanelTitre;
   QTreeWidget* ListeEleve;
 
- private:
+  // Inside another display: the students of that class (2), part (3) or
+  // group (1) rather than of the list's first selected item (0: the list's
+  // again).
+  void FixerRessource(std::uint8_t genre, std::uint32_t numero);
+  // The title and the list laid out in the panel.
   void Disposer();
+
+ private:
   std::uint8_t genreListe_;
+  std::uint8_t genreFixe_ = 0;
+  std::uint32_t numeroFixe_ = 0;
 };
 
 namespace FicAffEleves {
 void Initialiser();
+// The students window lent to another display's panel: made at the first
+// use, showing the students of that resource.
+void MontrerDans(TFicheAffEleves*& fenetre, std::uint8_t genreListe, QWidget* panneau,
+                 std::uint8_t genre, std::uint32_t numero);
+// Its panel given back and the window released (none: nothing).
+void Fermer(TFicheAffEleves*& fenetre);
 }  // namespace FicAffEleves
 
 }  // namespace zem

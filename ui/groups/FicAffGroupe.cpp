@@ -10,7 +10,9 @@
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "framework/Traduction.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinPartition.h"
+#include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationGroupeMatiere.h"
 #include "model/resources/WinClasse.h"
@@ -19,9 +21,12 @@
 #include "model/resources/WinPartieDeClasse.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/courses/DessinsContraintes.h"
+#include "ui/groups/FicAffEleves.h"
+#include "ui/resources/courses/WinGroup.h"
 #include "ui/skin/FicConfiNCheckBox.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XebsSkinButton.h"
 
 namespace zem {
 
@@ -56,9 +61,10 @@ const Traduction::TTexte TextesAffGroupe[] = {
     {"FicAffGroupeEtComposanteHintMatiereGroupe", "La matière du groupe"},
     {"FicAffGroupeEtComposanteHintEffPartie", "L'effectif de la classe ou de la partie"},
     {"FicAffGroupeEtComposanteHintEffPartieDeGroupe", "L'effectif de la classe ou de la partie"},
+    {"FicAffGroupeEtComposanteIdentifierGroupesSelec", "Identifier les deux groupes sélectionnés"},
 };
 
-constexpr int HauteurTitreGroupe = 20, MargeGroupe = 6;
+constexpr int HauteurTitreGroupe = 20, MargeGroupe = 6, HauteurBoutonIdentifier = 33;
 
 TXeSkinPanelTitre* TitreGroupe(QWidget* parent, const char* nom) {
   auto* t = new TXeSkinPanelTitre(parent);
@@ -154,7 +160,22 @@ TFicheAffGroupe::TFicheAffGroupe(std::uint8_t vue, QWidget* parent)
   resize(600, 500);
 }
 
-TFicheAffGroupe::~TFicheAffGroupe() = default;
+TFicheAffGroupe::~TFicheAffGroupe() { FermerEleves(); }
+
+void TFicheAffGroupe::FermerEleves() { FicAffEleves::Fermer(eleves_); }
+
+void TFicheAffGroupe::ChoisirComposante() {
+  TXeSkinListe& l = *ListePartiesDeGroupe;
+  const int rang = l.NombreLignesSelectionnees() > 0 ? l.LigneSelectionnee(1) : 0;
+  const bool gerer = WinPreference::InfosBaseCourante().GererEleves != 0;
+  if (rang < 1 || static_cast<std::size_t>(rang) > composantes_.size() || !gerer) {
+    FermerEleves();
+  } else {
+    const GE::TComposante& k = composantes_[static_cast<std::size_t>(rang - 1)];
+    FicAffEleves::MontrerDans(eleves_, 5, PanelGroupe, k.Genre, k.Numero);
+  }
+  Disposer();
+}
 
 void TFicheAffGroupe::Construire() {
   PanelGroupe = new QWidget(this);
@@ -166,6 +187,7 @@ void TFicheAffGroupe::Construire() {
   PanelMessage->setText(VersQString(Traduire(vue_ == 3 ? "FicAffGroupeEtComposanteMessageGroupeParties"
                                                        : "FicAffGroupeEtComposanteMessagePartiesDeGroupe")));
   PanelFenetreGroupesVS = PanelFenetrePartiesVS = PanelFenetreComposantes = nullptr;
+  BoutonIdentifierGroupes = nullptr;
   PanelTitreGroupesVS = PanelTitrePartiesVS = PanelTitreComposantes = nullptr;
   ListeGroupesVS = ListePartiesVS = ListePartiesDeGroupe = nullptr;
   if (vue_ == 3)
@@ -202,6 +224,14 @@ void TFicheAffGroupe::ConstruireVue3() {
     for (int i = 1; i <= li.NombreLignesSelectionnees(); ++i) rangs.push_back(li.LigneSelectionnee(i));
     ChoisirGroupes(rangs);
   };
+
+  BoutonIdentifierGroupes = new TXebsSkinButton(PanelGroupe);
+  BoutonIdentifierGroupes->setObjectName(QStringLiteral("BoutonIdentifierGroupes"));
+  BoutonIdentifierGroupes->SetCaption(Traduire("FicAffGroupeEtComposanteIdentifierGroupesSelec"));
+  BoutonIdentifierGroupes->setEnabled(false);
+  connect(BoutonIdentifierGroupes, &QAbstractButton::clicked, this,
+          [this] { BoutonIdentifierGroupesClick(); });
+  BoutonIdentifierGroupes->hide();
 
   PanelFenetrePartiesVS = new QWidget(PanelGroupe);
   PanelFenetrePartiesVS->setObjectName(QStringLiteral("PanelFenetrePartiesVS"));
@@ -262,6 +292,7 @@ void TFicheAffGroupe::ConstruireVue5() {
       nullptr, Traduire("FicAffGroupeEtComposanteHintEffPartieDeGroupe"));
   ListePartiesDeGroupe->SetOrdreSaisie(1, 1);
   ListePartiesDeGroupe->SurSuppression = [this](TZemCustomList&) { RetirerComposanteSelectionnee(); };
+  ListePartiesDeGroupe->SurSelection = [this](TZemCustomList&) { ChoisirComposante(); };
   PanelFenetreComposantes->hide();
 }
 
@@ -306,6 +337,7 @@ std::string TFicheAffGroupe::TexteComposante(int rang, int colonne) const {
 void TFicheAffGroupe::Entrer() { Actualiser(0); }
 
 void TFicheAffGroupe::Sortir() {
+  FermerEleves();
   groupes_.clear();
   choisis_.clear();
   communs_.clear();
@@ -334,6 +366,7 @@ void TFicheAffGroupe::ActualiserVue3() {
     PanelMessage->show();
     PanelFenetreGroupesVS->hide();
     PanelFenetrePartiesVS->hide();
+    BoutonIdentifierGroupes->hide();
     return;
   }
   std::set<std::uint32_t> tous;
@@ -383,6 +416,7 @@ void TFicheAffGroupe::ActualiserVue3() {
   PanelTitreGroupesVS->SetCaption(titre);
   PanelMessage->hide();
   PanelFenetreGroupesVS->show();
+  BoutonIdentifierGroupes->show();
   RemplirParties();
 }
 
@@ -403,11 +437,26 @@ void TFicheAffGroupe::RemplirParties() {
   l.SetRowCount(l.GetFixedRows() + static_cast<int>(lignesParties_.size()));
   l.Invalider();
   PanelFenetrePartiesVS->setVisible(!choisis_.empty());
+  BoutonIdentifierGroupes->setEnabled(choisis_.size() == 2 && !Consultation());
+}
+
+void TFicheAffGroupe::BoutonIdentifierGroupesClick() {
+  if (choisis_.size() != 2 || Consultation()) return;
+  std::uint32_t garde = choisis_[0], fusionne = choisis_[1];
+  // Over the whole year: the group made one with the other is deleted, so
+  // none of its courses may keep it outside the weeks shown.
+  WinGroup::IdentifierGroupesAvecConfirmation(garde, fusionne, WinDomaine::AnneeComplete);
+  // The group made one with the other is gone: the lists and this view
+  // shown again.
+  WinAffichage::ActualiserAffichage(true, 0, 0, 0);
+  Actualiser(0);
 }
 
 void TFicheAffGroupe::ActualiserVue5() {
   groupe_ = FicAffGroupe::GroupeSelectionne();
   TXeSkinListe& l = *ListePartiesDeGroupe;
+  // No component selected once the rows are made again.
+  FermerEleves();
   if (groupe_ == 0) {
     composantes_.clear();
     l.SetRowCount(l.GetFixedRows());
@@ -523,15 +572,26 @@ void TFicheAffGroupe::Disposer() {
   if (vue_ == 3) {
     // The groups above (two thirds of the height at most), their
     // components beneath.
+    // The groups above (two thirds of the height at most), the button that
+    // identifies two of them beneath, then their components.
     const int hg = std::min(hauteur * 2 / 3, std::max(hauteur - 50, 0));
     const int h1 = PanelFenetrePartiesVS->isVisible() ? hg / 2 : hg;
-    placer(PanelFenetreGroupesVS, PanelTitreGroupesVS, ListeGroupesVS, 0, 0,
-           std::min(largeurListe(ListeGroupesVS), largeur), h1);
-    placer(PanelFenetrePartiesVS, PanelTitrePartiesVS, ListePartiesVS, 0, h1 + MargeGroupe,
-           std::min(largeurListe(ListePartiesVS), largeur), hauteur - h1 - MargeGroupe);
+    const int lg = std::min(largeurListe(ListeGroupesVS), largeur);
+    placer(PanelFenetreGroupesVS, PanelTitreGroupesVS, ListeGroupesVS, 0, 0, lg, h1);
+    BoutonIdentifierGroupes->setGeometry(0, h1 + 10, std::max(lg, 0), HauteurBoutonIdentifier);
+    const int haut = h1 + 10 + HauteurBoutonIdentifier + MargeGroupe;
+    placer(PanelFenetrePartiesVS, PanelTitrePartiesVS, ListePartiesVS, 0, haut,
+           std::min(largeurListe(ListePartiesVS), largeur), hauteur - haut);
   } else {
+    // The students of the component selected in the lower half.
+    const int hc = eleves_ ? hauteur / 2 : hauteur;
     placer(PanelFenetreComposantes, PanelTitreComposantes, ListePartiesDeGroupe, 0, 0,
-           std::min(largeurListe(ListePartiesDeGroupe), largeur), hauteur);
+           std::min(largeurListe(ListePartiesDeGroupe), largeur), hc);
+    if (eleves_) {
+      eleves_->PanelEleves->setGeometry(0, hc + MargeGroupe, largeur,
+                                        std::max(hauteur - hc - MargeGroupe, 0));
+      eleves_->Disposer();
+    }
   }
 }
 

@@ -21,6 +21,8 @@ namespace zem {
 
 class TXeSkinListe;
 class TXeSkinPanelTitre;
+class TXebsSkinButton;
+class TFicheAffEleves;
 
 class TFicheAffGroupe : public TFormAffichageZEM {
   Q_OBJECT
@@ -48,6 +50,8 @@ class TFicheAffGroupe : public TFormAffichageZEM {
   QWidget* PanelFenetreGroupesVS;
   TXeSkinPanelTitre* PanelTitreGroupesVS;
   TXeSkinListe* ListeGroupesVS;
+  // Identifies the two groups chosen, enabled when exactly two are.
+  TXebsSkinButton* BoutonIdentifierGroupes;
   QWidget* PanelFenetrePartiesVS;
   TXeSkinPanelTitre* PanelTitrePartiesVS;
   TXeSkinListe* ListePartiesVS;
@@ -62,6 +66,9 @@ class TFicheAffGroupe : public TFormAffichageZEM {
   const std::vector<std::uint32_t>& Groupes() const { return groupes_; }
   const std::set<std::uint32_t>& Communs() const { return communs_; }
   void ChoisirGroupes(const std::vector<int>& rangs);
+  // The two groups chosen made one (the question may swap them), the
+  // display shown again.
+  void BoutonIdentifierGroupesClick();
   struct TLignePartie {
     std::uint32_t Groupe = 0;
     WinAffGroupeEtComposante::TComposante Composante;
@@ -72,6 +79,10 @@ class TFicheAffGroupe : public TFormAffichageZEM {
   const std::vector<WinAffGroupeEtComposante::TComposante>& Composantes() const {
     return composantes_;
   }
+  // With students managed, the students of the component selected, in the
+  // lower half (null until one is selected).
+  TFicheAffEleves* FenetreEleves() const { return eleves_; }
+  void ChoisirComposante();
   void AjouterComposantes(const std::vector<std::uint32_t>& classes,
                           const std::vector<std::uint32_t>& parties);
   void RetirerComposanteSelectionnee();
@@ -101,6 +112,8 @@ class TFicheAffGroupe : public TFormAffichageZEM {
   std::size_t nombreElements_ = 0;
   std::uint32_t groupe_ = 0;
   std::vector<WinAffGroupeEtComposante::TComposante> composantes_;
+  TFicheAffEleves* eleves_ = nullptr;
+  void FermerEleves();
 };
 
 namespace FicAffGroupe {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
@@ -19,7 +20,10 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/courses/DessinsContraintes.h"
+#include "ui/groups/FicAffEleves.h"
 #include "ui/groups/WinAffPartition.h"
+#include "ui/lists/WinCustomFicheListe.h"
+#include "ui/lists/WinResso.h"
 #include "ui/resources/classes/WinAffClasse.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinListe.h"
@@ -110,7 +114,23 @@ TFicheAffParties::TFicheAffParties(QWidget* parent) : TFormAffichageZEM(parent) 
 }
 
 TFicheAffParties::~TFicheAffParties() {
+  FermerEleves();
   if (FicAffParties::FicheAffParties == this) FicAffParties::FicheAffParties = nullptr;
+}
+
+void TFicheAffParties::FermerEleves() { FicAffEleves::Fermer(eleves_); }
+
+void TFicheAffParties::ChoisirParties() {
+  TXeSkinListe& l = *ListePartiesDivision;
+  const std::uint32_t p =
+      l.NombreLignesSelectionnees() > 0 ? PartieDuRang(l.LigneSelectionnee(1)) : 0;
+  // The students of the part, with students managed, below the lists.
+  if (p == 0 || !ElevesGeres()) {
+    FermerEleves();
+  } else {
+    FicAffEleves::MontrerDans(eleves_, 3, PanelParties, 3, p);
+  }
+  Disposer();
 }
 
 bool TFicheAffParties::ElevesGeres() const {
@@ -215,6 +235,23 @@ void TFicheAffParties::Construire() {
   ListePartiesDivision->SetOrdreSaisie(1, 1);
   ListePartiesDivision->SetOrdreSaisie(2, 2);
   ListePartiesDivision->SurSuppression = [this](TZemCustomList&) { SupprimerPartieSelectionnee(); };
+  ListePartiesDivision->SurSelection = [this](TZemCustomList&) { ChoisirParties(); };
+  // A part dragged (Ctrl+Alt) onto the classes list becomes a class.
+  if (!Consultation()) {
+    TZemOptions o = ListePartiesDivision->GetZemOptions();
+    o.Inclure(AvecDeplacement);
+    ListePartiesDivision->SetZemOptions(o);
+  }
+  ListePartiesDivision->SurRequeteDeplacement = [this](TZemCustomList& l, TListCoord cellule) {
+    partieDeplacee_ = Consultation() ? 0 : PartieDuRang(cellule.Y - l.FixedRows() + 1);
+    return partieDeplacee_ != 0;
+  };
+  ListePartiesDivision->SurDeplacement = [this](TZemCustomList& l, Qt::MouseButton, TShiftState,
+                                                int x, int y) {
+    const std::uint32_t partie = std::exchange(partieDeplacee_, 0);
+    const QPoint ecran = l.viewport()->mapToGlobal(QPoint(x, y));
+    if (partie != 0) DeposerPartie(partie, ecran.x(), ecran.y());
+  };
 
   PanelTitreParties->hide();
   PanelFenetrePartitions->hide();
@@ -252,6 +289,8 @@ std::string TFicheAffParties::TextePartie(int rang, int colonne) const {
 void TFicheAffParties::Entrer() { Actualiser(0); }
 
 void TFicheAffParties::Sortir() {
+  PermettreDeplacementClasses(false);
+  FermerEleves();
   partitions_.clear();
   parties_.clear();
   classe_ = partition_ = 0;
@@ -304,6 +343,9 @@ void TFicheAffParties::ChoisirPartition(int rang) {
 
 void TFicheAffParties::RemplirParties() {
   TXeSkinListe& l = *ListePartiesDivision;
+  PermettreDeplacementClasses(partition_ != 0);
+  // No part selected once the rows are made again.
+  FermerEleves();
   if (partition_ == 0) {
     parties_.clear();
     l.SetRowCount(l.GetFixedRows());
@@ -384,6 +426,47 @@ void TFicheAffParties::SupprimerPartieSelectionnee() {
   RemplirParties();
 }
 
+void TFicheAffParties::PermettreDeplacementClasses(bool permis) {
+  const auto liste = WinAffichage::InfosListe(3).Liste;
+  TXeSkinListe* l = liste ? liste->RecupereListe() : nullptr;
+  if (!l) return;
+  TZemOptions o = l->GetZemOptions();
+  if (permis && !Consultation())
+    o.Inclure(AvecDeplacement);
+  else
+    o.Exclure(AvecDeplacement);
+  l->SetZemOptions(o);
+}
+
+namespace {
+
+// Whether a point of the screen lies over a list shown.
+bool PointSurListe(const TXeSkinListe* l, int xEcran, int yEcran) {
+  return l && l->isVisible() && l->rect().contains(l->mapFromGlobal(QPoint(xEcran, yEcran)));
+}
+
+}  // namespace
+
+bool TFicheAffParties::DeposerClasse(std::uint32_t classe, int xEcran, int yEcran) {
+  if (Consultation() || classe_ == 0 || partition_ == 0 || !PanelFenetreParties->isVisible() ||
+      !PointSurListe(ListePartiesDivision, xEcran, yEcran))
+    return false;
+  const std::uint32_t cible = classe_, partition = partition_;
+  WinResso::TransformerClasseEnPartie(classe, cible, partition);
+  // The class shown keeps its partition chosen, with the new part in it.
+  Actualiser(0);
+  return true;
+}
+
+bool TFicheAffParties::DeposerPartie(std::uint32_t partie, int xEcran, int yEcran) {
+  const auto liste = WinAffichage::InfosListe(WinAffichage::GenreListeCourante()).Liste;
+  if (Consultation() || !liste || !PointSurListe(liste->RecupereListe(), xEcran, yEcran))
+    return false;
+  WinResso::TransformerPartieEnClasse(partie);
+  Actualiser(0);
+  return true;
+}
+
 std::int32_t TFicheAffParties::GetTailleNecessaire(const TypeTailleAffichage& taille) {
   return TaillesNecessaires[static_cast<std::size_t>(std::clamp(taille.IndiceLargeur, 1, 7) - 1)];
 }
@@ -413,28 +496,39 @@ void TFicheAffParties::Disposer() {
     return w;
   };
   const int w1 = std::min(largeurListe(ListePartitions, 1), largeur);
-  PanelFenetrePartitions->setGeometry(0, haut, w1, h);
+  // With the students below, the lists down to half the panel's height.
+  const int hListes = eleves_ ? std::max(hauteur / 2 - haut, 0) : h;
+  PanelFenetrePartitions->setGeometry(0, haut, w1, hListes);
   PanelTitrePartitions->setGeometry(0, 0, w1, HauteurTitre);
-  ListePartitions->setGeometry(0, HauteurTitre + 2, w1, std::max(h - HauteurTitre - 2, 0));
+  ListePartitions->setGeometry(0, HauteurTitre + 2, w1, std::max(hListes - HauteurTitre - 2, 0));
   const int x2 = w1 + Marge;
   const int w2 = std::max(
       std::min(largeurListe(ListePartiesDivision, ListePartiesDivision->GetColCount()),
                largeur - x2),
       0);
-  PanelFenetreParties->setGeometry(x2, haut, w2, h);
+  PanelFenetreParties->setGeometry(x2, haut, w2, hListes);
   PanelTitrePartiesDivision->setGeometry(0, 0, w2, HauteurTitre);
-  ListePartiesDivision->setGeometry(0, HauteurTitre + 2, w2, std::max(h - HauteurTitre - 2, 0));
+  ListePartiesDivision->setGeometry(0, HauteurTitre + 2, w2, std::max(hListes - HauteurTitre - 2, 0));
+  if (eleves_) {
+    const int y = haut + hListes + Marge;
+    eleves_->PanelEleves->setGeometry(0, y, largeur, std::max(hauteur - y, 0));
+    eleves_->Disposer();
+  }
 }
 
 namespace FicAffParties {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesAffParties);
+  WinCustomFicheListe::Services.DeposerClasseDansParties = [](std::uint32_t classe, int x, int y) {
+    return FicheAffParties && FicheAffParties->DeposerClasse(classe, x, y);
+  };
   WinArborescenceZEM::EnregistrerFiche("ZEM", "CLA", "LISTE",
                                        {"TFicheAffParties", [] { return new TFicheAffParties; }});
 }
 
 void Finaliser() {
+  WinCustomFicheListe::Services.DeposerClasseDansParties = nullptr;
   delete FicheAffParties;
   FicheAffParties = nullptr;
 }

@@ -18,6 +18,7 @@ namespace zem {
 
 class TXeSkinListe;
 class TXeSkinPanelTitre;
+class TFicheAffEleves;
 
 class TFicheAffParties : public TFormAffichageZEM {
   Q_OBJECT
@@ -43,6 +44,11 @@ class TFicheAffParties : public TFormAffichageZEM {
   TXeSkinPanelTitre* PanelTitrePartiesDivision;
   TXeSkinListe* ListePartiesDivision;
 
+  // With students managed, the students of the first part selected, below
+  // the lists (null until a part is selected).
+  TFicheAffEleves* FenetreEleves() const { return eleves_; }
+  void ChoisirParties();
+
   // The class shown (0: none), its partitions, the partition chosen and its
   // parts, in the rows' order.
   std::uint32_t Classe() const { return classe_; }
@@ -61,6 +67,15 @@ class TFicheAffParties : public TFormAffichageZEM {
   void SaisirEffectifPartie(int rang, const std::string& texte);
   void SupprimerPartitionSelectionnee();
   void SupprimerPartieSelectionnee();
+  // A class of the classes list released at a point of the screen: over
+  // the parts shown, it becomes a part of the class shown in the partition
+  // shown (once its refusals passed and the user said yes), and true;
+  // elsewhere, false and nothing done.
+  bool DeposerClasse(std::uint32_t classe, int xEcran, int yEcran);
+  // A part of the list released at a point of the screen: over the list of
+  // the current display's list window, it becomes a class (once its
+  // refusals passed and the user said yes), and true; elsewhere, false.
+  bool DeposerPartie(std::uint32_t partie, int xEcran, int yEcran);
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
@@ -73,8 +88,12 @@ class TFicheAffParties : public TFormAffichageZEM {
   std::uint32_t PartitionDuRang(int rang) const;
   std::uint32_t PartieDuRang(int rang) const;
   bool ElevesGeres() const;
-  std::uint32_t classe_ = 0, partition_ = 0;
+  // Rows of the classes list may be dragged here while parts are shown.
+  void PermettreDeplacementClasses(bool permis);
+  std::uint32_t classe_ = 0, partition_ = 0, partieDeplacee_ = 0;
   std::vector<std::uint32_t> partitions_, parties_;
+  TFicheAffEleves* eleves_ = nullptr;
+  void FermerEleves();
 };
 
 namespace FicAffParties {

@@ -131,6 +131,13 @@ struct TChoixParametre {
   // again once that window closed (absent: NombreLignes).
   std::uint8_t ObjetNouveau = 0;
   std::function<std::uint32_t()> Recompter;
+  // A mark drawn centred in a cell before its text: 0 none, 1 the check
+  // picture, 2 the partial check's. Absent: none.
+  std::function<std::uint8_t(std::uint32_t ligne, std::size_t colonne)> Marque;
+  // A click on a row (from 0) turns it in the caller's own choice, the rows
+  // drawn again: the pop-up stays until Valider or Annuler, and the caller
+  // reads its choice, not the row. Absent: a click selects the row.
+  std::function<void(std::uint32_t ligne)> Basculer;
 };
 // The rows of a choice as they are now (after a "Nouveau").
 inline std::uint32_t NombreDeLignes(const TChoixParametre& choix) {
@@ -152,6 +159,11 @@ struct TServicesModification {
       ConfirmerAvecCase;
 };
 inline TServicesModification ServicesModification;
+
+// The choice of a level: the text given first (the default level), then
+// the levels in the order of their numbers; the row r (from 1) gives the
+// level WinPrApp::ChercherNiveauParNumero(r - 1).
+TChoixParametre ChoixNiveaux(const std::string& titre, const std::string& aucun);
 
 // The choice of a discipline: "Aucune" (the default discipline) first, then
 // each discipline by label and name; the discipline of the row chosen (from 1).

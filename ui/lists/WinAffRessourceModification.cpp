@@ -293,19 +293,24 @@ void ModifierSiteSelection() {
   refus.Signaler();
 }
 
+TChoixParametre ChoixNiveaux(const std::string& titre, const std::string& aucun) {
+  TChoixParametre choix;
+  choix.Titre = titre;
+  choix.Colonnes = {{"1", 150}};
+  choix.NombreLignes = WinNiveau::NombreDeNiveaux() + 1;
+  choix.Texte = [aucun](std::uint32_t ligne, std::size_t) -> std::string {
+    const std::uint32_t niveau = WinPrApp::ChercherNiveauParNumero(ligne);
+    const std::string l = niveau != 0 ? WinNiveau::LibelleNiveau(niveau) : std::string();
+    return l.empty() && ligne == 0 ? aucun : l;
+  };
+  return choix;
+}
+
 void ModifierNiveauSelection() {
   const std::uint32_t genreListe = WinAffichage::GenreListeCourante();
   const std::vector<std::uint32_t> elements = ElementsSelectionnes(genreListe);
   if (elements.empty() || !ServicesModification.Choisir) return;
-  TChoixParametre choix;
-  choix.Titre = Traduire("FicRessoNiveaux");
-  choix.Colonnes = {{"1", 150}};
-  choix.NombreLignes = WinNiveau::NombreDeNiveaux() + 1;
-  choix.Texte = [](std::uint32_t ligne, std::size_t) -> std::string {
-    const std::uint32_t niveau = WinPrApp::ChercherNiveauParNumero(ligne);
-    const std::string l = niveau != 0 ? WinNiveau::LibelleNiveau(niveau) : std::string();
-    return l.empty() && ligne == 0 ? Traduire("FicRessoRien") : l;
-  };
+  const TChoixParametre choix = ChoixNiveaux(Traduire("FicRessoNiveaux"), Traduire("FicRessoRien"));
   const std::uint32_t r = ServicesModification.Choisir(choix);
   if (r == 0 || r > choix.NombreLignes) return;
   const std::uint32_t niveau = WinPrApp::ChercherNiveauParNumero(r - 1);

@@ -408,7 +408,8 @@ void ToutSelectionner(std::uint8_t genreListe) {
 void Initialiser() {
   Crochets::Declarer("WinCustomFicheListe::Services", "zem_ui_lists_ecrans", Services,
                      {ZEM_CROCHET(TServices, CurseurSurGrilleZoom, "FicResso"),
-                      ZEM_CROCHET(TServices, DeposerSurGrilleZoom, "FicResso")});
+                      ZEM_CROCHET(TServices, DeposerSurGrilleZoom, "FicResso"),
+                      ZEM_CROCHET(TServices, DeposerClasseDansParties, "FicAffParties")});
   // A list kind's window, when it exists, shows or hides a column the rules
   // of availability changed.
   WinColon::Services.AfficherColonneListe = [](std::uint8_t genreListe, std::string_view nom,

@@ -185,6 +185,12 @@ struct TServices {
   // The first selected row of the current list shown in the zoom grid under
   // the cursor; false when no grid is there. Absent: none is.
   std::function<bool()> DeposerSurGrilleZoom;
+  // A class dragged from the classes list and released at that point of the
+  // screen: when the point is over the parts of the parts display, the
+  // class becomes a part of the class shown there, in the partition shown
+  // (after its refusals and question), and true; false elsewhere. Absent:
+  // the parts display is nowhere.
+  std::function<bool(std::uint32_t classe, int xEcran, int yEcran)> DeposerClasseDansParties;
 };
 inline TServices Services;
 

@@ -14,9 +14,11 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPrecision.h"
 #include "model/relations/WinRelationGroupeComposante.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "store/Traces.h"
+#include "store/Xi.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/lists/WinResso.h"
 
@@ -192,6 +194,16 @@ std::uint32_t PartieEnClasse(std::uint32_t q) {
   const TPartieDeClasse partie = WinPartieDeClasse::Unite().Vue()[q];
   if (!WinClasse::CreerClasse(partie.Nom.str())) return 0;
   const std::uint32_t n = WinClasse::Unite().NumeroCourant();
+  // The new class is shown in the classes list, which shows the extracted
+  // classes (a working flag: no change of the base to record), and follows
+  // the first calendar.
+  UniteTable::SurLArticle(WinClasse::Unite(), n, [] {
+    WinClasse::Unite().Tampon()->EstExtraite = true;
+    return Xi::Modifier(WinClasse::Unite().Handle());
+  });
+  if (const std::uint32_t calendrier = WinCalendrier::NumeroCalendrierDeRang(1); calendrier != 0)
+    WinClasse::ModifierCalendrierClasse(n, calendrier);
+  WinClasse::Unite().AllerA(n);
   WinClasse::ModifierEffectifClasseCourante(partie.Effectif);
   WinClasse::ModifierDivisionGEPClasseCourante(partie.DivisionGEP);
   WinClasse::ModifierNomDivisionGEPClasseCourante(partie.NomDivisionGEP.vue());

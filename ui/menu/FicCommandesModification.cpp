@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QScreen>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "framework/Traduction.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/lists/FicSaisieNumerique.h"
 #include "model/courses/WinCours.h"
@@ -45,6 +48,19 @@ QRect RectangleDeLaListe() {
     if (QWidget* w = l->RecupereListe()) return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
   QScreen* ecran = QGuiApplication::primaryScreen();
   return ecran ? ecran->availableGeometry() : QRect();
+}
+
+// The check picture (1) or the partial check's (2) centred in a cell.
+void DessinerMarque(TZemCustomList& l, const QRect& r, std::uint8_t marque) {
+  if (marque == 0) return;
+  static const QPixmap pleine = QPixmap::fromImage(
+      Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, "CocheVerte"));
+  static const QPixmap partielle = QPixmap::fromImage(
+      Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, "CocheGrise"));
+  const QPixmap& image = marque == 1 ? pleine : partielle;
+  l.Canvas().DessinerImage({r.left() + std::max(0, (r.width() - image.width()) / 2),
+                            r.top() + std::max(0, (r.height() - image.height()) / 2)},
+                           image);
 }
 
 // The selection pop-up filled by the command: its caption, its columns, its
@@ -99,6 +115,7 @@ std::vector<std::uint32_t> ChoisirLignes(const AR::TChoixParametre& choix, bool 
           if (indice < 0 || static_cast<std::uint32_t>(indice) >= AR::NombreDeLignes(choix)) return;
           l.Canvas().EcrireTexteCellule(r, 3, 0, choix.Texte(static_cast<std::uint32_t>(indice), c),
                                         alignement);
+          if (choix.Marque) DessinerMarque(l, r, choix.Marque(static_cast<std::uint32_t>(indice), c));
         },
         nullptr, c < choix.Bulles.size() ? choix.Bulles[c] : std::string());
   }
@@ -117,6 +134,13 @@ std::vector<std::uint32_t> ChoisirLignes(const AR::TChoixParametre& choix, bool 
   else options.Exclure(goRangeSelect);
   liste.SetOptions(options);
   FicSelec::PlacerPresDuRect = true;
+  // A click turns the row in the caller's choice, the marks drawn again.
+  if (choix.Basculer)
+    f.ListeSelection->OnClick = [&choix](TZemCustomList& l) {
+      if (l.NombreLignesSelectionnees() >= 1 && l.LigneSelectionnee(1) >= 1)
+        choix.Basculer(static_cast<std::uint32_t>(l.LigneSelectionnee(1) - 1));
+      l.viewport()->update();
+    };
   // After "Nouveau", the rows are the choice's own, counted again.
   if (choix.Recompter)
     f.RecompterApresNouveau = [&choix] { return static_cast<int>(AR::NombreDeLignes(choix)); };
@@ -127,6 +151,7 @@ std::vector<std::uint32_t> ChoisirLignes(const AR::TChoixParametre& choix, bool 
   if (choix.SurSelection && reponse == mrOk)
     *choix.SurSelection = choix.SelectionActive && reglages[WinSelec::OptionSelection] != 0;
   f.RecompterApresNouveau = nullptr;
+  f.ListeSelection->OnClick = nullptr;
   reglages = avant;
   liste.SetRowHeights(0, hauteurTitre);
   f.RBTout->SetCaption(toutAvant);

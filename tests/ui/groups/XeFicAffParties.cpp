@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTreeWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,8 +25,10 @@
 #include "store/Traces.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/groups/FicAffEleves.h"
 #include "ui/groups/FicAffParties.h"
 #include "ui/groups/WinAffPartition.h"
+#include "ui/lists/WinCustomFicheListe.h"
 #include "ui/skin/XeSkinListe.h"
 
 namespace zem::tests {
@@ -269,6 +273,144 @@ TEST_F(AffichageParties, EditsShowInTheLists) {
   Fiche->SaisirNomPartie(1, "Portugais");
   EXPECT_EQ(Fiche->TextePartie(1, 1), "Espagnol");
   EXPECT_EQ(Fiche->TextePartie(2, 1), "Portugais");
+}
+
+// With students managed, the students of the part selected show below the
+// lists; none without a part selected or without students managed.
+TEST_F(AffichageParties, TheStudentsOfThePartSelectedShowBelow) {
+  TEleve& e = *WinEleve::Unite().Tampon();
+  WinEleve::InitialiserEleve(e);
+  e.Nom = "Durand";
+  ASSERT_TRUE(WinEleve::InsererEleveCourant());
+  const std::uint32_t eleve = WinEleve::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationRessourceEleve::CreerRelationRessourceEleve(c6A, eleve, 2));
+  ASSERT_TRUE(WinRelationRessourceEleve::CreerRelationRessourceEleve(g2, eleve, 3));
+  Choisir(c6A);
+  Cliquer(*Fiche->ListePartitions, 1);
+  Cliquer(*Fiche->ListePartiesDivision, 2);
+  EXPECT_EQ(Fiche->FenetreEleves(), nullptr);
+  WinPreference::InfosBaseCourante().GererEleves = 1;
+  Cliquer(*Fiche->ListePartiesDivision, 2);
+  ASSERT_NE(Fiche->FenetreEleves(), nullptr);
+  TFicheAffEleves& f = *Fiche->FenetreEleves();
+  EXPECT_TRUE(f.PanelEleves->isVisible());
+  EXPECT_EQ(f.PanelEleves->parentWidget(), Fiche->PanelParties);
+  ASSERT_EQ(f.ListeEleve->topLevelItemCount(), 1);
+  EXPECT_TRUE(f.ListeEleve->topLevelItem(0)->text(0).startsWith(QStringLiteral("DURAND")) ||
+              f.ListeEleve->topLevelItem(0)->text(0).startsWith(QStringLiteral("Durand")));
+  // Below the lists, which keep the upper half.
+  EXPECT_GE(f.PanelEleves->y(), Fiche->PanelFenetreParties->geometry().bottom());
+  Cliquer(*Fiche->ListePartiesDivision, 1);
+  EXPECT_EQ(Fiche->FenetreEleves()->ListeEleve->topLevelItemCount(), 0);
+  // Another class: the parts made again, no part selected, no students.
+  Choisir(c5B);
+  EXPECT_EQ(Fiche->FenetreEleves(), nullptr);
+}
+
+// The classes list as the parts display sees it: its skinned list alone,
+// the list window of the display's composition.
+struct ListeClassesVue : IAffichageListe {
+  TXeSkinListe Liste;
+  void Afficher(QWidget*, std::uint16_t) override {}
+  TXeSkinListe* RecupereListe() override { return &Liste; }
+  void DefinirColonnes() override {}
+  void RestaurerColonnes() override {}
+  void Redimensionner(TypeTailleAffichage&, TRectAffichage&) override {}
+  void RecupereSelection(TListeNumeros&) override {}
+  void AppliquerSelection(const TListeNumeros&) override {}
+  bool RecupereRessource(std::uint32_t, std::uint32_t&, std::uint32_t&, std::uint32_t&,
+                         std::uint32_t&) override {
+    return false;
+  }
+  void Actualiser(std::uint8_t) override {}
+  void Masquer() override {}
+  void RecupereCompteurs(std::int32_t&, std::int32_t&, std::int32_t&) override {}
+  std::int32_t RemplirAvecTout(TArrayOfCardinal&) override { return 0; }
+  std::int32_t RemplirAvecToutParNom(TArrayOfCardinal&) override { return 0; }
+  std::int32_t RemplirAvecSelection(TArrayOfCardinal&) override { return 0; }
+  void MettreAJourBoutonComposantes() override {}
+};
+
+// A Ctrl+Alt drag of a row of a list released at a point of the screen.
+void Glisser(TXeSkinListe& l, int rang, QPoint arriveeEcran) {
+  TZemCustomList& li = *l.ListeInterne();
+  QWidget* v = li.viewport();
+  const QPoint depart = li.CellRect(0, l.GetFixedRows() + rang - 1).center();
+  const Qt::KeyboardModifiers touches = Qt::ControlModifier | Qt::AltModifier;
+  const auto envoyer = [&](QEvent::Type t, QPoint p, Qt::MouseButtons boutons) {
+    QMouseEvent e(t, QPointF(p), QPointF(v->mapToGlobal(p)), Qt::LeftButton, boutons, touches);
+    QApplication::sendEvent(v, &e);
+  };
+  envoyer(QEvent::MouseButtonPress, depart, Qt::LeftButton);
+  envoyer(QEvent::MouseMove, depart + QPoint(10, 10), Qt::LeftButton);
+  envoyer(QEvent::MouseButtonRelease, v->mapFromGlobal(arriveeEcran), Qt::NoButton);
+  QApplication::processEvents();
+}
+
+// Once a partition is chosen the classes list may drag its rows here: a
+// class released over the parts becomes a part of the class shown, in that
+// partition, once the user says yes, and nothing happens when it is released
+// elsewhere; a part dragged onto the classes list becomes a class again.
+TEST_F(AffichageParties, AClassDroppedOnThePartsBecomesAPartAndAPartDraggedOutAClass) {
+  auto classes = std::make_shared<ListeClassesVue>();
+  classes->Liste.setGeometry(600, 0, 200, 300);
+  classes->Liste.show();
+  TCompositionAffichage composition;
+  composition.GenreListe = 3;
+  composition.Liste = classes;
+  WinAffichage::InfosListe(3).Liste = classes;
+  WinAffichage::DefinirCompositionCourante(&composition);
+  struct Garde {
+    ~Garde() {
+      WinAffichage::DefinirCompositionCourante(nullptr);
+      WinAffichage::InfosListe(3).Liste = WinAffichage::InfosListe(3).ListeParDefaut;
+    }
+  } garde;
+  const auto deplacement = [&] { return classes->Liste.GetZemOptions().Contient(AvecDeplacement); };
+  ASSERT_TRUE(WinClasse::CreerClasse("4C"));
+  const std::uint32_t c4C = WinClasse::Unite().NumeroCourant();
+  ASSERT_TRUE(WinCustomFicheListe::Services.DeposerClasseDansParties);
+  const auto deposer = [](std::uint32_t classe, QPoint p) {
+    return WinCustomFicheListe::Services.DeposerClasseDansParties(classe, p.x(), p.y());
+  };
+  const QPoint ailleurs(900, 700);
+  Choisir(c6A);
+  EXPECT_FALSE(deplacement());
+  EXPECT_FALSE(deposer(c4C, Fiche->ListePartitions->mapToGlobal(QPoint(20, 40))));
+  Cliquer(*Fiche->ListePartitions, 1);
+  ASSERT_EQ(Fiche->Partition(), demi);
+  EXPECT_TRUE(deplacement());
+  const QPoint surParties = Fiche->ListePartiesDivision->mapToGlobal(Fiche->ListePartiesDivision->rect().center());
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrYes);
+  // Released elsewhere: nothing asked, nothing changed.
+  EXPECT_FALSE(deposer(c4C, ailleurs));
+  EXPECT_TRUE(reponses.MessagesAffiches().empty());
+  EXPECT_TRUE(WinClasse::Unite().Existe(c4C));
+  // Over the parts: asked, then a part of 6A in Demi, shown there.
+  EXPECT_TRUE(deposer(c4C, surParties));
+  ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+  EXPECT_EQ(reponses.MessagesAffiches()[0].Texte,
+            "Désirez-vous transformer cette classe en partie de classe ?");
+  EXPECT_FALSE(WinClasse::AllerALaClasseDeNom("4C"));
+  EXPECT_EQ(Fiche->Partition(), demi);
+  ASSERT_EQ(Fiche->Parties().size(), 3u);
+  EXPECT_EQ(Fiche->TextePartie(1, 1), "4C");
+  const std::uint32_t q = Fiche->Parties()[0];
+  EXPECT_EQ(WinPartieDeClasse::Unite().Valeur(q, &TPartieDeClasse::Classe), c6A);
+  // The part dragged away from the lists: nothing; onto the classes list:
+  // a class again.
+  Glisser(*Fiche->ListePartiesDivision, 1, ailleurs);
+  EXPECT_EQ(reponses.MessagesAffiches().size(), 1u);
+  EXPECT_TRUE(WinPartieDeClasse::Unite().Existe(q));
+  Glisser(*Fiche->ListePartiesDivision, 1, classes->Liste.mapToGlobal(QPoint(100, 150)));
+  ASSERT_EQ(reponses.MessagesAffiches().size(), 2u);
+  EXPECT_EQ(reponses.MessagesAffiches()[1].Texte, "Désirez-vous transformer cette partie en classe ?");
+  EXPECT_TRUE(WinClasse::AllerALaClasseDeNom("4C"));
+  EXPECT_EQ(Fiche->Parties(), (std::vector<std::uint32_t>{g1, g2}));
+  // The display left: the classes list drags no more.
+  Fiche->Sortir();
+  EXPECT_FALSE(deplacement());
 }
 
 }  // namespace

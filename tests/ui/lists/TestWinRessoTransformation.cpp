@@ -16,6 +16,7 @@
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinPrecision.h"
 #include "model/relations/WinRelationGroupeComposante.h"
+#include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinPartieDeClasse.h"
@@ -120,6 +121,10 @@ TEST_F(Transformation, AClassBecomesAPartWithItsCoursesGroupsAndPrecisions) {
   ASSERT_TRUE(WinClasse::AllerALaClasseDeNom("4C"));
   const std::uint32_t n = WinClasse::Unite().NumeroCourant();
   EXPECT_EQ(WinClasse::Unite().Vue()[n].Effectif, 12);
+  // Shown in the classes list, which shows the extracted classes, and on
+  // the first calendar.
+  EXPECT_TRUE(WinClasse::Unite().Vue()[n].EstExtraite);
+  EXPECT_EQ(WinClasse::Unite().Vue()[n].Calendrier, WinCalendrier::NumeroCalendrierDeRang(1));
   EXPECT_FALSE(WinPartieDeClasse::Unite().Existe(q) &&
                WinPartieDeClasse::Unite().Vue()[q].Nom.str() == "4C");
   EXPECT_EQ(RessourcesDuCours(coursDe4C, 2), std::vector<std::uint32_t>{n});

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -172,6 +173,70 @@ TEST_F(ChoixParametre, TheChoiceOfAllOrTheSelectedIsShownPreChosenAndReadBack) {
 
 // A short title over a narrow column: the pop-up is still wide enough for
 // its two buttons, each shown whole inside it.
+// A choice the caller keeps: each click on a row turns it there, the marks
+// drawn follow it, the pop-up stays open until Valider; the next use of the
+// pop-up clicks nothing of it.
+TEST_F(ChoixParametre, AClickTurnsTheCallersChoiceAndTheMarksFollow) {
+  TChoixParametre c = Choix();
+  c.Colonnes = {{"1", 40}, {"2", 140}};
+  std::vector<std::uint32_t> clics;
+  std::vector<bool> marquees(5, false);
+  c.Marque = [&](std::uint32_t ligne, std::size_t colonne) -> std::uint8_t {
+    return colonne == 0 && ligne < marquees.size() && marquees[ligne] ? 1 : 0;
+  };
+  c.Basculer = [&](std::uint32_t ligne) {
+    clics.push_back(ligne);
+    marquees[ligne] = !marquees[ligne];
+  };
+  // The green of the check in the mark cell of a row (from 1).
+  const auto verts = [](TFicheSelection& f, int rang) {
+    TZemCustomList& l = *f.ListeSelection->ListeInterne();
+    const QImage image = l.viewport()->grab().toImage();
+    const QRect r = l.CellRect(0, l.FixedRows() + rang - 1);
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) {
+        const QColor p = image.pixelColor(x, y);
+        if (p.green() > 140 && p.red() < 110 && p.blue() < 110) ++n;
+      }
+    return n;
+  };
+  const auto cliquer = [](TFicheSelection& f, int rang) {
+    TZemCustomList& l = *f.ListeSelection->ListeInterne();
+    QWidget* v = l.viewport();
+    const QPointF p = l.CellRect(0, l.FixedRows() + rang - 1).center();
+    for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(t, p, QPointF(v->mapToGlobal(p.toPoint())), Qt::LeftButton,
+                    t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(v, &e);
+    }
+    QApplication::processEvents();
+  };
+  int vertsAvant = -1, vertsMarque = -1, vertsDemarque = -1;
+  const std::uint32_t r = Choisir(c, [&](TFicheSelection& f) {
+    vertsAvant = verts(f, 4);
+    cliquer(f, 4);
+    cliquer(f, 2);
+    cliquer(f, 2);
+    vertsMarque = verts(f, 4);
+    vertsDemarque = verts(f, 2);
+    EXPECT_TRUE(f.isVisible());
+    f.BoutonValider->click();
+  });
+  EXPECT_EQ(clics, (std::vector<std::uint32_t>{3, 1, 1}));
+  EXPECT_EQ(vertsAvant, 0);
+  EXPECT_GT(vertsMarque, 5);
+  EXPECT_EQ(vertsDemarque, 0);
+  EXPECT_EQ(r, 2u);
+  // A plain choice afterwards: its clicks turn nothing.
+  clics.clear();
+  Choisir(Choix(), [&](TFicheSelection& f) {
+    cliquer(f, 3);
+    f.BoutonValider->click();
+  });
+  EXPECT_TRUE(clics.empty());
+}
+
 TEST_F(ChoixParametre, AShortTitleLeavesTheButtonsWhole) {
   TChoixParametre c = Choix();
   c.Titre = "Niveaux";

@@ -2,16 +2,15 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QListWidget>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
@@ -36,6 +35,7 @@
 #include "store/Xi.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/grids/contraintes/ecrans/FicJoursGarantis.h"
 #include "ui/grids/AffichagesGrilles.h"
@@ -92,14 +92,8 @@ const Traduction::TTexte Textes[] = {
     {"EcranPriAfficherParties", "Afficher les parties de classe"},
     {"EcranPriAffichageStat", "Afficher les caractéristiques"},
     {"EcranPriAffichageCaract", "Afficher les statistiques"},
-    {"WinAffClasseNiveaux", "Niveaux"},
-    {"WinAffClasseAnnuler", "Annuler"},
     {"WinAffClasseValider", "Valider"},
-    {"WinAffClasseEquipePedagogique", "Équipe pédagogique"},
-    {"WinAffClasseAucun", "Aucun"},
     {"WinAffClasseCalendrier", "Découpage"},
-    {"WinAffClasseSelectionnerMEF", "Sélectionner les MEF"},
-    {"FicRessoAucun", "Aucun"},
     {"FicListeEtablissementTitre", "Liste des établissements"},
     {"FicListeEtablissementNumeroRNE", "N° RNE"},
     {"FicListeEtablissementNom", "Nom"},
@@ -182,24 +176,6 @@ void ModifierCalendrier() {
   if (choisie) AC::ModifierCalendrierClasses(choisie->data().toUInt());
 }
 
-// The principal teachers of a class through the team dialog.
-bool ChoisirProfesseursPrincipaux(std::uint32_t classe) {
-  TFicheProfesseursPrincipaux f(AC::PreparerChoixProfesseursPrincipaux(classe),
-                                QApplication::activeWindow());
-  if (f.exec() != QDialog::Accepted) return false;
-  return AC::ValiderChoixProfesseursPrincipaux(f.Choix());
-}
-
-// The formations of the selected classes chosen and applied; true when a
-// link changed.
-bool AffecterMEFSelection() {
-  TListeSelectionMef choix(AC::ClassesDeLaSelection());
-  if (choix.Classes().empty()) return false;
-  TFicheChoixMEF f(choix, QApplication::activeWindow());
-  if (f.exec() != QDialog::Accepted) return false;
-  return AC::ValiderChoixMEF(choix);
-}
-
 // The sort command of the classes list: the list shown as list kind 3
 // ordered by the column of the variant chosen. The other lists' sorts are
 // left to whoever installed them before.
@@ -241,12 +217,12 @@ void Initialiser() {
   WinCommandesMenus::DefinirOperation("WinAffClasse.AffecterEtablissement",
                                       [](std::int32_t) { AC::ChangerEtablissementClasses(); });
   WinCommandesMenus::DefinirOperation("WinAffClasse.AffecterMEF", [](std::int32_t) {
-    if (!WinFichier::EnConsultation()) AffecterMEFSelection();
+    if (!WinFichier::EnConsultation()) AC::AffecterMEFSelection();
   });
   WinCommandesMenus::DefinirOperation("WinAffClasse.AffecterProfPrincipal", [](std::int32_t) {
     const TListeNumeros& l = WinAffichage::InfosListe(3).Selection;
     if (l.Nombre == 0 || l.Valeur(1) > 0xFFFF) return;
-    if (ChoisirProfesseursPrincipaux(l.Valeur(1))) WinAffichage::ActualiserAffichage(true, 0, 0, 0);
+    if (AC::ChoisirProfesseursPrincipaux(l.Valeur(1))) WinAffichage::ActualiserAffichage(true, 0, 0, 0);
   });
 }
 
@@ -254,101 +230,6 @@ void Initialiser() {
 
 namespace FLC = FicListeClasse;
 namespace AC = WinAffClasse;
-
-// ---- The dialogs of a list of rows to tick
-
-TDialogueListeACocher::TDialogueListeACocher(const char* nom, const std::string& titre,
-                                             const char* nomListe, QWidget* parent)
-    : QDialog(parent) {
-  setObjectName(VersQString(nom));
-  setWindowTitle(VersQString(titre));
-  auto* v = new QVBoxLayout(this);
-  Liste = new QListWidget(this);
-  Liste->setObjectName(VersQString(nomListe));
-  v->addWidget(Liste);
-  auto* h = new QHBoxLayout();
-  BtnAnnuler = new QPushButton(VersQString(Traduction::Traduire("WinAffClasseAnnuler")), this);
-  BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
-  BtnValider = new QPushButton(VersQString(Traduction::Traduire("WinAffClasseValider")), this);
-  BtnValider->setObjectName(QStringLiteral("BtnValider"));
-  h->addStretch();
-  h->addWidget(BtnAnnuler);
-  h->addWidget(BtnValider);
-  v->addLayout(h);
-  connect(BtnAnnuler, &QPushButton::clicked, this, &QDialog::reject);
-  connect(BtnValider, &QPushButton::clicked, this, &QDialog::accept);
-  connect(Liste, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    Basculer(Liste->row(item));
-    Remplir();
-  });
-}
-
-void TDialogueListeACocher::Preparer(int largeur, int hauteur) {
-  Remplir();
-  resize(largeur, hauteur);
-}
-
-// ---- The principal teachers' dialog
-
-TFicheProfesseursPrincipaux::TFicheProfesseursPrincipaux(AC::TChoixProfesseursPrincipaux choix,
-                                                         QWidget* parent)
-    : TDialogueListeACocher("FicheProfesseursPrincipaux",
-                            Traduction::Traduire("WinAffClasseEquipePedagogique"), "ListeEquipe",
-                            parent),
-      ListeEquipe(Liste),
-      choix_(std::move(choix)) {
-  Preparer(300, 260);
-}
-
-void TFicheProfesseursPrincipaux::Basculer(int ligne) {
-  choix_.Basculer(static_cast<std::uint32_t>(ligne));
-}
-
-void TFicheProfesseursPrincipaux::Remplir() {
-  ListeEquipe->clear();
-  const bool aucun = !choix_.EstPrincipal(choix_.Premier) && !choix_.EstPrincipal(choix_.Second);
-  auto* zero = new QListWidgetItem(VersQString(Traduction::Traduire("WinAffClasseAucun")), ListeEquipe);
-  zero->setCheckState(aucun ? Qt::Checked : Qt::Unchecked);
-  for (std::uint32_t p : choix_.Equipe) {
-    auto* item = new QListWidgetItem(VersQString(WinProfesseur::LibelleProfesseur(p, 5)), ListeEquipe);
-    item->setCheckState(choix_.EstPrincipal(p) ? Qt::Checked : Qt::Unchecked);
-  }
-}
-
-// ---- The formations of the selected classes
-
-TFicheChoixMEF::TFicheChoixMEF(TListeSelectionMef& choix, QWidget* parent)
-    : TDialogueListeACocher("FicheChoixMEF", Traduction::Traduire("WinAffClasseSelectionnerMEF"),
-                            "ListeMEF", parent),
-      ListeMEF(Liste),
-      choix_(choix) {
-  Preparer(330, 300);
-}
-
-void TFicheChoixMEF::Basculer(int ligne) {
-  if (ligne == 0)
-    choix_.FixerEtats(MefLieAAucun);
-  else if (static_cast<std::size_t>(ligne) <= choix_.Nombre())
-    choix_.Selection(static_cast<std::size_t>(ligne - 1)).Basculer();
-}
-
-void TFicheChoixMEF::Remplir() {
-  ListeMEF->clear();
-  auto* aucun = new QListWidgetItem(VersQString(Traduction::Traduire("FicRessoAucun")), ListeMEF);
-  aucun->setCheckState(choix_.AucunMEFLie() ? Qt::Checked : Qt::Unchecked);
-  for (std::size_t k = 0; k < choix_.Nombre(); ++k) {
-    const TSelectionMef& s = choix_.Selection(k);
-    const TMEF* m = WinMEF::Unite().Vue().Si(s.MEF);
-    if (!m) continue;
-    std::string texte = m->Code.str();
-    texte += "   ";
-    texte += m->Libelle.str();
-    auto* item = new QListWidgetItem(VersQString(texte), ListeMEF);
-    item->setCheckState(s.Etat == MefLieATout      ? Qt::Checked
-                        : s.Etat == MefLieAQuelques ? Qt::PartiallyChecked
-                                                    : Qt::Unchecked);
-  }
-}
 
 // ---- The establishment chooser
 
@@ -459,6 +340,25 @@ TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TFicheListeDeClasses(p
     AC::SupprimerElementsClasses(selection);
     Traces::LibererListe(selection);
   };
+  // A class row dragged (Ctrl+Alt) while the parts display allows it: the
+  // selected class stays the one whose parts are shown, the row dragged is
+  // the class to make a part of it.
+  ListeClasses->SurRequeteDeplacement = [this](TZemCustomList& l, TListCoord cellule) {
+    classeDeplacee_ = 0;
+    const AC::TLigneClasse* r = LigneDe(cellule.Y - l.FixedRows() + 1);
+    if (l.NombreLignesSelectionnees() != 1 || WinFichier::EnConsultation() || !r ||
+        r->GenreLigne != AC::LigneClasse)
+      return false;
+    classeDeplacee_ = r->Classe;
+    return true;
+  };
+  ListeClasses->SurDeplacement = [this](TZemCustomList& l, Qt::MouseButton, TShiftState, int x,
+                                        int y) {
+    const std::uint32_t classe = std::exchange(classeDeplacee_, 0);
+    const QPoint ecran = l.viewport()->mapToGlobal(QPoint(x, y));
+    if (classe != 0 && WinCustomFicheListe::Services.DeposerClasseDansParties)
+      WinCustomFicheListe::Services.DeposerClasseDansParties(classe, ecran.x(), ecran.y());
+  };
   ListeClasses->SurTerminerEdition = [this](TZemCustomList&) {
     if (!lignes_) return;
     lignes_->TerminerNouvelles();
@@ -527,6 +427,15 @@ void TFicheListeDeClasses::DessinerCellule(TZemCustomList& l, int ligne, std::ui
                          : cell.Alignement == 1 ? DT_CENTER
                                                 : DT_LEFT;
   canevas.EcrireTexteCellule(r, 3, 2, cell.Texte, alignement);
+  // A part out of teaching shows the picture of it in its cell, centred.
+  if (indice == AC::ColHS && row->GenreLigne == AC::LignePartie &&
+      WinPartieDeClasse::Unite().Valeur(row->Partie, &TPartieDeClasse::HorsEnseignement)) {
+    static const QPixmap image = QPixmap::fromImage(Patienc2::ChargerGraphiqueRessource(
+        Patienc2::TClasseGraphique::Png, "PartieHorsEnseignement"));
+    const int x = r.left() + std::max(0, (r.width() - image.width()) / 2);
+    const int y = r.top() + std::max(0, (r.height() - image.height()) / 2);
+    canevas.DessinerImage({x, y}, image);
+  }
   // A part is marked by its partition in the blanks before its name.
   if (indice == AC::ColNom && row->GenreLigne == AC::LignePartie) {
     canevas.CouleurPinceau = AC::CouleurMarquePartie(row->Partie);
@@ -609,8 +518,6 @@ TProcEditionColonne TFicheListeClasses::Edition(std::uint8_t indice) {
     const std::uint32_t element = r ? r->Element() : 0;
     const std::uint32_t classe = r ? r->Classe : 0;
     const bool partie = r && r->GenreLigne == AC::LignePartie;
-    const QRect cellule = l.RectangleCellule(col, ligne);
-    const QPoint sous = l.viewport()->mapToGlobal(cellule.bottomLeft());
     switch (indice) {
       case AC::ColNom: {
         std::string texte;
@@ -634,18 +541,10 @@ TProcEditionColonne TFicheListeClasses::Edition(std::uint8_t indice) {
         continuer = AC::ModifierEffectifElement(element, texte) && vide;
         return;
       }
-      case AC::ColNiv: {
+      case AC::ColNiv:
         if (partie) return;
-        QMenu menu(&l);
-        menu.setObjectName(QStringLiteral("MenuNiveaux"));
-        menu.setTitle(VersQString(Traduction::Traduire("WinAffClasseNiveaux")));
-        const std::vector<std::string> niveaux = AC::LibellesNiveauxProposes();
-        for (std::size_t k = 0; k < niveaux.size(); ++k)
-          menu.addAction(VersQString(niveaux[k]))->setData(static_cast<unsigned>(k));
-        QAction* choisie = menu.exec(sous);
-        if (choisie) continuer = AC::ModifierNiveauClasse(classe, choisie->data().toUInt());
+        continuer = AC::ChoisirNiveauClasse(classe);
         return;
-      }
       case AC::ColMEF: {
         // The formations of the selected classes; the entry goes on to the
         // next cell only when the class had none.
@@ -655,7 +554,7 @@ TProcEditionColonne TFicheListeClasses::Edition(std::uint8_t indice) {
           lie = true;
           return false;
         });
-        if (FLC::AffecterMEFSelection()) {
+        if (AC::AffecterMEFSelection()) {
           continuer = !lie;
           touche = tvRetour;
         } else {
@@ -674,7 +573,7 @@ TProcEditionColonne TFicheListeClasses::Edition(std::uint8_t indice) {
         return;
       case AC::ColProfPrincipal:
         if (partie) return;
-        if (FLC::ChoisirProfesseursPrincipaux(classe)) touche = tvAucune;
+        if (AC::ChoisirProfesseursPrincipaux(classe)) touche = tvAucune;
         WinAffichage::ActualiserAffichage(true, 0, 0, 0);
         return;
       case AC::ColHS:

@@ -21,7 +21,6 @@
 
 class QTreeWidget;
 class QPushButton;
-class QListWidget;
 
 namespace zem {
 
@@ -111,60 +110,8 @@ class TFicheListeClasses : public TFicheListeDeClasses {
   void SuivreCoursNonPlaces();
 
   std::uint16_t options_ = 0;
-};
-
-// The principal teachers of a class chosen in its teaching team: each
-// click changes the choice shown; Valider writes it, Annuler nothing.
-// A list of rows with check boxes over Annuler and Valider: a click on a row
-// asks the dialog's choice to turn, and the rows are drawn again from it.
-class TDialogueListeACocher : public QDialog {
-  Q_OBJECT
-
- public:
-  QListWidget* Liste;
-  QPushButton *BtnValider, *BtnAnnuler;
-
- protected:
-  TDialogueListeACocher(const char* nom, const std::string& titre, const char* nomListe,
-                        QWidget* parent);
-  // The row clicked (0 the first), and the rows drawn from the choice.
-  virtual void Basculer(int ligne) = 0;
-  virtual void Remplir() = 0;
-  // The first fill, once the derived dialog is made.
-  void Preparer(int largeur, int hauteur);
-};
-
-class TFicheProfesseursPrincipaux : public TDialogueListeACocher {
-  Q_OBJECT
-
- public:
-  explicit TFicheProfesseursPrincipaux(WinAffClasse::TChoixProfesseursPrincipaux choix,
-                                       QWidget* parent = nullptr);
-  const WinAffClasse::TChoixProfesseursPrincipaux& Choix() const { return choix_; }
-
-  QListWidget* ListeEquipe;
-
- private:
-  void Basculer(int ligne) override;
-  void Remplir() override;
-  WinAffClasse::TChoixProfesseursPrincipaux choix_;
-};
-
-// The formations of the selected classes: a click on a formation's row
-// turns its state (every class, none, as they were), on the first row
-// unlinks them all; Valider applies the choice.
-class TFicheChoixMEF : public TDialogueListeACocher {
-  Q_OBJECT
-
- public:
-  explicit TFicheChoixMEF(TListeSelectionMef& choix, QWidget* parent = nullptr);
-
-  QListWidget* ListeMEF;
-
- private:
-  void Basculer(int ligne) override;
-  void Remplir() override;
-  TListeSelectionMef& choix_;
+  // The class of the row being dragged onto the parts display (0: none).
+  std::uint32_t classeDeplacee_ = 0;
 };
 
 // The establishments of the base, one chosen.

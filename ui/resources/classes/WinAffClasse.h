@@ -195,11 +195,14 @@ std::uint32_t CreerClasseDeLaListe(TSourceClasses* source, const std::string& no
 bool ModifierNomElement(std::uint32_t element, const std::string& nom);
 // The headcount of a class or part as typed (empty is 0).
 bool ModifierEffectifElement(std::uint32_t element, const std::string& texte);
-// The levels offered: row 0 the default level, row k the level numbered k.
-std::vector<std::string> LibellesNiveauxProposes();
-// The level of the row chosen given to a class; when the class or one of
-// its parts is in a group, the user is asked whether the groups follow.
+// The level of the row chosen given to a class (row 0 the default level,
+// row k the level numbered k); when the class or one of its parts is in a
+// group, the user is asked whether the groups follow.
 bool ModifierNiveauClasse(std::uint32_t classe, std::uint32_t ligne);
+// The level of a class chosen in the selection pop-up ("Niveau par défaut",
+// then the levels by number) and given to it; false when cancelled or
+// unchanged.
+bool ChoisirNiveauClasse(std::uint32_t classe);
 bool ModifierInfosClasse(std::uint32_t classe, const std::string& texte);
 bool BasculerHorsEnseignementPartie(std::uint32_t partie);
 
@@ -223,6 +226,10 @@ TChoixProfesseursPrincipaux PreparerChoixProfesseursPrincipaux(std::uint32_t cla
 // The choice written; the councils asked whether the nomination needs
 // anything. True when the class changed.
 bool ValiderChoixProfesseursPrincipaux(const TChoixProfesseursPrincipaux& choix);
+// The principal teachers of a class chosen in the selection pop-up: "Aucun"
+// then the team, the principal teachers marked; each click turns a row on
+// the copy, Valider writes it. True when the class changed.
+bool ChoisirProfesseursPrincipaux(std::uint32_t classe);
 
 // ---- Formations
 // The classes of the list's selection (a part's row left out), in its order.
@@ -231,6 +238,12 @@ std::vector<std::uint32_t> ClassesDeLaSelection();
 // are several: the classes linked or unlinked with their forecast services.
 // True when a link changed (the list is then refreshed).
 bool ValiderChoixMEF(const TListeSelectionMef& choix);
+// The formations of the selected classes chosen in the selection pop-up
+// ("Aucun", then each formation by code and label, marked when every class
+// follows it, half-marked when some do): a click on a formation turns its
+// state, on "Aucun" unlinks them all; Valider applies the choice. True when
+// a link changed.
+bool AffecterMEFSelection();
 
 // The teaching team of a class: the teachers of the courses of the class
 // and of its parts (and of the groups they are in), in number order.

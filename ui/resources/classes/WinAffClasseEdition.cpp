@@ -22,6 +22,7 @@
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
+#include "model/resources/WinMEF.h"
 #include "model/resources/WinNiveau.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
@@ -44,6 +45,12 @@ using TListe = std::vector<std::uint32_t>;
 const Traduction::TTexte TextesEdition[] = {
     {"FicRessoNomDejaDansListe", "Ce nom est déjà utilisé dans la liste."},
     {"WinAffRessourceNiveauParDefaut", "Niveau par défaut"},
+    {"WinAffClasseNiveaux", "Niveaux"},
+    {"WinAffClasseAnnuler", "Annuler"},
+    {"WinAffClasseEquipePedagogique", "Équipe pédagogique"},
+    {"WinAffClasseAucun", "Aucun"},
+    {"WinAffClasseSelectionnerMEF", "Sélectionner les MEF"},
+    {"FicRessoAucun", "Aucun"},
     {"WinAffClasseRepercuterNiveauGroupes",
      "Voulez-vous répercuter la modification du niveau de la classe sur celui de ses groupes ?"},
     {"WinAffClasseChangementEtablissementImpossibleAucuneClasse",
@@ -321,11 +328,14 @@ bool ModifierEffectifElement(std::uint32_t element, const std::string& texte) {
   return fait;
 }
 
-std::vector<std::string> LibellesNiveauxProposes() {
-  std::vector<std::string> v{Traduire("WinAffRessourceNiveauParDefaut")};
-  for (const WinPrApp::TLigneNiveau& l : WinPrApp::LignesNiveaux())
-    if (l.Numero != 0) v.push_back(l.Libelle);
-  return v;
+bool ChoisirNiveauClasse(std::uint32_t classe) {
+  const auto& choisir = WinAffRessource::ServicesModification.Choisir;
+  if (!choisir || !WinClasse::Unite().Vue().Si(classe)) return false;
+  WinAffRessource::TChoixParametre choix = WinAffRessource::ChoixNiveaux(
+      Traduire("WinAffClasseNiveaux"), Traduire("WinAffRessourceNiveauParDefaut"));
+  choix.TexteAnnuler = Traduire("WinAffClasseAnnuler");
+  const std::uint32_t r = choisir(choix);
+  return r >= 1 && r <= choix.NombreLignes && ModifierNiveauClasse(classe, r - 1);
 }
 
 bool ModifierNiveauClasse(std::uint32_t classe, std::uint32_t ligne) {
@@ -461,6 +471,33 @@ bool ValiderChoixProfesseursPrincipaux(const TChoixProfesseursPrincipaux& choix)
   return change;
 }
 
+bool ChoisirProfesseursPrincipaux(std::uint32_t classe) {
+  const auto& choisir = WinAffRessource::ServicesModification.Choisir;
+  if (!choisir || !WinClasse::Unite().Vue().Si(classe)) return false;
+  TChoixProfesseursPrincipaux choix = PreparerChoixProfesseursPrincipaux(classe);
+  WinAffRessource::TChoixParametre p;
+  p.Titre = Traduire("WinAffClasseEquipePedagogique");
+  p.TexteAnnuler = Traduire("WinAffClasseAnnuler");
+  p.Colonnes = {{"1", 40}, {"2", 235}};
+  p.NombreLignes = static_cast<std::uint32_t>(choix.Equipe.size()) + 1;
+  p.Texte = [&choix](std::uint32_t ligne, std::size_t colonne) -> std::string {
+    if (colonne == 0) return {};
+    if (ligne == 0) return Traduire("WinAffClasseAucun");
+    return ligne <= choix.Equipe.size() ? WinProfesseur::LibelleProfesseur(choix.Equipe[ligne - 1], 5)
+                                        : std::string();
+  };
+  // Row 0 is marked when the class has none.
+  p.Marque = [&choix](std::uint32_t ligne, std::size_t colonne) -> std::uint8_t {
+    if (colonne != 0) return 0;
+    if (ligne == 0) return !choix.EstPrincipal(choix.Premier) && !choix.EstPrincipal(choix.Second);
+    return ligne <= choix.Equipe.size() && choix.EstPrincipal(choix.Equipe[ligne - 1]);
+  };
+  p.Basculer = [&choix](std::uint32_t ligne) { choix.Basculer(ligne); };
+  // Cancelled, or validated with no row chosen: nothing written.
+  if (choisir(p) == 0) return false;
+  return ValiderChoixProfesseursPrincipaux(choix);
+}
+
 // ---- Establishments
 
 std::uint32_t EtablissementValide(std::int32_t ligneSelectionnee, std::uint32_t preselection) {
@@ -536,6 +573,42 @@ bool ValiderChoixMEF(const TListeSelectionMef& choix) {
   if (!choix.Appliquer()) return false;
   WinAffichage::ActualiserAffichage(true, 1, 0, 0);
   return true;
+}
+
+bool AffecterMEFSelection() {
+  const auto& choisir = WinAffRessource::ServicesModification.Choisir;
+  TListeSelectionMef choix(ClassesDeLaSelection());
+  if (!choisir || choix.Classes().empty()) return false;
+  WinAffRessource::TChoixParametre p;
+  p.Titre = Traduire("WinAffClasseSelectionnerMEF");
+  p.TexteAnnuler = Traduire("WinAffClasseAnnuler");
+  p.Colonnes = {{"1", 24}, {"2", 70}, {"3", 190}};
+  p.NombreLignes = static_cast<std::uint32_t>(choix.Nombre()) + 1;
+  p.Texte = [&choix](std::uint32_t ligne, std::size_t colonne) -> std::string {
+    if (colonne == 0) return {};
+    if (ligne == 0) return colonne == 2 ? Traduire("FicRessoAucun") : std::string();
+    if (ligne > choix.Nombre()) return {};
+    const TMEF* m = WinMEF::Unite().Vue().Si(choix.Selection(ligne - 1).MEF);
+    if (!m) return {};
+    return colonne == 1 ? m->Code.str() : m->Libelle.str();
+  };
+  // Row 0 marked when no class follows any formation; a formation followed
+  // by every class checked, by some of them half-checked.
+  p.Marque = [&choix](std::uint32_t ligne, std::size_t colonne) -> std::uint8_t {
+    if (colonne != 0) return 0;
+    if (ligne == 0) return choix.AucunMEFLie() ? 1 : 0;
+    if (ligne > choix.Nombre()) return 0;
+    const std::uint8_t etat = choix.Selection(ligne - 1).Etat;
+    return etat == MefLieATout ? 1 : etat == MefLieAQuelques ? 2 : 0;
+  };
+  p.Basculer = [&choix](std::uint32_t ligne) {
+    if (ligne == 0)
+      choix.FixerEtats(MefLieAAucun);
+    else if (ligne <= choix.Nombre())
+      choix.Selection(ligne - 1).Basculer();
+  };
+  if (choisir(p) == 0) return false;
+  return ValiderChoixMEF(choix);
 }
 
 // ---- Deletion

@@ -31,6 +31,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinRessource.h"
 #include "store/Traces.h"
+#include "ui/lists/WinAffRessource.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 
@@ -220,6 +221,61 @@ TEST(EditionClasses, PrincipalTeachersAreChosenOnACopyAndWrittenThroughTheClass)
   EXPECT_EQ(WinClasse::Unite().Vue().Si(e.c6A)->ProfPrincipal, e.Dupont);
   EXPECT_EQ(WinClasse::Unite().Vue().Si(e.c6A)->ProfPrincipal2, e.Martin);
   EXPECT_EQ(AC::ValeurColonneClasse(AC::ColProfPrincipal, e.c6A, 0).Manquant, false);
+}
+
+// The level and the principal teachers are chosen in the selection pop-up:
+// its rows, the marks following the clicks on the copy, nothing written
+// when it is cancelled, the choice written when it is validated.
+TEST(EditionClasses, TheLevelAndPrincipalTeachersAreChosenInTheSelectionPopUp) {
+  EcoleClasses e;
+  e.Cours(e.Francais, 2, AB, {{L::Classe, e.c6A}, {L::Professeur, e.Dupont}});
+  e.Cours(e.Maths, 2, AB, {{L::Classe, e.c6A}, {L::Professeur, e.Martin}});
+  namespace AR = WinAffRessource;
+  std::function<std::uint32_t(const AR::TChoixParametre&)> reponse;
+  AR::ServicesModification.Choisir = [&](const AR::TChoixParametre& c) { return reponse(c); };
+  struct Garde {
+    ~Garde() { AR::ServicesModification.Choisir = nullptr; }
+  } garde;
+  const std::string niveauAvant = WinClasse::NiveauClasse(e.c6A);
+  // The levels: the default level first, row r the level numbered r - 1.
+  for (const std::uint32_t rang : {0u, 4u}) {
+    reponse = [rang](const AR::TChoixParametre& c) {
+      EXPECT_EQ(c.Titre, "Niveaux");
+      EXPECT_EQ(c.TexteAnnuler, "Annuler");
+      EXPECT_EQ(c.Texte(0, 0), "Niveau par défaut");
+      EXPECT_EQ(c.Texte(3, 0), "4ème");
+      return rang;
+    };
+    EXPECT_EQ(AC::ChoisirNiveauClasse(e.c6A), rang != 0);
+    EXPECT_EQ(WinClasse::NiveauClasse(e.c6A), rang == 0 ? niveauAvant : std::string("4ème"));
+  }
+
+  const std::uint32_t aucun = WinProfesseur::NumeroProfesseurParDefaut();
+  const auto principaux = [&] {
+    const TClasse* k = WinClasse::Unite().Vue().Si(e.c6A);
+    return std::make_pair(k->ProfPrincipal, k->ProfPrincipal2);
+  };
+  for (const std::uint32_t rang : {0u, 2u}) {
+    reponse = [&, rang](const AR::TChoixParametre& c) {
+      EXPECT_EQ(c.Titre, "Équipe pédagogique");
+      EXPECT_EQ(c.NombreLignes, 3u);
+      EXPECT_EQ(c.Texte(0, 1), "Aucun");
+      EXPECT_EQ(c.Texte(1, 1), WinProfesseur::LibelleProfesseur(e.Dupont, 5));
+      EXPECT_EQ(c.Texte(2, 1), WinProfesseur::LibelleProfesseur(e.Martin, 5));
+      EXPECT_EQ((std::vector<int>{c.Marque(0, 0), c.Marque(1, 0), c.Marque(2, 0)}),
+                (std::vector<int>{1, 0, 0}));
+      c.Basculer(2);
+      c.Basculer(1);
+      EXPECT_EQ((std::vector<int>{c.Marque(0, 0), c.Marque(1, 0), c.Marque(2, 0)}),
+                (std::vector<int>{0, 1, 1}));
+      // The clicks write nothing.
+      EXPECT_EQ(principaux(), std::make_pair(aucun, aucun));
+      return rang;
+    };
+    EXPECT_EQ(AC::ChoisirProfesseursPrincipaux(e.c6A), rang != 0);
+    EXPECT_EQ(principaux(), rang == 0 ? std::make_pair(aucun, aucun)
+                                      : std::make_pair(e.Martin, e.Dupont));
+  }
 }
 
 TEST(EditionClasses, DeletionIsRefusedWithTheKindsOfUseOrAskedByCounts) {

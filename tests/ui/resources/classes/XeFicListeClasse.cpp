@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
@@ -29,6 +30,7 @@
 #include "store/Traces.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/SaisiesChamps.h"
+#include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinColon.h"
 #include "ui/resources/classes/FicListeClasse.h"
 #include "ui/skin/XeFlatBoutonImage.h"
@@ -152,6 +154,105 @@ TEST(FicheListeClasses, ShowsTheClassesAndTheirPartsWhenDeployed) {
   w.ListeClasses->ListeInterne()->NotifierSelection();
   EXPECT_EQ(WinAffichage::GenreRessourceCourante, 3u);
   EXPECT_EQ(WinAffichage::NumeroRessourceCourante, e.g1);
+}
+
+// A Ctrl+Alt drag of a row from the press point to a point of the screen,
+// released there (the list grabs the mouse: the release comes to it).
+void Glisser(TZemCustomList& l, QPoint depart, QPoint arriveeEcran) {
+  QWidget* v = l.viewport();
+  const Qt::KeyboardModifiers touches = Qt::ControlModifier | Qt::AltModifier;
+  const auto envoyer = [&](QEvent::Type t, QPoint p, Qt::MouseButtons boutons) {
+    QMouseEvent e(t, QPointF(p), QPointF(v->mapToGlobal(p)), Qt::LeftButton, boutons, touches);
+    QApplication::sendEvent(v, &e);
+  };
+  envoyer(QEvent::MouseButtonPress, depart, Qt::LeftButton);
+  envoyer(QEvent::MouseMove, depart + QPoint(10, 10), Qt::LeftButton);
+  envoyer(QEvent::MouseMove, v->mapFromGlobal(arriveeEcran), Qt::LeftButton);
+  envoyer(QEvent::MouseButtonRelease, v->mapFromGlobal(arriveeEcran), Qt::NoButton);
+  QApplication::processEvents();
+}
+
+// While the parts display allows it, a class row dragged with Ctrl+Alt is
+// handed to the parts display with the point it was released at; a part's
+// row, or a drag with several rows selected, is not; without the parts
+// display's leave, nothing is dragged.
+TEST(FicheListeClasses, AClassDraggedIsHandedToThePartsDisplay) {
+  EcoleClasses e;
+  FenetreClasses f;
+  TFicheListeClasses& w = *f.Fenetre;
+  w.ListeClasses->BoutonDeploiement()->click();
+  QApplication::processEvents();
+  w.Actualiser(1);
+  std::vector<std::uint32_t> deposees;
+  QPoint point;
+  WinCustomFicheListe::Services.DeposerClasseDansParties = [&](std::uint32_t c, int x, int y) {
+    deposees.push_back(c);
+    point = QPoint(x, y);
+    return true;
+  };
+  struct Garde {
+    ~Garde() { WinCustomFicheListe::Services.DeposerClasseDansParties = nullptr; }
+  } garde;
+  TZemCustomList& interne = *w.ListeClasses->ListeInterne();
+  const auto centre = [&](std::uint32_t element) {
+    const int rang = static_cast<int>(w.Lignes()->RangDeElement(element));
+    return interne.RectangleCellule(0, rang + interne.FixedRows() - 1).center();
+  };
+  const auto selectionner = [&](std::vector<std::uint32_t> elements) {
+    w.ListeClasses->ViderSelection();
+    for (const std::uint32_t el : elements)
+      w.ListeClasses->SelectionnerLigne(static_cast<int>(w.Lignes()->RangDeElement(el)));
+  };
+  const QPoint ailleurs(900, 300);
+  selectionner({e.c6A});
+  // Not allowed yet: the drag is none (the press is a Ctrl+click).
+  Glisser(interne, centre(e.c4C), ailleurs);
+  EXPECT_TRUE(deposees.empty());
+  selectionner({e.c6A});
+  TZemOptions o = interne.ZemOptions();
+  o.Inclure(AvecDeplacement);
+  interne.SetZemOptions(o);
+  Glisser(interne, centre(e.c4C), ailleurs);
+  EXPECT_EQ(deposees, std::vector<std::uint32_t>{e.c4C});
+  EXPECT_EQ(point, ailleurs);
+  // The selection stays the class whose parts are shown.
+  EXPECT_EQ(w.ListeClasses->NombreLignesSelectionnees(), 1);
+  // A part's row, or two rows selected: nothing handed.
+  deposees.clear();
+  Glisser(interne, centre(e.c6A | (e.g1 << 16)), ailleurs);
+  selectionner({e.c6A, e.c5B});
+  Glisser(interne, centre(e.c4C), ailleurs);
+  EXPECT_TRUE(deposees.empty());
+}
+
+// A part out of teaching shows its picture in the column of it; a part
+// taught shows none.
+TEST(FicheListeClasses, APartOutOfTeachingShowsItsPicture) {
+  EcoleClasses e;
+  ASSERT_TRUE(AC::BasculerHorsEnseignementPartie(e.g2));
+  FenetreClasses f;
+  TFicheListeClasses& w = *f.Fenetre;
+  w.ListeClasses->BoutonDeploiement()->click();
+  QApplication::processEvents();
+  w.Actualiser(1);
+  TZemCustomList& interne = *w.ListeClasses->ListeInterne();
+  const int colonne = f.ColonneGrille("ColClasseHS");
+  ASSERT_GE(colonne, 0);
+  const QImage image = interne.viewport()->grab().toImage();
+  // The picture's red bar, counted in the cell of a part's row.
+  const auto rouges = [&](std::uint32_t element) {
+    const int rang = static_cast<int>(w.Lignes()->RangDeElement(element));
+    const QRect r = interne.RectangleCellule(colonne, rang + interne.FixedRows() - 1);
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.red() > 180 && c.green() < 110 && c.blue() < 110) ++n;
+      }
+    return n;
+  };
+  EXPECT_GT(rouges(e.c6A | (e.g2 << 16)), 5);
+  EXPECT_EQ(rouges(e.c6A | (e.g1 << 16)), 0);
 }
 
 TEST(FicheListeClasses, TheStatisticsButtonSwitchesTheColumns) {
@@ -376,7 +477,8 @@ TEST(FicheListeClasses, TheSortCommandOrdersTheListShown) {
 }
 
 // The formations cell of a class opens the formations of the selected
-// classes: a formation ticked is linked on Valider, nothing on Annuler.
+// classes in the selection pop-up: a click on a formation marks it, and it
+// is linked on Valider, nothing on Annuler.
 TEST(FicheListeClasses, TheFormationsCellLinksTheClassToAFormation) {
   EcoleClasses e;
   ASSERT_TRUE(WinMEF::CreerMEF("10010012110", "", "6EME", "SIXIEME", true));
@@ -392,24 +494,29 @@ TEST(FicheListeClasses, TheFormationsCellLinksTheClassToAFormation) {
   const QPoint cellule = interne.RectangleCellule(colonne, rang + interne.FixedRows() - 1).center();
   for (const bool valider : {false, true}) {
     bool vu = false;
-    Repondre([valider, &vu] {
-      for (QWidget* fenetre : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<TFicheChoixMEF*>(fenetre); d && d->isVisible()) {
-          vu = true;
-          emit d->Liste->itemClicked(d->Liste->item(1));
-          (valider ? d->BtnValider : d->BtnAnnuler)->click();
-          return true;
-        }
-      return false;
-    });
+    WinAffRessource::ServicesModification.Choisir = [&](const WinAffRessource::TChoixParametre& c) {
+      vu = true;
+      EXPECT_EQ(c.Titre, "Sélectionner les MEF");
+      EXPECT_EQ(c.NombreLignes, 2u);
+      EXPECT_EQ(c.Texte(0, 2), "Aucun");
+      EXPECT_EQ(c.Texte(1, 1), WinMEF::Unite().Vue().Si(mef)->Code.str());
+      EXPECT_EQ(c.Texte(1, 2), WinMEF::Unite().Vue().Si(mef)->Libelle.str());
+      // No class follows it: "Aucun" marked; a click marks the formation.
+      EXPECT_EQ(c.Marque(0, 0), 1);
+      EXPECT_EQ(c.Marque(1, 0), 0);
+      c.Basculer(1);
+      EXPECT_EQ(c.Marque(0, 0), 0);
+      EXPECT_EQ(c.Marque(1, 0), 1);
+      return valider ? 2u : 0u;
+    };
     QMouseEvent clic(QEvent::MouseButtonDblClick, QPointF(cellule), QPointF(interne.viewport()->mapToGlobal(cellule)),
                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(interne.viewport(), &clic);
+    WinAffRessource::ServicesModification.Choisir = nullptr;
     EXPECT_TRUE(vu);
     EXPECT_EQ(WinRelationClasseMEF::ExisteRelationClasseMEF(e.c6A, mef), valider);
   }
 }
-
 
 // A cell's hint shows only when the cell cuts its text.
 TEST(FicheListeClasses, AHintShowsOnlyACutText) {
