@@ -92,7 +92,12 @@ bool ConstruireLignes(TInfosAffichageStructurePrev& d, const TJeuxCouleurs& jeu,
     l.Mef = Coupe(parClasse && l.TypeLigne == 0 ? d.TexteClasses() : d.TexteMEF(), 50);
     if (parClasse && l.TypeLigne == 3) {
       l.EffectifClasses = Coupe(std::to_string(x->EffectifMEF), 10);
-      l.Comparaison = x->EffectifMEF < x->Effectif ? "<" : x->EffectifMEF > x->Effectif ? ">" : "";
+      // One character assigned, not a literal: GCC 12's optimiser misreads the
+      // literal's copy as overlapping.
+      if (x->EffectifMEF != x->Effectif)
+        l.Comparaison.assign(1, x->EffectifMEF < x->Effectif ? '<' : '>');
+      else
+        l.Comparaison.clear();
     }
     l.Effectif = Coupe(d.TexteEffectif(), 10);
     l.HeuresClasse = Coupe(d.TexteDureeClasse(), 10);
