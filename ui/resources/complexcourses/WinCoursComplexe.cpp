@@ -11,6 +11,7 @@
 #include "model/UniteTable.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinDisponibilite.h"
 #include "ui/courses/WinOccupationCoursFils.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"
@@ -38,6 +39,7 @@
 #include "ui/courses/WinPreci.h"
 #include "ui/lists/WinAffMatiere.h"
 #include "ui/lists/WinAffRessource.h"
+#include "ui/grids/WinGrillEvaluation.h"
 #include "ui/lists/WinTri.h"
 
 namespace zem {
@@ -59,6 +61,8 @@ TCours LireCours(std::uint32_t numero) {
   WinCours::Unite().CopierArticle(numero, &c);
   return c;
 }
+
+bool EstPlace(const TCours& c) { return c.Place >= 0 && c.Place < WinCours::PlaceNonPlace(); }
 
 void Informer(const std::string& texte) {
   VclDialogue::AfficherMessage(true, texte, "", gmInformation, BoutonsDeValeur(1u << mdbOk));
@@ -140,10 +144,6 @@ bool ConfirmerVider(const std::string& texte, std::uint16_t& choix) {
   if (WinCoursComplexe::Services.ConfirmerViderSeance)
     return WinCoursComplexe::Services.ConfirmerViderSeance(texte, choix);
   return Demander(texte);
-}
-
-bool SemainesCommunes(std::uint8_t a, std::uint8_t b) {
-  return a == WinFrequence::SemaineAB || b == WinFrequence::SemaineAB || a == b;
 }
 
 const Traduction::TTexte TextesWinCoursComplexe[] = {
@@ -228,6 +228,9 @@ std::uint32_t TEditeurSeances::Seance() const {
 
 std::uint32_t TEditeurSeances::Fermer(bool ok) {
   ferme_ = true;
+  // The grids behind no longer show the séance's evaluation.
+  if (evaluee_ != 0 && WinGrill::CoursEvalue() == evaluee_) WinGrill::OublierEvaluation();
+  evaluee_ = 0;
   if (pere_ != 0 && WinCours::AllerAuCours(pere_) &&
       WinCours::ParenteCoursCourant() == WinCours::CoursPereDeFils)
     WinCours::ModifierCoursFilsVolatilesCoursCourant(!(verrouille_ || tropDAgencements_));
@@ -249,6 +252,8 @@ void TEditeurSeances::RemplirResumeSeance() {
 }
 
 void TEditeurSeances::Preparer() {
+  evaluee_ = 0;
+  drapeaux_.clear();
   RemplirResumePere();
   partitions_.clear();
   NoterPartitionsDesSeances();
@@ -267,6 +272,8 @@ void TEditeurSeances::SelectionnerSeance(std::uint32_t seance) {
 }
 
 void TEditeurSeances::Signaler() {
+  // Whatever changed, the grid's evaluation is made again when shown.
+  evaluee_ = 0;
   if (Actualiser) Actualiser();
 }
 
@@ -721,37 +728,86 @@ void TEditeurSeances::ActualiserPanneauVerrouillage() {
 
 // ---- The grid
 
-bool TEditeurSeances::SeanceLibreEn(std::uint32_t seance, std::int32_t place, std::int32_t duree,
-                                    std::uint8_t periode) const {
-  const TCours s = LireCours(seance), p = LireCours(pere_);
+TRaisons TEditeurSeances::RaisonsOccupation() {
+  return RaisonSeule(47) | RaisonSeule(48) | RaisonSeule(49);
+}
+
+void TEditeurSeances::EvaluerSeance() {
+  const std::uint32_t seance = Seance();
+  if (seance == 0 || (evaluee_ == seance && WinGrill::CoursEvalue() == seance)) return;
   TGardePosition garde(WinCours::Unite());
-  WinCours::AllerAuCours(seance);
-  const TDomaine w = WinCours::SemainesOuvertesCoursCourant();
-  std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
-  for (std::uint8_t g = L::Professeur; g <= L::Salle; ++g)
-    for (std::uint32_t r : RessourcesDe(seance, g, w)) ressources.emplace_back(g, r);
-  // The siblings placed over the same places and weeks.
-  for (std::uint32_t d : WinRelationCours::CoursFils(pere_)) {
-    if (d == seance) continue;
-    const TCours cd = LireCours(d);
-    if (cd.Place < 0 || cd.Place >= WinCours::PlaceNonPlace()) continue;
-    if (cd.Place >= place + duree || place >= cd.Place + cd.Duree ||
-        !SemainesCommunes(cd.Periode, periode))
-      continue;
-    for (auto [g, r] : ressources)
-      if (L::RessourceConcerneeParCours(g, r, d, w, false, false, false, true)) return false;
+  if (!WinCours::AllerAuCours(seance)) return;
+  WinGrill::EvaluerCoursCourant(semaines_);
+  evaluee_ = seance;
+}
+
+TRaisons TEditeurSeances::RaisonsOccupationEn(std::uint32_t seance, std::int32_t place,
+                                              std::int32_t duree, std::uint8_t periode) {
+  const TCours s = LireCours(seance), p = LireCours(pere_);
+  if (duree < s.Duree && place == s.Place) return 0;
+  {
+    // Evaluated afresh: the check must see the tables as they are now.
+    TGardePosition garde(WinCours::Unite());
+    if (!WinCours::AllerAuCours(seance)) return 0;
+    WinGrill::EvaluerCoursCourant(semaines_);
+    evaluee_ = seance == Seance() ? seance : 0;
   }
-  // The parent placed: the other courses at those places.
-  if (p.Place >= 0 && p.Place < WinCours::PlaceNonPlace()) {
-    const std::int32_t absolue = p.Place + place;
-    for (auto [g, r] : ressources) {
-      WinCours::AllerAuCours(seance);
-      if (!WinRessourceLibre::RessourceLibreSurPlaces(g, r, periode, seance, w, duree, absolue))
-        return false;
+  // The engine evaluates a séance at the places of the week when its parent
+  // is placed, at places counted from the parent otherwise.
+  const std::int32_t origine = EstPlace(p) ? p.Place : 0;
+  TRaisons r = 0;
+  for (std::int32_t x = place; x <= place + std::max(0, duree - s.Duree); ++x)
+    r |= WinGrill::RaisonsALaPlace(seance, WinGrill::ToutesLesRaisons, 0, origine + x, periode);
+  return r & RaisonsOccupation();
+}
+
+std::int64_t TEditeurSeances::CouleurEvaluation(TRaisons premieres, TRaisons secondes,
+                                                bool& marque) {
+  switch (WinGrill::EvaluerPlace(premieres, secondes, marque)) {
+    case WinGrill::TEvaluationPlace::Possible: return CouleurPossible;
+    case WinGrill::TEvaluationPlace::Souple: return CouleurSouple;
+    case WinGrill::TEvaluationPlace::Refusee: break;
+  }
+  return (premieres & RaisonsOccupation()) != 0 ? CouleurCoursGenant : CouleurRefusee;
+}
+
+TEditeurSeances::TCouleursCase TEditeurSeances::CouleursCase(std::uint32_t professeur,
+                                                             std::int32_t place) {
+  TCouleursCase c;
+  const TCours p = LireCours(pere_);
+  if (!EstPlace(p) || place < 0 || place >= p.Duree) return c;
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  const std::array<TDomaine, 2> moities{semaines_ * infos.SemainesQ1, semaines_ * infos.SemainesQ2};
+  auto [it, nouveau] = drapeaux_.try_emplace(professeur);
+  if (nouveau)
+    for (std::size_t m = 0; m < 2; ++m) {
+      it->second[m].assign(static_cast<std::size_t>(p.Duree), 0);
+      if (moities[m].Vide()) continue;
+      for (std::int32_t i = 0; i < p.Duree; ++i)
+        it->second[m][static_cast<std::size_t>(i)] =
+            WinDisponibilite::DrapeauxDisponibiliteRessourceSemaines(
+                L::Professeur, professeur, static_cast<std::uint32_t>(p.Place + i), moities[m]);
     }
+  for (std::size_t m = 0; m < 2; ++m)
+    c.Disponibilite[m] = it->second[m][static_cast<std::size_t>(place)];
+  // The selected séance's evaluation, on its teachers' columns.
+  const std::uint32_t seance = Seance();
+  if (seance == 0 || !L::RessourceConcerneeParCours(L::Professeur, professeur, seance,
+                                                    WinDomaine::AnneeComplete, false, false,
+                                                    false, true))
+    return c;
+  EvaluerSeance();
+  if (WinGrill::CoursEvalue() != seance) return c;
+  for (std::uint8_t m = 0; m < 2; ++m) {
+    bool marque = false;
+    const TRaisons r = WinGrill::RaisonsALaPlace(seance, WinGrill::ToutesLesRaisons, 0,
+                                                 p.Place + place, m);
+    // The second reading (the relaxed evaluation's) is not kept apart: it
+    // softens nothing yet.
+    c.Evaluation[m] = CouleurEvaluation(r, 0, marque);
+    c.Marque[m] = marque;
   }
-  (void)s;
-  return true;
+  return c;
 }
 
 TEditeurSeances::TRefusGrille TEditeurSeances::VerifierEtDemander(std::uint32_t seance,
@@ -759,7 +815,7 @@ TEditeurSeances::TRefusGrille TEditeurSeances::VerifierEtDemander(std::uint32_t 
                                                                   std::int32_t duree,
                                                                   std::uint8_t periode,
                                                                   const char* question) {
-  if (!SeanceLibreEn(seance, place, duree, periode)) {
+  if (RaisonsOccupationEn(seance, place, duree, periode) != 0) {
     Informer(Traduire("WinGCompImpossiblePlacerCrs") + "\r\n" + Traduire("WinGCompUneRessourceOccupee"));
     return TRefusGrille::RessourceOccupee;
   }
@@ -890,14 +946,31 @@ std::string TEditeurSeances::TexteCoursDuJour() const {
 }
 
 std::vector<bool> TEditeurSeances::LignesApresPause() const {
+  const std::vector<TReperesLigne> reperes = ReperesLignes();
+  std::vector<bool> lignes(reperes.size(), false);
+  for (std::size_t i = 0; i < reperes.size(); ++i) lignes[i] = reperes[i].Pause;
+  return lignes;
+}
+
+std::vector<TEditeurSeances::TReperesLigne> TEditeurSeances::ReperesLignes() const {
   const TCours p = LireCours(pere_);
-  std::vector<bool> lignes(static_cast<std::size_t>(std::max<std::int32_t>(p.Duree, 0)), false);
+  std::vector<TReperesLigne> lignes(static_cast<std::size_t>(std::max<std::int32_t>(p.Duree, 0)));
   const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
-  if (p.Place < 0 || p.Place >= WinCours::PlaceNonPlace() || infos.PlacesParJour <= 0) return lignes;
+  const std::int32_t parJour = infos.PlacesParJour;
+  if (!EstPlace(p) || parJour <= 0) return lignes;
+  const bool plusieursJours = p.Place / parJour != (p.Place + p.Duree - 1) / parJour;
+  const std::int32_t dejeuner = infos.DemiPension.DebutDemiPension;
+  const std::int32_t apresMidi = infos.DemiPension.FinDemiPension;
   for (std::size_t i = 0; i < lignes.size(); ++i) {
-    const std::int32_t placeDuJour = (p.Place + static_cast<std::int32_t>(i)) % infos.PlacesParJour;
+    const std::int32_t placeDuJour = (p.Place + static_cast<std::int32_t>(i)) % parJour;
+    TReperesLigne& r = lignes[i];
     for (int k = 0; k < 2; ++k)
-      if (infos.RecreationActive[k] && infos.PositionRecreation[k] == placeDuJour) lignes[i] = true;
+      if (infos.RecreationActive[k] && infos.PositionRecreation[k] == placeDuJour) r.Pause = true;
+    r.DebutJour = plusieursJours && placeDuJour == 0;
+    // As the timetable grids mark it: the lunch break's first place, and
+    // the place before the afternoon's first, unless the break is empty.
+    r.DebutDejeuner = placeDuJour == dejeuner;
+    r.FinDejeuner = apresMidi == placeDuJour + 1 && dejeuner != apresMidi;
   }
   return lignes;
 }

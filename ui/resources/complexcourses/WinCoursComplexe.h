@@ -16,12 +16,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "framework/Ensemble.h"
+#include "solver/modele/Semaines.h"
 
 namespace zem {
 
@@ -141,11 +143,43 @@ class TEditeurSeances {
   TRefusGrille DeplacerSeance(std::uint32_t seance, std::int32_t place, std::uint8_t periode);
   TRefusGrille ChangerDureeSeance(std::uint32_t seance, std::int32_t duree);
   TRefusGrille ChangerSemaineSeance(std::uint32_t seance, std::uint8_t periode);
-  // The séance's resources are free at that place, duration and week kind
-  // of the parent's span (its siblings' and, the parent placed, other
-  // courses').
-  bool SeanceLibreEn(std::uint32_t seance, std::int32_t place, std::int32_t duree,
-                     std::uint8_t periode) const;
+  // What the placement engine says is in the way of the séance at that
+  // place (relative to the parent), duration and week kind: the reasons
+  // "a course is there" (47 a course that could be moved off, 48 and 49 a
+  // locked one) it records for the séance's own resources, among its
+  // siblings and, the parent placed, the other courses. A longer duration
+  // is read at every start that together covers it; a shorter one takes
+  // no new place and meets nothing. None: the séance may go there.
+  TRaisons RaisonsOccupationEn(std::uint32_t seance, std::int32_t place, std::int32_t duree,
+                               std::uint8_t periode);
+  static TRaisons RaisonsOccupation();
+
+  // The selected séance evaluated by the engine over the displayed weeks,
+  // kept until the séances change (the grid's cells show it).
+  void EvaluerSeance();
+  // What a case of the grid shows: a teacher's column at a place relative
+  // to the parent, per week half (0 A, 1 B). Nothing while the parent is
+  // not placed. Its background shows the teacher's unavailability and wish
+  // flags there (0x40000000 unavailable, 0x20000000 unavailable if need
+  // be, 0x10000000 wished); on the columns of the selected séance's
+  // teachers the engine's evaluation of the séance starting there is drawn
+  // inside it (colours $00BBGGRR): a place it may take (cream), one it may
+  // take with soft reasons only (light cyan, marked when only a second
+  // reading softens it), one refused because a course is there (light red),
+  // one refused for another reason (grey).
+  static constexpr std::uint32_t CouleurPossible = 0xF0FBFF, CouleurSouple = 0xFFFF80,
+                                 CouleurCoursGenant = 0x9090FF, CouleurRefusee = 0xC0C0C0;
+  static constexpr std::int64_t SansEvaluation = -1;
+  struct TCouleursCase {
+    std::array<std::uint32_t, 2> Disponibilite{0, 0};
+    std::array<std::int64_t, 2> Evaluation{SansEvaluation, SansEvaluation};
+    std::array<bool, 2> Marque{false, false};
+    friend bool operator==(const TCouleursCase&, const TCouleursCase&) = default;
+  };
+  TCouleursCase CouleursCase(std::uint32_t professeur, std::int32_t place);
+  // The colour the evaluation gives a half from the engine's reasons there
+  // (its own, and those of a second reading that may only soften it).
+  static std::int64_t CouleurEvaluation(TRaisons premieres, TRaisons secondes, bool& marque);
 
   // ---- The grid's frame
   // The row titles, one more than the parent's places: the start times of
@@ -158,6 +192,15 @@ class TEditeurSeances {
   // The rows (the parent's places) that a morning or afternoon break of
   // the establishment comes before; none while the parent is not placed.
   std::vector<bool> LignesApresPause() const;
+  // The lines drawn across a row of the placed parent: a break before it
+  // (yellow, 4 pixels), the start of a day when the parent runs over
+  // several (yellow, 3 pixels), the lunch break starting with it (green
+  // near its top) or ending after it (green near its bottom).
+  struct TReperesLigne {
+    bool Pause = false, DebutJour = false, DebutDejeuner = false, FinDejeuner = false;
+    friend bool operator==(const TReperesLigne&, const TReperesLigne&) = default;
+  };
+  std::vector<TReperesLigne> ReperesLignes() const;
   // The grid's halves from the parent's open weeks: 0 week A only, 1 week
   // B only, 2 both.
   std::uint8_t ModeGrille() const;
@@ -228,6 +271,11 @@ class TEditeurSeances {
   bool vidable_ = false;
   bool verrouille_ = true, tropDAgencements_ = false, verrouilleRetenu_ = true;
   bool ferme_ = false;
+  // The séance the engine last evaluated for the grid (0: to evaluate).
+  std::uint32_t evaluee_ = 0;
+  // The teachers' unavailability and wish flags over the parent's span,
+  // per half (read once for each teacher until the editor is prepared).
+  std::map<std::uint32_t, std::array<std::vector<std::uint32_t>, 2>> drapeaux_;
 };
 
 namespace WinCoursComplexe {

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "framework/Traduction.h"
@@ -15,7 +16,9 @@
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/resources/WinMatiere.h"
+#include "model/courses/Occupation.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/graphpan.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/resources/complexcourses/WinCoursComplexe.h"
 
@@ -32,11 +35,6 @@ TCours CoursDe(std::uint32_t n) {
 }
 
 bool EstPlacee(const TCours& k) { return k.Place >= 0 && k.Place < WinCours::PlaceNonPlace(); }
-
-QColor CouleurDe(std::uint32_t couleur) {
-  return QColor(static_cast<int>(couleur & 0xFF), static_cast<int>((couleur >> 8) & 0xFF),
-                static_cast<int>((couleur >> 16) & 0xFF));
-}
 
 bool AvecProfesseur(std::uint32_t seance, std::uint32_t professeur) {
   for (std::uint32_t n : L::RelationsDuCours(seance, L::Professeur))
@@ -283,7 +281,8 @@ void TGrilleZoomComplexe::paintEvent(QPaintEvent*) {
                  VersQString(titres[static_cast<std::size_t>(duree_)]));
     for (int j = premiereColonne_; j < fin; ++j) {
       const QRect c(x(j), t.top(), w, HauteurLigne);
-      p.fillRect(c.adjusted(0, 0, -1, -1), Qt::white);
+      DessinerCase(p, c.adjusted(0, 0, -1, -1),
+                   editeur_.CouleursCase(professeurs_[static_cast<std::size_t>(j)], i));
       p.setPen(QColor(0xC8, 0xC8, 0xC8));
       p.drawRect(c.adjusted(0, 0, -1, -1));
       if (mode_ == WinFrequence::SemaineAB) {
@@ -292,13 +291,21 @@ void TGrilleZoomComplexe::paintEvent(QPaintEvent*) {
       }
     }
   }
-  // A break of the establishment before a row: a yellow line across.
-  const std::vector<bool> pauses = editeur_.LignesApresPause();
-  for (std::size_t i = 0; i < pauses.size(); ++i)
-    if (pauses[i] && fin > premiereColonne_)
-      p.fillRect(QRect(LargeurTitres, HauteurTitres + static_cast<int>(i) * HauteurLigne,
-                       x(fin) - LargeurTitres, 4),
-                 QColor(0xFF, 0xE0, 0x00));
+  // Across the rows of the placed parent: a break of the establishment
+  // before a row (yellow, 4 pixels), the start of a day (yellow, 3 pixels),
+  // the lunch break (green, 2 pixels, after its start and before its end).
+  const std::vector<TEditeurSeances::TReperesLigne> reperes = editeur_.ReperesLignes();
+  if (fin > premiereColonne_)
+    for (std::size_t i = 0; i < reperes.size(); ++i) {
+      const int haut = HauteurTitres + static_cast<int>(i) * HauteurLigne;
+      const int largeur = x(fin) - LargeurTitres;
+      if (reperes[i].Pause) p.fillRect(QRect(LargeurTitres, haut, largeur, 4), QColor(0xFF, 0xE0, 0x00));
+      if (reperes[i].DebutJour) p.fillRect(QRect(LargeurTitres, haut, largeur, 3), QColor(0xFF, 0xE0, 0x00));
+      if (reperes[i].DebutDejeuner)
+        p.fillRect(QRect(LargeurTitres, haut + 2, largeur, 2), QColor(0x00, 0xA0, 0x00));
+      if (reperes[i].FinDejeuner)
+        p.fillRect(QRect(LargeurTitres, haut + HauteurLigne - 4, largeur, 2), QColor(0x00, 0xA0, 0x00));
+    }
   // The week strip: both weeks named, or the one week of the parent in red.
   const int bande = HauteurTitres + duree_ * HauteurLigne + 2;
   for (int j = premiereColonne_; j < fin; ++j)
@@ -310,11 +317,11 @@ void TGrilleZoomComplexe::paintEvent(QPaintEvent*) {
       f.setBold(mode_ != WinFrequence::SemaineAB);
       p.setFont(f);
       p.setPen(mode_ != WinFrequence::SemaineAB ? QColor(Qt::red) : QColor(Qt::black));
-      std::string texte =
-          Traduction::Traduire(moitie == 0 ? "WinConstCoursPlaceFreqQz1" : "WinConstCoursPlaceFreqQz2");
-      // Too long for the label: its letter alone.
-      if (QFontMetrics(f).horizontalAdvance(VersQString(texte)) > largeur - 4 && !texte.empty())
-        texte = texte.substr(texte.size() - 1);
+      const QFontMetrics mesure(f);
+      const std::string texte = TextesSemaines(w / (mode_ == WinFrequence::SemaineAB ? 2 : 1),
+                                               [&](const std::string& t) {
+                                                 return mesure.horizontalAdvance(VersQString(t));
+                                               })[moitie];
       p.drawText(QRect(gauche, bande, largeur, HauteurSemaines), Qt::AlignCenter, VersQString(texte));
     }
   // The blocks of the séances.
@@ -329,7 +336,7 @@ void TGrilleZoomComplexe::paintEvent(QPaintEvent*) {
       if (!AvecProfesseur(s, professeurs_[static_cast<std::size_t>(j)])) continue;
       const QRect b = RectBloc(s, j);
       if (b.isEmpty()) continue;
-      p.fillRect(b, CouleurDe(couleur));
+      p.fillRect(b, VersQColor(couleur));
       p.setPen(QPen(s == choisie ? QColor(0xC0, 0, 0) : Qt::black, s == choisie ? 3 : 1));
       p.drawRect(b);
       p.setPen(Qt::black);
@@ -361,6 +368,60 @@ void TGrilleZoomComplexe::paintEvent(QPaintEvent*) {
                    std::max(1, c.Duree) * HauteurLigne - 3);
       }
     }
+  }
+}
+
+std::array<std::string, 2> TGrilleZoomComplexe::TextesSemaines(
+    int largeur, const std::function<int(const std::string&)>& mesure) {
+  std::array<std::string, 2> t{Traduction::Traduire("WinConstCoursPlaceFreqQz1"),
+                               Traduction::Traduire("WinConstCoursPlaceFreqQz2")};
+  if (mesure(t[0]) <= largeur - 4 && mesure(t[1]) <= largeur - 4) return t;
+  // Either too long: both weeks by their letters, so that they still match.
+  for (std::string& s : t)
+    if (!s.empty()) s = s.substr(s.size() - 1);
+  return t;
+}
+
+QColor TGrilleZoomComplexe::CouleurDisponibilite(std::uint32_t drapeaux) {
+  if (drapeaux & Cellule::Bit30) return VersQColor(CouleurIndisponible);
+  if (drapeaux & Cellule::Bit29) return VersQColor(CouleurIndisponibleSouple);
+  if (drapeaux & Cellule::Bit28) return VersQColor(CouleurVoeu);
+  return Qt::white;
+}
+
+void TGrilleZoomComplexe::DessinerCase(QPainter& p, const QRect& r,
+                                       const TEditeurSeances::TCouleursCase& c) const {
+  // The halves: A on the left and B on the right when both are shown.
+  std::array<QRect, 2> moities{r, r};
+  if (mode_ == WinFrequence::SemaineAB) {
+    moities[0].setRight(r.left() + r.width() / 2 - 1);
+    moities[1].setLeft(r.left() + r.width() / 2);
+  }
+  const auto montree = [&](std::size_t m) { return mode_ == WinFrequence::SemaineAB || mode_ == m; };
+  for (std::size_t m = 0; m < 2; ++m)
+    if (montree(m)) p.fillRect(moities[m], CouleurDisponibilite(c.Disponibilite[m]));
+  // The evaluation inside, the cell's edge keeping the teacher's colour.
+  const int retrait = std::min(5, std::min(r.width() / 2, r.height()) / 5);
+  std::array<QRect, 2> dedans{moities[0].adjusted(retrait, retrait, -retrait, -retrait),
+                              moities[1].adjusted(retrait, retrait, -retrait, -retrait)};
+  const auto carre = [&](const QRect& q) {
+    const int e = std::max(1, std::min(q.width(), q.height()) / 5);
+    p.fillRect(q.adjusted(e, e, -e, -e), QColor(0xFF, 0xFB, 0xF0));
+  };
+  const bool deux = mode_ == WinFrequence::SemaineAB;
+  if (deux && c.Evaluation[0] == c.Evaluation[1] && c.Evaluation[0] != TEditeurSeances::SansEvaluation) {
+    const QRect u = dedans[0].united(dedans[1]);
+    p.fillRect(u, VersQColor(static_cast<std::uint32_t>(c.Evaluation[0])));
+    if (c.Marque[0] && c.Marque[1]) carre(u);
+    else
+      for (std::size_t m = 0; m < 2; ++m)
+        if (c.Marque[m]) carre(dedans[m]);
+    return;
+  }
+  for (std::size_t m = 0; m < 2; ++m) {
+    if (!montree(m) || c.Evaluation[m] == TEditeurSeances::SansEvaluation) continue;
+    p.fillRect(dedans[m], VersQColor(static_cast<std::uint32_t>(c.Evaluation[m])));
+    if (c.Marque[m]) carre(dedans[m]);
   }
 }
 

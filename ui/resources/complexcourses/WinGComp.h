@@ -13,17 +13,21 @@
 // goes through the editor's checks and question; a locked séance is dragged
 // only where the preference allows moving locked courses.
 
+#include <QColor>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <functional>
 #include <vector>
 
+#include "ui/resources/complexcourses/WinCoursComplexe.h"
+
+class QPainter;
 class QScrollBar;
 
 namespace zem {
-
-class TEditeurSeances;
 
 class TGrilleZoomComplexe : public QWidget {
   Q_OBJECT
@@ -66,6 +70,14 @@ class TGrilleZoomComplexe : public QWidget {
   // The drag released at a point: the change it asks of the editor.
   void Lacher(TGlisser glisser, std::uint32_t seance, QPoint depart, QPoint arrivee);
 
+  // The labels of a column's two weeks in labels of that width: both
+  // names when both fit within it less 4 pixels, else both letters.
+  static std::array<std::string, 2> TextesSemaines(int largeur,
+                                                   const std::function<int(const std::string&)>& mesure);
+  // The background of a half from the teacher's flags there: unavailable,
+  // unavailable if need be, wished, or the grid's white.
+  static QColor CouleurDisponibilite(std::uint32_t drapeaux);
+
   // A séance was selected or changed (the editor's screen follows).
   std::function<void()> ApresChangement;
 
@@ -83,6 +95,7 @@ class TGrilleZoomComplexe : public QWidget {
   // The block of a séance in a column shown (empty when not shown there).
   QRect RectBloc(std::uint32_t seance, int colonne) const;
   void DisposerDefilement();
+  void DessinerCase(QPainter& p, const QRect& r, const TEditeurSeances::TCouleursCase& c) const;
   TEditeurSeances& editeur_;
   std::vector<std::uint32_t> professeurs_;
   std::int32_t duree_ = 0;

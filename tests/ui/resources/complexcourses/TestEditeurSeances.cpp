@@ -17,6 +17,8 @@
 #include "features/services/WinRepar.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinDisponibilite.h"
+#include "framework/Traduction.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinRelationCours.h"
@@ -357,6 +359,79 @@ TEST_F(EditeurDeTest, TheGridRefusesAPlaceOutOfTheSpanOrWhereAResourceIsBusy) {
     EXPECT_EQ(e->DeplacerSeance(c.seance, c.place, c.semaine), c.refus);
   }
   EXPECT_EQ(EtatDe(S2).Place, 5);
+}
+
+// The grid's refusals are the engine's: what it records at the place as a
+// course in the way of one of the séance's resources (47 a course it could
+// move off, 49 a locked one), among the séances of the parent and, the
+// parent placed, among the other courses; an unavailability is no such
+// reason. A longer séance is refused when its new places meet a course, a
+// shorter one never. A refusal says why and changes nothing.
+TEST_F(EditeurDeTest, TheGridRefusesWhereTheEngineFindsACourseInTheWay) {
+  ASSERT_TRUE(L::CreerRelation(S2, c6A, L::Classe, AnneeEntiere));
+  // Placed, the parent starts at the second day's third place; there
+  // Martin has another course at its place 5, Bernard a locked one at its
+  // place 0 and is unavailable at its place 1.
+  const std::int32_t debut = WinPreference::InfosBaseCourante().PlacesParJour + 2;
+  Cours(Maths, 1, AB, {{L::Professeur, Martin}, {L::Classe, c5B}}, debut + 5);
+  Cours(Maths, 1, AB, {{L::Professeur, Bernard}, {L::Classe, c5B}}, debut, C::Impose);
+  ASSERT_TRUE(WinDisponibilite::AjouterDisponibilite(
+      WinDisponibilite::GA_Professeur, Bernard, WinDisponibilite::GD_IndisponibiliteDure,
+      static_cast<std::uint32_t>(debut + 1), static_cast<std::uint32_t>(debut + 1), AnneeEntiere));
+  enum Changement { Deplacer, Allonger, Semaine };
+  struct Cas {
+    const char* quoi;
+    bool perePlace;
+    Changement changement;
+    std::uint32_t seance;
+    std::int32_t valeur;  // the place, the duration or the week kind
+    std::uint8_t semaine;
+    TRaisons raisons;
+  };
+  const TRaisons R47 = RaisonSeule(47), R49 = RaisonSeule(49);
+  const Cas cas[] = {
+      {"6A taken by Dupont's séance", false, Deplacer, S2, 2, AB, R47},
+      {"6A taken in week A too", false, Deplacer, S2, 3, A, R47},
+      {"Martin's other course not met while the parent is not placed", false, Deplacer, S2, 5, AB, 0},
+      {"nor Bernard's locked one", false, Deplacer, S3, 0, AB, 0},
+      {"Dupont's séance longer over 6A's in Martin's", false, Allonger, S1, 5, AB, R47},
+      {"Dupont's séance shorter", false, Allonger, S1, 3, AB, 0},
+      {"Martin's séance in week B where it is", false, Semaine, S2, B, AB, 0},
+      {"placed: Martin's other course", true, Deplacer, S2, 5, AB, R47},
+      {"placed: Bernard's locked course", true, Deplacer, S3, 0, AB, R49},
+      {"placed: Bernard unavailable is no course in the way", true, Deplacer, S3, 1, AB, 0},
+      {"placed: 6A still taken by Dupont's séance", true, Deplacer, S2, 1, AB, R47},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    Placer(P, c.perePlace ? debut : -1, AB);
+    // The séances take the parent's state, as the editor gives it them.
+    for (std::uint32_t s : {S1, S2, S3}) {
+      ASSERT_TRUE(C::AllerAuCours(s));
+      C::Unite().Tampon()->Etat = c.perePlace ? C::Pose : C::NonPlace;
+      ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+    }
+    auto e = Ouvrir(P);
+    TCours k{};
+    C::Unite().CopierArticle(c.seance, &k);
+    const std::int32_t place = c.changement == Deplacer ? c.valeur : k.Place;
+    const std::int32_t duree = c.changement == Allonger ? c.valeur : k.Duree;
+    const auto semaine = c.changement == Semaine ? static_cast<std::uint8_t>(c.valeur) : c.semaine;
+    EXPECT_EQ(e->RaisonsOccupationEn(c.seance, place, duree, semaine), c.raisons);
+    if (c.raisons == 0) continue;
+    const Etat avant = EtatDe(c.seance);
+    const std::size_t messages = reponses.Messages().size();
+    const TRefus refus = c.changement == Deplacer  ? e->DeplacerSeance(c.seance, place, semaine)
+                         : c.changement == Allonger ? e->ChangerDureeSeance(c.seance, duree)
+                                                    : e->ChangerSemaineSeance(c.seance, semaine);
+    EXPECT_EQ(refus, TRefus::RessourceOccupee);
+    EXPECT_EQ(EtatDe(c.seance), avant);
+    EXPECT_EQ(C::Unite().Valeur(c.seance, &TCours::Duree), k.Duree);
+    ASSERT_EQ(reponses.Messages().size(), messages + 1);
+    EXPECT_EQ(reponses.Messages().back().Texte,
+              Traduction::Traduire("WinGCompImpossiblePlacerCrs") + "\r\n" +
+                  Traduction::Traduire("WinGCompUneRessourceOccupee"));
+  }
 }
 
 TEST_F(EditeurDeTest, PartitionsAreNotedChosenReplacedAndRemoved) {
