@@ -18,6 +18,7 @@
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
+#include "model/courses/Occupation.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/courses/WinRubri.h"
@@ -361,23 +362,42 @@ TEST_F(EditeurDeTest, TheGridRefusesAPlaceOutOfTheSpanOrWhereAResourceIsBusy) {
   EXPECT_EQ(EtatDe(S2).Place, 5);
 }
 
+// Besides the editor's course: placed, the parent starts at the second
+// day's third place; there Martin has another course at its place 5,
+// Bernard a locked one at its place 0 and another in week A at its place
+// 3, and is unavailable at its place 1. 6A is in Martin's séance too.
+struct EditeurEtAutresCours : EditeurDeTest {
+  std::int32_t debut = 0;
+  EditeurEtAutresCours() {
+    EXPECT_TRUE(L::CreerRelation(S2, c6A, L::Classe, AnneeEntiere));
+    debut = WinPreference::InfosBaseCourante().PlacesParJour + 2;
+    Cours(Maths, 1, AB, {{L::Professeur, Martin}, {L::Classe, c5B}}, debut + 5);
+    Cours(Maths, 1, AB, {{L::Professeur, Bernard}, {L::Classe, c5B}}, debut, C::Impose);
+    Cours(Maths, 1, A, {{L::Professeur, Bernard}}, debut + 3);
+    EXPECT_TRUE(WinDisponibilite::AjouterDisponibilite(
+        WinDisponibilite::GA_Professeur, Bernard, WinDisponibilite::GD_IndisponibiliteDure,
+        static_cast<std::uint32_t>(debut + 1), static_cast<std::uint32_t>(debut + 1),
+        AnneeEntiere));
+  }
+  // The parent placed at `debut` or not; the séances take its state, as
+  // the editor gives it them.
+  void PlacerPere(bool place) {
+    Placer(P, place ? debut : -1, AB);
+    for (std::uint32_t s : {S1, S2, S3}) {
+      ASSERT_TRUE(C::AllerAuCours(s));
+      C::Unite().Tampon()->Etat = place ? C::Pose : C::NonPlace;
+      ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+    }
+  }
+};
+
 // The grid's refusals are the engine's: what it records at the place as a
 // course in the way of one of the séance's resources (47 a course it could
 // move off, 49 a locked one), among the séances of the parent and, the
 // parent placed, among the other courses; an unavailability is no such
 // reason. A longer séance is refused when its new places meet a course, a
 // shorter one never. A refusal says why and changes nothing.
-TEST_F(EditeurDeTest, TheGridRefusesWhereTheEngineFindsACourseInTheWay) {
-  ASSERT_TRUE(L::CreerRelation(S2, c6A, L::Classe, AnneeEntiere));
-  // Placed, the parent starts at the second day's third place; there
-  // Martin has another course at its place 5, Bernard a locked one at its
-  // place 0 and is unavailable at its place 1.
-  const std::int32_t debut = WinPreference::InfosBaseCourante().PlacesParJour + 2;
-  Cours(Maths, 1, AB, {{L::Professeur, Martin}, {L::Classe, c5B}}, debut + 5);
-  Cours(Maths, 1, AB, {{L::Professeur, Bernard}, {L::Classe, c5B}}, debut, C::Impose);
-  ASSERT_TRUE(WinDisponibilite::AjouterDisponibilite(
-      WinDisponibilite::GA_Professeur, Bernard, WinDisponibilite::GD_IndisponibiliteDure,
-      static_cast<std::uint32_t>(debut + 1), static_cast<std::uint32_t>(debut + 1), AnneeEntiere));
+TEST_F(EditeurEtAutresCours, TheGridRefusesWhereTheEngineFindsACourseInTheWay) {
   enum Changement { Deplacer, Allonger, Semaine };
   struct Cas {
     const char* quoi;
@@ -400,17 +420,14 @@ TEST_F(EditeurDeTest, TheGridRefusesWhereTheEngineFindsACourseInTheWay) {
       {"placed: Martin's other course", true, Deplacer, S2, 5, AB, R47},
       {"placed: Bernard's locked course", true, Deplacer, S3, 0, AB, R49},
       {"placed: Bernard unavailable is no course in the way", true, Deplacer, S3, 1, AB, 0},
+      {"placed: Bernard's course of week A, in week A", true, Semaine, S3, A, AB, 0},
+      {"placed: Bernard's course of week A, moved there in week B", true, Deplacer, S3, 3, B, 0},
+      {"placed: Bernard's course of week A, moved there every week", true, Deplacer, S3, 3, AB, R47},
       {"placed: 6A still taken by Dupont's séance", true, Deplacer, S2, 1, AB, R47},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
-    Placer(P, c.perePlace ? debut : -1, AB);
-    // The séances take the parent's state, as the editor gives it them.
-    for (std::uint32_t s : {S1, S2, S3}) {
-      ASSERT_TRUE(C::AllerAuCours(s));
-      C::Unite().Tampon()->Etat = c.perePlace ? C::Pose : C::NonPlace;
-      ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
-    }
+    PlacerPere(c.perePlace);
     auto e = Ouvrir(P);
     TCours k{};
     C::Unite().CopierArticle(c.seance, &k);
@@ -432,6 +449,108 @@ TEST_F(EditeurDeTest, TheGridRefusesWhereTheEngineFindsACourseInTheWay) {
               Traduction::Traduire("WinGCompImpossiblePlacerCrs") + "\r\n" +
                   Traduction::Traduire("WinGCompUneRessourceOccupee"));
   }
+}
+
+// What the grid's cases show: nothing while the parent is not placed; once
+// it is, each teacher's unavailabilities in both halves, and on the
+// columns of the selected séance's teachers the engine's evaluation of
+// the séance starting there, half by half: a course in the way, another
+// reason, or a place it may take. It follows the séances' changes.
+TEST_F(EditeurEtAutresCours, EachCaseShowsTheTeachersFlagsAndTheSeancesEvaluation) {
+  using TCase = TEditeurSeances::TCouleursCase;
+  constexpr std::int64_t Genant = TEditeurSeances::CouleurCoursGenant,
+                         Refusee = TEditeurSeances::CouleurRefusee,
+                         Libre = TEditeurSeances::CouleurPossible,
+                         Rien = TEditeurSeances::SansEvaluation;
+  constexpr std::uint32_t Indispo = Cellule::Bit30;
+  {
+    PlacerPere(false);
+    auto e = Ouvrir(P);
+    e->SelectionnerSeance(S3);
+    for (std::int32_t i = 0; i < 6; ++i) EXPECT_EQ(e->CouleursCase(Bernard, i), TCase{}) << i;
+  }
+  PlacerPere(true);
+  auto e = Ouvrir(P);
+  const auto cas = [](std::uint32_t a, std::uint32_t b, std::int64_t ea, std::int64_t eb) {
+    TCase c;
+    c.Disponibilite = {a, b};
+    c.Evaluation = {ea, eb};
+    return c;
+  };
+  // No séance selected: the flags alone.
+  EXPECT_EQ(e->CouleursCase(Bernard, 1), cas(Indispo, Indispo, Rien, Rien));
+  EXPECT_EQ(e->CouleursCase(Bernard, 2), TCase{});
+  e->SelectionnerSeance(S3);
+  const std::vector<TCase> bernard = {
+      cas(0, 0, Genant, Genant),              // the locked course
+      cas(Indispo, Indispo, Refusee, Refusee),  // unavailable
+      cas(0, 0, Libre, Libre),
+      cas(0, 0, Genant, Libre),               // the course of week A
+      cas(0, 0, Libre, Libre),
+      cas(0, 0, Libre, Libre),                // its own place
+  };
+  for (std::int32_t i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(e->CouleursCase(Bernard, i), bernard[static_cast<std::size_t>(i)]);
+    // Not the séance's teacher: no evaluation.
+    EXPECT_EQ(e->CouleursCase(Martin, i), TCase{});
+  }
+  EXPECT_EQ(e->CouleursCase(Bernard, 6), TCase{});
+  // Martin's séance selected and then given week A: its column follows.
+  e->SelectionnerSeance(S2);
+  EXPECT_EQ(e->CouleursCase(Martin, 5), cas(0, 0, Genant, Genant));
+  EXPECT_EQ(e->CouleursCase(Martin, 2), cas(0, 0, Genant, Genant));  // 6A in Dupont's séance
+  EXPECT_EQ(e->CouleursCase(Bernard, 5), TCase{});
+  ASSERT_EQ(e->ChangerDureeSeance(S1, 2), TRefus::Aucun);
+  EXPECT_EQ(e->CouleursCase(Martin, 2), cas(0, 0, Libre, Libre));
+}
+
+// The lines across the rows of a placed parent: the breaks before a row,
+// the start of a day when the parent runs over two, the lunch break's
+// first place and the place before the afternoon's.
+TEST_F(EditeurDeTest, TheRowsMarkBreaksDayStartsAndTheLunchBreak) {
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  const std::int32_t parJour = infos.PlacesParJour;
+  ASSERT_GE(parJour, 12);
+  infos.RecreationActive[0] = 1;
+  infos.PositionRecreation[0] = static_cast<std::uint8_t>(parJour - 3);
+  infos.RecreationActive[1] = 0;
+  infos.PositionRecreation[1] = 2;
+  infos.DemiPension.DebutDemiPension = 1;
+  infos.DemiPension.FinDemiPension = 3;
+  using R = TEditeurSeances::TReperesLigne;
+  const auto r = [](bool pause, bool jour, bool debut, bool fin) { return R{pause, jour, debut, fin}; };
+  struct Cas {
+    const char* quoi;
+    std::int32_t place;
+    std::vector<R> reperes;
+  };
+  const Cas cas[] = {
+      {"not placed", -1, std::vector<R>(6)},
+      // From four places before the end of the first day to the second
+      // place of the second: the morning break, the day's start, the lunch
+      // break starting on its second place and ending after its third.
+      {"over two days", parJour - 4,
+       {r(false, false, false, false), r(true, false, false, false), r(false, false, false, false),
+        r(false, false, false, false), r(false, true, false, false), r(false, false, true, false)}},
+      // Within one day, from its start: no day line; the afternoon break
+      // switched off marks nothing.
+      {"from a day's start", parJour,
+       {r(false, false, false, false), r(false, false, true, false), r(false, false, false, true),
+        r(false, false, false, false), r(false, false, false, false), r(false, false, false, false)}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    Placer(P, c.place, AB);
+    auto e = Ouvrir(P);
+    EXPECT_EQ(e->ReperesLignes(), c.reperes);
+  }
+  // An empty lunch break marks its start alone.
+  infos.DemiPension.FinDemiPension = 1;
+  Placer(P, parJour, AB);
+  auto e = Ouvrir(P);
+  EXPECT_EQ(e->ReperesLignes()[1], r(false, false, true, false));
+  EXPECT_EQ(e->ReperesLignes()[0], r(false, false, false, false));
 }
 
 TEST_F(EditeurDeTest, PartitionsAreNotedChosenReplacedAndRemoved) {
@@ -508,6 +627,31 @@ TEST_F(EditeurDeTest, TheAlternationsOfferedEndWithTheSeancesAutomaticFigure) {
   EXPECT_EQ(apres.size(), choix.size() - 1);
   ASSERT_GE(choisi, 0);
   EXPECT_EQ(apres[static_cast<std::size_t>(choisi)].Numero, q1);
+}
+
+// A séance's automatic-alternation flag says whether its alternation is
+// the one its weeks give it: set when the grid gives it week A (and the
+// alternation that goes with it), cleared when another is chosen, set
+// again when that one is chosen back.
+TEST_F(EditeurDeTest, TheAutomaticAlternationFlagFollowsTheAlternationChosen) {
+  const std::uint32_t q1 = WinAlternance::NumeroAlternanceDeCle("WinAlternanceQ1");
+  const std::uint32_t q2 = WinAlternance::NumeroAlternanceDeCle("WinAlternanceQ2");
+  ASSERT_NE(q1, 0u);
+  ASSERT_NE(q2, 0u);
+  auto e = Ouvrir(P);
+  e->SelectionnerSeance(S2);
+  const auto lire = [&] {
+    TCours c{};
+    C::Unite().CopierArticle(S2, &c);
+    return std::pair{c.Alternance, c.AlternanceAutomatique};
+  };
+  ASSERT_EQ(e->ChangerSemaineSeance(S2, A), TRefus::Aucun);
+  ASSERT_EQ(C::AlternanceAutomatiqueCours(S2), q1);
+  EXPECT_EQ(lire(), std::pair(q1, true));
+  ASSERT_TRUE(e->ChangerAlternance(q2));
+  EXPECT_EQ(lire(), std::pair(q2, false));
+  ASSERT_TRUE(e->ChangerAlternance(q1));
+  EXPECT_EQ(lire(), std::pair(q1, true));
 }
 
 // The alternation, weighting and subject of a séance: asked first (no
