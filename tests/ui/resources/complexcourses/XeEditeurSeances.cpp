@@ -6,20 +6,27 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "framework/Traduction.h"
+#include "model/courses/Occupation.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinParametreUtilisateur.h"
+#include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "support/ReponsesScriptees.h"
+#include "ui/controls/graphpan.h"
 #include "ui/courses/FicPreci.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/resources/complexcourses/FicCrsCo.h"
@@ -201,6 +208,79 @@ TEST_F(EditeurEcran, TheColumnsShownFollowTheSeanceChosenInTheList) {
   EXPECT_EQ(g.PremiereColonne(), 2);
   editeur->Actualiser();
   EXPECT_EQ(g.ColonnesVisibles(), 1);
+}
+
+// The week labels under a column: both names when both fit in the label
+// less 4 pixels, else both letters, so that the two halves still match.
+TEST(GrilleSeances, TheWeekLabelsAreBothNamesOrBothLetters) {
+  const std::string a = Traduction::Traduire("WinConstCoursPlaceFreqQz1");
+  const std::string b = Traduction::Traduire("WinConstCoursPlaceFreqQz2");
+  ASSERT_FALSE(a.empty());
+  ASSERT_FALSE(b.empty());
+  const std::array<std::string, 2> noms{a, b}, lettres{a.substr(a.size() - 1), b.substr(b.size() - 1)};
+  // Six pixels a character, or twice that for week B's name.
+  const auto egale = [](const std::string& t) { return 6 * static_cast<int>(t.size()); };
+  const auto bLongue = [&](const std::string& t) { return (t == b ? 12 : 6) * static_cast<int>(t.size()); };
+  const int n = egale(a);
+  struct Cas {
+    const char* quoi;
+    int largeur;
+    std::function<int(const std::string&)> mesure;
+    std::array<std::string, 2> attendus;
+  };
+  const Cas cas[] = {
+      {"wide", n + 40, egale, noms},
+      {"exactly 4 pixels to spare", n + 4, egale, noms},
+      {"one pixel short", n + 3, egale, lettres},
+      {"week B's name alone too long", n + 4, bLongue, lettres},
+      {"no width", 0, egale, lettres},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    EXPECT_EQ(G::TextesSemaines(c.largeur, c.mesure), c.attendus);
+  }
+}
+
+// A half's background: the strongest of the teacher's flags there.
+TEST(GrilleSeances, TheBackgroundOfAHalfIsTheTeachersStrongestFlag) {
+  const struct {
+    std::uint32_t drapeaux;
+    QColor couleur;
+  } cas[] = {
+      {0, Qt::white},
+      {Cellule::Bit28, VersQColor(CouleurVoeu)},
+      {Cellule::Bit29 | Cellule::Bit28, VersQColor(CouleurIndisponibleSouple)},
+      {Cellule::Bit30 | Cellule::Bit28, VersQColor(CouleurIndisponible)},
+      {Cellule::Bit30 | 12, VersQColor(CouleurIndisponible)},
+  };
+  for (const auto& c : cas) EXPECT_EQ(G::CouleurDisponibilite(c.drapeaux), c.couleur) << c.drapeaux;
+}
+
+// Painted: with the parent placed and Martin's séance selected, the cases
+// where 6A is taken by Dupont's séance show a course in the way; Dupont's
+// column, beside his séance, shows no evaluation.
+TEST_F(EditeurEcran, ThePlacedParentsGridPaintsTheSeancesEvaluation) {
+  ASSERT_TRUE(L::CreerRelation(S2, c6A, L::Classe, AnneeEntiere));
+  Placer(P, WinPreference::InfosBaseCourante().PlacesParJour, AB);
+  for (std::uint32_t s : {S1, S2, S3}) {
+    ASSERT_TRUE(C::AllerAuCours(s));
+    C::Unite().Tampon()->Etat = C::Pose;
+    ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  }
+  Ouvrir();
+  constexpr int dupont = 1, martin = 2;
+  Appuyer(Point(martin, 4, 0));
+  ASSERT_EQ(editeur->Editeur().Seance(), S2);
+  const QImage image = editeur->Grille->grab().toImage();
+  // The middle of the case, across both halves (the evaluations are equal).
+  const auto milieu = [&](int colonne, int place) {
+    const QPoint p = Point(colonne, place, 0, -1, -1);
+    const int w = editeur->Grille->LargeurColonne();
+    return image.pixelColor(p.x() - w / 4 + w / 2, p.y());
+  };
+  EXPECT_EQ(milieu(martin, 2), VersQColor(TEditeurSeances::CouleurCoursGenant));
+  EXPECT_EQ(milieu(martin, 3), VersQColor(TEditeurSeances::CouleurCoursGenant));
+  EXPECT_EQ(milieu(dupont, 5), QColor(Qt::white));
 }
 
 }  // namespace
