@@ -4,7 +4,8 @@
 // each change with its re-evaluation: a séance moved and moved back, its
 // duration changed and given back, its week half changed and given back, a
 // room dropped on its block and taken back, its alternation and weighting
-// chosen and given back. Every question is answered Oui.
+// chosen and given back; and, the parent placed, the grid's cases read
+// after each change. Every question is answered Oui.
 
 #include <benchmark/benchmark.h>
 
@@ -160,5 +161,50 @@ BENCHMARK(BM_ChangementsDeSeance)
     ->ArgName("move_duration_week_room_alternation")
     ->DenseRange(0, 4)
     ->Unit(benchmark::kMillisecond);
+
+// The parent placed: a séance moved and moved back, and after each change
+// every case of the grid read again (6 teachers by 12 places), as the grid
+// paints them with the séance's evaluation.
+void BM_CasesApresChangement(benchmark::State& state) {
+  Ecole& e = LEcole();
+  const auto placer = [&](std::int32_t place, std::uint8_t etat) {
+    C::AllerAuCours(e.Pere);
+    TCours& c = *C::Unite().Tampon();
+    c.Place = place;
+    c.Etat = etat;
+    Xi::Modifier(C::Unite().Handle());
+    for (std::uint32_t s : e.Seances) {
+      C::AllerAuCours(s);
+      C::Unite().Tampon()->Etat = etat;
+      Xi::Modifier(C::Unite().Handle());
+    }
+  };
+  placer(0, C::Pose);
+  std::vector<std::uint32_t> professeurs;
+  for (std::uint32_t n : L::RelationsDuCours(e.Pere, L::Professeur))
+    professeurs.push_back(L::Unite().Valeur(n, &TRelationCoursRessource::Ressource));
+  auto editeur = Ouvrir(e);
+  const std::uint32_t s = e.Seances.back();
+  editeur->SelectionnerSeance(s);
+  using R = TEditeurSeances::TRefusGrille;
+  const auto lire = [&] {
+    std::int64_t n = 0;
+    for (std::uint32_t p : professeurs)
+      for (std::int32_t i = 0; i < 12; ++i) n += editeur->CouleursCase(p, i).Evaluation[0];
+    benchmark::DoNotOptimize(n);
+  };
+  bool fait = true;
+  for (auto _ : state) {
+    fait = editeur->DeplacerSeance(s, 0, WinFrequence::SemaineB) == R::Aucun;
+    lire();
+    fait = fait && editeur->DeplacerSeance(s, 11, WinFrequence::SemaineAB) == R::Aucun;
+    lire();
+    if (!fait) break;
+  }
+  if (!fait) state.SkipWithError("a change was refused");
+  editeur->Fermer(false);
+  placer(C::PlaceNonPlace(), C::NonPlace);
+}
+BENCHMARK(BM_CasesApresChangement)->Unit(benchmark::kMillisecond);
 
 }  // namespace
