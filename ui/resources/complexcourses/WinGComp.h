@@ -4,7 +4,11 @@
 // séance drawn as a block on the columns of its teachers, in the half of the
 // column of its week (A left, B right, both across) when the parent is given
 // in both weeks. Up to six columns are shown at once, the others by
-// scrolling; under the columns a strip names the weeks.
+// scrolling; under the columns a strip names the weeks. Once the parent
+// is placed, the cases show each teacher's unavailabilities and wishes and,
+// on the selected séance's teachers, where the placement engine lets the
+// séance start; lines across the rows mark the establishment's breaks, the
+// start of a day and the lunch break.
 //
 // A click selects a séance, Ctrl+click selects it alone or deselects it. A
 // press on the selected séance drags it: from its bottom edge its duration,
