@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -18,6 +20,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinSalle.h"
 #include "ui/grids/FicLegendeDiagnostic.h"
+#include "support/ApplicationEcrans.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/noyau/VclDialogue.h"
@@ -152,6 +155,25 @@ TEST(FicheCoursEcran, AHeldBlockGivesEachRowItsReasonsInTheCountsColumn) {
   EXPECT_NE(professeur->Modele().RaisonsVerrou() & verrous, 0u);
   EXPECT_EQ(classe->Modele().RaisonsVerrou(), 0u);
   EXPECT_EQ(professeur->Modele().Lettres(), WinFicheCours::NombreGenresDiagnostic());
+  // The subject row has its badge too, with the course's reasons there.
+  TAffichageDiagnostic* matiere = f.Badge(1, 1);
+  ASSERT_NE(matiere, nullptr);
+  EXPECT_EQ(matiere->Modele().Lettres(), WinFicheCours::NombreGenresDiagnostic());
+  // The count column's hint: the teacher's locked course in the way; the
+  // class free there says nothing, nor does the name's column.
+  const auto indice = [&f](int liste, const char* colonne) {
+    TXeSkinListe& l = *f.MultiListes->Liste(liste);
+    for (int n = 0; n <= 4; ++n)
+      if (l.NomColonne(n) == colonne) return f.MultiListes->SurListeAccederHint(l, n, 1);
+    return std::string("no column");
+  };
+  const TRaisons dupont = WinGrill::RaisonsALaPlace(e.X, L::Professeur, e.Dupont, 30, AB);
+  EXPECT_EQ(indice(2, "2"), Traduction::Traduire((dupont & RaisonSeule(49)) != 0
+                                                     ? "FicRubriProfOccupeCoursVerrouRouge"
+                                                     : "FicRubriProfOccupeCoursVerrouVert"));
+  EXPECT_EQ(indice(2, "1"), "");
+  EXPECT_EQ(indice(4, "2"), "");
+  EXPECT_EQ(indice(1, "2"), "");
   // A block of another course says nothing on this sheet.
   Glissement::BlocTenu = {e.Y, 30, AB};
   f.RafraichirFiche();
@@ -161,8 +183,46 @@ TEST(FicheCoursEcran, AHeldBlockGivesEachRowItsReasonsInTheCountsColumn) {
   f.RafraichirFiche();
   EXPECT_EQ(f.MultiListes->LargeurColonne(2), avant);
   EXPECT_EQ(professeur->Modele().Lettres(), 0);
+  EXPECT_EQ(matiere->Modele().Lettres(), 0);
+  EXPECT_EQ(indice(2, "2"), "");
   WinGrill::OublierEvaluation();
   WinGrill::Affichages.GrilleZoomActive = zoom;
+}
+
+// The main window's menu shortcuts of a Ctrl key reach it while the sheet
+// is the active window; a plain key of the main window's (Delete) stays the
+// sheet's own.
+TEST(FicheCoursEcran, TheMainWindowsShortcutsWorkFromTheSheet) {
+  QWidget principal;
+  auto* menu = new QWidget(&principal);
+  auto* quitter = new QAction(QStringLiteral("Quitter"), menu);
+  quitter->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+  auto* supprimer = new QAction(QStringLiteral("Supprimer"), menu);
+  supprimer->setShortcut(QKeySequence(Qt::Key_Delete));
+  principal.addAction(quitter);
+  principal.addAction(supprimer);
+  int quitte = 0, supprime = 0;
+  QObject::connect(quitter, &QAction::triggered, [&quitte] { ++quitte; });
+  QObject::connect(supprimer, &QAction::triggered, [&supprime] { ++supprime; });
+  principal.show();
+  TFicheCours fiche(&principal);
+  fiche.show();
+  fiche.activateWindow();
+  for (int i = 0; i < 200 && !fiche.isActiveWindow(); ++i)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  ASSERT_TRUE(fiche.isActiveWindow());
+  tests::Touche(&fiche, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(quitte, 1);
+  tests::Touche(&fiche, Qt::Key_Delete);
+  EXPECT_EQ(supprime, 0);
+  // Shown again, it does not take the shortcut twice.
+  fiche.hide();
+  fiche.show();
+  fiche.activateWindow();
+  for (int i = 0; i < 200 && !fiche.isActiveWindow(); ++i)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  tests::Touche(&fiche, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(quitte, 2);
 }
 
 // The swap's window stands in the sheet's place: at its corner, the sheet
