@@ -1,11 +1,9 @@
 #include "ui/resources/courses/FicRubri.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -1171,21 +1169,6 @@ void TFicheCours::resizeEvent(QResizeEvent*) {
   MultiListes->SetLargeurColonne(
       1, std::max(std::min(colonne1_, PanelFond->width() - colonne2 - TXeMultiListes::LargeurAscenseur() - 4), 40));
   ReplacerBadges();
-}
-
-void TFicheCours::showEvent(QShowEvent* e) {
-  QWidget::showEvent(e);
-  // The main window's menu shortcuts (save, quit...) work from the sheet as
-  // from the main window: it shares those of a Ctrl or Alt key, so that the
-  // keys its lists use themselves (Delete, Escape, Enter) stay theirs.
-  QWidget* principal = parentWidget() ? parentWidget()->window() : nullptr;
-  if (!principal) return;
-  const QList<QAction*> deja = actions();
-  for (QAction* a : principal->findChildren<QAction*>()) {
-    const QKeySequence k = a->shortcut();
-    if (k.isEmpty() || (k[0].keyboardModifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) continue;
-    if (!deja.contains(a)) addAction(a);
-  }
 }
 
 void TFicheCours::keyPressEvent(QKeyEvent* e) {

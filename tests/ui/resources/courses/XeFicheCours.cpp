@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QApplication>
-#include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -20,7 +18,6 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinSalle.h"
 #include "ui/grids/FicLegendeDiagnostic.h"
-#include "support/ApplicationEcrans.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/noyau/VclDialogue.h"
@@ -187,42 +184,6 @@ TEST(FicheCoursEcran, AHeldBlockGivesEachRowItsReasonsInTheCountsColumn) {
   EXPECT_EQ(indice(2, "2"), "");
   WinGrill::OublierEvaluation();
   WinGrill::Affichages.GrilleZoomActive = zoom;
-}
-
-// The main window's menu shortcuts of a Ctrl key reach it while the sheet
-// is the active window; a plain key of the main window's (Delete) stays the
-// sheet's own.
-TEST(FicheCoursEcran, TheMainWindowsShortcutsWorkFromTheSheet) {
-  QWidget principal;
-  auto* menu = new QWidget(&principal);
-  auto* quitter = new QAction(QStringLiteral("Quitter"), menu);
-  quitter->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
-  auto* supprimer = new QAction(QStringLiteral("Supprimer"), menu);
-  supprimer->setShortcut(QKeySequence(Qt::Key_Delete));
-  principal.addAction(quitter);
-  principal.addAction(supprimer);
-  int quitte = 0, supprime = 0;
-  QObject::connect(quitter, &QAction::triggered, [&quitte] { ++quitte; });
-  QObject::connect(supprimer, &QAction::triggered, [&supprime] { ++supprime; });
-  principal.show();
-  TFicheCours fiche(&principal);
-  fiche.show();
-  fiche.activateWindow();
-  for (int i = 0; i < 200 && !fiche.isActiveWindow(); ++i)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  ASSERT_TRUE(fiche.isActiveWindow());
-  tests::Touche(&fiche, Qt::Key_Q, Qt::ControlModifier);
-  EXPECT_EQ(quitte, 1);
-  tests::Touche(&fiche, Qt::Key_Delete);
-  EXPECT_EQ(supprime, 0);
-  // Shown again, it does not take the shortcut twice.
-  fiche.hide();
-  fiche.show();
-  fiche.activateWindow();
-  for (int i = 0; i < 200 && !fiche.isActiveWindow(); ++i)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  tests::Touche(&fiche, Qt::Key_Q, Qt::ControlModifier);
-  EXPECT_EQ(quitte, 2);
 }
 
 // The swap's window stands in the sheet's place: at its corner, the sheet
