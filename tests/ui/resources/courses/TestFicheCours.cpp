@@ -50,6 +50,23 @@ struct EcoleFiche : EcoleGrilles {
   }
 };
 
+// A calendar of two semesters in the first slot: its periods (none when it
+// could not be made).
+std::vector<std::uint32_t> Semestres(std::uint32_t& calendrier) {
+  std::vector<std::uint32_t> periodes;
+  if (!WinCalendrier::CreerCalendrier("Semestres", WinCalendrier::ModeleSemestriel, 1)) return periodes;
+  calendrier = WinCalendrier::Unite().NumeroCourant();
+  if (!WinPeriode::CreerPeriodesSemestrielles(calendrier)) return periodes;
+  WinPeriode::ParcourirPeriodesDuCalendrier(
+      calendrier,
+      [&] {
+        periodes.push_back(WinPeriode::Unite().NumeroCourant());
+        return false;
+      },
+      false, true);
+  return periodes;
+}
+
 F::TContexteFiche Contexte(std::uint8_t groupe, bool semainesOuvertes, bool multi = false) {
   F::TContexteFiche x;
   x.GroupeDeTravail = groupe;
@@ -127,18 +144,9 @@ TEST(FicheCours, ARefusalIsExplainedOnlyInTheTimetableGroupWithSeveralCalendars)
 // the first case that applies, for one course and for two.
 TEST(FicheCours, ARefusalWithSeveralCalendarsSaysTheFirstReasonThatApplies) {
   EcoleFiche e;
-  ASSERT_TRUE(WinCalendrier::CreerCalendrier("Semestres", WinCalendrier::ModeleSemestriel, 1));
-  const std::uint32_t semestres = WinCalendrier::Unite().NumeroCourant();
-  ASSERT_TRUE(WinPeriode::CreerPeriodesSemestrielles(semestres));
+  std::uint32_t semestres = 0;
+  const std::vector<std::uint32_t> periodes = Semestres(semestres);
   ASSERT_TRUE(WinCalendrier::CreerCalendrier("Trimestres", WinCalendrier::ModeleTrimestriel, 2));
-  std::vector<std::uint32_t> periodes;
-  WinPeriode::ParcourirPeriodesDuCalendrier(
-      semestres,
-      [&] {
-        periodes.push_back(WinPeriode::Unite().NumeroCourant());
-        return false;
-      },
-      false, true);
   ASSERT_EQ(periodes.size(), 2u);
   const std::uint32_t s1 = periodes[0];
   const TypeDomaineHebdomadaire w1 = WinPeriode::DomaineDeLaPeriode(s1);
@@ -321,17 +329,8 @@ TEST(FicheCours, ALinkShowsThePeriodsItMeetsWhenItLeavesSomeOut) {
 // over the year, shows none; nor does any row when the summary is the year.
 TEST(FicheCours, ARowOfALinkOverOnePeriodShowsItsColours) {
   EcoleFiche e;
-  ASSERT_TRUE(WinCalendrier::CreerCalendrier("Semestres", WinCalendrier::ModeleSemestriel, 1));
-  const std::uint32_t semestres = WinCalendrier::Unite().NumeroCourant();
-  ASSERT_TRUE(WinPeriode::CreerPeriodesSemestrielles(semestres));
-  std::vector<std::uint32_t> periodes;
-  WinPeriode::ParcourirPeriodesDuCalendrier(
-      semestres,
-      [&] {
-        periodes.push_back(WinPeriode::Unite().NumeroCourant());
-        return false;
-      },
-      false, true);
+  std::uint32_t semestres = 0;
+  const std::vector<std::uint32_t> periodes = Semestres(semestres);
   ASSERT_EQ(periodes.size(), 2u);
   const TypeDomaineHebdomadaire w1 = WinPeriode::DomaineDeLaPeriode(periodes[0]);
   const TypeDomaineHebdomadaire w2 = AnneeEntiere - w1;
