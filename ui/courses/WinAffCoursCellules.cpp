@@ -263,41 +263,42 @@ TCellule CelluleCoursCourant(std::string_view col, const TContexte& x) {
 
 // ---- The period strip
 
-std::vector<TCase> CasesPeriodes(std::uint32_t cours, int gauche, int haut, int droite, int bas,
-                                 bool avecAffichage, bool avecClotures,
-                                 const TypeDomaineHebdomadaire& affichage) {
-  std::vector<TCase> cases;
+bool SuitesPeriodesDuCours(std::uint32_t cours, std::vector<TSuitePeriode>& suites) {
+  suites.clear();
   TCours k{};
   TCalendrier cal{};
   if (WinCalendrier::Unite().Vue().Nombre() == 0 || !C::Unite().CopierArticle(cours, &k) ||
       k.Calendrier == 0 || !WinCalendrier::Unite().CopierArticle(k.Calendrier, &cal) ||
       (cal.Rang != 1 && cal.Rang != 2))
-    return cases;
-  struct TEntree {
-    TypeDomaineHebdomadaire Semaines;
-    std::uint32_t Couleur;
-    bool Cloturee;
-  };
-  std::vector<TEntree> entrees;
-  {
-    TListePeriodes liste = nullptr;
-    WinAffPeriodeCalendrier::CreerListePeriodes(liste);
-    WinAffPeriodeCalendrier::ConstruireListePeriodes(cal.Rang, liste, WinAffPeriodeCalendrier::ModeSuites);
-    WinAffPeriodeCalendrier::ParcourirListePeriodes(liste, [&](const TEntreePeriode& e) {
-      entrees.push_back({e.Semaines, e.Couleur, e.EstCloturee});
-      return false;
-    });
-    WinAffPeriodeCalendrier::LibererListePeriodes(liste);
-  }
+    return false;
+  TListePeriodes liste = nullptr;
+  WinAffPeriodeCalendrier::CreerListePeriodes(liste);
+  WinAffPeriodeCalendrier::ConstruireListePeriodes(cal.Rang, liste, WinAffPeriodeCalendrier::ModeSuites);
+  WinAffPeriodeCalendrier::ParcourirListePeriodes(liste, [&](const TEntreePeriode& e) {
+    suites.push_back({e.Semaines, e.Couleur, e.EstCloturee});
+    return false;
+  });
+  WinAffPeriodeCalendrier::LibererListePeriodes(liste);
   // In the order of their weeks.
   const auto premiere = [](const TypeDomaineHebdomadaire& s) {
     for (int n = 1; n <= 52; ++n)
       if (s.Contient(n)) return n;
     return 53;
   };
-  std::stable_sort(entrees.begin(), entrees.end(), [&](const TEntree& a, const TEntree& b) {
+  std::stable_sort(suites.begin(), suites.end(), [&](const TSuitePeriode& a, const TSuitePeriode& b) {
     return premiere(a.Semaines) < premiere(b.Semaines);
   });
+  return true;
+}
+
+std::vector<TCase> CasesPeriodes(std::uint32_t cours, int gauche, int haut, int droite, int bas,
+                                 bool avecAffichage, bool avecClotures,
+                                 const TypeDomaineHebdomadaire& affichage) {
+  std::vector<TCase> cases;
+  std::vector<TSuitePeriode> entrees;
+  if (!SuitesPeriodesDuCours(cours, entrees)) return cases;
+  TCours k{};
+  C::Unite().CopierArticle(cours, &k);
   if (entrees.empty()) {
     const std::uint32_t annee = WinPeriode::NumeroPeriodeAnneeComplete();
     TPeriode p{};
@@ -311,7 +312,7 @@ std::vector<TCase> CasesPeriodes(std::uint32_t cours, int gauche, int haut, int 
   const int marge = avecAffichage ? 1 : 0;
   const int l = (largeur - marge) / n;
   for (int i = 0; i < n; ++i) {
-    const TEntree& e = entrees[static_cast<std::size_t>(i)];
+    const TSuitePeriode& e = entrees[static_cast<std::size_t>(i)];
     TCase b;
     const bool rencontre = !(e.Semaines * k.DomainePotentiel).Vide();
     b.Couleur = rencontre ? e.Couleur : Blanc;

@@ -102,6 +102,15 @@ struct TCase {
   bool Hachure = false;  // a closed period
   int HGauche = 0, HDroite = 0, HHaut = 0, HBas = 0;  // the hatched part
 };
+// The runs of consecutive weeks of the periods of a course's calendar, in
+// the order of their weeks, each with its period's colour and closure;
+// false (and none) for a course without a calendar of rank 1 or 2.
+struct TSuitePeriode {
+  TypeDomaineHebdomadaire Semaines;
+  std::uint32_t Couleur = 0;
+  bool Cloturee = false;
+};
+bool SuitesPeriodesDuCours(std::uint32_t cours, std::vector<TSuitePeriode>& suites);
 // The boxes of a course's periods in a rectangle (left, top, right,
 // bottom): none without a calendar of rank 1 or 2. With the displayed
 // weeks, the boxes have a margin of 1 and the ones met by them a raised

@@ -823,22 +823,48 @@ void TFicheSelection::ActivationChangee() {
     return;
   }
   if (!aEteActive_ || modeleEnCours_) return;
+  // A modal dialog opened from the pop-up ("Nouveau") keeps it open
+  // beneath: it is not fought for the activation.
+  if (QWidget* modale = QApplication::activeModalWidget(); modale && modale != this) return;
   QWidget* active = QApplication::activeWindow();
-  if (active && active == ouvreur_ && !pressionDepuisActivation_) {
-    // The window manager handing the activation back to the window whose
-    // button opened the pop-up: the user chose nothing.
-    raise();
-    activateWindow();
+  if (active && active != this && !qobject_cast<TFantome*>(active) && !pressionDepuisActivation_ &&
+      reprises_ < MaxReprises) {
+    // No click of the user's since the pop-up became active: a window
+    // manager handing the activation to a window of the program (the one
+    // clicked to open the pop-up, or the main window), unless the press of
+    // a click elsewhere comes just after the change, as the window system
+    // may report them in that order. Decided a moment later.
+    if (!repriseEnAttente_) {
+      repriseEnAttente_ = true;
+      QTimer::singleShot(DelaiReprise, this, [this] {
+        repriseEnAttente_ = false;
+        ReprendreActivation();
+      });
+    }
     return;
   }
   Desactiver(active);
 }
 
+void TFicheSelection::ReprendreActivation() {
+  if (!isVisible() || isActiveWindow() || modeleEnCours_) return;
+  if (QWidget* modale = QApplication::activeModalWidget(); modale && modale != this) return;
+  QWidget* active = QApplication::activeWindow();
+  if (pressionDepuisActivation_ || reprises_ >= MaxReprises) {
+    Desactiver(active);
+    return;
+  }
+  // The user chose nothing: the pop-up takes the activation back. A manager
+  // that keeps taking it is not fought for ever.
+  ++reprises_;
+  raise();
+  activateWindow();
+}
+
 void TFicheSelection::showEvent(QShowEvent* e) {
   TXeSkinFormArrondie::showEvent(e);
-  QWidget* active = QApplication::activeWindow();
-  ouvreur_ = active != this ? active : nullptr;
   pressionDepuisActivation_ = false;
+  reprises_ = 0;
   qApp->installEventFilter(this);
 }
 
@@ -847,7 +873,10 @@ bool TFicheSelection::eventFilter(QObject* objet, QEvent* e) {
     bool dehors = true;
     if (auto* w = qobject_cast<QWidget*>(objet)) dehors = w->window() != this;
     else if (auto* f = qobject_cast<QWindow*>(objet)) dehors = f != windowHandle();
-    if (dehors) pressionDepuisActivation_ = true;
+    if (dehors) {
+      pressionDepuisActivation_ = true;
+      reprises_ = 0;
+    }
   }
   return TXeSkinFormArrondie::eventFilter(objet, e);
 }
@@ -866,7 +895,6 @@ void TFicheSelection::Desactiver(QWidget* fenetreActive) {
 void TFicheSelection::hideEvent(QHideEvent* e) {
   TXeSkinFormArrondie::hideEvent(e);
   qApp->removeEventFilter(this);
-  ouvreur_ = nullptr;
   aEteActive_ = false;
   parParseur_ = false;
   direction_ = 0;

@@ -11,7 +11,6 @@
 // kind (Disposer), and sizes itself to its content within the monitor
 // (AjusterTaille).
 
-#include <QPointer>
 #include <QRect>
 #include <QSize>
 
@@ -145,16 +144,21 @@ class TFicheSelection : public TXeSkinFormArrondie {
   // asked before it (a wait window closing just before, giving the
   // activation back to the main window) is no loss of the activation.
   bool aEteActive_ = false;
-  // The window active when the pop-up showed (the one whose button opened
-  // it), and a press of the mouse in the program since the pop-up became
-  // active. A window manager gives the activation back to the window
-  // clicked once the pop-up is up: that window taking it with no press is
-  // no choice of the user's, and the pop-up takes it back.
-  QPointer<QWidget> ouvreur_;
+  // A press of the mouse in the program outside the pop-up since it became
+  // active, and the times it took the activation back since then. A window
+  // manager gives the activation to the window clicked once the pop-up is
+  // up (or to the main window): a window of the program taking it with no
+  // press is no choice of the user's, and the pop-up takes it back.
+  static constexpr int MaxReprises = 5;
+  static constexpr int DelaiReprise = 150;  // ms
   bool pressionDepuisActivation_ = false;
+  int reprises_ = 0;
+  bool repriseEnAttente_ = false;
   // Whether a change of the active window cancels the pop-up, noting when
   // it is the pop-up that became active.
   void ActivationChangee();
+  // The activation taken back, unless a press came meanwhile (cancelled).
+  void ReprendreActivation();
 };
 
 namespace FicSelec {

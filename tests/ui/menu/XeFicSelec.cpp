@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -279,11 +281,16 @@ TEST_F(FicheSelection, AnotherApplicationTakingTheActivationKeepsItOpen) {
   Colonnes(f);
   QWidget principale;
   const int r = Montrer(f, [&principale](TFicheSelection& s) {
+    for (int i = 0; i < 200 && !s.isActiveWindow(); ++i)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     s.Desactiver(nullptr);
     EXPECT_TRUE(s.isVisible());
     EXPECT_EQ(s.ModalResultat(), 0);
-    // Back to the program in another of its windows: cancelled.
+    // Back to the program by a click in another of its windows: cancelled.
     principale.show();
+    QMouseEvent pression(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                         Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&principale, &pression);
     principale.activateWindow();
   });
   EXPECT_EQ(r, mrCancel);
@@ -329,36 +336,99 @@ TEST_F(FicheSelection, AnActivationAskedBeforeItShowedDoesNotCancelIt) {
   EXPECT_FALSE(f.isVisible());
 }
 
-// A window manager gives the activation back to the window whose button
-// opened the pop-up once the pop-up is up: with no click of the user's, the
-// pop-up takes it back and stays open; a click on that window cancels it.
-TEST_F(FicheSelection, TheOpenerTakingTheActivationWithoutAClickKeepsItOpen) {
+// A window manager gives the activation to a window of the program once the
+// pop-up is up (the window whose button opened it, or the main window): with
+// no click of the user's, the pop-up takes it back and stays open; a click
+// on a window cancels it, also when its press is told just after the
+// activation moved.
+TEST_F(FicheSelection, AWindowTakingTheActivationWithoutAClickKeepsItOpen) {
   TFicheSelection& f = FicSelec::Fiche();
-  f.Preparer(Professeurs, 0, false, false, false);
-  Colonnes(f);
-  QWidget ouvreur;
   const auto Attendre = [](const std::function<bool()>& fait) {
     for (int i = 0; i < 200 && !fait(); ++i)
       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return fait();
   };
-  ouvreur.show();
-  ouvreur.activateWindow();
-  ASSERT_TRUE(Attendre([&ouvreur] { return ouvreur.isActiveWindow(); }));
-  bool repris = false;
-  const int r = Montrer(f, [&](TFicheSelection& s) {
-    ASSERT_TRUE(Attendre([&s] { return s.isActiveWindow(); }));
-    ouvreur.activateWindow();
-    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    repris = Attendre([&s] { return s.isActiveWindow(); }) && s.ModalResultat() == 0;
+  const auto Presser = [](QWidget& w) {
     QMouseEvent pression(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
                          Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&ouvreur, &pression);
+    QCoreApplication::sendEvent(&w, &pression);
+  };
+  enum Quand { Jamais, Avant, Apres };
+  struct Cas {
+    const char* nom;
+    bool ouvreur;  // the opener takes it, else another window of the program
+    Quand pression;
+    bool resteOuvert;
+  } cas[] = {
+      {"the opener, no click", true, Jamais, true},
+      {"the main window, no click", false, Jamais, true},
+      {"the opener clicked", true, Avant, false},
+      {"the main window clicked", false, Avant, false},
+      {"the press told after the activation", false, Apres, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    f.Preparer(Professeurs, 0, false, false, false);
+    Colonnes(f);
+    QWidget ouvreur, principale;
+    ouvreur.show();
+    principale.show();
     ouvreur.activateWindow();
+    ASSERT_TRUE(Attendre([&ouvreur] { return ouvreur.isActiveWindow(); }));
+    QWidget& preneur = c.ouvreur ? ouvreur : principale;
+    bool ouvert = false;
+    const int r = Montrer(f, [&](TFicheSelection& s) {
+      ASSERT_TRUE(Attendre([&s] { return s.isActiveWindow(); }));
+      if (c.pression == Avant) Presser(preneur);
+      preneur.activateWindow();
+      if (c.pression == Apres) {
+        Attendre([&preneur] { return preneur.isActiveWindow(); });
+        Presser(preneur);
+      }
+      // Past the moment the pop-up decides.
+      QElapsedTimer t;
+      t.start();
+      while (t.elapsed() < 600) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      Attendre([&s] { return s.isActiveWindow() || !s.isVisible(); });
+      ouvert = s.isVisible() && s.isActiveWindow() && s.ModalResultat() == 0;
+      if (s.isVisible()) s.BoutonAnnuler->click();
+    });
+    EXPECT_EQ(ouvert, c.resteOuvert);
+    EXPECT_EQ(r, mrCancel);
+    EXPECT_FALSE(f.isVisible());
+  }
+}
+
+// A modal dialog opened from the pop-up keeps it open beneath and keeps the
+// activation: the pop-up does not take it back.
+TEST_F(FicheSelection, AModalDialogOverItIsNotFought) {
+  TFicheSelection& f = FicSelec::Fiche();
+  f.Preparer(Professeurs, 0, false, false, false);
+  Colonnes(f);
+  const auto Attendre = [](const std::function<bool()>& fait) {
+    for (int i = 0; i < 200 && !fait(); ++i)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return fait();
+  };
+  bool dialogueActif = false, ouvert = false;
+  const int r = Montrer(f, [&](TFicheSelection& s) {
+    ASSERT_TRUE(Attendre([&s] { return s.isActiveWindow(); }));
+    QDialog dialogue(&s);
+    dialogue.setModal(true);
+    dialogue.show();
+    dialogue.activateWindow();
+    Attendre([&dialogue] { return dialogue.isActiveWindow(); });
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 600) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    dialogueActif = dialogue.isActiveWindow();
+    ouvert = s.isVisible() && s.ModalResultat() == 0;
+    dialogue.hide();
+    s.BoutonAnnuler->click();
   });
-  EXPECT_TRUE(repris);
+  EXPECT_TRUE(dialogueActif);
+  EXPECT_TRUE(ouvert);
   EXPECT_EQ(r, mrCancel);
-  EXPECT_FALSE(f.isVisible());
 }
 
 // A double click on any line of the rooms validates it, the second one too.

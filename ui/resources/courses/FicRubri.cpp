@@ -655,6 +655,15 @@ void TFicheCours::DeclarerColonnes() {
   m.SurSuppression = [this](TZemCustomList& l) {
     SupprimerLigne(MultiListes->IndiceListe(&l), l.SuppressionClavierEnCours(), QCursor::pos());
   };
+  // While a block is held, the count column of a resource row says what
+  // keeps the resource busy at the block's place.
+  m.SurListeAccederHint = [this](TXeSkinListe& l, int colonne, int ligne) -> std::string {
+    const int indice = MultiListes->IndiceListe(&l);
+    const TNoeudSelection* n = Noeud(indice, ligne);
+    if (!n || l.NomColonne(colonne) != "2" || !BlocTenuSurLaFiche()) return {};
+    const std::string cle = F::CleIndiceOccupation(n->Categorie, BadgeTenu(*n));
+    return cle.empty() ? std::string() : Traduire(cle);
+  };
   m.SurSauverPointeurs = [](TZemCustomList&) {};
   m.SurAccederInfoFantome = [this](TZemCustomList& l, int, int ligne) {
     const TNoeudSelection* n = Noeud(MultiListes->IndiceListe(&l), ligne - l.FixedRows() + 1);
@@ -710,9 +719,7 @@ void TFicheCours::DessinerCellule(TZemCustomList& l, int colonne, int ligne, boo
     // there, a resource's when courses are in the way.
     if (tenu && !selectionnee &&
         (matiere ? F::MatiereEnAlerte(RaisonsAuBlocTenu(WinGrill::ToutesLesRaisons, 0, Glissement::BlocTenu.Semaine))
-                 : F::BadgeBlocTenu(true, Glissement::BlocTenu.Semaine, false, [&](std::uint8_t semaine) {
-                     return RaisonsAuBlocTenu(genre, numero, semaine);
-                   }).Alerte))
+                 : BadgeTenu(*n).Alerte))
       c.CouleurPolice = CouleurRouge;
     QRect texte = r;
     // A resource of several occurrences tells its count at the end of its
@@ -817,7 +824,7 @@ TAffichageDiagnostic* TFicheCours::Badge(int indice, int ligne) const {
 }
 
 void TFicheCours::ConstruireBadges() {
-  for (int indice = 2; indice <= WinRubri::NombreCategories; ++indice) {
+  for (int indice = 1; indice <= WinRubri::NombreCategories; ++indice) {
     auto& liste = badges_[static_cast<std::size_t>(indice - 1)];
     for (TAffichageDiagnostic* b : liste) delete b;
     liste.clear();
@@ -840,6 +847,14 @@ bool TFicheCours::BlocTenuSurLaFiche() const {
   return Glissement::BlocTenu.Cours != 0 && s.Cours.Nombre == 1 && s.Cours.Valeur(1) == Glissement::BlocTenu.Cours;
 }
 
+F::TBadgeTenu TFicheCours::BadgeTenu(const TNoeudSelection& n) const {
+  const std::uint8_t genre = n.Categorie == WinRubri::CategorieMatiere ? WinGrill::ToutesLesRaisons
+                                                                       : WinRubri::GenreDeCategorie(n.Categorie);
+  const auto numero = static_cast<std::uint32_t>(n.Numero);
+  return F::BadgeBlocTenu(BlocTenuSurLaFiche(), Glissement::BlocTenu.Semaine, WinGrill::Affichages.GrilleZoomActive,
+                          [&](std::uint8_t demi) { return RaisonsAuBlocTenu(genre, numero, demi); });
+}
+
 TRaisons TFicheCours::RaisonsAuBlocTenu(std::uint8_t genre, std::uint32_t numero, std::uint8_t semaine) const {
   if (!BlocTenuSurLaFiche()) return 0;
   const Glissement::TBlocTenu& b = Glissement::BlocTenu;
@@ -848,28 +863,37 @@ TRaisons TFicheCours::RaisonsAuBlocTenu(std::uint8_t genre, std::uint32_t numero
 
 void TFicheCours::MettreAJourBadges() {
   const bool tenu = BlocTenuSurLaFiche();
-  const std::uint8_t semaine = Glissement::BlocTenu.Semaine;
   const int lettres = tenu ? F::NombreGenresDiagnostic() : 0;
-  for (int indice = 2; indice <= WinRubri::NombreCategories; ++indice) {
+  const int periodes = WinPeriode::Unite().Handle() ? static_cast<int>(WinPeriode::Unite().Nombre()) : 0;
+  for (int indice = 1; indice <= WinRubri::NombreCategories; ++indice) {
     const auto categorie = static_cast<std::uint8_t>(indice - 1);
-    const std::uint8_t genre = WinRubri::GenreDeCategorie(categorie);
+    const bool matiere = categorie == WinRubri::CategorieMatiere;
     const auto& liste = badges_[static_cast<std::size_t>(indice - 1)];
     for (std::size_t i = 0; i < liste.size(); ++i) {
       TAffichageDiagnostic* b = liste[i];
       const TNoeudSelection* n = Noeud(indice, static_cast<int>(i) + 1);
       if (!n) continue;
       const auto numero = static_cast<std::uint32_t>(n->Numero);
+      // While a block is held: why the subject or the resource cannot take
+      // its place, by half of the fortnight (a block of one week kind leaves
+      // the other half empty), and the padlock of the courses in the way.
+      const F::TBadgeTenu t = BadgeTenu(*n);
+      b->DefinirNombreLettres(lettres);
+      b->DefinirRaisonsLettres(t.Lettres);
+      if (matiere) {
+        b->DefinirDemiCarresMatiere(tenu);
+        b->DefinirRaisonsDemiMatiere(0, t.DemiA);
+        b->DefinirRaisonsDemiMatiere(1, t.DemiB);
+        continue;
+      }
       const F::TMarquesRessource m = F::MarquesRessource(Resume(), categorie, numero);
       b->DefinirAucuneSeance(m.NonReparti, m.NonReparti != 0);
       b->DefinirCapacite(m.Capacite);
-      // While a block is held: why the resource cannot take its place, by
-      // half of the fortnight (a block of one week kind leaves the other
-      // half empty), and the padlock of the courses in the way.
-      const F::TBadgeTenu t = F::BadgeBlocTenu(
-          tenu, semaine, WinGrill::Affichages.GrilleZoomActive,
-          [&](std::uint8_t demi) { return RaisonsAuBlocTenu(genre, numero, demi); });
-      b->DefinirNombreLettres(lettres);
-      b->DefinirRaisonsLettres(t.Lettres);
+      // The periods its link meets, when it leaves some of the course's out.
+      b->DefinirBarre(!m.CouleursLien.empty(), periodes);
+      std::vector<QColor> couleurs;
+      for (std::uint32_t c : m.CouleursLien) couleurs.push_back(Qc(static_cast<TColor>(c)));
+      b->DefinirCouleursPeriodes(static_cast<int>(couleurs.size()), couleurs);
       b->DefinirDemiCarresRessource(tenu);
       b->DefinirRaisonsDemiRessource(0, t.DemiA);
       b->DefinirRaisonsDemiRessource(1, t.DemiB);
@@ -881,7 +905,7 @@ void TFicheCours::MettreAJourBadges() {
 }
 
 void TFicheCours::ReplacerBadges() {
-  for (int indice = 2; indice <= WinRubri::NombreCategories; ++indice) {
+  for (int indice = 1; indice <= WinRubri::NombreCategories; ++indice) {
     TXeSkinListe* l = MultiListes->Liste(indice);
     if (!l) continue;
     TZemCustomList& interne = *l->ListeInterne();

@@ -113,6 +113,8 @@ class TFicheCours : public QWidget {
   // A resource's reasons (genre 255: the course's, all together) at the held
   // block's place in the weeks of a week kind.
   TRaisons RaisonsAuBlocTenu(std::uint8_t genre, std::uint32_t numero, std::uint8_t semaine) const;
+  // What the badge of a subject or resource row shows while a block is held.
+  WinFicheCours::TBadgeTenu BadgeTenu(const TNoeudSelection& noeud) const;
   void DisposerInformations();
   void DessinerCreation(TZemCustomList& l, int colonne, const QRect& r);
   void DessinerCellule(TZemCustomList& l, int colonne, int ligne, bool selectionnee, const QRect& r);

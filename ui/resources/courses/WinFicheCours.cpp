@@ -9,6 +9,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
@@ -20,6 +21,7 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinSalle.h"
 #include "features/services/WinRepar.h"
+#include "ui/courses/WinAffCoursCellules.h"
 #include "ui/lists/WinAffMatiere.h"
 #include "ui/lists/WinAffRessource.h"
 
@@ -46,6 +48,21 @@ const Traduction::TTexte Textes[] = {
     {"FicRubriParties", "Parties"},
     {"FicRubriSalles", "Salles"},
     {"FicRubriAucun", "Aucun"},
+    {"FicRubriProfOccupeCours", "Professeur occupé par un autre cours"},
+    {"FicRubriProfOccupeCoursVerrouVert", "Professeur occupé par un cours verrouillé (souple)"},
+    {"FicRubriProfOccupeCoursVerrouRouge", "Professeur occupé par un cours verrouillé"},
+    {"FicRubriGroupeOccupeCours", "Groupe occupé par un autre cours"},
+    {"FicRubriGroupeOccupeCoursVerrouVert", "Groupe occupé par un cours verrouillé (souple)"},
+    {"FicRubriGroupeOccupeCoursVerrouRouge", "Groupe occupé par un cours verrouillé"},
+    {"FicRubriClasseOccupeCours", "Classe occupée par un autre cours"},
+    {"FicRubriClasseOccupeCoursVerrouVert", "Classe occupée par un cours verrouillé (souple)"},
+    {"FicRubriClasseOccupeCoursVerrouRouge", "Classe occupée par un cours verrouillé"},
+    {"FicRubriPartieOccupeCours", "Partie de classe occupée par un autre cours"},
+    {"FicRubriPartieOccupeCoursVerrouVert", "Partie de classe occupée par un cours verrouillé (souple)"},
+    {"FicRubriPartieOccupeCoursVerrouRouge", "Partie de classe occupée par un cours verrouillé"},
+    {"FicRubriSalleOccupeCours", "Salle occupée par un autre cours"},
+    {"FicRubriSalleOccupeCoursVerrouVert", "Salle occupée par un cours verrouillé (souple)"},
+    {"FicRubriSalleOccupeCoursVerrouRouge", "Salle occupée par un cours verrouillé"},
     {"FicRubriModificationImpossible", "Modification impossible"},
     {"FicRubriPasDeModificationEnAffichageMulticalendrierAvecPeriodesDifferentes",
      "Les cours ne peuvent pas être modifiés quand la grille affiche plusieurs calendriers "
@@ -115,6 +132,38 @@ TBadgeTenu BadgeBlocTenu(bool tenu, std::uint8_t semaine, bool grilleZoom,
   b.Alerte = (b.Lettres & (RaisonSeule(47) | verrous)) != 0;
   if (grilleZoom) b.Verrou = b.Lettres & verrous;
   return b;
+}
+
+int NombreSuitesPeriodes(const std::vector<TPeriodeCouleur>& periodes,
+                         const TypeDomaineHebdomadaire& semaines) {
+  return static_cast<int>(std::count_if(periodes.begin(), periodes.end(), [&](const TPeriodeCouleur& p) {
+    return !(p.Semaines * semaines).Vide();
+  }));
+}
+
+std::vector<std::uint32_t> CouleursPeriodesLien(const std::vector<TPeriodeCouleur>& periodes,
+                                                const TypeDomaineHebdomadaire& lien,
+                                                const TypeDomaineHebdomadaire& resume,
+                                                const TypeDomaineHebdomadaire& potentiel) {
+  std::vector<std::uint32_t> couleurs;
+  if (resume == WinPeriode::AnneeComplete) return couleurs;
+  const TypeDomaineHebdomadaire vues = lien * resume;
+  for (const TPeriodeCouleur& p : periodes)
+    if (!(p.Semaines * vues).Vide()) couleurs.push_back(p.Couleur);
+  if (static_cast<int>(couleurs.size()) >= NombreSuitesPeriodes(periodes, potentiel)) couleurs.clear();
+  return couleurs;
+}
+
+std::string CleIndiceOccupation(std::uint8_t categorie, const TBadgeTenu& badge) {
+  static constexpr std::array<const char*, 5> Ressources = {"Prof", "Groupe", "Classe", "Partie",
+                                                           "Salle"};
+  if (categorie == WinRubri::CategorieMatiere || categorie > Ressources.size()) return {};
+  const char* suffixe = (badge.Verrou & RaisonSeule(49)) != 0   ? "OccupeCoursVerrouRouge"
+                        : (badge.Verrou & RaisonSeule(48)) != 0 ? "OccupeCoursVerrouVert"
+                        : (badge.Lettres & RaisonSeule(47)) != 0 ? "OccupeCours"
+                                                                 : nullptr;
+  if (!suffixe) return {};
+  return std::string("FicRubri") + Ressources[categorie - 1u] + suffixe;
 }
 
 bool MatiereEnAlerte(TRaisons raisons) {
@@ -336,6 +385,20 @@ TMarquesRessource MarquesRessource(const TSelectionCours& s, std::uint8_t catego
     const std::int32_t capacite = WinSalle::Unite().Valeur(numero, &TSalle::Capacite);
     m.Capacite = capacite > 0 && capacite < WinAffMatiere::EffectifCours(s.Semaines.Vide() ? WinPeriode::AnneeComplete
                                                                                                : s.Semaines);
+  }
+  // The periods its link meets, when the summary shows part of the year.
+  std::vector<WinAffCoursCellules::TSuitePeriode> suites;
+  if (!s.Semaines.Vide() && !(s.Semaines == WinPeriode::AnneeComplete) &&
+      WinAffCoursCellules::SuitesPeriodesDuCours(s.Cours.Valeur(1), suites)) {
+    std::vector<TPeriodeCouleur> periodes;
+    for (const auto& p : suites) periodes.push_back({p.Semaines, p.Couleur});
+    TypeDomaineHebdomadaire lien;
+    for (std::uint32_t r : WinRelationCoursRessource::RelationsDuCours(s.Cours.Valeur(1), genre)) {
+      TRelationCoursRessource l{};
+      if (WinRelationCoursRessource::Unite().CopierArticle(r, &l) && l.Ressource == numero)
+        lien = lien + l.DomaineRelation;
+    }
+    m.CouleursLien = CouleursPeriodesLien(periodes, lien, s.Semaines, k.DomainePotentiel);
   }
   return m;
 }

@@ -134,9 +134,13 @@ TNombreAAjouter NombreAAjouter(std::uint32_t saisi, std::uint32_t maximum);
 // part or room) not taken up whole by its séances (2 for a complex course's
 // variant of the mark); a room whose seats are fewer than the course's
 // students over the summary's weeks.
+// With one course and a summary over part of the year, the colours of the
+// periods the resource's link meets within the summary's weeks, when they
+// are fewer than the course's own periods (none otherwise).
 struct TMarquesRessource {
   int NonReparti = 0;
   bool Capacite = false;
+  std::vector<std::uint32_t> CouleursLien;
 };
 TMarquesRessource MarquesRessource(const TSelectionCours& selection, std::uint8_t categorie,
                                    std::uint32_t numero);
@@ -154,6 +158,31 @@ struct TBadgeTenu {
 };
 TBadgeTenu BadgeBlocTenu(bool tenu, std::uint8_t semaine, bool grilleZoom,
                          const std::function<TRaisons(std::uint8_t semaine)>& raisons);
+// The periods of a course's calendar (runs of consecutive weeks, in the
+// order of their weeks) with their colours.
+struct TPeriodeCouleur {
+  TypeDomaineHebdomadaire Semaines;
+  std::uint32_t Couleur = 0;
+};
+// The colours of the periods that a resource's link to the course meets
+// within the summary's weeks; none when the summary covers the whole year,
+// when the link meets none of them there, or when it meets at least as many
+// as the course's potential weeks do (the link then follows the course).
+std::vector<std::uint32_t> CouleursPeriodesLien(const std::vector<TPeriodeCouleur>& periodes,
+                                                const TypeDomaineHebdomadaire& lien,
+                                                const TypeDomaineHebdomadaire& resume,
+                                                const TypeDomaineHebdomadaire& potentiel);
+// The number of those periods the weeks meet.
+int NombreSuitesPeriodes(const std::vector<TPeriodeCouleur>& periodes,
+                         const TypeDomaineHebdomadaire& semaines);
+
+// The hint of a resource row's count column while a block is held, from
+// the badge's reasons: the resource busy with a course at the block's
+// place (47), with a course locked softly (48, green padlock) or hard (49,
+// red padlock), the later ones replacing the earlier; empty for the
+// subject row or none of them.
+std::string CleIndiceOccupation(std::uint8_t categorie, const TBadgeTenu& badge);
+
 // While a block is held the subject's name turns red when the reasons at its
 // place hold an incompatibility between subjects (14 to 19, 21 to 28).
 bool MatiereEnAlerte(TRaisons raisons);

@@ -17,7 +17,9 @@
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinSalle.h"
+#include "model/courses/WinRelationCoursRessource.h"
 #include "ui/courses/WinAffCours.h"
+#include "ui/courses/WinAffCoursCellules.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/lists/WinAffMatiere.h"
 #include "ui/resources/courses/WinFicheCours.h"
@@ -47,6 +49,23 @@ struct EcoleFiche : EcoleGrilles {
     return WinRubri::SelectionCourante();
   }
 };
+
+// A calendar of two semesters in the first slot: its periods (none when it
+// could not be made).
+std::vector<std::uint32_t> Semestres(std::uint32_t& calendrier) {
+  std::vector<std::uint32_t> periodes;
+  if (!WinCalendrier::CreerCalendrier("Semestres", WinCalendrier::ModeleSemestriel, 1)) return periodes;
+  calendrier = WinCalendrier::Unite().NumeroCourant();
+  if (!WinPeriode::CreerPeriodesSemestrielles(calendrier)) return periodes;
+  WinPeriode::ParcourirPeriodesDuCalendrier(
+      calendrier,
+      [&] {
+        periodes.push_back(WinPeriode::Unite().NumeroCourant());
+        return false;
+      },
+      false, true);
+  return periodes;
+}
 
 F::TContexteFiche Contexte(std::uint8_t groupe, bool semainesOuvertes, bool multi = false) {
   F::TContexteFiche x;
@@ -125,18 +144,9 @@ TEST(FicheCours, ARefusalIsExplainedOnlyInTheTimetableGroupWithSeveralCalendars)
 // the first case that applies, for one course and for two.
 TEST(FicheCours, ARefusalWithSeveralCalendarsSaysTheFirstReasonThatApplies) {
   EcoleFiche e;
-  ASSERT_TRUE(WinCalendrier::CreerCalendrier("Semestres", WinCalendrier::ModeleSemestriel, 1));
-  const std::uint32_t semestres = WinCalendrier::Unite().NumeroCourant();
-  ASSERT_TRUE(WinPeriode::CreerPeriodesSemestrielles(semestres));
+  std::uint32_t semestres = 0;
+  const std::vector<std::uint32_t> periodes = Semestres(semestres);
   ASSERT_TRUE(WinCalendrier::CreerCalendrier("Trimestres", WinCalendrier::ModeleTrimestriel, 2));
-  std::vector<std::uint32_t> periodes;
-  WinPeriode::ParcourirPeriodesDuCalendrier(
-      semestres,
-      [&] {
-        periodes.push_back(WinPeriode::Unite().NumeroCourant());
-        return false;
-      },
-      false, true);
   ASSERT_EQ(periodes.size(), 2u);
   const std::uint32_t s1 = periodes[0];
   const TypeDomaineHebdomadaire w1 = WinPeriode::DomaineDeLaPeriode(s1);
@@ -244,6 +254,113 @@ TEST(FicheCours, TheBadgeOfAHeldBlockTellsEachHalfAndTheCoursesInTheWay) {
   // The subject's name: red for a clash of subjects, 14 to 19 and 21 to 28.
   for (const int r : {14, 19, 21, 28}) EXPECT_TRUE(F::MatiereEnAlerte(RaisonSeule(r))) << r;
   for (const int r : {13, 20, 29, 47}) EXPECT_FALSE(F::MatiereEnAlerte(RaisonSeule(r))) << r;
+}
+
+// The count column's hint of a resource row while a block is held: busy
+// (47), then the green padlock (48) and the red one (49) in its place; each
+// list its own words; nothing for the subject row.
+TEST(FicheCours, TheCountColumnsHintSaysWhatKeepsTheResourceBusy) {
+  struct Cas {
+    std::uint8_t Categorie;
+    TRaisons Lettres, Verrou;
+    const char* Cle;
+  };
+  const TRaisons occupe = RaisonSeule(47), vert = RaisonSeule(48), rouge = RaisonSeule(49);
+  const Cas cas[] = {
+      {WinRubri::CategorieProfesseur, 0, 0, ""},
+      {WinRubri::CategorieProfesseur, RaisonSeule(5), 0, ""},
+      {WinRubri::CategorieProfesseur, occupe, 0, "FicRubriProfOccupeCours"},
+      {WinRubri::CategorieProfesseur, occupe | vert, vert, "FicRubriProfOccupeCoursVerrouVert"},
+      {WinRubri::CategorieProfesseur, occupe | vert | rouge, vert | rouge,
+       "FicRubriProfOccupeCoursVerrouRouge"},
+      // Off the zoom grids no padlock: busy only.
+      {WinRubri::CategorieGroupe, occupe | vert, 0, "FicRubriGroupeOccupeCours"},
+      {WinRubri::CategorieClasse, vert, vert, "FicRubriClasseOccupeCoursVerrouVert"},
+      {WinRubri::CategoriePartie, rouge, rouge, "FicRubriPartieOccupeCoursVerrouRouge"},
+      {WinRubri::CategorieSalle, occupe, 0, "FicRubriSalleOccupeCours"},
+      {WinRubri::CategorieMatiere, occupe | rouge, rouge, ""},
+  };
+  for (const Cas& c : cas) {
+    F::TBadgeTenu b;
+    b.Lettres = c.Lettres;
+    b.Verrou = c.Verrou;
+    const std::string cle = F::CleIndiceOccupation(c.Categorie, b);
+    EXPECT_EQ(cle, c.Cle) << int(c.Categorie) << " " << c.Lettres << " " << c.Verrou;
+    // Every key has its French words.
+    if (!cle.empty()) {
+      EXPECT_NE(Traduire(cle), cle);
+    }
+  }
+}
+
+// The periods a resource's link meets within the summary's weeks are shown
+// only when the summary covers part of the year and the link meets fewer
+// periods there than the course does over its potential weeks.
+TEST(FicheCours, ALinkShowsThePeriodsItMeetsWhenItLeavesSomeOut) {
+  const auto semaines = [](int de, int a) { return TypeDomaineHebdomadaire::Intervalle(de, a); };
+  const std::vector<F::TPeriodeCouleur> periodes = {
+      {semaines(1, 13), 0x10}, {semaines(14, 26), 0x20}, {semaines(27, 52), 0x30}};
+  struct Cas {
+    const char* Quoi;
+    TypeDomaineHebdomadaire Lien, Resume, Potentiel;
+    std::vector<std::uint32_t> Couleurs;
+  };
+  const TypeDomaineHebdomadaire annee = semaines(1, 52);
+  const Cas cas[] = {
+      {"the whole year shown", semaines(1, 13), annee, annee, {}},
+      {"a link of one period, two shown", semaines(1, 13), semaines(1, 26), annee, {0x10}},
+      {"a link over the year, two shown", annee, semaines(1, 26), annee, {0x10, 0x20}},
+      {"a link over the year, the course on two periods", annee, semaines(1, 26),
+       semaines(1, 26), {}},
+      {"a link outside the weeks shown", semaines(27, 52), semaines(1, 26), annee, {}},
+      {"a link meeting a period by one week", semaines(13, 13), semaines(1, 30), annee, {0x10}},
+      {"no link weeks", {}, semaines(1, 26), annee, {}},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(F::CouleursPeriodesLien(periodes, c.Lien, c.Resume, c.Potentiel), c.Couleurs) << c.Quoi;
+  EXPECT_EQ(F::NombreSuitesPeriodes(periodes, semaines(13, 14)), 2);
+  EXPECT_EQ(F::NombreSuitesPeriodes(periodes, {}), 0);
+  EXPECT_TRUE(F::CouleursPeriodesLien({}, annee, semaines(1, 26), annee).empty());
+}
+
+// On a base: the room linked over the first semester only, of a course of
+// the semesters' calendar, shows that semester's colours while the summary
+// covers the first semester and a week of the second; the teacher, linked
+// over the year, shows none; nor does any row when the summary is the year.
+TEST(FicheCours, ARowOfALinkOverOnePeriodShowsItsColours) {
+  EcoleFiche e;
+  std::uint32_t semestres = 0;
+  const std::vector<std::uint32_t> periodes = Semestres(semestres);
+  ASSERT_EQ(periodes.size(), 2u);
+  const TypeDomaineHebdomadaire w1 = WinPeriode::DomaineDeLaPeriode(periodes[0]);
+  const TypeDomaineHebdomadaire w2 = AnneeEntiere - w1;
+  ASSERT_FALSE(w1.Vide());
+  ASSERT_FALSE(w2.Vide());
+  C::AllerAuCours(e.X);
+  C::Unite().Tampon()->Calendrier = semestres;
+  C::Unite().Tampon()->DomainePotentiel = AnneeEntiere;
+  Xi::Modifier(C::Unite().Handle());
+  ASSERT_TRUE(WinRelationCoursRessource::AllerALaRelationDuCours(e.X, L::Salle, e.s101));
+  ASSERT_TRUE(WinRelationCoursRessource::ModifierDomaineRelationCourante(w1));
+  std::vector<WinAffCoursCellules::TSuitePeriode> suites;
+  ASSERT_TRUE(WinAffCoursCellules::SuitesPeriodesDuCours(e.X, suites));
+  std::vector<std::uint32_t> attendues;
+  for (const auto& p : suites)
+    if (!(p.Semaines * w1).Vide()) attendues.push_back(p.Couleur);
+  ASSERT_FALSE(attendues.empty());
+  ASSERT_LT(attendues.size(), suites.size());
+  int premiere2 = 1;
+  while (!w2.Contient(premiere2)) ++premiere2;
+  TSelectionCours& s = e.Resume({e.X});
+  s.Semaines = w1 + TypeDomaineHebdomadaire::Intervalle(premiere2, premiere2);
+  EXPECT_EQ(F::MarquesRessource(s, WinRubri::CategorieSalle, e.s101).CouleursLien, attendues);
+  EXPECT_TRUE(F::MarquesRessource(s, WinRubri::CategorieProfesseur, e.Dupont).CouleursLien.empty());
+  s.Semaines = AnneeEntiere;
+  EXPECT_TRUE(F::MarquesRessource(s, WinRubri::CategorieSalle, e.s101).CouleursLien.empty());
+  // Two courses: no colours.
+  TSelectionCours& deux = e.Resume({e.X, e.Y});
+  deux.Semaines = w1;
+  EXPECT_TRUE(F::MarquesRessource(deux, WinRubri::CategorieSalle, e.s101).CouleursLien.empty());
 }
 
 TEST(FicheCours, ThePeriodStripWidthFollowsThePeriods) {

@@ -152,6 +152,25 @@ TEST(FicheCoursEcran, AHeldBlockGivesEachRowItsReasonsInTheCountsColumn) {
   EXPECT_NE(professeur->Modele().RaisonsVerrou() & verrous, 0u);
   EXPECT_EQ(classe->Modele().RaisonsVerrou(), 0u);
   EXPECT_EQ(professeur->Modele().Lettres(), WinFicheCours::NombreGenresDiagnostic());
+  // The subject row has its badge too, with the course's reasons there.
+  TAffichageDiagnostic* matiere = f.Badge(1, 1);
+  ASSERT_NE(matiere, nullptr);
+  EXPECT_EQ(matiere->Modele().Lettres(), WinFicheCours::NombreGenresDiagnostic());
+  // The count column's hint: the teacher's locked course in the way; the
+  // class free there says nothing, nor does the name's column.
+  const auto indice = [&f](int liste, const char* colonne) {
+    TXeSkinListe& l = *f.MultiListes->Liste(liste);
+    for (int n = 0; n <= 4; ++n)
+      if (l.NomColonne(n) == colonne) return f.MultiListes->SurListeAccederHint(l, n, 1);
+    return std::string("no column");
+  };
+  const TRaisons dupont = WinGrill::RaisonsALaPlace(e.X, L::Professeur, e.Dupont, 30, AB);
+  EXPECT_EQ(indice(2, "2"), Traduction::Traduire((dupont & RaisonSeule(49)) != 0
+                                                     ? "FicRubriProfOccupeCoursVerrouRouge"
+                                                     : "FicRubriProfOccupeCoursVerrouVert"));
+  EXPECT_EQ(indice(2, "1"), "");
+  EXPECT_EQ(indice(4, "2"), "");
+  EXPECT_EQ(indice(1, "2"), "");
   // A block of another course says nothing on this sheet.
   Glissement::BlocTenu = {e.Y, 30, AB};
   f.RafraichirFiche();
@@ -161,6 +180,8 @@ TEST(FicheCoursEcran, AHeldBlockGivesEachRowItsReasonsInTheCountsColumn) {
   f.RafraichirFiche();
   EXPECT_EQ(f.MultiListes->LargeurColonne(2), avant);
   EXPECT_EQ(professeur->Modele().Lettres(), 0);
+  EXPECT_EQ(matiere->Modele().Lettres(), 0);
+  EXPECT_EQ(indice(2, "2"), "");
   WinGrill::OublierEvaluation();
   WinGrill::Affichages.GrilleZoomActive = zoom;
 }
