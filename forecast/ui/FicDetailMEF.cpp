@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "forecast/ui/WinDetailMEF.h"
 #include "forecast/ui/WinPrevisionnel.h"
@@ -198,10 +199,14 @@ bool ChoisirModalite(QWidget*, std::uint32_t& modalite) {
   return true;
 }
 
+// Sub-services are written smaller than the list.
+int TaillePoliceSousService() { return WinAffichage::PolicesLarges ? 8 : 6; }
+
 void Gras(TZemCustomList& l, bool gras, bool italique = false) {
   QFont f = l.Canvas().Police;
   f.setBold(gras);
   f.setItalic(italique);
+  f.setPointSize(italique ? TaillePoliceSousService() : std::max(l.font().pointSize(), 1));
   l.Canvas().Police = f;
 }
 
@@ -656,6 +661,12 @@ void TFicheDetailMEF::BasculerInutilises() {
 void TFicheDetailMEF::Disposer() {
   const int largeur = PanelFondDetailMef->width(), hauteur = PanelFondDetailMef->height();
   const std::int32_t taille = Taille().IndiceLargeur;
+  // The font of the display's size.
+  QFont police = ListeDetailMef->font();
+  police.setPointSize(std::max(Taille().TaillePolice, 1));
+  ListeDetailMef->setFont(police);
+  ListeDetailMef->GetCanvas().Police.setPointSize(police.pointSize());
+  ListeDetailMef->ListeInterne()->setFont(police);
   for (int i = 0; i < D::NombreColonnes; ++i)
     ListeDetailMef->SetLargeurColonneParNom(Colonnes[i].Nom, LargeurColonne(i, taille));
   const int h = hauteur - 33 > 0 ? hauteur - 33 : hauteur;

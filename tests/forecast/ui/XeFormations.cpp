@@ -22,12 +22,14 @@
 #include "app/noyau/WinAffichage.h"
 #include "forecast/ui/FicDetailMEF.h"
 #include "forecast/ui/FicListeMEF.h"
+#include "forecast/ui/WinAffPreparationRecapitulatifServiceClasse.h"
 #include "forecast/ui/WinDetailMEF.h"
 #include "forecast/ui/WinPrevisionnel.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/relations/WinRelationRelationsMatiereMEF.h"
 #include "model/resources/WinMEF.h"
+#include "model/resources/WinNiveau.h"
 #include "store/Traces.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
@@ -220,6 +222,47 @@ TEST_F(EcransFormations, AFormationMadeTypedSharedSplitSwitchedOffAndCleaned) {
   for (const std::uint32_t r : relations) EXPECT_FALSE(RM::Unite().Existe(r));
   EXPECT_EQ(D::NombreLignes(), 0u);
   EXPECT_TRUE(RM::VerifierTableRelationMatiereMEF(false, false));
+}
+
+// The services list takes the font of the display's size.
+TEST_F(EcransFormations, TheServicesListTakesTheFontOfTheDisplaySize) {
+  for (const int largeur : {300, 1400, 680}) {
+    const TypeTailleAffichage taille = WinAffichage::ChoisirTailleAffichage(largeur, 600);
+    const TRectAffichage rect{510, 0, 510 + largeur, 600};
+    Detail->DefinirEmplacement(taille, rect);
+    QApplication::processEvents();
+    EXPECT_EQ(Detail->ListeDetailMef->ListeInterne()->font().pointSize(), taille.TaillePolice)
+        << largeur;
+  }
+}
+
+// One formation selected gives its level to the summary of the classes'
+// services; two leave it.
+TEST_F(EcransFormations, OneFormationSelectedGivesItsLevelToTheSummary) {
+  const auto mef = [](const char* code, const char* niveau) {
+    EXPECT_TRUE(WinNiveau::CreerNiveau(niveau));
+    const std::uint32_t n = WinNiveau::Unite().NumeroCourant();
+    EXPECT_TRUE(WinMEF::CreerMEF(code, "", "", niveau, true));
+    EXPECT_TRUE(WinMEF::ModifierNiveauMEFCourant(n));
+    return std::pair{WinMEF::Unite().NumeroCourant(), n};
+  };
+  const auto [seconde, niveauSeconde] = mef("20010", "Seconde");
+  const auto [premiere, niveauPremiere] = mef("20110", "Première");
+  Liste->Actualiser(0);
+  namespace R = WinAffPreparationRecapitulatifServiceClasse;
+  R::NiveauCourant() = 0;
+  struct Cas {
+    std::vector<std::uint32_t> selection;
+    std::uint32_t niveau;
+  };
+  for (const Cas& c : {Cas{{seconde}, niveauSeconde}, Cas{{seconde, premiere}, niveauSeconde},
+                       Cas{{premiere}, niveauPremiere}}) {
+    Liste->ListeMEF->ViderSelection();
+    for (const std::uint32_t m : c.selection)
+      Liste->ListeMEF->SelectionnerLigne(static_cast<int>(P::RangDuMEF(m)));
+    Liste->TraiterSelection();
+    EXPECT_EQ(R::NiveauCourant(), c.niveau) << c.selection.size();
+  }
 }
 
 TEST(SaisieNumerique, EachKindChecksItsBounds) {
