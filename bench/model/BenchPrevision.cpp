@@ -1,7 +1,8 @@
 // Next year's forecast tables of the generator's large lycée (1,400
 // services of its classes with their sons and courses, 40 alignments with
 // their subjects and teachers; 12 formations of 15 subjects, 180 relations,
-// followed by its classes): the check of the forecast tables, and the whole
+// followed by its classes): the check of the forecast tables, the base read,
+// written and checked, and the whole
 // lycée merged into a copy of itself, which finds every forecast record
 // there and adds none; then every service made again from the relations,
 // a class linked to a formation with its services, and every structure
@@ -85,6 +86,30 @@ void BM_VerifierLesTablesPrevisionnelles(benchmark::State& state) {
   state.counters["services"] = WinServicePrevisionnel::NombreDeServicesPrevisionnels();
 }
 BENCHMARK(BM_VerifierLesTablesPrevisionnelles)->Unit(benchmark::kMillisecond);
+
+// The whole lycée read from its file into another slot, written again and
+// its forecast tables checked: what opening, saving and checking a base
+// holding next year's services costs.
+void BM_LireEnregistrerEtVerifier(benchmark::State& state) {
+  Lycee& l = LeLycee();
+  const std::string copie =
+      (std::filesystem::temp_directory_path() / "zem-bench-prevision-copie.ZEM").string();
+  bool correctes = true;
+  for (auto _ : state) {
+    l.Programme.Liberer(2);
+    if (!l.Programme.Charger(l.Fichier, 2)) state.SkipWithError("copy not read");
+    NetBase::BaseCourante = 2;
+    if (!l.Programme.Enregistrer(copie)) state.SkipWithError("copy not written");
+    for (const char* nom : TablesPrevisionnelles)
+      correctes = UniteTable::Trouver(nom)->VerifierTable(false, false) && correctes;
+  }
+  state.counters["services"] = WinServicePrevisionnel::NombreDeServicesPrevisionnels();
+  NetBase::BaseCourante = 0;
+  std::error_code erreur;
+  std::filesystem::remove(copie, erreur);
+  if (!correctes) state.SkipWithError("a forecast table of the copy fails its check");
+}
+BENCHMARK(BM_LireEnregistrerEtVerifier)->Unit(benchmark::kMillisecond);
 
 // The lycée merged into a copy of itself read from its file (the reading
 // not counted): the forecast records all find themselves.

@@ -94,7 +94,11 @@ void TFicheAffPreparationRecapitulatifServiceClasse::Entrer() {
   titre += " - ";
   titre += Traduire("FicAffPreparationRecapitulatifServiceClasseTableauRecapitulatif");
   PanelTitreRecapitulatifSericeClasse->SetCaption(titre);
-  if (!infos_) infos_ = std::make_unique<TInfosAffichagePreparationRecapitulatifServiceClasse>(0);
+  // The level chosen last, here or by showing one formation.
+  if (!infos_)
+    infos_ = std::make_unique<TInfosAffichagePreparationRecapitulatifServiceClasse>(R::NiveauCourant());
+  else if (infos_->Filtre() != R::NiveauCourant())
+    infos_->ChangerFiltre(R::NiveauCourant());
   RemplirComboNiveau();
   Actualiser(0);
 }
@@ -130,6 +134,7 @@ void TFicheAffPreparationRecapitulatifServiceClasse::RemplirComboNiveau() {
     filtre = entrees.front().first;
     infos_->ChangerFiltre(filtre);
   }
+  R::NiveauCourant() = filtre;
   for (const auto& [niveau, libelle] : entrees) {
     const int i = ComboNiveau->AjouterElement(libelle, static_cast<std::intptr_t>(niveau));
     if (niveau == filtre) ComboNiveau->SetItemIndex(i);
@@ -146,6 +151,7 @@ void TFicheAffPreparationRecapitulatifServiceClasse::ComboNiveauChange() {
   if (i < 0 || !infos_) return;
   const auto niveau = static_cast<std::uint32_t>(ComboNiveau->Valeur(i));
   if (niveau != infos_->Filtre()) infos_->ChangerFiltre(niveau);
+  R::NiveauCourant() = niveau;
   ConstruireListeRecapitulatifServiceClasse();
   Disposer();
 }

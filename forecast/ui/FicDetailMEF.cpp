@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "forecast/ui/WinDetailMEF.h"
 #include "forecast/ui/WinPrevisionnel.h"
@@ -33,6 +34,7 @@
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
+#include "ui/skin/FicConfiNCheckBox.h"
 #include "ui/skin/FicPanelZEMMessage.h"
 #include "ui/skin/XeSkinPanel.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -79,6 +81,11 @@ const Traduction::TTexte TextesFicDetailMEF[] = {
     {"FicDetailMEFDetailler", "Détailler en sous-services"},
     {"FicDetailMEFSupprimer", "Supprimer les services inutilisés"},
     {"FicDetailMefPrvMasquerServicesInut", "Masquer les services inutilisés"},
+    {"FicDetailMEFParametrageListeService", "Paramétrage de la liste des services"},
+    {"FicDetailMEFChoisirColonnes", "Choisissez les colonnes à afficher :"},
+    {"FicDetailMEFCBPonderation", "Pondération"},
+    {"FicDetailMEFCBModalite", "Modalité d'élection"},
+    {"FicDetailMEFCBHeuresGEP", "Heures %s (programme)"},
     {"FicDetailMefPrvAfficherServicesInut", "Afficher les services inutilisés"},
     {"FicDetailMEFConfirmerSuppression", "Voulez-vous supprimer les services inutilisés :"},
     {"FicDetailMEFMEFsSelectionnes", "des formations sélectionnées"},
@@ -198,10 +205,14 @@ bool ChoisirModalite(QWidget*, std::uint32_t& modalite) {
   return true;
 }
 
+// Sub-services are written smaller than the list.
+int TaillePoliceSousService() { return WinAffichage::PolicesLarges ? 8 : 6; }
+
 void Gras(TZemCustomList& l, bool gras, bool italique = false) {
   QFont f = l.Canvas().Police;
   f.setBold(gras);
   f.setItalic(italique);
+  f.setPointSize(italique ? TaillePoliceSousService() : std::max(l.font().pointSize(), 1));
   l.Canvas().Police = f;
 }
 
@@ -247,6 +258,9 @@ TFicheDetailMEF::TFicheDetailMEF(QWidget* parent) : TFormAffichageZEM(parent) {
   QObject::connect(BtnCreerSousService, &QAbstractButton::clicked, this,
                    [this] { CreerSousServices(); });
   QObject::connect(BtnSupprimer, &QAbstractButton::clicked, this, [this] { SupprimerInutilises(); });
+  ListeDetailMef->SetAvecBoutonCle(true);
+  ListeDetailMef->SetBulleBoutonCle(Traduire("FicDetailMEFParametrageListeService"));
+  ListeDetailMef->OnBoutonCleClick = [this](TXeSkinListe&) { ChoisirColonnes(); };
   TZemCustomList& interne = *ListeDetailMef->ListeInterne();
   interne.SurAccederAuPremier = [](TZemCustomList&, TListCoord) { return true; };
   interne.SurAvancer = [](TZemCustomList&, TListCoord) { return true; };
@@ -585,10 +599,40 @@ void TFicheDetailMEF::Remplir(bool garderSelection, bool reconstruire) {
       gardees.erase(it);
       ListeDetailMef->SelectionnerLigne(static_cast<int>(r));
     }
+    AppliquerColonnesVisibles();
     Disposer();
   }
   MettreAJourBoutons();
   ListeDetailMef->Invalider();
+}
+
+void TFicheDetailMEF::AppliquerColonnesVisibles() {
+  const std::uint8_t option = WinPreference::InfosBaseCourante().OptionDetailMEF;
+  for (std::uint8_t i = 0; i < D::NombreColonnes; ++i)
+    ListeDetailMef->AfficherColonneParNom(Colonnes[i].Nom, !D::ColonneMasquee(i, option));
+}
+
+bool TFicheDetailMEF::ChoisirColonnes() {
+  std::uint8_t& option = WinPreference::InfosBaseCourante().OptionDetailMEF;
+  // Each box shows its columns; its bit hides them.
+  const std::uint8_t bits[] = {D::MasquerPonderation, D::MasquerModalite, D::MasquerDureesGEP};
+  std::vector<TCaseConfirmation> cases = {
+      {Traduire("FicDetailMEFCBPonderation"), (option & bits[0]) == 0},
+      {Traduire("FicDetailMEFCBModalite"), (option & bits[1]) == 0},
+      {Format(Traduire("FicDetailMEFCBHeuresGEP"), std::string("GEP")), (option & bits[2]) == 0}};
+  if (FicConfiNCheckBox::ConfirmerAvecCases(Traduire("FicDetailMEFChoisirColonnes"), cases,
+                                            gmInformation, BoutonsDeValeur((1u << mdbOk) | (1u << mdbCancel))) != mrOk)
+    return false;
+  std::uint8_t nouvelle = option;
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    nouvelle = cases[i].Coche ? static_cast<std::uint8_t>(nouvelle & ~bits[i])
+                              : static_cast<std::uint8_t>(nouvelle | bits[i]);
+  if (nouvelle == option) return false;
+  option = nouvelle;
+  // The choice belongs to the base and is saved with it.
+  WinFichier::SignalerBaseModifiee();
+  Remplir(true, false);
+  return true;
 }
 
 void TFicheDetailMEF::MettreAJourBoutons() {
@@ -656,6 +700,12 @@ void TFicheDetailMEF::BasculerInutilises() {
 void TFicheDetailMEF::Disposer() {
   const int largeur = PanelFondDetailMef->width(), hauteur = PanelFondDetailMef->height();
   const std::int32_t taille = Taille().IndiceLargeur;
+  // The font of the display's size.
+  QFont police = ListeDetailMef->font();
+  police.setPointSize(std::max(Taille().TaillePolice, 1));
+  ListeDetailMef->setFont(police);
+  ListeDetailMef->GetCanvas().Police.setPointSize(police.pointSize());
+  ListeDetailMef->ListeInterne()->setFont(police);
   for (int i = 0; i < D::NombreColonnes; ++i)
     ListeDetailMef->SetLargeurColonneParNom(Colonnes[i].Nom, LargeurColonne(i, taille));
   const int h = hauteur - 33 > 0 ? hauteur - 33 : hauteur;

@@ -57,6 +57,10 @@ class TFicheDetailMEF : public TFormAffichageZEM {
   void CreerSousServices();
   void SupprimerInutilises();
   void BasculerInutilises();
+  // The columns the base's option shows; the dialog of that choice from the
+  // list's key button (true when it changed).
+  void AppliquerColonnesVisibles();
+  bool ChoisirColonnes();
 
  private:
   void DeclarerColonnes();

@@ -10,6 +10,7 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
+#include "forecast/ui/WinAffPreparationRecapitulatifServiceClasse.h"
 #include "forecast/ui/WinPrevisionnel.h"
 #include "framework/ArrayOfCardinal.h"
 #include "framework/Format.h"
@@ -492,6 +493,7 @@ void TFicheListeMEF::TraiterSelection() {
   affiches.clear();
   const TListeNumeros& source = infos.Selection.Nombre ? infos.Selection : infos.Extraction;
   for (std::uint32_t p = 1; p <= source.Nombre; ++p) affiches.push_back(source.Valeur(p));
+  WinAffPreparationRecapitulatifServiceClasse::SuivreFormationsAffichees(affiches);
   // The creation row starts from the first formation shown.
   TLigneMEF& creation = FicListeMEF::LigneCreationMEF();
   creation = TLigneMEF{};

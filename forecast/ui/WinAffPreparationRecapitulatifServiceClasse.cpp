@@ -4,10 +4,11 @@
 #include <map>
 #include <tuple>
 
-#include "forecast/model/WinRelationServicesPrevisionnels.h"
 #include "forecast/model/WinServicePrevisionnel.h"
 #include "framework/Traduction.h"
+#include "model/relations/WinParametreUtilisateur.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinNiveau.h"
 #include "ui/controls/noyau/VclDialogue.h"
@@ -20,9 +21,22 @@ namespace SP = WinServicePrevisionnel;
 
 const Traduction::TTexte TextesRecapitulatifServices[] = {
     {"FicAffPreparationRecapitulatifServiceClasseSansNiveau", "Sans niveau"},
-    {"WinAffPreparationServiceClasseConfirmerBasculement",
-     "Ce service est aligné ou a un professeur : le désactiver le retire de son alignement. "
-     "Confirmez-vous ?"},
+    {"FicServiceClassePRVAttentionServiceDansAlignement", "Service aligné"},
+    {"FicServiceClassePRVAttentionServicesDansAlignement", "Services alignés"},
+    {"FicServiceClassePRVEnDesactivantCeService",
+     "En désactivant ce service, vous le retirez de son alignement avec les autres classes."},
+    {"FicServiceClassePRVEnDesactivantCesServices",
+     "En désactivant ces services, vous les retirez de leurs alignements avec les autres classes."},
+    {"FicServiceClassePRVAttentionServiceAvecProfesseur", "Service avec professeur"},
+    {"FicServiceClassePRVAttentionServicesAvecProfesseur", "Services avec professeurs"},
+    {"FicServiceClassePRVEnDesactivantCeServiceEnleverProf",
+     "En désactivant ce service, vous lui enlevez son ou ses professeurs."},
+    {"FicServiceClassePRVEnDesactivantCesServicesEnleverProf",
+     "En désactivant ces services, vous leur enlevez leurs professeurs."},
+    {"FicServiceClassePRVConfirmezVousDesactivationDuService",
+     "Confirmez-vous la désactivation du service ?"},
+    {"FicServiceClassePRVConfirmezVousDesactivationDesServices",
+     "Confirmez-vous la désactivation des services ?"},
 };
 
 // The classes of the level (0: without level), the default class aside, in
@@ -102,11 +116,10 @@ bool TInfosAffichagePreparationRecapitulatifServiceClasse::BasculerCellule(std::
   const TCelluleRecapitulatif* c = Cellule(ligne, colonne);
   if (!c) return false;
   const std::uint32_t service = c->Service;
-  const bool actif = c->Actif;
-  if (actif && !WinAffPreparationRecapitulatifServiceClasse::ConfirmerBasculement(service))
+  const bool desactive = !c->Actif;
+  if (!WinAffPreparationServiceClasse::ConfirmerChangementActivation({service}, desactive))
     return false;
-  bool fait = SP::AllerAuServicePrevisionnel(service) &&
-              SP::ModifierDesactiveServicePrevisionnelCourant(actif);
+  const bool fait = WinAffPreparationServiceClasse::ChangerActivationService(service, desactive);
   Reconstruire();
   return fait;
 }
@@ -131,30 +144,81 @@ std::vector<std::pair<std::uint32_t, std::string>> EntreesNiveaux() {
   return entrees;
 }
 
-bool ConfirmerBasculement(std::uint32_t service) {
-  bool aDemander = false;
-  const auto regarder = [&](std::uint32_t n) {
-    TServicePrevisionnel s{};
-    if (SP::Unite().CopierArticle(n, &s) && (s.AlignementMatierePrevisionnel != 0 || s.Professeur != 0))
-      aDemander = true;
-  };
-  regarder(service);
-  WinRelationServicesPrevisionnels::ParcourirServicesFils(service, [&] {
-    regarder(SP::Unite().NumeroCourant());
-    return false;
-  }, false);
-  if (!aDemander) return true;
-  return VclDialogue::AfficherMessage(
-             true, Traduction::Traduire("WinAffPreparationServiceClasseConfirmerBasculement"), "",
-             gmConfirmation, BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes;
-}
-
 std::string TexteModalite(std::uint8_t modalite) {
   static const char* const textes[] = {"(S)", "(O)", "(F)", "(N)", "(X)"};
   return modalite >= 1 && modalite <= 5 ? textes[modalite - 1] : "";
 }
 
-void Initialiser() { Traduction::AjouterTextes(TextesRecapitulatifServices); }
+std::uint32_t& NiveauCourant() {
+  static std::uint32_t niveau = 0;
+  return niveau;
+}
+
+void SuivreFormationsAffichees(const std::vector<std::uint32_t>& mefs) {
+  if (mefs.size() != 1) return;
+  if (const TMEF* m = WinMEF::Unite().Vue().Si(mefs.front())) NiveauCourant() = m->Niveau;
+}
+
+void Initialiser() {
+  Traduction::AjouterTextes(TextesRecapitulatifServices);
+  NiveauCourant() = 0;
+}
 
 }  // namespace WinAffPreparationRecapitulatifServiceClasse
+
+namespace WinAffPreparationServiceClasse {
+
+bool ConfirmerChangementActivation(const std::vector<std::uint32_t>& services, bool etat) {
+  bool concerne = false;
+  // Services sharing their alignment with others, services alone in theirs
+  // (whose teachers go with it).
+  std::size_t partages = 0, seuls = 0;
+  for (const std::uint32_t n : services) {
+    if (!SP::AllerAuServicePrevisionnel(n)) continue;
+    const TServicePrevisionnel& s = *SP::Unite().Tampon();
+    if (!s.EstPere || s.Desactive != etat) continue;
+    concerne = true;
+    if (etat) continue;  // switched on again: nothing is lost
+    bool seul = false;
+    if (!SP::EstAligneServicePrevisionnelCourant(seul)) continue;
+    ++(seul ? seuls : partages);
+  }
+  if (!concerne) return false;
+  if (partages == 0 && seuls == 0) return true;
+  const bool un = services.size() == 1;
+  const char* titre;
+  const char* texte;
+  if (partages != 0) {
+    titre = un ? "FicServiceClassePRVAttentionServiceDansAlignement"
+               : "FicServiceClassePRVAttentionServicesDansAlignement";
+    texte = un ? "FicServiceClassePRVEnDesactivantCeService"
+               : "FicServiceClassePRVEnDesactivantCesServices";
+  } else {
+    titre = un ? "FicServiceClassePRVAttentionServiceAvecProfesseur"
+               : "FicServiceClassePRVAttentionServicesAvecProfesseur";
+    texte = un ? "FicServiceClassePRVEnDesactivantCeServiceEnleverProf"
+               : "FicServiceClassePRVEnDesactivantCesServicesEnleverProf";
+  }
+  const std::string question =
+      Traduction::Traduire(texte) + "\r\n" +
+      Traduction::Traduire(un ? "FicServiceClassePRVConfirmezVousDesactivationDuService"
+                              : "FicServiceClassePRVConfirmezVousDesactivationDesServices");
+  return VclDialogue::AfficherMessage(WinParametreUtilisateur::Parametres().Confirmer, question,
+                                      Traduction::Traduire(titre), gmConfirmation,
+                                      BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes;
+}
+
+bool ChangerActivationService(std::uint32_t service, bool etat) {
+  const std::uint32_t courant = SP::Unite().Handle() ? SP::Unite().NumeroCourant() : 0;
+  bool fait = false;
+  if (SP::AllerAuServicePrevisionnel(service)) {
+    const TServicePrevisionnel& s = *SP::Unite().Tampon();
+    if (s.EstPere && s.Desactive == etat)
+      fait = SP::ModifierDesactiveServicePrevisionnelCourant(!etat);
+  }
+  if (courant != 0) SP::Unite().AllerA(courant);
+  return fait;
+}
+
+}  // namespace WinAffPreparationServiceClasse
 }  // namespace zem

@@ -68,13 +68,35 @@ namespace WinAffPreparationRecapitulatifServiceClasse {
 // is one such class or more, then each level that has a class, by label.
 // Level 0 stands for the classes without level.
 std::vector<std::pair<std::uint32_t, std::string>> EntreesNiveaux();
-// The question before switching a service that is aligned or has a teacher
-// (true when there is none to ask, or on Yes).
-bool ConfirmerBasculement(std::uint32_t service);
 // "(S)", "(O)", "(F)", "(N)", "(X)" for the election modes 1 to 5.
 std::string TexteModalite(std::uint8_t modalite);
+
+// The level the summary shows (0: the classes without level), kept for the
+// whole run: the summary's chooser sets it, and so does the formations list
+// when it shows one formation.
+std::uint32_t& NiveauCourant();
+// The formations the formations list shows: one alone gives its level to the
+// summary; several leave it.
+void SuivreFormationsAffichees(const std::vector<std::uint32_t>& mefs);
 
 void Initialiser();
 
 }  // namespace WinAffPreparationRecapitulatifServiceClasse
+
+// Switching next year's father services of classes on and off, shared by
+// the summary and the preparation of services.
+namespace WinAffPreparationServiceClasse {
+
+// Before switching the listed services whose switched-off flag is `etat`:
+// false when none of them is a father in that state; otherwise, when one
+// about to be switched off is aligned, one question (as the user's
+// confirmation option says): taking it out of an alignment it shares, or,
+// when it is alone in its alignment, taking its teachers away; true on Yes
+// or when there is nothing to ask.
+bool ConfirmerChangementActivation(const std::vector<std::uint32_t>& services, bool etat);
+// A father service whose switched-off flag is `etat` gets the other one;
+// true when it changed. The current service stays where it was.
+bool ChangerActivationService(std::uint32_t service, bool etat);
+
+}  // namespace WinAffPreparationServiceClasse
 }  // namespace zem

@@ -365,15 +365,13 @@ bool TInfosAffichagePreparationService::Basculer(std::size_t rang) {
   if (rang >= NombreLignes()) return false;
   const TLignePreparation l = Ligne(rang);
   if (l.EnTete || !l.EstPere) return false;
-  const bool desactiver = l.Actif;
-  if (desactiver)
-    for (const std::uint32_t s : l.Services)
-      if (!WinAffPreparationRecapitulatifServiceClasse::ConfirmerBasculement(s)) return false;
+  // The row's services in its state: one question for all of them.
+  const bool desactive = !l.Actif;
+  if (!WinAffPreparationServiceClasse::ConfirmerChangementActivation(l.Services, desactive))
+    return false;
   bool fait = false;
   for (const std::uint32_t s : l.Services)
-    if (SPR::AllerAuServicePrevisionnel(s) && SPR::Unite().Tampon()->Desactive != desactiver &&
-        SPR::ModifierDesactiveServicePrevisionnelCourant(desactiver))
-      fait = true;
+    if (WinAffPreparationServiceClasse::ChangerActivationService(s, desactive)) fait = true;
   Reconstruire();
   return fait;
 }

@@ -295,6 +295,17 @@ std::uint8_t& TypeTriDetail() {
   return type;
 }
 
+bool ColonneMasquee(std::uint8_t colonne, std::uint8_t option) {
+  switch (colonne) {
+    case ColPonderation: return (option & MasquerPonderation) != 0;
+    case ColModalite: return (option & MasquerModalite) != 0;
+    case ColDureeClasseGEP:
+    case ColDureesMinMax:
+    case ColDureeDedoubleeGEP: return (option & MasquerDureesGEP) != 0;
+    default: return false;
+  }
+}
+
 bool& AfficherInutilises() {
   static bool afficher = true;
   return afficher;

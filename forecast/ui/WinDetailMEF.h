@@ -52,6 +52,12 @@ inline constexpr std::uint8_t ColActivation = 0, ColMatiere = 1, ColDiscipline =
                               ColDureeReduiteEtab = 11, ColEffectifParGroupe = 12,
                               ColDureeEleve = 13, NombreColonnes = 14;
 
+// The columns the base's option byte of this display hides: bit 0 the
+// weighting, bit 1 the election modality, bit 2 the three programme
+// durations.
+inline constexpr std::uint8_t MasquerPonderation = 1, MasquerModalite = 2, MasquerDureesGEP = 4;
+bool ColonneMasquee(std::uint8_t colonne, std::uint8_t option);
+
 // Unit state: the sort type and whether switched-off services are shown.
 std::uint8_t& TypeTriDetail();
 bool& AfficherInutilises();

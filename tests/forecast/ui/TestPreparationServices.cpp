@@ -304,6 +304,25 @@ TEST_F(PreparationServices, AWholeClassDurationOfAnAlignedServiceAsksAndNoChange
   EXPECT_EQ(Lire(mB).DureeClasse, 180u);
 }
 
+// A row of two classes' aligned services switched off asks once for both
+// (it asked once per service); No leaves both on, Yes switches both off.
+TEST_F(PreparationServices, ARowOfAlignedServicesSwitchedOffAsksOnceForAll) {
+  const std::uint32_t mA = Service(a_, maths_, 240, 0, true);
+  const std::uint32_t mB = Service(b_, maths_, 240, 0, true);
+  ASSERT_TRUE(WinServicePrev::AlignerServicesPrevisionnels({mA, mB}, 0));
+  TInfosAffichagePreparationService p;
+  p.Reconstruire({a_, b_});
+  ASSERT_EQ(p.Ligne(1).Services.size(), 2u);
+  for (const std::int32_t reponse : {mrNo, mrYes}) {
+    ReponsesScriptees reponses;
+    reponses.Repondre(reponse);
+    EXPECT_EQ(p.Basculer(1), reponse == mrYes);
+    ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+    EXPECT_EQ(reponses.MessagesAffiches()[0].Titre, "Services alignés");
+    for (const std::uint32_t s : {mA, mB}) EXPECT_EQ(Lire(s).Desactive, reponse == mrYes) << s;
+  }
+}
+
 TEST_F(PreparationServices, ASubServiceIsMadeAndDeleted) {
   const std::uint32_t m = Service(a_, maths_, 240, 0, true);
   TInfosAffichagePreparationService p;

@@ -2,7 +2,8 @@
 // subject and mode (a second father of one subject in a class takes a
 // second row), a column per class with the kinds of minutes it holds, the
 // level chooser (the classes without level offered from one such class),
-// and a cell switching its service, asked first when it is aligned.
+// and a cell switching its service, asked first when it is aligned; the
+// question before switching services off, by what they lose.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,13 @@
 #include <optional>
 #include <vector>
 
+#include "forecast/model/WinAlignementMatierePrevisionnel.h"
+#include "forecast/model/WinAlignementPrevisionnel.h"
+#include "forecast/model/WinRelationAlignementMatiere.h"
+#include "forecast/model/WinServicePrev.h"
 #include "forecast/model/WinServicePrevisionnel.h"
 #include "forecast/ui/WinAffPreparationRecapitulatifServiceClasse.h"
+#include "model/relations/WinParametreUtilisateur.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinNiveau.h"
@@ -25,6 +31,7 @@ namespace {
 
 namespace SP = WinServicePrevisionnel;
 namespace R = WinAffPreparationRecapitulatifServiceClasse;
+namespace PSC = WinAffPreparationServiceClasse;
 
 class RecapitulatifServices : public ::testing::Test {
  protected:
@@ -57,6 +64,25 @@ class RecapitulatifServices : public ::testing::Test {
     s.DureeReduite = reduite;
     EXPECT_TRUE(SP::InsererServicePrevisionnelCourant());
     return SP::Unite().NumeroCourant();
+  }
+
+  // The services put together in one alignment, all under one alignment
+  // subject (one service: aligned alone, as a service given its own teachers
+  // is), with the teacher linked to that subject when given.
+  static void Aligner(const std::vector<std::uint32_t>& services, std::uint32_t professeur = 0) {
+    TServicePrevisionnel s{};
+    ASSERT_TRUE(SP::Unite().CopierArticle(services.front(), &s));
+    ASSERT_TRUE(WinAlignementPrevisionnel::CreerAlignementPrevisionnel(s.Matiere, 0));
+    const std::uint32_t alignement = WinAlignementPrevisionnel::Unite().NumeroCourant();
+    ASSERT_TRUE(WinAlignementMatierePrevisionnel::CreerAlignementMatierePrevisionnel(s.Matiere, alignement));
+    const std::uint32_t sujet = WinAlignementMatierePrevisionnel::Unite().NumeroCourant();
+    for (const std::uint32_t n : services) {
+      ASSERT_TRUE(SP::AllerAuServicePrevisionnel(n));
+      ASSERT_TRUE(SP::ModifierAlignementMatiereServicePrevisionnelCourant(sujet));
+    }
+    if (professeur != 0) {
+      ASSERT_TRUE(WinRelationAlignementMatiere::CreerRelationAlignementMatiere(professeur, sujet));
+    }
   }
 
   std::optional<BaseDesGrilles> bases_;
@@ -119,8 +145,8 @@ TEST_F(RecapitulatifServices, ACellSwitchesItsServiceAskingFirstWhenItHasATeache
   ASSERT_TRUE(WinProfesseur::CreerProfesseur("Curie", "Marie"));
   const std::uint32_t curie = WinProfesseur::Unite().NumeroCourant();
   const std::uint32_t avecProf = Service(b_, maths_, 180);
-  ASSERT_TRUE(SP::AllerAuServicePrevisionnel(avecProf));
-  ASSERT_TRUE(SP::ModifierProfesseurServicePrevisionnelCourant(curie));
+  // A service's own teachers hang on its alignment of one service.
+  Aligner({avecProf}, curie);
   TInfosAffichagePreparationRecapitulatifServiceClasse infos(sixieme_);
   {
     ReponsesScriptees reponses;  // no question for a service on its own
@@ -136,6 +162,7 @@ TEST_F(RecapitulatifServices, ACellSwitchesItsServiceAskingFirstWhenItHasATeache
     EXPECT_FALSE(infos.BasculerCellule(0, 1));
     EXPECT_TRUE(infos.Cellule(0, 1)->Actif);
   }
+  const std::uint32_t liens = WinRelationAlignementMatiere::Unite().Nombre();
   {
     ReponsesScriptees reponses;
     reponses.Repondre(mrYes);
@@ -146,6 +173,115 @@ TEST_F(RecapitulatifServices, ACellSwitchesItsServiceAskingFirstWhenItHasATeache
   EXPECT_TRUE(infos.BasculerCellule(0, 0));
   EXPECT_TRUE(infos.Cellule(0, 0)->Actif);
   EXPECT_FALSE(infos.BasculerCellule(5, 0));
+  // Switched off, it left its alignment and its teacher.
+  ASSERT_TRUE(SP::Unite().CopierArticle(avecProf, &s));
+  EXPECT_EQ(s.AlignementMatierePrevisionnel, 0u);
+  EXPECT_EQ(WinRelationAlignementMatiere::Unite().Nombre(), liens - 1);
+}
+
+TEST_F(RecapitulatifServices, TheQuestionBeforeSwitchingOffSaysWhatTheServicesLose) {
+  // 6A and 6B share an alignment of maths; 6A's French is aligned alone
+  // with its teacher; 6B's French is on its own.
+  const std::uint32_t mathsA = Service(a_, maths_, 180), mathsB = Service(b_, maths_, 180);
+  const std::uint32_t francaisA = Service(a_, francais_, 240), francaisB = Service(b_, francais_, 240);
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("Curie", "Marie"));
+  Aligner({mathsA, mathsB});
+  Aligner({francaisA}, WinProfesseur::Unite().NumeroCourant());
+  const std::string dansAlignement1 =
+      "En désactivant ce service, vous le retirez de son alignement avec les autres classes.\r\n"
+      "Confirmez-vous la désactivation du service ?";
+  const std::string dansAlignementN =
+      "En désactivant ces services, vous les retirez de leurs alignements avec les autres "
+      "classes.\r\nConfirmez-vous la désactivation des services ?";
+  const std::string avecProf1 =
+      "En désactivant ce service, vous lui enlevez son ou ses professeurs.\r\n"
+      "Confirmez-vous la désactivation du service ?";
+  const std::string avecProfN =
+      "En désactivant ces services, vous leur enlevez leurs professeurs.\r\n"
+      "Confirmez-vous la désactivation des services ?";
+  struct Cas {
+    const char* nom;
+    std::vector<std::uint32_t> services;
+    std::string titre, texte;  // empty: no question, the answer is Yes
+  };
+  const std::vector<Cas> cas = {
+      {"shared alignment", {mathsA}, "Service aligné", dansAlignement1},
+      {"two shared", {mathsA, mathsB}, "Services alignés", dansAlignementN},
+      {"alone with its teacher", {francaisA}, "Service avec professeur", avecProf1},
+      {"alone and a plain one", {francaisA, francaisB}, "Services avec professeurs", avecProfN},
+      // A shared alignment wins over one alone.
+      {"shared and alone", {francaisA, mathsB}, "Services alignés", dansAlignementN},
+      {"plain", {francaisB}, "", ""},
+  };
+  for (const Cas& c : cas) {
+    for (const std::int32_t reponse : {mrYes, mrNo}) {
+      ReponsesScriptees reponses;
+      if (!c.titre.empty()) reponses.Repondre(reponse);
+      const bool attendu = c.titre.empty() || reponse == mrYes;
+      EXPECT_EQ(PSC::ConfirmerChangementActivation(c.services, false), attendu) << c.nom;
+      if (c.titre.empty()) {
+        EXPECT_TRUE(reponses.Messages().empty()) << c.nom;
+        continue;
+      }
+      ASSERT_EQ(reponses.MessagesAffiches().size(), 1u) << c.nom;
+      EXPECT_EQ(reponses.MessagesAffiches()[0].Titre, c.titre) << c.nom;
+      EXPECT_EQ(reponses.MessagesAffiches()[0].Texte, c.texte) << c.nom;
+    }
+  }
+  // Nothing asked switching on; nothing to switch when no father is in the
+  // given state.
+  {
+    ReponsesScriptees reponses;
+    EXPECT_FALSE(PSC::ConfirmerChangementActivation({mathsA}, true));
+    ASSERT_TRUE(SP::AllerAuServicePrevisionnel(francaisB));
+    ASSERT_TRUE(SP::ModifierDesactiveServicePrevisionnelCourant(true));
+    EXPECT_TRUE(PSC::ConfirmerChangementActivation({francaisB, mathsA}, true));
+    EXPECT_TRUE(reponses.Messages().empty());
+  }
+  // With the confirmations turned off the question is not shown and counts
+  // as Yes.
+  const bool confirmer = WinParametreUtilisateur::Parametres().Confirmer;
+  WinParametreUtilisateur::Parametres().Confirmer = false;
+  {
+    ReponsesScriptees reponses;
+    EXPECT_TRUE(PSC::ConfirmerChangementActivation({mathsA}, false));
+    ASSERT_EQ(reponses.Messages().size(), 1u);
+    EXPECT_FALSE(reponses.Messages()[0].Afficher);
+  }
+  WinParametreUtilisateur::Parametres().Confirmer = confirmer;
+}
+
+TEST_F(RecapitulatifServices, OnlyAFatherInTheGivenStateIsSwitched) {
+  const std::uint32_t pere = Service(a_, maths_, 180);
+  const std::uint32_t autre = Service(b_, maths_, 180);
+  ASSERT_TRUE(SP::AllerAuServicePrevisionnel(pere));
+  ASSERT_TRUE(WinServicePrev::AjouterServiceFilsClasse(60));
+  const std::uint32_t fils = SP::Unite().NumeroCourant();
+  ASSERT_NE(fils, pere);
+  ASSERT_TRUE(SP::AllerAuServicePrevisionnel(autre));
+  const auto desactive = [](std::uint32_t n) {
+    TServicePrevisionnel s{};
+    EXPECT_TRUE(SP::Unite().CopierArticle(n, &s));
+    return s.Desactive;
+  };
+  struct Cas {
+    const char* nom;
+    std::uint32_t service;
+    bool etat, change;
+  };
+  for (const Cas& c : {Cas{"a son", fils, false, false}, Cas{"not in that state", pere, true, false},
+                       Cas{"off", pere, false, true}, Cas{"on again", pere, true, true},
+                       Cas{"no record", 9999, false, false}}) {
+    const bool avant = desactive(c.service == 9999 ? pere : c.service);
+    EXPECT_EQ(PSC::ChangerActivationService(c.service, c.etat), c.change) << c.nom;
+    if (c.service != 9999) {
+      EXPECT_EQ(desactive(c.service), c.change ? !avant : avant) << c.nom;
+    }
+    // The current service is the one before.
+    EXPECT_EQ(SP::Unite().NumeroCourant(), autre) << c.nom;
+  }
+  // The father's sons follow it.
+  EXPECT_FALSE(desactive(fils));
 }
 
 }  // namespace

@@ -22,21 +22,26 @@
 #include "app/noyau/WinAffichage.h"
 #include "forecast/ui/FicDetailMEF.h"
 #include "forecast/ui/FicListeMEF.h"
+#include "forecast/ui/WinAffPreparationRecapitulatifServiceClasse.h"
 #include "forecast/ui/WinDetailMEF.h"
 #include "forecast/ui/WinPrevisionnel.h"
 #include "framework/Traduction.h"
+#include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/relations/WinRelationRelationsMatiereMEF.h"
 #include "model/resources/WinMEF.h"
+#include "model/resources/WinNiveau.h"
 #include "store/Traces.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/vclliste.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/lists/FicSaisieNumerique.h"
+#include "ui/skin/XeNCheckBox.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XeSkinPanel.h"
 #include "ui/skin/XebsSkinButton.h"
+#include "support/ApplicationEcrans.h"
 #include "UtilisateurEcrans.h"
 
 namespace zem::tests {
@@ -220,6 +225,93 @@ TEST_F(EcransFormations, AFormationMadeTypedSharedSplitSwitchedOffAndCleaned) {
   for (const std::uint32_t r : relations) EXPECT_FALSE(RM::Unite().Existe(r));
   EXPECT_EQ(D::NombreLignes(), 0u);
   EXPECT_TRUE(RM::VerifierTableRelationMatiereMEF(false, false));
+}
+
+// The services list takes the font of the display's size.
+TEST_F(EcransFormations, TheServicesListTakesTheFontOfTheDisplaySize) {
+  for (const int largeur : {300, 1400, 680}) {
+    const TypeTailleAffichage taille = WinAffichage::ChoisirTailleAffichage(largeur, 600);
+    const TRectAffichage rect{510, 0, 510 + largeur, 600};
+    Detail->DefinirEmplacement(taille, rect);
+    QApplication::processEvents();
+    EXPECT_EQ(Detail->ListeDetailMef->ListeInterne()->font().pointSize(), taille.TaillePolice)
+        << largeur;
+  }
+}
+
+// The key button's dialog chooses the columns: each box unticked sets its
+// bit of the base's option and hides its columns; Annuler changes nothing.
+TEST_F(EcransFormations, TheColumnChoiceSetsTheBasesOptionAndHidesItsColumns) {
+  ASSERT_TRUE(WinMEF::CreerMEF("20010", "", "", "Seconde", true));
+  P::MEFsAffiches() = {WinMEF::Unite().NumeroCourant()};
+  std::uint8_t& option = WinPreference::InfosBaseCourante().OptionDetailMEF;
+  option = 0;
+  Detail->Remplir(false, true);
+  const auto affichees = [&] {
+    std::string v;
+    for (const char* nom : {"ColPonderationDetail", "ColModaliteDetail", "ColDureeEnseigneeGEP",
+                            "ColDureeMinMaxGEP", "ColDureeDedoubleeGEP"})
+      v += Detail->ListeDetailMef->ColonneAfficheeParNom(nom) ? '1' : '0';
+    return v;
+  };
+  EXPECT_EQ(affichees(), "11111");
+  struct Cas {
+    std::vector<std::string> clics;  // boxes clicked: 0 weighting, 1 modality, 2 programme
+    int bouton;
+    std::uint8_t option;
+    const char* colonnes;
+  };
+  for (const Cas& c : {Cas{{"0", "2"}, XeBCancel, 0, "11111"}, Cas{{"0", "2"}, XeBOK, 5, "01000"},
+                       Cas{{"1"}, XeBOK, 7, "00000"}, Cas{{"0", "1", "2"}, XeBOK, 0, "11111"}}) {
+    SurFenetreModale([&](QWidget* w) {
+      auto* d = dynamic_cast<TXeCustomNCheckBox*>(w);
+      ASSERT_NE(d, nullptr);
+      for (const std::string& n : c.clics) d->Element(n)->click();
+      d->Bouton(c.bouton)->click();
+    });
+    EXPECT_EQ(Detail->ChoisirColonnes(), c.bouton == XeBOK) << c.colonnes;
+    EXPECT_EQ(option, c.option) << c.colonnes;
+    EXPECT_EQ(affichees(), c.colonnes);
+  }
+  // The table of the option's bits, every column.
+  for (std::uint8_t col = 0; col < D::NombreColonnes; ++col)
+    for (const std::uint8_t bits : std::vector<std::uint8_t>{0, 1, 2, 4, 7}) {
+      const bool masquee = (col == D::ColPonderation && (bits & 1)) ||
+                           (col == D::ColModalite && (bits & 2)) ||
+                           ((col == D::ColDureeClasseGEP || col == D::ColDureesMinMax ||
+                             col == D::ColDureeDedoubleeGEP) && (bits & 4));
+      EXPECT_EQ(D::ColonneMasquee(col, bits), masquee) << int(col) << " " << int(bits);
+    }
+  option = 0;
+}
+
+// One formation selected gives its level to the summary of the classes'
+// services; two leave it.
+TEST_F(EcransFormations, OneFormationSelectedGivesItsLevelToTheSummary) {
+  const auto mef = [](const char* code, const char* niveau) {
+    EXPECT_TRUE(WinNiveau::CreerNiveau(niveau));
+    const std::uint32_t n = WinNiveau::Unite().NumeroCourant();
+    EXPECT_TRUE(WinMEF::CreerMEF(code, "", "", niveau, true));
+    EXPECT_TRUE(WinMEF::ModifierNiveauMEFCourant(n));
+    return std::pair{WinMEF::Unite().NumeroCourant(), n};
+  };
+  const auto [seconde, niveauSeconde] = mef("20010", "Seconde");
+  const auto [premiere, niveauPremiere] = mef("20110", "Première");
+  Liste->Actualiser(0);
+  namespace R = WinAffPreparationRecapitulatifServiceClasse;
+  R::NiveauCourant() = 0;
+  struct Cas {
+    std::vector<std::uint32_t> selection;
+    std::uint32_t niveau;
+  };
+  for (const Cas& c : {Cas{{seconde}, niveauSeconde}, Cas{{seconde, premiere}, niveauSeconde},
+                       Cas{{premiere}, niveauPremiere}}) {
+    Liste->ListeMEF->ViderSelection();
+    for (const std::uint32_t m : c.selection)
+      Liste->ListeMEF->SelectionnerLigne(static_cast<int>(P::RangDuMEF(m)));
+    Liste->TraiterSelection();
+    EXPECT_EQ(R::NiveauCourant(), c.niveau) << c.selection.size();
+  }
 }
 
 TEST(SaisieNumerique, EachKindChecksItsBounds) {

@@ -590,7 +590,8 @@ bool AffecterMEFSelection() {
     if (ligne > choix.Nombre()) return {};
     const TMEF* m = WinMEF::Unite().Vue().Si(choix.Selection(ligne - 1).MEF);
     if (!m) return {};
-    return colonne == 1 ? m->Code.str() : m->Libelle.str();
+    // The long label: a formation made by hand has no short one.
+    return colonne == 1 ? m->Code.str() : m->LibelleLong.str();
   };
   // Row 0 marked when no class follows any formation; a formation followed
   // by every class checked, by some of them half-checked.

@@ -500,7 +500,7 @@ TEST(FicheListeClasses, TheFormationsCellLinksTheClassToAFormation) {
       EXPECT_EQ(c.NombreLignes, 2u);
       EXPECT_EQ(c.Texte(0, 2), "Aucun");
       EXPECT_EQ(c.Texte(1, 1), WinMEF::Unite().Vue().Si(mef)->Code.str());
-      EXPECT_EQ(c.Texte(1, 2), WinMEF::Unite().Vue().Si(mef)->Libelle.str());
+      EXPECT_EQ(c.Texte(1, 2), "SIXIEME");  // the long label, not "6EME"
       // No class follows it: "Aucun" marked; a click marks the formation.
       EXPECT_EQ(c.Marque(0, 0), 1);
       EXPECT_EQ(c.Marque(1, 0), 0);
