@@ -78,6 +78,10 @@ void BM_EnregistrerEtRelire(benchmark::State& state) {
   LyceeEtSesConseils& l = LeLycee();
   if (state.range(0) == 1) l.AvecConseils();
   std::uint32_t conseils = 0;
+  // Once before the timing, so that the first case does not pay for the
+  // file's first writing.
+  if (l.Programme.Enregistrer(l.Fichier) && l.Programme.Charger(l.Fichier, 1)) l.Programme.Liberer(1);
+  NetBase::BaseCourante = 0;
   for (auto _ : state) {
     NetBase::BaseCourante = 0;
     if (!l.Programme.Enregistrer(l.Fichier) || !l.Programme.Charger(l.Fichier, 1)) {
