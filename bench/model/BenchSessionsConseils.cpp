@@ -1,8 +1,8 @@
 // The councils list and its actions on the term the planning's benchmarks
 // place (bench/model/SessionPlaceeBanc.h), run after them:
 // the list filled and sorted by each column (goal under 10 ms), the
-// session's councils made again in a new session from its composition
-// (goal under 1 s), the evening frame widened and narrowed again (goal
+// session's councils made again in a new session from its composition or
+// from each class's whole teaching team (goal under 1 s), the evening frame widened and narrowed again (goal
 // under 200 ms a change), every council locked (goal under 200 ms), and a
 // teacher made compulsory in 20 councils with the simulation of the
 // councils it would unplace (goal under 100 ms).
@@ -101,8 +101,12 @@ void BM_ComposerLesConseils(benchmark::State& state) {
     const std::uint32_t session = SC::Unite().NumeroCourant();
     CC::TParamCreationConseil p;
     p.Classes = classes;
-    p.SessionSource = t.Session.Session;
-    p.ConserverCritere = true;
+    if (state.range(0) == 1) {
+      p.TouteEquipe = true;
+    } else {
+      p.SessionSource = t.Session.Session;
+      p.ConserverCritere = true;
+    }
     state.ResumeTiming();
     CC::CreerConseilsDeSession(session, p);
     state.PauseTiming();
@@ -114,7 +118,9 @@ void BM_ComposerLesConseils(benchmark::State& state) {
   if (crees != classes.size()) state.SkipWithError("councils missing from the composition");
   state.counters["conseils"] = static_cast<double>(crees);
 }
-BENCHMARK(BM_ComposerLesConseils)->Unit(benchmark::kMillisecond);
+// Argument 0: the teachers of the term's council of each class; 1: each
+// class's whole teaching team.
+BENCHMARK(BM_ComposerLesConseils)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One change a turn: a place added before the evening, then taken off; the
 // councils keep their clock time both ways.

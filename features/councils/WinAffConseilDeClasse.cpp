@@ -400,7 +400,9 @@ std::int32_t LongueurMaxConseil(std::uint32_t conseil) {
     const auto k = static_cast<std::size_t>(p);
     if (n > 0 && k < d.EtatPlaces.size() && (d.EtatPlaces[k] & EtatConseilIndisponible) != 0) break;
   }
-  return n;
+  // And no further than its participants are free.
+  return std::min(n, std::max(WinRbCns::LongueurMaxConseil(conseil, WinRbCns::TSens::Suivant, true),
+                              cours.Duree));
 }
 
 std::vector<std::uint32_t> ModifierDureeConseils(const std::vector<std::uint32_t>& conseils,

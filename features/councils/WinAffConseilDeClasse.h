@@ -50,8 +50,9 @@ std::vector<std::uint32_t> ModifierEtatConseils(const std::vector<std::uint32_t>
 // The selected councils deleted after the question, but the locked ones
 // (told): what remains of the selection.
 std::vector<std::uint32_t> SupprimerConseils(const std::vector<std::uint32_t>& conseils);
-// The longest a council may last: from its place to the end of its day or
-// its first unavailable place; an unplaced one, its session's day.
+// The longest a council may last: from its place to the end of its day, its
+// first unavailable place or the first place where one of its participants
+// is not free; an unplaced one, its session's day.
 std::int32_t LongueurMaxConseil(std::uint32_t conseil);
 // Each council given the length (session places): a longer one only where
 // LongueurMaxConseil allows it; with two or more, the user confirms first

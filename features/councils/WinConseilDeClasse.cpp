@@ -9,6 +9,7 @@
 #include "features/councils/WinIndisponibiliteParticipantConseil.h"
 #include "features/councils/WinRbCns.h"
 #include "features/councils/WinSessionConseil.h"
+#include "features/meetings/WinEquipePedagogique.h"
 #include "framework/DateHeure.h"
 #include "framework/Format.h"
 #include "framework/Regional.h"
@@ -284,16 +285,14 @@ void SupprimerCoursSansConseil() {
 
 std::vector<std::uint32_t> ProfesseursDeLaClasse(std::uint32_t classe,
                                                  const TypeDomaineHebdomadaire& w) {
-  std::set<std::uint32_t> profs;
-  const TVueTable<TCours> cours = WinCours::Unite().Vue();
-  const TVueTable<TRelationCoursRessource> liens = RCR::Unite().Vue();
-  for (const std::uint32_t n : CoursDeRessource(GenreClasse, classe)) {
-    const TCours* c = cours.Si(n);
-    if (!c || c->StatutCours != 0) continue;
-    for (const auto& [lien, prof] : Liens(n, GenreProf))
-      if (!(liens[lien].DomaineRelation * w).Vide()) profs.insert(prof);
-  }
-  return {profs.begin(), profs.end()};
+  // The class's teaching team: its own courses and those of its groups and
+  // parts of class.
+  TListeNumeros equipe{};
+  Traces::InitialiserListe(equipe);
+  WinEquipePedagogique::ProfesseursDeLEquipePedagogique(GenreClasse, classe, equipe, w);
+  std::vector<std::uint32_t> profs(equipe.Elements, equipe.Elements + equipe.Nombre);
+  Traces::LibererListe(equipe);
+  return profs;
 }
 
 bool CreerConseilsDeSession(std::uint32_t session, TParamCreationConseil& p) {

@@ -1,6 +1,7 @@
 #include "features/councils/WinRbCns.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "features/councils/WinCalCn.h"
@@ -558,6 +559,79 @@ std::vector<std::uint32_t> DepositionnerConseilsEnConflit(
     WinCalCn::PlacerConseil(CC::Unite().Vue()[autre].Cours, CC::EtatNonPlace, CC::PlaceNonPlacee, false);
   }
   return conflits;
+}
+
+namespace {
+
+bool Libre(const TLigneParticipant& l, std::size_t p, bool compterIndisponibilite,
+           const std::function<bool(std::uint32_t conseil)>& obligatoireDans) {
+  const bool indisponible =
+      compterIndisponibilite && p < l.Indisponibilites.size() && l.Indisponibilites[p];
+  static const std::vector<std::uint32_t> aucun;
+  const std::vector<std::uint32_t>& ici = p < l.ConseilsParPlace.size() ? l.ConseilsParPlace[p] : aucun;
+  switch (l.GenreLigne) {
+    case LigneConseilProfPrincipal:
+    case LigneConseilProfesseurs:
+    case LigneConseilClasse:
+    case LigneConseilSalle: {
+      const bool prioritaire = p < l.CoursPrioritaires.size() && l.CoursPrioritaires[p];
+      if (l.NombreIndispensable > 0 && (indisponible || prioritaire)) return false;
+      if (EstProfesseur(l.GenreLigne))
+        for (const std::uint32_t conseil : ici)
+          if (obligatoireDans(conseil)) return false;
+      return true;
+    }
+    default:
+      return ici.empty() && !indisponible;
+  }
+}
+
+}  // namespace
+
+bool ParticipantLibreAPlace(const TLigneParticipant& l, std::int32_t place, bool compterIndisponibilite) {
+  if (place < 0) return true;
+  return Libre(l, static_cast<std::size_t>(place), compterIndisponibilite, [&](std::uint32_t conseil) {
+    return CC::ExisteConseil(conseil) &&
+           LienObligatoire(WinCalCn::LiensDuCours(CC::Unite().Vue()[conseil].Cours),
+                           GenreRessourceDeLigne(l.GenreLigne), l.Participant);
+  });
+}
+
+std::int32_t LongueurMaxConseil(std::uint32_t conseil, TSens sens, bool active,
+                                bool compterIndisponibilite) {
+  if (!active) return 1;
+  TCours c{};
+  TSessionConseil s{};
+  if (!CC::CoursDuConseil(conseil, c) ||
+      !WinSessionConseil::CopierSessionConseil(CC::SessionDuConseilDeClasse(conseil), s) ||
+      s.DureeParJour <= 0)
+    return 0;
+  if (!WinCalCn::EstPlace(c.Etat) || c.Place < 0) return s.DureeParJour;
+  const std::int32_t debutJour = c.Place / s.DureeParJour * s.DureeParJour;
+  const std::int32_t finJour = debutJour + s.DureeParJour;
+  const bool suivant = sens == TSens::Suivant;
+  if (suivant ? c.Place + c.Duree >= finJour : c.Place <= debutJour) return c.Duree;
+  // The places from the council outwards to the end (or start) of its day,
+  // each row free until its first place that is not.
+  TDonneesRubriqueConseils d;
+  ReinitialiserRubrique(d, CC::SessionDuConseilDeClasse(conseil));
+  AjouterConseilRubrique(conseil, true, d);
+  const std::vector<TConseilPlace> places = ConseilsPlacesDeSession(d.SessionRubrique);
+  std::int32_t longueur = suivant ? finJour - (c.Place + c.Duree) : c.Place - debutJour;
+  for (const TLigneParticipant& l : d.Lignes) {
+    if (l.Participant == 0 || l.GenreLigne == LigneConseilDelegues ||
+        l.GenreLigne == LigneConseilParents)
+      continue;
+    const auto obligatoireDans = [&](std::uint32_t autre) { return ObligatoireDans(l, autre, places); };
+    std::int32_t n = 0;
+    while (n < longueur) {
+      const std::int32_t p = suivant ? c.Place + c.Duree + n : c.Place - 1 - n;
+      if (p < 0 || !Libre(l, static_cast<std::size_t>(p), compterIndisponibilite, obligatoireDans)) break;
+      ++n;
+    }
+    longueur = n;
+  }
+  return c.Duree + longueur;
 }
 
 const TLigneParticipant* LigneDeListe(std::int32_t position, std::uint8_t genre,

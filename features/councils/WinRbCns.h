@@ -98,6 +98,24 @@ std::vector<std::uint32_t> DepositionnerConseilsEnConflit(
     const TPlage& plage, TDonneesRubriqueConseils& d,
     const std::function<void(std::uint32_t conseil)>& avant = {});
 
+// Whether a row's participant is free at a session place. A teacher, class
+// or room compulsory in the selected councils is not free where it is
+// unavailable (when counted) or has a priority course; a teacher is not
+// free where he is compulsory in another council. The president, the
+// delegates, parents and others are not free where another council holds
+// them, nor (when counted) where they are unavailable.
+bool ParticipantLibreAPlace(const TLigneParticipant& l, std::int32_t place, bool compterIndisponibilite);
+
+// The greatest length a council may take from its place, growing towards
+// the end of its day (Suivant) or its start (Precedent, Aucun): 1 when not
+// `active`; an unplaced council, its session's day; one already at that end
+// of its day, its own length; otherwise its length and the places beyond
+// it where its president, teachers, class, other participants and room are
+// all free.
+enum class TSens : std::uint8_t { Aucun, Suivant, Precedent };
+std::int32_t LongueurMaxConseil(std::uint32_t conseil, TSens sens, bool active,
+                                bool compterIndisponibilite = true);
+
 // The row of a 1-based position within a kind's list (0 is its header).
 const TLigneParticipant* LigneDeListe(std::int32_t position, std::uint8_t genre,
                                       const TDonneesRubriqueConseils& d);

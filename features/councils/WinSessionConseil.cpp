@@ -13,6 +13,7 @@
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinParticipantConseil.h"
 #include "store/NetBase.h"
+#include "store/WinFusion.h"
 
 namespace zem::WinSessionConseil {
 
@@ -72,7 +73,15 @@ void ConvertirPourFusion(void* a, const TContexteFusion& contexte) {
   }
 }
 
-std::uint32_t PlacerPourFusion(std::uint32_t, const TContexteFusion&) {
+std::uint32_t PlacerPourFusion(std::uint32_t source, const TContexteFusion& contexte) {
+  // A merge run takes only the sessions its options list (those the user
+  // chose, or every one of the open base's year); a conversion, or a copy
+  // outside a run, takes them all. A session left out has no council here.
+  if (const auto* options = static_cast<const TDonneesFusion*>(contexte.Donnees);
+      options && contexte.ModeDemande == 1 &&
+      std::find(options->SessionsConseils.begin(), options->SessionsConseils.end(), source) ==
+          options->SessionsConseils.end())
+    return 0;
   S& s = *Unite().Tampon();
   const S copie = s;
   ShortString<20> nom = copie.Libelle;

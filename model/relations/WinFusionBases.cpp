@@ -5,6 +5,8 @@
 #include <exception>
 #include <filesystem>
 
+#include "features/councils/WinConseilDeClasse.h"
+#include "features/councils/WinSessionConseil.h"
 #include "features/meetings/WinRencontre.h"
 #include "features/meetings/WinSessionRencontre.h"
 #include "forecast/model/WinServicePrevisionnel.h"
@@ -249,23 +251,45 @@ bool VerifierCompatibilite(const TContexteFusion& contexte) {
 
 namespace {
 
-// The other base's meeting sessions whose day lies in the open base's school
-// year, in the order of their names: those a merge may take.
-std::vector<TSessionFusion> SessionsRencontresEligibles(std::int32_t source, std::int32_t cible) {
+// The other base's sessions of a table that lie whole in the open base's
+// school year, in the order of their names: those a merge may take. `lire`
+// gives a session's name and first and last days.
+template <class S>
+std::vector<TSessionFusion> SessionsEligibles(std::int32_t source, std::int32_t cible,
+                                              TTableDe<S>& (*unite)(), std::uint32_t index,
+                                              TSessionFusion (*lire)(const S&)) {
   const TypeInfosBase& infos = WinPreference::InfosBase(cible);
   const double debut = std::floor(infos.DateDebutAnnee), fin = std::floor(infos.DateFinAnnee);
   std::vector<TSessionFusion> sessions;
   TGarde<std::int32_t> visite(NetBase::BaseCourante, source);
-  TUniteTable& unite = WinSessionRencontre::Unite();
-  if (!unite.Handle()) return sessions;
-  unite.Parcourir(WinSessionRencontre::IndexLibelle, [&] {
-    const TSessionRencontre& s = *WinSessionRencontre::Unite().Tampon();
-    const double jour = std::floor(s.Jour);
-    if (jour >= debut && jour <= fin)
-      sessions.push_back({unite.NumeroCourant(), s.Libelle.str(), s.Jour, s.Jour});
+  TTableDe<S>& u = unite();
+  if (!u.Handle()) return sessions;
+  u.Parcourir(index, [&] {
+    TSessionFusion s = lire(*u.Tampon());
+    if (std::floor(s.Debut) >= debut && std::floor(s.Fin) <= fin) {
+      s.Numero = u.NumeroCourant();
+      sessions.push_back(std::move(s));
+    }
     return false;
   });
   return sessions;
+}
+
+// A meeting session is held on one day.
+std::vector<TSessionFusion> SessionsRencontresEligibles(std::int32_t source, std::int32_t cible) {
+  return SessionsEligibles<TSessionRencontre>(
+      source, cible, &WinSessionRencontre::Unite, WinSessionRencontre::IndexLibelle,
+      [](const TSessionRencontre& s) {
+        return TSessionFusion{0, s.Libelle.str(), s.Jour, s.Jour};
+      });
+}
+
+std::vector<TSessionFusion> SessionsConseilsEligibles(std::int32_t source, std::int32_t cible) {
+  return SessionsEligibles<TSessionConseil>(
+      source, cible, &WinSessionConseil::Unite, WinSessionConseil::IndexLibelle,
+      [](const TSessionConseil& s) {
+        return TSessionFusion{0, s.Libelle.str(), s.DateDebut, s.DateFin};
+      });
 }
 
 }  // namespace
@@ -279,6 +303,7 @@ TChoixFusion PreparerChoix(std::int32_t source, std::int32_t cible) {
     TGarde<std::int32_t> visite(NetBase::BaseCourante, source);
     return CompterTout("ABSENCE") != 0;
   }();
+  choix.SessionsConseils = SessionsConseilsEligibles(source, cible);
   choix.SessionsRencontres = SessionsRencontresEligibles(source, cible);
   TGarde<std::int32_t> courante(NetBase::BaseCourante, cible);
   const TypeInfosBase& infos = WinPreference::InfosBase(cible);
@@ -325,10 +350,13 @@ bool ChoisirOptionsFusion(const TContexteFusion& contexte) {
     options->CalendrierCible = 0;
     options->Semaines = TypeDomaineHebdomadaire::Intervalle(1, 52);
     options->FusionAbsences = 1;
-    // Every meeting session of the source that falls in the destination's
-    // year is taken; the councils' sessions are not offered yet.
+    // Every council and meeting session of the source that falls in the
+    // destination's year is taken.
     options->SessionsConseils.clear();
     options->SessionsRencontres.clear();
+    for (const TSessionFusion& session :
+         SessionsConseilsEligibles(contexte.BaseSource, contexte.BaseCible))
+      options->SessionsConseils.push_back(session.Numero);
     for (const TSessionFusion& session :
          SessionsRencontresEligibles(contexte.BaseSource, contexte.BaseCible))
       options->SessionsRencontres.push_back(session.Numero);
@@ -371,6 +399,9 @@ bool ApresPhase(TNetBase&, TNetBase&, TContexteFusion& contexte) {
   if (!fusionEnCours && !conversionEnCours) return true;
   // The half-board occupation and the pedagogical weights belong to the
   // placement engine, not built.
+  // The council courses of the council sessions left out came with the
+  // courses but have no council here: they go.
+  if (contexte.ModeCourant == 1) WinConseilDeClasse::SupprimerCoursSansConseil();
   if (contexte.ModeCourant == 1 || contexte.ModeCourant == 3) ReplacerCoursFusionnes(contexte);
   return true;
 }

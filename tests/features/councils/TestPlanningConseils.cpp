@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "features/councils/WinAffBilanSession.h"
+#include "features/councils/WinAffConseilDeClasse.h"
 #include "features/councils/WinAffIndispoConseil.h"
 #include "features/councils/WinCalCn.h"
 #include "features/councils/WinConseilDeClasse.h"
 #include "features/councils/WinConvocationConseil.h"
 #include "features/councils/WinCoursGenantSession.h"
+#include "features/councils/WinIndisponibiliteParticipantConseil.h"
 #include "features/councils/WinPlCns.h"
 #include "features/councils/WinRbCns.h"
 #include "features/councils/WinSessionConseil.h"
@@ -164,6 +166,59 @@ TEST_F(PlanningConseils, CellColoursAndRedOrangeCountsFollowTheRubricsFlags) {
     EXPECT_EQ(r, k.Rouges) << "place " << k.Place;
     EXPECT_EQ(o, k.Oranges) << "place " << k.Place;
   }
+}
+
+// The greatest length of a council, towards the end of its day or its
+// start: every participant but the delegates and parents free on each
+// place beyond it. Monday (places 0-7): a priority course of P0 at 3, the
+// president Martin in d at 6. Tuesday (8-15): P1, optional in a, compulsory
+// in c at 10; the convened CPE unavailable at 13.
+TEST_F(PlanningConseils, TheGreatestLengthStopsWhereAParticipantIsNotFree) {
+  using Sens = WinRbCns::TSens;
+  const std::uint32_t a = ConseilDe(0, {{0, true}, {1, false}}, 1, 0);
+  const std::uint32_t c = ConseilDe(2, {{1, true}}, 1);
+  const std::uint32_t d = ConseilDe(3, {{3, true}}, 1, 0);
+  Enseignement(0, 0, 3, 1, true);
+  PlacerConseil(d, 6);
+  PlacerConseil(c, 8 + 2);
+  ASSERT_TRUE(WinAutreParticipantConseil::CreerAutreParticipantConseil("Mme Roux"));
+  const std::uint32_t cpe = WinAutreParticipantConseil::Unite().NumeroCourant();
+  ASSERT_TRUE(WinConvocationConseil::CreerConvocation(a, 4, cpe));
+  WinIndisponibiliteParticipantConseil::AjouterIndisponibiliteParticipant(session_, 4, cpe, 13, 13);
+  struct Cas {
+    const char* Nom;
+    std::int32_t Place;  // -1: not placed
+    Sens Vers;
+    bool Active;
+    std::int32_t Attendue;
+  };
+  const Cas cas[] = {
+      {"not placed: the session's day", -1, Sens::Suivant, true, 8},
+      {"not asked", 0, Sens::Suivant, false, 1},
+      {"up to P0's priority course", 0, Sens::Suivant, true, 3},
+      {"up to the president's other council", 4, Sens::Suivant, true, 2},
+      {"at the end of its day", 7, Sens::Suivant, true, 1},
+      {"back to the start of the day", 2, Sens::Precedent, true, 3},
+      {"back to P0's priority course", 5, Sens::Precedent, true, 2},
+      {"at the start of its day", 0, Sens::Precedent, true, 1},
+      {"no direction goes back", 2, Sens::Aucun, true, 3},
+      {"up to an optional teacher compulsory elsewhere", 8, Sens::Suivant, true, 2},
+      {"up to a convened participant's unavailability", 11, Sens::Suivant, true, 2},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.Nom);
+    if (k.Place < 0)
+      Ecrire(CC::Unite().Vue()[a].Cours, [](TCours& x) {
+        x.Etat = WinCours::NonPlace;
+        x.Place = CC::PlaceNonPlacee;
+      });
+    else
+      PlacerConseil(a, k.Place);
+    EXPECT_EQ(WinRbCns::LongueurMaxConseil(a, k.Vers, k.Active), k.Attendue);
+  }
+  // A length change goes no further: the president is taken at 6.
+  PlacerConseil(a, 4);
+  EXPECT_EQ(WinAffConseilDeClasse::LongueurMaxConseil(a), 2);
 }
 
 // ---- Blocks, holidays, titles, courses in the way

@@ -39,10 +39,13 @@
 #include "model/relations/WinHoraireSession.h"
 #include "model/relations/WinIndisponibiliteConseil.h"
 #include "model/relations/WinParametreUtilisateur.h"
+#include "model/relations/WinPartition.h"
+#include "model/relations/WinFusionBases.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinAutreParticipantConseil.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
@@ -221,6 +224,52 @@ TEST_F(TablesConseils, ACouncilIsANotPlacedCourseOfItsClassAndItsTeam) {
   // A course has one council.
   EXPECT_FALSE(CC::CreerConseil(session_, CC::Unite().Vue()[conseils_[0]].Cours));
   EXPECT_FALSE(CC::CreerConseil(999, cours_[0]));
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+// A council of the whole team takes every real teacher of the class's
+// teaching team: those of its own courses and of its parts' courses; a
+// teacher standing for several people is left out.
+TEST_F(TablesConseils, AWholeTeamCouncilTakesTheTeachersOfTheClassAndOfItsParts) {
+  ASSERT_TRUE(WinPartition::CreerPartition("Demi", classes_[0], false));
+  const std::uint32_t partition = WinPartition::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPartieDeClasse::CreerPartieDeClasse("G1", classes_[0], partition, false));
+  const std::uint32_t g1 = WinPartieDeClasse::Unite().NumeroCourant();
+  const auto prof = [](const char* nom) {
+    EXPECT_TRUE(WinProfesseur::CreerProfesseur(nom, ""));
+    return WinProfesseur::Unite().NumeroCourant();
+  };
+  const std::uint32_t lovelace = prof("Lovelace"), plusieurs = prof("Plusieurs");
+  ASSERT_TRUE(WinProfesseur::AllerAuProfesseur(plusieurs));
+  WinProfesseur::Unite().Tampon()->NombreDOccurences = 2;
+  ASSERT_TRUE(Xi::Modifier(WinProfesseur::Unite().Handle()));
+  const struct {
+    std::uint32_t Prof, Ressource;
+    std::uint8_t Genre;
+  } lecons[] = {{lovelace, g1, 3}, {plusieurs, classes_[0], 2}};
+  for (const auto& l : lecons) {
+    ASSERT_TRUE(WinCours::CreerCours(WinCours::Enseignement, WinMatiere::Unite().NumeroCourant(),
+                                     ArticleDe("PONDERATION", 6)));
+    ASSERT_TRUE(CoursSainCourant());
+    const std::uint32_t c = WinCours::Unite().NumeroCourant();
+    ASSERT_TRUE(RCR::CreerRelation(c, l.Prof, 0, WinPeriode::AnneeComplete));
+    ASSERT_TRUE(RCR::CreerRelation(c, l.Ressource, l.Genre, WinPeriode::AnneeComplete));
+  }
+  const std::uint32_t t2 = Session("T2", Jour(2025, 12, 1), Jour(2025, 12, 5));
+  CC::TParamCreationConseil p;
+  p.TouteEquipe = true;
+  p.Classes = {classes_[0]};
+  ASSERT_TRUE(CC::CreerConseilsDeSession(t2, p));
+  ASSERT_EQ(p.ConseilsCrees.size(), 1u);
+  std::vector<std::uint32_t> profs;
+  RCR::Unite().Parcourir(0, [&] {
+    const TRelationCoursRessource& l = *RCR::Unite().Tampon();
+    if (l.Cours == CC::Unite().Vue()[p.ConseilsCrees[0]].Cours && l.GenreRessource == 0)
+      profs.push_back(l.Ressource);
+    return false;
+  });
+  std::sort(profs.begin(), profs.end());
+  EXPECT_EQ(profs, (std::vector<std::uint32_t>{profs_[0], lovelace}));
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
@@ -555,6 +604,81 @@ TEST_F(TablesConseils, AMergedSessionTakesAFreeName) {
   EXPECT_TRUE(SC::ChercherSessionConseilDeLibelle("T1_2_3"));
   EXPECT_EQ(SC::NombreDeSessionsConseil(), 3u);
   WinTranslation::Liberer();
+}
+
+// A merge run offers the other base's council sessions that lie whole in
+// the open base's school year, by name, and takes those chosen with their
+// councils; with matching calendars, every one of them. The council courses
+// of a session left out do not stay behind without their council.
+TEST_F(TablesConseils, AMergeTakesTheCouncilSessionsChosenWithTheirCouncils) {
+  namespace F = WinFusion;
+  const std::uint32_t t2 = Session("T2", Jour(2025, 12, 1), Jour(2025, 12, 5));
+  CC::TParamCreationConseil p;
+  p.TouteEquipe = true;
+  p.Classes = {classes_[0]};
+  ASSERT_TRUE(CC::CreerConseilsDeSession(t2, p));
+  const TypeInfosBase source = WinPreference::InfosBase(0);
+  const auto sessions = [] {
+    std::vector<std::string> noms;
+    SC::Unite().Parcourir(SC::IndexLibelle, [&] {
+      noms.push_back(SC::Unite().Tampon()->Libelle.str());
+      return false;
+    });
+    return noms;
+  };
+  const auto coursDeConseils = [] {
+    std::uint32_t n = 0;
+    WinCours::Unite().Parcourir(0, [&] {
+      n += WinCours::Unite().Tampon()->StatutCours == WinCours::ConseilDeClasse;
+      return false;
+    });
+    return n;
+  };
+  struct Cas {
+    const char* Nom;
+    TDateTime DebutAnnee;  // of the open base
+    std::vector<std::size_t> Choisies;  // ranks in what the dialog offers
+    std::vector<std::string> Offertes, Prises;
+    std::uint32_t Conseils;
+  };
+  const std::vector<Cas> cas = {
+      {"same year: every session of the year", source.DateDebutAnnee, {}, {}, {"T1", "T2"}, 3},
+      {"the second chosen", source.DateDebutAnnee + 1, {1}, {"T1", "T2"}, {"T2"}, 1},
+      {"the first chosen", source.DateDebutAnnee + 1, {0}, {"T1", "T2"}, {"T1"}, 2},
+      {"a session starting before the year is not offered", Jour(2025, 11, 18), {0}, {"T2"},
+       {"T2"}, 1},
+      {"none chosen", source.DateDebutAnnee + 1, {}, {"T1", "T2"}, {}, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    bases_.Nouvelle(1);
+    TypeInfosBase& cible = WinPreference::InfosBase(1);
+    std::copy(std::begin(source.JoursOuvres), std::end(source.JoursOuvres),
+              std::begin(cible.JoursOuvres));
+    cible.DateDebutAnnee = c.DebutAnnee;
+    cible.DateFinAnnee = source.DateFinAnnee;
+    std::vector<std::string> offertes;
+    F::Dialogues.ChoisirOptions = [&](const TChoixFusion& choix, TDonneesFusion& o) {
+      for (const TSessionFusion& s : choix.SessionsConseils) offertes.push_back(s.Libelle);
+      o.SessionsConseils.clear();
+      for (const std::size_t r : c.Choisies) o.SessionsConseils.push_back(choix.SessionsConseils[r].Numero);
+      return true;
+    };
+    TDonneesFusion options;
+    F::InitialiserOptions(options);
+    ASSERT_TRUE(F::Executer(0, 1, 1, options));
+    NetBase::BaseCourante = 1;
+    EXPECT_EQ(offertes, c.Offertes);
+    EXPECT_EQ(sessions(), c.Prises);
+    EXPECT_EQ(CC::NombreDeConseils(), c.Conseils);
+    EXPECT_EQ(coursDeConseils(), c.Conseils);
+    EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+    F::LibererOptions(options);
+    WinTranslation::Liberer();
+    bases_.Liberer(1);
+    NetBase::BaseCourante = 0;
+  }
+  F::Dialogues = {};
 }
 
 TEST_F(TablesConseils, TheFileRecordsOfTheSessionsAndCouncils) {

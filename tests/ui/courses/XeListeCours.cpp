@@ -19,14 +19,19 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
+#include "features/councils/WinConseilDeClasse.h"
+#include "features/councils/WinSessionConseil.h"
+#include "framework/DateHeure.h"
 #include "generateur/Generateur.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinPreference.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/courses/WinRubri.h"
 #include "store/Xi.h"
@@ -233,6 +238,32 @@ TEST_F(FenetreCours, TheStateFrameOffersWhatTheCourseStateAllows) {
                                                       : E::DeverrouillerToujoursPlaceEtDepositionner);
     }
   }
+}
+
+// A class council is a course of the course table: the list shows none,
+// even extracted, in the displayed period and written as placed.
+TEST_F(FenetreCours, TheListShowsNoClassCouncil) {
+  const std::vector<std::uint32_t> avant = Lignes();
+  TDateTime lundi = std::floor(WinPreference::InfosBaseCourante().DateDebutAnnee);
+  while (DayOfWeek(lundi) != 2) lundi += 1;
+  ASSERT_TRUE(WinSessionConseil::CreerSessionConseil("T1", lundi, lundi + 4));
+  WinConseilDeClasse::TParamCreationConseil p;
+  p.TouteEquipe = true;
+  p.Classes = {c6A, c5B};
+  ASSERT_TRUE(WinConseilDeClasse::CreerConseilsDeSession(WinSessionConseil::Unite().NumeroCourant(), p));
+  ASSERT_EQ(p.ConseilsCrees.size(), 2u);
+  for (const std::uint32_t conseil : p.ConseilsCrees) {
+    ASSERT_TRUE(C::AllerAuCours(WinConseilDeClasse::Unite().Vue()[conseil].Cours));
+    TCours& k = *C::Unite().Tampon();
+    k.EstExtrait = true;
+    k.DansDomaine = true;
+    k.Etat = C::Pose;
+    k.Place = 2;
+    ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  }
+  Fenetre->Actualiser(0);
+  QApplication::processEvents();
+  EXPECT_EQ(Lignes(), avant);
 }
 
 TEST_F(FenetreCours, TheExpandButtonShowsTheChildCoursesUnderTheirFathers) {
