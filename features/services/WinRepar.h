@@ -174,7 +174,8 @@ inline bool DistributionPerimee = false;
 // The flag computed again for the edited course (the current course, or
 // its parent), unless it is personalised by force or the editor changed
 // nothing (every change indicator set): once set it is cleared only when
-// the distribution agrees again.
+// the distribution agrees again. A course without mode, or personalised by
+// hand, is never out of date.
 void ActualiserDistributionPerimee();
 // The part was made by the last run that keeps its parents (kinds 0 to 2)
 // and is still to be undone with it.

@@ -868,7 +868,9 @@ void ActualiserDistributionPerimee() {
                   [](bool inchange) { return inchange; }))
     return;
   const std::uint32_t courant = WinCours::Unite().NumeroCourant();
-  DistributionPerimee = !DistributionConforme();
+  // Séances made by hand, without a mode, follow nothing to compare with.
+  const std::uint8_t mode = WinCours::Unite().Valeur(e, &TCours::ModeRepartition) & 0x7F;
+  DistributionPerimee = mode != ModeAucun && mode != ModePersonnalise && !DistributionConforme();
   WinCours::AllerAuCours(courant);
 }
 

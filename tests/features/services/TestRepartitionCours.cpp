@@ -415,6 +415,14 @@ TEST_F(RepartitionCours, TheOutOfDateFlagFollowsTheEditorsChangesOnly) {
   ASSERT_TRUE(WinCours::AllerAuCours(c));
   Repar::ReevaluerPersonnalisation();
   EXPECT_FALSE(Repar::DistributionPerimee);
+
+  // Séances made by hand (mode 5) are never out of date, whatever they hold.
+  Lier(fils, s1_, L::Salle);
+  Fixer(c, &TCours::ModeRepartition, Repar::ModePersonnalise);
+  Repar::IndicateursPersonnalisation[2] = false;
+  ASSERT_TRUE(WinCours::AllerAuCours(c));
+  Repar::ReevaluerPersonnalisation();
+  EXPECT_FALSE(Repar::DistributionPerimee);
 }
 
 // A placed course regrouped goes back to its place when its resources are
