@@ -3,7 +3,8 @@
 // a course's teacher replaced over all its weeks and given back (each
 // course in turn, so that the median is over the courses); a preview of
 // one complex course (a run of kind 1, then undone); a run of kind 1 over
-// every extracted course, undone outside the timing.
+// every extracted course, undone outside the timing; the check of a
+// distributed course against a preview of its copy.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinDomaine.h"
 #include "tests/generateur/Generateur.h"
 #include "tests/generateur/ProgrammeDeBase.h"
 #include "ui/controls/noyau/VclDialogue.h"
@@ -104,5 +106,37 @@ void BM_RepartitionDesCoursExtraits(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RepartitionDesCoursExtraits)->Unit(benchmark::kMillisecond);
+
+// What the precisions window asks after a séance changed: a distributed
+// course checked against a preview of its copy (precisions, number of
+// children, the copy split, compared, then removed). The complex courses
+// are split once, kept, before the timing; each iteration takes the next.
+void BM_DistributionConformeUnCours(benchmark::State& state) {
+  Lycee& l = LeLycee();
+  WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+  std::vector<std::uint32_t> peres;
+  for (const std::uint32_t c : l.Complexes) {
+    if (WinCours::Unite().Valeur(c, &TCours::Parente) == WinCours::CoursSimple) {
+      WinRepar::LancerRepartition(1, true, false, {c});
+      WinRepar::OublierDerniereRepartition();
+    }
+    if (WinCours::Unite().Valeur(c, &TCours::Parente) == WinCours::CoursPereDeFils)
+      peres.push_back(c);
+  }
+  if (peres.empty()) {
+    state.SkipWithError("no distributed course");
+    return;
+  }
+  std::size_t i = 0;
+  std::int64_t conformes = 0;
+  for (auto _ : state) {
+    WinCours::AllerAuCours(peres[i++ % peres.size()]);
+    conformes += WinRepar::DistributionConforme() ? 1 : 0;
+  }
+  state.counters["cours"] = static_cast<double>(peres.size());
+  state.counters["conformes"] =
+      benchmark::Counter(static_cast<double>(conformes), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_DistributionConformeUnCours)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -395,8 +395,10 @@ bool RessourceIncompletementRepartie(std::uint8_t genre, std::uint32_t numero) {
 }
 
 void ReevaluerPersonnalisation() {
-  // The course keeps its séances: it stays personalised; only the windows
-  // that show it follow.
+  // The course keeps its séances: it stays personalised; whether they still
+  // follow its precisions and mode is told, and the windows that show it
+  // follow.
+  ActualiserDistributionPerimee();
   if (ServicesPersonnalisation.ActualiserFenetrePrecisions)
     ServicesPersonnalisation.ActualiserFenetrePrecisions();
   if (ServicesPersonnalisation.ActualiserVerrouillageSeances)

@@ -155,6 +155,28 @@ const std::vector<std::uint32_t>& CoursNonRepartis();
 // The last run of kind 0 to 2 undone: its parents simple again, what it
 // made deleted.
 void AnnulerDerniereRepartition();
+// The last run of kind 0 to 2 kept: nothing is left for its undo.
+void OublierDerniereRepartition();
+// Whether the children of the current parent course (its parent when it
+// is a child) are still those its precisions and mode give: a copy of the
+// course over the displayed weeks is split by a preview, the two sets of
+// children compared (each child's first teacher, place, duration, week
+// kind, alternation and resources, a group counting only when the parent
+// holds it), then the preview and the copy go and the last run's undo
+// lists come back. Nothing of the base is left changed.
+bool ApercuIdentique();
+// The precisions complete, the number of children right and the preview
+// identical.
+bool DistributionConforme();
+// Set while the edited course's children no longer follow its precisions;
+// the precisions window tells it.
+inline bool DistributionPerimee = false;
+// The flag computed again for the edited course (the current course, or
+// its parent), unless it is personalised by force or the editor changed
+// nothing (every change indicator set): once set it is cleared only when
+// the distribution agrees again. A course without mode, or personalised by
+// hand, is never out of date.
+void ActualiserDistributionPerimee();
 // The part was made by the last run that keeps its parents (kinds 0 to 2)
 // and is still to be undone with it.
 bool PartieCreeeParDerniereRepartition(std::uint32_t partie);

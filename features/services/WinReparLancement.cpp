@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "features/services/WinRepar.h"
@@ -16,6 +18,7 @@
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinCompactageCours.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinMAJRessource.h"
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinPrecision.h"
@@ -682,6 +685,14 @@ void AnnulerDerniereRepartition() {
   run.PartitionsCreees.clear();
 }
 
+void OublierDerniereRepartition() {
+  TRun& run = Run();
+  run.TraitesAnnul.clear();
+  run.ResultatsAnnul.clear();
+  run.PartiesCreees.clear();
+  run.PartitionsCreees.clear();
+}
+
 bool LancerRepartition(std::uint8_t genre, bool surSelection, bool avecPatience,
                        const std::vector<std::uint32_t>& selection) {
   TRun& run = Run();
@@ -754,6 +765,114 @@ bool PartieCreeeParDerniereRepartition(std::uint32_t partie) {
   return Contient(Run().PartiesCreees, partie);
 }
 const std::vector<std::uint32_t>& CoursNonRepartis() { return Run().NonRepartis; }
+
+namespace {
+
+// A child as the comparison of two distributions reads it.
+struct TFilsCompare {
+  std::uint32_t Professeur = 0;
+  std::int32_t Place = 0, Duree = 0;
+  std::uint8_t Periode = 0;
+  std::uint32_t Alternance = 0;
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> Ressources;
+  auto operator<=>(const TFilsCompare&) const = default;
+};
+
+// The children of a parent, each with its resources, in one order; the
+// groups that only the child holds are left out (the run names them).
+std::vector<TFilsCompare> FilsCompares(std::uint32_t pere) {
+  std::vector<std::uint32_t> groupesPere;
+  for (std::uint32_t n : L::RelationsDuCours(pere, L::Groupe))
+    Ajouter(groupesPere, LienNumero(n).Ressource);
+  std::vector<TFilsCompare> r;
+  for (std::uint32_t f : WinRelationCours::CoursFils(pere)) {
+    TCours k{};
+    if (!WinCours::Unite().CopierArticle(f, &k)) continue;
+    TFilsCompare x{0, k.Place, k.Duree, k.Periode, k.Alternance, {}};
+    for (std::uint32_t n : L::RelationsDuCours(f)) {
+      const TRelationCoursRessource lien = LienNumero(n);
+      if (lien.GenreRessource == L::Professeur && x.Professeur == 0) x.Professeur = lien.Ressource;
+      if (lien.GenreRessource == L::Groupe && !Contient(groupesPere, lien.Ressource)) continue;
+      x.Ressources.emplace_back(lien.GenreRessource, lien.Ressource);
+    }
+    std::sort(x.Ressources.begin(), x.Ressources.end());
+    r.push_back(std::move(x));
+  }
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+// The edited course: the current one, or its parent when it is a child.
+std::uint32_t CoursEdite() {
+  const std::uint32_t c = WinCours::Unite().NumeroCourant();
+  if (c == 0) return 0;
+  const TCours k = Cours();
+  return k.Parente == WinCours::CoursFils && WinCours::ExisteCours(k.CoursPere) ? k.CoursPere : c;
+}
+
+}  // namespace
+
+bool ApercuIdentique() {
+  const std::uint32_t e = CoursEdite();
+  if (e == 0 || !WinCours::AllerAuCours(e)) return false;
+  // The copy carries the course's links, values and precisions over the
+  // displayed weeks; its own children go, it is split afresh.
+  bool fait = false;
+  const std::uint32_t copie =
+      WinCours::DupliquerCoursSurSemaines(std::nullopt, WinDomaine::SemainesSelectionnees, false,
+                                          false, fait);
+  if (copie == 0) {
+    WinCours::AllerAuCours(e);
+    return false;
+  }
+  for (std::uint32_t f : WinRelationCours::CoursFils(copie)) WinCours::SupprimerCours(f, true);
+  const std::uint8_t periode = WinCours::Unite().Valeur(e, &TCours::Periode);
+  if (WinCours::AllerAuCours(copie)) {
+    Cours().Parente = WinCours::CoursSimple;
+    Cours().CoursPere = copie;
+    Cours().EstExtrait = false;
+    Cours().Periode = periode;
+    WinCompactageCours::EcrireCoursCourant();
+  }
+  // The user's last run keeps its undo: the preview's own is set aside.
+  const TRun gardee = Run();
+  const std::uint8_t genre = GenreRun;
+  const bool comparaison = Comparaison;
+  Comparaison = true;
+  // The course's children are read by the run, not treated: the parts they
+  // hold are reused as the run reuses those of the courses it reads.
+  std::vector<std::uint32_t> selection = WinRelationCours::CoursFils(e);
+  selection.push_back(copie);
+  LancerRepartition(1, true, false, selection);
+  const bool identiques = FilsCompares(e) == FilsCompares(copie);
+  AnnulerDerniereRepartition();
+  Comparaison = comparaison;
+  WinCours::SupprimerCours(copie, true);
+  Run() = gardee;
+  GenreRun = genre;
+  WinCours::AllerAuCours(e);
+  return identiques;
+}
+
+bool DistributionConforme() {
+  const std::uint32_t e = CoursEdite();
+  if (e == 0 || !WinCours::AllerAuCours(e) || !PrecisionsCompletes(false)) return false;
+  if (!WinCours::AllerAuCours(e) || NombreDeFilsIncorrect()) return false;
+  return ApercuIdentique();
+}
+
+void ActualiserDistributionPerimee() {
+  const std::uint32_t e = CoursEdite();
+  if (e == 0 || WinCours::Unite().Valeur(e, &TCours::PersonnaliseForce)) return;
+  if (std::all_of(IndicateursPersonnalisation.begin(), IndicateursPersonnalisation.end(),
+                  [](bool inchange) { return inchange; }))
+    return;
+  const std::uint32_t courant = WinCours::Unite().NumeroCourant();
+  // Séances made by hand, without a mode, follow nothing to compare with.
+  const std::uint8_t mode = WinCours::Unite().Valeur(e, &TCours::ModeRepartition) & 0x7F;
+  DistributionPerimee = mode != ModeAucun && mode != ModePersonnalise && !DistributionConforme();
+  WinCours::AllerAuCours(courant);
+}
 
 void PlacerCoursGeneres() {
   TRun& run = Run();

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QRect>
 
 #include <algorithm>
 
@@ -52,6 +53,8 @@ const Traduction::TTexte TextesFicPreci[] = {
     {"FicPreciGrilleVisibleSSI",
      "Chaque ligne donne ce que prend un professeur dans tous les cours sélectionnés."},
     {"FicPreciGrilleVisibleSSI2", "Chaque ligne donne ce que prend un professeur dans ce cours."},
+    {"FicPreciRepartitionPerimee",
+     "Les séances ne suivent plus les précisions et le mode de répartition du cours."},
     {"FicPreciPrecisionImpossible", "Précision impossible"},
     {"FicPreciLesCoursdeCoEnseignement",
      "Les cours de co-enseignement ne peuvent pas être précisés par professeur."},
@@ -129,8 +132,9 @@ TFichePrecisions::TFichePrecisions(std::vector<std::uint32_t> cours, QWidget* ow
   LabelMessage = new QLabel(c);
   LabelMessage->setObjectName(QStringLiteral("LabelMessage"));
   LabelMessage->setWordWrap(true);
-  LabelMessage->setText(VersQString(
-      Traduire(cours_.size() > 1 ? "FicPreciGrilleVisibleSSI" : "FicPreciGrilleVisibleSSI2")));
+  // A new window starts from a distribution taken as up to date.
+  WinRepar::DistributionPerimee = false;
+  AfficherMessage();
   ListePrecisions = DessinsContraintes::CreerListe(c, {.Nom = "ListePrecisions", .MultiSelection = false, .Creation = false, .CreationCourt = {}, .CreationLong = {}, .LignesFixes = 1, .HauteurLigne = 20, .Plage = false});
   TZemOptions o = ListePrecisions->GetZemOptions();
   if (!DessinsContraintes::Consultation()) o.Inclure(AvecModification);
@@ -211,6 +215,7 @@ TFichePrecisions::~TFichePrecisions() {
   if (precisionsOuvertes == this) precisionsOuvertes = nullptr;
   if (EditeurSeances && FicPreci::Services.FermerEditeurSeances)
     FicPreci::Services.FermerEditeurSeances(EditeurSeances, ModalResult() == mrOk);
+  if (!DessinsContraintes::Consultation()) FicPreci::RepartirCoursUnProfesseur(cours_);
   WinPreci::LibererTablePrecisions();
 }
 
@@ -246,6 +251,12 @@ void TFichePrecisions::DefinirColonnes() {
         const int ligne = r - li.FixedRows();
         if (ligne >= 0)
           ChoisirRessourcesLigne(static_cast<std::size_t>(ligne), static_cast<std::uint8_t>(colonne - 2));
+      };
+    else if (!consultation && !personnalise_ && colonne == 2)
+      edition = [this](TZemCustomList& li, int, int r, bool& continuer, TypeToucheDeValidation&) {
+        continuer = false;
+        const int ligne = r - li.FixedRows();
+        if (ligne >= 0) ChoisirMatiereLigne(static_cast<std::size_t>(ligne));
       };
     else if (!consultation && !personnalise_ && (colonne == 7 || colonne == 8))
       edition = [this, colonne](TZemCustomList& li, int, int r, bool& continuer,
@@ -325,7 +336,16 @@ void TFichePrecisions::ActualiserGrille() {
   MettreAJourLesBoutons();
 }
 
+void TFichePrecisions::AfficherMessage() {
+  const bool perimee = cours_.size() == 1 && WinRepar::DistributionPerimee;
+  LabelMessage->setText(VersQString(Traduire(perimee                ? "FicPreciRepartitionPerimee"
+                                             : cours_.size() > 1 ? "FicPreciGrilleVisibleSSI"
+                                                                 : "FicPreciGrilleVisibleSSI2")));
+  LabelMessage->setStyleSheet(perimee ? QStringLiteral("color: #C00000") : QString());
+}
+
 void TFichePrecisions::MettreAJourLesBoutons() {
+  AfficherMessage();
   const bool un = cours_.size() == 1 &&
                   (WinCours::Unite().Valeur(cours_[0], &TCours::ModeRepartition) & 0x7F) == 0;
   const std::array<std::uint8_t, 8> etats = WinPreci::EtatsCasesModes(cours_, personnalise_);
@@ -397,6 +417,18 @@ void TFichePrecisions::ChoisirRessourcesLigne(std::size_t ligne, std::uint8_t ge
   if (choix.ShowModal() != mrOk) return;
   WinPreci::AppliquerChoixLigne(ligne, genre, choix.Choix());
   ActualiserGrille();
+  WinAffCours::SelectionnerCours(WinAffCours::CopierSelectionCours());
+}
+
+void TFichePrecisions::ChoisirMatiereLigne(std::size_t ligne) {
+  if (ligne >= WinPreci::LignesPrecisions().size() || !FicPreci::Services.ChoisirMatiere) return;
+  // Over the window, 12 pixels below its top, with its size.
+  const QRect ici(mapToGlobal(QPoint(0, 12)), size());
+  std::uint32_t matiere = 0;
+  if (!FicPreci::Services.ChoisirMatiere(ici, matiere)) return;
+  WinPreci::DefinirMatiereLigne(ligne, matiere);
+  ActualiserGrille();
+  PreparerEditeur();
   WinAffCours::SelectionnerCours(WinAffCours::CopierSelectionCours());
 }
 
@@ -516,6 +548,18 @@ std::vector<std::uint32_t> FiltrerCours(const std::vector<std::uint32_t>& cours)
   return gardes;
 }
 
+void RepartirCoursUnProfesseur(const std::vector<std::uint32_t>& cours) {
+  for (const std::uint32_t c : cours) {
+    TCours k{};
+    if (!WinCours::Unite().CopierArticle(c, &k) || k.Parente != WinCours::CoursSimple) continue;
+    const std::uint8_t mode = k.ModeRepartition & 0x7F;
+    if (mode != WinRepar::ModeQUnProf && mode != WinRepar::ModeAUnProf) continue;
+    // Each course alone; its children are kept, not left to an undo.
+    WinRepar::LancerRepartition(1, true, false, {c});
+    WinRepar::OublierDerniereRepartition();
+  }
+}
+
 void PreciserSelection() {
   const std::vector<std::uint32_t> cours = FiltrerCours(WinAffCours::CopierSelectionCours());
   WinAffCours::SelectionnerCours(cours);
@@ -530,7 +574,8 @@ void Initialiser() {
   Crochets::Declarer("FicPreci::Services", "zem_ui_courses_ecrans", Services,
                      {ZEM_CROCHET(TServices, CreerEditeurSeances, "FicCrsCo"),
                       ZEM_CROCHET(TServices, FermerEditeurSeances, "FicCrsCo"),
-                      ZEM_CROCHET(TServices, PreparerEditeurSeances, "FicCrsCo")});
+                      ZEM_CROCHET(TServices, PreparerEditeurSeances, "FicCrsCo"),
+                      ZEM_CROCHET(TServices, ChoisirMatiere, "FicMatie")});
   Services = {};
   // The editor's changes reach the open window.
   WinRepar::ServicesPersonnalisation.ActualiserFenetrePrecisions = [] {

@@ -16,6 +16,7 @@
 #include "ui/skin/XeSkinFormArrondie.h"
 
 class QLabel;
+class QRect;
 class QListWidget;
 
 namespace zem {
@@ -57,9 +58,16 @@ class TFichePrecisions : public TXeSkinFormArrondie {
   // The list of a row's resources of a genre (1 to 4) shown; its ticks
   // given to the row when validated.
   void ChoisirRessourcesLigne(std::size_t ligne, std::uint8_t genre);
+  // The subject of a row chosen in the subject chooser, given to the row in
+  // every course (none: each course's own subject).
+  void ChoisirMatiereLigne(std::size_t ligne);
   // The alternation (column 7) or weighting (8) of a row chosen in the
   // list the course commands show, given to the row in every course.
   void ChoisirValeurLigne(std::size_t ligne, int colonne);
+  // The message over the grid: what a row gives, or, for a single course
+  // whose séances no longer follow its precisions and mode, that they do
+  // not.
+  void AfficherMessage();
   // The reset button shown and enabled as the course says.
   void MettreAJourLesBoutons();
   // After the complex-course editor changed the course: the precisions
@@ -108,6 +116,11 @@ namespace FicPreci {
 // told, and the selection keeps the rest.
 std::vector<std::uint32_t> FiltrerCours(const std::vector<std::uint32_t>& cours);
 
+// The courses of the list in a mode of one teacher ("Q. 1 prof.", "Alt. 1
+// prof.") and not split yet are split into their children, each alone, and
+// keep them: what the window does as it closes.
+void RepartirCoursUnProfesseur(const std::vector<std::uint32_t>& cours);
+
 // The menu's command over the selected courses.
 void PreciserSelection();
 
@@ -119,6 +132,9 @@ struct TServices {
   std::function<void(QWidget* editeur, bool ok)> FermerEditeurSeances;
   // The editor prepared again after the window changed its course.
   std::function<void(QWidget* editeur)> PreparerEditeurSeances;
+  // The subject chooser shown over the rectangle (screen coordinates): the
+  // subject chosen (0: none) when validated.
+  std::function<bool(const QRect& ici, std::uint32_t& matiere)> ChoisirMatiere;
 };
 inline TServices Services;
 

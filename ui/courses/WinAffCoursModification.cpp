@@ -466,9 +466,12 @@ bool AppliquerDureeCoursCourant(std::int32_t duree) {
     WinRubri::RetirerCoursDeSelection(c, false, WinRubri::SelectionCourante(), A::DomaineAffichage());
     WinGrill::ActualiserCoursDansGrilles(c, false);
     const bool place = C::EstPlace(k.Etat);
-    if (place) RetirerDeLaGrille(k, c, k.DomainePotentiel);
+    // Split first: the copy holding the weeks left alone keeps its place;
+    // only the weeks changed leave the grid for the change.
     ScinderSurSemainesModifiables();
     C::Unite().AllerA(c);
+    const TCours scinde = Lire();
+    if (place) RetirerDeLaGrille(scinde, c, scinde.DomainePotentiel);
     Ecrit(C::ModifierDureeCoursCourant(duree));
     if (place) {
       C::PlacerCoursCourant(k.Etat, k.EstExtrait, C::SemainesOuvertesCoursCourant(), k.Periode,

@@ -73,6 +73,8 @@ struct TCoursLu {
   bool Lire(std::uint32_t cours) {
     Numero = cours;
     if (!C::Unite().CopierArticle(cours, &K)) return false;
+    // The precisions' position is given back once, after every link.
+    TGardePosition gardePrecisions(WinPrecision::Unite());
     for (const std::uint32_t n : RCR::RelationsDuCours(cours)) {
       TRelationCoursRessource r{};
       if (!RCR::Unite().CopierArticle(n, &r)) continue;
@@ -86,7 +88,6 @@ struct TCoursLu {
       l.Alternance = r.Alternance;
       l.NomGroupe = std::string(r.NomGroupe);
       if (l.Genre == GProfesseur) {
-        TGardePosition garde(WinPrecision::Unite());
         WinPrecision::ParcourirPrecisionsDeRelation(
             n,
             [&l](void*) {
@@ -408,7 +409,15 @@ bool AlgorithmeSalle(std::uint8_t k, const TCoursLu& c, std::uint32_t salle, con
 
 }  // namespace
 
-void InitialiserListesRessources(TListesRessources& r) { r = TListesRessources{}; }
+void InitialiserListesRessources(TListesRessources& r) {
+  // Emptied in place: a caller asking link after link keeps the lists'
+  // storage instead of allocating it again each time.
+  for (std::vector<std::uint32_t>& v : r.Ressources) v.clear();
+  for (std::vector<std::uint32_t>* v : {&r.Matieres, &r.Ponderations, &r.Alternances, &r.Sites, &r.Libelles})
+    v->clear();
+  r.NomGroupe.clear();
+  r.Precise = false;
+}
 
 void RessourcesAssociees(std::uint8_t information, std::uint32_t cours, std::uint32_t ressource,
                          std::uint8_t genre, const TSemaines& semaines, TListesRessources& r,

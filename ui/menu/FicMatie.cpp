@@ -7,6 +7,7 @@
 #include "model/resources/WinMatiere.h"
 #include "store/NetBase.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/courses/FicPreci.h"
 #include "ui/menu/FicSelec.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinListe.h"
@@ -131,6 +132,19 @@ int ChoisirMatieres(bool multiple, int mode, const QRect& rectangle,
   return reponse;
 }
 
-void Initialiser() { Traduction::AjouterTextes(TextesFicMatie); }
+void Initialiser() {
+  Traduction::AjouterTextes(TextesFicMatie);
+  // The subject cell of the course precisions: one subject, or none (the
+  // row then teaches its course's subject).
+  FicPreci::Services.ChoisirMatiere = [](const QRect& ici, std::uint32_t& matiere) {
+    std::vector<TMatiereChoisie> table;
+    PrecisionsAffichees = true;
+    const int reponse = ChoisirMatieres(false, 0, ici, &table);
+    PrecisionsAffichees = false;
+    if (reponse != 1 || table.empty()) return false;
+    matiere = table.front().Matiere;
+    return true;
+  };
+}
 
 }  // namespace zem::FicMatie

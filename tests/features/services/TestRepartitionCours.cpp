@@ -320,6 +320,111 @@ TEST_F(RepartitionCours, AParentMissingAChildHasAWrongNumberOfChildren) {
   EXPECT_TRUE(Repar::NombreDeFilsIncorrect());
 }
 
+// Whether a distributed course's children still follow its precisions and
+// mode, after one change made to it by hand. The check runs a preview on a
+// copy and leaves every table as it was, and the user's own last run can
+// still be undone after it.
+TEST_F(RepartitionCours, AChangedDistributionIsOutOfDateAndTheCheckLeavesNothingBehind) {
+  struct Cas {
+    const char* nom;
+    std::uint8_t mode;
+    std::vector<std::uint32_t> profs;
+    std::int32_t duree;
+    // The change made after the split (the parent, room S1 and class 5B
+    // given); none when null.
+    void (*changer)(std::uint32_t pere, std::uint32_t salle, std::uint32_t classe);
+    bool conforme;
+  };
+  const Cas cas[] = {
+      {"two teachers, simple, untouched", Repar::ModeSimple, {dupont_, martin_}, 2, nullptr, true},
+      {"two teachers, alternated, untouched", Repar::ModeAlterne, {dupont_, martin_}, 2, nullptr,
+       true},
+      {"one teacher over two parts, untouched", Repar::ModeAUnProf, {dupont_}, 3, nullptr, true},
+      {"a child deleted", Repar::ModeSimple, {dupont_, martin_}, 2,
+       [](std::uint32_t pere, std::uint32_t, std::uint32_t) {
+         ASSERT_TRUE(WinCours::SupprimerCours(WinRelationCours::CoursFils(pere).back(), true));
+       },
+       false},
+      {"a room given to one child", Repar::ModeSimple, {dupont_, martin_}, 2,
+       [](std::uint32_t pere, std::uint32_t salle, std::uint32_t) {
+         Lier(WinRelationCours::CoursFils(pere).front(), salle, L::Salle);
+       },
+       false},
+      {"a child moved within its parent", Repar::ModeAlterne, {dupont_, martin_}, 2,
+       [](std::uint32_t pere, std::uint32_t, std::uint32_t) {
+         const std::uint32_t f = WinRelationCours::CoursFils(pere).front();
+         Fixer(f, &TCours::Place, WinCours::Unite().Valeur(f, &TCours::Place) + 1);
+       },
+       false},
+      {"a second class, the children without it", Repar::ModeSimple, {dupont_, martin_}, 2,
+       [](std::uint32_t pere, std::uint32_t, std::uint32_t classe) { Lier(pere, classe, L::Classe); },
+       false},
+  };
+  WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+  for (const Cas& x : cas) {
+    SCOPED_TRACE(x.nom);
+    const std::uint32_t c = Cours(x.profs, x.mode, x.duree);
+    ASSERT_TRUE(Repar::LancerRepartition(1, true, false, {c}));
+    const std::vector<std::uint32_t> fils = WinRelationCours::CoursFils(c);
+    ASSERT_FALSE(fils.empty());
+    if (x.changer) x.changer(c, s1_, e_.c5B);
+    const auto avant = Image();
+    ASSERT_TRUE(WinCours::AllerAuCours(fils.front()));
+    EXPECT_EQ(Repar::DistributionConforme(), x.conforme);
+    EXPECT_EQ(Image(), avant) << "the check left something behind";
+    // The check names the parent, even asked from a child.
+    EXPECT_EQ(WinCours::Unite().NumeroCourant(), c);
+    // The user's run is still the one undone.
+    Repar::AnnulerDerniereRepartition();
+    EXPECT_TRUE(WinRelationCours::CoursFils(c).empty());
+    EXPECT_EQ(WinCours::Unite().Valeur(c, &TCours::Parente), WinCours::CoursSimple);
+    EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+    WinCours::SupprimerCours(c, true);
+  }
+}
+
+// The flag the precisions window shows follows the check only when the
+// séance editor changed something and the course is not personalised by
+// force; once set it goes when the children agree again.
+TEST_F(RepartitionCours, TheOutOfDateFlagFollowsTheEditorsChangesOnly) {
+  WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+  const std::uint32_t c = Cours({dupont_, martin_}, Repar::ModeSimple);
+  ASSERT_TRUE(Repar::LancerRepartition(1, true, false, {c}));
+  const std::uint32_t fils = WinRelationCours::CoursFils(c).front();
+  Lier(fils, s1_, L::Salle);
+  Repar::DistributionPerimee = false;
+  Repar::ReinitialiserIndicateurs();
+  ASSERT_TRUE(WinCours::AllerAuCours(c));
+  Repar::ActualiserDistributionPerimee();
+  EXPECT_FALSE(Repar::DistributionPerimee) << "nothing changed in the editor";
+
+  Repar::IndicateursPersonnalisation[2] = false;
+  Fixer(c, &TCours::PersonnaliseForce, true);
+  Repar::ActualiserDistributionPerimee();
+  EXPECT_FALSE(Repar::DistributionPerimee) << "personalised by force";
+
+  Fixer(c, &TCours::PersonnaliseForce, false);
+  ASSERT_TRUE(WinCours::AllerAuCours(fils));
+  Repar::ReevaluerPersonnalisation();
+  EXPECT_TRUE(Repar::DistributionPerimee);
+  EXPECT_EQ(Repar::IndicateursPersonnalisation[2], true) << "the indicators are reset";
+
+  ASSERT_TRUE(L::AllerALaRelationDuCours(fils, L::Salle, s1_));
+  ASSERT_TRUE(L::SupprimerRelationCourante(true, true));
+  Repar::IndicateursPersonnalisation[2] = false;
+  ASSERT_TRUE(WinCours::AllerAuCours(c));
+  Repar::ReevaluerPersonnalisation();
+  EXPECT_FALSE(Repar::DistributionPerimee);
+
+  // Séances made by hand (mode 5) are never out of date, whatever they hold.
+  Lier(fils, s1_, L::Salle);
+  Fixer(c, &TCours::ModeRepartition, Repar::ModePersonnalise);
+  Repar::IndicateursPersonnalisation[2] = false;
+  ASSERT_TRUE(WinCours::AllerAuCours(c));
+  Repar::ReevaluerPersonnalisation();
+  EXPECT_FALSE(Repar::DistributionPerimee);
+}
+
 // A placed course regrouped goes back to its place when its resources are
 // free there for its whole length; when they are not, it keeps its
 // children and the user is told.

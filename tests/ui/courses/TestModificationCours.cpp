@@ -393,5 +393,42 @@ TEST_F(CollegeModifie, OnAnActivePeriodOnlyItsWeeksChangeAndChangingBackJoinsThe
   EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
 }
 
+// A placed course reaching beyond the active period, shortened: the weeks
+// of the period take the new duration at the course's place; the copy
+// holding the other weeks keeps its duration, its state and its place.
+TEST_F(CollegeModifie, OnAnActivePeriodADurationChangeLeavesTheOtherWeeksPlaced) {
+  std::uint32_t periode = 0, cours = 0;
+  std::tie(periode, cours) = PeriodeEtCoursQuiLaDepasse(g_.Periodes, longs_);
+  ASSERT_NE(cours, 0u);
+  const TCours avant = LireCours(cours);
+  ASSERT_TRUE(C::EstPlace(avant.Etat));
+  ASSERT_GE(avant.Duree, 2);
+  const TypeDomaineHebdomadaire w = WinPeriode::DomaineDeLaPeriode(periode);
+  WinDomaine::PeriodeSelectionnee = periode;
+  WinDomaine::SemainesSelectionnees = w;
+  WinDomaine::DomainesCourants.fill(w);
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrYes);
+  A::SelectionnerCours({cours});
+  ASSERT_EQ(M::AppliquerModification(M::TMembre::Duree, static_cast<std::uint32_t>(avant.Duree - 1)), 1);
+  const TypeDomaineHebdomadaire entieres = WinPeriode::PeriodesEntieres(w, avant.Calendrier);
+  std::size_t copies = 0;
+  C::Unite().Parcourir(0, [&] {
+    const TCours& k = *C::Unite().Tampon();
+    if (k.IdentifiantCours != avant.IdentifiantCours || k.Matiere != avant.Matiere ||
+        k.StatutCours != C::Enseignement || k.Parente != C::CoursSimple)
+      return false;
+    const bool dansPeriode = !(k.DomainePotentiel * entieres).Vide();
+    SCOPED_TRACE(dansPeriode ? "the period's weeks" : "the other weeks");
+    EXPECT_EQ(k.Duree, dansPeriode ? avant.Duree - 1 : avant.Duree);
+    EXPECT_EQ(k.Etat, avant.Etat);
+    EXPECT_EQ(k.Place, avant.Place);
+    if (!dansPeriode) ++copies;
+    return false;
+  });
+  EXPECT_EQ(copies, 1u);
+  EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace zem::tests

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QTimer>
 
@@ -14,7 +15,9 @@
 
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinRelationCours.h"
 #include "model/resources/WinPonderation.h"
+#include "features/services/WinRepar.h"
 #include "ui/courses/FicPreci.h"
 #include "ui/courses/WinPreci.h"
 #include "ui/grids/EcoleGrilles.h"
@@ -161,6 +164,125 @@ TEST(FichePrecisions, TheModeBoxesGiveAndTakeTheCoursesMode) {
   EXPECT_EQ(un.CasesModes[0]->State(), TCheckBoxState::cbChecked);
   EXPECT_EQ(un.CasesModes[1]->State(), TCheckBoxState::cbUnchecked);
   EXPECT_TRUE(un.ButtonReinitialiser->isVisibleTo(&un));
+  WinDomaine::PeriodeSelectionnee = 0;
+}
+
+// The subject cell: the subject chosen goes to that row's teacher on every
+// course; "none" gives the row back its course's subject; a cancelled
+// chooser changes nothing.
+TEST(FichePrecisions, ASubjectChosenForOneRow) {
+  EcoleGrilles e;
+  WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
+  WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+  WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
+  const std::uint32_t c = e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Classe, e.c5B}});
+  const std::uint32_t d = e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Classe, e.c6A}});
+  const auto gardes = FicPreci::Services;
+  struct Reponse {
+    bool valide;
+    std::uint32_t matiere;
+  };
+  Reponse reponse{true, e.Maths};
+  FicPreci::Services.ChoisirMatiere = [&reponse](const QRect&, std::uint32_t& m) {
+    m = reponse.matiere;
+    return reponse.valide;
+  };
+  const auto matiereDe = [](std::uint32_t cours, std::uint32_t prof) {
+    EXPECT_TRUE(L::AllerALaRelationDuCours(cours, L::Professeur, prof));
+    return L::Unite().Tampon()->Matiere;
+  };
+  {
+    TFichePrecisions fiche({c, d});
+    const std::string francais = TFichePrecisions::TexteCellule(0, 2);
+    fiche.ChoisirMatiereLigne(0);
+    const std::string maths = TFichePrecisions::TexteCellule(0, 2);
+    EXPECT_NE(maths, francais);
+    EXPECT_EQ(TFichePrecisions::TexteCellule(1, 2), francais) << "Martin keeps his";
+    for (const std::uint32_t k : {c, d}) {
+      EXPECT_EQ(matiereDe(k, e.Dupont), e.Maths);
+      EXPECT_NE(matiereDe(k, e.Martin), e.Maths);
+    }
+    reponse = {false, e.Francais};
+    fiche.ChoisirMatiereLigne(0);
+    EXPECT_EQ(TFichePrecisions::TexteCellule(0, 2), maths);
+    reponse = {true, 0};
+    fiche.ChoisirMatiereLigne(0);
+    EXPECT_EQ(TFichePrecisions::TexteCellule(0, 2), francais);
+    for (const std::uint32_t k : {c, d}) EXPECT_NE(matiereDe(k, e.Dupont), e.Maths);
+  }
+  FicPreci::Services = gardes;
+  WinDomaine::PeriodeSelectionnee = 0;
+}
+
+// A séance changed by hand (a room given to one child) after the course was
+// distributed: once the séance editor reports its change, the window says
+// the séances no longer follow the precisions; the change taken back, it
+// says what a row gives again.
+TEST(FichePrecisions, TheWindowSaysWhenTheSeancesNoLongerFollowThePrecisions) {
+  EcoleGrilles e;
+  WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
+  WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+  WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
+  const std::uint32_t c = e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Classe, e.c5B}});
+  ASSERT_TRUE(WinCours::ModifierModeRepartitionCours(c, WinRepar::ModeSimple));
+  ASSERT_TRUE(WinRepar::LancerRepartition(1, true, false, {c}));
+  WinRepar::OublierDerniereRepartition();
+  const std::uint32_t seance = WinRelationCours::CoursFils(c).front();
+  const auto gardes = FicPreci::Services;
+  const auto gardesRepar = WinRepar::ServicesPersonnalisation;
+  FicPreci::Initialiser();
+  const auto changer = [&] {
+    // What the séance editor does after a room change.
+    WinRepar::IndicateursPersonnalisation[2] = false;
+    ASSERT_TRUE(WinCours::AllerAuCours(seance));
+    WinRepar::ReevaluerPersonnalisation();
+  };
+  {
+    TFichePrecisions fiche({c});
+    const QString suit = fiche.LabelMessage->text();
+    ASSERT_TRUE(L::CreerRelation(seance, e.s101, L::Salle, AnneeEntiere));
+    changer();
+    EXPECT_NE(fiche.LabelMessage->text(), suit);
+    EXPECT_TRUE(fiche.LabelMessage->text().contains(QStringLiteral("ne suivent plus")));
+    ASSERT_TRUE(L::AllerALaRelationDuCours(seance, L::Salle, e.s101));
+    ASSERT_TRUE(L::SupprimerRelationCourante(true, true));
+    changer();
+    EXPECT_EQ(fiche.LabelMessage->text(), suit);
+  }
+  FicPreci::Services = gardes;
+  WinRepar::ServicesPersonnalisation = gardesRepar;
+  WinDomaine::PeriodeSelectionnee = 0;
+}
+
+// Closing the window splits each course in a mode of one teacher into its
+// children and keeps them (a later undo leaves them); a course of another
+// mode stays whole, and a course split already is not split again.
+TEST(FichePrecisions, ClosingSplitsTheCoursesOfOneTeacherAndKeepsTheirChildren) {
+  EcoleGrilles e;
+  WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
+  WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+  WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
+  const auto parente = [](std::uint32_t k) { return WinCours::Unite().Valeur(k, &TCours::Parente); };
+  for (const std::uint8_t mode : {WinRepar::ModeAUnProf, WinRepar::ModeQUnProf}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    const std::uint32_t c = e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Dupont}, {L::Classe, e.c5B}});
+    const std::uint32_t d = e.Cours(e.Maths, 2, AB, {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Classe, e.c6A}});
+    ASSERT_TRUE(WinCours::ModifierModeRepartitionCours(c, mode));
+    ASSERT_TRUE(WinCours::ModifierModeRepartitionCours(d, WinRepar::ModeSimple));
+    {
+      TFichePrecisions fiche({c, d});
+      EXPECT_TRUE(WinRelationCours::CoursFils(c).empty()) << "not while the window is open";
+    }
+    EXPECT_EQ(parente(c), WinCours::CoursPereDeFils);
+    const std::vector<std::uint32_t> fils = WinRelationCours::CoursFils(c);
+    EXPECT_EQ(fils.size(), 2u);
+    EXPECT_EQ(parente(d), WinCours::CoursSimple);
+    EXPECT_TRUE(WinRelationCours::CoursFils(d).empty());
+    WinRepar::AnnulerDerniereRepartition();
+    EXPECT_EQ(WinRelationCours::CoursFils(c), fils);
+    { TFichePrecisions fiche({c}); }
+    EXPECT_EQ(WinRelationCours::CoursFils(c), fils);
+  }
   WinDomaine::PeriodeSelectionnee = 0;
 }
 
