@@ -464,7 +464,7 @@ class Coherence : public ::testing::Test {
 
  protected:
   // The seeds of CI, or those the environment asks for (see above).
-  void Lancer() {
+  void Lancer(std::vector<std::uint64_t> graines = {1, 2, 3}) {
     if (const char* etapes = std::getenv("ZEM_COHERENCE_ETAPES")) {
       Rejouer(etapes);
       return;
@@ -476,7 +476,7 @@ class Coherence : public ::testing::Test {
               pas ? static_cast<std::uint32_t>(std::strtoul(pas, nullptr, 10)) : 2000);
       return;
     }
-    for (const std::uint64_t g : {1ull, 2ull, 3ull})
+    for (const std::uint64_t g : graines)
       Essayer(g, pas ? static_cast<std::uint32_t>(std::strtoul(pas, nullptr, 10)) : 120);
   }
 
@@ -494,7 +494,7 @@ TEST_F(Coherence, EveryTableHoldsUnderARandomSequenceOfOperations) { Lancer(); }
 // and the records they refer to.
 TEST_F(Coherence, EveryTableHoldsWithFormationsServicesAndStructures) {
   formations_ = true;
-  Lancer();
+  Lancer({1, 2, 4, 5});
 }
 
 // The faults the sequences met that are mended, each as its seed and the

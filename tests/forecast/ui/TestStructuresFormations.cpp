@@ -639,7 +639,9 @@ TEST_F(EcranFormations, ASubjectTotalShowsItsModalityBesideTheSubject) {
   for (const TCas& c : cas) {
     const std::vector<int> colonnes = traits(c.Ligne);
     EXPECT_EQ(!colonnes.empty(), c.Marque) << c.Quoi;
-    if (!colonnes.empty()) EXPECT_GT(colonnes.front(), 0) << c.Quoi << ": cut at the left";
+    if (!colonnes.empty()) {
+      EXPECT_GT(colonnes.front(), 0) << c.Quoi << ": cut at the left";
+    }
   }
 }
 
