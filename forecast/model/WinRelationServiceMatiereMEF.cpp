@@ -90,6 +90,16 @@ TDescriptionTable Description() {
   t.Decrire(3, "ServicePrevisionnel", &R::ServicePrevisionnel)
       .Decrire(4, "RelationMatiereMEF", &R::RelationMatiereMEF);
   t.D.VerifierTable = &VerifierTable;
+  // A service stands for relations of the formations its class follows: a
+  // change to a relation of another formation is refused (the check would
+  // delete the link).
+  t.D.Invariant = [](const void* article) {
+    const R& r = *static_cast<const R*>(article);
+    const std::uint32_t classe = SP::Unite().Valeur(r.ServicePrevisionnel, &TServicePrevisionnel::Classe);
+    if (classe == 0 || classe == WinClasse::Unite().NumeroParDefaut()) return true;
+    const std::uint32_t mef = RM::Unite().Valeur(r.RelationMatiereMEF, &TRelationMatiereMEF::MEF);
+    return WinRelationClasseMEF::ExisteRelationClasseMEF(classe, mef);
+  };
   return std::move(t).Description();
 }
 

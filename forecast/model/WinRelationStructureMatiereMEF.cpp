@@ -5,6 +5,7 @@
 
 #include "forecast/model/WinRelationDisciplineStructurePRV.h"
 #include "forecast/model/WinStructurePRV.h"
+#include "model/relations/LienProprietaire.h"
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/resources/WinMEF.h"
 #include "store/Xi.h"
@@ -98,6 +99,9 @@ TDescriptionTable Description() {
                                  {0}, [] { return RelationActive(Unite().Tampon()->RelationMatiereMEF); },
                                  {}, corriger, signaler);
   };
+  // A structure lives by its relations: its last link gone, it goes.
+  SupprimerProprietaireSansLien(t, &R::StructurePRV, IndexStructureRelation, &Unite,
+                                []() -> TUniteTable* { return &SP::Unite(); });
   return std::move(t).Description();
 }
 
@@ -199,9 +203,10 @@ void DetacherRelationMatiereMEFCouranteDesStructuresPRV() {
 }
 
 void RemplacerRelationDesLiensStructure(std::uint32_t ancienne, std::uint32_t nouvelle) {
+  // The new link first: the structure is never left without one.
   for (const auto& [lien, structure] : LiensDeLaRelation(ancienne)) {
-    SupprimerRelationStructureMatiereMEF(lien, false);
     CreerRelationStructureMatiereMEF(structure, nouvelle);
+    SupprimerRelationStructureMatiereMEF(lien, false);
   }
 }
 

@@ -99,7 +99,9 @@ const char* const SousTitresTRMD[NombreColonnesTRMD + 1][2] = {
     {"FicAffPrevisionTRMDTDPH", "FicAffPrevisionTRMDPrevisions"},
     {"FicAffPrevisionTRMDTMoinsB", nullptr},
 };
-const int LargeursTRMD[NombreColonnesTRMD + 1] = {0, 170, 75, 60, 70, 50, 70, 65, 60, 50, 95, 75, 65};
+// The widths of the larger display sizes: a gap of four figures of hours,
+// in bold in the totals row, keeps its sign.
+const int LargeursTRMD[NombreColonnesTRMD + 1] = {0, 180, 72, 72, 72, 50, 72, 72, 80, 50, 90, 80, 80};
 
 void GrasTRMD(TCanevas& cv, bool gras) {
   QFont f = cv.Police;

@@ -433,6 +433,9 @@ void TFicheStructurePRV::DefinirColonnes() {
       std::string texte;
       std::uint32_t format = DT_RIGHT;
       GrasStructure(cv, false);
+      // The whole cell's ground first: what a column draws beside its text
+      // (the sub-subject band, the modality, the headcount) stays.
+      cv.RemplirRect(rect);
       switch (colonne) {
         case ColMatiere: {
           GrasStructure(cv, true);
@@ -453,7 +456,11 @@ void TFicheStructurePRV::DefinirColonnes() {
             QRect modalite = r;
             modalite.setLeft(std::max(r.right() - 20, r.left()));
             r.setRight(modalite.left() - 1);
-            cv.EcrireTexteCellule(modalite, 2, 2, d.TexteModalite(), DT_RIGHT);
+            // Plain and against the edge: "(O)" in bold with margins is
+            // wider than its 20 pixels and loses its bracket.
+            GrasStructure(cv, false);
+            cv.EcrireTexteCellule(modalite, 0, 2, d.TexteModalite(), DT_RIGHT);
+            GrasStructure(cv, true);
           }
           break;
         }
@@ -519,10 +526,6 @@ void TFicheStructurePRV::DefinirColonnes() {
           break;
         default:
           break;
-      }
-      if (r != rect) {
-        QRect reste = rect;
-        cv.RemplirRect(reste);
       }
       if (cartouche) DessinerCartouche(cv, rect);
       cv.EcrireTexteCellule(r, 2, 2, texte, format);

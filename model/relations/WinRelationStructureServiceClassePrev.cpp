@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/Crochets.h"
+#include "model/relations/LienProprietaire.h"
 
 namespace zem::WinRelationStructureServiceClassePrev {
 
@@ -34,6 +35,10 @@ TDescriptionTable Description() {
       .Segment(&R::StructureClassePrev, Comparai::ComparaisonCardinaux);
   t.Decrire(DecrireStructure, "StructureClassePrev", &R::StructureClassePrev)
       .Decrire(DecrireService, "ServiceClassePrev", &R::ServiceClassePrev);
+  // A class structure lives by its services: its last link gone (its last
+  // service deleted too), it goes.
+  SupprimerProprietaireSansLien(t, &R::StructureClassePrev, IndexStructureService, &Unite,
+                                []() { return UniteTable::Trouver(NomTableStructures); });
   return std::move(t).Description();
 }
 

@@ -226,6 +226,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "generation refused at %s\n", erreur.c_str());
     return 1;
   }
+  // A collège's formations (the lycée has its own), with the services and
+  // next year's structures they call for.
+  if (taille == "college" && !AjouterFormations(base, &erreur)) {
+    std::fprintf(stderr, "the formations were refused at %s\n", erreur.c_str());
+    return 1;
+  }
   // Courses of several teachers, for their distribution by mode.
   if (!CoursAPlusieursProfesseurs(base, 8)) {
     std::fprintf(stderr, "the courses of several teachers were refused\n");

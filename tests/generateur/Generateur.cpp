@@ -1457,6 +1457,140 @@ bool CoursComplexes(const TBaseGeneree& base, std::uint32_t nombre) {
   return true;
 }
 
+namespace {
+
+// A subject of a collège formation: its rank in the named subjects, its
+// weekly minutes in whole class, split and reduced groups, and its place.
+enum class TPlace : std::uint8_t { Commune, Mere, Fille, Option };
+struct THeuresCollege {
+  std::uint32_t Matiere, Classe, Dedoublee, Reduite;
+  TPlace Place;
+};
+// The named subjects' ranks (Matieres above).
+enum : std::uint32_t { FRA, MATHS, HG, ANG, ALL, ESP, SVT, PC, TECH, EPS, AP, MUS, LAT, EMC };
+// The weekly hours of each level, from 6e to 3e: from 5e the second
+// language is a mother (German) whose daughter is Spanish.
+std::vector<THeuresCollege> HeuresDuNiveau(std::uint32_t rang) {
+  const auto c = TPlace::Commune;
+  std::vector<THeuresCollege> h = {
+      {FRA, rang == 3 ? 240u : 270u, 0, rang == 0 ? 60u : 0u, c},
+      {MATHS, rang == 0 ? 270u : 210u, 0, 0, c},
+      {HG, rang == 3 ? 210u : 180u, 0, 0, c},
+      {ANG, rang == 0 ? 240u : 180u, 0, 0, c},
+      {SVT, 60, 60, 0, c},
+      {PC, 60, 60, 0, c},
+      {TECH, 60, 60, 0, c},
+      {EPS, rang == 0 ? 240u : 180u, 0, 0, c},
+      {AP, 60, 0, 0, c},
+      {MUS, 60, 0, 0, c},
+      {EMC, 30, 0, 0, c}};
+  if (rang > 0) {
+    h.push_back({ALL, 150, 0, 0, TPlace::Mere});
+    h.push_back({ESP, 150, 0, 0, TPlace::Fille});
+    h.push_back({LAT, rang == 1 ? 60u : 90u, 0, 0, TPlace::Option});
+  }
+  return h;
+}
+
+}  // namespace
+
+bool AjouterFormations(const TBaseGeneree& base, std::string* erreur) {
+  namespace RM = WinRelationMatiereMEF;
+  const auto refus = [&](const char* routine) {
+    if (erreur) *erreur = routine;
+    return false;
+  };
+  // Each subject the discipline its teachers were given (that of its
+  // record number's rank among the disciplines).
+  std::vector<std::uint32_t> disciplines;
+  for (const char* nom : {"L0100", "L0201", "L0422", "L1000", "L1300", "L1500", "L1600"})
+    if (WinDiscipline::AllerALaDisciplineDeNom(nom))
+      disciplines.push_back(WinDiscipline::Unite().NumeroCourant());
+  if (!disciplines.empty())
+    for (const std::uint32_t m : base.Matieres) {
+      const std::uint32_t d = disciplines[m % disciplines.size()];
+      if (WinMatiere::DisciplineMatiere(m) != d &&
+          (!WinMatiere::Unite().AllerA(m) || !WinMatiere::ModifierDisciplineMatiereCourante(d)))
+        return refus("ModifierDisciplineMatiereCourante");
+    }
+  // The classes by level, from 6e to 3e (their names' first figure).
+  std::map<std::uint32_t, std::vector<std::uint32_t>, std::greater<>> classesDe;
+  std::map<std::uint32_t, std::uint32_t> niveauDe;
+  for (const std::uint32_t c : base.Classes) {
+    const std::uint32_t niveau = WinClasse::Unite().Valeur(c, &TClasse::Niveau);
+    const std::string nom = WinClasse::NomClasse(c);
+    if (niveau == 0 || nom.empty() || nom[0] < '3' || nom[0] > '6') continue;
+    const auto chiffre = static_cast<std::uint32_t>(nom[0] - '0');
+    classesDe[chiffre].push_back(c);
+    niveauDe[chiffre] = niveau;
+  }
+  const auto matiere = [&](std::uint32_t rang) -> std::uint32_t {
+    return rang < base.Matieres.size() ? base.Matieres[rang] : 0;
+  };
+  static const char* const Codes[] = {"10010", "10110", "10210", "10310"};
+  static const std::int32_t Manque[] = {0, 3, 4, 6};
+  std::uint32_t rang = 0;
+  for (const auto& [chiffre, classes] : classesDe) {
+    const std::uint32_t r = std::min<std::uint32_t>(rang++, 3);
+    const std::string libelle = std::to_string(chiffre) + "EME";
+    const std::string libelleLong = std::to_string(chiffre) + "EME GENERALE";
+    if (!WinMEF::CreerMEF(Codes[r], "001", libelle, libelleLong, false)) return refus("CreerMEF");
+    const std::uint32_t mef = WinMEF::Unite().NumeroCourant();
+    // Next year's students: classes of 28, a few places left.
+    const std::int32_t effectif =
+        28 * static_cast<std::int32_t>(classes.size()) - Manque[r];
+    if (!WinMEF::ModifierNiveauMEFCourant(niveauDe[chiffre]) ||
+        !WinMEF::ModifierEffectifParClasseMEFCourant(28) ||
+        !WinMEF::ModifierEffectifMEFMEFCourant(effectif))
+      return refus("ModifierMEF");
+    std::uint32_t mere = 0;
+    for (const THeuresCollege& h : HeuresDuNiveau(r)) {
+      const std::uint32_t m = matiere(h.Matiere);
+      if (m == 0) continue;
+      if (!RM::CreerRelationMatiereMEF(h.Place == TPlace::Fille ? mere : 0, m, mef, false))
+        return refus("CreerRelationMatiereMEF");
+      const std::uint32_t relation = RM::Unite().NumeroCourant();
+      TRelationMatiereMEF& x = *RM::Unite().Tampon();
+      x.DureeClasseEtablissement = h.Classe;
+      x.DureeDedoubleeEtablissement = h.Dedoublee;
+      x.DureeReduiteEtablissement = h.Reduite;
+      x.DureeMinimum = x.DureeMaximum = h.Classe + h.Dedoublee + h.Reduite;
+      x.DureeDedoublee = h.Dedoublee;
+      x.ModaliteDElection = h.Place == TPlace::Option ? 3 : 2;
+      x.EffectifParGroupe = 16;
+      const auto tous = static_cast<std::uint32_t>(effectif);
+      x.Effectif = h.Place == TPlace::Option  ? tous / 5
+                   : h.Place == TPlace::Mere  ? tous / 3
+                   : h.Place == TPlace::Fille ? tous - tous / 3
+                                              : tous;
+      // The daughter keeps the discipline of its own subject.
+      if (h.Place == TPlace::Fille) x.Discipline = WinMatiere::DisciplineMatiere(m);
+      if (!Xi::Modifier(RM::Unite().Handle())) return refus("Modifier RelationMatiereMEF");
+      if (h.Place != TPlace::Mere) continue;
+      // German is the mother's first daughter, a copy of it.
+      mere = relation;
+      if (!RM::AllerALaRelationMatiereMEF(relation) || !RM::CreerFilleRelationMatiereMEFCourante())
+        return refus("CreerFilleRelationMatiereMEFCourante");
+    }
+    for (const std::uint32_t c : classes) {
+      if (!WinRelationClasseMEF::CreerRelationClasseMEF(c, mef))
+        return refus("CreerRelationClasseMEF");
+      WinServicePrev::ReconstruireServicesDeLaClassePourLeMEF(mef, c);
+    }
+    // Next year's classes after this year's, at their level.
+    for (const std::uint32_t c : classes) {
+      if (!WinClassePrev::CreerClassePrev(WinClasse::NomClasse(c))) return refus("CreerClassePrev");
+      const std::uint32_t prev = WinClassePrev::Unite().NumeroCourant();
+      if (!WinClassePrev::ModifierNiveauClassePrev(prev, niveauDe[chiffre]) ||
+          !WinRelationClassePrevMef::CreerRelationClassePrevMef(
+              prev, mef, effectif / static_cast<std::int32_t>(classes.size())))
+        return refus("CreerRelationClassePrevMef");
+    }
+  }
+  WinStructurePRV::CreerStructuresPRV();
+  return true;
+}
+
 std::vector<std::string> TablesIncorrectes() {
   std::vector<std::string> tables;
   for (TUniteTable* u : UniteTable::Unites())

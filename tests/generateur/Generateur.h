@@ -125,6 +125,19 @@ bool CoursAPlusieursProfesseurs(const TBaseGeneree& base, std::uint32_t nombre);
 // record is refused.
 bool CoursComplexes(const TBaseGeneree& base, std::uint32_t nombre);
 
+// The formations of a collège, for a base generated without any (the
+// collège's size): a general formation per level of its classes, 6e to 3e,
+// with that level's subjects and weekly hours as a collège teaches them (a
+// split hour in sciences, a reduced hour of French in 6e, the second
+// language a mother with a daughter from 5e, Latin an option), next year's
+// headcounts in classes of 28; every class linked to its level's formation
+// and given the services it calls for; next year's structures; a planned
+// class after each class, linked to its formation. Each subject takes the
+// discipline its teachers have, so that needs and means meet. No draw: the
+// same base gives the same formations. False (the routine that refused in
+// `erreur`) when a record is refused.
+bool AjouterFormations(const TBaseGeneree& base, std::string* erreur = nullptr);
+
 // A collège of the seed 7 without students and of that many courses, made
 // as the main base of the application's version with every table declared,
 // the weeks shown the whole year; with horsGrille every course is taken off

@@ -14,6 +14,7 @@
 // and to run a printed sequence again, each step told:
 //   ZEM_COHERENCE_ETAPES=<seed>:<step>,<step>,... model_tests
 //     --gtest_filter='Coherence.Every*'
+// (Coherence.EveryTableHoldsWithFormations* for the base with formations).
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,8 @@ class Coherence : public ::testing::Test {
     std::string erreur;
     if (!Gen::Generer(graine, Gen::Petite(), base, &erreur))
       return "generation refused at " + erreur;
+    if (formations_ && !Gen::AjouterFormations(base, &erreur))
+      return "formations refused at " + erreur;
     if (auto faute = Verifier()) return "after generation: " + *faute;
     for (std::size_t i = 0; i < pas.size(); ++i) {
       std::string quoi;
@@ -459,25 +462,39 @@ class Coherence : public ::testing::Test {
     return "merge of the base of seed " + std::to_string(graine) + (fait ? "" : " (failed)");
   }
 
+ protected:
+  // The seeds of CI, or those the environment asks for (see above).
+  void Lancer(std::vector<std::uint64_t> graines = {1, 2, 3}) {
+    if (const char* etapes = std::getenv("ZEM_COHERENCE_ETAPES")) {
+      Rejouer(etapes);
+      return;
+    }
+    const char* graine = std::getenv("ZEM_COHERENCE_GRAINE");
+    const char* pas = std::getenv("ZEM_COHERENCE_PAS");
+    if (graine) {
+      Essayer(std::strtoull(graine, nullptr, 10),
+              pas ? static_cast<std::uint32_t>(std::strtoul(pas, nullptr, 10)) : 2000);
+      return;
+    }
+    for (const std::uint64_t g : graines)
+      Essayer(g, pas ? static_cast<std::uint32_t>(std::strtoul(pas, nullptr, 10)) : 120);
+  }
+
+  // The generated base given formations before the steps.
+  bool formations_ = false;
   DossierTemporaire dossier_;
   ReponsesScriptees reponses_;
   BasesDeTest bases_{false};
 };
 
-TEST_F(Coherence, EveryTableHoldsUnderARandomSequenceOfOperations) {
-  if (const char* etapes = std::getenv("ZEM_COHERENCE_ETAPES")) {
-    Rejouer(etapes);
-    return;
-  }
-  const char* graine = std::getenv("ZEM_COHERENCE_GRAINE");
-  const char* pas = std::getenv("ZEM_COHERENCE_PAS");
-  if (graine) {
-    Essayer(std::strtoull(graine, nullptr, 10),
-            pas ? static_cast<std::uint32_t>(std::strtoul(pas, nullptr, 10)) : 2000);
-    return;
-  }
-  for (const std::uint64_t g : {1ull, 2ull, 3ull})
-    Essayer(g, pas ? static_cast<std::uint32_t>(std::strtoul(pas, nullptr, 10)) : 120);
+TEST_F(Coherence, EveryTableHoldsUnderARandomSequenceOfOperations) { Lancer(); }
+
+// The same on a base whose classes follow formations, with their forecast
+// services, structures and planned classes: the steps reach those tables
+// and the records they refer to.
+TEST_F(Coherence, EveryTableHoldsWithFormationsServicesAndStructures) {
+  formations_ = true;
+  Lancer({1, 2, 4, 5});
 }
 
 // The faults the sequences met that are mended, each as its seed and the

@@ -340,6 +340,20 @@ TEST_F(StructuresClassePrev, DeletionsReachTheLinksAndTheDisciplineGivesWay) {
   EXPECT_EQ(Lue(m).Discipline, philo);
 }
 
+// A class structure lives by its services: the deletion of its last link
+// takes it along, not that of a link it has another of.
+TEST_F(StructuresClassePrev, AStructureGoesWithItsLastLink) {
+  const std::uint32_t s1 = Service({.Classe = 1}), s2 = Service({.Classe = 2});
+  const std::uint32_t n = Structure(SCP::GenreClasse, {s1, s2});
+  ASSERT_TRUE(RSSCP::AllerALaRelationStructureServiceClassePrev(n, s1));
+  ASSERT_TRUE(RSSCP::SupprimerRelationStructureServiceClassePrevCourante(false));
+  EXPECT_TRUE(SCP::Unite().Existe(n));
+  ASSERT_TRUE(RSSCP::AllerALaRelationStructureServiceClassePrev(n, s2));
+  ASSERT_TRUE(RSSCP::SupprimerRelationStructureServiceClassePrevCourante(false));
+  EXPECT_FALSE(SCP::Unite().Existe(n));
+  EXPECT_EQ(RSSCP::NombreDeRelationsStructureServiceClassePrev(), 0u);
+}
+
 TEST_F(StructuresClassePrev, ChecksOfTheStructuresAndOfTheLinks) {
   const std::uint32_t s1 = Service({.Classe = 1}), s2 = Service({.Classe = 2});
   // A structure whose only link went is told and deleted when correcting.
@@ -362,7 +376,7 @@ TEST_F(StructuresClassePrev, ChecksOfTheStructuresAndOfTheLinks) {
       reponses_.MessagesAffiches()[1].Texte,
       "Correction impossible pour le StructureClassePrev StructureClassePrev : N°" + numero + ";");
   // A discipline that is gone is mended by the default one.
-  const std::uint32_t m = Structure(SCP::GenreClasse, {s1});
+  std::uint32_t m = Structure(SCP::GenreClasse, {s1});
   SCP::Unite().Tampon()->Discipline = 77;
   ASSERT_TRUE(Xi::Modifier(SCP::Unite().Handle()));
   EXPECT_FALSE(SCP::VerifierStructureClassePrevCourante(true, false));
@@ -377,6 +391,9 @@ TEST_F(StructuresClassePrev, ChecksOfTheStructuresAndOfTheLinks) {
   ASSERT_TRUE(Xi::Modifier(RSSCP::Unite().Handle()));
   EXPECT_FALSE(RSSCP::VerifierTableRelationStructureServiceClassePrev(true, false));
   EXPECT_EQ(RSSCP::NombreDeRelationsStructureServiceClassePrev(), 0u);
+  // The structure left without a service went with its last link.
+  EXPECT_FALSE(SCP::Unite().Existe(m));
+  m = Structure(SCP::GenreClasse, {});
   ASSERT_TRUE(RSSCP::CreerRelationStructureServiceClassePrev(m, s2));
   RSSCP::Unite().Tampon()->StructureClassePrev = 55;
   ASSERT_TRUE(Xi::Modifier(RSSCP::Unite().Handle()));

@@ -181,6 +181,27 @@ TEST_F(ServicesDesFormations, AClassLinkedToAFormationGetsOneServicePerActiveRel
   EXPECT_TRUE(TablesIncorrectes().empty());
 }
 
+// A service's link may name another relation of the formations its class
+// follows, never one of a formation the class does not follow.
+TEST_F(ServicesDesFormations, ALinkKeepsToTheFormationsOfItsClass) {
+  Lier(c2A_, seconde_);
+  std::uint32_t lien = 0;
+  RSM::Unite().Parcourir(0, [&] {
+    if (RSM::Unite().Tampon()->RelationMatiereMEF == rMaths_) lien = RSM::Unite().NumeroCourant();
+    return lien != 0;
+  });
+  ASSERT_NE(lien, 0u);
+  ASSERT_TRUE(RSM::Unite().AllerA(lien));
+  EXPECT_FALSE(RSM::ModifierRelationMatiereMEFRelationServiceMatiereMEFCourante(rMathsPremiere_));
+  EXPECT_EQ(RSM::Unite().Valeur(lien, &TRelationServiceMatiereMEF::RelationMatiereMEF), rMaths_);
+  // The class following the other formation too, the change is taken.
+  ASSERT_TRUE(CM::CreerRelationClasseMEF(c2A_, premiere_));
+  ASSERT_TRUE(RSM::Unite().AllerA(lien));
+  EXPECT_TRUE(RSM::ModifierRelationMatiereMEFRelationServiceMatiereMEFCourante(rMathsPremiere_));
+  EXPECT_EQ(RSM::Unite().Valeur(lien, &TRelationServiceMatiereMEF::RelationMatiereMEF),
+            rMathsPremiere_);
+}
+
 // A class of two formations with like maths shares one service; leaving one
 // formation takes away the services standing only for it, and the shared
 // one loses only its link.

@@ -250,6 +250,30 @@ TEST_F(StructuresPrevisionnelles, ARelationLeavingItsStructureTakesItAwayWhenItW
   EXPECT_TRUE(TablesIncorrectes().empty());
 }
 
+// Whoever deletes a structure's links (the relations' own routines, a
+// command, a relation switched off), the structure goes with its last one,
+// and only then.
+TEST_F(StructuresPrevisionnelles, AStructureGoesWithItsLastLink) {
+  ST::CreerStructuresPRV();
+  const std::uint32_t maths = StructureDe(mathsA_, 0);
+  const std::uint32_t francais = StructureDe(francaisA_, 0);
+  ASSERT_EQ(Relations(maths), (std::vector<std::uint32_t>{mathsA_, mathsB_}));
+  std::vector<std::uint32_t> liens;
+  RS::ParcourirRelationsMatiereMEFDeLaStructurePRV(maths, [&] {
+    liens.push_back(RS::Unite().NumeroCourant());
+    return false;
+  });
+  ASSERT_EQ(liens.size(), 2u);
+  ASSERT_TRUE(RS::Unite().Supprimer(liens[0], false));
+  EXPECT_TRUE(ST::ExisteStructurePRV(maths));
+  ASSERT_TRUE(RS::Unite().Supprimer(liens[1], false));
+  EXPECT_FALSE(ST::ExisteStructurePRV(maths));
+  // A structure deleted takes its links, and nothing else.
+  ASSERT_TRUE(ST::SupprimerStructurePRV(francais));
+  EXPECT_TRUE(Liens(francais).empty());
+  EXPECT_TRUE(TablesIncorrectes().empty());
+}
+
 TEST_F(StructuresPrevisionnelles, TheFirstDaughterTakesOverHerMothersStructuresTheNextHaveTheirOwn) {
   ST::CreerStructuresPRV();
   const std::uint32_t classe = StructureDe(francaisA_, 0);
@@ -365,7 +389,10 @@ TEST_F(StructuresPrevisionnelles, TheChecksMendWhatTheyCanAndDeleteTheRest) {
       liens.push_back(RS::Unite().NumeroCourant());
       return false;
     });
-    for (const std::uint32_t l : liens) ASSERT_TRUE(RS::SupprimerRelationStructureMatiereMEF(l, false));
+    // Taken out of the store as a damaged file lacks them: deleted, the
+    // last link would take its structure along.
+    for (const std::uint32_t l : liens)
+      ASSERT_TRUE(RS::Unite().AllerA(l) && Xi::Supprimer(RS::Unite().Handle()));
   }
   // A structure of a subject no formation of its level teaches.
   ASSERT_TRUE(ST::CreerStructurePRV(premiere_, latin_, latin_, WinDiscipline::Unite().NumeroParDefaut(),

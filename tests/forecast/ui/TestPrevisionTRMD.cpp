@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QWidget>
 
@@ -136,6 +137,36 @@ TEST_F(PrevisionTRMD, TheDisplaysGapTurnsRedWhenTheAllocationFallsShort) {
   EXPECT_FALSE(fiche->Prevision->ModifierHSADiscipline(fiche->Prevision->LigneDeDiscipline(maths_), 0));
   WinFichier::ModeAccesBase = WinFichier::ModeModification;
   EXPECT_EQ(WinPreference::InfosBaseCourante().TotalDGH, 12 * 60);
+  fiche->Sortir();
+}
+
+// Every total, in bold, fits its cell whole: a gap of four figures of hours
+// keeps its minus sign.
+TEST_F(PrevisionTRMD, EveryTotalFitsItsCellWithItsSign) {
+  QWidget hote;
+  auto fiche = std::make_unique<TFicheAffichagePrevisionTRMD>();
+  fiche->PanelAffichagePrevisionTRMD->setParent(&hote);
+  hote.resize(1100, 600);
+  fiche->PanelAffichagePrevisionTRMD->setGeometry(0, 0, 1100, 600);
+  hote.show();
+  fiche->Entrer();
+  TZemCustomList& totaux = *fiche->ListeTotauxTRMD->ListeInterne();
+  QFont police = totaux.Canvas().Police;
+  police.setBold(true);
+  const QFontMetrics mesure(police);
+  // The columns of durations (the others count teachers), with the widest
+  // text each may show, and the margins of a cell's text.
+  struct TCas {
+    int Colonne;
+    const char* Texte;
+  };
+  const TCas cas[] = {{2, "9999h00"},   {3, "9999h00"},  {4, "9999h00"},  {6, "9999h00"},
+                      {7, "-9999h00"},  {8, "9999h00"},  {10, "9999h00"}, {11, "9999h00"},
+                      {12, "-9999h00"}, {5, "999"},      {9, "999"}};
+  for (const TCas& c : cas)
+    EXPECT_LE(mesure.horizontalAdvance(VersQString(c.Texte)) + 4,
+              totaux.GetColWidths(c.Colonne - 1))
+        << "column " << c.Colonne;
   fiche->Sortir();
 }
 

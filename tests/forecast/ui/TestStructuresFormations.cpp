@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -608,6 +609,40 @@ TEST_F(EcranFormations, ThePrintFollowsTheDisplay) {
   WinAffStructurePrev::NiveauAffichePrevision = autre;
   TFicheImpStructurePRV vide;
   EXPECT_FALSE(vide.MessageAucuneDonnee.empty());
+}
+
+// A subject total shows its modality at the right of the subject's cell,
+// a subject taught without one shows nothing there.
+TEST_F(EcranFormations, ASubjectTotalShowsItsModalityBesideTheSubject) {
+  TZemCustomList& l = *Fiche->ListeEffectif->ListeInterne();
+  const QImage image = l.viewport()->grab().toImage();
+  // The columns of the last 20 pixels of the subject's cell holding dark
+  // pixels, from the left: a text cut at the band's left edge (its first
+  // character lost) starts on its first column.
+  const auto traits = [&](int ligne) {
+    const QRect cellule = l.CellRect(Colonne("ColMatiere"), ligne + l.FixedRows() - 1);
+    std::vector<int> colonnes;
+    for (int x = cellule.right() - 19; x < cellule.right(); ++x)
+      for (int y = cellule.top() + 1; y < cellule.bottom(); ++y)
+        if (qGray(image.pixel(x, y)) < 96) {
+          colonnes.push_back(x - (cellule.right() - 19));
+          break;
+        }
+    return colonnes;
+  };
+  struct TCas {
+    int Ligne;
+    const char* Quoi;
+    bool Marque;
+  };
+  const TCas cas[] = {{1, "Français, no modality", false}, {4, "Latin, an option: (F)", true}};
+  for (const TCas& c : cas) {
+    const std::vector<int> colonnes = traits(c.Ligne);
+    EXPECT_EQ(!colonnes.empty(), c.Marque) << c.Quoi;
+    if (!colonnes.empty()) {
+      EXPECT_GT(colonnes.front(), 0) << c.Quoi << ": cut at the left";
+    }
+  }
 }
 
 }  // namespace
