@@ -27,6 +27,7 @@
 #include "store/Xi.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/groups/WinAffEleve.h"
+#include "ui/lists/WinTri.h"
 
 namespace zem::WinAffEleve {
 
@@ -594,11 +595,17 @@ void AjouterElevesALaRessource(const std::vector<std::uint32_t>& eleves, std::ui
     return;
   }
   bool change = false;
-  for (const std::uint32_t e : eleves)
-    change |= genre == GenreClasse
-                  ? (RE::ClasseDeLEleve(e) != ressource &&
-                     A::AffecterEleveALaRessource(ressource, e, GenreClasse, false))
-                  : A::AffecterEleveALaRessource(ressource, e, GenrePartie, true);
+  if (genre == GenreClasse && eleves.size() == 1 && Services.ChangerDeClasse) {
+    // One student into a class: the window shows the class's parts to choose.
+    if (RE::ClasseDeLEleve(eleves[0]) != ressource)
+      change = Services.ChangerDeClasse(eleves[0], ressource);
+  } else {
+    for (const std::uint32_t e : eleves)
+      change |= genre == GenreClasse
+                    ? (RE::ClasseDeLEleve(e) != ressource &&
+                       A::AffecterEleveALaRessource(ressource, e, GenreClasse, false))
+                    : A::AffecterEleveALaRessource(ressource, e, GenrePartie, true);
+  }
   if (change) UniteTable::SignalerBaseModifiee();
   Actualiser(false);
 }
@@ -709,7 +716,20 @@ void InitialiserListe() {
     return element != 0;
   };
   i.RessourceVersElement = [](std::uint32_t numero, std::uint32_t) { return numero; };
+  // The sorts' keys of the columns this list writes (catalogue indexes).
+  WinTri::Services.TexteEleve = [](std::uint8_t indice, std::uint32_t eleve) -> std::string {
+    switch (indice) {
+      case 5: return ClasseEleve(eleve);
+      case 6: return MajeurEleve(eleve, Now());
+      case 8: return FormationEleve(eleve);
+      case 9: return OptionsEleve(eleve);
+      case 10: case 11: case 12: return OptionEleve(eleve, indice - 9);
+      case 13: return GroupesEleve(eleve);
+      case 15: return DelegueEleve(eleve);
+      default: return {};
+    }
+  };
 }
-void FinaliserListe() {}
+void FinaliserListe() { WinTri::Services.TexteEleve = nullptr; }
 
 }  // namespace zem::WinAffEleve
