@@ -270,6 +270,11 @@ class TSourceEleves : public TSourceLignes<TLigneEleve> {
 // The current course taken out of the grid (not placed).
 void DeplacerCoursCourant();
 
+// The text a sort takes for a catalogue column of the students (index)
+// that this list writes (class, majority, formation, options, option 1 to
+// 3, groups, delegate); empty for the others.
+std::string TexteTriEleve(std::uint8_t indice, std::uint32_t eleve);
+
 void Initialiser();
 void Finaliser();
 // The list's share of them (its texts).

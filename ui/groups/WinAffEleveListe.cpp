@@ -27,7 +27,6 @@
 #include "store/Xi.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/groups/WinAffEleve.h"
-#include "ui/lists/WinTri.h"
 
 namespace zem::WinAffEleve {
 
@@ -706,6 +705,19 @@ TSourceEleves::TDefinition TSourceEleves::Definition() {
   return d;
 }
 
+std::string TexteTriEleve(std::uint8_t indice, std::uint32_t eleve) {
+  switch (indice) {
+    case 5: return ClasseEleve(eleve);
+    case 6: return MajeurEleve(eleve, Now());
+    case 8: return FormationEleve(eleve);
+    case 9: return OptionsEleve(eleve);
+    case 10: case 11: case 12: return OptionEleve(eleve, indice - 9);
+    case 13: return GroupesEleve(eleve);
+    case 15: return DelegueEleve(eleve);
+    default: return {};
+  }
+}
+
 void InitialiserListe() {
   Traduction::AjouterTextes(TextesListeEleves);
   // The students kind's items are the students themselves.
@@ -716,20 +728,7 @@ void InitialiserListe() {
     return element != 0;
   };
   i.RessourceVersElement = [](std::uint32_t numero, std::uint32_t) { return numero; };
-  // The sorts' keys of the columns this list writes (catalogue indexes).
-  WinTri::Services.TexteEleve = [](std::uint8_t indice, std::uint32_t eleve) -> std::string {
-    switch (indice) {
-      case 5: return ClasseEleve(eleve);
-      case 6: return MajeurEleve(eleve, Now());
-      case 8: return FormationEleve(eleve);
-      case 9: return OptionsEleve(eleve);
-      case 10: case 11: case 12: return OptionEleve(eleve, indice - 9);
-      case 13: return GroupesEleve(eleve);
-      case 15: return DelegueEleve(eleve);
-      default: return {};
-    }
-  };
 }
-void FinaliserListe() { WinTri::Services.TexteEleve = nullptr; }
+void FinaliserListe() {}
 
 }  // namespace zem::WinAffEleve
