@@ -486,11 +486,13 @@ TEST_F(BaseAncienFormat, IsReadConvertedAndSavedUnderANewNameWithNothingToCorrec
   ASSERT_TRUE(WinMatiere::AllerALaMatiereDeLibelleEtCode("Mathématiques", "MATH"));
   EXPECT_EQ(WinMatiere::Unite().Tampon()->Discipline, UniteTable::NumeroParDefautDe("DISCIPLINE"));
   EXPECT_EQ(WinPreference::InfosBaseCourante().CommentaireFichier.str(), "Lycée de test");
-  // The regimes the file does not hold became the default ones.
+  // Every student is there (counted above); the exit regimes the file does
+  // not hold became the default one, and each regime is a record (those the
+  // file names are among the standard ones the reading made).
   ASSERT_GT(WinEleve::NombreDEleves(), 0u);
   WinEleve::Unite().Parcourir(0, [] {
     const TEleve& e = *WinEleve::Unite().Tampon();
-    EXPECT_EQ(e.Regime, WinRegime::NumeroRegimeParDefaut()) << e.Nom.str();
+    EXPECT_TRUE(UniteTable::ExisteDans("REGIME", e.Regime)) << e.Nom.str();
     EXPECT_EQ(e.RegimeSortie, WinRegimeSortie::NumeroRegimeSortieParDefaut()) << e.Nom.str();
     return false;
   });

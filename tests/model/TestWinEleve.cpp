@@ -195,7 +195,9 @@ TEST_F(Eleves, EveryLayoutIsReadAtItsOffsetsAndTheCurrentOneWrittenBack) {
       WinEleve::Unite().DispositionDe(Version::Creer("ZEM", 12, 0, 9, 2));
   const std::uint32_t sortieParDefaut = UniteTable::NumeroParDefautDe("REGIMESORTIE");
   References autreSortie = r;
-  autreSortie.regimeSortie = InsererArticleDe("REGIMESORTIE", 6);
+  ASSERT_TRUE(WinRegimeSortie::CreerRegimeSortie("S9", "Sortie libre"));
+  autreSortie.regimeSortie = WinRegimeSortie::Unite().NumeroCourant();
+  ASSERT_NE(autreSortie.regimeSortie, 0u);
   ASSERT_NE(autreSortie.regimeSortie, sortieParDefaut);
   struct RegimeAbsent {
     const char* cas;
