@@ -202,6 +202,13 @@ bool DifferReference(TUniteTable& unite, std::uint32_t ident, std::uint32_t memo
   return true;
 }
 
+// The default record of a table, made first when the table has none yet.
+std::uint32_t NumeroParDefautFait(TUniteTable& unite) {
+  if (const std::uint32_t n = unite.NumeroParDefaut()) return n;
+  unite.CreerParDefaut();
+  return unite.NumeroParDefaut();
+}
+
 // A value a setter may give the reference: what its check accepts (no record
 // where allowed, else a live record, not the default one where refused).
 bool ValeurAdmise(const TReferenceTable& r, TUniteTable* cible, std::uint32_t valeur) {
@@ -633,8 +640,11 @@ bool TUniteTable::Decoder(const TDisposition& disposition, const std::uint8_t* f
         // (unless the reference reads it as none for this record); in an old
         // file, the record may come further on.
         if (numero == 0 && !(r.InconnueVide && r.InconnueVide(t)) &&
-            !DifferReference(*this, Lire32(t, DecalageIdent), c.Memoire, cle, *cible, numero))
-          return false;
+            !DifferReference(*this, Lire32(t, DecalageIdent), c.Memoire, cle, *cible, numero)) {
+          if (!r.InconnueParDefaut) return false;
+          numero = NumeroParDefautFait(*cible);
+          if (numero == 0) return false;
+        }
       } else if (WinTranslation::TraduireReference(cle, cible->Handle())) {
         numero = cle;
       } else {
@@ -1797,7 +1807,16 @@ void ResoudreReferencesDifferees() {
     // Gone with another of its references, or never kept (another record
     // holds its Ident).
     if (n == 0 || !d.Unite->AllerA(n) || Lire32(h, d.Memoire) != d.Attente) continue;
-    if (const std::uint32_t numero = d.Cible->NumeroDIdent(d.Cle)) {
+    std::uint32_t numero = d.Cible->NumeroDIdent(d.Cle);
+    if (numero == 0) {
+      const TReferenceTable* r = d.Unite->ReferenceEn(d.Memoire);
+      if (r && r->InconnueParDefaut) {
+        numero = NumeroParDefautFait(*d.Cible);
+        // Making the default records may have moved the cursor.
+        if (numero != 0 && !d.Unite->AllerA(n)) continue;
+      }
+    }
+    if (numero != 0) {
       Ecrire32(h, d.Memoire, numero);
       if (Xi::Modifier(h)) continue;
     }
@@ -1818,10 +1837,7 @@ std::uint32_t NumeroParDefautDe(std::string_view table) {
 
 std::uint32_t NumeroParDefautFaitDe(std::string_view table) {
   TUniteTable* u = Trouver(table);
-  if (!u) return 0;
-  if (const std::uint32_t n = u->NumeroParDefaut()) return n;
-  u->CreerParDefaut();
-  return u->NumeroParDefaut();
+  return u ? NumeroParDefautFait(*u) : 0;
 }
 
 bool ExisteDans(std::string_view table, std::uint32_t numero) {

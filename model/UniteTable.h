@@ -241,6 +241,11 @@ struct TReferenceTable {
   // For the records it answers true, a record referred to that the file
   // does not hold is read as no record (0) instead of refusing the record.
   std::function<bool(const void* article)> InconnueVide;
+  // A record referred to that the file does not hold is read as the default
+  // record of the table referred to (made when that table has none yet)
+  // instead of refusing the record: a reference that always has a sensible
+  // default (a student's regime) must not cost a damaged file its records.
+  bool InconnueParDefaut = false;
   // Values other than 0 that name no record but say something of their own
   // (a replacement still to be found): read, written, checked and merged as
   // they stand. Absent: every value but 0 is a record.
@@ -344,6 +349,7 @@ struct TOptionsReference {
   bool SansParDefaut = false;
   bool NonVerifiee = false;
   std::function<bool(const void* article)> InconnueVide = {};
+  bool InconnueParDefaut = false;
   std::function<bool(std::uint32_t valeur)> ValeurPropre = {};
   TCopieAbsente SansCopie = TCopieAbsente::Refuser;
   std::int32_t Champ = -1;  // the setter's field number
@@ -1515,6 +1521,7 @@ class TDescripteur {
     r.SansParDefaut = options.SansParDefaut;
     r.NonVerifiee = options.NonVerifiee;
     r.InconnueVide = std::move(options.InconnueVide);
+    r.InconnueParDefaut = options.InconnueParDefaut;
     r.ValeurPropre = std::move(options.ValeurPropre);
     r.SansCopie = options.SansCopie;
     r.SansCopieSelon = std::move(options.SansCopieSelon);

@@ -248,7 +248,7 @@ void Initialiser() {
                      {
                          ZEM_CROCHET_PROVISOIRE(TServices, OccupationAnnuelle),
                          ZEM_CROCHET(TServices, RessourceDansCoursFreres, "WinCrsCo"),
-                         ZEM_CROCHET_PROVISOIRE(TServices, ListeDeployee),
+                         ZEM_CROCHET(TServices, ListeDeployee, "FicListeGroupe"),
                          ZEM_CROCHET_PROVISOIRE(TServices, EstCoursHorsPeriode),
                      });
   TenirCompteIndisponibilites = true;

@@ -126,7 +126,8 @@ TDescriptionTable Description() {
 
   // The references, in the order of the checks. A deleted place, country,
   // formation or town leaves the student none; a deleted regime gives the
-  // default one. In a merge a town without a copy leaves the student none;
+  // default one, and so does a regime the file read does not hold (a
+  // damaged file keeps its students). In a merge a town without a copy leaves the student none;
   // a GEP student without a copy is none, except in the conversion of a
   // base, which leaves the student out; any other reference without a copy
   // leaves the student out.
@@ -151,12 +152,14 @@ TDescriptionTable Description() {
                .Utilisation = WinMEF::BitEleves,
                .ChampsDescription = {3, 4, 6, 8, 9, 11, 12}});
   t.Reference(&E::Regime, "NumeroRegime", "REGIME",
-              {.Champ = ChampRegime,
+              {.InconnueParDefaut = true,
+               .Champ = ChampRegime,
                .Suppression = TSuppression::RetablirParDefaut,
                .Utilisation = 1,
                .ChampsDescription = {3}});
   t.Reference(&E::RegimeSortie, "NumeroRegimeSortie", "REGIMESORTIE",
-              {.Champ = ChampRegimeSortie,
+              {.InconnueParDefaut = true,
+               .Champ = ChampRegimeSortie,
                .Suppression = TSuppression::RetablirParDefaut,
                .Utilisation = 1,
                .ChampsDescription = {3}});

@@ -347,12 +347,8 @@ TableRessources Ressources(std::int32_t placesParSemaine) {
 // then every counted section of a built table with its records in the
 // current layout (the layout of that version), every other one empty.
 std::vector<std::uint8_t> GenererBaseAncienne(std::map<std::string, std::uint32_t>& nombres) {
-  // The file holds no regimes nor exit regimes: the students keep the default ones.
-  WinEleve::Unite().Parcourir(0, [] {
-    WinEleve::ModifierRegimeEleveCourant(WinRegime::NumeroRegimeParDefaut());
-    WinEleve::ModifierRegimeSortieEleveCourant(WinRegimeSortie::NumeroRegimeSortieParDefaut());
-    return false;
-  });
+  // The file holds no regimes nor exit regimes, yet its students name the
+  // generated ones (a damaged file): reading it gives them the default ones.
   const TypeInfosBase& p = WinPreference::InfosBaseCourante();
   Ecriture e;
   EcrireEnteteAncien(e, V(12, 0, 9, 1));
@@ -490,6 +486,16 @@ TEST_F(BaseAncienFormat, IsReadConvertedAndSavedUnderANewNameWithNothingToCorrec
   ASSERT_TRUE(WinMatiere::AllerALaMatiereDeLibelleEtCode("Mathématiques", "MATH"));
   EXPECT_EQ(WinMatiere::Unite().Tampon()->Discipline, UniteTable::NumeroParDefautDe("DISCIPLINE"));
   EXPECT_EQ(WinPreference::InfosBaseCourante().CommentaireFichier.str(), "Lycée de test");
+  // Every student is there (counted above); the exit regimes the file does
+  // not hold became the default one, and each regime is a record (those the
+  // file names are among the standard ones the reading made).
+  ASSERT_GT(WinEleve::NombreDEleves(), 0u);
+  WinEleve::Unite().Parcourir(0, [] {
+    const TEleve& e = *WinEleve::Unite().Tampon();
+    EXPECT_TRUE(UniteTable::ExisteDans("REGIME", e.Regime)) << e.Nom.str();
+    EXPECT_EQ(e.RegimeSortie, WinRegimeSortie::NumeroRegimeSortieParDefaut()) << e.Nom.str();
+    return false;
+  });
 
   // Nothing to correct in any table, before and after the base is read back.
   const auto verifier = [] {

@@ -187,12 +187,37 @@ TEST_F(Eleves, EveryLayoutIsReadAtItsOffsetsAndTheCurrentOneWrittenBack) {
       EXPECT_EQ(ecrit, f.Octets());
     }
   }
-  // A record whose regime is none (Ident 0), or whose place is gone, is
-  // left out; one whose GEP student is none is kept.
+  // A record whose place is gone is left out; one whose GEP student is none
+  // is kept, and so is one whose regime or exit regime the file does not
+  // hold (none, or an Ident of no record): it takes the default one.
   TEleve e{};
   const TDisposition& courante =
       WinEleve::Unite().DispositionDe(Version::Creer("ZEM", 12, 0, 9, 2));
-  EXPECT_FALSE(WinEleve::Unite().Lire(courante, Fichier(Dispositions[0], r, 0).data(), &e, 0, 0));
+  const std::uint32_t sortieParDefaut = UniteTable::NumeroParDefautDe("REGIMESORTIE");
+  References autreSortie = r;
+  ASSERT_TRUE(WinRegimeSortie::CreerRegimeSortie("S9", "Sortie libre"));
+  autreSortie.regimeSortie = WinRegimeSortie::Unite().NumeroCourant();
+  ASSERT_NE(autreSortie.regimeSortie, 0u);
+  ASSERT_NE(autreSortie.regimeSortie, sortieParDefaut);
+  struct RegimeAbsent {
+    const char* cas;
+    std::uint32_t regimeIdent;
+    bool sortieAbsente;
+  };
+  const std::uint32_t identRegime = IdentDans("REGIME", r.regime);
+  for (const RegimeAbsent& c : {RegimeAbsent{"regime none", 0, false},
+                                RegimeAbsent{"regime of no record", 7777, false},
+                                RegimeAbsent{"exit regime of no record", identRegime, true},
+                                RegimeAbsent{"both of no record", 7777, true}}) {
+    SCOPED_TRACE(c.cas);
+    OctetsArticle f = Fichier(Dispositions[0], autreSortie, c.regimeIdent);
+    if (c.sortieAbsente) f.Entier(Dispositions[0].regimeSortie, 8888);
+    e = TEleve{};
+    ASSERT_TRUE(WinEleve::Unite().Lire(courante, f.data(), &e, 0, 0));
+    EXPECT_EQ(e.Nom.str(), "Curie");
+    EXPECT_EQ(e.Regime, c.regimeIdent == identRegime ? r.regime : regimeParDefaut);
+    EXPECT_EQ(e.RegimeSortie, c.sortieAbsente ? sortieParDefaut : autreSortie.regimeSortie);
+  }
   References perdu = r;
   perdu.eleveGEP = 0;
   const std::uint32_t regime = IdentDans("REGIME", r.regime);

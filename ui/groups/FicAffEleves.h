@@ -11,6 +11,7 @@
 #include "app/FicAffichageZEM.h"
 
 class QLabel;
+class QPushButton;
 class QTreeWidget;
 
 namespace zem {
@@ -36,6 +37,7 @@ class TFicheAffEleves : public TFormAffichageZEM {
   QWidget* PanelEleves;
   QLabel* PanelTitre;
   QTreeWidget* ListeEleve;
+  QPushButton* LigneCreation;
 
   // Inside another display: the students of that class (2), part (3) or
   // group (1) rather than of the list's first selected item (0: the list's
@@ -44,10 +46,27 @@ class TFicheAffEleves : public TFormAffichageZEM {
   // The title and the list laid out in the panel.
   void Disposer();
 
+  // The creation row (the class and parts display only, outside
+  // consultation): the students chosen in the selection list join the
+  // shown class or part. Whether it is shown now.
+  bool AvecCreation() const;
+  void AjouterEleves();
+  // The selected student taken out of the shown class or part (the class
+  // and parts display only); true when he left it.
+  bool RetirerEleveSelectionne();
+  // The resource shown (genre 0: none).
+  std::uint8_t GenreAffiche() const { return genreAffiche_; }
+  std::uint32_t NumeroAffiche() const { return numeroAffiche_; }
+
+ protected:
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
+
  private:
   std::uint8_t genreListe_;
   std::uint8_t genreFixe_ = 0;
   std::uint32_t numeroFixe_ = 0;
+  std::uint8_t genreAffiche_ = 0;
+  std::uint32_t numeroAffiche_ = 0;
 };
 
 namespace FicAffEleves {

@@ -11,6 +11,7 @@
 #include "framework/Traduction.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRessourceLibre.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinPartieDeClasse.h"
@@ -28,6 +29,7 @@
 #include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinColon.h"
 #include "ui/menu/WinCommandesMenus.h"
+#include "ui/resources/classes/WinAffClasse.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
@@ -71,6 +73,11 @@ std::uint8_t GenreColonnes() { return WinColon::GenreDuType(WinColon::TTypeListe
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   ComposantesDeployees = false;
+  // The free-resource tests take a class alone while the classes list shows
+  // its parts, a group alone while this list shows its components.
+  WinRessourceLibre::Services.ListeDeployee = [](std::uint8_t genre) {
+    return genre == 2 ? WinAffClasse::ListeDeployee : genre == 1 && ComposantesDeployees;
+  };
   WinArborescenceZEM::EnregistrerFenetreListe(
       "ZEM", "GROUPE", "",
       {"TFicheListeGroupes", [] { return std::make_shared<TFicheListeGroupes>(); }});
@@ -81,7 +88,10 @@ void Initialiser() {
   });
 }
 
-void Finaliser() { ComposantesDeployees = false; }
+void Finaliser() {
+  ComposantesDeployees = false;
+  WinRessourceLibre::Services.ListeDeployee = nullptr;
+}
 
 }  // namespace FicListeGroupe
 

@@ -26,6 +26,7 @@
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/grids/extraction/WinExtra.h"
 #include "ui/groups/WinAffPartieDeClasse.h"
+#include "ui/lists/WinTri.h"
 #include "model/relations/WinRelationCours.h"
 
 namespace zem {
@@ -592,10 +593,12 @@ void Initialiser() {
           ZEM_CROCHET(TServices, ChangerDeClasse, "FicAffChangementClasse"),
       });
   WinImpor::Services.ActiverGestionEleves = [] { return ActiverGestionEleves(false); };
+  WinTri::Services.TexteEleve = &TexteTriEleve;
 }
 
 void Finaliser() {
   WinImpor::Services.ActiverGestionEleves = nullptr;
+  WinTri::Services.TexteEleve = nullptr;
   Services = {};
   GestionEleve = nullptr;
   FinaliserListe();

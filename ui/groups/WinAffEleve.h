@@ -224,7 +224,8 @@ void SignalerRefus(TRefusEleve refus, const std::string& texte);
 void AffecterClasse(const std::vector<std::uint32_t>& eleves, std::uint32_t classe);
 void AffecterRegime(const std::vector<std::uint32_t>& eleves, std::uint32_t regime);
 void AffecterRegimeSortie(const std::vector<std::uint32_t>& eleves, std::uint32_t regime);
-// Students put in a class (genre 2) or a part (genre 3).
+// Students put in a class (genre 2: one student alone through the class
+// change window when installed) or a part (genre 3).
 void AjouterElevesALaRessource(const std::vector<std::uint32_t>& eleves, std::uint8_t genre,
                                std::uint32_t ressource);
 
@@ -268,6 +269,11 @@ class TSourceEleves : public TSourceLignes<TLigneEleve> {
 
 // The current course taken out of the grid (not placed).
 void DeplacerCoursCourant();
+
+// The text a sort takes for a catalogue column of the students (index)
+// that this list writes (class, majority, formation, options, option 1 to
+// 3, groups, delegate); empty for the others.
+std::string TexteTriEleve(std::uint8_t indice, std::uint32_t eleve);
 
 void Initialiser();
 void Finaliser();

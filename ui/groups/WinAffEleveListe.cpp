@@ -594,11 +594,17 @@ void AjouterElevesALaRessource(const std::vector<std::uint32_t>& eleves, std::ui
     return;
   }
   bool change = false;
-  for (const std::uint32_t e : eleves)
-    change |= genre == GenreClasse
-                  ? (RE::ClasseDeLEleve(e) != ressource &&
-                     A::AffecterEleveALaRessource(ressource, e, GenreClasse, false))
-                  : A::AffecterEleveALaRessource(ressource, e, GenrePartie, true);
+  if (genre == GenreClasse && eleves.size() == 1 && Services.ChangerDeClasse) {
+    // One student into a class: the window shows the class's parts to choose.
+    if (RE::ClasseDeLEleve(eleves[0]) != ressource)
+      change = Services.ChangerDeClasse(eleves[0], ressource);
+  } else {
+    for (const std::uint32_t e : eleves)
+      change |= genre == GenreClasse
+                    ? (RE::ClasseDeLEleve(e) != ressource &&
+                       A::AffecterEleveALaRessource(ressource, e, GenreClasse, false))
+                    : A::AffecterEleveALaRessource(ressource, e, GenrePartie, true);
+  }
   if (change) UniteTable::SignalerBaseModifiee();
   Actualiser(false);
 }
@@ -697,6 +703,19 @@ TSourceEleves::TDefinition TSourceEleves::Definition() {
   d.Avant = [](const TLigneEleve& a, const TLigneEleve& b) { return a.Cle < b.Cle; };
   d.Compteur = [] { return NetBase::Modification(NetBase::BaseCourante); };
   return d;
+}
+
+std::string TexteTriEleve(std::uint8_t indice, std::uint32_t eleve) {
+  switch (indice) {
+    case 5: return ClasseEleve(eleve);
+    case 6: return MajeurEleve(eleve, Now());
+    case 8: return FormationEleve(eleve);
+    case 9: return OptionsEleve(eleve);
+    case 10: case 11: case 12: return OptionEleve(eleve, indice - 9);
+    case 13: return GroupesEleve(eleve);
+    case 15: return DelegueEleve(eleve);
+    default: return {};
+  }
 }
 
 void InitialiserListe() {

@@ -1,6 +1,7 @@
 #include "ui/lists/FicLstSelectionEleves.h"
 
 #include <QEvent>
+#include <QFont>
 
 #include <algorithm>
 #include <string>
@@ -245,6 +246,15 @@ std::string TFicheListeElevesSelection::Texte(int rang, std::uint8_t colonne) co
 
 void TFicheListeElevesSelection::Actualiser(std::uint8_t mode) {
   if (!FLSE::ListeElevesIntegree) return;
+  // Docked under another list, it is not laid out as a display: it takes
+  // the font of the display size the current display was laid out in.
+  if (const int taille = WinAffichage::TailleCourante.TaillePolice;
+      taille > 0 && ListeElevesSelection->font().pointSize() != taille) {
+    QFont police = ListeElevesSelection->font();
+    police.setPointSize(taille);
+    ListeElevesSelection->setFont(police);
+    ListeElevesSelection->GetCanvas().Police.setPointSize(taille);
+  }
   TListeNumeros selection{};
   Traces::InitialiserListe(selection);
   RecupereSelection(selection);

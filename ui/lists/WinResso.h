@@ -5,6 +5,7 @@
 // The lists' rate columns and the base checker read it.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "framework/Ensemble.h"
@@ -95,6 +96,16 @@ std::uint32_t PartieEnClasse(std::uint32_t q);
 // when done.
 bool TransformerClasseEnPartie(std::uint32_t c, std::uint32_t t, std::uint32_t p);
 bool TransformerPartieEnClasse(std::uint32_t q);
+
+// What the transformations ask of the exchange with the national
+// management system. The old resource's correspondences (a class's with
+// those of its linked resources) are cleared once the new resource exists.
+struct TServicesTransformation {
+  // A resource's GEP correspondences cleared (genre 2 class, 3 part).
+  // Absent: none to clear.
+  std::function<void(std::uint8_t genre, std::uint32_t numero)> EffacerCorrespondanceGEP;
+};
+inline TServicesTransformation ServicesTransformation;
 
 void InitialiserTransformations();
 

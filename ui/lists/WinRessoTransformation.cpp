@@ -2,20 +2,27 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
+#include "framework/Crochets.h"
+#include "framework/Garde.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDispo.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/courses/WinRubri.h"
+#include "model/relations/WinAffRelationRessourceEleve.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinMAJRessource.h"
 #include "model/relations/WinPrecision.h"
 #include "model/relations/WinRelationGroupeComposante.h"
+#include "model/relations/WinRelationRessourceEleve.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinParcoursRessource.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
@@ -104,6 +111,43 @@ void Reporter(std::uint8_t genre, std::uint32_t ancienne, std::uint8_t nouveauGe
       WinPrecision::ModifierNbRessourcesPrecisionCourante(p.Nombre);
 }
 
+// The students of the old resource follow it: each put in the class given,
+// then in the new part when there is one. The questions on the links of the
+// parts they leave are one series for all of them.
+void DeplacerEleves(std::uint8_t genre, std::uint32_t ancienne, std::uint32_t classe,
+                    std::uint32_t partie) {
+  namespace A = WinAffRelationRessourceEleve;
+  const std::vector<std::uint32_t> eleves =
+      WinRelationRessourceEleve::ElevesDeLaRessource(genre, ancienne);
+  if (eleves.empty()) return;
+  TGarde<std::int32_t> serie(A::ReponseLiens, 0);
+  for (const std::uint32_t e : eleves) {
+    if (A::AffecterEleve(classe, e, KGenreClasse, false) != A::TRefusAffectation::Aucun) continue;
+    if (partie != 0) A::AffecterEleve(partie, e, KGenrePartie, false);
+  }
+}
+
+// The GEP correspondences of the old resource cleared (a class's with
+// those of its linked resources).
+void EffacerCorrespondancesGEP(std::uint8_t genre, std::uint32_t ancienne) {
+  if (!ServicesTransformation.EffacerCorrespondanceGEP) return;
+  if (genre != KGenreClasse) {
+    ServicesTransformation.EffacerCorrespondanceGEP(genre, ancienne);
+    return;
+  }
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
+  WinParcoursRessource::TLiens liens;
+  liens.Membres = liens.Englobant = liens.Groupes = true;
+  WinParcoursRessource::ParcourirRessourcesLieesDe(
+      TGenreRessource::Classe, ancienne,
+      [&](TInfosRessourceParcourue& infos) {
+        ressources.emplace_back(static_cast<std::uint8_t>(infos.Genre), infos.Numero);
+        return false;
+      },
+      nullptr, liens);
+  for (const auto& [g, n] : ressources) ServicesTransformation.EffacerCorrespondanceGEP(g, n);
+}
+
 bool Informer(TRefusTransformation r) {
   if (r == TRefusTransformation::Aucun) return false;
   VclDialogue::AfficherMessage(true, Traduction::Traduire(CleRefus(r)), {}, gmInformation,
@@ -177,7 +221,13 @@ std::uint32_t ClasseEnPartie(std::uint32_t c, std::uint32_t t, std::uint32_t p) 
   WinPartieDeClasse::ModifierDivisionGEPPartieDeClasseCourante(classe.DivisionGEP);
   WinPartieDeClasse::ModifierNomDivisionGEPPartieDeClasseCourante(classe.NomDivisionGEP.vue());
   Reporter(KGenreClasse, c, KGenrePartie, q);
+  EffacerCorrespondancesGEP(KGenreClasse, c);
+  // Its students go with it: into the target class and the new part.
+  DeplacerEleves(KGenreClasse, c, t, q);
   if (WinClasse::Unite().AllerA(c)) WinClasse::SupprimerClasseCourante(false);
+  // The target class, its parts and the resources linked to it are shown
+  // again with their new courses.
+  WinMAJRessource::MarquerRessourceEtLiees(TGenreRessource::Classe, t, true);
   UniteTable::SignalerBaseModifiee();
   return q;
 }
@@ -192,6 +242,7 @@ TRefusTransformation RefusPartieEnClasse(std::uint32_t q) {
 
 std::uint32_t PartieEnClasse(std::uint32_t q) {
   const TPartieDeClasse partie = WinPartieDeClasse::Unite().Vue()[q];
+  const std::uint32_t classeDeLaPartie = partie.Classe;
   if (!WinClasse::CreerClasse(partie.Nom.str())) return 0;
   const std::uint32_t n = WinClasse::Unite().NumeroCourant();
   // The new class is shown in the classes list, which shows the extracted
@@ -208,7 +259,14 @@ std::uint32_t PartieEnClasse(std::uint32_t q) {
   WinClasse::ModifierDivisionGEPClasseCourante(partie.DivisionGEP);
   WinClasse::ModifierNomDivisionGEPClasseCourante(partie.NomDivisionGEP.vue());
   Reporter(KGenrePartie, q, KGenreClasse, n);
+  EffacerCorrespondancesGEP(KGenrePartie, q);
+  // Its students become the new class's (leaving their old class and its
+  // other parts), so that a class turned into a part and back keeps them.
+  DeplacerEleves(KGenrePartie, q, n, 0);
   if (WinPartieDeClasse::Unite().AllerA(q)) WinPartieDeClasse::SupprimerPartieDeClasseCourante(false);
+  // The new class and the old one, each with its parts.
+  WinMAJRessource::MarquerRessourceEtLiees(TGenreRessource::Classe, n, false);
+  WinMAJRessource::MarquerRessourceEtLiees(TGenreRessource::Classe, classeDeLaPartie, false);
   UniteTable::SignalerBaseModifiee();
   return n;
 }
@@ -235,6 +293,11 @@ bool TransformerPartieEnClasse(std::uint32_t q) {
   return fait;
 }
 
-void InitialiserTransformations() { Traduction::AjouterTextes(TextesTransformation); }
+void InitialiserTransformations() {
+  Traduction::AjouterTextes(TextesTransformation);
+  Crochets::Declarer("WinResso::ServicesTransformation", "zem_ui_lists", ServicesTransformation,
+                     {ZEM_CROCHET_PROVISOIRE(TServicesTransformation, EffacerCorrespondanceGEP)});
+  ServicesTransformation = {};
+}
 
 }  // namespace zem::WinResso

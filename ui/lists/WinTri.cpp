@@ -817,7 +817,7 @@ ShortString<40> CleTriEleve(std::uint8_t indice, std::uint32_t eleve) {
       texte = WinEleve::Unite().AllerA(eleve) ? WinEleve::TexteSexeEleveCourant() : std::string();
       videDerniere = false;
       break;
-    case 6:
+    case 7:
       texte = e->NumeroNational.str();
       break;
     case 16:
@@ -888,7 +888,7 @@ void Initialiser() {
   Crochets::Declarer("WinTri::Services", "zem_ui_lists", Services,
                      {
                          ZEM_CROCHET(TServices, TrierListe, "FicListeClasse"),
-                         ZEM_CROCHET_PROVISOIRE(TServices, TexteEleve),
+                         ZEM_CROCHET(TServices, TexteEleve, "WinAffEleve"),
                          ZEM_CROCHET(TServices, NombreResponsablesEleve, "FicLegendeGrilleRencontre"),
                      });
   Traduction::AjouterTextes(Textes);

@@ -1,4 +1,5 @@
 #include "app/noyau/ListeModulesApp.h"
+#include "features/services/selection/FicLstSelection.h"
 #include "framework/ListeModules.h"
 #include "model/ListeModules.h"
 #include "model/courses/ListeModules.h"
@@ -30,7 +31,9 @@ std::vector<Modules::TModule> ModulesDuTest() {
                               ModulesApp(), ModulesListes(), ModulesControlesEcrans(),
                               ModulesHabillageEcrans(), ModulesListesEcrans(), ModulesGroupes(),
                               ModulesGroupesEcrans(), ModulesImpression(),
-                              ModulesGroupesImpressions()});
+                              ModulesGroupesImpressions(),
+                              {{"FicLstSelection", FicLstSelection::Initialiser,
+                                FicLstSelection::Finaliser}}});
 }
 
 }  // namespace zem::tests

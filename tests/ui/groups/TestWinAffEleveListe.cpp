@@ -19,6 +19,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinNiveau.h"
+#include "model/resources/WinPartieDeClasse.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/groups/WinAffEleve.h"
 
@@ -110,6 +111,52 @@ TEST_F(ListeEleves, TheFilterExtractsByKindAndChoice) {
     E::AppliquerFiltre();
     EXPECT_EQ(Extraits(), c.extraits) << int(c.type) << " " << c.choix << " " << c.element;
   }
+}
+
+// The students, their class and parts, the management switch and the
+// filter's kind and choice are what a saved and reopened base holds.
+TEST_F(ListeEleves, StudentsMembershipsAndTheFilterSurviveSaveAndReopen) {
+  E::TypeFiltreEleves() = 2;
+  std::vector<std::uint32_t> numeros;
+  E::ChoixFiltre(numeros);
+  const auto euro = std::find(numeros.begin(), numeros.end(), e_.euro);
+  ASSERT_NE(euro, numeros.end());
+  const std::int32_t choix = 3 + static_cast<std::int32_t>(euro - numeros.begin());
+  E::ChoixFiltreEleves() = choix;
+  E::AppliquerFiltre();
+  const std::string f = Fichier("Eleves.ZEM");
+  ASSERT_TRUE(bases_.Enregistrer(f));
+  ASSERT_TRUE(bases_.Charger(f));
+
+  EXPECT_EQ(WinPreference::InfosBaseCourante().GererEleves, 1);
+  EXPECT_EQ(E::TypeFiltreEleves(), 2);
+  EXPECT_EQ(E::ChoixFiltreEleves(), choix);
+  EXPECT_EQ(WinEleve::NombreDEleves(), 3u);
+  // Each student by name: his class and his parts, by name.
+  const auto appartenances = [](const char* nom) {
+    std::vector<std::string> v;
+    std::uint32_t eleve = 0;
+    WinEleve::ParcourirEleves(0, [&] {
+      if (WinEleve::Unite().Tampon()->Nom.str() == nom) eleve = WinEleve::Unite().NumeroCourant();
+      return eleve != 0;
+    });
+    EXPECT_NE(eleve, 0u) << nom;
+    RE::ParcourirClassesDeLEleve(eleve, [&] {
+      v.push_back(WinClasse::Unite().Tampon()->Nom.str());
+      return false;
+    });
+    std::vector<std::string> parties;
+    RE::ParcourirPartiesDeLEleve(eleve, [&] {
+      parties.push_back(WinPartieDeClasse::Unite().Tampon()->Nom.str());
+      return false;
+    });
+    std::sort(parties.begin(), parties.end());
+    v.insert(v.end(), parties.begin(), parties.end());
+    return v;
+  };
+  EXPECT_EQ(appartenances("Arnaud"), (std::vector<std::string>{"6A", "Anglais", "G1"}));
+  EXPECT_EQ(appartenances("Bertin"), std::vector<std::string>{"5B"});
+  EXPECT_TRUE(appartenances("Chabert").empty());
 }
 
 TEST_F(ListeEleves, TheFilterIsResetForItsReasons) {

@@ -263,6 +263,7 @@ TEST(ClesTriEleves, EachColumnGivesItsTextOrTheLastKey) {
     x->Nom = "Zola";
     x->Prenom = "Émile";
     x->Date = EncodeDate(2011, 4, 2);
+    x->NumeroNational = "0123456789A";
   }));
   eleve = WinEleve::Unite().NumeroCourant();
   ASSERT_TRUE(WinEleve::Unite().Creer([](void* a) { static_cast<TEleve*>(a)->Nom = "Abel"; }));
@@ -272,7 +273,10 @@ TEST(ClesTriEleves, EachColumnGivesItsTextOrTheLastKey) {
   EXPECT_EQ(T::CleTriEleve(3, eleve).str(), "20110402");
   EXPECT_EQ(T::CleTriEleve(3, sansDate).str(), "zzzz");
   EXPECT_EQ(T::CleTriEleve(2, sansDate).str(), "zzzz");   // no first name: last
-  EXPECT_EQ(T::CleTriEleve(6, sansDate).str(), "zzzz");   // no national number
+  EXPECT_EQ(T::CleTriEleve(7, sansDate).str(), "zzzz");   // no national number
+  // The national number is the column after the majority's.
+  EXPECT_EQ(T::CleTriEleve(7, eleve).str(), "0123456789A");
+  EXPECT_NE(T::CleTriEleve(6, eleve).str(), "0123456789A");
   EXPECT_EQ(T::CleTriEleve(5, eleve).str(), "zzzz");      // no class text yet
   EXPECT_EQ(T::CleTriEleve(14, eleve).str(), "zzzz");     // no family link
   EXPECT_EQ(T::CleTriEleve(0, eleve).str(), "zzzz");

@@ -143,6 +143,22 @@ TEST_F(SelectionDesEleves, OneRowPerStudentOfTheSelectedRows) {
   }
 }
 
+// Docked, the list takes the font of the display size the current display
+// was laid out in, at each refresh.
+TEST_F(SelectionDesEleves, TheDockedListTakesTheDisplaySizesFont) {
+  const TypeTailleAffichage avant = WinAffichage::TailleCourante;
+  for (const int taille : {11, 7}) {
+    WinAffichage::TailleCourante.TaillePolice = taille;
+    OuvrirOngletEleves();
+    TFicheListeElevesSelection* liste = FLSE::ListeIntegree();
+    ASSERT_NE(liste, nullptr);
+    Selectionner({"Latin"});
+    EXPECT_EQ(liste->ListeElevesSelection->font().pointSize(), taille);
+    EXPECT_EQ(liste->ListeElevesSelection->GetCanvas().Police.pointSize(), taille);
+  }
+  WinAffichage::TailleCourante = avant;
+}
+
 TEST_F(SelectionDesEleves, BothSortCursorsOrderTheRows) {
   OuvrirOngletEleves();
   TFicheListeElevesSelection* liste = FLSE::ListeIntegree();
