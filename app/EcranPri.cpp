@@ -159,6 +159,13 @@ void TEcranPrincipal::closeEvent(QCloseEvent* e) {
     }
   }
   SauverPlacement();
+  // The base is closed as Fichier › Fermer closes it: the user's settings for
+  // it (its ".CFG": extractions, displays) are written, even when nothing in
+  // the base itself changed, and the automatic export on closing runs.
+  {
+    TGarde<std::int32_t> principale(NetBase::BaseCourante, 0);
+    if (MultiFichier::FichiersZEM().BaseChargee(0)) WinFichier::FermerApresProposition();
+  }
   QMainWindow::closeEvent(e);
   if (e->isAccepted() && OnFermeture) OnFermeture();
 }

@@ -361,13 +361,51 @@ TEST_F(ArretParSignal, TheMainWindowClosesAsItsCloseDoesAndKeepsItsPlacement) {
   TEcranPrincipal* e = EcranPri::EcranPrincipal();
   e->setWindowState(Qt::WindowNoState);
   e->setGeometry(60, 70, 1000, 700);
+  ASSERT_FALSE(std::filesystem::exists(dossier_.chemin() / "Lycee.CFG"));
   ASSERT_EQ(raise(SIGTERM), 0);  // the handler only writes into the pipe
   EXPECT_TRUE(e->isVisible());
   Boucler([&] { return !e->isVisible(); });
   EXPECT_FALSE(e->isVisible());
+  // The base was closed, its user's settings written beside it.
+  EXPECT_FALSE(MultiFichier::FichiersZEM().BaseChargee(0));
+  EXPECT_TRUE(std::filesystem::exists(dossier_.chemin() / "Lycee.CFG"));
   EXPECT_NE(Reglages().find("FullSize=0\nTop=70\nLeft=60\nHeight=700\nWidth=1000\n"),
             std::string::npos)
       << Reglages();
+}
+
+// The close box closes the base as Fichier › Fermer does, after the offer to
+// save: its user's settings are written beside it even when the base itself
+// did not change; Annuler keeps the window and the base open.
+TEST_F(DemarrageTest, ClosingTheMainWindowClosesTheBaseAndWritesItsSettings) {
+  const std::string base = CreerBase("Lycee.ZEM");
+  const std::filesystem::path reglages = dossier_.chemin() / "Lycee.CFG";
+  ASSERT_EQ(Zem32::Demarrer({base}, Ecran(1280, 800)), Zem32::TResultatDemarrage::Demarre);
+  TEcranPrincipal* e = EcranPri::EcranPrincipal();
+  ASSERT_NE(e, nullptr);
+
+  std::string question;
+  VclDialogue::DefinirProcAfficherMessage(
+      [&question](bool, const std::string& texte, const std::string&, std::uint8_t,
+                  TBoutonsMessage, QWidget*, std::int32_t, std::int32_t, std::int32_t,
+                  bool) -> std::int32_t {
+        question = texte;
+        return mrCancel;
+      });
+  WinFichier::SignalerBaseModifiee();
+  EXPECT_FALSE(e->close());
+  EXPECT_FALSE(question.empty());
+  EXPECT_TRUE(e->isVisible());
+  EXPECT_TRUE(MultiFichier::FichiersZEM().BaseChargee(0));
+  EXPECT_FALSE(std::filesystem::exists(reglages));
+
+  WinFichier::MarquerBaseEnregistree();
+  question.clear();
+  EXPECT_TRUE(e->close());
+  EXPECT_TRUE(question.empty());  // nothing to save, nothing asked
+  EXPECT_FALSE(MultiFichier::FichiersZEM().BaseChargee(0));
+  EXPECT_TRUE(std::filesystem::exists(reglages));
+  EXPECT_TRUE(WinFichier::LirePosteVerrou(base).empty());  // the lock released
 }
 
 TEST_F(ArretParSignal, LongWorkEndsFirstAndAQuestionOnScreenIsCancelled) {
