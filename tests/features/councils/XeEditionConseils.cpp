@@ -61,8 +61,10 @@ namespace SC = WinSessionConseil;
 namespace CC = WinConseilDeClasse;
 
 // The chooser, once it opens (a modal window of the code under test), given
-// to the action.
-void QuandLeChoixSOuvre(std::function<void(TFicheEditionPresidents&)> action, int essais = 400) {
+// to the action. The look-outs run in whatever loop turns first, so on a
+// loaded machine running the sanitised build they may all be spent before
+// the chooser shows: they last 30 seconds, not 2.
+void QuandLeChoixSOuvre(std::function<void(TFicheEditionPresidents&)> action, int essais = 6000) {
   QTimer::singleShot(5, [action = std::move(action), essais]() mutable {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (auto* f = qobject_cast<TFicheEditionPresidents*>(w); f && f->isVisible()) {
