@@ -56,18 +56,37 @@ std::vector<std::uint32_t> Classes() {
   return v;
 }
 
+// A class whose own courses fit the other calendar, so that the walk goes
+// through every class its groups and courses link it to (a class that does
+// not fit is refused before any walk).
 void BM_ImpactCalendrierDUneClasse(benchmark::State& state) {
   bancs::LyceeDesListes();
   if (WinCalendrier::NumeroCalendrierDeRang(2) == 0) WinCalendrier::CreerCalendrier("Semestres", 1, 2);
-  const std::uint32_t calendrier = WinCalendrier::NumeroCalendrierDeRang(2);
-  const std::vector<std::uint32_t> classes = Classes();
-  std::size_t entrainees = 0;
+  std::uint32_t classe = 0, calendrier = 0;
+  for (const std::uint32_t c : Classes()) {
+    const std::uint32_t propre = WinClasse::Unite().Vue().Si(c)->Calendrier;
+    const std::uint32_t autre = WinCalendrier::NumeroCalendrierDeRang(
+        propre == WinCalendrier::NumeroCalendrierDeRang(1) ? 2 : 1);
+    if (!WinClasse::ClasseToucheeParCalendrier(c, autre)) {
+      classe = c;
+      calendrier = autre;
+      break;
+    }
+  }
+  if (classe == 0) {
+    state.SkipWithError("no class fits the other calendar");
+    return;
+  }
+  std::size_t entrainees = 0, incompatibles = 0;
   for (auto _ : state) {
     AC::TImpactCalendrier i;
-    AC::CalculerImpactCalendrier(calendrier, classes.front(), i);
+    AC::CalculerImpactCalendrier(calendrier, classe, i);
     entrainees = i.ClassesEntrainees.size();
+    incompatibles = i.ClassesIncompatibles.size();
   }
+  if (entrainees == 0) state.SkipWithError("the class drags no other class");
   state.counters["entrainees"] = static_cast<double>(entrainees);
+  state.counters["incompatibles"] = static_cast<double>(incompatibles);
 }
 BENCHMARK(BM_ImpactCalendrierDUneClasse)->Unit(benchmark::kMillisecond);
 

@@ -1,17 +1,24 @@
 // The courses of a resource and the teaching teams on the large lycée of the
 // generator: the rows of all 160 teachers built at level 3, a change of
-// level over those rows, and the teaching team of every class.
+// level over those rows, 500 course rows selected, the teaching team of
+// every class, and groups generated for every course of a copy of the base.
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "bench/ui/LyceeDesListes.h"
+#include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
+#include "model/resources/WinGroupe.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "ui/resources/classes/WinAffEquipePedagogique.h"
+#include "store/NetBase.h"
 #include "ui/resources/courses/WinAffCoursDeRessource.h"
+#include "ui/resources/courses/WinGroup.h"
 
 namespace {
 
@@ -57,6 +64,28 @@ void BM_ChangementDeNiveau(benchmark::State& state) {
 }
 BENCHMARK(BM_ChangementDeNiveau)->Unit(benchmark::kMillisecond);
 
+// The first 500 course rows of the teachers' tree at level 3 selected: the
+// course summary made of them, their occupations computed.
+void BM_CinqCentsLignesDeCoursSelectionnees(benchmark::State& state) {
+  bancs::LyceeDesListes();
+  TableCoursRessource table;
+  CR::DefinirNiveau(CR::ListeProfesseurs, 3);
+  CR::ConstruireLignes(TousLesProfesseurs(), CR::ListeProfesseurs, table,
+                       WinDomaine::AnneeComplete, 0);
+  const std::vector<std::uint32_t> visibles = CR::LignesVisibles(table);
+  std::vector<int> rangees;
+  for (std::size_t r = 0; r < visibles.size() && rangees.size() < 500; ++r)
+    if (table.Lignes[visibles[r]].EstCours()) rangees.push_back(static_cast<int>(r));
+  if (rangees.size() < 500) {
+    state.SkipWithError("fewer than 500 course rows");
+    return;
+  }
+  for (auto _ : state) CR::SelectionnerCoursDesLignes(table, visibles, rangees);
+  state.counters["cours"] = static_cast<double>(WinRubri::SelectionCourante().Cours.Nombre);
+  WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());
+}
+BENCHMARK(BM_CinqCentsLignesDeCoursSelectionnees)->Unit(benchmark::kMillisecond);
+
 void BM_EquipesPedagogiquesDeToutesLesClasses(benchmark::State& state) {
   bancs::LyceeDesListes();
   std::vector<std::uint32_t> classes;
@@ -78,5 +107,38 @@ void BM_EquipesPedagogiquesDeToutesLesClasses(benchmark::State& state) {
   state.counters["lignes"] = lignes;
 }
 BENCHMARK(BM_EquipesPedagogiquesDeToutesLesClasses)->Unit(benchmark::kMillisecond);
+
+// Groups generated for every course of the lycée that needs one. The
+// generation changes the courses, so it runs on a copy read from a file
+// (the reading not counted), the lycée the other benchmarks read untouched.
+void BM_GroupesGeneresSurLesCoursDuLycee(benchmark::State& state) {
+  bancs::TLyceeDesListes& l = bancs::LyceeDesListes();
+  const std::string fichier =
+      (std::filesystem::temp_directory_path() / "zem-bench-groupes.ZEM").string();
+  if (!l.Programme.Enregistrer(fichier)) {
+    state.SkipWithError("the lycée was not written");
+    return;
+  }
+  std::uint32_t avant = 0, apres = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    l.Programme.Liberer(2);
+    if (!l.Programme.Charger(fichier, 2)) state.SkipWithError("copy not read");
+    NetBase::BaseCourante = 2;
+    avant = WinGroupe::NombreDeGroupes();
+    state.ResumeTiming();
+    WinGroup::GenererGroupes(false, false, false);
+    apres = WinGroupe::NombreDeGroupes();
+    NetBase::BaseCourante = 0;
+  }
+  l.Programme.Liberer(2);
+  NetBase::BaseCourante = 0;
+  std::error_code erreur;
+  std::filesystem::remove(fichier, erreur);
+  if (apres <= avant) state.SkipWithError("no group generated");
+  state.counters["groupes"] = static_cast<double>(apres - avant);
+  state.counters["cours"] = static_cast<double>(l.Base.Cours.size());
+}
+BENCHMARK(BM_GroupesGeneresSurLesCoursDuLycee)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "features/absences/WinAbsen.h"
-#include "framework/Crochets.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
@@ -14,6 +14,7 @@
 #include "model/resources/WinAbsence.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
+#include "ui/resources/classes/WinAffEquipePedagogique.h"
 
 namespace zem::WinRemplacement {
 
@@ -66,37 +67,23 @@ bool Contient(const std::vector<std::uint32_t>& liste, std::uint32_t n) {
   return std::find(liste.begin(), liste.end(), n) != liste.end();
 }
 
-// The teacher teaches a course of the class or part of class.
-bool EnseigneA(std::uint8_t genre, std::uint32_t ressource, std::uint32_t professeur) {
-  TGardePosition garde(WinCours::Unite());
-  return WinRelationCoursRessource::ParcourirCoursDeRessource(
-      genre, ressource, 0,
-      [&](void*) {
-        return WinRelationCoursRessource::NombreRessourcesDeGenreCoursCourant(
-                   0, TypeDomaineHebdomadaire::Intervalle(1, 52)) > 0 &&
-               WinRelationCoursRessource::ParcourirRessourcesDeGenreCoursCourant(
-                   0, [&](TInfosRessourceParcourue& i) { return i.Numero == professeur; },
-                   nullptr, false, true, false, TypeDomaineHebdomadaire::Intervalle(1, 52));
-      },
-      nullptr, false, true, false, TypeDomaineHebdomadaire::Intervalle(1, 52));
-}
-
+// The candidate is in the teaching team of one of the course's classes or
+// parts of class.
 bool DansEquipe(std::uint32_t cours, std::uint32_t candidat) {
-  bool trouve = false;
+  // The classes and parts first: a team is built from walks of its own.
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
   for (std::uint8_t genre : {WinRelationCoursRessource::Classe,
-                             WinRelationCoursRessource::PartieDeClasse}) {
+                             WinRelationCoursRessource::PartieDeClasse})
     WinRelationCoursRessource::ParcourirRessourcesDeGenreDuCours(
         cours, genre,
         [&](TInfosRessourceParcourue& i) {
-          trouve = Services.EstDansEquipePedagogique
-                       ? Services.EstDansEquipePedagogique(genre, i.Numero, candidat)
-                       : EnseigneA(genre, i.Numero, candidat);
-          return trouve;
+          ressources.emplace_back(genre, i.Numero);
+          return false;
         },
         nullptr, false, true, false, TypeDomaineHebdomadaire::Intervalle(1, 52));
-    if (trouve) return true;
-  }
-  return false;
+  return std::any_of(ressources.begin(), ressources.end(), [&](const auto& r) {
+    return WinAffEquipePedagogique::EstDansEquipe(r.first, r.second, candidat);
+  });
 }
 
 // The first subject the absent teacher teaches in the course: his link's
@@ -491,11 +478,6 @@ void LibererRemplacementsDuProfesseur(std::int32_t premiere, std::int32_t dernie
 }
 
 void Initialiser() {
-  Crochets::Declarer("WinRemplacement::Services", "zem_features_absences", Services,
-                     {
-                         ZEM_CROCHET_PROVISOIRE(TServices, EstDansEquipePedagogique),
-                     });
-  Services = TServices{};
 }
 
 }  // namespace zem::WinRemplacement

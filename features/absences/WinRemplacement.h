@@ -101,14 +101,6 @@ void LibererRemplacementsDuProfesseur(std::int32_t premiere, std::int32_t dernie
 void AjouterRemplacementSupprime(std::uint32_t absence, std::vector<TRemplacementSupprime>& liste,
                                  std::int32_t premiere, std::int32_t derniere);
 
-// Services of other parts of the program, set by them as they are built.
-struct TServices {
-  // The teacher belongs to the teaching team of the class (genre 2) or part
-  // of class (genre 3). Absent: he teaches a course of it.
-  std::function<bool(std::uint8_t genre, std::uint32_t ressource, std::uint32_t professeur)>
-      EstDansEquipePedagogique;
-};
-inline TServices Services;
 
 void Initialiser();
 

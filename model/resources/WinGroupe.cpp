@@ -172,6 +172,9 @@ bool CreerGroupe(std::string_view nom) {
   return Unite().Creer([&](void* a) {
     G& g = *static_cast<G*>(a);
     g.Nom = nom;
+    // A new group joins the extraction the lists show; the default group
+    // never does.
+    g.EstExtrait = !EstParDefaut(g);
     if (Services.NiveauDuNom)
       g.Niveau = Services.NiveauDuNom(Traduction::Traduire("WinRessoLibelleNiveau1"));
   });

@@ -93,9 +93,10 @@ ZEM_MODIFIER_TABLE(Contrat, Groupe, Courant, ChampContrat);
 ZEM_REFERENCE_TABLE(Niveau, Niveau, Groupe, Groupes, Courant);
 ZEM_REFERENCE_TABLE(GroupeGEP, GroupeGEP, Groupe, Groupes, Courant);
 
-// A new group (name cut to 16), current when made, of the level that the
-// level table derives from the first level's name; false when a group of
-// that name exists (case ignored).
+// A new group (name cut to 16), current when made, extracted unless it is
+// the default group, of the level that the level table derives from the
+// first level's name; false when a group of that name exists (case
+// ignored).
 bool CreerGroupe(std::string_view nom);
 bool AllerAuGroupeDeNom(std::string_view nom);
 bool AllerAuGroupeDeGroupeGEP(std::uint32_t groupeGEP);

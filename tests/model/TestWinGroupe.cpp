@@ -39,6 +39,10 @@ TEST_F(Groupes, TheDefaultGroupIsAlwaysThereAndProtected) {
   EXPECT_FALSE(WinGroupe::SupprimerGroupe(defaut, false));
   EXPECT_TRUE(WinGroupe::ModifierNiveauGroupe(defaut, 0));
   EXPECT_FALSE(WinGroupe::CreerGroupe("EURO"));
+  // A new group joins the extraction, the default one never does.
+  EXPECT_FALSE(WinGroupe::Unite().Valeur(defaut, &TGroupe::EstExtrait));
+  ASSERT_TRUE(WinGroupe::CreerGroupe("Chorale"));
+  EXPECT_TRUE(WinGroupe::Unite().Tampon()->EstExtrait);
   // A default group cannot be a component's group.
   EXPECT_FALSE(WinRelationGroupeComposante::CreerRelationGroupeComposante(defaut, e_.c5B, 2));
   ASSERT_TRUE(WinGroupe::SupprimerGroupe(defaut, true));

@@ -9,6 +9,7 @@
 #include "app/noyau/WinArborescenceZEM.h"
 #include "framework/ArrayOfCardinal.h"
 #include "framework/Traduction.h"
+#include "model/relations/WinDomaine.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRessourceLibre.h"
@@ -310,13 +311,14 @@ void TFicheListeGroupes::Actualiser(std::uint8_t) {
   TListeNumeros selection{};
   Traces::InitialiserListe(selection);
   RecupereSelection(selection);
-  // Every group but the default one, their components beneath when the
-  // user shows them.
+  // The extracted groups, their components beneath when the user shows
+  // them; a group whose calendar lacks the period shown is inactive.
   ListeGroupes::TContexte contexte;
   contexte.PreferenceComposantes = FLG::ComposantesDeployees;
+  contexte.Periode = WinDomaine::PeriodeSelectionnee;
   lignes_.Construire(colonneTri_,
-                     ListeGroupes::SaufDefaut | ListeGroupes::ComposantesSelonPreference |
-                         ListeGroupes::ClesAJour,
+                     ListeGroupes::Extraits | ListeGroupes::ComposantesSelonPreference |
+                         ListeGroupes::InactifsHorsPeriode | ListeGroupes::ClesAJour,
                      contexte);
   RemplirControle();
   AppliquerSelection(selection.Nombre != 0 ? selection : WinAffichage::InfosListe(5).Selection);

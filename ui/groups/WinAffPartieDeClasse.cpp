@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinApplicationZem.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinAffRelationRessourceEleve.h"
@@ -299,8 +300,16 @@ int RetablirLiensEntreParties(const std::function<int(const TRapportLiens&)>& si
     WinExtra::ExtraireListeCours(cours);
   }
   if (resultat != 0) WinAffichage::ActualiserAffichage(true, 0, 0, 0);
-  // The courses extracted are shown in the course list.
-  if (resultat & 2) WinExtra::AfficherCoursExtraits(true, 0);
+  // The courses extracted are shown in the course list, the groups alone in
+  // the groups list (which keeps to the extracted groups).
+  if (resultat & 2) {
+    WinExtra::AfficherCoursExtraits(true, 0);
+  } else if (resultat & 1) {
+    auto* a = TApplicationCorvane::Existe()
+                  ? dynamic_cast<TApplicationZem*>(TApplicationCorvane::Instance())
+                  : nullptr;
+    if (a && a->GroupesDeTravail()) a->AfficherAffichage("ZEM", "GROUPE", 0, "");
+  }
   return resultat;
 }
 

@@ -91,7 +91,8 @@ bool ModifierEstExtraitGroupe(std::uint32_t groupe, bool valeur);
 // selected classes' or parts' parts, reports through `signaler` (the text
 // shown with its check box ticked; it answers the report's result, or 0
 // when the box was unticked) and extracts what the answer says: 1 the
-// groups, 2 the courses, 3 both. Answers that result.
+// groups, shown in the groups display; 2 the courses, 3 both, the courses
+// shown in the course display. Answers that result.
 int RetablirLiensEntreParties(const std::function<int(const TRapportLiens&)>& signaler);
 // Asks, then takes every student out of the selected parts (of all the
 // parts of the selected classes) as one series.

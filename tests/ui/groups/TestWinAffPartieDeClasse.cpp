@@ -11,12 +11,17 @@
 #include <utility>
 #include <vector>
 
+#include "app/noyau/WinAffichage.h"
+#include "framework/Garde.h"
 #include "model/CoursDeLEcoleDeTest.h"
 #include "model/courses/WinCours.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationPartiesDeClasse.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinPartieDeClasse.h"
+#include "store/Traces.h"
+#include "ui/controls/noyau/VclDialogue.h"
+#include "ui/grids/extraction/WinExtra.h"
 #include "ui/groups/WinAffPartieDeClasse.h"
 
 namespace zem::tests {
@@ -207,6 +212,57 @@ TEST_F(LiensDesParties, APartIsLabelledByTheUsersChoice) {
               (c.indente ? std::string(6, ' ') : std::string()) +
                   WinPartieDeClasse::LibellePartieDeClasse(e_.anglais, c.mode));
   }
+}
+
+// The command on 6A selected in the classes list: the pair a group and a
+// course keep apart is reported, and the answer extracts the groups, the
+// courses, both or nothing, taking every other group or course out of its
+// extraction only for what it extracts.
+TEST_F(LiensDesParties, TheCommandExtractsWhatTheAnswerAsks) {
+  SansLien(e_.anglais, e_.g1);
+  DansSoutien(e_.anglais);
+  const std::uint32_t commun = CoursCommun(e_.anglais, e_.g1);
+  const std::uint32_t autreCours = NouveauCours();
+  Lier(autreCours, e_.c6A, KClasse);
+  // The classes list's elements are classes.
+  TGarde<decltype(TypeInfosListe::ElementVersRessource)> elements(
+      WinAffichage::InfosListe(3).ElementVersRessource,
+      [](std::uint32_t element, std::uint32_t& numero, std::uint32_t& genre) {
+        numero = element;
+        genre = KClasse;
+        return true;
+      });
+  TListeNumeros& selection = WinAffichage::InfosListe(3).Selection;
+  Traces::InsererTrie(e_.c6A, selection);
+  const std::uint32_t defaut = WinGroupe::NumeroGroupeParDefaut();
+  for (const int reponse : {0, 1, 2, 3}) {
+    SCOPED_TRACE(reponse);
+    WinGroupe::ParcourirGroupes(0, [] {
+      P::ModifierEstExtraitGroupe(WinGroupe::Unite().NumeroCourant(), true);
+      return false;
+    });
+    WinExtra::DefinirExtractionTousCours(true);
+    reponses_.ReponseParDefaut(mrYes);
+    int rapporte = -1;
+    EXPECT_EQ(P::RetablirLiensEntreParties([&](const P::TRapportLiens& r) {
+                rapporte = r.Resultat;
+                return reponse;
+              }),
+              reponse);
+    EXPECT_EQ(rapporte, 3);
+    WinGroupe::ParcourirGroupes(0, [&] {
+      const std::uint32_t g = WinGroupe::Unite().NumeroCourant();
+      if (g != defaut) {
+        EXPECT_EQ(WinGroupe::Unite().Tampon()->EstExtrait, (reponse & 1) == 0 || g == e_.soutien)
+            << WinGroupe::Unite().Tampon()->Nom.str();
+      }
+      return false;
+    });
+    for (const std::uint32_t c : {commun, autreCours})
+      EXPECT_EQ(WinCours::Unite().Valeur(c, &TCours::EstExtrait), (reponse & 2) == 0 || c == commun)
+          << c;
+  }
+  Traces::ViderListe(selection);
 }
 
 TEST_F(LiensDesParties, TheDefaultGroupIsNeverExtractedByHand) {

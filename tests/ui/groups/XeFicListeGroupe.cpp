@@ -15,6 +15,7 @@
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/groups/FicListeGroupe.h"
 #include "ui/groups/WinAffGroupe.h"
+#include "ui/groups/WinAffPartieDeClasse.h"
 #include "ui/skin/XeSkinListe.h"
 
 namespace zem::tests {
@@ -53,6 +54,14 @@ TEST_F(ListeDesGroupes, GroupsWithTheirComponentsBeneath) {
   fiche->RecupereCompteurs(total, affiches, selectionnes);
   EXPECT_EQ(total, 2);
   EXPECT_EQ(affiches, 2);
+  // A group out of the extraction is not listed, and still counted.
+  ASSERT_TRUE(WinGroupe::AllerAuGroupeDeNom("Allemand"));
+  WinAffPartieDeClasse::ModifierEstExtraitGroupe(WinGroupe::Unite().NumeroCourant(), false);
+  fiche->Actualiser(0);
+  EXPECT_EQ(Noms(), (std::vector<std::string>{"Latin", "      5B", "      <6A> G2"}));
+  fiche->RecupereCompteurs(total, affiches, selectionnes);
+  EXPECT_EQ(total, 2);
+  EXPECT_EQ(affiches, 1);
 }
 
 TEST_F(ListeDesGroupes, AGroupMadeOnTheCreationRowShowsFirst) {

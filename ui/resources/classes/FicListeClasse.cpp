@@ -3,10 +3,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QMenu>
 #include <QPixmap>
-#include <QPushButton>
-#include <QTreeWidget>
 
 #include <algorithm>
 #include <string>
@@ -37,6 +34,8 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/SaisiesChamps.h"
+#include "ui/controls/VclForme.h"
+#include "ui/controls/noyau/VclDialogue.h"
 #include "ui/grids/contraintes/ecrans/FicJoursGarantis.h"
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/lists/FicLstSelectionEleves.h"
@@ -48,6 +47,7 @@
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XebsSkinButton.h"
 
 namespace zem {
 
@@ -93,7 +93,6 @@ const Traduction::TTexte Textes[] = {
     {"EcranPriAffichageStat", "Afficher les caractéristiques"},
     {"EcranPriAffichageCaract", "Afficher les statistiques"},
     {"WinAffClasseValider", "Valider"},
-    {"WinAffClasseCalendrier", "Découpage"},
     {"FicListeEtablissementTitre", "Liste des établissements"},
     {"FicListeEtablissementNumeroRNE", "N° RNE"},
     {"FicListeEtablissementNom", "Nom"},
@@ -163,19 +162,6 @@ bool Declaree(std::uint8_t indice) {
   }
 }
 
-// The menu command of a change of calendar: the calendar chosen, then the
-// selected classes.
-void ModifierCalendrier() {
-  QMenu menu;
-  menu.setObjectName(QStringLiteral("MenuCalendriers"));
-  for (std::uint32_t rang = 1; WinCalendrier::ExisteCalendrierDeRang(rang); ++rang) {
-    const TCalendrier* k = WinCalendrier::Unite().Vue().Si(WinCalendrier::NumeroCalendrierDeRang(rang));
-    menu.addAction(VersQString(k ? k->Libelle.str() : std::string()))->setData(rang);
-  }
-  QAction* choisie = menu.exec(QCursor::pos());
-  if (choisie) AC::ModifierCalendrierClasses(choisie->data().toUInt());
-}
-
 // The sort command of the classes list: the list shown as list kind 3
 // ordered by the column of the variant chosen. The other lists' sorts are
 // left to whoever installed them before.
@@ -213,7 +199,7 @@ void Initialiser() {
     if (!WinFichier::EnConsultation()) AC::SupprimerClassesSelectionnees();
   });
   WinCommandesMenus::DefinirOperation("WinAffClasse.ModifierCalendrier",
-                                      [](std::int32_t) { ModifierCalendrier(); });
+                                      [](std::int32_t) { AC::ChoisirCalendrierDesClasses(); });
   WinCommandesMenus::DefinirOperation("WinAffClasse.AffecterEtablissement",
                                       [](std::int32_t) { AC::ChangerEtablissementClasses(); });
   WinCommandesMenus::DefinirOperation("WinAffClasse.AffecterMEF", [](std::int32_t) {
@@ -233,65 +219,94 @@ namespace AC = WinAffClasse;
 
 // ---- The establishment chooser
 
-TFicheListeEtablissement::TFicheListeEtablissement(QWidget* parent) : QDialog(parent) {
+TFicheListeEtablissement::TFicheListeEtablissement(QWidget* parent) : TXeSkinFormArrondie(parent) {
   setObjectName(QStringLiteral("FicheListeEtablissement"));
-  setWindowTitle(VersQString(Traduction::Traduire("FicListeEtablissementTitre")));
-  resize(489, 183);
-  ZEMListe = new QTreeWidget(this);
+  SetXeSkinData(Habillage(1));
+  SetCaption(Traduction::Traduire("FicListeEtablissementTitre"));
+  SetClientSize(489, 183);
+  QWidget* c = Client();
+  ZEMListe = new TXeSkinListe(c);
   ZEMListe->setObjectName(QStringLiteral("ZEMListe"));
   ZEMListe->setGeometry(8, 8, 473, 137);
-  ZEMListe->setRootIsDecorated(false);
-  ZEMListe->setHeaderLabels({VersQString(Traduction::Traduire("FicListeEtablissementNumeroRNE")),
-                             VersQString(Traduction::Traduire("FicListeEtablissementNom"))});
-  ZEMListe->setColumnWidth(0, 100);
-  BtnAnnuler = new QPushButton(VersQString(Traduction::Traduire("WinAffClasseAnnuler")), this);
+  TZemOptions o;
+  o.Inclure(AvecModification);
+  ZEMListe->SetZemOptions(o);
+  ZEMListe->SetFixedRows(1);
+  ZEMListe->SetFixedCols(0);
+  BtnAnnuler = new TXebsSkinButton(c);
   BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
+  BtnAnnuler->SetCaption(Traduction::Traduire("WinAffClasseAnnuler"));
   BtnAnnuler->setGeometry(333, 152, 75, 25);
-  BtnValider = new QPushButton(VersQString(Traduction::Traduire("WinAffClasseValider")), this);
+  BtnValider = new TXebsSkinButton(c);
   BtnValider->setObjectName(QStringLiteral("BtnValider"));
+  BtnValider->SetCaption(Traduction::Traduire("WinAffClasseValider"));
   BtnValider->setGeometry(408, 152, 75, 25);
-  // The establishments in the order of their index of names.
+  // Row r is the establishment at rank r of the index of names.
+  const auto titre = [](const char* cle) {
+    return [cle](TZemCustomList& l, int, int, TListZemDrawState, const QRect& r) {
+      TCanevas& cv = l.Canvas();
+      cv.Police.setBold(true);
+      cv.EcrireTexteCellule(r, 2, 2, Traduction::Traduire(cle), DT_CENTER);
+      cv.Police.setBold(false);
+    };
+  };
+  const auto cellule = [](bool rne) {
+    return [rne](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+      void* h = WinEtablissement::Unite().Handle();
+      const std::uint32_t e = h && ligne >= 1 ? Xi::NumeroAuRang(h, static_cast<std::uint32_t>(ligne), 3) : 0;
+      const TEtablissement* t = e ? WinEtablissement::Unite().Vue().Si(e) : nullptr;
+      std::string texte;
+      if (t)
+        texte = rne ? t->NumeroRNE.str()
+                    : WinEtablissement::LibelleGenreDeLEtablissement(e) + " " + t->Nom.str();
+      l.Canvas().EcrireTexteCellule(r, 2, 2, texte, DT_LEFT);
+    };
+  };
+  ZEMListe->AjouterColonne("NumeroRNE", 100, titre("FicListeEtablissementNumeroRNE"), nullptr,
+                           cellule(true), nullptr, "");
+  ZEMListe->AjouterColonne("Nom", 365, titre("FicListeEtablissementNom"), nullptr, cellule(false),
+                           nullptr, "");
   void* h = WinEtablissement::Unite().Handle();
-  const std::uint32_t n = h ? WinEtablissement::Unite().Nombre() : 0;
-  for (std::uint32_t r = 1; r <= n; ++r) {
-    const std::uint32_t e = Xi::NumeroAuRang(h, r, 3);
-    const TEtablissement* t = WinEtablissement::Unite().Vue().Si(e);
-    if (!t) continue;
-    new QTreeWidgetItem(ZEMListe, {VersQString(t->NumeroRNE.str()),
-                                   VersQString(WinEtablissement::LibelleGenreDeLEtablissement(e) + " " +
-                                               t->Nom.str())});
-  }
-  connect(BtnAnnuler, &QPushButton::clicked, this, &QDialog::reject);
-  connect(BtnValider, &QPushButton::clicked, this, [this] { BtnValiderClick(); });
-  connect(ZEMListe, &QTreeWidget::itemSelectionChanged, this, [this] { BtnValider->setEnabled(true); });
-  connect(ZEMListe, &QTreeWidget::itemDoubleClicked, this, [this] { BtnValiderClick(); });
+  ZEMListe->InitialiserLignes(h ? static_cast<int>(WinEtablissement::Unite().Nombre()) : 0, 0, 0);
+  // The display size's font and row height.
+  QFont police = ZEMListe->font();
+  police.setBold(true);
+  police.setPointSize(std::max(WinAffichage::TailleCourante.TaillePolice, 1));
+  ZEMListe->setFont(police);
+  ZEMListe->GetCanvas().Police = police;
+  ZEMListe->SetDefaultRowHeight(WinAffichage::TailleCourante.HauteurLigne);
+  ZEMListe->SurSelection = [this](TZemCustomList&) { BtnValider->setEnabled(true); };
+  ZEMListe->SurRequeteModification = [this](TZemCustomList&, TListCoord) {
+    BtnValiderClick();
+    return false;
+  };
+  QObject::connect(BtnAnnuler, &QAbstractButton::clicked, this, [this] { SetModalResult(mrCancel); });
+  QObject::connect(BtnValider, &QAbstractButton::clicked, this, [this] { BtnValiderClick(); });
 }
 
 void TFicheListeEtablissement::FormShow() {
   BtnValider->setEnabled(Choisi != 0);
   if (Choisi == 0) return;
   const std::uint32_t rang = Xi::RangDe(WinEtablissement::Unite().Handle(), Choisi, 3);
-  if (rang >= 1 && static_cast<int>(rang) <= ZEMListe->topLevelItemCount()) {
-    ZEMListe->clearSelection();
-    ZEMListe->topLevelItem(static_cast<int>(rang) - 1)->setSelected(true);
+  if (rang >= 1 && static_cast<int>(rang) <= ZEMListe->GetRowCount() - 1) {
+    ZEMListe->ViderSelection();
+    ZEMListe->SelectionnerLigne(static_cast<int>(rang));
   }
 }
 
 void TFicheListeEtablissement::BtnValiderClick() {
-  const QList<QTreeWidgetItem*> s = ZEMListe->selectedItems();
-  const int ligne = s.isEmpty() ? 0 : ZEMListe->indexOfTopLevelItem(s.first()) + 1;
-  Choisi = AC::EtablissementValide(ligne, Choisi);
-  accept();
+  Choisi = AC::EtablissementValide(ZEMListe->LigneSelectionnee(1), Choisi);
+  SetModalResult(mrOk);
 }
 
 namespace FicListeEtablissement {
 
 bool ChoisirEtablissement(std::uint32_t& etablissement, const std::string& titre) {
-  TFicheListeEtablissement f(QApplication::activeWindow());
-  if (!titre.empty()) f.setWindowTitle(VersQString(titre));
+  TFicheListeEtablissement f(FenetreDeRattachement());
+  if (!titre.empty()) f.SetCaption(titre);
   f.Choisi = etablissement;
   f.FormShow();
-  if (f.exec() != QDialog::Accepted) return false;
+  if (f.ShowModal() != mrOk) return false;
   etablissement = f.Choisi;
   return true;
 }

@@ -9,7 +9,6 @@
 // The establishment chooser of the classes (and of the merge options) is
 // here too: the establishments by RNE number and name, one chosen.
 
-#include <QDialog>
 #include <QWidget>
 
 #include <cstdint>
@@ -18,13 +17,13 @@
 #include "ui/controls/vclliste.h"
 #include "ui/lists/WinCustomFicheListe.h"
 #include "ui/resources/classes/WinAffClasse.h"
+#include "ui/skin/XeSkinFormArrondie.h"
 
-class QTreeWidget;
-class QPushButton;
 
 namespace zem {
 
 class TXeSkinListe;
+class TXebsSkinButton;
 class TXeSkinPanelTitre;
 class TXeFlatBoutonImage;
 class TPanneauCoursEtEleves;
@@ -114,8 +113,10 @@ class TFicheListeClasses : public TFicheListeDeClasses {
   std::uint32_t classeDeplacee_ = 0;
 };
 
-// The establishments of the base, one chosen.
-class TFicheListeEtablissement : public QDialog {
+// The establishments of the base by RNE number and name (in the order of
+// their names' index), one chosen: a click selects a row and allows
+// Valider, a double click chooses at once.
+class TFicheListeEtablissement : public TXeSkinFormArrondie {
   Q_OBJECT
 
  public:
@@ -125,8 +126,8 @@ class TFicheListeEtablissement : public QDialog {
   void FormShow();
   void BtnValiderClick();
 
-  QTreeWidget* ZEMListe;
-  QPushButton *BtnAnnuler, *BtnValider;
+  TXeSkinListe* ZEMListe;
+  TXebsSkinButton *BtnAnnuler, *BtnValider;
 };
 
 namespace FicListeEtablissement {

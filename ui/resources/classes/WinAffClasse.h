@@ -309,6 +309,10 @@ bool BasculerCalendrierClasse(std::uint32_t classe);
 // The menu command on the classes of the selection of list kind 3, to the
 // calendar of a rank. True when calendars changed.
 bool ModifierCalendrierClasses(std::uint32_t rangCalendrier);
+// The menu command: the calendar chosen in the selection pop-up (each
+// calendar by its label, in rank order), then the change of the selected
+// classes. True when calendars changed.
+bool ChoisirCalendrierDesClasses();
 // The classes dragged by a class's change to the calendar of rank 1.
 std::vector<std::uint32_t> ClassesImpacteesParCalendrierDeRang1(std::uint32_t classe);
 // The change applied with no question (old bases converted).

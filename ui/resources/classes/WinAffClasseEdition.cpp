@@ -47,6 +47,7 @@ const Traduction::TTexte TextesEdition[] = {
     {"WinAffRessourceNiveauParDefaut", "Niveau par défaut"},
     {"WinAffClasseNiveaux", "Niveaux"},
     {"WinAffClasseAnnuler", "Annuler"},
+    {"WinAffClasseCalendrier", "Découpage"},
     {"WinAffClasseEquipePedagogique", "Équipe pédagogique"},
     {"WinAffClasseAucun", "Aucun"},
     {"WinAffClasseSelectionnerMEF", "Sélectionner les MEF"},
@@ -1033,6 +1034,23 @@ bool BasculerCalendrierClasse(std::uint32_t classe) {
   }
   Actualiser();
   return fait;
+}
+
+bool ChoisirCalendrierDesClasses() {
+  const auto& choisir = WinAffRessource::ServicesModification.Choisir;
+  if (!choisir) return false;
+  WinAffRessource::TChoixParametre choix;
+  choix.Titre = Traduire("WinAffClasseCalendrier");
+  choix.TexteAnnuler = Traduire("WinAffClasseAnnuler");
+  choix.Colonnes = {{"1", 150}};
+  while (WinCalendrier::ExisteCalendrierDeRang(choix.NombreLignes + 1)) ++choix.NombreLignes;
+  choix.Texte = [](std::uint32_t ligne, std::size_t) {
+    const TCalendrier* k =
+        WinCalendrier::Unite().Vue().Si(WinCalendrier::NumeroCalendrierDeRang(ligne + 1));
+    return k ? k->Libelle.str() : std::string();
+  };
+  const std::uint32_t r = choisir(choix);
+  return r >= 1 && r <= choix.NombreLignes && ModifierCalendrierClasses(r);
 }
 
 bool ModifierCalendrierClasses(std::uint32_t rangCalendrier) {

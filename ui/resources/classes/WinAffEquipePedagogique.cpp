@@ -197,6 +197,12 @@ TResultatBascule BasculerProfesseurPrincipal(const TInfosAffichageListeEquipePed
   return Nomme;
 }
 
+bool EstDansEquipe(std::uint8_t genre, std::uint32_t ressource, std::uint32_t professeur) {
+  const TInfosAffichageListeEquipePedagogique equipe(genre, ressource, false,
+                                                    WinDomaine::AnneeComplete);
+  return equipe.RangDuProfesseur(professeur) != 0;
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(TextesEquipe);
 }

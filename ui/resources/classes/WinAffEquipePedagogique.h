@@ -77,6 +77,12 @@ enum TResultatBascule : std::uint8_t { RienChange, Retire, Nomme, Refuse };
 TResultatBascule BasculerProfesseurPrincipal(const TInfosAffichageListeEquipePedagogique& equipe,
                                              std::uint32_t rang);
 
+// The teacher is in the teaching team of the class (genre 2) or part of
+// class (genre 3) over the whole year: he teaches one of its courses (a
+// class's parts' courses counting for the class, a part's class's for the
+// part), or is one of the class's principal teachers.
+bool EstDansEquipe(std::uint8_t genre, std::uint32_t ressource, std::uint32_t professeur);
+
 void Initialiser();
 
 }  // namespace WinAffEquipePedagogique

@@ -397,17 +397,7 @@ void TFicheAffCoursRessource::AppliquerSelection() {
   std::sort(rangees.begin(), rangees.end());
   TSelectionCours& resume = WinRubri::SelectionCourante();
   const auto appliquer = [&] {
-    WinRubri::ReinitialiserSelection(resume);
-    WinAffichage::ViderSelectionListe(7);
-    TListeNumeros& selectionCours = WinAffichage::InfosListe(7).Selection;
-    for (const int r : rangees) {
-      if (r < 0 || static_cast<std::size_t>(r) >= visibles_.size()) continue;
-      const LigneCoursRessource& l = table_.Lignes[visibles_[static_cast<std::size_t>(r)]];
-      if (!l.EstCours()) continue;
-      WinRubri::AjouterCoursASelection(l.Cours, false, resume, WinDomaine::SemainesSelectionnees);
-      Traces::InsererTrie(l.CoursPere, selectionCours);
-    }
-    WinRubri::CalculerOccupationsSelection(resume);
+    WinAffCoursDeRessource::SelectionnerCoursDesLignes(table_, visibles_, rangees);
   };
   const std::int64_t ecart = static_cast<std::int64_t>(rangees.size()) - resume.Cours.Nombre;
   if (ecart >= 51 || ecart <= -51)

@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "app/noyau/WinAffichage.h"
 #include "framework/Format.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
@@ -28,6 +29,7 @@
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinRessource.h"
 #include "store/NetBase.h"
+#include "store/Traces.h"
 #include "store/Xi.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/lists/WinAffRessource.h"
@@ -354,6 +356,23 @@ std::int32_t NombrePartiesSelectionnees(const TableCoursRessource& table, std::u
       if (p && p->Classe == classe) ++n;
     }
   return n;
+}
+
+void SelectionnerCoursDesLignes(const TableCoursRessource& table,
+                                const std::vector<std::uint32_t>& visibles,
+                                const std::vector<int>& rangees) {
+  TSelectionCours& resume = WinRubri::SelectionCourante();
+  WinRubri::ReinitialiserSelection(resume);
+  WinAffichage::ViderSelectionListe(7);
+  TListeNumeros& selectionCours = WinAffichage::InfosListe(7).Selection;
+  for (const int r : rangees) {
+    if (r < 0 || static_cast<std::size_t>(r) >= visibles.size()) continue;
+    const LigneCoursRessource& l = table.Lignes[visibles[static_cast<std::size_t>(r)]];
+    if (!l.EstCours()) continue;
+    WinRubri::AjouterCoursASelection(l.Cours, false, resume, WinDomaine::SemainesSelectionnees);
+    Traces::InsererTrie(l.CoursPere, selectionCours);
+  }
+  WinRubri::CalculerOccupationsSelection(resume);
 }
 
 std::string TexteClasseSeule(const LigneCoursRessource& l) {

@@ -123,6 +123,16 @@ std::string TexteSecondes(std::int32_t secondes);
 // The number of parts of a class among the selected resources.
 std::int32_t NombrePartiesSelectionnees(const TableCoursRessource& table, std::uint32_t classe);
 
+// ---- The course summary
+// The courses of the visible rows given (ranks into LignesVisibles, its
+// aggregate rows skipped) become the current course summary over the
+// selected weeks, their parent courses the course list's selection (list
+// kind 7); the occupations of the summary computed. The course sheet is not
+// told: its caller does that.
+void SelectionnerCoursDesLignes(const TableCoursRessource& table,
+                                const std::vector<std::uint32_t>& visibles,
+                                const std::vector<int>& rangees);
+
 // ---- A teacher's weighting
 // In every course of the current course summary linked to the teacher (a
 // course of another teacher selected with them keeps its own): alone on

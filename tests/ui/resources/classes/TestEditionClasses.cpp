@@ -514,6 +514,53 @@ TEST(ChangementCalendrier, TheToggleChangesTheLinkedClassesAfterOneQuestion) {
   EXPECT_EQ(calendrier(e.c3D), e.trimestres);
 }
 
+// Editer › Modifier le découpage: the calendars offered in the selection
+// pop-up by rank and label; Annuler changes nothing; the row chosen moves the
+// selected class and the class sharing its group, after the question naming
+// that class.
+TEST(ChangementCalendrier, TheCommandChoosesTheCalendarInTheSelectionPopUp) {
+  EcoleClasses e;
+  for (std::uint32_t k : {e.c6A, e.c5B, e.c4C, e.c3D})
+    ASSERT_TRUE(WinClasse::ModifierCalendrierClasse(k, e.trimestres));
+  ASSERT_TRUE(WinRelationGroupeComposante::CreerRelationGroupeComposante(e.groupe, e.g1, 3));
+  ASSERT_TRUE(WinRelationGroupeComposante::CreerRelationGroupeComposante(e.groupe, e.c5B, 2));
+  auto calendrier = [](std::uint32_t c) { return WinClasse::Unite().Vue().Si(c)->Calendrier; };
+  namespace AR = WinAffRessource;
+  std::uint32_t choisi = 0;
+  std::vector<std::string> lignes;
+  AR::ServicesModification.Choisir = [&](const AR::TChoixParametre& c) {
+    EXPECT_EQ(c.Titre, "Découpage");
+    EXPECT_EQ(c.TexteAnnuler, "Annuler");
+    lignes.clear();
+    for (std::uint32_t r = 0; r < c.NombreLignes; ++r) lignes.push_back(c.Texte(r, 0));
+    return choisi;
+  };
+  struct Garde {
+    ~Garde() {
+      AR::ServicesModification.Choisir = nullptr;
+      Traces::ViderListe(WinAffichage::InfosListe(3).Selection);
+    }
+  } garde;
+  Traces::InsererTrie(e.c6A, WinAffichage::InfosListe(3).Selection);
+  {
+    ReponsesScriptees reponses;
+    EXPECT_FALSE(AC::ChoisirCalendrierDesClasses());
+    EXPECT_EQ(lignes, (std::vector<std::string>{"Trimestres", "Semestres"}));
+    EXPECT_TRUE(reponses.MessagesAffiches().empty());
+    EXPECT_EQ(calendrier(e.c6A), e.trimestres);
+  }
+  choisi = 2;
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrYes);
+  EXPECT_TRUE(AC::ChoisirCalendrierDesClasses());
+  ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
+  EXPECT_NE(reponses.MessagesAffiches()[0].Texte.find("5B"), std::string::npos)
+      << reponses.MessagesAffiches()[0].Texte;
+  EXPECT_EQ(calendrier(e.c6A), e.semestres);
+  EXPECT_EQ(calendrier(e.c5B), e.semestres);
+  EXPECT_EQ(calendrier(e.c4C), e.trimestres);
+}
+
 // "Affecter un MEF": the selected classes' formations changed after one
 // question when they are several, each linked class given its services.
 TEST(FormationsDesClasses, TheChosenFormationsAreAppliedAfterOneQuestion) {

@@ -107,6 +107,32 @@ TEST(EquipePedagogique, APrincipalTeacherWithoutCoursesHasARowWithoutTime) {
   EXPECT_FALSE(equipe.AllerAuRang(4));
 }
 
+// Who belongs to a team when a substitute is sought among the teams of a
+// course's classes and parts: who teaches the class, its parts or the part's
+// class over the year, and the class's principal teachers even without a
+// course; nobody else.
+TEST(EquipePedagogique, ATeacherIsInTheTeamHeTeachesOrLeads) {
+  EcoleEquipe e;
+  ASSERT_TRUE(WinClasse::ModifierProfPrincipalClasse(e.c6A, e.Bernard));
+  const struct {
+    const char* cas;
+    std::uint8_t genre;
+    std::uint32_t numero, professeur;
+    bool dedans;
+  } cas[] = {
+      {"teaches the class's parts", L::Classe, e.c6A, e.Dupont, true},
+      {"teaches the part's class", L::PartieDeClasse, e.g1, e.Martin, true},
+      {"principal teacher without courses", L::Classe, e.c6A, e.Bernard, true},
+      {"principal teacher of the part's class", L::PartieDeClasse, e.g2, e.Bernard, true},
+      {"teaches another class", L::Classe, e.c5B, e.Martin, false},
+      {"teaches none of the class's courses", L::Classe, e.c5B, e.Dupont, false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cas);
+    EXPECT_EQ(EP::EstDansEquipe(c.genre, c.numero, c.professeur), c.dedans);
+  }
+}
+
 TEST(EquipePedagogique, ThePrincipalToggleNamesReplacesTheSecondAndMovesTheSecondUp) {
   EcoleEquipe e;
   ReponsesScriptees reponses;

@@ -26,6 +26,9 @@
 #include "solver/placement/windows/FicCrsNP.h"
 #include "ui/lists/WinCustomFicheListe.h"
 #include "model/resources/WinClasse.h"
+#include "model/relations/WinEtablissement.h"
+#include "store/Xi.h"
+#include "support/ApplicationEcrans.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "store/Traces.h"
 #include "support/ReponsesScriptees.h"
@@ -35,6 +38,7 @@
 #include "ui/resources/classes/FicListeClasse.h"
 #include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XebsSkinButton.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationClasseMEF.h"
 #include "model/relations/WinRelationRessourceEleve.h"
@@ -539,6 +543,77 @@ TEST(FicheListeClasses, AHintShowsOnlyACutText) {
   };
   EXPECT_EQ(bulle(e.c6A), std::make_pair(std::string("Classe à horaires aménagés musique"), true));
   EXPECT_EQ(bulle(e.c5B), std::make_pair(std::string("Bi"), false));
+}
+
+// The establishment chooser: opened on the establishment given, with the
+// caller's caption; a click on another row and Valider choose it, a double
+// click chooses at once, Annuler keeps the establishment given.
+TEST(FicheListeEtablissement, ChoosesByClickOrDoubleClickAndCancelKeepsTheGivenOne) {
+  EcoleClasses e;
+  ASSERT_TRUE(WinEtablissement::Unite().Creer([](void* a) {
+    auto& t = *static_cast<TEtablissement*>(a);
+    t.Nom = "Voltaire";
+    t.NumeroRNE = "0690002B";
+  }));
+  const std::uint32_t voltaire = WinEtablissement::Unite().NumeroCourant();
+  const std::uint32_t principal = WinEtablissement::NumeroEtablissementPrincipal();
+  ASSERT_NE(principal, 0u);
+  void* h = WinEtablissement::Unite().Handle();
+  const int rangVoltaire = static_cast<int>(Xi::RangDe(h, voltaire, 3));
+  const int rangPrincipal = static_cast<int>(Xi::RangDe(h, principal, 3));
+  // The point of a row's first cell in the inner list.
+  const auto point = [](TFicheListeEtablissement& f, int ligne) {
+    return f.ZEMListe->ListeInterne()->RectangleCellule(0, ligne).center();
+  };
+  enum Geste { ClicEtValider, DoubleClic, Annuler };
+  struct Cas {
+    const char* nom;
+    Geste geste;
+    bool resultat;
+    std::uint32_t choisi;
+  };
+  const Cas cas[] = {{"a click and Valider", ClicEtValider, true, voltaire},
+                     {"a double click", DoubleClic, true, voltaire},
+                     {"Annuler", Annuler, false, principal}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::string caption;
+    int selectionneeALOuverture = 0;
+    bool validerActif = false;
+    SurFenetreModale([&](QWidget* fenetre) {
+      auto* f = dynamic_cast<TFicheListeEtablissement*>(fenetre);
+      if (!f) return;
+      caption = f->Caption();
+      selectionneeALOuverture = f->ZEMListe->LigneSelectionnee(1);
+      validerActif = f->BtnValider->isEnabled();
+      QWidget* v = f->ZEMListe->ListeInterne()->viewport();
+      const QPoint p = point(*f, rangVoltaire);
+      if (c.geste == Annuler) {
+        f->BtnAnnuler->click();
+      } else if (c.geste == ClicEtValider) {
+        Clic(v, p.x(), p.y());
+        f->BtnValider->click();
+      } else {
+        Clic(v, p.x(), p.y());
+        QMouseEvent d(QEvent::MouseButtonDblClick, QPointF(p), QPointF(v->mapToGlobal(p)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(v, &d);
+      }
+    });
+    std::uint32_t etablissement = principal;
+    EXPECT_EQ(FicListeEtablissement::ChoisirEtablissement(etablissement, "Établissement de 6A"),
+              c.resultat);
+    EXPECT_EQ(etablissement, c.choisi);
+    EXPECT_EQ(caption, "Établissement de 6A");
+    EXPECT_EQ(selectionneeALOuverture, rangPrincipal);
+    EXPECT_TRUE(validerActif);
+  }
+  // Nothing given beforehand: Valider waits for a row; the own caption.
+  TFicheListeEtablissement f;
+  f.FormShow();
+  EXPECT_FALSE(f.BtnValider->isEnabled());
+  EXPECT_EQ(f.Caption(), "Liste des établissements");
+  EXPECT_EQ(f.ZEMListe->GetRowCount() - 1, static_cast<int>(WinEtablissement::Unite().Nombre()));
 }
 
 }  // namespace
