@@ -859,10 +859,12 @@ bool SeparerServiceDeLaRelationCourante() {
   ModifierPonderationServiceClassePrev(nouveau, a.Ponderation);
   ModifierDisciplineServiceClassePrev(nouveau, a.Discipline);
   {
+    // The new father stands for the relation before the old one lets it go:
+    // a relation left without a father would be given one again.
     TGardePosition garde(Liens::Unite());
+    Liens::CreerRelationServiceClassePrevMatiereMef(nouveau, relation);
     if (Liens::AllerALaRelationServiceClassePrevMatiereMef(ancien, relation))
       Liens::Unite().SupprimerCourant(false);
-    Liens::CreerRelationServiceClassePrevMatiereMef(nouveau, relation);
   }
   if (Unite().AllerA(ancien)) RecalculerEffectifServiceClassePrevCourant();
   Unite().AllerA(nouveau);
