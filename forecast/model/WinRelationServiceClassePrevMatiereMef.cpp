@@ -1,9 +1,13 @@
 #include "forecast/model/WinRelationServiceClassePrevMatiereMef.h"
 
+#include <map>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "forecast/model/WinRelationClassePrevMef.h"
 #include "forecast/model/WinServiceClassePrev.h"
+#include "model/relations/LienProprietaire.h"
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/resources/WinMEF.h"
 #include "store/Traces.h"
@@ -78,6 +82,30 @@ TDescriptionTable Description() {
   t.Decrire(3, "ServiceClassePrev", &R::ServiceClassePrev)
       .Decrire(4, "RelationMatiereMef", &R::RelationMatiereMef);
   t.D.VerifierAutres = &VerifierMEF;
+  // A service lives by its relations: its last link gone, it goes.
+  SupprimerProprietaireSansLien(t, &R::ServiceClassePrev, IndexServiceRelation, &Unite,
+                                []() -> TUniteTable* { return &SCP::Unite(); });
+  // A father's link taken away on its own (not by the father's deletion,
+  // which sees to it) may leave the relation without a father of the class
+  // while the class's formations call for it: it gets one again.
+  auto peres = std::make_shared<std::map<std::uint32_t, std::pair<std::uint32_t, std::uint32_t>>>();
+  t.Cascade([peres](std::uint32_t lien) {
+    const R r = Unite().Vue()[lien];
+    const TServiceClassePrev* s = SCP::Unite().Vue().Si(r.ServiceClassePrev);
+    if (s && s->EstPere && !SCP::Unite().EnSuppression(r.ServiceClassePrev))
+      (*peres)[lien] = {s->ClassePrev, r.RelationMatiereMef};
+    else
+      peres->erase(lien);
+  });
+  auto avant = t.D.ApresSuppression;
+  t.D.ApresSuppression = [peres, avant](std::uint32_t lien) {
+    if (avant) avant(lien);
+    const auto trouve = peres->find(lien);
+    if (trouve == peres->end()) return;
+    const auto [classe, relation] = trouve->second;
+    peres->erase(trouve);
+    SCP::RattacherRelationsSansPere(classe, {relation});
+  };
   return std::move(t).Description();
 }
 

@@ -1,6 +1,7 @@
 #include "forecast/model/WinServiceClassePrev.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,11 +90,59 @@ bool Changer(std::uint8_t champ, V S::*membre, V valeur,
 
 void ActualiserTout() { Str::ActualiserStructuresDuServiceClassePrevCourant(Str::TousLesGenres); }
 
+// A father stands for relations that the formations of its class call for:
+// deleted on its own (not with its class, one of its class's formation
+// links, the relation, or the relation's formation or subject), it would
+// leave them without a father of the class. The relations it stood for are
+// noted when its deletion begins and, once it is gone, each one still called
+// for is attached to the class again (to a matching father or a new one).
+struct TPereSupprime {
+  std::uint32_t Classe = 0;
+  std::vector<std::uint32_t> Relations;
+};
+std::map<std::uint32_t, TPereSupprime> peresSupprimes;
+
+// The relation is usable, its formation is linked to the class by a link
+// that stays, and no father of the class stands for it.
+bool RelationSansPereDeLaClasse(std::uint32_t classe, std::uint32_t relation) {
+  if (!EstRelationUtilisable(relation) || RM::Unite().EnSuppression(relation)) return false;
+  const TRelation r = RM::Unite().Vue()[relation];
+  if (WinMEF::Unite().EnSuppression(r.MEF) || WinMatiere::Unite().EnSuppression(r.Matiere))
+    return false;
+  {
+    namespace CM = WinRelationClassePrevMef;
+    TGardePosition garde(CM::Unite());
+    if (!CM::AllerALaRelationClassePrevMef(classe, r.MEF) ||
+        CM::Unite().EnSuppression(CM::Unite().NumeroCourant()))
+      return false;
+  }
+  TGardePosition garde(Unite());
+  return !Liens::ParcourirServicesClassePrevDeLaRelationMatiereMEF(relation, [classe] {
+    return Courant().EstPere && Courant().ClassePrev == classe;
+  });
+}
+
+void ApresSuppression(std::uint32_t numero) {
+  const auto trouve = peresSupprimes.find(numero);
+  if (trouve == peresSupprimes.end()) return;
+  const TPereSupprime pere = std::move(trouve->second);
+  peresSupprimes.erase(trouve);
+  RattacherRelationsSansPere(pere.Classe, pere.Relations);
+}
+
 // What a deleted service takes along before it goes: its sons (a father) or
 // its link to its father (a son), its links to relations, its structures.
 void AvantSuppression(std::uint32_t numero) {
   if (!Unite().AllerA(numero)) return;
   if (Courant().EstPere) {
+    TPereSupprime& pere = peresSupprimes[numero];
+    pere.Classe = Courant().ClassePrev;
+    pere.Relations.clear();
+    Liens::ParcourirRelationsMatiereMEFDuServiceClassePrev(numero, [&pere] {
+      pere.Relations.push_back(RM::Unite().NumeroCourant());
+      return false;
+    });
+    Unite().AllerA(numero);
     Fils::ParcourirServicesFils(numero, [] { return SupprimerServiceClassePrevAction(); });
   } else {
     TGardePosition garde(Unite());
@@ -279,6 +328,7 @@ TDescriptionTable Description() {
   };
   t.D.VerifierAutres = &VerifierAutres;
   t.D.PlacerPourFusion = &PlacerPourFusion;
+  t.D.ApresSuppression = &ApresSuppression;
   t.Cascade(&AvantSuppression)
       .Cascade("RELATIONSERVICESCLASSEPREV.NumeroServicePere")
       .Cascade("RELATIONSERVICESCLASSEPREV.NumeroServiceFils")
@@ -705,6 +755,18 @@ bool AjouterRelationMatiereMEFAuxClassesPrev(std::uint32_t relation) {
   return RM::Unite().AllerA(relation) && AjouterRelationMatiereMEFCouranteAuxClassesPrev();
 }
 
+void RattacherRelationsSansPere(std::uint32_t classe, const std::vector<std::uint32_t>& relations) {
+  if (!WinClassePrev::ExisteClassePrev(classe) || WinClassePrev::Unite().EnSuppression(classe))
+    return;
+  TGardePosition gardeClasse(WinClassePrev::Unite());
+  TGardePosition gardeRelation(RM::Unite());
+  TGardePosition gardeLiens(Liens::Unite());
+  for (const std::uint32_t relation : relations)
+    if (RelationSansPereDeLaClasse(classe, relation) && WinClassePrev::Unite().AllerA(classe) &&
+        RM::Unite().AllerA(relation))
+      AjouterRelationMatiereMEFCouranteALaClassePrevCourante();
+}
+
 void RetirerMEFDesServicesDeLaClassePrev(std::uint32_t classe, std::uint32_t mef) {
   ParcourirServicesClassePrevDeLaClassePrev(
       classe,
@@ -797,10 +859,12 @@ bool SeparerServiceDeLaRelationCourante() {
   ModifierPonderationServiceClassePrev(nouveau, a.Ponderation);
   ModifierDisciplineServiceClassePrev(nouveau, a.Discipline);
   {
+    // The new father stands for the relation before the old one lets it go:
+    // a relation left without a father would be given one again.
     TGardePosition garde(Liens::Unite());
+    Liens::CreerRelationServiceClassePrevMatiereMef(nouveau, relation);
     if (Liens::AllerALaRelationServiceClassePrevMatiereMef(ancien, relation))
       Liens::Unite().SupprimerCourant(false);
-    Liens::CreerRelationServiceClassePrevMatiereMef(nouveau, relation);
   }
   if (Unite().AllerA(ancien)) RecalculerEffectifServiceClassePrevCourant();
   Unite().AllerA(nouveau);

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/UniteTable.h"
 
@@ -164,6 +165,11 @@ bool AjouterRelationMatiereMEFAuxClassesPrev(std::uint32_t relation);
 // made current.
 bool ChercherServicePereCompatible();
 bool EstRelieAuMEF(std::uint32_t mef);
+// Each of the relations that the planned class's formations call for (the
+// relation usable, the class and its formation link not being deleted) and
+// that no father of the class stands for any more is attached to the class
+// again: after a father, or a father's link to a relation, went on its own.
+void RattacherRelationsSansPere(std::uint32_t classe, const std::vector<std::uint32_t>& relations);
 // The formation taken out of the fathers of a planned class: their links to
 // its relations go, and a father that stood only for it goes.
 void RetirerMEFDesServicesDeLaClassePrev(std::uint32_t classe, std::uint32_t mef);

@@ -626,5 +626,24 @@ TEST_F(Coherence, TheFaultsFoundStayMended) {
   }
 }
 
+// The same on the base with formations.
+TEST_F(Coherence, TheFaultsFoundWithFormationsStayMended) {
+  formations_ = true;
+  struct TCas {
+    std::uint64_t Graine;
+    std::vector<std::uint64_t> Pas;
+    const char* Faute;
+  };
+  const TCas cas[] = {
+      {3, {5272351591037744503ull}, "a planned class's father deleted alone"},
+      {3, {16010901422300698321ull}, "a father's only link to a relation deleted alone"},
+  };
+  std::vector<std::string> journal;
+  for (const TCas& c : cas) {
+    const std::optional<std::string> faute = Executer(c.Graine, c.Pas, journal);
+    EXPECT_FALSE(faute) << c.Faute << ", seed " << c.Graine << ": " << faute.value_or("");
+  }
+}
+
 }  // namespace
 }  // namespace zem::tests

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -739,6 +740,69 @@ TEST_F(ClassesPrevisionnelles, OnlyTheRelationsThatNothingNeedsAreSwitchedOff) {
   for (const auto& c : cas)
     EXPECT_EQ(CopieArticle(RM::Unite(), c.relation).Desactivee, c.desactivee) << c.relation;
   // The seconde's maths have minutes: kept although no class follows it.
+}
+
+// A father, or a father's link to a relation, taken away on its own leaves
+// no relation of the class's formations without a father; taken away with
+// what called for it, nothing comes back.
+TEST_F(ClassesPrevisionnelles, AFatherOrItsLinkDeletedAloneIsGivenBackToTheRelationsStillCalledFor) {
+  struct Cas {
+    const char* Quoi;
+    std::function<bool()> Supprimer;
+    bool SecondeServie, PremiereServie;  // the maths relations left with a father
+  };
+  const std::vector<Cas> cas = {
+      {"the shared father with its son",
+       [this] {
+         const std::uint32_t pere = Service(a_, maths_);
+         return SCP::DedoublerServiceClassePrev(pere) && SCP::SupprimerServiceClassePrev(pere);
+       },
+       true, true},
+      {"one link of the shared father",
+       [this] {
+         return RSM::AllerALaRelationServiceClassePrevMatiereMef(Service(a_, maths_),
+                                                                 rMathsPremiere_) &&
+                RSM::Unite().SupprimerCourant(false);
+       },
+       true, true},
+      {"the formation link",
+       [this] {
+         return CM::AllerALaRelationClassePrevMef(a_, premiere_) &&
+                CM::SupprimerRelationClassePrevMefCourante(false);
+       },
+       true, false},
+      {"the relation",
+       [this] {
+         return RM::AllerALaRelationMatiereMEF(rMathsPremiere_) &&
+                RM::SupprimerRelationMatiereMEFCourante(false);
+       },
+       true, false},
+      {"the subject", [this] { return WinMatiere::Unite().Supprimer(maths_, false); }, false,
+       false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Quoi);
+    SetUp();
+    ASSERT_TRUE(CM::CreerRelationClassePrevMef(a_, seconde_, 24));
+    ASSERT_TRUE(CM::CreerRelationClassePrevMef(a_, premiere_, 6));
+    ASSERT_EQ(RSM::NombreDeRelationsDuServiceClassePrev(Service(a_, maths_)), 2u);
+    ASSERT_TRUE(c.Supprimer());
+    const auto servie = [this](std::uint32_t relation) {
+      return RM::ExisteRelationMatiereMEF(relation) &&
+             RSM::ParcourirServicesClassePrevDeLaRelationMatiereMEF(relation, [this] {
+               const TServiceClassePrev& s = *SCP::Unite().Tampon();
+               return s.EstPere && s.ClassePrev == a_;
+             });
+    };
+    EXPECT_EQ(servie(rMaths_), c.SecondeServie);
+    EXPECT_EQ(servie(rMathsPremiere_), c.PremiereServie);
+    // The father given back counts the students of both formations.
+    if (c.SecondeServie && c.PremiereServie) {
+      EXPECT_EQ(CopieArticle(SCP::Unite(), Service(a_, maths_)).Effectif, 30);
+    }
+    const std::vector<std::string> incorrectes = TablesIncorrectes();
+    EXPECT_TRUE(incorrectes.empty()) << (incorrectes.empty() ? "" : incorrectes.front());
+  }
 }
 
 }  // namespace
