@@ -14,8 +14,10 @@
 #include <algorithm>
 
 #include "app/noyau/WinAffichage.h"
+#include "app/noyau/WinApplicationZem.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "calendar/BarrePeriodes.h"
+#include "framework/Garde.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
@@ -31,6 +33,7 @@
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
+#include "model/resources/WinRessource.h"
 #include "model/resources/WinSalle.h"
 #include "solver/control/windows/FicMinOp.h"
 #include "solver/placement/windows/FicCrsNP.h"
@@ -39,6 +42,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/controls/XeChoixPeriodes.h"
+#include "ui/courses/WinAffCours.h"
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/grids/FicBlocs.h"
 #include "ui/grids/FicPermutationCours.h"
@@ -47,6 +51,8 @@
 #include "ui/grids/WinGrillCoursGenants.h"
 #include "ui/grids/WinGrillEvaluation.h"
 #include "ui/grids/WinMulti.h"
+#include "ui/grids/extraction/WinRessoExtraits.h"
+#include "ui/lists/WinResso.h"
 #include "ui/skin/XebsSkinButton.h"
 
 namespace zem {
@@ -125,6 +131,73 @@ class TPied : public QWidget {
     if (Peindre) Peindre(rect().adjusted(1, 1, -1, -1), p);
   }
 };
+
+// Where a block of a grid stood: its place, week kind and visibility.
+struct TBlocNote {
+  std::uint32_t Place = 0;
+  std::uint8_t Semaine = SemaineAucune;
+  bool Visible = false;
+};
+
+TBlocNote Noter(const TBloc* bloc) {
+  if (!bloc) return {};
+  return {bloc->Place, bloc->Semaine, bloc->EstVisible()};
+}
+
+// The row of a grid whose places hold a place of the week (null: none).
+TZemJourneeRessource* LigneDeLaPlace(TGrilleZoom& g, std::int64_t place) {
+  for (int i = 0; i < g.NombreLignes(); ++i) {
+    const TLigneBlocs& l = g.Ligne(i);
+    if (place >= l.PremierePlace() && place < l.PremierePlace() + l.NombrePlaces()) return &g.Ligne(i);
+  }
+  return nullptr;
+}
+
+// The grid's ghost and current blocks put back on the course as they stood:
+// the ghost block at its place and week kind, the current block at its
+// place (the course's own when it had none), each with its visibility, in
+// front of the course blocks.
+void RemettreBlocs(TGrilleZoom& g, std::uint32_t cours, const TBlocNote& fantome,
+                   const TBlocNote& courant) {
+  if (TBloc* b = g.BlocFantome()) {
+    b->ViderCours();
+    if (TZemJourneeRessource* ligne = LigneDeLaPlace(g, fantome.Place)) b->Ligne = ligne;
+    b->AjouterCours(cours);
+    b->DefinirPlace(fantome.Place);
+    b->DefinirEtat(fantome.Semaine);
+    b->Positionner();
+    b->DefinirVisible(fantome.Visible);
+    if (b->Vue()) b->Vue()->AuPremierPlan();
+  }
+  if (TBloc* b = g.BlocCourant()) {
+    b->ViderCours();
+    b->AjouterCours(cours);
+    const std::uint32_t place = courant.Place != 0 ? courant.Place : b->Place;
+    if (TZemJourneeRessource* ligne = LigneDeLaPlace(g, place)) b->Ligne = ligne;
+    b->DefinirPlace(place);
+    b->Forme.PlaceProvisoire = place;
+    b->Positionner();
+    b->DefinirVisible(courant.Visible);
+    if (b->Vue()) {
+      b->Vue()->AuPremierPlan();
+      // Its strip of course buttons.
+      b->Vue()->Repeindre();
+    }
+  }
+}
+
+// The list kind that lists a resource kind: groups 5, classes 3, rooms 6,
+// teachers otherwise.
+std::uint8_t ListeDuGenre(std::uint8_t genre) {
+  switch (genre) {
+    case WinRelationCoursRessource::Groupe: return 5;
+    case WinRelationCoursRessource::Classe: return 3;
+    case WinRelationCoursRessource::Salle: return 6;
+    default: return 2;
+  }
+}
+
+bool EstListeDeRessources(std::uint8_t liste) { return liste >= 2 && liste <= 6; }
 
 }  // namespace
 
@@ -626,6 +699,25 @@ void TFicheAffGrilleZoom::Actualiser(std::int32_t mode) {
   Disposer();
 }
 
+void TFicheAffGrilleZoom::ReafficherGrilles() {
+  if (!Grilles[0]) return;
+  ChoixZoom->setCurrentIndex(Z::IndiceZoom);
+  PanelGrilleZoom->setVisible(true);
+  Grilles[0]->setVisible(true);
+  const std::uint8_t liste = WinAffichage::GenreListeCourante();
+  if (EstListeDeRessources(liste) || liste == 7) {
+    Grilles[0]->Grille()->setFocus();
+    // The course sheet hidden comes back on the selection.
+    int x = 0, y = 0;
+    if (!(WinRubri::Fiche.Coin && WinRubri::Fiche.Coin(x, y)))
+      WinRubri::SignalerFicheCours(Selection ? *Selection : WinRubri::SelectionCourante(), true);
+  }
+  MettreAJourBoutonDomaine();
+  MettreAJourBoutonCoursNonPlaces();
+  MettreAJourBoutonOptimiser();
+  MettreAJourBoutonCoursGenants();
+}
+
 void TFicheAffGrilleZoom::AppliquerDomaines() {
   for (TGrilleZoomAvecLabel* g : Grilles) {
     TGrilleZoom& grille = *g->Grille();
@@ -793,6 +885,113 @@ void TFicheAffGrilleZoom::ChoixZoomChange(int indice, int largeurEcran) {
   WinAffichage::TerminerSaisieEtBarrePeriodes();
 }
 
+int TFicheAffGrilleZoom::GrilleSousLePoint(const QPoint& global) const {
+  // The display lends its panel to the main window: the panel tells whether
+  // it is on screen.
+  if (!WinGrill::Affichages.GrilleZoomActive || !PanelGrilleZoom->isVisible()) return 0;
+  for (int i = 0; i <= Z::IndiceZoom && i < Z::NombreGrilles; ++i) {
+    const TGrilleZoomAvecLabel* g = Grilles[static_cast<std::size_t>(i)];
+    if (g && g->isVisible() && g->rect().contains(g->mapFromGlobal(global))) return i + 1;
+  }
+  return 0;
+}
+
+bool TFicheAffGrilleZoom::DeposerRessourceSurGrille(const QPoint& global, std::uint8_t genre,
+                                                    std::uint32_t numero) {
+  const int n = GrilleSousLePoint(global);
+  if (n == 0) return false;
+  if (n != GrilleCourante) SelectionnerGrilleCourante(*Grilles[static_cast<std::size_t>(n - 1)]);
+  if (numero != 0) AfficherRessourceDansGrilleCourante(genre, numero);
+  return true;
+}
+
+void TFicheAffGrilleZoom::AfficherRessourceDansGrilleCourante(std::uint8_t genre,
+                                                              std::uint32_t numero) {
+  if (!Grilles[0] || WinMulti::AffichageDuGenre(genre) == WinMulti::AffichageAucun || numero == 0)
+    return;
+  const int courante = std::clamp(GrilleCourante, 1, Z::NombreGrilles);
+  const auto grille = [this, courante]() -> TGrilleZoomAvecLabel* {
+    return Grilles[static_cast<std::size_t>(courante - 1)];
+  };
+  // The blocks of the current grid and the course sheet as they stand: the
+  // sheet is hidden while the lists and grids change under it.
+  const TBlocNote fantome = Noter(grille()->Grille()->BlocFantome());
+  const TBlocNote bloc = Noter(grille()->Grille()->BlocCourant());
+  int x = 0, y = 0;
+  const bool ficheVisible = WinRubri::Fiche.Coin && WinRubri::Fiche.Coin(x, y);
+  WinRubri::MasquerFicheCours();
+  // The part the grid already shows as a part: its class.
+  if (genre == WinRelationCoursRessource::PartieDeClasse &&
+      grille()->Grille()->Genre() == WinMulti::AffichagePartie &&
+      grille()->Grille()->RessourceAffichee() == numero) {
+    if (const std::uint32_t classe = WinRessource::ClassePartieDeClasse(numero); classe != 0) {
+      genre = WinRelationCoursRessource::Classe;
+      numero = classe;
+    }
+  }
+  const std::uint8_t affichage = WinMulti::AffichageDuGenre(genre);
+  // What the shown grids show, given back to them if the lists take it.
+  std::array<std::uint8_t, Z::NombreGrilles> genres{};
+  std::array<std::uint32_t, Z::NombreGrilles> ressources{};
+  const int montrees = std::clamp(Z::IndiceZoom + 1, 1, Z::NombreGrilles);
+  for (int i = 0; i < montrees; ++i) {
+    genres[static_cast<std::size_t>(i)] = Grilles[static_cast<std::size_t>(i)]->Grille()->Genre();
+    ressources[static_cast<std::size_t>(i)] =
+        Grilles[static_cast<std::size_t>(i)]->Grille()->RessourceAffichee();
+  }
+  // A grid given back what it already shows is left alone: showing it
+  // again would drop a selected course its resource takes no part in.
+  const auto rendre = [&](int premiere) {
+    for (int i = premiere; i < montrees && Grilles[0]; ++i) {
+      TGrilleZoomAvecLabel& g = *Grilles[static_cast<std::size_t>(i)];
+      const auto k = static_cast<std::size_t>(i);
+      if (g.Grille()->Genre() == genres[k] && g.Grille()->RessourceAffichee() == ressources[k])
+        continue;
+      g.DefinirGenre(genres[k]);
+      g.ChangerObjet(ressources[k]);
+    }
+  };
+  // The course selection as it stands: choosing the resource may show
+  // another tab, whose grids drop it.
+  const WinAffCours::TListeCours cours = WinAffCours::CopierSelectionCours();
+  if (courante == 1) FicAffGrilleZoom::ChoisirRessourceCourante(genre, numero);
+  const std::uint8_t liste = WinAffichage::GenreListeCourante();
+  if (courante == 1 && EstListeDeRessources(liste) && TApplicationZem::Instance()) {
+    TApplicationZem& application = *TApplicationZem::Instance();
+    const std::uint8_t genreListe = WinAffichage::GenreRessourceAffichee;
+    std::string onglet = application.CodeOngletDeGenre("ZEM", genreListe);
+    if (onglet.empty()) onglet = "PROF";
+    const std::uint8_t listeDuGenre = ListeDuGenre(genreListe);
+    // The resource lists show no parts of classes: a part is never kept in
+    // them.
+    const bool reste = genre != WinRelationCoursRessource::PartieDeClasse &&
+                       WinResso::EstExtraiteRessource(genre, numero);
+    if (listeDuGenre == liste) {
+      if (const std::shared_ptr<IAffichageListe> l = WinAffichage::InfosListe(liste).Liste)
+        l->Actualiser(1);
+    } else {
+      application.AfficherAffichage("ZEM", onglet, 1, "ZEM");
+    }
+    if (!Grilles[0]) return;
+    if (!reste) WinAffCours::SelectionnerCours(cours);
+    rendre(reste ? 1 : 0);
+    Grilles[0]->DefinirGenre(affichage);
+    Grilles[0]->ChangerObjet(numero);
+  } else {
+    grille()->DefinirGenre(affichage);
+    grille()->ChangerObjet(numero);
+  }
+  if (WinGrill::Affichages.GrilleZoomActive && Grilles[0]) {
+    grille()->Grille()->SetModeAffichageDiagnosticEchec(false);
+    ReafficherGrilles();
+    const TSelectionCours& selection = Selection ? *Selection : WinRubri::SelectionCourante();
+    if (selection.Cours.Nombre == 1)
+      RemettreBlocs(*grille()->Grille(), selection.Cours.Valeur(1), fantome, bloc);
+  }
+  if (ficheVisible)
+    WinRubri::SignalerFicheCours(Selection ? *Selection : WinRubri::SelectionCourante(), true);
+}
+
 std::int32_t TFicheAffGrilleZoom::GetTailleNecessaire(const TypeTailleAffichage& taille) {
   return Z::TailleNecessaire(Z::IndiceZoom, true, static_cast<int>(taille.IndiceTaille));
 }
@@ -807,6 +1006,29 @@ bool TFicheAffGrilleZoom::eventFilter(QObject* objet, QEvent* e) {
 }
 
 namespace FicAffGrilleZoom {
+
+void ChoisirRessourceCourante(std::uint8_t genre, std::uint32_t numero) {
+  const std::uint8_t avant = WinAffichage::GenreRessourceAffichee;
+  WinResso::SelectionnerRessource(genre, numero);
+  // Its list's rows choose it too, so that the list's refresh keeps it.
+  const TypeInfosListe& infos =
+      WinAffichage::InfosListe(ListeDuGenre(WinAffichage::GenreRessourceAffichee));
+  if (const std::shared_ptr<IAffichageListe> l = infos.Liste) l->AppliquerSelection(infos.Selection);
+  WinAffichage::GenreRessourceCourante = genre;
+  WinAffichage::NumeroRessourceCourante = numero;
+  WinAffichage::RessourceCouranteMultiple = false;
+  const std::uint8_t liste = WinAffichage::GenreListeCourante();
+  if (WinAffichage::GenreRessourceAffichee == avant || !EstListeDeRessources(liste)) {
+    // The list (of the same kind) chooses the resource with no option kept.
+    WinAffichage::ActualiserAffichage(EstListeDeRessources(liste), 0, 1, 0);
+    return;
+  }
+  TApplicationZem* application = TApplicationZem::Instance();
+  if (!application) return;
+  // The timetable grids of that tab: the grids the user works in.
+  application->AfficherAffichage(
+      "ZEM", application->CodeOngletDeGenre("ZEM", WinAffichage::GenreRessourceAffichee), 0, "ZEM");
+}
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);

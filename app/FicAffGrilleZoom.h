@@ -24,6 +24,7 @@
 class QComboBox;
 class QLabel;
 class QPainter;
+class QPoint;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
@@ -165,10 +166,32 @@ class TFicheAffGrilleZoom : public TFormAffichageZEM {
   // A refresh asked for is waiting for the event loop.
   bool ActualisationDifferee() const { return differee_; }
 
+  // The shown grid under a point of the screen (1 to 4); 0 when none is, or
+  // the display is not on screen.
+  int GrilleSousLePoint(const QPoint& global) const;
+  // A resource row of the course sheet (genre 0 teacher to 4 room; number 0:
+  // nothing to show) released at a point of the screen: the shown grid
+  // there becomes the current grid and shows the resource; false when no
+  // shown grid is there, and nothing changes.
+  bool DeposerRessourceSurGrille(const QPoint& global, std::uint8_t genre, std::uint32_t numero);
+  // The current grid shows the resource. The part a part grid already shows
+  // gives its class. In the first grid the resource becomes the main
+  // window's current resource: its list chooses it (the tab of its kind
+  // shown when the list is of another kind), the other grids keep what they
+  // showed and, when the list could not keep it, the course selection is
+  // selected again. The course sheet is hidden meanwhile and shown again as
+  // it was; the current grid's ghost and current blocks are put back on the
+  // one selected course where they stood.
+  void AfficherRessourceDansGrilleCourante(std::uint8_t genre, std::uint32_t numero);
+
  protected:
   bool eventFilter(QObject* objet, QEvent* e) override;
 
  private:
+  // The grids shown again as they are, with their buttons; beside a resource
+  // list or the course list, the first grid focused and the course sheet,
+  // when hidden, shown again on the selection.
+  void ReafficherGrilles();
   void AppliquerDomaines();
   void MettreAJourBoutonDomaine();
   void PeindrePied(TGrilleZoomAvecLabel& grille, int colonne, const QRect& r, QPainter& p);
@@ -185,6 +208,11 @@ namespace FicAffGrilleZoom {
 // work group of the data.
 inline TFicheAffGrilleZoom* FicheAffGrilleZoom = nullptr;
 void Initialiser();
+// The resource (genre 0 teacher to 4 room) becomes the main window's current
+// resource, chosen in its list; the current display is refreshed, or, when
+// the list shown is a resource list and the choice changed the kind of
+// resource it lists, the timetable tab of that kind is shown.
+void ChoisirRessourceCourante(std::uint8_t genre, std::uint32_t numero);
 }  // namespace FicAffGrilleZoom
 
 }  // namespace zem

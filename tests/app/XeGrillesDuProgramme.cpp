@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Garde.h"
 #include "framework/Traduction.h"
 #include "ProgrammeDeTest.h"
 #include "app/FicAffGrilleZoom.h"
@@ -40,13 +41,17 @@
 #include "model/relations/WinRessourceLibre.h"
 #include "model/resources/WinAffPlanning.h"
 #include "model/resources/WinProfesseur.h"
+#include "model/resources/WinRessource.h"
 #include "solver/placement/windows/FicCrsNP.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/grids/AffichagesGrilles.h"
 #include "ui/grids/FicBlocs.h"
 #include "ui/grids/FicPermutationCours.h"
 #include "ui/grids/GrilleZoom.h"
 #include "ui/grids/WinGrillEvaluation.h"
 #include "ui/grids/WinGrillPermutations.h"
+#include "ui/grids/WinMulti.h"
+#include "ui/lists/WinResso.h"
 #include "ui/grids/planning/FicAffPlanning.h"
 #include "ui/grids/planning/FicCfgPl.h"
 #include "ui/menu/FicResso.h"
@@ -429,6 +434,166 @@ TEST_F(GrillesDuProgramme, ASheetsRowDroppedOnAZoomGridIsShownThereAndStaysInThe
                                       TypeDomaineHebdomadaire::Intervalle(1, 52), false, true));
   Capturer(zoom->PanelGrilleZoom, "fiche-depot-sur-grille-zoom");
   WinAffCours::SelectionnerCours({});
+}
+
+// A resource row of the course sheet released over a grid of the timetable
+// display (two grids, the teachers list beside them): the grid under it
+// becomes the current grid and shows the resource. In the first grid the
+// resource becomes the main window's current resource, chosen in its list
+// (the classes tab shown for a class), while the second grid keeps what it
+// showed; a part the grid already shows gives its class. Each time the
+// course stays selected with its resources, the sheet comes back, and the
+// block of the course held on the current grid is put back where it stood.
+TEST_F(GrillesDuProgramme, ASheetsRowDroppedOnAZoomGridBecomesItsCurrentGridsResource) {
+  namespace M = WinMulti;
+  // What a grid shows before the drop: the course's teacher (its block
+  // held), the course's part, or another teacher.
+  enum TContenu { ProfDuCours, PartieDuCours, AutreProf };
+  struct Cas {
+    const char* nom;
+    TContenu premiere, seconde;  // the two grids before
+    int grille;                  // the grid the row is released on
+    std::uint8_t categorie;      // the sheet's list of the row
+    std::uint8_t affichage;      // the grid's display kind then
+    bool classeDeLaPartie;       // ... showing the part's class
+    std::uint8_t listeApres;     // the list kind beside the grids then
+  };
+  const Cas table[] = {
+      {"teacher on the second grid", AutreProf, AutreProf, 2, WinRubri::CategorieProfesseur,
+       M::AffichageProfesseur, false, 2},
+      {"teacher on the first grid", AutreProf, AutreProf, 1, WinRubri::CategorieProfesseur,
+       M::AffichageProfesseur, false, 2},
+      {"part over its teacher's held block", AutreProf, ProfDuCours, 2, WinRubri::CategoriePartie,
+       M::AffichagePartie, false, 2},
+      {"part its grid already shows", AutreProf, PartieDuCours, 2, WinRubri::CategoriePartie,
+       M::AffichageClasse, true, 2},
+      {"part over the first grid's held block", ProfDuCours, AutreProf, 1,
+       WinRubri::CategoriePartie, M::AffichagePartie, false, 3},
+  };
+  // A placed course of one teacher and one part of a class.
+  std::uint32_t cours = 0, professeur = 0, partie = 0;
+  for (const std::uint32_t c : base_.Cours) {
+    WinAffCours::SelectionnerCours({c});
+    TSelectionCours& s = WinRubri::SelectionCourante();
+    TCours k{};
+    if (!WinCours::Unite().CopierArticle(c, &k) || !WinCours::EstPlace(k.Etat) ||
+        k.Parente != WinCours::CoursSimple ||
+        s.NombreParCategorie[WinRubri::CategorieProfesseur] != 2 ||
+        s.NombreParCategorie[WinRubri::CategoriePartie] != 2)
+      continue;
+    cours = c;
+    professeur = static_cast<std::uint32_t>(
+        WinRubri::NoeudDeCategorie(2, WinRubri::CategorieProfesseur, s)->Numero);
+    partie = static_cast<std::uint32_t>(
+        WinRubri::NoeudDeCategorie(2, WinRubri::CategoriePartie, s)->Numero);
+    break;
+  }
+  ASSERT_NE(cours, 0u) << "a placed course of a teacher and a part";
+  const std::uint32_t classe = WinRessource::ClassePartieDeClasse(partie);
+  ASSERT_NE(classe, 0u);
+  const std::uint32_t autre =
+      base_.Professeurs[0] != professeur ? base_.Professeurs[0] : base_.Professeurs[1];
+  const auto genreDe = [](TContenu c) {
+    return c == PartieDuCours ? M::AffichagePartie : M::AffichageProfesseur;
+  };
+  const auto ressourceDe = [&](TContenu c) {
+    return c == ProfDuCours ? professeur : c == PartieDuCours ? partie : autre;
+  };
+  // The teachers list window last shown: a grid given a resource of the
+  // selected course keeps the selection (the resource lists do not tell
+  // the grids which of them was shown last).
+  const TGarde<int> listeAffichee(WinGrill::Affichages.GenreListeAffichee, 1);
+  for (const Cas& c : table) {
+    SCOPED_TRACE(c.nom);
+    Z::IndiceZoom = 1;
+    ASSERT_TRUE(Application().AfficherAffichage("ZEM", "PROF", 0, "ZEM"));
+    TFicheAffGrilleZoom* zoom = FicAffGrilleZoom::FicheAffGrilleZoom;
+    ASSERT_NE(zoom, nullptr);
+    // The first grid's teacher chosen in the teachers list.
+    TypeInfosListe& profs = WinAffichage::InfosListe(2);
+    Traces::ViderListe(profs.Selection);
+    Traces::InsererTrie(ressourceDe(c.premiere), profs.Selection);
+    ASSERT_NE(profs.Liste, nullptr);
+    profs.Liste->AppliquerSelection(profs.Selection);
+    WinAffichage::GenreRessourceCourante = RCR::Professeur;
+    WinAffichage::NumeroRessourceCourante = ressourceDe(c.premiere);
+    zoom->Sortir();
+    Z::Sauvees.Genres = {genreDe(c.premiere), genreDe(c.seconde), 0, 0};
+    Z::Sauvees.Ressources = {ressourceDe(c.premiere), ressourceDe(c.seconde), 0, 0};
+    zoom->Entrer();
+    zoom->SelectionnerGrilleCourante(*zoom->Grilles[0]);
+    QApplication::processEvents();
+    ASSERT_EQ(WinAffichage::GenreListeCourante(), 2u);
+    WinAffCours::SelectionnerCours({cours});
+    // The course's block held on the target grid when it shows its teacher:
+    // clicked once to select it, again to take it.
+    TGrilleZoom* cible = zoom->Grilles[static_cast<std::size_t>(c.grille - 1)]->Grille();
+    const bool tenu = (c.grille == 1 ? c.premiere : c.seconde) == ProfDuCours;
+    std::uint32_t placeTenue = 0;
+    if (tenu) {
+      zoom->SelectionnerGrilleCourante(*zoom->Grilles[static_cast<std::size_t>(c.grille - 1)]);
+      for (int clic = 0; clic < 2; ++clic) {
+        TBlocShape* forme = FormeDuCours(*cible, cours);
+        ASSERT_NE(forme, nullptr) << "the course's block";
+        Cliquer(forme, forme->rect().center());
+      }
+      ASSERT_TRUE(cible->BlocCourant()->EstVisible()) << "the block held";
+      placeTenue = cible->BlocCourant()->Place;
+    }
+    TFicheCours* fiche = FicRubri::Fiche();
+    ASSERT_NE(fiche, nullptr);
+    WinRubri::SignalerFicheCours(WinRubri::SelectionCourante(), true);
+    ASSERT_TRUE(fiche->isVisible());
+    TGrilleZoomAvecLabel& dessus = *zoom->Grilles[static_cast<std::size_t>(c.grille - 1)];
+    fiche->MultiListes->Liste(c.categorie + 1)->SelectionnerLigne(1);
+    ASSERT_TRUE(fiche->DeposerRessourceSurGrille(c.categorie + 1,
+                                                 dessus.mapToGlobal(dessus.rect().center())));
+    QApplication::processEvents();
+    zoom = FicAffGrilleZoom::FicheAffGrilleZoom;
+    ASSERT_NE(zoom, nullptr);
+    ASSERT_NE(zoom->Grilles[0], nullptr) << "still the timetable grids";
+    EXPECT_EQ(zoom->GrilleCourante, c.grille);
+    cible = zoom->Grilles[static_cast<std::size_t>(c.grille - 1)]->Grille();
+    const std::uint32_t attendue = c.categorie == WinRubri::CategorieProfesseur ? professeur
+                                   : c.classeDeLaPartie                        ? classe
+                                                                               : partie;
+    EXPECT_EQ(cible->Genre(), c.affichage);
+    EXPECT_EQ(cible->RessourceAffichee(), attendue);
+    EXPECT_EQ(WinAffichage::GenreListeCourante(), c.listeApres);
+    const TGrilleZoom& autreGrille = *zoom->Grilles[c.grille == 1 ? 1 : 0]->Grille();
+    const TContenu avantAutre = c.grille == 1 ? c.seconde : c.premiere;
+    EXPECT_EQ(autreGrille.Genre(), genreDe(avantAutre)) << "the other grid keeps its own";
+    EXPECT_EQ(autreGrille.RessourceAffichee(), ressourceDe(avantAutre));
+    if (c.grille == 1) {
+      // Its list chooses it, a part through its class (which the list then
+      // makes the main window's current resource).
+      const bool parLaClasse = c.affichage == M::AffichagePartie;
+      EXPECT_EQ(WinAffichage::NumeroRessourceCourante, parLaClasse ? classe : attendue)
+          << "the main window's resource";
+      EXPECT_TRUE(WinResso::RessourceSelectionnee(
+          c.listeApres, parLaClasse ? RCR::Classe : M::GenreDeLAffichage(c.affichage),
+          parLaClasse ? classe : attendue));
+    } else {
+      EXPECT_EQ(WinAffichage::NumeroRessourceCourante, ressourceDe(c.premiere));
+    }
+    const TSelectionCours& s = WinRubri::SelectionCourante();
+    ASSERT_EQ(s.Cours.Nombre, 1u) << "the course still selected";
+    EXPECT_EQ(s.Cours.Valeur(1), cours);
+    EXPECT_TRUE(RCR::RessourceDansCours(RCR::Professeur, professeur, cours,
+                                        TypeDomaineHebdomadaire::Intervalle(1, 52), false, true));
+    EXPECT_TRUE(fiche->isVisible()) << "the sheet back";
+    if (tenu) {
+      const TBloc* b = cible->BlocCourant();
+      ASSERT_NE(b, nullptr);
+      EXPECT_TRUE(b->EstVisible()) << "the block held put back";
+      EXPECT_EQ(b->NombreCours(), 1);
+      EXPECT_EQ(b->Cours(1), cours);
+      EXPECT_EQ(b->Place, placeTenue);
+      EXPECT_EQ(b->Forme.PlaceProvisoire, placeTenue);
+    }
+    Capturer(zoom->PanelGrilleZoom, "fiche-depot-grille-courante");
+    WinAffCours::SelectionnerCours({});
+  }
 }
 
 // The course planning's days are the base's: configured for one base, kept

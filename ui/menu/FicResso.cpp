@@ -27,15 +27,7 @@ constexpr std::uint32_t ListeEleves = 4;
 
 int GrilleSousLePoint(const QPoint& global) {
   const TFicheAffGrilleZoom* f = FicAffGrilleZoom::FicheAffGrilleZoom;
-  // The display lends its panel to the main window: the panel tells whether
-  // it is on screen.
-  if (!f || !WinGrill::Affichages.GrilleZoomActive || !f->PanelGrilleZoom->isVisible()) return 0;
-  for (std::size_t i = 0; i < f->Grilles.size(); ++i) {
-    const TGrilleZoomAvecLabel* g = f->Grilles[i];
-    if (g && g->isVisible() && g->rect().contains(g->mapFromGlobal(global)))
-      return static_cast<int>(i) + 1;
-  }
-  return 0;
+  return f ? f->GrilleSousLePoint(global) : 0;
 }
 
 namespace {
@@ -74,14 +66,6 @@ bool DeposerSurGrilleZoom(const QPoint& global) {
       numeroElement == 0)
     return true;
   MontrerDansLaGrille(grille, static_cast<std::uint8_t>(genreElement), numeroElement);
-  return true;
-}
-
-bool MontrerSurGrilleZoom(const QPoint& global, std::uint8_t genre, std::uint32_t numero) {
-  const int n = GrilleSousLePoint(global);
-  if (n == 0) return false;
-  MontrerDansLaGrille(*FicAffGrilleZoom::FicheAffGrilleZoom->Grilles[static_cast<std::size_t>(n - 1)], genre,
-                      numero);
   return true;
 }
 

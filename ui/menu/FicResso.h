@@ -20,9 +20,6 @@ int GrilleSousLePoint(const QPoint& global);
 // The first selected row of the current list shown in the grid under the
 // point; false when no grid is there (the drop is then the list's own).
 bool DeposerSurGrilleZoom(const QPoint& global);
-// A resource (genre 0 teacher to 4 room) shown by the grid of the timetable
-// display under a point of the screen; false when no grid is there.
-bool MontrerSurGrilleZoom(const QPoint& global, std::uint8_t genre, std::uint32_t numero);
 // The head-count columns laid out again for the students management: the
 // classes list's typed and computed head counts while students are
 // managed, else its one head count, the groups' typed and computed ones;

@@ -1,6 +1,7 @@
 #include "ui/skin/XePatience.h"
 
 #include <QApplication>
+#include <QWindow>
 
 #include <memory>
 
@@ -67,6 +68,18 @@ void TXeCustomPatience::Afficher() {
   // window managers, and the program no longer answers.
   const QWidget* dialogue = parentWidget() ? parentWidget()->window() : nullptr;
   setWindowModality(dialogue && dialogue->isModal() ? Qt::WindowModal : Qt::ApplicationModal);
+  // Over a window kept above the others (the selection pop-up), kept above
+  // as well, tied to it and modal to no window: a window manager that gives
+  // the focus back to that window would have the program hand it to the
+  // modal wait window, and so on without end.
+  QWidget* active = QApplication::activeWindow();
+  if (active && active != this && active->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+    setWindowModality(Qt::NonModal);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    winId();
+    if (windowHandle() && active->windowHandle())
+      windowHandle()->setTransientParent(active->windowHandle());
+  }
   if (QWidget* p = FenetrePrincipaleVisible()) move(p->frameGeometry().center() - rect().center());
   show();
   // Painted at once: the work that follows may not let the loop paint.

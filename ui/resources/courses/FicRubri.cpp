@@ -47,7 +47,7 @@
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/grids/WinGrill.h"
 #include "ui/grids/planning/FicAffPlanning.h"
-#include "ui/menu/FicResso.h"
+#include "app/FicAffGrilleZoom.h"
 #include "ui/menu/FicSelec.h"
 #include "ui/grids/extraction/FicExtCours.h"
 #include "ui/menu/WinSelec.h"
@@ -802,13 +802,18 @@ void TFicheCours::SupprimerLigne(int indice, bool auClavier, QPoint depot) {
 }
 
 bool TFicheCours::DeposerRessourceSurGrille(int indice, QPoint depot) {
-  if (indice < 2 || indice > WinRubri::NombreCategories) return false;
+  TFicheAffGrilleZoom* zoom = FicAffGrilleZoom::FicheAffGrilleZoom;
+  if (!zoom || indice < 1 || indice > WinRubri::NombreCategories) return false;
+  // The subject's row, or no row selected, gives the grid nothing to show.
+  std::uint8_t genre = 0;
+  std::uint32_t numero = 0;
   TXeSkinListe* liste = MultiListes->Liste(indice);
-  if (!liste || liste->NombreLignesSelectionnees() == 0) return false;
-  const TNoeudSelection* n = Noeud(indice, liste->LigneSelectionnee(1));
-  if (!n) return false;
-  return FicResso::MontrerSurGrilleZoom(depot, WinRubri::GenreDeCategorie(n->Categorie),
-                                        static_cast<std::uint32_t>(n->Numero));
+  if (indice >= 2 && liste && liste->NombreLignesSelectionnees() > 0)
+    if (const TNoeudSelection* n = Noeud(indice, liste->LigneSelectionnee(1))) {
+      genre = WinRubri::GenreDeCategorie(n->Categorie);
+      numero = static_cast<std::uint32_t>(n->Numero);
+    }
+  return zoom->DeposerRessourceSurGrille(depot, genre, numero);
 }
 
 void TFicheCours::DefinirNombresLignes(const TSelectionCours& s) {
