@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 #include <utility>
@@ -28,6 +29,7 @@
 #include "store/Traces.h"
 #include "store/Xi.h"
 #include "ui/controls/noyau/VclDialogue.h"
+#include "ui/resources/classes/WinAffClasse.h"
 
 namespace zem {
 
@@ -954,10 +956,30 @@ bool EnregistrerEffectifStructureClasse(
   return ok;
 }
 
+std::int32_t BesoinsNiveau(std::uint32_t niveau) {
+  std::uint32_t besoins = 0;
+  WinStructurePRV::ParcourirStructuresPRVDuNiveau(niveau, [&] {
+    besoins = std::max(besoins, WinStructurePRV::Unite().Tampon()->NombreClasses);
+    return false;
+  });
+  return static_cast<std::int32_t>(std::min<std::uint32_t>(besoins, std::numeric_limits<std::int32_t>::max()));
+}
+
+std::vector<std::uint32_t> NiveauxDesStructures() {
+  std::set<std::uint32_t> niveaux;
+  WinStructurePRV::Unite().Parcourir(0, [&] {
+    if (const std::uint32_t n = WinStructurePRV::Unite().Tampon()->Niveau; n != 0) niveaux.insert(n);
+    return false;
+  });
+  return {niveaux.begin(), niveaux.end()};
+}
+
 void Initialiser() {
   Traduction::AjouterTextes(TextesAffStructure);
   NiveauAffichePrevision = 1;
   AffichageMatiereParDefaut = 1;
+  WinAffClasse::Services.BesoinsNiveau = &BesoinsNiveau;
+  WinAffClasse::Services.NiveauxDesStructures = &NiveauxDesStructures;
 }
 void Finaliser() {}
 

@@ -215,6 +215,13 @@ bool EnregistrerEffectifStructureClasse(
     std::uint32_t structure, bool global, std::int32_t effectifGlobal,
     const std::vector<std::pair<std::uint32_t, std::int32_t>>& parService);
 
+// What the classes list shows of next year's structures under a level's
+// heading: the most classes one structure of the level is taught in (the
+// classes the level needs), 0 without structure; and the levels the
+// structures name, in increasing numbers, each once.
+std::int32_t BesoinsNiveau(std::uint32_t niveau);
+std::vector<std::uint32_t> NiveauxDesStructures();
+
 void Initialiser();
 void Finaliser();
 

@@ -27,6 +27,24 @@ bool CopierMEFGEPAncien(const std::uint8_t* fichier, std::uint32_t decalage, M& 
   return true;
 }
 
+// The formation's headcount before the change being made, noted when the
+// new one is written and read by the change's effect.
+std::int32_t effectifAvant = 0;
+
+// The subjects of the formation that still had its former headcount take
+// the new one (each such change empties the counts of classes and groups
+// drawn from the old one); those given their own headcount keep it. A
+// relation holds no negative headcount: none is carried from or to one.
+void ReporterEffectifSurLesRelations() {
+  const std::int32_t ancien = effectifAvant;
+  const std::int32_t nouveau = Unite().Tampon()->EffectifMEF;
+  if (ancien < 0 || nouveau < 0 || ancien == nouveau) return;
+  WinRelationMatiereMEF::ParcourirRelationsMatiereMEFDuMEFCourant([&] {
+    return WinRelationMatiereMEF::RemplacerEffectifAction(static_cast<std::uint32_t>(ancien),
+                                                          static_cast<std::uint32_t>(nouveau));
+  });
+}
+
 TDescriptionTable Description() {
   TDescripteur<M> t("MEF", CodeTable, "MEF", "MEF", "le MEF");
   // A formation changing level takes its relations to the structures of
@@ -39,7 +57,13 @@ TDescriptionTable Description() {
       .Modificateur(ChampMEFGEP, &M::MEFGEP)
       .Modificateur(ChampEffectifParClasse, &M::EffectifParClasse,
                     TOptionsModificateur{.Liste = true})
-      .Modificateur(ChampEffectifMEF, &M::EffectifMEF, TOptionsModificateur{.Liste = true});
+      .Modificateur<std::int32_t>(
+          ChampEffectifMEF, &M::EffectifMEF,
+          [](M& m, const std::int32_t& effectif) {
+            effectifAvant = m.EffectifMEF;
+            m.EffectifMEF = effectif;
+          },
+          TOptionsModificateur{.Liste = true, .Effet = ReporterEffectifSurLesRelations});
   // A deleted level or GEP formation leaves the formation none. A GEP
   // formation without a copy in a merge is none, except in the conversion
   // of a base, which leaves the formation out.

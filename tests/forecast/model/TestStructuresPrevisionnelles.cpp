@@ -31,6 +31,7 @@
 #include "framework/Traduction.h"
 #include "store/ListeLocale.h"
 #include "store/NetBase.h"
+#include "store/Traces.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
 
@@ -709,6 +710,59 @@ TEST_F(StructuresPrevisionnelles, ANewWeightingModalityOrSubjectIsFollowedByTheS
   EXPECT_EQ(StructureDe(latinA_, 0), latin);
   EXPECT_EQ(CopieArticle(ST::Unite(), latin).Matiere, histoire_);
   EXPECT_EQ(CopieArticle(ST::Unite(), latin).SousMatiere, histoire_);
+  EXPECT_TRUE(TablesIncorrectes().empty());
+}
+
+// A formation's new headcount, typed on it or on a list of formations, goes
+// to those of its subjects that still had the old one, emptying the counts
+// drawn from it; a subject given its own headcount, another formation's
+// subjects and a negative headcount stay out of it.
+TEST_F(StructuresPrevisionnelles, AFormationsNewHeadcountGoesToTheSubjectsThatHadTheOldOne) {
+  ST::CreerStructuresPRV();
+  ASSERT_TRUE(RM::AllerALaRelationMatiereMEF(francaisA_));
+  ASSERT_TRUE(RM::ModifierEffectifRelationMatiereMEFCourante(24));
+  const std::uint32_t francais = StructureDe(francaisA_, 0);
+  ASSERT_TRUE(ST::ModifierNombreClassesEtMettreAJourStructurePRVCourante(2, nullptr));
+  const std::uint32_t latin = StructureDe(latinA_, 0);
+  ASSERT_TRUE(ST::ModifierNombreClassesEtMettreAJourStructurePRVCourante(1, nullptr));
+  const auto effectifs = [&] {
+    std::vector<std::uint32_t> v;
+    for (const std::uint32_t r : {mathsA_, francaisA_, latinA_, histoireA_, mathsB_, francaisB_})
+      v.push_back(RM::Unite().Valeur(r, &TRelationMatiereMEF::Effectif));
+    return v;
+  };
+  const std::vector<std::uint32_t> depart = effectifs();
+  ASSERT_EQ(depart, (std::vector<std::uint32_t>{0, 24, 0, 0, 0, 0}));
+  const struct {
+    std::vector<std::uint32_t> mefs;  // one: its own setter; several: the list's
+    std::int32_t effectif;
+    std::vector<std::uint32_t> attendus;  // maths A, French A, Latin A, history A, maths B, French B
+  } cas[] = {
+      {{mefA_}, 30, {30, 24, 30, 30, 0, 0}},
+      {{mefA_}, 30, {30, 24, 30, 30, 0, 0}},
+      {{mefA_}, 24, {24, 24, 24, 24, 0, 0}},
+      // French now holds the formation's headcount again, and follows it.
+      {{mefA_, mefB_}, 28, {28, 28, 28, 28, 28, 28}},
+      {{mefB_}, -1, {28, 28, 28, 28, 28, 28}},
+      {{mefB_}, 26, {28, 28, 28, 28, 28, 28}},
+      {{mefA_}, 0, {0, 0, 0, 0, 28, 28}},
+  };
+  for (const auto& c : cas) {
+    if (c.mefs.size() == 1) {
+      ASSERT_TRUE(WinMEF::ModifierEffectifMEFMEF(c.mefs[0], c.effectif));
+    } else {
+      TListeNumeros liste{};
+      for (const std::uint32_t m : c.mefs) Traces::InsererTrie(m, liste);
+      ASSERT_TRUE(WinMEF::ModifierEffectifMEFMEFs(liste, c.effectif));
+    }
+    for (const std::uint32_t m : c.mefs) EXPECT_EQ(WinMEF::EffectifMEF(m), c.effectif);
+    EXPECT_EQ(effectifs(), c.attendus) << c.mefs.size() << " " << c.effectif;
+    if (&c == &cas[0]) {
+      // Latin's class count was drawn from the old headcount; French kept its own.
+      EXPECT_EQ(CopieArticle(ST::Unite(), latin).NombreClasses, 0u);
+      EXPECT_EQ(CopieArticle(ST::Unite(), francais).NombreClasses, 2u);
+    }
+  }
   EXPECT_TRUE(TablesIncorrectes().empty());
 }
 

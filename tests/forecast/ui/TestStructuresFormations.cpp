@@ -17,8 +17,11 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forecast/model/WinRelationDisciplineStructurePRV.h"
@@ -51,6 +54,7 @@
 #include "ui/XeEvenements.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/grids/EcoleGrilles.h"
+#include "ui/resources/classes/WinAffClasse.h"
 #include "ui/skin/XeBoiteDeDialogue.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -331,6 +335,55 @@ TEST_F(StructuresFormations, TheFormationsOfAStructure) {
   EXPECT_EQ(infos[0].EffectifParClasse, 30);
   EXPECT_TRUE(WinAffInfosMEFStructurePRV::MemeEffectifParClasse(infos));
   EXPECT_TRUE(WinAffInfosMEFStructurePRV::InfosMEF(0).empty());
+}
+
+// The classes list's level headings read the structures: the most classes
+// one structure of the level needs, and a heading for a level that only
+// structures name; a structure without class count needs nothing.
+TEST_F(StructuresFormations, TheClassesListsLevelHeadingsTellTheStructuresNeeds) {
+  ASSERT_TRUE(WinNiveau::CreerNiveau("Niveau prévu"));
+  const std::uint32_t prevu = WinNiveau::Unite().NumeroCourant();
+  const auto entetes = [&] {
+    WinAffClasse::TSourceClasses source(WinAffClasse::ColNom,
+                                        WinAffClasse::OptionSansDefaut | WinAffClasse::OptionNiveaux);
+    source.Actualiser();
+    // Level: (the formations' headcount, the classes needed).
+    std::map<std::uint32_t, std::pair<std::int32_t, std::int32_t>> v;
+    for (std::uint32_t r = 1; r <= source.Nombre(); ++r) {
+      const WinAffClasse::TLigneClasse& l = *source.Ligne(r);
+      if (l.GenreLigne != WinAffClasse::LigneNiveau) continue;
+      const auto n = static_cast<std::uint32_t>(l.Niveau);
+      if (n == niveau_ || n == prevu) v[n] = {l.EffectifMEF, l.Besoins};
+    }
+    return v;
+  };
+  TInfosAffichageStructureMefPrev d;
+  const struct {
+    const char* etape;
+    std::function<void()> faire;
+    std::map<std::uint32_t, std::pair<std::int32_t, std::int32_t>> attendu;
+  } cas[] = {
+      {"structures without counts", [] {}, {{niveau_, {140, 0}}}},
+      {"the classes counted from the headcounts", [&] { Compter(d); }, {{niveau_, {140, 4}}}},
+      {"B's structures taken to a level without class",
+       [&] { ASSERT_TRUE(WinMEF::ModifierNiveauMEF(mefB_, prevu)); },
+       {{niveau_, {100, 4}}, {prevu, {40, 0}}}},
+      {"one of them given a class",
+       [&] {
+         ASSERT_TRUE(StrF::Unite().AllerA(Structure(physique_, 0, 120)));
+         ASSERT_EQ(StrF::Unite().Tampon()->Niveau, prevu);
+         ASSERT_TRUE(StrF::ModifierNombreClassesStructurePRVCourante(1));
+       },
+       {{niveau_, {100, 4}}, {prevu, {40, 1}}}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.etape);
+    c.faire();
+    EXPECT_EQ(entetes(), c.attendu);
+  }
+  // Levels in increasing numbers, each once; a level without structure needs nothing.
+  EXPECT_EQ(WinAffStructurePrev::NiveauxDesStructures(), (std::vector<std::uint32_t>{niveau_, prevu}));
+  EXPECT_EQ(WinAffStructurePrev::BesoinsNiveau(0), 0);
 }
 
 // The print's lines of formation mode: a total inserted over two structures

@@ -699,8 +699,8 @@ void Initialiser() {
   Crochets::Declarer("WinAffClasse::Services", "zem_ui_resources_classes", Services,
                      {ZEM_CROCHET(TServices, Statistiques, "FicCommandesModification"),
                       ZEM_CROCHET(TServices, TauxOccupation, "FicCommandesModification"),
-                      ZEM_CROCHET_PROVISOIRE(TServices, BesoinsNiveau),
-                      ZEM_CROCHET_PROVISOIRE(TServices, NiveauxDesStructures),
+                      ZEM_CROCHET(TServices, BesoinsNiveau, "WinAffStructurePrev"),
+                      ZEM_CROCHET(TServices, NiveauxDesStructures, "WinAffStructurePrev"),
                       ZEM_CROCHET(TServices, PreparationServicesAffichee, "FicAffPreparationService"),
                       ZEM_CROCHET_TARDIF(TServices, Bip, "FicListeClasse")});
   Services = {};
