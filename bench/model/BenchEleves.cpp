@@ -1,7 +1,7 @@
 // The students on the lycée of the generator (2,000 students): the students
 // list's rows with every column text built and sorted, another sort, a
-// filter by class, and student management switched on (its questions
-// answered no).
+// filter by class, student management switched on (its questions answered
+// no), and the students chooser filled with their options, class by class.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "bench/support/TailleBanc.h"
+#include "features/services/selection/LignesLstSelection.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinClasse.h"
 #include "tests/generateur/Generateur.h"
@@ -91,5 +92,17 @@ void BM_ActiverLaGestionDesEleves(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ActiverLaGestionDesEleves)->Unit(benchmark::kMillisecond);
+
+void BM_ChoixDesElevesRempli(benchmark::State& state) {
+  LeLycee();
+  std::size_t lignes = 0;
+  for (auto _ : state) {
+    LignesLstSelection::RemplirElevesEtOptions(false);
+    LignesLstSelection::Trier();
+    lignes = LignesLstSelection::Lignes().size();
+  }
+  state.counters["lignes"] = static_cast<double>(lignes);
+}
+BENCHMARK(BM_ChoixDesElevesRempli)->Unit(benchmark::kMillisecond);
 
 }  // namespace
