@@ -1,6 +1,8 @@
 #include "ui/courses/FicPreci.h"
 
+#include <QCursor>
 #include <QLabel>
+#include <QPixmap>
 #include <QListWidget>
 #include <QRect>
 
@@ -10,7 +12,9 @@
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinDomaine.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/controls/VclForme.h"
 #include "ui/controls/noyau/VclDialogue.h"
@@ -19,9 +23,9 @@
 #include "ui/courses/DessinsContraintes.h"
 #include "model/relations/WinMAJRessource.h"
 #include "ui/courses/WinAffCours.h"
-#include "ui/courses/WinAffCoursModification.h"
 #include "ui/courses/WinPreci.h"
 #include "ui/lists/WinAffRessource.h"
+#include "ui/lists/WinPrApp.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinGroupBox.h"
@@ -62,6 +66,20 @@ const Traduction::TTexte TextesFicPreci[] = {
     {"FicPreciLesPrecisionsdesCoursPersonnalises",
      "Les cours personnalisés se précisent un par un : ils ne sont pas pris en compte."},
     {"FicPreciDesCoursPasPrisEnCompte", "Des cours ne sont pas pris en compte"},
+    {"FicPreciAttentionLesCours",
+     "Attention : les cours dont un professeur ou une salle a plusieurs occurrences"},
+    {"FicPreciNouveauPrecises", "se précisent un par un, chacun sélectionné seul."},
+    {"FicPreciApparaitrontPrecisions", "Ils n'apparaissent pas dans ces précisions."},
+    {"FicPreciPrecisionAppliqueeAEnsembleDesPeriodes",
+     "Sur l'année entière, une précision s'appliquerait à l'ensemble des périodes alors que "
+     "les ressources de ces cours changent d'une période à l'autre : affichez une période."},
+    {"FicPreciPrecisionDomaineVide", "Ces cours n'ont aucune semaine dans la période affichée."},
+    {"FicPreciPrecisionRessourcesEtDomaineVide",
+     "Ces cours sont en co-enseignement, n'ont aucune semaine dans la période affichée ou ont des "
+     "ressources qui changent d'une période à l'autre."},
+    {"FicPreciConfirmerPrecisionMatierePref",
+     "Donner à chaque professeur sa matière préférée dans les cours sélectionnés ?"},
+    {"FicPreciHintAffecterMatPref", "Donner à chaque professeur sa matière préférée"},
     {"FicPreciGroupeRepar", "Mode de répartition"},
     {"FicPreciBtnAucun", "Aucun"},
     {"FicPreciStd", "Std"},
@@ -114,6 +132,17 @@ constexpr int HauteurGroupeModes = 46;
 
 TFichePrecisions* precisionsOuvertes = nullptr;
 
+// A teacher or room of several occurrences linked to the course during the
+// year.
+bool RessourceMultipleSurLAnnee(std::uint32_t cours) {
+  TGardePosition garde(WinCours::Unite());
+  return WinCours::AllerAuCours(cours) &&
+         (WinRelationCoursRessource::CoursCourantAvecRessourceMultiple(
+              WinRelationCoursRessource::Professeur, WinDomaine::AnneeComplete) ||
+          WinRelationCoursRessource::CoursCourantAvecRessourceMultiple(
+              WinRelationCoursRessource::Salle, WinDomaine::AnneeComplete));
+}
+
 void InformerPreci(const std::string& titre, const std::string& texte) {
   VclDialogue::AfficherMessage(true, texte, titre, gmInformation, BoutonsDeValeur(1u << mdbOk));
 }
@@ -139,6 +168,16 @@ TFichePrecisions::TFichePrecisions(std::vector<std::uint32_t> cours, QWidget* ow
   TZemOptions o = ListePrecisions->GetZemOptions();
   if (!DessinsContraintes::Consultation()) o.Inclure(AvecModification);
   ListePrecisions->SetZemOptions(o);
+  // The pencil of the subject title: a left click on it, and its hint.
+  ListePrecisions->OnMouseUp = [this](TZemCustomList&, Qt::MouseButton bouton, TShiftState, int x,
+                                      int y) {
+    if (bouton == Qt::LeftButton && RectangleCrayon().contains(x, y)) CrayonClique();
+  };
+  ListePrecisions->OnZemHint = [this](TZemCustomList& li, int, int ligne) -> std::string {
+    if (ligne == 0 && RectangleCrayon().contains(li.viewport()->mapFromGlobal(QCursor::pos())))
+      return Traduire("FicPreciHintAffecterMatPref");
+    return {};
+  };
   BoutonFermer = new TXebsSkinButton(c);
   BoutonFermer->setObjectName(QStringLiteral("BoutonFermer"));
   BoutonFermer->SetCaption(Traduire("FicPreciBtnFermer"));
@@ -180,13 +219,17 @@ TFichePrecisions::TFichePrecisions(std::vector<std::uint32_t> cours, QWidget* ow
       CasesModes[mode]->setEnabled(!consultation && mode != WinRepar::ModePersonnalise);
     }
     // A single parent or child course is personalised: its séances say
-    // who takes what (a one-teacher mode's children excepted).
+    // who takes what. A parent in a mode of one teacher is not while its
+    // distribution can make its séances again. A course with a teacher or
+    // room of several occurrences shows only its grid.
     if (cours_.size() == 1) {
       TCours k{};
-      if (WinCours::Unite().CopierArticle(cours_[0], &k) && k.Parente != WinCours::CoursSimple) {
+      if (WinCours::Unite().CopierArticle(cours_[0], &k) && k.Parente != WinCours::CoursSimple &&
+          !RessourceMultipleSurLAnnee(cours_[0])) {
         const std::uint8_t m = k.ModeRepartition & 0x7F;
         personnalise_ = !(k.Parente == WinCours::CoursPereDeFils &&
-                          (m == WinRepar::ModeQUnProf || m == WinRepar::ModeAUnProf));
+                          (m == WinRepar::ModeQUnProf || m == WinRepar::ModeAUnProf) &&
+                          WinPreci::SeancesReconductibles(cours_[0]));
       }
     }
   }
@@ -238,6 +281,40 @@ std::string TFichePrecisions::TexteCellule(std::size_t ligne, int colonne) {
   }
 }
 
+bool TFichePrecisions::CrayonActif() const {
+  return !personnalise_ && !DessinsContraintes::Consultation();
+}
+
+QRect TFichePrecisions::RectangleCrayon() const {
+  return {crayonX_, crayonY_, crayonL_, crayonH_};
+}
+
+void TFichePrecisions::DessinerCrayon(TZemCustomList& li, const QRect& titre) {
+  crayonL_ = crayonH_ = 0;
+  if (!CrayonActif()) return;
+  static const QPixmap crayon = QPixmap::fromImage(
+      Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, "crayon"));
+  if (crayon.isNull()) return;
+  // At the title's right edge, 2 pixels in, centred vertically.
+  crayonX_ = titre.right() - 2 - crayon.width() + 1;
+  crayonY_ = titre.top() + std::max(0, (titre.height() - crayon.height()) / 2);
+  crayonL_ = crayon.width();
+  crayonH_ = crayon.height();
+  li.Canvas().DessinerImage({crayonX_, crayonY_}, crayon);
+}
+
+void TFichePrecisions::CrayonClique() {
+  if (!CrayonActif() || WinPreci::LignesPrecisions().empty()) return;
+  if (VclDialogue::AfficherMessage(true, Traduire("FicPreciConfirmerPrecisionMatierePref"), "",
+                                   gmConfirmation, BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) !=
+      mrYes)
+    return;
+  WinPreci::AffecterMatieresPreferees();
+  ActualiserGrille();
+  PreparerEditeur();
+  WinAffCours::SelectionnerCours(WinAffCours::CopierSelectionCours());
+}
+
 void TFichePrecisions::DefinirColonnes() {
   TXeSkinListe& l = *ListePrecisions;
   l.SupprimerColonnes();
@@ -274,8 +351,10 @@ void TFichePrecisions::DefinirColonnes() {
     const char* titre = TitresPreci[colonne];
     l.AjouterColonne(
         std::to_string(colonne), LargeursPreci[colonne],
-        [titre](TZemCustomList& li, int, int r, TListZemDrawState, const QRect& rect) {
-          if (r == 0) DessinsContraintes::Ecrire(li, rect, Traduire(titre), DT_LEFT, true);
+        [this, titre, colonne](TZemCustomList& li, int, int r, TListZemDrawState, const QRect& rect) {
+          if (r != 0) return;
+          DessinsContraintes::Ecrire(li, rect, Traduire(titre), DT_LEFT, true);
+          if (colonne == 2) DessinerCrayon(li, rect);
         },
         nullptr,
         [colonne](TZemCustomList& li, int, int r, TListZemDrawState, const QRect& rect) {
@@ -434,17 +513,18 @@ void TFichePrecisions::ChoisirMatiereLigne(std::size_t ligne) {
 
 void TFichePrecisions::ChoisirValeurLigne(std::size_t ligne, int colonne) {
   if (ligne >= WinPreci::LignesPrecisions().size()) return;
+  // "Aucune" heads each list: the alternation with no code, no weighting.
   if (colonne == 7) {
-    const std::uint32_t a = WinAffCoursModification::ChoisirAlternance();
-    if (a == 0) return;
+    std::uint32_t a = 0;
+    if (!WinPrApp::ChoisirAlternance(a)) return;
     WinPreci::DefinirAlternanceLigne(ligne, a);
     // The classes of the row show the alternation in their timetables.
     for (const TCellulePrecision& cellule : WinPreci::LignesPrecisions()[ligne].Cellules)
       if (cellule.Genre == WinRelationCoursRessource::Classe && cellule.Avec != 0)
         WinMAJRessource::MarquerRessource(cellule.Genre, cellule.Ressource);
   } else {
-    const std::uint32_t p = WinAffCoursModification::ChoisirPonderation();
-    if (p == 0) return;
+    std::uint32_t p = 0;
+    if (!WinPrApp::ChoisirPonderation(p)) return;
     WinPreci::DefinirPonderationLigne(ligne, p);
   }
   ActualiserGrille();
@@ -525,27 +605,81 @@ std::vector<std::uint32_t> TFicheChoixRessourcesPrecision::Choix() const {
 
 namespace FicPreci {
 
-std::vector<std::uint32_t> FiltrerCours(const std::vector<std::uint32_t>& cours) {
-  std::vector<std::uint32_t> gardes, coEnseignement, personnalises;
+TCoursEcartes ClasserCours(const std::vector<std::uint32_t>& cours) {
+  TCoursEcartes e;
+  const bool plusieurs = cours.size() > 1;
+  const bool annee = WinAffCours::AnneeComplete();
+  TGardePosition garde(WinCours::Unite());
   for (const std::uint32_t c : cours) {
     TCours k{};
     if (!WinCours::Unite().CopierArticle(c, &k) || k.StatutCours != WinCours::Enseignement) continue;
-    if (k.CoEnseignement) coEnseignement.push_back(c);
-    else if (cours.size() > 1 && (k.Parente == WinCours::CoursPereDeFils || k.ModeRepartition == 5))
-      personnalises.push_back(c);
-    else gardes.push_back(c);
+    const TypeDomaineHebdomadaire ouvertes = WinCours::SemainesOuvertesCours(c);
+    if (k.CoEnseignement) {
+      e.CoEnseignement.push_back(c);
+    } else if (plusieurs && RessourceMultipleSurLAnnee(c)) {
+      e.RessourceMultiple.push_back(c);
+    } else if (plusieurs && (k.Parente == WinCours::CoursPereDeFils ||
+                             (k.ModeRepartition & 0x7F) == WinRepar::ModePersonnalise)) {
+      e.Personnalises.push_back(c);
+    } else if (annee && WinCours::AllerAuCours(c) &&
+               !WinRelationCoursRessource::RessourcesCoursCourantSurToutesSesSemaines(ouvertes)) {
+      // Over the whole year a row would speak for weeks whose resources
+      // differ.
+      e.Periodes.push_back(c);
+    } else if (WinCours::EstPlace(k.Etat)
+                   ? (ouvertes * k.DomaineCours).Vide()
+                   : (ouvertes * k.DomainePotentiel * WinAffCours::DomaineAffichage()).Vide()) {
+      e.DomaineVide.push_back(c);
+    } else {
+      e.Gardes.push_back(c);
+    }
   }
-  if (!personnalises.empty())
-    InformerPreci("", Traduire("FicPreciLesPrecisionsdesCoursPersonnalises"));
-  if (!coEnseignement.empty()) {
-    if (coEnseignement.size() == cours.size())
-      InformerPreci(Traduire("FicPreciPrecisionImpossible"), Traduire("FicPreciLesCoursdeCoEnseignement"));
-    else
-      InformerPreci("", Traduire("FicPreciDesCoursPasPrisEnCompte") + " (" +
-                       std::to_string(coEnseignement.size()) + "/" + std::to_string(cours.size()) +
-                       ")\r\n" + Traduire("FicPreciUnCoursDeCoenseignement"));
+  return e;
+}
+
+std::vector<std::pair<std::string, std::string>> MessagesCoursEcartes(const TCoursEcartes& e,
+                                                                     std::size_t n) {
+  std::vector<std::pair<std::string, std::string>> m;
+  if (!e.RessourceMultiple.empty())
+    m.emplace_back("", Traduire("FicPreciAttentionLesCours") + "\r\n" + Traduire("FicPreciNouveauPrecises") +
+                           "\r\n" + Traduire("FicPreciApparaitrontPrecisions"));
+  if (!e.Personnalises.empty()) m.emplace_back("", Traduire("FicPreciLesPrecisionsdesCoursPersonnalises"));
+  const std::size_t periodes = e.Periodes.size(), vides = e.DomaineVide.size(),
+                    co = e.CoEnseignement.size(), u = periodes + vides + co;
+  if (u == 0) return m;
+  const std::string impossible = Traduire("FicPreciPrecisionImpossible");
+  if (periodes == n) {
+    m.emplace_back(impossible, Traduire("FicPreciPrecisionAppliqueeAEnsembleDesPeriodes"));
+  } else if (vides == n) {
+    m.emplace_back(impossible, Traduire("FicPreciPrecisionDomaineVide"));
+  } else if (co == n) {
+    m.emplace_back(impossible, Traduire("FicPreciLesCoursdeCoEnseignement"));
+  } else if (u == n) {
+    m.emplace_back(impossible, Traduire("FicPreciPrecisionRessourcesEtDomaineVide"));
+  } else {
+    std::size_t compte = u;
+    std::string raison = Traduire("FicPreciPrecisionRessourcesEtDomaineVide");
+    if (periodes == 0 && co == 0) {
+      compte = vides;
+      raison = Traduire("FicPreciPrecisionDomaineVide");
+    } else if (periodes == 0 && vides == 0) {
+      compte = co;
+      raison = Traduire("FicPreciUnCoursDeCoenseignement");
+    } else if (vides == 0 && co == 0) {
+      compte = periodes;
+      raison = Traduire("FicPreciPrecisionAppliqueeAEnsembleDesPeriodes") + "\r\n";
+    }
+    m.emplace_back("", Traduire("FicPreciDesCoursPasPrisEnCompte") + " (" + std::to_string(compte) +
+                           "/" + std::to_string(n) + ")\r\n" + raison);
   }
-  return gardes;
+  return m;
+}
+
+std::vector<std::uint32_t> FiltrerCours(const std::vector<std::uint32_t>& cours) {
+  if (cours.empty()) return {};
+  const TCoursEcartes e = ClasserCours(cours);
+  for (const auto& [titre, texte] : MessagesCoursEcartes(e, cours.size())) InformerPreci(titre, texte);
+  return e.Gardes;
 }
 
 void RepartirCoursUnProfesseur(const std::vector<std::uint32_t>& cours) {

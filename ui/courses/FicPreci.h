@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/skin/XeSkinFormArrondie.h"
@@ -22,6 +23,7 @@ class QListWidget;
 namespace zem {
 
 class TXeSkinCheckBox;
+class TZemCustomList;
 class TXeSkinGroupBox;
 class TXeSkinListe;
 class TXebsSkinButton;
@@ -61,9 +63,17 @@ class TFichePrecisions : public TXeSkinFormArrondie {
   // The subject of a row chosen in the subject chooser, given to the row in
   // every course (none: each course's own subject).
   void ChoisirMatiereLigne(std::size_t ligne);
-  // The alternation (column 7) or weighting (8) of a row chosen in the
-  // list the course commands show, given to the row in every course.
+  // The alternation (column 7) or weighting (8) of a row chosen in its
+  // chooser ("Aucune": the row's links lose their own), given to the row in
+  // every course.
   void ChoisirValeurLigne(std::size_t ligne, int colonne);
+  // The pencil of the subject column's title: every row takes its
+  // teacher's preferred subject once the user confirms. Drawn and active
+  // while the subject cells can be changed.
+  bool CrayonActif() const;
+  // Where the pencil was last drawn (the list's coordinates; empty when not).
+  QRect RectangleCrayon() const;
+  void CrayonClique();
   // The message over the grid: what a row gives, or, for a single course
   // whose séances no longer follow its precisions and mode, that they do
   // not.
@@ -84,12 +94,14 @@ class TFichePrecisions : public TXeSkinFormArrondie {
  private:
   void DefinirColonnes();
   void SaisirNomGroupe(std::size_t ligne);
+  void DessinerCrayon(TZemCustomList& li, const QRect& titre);
   void PlacerCasesModes(int largeur);
   void PreparerEditeur();
   std::vector<std::uint32_t> cours_;
   // A single parent or child course: its séances say who takes what.
   bool personnalise_ = false;
   std::uint8_t etatCaseAvantClic_ = 0;
+  int crayonX_ = 0, crayonY_ = 0, crayonL_ = 0, crayonH_ = 0;
   int largeurCasesModes_ = 0;
 };
 
@@ -111,9 +123,24 @@ class TFicheChoixRessourcesPrecision : public TXeSkinFormArrondie {
 
 namespace FicPreci {
 
-// The courses of the selection that can be precised: a co-teaching course
-// cannot; with several courses neither can a parent course. The others are
-// told, and the selection keeps the rest.
+// The courses of a selection sorted by what keeps them from being precised
+// together; each course in one list at most, the first test it fails:
+// co-teaching; with several courses a teacher or room of several
+// occurrences, then a parent course or a personalised one; shown over the
+// whole year, resources that do not follow the course's weeks; no week of
+// the course in its placement (placed) or in the displayed weeks (not
+// placed). A course that is no teaching course is dropped silently.
+struct TCoursEcartes {
+  std::vector<std::uint32_t> Gardes, CoEnseignement, RessourceMultiple, Personnalises, Periodes,
+      DomaineVide;
+};
+TCoursEcartes ClasserCours(const std::vector<std::uint32_t>& cours);
+// The information boxes telling the courses left out of a selection of n
+// courses (title, text), in the order shown.
+std::vector<std::pair<std::string, std::string>> MessagesCoursEcartes(const TCoursEcartes& e,
+                                                                     std::size_t n);
+// The courses of the selection that can be precised; the others are told,
+// and the selection keeps the rest.
 std::vector<std::uint32_t> FiltrerCours(const std::vector<std::uint32_t>& cours);
 
 // The courses of the list in a mode of one teacher ("Q. 1 prof.", "Alt. 1

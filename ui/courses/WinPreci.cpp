@@ -941,6 +941,74 @@ void ReporterMatiereSurLeCoursPere() { ReporterSurLeCoursPere(TValeurSeance::Mat
 void ReporterAlternanceSurLeCoursPere() { ReporterSurLeCoursPere(TValeurSeance::Alternance); }
 void ReporterPonderationSurLeCoursPere() { ReporterSurLeCoursPere(TValeurSeance::Ponderation); }
 
+bool SeancesIncompatibles(std::uint32_t pere) {
+  TCours p{};
+  if (!C::Unite().CopierArticle(pere, &p) || p.Parente != C::CoursPereDeFils) return false;
+  TGardePosition gardeCours(C::Unite()), gardeLiens(RCR::Unite());
+  const TSemaines annee = TSemaines::Intervalle(1, 52);
+  // What the first séance of each teacher has.
+  struct TPremiere {
+    std::uint32_t Professeur = 0, Matiere = 0, Ponderation = 0;
+    std::vector<std::uint32_t> Salles;
+  };
+  std::vector<TPremiere> premieres;
+  for (const std::uint32_t fils : WinRelationCours::CoursFils(pere)) {
+    TCoursLu f;
+    if (!f.Lire(fils)) continue;
+    TPremiere s;
+    s.Matiere = f.K.Matiere;
+    s.Ponderation = f.K.Ponderation;
+    for (const TLienLu& x : f.Liens)
+      if (x.Genre == GProfesseur && Rencontre(x.Semaines, annee)) {
+        s.Professeur = x.Ressource;
+        break;
+      }
+    const TSemaines ouvertes = C::SemainesOuvertesCours(fils);
+    for (const TLienLu& x : f.Liens)
+      if (x.Genre == GSalle && Rencontre(x.Semaines, ouvertes)) Ajouter(s.Salles, x.Ressource);
+    const auto premiere = std::find_if(premieres.begin(), premieres.end(), [&](const TPremiere& x) {
+      return x.Professeur == s.Professeur;
+    });
+    if (premiere == premieres.end()) {
+      premieres.push_back(std::move(s));
+      continue;
+    }
+    if (premiere->Matiere != s.Matiere || premiere->Ponderation != s.Ponderation ||
+        premiere->Salles != s.Salles)
+      return true;
+  }
+  return false;
+}
+
+bool SeancesReconductibles(std::uint32_t cours) {
+  TCours k{};
+  if (!C::Unite().CopierArticle(cours, &k) || k.Parente != C::CoursPereDeFils) return false;
+  const std::uint8_t mode = k.ModeRepartition & 0x7F;
+  if (mode != WinRepar::ModeQUnProf && mode != WinRepar::ModeAUnProf) return false;
+  if (SeancesIncompatibles(cours)) return false;
+  TGardePosition gardeCours(C::Unite());
+  if (!C::AllerAuCours(cours) || !WinRepar::ModeRepartitionPossible(mode)) return false;
+  // A split of the course made aside and compared with its séances; the
+  // comparison leaves nothing behind.
+  return WinRepar::DistributionConforme();
+}
+
+void AffecterMatieresPreferees() {
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> lignes;
+  for (const TLignePrecision& l : Table().Lignes) lignes.emplace_back(l.Professeur, l.Occurrence);
+  // The table is read again after each row: each row is found anew.
+  for (const auto& [professeur, occurrence] : lignes) {
+    const std::uint32_t matiere = WinProfesseur::Unite().Valeur(professeur, &TProfesseur::Matiere);
+    if (!MatierePropre(matiere)) continue;
+    const auto& t = Table().Lignes;
+    for (std::size_t i = 0; i < t.size(); ++i)
+      if (t[i].Professeur == professeur && t[i].Occurrence == occurrence) {
+        DefinirMatiereLigne(i, matiere);
+        break;
+      }
+  }
+}
+
 void RetirerToutesLesRessources(const std::vector<std::uint32_t>& cours) {
   PreparerTablePrecisions(cours);
   for (std::size_t i = 0; i < Table().Lignes.size(); ++i)

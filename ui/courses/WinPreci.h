@@ -133,6 +133,23 @@ void ReporterMatiereSurLeCoursPere();
 void ReporterAlternanceSurLeCoursPere();
 void ReporterPonderationSurLeCoursPere();
 
+// Some teacher of the parent course's séances (each séance counted with
+// its first teacher over the year) has séances that differ in subject or
+// weighting, or whose rooms over their open weeks are not those of his
+// first séance. False for a course that is no parent.
+bool SeancesIncompatibles(std::uint32_t pere);
+// The séances of a parent course in a mode of one teacher (6 or 7) can be
+// made again by its distribution without losing anything done by hand:
+// the mode still suits the course, its teacher's séances agree (see
+// SeancesIncompatibles) and they are what a split of the course gives now
+// (their number, places, lengths, week kinds and resources). False for
+// any other course. Nothing of the base is left changed.
+bool SeancesReconductibles(std::uint32_t cours);
+
+// Every row whose teacher has a preferred subject (not the default one)
+// takes it as its own subject in every course of the table.
+void AffecterMatieresPreferees();
+
 // The course loses every precision, and its links their own subject,
 // weighting and alternation (their group names stay).
 void ReinitialiserPrecisionsDuCours(std::uint32_t cours);

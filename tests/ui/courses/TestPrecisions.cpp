@@ -14,7 +14,9 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPrecision.h"
 #include "model/resources/WinPonderation.h"
+#include "model/relations/WinRelationCours.h"
 #include "model/relations/WinRelationGroupeComposante.h"
+#include "model/resources/WinProfesseur.h"
 #include "features/services/WinRepar.h"
 #include "store/Xi.h"
 #include "ui/courses/WinPreci.h"
@@ -394,6 +396,181 @@ TEST(ModesPrecisions, TheBoxesShownFollowTheCourses) {
   EcoleGrilles::Periode(e.a, SemaineA);
   e.DonnerMode(e.a, WinRepar::ModeSimpleQ);
   EXPECT_EQ(WinPreci::CasesModesVisibles({e.a}), (Vis{true, true, true, true, false, true, false, false}));
+}
+
+// ---- The séances of a distributed parent and the preferred subjects
+
+// A course split by a preview kept as its séances.
+std::uint32_t Reparti(EcolePrecisions& e, std::uint8_t mode, std::int32_t duree,
+                      const std::vector<std::pair<std::uint8_t, std::uint32_t>>& liens) {
+  const std::uint32_t c = e.Cours(e.Francais, duree, AB, liens);
+  EXPECT_TRUE(C::AllerAuCours(c));
+  EXPECT_TRUE(C::ModifierModeRepartitionCoursCourant(mode));
+  EXPECT_TRUE(WinRepar::LancerRepartition(1, true, false, {c}));
+  WinRepar::OublierDerniereRepartition();
+  return c;
+}
+
+// The first teacher of a séance.
+std::uint32_t ProfesseurDe(std::uint32_t seance) {
+  const std::vector<std::uint32_t> liens = L::RelationsDuCours(seance, L::Professeur);
+  return liens.empty() ? 0 : L::RessourceRelation(liens.front());
+}
+
+void ChangerPonderation(std::uint32_t cours, std::uint32_t ponderation) {
+  ASSERT_TRUE(C::AllerAuCours(cours));
+  ASSERT_TRUE(C::Unite().Modifier(C::ChampPonderation, ponderation));
+}
+
+std::uint32_t Ponderation(std::int32_t valeur) {
+  if (!WinPonderation::AllerALaPonderationDeValeur(valeur)) {
+    EXPECT_TRUE(WinPonderation::CreerPonderation(valeur, false));
+  }
+  return WinPonderation::Unite().NumeroCourant();
+}
+
+// A teacher's séances must agree in subject, weighting and rooms; two
+// teachers may differ from each other.
+TEST(SeancesPrecisions, ATeachersSeancesThatDisagreeAreIncompatible) {
+  struct CasSeances {
+    const char* quoi;
+    // The change made to the séances of Dupont (d) and Martin (m), in
+    // their order.
+    void (*changer)(EcolePrecisions& e, const V& d, const V& m);
+    bool incompatibles;
+  };
+  const CasSeances cas[] = {
+      {"untouched", [](EcolePrecisions&, const V&, const V&) {}, false},
+      {"one of Dupont's séances in another subject",
+       [](EcolePrecisions& e, const V& d, const V&) { ASSERT_TRUE(C::ModifierMatiereCours(d[0], e.Maths)); },
+       true},
+      {"both of Dupont's séances in another subject",
+       [](EcolePrecisions& e, const V& d, const V&) {
+         for (const std::uint32_t s : d) ASSERT_TRUE(C::ModifierMatiereCours(s, e.Maths));
+       },
+       false},
+      {"Martin's séances in another subject than Dupont's",
+       [](EcolePrecisions& e, const V&, const V& m) {
+         for (const std::uint32_t s : m) ASSERT_TRUE(C::ModifierMatiereCours(s, e.Maths));
+       },
+       false},
+      {"one of Martin's séances weighted",
+       [](EcolePrecisions&, const V&, const V& m) { ChangerPonderation(m[1], Ponderation(1500)); }, true},
+      {"a room for one of Dupont's séances",
+       [](EcolePrecisions& e, const V& d, const V&) {
+         ASSERT_TRUE(L::CreerRelation(d[1], e.s101, L::Salle, AnneeEntiere));
+       },
+       true},
+      {"the same room for both of Dupont's séances",
+       [](EcolePrecisions& e, const V& d, const V&) {
+         for (const std::uint32_t s : d) ASSERT_TRUE(L::CreerRelation(s, e.s101, L::Salle, AnneeEntiere));
+       },
+       false},
+  };
+  for (const CasSeances& x : cas) {
+    SCOPED_TRACE(x.quoi);
+    EcolePrecisions e;
+    // Two teachers each taking both halves in turn, week A and week B.
+    const std::uint32_t c = Reparti(e, WinRepar::ModeSimpleQ, 2,
+                                    {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Classe, e.c5B}});
+    V d, m;
+    for (const std::uint32_t s : WinRelationCours::CoursFils(c))
+      (ProfesseurDe(s) == e.Dupont ? d : m).push_back(s);
+    ASSERT_EQ(d.size(), 2u);
+    ASSERT_EQ(m.size(), 2u);
+    x.changer(e, d, m);
+    EXPECT_EQ(WinPreci::SeancesIncompatibles(c), x.incompatibles);
+    EXPECT_FALSE(WinPreci::SeancesIncompatibles(d[0])) << "a séance is no parent";
+  }
+}
+
+// A parent in a mode of one teacher keeps its séances under its
+// distribution only while they are what a split gives and agree; the
+// other parents and the simple courses never do.
+TEST(SeancesPrecisions, TheSeancesOfAOneTeacherModeCanBeMadeAgainWhileUntouched) {
+  struct CasReconduction {
+    const char* quoi;
+    std::uint8_t mode;
+    bool deuxProfesseurs;
+    bool repartir;
+    void (*changer)(EcolePrecisions& e, const V& seances);
+    bool reconductibles;
+  };
+  const auto rien = [](EcolePrecisions&, const V&) {};
+  const CasReconduction cas[] = {
+      {"alternated over a class, untouched", WinRepar::ModeAUnProf, false, true, rien, true},
+      {"fortnight over a class, untouched", WinRepar::ModeQUnProf, false, true, rien, true},
+      {"alternated, not split", WinRepar::ModeAUnProf, false, false, rien, false},
+      {"two teachers, simple, untouched", WinRepar::ModeSimple, true, true, rien, false},
+      {"a séance deleted", WinRepar::ModeAUnProf, false, true,
+       [](EcolePrecisions&, const V& s) { ASSERT_TRUE(C::SupprimerCours(s.back(), true)); }, false},
+      {"a séance in another subject", WinRepar::ModeAUnProf, false, true,
+       [](EcolePrecisions& e, const V& s) { ASSERT_TRUE(C::ModifierMatiereCours(s.front(), e.Maths)); },
+       false},
+      {"a séance weighted", WinRepar::ModeQUnProf, false, true,
+       [](EcolePrecisions&, const V& s) { ChangerPonderation(s.back(), Ponderation(1500)); }, false},
+      {"a room for one séance", WinRepar::ModeQUnProf, false, true,
+       [](EcolePrecisions& e, const V& s) {
+         ASSERT_TRUE(L::CreerRelation(s.front(), e.s101, L::Salle, AnneeEntiere));
+       },
+       false},
+      {"a séance moved within its parent", WinRepar::ModeAUnProf, false, true,
+       [](EcolePrecisions&, const V& s) {
+         ASSERT_TRUE(C::AllerAuCours(s.back()));
+         C::Unite().Tampon()->Place += 1;
+         ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+       },
+       false},
+  };
+  for (const CasReconduction& x : cas) {
+    SCOPED_TRACE(x.quoi);
+    EcolePrecisions e;
+    std::vector<std::pair<std::uint8_t, std::uint32_t>> liens{{L::Professeur, e.Dupont}, {L::Classe, e.c5B}};
+    if (x.deuxProfesseurs) liens.emplace_back(L::Professeur, e.Martin);
+    std::uint32_t c = 0;
+    if (x.repartir) {
+      c = Reparti(e, x.mode, 2, liens);
+    } else {
+      c = e.Cours(e.Francais, 2, AB, liens);
+      ASSERT_TRUE(C::AllerAuCours(c));
+      ASSERT_TRUE(C::ModifierModeRepartitionCoursCourant(x.mode));
+    }
+    const V seances = WinRelationCours::CoursFils(c);
+    ASSERT_EQ(seances.empty(), !x.repartir);
+    x.changer(e, seances);
+    const V avant = WinRelationCours::CoursFils(c);
+    const std::uint32_t cours = C::Unite().Nombre();
+    ASSERT_TRUE(C::AllerAuCours(c));
+    EXPECT_EQ(WinPreci::SeancesReconductibles(c), x.reconductibles);
+    EXPECT_EQ(C::Unite().NumeroCourant(), c) << "the current course kept";
+    EXPECT_EQ(WinRelationCours::CoursFils(c), avant) << "the séances left as they were";
+    EXPECT_EQ(C::Unite().Nombre(), cours) << "nothing left behind";
+    if (!seances.empty()) {
+      EXPECT_FALSE(WinPreci::SeancesReconductibles(seances.front())) << "a séance";
+    }
+  }
+}
+
+// Each row takes its teacher's preferred subject in every course; a
+// teacher without one keeps what his row had.
+TEST(TablePrecisions, EachRowTakesItsTeachersPreferredSubject) {
+  EcolePrecisions e;
+  const std::uint32_t c1 = e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}});
+  const std::uint32_t c2 = e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Dupont}, {L::Professeur, e.Bernard}});
+  ASSERT_TRUE(WinProfesseur::ModifierMatiereProfesseur(e.Dupont, e.Maths));
+  ASSERT_TRUE(WinProfesseur::ModifierMatiereProfesseur(e.Bernard, e.Francais));
+  ASSERT_TRUE(L::ModifierMatiereRelation(e.Lien(c1, e.Martin), e.Maths));
+  WinPreci::PreparerTablePrecisions({c1, c2});
+  WinPreci::AffecterMatieresPreferees();
+  for (const std::uint32_t c : {c1, c2}) {
+    EXPECT_EQ(L::Unite().Valeur(e.Lien(c, e.Dupont), &TRelationCoursRessource::Matiere), e.Maths) << c;
+  }
+  EXPECT_EQ(L::Unite().Valeur(e.Lien(c1, e.Martin), &TRelationCoursRessource::Matiere), e.Maths)
+      << "no preferred subject: his own kept";
+  EXPECT_EQ(L::Unite().Valeur(e.Lien(c2, e.Bernard), &TRelationCoursRessource::Matiere), e.Francais);
+  EXPECT_EQ(WinPreci::LignesPrecisions()[e.Rang(e.Dupont)].Matieres, V{e.Maths});
+  EXPECT_EQ(WinPreci::LignesPrecisions()[e.Rang(e.Bernard)].Matieres, V{e.Francais});
+  EXPECT_EQ(WinPreci::LignesPrecisions()[e.Rang(e.Martin)].Matieres, V{e.Maths});
 }
 
 }  // namespace

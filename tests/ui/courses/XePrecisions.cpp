@@ -7,13 +7,19 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "framework/Traduction.h"
 #include "model/courses/WinPeriode.h"
+#include "model/resources/WinMatiere.h"
+#include "model/resources/WinProfesseur.h"
+#include "store/Xi.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/resources/WinPonderation.h"
@@ -22,7 +28,11 @@
 #include "ui/courses/WinPreci.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "model/courses/WinCours.h"
+#include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinPrApp.h"
+#include "ui/controls/vclliste.h"
+#include "ui/skin/XeSkinListe.h"
+#include "support/ReponsesScriptees.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -311,6 +321,263 @@ TEST(FichePrecisions, AWeightingChosenForOneRow) {
   }
   choisir = avant;
   EXPECT_TRUE(WinPreci::CoursAvecPrecisions(c));
+  WinDomaine::PeriodeSelectionnee = 0;
+}
+
+// A field of a course written straight into its record.
+template <class T>
+void Ecrire(std::uint32_t cours, T TCours::*champ, T valeur) {
+  ASSERT_TRUE(WinCours::AllerAuCours(cours));
+  WinCours::Unite().Tampon()->*champ = valeur;
+  ASSERT_TRUE(Xi::Modifier(WinCours::Unite().Handle()));
+}
+
+void AfficherAnnee() {
+  WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
+  WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+  WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
+}
+
+// Which list of the selection's sorting a course lands in, alone or beside
+// a plain course, by what it is.
+TEST(FichePrecisions, EachCourseThatCannotBePrecisedTogetherLandsInItsList) {
+  using E = FicPreci::TCoursEcartes;
+  using Liste = std::vector<std::uint32_t> E::*;
+  struct Cas {
+    const char* quoi;
+    void (*preparer)(EcoleGrilles& e, std::uint32_t c);
+    bool seul;
+    Liste liste;  // null: in none
+  };
+  const auto rien = [](EcoleGrilles&, std::uint32_t) {};
+  const auto coEnseignement = [](EcoleGrilles&, std::uint32_t c) { Ecrire(c, &TCours::CoEnseignement, true); };
+  const auto professeurMultiple = [](EcoleGrilles& e, std::uint32_t) {
+    ASSERT_TRUE(WinProfesseur::Unite().AllerA(e.Dupont));
+    ASSERT_TRUE(WinProfesseur::ModifierNombreDOccurencesProfesseurCourant(2));
+  };
+  const auto pere = [](EcoleGrilles&, std::uint32_t c) {
+    Ecrire(c, &TCours::Parente, static_cast<std::uint8_t>(WinCours::CoursPereDeFils));
+  };
+  const auto personnalise = [](EcoleGrilles&, std::uint32_t c) {
+    Ecrire(c, &TCours::ModeRepartition, static_cast<std::uint8_t>(WinRepar::ModePersonnalise));
+  };
+  const auto salleDUnePeriode = [](EcoleGrilles& e, std::uint32_t c) {
+    ASSERT_TRUE(L::CreerRelation(c, e.s101, L::Salle, TypeDomaineHebdomadaire::Intervalle(1, 20)));
+  };
+  const auto salleDUnePeriodeAffichee = [](EcoleGrilles& e, std::uint32_t c) {
+    ASSERT_TRUE(L::CreerRelation(c, e.s101, L::Salle, TypeDomaineHebdomadaire::Intervalle(1, 20)));
+    WinDomaine::SemainesSelectionnees = TypeDomaineHebdomadaire::Intervalle(1, 20);
+    WinDomaine::DomainesCourants.fill(WinDomaine::SemainesSelectionnees);
+  };
+  const auto placeSansSemaine = [](EcoleGrilles&, std::uint32_t c) {
+    EcoleGrilles::Placer(c, 3, AB);
+    ASSERT_TRUE(WinCours::EstPlace(WinCours::Unite().Valeur(c, &TCours::Etat)));
+    Ecrire(c, &TCours::DomaineCours, TypeDomaineHebdomadaire{});
+  };
+  const auto horsPeriodeAffichee = [](EcoleGrilles&, std::uint32_t c) {
+    Ecrire(c, &TCours::DomainePotentiel, TypeDomaineHebdomadaire::Intervalle(1, 10));
+    WinDomaine::SemainesSelectionnees = TypeDomaineHebdomadaire::Intervalle(20, 30);
+    WinDomaine::DomainesCourants.fill(WinDomaine::SemainesSelectionnees);
+  };
+  const auto conseil = [](EcoleGrilles&, std::uint32_t c) { Ecrire(c, &TCours::StatutCours, std::uint8_t{1}); };
+  const Cas cas[] = {
+      {"a plain course", rien, false, &E::Gardes},
+      {"co-teaching", coEnseignement, false, &E::CoEnseignement},
+      {"co-teaching, alone", coEnseignement, true, &E::CoEnseignement},
+      {"a teacher of two occurrences", professeurMultiple, false, &E::RessourceMultiple},
+      {"a teacher of two occurrences, alone", professeurMultiple, true, &E::Gardes},
+      {"a parent", pere, false, &E::Personnalises},
+      {"a parent, alone", pere, true, &E::Gardes},
+      {"personalised", personnalise, false, &E::Personnalises},
+      {"a room for some weeks, the year shown", salleDUnePeriode, true, &E::Periodes},
+      {"a room for some weeks, those weeks shown", salleDUnePeriodeAffichee, true, &E::Gardes},
+      {"placed on no open week", placeSansSemaine, false, &E::DomaineVide},
+      {"not placed, out of the weeks shown", horsPeriodeAffichee, true, &E::DomaineVide},
+      {"a council session", conseil, false, nullptr},
+  };
+  for (const Cas& x : cas) {
+    SCOPED_TRACE(x.quoi);
+    EcoleGrilles e;
+    AfficherAnnee();
+    const std::uint32_t autre = e.Cours(e.Maths, 1, AB, {{L::Professeur, e.Martin}, {L::Classe, e.c6A}});
+    const std::uint32_t c = e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Dupont}, {L::Classe, e.c5B}});
+    x.preparer(e, c);
+    const std::vector<std::uint32_t> selection =
+        x.seul ? std::vector<std::uint32_t>{c} : std::vector<std::uint32_t>{autre, c};
+    const E r = FicPreci::ClasserCours(selection);
+    for (const Liste l : {&E::Gardes, &E::CoEnseignement, &E::RessourceMultiple, &E::Personnalises,
+                          &E::Periodes, &E::DomaineVide}) {
+      const auto& v = r.*l;
+      EXPECT_EQ(std::count(v.begin(), v.end(), c), l == x.liste ? 1 : 0);
+    }
+    if (!x.seul) {
+      EXPECT_EQ(r.Gardes.front(), autre);
+    }
+  }
+  WinDomaine::PeriodeSelectionnee = 0;
+}
+
+// The boxes telling the courses left out, by the lists they went to.
+TEST(FichePrecisions, TheCoursesLeftOutAreToldByTheirReasons) {
+  EcoleGrilles e;
+  using Traduction::Traduire;
+  const auto liste = [](std::size_t n) { return std::vector<std::uint32_t>(n, 1u); };
+  struct Cas {
+    const char* quoi;
+    std::size_t co, multiple, personnalises, periodes, vides, n;
+    std::vector<std::pair<std::string, std::string>> boites;
+  };
+  const std::string impossible = Traduire("FicPreciPrecisionImpossible");
+  const auto partiel = [](const char* compte, const std::string& raison) {
+    return std::make_pair(std::string(), Traduire("FicPreciDesCoursPasPrisEnCompte") + " (" + compte + ")\r\n" + raison);
+  };
+  const Cas cas[] = {
+      {"nothing left out", 0, 0, 0, 0, 0, 2, {}},
+      {"one co-teaching course of three", 1, 0, 0, 0, 0, 3,
+       {partiel("1/3", Traduire("FicPreciUnCoursDeCoenseignement"))}},
+      {"every course co-teaching", 2, 0, 0, 0, 0, 2, {{impossible, Traduire("FicPreciLesCoursdeCoEnseignement")}}},
+      {"every course for periods", 0, 0, 0, 2, 0, 2,
+       {{impossible, Traduire("FicPreciPrecisionAppliqueeAEnsembleDesPeriodes")}}},
+      {"every course out of its weeks", 0, 0, 0, 0, 3, 3, {{impossible, Traduire("FicPreciPrecisionDomaineVide")}}},
+      {"every course for one reason or another", 1, 0, 0, 1, 1, 3,
+       {{impossible, Traduire("FicPreciPrecisionRessourcesEtDomaineVide")}}},
+      {"two for periods of four", 0, 0, 0, 2, 0, 4,
+       {partiel("2/4", Traduire("FicPreciPrecisionAppliqueeAEnsembleDesPeriodes") + "\r\n")}},
+      {"one out of its weeks of four", 0, 0, 0, 0, 1, 4, {partiel("1/4", Traduire("FicPreciPrecisionDomaineVide"))}},
+      {"out of its weeks and for periods", 0, 0, 0, 1, 1, 4,
+       {partiel("2/4", Traduire("FicPreciPrecisionRessourcesEtDomaineVide"))}},
+      {"out of its weeks and co-teaching", 1, 0, 0, 0, 1, 4,
+       {partiel("2/4", Traduire("FicPreciPrecisionRessourcesEtDomaineVide"))}},
+      {"several occurrences and personalised, apart", 0, 1, 1, 0, 0, 3,
+       {{"", Traduire("FicPreciAttentionLesCours") + "\r\n" + Traduire("FicPreciNouveauPrecises") + "\r\n" +
+                 Traduire("FicPreciApparaitrontPrecisions")},
+        {"", Traduire("FicPreciLesPrecisionsdesCoursPersonnalises")}}},
+  };
+  for (const Cas& x : cas) {
+    SCOPED_TRACE(x.quoi);
+    FicPreci::TCoursEcartes ecartes;
+    ecartes.CoEnseignement = liste(x.co);
+    ecartes.RessourceMultiple = liste(x.multiple);
+    ecartes.Personnalises = liste(x.personnalises);
+    ecartes.Periodes = liste(x.periodes);
+    ecartes.DomaineVide = liste(x.vides);
+    EXPECT_EQ(FicPreci::MessagesCoursEcartes(ecartes, x.n), x.boites);
+  }
+}
+
+// The pencil of the subject title: drawn in that title, a click on it asks
+// and, on Yes, gives each row its teacher's preferred subject; No changes
+// nothing. A personalised course shows no pencil.
+TEST(FichePrecisions, ThePencilGivesEachRowItsTeachersPreferredSubject) {
+  EcoleGrilles e;
+  AfficherAnnee();
+  const std::uint32_t c = e.Cours(e.Francais, 2, AB,
+                                  {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Classe, e.c5B}});
+  ASSERT_TRUE(WinProfesseur::ModifierMatiereProfesseur(e.Dupont, e.Maths));
+  ReponsesScriptees reponses;
+  {
+    TFichePrecisions fiche({c});
+    fiche.show();
+    QApplication::processEvents();
+    QWidget* vue = fiche.ListePrecisions->ListeInterne()->viewport();
+    vue->grab();
+    const QRect crayon = fiche.RectangleCrayon();
+    ASSERT_FALSE(crayon.isEmpty());
+    const TZemStringList& liste = *fiche.ListePrecisions->ListeInterne();
+    const int colonne = liste.NumeroColonne("2");
+    EXPECT_TRUE(liste.CellRect(colonne - 1, 0).contains(crayon)) << "in the subject title";
+    const auto cliquer = [vue](QPoint p) {
+      for (const QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent ev(t, QPointF(p), QPointF(vue->mapToGlobal(p)), Qt::LeftButton,
+                       t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(vue, &ev);
+      }
+    };
+    ASSERT_EQ(TFichePrecisions::TexteCellule(0, 1).rfind("Dupont", 0), 0u);
+    cliquer(crayon.topLeft() - QPoint(3, 0));
+    EXPECT_TRUE(reponses.Messages().empty()) << "beside the pencil";
+    reponses.Repondre(mrNo);
+    cliquer(crayon.center());
+    ASSERT_EQ(reponses.Messages().size(), 1u);
+    EXPECT_EQ(reponses.Messages()[0].Texte, Traduction::Traduire("FicPreciConfirmerPrecisionMatierePref"));
+    EXPECT_EQ(TFichePrecisions::TexteCellule(0, 2), "");
+    reponses.Repondre(mrYes);
+    cliquer(crayon.center());
+    EXPECT_EQ(TFichePrecisions::TexteCellule(0, 2), std::string(WinMatiere::LibelleMatiere(e.Maths)));
+    EXPECT_EQ(TFichePrecisions::TexteCellule(1, 2), "") << "Martin has no preferred subject";
+  }
+  EXPECT_EQ(L::Unite().Valeur(L::RelationsDuCours(c, L::Professeur).front(), &TRelationCoursRessource::Matiere),
+            e.Maths);
+  // A parent shown with its séances: no pencil.
+  const std::uint32_t pere = e.Cours(e.Maths, 2, AB, {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Classe, e.c6A}});
+  ASSERT_TRUE(WinCours::ModifierModeRepartitionCours(pere, WinRepar::ModeSimple));
+  ASSERT_TRUE(WinRepar::LancerRepartition(1, true, false, {pere}));
+  WinRepar::OublierDerniereRepartition();
+  {
+    TFichePrecisions fiche({pere});
+    fiche.show();
+    QApplication::processEvents();
+    fiche.ListePrecisions->ListeInterne()->viewport()->grab();
+    EXPECT_FALSE(fiche.CrayonActif());
+    EXPECT_TRUE(fiche.RectangleCrayon().isEmpty());
+  }
+  WinDomaine::PeriodeSelectionnee = 0;
+}
+
+// The alternation and weighting cells: each chooser starts with "Aucune",
+// which takes the row's own value away; a cancelled chooser changes nothing.
+TEST(FichePrecisions, TheAlternationAndWeightingChoosersOfferNone) {
+  EcoleGrilles e;
+  AfficherAnnee();
+  const std::uint32_t c = e.Cours(e.Francais, 2, AB,
+                                  {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Classe, e.c5B}});
+  auto& ponderer = WinPrApp::Services.ChoisirPonderation;
+  auto& choisir = WinAffRessource::ServicesModification.Choisir;
+  const auto gardePonderer = ponderer;
+  const auto gardeChoisir = choisir;
+  ASSERT_TRUE(WinPonderation::AllerALaPonderationDeValeur(1500));
+  const std::uint32_t p15 = WinPonderation::Unite().NumeroCourant();
+  struct Reponse {
+    bool valide;
+    std::uint32_t valeur;  // a weighting, or the row of the alternations (from 1)
+  } reponse{};
+  std::string premiereLigne;
+  ponderer = [&reponse](std::uint32_t& p, bool) {
+    if (reponse.valide) p = reponse.valeur;
+    return reponse.valide;
+  };
+  choisir = [&](const WinAffRessource::TChoixParametre& choix) -> std::uint32_t {
+    premiereLigne = choix.Texte(0, 0);
+    return reponse.valide ? reponse.valeur : 0;
+  };
+  struct Cas {
+    const char* quoi;
+    int colonne;
+    Reponse reponse;
+    bool propre;  // Dupont's row shows a value of its own after
+  };
+  const Cas cas[] = {
+      {"a weighting", 8, {true, p15}, true},
+      {"the weighting chooser cancelled", 8, {false, 0}, true},
+      {"no weighting", 8, {true, 0}, false},
+      {"an alternation", 7, {true, 2}, true},
+      {"the alternation chooser cancelled", 7, {false, 0}, true},
+      {"no alternation", 7, {true, 1}, false},
+  };
+  {
+    TFichePrecisions fiche({c});
+    for (const Cas& x : cas) {
+      SCOPED_TRACE(x.quoi);
+      reponse = x.reponse;
+      fiche.ChoisirValeurLigne(0, x.colonne);
+      EXPECT_EQ(TFichePrecisions::TexteCellule(0, x.colonne).empty(), !x.propre);
+      EXPECT_EQ(TFichePrecisions::TexteCellule(1, x.colonne), "") << "Martin's row untouched";
+    }
+  }
+  EXPECT_EQ(premiereLigne, Traduction::Traduire("FicPrAppAucune"));
+  EXPECT_FALSE(WinPreci::CoursAvecPrecisions(c)) << "no value of its own left";
+  ponderer = gardePonderer;
+  choisir = gardeChoisir;
   WinDomaine::PeriodeSelectionnee = 0;
 }
 
