@@ -173,6 +173,8 @@ TFichePrecisions::TFichePrecisions(std::vector<std::uint32_t> cours, QWidget* ow
                                       int y) {
     if (bouton == Qt::LeftButton && RectangleCrayon().contains(x, y)) CrayonClique();
   };
+  // A title's hint shows on a right click over it.
+  ListePrecisions->ListeInterne()->ShowZemHint = true;
   ListePrecisions->OnZemHint = [this](TZemCustomList& li, int, int ligne) -> std::string {
     if (ligne == 0 && RectangleCrayon().contains(li.viewport()->mapFromGlobal(QCursor::pos())))
       return Traduire("FicPreciHintAffecterMatPref");
