@@ -18,6 +18,7 @@
 #include "solver/placement/WinParametresEvaluation.h"
 #include "solver/placement/WinValeursPlaces.h"
 #include "solver/placement/constraints/WinContraintesDisponibilites.h"
+#include "solver/placement/violations/WinValeursPlacesAssouplies.h"
 
 namespace zem {
 
@@ -27,6 +28,11 @@ struct TPlacementManuel::TEtat {
   THoteMoteur Hote;
   std::unique_ptr<TCalcul> Calcul;
   std::unique_ptr<TDiagnostics> Diagnostics;
+  // Those a relaxation lifts, when the evaluation used the relaxed values
+  // (made at the first).
+  std::unique_ptr<TDiagnostics> DiagnosticsAssouplis;
+  std::unique_ptr<TReserveVI> ReserveAssouplie;
+  std::unique_ptr<TValeursPlacesAssouplies> ValeursAssouplies;
   std::vector<TPeriodeEvaluee> Periodes;
   std::size_t Depart = 0;
   std::uint32_t CoursEvalue = 0;
@@ -39,7 +45,8 @@ struct TPlacementManuel::TEtat {
   };
   std::vector<TOrigine> Origine;
   TStockPermutation Permutations;
-  // The base's violations, read at the first accomplice search.
+  // The base's violations, read at the first accomplice search or relaxed
+  // evaluation.
   std::unique_ptr<TGestionViolationsBase> Violations;
   TComplicesCoursTenu Complices;
   // The values of the last resource evaluated for a course (made at the
@@ -51,6 +58,23 @@ struct TPlacementManuel::TEtat {
   // same weeks at every place.
   TSemaines SemainesLues = 0, RepresentantsLus = 0;
 };
+
+namespace {
+
+// The base's violations on the model, with its relaxations and its relaxed
+// subjects, read at the first call.
+TGestionViolationsBase& GestionViolations(TModelePlacement& modele,
+                                          std::unique_ptr<TGestionViolationsBase>& gestion) {
+  if (!gestion) {
+    gestion = std::make_unique<TGestionViolationsBase>(
+        modele, AssouplissementsDeLaBase::AssouplissementsCourants(),
+        &ViolationsDeLaBase::MatiereAssouplie);
+    ViolationsDeLaBase::LireViolations(*gestion);
+  }
+  return *gestion;
+}
+
+}  // namespace
 
 TPlacementManuel::TPlacementManuel() : E_(std::make_unique<TEtat>()) {
   TEtat& e = *E_;
@@ -100,22 +124,80 @@ TSemaines TPlacementManuel::Representants(TSemaines semaines) const {
   return r;
 }
 
-bool TPlacementManuel::Evaluer(std::uint32_t cours, TSemaines semaines) {
+bool TPlacementManuel::Evaluer(std::uint32_t cours, TSemaines semaines, bool assouplie) {
   TEtat& e = *E_;
   e.CoursEvalue = 0;
   e.Resultat = {};
   e.Diagnostics.reset();
+  e.DiagnosticsAssouplis.reset();
   const TSemaines we = Representants(semaines);
   TEvaluation& ev = e.Calcul->Evaluation();
   if (we == 0 || !ev.EvaluerCours(cours, EvaluationChoix, we)) return false;
   e.Resultat = ev.Resultat(cours);
   // The same evaluation once more with its reasons noted: the choice above
-  // does not keep them.
-  e.Diagnostics =
-      std::make_unique<TDiagnostics>(e.Modele.Geometrie.PlacesParSemaine, we, &e.Modele);
-  ev.Jeu().EvaluerCours(cours, we, ModeNormal, ev.Valeurs(), 0, e.Diagnostics.get());
+  // does not keep them. Under the base's relaxations it runs on relaxed
+  // values, as the calculation would, so that the reasons a relaxation
+  // lifts fall apart from those that forbid the place.
+  const int places = e.Modele.Geometrie.PlacesParSemaine;
+  e.Diagnostics = std::make_unique<TDiagnostics>(places, we, &e.Modele);
+  TValeursPlaces* valeurs = &ev.Valeurs();
+  if (assouplie && ViolationsDeLaBase::BaseAvecViolations()) {
+    const TGestionViolationsBase& gestion = GestionViolations(e.Modele, e.Violations);
+    if (gestion.EstActive()) {
+      if (!e.ValeursAssouplies) {
+        const TContexteContraintesCours& c = ev.Jeu().ContexteCours();
+        e.ReserveAssouplie = std::make_unique<TReserveVI>();
+        e.ValeursAssouplies = std::make_unique<TValeursPlacesAssouplies>(
+            c.Geometrie, c.Index(), *e.ReserveAssouplie, gestion.Jeu(), gestion);
+      }
+      e.DiagnosticsAssouplis = std::make_unique<TDiagnostics>(places, we, &e.Modele);
+      valeurs = e.ValeursAssouplies.get();
+    }
+  }
+  ev.Jeu().EvaluerCours(cours, we, ModeNormal, *valeurs, 0, e.Diagnostics.get(),
+                        e.DiagnosticsAssouplis.get());
   e.CoursEvalue = cours;
   return true;
+}
+
+TPlacementManuel::TDiagnosticPlace TPlacementManuel::DiagnosticALaPlace(std::uint8_t genre,
+                                                                        std::uint32_t ressource,
+                                                                        TSemaines semaines,
+                                                                        int place) const {
+  TDiagnosticPlace r;
+  const TEtat& e = *E_;
+  if (!e.Diagnostics || place < 0 || place >= e.Modele.Geometrie.PlacesParSemaine) return r;
+  const TSemaines we = Representants(semaines);
+  if (we == 0) return r;
+  // Only what a relaxation can lift is read from the relaxed diagnostics
+  // (their preparation notes the end of the day there too).
+  TRaisons assouplissables = 0;
+  for (int n = 0; n < NombreRaisonsDiagnostic; ++n)
+    if (WinValeursPlacesAssouplies::EstRaisonAssouplissable(n)) assouplissables |= RaisonSeule(n);
+  const auto lire = [&](const TDiagnostics* d, TRaisons filtre, TRaisons& raisons,
+                        TMatieresRaisons& matieres) {
+    if (d == nullptr) return;
+    TCausesPlace causes{};
+    if (genre == ToutesLesRessources) {
+      raisons = d->LireRaisons(we, place, TDiagnostics::EntreeGenerale);
+      if (const TDiagnostic* g = d->DiagnosticEntree(TDiagnostics::EntreeGenerale))
+        g->CopierCauses(place, causes);
+    } else {
+      raisons = d->LireRaisonsEtCausesRessource(genre, ressource, we, place, causes);
+    }
+    raisons &= filtre;
+    // The subject rules note their pair of subjects as each cause.
+    for (int n = 14; n <= 28; ++n) {
+      if ((raisons & RaisonSeule(n)) == 0) continue;
+      const auto& paires = causes[static_cast<std::size_t>(n)];
+      matieres[static_cast<std::size_t>(n)] = {
+          static_cast<std::uint32_t>(paires[0].Cause), static_cast<std::uint32_t>(paires[0].Detail),
+          static_cast<std::uint32_t>(paires[1].Cause), static_cast<std::uint32_t>(paires[1].Detail)};
+    }
+  };
+  lire(e.Diagnostics.get(), ~TRaisons{0}, r.Dures, r.Matieres);
+  lire(e.DiagnosticsAssouplis.get(), assouplissables, r.Assouplies, r.MatieresAssouplies);
+  return r;
 }
 
 std::uint32_t TPlacementManuel::CoursEvalue() const { return E_->CoursEvalue; }
@@ -259,6 +341,7 @@ bool TPlacementManuel::RaisonsPermutation(std::uint32_t a, std::uint32_t b,
   diagnostiquer(b, a, deB);
   // The evaluation kept was made with the courses moved: it is dropped.
   E_->Diagnostics.reset();
+  E_->DiagnosticsAssouplis.reset();
   E_->CoursEvalue = 0;
   return true;
 }
@@ -291,10 +374,8 @@ const TComplicesCoursTenu& TPlacementManuel::ChercherComplices(std::uint32_t cou
                                                                std::int32_t place,
                                                                std::uint8_t semaine) {
   TEtat& e = *E_;
-  if (!e.Violations) {
-    e.Violations = std::make_unique<TGestionViolationsBase>(
-        e.Modele, AssouplissementsDeLaBase::AssouplissementsCourants());
-    ViolationsDeLaBase::LireViolations(*e.Violations);
+  if (!e.Complices.ViolationsALaPlace) {
+    GestionViolations(e.Modele, e.Violations);
     e.Complices.ViolationsALaPlace = [&e](const TModelePlacement&, std::uint32_t c,
                                           TSemaines w, std::int32_t p, std::uint8_t genre) {
       return ViolationsDuCoursALaPlace(*e.Violations, e.Parametres.IndexSemainesEvaluees(), c, w,

@@ -11,6 +11,7 @@
 // stay behind this unit, so that screens with names of their own for the
 // week kinds can use it.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -39,8 +40,11 @@ class TPlacementManuel {
 
   // The course evaluated over the weeks (any weeks of the year), its
   // reasons noted place by place; false for a course the engine does not
-  // evaluate (unknown, of no duration, a class council).
-  bool Evaluer(std::uint32_t cours, TSemaines semaines);
+  // evaluate (unknown, of no duration, a class council). With assouplie,
+  // while the base calculates with its relaxations, the reasons are noted
+  // as that calculation meets them: those a relaxation lifts kept apart
+  // from those that forbid a place (the best place found is the same).
+  bool Evaluer(std::uint32_t cours, TSemaines semaines, bool assouplie = false);
   std::uint32_t CoursEvalue() const;
   // The rules of one resource for the course over the weeks (any weeks of
   // the year), as if the course took it besides its own: the resource's
@@ -57,6 +61,21 @@ class TPlacementManuel {
   // did not meet the resource).
   TRaisons RaisonsRessourceDuCours(std::uint8_t genre, std::uint32_t ressource, TSemaines semaines,
                                    int place) const;
+  // The subjects (up to four, 0: none) that explain each reason 14 to 28.
+  using TMatieresRaisons = std::array<std::array<std::uint32_t, 4>, 54>;
+  struct TDiagnosticPlace {
+    TRaisons Dures = 0, Assouplies = 0;
+    TMatieresRaisons Matieres{}, MatieresAssouplies{};
+  };
+  // What the last evaluation noted at the place in the weeks (any weeks of
+  // the year) for one of the course's own resources, or whatever its
+  // resource (genre ToutesLesRessources): the reasons that forbid the
+  // place, those a relaxation lifts there, and for each reason 14 to 28
+  // among them the two pairs of subjects noted as its causes. Nothing when
+  // nothing was evaluated.
+  static constexpr std::uint8_t ToutesLesRessources = 255;
+  TDiagnosticPlace DiagnosticALaPlace(std::uint8_t genre, std::uint32_t ressource,
+                                      TSemaines semaines, int place) const;
   // The best place found (PlacesParSemaine for none) and its week kind.
   std::int32_t MeilleurePlace() const;
   std::uint8_t MeilleureSemaine() const;

@@ -10,6 +10,7 @@
 #include "model/courses/WinCours.h"
 #include "model/relations/WinAffDomaine.h"
 #include "model/relations/WinCompactageCours.h"
+#include "model/relations/WinRelationAssouplissementMatiereRessource.h"
 #include "model/relations/WinRelationViolationCours.h"
 #include "model/relations/WinViolation.h"
 #include "solver/base/AssouplissementsDeLaBase.h"
@@ -150,6 +151,13 @@ void TransfererViolations(std::uint32_t depuis, std::uint32_t vers) {
 }
 
 bool BaseAvecViolations() { return WinViolation::NumeroViolationParDefaut() != 0; }
+
+bool MatiereAssouplie(std::uint8_t type, std::uint32_t classe, std::uint32_t matiere) {
+  namespace RA = WinRelationAssouplissementMatiereRessource;
+  // The ticks are kept for classes (genre 2 of the relaxations).
+  constexpr std::uint8_t GenreClasseAssouplie = 2;
+  return RA::Unite().Handle() && RA::EstMatiereAssouplie(type, GenreClasseAssouplie, classe, matiere);
+}
 
 bool EcrireViolations(const TGestionViolationsBase& g) {
   TGardePosition gardeViolations(WinViolation::Unite());

@@ -24,6 +24,10 @@ bool BaseAvecViolations();
 // they were, when a record could not be written.
 bool EcrireViolations(const TGestionViolationsBase& gestion);
 
+// Whether a subject is relaxed for a class under the relaxation of a rule's
+// code: the base's tick (none without the table).
+bool MatiereAssouplie(std::uint8_t type, std::uint32_t classe, std::uint32_t matiere);
+
 // The tables' violations read into a manager on the model of the same
 // base: it is switched on when the base keeps violations, and asked to
 // find them all again when the base was read from an older form. The

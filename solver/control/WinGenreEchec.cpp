@@ -156,7 +156,7 @@ std::uint8_t TesterMatieres(const TContexteGenre& x, std::uint32_t cours, const 
         const TGestionViolationsBase::TMatiereAssouplie* assouplie =
             x.Assouplissements != nullptr ? &x.Assouplissements->Gestion().MatiereAssouplie()
                                           : nullptr;
-        if (assouplie != nullptr && *assouplie && (*assouplie)(k, s))
+        if (assouplie != nullptr && *assouplie && (*assouplie)(21, k, s))
           limite += MargeAssouplissement(x, 21, GenreClasse, w);
       }
       if (limite == 0 && !unParJour) continue;

@@ -300,11 +300,13 @@ void TJeuDeContraintesCours::TerminerContexte() {
 
 void TJeuDeContraintesCours::EvaluerCours(std::uint32_t cours, TSemaines semaines, int mode,
                                           TValeursPlaces& valeurs, TRaisons raisonsAssouplies,
-                                          TCustomDiagnostics* diagnostics) {
+                                          TCustomDiagnostics* diagnostics,
+                                          TCustomDiagnostics* diagnosticsAssouplis) {
   if (!Modele().EstCours(cours)) return;
   RemplirCours(cours, semaines);
   PreparerContexte(mode, diagnostics != nullptr, raisonsAssouplies);
-  valeurs.Initialiser(&ContexteCours(), diagnostics, !Drapeau(RecherchePermutation), semaines);
+  valeurs.Initialiser(&ContexteCours(), diagnostics, !Drapeau(RecherchePermutation), semaines,
+                      diagnostics != nullptr ? diagnosticsAssouplis : nullptr);
   AppliquerContraintes(semaines, valeurs);
   TerminerContexte();
 }

@@ -218,9 +218,11 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   const TModelePlacement& Modele() const { return ContexteCours().Modele(); }
 
   // The general evaluation of a course for the weeks, in a mode, into the
-  // values; the reasons given are relaxed; diagnostics when given.
+  // values; the reasons given are relaxed; diagnostics when given (and,
+  // apart, those a relaxation of relaxed values lifts).
   void EvaluerCours(std::uint32_t cours, TSemaines semaines, int mode, TValeursPlaces& valeurs,
-                    TRaisons raisonsAssouplies, TCustomDiagnostics* diagnostics);
+                    TRaisons raisonsAssouplies, TCustomDiagnostics* diagnostics,
+                    TCustomDiagnostics* diagnosticsAssouplis = nullptr);
   // The weeks that stand for the course's periods: the evaluated weeks of
   // the periods of its calendar that its potential weeks meet, within the
   // weeks given for a course that may be split by period or unless whole

@@ -145,6 +145,8 @@ void TValeursPlaces::Initialiser(TContexteContraintesCours* contexte,
   IgnorerDomaine = false;
   PermettreIgnorerDomaine_ = permettre;
   if (diagnostics != nullptr && contexte != nullptr) diagnostics->Reinitialiser(*contexte);
+  if (diagnosticsAssouplis != nullptr && contexte != nullptr)
+    diagnosticsAssouplis->Reinitialiser(*contexte);
   std::fill(TableRaisons_.begin(), TableRaisons_.end(), 0);
   CleCours_ = 0;
   CleSemaines_ = semaines;

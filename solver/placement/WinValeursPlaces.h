@@ -240,7 +240,8 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   // course, the starts from which it would pass the end of its day marked
   // impossible in the weeks with reason 53. The context (its course, its
   // duration, its restriction and relaxed reasons) and the diagnostics are
-  // borrowed; the diagnostics are prepared for the context.
+  // borrowed; the diagnostics (and those of the weeks a relaxation lifts, kept
+  // apart) are prepared for the context.
   virtual void Initialiser(TContexteContraintesCours* contexte, TCustomDiagnostics* diagnostics,
                            bool permettre, TSemaines semaines,
                            TCustomDiagnostics* diagnosticsAssouplis = nullptr);

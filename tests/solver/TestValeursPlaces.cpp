@@ -380,7 +380,10 @@ TEST(TValeursPlaces, MarksAreNotedToTheDiagnostics) {
                              "plages 2 15..15 raison 12",
                              "plages 6 16..16 raison 44",
                          }));
+  // The relaxed diagnostics are prepared for the course as well, so that
+  // they file their reasons under the context's current resource.
   EXPECT_EQ(assouplis.Notes, (std::vector<std::string>{
+                                 "reinitialiser 7",
                                  "plages 0 13..13 raison 45",
                                  "plages 4 14..14 raison 12",
                                  "plages 4 15..15 raison 12",

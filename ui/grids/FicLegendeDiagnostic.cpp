@@ -474,6 +474,14 @@ void TAffichageDiagnostic::DonnerRaisonsLettres() {
   }
 }
 
+void TAffichageDiagnostic::DefinirMatieresRaisons(const D::TMatieresRaisons& dures,
+                                                  const D::TMatieresRaisons& assouplies) {
+  if (dures == MatieresRaisons && assouplies == MatieresRaisonsAssouplies) return;
+  MatieresRaisons = dures;
+  MatieresRaisonsAssouplies = assouplies;
+  for (TImageDiagnostic* l : Lettres) l->Actualiser();
+}
+
 void TAffichageDiagnostic::DefinirRaisonsLettres(TRaisons raisons) {
   modele_.DefinirRaisonsLettres(raisons);
   DonnerRaisonsLettres();

@@ -95,6 +95,10 @@ class TAffichageDiagnostic : public QWidget {
   // The subjects that explain each hard and each relaxed reason 14 to 28
   // (the course sheet fills them before it gives the reasons).
   WinLegendeDiagnostic::TMatieresRaisons MatieresRaisons{}, MatieresRaisonsAssouplies{};
+  // Both tables given; the letters spell their reasons out again when a
+  // subject changed under the same reasons.
+  void DefinirMatieresRaisons(const WinLegendeDiagnostic::TMatieresRaisons& dures,
+                              const WinLegendeDiagnostic::TMatieresRaisons& assouplies);
   // The strip keeps its right edge when its width changes.
   bool AligneADroite = false;
 

@@ -269,7 +269,8 @@ void EvaluerCoursCourant(const TypeDomaineHebdomadaire& semaines) {
   auto e = std::make_unique<TPlacementManuel>();
   C::AllerAuCours(cours);
   bool evalue = false;
-  const auto evaluer = [&] { evalue = e->Evaluer(cours, Hebdo::DepuisDomaine(ws)); };
+  // The reasons a relaxation of the base lifts are kept apart.
+  const auto evaluer = [&] { evalue = e->Evaluer(cours, Hebdo::DepuisDomaine(ws), true); };
   // The arrangements of volatile children make a father's evaluation long.
   if (longue)
     Patience::ExecuterEnPatientant(Traduction::Traduire("WinGrillEvaluationEnCours"), evaluer);
@@ -325,9 +326,10 @@ bool EvaluationDeLaPlace(std::int64_t place, std::uint8_t demi, TEvaluationPlace
   const TSemaines w =
       Hebdo::DepuisDomaine(SemainesCours_ * C::TSemainesParType::DeLaBase().DeType(demi));
   if (w == 0) return false;
-  // The relaxed evaluation's own diagnostics are not kept apart yet: the
-  // second reading finds nothing.
-  evaluation = EvaluerPlace(Evaluation_->Raisons(w, static_cast<int>(place)), 0, marque);
+  // The second reading: what a relaxation lifts there.
+  const TPlacementManuel::TDiagnosticPlace d = Evaluation_->DiagnosticALaPlace(
+      TPlacementManuel::ToutesLesRessources, 0, w, static_cast<int>(place));
+  evaluation = EvaluerPlace(d.Dures, d.Assouplies, marque);
   return true;
 }
 
@@ -342,6 +344,26 @@ TRaisons RaisonsALaPlace(std::uint32_t cours, std::uint8_t genre, std::uint32_t 
   return genre == ToutesLesRaisons
              ? Evaluation_->Raisons(w, static_cast<int>(place))
              : Evaluation_->RaisonsRessourceDuCours(genre, ressource, w, static_cast<int>(place));
+}
+
+TDiagnosticALaPlace DiagnosticALaPlace(std::uint32_t cours, std::uint8_t genre,
+                                       std::uint32_t ressource, std::int64_t place,
+                                       std::uint8_t semaine) {
+  TDiagnosticALaPlace r;
+  if (!Evaluation_ || cours == 0 || cours != CoursEvalue_ || place < 0 ||
+      place >= Evaluation_->PlacesParSemaine())
+    return r;
+  const TSemaines w =
+      Hebdo::DepuisDomaine(SemainesCours_ * C::TSemainesParType::DeLaBase().DeType(semaine));
+  if (w == 0) return r;
+  const TPlacementManuel::TDiagnosticPlace d = Evaluation_->DiagnosticALaPlace(
+      genre == ToutesLesRaisons ? TPlacementManuel::ToutesLesRessources : genre, ressource, w,
+      static_cast<int>(place));
+  r.Dures = d.Dures;
+  r.Assouplies = d.Assouplies;
+  r.Matieres = d.Matieres;
+  r.MatieresAssouplies = d.MatieresAssouplies;
+  return r;
 }
 
 bool CoursVerrouillesALaPlace(const TBloc& bloc, bool avecFixes) {

@@ -16,6 +16,7 @@
 
 #include "framework/Ensemble.h"
 #include "solver/modele/Semaines.h"
+#include "ui/grids/WinLegendeDiagnostic.h"
 
 namespace zem {
 
@@ -68,6 +69,18 @@ bool EvaluationDeLaPlace(std::int64_t place, std::uint8_t demi, TEvaluationPlace
 inline constexpr std::uint8_t ToutesLesRaisons = 255;
 TRaisons RaisonsALaPlace(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
                          std::int64_t place, std::uint8_t semaine);
+// The same, told apart as the diagnostic pictures show them: the reasons
+// that forbid the place, those a relaxation of the base lifts there (the
+// evaluation runs on the relaxed values while the base calculates with its
+// relaxations), and for each reason 14 to 28 of either set the subjects of
+// the rules that gave it (up to four).
+struct TDiagnosticALaPlace {
+  TRaisons Dures = 0, Assouplies = 0;
+  WinLegendeDiagnostic::TMatieresRaisons Matieres{}, MatieresAssouplies{};
+};
+TDiagnosticALaPlace DiagnosticALaPlace(std::uint32_t cours, std::uint8_t genre,
+                                       std::uint32_t ressource, std::int64_t place,
+                                       std::uint8_t semaine);
 
 // ---- What a click on a course asks of the grid
 

@@ -252,6 +252,7 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
   const int rMatin = c.RaisonEffective(raisonMatin);
   const int rJour = c.RaisonEffective(raisonJour);
   const bool diagnostic = (c.Drapeaux & EvaluationDiagnostic) != 0;
+  const TIdentifiantsSource source = SourceDepassements();
   TValeursIntermediaires* matin = ValeurIntermediaire(TableMatin);
   TValeursIntermediaires* apresMidi = ValeurIntermediaire(TableApresMidi);
   TValeursIntermediaires* matinOuSoir = ValeurIntermediaire(TableMatinOuSoir);
@@ -268,12 +269,12 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
       if (info.FenetresDemiPension.empty()) {
         if (LimiteMatin_ != 0 && fm > 0) {
           DefinirPorteeViolation(s0, s0 + fm - 1, da, fm, PlageMatin);
-          matin->AppliquerCumulCouvrant(w, s0, {}, true, true, rMatin, table,
+          matin->AppliquerCumulCouvrant(w, s0, source, true, true, rMatin, table,
                                         *Cumuls_[CumulMatin], nullptr, c.Duree, s0 + fm - 1);
         }
         if (LimiteApresMidi_ != 0 && s0 + da <= s1) {
           DefinirPorteeViolation(s0 + da, s1, da, fm, PlageApresMidi);
-          apresMidi->AppliquerCumulCouvrant(w, s0 + da, {}, true, true, rApresMidi, table,
+          apresMidi->AppliquerCumulCouvrant(w, s0 + da, source, true, true, rApresMidi, table,
                                             *Cumuls_[CumulApresMidi], nullptr, c.Duree, s1);
         }
       } else {
@@ -293,21 +294,21 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
             const std::int32_t montant =
                 Cumul(CumulMatin, w, s) + (fm < ls ? Cumul(CumulEntre, w, s) : 0) +
                 (le < ls && coupure ? Cumul(CumulMidiApresMidi, w, s) : 0);
-            matin->AppliquerDecompte(w, s, {}, true, true, rMatin, montant);
+            matin->AppliquerDecompte(w, s, source, true, true, rMatin, montant);
           }
           if (LimiteApresMidi_ != 0 && r[RDJ::PartieApresMidi] != 0 && s0 + le <= s1) {
             DefinirPorteeViolation(s0 + le, s1, le, ls, PlageApresMidi);
             const std::int32_t montant =
                 Cumul(CumulApresMidi, w, s) + (le < da ? Cumul(CumulEntre, w, s) : 0) +
                 (le < ls && coupure ? Cumul(CumulMidiMatin, w, s) : 0);
-            apresMidi->AppliquerDecompte(w, s, {}, true, true, rApresMidi, montant);
+            apresMidi->AppliquerDecompte(w, s, source, true, true, rApresMidi, montant);
           }
           if (LimiteMatin_ != 0 && LimiteApresMidi_ != 0 && ls < le && r[RDJ::PartieEntre] != 0) {
             DefinirPorteeViolation(s0, s1, le, ls, PlageDemiJournee);
             std::int32_t entre = 2 * Cumul(CumulEntre, w, s);
             if (entre > 1) --entre;
             matinOuSoir->AppliquerDecompte(
-                w, s, {}, true, true, rMatinOuSoir,
+                w, s, source, true, true, rMatinOuSoir,
                 Cumul(CumulMatin, w, s) + Cumul(CumulApresMidi, w, s) + entre);
           }
         }
@@ -317,7 +318,7 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
       if (LimiteJour_ != 0) {
         DefinirPorteeViolation(s0, s1, -1, -1, PlageJour);
         for (std::int32_t s = s0; s <= s1; ++s)
-          journee->AppliquerDecompte(w, s, {}, true, true, rJour, Cumul(CumulJournee, w, s));
+          journee->AppliquerDecompte(w, s, source, true, true, rJour, Cumul(CumulJournee, w, s));
       }
     });
   }

@@ -14,6 +14,7 @@
 #include "solver/placement/Ensemble256.h"
 #include "solver/placement/WinContexteContraintesCours.h"
 #include "solver/placement/WinContraintesCours.h"
+#include "solver/placement/WinValeursPlaces.h"
 
 namespace zem {
 
@@ -41,6 +42,9 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // reasons of the morning or afternoon, afternoon, morning and day.
   void MarquerDepassements(TValeursPlaces& valeurs, TSemaines semaines, int raisonMatinOuSoir,
                            int raisonApresMidi, int raisonMatin, int raisonJour);
+  // The identifiers the forbidden starts are noted with (the diagnostics
+  // keep them as the cause of the reason): none here.
+  virtual TIdentifiantsSource SourceDepassements() const { return {}; }
   // The amounts of a split of the evaluated course in a week, and of the
   // linked course on a day of a week; the places themselves here.
   virtual TRepartitionDemiJournees ContributionCours(const TRepartitionDemiJournees& r,

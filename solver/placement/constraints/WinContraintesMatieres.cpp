@@ -328,6 +328,10 @@ void TContrainteCumulMatieres::DefinirPorteeViolation(std::int32_t premiere, std
       Couple_.Numero(plage == PlageJour ? GenreJournee_ : GenreDemiJournee_));
 }
 
+TIdentifiantsSource TContrainteCumulMatieres::SourceDepassements() const {
+  return Couple_.Source();
+}
+
 TContrainteIncompatibiliteMatiere::TContrainteIncompatibiliteMatiere(
     TContrainteCoupleMatieres* couple)
     : TContrainteCumulMatieres(Plage(15, 19), couple, 15, 0, MatieresMemeJournee,

@@ -46,6 +46,8 @@ class TContrainteCumulMatieres : public TContrainteCumulDemiJournee {
                               std::int32_t debutFenetre, std::uint8_t plage) override;
 
  protected:
+  // The pair's two subjects explain a passed limit.
+  TIdentifiantsSource SourceDepassements() const override;
   TContrainteCoupleMatieres& Couple_;
 
  private:

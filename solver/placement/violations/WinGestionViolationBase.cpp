@@ -503,8 +503,8 @@ TLimitesAssouplissement TGestionViolationsBase::LimitesRessource(const TCleViola
       if (c.Numero == cle.ContrainteMatiere) {
         l.MaxHeuresContrainteMatiere = c.MaxHeures;
         if (MatiereAssouplie_) {
-          l.Matiere1Assouplie = MatiereAssouplie_(c.Classe, c.Matiere1);
-          l.Matiere2Assouplie = MatiereAssouplie_(c.Classe, c.Matiere2);
+          l.Matiere1Assouplie = MatiereAssouplie_(cle.TypeContrainte, c.Classe, c.Matiere1);
+          l.Matiere2Assouplie = MatiereAssouplie_(cle.TypeContrainte, c.Classe, c.Matiere2);
         }
         break;
       }

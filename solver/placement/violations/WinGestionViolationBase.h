@@ -45,8 +45,10 @@ class TGestionViolationsBase : public TGestionViolations {
   // own place, over its own weeks and no reason relaxed, keeps at that
   // place: the evaluation of the run, given by the caller.
   using TEvaluateur = std::function<const TListeViolationsPotentielles&(std::uint32_t cours)>;
-  // Whether a subject is relaxed for a class (the base's ticks).
-  using TMatiereAssouplie = std::function<bool(std::uint32_t classe, std::uint32_t matiere)>;
+  // Whether a subject is relaxed for a class under the relaxation of a
+  // rule's code (the base's ticks).
+  using TMatiereAssouplie =
+      std::function<bool(std::uint8_t type, std::uint32_t classe, std::uint32_t matiere)>;
 
   // The model and the relaxation set are borrowed.
   TGestionViolationsBase(const TModelePlacement& modele, const TJeuDAssouplissements& jeu,

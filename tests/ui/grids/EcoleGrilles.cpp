@@ -10,15 +10,20 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationAssouplissementMatiereRessource.h"
+#include "model/relations/WinViolation.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/relations/WinReseau.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
+#include "solver/base/AssouplissementsDeLaBase.h"
+#include "solver/placement/violations/WinDefViolations.h"
 #include "store/NetBase.h"
 #include "store/WinBase.h"
 #include "store/Xi.h"
@@ -152,6 +157,39 @@ TBlocEcrit Bloc(std::uint32_t place, std::uint32_t duree, std::uint8_t semaine,
                 std::vector<std::uint32_t> cours) {
   std::sort(cours.begin(), cours.end());
   return {place, duree, semaine, cours};
+}
+
+RegleMatieres::RegleMatieres(std::uint32_t classe, std::uint32_t matiere1,
+                             std::uint32_t matiere2, std::uint8_t genreRegle, std::uint8_t code,
+                             Options options) {
+  TJeuDAssouplissements& jeu = AssouplissementsDeLaBase::AssouplissementsCourants();
+  jeu.Ecrire(bloc_);
+  avec_ = jeu.AvecAssouplissement;
+  EXPECT_TRUE(WinContrainteMatiereClasse::CreerContrainteMatiereClasse(
+      classe, matiere1, matiere2, genreRegle, 0, false, false));
+  if (options.BaseAvecAssouplissements) {
+    WinViolation::CreerViolationParDefaut();
+    EXPECT_NE(WinViolation::NumeroViolationParDefaut(), 0u);
+  }
+  jeu.AvecAssouplissement = true;
+  constexpr std::uint8_t GenreClasse = 2;
+  auto* a = dynamic_cast<TAssouplissementSeuilSimple*>(jeu.Trouver(code, GenreClasse, Hebdo::Annee));
+  EXPECT_NE(a, nullptr);
+  if (a != nullptr) {
+    a->Appliquer(options.Applique);
+    a->Seuil = 1;
+  }
+  if (!options.Cochees) return;
+  for (const std::uint32_t m : {matiere1, matiere2}) {
+    EXPECT_TRUE(WinRelationAssouplissementMatiereRessource::CreerRelationAssouplissement(
+        code, GenreClasse, classe, m));
+  }
+}
+
+RegleMatieres::~RegleMatieres() {
+  TJeuDAssouplissements& jeu = AssouplissementsDeLaBase::AssouplissementsCourants();
+  jeu.Lire(bloc_);
+  jeu.AvecAssouplissement = avec_;
 }
 
 }  // namespace zem::tests

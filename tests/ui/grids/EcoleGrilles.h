@@ -6,6 +6,7 @@
 // (20 x 10 pixels) that needs no screen; and the blocks of a row written out
 // so that tests compare them.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <tuple>
@@ -60,6 +61,28 @@ struct EcoleGrilles : BaseDesGrilles {
   // A parent course and its children (their places counted from it).
   static void Filiation(std::uint32_t pere,
                         const std::vector<std::pair<std::uint32_t, std::int32_t>>& fils);
+};
+
+// A rule between two subjects of a class (a kind of the subject rules
+// table), and, for the time of a test, the base calculating with its
+// relaxations (it keeps its violations), the relaxation of the rule's code
+// applied to classes with a margin of one, and the two subjects ticked for
+// the class; each part asked for or left out. The relaxations and the ticks
+// are given back at the end.
+class RegleMatieres {
+ public:
+  struct Options {
+    bool BaseAvecAssouplissements = true, Applique = true, Cochees = true;
+  };
+  RegleMatieres(std::uint32_t classe, std::uint32_t matiere1, std::uint32_t matiere2,
+                std::uint8_t genreRegle, std::uint8_t code, Options options);
+  ~RegleMatieres();
+  RegleMatieres(const RegleMatieres&) = delete;
+  RegleMatieres& operator=(const RegleMatieres&) = delete;
+
+ private:
+  std::array<std::uint8_t, 196> bloc_{};
+  bool avec_ = false;
 };
 
 // The base is marked modified: counted for the time of a test.

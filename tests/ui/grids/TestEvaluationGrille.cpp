@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "model/UniteTable.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
+#include "model/resources/WinContrainteMatiereClasse.h"
 #include "support/ReponsesScriptees.h"
 #include "solver/base/PlacementManuelBase.h"
 #include "solver/control/WinPermutationCours.h"
@@ -242,6 +245,77 @@ TEST(EvaluationGrille, EachResourceOfTheEvaluatedCourseSaysWhyItCannotTakeAPlace
   EXPECT_EQ(raisons(Professeur, e.Martin, 4), 0u);
   EXPECT_EQ(WG::RaisonsALaPlace(e.Y, Classe, e.c6A, 8, AB), 0u);
   EXPECT_EQ(raisons(Classe, e.c6A, -1), 0u);
+}
+
+// A rule between French and maths for 6A at the places where X would meet
+// Y (maths, 6A, Monday's third place): right before it (a succession ban),
+// or on its day (the same day): the class's reason at the place is hard, or
+// lifted by a relaxation of the base when the base calculates with its
+// relaxations, the rule's code is applied and both subjects are ticked; in
+// either set the rule's two subjects explain it. The grid paints a place
+// whose reasons a relaxation lifts soft and marks it; a hard one soft,
+// unmarked. Without a rule the class has no subject reason there.
+TEST(EvaluationGrille, ASubjectRuleIsHardOrLiftedByARelaxationAndNamesItsSubjects) {
+  namespace CM = WinContrainteMatiereClasse;
+  constexpr std::uint8_t Classe = 2;
+  constexpr std::uint8_t AucuneRegle = 255;
+  struct Cas {
+    const char* Nom;
+    std::uint8_t Regle, Code;
+    RegleMatieres::Options Options;
+    std::int64_t Place;
+    bool Assouplie;
+  };
+  const Cas cas[] = {
+      {"succession, relaxed", CM::SuccessionInterdite, 14, {}, 2, true},
+      {"succession, subjects not ticked", CM::SuccessionInterdite, 14, {true, true, false}, 2,
+       false},
+      {"succession, relaxation not applied", CM::SuccessionInterdite, 14, {true, false, true}, 2,
+       false},
+      {"succession, base without relaxations", CM::SuccessionInterdite, 14, {false, true, true}, 2,
+       false},
+      {"same day, relaxed", CM::MemeJournee, 15, {}, 12, true},
+      {"same day, hard", CM::MemeJournee, 15, {true, true, false}, 12, false},
+      {"no rule", AucuneRegle, 14, {}, 2, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Ecole e;
+    std::unique_ptr<RegleMatieres> regle;
+    if (c.Regle != AucuneRegle)
+      regle = std::make_unique<RegleMatieres>(e.c6A, e.Francais, e.Maths, c.Regle, c.Code, c.Options);
+    ASSERT_TRUE(C::AllerAuCours(e.X));
+    WG::EvaluerCoursCourant(AnneeEntiere);
+    const WG::TDiagnosticALaPlace d = WG::DiagnosticALaPlace(e.X, Classe, e.c6A, c.Place, AB);
+    const TRaisons raison = RaisonSeule(c.Code);
+    const std::array<std::uint32_t, 4> matieres{e.Francais, e.Maths, 0, 0}, aucune{};
+    const auto r = static_cast<std::size_t>(c.Code);
+    if (c.Regle == AucuneRegle) {
+      EXPECT_EQ((d.Dures | d.Assouplies) & WG::PlageRaisons(14, 28), 0u);
+      EXPECT_EQ(d.Matieres[r], aucune);
+    } else {
+      EXPECT_EQ((d.Assouplies & raison) != 0, c.Assouplie);
+      EXPECT_EQ((d.Dures & raison) != 0, !c.Assouplie);
+      EXPECT_EQ(c.Assouplie ? d.MatieresAssouplies[r] : d.Matieres[r], matieres);
+      EXPECT_EQ(c.Assouplie ? d.Matieres[r] : d.MatieresAssouplies[r], aucune);
+    }
+    // Only the relaxed evaluation lifts a reason; none is lifted where the
+    // class is busy.
+    EXPECT_EQ(WG::DiagnosticALaPlace(e.X, Classe, e.c6A, 4, AB).Assouplies, 0u);
+    EXPECT_EQ(WG::DiagnosticALaPlace(e.X, Classe, e.c6A, c.Place, AB).Dures,
+              WG::RaisonsALaPlace(e.X, Classe, e.c6A, c.Place, AB));
+    // Every reason together, as the grid reads it.
+    const WG::TDiagnosticALaPlace g =
+        WG::DiagnosticALaPlace(e.X, WG::ToutesLesRaisons, 0, c.Place, AB);
+    EXPECT_EQ(g.Assouplies & raison, d.Assouplies & raison);
+    WG::TEvaluationPlace p{};
+    bool marque = false;
+    ASSERT_TRUE(WG::EvaluationDeLaPlace(c.Place, A, p, marque));
+    if (c.Regle != AucuneRegle) {
+      EXPECT_EQ(p, WG::TEvaluationPlace::Souple);
+      EXPECT_EQ(marque, c.Assouplie);
+    }
+  }
 }
 
 TEST(EvaluationGrille, TheEvaluationTellsThePlacesACourseCanTakeAndWhyNotTheOthers) {

@@ -14,8 +14,11 @@
 #include <QToolTip>
 
 #include <cstdlib>
+#include <string>
 
+#include "EcoleGrilles.h"
 #include "framework/Traduction.h"
+#include "model/resources/WinMatiere.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/grids/FicLegendeDiagnostic.h"
 
@@ -127,6 +130,29 @@ TEST(LegendeDiagnosticEcran, EachPictureOfAStripSpellsItsReasonsOutInItsHint) {
   ASSERT_EQ(bande->Verrous.size(), 2u);
   for (TImageDiagnostic* demi : bande->Verrous)
     EXPECT_EQ(demi->toolTip(), VersQString(Traduire("FicLegendeDiagnosticIndispoCours")));
+}
+
+// The subjects behind a reason change while the reason stays (the block
+// moved beside another course of the class): the letter names the new ones.
+TEST(LegendeDiagnosticEcran, ALetterNamesTheSubjectsGivenEvenUnderTheSameReasons) {
+  EcoleGrilles e;
+  QWidget panneau;
+  auto* bande = new TAffichageDiagnostic(&panneau);
+  bande->DefinirGenre(3);
+  bande->DefinirNombreLettres(WinLegendeDiagnostic::NombreLettres);
+  WinLegendeDiagnostic::TMatieresRaisons matieres{}, aucune{};
+  matieres[14] = {e.Francais, e.Maths, 0, 0};
+  bande->DefinirMatieresRaisons(matieres, aucune);
+  bande->DefinirRaisonsLettres(RaisonSeule(14));
+  const auto indice = [&] { return DepuisQString(bande->Lettres[3]->toolTip()); };
+  const std::string francais = WinMatiere::LibelleMatiere(e.Francais);
+  const std::string maths = WinMatiere::LibelleMatiere(e.Maths);
+  EXPECT_NE(indice().find(francais), std::string::npos) << indice();
+  EXPECT_NE(indice().find(maths), std::string::npos) << indice();
+  matieres[14] = {e.Maths, 0, 0, 0};
+  bande->DefinirMatieresRaisons(matieres, aucune);
+  EXPECT_EQ(indice().find(francais), std::string::npos) << indice();
+  EXPECT_NE(indice().find(maths), std::string::npos) << indice();
 }
 
 // A resource's halves are given one after the other, A then B, as the course

@@ -800,11 +800,10 @@ TEditeurSeances::TCouleursCase TEditeurSeances::CouleursCase(std::uint32_t profe
   if (WinGrill::CoursEvalue() != seance) return c;
   for (std::uint8_t m = 0; m < 2; ++m) {
     bool marque = false;
-    const TRaisons r = WinGrill::RaisonsALaPlace(seance, WinGrill::ToutesLesRaisons, 0,
-                                                 p.Place + place, m);
-    // The second reading (the relaxed evaluation's) is not kept apart: it
-    // softens nothing yet.
-    c.Evaluation[m] = CouleurEvaluation(r, 0, marque);
+    // The second reading: what a relaxation of the base lifts there.
+    const WinGrill::TDiagnosticALaPlace d = WinGrill::DiagnosticALaPlace(
+        seance, WinGrill::ToutesLesRaisons, 0, p.Place + place, m);
+    c.Evaluation[m] = CouleurEvaluation(d.Dures, d.Assouplies, marque);
     c.Marque[m] = marque;
   }
   return c;

@@ -63,6 +63,9 @@ namespace zem {
 namespace FicRubri {
 namespace {
 
+// The reasons of both diagnostics of a place.
+TRaisons Reunies(const WinGrill::TDiagnosticALaPlace& d) { return d.Dures | d.Assouplies; }
+
 using Traduction::Traduire;
 namespace F = WinFicheCours;
 
@@ -718,7 +721,7 @@ void TFicheCours::DessinerCellule(TZemCustomList& l, int colonne, int ligne, boo
     // While a block is held: a subject's name in red when subjects clash
     // there, a resource's when courses are in the way.
     if (tenu && !selectionnee &&
-        (matiere ? F::MatiereEnAlerte(RaisonsAuBlocTenu(WinGrill::ToutesLesRaisons, 0, Glissement::BlocTenu.Semaine))
+        (matiere ? F::MatiereEnAlerte(Reunies(DiagnosticAuBlocTenu(WinGrill::ToutesLesRaisons, 0)))
                  : BadgeTenu(*n).Alerte))
       c.CouleurPolice = CouleurRouge;
     QRect texte = r;
@@ -866,6 +869,12 @@ TRaisons TFicheCours::RaisonsAuBlocTenu(std::uint8_t genre, std::uint32_t numero
   return WinGrill::RaisonsALaPlace(b.Cours, genre, numero, b.Place, semaine);
 }
 
+WinGrill::TDiagnosticALaPlace TFicheCours::DiagnosticAuBlocTenu(std::uint8_t genre, std::uint32_t numero) const {
+  if (!BlocTenuSurLaFiche()) return {};
+  const Glissement::TBlocTenu& b = Glissement::BlocTenu;
+  return WinGrill::DiagnosticALaPlace(b.Cours, genre, numero, b.Place, b.Semaine);
+}
+
 void TFicheCours::MettreAJourBadges() {
   const bool tenu = BlocTenuSurLaFiche();
   const int lettres = tenu ? F::NombreGenresDiagnostic() : 0;
@@ -883,8 +892,14 @@ void TFicheCours::MettreAJourBadges() {
       // its place, by half of the fortnight (a block of one week kind leaves
       // the other half empty), and the padlock of the courses in the way.
       const F::TBadgeTenu t = BadgeTenu(*n);
+      // The reasons a relaxation lifts there too (their pictures framed when
+      // alone), and the subjects of the subject rules behind each.
+      const WinGrill::TDiagnosticALaPlace d =
+          DiagnosticAuBlocTenu(matiere ? WinGrill::ToutesLesRaisons : WinRubri::GenreDeCategorie(categorie), numero);
       b->DefinirNombreLettres(lettres);
+      b->DefinirMatieresRaisons(d.Matieres, d.MatieresAssouplies);
       b->DefinirRaisonsLettres(t.Lettres);
+      b->DefinirRaisonsLettresAssouplies(d.Assouplies);
       if (matiere) {
         b->DefinirDemiCarresMatiere(tenu);
         b->DefinirRaisonsDemiMatiere(0, t.DemiA);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "solver/modele/Semaines.h"
+#include "ui/grids/WinGrillEvaluation.h"
 #include "ui/resources/courses/WinFicheCours.h"
 
 class QLabel;
@@ -113,6 +114,9 @@ class TFicheCours : public QWidget {
   // A resource's reasons (genre 255: the course's, all together) at the held
   // block's place in the weeks of a week kind.
   TRaisons RaisonsAuBlocTenu(std::uint8_t genre, std::uint32_t numero, std::uint8_t semaine) const;
+  // The same at the block's own week kind, the reasons a relaxation lifts
+  // apart, with the subjects of reasons 14 to 28 (nothing when none is held).
+  WinGrill::TDiagnosticALaPlace DiagnosticAuBlocTenu(std::uint8_t genre, std::uint32_t numero) const;
   // What the badge of a subject or resource row shows while a block is held.
   WinFicheCours::TBadgeTenu BadgeTenu(const TNoeudSelection& noeud) const;
   void DisposerInformations();

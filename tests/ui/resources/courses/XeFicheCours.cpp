@@ -10,12 +10,16 @@
 #include <QMouseEvent>
 #include <QToolButton>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinRubri.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinContrainteMatiereClasse.h"
+#include "model/resources/WinMatiere.h"
 #include "model/resources/WinSalle.h"
 #include "ui/grids/FicLegendeDiagnostic.h"
 #include "support/ReponsesScriptees.h"
@@ -184,6 +188,64 @@ TEST(FicheCoursEcran, AHeldBlockGivesEachRowItsReasonsInTheCountsColumn) {
   EXPECT_EQ(indice(2, "2"), "");
   WinGrill::OublierEvaluation();
   WinGrill::Affichages.GrilleZoomActive = zoom;
+}
+
+// A held block right before a maths course of its class, under a
+// succession ban between French and maths for 6A: the class row's letter of
+// the subject rules shows the reason, framed in corner brackets when a
+// relaxation of the base lifts it, plain when it forbids the place, and its
+// hint names the two subjects (saying the relaxation); without the rule the
+// letter shows nothing.
+TEST(FicheCoursEcran, AHeldBlockShowsASubjectRuleRelaxedOrHardWithItsSubjects) {
+  namespace CM = WinContrainteMatiereClasse;
+  enum class Attendu { Rien, Dure, Assouplie };
+  struct Cas {
+    const char* Nom;
+    bool Regle;
+    RegleMatieres::Options Options;
+    Attendu Lettre;
+  };
+  const Cas cas[] = {
+      {"relaxed", true, {}, Attendu::Assouplie},
+      {"subjects not ticked", true, {true, true, false}, Attendu::Dure},
+      {"no rule", false, {}, Attendu::Rien},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    EcoleFicheEcran e;
+    e.Cours(e.Maths, 2, AB, {{L::Professeur, e.Martin}, {L::Classe, e.c6A}}, 8, C::Pose);
+    std::unique_ptr<RegleMatieres> regle;
+    if (c.Regle)
+      regle = std::make_unique<RegleMatieres>(e.c6A, e.Francais, e.Maths, CM::SuccessionInterdite,
+                                              14, c.Options);
+    const bool zoom = WinGrill::Affichages.GrilleZoomActive;
+    WinGrill::Affichages.GrilleZoomActive = true;
+    WinAffCours::SelectionnerCours({e.X});
+    TFicheCours& f = e.Fiche();
+    ASSERT_TRUE(C::AllerAuCours(e.X));
+    WinGrill::EvaluerCoursCourant(AnneeEntiere);
+    Glissement::BlocTenu = {e.X, 6, AB};
+    f.RafraichirFiche();
+    TAffichageDiagnostic* classe = f.Badge(4, 1);
+    ASSERT_NE(classe, nullptr);
+    ASSERT_GE(classe->Lettres.size(), 4u);
+    // The fourth letter gathers the successions and incompatibilities.
+    const TImageDiagnostic& lettre = *classe->Lettres[3];
+    const std::string indice = lettre.Indice().Indice;
+    const TRaisons succession = RaisonSeule(14);
+    EXPECT_EQ((lettre.RaisonsAssouplies() & succession) != 0, c.Lettre == Attendu::Assouplie);
+    EXPECT_EQ((lettre.Raisons() & succession) != 0, c.Lettre == Attendu::Dure);
+    EXPECT_EQ(lettre.Indice().Crochets, c.Lettre == Attendu::Assouplie);
+    const std::string assouplissement = Traduction::Traduire("FicLegendeDiagnosticAssouplissement");
+    EXPECT_EQ(indice.find(assouplissement) != std::string::npos, c.Lettre == Attendu::Assouplie);
+    for (const std::uint32_t m : {e.Francais, e.Maths})
+      EXPECT_EQ(indice.find(WinMatiere::LibelleMatiere(m)) != std::string::npos, c.Lettre != Attendu::Rien)
+          << indice;
+    Glissement::BlocTenu = {};
+    f.RafraichirFiche();
+    WinGrill::OublierEvaluation();
+    WinGrill::Affichages.GrilleZoomActive = zoom;
+  }
 }
 
 // The swap's window stands in the sheet's place: at its corner, the sheet
