@@ -240,6 +240,18 @@ TRaisons TPlacementManuel::RaisonsRessourceDuCours(std::uint8_t genre, std::uint
   return E_->Diagnostics->LireRaisonsRessource(genre, ressource, we, place);
 }
 
+bool TPlacementManuel::ConflitAjoutRessource(std::uint32_t cours, std::uint8_t genre,
+                                             std::uint32_t ressource, TRaisons& violees,
+                                             TSemaines semaines) {
+  violees = 0;
+  const TModelePlacement& m = E_->Modele;
+  if (!m.EstCours(cours)) return false;
+  const TSemaines we = Representants(semaines & m.DomaineCours[cours]);
+  if (we == 0) return false;
+  return E_->Calcul->Evaluation().Jeu().ConflitAjoutRessource(cours, genre, ressource, violees,
+                                                              we);
+}
+
 std::int32_t TPlacementManuel::MeilleurePlace() const {
   return E_->CoursEvalue != 0 ? E_->Resultat.MeilleurePlace : PlacesParSemaine();
 }

@@ -76,6 +76,15 @@ class TPlacementManuel {
   static constexpr std::uint8_t ToutesLesRessources = 255;
   TDiagnosticPlace DiagnosticALaPlace(std::uint8_t genre, std::uint32_t ressource,
                                       TSemaines semaines, int place) const;
+  // The course at its place, over the weeks (any weeks of the year; those
+  // it is placed in are read), given the resource (genre, ressource)
+  // besides its own: true when a course of that resource, or of a class or
+  // part sharing its students, is in the way there; either way the kinds of
+  // the other rules the addition would break there go into violees (none:
+  // it breaks nothing). False, no kind, for a course off the grid. Worked
+  // out on the model alone: nothing of it stays.
+  bool ConflitAjoutRessource(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                             TRaisons& violees, TSemaines semaines);
   // The best place found (PlacesParSemaine for none) and its week kind.
   std::int32_t MeilleurePlace() const;
   std::uint8_t MeilleureSemaine() const;

@@ -378,12 +378,7 @@ bool TJeuDeContraintesCours::RessourcePossible(std::uint32_t cours, std::uint8_t
     ouvertes &= m.SemainesCourantesCours[cours];
   const TSemaines r = semaines & SemainesAEvaluer(cours, ouvertes, false);
   if (r == 0) return true;
-  if (ValeursRemplacement_ == nullptr) {
-    ReserveRemplacement_ = std::make_unique<TReserveVI>();
-    ValeursRemplacement_ =
-        std::make_unique<TValeursPlaces>(c.Geometrie, c.Index(), *ReserveRemplacement_);
-  }
-  TValeursPlaces& valeurs = *ValeursRemplacement_;
+  TValeursPlaces& valeurs = ValeursRemplacement();
   // The weeks of r whose reasons at the place meet the reasons.
   auto bloquees = [&](std::uint32_t x, TRaisons raisons) {
     TSemaines b = 0;
@@ -425,6 +420,40 @@ bool TJeuDeContraintesCours::RessourcePossible(std::uint32_t cours, std::uint8_t
   return b == 0;
 }
 
+TValeursPlaces& TJeuDeContraintesCours::ValeursRemplacement() {
+  if (ValeursRemplacement_ == nullptr) {
+    const TContexteContraintesCours& c = ContexteCours();
+    ReserveRemplacement_ = std::make_unique<TReserveVI>();
+    ValeursRemplacement_ =
+        std::make_unique<TValeursPlaces>(c.Geometrie, c.Index(), *ReserveRemplacement_);
+  }
+  return *ValeursRemplacement_;
+}
+
+bool TJeuDeContraintesCours::ConflitAjoutRessource(std::uint32_t cours, std::uint8_t genre,
+                                                   std::uint32_t ressource, TRaisons& violees,
+                                                   TSemaines semaines) {
+  violees = 0;
+  const TModelePlacement& m = Modele();
+  if (!m.EstCours(cours) || !EstCoursPlace(m, cours) || m.Duree[cours] <= 0) return false;
+  const std::int32_t place = m.PlaceCours(cours);
+  if (place < 0 || place >= ContexteCours().Geometrie.PlacesParSemaine) return false;
+  // A fortnightly course is read in the weeks of its half only: the other
+  // half's courses are never in its way.
+  const TSemaines w = semaines & SemainesAEvaluer(cours, m.DomaineCours[cours], false) &
+                      m.DomaineDeSemaine(m.Periode[cours]);
+  if (w == 0) return false;
+  TValeursPlaces& valeurs = ValeursRemplacement();
+  // Nothing replaced: the resource comes in addition to the course's own.
+  TRaisons propres = 0;
+  EvaluerRemplacementRessource(cours, genre, ressource, nullptr, 0, 0, w, valeurs, place, propres);
+  constexpr TRaisons occupation =
+      RaisonSeule(45) | RaisonSeule(47) | RaisonSeule(48) | RaisonSeule(49);
+  const TRaisons raisons = valeurs.Raisons(place, w);
+  violees = raisons & ~occupation;
+  return ((genre == GenreGroupe ? raisons : propres) & occupation) != 0;
+}
+
 void TJeuDeContraintesCours::SitesIncompatibles(std::uint32_t cours,
                                                 std::span<const std::uint32_t> candidats,
                                                 bool avecSitesDuCours,
@@ -451,11 +480,7 @@ void TJeuDeContraintesCours::SitesIncompatibles(std::uint32_t cours,
   const std::int32_t place = m.PlaceCours(cours);
   const TSemaines w = semaines & m.DomaineCours[cours] & c.Index().Semaines();
   if (place < 0 || place >= c.Geometrie.PlacesParSemaine || w == 0) return;
-  if (ValeursRemplacement_ == nullptr) {
-    ReserveRemplacement_ = std::make_unique<TReserveVI>();
-    ValeursRemplacement_ =
-        std::make_unique<TValeursPlaces>(c.Geometrie, c.Index(), *ReserveRemplacement_);
-  }
+  ValeursRemplacement();
   // Every reason relaxed but the sites'.
   TRaisons assouplies = 0;
   for (int r = 0; r <= 55; ++r)
@@ -483,6 +508,16 @@ void TJeuDeContraintesCours::EvaluerRemplacementRessource(
     std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
     TCustomDiagnostics* diagnostics, std::uint32_t ancienneRessource, std::uint8_t ancienGenre,
     TSemaines semaines, TValeursPlaces& valeurs) {
+  TRaisons propres = 0;
+  EvaluerRemplacementRessource(cours, genre, ressource, diagnostics, ancienneRessource,
+                               ancienGenre, semaines, valeurs, -1, propres);
+}
+
+void TJeuDeContraintesCours::EvaluerRemplacementRessource(
+    std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+    TCustomDiagnostics* diagnostics, std::uint32_t ancienneRessource, std::uint8_t ancienGenre,
+    TSemaines semaines, TValeursPlaces& valeurs, std::int32_t place, TRaisons& propres) {
+  propres = 0;
   if (!Modele().EstCours(cours)) return;
   TContexteContraintesCours& c = ContexteCours();
   RemplirCours(cours, semaines);
@@ -497,6 +532,7 @@ void TJeuDeContraintesCours::EvaluerRemplacementRessource(
   // would occupy them.
   Liees_.Collecter(genre, ressource, false);
   EvaluerRessourceLiee(genre, ressource, semaines);
+  if (place >= 0) propres = valeurs.Raisons(place, semaines);
   for (std::uint8_t g : {GenreClasse, GenrePartieDeClasse})
     for (std::uint32_t r : Liees_.Collectees(g))
       if (!(g == genre && r == ressource)) EvaluerRessourceLiee(g, r, semaines);

@@ -248,6 +248,20 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   bool RessourcePossible(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
                          TSemaines& semainesBloquees, TSemaines semaines,
                          std::uint32_t ancienneRessource, std::uint8_t ancienGenre);
+  // The course at its place, over the weeks (evaluated weeks: those of the
+  // periods and the week kind it is placed in are read), given the resource
+  // (genre, ressource) besides its own, as the rules of that resource and of
+  // the classes and parts sharing its students judge it: true when a course
+  // of theirs is in the way there. Either way the kinds of the other rules
+  // the addition would break there go into violees (none: it breaks
+  // nothing). A course off the grid meets nothing (false, no kind). The
+  // model is only read: the course and every other stay as they are.
+  // A course in the way is one the resource's own rules meet (those of its
+  // components for a group): the class of a part added is judged by its
+  // rules, not by its other parts' courses, which the part's students are
+  // not in unless the parts are linked.
+  bool ConflitAjoutRessource(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
+                             TRaisons& violees, TSemaines semaines);
   // The candidate sites that do not suit the course over the weeks: with
   // avecSitesDuCours, those that are none of its rooms' sites (nor its own
   // site, sansEvaluation); then, unless sansEvaluation, for a placed
@@ -264,6 +278,13 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
                                     std::uint32_t ressource, TCustomDiagnostics* diagnostics,
                                     std::uint32_t ancienneRessource, std::uint8_t ancienGenre,
                                     TSemaines semaines, TValeursPlaces& valeurs);
+  // The same, the reasons at a place once the new resource's own rules have
+  // run (before those of the resources linked to it) noted in propres.
+  void EvaluerRemplacementRessource(std::uint32_t cours, std::uint8_t genre,
+                                    std::uint32_t ressource, TCustomDiagnostics* diagnostics,
+                                    std::uint32_t ancienneRessource, std::uint8_t ancienGenre,
+                                    TSemaines semaines, TValeursPlaces& valeurs,
+                                    std::int32_t place, TRaisons& propres);
 
   // The evaluation under way.
   TValeursPlaces* Valeurs() const { return Valeurs_; }
@@ -386,6 +407,7 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // The values of the replacement tests, made at the first.
   std::unique_ptr<TReserveVI> ReserveRemplacement_;
   std::unique_ptr<TValeursPlaces> ValeursRemplacement_;
+  TValeursPlaces& ValeursRemplacement();
 };
 
 // Inline: every rule reaches its context at each linked course.

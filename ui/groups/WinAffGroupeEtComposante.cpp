@@ -7,13 +7,13 @@
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
-#include "model/relations/WinAffRelationRessourceEleve.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinDomaine.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
-#include "model/resources/WinParcoursRessource.h"
 #include "model/resources/WinPartieDeClasse.h"
+#include "solver/base/PlacementManuelBase.h"
+#include "solver/modele/Semaines.h"
 #include "store/WinFichier.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/grids/extraction/WinExtra.h"
@@ -72,19 +72,16 @@ bool EstPlace(std::uint32_t cours) {
   return WinCours::EstPlace(WinCours::Unite().Valeur(cours, &TCours::Etat));
 }
 
-// The resource and those sharing its students, as (genre, number).
-std::vector<std::pair<std::uint8_t, std::uint32_t>> RessourcesLiees(std::uint8_t genre,
-                                                                    std::uint32_t numero) {
-  std::vector<std::pair<std::uint8_t, std::uint32_t>> v;
-  WinParcoursRessource::ParcourirRessourcesLieesDe(
-      static_cast<TGenreRessource>(genre), numero,
-      [&v](TInfosRessourceParcourue& i) {
-        v.emplace_back(static_cast<std::uint8_t>(i.Genre), i.Numero);
-        return false;
-      },
-      nullptr, {.Membres = true, .Englobant = true, .Groupes = true});
-  return v;
+// The kinds of rules whose breach by a new component disturbs a course:
+// the maxima of hours of the day and half-days, the subjects' rules, the
+// unavailabilities of classes, the weights, the sites and the half-board.
+constexpr TRaisons Plage(int de, int a) {
+  TRaisons r = 0;
+  for (int x = de; x <= a; ++x) r |= RaisonSeule(x);
+  return r;
 }
+constexpr TRaisons RaisonsGenantes =
+    Plage(4, 11) | Plage(14, 19) | Plage(21, 29) | Plage(33, 41) | RaisonSeule(44);
 
 }  // namespace
 
@@ -113,16 +110,22 @@ std::vector<std::uint32_t> CoursGenes(const std::vector<std::uint32_t>& classes,
     if (EstPlace(c)) places.push_back(c);
   std::vector<std::uint32_t> genes;
   if (places.empty()) return genes;
+  // The engine's own rules judge each course at its place, as if it took
+  // the component besides its resources; the model it works on is a copy,
+  // given up at the end.
+  TPlacementManuel moteur;
   const auto examiner = [&](std::uint8_t genre, std::uint32_t numero) {
     if (GC::ExisteComposanteDuGroupe(groupe, genre, numero)) return;
-    const auto liees = RessourcesLiees(genre, numero);
-    for (const std::uint32_t c : places)
-      for (const auto& [g, n] : liees)
-        if (WinAffRelationRessourceEleve::CoursPlaceEnConflitAvecLaRessource(c, g, n)) {
-          const std::uint32_t pere = WinCours::Unite().Valeur(c, &TCours::CoursPere);
-          genes.push_back(pere != 0 && WinCours::Unite().Existe(pere) ? pere : c);
-          break;
-        }
+    for (const std::uint32_t c : places) {
+      const TSemaines semaines =
+          Hebdo::DepuisDomaine(WinCours::Unite().Valeur(c, &TCours::DomaineCours));
+      TRaisons violees = 0;
+      if (moteur.ConflitAjoutRessource(c, genre, numero, violees, semaines) ||
+          (violees & RaisonsGenantes) != 0) {
+        const std::uint32_t pere = WinCours::Unite().Valeur(c, &TCours::CoursPere);
+        genes.push_back(pere != 0 && WinCours::Unite().Existe(pere) ? pere : c);
+      }
+    }
   };
   for (const std::uint32_t c : classes) examiner(KClasse, c);
   for (const std::uint32_t p : parties) examiner(KPartie, p);

@@ -23,10 +23,12 @@ std::vector<TComposante> ComposantesDuGroupe(std::uint32_t groupe);
 std::string LibelleComposante(const TComposante& c);
 
 // The placed courses of the group (a child stands for its parent, each
-// once, ascending) during which one of the components, or a resource
-// sharing its students (a class's parts, a part's class and linked parts,
-// their groups), is busy elsewhere. Components already in the group are
-// left out.
+// once, ascending) that one of the components would disturb, as the
+// placement engine's rules judge the course at its place over its weeks
+// with the component added: a course of the component, or of a class or
+// part sharing its students, in the way; or a rule of theirs broken (an
+// unavailability, a maximum of hours, a subject's rule, a weight, a site,
+// the half-board). Components already in the group are left out.
 std::vector<std::uint32_t> CoursGenes(const std::vector<std::uint32_t>& classes,
                                       const std::vector<std::uint32_t>& parties,
                                       std::uint32_t groupe);
