@@ -785,13 +785,22 @@ bool CreerRelation(std::uint32_t cours, std::uint32_t ressource, std::uint8_t ge
 }
 
 std::vector<std::uint32_t> RelationsDuCours(std::uint32_t cours, int genre) {
-  return Unite().NumerosDeLaCle(
-      IndexCours,
-      [&](TLien& l) {
-        l.Cours = cours;
-        l.GenreRessource = static_cast<std::uint8_t>(genre < 0 ? 0 : genre);
-      },
-      [&](const TLien& l) { return l.Cours == cours && (genre < 0 || l.GenreRessource == genre); });
+  std::vector<std::uint32_t> liens;
+  const TVueTable<TLien> vue = Unite().Vue();
+  if (!vue.Handle()) return liens;
+  // The key is zeros but for its start, not a record initialised as a new
+  // link: that looks up the default alternation and subject (a search by a
+  // locale key among them), fields the index of courses does not hold,
+  // and the course reads and the precisions ask this for every link.
+  TLien cle;
+  std::memset(static_cast<void*>(&cle), 0, sizeof cle);
+  cle.Cours = cours;
+  cle.GenreRessource = static_cast<std::uint8_t>(genre < 0 ? 0 : genre);
+  TCurseurTable<TLien> c = vue.Curseur(IndexCours);
+  for (c.Chercher(&cle);
+       c.Valide() && c->Cours == cours && (genre < 0 || c->GenreRessource == genre); c.Suivant())
+    liens.push_back(c.Numero());
+  return liens;
 }
 
 bool AllerALaRelation(std::uint8_t genre, std::uint32_t ressource, std::uint32_t cours) {

@@ -155,37 +155,66 @@ TDescriptionTable Description() {
   return std::move(t).Description();
 }
 
-// The records of a filter in the order of an index, each current.
-bool ParcourirLiens(std::uint32_t index, const std::function<bool(const R&)>& garder,
+// The links whose key in an index begins as `remplir` gives it (`garder`
+// says whether a link still has that start), in the index's order, each
+// made current; position kept. Only that stretch of the index is read: the
+// lists ask a group's components or a component's groups once per student,
+// per group or per course, and a walk of the whole table for each made a
+// large school's lists and groups' generation slow. As with a walk of the
+// whole table, the links are collected first (an action may delete the one
+// it visits), and a link that an earlier action changed so that it has left
+// the stretch is passed over.
+bool ParcourirLiens(std::uint32_t index, const std::function<void(R&)>& remplir,
+                    const std::function<bool(const R&)>& garder,
                     const std::function<bool()>& action) {
-  return Unite().Parcourir(index, action, [&] { return garder(*Unite().Tampon()); });
+  if (!Unite().Handle()) return false;
+  const std::vector<std::uint32_t> liens = Unite().NumerosDeLaCle(index, remplir, garder);
+  TGardePosition garde(Unite());
+  for (const std::uint32_t n : liens)
+    if (Unite().AllerA(n) && garder(*Unite().Tampon()) && action()) return true;
+  return false;
+}
+
+// The links of a group (classes, then parts, each ascending).
+bool ParcourirLiensDuGroupe(std::uint32_t groupe, const std::function<bool()>& action) {
+  return ParcourirLiens(
+      IndexGroupe, [&](R& r) { r.Groupe = groupe; }, [&](const R& r) { return r.Groupe == groupe; },
+      action);
+}
+
+// The links of a class or part (their groups ascending).
+bool ParcourirLiensDeLaComposante(std::uint8_t genre, std::uint32_t composante,
+                                  const std::function<bool()>& action) {
+  return ParcourirLiens(
+      IndexComposante,
+      [&](R& r) {
+        r.GenreComposante = genre;
+        r.Composante = composante;
+      },
+      [&](const R& r) { return r.GenreComposante == genre && r.Composante == composante; }, action);
 }
 
 std::vector<std::uint32_t> ClassesDuGroupe(std::uint32_t groupe) {
   std::vector<std::uint32_t> classes;
-  ParcourirLiens(
-      IndexGroupe, [&](const R& r) { return r.Groupe == groupe; },
-      [&] {
-        const R& r = *Unite().Tampon();
-        const std::uint32_t classe = TableDuGenre(r.GenreComposante) == 0
-                                         ? r.Composante
-                                         : WinPartieDeClasse::ClassePartieDeClasse(r.Composante);
-        if (classe != 0 && std::find(classes.begin(), classes.end(), classe) == classes.end())
-          classes.insert(std::upper_bound(classes.begin(), classes.end(), classe), classe);
-        return false;
-      });
+  ParcourirLiensDuGroupe(groupe, [&] {
+    const R& r = *Unite().Tampon();
+    const std::uint32_t classe = TableDuGenre(r.GenreComposante) == 0
+                                     ? r.Composante
+                                     : WinPartieDeClasse::ClassePartieDeClasse(r.Composante);
+    if (classe != 0 && std::find(classes.begin(), classes.end(), classe) == classes.end())
+      classes.insert(std::upper_bound(classes.begin(), classes.end(), classe), classe);
+    return false;
+  });
   return classes;
 }
 
 void Composantes(std::uint32_t groupe, std::vector<std::uint32_t>& classes,
                  std::vector<std::uint32_t>& parties) {
-  ParcourirLiens(
-      IndexGroupe, [&](const R& r) { return r.Groupe == groupe; },
-      [&] {
-        const R& r = *Unite().Tampon();
-        (TableDuGenre(r.GenreComposante) == 0 ? classes : parties).push_back(r.Composante);
-        return false;
-      });
+  ParcourirLiensDuGroupe(groupe, [&] {
+    const R& r = *Unite().Tampon();
+    (TableDuGenre(r.GenreComposante) == 0 ? classes : parties).push_back(r.Composante);
+    return false;
+  });
 }
 
 // The current part is a component of the group, or one of the parts linked
@@ -267,12 +296,10 @@ bool EstComposanteDUnGroupe(std::uint8_t genre, std::uint32_t composante) {
 
 std::uint32_t NombreDeComposantesDuGroupe(std::uint32_t groupe) {
   std::uint32_t n = 0;
-  ParcourirLiens(
-      0, [&](const R& r) { return r.Groupe == groupe; },
-      [&] {
-        ++n;
-        return false;
-      });
+  ParcourirLiensDuGroupe(groupe, [&] {
+    ++n;
+    return false;
+  });
   return n;
 }
 
@@ -316,11 +343,21 @@ bool ComposantesDuGroupeIncluses(const std::vector<std::uint32_t>& classes,
 
 void ChercherGroupesDeComposantes(const std::vector<std::uint32_t>& classes,
                                   const std::vector<std::uint32_t>& parties, TListeNumeros& liste) {
-  WinGroupe::ParcourirGroupes(0, [&] {
+  const auto garder = [&] {
     if (WinGroupe::ComposantesDuGroupeCourantEgales(classes, parties))
       Traces::InsererTrie(WinGroupe::Unite().NumeroCourant(), liste);
     return false;
-  });
+  };
+  // A group of exactly these components has the first of them among its
+  // own: only that component's groups are compared, not every group (the
+  // groups' generation asks this for each course). Without components,
+  // every group is compared.
+  if (!classes.empty())
+    ParcourirGroupesDeLaComposante(GenreClasse, classes.front(), garder);
+  else if (!parties.empty())
+    ParcourirGroupesDeLaComposante(GenrePartie, parties.front(), garder);
+  else
+    WinGroupe::ParcourirGroupes(0, garder);
 }
 
 bool ClassesEtPartiesDuCours(std::uint32_t cours, const TypeDomaineHebdomadaire& semaines,
@@ -364,15 +401,13 @@ bool ParcourirComposantesDuGroupe(
   if (!Unite().Handle() || !WinClasse::Unite().Handle() || !WinPartieDeClasse::Unite().Handle())
     return false;
   TGardePosition classes(WinClasse::Unite()), parties(WinPartieDeClasse::Unite());
-  return ParcourirLiens(
-      IndexGroupe, [&](const R& r) { return r.Groupe == groupe; },
-      [&] {
-        const R& r = *Unite().Tampon();
-        const bool present = TableDuGenre(r.GenreComposante) == 0
-                                 ? WinClasse::AllerALaClasse(r.Composante)
-                                 : WinPartieDeClasse::AllerALaPartieDeClasse(r.Composante);
-        return present && action(r.GenreComposante, r.Composante);
-      });
+  return ParcourirLiensDuGroupe(groupe, [&] {
+    const R& r = *Unite().Tampon();
+    const bool present = TableDuGenre(r.GenreComposante) == 0
+                             ? WinClasse::AllerALaClasse(r.Composante)
+                             : WinPartieDeClasse::AllerALaPartieDeClasse(r.Composante);
+    return present && action(r.GenreComposante, r.Composante);
+  });
 }
 
 bool ParcourirComposantesDuGroupeCourant(
@@ -384,10 +419,9 @@ bool ParcourirGroupesDeLaComposante(std::uint8_t genre, std::uint32_t composante
                                     const std::function<bool()>& action) {
   if (TableDuGenre(genre) < 0 || !WinGroupe::Unite().Handle()) return false;
   TGardePosition groupes(WinGroupe::Unite());
-  return ParcourirLiens(
-      IndexComposante,
-      [&](const R& r) { return r.GenreComposante == genre && r.Composante == composante; },
-      [&] { return WinGroupe::AllerAuGroupe(Unite().Tampon()->Groupe) && action(); });
+  return ParcourirLiensDeLaComposante(genre, composante, [&] {
+    return WinGroupe::AllerAuGroupe(Unite().Tampon()->Groupe) && action();
+  });
 }
 
 bool ParcourirGroupesDeLaComposanteCourante(std::uint8_t genre,

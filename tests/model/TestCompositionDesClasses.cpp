@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -191,6 +192,137 @@ TEST_F(PetiteEcole, QuestionsAndAnswers) {
   ASSERT_EQ(trouves.Nombre, 1u);
   EXPECT_EQ(trouves.Valeur(1), e_.euro);
   Traces::LibererListe(trouves);
+}
+
+// Groups over the same components as others, beside them: the lookups by
+// component read only the links of that component, and must still find
+// every group whatever its number, and no group with one component more or
+// less.
+TEST_F(PetiteEcole, TheGroupsOfExactlyTheseComponentsAreFoundAmongGroupsSharingThem) {
+  namespace C = WinRelationGroupeComposante;
+  const auto groupe = [](const char* nom) {
+    EXPECT_TRUE(WinGroupe::CreerGroupe(nom)) << nom;
+    return WinGroupe::Unite().NumeroCourant();
+  };
+  const std::uint32_t bis = groupe("Bis"), langues = groupe("Langues6A"), cinq = groupe("Cinq"),
+                      vide = groupe("Vide"), tous = groupe("Tous");
+  for (const auto& [g, genre, n] :
+       std::vector<std::tuple<std::uint32_t, std::uint8_t, std::uint32_t>>{
+           {bis, C::GenrePartie, e_.anglais},
+           {bis, C::GenreClasse, e_.c5B},
+           {langues, C::GenrePartie, e_.allemand},
+           {langues, C::GenrePartie, e_.anglais},
+           {cinq, C::GenreClasse, e_.c5B},
+           {tous, C::GenreClasse, e_.c5B},
+           {tous, C::GenreClasse, e_.c6A},
+           {tous, C::GenrePartie, e_.anglais}})
+    ASSERT_TRUE(C::CreerRelationGroupeComposante(g, n, genre)) << g << " " << n;
+  const auto trouves = [](const TNumeros& classes, const TNumeros& parties) {
+    TListeNumeros liste;
+    Traces::InitialiserListe(liste);
+    C::ChercherGroupesDeComposantes(classes, parties, liste);
+    TNumeros v;
+    for (std::uint32_t i = 1; i <= liste.Nombre; ++i) v.push_back(liste.Valeur(i));
+    Traces::LibererListe(liste);
+    return v;
+  };
+  struct Cas {
+    const char* quoi;
+    TNumeros classes, parties, attendus;
+  };
+  const Cas cas[] = {
+      {"5B and Anglais: Euro and Bis, not Tous", {e_.c5B}, {e_.anglais}, {e_.euro, bis}},
+      {"5B alone: Cinq only", {e_.c5B}, {}, {cinq}},
+      {"Anglais and Allemand", {}, {e_.anglais, e_.allemand}, {langues}},
+      {"Anglais alone: no group holds it alone", {}, {e_.anglais}, {}},
+      {"G1: Soutien", {}, {e_.g1}, {e_.soutien}},
+      {"6A, 5B and Anglais", {e_.c6A, e_.c5B}, {e_.anglais}, {tous}},
+      {"6A alone", {e_.c6A}, {}, {}},
+      {"5B, Anglais and G1: one more than Euro", {e_.c5B}, {e_.anglais, e_.g1}, {}},
+      // The default group has none either.
+      {"nothing: the groups without components",
+       {},
+       {},
+       {WinGroupe::NumeroGroupeParDefaut(), vide}},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(trouves(c.classes, c.parties), c.attendus) << c.quoi;
+
+  struct Composante {
+    std::uint8_t genre;
+    std::uint32_t numero;
+    TNumeros groupes;
+  };
+  const Composante composantes[] = {
+      {C::GenreClasse, e_.c5B, {e_.euro, bis, cinq, tous}},
+      {C::GenreClasse, e_.c6A, {tous}},
+      {C::GenrePartie, e_.anglais, {e_.euro, bis, langues, tous}},
+      {C::GenrePartie, e_.allemand, {langues}},
+      {C::GenrePartie, e_.g2, {}},
+      {C::GenrePartie, 9999, {}},
+      {C::GenreClasse, 9999, {}},
+  };
+  for (const Composante& c : composantes) {
+    EXPECT_EQ(
+        Visites(WinGroupe::Unite(),
+                [&](auto a) { return C::ParcourirGroupesDeLaComposante(c.genre, c.numero, a); }),
+        c.groupes)
+        << int(c.genre) << " " << c.numero;
+  }
+  const std::pair<std::uint32_t, std::uint32_t> nombres[] = {
+      {e_.euro, 2}, {bis, 2}, {langues, 2}, {cinq, 1}, {vide, 0}, {tous, 3}, {e_.soutien, 1}};
+  for (const auto& [g, n] : nombres) EXPECT_EQ(C::NombreDeComposantesDuGroupe(g), n) << g;
+
+  // A component added between two lookups is seen by the second.
+  ASSERT_TRUE(C::CreerRelationGroupeComposante(bis, e_.g2, C::GenrePartie));
+  EXPECT_EQ(trouves({e_.c5B}, {e_.anglais}), TNumeros{e_.euro});
+  EXPECT_EQ(trouves({e_.c5B}, {e_.anglais, e_.g2}), TNumeros{bis});
+}
+
+// A walk gives the links it collected first, so that an action may delete
+// the link it visits; a link that an earlier action deleted or moved to
+// another component is passed over.
+TEST_F(PetiteEcole, AWalkPassesOverTheLinksAnEarlierActionDeletedOrMoved) {
+  namespace C = WinRelationGroupeComposante;
+  std::vector<std::uint32_t> groupes;
+  for (const char* nom : {"A1", "A2", "A3", "A4"}) {
+    ASSERT_TRUE(WinGroupe::CreerGroupe(nom));
+    groupes.push_back(WinGroupe::Unite().NumeroCourant());
+    ASSERT_TRUE(C::CreerRelationGroupeComposante(groupes.back(), e_.allemand, C::GenrePartie));
+  }
+  // At the first group: the second's link deleted, the third's moved to G2;
+  // each visited link deleted.
+  TNumeros visites;
+  C::ParcourirGroupesDeLaComposante(C::GenrePartie, e_.allemand, [&] {
+    const std::uint32_t g = WinGroupe::Unite().NumeroCourant();
+    visites.push_back(g);
+    if (g == groupes[0]) {
+      EXPECT_TRUE(C::AllerALaRelationGroupeComposante(groupes[1], e_.allemand, C::GenrePartie));
+      EXPECT_TRUE(C::SupprimerRelationGroupeComposanteCourante(false));
+      EXPECT_TRUE(C::AllerALaRelationGroupeComposante(groupes[2], e_.allemand, C::GenrePartie));
+      C::Unite().Tampon()->Composante = e_.g2;
+      EXPECT_TRUE(Xi::Modifier(C::Unite().Handle()));
+    }
+    EXPECT_TRUE(C::AllerALaRelationGroupeComposante(g, e_.allemand, C::GenrePartie));
+    EXPECT_TRUE(C::SupprimerRelationGroupeComposanteCourante(false));
+    return false;
+  });
+  EXPECT_EQ(visites, (TNumeros{groupes[0], groupes[3]}));
+  EXPECT_EQ(
+      Visites(WinGroupe::Unite(),
+              [&](auto a) { return C::ParcourirGroupesDeLaComposante(C::GenrePartie, e_.g2, a); }),
+      TNumeros{groupes[2]});
+  // A walk of a group's components that deletes each: every one visited.
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> vues;
+  C::ParcourirComposantesDuGroupe(e_.euro, [&](std::uint8_t genre, std::uint32_t numero) {
+    vues.emplace_back(genre, numero);
+    EXPECT_TRUE(C::AllerALaRelationGroupeComposante(e_.euro, numero, genre));
+    EXPECT_TRUE(C::SupprimerRelationGroupeComposanteCourante(false));
+    return false;
+  });
+  EXPECT_EQ(vues, (std::vector<std::pair<std::uint8_t, std::uint32_t>>{
+                      {C::GenreClasse, e_.c5B}, {C::GenrePartie, e_.anglais}}));
+  EXPECT_EQ(C::NombreDeComposantesDuGroupe(e_.euro), 0u);
+  EXPECT_TRUE(TablesDesClassesCorrectes());
 }
 
 TEST_F(PetiteEcole, TheUsageOfEachRecordNamesWhatRefersToIt) {

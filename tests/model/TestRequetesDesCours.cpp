@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CalendrierDeTest.h"
@@ -401,6 +402,50 @@ TEST_F(CoursDeLEcole, TheHomologousLinkOfACopyAndTheRankOfALink) {
   EXPECT_EQ(L::Unite().NumeroCourant(), lien);
   ASSERT_TRUE(C::AllerAuCours(anglais_));
   EXPECT_EQ(L::NombreMaxLiensRessourceCoursCourant(Salle, labo_, Annee, false), 1u);
+}
+
+// The links of a course, of one genre or all, in the order of the index of
+// courses (genre, then resource), and none of the courses numbered next to
+// it.
+TEST_F(CoursDeLEcole, TheLinksOfACourseAreItsOwnInGenreAndResourceOrder) {
+  using P = std::vector<std::pair<int, std::uint32_t>>;
+  const auto liens = [](std::uint32_t cours, int genre) {
+    P p;
+    for (const std::uint32_t n : L::RelationsDuCours(cours, genre)) {
+      const TRelationCoursRessource& l = L::Unite().Vue()[n];
+      EXPECT_EQ(l.Cours, cours);
+      p.emplace_back(l.GenreRessource, l.Ressource);
+    }
+    return p;
+  };
+  struct Cas {
+    std::uint32_t cours;
+    int genre;
+    P attendus;
+  };
+  const Cas cas[] = {
+      {anglais_,
+       -1,
+       {{Professeur, dupont_}, {PartieDeClasse, e_.anglais}, {Salle, labo_}, {Salle, labo_}}},
+      {anglais_, Professeur, {{Professeur, dupont_}}},
+      {anglais_, Salle, {{Salle, labo_}, {Salle, labo_}}},
+      {anglais_, Classe, {}},
+      {euro_, -1, {{Professeur, martin_}, {Groupe, e_.euro}, {Groupe, e_.soutien}}},
+      {euro_, Groupe, {{Groupe, e_.euro}, {Groupe, e_.soutien}}},
+      {conseil_, -1, {{Professeur, martin_}, {Classe, e_.c6A}, {Salle, s1_}}},
+      {conseil_, Classe, {{Classe, e_.c6A}}},
+      {pere_, -1, {{Classe, e_.c5B}}},
+      {pere_, Professeur, {}},
+      {fils_, -1, {{Professeur, dupont_}}},
+      {fils_, Salle, {}},
+      {0, -1, {}},
+      {9999, -1, {}},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(liens(c.cours, c.genre), c.attendus) << c.cours << " " << c.genre;
+  // A link made between two calls is in the second's answer.
+  Lier(pere_, dupont_, Professeur, Annee);
+  EXPECT_EQ(liens(pere_, -1), (P{{Professeur, dupont_}, {Classe, e_.c5B}}));
 }
 
 TEST_F(CoursDeLEcole, TheGroupsOfACourseAreFoundFromItsLinks) {

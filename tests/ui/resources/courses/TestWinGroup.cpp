@@ -7,16 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "framework/Format.h"
 #include "framework/Traduction.h"
+#include "generateur/Generateur.h"
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationGroupeMatiere.h"
 #include "model/resources/WinGroupe.h"
+#include "store/Traces.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/grids/EcoleGrilles.h"
@@ -357,6 +360,68 @@ TEST(WinGroup, AListsGenerationLeavesTheCoursesTheWholeBasesGenerationLeaves) {
   EXPECT_EQ(WinGroupe::NombreDeGroupes(), groupes + 1);
   ASSERT_TRUE(C::AllerAuCours(deuxClasses));
   EXPECT_TRUE(WinGroup::ClassesCouvertesParGroupe(AnneeEntiere));
+}
+
+// On a small generated school, whose courses share classes and parts in
+// many ways: each course with a part that the generation gathers is covered
+// by a group afterwards, and the groups of exactly some classes and parts
+// (those of each course gathered, those of each group made), looked up from
+// the first of them, are those found by comparing every group.
+TEST(WinGroup, OnAGeneratedSchoolGatheredCoursesAreCoveredAndGroupsFoundAsByEveryGroup) {
+  BaseDesGrilles base;
+  generateur::TBaseGeneree g;
+  ASSERT_TRUE(generateur::Generer(2026, generateur::Petite(), g));
+  using TComposantes = std::pair<std::vector<std::uint32_t>, std::vector<std::uint32_t>>;
+  std::vector<std::uint32_t> avecPartie;
+  std::vector<TComposantes> ensembles;
+  for (const std::uint32_t c : g.Cours) {
+    ASSERT_TRUE(C::AllerAuCours(c));
+    const TCours& k = *C::Unite().Tampon();
+    if (k.StatutCours != C::Enseignement || k.Parente == C::CoursPereDeFils ||
+        k.ModeRepartition != 0 || WinGroup::ClassesCouvertesParGroupe(AnneeEntiere))
+      continue;
+    TComposantes e;
+    ASSERT_TRUE(RGC::ClassesEtPartiesDuCours(c, AnneeEntiere, e.first, e.second));
+    if (!e.second.empty()) avecPartie.push_back(c);
+    ensembles.push_back(std::move(e));
+  }
+  ASSERT_FALSE(avecPartie.empty());
+  const std::uint32_t avant = WinGroupe::NombreDeGroupes();
+  WinGroup::GenererGroupes(false, true, false);
+  EXPECT_GT(WinGroupe::NombreDeGroupes(), avant);
+  for (const std::uint32_t c : avecPartie) {
+    ASSERT_TRUE(C::AllerAuCours(c));
+    EXPECT_TRUE(WinGroup::ClassesCouvertesParGroupe(AnneeEntiere)) << c;
+  }
+  WinGroupe::ParcourirGroupes(0, [&] {
+    TComposantes e;
+    RGC::ParcourirComposantesDuGroupe(
+        WinGroupe::Unite().NumeroCourant(), [&](std::uint8_t genre, std::uint32_t n) {
+          (genre == RGC::GenreClasse ? e.first : e.second).push_back(n);
+          return false;
+        });
+    ensembles.push_back(std::move(e));
+    return false;
+  });
+  std::size_t avecGroupe = 0;
+  for (const auto& [classes, parties] : ensembles) {
+    std::vector<std::uint32_t> tous;
+    WinGroupe::ParcourirGroupes(0, [&] {
+      if (WinGroupe::ComposantesDuGroupeCourantEgales(classes, parties))
+        tous.push_back(WinGroupe::Unite().NumeroCourant());
+      return false;
+    });
+    TListeNumeros liste;
+    Traces::InitialiserListe(liste);
+    RGC::ChercherGroupesDeComposantes(classes, parties, liste);
+    std::vector<std::uint32_t> trouves;
+    for (std::uint32_t i = 1; i <= liste.Nombre; ++i) trouves.push_back(liste.Valeur(i));
+    Traces::LibererListe(liste);
+    EXPECT_EQ(trouves, tous) << classes.size() << " classes, " << parties.size() << " parts";
+    avecGroupe += trouves.empty() ? 0 : 1;
+  }
+  // Every group made is found by its own components at least.
+  EXPECT_GE(avecGroupe, WinGroupe::NombreDeGroupes() - avant);
 }
 
 }  // namespace
