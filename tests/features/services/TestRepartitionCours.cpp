@@ -630,6 +630,33 @@ TEST_F(RepartitionCours, APrecisionIsCompletedWhenOneChangeGivesWhatTheSeancesHo
   }
 }
 
+// The séance editor giving a class to a séance: the precision that lets
+// the séances follow is made, and the course is not out of date; a class
+// taken out completes nothing.
+TEST_F(RepartitionCours, AClassGivenToASeanceIsWithdrawnFromTheOtherTeacher) {
+  WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+  const std::uint32_t c = Cours({dupont_, martin_}, Repar::ModeSimple);
+  ASSERT_TRUE(Repar::LancerRepartition(1, true, false, {c}));
+  Repar::OublierDerniereRepartition();
+  std::uint32_t seanceDupont = 0;
+  for (std::uint32_t f : WinRelationCours::CoursFils(c))
+    if (LireFils(f).professeur == dupont_) seanceDupont = f;
+  ASSERT_NE(seanceDupont, 0u);
+  Lier(c, e_.c5B, L::Classe);
+  Lier(seanceDupont, e_.c5B, L::Classe);
+  ASSERT_TRUE(L::AllerALaRelationDuCours(c, L::Professeur, martin_));
+  const std::uint32_t lienMartin = L::Unite().NumeroCourant();
+  for (const bool nouvelle : {false, true}) {
+    SCOPED_TRACE(nouvelle);
+    Repar::DistributionPerimee = false;
+    Repar::IndicateursPersonnalisation[1] = false;
+    ASSERT_TRUE(WinCours::AllerAuCours(seanceDupont));
+    Repar::ActualiserApresChangementEleves(nouvelle, e_.c5B, L::Classe, dupont_);
+    EXPECT_EQ(WinPrecision::ExistePrecision(lienMartin, L::Classe, e_.c5B), nouvelle);
+    EXPECT_EQ(Repar::DistributionPerimee, !nouvelle);
+  }
+}
+
 // Why a preview of a course in a mode makes no child: the reason the
 // precisions window shows.
 TEST_F(RepartitionCours, APreviewRefusedSaysWhy) {
