@@ -538,7 +538,8 @@ void TFichePrecisions::showEvent(QShowEvent* e) {
   if (cours_.size() == 1) {
     const std::uint8_t m = WinCours::Unite().Valeur(cours_[0], &TCours::ModeRepartition) & 0x7F;
     if (m != WinRepar::ModeQUnProf && m != WinRepar::ModeAUnProf) {
-      AppliquerMode();
+      // Only a look: a mode that gives no séance now is kept, and told.
+      AppliquerMode(false);
       ActualiserGrille();
     }
   }
@@ -558,7 +559,7 @@ void TFichePrecisions::RetirerApercu() {
   }
 }
 
-void TFichePrecisions::AppliquerMode() {
+void TFichePrecisions::AppliquerMode(bool retirerModeRefuse) {
   refus_ = WinRepar::TRefusApercu::Aucun;
   if (cours_.size() != 1 || personnalise_ || DessinsContraintes::Consultation()) return;
   RetirerApercu();
@@ -576,10 +577,11 @@ void TFichePrecisions::AppliquerMode() {
       if (EditeurSeances) EditeurSeances->show();
     }
   } else {
-    // The mode gives no séance: it goes, and the explanation says why.
+    // The mode gives no séance: the explanation says why, and a mode just
+    // chosen goes.
     refus_ = WinRepar::RefusApercu(c, mode);
     WinRepar::OublierDerniereRepartition();
-    WinPreci::ChoisirModeRepartition(cours_, WinRepar::ModeAucun, true, false);
+    if (retirerModeRefuse) WinPreci::ChoisirModeRepartition(cours_, WinRepar::ModeAucun, true, false);
   }
   WinCours::AllerAuCours(c);
 }

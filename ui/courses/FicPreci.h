@@ -95,8 +95,8 @@ class TFichePrecisions : public TXeSkinFormArrondie {
   void CaseModeCliquee(std::uint8_t mode, std::uint8_t etatAvant);
   // The single course split in its mode by a preview whose séances the
   // window shows (none without mode, or when the mode gives none: the
-  // mode then goes back to none and the explanation says why).
-  void AppliquerMode();
+  // explanation then says why, and the mode goes back to none when asked).
+  void AppliquerMode(bool retirerModeRefuse = true);
   // Séances of a preview are shown.
   bool ApercuAffiche() const { return apercu_; }
   // Why the last preview made no séance.

@@ -396,20 +396,24 @@ TEST(FichePrecisions, TheSeancesOfAModeChosenAreKeptOnlyWhenTheWindowIsValidated
 
 // The explanation over the grid of one course: what the modes do while it
 // has none, what its mode does while its séances are shown, and why a mode
-// chosen gave none (the mode then going back to none).
+// gives none (a mode chosen then going back to none, the mode the course
+// had kept).
 TEST(FichePrecisions, TheExplanationSaysWhatTheModeDoesOrWhyItGivesNoSeance) {
   struct Cas {
     const char* nom;
     bool groupe;  // a group left to both teachers
+    std::uint8_t modeAvant;
     std::uint8_t choisi;
     const char* debut;  // how the explanation starts
     std::uint8_t modeApres;
   };
   const Cas cas[] = {
-      {"no mode", false, WinRepar::ModeAucun, "Un mode de répartition partage", 0},
-      {"simple shown", false, WinRepar::ModeSimple, "Std : Chaque professeur prend sa part", 1},
-      {"a group of both teachers", true, WinRepar::ModeSimple,
+      {"no mode", false, 0, WinRepar::ModeAucun, "Un mode de répartition partage", 0},
+      {"simple shown", false, 0, WinRepar::ModeSimple, "Std : Chaque professeur prend sa part", 1},
+      {"simple chosen, a group of both teachers", true, 0, WinRepar::ModeSimple,
        "Répartition impossible : un groupe, une partie de classe ou une salle reste", 0},
+      {"opened in simple, a group of both teachers", true, WinRepar::ModeSimple, 0,
+       "Répartition impossible : un groupe, une partie de classe ou une salle reste", 1},
   };
   for (const Cas& x : cas) {
     SCOPED_TRACE(x.nom);
@@ -421,6 +425,9 @@ TEST(FichePrecisions, TheExplanationSaysWhatTheModeDoesOrWhyItGivesNoSeance) {
         {L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Classe, e.c5B}};
     if (x.groupe) liens.emplace_back(L::Groupe, e.groupe);
     const std::uint32_t c = e.Cours(e.Francais, 2, AB, liens);
+    if (x.modeAvant != 0) {
+      ASSERT_TRUE(WinCours::ModifierModeRepartitionCours(c, x.modeAvant));
+    }
     TFichePrecisions fiche({c});
     fiche.show();
     if (x.choisi != 0) fiche.CasesModes[x.choisi]->click();
