@@ -22,6 +22,7 @@
 #include "ui/controls/vclliste.h"
 #include "features/services/WinRepar.h"
 #include "ui/courses/DessinsContraintes.h"
+#include "ui/grids/GlissementBloc.h"
 #include "model/relations/WinMAJRessource.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinAffCoursModification.h"
@@ -763,6 +764,8 @@ void PreciserSelection() {
   TFichePrecisions fiche(cours, FenetreDeRattachement());
   fiche.ShowModal();
   WinAffCours::SelectionnerCours(cours);
+  // The course sheet shows the séances kept or undone as the window closed.
+  if (Glissement::Services.ActualiserFicheCours) Glissement::Services.ActualiserFicheCours();
 }
 
 void Initialiser() {
