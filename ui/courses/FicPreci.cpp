@@ -281,7 +281,7 @@ TFichePrecisions::~TFichePrecisions() {
   // A preview's séances are kept when the window closes validated after
   // its mode was chosen here; a preview of the mode the course had already
   // is only a look, and goes.
-  bool garder = !annule && apercu_ && cours_.size() == 1 && !avant_.empty() &&
+  const bool garder = !annule && apercu_ && cours_.size() == 1 && !avant_.empty() &&
                 WinCours::Unite().Valeur(cours_[0], &TCours::ModeRepartition) !=
                     avant_[0].second.ModeRepartition;
   if (EditeurSeances && FicPreci::Services.FermerEditeurSeances)
