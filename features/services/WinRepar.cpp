@@ -406,7 +406,15 @@ void ReevaluerPersonnalisation() {
   ReinitialiserIndicateurs();
 }
 
-void ActualiserApresChangementEleves(bool, std::uint32_t, std::uint8_t, std::uint32_t) {
+void ActualiserApresChangementEleves(bool nouvelle, std::uint32_t ressource, std::uint8_t genre,
+                                     std::uint32_t) {
+  // A group, class or part newly given to a séance: the teachers'
+  // precisions follow when a change of them gives the séances' shares.
+  if (nouvelle) {
+    const std::uint32_t courant = WinCours::Unite().NumeroCourant();
+    CompleterPrecisionsRessource(genre, ressource);
+    WinCours::AllerAuCours(courant);
+  }
   ReevaluerPersonnalisation();
 }
 

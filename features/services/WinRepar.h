@@ -168,6 +168,28 @@ bool ApercuIdentique();
 // The precisions complete, the number of children right and the preview
 // identical.
 bool DistributionConforme();
+// Why a preview of one course in a mode made no child (Aucun: nothing
+// keeps it from being split, or it was).
+enum class TRefusApercu : std::uint8_t {
+  Aucun,
+  ModeImpossible,        // no mode, or one its weeks or resources refuse over a period
+  Professeurs,           // a mode of several teachers (two in a fortnight mode) without them
+  Precisions,            // a group, part or room left to several teachers
+  DureeTropCourte,       // fewer places than turns in an alternated mode
+  PasQuinzaine,          // a fortnight mode on a course not of every week
+  RessourcesInadaptees,  // a mode of one teacher without one teacher and his classes or parts
+  PartitionImpossible,   // a partition or part of class could not be made
+};
+TRefusApercu RefusApercu(std::uint32_t cours, std::uint8_t mode);
+// After a group (1), class (2) or part of class (3) was given to the
+// edited course or one of its séances: the teachers' precisions for it
+// follow what the séances hold. Teacher after teacher, a change of
+// precisions is tried on a copy of the course (withdrawing the resource
+// from that teacher when no teacher's link names it yet, else giving it
+// back to him) and the first change whose preview gives each teacher the
+// resources his séances hold is made on the course. False, the course
+// unchanged, when none does.
+bool CompleterPrecisionsRessource(std::uint8_t genre, std::uint32_t ressource);
 // Set while the edited course's children no longer follow its precisions;
 // the precisions window tells it.
 inline bool DistributionPerimee = false;
@@ -226,8 +248,9 @@ void ReevaluerPersonnalisation();
 // After a group, class or part of a séance changed in the complex-course
 // editor (a new resource given or not, that resource or the one taken out,
 // its genre, the séance's first teacher): what depends on the séance's
-// students follows. The distribution keeps no figure of students per
-// séance, so the personalisation is re-evaluated and its windows refreshed.
+// students follows: a resource newly given has the teachers' precisions
+// completed when a change of them gives what the séances hold, then the
+// personalisation is re-evaluated and its windows refreshed.
 void ActualiserApresChangementEleves(bool nouvelle, std::uint32_t ressource, std::uint8_t genre,
                                      std::uint32_t professeur);
 struct TServicesPersonnalisation {

@@ -23,6 +23,7 @@
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinPrecision.h"
 #include "model/relations/WinRelationCours.h"
+#include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
@@ -810,11 +811,12 @@ std::uint32_t CoursEdite() {
   return k.Parente == WinCours::CoursFils && WinCours::ExisteCours(k.CoursPere) ? k.CoursPere : c;
 }
 
-}  // namespace
-
-bool ApercuIdentique() {
-  const std::uint32_t e = CoursEdite();
-  if (e == 0 || !WinCours::AllerAuCours(e)) return false;
+// A copy of the edited course over the displayed weeks, simple, not
+// extracted, without children, in the course's week kind: what a preview
+// splits in its place (0 when the copy was refused). The edited course
+// stays current.
+std::uint32_t PreparerCopieApercu(std::uint32_t e) {
+  if (!WinCours::AllerAuCours(e)) return 0;
   // The copy carries the course's links, values and precisions over the
   // displayed weeks; its own children go, it is split afresh.
   bool fait = false;
@@ -823,7 +825,7 @@ bool ApercuIdentique() {
                                           false, fait);
   if (copie == 0) {
     WinCours::AllerAuCours(e);
-    return false;
+    return 0;
   }
   for (std::uint32_t f : WinRelationCours::CoursFils(copie)) WinCours::SupprimerCours(f, true);
   const std::uint8_t periode = WinCours::Unite().Valeur(e, &TCours::Periode);
@@ -834,24 +836,235 @@ bool ApercuIdentique() {
     Cours().Periode = periode;
     WinCompactageCours::EcrireCoursCourant();
   }
-  // The user's last run keeps its undo: the preview's own is set aside.
+  WinCours::AllerAuCours(e);
+  return copie;
+}
+
+// The copy split by a preview with the course's children read alongside
+// (the parts they hold are reused as the run reuses those of the courses
+// it reads), `lire` given the copy's children, then the preview undone.
+// The user's last run keeps its undo.
+template <typename F>
+void ApercuDeLaCopie(std::uint32_t e, std::uint32_t copie, F&& lire) {
   const TRun gardee = Run();
   const std::uint8_t genre = GenreRun;
   const bool comparaison = Comparaison;
   Comparaison = true;
-  // The course's children are read by the run, not treated: the parts they
-  // hold are reused as the run reuses those of the courses it reads.
   std::vector<std::uint32_t> selection = WinRelationCours::CoursFils(e);
   selection.push_back(copie);
   LancerRepartition(1, true, false, selection);
-  const bool identiques = FilsCompares(e) == FilsCompares(copie);
+  lire();
   AnnulerDerniereRepartition();
   Comparaison = comparaison;
-  WinCours::SupprimerCours(copie, true);
   Run() = gardee;
   GenreRun = genre;
+}
+
+// What each teacher of a parent's children takes of the students: one
+// share per child and teacher, with the groups, classes and parts the
+// child holds (a group only when the parent holds it), in one order.
+using TPartEleves = std::pair<std::uint32_t, std::vector<std::pair<std::uint8_t, std::uint32_t>>>;
+std::vector<TPartEleves> PartsEleves(std::uint32_t pere) {
+  std::vector<std::uint32_t> groupesPere;
+  for (std::uint32_t n : L::RelationsDuCours(pere, L::Groupe))
+    Ajouter(groupesPere, LienNumero(n).Ressource);
+  std::vector<TPartEleves> r;
+  for (std::uint32_t f : WinRelationCours::CoursFils(pere)) {
+    std::vector<std::pair<std::uint8_t, std::uint32_t>> eleves;
+    for (std::uint8_t genre : {L::Groupe, L::Classe, L::PartieDeClasse})
+      for (std::uint32_t n : L::RelationsDuCours(f, genre)) {
+        const std::uint32_t x = LienNumero(n).Ressource;
+        if (genre == L::Groupe && !Contient(groupesPere, x)) continue;
+        eleves.emplace_back(genre, x);
+      }
+    std::sort(eleves.begin(), eleves.end());
+    for (std::uint32_t n : L::RelationsDuCours(f, L::Professeur))
+      r.emplace_back(LienNumero(n).Ressource, eleves);
+  }
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+// The teacher links of a course naming a teacher, in link order.
+std::uint32_t LienDuProfesseur(std::uint32_t cours, std::uint32_t professeur, std::size_t rang) {
+  for (std::uint32_t lien : LiensProfesseurs(cours))
+    if (LienNumero(lien).Ressource == professeur && rang-- == 0) return lien;
+  return 0;
+}
+
+// The rank of a teacher link among the course's links to that teacher.
+std::size_t RangDuLien(std::uint32_t cours, std::uint32_t lien) {
+  const std::uint32_t professeur = LienNumero(lien).Ressource;
+  std::size_t rang = 0;
+  for (std::uint32_t l : LiensProfesseurs(cours)) {
+    if (l == lien) return rang;
+    if (LienNumero(l).Ressource == professeur) ++rang;
+  }
+  return rang;
+}
+
+bool DansCours(std::uint32_t cours, std::uint8_t genre, std::uint32_t r) {
+  for (std::uint32_t n : L::RelationsDuCours(cours, genre))
+    if (LienNumero(n).Ressource == r) return true;
+  return false;
+}
+
+// The group of the course that holds a class or part (0: none).
+std::uint32_t GroupeDuCoursContenant(std::uint32_t cours, std::uint8_t genre, std::uint32_t r) {
+  for (std::uint32_t n : L::RelationsDuCours(cours, L::Groupe)) {
+    const std::uint32_t g = LienNumero(n).Ressource;
+    if (WinRelationGroupeComposante::ExisteComposanteDuGroupe(g, genre, r)) return g;
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool ApercuIdentique() {
+  const std::uint32_t e = CoursEdite();
+  if (e == 0) return false;
+  const std::uint32_t copie = PreparerCopieApercu(e);
+  if (copie == 0) return false;
+  bool identiques = false;
+  ApercuDeLaCopie(e, copie, [&] { identiques = FilsCompares(e) == FilsCompares(copie); });
+  WinCours::SupprimerCours(copie, true);
   WinCours::AllerAuCours(e);
   return identiques;
+}
+
+TRefusApercu RefusApercu(std::uint32_t cours, std::uint8_t mode) {
+  mode &= 0x7F;
+  if (Contient(CoursNonRepartis(), cours)) return TRefusApercu::PartitionImpossible;
+  if (!WinCours::AllerAuCours(cours)) return TRefusApercu::Aucun;
+  if (mode == ModeAucun || mode == ModePersonnalise || mode > ModeAUnProf)
+    return TRefusApercu::ModeImpossible;
+  TComptesCours n;
+  n.Professeurs = L::NombreRessourcesDeGenreCoursCourant(L::Professeur, WinPeriode::AnneeComplete);
+  n.Classes = L::NombreRessourcesDeGenreCoursCourant(L::Classe, WinPeriode::AnneeComplete);
+  n.Parties = L::NombreRessourcesDeGenreCoursCourant(L::PartieDeClasse, WinPeriode::AnneeComplete);
+  n.Duree = Cours().Duree;
+  n.Periode = Cours().Periode;
+  const TSemaines semaines = Cours().DomainePotentiel;
+  if (!ModeRepartitionPossible(mode)) {
+    // The first of the mode's needs the course lacks over the year.
+    const bool unProf = mode == ModeQUnProf || mode == ModeAUnProf;
+    const bool quinzaine = mode == ModeSimpleQ || mode == ModeAlterneQ || mode == ModeQUnProf;
+    if (unProf ? n.Professeurs != 1
+               : n.Professeurs < 2 || ((mode == ModeSimpleQ || mode == ModeAlterneQ) &&
+                                       n.Professeurs != 2))
+      return unProf ? TRefusApercu::RessourcesInadaptees : TRefusApercu::Professeurs;
+    if (quinzaine && (n.Periode != WinFrequence::SemaineAB || !SemainesCompatiblesMode(mode, semaines)))
+      return TRefusApercu::PasQuinzaine;
+    if ((mode == ModeAlterne || mode == ModeAlterneQ) && n.Duree < static_cast<std::int32_t>(n.Professeurs))
+      return TRefusApercu::DureeTropCourte;
+    if (unProf && n.Classes + n.Parties > 0 && !ModeCompatibleComptes(mode, n) &&
+        n.Classes + n.Parties <= 2)
+      return mode == ModeAUnProf ? TRefusApercu::DureeTropCourte : TRefusApercu::RessourcesInadaptees;
+    if (unProf && !ModeCompatibleComptes(mode, n)) return TRefusApercu::RessourcesInadaptees;
+    return TRefusApercu::ModeImpossible;
+  }
+  if (!WinCours::AllerAuCours(cours) || !PrecisionsCompletes(false)) return TRefusApercu::Precisions;
+  switch (RefusRun(mode, ModeAucun, 1, n, false)) {
+    case TRefusRun::DureeTropCourte: return TRefusApercu::DureeTropCourte;
+    case TRefusRun::PasQuinzaine: return TRefusApercu::PasQuinzaine;
+    case TRefusRun::RessourcesInadaptees: return TRefusApercu::RessourcesInadaptees;
+    case TRefusRun::NiEnseignementNiSimple:
+    case TRefusRun::SansMode: return TRefusApercu::ModeImpossible;
+    case TRefusRun::Aucune: break;
+  }
+  return TRefusApercu::Aucun;
+}
+
+bool CompleterPrecisionsRessource(std::uint8_t genre, std::uint32_t ressource) {
+  if (genre < L::Groupe || genre > L::PartieDeClasse || ressource == 0) return false;
+  const std::uint32_t courant = WinCours::Unite().NumeroCourant();
+  const std::uint32_t e = CoursEdite();
+  if (e == 0 || WinCours::Unite().Valeur(e, &TCours::Parente) != WinCours::CoursPereDeFils) {
+    WinCours::AllerAuCours(courant);
+    return false;
+  }
+  const std::uint8_t mode = WinCours::Unite().Valeur(e, &TCours::ModeRepartition) & 0x7F;
+  if (mode == ModeAucun || mode == ModePersonnalise || LiensProfesseurs(e).size() < 2) {
+    WinCours::AllerAuCours(courant);
+    return false;
+  }
+  const std::vector<TPartEleves> attendues = PartsEleves(e);
+  const std::uint32_t copie = PreparerCopieApercu(e);
+  if (copie == 0) {
+    WinCours::AllerAuCours(courant);
+    return false;
+  }
+  // What an attempt touches for a teacher: the resource, and what reaches
+  // the same students through the course's groups.
+  std::vector<std::pair<std::uint8_t, std::uint32_t>> touchees;
+  const auto toucher = [&](std::uint8_t g, std::uint32_t r) {
+    if (r != 0 && std::find(touchees.begin(), touchees.end(), std::pair{g, r}) == touchees.end())
+      touchees.emplace_back(g, r);
+  };
+  bool premierSeulement = false;
+  if (genre == L::Groupe) {
+    if (DansCours(copie, genre, ressource)) toucher(genre, ressource);
+    WinRelationGroupeComposante::ParcourirComposantesDuGroupe(
+        ressource, [&](std::uint8_t g, std::uint32_t r) {
+          if (DansCours(copie, g, r)) toucher(g, r);
+          if (g == L::PartieDeClasse) premierSeulement = DansCours(copie, genre, ressource);
+          return false;
+        });
+  } else if (genre == L::Classe || DansCours(copie, genre, ressource)) {
+    toucher(genre, ressource);
+    toucher(L::Groupe, GroupeDuCoursContenant(copie, genre, ressource));
+    premierSeulement = genre == L::PartieDeClasse;
+  } else {
+    toucher(L::Classe, WinPartieDeClasse::Unite().Valeur(ressource, &TPartieDeClasse::Classe));
+    toucher(L::Groupe, GroupeDuCoursContenant(copie, genre, ressource));
+  }
+  // Withdrawn from nobody yet: an attempt withdraws it from one teacher;
+  // else an attempt gives it back to one teacher who had it withdrawn.
+  bool retrait = true;
+  for (std::uint32_t lien : LiensProfesseurs(copie))
+    for (const auto& [g, r] : touchees)
+      if (WinPrecision::ExistePrecision(lien, g, r)) retrait = false;
+  bool reussi = false;
+  for (std::uint32_t lien : LiensProfesseurs(copie)) {
+    const TRelationCoursRessource l = LienNumero(lien);
+    // (genre, resource) touched on the copy, for the course's own link.
+    std::vector<std::pair<std::uint8_t, std::uint32_t>> faites;
+    for (const auto& [g, r] : touchees) {
+      const bool existe = WinPrecision::ExistePrecision(lien, g, r);
+      if (retrait && !existe && WinPrecision::CreerPrecision(lien, copie, l.Ressource, r, g))
+        faites.emplace_back(g, r);
+      else if (!retrait && existe &&
+               WinPrecision::SupprimerPrecision(WinPrecision::Unite().NumeroCourant()))
+        faites.emplace_back(g, r);
+    }
+    if (faites.empty()) continue;
+    std::vector<TPartEleves> obtenues;
+    ApercuDeLaCopie(e, copie, [&] { obtenues = PartsEleves(copie); });
+    reussi = obtenues == attendues;
+    if (reussi) {
+      const std::uint32_t propre = LienDuProfesseur(e, l.Ressource, RangDuLien(copie, lien));
+      for (const auto& [g, r] : faites) {
+        if (propre == 0) break;
+        if (retrait)
+          WinPrecision::CreerPrecision(propre, e, l.Ressource, r, g);
+        else if (WinPrecision::ExistePrecision(propre, g, r))
+          WinPrecision::SupprimerPrecision(WinPrecision::Unite().NumeroCourant());
+      }
+      break;
+    }
+    // The attempt taken back on the copy.
+    for (const auto& [g, r] : faites) {
+      if (retrait && WinPrecision::ExistePrecision(lien, g, r))
+        WinPrecision::SupprimerPrecision(WinPrecision::Unite().NumeroCourant());
+      else if (!retrait)
+        WinPrecision::CreerPrecision(lien, copie, l.Ressource, r, g);
+    }
+    if (retrait && premierSeulement) break;
+  }
+  WinCours::SupprimerCours(copie, true);
+  if (reussi) UniteTable::SignalerBaseModifiee();
+  WinCours::AllerAuCours(courant);
+  return reussi;
 }
 
 bool DistributionConforme() {

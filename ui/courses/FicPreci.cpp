@@ -1,18 +1,23 @@
 #include "ui/courses/FicPreci.h"
 
 #include <QCursor>
+#include <QFrame>
 #include <QLabel>
 #include <QPixmap>
 #include <QListWidget>
 #include <QRect>
+#include <QShowEvent>
 
 #include <algorithm>
 
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
+#include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinCompactageCours.h"
+#include "model/relations/WinRelationCours.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/SaisiesChamps.h"
@@ -21,6 +26,7 @@
 #include "ui/controls/vclliste.h"
 #include "features/services/WinRepar.h"
 #include "ui/courses/DessinsContraintes.h"
+#include "ui/grids/GlissementBloc.h"
 #include "model/relations/WinMAJRessource.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinPreci.h"
@@ -102,7 +108,46 @@ const Traduction::TTexte TextesFicPreci[] = {
     {"FicPreciHintAlt1Prof",
      "Un seul professeur : ses classes ou parties de classe viennent tour à tour sur la durée "
      "du cours"},
+    {"FicPreciRepartImpossible", "Répartition impossible"},
+    {"FicPreciExplication",
+     "Un mode de répartition partage les élèves du cours entre ses professeurs : le cours est "
+     "découpé en séances, une par professeur (ou par professeur et par semaine)."},
+    {"FicPreciExplication2",
+     "Chaque ligne dit ce que prend un professeur : une classe, une partie de classe ou un "
+     "groupe retiré de sa ligne va aux autres professeurs."},
+    {"FicPreciExplication3",
+     "Seuls les modes possibles pour ce cours sont proposés ; les séances d'un mode choisi "
+     "s'affichent ici. « Fermer » les garde, « Annuler » rend le cours tel qu'il était."},
+    {"FicPreciRefusModeImpossible", "ce mode ne convient pas au cours sur l'une de ses périodes."},
+    {"FicPreciRefusProfesseurs",
+     "ce mode demande plusieurs professeurs (exactement deux pour un mode en quinzaine)."},
+    {"FicPreciRefusPrecisions",
+     "un groupe, une partie de classe ou une salle reste à plusieurs professeurs : précisez "
+     "lequel le prend."},
+    {"FicPreciRefusDuree",
+     "le cours est trop court : chaque tour de l'alternance demande au moins une place."},
+    {"FicPreciRefusQuinzaine", "ce mode demande un cours de toutes les semaines (A et B)."},
+    {"FicPreciRefusRessources",
+     "ce mode demande un seul professeur et ses classes ou parties de classe (deux au plus "
+     "pour un mode en quinzaine)."},
+    {"FicPreciRefusPartition", "une partition ou une partie de classe n'a pas pu être créée."},
 };
+
+// The reason shown for each refusal of a preview.
+const char* CleRefus(WinRepar::TRefusApercu r) {
+  using R = WinRepar::TRefusApercu;
+  switch (r) {
+    case R::Aucun: return nullptr;
+    case R::ModeImpossible: return "FicPreciRefusModeImpossible";
+    case R::Professeurs: return "FicPreciRefusProfesseurs";
+    case R::Precisions: return "FicPreciRefusPrecisions";
+    case R::DureeTropCourte: return "FicPreciRefusDuree";
+    case R::PasQuinzaine: return "FicPreciRefusQuinzaine";
+    case R::RessourcesInadaptees: return "FicPreciRefusRessources";
+    case R::PartitionImpossible: return "FicPreciRefusPartition";
+  }
+  return nullptr;
+}
 
 constexpr int BordPreci = 8;
 constexpr int LargeursPreci[] = {0, 91, 83, 83, 83, 83, 83, 42, 42, 83};
@@ -164,6 +209,18 @@ TFichePrecisions::TFichePrecisions(std::vector<std::uint32_t> cours, QWidget* ow
   // A new window starts from a distribution taken as up to date.
   WinRepar::DistributionPerimee = false;
   AfficherMessage();
+  for (const std::uint32_t k : cours_) {
+    TCours a{};
+    if (WinCours::Unite().CopierArticle(k, &a)) avant_.emplace_back(k, a);
+  }
+  PanelVisualisation = new QFrame(c);
+  PanelVisualisation->setObjectName(QStringLiteral("PanelVisualisation"));
+  PanelVisualisation->setFrameShape(QFrame::StyledPanel);
+  LabelExplication = new QLabel(PanelVisualisation);
+  LabelExplication->setObjectName(QStringLiteral("LabelExplication"));
+  LabelExplication->setWordWrap(true);
+  LabelExplication->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  PanelVisualisation->hide();
   ListePrecisions = DessinsContraintes::CreerListe(c, {.Nom = "ListePrecisions", .MultiSelection = false, .Creation = false, .CreationCourt = {}, .CreationLong = {}, .LignesFixes = 1, .HauteurLigne = 20, .Plage = false});
   TZemOptions o = ListePrecisions->GetZemOptions();
   if (!DessinsContraintes::Consultation()) o.Inclure(AvecModification);
@@ -184,6 +241,12 @@ TFichePrecisions::TFichePrecisions(std::vector<std::uint32_t> cours, QWidget* ow
   BoutonFermer->setObjectName(QStringLiteral("BoutonFermer"));
   BoutonFermer->SetCaption(Traduire("FicPreciBtnFermer"));
   QObject::connect(BoutonFermer, &QAbstractButton::clicked, this, [this] { SetModalResult(mrOk); });
+  BoutonAnnuler = new TXebsSkinButton(c);
+  BoutonAnnuler->setObjectName(QStringLiteral("BoutonAnnuler"));
+  BoutonAnnuler->SetCaption(Traduire("FicPreciBoutonAnnuler"));
+  BoutonAnnuler->Cancel = true;
+  QObject::connect(BoutonAnnuler, &QAbstractButton::clicked, this,
+                   [this] { SetModalResult(mrCancel); });
   ButtonReinitialiser = new TXebsSkinButton(c);
   ButtonReinitialiser->setObjectName(QStringLiteral("ButtonReinitialiser"));
   ButtonReinitialiser->SetCaption(Traduire("FicPreciReinitialiser"));
@@ -258,10 +321,49 @@ void TFichePrecisions::ActualiserApresEditeur() {
 
 TFichePrecisions::~TFichePrecisions() {
   if (precisionsOuvertes == this) precisionsOuvertes = nullptr;
+  const bool consultation = DessinsContraintes::Consultation();
+  const bool annule = ModalResult() == mrCancel;
+  // A preview's séances are kept when the window closes validated after
+  // its mode was chosen here; a preview of the mode the course had already
+  // is only a look, and goes.
+  const bool garder = !annule && apercu_ && cours_.size() == 1 && !avant_.empty() &&
+                WinCours::Unite().Valeur(cours_[0], &TCours::ModeRepartition) !=
+                    avant_[0].second.ModeRepartition;
   if (EditeurSeances && FicPreci::Services.FermerEditeurSeances)
-    FicPreci::Services.FermerEditeurSeances(EditeurSeances, ModalResult() == mrOk);
-  if (!DessinsContraintes::Consultation()) FicPreci::RepartirCoursUnProfesseur(cours_);
+    FicPreci::Services.FermerEditeurSeances(EditeurSeances,
+                                            editeurApercu_ ? garder : ModalResult() == mrOk);
+  if (apercu_ && !consultation) {
+    if (garder) WinRepar::OublierDerniereRepartition();
+    else WinRepar::AnnulerDerniereRepartition();
+    apercu_ = false;
+  }
+  if (!consultation) {
+    if (annule) RetablirCours();
+    else FicPreci::RepartirCoursUnProfesseur(cours_);
+  }
   WinPreci::LibererTablePrecisions();
+}
+
+void TFichePrecisions::RetablirCours() {
+  bool modifie = false;
+  for (const auto& [k, a] : avant_) {
+    if (!WinCours::AllerAuCours(k)) continue;
+    TCours& c = *WinCours::Unite().Tampon();
+    // The mode, the flags a mode's choice clears and the sort keys that
+    // follow the mode.
+    if (c.ModeRepartition == a.ModeRepartition && c.PersonnaliseForce == a.PersonnaliseForce &&
+        c.CoursFilsVolatiles == a.CoursFilsVolatiles && c.ValeurTri1 == a.ValeurTri1 &&
+        c.ValeurTri2 == a.ValeurTri2)
+      continue;
+    c.ModeRepartition = a.ModeRepartition;
+    c.PersonnaliseForce = a.PersonnaliseForce;
+    c.CoursFilsVolatiles = a.CoursFilsVolatiles;
+    c.ValeurTri1 = a.ValeurTri1;
+    c.ValeurTri2 = a.ValeurTri2;
+    WinCompactageCours::EcrireCoursCourant();
+    modifie = true;
+  }
+  if (modifie) UniteTable::SignalerBaseModifiee();
 }
 
 std::string TFichePrecisions::TexteCellule(std::size_t ligne, int colonne) {
@@ -384,36 +486,49 @@ void TFichePrecisions::ActualiserGrille() {
     if (visible) largeur += LargeursPreci[colonne] + 1;
   }
   l.Invalider();
-  if (EditeurSeances) {
-    l.hide();
-    const QSize t = EditeurSeances->sizeHint().expandedTo(EditeurSeances->minimumSize());
-    const int client = std::max(t.width() + 2 * BordPreci, 420);
-    LabelMessage->setGeometry(BordPreci, BordPreci, client - 2 * BordPreci, 34);
-    EditeurSeances->setGeometry(BordPreci, BordPreci + 40, t.width(), t.height());
-    const int modes = BordPreci + 40 + t.height() + BordPreci;
-    GroupeModeRepartition->setGeometry(BordPreci, modes, client - 2 * BordPreci, HauteurGroupeModes);
-    PlacerCasesModes(client - 2 * BordPreci);
-    const int bas = modes + HauteurGroupeModes + BordPreci;
-    BoutonFermer->setGeometry(client - BordPreci - 90, bas, 90, 24);
-    ButtonReinitialiser->setGeometry(BordPreci, bas, 190, 24);
-    SetClientSize(client, bas + 24 + BordPreci);
-    MettreAJourLesBoutons();
-    return;
-  }
+  AfficherExplication();
+  // From the top: the message, the explanation, the séances, the grid
+  // (beside the séances only in the simple mode, where each row says what
+  // its teacher's séance takes), the mode boxes, the buttons.
+  const bool seances = EditeurSeances != nullptr;
+  const bool grille =
+      !seances || (editeurApercu_ && cours_.size() == 1 &&
+                   (WinCours::Unite().Valeur(cours_[0], &TCours::ModeRepartition) & 0x7F) ==
+                       WinRepar::ModeSimple);
+  l.setVisible(grille);
+  QSize t;
+  if (seances) t = EditeurSeances->sizeHint().expandedTo(EditeurSeances->minimumSize());
   const int hauteurListe =
       std::min(400, 24 + 21 * static_cast<int>(WinPreci::LignesPrecisions().size() + 1));
-  int largeurClient = std::max(largeur + 2 * BordPreci + 40, 420);
   PlacerCasesModes(0);
-  largeurClient = std::max(largeurClient, largeurCasesModes_ + 2 * BordPreci);
-  LabelMessage->setGeometry(BordPreci, BordPreci, largeurClient - 2 * BordPreci, 34);
-  l.setGeometry(BordPreci, BordPreci + 40, largeurClient - 2 * BordPreci, hauteurListe);
-  const int modes = BordPreci + 40 + hauteurListe + BordPreci;
-  GroupeModeRepartition->setGeometry(BordPreci, modes, largeurClient - 2 * BordPreci,
-                                     HauteurGroupeModes);
-  const int y = modes + HauteurGroupeModes + BordPreci;
-  BoutonFermer->setGeometry(largeurClient - BordPreci - 90, y, 90, 24);
+  int client = std::max({largeur + 2 * BordPreci + 40, 420, largeurCasesModes_ + 2 * BordPreci});
+  if (seances) client = std::max(client, t.width() + 2 * BordPreci);
+  const int interieur = client - 2 * BordPreci;
+  int y = BordPreci;
+  LabelMessage->setGeometry(BordPreci, y, interieur, 34);
+  y += 40;
+  if (!PanelVisualisation->isHidden()) {
+    const int h = LabelExplication->heightForWidth(interieur - 12) + 10;
+    PanelVisualisation->setGeometry(BordPreci, y, interieur, h);
+    LabelExplication->setGeometry(6, 5, interieur - 12, h - 10);
+    y += h + 6;
+  }
+  if (seances) {
+    EditeurSeances->setGeometry(BordPreci, y, t.width(), t.height());
+    y += t.height() + 6;
+  }
+  if (grille) {
+    l.setGeometry(BordPreci, y, interieur, hauteurListe);
+    y += hauteurListe;
+  }
+  y += BordPreci - (grille || seances ? 0 : 6);
+  GroupeModeRepartition->setGeometry(BordPreci, y, interieur, HauteurGroupeModes);
+  PlacerCasesModes(interieur);
+  y += HauteurGroupeModes + BordPreci;
+  BoutonFermer->setGeometry(client - BordPreci - 90, y, 90, 24);
+  BoutonAnnuler->setGeometry(client - BordPreci - 2 * 90 - 6, y, 90, 24);
   ButtonReinitialiser->setGeometry(BordPreci, y, 190, 24);
-  SetClientSize(largeurClient, y + 24 + BordPreci);
+  SetClientSize(client, y + 24 + BordPreci);
   MettreAJourLesBoutons();
 }
 
@@ -486,17 +601,99 @@ void TFichePrecisions::CaseModeCliquee(std::uint8_t mode, std::uint8_t etatAvant
   }
   const bool cochee = CasesModes[mode]->State() == TCheckBoxState::cbChecked;
   const bool grisee = etatAvant == static_cast<std::uint8_t>(TCheckBoxState::cbGrayed);
+  // The séances of the mode shown go first: a course split takes no mode.
+  RetirerApercu();
   const std::vector<std::uint32_t> modifies =
       WinPreci::ChoisirModeRepartition(cours_, mode, cochee, grisee);
+  AppliquerMode();
   ActualiserGrille();
   PreparerEditeur();
   if (!modifies.empty()) WinAffCours::SelectionnerCours(WinAffCours::CopierSelectionCours());
+}
+
+void TFichePrecisions::showEvent(QShowEvent* e) {
+  TXeSkinFormArrondie::showEvent(e);
+  if (ouvert_) return;
+  ouvert_ = true;
+  // A course opened in a mode of several teachers shows the séances it
+  // would give; those of one teacher are split as the window closes.
+  if (cours_.size() == 1) {
+    const std::uint8_t m = WinCours::Unite().Valeur(cours_[0], &TCours::ModeRepartition) & 0x7F;
+    if (m != WinRepar::ModeQUnProf && m != WinRepar::ModeAUnProf) {
+      // Only a look: a mode that gives no séance now is kept, and told.
+      AppliquerMode(false);
+      ActualiserGrille();
+    }
+  }
+}
+
+void TFichePrecisions::RetirerApercu() {
+  if (EditeurSeances && editeurApercu_) {
+    if (FicPreci::Services.FermerEditeurSeances)
+      FicPreci::Services.FermerEditeurSeances(EditeurSeances, false);
+    delete EditeurSeances;
+    EditeurSeances = nullptr;
+    editeurApercu_ = false;
+  }
+  if (apercu_) {
+    WinRepar::AnnulerDerniereRepartition();
+    apercu_ = false;
+  }
+}
+
+void TFichePrecisions::AppliquerMode(bool retirerModeRefuse) {
+  refus_ = WinRepar::TRefusApercu::Aucun;
+  if (cours_.size() != 1 || personnalise_ || DessinsContraintes::Consultation()) return;
+  RetirerApercu();
+  const std::uint32_t c = cours_[0];
+  TCours k{};
+  if (!WinCours::Unite().CopierArticle(c, &k) || k.Parente != WinCours::CoursSimple) return;
+  const std::uint8_t mode = k.ModeRepartition & 0x7F;
+  if (mode == WinRepar::ModeAucun || mode == WinRepar::ModePersonnalise) return;
+  WinRepar::LancerRepartition(1, true, false, {c});
+  if (!WinRelationCours::CoursFils(c).empty()) {
+    apercu_ = true;
+    if (FicPreci::Services.CreerEditeurSeances && WinCours::AllerAuCours(c)) {
+      EditeurSeances = FicPreci::Services.CreerEditeurSeances(Client());
+      editeurApercu_ = EditeurSeances != nullptr;
+      if (EditeurSeances) EditeurSeances->show();
+    }
+  } else {
+    // The mode gives no séance: the explanation says why, and a mode just
+    // chosen goes.
+    refus_ = WinRepar::RefusApercu(c, mode);
+    WinRepar::OublierDerniereRepartition();
+    if (retirerModeRefuse) WinPreci::ChoisirModeRepartition(cours_, WinRepar::ModeAucun, true, false);
+  }
+  WinCours::AllerAuCours(c);
+}
+
+void TFichePrecisions::AfficherExplication() {
+  std::string texte;
+  const bool un = cours_.size() == 1 && !personnalise_;
+  if (un && refus_ != WinRepar::TRefusApercu::Aucun) {
+    texte = Traduire("FicPreciRepartImpossible") + " : " + Traduire(CleRefus(refus_));
+  } else if (un) {
+    const std::uint8_t m = WinCours::Unite().Valeur(cours_[0], &TCours::ModeRepartition) & 0x7F;
+    if (m == WinRepar::ModeAucun)
+      texte = Traduire("FicPreciExplication") + "\n" + Traduire("FicPreciExplication2") + "\n" +
+              Traduire("FicPreciExplication3");
+    else if (m < std::size(CasesModePreci) && CasesModePreci[m].Bulle)
+      texte = TexteCaseMode(m) + " : " + Traduire(CasesModePreci[m].Bulle) + ".";
+  }
+  LabelExplication->setText(VersQString(texte));
+  PanelVisualisation->setVisible(!texte.empty());
+  LabelExplication->setStyleSheet(refus_ != WinRepar::TRefusApercu::Aucun
+                                      ? QStringLiteral("color: #C00000")
+                                      : QString());
 }
 
 void TFichePrecisions::ChoisirRessourcesLigne(std::size_t ligne, std::uint8_t genre) {
   TFicheChoixRessourcesPrecision choix(ligne, genre, this);
   if (choix.ShowModal() != mrOk) return;
   WinPreci::AppliquerChoixLigne(ligne, genre, choix.Choix());
+  // The séances shown follow who takes what now.
+  if (apercu_) AppliquerMode();
   ActualiserGrille();
   WinAffCours::SelectionnerCours(WinAffCours::CopierSelectionCours());
 }
@@ -703,6 +900,8 @@ void PreciserSelection() {
   TFichePrecisions fiche(cours, FenetreDeRattachement());
   fiche.ShowModal();
   WinAffCours::SelectionnerCours(cours);
+  // The course sheet shows the séances kept or undone as the window closed.
+  if (Glissement::Services.ActualiserFicheCours) Glissement::Services.ActualiserFicheCours();
 }
 
 void Initialiser() {

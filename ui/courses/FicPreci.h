@@ -14,8 +14,11 @@
 #include <utility>
 #include <vector>
 
+#include "features/services/WinRepar.h"
+#include "model/courses/WinCours.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 
+class QFrame;
 class QLabel;
 class QRect;
 class QListWidget;
@@ -37,8 +40,17 @@ class TFichePrecisions : public TXeSkinFormArrondie {
   ~TFichePrecisions() override;
 
   QLabel* LabelMessage;
+  // For a single course whose séances are not shown: what the modes do, or
+  // why the mode chosen gives no séance, or what it does.
+  QFrame* PanelVisualisation;
+  QLabel* LabelExplication;
   TXeSkinListe* ListePrecisions;
+  // Closes the window keeping what it did: the séances shown for a mode
+  // chosen here stay the course's.
   TXebsSkinButton* BoutonFermer;
+  // Closes the window giving back the courses' modes as they were when it
+  // opened, without the séances it showed.
+  TXebsSkinButton* BoutonAnnuler;
   // The default precisions of the single course given back: shown for one
   // course without distribution mode, enabled while it has precisions or
   // links with their own values (never in consultation).
@@ -90,6 +102,14 @@ class TFichePrecisions : public TXeSkinFormArrondie {
   static std::string TexteCaseMode(std::uint8_t mode);
   // The box of a mode clicked (its state before the click given).
   void CaseModeCliquee(std::uint8_t mode, std::uint8_t etatAvant);
+  // The single course split in its mode by a preview whose séances the
+  // window shows (none without mode, or when the mode gives none: the
+  // explanation then says why, and the mode goes back to none when asked).
+  void AppliquerMode(bool retirerModeRefuse = true);
+  // Séances of a preview are shown.
+  bool ApercuAffiche() const { return apercu_; }
+  // Why the last preview made no séance.
+  WinRepar::TRefusApercu RefusApercu() const { return refus_; }
 
  private:
   void DefinirColonnes();
@@ -97,7 +117,20 @@ class TFichePrecisions : public TXeSkinFormArrondie {
   void DessinerCrayon(TZemCustomList& li, const QRect& titre);
   void PlacerCasesModes(int largeur);
   void PreparerEditeur();
+  void showEvent(QShowEvent* e) override;
+  // The preview's séances closed and undone.
+  void RetirerApercu();
+  void AfficherExplication();
+  // The courses' modes and what goes with them given back as at opening.
+  void RetablirCours();
   std::vector<std::uint32_t> cours_;
+  // The courses as the window found them.
+  std::vector<std::pair<std::uint32_t, TCours>> avant_;
+  bool apercu_ = false;
+  // The séance editor shows a preview (not a course split before).
+  bool editeurApercu_ = false;
+  bool ouvert_ = false;
+  WinRepar::TRefusApercu refus_ = WinRepar::TRefusApercu::Aucun;
   // A single parent or child course: its séances say who takes what.
   bool personnalise_ = false;
   std::uint8_t etatCaseAvantClic_ = 0;

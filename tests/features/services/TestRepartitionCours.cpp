@@ -11,6 +11,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "features/services/CoursRepartisDeTest.h"
@@ -509,6 +510,187 @@ TEST_F(RepartitionCours, AChildCourseIsWrittenThroughItsParentWithItsSiblings) {
   std::sort(attendusFils.begin(), attendusFils.end());
   EXPECT_EQ(parFils, attendusFils);
   EXPECT_EQ(WinCours::Unite().Valeur(c, &TCours::Etat), WinCours::NonPlace);
+}
+
+// A group, class or part given to a distributed course's séance: the
+// teachers' precisions follow when one change of them makes a preview give
+// each teacher what his séances hold, and nothing of the course changes
+// when none does. The copy the attempts split leaves nothing behind.
+TEST_F(RepartitionCours, APrecisionIsCompletedWhenOneChangeGivesWhatTheSeancesHold) {
+  // The precisions of a course as (teacher, genre, resource).
+  using TPrecisions = std::vector<std::tuple<std::uint32_t, std::uint8_t, std::uint32_t>>;
+  const auto precisions = [](std::uint32_t cours) {
+    TPrecisions r;
+    WinPrecision::Unite().Parcourir(0, [&] {
+      const TPrecision& p = *WinPrecision::Unite().Tampon();
+      if (p.Cours == cours) r.emplace_back(p.Professeur, p.GenreRessource, p.Ressource);
+      return false;
+    });
+    std::sort(r.begin(), r.end());
+    return r;
+  };
+  const auto lien = [](std::uint32_t cours, std::uint32_t prof) {
+    EXPECT_TRUE(L::AllerALaRelationDuCours(cours, L::Professeur, prof));
+    return L::Unite().NumeroCourant();
+  };
+  // The child of a teacher.
+  const auto fils = [](std::uint32_t pere, std::uint32_t prof) {
+    for (std::uint32_t f : WinRelationCours::CoursFils(pere))
+      if (LireFils(f).professeur == prof) return f;
+    return 0u;
+  };
+  struct Cas {
+    const char* nom;
+    // Parts Anglais and Allemand of 6A instead of the class, Anglais
+    // withdrawn from Martin and Allemand from Dupont; the resource then
+    // part G1, else class 5B.
+    bool parties;
+    // Class 5B in the course before the split, withdrawn from both.
+    bool retireeDesDeux;
+    // After the split: which teacher's séance gets the resource (the
+    // course gets it too unless it had it).
+    bool aDupont, aMartin;
+    bool reussi;
+    // The precisions for the resource after, besides those before: Dupont's
+    // or Martin's, made (true) or gone (false).
+    std::vector<std::pair<bool /*Dupont*/, bool /*made*/>> attendues;
+  };
+  const Cas cas[] = {
+      {"class 5B added, given to Dupont's séance: withdrawn from Martin", false, false, true,
+       false, true, {{false, true}}},
+      {"class 5B added, given to Martin's séance: withdrawn from Dupont", false, false, false,
+       true, true, {{true, true}}},
+      {"class 5B added, given to no séance: no change gives that", false, false, false, false,
+       false, {}},
+      {"class 5B withdrawn from both, given to Dupont's séance: his precision goes", false, true,
+       true, false, true, {{true, false}}},
+      {"part G1 added, given to Martin's séance: withdrawn from Dupont", true, false, false, true,
+       true, {{true, true}}},
+      {"part G1 added, given to Dupont's séance: only the first teacher is tried", true, false,
+       true, false, false, {}},
+  };
+  WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+  for (const Cas& x : cas) {
+    SCOPED_TRACE(x.nom);
+    std::uint32_t c = 0;
+    std::uint32_t r = e_.c5B;
+    std::uint8_t genre = L::Classe;
+    if (x.parties) {
+      c = NouveauCours();
+      Lier(c, e_.anglais, L::PartieDeClasse);
+      Lier(c, e_.allemand, L::PartieDeClasse);
+      for (std::uint32_t p : {dupont_, martin_}) Lier(c, p, L::Professeur);
+      Fixer(c, &TCours::ModeRepartition, Repar::ModeSimple);
+      Fixer(c, &TCours::Duree, 2);
+      Fixer(c, &TCours::EstExtrait, true);
+      ASSERT_TRUE(WinPrecision::CreerPrecision(lien(c, martin_), c, martin_, e_.anglais,
+                                               L::PartieDeClasse));
+      ASSERT_TRUE(WinPrecision::CreerPrecision(lien(c, dupont_), c, dupont_, e_.allemand,
+                                               L::PartieDeClasse));
+      r = e_.g1;
+      genre = L::PartieDeClasse;
+    } else {
+      c = Cours({dupont_, martin_}, Repar::ModeSimple);
+    }
+    if (x.retireeDesDeux) {
+      Lier(c, r, genre);
+      for (std::uint32_t p : {dupont_, martin_})
+        ASSERT_TRUE(WinPrecision::CreerPrecision(lien(c, p), c, p, r, genre));
+    }
+    ASSERT_TRUE(Repar::LancerRepartition(1, true, false, {c}));
+    Repar::OublierDerniereRepartition();
+    ASSERT_EQ(WinRelationCours::CoursFils(c).size(), 2u);
+    if (!x.retireeDesDeux) Lier(c, r, genre);
+    if (x.aDupont) Lier(fils(c, dupont_), r, genre);
+    if (x.aMartin) Lier(fils(c, martin_), r, genre);
+    const TPrecisions avant = precisions(c);
+    auto image = Image();
+    image.erase("PRECISION");
+    const std::uint32_t courant = fils(c, dupont_);
+    ASSERT_TRUE(WinCours::AllerAuCours(courant));
+    EXPECT_EQ(Repar::CompleterPrecisionsRessource(genre, r), x.reussi);
+    EXPECT_EQ(WinCours::Unite().NumeroCourant(), courant);
+    auto apres = Image();
+    apres.erase("PRECISION");
+    EXPECT_EQ(apres, image) << "the attempts left something behind";
+    TPrecisions attendu = avant;
+    for (const auto& [dupont, garde] : x.attendues) {
+      const auto p = std::make_tuple(dupont ? dupont_ : martin_, genre, r);
+      if (garde) attendu.push_back(p);
+      else std::erase(attendu, p);
+    }
+    std::sort(attendu.begin(), attendu.end());
+    EXPECT_EQ(precisions(c), attendu);
+    if (x.reussi) {
+      ASSERT_TRUE(WinCours::AllerAuCours(c));
+      EXPECT_TRUE(Repar::DistributionConforme()) << "the séances follow the precisions again";
+    }
+    EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+    WinCours::SupprimerCours(c, true);
+  }
+}
+
+// The séance editor giving a class to a séance: the precision that lets
+// the séances follow is made, and the course is not out of date; a class
+// taken out completes nothing.
+TEST_F(RepartitionCours, AClassGivenToASeanceIsWithdrawnFromTheOtherTeacher) {
+  WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+  const std::uint32_t c = Cours({dupont_, martin_}, Repar::ModeSimple);
+  ASSERT_TRUE(Repar::LancerRepartition(1, true, false, {c}));
+  Repar::OublierDerniereRepartition();
+  std::uint32_t seanceDupont = 0;
+  for (std::uint32_t f : WinRelationCours::CoursFils(c))
+    if (LireFils(f).professeur == dupont_) seanceDupont = f;
+  ASSERT_NE(seanceDupont, 0u);
+  Lier(c, e_.c5B, L::Classe);
+  Lier(seanceDupont, e_.c5B, L::Classe);
+  ASSERT_TRUE(L::AllerALaRelationDuCours(c, L::Professeur, martin_));
+  const std::uint32_t lienMartin = L::Unite().NumeroCourant();
+  for (const bool nouvelle : {false, true}) {
+    SCOPED_TRACE(nouvelle);
+    Repar::DistributionPerimee = false;
+    Repar::IndicateursPersonnalisation[1] = false;
+    ASSERT_TRUE(WinCours::AllerAuCours(seanceDupont));
+    Repar::ActualiserApresChangementEleves(nouvelle, e_.c5B, L::Classe, dupont_);
+    EXPECT_EQ(WinPrecision::ExistePrecision(lienMartin, L::Classe, e_.c5B), nouvelle);
+    EXPECT_EQ(Repar::DistributionPerimee, !nouvelle);
+  }
+}
+
+// Why a preview of a course in a mode makes no child: the reason the
+// precisions window shows.
+TEST_F(RepartitionCours, APreviewRefusedSaysWhy) {
+  struct Cas {
+    const char* nom;
+    std::vector<std::uint32_t> profs;
+    std::uint8_t mode;
+    std::int32_t duree;
+    bool groupeOuvert;
+    Repar::TRefusApercu attendu;
+  };
+  const Cas cas[] = {
+      {"two teachers, simple", {dupont_, martin_}, Repar::ModeSimple, 2, false,
+       Repar::TRefusApercu::Aucun},
+      {"a group left to both teachers", {dupont_, martin_}, Repar::ModeSimple, 2, true,
+       Repar::TRefusApercu::Precisions},
+      {"alternated over more teachers than places", {dupont_, martin_}, Repar::ModeAlterne, 1,
+       false, Repar::TRefusApercu::DureeTropCourte},
+      {"one teacher in a mode of several", {dupont_}, Repar::ModeSimple, 2, false,
+       Repar::TRefusApercu::Professeurs},
+      {"two teachers in a mode of one", {dupont_, martin_}, Repar::ModeAUnProf, 2, false,
+       Repar::TRefusApercu::RessourcesInadaptees},
+      {"one teacher, one class, one place, alternated over its halves", {dupont_},
+       Repar::ModeAUnProf, 1, false, Repar::TRefusApercu::DureeTropCourte},
+      {"no mode", {dupont_, martin_}, Repar::ModeAucun, 2, false,
+       Repar::TRefusApercu::ModeImpossible},
+  };
+  for (const Cas& x : cas) {
+    SCOPED_TRACE(x.nom);
+    const std::uint32_t c = Cours(x.profs, x.mode, x.duree);
+    if (x.groupeOuvert) Lier(c, e_.soutien, L::Groupe);
+    EXPECT_EQ(Repar::RefusApercu(c, x.mode), x.attendu);
+    WinCours::SupprimerCours(c, true);
+  }
 }
 
 }  // namespace

@@ -12,10 +12,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "framework/Traduction.h"
+#include "model/UniteTable.h"
 #include "model/courses/WinPeriode.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
@@ -24,6 +26,7 @@
 #include "model/relations/WinRelationCours.h"
 #include "model/resources/WinPonderation.h"
 #include "features/services/WinRepar.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/courses/FicPreci.h"
 #include "ui/courses/WinPreci.h"
 #include "ui/grids/EcoleGrilles.h"
@@ -579,6 +582,131 @@ TEST(FichePrecisions, TheAlternationAndWeightingChoosersOfferNone) {
   ponderer = gardePonderer;
   choisir = gardeChoisir;
   WinDomaine::PeriodeSelectionnee = 0;
+}
+
+// Every record of every table, as bytes by record number.
+std::map<std::string, std::map<std::uint32_t, std::vector<std::uint8_t>>> ImageDeLaBase() {
+  std::map<std::string, std::map<std::uint32_t, std::vector<std::uint8_t>>> image;
+  for (TUniteTable* u : UniteTable::Unites()) {
+    if (u->Brute() || !u->Handle()) continue;
+    const std::uint32_t taille = u->Description().TailleArticle;
+    u->Parcourir(0, [&] {
+      const auto* r = static_cast<const std::uint8_t*>(u->Handle());
+      image[u->Nom()][u->NumeroCourant()] = std::vector<std::uint8_t>(r, r + taille);
+      return false;
+    });
+  }
+  return image;
+}
+
+// A mode chosen in the window on one course of two teachers: its séances
+// are made at once; "Annuler" gives the base back as it was, "Fermer" keeps
+// them when the mode was chosen here, and drops them when they were only
+// the look of the mode the course had already.
+TEST(FichePrecisions, TheSeancesOfAModeChosenAreKeptOnlyWhenTheWindowIsValidated) {
+  struct Cas {
+    const char* nom;
+    std::uint8_t modeAvant;
+    std::vector<std::uint8_t> cases;  // the boxes clicked in turn
+    bool annule;
+    std::size_t seancesGardees;  // 0: the base as it was
+  };
+  const Cas cas[] = {
+      {"simple chosen, cancelled", 0, {WinRepar::ModeSimple}, true, 0},
+      {"simple chosen, validated", 0, {WinRepar::ModeSimple}, false, 2},
+      {"alternated chosen, validated", 0, {WinRepar::ModeAlterne}, false, 4},
+      {"alternated, then simple, cancelled", 0, {WinRepar::ModeAlterne, WinRepar::ModeSimple},
+       true, 0},
+      {"simple, then none, validated", 0, {WinRepar::ModeSimple, WinRepar::ModeAucun}, false, 0},
+      {"opened in simple, only looked at", WinRepar::ModeSimple, {}, false, 0},
+      {"opened in simple, alternated chosen, cancelled", WinRepar::ModeSimple,
+       {WinRepar::ModeAlterne}, true, 0},
+  };
+  for (const Cas& x : cas) {
+    SCOPED_TRACE(x.nom);
+    EcoleGrilles e;
+    WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
+    WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+    WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
+    const std::uint32_t c = e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Classe, e.c5B}});
+    if (x.modeAvant != 0) {
+      ASSERT_TRUE(WinCours::ModifierModeRepartitionCours(c, x.modeAvant));
+    }
+    const auto avant = ImageDeLaBase();
+    {
+      TFichePrecisions fiche({c});
+      fiche.show();
+      EXPECT_EQ(fiche.ApercuAffiche(), x.modeAvant != 0) << "the mode the course had is shown";
+      for (const std::uint8_t m : x.cases) {
+        fiche.CasesModes[m]->click();
+        EXPECT_EQ(fiche.ApercuAffiche(), m != 0) << static_cast<int>(m);
+        const std::size_t attendus = m == WinRepar::ModeAlterne ? 4 : m == WinRepar::ModeSimple ? 2 : 0;
+        EXPECT_EQ(WinRelationCours::CoursFils(c).size(), attendus) << static_cast<int>(m);
+      }
+      (x.annule ? fiche.BoutonAnnuler : fiche.BoutonFermer)->click();
+      fiche.hide();
+    }
+    if (x.seancesGardees == 0) {
+      EXPECT_EQ(ImageDeLaBase(), avant);
+      EXPECT_EQ(WinCours::Unite().Valeur(c, &TCours::Parente), WinCours::CoursSimple);
+    } else {
+      EXPECT_EQ(WinRelationCours::CoursFils(c).size(), x.seancesGardees);
+      EXPECT_EQ(WinCours::Unite().Valeur(c, &TCours::Parente), WinCours::CoursPereDeFils);
+      EXPECT_EQ(WinCours::Unite().Valeur(c, &TCours::ModeRepartition), x.cases.back());
+      // Kept: no later undo takes them.
+      WinRepar::AnnulerDerniereRepartition();
+      EXPECT_EQ(WinRelationCours::CoursFils(c).size(), x.seancesGardees);
+    }
+    WinDomaine::PeriodeSelectionnee = 0;
+  }
+}
+
+// The explanation over the grid of one course: what the modes do while it
+// has none, what its mode does while its séances are shown, and why a mode
+// gives none (a mode chosen then going back to none, the mode the course
+// had kept).
+TEST(FichePrecisions, TheExplanationSaysWhatTheModeDoesOrWhyItGivesNoSeance) {
+  struct Cas {
+    const char* nom;
+    bool groupe;  // a group left to both teachers
+    std::uint8_t modeAvant;
+    std::uint8_t choisi;
+    const char* debut;  // how the explanation starts
+    std::uint8_t modeApres;
+  };
+  const Cas cas[] = {
+      {"no mode", false, 0, WinRepar::ModeAucun, "Un mode de répartition partage", 0},
+      {"simple shown", false, 0, WinRepar::ModeSimple, "Std : Chaque professeur prend sa part", 1},
+      {"simple chosen, a group of both teachers", true, 0, WinRepar::ModeSimple,
+       "Répartition impossible : un groupe, une partie de classe ou une salle reste", 0},
+      {"opened in simple, a group of both teachers", true, WinRepar::ModeSimple, 0,
+       "Répartition impossible : un groupe, une partie de classe ou une salle reste", 1},
+  };
+  for (const Cas& x : cas) {
+    SCOPED_TRACE(x.nom);
+    EcoleGrilles e;
+    WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
+    WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+    WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
+    std::vector<std::pair<std::uint8_t, std::uint32_t>> liens = {
+        {L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Classe, e.c5B}};
+    if (x.groupe) liens.emplace_back(L::Groupe, e.groupe);
+    const std::uint32_t c = e.Cours(e.Francais, 2, AB, liens);
+    if (x.modeAvant != 0) {
+      ASSERT_TRUE(WinCours::ModifierModeRepartitionCours(c, x.modeAvant));
+    }
+    TFichePrecisions fiche({c});
+    fiche.show();
+    if (x.choisi != 0) fiche.CasesModes[x.choisi]->click();
+    EXPECT_TRUE(fiche.PanelVisualisation->isVisible());
+    EXPECT_TRUE(fiche.LabelExplication->text().startsWith(VersQString(x.debut)))
+        << DepuisQString(fiche.LabelExplication->text());
+    EXPECT_EQ(WinCours::Unite().Valeur(c, &TCours::ModeRepartition), x.modeApres);
+    EXPECT_EQ(fiche.CasesModes[x.modeApres]->State(), TCheckBoxState::cbChecked);
+    fiche.BoutonAnnuler->click();
+    fiche.hide();
+    WinDomaine::PeriodeSelectionnee = 0;
+  }
 }
 
 }  // namespace
