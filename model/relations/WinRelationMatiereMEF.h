@@ -87,7 +87,9 @@ ZEM_MODIFIER_TABLE(EffectifParGroupe, RelationMatiereMEF, Courante, ChampEffecti
 // (each class of the formation keeps a service that suits the relation:
 // the one it had, another it finds, or a new one) and into the services of
 // the planned classes (those shared with other relations split off first,
-// then the changed ones regrouped with an equal one of their class).
+// then the changed ones regrouped with an equal one of their class), and
+// into its structures. The table's setter of each of these fields is the
+// same change: whoever goes through it gets the change carried over.
 bool ModifierMatiereRelationMatiereMEFCourante(std::uint32_t matiere);
 bool ModifierPonderationRelationMatiereMEFCourante(std::uint32_t ponderation);
 bool ModifierModaliteDElectionRelationMatiereMEFCourante(std::uint8_t modalite);

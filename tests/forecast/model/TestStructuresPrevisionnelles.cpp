@@ -713,6 +713,50 @@ TEST_F(StructuresPrevisionnelles, ANewWeightingModalityOrSubjectIsFollowedByTheS
   EXPECT_TRUE(TablesIncorrectes().empty());
 }
 
+// The table's own setter of a relation's field (as any caller may use it)
+// carries the change over as the field's routine does: after a subject is
+// deleted, a relation given another subject, weighting, modality,
+// discipline or class duration through it is in the structures of its new
+// values, and every check holds (a structure left with the old subject
+// failed its level coherence).
+TEST_F(StructuresPrevisionnelles, TheTablesSetterOfARelationsFieldCarriesItToTheStructures) {
+  ST::CreerStructuresPRV();
+  ASSERT_TRUE(WinPonderation::CreerPonderation(1234, false));
+  const std::uint32_t ponderation = WinPonderation::Unite().NumeroCourant();
+  ASSERT_TRUE(WinMatiere::Unite().Supprimer(histoire_, false));
+  ASSERT_TRUE(TablesIncorrectes().empty());
+  const struct {
+    std::uint32_t relation;
+    std::uint8_t champ;
+    std::uint32_t valeur;
+  } cas[] = {{latinA_, RM::ChampMatiere, francais_},
+             {francaisB_, RM::ChampPonderation, ponderation},
+             {mathsA_, RM::ChampModaliteDElection, 1},
+             {mathsB_, RM::ChampDiscipline, dLettres_},
+             {francaisA_, RM::ChampDureeClasseEtablissement, 150},
+             {mathsB_, RM::ChampDureeDedoubleeEtablissement, 0}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << "relation " << c.relation << ", field " << int(c.champ));
+    ASSERT_TRUE(RM::AllerALaRelationMatiereMEF(c.relation));
+    if (c.champ == RM::ChampModaliteDElection)
+      ASSERT_TRUE(RM::Unite().Modifier(c.champ, static_cast<std::uint8_t>(c.valeur)));
+    else
+      ASSERT_TRUE(RM::Unite().Modifier(c.champ, c.valeur));
+    // Each kind it is taught in: the one structure of its values; none else.
+    for (const std::uint8_t genre : {std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{2}}) {
+      const std::uint32_t s = StructureDe(c.relation, genre);
+      ASSERT_TRUE(RM::AllerALaRelationMatiereMEF(c.relation));
+      if (ST::DureeDuGenreRelationMatiereMEFCourante(genre) == 0) {
+        EXPECT_EQ(s, 0u) << "kind " << int(genre);
+        continue;
+      }
+      ASSERT_TRUE(ST::ChercherStructurePRVDeLaRelationMatiereMEFCourante(genre)) << int(genre);
+      EXPECT_EQ(s, ST::Unite().NumeroCourant()) << "kind " << int(genre);
+    }
+    EXPECT_TRUE(TablesIncorrectes().empty());
+  }
+}
+
 // A formation's new headcount, typed on it or on a list of formations, goes
 // to those of its subjects that still had the old one, emptying the counts
 // drawn from it; a subject given its own headcount, another formation's
