@@ -672,7 +672,6 @@ void TerminerLectureRelationsMatiereMEFAncienFormat() {
     Xi::Modifier(Unite().Handle());
     if (mere != n) CreerLien(mere, n);
   }
-  RecalculerRelationsMatiereMEF();
 }
 
 // ---- Changes carried over into the services
@@ -1032,12 +1031,102 @@ bool ModifierDureeDedoubleeEtAjusterRelationMatiereMEFCourante(std::uint32_t min
          ModifierDureeDedoubleeEtablissementRelationMatiereMEFCourante(minutes);
 }
 
+namespace {
+
+// The structures of a relation with a real head count, in two groups (the
+// split kind, the others): the number of relation links they hold, the sum
+// of those relations' formations' head counts, the real head count of the
+// last one.
+struct TPartEffectif {
+  std::uint32_t Relations = 0, SommeMEF = 0, Reel = 0;
+  // An even share of the gap between the formations' head counts and the
+  // real one; 0 when one of the three is 0.
+  std::uint32_t Part() const {
+    if (Relations == 0 || SommeMEF == 0 || Reel == 0) return 0;
+    return (SommeMEF > Reel ? SommeMEF - Reel : Reel - SommeMEF) / Relations;
+  }
+  // The head count of a relation whose formation has `mef` students: the
+  // share added when the school expects more than the formations hold,
+  // taken away when fewer (never below 0).
+  std::uint32_t Effectif(std::uint32_t mef) const {
+    const std::uint32_t part = Part();
+    if (SommeMEF <= Reel) return mef + part;
+    return part < mef ? mef - part : 0;
+  }
+};
+
+std::uint32_t EffectifDuMEF(std::uint32_t mef) {
+  return static_cast<std::uint32_t>(std::max(WinMEF::EffectifMEFMEF(mef), 0));
+}
+
+void PartsEffectif(std::uint32_t relation, TPartEffectif& classe, TPartEffectif& dedoublee) {
+  namespace RS = WinRelationStructureMatiereMEF;
+  std::vector<std::uint32_t> structures;
+  RS::ParcourirStructuresDeLaRelationMatiereMEF(relation, [&structures] {
+    structures.push_back(WinStructurePRV::Unite().NumeroCourant());
+    return false;
+  });
+  for (const std::uint32_t s : structures) {
+    TStructurePRV st{};
+    if (!WinStructurePRV::Unite().CopierArticle(s, &st) || st.EffectifReel == 0) continue;
+    TPartEffectif& p = st.GenreDuree == WinStructurePRV::GenreDedoublee ? dedoublee : classe;
+    RS::ParcourirRelationsMatiereMEFDeLaStructurePRV(s, [&p] {
+      ++p.Relations;
+      p.SommeMEF += EffectifDuMEF(Unite().Tampon()->MEF);
+      return false;
+    });
+    p.Reel = st.EffectifReel;
+  }
+}
+
+// The current relation, taught both in class and in split groups whose
+// structures share out their real head counts differently, divided in two:
+// it keeps the class duration with the class head count; a copy takes the
+// split duration, the split head count and the split structures, a daughter
+// of the same mother (or its own mother).
+void Diviser(std::uint32_t relation, std::uint32_t effectifClasse, std::uint32_t effectifDedoublee) {
+  R r = *Unite().Tampon();
+  const std::uint32_t dedoublee = r.DureeDedoubleeEtablissement;
+  Unite().Tampon()->DureeDedoubleeEtablissement = 0;
+  Unite().Tampon()->Effectif = effectifClasse;
+  Xi::Modifier(Unite().Handle());
+  const std::uint32_t mere = r.RelationMatiereMEF;
+  R& copie = *Unite().Tampon();
+  copie = r;
+  copie.DureeClasseEtablissement = 0;
+  copie.DureeDedoubleeEtablissement = dedoublee;
+  copie.Effectif = effectifDedoublee;
+  copie.RelationMatiereMEF = 0;
+  if (!Unite().InsererCourant()) return;
+  const std::uint32_t n = Unite().NumeroCourant();
+  const bool fille = mere != 0 && mere != relation;
+  Unite().Tampon()->RelationMatiereMEF = fille ? mere : n;
+  Xi::Modifier(Unite().Handle());
+  if (fille) CreerLien(mere, n);
+  namespace RS = WinRelationStructureMatiereMEF;
+  std::vector<std::uint32_t> liens;
+  RS::ParcourirStructuresDeLaRelationMatiereMEF(relation, [&liens] {
+    if (WinStructurePRV::Unite().Tampon()->GenreDuree == WinStructurePRV::GenreDedoublee)
+      liens.push_back(RS::Unite().NumeroCourant());
+    return false;
+  });
+  // The new link first: a structure left without a link would go.
+  for (const std::uint32_t l : liens) {
+    const std::uint32_t structure = RS::Unite().Valeur(l, &TRelationStructureMatiereMEF::StructurePRV);
+    RS::CreerRelationStructureMatiereMEF(structure, n);
+    RS::SupprimerRelationStructureMatiereMEF(l, false);
+  }
+}
+
+}  // namespace
+
 void RecalculerRelationsMatiereMEF() {
   std::vector<std::uint32_t> relations;
   ParcourirRelationsMatiereMEF(0, [&] {
     relations.push_back(Unite().NumeroCourant());
     return false;
   });
+  TGardePosition garde(Unite());
   for (const std::uint32_t n : relations) {
     if (!AllerALaRelationMatiereMEF(n)) continue;
     R& r = *Unite().Tampon();
@@ -1047,10 +1136,26 @@ void RecalculerRelationsMatiereMEF() {
                        : WinDiscipline::NumeroDisciplineParDefaut();
     r.EffectifParGroupe =
         static_cast<std::uint32_t>(WinMatiere::EffectifParGroupeMatiere(r.Matiere));
-    // The head count of a relation without one: its formation's, the shares
-    // of its structures waiting for the structures' tables.
-    if (r.Effectif == 0)
-      r.Effectif = static_cast<std::uint32_t>(std::max(WinMEF::EffectifMEFMEF(r.MEF), 0));
+    Xi::Modifier(Unite().Handle());
+    // A relation with a head count keeps it; one without takes its
+    // formation's, with the share of its structures' real head counts.
+    if (r.Effectif != 0) continue;
+    TPartEffectif classe, dedoublee;
+    PartsEffectif(n, classe, dedoublee);
+    if (!AllerALaRelationMatiereMEF(n)) continue;
+    R& s = *Unite().Tampon();
+    const std::uint32_t mef = EffectifDuMEF(s.MEF);
+    const std::uint32_t c = s.DureeClasseEtablissement, d = s.DureeDedoubleeEtablissement;
+    if (c != 0 && d != 0 && dedoublee.Part() != classe.Part()) {
+      Diviser(n, classe.Effectif(mef), dedoublee.Effectif(mef));
+      continue;
+    }
+    if (c != 0)
+      s.Effectif = classe.Effectif(mef);
+    else if (d != 0)
+      s.Effectif = dedoublee.Effectif(mef);
+    else
+      s.Effectif = mef;
     Xi::Modifier(Unite().Handle());
   }
 }
