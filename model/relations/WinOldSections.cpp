@@ -913,6 +913,9 @@ void DefinirApresLecture() {
     if (Version::EstAnterieure(Version::VersionBase, {9, 0, 0}))
       WinRelationStructureMatiereMEF::TerminerLectureRelationsStructureMatiereMEFAncienFormat();
   });
+  // The relations' head counts take the shares of their structures' real
+  // head counts, so once every structure holds its relations.
+  etape(265, "EFFECTIFSRELATIONMATIEREMEF", &WinRelationMatiereMEF::RecalculerRelationsMatiereMEF);
   etape(270, "STRUCTUREPRV", &WinStructurePRV::TerminerLectureStructuresPRVAncienFormat);
   etape(280, "GEP", nullptr);
   etape(290, "ELEVE", &WinEleve::TraduireLieuPaysEleves);

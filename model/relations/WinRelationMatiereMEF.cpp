@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -254,17 +256,33 @@ void ApresSuppression(std::uint32_t numero) {
   WinServiceClassePrev::AjouterRelationMatiereMEFAuxClassesPrev(laissee.Mere);
 }
 
+// The setters of the fields whose change is carried over into the forecast
+// services, the planned classes' services and the structures (below): the
+// writing notes what the carrying over needs of the record as it was, the
+// effect carries the change over once written.
+template <class V>
+std::function<void(R&, const V&)> EcritureReportee(V R::*membre);
+TOptionsModificateur OptionsReport(std::uint8_t champ);
+
 TDescriptionTable Description() {
   TDescripteur<R> t(NomTable, CodeTable, "RelationMatiereMEF", "RelationMatiereMEF",
                     "la relationMatiereMEF");
-  t.Modificateur(ChampMatiere, &R::Matiere)
+  // Whoever changes a relation's subject, weighting, discipline, election
+  // modality, establishment durations or switch through the table's setter
+  // gets the change carried over as by the routines of each field.
+  t.Modificateur(ChampMatiere, &R::Matiere, EcritureReportee(&R::Matiere),
+                 OptionsReport(ChampMatiere))
       .Modificateur(ChampDureeMinimum, &R::DureeMinimum)
       .Modificateur(ChampDureeMaximum, &R::DureeMaximum)
       .Modificateur(ChampDureeDedoublee, &R::DureeDedoublee)
-      .Modificateur(ChampDureeReduiteEtablissement, &R::DureeReduiteEtablissement)
-      .Modificateur(ChampDesactivee, &R::Desactivee)
-      .Modificateur(ChampPonderation, &R::Ponderation)
-      .Modificateur(ChampDiscipline, &R::Discipline)
+      .Modificateur(ChampDureeReduiteEtablissement, &R::DureeReduiteEtablissement,
+                    EcritureReportee(&R::DureeReduiteEtablissement),
+                    OptionsReport(ChampDureeReduiteEtablissement))
+      .Modificateur(ChampDesactivee, &R::Desactivee, OptionsReport(ChampDesactivee))
+      .Modificateur(ChampPonderation, &R::Ponderation, EcritureReportee(&R::Ponderation),
+                    OptionsReport(ChampPonderation))
+      .Modificateur(ChampDiscipline, &R::Discipline, EcritureReportee(&R::Discipline),
+                    OptionsReport(ChampDiscipline))
       // A new headcount empties the counts of classes and groups made from
       // the old one: those of the class and split structures, of the split
       // ones for a new number of students per group.
@@ -274,9 +292,14 @@ TDescriptionTable Description() {
       .Modificateur(ChampEffectifParGroupe, &R::EffectifParGroupe,
                     OptionsEffectif(&R::EffectifParGroupe,
                                     &WinRelationStructureMatiereMEF::ViderStructuresGroupesRelationMatiereMEFCourante))
-      .Modificateur(ChampDureeClasseEtablissement, &R::DureeClasseEtablissement)
-      .Modificateur(ChampDureeDedoubleeEtablissement, &R::DureeDedoubleeEtablissement)
-      .Modificateur(ChampModaliteDElection, &R::ModaliteDElection);
+      .Modificateur(ChampDureeClasseEtablissement, &R::DureeClasseEtablissement,
+                    EcritureReportee(&R::DureeClasseEtablissement),
+                    OptionsReport(ChampDureeClasseEtablissement))
+      .Modificateur(ChampDureeDedoubleeEtablissement, &R::DureeDedoubleeEtablissement,
+                    EcritureReportee(&R::DureeDedoubleeEtablissement),
+                    OptionsReport(ChampDureeDedoubleeEtablissement))
+      .Modificateur(ChampModaliteDElection, &R::ModaliteDElection,
+                    EcritureReportee(&R::ModaliteDElection), OptionsReport(ChampModaliteDElection));
   // The relations of a deleted subject or formation go with it; those of a
   // deleted weighting or discipline take the default one.
   t.Reference(&R::Matiere, "NumeroMatiere", "MATIERE",
@@ -649,7 +672,6 @@ void TerminerLectureRelationsMatiereMEFAncienFormat() {
     Xi::Modifier(Unite().Handle());
     if (mere != n) CreerLien(mere, n);
   }
-  RecalculerRelationsMatiereMEF();
 }
 
 // ---- Changes carried over into the services
@@ -744,28 +766,157 @@ void RegrouperServicesClassePrev() {
       [] { return SCP::RegrouperServiceClassePrevAction(); });
 }
 
-// The scheme of the changes carried over: the planned-class services of the
-// relation alone set apart, the field changed, the forecast services
-// following, then the planned-class services (`classesPrev` on the list).
+// What a change carried over noted before its write: the relation, its
+// record as it was, and its planned-class services standing for it alone
+// (those it shared with other relations split off first).
+struct TChangementEnCours {
+  std::uint32_t Relation = 0;
+  R Avant{};
+  std::unique_ptr<TListe> Propres;
+};
+std::vector<TChangementEnCours> changementsEnCours;
+
 template <class V>
-bool ChangerEtReporter(std::uint8_t champ, V R::*membre, V valeur,
-                       const std::function<void()>& ecrirePrevisionnel,
-                       const std::function<void(TListeNumeros&)>& classesPrev) {
-  if (!Unite().Handle() || Unite().NumeroCourant() == 0) return false;
+std::function<void(R&, const V&)> EcritureReportee(V R::*membre) {
+  return [membre](R& article, const V& valeur) {
+    const std::uint32_t relation = Unite().NumeroCourant();
+    if (relation != 0) {
+      // A note left by a write that failed is dropped.
+      std::erase_if(changementsEnCours,
+                    [relation](const TChangementEnCours& c) { return c.Relation == relation; });
+      TChangementEnCours c{relation, article, std::make_unique<TListe>()};
+      SCP::ServicesClassePrevPropresDeLaRelationMatiereMEFCourante(c.Propres->L);
+      changementsEnCours.push_back(std::move(c));
+      // The split may have used the buffer: the record is read again.
+      Unite().AllerA(relation);
+    }
+    article.*membre = valeur;
+  };
+}
+
+// The change of a field of the current relation, written, carried over: the
+// forecast services standing for the relation follow it, the planned-class
+// services noted before the write take the new value and are regrouped with
+// an equal one of their class, the structures follow.
+void Reporter(std::uint8_t champ) {
   const std::uint32_t relation = Unite().NumeroCourant();
-  TListe propres;
-  SCP::ServicesClassePrevPropresDeLaRelationMatiereMEFCourante(propres.L);
+  if (relation == 0) return;
+  TChangementEnCours note;
+  for (auto c = changementsEnCours.rbegin(); c != changementsEnCours.rend(); ++c)
+    if (c->Relation == relation) {
+      note = std::move(*c);
+      changementsEnCours.erase(std::next(c).base());
+      break;
+    }
+  TListe vide;
+  TListeNumeros& propres = note.Propres ? note.Propres->L : vide.L;
+  const R r = *Unite().Tampon();
+  if (champ == ChampDesactivee) {
+    // Switched off, it leaves the planned classes' services; switched on,
+    // every planned class of its formation gets a service for it.
+    if (r.Desactivee)
+      SCP::RetirerRelationMatiereMEFCouranteDesServicesClassePrev();
+    else
+      SCP::AjouterRelationMatiereMEFCouranteAuxClassesPrev();
+    Unite().AllerA(relation);
+    return;
+  }
+  if (champ == ChampDiscipline) {
+    WinRelationStructureMatiereMEF::ChangerDisciplineStructuresRelationMatiereMEFCourante(
+        note.Relation != 0 ? note.Avant.Discipline : r.Discipline, r.Discipline);
+    Unite().AllerA(relation);
+    {
+      TListe services;
+      for (const std::uint32_t s : ServicesPrevisionnels(relation))
+        Traces::InsererTrie(s, services.L);
+      SP::ModifierDisciplineServicesPrevisionnels(services.L, r.Discipline);
+    }
+    Unite().AllerA(relation);
+    SCP::ModifierDisciplineServicesClassePrev(propres, r.Discipline);
+    Unite().AllerA(relation);
+    RegrouperServicesClassePrev();
+    Unite().AllerA(relation);
+    return;
+  }
+  std::function<void()> previsionnel, classesPrev;
+  std::uint8_t genre = 0xFF;  // the kind of an establishment duration
+  switch (champ) {
+    case ChampMatiere:
+      previsionnel = [&r] { EcrireServicePrevisionnel(&TServicePrevisionnel::Matiere, r.Matiere); };
+      classesPrev = [&] { SCP::ModifierMatiereServicesClassePrev(propres, r.Matiere); };
+      break;
+    case ChampPonderation:
+      previsionnel = [&r] {
+        EcrireServicePrevisionnel(&TServicePrevisionnel::Ponderation, r.Ponderation);
+      };
+      classesPrev = [&] { SCP::ModifierPonderationServicesClassePrev(propres, r.Ponderation); };
+      break;
+    case ChampModaliteDElection:
+      previsionnel = [&r] {
+        EcrireServicePrevisionnel(&TServicePrevisionnel::ModaliteDElection, r.ModaliteDElection);
+      };
+      classesPrev = [&] {
+        SCP::ModifierModaliteDElectionServicesClassePrev(propres, r.ModaliteDElection);
+      };
+      break;
+    case ChampDureeClasseEtablissement:
+      genre = WinStructurePRV::GenreClasse;
+      previsionnel = [&r] {
+        WinServicePrev::ModifierDureeClasseServicePrevisionnelCourant(r.DureeClasseEtablissement);
+      };
+      classesPrev = [&] {
+        SCP::ModifierDureeClasseServicesClassePrev(
+            propres, static_cast<std::int32_t>(r.DureeClasseEtablissement));
+      };
+      break;
+    case ChampDureeDedoubleeEtablissement:
+      genre = WinStructurePRV::GenreDedoublee;
+      previsionnel = [&r] {
+        WinServicePrev::ModifierDureeDedoubleeServicePrevisionnelCourant(
+            r.DureeDedoubleeEtablissement);
+      };
+      classesPrev = [&] {
+        SCP::ModifierDureeDedoubleeServicesClassePrev(
+            propres, static_cast<std::int32_t>(r.DureeDedoubleeEtablissement));
+      };
+      break;
+    case ChampDureeReduiteEtablissement:
+      genre = WinStructurePRV::GenreReduite;
+      previsionnel = [&r] {
+        WinServicePrev::ModifierDureeReduiteServicePrevisionnelCourant(r.DureeReduiteEtablissement);
+      };
+      classesPrev = [&] {
+        SCP::ModifierDureeReduiteServicesClassePrev(
+            propres, static_cast<std::int32_t>(r.DureeReduiteEtablissement));
+      };
+      break;
+    default:
+      return;
+  }
   Unite().AllerA(relation);
-  (void)membre;
-  if (!Unite().Modifier(champ, valeur)) return false;
+  ReporterSurLesServicesPrevisionnels(previsionnel);
   Unite().AllerA(relation);
-  ReporterSurLesServicesPrevisionnels(ecrirePrevisionnel);
-  Unite().AllerA(relation);
-  classesPrev(propres.L);
+  classesPrev();
   Unite().AllerA(relation);
   RegrouperServicesClassePrev();
   Unite().AllerA(relation);
-  return true;
+  // Its structures follow its new values, or, for a duration, its structure
+  // of that kind its new duration.
+  if (genre == 0xFF)
+    WinRelationStructureMatiereMEF::SuivreValeursStructuresRelationMatiereMEFCourante();
+  else
+    WinRelationStructureMatiereMEF::MettreAJourStructuresDureeRelationMatiereMEFCourante(genre);
+  Unite().AllerA(relation);
+}
+
+TOptionsModificateur OptionsReport(std::uint8_t champ) {
+  return TOptionsModificateur{.Effet = [champ] { Reporter(champ); }};
+}
+
+// A change through the field's setter, which carries it over.
+template <class V>
+bool Changer(std::uint8_t champ, const V& valeur) {
+  return Unite().Handle() && Unite().NumeroCourant() != 0 && Unite().Modifier(champ, valeur);
 }
 
 }  // namespace
@@ -773,118 +924,35 @@ bool ChangerEtReporter(std::uint8_t champ, V R::*membre, V valeur,
 bool ModifierMatiereRelationMatiereMEFCourante(std::uint32_t matiere) {
   if (!WinMatiere::ExisteMatiere(matiere) || matiere == WinMatiere::NumeroMatiereParDefaut())
     return false;
-  if (!ChangerEtReporter<std::uint32_t>(
-      ChampMatiere, &R::Matiere, matiere,
-      [matiere] { EcrireServicePrevisionnel(&TServicePrevisionnel::Matiere, matiere); },
-      [matiere](TListeNumeros& l) { SCP::ModifierMatiereServicesClassePrev(l, matiere); }))
-    return false;
-  // Its structures follow its new values.
-  WinRelationStructureMatiereMEF::SuivreValeursStructuresRelationMatiereMEFCourante();
-  return true;
+  return Changer(ChampMatiere, matiere);
 }
 
 bool ModifierPonderationRelationMatiereMEFCourante(std::uint32_t ponderation) {
-  if (!WinPonderation::ExistePonderation(ponderation)) return false;
-  if (!ChangerEtReporter<std::uint32_t>(
-      ChampPonderation, &R::Ponderation, ponderation,
-      [ponderation] { EcrireServicePrevisionnel(&TServicePrevisionnel::Ponderation, ponderation); },
-      [ponderation](TListeNumeros& l) { SCP::ModifierPonderationServicesClassePrev(l, ponderation); }))
-    return false;
-  // Its structures follow its new values.
-  WinRelationStructureMatiereMEF::SuivreValeursStructuresRelationMatiereMEFCourante();
-  return true;
+  return WinPonderation::ExistePonderation(ponderation) && Changer(ChampPonderation, ponderation);
 }
 
 bool ModifierModaliteDElectionRelationMatiereMEFCourante(std::uint8_t modalite) {
-  if (!ChangerEtReporter<std::uint8_t>(
-      ChampModaliteDElection, &R::ModaliteDElection, modalite,
-      [modalite] {
-        EcrireServicePrevisionnel(&TServicePrevisionnel::ModaliteDElection, modalite);
-      },
-      [modalite](TListeNumeros& l) { SCP::ModifierModaliteDElectionServicesClassePrev(l, modalite); }))
-    return false;
-  // Its structures follow its new values.
-  WinRelationStructureMatiereMEF::SuivreValeursStructuresRelationMatiereMEFCourante();
-  return true;
+  return Changer(ChampModaliteDElection, modalite);
 }
 
 bool ModifierDureeClasseEtablissementRelationMatiereMEFCourante(std::uint32_t minutes) {
-  if (!ChangerEtReporter<std::uint32_t>(
-      ChampDureeClasseEtablissement, &R::DureeClasseEtablissement, minutes,
-      [minutes] { WinServicePrev::ModifierDureeClasseServicePrevisionnelCourant(minutes); },
-      [minutes](TListeNumeros& l) {
-        SCP::ModifierDureeClasseServicesClassePrev(l, static_cast<std::int32_t>(minutes));
-      }))
-    return false;
-  // The relation's structure of that kind follows its new duration.
-  WinRelationStructureMatiereMEF::MettreAJourStructuresDureeRelationMatiereMEFCourante(0);
-  return true;
+  return Changer(ChampDureeClasseEtablissement, minutes);
 }
 
 bool ModifierDureeDedoubleeEtablissementRelationMatiereMEFCourante(std::uint32_t minutes) {
-  if (!ChangerEtReporter<std::uint32_t>(
-      ChampDureeDedoubleeEtablissement, &R::DureeDedoubleeEtablissement, minutes,
-      [minutes] { WinServicePrev::ModifierDureeDedoubleeServicePrevisionnelCourant(minutes); },
-      [minutes](TListeNumeros& l) {
-        SCP::ModifierDureeDedoubleeServicesClassePrev(l, static_cast<std::int32_t>(minutes));
-      }))
-    return false;
-  // The relation's structure of that kind follows its new duration.
-  WinRelationStructureMatiereMEF::MettreAJourStructuresDureeRelationMatiereMEFCourante(1);
-  return true;
+  return Changer(ChampDureeDedoubleeEtablissement, minutes);
 }
 
 bool ModifierDureeReduiteEtablissementRelationMatiereMEFCourante(std::uint32_t minutes) {
-  if (!ChangerEtReporter<std::uint32_t>(
-      ChampDureeReduiteEtablissement, &R::DureeReduiteEtablissement, minutes,
-      [minutes] { WinServicePrev::ModifierDureeReduiteServicePrevisionnelCourant(minutes); },
-      [minutes](TListeNumeros& l) {
-        SCP::ModifierDureeReduiteServicesClassePrev(l, static_cast<std::int32_t>(minutes));
-      }))
-    return false;
-  // The relation's structure of that kind follows its new duration.
-  WinRelationStructureMatiereMEF::MettreAJourStructuresDureeRelationMatiereMEFCourante(2);
-  return true;
+  return Changer(ChampDureeReduiteEtablissement, minutes);
 }
 
 bool ModifierDisciplineRelationMatiereMEFCourante(std::uint32_t discipline) {
-  if (!WinDiscipline::ExisteDiscipline(discipline) || !Unite().Handle() ||
-      Unite().NumeroCourant() == 0)
-    return false;
-  const std::uint32_t relation = Unite().NumeroCourant();
-  const std::uint32_t ancienne = Unite().Tampon()->Discipline;
-  TListe propres;
-  SCP::ServicesClassePrevPropresDeLaRelationMatiereMEFCourante(propres.L);
-  Unite().AllerA(relation);
-  if (!Unite().Modifier(ChampDiscipline, discipline)) return false;
-  Unite().AllerA(relation);
-  WinRelationStructureMatiereMEF::ChangerDisciplineStructuresRelationMatiereMEFCourante(ancienne,
-                                                                                       discipline);
-  Unite().AllerA(relation);
-  {
-    TListe services;
-    for (const std::uint32_t s : ServicesPrevisionnels(relation)) Traces::InsererTrie(s, services.L);
-    SP::ModifierDisciplineServicesPrevisionnels(services.L, discipline);
-  }
-  Unite().AllerA(relation);
-  SCP::ModifierDisciplineServicesClassePrev(propres.L, discipline);
-  Unite().AllerA(relation);
-  RegrouperServicesClassePrev();
-  Unite().AllerA(relation);
-  return true;
+  return WinDiscipline::ExisteDiscipline(discipline) && Changer(ChampDiscipline, discipline);
 }
 
 bool ModifierDesactiveeRelationMatiereMEFCourante(bool desactivee) {
-  if (!Unite().Handle() || Unite().NumeroCourant() == 0) return false;
-  const std::uint32_t relation = Unite().NumeroCourant();
-  if (!Unite().Modifier(ChampDesactivee, desactivee)) return false;
-  Unite().AllerA(relation);
-  if (desactivee)
-    SCP::RetirerRelationMatiereMEFCouranteDesServicesClassePrev();
-  else
-    SCP::AjouterRelationMatiereMEFCouranteAuxClassesPrev();
-  Unite().AllerA(relation);
-  return true;
+  return Changer(ChampDesactivee, desactivee);
 }
 
 bool ModifierDureeClasseEtablissementRelationMatiereMEF(std::uint32_t relation,
@@ -963,12 +1031,102 @@ bool ModifierDureeDedoubleeEtAjusterRelationMatiereMEFCourante(std::uint32_t min
          ModifierDureeDedoubleeEtablissementRelationMatiereMEFCourante(minutes);
 }
 
+namespace {
+
+// The structures of a relation with a real head count, in two groups (the
+// split kind, the others): the number of relation links they hold, the sum
+// of those relations' formations' head counts, the real head count of the
+// last one.
+struct TPartEffectif {
+  std::uint32_t Relations = 0, SommeMEF = 0, Reel = 0;
+  // An even share of the gap between the formations' head counts and the
+  // real one; 0 when one of the three is 0.
+  std::uint32_t Part() const {
+    if (Relations == 0 || SommeMEF == 0 || Reel == 0) return 0;
+    return (SommeMEF > Reel ? SommeMEF - Reel : Reel - SommeMEF) / Relations;
+  }
+  // The head count of a relation whose formation has `mef` students: the
+  // share added when the school expects more than the formations hold,
+  // taken away when fewer (never below 0).
+  std::uint32_t Effectif(std::uint32_t mef) const {
+    const std::uint32_t part = Part();
+    if (SommeMEF <= Reel) return mef + part;
+    return part < mef ? mef - part : 0;
+  }
+};
+
+std::uint32_t EffectifDuMEF(std::uint32_t mef) {
+  return static_cast<std::uint32_t>(std::max(WinMEF::EffectifMEFMEF(mef), 0));
+}
+
+void PartsEffectif(std::uint32_t relation, TPartEffectif& classe, TPartEffectif& dedoublee) {
+  namespace RS = WinRelationStructureMatiereMEF;
+  std::vector<std::uint32_t> structures;
+  RS::ParcourirStructuresDeLaRelationMatiereMEF(relation, [&structures] {
+    structures.push_back(WinStructurePRV::Unite().NumeroCourant());
+    return false;
+  });
+  for (const std::uint32_t s : structures) {
+    TStructurePRV st{};
+    if (!WinStructurePRV::Unite().CopierArticle(s, &st) || st.EffectifReel == 0) continue;
+    TPartEffectif& p = st.GenreDuree == WinStructurePRV::GenreDedoublee ? dedoublee : classe;
+    RS::ParcourirRelationsMatiereMEFDeLaStructurePRV(s, [&p] {
+      ++p.Relations;
+      p.SommeMEF += EffectifDuMEF(Unite().Tampon()->MEF);
+      return false;
+    });
+    p.Reel = st.EffectifReel;
+  }
+}
+
+// The current relation, taught both in class and in split groups whose
+// structures share out their real head counts differently, divided in two:
+// it keeps the class duration with the class head count; a copy takes the
+// split duration, the split head count and the split structures, a daughter
+// of the same mother (or its own mother).
+void Diviser(std::uint32_t relation, std::uint32_t effectifClasse, std::uint32_t effectifDedoublee) {
+  R r = *Unite().Tampon();
+  const std::uint32_t dedoublee = r.DureeDedoubleeEtablissement;
+  Unite().Tampon()->DureeDedoubleeEtablissement = 0;
+  Unite().Tampon()->Effectif = effectifClasse;
+  Xi::Modifier(Unite().Handle());
+  const std::uint32_t mere = r.RelationMatiereMEF;
+  R& copie = *Unite().Tampon();
+  copie = r;
+  copie.DureeClasseEtablissement = 0;
+  copie.DureeDedoubleeEtablissement = dedoublee;
+  copie.Effectif = effectifDedoublee;
+  copie.RelationMatiereMEF = 0;
+  if (!Unite().InsererCourant()) return;
+  const std::uint32_t n = Unite().NumeroCourant();
+  const bool fille = mere != 0 && mere != relation;
+  Unite().Tampon()->RelationMatiereMEF = fille ? mere : n;
+  Xi::Modifier(Unite().Handle());
+  if (fille) CreerLien(mere, n);
+  namespace RS = WinRelationStructureMatiereMEF;
+  std::vector<std::uint32_t> liens;
+  RS::ParcourirStructuresDeLaRelationMatiereMEF(relation, [&liens] {
+    if (WinStructurePRV::Unite().Tampon()->GenreDuree == WinStructurePRV::GenreDedoublee)
+      liens.push_back(RS::Unite().NumeroCourant());
+    return false;
+  });
+  // The new link first: a structure left without a link would go.
+  for (const std::uint32_t l : liens) {
+    const std::uint32_t structure = RS::Unite().Valeur(l, &TRelationStructureMatiereMEF::StructurePRV);
+    RS::CreerRelationStructureMatiereMEF(structure, n);
+    RS::SupprimerRelationStructureMatiereMEF(l, false);
+  }
+}
+
+}  // namespace
+
 void RecalculerRelationsMatiereMEF() {
   std::vector<std::uint32_t> relations;
   ParcourirRelationsMatiereMEF(0, [&] {
     relations.push_back(Unite().NumeroCourant());
     return false;
   });
+  TGardePosition garde(Unite());
   for (const std::uint32_t n : relations) {
     if (!AllerALaRelationMatiereMEF(n)) continue;
     R& r = *Unite().Tampon();
@@ -978,10 +1136,26 @@ void RecalculerRelationsMatiereMEF() {
                        : WinDiscipline::NumeroDisciplineParDefaut();
     r.EffectifParGroupe =
         static_cast<std::uint32_t>(WinMatiere::EffectifParGroupeMatiere(r.Matiere));
-    // The head count of a relation without one: its formation's, the shares
-    // of its structures waiting for the structures' tables.
-    if (r.Effectif == 0)
-      r.Effectif = static_cast<std::uint32_t>(std::max(WinMEF::EffectifMEFMEF(r.MEF), 0));
+    Xi::Modifier(Unite().Handle());
+    // A relation with a head count keeps it; one without takes its
+    // formation's, with the share of its structures' real head counts.
+    if (r.Effectif != 0) continue;
+    TPartEffectif classe, dedoublee;
+    PartsEffectif(n, classe, dedoublee);
+    if (!AllerALaRelationMatiereMEF(n)) continue;
+    R& s = *Unite().Tampon();
+    const std::uint32_t mef = EffectifDuMEF(s.MEF);
+    const std::uint32_t c = s.DureeClasseEtablissement, d = s.DureeDedoubleeEtablissement;
+    if (c != 0 && d != 0 && dedoublee.Part() != classe.Part()) {
+      Diviser(n, classe.Effectif(mef), dedoublee.Effectif(mef));
+      continue;
+    }
+    if (c != 0)
+      s.Effectif = classe.Effectif(mef);
+    else if (d != 0)
+      s.Effectif = dedoublee.Effectif(mef);
+    else
+      s.Effectif = mef;
     Xi::Modifier(Unite().Handle());
   }
 }

@@ -87,7 +87,9 @@ ZEM_MODIFIER_TABLE(EffectifParGroupe, RelationMatiereMEF, Courante, ChampEffecti
 // (each class of the formation keeps a service that suits the relation:
 // the one it had, another it finds, or a new one) and into the services of
 // the planned classes (those shared with other relations split off first,
-// then the changed ones regrouped with an equal one of their class).
+// then the changed ones regrouped with an equal one of their class), and
+// into its structures. The table's setter of each of these fields is the
+// same change: whoever goes through it gets the change carried over.
 bool ModifierMatiereRelationMatiereMEFCourante(std::uint32_t matiere);
 bool ModifierPonderationRelationMatiereMEFCourante(std::uint32_t ponderation);
 bool ModifierModaliteDElectionRelationMatiereMEFCourante(std::uint8_t modalite);
@@ -180,15 +182,21 @@ bool ModifierDureesRelationMatiereMEFCourante(std::uint32_t minimum, std::uint32
 // the difference, a range becomes that fixed duration; the establishment's
 // split duration follows when it was the former split part.
 bool ModifierDureeDedoubleeEtAjusterRelationMatiereMEFCourante(std::uint32_t minutes);
-// After an old base is converted: each relation takes its subject's
-// discipline and group head count, and one without a head count its
-// formation's.
+// After an old base is converted, once its structures hold their
+// relations: each relation takes its subject's discipline and group head
+// count, and one without a head count its formation's, plus or minus an
+// even share of the gap between the real head count of its structures and
+// the sum of their formations' (class structures for the class duration,
+// split ones for the split duration). A relation taught in both, whose two
+// shares differ, is divided in two: a copy takes the split duration and
+// the split structures.
 void RecalculerRelationsMatiereMEF();
 
 // After an old-format base is read: the formations of relations read by
 // their places become the records read for them (a relation whose
 // formation was not read goes), the mothers likewise, each daughter tied to
-// its mother; every other relation is its own mother.
+// its mother; every other relation is its own mother. The recomputation
+// above follows once the structures' links are made.
 void TerminerLectureRelationsMatiereMEFAncienFormat();
 
 // ---- Walks (positions kept; the first action answering true ends them; an

@@ -19,6 +19,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "BaseDeTest.h"
@@ -39,9 +40,12 @@
 #include "model/relations/WinOldSections.h"
 #include "model/relations/WinPays.h"
 #include "model/relations/WinPreference.h"
+#include "forecast/model/WinRelationStructureMatiereMEF.h"
+#include "forecast/model/WinStructurePRV.h"
 #include "model/relations/WinRelationClasseMatiere.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/relations/WinRelationFamille.h"
+#include "model/relations/WinRelationMatiereMEF.h"
 #include "model/relations/WinStatut.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinDiscipline.h"
@@ -52,6 +56,7 @@
 #include "model/resources/WinLieu.h"
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinNiveau.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
@@ -932,6 +937,128 @@ TEST_F(BaseAncienFormat, EveryTruncationEndsInTheFailureMessageAndLeavesNoBase) 
     EXPECT_EQ(LireFichier(Fichier("Coupe.ZEM")), coupe) << n;
   }
   EXPECT_EQ(dialogues_, 0);
+}
+
+
+// An old base converted: each subject-formation relation without a head
+// count takes its formation's (30 and 20 students) plus or minus an even
+// share of the gap between the real head count of its structures and the
+// sum of their formations' (50 here, for two relations); a relation taught
+// in class and in split groups whose two shares differ is divided in two,
+// the copy taking the split duration, its head count and the split
+// structure. Each case is a subject taught in both formations.
+TEST_F(BaseAncienFormat, AConvertedBasesRelationsTakeTheShareOfTheirStructuresHeadCounts) {
+  namespace RM = WinRelationMatiereMEF;
+  struct Ligne {
+    std::uint32_t classe, dedoublee, effectif;
+    bool operator==(const Ligne&) const = default;
+  };
+  using Lignes = std::vector<Ligne>;
+  struct Cas {
+    const char* code;
+    std::uint32_t classe, dedoublee;  // the relations' establishment durations
+    std::uint32_t reelClasse, reelDedoublee;
+    std::uint32_t effectif;  // the relations' head count in the file
+    Lignes a, b;             // (class, split, head count) of each relation after
+  };
+  const Cas cas[] = {
+      {"PLUS", 60, 0, 56, 0, 0, {{60, 0, 33}}, {{60, 0, 23}}},
+      {"MOINS", 60, 0, 44, 0, 0, {{60, 0, 27}}, {{60, 0, 17}}},
+      {"PEU", 60, 0, 10, 0, 0, {{60, 0, 10}}, {{60, 0, 0}}},
+      {"SANSREEL", 60, 0, 0, 0, 0, {{60, 0, 30}}, {{60, 0, 20}}},
+      {"GARDE", 60, 0, 56, 0, 12, {{60, 0, 12}}, {{60, 0, 12}}},
+      {"DEDOUBLE", 0, 60, 0, 60, 0, {{0, 60, 35}}, {{0, 60, 25}}},
+      {"EGAL", 60, 30, 56, 56, 0, {{60, 30, 33}}, {{60, 30, 23}}},
+      {"DIVISE", 60, 30, 56, 60, 0, {{60, 0, 33}, {0, 30, 35}}, {{60, 0, 23}, {0, 30, 25}}},
+  };
+  bases_.Nouvelle();
+  ASSERT_TRUE(WinNiveau::CreerNiveau("Seconde"));
+  const std::uint32_t niveau = WinNiveau::Unite().NumeroCourant();
+  const auto mef = [niveau](const char* code, std::int32_t effectif) {
+    EXPECT_TRUE(WinMEF::CreerMEF(code, "001", code, code, false));
+    WinMEF::Unite().Tampon()->Niveau = niveau;
+    EXPECT_TRUE(Xi::Modifier(WinMEF::Unite().Handle()));
+    EXPECT_TRUE(WinMEF::ModifierEffectifMEFMEFCourant(effectif));
+  };
+  mef("20010", 30);
+  mef("20011", 20);
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(WinMatiere::CreerMatiere(c.code, c.code));
+    const std::uint32_t matiere = WinMatiere::Unite().NumeroCourant();
+    for (const char* code : {"20010", "20011"}) {
+      ASSERT_TRUE(WinMEF::AllerAuMEFDeCodes(code, "001"));
+      ASSERT_TRUE(RM::CreerRelationMatiereMEF(0, matiere, WinMEF::Unite().NumeroCourant(), false));
+      TRelationMatiereMEF& r = *RM::Unite().Tampon();
+      r.DureeClasseEtablissement = c.classe;
+      r.DureeDedoubleeEtablissement = c.dedoublee;
+      r.Effectif = c.effectif;
+      ASSERT_TRUE(Xi::Modifier(RM::Unite().Handle()));
+    }
+  }
+  WinStructurePRV::CreerStructuresPRV();
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(WinMatiere::AllerALaMatiereDeCode(c.code));
+    WinStructurePRV::ParcourirStructuresPRVDeLaMatiere(WinMatiere::Unite().NumeroCourant(), [&c] {
+      TStructurePRV& s = *WinStructurePRV::Unite().Tampon();
+      s.EffectifReel = s.GenreDuree == WinStructurePRV::GenreDedoublee ? c.reelDedoublee : c.reelClasse;
+      Xi::Modifier(WinStructurePRV::Unite().Handle());
+      return false;
+    });
+  }
+  std::vector<SectionDonnee> sections;
+  for (const char* table : {"NIVEAU", "MATIERE", "MEF", "RELATIONMATIEREMEF", "STRUCTUREPRV",
+                            "RELATIONSTRUCTUREMATIEREMEF"}) {
+    std::uint32_t nombre = 0;
+    std::vector<std::uint8_t> octets = Enregistrements(table, nombre);
+    sections.push_back({table, std::move(octets), nombre});
+  }
+  EcrireFichier(Fichier("Relations.ZEM"), BaseAncienneAvec(V(12, 0, 9, 1), sections));
+  bases_.Liberer(0);
+  choix_ = {"RelationsConverti"};
+  EXPECT_FALSE(WinFichier::OuvrirBase(Fichier("Relations.ZEM")));
+  ASSERT_FALSE(WinOldFichier::EchecLecture) << ::testing::PrintToString(Textes());
+  // The relations of a subject in a formation, in their numbers' order; the
+  // kinds of their structures stand for the durations they have.
+  const auto lignes = [](const char* mefCode, std::uint32_t matiere) {
+    Lignes v;
+    EXPECT_TRUE(WinMEF::AllerAuMEFDeCodes(mefCode, "001"));
+    RM::ParcourirRelationsMatiereMEFDuMEF(WinMEF::Unite().NumeroCourant(), [&] {
+      const TRelationMatiereMEF r = *RM::Unite().Tampon();
+      if (r.Matiere != matiere) return false;
+      v.push_back({r.DureeClasseEtablissement, r.DureeDedoubleeEtablissement, r.Effectif});
+      std::vector<std::uint8_t> genres, attendus;
+      WinRelationStructureMatiereMEF::ParcourirStructuresDeLaRelationMatiereMEFCourante([&] {
+        genres.push_back(WinStructurePRV::Unite().Tampon()->GenreDuree);
+        return false;
+      });
+      if (r.DureeClasseEtablissement != 0) attendus.push_back(WinStructurePRV::GenreClasse);
+      if (r.DureeDedoubleeEtablissement != 0) attendus.push_back(WinStructurePRV::GenreDedoublee);
+      std::sort(genres.begin(), genres.end());
+      EXPECT_EQ(genres, attendus) << "relation " << RM::Unite().NumeroCourant();
+      return false;
+    });
+    std::sort(v.begin(), v.end(), [](const Ligne& x, const Ligne& y) {
+      return std::tie(y.classe, y.dedoublee) < std::tie(x.classe, x.dedoublee);
+    });
+    return v;
+  };
+  const auto texte = [](const Lignes& v) {
+    std::string t;
+    for (const Ligne& l : v)
+      t += "(" + std::to_string(l.classe) + ", " + std::to_string(l.dedoublee) + ", " +
+           std::to_string(l.effectif) + ") ";
+    return t;
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.code);
+    ASSERT_TRUE(WinMatiere::AllerALaMatiereDeCode(c.code));
+    const std::uint32_t matiere = WinMatiere::Unite().NumeroCourant();
+    const Lignes a = lignes("20010", matiere), b = lignes("20011", matiere);
+    EXPECT_TRUE(a == c.a) << texte(a);
+    EXPECT_TRUE(b == c.b) << texte(b);
+  }
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+  ASSERT_TRUE(WinFichier::FermerBaseCourante());
 }
 
 }  // namespace

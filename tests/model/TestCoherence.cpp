@@ -494,7 +494,7 @@ TEST_F(Coherence, EveryTableHoldsUnderARandomSequenceOfOperations) { Lancer(); }
 // and the records they refer to.
 TEST_F(Coherence, EveryTableHoldsWithFormationsServicesAndStructures) {
   formations_ = true;
-  Lancer({1, 2, 4, 5});
+  Lancer({1, 2, 3, 4, 5});
 }
 
 // The faults the sequences met that are mended, each as its seed and the
@@ -637,6 +637,9 @@ TEST_F(Coherence, TheFaultsFoundWithFormationsStayMended) {
   const TCas cas[] = {
       {3, {5272351591037744503ull}, "a planned class's father deleted alone"},
       {3, {16010901422300698321ull}, "a father's only link to a relation deleted alone"},
+      {3,
+       {2035769178910817362ull, 10277127662973945250ull},
+       "a subject deleted, then a relation's subject changed through the table's setter"},
   };
   std::vector<std::string> journal;
   for (const TCas& c : cas) {

@@ -259,6 +259,7 @@ TEST_F(MatieresDesFormations, OldFilesGiveTheirRelationsAndTheMothersOnceTheBase
     EXPECT_EQ(RM::NombreDeRelationsMatiereMEF(), 3u);
     ASSERT_TRUE(WinTranslation::MemoriserCorrespondance(WinMEF::Unite().Handle(), 1, mef_));
     RM::TerminerLectureRelationsMatiereMEFAncienFormat();
+    RM::RecalculerRelationsMatiereMEF();
     const Numeros relations = DuMEF(mef_);
     ASSERT_EQ(relations.size(), 2u);
     ASSERT_EQ(RM::NombreDeRelationsMatiereMEF(), 2u);

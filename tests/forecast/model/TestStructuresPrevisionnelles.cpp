@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "forecast/model/WinRelationDisciplineStructurePRV.h"
@@ -22,6 +23,7 @@
 #include "model/ParametresDeTest.h"
 #include "model/WinTranslation.h"
 #include "model/relations/WinRelationMatiereMEF.h"
+#include "model/relations/WinRelationRelationsMatiereMEF.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinDiscipline.h"
 #include "model/resources/WinMEF.h"
@@ -710,6 +712,99 @@ TEST_F(StructuresPrevisionnelles, ANewWeightingModalityOrSubjectIsFollowedByTheS
   EXPECT_EQ(StructureDe(latinA_, 0), latin);
   EXPECT_EQ(CopieArticle(ST::Unite(), latin).Matiere, histoire_);
   EXPECT_EQ(CopieArticle(ST::Unite(), latin).SousMatiere, histoire_);
+  EXPECT_TRUE(TablesIncorrectes().empty());
+}
+
+// The table's own setter of a relation's field (as any caller may use it)
+// carries the change over as the field's routine does: after a subject is
+// deleted, a relation given another subject, weighting, modality,
+// discipline or class duration through it is in the structures of its new
+// values, and every check holds (a structure left with the old subject
+// failed its level coherence).
+TEST_F(StructuresPrevisionnelles, TheTablesSetterOfARelationsFieldCarriesItToTheStructures) {
+  ST::CreerStructuresPRV();
+  ASSERT_TRUE(WinPonderation::CreerPonderation(1234, false));
+  const std::uint32_t ponderation = WinPonderation::Unite().NumeroCourant();
+  ASSERT_TRUE(WinMatiere::Unite().Supprimer(histoire_, false));
+  ASSERT_TRUE(TablesIncorrectes().empty());
+  const struct {
+    std::uint32_t relation;
+    std::uint8_t champ;
+    std::uint32_t valeur;
+  } cas[] = {{latinA_, RM::ChampMatiere, francais_},
+             {francaisB_, RM::ChampPonderation, ponderation},
+             {mathsA_, RM::ChampModaliteDElection, 1},
+             {mathsB_, RM::ChampDiscipline, dLettres_},
+             {francaisA_, RM::ChampDureeClasseEtablissement, 150},
+             {mathsB_, RM::ChampDureeDedoubleeEtablissement, 0}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << "relation " << c.relation << ", field " << int(c.champ));
+    ASSERT_TRUE(RM::AllerALaRelationMatiereMEF(c.relation));
+    if (c.champ == RM::ChampModaliteDElection)
+      ASSERT_TRUE(RM::Unite().Modifier(c.champ, static_cast<std::uint8_t>(c.valeur)));
+    else
+      ASSERT_TRUE(RM::Unite().Modifier(c.champ, c.valeur));
+    // Each kind it is taught in: the one structure of its values; none else.
+    for (const std::uint8_t genre : {std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{2}}) {
+      const std::uint32_t s = StructureDe(c.relation, genre);
+      ASSERT_TRUE(RM::AllerALaRelationMatiereMEF(c.relation));
+      if (ST::DureeDuGenreRelationMatiereMEFCourante(genre) == 0) {
+        EXPECT_EQ(s, 0u) << "kind " << int(genre);
+        continue;
+      }
+      ASSERT_TRUE(ST::ChercherStructurePRVDeLaRelationMatiereMEFCourante(genre)) << int(genre);
+      EXPECT_EQ(s, ST::Unite().NumeroCourant()) << "kind " << int(genre);
+    }
+    EXPECT_TRUE(TablesIncorrectes().empty());
+  }
+}
+
+// A converted base's daughter taught in class and in split groups whose
+// structures share out their real head counts differently is divided: she
+// keeps the class duration and structure, a copy, her mother's daughter too,
+// takes the split ones; a relation with a head count is left as it is.
+TEST_F(StructuresPrevisionnelles, AConvertedBasesDaughterDividedGivesHerMotherASecondDaughter) {
+  ASSERT_TRUE(WinMEF::ModifierEffectifMEFMEF(mefA_, 30));
+  ASSERT_TRUE(WinMEF::ModifierEffectifMEFMEF(mefB_, 20));
+  ST::CreerStructuresPRV();
+  ASSERT_TRUE(RM::AllerALaRelationMatiereMEF(mathsA_));
+  ASSERT_TRUE(RM::CreerFilleRelationMatiereMEFCourante());
+  const std::uint32_t fille = RM::Unite().NumeroCourant();
+  RM::Unite().Tampon()->Effectif = 0;
+  ASSERT_TRUE(Xi::Modifier(RM::Unite().Handle()));
+  ASSERT_TRUE(RM::AllerALaRelationMatiereMEF(mathsB_));
+  RM::Unite().Tampon()->Effectif = 20;
+  ASSERT_TRUE(Xi::Modifier(RM::Unite().Handle()));
+  // 50 students in the formations; 56 expected in class, 60 in split groups.
+  for (const auto& [genre, reel] : {std::pair<std::uint8_t, std::uint32_t>{0, 56}, {1, 60}}) {
+    ASSERT_NE(StructureDe(fille, genre), 0u);
+    ST::Unite().Tampon()->EffectifReel = reel;
+    ASSERT_TRUE(Xi::Modifier(ST::Unite().Handle()));
+  }
+  const std::uint32_t classe = StructureDe(fille, 0), dedoublee = StructureDe(fille, 1);
+  const std::uint32_t avant = RM::NombreDeRelationsMatiereMEF();
+  RM::RecalculerRelationsMatiereMEF();
+  ASSERT_EQ(RM::NombreDeRelationsMatiereMEF(), avant + 1);
+  const TRelationMatiereMEF f = CopieArticle(RM::Unite(), fille);
+  EXPECT_EQ(f.DureeClasseEtablissement, 180u);
+  EXPECT_EQ(f.DureeDedoubleeEtablissement, 0u);
+  EXPECT_EQ(f.Effectif, 33u);
+  EXPECT_EQ(StructureDe(fille, 0), classe);
+  EXPECT_EQ(StructureDe(fille, 1), 0u);
+  const std::vector<std::uint32_t> split = Relations(dedoublee);
+  ASSERT_EQ(split.size(), 2u);
+  const std::uint32_t copie = split[0] == mathsB_ ? split[1] : split[0];
+  const TRelationMatiereMEF c = CopieArticle(RM::Unite(), copie);
+  EXPECT_EQ(c.DureeClasseEtablissement, 0u);
+  EXPECT_EQ(c.DureeDedoubleeEtablissement, 60u);
+  EXPECT_EQ(c.Effectif, 35u);
+  EXPECT_EQ(c.Matiere, maths_);
+  EXPECT_EQ(c.MEF, mefA_);
+  EXPECT_EQ(c.RelationMatiereMEF, mathsA_);
+  EXPECT_EQ(WinRelationRelationsMatiereMEF::MereDeLaRelationMatiereMEF(copie), mathsA_);
+  EXPECT_EQ(WinRelationRelationsMatiereMEF::NombreDeFillesDeLaRelationMatiereMEF(mathsA_), 2u);
+  EXPECT_EQ(RM::Unite().Valeur(mathsB_, &TRelationMatiereMEF::Effectif), 20u);
+  EXPECT_EQ(RM::Unite().Valeur(mathsB_, &TRelationMatiereMEF::DureeDedoubleeEtablissement), 60u);
   EXPECT_TRUE(TablesIncorrectes().empty());
 }
 
