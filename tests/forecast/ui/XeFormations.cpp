@@ -305,8 +305,7 @@ TEST_F(EcransFormations, TheHideButtonShowsItsPictureAndTogglesTheSwitchedOffSer
   const QImage attendue =
       Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, "BoutonLigneActive");
   ASSERT_FALSE(attendue.isNull());
-  EXPECT_EQ(bouton.icon().pixmap(attendue.size()).toImage().convertToFormat(QImage::Format_ARGB32),
-            attendue.convertToFormat(QImage::Format_ARGB32));
+  EXPECT_EQ(bouton.icon().pixmap(attendue.size()).toImage(), QPixmap::fromImage(attendue).toImage());
   // Each click: what is shown, then the hint for the next click.
   struct Cas {
     bool afficher;
