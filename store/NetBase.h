@@ -355,6 +355,9 @@ class TNetBase : public TObject {
   const std::string& MessageEchecLecture() const { return messageEchec_; }
   // The tables of the last file read that lost records.
   const std::vector<TPerteLecture>& PertesLecture() const { return pertes_; }
+  // A reading of another kind starting (an old-format file): the losses of
+  // the file read before are not this file's.
+  void OublierPertesLecture() { pertes_.clear(); }
   // A record of the table left out by a reader because the table holds one
   // of the same key already: told with the other records not kept (by its
   // name, or counted when the record has none).

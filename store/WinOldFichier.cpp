@@ -331,6 +331,7 @@ bool LireBaseAncienFormat(const std::string& fichier) {
   Patience::ExecuterEnPatientant(texte, [&] {
     lu = Proteger(
         [&] {
+          if (TNetBase* courante = NetBase::Courante()) courante->OublierPertesLecture();
           WinBase::PreparerTables();
           struct TSections {
             TSections() { SectionsEnCours = true; }

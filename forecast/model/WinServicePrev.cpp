@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "forecast/model/WinRelationServicesPrevisionnels.h"
 #include "forecast/model/WinServicePrevisionnel.h"
 #include "framework/Crochets.h"
+#include "model/relations/StocksDeTravail.h"
 #include "model/relations/WinEffectif.h"
 #include "model/relations/WinRelationClasseMEF.h"
 #include "model/relations/WinPreference.h"
@@ -25,6 +27,9 @@
 #include "model/resources/WinModalite.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinRessource.h"
+#include "store/NetBase.h"
+#include "store/OctetsFichier.h"
+#include "store/WinOldVe.h"
 #include "store/Xi.h"
 
 namespace zem::WinServicePrev {
@@ -908,7 +913,56 @@ TServicesServicePrev ServicesParDefaut() {
   return s;
 }
 
+namespace {
+
+struct TPaireLue {
+  std::uint32_t A;
+  std::uint32_t B;
+};
+
+TStockDeTravail& PairesLuesStock() {
+  static TStockDeTravail stock(
+      "WinServicePrev/PairesLues", sizeof(TPaireLue),
+      {{true,
+        {{offsetof(TPaireLue, A), 4, Comparai::ComparaisonCardinaux},
+         {offsetof(TPaireLue, B), 4, Comparai::ComparaisonCardinaux}}},
+       {false,
+        {{offsetof(TPaireLue, B), 4, Comparai::ComparaisonCardinaux},
+         {offsetof(TPaireLue, A), 4, Comparai::ComparaisonCardinaux}}}});
+  return stock;
+}
+
+}  // namespace
+
+void LirePairesAncienFormat(TFluxFichier& flux, std::uint32_t nombre, std::string_view section) {
+  auto* paires = static_cast<TPaireLue*>(PairesLuesStock().Handle());
+  std::uint8_t octets[8];
+  for (std::uint32_t k = 0; k < nombre; ++k) {
+    WinOldVe::LireExactement(flux, octets, sizeof octets);
+    if (!paires) continue;
+    paires->A = OctetsFichier::Lire32(octets);
+    paires->B = OctetsFichier::Lire32(octets + 4);
+    if (Xi::Inserer(paires)) continue;
+    if (TNetBase* base = NetBase::Courante()) base->NoterDoublon(section, {});
+  }
+}
+
+void IgnorerPairesAncienFormat(TFluxFichier& flux, std::uint32_t nombre) {
+  std::uint8_t octets[8];
+  for (std::uint32_t k = 0; k < nombre; ++k) WinOldVe::LireExactement(flux, octets, sizeof octets);
+}
+
+std::vector<std::pair<std::uint32_t, std::uint32_t>> PairesLues() {
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> p;
+  auto* paires = static_cast<TPaireLue*>(PairesLuesStock().Handle());
+  if (!paires) return p;
+  for (bool ok = Xi::Premier(paires, 1); ok; ok = Xi::Suivant(paires, 1))
+    p.emplace_back(paires->A, paires->B);
+  return p;
+}
+
 void Initialiser() {
+  PairesLuesStock().Inscrire();
   Services = ServicesParDefaut();
   Crochets::Declarer("WinServicePrev::Services", "zem_model", Services,
                      {ZEM_CROCHET_PROVISOIRE(TServicesServicePrev, ExisteServicesGEP),
@@ -927,6 +981,6 @@ void Initialiser() {
   };
 }
 
-void Finaliser() {}
+void Finaliser() { PairesLuesStock().Liberer(); }
 
 }  // namespace zem::WinServicePrev

@@ -7,7 +7,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
+#include <utility>
 #include <vector>
+
+namespace zem {
+class TFluxFichier;
+}
 
 namespace zem::WinServicePrev {
 
@@ -177,6 +183,19 @@ bool ParcourirServicesPrevisionnelsEtClassesDeLAlignementMatiereCourant(
 // The classes sharing an alignment with a service of the class (the class
 // itself included), in their names' order, each made current.
 bool ParcourirClassesAligneesAvecLaClasse(std::uint32_t classe, const std::function<bool()>& action);
+
+// ---- The two blocks of pairs of an old-format file
+// Among the sections of the forecast services an old-format file holds two
+// blocks of 8-byte records, each two 32-bit numbers. The first is kept with
+// the base while it is open (a working store, never saved): a pair held
+// twice is kept once and counted in the reading's report under `section`,
+// where it used to stop the reading of the whole base. The second is read
+// and left. A block cut short raises the reading's error.
+void LirePairesAncienFormat(TFluxFichier& flux, std::uint32_t nombre, std::string_view section);
+void IgnorerPairesAncienFormat(TFluxFichier& flux, std::uint32_t nombre);
+// The pairs of the first block read into the current base, in the order of
+// their numbers.
+std::vector<std::pair<std::uint32_t, std::uint32_t>> PairesLues();
 
 void Initialiser();
 void Finaliser();

@@ -53,6 +53,13 @@ std::string NomModaliteElection(std::uint8_t m) {
 // created.
 std::vector<std::uint32_t> PrisEnFusion;
 
+// The formation a record of a file before 8.5 names (its place in its
+// section), noted while the record is decoded and tied to the service once
+// inserted: the formations' relations are translated only after every
+// section is read.
+std::uint32_t FormationDuServiceLu = 0;
+std::vector<std::pair<std::uint32_t, std::uint32_t>> FormationsDesServicesLus;  // (service, place)
+
 bool ServicesEgaux(const S& a, const S& b) {
   return a.EstPere == b.EstPere && a.Professeur == b.Professeur && a.Discipline == b.Discipline &&
          a.Classe == b.Classe && a.Matiere == b.Matiere && a.Modalite == b.Modalite &&
@@ -299,7 +306,12 @@ TDescriptionTable Description() {
       .Constante(&S::Professeur, 0)
       .Constante(&S::Classe, 0)
       .ApresDecodage(
-          [](const std::uint8_t* f, S& s) { return ApresDecodageAncien(f, s, 8, 0, 0, 20); });
+          [](const std::uint8_t* f, S& s) {
+            FormationDuServiceLu = 0;
+            if (!ApresDecodageAncien(f, s, 8, 0, 0, 20)) return false;
+            FormationDuServiceLu = OctetsFichier::Lire32(f + 24);
+            return true;
+          });
   t.DispositionAncienFormat(TailleAvant12, AvantVersion(10))
       .ChampBooleen(&S::EstPere, 0)
       .ChampBooleen(&S::Desactive, 1)
@@ -382,6 +394,9 @@ TDescriptionTable Description() {
   t.D.VerifierAutres = &VerifierAutres;
   // A service inserted as a father names itself.
   t.D.ApresInsertion = [] {
+    if (FormationDuServiceLu != 0)
+      FormationsDesServicesLus.emplace_back(Unite().NumeroCourant(), FormationDuServiceLu);
+    FormationDuServiceLu = 0;
     if (Courant().EstPere && Courant().NumeroServicePere != Unite().NumeroCourant()) {
       Courant().NumeroServicePere = Unite().NumeroCourant();
       Reecrire(false);
@@ -619,6 +634,31 @@ void TerminerLectureServicesPrevisionnelsAncienFormat() {
   }
 }
 
+void LierServicesLusAuxFormations() {
+  const auto lus = std::exchange(FormationsDesServicesLus, {});
+  FormationDuServiceLu = 0;
+  if (!Unite().Handle()) return;
+  auto& relations = WinRelationMatiereMEF::Unite();
+  for (const auto& [service, place] : lus) {
+    const std::uint32_t mef = UniteTable::CopieLueApres("MEF", place, 0);
+    S s{};
+    if (mef == 0 || !Unite().CopierArticle(service, &s)) continue;
+    const std::vector<std::uint32_t> candidates = relations.NumerosDeLaCle(
+        WinRelationMatiereMEF::IndexMEFMatiereModalite,
+        [&](TRelationMatiereMEF& r) {
+          r.MEF = mef;
+          r.Matiere = s.Matiere;
+          r.ModaliteDElection = s.ModaliteDElection;
+        },
+        [&](const TRelationMatiereMEF& r) {
+          return r.MEF == mef && r.Matiere == s.Matiere &&
+                 r.ModaliteDElection == s.ModaliteDElection;
+        });
+    if (!candidates.empty())
+      WinRelationServiceMatiereMEF::CreerRelationServiceMatiereMEF(service, candidates.front());
+  }
+}
+
 bool EstRelationMatiereMEFCompatibleAvecServicePrevisionnelCourant() {
   const auto& relations = WinRelationMatiereMEF::Unite();
   if (!Unite().Handle() || Unite().NumeroCourant() == 0 || relations.NumeroCourant() == 0)
@@ -742,8 +782,15 @@ bool VerifierRelationsMatiereMEFServicesPrevisionnels(bool corriger, bool signal
   return correct;
 }
 
-void Initialiser() { Unite().Reinitialiser(); }
+void Initialiser() {
+  Unite().Reinitialiser();
+  FormationDuServiceLu = 0;
+  FormationsDesServicesLus.clear();
+}
 
-void Finaliser() { Unite().LibererStocks(); }
+void Finaliser() {
+  Unite().LibererStocks();
+  FormationsDesServicesLus.clear();
+}
 
 }  // namespace zem::WinServicePrevisionnel

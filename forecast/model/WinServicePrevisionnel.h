@@ -142,6 +142,12 @@ bool VerifierRelationsMatiereMEFServicesPrevisionnels(bool corriger, bool signal
 // The forecast services of an old-format base, once every section is read:
 // fathers and alignment subjects translated, the father-son links made.
 void TerminerLectureServicesPrevisionnelsAncienFormat();
+// The services of an old-format file before 8.5 name their formation (its
+// place in its section): once the formations and their relations are read
+// and translated, each such service read is linked to the first relation of
+// that formation with its subject and election modality (none when the
+// formation has no copy or no such relation).
+void LierServicesLusAuxFormations();
 
 void Initialiser();
 void Finaliser();

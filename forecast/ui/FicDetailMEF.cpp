@@ -31,6 +31,7 @@
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/controls/vclliste.h"
 #include "ui/lists/WinPrApp.h"
+#include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
@@ -246,8 +247,9 @@ TFicheDetailMEF::TFicheDetailMEF(QWidget* parent) : TFormAffichageZEM(parent) {
   ListeDetailMef = new TXeSkinListe(PanelFenetreDetailMef);
   ListeDetailMef->setObjectName(QStringLiteral("ListeDetailMef"));
   ListeDetailMef->SetXeSkinData(Habillage(1));
-  BtnMasquerInutiles = new TXebsSkinButton(PanelFondTitreMef);
+  BtnMasquerInutiles = new TXeFlatBoutonImage(PanelFondTitreMef);
   BtnMasquerInutiles->setObjectName(QStringLiteral("BtnMasquerInutiles"));
+  BtnMasquerInutiles->ChargerGlyphe("BoutonLigneActive");
   BtnCreerSousService = new TXebsSkinButton(PanelFondDetailMef);
   BtnCreerSousService->setObjectName(QStringLiteral("BtnCreerSousService"));
   BtnSupprimer = new TXebsSkinButton(PanelFondDetailMef);
@@ -641,9 +643,9 @@ void TFicheDetailMEF::MettreAJourBoutons() {
   for (std::size_t r = 1; r <= D::NombreLignes(); ++r)
     if (D::Ligne(r)->Desactivee) desactivee = true;
   BtnSupprimer->setEnabled(desactivee && !consultation);
-  BtnMasquerInutiles->SetCaption(Traduire(D::AfficherInutilises()
-                                              ? "FicDetailMefPrvMasquerServicesInut"
-                                              : "FicDetailMefPrvAfficherServicesInut"));
+  BtnMasquerInutiles->setToolTip(VersQString(Traduire(D::AfficherInutilises()
+                                                          ? "FicDetailMefPrvMasquerServicesInut"
+                                                          : "FicDetailMefPrvAfficherServicesInut")));
   const TLigneDetailMEF* x = ListeDetailMef->NombreLignesSelectionnees() == 1 ? LigneSelectionnee()
                                                                              : nullptr;
   BtnCreerSousService->setEnabled(x && !x->Relations.empty() && !x->Desactivee &&
@@ -713,8 +715,10 @@ void TFicheDetailMEF::Disposer() {
   PanelFenetreDetailMef->setGeometry(0, 0, w, h);
   const int ht = 22;
   PanelFondTitreMef->setGeometry(0, 0, w, ht);
-  // At the title's right end, so that the title keeps its room.
-  BtnMasquerInutiles->setGeometry(std::max(w - 193, 3), 2, std::min(190, w), ht - 4);
+  // At the title's right end, so that the title's text keeps its room;
+  // centred on the title's height.
+  const int cote = ht - 2;
+  BtnMasquerInutiles->setGeometry(std::max(w - cote - 3, 3), (ht - cote) / 2, cote, cote);
   ListeDetailMef->setGeometry(0, ht + 5, w, std::max(h - ht - 5, 0));
   // Shrink the columns in rounds while the list is wider than its panel.
   for (int tours = 0; ListeDetailMef->LargeurNecessaire() > w && tours < 200; ++tours) {

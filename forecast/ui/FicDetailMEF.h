@@ -22,6 +22,7 @@ class TXeSkinListe;
 class TXeSkinPanel;
 class TXeSkinPanelTitre;
 class TXebsSkinButton;
+class TXeFlatBoutonImage;
 class TZemCustomList;
 struct TLigneDetailMEF;
 
@@ -43,7 +44,9 @@ class TFicheDetailMEF : public TFormAffichageZEM {
   QWidget* PanelFenetreDetailMef;
   TXeSkinPanelTitre* PanelFondTitreMef;
   TXeSkinListe* ListeDetailMef;
-  TXebsSkinButton* BtnMasquerInutiles;
+  // The deactivated services hidden or shown: a picture, its hint saying
+  // what a click does.
+  TXeFlatBoutonImage* BtnMasquerInutiles;
   TXebsSkinButton* BtnCreerSousService;
   TXebsSkinButton* BtnSupprimer;
 

@@ -7,6 +7,7 @@
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "forecast/model/WinRecuperationClassesPrev.h"
+#include "forecast/ui/WinPreparationListeClasse.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinPreference.h"
@@ -68,6 +69,13 @@ void TFichePreparationListeClasse::Redimensionner(TypeTailleAffichage& taille,
   TRectAffichage liste = rect;
   liste.Bottom -= HauteurBande();
   TFicheListeClasses::Redimensionner(taille, liste);
+  // The list's own columns take the widths kept with the base for the
+  // display's size and the work group it stands in.
+  namespace W = WinPreparationListeClasse;
+  for (const char* colonne : W::Colonnes)
+    if (ListeClasses->ColonneAfficheeParNom(colonne))
+      ListeClasses->SetLargeurColonneParNom(
+          colonne, W::Largeur(W::VarianteCourante(), colonne, taille.IndiceTaille));
   PanelRecuperationClassesPrevPreResize();
 }
 

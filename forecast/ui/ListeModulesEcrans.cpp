@@ -35,6 +35,7 @@
 #include "forecast/ui/WinDetailBesoin.h"
 #include "forecast/ui/WinDetailMEF.h"
 #include "forecast/ui/WinPrevisionTRMD.h"
+#include "forecast/ui/WinPreparationListeClasse.h"
 #include "forecast/ui/WinPrevisionnel.h"
 
 namespace zem {
@@ -43,6 +44,8 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
   return {
       {"WinPrevisionnel", WinPrevisionnel::Initialiser, WinPrevisionnel::Finaliser},
       {"WinDetailMEF", WinDetailMEF::Initialiser, WinDetailMEF::Finaliser},
+      {"WinPreparationListeClasse", WinPreparationListeClasse::Initialiser,
+       WinPreparationListeClasse::Finaliser},
       {"WinAffClassePrev", WinAffClassePrev::Initialiser, WinAffClassePrev::Finaliser},
       {"WinAffServiceClassePrev", WinAffServiceClassePrev::Initialiser, nullptr},
       {"WinAffPreparationRecapitulatifServiceClasse",

@@ -25,6 +25,7 @@
 #include "forecast/model/WinCoursPrevisionnel.h"
 #include "forecast/model/WinRelationStructureMatiereMEF.h"
 #include "forecast/model/WinStructurePRV.h"
+#include "forecast/model/WinServicePrev.h"
 #include "forecast/model/WinServicePrevisionnel.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPartition.h"
@@ -797,7 +798,12 @@ void DefinirSections() {
       {34, "RELATIONCLASSEMEF", 34, {}},
       {35, "MEF", 35, {}},
       {36, "SERVICEPREVISIONNEL", 36, {}},
-      {37, "WinOldSections/ServicesPrevisionnels1", 37, placeholder, false},
+      {37, "WinOldSections/ServicesPrevisionnels1", 37,
+       [](TLectureAncienne& l, std::uint32_t n) {
+         WinServicePrev::LirePairesAncienFormat(*l.Flux, n,
+                                                T("WinOldSections/ServicesPrevisionnels1"));
+       },
+       false},
       {38, "RELATIONSERVICEMATIEREMEF", 62, {}},
       {39, "LIBELLECOURS", 38, {}},
       {40, "SERVICEREPARTITION", 39, {}},
@@ -807,7 +813,11 @@ void DefinirSections() {
       {44, "RELATIONPROFNIVEAU", 43, {}},
       {45, "RELATIONPROFMATIERE", 44, {}},
       {46, "RELATIONPROFSINCOMPATIBLES", 45, {}},
-      {47, "WinOldSections/ServicesPrevisionnels2", 46, placeholder, false},
+      {47, "WinOldSections/ServicesPrevisionnels2", 46,
+       [](TLectureAncienne& l, std::uint32_t n) {
+         WinServicePrev::IgnorerPairesAncienFormat(*l.Flux, n);
+       },
+       false},
       {48, "CONTRAINTEMATIERECLASSE", 47, {}},
       {49, "STRUCTUREPRV", 48, {}},
       {50, "RELATIONREMPLACANTMATIERE", 49, {}},
@@ -908,6 +918,10 @@ void DefinirApresLecture() {
   etape(230, "MEF", &WinMEF::TraduireMEFGEPMEFs);
   etape(240, "SERVICEPREVISIONNEL",
         &WinServicePrevisionnel::TerminerLectureServicesPrevisionnelsAncienFormat);
+  // The services of files before 8.5 name their formation: once the
+  // formations' relations are read and translated, each such service is
+  // linked to its formation's relation of its subject.
+  etape(245, "RELATIONSERVICEMATIEREMEF", &WinServicePrevisionnel::LierServicesLusAuxFormations);
   etape(250, "SERVICEREPARTITION", &WinServiceRepartition::RetablirServicesPeresAncienFormat);
   etape(260, "RELATIONSTRUCTUREMATIEREMEF", [] {
     if (Version::EstAnterieure(Version::VersionBase, {9, 0, 0}))

@@ -65,6 +65,8 @@ const std::vector<SectionComptee> SectionsAnciennes = {
     {34, "RELATIONCLASSEMEF", 34},
     {35, "MEF", 35},
     {36, "SERVICEPREVISIONNEL", 36},
+    // The two blocks of pairs among the forecast services' sections.
+    {37, "PAIRES1", 37},
     {38, "RELATIONSERVICEMATIEREMEF", 62},
     {39, "LIBELLECOURS", 38},
     {40, "SERVICEREPARTITION", 39},
@@ -74,6 +76,7 @@ const std::vector<SectionComptee> SectionsAnciennes = {
     {44, "RELATIONPROFNIVEAU", 43},
     {45, "RELATIONPROFMATIERE", 44},
     {46, "RELATIONPROFSINCOMPATIBLES", 45},
+    {47, "PAIRES2", 46},
     {48, "CONTRAINTEMATIERECLASSE", 47},
     {49, "STRUCTUREPRV", 48},
     {50, "RELATIONREMPLACANTMATIERE", 49},

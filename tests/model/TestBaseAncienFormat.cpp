@@ -31,6 +31,7 @@
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "framework/Version.h"
+#include "forecast/model/WinServicePrev.h"
 #include "generateur/Generateur.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "model/UniteTable.h"
@@ -751,6 +752,55 @@ TEST_F(BaseAncienFormat, PlacesCountriesAndFormationsReadAfterTheirReferrersAreF
       if (u->Brute() || !u->Handle()) continue;
       EXPECT_TRUE(u->VerifierTable(false, false)) << u->Nom();
     }
+    ASSERT_TRUE(WinFichier::FermerBaseCourante());
+  }
+}
+
+// The two blocks of pairs among the forecast services' sections are read
+// at their size: the first kept once a pair, a pair held twice counted in
+// the reading's report; the second read and left; the sections after them
+// read as they should.
+TEST_F(BaseAncienFormat, TheBlocksOfPairsAreReadAtTheirSizeAndAPairHeldTwiceIsCounted) {
+  bases_.Nouvelle();
+  const auto paires = [](std::initializer_list<std::pair<std::uint32_t, std::uint32_t>> l) {
+    Ecriture e;
+    for (const auto& [a, b] : l) e.u32(a).u32(b);
+    return e.o;
+  };
+  Ecriture pays;
+  pays.texte("131", 3).texte("Belgique", 30).texte("Belge", 30);
+  struct Cas {
+    std::vector<SectionDonnee> sections;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> gardees;
+    std::uint32_t doublons;
+  };
+  const std::vector<Cas> cas = {
+      {{{"PAIRES1", paires({{3, 1}, {1, 2}, {3, 1}}), 3}, {"PAIRES2", paires({{9, 9}, {8, 7}}), 2}},
+       {{1, 2}, {3, 1}},
+       1},
+      {{{"PAIRES2", paires({{5, 6}}), 1}}, {}, 0},
+      {{{"PAIRES1", paires({{4, 4}}), 1}}, {{4, 4}}, 0},
+  };
+  for (std::size_t k = 0; k < cas.size(); ++k) {
+    std::vector<SectionDonnee> sections = cas[k].sections;
+    sections.push_back({"PAYS", pays.o, 1});
+    EcrireFichier(Fichier("Paires" + std::to_string(k) + ".ZEM"), BaseAncienneAvec(V(9), sections));
+  }
+  bases_.Liberer(0);
+  for (std::size_t k = 0; k < cas.size(); ++k) {
+    SCOPED_TRACE(k);
+    const std::string nom = "Paires" + std::to_string(k);
+    choix_ = {nom + "Converti"};
+    EXPECT_FALSE(WinFichier::OuvrirBase(Fichier(nom + ".ZEM")));
+    ASSERT_FALSE(WinOldFichier::EchecLecture) << ::testing::PrintToString(Textes());
+    EXPECT_TRUE(WinPays::AllerAuPaysDeNom("Belgique"));
+    // The base converted stays open: what its reading kept and reported.
+    EXPECT_EQ(WinServicePrev::PairesLues(), cas[k].gardees);
+    std::uint32_t doublons = 0;
+    for (const TPerteLecture& p : NetBase::Courante()->PertesLecture())
+      if (p.Table == Traduction::Traduire("WinOldSections/ServicesPrevisionnels1"))
+        doublons += p.DoublonsSansNom;
+    EXPECT_EQ(doublons, cas[k].doublons);
     ASSERT_TRUE(WinFichier::FermerBaseCourante());
   }
 }

@@ -563,6 +563,86 @@ TEST_F(TablesPrevisionnelles, AnOldBaseGivesItsServicesTheirFathersOnceEverySect
   EXPECT_EQ(f.Classe, classe_);
 }
 
+// The services of a file before 8.5 name their formation by its place: once
+// every section is read, each is linked to the first relation of that
+// formation with its subject and election modality. Later layouts name no
+// formation.
+TEST_F(TablesPrevisionnelles, AnOldServiceIsLinkedToItsFormationsRelationOnceEverySectionIsRead) {
+  const auto mef = [](const char* code) {
+    EXPECT_TRUE(WinMEF::CreerMEF(code, "001", code, code, false));
+    return WinMEF::Unite().NumeroCourant();
+  };
+  const auto relation = [](std::uint32_t matiere, std::uint32_t formation, std::uint8_t modalite) {
+    EXPECT_TRUE(WinRelationMatiereMEF::CreerRelationMatiereMEF(0, matiere, formation, false));
+    const std::uint32_t r = WinRelationMatiereMEF::Unite().NumeroCourant();
+    WinRelationMatiereMEF::Unite().Tampon()->ModaliteDElection = modalite;
+    Xi::Modifier(WinRelationMatiereMEF::Unite().Handle());
+    return r;
+  };
+  const std::uint32_t a = mef("20010"), b = mef("20110");
+  const std::uint32_t mathsA = relation(maths_, a, 0), optionA = relation(maths_, a, 2);
+  relation(maths_, a, 0);  // a second one of the same key: the first is taken
+  const std::uint32_t francaisB = relation(francais_, b, 0);
+  WinTranslation::CreerSiAbsent();
+  WinTranslation::MemoriserCorrespondance(WinMEF::Unite().Handle(), 1, a);
+  WinTranslation::MemoriserCorrespondance(WinMEF::Unite().Handle(), 2, b);
+  WinTranslation::MemoriserCorrespondance(WinMatiere::Unite().Handle(), 2, maths_);
+  WinTranslation::MemoriserCorrespondance(WinMatiere::Unite().Handle(), 3, francais_);
+  const auto ancienne = WinClasse::Services.ClasseDeRessourceAncienne;
+  WinClasse::Services.ClasseDeRessourceAncienne = [this](std::uint32_t rang) {
+    return rang == 3 ? classe_ : 0u;
+  };
+  struct Cas {
+    std::uint32_t formation, matiere;  // places in the old file
+    std::uint8_t modalite;
+    std::uint32_t relation;  // expected, 0 for none
+  };
+  const Cas cas[] = {
+      {1, 2, 0, mathsA},     {1, 2, 2, optionA}, {1, 3, 0, 0},  // no French in formation 1
+      {2, 3, 0, francaisB}, {0, 2, 0, 0},       {5, 2, 0, 0},  // no formation, none copied
+  };
+  std::vector<OctetsArticle> articles;
+  for (const Cas& c : cas)
+    articles.push_back(OctetsArticle(SP::TailleAvant8_5)
+                           .Octet(0, 1)
+                           .Entier(20, 3)
+                           .Entier(24, c.formation)
+                           .Entier(28, c.matiere)
+                           .Entier(40, 60)
+                           .Octet(52, c.modalite));
+  LireAncienFormat(Fichier("Services.old"), V(8, 0, 0, 0), articles,
+                   &SP::LireServicesPrevisionnelsAncienFormat);
+  // The relations are translated only after the services are read.
+  EXPECT_EQ(WinRelationServiceMatiereMEF::NombreDeRelationsServiceMatiereMEF(), 0u);
+  SP::LierServicesLusAuxFormations();
+  for (std::uint32_t rang = 1; rang <= std::size(cas); ++rang) {
+    const std::uint32_t service = UniteTable::CopieDans(SP::NomTable, rang, 0);
+    ASSERT_NE(service, 0u) << rang;
+    std::vector<std::uint32_t> liees;
+    WinRelationServiceMatiereMEF::ParcourirRelationsMatiereMEFDuService(service, [&] {
+      liees.push_back(WinRelationMatiereMEF::Unite().NumeroCourant());
+      return false;
+    });
+    const Cas& c = cas[rang - 1];
+    EXPECT_EQ(liees, c.relation ? std::vector<std::uint32_t>{c.relation}
+                                : std::vector<std::uint32_t>{})
+        << rang;
+  }
+  // A file of 8.5 holds a discipline where the older one held the
+  // formation: its services are linked to nothing.
+  const std::uint32_t liens = WinRelationServiceMatiereMEF::NombreDeRelationsServiceMatiereMEF();
+  WinTranslation::Creer();
+  WinTranslation::MemoriserCorrespondance(WinMEF::Unite().Handle(), 1, a);
+  WinTranslation::MemoriserCorrespondance(WinMatiere::Unite().Handle(), 2, maths_);
+  LireAncienFormat(Fichier("Services85.old"), V(9, 0, 0, 0),
+                   {OctetsArticle(SP::TailleAvant12).Octet(0, 1).Entier(24, 1).Entier(28, 3).Entier(
+                       32, 2).Entier(44, 60)},
+                   &SP::LireServicesPrevisionnelsAncienFormat);
+  SP::LierServicesLusAuxFormations();
+  WinClasse::Services.ClasseDeRessourceAncienne = ancienne;
+  EXPECT_EQ(WinRelationServiceMatiereMEF::NombreDeRelationsServiceMatiereMEF(), liens);
+}
+
 // A pair of an old file held twice is read once and counted in the
 // reading's report, instead of stopping the reading of the whole base.
 TEST_F(TablesPrevisionnelles, AnOldPairHeldTwiceIsReadOnceAndCounted) {

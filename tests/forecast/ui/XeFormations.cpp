@@ -37,6 +37,8 @@
 #include "ui/controls/vclliste.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/lists/FicSaisieNumerique.h"
+#include "ui/controls/Patienc2Fenetre.h"
+#include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XeNCheckBox.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XeSkinPanel.h"
@@ -283,6 +285,43 @@ TEST_F(EcransFormations, TheColumnChoiceSetsTheBasesOptionAndHidesItsColumns) {
       EXPECT_EQ(D::ColonneMasquee(col, bits), masquee) << int(col) << " " << int(bits);
     }
   option = 0;
+}
+
+// The button over the services hides or shows the switched-off services:
+// it shows its picture, not a text, and its hint tells what a click does.
+TEST_F(EcransFormations, TheHideButtonShowsItsPictureAndTogglesTheSwitchedOffServices) {
+  ASSERT_TRUE(WinMEF::CreerMEF("20010", "", "", "Seconde", true));
+  const std::uint32_t mef = WinMEF::Unite().NumeroCourant();
+  ASSERT_TRUE(RM::CreerRelationMatiereMEF(0, Maths, mef, false));
+  ASSERT_TRUE(RM::CreerRelationMatiereMEF(0, Francais, mef, false));
+  ASSERT_TRUE(RM::ModifierDesactiveeRelationMatiereMEF(RM::Unite().NumeroCourant(), true));
+  P::MEFsAffiches() = {mef};
+  D::AfficherInutilises() = true;
+  Detail->Remplir(false, true);
+  Detail->MettreAJourBoutons();
+  auto& bouton = *Detail->BtnMasquerInutiles;
+  EXPECT_TRUE(bouton.text().isEmpty());
+  ASSERT_FALSE(bouton.icon().isNull());
+  const QImage attendue =
+      Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, "BoutonLigneActive");
+  ASSERT_FALSE(attendue.isNull());
+  EXPECT_EQ(bouton.icon().pixmap(attendue.size()).toImage(), QPixmap::fromImage(attendue).toImage());
+  // Each click: what is shown, then the hint for the next click.
+  struct Cas {
+    bool afficher;
+    std::size_t lignes;
+    const char* bulle;
+  };
+  for (const Cas& c : {Cas{false, 1, "FicDetailMefPrvAfficherServicesInut"},
+                       Cas{true, 2, "FicDetailMefPrvMasquerServicesInut"},
+                       Cas{false, 1, "FicDetailMefPrvAfficherServicesInut"}}) {
+    bouton.click();
+    QApplication::processEvents();
+    EXPECT_EQ(D::AfficherInutilises(), c.afficher);
+    EXPECT_EQ(D::NombreLignesAffichees(), c.lignes) << c.bulle;
+    EXPECT_EQ(DepuisQString(bouton.toolTip()), Traduire(c.bulle));
+  }
+  D::AfficherInutilises() = true;
 }
 
 // One formation selected gives its level to the summary of the classes'

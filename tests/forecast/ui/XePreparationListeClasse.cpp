@@ -41,6 +41,7 @@
 #include "ui/XeEvenements.h"
 #include "ui/controls/ChaineQt.h"
 #include "forecast/ui/FicPreparationListeClasse.h"
+#include "forecast/ui/WinPreparationListeClasse.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinClasse.h"
 #include "store/Traces.h"
@@ -93,6 +94,33 @@ struct PreparationListeClasse : ::testing::Test, EcoleGrilles {
     return total;
   }
 };
+
+// The list's own columns take the widths kept with the base for the
+// display's size and the work group: the formations column is wider outside
+// the preparation; a width changed in the settings is the one shown.
+TEST_F(PreparationListeClasse, ItsColumnsTakeTheWidthsOfTheDisplaySizeAndWorkGroup) {
+  namespace L = WinPreparationListeClasse;
+  L::Largeurs()[L::VariantePreparation][0][Taille.IndiceTaille] = 123;
+  struct Cas {
+    std::uint8_t groupe;
+    L::TVariante variante;
+  };
+  for (const Cas& c : {Cas{2, L::VariantePreparation}, Cas{1, L::VarianteAutre}}) {
+    WinAffichage::GroupeDeTravailCourant = c.groupe;
+    Rafraichir();
+    for (const char* colonne : L::Colonnes) {
+      if (!Fenetre->ListeClasses->ColonneAfficheeParNom(colonne)) continue;
+      EXPECT_EQ(Fenetre->ListeClasses->LargeurColonneParNom(colonne),
+                L::Largeur(c.variante, colonne, Taille.IndiceTaille))
+          << colonne << " " << int(c.groupe);
+    }
+  }
+  WinAffichage::GroupeDeTravailCourant = 2;
+  Rafraichir();
+  EXPECT_EQ(Fenetre->ListeClasses->LargeurColonneParNom("ColClasseNom"), 123);
+  EXPECT_TRUE(Fenetre->ListeClasses->ColonneAfficheeParNom("ColClasseMEF"));
+  L::LignesParDefaut();
+}
 
 TEST_F(PreparationListeClasse, TheFetchButtonReplacesTheClassesAndShowsItsDate) {
   EXPECT_EQ(Fenetre->PanelTitreClasses->objectName(), QStringLiteral("PanelTitreClasses"));
