@@ -14,6 +14,8 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinViolation.h"
+#include "solver/base/ViolationsDeLaBase.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/grids/WinGrillEvaluation.h"
 #include "ui/grids/extraction/WinExtra.h"
@@ -117,6 +119,39 @@ void BM_FicheSousUnBlocTenu(benchmark::State& state) {
   WinAffCours::SelectionnerCours({});
 }
 BENCHMARK(BM_FicheSousUnBlocTenu)->Unit(benchmark::kMicrosecond);
+
+// What the grid works out when a block is taken (each drag starts with
+// it): the course evaluated, its relaxed reasons apart; on the base as
+// generated (0), then keeping its violations, found again from the placed
+// courses (1), when the evaluation reads them too.
+void BM_EvaluationDuBlocTenu(benchmark::State& state) {
+  bancs::TLyceeDesListes& l = LeLycee();
+  if (state.range(0) != 0 && !ViolationsDeLaBase::BaseAvecViolations()) {
+    WinViolation::CreerViolationParDefaut();
+    if (!ViolationsDeLaBase::Reconstruire()) {
+      state.SkipWithError("violations not found again");
+      return;
+    }
+  }
+  std::uint32_t cours = 0;
+  for (const std::uint32_t c : l.Base.Cours) {
+    TCours k{};
+    if (WinCours::Unite().CopierArticle(c, &k) && WinCours::EstPlace(k.Etat) && k.Parente == 0) {
+      cours = c;
+      break;
+    }
+  }
+  if (cours == 0) {
+    state.SkipWithError("no placed course");
+    return;
+  }
+  for (auto _ : state) {
+    WinCours::AllerAuCours(cours);
+    WinGrill::EvaluerCoursCourant(TypeDomaineHebdomadaire::Intervalle(1, 52));
+  }
+  WinGrill::OublierEvaluation();
+}
+BENCHMARK(BM_EvaluationDuBlocTenu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ExtractionParProfesseurEtMatiere(benchmark::State& state) {
   bancs::TLyceeDesListes& l = LeLycee();

@@ -82,8 +82,11 @@ void TCalculDeLaBase::Lire() {
   // seen.
   Compteur_ = NetBase::Modification(NetBase::BaseCourante);
   Modele_ = ModeleDeLaBase::ModelePartage();
+  // The subjects the user ticked class by class are the only ones whose
+  // subject rules a relaxation may lift.
   Violations_ = std::make_unique<TGestionViolationsBase>(
-      Modele_, AssouplissementsDeLaBase::AssouplissementsCourants());
+      Modele_, AssouplissementsDeLaBase::AssouplissementsCourants(),
+      &ViolationsDeLaBase::MatiereAssouplie);
   ViolationsDeLaBase::LireViolations(*Violations_);
   // A rebuild at a safe point shows its wait through the run's host.
   Violations_->Hote = &Hote_;

@@ -221,7 +221,8 @@ template <class Action>
 bool ModifierViolationsDeLaBase(Action&& action) {
   if (!BaseAvecViolations()) return true;
   const TModelePlacement m = ModeleDeLaBase::ModelePartage();
-  TGestionViolationsBase g(m, AssouplissementsDeLaBase::AssouplissementsCourants());
+  TGestionViolationsBase g(m, AssouplissementsDeLaBase::AssouplissementsCourants(),
+                           &MatiereAssouplie);
   LireViolations(g);
   action(g, m);
   return EcrireViolations(g);

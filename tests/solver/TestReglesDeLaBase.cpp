@@ -12,22 +12,24 @@
 #include "calendar/SemainesEvaluees.h"
 #include "model/courses/WinDisponibilite.h"
 #include "model/relations/WinPartition.h"
+#include "model/relations/WinPrecision.h"
+#include "model/relations/WinRelationAssouplissementMatiereRessource.h"
+#include "model/relations/WinSite.h"
 #include "model/relations/WinViolation.h"
 #include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinSalle.h"
-#include "model/relations/WinPrecision.h"
-#include "model/relations/WinSite.h"
 #include "solver/base/AssouplissementsDeLaBase.h"
 #include "solver/base/CalculDeLaBase.h"
+#include "solver/base/PlacementManuelBase.h"
 #include "solver/base/ViolationsDeLaBase.h"
+#include "solver/control/WinComplicesCoursTenu.h"
 #include "solver/control/WinGenreEchec.h"
 #include "solver/control/WinOptim.h"
 #include "solver/placement/HoteMoteur.h"
-#include "solver/base/PlacementManuelBase.h"
-#include "solver/control/WinComplicesCoursTenu.h"
 #include "solver/placement/WinEvaluation.h"
 #include "solver/placement/WinPlacement.h"
+#include "solver/placement/violations/WinDefViolations.h"
 
 // The journey table's routine that takes no record: its header declares a
 // record named as the model's journey, which this source also sees.
@@ -253,6 +255,94 @@ TEST_F(ReglesDeLaBaseTest, TheBreaksAreNoCauseOfFailureWhileRelaxationsApply) {
     EXPECT_EQ(calcul.Resolution().DeterminerGenreEchec(c, w), assouplissements);
     EXPECT_EQ(calcul.Resolution().RaisonEchec[c],
               assouplissements ? GenreEchecIndetermine : GenreEchecPlageAvecInterclasse);
+  }
+}
+
+// A rule between two subjects of a class is lifted by a calculation only
+// for the subjects the user ticked for that class: a course of the second
+// subject whose teacher is free only right after the first subject's
+// course on the same day is placed when its relaxation is applied and both
+// subjects are ticked, and stays in failure when one of them or both are
+// not, or when the relaxation is not applied.
+TEST_F(ReglesDeLaBaseTest, ACalculationLiftsASubjectRuleOnlyForTheTickedSubjects) {
+  namespace CMC = WinContrainteMatiereClasse;
+  namespace RA = WinRelationAssouplissementMatiereRessource;
+  constexpr std::uint8_t GenreClasseAssouplie = 2, AucuneRegle = 255;
+  struct Cas {
+    const char* nom;
+    std::uint8_t regle, code;
+    bool applique, premiere, seconde;  // the relaxation applied, each subject ticked
+    bool place;
+  };
+  const Cas table[] = {
+      {"same day, both ticked", CMC::MemeJournee, 15, true, true, true, true},
+      {"same day, first subject only", CMC::MemeJournee, 15, true, true, false, false},
+      {"same day, second subject only", CMC::MemeJournee, 15, true, false, true, false},
+      {"same day, none ticked", CMC::MemeJournee, 15, true, false, false, false},
+      {"same day, ticked, relaxation not applied", CMC::MemeJournee, 15, false, true, true, false},
+      {"succession, both ticked", CMC::SuccessionInterdite, 14, true, true, true, true},
+      {"succession, none ticked", CMC::SuccessionInterdite, 14, true, false, false, false},
+      {"no rule", AucuneRegle, 15, false, false, false, true},
+  };
+  TJeuDAssouplissements& jeu = AssouplissementsDeLaBase::AssouplissementsCourants();
+  // The program's one relaxation set given back as it was, whatever fails.
+  struct TRendre {
+    TJeuDAssouplissements& jeu;
+    TJeuDAssouplissements::TBloc avant{};
+    ~TRendre() { jeu.Lire(avant); }
+  } rendre{jeu};
+  jeu.Ecrire(rendre.avant);
+  const TJeuDAssouplissements::TBloc& avant = rendre.avant;
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  for (const Cas& c : table) {
+    SCOPED_TRACE(c.nom);
+    Recommencer();
+    jeu.Lire(avant);
+    const std::uint32_t a = Matiere(), b = Matiere(), k = Classe(), p = Professeur();
+    const std::uint32_t x = Cours(a, 2, {{GenreProfesseur, Professeur()}, {GenreClasse, k}});
+    const std::uint32_t y = Cours(b, 2, {{GenreProfesseur, p}, {GenreClasse, k}});
+    // The first course imposed at Monday's first place, the second among
+    // those a calculation places.
+    for (const auto& [cours, etat] :
+         {std::pair{x, WinCours::Impose}, std::pair{y, WinCours::NonPlace}}) {
+      ASSERT_TRUE(WinCours::AllerAuCours(cours));
+      const TCours k0 = *WinCours::Unite().Tampon();
+      WinCours::PlacerCoursCourant(etat, true, k0.DomainePotentiel, WinFrequence::SemaineAB,
+                                   cours == x ? 0 : k0.Place);
+    }
+    // The second teacher free only at Monday's places 2 and 3.
+    for (const auto& [debut, fin] : {std::pair{0u, 1u}, std::pair{4u, 99u}})
+      ASSERT_TRUE(WinDisponibilite::CreerDisponibilite(WinDisponibilite::GA_Professeur, p,
+                                                       WinDisponibilite::GD_IndisponibiliteDure,
+                                                       debut, fin, annee));
+    if (c.regle != AucuneRegle) {
+      ASSERT_TRUE(CMC::CreerContrainteMatiereClasse(k, a, b, c.regle, 0, false, false));
+    }
+    AvecAssouplissements();
+    // Once a week, by one.
+    auto* r = dynamic_cast<TAssouplissementSeuilSimple*>(
+        jeu.Trouver(c.code, GenreClasseAssouplie, Hebdo::Annee));
+    ASSERT_NE(r, nullptr);
+    r->Appliquer(c.applique);
+    r->Seuil = 1;
+    for (const auto& [matiere, cochee] : {std::pair{a, c.premiere}, std::pair{b, c.seconde}})
+      if (cochee) {
+        ASSERT_TRUE(RA::CreerRelationAssouplissement(c.code, GenreClasseAssouplie, k, matiere));
+      }
+
+    THoteMoteur hote;
+    TCalculDeLaBase calcul(Parametres(), hote);
+    calcul.PreparerCalcul();
+    calcul.Lancer();
+    ASSERT_TRUE(calcul.Ecrit());
+    ASSERT_TRUE(WinCours::AllerAuCours(y));
+    const TCours apres = *WinCours::Unite().Tampon();
+    EXPECT_EQ(EstEtatPlace(apres.Etat), c.place) << int{apres.Etat};
+    if (c.place) {
+      EXPECT_EQ(apres.Place, 2);
+    }
+    ASSERT_TRUE(WinCours::AllerAuCours(x));
+    EXPECT_EQ(WinCours::Unite().Tampon()->Place, 0) << "the imposed course stays";
   }
 }
 
