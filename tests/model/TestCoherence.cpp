@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "BaseDeTest.h"
+#include "forecast/model/WinCoursPrevisionnel.h"
 #include "framework/Ensemble.h"
 #include "generateur/Generateur.h"
 #include "model/UniteTable.h"
@@ -270,6 +271,13 @@ class Coherence : public ::testing::Test {
     if (SemainesDeCours(u, m) && WinCours::Unite().AllerA(numero) &&
         WinCours::EstPlace(WinCours::Unite().Tampon()->Etat))
       return "weeks of placed COURS " + std::to_string(numero) + " left to the placement";
+    // A forecast course's level follows from its service's class or its
+    // alignment, and its four parallel tables of pieces are written together
+    // from its service's minutes: only those routines set them, never one
+    // field to another course's value.
+    if (&u == &WinCoursPrevisionnel::Unite())
+      return "level and pieces of COURSPREVISIONNEL " + std::to_string(numero) +
+             " left to its service";
     if (!u.AllerA(autre)) return "no record";
     const auto* article = static_cast<const std::uint8_t*>(u.Handle());
     std::vector<std::uint8_t> valeur(article + m.Memoire, article + m.Memoire + m.Taille);
@@ -494,7 +502,7 @@ TEST_F(Coherence, EveryTableHoldsUnderARandomSequenceOfOperations) { Lancer(); }
 // and the records they refer to.
 TEST_F(Coherence, EveryTableHoldsWithFormationsServicesAndStructures) {
   formations_ = true;
-  Lancer({1, 2, 3, 4, 5});
+  Lancer({1, 2, 3, 4, 5, 8, 9});
 }
 
 // The faults the sequences met that are mended, each as its seed and the
@@ -640,6 +648,12 @@ TEST_F(Coherence, TheFaultsFoundWithFormationsStayMended) {
       {3,
        {2035769178910817362ull, 10277127662973945250ull},
        "a subject deleted, then a relation's subject changed through the table's setter"},
+      {9,
+       {12122477453702136684ull},
+       "a forecast course's level set apart from its service's class"},
+      {8,
+       {17173995617572963386ull, 7019718666290461675ull, 4146611604028395169ull},
+       "a forecast course's lengths set apart from its numbers of pieces"},
   };
   std::vector<std::string> journal;
   for (const TCas& c : cas) {
