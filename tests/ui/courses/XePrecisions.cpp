@@ -36,6 +36,7 @@
 #include "ui/menu/FicSelec.h"
 #include "ui/resources/classes/WinAffClasse.h"
 #include "ui/resources/teachers/WinAffProfesseur.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/controls/vclliste.h"
 #include "ui/skin/XeSkinListe.h"
 #include "support/ReponsesScriptees.h"
@@ -623,7 +624,7 @@ TEST(FichePrecisions, ACellTextIsCutWithDotsUntilItFits) {
 TEST(FichePrecisions, ATextTooLongForItsCellIsCutAndShownWholeAsAHint) {
   EcoleGrilles e;
   AfficherAnnee();
-  const std::string longue = "Mathematiques et sciences experimentales";
+  const std::string longue = "Mathematiques et sciences exp.";
   ASSERT_TRUE(WinMatiere::ModifierLibelleMatiere(e.Maths, longue));
   const std::uint32_t c = e.Cours(e.Francais, 2, AB,
                                   {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Classe, e.c5B}});
@@ -675,7 +676,7 @@ TEST(FichePrecisions, ATextTooLongForItsCellIsCutAndShownWholeAsAHint) {
       QMouseEvent ev(QEvent::MouseMove, QPointF(x.ici), QPointF(vue->mapToGlobal(x.ici)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
       QApplication::sendEvent(vue, &ev);
-      EXPECT_EQ(vue->toolTip().toStdString(), x.bulle);
+      EXPECT_EQ(vue->toolTip(), VersQString(x.bulle));
     }
   }
   FicPreci::Services = gardes;
