@@ -2,11 +2,13 @@
 
 #include <QCursor>
 #include <QFrame>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
 #include <QListWidget>
 #include <QRect>
 #include <QShowEvent>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -177,6 +179,26 @@ constexpr int HauteurGroupeModes = 46;
 
 TFichePrecisions* precisionsOuvertes = nullptr;
 
+// A cell's text has its width less the margins on each side.
+constexpr int MargesCellule = 6;
+
+// A cell's text measured in the font it is drawn in (the teacher's bold).
+int LargeurTexteCellule(const TZemCustomList& li, int colonne, const std::string& texte) {
+  QFont police = li.font();
+  police.setBold(colonne == 1);
+  return QFontMetrics(police).horizontalAdvance(VersQString(texte));
+}
+
+// A row's text as a cell of that width shows it: the subjects, groups,
+// classes, parts and rooms cut to it.
+std::string TexteAjuste(const TZemCustomList& li, std::size_t ligne, int colonne, int largeur) {
+  std::string texte = TFichePrecisions::TexteCellule(ligne, colonne);
+  if (colonne < 2 || colonne > 6) return texte;
+  return FicPreci::AjusterTexte(texte, largeur - MargesCellule, [&li, colonne](const std::string& t) {
+    return LargeurTexteCellule(li, colonne, t);
+  });
+}
+
 // A teacher or room of several occurrences linked to the course during the
 // year.
 bool RessourceMultipleSurLAnnee(std::uint32_t cours) {
@@ -233,9 +255,17 @@ TFichePrecisions::TFichePrecisions(std::vector<std::uint32_t> cours, QWidget* ow
   // A title's hint shows on a right click over it.
   ListePrecisions->ListeInterne()->ShowZemHint = true;
   ListePrecisions->OnZemHint = [this](TZemCustomList& li, int, int ligne) -> std::string {
-    if (ligne == 0 && RectangleCrayon().contains(li.viewport()->mapFromGlobal(QCursor::pos())))
-      return Traduire("FicPreciHintAffecterMatPref");
-    return {};
+    const QPoint p = li.viewport()->mapFromGlobal(QCursor::pos());
+    return ligne == 0 ? BulleEn(p.x(), p.y()) : std::string();
+  };
+  // The hint follows the mouse over the pencil and the cells.
+  ListePrecisions->OnMouseMove = [this](TZemCustomList& li, Qt::MouseButton, TShiftState, int x, int y) {
+    const QString bulle = VersQString(BulleEn(x, y));
+    QWidget* vue = li.viewport();
+    if (vue->toolTip() == bulle) return;
+    vue->setToolTip(bulle);
+    // A hint already shown takes the new text, or goes.
+    if (QToolTip::isVisible()) QToolTip::showText(vue->mapToGlobal(QPoint(x, y)), bulle, vue);
   };
   BoutonFermer = new TXebsSkinButton(c);
   BoutonFermer->setObjectName(QStringLiteral("BoutonFermer"));
@@ -385,6 +415,11 @@ std::string TFichePrecisions::TexteCellule(std::size_t ligne, int colonne) {
   }
 }
 
+std::string TFichePrecisions::TexteDessine(std::size_t ligne, int colonne) const {
+  const TZemStringList& li = *ListePrecisions->ListeInterne();
+  return TexteAjuste(li, ligne, colonne, li.LargeurColonneParNom(std::to_string(colonne)));
+}
+
 bool TFichePrecisions::CrayonActif() const {
   return !personnalise_ && !DessinsContraintes::Consultation();
 }
@@ -405,6 +440,21 @@ void TFichePrecisions::DessinerCrayon(TZemCustomList& li, const QRect& titre) {
   crayonL_ = crayon.width();
   crayonH_ = crayon.height();
   li.Canvas().DessinerImage({crayonX_, crayonY_}, crayon);
+}
+
+std::string TFichePrecisions::BulleEn(int x, int y) {
+  if (RectangleCrayon().contains(x, y)) return Traduire("FicPreciHintAffecterMatPref");
+  TZemStringList& li = *ListePrecisions->ListeInterne();
+  int c = -1, r = -1;
+  li.MouseToCell(x, y, c, r);
+  const int ligne = r - li.FixedRows();
+  if (c < 0 || ligne < 0) return {};
+  const std::string nom = li.NomColonneAffichee(c + 1);
+  const int colonne = nom.size() == 1 && nom[0] >= '1' && nom[0] <= '9' ? nom[0] - '0' : 0;
+  if (colonne == 0) return {};
+  std::string texte = TexteCellule(static_cast<std::size_t>(ligne), colonne);
+  if (LargeurTexteCellule(li, colonne, texte) <= li.GetColWidths(c) - MargesCellule) texte.clear();
+  return texte;
 }
 
 void TFichePrecisions::CrayonClique() {
@@ -464,9 +514,11 @@ void TFichePrecisions::DefinirColonnes() {
         [colonne](TZemCustomList& li, int, int r, TListZemDrawState, const QRect& rect) {
           const int ligne = r - li.FixedRows();
           if (ligne < 0) return;
-          const std::string texte = TexteCellule(static_cast<std::size_t>(ligne), colonne);
-          // The group names that differ between the courses are drawn grey.
+          const std::string texte = TexteAjuste(li, static_cast<std::size_t>(ligne), colonne, rect.width());
+          // The group names that differ between the courses are drawn grey;
+          // values that differ between the links, on the buttons' colour.
           if (colonne == 9 && texte == "XXX") li.Canvas().CouleurPolice = static_cast<TColor>(0x808080);
+          if ((colonne == 7 || colonne == 8) && texte == "++") li.Canvas().CouleurPinceau = clBtnFace;
           DessinsContraintes::Ecrire(li, rect, texte, DT_LEFT, colonne == 1);
         },
         edition, "");
@@ -698,12 +750,12 @@ void TFichePrecisions::ChoisirRessourcesLigne(std::size_t ligne, std::uint8_t ge
   WinAffCours::SelectionnerCours(WinAffCours::CopierSelectionCours());
 }
 
+QRect TFichePrecisions::RectangleDesChoix() const { return {mapToGlobal(QPoint(0, 12)), size()}; }
+
 void TFichePrecisions::ChoisirMatiereLigne(std::size_t ligne) {
   if (ligne >= WinPreci::LignesPrecisions().size() || !FicPreci::Services.ChoisirMatiere) return;
-  // Over the window, 12 pixels below its top, with its size.
-  const QRect ici(mapToGlobal(QPoint(0, 12)), size());
   std::uint32_t matiere = 0;
-  if (!FicPreci::Services.ChoisirMatiere(ici, matiere)) return;
+  if (!FicPreci::Services.ChoisirMatiere(RectangleDesChoix(), matiere)) return;
   WinPreci::DefinirMatiereLigne(ligne, matiere);
   ActualiserGrille();
   PreparerEditeur();
@@ -712,6 +764,8 @@ void TFichePrecisions::ChoisirMatiereLigne(std::size_t ligne) {
 
 void TFichePrecisions::ChoisirValeurLigne(std::size_t ligne, int colonne) {
   if (ligne >= WinPreci::LignesPrecisions().size()) return;
+  const QRect r = RectangleDesChoix();
+  const WinAffRessource::TChoixPres ici({r.x(), r.y(), r.width(), r.height()});
   // "Aucune" heads each list: the alternation with no code, no weighting.
   if (colonne == 7) {
     std::uint32_t a = 0;
@@ -879,6 +933,16 @@ std::vector<std::uint32_t> FiltrerCours(const std::vector<std::uint32_t>& cours)
   const TCoursEcartes e = ClasserCours(cours);
   for (const auto& [titre, texte] : MessagesCoursEcartes(e, cours.size())) InformerPreci(titre, texte);
   return e.Gardes;
+}
+
+std::string AjusterTexte(const std::string& texte, int largeur,
+                         const std::function<int(const std::string&)>& mesure) {
+  std::string reste = texte, points;
+  while (!reste.empty() && mesure(reste + points) > largeur) {
+    reste.pop_back();
+    if (points.size() < 3) points += '.';
+  }
+  return reste + points;
 }
 
 void RepartirCoursUnProfesseur(const std::vector<std::uint32_t>& cours) {

@@ -69,6 +69,9 @@ class TFichePrecisions : public TXeSkinFormArrondie {
   void ActualiserGrille();
   // The text of a row's column (1 to 9).
   static std::string TexteCellule(std::size_t ligne, int colonne);
+  // That text as its cell shows it: the subjects, groups, classes, parts
+  // and rooms cut to the column's width.
+  std::string TexteDessine(std::size_t ligne, int colonne) const;
   // The list of a row's resources of a genre (1 to 4) shown; its ticks
   // given to the row when validated.
   void ChoisirRessourcesLigne(std::size_t ligne, std::uint8_t genre);
@@ -86,6 +89,10 @@ class TFichePrecisions : public TXeSkinFormArrondie {
   // Where the pencil was last drawn (the list's coordinates; empty when not).
   QRect RectangleCrayon() const;
   void CrayonClique();
+  // The hint at a point of the list (its own coordinates): the pencil's
+  // over the pencil, the whole text over a cell too narrow for it, none
+  // elsewhere.
+  std::string BulleEn(int x, int y);
   // The message over the grid: what a row gives, or, for a single course
   // whose séances no longer follow its precisions and mode, that they do
   // not.
@@ -113,6 +120,9 @@ class TFichePrecisions : public TXeSkinFormArrondie {
 
  private:
   void DefinirColonnes();
+  // Where the choosers of a cell open: at the window's left, 12 pixels
+  // below its top, with its size (screen coordinates).
+  QRect RectangleDesChoix() const;
   void SaisirNomGroupe(std::size_t ligne);
   void DessinerCrayon(TZemCustomList& li, const QRect& titre);
   void PlacerCasesModes(int largeur);
@@ -180,6 +190,11 @@ std::vector<std::uint32_t> FiltrerCours(const std::vector<std::uint32_t>& cours)
 // prof.") and not split yet are split into their children, each alone, and
 // keep them: what the window does as it closes.
 void RepartirCoursUnProfesseur(const std::vector<std::uint32_t>& cours);
+
+// A cell's text cut to the width: characters taken off its end, a "."
+// put after each up to three, until it fits; whole when it fits already.
+std::string AjusterTexte(const std::string& texte, int largeur,
+                         const std::function<int(const std::string&)>& mesure);
 
 // The menu's command over the selected courses.
 void PreciserSelection();

@@ -746,8 +746,12 @@ std::string TexteRessourcesLigne(const TLignePrecision& l, std::uint8_t genre) {
 }
 
 std::string TexteAlternanceLigne(const TLignePrecision& l) {
-  if (l.Alternance <= 0) return "";
-  return std::string(WinAlternance::CodeAlternance(static_cast<std::uint32_t>(l.Alternance)));
+  TAlternance a{};
+  if (l.Alternance <= 0 || !WinAlternance::Unite().CopierArticle(static_cast<std::uint32_t>(l.Alternance), &a))
+    return "";
+  // Its weeks against the base's cycle.
+  return std::to_string(a.Numerateur) + "/" +
+         std::to_string(WinPreference::InfosBaseCourante().DenominateurAlternance);
 }
 
 std::string TextePonderationLigne(const TLignePrecision& l) {

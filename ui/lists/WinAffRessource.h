@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -159,6 +160,27 @@ struct TServicesModification {
       ConfirmerAvecCase;
 };
 inline TServicesModification ServicesModification;
+
+// Where those choices and the weighting chooser open: beside the current
+// list, unless a window that opens them over itself gives its own rectangle
+// (screen coordinates) for as long as its TChoixPres lives.
+struct TRectangleDesChoix {
+  int Gauche = 0, Haut = 0, Largeur = 0, Hauteur = 0;
+  bool operator==(const TRectangleDesChoix&) const = default;
+};
+inline std::optional<TRectangleDesChoix> RectangleDesChoix;
+class TChoixPres {
+ public:
+  explicit TChoixPres(const TRectangleDesChoix& ici) : avant_(RectangleDesChoix) {
+    RectangleDesChoix = ici;
+  }
+  ~TChoixPres() { RectangleDesChoix = avant_; }
+  TChoixPres(const TChoixPres&) = delete;
+  TChoixPres& operator=(const TChoixPres&) = delete;
+
+ private:
+  std::optional<TRectangleDesChoix> avant_;
+};
 
 // The choice of a level: the text given first (the default level), then
 // the levels in the order of their numbers; the row r (from 1) gives the

@@ -41,9 +41,10 @@ namespace {
 
 namespace AR = WinAffRessource;
 
-// Beside the current list's control in screen coordinates; the screen's
-// work area without one.
+// Beside the rectangle the caller gave, else beside the current list's
+// control, in screen coordinates; the screen's work area without either.
 QRect RectangleDeLaListe() {
+  if (const auto& ici = AR::RectangleDesChoix) return {ici->Gauche, ici->Haut, ici->Largeur, ici->Hauteur};
   if (const auto l = WinAffichage::InfosListe(WinAffichage::GenreListeCourante()).Liste)
     if (QWidget* w = l->RecupereListe()) return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
   QScreen* ecran = QGuiApplication::primaryScreen();

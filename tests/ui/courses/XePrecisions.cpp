@@ -18,7 +18,9 @@
 
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
+#include "model/courses/WinAlternance.h"
 #include "model/courses/WinPeriode.h"
+#include "model/relations/WinPreference.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/Xi.h"
@@ -33,6 +35,11 @@
 #include "model/courses/WinCours.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinPrApp.h"
+#include "ui/menu/FicCommandesModification.h"
+#include "ui/menu/FicSelec.h"
+#include "ui/resources/classes/WinAffClasse.h"
+#include "ui/resources/teachers/WinAffProfesseur.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/controls/vclliste.h"
 #include "ui/skin/XeSkinListe.h"
 #include "support/ReponsesScriptees.h"
@@ -707,6 +714,181 @@ TEST(FichePrecisions, TheExplanationSaysWhatTheModeDoesOrWhyItGivesNoSeance) {
     fiche.hide();
     WinDomaine::PeriodeSelectionnee = 0;
   }
+}
+
+// A cell's text cut to a width, each character taken off its end followed
+// by one more "." up to three (letters 6 pixels wide, dots 2).
+TEST(FichePrecisions, ACellTextIsCutWithDotsUntilItFits) {
+  const auto mesure = [](const std::string& t) {
+    int l = 0;
+    for (const char c : t) l += c == '.' ? 2 : 6;
+    return l;
+  };
+  struct Cas {
+    int largeur;
+    const char* texte;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {50, "Anglais", "Anglais"},  // room to spare
+      {42, "Anglais", "Anglais"},  // just its width
+      {41, "Anglais", "Anglai."},  // one character less, one dot
+      {34, "Anglais", "Angla.."},
+      {30, "Anglais", "Angl..."},
+      {20, "Anglais", "An..."},  // three dots at most
+      {3, "Anglais", "..."},      // nothing of the text fits
+      {10, "", ""},
+  };
+  for (const Cas& x : cas) {
+    SCOPED_TRACE(std::to_string(x.largeur) + " " + x.texte);
+    EXPECT_EQ(FicPreci::AjusterTexte(x.texte, x.largeur, mesure), x.attendu);
+  }
+}
+
+// In the window: a subject label too long for its column is drawn cut, and
+// the mouse over it, or over a group name too long for its cell, shows the
+// whole text as a hint; a text that fits shows none; the pencil shows its
+// own.
+TEST(FichePrecisions, ATextTooLongForItsCellIsCutAndShownWholeAsAHint) {
+  EcoleGrilles e;
+  AfficherAnnee();
+  const std::string longue = "Mathematiques et sciences exp.";
+  ASSERT_TRUE(WinMatiere::ModifierLibelleMatiere(e.Maths, longue));
+  const std::uint32_t c = e.Cours(e.Francais, 2, AB,
+                                  {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Classe, e.c5B}});
+  const auto gardes = FicPreci::Services;
+  FicPreci::Services.ChoisirMatiere = [&e](const QRect&, std::uint32_t& m) {
+    m = e.Maths;
+    return true;
+  };
+  {
+    TFichePrecisions fiche({c});
+    fiche.ChoisirMatiereLigne(0);
+    ASSERT_EQ(TFichePrecisions::TexteCellule(0, 2), longue);
+    WinPreci::DefinirNomGroupeLigne(1, "GROUPE DE SOUTIEN");
+    fiche.ActualiserGrille();
+    const std::string nom = TFichePrecisions::TexteCellule(1, 9);
+    ASSERT_EQ(nom, "GROUPE DE SOUTIE");
+    fiche.show();
+    QApplication::processEvents();
+    TZemStringList& liste = *fiche.ListePrecisions->ListeInterne();
+    QWidget* vue = liste.viewport();
+    // What the cells show: the long subject cut, the rest whole.
+    const std::string coupe = fiche.TexteDessine(0, 2);
+    ASSERT_GT(coupe.size(), 3u);
+    EXPECT_EQ(coupe.substr(coupe.size() - 3), "...");
+    EXPECT_EQ(longue.rfind(coupe.substr(0, coupe.size() - 3), 0), 0u) << coupe;
+    EXPECT_EQ(fiche.TexteDessine(0, 4), "5B");
+    EXPECT_EQ(fiche.TexteDessine(1, 9), nom) << "group names are not cut";
+    const auto centre = [&liste](const char* colonne, int ligne) {
+      return liste.CellRect(liste.NumeroColonne(colonne) - 1, ligne + liste.FixedRows()).center();
+    };
+    struct Cas {
+      const char* quoi;
+      QPoint ici;
+      std::string bulle;
+    };
+    const Cas cas[] = {
+        {"a subject too long", centre("2", 0), longue},
+        {"a group name too long", centre("9", 1), nom},
+        {"a class that fits", centre("4", 0), ""},
+        {"a teacher that fits", centre("1", 1), ""},
+        {"an empty subject", centre("2", 1), ""},
+        {"the pencil", fiche.RectangleCrayon().center(), Traduction::Traduire("FicPreciHintAffecterMatPref")},
+        {"below the rows", QPoint(centre("2", 1).x(), vue->height() - 2), ""},
+    };
+    for (const Cas& x : cas) {
+      SCOPED_TRACE(x.quoi);
+      EXPECT_EQ(fiche.BulleEn(x.ici.x(), x.ici.y()), x.bulle);
+      // The mouse moved there: the list's hint follows.
+      QMouseEvent ev(QEvent::MouseMove, QPointF(x.ici), QPointF(vue->mapToGlobal(x.ici)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(vue, &ev);
+      EXPECT_EQ(vue->toolTip(), VersQString(x.bulle));
+    }
+  }
+  FicPreci::Services = gardes;
+  WinDomaine::PeriodeSelectionnee = 0;
+}
+
+// The alternation cell: the weeks of the row's own alternation against the
+// base's cycle, "++" when the courses' links differ, nothing without one.
+TEST(FichePrecisions, TheAlternationCellShowsItsWeeksAgainstTheCycle) {
+  EcoleGrilles e;
+  AfficherAnnee();
+  std::int32_t& cycle = WinPreference::InfosBaseCourante().DenominateurAlternance;
+  const std::int32_t cycleAvant = cycle;
+  cycle = 36;
+  ASSERT_TRUE(WinAlternance::CreerAlternance("Z", 7, WinAlternance::ToutesLesSemaines, {}));
+  const std::uint32_t z = WinAlternance::Unite().NumeroCourant();
+  struct Cas {
+    const char* quoi;
+    bool dansC, dansD;  // Dupont's link takes Z in that course
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {"the same in both courses", true, true, "7/36"},
+      {"in one course only", true, false, "++"},
+      {"in neither", false, false, ""},
+  };
+  for (const Cas& x : cas) {
+    SCOPED_TRACE(x.quoi);
+    const std::uint32_t c = e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Classe, e.c5B}});
+    const std::uint32_t d = e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Classe, e.c6A}});
+    for (const auto& [cours, avec] : {std::pair{c, x.dansC}, std::pair{d, x.dansD}}) {
+      if (!avec) continue;
+      WinPreci::PreparerTablePrecisions({cours});
+      WinPreci::DefinirAlternanceLigne(0, z);
+    }
+    TFichePrecisions fiche({c, d});
+    EXPECT_EQ(TFichePrecisions::TexteCellule(0, 7), x.attendu);
+    EXPECT_EQ(TFichePrecisions::TexteCellule(1, 7), "") << "Martin has none";
+  }
+  cycle = cycleAvant;
+  WinDomaine::PeriodeSelectionnee = 0;
+}
+
+// The alternation and weighting choosers of a cell, the program's own, open
+// beside the window at its top rather than beside the list shown; the next
+// caller's chooser goes back to the list.
+TEST(FichePrecisions, TheChoosersOfACellOpenBesideTheWindow) {
+  EcoleGrilles e;
+  AfficherAnnee();
+  const std::uint32_t c = e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Classe, e.c5B}});
+  const auto gardeChoix = WinAffRessource::ServicesModification;
+  const auto gardePrApp = WinPrApp::Services;
+  const auto gardeProfesseur = WinAffProfesseur::Services;
+  const auto gardeClasse = WinAffClasse::Services;
+  FicCommandesModification::Initialiser();
+  {
+    TFichePrecisions fiche({c});
+    fiche.move(20, 40);
+    fiche.show();
+    QApplication::processEvents();
+    TFicheSelection& choix = FicSelec::Fiche();
+    for (const int colonne : {7, 8}) {
+      SCOPED_TRACE(colonne);
+      choix.move(0, 0);
+      QPoint ouvert(-1, -1);
+      QTimer attente;
+      QObject::connect(&attente, &QTimer::timeout, &choix, [&] {
+        if (!choix.isVisible()) return;
+        attente.stop();
+        ouvert = choix.pos();
+        EXPECT_TRUE(WinAffRessource::RectangleDesChoix.has_value());
+        choix.BoutonAnnuler->click();
+      });
+      attente.start(10);
+      fiche.ChoisirValeurLigne(0, colonne);
+      EXPECT_EQ(ouvert, QPoint(fiche.geometry().right() + 1, fiche.geometry().top()));
+      EXPECT_FALSE(WinAffRessource::RectangleDesChoix.has_value()) << "given back once closed";
+    }
+  }
+  WinAffRessource::ServicesModification = gardeChoix;
+  WinPrApp::Services = gardePrApp;
+  WinAffProfesseur::Services = gardeProfesseur;
+  WinAffClasse::Services = gardeClasse;
+  WinDomaine::PeriodeSelectionnee = 0;
 }
 
 }  // namespace
