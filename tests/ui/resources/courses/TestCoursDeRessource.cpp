@@ -328,7 +328,11 @@ TEST(CoursDeRessource, ACourseRowsEditsChangeTheSelectedCourses) {
   const std::uint32_t y =
       e.Cours(e.Maths, 2, AB, {{L::Professeur, e.Martin}, {L::Classe, e.c5B}}, 4, C::Impose);
   const std::uint32_t z = e.Cours(e.Maths, 2, AB, {{L::Professeur, e.Bernard}, {L::Classe, e.c6A}});
-  for (const std::uint32_t c : {x, y, z}) {
+  // A complex course of Bernard's: its session is a row of its own.
+  const std::uint32_t pere = e.Cours(e.Francais, 4, AB, {{L::Professeur, e.Bernard}, {L::Classe, e.c6A}});
+  const std::uint32_t seance = e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Bernard}, {L::Classe, e.c6A}});
+  EcoleGrilles::Filiation(pere, {{seance, 0}});
+  for (const std::uint32_t c : {x, y, z, pere, seance}) {
     ASSERT_TRUE(C::AllerAuCours(c));
     C::Unite().Tampon()->EstExtrait = true;
     C::Unite().Tampon()->DansDomaine = true;
@@ -370,6 +374,8 @@ TEST(CoursDeRessource, ACourseRowsEditsChangeTheSelectedCourses) {
          return a && a->Code.str() == "Q";
        },
        ""},
+      {"a session row: the session itself, as the course list changes it", {}, seance,
+       CR::TEdition::Duree, "", 3, {}, [&] { return duree(seance) == 3 && duree(pere) == 4; }, ""},
       {"a subject row: no chooser, nothing changed", {x}, 0, CR::TEdition::Duree, "", 2, {},
        [&] { return duree(x) == 4; }, ""},
   };
