@@ -91,6 +91,9 @@ TEST(ListeClasses, TheDeployedListIsKeptWithTheBasesSettings) {
   for (const bool deployee : {true, false}) {
     SCOPED_TRACE(deployee ? "deployed" : "folded");
     Deploiement d(deployee);
+    AC::TSourceClasses sourceAvant(AC::ColNom, AC::OptionsListeClasses);
+    const V avant = EcoleClasses::Noms(sourceAvant);
+    EXPECT_EQ(avant.size(), deployee ? 6u : 4u);
     std::stringstream fichier;
     ASSERT_TRUE(WinParametreUtilisateur::EcrireParametresUtilisateur(fichier));
     // Another base opened without settings: folded.
@@ -99,8 +102,8 @@ TEST(ListeClasses, TheDeployedListIsKeptWithTheBasesSettings) {
     fichier.seekg(0);
     WinParametreUtilisateur::LireParametresUtilisateur(&fichier);
     EXPECT_EQ(static_cast<bool>(AC::ListeDeployee), deployee);
-    AC::TSourceClasses source(AC::ColNom, AC::OptionsListeClasses);
-    EXPECT_EQ(EcoleClasses::Noms(source).size(), deployee ? 5u : 3u);
+    AC::TSourceClasses sourceApres(AC::ColNom, AC::OptionsListeClasses);
+    EXPECT_EQ(EcoleClasses::Noms(sourceApres), avant);
   }
 }
 
