@@ -480,6 +480,16 @@ TServicesParametresUtilisateur ServicesParDefaut() {
 
 TParametresUtilisateur& Parametres() { return parametres; }
 
+namespace {
+constexpr std::size_t GenreClasses = 2;
+}
+
+bool ListeClassesDeployee() { return parametres.ListesDeveloppees[GenreClasses] != 0; }
+
+void DefinirListeClassesDeployee(bool deployee) {
+  parametres.ListesDeveloppees[GenreClasses] = deployee ? 1 : 0;
+}
+
 const TypeVersion& VersionLue() { return versionLue; }
 
 void DefinirSection(TSection section, TRoutinesSection routines) {

@@ -55,7 +55,10 @@ struct TParametresUtilisateur {
   std::uint8_t Reserve = 0;
   bool AfficherRepartition = false;
   std::uint8_t ReponseConversion = 0;
-  // Per list kind: rows shown expanded; statistics shown.
+  // Per list kind, by resource genre (0 teachers, 1 groups, 2 classes...):
+  // rows shown expanded; statistics shown. The classes list expanded shows
+  // the parts as rows of their own, so that a class and its parts are
+  // selected apart (ListeClassesDeployee).
   std::array<std::uint8_t, 5> ListesDeveloppees{};
   std::array<std::uint8_t, 5> StatistiquesListes{};
   // The display modes of the course-resource display, one per element kind.
@@ -173,6 +176,10 @@ TServicesParametresUtilisateur ServicesParDefaut();
 
 // The settings in force.
 TParametresUtilisateur& Parametres();
+// The classes list shows the parts as rows of their own: the expanded flag
+// of the classes, kept with the settings of the base.
+bool ListeClassesDeployee();
+void DefinirListeClassesDeployee(bool deployee);
 // The version of the file being read (the program's own outside a read),
 // for the sections whose layout changed with it.
 const TypeVersion& VersionLue();

@@ -271,6 +271,10 @@ void DessinerPeriodesCours(TCanevas& c, std::uint32_t cours, const QRect& r, boo
   const std::vector<K::TCase> cases =
       K::CasesPeriodes(cours, r.left(), r.top(), r.right() + 1, r.bottom() + 1, avecAffichage, true,
                        WinAffCours::DomaineAffichage());
+  DessinerCasesPeriodes(c, r, cases);
+}
+
+void DessinerCasesPeriodes(TCanevas& c, const QRect& r, const std::vector<K::TCase>& cases) {
   if (cases.empty()) return;
   const TColor avant = c.CouleurPinceau;
   c.CouleurPinceau = clWhite;

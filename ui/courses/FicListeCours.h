@@ -100,6 +100,7 @@ class TFicheListeCours : public TCustomFicheListeCours {
 namespace WinAffCoursCellules {
 enum class TImage : std::uint8_t;
 struct TContexte;
+struct TCase;
 }
 
 namespace FicListeCours {
@@ -110,6 +111,9 @@ QPixmap Image(WinAffCoursCellules::TImage image, int taille);
 // The period strip of a course in a rectangle: with the displayed weeks,
 // the boxes they meet raised; the closed periods hatched.
 void DessinerPeriodesCours(TCanevas& c, std::uint32_t cours, const QRect& r, bool avecAffichage);
+// The boxes of a period strip (WinAffCoursCellules::CasesPeriodes) drawn
+// on a white rectangle.
+void DessinerCasesPeriodes(TCanevas& c, const QRect& r, const std::vector<WinAffCoursCellules::TCase>& cases);
 // A course's cell of a course column (its catalogue name), drawn by the
 // course list's rules in that situation; the title of a course column (its
 // first title row only): bold, its long title when it fits, else its short

@@ -293,7 +293,8 @@ bool SuitesPeriodesDuCours(std::uint32_t cours, std::vector<TSuitePeriode>& suit
 
 std::vector<TCase> CasesPeriodes(std::uint32_t cours, int gauche, int haut, int droite, int bas,
                                  bool avecAffichage, bool avecClotures,
-                                 const TypeDomaineHebdomadaire& affichage) {
+                                 const TypeDomaineHebdomadaire& affichage,
+                                 const TypeDomaineHebdomadaire* semaines) {
   std::vector<TCase> cases;
   std::vector<TSuitePeriode> entrees;
   if (!SuitesPeriodesDuCours(cours, entrees)) return cases;
@@ -314,7 +315,7 @@ std::vector<TCase> CasesPeriodes(std::uint32_t cours, int gauche, int haut, int 
   for (int i = 0; i < n; ++i) {
     const TSuitePeriode& e = entrees[static_cast<std::size_t>(i)];
     TCase b;
-    const bool rencontre = !(e.Semaines * k.DomainePotentiel).Vide();
+    const bool rencontre = !(e.Semaines * (semaines ? *semaines : k.DomainePotentiel)).Vide();
     b.Couleur = rencontre ? e.Couleur : Blanc;
     if (avecAffichage) {
       b.Gauche = gauche + 1 + l * i;

@@ -114,10 +114,13 @@ bool SuitesPeriodesDuCours(std::uint32_t cours, std::vector<TSuitePeriode>& suit
 // The boxes of a course's periods in a rectangle (left, top, right,
 // bottom): none without a calendar of rank 1 or 2. With the displayed
 // weeks, the boxes have a margin of 1 and the ones met by them a raised
-// frame; with the closures, the closed periods met are hatched.
+// frame; with the closures, the closed periods met are hatched. A period
+// takes its colour when it meets the course's weeks, or the weeks given
+// (the weeks of one resource's link to it).
 std::vector<TCase> CasesPeriodes(std::uint32_t cours, int gauche, int haut, int droite, int bas,
                                  bool avecAffichage, bool avecClotures,
-                                 const TypeDomaineHebdomadaire& affichage);
+                                 const TypeDomaineHebdomadaire& affichage,
+                                 const TypeDomaineHebdomadaire* semaines = nullptr);
 // min(maximum, marge + largeurCase × max((disponible − marge) div largeurCase, 5)).
 int LargeurBandePeriodes(int disponible, int maximum, int marge, int largeurCase);
 

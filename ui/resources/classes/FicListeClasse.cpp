@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/noyau/WinAffichage.h"
@@ -691,6 +692,11 @@ void TFicheListeClasses::ListeClassesBoutonDeploiementClick() {
   MettreAJourBoutonComposantes();
   if (lignes_) lignes_->DefinirOptions(AC::OptionsListeClasses);
   WinAffichage::ActualiserAffichage(true, 1, 0, 0);
+  // The courses display beside the list shows its class-and-parts toggle
+  // only while the list is deployed: it is refreshed with it.
+  if (const TCompositionAffichage* a = WinAffichage::CompositionCourante();
+      a && a->Fiche && std::string_view(a->Fiche->ClasseFiche()) == "TFicheAffCoursRessource")
+    a->Fiche->Actualiser(1);
 }
 
 void TFicheListeClasses::ListeClassesBoutonStatClick() {

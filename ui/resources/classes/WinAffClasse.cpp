@@ -15,6 +15,7 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinEffectif.h"
 #include "model/relations/WinEtablissement.h"
+#include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationClasseMEF.h"
@@ -33,6 +34,13 @@
 #include "ui/lists/WinPrApp.h"
 
 namespace zem::WinAffClasse {
+
+TListeDeployee::operator bool() const { return WinParametreUtilisateur::ListeClassesDeployee(); }
+
+TListeDeployee& TListeDeployee::operator=(bool deployee) {
+  WinParametreUtilisateur::DefinirListeClassesDeployee(deployee);
+  return *this;
+}
 
 namespace {
 

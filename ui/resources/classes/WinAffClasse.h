@@ -41,8 +41,13 @@ inline constexpr std::uint16_t OptionSelection = 0x001, OptionSecondeListe = 0x0
 // The classes list of the data work group.
 inline constexpr std::uint16_t OptionsListeClasses = 0x0528;
 
-// The classes list shows the parts (the deploy button), program-wide.
-inline bool ListeDeployee = false;
+// The classes list shows the parts (the deploy button); kept with the
+// user's settings of the base (WinParametreUtilisateur::ListeClassesDeployee).
+struct TListeDeployee {
+  operator bool() const;
+  TListeDeployee& operator=(bool deployee);
+};
+inline TListeDeployee ListeDeployee;
 
 // ---- The catalogue of the columns
 enum TColonneClasse : std::uint8_t {

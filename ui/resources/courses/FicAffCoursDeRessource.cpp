@@ -2,10 +2,12 @@
 
 #include <QCursor>
 #include <QFont>
-#include <QMenu>
-#include <QShortcut>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QShortcut>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -23,10 +25,14 @@
 #include "model/resources/WinPonderation.h"
 #include "store/Traces.h"
 #include "store/WinFichier.h"
+#include "ui/courses/FicListeCours.h"
+#include "ui/courses/WinAffCoursCellules.h"
 #include "ui/courses/WinEtatCours.h"
+#include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/noyau/Patienc2.h"
 #include "ui/lists/WinAffRessource.h"
+#include "ui/skin/XePanelTitre.h"
 
 namespace zem {
 
@@ -70,6 +76,25 @@ const Traduction::TTexte TextesAffCours[] = {
     {"FicAffCoursDeRessourceHint3", "La modalité"},
     {"FicAffCoursDeRessourceHint7", "L'alternance (en rouge : automatique)"},
     {"FicAffCoursDeRessourceHint9", "La pondération du professeur dans le cours"},
+    {"FicAffCoursDeRessourceHint1Prof", "Le professeur"},
+    {"FicAffCoursDeRessourceHint1Groupe", "Le groupe"},
+    {"FicAffCoursDeRessourceHint1Classe", "La classe ou la partie de classe"},
+    {"FicAffCoursDeRessourceHint4Professeur", "Les autres ressources du cours : classes, groupes, salles"},
+    {"FicAffCoursDeRessourceHint4Classe", "Les autres ressources du cours : professeurs, groupes, salles"},
+    {"FicAffCoursDeRessourceHint4Groupe", "Les autres ressources du cours : professeurs, classes, salles"},
+    {"FicAffCoursDeRessourceHint5", "L'état du cours"},
+    {"FicAffCoursDeRessourceH11Professeur", "Les périodes où le professeur a ce cours"},
+    {"FicAffCoursDeRessourceH11Classe", "Les périodes où la classe a ce cours"},
+    {"FicAffCoursDeRessourceH11Groupe", "Les périodes où le groupe a ce cours"},
+    {"FicAffCoursDeRessourceDomaine", "Pér."},
+    {"FicAffCoursDeRessourceHintOccMoy", "Occupation hebdomadaire moyenne"},
+    {"FicAffCoursDeRessourceHint10", "Durée pondérée hebdomadaire moyenne"},
+    {"FicAffCoursDeRessourceHintOccMoyenne", "Occupation hebdomadaire moyenne sur"},
+    {"FicAffCoursDeRessourceHintOccCumulee", "Occupation cumulée sur"},
+    {"FicAffCoursDeRessourceHintOccMoyPonderee", "Durée pondérée hebdomadaire moyenne sur"},
+    {"FicAffCoursDeRessourceHintCumulOccPonderee", "Durée pondérée cumulée sur"},
+    {"FicAffCoursDeRessourceAnneeComplete", "l'année complète"},
+    {"FicAffCoursDeRessourceLaPeriodeActive", "la période active"},
 };
 
 // The column names in their declared order; the teachers add 9, 10, 13.
@@ -77,6 +102,24 @@ enum Colonne { C1 = 1, C2, C3, C4, C5, C6, C7, C8, C9, C10, C11, C12, C13 };
 
 const QColor FondClasse(0x50, 0x5A, 0x78), FondRessource(0xC8, 0xD2, 0xE6),
     FondMatiere(0xE2, 0xE8, 0xF2), FondCours(0xF4, 0xF6, 0xFA);
+
+// The list's cells drawn as usual, then what the display draws over them.
+class TDelegueCoursRessource : public QStyledItemDelegate {
+ public:
+  explicit TDelegueCoursRessource(TFicheAffCoursRessource* fiche)
+      : QStyledItemDelegate(fiche), fiche_(fiche) {}
+  void paint(QPainter* peintre, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(peintre, option, index);
+    peintre->save();
+    fiche_->DessinerCellule(*peintre, option.rect, index.row(), index.column(),
+                            option.state.testFlag(QStyle::State_Selected));
+    peintre->restore();
+  }
+
+ private:
+  TFicheAffCoursRessource* fiche_;
+};
 
 }  // namespace
 
@@ -91,10 +134,9 @@ TFicheAffCoursRessource::TFicheAffCoursRessource(std::uint8_t genreListe, QWidge
   PanelMessageCoursRessource->setAlignment(Qt::AlignCenter);
   PanelFenetreCoursRessource = new QWidget(PanelCoursRessource);
   PanelFenetreCoursRessource->setObjectName(QStringLiteral("PanelFenetreCoursRessource"));
-  TitreCoursRessource = new QLabel(PanelFenetreCoursRessource);
+  TitreCoursRessource = new TXeSkinPanelTitre(PanelFenetreCoursRessource);
   TitreCoursRessource->setObjectName(QStringLiteral("TitreCoursRessource"));
-  TitreCoursRessource->setStyleSheet(
-      QStringLiteral("background: #707070; color: #ffff40; font-weight: bold; padding: 2px"));
+  TitreCoursRessource->OnBasculeCoursClick = [this] { AfficherParenteOnClick(); };
   for (int i = 1; i <= 4; ++i) {
     auto* b = new QToolButton(PanelFenetreCoursRessource);
     b->setObjectName(QStringLiteral("BoutonNiveau%1").arg(i));
@@ -110,6 +152,7 @@ TFicheAffCoursRessource::TFicheAffCoursRessource(std::uint8_t genreListe, QWidge
   ListeCoursRessource->setUniformRowHeights(true);
   ListeCoursRessource->setSelectionMode(QAbstractItemView::ExtendedSelection);
   ListeCoursRessource->setAllColumnsShowFocus(true);
+  ListeCoursRessource->setItemDelegate(new TDelegueCoursRessource(this));
   connect(ListeCoursRessource, &QTreeWidget::itemSelectionChanged, this, [this] {
     if (!remplissage_) AppliquerSelection();
   });
@@ -119,17 +162,11 @@ TFicheAffCoursRessource::TFicheAffCoursRessource(std::uint8_t genreListe, QWidge
         !table_.Lignes[visibles_[static_cast<std::size_t>(r)]].EstCours())
       BasculerLigne(r);
   });
-  // A double click on a teacher's weighting cell chooses his weighting in
-  // the selected courses.
+  // A double click on a course row's modality, duration, alternation or
+  // weighting cell changes it in the selected courses.
   connect(ListeCoursRessource, &QTreeWidget::itemDoubleClicked, this,
           [this](QTreeWidgetItem* item, int colonne) {
-            const int r = ListeCoursRessource->indexOfTopLevelItem(item);
-            if (r < 0 || static_cast<std::size_t>(r) >= visibles_.size() ||
-                colonne < 0 || static_cast<std::size_t>(colonne) >= colonnes_.size() ||
-                colonnes_[static_cast<std::size_t>(colonne)] != C9 || WinFichier::EnConsultation())
-              return;
-            const LigneCoursRessource& l = table_.Lignes[visibles_[static_cast<std::size_t>(r)]];
-            if (l.EstCours()) EditerPonderation(l.Ressource);
+            EditerCellule(ListeCoursRessource->indexOfTopLevelItem(item), colonne);
           });
   auto* supprimer = new QShortcut(QKeySequence::Delete, ListeCoursRessource);
   supprimer->setContext(Qt::WidgetShortcut);
@@ -159,6 +196,79 @@ void TFicheAffCoursRessource::EditerPonderation(std::uint32_t professeur) {
   WinRubri::SignalerFicheCours(WinRubri::SelectionCourante(), true);
 }
 
+void TFicheAffCoursRessource::EditerCellule(int rangee, int colonne) {
+  if (rangee < 0 || static_cast<std::size_t>(rangee) >= visibles_.size() ||
+      WinFichier::EnConsultation())
+    return;
+  const std::uint32_t indice = visibles_[static_cast<std::size_t>(rangee)];
+  const LigneCoursRessource& l = table_.Lignes[indice];
+  if (!l.EstCours()) return;  // a click opens or closes it
+  CR::TEdition edition;
+  switch (ColonneALaPosition(colonne)) {
+    case C3: edition = CR::TEdition::Modalite; break;
+    case C6: edition = CR::TEdition::Duree; break;
+    case C7: edition = CR::TEdition::Alternance; break;
+    case C9: EditerPonderation(l.Ressource); return;
+    default: return;
+  }
+  if (!CR::EditerCellule(table_, indice, edition)) return;
+  Actualiser(1);
+  WinRubri::SignalerFicheCours(WinRubri::SelectionCourante(), true);
+  if (const auto& liste = WinAffichage::InfosListe(7).Liste) liste->Actualiser(1);
+}
+
+int TFicheAffCoursRessource::ColonneALaPosition(int colonne) const {
+  return colonne >= 0 && static_cast<std::size_t>(colonne) < colonnes_.size()
+             ? colonnes_[static_cast<std::size_t>(colonne)]
+             : 0;
+}
+
+void TFicheAffCoursRessource::AfficherParenteOnClick() {
+  if (CR::BasculerParente(table_)) Actualiser(1);
+}
+
+void TFicheAffCoursRessource::ActualiserBascule() {
+  const CR::TEtatBascule e = CR::EtatBascule(Liste(), table_);
+  TitreCoursRessource->SetBasculeCours(e.Visible);
+  if (!e.Visible) return;
+  TitreCoursRessource->DefinirBulleBascule(e.Bulle.empty() ? std::string() : Traduire(e.Bulle));
+  TitreCoursRessource->SetAfficherCoursSelection(e.CoursSelection);
+}
+
+void TFicheAffCoursRessource::DessinerCellule(QPainter& peintre, const QRect& r, int rangee,
+                                              int colonne, bool) const {
+  if (rangee < 0 || static_cast<std::size_t>(rangee) >= visibles_.size()) return;
+  const LigneCoursRessource& l = table_.Lignes[visibles_[static_cast<std::size_t>(rangee)]];
+  namespace K = WinAffCoursCellules;
+  const int c = ColonneALaPosition(colonne);
+  if (c == C11) {
+    const std::vector<K::TCase> cases =
+        CR::BandePeriodes(l, r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+    if (cases.empty()) return;
+    TCanevasPeintre canevas(&peintre);
+    FicListeCours::DessinerCasesPeriodes(canevas, r, cases);
+    return;
+  }
+  if (!l.EstCours() || (c != C3 && c != C5)) return;
+  const CR::TImagesLigne images = CR::ImagesLigne(l);
+  const int taille = std::clamp(r.height() - 3, 8, 16);
+  const int haut = r.top() + (r.height() - taille) / 2;
+  if (c == C5) {
+    if (images.Etat != K::TImage::Aucune)
+      peintre.drawPixmap(r.left() + (r.width() - taille) / 2, haut,
+                         FicListeCours::Image(images.Etat, taille));
+    if (images.Seance) {
+      // The session mark, small, in the top right corner.
+      const int petite = std::clamp(r.height() - 8, 6, 10);
+      peintre.drawPixmap(r.right() + 1 - 2 - petite, r.top() + 4,
+                         FicListeCours::Image(K::TImage::CoursPersoFils, petite));
+    }
+  } else if (images.CoEnseignement != K::TImage::Aucune) {
+    peintre.drawPixmap(r.right() + 1 - taille - 1, haut,
+                       FicListeCours::Image(images.CoEnseignement, taille));
+  }
+}
+
 CR::TGenreListe TFicheAffCoursRessource::Liste() const {
   return genreListe_ == 2 ? CR::ListeProfesseurs
                           : genreListe_ == 3 ? CR::ListeClasses : CR::ListeGroupes;
@@ -167,7 +277,9 @@ CR::TGenreListe TFicheAffCoursRessource::Liste() const {
 void TFicheAffCoursRessource::DeclarerColonnes() {
   const bool prof = Liste() == CR::ListeProfesseurs;
   const bool periodes = WinPeriode::NombreDePeriodes() >= 2;
-  colonnes_ = {C1, C2, C3, C4, C5, C6, C7, C8};
+  colonnes_ = {C1, C2, C3, C4, C5};
+  if (periodes) colonnes_.push_back(C11);
+  for (const int c : {C6, C7, C8}) colonnes_.push_back(c);
   if (periodes) colonnes_.push_back(C12);
   if (prof) {
     colonnes_.push_back(C9);
@@ -187,6 +299,7 @@ void TFicheAffCoursRessource::DeclarerColonnes() {
       case C3: cle = "FicAffCoursDeRessourceMod"; break;
       case C4: cle = prof ? "FicAffCoursDeRessourceClasse" : "FicAffCoursDeRessourceProfesseur"; break;
       case C5: cle = "FicAffCoursDeRessourceEtat"; break;
+      case C11: cle = "FicAffCoursDeRessourceDomaine"; break;
       case C6: cle = "FicAffCoursDeRessourceDuree"; break;
       case C7: cle = "FicAffCoursDeRessourceAlt"; break;
       case C8: cle = periodes ? "FicAffCoursDeRessourceHebdo" : "FicAffCoursDeRessourceOcc"; break;
@@ -215,10 +328,22 @@ void TFicheAffCoursRessource::DeclarerColonnes() {
                         : c == C7                     ? 32
                                                       : 46;
     ListeCoursRessource->setColumnWidth(i, c == C1 && !prof ? largeur + 20 : largeur);
-    if (c == C2) ListeCoursRessource->headerItem()->setToolTip(i, VersQString(Traduire("FicAffCoursDeRessourceHint2")));
-    if (c == C3) ListeCoursRessource->headerItem()->setToolTip(i, VersQString(Traduire("FicAffCoursDeRessourceHint3")));
-    if (c == C7) ListeCoursRessource->headerItem()->setToolTip(i, VersQString(Traduire("FicAffCoursDeRessourceHint7")));
-    if (c == C9) ListeCoursRessource->headerItem()->setToolTip(i, VersQString(Traduire("FicAffCoursDeRessourceHint9")));
+    const char* const parListe[3] = {"Professeur", "Groupe", "Classe"};
+    std::string bulle;
+    switch (c) {
+      case C1:
+        bulle = std::string("FicAffCoursDeRessourceHint1") + (prof ? "Prof" : parListe[Liste()]);
+        break;
+      case C2: bulle = "FicAffCoursDeRessourceHint2"; break;
+      case C3: bulle = "FicAffCoursDeRessourceHint3"; break;
+      case C4: bulle = std::string("FicAffCoursDeRessourceHint4") + parListe[Liste()]; break;
+      case C5: bulle = "FicAffCoursDeRessourceHint5"; break;
+      case C11: bulle = std::string("FicAffCoursDeRessourceH11") + parListe[Liste()]; break;
+      case C7: bulle = "FicAffCoursDeRessourceHint7"; break;
+      case C9: bulle = "FicAffCoursDeRessourceHint9"; break;
+      default: break;
+    }
+    ListeCoursRessource->headerItem()->setToolTip(i, bulle.empty() ? QString() : VersQString(Traduire(bulle)));
   }
   const char* aides[3][4] = {
       {"FicAffCoursDeRessourceHintProf", "FicAffCoursDeRessourceHintServicesClasses",
@@ -287,7 +412,7 @@ void TFicheAffCoursRessource::Actualiser(std::int32_t) {
                                         : Liste() == CR::ListeGroupes   ? "FicAffCoursDeRessourceGroupes"
                                                                         : "FicAffCoursDeRessourceClasses"));
   }
-  TitreCoursRessource->setText(VersQString(" " + titre));
+  TitreCoursRessource->SetCaption(" " + titre);
   PanelFenetreCoursRessource->show();
   PanelMessageCoursRessource->hide();
   const TypeDomaineHebdomadaire w = WinDomaine::SemainesSelectionnees;
@@ -297,8 +422,44 @@ void TFicheAffCoursRessource::Actualiser(std::int32_t) {
   for (std::size_t i = 0; i < BoutonsNiveau.size(); ++i)
     BoutonsNiveau[i]->setChecked(static_cast<std::int32_t>(i) ==
                                  niveau + (Liste() == CR::ListeClasses ? 0 : -1));
+  const bool anneeComplete = w == WinDomaine::AnneeComplete || w.Vide();
+  for (std::size_t i = 0; i < colonnes_.size(); ++i)
+    if (colonnes_[i] == C11) ListeCoursRessource->setColumnHidden(static_cast<int>(i), !anneeComplete);
+  ActualiserBullesEntetes();
   RafraichirLignes();
+  ActualiserBascule();
   Disposer();
+}
+
+void TFicheAffCoursRessource::ActualiserBullesEntetes() {
+  const bool periodes = WinPeriode::NombreDePeriodes() >= 2;
+  std::string sur;
+  if (periodes) {
+    const TypeDomaineHebdomadaire& w = WinDomaine::SemainesSelectionnees;
+    if (w == WinDomaine::AnneeComplete || w.Vide() || WinDomaine::PeriodeSelectionnee == 0) {
+      sur = Traduire("FicAffCoursDeRessourceAnneeComplete");
+    } else {
+      TGardePosition garde(WinPeriode::Unite());
+      std::string court;
+      if (WinPeriode::Unite().AllerA(WinDomaine::PeriodeSelectionnee))
+        court = WinPeriode::AbreviationPeriodeCourante();
+      sur = Traduire("FicAffCoursDeRessourceLaPeriodeActive") + " (" + court + ")";
+    }
+  }
+  for (std::size_t i = 0; i < colonnes_.size(); ++i) {
+    const char* cle = nullptr;
+    switch (colonnes_[i]) {
+      case C8: cle = periodes ? "FicAffCoursDeRessourceHintOccMoyenne" : "FicAffCoursDeRessourceHintOccMoy"; break;
+      case C10: cle = periodes ? "FicAffCoursDeRessourceHintOccMoyPonderee" : "FicAffCoursDeRessourceHint10"; break;
+      case C12: cle = "FicAffCoursDeRessourceHintOccCumulee"; break;
+      case C13: cle = "FicAffCoursDeRessourceHintCumulOccPonderee"; break;
+      default: break;
+    }
+    if (!cle) continue;
+    std::string bulle = Traduire(cle);
+    if (periodes) bulle += " " + sur;
+    ListeCoursRessource->headerItem()->setToolTip(static_cast<int>(i), VersQString(bulle));
+  }
 }
 
 void TFicheAffCoursRessource::ChangerNiveau(std::int32_t bouton) {
@@ -334,9 +495,11 @@ void TFicheAffCoursRessource::RafraichirLignes() {
       switch (c) {
         case C1: t = l.EstClasse() || !l.EstMatiere() ? CR::TexteRessource(table_, l) : ""; break;
         case C2: t = l.Ressource != 0 && (l.EstMatiere() || l.EstCours()) ? CR::TexteMatiere(l) : ""; break;
-        case C3: t = CR::TexteModalite(l); break;
+        case C3:
+          t = CR::TexteModalite(l);
+          rouge = l.EstCours() && CR::ImagesLigne(l).ModaliteRouge;
+          break;
         case C4: t = CR::TexteAutresRessources(l); break;
-        case C5: t = l.EstSeance ? "S" : ""; break;
         case C6: t = CR::TexteDuree(l); droite = true; break;
         case C7: {
           bool automatique = false;
@@ -352,10 +515,13 @@ void TFicheAffCoursRessource::RafraichirLignes() {
         default: break;
       }
       item->setText(k, VersQString(t));
+      // The cells whose text may not fit show it whole in their hint.
+      if ((c == C2 && l.Ressource != 0) || c == C4) item->setToolTip(k, VersQString(t));
       if (droite) item->setTextAlignment(k, Qt::AlignRight | Qt::AlignVCenter);
       if (rouge) {
         item->setForeground(k, QColor(Qt::red));
-        item->setTextAlignment(k, Qt::AlignCenter);
+        // An automatic alternation is centred; a modality stays on the left.
+        if (c == C7) item->setTextAlignment(k, Qt::AlignCenter);
       }
       QColor fond = l.EstClasse() ? FondClasse
                     : l.EstRessource() ? FondRessource

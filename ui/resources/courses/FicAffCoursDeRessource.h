@@ -15,11 +15,15 @@
 #include "ui/resources/courses/WinAffCoursDeRessource.h"
 
 class QLabel;
+class QPainter;
+class QRect;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace zem {
+
+class TXeSkinPanelTitre;
 
 class TFicheAffCoursRessource : public TFormAffichageZEM {
   Q_OBJECT
@@ -45,11 +49,24 @@ class TFicheAffCoursRessource : public TFormAffichageZEM {
   // The teacher's weighting in the selected courses, chosen from the
   // weightings of the base.
   void EditerPonderation(std::uint32_t professeur);
+  // The edit request of a cell of the visible row r (from 0) in the column
+  // of that display position: the modality, duration, alternation or
+  // weighting of a course row's courses changed, then the rows built
+  // again; an aggregate row opened or closed.
+  void EditerCellule(int rangee, int colonne);
+  // The class-and-parts toggle of the title pressed.
+  void AfficherParenteOnClick();
+  // What a cell draws over its text: the state picture and the session
+  // mark, the co-teaching mark, the period strip.
+  void DessinerCellule(QPainter& peintre, const QRect& r, int rangee, int colonne,
+                       bool selectionnee) const;
+  // The column name ("1" ... "13" as a number) at a display position.
+  int ColonneALaPosition(int colonne) const;
 
   QWidget* PanelCoursRessource;
   QLabel* PanelMessageCoursRessource;
   QWidget* PanelFenetreCoursRessource;
-  QLabel* TitreCoursRessource;
+  TXeSkinPanelTitre* TitreCoursRessource;
   std::vector<QToolButton*> BoutonsNiveau;
   QTreeWidget* ListeCoursRessource;
 
@@ -57,6 +74,8 @@ class TFicheAffCoursRessource : public TFormAffichageZEM {
   WinAffCoursDeRessource::TGenreListe Liste() const;
   void DeclarerColonnes();
   void RafraichirLignes();
+  void ActualiserBascule();
+  void ActualiserBullesEntetes();
   void AppliquerSelection();
   void Disposer();
 

@@ -31,6 +31,8 @@
 #include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
+#include "ui/courses/WinAffCours.h"
+#include "ui/courses/WinAffCoursModification.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/lists/WinAffRessource.h"
 
@@ -120,6 +122,35 @@ TReglages reglages;
 
 TReglages& Reglages() { return reglages; }
 
+bool ClassesEtParties() { return WinParametreUtilisateur::ListeClassesDeployee(); }
+
+TEtatBascule EtatBascule(TGenreListe liste, const TableCoursRessource& table) {
+  TEtatBascule e;
+  e.Visible = liste == ListeClasses && ClassesEtParties();
+  if (!e.Visible || !table.Construite || table.Selection.empty()) return e;
+  if (table.Genre == RCR::Classe) {
+    e.CoursSelection = !reglages.AfficherParties;
+    e.Bulle = reglages.AfficherParties ? "WinGrLabMasquerParties" : "WinGrLabAfficherParties";
+  } else if (table.Genre == RCR::PartieDeClasse) {
+    e.CoursSelection = !reglages.AfficherClasses;
+    e.Bulle = reglages.AfficherClasses ? "WinGrLabMasquerClasses" : "WinGrLabAfficherClasses";
+  }
+  return e;
+}
+
+bool BasculerParente(const TableCoursRessource& table) {
+  if (table.Selection.empty()) return false;
+  if (table.Genre == RCR::Classe) {
+    reglages.AfficherParties = !reglages.AfficherParties;
+    return true;
+  }
+  if (table.Genre == RCR::PartieDeClasse) {
+    reglages.AfficherClasses = !reglages.AfficherClasses;
+    return true;
+  }
+  return false;
+}
+
 std::int32_t Niveau(TGenreListe liste) {
   return WinParametreUtilisateur::Parametres().ModesCoursRessource[liste];
 }
@@ -138,8 +169,8 @@ void ConstruireLignes(const std::vector<TRessourceSelectionnee>& selection, TGen
   table.Selection = selection;
   const TypeDomaineHebdomadaire w = semaines.Vide() ? WinDomaine::AnneeComplete : semaines;
   const std::int32_t niveau = Niveau(liste);
-  const bool avecClasses = !reglages.ClassesEtParties || reglages.AfficherClasses;
-  const bool avecParties = !reglages.ClassesEtParties || reglages.AfficherParties;
+  const bool avecClasses = !ClassesEtParties() || reglages.AfficherClasses;
+  const bool avecParties = !ClassesEtParties() || reglages.AfficherParties;
 
   // The resources to list: the parts first (with their class), then the rest.
   std::vector<TRessourceSelectionnee> ressources;
@@ -379,7 +410,7 @@ std::string TexteClasseSeule(const LigneCoursRessource& l) {
   if (!l.EstClasse()) return {};
   const TClasse* k = WinClasse::Unite().Vue().Si(l.RessourceAffichee);
   const std::string nom = k ? k->Nom.str() : std::string();
-  return !reglages.ClassesEtParties || reglages.AfficherParties
+  return !ClassesEtParties() || reglages.AfficherParties
              ? Format(Traduire("WinAffCoursDeRessourceFormatClasseEtSesParties"), nom)
              : Format(Traduire("WinAffCoursDeRessourceFormatClasseSansSesParties"), nom);
 }
@@ -398,7 +429,7 @@ std::string TexteClasse(const TableCoursRessource& table, const LigneCoursRessou
         if (p && p->Classe == l.RessourceAffichee)
           partie = WinPartieDeClasse::LibellePartieDeClasse(r.Numero, 0);
       }
-    if (!reglages.ClassesEtParties || reglages.AfficherClasses)
+    if (!ClassesEtParties() || reglages.AfficherClasses)
       return Format(Traduire("WinAffCoursDeRessourceFormatClasseEtUnePartie"), nom, partie);
     return Format(Traduire("WinAffCoursDeRessourceFormatPartieSansSaClasse"), partie);
   }
@@ -468,6 +499,65 @@ std::string TexteOccupationPondereeAnnuelle(const LigneCoursRessource& l) {
 }
 std::string TextePonderation(const LigneCoursRessource& l) {
   return l.EstCours() ? WinPonderation::TextePonderation(l.Ponderation) : std::string();
+}
+
+// ---- The pictures of a course row
+
+TImagesLigne ImagesLigne(const LigneCoursRessource& l) {
+  TImagesLigne images;
+  if (!l.EstCours()) return images;
+  namespace K = WinAffCoursCellules;
+  TGardePosition garde(WinCours::Unite());
+  const K::TContexte contexte;
+  if (WinCours::AllerAuCours(l.CoursPere))
+    images.Etat = K::CelluleCoursCourant("ColCoursEtat", contexte).Image;
+  images.Seance = l.EstSeance;
+  if (WinCours::AllerAuCours(l.Cours)) {
+    const K::TCellule modalite = K::CelluleCoursCourant("ColCoursMod", contexte);
+    images.CoEnseignement = modalite.ImageCoin;
+    images.ModaliteRouge = modalite.ImageCoin != K::TImage::Aucune && modalite.Couleur == K::Rouge;
+  }
+  return images;
+}
+
+std::vector<WinAffCoursCellules::TCase> BandePeriodes(const LigneCoursRessource& l, int gauche,
+                                                      int haut, int droite, int bas) {
+  if (l.Duree == 0 || l.Cours == 0) return {};
+  return WinAffCoursCellules::CasesPeriodes(l.Cours, gauche, haut, droite, bas, true, true,
+                                            l.Semaines, &l.Semaines);
+}
+
+// ---- The edits of a course row
+
+bool EditerCellule(const TableCoursRessource& table, std::uint32_t indice, TEdition edition) {
+  if (indice >= table.Lignes.size() || !table.Lignes[indice].EstCours()) return false;
+  const LigneCoursRessource& l = table.Lignes[indice];
+  TSelectionCours& resume = WinRubri::SelectionCourante();
+  bool present = false;
+  for (std::uint32_t i = 1; i <= resume.Cours.Nombre && !present; ++i)
+    present = resume.Cours.Valeur(i) == l.Cours;
+  if (!present) {
+    WinRubri::ReinitialiserSelection(resume);
+    WinRubri::AjouterCoursASelection(l.Cours, false, resume, WinDomaine::SemainesSelectionnees);
+    WinRubri::CalculerOccupationsSelection(resume);
+  }
+  namespace M = WinAffCoursModification;
+  switch (edition) {
+    case TEdition::Modalite: M::ModifierModaliteCours(); break;
+    case TEdition::Alternance: M::ModifierAlternanceCours(); break;
+    case TEdition::Duree: {
+      // As from the course list's cell: the change drops from the summary
+      // the courses it could not take; the summary is given back.
+      const std::vector<std::uint32_t> avant = WinAffCours::CopierSelectionCours();
+      M::ModifierDureeCours(true);
+      std::vector<std::uint32_t> garder;
+      for (const std::uint32_t c : avant)
+        if (WinCours::Unite().Existe(c)) garder.push_back(c);
+      WinAffCours::SelectionnerCours(garder);
+      break;
+    }
+  }
+  return true;
 }
 
 // ---- A teacher's weighting

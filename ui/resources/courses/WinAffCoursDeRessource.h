@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "framework/Ensemble.h"
+#include "ui/courses/WinAffCoursCellules.h"
 
 namespace zem {
 
@@ -71,15 +72,32 @@ namespace WinAffCoursDeRessource {
 // The listed kind: 0 teachers, 1 groups, 2 classes (parts included).
 enum TGenreListe : std::uint8_t { ListeProfesseurs = 0, ListeGroupes = 1, ListeClasses = 2 };
 
-// The settings the rows follow.
+// The display's two toggles, both on at start: a listed class brings its
+// parts, a listed part its class.
 struct TReglages {
-  // The class-and-parts setting: when on, the two toggles decide whether a
-  // listed class brings its parts and a listed part its class; off, they do.
-  bool ClassesEtParties = false;
   bool AfficherParties = true;
   bool AfficherClasses = true;
 };
 TReglages& Reglages();
+// The class-and-parts setting: the classes list shows the parts as rows of
+// their own (kept with the user's settings). On, the two toggles decide;
+// off, a class always brings its parts and a part its class.
+bool ClassesEtParties();
+
+// The class-and-parts toggle of the display's title: shown beside the
+// classes list while the setting is on. For a class listed first it hides
+// or shows the parts, for a part its class; its hint says what a click
+// does, and the selection picture shows while the courses of the selection
+// alone are listed.
+struct TEtatBascule {
+  bool Visible = false;
+  bool CoursSelection = false;
+  std::string Bulle;  // the key of the hint
+};
+TEtatBascule EtatBascule(TGenreListe liste, const TableCoursRessource& table);
+// A click on the toggle: the toggle of the genre listed first inverted
+// (true when there was one to invert).
+bool BasculerParente(const TableCoursRessource& table);
 
 // The stored level of a listed kind (teachers 2, groups 2, classes 1 by
 // default), kept with the user settings.
@@ -132,6 +150,36 @@ std::int32_t NombrePartiesSelectionnees(const TableCoursRessource& table, std::u
 void SelectionnerCoursDesLignes(const TableCoursRessource& table,
                                 const std::vector<std::uint32_t>& visibles,
                                 const std::vector<int>& rangees);
+
+// ---- The pictures of a course row, by the course list's rules
+
+struct TImagesLigne {
+  // The state's picture (the parent's for a session), the session mark
+  // beside it.
+  WinAffCoursCellules::TImage Etat = WinAffCoursCellules::TImage::Aucune;
+  bool Seance = false;
+  // The co-teaching mark at the right of the modality; the modality in red
+  // when it does not allow the co-teaching.
+  WinAffCoursCellules::TImage CoEnseignement = WinAffCoursCellules::TImage::Aucune;
+  bool ModaliteRouge = false;
+};
+TImagesLigne ImagesLigne(const LigneCoursRessource& l);
+// The period strip of a row in a rectangle: the periods of its course's
+// calendar, coloured where the row's weeks meet them, inset by 1; none on
+// a row without a duration or a course without a calendar of rank 1 or 2.
+std::vector<WinAffCoursCellules::TCase> BandePeriodes(const LigneCoursRessource& l, int gauche,
+                                                      int haut, int droite, int bas);
+
+// ---- The edits of a course row
+
+// The columns whose cell edits a course row's course.
+enum class TEdition : std::uint8_t { Modalite, Duree, Alternance };
+// The edit of a cell of row `indice`: on a course row, its course joins the
+// course summary when it is not in it, then the course list's chooser of
+// that property and its change of the summary's courses (the questions, the
+// refusals and the count told as it tells them); the summary is kept. False
+// on an aggregate row, which the caller opens or closes instead.
+bool EditerCellule(const TableCoursRessource& table, std::uint32_t indice, TEdition edition);
 
 // ---- A teacher's weighting
 // In every course of the current course summary linked to the teacher (a

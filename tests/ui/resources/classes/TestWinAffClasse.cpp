@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "EcoleClasses.h"
 #include "app/noyau/WinAffichage.h"
+#include "framework/Version.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinNiveau.h"
 #include "store/NetBase.h"
@@ -75,6 +78,32 @@ TEST(ListeClasses, TheOptionsGiveTheirRowsWithThePartsUnderTheirClass) {
     AC::TSourceClasses source(AC::ColNom, c.options);
     EXPECT_EQ(EcoleClasses::Noms(source), c.attendu);
     Traces::ViderListe(s);
+  }
+}
+
+TEST(ListeClasses, TheDeployedListIsKeptWithTheBasesSettings) {
+  EcoleClasses e;
+  struct Garde {
+    Version::TFournisseurVersion Ancien = Version::Services.FournisseurVersion;
+    ~Garde() { Version::Services.FournisseurVersion = Ancien; }
+  } garde;
+  Version::Services.FournisseurVersion = [](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); };
+  for (const bool deployee : {true, false}) {
+    SCOPED_TRACE(deployee ? "deployed" : "folded");
+    Deploiement d(deployee);
+    AC::TSourceClasses sourceAvant(AC::ColNom, AC::OptionsListeClasses);
+    const V avant = EcoleClasses::Noms(sourceAvant);
+    EXPECT_EQ(avant.size(), deployee ? 6u : 4u);
+    std::stringstream fichier;
+    ASSERT_TRUE(WinParametreUtilisateur::EcrireParametresUtilisateur(fichier));
+    // Another base opened without settings: folded.
+    WinParametreUtilisateur::LireParametresUtilisateur(nullptr);
+    EXPECT_FALSE(AC::ListeDeployee);
+    fichier.seekg(0);
+    WinParametreUtilisateur::LireParametresUtilisateur(&fichier);
+    EXPECT_EQ(static_cast<bool>(AC::ListeDeployee), deployee);
+    AC::TSourceClasses sourceApres(AC::ColNom, AC::OptionsListeClasses);
+    EXPECT_EQ(EcoleClasses::Noms(sourceApres), avant);
   }
 }
 

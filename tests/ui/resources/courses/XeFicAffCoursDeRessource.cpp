@@ -2,7 +2,9 @@
 // list and then beside the classes list (one form serves both): the message
 // without a selection, the rows of the level buttons, a click opening a
 // subject row, and a course row selected becoming the course summary while
-// an aggregate row selected with it is dropped.
+// an aggregate row selected with it is dropped; the class-and-parts toggle
+// of the title with the classes list deployed; a course row's duration
+// edited by a double click.
 
 #include <gtest/gtest.h>
 
@@ -13,8 +15,15 @@
 #include <QTreeWidget>
 
 #include "app/noyau/WinAffichage.h"
+#include "model/relations/WinParametreUtilisateur.h"
+#include "ui/lists/WinAffRessource.h"
+#include "ui/skin/XeFlatBoutonImage.h"
+#include "ui/skin/XePanelTitre.h"
 #include "model/courses/WinRubri.h"
+#include "model/relations/WinDomaine.h"
 #include "store/Traces.h"
+#include "store/Xi.h"
+#include "support/ReponsesScriptees.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/resources/courses/FicAffCoursDeRessource.h"
 
@@ -37,6 +46,8 @@ struct EcranCours : EcoleGrilles {
     Fiche.PanelCoursRessource->resize(700, 400);
   }
   ~EcranCours() {
+    WinParametreUtilisateur::DefinirListeClassesDeployee(false);
+    CR::Reglages() = {};
     for (const std::uint32_t g : {2u, 3u}) Traces::ViderListe(WinAffichage::InfosListe(g).Selection);
     WinAffichage::DefinirCompositionCourante(nullptr);
     WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());
@@ -83,6 +94,76 @@ TEST(CoursDeRessourceEcran, LevelsRowsAndTheSelectionOfACourse) {
   ASSERT_GE(e.Lignes(), 1);
   EXPECT_TRUE(e.Fiche.ListeCoursRessource->topLevelItem(0)->text(0).startsWith(QStringLiteral("6A")));
   e.Fiche.Sortir();
+}
+
+
+TEST(CoursDeRessourceEcran, TheTitlesToggleHidesAClasssPartsWhileTheClassesListIsDeployed) {
+  EcranCours e;
+  e.Composition.GenreListe = 3;
+  Traces::InsererTrie(e.c6A, WinAffichage::InfosListe(3).Selection);
+  const auto premiere = [&] { return e.Fiche.ListeCoursRessource->topLevelItem(0)->text(0); };
+  // Folded, the class brings its parts and the title has no toggle.
+  e.Fiche.Entrer();
+  EXPECT_FALSE(e.Fiche.TitreCoursRessource->BasculeCours());
+  EXPECT_EQ(premiere(), QStringLiteral("6A et ses parties"));
+  e.Fiche.Sortir();
+  WinParametreUtilisateur::DefinirListeClassesDeployee(true);
+  e.Fiche.Entrer();
+  ASSERT_TRUE(e.Fiche.TitreCoursRessource->BasculeCours());
+  EXPECT_FALSE(e.Fiche.TitreCoursRessource->AfficherCoursSelection());
+  e.Fiche.TitreCoursRessource->BoutonCoursTous->click();
+  EXPECT_EQ(premiere(), QStringLiteral("6A sans ses parties"));
+  EXPECT_TRUE(e.Fiche.TitreCoursRessource->AfficherCoursSelection());
+  e.Fiche.TitreCoursRessource->BoutonCoursSelection->click();
+  EXPECT_EQ(premiere(), QStringLiteral("6A et ses parties"));
+  e.Fiche.Sortir();
+}
+
+TEST(CoursDeRessourceEcran, ADoubleClickOnACourseRowsDurationChangesIt) {
+  EcranCours e;
+  const auto ancien = WinAffRessource::ServicesModification.Choisir;
+  int appels = 0;
+  WinAffRessource::ServicesModification.Choisir = [&](const WinAffRessource::TChoixParametre&) {
+    ++appels;
+    return 4u;
+  };
+  ReponsesScriptees reponses;
+  WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
+  ASSERT_TRUE(C::AllerAuCours(e.francais));
+  C::Unite().Tampon()->EstExtrait = true;
+  C::Unite().Tampon()->DansDomaine = true;
+  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  Traces::InsererTrie(e.Dupont, WinAffichage::InfosListe(2).Selection);
+  CR::DefinirNiveau(CR::ListeProfesseurs, 3);
+  e.Fiche.Entrer();
+  QTreeWidget* liste = e.Fiche.ListeCoursRessource;
+  int duree = -1, francais = -1;
+  for (int k = 0; k < liste->columnCount(); ++k)
+    if (liste->headerItem()->text(k) == QStringLiteral("Durée")) duree = k;
+  for (int r = 0; r < liste->topLevelItemCount(); ++r)
+    if (liste->topLevelItem(r)->text(1) == QStringLiteral("Français") &&
+        !liste->topLevelItem(r)->font(0).bold())
+      francais = r;
+  ASSERT_GE(duree, 0);
+  ASSERT_GE(francais, 0);
+  EXPECT_EQ(liste->topLevelItem(francais)->text(duree), QStringLiteral("1h00"));
+  // On the subject row above it: no chooser.
+  e.Fiche.EditerCellule(francais - 1, duree);
+  EXPECT_EQ(appels, 0);
+  liste->topLevelItem(francais)->setSelected(true);
+  e.Fiche.EditerCellule(francais, duree);
+  EXPECT_EQ(appels, 1);
+  EXPECT_EQ(C::Unite().Valeur(e.francais, &TCours::Duree), 4);
+  // The rows built again, the course still selected.
+  int apres = -1;
+  for (int r = 0; r < liste->topLevelItemCount(); ++r)
+    if (liste->topLevelItem(r)->text(1) == QStringLiteral("Français") && !liste->topLevelItem(r)->font(0).bold())
+      apres = r;
+  ASSERT_GE(apres, 0);
+  EXPECT_EQ(liste->topLevelItem(apres)->text(duree), QStringLiteral("2h00"));
+  EXPECT_TRUE(liste->topLevelItem(apres)->isSelected());
+  e.Fiche.Sortir();
+  WinAffRessource::ServicesModification.Choisir = ancien;
 }
 
 }  // namespace
