@@ -7,6 +7,8 @@
 #include <QShowEvent>
 
 #include <algorithm>
+#include <iterator>
+#include <tuple>
 
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
@@ -14,6 +16,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinCompactageCours.h"
+#include "model/relations/WinPrecision.h"
 #include "model/relations/WinRelationCours.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/SaisiesChamps.h"
@@ -158,6 +161,23 @@ constexpr std::uint8_t OrdreCasesModes[8] = {0, 1, 3, 2, 4, 6, 7, 5};
 constexpr int HauteurGroupeModes = 46;
 
 TFichePrecisions* precisionsOuvertes = nullptr;
+
+// The precisions of courses (link, genre, resource), in one order.
+std::vector<std::tuple<std::uint32_t, std::uint8_t, std::uint32_t>> PrecisionsDesCours(
+    const std::vector<std::uint32_t>& cours) {
+  std::vector<std::tuple<std::uint32_t, std::uint8_t, std::uint32_t>> r;
+  for (const std::uint32_t c : cours)
+    WinPrecision::ParcourirPrecisionsDuCours(
+        c,
+        [&r](void*) {
+          const TPrecision& p = *WinPrecision::Unite().Tampon();
+          r.emplace_back(p.RelationCoursRessource, p.GenreRessource, p.Ressource);
+          return false;
+        },
+        nullptr);
+  std::sort(r.begin(), r.end());
+  return r;
+}
 
 void InformerPreci(const std::string& titre, const std::string& texte) {
   VclDialogue::AfficherMessage(true, texte, titre, gmInformation, BoutonsDeValeur(1u << mdbOk));
@@ -318,6 +338,12 @@ void TFichePrecisions::RetablirCours() {
     WinCompactageCours::EcrireCoursCourant();
     modifie = true;
   }
+  // The precisions a mode's choice completed go with the mode.
+  for (const auto& [lien, genre, ressource] : precisionsCompletees_)
+    if (WinPrecision::ExistePrecision(lien, genre, ressource) &&
+        WinPrecision::SupprimerPrecision(WinPrecision::Unite().NumeroCourant()))
+      modifie = true;
+  precisionsCompletees_.clear();
   if (modifie) UniteTable::SignalerBaseModifiee();
 }
 
@@ -524,10 +550,27 @@ void TFichePrecisions::CaseModeCliquee(std::uint8_t mode, std::uint8_t etatAvant
   RetirerApercu();
   const std::vector<std::uint32_t> modifies =
       WinPreci::ChoisirModeRepartition(cours_, mode, cochee, grisee);
+  if (cours_.size() > 1 && mode != WinRepar::ModeAucun && cochee && !grisee)
+    ListerCoursARepartir();
   AppliquerMode();
   ActualiserGrille();
   PreparerEditeur();
   if (!modifies.empty()) WinAffCours::SelectionnerCours(WinAffCours::CopierSelectionCours());
+}
+
+void TFichePrecisions::ListerCoursARepartir() {
+  // A course left without mode is split by nothing: its precisions stay.
+  std::vector<std::uint32_t> avecMode;
+  for (const std::uint32_t c : cours_) {
+    const std::uint8_t m = WinCours::Unite().Valeur(c, &TCours::ModeRepartition) & 0x7F;
+    if (m != WinRepar::ModeAucun && m != WinRepar::ModePersonnalise) avecMode.push_back(c);
+  }
+  if (avecMode.empty()) return;
+  const auto avant = PrecisionsDesCours(avecMode);
+  WinRepar::ListerCoursARepartir(1, avecMode);
+  const auto apres = PrecisionsDesCours(avecMode);
+  std::set_difference(apres.begin(), apres.end(), avant.begin(), avant.end(),
+                      std::back_inserter(precisionsCompletees_));
 }
 
 void TFichePrecisions::showEvent(QShowEvent* e) {
