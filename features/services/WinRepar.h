@@ -150,6 +150,15 @@ void GenererCoursCourant(bool verifierMode);
 // run's results and the courses it could not split.
 bool LancerRepartition(std::uint8_t genre, bool surSelection, bool avecPatience,
                        const std::vector<std::uint32_t>& selection);
+// Only the gathering of such a run over the courses given: the courses it
+// would treat, in number order. Nothing is analysed or split and the last
+// run keeps its undo; but, outside a run of kind 5, a course whose
+// precisions leave a group, class, part or room to several teachers has
+// them completed (every teacher's link withdraws it) instead of being
+// left out: the precisions window lists its courses so when a mode is
+// chosen for several of them.
+std::vector<std::uint32_t> ListerCoursARepartir(std::uint8_t genre,
+                                                const std::vector<std::uint32_t>& selection);
 const std::vector<std::uint32_t>& ResultatsRepartition();
 const std::vector<std::uint32_t>& CoursNonRepartis();
 // The last run of kind 0 to 2 undone: its parents simple again, what it

@@ -63,6 +63,10 @@ struct TRun {
   bool SurSelection = false;
   bool AvecPatience = false;
   bool Annule = false;
+  // The gathering of the precisions window: precisions completed, not
+  // reported (those courses in Completes).
+  bool CompleterPrecisions = false;
+  std::vector<std::uint32_t> Completes;
   std::vector<std::uint32_t> Selection, ATraiter, Resultats, SansMode, SansPrecisions, NonRepartis,
       Traites;
   std::vector<TPart> Parts;
@@ -582,8 +586,11 @@ bool CoursARepartir() {
     return false;
   if (run.SurSelection ? !Contient(run.Selection, cours) : !c.EstExtrait) return false;
   if (!PrecisionsCompletes(false)) {
-    Ajouter(run.SansPrecisions, cours);
-    return false;
+    if (!run.CompleterPrecisions || GenreRun == 5 || !PrecisionsCompletes(true)) {
+      Ajouter(run.SansPrecisions, cours);
+      return false;
+    }
+    Ajouter(run.Completes, cours);
   }
   TComptesCours n;
   n.Professeurs = L::NombreRessourcesDeGenreCoursCourant(L::Professeur, WinPeriode::AnneeComplete);
@@ -759,6 +766,34 @@ bool LancerRepartition(std::uint8_t genre, bool surSelection, bool avecPatience,
   }
   UniteTable::SignalerBaseModifiee();
   return !run.Resultats.empty();
+}
+
+std::vector<std::uint32_t> ListerCoursARepartir(std::uint8_t genre,
+                                                const std::vector<std::uint32_t>& selection) {
+  // The run under way, or the last one with its undo, is left as it was.
+  const TRun gardee = Run();
+  const std::uint8_t genreGarde = GenreRun;
+  TRun& run = Run();
+  GenreRun = genre;
+  run.SurSelection = true;
+  run.CompleterPrecisions = true;
+  run.Completes.clear();
+  run.Selection.clear();
+  for (std::uint32_t c : selection) Ajouter(run.Selection, c);
+  run.ATraiter.clear();
+  run.SansMode.clear();
+  run.SansPrecisions.clear();
+  {
+    TGardePosition garde(WinCours::Unite());
+    for (std::uint32_t c : run.Selection)
+      if (WinCours::AllerAuCours(c) && CoursARepartir()) Ajouter(run.ATraiter, c);
+  }
+  const std::vector<std::uint32_t> aTraiter = run.ATraiter;
+  const bool complete = !run.Completes.empty();
+  Run() = gardee;
+  GenreRun = genreGarde;
+  if (complete) UniteTable::SignalerBaseModifiee();
+  return aTraiter;
 }
 
 const std::vector<std::uint32_t>& ResultatsRepartition() { return Run().Resultats; }

@@ -11,6 +11,8 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <iterator>
+#include <tuple>
 
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
@@ -19,6 +21,7 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinCompactageCours.h"
+#include "model/relations/WinPrecision.h"
 #include "model/relations/WinRelationCours.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
@@ -210,6 +213,23 @@ bool RessourceMultipleSurLAnnee(std::uint32_t cours) {
               WinRelationCoursRessource::Salle, WinDomaine::AnneeComplete));
 }
 
+// The precisions of courses (link, genre, resource), in one order.
+std::vector<std::tuple<std::uint32_t, std::uint8_t, std::uint32_t>> PrecisionsDesCours(
+    const std::vector<std::uint32_t>& cours) {
+  std::vector<std::tuple<std::uint32_t, std::uint8_t, std::uint32_t>> r;
+  for (const std::uint32_t c : cours)
+    WinPrecision::ParcourirPrecisionsDuCours(
+        c,
+        [&r](void*) {
+          const TPrecision& p = *WinPrecision::Unite().Tampon();
+          r.emplace_back(p.RelationCoursRessource, p.GenreRessource, p.Ressource);
+          return false;
+        },
+        nullptr);
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
 void InformerPreci(const std::string& titre, const std::string& texte) {
   VclDialogue::AfficherMessage(true, texte, titre, gmInformation, BoutonsDeValeur(1u << mdbOk));
 }
@@ -393,6 +413,12 @@ void TFichePrecisions::RetablirCours() {
     WinCompactageCours::EcrireCoursCourant();
     modifie = true;
   }
+  // The precisions a mode's choice completed go with the mode.
+  for (const auto& [lien, genre, ressource] : precisionsCompletees_)
+    if (WinPrecision::ExistePrecision(lien, genre, ressource) &&
+        WinPrecision::SupprimerPrecision(WinPrecision::Unite().NumeroCourant()))
+      modifie = true;
+  precisionsCompletees_.clear();
   if (modifie) UniteTable::SignalerBaseModifiee();
 }
 
@@ -657,10 +683,27 @@ void TFichePrecisions::CaseModeCliquee(std::uint8_t mode, std::uint8_t etatAvant
   RetirerApercu();
   const std::vector<std::uint32_t> modifies =
       WinPreci::ChoisirModeRepartition(cours_, mode, cochee, grisee);
+  if (cours_.size() > 1 && mode != WinRepar::ModeAucun && cochee && !grisee)
+    ListerCoursARepartir();
   AppliquerMode();
   ActualiserGrille();
   PreparerEditeur();
   if (!modifies.empty()) WinAffCours::SelectionnerCours(WinAffCours::CopierSelectionCours());
+}
+
+void TFichePrecisions::ListerCoursARepartir() {
+  // A course left without mode is split by nothing: its precisions stay.
+  std::vector<std::uint32_t> avecMode;
+  for (const std::uint32_t c : cours_) {
+    const std::uint8_t m = WinCours::Unite().Valeur(c, &TCours::ModeRepartition) & 0x7F;
+    if (m != WinRepar::ModeAucun && m != WinRepar::ModePersonnalise) avecMode.push_back(c);
+  }
+  if (avecMode.empty()) return;
+  const auto avant = PrecisionsDesCours(avecMode);
+  WinRepar::ListerCoursARepartir(1, avecMode);
+  const auto apres = PrecisionsDesCours(avecMode);
+  std::set_difference(apres.begin(), apres.end(), avant.begin(), avant.end(),
+                      std::back_inserter(precisionsCompletees_));
 }
 
 void TFichePrecisions::showEvent(QShowEvent* e) {

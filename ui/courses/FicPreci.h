@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <tuple>
 #include <vector>
 
 #include "features/services/WinRepar.h"
@@ -133,7 +134,13 @@ class TFichePrecisions : public TXeSkinFormArrondie {
   void AfficherExplication();
   // The courses' modes and what goes with them given back as at opening.
   void RetablirCours();
+  // A mode chosen for several courses: the distribution gathers those that
+  // hold a mode, completing the precisions they lack.
+  void ListerCoursARepartir();
   std::vector<std::uint32_t> cours_;
+  // The precisions that gathering made (link, genre, resource), which
+  // "Annuler" takes back.
+  std::vector<std::tuple<std::uint32_t, std::uint8_t, std::uint32_t>> precisionsCompletees_;
   // The courses as the window found them.
   std::vector<std::pair<std::uint32_t, TCours>> avant_;
   bool apercu_ = false;

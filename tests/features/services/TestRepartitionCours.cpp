@@ -657,6 +657,69 @@ TEST_F(RepartitionCours, AClassGivenToASeanceIsWithdrawnFromTheOtherTeacher) {
   }
 }
 
+// The gathering the precisions window asks when a mode is chosen for
+// several courses: the courses a run would treat. Outside kind 5 a part
+// left to several teachers is withdrawn from each teacher's link instead of
+// leaving the course out; nothing is split, no other table changes, and the
+// preview made before keeps its children and its undo.
+TEST_F(RepartitionCours, GatheringTheCoursesToTreatCompletesTheirPrecisions) {
+  ASSERT_TRUE(WinProfesseur::CreerProfesseur("Durand", "A"));
+  const std::uint32_t durand = WinProfesseur::Unite().NumeroCourant();
+  struct Cas {
+    const char* nom;
+    std::uint8_t genre;
+    std::uint8_t mode;
+    std::vector<std::uint32_t> profs;
+    std::int32_t duree;
+    bool partieOuverte;
+    bool traite;
+    std::size_t precisions;  // the course's precisions after
+  };
+  const Cas cas[] = {
+      {"a part left to both teachers", 1, Repar::ModeSimple, {dupont_, martin_}, 2, true, true, 2},
+      {"a part left to three teachers", 1, Repar::ModeSimple, {dupont_, martin_, durand}, 2, true,
+       true, 3},
+      {"precisions complete", 1, Repar::ModeSimple, {dupont_, martin_}, 2, false, true, 0},
+      {"one teacher over his class and part", 1, Repar::ModeAUnProf, {dupont_}, 2, true, true, 0},
+      {"a run of kind 5 completes nothing", 5, Repar::ModeSimple, {dupont_, martin_}, 2, true,
+       false, 0},
+      {"completed, then left out for its duration", 1, Repar::ModeAlterne, {dupont_, martin_}, 1,
+       true, false, 2},
+      {"completed, then left out without mode", 1, Repar::ModeAucun, {dupont_, martin_}, 2, true,
+       false, 2},
+  };
+  const std::uint32_t apercu = Cours({dupont_, martin_}, Repar::ModeSimple);
+  ASSERT_TRUE(Repar::LancerRepartition(1, true, false, {apercu}));
+  const std::vector<std::uint32_t> resultats = Repar::ResultatsRepartition();
+  ASSERT_EQ(resultats.size(), 2u);
+  for (const Cas& x : cas) {
+    SCOPED_TRACE(x.nom);
+    const std::uint32_t c = Cours(x.profs, x.mode, x.duree);
+    if (x.partieOuverte) Lier(c, e_.anglais, L::PartieDeClasse);
+    auto avant = Image();
+    const std::vector<std::uint32_t> liste = Repar::ListerCoursARepartir(x.genre, {c, apercu});
+    EXPECT_EQ(liste, x.traite ? std::vector<std::uint32_t>{c} : std::vector<std::uint32_t>{})
+        << "the preview's parent is no course to treat";
+    std::size_t precisions = 0;
+    for (std::uint32_t lien : L::RelationsDuCours(c, L::Professeur)) {
+      precisions += WinPrecision::ExistePrecision(lien, L::PartieDeClasse, e_.anglais);
+      EXPECT_EQ(WinPrecision::ExistePrecision(lien, L::PartieDeClasse, e_.anglais),
+                x.precisions != 0);
+    }
+    EXPECT_EQ(precisions, x.precisions);
+    auto apres = Image();
+    avant.erase("PRECISION");
+    apres.erase("PRECISION");
+    EXPECT_EQ(apres, avant);
+    EXPECT_EQ(Repar::ResultatsRepartition(), resultats);
+    EXPECT_TRUE(WinRelationCours::CoursFils(c).empty());
+    WinCours::SupprimerCours(c, true);
+  }
+  Repar::AnnulerDerniereRepartition();
+  EXPECT_TRUE(WinRelationCours::CoursFils(apercu).empty()) << "the preview keeps its undo";
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
 // Why a preview of a course in a mode makes no child: the reason the
 // precisions window shows.
 TEST_F(RepartitionCours, APreviewRefusedSaysWhy) {

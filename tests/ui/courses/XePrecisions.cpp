@@ -25,6 +25,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "store/Xi.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinPrecision.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/resources/WinPonderation.h"
 #include "features/services/WinRepar.h"
@@ -889,6 +890,71 @@ TEST(FichePrecisions, TheChoosersOfACellOpenBesideTheWindow) {
   WinAffProfesseur::Services = gardeProfesseur;
   WinAffClasse::Services = gardeClasse;
   WinDomaine::PeriodeSelectionnee = 0;
+}
+
+// A mode chosen for several courses: a group left to both teachers of a
+// course that takes the mode is withdrawn from each of them (its rows show
+// it); a course that refuses the mode keeps its precisions; "Annuler" takes
+// the modes and those precisions back, "Fermer" keeps them. Nothing is
+// split.
+TEST(FichePrecisions, AModeChosenForSeveralCoursesCompletesTheirPrecisions) {
+  struct Cas {
+    const char* nom;
+    std::uint8_t caseCliquee;
+    bool annule;
+    bool courtPrend;  // the course of one place takes the mode
+  };
+  const Cas cas[] = {
+      {"simple, validated", WinRepar::ModeSimple, false, true},
+      {"alternated, refused by the short course, validated", WinRepar::ModeAlterne, false, false},
+      {"simple, cancelled", WinRepar::ModeSimple, true, true},
+  };
+  for (const Cas& x : cas) {
+    SCOPED_TRACE(x.nom);
+    EcoleGrilles e;
+    WinDomaine::PeriodeSelectionnee = WinPeriode::NumeroPeriodeAnneeComplete();
+    WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
+    WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
+    const std::uint32_t longCours = e.Cours(
+        e.Francais, 2, AB,
+        {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Classe, e.c5B}, {L::Groupe, e.groupe}});
+    const std::uint32_t court = e.Cours(
+        e.Maths, 1, AB,
+        {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Classe, e.c6A}, {L::Groupe, e.groupe}});
+    // Whether each teacher of the course has the group withdrawn.
+    const auto retraits = [&](std::uint32_t c) {
+      std::vector<bool> r;
+      for (std::uint32_t lien : L::RelationsDuCours(c, L::Professeur))
+        r.push_back(WinPrecision::ExistePrecision(lien, L::Groupe, e.groupe));
+      return r;
+    };
+    const auto attendus = [](bool completes) { return std::vector<bool>{completes, completes}; };
+    {
+      TFichePrecisions fiche({longCours, court});
+      fiche.show();
+      fiche.CasesModes[x.caseCliquee]->click();
+      EXPECT_EQ(retraits(longCours), attendus(true));
+      EXPECT_EQ(retraits(court), attendus(x.courtPrend));
+      // Each teacher's row has the group in the courses that kept it for him.
+      std::size_t cellules = 0;
+      for (const TLignePrecision& ligne : WinPreci::LignesPrecisions())
+        for (const TCellulePrecision& cellule : ligne.Cellules)
+          if (cellule.Genre == L::Groupe && cellule.Ressource == e.groupe) {
+            ++cellules;
+            EXPECT_EQ(cellule.Avec, x.courtPrend ? 0 : 1);
+          }
+      EXPECT_EQ(cellules, 2u) << "one row per teacher";
+      (x.annule ? fiche.BoutonAnnuler : fiche.BoutonFermer)->click();
+      fiche.hide();
+    }
+    EXPECT_EQ(retraits(longCours), attendus(!x.annule));
+    EXPECT_EQ(retraits(court), attendus(x.courtPrend && !x.annule));
+    for (const std::uint32_t c : {longCours, court})
+      EXPECT_TRUE(WinRelationCours::CoursFils(c).empty());
+    EXPECT_EQ(WinCours::Unite().Valeur(longCours, &TCours::ModeRepartition),
+              x.annule ? 0 : x.caseCliquee);
+    WinDomaine::PeriodeSelectionnee = 0;
+  }
 }
 
 }  // namespace
