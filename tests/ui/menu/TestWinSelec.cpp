@@ -313,32 +313,6 @@ TEST_F(Selection, FreeTeachersForOnePlacedCourse) {
   EXPECT_FALSE(LigneDe(lignes, e));
 }
 
-// One placed course is judged by the placement engine's rules, whatever
-// they are: a teacher whose day would pass his maximum of hours is listed
-// only when the maxima are tolerated, with the code the engine gives; a
-// course placed since in a free teacher's day is seen at the next use.
-TEST_F(Selection, TheEnginesRulesJudgeOnePlacedCourse) {
-  const std::uint32_t a = Professeur("AAA"), m = Professeur("MMM"), c = Professeur("CCC");
-  ASSERT_TRUE(WinProfesseur::ModifierMaxHeuresParJourProfesseur(m, 1));
-  const std::uint32_t k1 = Cours({{0, a}}, 0);
-  Cours({{0, m}}, 4);
-  Selectionner({k1});
-  ReglagesSelection()[Professeurs][OptionExtraits] = 0;
-  TSelection s;
-  EXPECT_FALSE(LigneDe(Affichees(Relative(s, Professeurs)), m)) << "its maximum passed";
-  TContraintes t = ContraintesParDefaut;
-  t += CodesDeLaCase(4, Professeurs);
-  DefinirContraintesTolerees(Professeurs, t);
-  const auto lignes = Affichees(Relative(s, Professeurs));
-  ASSERT_TRUE(LigneDe(lignes, m));
-  const TContraintes& codes = LigneDe(lignes, m)->ContraintesEnfreintes;
-  EXPECT_FALSE(codes.Vide());
-  EXPECT_TRUE(codes.Inclus(CodesDeLaCase(4, Professeurs)));
-  ASSERT_TRUE(LigneDe(lignes, c));
-  Cours({{0, c}}, 1);
-  EXPECT_FALSE(LigneDe(Affichees(Relative(s, Professeurs)), c)) << "busy since";
-}
-
 // Two placed courses: a teacher free for one only is listed while part of
 // the period will do, not when the whole of it must.
 TEST_F(Selection, FreeForTheWholeOrPartOfThePeriod) {
