@@ -72,20 +72,22 @@ void BM_FicheDUnCoursPendantUnGlissement(benchmark::State& state) {
 }
 BENCHMARK(BM_FicheDUnCoursPendantUnGlissement)->Unit(benchmark::kMicrosecond);
 
+// The lycée's first placed simple course (0: none).
+std::uint32_t PremierCoursPlace(bancs::TLyceeDesListes& l) {
+  for (const std::uint32_t c : l.Base.Cours) {
+    TCours k{};
+    if (WinCours::Unite().CopierArticle(c, &k) && WinCours::EstPlace(k.Etat) && k.Parente == 0) return c;
+  }
+  return 0;
+}
+
 // What the sheet works out at each move of a held block: its information
 // rows, and for every resource row its marks and why it cannot take the
 // block's place, by half of the fortnight; the course evaluated once, as
 // the grid evaluates it when the block is taken.
 void BM_FicheSousUnBlocTenu(benchmark::State& state) {
   bancs::TLyceeDesListes& l = LeLycee();
-  std::uint32_t cours = 0;
-  for (const std::uint32_t c : l.Base.Cours) {
-    TCours k{};
-    if (WinCours::Unite().CopierArticle(c, &k) && WinCours::EstPlace(k.Etat) && k.Parente == 0) {
-      cours = c;
-      break;
-    }
-  }
+  const std::uint32_t cours = PremierCoursPlace(l);
   if (cours == 0 || !WinCours::AllerAuCours(cours)) {
     state.SkipWithError("no placed course");
     return;
@@ -133,14 +135,7 @@ void BM_EvaluationDuBlocTenu(benchmark::State& state) {
       return;
     }
   }
-  std::uint32_t cours = 0;
-  for (const std::uint32_t c : l.Base.Cours) {
-    TCours k{};
-    if (WinCours::Unite().CopierArticle(c, &k) && WinCours::EstPlace(k.Etat) && k.Parente == 0) {
-      cours = c;
-      break;
-    }
-  }
+  const std::uint32_t cours = PremierCoursPlace(l);
   if (cours == 0) {
     state.SkipWithError("no placed course");
     return;

@@ -814,12 +814,17 @@ struct TFilsCompare {
   auto operator<=>(const TFilsCompare&) const = default;
 };
 
+// The groups a course holds, each once.
+std::vector<std::uint32_t> GroupesDuCours(std::uint32_t cours) {
+  std::vector<std::uint32_t> groupes;
+  for (std::uint32_t n : L::RelationsDuCours(cours, L::Groupe)) Ajouter(groupes, LienNumero(n).Ressource);
+  return groupes;
+}
+
 // The children of a parent, each with its resources, in one order; the
 // groups that only the child holds are left out (the run names them).
 std::vector<TFilsCompare> FilsCompares(std::uint32_t pere) {
-  std::vector<std::uint32_t> groupesPere;
-  for (std::uint32_t n : L::RelationsDuCours(pere, L::Groupe))
-    Ajouter(groupesPere, LienNumero(n).Ressource);
+  const std::vector<std::uint32_t> groupesPere = GroupesDuCours(pere);
   std::vector<TFilsCompare> r;
   for (std::uint32_t f : WinRelationCours::CoursFils(pere)) {
     TCours k{};
@@ -900,9 +905,7 @@ void ApercuDeLaCopie(std::uint32_t e, std::uint32_t copie, F&& lire) {
 // child holds (a group only when the parent holds it), in one order.
 using TPartEleves = std::pair<std::uint32_t, std::vector<std::pair<std::uint8_t, std::uint32_t>>>;
 std::vector<TPartEleves> PartsEleves(std::uint32_t pere) {
-  std::vector<std::uint32_t> groupesPere;
-  for (std::uint32_t n : L::RelationsDuCours(pere, L::Groupe))
-    Ajouter(groupesPere, LienNumero(n).Ressource);
+  const std::vector<std::uint32_t> groupesPere = GroupesDuCours(pere);
   std::vector<TPartEleves> r;
   for (std::uint32_t f : WinRelationCours::CoursFils(pere)) {
     std::vector<std::pair<std::uint8_t, std::uint32_t>> eleves;
