@@ -314,6 +314,13 @@ std::uint32_t CreerCoursFils(std::uint32_t lienProfesseur, std::int32_t place,
   WinCours::NouvelIdentifiantCoursCourant();
   WinCompactageCours::EcrireCoursCourant();
   if (gardePere) WinRelationCours::CreerRelationCours(numeroPere, fils);
+  // The subject a group made for the child takes: the treated course's, or
+  // in mode 1 the teacher's own.
+  if (ServicesGroupes.AjouterCorrespondance) {
+    const bool modeSimple = (pere.ModeRepartition & 0x7F) == ModeSimple || ModeForce == ModeSimple;
+    const bool propre = avecLien && lien.Matiere != 0 && lien.Matiere != matiereDefaut;
+    ServicesGroupes.AjouterCorrespondance(fils, modeSimple && propre ? lien.Matiere : pere.Matiere);
+  }
   const TypeDomaineHebdomadaire semaines = pere.DomainePotentiel;
   if (avecLien && L::CreerRelation(fils, lien.Ressource, L::Professeur, semaines) &&
       !lien.NomGroupe.empty())
@@ -427,6 +434,13 @@ void Initialiser() {
                       "WinCoursComplexe"),
       });
   ServicesPersonnalisation = {};
+  Crochets::Declarer("WinRepar::ServicesGroupes", "zem_services", ServicesGroupes,
+                     {
+                         ZEM_CROCHET(TServicesGroupes, CreerCorrespondances, "WinGroup"),
+                         ZEM_CROCHET(TServicesGroupes, AjouterCorrespondance, "WinGroup"),
+                         ZEM_CROCHET(TServicesGroupes, LibererCorrespondances, "WinGroup"),
+                     });
+  ServicesGroupes = {};
   ReinitialiserIndicateurs();
   AjouterTextesRepar();
   AjouterTextesRegroupement();

@@ -270,6 +270,16 @@ struct TServicesPersonnalisation {
 };
 inline TServicesPersonnalisation ServicesPersonnalisation;
 
+// What the run asks of the groups' unit: the store in which each course
+// it makes notes the subject that a group made for that course takes,
+// opened as the run starts and freed as it ends. Absent: nothing noted.
+struct TServicesGroupes {
+  std::function<void()> CreerCorrespondances;
+  std::function<void(std::uint32_t cours, std::uint32_t matiere)> AjouterCorrespondance;
+  std::function<void()> LibererCorrespondances;
+};
+inline TServicesGroupes ServicesGroupes;
+
 void Initialiser();
 void Finaliser();
 

@@ -446,8 +446,21 @@ bool Interrompu(TFenetrePatience* f) {
   return Run().Annule;
 }
 
+// The groups' store of the children's subjects, open for the run's steps.
+struct TMatieresDesFils {
+  TMatieresDesFils() {
+    if (ServicesGroupes.CreerCorrespondances) ServicesGroupes.CreerCorrespondances();
+  }
+  ~TMatieresDesFils() {
+    if (ServicesGroupes.LibererCorrespondances) ServicesGroupes.LibererCorrespondances();
+  }
+  TMatieresDesFils(const TMatieresDesFils&) = delete;
+  TMatieresDesFils& operator=(const TMatieresDesFils&) = delete;
+};
+
 void Etapes(TFenetrePatience* f) {
   TRun& run = Run();
+  const TMatieresDesFils matieres;
   run.Parts.clear();
   // The courses collected, those to treat among them.
   std::vector<std::uint32_t> collectes;

@@ -146,6 +146,67 @@ TEST_F(RepartitionCours, OneTeacherOverOneClassAlternatesOverTheTwoPartsOfTheSub
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
+// The run opens the groups' store of its children's subjects, notes each
+// child it makes with the subject a group made for it would take (in
+// mode 1 a teacher's own subject, in the other modes the treated course's)
+// and frees the store as it ends.
+TEST_F(RepartitionCours, TheRunNotesEachChildsSubjectForItsGroupsBetweenOpeningAndFreeing) {
+  // What the store is told: "ouvert", a child's number and subject, "libere".
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> paires;
+  std::vector<std::string> notes;
+  const auto ancien = Repar::ServicesGroupes;
+  Repar::ServicesGroupes.CreerCorrespondances = [&] { notes.push_back("ouvert"); };
+  Repar::ServicesGroupes.AjouterCorrespondance = [&](std::uint32_t cours, std::uint32_t matiere) {
+    notes.push_back("note");
+    paires.emplace_back(cours, matiere);
+  };
+  Repar::ServicesGroupes.LibererCorrespondances = [&] { notes.push_back("libere"); };
+  // Each pair read once the run is over: its child's teacher (1 Dupont,
+  // 2 Martin) and the subject noted.
+  const auto lire = [&] {
+    std::vector<std::string> v;
+    for (const auto& [cours, matiere] : paires) {
+      const Fils f = LireFils(cours);
+      v.push_back(std::string(f.professeur == dupont_ ? "1" : f.professeur == martin_ ? "2" : "?") +
+                  (matiere == ma_ ? "MA" : matiere == fr_ ? "FR" : "?"));
+    }
+    return v;
+  };
+  const auto propreMatiere = [&](std::uint32_t c) {
+    for (std::uint32_t n : L::RelationsDuCours(c, L::Professeur))
+      if (L::RessourceRelation(n) == dupont_) {
+        ASSERT_TRUE(L::ModifierMatiereRelation(n, fr_));
+      }
+  };
+  const struct {
+    const char* cas;
+    std::vector<std::uint32_t> profs;
+    std::uint8_t mode;
+    std::vector<std::string> attendu;  // teacher 1 Dupont, 2 Martin, and the subject
+  } cas[] = {
+      {"mode 1: Dupont's own subject", {dupont_, martin_}, Repar::ModeSimple, {"1FR", "2MA"}},
+      {"mode 7: the treated course's", {dupont_}, Repar::ModeAUnProf, {"1MA", "1MA"}},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.cas);
+    notes.clear();
+    paires.clear();
+    const std::uint32_t c = Cours(k.profs, k.mode, 3);
+    propreMatiere(c);
+    ASSERT_TRUE(Repar::LancerRepartition(3, true, false, {c}));
+    EXPECT_EQ(notes, (std::vector<std::string>{"ouvert", "note", "note", "libere"}));
+    EXPECT_EQ(lire(), k.attendu);
+    std::vector<std::uint32_t> fils;
+    for (const auto& p : paires) fils.push_back(p.first);
+    EXPECT_EQ(fils, WinRelationCours::CoursFils(c));
+  }
+  // A run with nothing to treat opens and frees it all the same.
+  notes.clear();
+  Repar::LancerRepartition(3, true, false, {});
+  EXPECT_EQ(notes, (std::vector<std::string>{"ouvert", "libere"}));
+  Repar::ServicesGroupes = ancien;
+}
+
 // A class withdrawn from one teacher by a precision goes to the other alone.
 TEST_F(RepartitionCours, APrecisionWithdrawsAClassFromATeacher) {
   const std::uint32_t c = Cours({dupont_, martin_}, Repar::ModeSimple);
