@@ -1,10 +1,8 @@
 #include "ui/resources/courses/FicAffCoursDeRessource.h"
 
-#include <QCursor>
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMenu>
 #include <QPainter>
 #include <QShortcut>
 #include <QStyledItemDelegate>
@@ -22,7 +20,6 @@
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
-#include "model/resources/WinPonderation.h"
 #include "store/Traces.h"
 #include "store/WinFichier.h"
 #include "ui/courses/FicListeCours.h"
@@ -181,21 +178,6 @@ TFicheAffCoursRessource::TFicheAffCoursRessource(std::uint8_t genreListe, QWidge
   DefinirPanneauPrincipal(PanelCoursRessource);
 }
 
-void TFicheAffCoursRessource::EditerPonderation(std::uint32_t professeur) {
-  QMenu menu(this);
-  WinPonderation::Unite().Parcourir(WinPonderation::IndexValeur, [&] {
-    const std::uint32_t n = WinPonderation::Unite().NumeroCourant();
-    menu.addAction(VersQString(WinPonderation::TextePonderation(n)))->setData(QVariant::fromValue(n));
-    return false;
-  });
-  QAction* choix = menu.exec(QCursor::pos());
-  if (choix) {
-    CR::ModifierPonderationProfesseur(professeur, choix->data().toUInt());
-    Actualiser(1);
-  }
-  WinRubri::SignalerFicheCours(WinRubri::SelectionCourante(), true);
-}
-
 void TFicheAffCoursRessource::EditerCellule(int rangee, int colonne) {
   if (rangee < 0 || static_cast<std::size_t>(rangee) >= visibles_.size() ||
       WinFichier::EnConsultation())
@@ -208,7 +190,7 @@ void TFicheAffCoursRessource::EditerCellule(int rangee, int colonne) {
     case C3: edition = CR::TEdition::Modalite; break;
     case C6: edition = CR::TEdition::Duree; break;
     case C7: edition = CR::TEdition::Alternance; break;
-    case C9: EditerPonderation(l.Ressource); return;
+    case C9: edition = CR::TEdition::Ponderation; break;
     default: return;
   }
   if (!CR::EditerCellule(table_, indice, edition)) return;

@@ -46,9 +46,6 @@ class TFicheAffCoursRessource : public TFormAffichageZEM {
   void BasculerLigne(int rangee);
   // The rows of the course summary's courses selected again.
   void ReselectionnerLignes();
-  // The teacher's weighting in the selected courses, chosen from the
-  // weightings of the base.
-  void EditerPonderation(std::uint32_t professeur);
   // The edit request of a cell of the visible row r (from 0) in the column
   // of that display position: the modality, duration, alternation or
   // weighting of a course row's courses changed, then the rows built

@@ -11,7 +11,7 @@ std::vector<Modules::TModule> ModulesFicheCours() {
   return {
       {"WinListeCours", WinListeCours::Initialiser, WinListeCours::Finaliser},
       {"WinFicheCours", WinFicheCours::Initialiser, WinFicheCours::Finaliser},
-      {"WinGroup", WinGroup::Initialiser, nullptr},
+      {"WinGroup", WinGroup::Initialiser, WinGroup::Finaliser},
       {"WinAffCoursDeRessource", WinAffCoursDeRessource::Initialiser, nullptr},
   };
 }

@@ -260,10 +260,10 @@ void ConstruireLignes(const std::vector<TRessourceSelectionnee>& selection, TGen
       l.EstSeance = c.Parente == WinCours::CoursFils;
       l.CoursPere = l.EstSeance ? c.CoursPere : n;
       l.Alternance = lien.Alternance >= 2 ? lien.Alternance : c.Alternance;
-      l.RangModalite = c.Modalite != 0 && c.Modalite != WinModalite::NumeroModaliteParDefaut()
-                           ? RangDans(WinModalite::Unite().Handle(), c.Modalite,
-                                      WinModalite::IndexCode)
-                           : 0;
+      // The default modality too: a course set back to it shows its code.
+      l.RangModalite = c.Modalite != 0 ? RangDans(WinModalite::Unite().Handle(), c.Modalite,
+                                                  WinModalite::IndexCode)
+                                       : 0;
       if (cles.count(l) == 0) {
         cles.emplace(l, static_cast<std::uint32_t>(table.Lignes.size()));
         table.Lignes.push_back(std::move(l));
@@ -458,7 +458,9 @@ std::string TexteModalite(const LigneCoursRessource& l) {
   TGardePosition garde(WinModalite::Unite());
   if (!h || !Xi::AllerAuRang(h, WinModalite::IndexCode, static_cast<std::uint32_t>(l.RangModalite)))
     return {};
-  return WinModalite::Unite().Tampon()->Libelle.str();
+  // The code, as the course list and the prints of these rows give it: the
+  // default modality has no label, and the column is two letters wide.
+  return WinModalite::Unite().Tampon()->Code.str();
 }
 
 std::string TexteAutresRessources(const LigneCoursRessource& l) {
@@ -532,6 +534,7 @@ std::vector<WinAffCoursCellules::TCase> BandePeriodes(const LigneCoursRessource&
 bool EditerCellule(const TableCoursRessource& table, std::uint32_t indice, TEdition edition) {
   if (indice >= table.Lignes.size() || !table.Lignes[indice].EstCours()) return false;
   const LigneCoursRessource& l = table.Lignes[indice];
+  if (edition == TEdition::Ponderation && l.Genre != RCR::Professeur) return false;
   TSelectionCours& resume = WinRubri::SelectionCourante();
   bool present = false;
   for (std::uint32_t i = 1; i <= resume.Cours.Nombre && !present; ++i)
@@ -545,6 +548,11 @@ bool EditerCellule(const TableCoursRessource& table, std::uint32_t indice, TEdit
   switch (edition) {
     case TEdition::Modalite: M::ModifierModaliteCours(); break;
     case TEdition::Alternance: M::ModifierAlternanceCours(); break;
+    case TEdition::Ponderation: {
+      const std::uint32_t p = M::ChoisirPonderation();
+      if (p != 0) ModifierPonderationProfesseur(l.Ressource, p);
+      break;
+    }
     case TEdition::Duree: {
       // As from the course list's cell: the change drops from the summary
       // the courses it could not take; the summary is given back.

@@ -125,6 +125,7 @@ std::string TexteClasse(const TableCoursRessource& table, const LigneCoursRessou
 std::string TexteClasseSeule(const LigneCoursRessource& l);
 std::string TexteMatiere(const LigneCoursRessource& l);
 std::string TexteAutresRessources(const LigneCoursRessource& l);
+// The code of the row's modality (the default one's too), empty without one.
 std::string TexteModalite(const LigneCoursRessource& l);
 // The alternation's code; for an automatic one, that of the alternation
 // that fits the course, and `automatique` is raised.
@@ -173,12 +174,15 @@ std::vector<WinAffCoursCellules::TCase> BandePeriodes(const LigneCoursRessource&
 // ---- The edits of a course row
 
 // The columns whose cell edits a course row's course.
-enum class TEdition : std::uint8_t { Modalite, Duree, Alternance };
+enum class TEdition : std::uint8_t { Modalite, Duree, Alternance, Ponderation };
 // The edit of a cell of row `indice`: on a course row, its course joins the
 // course summary when it is not in it, then the course list's chooser of
 // that property and its change of the summary's courses (the questions, the
-// refusals and the count told as it tells them); the summary is kept. False
-// on an aggregate row, which the caller opens or closes instead.
+// refusals and the count told as it tells them); the summary is kept. The
+// weighting, on a teacher's row only, is the program's weighting chooser
+// and the teacher's weighting in the summary's courses he teaches. False
+// on an aggregate row, which the caller opens or closes instead, and on the
+// weighting of another resource's row.
 bool EditerCellule(const TableCoursRessource& table, std::uint32_t indice, TEdition edition);
 
 // ---- A teacher's weighting

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
+#include "features/services/WinRepar.h"
 #include "features/services/WinServiceRepartitionCours.h"
 #include "framework/Crochets.h"
 #include "framework/Format.h"
@@ -25,6 +26,7 @@
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
+#include "store/Comparai.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
 #include "ui/controls/noyau/Patienc2.h"
@@ -59,6 +61,15 @@ const Traduction::TTexte TextesGroup[] = {
     {"WinGroupNomsEpuises",
      "Tous les noms numérotés de ce groupe sont pris : le groupe n'a pas été créé."},
 };
+
+// The distribution's (course, subject) pairs: a record store of the
+// program, nil while no distribution runs.
+struct TCorrespondance {
+  std::uint32_t Cours;
+  std::uint32_t Matiere;
+};
+constexpr std::uint32_t IndexCoursMatiere = 1;
+TCorrespondance* Correspondances = nullptr;
 
 void Informer(const std::string& texte) {
   VclDialogue::AfficherMessage(true, texte, {}, gmInformation, TBoutonsMessage{mdbOk});
@@ -315,6 +326,8 @@ bool CreerGroupePourCours(std::uint32_t cours, std::string_view nom, std::uint32
       break;
     }
   }
+  // The subject the distribution noted for a course it made comes first.
+  if (const std::uint32_t notee = MatiereCorrespondante(cours); notee != 0) matiere = notee;
   const TMatiere* m = WinMatiere::Unite().Vue().Si(matiere);
   const std::string prefixe = m ? Couper(MajusculesAnsi(m->Code.vue()), 6) : std::string();
   // The letter: the first of the name of the course's lowest-numbered class.
@@ -501,6 +514,39 @@ void GenererGroupesDesCours(const std::vector<std::uint32_t>& cours, bool regleM
     if (WinCours::Unite().Vue().Si(n) && WinCours::AllerAuCours(n) && AGenerer(false))
       choisis.push_back(n);
   for (const std::uint32_t n : choisis) GenererCours(n, remplacer);
+}
+
+// ---- The subjects of the courses the service distribution makes
+
+void CreerCorrespondances() {
+  LibererCorrespondances();
+  Xi::Creer(Correspondances, 0, sizeof(TCorrespondance), 1);
+  if (!Correspondances) return;
+  Xi::DefinirIndex(Correspondances, IndexCoursMatiere, 2, true);
+  Xi::DefinirSegment(Correspondances, IndexCoursMatiere, 1, &Correspondances->Cours,
+                     sizeof Correspondances->Cours, Comparai::ComparaisonCardinaux);
+  Xi::DefinirSegment(Correspondances, IndexCoursMatiere, 2, &Correspondances->Matiere,
+                     sizeof Correspondances->Matiere, Comparai::ComparaisonCardinaux);
+}
+
+bool AjouterCorrespondance(std::uint32_t cours, std::uint32_t matiere) {
+  if (!Correspondances) return false;
+  *Correspondances = TCorrespondance{cours, matiere};
+  return Xi::Inserer(Correspondances);
+}
+
+void LibererCorrespondances() {
+  Xi::Detruire(Correspondances);
+  Correspondances = nullptr;
+}
+
+bool CorrespondancesExistent() { return Correspondances != nullptr; }
+
+std::uint32_t MatiereCorrespondante(std::uint32_t cours) {
+  if (!Correspondances) return 0;
+  *Correspondances = TCorrespondance{cours, 0};
+  Xi::Chercher(Correspondances, IndexCoursMatiere);
+  return Xi::Statut > 0 && Correspondances->Cours == cours ? Correspondances->Matiere : 0;
 }
 
 // ---- Components
@@ -809,6 +855,8 @@ void EtatRegroupement(bool& nomme, std::int32_t& classesEtParties) {
   nomme = classesEtParties > 0 && ClassesCouvertesParGroupe(w);
 }
 
+void Finaliser() { LibererCorrespondances(); }
+
 void Initialiser() {
   Traduction::AjouterTextes(TextesGroup);
   Crochets::Declarer("WinGroup::Services", "zem_ui_resources_courses", Services,
@@ -820,6 +868,12 @@ void Initialiser() {
                       ZEM_CROCHET_PROVISOIRE(TServices, ActualiserListe)});
   Services = {};
   WinCours::Services.ClassesHorsGroupeUnique = [] { return GroupeAGenerer(); };
+  // The distribution by mode notes the subject of each course it makes.
+  WinRepar::ServicesGroupes.CreerCorrespondances = &CreerCorrespondances;
+  WinRepar::ServicesGroupes.AjouterCorrespondance = [](std::uint32_t cours, std::uint32_t matiere) {
+    AjouterCorrespondance(cours, matiere);
+  };
+  WinRepar::ServicesGroupes.LibererCorrespondances = &LibererCorrespondances;
   // The export to the marks product gathers the classes of the courses it
   // prepares, both rules on.
   WinDetailExport::Services.IdentifierGroupesDesCours = [](const std::vector<std::uint32_t>& cours) {

@@ -67,7 +67,9 @@ void AffecterGroupeAuCours(const TParametresGroupe& parametres);
 // A group made for the course: named from the subject's code and the first
 // letter of its first class (or the given name, made unique), with the
 // course's classes and parts as components, in the extraction and linked to
-// the subject. False, and no group, when no name is free or the store is full.
+// the subject. The subject is the course's, or the own subject of its first
+// teacher link that names another, or the one the distribution noted for
+// the course. False, and no group, when no name is free or the store is full.
 bool CreerGroupePourCours(std::uint32_t cours, std::string_view nom, std::uint32_t& groupe);
 // Every teaching course (not a complex course, not distributed, of the
 // current establishment when asked) not covered by its group over the year;
@@ -75,6 +77,24 @@ bool CreerGroupePourCours(std::uint32_t cours, std::string_view nom, std::uint32
 void GenererGroupes(bool regleMultiProfesseurs, bool remplacer, bool etablissementCourant);
 void GenererGroupesDesCours(const std::vector<std::uint32_t>& cours, bool regleMultiProfesseurs,
                             bool remplacer);
+
+// ---- The subjects of the courses the service distribution makes
+// While it runs, the distribution notes for each course it makes the
+// subject that course teaches (a teacher's own subject rather than his
+// course's): a group made for such a course takes that subject, so its
+// name and its subject link follow what the course really teaches. The
+// store exists only while a distribution runs (created empty, anything
+// left before freed), holds each (course, subject) pair once, and is
+// freed at the end of the run and at program end.
+void CreerCorrespondances();
+// The pair noted; false, nothing noted, when no store exists or the pair
+// is already there.
+bool AjouterCorrespondance(std::uint32_t cours, std::uint32_t matiere);
+void LibererCorrespondances();
+bool CorrespondancesExistent();
+// The subject of the course's first pair (lowest subject number); 0 when
+// the store is absent or holds none for it.
+std::uint32_t MatiereCorrespondante(std::uint32_t cours);
 
 // ---- Components
 // X (genre 2 class, 3 part) added to group G: every course of G gets X over
@@ -134,5 +154,7 @@ struct TServices {
 inline TServices Services;
 
 void Initialiser();
+// Program end: the store of the distribution's subjects freed.
+void Finaliser();
 
 }  // namespace zem::WinGroup

@@ -5,8 +5,9 @@
 // opened and closed row by row; a teacher's weighting changed only in the
 // courses he teaches, on his own link when he shares the course; the
 // class-and-parts toggle kept with the base's settings; the edits of a
-// course row through the course list's choosers; the pictures and the
-// period strip of a row.
+// course row through the course list's choosers (the weighting through the
+// program's weighting chooser), the modality shown by its code; the
+// pictures and the period strip of a row.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinAffCoursModification.h"
 #include "ui/lists/WinAffRessource.h"
+#include "ui/lists/WinPrApp.h"
 
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
@@ -417,6 +419,133 @@ TEST(CoursDeRessource, ACourseRowsEditsChangeTheSelectedCourses) {
   WinParametreUtilisateur::Parametres().Confirmer = confirmer;
 }
 
+// The Mod. cell gives the modality's code, as the course list's cell does:
+// a course set back to the default modality from the cell shows "CG", and
+// each modality keeps a subject row of its own.
+TEST(CoursDeRessource, TheModalityCellShowsTheCodeTheCourseListShows) {
+  EcoleCours e;
+  WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
+  ASSERT_TRUE(WinModalite::CreerModalite(0, "AT", "Atelier"));
+  const std::uint32_t atelier = WinModalite::Unite().NumeroCourant();
+  const std::uint32_t cg = WinModalite::NumeroModaliteParDefaut();
+  ASSERT_NE(cg, 0u);
+  const auto modalite = [](std::uint32_t c) { return C::Unite().Valeur(c, &TCours::Modalite); };
+  ASSERT_EQ(modalite(e.maths5B), cg);
+  const auto texteCoursListe = [](std::uint32_t c) {
+    EXPECT_TRUE(C::AllerAuCours(c));
+    return WinAffCoursCellules::CelluleCoursCourant("ColCoursMod", {}).Texte;
+  };
+  const auto textes = [&] {
+    TableCoursRessource t;
+    CR::DefinirNiveau(CR::ListeProfesseurs, 3);
+    CR::ConstruireLignes({{L::Professeur, e.Dupont}}, CR::ListeProfesseurs, t, {}, 0);
+    std::vector<std::string> v;
+    for (const std::uint32_t i : CR::LignesVisibles(t)) {
+      const LigneCoursRessource& l = t.Lignes[i];
+      if (l.EstMatiere() || l.EstCours()) {
+        v.push_back((l.EstMatiere() ? "M " : "C ") + CR::TexteMatiere(l) + " " + CR::TexteModalite(l));
+      }
+      if (l.EstCours()) {
+        EXPECT_EQ(CR::TexteModalite(l), texteCoursListe(l.Cours));
+      }
+    }
+    return v;
+  };
+  // Every subject and course row of the teacher: the French ones keep CG,
+  // the Maths ones show the code wanted.
+  const auto verifier = [&](const std::string& maths) {
+    const std::vector<std::string> v = textes();
+    int lignesMaths = 0;
+    for (const std::string& x : v) {
+      const bool estMaths = x.find("Mathématiques") != std::string::npos;
+      lignesMaths += estMaths ? 1 : 0;
+      EXPECT_EQ(x.substr(x.size() - 3), " " + (estMaths ? maths : std::string("CG"))) << x;
+    }
+    EXPECT_EQ(lignesMaths, 2);  // its subject row and its course row
+    EXPECT_GE(v.size(), 4u);
+  };
+  verifier("CG");
+
+  // The Maths of 5B given the workshop, then set back to CG from its cell.
+  for (const std::uint32_t voulue : {atelier, cg}) {
+    SCOPED_TRACE(WinModalite::CodeModalite(voulue));
+    TableCoursRessource t;
+    CR::ConstruireLignes({{L::Professeur, e.Dupont}}, CR::ListeProfesseurs, t, {}, 0);
+    std::uint32_t i = 0;
+    while (i < t.Lignes.size() && t.Lignes[i].Cours != e.maths5B) ++i;
+    ASSERT_LT(i, t.Lignes.size());
+    WinAffCours::SelectionnerCours({});
+    Choix choix;
+    choix.Rang = Xi::RangDe(WinModalite::Unite().Handle(), voulue, WinModalite::IndexCode);
+    ASSERT_TRUE(CR::EditerCellule(t, i, CR::TEdition::Modalite));
+    EXPECT_EQ(modalite(e.maths5B), voulue);
+    verifier(WinModalite::CodeModalite(voulue));
+  }
+  WinAffCours::SelectionnerCours({});
+}
+
+// The weighting cell of a teacher's course row opens the program's
+// weighting chooser, as the course list's cell does, and changes the
+// teacher's weighting in the summary's courses he teaches; cancelled, or
+// on a class's row, nothing changes.
+TEST(CoursDeRessource, TheWeightingCellOpensTheWeightingChooserForATeachersRow) {
+  EcoleCours e;
+  WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
+  ReponsesScriptees reponses;
+  if (!WinPonderation::CreerPonderation(1500, false)) {
+    ASSERT_TRUE(WinPonderation::AllerALaPonderationDeValeur(1500));
+  }
+  const std::uint32_t p = WinPonderation::Unite().NumeroCourant();
+  const auto ancien = WinPrApp::Services.ChoisirPonderation;
+  int appels = 0;
+  bool valider = false;
+  WinPrApp::Services.ChoisirPonderation = [&](std::uint32_t& ponderation, bool) {
+    ++appels;
+    ponderation = p;
+    return valider;
+  };
+  const auto ponderation = [](std::uint32_t c) {
+    EXPECT_TRUE(C::AllerAuCours(c));
+    return C::PonderationDuCoursCourant();
+  };
+  const std::uint32_t avant = ponderation(e.maths5B);
+  ASSERT_NE(avant, p);
+  const auto ligne = [](const TableCoursRessource& t, std::uint32_t cours) {
+    std::uint32_t i = 0;
+    while (i < t.Lignes.size() && t.Lignes[i].Cours != cours) ++i;
+    return i;
+  };
+  CR::DefinirNiveau(CR::ListeProfesseurs, 3);
+  CR::DefinirNiveau(CR::ListeClasses, 3);
+  TableCoursRessource profs, classes;
+  CR::ConstruireLignes({{L::Professeur, e.Dupont}}, CR::ListeProfesseurs, profs, {}, 0);
+  CR::ConstruireLignes({{L::Classe, e.c5B}}, CR::ListeClasses, classes, {}, 0);
+  ASSERT_LT(ligne(profs, e.maths5B), profs.Lignes.size());
+  ASSERT_LT(ligne(classes, e.maths5B), classes.Lignes.size());
+
+  // A class's row: no chooser.
+  EXPECT_FALSE(CR::EditerCellule(classes, ligne(classes, e.maths5B), CR::TEdition::Ponderation));
+  EXPECT_EQ(appels, 0);
+  // Martin's course in the summary; Dupont's row edited but the chooser closed.
+  WinAffCours::SelectionnerCours({e.maths1});
+  EXPECT_TRUE(CR::EditerCellule(profs, ligne(profs, e.maths5B), CR::TEdition::Ponderation));
+  EXPECT_EQ(appels, 1);
+  EXPECT_EQ(ponderation(e.maths5B), avant);
+  // Validated with Martin's course selected beside the row's: the row's
+  // course takes it, Martin's keeps its own.
+  WinAffCours::SelectionnerCours({e.maths5B, e.maths1});
+  valider = true;
+  EXPECT_TRUE(CR::EditerCellule(profs, ligne(profs, e.maths5B), CR::TEdition::Ponderation));
+  EXPECT_EQ(appels, 2);
+  EXPECT_EQ(ponderation(e.maths5B), p);
+  EXPECT_NE(ponderation(e.maths1), p);
+  TableCoursRessource apres;
+  CR::ConstruireLignes({{L::Professeur, e.Dupont}}, CR::ListeProfesseurs, apres, {}, 0);
+  EXPECT_EQ(CR::TextePonderation(apres.Lignes[ligne(apres, e.maths5B)]),
+            WinPonderation::TextePonderation(p));
+  WinPrApp::Services.ChoisirPonderation = ancien;
+  WinAffCours::SelectionnerCours({});
+}
 
 TEST(CoursDeRessource, ASessionRowShowsItsParentsStateAndItsMark) {
   EcoleCours e;

@@ -1,7 +1,8 @@
 // The groups that gather the classes of a course: free names (the numbered
 // names of a base, of a letter and a subject code, the end of the numbering
 // after 99), generated-looking names, the covering of a course by its group,
-// a class added to a group reaching its courses and taken away again, and
+// a class added to a group reaching its courses and taken away again, the
+// subject a group made for a course takes (the distribution's store), and
 // the Edit menu's naming and renaming of the selected course's group, a
 // taken name refused with its message.
 
@@ -19,6 +20,7 @@
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationGroupeMatiere.h"
 #include "model/resources/WinGroupe.h"
+#include "model/resources/WinMatiere.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
@@ -283,6 +285,95 @@ TEST(WinGroup, ACourseWhoseGroupCannotBeMadeKeepsItsGroups) {
   EXPECT_TRUE(DansCours(L::Groupe, e.groupe, cours));
   ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
   EXPECT_EQ(reponses.MessagesAffiches()[0].Texte, Traduction::Traduire("WinGroupNomsEpuises"));
+}
+
+// The subject a group made for a course takes: the course's, a teacher's
+// own subject, or the one the distribution noted for the course, which
+// names the group and is linked to it.
+TEST(WinGroup, AGroupMadeForACourseTakesTheSubjectTheDistributionNoted) {
+  enum TNote { Aucune, SansStock, PourLeCours, PourUnAutre, Liberee };
+  const struct {
+    const char* cas;
+    bool matiereDuProfesseur;
+    TNote note;
+    const char* nom;
+    const char* code;
+  } cas[] = {
+      {"the course's subject", false, Aucune, "6MATHSG1", "MATHS"},
+      {"the teacher's own subject", true, Aucune, "6FRAG1", "FRA"},
+      {"the noted subject before the teacher's", true, PourLeCours, "6ANGG1", "ANG"},
+      {"the noted subject before the course's", false, PourLeCours, "6ANGG1", "ANG"},
+      {"a pair noted without a store is lost", true, SansStock, "6FRAG1", "FRA"},
+      {"a pair of another course", false, PourUnAutre, "6MATHSG1", "MATHS"},
+      {"a freed store", true, Liberee, "6FRAG1", "FRA"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cas);
+    EcoleGrilles e;
+    ASSERT_TRUE(WinMatiere::CreerMatiere("ANG", "Anglais"));
+    const std::uint32_t anglais = WinMatiere::Unite().NumeroCourant();
+    const std::uint32_t cours = e.Cours(
+        e.Maths, 2, AB, {{L::Classe, e.c6A}, {L::Classe, e.c5B}, {L::Professeur, e.Martin}});
+    if (c.matiereDuProfesseur) {
+      const std::vector<std::uint32_t> liens = L::RelationsDuCours(cours, L::Professeur);
+      ASSERT_EQ(liens.size(), 1u);
+      ASSERT_TRUE(L::ModifierMatiereRelation(liens[0], e.Francais));
+    }
+    switch (c.note) {
+      case Aucune:
+        break;
+      case SansStock:
+        EXPECT_FALSE(WinGroup::AjouterCorrespondance(cours, anglais));
+        WinGroup::CreerCorrespondances();
+        break;
+      case PourLeCours:
+        WinGroup::CreerCorrespondances();
+        EXPECT_TRUE(WinGroup::AjouterCorrespondance(cours, anglais));
+        break;
+      case PourUnAutre:
+        WinGroup::CreerCorrespondances();
+        EXPECT_TRUE(WinGroup::AjouterCorrespondance(cours + 1, anglais));
+        break;
+      case Liberee:
+        WinGroup::CreerCorrespondances();
+        EXPECT_TRUE(WinGroup::AjouterCorrespondance(cours, anglais));
+        WinGroup::LibererCorrespondances();
+        EXPECT_FALSE(WinGroup::CorrespondancesExistent());
+        break;
+    }
+    WinGroup::GenererGroupesDesCours({cours}, false, true);
+    WinGroup::LibererCorrespondances();
+    const std::uint32_t g = WinGroup::DernierGroupeCree;
+    ASSERT_NE(g, 0u);
+    EXPECT_EQ(NomGroupe(g), c.nom);
+    EXPECT_TRUE(DansCours(L::Groupe, g, cours));
+    ASSERT_TRUE(WinRelationGroupeMatiere::AllerALaRelationGroupeMatiereDuGroupe(g));
+    const std::uint32_t matiere = WinRelationGroupeMatiere::Unite().Tampon()->Matiere;
+    EXPECT_EQ(WinMatiere::Unite().Vue().Si(matiere)->Code.str(), c.code);
+  }
+}
+
+TEST(WinGroup, TheDistributionsStoreHoldsEachPairOnceAndStartsEmptyWhenMadeAgain) {
+  EcoleGrilles e;
+  EXPECT_FALSE(WinGroup::CorrespondancesExistent());
+  EXPECT_EQ(WinGroup::MatiereCorrespondante(7), 0u);
+  WinGroup::CreerCorrespondances();
+  EXPECT_TRUE(WinGroup::AjouterCorrespondance(7, e.Maths));
+  EXPECT_FALSE(WinGroup::AjouterCorrespondance(7, e.Maths));
+  EXPECT_TRUE(WinGroup::AjouterCorrespondance(7, e.Francais));
+  EXPECT_TRUE(WinGroup::AjouterCorrespondance(8, e.Maths));
+  // The first pair of the course: the lowest subject number.
+  EXPECT_EQ(WinGroup::MatiereCorrespondante(7), std::min(e.Maths, e.Francais));
+  EXPECT_EQ(WinGroup::MatiereCorrespondante(8), e.Maths);
+  EXPECT_EQ(WinGroup::MatiereCorrespondante(6), 0u);
+  EXPECT_EQ(WinGroup::MatiereCorrespondante(9), 0u);
+  // Made again: what was noted before is gone.
+  WinGroup::CreerCorrespondances();
+  EXPECT_EQ(WinGroup::MatiereCorrespondante(7), 0u);
+  EXPECT_TRUE(WinGroup::AjouterCorrespondance(7, e.Maths));
+  WinGroup::Finaliser();
+  EXPECT_FALSE(WinGroup::CorrespondancesExistent());
+  EXPECT_FALSE(WinGroup::AjouterCorrespondance(7, e.Maths));
 }
 
 struct EcoleIdentification : EcoleGrilles {

@@ -4,7 +4,8 @@
 // subject row, and a course row selected becoming the course summary while
 // an aggregate row selected with it is dropped; the class-and-parts toggle
 // of the title with the classes list deployed; a course row's duration
-// edited by a double click.
+// edited by a double click, and its weighting through the program's
+// weighting chooser.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,9 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "model/relations/WinParametreUtilisateur.h"
+#include "model/resources/WinPonderation.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/lists/WinPrApp.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XePanelTitre.h"
@@ -164,6 +168,51 @@ TEST(CoursDeRessourceEcran, ADoubleClickOnACourseRowsDurationChangesIt) {
   EXPECT_TRUE(liste->topLevelItem(apres)->isSelected());
   e.Fiche.Sortir();
   WinAffRessource::ServicesModification.Choisir = ancien;
+}
+
+TEST(CoursDeRessourceEcran, ADoubleClickOnATeachersWeightingOpensTheWeightingChooser) {
+  EcranCours e;
+  ReponsesScriptees reponses;
+  if (!WinPonderation::CreerPonderation(1500, false)) {
+    ASSERT_TRUE(WinPonderation::AllerALaPonderationDeValeur(1500));
+  }
+  const std::uint32_t p = WinPonderation::Unite().NumeroCourant();
+  const auto ancien = WinPrApp::Services.ChoisirPonderation;
+  int appels = 0;
+  WinPrApp::Services.ChoisirPonderation = [&](std::uint32_t& ponderation, bool) {
+    ++appels;
+    ponderation = p;
+    return true;
+  };
+  WinDomaine::DomainesCourants.fill(WinDomaine::AnneeComplete);
+  Traces::InsererTrie(e.Dupont, WinAffichage::InfosListe(2).Selection);
+  CR::DefinirNiveau(CR::ListeProfesseurs, 3);
+  e.Fiche.Entrer();
+  QTreeWidget* liste = e.Fiche.ListeCoursRessource;
+  int pond = -1;
+  for (int k = 0; k < liste->columnCount(); ++k)
+    if (liste->headerItem()->text(k) == QStringLiteral("Pond.")) pond = k;
+  const auto ligneFrancais = [&] {
+    for (int r = 0; r < liste->topLevelItemCount(); ++r)
+      if (liste->topLevelItem(r)->text(1) == QStringLiteral("Français") &&
+          !liste->topLevelItem(r)->font(0).bold())
+        return r;
+    return -1;
+  };
+  ASSERT_GE(pond, 0);
+  const int francais = ligneFrancais();
+  ASSERT_GE(francais, 0);
+  liste->topLevelItem(francais)->setSelected(true);
+  e.Fiche.EditerCellule(francais, pond);
+  EXPECT_EQ(appels, 1);
+  ASSERT_TRUE(C::AllerAuCours(e.francais));
+  EXPECT_EQ(C::PonderationDuCoursCourant(), p);
+  EXPECT_NE(C::Unite().Valeur(e.maths, &TCours::Ponderation), p);
+  const int apres = ligneFrancais();
+  ASSERT_GE(apres, 0);
+  EXPECT_EQ(liste->topLevelItem(apres)->text(pond), VersQString(WinPonderation::TextePonderation(p)));
+  e.Fiche.Sortir();
+  WinPrApp::Services.ChoisirPonderation = ancien;
 }
 
 }  // namespace
