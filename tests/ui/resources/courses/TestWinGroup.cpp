@@ -341,6 +341,7 @@ TEST(WinGroup, AGroupMadeForACourseTakesTheSubjectTheDistributionNoted) {
         EXPECT_FALSE(WinGroup::CorrespondancesExistent());
         break;
     }
+    WinGroup::DernierGroupeCree = 0;
     WinGroup::GenererGroupesDesCours({cours}, false, true);
     WinGroup::LibererCorrespondances();
     const std::uint32_t g = WinGroup::DernierGroupeCree;
