@@ -497,13 +497,21 @@ void TFichePrecisions::CrayonClique() {
   WinAffCours::SelectionnerCours(WinAffCours::CopierSelectionCours());
 }
 
+bool TFichePrecisions::ColonneModifiable(int colonne) const {
+  // In the personalised view the séances say who takes what; a course of
+  // one teacher has no group name to give.
+  if (DessinsContraintes::Consultation() || personnalise_ || colonne < 2 || colonne > 9) return false;
+  return colonne != 9 || !unSeulProfesseur_;
+}
+
 void TFichePrecisions::DefinirColonnes() {
   TXeSkinListe& l = *ListePrecisions;
   l.SupprimerColonnes();
-  const bool consultation = DessinsContraintes::Consultation();
   for (int colonne = 1; colonne <= 9; ++colonne) {
     TProcEditionColonne edition;
-    if (!consultation && colonne >= 3 && colonne <= 6)
+    if (!ColonneModifiable(colonne)) {
+      // Drawn only.
+    } else if (colonne >= 3 && colonne <= 6) {
       edition = [this, colonne](TZemCustomList& li, int, int r, bool& continuer,
                                 TypeToucheDeValidation&) {
         continuer = false;
@@ -511,25 +519,26 @@ void TFichePrecisions::DefinirColonnes() {
         if (ligne >= 0)
           ChoisirRessourcesLigne(static_cast<std::size_t>(ligne), static_cast<std::uint8_t>(colonne - 2));
       };
-    else if (!consultation && !personnalise_ && colonne == 2)
+    } else if (colonne == 2) {
       edition = [this](TZemCustomList& li, int, int r, bool& continuer, TypeToucheDeValidation&) {
         continuer = false;
         const int ligne = r - li.FixedRows();
         if (ligne >= 0) ChoisirMatiereLigne(static_cast<std::size_t>(ligne));
       };
-    else if (!consultation && !personnalise_ && (colonne == 7 || colonne == 8))
+    } else if (colonne == 7 || colonne == 8) {
       edition = [this, colonne](TZemCustomList& li, int, int r, bool& continuer,
                                 TypeToucheDeValidation&) {
         continuer = false;
         const int ligne = r - li.FixedRows();
         if (ligne >= 0) ChoisirValeurLigne(static_cast<std::size_t>(ligne), colonne);
       };
-    else if (!consultation && !personnalise_ && !unSeulProfesseur_ && colonne == 9)
+    } else if (colonne == 9) {
       edition = [this](TZemCustomList& li, int, int r, bool& continuer, TypeToucheDeValidation&) {
         continuer = false;
         const int ligne = r - li.FixedRows();
         if (ligne >= 0) SaisirNomGroupe(static_cast<std::size_t>(ligne));
       };
+    }
     const char* titre = TitresPreci[colonne];
     l.AjouterColonne(
         std::to_string(colonne), LargeursPreci[colonne],

@@ -85,6 +85,8 @@ class TFichePrecisions : public TXeSkinFormArrondie {
   // chooser ("Aucune": the row's links lose their own), given to the row in
   // every course.
   void ChoisirValeurLigne(std::size_t ligne, int colonne);
+  // Whether a click on a cell of a column (1 to 9) changes the row.
+  bool ColonneModifiable(int colonne) const;
   // The pencil of the subject column's title: every row takes its
   // teacher's preferred subject once the user confirms. Drawn and active
   // while the subject cells can be changed.

@@ -1100,9 +1100,10 @@ TEST(FichePrecisions, TheCellsColoursFollowTheColumnAndTheView) {
   }
 }
 
-// The colours as the window paints them, on the rows not selected: a course
-// of two teachers, of one teacher, and a parent course in its personalised
-// view.
+// The colours as the window paints them, on the rows not selected, and the
+// cells that react to a click: a course of two teachers, of one teacher
+// (its group name is not given), and a parent course in its personalised
+// view (nothing is changed from the grid).
 TEST(FichePrecisions, TheWindowPaintsItsCellsInTheirColours) {
   EcoleGrilles e;
   AfficherAnnee();
@@ -1121,11 +1122,13 @@ TEST(FichePrecisions, TheWindowPaintsItsCellsInTheirColours) {
     std::uint32_t cours;
     // Whether columns 2, 4, 8 and 9 are on the secondary colour.
     bool secondaire2, secondaire4, secondaire8, secondaire9;
+    // Whether the subject, classes and group name cells react.
+    bool edition2, edition4, edition9;
   };
   const Cas cas[] = {
-      {"two teachers", deux, false, false, false, false},
-      {"one teacher", un, false, false, false, true},
-      {"a parent course", pere, true, true, true, true},
+      {"two teachers", deux, false, false, false, false, true, true, true},
+      {"one teacher", un, false, false, false, true, true, true, false},
+      {"a parent course", pere, true, true, true, true, false, false, false},
   };
   for (const Cas& x : cas) {
     SCOPED_TRACE(x.quoi);
@@ -1150,6 +1153,10 @@ TEST(FichePrecisions, TheWindowPaintsItsCellsInTheirColours) {
     EXPECT_EQ(fond("4") == secondaire, x.secondaire4);
     EXPECT_EQ(fond("8"), x.secondaire8 ? secondaire : blanc);
     EXPECT_EQ(fond("9"), x.secondaire9 ? secondaire : blanc);
+    EXPECT_EQ(fiche.ColonneModifiable(2), x.edition2);
+    EXPECT_EQ(fiche.ColonneModifiable(4), x.edition4);
+    EXPECT_EQ(fiche.ColonneModifiable(9), x.edition9);
+    EXPECT_FALSE(fiche.ColonneModifiable(1));
   }
   WinDomaine::PeriodeSelectionnee = 0;
 }
