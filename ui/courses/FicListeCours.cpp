@@ -15,6 +15,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -860,17 +861,27 @@ void TFicheListeCours::DefinirColonnes() {
     u.AllerA(cours);
     return WinListeCours::TexteFantomeCoursCourant(WinAffCours::DomaineAffichage());
   };
-  l.SurTrierColonnes = [this](TXeSkinListe& sender, int) {
+  // A cursor moved: the courses' keys computed again for the columns that
+  // changed (bit 2 the first, bit 4 the second), the list in that order.
+  l.SurTrierColonnes = [this](TXeSkinListe& sender, int changes) {
+    std::array<std::uint8_t, 2> colonnes = WinTri::Etat().ColonnesCours;
+    std::uint8_t afaire = 0;
     for (int k = 0; k < 2; ++k)
-      if (const std::uint8_t c = WinColon::IndiceColonneCours(sender.GetColonneTri(k + 1)); c != 0)
-        WinTri::Etat().ColonnesCours[static_cast<std::size_t>(k)] = c;
+      if ((changes & (2 << k)) != 0)
+        if (const std::uint8_t c = WinColon::IndiceColonneCours(sender.GetColonneTri(k + 1)); c != 0) {
+          colonnes[static_cast<std::size_t>(k)] = c;
+          afaire = static_cast<std::uint8_t>(afaire | (2 << k));
+        }
+    WinTri::TrierCours(afaire, colonnes[0], colonnes[1], true, true, false);
     Actualiser(1);
   };
   RestaurerColonnes();
 }
 
 void TFicheListeCours::RestaurerColonnes() {
-  RestaurerColonnesDuGenre(*ListeCours, Genre, "ColCoursBidon", "ColCoursProf");
+  // The two cursors placed below from the stored columns: the teachers'
+  // column put first would replace the stored first one.
+  RestaurerColonnesDuGenre(*ListeCours, Genre, "ColCoursBidon", "");
   // The two sort columns: the stored ones when shown, else the teachers and
   // the classes.
   const std::span<const char* const> catalogue = WinColon::Catalogue(WinColon::TTypeListe::Cours);

@@ -337,10 +337,12 @@ TFichePrecisions::TFichePrecisions(std::vector<std::uint32_t> cours, QWidget* ow
     // who takes what. A parent in a mode of one teacher is not while its
     // distribution can make its séances again. A course with a teacher or
     // room of several occurrences shows only its grid.
-    if (cours_.size() == 1) {
+    if (cours_.size() == 1 && !RessourceMultipleSurLAnnee(cours_[0])) {
+      unSeulProfesseur_ = WinRelationCoursRessource::NombreRessourcesDeGenreDuCours(
+                              cours_[0], WinRelationCoursRessource::Professeur,
+                              WinAffCours::DomaineAffichage()) == 1;
       TCours k{};
-      if (WinCours::Unite().CopierArticle(cours_[0], &k) && k.Parente != WinCours::CoursSimple &&
-          !RessourceMultipleSurLAnnee(cours_[0])) {
+      if (WinCours::Unite().CopierArticle(cours_[0], &k) && k.Parente != WinCours::CoursSimple) {
         const std::uint8_t m = k.ModeRepartition & 0x7F;
         personnalise_ = !(k.Parente == WinCours::CoursPereDeFils &&
                           (m == WinRepar::ModeQUnProf || m == WinRepar::ModeAUnProf) &&
@@ -495,13 +497,21 @@ void TFichePrecisions::CrayonClique() {
   WinAffCours::SelectionnerCours(WinAffCours::CopierSelectionCours());
 }
 
+bool TFichePrecisions::ColonneModifiable(int colonne) const {
+  // In the personalised view the séances say who takes what; a course of
+  // one teacher has no group name to give.
+  if (DessinsContraintes::Consultation() || personnalise_ || colonne < 2 || colonne > 9) return false;
+  return colonne != 9 || !unSeulProfesseur_;
+}
+
 void TFichePrecisions::DefinirColonnes() {
   TXeSkinListe& l = *ListePrecisions;
   l.SupprimerColonnes();
-  const bool consultation = DessinsContraintes::Consultation();
   for (int colonne = 1; colonne <= 9; ++colonne) {
     TProcEditionColonne edition;
-    if (!consultation && colonne >= 3 && colonne <= 6)
+    if (!ColonneModifiable(colonne)) {
+      // Drawn only.
+    } else if (colonne >= 3 && colonne <= 6) {
       edition = [this, colonne](TZemCustomList& li, int, int r, bool& continuer,
                                 TypeToucheDeValidation&) {
         continuer = false;
@@ -509,25 +519,26 @@ void TFichePrecisions::DefinirColonnes() {
         if (ligne >= 0)
           ChoisirRessourcesLigne(static_cast<std::size_t>(ligne), static_cast<std::uint8_t>(colonne - 2));
       };
-    else if (!consultation && !personnalise_ && colonne == 2)
+    } else if (colonne == 2) {
       edition = [this](TZemCustomList& li, int, int r, bool& continuer, TypeToucheDeValidation&) {
         continuer = false;
         const int ligne = r - li.FixedRows();
         if (ligne >= 0) ChoisirMatiereLigne(static_cast<std::size_t>(ligne));
       };
-    else if (!consultation && !personnalise_ && (colonne == 7 || colonne == 8))
+    } else if (colonne == 7 || colonne == 8) {
       edition = [this, colonne](TZemCustomList& li, int, int r, bool& continuer,
                                 TypeToucheDeValidation&) {
         continuer = false;
         const int ligne = r - li.FixedRows();
         if (ligne >= 0) ChoisirValeurLigne(static_cast<std::size_t>(ligne), colonne);
       };
-    else if (!consultation && colonne == 9 && cours_.size() >= 1)
+    } else if (colonne == 9) {
       edition = [this](TZemCustomList& li, int, int r, bool& continuer, TypeToucheDeValidation&) {
         continuer = false;
         const int ligne = r - li.FixedRows();
         if (ligne >= 0) SaisirNomGroupe(static_cast<std::size_t>(ligne));
       };
+    }
     const char* titre = TitresPreci[colonne];
     l.AjouterColonne(
         std::to_string(colonne), LargeursPreci[colonne],
@@ -537,14 +548,15 @@ void TFichePrecisions::DefinirColonnes() {
           if (colonne == 2) DessinerCrayon(li, rect);
         },
         nullptr,
-        [colonne](TZemCustomList& li, int, int r, TListZemDrawState, const QRect& rect) {
+        [this, colonne](TZemCustomList& li, int, int r, TListZemDrawState etat, const QRect& rect) {
           const int ligne = r - li.FixedRows();
           if (ligne < 0) return;
           const std::string texte = TexteAjuste(li, static_cast<std::size_t>(ligne), colonne, rect.width());
-          // The group names that differ between the courses are drawn grey;
-          // values that differ between the links, on the buttons' colour.
-          if (colonne == 9 && texte == "XXX") li.Canvas().CouleurPolice = static_cast<TColor>(0x808080);
-          if ((colonne == 7 || colonne == 8) && texte == "++") li.Canvas().CouleurPinceau = clBtnFace;
+          const FicPreci::TCouleursCellule couleurs = FicPreci::CouleursCellule(
+              colonne, texte, etat.Contient(gdSelected), personnalise_, unSeulProfesseur_,
+              TXeSkinListe::CouleurSecondaire(&li));
+          if (couleurs.Fond) li.Canvas().CouleurPinceau = *couleurs.Fond;
+          if (couleurs.Texte) li.Canvas().CouleurPolice = *couleurs.Texte;
           DessinsContraintes::Ecrire(li, rect, texte, DT_LEFT, colonne == 1);
         },
         edition, "");
@@ -555,23 +567,15 @@ void TFichePrecisions::ActualiserGrille() {
   WinPreci::PreparerTablePrecisions(cours_);
   TXeSkinListe& l = *ListePrecisions;
   l.SetRowCount(l.GetFixedRows() + static_cast<int>(WinPreci::LignesPrecisions().size()));
-  // Groups, classes, parts and rooms only when a course has some.
-  const std::uint8_t genres = WinPreci::GenresPresents(cours_);
-  int largeur = 0;
-  for (int colonne = 1; colonne <= 9; ++colonne) {
-    const bool visible = colonne < 3 || colonne > 6 || (genres & (1u << (colonne - 2))) != 0;
-    l.SetLargeurColonneParNom(std::to_string(colonne), visible ? LargeursPreci[colonne] : 0);
-    if (visible) largeur += LargeursPreci[colonne] + 1;
-  }
-  l.Invalider();
   AfficherExplication();
   // From the top: the message, the explanation, the séances, the grid
-  // (beside the séances only in the simple mode, where each row says what
-  // its teacher's séance takes), the mode boxes, the buttons.
+  // (beside the séances only outside the personalised view, without mode
+  // or in the simple mode, where each row says what its teacher's séance
+  // takes), the mode boxes, the buttons.
   const bool seances = EditeurSeances != nullptr;
   const bool grille =
-      !seances || (editeurApercu_ && cours_.size() == 1 &&
-                   (WinCours::Unite().Valeur(cours_[0], &TCours::ModeRepartition) & 0x7F) ==
+      !seances || (!personnalise_ && cours_.size() == 1 &&
+                   (WinCours::Unite().Valeur(cours_[0], &TCours::ModeRepartition) & 0x7F) <=
                        WinRepar::ModeSimple);
   l.setVisible(grille);
   QSize t;
@@ -579,9 +583,21 @@ void TFichePrecisions::ActualiserGrille() {
   const int hauteurListe =
       std::min(400, 24 + 21 * static_cast<int>(WinPreci::LignesPrecisions().size() + 1));
   PlacerCasesModes(0);
-  int client = std::max({largeur + 2 * BordPreci + 40, 420, largeurCasesModes_ + 2 * BordPreci});
-  if (seances) client = std::max(client, t.width() + 2 * BordPreci);
-  const int interieur = client - 2 * BordPreci;
+  // The window follows its panel, wide enough for the mode boxes and the
+  // séances; the grid's columns share the panel.
+  int interieur = std::max(FicPreci::LargeurPanneau, largeurCasesModes_);
+  if (seances) interieur = std::max(interieur, t.width());
+  const int client = interieur + 2 * BordPreci;
+  // Groups, classes, parts and rooms only when a course has some.
+  const std::array<int, 10> largeurs =
+      FicPreci::LargeursColonnes(WinPreci::GenresPresents(cours_), interieur, l.LargeurHorsColonnes());
+  TZemStringList& li = *l.ListeInterne();
+  for (int colonne = 1; colonne <= 9; ++colonne) {
+    const std::string nom = std::to_string(colonne);
+    li.AfficherColonneParNom(nom, largeurs[colonne] > 0);
+    if (largeurs[colonne] > 0) l.SetLargeurColonneParNom(nom, largeurs[colonne]);
+  }
+  l.Invalider();
   int y = BordPreci;
   LabelMessage->setGeometry(BordPreci, y, interieur, 34);
   y += 40;
@@ -596,7 +612,8 @@ void TFichePrecisions::ActualiserGrille() {
     y += t.height() + 6;
   }
   if (grille) {
-    l.setGeometry(BordPreci, y, interieur, hauteurListe);
+    // The grid takes the width its columns need.
+    l.setGeometry(BordPreci, y, std::min(interieur, l.LargeurNecessaire()), hauteurListe);
     y += hauteurListe;
   }
   y += BordPreci - (grille || seances ? 0 : 6);
@@ -681,6 +698,12 @@ void TFichePrecisions::CaseModeCliquee(std::uint8_t mode, std::uint8_t etatAvant
   const bool grisee = etatAvant == static_cast<std::uint8_t>(TCheckBoxState::cbGrayed);
   // The séances of the mode shown go first: a course split takes no mode.
   RetirerApercu();
+  // A personalised course's box leaves its séances' view for its
+  // precisions, which the grid then changes; a parent keeps its mode.
+  if (personnalise_ && cours_.size() == 1 && WinCours::AllerAuCours(cours_[0])) {
+    personnalise_ = false;
+    DefinirColonnes();
+  }
   const std::vector<std::uint32_t> modifies =
       WinPreci::ChoisirModeRepartition(cours_, mode, cochee, grisee);
   if (cours_.size() > 1 && mode != WinRepar::ModeAucun && cochee && !grisee)
@@ -986,6 +1009,46 @@ std::string AjusterTexte(const std::string& texte, int largeur,
     if (points.size() < 3) points += '.';
   }
   return reste + points;
+}
+
+std::array<int, 10> LargeursColonnes(std::uint8_t genres, int panneau, int horsColonnes) {
+  std::array<int, 10> largeurs{};
+  int visibles = 0;
+  for (int colonne = 1; colonne <= 9; ++colonne) {
+    const bool visible = colonne < 3 || colonne > 6 || (genres & (1u << (colonne - 2))) != 0;
+    largeurs[static_cast<std::size_t>(colonne)] = visible ? 1 : 0;
+    visibles += visible ? 1 : 0;
+  }
+  const int part = (panneau - LargeursPreci[7] - LargeursPreci[8] - visibles - horsColonnes) /
+                   (visibles - 2);
+  for (int colonne = 1; colonne <= 9; ++colonne) {
+    int& l = largeurs[static_cast<std::size_t>(colonne)];
+    if (l == 0) continue;
+    // A panel too narrow still leaves each column a pixel, so none hides.
+    l = colonne == 7 || colonne == 8 ? LargeursPreci[colonne] : std::max(1, part);
+  }
+  return largeurs;
+}
+
+TCouleursCellule CouleursCellule(int colonne, const std::string& texte, bool selectionnee,
+                                 bool personnalise, bool unSeulProfesseur, TColor secondaire) {
+  TCouleursCellule c;
+  if (!selectionnee) {
+    if (colonne == 1) {
+      c.Fond = secondaire;
+      c.Texte = clBlack;
+    } else if (personnalise || (colonne == 9 && unSeulProfesseur)) {
+      // What cannot be changed here.
+      c.Fond = secondaire;
+    } else if (colonne >= 7) {
+      c.Fond = clWhite;
+    }
+  }
+  // Values that differ between the links, on the buttons' colour; group
+  // names that differ between the courses, grey.
+  if ((colonne == 7 || colonne == 8) && texte == "++") c.Fond = clBtnFace;
+  if (colonne == 9 && texte == "XXX") c.Texte = static_cast<TColor>(0x808080);
+  return c;
 }
 
 void RepartirCoursUnProfesseur(const std::vector<std::uint32_t>& cours) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <tuple>
@@ -17,6 +18,7 @@
 
 #include "features/services/WinRepar.h"
 #include "model/courses/WinCours.h"
+#include "ui/controls/graphpan.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 
 class QFrame;
@@ -83,6 +85,8 @@ class TFichePrecisions : public TXeSkinFormArrondie {
   // chooser ("Aucune": the row's links lose their own), given to the row in
   // every course.
   void ChoisirValeurLigne(std::size_t ligne, int colonne);
+  // Whether a click on a cell of a column (1 to 9) changes the row.
+  bool ColonneModifiable(int colonne) const;
   // The pencil of the subject column's title: every row takes its
   // teacher's preferred subject once the user confirms. Drawn and active
   // while the subject cells can be changed.
@@ -150,6 +154,8 @@ class TFichePrecisions : public TXeSkinFormArrondie {
   WinRepar::TRefusApercu refus_ = WinRepar::TRefusApercu::Aucun;
   // A single parent or child course: its séances say who takes what.
   bool personnalise_ = false;
+  // A single course of one teacher: its group name says nothing.
+  bool unSeulProfesseur_ = false;
   std::uint8_t etatCaseAvantClic_ = 0;
   int crayonX_ = 0, crayonY_ = 0, crayonL_ = 0, crayonH_ = 0;
   int largeurCasesModes_ = 0;
@@ -202,6 +208,28 @@ void RepartirCoursUnProfesseur(const std::vector<std::uint32_t>& cours);
 // put after each up to three, until it fits; whole when it fits already.
 std::string AjusterTexte(const std::string& texte, int largeur,
                          const std::function<int(const std::string&)>& mesure);
+
+// The width of the panel that holds the grid, the window's width; the
+// grid's columns share it.
+inline constexpr int LargeurPanneau = 700;
+
+// The widths of the grid's nine columns (index 1 to 9; 0 for a hidden one)
+// for the kinds of resources the courses hold (bits of
+// WinPreci::GenresPresents) in a panel of that width, the list taking
+// horsColonnes pixels beside its columns (its scroll area and frame): the
+// teacher, subject, alternation, weighting and group name always shown,
+// the groups, classes, parts and rooms only when a course holds some; the
+// alternation and weighting keep their width, every other column shown
+// gets an equal share of what is left once each column's line is drawn.
+std::array<int, 10> LargeursColonnes(std::uint8_t genres, int panneau, int horsColonnes);
+
+// The colours a cell of the grid is drawn in (column 1 to 9, its text as
+// shown): none given, the list's own.
+struct TCouleursCellule {
+  std::optional<TColor> Fond, Texte;
+};
+TCouleursCellule CouleursCellule(int colonne, const std::string& texte, bool selectionnee,
+                                 bool personnalise, bool unSeulProfesseur, TColor secondaire);
 
 // The menu's command over the selected courses.
 void PreciserSelection();

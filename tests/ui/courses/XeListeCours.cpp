@@ -441,5 +441,61 @@ TEST_F(ListeDuCollege, SortedBySubjectARowSelectedDeletedWithTheKeyAndALockedCou
   EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
 }
 
+// The sort cursors moved with the mouse as a user does: the first dragged
+// from the teachers' column to the subjects' sorts the rows by subject
+// (then by class, the second cursor's column), and the choice is kept when
+// the list is shown again; the second dragged to the teachers' column sorts
+// the courses of one subject by teacher.
+TEST_F(FenetreCours, TheSortCursorsMovedWithTheMouseSortTheRowsAndAreKept) {
+  Trier("ColCoursProf");
+  Fenetre->RestaurerColonnes();
+  QApplication::processEvents();
+  TXeSkinListe& l = *Fenetre->ListeCours;
+  ASSERT_EQ(l.GetColonneTri(1), "ColCoursProf");
+  ASSERT_EQ(l.GetColonneTri(2), "ColCoursClasse");
+  ASSERT_EQ(Lignes(), (std::vector<std::uint32_t>{Verrouille, B, A})) << "Bernard, Dupont, Martin";
+  QWidget* bande = l.findChild<QWidget*>(QStringLiteral("BandeTris"));
+  ASSERT_NE(bande, nullptr);
+  ASSERT_TRUE(bande->isVisible());
+  // A cursor taken in the strip and let go over a column.
+  const auto glisser = [&](int curseur, const char* colonne) {
+    TZemStringList& g = *l.ListeInterne();
+    const int position = g.PositionAffichage(g.NumeroColonne(colonne));
+    ASSERT_GT(position, 0) << colonne;
+    const QRect cellule = g.CellRect(position - 1, 0);
+    ASSERT_FALSE(cellule.isEmpty()) << colonne << " out of view";
+    const QPoint depart = l.RectangleCurseurTri(curseur).center();
+    const QPoint arrivee(bande->mapFromGlobal(g.viewport()->mapToGlobal(cellule.center())).x(), depart.y());
+    QMouseEvent appui(QEvent::MouseButtonPress, QPointF(depart), QPointF(bande->mapToGlobal(depart)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bande, &appui);
+    QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(arrivee), QPointF(bande->mapToGlobal(arrivee)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(bande, &relache);
+    QApplication::processEvents();
+  };
+  glisser(1, "ColCoursMatiere");
+  EXPECT_EQ(l.GetColonneTri(1), "ColCoursMatiere");
+  EXPECT_EQ(WinTri::Etat().ColonnesCours[0], WinColon::IndiceColonneCours("ColCoursMatiere"));
+  // The French of 5B and of 6A, then the maths; the courses' own keys
+  // follow.
+  EXPECT_EQ(Lignes(), (std::vector<std::uint32_t>{B, Verrouille, A}));
+  const auto cle1 = [](std::uint32_t c) { return C::Unite().Valeur(c, &TCours::ValeurTri1); };
+  EXPECT_EQ(cle1(B), cle1(Verrouille));
+  EXPECT_LT(cle1(B), cle1(A));
+  // Shown again: the cursors and the order stay.
+  Fenetre->RestaurerColonnes();
+  Fenetre->Actualiser(0);
+  QApplication::processEvents();
+  EXPECT_EQ(l.GetColonneTri(1), "ColCoursMatiere");
+  EXPECT_EQ(l.GetColonneTri(2), "ColCoursClasse");
+  EXPECT_EQ(Lignes(), (std::vector<std::uint32_t>{B, Verrouille, A}));
+  // The second cursor on the teachers: the French of Bernard, of Dupont.
+  glisser(2, "ColCoursProf");
+  EXPECT_EQ(l.GetColonneTri(2), "ColCoursProf");
+  EXPECT_EQ(WinTri::Etat().ColonnesCours[1], WinColon::IndiceColonneCours("ColCoursProf"));
+  EXPECT_EQ(Lignes(), (std::vector<std::uint32_t>{Verrouille, B, A}));
+}
+
 }  // namespace
 }  // namespace zem::tests

@@ -11,8 +11,10 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -766,10 +768,11 @@ TEST(FichePrecisions, ATextTooLongForItsCellIsCutAndShownWholeAsAHint) {
     TFichePrecisions fiche({c});
     fiche.ChoisirMatiereLigne(0);
     ASSERT_EQ(TFichePrecisions::TexteCellule(0, 2), longue);
-    WinPreci::DefinirNomGroupeLigne(1, "GROUPE DE SOUTIEN");
+    // Sixteen wide letters, the longest name, wider than its cell.
+    WinPreci::DefinirNomGroupeLigne(1, "WWWWWWWWWWWWWWWWW");
     fiche.ActualiserGrille();
     const std::string nom = TFichePrecisions::TexteCellule(1, 9);
-    ASSERT_EQ(nom, "GROUPE DE SOUTIE");
+    ASSERT_EQ(nom, "WWWWWWWWWWWWWWWW");
     fiche.show();
     QApplication::processEvents();
     TZemStringList& liste = *fiche.ListePrecisions->ListeInterne();
@@ -782,7 +785,8 @@ TEST(FichePrecisions, ATextTooLongForItsCellIsCutAndShownWholeAsAHint) {
     EXPECT_EQ(fiche.TexteDessine(0, 4), "5B");
     EXPECT_EQ(fiche.TexteDessine(1, 9), nom) << "group names are not cut";
     const auto centre = [&liste](const char* colonne, int ligne) {
-      return liste.CellRect(liste.NumeroColonne(colonne) - 1, ligne + liste.FixedRows()).center();
+      return liste.CellRect(liste.PositionAffichage(liste.NumeroColonne(colonne)) - 1, ligne + liste.FixedRows())
+          .center();
     };
     struct Cas {
       const char* quoi;
@@ -863,7 +867,9 @@ TEST(FichePrecisions, TheChoosersOfACellOpenBesideTheWindow) {
   FicCommandesModification::Initialiser();
   {
     TFichePrecisions fiche({c});
-    fiche.move(20, 40);
+    // Its right edge 300 pixels into the screen: room beside it for the
+    // chooser.
+    fiche.move(300 - fiche.frameGeometry().width(), 40);
     fiche.show();
     QApplication::processEvents();
     TFicheSelection& choix = FicSelec::Fiche();
@@ -955,6 +961,241 @@ TEST(FichePrecisions, AModeChosenForSeveralCoursesCompletesTheirPrecisions) {
               x.annule ? 0 : x.caseCliquee);
     WinDomaine::PeriodeSelectionnee = 0;
   }
+}
+
+// The grid's columns: the teacher, subject, alternation, weighting and
+// group name always, the groups, classes, parts and rooms only when a course
+// holds some; the alternation and weighting keep their width, the other
+// columns shown share what the panel leaves once each column's line and the
+// list's scroll area and frame (20 pixels) are taken.
+TEST(FichePrecisions, TheColumnsShownShareThePanelsWidth) {
+  constexpr std::uint8_t Prof = 1, G = 1 << 1, C = 1 << 2, P = 1 << 3, S = 1 << 4;
+  constexpr int horsColonnes = 20;
+  struct Cas {
+    const char* quoi;
+    std::uint8_t genres;
+    int panneau;
+    std::array<int, 10> attendu;  // by column, 0 hidden
+  };
+  const Cas cas[] = {
+      {"teachers only, wide", Prof, 700, {0, 197, 197, 0, 0, 0, 0, 42, 42, 197}},
+      {"classes, wide", Prof | C, 700, {0, 147, 147, 0, 147, 0, 0, 42, 42, 147}},
+      {"groups and rooms, wide", G | S, 700, {0, 117, 117, 117, 0, 0, 117, 42, 42, 117}},
+      {"every kind, wide", G | C | P | S, 700, {0, 83, 83, 83, 83, 83, 83, 42, 42, 83}},
+      {"parts, wide", P, 700, {0, 147, 147, 0, 0, 147, 0, 42, 42, 147}},
+      {"nothing, narrow", 0, 404, {0, 98, 98, 0, 0, 0, 0, 42, 42, 98}},
+      {"every kind, narrow", G | C | P | S, 404, {0, 41, 41, 41, 41, 41, 41, 42, 42, 41}},
+      {"a panel narrower than the fixed columns", G | C | P | S, 100, {0, 1, 1, 1, 1, 1, 1, 42, 42, 1}},
+  };
+  for (const Cas& x : cas) {
+    SCOPED_TRACE(x.quoi);
+    const std::array<int, 10> l = FicPreci::LargeursColonnes(x.genres, x.panneau, horsColonnes);
+    EXPECT_EQ(l, x.attendu);
+    if (x.panneau < 300) continue;
+    // The grid fits the panel, leaving less than one pixel per shared column.
+    int somme = 0, visibles = 0;
+    for (const int w : l) {
+      somme += w;
+      visibles += w > 0 ? 1 : 0;
+    }
+    const int reste = x.panneau - (somme + visibles + horsColonnes);
+    EXPECT_GE(reste, 0);
+    EXPECT_LT(reste, visibles - 2);
+  }
+}
+
+// In the window: a course of a class and a room shows the columns of the
+// teacher, subject, classes, rooms, alternation, weighting and group name,
+// as wide as its panel gives them; the grid takes the width they need and
+// the window follows its panel.
+TEST(FichePrecisions, TheWindowsGridShowsTheKindsOfTheCoursesInItsPanel) {
+  EcoleGrilles e;
+  AfficherAnnee();
+  struct Cas {
+    const char* quoi;
+    std::vector<std::pair<std::uint8_t, std::uint32_t>> ressources;
+    std::vector<std::string> colonnes;
+  };
+  const Cas cas[] = {
+      {"a class and a room",
+       {{L::Classe, e.c5B}, {L::Salle, e.s101}},
+       {"1", "2", "4", "6", "7", "8", "9"}},
+      {"a group", {{L::Groupe, e.groupe}}, {"1", "2", "3", "7", "8", "9"}},
+  };
+  for (const Cas& x : cas) {
+    SCOPED_TRACE(x.quoi);
+    std::vector<std::pair<std::uint8_t, std::uint32_t>> r = {{L::Professeur, e.Dupont},
+                                                             {L::Professeur, e.Martin}};
+    r.insert(r.end(), x.ressources.begin(), x.ressources.end());
+    const std::uint32_t c = e.Cours(e.Francais, 2, AB, r);
+    TFichePrecisions fiche({c});
+    fiche.show();
+    QApplication::processEvents();
+    TXeSkinListe& l = *fiche.ListePrecisions;
+    std::vector<std::string> montrees;
+    for (int p = 1; p <= l.GetColCount(); ++p) montrees.push_back(l.NomColonneAffichee(p));
+    EXPECT_EQ(montrees, x.colonnes);
+    const int panneau = fiche.Client()->width() - 2 * l.x();
+    EXPECT_GE(panneau, FicPreci::LargeurPanneau);
+    const std::array<int, 10> attendu =
+        FicPreci::LargeursColonnes(WinPreci::GenresPresents({c}), panneau, l.LargeurHorsColonnes());
+    for (const std::string& nom : x.colonnes)
+      EXPECT_EQ(l.ListeInterne()->LargeurColonneParNom(nom), attendu[static_cast<std::size_t>(nom[0] - '0')])
+          << nom;
+    EXPECT_EQ(l.width(), l.LargeurNecessaire());
+    EXPECT_LE(l.width(), panneau);
+    EXPECT_GT(l.width(), panneau - static_cast<int>(x.colonnes.size()) + 2) << "the grid fills its panel";
+  }
+  WinDomaine::PeriodeSelectionnee = 0;
+}
+
+// The colours of a cell: on a row not selected, the teacher black on the
+// list's secondary colour; the other columns on the secondary colour in the
+// personalised view (the group name also for a course of one teacher),
+// else the alternation, weighting and group name on white and the rest in
+// the list's own colours; "++" on the buttons' colour and a group name
+// "XXX" grey whatever the row.
+TEST(FichePrecisions, TheCellsColoursFollowTheColumnAndTheView) {
+  constexpr TColor sec = 0x00D0E0F0;
+  constexpr TColor gris = 0x808080;
+  using O = std::optional<TColor>;
+  struct Cas {
+    int colonne;
+    const char* texte;
+    bool selectionnee, personnalise, unSeul;
+    O fond, texteCouleur;
+  };
+  const Cas cas[] = {
+      {1, "Dupont", false, false, false, sec, clBlack},
+      {1, "Dupont", false, true, true, sec, clBlack},
+      {1, "Dupont", true, false, false, {}, {}},
+      {2, "Anglais", false, false, false, {}, {}},
+      {2, "Anglais", false, true, false, sec, {}},
+      {4, "5B", false, false, true, {}, {}},
+      {4, "5B", false, true, false, sec, {}},
+      {6, "S101", true, true, false, {}, {}},
+      {7, "7/36", false, false, false, clWhite, {}},
+      {7, "7/36", false, false, true, clWhite, {}},
+      {8, "", false, true, false, sec, {}},
+      {8, "", true, false, false, {}, {}},
+      {9, "G1", false, false, false, clWhite, {}},
+      {9, "G1", false, false, true, sec, {}},
+      {9, "G1", false, true, false, sec, {}},
+      {9, "G1", true, false, true, {}, {}},
+      {7, "++", false, false, false, clBtnFace, {}},
+      {8, "++", false, true, false, clBtnFace, {}},
+      {8, "++", true, false, false, clBtnFace, {}},
+      {2, "++", false, false, false, {}, {}},
+      {9, "XXX", false, false, false, clWhite, gris},
+      {9, "XXX", true, false, false, {}, gris},
+      {3, "XXX", false, false, false, {}, {}},
+  };
+  for (const Cas& x : cas) {
+    SCOPED_TRACE(std::to_string(x.colonne) + " \"" + x.texte + "\"" + (x.selectionnee ? " selected" : "") +
+                 (x.personnalise ? " personalised" : "") + (x.unSeul ? " one teacher" : ""));
+    const FicPreci::TCouleursCellule c =
+        FicPreci::CouleursCellule(x.colonne, x.texte, x.selectionnee, x.personnalise, x.unSeul, sec);
+    EXPECT_EQ(c.Fond, x.fond);
+    EXPECT_EQ(c.Texte, x.texteCouleur);
+  }
+}
+
+// The colours as the window paints them, on the rows not selected, and the
+// cells that react to a click: a course of two teachers, of one teacher
+// (its group name is not given), and a parent course in its personalised
+// view (nothing is changed from the grid).
+TEST(FichePrecisions, TheWindowPaintsItsCellsInTheirColours) {
+  EcoleGrilles e;
+  AfficherAnnee();
+  const std::uint32_t deux = e.Cours(e.Francais, 2, AB,
+                                     {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Classe, e.c5B}});
+  const std::uint32_t un = e.Cours(e.Maths, 2, AB, {{L::Professeur, e.Bernard}, {L::Classe, e.c6A}});
+  const std::uint32_t pere = e.Cours(e.Maths, 2, AB,
+                                     {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Classe, e.c6A}});
+  ASSERT_TRUE(WinCours::ModifierModeRepartitionCours(pere, WinRepar::ModeSimple));
+  ASSERT_TRUE(WinRepar::LancerRepartition(1, true, false, {pere}));
+  WinRepar::OublierDerniereRepartition();
+  ASSERT_EQ(WinCours::Unite().Valeur(pere, &TCours::Parente), WinCours::CoursPereDeFils);
+  const QColor blanc(Qt::white);
+  struct Cas {
+    const char* quoi;
+    std::uint32_t cours;
+    // Whether columns 2, 4, 8 and 9 are on the secondary colour.
+    bool secondaire2, secondaire4, secondaire8, secondaire9;
+    // Whether the subject, classes and group name cells react.
+    bool edition2, edition4, edition9;
+  };
+  const Cas cas[] = {
+      {"two teachers", deux, false, false, false, false, true, true, true},
+      {"one teacher", un, false, false, false, true, true, true, false},
+      {"a parent course", pere, true, true, true, true, false, false, false},
+  };
+  for (const Cas& x : cas) {
+    SCOPED_TRACE(x.quoi);
+    TFichePrecisions fiche({x.cours});
+    fiche.show();
+    QApplication::processEvents();
+    TZemStringList& li = *fiche.ListePrecisions->ListeInterne();
+    ASSERT_FALSE(WinPreci::LignesPrecisions().empty());
+    // A row not selected.
+    int ligne = li.FixedRows();
+    while (li.EstSelectionnee(ligne - li.FixedRows() + 1)) ++ligne;
+    ASSERT_LT(ligne - li.FixedRows(), static_cast<int>(WinPreci::LignesPrecisions().size()));
+    const QImage image = li.viewport()->grab().toImage();
+    const QColor secondaire = VersQColor(TXeSkinListe::CouleurSecondaire(&li));
+    ASSERT_NE(secondaire, blanc);
+    const auto fond = [&](const char* colonne) {
+      const QRect r = li.CellRect(li.PositionAffichage(li.NumeroColonne(colonne)) - 1, ligne);
+      return image.pixelColor(r.left() + 1, r.top() + 1);
+    };
+    EXPECT_EQ(fond("1"), secondaire);
+    EXPECT_EQ(fond("2") == secondaire, x.secondaire2);
+    EXPECT_EQ(fond("4") == secondaire, x.secondaire4);
+    EXPECT_EQ(fond("8"), x.secondaire8 ? secondaire : blanc);
+    EXPECT_EQ(fond("9"), x.secondaire9 ? secondaire : blanc);
+    EXPECT_EQ(fiche.ColonneModifiable(2), x.edition2);
+    EXPECT_EQ(fiche.ColonneModifiable(4), x.edition4);
+    EXPECT_EQ(fiche.ColonneModifiable(9), x.edition9);
+    EXPECT_FALSE(fiche.ColonneModifiable(1));
+  }
+  WinDomaine::PeriodeSelectionnee = 0;
+}
+
+// A box clicked on a parent course shown in its personalised view: the
+// parent keeps its mode and its séances, and the window leaves that view
+// for the parent's precisions, which its grid then changes.
+TEST(FichePrecisions, ABoxClickedOnAParentCourseShowsItsPrecisions) {
+  EcoleGrilles e;
+  AfficherAnnee();
+  const std::uint32_t pere = e.Cours(e.Maths, 2, AB,
+                                     {{L::Professeur, e.Dupont}, {L::Professeur, e.Martin}, {L::Classe, e.c6A}});
+  ASSERT_TRUE(WinCours::ModifierModeRepartitionCours(pere, WinRepar::ModeSimple));
+  ASSERT_TRUE(WinRepar::LancerRepartition(1, true, false, {pere}));
+  WinRepar::OublierDerniereRepartition();
+  const std::vector<std::uint32_t> fils = WinRelationCours::CoursFils(pere);
+  ASSERT_EQ(fils.size(), 2u);
+  for (const std::uint8_t cliquee : {WinRepar::ModeAucun, WinRepar::ModeSimple}) {
+    SCOPED_TRACE(static_cast<int>(cliquee));
+    TFichePrecisions fiche({pere});
+    fiche.show();
+    QApplication::processEvents();
+    ASSERT_EQ(fiche.CasesModes[WinRepar::ModePersonnalise]->State(), TCheckBoxState::cbChecked);
+    EXPECT_FALSE(fiche.CrayonActif()) << "the séances say who takes what";
+    ASSERT_TRUE(fiche.CasesModes[cliquee]->isVisibleTo(&fiche));
+    ASSERT_TRUE(fiche.CasesModes[cliquee]->isEnabled());
+    fiche.CasesModes[cliquee]->click();
+    EXPECT_EQ(WinCours::Unite().Valeur(pere, &TCours::ModeRepartition), WinRepar::ModeSimple);
+    EXPECT_EQ(WinCours::Unite().Valeur(pere, &TCours::Parente), WinCours::CoursPereDeFils);
+    EXPECT_EQ(WinRelationCours::CoursFils(pere), fils);
+    EXPECT_EQ(fiche.CasesModes[WinRepar::ModePersonnalise]->State(), TCheckBoxState::cbUnchecked);
+    EXPECT_EQ(fiche.CasesModes[WinRepar::ModeSimple]->State(), TCheckBoxState::cbChecked);
+    EXPECT_TRUE(fiche.CrayonActif()) << "the precisions can be changed";
+    EXPECT_TRUE(fiche.ListePrecisions->isVisibleTo(&fiche));
+    fiche.BoutonFermer->click();
+    fiche.hide();
+  }
+  EXPECT_EQ(WinRelationCours::CoursFils(pere), fils);
+  WinDomaine::PeriodeSelectionnee = 0;
 }
 
 }  // namespace
