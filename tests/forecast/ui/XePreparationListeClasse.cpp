@@ -43,6 +43,8 @@
 #include "forecast/ui/FicPreparationListeClasse.h"
 #include "forecast/ui/WinPreparationListeClasse.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationClasseMEF.h"
+#include "ui/resources/classes/WinAffClasse.h"
 #include "model/resources/WinClasse.h"
 #include "store/Traces.h"
 #include "support/ReponsesScriptees.h"
@@ -157,6 +159,28 @@ TEST_F(PreparationListeClasse, TheFetchButtonReplacesTheClassesAndShowsItsDate) 
   EXPECT_LT(Fenetre->ListeClasses->height(), hauteurAvant);
   EXPECT_GE(Fenetre->LabelDateDerniereRecup->geometry().top(),
             Fenetre->BtnRecupereClassesPrev->geometry().bottom());
+}
+
+// Beside the preparation of services the classes list names a class's
+// formations by their codes, from the rows it fills as the display opens
+// (the list is filled before the display is put in place: it showed the
+// labels until the next refresh); elsewhere by their labels.
+TEST_F(PreparationListeClasse, TheFormationsColumnGivesCodesBesideThePreparationFromItsFirstRows) {
+  ASSERT_TRUE(WinMEF::CreerMEF("10010", "", "6EME", "6EME GENERALE", false));
+  ASSERT_TRUE(WinRelationClasseMEF::CreerRelationClasseMEF(c6A, WinMEF::Unite().NumeroCourant()));
+  const auto texte = [this] {
+    return WinAffClasse::ValeurColonneClasse(WinAffClasse::ColMEF, c6A, 0).Texte;
+  };
+  EXPECT_EQ(texte(), "6EME");
+  TFichePreparationService fiche;
+  // Opening: the display is the composition's, not yet in place.
+  Composition.Fiche = &fiche;
+  EXPECT_EQ(texte(), "10010");
+  fiche.Attacher(&Hote);
+  EXPECT_EQ(texte(), "10010");
+  fiche.Detacher();
+  Composition.Fiche = nullptr;
+  EXPECT_EQ(texte(), "6EME");
 }
 
 namespace SP = WinServicePrevisionnel;
@@ -328,6 +352,10 @@ TEST_F(ParcoursPreparation, ALevelFetchedThenPreparedFromItsServicesByFormation)
   duree(mrYes);
   EXPECT_EQ(SP::Unite().Valeur(alignA, &TServicePrevisionnel::DureeClasse), 120u);
   EXPECT_EQ(SP::Unite().Valeur(alignB, &TServicePrevisionnel::DureeClasse), 120u);
+  // Both still taught together.
+  EXPECT_NE(SP::Unite().Valeur(alignA, &TServicePrevisionnel::AlignementMatierePrevisionnel), 0u);
+  EXPECT_EQ(SP::Unite().Valeur(alignA, &TServicePrevisionnel::AlignementMatierePrevisionnel),
+            SP::Unite().Valeur(alignB, &TServicePrevisionnel::AlignementMatierePrevisionnel));
   // A sub-service of French in both classes, then deleted.
   fiche.Actualiser(1);
   p = fiche.Infos();
