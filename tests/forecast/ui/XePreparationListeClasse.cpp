@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 #include <memory>
@@ -52,6 +53,7 @@
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XeSkinListe.h"
+#include "ui/controls/vclliste.h"
 
 namespace zem::tests {
 namespace {
@@ -181,6 +183,66 @@ TEST_F(PreparationListeClasse, TheFormationsColumnGivesCodesBesideThePreparation
   fiche.Detacher();
   Composition.Fiche = nullptr;
   EXPECT_EQ(texte(), "6EME");
+}
+
+// Classes added to a selection with Ctrl or Shift are of the level of the
+// rows already selected; a plain click starts a selection of any level.
+TEST_F(PreparationListeClasse, ClassesAddedToASelectionAreOfItsLevel) {
+  std::uint32_t niveaux[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(WinNiveau::CreerNiveau(i == 0 ? "Niveau un" : "Niveau deux"));
+    niveaux[i] = WinNiveau::Unite().NumeroCourant();
+  }
+  ASSERT_TRUE(WinClasse::CreerClasse("6B"));
+  const std::uint32_t c6B = WinClasse::Unite().NumeroCourant();
+  for (const auto& [classe, niveau] : {std::pair{c6A, niveaux[0]}, std::pair{c6B, niveaux[0]},
+                                       std::pair{c5B, niveaux[1]}})
+  {
+    ASSERT_TRUE(WinClasse::ModifierNiveauClasse(classe, niveau, false));
+    // The list shows the classes fetched, which are extracted.
+    ASSERT_TRUE(WinClasse::Unite().AllerA(classe));
+    WinClasse::Unite().Tampon()->EstExtraite = true;
+    ASSERT_TRUE(Xi::Modifier(WinClasse::Unite().Handle()));
+  }
+  Rafraichir();
+  auto& liste = *Fenetre->ListeClasses->ListeInterne();
+  const auto ligne = [&](std::uint32_t classe) {
+    for (int r = 1; r <= liste.RowCount() - liste.FixedRows(); ++r)
+      if (const auto* x = Fenetre->Lignes()->Ligne(static_cast<std::uint32_t>(r)); x && x->Classe == classe)
+        return TListCoord{0, r + liste.FixedRows() - 1};
+    ADD_FAILURE() << classe;
+    return TListCoord{0, 0};
+  };
+  const auto selection = [] {
+    std::vector<std::uint32_t> v = WinAffPreparationService::ClassesSelectionnees();
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  struct Cas {
+    std::uint32_t premiere, ajoutee;
+    Qt::KeyboardModifiers touches;
+    bool ajoutee_acceptee;
+  };
+  for (const Cas& c : {Cas{c6A, c5B, Qt::ControlModifier, false}, Cas{c6A, c6B, Qt::ControlModifier, true},
+                       Cas{c5B, c6A, Qt::ControlModifier, false}, Cas{c6A, c5B, Qt::ShiftModifier, false}}) {
+    vclliste::DernierShift() = Qt::NoModifier;
+    liste.SelectionnerLigneSeule(ligne(c.premiere));
+    ASSERT_EQ(selection(), std::vector<std::uint32_t>{c.premiere});
+    vclliste::DernierShift() = c.touches;
+    if (c.touches & Qt::ShiftModifier)
+      liste.EtendreSelection(ligne(c.ajoutee));
+    else
+      liste.BasculerSelection(ligne(c.ajoutee));
+    std::vector<std::uint32_t> attendue{c.premiere};
+    if (c.ajoutee_acceptee) attendue.push_back(c.ajoutee);
+    std::sort(attendue.begin(), attendue.end());
+    EXPECT_EQ(selection(), attendue) << c.premiere << " " << c.ajoutee;
+    // A plain click takes any level.
+    vclliste::DernierShift() = Qt::NoModifier;
+    liste.SelectionnerLigneSeule(ligne(c.ajoutee));
+    EXPECT_EQ(selection(), std::vector<std::uint32_t>{c.ajoutee});
+  }
+  vclliste::DernierShift() = Qt::NoModifier;
 }
 
 namespace SP = WinServicePrevisionnel;
