@@ -404,7 +404,7 @@ namespace {
 
 // A duration changed (kind 0 whole class, 1 split, 2 reduced) as the
 // routines below say.
-bool ModifierDuree(int genre, std::uint32_t minutes) {
+bool ModifierDuree(int genre, std::uint32_t minutes, bool garderAlignement) {
   const std::uint32_t n = SP::Unite().NumeroCourant();
   if (n == 0) return false;
   S s = Service();
@@ -412,10 +412,10 @@ bool ModifierDuree(int genre, std::uint32_t minutes) {
       genre == 0 ? &S::DureeClasse : (genre == 1 ? &S::DureeDedoublee : &S::DureeReduite);
   if (genre == 0) {
     if (!s.EstPere && (s.DureeDedoublee != 0 || s.DureeReduite != 0)) return false;
-    DesalignerServicePrevisionnelCourant();
+    if (!garderAlignement) DesalignerServicePrevisionnelCourant();
   } else if (!s.EstPere) {
     if (s.*duree == 0) return false;
-    DesalignerServicePrevisionnelCourant();
+    if (!garderAlignement) DesalignerServicePrevisionnelCourant();
   }
   if (!SP::Unite().AllerA(n)) return false;
   S& e = Service();
@@ -426,25 +426,32 @@ bool ModifierDuree(int genre, std::uint32_t minutes) {
   if (e.Desactive && DureeTotale(e) > 0) e.Desactive = false;
   Xi::Modifier(SP::Unite().Handle());
   s = Service();
+  // An aligned service's course is its alignment's: made again from the
+  // service's new minutes.
+  const std::uint32_t alignement =
+      s.AlignementMatierePrevisionnel == 0
+          ? 0
+          : WinAlignementMatierePrevisionnel::Unite().Valeur(
+                s.AlignementMatierePrevisionnel, &TAlignementMatierePrevisionnel::AlignementPrevisionnel);
   if (CP::AllerAuCoursPrevisionnelDuService(n))
     CP::RecalculerTablesCoursPrevisionnelCourant(s.DureeClasse, s.DureeReduite, s.DureeDedoublee);
   else if (DureeTotale(s) > 0)
-    CP::CreerCoursPrevisionnelDuService(n, 0);
+    CP::CreerCoursPrevisionnelDuService(n, alignement);
   return SP::Unite().AllerA(n);
 }
 
 }  // namespace
 
-bool ModifierDureeClasseServicePrevisionnelCourant(std::uint32_t minutes) {
-  return ModifierDuree(0, minutes);
+bool ModifierDureeClasseServicePrevisionnelCourant(std::uint32_t minutes, bool garderAlignement) {
+  return ModifierDuree(0, minutes, garderAlignement);
 }
 
-bool ModifierDureeDedoubleeServicePrevisionnelCourant(std::uint32_t minutes) {
-  return ModifierDuree(1, minutes);
+bool ModifierDureeDedoubleeServicePrevisionnelCourant(std::uint32_t minutes, bool garderAlignement) {
+  return ModifierDuree(1, minutes, garderAlignement);
 }
 
-bool ModifierDureeReduiteServicePrevisionnelCourant(std::uint32_t minutes) {
-  return ModifierDuree(2, minutes);
+bool ModifierDureeReduiteServicePrevisionnelCourant(std::uint32_t minutes, bool garderAlignement) {
+  return ModifierDuree(2, minutes, garderAlignement);
 }
 
 bool EstServiceCompatibleAvecRelationMatiereMEFCourante(bool avecDurees, std::uint32_t& service) {

@@ -64,10 +64,15 @@ void DesalignerServiceEtAlignerNiveauCours();
 // left; otherwise the service leaves its alignment. Split or reduced: a
 // father takes the value; a son without minutes of that kind is left, else
 // it leaves its alignment and keeps only that kind. False when nothing
-// changed.
-bool ModifierDureeClasseServicePrevisionnelCourant(std::uint32_t minutes);
-bool ModifierDureeDedoubleeServicePrevisionnelCourant(std::uint32_t minutes);
-bool ModifierDureeReduiteServicePrevisionnelCourant(std::uint32_t minutes);
+// changed. With `garderAlignement` the service stays in its alignment, whose
+// course is made again from the service's new minutes (the preparation of
+// services changes an aligned service so, once the user has agreed).
+bool ModifierDureeClasseServicePrevisionnelCourant(std::uint32_t minutes,
+                                                   bool garderAlignement = false);
+bool ModifierDureeDedoubleeServicePrevisionnelCourant(std::uint32_t minutes,
+                                                      bool garderAlignement = false);
+bool ModifierDureeReduiteServicePrevisionnelCourant(std::uint32_t minutes,
+                                                    bool garderAlignement = false);
 
 // ---- Services from the subject-formation relations
 // The current relation (a leaf) has the current service's subject, election

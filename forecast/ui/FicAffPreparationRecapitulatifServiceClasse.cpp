@@ -217,7 +217,7 @@ void TFicheAffPreparationRecapitulatifServiceClasse::ConstruireListeRecapitulati
           }
           // A mark of the state, then the minutes under their sub-titles.
           FicAffPreparationService::DessinerMarqueActivation(
-              cv, QRect(r.left(), r.top(), MarqueRecapitulatif, r.height()), cell->Actif);
+              cv, QRect(r.left(), r.top(), MarqueRecapitulatif, r.height()), cell->Actif, 2);
           if (!cell->Actif) cv.CouleurPolice = clGray;
           int x = r.left() + MarqueRecapitulatif;
           for (const auto& [d, minutes] : {std::pair{RecapClasse, cell->DureeClasse},

@@ -1,5 +1,7 @@
 #include "forecast/ui/FicAffPreparationService.h"
 
+#include <QPixmap>
+
 #include <algorithm>
 #include <array>
 #include <set>
@@ -16,6 +18,7 @@
 #include "ui/resources/classes/WinAffClasse.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/vclliste.h"
 #include "ui/courses/FicTrans.h"
 #include "ui/skin/XePanelTitre.h"
@@ -260,14 +263,18 @@ void TFichePreparationService::ConstruireColonnes() {
           }
           if (!x.EstPere) cv.Police.setItalic(true);
           if (genre == K::Activation) {
-            if (x.EstPere) FicAffPreparationService::DessinerMarqueActivation(cv, r, x.Actif);
+            if (x.EstPere) FicAffPreparationService::DessinerMarqueActivation(cv, r, x.Actif, 1);
             return;
           }
           const std::string texte = TexteCellule(*infos_, genre, rang);
           const bool duree = genre == K::DureeClasse || genre == K::DureeReduite || genre == K::DureeDedoublee;
           QRect zone = r;
           if (duree && x.Aligne) {
-            cv.EcrireTexteCellule(QRect(r.left(), r.top(), 10, r.height()), 1, 2, "@", DT_LEFT);
+            // The paper clip of a service taught together with others.
+            const QPixmap trombone = QPixmap::fromImage(
+                Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, "Trombone"));
+            if (!trombone.isNull())
+              cv.DessinerImage(QPoint(r.left(), r.top() + (r.height() - trombone.height()) / 2), trombone);
             zone.setLeft(r.left() + 10);
           }
           const bool tiret = texte == "-";
@@ -458,7 +465,13 @@ void TFichePreparationService::Disposer() {
 
 namespace FicAffPreparationService {
 
-void DessinerMarqueActivation(TCanevas& cv, const QRect& zone, bool actif) {
+void DessinerMarqueActivation(TCanevas& cv, const QRect& zone, bool actif, int marge) {
+  const QPixmap image = QPixmap::fromImage(Patienc2::ChargerGraphiqueRessource(
+      Patienc2::TClasseGraphique::Png, actif ? "LigneActive" : "LigneDesactive"));
+  if (!image.isNull()) {
+    cv.DessinerImage(QPoint(zone.left() + marge, zone.top() + marge), image);
+    return;
+  }
   const QRect marque(zone.left() + (zone.width() - 10) / 2, zone.top() + (zone.height() - 10) / 2, 10, 10);
   const TColor pinceau = cv.CouleurPinceau, crayon = cv.CouleurCrayon;
   cv.CouleurPinceau = actif ? clGreen : clWhite;
@@ -471,9 +484,14 @@ void DessinerMarqueActivation(TCanevas& cv, const QRect& zone, bool actif) {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesFichePreparationService);
-  // The classes list names the formations by their codes beside this display.
+  // The classes list names the formations by their codes beside this display,
+  // from its first rows on: the list is filled before the display is put in
+  // place.
   WinAffClasse::Services.PreparationServicesAffichee = [] {
-    return fichePreparation != nullptr && fichePreparation->EstAttache();
+    if (fichePreparation == nullptr) return false;
+    const TCompositionAffichage* c = WinAffichage::CompositionCourante();
+    return fichePreparation->EstAttache() ||
+           (c != nullptr && c->Fiche == static_cast<IFicheAffichage*>(fichePreparation));
   };
   WinArborescenceZEM::EnregistrerFiche("PREP", "SPC", "SERV",
                                        {"TFichePreparationService",

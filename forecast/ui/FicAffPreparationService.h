@@ -65,9 +65,10 @@ class TFichePreparationService : public TFormAffichageZEM {
 
 namespace FicAffPreparationService {
 void Initialiser();
-// A service's state as a mark of our own, centred in the zone: green when
-// active, an empty box when not (this display and the level's summary).
-void DessinerMarqueActivation(TCanevas& cv, const QRect& zone, bool actif);
+// A service's state as the pictures of an active and a switched-off row,
+// `marge` pixels from the zone's top left corner (this display and the
+// level's summary).
+void DessinerMarqueActivation(TCanevas& cv, const QRect& zone, bool actif, int marge);
 }  // namespace FicAffPreparationService
 
 }  // namespace zem

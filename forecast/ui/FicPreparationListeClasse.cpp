@@ -11,8 +11,10 @@
 #include "framework/Format.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinPreference.h"
+#include "model/resources/WinClasse.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
+#include "ui/controls/vclliste.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -27,6 +29,9 @@ const Traduction::TTexte TextesPreparationListeClasse[] = {
 };
 
 constexpr int MargeRecuperation = 5;
+
+// The level of the row last selected in the list.
+std::uint32_t niveauSelectionne = 0;
 
 }  // namespace
 
@@ -44,6 +49,28 @@ TFichePreparationListeClasse::TFichePreparationListeClasse(QWidget* parent)
   QObject::connect(BtnRecupereClassesPrev, &QAbstractButton::clicked, this,
                    [this] { BtnRecupereClassesPrevClick(); });
   PanelRecuperationClassesPrev->hide();
+  // Classes added to a selection with Shift or Ctrl are of the level of the
+  // row selected last: the preparation works on one level at a time.
+  ListeClasses->SurRequeteSelection = [this](TZemCustomList& l, TListCoord cellule) {
+    if (WinAffichage::InfosListe(3).Selection.Nombre == 0) return true;
+    if (!(vclliste::DernierShift() & (Qt::ShiftModifier | Qt::ControlModifier))) return true;
+    return NiveauDeLaLigne(cellule.Y - l.FixedRows() + 1) == niveauSelectionne;
+  };
+  auto selection = ListeClasses->SurSelection;
+  ListeClasses->SurSelection = [this, selection](TZemCustomList& l) {
+    if (selection) selection(l);
+    // Every row a selection holds is of one level, save those a plain drag
+    // took: the first one's.
+    if (l.NombreLignesSelectionnees() > 0) niveauSelectionne = NiveauDeLaLigne(l.LigneSelectionnee(1));
+  };
+}
+
+std::uint32_t TFichePreparationListeClasse::NiveauDeLaLigne(int ligne) const {
+  const WinAffClasse::TLigneClasse* x = LigneDe(ligne);
+  if (!x) return 0;
+  // A level's row stands for its level; a class's or a part's, its class's.
+  if (x->Classe == 0xFFFF) return x->Partie;
+  return WinClasse::Unite().Existe(x->Classe) ? WinClasse::Unite().Valeur(x->Classe, &TClasse::Niveau) : 0;
 }
 
 void TFichePreparationListeClasse::Afficher(QWidget* parent, std::uint16_t options) {
@@ -132,7 +159,10 @@ bool RecupererClassesPrevisionnelles() {
   return fait;
 }
 
+std::uint32_t NiveauSelectionne() { return niveauSelectionne; }
+
 void Initialiser() {
+  niveauSelectionne = 0;
   Traduction::AjouterTextes(TextesPreparationListeClasse);
   WinArborescenceZEM::EnregistrerFenetreListe(
       "PREP", "SPC", "SERV",

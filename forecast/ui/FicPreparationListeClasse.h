@@ -35,6 +35,8 @@ class TFichePreparationListeClasse : public TFicheListeClasses {
   // The band under the list (button, then date) in the rectangle given.
   void PanelRecuperationClassesPrevPreResize();
   int HauteurBande() const;
+  // The level of a row of the list counted from 1 (0: none).
+  std::uint32_t NiveauDeLaLigne(int ligne) const;
 
   TRectAffichage rect_{};
   TypeTailleAffichage taille_{};
@@ -45,6 +47,8 @@ namespace FicPreparationListeClasse {
 // The fetch asked, run and the display refreshed; false when declined or
 // refused.
 bool RecupererClassesPrevisionnelles();
+// The level of the class row selected last in the list (0: none).
+std::uint32_t NiveauSelectionne();
 
 void Initialiser();
 

@@ -388,9 +388,12 @@ bool TInfosAffichagePreparationService::ModifierDuree(std::size_t rang, int genr
   for (const std::uint32_t s : l.Services) {
     if (genre != 0 && AUnAlignementPrep(s) && !DemanderPrep("FicServiceClassePRVAttentionDuree")) continue;
     if (!SPR::AllerAuServicePrevisionnel(s)) continue;
-    const bool change = genre == 0   ? WinServicePrev::ModifierDureeClasseServicePrevisionnelCourant(minutes)
-                        : genre == 1 ? WinServicePrev::ModifierDureeDedoubleeServicePrevisionnelCourant(minutes)
-                                     : WinServicePrev::ModifierDureeReduiteServicePrevisionnelCourant(minutes);
+    // The question asked said the alignment's course changes: an aligned
+    // service stays in its alignment.
+    const bool change =
+        genre == 0   ? WinServicePrev::ModifierDureeClasseServicePrevisionnelCourant(minutes, true)
+        : genre == 1 ? WinServicePrev::ModifierDureeDedoubleeServicePrevisionnelCourant(minutes, true)
+                     : WinServicePrev::ModifierDureeReduiteServicePrevisionnelCourant(minutes, true);
     fait = change || fait;
   }
   Reconstruire();

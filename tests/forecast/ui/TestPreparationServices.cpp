@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "forecast/model/WinCoursPrevisionnel.h"
+#include "forecast/model/WinRecuperationClassesPrev.h"
 #include "forecast/model/WinRelationServiceMatiereMEF.h"
 #include "forecast/model/WinRelationServicesPrevisionnels.h"
 #include "forecast/model/WinServicePrev.h"
@@ -302,6 +303,73 @@ TEST_F(PreparationServices, AWholeClassDurationOfAnAlignedServiceAsksAndNoChange
   }
   EXPECT_EQ(Lire(mA).DureeClasse, 180u);
   EXPECT_EQ(Lire(mB).DureeClasse, 180u);
+}
+
+// An aligned service whose duration is changed on Yes stays in its
+// alignment, whose course is made again from the new minutes: the question
+// says the alignment's course changes (the alignment was dissolved). The
+// whole-class minutes of aligned fathers ask once for the row; the split
+// minutes of aligned sons ask for each service.
+TEST_F(PreparationServices, AnAlignedServiceChangedOnYesKeepsItsAlignmentWhoseCourseFollows) {
+  struct Cas {
+    const char* nom;
+    int genre;                  // 0 whole class, 1 split
+    std::uint32_t classe, dedoublee, nouvelle;
+    std::size_t questions;
+  };
+  for (const Cas& c : {Cas{"whole class of fathers", 0, 240, 0, 180, 1},
+                       Cas{"split of sons", 1, 180, 60, 90, 2}}) {
+    SCOPED_TRACE(c.nom);
+    SetUp();
+    std::vector<std::uint32_t> alignes;
+    for (const std::uint32_t classe : {a_, b_}) {
+      const std::uint32_t pere = Service(classe, maths_, c.classe, 0, true);
+      if (c.dedoublee == 0) {
+        alignes.push_back(pere);
+        continue;
+      }
+      ASSERT_TRUE(SP::Unite().AllerA(pere));
+      SP::Unite().Tampon()->DureeDedoublee = c.dedoublee;
+      ASSERT_TRUE(Xi::Modifier(SP::Unite().Handle()));
+      ASSERT_TRUE(WinRecuperationClassesPrev::DetacherFilsDuService(1));
+      alignes.push_back(SP::Unite().NumeroCourant());
+    }
+    ASSERT_TRUE(WinServicePrev::AlignerServicesPrevisionnels(alignes, 0));
+    const std::uint32_t sujet = Lire(alignes[0]).AlignementMatierePrevisionnel;
+    ASSERT_NE(sujet, 0u);
+    TInfosAffichagePreparationService p;
+    p.Reconstruire({a_, b_});
+    std::size_t rang = p.NombreLignes();
+    for (std::size_t r = 0; r < p.NombreLignes(); ++r)
+      if (!p.Ligne(r).EnTete && p.Ligne(r).Aligne && p.Ligne(r).Services.size() == 2 &&
+          p.Ligne(r).EstPere == (c.dedoublee == 0))
+        rang = r;
+    ASSERT_LT(rang, p.NombreLignes());
+    {
+      ReponsesScriptees reponses;
+      for (std::size_t q = 0; q < c.questions; ++q) reponses.Repondre(mrYes);
+      EXPECT_TRUE(p.ModifierDuree(rang, c.genre, c.nouvelle));
+      EXPECT_EQ(reponses.MessagesAffiches().size(), c.questions);
+    }
+    TCoursPrevisionnel attendu{};
+    CP::CalculerTablesCoursPrevisionnel(c.genre == 0 ? c.nouvelle : 0, 0,
+                                        c.genre == 1 ? c.nouvelle : 0, attendu);
+    for (const std::uint32_t s : alignes) {
+      const TServicePrevisionnel x = Lire(s);
+      EXPECT_EQ(c.genre == 0 ? x.DureeClasse : x.DureeDedoublee, c.nouvelle) << s;
+      EXPECT_EQ(x.AlignementMatierePrevisionnel, sujet) << s;
+      ASSERT_TRUE(CP::AllerAuCoursPrevisionnelDuService(s));
+      EXPECT_NE(CP::Unite().Tampon()->AlignementPrevisionnel, 0u);
+      EXPECT_EQ(CP::Unite().Tampon()->TableDureeCours, attendu.TableDureeCours) << s;
+      EXPECT_EQ(CP::Unite().Tampon()->TableNombreCours, attendu.TableNombreCours) << s;
+      EXPECT_EQ(CP::Unite().Tampon()->TableGenreDureeCours, attendu.TableGenreDureeCours) << s;
+    }
+    p.Reconstruire({a_, b_});
+    bool aligne = false;
+    for (std::size_t r = 0; r < p.NombreLignes(); ++r)
+      aligne = aligne || (!p.Ligne(r).EnTete && p.Ligne(r).Aligne);
+    EXPECT_TRUE(aligne);
+  }
 }
 
 // A row of two classes' aligned services switched off asks once for both

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 #include <memory>
@@ -43,6 +44,8 @@
 #include "forecast/ui/FicPreparationListeClasse.h"
 #include "forecast/ui/WinPreparationListeClasse.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationClasseMEF.h"
+#include "ui/resources/classes/WinAffClasse.h"
 #include "model/resources/WinClasse.h"
 #include "store/Traces.h"
 #include "support/ReponsesScriptees.h"
@@ -50,6 +53,7 @@
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XeSkinListe.h"
+#include "ui/controls/vclliste.h"
 
 namespace zem::tests {
 namespace {
@@ -157,6 +161,88 @@ TEST_F(PreparationListeClasse, TheFetchButtonReplacesTheClassesAndShowsItsDate) 
   EXPECT_LT(Fenetre->ListeClasses->height(), hauteurAvant);
   EXPECT_GE(Fenetre->LabelDateDerniereRecup->geometry().top(),
             Fenetre->BtnRecupereClassesPrev->geometry().bottom());
+}
+
+// Beside the preparation of services the classes list names a class's
+// formations by their codes, from the rows it fills as the display opens
+// (the list is filled before the display is put in place: it showed the
+// labels until the next refresh); elsewhere by their labels.
+TEST_F(PreparationListeClasse, TheFormationsColumnGivesCodesBesideThePreparationFromItsFirstRows) {
+  ASSERT_TRUE(WinMEF::CreerMEF("10010", "", "6EME", "6EME GENERALE", false));
+  ASSERT_TRUE(WinRelationClasseMEF::CreerRelationClasseMEF(c6A, WinMEF::Unite().NumeroCourant()));
+  const auto texte = [this] {
+    return WinAffClasse::ValeurColonneClasse(WinAffClasse::ColMEF, c6A, 0).Texte;
+  };
+  EXPECT_EQ(texte(), "6EME");
+  TFichePreparationService fiche;
+  // Opening: the display is the composition's, not yet in place.
+  Composition.Fiche = &fiche;
+  EXPECT_EQ(texte(), "10010");
+  fiche.Attacher(&Hote);
+  EXPECT_EQ(texte(), "10010");
+  fiche.Detacher();
+  Composition.Fiche = nullptr;
+  EXPECT_EQ(texte(), "6EME");
+}
+
+// Classes added to a selection with Ctrl or Shift are of the level of the
+// rows already selected; a plain click starts a selection of any level.
+TEST_F(PreparationListeClasse, ClassesAddedToASelectionAreOfItsLevel) {
+  std::uint32_t niveaux[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(WinNiveau::CreerNiveau(i == 0 ? "Niveau un" : "Niveau deux"));
+    niveaux[i] = WinNiveau::Unite().NumeroCourant();
+  }
+  ASSERT_TRUE(WinClasse::CreerClasse("6B"));
+  const std::uint32_t c6B = WinClasse::Unite().NumeroCourant();
+  for (const auto& [classe, niveau] : {std::pair{c6A, niveaux[0]}, std::pair{c6B, niveaux[0]},
+                                       std::pair{c5B, niveaux[1]}})
+  {
+    ASSERT_TRUE(WinClasse::ModifierNiveauClasse(classe, niveau, false));
+    // The list shows the classes fetched, which are extracted.
+    ASSERT_TRUE(WinClasse::Unite().AllerA(classe));
+    WinClasse::Unite().Tampon()->EstExtraite = true;
+    ASSERT_TRUE(Xi::Modifier(WinClasse::Unite().Handle()));
+  }
+  Rafraichir();
+  auto& liste = *Fenetre->ListeClasses->ListeInterne();
+  const auto ligne = [&](std::uint32_t classe) {
+    for (int r = 1; r <= liste.RowCount() - liste.FixedRows(); ++r)
+      if (const auto* x = Fenetre->Lignes()->Ligne(static_cast<std::uint32_t>(r)); x && x->Classe == classe)
+        return TListCoord{0, r + liste.FixedRows() - 1};
+    ADD_FAILURE() << classe;
+    return TListCoord{0, 0};
+  };
+  const auto selection = [] {
+    std::vector<std::uint32_t> v = WinAffPreparationService::ClassesSelectionnees();
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+  struct Cas {
+    std::uint32_t premiere, ajoutee;
+    Qt::KeyboardModifiers touches;
+    bool ajoutee_acceptee;
+  };
+  for (const Cas& c : {Cas{c6A, c5B, Qt::ControlModifier, false}, Cas{c6A, c6B, Qt::ControlModifier, true},
+                       Cas{c5B, c6A, Qt::ControlModifier, false}, Cas{c6A, c5B, Qt::ShiftModifier, false}}) {
+    vclliste::DernierShift() = Qt::NoModifier;
+    liste.SelectionnerLigneSeule(ligne(c.premiere));
+    ASSERT_EQ(selection(), std::vector<std::uint32_t>{c.premiere});
+    vclliste::DernierShift() = c.touches;
+    if (c.touches & Qt::ShiftModifier)
+      liste.EtendreSelection(ligne(c.ajoutee));
+    else
+      liste.BasculerSelection(ligne(c.ajoutee));
+    std::vector<std::uint32_t> attendue{c.premiere};
+    if (c.ajoutee_acceptee) attendue.push_back(c.ajoutee);
+    std::sort(attendue.begin(), attendue.end());
+    EXPECT_EQ(selection(), attendue) << c.premiere << " " << c.ajoutee;
+    // A plain click takes any level.
+    vclliste::DernierShift() = Qt::NoModifier;
+    liste.SelectionnerLigneSeule(ligne(c.ajoutee));
+    EXPECT_EQ(selection(), std::vector<std::uint32_t>{c.ajoutee});
+  }
+  vclliste::DernierShift() = Qt::NoModifier;
 }
 
 namespace SP = WinServicePrevisionnel;
@@ -328,6 +414,10 @@ TEST_F(ParcoursPreparation, ALevelFetchedThenPreparedFromItsServicesByFormation)
   duree(mrYes);
   EXPECT_EQ(SP::Unite().Valeur(alignA, &TServicePrevisionnel::DureeClasse), 120u);
   EXPECT_EQ(SP::Unite().Valeur(alignB, &TServicePrevisionnel::DureeClasse), 120u);
+  // Both still taught together.
+  EXPECT_NE(SP::Unite().Valeur(alignA, &TServicePrevisionnel::AlignementMatierePrevisionnel), 0u);
+  EXPECT_EQ(SP::Unite().Valeur(alignA, &TServicePrevisionnel::AlignementMatierePrevisionnel),
+            SP::Unite().Valeur(alignB, &TServicePrevisionnel::AlignementMatierePrevisionnel));
   // A sub-service of French in both classes, then deleted.
   fiche.Actualiser(1);
   p = fiche.Infos();
