@@ -73,13 +73,24 @@ void BM_FicheDUnCoursPendantUnGlissement(benchmark::State& state) {
 }
 BENCHMARK(BM_FicheDUnCoursPendantUnGlissement)->Unit(benchmark::kMicrosecond);
 
-// The lycée's first placed simple course (0: none).
-std::uint32_t PremierCoursPlace(bancs::TLyceeDesListes& l) {
+// Placed simple courses spread over the lycée, at most n.
+std::vector<std::uint32_t> CoursPlacesRepartis(bancs::TLyceeDesListes& l, std::size_t n) {
+  std::vector<std::uint32_t> places;
   for (const std::uint32_t c : l.Base.Cours) {
     TCours k{};
-    if (WinCours::Unite().CopierArticle(c, &k) && WinCours::EstPlace(k.Etat) && k.Parente == 0) return c;
+    if (WinCours::Unite().CopierArticle(c, &k) && WinCours::EstPlace(k.Etat) && k.Parente == 0)
+      places.push_back(c);
   }
-  return 0;
+  std::vector<std::uint32_t> r;
+  for (std::size_t i = 0; i < std::min(n, places.size()); ++i)
+    r.push_back(places[i * places.size() / std::min(n, places.size())]);
+  return r;
+}
+
+// The lycée's first placed simple course (0: none).
+std::uint32_t PremierCoursPlace(bancs::TLyceeDesListes& l) {
+  const std::vector<std::uint32_t> c = CoursPlacesRepartis(l, 1);
+  return c.empty() ? 0 : c.front();
 }
 
 // What the sheet works out at each move of a held block: its information
@@ -122,20 +133,6 @@ void BM_FicheSousUnBlocTenu(benchmark::State& state) {
   WinAffCours::SelectionnerCours({});
 }
 BENCHMARK(BM_FicheSousUnBlocTenu)->Unit(benchmark::kMicrosecond);
-
-// Placed simple courses spread over the lycée, at most n.
-std::vector<std::uint32_t> CoursPlacesRepartis(bancs::TLyceeDesListes& l, std::size_t n) {
-  std::vector<std::uint32_t> places;
-  for (const std::uint32_t c : l.Base.Cours) {
-    TCours k{};
-    if (WinCours::Unite().CopierArticle(c, &k) && WinCours::EstPlace(k.Etat) && k.Parente == 0)
-      places.push_back(c);
-  }
-  std::vector<std::uint32_t> r;
-  for (std::size_t i = 0; i < std::min(n, places.size()); ++i)
-    r.push_back(places[i * places.size() / std::min(n, places.size())]);
-  return r;
-}
 
 // What the grid works out when a block is taken (each drag starts with
 // it): the course evaluated, its relaxed reasons apart, block after block
