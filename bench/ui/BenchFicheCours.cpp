@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
@@ -72,13 +73,24 @@ void BM_FicheDUnCoursPendantUnGlissement(benchmark::State& state) {
 }
 BENCHMARK(BM_FicheDUnCoursPendantUnGlissement)->Unit(benchmark::kMicrosecond);
 
-// The lycée's first placed simple course (0: none).
-std::uint32_t PremierCoursPlace(bancs::TLyceeDesListes& l) {
+// Placed simple courses spread over the lycée, at most n.
+std::vector<std::uint32_t> CoursPlacesRepartis(bancs::TLyceeDesListes& l, std::size_t n) {
+  std::vector<std::uint32_t> places;
   for (const std::uint32_t c : l.Base.Cours) {
     TCours k{};
-    if (WinCours::Unite().CopierArticle(c, &k) && WinCours::EstPlace(k.Etat) && k.Parente == 0) return c;
+    if (WinCours::Unite().CopierArticle(c, &k) && WinCours::EstPlace(k.Etat) && k.Parente == 0)
+      places.push_back(c);
   }
-  return 0;
+  std::vector<std::uint32_t> r;
+  for (std::size_t i = 0; i < std::min(n, places.size()); ++i)
+    r.push_back(places[i * places.size() / std::min(n, places.size())]);
+  return r;
+}
+
+// The lycée's first placed simple course (0: none).
+std::uint32_t PremierCoursPlace(bancs::TLyceeDesListes& l) {
+  const std::vector<std::uint32_t> c = CoursPlacesRepartis(l, 1);
+  return c.empty() ? 0 : c.front();
 }
 
 // What the sheet works out at each move of a held block: its information
@@ -123,9 +135,10 @@ void BM_FicheSousUnBlocTenu(benchmark::State& state) {
 BENCHMARK(BM_FicheSousUnBlocTenu)->Unit(benchmark::kMicrosecond);
 
 // What the grid works out when a block is taken (each drag starts with
-// it): the course evaluated, its relaxed reasons apart; on the base as
-// generated (0), then keeping its violations, found again from the placed
-// courses (1), when the evaluation reads them too.
+// it): the course evaluated, its relaxed reasons apart, block after block
+// of courses spread over the lycée, the base unchanged in between; on the
+// base as generated (0), then keeping its violations, found again from the
+// placed courses (1), when the evaluation reads them too.
 void BM_EvaluationDuBlocTenu(benchmark::State& state) {
   bancs::TLyceeDesListes& l = LeLycee();
   if (state.range(0) != 0 && !ViolationsDeLaBase::BaseAvecViolations()) {
@@ -135,14 +148,16 @@ void BM_EvaluationDuBlocTenu(benchmark::State& state) {
       return;
     }
   }
-  const std::uint32_t cours = PremierCoursPlace(l);
-  if (cours == 0) {
+  const std::vector<std::uint32_t> cours = CoursPlacesRepartis(l, 20);
+  if (cours.empty()) {
     state.SkipWithError("no placed course");
     return;
   }
+  std::size_t i = 0;
   for (auto _ : state) {
-    WinCours::AllerAuCours(cours);
+    WinCours::AllerAuCours(cours[i]);
     WinGrill::EvaluerCoursCourant(TypeDomaineHebdomadaire::Intervalle(1, 52));
+    i = (i + 1) % cours.size();
   }
   WinGrill::OublierEvaluation();
 }

@@ -31,6 +31,10 @@ struct TPlacementManuel::TEtat {
   // Those a relaxation lifts, when the evaluation used the relaxed values
   // (made at the first).
   std::unique_ptr<TDiagnostics> DiagnosticsAssouplis;
+  // The diagnostics of the evaluation before, taken again by the next one
+  // over the same weeks (each evaluation empties them): made anew, their
+  // pages are cleared again at every course.
+  std::unique_ptr<TDiagnostics> DiagnosticsLibres, DiagnosticsAssouplisLibres;
   std::unique_ptr<TReserveVI> ReserveAssouplie;
   std::unique_ptr<TValeursPlacesAssouplies> ValeursAssouplies;
   std::vector<TPeriodeEvaluee> Periodes;
@@ -57,6 +61,14 @@ struct TPlacementManuel::TEtat {
   // The evaluated weeks of the last weeks read there: a search reads the
   // same weeks at every place.
   TSemaines SemainesLues = 0, RepresentantsLus = 0;
+  // What it was made from: the shared model's generation, and the
+  // relaxation set, which lives outside the tables (the object, which a
+  // base read replaces, its settings and whether the base calculates with
+  // it).
+  std::uint64_t Generation = 0;
+  const TJeuDAssouplissements* Jeu = nullptr;
+  TJeuDAssouplissements::TBloc Assouplissements{};
+  bool AvecAssouplissement = false;
 };
 
 namespace {
@@ -79,6 +91,10 @@ TGestionViolationsBase& GestionViolations(TModelePlacement& modele,
 TPlacementManuel::TPlacementManuel() : E_(std::make_unique<TEtat>()) {
   TEtat& e = *E_;
   e.Modele = ModeleDeLaBase::ModelePartage();
+  e.Generation = ModeleDeLaBase::GenerationModelePartage();
+  e.Jeu = &AssouplissementsDeLaBase::AssouplissementsCourants();
+  e.Jeu->Ecrire(e.Assouplissements);
+  e.AvecAssouplissement = e.Jeu->AvecAssouplissement;
   e.Periodes = ModeleDeLaBase::PeriodesEvaluees(e.Modele);
   e.Parametres.CalculerSemainesEvaluees(e.Modele.SemainesFrequences, e.Periodes);
   e.Calcul = std::make_unique<TCalcul>(e.Modele, e.Parametres, e.Hote);
@@ -90,6 +106,20 @@ TPlacementManuel::TPlacementManuel() : E_(std::make_unique<TEtat>()) {
 }
 
 TPlacementManuel::~TPlacementManuel() = default;
+
+bool TPlacementManuel::AJour() const {
+  const TEtat& e = *E_;
+  // The shared model follows the base first: read again, it is another
+  // generation.
+  ModeleDeLaBase::ModelePartage();
+  if (ModeleDeLaBase::GenerationModelePartage() != e.Generation) return false;
+  const TJeuDAssouplissements& jeu = AssouplissementsDeLaBase::AssouplissementsCourants();
+  if (&jeu != e.Jeu || jeu.AvecAssouplissement != e.AvecAssouplissement) return false;
+  TJeuDAssouplissements::TBloc assouplissements{};
+  jeu.Ecrire(assouplissements);
+  return assouplissements == e.Assouplissements &&
+         e.Calcul->Placement().PointDeReprise() == e.Depart;
+}
 
 std::int32_t TPlacementManuel::PlacesParSemaine() const {
   return E_->Modele.Geometrie.PlacesParSemaine;
@@ -128,8 +158,8 @@ bool TPlacementManuel::Evaluer(std::uint32_t cours, TSemaines semaines, bool ass
   TEtat& e = *E_;
   e.CoursEvalue = 0;
   e.Resultat = {};
-  e.Diagnostics.reset();
-  e.DiagnosticsAssouplis.reset();
+  if (e.Diagnostics) e.DiagnosticsLibres = std::move(e.Diagnostics);
+  if (e.DiagnosticsAssouplis) e.DiagnosticsAssouplisLibres = std::move(e.DiagnosticsAssouplis);
   const TSemaines we = Representants(semaines);
   TEvaluation& ev = e.Calcul->Evaluation();
   if (we == 0 || !ev.EvaluerCours(cours, EvaluationChoix, we)) return false;
@@ -139,7 +169,11 @@ bool TPlacementManuel::Evaluer(std::uint32_t cours, TSemaines semaines, bool ass
   // values, as the calculation would, so that the reasons a relaxation
   // lifts fall apart from those that forbid the place.
   const int places = e.Modele.Geometrie.PlacesParSemaine;
-  e.Diagnostics = std::make_unique<TDiagnostics>(places, we, &e.Modele);
+  const auto diagnostics = [&](std::unique_ptr<TDiagnostics>& libres) {
+    if (libres && libres->Semaines() == (we & Hebdo::Annee)) return std::move(libres);
+    return std::make_unique<TDiagnostics>(places, we, &e.Modele);
+  };
+  e.Diagnostics = diagnostics(e.DiagnosticsLibres);
   TValeursPlaces* valeurs = &ev.Valeurs();
   if (assouplie && ViolationsDeLaBase::BaseAvecViolations()) {
     const TGestionViolationsBase& gestion = GestionViolations(e.Modele, e.Violations);
@@ -150,7 +184,7 @@ bool TPlacementManuel::Evaluer(std::uint32_t cours, TSemaines semaines, bool ass
         e.ValeursAssouplies = std::make_unique<TValeursPlacesAssouplies>(
             c.Geometrie, c.Index(), *e.ReserveAssouplie, gestion.Jeu(), gestion);
       }
-      e.DiagnosticsAssouplis = std::make_unique<TDiagnostics>(places, we, &e.Modele);
+      e.DiagnosticsAssouplis = diagnostics(e.DiagnosticsAssouplisLibres);
       valeurs = e.ValeursAssouplies.get();
     }
   }

@@ -31,6 +31,14 @@ class TPlacementManuel {
   TPlacementManuel(const TPlacementManuel&) = delete;
   TPlacementManuel& operator=(const TPlacementManuel&) = delete;
 
+  // Whether it still stands for the current base: the base, its settings
+  // and its shown weeks are as it read them (the shared model was not read
+  // again since), so are the relaxations, and nothing placed or swapped on
+  // it is kept. While it does, an evaluation on it gives what a new one
+  // would: a screen that evaluates course after course keeps it, and is
+  // spared the reading of the model and of the base's violations.
+  bool AJour() const;
+
   std::int32_t PlacesParSemaine() const;
   TSemaines SemainesEvaluees() const;
   // The evaluated weeks that stand for some week of the set: for each group

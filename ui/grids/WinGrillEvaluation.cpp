@@ -138,7 +138,11 @@ const Traduction::TTexte TextesEvaluation[] = {
      "Le cours permutable sera fractionné. Confirmez-vous la permutation ?"},
 };
 
-std::unique_ptr<TPlacementManuel> Evaluation_;
+// The engine of the evaluations, kept from one to the next while it
+// stands for the base (each block taken evaluates its course: a drag
+// starts with it), and the evaluation kept on it (null: none).
+std::unique_ptr<TPlacementManuel> Moteur_;
+const TPlacementManuel* Evaluation_ = nullptr;
 std::uint32_t CoursEvalue_ = 0;
 // The weeks of the evaluated course's periods within the grid's.
 TypeDomaineHebdomadaire SemainesCours_;
@@ -252,7 +256,7 @@ bool CoursEnPeriodes(const std::vector<std::uint32_t>& cours, const TypeDomaineH
 // The evaluation
 
 void OublierEvaluation() {
-  Evaluation_.reset();
+  Evaluation_ = nullptr;
   CoursEvalue_ = 0;
   SemainesCours_ = {};
 }
@@ -266,7 +270,10 @@ void EvaluerCoursCourant(const TypeDomaineHebdomadaire& semaines) {
   if (ws.Vide()) return;
   const TCours& c = *C::Unite().Tampon();
   const bool longue = c.Parente == C::CoursPereDeFils && c.CoursFilsVolatiles;
-  auto e = std::make_unique<TPlacementManuel>();
+  // Made again once the base, its settings, its shown weeks or its
+  // relaxations changed; the new one made before the old goes.
+  if (!Moteur_ || !Moteur_->AJour()) Moteur_ = std::make_unique<TPlacementManuel>();
+  TPlacementManuel* e = Moteur_.get();
   C::AllerAuCours(cours);
   bool evalue = false;
   // The reasons a relaxation of the base lifts are kept apart.
@@ -278,14 +285,14 @@ void EvaluerCoursCourant(const TypeDomaineHebdomadaire& semaines) {
     evaluer();
   C::AllerAuCours(cours);
   if (!evalue) return;
-  Evaluation_ = std::move(e);
+  Evaluation_ = e;
   CoursEvalue_ = cours;
   SemainesCours_ = ws;
 }
 
 std::uint32_t CoursEvalue() { return CoursEvalue_; }
 
-const TPlacementManuel* Evaluation() { return Evaluation_.get(); }
+const TPlacementManuel* Evaluation() { return Evaluation_; }
 
 bool MeilleurePlace(std::int32_t& place, std::uint8_t& semaine) {
   if (!Evaluation_) return false;
@@ -783,6 +790,7 @@ void InitialiserEvaluation() {
 
 void FinaliserEvaluation() {
   OublierEvaluation();
+  Moteur_.reset();
   ServicesEvaluation = {};
 }
 

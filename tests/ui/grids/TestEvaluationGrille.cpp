@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -21,7 +22,11 @@
 #include "model/UniteTable.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationAssouplissementMatiereRessource.h"
+#include "model/relations/WinViolation.h"
 #include "model/resources/WinContrainteMatiereClasse.h"
+#include "solver/base/AssouplissementsDeLaBase.h"
+#include "solver/base/ViolationsDeLaBase.h"
 #include "support/ReponsesScriptees.h"
 #include "solver/base/PlacementManuelBase.h"
 #include "solver/control/WinPermutationCours.h"
@@ -316,6 +321,169 @@ TEST(EvaluationGrille, ASubjectRuleIsHardOrLiftedByARelaxationAndNamesItsSubject
       EXPECT_EQ(marque, c.Assouplie);
     }
   }
+}
+
+// The grid keeps its engine from one block taken to the next while the
+// base does not change, and sees each change made between two blocks: the
+// relaxation of the rule's code no longer applied, the base calculating
+// without its relaxations, a subject unticked, the violations written
+// again, the base keeping no more violations, the rule removed, the course
+// of the class in the way moved or taken off the grid. X ends right before
+// Y at Monday's second place: the succession ban between French and maths
+// is relaxed there at first.
+TEST(EvaluationGrille, AKeptEngineSeesEachChangeOfTheBaseBetweenTwoBlocks) {
+  namespace CM = WinContrainteMatiereClasse;
+  namespace RA = WinRelationAssouplissementMatiereRessource;
+  constexpr std::uint8_t Classe = 2, Succession = 14;
+  constexpr std::uint8_t GenreClasse = 2;
+  enum class Regle { Assouplie, Dure, Aucune };
+  struct Cas {
+    const char* Nom;
+    std::function<void(Ecole&)> Changer;
+    Regle Apres;
+    // Where maths keeps the class busy after the change: Monday's third
+    // place (4), later that day (12), or neither.
+    std::int64_t Maths;
+  };
+  const auto assouplissements = [] { return &AssouplissementsDeLaBase::AssouplissementsCourants(); };
+  const Cas cas[] = {
+      {"nothing changed", [](Ecole&) {}, Regle::Assouplie, 4},
+      {"relaxation no longer applied",
+       [&](Ecole&) { assouplissements()->Trouver(Succession, GenreClasse, Hebdo::Annee)->Appliquer(false); },
+       Regle::Dure, 4},
+      {"base calculating without its relaxations",
+       [&](Ecole&) { assouplissements()->AvecAssouplissement = false; }, Regle::Dure, 4},
+      {"maths unticked",
+       [](Ecole& e) {
+         RA::ModifierAssouplissementMatiere(Succession, GenreClasse, e.c6A, e.Maths, false);
+       },
+       Regle::Dure, 4},
+      {"violations written again", [](Ecole&) { ASSERT_TRUE(ViolationsDeLaBase::Reconstruire()); },
+       Regle::Assouplie, 4},
+      {"no more violations kept", [](Ecole&) { WinViolation::SupprimerToutesLesViolations(); },
+       Regle::Dure, 4},
+      {"rule removed", [](Ecole& e) { CM::SupprimerContraintesDePaire(e.Francais, e.Maths); },
+       Regle::Aucune, 4},
+      {"maths moved later that day", [](Ecole& e) { Ecole::Placer(e.Y, 12, AB); }, Regle::Aucune,
+       12},
+      {"maths taken off the grid", [](Ecole& e) { Ecole::Placer(e.Y, -1, AB); }, Regle::Aucune,
+       -1},
+  };
+  const auto regle = [](const WG::TDiagnosticALaPlace& d) {
+    const TRaisons r = RaisonSeule(Succession);
+    if ((d.Dures & r) != 0) return Regle::Dure;
+    return (d.Assouplies & r) != 0 ? Regle::Assouplie : Regle::Aucune;
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Ecole e;
+    RegleMatieres ban(e.c6A, e.Francais, e.Maths, CM::SuccessionInterdite, Succession, {});
+    const auto evaluer = [&](std::uint32_t cours) {
+      ASSERT_TRUE(C::AllerAuCours(cours));
+      WG::EvaluerCoursCourant(AnneeEntiere);
+      ASSERT_EQ(WG::CoursEvalue(), cours);
+    };
+    evaluer(e.X);
+    const TPlacementManuel* moteur = WG::Evaluation();
+    EXPECT_EQ(regle(WG::DiagnosticALaPlace(e.X, Classe, e.c6A, 2, AB)), Regle::Assouplie);
+    // Another course evaluated, then X again: the same engine.
+    evaluer(e.Z);
+    EXPECT_EQ(WG::Evaluation(), moteur);
+    evaluer(e.X);
+    EXPECT_EQ(WG::Evaluation(), moteur);
+    c.Changer(e);
+    evaluer(e.X);
+    // Made again after any change.
+    EXPECT_EQ(WG::Evaluation() == moteur, std::string_view(c.Nom) == "nothing changed");
+    EXPECT_EQ(regle(WG::DiagnosticALaPlace(e.X, Classe, e.c6A, 2, AB)), c.Apres);
+    for (const std::int64_t place : {4, 12})
+      EXPECT_EQ(WG::RaisonsALaPlace(e.X, Classe, e.c6A, place, AB) != 0, place == c.Maths)
+          << place;
+  }
+}
+
+// A base closed and another opened in its place: the grid's first block
+// there is evaluated on that base, not on the engine the other left.
+TEST(EvaluationGrille, AnotherBaseOpenedIsEvaluatedOnItsOwn) {
+  namespace CM = WinContrainteMatiereClasse;
+  constexpr std::uint8_t Classe = 2, Succession = 14;
+  {
+    Ecole e;
+    RegleMatieres ban(e.c6A, e.Francais, e.Maths, CM::SuccessionInterdite, Succession, {});
+    ASSERT_TRUE(C::AllerAuCours(e.X));
+    WG::EvaluerCoursCourant(AnneeEntiere);
+    EXPECT_NE(WG::DiagnosticALaPlace(e.X, Classe, e.c6A, 2, AB).Assouplies, 0u);
+  }
+  // The same school without the rule, maths later on Monday.
+  Ecole e;
+  Ecole::Placer(e.Y, 12, AB);
+  ASSERT_TRUE(C::AllerAuCours(e.X));
+  WG::EvaluerCoursCourant(AnneeEntiere);
+  const WG::TDiagnosticALaPlace d = WG::DiagnosticALaPlace(e.X, Classe, e.c6A, 2, AB);
+  EXPECT_EQ(d.Dures | d.Assouplies, 0u);
+  EXPECT_EQ(WG::RaisonsALaPlace(e.X, Classe, e.c6A, 4, AB), 0u);
+  EXPECT_NE(WG::RaisonsALaPlace(e.X, Classe, e.c6A, 12, AB), 0u);
+}
+
+// Block after block of a generated collège that keeps its violations and
+// calculates with its relaxations, the kept engine gives each course what
+// a new engine gives it: its best place and week kind, and at every place
+// of the week, in weeks A, B and both, the reasons that forbid the place
+// and those a relaxation lifts, with their subjects.
+TEST(EvaluationGrille, AKeptEngineEvaluatesEachCourseOfACollegeAsANewOneWould) {
+  BaseDesGrilles base;
+  generateur::TBaseGeneree g;
+  ASSERT_TRUE(generateur::Generer(11, generateur::College(), g));
+  TJeuDAssouplissements& jeu = AssouplissementsDeLaBase::AssouplissementsCourants();
+  const bool avec = jeu.AvecAssouplissement;
+  jeu.AvecAssouplissement = true;
+  WinViolation::CreerViolationParDefaut();
+  ASSERT_TRUE(ViolationsDeLaBase::Reconstruire());
+  std::vector<std::uint32_t> cours;
+  for (const std::uint32_t c : g.Cours) {
+    TCours k{};
+    if (C::Unite().CopierArticle(c, &k) && C::EstPlace(k.Etat)) cours.push_back(c);
+  }
+  ASSERT_GT(cours.size(), 40u);
+  // Forty courses spread over the collège, and the first again at the end.
+  std::vector<std::uint32_t> suite;
+  for (std::size_t i = 0; i < 40; ++i) suite.push_back(cours[i * cours.size() / 40]);
+  suite.push_back(suite.front());
+  const TPlacementManuel* moteur = nullptr;
+  const C::TSemainesParType types = C::TSemainesParType::DeLaBase();
+  for (const std::uint32_t c : suite) {
+    SCOPED_TRACE(c);
+    ASSERT_TRUE(C::AllerAuCours(c));
+    const TypeDomaineHebdomadaire ws = C::SemainesPeriodesCoursCourant(AnneeEntiere, false, true);
+    WG::EvaluerCoursCourant(AnneeEntiere);
+    TPlacementManuel neuf;
+    const bool evalue = neuf.Evaluer(c, Hebdo::DepuisDomaine(ws), true);
+    ASSERT_EQ(WG::CoursEvalue() == c, evalue);
+    if (!evalue) continue;
+    if (moteur == nullptr) moteur = WG::Evaluation();
+    EXPECT_EQ(WG::Evaluation(), moteur);
+    std::int32_t place = 0;
+    std::uint8_t semaine = 0;
+    WG::MeilleurePlace(place, semaine);
+    EXPECT_EQ(place, neuf.MeilleurePlace());
+    EXPECT_EQ(semaine, neuf.MeilleureSemaine());
+    int differences = 0;
+    for (const std::uint8_t k : {A, B, AB}) {
+      const TSemaines w = Hebdo::DepuisDomaine(ws * types.DeType(k));
+      for (int p = 0; p < neuf.PlacesParSemaine(); ++p) {
+        const WG::TDiagnosticALaPlace d = WG::DiagnosticALaPlace(c, WG::ToutesLesRaisons, 0, p, k);
+        const TPlacementManuel::TDiagnosticPlace n =
+            neuf.DiagnosticALaPlace(TPlacementManuel::ToutesLesRessources, 0, w, p);
+        if (d.Dures != n.Dures || d.Assouplies != n.Assouplies || d.Matieres != n.Matieres ||
+            d.MatieresAssouplies != n.MatieresAssouplies)
+          ++differences;
+      }
+    }
+    EXPECT_EQ(differences, 0);
+  }
+  EXPECT_NE(moteur, nullptr);
+  jeu.AvecAssouplissement = avec;
+  WG::OublierEvaluation();
 }
 
 TEST(EvaluationGrille, TheEvaluationTellsThePlacesACourseCanTakeAndWhyNotTheOthers) {
