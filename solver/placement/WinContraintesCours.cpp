@@ -379,12 +379,14 @@ bool TJeuDeContraintesCours::RessourcePossible(std::uint32_t cours, std::uint8_t
   const TSemaines r = semaines & SemainesAEvaluer(cours, ouvertes, false);
   if (r == 0) return true;
   TValeursPlaces& valeurs = ValeursRemplacement();
-  // The weeks of r whose reasons at the place meet the reasons.
+  // The weeks of r whose reasons at the place meet the reasons: those of
+  // the course's half for a fortnight course, which is not there in the
+  // other half's.
   auto bloquees = [&](std::uint32_t x, TRaisons raisons) {
     TSemaines b = 0;
     const std::int32_t place = m.PlaceCours(x);
     if (place >= c.Geometrie.PlacesParSemaine) return b;
-    Hebdo::PourChaque(r, [&](int w) {
+    Hebdo::PourChaque(r & m.DomaineDeSemaine(m.Periode[x]), [&](int w) {
       if ((valeurs.Raisons(place, Hebdo::Seule(w)) & raisons) != 0) b |= Hebdo::Seule(w);
     });
     return b;
@@ -445,13 +447,12 @@ bool TJeuDeContraintesCours::ConflitAjoutRessource(std::uint32_t cours, std::uin
   if (w == 0) return false;
   TValeursPlaces& valeurs = ValeursRemplacement();
   // Nothing replaced: the resource comes in addition to the course's own.
-  TRaisons propres = 0;
-  EvaluerRemplacementRessource(cours, genre, ressource, nullptr, 0, 0, w, valeurs, place, propres);
+  EvaluerRemplacementRessource(cours, genre, ressource, nullptr, 0, 0, w, valeurs);
   constexpr TRaisons occupation =
       RaisonSeule(45) | RaisonSeule(47) | RaisonSeule(48) | RaisonSeule(49);
   const TRaisons raisons = valeurs.Raisons(place, w);
   violees = raisons & ~occupation;
-  return ((genre == GenreGroupe ? raisons : propres) & occupation) != 0;
+  return (raisons & occupation) != 0;
 }
 
 void TJeuDeContraintesCours::SitesIncompatibles(std::uint32_t cours,
@@ -508,16 +509,6 @@ void TJeuDeContraintesCours::EvaluerRemplacementRessource(
     std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
     TCustomDiagnostics* diagnostics, std::uint32_t ancienneRessource, std::uint8_t ancienGenre,
     TSemaines semaines, TValeursPlaces& valeurs) {
-  TRaisons propres = 0;
-  EvaluerRemplacementRessource(cours, genre, ressource, diagnostics, ancienneRessource,
-                               ancienGenre, semaines, valeurs, -1, propres);
-}
-
-void TJeuDeContraintesCours::EvaluerRemplacementRessource(
-    std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
-    TCustomDiagnostics* diagnostics, std::uint32_t ancienneRessource, std::uint8_t ancienGenre,
-    TSemaines semaines, TValeursPlaces& valeurs, std::int32_t place, TRaisons& propres) {
-  propres = 0;
   if (!Modele().EstCours(cours)) return;
   TContexteContraintesCours& c = ContexteCours();
   RemplirCours(cours, semaines);
@@ -532,10 +523,17 @@ void TJeuDeContraintesCours::EvaluerRemplacementRessource(
   // would occupy them.
   Liees_.Collecter(genre, ressource, false);
   EvaluerRessourceLiee(genre, ressource, semaines);
-  if (place >= 0) propres = valeurs.Raisons(place, semaines);
-  for (std::uint8_t g : {GenreClasse, GenrePartieDeClasse})
-    for (std::uint32_t r : Liees_.Collectees(g))
-      if (!(g == genre && r == ressource)) EvaluerRessourceLiee(g, r, semaines);
+  {
+    // A group is never evaluated itself: its classes and parts are its rules.
+    struct TGarde {
+      bool& Drapeau;
+      ~TGarde() { Drapeau = false; }
+    } garde{LieesSansOccupation_};
+    LieesSansOccupation_ = genre != GenreGroupe;
+    for (std::uint8_t g : {GenreClasse, GenrePartieDeClasse})
+      for (std::uint32_t r : Liees_.Collectees(g))
+        if (!(g == genre && r == ressource)) EvaluerRessourceLiee(g, r, semaines);
+  }
   valeurs.MemoriserCle();
   Valeurs_ = nullptr;
   c.GenreRemplace = 0;
@@ -619,6 +617,9 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
   c.Ressource = ressource;
   c.MaxLiens = m.NombreMaxLiens(c.Cours, genre, ressource, semaines);
   RessourceAjoutee_ = 0;
+  // The mask counts the course's own links to the resource; it covers the
+  // places of the resource, or, for a resource given to the course, those of
+  // the one it replaces (of the whole course when it replaces none).
   std::uint8_t genreMasque = genre;
   std::uint32_t ressourceMasque = ressource;
   if (remplacement) {
@@ -639,7 +640,7 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
     }
   }
   c.Matieres.clear();
-  Masque_.Construire(m, c.Index(), c.Cours, semaines, c.Duree == 1, genreMasque, ressourceMasque,
+  Masque_.Construire(m, c.Index(), c.Cours, semaines, c.Duree == 1, genre, ressource, genreMasque,
                      ressourceMasque);
   if (Masque_.EstVide()) return false;
   TSemaines utiles = 0;
@@ -681,6 +682,7 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
       });
       c.MaxLiens = max;
       RessourceAjoutee_ = 0;
+      std::uint8_t genreFiltre = GenreSalle;
       std::uint32_t filtre = g;
       if (remplacement) {
         const bool englobante =
@@ -690,10 +692,11 @@ bool TJeuDeContraintesCours::EvaluerRessource(std::uint8_t genre, std::uint32_t 
           ++c.MaxLiens;
           RessourceAjoutee_ = 1;
         }
-        filtre = c.RessourceRemplacee != 0 ? c.RessourceRemplacee : 0;
+        genreFiltre = c.GenreRemplace;
+        filtre = c.RessourceRemplacee;
       }
-      MasqueGroupe_.Construire(m, c.Index(), c.Cours, semaines, c.Duree == 1, GenreSalle, filtre,
-                               filtre);
+      MasqueGroupe_.Construire(m, c.Index(), c.Cours, semaines, c.Duree == 1, GenreSalle, g,
+                               genreFiltre, filtre);
       TSemaines w = 0;
       for (int i = 0; i < c.Duree; ++i) w |= MasqueGroupe_.Semaines(i) & semaines;
       CollecterCoursLies(w, GenreSalle, g);

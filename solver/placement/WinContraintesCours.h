@@ -258,8 +258,8 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   // model is only read: the course and every other stay as they are.
   // A course in the way is one the resource's own rules meet (those of its
   // components for a group): the class of a part added is judged by its
-  // rules, not by its other parts' courses, which the part's students are
-  // not in unless the parts are linked.
+  // other rules, not by its other parts' courses, which the part's students
+  // are not in unless the parts are linked (LieesSansOccupation).
   bool ConflitAjoutRessource(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
                              TRaisons& violees, TSemaines semaines);
   // The candidate sites that do not suit the course over the weeks: with
@@ -273,18 +273,12 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
                           TSemaines semaines, bool sansEvaluation);
   // Mode 3: how the course fares when the resource (ancienGenre,
   // ancienneRessource; 0 for none) is replaced by (genre, ressource): level
-  // 0, then the new resource and the resources linked to it.
+  // 0, then the new resource and the resources linked to it (without their
+  // occupation rule, LieesSansOccupation).
   void EvaluerRemplacementRessource(std::uint32_t cours, std::uint8_t genre,
                                     std::uint32_t ressource, TCustomDiagnostics* diagnostics,
                                     std::uint32_t ancienneRessource, std::uint8_t ancienGenre,
                                     TSemaines semaines, TValeursPlaces& valeurs);
-  // The same, the reasons at a place once the new resource's own rules have
-  // run (before those of the resources linked to it) noted in propres.
-  void EvaluerRemplacementRessource(std::uint32_t cours, std::uint8_t genre,
-                                    std::uint32_t ressource, TCustomDiagnostics* diagnostics,
-                                    std::uint32_t ancienneRessource, std::uint8_t ancienGenre,
-                                    TSemaines semaines, TValeursPlaces& valeurs,
-                                    std::int32_t place, TRaisons& propres);
 
   // The evaluation under way.
   TValeursPlaces* Valeurs() const { return Valeurs_; }
@@ -310,6 +304,14 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   const std::vector<std::uint32_t>& CoursDeLaClasse() const { return CoursDeLaClasse_; }
   // 1 while the resource would be brought by a replacement; else 0.
   std::int32_t RessourceAjoutee() const { return RessourceAjoutee_; }
+  // While the classes and parts linked to a resource given to the course run
+  // their rules (the class of a part given, the parts in relation with it,
+  // the parts of a class given; never a group's classes and parts, which are
+  // the group): their courses in the way are the given resource's own rules'
+  // business, which meet every course sharing its students, so their
+  // occupation rule stands aside. A class would otherwise meet its other
+  // parts' courses, which the students of the part given are not in.
+  bool LieesSansOccupation() const { return LieesSansOccupation_; }
   // The parts of the class used by the children of a parent course.
   const std::vector<std::uint32_t>& PartiesDesFils() const { return PartiesDesFils_; }
 
@@ -399,6 +401,7 @@ class TJeuDeContraintesCours : public TJeuDeContraintes {
   std::uint32_t SiteEssaye_ = 0;
   std::uint32_t ClasseCourante_ = 0;
   std::int32_t RessourceAjoutee_ = 0;
+  bool LieesSansOccupation_ = false;
   TMasqueCours Masque_;
   TMasqueCours MasqueGroupe_;
   TRechercheCousins Recherche_;

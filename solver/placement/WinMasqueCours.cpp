@@ -18,8 +18,17 @@ void TMasqueCours::Construire(const TModelePlacement& modele, const TIndexSemain
                               std::uint32_t cours, TSemaines semaines, bool decalageUnique,
                               std::uint8_t genreFiltre, std::uint32_t ressourceComptee,
                               std::uint32_t ressourceRetenue) {
+  Construire(modele, index, cours, semaines, decalageUnique, genreFiltre, ressourceComptee,
+             genreFiltre, ressourceRetenue);
+}
+
+void TMasqueCours::Construire(const TModelePlacement& modele, const TIndexSemaines& index,
+                              std::uint32_t cours, TSemaines semaines, bool decalageUnique,
+                              std::uint8_t genreCompte, std::uint32_t ressourceComptee,
+                              std::uint8_t genreRetenu, std::uint32_t ressourceRetenue) {
   CoursMasque_ = cours;
-  GenreFiltre_ = genreFiltre;
+  GenreFiltre_ = genreCompte;
+  GenreRetenu_ = genreRetenu;
   RessourceComptee_ = ressourceComptee;
   RessourceRetenue_ = ressourceRetenue;
   Index_ = index;
@@ -94,7 +103,7 @@ void TMasqueCours::AjouterLien(const TModelePlacement& modele, std::uint32_t lie
         n = ValeurPlace::Ajouter(n, 1);
       });
   if (RessourceRetenue_ != 0 &&
-      !modele.RessourcesSeChevauchent(genre, ressource, GenreFiltre_, RessourceRetenue_))
+      !modele.RessourcesSeChevauchent(genre, ressource, GenreRetenu_, RessourceRetenue_))
     return;
   const std::int32_t poids =
       genre == GenreClasse || genre == GenrePartieDeClasse ? modele.LienPoids[lien] : 0;

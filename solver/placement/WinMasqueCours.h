@@ -38,11 +38,19 @@ class TMasqueCours {
   void Construire(const TModelePlacement& modele, const TIndexSemaines& index, std::uint32_t cours,
                   TSemaines semaines, bool decalageUnique, std::uint8_t genreFiltre = 0,
                   std::uint32_t ressourceComptee = 0, std::uint32_t ressourceRetenue = 0);
+  // The same, the retained resource of a genre of its own: a resource given
+  // to a course is counted by its own links, wherever the course holds the
+  // resource it would take the place of (or wherever the course sits).
+  void Construire(const TModelePlacement& modele, const TIndexSemaines& index, std::uint32_t cours,
+                  TSemaines semaines, bool decalageUnique, std::uint8_t genreCompte,
+                  std::uint32_t ressourceComptee, std::uint8_t genreRetenu,
+                  std::uint32_t ressourceRetenue);
 
   std::uint32_t CoursMasque() const { return CoursMasque_; }
   std::uint32_t RessourceRetenue() const { return RessourceRetenue_; }
   std::uint32_t RessourceComptee() const { return RessourceComptee_; }
   std::uint8_t GenreFiltre() const { return GenreFiltre_; }
+  std::uint8_t GenreRetenu() const { return GenreRetenu_; }
   std::int32_t NombreDecalages() const { return NombreDecalages_; }
   bool EstPere() const { return EstPere_; }
   bool PereHebdomadaire() const { return PereHebdomadaire_; }
@@ -89,6 +97,7 @@ class TMasqueCours {
   std::uint32_t RessourceRetenue_ = 0;
   std::uint32_t RessourceComptee_ = 0;
   std::uint8_t GenreFiltre_ = 0;
+  std::uint8_t GenreRetenu_ = 0;
   std::int32_t NombreDecalages_ = 0;
   TSemaines Semaines_ = 0;
   bool EstPere_ = false;

@@ -1,7 +1,8 @@
 // A resource added to a placed course, judged at the course's place by the
 // rules of that resource and of the classes and parts sharing its students:
 // a course of theirs in the way, or the kinds of the other rules broken;
-// and the model left as it was.
+// and the model left as it was. The test of a resource the course could
+// take meets the same courses.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,8 @@ enum : std::uint32_t { Francais = 1, Maths = 2 };
 // Class 2 has the parts 5 and 6 (unlinked); class 3 is free; teacher 2
 // besides the course's own teacher 1.
 enum : std::uint32_t { Classe2 = 2, Classe3 = 3, Partie5 = 5, Partie6 = 6, Professeur2 = 2 };
+// Rooms 7 and 8, and a room group 10.
+enum : std::uint32_t { Salle7 = 7, Salle8 = 8, GroupeSalles = 10 };
 
 struct Banc {
   BancRegles b;
@@ -38,6 +41,18 @@ struct Banc {
                               .Matiere = Francais});
     b.m.AjouterLien(cours, GenreProfesseur, 1, Hebdo::Annee);
     b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+  }
+  // Room 7 of two occurrences, held once by the course or not.
+  void SalleDeDeux(bool tenue) {
+    b.m.DefinirOccurrences(GenreSalle, Salle7, 2);
+    if (tenue) b.m.AjouterLien(cours, GenreSalle, Salle7, Hebdo::Annee);
+  }
+  // Rooms 7 and 8 in a group of two rooms, the course holding room 7.
+  void GroupeDeDeux() {
+    b.m.DefinirSalle(Salle7, GroupeSalles);
+    b.m.DefinirSalle(Salle8, GroupeSalles);
+    b.m.DefinirOccurrences(GenreSalle, GroupeSalles, 2);
+    b.m.AjouterLien(cours, GenreSalle, Salle7, Hebdo::Annee);
   }
   // Another placed course of a resource.
   void Autre(std::uint8_t genre, std::uint32_t ressource, std::int32_t place,
@@ -171,7 +186,54 @@ const Cas cas[] = {
      GenreProfesseur, Professeur2, true, 0},
     {"AnotherTeacherFree", SemaineAB, [](Banc& b) { b.Autre(GenreProfesseur, Professeur2, 24); },
      GenreProfesseur, 3, false, 0},
+    // A room of two occurrences: the course's own links to it are counted,
+    // not its teacher's and class's.
+    {"ARoomOfTwoTheCourseHoldsOnce", SemaineAB, [](Banc& b) { b.SalleDeDeux(true); }, GenreSalle,
+     Salle7, false, 0},
+    {"ARoomOfTwoTheCourseHoldsOnceTakenThere", SemaineAB,
+     [](Banc& b) {
+       b.SalleDeDeux(true);
+       b.Autre(GenreSalle, Salle7, 24);
+     },
+     GenreSalle, Salle7, true, 0},
+    {"ARoomOfTwoTakenOnceThere", SemaineAB,
+     [](Banc& b) {
+       b.SalleDeDeux(false);
+       b.Autre(GenreSalle, Salle7, 23);
+     },
+     GenreSalle, Salle7, false, 0},
+    {"ARoomOfTwoTakenTwiceThere", SemaineAB,
+     [](Banc& b) {
+       b.SalleDeDeux(false);
+       b.Autre(GenreSalle, Salle7, 24);
+       b.Autre(GenreSalle, Salle7, 24);
+     },
+     GenreSalle, Salle7, true, 0},
+    // Rooms 7 and 8 make a group of two: the course holds 7.
+    {"ARoomOfAGroupWithARoomLeft", SemaineAB, [](Banc& b) { b.GroupeDeDeux(); }, GenreSalle,
+     Salle8, false, 0},
+    {"ARoomOfAGroupWhoseOtherRoomIsTaken", SemaineAB,
+     [](Banc& b) {
+       b.GroupeDeDeux();
+       b.Autre(GenreSalle, GroupeSalles, 24);
+     },
+     GenreSalle, Salle8, true, 0},
 };
+// The test of a resource that a placed course could take meets the same
+// courses in the way, in the weeks they stand there.
+TEST_P(ConflitAjoutRessource, TheResourcePossibleMeetsTheSameCourses) {
+  const Cas& k = GetParam();
+  Banc banc(k.periode);
+  k.preparer(banc);
+  banc.b.Preparer();
+  TSemaines bloquees = 0;
+  const TSemaines w = banc.b.index.Semaines();
+  EXPECT_EQ(banc.b.jeu->RessourcePossible(banc.cours, k.genre, k.ressource, bloquees, w, 0, 0),
+            !k.conflit);
+  EXPECT_EQ(bloquees != 0, k.conflit);
+  EXPECT_EQ(bloquees & ~banc.b.m.DomaineCours[banc.cours], 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cas, ConflitAjoutRessource, ::testing::ValuesIn(cas),
                          [](const auto& i) { return std::string(i.param.nom); });
 

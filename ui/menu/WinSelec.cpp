@@ -403,7 +403,6 @@ void Initialiser() {
   Crochets::Declarer("WinSelec::Services", "zem_ui_menu", Services,
                      {
                          ZEM_CROCHET_PROVISOIRE(TServices, RessourceRemplacee),
-                         ZEM_CROCHET_PROVISOIRE(TServices, EvaluerRessource),
                          ZEM_CROCHET_PROVISOIRE(TServices, OccurrencesLibresSalle),
                          ZEM_CROCHET_PROVISOIRE(TServices, SitesIncompatibles),
                          ZEM_CROCHET(TServices, RemplirRemplacants, "FicGrAbs"),
@@ -426,6 +425,7 @@ void Initialiser() {
 void Finaliser() {
   Services = {};
   CouranteVar() = nullptr;
+  OublierMoteur();
   WinParametreUtilisateur::Services.ChoixContraintesParDefaut = nullptr;
   WinParametreUtilisateur::Services.NettoyerChoixContraintes = nullptr;
   WinEdite::Services.ConflitRessourceCours = nullptr;

@@ -198,11 +198,6 @@ bool EnCreation();
 struct TServices {
   // The resource of the cell the timetable grid edits (genre, number).
   std::function<std::optional<std::pair<std::uint8_t, std::uint32_t>>()> RessourceRemplacee;
-  // The placement engine's evaluation of a resource for the current placed
-  // course over weeks: accepted, and the codes broken.
-  std::function<bool(std::uint8_t genre, std::uint32_t ressource,
-                     const TypeDomaineHebdomadaire& semaines, TContraintes& enfreintes)>
-      EvaluerRessource;
   // The overlap analysis: the free occurrences of a room of several at the
   // places of the current placed course (negative: unknown).
   std::function<std::int32_t(std::uint32_t salle)> OccurrencesLibresSalle;
@@ -328,9 +323,11 @@ void AjouterLigneParDefaut(TSelection& s);
 void RemplirRelatif(TSelection& s);
 void RemplirComposantes(TSelection& s);
 // Whether a resource is retained for the selected courses; the codes it
-// would break.
+// would break. A placed course is judged by the placement engine on a copy
+// of the base kept while the base stays the same; OublierMoteur drops it.
 bool RessourceRetenue(TSelection& s, std::uint8_t genre, std::uint32_t ressource,
                       TContraintes& enfreintes);
+void OublierMoteur();
 // Giving the resource to the current course alone over the weeks conflicts:
 // for a placed course, the resource (or one linked to it) busy at its
 // places, the codes it would break given; for one off the grid, no

@@ -4,6 +4,7 @@
 // accept it breaking only the constraints the user tolerates.
 
 #include <algorithm>
+#include <memory>
 
 #include "app/noyau/WinAffichage.h"
 #include "model/UniteTable.h"
@@ -24,6 +25,10 @@
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
+#include "solver/base/ModeleDeLaBase.h"
+#include "solver/base/PlacementManuelBase.h"
+#include "solver/modele/Semaines.h"
+#include "store/NetBase.h"
 #include "store/Traces.h"
 #include "ui/grids/extraction/WinExtra.h"
 #include "ui/menu/WinSelec.h"
@@ -65,34 +70,45 @@ TSemaines SemainesDuType(std::uint8_t periode) {
   }
 }
 
-// The annual grid of the resource and of the resources linked to it: free
-// at the current placed course's places over the weeks (the marks of the
-// unavailabilities read as refusals, or as broken codes when asked).
-bool OccupationLibre(std::uint8_t genreSelection, std::uint8_t genre, std::uint32_t ressource,
-                     const TSemaines& semaines, TContraintes* enfreintes) {
-  if (!WinRessourceLibre::Services.OccupationAnnuelle) return true;
-  const TCours c = Crs();
-  const TSemaines w = semaines * SemainesDuType(c.Periode);
-  const std::int32_t occurrences = WinRessource::NombreDOccurencesRessource(GenreDe(genre), ressource);
-  const auto grille = WinRessourceLibre::Services.OccupationAnnuelle(genre, ressource, w);
-  const std::int32_t debut = WinCours::PlaceCoursCourant();
-  for (std::int32_t p = debut; p < debut + c.Duree; ++p)
-    for (int semaine = 1; semaine <= 52; ++semaine) {
-      if (!w.Contient(semaine)) continue;
-      const std::uint32_t cellule = grille(semaine, p);
-      const std::uint32_t valeur = Cellule::Valeur(cellule);
-      if (occurrences > 1 ? valeur >= static_cast<std::uint32_t>(occurrences) : valeur != 0)
-        return false;
-      if (cellule & Cellule::Bit30) {
-        if (!enfreintes) return false;
-        enfreintes->Inclure(44);
-      }
-      if (cellule & Cellule::Bit29) {
-        if (!enfreintes) return false;
-        enfreintes->Inclure(CodeIndispoSouple(genreSelection));
-      }
-    }
-  return true;
+// The engine's copy of the base that judges the placed courses, kept while
+// the base's shared model stays the same (a pop-up asks it for every line).
+struct TMoteurSelection {
+  std::unique_ptr<TPlacementManuel> Moteur;
+  std::int32_t Base = 0;
+  std::uint64_t Generation = 0;
+};
+TMoteurSelection& MoteurSelection() {
+  static TMoteurSelection m;
+  return m;
+}
+
+TPlacementManuel& Moteur() {
+  TMoteurSelection& m = MoteurSelection();
+  // Read again first when the tables moved since.
+  ModeleDeLaBase::ModelePartage();
+  const std::uint64_t generation = ModeleDeLaBase::GenerationModelePartage();
+  if (!m.Moteur || m.Base != NetBase::BaseCourante || m.Generation != generation) {
+    m.Moteur.reset();
+    m.Moteur = std::make_unique<TPlacementManuel>();
+    m.Base = NetBase::BaseCourante;
+    m.Generation = generation;
+  }
+  return *m.Moteur;
+}
+
+// The current placed course at its place over the weeks, the resource
+// added, as the engine's rules judge it: refused when a course of the
+// resource (or of a class or part sharing its students) is in the way; the
+// other rules it would break are its broken codes.
+bool EvaluationMoteur(std::uint8_t genre, std::uint32_t ressource, const TSemaines& semaines,
+                      TContraintes& enfreintes) {
+  TRaisons violees = 0;
+  const bool conflit = Moteur().ConflitAjoutRessource(WinCours::Unite().NumeroCourant(), genre,
+                                                      ressource, violees,
+                                                      Hebdo::DepuisDomaine(semaines));
+  for (int r = 0; r <= 55; ++r)
+    if ((violees & RaisonSeule(r)) != 0) enfreintes.Inclure(r);
+  return !conflit;
 }
 
 // The current course accepts the resource over the weeks.
@@ -113,11 +129,7 @@ bool TesterCours(std::uint8_t genreSelection, std::uint8_t genre, std::uint32_t 
                          (g == TGenreRessource::Salle &&
                           (occurrences > 1 ||
                            WinRelationSalles::GroupeDeSallesDeLaSalle(ressource) != 0));
-    if (evaluer) {
-      if (Services.EvaluerRessource)
-        return Services.EvaluerRessource(genre, ressource, semaines, enfreintes);
-      return OccupationLibre(genreSelection, genre, ressource, semaines, &enfreintes);
-    }
+    if (evaluer) return EvaluationMoteur(genre, ressource, semaines, enfreintes);
     // Several courses: the occupancy of the resource and of the resources
     // linked to it at the course's places.
     return WinRessourceLibre::RessourceLibreSurPlaces(genre, ressource, c.Periode, cours, semaines,
@@ -207,6 +219,8 @@ bool DansLesNoeuds(std::uint8_t genre, std::uint32_t ressource) {
 }
 
 }  // namespace
+
+void OublierMoteur() { MoteurSelection().Moteur.reset(); }
 
 bool RessourceRetenue(TSelection& s, std::uint8_t genre, std::uint32_t ressource,
                       TContraintes& enfreintes) {

@@ -40,6 +40,7 @@ using WinContraintesOccupation::RaisonOccupation;
 
 bool TContrainteNonSimultaneiteRessource::EstActive(TSemaines semaines) const {
   if (!TContrainteIndirecteCours::EstActive(semaines)) return false;
+  if (JeuCours().LieesSansOccupation()) return false;
   const TContexteContraintesCours& c = ContexteCours();
   if (EstClasseOuPartie(c.Genre)) return true;
   return (c.Genre == GenreProfesseur || c.Genre == GenreSalle) &&

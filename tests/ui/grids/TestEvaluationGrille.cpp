@@ -25,6 +25,7 @@
 #include "model/relations/WinRelationAssouplissementMatiereRessource.h"
 #include "model/relations/WinViolation.h"
 #include "model/resources/WinContrainteMatiereClasse.h"
+#include "model/resources/WinSalle.h"
 #include "solver/base/AssouplissementsDeLaBase.h"
 #include "solver/base/ViolationsDeLaBase.h"
 #include "support/ReponsesScriptees.h"
@@ -771,6 +772,54 @@ TEST(EvaluationGrille, AnExchangeIsRefusedThatPutsACourseOnAHalfDayTheSchoolDoes
       EXPECT_EQ(modifications.Nombre, 0);
     }
     Ecole::Placer(w, -1, AB, C::NonPlace);
+  }
+}
+
+// A resource given to a placed course meets there the courses of its own
+// students and occupations: half a class is not held back by the other
+// half's course, and a room of two occurrences the course holds once has its
+// second for it while no other course takes it. The reading of the
+// resource's rules place by place and the test of the addition agree.
+TEST(EvaluationGrille, AResourceGivenToAPlacedCourseMeetsOnlyWhatItsOwnRulesMeet) {
+  EcoleGrilles e;
+  ASSERT_TRUE(WinSalle::Unite().AllerA(e.s101));
+  ASSERT_TRUE(WinSalle::ModifierNombreDOccurencesSalleCourante(2));
+  const std::int32_t place = 10;
+  const std::uint32_t x =
+      e.Cours(e.Francais, 2, AB, {{L::Professeur, e.Dupont}, {L::Salle, e.s101}}, place);
+  struct Cas {
+    const char* Nom;
+    // Another course of Martin at the same place, with this resource (none
+    // when 0).
+    std::uint8_t GenreAutre;
+    std::uint32_t Autre;
+    std::uint8_t Genre;
+    std::uint32_t Ressource;
+    bool Occupee;
+  };
+  const Cas cas[] = {
+      {"the other half has a course", L::PartieDeClasse, e.g2, L::PartieDeClasse, e.g1, false},
+      {"the class has a course", L::Classe, e.c6A, L::PartieDeClasse, e.g1, true},
+      {"the half has a course", L::PartieDeClasse, e.g1, L::PartieDeClasse, e.g1, true},
+      {"the class, one half having a course", L::PartieDeClasse, e.g2, L::Classe, e.c6A, true},
+      {"a room of two held once", L::Salle, 0, L::Salle, e.s101, false},
+      {"a room of two held once, taken there", L::Salle, e.s101, L::Salle, e.s101, true},
+  };
+  const TSemaines annee = Hebdo::Annee;
+  constexpr TRaisons occupation =
+      RaisonSeule(45) | RaisonSeule(47) | RaisonSeule(48) | RaisonSeule(49);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const std::uint32_t autre =
+        c.Autre == 0
+            ? 0
+            : e.Cours(e.Maths, 2, AB, {{L::Professeur, e.Martin}, {c.GenreAutre, c.Autre}}, place);
+    TPlacementManuel m;
+    ASSERT_TRUE(m.EvaluerRessource(x, c.Genre, c.Ressource, annee));
+    EXPECT_EQ((m.RaisonsRessource(annee, place) & occupation) != 0, c.Occupee);
+    TRaisons violees = 0;
+    EXPECT_EQ(m.ConflitAjoutRessource(x, c.Genre, c.Ressource, violees, annee), c.Occupee);
+    if (autre != 0) EcoleGrilles::Placer(autre, -1, AB);
   }
 }
 

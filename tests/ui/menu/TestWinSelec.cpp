@@ -23,6 +23,7 @@
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinParametreUtilisateur.h"
+#include "model/relations/WinPartition.h"
 #include "model/relations/WinPoleDisciplinaire.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
@@ -31,6 +32,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinPonderation.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
@@ -311,6 +313,128 @@ TEST_F(Selection, FreeTeachersForOnePlacedCourse) {
   EXPECT_TRUE(LigneDe(lignes, d)->ContraintesEnfreintes.Contient(44));
   EXPECT_TRUE(LigneDe(lignes, c)->ContraintesEnfreintes.Vide());
   EXPECT_FALSE(LigneDe(lignes, e));
+}
+
+// One placed course is judged by the placement engine's rules, whatever
+// they are: a teacher whose day would pass his maximum of hours is listed
+// only when the maxima are tolerated, with the code the engine gives; a
+// course placed since in a free teacher's day is seen at the next use.
+TEST_F(Selection, TheEnginesRulesJudgeOnePlacedCourse) {
+  const std::uint32_t a = Professeur("AAA"), m = Professeur("MMM"), c = Professeur("CCC");
+  ASSERT_TRUE(WinProfesseur::ModifierMaxHeuresParJourProfesseur(m, 1));
+  const std::uint32_t k1 = Cours({{0, a}}, 0);
+  Cours({{0, m}}, 4);
+  Selectionner({k1});
+  ReglagesSelection()[Professeurs][OptionExtraits] = 0;
+  TSelection s;
+  EXPECT_FALSE(LigneDe(Affichees(Relative(s, Professeurs)), m)) << "its maximum passed";
+  TContraintes t = ContraintesParDefaut;
+  t += CodesDeLaCase(4, Professeurs);
+  DefinirContraintesTolerees(Professeurs, t);
+  const auto lignes = Affichees(Relative(s, Professeurs));
+  ASSERT_TRUE(LigneDe(lignes, m));
+  const TContraintes& codes = LigneDe(lignes, m)->ContraintesEnfreintes;
+  EXPECT_FALSE(codes.Vide());
+  EXPECT_TRUE(codes.Inclus(CodesDeLaCase(4, Professeurs)));
+  ASSERT_TRUE(LigneDe(lignes, c));
+  Cours({{0, c}}, 1);
+  EXPECT_FALSE(LigneDe(Affichees(Relative(s, Professeurs)), c)) << "busy since";
+}
+
+// One placed course, each resource as the engine finds it at the course's
+// place: a course in the way keeps it out, whatever it holds of a class's
+// other half or of a room's other occurrence does not; each opening sees
+// the grid as it is then (the cases run in turn, each course made for a
+// case leaving the grid after it).
+TEST_F(Selection, OnePlacedCourseMeetsWhatStandsInTheWayOfEachResource) {
+  const std::uint32_t a = Professeur("AAA"), b = Professeur("BBB"), t = Professeur("TTT");
+  // A class of its own in two halves, two rooms of two occurrences.
+  ASSERT_TRUE(WinClasse::CreerClasse("9Z"));
+  const std::uint32_t classe = WinClasse::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPartition::CreerPartition("Langues", classe, false));
+  const std::uint32_t partition = WinPartition::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPartieDeClasse::CreerPartieDeClasse("G1", classe, partition, false));
+  const std::uint32_t g1 = WinPartieDeClasse::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPartieDeClasse::CreerPartieDeClasse("G2", classe, partition, false));
+  const std::uint32_t g2 = WinPartieDeClasse::Unite().NumeroCourant();
+  const auto salleDeDeux = [](const char* nom) {
+    EXPECT_TRUE(WinSalle::CreerSalle(nom));
+    EXPECT_TRUE(WinSalle::ModifierNombreDOccurencesSalleCourante(2));
+    return WinSalle::Unite().NumeroCourant();
+  };
+  const std::uint32_t gymnase = salleDeDeux("Gymnase"), stade = salleDeDeux("Stade");
+  // The course holds one occurrence of the gymnasium.
+  const std::uint32_t k = Cours({{GenreProfesseur, a}, {GenreSalle, gymnase}}, 0);
+  Selectionner({k});
+  for (const std::uint8_t genre : {Professeurs, Classes, Parties, Salles})
+    ReglagesSelection()[genre][OptionExtraits] = 0;
+  using TRessources = std::vector<std::pair<std::uint8_t, std::uint32_t>>;
+  struct Cas {
+    const char* nom;
+    // The other courses at the course's place.
+    std::vector<TRessources> autres;
+    std::uint8_t genre;  // of the pop-up
+    std::uint32_t ressource;
+    bool retenue;
+  } cas[] = {
+      {"a teacher free there", {}, Professeurs, b, true},
+      {"a teacher with a course there", {{{GenreProfesseur, b}}}, Professeurs, b, false},
+      {"the same once his course has left", {}, Professeurs, b, true},
+      {"the room of two the course holds once", {}, Salles, gymnase, true},
+      {"its other occurrence taken there",
+       {{{GenreProfesseur, t}, {GenreSalle, gymnase}}},
+       Salles,
+       gymnase,
+       false},
+      {"the same once that course has left", {}, Salles, gymnase, true},
+      {"a room of two taken once there",
+       {{{GenreProfesseur, t}, {GenreSalle, stade}}},
+       Salles,
+       stade,
+       true},
+      {"a room of two taken twice there",
+       {{{GenreProfesseur, t}, {GenreSalle, stade}}, {{GenreSalle, stade}}},
+       Salles,
+       stade,
+       false},
+      {"a half whose other half has a course there",
+       {{{GenreProfesseur, t}, {GenrePartie, g2}}},
+       Parties,
+       g1,
+       true},
+      {"a half with a course there", {{{GenreProfesseur, t}, {GenrePartie, g1}}}, Parties, g1,
+       false},
+      {"a half whose class has a course there",
+       {{{GenreProfesseur, t}, {GenreClasse, classe}}},
+       Parties,
+       g1,
+       false},
+      {"a class one of whose halves has a course there",
+       {{{GenreProfesseur, t}, {GenrePartie, g2}}},
+       Classes,
+       classe,
+       false},
+      {"the class once that course has left", {}, Classes, classe, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::vector<std::uint32_t> autres;
+    for (const TRessources& r : c.autres) autres.push_back(Cours(r, 0));
+    TSelection s;
+    Relative(s, c.genre);
+    const std::uint8_t genre = GenreDeLaSelection(c.genre);
+    const auto& lignes = s.Stock().Lignes();
+    EXPECT_EQ(std::any_of(lignes.begin(), lignes.end(),
+                          [&](const TLigneSelection& l) {
+                            return !l.EstPartition && l.Genre == genre && l.Numero == c.ressource;
+                          }),
+              c.retenue);
+    for (const std::uint32_t x : autres) {
+      ASSERT_TRUE(WinCours::AllerAuCours(x));
+      WinCours::PlacerCoursCourant(WinCours::NonPlace, true, WinDomaine::AnneeComplete,
+                                   WinFrequence::SemaineAB, WinCours::PlaceNonPlace());
+    }
+  }
 }
 
 // Two placed courses: a teacher free for one only is listed while part of

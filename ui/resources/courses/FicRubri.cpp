@@ -22,6 +22,7 @@
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinPartition.h"
 #include "model/resources/WinMatiere.h"
 #include "store/WinFichier.h"
 #include "ui/controls/Canevas.h"
@@ -158,10 +159,7 @@ TProcDessinColonne CelluleNomChoix(TFicheSelection& f, std::uint8_t genre) {
       c.Police.setBold(true);
       c.Police.setItalic(true);
     }
-    std::string nom = li->EstPartition ? "   " + WinAffRessource::NomRessource(2, li->Numero, 2, 2)
-                                       : WinAffRessource::NomRessource(li->Genre, li->Numero, 2, 2);
-    if (genre == 4 && !li->EstPartition) nom += WinSalle::LibelleGroupeDeSallesSalle(li->Numero, true, true);
-    c.EcrireTexteCellule(r, 5, 2, nom, 0);
+    c.EcrireTexteCellule(r, 5, 2, NomLigneChoix(*li, genre), 0);
     c.Police = avant;
     c.CouleurPolice = texte;
   };
@@ -549,6 +547,15 @@ void Finaliser() {
   Glissement::Services.ActualiserFicheCours = nullptr;
   fiche = nullptr;
   proprietaire.reset();
+}
+
+std::string NomLigneChoix(const TLigneSelection& ligne, std::uint8_t genre) {
+  // A partition row holds the partition's number, not a class's.
+  if (ligne.EstPartition)
+    return "   " + std::string(WinPartition::Unite().Valeur(ligne.Numero, &TPartition::Nom));
+  std::string nom = WinAffRessource::NomRessource(ligne.Genre, ligne.Numero, 2, 2);
+  if (genre == 4) nom += WinSalle::LibelleGroupeDeSallesSalle(ligne.Numero, true, true);
+  return nom;
 }
 
 }  // namespace FicRubri

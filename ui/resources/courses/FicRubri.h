@@ -20,6 +20,7 @@
 
 #include "solver/modele/Semaines.h"
 #include "ui/grids/WinGrillEvaluation.h"
+#include "ui/menu/WinSelec.h"
 #include "ui/resources/courses/WinFicheCours.h"
 
 class QLabel;
@@ -171,6 +172,10 @@ std::vector<std::uint32_t> ChoisirRessourcesLibres(std::uint8_t genre, bool remp
 // The same pop-up choosing resources of a genre (0 teachers, 2 classes, 4
 // rooms) for the planning: those chosen, false when none.
 bool ChoisirRessourcesPlanning(std::uint8_t genre, std::vector<std::pair<std::uint8_t, std::uint32_t>>& choisies);
+// The name the chooser writes on a row of a genre (0 teachers ... 4 rooms):
+// a partition row's three blanks and the partition's name, a room's name
+// followed by its room group.
+std::string NomLigneChoix(const TLigneSelection& ligne, std::uint8_t genre);
 
 void Initialiser();
 void Finaliser();

@@ -20,6 +20,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinContrainteMatiereClasse.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinSalle.h"
 #include "ui/grids/FicLegendeDiagnostic.h"
 #include "support/ReponsesScriptees.h"
@@ -34,6 +35,8 @@
 #include "ui/grids/WinGrillEvaluation.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/lists/WinAffMatiere.h"
+#include "ui/lists/WinAffRessource.h"
+#include "ui/menu/WinSelec.h"
 #include "ui/resources/courses/FicRubri.h"
 #include "ui/skin/XeMultiListes.h"
 #include "ui/skin/XeSkinListe.h"
@@ -386,6 +389,24 @@ TEST(FicheCoursEcran, ARoomTooSmallShowsItsBadgeAtTheEndOfItsRow) {
   WinAffCours::SelectionnerCours({e.X});
   ASSERT_NE(f.Badge(6, 1), nullptr);
   EXPECT_FALSE(f.Badge(6, 1)->isVisible());
+}
+
+// The chooser names a partition row by the partition, whose number is no
+// class's; a part and a room by their own names.
+TEST(FicheCoursEcran, TheChooserNamesAPartitionRowByItsPartition) {
+  EcoleFicheEcran e;
+  const std::uint32_t partition =
+      WinPartieDeClasse::Unite().Valeur(e.g1, &TPartieDeClasse::Partition);
+  TLigneSelection ligne{};
+  ligne.EstPartition = true;
+  ligne.Genre = WinSelec::GenreClasse;
+  ligne.Numero = partition;
+  EXPECT_EQ(FicRubri::NomLigneChoix(ligne, WinSelec::GenrePartie), "   Demi");
+  ligne = WinSelec::LignePartie(e.c6A, e.g1);
+  EXPECT_EQ(FicRubri::NomLigneChoix(ligne, WinSelec::GenrePartie),
+            WinAffRessource::NomRessource(WinSelec::GenrePartie, e.g1, 2, 2));
+  ligne = WinSelec::LigneRessource(WinSelec::GenreSalle, e.s101);
+  EXPECT_EQ(FicRubri::NomLigneChoix(ligne, WinSelec::GenreSalle).rfind("S101", 0), 0u);
 }
 
 TEST(FicheCoursEcran, ARowDroppedOnTheSheetRemovesNothing) {
