@@ -117,8 +117,9 @@ struct TPartCours {
 // A child of the current course (the treated course, whose record is
 // `pere` as it was before the split), for a teacher link (0: none), at a
 // place (within the parent for the kinds that keep a parent), of a length
-// and week kind, with its shares and rooms, not placed; its number (0 when the store
-// refused it). The parent stays current.
+// and week kind, with its shares and rooms, not placed, and, outside the
+// runs of kinds 2 and 4, with the student group of its classes and parts;
+// its number (0 when the store refused it). The parent stays current.
 std::uint32_t CreerCoursFils(std::uint32_t lienProfesseur, std::int32_t place,
                              std::int32_t duree, const std::vector<TPartCours>& parts,
                              const std::vector<std::uint32_t>& salles, const TCours& pere,

@@ -129,6 +129,7 @@ TEST(GroupesDesFils, EachChildGetsTheGroupOfItsStudentsNamedFromTheSubjectNoted)
       {"mode 7 over two parts", 1, Repar::ModeAUnProf, false, DeuxDemis,
        {{{"6A_G1", "MATHS", true}}, {{"6A_G2", "MATHS", true}}}},
       {"kind 2 leaves the groups alone", 2, Repar::ModeAUnProf, false, DeuxDemis, {{}, {}}},
+      {"and so does kind 4", 4, Repar::ModeAUnProf, false, DeuxDemis, {{}, {}}},
   };
   for (const auto& k : cas) {
     SCOPED_TRACE(k.cas);
@@ -152,23 +153,6 @@ TEST(GroupesDesFils, EachChildGetsTheGroupOfItsStudentsNamedFromTheSubjectNoted)
     // The threshold is the generation's own again.
     EXPECT_EQ(WinGroup::Seuil, 2);
   }
-}
-
-// A child of a personalised course (kind 4, when a teacher is added to it)
-// gets no group either.
-TEST(GroupesDesFils, ATeachersChildAddedToAParentGetsNoGroup) {
-  EcoleRepartie e;
-  const std::uint32_t c = e.CoursReparti({e.Martin, e.Dupont}, {e.c6A, e.c5B}, Repar::ModeSimple);
-  ASSERT_TRUE(Repar::LancerRepartition(3, true, false, {c}));
-  const std::uint32_t groupes = WinGroupe::NombreDeGroupes();
-  ASSERT_TRUE(C::AllerAuCours(c));
-  ASSERT_TRUE(L::CreerRelation(c, e.Bernard, L::Professeur, AnneeEntiere));
-  const std::uint32_t lien = L::Unite().NumeroCourant();
-  ASSERT_TRUE(C::AllerAuCours(c));
-  const std::uint32_t fils = Repar::AjouterCoursFilsProfesseur(lien, 0, 2, AB);
-  ASSERT_NE(fils, 0u);
-  EXPECT_EQ(GroupesDe(fils), std::vector<GroupeLu>{});
-  EXPECT_EQ(WinGroupe::NombreDeGroupes(), groupes);
 }
 
 std::vector<std::string> NomsDesGroupes() {
