@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinRelationCours.h"
+#include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationGroupeMatiere.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiere.h"
@@ -155,12 +157,27 @@ TEST(GroupesDesFils, EachChildGetsTheGroupOfItsStudentsNamedFromTheSubjectNoted)
   }
 }
 
+// The groups by name, each with the number of its components and of its
+// subjects: what a deletion must take with the group.
 std::vector<std::string> NomsDesGroupes() {
-  std::vector<std::string> noms;
-  WinGroupe::Unite().Parcourir(0, [&] {
-    noms.push_back(WinGroupe::Unite().Tampon()->Nom.str());
+  std::map<std::uint32_t, std::pair<int, int>> liens;
+  WinRelationGroupeComposante::Unite().Parcourir(0, [&] {
+    ++liens[WinRelationGroupeComposante::Unite().Tampon()->Groupe].first;
     return false;
   });
+  WinRelationGroupeMatiere::Unite().Parcourir(0, [&] {
+    ++liens[WinRelationGroupeMatiere::Unite().Tampon()->Groupe].second;
+    return false;
+  });
+  std::vector<std::string> noms;
+  WinGroupe::Unite().Parcourir(0, [&] {
+    const auto [composantes, matieres] = liens[WinGroupe::Unite().NumeroCourant()];
+    noms.push_back(WinGroupe::Unite().Tampon()->Nom.str() + " " + std::to_string(composantes) +
+                   " " + std::to_string(matieres));
+    return false;
+  });
+  for (const auto& [groupe, n] : liens)
+    if (!WinGroupe::ExisteGroupe(groupe)) noms.push_back("lien d'un groupe disparu");
   std::sort(noms.begin(), noms.end());
   return noms;
 }
@@ -208,7 +225,9 @@ TEST(GroupesDesFils, TheUndoDeletesTheGroupsTheRunMadeAndKeepsThoseItFound) {
   Repar::AnnulerDerniereRepartition();
   Repar::DistributionPerimee = false;
   std::vector<std::string> attendu = avant;
-  attendu.push_back("6MATHSG1");
+  // Its components were the parts the run made, which the course does not
+  // hold: they went.
+  attendu.push_back("6MATHSG1 0 1");
   std::sort(attendu.begin(), attendu.end());
   EXPECT_EQ(NomsDesGroupes(), attendu);
 }
