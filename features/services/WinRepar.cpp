@@ -12,6 +12,7 @@
 #include "model/relations/WinCrsCo.h"
 #include "model/relations/WinPartition.h"
 #include "model/relations/WinRelationCours.h"
+#include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiere.h"
 
 namespace zem::WinRepar {
@@ -332,8 +333,25 @@ std::uint32_t CreerCoursFils(std::uint32_t lienProfesseur, std::int32_t place,
     else if (p.Classe != 0)
       L::CreerRelation(fils, p.Classe, L::Classe, semaines);
   }
+  // The child's students gathered in their group, except in the runs that
+  // leave the children's groups to the user (kinds 2 and 4). A group made
+  // here is the distribution's: the runs that keep their parents undo it.
+  if (GenreRun != 2 && GenreRun != 4) {
+    const std::uint32_t groupe = IdentifierGroupesDuCours(fils);
+    if (groupe != 0 && WinGroupe::ExisteGroupe(groupe)) {
+      WinGroupe::ModifierCreeParRepartitionGroupe(groupe, true);
+      if (GenreRun <= 2) RetenirGroupeCree(groupe);
+    }
+  }
   WinCours::AllerAuCours(numeroPere);
   return fils;
+}
+
+std::uint32_t IdentifierGroupesDuCours(std::uint32_t cours) {
+  if (!ServicesGroupes.IdentifierGroupesCoursCourant || !WinCours::AllerAuCours(cours)) return 0;
+  const std::uint32_t groupe = ServicesGroupes.IdentifierGroupesCoursCourant();
+  WinCours::AllerAuCours(cours);
+  return groupe;
 }
 
 std::uint32_t AjouterCoursFilsProfesseur(std::uint32_t lien, std::int32_t decalage,
@@ -439,6 +457,7 @@ void Initialiser() {
                          ZEM_CROCHET(TServicesGroupes, CreerCorrespondances, "WinGroup"),
                          ZEM_CROCHET(TServicesGroupes, AjouterCorrespondance, "WinGroup"),
                          ZEM_CROCHET(TServicesGroupes, LibererCorrespondances, "WinGroup"),
+                         ZEM_CROCHET(TServicesGroupes, IdentifierGroupesCoursCourant, "WinGroup"),
                      });
   ServicesGroupes = {};
   ReinitialiserIndicateurs();

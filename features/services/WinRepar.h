@@ -117,8 +117,9 @@ struct TPartCours {
 // A child of the current course (the treated course, whose record is
 // `pere` as it was before the split), for a teacher link (0: none), at a
 // place (within the parent for the kinds that keep a parent), of a length
-// and week kind, with its shares and rooms, not placed; its number (0 when the store
-// refused it). The parent stays current.
+// and week kind, with its shares and rooms, not placed, and, outside the
+// runs of kinds 2 and 4, with the student group of its classes and parts;
+// its number (0 when the store refused it). The parent stays current.
 std::uint32_t CreerCoursFils(std::uint32_t lienProfesseur, std::int32_t place,
                              std::int32_t duree, const std::vector<TPartCours>& parts,
                              const std::vector<std::uint32_t>& salles, const TCours& pere,
@@ -272,13 +273,24 @@ inline TServicesPersonnalisation ServicesPersonnalisation;
 
 // What the run asks of the groups' unit: the store in which each course
 // it makes notes the subject that a group made for that course takes,
-// opened as the run starts and freed as it ends. Absent: nothing noted.
+// opened as the run starts and freed as it ends; and the student group of
+// the current course identified (a group of exactly its classes and parts
+// found or made, a single part of class being enough), answering the
+// group that call made (0: none made). Absent: nothing noted, no group.
 struct TServicesGroupes {
   std::function<void()> CreerCorrespondances;
   std::function<void(std::uint32_t cours, std::uint32_t matiere)> AjouterCorrespondance;
   std::function<void()> LibererCorrespondances;
+  std::function<std::uint32_t()> IdentifierGroupesCoursCourant;
 };
 inline TServicesGroupes ServicesGroupes;
+// The student group of a course the run made identified through the
+// groups' unit; the group made for it (0: none made). The current course
+// is left on that course.
+std::uint32_t IdentifierGroupesDuCours(std::uint32_t cours);
+// A group made for a child of a run of kind 0 to 2, deleted with the undo
+// of that run.
+void RetenirGroupeCree(std::uint32_t groupe);
 
 void Initialiser();
 void Finaliser();

@@ -25,6 +25,7 @@
 #include "model/relations/WinRelationCours.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinClasse.h"
+#include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
@@ -70,7 +71,8 @@ struct TRun {
   std::vector<std::uint32_t> Selection, ATraiter, Resultats, SansMode, SansPrecisions, NonRepartis,
       Traites;
   std::vector<TPart> Parts;
-  std::vector<std::uint32_t> TraitesAnnul, ResultatsAnnul, PartitionsCreees, PartiesCreees;
+  std::vector<std::uint32_t> TraitesAnnul, ResultatsAnnul, PartitionsCreees, PartiesCreees,
+      GroupesCrees;
 };
 TRun& Run() {
   static TRun run;
@@ -700,10 +702,23 @@ void AnnulerDerniereRepartition() {
     if (WinPartieDeClasse::ExistePartieDeClasse(*i)) WinPartieDeClasse::SupprimerPartieDeClasse(*i, true);
   for (auto i = run.PartitionsCreees.rbegin(); i != run.PartitionsCreees.rend(); ++i)
     if (WinPartition::ExistePartition(*i)) WinPartition::SupprimerPartition(*i, true);
+  // The groups the run made for its children go, except, while the edited
+  // course's children no longer follow its precisions, a group the first
+  // treated course still holds.
+  const std::uint32_t premier = run.TraitesAnnul.empty() ? 0 : run.TraitesAnnul.front();
+  const auto garde = [&](std::uint32_t groupe) {
+    if (!DistributionPerimee || premier == 0 || !WinCours::ExisteCours(premier)) return false;
+    for (std::uint32_t n : L::RelationsDuCours(premier, L::Groupe))
+      if (LienNumero(n).Ressource == groupe) return true;
+    return false;
+  };
+  for (auto i = run.GroupesCrees.rbegin(); i != run.GroupesCrees.rend(); ++i)
+    if (WinGroupe::ExisteGroupe(*i) && !garde(*i)) WinGroupe::SupprimerGroupe(*i, false);
   run.TraitesAnnul.clear();
   run.ResultatsAnnul.clear();
   run.PartiesCreees.clear();
   run.PartitionsCreees.clear();
+  run.GroupesCrees.clear();
 }
 
 void OublierDerniereRepartition() {
@@ -712,6 +727,11 @@ void OublierDerniereRepartition() {
   run.ResultatsAnnul.clear();
   run.PartiesCreees.clear();
   run.PartitionsCreees.clear();
+  run.GroupesCrees.clear();
+}
+
+void RetenirGroupeCree(std::uint32_t groupe) {
+  if (RecordUndo() && !Contient(Run().GroupesCrees, groupe)) Run().GroupesCrees.push_back(groupe);
 }
 
 bool LancerRepartition(std::uint8_t genre, bool surSelection, bool avecPatience,
@@ -732,6 +752,7 @@ bool LancerRepartition(std::uint8_t genre, bool surSelection, bool avecPatience,
   if (genre <= 2 && !Comparaison) AnnulerDerniereRepartition();
   run.PartiesCreees.clear();
   run.PartitionsCreees.clear();
+  run.GroupesCrees.clear();
   TGardePosition garde(WinCours::Unite());
   {
     std::unique_ptr<TFenetrePatience> f;
@@ -1173,6 +1194,9 @@ void PlacerCoursGeneres() {
       Cours().Place = WinCours::PlaceNonPlace();
       Cours().EstExtrait = true;
       WinCompactageCours::EcrireCoursCourant();
+      // A child the run left without a group (kinds 2 and 4) gets its own.
+      if (L::RelationsDuCours(fils, L::Groupe).empty()) IdentifierGroupesDuCours(fils);
+      if (!WinCours::AllerAuCours(fils)) continue;
       if (WinCours::EstPlace(p.Etat))
         WinCours::PlacerCoursCourant(p.Etat, true, WinCours::DomaineAttenduCoursCourant(), f.Periode,
                                      std::min(p.Place + f.Place, WinCours::PlaceNonPlace()));

@@ -874,6 +874,16 @@ void Initialiser() {
     AjouterCorrespondance(cours, matiere);
   };
   WinRepar::ServicesGroupes.LibererCorrespondances = &LibererCorrespondances;
+  // Its children get their group: a single part of class is enough there.
+  WinRepar::ServicesGroupes.IdentifierGroupesCoursCourant = [] {
+    const std::int32_t seuil = Seuil;
+    Seuil = 1;
+    TParametresGroupe p;
+    p.Semaines = WinDomaine::AnneeComplete;
+    AffecterGroupeAuCours(p);
+    Seuil = seuil;
+    return DernierGroupeCree;
+  };
   // The export to the marks product gathers the classes of the courses it
   // prepares, both rules on.
   WinDetailExport::Services.IdentifierGroupesDesCours = [](const std::vector<std::uint32_t>& cours) {
