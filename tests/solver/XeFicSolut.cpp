@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QFile>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -35,6 +36,7 @@
 #include "solver/base/ViolationsDeLaBase.h"
 #include "solver/control/windows/FicSolut.h"
 #include "solver/placement/HoteMoteur.h"
+#include "solver/placement/windows/FicAssouplissementParMatiere.h"
 #include "solver/placement/windows/FicAssouplissements.h"
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
@@ -272,6 +274,25 @@ TEST_F(FicheSolutioneur, TheBaseKeepsItsViolationsExactlyWhenTheWindowsSettingsR
       EXPECT_EQ(WinRelationViolationCours::Unite().Nombre(), 0u);
     }
   }
+}
+
+// The subjects' chooser of a relaxation, opened from the settings that stand
+// in this window, is owned by it: a window owned by the settings' own
+// window, never shown, stays hidden behind the others.
+TEST_F(FicheSolutioneur, TheSubjectsChooserOfTheSettingsIsOwnedByTheWindow) {
+  TFicheSolutioneur& f = Ouvrir();
+  ASSERT_NE(f.FicheAssouplissements, nullptr);
+  bool vu = false;
+  QTimer::singleShot(0, [&] {
+    auto* choix = qobject_cast<TFicheAssouplissementParMatiere*>(QApplication::activeModalWidget());
+    ASSERT_NE(choix, nullptr);
+    vu = true;
+    EXPECT_EQ(choix->parentWidget(), &f);
+    EXPECT_TRUE(choix->isVisible());
+    choix->SetModalResult(1);
+  });
+  f.FicheAssouplissements->ChoisirMatieres(15);
+  EXPECT_TRUE(vu);
 }
 
 TEST_F(FicheSolutioneur, AnInterruptionStopsTheSearchOnlyWhenConfirmed) {
