@@ -21,6 +21,7 @@
 #include "solver/placement/constraints/WinDefContraintesCours.h"
 #include "solver/placement/violations/WinValeursPlacesAssouplies.h"
 #include "framework/Traduction.h"
+#include "store/WinBase.h"
 #include "store/Xi.h"
 
 namespace zem::ViolationsDeLaBase {
@@ -29,6 +30,9 @@ namespace {
 
 // A base read from an older form asked for its violations to be found
 // again; the next manager read from it takes the request.
+constexpr const char* EtapeAssouplissements = "ViolationsDeLaBase";
+constexpr std::int32_t RangAssouplissements = 10;
+
 bool& ReconstructionEnAttente() {
   static bool enAttente = false;
   return enAttente;
@@ -216,10 +220,10 @@ const Traduction::TTexte TextesViolationsDeLaBase[] = {
 };
 
 // The base's violations read on its model, changed by the action and
-// written back (nothing for a base that keeps none).
+// written back (nothing for a base that keeps none, unless asked).
 template <class Action>
-bool ModifierViolationsDeLaBase(Action&& action) {
-  if (!BaseAvecViolations()) return true;
+bool ModifierViolationsDeLaBase(Action&& action, bool memeSansViolations = false) {
+  if (!memeSansViolations && !BaseAvecViolations()) return true;
   const TModelePlacement m = ModeleDeLaBase::ModelePartage();
   TGestionViolationsBase g(m, AssouplissementsDeLaBase::AssouplissementsCourants(),
                            &MatiereAssouplie);
@@ -231,7 +235,7 @@ bool ModifierViolationsDeLaBase(Action&& action) {
 // The same with the relaxed evaluation of a run (a course at its own place
 // over its own evaluated weeks).
 template <class Action>
-bool MettreAJourViolationsDeLaBase(Action&& action) {
+bool MettreAJourViolationsDeLaBase(Action&& action, bool memeSansViolations = false) {
   return ModifierViolationsDeLaBase([&](TGestionViolationsBase& g, const TModelePlacement& m) {
     const TIndexSemaines index = SemainesEvaluees::DeLaBase().IndexSemainesEvaluees();
     TReserveVI reserve;
@@ -245,7 +249,7 @@ bool MettreAJourViolationsDeLaBase(Action&& action) {
       return valeurs.ViolationsPotentielles(m.Place[cours]);
     };
     action(g, evaluer);
-  });
+  }, memeSansViolations);
 }
 
 // A placed course split: its copy takes part, in the weeks it holds, in
@@ -308,9 +312,39 @@ bool Reconstruire() {
       });
 }
 
+bool Activer(bool active) {
+  const bool avant = BaseAvecViolations();
+  if (active == avant && !(active && ReconstructionEnAttente())) return true;
+  bool ecrit;
+  if (active) {
+    ReconstructionEnAttente() = false;
+    ecrit = MettreAJourViolationsDeLaBase(
+        [](TGestionViolationsBase& g, const TGestionViolationsBase::TEvaluateur& e) {
+          THoteProgramme attente;
+          g.Reconstruire(e, &attente);
+        },
+        true);
+  } else {
+    ecrit = ModifierViolationsDeLaBase(
+        [](TGestionViolationsBase& g, const TModelePlacement&) { g.Desactiver(); });
+  }
+  if (ecrit) UniteTable::SignalerBaseModifiee();
+  return ecrit;
+}
+
+bool ActiveSelonBase() { return BaseAvecViolations() || ReconstructionEnAttente(); }
+
 void Installer() {
   Traduction::AjouterTextes(TextesViolationsDeLaBase);
   WinViolation::Services.DemanderReconstruction = [] { ReconstructionEnAttente() = true; };
+  // The relaxation settings of a base read say whether it works with its
+  // violations (the settings' block does not keep it).
+  WinBase::AjouterEtape(WinBase::TMomentBase::ApresLectureTables, RangAssouplissements,
+                        EtapeAssouplissements, [](std::int32_t, bool) {
+                          AssouplissementsDeLaBase::AssouplissementsCourants().AvecAssouplissement =
+                              ActiveSelonBase();
+                          return true;
+                        });
   WinCompactageCours::Services.TransfererViolations = &TransfererViolations;
   WinAffDomaine::Services.DupliquerViolations = &DupliquerViolations;
   WinAffDomaine::Services.RetirerViolationsSemaines = &RetirerViolationsSemaines;
@@ -318,6 +352,7 @@ void Installer() {
 
 void Retirer() {
   WinViolation::Services.DemanderReconstruction = nullptr;
+  WinBase::RetirerEtape(WinBase::TMomentBase::ApresLectureTables, EtapeAssouplissements);
   WinCompactageCours::Services.TransfererViolations = nullptr;
   WinAffDomaine::Services.DupliquerViolations = nullptr;
   WinAffDomaine::Services.RetirerViolationsSemaines = nullptr;

@@ -46,6 +46,19 @@ void LireViolations(TGestionViolationsBase& gestion);
 bool ActualiserRessources(const std::vector<std::pair<std::uint8_t, std::uint32_t>>& ressources);
 bool Reconstruire();
 
+// The base's violations switched on (every placed teaching course's found
+// again with the base's relaxations, under a wait window, and written with
+// the default violation) or off (the tables emptied), the base marked
+// modified when that changed it; nothing when the base is already so. A
+// base read from an older form that waits for its violations to be found
+// again has them found now. False, with the tables as they were, when they
+// refused the change.
+bool Activer(bool active);
+// Whether the base just read is to work with its violations: it keeps
+// them, or was read from an older form that asks for them to be found
+// again.
+bool ActiveSelonBase();
+
 // The relations of a course merged into another taken over by it: where
 // the other already contributes to the same violation, the two become one
 // with the weeks of both.

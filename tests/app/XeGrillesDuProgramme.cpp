@@ -39,13 +39,22 @@
 #include "ui/resources/courses/FicRubri.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinRessourceLibre.h"
+#include "model/relations/WinRelationAssouplissementMatiereRessource.h"
 #include "model/resources/WinAffPlanning.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinContrainteMatiereClasse.h"
+#include "model/relations/WinPreference.h"
+#include "solver/base/AssouplissementsDeLaBase.h"
+#include "solver/base/ViolationsDeLaBase.h"
+#include "solver/placement/violations/WinDefViolations.h"
+#include "ui/grids/FicLegendeDiagnostic.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinRessource.h"
 #include "solver/placement/windows/FicCrsNP.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/grids/FicBlocs.h"
+#include "ui/grids/GlissementBloc.h"
 #include "ui/grids/FicPermutationCours.h"
 #include "ui/grids/GrilleZoom.h"
 #include "ui/grids/WinGrillEvaluation.h"
@@ -265,6 +274,126 @@ TEST_F(GrillesDuProgramme, TwoCoursesAreSwappedFromTheGridsOfTheTimetableDisplay
   EXPECT_FALSE(seconde.ModeAffichageCoursPermutables());
   QApplication::processEvents();
   EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+}
+
+// A succession ban between two subjects of a class that a placed course
+// breaks at its own place, the course's block held there on its teacher's
+// grid (clicked, then pressed): the sheet's class row shows the subject
+// rules' letter framed while the base calculates with its relaxations and
+// the two subjects are ticked, plain when it calculates without them.
+TEST_F(GrillesDuProgramme, ABlockHeldAtItsOwnPlaceShowsTheSubjectRuleItBreaksOnTheSheet) {
+  namespace CM = WinContrainteMatiereClasse;
+  const std::int32_t parJour = WinPreference::InfosBaseCourante().PlacesParJour;
+  // Two placed single courses of one class, of two subjects, the second
+  // right after the first on a day; the second's teacher.
+  std::uint32_t x = 0, y = 0, classe = 0, professeur = 0;
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  std::vector<std::pair<std::uint32_t, TCours>> places;
+  for (const std::uint32_t c : base_.Cours) {
+    TCours k{};
+    if (WinCours::Unite().CopierArticle(c, &k) && WinCours::EstPlace(k.Etat) &&
+        k.Parente == WinCours::CoursSimple && k.Periode == SemaineAB)
+      places.emplace_back(c, k);
+  }
+  for (const auto& [cy, ky] : places) {
+    for (const auto& [cx, kx] : places) {
+      if (kx.Place != ky.Place + ky.Duree || kx.Place % parJour == 0 || kx.Matiere == ky.Matiere)
+        continue;
+      for (const std::uint32_t k : base_.Classes)
+        if (RCR::RessourceDansCours(RCR::Classe, k, cx, annee, false, true) &&
+            RCR::RessourceDansCours(RCR::Classe, k, cy, annee, false, true)) {
+          classe = k;
+          break;
+        }
+      for (const std::uint32_t p : base_.Professeurs)
+        if (RCR::RessourceDansCours(RCR::Professeur, p, cx, annee, false, true)) {
+          professeur = p;
+          break;
+        }
+      if (classe != 0 && professeur != 0) {
+        x = cx;
+        y = cy;
+        break;
+      }
+      classe = professeur = 0;
+    }
+    if (x != 0) break;
+  }
+  ASSERT_NE(x, 0u) << "two courses of a class, one right after the other";
+  TCours kx{}, ky{};
+  ASSERT_TRUE(WinCours::Unite().CopierArticle(x, &kx));
+  ASSERT_TRUE(WinCours::Unite().CopierArticle(y, &ky));
+  ASSERT_TRUE(CM::CreerContrainteMatiereClasse(classe, ky.Matiere, kx.Matiere,
+                                               CM::SuccessionInterdite, 0, false, false));
+  constexpr std::uint8_t Succession = 14, GenreClasse = 2;
+  TJeuDAssouplissements& jeu = AssouplissementsDeLaBase::AssouplissementsCourants();
+  auto* a =
+      dynamic_cast<TAssouplissementSeuilSimple*>(jeu.Trouver(Succession, GenreClasse, Hebdo::Annee));
+  ASSERT_NE(a, nullptr);
+  a->Appliquer(true);
+  a->Seuil = 1;
+  for (const std::uint32_t m : {kx.Matiere, ky.Matiere})
+    ASSERT_TRUE(WinRelationAssouplissementMatiereRessource::CreerRelationAssouplissement(
+        Succession, GenreClasse, classe, m));
+
+  Z::IndiceZoom = 1;
+  WinAffichage::GenreRessourceCourante = RCR::Professeur;
+  WinAffichage::NumeroRessourceCourante = professeur;
+  for (const bool assouplie : {true, false}) {
+    SCOPED_TRACE(assouplie ? "with relaxations" : "without");
+    jeu.AvecAssouplissement = assouplie;
+    ASSERT_TRUE(ViolationsDeLaBase::Activer(assouplie));
+    ASSERT_TRUE(Application().AfficherAffichage("ZEM", "PROF", 0, "ZEM"));
+    TFicheAffGrilleZoom* zoom = FicAffGrilleZoom::FicheAffGrilleZoom;
+    ASSERT_NE(zoom, nullptr);
+    QApplication::processEvents();
+    TGrilleZoom& g = *zoom->Grilles[0]->Grille();
+    ASSERT_EQ(g.RessourceAffichee(), professeur);
+    TBlocShape* forme = FormeDuCours(g, x);
+    ASSERT_NE(forme, nullptr);
+    Cliquer(forme, forme->rect().center());
+    ASSERT_EQ(g.CoursSelectionnes(), std::vector<std::uint32_t>{x});
+    // Clicked again, the course is evaluated and its block becomes the
+    // grid's current block, where it stands.
+    forme = FormeDuCours(g, x);
+    ASSERT_NE(forme, nullptr);
+    Cliquer(forme, forme->rect().center());
+    QApplication::processEvents();
+    EXPECT_EQ(WinGrill::CoursEvalue(), x);
+    ASSERT_NE(g.BlocCourant(), nullptr);
+    TBlocShape* tenue = nullptr;
+    for (TBlocShape* s : g.PanneauCellules()->findChildren<TBlocShape*>())
+      if (s->isVisible() && s->Bloc() == g.BlocCourant()) tenue = s;
+    ASSERT_NE(tenue, nullptr);
+    const QPoint milieu = tenue->rect().center();
+    Souris(tenue, QEvent::MouseButtonPress, milieu);
+    EXPECT_EQ(Glissement::BlocTenu.Cours, x);
+    EXPECT_EQ(Glissement::BlocTenu.Place, kx.Place);
+    TFicheCours* fiche = FicRubri::Fiche();
+    ASSERT_NE(fiche, nullptr);
+    EXPECT_TRUE(fiche->isVisible());
+    const int indice = WinRubri::CategorieClasse + 1;
+    int ligne = 0;
+    TSelectionCours& s = WinRubri::SelectionCourante();
+    for (int l = 1; l < s.NombreParCategorie[WinRubri::CategorieClasse]; ++l) {
+      const TNoeudSelection* n = WinRubri::NoeudDeCategorie(l + 1, WinRubri::CategorieClasse, s);
+      if (n && static_cast<std::uint32_t>(n->Numero) == classe) ligne = l;
+    }
+    ASSERT_NE(ligne, 0) << "the class on the sheet";
+    TAffichageDiagnostic* badge = fiche->Badge(indice, ligne);
+    ASSERT_NE(badge, nullptr);
+    ASSERT_GE(badge->Lettres.size(), 4u);
+    // The fourth letter gathers the successions and incompatibilities.
+    const TImageDiagnostic& lettre = *badge->Lettres[3];
+    EXPECT_EQ((lettre.RaisonsAssouplies() & RaisonSeule(Succession)) != 0, assouplie);
+    EXPECT_EQ((lettre.Raisons() & RaisonSeule(Succession)) != 0, !assouplie);
+    EXPECT_EQ(lettre.Indice().Crochets, assouplie);
+    Capturer(fiche, assouplie ? "fiche-bloc-tenu-assoupli" : "fiche-bloc-tenu");
+    Souris(tenue, QEvent::MouseButtonRelease, milieu);
+    QApplication::processEvents();
+    EXPECT_EQ(PlaceDuCours(x), kx.Place);
+  }
+  jeu.AvecAssouplissement = false;
 }
 
 // Teachers added to the course planning through the selection pop-up of its

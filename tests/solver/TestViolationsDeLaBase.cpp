@@ -21,10 +21,12 @@
 #include "model/relations/WinRelationViolationCours.h"
 #include "model/relations/WinViolation.h"
 #include "model/resources/WinProfesseur.h"
+#include "solver/base/AssouplissementsDeLaBase.h"
 #include "solver/base/CalculDeLaBase.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "solver/base/ViolationsDeLaBase.h"
 #include "solver/placement/violations/WinDefViolations.h"
+#include "store/WinBase.h"
 
 namespace zem {
 namespace {
@@ -273,6 +275,42 @@ TEST_F(ViolationsDeLaBaseTest, ARunOnABaseKeepingViolationsWritesThemWithItsPlac
   EXPECT_FALSE(calcul.Violations().EstActive());
   EXPECT_FALSE(ViolationsDeLaBase::BaseAvecViolations());
   EXPECT_EQ(WinViolation::Unite().Nombre(), 0u);
+}
+
+// Switched on outside a run, the base's violations are found from every
+// placed course, as a run finds them; a base read then says in its
+// relaxation settings whether it keeps them, or is to find them again
+// (read from an older form).
+TEST_F(ViolationsDeLaBaseTest, SwitchedOnOrOffTheBaseKeepsItsViolationsAndItsSettingsSaySoOnceRead) {
+  ViolationsDeLaBase::Installer();
+  tests::PlacerCollege(true);
+  if (HasFatalFailure()) return;
+  const std::uint32_t parRun = WinViolation::Unite().Nombre();
+  const std::uint32_t relationsParRun = WinRelationViolationCours::Unite().Nombre();
+  ASSERT_GE(parRun, 1u);
+  TJeuDAssouplissements& jeu = AssouplissementsDeLaBase::AssouplissementsCourants();
+  auto lue = [&] {
+    jeu.AvecAssouplissement = !jeu.AvecAssouplissement;
+    EXPECT_TRUE(WinBase::ExecuterEtapes(WinBase::TMomentBase::ApresLectureTables, false));
+    return jeu.AvecAssouplissement;
+  };
+  EXPECT_TRUE(lue());
+  ASSERT_TRUE(ViolationsDeLaBase::Activer(false));
+  EXPECT_FALSE(ViolationsDeLaBase::BaseAvecViolations());
+  EXPECT_EQ(WinRelationViolationCours::Unite().Nombre(), 0u);
+  EXPECT_FALSE(lue());
+  ASSERT_TRUE(ViolationsDeLaBase::Activer(true));
+  EXPECT_EQ(WinViolation::Unite().Nombre(), parRun);
+  EXPECT_EQ(WinRelationViolationCours::Unite().Nombre(), relationsParRun);
+  EXPECT_TRUE(lue());
+  // A base from an older form keeps none yet, but is to work with them.
+  ASSERT_TRUE(ViolationsDeLaBase::Activer(false));
+  WinViolation::Services.DemanderReconstruction();
+  EXPECT_TRUE(lue());
+  ASSERT_TRUE(ViolationsDeLaBase::Activer(true));
+  EXPECT_EQ(WinViolation::Unite().Nombre(), parRun);
+  EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
+  jeu.AvecAssouplissement = false;
 }
 
 TEST_F(ViolationsDeLaBaseTest, ALimitChangedUpdatesTheTablesAsAFullRebuildWould) {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QFile>
 
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include "model/resources/WinContrainteMatiereClasse.h"
 #include "solver/placement/windows/FicAssouplissementParMatiere.h"
 #include "support/ApplicationEcrans.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/skin/XeSkinListe.h"
 
 namespace zem {
@@ -149,6 +152,26 @@ TEST_F(FicheAssouplissementParMatiere, ATickRelaxesTheSubjectForEverySelectedCla
   fiche_->BasculerMatiere(LigneDe(b_));
   fiche_->show();
   tests::CapturerFenetre(fiche_.get(), "assouplissement-par-matiere.png");
+}
+
+// The notice and the subjects' title of each family are seen whole: within
+// the window, the notice's words wrapped within its lines, the title on its
+// line.
+TEST_F(FicheAssouplissementParMatiere, TheTextsAboveTheListsAreSeenWhole) {
+  for (const std::uint8_t genres : {std::uint8_t{7}, std::uint8_t{8}, std::uint8_t{48}}) {
+    SCOPED_TRACE(+genres);
+    fiche_ = std::make_unique<TFicheAssouplissementParMatiere>(nullptr, genres);
+    const QRect client = fiche_->Client()->rect();
+    for (QLabel* l : {fiche_->LabelCochez, fiche_->PanelLabelMatieres}) {
+      EXPECT_TRUE(client.contains(l->geometry())) << DepuisQString(l->objectName());
+      const QRect texte = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 0),
+                                                        Qt::TextWordWrap, l->text());
+      EXPECT_LE(texte.width(), l->width()) << DepuisQString(l->objectName());
+      EXPECT_LE(texte.height(), l->height()) << DepuisQString(l->objectName());
+    }
+    EXPECT_EQ(fiche_->PanelLabelMatieres->geometry().right(),
+              fiche_->ListeMatieres->geometry().right());
+  }
 }
 
 TEST_F(FicheAssouplissementParMatiere, MaximumHoursTickTheirEightTypes) {

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QFile>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -28,10 +29,14 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
+#include "model/relations/WinRelationViolationCours.h"
+#include "model/relations/WinViolation.h"
 #include "solver/base/AssouplissementsDeLaBase.h"
 #include "solver/base/CalculDeLaBase.h"
+#include "solver/base/ViolationsDeLaBase.h"
 #include "solver/control/windows/FicSolut.h"
 #include "solver/placement/HoteMoteur.h"
+#include "solver/placement/windows/FicAssouplissementParMatiere.h"
 #include "solver/placement/windows/FicAssouplissements.h"
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
@@ -72,6 +77,7 @@ class FicheSolutioneur : public ::testing::Test {
   void TearDown() override {
     Noyau::DefinirAvantTraiterMessages(nullptr);
     fiche_.reset();
+    AssouplissementsDeLaBase::AssouplissementsCourants().AvecAssouplissement = false;
     autre_.reset();
     generateur::LibererCollege();
   }
@@ -222,6 +228,71 @@ TEST_F(FicheSolutioneur, ASearchShowsItsCountersAndOnlyOffersToStop) {
   // The settings go with the window's hiding.
   EXPECT_EQ(f.FicheAssouplissements, nullptr);
   EXPECT_EQ(f.findChild<QGroupBox*>(QStringLiteral("GroupBoxViolContrainte")), nullptr);
+}
+
+// The relaxation settings of the window decide whether the base keeps its
+// violations: a search switches them on or off before it starts (they are
+// then written with its placements), and so does the window's closing,
+// without a search.
+TEST_F(FicheSolutioneur, TheBaseKeepsItsViolationsExactlyWhenTheWindowsSettingsRelaxItsRules) {
+  Placer();
+  if (HasFatalFailure()) return;
+  ASSERT_FALSE(ViolationsDeLaBase::BaseAvecViolations());
+  struct TCas {
+    bool Assouplir;
+    bool Lancer;
+  };
+  for (const TCas c : {TCas{true, true}, TCas{false, true}, TCas{true, false}, TCas{false, false}}) {
+    SCOPED_TRACE(std::string(c.Assouplir ? "with" : "without") + " relaxation, " +
+                 (c.Lancer ? "a search" : "closed"));
+    TFicheSolutioneur& f = Ouvrir();
+    ASSERT_NE(f.FicheAssouplissements, nullptr);
+    // What the base held is what the settings show.
+    EXPECT_EQ(f.FicheAssouplissements->RadioButtonAvecAssoup->isChecked(),
+              ViolationsDeLaBase::BaseAvecViolations());
+    f.FicheAssouplissements->ActiverAssoupSurClick(c.Assouplir);
+    if (c.Lancer) {
+      ASSERT_TRUE(f.BtnLancer->isEnabled());
+      f.BtnLancerClick(false);
+      EXPECT_EQ(ViolationsDeLaBase::BaseAvecViolations(), c.Assouplir);
+    }
+    f.BtnFermerClick();
+    fiche_.reset();
+    EXPECT_EQ(ViolationsDeLaBase::BaseAvecViolations(), c.Assouplir);
+    EXPECT_EQ(AssouplissementsDeLaBase::AssouplissementsCourants().AvecAssouplissement,
+              c.Assouplir);
+    // Kept, the violations are those of every placed course: a run that
+    // finds them again on the same placements writes the same tables.
+    if (c.Assouplir) {
+      const std::uint32_t violations = WinViolation::Unite().Nombre();
+      const std::uint32_t relations = WinRelationViolationCours::Unite().Nombre();
+      ASSERT_TRUE(ViolationsDeLaBase::Reconstruire());
+      EXPECT_EQ(WinViolation::Unite().Nombre(), violations);
+      EXPECT_EQ(WinRelationViolationCours::Unite().Nombre(), relations);
+    } else {
+      EXPECT_EQ(WinViolation::Unite().Nombre(), 0u);
+      EXPECT_EQ(WinRelationViolationCours::Unite().Nombre(), 0u);
+    }
+  }
+}
+
+// The subjects' chooser of a relaxation, opened from the settings that stand
+// in this window, is owned by it: a window owned by the settings' own
+// window, never shown, stays hidden behind the others.
+TEST_F(FicheSolutioneur, TheSubjectsChooserOfTheSettingsIsOwnedByTheWindow) {
+  TFicheSolutioneur& f = Ouvrir();
+  ASSERT_NE(f.FicheAssouplissements, nullptr);
+  bool vu = false;
+  QTimer::singleShot(0, [&] {
+    auto* choix = qobject_cast<TFicheAssouplissementParMatiere*>(QApplication::activeModalWidget());
+    ASSERT_NE(choix, nullptr);
+    vu = true;
+    EXPECT_EQ(choix->parentWidget(), &f);
+    EXPECT_TRUE(choix->isVisible());
+    choix->SetModalResult(1);
+  });
+  f.FicheAssouplissements->ChoisirMatieres(15);
+  EXPECT_TRUE(vu);
 }
 
 TEST_F(FicheSolutioneur, AnInterruptionStopsTheSearchOnlyWhenConfirmed) {

@@ -18,7 +18,9 @@
 #include "model/courses/WinRubri.h"
 #include "model/courses/WinPeriode.h"
 #include "model/resources/WinAbsence.h"
+#include "solver/base/AssouplissementsDeLaBase.h"
 #include "solver/base/CalculDeLaBase.h"
+#include "solver/base/ViolationsDeLaBase.h"
 #include "solver/placement/windows/FicAssouplissements.h"
 #include "solver/placement/windows/FicCalcu.h"
 #include "store/MultiFichier.h"
@@ -383,9 +385,19 @@ void TFicheSolutioneur::FormHide() {
   desactivees_.Reactiver();
   WinArchivageEtSauvegarde::RetablirMinuteries();
   EcrireOptions();
+  const bool assouplissements = FicheAssouplissements != nullptr;
   LibererAssouplissements();
   calcul_.reset();
   if (WinAbsence::Services.ActualiserAbsences) WinAbsence::Services.ActualiserAbsences(true);
+  // The base keeps its violations exactly when the settings left in the
+  // window relax its rules: found again now when they were just ticked,
+  // forgotten when unticked. Tables that refused leave the settings saying
+  // what the base holds.
+  if (assouplissements) {
+    TJeuDAssouplissements& jeu = AssouplissementsDeLaBase::AssouplissementsCourants();
+    if (!ViolationsDeLaBase::Activer(jeu.AvecAssouplissement))
+      jeu.AvecAssouplissement = ViolationsDeLaBase::BaseAvecViolations();
+  }
   if (LibererAuMasquage) deleteLater();
 }
 
@@ -467,6 +479,11 @@ void TFicheSolutioneur::BtnLancerClick(bool reprendre) {
   CompteurTicks = 0;
   Minuterie.start();
   interrompre_ = false;
+  // The search works with the base's violations exactly when the settings
+  // relax its rules: switched on, they are found again at its first safe
+  // point and written with its placements.
+  if (FicheAssouplissements)
+    calcul_->ActiverViolations(AssouplissementsDeLaBase::AssouplissementsCourants().AvecAssouplissement);
   TNiveauDeResolutionOptimisation& niveaux = FicSolut::Niveaux();
   // Lancer starts again from the initial depth; Reprendre keeps the depth
   // the last search reached.

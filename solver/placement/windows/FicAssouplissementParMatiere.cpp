@@ -197,6 +197,10 @@ TFicheAssouplissementParMatiere::TFicheAssouplissementParMatiere(QWidget* owner,
   ListeClasses->setGeometry(10, 72, 160, 300);
   ListeMatieres->setGeometry(180, 72, ListeMatieres->LargeurNecessaire(), 300);
   const int largeur = ListeMatieres->geometry().right() + 10;
+  // The texts above the lists end within the window: the notice wraps on
+  // its two lines, the subjects' title ends with their list.
+  LabelCochez->setGeometry(10, 8, largeur - 20, 36);
+  PanelLabelMatieres->setGeometry(180, 50, ListeMatieres->width(), 20);
   ButtonValider = ControlesFiches::Bouton(c, "ButtonValider",
                                           Traduire("FicAssouplissementParMatiereValider"), mrOk,
                                           QRect(largeur - 120, 382, 110, 26));

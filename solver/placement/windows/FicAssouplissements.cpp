@@ -565,7 +565,10 @@ bool TFicheAssouplissements::ChoisirMatieres(std::uint8_t type) {
   if (type >= 21 && type <= 28) genres = 48;
   if (genres == 0) return true;
   {
-    TFicheAssouplissementParMatiere fiche(this, genres);
+    // Owned by the window the settings stand in (this window is never seen
+    // when they were moved into another): a window owned by a hidden one
+    // stays hidden behind the others under some window managers.
+    TFicheAssouplissementParMatiere fiche(GroupBoxViolContrainte->window(), genres);
     fiche.ShowModal();
   }
   return WinRelationAssouplissementMatiereRessource::ExisteAssouplissementPourType(type);
