@@ -686,8 +686,9 @@ void GenererCoursCourant(bool verifierMode) {
 void AnnulerDerniereRepartition() {
   TRun& run = Run();
   // While the edited course's children no longer follow its precisions,
-  // they are the user's work: the treated courses keep them, and the parts,
-  // partitions and groups they still hold stay.
+  // they are the user's work: the treated courses keep them, and a part or
+  // group made here that the first treated course holds stays, as does a
+  // partition made here that is still in use.
   if (!DistributionPerimee) {
     for (std::uint32_t cours : run.TraitesAnnul) {
       if (!WinCours::ExisteCours(cours)) continue;
