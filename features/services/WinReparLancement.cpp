@@ -685,35 +685,43 @@ void GenererCoursCourant(bool verifierMode) {
 
 void AnnulerDerniereRepartition() {
   TRun& run = Run();
-  for (std::uint32_t cours : run.TraitesAnnul) {
-    if (!WinCours::ExisteCours(cours)) continue;
-    for (std::uint32_t fils : WinRelationCours::CoursFils(cours)) WinCours::SupprimerCours(fils, true);
-    if (WinCours::AllerAuCours(cours) && Cours().Parente != WinCours::CoursSimple) {
-      Cours().Parente = WinCours::CoursSimple;
-      Cours().CoursPere = cours;
-      WinCours::CalculerInfoRepartitionCoursCourant(false);
-      WinCompactageCours::EcrireCoursCourant();
+  // While the edited course's children no longer follow its precisions,
+  // they are the user's work: the treated courses keep them, and a part or
+  // group made here that the first treated course holds stays, as does a
+  // partition made here that is still in use.
+  if (!DistributionPerimee) {
+    for (std::uint32_t cours : run.TraitesAnnul) {
+      if (!WinCours::ExisteCours(cours)) continue;
+      for (std::uint32_t fils : WinRelationCours::CoursFils(cours)) WinCours::SupprimerCours(fils, true);
+      if (WinCours::AllerAuCours(cours) && Cours().Parente != WinCours::CoursSimple) {
+        Cours().Parente = WinCours::CoursSimple;
+        Cours().CoursPere = cours;
+        WinCours::CalculerInfoRepartitionCoursCourant(false);
+        WinCompactageCours::EcrireCoursCourant();
+      }
+      WinMAJRessource::MarquerRessourcesDuCoursDe(cours);
     }
-    WinMAJRessource::MarquerRessourcesDuCoursDe(cours);
+    for (std::uint32_t r : run.ResultatsAnnul)
+      if (WinCours::ExisteCours(r)) WinCours::SupprimerCours(r, true);
   }
-  for (std::uint32_t r : run.ResultatsAnnul)
-    if (WinCours::ExisteCours(r)) WinCours::SupprimerCours(r, true);
-  for (auto i = run.PartiesCreees.rbegin(); i != run.PartiesCreees.rend(); ++i)
-    if (WinPartieDeClasse::ExistePartieDeClasse(*i)) WinPartieDeClasse::SupprimerPartieDeClasse(*i, true);
-  for (auto i = run.PartitionsCreees.rbegin(); i != run.PartitionsCreees.rend(); ++i)
-    if (WinPartition::ExistePartition(*i)) WinPartition::SupprimerPartition(*i, true);
-  // The groups the run made for its children go, except, while the edited
-  // course's children no longer follow its precisions, a group the first
-  // treated course still holds.
   const std::uint32_t premier = run.TraitesAnnul.empty() ? 0 : run.TraitesAnnul.front();
-  const auto garde = [&](std::uint32_t groupe) {
+  const auto tenuParLePremier = [&](std::uint8_t genre, std::uint32_t ressource) {
     if (!DistributionPerimee || premier == 0 || !WinCours::ExisteCours(premier)) return false;
-    for (std::uint32_t n : L::RelationsDuCours(premier, L::Groupe))
-      if (LienNumero(n).Ressource == groupe) return true;
+    for (std::uint32_t n : L::RelationsDuCours(premier, genre))
+      if (LienNumero(n).Ressource == ressource) return true;
     return false;
   };
+  for (auto i = run.PartiesCreees.rbegin(); i != run.PartiesCreees.rend(); ++i)
+    if (WinPartieDeClasse::ExistePartieDeClasse(*i) && !tenuParLePremier(L::PartieDeClasse, *i))
+      WinPartieDeClasse::SupprimerPartieDeClasse(*i, true);
+  for (auto i = run.PartitionsCreees.rbegin(); i != run.PartitionsCreees.rend(); ++i)
+    if (WinPartition::ExistePartition(*i) &&
+        !(DistributionPerimee && WinPartition::AllerALaPartition(*i) &&
+          WinPartition::EstPartitionUtilisee()))
+      WinPartition::SupprimerPartition(*i, true);
   for (auto i = run.GroupesCrees.rbegin(); i != run.GroupesCrees.rend(); ++i)
-    if (WinGroupe::ExisteGroupe(*i) && !garde(*i)) WinGroupe::SupprimerGroupe(*i, false);
+    if (WinGroupe::ExisteGroupe(*i) && !tenuParLePremier(L::Groupe, *i))
+      WinGroupe::SupprimerGroupe(*i, false);
   run.TraitesAnnul.clear();
   run.ResultatsAnnul.clear();
   run.PartiesCreees.clear();
@@ -928,7 +936,12 @@ void ApercuDeLaCopie(std::uint32_t e, std::uint32_t copie, F&& lire) {
   selection.push_back(copie);
   LancerRepartition(1, true, false, selection);
   lire();
+  // The copy's children and what was made for them all go, whatever the
+  // edited course's state.
+  const bool perimee = DistributionPerimee;
+  DistributionPerimee = false;
   AnnulerDerniereRepartition();
+  DistributionPerimee = perimee;
   Comparaison = comparaison;
   Run() = gardee;
   GenreRun = genre;

@@ -19,8 +19,10 @@
 #include "model/relations/WinRelationCours.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationGroupeMatiere.h"
+#include "model/relations/WinPartition.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinPartieDeClasse.h"
 #include "store/Xi.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/resources/courses/WinGroup.h"
@@ -230,6 +232,105 @@ TEST(GroupesDesFils, TheUndoDeletesTheGroupsTheRunMadeAndKeepsThoseItFound) {
   attendu.push_back("6MATHSG1 0 1");
   std::sort(attendu.begin(), attendu.end());
   EXPECT_EQ(NomsDesGroupes(), attendu);
+}
+
+// What the undo of a preview over one class in mode 7 leaves: the
+// children, the two parts and the partition the run made, the groups of the
+// two children.
+struct ResteDeLApercu {
+  std::size_t fils;
+  bool pere, partie1, partie2, partition, groupe1, groupe2;
+  bool operator==(const ResteDeLApercu&) const = default;
+};
+[[maybe_unused]] void PrintTo(const ResteDeLApercu& r, std::ostream* os) {
+  *os << r.fils << " fils" << (r.pere ? ", pere" : "") << (r.partie1 ? ", partie 1" : "")
+      << (r.partie2 ? ", partie 2" : "") << (r.partition ? ", partition" : "")
+      << (r.groupe1 ? ", groupe 1" : "") << (r.groupe2 ? ", groupe 2" : "");
+}
+
+// The undo of a preview clears what it made; while the edited course's
+// children no longer follow its precisions, they stay with the treated
+// course, and so do a part and a group it holds and a partition still in
+// use (by a part it holds or by a part the user added and put in a course).
+TEST(GroupesDesFils, AnOutOfDateUndoKeepsTheChildrenAndWhatTheTreatedCourseStillUses) {
+  const struct {
+    const char* cas;
+    bool perimee, tient, autreUsage;
+    ResteDeLApercu attendu;
+  } cas[] = {
+      {"up to date: all goes", false, false, false, {0, false, false, false, false, false, false}},
+      {"up to date: all goes, held or not", false, true, false,
+       {0, false, false, false, false, false, false}},
+      {"up to date: all goes, in use or not", false, false, true,
+       {0, false, false, false, false, false, false}},
+      {"up to date: all goes, held and in use", false, true, true,
+       {0, false, false, false, false, false, false}},
+      {"out of date: the children stay, what nothing uses goes", true, false, false,
+       {2, true, false, false, false, false, false}},
+      {"out of date: the part and group held stay, and their partition", true, true, false,
+       {2, true, true, false, true, true, false}},
+      {"out of date: the partition in use stays without the parts", true, false, true,
+       {2, true, false, false, true, false, false}},
+      {"out of date: held and in use", true, true, true, {2, true, true, false, true, true, false}},
+  };
+  for (const auto& k : cas) {
+    SCOPED_TRACE(k.cas);
+    EcoleRepartie e;
+    const std::vector<std::string> avant = NomsDesGroupes();
+    const std::uint32_t c = e.CoursReparti({e.Martin}, {e.c6A}, Repar::ModeAUnProf);
+    ASSERT_TRUE(Repar::LancerRepartition(1, true, false, {c}));
+    const std::vector<std::uint32_t> fils = WinRelationCours::CoursFils(c);
+    ASSERT_EQ(fils.size(), 2u);
+    std::vector<std::uint32_t> parties, groupes;
+    for (const std::uint32_t f : fils) {
+      const std::vector<std::uint32_t> p = L::RelationsDuCours(f, L::PartieDeClasse);
+      const std::vector<std::uint32_t> g = L::RelationsDuCours(f, L::Groupe);
+      ASSERT_EQ(p.size(), 1u);
+      ASSERT_EQ(g.size(), 1u);
+      parties.push_back(L::RessourceRelation(p[0]));
+      groupes.push_back(L::RessourceRelation(g[0]));
+    }
+    const std::uint32_t partition =
+        WinPartieDeClasse::Unite().Valeur(parties[0], &TPartieDeClasse::Partition);
+    ASSERT_EQ(WinPartieDeClasse::Unite().Valeur(parties[1], &TPartieDeClasse::Partition),
+              partition);
+    ASSERT_TRUE(Repar::PartieCreeeParDerniereRepartition(parties[0]));
+    if (k.tient) {
+      ASSERT_TRUE(L::CreerRelation(c, parties[0], L::PartieDeClasse, AnneeEntiere));
+      ASSERT_TRUE(L::CreerRelation(c, groupes[0], L::Groupe, AnneeEntiere));
+    }
+    if (k.autreUsage) {
+      // A part the user added to the partition, taught in another course.
+      ASSERT_TRUE(WinPartieDeClasse::CreerPartieDeClasse("AUTRE", e.c6A, partition, false));
+      const std::uint32_t autre = WinPartieDeClasse::Unite().NumeroCourant();
+      e.Cours(e.Francais, 2, AB, {{L::PartieDeClasse, autre}, {L::Professeur, e.Bernard}});
+    }
+    Repar::DistributionPerimee = k.perimee;
+    Repar::AnnulerDerniereRepartition();
+    Repar::DistributionPerimee = false;
+    const ResteDeLApercu reste{WinRelationCours::CoursFils(c).size(),
+                               C::Unite().Valeur(c, &TCours::Parente) == C::CoursPereDeFils,
+                               WinPartieDeClasse::ExistePartieDeClasse(parties[0]),
+                               WinPartieDeClasse::ExistePartieDeClasse(parties[1]),
+                               WinPartition::ExistePartition(partition),
+                               WinGroupe::ExisteGroupe(groupes[0]),
+                               WinGroupe::ExisteGroupe(groupes[1])};
+    EXPECT_EQ(reste, k.attendu);
+    // A child kept holds the part kept and has lost the one gone; no link
+    // is left to what went.
+    for (std::size_t i = 0; i < reste.fils; ++i) {
+      std::vector<std::uint32_t> tenues;
+      for (const std::uint32_t n : L::RelationsDuCours(fils[i], L::PartieDeClasse))
+        tenues.push_back(L::RessourceRelation(n));
+      EXPECT_EQ(tenues, k.attendu.partie1 && i == 0 ? std::vector{parties[0]}
+                                                     : std::vector<std::uint32_t>{});
+    }
+    std::vector<std::string> groupesAttendus = avant;
+    if (k.attendu.groupe1)
+      groupesAttendus.push_back(WinGroupe::Unite().Vue().Si(groupes[0])->Nom.str() + " 1 1");
+    std::sort(groupesAttendus.begin(), groupesAttendus.end());
+    EXPECT_EQ(NomsDesGroupes(), groupesAttendus);
+  }
 }
 
 // After a run of kind 5, the children of a parent become independent:
