@@ -593,6 +593,10 @@ bool TGroupesDeTravailZEM::AfficherAffichage(TAffichageZEM& affichage, std::uint
     c.Fiche->Attacher(Panneau);
   }
   DisposerCompositionCourante();
+  // The period bar belongs to the displays that work on periods: each
+  // display shown, however reached, shows or hides it.
+  if (WinAffichage::Services.ActualiserBarrePeriodes)
+    WinAffichage::Services.ActualiserBarrePeriodes();
   return true;
 }
 
