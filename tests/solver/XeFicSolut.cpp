@@ -28,6 +28,7 @@
 #include "calendar/SemainesEvaluees.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
+#include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinRelationViolationCours.h"
 #include "model/relations/WinViolation.h"
@@ -365,6 +366,52 @@ TEST_F(FicheSolutioneur, TheOptionsTickedAreAllTheSearchIgnores) {
     f.BtnFermerClick();
     EXPECT_EQ(FicSolut::RaisonsIgnorees, RaisonSeule(c.raison)) << c.raison;
     f.show();
+  }
+}
+
+// The window puts the course sheet aside while it is open; on its close the
+// sheet comes back with the program's selection when it was on screen, and
+// stays hidden when it was not.
+TEST_F(FicheSolutioneur, TheCourseSheetPutAsideComesBackAtTheCloseOnlyWhenItWasShown) {
+  Placer();
+  struct TFicheFactice {
+    bool Montree = false;
+    int Rappels = 0;
+    const TSelectionCours* Resume = nullptr;
+    bool AvecCours = false;
+  } fiche;
+  WinRubri::Fiche.Coin = [&fiche](int& x, int& y) {
+    x = y = 0;
+    return fiche.Montree;
+  };
+  WinRubri::Fiche.Masquer = [&fiche] { fiche.Montree = false; };
+  WinRubri::Fiche.Actualiser = [&fiche](TSelectionCours& s, bool avecCours) {
+    if (!WinRubri::AffichageSelectionAFaire) return;
+    WinRubri::AffichageSelectionAFaire = false;
+    ++fiche.Rappels;
+    fiche.Resume = &s;
+    fiche.AvecCours = avecCours;
+    fiche.Montree = true;
+  };
+  struct TRetablir {
+    ~TRetablir() { WinRubri::Fiche = {}; }
+  } retablir;
+  for (const bool montree : {true, false}) {
+    SCOPED_TRACE(montree ? "sheet shown" : "sheet hidden");
+    fiche = {};
+    fiche.Montree = montree;
+    TFicheSolutioneur& f = Ouvrir();
+    EXPECT_FALSE(fiche.Montree);
+    f.BtnLancerClick(false);
+    EXPECT_FALSE(fiche.Montree);
+    f.BtnFermerClick();
+    EXPECT_EQ(fiche.Montree, montree);
+    EXPECT_EQ(fiche.Rappels, montree ? 1 : 0);
+    if (montree) {
+      EXPECT_EQ(fiche.Resume, &WinRubri::SelectionCourante());
+      EXPECT_TRUE(fiche.AvecCours);
+    }
+    fiche_.reset();
   }
 }
 

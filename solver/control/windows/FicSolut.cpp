@@ -316,6 +316,8 @@ void TFicheSolutioneur::AfficherReprise() {
 void TFicheSolutioneur::FormShow() {
   montree_ = true;
   WinArchivageEtSauvegarde::SuspendreMinuteries();
+  int x = 0, y = 0;
+  ficheCoursMontree_ = WinRubri::Fiche.Coin && WinRubri::Fiche.Coin(x, y);
   WinRubri::MasquerFicheCours();
   RechercheEnCours = false;
   Label1->clear();
@@ -397,6 +399,12 @@ void TFicheSolutioneur::FormHide() {
     TJeuDAssouplissements& jeu = AssouplissementsDeLaBase::AssouplissementsCourants();
     if (!ViolationsDeLaBase::Activer(jeu.AvecAssouplissement))
       jeu.AvecAssouplissement = ViolationsDeLaBase::BaseAvecViolations();
+  }
+  // The sheet put aside at the opening comes back with the selection as the
+  // search left it: a click on the course already selected refills nothing.
+  if (ficheCoursMontree_) {
+    ficheCoursMontree_ = false;
+    WinRubri::SignalerFicheCours(WinRubri::SelectionCourante(), true);
   }
   if (LibererAuMasquage) deleteLater();
 }

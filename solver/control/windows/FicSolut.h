@@ -161,6 +161,8 @@ class TFicheSolutioneur : public TXeSkinFormArrondie, public THoteProgramme {
   TFenetresDesactivees desactivees_;
   bool interrompre_ = false;
   bool montree_ = false;
+  // The course sheet was on screen when the window put it aside.
+  bool ficheCoursMontree_ = false;
 };
 
 namespace FicSolut {
