@@ -400,8 +400,8 @@ void TFicheSolutioneur::FormHide() {
     if (!ViolationsDeLaBase::Activer(jeu.AvecAssouplissement))
       jeu.AvecAssouplissement = ViolationsDeLaBase::BaseAvecViolations();
   }
-  // The sheet put aside at the opening comes back with the selection as the
-  // search left it: a click on the course already selected refills nothing.
+  // The sheet put aside at the opening comes back, showing the selection as
+  // the search left it.
   if (ficheCoursMontree_) {
     ficheCoursMontree_ = false;
     WinRubri::SignalerFicheCours(WinRubri::SelectionCourante(), true);
