@@ -21,9 +21,11 @@
 #include "CapturesFenetres.h"
 #include "generateur/Generateur.h"
 #include "model/relations/WinRelationAssouplissementMatiereRessource.h"
+#include "model/relations/WinInfoPoids.h"
 #include "model/relations/WinRelationClasseMatiere.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinContrainteMatiereClasse.h"
+#include "model/resources/WinMatiere.h"
 #include "solver/placement/windows/FicAssouplissementParMatiere.h"
 #include "support/ApplicationEcrans.h"
 #include "ui/controls/ChaineQt.h"
@@ -184,6 +186,56 @@ TEST_F(FicheAssouplissementParMatiere, MaximumHoursTickTheirEightTypes) {
   ASSERT_EQ(f.NombreMatieresVisibles(), 1);
   f.BasculerMatiere(1);
   EXPECT_EQ(Liens(classes_[1], b_), 8);
+}
+
+// Over a base whose classes' subjects come from their courses, as the
+// program makes them: a succession ban of a class on two subjects it is
+// taught lists that class with both subjects; a ban of another class on
+// subjects none of its courses teaches is left out.
+TEST(FicheAssouplissementParMatiereCours, ABanListsItsClassWhenTheClassIsTaughtItsSubjects) {
+  tests::ApplicationEcrans();
+  generateur::TBaseGeneree base;
+  std::string erreur;
+  ASSERT_TRUE(generateur::College(base, 40, true, &erreur)) << erreur;
+  WinInfoPoids::MettreAJourRelationsClasseMatiere(false);
+  const auto matieresDe = [](std::uint32_t classe) {
+    std::vector<std::uint32_t> m;
+    WinRelationClasseMatiere::ParcourirMatieresDeLaClasse(classe, [&] {
+      m.push_back(WinMatiere::Unite().NumeroCourant());
+      return false;
+    });
+    return m;
+  };
+  ASSERT_GE(base.Classes.size(), 2u);
+  const std::uint32_t classe = base.Classes[0];
+  const std::uint32_t autre = base.Classes[1];
+  const std::vector<std::uint32_t> enseignees = matieresDe(classe);
+  ASSERT_GE(enseignees.size(), 2u);
+  // Two subjects the other class is not taught.
+  std::vector<std::uint32_t> absentes;
+  const std::vector<std::uint32_t> deLAutre = matieresDe(autre);
+  for (const std::uint32_t m : base.Matieres)
+    if (std::find(deLAutre.begin(), deLAutre.end(), m) == deLAutre.end()) absentes.push_back(m);
+  ASSERT_GE(absentes.size(), 2u);
+  ASSERT_TRUE(CM::CreerContrainteMatiereClasse(classe, enseignees[0], enseignees[1],
+                                               CM::SuccessionInterdite, 0, true, false));
+  ASSERT_TRUE(CM::CreerContrainteMatiereClasse(autre, absentes[0], absentes[1],
+                                               CM::SuccessionInterdite, 0, true, false));
+  {
+    TFicheAssouplissementParMatiere f(nullptr, 8);
+    EXPECT_EQ(f.Classes, (std::vector<std::uint32_t>{classe}));
+    ASSERT_EQ(f.ListeClasses->GetRowCount(), 1 + 1);
+    f.ListeClasses->SelectionnerLigne(1);
+    f.ListeClassesSurSelection();
+    ASSERT_EQ(f.NombreMatieresVisibles(), 2);
+    std::vector<std::uint32_t> offertes = {f.MatiereDeLigne(1).Matiere,
+                                           f.MatiereDeLigne(2).Matiere};
+    std::sort(offertes.begin(), offertes.end());
+    std::vector<std::uint32_t> attendues = {enseignees[0], enseignees[1]};
+    std::sort(attendues.begin(), attendues.end());
+    EXPECT_EQ(offertes, attendues);
+  }
+  generateur::LibererCollege();
 }
 
 }  // namespace
