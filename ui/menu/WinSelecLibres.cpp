@@ -25,7 +25,6 @@
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
-#include "solver/base/ModeleDeLaBase.h"
 #include "solver/base/PlacementManuelBase.h"
 #include "solver/modele/Semaines.h"
 #include "store/NetBase.h"
@@ -71,11 +70,10 @@ TSemaines SemainesDuType(std::uint8_t periode) {
 }
 
 // The engine's copy of the base that judges the placed courses, kept while
-// the base's shared model stays the same (a pop-up asks it for every line).
+// it still stands for the base (a pop-up asks it for every line).
 struct TMoteurSelection {
   std::unique_ptr<TPlacementManuel> Moteur;
   std::int32_t Base = 0;
-  std::uint64_t Generation = 0;
 };
 TMoteurSelection& MoteurSelection() {
   static TMoteurSelection m;
@@ -84,14 +82,10 @@ TMoteurSelection& MoteurSelection() {
 
 TPlacementManuel& Moteur() {
   TMoteurSelection& m = MoteurSelection();
-  // Read again first when the tables moved since.
-  ModeleDeLaBase::ModelePartage();
-  const std::uint64_t generation = ModeleDeLaBase::GenerationModelePartage();
-  if (!m.Moteur || m.Base != NetBase::BaseCourante || m.Generation != generation) {
+  if (!m.Moteur || m.Base != NetBase::BaseCourante || !m.Moteur->AJour()) {
     m.Moteur.reset();
     m.Moteur = std::make_unique<TPlacementManuel>();
     m.Base = NetBase::BaseCourante;
-    m.Generation = generation;
   }
   return *m.Moteur;
 }
