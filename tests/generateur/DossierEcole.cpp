@@ -78,6 +78,7 @@ bool EcrireDossierEcole(const TEcolePlacable& e, const std::string& dossier) {
                       periode == SemaineAB ? "" : "Q"});
   }
   std::vector<std::string> prof(cours.size()), classe(cours.size()), salle(cours.size());
+  std::vector<std::uint32_t> groupe(cours.size(), 0);
   const auto ajouter = [](std::string& cellule, const std::string& nom) {
     cellule += (cellule.empty() ? "" : "+") + nom;
   };
@@ -86,7 +87,12 @@ bool EcrireDossierEcole(const TEcolePlacable& e, const std::string& dossier) {
     if (m.LienGenre[l] == GenreProfesseur) ajouter(prof[c], Nom("PROF", r, 3));
     if (m.LienGenre[l] == GenreClasse) ajouter(classe[c], Nom("C", r, 2));
     if (m.LienGenre[l] == GenreSalle) ajouter(salle[c], Nom("S", r, 3));
+    if (m.LienGenre[l] == GenreGroupe) groupe[c] = r;
   }
+  // A course of a group names the group with its classes: the import makes
+  // the group of them and links the course to it and to each.
+  for (std::uint32_t c = 1; c < cours.size(); ++c)
+    if (groupe[c] != 0) classe[c] = Nom("G", groupe[c], 2) + "{" + classe[c] + "}";
   lignes.clear();
   for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
     lignes.push_back(Ligne({cours[c], prof[c], Nom("M", m.Matiere[c], 2),
@@ -130,10 +136,21 @@ bool EcrireDossierEcole(const TEcolePlacable& e, const std::string& dossier) {
       lignes.push_back(
           Ligne({"FREEHALFDAYS", Nom("PROF", p, 3), std::to_string(l.DemiJoursLibresGarantis)}));
   }
-  for (const TContrainteMatiereModele& k : m.ContraintesMatieres)
+  for (const TContrainteMatiereModele& k : m.ContraintesMatieres) {
+    // A rule recorded both ways is written once: the import records it
+    // both ways.
+    const bool symetriqueEcrite =
+        k.Matiere2 < k.Matiere1 && k.Incompatibilite != MatieresSuccessionInterdite &&
+        std::any_of(m.ContraintesMatieres.begin(), m.ContraintesMatieres.end(),
+                    [&](const TContrainteMatiereModele& x) {
+                      return x.Classe == k.Classe && x.Matiere1 == k.Matiere2 &&
+                             x.Matiere2 == k.Matiere1 && x.Incompatibilite == k.Incompatibilite;
+                    });
+    if (symetriqueEcrite) continue;
     lignes.push_back(Ligne({"PAIR", Nom("M", k.Matiere1, 2), Nom("M", k.Matiere2, 2),
                             std::to_string(k.Incompatibilite),
                             k.Classe == 0 ? std::string("*") : Nom("C", k.Classe, 2)}));
+  }
   for (const std::uint32_t x : salles)
     if (m.SiteDeSalle(x) != 0)
       lignes.push_back(Ligne({"SITE", "room", Nom("S", x, 3), Nom("Site ", m.SiteDeSalle(x), 1)}));

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <utility>
 
 #include "tests/generateur/Generateur.h"
 
@@ -96,9 +97,17 @@ bool GardeUnService(const TOccupations& o, std::uint32_t r, std::int32_t place, 
 
 // A course of the drawn timetable, as the rules read it.
 struct TCoursTire {
-  std::uint32_t Professeur, Classe, Salle, Matiere;
+  std::uint32_t Professeur;
+  std::vector<std::uint32_t> Classes;
+  std::uint32_t Salle, Matiere;
   std::int32_t Place, Duree;
   std::uint8_t Moities;
+};
+
+// Classes drawn together: a class alone, or a division (its group).
+struct TUnite {
+  std::vector<std::uint32_t> Classes;
+  std::uint32_t Groupe = 0;
 };
 
 // What a resource holds in each half of the fortnight and each day of the
@@ -123,7 +132,7 @@ void FixerRegles(TModelePlacement& m, const std::vector<TCoursTire>& tires,
     for (std::uint8_t h = 0; h < 2; ++h)
       if ((c.Moities >> h & 1) != 0) {
         journees[0][{h, c.Place / ppj, c.Professeur}].push_back(c);
-        journees[1][{h, c.Place / ppj, c.Classe}].push_back(c);
+        for (const std::uint32_t k : c.Classes) journees[1][{h, c.Place / ppj, k}].push_back(c);
       }
   for (TJournees& j : journees)
     for (auto& [cle, cours] : j)
@@ -202,8 +211,10 @@ void FixerRegles(TModelePlacement& m, const std::vector<TCoursTire>& tires,
     for (auto a = matieres.begin(); a != matieres.end() && paires < 2; ++a)
       for (auto b = std::next(a); b != matieres.end() && paires < 2; ++b)
         if (ensemble.count({*a, *b}) == 0) {
-          m.AjouterContrainteMatiere({.Classe = k, .Matiere1 = *a, .Matiere2 = *b,
-                                      .Incompatibilite = MatieresMemeJournee});
+          AjouterRegleMatieres(m, {.Classe = k,
+                                   .Matiere1 = *a,
+                                   .Matiere2 = *b,
+                                   .Incompatibilite = MatieresMemeJournee});
           ++paires;
         }
   }
@@ -230,7 +241,7 @@ void FixerRegles(TModelePlacement& m, const std::vector<TCoursTire>& tires,
 TEcolePlacable EcolePlacable(const TTailleEcolePlacable& t, std::uint64_t graine) {
   TEcolePlacable e;
   TModelePlacement& m = e.Modele;
-  m.Geometrie = TGeometrie::De(5, 8, 8);
+  m.Geometrie = TGeometrie::De(t.Jours, t.PlacesParJour, t.PlacesParJour);
   TSemaines a = 0;
   for (int w = 1; w <= 52; w += 2) a |= Hebdo::Seule(w);
   m.SemainesFrequences = {Hebdo::Annee, a, Hebdo::Annee & ~a};
@@ -249,8 +260,9 @@ TEcolePlacable EcolePlacable(const TTailleEcolePlacable& t, std::uint64_t graine
   // The subjects of each class, day and halves of the fortnight taken.
   std::map<std::tuple<std::uint32_t, std::int32_t, std::uint8_t>, std::set<std::uint32_t>>
       matieresDuJour;
-  auto creer = [&](std::uint32_t classe, std::int32_t place, std::int32_t duree,
-                   std::uint8_t periode) {
+  // A course of the classes (and of their group when given).
+  auto creer = [&](const std::vector<std::uint32_t>& lesClasses, std::uint32_t groupe,
+                   std::int32_t place, std::int32_t duree, std::uint8_t periode) {
     const std::uint8_t moities = periode == SemaineA ? 1 : periode == SemaineB ? 2 : 3;
     const std::uint32_t prof =
         regles ? Choisir(alea, profs, t.Professeurs, place, duree, moities,
@@ -262,16 +274,21 @@ TEcolePlacable EcolePlacable(const TTailleEcolePlacable& t, std::uint64_t graine
     if (prof == 0 || salle == 0) return false;
     profs.Prendre(prof, place, duree, moities);
     salles.Prendre(salle, place, duree, moities);
-    classes.Prendre(classe, place, duree, moities);
+    for (const std::uint32_t k : lesClasses) classes.Prendre(k, place, duree, moities);
     std::uint32_t matiere = 1 + alea.Moins(12);
     if (regles || t.UneMatiereParJour) {
       // A subject once a day in a class, as a school's import makes it a
-      // rule: the first subject from the one drawn that the class does not
-      // have that day.
-      auto& jour = matieresDuJour[{classe, place / ppj, moities}];
-      for (std::uint32_t k = 0; k < 12 && jour.count(matiere) != 0; ++k) matiere = 1 + matiere % 12;
-      for (std::uint8_t h = 1; h <= 3; ++h)
-        if ((h & moities) != 0) matieresDuJour[{classe, place / ppj, h}].insert(matiere);
+      // rule: the first subject from the one drawn that none of the classes
+      // has that day.
+      const auto prise = [&](std::uint32_t x) {
+        for (const std::uint32_t k : lesClasses)
+          if (matieresDuJour[{k, place / ppj, moities}].count(x) != 0) return true;
+        return false;
+      };
+      for (std::uint32_t k = 0; k < 12 && prise(matiere); ++k) matiere = 1 + matiere % 12;
+      for (const std::uint32_t k : lesClasses)
+        for (std::uint8_t h = 1; h <= 3; ++h)
+          if ((h & moities) != 0) matieresDuJour[{k, place / ppj, h}].insert(matiere);
     }
     const std::uint32_t c = m.AjouterCours(
         {.Duree = duree,
@@ -280,15 +297,48 @@ TEcolePlacable EcolePlacable(const TTailleEcolePlacable& t, std::uint64_t graine
          .Etat = NonPlace,
          .Matiere = matiere,
          .Site = regles ? 1 + salle % 2 : 0});
-    if (regles) tires.push_back({prof, classe, salle, m.Matiere[c], place, duree, moities});
+    if (regles) tires.push_back({prof, lesClasses, salle, m.Matiere[c], place, duree, moities});
     m.AjouterLien(c, GenreProfesseur, prof, Hebdo::Annee);
-    m.AjouterLien(c, GenreClasse, classe, Hebdo::Annee);
+    for (const std::uint32_t k : lesClasses) m.AjouterLien(c, GenreClasse, k, Hebdo::Annee);
+    if (groupe != 0) m.AjouterLien(c, GenreGroupe, groupe, Hebdo::Annee);
     m.AjouterLien(c, GenreSalle, salle, Hebdo::Annee);
     e.PlacesTirees.push_back(place);
     e.PeriodesTirees.push_back(periode);
     return true;
   };
-  for (std::uint32_t k = 1; k <= t.Classes; ++k) {
+  // Whether the classes are all free at the place in both halves (and keep
+  // a lunch service with every rule).
+  auto libres = [&](const std::vector<std::uint32_t>& lesClasses, std::int32_t place,
+                    std::int32_t duree) {
+    for (const std::uint32_t k : lesClasses) {
+      if (!classes.Libre(k, place, duree, 3)) return false;
+      if (regles && !GardeUnService(classes, k, place, duree, 3, ppj)) return false;
+    }
+    return true;
+  };
+  std::vector<TUnite> unites;
+  if (t.Divisions) {
+    for (std::uint32_t k = 1; k <= t.Classes; k += 4) {
+      TUnite u;
+      u.Groupe = static_cast<std::uint32_t>(unites.size()) + 1;
+      for (std::uint32_t i = k; i < k + 4 && i <= t.Classes; ++i) {
+        u.Classes.push_back(i);
+        m.AjouterComposanteGroupe(u.Groupe, GenreClasse, i);
+      }
+      unites.push_back(std::move(u));
+    }
+  } else {
+    for (std::uint32_t k = 1; k <= t.Classes; ++k) unites.push_back({{k}, 0});
+  }
+  // The classes of one half of a split of a division: split 0 takes its
+  // classes 1-2 and 3-4, split 1 its classes 1-3 and 2-4.
+  auto moitie = [](const TUnite& u, std::uint32_t partage, std::uint32_t cote) {
+    std::vector<std::uint32_t> r;
+    for (std::size_t i = 0; i < u.Classes.size(); ++i)
+      if ((partage == 0 ? i / 2 : i % 2) == cote) r.push_back(u.Classes[i]);
+    return r;
+  };
+  for (const TUnite& u : unites) {
     std::uint32_t heures = 0;
     for (std::uint32_t essai = 0; heures < t.HeuresParClasse && essai < 20 * t.HeuresParClasse;
          ++essai) {
@@ -297,16 +347,36 @@ TEcolePlacable EcolePlacable(const TTailleEcolePlacable& t, std::uint64_t graine
       if (t.UnSurDouble != 0 && alea.UnSur(t.UnSurDouble) && place % ppj < ppj - 1 &&
           heures + 2 <= t.HeuresParClasse)
         duree = 2;
-      if (!classes.Libre(k, place, duree, 3)) continue;
-      if (regles && !GardeUnService(classes, k, place, duree, 3, ppj)) continue;
-      if (t.UnSurQuinzaine != 0 && alea.UnSur(t.UnSurQuinzaine)) {
-        // Two fortnight courses share the place, one in each half.
-        if (!creer(k, place, duree, SemaineA)) continue;
-        creer(k, place, duree, SemaineB);
-      } else if (!creer(k, place, duree, SemaineAB)) {
-        continue;
+      if (!libres(u.Classes, place, duree)) continue;
+      // The courses at the place: the unit's, or one per half of a split.
+      std::vector<TUnite> poses{u};
+      if (u.Classes.size() > 1 && alea.UnSur(2)) {
+        const std::uint32_t partage = alea.Moins(2);
+        poses.clear();
+        for (std::uint32_t cote = 0; cote < 2; ++cote) {
+          TUnite p{moitie(u, partage, cote), 0};
+          if (t.UnSurPartage != 0 && unites.size() > 1 && alea.UnSur(t.UnSurPartage)) {
+            const TUnite& autre = unites[alea.Moins(static_cast<std::uint32_t>(unites.size()))];
+            const std::vector<std::uint32_t> partagees = moitie(autre, partage, cote);
+            if (&autre != &u && !partagees.empty() && libres(partagees, place, duree))
+              p.Classes.insert(p.Classes.end(), partagees.begin(), partagees.end());
+          }
+          poses.push_back(std::move(p));
+        }
       }
-      heures += static_cast<std::uint32_t>(duree);
+      const bool quinzaine = t.UnSurQuinzaine != 0 && alea.UnSur(t.UnSurQuinzaine);
+      bool pose = false;
+      for (const TUnite& p : poses) {
+        if (quinzaine) {
+          // Two fortnight courses share the place, one in each half.
+          if (!creer(p.Classes, p.Groupe, place, duree, SemaineA)) continue;
+          creer(p.Classes, p.Groupe, place, duree, SemaineB);
+          pose = true;
+        } else if (creer(p.Classes, p.Groupe, place, duree, SemaineAB)) {
+          pose = true;
+        }
+      }
+      if (pose) heures += static_cast<std::uint32_t>(duree);
     }
   }
   // Unavailabilities only where the drawn timetable leaves the teacher free.
@@ -322,6 +392,39 @@ TEcolePlacable EcolePlacable(const TTailleEcolePlacable& t, std::uint64_t graine
       m.AjouterDisponibilite({ArticleProfesseur, p, IndisponibiliteDure, debut, fin, Hebdo::Annee});
     }
   if (regles) FixerRegles(m, tires, t);
+  m.Indexer();
+  return e;
+}
+
+void AjouterRegleMatieres(TModelePlacement& m, const TContrainteMatiereModele& regle) {
+  m.AjouterContrainteMatiere(regle);
+  if (regle.Matiere1 == regle.Matiere2 || regle.Incompatibilite == MatieresSuccessionInterdite)
+    return;
+  TContrainteMatiereModele symetrique = regle;
+  symetrique.Numero = 0;
+  std::swap(symetrique.Matiere1, symetrique.Matiere2);
+  m.AjouterContrainteMatiere(symetrique);
+}
+
+TEcolePlacable EcoleEpinglee(const TEcolePlacable& ecole, const TModelePlacement& emploiDuTemps) {
+  TEcolePlacable e = ecole;
+  TModelePlacement& m = e.Modele;
+  const std::int32_t derniere = m.Geometrie.PlacesParSemaine - 1;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c) {
+    if (!m.EstCours(c)) continue;
+    const std::int32_t place = emploiDuTemps.PlaceCours(c);
+    const bool pose = EstEtatPlace(emploiDuTemps.Etat[c]) && place <= derniere;
+    const TSemaines semaines = pose ? emploiDuTemps.DomaineCours[c] & m.SemainesDeLAnnee : 0;
+    auto indisponible = [&](std::int32_t debut, std::int32_t fin, TSemaines w) {
+      if (debut <= fin && w != 0)
+        m.AjouterDisponibilite({ArticleCours, c, IndisponibiliteDure, debut, fin, w});
+    };
+    if (semaines != 0) {
+      indisponible(0, place - 1, semaines);
+      indisponible(place + m.Duree[c], derniere, semaines);
+    }
+    indisponible(0, derniere, m.SemainesDeLAnnee & ~semaines);
+  }
   m.Indexer();
   return e;
 }

@@ -40,6 +40,23 @@ struct TTailleEcolePlacable {
   // for every subject of every class); on with every rule. Only the
   // subjects drawn change.
   bool UneMatiereParJour = false;
+  // The grid: days, and places a day at one place an hour (with every rule,
+  // the lunch services are places 4 and 5 of the day).
+  std::int32_t Jours = 5;
+  std::int32_t PlacesParJour = 8;
+  // Classes split into groups shared with other classes, as in a school
+  // whose classes are the cells of its divisions: the classes go by four
+  // into divisions, each a group holding them, its four classes two by two
+  // along two splits (a language, an option). At each place drawn for a
+  // division, either one course takes its four classes, linked to its group
+  // and to each class as the import links a group given with its classes,
+  // or each half of one of its splits takes a course of its two classes;
+  // one half course in UnSurPartage (0: none) also takes the same half of
+  // another division free at that place (a course of classes of two
+  // divisions). HeuresParClasse is then the hours each division draws. Off,
+  // every class is drawn alone, as before.
+  bool Divisions = false;
+  std::uint32_t UnSurPartage = 3;
 };
 
 // A collège of 25 teachers and 12 classes; a lycée of 160 teachers and 90
@@ -58,7 +75,20 @@ struct TEcolePlacable {
   TSemaines SemainesEvaluees = 0;
 };
 
-// A grid of 5 days of 8 places, one place an hour; indexed.
+// On the size's grid (5 days of 8 places unless it says otherwise), one
+// place an hour; indexed.
 TEcolePlacable EcolePlacable(const TTailleEcolePlacable& taille, std::uint64_t graine);
+
+// A rule between two subjects of a class as the base records it: twice,
+// once each way, unless it is a succession (one way only) or between a
+// subject and itself.
+void AjouterRegleMatieres(TModelePlacement& modele, const TContrainteMatiereModele& regle);
+
+// The same school with every course unplaced and made unavailable, by a
+// hard unavailability of its own, everywhere but the place and the weeks
+// the timetable given (a placed model of that school) gives it; every
+// course the timetable leaves unplaced is made unavailable everywhere. A
+// run on it can only rebuild that timetable.
+TEcolePlacable EcoleEpinglee(const TEcolePlacable& ecole, const TModelePlacement& emploiDuTemps);
 
 }  // namespace zem::generateur

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "generateur/DossierEcole.h"
 #include "generateur/EcolesPlacables.h"
 #include "generateur/ProgrammeDeBase.h"
+#include "solver/base/ModeleDeLaBase.h"
 #include "store/NetBase.h"
 #include "support/DossierTemporaire.h"
 
@@ -306,34 +308,53 @@ TEST_F(BancEcoleTest, AGridOutOfRangeIsRefusedBeforeAnyFile) {
   EXPECT_FALSE(r.Execute);
 }
 
+// The links of each genre.
+std::array<std::size_t, 5> LiensParGenre(const TModelePlacement& m) {
+  std::array<std::size_t, 5> n{};
+  for (std::size_t l = 1; l < m.LienCours.size(); ++l)
+    if (m.EstCours(m.LienCours[l])) ++n[m.LienGenre[l]];
+  return n;
+}
+
 TEST_F(BancEcoleTest, AGeneratedPlaceableSchoolComesOutPlacedWhole) {
-  const generateur::TEcolePlacable ecole =
-      generateur::EcolePlacable(generateur::PetiteEcolePlacable(), 7);
-  ASSERT_TRUE(generateur::EcrireDossierEcole(ecole, dossier_.chemin().string()));
-  const BancEcole::TResultat r = BancEcole::Executer(dossier_.chemin().string(), {});
-  ASSERT_TRUE(r.Execute) << Messages(r);
-  EXPECT_EQ(r.Cours, ecole.Modele.NombreCours()) << Messages(r);
-  EXPECT_EQ(r.Places, r.Cours) << Messages(r);
-  // A weekly course stays weekly; a fortnight course took one half.
-  std::map<std::string, std::string> semaines;
-  for (const std::string& ligne : r.Solution) {
-    std::vector<std::string> champs(1);
-    for (const char c : ligne) {
-      if (c == '\t')
-        champs.emplace_back();
-      else
-        champs.back().push_back(c);
+  generateur::TTailleEcolePlacable divisions = generateur::PetiteEcolePlacable();
+  divisions.Classes = 4;
+  divisions.Professeurs = 10;
+  divisions.Divisions = true;
+  divisions.UneMatiereParJour = true;
+  for (const generateur::TTailleEcolePlacable& taille :
+       {generateur::PetiteEcolePlacable(), divisions}) {
+    SCOPED_TRACE(taille.Divisions ? "classes in a division" : "classes alone");
+    const generateur::TEcolePlacable ecole = generateur::EcolePlacable(taille, 7);
+    ASSERT_TRUE(generateur::EcrireDossierEcole(ecole, dossier_.chemin().string()));
+    const BancEcole::TResultat r = BancEcole::Executer(dossier_.chemin().string(), {});
+    ASSERT_TRUE(r.Execute) << Messages(r);
+    EXPECT_EQ(r.Cours, ecole.Modele.NombreCours()) << Messages(r);
+    EXPECT_EQ(r.Places, r.Cours) << Messages(r);
+    // The courses of the division's group came in linked to it and to its
+    // classes.
+    EXPECT_EQ(LiensParGenre(ModeleDeLaBase::LireModele()), LiensParGenre(ecole.Modele));
+    // A weekly course stays weekly; a fortnight course took one half.
+    std::map<std::string, std::string> semaines;
+    for (const std::string& ligne : r.Solution) {
+      std::vector<std::string> champs(1);
+      for (const char c : ligne) {
+        if (c == '\t')
+          champs.emplace_back();
+        else
+          champs.back().push_back(c);
+      }
+      ASSERT_EQ(champs.size(), 5u) << ligne;
+      semaines[champs[0]] = champs[3];
     }
-    ASSERT_EQ(champs.size(), 5u) << ligne;
-    semaines[champs[0]] = champs[3];
-  }
-  for (std::uint32_t c = 1; c <= ecole.Modele.NombreCours(); ++c) {
-    const std::uint8_t p = ecole.PeriodesTirees[c];
-    const std::string& s = semaines[std::to_string(c)];
-    if (p == SemaineAB)
-      EXPECT_EQ(s, "AB") << "course " << c;
-    else
-      EXPECT_TRUE(s == "A" || s == "B") << "course " << c << ": " << s;
+    for (std::uint32_t c = 1; c <= ecole.Modele.NombreCours(); ++c) {
+      const std::uint8_t p = ecole.PeriodesTirees[c];
+      const std::string& s = semaines[std::to_string(c)];
+      if (p == SemaineAB)
+        EXPECT_EQ(s, "AB") << "course " << c;
+      else
+        EXPECT_TRUE(s == "A" || s == "B") << "course " << c << ": " << s;
+    }
   }
 }
 

@@ -123,6 +123,67 @@ TEST(TContrainteMaxHeureRessource, TheTwoWeeksOfAFortnightCountTogether) {
   b.Verifier({{1, 2, Imp, R({5})}}, "weekly relaxed");
 }
 
+// The courses of a class that a group holding it takes too are linked to
+// the class and to the group, so that the walk over the class's courses
+// meets each of them twice: each counts once, in the weeks it holds the
+// class, against the class's maximum as against its weights.
+struct CasCoursDeGroupe {
+  std::string nom;
+  // The class's places already held, by courses of the group's two classes.
+  std::vector<std::int32_t> places;
+  // The weeks of their link to the class; none: the group's other class's
+  // courses.
+  TSemaines semainesClasse;
+  std::vector<Attendu> attendus;
+};
+
+TEST(TContrainteMaxHeureRessource, ACourseMetThroughItsClassAndAGroupCountsOnce) {
+  const std::vector<CasCoursDeGroupe> cas{
+      {"a day of 3 holding 2: a third fits", {12, 13}, Hebdo::Annee, {{1, 15, 0}, {2, 15, 0}}},
+      {"holding 3: a fourth does not",
+       {12, 13, 14},
+       Hebdo::Annee,
+       {{1, 15, Imp, R({8})}, {2, 15, Imp, R({8})}, {1, 25, 0}}},
+      {"the class in the weeks B only: their courses count in those",
+       {12, 13, 14},
+       S({2}),
+       {{1, 15, 0}, {2, 15, Imp, R({8})}}},
+      {"the courses of the group's other class do not count", {12, 13, 14}, 0, {{1, 15, 0}}},
+  };
+  // The same with the pedagogical weights (a day of 3 weighted places, each
+  // course weighing 1).
+  for (const bool poids : {false, true}) {
+    for (const CasCoursDeGroupe& c : cas) {
+      BancRegles b;
+      b.m.Geometrie = TGeometrie::De(5, 10, 10);
+      b.m.Parametres.DebutDemiPension = 4;
+      b.m.Parametres.FinDemiPension = 6;
+      if (poids)
+        b.m.Parametres.LimitePoidsJournee = 3;
+      else
+        b.m.DefinirLimitesHoraires(GenreClasse, 1, {.MaxHeuresParJour = 3});
+      b.m.AjouterComposanteGroupe(1, GenreClasse, 1);
+      b.m.AjouterComposanteGroupe(1, GenreClasse, 2);
+      const std::uint32_t cours = b.m.AjouterCours({.Duree = 1});
+      b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee, 1);
+      for (std::int32_t place : c.places) {
+        const std::uint32_t autre = b.m.AjouterCours(
+            {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+        if (c.semainesClasse != 0) b.m.AjouterLien(autre, GenreClasse, 1, c.semainesClasse, 1);
+        b.m.AjouterLien(autre, GenreClasse, 2, Hebdo::Annee, 1);
+        b.m.AjouterLien(autre, GenreGroupe, 1, Hebdo::Annee);
+      }
+      b.Preparer();
+      b.Evaluer(cours);
+      std::vector<Attendu> attendus = c.attendus;
+      if (poids)
+        for (Attendu& a : attendus)
+          if (a.raisons != 0) a.raisons = R({33});
+      b.Verifier(attendus, c.nom + (poids ? " (weights)" : ""));
+    }
+  }
+}
+
 struct CasPoids {
   std::string nom;
   std::int32_t limiteMatin;

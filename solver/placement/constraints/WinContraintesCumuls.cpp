@@ -15,6 +15,21 @@ enum { TableMatin, TableApresMidi, TableMatinOuSoir, TableJournee };
 
 using RDJ = TRepartitionDemiJournees;
 
+// The weeks of the set in which the course (or, for a parent, one of its
+// children) is linked to the resource itself.
+TSemaines SemainesTenues(const TModelePlacement& m, std::uint32_t cours, std::uint8_t genre,
+                         std::uint32_t ressource, TSemaines semaines) {
+  TSemaines w = 0;
+  const auto deCours = [&](std::uint32_t x) {
+    for (std::uint32_t l : m.LiensDuCours(x))
+      if (m.LienGenre[l] == genre && m.LienRessource[l] == ressource) w |= m.LienSemaines[l];
+  };
+  deCours(cours);
+  if (m.EstCours(cours) && m.Parente[cours] == CoursParent)
+    for (std::uint32_t e : m.Enfants(cours)) deCours(e);
+  return w & semaines;
+}
+
 }  // namespace
 
 TContrainteCumulDemiJournee::TContrainteCumulDemiJournee(TRaisons raisons, TContrainte* parent,
@@ -49,6 +64,7 @@ void TContrainteCumulDemiJournee::PrendreValeursIntermediaires(TValeursPlaces& v
                                                                TSemaines semaines) {
   TContrainteIndirecteCours::PrendreValeursIntermediaires(valeurs, semaines);
   const TContexteContraintesCours& c = ContexteCours();
+  Comptes_.clear();
   for (std::unique_ptr<TCumulParPlace>& cumul : Cumuls_) {
     // Made once for the grid and the weeks, emptied at each use.
     if (cumul == nullptr || !(cumul->Index() == c.Index()) ||
@@ -210,6 +226,18 @@ void TContrainteCumulDemiJournee::AjouterCoursLie(TSemaines semaines) {
   const TModelePlacement& m = c.Modele();
   const TGeometrie& g = c.Geometrie;
   const std::uint32_t lie = CoursLie;
+  // The weeks the course already counted in, through another of its links,
+  // are not counted again.
+  const auto compte = std::lower_bound(
+      Comptes_.begin(), Comptes_.end(), lie,
+      [](const std::pair<std::uint32_t, TSemaines>& a, std::uint32_t b) { return a.first < b; });
+  if (compte != Comptes_.end() && compte->first == lie) {
+    semaines &= ~compte->second;
+    compte->second |= semaines;
+  } else {
+    Comptes_.insert(compte, {lie, semaines});
+  }
+  if (semaines == 0) return;
   const std::int32_t place = c.PlaceCours(lie);
   if (place < 0 || place >= g.PlacesParSemaine) return;
   const int jour = place / g.PlacesParJour;
@@ -351,9 +379,11 @@ void TContrainteMaxHeureRessource::PrendreValeursIntermediaires(TValeursPlaces& 
 }
 
 void TContrainteMaxHeureRessource::Appliquer(TValeursPlaces&, TSemaines semaines) {
+  // The course counts in the weeks it holds the resource itself, whichever
+  // of its links (the class's, a group's) the walk met it by.
   const TContexteContraintesCours& c = ContexteCours();
-  if (c.Modele().RessourceDansCours(CoursLie, c.Genre, c.Ressource, semaines, true))
-    AjouterCoursLie(semaines);
+  const TSemaines tenues = SemainesTenues(c.Modele(), CoursLie, c.Genre, c.Ressource, semaines);
+  if (tenues != 0) AjouterCoursLie(tenues);
 }
 
 void TContrainteMaxHeureRessource::RendreValeursIntermediaires(TValeursPlaces& valeurs,
@@ -452,9 +482,10 @@ TRepartitionDemiJournees TContraintePoidsPedagogiques::ContributionCoursLie(
 
 void TContraintePoidsPedagogiques::Appliquer(TValeursPlaces&, TSemaines semaines) {
   const TContexteContraintesCours& c = ContexteCours();
-  if (!c.Modele().RessourceDansCours(CoursLie, c.Genre, c.Ressource, semaines, true)) return;
+  const TSemaines tenues = SemainesTenues(c.Modele(), CoursLie, c.Genre, c.Ressource, semaines);
+  if (tenues == 0) return;
   PoidsLie_ = PoidsCours(CoursLie);
-  AjouterCoursLie(semaines);
+  AjouterCoursLie(tenues);
 }
 
 void TContraintePoidsPedagogiques::RendreValeursIntermediaires(TValeursPlaces& valeurs,

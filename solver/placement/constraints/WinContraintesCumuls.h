@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "solver/placement/Ensemble256.h"
@@ -36,7 +37,10 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // course's parts at each start taken off.
   void Initialiser(std::int32_t limiteMatin, std::int32_t limiteApresMidi, bool tolerance,
                    TSemaines semaines, std::int32_t limiteJour);
-  // The linked course's parts added to the cumuls of its day.
+  // The linked course's parts added to the cumuls of its day, for the weeks
+  // it has not yet been counted in: a course the walk meets through several
+  // links (its class's and that of a group holding the class) is counted
+  // once.
   void AjouterCoursLie(TSemaines semaines);
   // The starts at which a total passes its limit forbidden, with the
   // reasons of the morning or afternoon, afternoon, morning and day.
@@ -85,6 +89,9 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   std::int32_t LimiteApresMidi_ = 0;
   std::int32_t LimiteJour_ = 0;
   std::array<std::unique_ptr<TCumulParPlace>, 6> Cumuls_;
+  // The linked courses counted since the preparation and their weeks,
+  // sorted by course.
+  std::vector<std::pair<std::uint32_t, TSemaines>> Comptes_;
   // The split of every start of a day that holds none.
   std::vector<TRepartitionDemiJournees> RepartitionsJour_;
 };
