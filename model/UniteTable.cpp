@@ -1721,8 +1721,11 @@ void TUniteTable::LireAncienFormatSelon(const TDisposition& disposition, TFluxFi
                                                      static_cast<std::int64_t>(fois)));
     for (std::uint64_t k = 0; k < fois; ++k) {
       std::memcpy(h, t, d_.TailleArticle);
-      InsererAncien(rang);
+      bool insere = false;
+      InsererAncien(rang, &insere);
       UniteTable::VerifierLecture();
+      if (insere && ancienne->ApresLectureArticle)
+        ancienne->ApresLectureArticle(fichier.data(), h, 0, 0);
     }
   }
 }
@@ -1749,8 +1752,9 @@ void TUniteTable::LireArticlesAncienFormat(TFluxFichier& flux, std::uint32_t nom
   }
 }
 
-bool TUniteTable::InsererAncien(std::uint32_t rang) {
+bool TUniteTable::InsererAncien(std::uint32_t rang, bool* insere) {
   void* h = Handle();
+  if (insere) *insere = false;
   if (!InsererCourant()) {
     if (!RamenerDoublonAncien(h, rang)) {
       Xi::Statut = Xi::StatutDoublon;
@@ -1758,6 +1762,7 @@ bool TUniteTable::InsererAncien(std::uint32_t rang) {
     }
     return true;
   }
+  if (insere) *insere = true;
   WinTranslation::CreerSiAbsent();
   WinTranslation::MemoriserCorrespondance(h, rang, NumeroCourant());
   return true;
@@ -1787,6 +1792,10 @@ TGardePosition::~TGardePosition() {
 
 void TUniteTable::NoterDoublon(std::string nom) const {
   if (TNetBase* base = NetBase::Courante()) base->NoterDoublon(d_.Nom, std::move(nom));
+}
+
+void TUniteTable::NoterSuppressionAncienne() const {
+  if (TNetBase* base = NetBase::Courante()) base->NoterSuppression(d_.Nom);
 }
 
 // ---------------------------------------------------------------------------

@@ -152,7 +152,11 @@ struct TDisposition {
   // After the fields are encoded: bytes the layout derives from the record
   // rather than holds as a field (written over the zeros of a Zeros codec).
   std::function<void(const void* article, std::uint8_t* fichier)> ApresEncodage;
-  // Registry steps used by this layout only (absent for the others).
+  // Registry steps used by this layout only (absent for the others). In a
+  // layout of the old file format, ApresLectureArticle runs after each record
+  // inserted as a record of its own (mode 0), given the record's bytes in the
+  // file: what the record makes in other tables is made from them there and
+  // then, nothing of it waiting for a later record.
   TEtapeAvantLecture AvantLecture;
   TEtapeApresLectureArticle ApresLectureArticle;
 };
@@ -748,8 +752,12 @@ class TUniteTable {
                                 const TDisposition* disposition = nullptr);
   // The buffer inserted with a new Ident and its place in the old section
   // recorded as the key of its correspondence (see DoublonAncienVersExistant
-  // for a key already present).
-  bool InsererAncien(std::uint32_t rang);
+  // for a key already present); `insere`, when given, tells whether the
+  // record was inserted as one of its own.
+  bool InsererAncien(std::uint32_t rang, bool* insere = nullptr);
+  // A record of the table deleted by the conversion of an old file because
+  // it named data the file does not hold, told in the conversion's report.
+  void NoterSuppressionAncienne() const;
 
   const TReferenceTable* ReferenceEn(std::uint32_t memoire) const;
 

@@ -469,19 +469,22 @@ bool TNetBase::LireTable(TNetXi& table, const TEnteteTable& entete) {
   return true;
 }
 
-void TNetBase::NoterDoublon(std::string_view table, std::string nom) {
-  TPerteLecture* perte = nullptr;
+TPerteLecture& TNetBase::PerteDe(std::string_view table) {
   for (TPerteLecture& p : pertes_)
-    if (p.Table == table) perte = &p;
-  if (!perte) {
-    pertes_.push_back({std::string(table), 0, 0, {}, 0});
-    perte = &pertes_.back();
-  }
-  if (nom.empty())
-    ++perte->DoublonsSansNom;
-  else
-    perte->Doublons.push_back(std::move(nom));
+    if (p.Table == table) return p;
+  pertes_.push_back({std::string(table), 0, 0, {}, 0});
+  return pertes_.back();
 }
+
+void TNetBase::NoterDoublon(std::string_view table, std::string nom) {
+  TPerteLecture& perte = PerteDe(table);
+  if (nom.empty())
+    ++perte.DoublonsSansNom;
+  else
+    perte.Doublons.push_back(std::move(nom));
+}
+
+void TNetBase::NoterSuppression(std::string_view table) { ++PerteDe(table).Supprimes; }
 
 bool TNetBase::Charger(std::string_view nomFichier) {
   messageEchec_.clear();

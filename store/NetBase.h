@@ -111,6 +111,9 @@ struct TPerteLecture {
   // The records of a table without names (pairs of a table of links) left
   // out because the table already held the same key: counted only.
   std::uint32_t DoublonsSansNom = 0;
+  // The records a conversion deleted because they named data the file did
+  // not hold (a wrong link goes rather than name another record).
+  std::uint32_t Supprimes = 0;
 };
 
 // Reads and writes the variable that holds the address of a table's store
@@ -362,6 +365,9 @@ class TNetBase : public TObject {
   // of the same key already: told with the other records not kept (by its
   // name, or counted when the record has none).
   void NoterDoublon(std::string_view table, std::string nom);
+  // A record of the table deleted by the conversion of the file read,
+  // because it named data the file does not hold: told with the others.
+  void NoterSuppression(std::string_view table);
 
   void ReinitialiserTables();
   void RecreerTables();
@@ -404,6 +410,8 @@ class TNetBase : public TObject {
   std::string NomFichierLecture(std::string_view nom) const;
   std::string NomFichierEnregistrement(std::string_view nom) const;
   void SignalerEchecEcriture(const std::string& texte) const;
+  // The losses of a table, noted first when it has none yet.
+  TPerteLecture& PerteDe(std::string_view table);
 
   std::string nomFichier_;
   std::string extension_;

@@ -26,23 +26,31 @@ const Traduction::TTexte Textes[] = {
     {"NetConnePertes",
      "Des enregistrements de la base n'ont pas pu être relus. Ils seront absents de la base "
      "si vous l'enregistrez :"},
+    {"NetConnePertesConversion",
+     "Des enregistrements de l'ancienne base n'ont pas pu être convertis. Ils seront absents "
+     "de la base convertie :"},
     {"NetConnePertesTable", "table %s : %d lu(s), %d conservé(s)"},
     {"NetConnePertesDoublon",
      "table %s : « %s » écarté, la table a déjà un enregistrement de ce nom (à la casse ou aux "
      "accents près)"},
     {"NetConnePertesDoublons",
      "table %s : %d enregistrement(s) écarté(s), la table les contenait déjà"},
+    {"NetConnePertesSupprimes",
+     "table %s : %d enregistrement(s) supprimé(s), ils renvoyaient à des données que le fichier "
+     "ne contient pas"},
 };
 
 std::string SansExtension(const std::string& nom) {
   return nom.substr(0, nom.size() - FIO::Extension(nom).size());
 }
 
-// Records the file held that the tables could not keep are told to the user.
-void SignalerPertes() {
+}  // namespace
+
+void SignalerPertes(bool conversion) {
   const TNetBase* base = NetBase::Courante();
   if (!base || base->PertesLecture().empty()) return;
-  std::string texte = Traduction::Traduire("NetConnePertes");
+  std::string texte =
+      Traduction::Traduire(conversion ? "NetConnePertesConversion" : "NetConnePertes");
   for (const TPerteLecture& p : base->PertesLecture()) {
     if (p.Lus != p.Inseres)
       texte += "\r\n" + Traduction::TraduireFormat("NetConnePertesTable", p.Table,
@@ -53,11 +61,12 @@ void SignalerPertes() {
     if (p.DoublonsSansNom > 0)
       texte += "\r\n" + Traduction::TraduireFormat("NetConnePertesDoublons", p.Table,
                                                    static_cast<std::int64_t>(p.DoublonsSansNom));
+    if (p.Supprimes > 0)
+      texte += "\r\n" + Traduction::TraduireFormat("NetConnePertesSupprimes", p.Table,
+                                                   static_cast<std::int64_t>(p.Supprimes));
   }
   VclDialogue::AfficherMessage(true, texte, "", gmInformation, BoutonsDeValeur(1u << mdbOk));
 }
-
-}  // namespace
 
 std::string NomConfiguration(const std::string& nomBase) {
   const std::string nom = SansExtension(nomBase) + ".CFG";

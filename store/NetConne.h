@@ -26,6 +26,10 @@ void DeconnecterEtFermer(const TProcedure& nettoyage);
 // Reads the current base's file into its tables; the outcome is left in
 // NetBase::EchecLecture.
 void LireBaseCourante();
+// Tells the user the records of the current base's last read that the
+// tables could not keep, or that its conversion deleted (nothing when none);
+// a conversion's report says that the converted base lacks them.
+void SignalerPertes(bool conversion = false);
 // Reads the current base's ".CFG" file through the configuration hooks.
 void LireConfigurationBase();
 // Writes the current base's ".CFG" file through the configuration hook.

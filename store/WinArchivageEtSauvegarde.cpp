@@ -439,7 +439,9 @@ void Initialiser() {
   WinFichier::Services.ConfirmerEnregistrementDansArchives = &ConfirmerEnregistrementDansArchives;
   WinBase::AjouterEtape(WinBase::TMomentBase::ControlerBase, RangOuverture, EtapeOuverture,
                         [](std::int32_t base, bool) {
-                          if (base != 0) return true;
+                          // A base converted from an old file has no file of
+                          // its own to archive yet.
+                          if (base != 0 || NetBases::LectureAncienFormat) return true;
                           ControlerArchivage();
                           ProgrammerArchivage();
                           ProgrammerSauvegarde();

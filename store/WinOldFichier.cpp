@@ -17,10 +17,12 @@
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
+#include "store/NetConne.h"
 #include "store/OctetsFichier.h"
 #include "store/WinArchivageEtSauvegarde.h"
 #include "store/WinBase.h"
 #include "store/WinFichier.h"
+#include "store/WinOuverture.h"
 #include "store/Xi.h"
 #include "ui/controls/noyau/Patience.h"
 #include "ui/controls/noyau/VclDialogue.h"
@@ -356,11 +358,19 @@ bool LireBaseAncienFormat(const std::string& fichier) {
     return false;
   }
 
+  // The converted base is checked as a base opened is, once every step of
+  // the conversion has run: the default records its tables lack made where
+  // the opening of a base makes them, so that it reads back as it is saved.
+  WinOuverture::ControlerBase();
   fichiers.SetCharge(base, true);
   fichiers.SetActive(base, true);
   if (!WinFichier::EnConsultation()) fichiers.SetModifie(base, true);
   if (conversion) WinFichier::SignalerBaseModifiee();
   if (principale && WinFichier::Services.ApresLectureBase) WinFichier::Services.ApresLectureBase();
+  // What the file held that the converted base lacks is told before it is
+  // saved: the records the tables could not take, those the conversion
+  // deleted.
+  NetConne::SignalerPertes(true);
   return true;
 }
 

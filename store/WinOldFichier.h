@@ -132,7 +132,9 @@ inline bool FichiersCompagnonsAutorises = false;
 void VerifierLecture();
 
 // Reads an old-format base into the current slot; false when it failed (the
-// user was told once).
+// user was told once). Once read, the base is checked as an opened base is
+// (WinOuverture::ControlerBase) and the user told what the conversion could
+// not keep or deleted.
 bool LireBaseAncienFormat(const std::string& fichier);
 // Reads the marker, the header and the parameter block of an old file into
 // the current slot (steps of the parameter phase); false when it failed.

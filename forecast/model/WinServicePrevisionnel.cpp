@@ -1,6 +1,7 @@
 #include "forecast/model/WinServicePrevisionnel.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "forecast/model/WinRelationAlignementMatiere.h"
 #include "forecast/model/WinRelationServiceMatiereMEF.h"
 #include "forecast/model/WinRelationServicesPrevisionnels.h"
+#include "model/relations/StocksDeTravail.h"
 #include "model/relations/WinMultiBases.h"
 #include "model/relations/WinRelationClasseMEF.h"
 #include "model/relations/WinRelationMatiereMEF.h"
@@ -53,12 +55,31 @@ std::string NomModaliteElection(std::uint8_t m) {
 // created.
 std::vector<std::uint32_t> PrisEnFusion;
 
-// The formation a record of a file before 8.5 names (its place in its
-// section), noted while the record is decoded and tied to the service once
-// inserted: the formations' relations are translated only after every
-// section is read.
-std::uint32_t FormationDuServiceLu = 0;
-std::vector<std::pair<std::uint32_t, std::uint32_t>> FormationsDesServicesLus;  // (service, place)
+// The formation each service of a file before 8.5 names (its place in its
+// section), kept with the base being read once the service is inserted: the
+// formations' relations are translated only after every section is read. A
+// store of the base, gone with it: a read that fails leaves nothing of it
+// to another base.
+struct TFormationLue {
+  std::uint32_t Service;
+  std::uint32_t Place;
+};
+
+TStockDeTravail& FormationsLues() {
+  static TStockDeTravail stock(
+      "WinServicePrevisionnel/FormationsLues", sizeof(TFormationLue),
+      {{true, {{offsetof(TFormationLue, Service), 4, Comparai::ComparaisonCardinaux}}}});
+  return stock;
+}
+
+void NoterFormationLue(const void* disque, void* article, std::int32_t, std::int32_t) {
+  auto* lue = static_cast<TFormationLue*>(FormationsLues().Handle());
+  const std::uint32_t place = OctetsFichier::Lire32(static_cast<const std::uint8_t*>(disque) + 24);
+  if (!lue || place == 0) return;
+  lue->Service = Xi::NumeroCourant(article);
+  lue->Place = place;
+  Xi::Inserer(lue);
+}
 
 bool ServicesEgaux(const S& a, const S& b) {
   return a.EstPere == b.EstPere && a.Professeur == b.Professeur && a.Discipline == b.Discipline &&
@@ -306,12 +327,8 @@ TDescriptionTable Description() {
       .Constante(&S::Professeur, 0)
       .Constante(&S::Classe, 0)
       .ApresDecodage(
-          [](const std::uint8_t* f, S& s) {
-            FormationDuServiceLu = 0;
-            if (!ApresDecodageAncien(f, s, 8, 0, 0, 20)) return false;
-            FormationDuServiceLu = OctetsFichier::Lire32(f + 24);
-            return true;
-          });
+          [](const std::uint8_t* f, S& s) { return ApresDecodageAncien(f, s, 8, 0, 0, 20); });
+  t.DispositionCourante().ApresLectureArticle = &NoterFormationLue;
   t.DispositionAncienFormat(TailleAvant12, AvantVersion(10))
       .ChampBooleen(&S::EstPere, 0)
       .ChampBooleen(&S::Desactive, 1)
@@ -394,9 +411,6 @@ TDescriptionTable Description() {
   t.D.VerifierAutres = &VerifierAutres;
   // A service inserted as a father names itself.
   t.D.ApresInsertion = [] {
-    if (FormationDuServiceLu != 0)
-      FormationsDesServicesLus.emplace_back(Unite().NumeroCourant(), FormationDuServiceLu);
-    FormationDuServiceLu = 0;
     if (Courant().EstPere && Courant().NumeroServicePere != Unite().NumeroCourant()) {
       Courant().NumeroServicePere = Unite().NumeroCourant();
       Reecrire(false);
@@ -613,9 +627,13 @@ void TerminerLectureServicesPrevisionnelsAncienFormat() {
     const std::uint32_t n = Unite().NumeroCourant();
     S& s = Courant();
     if (parPlaces) {
-      if (s.NumeroServicePere != 0)
-        s.NumeroServicePere =
-            UniteTable::CopieDans(NomTable, s.NumeroServicePere, s.NumeroServicePere);
+      // A father names itself already (its number, no place); a son the
+      // place of its father, which stands for no other service when the
+      // file does not hold it: the son then has no father.
+      if (!s.EstPere && s.NumeroServicePere != 0) {
+        s.NumeroServicePere = UniteTable::CopieDans(NomTable, s.NumeroServicePere, 0);
+        if (s.NumeroServicePere == 0) Fils::Unite().NoterSuppressionAncienne();
+      }
       s.AlignementMatierePrevisionnel = UniteTable::CopieDans(
           WinAlignementMatierePrevisionnel::NomTable, s.AlignementMatierePrevisionnel, 0);
     }
@@ -635,8 +653,12 @@ void TerminerLectureServicesPrevisionnelsAncienFormat() {
 }
 
 void LierServicesLusAuxFormations() {
-  const auto lus = std::exchange(FormationsDesServicesLus, {});
-  FormationDuServiceLu = 0;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> lus;
+  if (auto* lue = static_cast<TFormationLue*>(FormationsLues().Handle())) {
+    for (bool ok = Xi::Premier(lue, 1); ok; ok = Xi::Suivant(lue, 1))
+      lus.emplace_back(lue->Service, lue->Place);
+    FormationsLues().Creer();
+  }
   if (!Unite().Handle()) return;
   auto& relations = WinRelationMatiereMEF::Unite();
   for (const auto& [service, place] : lus) {
@@ -784,13 +806,12 @@ bool VerifierRelationsMatiereMEFServicesPrevisionnels(bool corriger, bool signal
 
 void Initialiser() {
   Unite().Reinitialiser();
-  FormationDuServiceLu = 0;
-  FormationsDesServicesLus.clear();
+  FormationsLues().Inscrire();
 }
 
 void Finaliser() {
   Unite().LibererStocks();
-  FormationsDesServicesLus.clear();
+  FormationsLues().Liberer();
 }
 
 }  // namespace zem::WinServicePrevisionnel

@@ -140,7 +140,9 @@ bool VerifierRelationsMatiereMEFServicePrevisionnelCourant(bool corriger, bool s
 bool VerifierRelationsMatiereMEFServicesPrevisionnels(bool corriger, bool signaler);
 
 // The forecast services of an old-format base, once every section is read:
-// fathers and alignment subjects translated, the father-son links made.
+// fathers and alignment subjects translated, the father-son links made (a
+// son whose father the file does not hold keeps none, and the conversion's
+// report tells the link lost).
 void TerminerLectureServicesPrevisionnelsAncienFormat();
 // The services of an old-format file before 8.5 name their formation (its
 // place in its section): once the formations and their relations are read

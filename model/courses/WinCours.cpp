@@ -1319,9 +1319,10 @@ void ReprendreCoursAncienFormat() {
     traduire(c.Calendrier, "CALENDRIER", parDefaut("CALENDRIER"));
     traduire(c.PresidentConseil, "PRESIDENTCONSEIL", parDefaut("PRESIDENTCONSEIL"));
     if (c.StatutCours != Enseignement) c.Parente = CoursSimple;
-    // A teaching course's parent is the copy of its old parent.
+    // A teaching child's parent is the copy of its old parent; any other
+    // course named itself once inserted (its number, no place of the file).
     std::uint32_t pere = numero;
-    if (c.StatutCours == Enseignement && places && c.CoursPere != 0) {
+    if (c.StatutCours == Enseignement && c.Parente == CoursFils && places && c.CoursPere != 0) {
       std::uint32_t n = c.CoursPere;
       if (WinTranslation::TraduireReference(n, Unite().Handle())) pere = n;
     }

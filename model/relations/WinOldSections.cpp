@@ -463,7 +463,9 @@ std::uint32_t TraduireReferenceAncienne(const TReferenceTable& r, std::uint32_t 
 void ReprendreRessourcesAncienFormat(std::string_view table) {
   TUniteTable* u = UniteTable::Trouver(table);
   if (!u || !u->Handle()) return;
-  // The principal teachers of a class are translated as the class is made.
+  // The principal teachers of a class are translated as the class is made,
+  // the default teacher standing for those the file does not give: made
+  // only once every section is read, it is given them here.
   const bool classe = table == "CLASSE";
   const auto exclue = [classe](std::uint32_t memoire) {
     return classe && (memoire == offsetof(TClasse, ProfPrincipal) ||
@@ -473,9 +475,12 @@ void ReprendreRessourcesAncienFormat(std::string_view table) {
     auto* a = static_cast<std::uint8_t*>(u->Handle());
     bool change = false;
     for (const TReferenceTable& r : u->Description().References) {
-      if (r.ParGenre() || exclue(r.Memoire) || r.Cibles.empty()) continue;
+      if (r.ParGenre() || r.Cibles.empty()) continue;
       const std::uint32_t avant = Lire32(a + r.Memoire);
-      const std::uint32_t apres = TraduireReferenceAncienne(r, avant);
+      TUniteTable* cible = r.CibleDe(nullptr);
+      const std::uint32_t apres = !exclue(r.Memoire) ? TraduireReferenceAncienne(r, avant)
+                                  : avant == 0 && cible ? cible->NumeroParDefaut()
+                                                        : avant;
       if (apres == avant) continue;
       OctetsFichier::Ecrire32(a + r.Memoire, apres);
       change = true;
@@ -910,6 +915,8 @@ void DefinirApresLecture() {
   etape(150, "MATIERE", &WinMatiere::CorrigerReferencesMatieres);
   etape(160, "COURS", &WinCours::ReprendreCoursAncienFormat);
   etape(170, "RELATIONCOURSRESSOURCE", nullptr);
+  etape(175, "RELATIONALTERNANCEPERIODECALENDRIER",
+        &WinRelationAlternancePeriodeCalendrier::DonnerAlternanceParDefautAuxLiensAnciens);
   etape(180, "DISCIPLINE", nullptr);
   etape(190, "MODALITE", &WinModalite::TraduireModalitesGEP);
   etape(200, "CONSEILS", &WinEleveConseil::CorrigerElevesConseilAncienFormat);
@@ -1221,9 +1228,11 @@ void Initialiser() {
   DefinirApresLecture();
   DefinirConversions();
   WinOldVe::Services.VersionCourante = [] { return WinPreference::InfosBaseCourante().Version; };
-  // The conversions also run after a base of the current format is read.
+  // The conversions also run after a base of the current format is read
+  // (those of an old file ran with its reading, before its check).
   WinBase::AjouterEtape(WinBase::TMomentBase::ControlerBase, 500, "WinOldVe",
                         [](std::int32_t, bool) {
+                          if (NetBases::LectureAncienFormat) return true;
                           WinOldVe::ConvertirDonneesAnciennes();
                           WinOldVe::ConvertirSelonVersion();
                           return true;

@@ -540,6 +540,27 @@ void LirePeriodesCalendriersAncienFormat(TFluxFichier& flux, std::uint32_t nombr
   }
 }
 
+void DonnerAlternanceParDefautAuxLiensAnciens() {
+  if (!Unite().Handle()) return;
+  const std::uint32_t parDefaut = WinAlternance::NumeroAlternanceParDefaut();
+  std::vector<std::uint32_t> liens;
+  Unite().Parcourir(0, [&liens] {
+    if (Courante().Alternance == 0) liens.push_back(Unite().NumeroCourant());
+    return false;
+  });
+  std::vector<std::uint32_t> doubles;
+  for (const std::uint32_t n : liens) {
+    if (!Unite().AllerA(n)) continue;
+    Unite().Tampon()->Alternance = parDefaut;
+    if (parDefaut == 0 || !Xi::Modifier(Unite().Handle())) doubles.push_back(n);
+  }
+  // What follows the deletion of one may take another of them.
+  for (const std::uint32_t n : doubles)
+    if (Unite().AllerA(n)) SupprimerRelationCourante(true);
+  for (const std::uint32_t n : doubles)
+    if (!Unite().Existe(n)) Unite().NoterSuppressionAncienne();
+}
+
 std::int32_t DureeAuProrataCoursCourant(std::int32_t secondes, const TypeDomaineHebdomadaire& w) {
   TCours c;
   if (!WinCours::Unite().CopierArticle(WinCours::Unite().NumeroCourant(), &c)) return 0;

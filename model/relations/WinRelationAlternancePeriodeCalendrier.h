@@ -136,6 +136,12 @@ std::int32_t DureeAuProrataDesSemaines(std::int32_t duree, const TypeDomaineHebd
 // of the default alternation; no correspondence recorded), then the links
 // (LireRelationsAncienFormat).
 void LirePeriodesCalendriersAncienFormat(TFluxFichier& flux, std::uint32_t nombre, bool stocker);
+// Once every section of an old-format file is read and the default records
+// made: the links read without an alternation (the periods of calendars of
+// a file that holds no default alternation, the older links of alternation
+// 0) become links of the default alternation; one that the default
+// alternation has already is deleted, and told in the conversion's report.
+void DonnerAlternanceParDefautAuxLiensAnciens();
 
 // The teaching courses of a calendar (0: those without one) and their links
 // get the weeks of the periods they meet, after the periods of the calendar

@@ -182,12 +182,25 @@ bool AjouterMatiereGEPCouranteParAction(TListeNumeros& liste) {
 }
 
 void TraduireMatieresGEPRelationsMatiereMatiereGEP() {
-  ParcourirRelationsMatiereMatiereGEP(0, [] {
-    R& r = *Unite().Tampon();
-    r.MatiereGEP = UniteTable::CopieDans("MATIEREGEP", r.MatiereGEP, r.MatiereGEP);
-    Xi::Modifier(Unite().Handle());
+  // A link names no other GEP subject than the one its place stands for: a
+  // place the file holds no GEP subject at, its link goes.
+  std::vector<std::uint32_t> liens;
+  ParcourirRelationsMatiereMatiereGEP(0, [&liens] {
+    liens.push_back(Unite().NumeroCourant());
     return false;
   });
+  for (const std::uint32_t n : liens) {
+    if (!Unite().AllerA(n)) continue;
+    R& r = *Unite().Tampon();
+    const std::uint32_t gep = UniteTable::CopieDans("MATIEREGEP", r.MatiereGEP, 0);
+    if (gep == 0) {
+      SupprimerRelationMatiereMatiereGEPCourante(false);
+      Unite().NoterSuppressionAncienne();
+      continue;
+    }
+    r.MatiereGEP = gep;
+    Xi::Modifier(Unite().Handle());
+  }
 }
 
 void Initialiser() { Unite().Reinitialiser(); }

@@ -93,7 +93,8 @@ bool AjouterMatiereGEPCouranteParAction(TListeNumeros& liste);
 
 // Once the GEP subjects of an old-format file are read: the links made by
 // its subjects name their GEP subject by its place in the file, made its
-// number (a place without a copy kept as it is). Straight in the store.
+// number straight in the store; a link whose place the file holds no GEP
+// subject at is deleted, and told in the conversion's report.
 void TraduireMatieresGEPRelationsMatiereMatiereGEP();
 
 void Initialiser();

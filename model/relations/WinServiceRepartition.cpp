@@ -576,7 +576,16 @@ void RetablirServicesPeresAncienFormat() {
     const std::uint32_t n = Unite().NumeroCourant();
     S& s = Courant();
     if (s.ServicePere == 0) return false;
-    s.ServicePere = UniteTable::CopieDans(NomTable, s.ServicePere, s.ServicePere);
+    s.ServicePere = UniteTable::CopieDans(NomTable, s.ServicePere, 0);
+    if (s.ServicePere == 0) {
+      // A parent the file does not hold: the service heads its own family,
+      // as when the link to its parent goes, rather than take whatever
+      // service has the number of that place.
+      s.EstPere = true;
+      s.ServicePere = n;
+      if (TUniteTable* liens = UniteTable::Trouver("RELATIONSERVICESREPARTITION"))
+        liens->NoterSuppressionAncienne();
+    }
     const std::uint32_t pere = s.ServicePere;
     Reecrire();
     if (pere != n) Liens.Creer(pere, n);

@@ -155,7 +155,8 @@ void RestaurerDernierIdentServiceRepartition(std::int32_t base);
 
 // After an old-format file is read whole: the parents named by their place
 // in the old file turned into the services read from it, and the children
-// linked to them.
+// linked to them (a child whose parent the file does not hold heads its own
+// family, and the conversion's report tells the link lost).
 void RetablirServicesPeresAncienFormat();
 
 // The parent-child links and the links to courses and classes, kept by the

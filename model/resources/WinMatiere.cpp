@@ -35,37 +35,25 @@ void CompleterAncienneMatiere(TMatiere& m) {
   if (EstParDefaut(m)) m.EstExtraite = false;
 }
 
-// Older records named their GEP subject themselves: the link it becomes.
-// An old-format record names it by its place in the file (translated once
-// the GEP subjects are read) and makes its link once inserted.
-struct TLienGEPAncien {
-  std::uint32_t MatiereGEP = 0;
-  ShortString<6> Code, Matricule;
-  ShortString<6> CodeMatiere;
-  ShortString<30> LibelleMatiere;
-};
-TLienGEPAncien LienGEPAncien;
-
-void RetenirLienGEPAncien(const std::uint8_t* f, const TMatiere& m, std::uint32_t gep,
-                          std::uint32_t matricule, std::uint32_t code) {
-  LienGEPAncien = {OctetsFichier::Lire32(f + gep), {}, {}, m.Code, m.Libelle};
-  LienGEPAncien.Code = OctetsFichier::LireTexte<6>(f + code);
-  LienGEPAncien.Matricule = OctetsFichier::LireTexte<6>(f + matricule);
-}
-
-void CreerLienGEPAncien() {
-  const TLienGEPAncien l = std::exchange(LienGEPAncien, {});
-  const TMatiere& m = *Unite().Tampon();
-  if (l.MatiereGEP == 0 || m.Code != l.CodeMatiere || m.Libelle != l.LibelleMatiere) return;
-  namespace L = WinRelationMatiereMatiereGEP;
-  TRelationMatiereMatiereGEP* r = L::Unite().Tampon();
-  if (!r) return;
-  L::InitialiserRelationMatiereMatiereGEP(*r);
-  r->Matiere = Unite().NumeroCourant();
-  r->MatiereGEP = l.MatiereGEP;
-  r->CodeMatiereGEP = l.Code;
-  r->MatriculeMatiereGEP = l.Matricule;
-  L::InsererRelationMatiereMatiereGEPCourante();
+// An old-format record names its GEP subject by its place in the file,
+// with the GEP matricule and code: once the subject is inserted, its link is
+// made from the record's bytes, the place translated once the GEP subjects
+// are read (a link whose GEP subject the file does not hold then goes).
+TEtapeApresLectureArticle LierMatiereGEPAncienne(std::uint32_t gep, std::uint32_t matricule,
+                                                 std::uint32_t code) {
+  return [gep, matricule, code](const void* disque, void* article, std::int32_t, std::int32_t) {
+    const auto* f = static_cast<const std::uint8_t*>(disque);
+    const std::uint32_t place = OctetsFichier::Lire32(f + gep);
+    namespace L = WinRelationMatiereMatiereGEP;
+    TRelationMatiereMatiereGEP* r = L::Unite().Tampon();
+    if (place == 0 || !r) return;
+    L::InitialiserRelationMatiereMatiereGEP(*r);
+    r->Matiere = Xi::NumeroCourant(article);
+    r->MatiereGEP = place;
+    r->CodeMatiereGEP = OctetsFichier::LireTexte<6>(f + code);
+    r->MatriculeMatiereGEP = OctetsFichier::LireTexte<6>(f + matricule);
+    L::InsererRelationMatiereMatiereGEPCourante();
+  };
 }
 
 // A record of a base before version 11, once inserted: the GEP subject of
@@ -142,9 +130,9 @@ TDescriptionTable Description() {
             m.MaxHeures > WinPreference::InfosBaseCourante().PlacesParJour)
           m.MaxHeures = 0;
         CompleterAncienneMatiere(m);
-        RetenirLienGEPAncien(f, m, 32, 36, 56);
         return true;
       });
+  t.DispositionCourante().ApresLectureArticle = LierMatiereGEPAncienne(32, 36, 56);
   // Old-format files before version 10.
   t.DispositionAncienFormat(84, AvantVersion(10))
       .Champ(&TMatiere::Code, 0)
@@ -162,9 +150,9 @@ TDescriptionTable Description() {
           m.Discipline = OctetsFichier::Lire32(f + 44);
         m.Nomenclature = OctetsFichier::Lire32(f + 64);
         CompleterAncienneMatiere(m);
-        RetenirLienGEPAncien(f, m, 52, 56, 76);
         return true;
       });
+  t.DispositionCourante().ApresLectureArticle = LierMatiereGEPAncienne(52, 56, 76);
   t.Index(IndexLibelleCode, true)
       .Segment(&TMatiere::Libelle, Comparai::ComparaisonString)
       .Segment(&TMatiere::Code, Comparai::ComparaisonString);
@@ -200,7 +188,6 @@ TDescriptionTable Description() {
   t.D.CreerParDefaut = [] { CreerMatiere("", ""); };
   t.D.EstParDefaut = [](const void* a) { return EstParDefaut(*static_cast<const TMatiere*>(a)); };
   t.D.AllerAuParDefaut = [] { return AllerALaMatiereDeLibelleEtCode("", ""); };
-  t.D.ApresInsertion = &CreerLienGEPAncien;
   // The absences and the teachers whose preferred subject it is get the
   // default subject; its subject-pair rules and the links of groups to it go.
   t.Cascade("RELATIONCOURSRESSOURCE.NumeroMatiere")

@@ -1,15 +1,23 @@
 #include "FichiersMinimaux.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string_view>
+#include <tuple>
 
 #include "EcoleDeTest.h"
 #include "model/UniteTable.h"
+#include "model/courses/WinAlternance.h"
+#include "model/courses/WinPeriode.h"
 #include "model/relations/WinFamille.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinRelationFamille.h"
+#include "model/relations/WinServiceRepartition.h"
 #include "model/relations/WinSousFamille.h"
 #include "store/NetBase.h"
+#include "store/OctetsFichier.h"
 
 namespace zem::tests {
 
@@ -239,6 +247,162 @@ bool FamilleDeDeuxEleves() {
   const std::uint32_t latin = WinSousFamille::Unite().NumeroCourant();
   return WinRelationFamille::CreerRelationFamille(latin, a) &&
          WinRelationFamille::CreerRelationFamille(latin, b);
+}
+
+// ---- Old files that showed faults of the conversion
+
+namespace {
+
+// Where the count block of a file of that version begins.
+std::size_t DebutComptes(const TypeVersion& v) {
+  EcritureOctets e;
+  EcrireEnteteAncien(e, v);
+  return e.o.size();
+}
+
+void FixerCompte(std::vector<std::uint8_t>& f, const TypeVersion& v, std::size_t emplacement,
+                 std::uint32_t nombre) {
+  OctetsFichier::Ecrire32(f.data() + DebutComptes(v) + 4 * emplacement, nombre);
+}
+
+std::uint32_t Compte(const std::vector<std::uint8_t>& f, const TypeVersion& v,
+                     std::size_t emplacement) {
+  const std::size_t debut = DebutComptes(v) + 4 * emplacement;
+  return f.size() >= debut + 4 ? OctetsFichier::Lire32(f.data() + debut) : 0;
+}
+
+// Where the record of "HG", the first subject of the version 9 file,
+// begins (its code first); 0 when the file holds none.
+std::size_t MatiereHG(const std::vector<std::uint8_t>& f) {
+  const std::uint8_t code[] = {2, 'H', 'G', 0, 0, 0, 0};
+  const auto it = std::search(f.begin(), f.end(), std::begin(code), std::end(code));
+  return it == f.end() ? 0 : static_cast<std::size_t>(it - f.begin());
+}
+
+constexpr std::size_t TailleMatiere = 84, TailleDiscipline = 52, PlaceMatiereGEP = 52;
+
+const TypeVersion& Version9() {
+  static const TypeVersion v = Version::Creer("", 9, 0, 0, 0);
+  return v;
+}
+
+// The version 9 file with its two subjects and two disciplines.
+bool EstV9(const std::vector<std::uint8_t>& f) {
+  const std::size_t hg = MatiereHG(f);
+  return hg != 0 && f.size() > hg + 2 * TailleMatiere + 2 * TailleDiscipline &&
+         Compte(f, Version9(), 1) == 2;
+}
+
+// Bytes put after the disciplines of the version 9 file.
+void ApresDisciplines(std::vector<std::uint8_t>& f, const std::vector<std::uint8_t>& octets) {
+  const std::size_t apres = MatiereHG(f) + 2 * TailleMatiere + 2 * TailleDiscipline;
+  f.insert(f.begin() + static_cast<std::ptrdiff_t>(apres), octets.begin(), octets.end());
+}
+
+std::vector<std::uint8_t> Entiers(std::initializer_list<std::uint32_t> valeurs) {
+  EcritureOctets e;
+  for (std::uint32_t v : valeurs) e.u32(v);
+  return e.o;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> AvecLienGEPAbsent(std::vector<std::uint8_t> v9) {
+  if (!EstV9(v9)) return {};
+  OctetsFichier::Ecrire32(v9.data() + MatiereHG(v9) + PlaceMatiereGEP, 5);
+  return v9;
+}
+
+std::vector<std::uint8_t> AvecMatieresEnDouble(std::vector<std::uint8_t> v9) {
+  if (!EstV9(v9)) return {};
+  const std::size_t hg = MatiereHG(v9);
+  for (const std::size_t m : {hg, hg + TailleMatiere}) {
+    v9[m] = 0;      // no code
+    v9[m + 7] = 0;  // no label
+    OctetsFichier::Ecrire32(v9.data() + m + PlaceMatiereGEP, 5);
+  }
+  return v9;
+}
+
+std::vector<std::uint8_t> AvecClasse(std::vector<std::uint8_t> v9, std::uint32_t principal) {
+  const std::size_t ressources = DebutComptes(Version9()) + TailleComptes(Version9()) + 29 + 64;
+  const std::size_t hg = MatiereHG(v9);
+  if (!EstV9(v9) || hg < ressources + 256 || Compte(v9, Version9(), 0) != 1) return {};
+  // After the teacher and its week occupation, which the class has too.
+  EcritureOctets classe;
+  classe.texte("6A", 30).zeros(124 - 31).u8(2).zeros(7).u32(principal).u32(principal);
+  classe.zeros(256 - 140).zeros(hg - ressources - 256);
+  v9.insert(v9.begin() + static_cast<std::ptrdiff_t>(hg), classe.o.begin(), classe.o.end());
+  FixerCompte(v9, Version9(), 0, 2);
+  return v9;
+}
+
+std::vector<std::uint8_t> AvecServicesSansParent(std::vector<std::uint8_t> v9) {
+  std::vector<std::uint8_t> f = AvecClasse(std::move(v9), 1);
+  if (f.empty()) return f;
+  EcritureOctets services;
+  for (const auto& [pere, placePere] : {std::pair{true, 1u}, {false, 1u}, {false, 7u}})
+    services.u8(pere ? 1 : 0).zeros(7).u32(placePere).zeros(16).u32(1).u32(60).zeros(4);
+  if (services.o.size() != 3 * WinServiceRepartition::TailleFichier) return {};
+  ApresDisciplines(f, services.o);
+  FixerCompte(f, Version9(), 39, 3);
+  return f;
+}
+
+std::vector<std::uint8_t> AvecLiensSansAlternance(std::vector<std::uint8_t> v9,
+                                                  bool alternanceParDefaut) {
+  namespace L = WinRelationAlternancePeriodeCalendrier;
+  if (!EstV9(v9)) return {};
+  EcritureOctets periodes;
+  for (const auto& [libelle, debut, fin] : {std::tuple{"P1", 1, 20}, {"P2", 21, 40}}) {
+    std::array<std::uint8_t, 7> semaines{};
+    for (int w = debut; w <= fin; ++w)
+      semaines[static_cast<std::size_t>(w / 8)] |= static_cast<std::uint8_t>(1u << (w % 8));
+    periodes.texte(libelle, 25).texte("P", 2);
+    for (std::uint8_t b : semaines) periodes.u8(b);
+    periodes.u32(0).texte(libelle, 25).zeros(2);
+  }
+  if (periodes.o.size() != 2 * WinPeriode::TailleAvantVersion10) return {};
+  if (alternanceParDefaut) {
+    // No code, no weight, every week.
+    EcritureOctets a;
+    a.texte("", 3).u32(0).u8(1).zeros(7);
+    ApresDisciplines(v9, a.o);
+    FixerCompte(v9, Version9(), 14, 1);
+  }
+  // Periods and calendars (places of period and calendar), then links
+  // (places of alternation, period and calendar).
+  const std::vector<std::uint8_t> periodesCalendriers =
+      alternanceParDefaut ? std::vector<std::uint8_t>{} : Entiers({1, 0});
+  const std::vector<std::uint8_t> liens =
+      alternanceParDefaut ? Entiers({1, 1, 0, 0, 1, 0}) : Entiers({0, 2, 0});
+  for (const auto& [emplacement, octets, taille] :
+       {std::tuple{71u, periodes.o, WinPeriode::TailleAvantVersion10},
+        {79u, periodesCalendriers, L::TaillePeriodeCalendrier},
+        {80u, liens, L::TailleAvantVersion10}}) {
+    v9.insert(v9.end(), octets.begin(), octets.end());
+    FixerCompte(v9, Version9(), emplacement, static_cast<std::uint32_t>(octets.size() / taille));
+  }
+  return v9;
+}
+
+std::vector<std::uint8_t> AvecLiensDesQuinzaines(std::vector<std::uint8_t> v12) {
+  const TypeVersion v = Version::Creer("", 12, 0, 9, 1);
+  // The establishment kind's count (slot 65), the links' (slot 80).
+  if (v12.size() < DebutComptes(v) + TailleComptes(v) || Compte(v12, v, 65) != 1 ||
+      Compte(v12, v, 80) != 0)
+    return {};
+  const std::uint32_t annee = WinPeriode::Unite().Ident(WinPeriode::NumeroPeriodeAnneeComplete());
+  EcritureOctets liens;
+  std::uint32_t ident = 0;
+  for (const char* cle : {"WinAlternanceH", "WinAlternanceQ1", "WinAlternanceQ2"})
+    liens.u32(++ident)
+        .u32(WinAlternance::Unite().Ident(WinAlternance::NumeroAlternanceDeCle(cle)))
+        .u32(annee)
+        .u32(0);
+  v12.insert(v12.end(), liens.o.begin(), liens.o.end());
+  FixerCompte(v12, v, 80, ident);
+  return v12;
 }
 
 }  // namespace zem::tests

@@ -66,4 +66,35 @@ std::vector<std::uint8_t> BaseAncienneDeVersion9();
 // record was refused.
 bool FamilleDeDeuxEleves();
 
+// ---- Old files that showed faults of the conversion, each made from a file
+// of the fuzz corpus: that of version 9 above (BaseAncienneDeVersion9), or
+// that of version 12.0.9.1 holding an establishment kind, its last section.
+// What they add goes after the disciplines of the version 9 file or after
+// the last section of either, the sections there being empty; the current
+// base gives the layout of the header, its grid and its default records.
+// Empty when the file given is not the one expected.
+
+// "HG" naming the GEP subject of place 5, which the file does not hold.
+std::vector<std::uint8_t> AvecLienGEPAbsent(std::vector<std::uint8_t> v9);
+// Both subjects without code or label, each naming the GEP subject of place
+// 5: the second is the first again.
+std::vector<std::uint8_t> AvecMatieresEnDouble(std::vector<std::uint8_t> v9);
+// The class "6A" of place 2 in the old resources, after the teacher, its
+// principal teachers of that place (0: none).
+std::vector<std::uint8_t> AvecClasse(std::vector<std::uint8_t> v9, std::uint32_t principal);
+// The class of principal teacher the teacher, and distribution services of
+// "HG" (places 1 to 3): a parent, its child, the child of the parent of
+// place 7, which the file does not hold.
+std::vector<std::uint8_t> AvecServicesSansParent(std::vector<std::uint8_t> v9);
+// The periods P1 (weeks 1 to 20) and P2 (21 to 40) and links of them to no
+// calendar read without an alternation. Without a default alternation: P1
+// in the section of periods and calendars, a link of alternation 0 for P2.
+// With the default alternation in the file's section of alternations: a
+// link of it for P1, and one of alternation 0 for P1 too.
+std::vector<std::uint8_t> AvecLiensSansAlternance(std::vector<std::uint8_t> v9,
+                                                  bool alternanceParDefaut);
+// Links of the alternations H, Q1 and Q2 to the full-year period, named by
+// the Idents those default records have in the current base.
+std::vector<std::uint8_t> AvecLiensDesQuinzaines(std::vector<std::uint8_t> v12);
+
 }  // namespace zem::tests

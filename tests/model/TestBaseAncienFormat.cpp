@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <fstream>
@@ -32,21 +33,30 @@
 #include "framework/Traduction.h"
 #include "framework/Version.h"
 #include "forecast/model/WinServicePrev.h"
+#include "forecast/model/WinRelationServiceMatiereMEF.h"
+#include "forecast/model/WinRelationServicesPrevisionnels.h"
+#include "forecast/model/WinServicePrevisionnel.h"
 #include "generateur/Generateur.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "model/UniteTable.h"
+#include "model/WinTranslation.h"
+#include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
+#include "model/courses/WinPeriode.h"
 #include "model/relations/WinInfoPoids.h"
 #include "model/relations/WinOldSections.h"
 #include "model/relations/WinPays.h"
 #include "model/relations/WinPreference.h"
 #include "forecast/model/WinRelationStructureMatiereMEF.h"
 #include "forecast/model/WinStructurePRV.h"
+#include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinRelationClasseMatiere.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/relations/WinRelationFamille.h"
 #include "model/relations/WinRelationMatiereMEF.h"
+#include "model/relations/WinRelationMatiereMatiereGEP.h"
+#include "model/relations/WinServiceRepartition.h"
 #include "model/relations/WinStatut.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinDiscipline.h"
@@ -64,6 +74,8 @@
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
 #include "store/NetBases.h"
+#include "store/OctetsFichier.h"
+#include "store/WinBase.h"
 #include "store/WinFichier.h"
 #include "store/WinOldFichier.h"
 #include "store/Xi.h"
@@ -1109,6 +1121,297 @@ TEST_F(BaseAncienFormat, AConvertedBasesRelationsTakeTheShareOfTheirStructuresHe
   }
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
   ASSERT_TRUE(WinFichier::FermerBaseCourante());
+}
+
+// ---- Faults of the conversion, shown by files of the fuzz corpus changed
+// by each case (FichiersMinimaux.h): mostly its file of version 9 (a
+// teacher; the subjects "HG" and "X"; two disciplines).
+
+std::vector<std::uint8_t> FichierDuCorpus(const char* nom) {
+  const char* source = std::getenv("ZEM_SOURCE_DIR");
+  EXPECT_NE(source, nullptr) << "ZEM_SOURCE_DIR is not set";
+  return LireFichier(std::string(source ? source : ".") + "/tests/fuzz/corpus/ancienne/" + nom);
+}
+
+// The conversion's report of records deleted, table by table.
+std::string RapportDeConversion(
+    std::initializer_list<std::pair<const char*, std::int64_t>> supprimes) {
+  std::string texte = Traduction::Traduire("NetConnePertesConversion");
+  for (const auto& [table, nombre] : supprimes)
+    texte += "\r\n" + Traduction::TraduireFormat("NetConnePertesSupprimes", table, nombre);
+  return texte;
+}
+
+class ConversionAncienne : public BaseAncienFormat {
+ protected:
+  using BaseAncienFormat::Fichier;
+  // A file of the corpus changed by `changer` in a base of the defaults.
+  std::vector<std::uint8_t> Fichier(
+      const std::function<std::vector<std::uint8_t>(std::vector<std::uint8_t>)>& changer,
+      const char* nom = "v9-ressources-matieres.zem") {
+    bases_.Nouvelle();
+    std::vector<std::uint8_t> f = changer(FichierDuCorpus(nom));
+    bases_.Liberer(0);
+    EXPECT_FALSE(f.empty()) << nom;
+    return f;
+  }
+  // The old file converted (under its name with "Converti"), `verifier` run
+  // on the converted base, which is then read back: it holds the records it
+  // was saved with, and its reading tells of no loss. The messages the
+  // conversion showed.
+  std::vector<std::string> ConvertirEtRelire(const std::string& nom,
+                                             const std::vector<std::uint8_t>& octets,
+                                             const std::function<void()>& verifier = {}) {
+    EcrireFichier(Fichier(nom + ".ZEM"), octets);
+    choix_ = {nom + "Converti"};
+    const std::size_t avant = Textes().size();
+    EXPECT_FALSE(WinFichier::OuvrirBase(Fichier(nom + ".ZEM")));
+    std::vector<std::string> textes = Textes();
+    textes.erase(textes.begin(), textes.begin() + static_cast<std::ptrdiff_t>(avant));
+    EXPECT_FALSE(WinOldFichier::EchecLecture) << ::testing::PrintToString(textes);
+    if (WinOldFichier::EchecLecture) return textes;
+    if (verifier) verifier();
+    const std::map<std::string, std::uint32_t> convertie = Comptes();
+    const std::size_t messages = Textes().size();
+    EXPECT_TRUE(WinFichier::FermerBaseCourante());
+    EXPECT_TRUE(WinFichier::OuvrirBase(Fichier(nom + "Converti.ZEM")));
+    EXPECT_EQ(Textes().size(), messages) << ::testing::PrintToString(Textes());
+    EXPECT_EQ(Ecarts(convertie, Comptes()), std::vector<std::string>{});
+    EXPECT_TRUE(WinFichier::FermerBaseCourante());
+    return textes;
+  }
+};
+
+// "HG" names the GEP subject of place 5, which the file does not hold: its
+// link goes with the conversion, which says so, and the converted base
+// reads back whole, without a word of records lost.
+TEST_F(ConversionAncienne, ASubjectsLinkToAGEPSubjectTheFileLacksGoesAndIsTold) {
+  const std::vector<std::string> textes =
+      ConvertirEtRelire("LienGEP", Fichier(&AvecLienGEPAbsent), [] {
+        EXPECT_EQ(WinRelationMatiereMatiereGEP::NombreDeRelationsMatiereMatiereGEP(), 0u);
+      });
+  EXPECT_EQ(textes,
+            std::vector<std::string>{RapportDeConversion({{"RELATIONMATIEREMATIEREGEP", 1}})});
+}
+
+// Both subjects without code or label, each naming the GEP subject of
+// place 5: the second is the first again and the file is refused; nothing
+// of it reaches the next base, whose default subject has no GEP link and
+// which reads back whole, without a word of records lost.
+TEST_F(ConversionAncienne, ARefusedFileLeavesNothingOfItsSubjectsToTheNextBase) {
+  EcrireFichier(Fichier("Doublon.ZEM"), Fichier(&AvecMatieresEnDouble));
+  EXPECT_FALSE(WinFichier::OuvrirBase(Fichier("Doublon.ZEM")));
+  ASSERT_TRUE(WinOldFichier::EchecLecture);
+  EXPECT_EQ(MultiFichier::FichiersZEM().NombreFichiers(), 0);
+
+  choix_ = {"Nouvelle"};
+  ASSERT_TRUE(WinFichier::NouvelleBase(&WinBase::PreparerTables));
+  EXPECT_EQ(WinRelationMatiereMatiereGEP::NombreDeRelationsMatiereMatiereGEP(), 0u);
+  const std::map<std::string, std::uint32_t> nouvelle = Comptes();
+  const std::size_t messages = Textes().size();
+  ASSERT_TRUE(WinFichier::FermerBaseCourante());
+  ASSERT_TRUE(WinFichier::OuvrirBase(Fichier("Nouvelle.ZEM")));
+  EXPECT_EQ(Textes().size(), messages) << ::testing::PrintToString(Textes());
+  EXPECT_EQ(Ecarts(nouvelle, Comptes()), std::vector<std::string>{});
+}
+
+// The file of version 12 of the corpus that holds an establishment kind,
+// given links of the fortnight alternations H, Q1 and Q2 to the full-year
+// period, by the Idents of the records the reading makes where the file
+// lacks them: once resolved, each is the link the default records made
+// already and goes, taking those default links with it. The converted base
+// is checked as an opened one is: its default links made again, it reads
+// back with the records it was saved with.
+TEST_F(ConversionAncienne, AConvertedBaseIsCheckedAsAnOpenedOneIs) {
+  ConvertirEtRelire("Liens", Fichier(&AvecLiensDesQuinzaines, "v12-genre-etablissement.zem"), [] {
+    for (const char* cle :
+         {"WinAlternanceH", "WinAlternanceQ", "WinAlternanceQ1", "WinAlternanceQ2"})
+      EXPECT_TRUE(WinRelationAlternancePeriodeCalendrier::AllerALaRelation(
+          WinAlternance::NumeroAlternanceDeCle(cle), WinPeriode::NumeroPeriodeAnneeComplete(), 0))
+          << cle;
+  });
+}
+
+// The distribution services of the version 9 file name their parents by
+// their places in their section: a child whose parent the file does not
+// hold (place 7) takes no other service for it, whatever service has that
+// number, and heads its own family, as when its link goes; the report tells
+// the link lost, and the converted base reads back whole.
+TEST_F(ConversionAncienne, AServiceWhoseParentTheFileLacksHeadsItsOwnFamily) {
+  const std::vector<std::string> textes =
+      ConvertirEtRelire("Services", Fichier(&AvecServicesSansParent), [] {
+        const auto numero = [](std::uint32_t place) {
+          return UniteTable::CopieDans(WinServiceRepartition::NomTable, place, 0);
+        };
+        const auto pere = [](std::uint32_t service) {
+          TServiceRepartition s{};
+          EXPECT_TRUE(WinServiceRepartition::Unite().CopierArticle(service, &s)) << service;
+          return std::pair{s.EstPere, s.ServicePere};
+        };
+        ASSERT_NE(numero(3), 0u);
+        EXPECT_EQ(pere(numero(1)), std::pair(true, numero(1)));
+        EXPECT_EQ(pere(numero(2)), std::pair(false, numero(1)));
+        EXPECT_EQ(pere(numero(3)), std::pair(true, numero(3)));
+      });
+  EXPECT_EQ(textes,
+            std::vector<std::string>{RapportDeConversion({{"RELATIONSERVICESREPARTITION", 1}})});
+}
+
+// The class of the version 9 file names no principal teacher: the default
+// teacher, which the conversion makes once every section is read, is its
+// principal teacher, and the converted base reads back whole.
+TEST_F(ConversionAncienne, AClassWithoutPrincipalTeacherHasTheDefaultOne) {
+  const auto sansPrincipal = [](std::vector<std::uint8_t> f) {
+    return AvecClasse(std::move(f), 0);
+  };
+  ConvertirEtRelire("Classe", Fichier(sansPrincipal), [] {
+    ASSERT_TRUE(WinClasse::AllerALaClasseDeNom("6A"));
+    const TClasse c = *WinClasse::Unite().Tampon();
+    const std::uint32_t defaut = WinProfesseur::Unite().NumeroParDefaut();
+    EXPECT_NE(defaut, 0u);
+    EXPECT_EQ(c.ProfPrincipal, defaut);
+    EXPECT_EQ(c.ProfPrincipal2, defaut);
+  });
+}
+
+// Links of periods and calendars read without an alternation: those of the
+// section of periods and calendars of a file that holds no default
+// alternation, the links of alternation 0. Each becomes a link of the
+// default alternation once the conversion has made it, one that the
+// default alternation has already goes (told in the report), and the
+// converted base reads back whole.
+TEST_F(ConversionAncienne, LinksWithoutAlternationAreThoseOfTheDefaultOne) {
+  namespace L = WinRelationAlternancePeriodeCalendrier;
+  for (const bool alternanceParDefaut : {false, true}) {
+    SCOPED_TRACE(alternanceParDefaut);
+    const auto avecLiens = [alternanceParDefaut](std::vector<std::uint8_t> f) {
+      return AvecLiensSansAlternance(std::move(f), alternanceParDefaut);
+    };
+    const auto verifier = [alternanceParDefaut] {
+      for (const char* periode : {"P1", "P2"}) {
+        std::uint32_t numero = 0;
+        WinPeriode::Unite().Parcourir(0, [&] {
+          if (WinPeriode::Unite().Tampon()->Libelle.vue() != periode) return false;
+          numero = WinPeriode::Unite().NumeroCourant();
+          return true;
+        });
+        ASSERT_NE(numero, 0u) << periode;
+        const bool lie = std::string_view(periode) == "P1" || !alternanceParDefaut;
+        EXPECT_EQ(L::AllerALaRelation(WinAlternance::NumeroAlternanceParDefaut(), numero, 0), lie)
+            << periode;
+      }
+      EXPECT_FALSE(L::ParcourirRelationsDAlternance(0, [] { return true; }));
+    };
+    const std::vector<std::string> textes = ConvertirEtRelire(
+        alternanceParDefaut ? "EnDouble" : "SansAlternance", Fichier(avecLiens), verifier);
+    EXPECT_EQ(textes, alternanceParDefaut
+                          ? std::vector<std::string>{RapportDeConversion({{L::NomTable, 1}})}
+                          : std::vector<std::string>{});
+  }
+}
+
+// Forecast services of old files read into the school of the tests: the
+// subject "HG" of place 1, the classes of the old resources (place 3 is
+// 6A, none other).
+class ServicesPrevisionnelsAnciens : public SurEcoleDeTest {
+ protected:
+  void Lire(const TypeVersion& version, const std::vector<OctetsArticle>& articles) {
+    ASSERT_TRUE(WinMatiere::CreerMatiere("HG", "Histoire"));
+    WinTranslation::Creer();
+    WinTranslation::MemoriserCorrespondance(WinMatiere::Unite().Handle(), 1,
+                                            WinMatiere::Unite().NumeroCourant());
+    const auto classes = WinClasse::Services.ClasseDeRessourceAncienne;
+    WinClasse::Services.ClasseDeRessourceAncienne = [this](std::uint32_t rang) {
+      return rang == 3 ? e_.c6A : 0u;
+    };
+    LireAncienFormat(Fichier("Services.old"), version, articles,
+                     &WinServicePrevisionnel::LireServicesPrevisionnelsAncienFormat);
+    WinClasse::Services.ClasseDeRessourceAncienne = classes;
+  }
+  void TearDown() override {
+    WinTranslation::Liberer();
+    SurEcoleDeTest::TearDown();
+  }
+};
+
+// A file before version 10: the first service refused (no class), two
+// fathers, a son of the first father, a son of a father the file lacks
+// (place 9). Once every section is read, a father names itself (its
+// number, no place: the second is no son of the first), a son its father's
+// copy, and the son whose father the file lacks keeps none rather than take
+// the service of that number; the conversion's report tells the link lost.
+TEST_F(ServicesPrevisionnelsAnciens, AServiceTakesNoOtherServiceForItsFather) {
+  namespace SP = WinServicePrevisionnel;
+  std::vector<OctetsArticle> articles;
+  for (const auto& [pere, placePere, placeClasse] :
+       {std::tuple{true, 1u, 0u}, {true, 2u, 3u}, {true, 3u, 3u}, {false, 2u, 3u}, {false, 9u, 3u}})
+    articles.push_back(OctetsArticle(SP::TailleAvant12)
+                           .Octet(0, pere ? 1 : 0)
+                           .Entier(16, placePere)
+                           .Entier(28, placeClasse)
+                           .Entier(32, 1)
+                           .Entier(44, 60));
+  Lire(V(9), articles);
+  NetBase::Courante()->OublierPertesLecture();
+  SP::TerminerLectureServicesPrevisionnelsAncienFormat();
+
+  const auto numero = [](std::uint32_t place) {
+    return UniteTable::CopieDans(SP::NomTable, place, 0);
+  };
+  ASSERT_EQ(numero(1), 0u);
+  for (std::uint32_t place = 2; place <= 5; ++place) ASSERT_NE(numero(place), 0u) << place;
+  const auto pereDe = [&](std::uint32_t place) {
+    TServicePrevisionnel s{};
+    EXPECT_TRUE(SP::Unite().CopierArticle(numero(place), &s)) << place;
+    return s.NumeroServicePere;
+  };
+  EXPECT_EQ(pereDe(2), numero(2));
+  EXPECT_EQ(pereDe(3), numero(3));
+  EXPECT_EQ(pereDe(4), numero(2));
+  EXPECT_EQ(pereDe(5), numero(5));
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> liens;
+  WinRelationServicesPrevisionnels::Unite().Parcourir(0, [&] {
+    const auto& r = *WinRelationServicesPrevisionnels::Unite().Tampon();
+    liens.emplace_back(r.NumeroServicePere, r.NumeroServiceFils);
+    return false;
+  });
+  EXPECT_EQ(liens, (std::vector<std::pair<std::uint32_t, std::uint32_t>>{{numero(2), numero(4)}}));
+  const auto& pertes = NetBase::Courante()->PertesLecture();
+  ASSERT_EQ(pertes.size(), 1u);
+  EXPECT_EQ(pertes[0].Table, WinRelationServicesPrevisionnels::NomTable);
+  EXPECT_EQ(pertes[0].Supprimes, 1u);
+}
+
+// The formation each service of a file before 8.5 names is kept with the
+// base being read until the formations are read: a read that stops before
+// leaves nothing of it to the next base, whose services are tied to their
+// own formations only (here none). Each base: a service of 6A in "HG"
+// naming the formation of that place.
+TEST_F(ServicesPrevisionnelsAnciens, TheFormationsNamedByServicesReadStayWithTheirBase) {
+  namespace SP = WinServicePrevisionnel;
+  const auto service = [](std::uint32_t formation) {
+    return std::vector<OctetsArticle>{OctetsArticle(SP::TailleAvant8_5)
+                                          .Octet(0, 1)
+                                          .Entier(20, 3)
+                                          .Entier(24, formation)
+                                          .Entier(28, 1)
+                                          .Entier(40, 60)};
+  };
+  Lire(V(8), service(1));
+  ASSERT_EQ(SP::NombreDeServicesPrevisionnels(), 1u);
+  WinTranslation::Liberer();
+  bases_.Liberer(0);
+  bases_.Nouvelle();
+  ASSERT_TRUE(e_.Construire());
+  Lire(V(8), service(0));
+  ASSERT_EQ(SP::NombreDeServicesPrevisionnels(), 1u);
+  ASSERT_TRUE(WinMEF::CreerMEF("20010", "001", "6EME", "6EME", false));
+  const std::uint32_t mef = WinMEF::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationMatiereMEF::CreerRelationMatiereMEF(0, WinMatiere::Unite().NumeroCourant(),
+                                                             mef, false));
+  WinTranslation::MemoriserCorrespondance(WinMEF::Unite().Handle(), 1, mef);
+  SP::LierServicesLusAuxFormations();
+  EXPECT_EQ(WinRelationServiceMatiereMEF::NombreDeRelationsServiceMatiereMEF(), 0u);
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ class CorpusDesCibles : public ::testing::Test {
   }
   void Ecrire(const std::string& cible, const std::string& nom,
               const std::vector<std::uint8_t>& octets) {
+    ASSERT_FALSE(octets.empty()) << nom;
     std::filesystem::create_directories(dossier_ / cible);
     EcrireOctets((dossier_ / cible / nom).string(), octets);
   }
@@ -92,14 +93,27 @@ TEST_F(CorpusDesCibles, DISABLED_LesGrainesDesTroisCibles) {
   // place; version 12 with an establishment kind that is not a default one,
   // with a council president of a civility the file does not hold, with a
   // record of the greatest Ident whose bytes all are 0xFF, with a family of
-  // students read before them.
+  // students read before them. Then the files made of those of version 9
+  // and 12 that showed faults of the conversion (FichiersMinimaux.h): a GEP
+  // subject the file lacks, two subjects of the same key (refused: the next
+  // file read takes nothing of it), a class without principal teacher,
+  // services of a parent the file lacks, links without alternation, links
+  // of the fortnight alternations naming the default records.
   Ecrire("ancienne", "v8-5-vide.zem", BaseAncienneAvec(Version::Creer("ZEM", 8, 5, 0, 0)));
-  Ecrire("ancienne", "v9-ressources-matieres.zem", BaseAncienneDeVersion9());
+  const std::vector<std::uint8_t> v9 = BaseAncienneDeVersion9();
+  Ecrire("ancienne", "v9-ressources-matieres.zem", v9);
+  Ecrire("ancienne", "v9-lien-gep-absent.zem", AvecLienGEPAbsent(v9));
+  Ecrire("ancienne", "v9-matieres-en-double.zem", AvecMatieresEnDouble(v9));
+  Ecrire("ancienne", "v9-classe-sans-professeur-principal.zem", AvecClasse(v9, 0));
+  Ecrire("ancienne", "v9-services-sans-parent.zem", AvecServicesSansParent(v9));
+  Ecrire("ancienne", "v9-liens-sans-alternance.zem", AvecLiensSansAlternance(v9, false));
+  Ecrire("ancienne", "v9-liens-sans-alternance-en-double.zem", AvecLiensSansAlternance(v9, true));
   OctetsArticle genre(32);
   genre.Entier(0, 7).Texte(4, "Agricole");
-  Ecrire("ancienne", "v12-genre-etablissement.zem",
-         BaseAncienneAvec(Version::Creer("ZEM", 12, 0, 9, 1),
-                          {{"GENREETABLISSEMENT", genre.Octets(), 1}}));
+  const std::vector<std::uint8_t> v12 = BaseAncienneAvec(
+      Version::Creer("ZEM", 12, 0, 9, 1), {{"GENREETABLISSEMENT", genre.Octets(), 1}});
+  Ecrire("ancienne", "v12-genre-etablissement.zem", v12);
+  Ecrire("ancienne", "v12-liens-des-quinzaines.zem", AvecLiensDesQuinzaines(v12));
   EcritureOctets president;
   president.u8(0).zeros(3).u32(9).texte("Martin", 16).texte("Principal", 16).zeros(2).u32(0).u32(0);
   Ecrire(

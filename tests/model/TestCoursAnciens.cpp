@@ -240,5 +240,22 @@ TEST_F(CoursAnciens, TheCompletionFindsTheParentsAndTheDefaultRecords) {
   EXPECT_EQ(f.LibelleCours, 0u);  // a label without a copy
 }
 
+// A course left out (its subject has no copy) shifts the numbers of those
+// read after it: a course that is no child named itself once inserted, its
+// number no place of the file, and becomes no child of the course at that
+// place.
+TEST_F(CoursAnciens, ACourseThatIsNoChildBecomesNoChildOfAnother) {
+  Lire(V(8, 2, 0, 0), {Avant9(8, 0, C::Pose, 9), Avant9(8, 0, C::Pose), Avant9(8, 0, C::Pose)},
+       true);
+  ASSERT_EQ(C::NombreDeCours(), 2u);
+  C::ReprendreCoursAncienFormat();
+  EXPECT_EQ(WinRelationCours::NombreDeRelationsCours(), 0u);
+  for (const std::uint32_t rang : {2u, 3u}) {
+    const TCours c = Copie(rang);
+    EXPECT_EQ(c.Parente, C::CoursSimple) << rang;
+    EXPECT_EQ(c.CoursPere, C::Unite().NumeroDIdent(c.Ident)) << rang;
+  }
+}
+
 }  // namespace
 }  // namespace zem::tests
