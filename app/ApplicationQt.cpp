@@ -17,8 +17,8 @@
 
 #include "app/noyau/WinApplicationZem.h"
 #include "framework/ZemTimer.h"
-#include "ui/controls/noyau/Noyau.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Noyau.h"
+#include "framework/noyau/Patience.h"
 
 namespace zem {
 

@@ -40,7 +40,7 @@
 #include "store/NetBase.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/controls/XeChoixPeriodes.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/grids/AffichagesGrilles.h"

@@ -28,9 +28,9 @@
 #include "solver/placement/windows/ListeModulesEcrans.h"
 #include "store/ListeModules.h"
 #include "ui/store/ListeModulesEcrans.h"
-#include "ui/controls/logique/ListeModules.h"
+#include "framework/controles/ListeModules.h"
 #include "ui/controls/ListeModulesEcrans.h"
-#include "ui/controls/noyau/ListeModulesNoyau.h"
+#include "framework/noyau/ListeModulesNoyau.h"
 #include "ui/grids/ListeModules.h"
 #include "ui/skin/ListeModulesEcrans.h"
 

@@ -17,7 +17,7 @@
 #include "framework/PagesDeCode.h"
 #include "framework/Traduction.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 #include "ui/skin/XebsSkinButton.h"

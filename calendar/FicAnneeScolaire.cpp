@@ -13,7 +13,7 @@
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinPreference.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/skin/XebsSkinDateEdit.h"
 #include "ui/store/ControlesFiches.h"
 

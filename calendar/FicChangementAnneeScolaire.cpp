@@ -16,7 +16,7 @@
 #include "model/resources/WinCalendrier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclForme.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinComboBox.h"

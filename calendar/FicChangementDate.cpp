@@ -4,7 +4,7 @@
 
 #include "framework/Traduction.h"
 #include "ui/controls/VclForme.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinDateEdit.h"

@@ -6,7 +6,7 @@
 #include "model/relations/WinEtablissement.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclForme.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinGroupBox.h"

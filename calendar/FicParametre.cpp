@@ -32,7 +32,7 @@
 #include "store/WinArchivageEtSauvegarde.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XebsSkinButton.h"

@@ -27,7 +27,7 @@
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem {
 

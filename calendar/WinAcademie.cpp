@@ -14,7 +14,7 @@
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinPreference.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinAcademie {
 

@@ -24,8 +24,8 @@
 #include "model/resources/WinAbsence.h"
 #include "model/resources/WinCalendrier.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/Patience.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/Patience.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinParametreEtablissementAnneeScolaire {
 

@@ -24,7 +24,7 @@
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
 #include "store/WinFichier.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinParametreEtablissementPeriodes {
 

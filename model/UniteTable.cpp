@@ -25,7 +25,7 @@
 #include "store/WinFichier.h"
 #include "store/WinOldFichier.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem {
 

@@ -21,7 +21,7 @@
 #include "store/UtilitaireXML.h"
 #include "store/Xi.h"
 #include "store/XiVerificationEnFin.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem {
 

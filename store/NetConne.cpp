@@ -11,8 +11,8 @@
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/NetXi.h"
-#include "ui/controls/noyau/Patience.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/Patience.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::NetConne {
 

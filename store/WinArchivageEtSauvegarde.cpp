@@ -22,8 +22,8 @@
 #include "store/NetBases.h"
 #include "store/WinBase.h"
 #include "store/WinFichier.h"
-#include "ui/controls/noyau/Patience.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/Patience.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinArchivageEtSauvegarde {
 

@@ -20,7 +20,7 @@
 #include "store/NetBases.h"
 #include "store/WinArchivageEtSauvegarde.h"
 #include "store/WinFichier.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinCompactage {
 

@@ -7,7 +7,7 @@
 #include "store/NetUser.h"
 #include "store/Utilisateur.h"
 #include "store/WinFichier.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinConnexion {
 

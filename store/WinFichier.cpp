@@ -28,8 +28,8 @@
 #include "store/Utilisateur.h"
 #include "store/WinBase.h"
 #include "store/WinOuverture.h"
-#include "ui/controls/noyau/Patience.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/Patience.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinFichier {
 

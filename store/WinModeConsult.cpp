@@ -6,7 +6,7 @@
 #include "store/Utilisateur.h"
 #include "store/WinBase.h"
 #include "store/WinFichier.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinModeConsult {
 

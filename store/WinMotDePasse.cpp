@@ -5,7 +5,7 @@
 #include "store/Secret.h"
 #include "store/Utilisateur.h"
 #include "store/WinFichier.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinMotDePasse {
 

@@ -24,8 +24,8 @@
 #include "store/WinFichier.h"
 #include "store/WinOuverture.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/Patience.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/Patience.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinOldFichier {
 

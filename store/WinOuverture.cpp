@@ -5,7 +5,7 @@
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "store/WinBase.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patience.h"
 
 namespace zem::WinOuverture {
 

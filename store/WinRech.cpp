@@ -16,7 +16,7 @@
 #include "framework/Traduction.h"
 #include "store/Comparai.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/Noyau.h"
+#include "framework/noyau/Noyau.h"
 
 namespace zem::WinRech {
 

@@ -7,7 +7,7 @@
 #include "framework/Crochets.h"
 #include "framework/Garde.h"
 #include "store/NetBase.h"
-#include "ui/controls/logique/Saisies.h"
+#include "framework/controles/Saisies.h"
 
 namespace zem {
 

@@ -6,9 +6,9 @@
 #include "framework/FIO.h"
 #include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
-#include "ui/controls/noyau/Noyau.h"
-#include "ui/controls/noyau/Patience.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/Noyau.h"
+#include "framework/noyau/Patience.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem {
 

@@ -30,7 +30,7 @@
 #include "app/noyau/WinArborescenceZEM.h"
 #include "framework/ApplicationCorvane.h"
 #include "framework/XeConstantes.h"
-#include "ui/controls/noyau/Noyau.h"
+#include "framework/noyau/Noyau.h"
 
 class QPixmap;
 class QWidget;

@@ -26,9 +26,9 @@
 #include "tests/generateur/ProgrammeDeBase.h"
 #include "ui/store/ListeModulesEcrans.h"
 #include "store/WinFichier.h"
-#include "ui/controls/logique/ListeModules.h"
+#include "framework/controles/ListeModules.h"
 #include "ui/controls/ListeModulesEcrans.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/skin/ListeModulesEcrans.h"
 
 namespace zem {

@@ -19,7 +19,7 @@
 #include "model/resources/WinPartieDeClasse.h"
 #include "tests/generateur/Generateur.h"
 #include "tests/generateur/ProgrammeDeBase.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/groups/ListeGroupes.h"
 #include "ui/groups/ListeModules.h"
 #include "ui/groups/WinAffPartieDeClasse.h"

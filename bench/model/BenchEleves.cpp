@@ -14,7 +14,7 @@
 #include "model/resources/WinClasse.h"
 #include "tests/generateur/Generateur.h"
 #include "tests/generateur/ProgrammeDeBase.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/groups/ListeModules.h"
 #include "ui/groups/WinAffEleve.h"
 

@@ -25,7 +25,7 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "tests/generateur/SessionConseilsBanc.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace {
 

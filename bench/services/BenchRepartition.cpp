@@ -23,7 +23,7 @@
 #include "model/relations/WinDomaine.h"
 #include "tests/generateur/Generateur.h"
 #include "tests/generateur/ProgrammeDeBase.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace {
 

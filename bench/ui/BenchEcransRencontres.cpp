@@ -55,7 +55,7 @@
 #include "tests/generateur/Generateur.h"
 #include "tests/generateur/ProgrammeDeBase.h"
 #include "ui/controls/ListeModulesEcrans.h"
-#include "ui/controls/logique/ListeModules.h"
+#include "framework/controles/ListeModules.h"
 #include "ui/controls/vclgrill.h"
 #include "ui/controls/vclliste.h"
 #include "ui/grids/ListeModules.h"

@@ -28,8 +28,8 @@
 #include "store/WinBase.h"
 #include "tests/generateur/Generateur.h"
 #include "tests/generateur/ProgrammeDeBase.h"
-#include "ui/controls/logique/ListeModules.h"
-#include "ui/controls/noyau/ListeModulesNoyau.h"
+#include "framework/controles/ListeModules.h"
+#include "framework/noyau/ListeModulesNoyau.h"
 #include "ui/menu/ListeModules.h"
 #include "ui/menu/WinMenus.h"
 

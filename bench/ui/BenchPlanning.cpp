@@ -25,7 +25,7 @@
 #include "tests/generateur/Generateur.h"
 #include "tests/generateur/ProgrammeDeBase.h"
 #include "ui/controls/ListeModulesEcrans.h"
-#include "ui/controls/logique/ListeModules.h"
+#include "framework/controles/ListeModules.h"
 #include "ui/grids/ListeModules.h"
 #include "ui/grids/planning/FicAffPlanning.h"
 #include "ui/grids/planning/ListeModulesEcrans.h"

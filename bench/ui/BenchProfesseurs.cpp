@@ -20,7 +20,7 @@
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/lists/WinResso.h"
 #include "ui/resources/teachers/FicListeProfesseur.h"
 #include "ui/resources/teachers/WinAffProfesseur.h"

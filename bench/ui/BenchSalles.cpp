@@ -32,7 +32,7 @@
 #include "tests/generateur/ProgrammeDeBase.h"
 #include "tests/generateur/SallesOccupees.h"
 #include "ui/controls/ListeModulesEcrans.h"
-#include "ui/controls/logique/ListeModules.h"
+#include "framework/controles/ListeModules.h"
 #include "ui/grids/ListeModules.h"
 #include "ui/lists/ListeModules.h"
 #include "ui/resources/rooms/FicListeSalle.h"

@@ -23,7 +23,7 @@
 #include "model/resources/WinPonderation.h"
 #include "tests/generateur/Generateur.h"
 #include "tests/generateur/ProgrammeDeBase.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/resources/complexcourses/ListeModules.h"
 #include "ui/resources/complexcourses/WinCoursComplexe.h"
 

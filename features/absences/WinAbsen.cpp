@@ -19,7 +19,7 @@
 #include "model/resources/WinAbsence.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patience.h"
 #include "ui/grids/InfosBlocs.h"
 
 namespace zem {

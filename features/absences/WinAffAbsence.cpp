@@ -20,7 +20,7 @@
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinMAJRessource.h"
 #include "model/resources/WinAbsence.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/menu/WinCommandesMenus.h"
 
 namespace zem::WinAffAbsence {

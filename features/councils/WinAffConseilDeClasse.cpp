@@ -26,9 +26,9 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinSalle.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/Noyau.h"
-#include "ui/controls/noyau/Patience.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/Noyau.h"
+#include "framework/noyau/Patience.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinAffConseilDeClasse {
 

@@ -30,7 +30,7 @@
 #include "model/resources/WinParticipantConseil.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/WinFichier.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinAffParticipantConseil {
 

@@ -25,8 +25,8 @@
 #include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/WinOuverture.h"
-#include "ui/controls/noyau/Noyau.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/Noyau.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinAffSessionConseil {
 

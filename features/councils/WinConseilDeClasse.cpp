@@ -24,7 +24,7 @@
 #include "model/resources/WinParticipantConseil.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinConseilDeClasse {
 

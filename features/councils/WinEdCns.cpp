@@ -22,7 +22,7 @@
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinEdCns {
 

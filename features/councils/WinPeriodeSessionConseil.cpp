@@ -5,7 +5,7 @@
 #include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
 #include "model/WinTraitement.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinPeriodeSessionConseil {
 

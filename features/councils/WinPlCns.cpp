@@ -20,8 +20,8 @@
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/Patience.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/Patience.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinPlCns {
 

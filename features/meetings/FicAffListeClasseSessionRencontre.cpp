@@ -18,7 +18,7 @@
 #include "store/WinFichier.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"

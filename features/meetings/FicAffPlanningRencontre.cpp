@@ -22,7 +22,7 @@
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
-#include "ui/controls/noyau/Patienc2.h"
+#include "framework/noyau/Patienc2.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XePanelTitre.h"
 

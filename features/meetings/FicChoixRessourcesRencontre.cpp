@@ -19,7 +19,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclForme.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/lists/FicSaisieNumerique.h"
 #include "ui/menu/WinSelec.h"
 #include "ui/skin/XeSkinData.h"

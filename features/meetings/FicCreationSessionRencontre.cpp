@@ -21,7 +21,7 @@
 #include "model/relations/WinPreference.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/SaisiesChamps.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/store/ControlesFiches.h"
 

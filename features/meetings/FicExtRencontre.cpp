@@ -22,7 +22,7 @@
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclForme.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/controls/vclgrill.h"
 #include "ui/menu/WinCommandesListes.h"
 #include "ui/menu/WinCommandesMenus.h"

@@ -15,7 +15,7 @@
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclForme.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/lists/WinTri.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XebsSkinButton.h"

@@ -26,7 +26,7 @@
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/SaisiesChamps.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"

@@ -26,8 +26,8 @@
 #include "store/WinFichier.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/Noyau.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Noyau.h"
+#include "framework/noyau/Patience.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinPageControl.h"
 

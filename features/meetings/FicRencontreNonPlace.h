@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "features/meetings/WinRencontreNonPlace.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patience.h"
 #include "ui/lists/PanneauCoursNonPlaces.h"
 
 class QLabel;

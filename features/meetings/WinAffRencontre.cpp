@@ -31,8 +31,8 @@
 #include "model/resources/WinSalle.h"
 #include "store/ListeLocale.h"
 #include "store/Traces.h"
-#include "ui/controls/noyau/Patience.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/Patience.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem {
 

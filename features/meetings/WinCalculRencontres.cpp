@@ -9,7 +9,7 @@
 #include "framework/Mathematique.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
-#include "ui/controls/noyau/Noyau.h"
+#include "framework/noyau/Noyau.h"
 
 namespace zem {
 

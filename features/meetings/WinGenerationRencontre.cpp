@@ -21,7 +21,7 @@
 #include "model/relations/WinResponsablesEleve.h"
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinPartieDeClasse.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patience.h"
 #include "ui/grids/InfosBlocs.h"
 
 namespace zem::WinGenerationRencontre {

@@ -12,7 +12,7 @@
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinMatiere.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinPermutationGroupes {
 

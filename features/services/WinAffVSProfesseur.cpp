@@ -21,7 +21,7 @@
 #include "store/WinFichier.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinTri.h"
 #include "ui/menu/WinCommandesMenus.h"

@@ -29,9 +29,9 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
-#include "ui/controls/noyau/Noyau.h"
-#include "ui/controls/noyau/Patience.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/Noyau.h"
+#include "framework/noyau/Patience.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinRepar {
 

@@ -19,9 +19,9 @@
 #include "model/relations/WinRelationCours.h"
 #include "model/relations/WinRessourceLibre.h"
 #include "model/resources/WinPartieDeClasse.h"
-#include "ui/controls/noyau/Noyau.h"
-#include "ui/controls/noyau/Patience.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/Noyau.h"
+#include "framework/noyau/Patience.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinRepar {
 

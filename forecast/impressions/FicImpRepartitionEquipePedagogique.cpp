@@ -15,7 +15,7 @@
 #include "print/framework/DefinitionImpression.h"
 #include "print/framework/QRVCLReport.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patience.h"
 #include "ui/resources/classes/FicListeClasse.h"
 #include "ui/resources/classes/WinAffClasse.h"
 

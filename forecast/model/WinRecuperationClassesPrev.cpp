@@ -28,8 +28,8 @@
 #include "model/resources/WinMatiere.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/Patience.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/Patience.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem {
 

@@ -23,7 +23,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
 #include "ui/controls/Patienc2Fenetre.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/controls/vclliste.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/skin/XePanelTitre.h"

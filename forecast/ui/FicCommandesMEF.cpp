@@ -12,7 +12,7 @@
 #include "model/relations/WinPreference.h"
 #include "store/Traces.h"
 #include "store/WinFichier.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/lists/FicSaisieNumerique.h"
 #include "ui/lists/WinCustomFicheListe.h"
 #include "ui/lists/WinTri.h"

@@ -9,7 +9,7 @@
 #include "forecast/ui/WinAffPreparationAlignement.h"
 #include "framework/Traduction.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/skin/XeBoiteDeDialogue.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinFrame.h"

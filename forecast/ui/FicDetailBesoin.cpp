@@ -23,7 +23,7 @@
 #include "ui/controls/SaisieDureeChamp.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/controls/VclForme.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/controls/vclliste.h"
 #include "ui/lists/FicLstEdition.h"
 #include "ui/skin/XeSkinData.h"

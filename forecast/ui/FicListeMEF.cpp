@@ -23,7 +23,7 @@
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/SaisiesChamps.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinPrApp.h"
 #include "ui/lists/WinTri.h"

@@ -32,7 +32,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/controls/graphpan.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/controls/vclliste.h"
 #include "ui/skin/FicPanelZEMMessage.h"
 #include "ui/skin/XePanelTitre.h"

@@ -11,7 +11,7 @@
 #include "model/UniteTable.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinNiveau.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem {
 

@@ -37,8 +37,8 @@
 #include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/Patienc2.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/Patienc2.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/courses/WinAffCoursCreation.h"
 
 namespace zem::WinAffPreparationAlignement {

@@ -11,7 +11,7 @@
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinNiveau.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem {
 

@@ -21,7 +21,7 @@
 #include "model/resources/WinMatiereGEP.h"
 #include "model/resources/WinPonderation.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/lists/WinAffRessource.h"
 
 namespace zem {

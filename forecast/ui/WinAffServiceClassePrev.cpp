@@ -18,7 +18,7 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinPonderation.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem {
 

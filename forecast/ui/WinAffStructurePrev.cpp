@@ -28,7 +28,7 @@
 #include "store/ListeLocale.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/resources/classes/WinAffClasse.h"
 
 namespace zem {

@@ -19,7 +19,7 @@
 #include "model/resources/WinPonderation.h"
 #include "store/Comparai.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinDetailMEF {
 

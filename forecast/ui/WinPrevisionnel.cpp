@@ -12,7 +12,7 @@
 #include "model/resources/WinNiveau.h"
 #include "store/Comparai.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinPrevisionnel {
 

@@ -11,7 +11,7 @@
 #include "model/relations/WinPreference.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::ListeCoursOperations {
 

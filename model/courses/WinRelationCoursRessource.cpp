@@ -33,7 +33,7 @@
 #include "store/Traces.h"
 #include "store/WinFusion.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinRelationCoursRessource {
 

@@ -21,7 +21,7 @@
 #include "model/resources/WinCalendrier.h"
 #include "store/WinBase.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patience.h"
 
 namespace zem::WinAffDomaine {
 

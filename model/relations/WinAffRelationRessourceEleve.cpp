@@ -20,7 +20,7 @@
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinPartieDeClasse.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinAffRelationRessourceEleve {
 

@@ -17,7 +17,7 @@
 #include "store/NetBases.h"
 #include "store/OctetsFichier.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinEtablissement {
 

@@ -39,7 +39,7 @@
 #include "store/WinFichier.h"
 #include "store/WinOuverture.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinFusion {
 

@@ -23,7 +23,7 @@
 #include "store/NetBase.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patience.h"
 
 namespace zem::WinInfoPoids {
 

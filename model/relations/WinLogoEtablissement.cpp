@@ -8,7 +8,7 @@
 #include "model/relations/ImageBitmap.h"
 #include "store/FluxFichier.h"
 #include "store/OctetsFichier.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinLogoEtablissement {
 

@@ -24,7 +24,7 @@
 #include "store/NetXi.h"
 #include "store/OctetsFichier.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinParametreUtilisateur {
 

@@ -13,8 +13,8 @@
 #include "store/WinBase.h"
 #include "store/WinFichier.h"
 #include "store/WinOuverture.h"
-#include "ui/controls/noyau/Noyau.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/Noyau.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinParametresGrille {
 

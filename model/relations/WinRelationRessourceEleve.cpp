@@ -23,7 +23,7 @@
 #include "model/resources/WinRessource.h"
 #include "store/OctetsFichier.h"
 #include "store/Traces.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinRelationRessourceEleve {
 

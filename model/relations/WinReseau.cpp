@@ -136,8 +136,8 @@
 #include "store/NetConne.h"
 #include "store/WinBase.h"
 #include "store/WinFichier.h"
-#include "ui/controls/noyau/Patienc2.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patienc2.h"
+#include "framework/noyau/Patience.h"
 
 namespace zem::WinReseau {
 

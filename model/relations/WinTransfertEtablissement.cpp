@@ -16,7 +16,7 @@
 #include "model/resources/WinDivisionGEP.h"
 #include "model/resources/WinMatiereGEP.h"
 #include "store/NetBase.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinTransfertEtablissement {
 

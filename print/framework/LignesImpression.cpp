@@ -1,7 +1,7 @@
 #include "print/framework/LignesImpression.h"
 
 #include "framework/Traduction.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::LignesImpression {
 

@@ -16,7 +16,7 @@
 #include "model/relations/WinEtablissement.h"
 #include "print/framework/QRVCLReport.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem {
 

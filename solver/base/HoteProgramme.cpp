@@ -1,7 +1,7 @@
 #include "solver/base/HoteProgramme.h"
 
 #include "framework/Traduction.h"
-#include "ui/controls/noyau/Noyau.h"
+#include "framework/noyau/Noyau.h"
 
 namespace zem {
 

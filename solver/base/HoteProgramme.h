@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "solver/placement/HoteMoteur.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patience.h"
 
 namespace zem {
 

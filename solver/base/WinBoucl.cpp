@@ -23,7 +23,7 @@
 #include "store/NetBase.h"
 #include "store/WinBase.h"
 #include "store/OctetsFichier.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem {
 

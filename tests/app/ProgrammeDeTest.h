@@ -29,7 +29,7 @@
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/Noyau.h"
+#include "framework/noyau/Noyau.h"
 #include "ui/skin/XeMenus.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/store/FicParametresGrille.h"

@@ -35,7 +35,7 @@
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/Noyau.h"
+#include "framework/noyau/Noyau.h"
 #include "ui/menu/FicMenus.h"
 #include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XeMenus.h"

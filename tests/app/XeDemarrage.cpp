@@ -42,9 +42,9 @@
 #include "support/ApplicationEcrans.h"
 #include "support/DossierTemporaire.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/Noyau.h"
-#include "ui/controls/noyau/Patience.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/Noyau.h"
+#include "framework/noyau/Patience.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/skin/XeMessageSkinne.h"
 
 namespace zem {

@@ -25,7 +25,7 @@
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patience.h"
 
 namespace zem::tests::changementannee {
 namespace {

@@ -61,7 +61,7 @@
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinPreference.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinDateEdit.h"
 

@@ -42,8 +42,8 @@
 #include "store/NetBase.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/Patience.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/Patience.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/skin/XebsSkinButton.h"
 
 namespace zem::tests {

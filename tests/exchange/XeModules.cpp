@@ -10,8 +10,8 @@
 #include "support/ApplicationEcrans.h"
 #include "support/Principal.h"
 #include "ui/controls/ListeModulesEcrans.h"
-#include "ui/controls/logique/ListeModules.h"
-#include "ui/controls/noyau/ListeModulesNoyau.h"
+#include "framework/controles/ListeModules.h"
+#include "framework/noyau/ListeModulesNoyau.h"
 #include "ui/skin/ListeModulesEcrans.h"
 #include "ui/store/ListeModulesEcrans.h"
 

@@ -39,8 +39,8 @@
 #include "store/WinFichier.h"
 #include "support/ApplicationEcrans.h"
 #include "ui/controls/ListeModulesEcrans.h"
-#include "ui/controls/logique/ListeModules.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/controles/ListeModules.h"
+#include "framework/noyau/Patience.h"
 #include "ui/skin/ListeModulesEcrans.h"
 #include "ui/store/ListeModulesEcrans.h"
 

@@ -11,7 +11,7 @@
 #include "generateur/ProgrammeDeBase.h"
 #include "store/MultiFichier.h"
 #include "store/WinFichier.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 #ifdef ZEM_FUITES_SYSTEME
 // The leaks of the system's libraries are left out of the leak report (see

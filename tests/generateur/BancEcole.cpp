@@ -35,7 +35,7 @@
 #include "solver/placement/WinStati.h"
 #include "tests/generateur/Generateur.h"
 #include "tests/generateur/ProgrammeDeBase.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::BancEcole {
 

@@ -17,7 +17,7 @@
 #include "store/NetBase.h"
 #include "store/NetBases.h"
 #include "store/WinBase.h"
-#include "ui/controls/noyau/ListeModulesNoyau.h"
+#include "framework/noyau/ListeModulesNoyau.h"
 
 namespace zem::generateur {
 

@@ -4,7 +4,7 @@
 #include "framework/Version.h"
 #include "model/WinTranslation.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::tests {
 

@@ -23,7 +23,7 @@
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/relations/WinPartition.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::tests {
 namespace {

@@ -24,7 +24,7 @@
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinRessource.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::tests {
 namespace {

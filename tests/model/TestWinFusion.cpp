@@ -44,7 +44,7 @@
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::tests {
 namespace {

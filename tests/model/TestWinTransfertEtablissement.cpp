@@ -19,7 +19,7 @@
 #include "model/resources/WinDivisionGEP.h"
 #include "model/resources/WinMatiereGEP.h"
 #include "support/ReponsesScriptees.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::tests {
 namespace {

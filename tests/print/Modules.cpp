@@ -3,8 +3,8 @@
 #include "support/ApplicationEcrans.h"
 #include "support/Principal.h"
 #include "ui/controls/ListeModulesEcrans.h"
-#include "ui/controls/logique/ListeModules.h"
-#include "ui/controls/noyau/ListeModulesNoyau.h"
+#include "framework/controles/ListeModules.h"
+#include "framework/noyau/ListeModulesNoyau.h"
 
 namespace zem::tests {
 

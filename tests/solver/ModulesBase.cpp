@@ -8,7 +8,7 @@
 #include "solver/base/ListeModulesCalcul.h"
 #include "store/ListeModules.h"
 #include "support/Principal.h"
-#include "ui/controls/noyau/ListeModulesNoyau.h"
+#include "framework/noyau/ListeModulesNoyau.h"
 
 namespace zem::tests {
 

@@ -22,8 +22,8 @@
 #include "solver/base/HoteProgramme.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "solver/base/ViolationsDeLaBase.h"
-#include "ui/controls/noyau/Noyau.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Noyau.h"
+#include "framework/noyau/Patience.h"
 
 namespace zem {
 namespace {

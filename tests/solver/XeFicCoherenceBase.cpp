@@ -48,7 +48,7 @@
 #include "support/ApplicationEcrans.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/Noyau.h"
+#include "framework/noyau/Noyau.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinGroupBox.h"
 #include "ui/skin/XeSkinListe.h"

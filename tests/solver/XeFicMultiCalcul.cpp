@@ -44,7 +44,7 @@
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/Noyau.h"
+#include "framework/noyau/Noyau.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"

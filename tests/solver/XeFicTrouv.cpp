@@ -32,7 +32,7 @@
 #include "support/ApplicationEcrans.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XebsSkinButton.h"
 

@@ -1,7 +1,7 @@
 #include "framework/ListeModules.h"
 #include "store/ListeModules.h"
 #include "support/Principal.h"
-#include "ui/controls/noyau/ListeModulesNoyau.h"
+#include "framework/noyau/ListeModulesNoyau.h"
 
 namespace zem::tests {
 

@@ -25,8 +25,8 @@
 #include "store/WinFichier.h"
 #include "store/WinOldFichier.h"
 #include "support/HorlogeFixe.h"
-#include "ui/controls/noyau/Patience.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/Patience.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::tests {
 namespace {

@@ -32,7 +32,7 @@
 #include "store/WinFichier.h"
 #include "store/WinMotDePasse.h"
 #include "support/DossierTemporaire.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::tests {
 namespace {

@@ -13,7 +13,7 @@
 #include "framework/FIO.h"
 #include "store/WinRech.h"
 #include "support/DossierTemporaire.h"
-#include "ui/controls/noyau/Noyau.h"
+#include "framework/noyau/Noyau.h"
 
 namespace zem::tests {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 class QWidget;
 

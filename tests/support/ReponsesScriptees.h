@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/controls/noyau/Patienc2.h"
-#include "ui/controls/noyau/Patienc3.h"
-#include "ui/controls/noyau/Patience.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/Patienc2.h"
+#include "framework/noyau/Patienc3.h"
+#include "framework/noyau/Patience.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::tests {
 

@@ -1,7 +1,7 @@
 #include "framework/ListeModules.h"
 #include "support/Principal.h"
-#include "ui/controls/logique/ListeModules.h"
-#include "ui/controls/noyau/ListeModulesNoyau.h"
+#include "framework/controles/ListeModules.h"
+#include "framework/noyau/ListeModulesNoyau.h"
 
 namespace zem::tests {
 

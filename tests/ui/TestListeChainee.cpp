@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ui/controls/logique/ListeChainee.h"
+#include "framework/controles/ListeChainee.h"
 
 namespace zem {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "ui/controls/logique/ListeGeometrie.h"
+#include "framework/controles/ListeGeometrie.h"
 
 namespace zem {
 namespace {

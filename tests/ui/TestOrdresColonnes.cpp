@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "ui/controls/logique/OrdresColonnes.h"
+#include "framework/controles/OrdresColonnes.h"
 
 namespace zem {
 namespace {

@@ -12,10 +12,10 @@
 
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
-#include "ui/controls/noyau/Noyau.h"
-#include "ui/controls/noyau/Patienc2.h"
-#include "ui/controls/noyau/Patienc3.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Noyau.h"
+#include "framework/noyau/Patienc2.h"
+#include "framework/noyau/Patienc3.h"
+#include "framework/noyau/Patience.h"
 
 namespace zem {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/controls/logique/SaisieDuree.h"
-#include "ui/controls/logique/Saisies.h"
+#include "framework/controles/SaisieDuree.h"
+#include "framework/controles/Saisies.h"
 
 namespace zem {
 namespace {

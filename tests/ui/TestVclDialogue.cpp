@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/ReponsesScriptees.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem {
 namespace {

@@ -11,7 +11,7 @@
 #include "support/ApplicationEcrans.h"
 #include "ui/controls/VCLBtns.h"
 #include "ui/controls/VCLEdit.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem {
 namespace {

@@ -16,7 +16,7 @@
 
 #include "support/ApplicationEcrans.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/skin/FicPanelZEMMessage.h"
 #include "ui/skin/XeBoiteDeDialogue.h"
 #include "ui/skin/XeCBRB.h"

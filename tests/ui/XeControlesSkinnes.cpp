@@ -16,7 +16,7 @@
 #include "XeEvenements.h"
 #include "support/ApplicationEcrans.h"
 #include "ui/controls/Canevas.h"
-#include "ui/controls/logique/Saisies.h"
+#include "framework/controles/Saisies.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"

@@ -17,7 +17,7 @@
 
 #include "support/ApplicationEcrans.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/skin/FicConfiNCheckBox.h"
 #include "ui/skin/FicConfirmerPBSalle.h"
 #include "ui/skin/FicPanelZEMMessage.h"

@@ -13,7 +13,7 @@
 #include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/VclFanto.h"
 #include "ui/controls/XeFrame.h"
-#include "ui/controls/noyau/Patienc2.h"
+#include "framework/noyau/Patienc2.h"
 
 namespace zem {
 namespace {

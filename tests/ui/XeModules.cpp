@@ -2,8 +2,8 @@
 #include "support/ApplicationEcrans.h"
 #include "support/Principal.h"
 #include "ui/controls/ListeModulesEcrans.h"
-#include "ui/controls/logique/ListeModules.h"
-#include "ui/controls/noyau/ListeModulesNoyau.h"
+#include "framework/controles/ListeModules.h"
+#include "framework/noyau/ListeModulesNoyau.h"
 #include "ui/skin/ListeModulesEcrans.h"
 
 namespace zem::tests {

@@ -17,7 +17,7 @@
 #include "ui/controls/SaisieDureeChamp.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/controls/graphpan.h"
-#include "ui/controls/noyau/Noyau.h"
+#include "framework/noyau/Noyau.h"
 
 namespace zem {
 namespace {

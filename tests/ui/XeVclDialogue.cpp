@@ -20,7 +20,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclDialogueFenetre.h"
 #include "ui/controls/VclForme.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem {
 namespace {

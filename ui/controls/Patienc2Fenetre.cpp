@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/Patienc2.h"
+#include "framework/noyau/Patienc2.h"
 
 namespace zem {
 

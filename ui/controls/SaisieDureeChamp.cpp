@@ -14,7 +14,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/controls/graphpan.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "ui/controls/VCLEdit.h"
-#include "ui/controls/logique/SaisieDuree.h"
+#include "framework/controles/SaisieDuree.h"
 
 namespace zem {
 

@@ -1,5 +1,5 @@
 #include "ui/controls/SaisiesChamps.h"
-#include "ui/controls/noyau/Noyau.h"
+#include "framework/noyau/Noyau.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/controls/logique/Saisies.h"
+#include "framework/controles/Saisies.h"
 
 class QKeyEvent;
 class QToolButton;

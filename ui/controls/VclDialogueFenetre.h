@@ -13,7 +13,7 @@
 
 #include "ui/controls/VCLBtns.h"
 #include "ui/controls/VclForme.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 class QFrame;
 class QLabel;

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem {
 

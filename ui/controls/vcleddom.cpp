@@ -15,7 +15,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/controls/VclFanto.h"
-#include "ui/controls/logique/Saisies.h"
+#include "framework/controles/Saisies.h"
 
 namespace zem {
 

@@ -23,7 +23,7 @@
 
 #include "ui/controls/Canevas.h"
 #include "ui/controls/graphpan.h"
-#include "ui/controls/logique/ListeGeometrie.h"
+#include "framework/controles/ListeGeometrie.h"
 
 class QScrollBar;
 

@@ -19,7 +19,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/XeFrame.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem {
 

@@ -37,9 +37,9 @@
 #include "ui/controls/Canevas.h"
 #include "ui/controls/VclFanto.h"
 #include "ui/controls/graphpan.h"
-#include "ui/controls/logique/ListeGeometrie.h"
-#include "ui/controls/logique/OrdresColonnes.h"
-#include "ui/controls/logique/Saisies.h"
+#include "framework/controles/ListeGeometrie.h"
+#include "framework/controles/OrdresColonnes.h"
+#include "framework/controles/Saisies.h"
 
 namespace zem {
 

@@ -17,7 +17,7 @@
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/courses/DessinsContraintes.h"
 #include "ui/courses/FicCntMa.h"
 #include "ui/courses/FicSaisieRapideContrainte.h"

@@ -28,7 +28,7 @@
 #include "store/Traces.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclForme.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinAffCoursCreation.h"
 #include "ui/grids/WinGrill.h"

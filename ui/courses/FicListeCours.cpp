@@ -54,7 +54,7 @@
 #include "ui/resources/courses/WinListeCours.h"
 #include "ui/grids/AffichagesGrilles.h"
 #include "model/resources/WinDuree.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patience.h"
 
 namespace zem {
 

@@ -27,7 +27,7 @@
 #include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/controls/VclForme.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/controls/vclliste.h"
 #include "features/services/WinRepar.h"
 #include "ui/courses/DessinsContraintes.h"

@@ -22,7 +22,7 @@
 #include "model/resources/WinRessource.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinTri.h"
 

@@ -30,7 +30,7 @@
 #include "solver/modele/Semaines.h"
 #include "solver/placement/WinAnalyseSuperposition.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinTraiterCours.h"
 #include "ui/grids/WinGrill.h"

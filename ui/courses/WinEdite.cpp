@@ -15,7 +15,7 @@
 #include "model/relations/WinRelationSalles.h"
 #include "model/resources/WinRessource.h"
 #include "features/services/WinServiceRepartitionCours.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinAffCoursModification.h"
 #include "ui/courses/WinEtatCours.h"

@@ -17,7 +17,7 @@
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/resources/WinAbsence.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinTraiterCours.h"
 #include "ui/grids/WinGrill.h"

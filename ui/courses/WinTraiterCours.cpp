@@ -10,7 +10,7 @@
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
 #include "store/WinArchivageEtSauvegarde.h"
-#include "ui/controls/noyau/Patienc2.h"
+#include "framework/noyau/Patienc2.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/grids/WinGrill.h"
 

@@ -21,7 +21,7 @@
 #include "model/relations/WinPreference.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinTraiterCours.h"
 

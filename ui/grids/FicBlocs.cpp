@@ -17,7 +17,7 @@
 #include "store/NetBase.h"
 #include "store/WinFichier.h"
 #include "ui/controls/Patienc2Fenetre.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/grids/GlissementBloc.h"
 #include "ui/grids/InfosBlocs.h"
 #include "ui/grids/InfosCoursRemplaces.h"

@@ -25,7 +25,7 @@
 #include "model/resources/WinPartieDeClasse.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/groups/WinAffEleve.h"
 
 namespace zem {

@@ -19,7 +19,7 @@
 #include "model/resources/WinEleve.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/groups/FicAffIdentificationResponsable.h"
 #include "ui/groups/FicAffInfosEleveIdent.h"
 #include "ui/groups/FicAffSaisieInfosResponsable.h"

@@ -17,7 +17,7 @@
 #include "model/relations/WinVille.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclForme.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/groups/FicAffIdentificationResponsable.h"
 #include "ui/groups/WinSaisieResponsable.h"
 #include "ui/skin/XebsSkinButton.h"

@@ -21,7 +21,7 @@
 #include "store/WinFichier.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/SaisiesChamps.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/groups/WinAffGroupe.h"
 #include "ui/groups/WinAffPartieDeClasse.h"

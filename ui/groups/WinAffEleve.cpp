@@ -23,7 +23,7 @@
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinPartieDeClasse.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/grids/extraction/WinExtra.h"
 #include "ui/groups/WinAffPartieDeClasse.h"
 #include "ui/lists/WinTri.h"

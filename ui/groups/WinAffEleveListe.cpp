@@ -25,7 +25,7 @@
 #include "model/resources/WinNiveau.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/groups/WinAffEleve.h"
 
 namespace zem::WinAffEleve {

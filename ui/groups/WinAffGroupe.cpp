@@ -16,7 +16,7 @@
 #include "model/resources/WinRessource.h"
 #include "store/Traces.h"
 #include "store/WinFichier.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinTraiterCours.h"
 #include "ui/groups/WinAffPartieDeClasse.h"

@@ -15,7 +15,7 @@
 #include "solver/base/PlacementManuelBase.h"
 #include "solver/modele/Semaines.h"
 #include "store/WinFichier.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/grids/extraction/WinExtra.h"
 #include "ui/groups/WinAffEleve.h"
 

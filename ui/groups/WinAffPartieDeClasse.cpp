@@ -16,7 +16,7 @@
 #include "model/resources/WinPartieDeClasse.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/grids/extraction/WinExtra.h"
 
 namespace zem::WinAffPartieDeClasse {

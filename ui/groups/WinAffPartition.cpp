@@ -11,7 +11,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "store/WinFichier.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/resources/classes/WinAffClasse.h"
 
 namespace zem::WinAffPartition {

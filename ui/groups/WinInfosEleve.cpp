@@ -18,7 +18,7 @@
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
 #include "store/WinFichier.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem {
 

@@ -10,7 +10,7 @@
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinEleve.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem {
 

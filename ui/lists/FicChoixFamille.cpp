@@ -15,7 +15,7 @@
 #include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/VclForme.h"
 #include "ui/controls/graphpan.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinTri.h"
 #include "ui/skin/XeSkinData.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/controls/logique/Saisies.h"
+#include "framework/controles/Saisies.h"
 #include "ui/lists/WinAffFamille.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 

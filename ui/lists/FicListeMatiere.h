@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/controls/logique/Saisies.h"
+#include "framework/controles/Saisies.h"
 #include "ui/controls/vclliste.h"
 #include "ui/lists/WinCustomFicheListe.h"
 

@@ -5,7 +5,7 @@
 #include "framework/Traduction.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclForme.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/skin/XeSkinData.h"
 
 namespace zem {

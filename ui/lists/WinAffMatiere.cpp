@@ -40,7 +40,7 @@
 #include "model/relations/WinSousFamille.h"
 #include "model/resources/WinContrainteMatiereClasse.h"
 #include "store/Traces.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/lists/SourceLignes.h"
 #include "ui/lists/WinAffFamille.h"
 #include "ui/lists/WinTri.h"

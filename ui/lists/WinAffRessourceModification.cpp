@@ -24,7 +24,7 @@
 #include "model/resources/WinSalle.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinPrApp.h"
 #include "ui/lists/WinTri.h"

@@ -14,7 +14,7 @@
 #include "store/Traces.h"
 #include "store/WinFichier.h"
 #include "ui/controls/Canevas.h"
-#include "ui/controls/logique/Saisies.h"
+#include "framework/controles/Saisies.h"
 #include "ui/controls/vclliste.h"
 #include "ui/lists/Ficcolon.h"
 #include "ui/lists/WinColon.h"

@@ -23,7 +23,7 @@
 #include "framework/PagesDeCode.h"
 #include "framework/Times.h"
 #include "framework/Exceptions.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "model/resources/WinFonctionProf.h"
 #include "model/resources/WinGrade.h"
 #include "model/resources/WinLieu.h"

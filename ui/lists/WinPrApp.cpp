@@ -26,7 +26,7 @@
 #include "model/resources/WinPonderation.h"
 #include "store/WinFichier.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/lists/WinAffFamille.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinLstEdition.h"

@@ -26,7 +26,7 @@
 #include "model/resources/WinPartieDeClasse.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/lists/WinResso.h"
 
 namespace zem::WinResso {

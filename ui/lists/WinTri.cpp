@@ -37,7 +37,7 @@
 #include "model/resources/WinSalle.h"
 #include "store/OctetsFichier.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patience.h"
 #include "ui/lists/TableTri.h"
 #include "model/relations/WinSousFamille.h"
 #include "ui/lists/WinAffFamille.h"

@@ -15,7 +15,7 @@
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/lists/FicSaisieNumerique.h"
 #include "model/courses/WinCours.h"
 #include "model/resources/WinClasse.h"

@@ -6,7 +6,7 @@
 #include "features/services/WinRepar.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/menu/WinCommandesMenus.h"
 

@@ -5,7 +5,7 @@
 #include "framework/Traduction.h"
 #include "model/resources/WinSalle.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/menu/WinSaisieRessources.h"
 #include "ui/skin/XeSkinData.h"

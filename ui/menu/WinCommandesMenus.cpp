@@ -10,7 +10,7 @@
 #include "model/relations/WinParametreUtilisateur.h"
 #include "store/WinArchivageEtSauvegarde.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/grids/WinGrill.h"
 
 namespace zem::WinCommandesMenus {

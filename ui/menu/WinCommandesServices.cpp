@@ -3,7 +3,7 @@
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinConformiteBase.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinCommandesServices {
 

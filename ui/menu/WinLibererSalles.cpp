@@ -13,7 +13,7 @@
 #include "model/resources/WinRessource.h"
 #include "store/WinFichier.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/resources/rooms/WinAffSalle.h"
 
 namespace zem::WinLibererSalles {

@@ -33,7 +33,7 @@
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
 #include "store/WinFichier.h"
-#include "ui/controls/logique/Saisies.h"
+#include "framework/controles/Saisies.h"
 #include "ui/courses/WinAffCours.h"
 
 namespace zem {

@@ -13,7 +13,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"
 #include "store/Traces.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/grids/extraction/WinExtra.h"
 #include "ui/resources/rooms/WinAffSalle.h"
 

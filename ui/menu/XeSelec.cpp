@@ -14,7 +14,7 @@
 #include "model/resources/WinDuree.h"
 #include "solver/coherence/windows/FicCoherenceVariable.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"

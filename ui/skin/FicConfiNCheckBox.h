@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem {
 

@@ -1,7 +1,7 @@
 #include "ui/skin/FicConfirmerPBSalle.h"
 
 #include "ui/controls/VclForme.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/skin/XeNCheckBox.h"
 #include "ui/skin/XeSkinData.h"
 

@@ -3,7 +3,7 @@
 #include <QResizeEvent>
 
 #include "framework/Traduction.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/skin/XeSkinData.h"
 
 namespace zem {

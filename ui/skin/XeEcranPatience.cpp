@@ -7,7 +7,7 @@
 
 #include "framework/Traduction.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patience.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XebsSkinEdit.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 #include "ui/skin/XebsSkinButton.h"
 

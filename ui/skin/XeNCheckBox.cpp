@@ -1,7 +1,7 @@
 #include "ui/skin/XeNCheckBox.h"
 
 #include "ui/controls/VclDialogueFenetre.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/skin/XeSkinData.h"
 
 namespace zem {

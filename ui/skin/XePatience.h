@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patience.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 #include "ui/skin/XebsSkinButton.h"
 

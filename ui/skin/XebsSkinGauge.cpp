@@ -4,7 +4,7 @@
 
 #include "framework/Format.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patience.h"
 #include "ui/skin/XeSkinData.h"
 
 namespace zem {

@@ -7,7 +7,7 @@
 
 #include "framework/Traduction.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/skin/XebsSkinButton.h"
 
 namespace zem::ControlesFiches {

@@ -11,7 +11,7 @@
 #include "framework/Traduction.h"
 #include "ui/store/ControlesFiches.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/controls/graphpan.h"
 #include "ui/controls/vclliste.h"
 #include "ui/skin/XeSkinData.h"

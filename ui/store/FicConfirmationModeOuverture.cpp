@@ -1,7 +1,7 @@
 #include "ui/store/FicConfirmationModeOuverture.h"
 
 #include "store/WinFichier.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/controls/VclForme.h"
 #include "ui/skin/XeEcrireTexte.h"
 #include "ui/skin/XeNCheckBox.h"

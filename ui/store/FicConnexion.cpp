@@ -5,7 +5,7 @@
 #include "ui/store/ControlesFiches.h"
 #include "store/VclProtocole.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XebsSkinButton.h"
 

@@ -11,7 +11,7 @@
 #include "framework/FIO.h"
 #include "framework/Traduction.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/controls/VclForme.h"
 
 namespace zem::FicDialoguesFichier {

@@ -7,7 +7,7 @@
 #include "store/WinFichier.h"
 #include "store/WinMotDePasse.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XebsSkinButton.h"
 

@@ -7,7 +7,7 @@
 #include "ui/store/ControlesFiches.h"
 #include "ui/store/FicSaisieEtablissement.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/controls/graphpan.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XebsSkinButton.h"

@@ -9,7 +9,7 @@
 #include "model/UniteTable.h"
 #include "ui/store/ControlesFiches.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XebsSkinButton.h"
 

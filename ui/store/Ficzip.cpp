@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/controls/VclForme.h"
 #include "ui/skin/XeSkinData.h"
 

@@ -21,7 +21,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patience.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/skin/FicConfiNCheckBox.h"
 #include "ui/skin/XePanelTitre.h"

@@ -14,7 +14,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/graphpan.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patience.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XeSkinTransfert.h"
 

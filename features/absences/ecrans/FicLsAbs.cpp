@@ -18,7 +18,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patience.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinListe.h"
 

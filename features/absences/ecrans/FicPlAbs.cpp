@@ -26,7 +26,7 @@
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patience.h"
 #include "ui/controls/vcleddom.h"
 #include "model/courses/WinRubri.h"
 #include "ui/grids/WinGrill.h"

@@ -17,7 +17,7 @@
 #include "model/relations/WinMotifAbsence.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patience.h"
 #include "ui/skin/FicConfiNCheckBox.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinListe.h"

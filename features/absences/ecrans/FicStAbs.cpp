@@ -16,7 +16,7 @@
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patience.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinComboBox.h"

@@ -23,8 +23,8 @@
 #include "model/relations/WinPreference.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/Patience.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/Patience.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem {
 

@@ -41,7 +41,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/controls/graphpan.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/courses/WinAffCoursCellules.h"
 #include "ui/grids/extraction/WinExtra.h"
 #include "ui/menu/WinCommandesMenus.h"

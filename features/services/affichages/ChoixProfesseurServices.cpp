@@ -15,7 +15,7 @@
 #include "store/Traces.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/controls/vclliste.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinListe.h"

@@ -36,7 +36,7 @@
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/controls/vclliste.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/skin/FicConfiNCheckBox.h"

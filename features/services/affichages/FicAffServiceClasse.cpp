@@ -14,7 +14,7 @@
 #include "model/courses/WinRubri.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patience.h"
 #include "ui/controls/vclliste.h"
 #include "ui/lists/WinCustomFicheListe.h"
 #include "ui/skin/XePanelTitre.h"

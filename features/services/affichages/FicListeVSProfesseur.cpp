@@ -24,7 +24,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/controls/graphpan.h"
-#include "ui/controls/logique/Saisies.h"
+#include "framework/controles/Saisies.h"
 #include "ui/lists/FicSaisieNumerique.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"

@@ -13,7 +13,7 @@
 #include "model/resources/WinDiscipline.h"
 #include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/graphpan.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patience.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"

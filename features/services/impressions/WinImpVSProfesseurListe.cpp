@@ -4,7 +4,7 @@
 
 #include "framework/Format.h"
 #include "framework/Traduction.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinImpVSProfesseurListe {
 

@@ -26,7 +26,7 @@
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclForme.h"
-#include "ui/controls/noyau/Noyau.h"
+#include "framework/noyau/Noyau.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinGauge.h"

@@ -34,7 +34,7 @@
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/grids/WinGrill.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinGroupBox.h"

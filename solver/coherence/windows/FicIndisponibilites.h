@@ -22,7 +22,7 @@
 
 #include "framework/Ensemble.h"
 #include "model/courses/Occupation.h"
-#include "ui/controls/logique/ListeGeometrie.h"
+#include "framework/controles/ListeGeometrie.h"
 #include "ui/grids/contraintes/WinTraceDispo.h"
 
 class QLabel;

@@ -22,7 +22,7 @@
 #include "store/WinArchivageEtSauvegarde.h"
 #include "store/WinOuverture.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/grids/WinMulti.h"
 #include "ui/skin/FicConfiNCheckBox.h"
 #include "ui/skin/XeCBRB.h"

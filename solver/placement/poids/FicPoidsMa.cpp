@@ -28,7 +28,7 @@
 #include "store/NetBase.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patience.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"

@@ -23,7 +23,7 @@
 #include "store/WinFichier.h"
 #include "store/Xi.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/Noyau.h"
+#include "framework/noyau/Noyau.h"
 #include "ui/grids/WinGrillEvaluation.h"
 #include "ui/grids/WinGrillPlacementManuel.h"
 #include "ui/grids/WinMulti.h"

@@ -23,7 +23,7 @@
 #include "store/NetBases.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/skin/XeMenus.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"

@@ -9,7 +9,7 @@
 #include "app/noyau/WinApplicationZem.h"
 #include "app/noyau/Zem32.h"
 #include "framework/Exceptions.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patience.h"
 
 namespace zem {
 namespace {

@@ -18,7 +18,7 @@
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::tests {
 namespace permutation_groupes {

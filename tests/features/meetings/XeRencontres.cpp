@@ -85,7 +85,7 @@
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclForme.h"
-#include "ui/controls/noyau/Noyau.h"
+#include "framework/noyau/Noyau.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/grids/FicBlocs.h"
 #include "ui/groups/FicAffOngletResponsableRencontre.h"

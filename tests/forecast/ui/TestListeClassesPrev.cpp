@@ -19,7 +19,7 @@
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinNiveau.h"
 #include "support/ReponsesScriptees.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/grids/EcoleGrilles.h"
 
 namespace zem::tests {

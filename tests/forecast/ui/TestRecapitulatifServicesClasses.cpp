@@ -23,7 +23,7 @@
 #include "model/resources/WinNiveau.h"
 #include "model/resources/WinProfesseur.h"
 #include "support/ReponsesScriptees.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/grids/EcoleGrilles.h"
 
 namespace zem::tests {

@@ -20,7 +20,7 @@
 #include "model/resources/WinMatiere.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/grids/EcoleGrilles.h"
 
 namespace zem::tests {

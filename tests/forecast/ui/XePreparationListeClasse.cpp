@@ -49,7 +49,7 @@
 #include "model/resources/WinClasse.h"
 #include "store/Traces.h"
 #include "support/ReponsesScriptees.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XeSkinListe.h"

@@ -16,7 +16,7 @@
 #include "forecast/ui/FicAffPreparationService.h"
 #include "forecast/ui/WinAffPreparationService.h"
 #include "support/ReponsesScriptees.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinListe.h"

@@ -22,7 +22,7 @@
 #include "model/resources/WinCivilite.h"
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinMatiere.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/groups/WinInfosEleve.h"
 #include "ui/groups/WinSaisieResponsable.h"
 

@@ -24,7 +24,7 @@
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinGroupe.h"
 #include "store/Traces.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/groups/WinAffEleve.h"
 
 namespace zem::tests {

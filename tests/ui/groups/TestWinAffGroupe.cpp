@@ -12,7 +12,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/resources/WinGroupe.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/groups/WinAffGroupe.h"
 
 namespace zem::tests {

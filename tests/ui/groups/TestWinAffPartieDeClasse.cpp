@@ -20,7 +20,7 @@
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "store/Traces.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/grids/extraction/WinExtra.h"
 #include "ui/groups/WinAffPartieDeClasse.h"
 

@@ -14,7 +14,7 @@
 
 #include "model/resources/WinGroupe.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/lists/FicCnfrm.h"
 #include "ui/lists/FicSsGrp.h"

@@ -35,7 +35,7 @@
 #include "model/resources/WinSalle.h"
 #include "support/ApplicationEcrans.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/grids/extraction/FicExtCours.h"
 #include "ui/grids/extraction/FicExtRessource.h"
 #include "ui/grids/extraction/WinExtra.h"

@@ -29,7 +29,7 @@
 #include "support/ApplicationEcrans.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/grids/contraintes/ecrans/FicJoursGarantis.h"
 #include "ui/grids/contraintes/WinJoursGarantis.h"
 #include "ui/grids/extraction/WinExtra.h"

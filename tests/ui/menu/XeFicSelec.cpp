@@ -44,7 +44,7 @@
 #include "support/ApplicationEcrans.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclFanto.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/menu/FicMenus.h"
 #include "ui/menu/FicSelec.h"
 #include "ui/skin/XeCBRB.h"

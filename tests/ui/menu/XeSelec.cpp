@@ -17,7 +17,7 @@
 
 #include "model/courses/WinFrequence.h"
 #include "support/ApplicationEcrans.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/menu/XeDecoSelec.h"
 #include "ui/menu/XeSelec.h"
 #include "ui/skin/XeSkinListe.h"

@@ -18,7 +18,7 @@
 #include "ui/store/FicChoixOptionsFusion.h"
 #include "support/ApplicationEcrans.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/controls/vclliste.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"

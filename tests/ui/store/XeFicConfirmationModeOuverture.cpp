@@ -8,7 +8,7 @@
 #include "store/WinFichier.h"
 #include "support/ApplicationEcrans.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/skin/XeEcrireTexte.h"
 #include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XeNCheckBox.h"

@@ -3,9 +3,9 @@
 #include "ui/store/ListeModulesEcrans.h"
 #include "support/ApplicationEcrans.h"
 #include "support/Principal.h"
-#include "ui/controls/logique/ListeModules.h"
+#include "framework/controles/ListeModules.h"
 #include "ui/controls/ListeModulesEcrans.h"
-#include "ui/controls/noyau/ListeModulesNoyau.h"
+#include "framework/noyau/ListeModulesNoyau.h"
 #include "ui/skin/ListeModulesEcrans.h"
 
 namespace zem::tests {

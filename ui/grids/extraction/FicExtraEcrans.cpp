@@ -6,7 +6,7 @@
 #include "framework/Traduction.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclForme.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/grids/extraction/WinExtra.h"
 #include "ui/skin/FicConfirmerPBSalle.h"
 #include "ui/skin/XeBoiteDeDialogue.h"

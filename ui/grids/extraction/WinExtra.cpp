@@ -32,8 +32,8 @@
 #include "store/Traces.h"
 #include "store/Xi.h"
 #include "ui/courses/WinAffCours.h"
-#include "ui/controls/noyau/Patience.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/Patience.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinExtra {
 

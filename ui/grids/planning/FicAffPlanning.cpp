@@ -28,7 +28,7 @@
 #include "store/Traces.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patience.h"
 #include "ui/grids/Blocs.h"
 #include "ui/grids/planning/FicCfgPl.h"
 #include "ui/grids/planning/FicChoixAffichagePlanning.h"

@@ -13,7 +13,7 @@
 #include "store/NetBase.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/grids/planning/FicChoixAffichagePlanning.h"
 #include "ui/grids/planning/WinPlanning.h"
 #include "ui/skin/XebsSkinButton.h"

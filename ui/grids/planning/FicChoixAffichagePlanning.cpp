@@ -12,7 +12,7 @@
 #include "model/relations/WinPreference.h"
 #include "store/Xi.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/grids/AffichageGrilleZoom.h"
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/grids/InfosBlocs.h"

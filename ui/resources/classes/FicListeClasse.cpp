@@ -36,7 +36,7 @@
 #include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/controls/VclForme.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/grids/contraintes/ecrans/FicJoursGarantis.h"
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/lists/FicLstSelectionEleves.h"

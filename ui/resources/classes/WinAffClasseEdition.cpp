@@ -29,7 +29,7 @@
 #include "model/resources/WinRessource.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinPrApp.h"
 #include "ui/resources/classes/WinAffClasse.h"

@@ -22,7 +22,7 @@
 #include "model/resources/WinPartieDeClasse.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/NetBase.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/resources/classes/WinAffClasse.h"
 
 namespace zem {

@@ -26,7 +26,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/graphpan.h"
 #include "ui/controls/VclForme.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/controls/vclliste.h"
 #include "ui/courses/DessinsContraintes.h"
 #include "ui/courses/FicPreci.h"

@@ -35,7 +35,7 @@
 #include "store/NetBase.h"
 #include "store/WinOuverture.h"
 #include "solver/placement/WinCoursVolatils.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/courses/WinPreci.h"
 #include "ui/lists/WinAffMatiere.h"
 #include "ui/lists/WinAffRessource.h"

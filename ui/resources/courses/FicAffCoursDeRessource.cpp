@@ -27,7 +27,7 @@
 #include "ui/courses/WinEtatCours.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/Patienc2.h"
+#include "framework/noyau/Patienc2.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/skin/XePanelTitre.h"
 

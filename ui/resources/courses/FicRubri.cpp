@@ -32,7 +32,7 @@
 #include "ui/grids/WinLegendeDiagnostic.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/SaisiesChamps.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/courses/FicCreat.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinAffCoursCellules.h"

@@ -33,7 +33,7 @@
 #include "store/Xi.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinAffCoursModification.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/lists/WinAffRessource.h"
 
 namespace zem::WinAffCoursDeRessource {

@@ -23,7 +23,7 @@
 #include "store/WinFichier.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/grids/GrilleZoom.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeCustomGrille.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/FicAffichageZEM.h"
-#include "ui/controls/logique/ListeGeometrie.h"
+#include "framework/controles/ListeGeometrie.h"
 #include "ui/resources/rooms/WinLibre.h"
 
 class QLabel;

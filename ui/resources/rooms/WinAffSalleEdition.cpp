@@ -21,7 +21,7 @@
 #include "model/resources/WinSalle.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/resources/rooms/WinAffSalle.h"
 
 namespace zem::WinAffSalle {

@@ -23,7 +23,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/resources/teachers/FicAffInfosProfesseurIdent.h"
 #include "ui/resources/teachers/WinAffProfesseur.h"
 #include "ui/controls/Canevas.h"

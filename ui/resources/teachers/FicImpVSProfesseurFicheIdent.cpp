@@ -17,8 +17,8 @@
 #include "store/NetBase.h"
 #include "store/Traces.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/Patience.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/Patience.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/resources/teachers/WinAffProfesseur.h"
 
 namespace zem {

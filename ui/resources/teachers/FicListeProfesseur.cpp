@@ -23,7 +23,7 @@
 #include "framework/Times.h"
 #include "ui/controls/SaisieDureeChamp.h"
 #include "ui/controls/SaisiesChamps.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "features/councils/WinPeriodeSessionConseil.h"
 #include "features/councils/ecrans/FicPerCns.h"
 #include "model/relations/WinPreference.h"

@@ -26,7 +26,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "store/Comparai.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "store/NetBase.h"
 #include "ui/courses/WinPreci.h"
 #include "ui/lists/WinAffRessource.h"

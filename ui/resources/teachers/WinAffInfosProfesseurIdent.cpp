@@ -7,7 +7,7 @@
 #include "model/UniteTable.h"
 #include "model/resources/WinInfosProfesseur.h"
 #include "model/resources/WinProfesseur.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem::WinAffInfosProfesseurIdent {
 

@@ -15,7 +15,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "store/Traces.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinTri.h"
 #include "ui/resources/teachers/WinAffProfesseur.h"

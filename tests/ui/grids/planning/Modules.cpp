@@ -7,8 +7,8 @@
 #include "model/resources/ListeModules.h"
 #include "store/ListeModules.h"
 #include "support/Principal.h"
-#include "ui/controls/logique/ListeModules.h"
-#include "ui/controls/noyau/ListeModulesNoyau.h"
+#include "framework/controles/ListeModules.h"
+#include "framework/noyau/ListeModulesNoyau.h"
 #include "ui/grids/ListeModules.h"
 
 namespace zem::tests {

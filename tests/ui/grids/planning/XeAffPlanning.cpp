@@ -25,7 +25,7 @@
 #include "framework/Version.h"
 #include "app/FicAffGrilleZoom.h"
 #include "store/NetBases.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patience.h"
 #include "app/noyau/WinAffichage.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinDiscipline.h"

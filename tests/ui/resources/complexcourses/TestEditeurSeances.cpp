@@ -35,7 +35,7 @@
 #include "store/NetBase.h"
 #include "store/WinOuverture.h"
 #include "support/ReponsesScriptees.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/lists/WinAffMatiere.h"
 #include "ui/resources/complexcourses/WinCoursComplexe.h"

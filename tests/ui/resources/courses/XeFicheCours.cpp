@@ -25,7 +25,7 @@
 #include "ui/grids/FicLegendeDiagnostic.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinCreationCours.h"

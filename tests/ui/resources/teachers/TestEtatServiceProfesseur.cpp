@@ -20,7 +20,7 @@
 #include "print/framework/QRVCLReport.h"
 #include "support/DossierTemporaire.h"
 #include "support/ReponsesScriptees.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patience.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/resources/teachers/FicImpVSProfesseurFicheIdent.h"
 #include "ui/resources/teachers/WinImpVSProfesseurFicheIdent.h"

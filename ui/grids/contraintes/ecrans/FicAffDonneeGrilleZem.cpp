@@ -24,7 +24,7 @@
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patience.h"
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/grids/BoutonsPinceaux.h"
 #include "ui/grids/GrilleZoom.h"

@@ -12,7 +12,7 @@
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclForme.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/grids/WinMulti.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XebsSkinButton.h"

@@ -14,7 +14,7 @@
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclForme.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/grids/GrilleZoom.h"
 #include "ui/grids/WinGrill.h"

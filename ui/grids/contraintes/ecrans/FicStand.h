@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "model/courses/Occupation.h"
-#include "ui/controls/logique/ListeGeometrie.h"
+#include "framework/controles/ListeGeometrie.h"
 #include "ui/grids/contraintes/WinTraceDispo.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 

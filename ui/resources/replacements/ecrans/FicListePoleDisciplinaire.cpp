@@ -22,7 +22,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "ui/controls/graphpan.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 #include "ui/lists/WinTri.h"
 #include "ui/menu/FicSelec.h"
 #include "ui/skin/XebsSkinButton.h"

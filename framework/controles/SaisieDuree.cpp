@@ -1,4 +1,4 @@
-#include "ui/controls/logique/SaisieDuree.h"
+#include "framework/controles/SaisieDuree.h"
 
 namespace zem::SaisieDuree {
 

@@ -2,7 +2,7 @@
 // The duration entry field's share of the in-place entry state: the open
 // duration field (null when none is open).
 
-#include "ui/controls/logique/Saisies.h"
+#include "framework/controles/Saisies.h"
 
 namespace zem::SaisieDuree {
 

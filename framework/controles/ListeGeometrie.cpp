@@ -1,4 +1,4 @@
-#include "ui/controls/logique/ListeGeometrie.h"
+#include "framework/controles/ListeGeometrie.h"
 
 #include <algorithm>
 

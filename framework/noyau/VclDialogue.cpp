@@ -1,4 +1,4 @@
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/VclDialogue.h"
 
 #include <unistd.h>
 

@@ -1,7 +1,7 @@
-#include "ui/controls/noyau/ListeModulesNoyau.h"
+#include "framework/noyau/ListeModulesNoyau.h"
 
-#include "ui/controls/noyau/Noyau.h"
-#include "ui/controls/noyau/VclDialogue.h"
+#include "framework/noyau/Noyau.h"
+#include "framework/noyau/VclDialogue.h"
 
 namespace zem {
 

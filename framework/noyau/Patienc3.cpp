@@ -1,6 +1,6 @@
-#include "ui/controls/noyau/Patienc3.h"
+#include "framework/noyau/Patienc3.h"
 
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patience.h"
 
 namespace zem::Patienc3 {
 

@@ -1,4 +1,4 @@
-#include "ui/controls/logique/Saisies.h"
+#include "framework/controles/Saisies.h"
 
 namespace zem {
 

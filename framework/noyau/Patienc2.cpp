@@ -1,6 +1,6 @@
-#include "ui/controls/noyau/Patienc2.h"
+#include "framework/noyau/Patienc2.h"
 
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patience.h"
 
 namespace zem::Patienc2 {
 

@@ -1,4 +1,4 @@
-#include "ui/controls/noyau/Patience.h"
+#include "framework/noyau/Patience.h"
 
 namespace zem {
 

@@ -1,6 +1,6 @@
-#include "ui/controls/logique/ListeModules.h"
+#include "framework/controles/ListeModules.h"
 
-#include "ui/controls/logique/Saisies.h"
+#include "framework/controles/Saisies.h"
 
 namespace zem {
 

@@ -1,4 +1,4 @@
-#include "ui/controls/logique/ListeChainee.h"
+#include "framework/controles/ListeChainee.h"
 
 namespace zem::ListeChainee {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/controls/logique/ListeChainee.h"
+#include "framework/controles/ListeChainee.h"
 
 namespace zem {
 

@@ -1,4 +1,4 @@
-#include "ui/controls/logique/OrdresColonnes.h"
+#include "framework/controles/OrdresColonnes.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "ui/controls/noyau/Noyau.h"
+#include "framework/noyau/Noyau.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
