@@ -6,8 +6,8 @@
 
 #include "calendar/WinAffFrequence.h"
 #include "calendar/WinDomaineCourant.h"
-#include "features/councils/WinSessionConseil.h"
-#include "features/meetings/WinSessionRencontre.h"
+#include "model/councils/WinSessionConseil.h"
+#include "model/meetings/WinSessionRencontre.h"
 #include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "bench/support/TailleBanc.h"
-#include "forecast/model/WinClassePrev.h"
-#include "forecast/model/WinRelationClassePrevMef.h"
-#include "forecast/model/WinServiceClassePrev.h"
+#include "model/forecast/WinClassePrev.h"
+#include "model/forecast/WinRelationClassePrevMef.h"
+#include "model/forecast/WinServiceClassePrev.h"
 #include "forecast/ui/WinAffClassePrev.h"
 #include "forecast/ui/WinAffServiceClassePrev.h"
 #include "forecast/ui/WinMefsClassesPrev.h"

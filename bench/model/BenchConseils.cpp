@@ -15,8 +15,8 @@
 #include <string>
 
 #include "bench/support/TailleBanc.h"
-#include "features/councils/WinCalCn.h"
-#include "features/councils/WinOptCn.h"
+#include "model/councils/WinCalCn.h"
+#include "model/councils/WinOptCn.h"
 #include "model/courses/WinCours.h"
 #include "store/Xi.h"
 #include "tests/generateur/Generateur.h"

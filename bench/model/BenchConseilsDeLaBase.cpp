@@ -21,10 +21,10 @@
 #include <vector>
 
 #include "bench/support/TailleBanc.h"
-#include "features/councils/WinConseilDeClasse.h"
-#include "features/councils/WinIndisponibiliteParticipantConseil.h"
-#include "features/councils/WinRbCns.h"
-#include "features/councils/WinSessionConseil.h"
+#include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinIndisponibiliteParticipantConseil.h"
+#include "model/councils/WinRbCns.h"
+#include "model/councils/WinSessionConseil.h"
 #include "model/courses/WinCours.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/NetBase.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "bench/support/TailleBanc.h"
-#include "forecast/model/WinStructurePRV.h"
+#include "model/forecast/WinStructurePRV.h"
 #include "forecast/ui/WinCoutStructurePRV.h"
 #include "forecast/ui/WinPrevisionTRMD.h"
 #include "model/relations/WinStructureClassePrev.h"

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "bench/support/TailleBanc.h"
-#include "features/councils/WinAffIndispoProf.h"
-#include "features/councils/WinAffParticipantConseil.h"
-#include "features/councils/WinAffSessionConseil.h"
-#include "features/councils/WinConseilDeClasse.h"
-#include "features/councils/WinEdCns.h"
-#include "features/councils/WinIndisponibiliteParticipantConseil.h"
+#include "model/councils/WinAffIndispoProf.h"
+#include "model/councils/WinAffParticipantConseil.h"
+#include "model/councils/WinAffSessionConseil.h"
+#include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinEdCns.h"
+#include "model/councils/WinIndisponibiliteParticipantConseil.h"
 #include "model/courses/WinCours.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPresidentConseil.h"

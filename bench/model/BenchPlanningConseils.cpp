@@ -13,12 +13,12 @@
 
 #include "bench/model/SessionPlaceeBanc.h"
 #include "bench/support/TailleBanc.h"
-#include "features/councils/WinAffBilanSession.h"
-#include "features/councils/WinCalCn.h"
-#include "features/councils/WinConseilDeClasse.h"
-#include "features/councils/WinPlCns.h"
-#include "features/councils/WinRbCns.h"
-#include "features/councils/WinSessionConseil.h"
+#include "model/councils/WinAffBilanSession.h"
+#include "model/councils/WinCalCn.h"
+#include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinPlCns.h"
+#include "model/councils/WinRbCns.h"
+#include "model/councils/WinSessionConseil.h"
 #include "model/courses/WinCours.h"
 
 namespace {

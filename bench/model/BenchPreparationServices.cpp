@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "bench/support/TailleBanc.h"
-#include "forecast/model/WinRecuperationClassesPrev.h"
-#include "forecast/model/WinServicePrevisionnel.h"
+#include "model/forecast/WinRecuperationClassesPrev.h"
+#include "model/forecast/WinServicePrevisionnel.h"
 #include "forecast/ui/WinAffPreparationRecapitulatifServiceClasse.h"
 #include "forecast/ui/WinAffPreparationService.h"
 #include "model/resources/WinClasse.h"

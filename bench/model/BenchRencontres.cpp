@@ -19,12 +19,12 @@
 #include <vector>
 
 #include "bench/support/TailleBanc.h"
-#include "features/meetings/WinCalculRencontres.h"
-#include "features/meetings/WinEquipePedagogique.h"
-#include "features/meetings/WinRelationRencontreResponsable.h"
-#include "features/meetings/WinRencontre.h"
-#include "features/meetings/WinResoluteurRencontre.h"
-#include "features/meetings/WinSessionRencontre.h"
+#include "model/meetings/WinCalculRencontres.h"
+#include "model/meetings/WinEquipePedagogique.h"
+#include "model/meetings/WinRelationRencontreResponsable.h"
+#include "model/meetings/WinRencontre.h"
+#include "model/meetings/WinResoluteurRencontre.h"
+#include "model/meetings/WinSessionRencontre.h"
 #include "framework/DateHeure.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinRelationRessourceEleve.h"

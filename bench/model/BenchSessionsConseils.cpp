@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "bench/model/SessionPlaceeBanc.h"
-#include "features/councils/WinAffConseilDeClasse.h"
-#include "features/councils/WinAffSessionConseil.h"
-#include "features/councils/WinCalCn.h"
-#include "features/councils/WinConseilDeClasse.h"
-#include "features/councils/WinEdCns.h"
-#include "features/councils/WinSessionConseil.h"
+#include "model/councils/WinAffConseilDeClasse.h"
+#include "model/councils/WinAffSessionConseil.h"
+#include "model/councils/WinCalCn.h"
+#include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinEdCns.h"
+#include "model/councils/WinSessionConseil.h"
 #include "model/courses/WinCours.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinParametreUtilisateur.h"

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "bench/support/TailleBanc.h"
-#include "forecast/model/WinClassePrev.h"
-#include "forecast/model/WinStructurePRV.h"
+#include "model/forecast/WinClassePrev.h"
+#include "model/forecast/WinStructurePRV.h"
 #include "forecast/ui/WinAffStructurePrev.h"
 #include "model/relations/WinStructureClassePrev.h"
 #include "store/NetBase.h"

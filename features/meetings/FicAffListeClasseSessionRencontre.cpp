@@ -9,8 +9,8 @@
 #include <string>
 
 #include "features/meetings/WinGenerationRencontre.h"
-#include "features/meetings/WinRelationClasseSessionRencontre.h"
-#include "features/meetings/WinSessionRencontre.h"
+#include "model/meetings/WinRelationClasseSessionRencontre.h"
+#include "model/meetings/WinSessionRencontre.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/resources/WinClasse.h"

@@ -8,8 +8,8 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "calendar/FicParametrePlacementRencontre.h"
-#include "features/meetings/WinRencontre.h"
-#include "features/meetings/WinSessionRencontre.h"
+#include "model/meetings/WinRencontre.h"
+#include "model/meetings/WinSessionRencontre.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinPreference.h"

@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "features/meetings/WinCalculRencontres.h"
+#include "model/meetings/WinCalculRencontres.h"
 #include "ui/controls/FenetresDesactivees.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 

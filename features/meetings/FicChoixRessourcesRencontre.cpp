@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "features/meetings/WinAffRencontre.h"
-#include "features/meetings/WinRencontre.h"
-#include "features/meetings/WinSessionRencontre.h"
+#include "model/meetings/WinRencontre.h"
+#include "model/meetings/WinSessionRencontre.h"
 #include "app/noyau/WinAffichage.h"
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"

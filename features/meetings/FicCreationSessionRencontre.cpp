@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "features/meetings/WinAffSessionRencontre.h"
-#include "features/meetings/WinRencontre.h"
-#include "features/meetings/WinSessionRencontre.h"
+#include "model/meetings/WinRencontre.h"
+#include "model/meetings/WinSessionRencontre.h"
 #include "framework/DateHeure.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"

@@ -10,7 +10,7 @@
 
 #include "features/meetings/FicChoixRessourcesRencontre.h"
 #include "features/meetings/WinAffSessionRencontre.h"
-#include "features/meetings/WinSessionRencontre.h"
+#include "model/meetings/WinSessionRencontre.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/relations/WinResponsable.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "features/meetings/WinAffRencontre.h"
-#include "features/meetings/WinRencontre.h"
+#include "model/meetings/WinRencontre.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"

@@ -18,7 +18,7 @@
 
 #include "features/meetings/WinGrilleRencontre.h"
 #include "features/meetings/WinRbRct.h"
-#include "features/meetings/WinRencontre.h"
+#include "model/meetings/WinRencontre.h"
 #include "ui/skin/XeCustomGrille.h"
 
 namespace zem {

@@ -9,7 +9,7 @@
 #include <QTableWidget>
 
 #include "features/meetings/WinRbRct.h"
-#include "features/meetings/WinRencontre.h"
+#include "model/meetings/WinRencontre.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinResponsablesEleve.h"
 #include "ui/controls/Canevas.h"

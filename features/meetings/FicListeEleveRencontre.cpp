@@ -8,7 +8,7 @@
 #include "features/meetings/FicChoixSessionRencontre.h"
 #include "features/meetings/FicRencontreNonPlace.h"
 #include "features/meetings/WinGenerationRencontre.h"
-#include "features/meetings/WinSessionRencontre.h"
+#include "model/meetings/WinSessionRencontre.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/resources/WinEleve.h"

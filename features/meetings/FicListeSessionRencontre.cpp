@@ -13,7 +13,7 @@
 #include "features/meetings/FicCreationSessionRencontre.h"
 #include "features/meetings/WinAffRencontre.h"
 #include "features/meetings/WinAffSessionRencontre.h"
-#include "features/meetings/WinSessionRencontre.h"
+#include "model/meetings/WinSessionRencontre.h"
 #include "framework/ArrayOfCardinal.h"
 #include "framework/DateHeure.h"
 #include "framework/Format.h"

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "features/meetings/WinResoluteurRencontre.h"
+#include "model/meetings/WinResoluteurRencontre.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 
 class QLabel;

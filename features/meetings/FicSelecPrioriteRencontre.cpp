@@ -4,7 +4,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
-#include "features/meetings/WinRencontre.h"
+#include "model/meetings/WinRencontre.h"
 #include "framework/Traduction.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclForme.h"

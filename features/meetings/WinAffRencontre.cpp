@@ -7,12 +7,12 @@
 #include <unordered_map>
 
 #include "app/noyau/WinAffichage.h"
-#include "features/meetings/WinCalculRencontres.h"
+#include "model/meetings/WinCalculRencontres.h"
 #include "features/meetings/WinGenerationRencontre.h"
-#include "features/meetings/WinRelationClasseSessionRencontre.h"
-#include "features/meetings/WinRelationRencontreResponsable.h"
-#include "features/meetings/WinRencontre.h"
-#include "features/meetings/WinSessionRencontre.h"
+#include "model/meetings/WinRelationClasseSessionRencontre.h"
+#include "model/meetings/WinRelationRencontreResponsable.h"
+#include "model/meetings/WinRencontre.h"
+#include "model/meetings/WinSessionRencontre.h"
 #include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"

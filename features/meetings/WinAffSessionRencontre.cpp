@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "features/meetings/WinDisponibiliteRencontre.h"
+#include "model/meetings/WinDisponibiliteRencontre.h"
 #include "features/meetings/WinGenerationRencontre.h"
-#include "features/meetings/WinRencontre.h"
+#include "model/meetings/WinRencontre.h"
 #include "framework/Format.h"
 #include "framework/Regional.h"
 #include "framework/Traduction.h"

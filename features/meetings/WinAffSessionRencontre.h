@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "features/meetings/WinSessionRencontre.h"
+#include "model/meetings/WinSessionRencontre.h"
 #include "framework/DateHeure.h"
 
 namespace zem::WinAffSessionRencontre {

@@ -5,8 +5,8 @@
 
 #include "features/meetings/WinGrilleRencontre.h"
 #include "features/meetings/WinJourneeRencontre.h"
-#include "features/meetings/WinLegendeGrilleRencontre.h"
-#include "features/meetings/WinRencontre.h"
+#include "model/meetings/WinLegendeGrilleRencontre.h"
+#include "model/meetings/WinRencontre.h"
 #include "model/relations/WinRelationSessionRencontreProfSalle.h"
 #include "model/relations/WinResponsable.h"
 #include "model/resources/WinClasse.h"

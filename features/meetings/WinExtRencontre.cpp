@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "features/meetings/WinRelationRencontreResponsable.h"
-#include "features/meetings/WinRencontre.h"
+#include "model/meetings/WinRelationRencontreResponsable.h"
+#include "model/meetings/WinRencontre.h"
 #include "model/relations/WinRelationSessionRencontreProfSalle.h"
 #include "store/Xi.h"
 #include "store/XiVerificationEnFin.h"

@@ -6,12 +6,12 @@
 #include <set>
 #include <vector>
 
-#include "features/meetings/WinCalculRencontres.h"
-#include "features/meetings/WinDisponibiliteRencontre.h"
-#include "features/meetings/WinRelationClasseSessionRencontre.h"
-#include "features/meetings/WinRelationRencontreResponsable.h"
-#include "features/meetings/WinRencontre.h"
-#include "features/meetings/WinSessionRencontre.h"
+#include "model/meetings/WinCalculRencontres.h"
+#include "model/meetings/WinDisponibiliteRencontre.h"
+#include "model/meetings/WinRelationClasseSessionRencontre.h"
+#include "model/meetings/WinRelationRencontreResponsable.h"
+#include "model/meetings/WinRencontre.h"
+#include "model/meetings/WinSessionRencontre.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"

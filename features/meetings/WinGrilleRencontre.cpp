@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "features/meetings/WinAffRencontre.h"
-#include "features/meetings/WinLegendeGrilleRencontre.h"
-#include "features/meetings/WinRencontre.h"
-#include "features/meetings/WinSessionRencontre.h"
+#include "model/meetings/WinLegendeGrilleRencontre.h"
+#include "model/meetings/WinRencontre.h"
+#include "model/meetings/WinSessionRencontre.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
 

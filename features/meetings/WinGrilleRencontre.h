@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "features/meetings/WinCalculRencontres.h"
+#include "model/meetings/WinCalculRencontres.h"
 #include "features/meetings/WinJourneeRencontre.h"
 #include "features/meetings/WinRbRct.h"
 

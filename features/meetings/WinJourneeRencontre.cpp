@@ -4,9 +4,9 @@
 #include <set>
 
 #include "features/meetings/WinGrilleRencontre.h"
-#include "features/meetings/WinLegendeGrilleRencontre.h"
-#include "features/meetings/WinRencontre.h"
-#include "features/meetings/WinSessionRencontre.h"
+#include "model/meetings/WinLegendeGrilleRencontre.h"
+#include "model/meetings/WinRencontre.h"
+#include "model/meetings/WinSessionRencontre.h"
 
 namespace zem {
 

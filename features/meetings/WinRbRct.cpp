@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include "features/meetings/WinRelationRencontreResponsable.h"
-#include "features/meetings/WinRencontre.h"
+#include "model/meetings/WinRelationRencontreResponsable.h"
+#include "model/meetings/WinRencontre.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinRelationSessionRencontreProfSalle.h"
 #include "model/resources/WinSalle.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "features/meetings/WinCalculRencontres.h"
+#include "model/meetings/WinCalculRencontres.h"
 
 namespace zem {
 

@@ -5,8 +5,8 @@
 #include <tuple>
 
 #include "features/meetings/WinAffSessionRencontre.h"
-#include "features/meetings/WinRelationRencontreResponsable.h"
-#include "features/meetings/WinRencontre.h"
+#include "model/meetings/WinRelationRencontreResponsable.h"
+#include "model/meetings/WinRencontre.h"
 #include "framework/TexteLocale.h"
 #include "model/relations/WinRelationSessionRencontreProfSalle.h"
 #include "model/relations/WinResponsable.h"

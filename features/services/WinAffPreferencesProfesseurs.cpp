@@ -5,10 +5,10 @@
 #include <tuple>
 
 #include "features/services/WinAffRepartition.h"
-#include "features/services/WinRelationProfMatiere.h"
-#include "features/services/WinRelationProfNiveau.h"
-#include "features/services/WinRelationProfsIncompatibles.h"
-#include "features/services/WinRelationServiceRepartClasse.h"
+#include "model/services/WinRelationProfMatiere.h"
+#include "model/services/WinRelationProfNiveau.h"
+#include "model/services/WinRelationProfsIncompatibles.h"
+#include "model/services/WinRelationServiceRepartClasse.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinServiceRepartition.h"
 #include "model/resources/WinClasse.h"

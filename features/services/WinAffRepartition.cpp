@@ -8,10 +8,10 @@
 #include <set>
 
 #include "features/services/WinCalRepartition.h"
-#include "features/services/WinRelationProfMatiere.h"
-#include "features/services/WinRelationServiceRepartClasse.h"
-#include "features/services/WinRelationServiceRepartCours.h"
-#include "features/services/WinRelationServicesRepartition.h"
+#include "model/services/WinRelationProfMatiere.h"
+#include "model/services/WinRelationServiceRepartClasse.h"
+#include "model/services/WinRelationServiceRepartCours.h"
+#include "model/services/WinRelationServicesRepartition.h"
 #include "features/services/WinServiceRepartitionCours.h"
 #include "features/services/WinServiceRepartitionConstruction.h"
 #include "features/services/WinServiceRepartitionFamilles.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <tuple>
 
-#include "features/services/WinRelationServiceRepartClasse.h"
+#include "model/services/WinRelationServiceRepartClasse.h"
 #include "framework/Times.h"
 #include "framework/TexteLocale.h"
 #include "framework/Traduction.h"

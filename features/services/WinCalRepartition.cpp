@@ -9,11 +9,11 @@
 #include <tuple>
 #include <utility>
 
-#include "features/services/WinRelationProfMatiere.h"
-#include "features/services/WinRelationProfNiveau.h"
-#include "features/services/WinRelationProfsIncompatibles.h"
-#include "features/services/WinRelationServiceRepartClasse.h"
-#include "features/services/WinRelationServiceRepartCours.h"
+#include "model/services/WinRelationProfMatiere.h"
+#include "model/services/WinRelationProfNiveau.h"
+#include "model/services/WinRelationProfsIncompatibles.h"
+#include "model/services/WinRelationServiceRepartClasse.h"
+#include "model/services/WinRelationServiceRepartCours.h"
 #include "features/services/WinServiceRepartitionConstruction.h"
 #include "framework/Times.h"
 #include "model/courses/Occupation.h"

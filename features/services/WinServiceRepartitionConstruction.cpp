@@ -7,11 +7,11 @@
 #include <tuple>
 #include <vector>
 
-#include "features/services/WinRelationProfMatiere.h"
-#include "features/services/WinRelationProfNiveau.h"
-#include "features/services/WinRelationServiceRepartClasse.h"
-#include "features/services/WinRelationServiceRepartCours.h"
-#include "features/services/WinRelationServicesRepartition.h"
+#include "model/services/WinRelationProfMatiere.h"
+#include "model/services/WinRelationProfNiveau.h"
+#include "model/services/WinRelationServiceRepartClasse.h"
+#include "model/services/WinRelationServiceRepartCours.h"
+#include "model/services/WinRelationServicesRepartition.h"
 #include "framework/Times.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <set>
 
-#include "features/services/WinRelationServiceRepartClasse.h"
-#include "features/services/WinRelationServiceRepartCours.h"
-#include "features/services/WinRelationServicesRepartition.h"
+#include "model/services/WinRelationServiceRepartClasse.h"
+#include "model/services/WinRelationServiceRepartCours.h"
+#include "model/services/WinRelationServicesRepartition.h"
 #include "features/services/WinServiceRepartitionConstruction.h"
 #include "model/relations/WinServiceRepartition.h"
 #include "store/NetBase.h"

@@ -8,8 +8,8 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
-#include "forecast/model/WinClassePrev.h"
-#include "forecast/model/WinRelationClassePrevMef.h"
+#include "model/forecast/WinClassePrev.h"
+#include "model/forecast/WinRelationClassePrevMef.h"
 #include "forecast/ui/WinMefsClassesPrev.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"

@@ -8,9 +8,9 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
-#include "forecast/model/WinClassePrev.h"
-#include "forecast/model/WinRelationServicesClassePrev.h"
-#include "forecast/model/WinServiceClassePrev.h"
+#include "model/forecast/WinClassePrev.h"
+#include "model/forecast/WinRelationServicesClassePrev.h"
+#include "model/forecast/WinServiceClassePrev.h"
 #include "forecast/ui/FicDetailMEF.h"
 #include "forecast/ui/WinAffClassePrev.h"
 #include "forecast/ui/WinAffServiceClassePrev.h"

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <string>
 
-#include "forecast/model/WinRelationDisciplineStructurePRV.h"
-#include "forecast/model/WinStructurePRV.h"
+#include "model/forecast/WinRelationDisciplineStructurePRV.h"
+#include "model/forecast/WinStructurePRV.h"
 #include "forecast/ui/FicDetailMEF.h"
 #include "forecast/ui/FicNiveauxStructurePRV.h"
 #include "framework/Traduction.h"

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "forecast/model/WinClassePrev.h"
-#include "forecast/model/WinServiceClassePrev.h"
+#include "model/forecast/WinClassePrev.h"
+#include "model/forecast/WinServiceClassePrev.h"
 #include "forecast/ui/WinAffStructurePrev.h"
 #include "framework/Format.h"
 #include "framework/TexteLocale.h"

@@ -9,8 +9,8 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
-#include "forecast/model/WinClassePrev.h"
-#include "forecast/model/WinRelationClassePrevMef.h"
+#include "model/forecast/WinClassePrev.h"
+#include "model/forecast/WinRelationClassePrevMef.h"
 #include "forecast/ui/FicListeMEF.h"
 #include "forecast/ui/FicSelectionMefClassePrev.h"
 #include "forecast/ui/WinAffClassePrev.h"

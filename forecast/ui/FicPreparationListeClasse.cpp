@@ -6,7 +6,7 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
-#include "forecast/model/WinRecuperationClassesPrev.h"
+#include "model/forecast/WinRecuperationClassesPrev.h"
 #include "forecast/ui/WinPreparationListeClasse.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"

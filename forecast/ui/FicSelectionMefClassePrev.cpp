@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "forecast/model/WinClassePrev.h"
+#include "model/forecast/WinClassePrev.h"
 #include "forecast/ui/WinMefsClassesPrev.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "app/noyau/WinAffichage.h"
-#include "forecast/model/WinClassePrev.h"
-#include "forecast/model/WinRelationClassePrevMef.h"
+#include "model/forecast/WinClassePrev.h"
+#include "model/forecast/WinRelationClassePrevMef.h"
 #include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"

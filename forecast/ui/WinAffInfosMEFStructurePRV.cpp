@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "forecast/model/WinRelationStructureMatiereMEF.h"
-#include "forecast/model/WinStructurePRV.h"
+#include "model/forecast/WinRelationStructureMatiereMEF.h"
+#include "model/forecast/WinStructurePRV.h"
 #include "framework/TexteLocale.h"
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/resources/WinMEF.h"

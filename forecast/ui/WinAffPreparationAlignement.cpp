@@ -4,14 +4,14 @@
 #include <optional>
 #include <set>
 
-#include "forecast/model/WinAlignementMatierePrevisionnel.h"
-#include "forecast/model/WinAlignementPrevisionnel.h"
-#include "forecast/model/WinCoursPrevisionnel.h"
-#include "forecast/model/WinRelationAlignementMatiere.h"
-#include "forecast/model/WinRelationCoursServicePrevisionnel.h"
-#include "forecast/model/WinServicePrev.h"
-#include "forecast/model/WinServicePrevisionnel.h"
-#include "forecast/model/WinStructurePRV.h"
+#include "model/forecast/WinAlignementMatierePrevisionnel.h"
+#include "model/forecast/WinAlignementPrevisionnel.h"
+#include "model/forecast/WinCoursPrevisionnel.h"
+#include "model/forecast/WinRelationAlignementMatiere.h"
+#include "model/forecast/WinRelationCoursServicePrevisionnel.h"
+#include "model/forecast/WinServicePrev.h"
+#include "model/forecast/WinServicePrevisionnel.h"
+#include "model/forecast/WinStructurePRV.h"
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"

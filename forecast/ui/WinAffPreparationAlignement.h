@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "forecast/model/WinCoursPrevisionnel.h"
+#include "model/forecast/WinCoursPrevisionnel.h"
 
 namespace zem {
 class TRangsIndex;

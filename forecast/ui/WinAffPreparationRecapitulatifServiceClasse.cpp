@@ -4,7 +4,7 @@
 #include <map>
 #include <tuple>
 
-#include "forecast/model/WinServicePrevisionnel.h"
+#include "model/forecast/WinServicePrevisionnel.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/resources/WinClasse.h"

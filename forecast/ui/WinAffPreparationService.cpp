@@ -5,11 +5,11 @@
 #include <tuple>
 
 #include "app/noyau/WinAffichage.h"
-#include "forecast/model/WinCoursPrevisionnel.h"
-#include "forecast/model/WinRelationServiceMatiereMEF.h"
-#include "forecast/model/WinRelationServicesPrevisionnels.h"
-#include "forecast/model/WinServicePrev.h"
-#include "forecast/model/WinServicePrevisionnel.h"
+#include "model/forecast/WinCoursPrevisionnel.h"
+#include "model/forecast/WinRelationServiceMatiereMEF.h"
+#include "model/forecast/WinRelationServicesPrevisionnels.h"
+#include "model/forecast/WinServicePrev.h"
+#include "model/forecast/WinServicePrevisionnel.h"
 #include "forecast/ui/WinAffPreparationRecapitulatifServiceClasse.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"

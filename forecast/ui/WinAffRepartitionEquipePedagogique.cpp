@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "features/services/WinRelationServiceRepartClasse.h"
+#include "model/services/WinRelationServiceRepartClasse.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "model/RangsIndex.h"

@@ -4,10 +4,10 @@
 #include <set>
 #include <utility>
 
-#include "forecast/model/WinClassePrev.h"
-#include "forecast/model/WinRelationServiceClassePrevMatiereMef.h"
-#include "forecast/model/WinRelationServicesClassePrev.h"
-#include "forecast/model/WinServiceClassePrev.h"
+#include "model/forecast/WinClassePrev.h"
+#include "model/forecast/WinRelationServiceClassePrevMatiereMef.h"
+#include "model/forecast/WinRelationServicesClassePrev.h"
+#include "model/forecast/WinServiceClassePrev.h"
 #include "framework/Format.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"

@@ -7,13 +7,13 @@
 #include <set>
 #include <utility>
 
-#include "forecast/model/WinClassePrev.h"
-#include "forecast/model/WinRelationDisciplineStructurePRV.h"
-#include "forecast/model/WinRelationStructureMatiereMEF.h"
-#include "forecast/model/WinStructurePRV.h"
-#include "forecast/model/WinRelationServiceClassePrevMatiereMef.h"
-#include "forecast/model/WinRelationServicesClassePrev.h"
-#include "forecast/model/WinServiceClassePrev.h"
+#include "model/forecast/WinClassePrev.h"
+#include "model/forecast/WinRelationDisciplineStructurePRV.h"
+#include "model/forecast/WinRelationStructureMatiereMEF.h"
+#include "model/forecast/WinStructurePRV.h"
+#include "model/forecast/WinRelationServiceClassePrevMatiereMef.h"
+#include "model/forecast/WinRelationServicesClassePrev.h"
+#include "model/forecast/WinServiceClassePrev.h"
 #include "framework/TexteLocale.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"

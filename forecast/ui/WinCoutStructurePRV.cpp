@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "forecast/model/WinClassePrev.h"
-#include "forecast/model/WinStructurePRV.h"
+#include "model/forecast/WinClassePrev.h"
+#include "model/forecast/WinStructurePRV.h"
 #include "forecast/ui/WinAffStructurePrev.h"
 #include "framework/Crochets.h"
 #include "framework/Format.h"

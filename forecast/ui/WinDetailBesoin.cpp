@@ -4,9 +4,9 @@
 #include <map>
 #include <tuple>
 
-#include "forecast/model/WinClassePrev.h"
-#include "forecast/model/WinRelationDisciplineStructurePRV.h"
-#include "forecast/model/WinStructurePRV.h"
+#include "model/forecast/WinClassePrev.h"
+#include "model/forecast/WinRelationDisciplineStructurePRV.h"
+#include "model/forecast/WinStructurePRV.h"
 #include "forecast/ui/WinPrevisionTRMD.h"
 #include "framework/Crochets.h"
 #include "framework/Format.h"

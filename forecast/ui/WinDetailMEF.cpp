@@ -5,7 +5,7 @@
 #include <numeric>
 #include <tuple>
 
-#include "forecast/model/WinServicePrev.h"
+#include "model/forecast/WinServicePrev.h"
 #include "framework/Format.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"

@@ -4,8 +4,8 @@
 #include <set>
 #include <utility>
 
-#include "forecast/model/WinClassePrev.h"
-#include "forecast/model/WinRelationClassePrevMef.h"
+#include "model/forecast/WinClassePrev.h"
+#include "model/forecast/WinRelationClassePrevMef.h"
 #include "framework/TexteLocale.h"
 #include "model/UniteTable.h"
 #include "model/resources/WinMEF.h"

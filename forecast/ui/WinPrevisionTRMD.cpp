@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "forecast/model/WinRelationDisciplineStructurePRV.h"
-#include "forecast/model/WinServiceClassePrev.h"
-#include "forecast/model/WinStructurePRV.h"
+#include "model/forecast/WinRelationDisciplineStructurePRV.h"
+#include "model/forecast/WinServiceClassePrev.h"
+#include "model/forecast/WinStructurePRV.h"
 #include "framework/Crochets.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"

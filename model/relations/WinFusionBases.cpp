@@ -5,11 +5,11 @@
 #include <exception>
 #include <filesystem>
 
-#include "features/councils/WinConseilDeClasse.h"
-#include "features/councils/WinSessionConseil.h"
-#include "features/meetings/WinRencontre.h"
-#include "features/meetings/WinSessionRencontre.h"
-#include "forecast/model/WinServicePrevisionnel.h"
+#include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinSessionConseil.h"
+#include "model/meetings/WinRencontre.h"
+#include "model/meetings/WinSessionRencontre.h"
+#include "model/forecast/WinServicePrevisionnel.h"
 #include "framework/Crochets.h"
 #include "framework/DateHeure.h"
 #include "framework/Domaine.h"

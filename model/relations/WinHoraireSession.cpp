@@ -4,7 +4,7 @@
 
 #include "framework/Format.h"
 #include "framework/Times.h"
-#include "features/councils/WinSessionConseil.h"
+#include "model/councils/WinSessionConseil.h"
 
 namespace zem::WinHoraireSession {
 

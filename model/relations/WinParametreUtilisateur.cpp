@@ -9,7 +9,7 @@
 #include <sstream>
 #include <type_traits>
 
-#include "features/meetings/WinRencontre.h"
+#include "model/meetings/WinRencontre.h"
 #include "framework/Crochets.h"
 #include "framework/DateHeure.h"
 #include "framework/FIO.h"

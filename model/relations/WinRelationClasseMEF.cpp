@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "forecast/model/WinServicePrev.h"
+#include "model/forecast/WinServicePrev.h"
 #include "framework/Garde.h"
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/resources/WinClasse.h"

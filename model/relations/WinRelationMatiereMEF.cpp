@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "forecast/model/WinRelationStructureMatiereMEF.h"
-#include "forecast/model/WinServiceClassePrev.h"
-#include "forecast/model/WinStructurePRV.h"
-#include "forecast/model/WinRelationServiceClassePrevMatiereMef.h"
-#include "forecast/model/WinRelationServiceMatiereMEF.h"
-#include "forecast/model/WinServicePrev.h"
-#include "forecast/model/WinServicePrevisionnel.h"
+#include "model/forecast/WinRelationStructureMatiereMEF.h"
+#include "model/forecast/WinServiceClassePrev.h"
+#include "model/forecast/WinStructurePRV.h"
+#include "model/forecast/WinRelationServiceClassePrevMatiereMef.h"
+#include "model/forecast/WinRelationServiceMatiereMEF.h"
+#include "model/forecast/WinServicePrev.h"
+#include "model/forecast/WinServicePrevisionnel.h"
 #include "framework/Traduction.h"
 #include "store/Traces.h"
 #include "framework/Crochets.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "features/councils/WinEleveConseil.h"
+#include "model/councils/WinEleveConseil.h"
 #include "framework/Crochets.h"
 #include "framework/Garde.h"
 #include "framework/Traduction.h"

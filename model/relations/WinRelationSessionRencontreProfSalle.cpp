@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "features/meetings/WinRencontre.h"
+#include "model/meetings/WinRencontre.h"
 #include "model/WinTraitement.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinSalle.h"

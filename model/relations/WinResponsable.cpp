@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "features/councils/WinParentDEleveConseil.h"
-#include "features/meetings/WinRelationRencontreResponsable.h"
-#include "features/meetings/WinRencontre.h"
+#include "model/councils/WinParentDEleveConseil.h"
+#include "model/meetings/WinRelationRencontreResponsable.h"
+#include "model/meetings/WinRencontre.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinResponsablesEleve.h"
 #include "model/relations/WinVille.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "framework/Format.h"
-#include "forecast/model/WinStructurePRV.h"
+#include "model/forecast/WinStructurePRV.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/resources/WinNiveau.h"

@@ -12,7 +12,7 @@
 
 #include "CalendrierDeBase.h"
 #include "calendar/WinParametreEtablissementAnneeScolaire.h"
-#include "features/meetings/WinSessionRencontre.h"
+#include "model/meetings/WinSessionRencontre.h"
 #include "framework/DateHeure.h"
 #include "framework/Ensemble.h"
 #include "generateur/Generateur.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "features/councils/WinConseilDeClasse.h"
-#include "features/councils/WinCoursGenantSession.h"
-#include "features/councils/WinSessionConseil.h"
+#include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinCoursGenantSession.h"
+#include "model/councils/WinSessionConseil.h"
 #include "framework/DateHeure.h"
 #include "model/courses/WinCours.h"
 #include "model/relations/WinJoursOuvres.h"

@@ -1,7 +1,7 @@
 #include "ConseilsDeTest.h"
 
-#include "features/councils/WinConseilDeClasse.h"
-#include "features/councils/WinSessionConseil.h"
+#include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinSessionConseil.h"
 
 namespace zem::tests {
 

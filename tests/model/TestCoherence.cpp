@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "BaseDeTest.h"
-#include "forecast/model/WinCoursPrevisionnel.h"
+#include "model/forecast/WinCoursPrevisionnel.h"
 #include "framework/Ensemble.h"
 #include "generateur/Generateur.h"
 #include "model/UniteTable.h"

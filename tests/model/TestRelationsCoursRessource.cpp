@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ConseilsDeTest.h"
-#include "features/councils/WinConseilDeClasse.h"
+#include "model/councils/WinConseilDeClasse.h"
 #include "CoursDeTest.h"
 #include "OutilsTables.h"
 #include "framework/Garde.h"

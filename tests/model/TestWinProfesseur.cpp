@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ConseilsDeTest.h"
-#include "features/councils/WinConseilDeClasse.h"
+#include "model/councils/WinConseilDeClasse.h"
 #include "BaseDeTest.h"
 #include "EcoleDeTest.h"
 #include "OutilsTables.h"

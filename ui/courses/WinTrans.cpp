@@ -5,9 +5,9 @@
 #include <memory>
 #include <tuple>
 
-#include "forecast/model/WinCoursPrevisionnel.h"
-#include "forecast/model/WinRelationServicesPrevisionnels.h"
-#include "forecast/model/WinServicePrevisionnel.h"
+#include "model/forecast/WinCoursPrevisionnel.h"
+#include "model/forecast/WinRelationServicesPrevisionnels.h"
+#include "model/forecast/WinServicePrevisionnel.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"

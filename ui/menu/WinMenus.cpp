@@ -5,9 +5,9 @@
 
 #include "app/noyau/WinApplicationZem.h"
 #include "app/noyau/WinArborescenceZEM.h"
-#include "features/councils/WinCalCn.h"
-#include "features/councils/WinCoursGenantSession.h"
-#include "features/councils/WinOptCn.h"
+#include "model/councils/WinCalCn.h"
+#include "model/councils/WinCoursGenantSession.h"
+#include "model/councils/WinOptCn.h"
 #include "framework/Registre.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"

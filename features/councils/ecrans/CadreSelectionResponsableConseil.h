@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "features/councils/WinAffParticipantConseil.h"
+#include "model/councils/WinAffParticipantConseil.h"
 
 class QCheckBox;
 class QLabel;

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/FicAffichageZEM.h"
-#include "features/councils/WinAffBilanSession.h"
+#include "model/councils/WinAffBilanSession.h"
 
 class QLabel;
 class QPushButton;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/noyau/WinArborescenceZEM.h"
-#include "features/councils/WinAffParticipantConseil.h"
+#include "model/councils/WinAffParticipantConseil.h"
 #include "features/councils/ecrans/FicListeParticipantConseil.h"
 #include "framework/Traduction.h"
 #include "ui/skin/XePanelTitre.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/noyau/WinArborescenceZEM.h"
-#include "features/councils/WinAffSessionConseil.h"
-#include "features/councils/WinSessionConseil.h"
+#include "model/councils/WinAffSessionConseil.h"
+#include "model/councils/WinSessionConseil.h"
 #include "features/councils/ecrans/FicChoixAffectationPrioriteCours.h"
 #include "features/councils/ecrans/FicRbCns.h"
 #include "framework/Traduction.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/FicAffichageZEM.h"
-#include "features/councils/WinAffSessionConseil.h"
+#include "model/councils/WinAffSessionConseil.h"
 
 class QLabel;
 

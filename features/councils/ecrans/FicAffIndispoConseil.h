@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "app/FicAffichageZEM.h"
-#include "features/councils/PlagesDePlaces.h"
+#include "model/councils/PlagesDePlaces.h"
 
 class QLabel;
 

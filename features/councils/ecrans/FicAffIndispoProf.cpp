@@ -9,10 +9,10 @@
 #include <string>
 
 #include "app/noyau/WinArborescenceZEM.h"
-#include "features/councils/WinAffSessionConseil.h"
-#include "features/councils/WinPlCns.h"
-#include "features/councils/WinRbCns.h"
-#include "features/councils/WinSessionConseil.h"
+#include "model/councils/WinAffSessionConseil.h"
+#include "model/councils/WinPlCns.h"
+#include "model/councils/WinRbCns.h"
+#include "model/councils/WinSessionConseil.h"
 #include "features/councils/ecrans/FicAffPlanningConseil.h"
 #include "features/councils/ecrans/FicListeParticipantConseil.h"
 #include "features/councils/ecrans/FicRbCns.h"

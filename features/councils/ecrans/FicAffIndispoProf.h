@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "app/FicAffichageZEM.h"
-#include "features/councils/PlagesDePlaces.h"
-#include "features/councils/WinAffIndispoProf.h"
-#include "features/councils/WinAffParticipantConseil.h"
+#include "model/councils/PlagesDePlaces.h"
+#include "model/councils/WinAffIndispoProf.h"
+#include "model/councils/WinAffParticipantConseil.h"
 
 class QLabel;
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/FicAffichageZEM.h"
-#include "features/councils/WinPlCns.h"
+#include "model/councils/WinPlCns.h"
 #include "ui/skin/XeCustomGrille.h"
 
 class QComboBox;

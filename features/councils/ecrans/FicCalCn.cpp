@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "app/noyau/WinAffichage.h"
-#include "features/councils/WinCalCn.h"
+#include "model/councils/WinCalCn.h"
 #include "framework/Traduction.h"
 #include "store/WinArchivageEtSauvegarde.h"
 #include "framework/noyau/Noyau.h"

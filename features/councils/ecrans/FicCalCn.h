@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "features/councils/WinCalCn.h"
+#include "model/councils/WinCalCn.h"
 #include "ui/controls/FenetresDesactivees.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 

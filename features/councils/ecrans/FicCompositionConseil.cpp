@@ -12,8 +12,8 @@
 
 #include <algorithm>
 
-#include "features/councils/WinAffConseilDeClasse.h"
-#include "features/councils/WinSessionConseil.h"
+#include "model/councils/WinAffConseilDeClasse.h"
+#include "model/councils/WinSessionConseil.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinPeriode.h"

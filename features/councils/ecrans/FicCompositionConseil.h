@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "features/councils/WinConseilDeClasse.h"
+#include "model/councils/WinConseilDeClasse.h"
 
 class QCheckBox;
 class QComboBox;

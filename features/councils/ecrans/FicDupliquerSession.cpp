@@ -15,8 +15,8 @@
 #include <cmath>
 #include <string>
 
-#include "features/councils/WinDupliquerSession.h"
-#include "features/councils/WinSessionConseil.h"
+#include "model/councils/WinDupliquerSession.h"
+#include "model/councils/WinSessionConseil.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinJoursOuvres.h"

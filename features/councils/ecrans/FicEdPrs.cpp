@@ -14,10 +14,10 @@
 #include <string>
 #include <utility>
 
-#include "features/councils/WinAffParticipantConseil.h"
-#include "features/councils/WinEdCns.h"
-#include "features/councils/WinEleveConseil.h"
-#include "features/councils/WinParentDEleveConseil.h"
+#include "model/councils/WinAffParticipantConseil.h"
+#include "model/councils/WinEdCns.h"
+#include "model/councils/WinEleveConseil.h"
+#include "model/councils/WinParentDEleveConseil.h"
 #include "features/services/selection/FicLstSelection.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"

@@ -8,7 +8,7 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
-#include "features/councils/WinEdCns.h"
+#include "model/councils/WinEdCns.h"
 #include "features/councils/ecrans/CadreSelectionResponsableConseil.h"
 #include "features/councils/ecrans/FicAffIndispoProf.h"
 #include "features/councils/ecrans/FicEdPrs.h"

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "features/councils/WinAffParticipantConseil.h"
+#include "model/councils/WinAffParticipantConseil.h"
 #include "ui/controls/vclliste.h"
 #include "ui/lists/WinCustomFicheListe.h"
 

@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "app/noyau/WinAffichage.h"
-#include "features/councils/WinAffSessionConseil.h"
-#include "features/councils/WinPeriodeSessionConseil.h"
-#include "features/councils/WinSessionConseil.h"
+#include "model/councils/WinAffSessionConseil.h"
+#include "model/councils/WinPeriodeSessionConseil.h"
+#include "model/councils/WinSessionConseil.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "store/WinFichier.h"

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "features/councils/WinAffSessionConseil.h"
+#include "model/councils/WinAffSessionConseil.h"
 
 class QCheckBox;
 class QComboBox;

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "features/services/WinAffRepartition.h"
-#include "features/services/WinRelationServiceRepartCours.h"
+#include "model/services/WinRelationServiceRepartCours.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "model/courses/LiensPeriodes.h"

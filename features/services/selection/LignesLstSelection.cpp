@@ -5,7 +5,7 @@
 #include <tuple>
 #include <utility>
 
-#include "features/councils/WinEleveConseil.h"
+#include "model/councils/WinEleveConseil.h"
 #include "framework/TexteLocale.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinRelationMatiereEleve.h"

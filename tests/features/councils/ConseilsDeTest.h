@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "features/councils/WinConseilDeClasse.h"
-#include "features/councils/WinCoursGenantSession.h"
-#include "features/councils/WinSessionConseil.h"
+#include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinCoursGenantSession.h"
+#include "model/councils/WinSessionConseil.h"
 #include "framework/DateHeure.h"
 #include "model/BaseDeTest.h"
 #include "model/EcoleDeTest.h"

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "features/councils/WinRbCns.h"
+#include "model/councils/WinRbCns.h"
 #include "features/councils/ecrans/FicRbCns.h"
 
 namespace zem::tests {

@@ -12,14 +12,14 @@
 #include <utility>
 #include <vector>
 
-#include "features/councils/WinAffSessionConseil.h"
-#include "features/councils/WinCalCn.h"
-#include "features/councils/WinConseilDeClasse.h"
-#include "features/councils/WinCoursGenantSession.h"
-#include "features/councils/WinDupliquerSession.h"
-#include "features/councils/WinIndisponibiliteParticipantConseil.h"
-#include "features/councils/WinOptCn.h"
-#include "features/councils/WinSessionConseil.h"
+#include "model/councils/WinAffSessionConseil.h"
+#include "model/councils/WinCalCn.h"
+#include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinCoursGenantSession.h"
+#include "model/councils/WinDupliquerSession.h"
+#include "model/councils/WinIndisponibiliteParticipantConseil.h"
+#include "model/councils/WinOptCn.h"
+#include "model/councils/WinSessionConseil.h"
 #include "framework/DateHeure.h"
 #include "model/BaseDeTest.h"
 #include "model/OutilsTables.h"

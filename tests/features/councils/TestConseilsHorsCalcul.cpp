@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "calendar/SemainesEvaluees.h"
-#include "features/councils/WinConseilDeClasse.h"
-#include "features/councils/WinSessionConseil.h"
+#include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinSessionConseil.h"
 #include "framework/DateHeure.h"
 #include "generateur/Generateur.h"
 #include "generateur/ProgrammeDeBase.h"

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "features/councils/WinConseilDeClasse.h"
-#include "features/councils/WinSessionConseil.h"
+#include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinSessionConseil.h"
 #include "framework/DateHeure.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"

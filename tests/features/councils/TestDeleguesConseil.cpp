@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "features/councils/ConseilsDeTest.h"
-#include "features/councils/WinConseilDeClasse.h"
-#include "features/councils/WinConvocationConseil.h"
-#include "features/councils/WinEleveConseil.h"
-#include "features/councils/WinIndisponibiliteParticipantConseil.h"
-#include "features/councils/WinParentDEleveConseil.h"
-#include "features/councils/WinSessionConseil.h"
+#include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinConvocationConseil.h"
+#include "model/councils/WinEleveConseil.h"
+#include "model/councils/WinIndisponibiliteParticipantConseil.h"
+#include "model/councils/WinParentDEleveConseil.h"
+#include "model/councils/WinSessionConseil.h"
 #include "model/BaseDeTest.h"
 #include "model/EcoleDeTest.h"
 #include "model/OutilsTables.h"

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "features/councils/ConseilsDeTest.h"
-#include "features/councils/WinAffConseilDeClasse.h"
-#include "features/councils/WinAffSessionConseil.h"
-#include "features/councils/WinConseilDeClasse.h"
-#include "features/councils/WinRbCns.h"
-#include "features/councils/WinSessionConseil.h"
+#include "model/councils/WinAffConseilDeClasse.h"
+#include "model/councils/WinAffSessionConseil.h"
+#include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinRbCns.h"
+#include "model/councils/WinSessionConseil.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinHoraireSession.h"

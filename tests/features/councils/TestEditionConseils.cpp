@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "features/councils/ConseilsDeTest.h"
-#include "features/councils/WinConvocationConseil.h"
-#include "features/councils/WinEdCns.h"
-#include "features/councils/WinIndisponibiliteParticipantConseil.h"
+#include "model/councils/WinConvocationConseil.h"
+#include "model/councils/WinEdCns.h"
+#include "model/councils/WinIndisponibiliteParticipantConseil.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPresidentConseil.h"

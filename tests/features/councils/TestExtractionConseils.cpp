@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "features/councils/WinAffConseilDeClasse.h"
-#include "features/councils/WinConseilDeClasse.h"
-#include "features/councils/WinSessionConseil.h"
+#include "model/councils/WinAffConseilDeClasse.h"
+#include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinSessionConseil.h"
 #include "framework/DateHeure.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"

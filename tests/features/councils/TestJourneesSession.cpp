@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "features/councils/WinAffSessionConseil.h"
-#include "features/councils/WinConseilDeClasse.h"
-#include "features/councils/WinCoursGenantSession.h"
-#include "features/councils/WinSessionConseil.h"
+#include "model/councils/WinAffSessionConseil.h"
+#include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinCoursGenantSession.h"
+#include "model/councils/WinSessionConseil.h"
 #include "framework/DateHeure.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"

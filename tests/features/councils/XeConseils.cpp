@@ -26,11 +26,11 @@
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
-#include "features/councils/WinAffConseilDeClasse.h"
-#include "features/councils/WinAffSessionConseil.h"
-#include "features/councils/WinConseilDeClasse.h"
-#include "features/councils/WinPeriodeSessionConseil.h"
-#include "features/councils/WinSessionConseil.h"
+#include "model/councils/WinAffConseilDeClasse.h"
+#include "model/councils/WinAffSessionConseil.h"
+#include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinPeriodeSessionConseil.h"
+#include "model/councils/WinSessionConseil.h"
 #include "features/councils/ecrans/FicChoixdateClotureConseil.h"
 #include "features/councils/ecrans/FicCompositionConseil.h"
 #include "features/councils/ecrans/FicDupliquerSession.h"

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
-#include "features/councils/WinEleveConseil.h"
+#include "model/councils/WinEleveConseil.h"
 #include "features/councils/ecrans/FicEdPrs.h"
 #include "features/services/selection/FicLstSelection.h"
 #include "features/services/selection/LignesLstSelection.h"

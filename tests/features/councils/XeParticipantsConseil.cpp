@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
-#include "features/councils/WinAffParticipantConseil.h"
-#include "features/councils/WinAffSessionConseil.h"
-#include "features/councils/WinConseilDeClasse.h"
-#include "features/councils/WinConvocationConseil.h"
-#include "features/councils/WinSessionConseil.h"
+#include "model/councils/WinAffParticipantConseil.h"
+#include "model/councils/WinAffSessionConseil.h"
+#include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinConvocationConseil.h"
+#include "model/councils/WinSessionConseil.h"
 #include "features/councils/ecrans/CadreSelectionResponsableConseil.h"
 #include "features/councils/ecrans/FicAffConseilAutreParticipant.h"
 #include "features/councils/ecrans/FicEdPrs.h"

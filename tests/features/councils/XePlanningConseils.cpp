@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "features/councils/WinAffConseilDeClasse.h"
-#include "features/councils/WinAffSessionConseil.h"
-#include "features/councils/WinConseilDeClasse.h"
-#include "features/councils/WinRbCns.h"
-#include "features/councils/WinSessionConseil.h"
+#include "model/councils/WinAffConseilDeClasse.h"
+#include "model/councils/WinAffSessionConseil.h"
+#include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinRbCns.h"
+#include "model/councils/WinSessionConseil.h"
 #include "features/councils/ecrans/FicAffIndispoConseil.h"
 #include "features/councils/ecrans/FicAffPlanningConseil.h"
 #include "features/councils/ecrans/FicRbCns.h"

@@ -18,15 +18,15 @@
 #include <string>
 #include <vector>
 
-#include "features/meetings/WinCalculRencontres.h"
+#include "model/meetings/WinCalculRencontres.h"
 #include "features/meetings/RencontresDeTest.h"
-#include "features/meetings/WinDisponibiliteRencontre.h"
-#include "features/meetings/WinRaisonEchecRencontre.h"
-#include "features/meetings/WinRelationRencontreResponsable.h"
-#include "features/meetings/WinRencontre.h"
-#include "features/meetings/WinResoluteurRencontre.h"
-#include "features/meetings/WinResolution.h"
-#include "features/meetings/WinSessionRencontre.h"
+#include "model/meetings/WinDisponibiliteRencontre.h"
+#include "model/meetings/WinRaisonEchecRencontre.h"
+#include "model/meetings/WinRelationRencontreResponsable.h"
+#include "model/meetings/WinRencontre.h"
+#include "model/meetings/WinResoluteurRencontre.h"
+#include "model/meetings/WinResolution.h"
+#include "model/meetings/WinSessionRencontre.h"
 #include "framework/DateHeure.h"
 #include "model/BaseDeTest.h"
 #include "model/EcoleDeTest.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "features/meetings/WinEquipePedagogique.h"
+#include "model/meetings/WinEquipePedagogique.h"
 #include "model/CalendrierDeTest.h"
 #include "model/CoursDeLEcoleDeTest.h"
 #include "model/courses/WinRelationCoursRessource.h"

@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "features/meetings/WinDisponibiliteRencontre.h"
-#include "features/meetings/WinRelationClasseSessionRencontre.h"
-#include "features/meetings/WinRelationRencontreResponsable.h"
+#include "model/meetings/WinDisponibiliteRencontre.h"
+#include "model/meetings/WinRelationClasseSessionRencontre.h"
+#include "model/meetings/WinRelationRencontreResponsable.h"
 #include "features/meetings/WinAffRencontre.h"
-#include "features/meetings/WinCalculRencontres.h"
+#include "model/meetings/WinCalculRencontres.h"
 #include "features/meetings/WinRbRct.h"
-#include "features/meetings/WinRencontre.h"
-#include "features/meetings/WinSessionRencontre.h"
+#include "model/meetings/WinRencontre.h"
+#include "model/meetings/WinSessionRencontre.h"
 #include "framework/DateHeure.h"
 #include "model/BaseDeTest.h"
 #include "model/EcoleDeTest.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "features/services/WinAffRepartition.h"
-#include "features/services/WinRelationServiceRepartClasse.h"
-#include "features/services/WinRelationServiceRepartCours.h"
-#include "features/services/WinRelationServicesRepartition.h"
+#include "model/services/WinRelationServiceRepartClasse.h"
+#include "model/services/WinRelationServiceRepartCours.h"
+#include "model/services/WinRelationServicesRepartition.h"
 #include "features/services/WinServiceRepartitionFamilles.h"
 #include "model/BaseDeTest.h"
 #include "model/CoursDeTest.h"

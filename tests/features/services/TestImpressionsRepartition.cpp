@@ -12,8 +12,8 @@
 
 #include "features/services/WinAffRepartition.h"
 #include "features/services/WinAffRepartitionParDiscipline.h"
-#include "features/services/WinRelationServiceRepartClasse.h"
-#include "features/services/WinRelationServicesRepartition.h"
+#include "model/services/WinRelationServiceRepartClasse.h"
+#include "model/services/WinRelationServicesRepartition.h"
 #include "features/services/impressions/FicImpRepartitionConsommationDiscipline.h"
 #include "features/services/impressions/FicImpRepartitionParProfesseur.h"
 #include "features/services/impressions/WinImpRepartition.h"

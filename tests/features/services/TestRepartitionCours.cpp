@@ -16,7 +16,7 @@
 
 #include "features/services/CoursRepartisDeTest.h"
 #include "features/services/WinAffRepartition.h"
-#include "features/services/WinRelationServiceRepartCours.h"
+#include "model/services/WinRelationServiceRepartCours.h"
 #include "features/services/WinRepar.h"
 #include "features/services/WinServiceRepartitionConstruction.h"
 #include "model/courses/WinCours.h"

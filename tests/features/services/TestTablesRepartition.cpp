@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "features/services/WinAffRepartitionParDiscipline.h"
-#include "features/services/WinRelationProfMatiere.h"
-#include "features/services/WinRelationProfNiveau.h"
-#include "features/services/WinRelationProfsIncompatibles.h"
-#include "features/services/WinRelationServiceRepartClasse.h"
-#include "features/services/WinRelationServiceRepartCours.h"
-#include "features/services/WinRelationServicesRepartition.h"
+#include "model/services/WinRelationProfMatiere.h"
+#include "model/services/WinRelationProfNiveau.h"
+#include "model/services/WinRelationProfsIncompatibles.h"
+#include "model/services/WinRelationServiceRepartClasse.h"
+#include "model/services/WinRelationServiceRepartCours.h"
+#include "model/services/WinRelationServicesRepartition.h"
 #include "features/services/WinServiceRepartitionConstruction.h"
 #include "model/BaseDeTest.h"
 #include "model/CoursDeTest.h"

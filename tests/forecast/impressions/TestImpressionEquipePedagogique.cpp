@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "features/services/WinRelationServiceRepartClasse.h"
+#include "model/services/WinRelationServiceRepartClasse.h"
 #include "forecast/impressions/FicImpRepartitionEquipePedagogique.h"
 #include "forecast/impressions/WinImpRepartitionEquipePedagogique.h"
 #include "framework/Registre.h"

@@ -12,10 +12,10 @@
 #include <tuple>
 #include <vector>
 
-#include "forecast/model/WinClassePrev.h"
-#include "forecast/model/WinRelationClassePrevMef.h"
-#include "forecast/model/WinServicePrevisionnel.h"
-#include "forecast/model/WinStructurePRV.h"
+#include "model/forecast/WinClassePrev.h"
+#include "model/forecast/WinRelationClassePrevMef.h"
+#include "model/forecast/WinServicePrevisionnel.h"
+#include "model/forecast/WinStructurePRV.h"
 #include "generateur/Generateur.h"
 #include "model/BaseDeTest.h"
 #include "model/relations/WinRelationClasseMEF.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "forecast/model/WinCoursPrevisionnel.h"
-#include "forecast/model/WinRelationCoursServicePrevisionnel.h"
-#include "forecast/model/WinRelationServiceMatiereMEF.h"
-#include "forecast/model/WinServicePrevisionnel.h"
+#include "model/forecast/WinCoursPrevisionnel.h"
+#include "model/forecast/WinRelationCoursServicePrevisionnel.h"
+#include "model/forecast/WinRelationServiceMatiereMEF.h"
+#include "model/forecast/WinServicePrevisionnel.h"
 #include "model/BaseDeTest.h"
 #include "model/OutilsTables.h"
 #include "model/ParametresDeTest.h"

@@ -14,9 +14,9 @@
 #include <utility>
 #include <vector>
 
-#include "forecast/model/WinRelationDisciplineStructurePRV.h"
-#include "forecast/model/WinRelationStructureMatiereMEF.h"
-#include "forecast/model/WinStructurePRV.h"
+#include "model/forecast/WinRelationDisciplineStructurePRV.h"
+#include "model/forecast/WinRelationStructureMatiereMEF.h"
+#include "model/forecast/WinStructurePRV.h"
 #include "model/BaseDeTest.h"
 #include "model/EcoleDeTest.h"
 #include "model/OutilsTables.h"

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "forecast/model/WinAlignementMatierePrevisionnel.h"
-#include "forecast/model/WinAlignementPrevisionnel.h"
-#include "forecast/model/WinCoursPrevisionnel.h"
-#include "forecast/model/WinRelationAlignementMatiere.h"
-#include "forecast/model/WinRelationCoursServicePrevisionnel.h"
-#include "forecast/model/WinRelationServiceMatiereMEF.h"
-#include "forecast/model/WinRelationServicesPrevisionnels.h"
-#include "forecast/model/WinServicePrevisionnel.h"
+#include "model/forecast/WinAlignementMatierePrevisionnel.h"
+#include "model/forecast/WinAlignementPrevisionnel.h"
+#include "model/forecast/WinCoursPrevisionnel.h"
+#include "model/forecast/WinRelationAlignementMatiere.h"
+#include "model/forecast/WinRelationCoursServicePrevisionnel.h"
+#include "model/forecast/WinRelationServiceMatiereMEF.h"
+#include "model/forecast/WinRelationServicesPrevisionnels.h"
+#include "model/forecast/WinServicePrevisionnel.h"
 #include "generateur/Generateur.h"
 #include "model/BaseDeTest.h"
 #include "model/EcoleDeTest.h"

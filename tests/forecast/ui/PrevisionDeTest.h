@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "forecast/model/WinClassePrev.h"
-#include "forecast/model/WinRelationClassePrevMef.h"
+#include "model/forecast/WinClassePrev.h"
+#include "model/forecast/WinRelationClassePrevMef.h"
 #include "forecast/ui/WinPrevisionTRMD.h"
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/relations/WinStatut.h"

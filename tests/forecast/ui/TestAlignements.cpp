@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "features/services/WinRelationServiceRepartClasse.h"
-#include "forecast/model/WinAlignementMatierePrevisionnel.h"
-#include "forecast/model/WinAlignementPrevisionnel.h"
-#include "forecast/model/WinCoursPrevisionnel.h"
-#include "forecast/model/WinRelationAlignementMatiere.h"
-#include "forecast/model/WinServicePrev.h"
-#include "forecast/model/WinServicePrevisionnel.h"
+#include "model/services/WinRelationServiceRepartClasse.h"
+#include "model/forecast/WinAlignementMatierePrevisionnel.h"
+#include "model/forecast/WinAlignementPrevisionnel.h"
+#include "model/forecast/WinCoursPrevisionnel.h"
+#include "model/forecast/WinRelationAlignementMatiere.h"
+#include "model/forecast/WinServicePrev.h"
+#include "model/forecast/WinServicePrevisionnel.h"
 #include "forecast/ui/WinAffPreparationAlignement.h"
 #include "forecast/ui/WinAffRepartitionEquipePedagogique.h"
 #include "model/courses/WinCours.h"
@@ -498,7 +498,7 @@ TEST_F(Alignements, DecliningTheCoursesChangesNeitherTheNamingNorTheCourses) {
 
 #include <set>
 
-#include "forecast/model/WinRelationCoursServicePrevisionnel.h"
+#include "model/forecast/WinRelationCoursServicePrevisionnel.h"
 #include "forecast/ui/FicAffPreparationAlignement.h"
 #include "forecast/ui/FicAffectationProfesseur.h"
 #include "forecast/ui/FicAlignement.h"

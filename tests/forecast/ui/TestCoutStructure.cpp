@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "forecast/model/WinClassePrev.h"
-#include "forecast/model/WinRelationClassePrevMef.h"
+#include "model/forecast/WinClassePrev.h"
+#include "model/forecast/WinRelationClassePrevMef.h"
 #include "forecast/ui/FicCoutStructurePRV.h"
 #include "forecast/ui/FicNiveauxStructurePRV.h"
 #include "forecast/ui/WinCoutStructurePRV.h"

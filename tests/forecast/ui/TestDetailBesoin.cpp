@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "forecast/model/WinServiceClassePrev.h"
+#include "model/forecast/WinServiceClassePrev.h"
 #include "forecast/ui/FicAffichagePrevisionTRMD.h"
 #include "forecast/ui/FicDetailBesoin.h"
 #include "forecast/ui/PrevisionDeTest.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "forecast/model/WinClassePrev.h"
-#include "forecast/model/WinRelationClassePrevMef.h"
+#include "model/forecast/WinClassePrev.h"
+#include "model/forecast/WinRelationClassePrevMef.h"
 #include "forecast/ui/WinAffClassePrev.h"
 #include "forecast/ui/WinMefsClassesPrev.h"
 #include "model/relations/WinPreference.h"

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "forecast/model/WinCoursPrevisionnel.h"
-#include "forecast/model/WinRecuperationClassesPrev.h"
-#include "forecast/model/WinRelationServiceMatiereMEF.h"
-#include "forecast/model/WinRelationServicesPrevisionnels.h"
-#include "forecast/model/WinServicePrev.h"
-#include "forecast/model/WinServicePrevisionnel.h"
+#include "model/forecast/WinCoursPrevisionnel.h"
+#include "model/forecast/WinRecuperationClassesPrev.h"
+#include "model/forecast/WinRelationServiceMatiereMEF.h"
+#include "model/forecast/WinRelationServicesPrevisionnels.h"
+#include "model/forecast/WinServicePrev.h"
+#include "model/forecast/WinServicePrevisionnel.h"
 #include "forecast/ui/WinAffPreparationService.h"
 #include "model/relations/WinRelationClasseMEF.h"
 #include "model/relations/WinRelationMatiereMatiereGEP.h"

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "forecast/model/WinClassePrev.h"
-#include "forecast/model/WinRelationClassePrevMef.h"
+#include "model/forecast/WinClassePrev.h"
+#include "model/forecast/WinRelationClassePrevMef.h"
 #include "forecast/ui/FicAffichagePrevisionTRMD.h"
 #include "forecast/ui/PrevisionDeTest.h"
 #include "forecast/ui/WinPrevisionTRMD.h"

@@ -11,11 +11,11 @@
 #include <optional>
 #include <vector>
 
-#include "forecast/model/WinAlignementMatierePrevisionnel.h"
-#include "forecast/model/WinAlignementPrevisionnel.h"
-#include "forecast/model/WinRelationAlignementMatiere.h"
-#include "forecast/model/WinServicePrev.h"
-#include "forecast/model/WinServicePrevisionnel.h"
+#include "model/forecast/WinAlignementMatierePrevisionnel.h"
+#include "model/forecast/WinAlignementPrevisionnel.h"
+#include "model/forecast/WinRelationAlignementMatiere.h"
+#include "model/forecast/WinServicePrev.h"
+#include "model/forecast/WinServicePrevisionnel.h"
 #include "forecast/ui/WinAffPreparationRecapitulatifServiceClasse.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/resources/WinClasse.h"

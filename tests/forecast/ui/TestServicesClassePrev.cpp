@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "forecast/model/WinClassePrev.h"
-#include "forecast/model/WinRelationClassePrevMef.h"
-#include "forecast/model/WinRelationServicesClassePrev.h"
-#include "forecast/model/WinServiceClassePrev.h"
+#include "model/forecast/WinClassePrev.h"
+#include "model/forecast/WinRelationClassePrevMef.h"
+#include "model/forecast/WinRelationServicesClassePrev.h"
+#include "model/forecast/WinServiceClassePrev.h"
 #include "forecast/ui/WinAffServiceClassePrev.h"
 #include "model/relations/WinRelationMatiereMEF.h"
 #include "model/resources/WinMEF.h"

@@ -24,10 +24,10 @@
 #include <utility>
 #include <vector>
 
-#include "forecast/model/WinRelationDisciplineStructurePRV.h"
+#include "model/forecast/WinRelationDisciplineStructurePRV.h"
 #include "forecast/impressions/FicImpStructurePRV.h"
 #include "forecast/impressions/WinImpStructurePRV.h"
-#include "forecast/model/WinStructurePRV.h"
+#include "model/forecast/WinStructurePRV.h"
 #include "forecast/ui/FicCalculNombreStructures.h"
 #include "forecast/ui/FicDisciplinesStructurePRV.h"
 #include "forecast/ui/FicStructurePRV.h"

@@ -20,9 +20,9 @@
 
 #include "forecast/impressions/FicImpStructurePRV.h"
 #include "forecast/impressions/WinImpStructurePRV.h"
-#include "forecast/model/WinClassePrev.h"
-#include "forecast/model/WinRelationClassePrevMef.h"
-#include "forecast/model/WinServiceClassePrev.h"
+#include "model/forecast/WinClassePrev.h"
+#include "model/forecast/WinRelationClassePrevMef.h"
+#include "model/forecast/WinServiceClassePrev.h"
 #include "forecast/ui/FicStructurePRV.h"
 #include "forecast/ui/WinAffStructurePrev.h"
 #include "framework/Version.h"

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "app/noyau/WinAffichage.h"
-#include "forecast/model/WinClassePrev.h"
-#include "forecast/model/WinRelationClassePrevMef.h"
+#include "model/forecast/WinClassePrev.h"
+#include "model/forecast/WinRelationClassePrevMef.h"
 #include "forecast/ui/FicAffRepartitionClassePrev.h"
 #include "forecast/ui/FicAffServiceClassePrev.h"
 #include "forecast/ui/FicListeClassePrev.h"

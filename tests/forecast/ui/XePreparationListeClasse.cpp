@@ -24,11 +24,11 @@
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
-#include "forecast/model/WinClassePrev.h"
-#include "forecast/model/WinRelationClassePrevMef.h"
-#include "forecast/model/WinRelationServicesPrevisionnels.h"
-#include "forecast/model/WinServiceClassePrev.h"
-#include "forecast/model/WinServicePrevisionnel.h"
+#include "model/forecast/WinClassePrev.h"
+#include "model/forecast/WinRelationClassePrevMef.h"
+#include "model/forecast/WinRelationServicesPrevisionnels.h"
+#include "model/forecast/WinServiceClassePrev.h"
+#include "model/forecast/WinServicePrevisionnel.h"
 #include "forecast/ui/FicAffPreparationService.h"
 #include "forecast/ui/WinAffPreparationService.h"
 #include "model/relations/WinRelationMatiereMEF.h"

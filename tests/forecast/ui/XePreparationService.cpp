@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/noyau/WinAffichage.h"
-#include "forecast/model/WinServicePrevisionnel.h"
+#include "model/forecast/WinServicePrevisionnel.h"
 #include "forecast/ui/FicAffPreparationRecapitulatifServiceClasse.h"
 #include "forecast/ui/FicAffPreparationService.h"
 #include "forecast/ui/WinAffPreparationService.h"

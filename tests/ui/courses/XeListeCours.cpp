@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
-#include "features/councils/WinConseilDeClasse.h"
-#include "features/councils/WinSessionConseil.h"
+#include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinSessionConseil.h"
 #include "framework/DateHeure.h"
 #include "generateur/Generateur.h"
 #include "model/courses/WinCours.h"

@@ -5,8 +5,8 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinApplicationZem.h"
-#include "features/councils/WinAffConseilDeClasse.h"
-#include "features/councils/WinConseilDeClasse.h"
+#include "model/councils/WinAffConseilDeClasse.h"
+#include "model/councils/WinConseilDeClasse.h"
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"

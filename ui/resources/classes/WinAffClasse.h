@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "forecast/model/WinAffMEF.h"
+#include "model/forecast/WinAffMEF.h"
 #include "ui/lists/SourceLignes.h"
 
 namespace zem {

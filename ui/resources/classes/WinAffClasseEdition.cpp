@@ -7,7 +7,7 @@
 #include <set>
 
 #include "app/noyau/WinAffichage.h"
-#include "features/meetings/WinEquipePedagogique.h"
+#include "model/meetings/WinEquipePedagogique.h"
 #include "framework/ChaineComposee.h"
 #include "framework/Crochets.h"
 #include "framework/Format.h"

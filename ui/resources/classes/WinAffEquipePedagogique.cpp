@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "features/councils/WinConseilDeClasse.h"
+#include "model/councils/WinConseilDeClasse.h"
 #include "framework/DateHeure.h"
 #include "framework/Format.h"
 #include "framework/TexteLocale.h"

@@ -24,7 +24,7 @@
 #include "ui/controls/SaisieDureeChamp.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "framework/noyau/VclDialogue.h"
-#include "features/councils/WinPeriodeSessionConseil.h"
+#include "model/councils/WinPeriodeSessionConseil.h"
 #include "features/councils/ecrans/FicPerCns.h"
 #include "model/relations/WinPreference.h"
 #include "ui/grids/contraintes/ecrans/FicJoursGarantis.h"

@@ -20,7 +20,7 @@
 #include "framework/Traduction.h"
 #include "framework/Version.h"
 #include "generateur/ProgrammeDeBase.h"
-#include "forecast/model/WinServicePrevisionnel.h"
+#include "model/forecast/WinServicePrevisionnel.h"
 #include "model/relations/WinEtablissement.h"
 #include "model/relations/WinRelationClasseMEF.h"
 #include "model/relations/WinRelationMatiereMEF.h"

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "EcoleClasses.h"
-#include "features/councils/WinConseilDeClasse.h"
-#include "features/councils/WinSessionConseil.h"
+#include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinSessionConseil.h"
 #include "framework/DateHeure.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"

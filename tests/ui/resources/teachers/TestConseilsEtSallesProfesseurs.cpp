@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
-#include "features/councils/WinConseilDeClasse.h"
-#include "features/councils/WinPeriodeSessionConseil.h"
-#include "features/councils/WinSessionConseil.h"
+#include "model/councils/WinConseilDeClasse.h"
+#include "model/councils/WinPeriodeSessionConseil.h"
+#include "model/councils/WinSessionConseil.h"
 #include "features/meetings/WinAffRencontre.h"
-#include "features/meetings/WinRencontre.h"
-#include "features/meetings/WinSessionRencontre.h"
+#include "model/meetings/WinRencontre.h"
+#include "model/meetings/WinSessionRencontre.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinAHE.h"

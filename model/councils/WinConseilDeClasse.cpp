@@ -1,0 +1,669 @@
+#include "model/councils/WinConseilDeClasse.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "model/councils/WinConvocationConseil.h"
+#include "model/councils/WinIndisponibiliteParticipantConseil.h"
+#include "model/councils/WinRbCns.h"
+#include "model/councils/WinSessionConseil.h"
+#include "model/meetings/WinEquipePedagogique.h"
+#include "framework/DateHeure.h"
+#include "framework/Format.h"
+#include "framework/Regional.h"
+#include "framework/Traduction.h"
+#include "model/WinTraitement.h"
+#include "model/courses/WinPeriode.h"
+#include "model/courses/WinRelationCoursRessource.h"
+#include "model/relations/WinIndisponibiliteConseil.h"
+#include "model/relations/WinPreference.h"
+#include "model/resources/WinCalendrier.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinParticipantConseil.h"
+#include "model/resources/WinProfesseur.h"
+#include "store/Xi.h"
+#include "framework/noyau/VclDialogue.h"
+
+namespace zem::WinConseilDeClasse {
+
+namespace {
+
+using C = TConseilDeClasse;
+namespace RCR = WinRelationCoursRessource;
+
+constexpr std::uint8_t GenreProf = static_cast<std::uint8_t>(TGenreRessource::Professeur);
+constexpr std::uint8_t GenreClasse = static_cast<std::uint8_t>(TGenreRessource::Classe);
+constexpr std::uint32_t DernierePlace = std::numeric_limits<std::int32_t>::max();
+
+const Traduction::TTexte Textes[] = {
+    {"WinConseilDeClasseCreationImpossible",
+     "Le conseil de classe de %s n'a pas pu être créé : la classe est ignorée."},
+};
+
+std::string Date(TDateTime d) { return FormatDateTime(Regional().FormatDateCourt, d); }
+
+// The links of a course of a genre: (link number, resource).
+std::vector<std::pair<std::uint32_t, std::uint32_t>> Liens(std::uint32_t cours,
+                                                           std::uint8_t genre) {
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> liens;
+  const TVueTable<TRelationCoursRessource> vue = RCR::Unite().Vue();
+  for (const std::uint32_t n : RCR::Unite().NumerosDeLaCle(
+           RCR::IndexCours,
+           [&](TRelationCoursRessource& r) {
+             r.Cours = cours;
+             r.GenreRessource = genre;
+           },
+           [&](const TRelationCoursRessource& r) {
+             return r.Cours == cours && r.GenreRessource == genre;
+           }))
+    liens.emplace_back(n, vue[n].Ressource);
+  return liens;
+}
+
+// The courses linked to a resource: their numbers.
+std::vector<std::uint32_t> CoursDeRessource(std::uint8_t genre, std::uint32_t ressource) {
+  std::vector<std::uint32_t> cours;
+  const TVueTable<TRelationCoursRessource> vue = RCR::Unite().Vue();
+  for (const std::uint32_t n : RCR::Unite().NumerosDeLaCle(
+           RCR::IndexRessource,
+           [&](TRelationCoursRessource& r) {
+             r.GenreRessource = genre;
+             r.Ressource = ressource;
+           },
+           [&](const TRelationCoursRessource& r) {
+             return r.GenreRessource == genre && r.Ressource == ressource;
+           }))
+    cours.push_back(vue[n].Cours);
+  return cours;
+}
+
+// The council course made current, its record changed and written.
+template <class F>
+bool ChangerCours(std::uint32_t conseil, F changer) {
+  C c{};
+  if (!Unite().CopierArticle(conseil, &c)) return false;
+  TGardePosition garde(WinCours::Unite());
+  if (!WinCours::AllerAuCours(c.Cours)) return false;
+  TCours& cours = *WinCours::Unite().Tampon();
+  if (!changer(cours)) return false;
+  Xi::Modifier(WinCours::Unite().Handle());
+  UniteTable::SignalerBaseModifiee();
+  return true;
+}
+
+void SupprimerCoursDuConseil(std::uint32_t numero) {
+  C c{};
+  // The course goes unless its own deletion is what deletes the council.
+  if (Unite().CopierArticle(numero, &c) && c.Cours != 0 && WinCours::ExisteCours(c.Cours) &&
+      !WinCours::Unite().EnSuppression(c.Cours))
+    WinCours::SupprimerCours(c.Cours, true);
+}
+
+// The council of the current course, made current.
+bool AllerAuConseilDuCoursCourant() {
+  return WinCours::Unite().NumeroCourant() != 0 &&
+         ChercherConseilDeCours(WinCours::Unite().NumeroCourant());
+}
+
+TDescriptionTable Description() {
+  TDescripteur<C> t(NomTable, CodeTable, "ConseilDeClasse", "ConseilDeClasse",
+                    "le conseilDeClasse");
+  t.Modificateur(ChampClotureNotes, &C::ClotureNotes, TOptionsModificateur{.Mot = "CLOTURENOTES"})
+      .Modificateur(ChampCouleur, &C::CouleurConseil, TOptionsModificateur{.Mot = "COULEUR"})
+      .Modificateur(ChampValeurTri, &C::ValeurTri, TOptionsModificateur{.Mot = "VALEURTRI"})
+      .Modificateur(ChampEstExtrait, &C::EstExtrait, TOptionsModificateur{.Mot = "ESTEXTRAIT"});
+  t.MotsCommandes("CONSEILSDECLASSE", WinTraitement::TGenreMot::Masculin);
+  // A council goes with its session, and with its course (unless the
+  // course goes because the council is being deleted).
+  t.Reference(&C::Session, "NumeroSession", WinSessionConseil::NomTable,
+              {.Suppression = TSuppression::Supprimer});
+  t.Reference(&C::Cours, "NumeroCours", WinCours::NomTable,
+              {.Suppression = TSuppression::Supprimer,
+               .Filtre = [] { return !Unite().EnSuppression(Unite().NumeroCourant()); }});
+  t.Disposition(TailleFichier)
+      .Champ(&C::Ident, 0)
+      .Champ(&C::Session, 4)
+      .Champ(&C::Cours, 8)
+      .Zeros(12, 4)
+      .Champ(&C::ClotureNotes, 16)
+      .Champ(&C::CouleurConseil, 24)
+      .Champ(&C::ValeurTri, 28)
+      .Champ(&C::EstExtrait, 32)
+      .Zeros(33, 7);
+  // The extraction is the user's, kept with his settings: once read, every
+  // council is out of it.
+  t.D.ApresLecture = [](TNetXi&) {
+    Unite().Parcourir(0, [] {
+      if (Unite().Tampon()->EstExtrait) {
+        Unite().Tampon()->EstExtrait = false;
+        Xi::Modifier(Unite().Handle());
+      }
+      return false;
+    });
+    return true;
+  };
+  const auto anciens = [&t] {
+    t.Correspondance(&C::Session, 0, TCopieAbsente::Refuser)
+        .Correspondance(&C::Cours, 4, TCopieAbsente::Refuser)
+        .Champ(&C::ClotureNotes, 8)
+        .Champ(&C::CouleurConseil, 16)
+        .Champ(&C::ValeurTri, 20)
+        .Champ(&C::EstExtrait, 24);
+  };
+  t.DispositionAncienFormat(28, AvantVersion(8));
+  anciens();
+  t.DispositionAncienFormat(32, AvantVersion(10));
+  anciens();
+  t.Index(IndexSession, false)
+      .Segment(&C::Session, Comparai::ComparaisonCardinaux)
+      .Segment(&C::Cours, Comparai::ComparaisonCardinaux);
+  t.Index(IndexCours, true).Segment(&C::Cours, Comparai::ComparaisonCardinaux);
+  t.Index(IndexExtraits, false)
+      .Segment(&C::Session, Comparai::ComparaisonCardinaux)
+      .Segment(&C::EstExtrait, Comparai::ComparaisonBooleensInverses)
+      .Segment(&C::ValeurTri, Comparai::ComparaisonCardinaux);
+  t.Decrire(3, "Session", &C::Session)
+      .Decrire(4, "Cours", &C::Cours)
+      .DecrireVide(5)
+      .DecrireTexte(6, "ClotureNotes", [](const C& c) { return Date(c.ClotureNotes); })
+      .DecrireTexte(7, "CouleurConseil",
+                    [](const C& c) { return Format("%8x", static_cast<std::int64_t>(c.CouleurConseil)); })
+      .DecrireTexte(8, "ValeurTri", [](const C& c) { return std::to_string(c.ValeurTri); })
+      .Decrire(9, "EstExtrait", &C::EstExtrait);
+  t.D.ChampsIdentification = {0};
+  t.D.ChampExtraction = static_cast<std::int32_t>(offsetof(C, EstExtrait));
+  t.D.Initialiser = [](void* a) {
+    C& c = *static_cast<C*>(a);
+    c.EstExtrait = true;
+    c.CouleurConseil = CouleurParDefaut;
+  };
+  t.Cascade("CONVOCATIONCONSEIL.NumeroConseil")
+      .Cascade("INDISPONIBILITECONSEIL.NumeroConseil")
+      .Cascade(&SupprimerCoursDuConseil);
+  // A council whose course already has one in the target stands for it.
+  t.D.ClesDeFusion = {IndexCours};
+  return std::move(t).Description();
+}
+
+// The session values of a council's session.
+bool SessionDe(std::uint32_t conseil, TSessionConseil& s) {
+  return WinSessionConseil::CopierSessionConseil(SessionDuConseilDeClasse(conseil), s);
+}
+
+}  // namespace
+
+TTableDe<TConseilDeClasse>& Unite() {
+  static TTableDe<TConseilDeClasse> unite(Description());
+  return unite;
+}
+
+bool ChercherConseil(std::uint32_t session, std::uint32_t cours) {
+  return Unite().AllerALaCle(IndexSession, [&](C& c) {
+    c.Session = session;
+    c.Cours = cours;
+  });
+}
+
+bool ChercherConseilDeCours(std::uint32_t cours) {
+  return cours != 0 && Unite().AllerALaCle(IndexCours, &C::Cours, cours);
+}
+
+std::uint32_t SessionDuConseilDeClasse(std::uint32_t conseil) {
+  const C* c = Unite().Vue().Si(conseil);
+  return c ? c->Session : 0;
+}
+
+bool CoursDuConseil(std::uint32_t conseil, TCours& cours) {
+  const C* c = Unite().Vue().Si(conseil);
+  return c && WinCours::Unite().CopierArticle(c->Cours, &cours);
+}
+
+std::vector<std::uint32_t> ListeConseilsDeSession(std::uint32_t session) {
+  return Unite().NumerosDeLaCle(
+      IndexSession, [&](C& c) { c.Session = session; },
+      [&](const C& c) { return c.Session == session; });
+}
+
+std::uint32_t ClasseDuConseil(std::uint32_t conseil) {
+  const C* c = Unite().Vue().Si(conseil);
+  if (!c) return 0;
+  const auto liens = Liens(c->Cours, GenreClasse);
+  return liens.empty() ? 0 : liens.front().second;
+}
+
+std::uint32_t CreerCoursDeConseil() {
+  TSessionConseil s{};
+  const bool session = WinSessionConseil::CopierSessionConseil(
+      WinSessionConseil::SessionConseilCourante(), s);
+  TCours& c = *WinCours::Unite().Tampon();
+  WinCours::Unite().Initialiser(&c);
+  c.StatutCours = 1;
+  c.Place = c.MeilleurePlace = PlaceNonPlacee;
+  c.Periode = 2;
+  c.MeilleureSemaine = 2;
+  c.ChoixSemaine = 3;
+  c.Duree = session ? s.DureeParDefaut : 0;
+  c.Etat = EtatNonPlace;
+  c.DomainePotentiel = WinPeriode::AnneeComplete;
+  c.DomaineCours = TypeDomaineHebdomadaire();
+  c.DansDomaine = true;
+  c.EstExtrait = false;
+  c.DerniereModif = Now();
+  c.Calendrier = WinCalendrier::NumeroCalendrierDeRang(1);
+  if (!WinCours::InsererCoursCourant()) return 0;
+  WinCours::NouvelIdentifiantCoursCourant();
+  const std::uint32_t n = WinCours::Unite().NumeroCourant();
+  WinCours::Unite().Tampon()->CoursPere = n;
+  Xi::Modifier(WinCours::Unite().Handle());
+  return n;
+}
+
+bool CreerConseil(std::uint32_t session, std::uint32_t cours) {
+  if (!WinSessionConseil::ExisteSessionConseil(session) || !WinCours::ExisteCours(cours)) {
+    WinTraitement::TCommandeEnCours commande(Unite().Code(1, 0));
+    return false;
+  }
+  return Unite().Creer([&](void* a) {
+    C& c = *static_cast<C*>(a);
+    c.Session = session;
+    c.Cours = cours;
+  });
+}
+
+void SupprimerCoursSansConseil() {
+  std::vector<std::uint32_t> orphelins;
+  const TVueTable<TCours> vue = WinCours::Unite().Vue();
+  auto c = vue.Curseur(0);
+  for (bool encore = c.Premier(); encore && c.Valide(); encore = c.Suivant())
+    if (c->StatutCours == 1) orphelins.push_back(c.Numero());
+  TGardePosition garde(Unite());
+  for (const std::uint32_t n : orphelins)
+    if (!ChercherConseilDeCours(n)) WinCours::SupprimerCours(n, true);
+}
+
+std::vector<std::uint32_t> ProfesseursDeLaClasse(std::uint32_t classe,
+                                                 const TypeDomaineHebdomadaire& w) {
+  // The class's teaching team: its own courses and those of its groups and
+  // parts of class.
+  TListeNumeros equipe{};
+  Traces::InitialiserListe(equipe);
+  WinEquipePedagogique::ProfesseursDeLEquipePedagogique(GenreClasse, classe, equipe, w);
+  std::vector<std::uint32_t> profs(equipe.Elements, equipe.Elements + equipe.Nombre);
+  Traces::LibererListe(equipe);
+  return profs;
+}
+
+bool CreerConseilsDeSession(std::uint32_t session, TParamCreationConseil& p) {
+  TGardePosition gardeLiens(RCR::Unite());
+  TGardePosition gardeConseils(Unite());
+  TGardePosition gardeSessions(WinSessionConseil::Unite());
+  TGardePosition gardeClasses(WinClasse::Unite());
+  TGardePosition gardeProfs(WinProfesseur::Unite());
+  if (!WinSessionConseil::AllerALaSessionConseil(session)) return false;
+  TypeDomaineHebdomadaire semaines;
+  for (const std::uint32_t periode : p.Periodes)
+    semaines += WinPeriode::Unite().Valeur(periode, &TPeriode::DomainePeriode);
+  const std::uint32_t parDefaut = WinProfesseur::NumeroProfesseurParDefaut();
+  bool resultat = false;
+  for (const std::uint32_t classe : p.Classes) {
+    const std::uint32_t cours = CreerCoursDeConseil();
+    if (cours == 0) continue;
+    RCR::CreerRelation(cours, classe, GenreClasse, WinPeriode::AnneeComplete);
+    resultat = CreerConseil(session, cours);
+    if (!resultat) {
+      // Without its record the course is no council: it goes, and the
+      // class is left out rather than given to another council.
+      WinCours::SupprimerCours(cours, true);
+      p.ClassesEnEchec.push_back(classe);
+      TUniteTable::Signaler(Traduction::TraduireFormat("WinConseilDeClasseCreationImpossible",
+                                                      WinClasse::NomClasse(classe)));
+      continue;
+    }
+    const std::uint32_t conseil = Unite().NumeroCourant();
+    WinIndisponibiliteConseil::CreerIndisponibilitesConseilCourantSelonDemiJournees();
+    if (std::find(p.ConseilsCrees.begin(), p.ConseilsCrees.end(), conseil) == p.ConseilsCrees.end())
+      p.ConseilsCrees.insert(
+          std::upper_bound(p.ConseilsCrees.begin(), p.ConseilsCrees.end(), conseil), conseil);
+    // The teachers.
+    std::vector<std::uint32_t> profs;
+    std::uint32_t coursSource = 0;
+    if (p.TouteEquipe) {
+      profs = ProfesseursDeLaClasse(classe, WinPeriode::AnneeComplete);
+    } else if (p.SessionSource != 0) {
+      for (const std::uint32_t c : ListeConseilsDeSession(p.SessionSource)) {
+        TCours source{};
+        if (!CoursDuConseil(c, source)) continue;
+        const std::uint32_t nc = Unite().Vue()[c].Cours;
+        const auto classes = Liens(nc, GenreClasse);
+        if (std::none_of(classes.begin(), classes.end(),
+                         [&](const auto& l) { return l.second == classe; }))
+          continue;
+        coursSource = nc;
+        for (const auto& l : Liens(nc, GenreProf)) profs.push_back(l.second);
+        break;
+      }
+    } else {
+      profs = ProfesseursDeLaClasse(classe, semaines);
+    }
+    const std::uint32_t pp1 = WinClasse::Unite().Valeur(classe, &TClasse::ProfPrincipal);
+    const std::uint32_t pp2 = WinClasse::Unite().Valeur(classe, &TClasse::ProfPrincipal2);
+    for (const std::uint32_t pp : {pp1, pp2})
+      if (pp != 0 && pp != parDefaut && std::find(profs.begin(), profs.end(), pp) == profs.end())
+        profs.push_back(pp);
+    for (const std::uint32_t prof : profs) {
+      if (!RCR::CreerRelation(cours, prof, GenreProf, WinPeriode::AnneeComplete)) continue;
+      bool obligatoire = true;
+      if (p.ConserverCritere && coursSource != 0 && prof != pp1 && prof != pp2) {
+        for (const auto& [lien, r] : Liens(coursSource, GenreProf))
+          if (r == prof) {
+            obligatoire = RCR::Unite().Vue()[lien].RessourceObligatoire;
+            break;
+          }
+      }
+      RCR::ModifierRessourceObligatoireRelationCourante(obligatoire);
+    }
+    // The student delegates of the class.
+    WinConvocationConseil::ConvoquerElevesDeLaClasse(conseil, classe);
+  }
+  return resultat;
+}
+
+bool RetirerConseil(std::uint32_t conseil) {
+  return ChangerCours(conseil, [](TCours& c) {
+    if (c.StatutCours != 1 || c.Etat == EtatImpose || c.Etat == EtatNonPlace) return false;
+    if (c.Etat != EtatEchec) c.Place = PlaceNonPlacee;
+    c.Etat = EtatNonPlace;
+    return true;
+  });
+}
+
+bool LeverImpositionConseil(std::uint32_t conseil) {
+  return ChangerCours(conseil, [](TCours& c) {
+    if (c.StatutCours != 1 || c.Etat != EtatImpose) return false;
+    c.Etat = 3;
+    return true;
+  });
+}
+
+bool DefinirEtatConseilPlace(std::uint32_t conseil, std::uint8_t etat) {
+  return ChangerCours(conseil, [etat](TCours& c) {
+    if (c.StatutCours != 1 || !WinCours::EstPlace(c.Etat) || !WinCours::EstPlace(etat) ||
+        c.Etat == etat)
+      return false;
+    c.Etat = etat;
+    return true;
+  });
+}
+
+bool RendreProfesseurObligatoireDansConseil(std::uint32_t professeur, std::uint32_t conseil,
+                                            bool creer, bool simuler, std::int32_t& nombre,
+                                            std::uint8_t& genres, std::uint8_t masque) {
+  TCours c{};
+  if (professeur == 0 || !CoursDuConseil(conseil, c)) return false;
+  const std::uint32_t cours = Unite().Vue()[conseil].Cours;
+  const auto liens = [&] {
+    std::vector<std::uint32_t> r;
+    for (const std::uint32_t l : RCR::RelationsDuCours(cours, RCR::Professeur))
+      if (RCR::Unite().Vue()[l].Ressource == professeur) r.push_back(l);
+    return r;
+  };
+  std::uint32_t cree = 0;
+  if (liens().empty()) {
+    if (!creer) return false;
+    TGardePosition garde(RCR::Unite());
+    if (!RCR::CreerRelation(cours, professeur, RCR::Professeur, WinPeriode::AnneeComplete)) return false;
+    cree = RCR::Unite().NumeroCourant();
+    RCR::ModifierRessourceObligatoireRelationCourante(false);
+  }
+  bool nouveau = false;
+  for (const std::uint32_t l : liens()) {
+    if (RCR::Unite().Vue()[l].RessourceObligatoire) continue;
+    nouveau = true;
+    if (simuler) continue;
+    TGardePosition garde(RCR::Unite());
+    if (RCR::AllerALaRelation(l)) RCR::ModifierRessourceObligatoireRelationCourante(true);
+  }
+  if (nouveau && WinCours::EstPlace(c.Etat) && c.Place < PlaceNonPlacee) {
+    TDonneesRubriqueConseils d;
+    WinRbCns::ReinitialiserRubrique(d, SessionDuConseilDeClasse(conseil));
+    WinRbCns::AjouterConseilRubrique(conseil, true, d);
+    const WinRbCns::TPlage plage{c.Place, std::max<std::int32_t>(c.Duree, 1)};
+    WinRbCns::DiagnostiquerPlage(plage, d);
+    // Over every place of the council, not its first only: a conflict may
+    // begin within it.
+    std::uint8_t trouve = 0;
+    for (const TLigneParticipant& l : d.Lignes) {
+      if (l.Participant != professeur ||
+          (l.GenreLigne != LigneConseilProfesseurs && l.GenreLigne != LigneConseilProfPrincipal))
+        continue;
+      for (std::int32_t p = plage.Debut; p < plage.Debut + plage.Nombre; ++p)
+        if (p >= 0 && static_cast<std::size_t>(p) < l.DiagnosticPlaces.size())
+          trouve |= l.DiagnosticPlaces[static_cast<std::size_t>(p)];
+    }
+    trouve &= masque;
+    if (trouve != 0) {
+      ++nombre;
+      genres |= trouve;
+      if (!simuler)
+        ChangerCours(conseil, [](TCours& k) {
+          k.Etat = EtatNonPlace;
+          k.Place = PlaceNonPlacee;
+          k.DerniereModif = Now();
+          return true;
+        });
+    }
+  }
+  if (simuler && cree != 0) RCR::SupprimerRelation(cree);
+  return nouveau;
+}
+
+std::vector<std::uint32_t> ConseilsEnConflitAvecProfesseur(std::uint32_t professeur,
+                                                           const std::vector<std::uint32_t>& conseils,
+                                                           bool creer, std::uint8_t masque) {
+  std::vector<std::uint32_t> r;
+  for (const std::uint32_t conseil : conseils) {
+    std::int32_t nombre = 0;
+    std::uint8_t genres = 0;
+    RendreProfesseurObligatoireDansConseil(professeur, conseil, creer, true, nombre, genres, masque);
+    if (nombre > 0) r.push_back(conseil);
+  }
+  return r;
+}
+
+void DecalerConseilDansSession(std::uint32_t conseil, const TDecalagesSession& d) {
+  TSessionConseil s{};
+  if (!SessionDe(conseil, s)) return;
+  const std::int64_t D = s.DureeParJour, N = s.PlacesDansSession;
+  if (d.Debut != 0)
+    ChangerCours(conseil, [&](TCours& c) {
+      if (!WinCours::EstPlace(c.Etat)) return false;
+      c.Place = static_cast<std::int32_t>(c.Place - d.Debut * D);
+      return true;
+    });
+  namespace IC = WinIndisponibiliteConseil;
+  const auto retirer = [&](std::int64_t a, std::int64_t b) {
+    if (b >= a && b >= 0)
+      IC::RetirerIndisponibiliteConseil(conseil, static_cast<std::uint32_t>(std::max<std::int64_t>(a, 0)),
+                                        static_cast<std::uint32_t>(b));
+  };
+  if (d.Debut > 0) {
+    if (d.NouvelleDateDebut > s.DateFin)
+      retirer(0, N - 1);
+    else
+      retirer(0, d.Debut * D - 1);
+  }
+  if (d.Fin < 0) {
+    if (d.NouvelleDateFin >= s.DateDebut)
+      retirer(N + d.Fin * D, N - 1);
+    else
+      retirer(0, N - 1);
+  }
+  if (d.Debut != 0) {
+    TGardePosition garde(WinSessionConseil::Unite());
+    WinSessionConseil::AllerALaSessionConseil(SessionDuConseilDeClasse(conseil));
+    IC::ParcourirIndisponibilitesDuConseil(
+        conseil, [&] { return IC::DecalerIndisponibiliteConseilCourante(d.Debut); });
+  }
+}
+
+void DecalerConseilDansJournee(std::uint32_t conseil, std::int32_t a, std::int32_t b,
+                               std::int32_t nouvelle) {
+  TSessionConseil s{};
+  if (!SessionDe(conseil, s) || s.DureeParJour <= 0 || nouvelle <= 0) return;
+  const std::int64_t D = s.DureeParJour, J = s.JoursDansSession;
+  ChangerCours(conseil, [&](TCours& c) {
+    bool change = false;
+    if (c.Duree > nouvelle) {
+      c.Duree = nouvelle;
+      change = true;
+    }
+    if (WinCours::EstPlace(c.Etat)) {
+      c.Place = static_cast<std::int32_t>(c.Place % D + (c.Place / D) * nouvelle - a);
+      change = true;
+    }
+    return change;
+  });
+  namespace IC = WinIndisponibiliteConseil;
+  const auto retirer = [&](std::int64_t x, std::int64_t y) {
+    if (y >= x && y >= 0)
+      IC::RetirerIndisponibiliteConseil(conseil, static_cast<std::uint32_t>(std::max<std::int64_t>(x, 0)),
+                                        static_cast<std::uint32_t>(y));
+  };
+  for (std::int64_t i = 0; i < J; ++i) {
+    if (a > 0) retirer(i * D, i * D + std::min<std::int64_t>(D, a) - 1);
+    if (b < 0) retirer((i + 1) * D - std::min<std::int64_t>(D, -b), (i + 1) * D - 1);
+  }
+  {
+    TGardePosition garde(WinSessionConseil::Unite());
+    WinSessionConseil::AllerALaSessionConseil(SessionDuConseilDeClasse(conseil));
+    IC::ParcourirIndisponibilitesDuConseil(
+        conseil, [&] { return IC::ChangerDureeJourIndisponibiliteConseilCourante(a, nouvelle); });
+  }
+  const std::int64_t Dn = nouvelle;
+  for (std::int64_t g = 0; g < J; ++g) {
+    if (a < 0) retirer(g * Dn, g * Dn + std::min<std::int64_t>(D, -a) - 1);
+    if (b > 0) retirer((g + 1) * Dn - std::min<std::int64_t>(D, b), (g + 1) * Dn - 1);
+  }
+}
+
+void RamenerConseilDansSession(std::uint32_t conseil, std::int32_t places, bool depositionner,
+                               TParticipantsTraites& traites) {
+  TCours cours{};
+  if (!CoursDuConseil(conseil, cours)) return;
+  const std::uint32_t session = SessionDuConseilDeClasse(conseil);
+  if (depositionner ||
+      (WinCours::EstPlace(cours.Etat) &&
+       static_cast<std::int64_t>(cours.Place) + cours.Duree > places)) {
+    LeverImpositionConseil(conseil);
+    RetirerConseil(conseil);
+  }
+  const std::uint32_t premiere = static_cast<std::uint32_t>(std::max(places, 0));
+  WinIndisponibiliteConseil::RetirerIndisponibiliteConseil(conseil, premiere, DernierePlace);
+  const auto couper = [&](std::uint8_t genre, std::uint32_t participant) {
+    if (participant == 0 || !traites.Genres[genre].insert(participant).second) return;
+    WinIndisponibiliteParticipantConseil::RetirerIndisponibiliteParticipant(
+        session, genre, participant, premiere, DernierePlace);
+  };
+  couper(WinParticipantConseil::GenrePresident, cours.PresidentConseil);
+  for (const auto& l : Liens(Unite().Vue()[conseil].Cours, GenreProf))
+    couper(WinParticipantConseil::GenreProfesseur, l.second);
+  WinConvocationConseil::ParcourirConvocationsDuConseil(conseil, [&] {
+    const TConvocationConseil& c = *WinConvocationConseil::Unite().Tampon();
+    couper(c.GenreConvoque, c.RessourceConvoquee);
+    return false;
+  });
+}
+
+bool PlaceCoursDansJourneeSession(const TSessionConseil& s, std::int32_t& place,
+                                  std::int32_t& duree) {
+  const std::int64_t tpph = WinPreference::InfosBaseCourante().PlacesParHeure;
+  std::int64_t t = place, d = duree;
+  if (tpph <= 0 || s.DureeParJour <= 0) {
+    duree = 0;
+    return false;
+  }
+  if (t < s.PlaceRelativeAZem) {
+    if (s.PlaceRelativeAZem >= t + d) {
+      duree = 0;
+      return false;
+    }
+    d -= s.PlaceRelativeAZem - t;
+    t = 0;
+  } else {
+    t -= s.PlaceRelativeAZem;
+  }
+  t = s.PlacesParHeure * t / tpph;
+  d = (s.PlacesParHeure * d + tpph - 1) / tpph;
+  if (t >= s.DureeParJour) {
+    duree = 0;
+    return false;
+  }
+  d = std::min<std::int64_t>(d, s.DureeParJour - t);
+  place = static_cast<std::int32_t>(t);
+  duree = static_cast<std::int32_t>(d);
+  return true;
+}
+
+std::vector<std::uint32_t> ParticipationsProfesseurClasse(std::uint32_t professeur,
+                                                          std::uint32_t classe, TDateTime jour) {
+  std::vector<std::uint32_t> liens;
+  const TVueTable<TCours> cours = WinCours::Unite().Vue();
+  std::vector<std::uint32_t> vus;
+  for (const std::uint32_t n : CoursDeRessource(GenreClasse, classe)) {
+    const TCours* c = cours.Si(n);
+    if (!c || c->StatutCours != 1 || std::find(vus.begin(), vus.end(), n) != vus.end()) continue;
+    vus.push_back(n);
+    if (!ChercherConseilDeCours(n)) continue;
+    TSessionConseil s{};
+    // A session that ended is history: its councils keep their participants.
+    if (!SessionDe(Unite().NumeroCourant(), s) || std::trunc(s.DateFin) < std::trunc(jour)) continue;
+    for (const auto& [lien, ressource] : Liens(n, GenreProf))
+      if (ressource == professeur) liens.push_back(lien);
+  }
+  return liens;
+}
+
+void SupprimerParticipations(const std::vector<std::uint32_t>& liens) {
+  for (const std::uint32_t l : liens) RCR::SupprimerRelation(l);
+}
+
+TDateTime DateConseil(std::uint32_t conseil) {
+  TCours cours{};
+  TSessionConseil s{};
+  if (!CoursDuConseil(conseil, cours) || !WinCours::EstPlace(cours.Etat) || !SessionDe(conseil, s) ||
+      s.DureeParJour <= 0)
+    return 0;
+  return WinSessionConseil::DateDuJourDeSession(s, cours.Place / s.DureeParJour);
+}
+
+void Initialiser() {
+  Traduction::AjouterTextes(Textes);
+  Unite().Reinitialiser();
+  WinCours::Services.AllerAuConseilDuCoursCourant = &AllerAuConseilDuCoursCourant;
+  WinCours::Services.SupprimerConseilDeClasseCourant = [](bool forcer) {
+    return SupprimerConseilCourant(forcer);
+  };
+  // A class's councils go with it: each council course linked to it is
+  // deleted, and its council with it.
+  WinClasse::Services.SupprimerConseilsDeClasse = [](std::uint32_t classe) {
+    const TVueTable<TCours> cours = WinCours::Unite().Vue();
+    std::vector<std::uint32_t> conseils;
+    for (const std::uint32_t n : CoursDeRessource(GenreClasse, classe)) {
+      const TCours* c = cours.Si(n);
+      if (c && c->StatutCours == 1 && std::find(conseils.begin(), conseils.end(), n) == conseils.end())
+        conseils.push_back(n);
+    }
+    for (const std::uint32_t n : conseils) {
+      if (ChercherConseilDeCours(n))
+        SupprimerConseilCourant(true);
+      else
+        WinCours::SupprimerCours(n, true);
+    }
+  };
+}
+
+void Finaliser() { Unite().LibererStocks(); }
+
+}  // namespace zem::WinConseilDeClasse

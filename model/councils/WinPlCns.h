@@ -1,0 +1,80 @@
+#pragma once
+// The councils planning: a session's worked days as columns, its places of
+// the day as rows; the placed councils as blocks, side by side where they
+// overlap; behind them the teaching courses that stand in the way of the
+// current council; each cell coloured from the councils rubric while the
+// current council is dragged. Moving a council asks first (naming the
+// locked councils it will unplace) and unplaces the councils its
+// compulsory people sit in there; stretching it asks too.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/councils/WinRbCns.h"
+
+namespace zem::WinPlCns {
+
+// The colours of the diagnostic cells (red in the low byte).
+inline constexpr std::uint32_t CouleurLibre = 0xF0FBFF, CouleurOccupeeNonPresident = 0xFFFF80,
+                               CouleurCompteOrange = 0x0080FF;
+
+// The titles of the day columns ("L 17"), and of the rows: the session's
+// time label on each hour (on its half hour when the hour has none), the
+// end label on the last line.
+std::vector<std::string> TitresColonnes(std::uint32_t session);
+std::vector<std::string> TitresLignes(std::uint32_t session);
+bool JourFerie(std::uint32_t session, std::int32_t jour);
+// The clock time a place of the session's day starts at: its label, else
+// worked out from the evening's start.
+std::string HeureDebutPlace(std::uint32_t session, std::int32_t placeDansJour);
+
+// A council on a day: its column among the councils side by side.
+struct TBlocConseil {
+  std::uint32_t Conseil = 0;
+  std::uint32_t Cours = 0;
+  std::int32_t Place = 0;  // session place
+  std::int32_t Duree = 1;
+  std::uint8_t Etat = 0;
+  std::int32_t Colonne = 0;   // from 0
+  std::int32_t Colonnes = 1;  // side by side in its run
+};
+// The placed councils of a session day, longer councils in lower columns.
+std::vector<TBlocConseil> BlocsConseilsDuJour(std::uint32_t session, std::int32_t jour);
+
+// A teaching course in the way of a council, at one session place.
+struct TCoursGenant {
+  std::uint32_t Cours = 0;
+  std::int32_t Place = 0;
+  std::int32_t Duree = 1;
+  bool Prioritaire = false;
+};
+// The courses in the way of a council over its session: filter 0 all, 1
+// the priority ones only, 2 none.
+std::vector<TCoursGenant> CoursGenantsDuConseil(std::uint32_t conseil, std::uint8_t filtre);
+
+// The fill of a session place's cell in diagnostic mode; `Retrait` when
+// it is painted inset.
+struct TCouleurCellule {
+  std::uint32_t Couleur = 0;
+  bool Retrait = false;
+};
+TCouleurCellule CouleurCellule(std::int32_t place, const TDonneesRubriqueConseils& d,
+                               std::uint32_t couleurGrille, std::uint32_t couleurIndisponible);
+// The red and orange counts of busy teachers at a place, "" when none.
+bool CompteursProfesseurs(std::int32_t place, const TDonneesRubriqueConseils& d,
+                          std::int32_t& rouges, std::int32_t& oranges);
+
+// The rubric made of this council alone, its session's, recalculated.
+void ChoisirConseil(std::uint32_t conseil, TDonneesRubriqueConseils& d);
+
+enum class TResultatDepot { Refuse, Abandonne, Fait };
+// A drop of the rubric's council at a session place (its length kept).
+TResultatDepot DeplacerConseil(std::uint32_t conseil, std::int32_t place, TDonneesRubriqueConseils& d);
+// A stretch: the council takes that place and length, its state kept.
+TResultatDepot ChangerDureeConseil(std::uint32_t conseil, std::int32_t place, std::int32_t duree,
+                                   TDonneesRubriqueConseils& d);
+
+void Initialiser();
+
+}  // namespace zem::WinPlCns
