@@ -21,7 +21,7 @@
 #include "app/noyau/WinApplicationZem.h"
 #include "app/noyau/Zem32.h"
 #include "calendar/BarrePeriodes.h"
-#include "calendar/FrameParametrePreferencesCouleurs.h"
+#include "calendar/ecrans/FrameParametrePreferencesCouleurs.h"
 #include "framework/Garde.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinPeriode.h"

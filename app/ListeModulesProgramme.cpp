@@ -13,7 +13,7 @@
 #include "app/XeHabillageZEM.h"
 #include "app/Zem32Principal.h"
 #include "calendar/ListeModules.h"
-#include "calendar/ListeModulesEcrans.h"
+#include "calendar/ecrans/ListeModulesEcrans.h"
 #include "exchange/text/ListeModules.h"
 #include "framework/ListeModules.h"
 #include "model/ListeModules.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "calendar/FicParametre.h"
+#include "calendar/ecrans/FicParametre.h"
 #include "solver/base/ModeleDeLaBase.h"
 #include "solver/base/ViolationsDeLaBase.h"
 #include "ui/courses/WinCntMatiere.h"

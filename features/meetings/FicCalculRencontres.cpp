@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/noyau/WinAffichage.h"
-#include "calendar/FicParametrePlacementRencontre.h"
+#include "calendar/ecrans/FicParametrePlacementRencontre.h"
 #include "model/meetings/WinRencontre.h"
 #include "model/meetings/WinSessionRencontre.h"
 #include "framework/Traduction.h"

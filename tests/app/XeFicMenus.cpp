@@ -33,8 +33,8 @@
 
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
-#include "calendar/FicParametre.h"
-#include "calendar/FicParametreEtablissementHoraires.h"
+#include "calendar/ecrans/FicParametre.h"
+#include "calendar/ecrans/FicParametreEtablissementHoraires.h"
 #include "ProgrammeDeTest.h"
 #include "app/ApplicationQt.h"
 #include "app/EcranPri.h"

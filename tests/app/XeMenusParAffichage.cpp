@@ -14,7 +14,7 @@
 #include "CollegeOuvert.h"
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinApplicationZem.h"
-#include "calendar/FicParametre.h"
+#include "calendar/ecrans/FicParametre.h"
 #include "model/relations/WinPreference.h"
 #include "support/ApplicationEcrans.h"
 #include "ui/menu/FicMenus.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "CollegeOuvert.h"
-#include "calendar/FicParametre.h"
+#include "calendar/ecrans/FicParametre.h"
 #include "model/UniteTable.h"
 #include "support/ApplicationEcrans.h"
 #include "ui/controls/ChaineQt.h"

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calendar/FicParametre.h"
+#include "calendar/ecrans/FicParametre.h"
 #include "framework/Version.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "model/relations/Horaires.h"

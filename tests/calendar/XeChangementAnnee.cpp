@@ -17,9 +17,9 @@
 #include <gtest/gtest.h>
 
 #include "CalendrierDeBase.h"
-#include "calendar/FicAnneeScolaire.h"
-#include "calendar/FicChangementAnneeScolaire.h"
-#include "calendar/FicParametre.h"
+#include "calendar/ecrans/FicAnneeScolaire.h"
+#include "calendar/ecrans/FicChangementAnneeScolaire.h"
+#include "calendar/ecrans/FicParametre.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"

@@ -12,9 +12,9 @@
 
 #include "app/PagesParametresZEM.h"
 #include "app/noyau/WinArborescenceZEM.h"
-#include "calendar/FicParametre.h"
-#include "calendar/FrameDemoCouleur.h"
-#include "calendar/FrameParametrePreferencesCouleurs.h"
+#include "calendar/ecrans/FicParametre.h"
+#include "calendar/ecrans/FrameDemoCouleur.h"
+#include "calendar/ecrans/FrameParametrePreferencesCouleurs.h"
 #include "calendar/FicheParametreDeTest.h"
 #include "framework/Registre.h"
 #include "support/DossierTemporaire.h"

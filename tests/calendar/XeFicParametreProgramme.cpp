@@ -12,8 +12,8 @@
 #include <QCoreApplication>
 #include <string>
 
-#include "calendar/FicParametre.h"
-#include "calendar/FicParametrePreferencesPlacement.h"
+#include "calendar/ecrans/FicParametre.h"
+#include "calendar/ecrans/FicParametrePreferencesPlacement.h"
 #include "calendar/FicheParametreDeTest.h"
 #include "solver/placement/windows/PanneauPreferencesPlacement.h"
 #include "ui/controls/ChaineQt.h"

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "FicheParametreDeTest.h"
-#include "calendar/FicParametreEtablissementSites.h"
-#include "calendar/FicSaisieParametresEnListe.h"
+#include "calendar/ecrans/FicParametreEtablissementSites.h"
+#include "calendar/ecrans/FicSaisieParametresEnListe.h"
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinAlternance.h"

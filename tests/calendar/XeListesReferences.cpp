@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "FicheParametreDeTest.h"
-#include "calendar/FicSaisieParametresEnListe.h"
+#include "calendar/ecrans/FicSaisieParametresEnListe.h"
 #include "framework/Registre.h"
 #include "framework/Traduction.h"
 #include "framework/Times.h"

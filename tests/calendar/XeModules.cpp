@@ -1,5 +1,5 @@
 #include "calendar/ListeModules.h"
-#include "calendar/ListeModulesEcrans.h"
+#include "calendar/ecrans/ListeModulesEcrans.h"
 #include "framework/ListeModules.h"
 #include "model/ListeModules.h"
 #include "model/courses/ListeModules.h"

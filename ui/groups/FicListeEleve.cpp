@@ -14,7 +14,7 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
-#include "calendar/FicParamPrefGenerales.h"
+#include "calendar/ecrans/FicParamPrefGenerales.h"
 #include "framework/ArrayOfCardinal.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"

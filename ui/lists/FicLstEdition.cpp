@@ -6,7 +6,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "calendar/FicSaisieParametresEnListe.h"
+#include "calendar/ecrans/FicSaisieParametresEnListe.h"
 #include "framework/Traduction.h"
 #include "app/noyau/WinAffichage.h"
 #include "model/UniteTable.h"

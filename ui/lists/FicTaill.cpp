@@ -8,7 +8,7 @@
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinApplicationZem.h"
 #include "app/noyau/WinArborescenceZEM.h"
-#include "calendar/FicParametre.h"
+#include "calendar/ecrans/FicParametre.h"
 #include "ui/lists/WinColon.h"
 #include "ui/skin/XeSkinListe.h"
 

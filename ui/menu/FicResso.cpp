@@ -7,7 +7,7 @@
 
 #include "app/FicAffGrilleZoom.h"
 #include "app/noyau/WinAffichage.h"
-#include "calendar/FicParamPrefGenerales.h"
+#include "calendar/ecrans/FicParamPrefGenerales.h"
 #include "model/relations/WinRelat.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "ui/grids/AffichagesGrilles.h"

@@ -14,7 +14,7 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinApplicationZem.h"
-#include "calendar/FicParametre.h"
+#include "calendar/ecrans/FicParametre.h"
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"

@@ -1,6 +1,6 @@
 #include "ui/menu/ListeModulesEcrans.h"
 
-#include "calendar/ListeModulesEcrans.h"
+#include "calendar/ecrans/ListeModulesEcrans.h"
 #include "exchange/text/ListeModulesEcrans.h"
 #include "features/councils/ecrans/FicCalCn.h"
 #include "features/councils/ecrans/FicAffBilanSession.h"

@@ -20,7 +20,7 @@
 #include <string>
 
 #include "app/noyau/WinAffichage.h"
-#include "calendar/FicParametre.h"
+#include "calendar/ecrans/FicParametre.h"
 #include "model/courses/WinAlternance.h"
 #include "model/relations/WinEtablissementVS.h"
 #include "model/relations/WinGenreEtablissement.h"
@@ -39,7 +39,7 @@
 #include "model/resources/WinGrade.h"
 #include "model/resources/WinPonderation.h"
 #include "support/ApplicationEcrans.h"
-#include "calendar/FicSaisieParametresEnListe.h"
+#include "calendar/ecrans/FicSaisieParametresEnListe.h"
 #include "framework/Traduction.h"
 #include "store/Xi.h"
 #include "ui/lists/FicLstEdition.h"

@@ -10,7 +10,7 @@
 
 #include <cstdlib>
 
-#include "calendar/FicChangementDate.h"
+#include "calendar/ecrans/FicChangementDate.h"
 #include "framework/DateHeure.h"
 #include "support/ApplicationEcrans.h"
 #include "ui/skin/XebsSkinButton.h"

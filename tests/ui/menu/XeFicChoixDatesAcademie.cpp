@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "calendar/FicChoixDatesAcademie.h"
+#include "calendar/ecrans/FicChoixDatesAcademie.h"
 #include "calendar/WinAcademie.h"
 #include "framework/DateHeure.h"
 #include "generateur/Generateur.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "app/noyau/WinAffichage.h"
-#include "calendar/FicParamPrefGenerales.h"
+#include "calendar/ecrans/FicParamPrefGenerales.h"
 #include "model/relations/WinRelat.h"
 #include "store/Traces.h"
 #include "ui/menu/FicResso.h"

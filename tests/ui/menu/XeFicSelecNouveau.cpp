@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "generateur/Generateur.h"
-#include "calendar/FicSaisieParametresEnListe.h"
+#include "calendar/ecrans/FicSaisieParametresEnListe.h"
 #include "framework/Traduction.h"
 #include "model/resources/WinGrade.h"
 #include "support/ApplicationEcrans.h"

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "calendar/FicPeriodes.h"
+#include "calendar/ecrans/FicPeriodes.h"
 #include "framework/Traduction.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/VclForme.h"

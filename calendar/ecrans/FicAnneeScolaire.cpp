@@ -1,9 +1,9 @@
-#include "calendar/FicAnneeScolaire.h"
+#include "calendar/ecrans/FicAnneeScolaire.h"
 
 #include <cmath>
 
-#include "calendar/FicChangementAnneeScolaire.h"
-#include "calendar/FicParametre.h"
+#include "calendar/ecrans/FicChangementAnneeScolaire.h"
+#include "calendar/ecrans/FicParametre.h"
 #include "calendar/WinAffFrequence.h"
 #include "calendar/WinDomaineCourant.h"
 #include "calendar/WinParametreEtablissementAnneeScolaire.h"

@@ -1,12 +1,12 @@
-#include "calendar/FrameParametrePreferencesCouleurs.h"
+#include "calendar/ecrans/FrameParametrePreferencesCouleurs.h"
 
 #include <QPainter>
 
 #include <algorithm>
 #include <cctype>
 
-#include "calendar/FicParametre.h"
-#include "calendar/FrameDemoCouleur.h"
+#include "calendar/ecrans/FicParametre.h"
+#include "calendar/ecrans/FrameDemoCouleur.h"
 #include "framework/Crochets.h"
 #include "framework/Registre.h"
 #include "framework/Traduction.h"

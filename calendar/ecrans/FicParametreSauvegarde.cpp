@@ -1,10 +1,10 @@
-#include "calendar/FicParametreSauvegarde.h"
+#include "calendar/ecrans/FicParametreSauvegarde.h"
 
 #include <QFileDialog>
 #include <QSignalBlocker>
 #include <charconv>
 
-#include "calendar/FicParametre.h"
+#include "calendar/ecrans/FicParametre.h"
 #include "framework/Traduction.h"
 #include "store/WinArchivageEtSauvegarde.h"
 #include "store/WinFichier.h"

@@ -1,4 +1,4 @@
-#include "calendar/FicChangementDate.h"
+#include "calendar/ecrans/FicChangementDate.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
-#include "calendar/FicParametrePreferencesPlacement.h"
+#include "calendar/ecrans/FicParametrePreferencesPlacement.h"
 
 #include <QPixmap>
 #include <QSignalBlocker>
 
 #include <algorithm>
 
-#include "calendar/FicParametre.h"
+#include "calendar/ecrans/FicParametre.h"
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinParametreUtilisateur.h"

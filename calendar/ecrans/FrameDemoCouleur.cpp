@@ -1,4 +1,4 @@
-#include "calendar/FrameDemoCouleur.h"
+#include "calendar/ecrans/FrameDemoCouleur.h"
 
 #include <QPainter>
 #include <QResizeEvent>

@@ -1,4 +1,4 @@
-#include "calendar/FicChoixDatesAcademie.h"
+#include "calendar/ecrans/FicChoixDatesAcademie.h"
 
 #include "calendar/WinAcademie.h"
 #include "framework/Traduction.h"

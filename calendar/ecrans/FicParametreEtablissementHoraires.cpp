@@ -1,4 +1,4 @@
-#include "calendar/FicParametreEtablissementHoraires.h"
+#include "calendar/ecrans/FicParametreEtablissementHoraires.h"
 
 #include <QHeaderView>
 #include <QSignalBlocker>
@@ -6,7 +6,7 @@
 #include <cctype>
 #include <vector>
 
-#include "calendar/FicParametre.h"
+#include "calendar/ecrans/FicParametre.h"
 #include "framework/Traduction.h"
 #include "model/relations/Horaires.h"
 #include "model/relations/WinPreference.h"

@@ -1,4 +1,4 @@
-#include "calendar/FicParametreEtablissementMiJournee.h"
+#include "calendar/ecrans/FicParametreEtablissementMiJournee.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -7,7 +7,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "calendar/FicParametre.h"
+#include "calendar/ecrans/FicParametre.h"
 #include "calendar/WinDemiP.h"
 #include "framework/Traduction.h"
 #include "model/relations/Horaires.h"

@@ -1,4 +1,4 @@
-#include "calendar/FicPeriodes.h"
+#include "calendar/ecrans/FicPeriodes.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar/FicParametre.h"
+#include "calendar/ecrans/FicParametre.h"
 #include "calendar/WinDomaineCourant.h"
 #include "calendar/WinParametreEtablissementPeriodes.h"
 #include "framework/Crochets.h"

@@ -1,4 +1,4 @@
-#include "calendar/FicChangementAnneeScolaire.h"
+#include "calendar/ecrans/FicChangementAnneeScolaire.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -1,6 +1,6 @@
-#include "calendar/FicParametreEtablissementRecreations.h"
+#include "calendar/ecrans/FicParametreEtablissementRecreations.h"
 
-#include "calendar/FicParametre.h"
+#include "calendar/ecrans/FicParametre.h"
 #include "framework/Traduction.h"
 #include "model/relations/Horaires.h"
 #include "store/NetBase.h"

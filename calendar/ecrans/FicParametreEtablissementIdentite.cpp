@@ -1,10 +1,10 @@
-#include "calendar/FicParametreEtablissementIdentite.h"
+#include "calendar/ecrans/FicParametreEtablissementIdentite.h"
 
 #include <QApplication>
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "calendar/FicParametre.h"
+#include "calendar/ecrans/FicParametre.h"
 #include "calendar/WinAcademie.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinEtablissement.h"

@@ -1,11 +1,11 @@
-#include "calendar/FicParametrePreferencesRessources.h"
+#include "calendar/ecrans/FicParametrePreferencesRessources.h"
 
 #include <QEvent>
 #include <QSignalBlocker>
 
 #include <functional>
 
-#include "calendar/FicParametre.h"
+#include "calendar/ecrans/FicParametre.h"
 #include "framework/Registre.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"

@@ -1,4 +1,4 @@
-#include "calendar/FicParametre.h"
+#include "calendar/ecrans/FicParametre.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>

@@ -1,4 +1,4 @@
-#include "calendar/FicSaisieParametresEnListe.h"
+#include "calendar/ecrans/FicSaisieParametresEnListe.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "calendar/FicParametre.h"
+#include "calendar/ecrans/FicParametre.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinAlternance.h"

@@ -1,4 +1,4 @@
-#include "calendar/FicParametreEtablissementSites.h"
+#include "calendar/ecrans/FicParametreEtablissementSites.h"
 
 #include <QHeaderView>
 #include <QSignalBlocker>
@@ -6,8 +6,8 @@
 #include <charconv>
 #include <string>
 
-#include "calendar/FicParametre.h"
-#include "calendar/FicSaisieParametresEnListe.h"
+#include "calendar/ecrans/FicParametre.h"
+#include "calendar/ecrans/FicSaisieParametresEnListe.h"
 #include "framework/Traduction.h"
 #include "model/relations/Horaires.h"
 #include "model/relations/WinParametreEtablissementSites.h"

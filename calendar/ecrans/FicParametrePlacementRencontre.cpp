@@ -1,7 +1,7 @@
-#include "calendar/FicParametrePlacementRencontre.h"
+#include "calendar/ecrans/FicParametrePlacementRencontre.h"
 
-#include "calendar/FicParametre.h"
-#include "calendar/FicParametrePreferencesPlacement.h"
+#include "calendar/ecrans/FicParametre.h"
+#include "calendar/ecrans/FicParametrePreferencesPlacement.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"

@@ -1,11 +1,11 @@
-#include "calendar/FicParametreEtablissementDemiPension.h"
+#include "calendar/ecrans/FicParametreEtablissementDemiPension.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "calendar/FicParametre.h"
+#include "calendar/ecrans/FicParametre.h"
 #include "calendar/WinDemiP.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinJoursOuvres.h"

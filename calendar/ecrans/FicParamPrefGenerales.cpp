@@ -1,9 +1,9 @@
-#include "calendar/FicParamPrefGenerales.h"
+#include "calendar/ecrans/FicParamPrefGenerales.h"
 
 #include <QLabel>
 #include <QSignalBlocker>
 
-#include "calendar/FicParametre.h"
+#include "calendar/ecrans/FicParametre.h"
 #include "framework/Crochets.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"

@@ -1,9 +1,9 @@
-#include "calendar/FrameParametrePreferencesHTML.h"
+#include "calendar/ecrans/FrameParametrePreferencesHTML.h"
 
 #include <QFileDialog>
 #include <QResizeEvent>
 
-#include "calendar/FicParametre.h"
+#include "calendar/ecrans/FicParametre.h"
 #include "framework/FIO.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinPreference.h"
