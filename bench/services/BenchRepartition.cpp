@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "bench/support/TailleBanc.h"
-#include "features/services/ListeModules.h"
-#include "features/services/WinRepar.h"
-#include "features/services/WinServiceRepartitionCours.h"
+#include "model/repartition/ListeModules.h"
+#include "model/repartition/WinRepar.h"
+#include "model/repartition/WinServiceRepartitionCours.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"

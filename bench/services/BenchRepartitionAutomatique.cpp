@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "bench/support/TailleBanc.h"
-#include "features/services/ListeModules.h"
-#include "features/services/WinAffRepartition.h"
-#include "features/services/WinCalRepartition.h"
-#include "features/services/WinServiceRepartitionConstruction.h"
+#include "model/repartition/ListeModules.h"
+#include "model/repartition/WinAffRepartition.h"
+#include "model/repartition/WinCalRepartition.h"
+#include "model/repartition/WinServiceRepartitionConstruction.h"
 #include "model/relations/WinServiceRepartition.h"
 #include "model/resources/WinProfesseur.h"
 #include "tests/generateur/Generateur.h"

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "bench/support/TailleBanc.h"
-#include "features/services/ListeModules.h"
-#include "features/services/WinAffRepartitionParDiscipline.h"
+#include "model/repartition/ListeModules.h"
+#include "model/repartition/WinAffRepartitionParDiscipline.h"
 #include "model/services/WinRelationServiceRepartClasse.h"
 #include "model/services/WinRelationServiceRepartCours.h"
 #include "model/services/WinRelationServicesRepartition.h"
-#include "features/services/WinServiceRepartitionConstruction.h"
+#include "model/repartition/WinServiceRepartitionConstruction.h"
 #include "model/UniteTable.h"
 #include "model/relations/WinServiceRepartition.h"
 #include "tests/generateur/Generateur.h"

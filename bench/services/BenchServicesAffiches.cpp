@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench/support/TailleBanc.h"
-#include "features/services/ListeModules.h"
+#include "model/repartition/ListeModules.h"
 #include "features/services/WinAffService.h"
 #include "features/services/WinServi.h"
 #include "features/services/impressions/WinImpService.h"

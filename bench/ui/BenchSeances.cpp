@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "features/services/ListeModules.h"
+#include "model/repartition/ListeModules.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <tuple>
 
-#include "features/services/WinRepar.h"
+#include "model/repartition/WinRepar.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"

@@ -1,5 +1,5 @@
 #include "features/meetings/ListeModules.h"
-#include "features/services/ListeModules.h"
+#include "model/repartition/ListeModules.h"
 #include "framework/ListeModules.h"
 #include "model/ListeModules.h"
 #include "model/courses/ListeModules.h"

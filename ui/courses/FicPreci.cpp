@@ -29,7 +29,7 @@
 #include "ui/controls/VclForme.h"
 #include "framework/noyau/VclDialogue.h"
 #include "ui/controls/vclliste.h"
-#include "features/services/WinRepar.h"
+#include "model/repartition/WinRepar.h"
 #include "ui/courses/DessinsContraintes.h"
 #include "ui/grids/GlissementBloc.h"
 #include "model/relations/WinMAJRessource.h"

@@ -16,7 +16,7 @@
 #include <tuple>
 #include <vector>
 
-#include "features/services/WinRepar.h"
+#include "model/repartition/WinRepar.h"
 #include "model/courses/WinCours.h"
 #include "ui/controls/graphpan.h"
 #include "ui/skin/XeSkinFormArrondie.h"

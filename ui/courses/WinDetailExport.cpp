@@ -9,7 +9,7 @@
 #include "model/resources/WinCalendrier.h"
 #include "model/relations/WinCompactageCours.h"
 #include "model/relations/WinDomaine.h"
-#include "features/services/WinRepar.h"
+#include "model/repartition/WinRepar.h"
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
 #include "store/Traces.h"

@@ -14,7 +14,7 @@
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRelationSalles.h"
 #include "model/resources/WinRessource.h"
-#include "features/services/WinServiceRepartitionCours.h"
+#include "model/repartition/WinServiceRepartitionCours.h"
 #include "framework/noyau/VclDialogue.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinAffCoursModification.h"

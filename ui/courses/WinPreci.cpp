@@ -25,7 +25,7 @@
 #include "model/UniteTable.h"
 #include "model/relations/WinMAJRessource.h"
 #include "store/Traces.h"
-#include "features/services/WinRepar.h"
+#include "model/repartition/WinRepar.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/lists/WinTri.h"
 #include "ui/lists/WinAffRessource.h"

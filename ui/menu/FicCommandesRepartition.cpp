@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/noyau/WinAffichage.h"
-#include "features/services/WinRepar.h"
+#include "model/repartition/WinRepar.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
 #include "framework/noyau/VclDialogue.h"

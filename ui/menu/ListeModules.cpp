@@ -1,6 +1,6 @@
 #include "ui/menu/ListeModules.h"
 
-#include "features/services/ListeModules.h"
+#include "model/repartition/ListeModules.h"
 #include "ui/courses/ListeModules.h"
 #include "ui/grids/extraction/ListeModules.h"
 #include "ui/lists/ListeModules.h"

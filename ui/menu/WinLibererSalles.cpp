@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/noyau/WinAffichage.h"
-#include "features/services/WinServiceRepartitionCours.h"
+#include "model/repartition/WinServiceRepartitionCours.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"

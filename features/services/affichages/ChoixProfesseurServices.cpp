@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "features/services/WinAffRepartition.h"
+#include "model/repartition/WinAffRepartition.h"
 #include "features/services/WinAffVSProfesseur.h"
 #include "features/services/affichages/FicAffRepartitionParProfesseur.h"
 #include "features/services/selection/FicLstSelection.h"

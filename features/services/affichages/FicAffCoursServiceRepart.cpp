@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "features/services/WinAffRepartition.h"
+#include "model/repartition/WinAffRepartition.h"
 #include "model/services/WinRelationServiceRepartCours.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"

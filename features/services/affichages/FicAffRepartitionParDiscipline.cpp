@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/noyau/WinArborescenceZEM.h"
-#include "features/services/WinServiceRepartitionConstruction.h"
+#include "model/repartition/WinServiceRepartitionConstruction.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "model/resources/WinDiscipline.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/FicAffichageZEM.h"
-#include "features/services/WinAffRepartitionParDiscipline.h"
+#include "model/repartition/WinAffRepartitionParDiscipline.h"
 
 namespace zem {
 

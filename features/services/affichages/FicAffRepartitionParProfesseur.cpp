@@ -15,7 +15,7 @@
 #include "app/noyau/WinArborescenceZEM.h"
 #include "model/services/WinRelationServiceRepartClasse.h"
 #include "model/services/WinRelationServiceRepartCours.h"
-#include "features/services/WinServiceRepartitionConstruction.h"
+#include "model/repartition/WinServiceRepartitionConstruction.h"
 #include "features/services/affichages/FicAffCoursServiceRepart.h"
 #include "features/services/affichages/FicCalRepartition.h"
 #include "features/services/affichages/ChoixProfesseurServices.h"

@@ -14,8 +14,8 @@
 #include "app/FicAffichageZEM.h"
 #include "store/Traces.h"
 #include "ui/controls/vclliste.h"
-#include "features/services/WinAffPreferencesProfesseurs.h"
-#include "features/services/WinAffRepartition.h"
+#include "model/repartition/WinAffPreferencesProfesseurs.h"
+#include "model/repartition/WinAffRepartition.h"
 
 namespace zem {
 

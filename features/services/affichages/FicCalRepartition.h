@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "features/services/WinCalRepartition.h"
+#include "model/repartition/WinCalRepartition.h"
 #include "ui/controls/FenetresDesactivees.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 

@@ -4,7 +4,7 @@
 // time and its teachers, then the totals of the base, under two title
 // lines repeated on every page.
 
-#include "features/services/WinAffRepartitionParDiscipline.h"
+#include "model/repartition/WinAffRepartitionParDiscipline.h"
 #include "print/framework/XeSkinFormImpression.h"
 
 namespace zem {

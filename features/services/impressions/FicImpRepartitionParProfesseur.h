@@ -2,7 +2,7 @@
 // The print of the distribution by teacher (print number 3080100), the
 // print of that display: the services grid, a heading for each group.
 
-#include "features/services/WinAffRepartition.h"
+#include "model/repartition/WinAffRepartition.h"
 #include "print/framework/XeSkinFormImpression.h"
 
 namespace zem {

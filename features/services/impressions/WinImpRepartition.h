@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "features/services/WinAffRepartition.h"
-#include "features/services/WinAffRepartitionParDiscipline.h"
+#include "model/repartition/WinAffRepartition.h"
+#include "model/repartition/WinAffRepartitionParDiscipline.h"
 #include "print/framework/LignesImpression.h"
 
 namespace zem::WinImpRepartition {

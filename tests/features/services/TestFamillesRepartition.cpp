@@ -9,11 +9,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "features/services/WinAffRepartition.h"
+#include "model/repartition/WinAffRepartition.h"
 #include "model/services/WinRelationServiceRepartClasse.h"
 #include "model/services/WinRelationServiceRepartCours.h"
 #include "model/services/WinRelationServicesRepartition.h"
-#include "features/services/WinServiceRepartitionFamilles.h"
+#include "model/repartition/WinServiceRepartitionFamilles.h"
 #include "model/BaseDeTest.h"
 #include "model/CoursDeTest.h"
 #include "model/courses/WinCours.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "features/services/WinAffRepartition.h"
-#include "features/services/WinAffRepartitionParDiscipline.h"
+#include "model/repartition/WinAffRepartition.h"
+#include "model/repartition/WinAffRepartitionParDiscipline.h"
 #include "model/services/WinRelationServiceRepartClasse.h"
 #include "model/services/WinRelationServicesRepartition.h"
 #include "features/services/impressions/FicImpRepartitionConsommationDiscipline.h"

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "features/services/WinAffPreferencesProfesseurs.h"
-#include "features/services/WinAffRepartition.h"
+#include "model/repartition/WinAffPreferencesProfesseurs.h"
+#include "model/repartition/WinAffRepartition.h"
 #include "model/services/WinRelationProfMatiere.h"
 #include "model/services/WinRelationProfNiveau.h"
 #include "model/services/WinRelationProfsIncompatibles.h"

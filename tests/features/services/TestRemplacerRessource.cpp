@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "features/services/CoursRepartisDeTest.h"
-#include "features/services/WinServiceRepartitionCours.h"
+#include "model/repartition/WinServiceRepartitionCours.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"

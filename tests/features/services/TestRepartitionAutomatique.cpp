@@ -11,16 +11,16 @@
 #include <utility>
 #include <vector>
 
-#include "features/services/ListeModules.h"
-#include "features/services/WinAffRepartition.h"
-#include "features/services/WinCalRepartition.h"
+#include "model/repartition/ListeModules.h"
+#include "model/repartition/WinAffRepartition.h"
+#include "model/repartition/WinCalRepartition.h"
 #include "model/services/WinRelationProfMatiere.h"
 #include "model/services/WinRelationProfNiveau.h"
 #include "model/services/WinRelationProfsIncompatibles.h"
 #include "model/services/WinRelationServiceRepartClasse.h"
 #include "model/services/WinRelationServiceRepartCours.h"
 #include "model/services/WinRelationServicesRepartition.h"
-#include "features/services/WinServiceRepartitionConstruction.h"
+#include "model/repartition/WinServiceRepartitionConstruction.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "model/CoursDeTest.h"

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "features/services/CoursRepartisDeTest.h"
-#include "features/services/WinAffRepartition.h"
+#include "model/repartition/WinAffRepartition.h"
 #include "model/services/WinRelationServiceRepartCours.h"
-#include "features/services/WinRepar.h"
-#include "features/services/WinServiceRepartitionConstruction.h"
+#include "model/repartition/WinRepar.h"
+#include "model/repartition/WinServiceRepartitionConstruction.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"

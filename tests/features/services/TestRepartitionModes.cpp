@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "features/services/WinRepar.h"
+#include "model/repartition/WinRepar.h"
 #include "features/services/CoursRepartisDeTest.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"

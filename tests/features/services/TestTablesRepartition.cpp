@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "features/services/WinAffRepartitionParDiscipline.h"
+#include "model/repartition/WinAffRepartitionParDiscipline.h"
 #include "model/services/WinRelationProfMatiere.h"
 #include "model/services/WinRelationProfNiveau.h"
 #include "model/services/WinRelationProfsIncompatibles.h"
 #include "model/services/WinRelationServiceRepartClasse.h"
 #include "model/services/WinRelationServiceRepartCours.h"
 #include "model/services/WinRelationServicesRepartition.h"
-#include "features/services/WinServiceRepartitionConstruction.h"
+#include "model/repartition/WinServiceRepartitionConstruction.h"
 #include "model/BaseDeTest.h"
 #include "model/CoursDeTest.h"
 #include "model/OutilsTables.h"

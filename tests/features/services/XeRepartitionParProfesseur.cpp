@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
-#include "features/services/WinAffRepartition.h"
+#include "model/repartition/WinAffRepartition.h"
 #include "model/resources/WinProfesseur.h"
 #include "store/Traces.h"
 #include "ui/controls/ChaineQt.h"
@@ -32,7 +32,7 @@
 #include "ui/lists/WinAffRessource.h"
 #include "ui/skin/XebsSkinEdit.h"
 #include "model/services/WinRelationServiceRepartCours.h"
-#include "features/services/WinServiceRepartitionConstruction.h"
+#include "model/repartition/WinServiceRepartitionConstruction.h"
 #include "features/services/affichages/FicAffCoursServiceRepart.h"
 #include "features/services/affichages/FicAffRepartitionParProfesseur.h"
 #include "features/services/selection/FicLstSelection.h"

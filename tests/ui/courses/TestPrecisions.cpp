@@ -17,7 +17,7 @@
 #include "model/relations/WinRelationCours.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinProfesseur.h"
-#include "features/services/WinRepar.h"
+#include "model/repartition/WinRepar.h"
 #include "store/Xi.h"
 #include "ui/courses/WinPreci.h"
 #include "ui/grids/EcoleGrilles.h"

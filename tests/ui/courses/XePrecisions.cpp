@@ -30,7 +30,7 @@
 #include "model/relations/WinPrecision.h"
 #include "model/relations/WinRelationCours.h"
 #include "model/resources/WinPonderation.h"
-#include "features/services/WinRepar.h"
+#include "model/repartition/WinRepar.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/courses/FicPreci.h"
 #include "ui/courses/WinPreci.h"

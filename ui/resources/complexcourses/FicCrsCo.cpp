@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "features/services/WinRepar.h"
+#include "model/repartition/WinRepar.h"
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinAlternance.h"

@@ -4,8 +4,8 @@
 #include <cctype>
 #include <cstdio>
 
-#include "features/services/WinRepar.h"
-#include "features/services/WinServiceRepartitionCours.h"
+#include "model/repartition/WinRepar.h"
+#include "model/repartition/WinServiceRepartitionCours.h"
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"

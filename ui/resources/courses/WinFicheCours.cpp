@@ -20,7 +20,7 @@
 #include "model/resources/WinDuree.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinSalle.h"
-#include "features/services/WinRepar.h"
+#include "model/repartition/WinRepar.h"
 #include "ui/courses/WinAffCoursCellules.h"
 #include "ui/lists/WinAffMatiere.h"
 #include "ui/lists/WinAffRessource.h"

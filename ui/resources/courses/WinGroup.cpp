@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
-#include "features/services/WinRepar.h"
-#include "features/services/WinServiceRepartitionCours.h"
+#include "model/repartition/WinRepar.h"
+#include "model/repartition/WinServiceRepartitionCours.h"
 #include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "framework/TexteLocale.h"

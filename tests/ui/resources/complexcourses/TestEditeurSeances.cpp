@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "features/services/WinRepar.h"
+#include "model/repartition/WinRepar.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "features/services/WinRepar.h"
+#include "model/repartition/WinRepar.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinRelationCours.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "features/services/WinRepar.h"
+#include "model/repartition/WinRepar.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"

@@ -1,4 +1,4 @@
-#include "features/services/WinAffRepartition.h"
+#include "model/repartition/WinAffRepartition.h"
 
 #include <algorithm>
 #include <array>
@@ -7,14 +7,14 @@
 #include <optional>
 #include <set>
 
-#include "features/services/WinCalRepartition.h"
+#include "model/repartition/WinCalRepartition.h"
 #include "model/services/WinRelationProfMatiere.h"
 #include "model/services/WinRelationServiceRepartClasse.h"
 #include "model/services/WinRelationServiceRepartCours.h"
 #include "model/services/WinRelationServicesRepartition.h"
-#include "features/services/WinServiceRepartitionCours.h"
-#include "features/services/WinServiceRepartitionConstruction.h"
-#include "features/services/WinServiceRepartitionFamilles.h"
+#include "model/repartition/WinServiceRepartitionCours.h"
+#include "model/repartition/WinServiceRepartitionConstruction.h"
+#include "model/repartition/WinServiceRepartitionFamilles.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
 #include "model/RangsIndex.h"

@@ -1,9 +1,9 @@
-#include "features/services/WinServiceRepartitionCours.h"
+#include "model/repartition/WinServiceRepartitionCours.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "features/services/WinRepar.h"
+#include "model/repartition/WinRepar.h"
 #include "model/UniteTable.h"
 #include "model/WinTraitement.h"
 #include "model/courses/WinCours.h"

@@ -1,9 +1,9 @@
-#include "features/services/ListeModules.h"
+#include "model/repartition/ListeModules.h"
 
-#include "features/services/WinAffPreferencesProfesseurs.h"
-#include "features/services/WinAffRepartition.h"
-#include "features/services/WinAffRepartitionParDiscipline.h"
-#include "features/services/WinRepar.h"
+#include "model/repartition/WinAffPreferencesProfesseurs.h"
+#include "model/repartition/WinAffRepartition.h"
+#include "model/repartition/WinAffRepartitionParDiscipline.h"
+#include "model/repartition/WinRepar.h"
 
 namespace zem {
 

@@ -1,10 +1,10 @@
-#include "features/services/WinAffPreferencesProfesseurs.h"
+#include "model/repartition/WinAffPreferencesProfesseurs.h"
 
 #include <algorithm>
 #include <map>
 #include <tuple>
 
-#include "features/services/WinAffRepartition.h"
+#include "model/repartition/WinAffRepartition.h"
 #include "model/services/WinRelationProfMatiere.h"
 #include "model/services/WinRelationProfNiveau.h"
 #include "model/services/WinRelationProfsIncompatibles.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "features/services/WinServiceRepartitionCours.h"
+#include "model/repartition/WinServiceRepartitionCours.h"
 
 namespace zem {
 class TUniteTable;

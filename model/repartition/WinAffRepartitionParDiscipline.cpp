@@ -1,4 +1,4 @@
-#include "features/services/WinAffRepartitionParDiscipline.h"
+#include "model/repartition/WinAffRepartitionParDiscipline.h"
 
 #include <algorithm>
 #include <map>

@@ -1,8 +1,8 @@
-#include "features/services/WinRepar.h"
+#include "model/repartition/WinRepar.h"
 
 #include <algorithm>
 
-#include "features/services/WinServiceRepartitionCours.h"
+#include "model/repartition/WinServiceRepartitionCours.h"
 #include "framework/Crochets.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"

@@ -1,4 +1,4 @@
-#include "features/services/WinServiceRepartitionConstruction.h"
+#include "model/repartition/WinServiceRepartitionConstruction.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "features/services/WinServiceRepartitionFamilles.h"
+#include "model/repartition/WinServiceRepartitionFamilles.h"
 
 #include <algorithm>
 #include <set>
@@ -6,7 +6,7 @@
 #include "model/services/WinRelationServiceRepartClasse.h"
 #include "model/services/WinRelationServiceRepartCours.h"
 #include "model/services/WinRelationServicesRepartition.h"
-#include "features/services/WinServiceRepartitionConstruction.h"
+#include "model/repartition/WinServiceRepartitionConstruction.h"
 #include "model/relations/WinServiceRepartition.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"

@@ -1,4 +1,4 @@
-#include "features/services/WinCalRepartition.h"
+#include "model/repartition/WinCalRepartition.h"
 
 #include <algorithm>
 #include <limits>
@@ -14,7 +14,7 @@
 #include "model/services/WinRelationProfsIncompatibles.h"
 #include "model/services/WinRelationServiceRepartClasse.h"
 #include "model/services/WinRelationServiceRepartCours.h"
-#include "features/services/WinServiceRepartitionConstruction.h"
+#include "model/repartition/WinServiceRepartitionConstruction.h"
 #include "framework/Times.h"
 #include "model/courses/Occupation.h"
 #include "model/courses/WinCours.h"
