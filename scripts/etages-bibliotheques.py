@@ -16,29 +16,26 @@ the marks of docs/build.md are this script's output:
   of them.
 """
 
+import importlib.util
 import os
-import re
 import sys
 
 DEBUT = "<!-- Tables written by scripts/etages-bibliotheques.py: do not edit by hand. -->"
 FIN = "<!-- End of the written tables. -->"
 DOCUMENT = os.path.join("docs", "build.md")
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
-def lire_cibles(fichier):
-    cibles, courante = {}, None
-    with open(fichier, encoding="utf-8") as f:
-        for ligne in f:
-            cle, _, valeur = ligne.rstrip("\n").partition(" ")
-            if cle == "cible":
-                courante = {"nom": valeur, "genre": "", "sources": [], "deps": []}
-                cibles[valeur] = courante
-            elif cle == "genre":
-                courante["genre"] = valeur
-            elif cle in ("sources", "deps"):
-                courante[cle] = valeur.split()
-    return cibles
+def verifier_sources():
+    """The layering check's module, whose reading of the target list this
+    script shares."""
+    chemin = os.path.join(os.path.dirname(os.path.abspath(__file__)), "verifier-sources.py")
+    spec = importlib.util.spec_from_file_location("verifier_sources", chemin)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+VERIFICATION = verifier_sources()
 
 
 def bibliotheques(cibles):
@@ -105,7 +102,7 @@ def fleches(racine, libs, niveaux):
             haut = s.split("/")[0]
             with open(os.path.join(racine, s), encoding="utf-8", errors="replace") as f:
                 texte = f.read()
-            for inclus in INCLUDE.findall(texte):
+            for inclus in VERIFICATION.INCLUDE.findall(texte):
                 autre = inclus.split("/")[0]
                 if autre != haut and autre in bornes and os.path.isfile(os.path.join(racine, inclus)):
                     aretes.setdefault((haut, autre), set()).add(s)
@@ -136,7 +133,7 @@ def fleches(racine, libs, niveaux):
 def main():
     options = [a for a in sys.argv[1:] if a.startswith("--")]
     racine, fichier_cibles = [a for a in sys.argv[1:] if not a.startswith("--")]
-    libs = bibliotheques(lire_cibles(fichier_cibles))
+    libs = bibliotheques(VERIFICATION.lire_cibles(fichier_cibles))
     niveaux = etages(libs)
     if "--dossiers" in options:
         fleches(racine, libs, niveaux)
