@@ -165,11 +165,6 @@ void Demarrer(std::vector<Modules::TModule> autres) {
                  TVariable(WinOldFichier::EnregistrerSousNouveauNom)};
   Remettre();
   e.Depart = Empreinte();
-  // The modules are ended when the process exits, before the objects
-  // they use: those made so far, and those a first input makes.
-  Preparer();
-  Remettre();
-  std::atexit(Arreter);
 }
 
 }  // namespace

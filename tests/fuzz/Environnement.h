@@ -41,8 +41,9 @@ class TEntree {
   TEntree& operator=(const TEntree&) = delete;
 };
 
-// The modules ended, at the end of the run (also done when the process
-// exits).
+// The modules ended, by the runner at the end of its run. A fuzzer leaves
+// them to the process's exit: ending them then would reach objects the
+// exit has already destroyed.
 void Arreter();
 
 // The path of a file of the run's folder, the input written into it.
