@@ -13,6 +13,7 @@
 #include "framework/Version.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "model/UniteTable.h"
+#include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
 #include "store/MultiFichier.h"
 #include "store/NetBase.h"
@@ -101,8 +102,9 @@ TEnvironnement& TEnvironnement::Environnement() {
 TEnvironnement& Environnement() { return TEnvironnement::Environnement(); }
 
 // What the readers touch, put back: every base closed and every slot's
-// tables freed, the slots' parameters, the flags of a reading, the
-// language, the settings and the answers, the run's folder emptied.
+// tables freed, the slots' parameters and the user's settings of a base,
+// the flags of a reading, the language, the program's settings and the
+// answers, the run's folder emptied.
 void Remettre() {
   TEnvironnement& e = Environnement();
   WinFichier::FermerLaBase();
@@ -110,6 +112,7 @@ void Remettre() {
   for (std::int32_t b = 0; b < NetBase::NombreBases; ++b) generateur::LibererBase(b);
   NetBase::BaseCourante = 0;
   WinPreference::InitialiserToutesInfosBase();
+  WinParametreUtilisateur::LireParametresUtilisateur(nullptr);
   for (const TVariable& v : e.Variables) v.Remettre();
   Traduction::RevenirAuFrancais();
   WinFichier::Services.ChoisirFichier = nullptr;
