@@ -102,6 +102,14 @@ bool AsciiImprimable(std::string_view texte) {
   return std::all_of(texte.begin(), texte.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
 }
 
+// A name's ASCII letters in capitals.
+std::string Capitales(std::string_view nom) {
+  std::string r(nom);
+  for (char& c : r)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  return r;
+}
+
 // Case ignored, as the French comparison has it. Table names are printable
 // ASCII, which that comparison tells apart exactly as their letters folded to
 // one case do: only a name holding another character is converted and
@@ -247,9 +255,20 @@ TNetXi* TNetBase::DeclarerTable(void* tamponDisque, const TAccesHandle& acces, s
     table->ModesDeFusion = modes;
     table->ViderEmplacementsLibres();
     table->emplacement_ = 0;
+    // Declared again under another spelling of its name, the table takes it.
+    if (table->Nom() != n) {
+      const auto place = static_cast<std::size_t>(
+          std::find_if(tables_.begin(), tables_.end(),
+                       [table](const auto& t) { return t.get() == table; }) -
+          tables_.begin());
+      OublierNom(place);
+      table->nom_ = n;
+      IndexerNom(place);
+    }
   } else {
     tables_.push_back(std::make_unique<TNetXi>(this, n));
     table = tables_.back().get();
+    IndexerNom(tables_.size() - 1);
   }
   table->Declarer(tamponDisque, acces, taille, n);
   return table;
@@ -260,13 +279,61 @@ TNetXi* TNetBase::Table(std::int32_t numero) const {
   return tables_[static_cast<std::size_t>(numero - 1)].get();
 }
 
+// The exact name first, then the first table declared whose name compares
+// equal, case ignored.
 TNetXi* TNetBase::TableParNom(std::string_view nom) const {
   const std::string n = CouperNom(nom);
-  for (const auto& t : tables_)
-    if (t->Nom() == n) return t.get();
-  for (const auto& t : tables_)
-    if (EgaliteNoms(t->Nom(), n)) return t.get();
-  return nullptr;
+  if (const auto it = parNom_.find(n); it != parNom_.end()) return tables_[it->second].get();
+  if (!AsciiImprimable(n)) {
+    // Any table may compare equal to such a name through the French comparison.
+    for (const auto& t : tables_)
+      if (EgaliteNoms(t->Nom(), n)) return t.get();
+    return nullptr;
+  }
+  std::size_t trouvee = tables_.size();
+  if (const auto it = parNomCapitales_.find(Capitales(n)); it != parNomCapitales_.end())
+    trouvee = it->second;
+  // A table of another name (one holding a control character, which the
+  // French comparison ignores) may be equal to it and declared before.
+  for (const std::size_t place : autresNoms_) {
+    if (place >= trouvee) break;
+    if (EgaliteNoms(tables_[place]->Nom(), n)) {
+      trouvee = place;
+      break;
+    }
+  }
+  return trouvee < tables_.size() ? tables_[trouvee].get() : nullptr;
+}
+
+void TNetBase::IndexerNom(std::size_t place) {
+  const std::string& nom = tables_[place]->Nom();
+  parNom_.emplace(nom, place);
+  if (!AsciiImprimable(nom)) {
+    autresNoms_.insert(std::lower_bound(autresNoms_.begin(), autresNoms_.end(), place), place);
+    return;
+  }
+  const auto [it, nouvelle] = parNomCapitales_.emplace(Capitales(nom), place);
+  if (!nouvelle && place < it->second) it->second = place;
+}
+
+void TNetBase::OublierNom(std::size_t place) {
+  const std::string& nom = tables_[place]->Nom();
+  if (const auto it = parNom_.find(nom); it != parNom_.end() && it->second == place)
+    parNom_.erase(it);
+  if (!AsciiImprimable(nom)) {
+    std::erase(autresNoms_, place);
+    return;
+  }
+  const auto it = parNomCapitales_.find(Capitales(nom));
+  if (it == parNomCapitales_.end() || it->second != place) return;
+  parNomCapitales_.erase(it);
+  // Another table folding to the same capitals takes its place.
+  for (std::size_t i = 0; i < tables_.size(); ++i)
+    if (i != place && AsciiImprimable(tables_[i]->Nom()) &&
+        Capitales(tables_[i]->Nom()) == Capitales(nom)) {
+      parNomCapitales_.emplace(Capitales(nom), i);
+      break;
+    }
 }
 
 std::int32_t TNetBase::IndiceDansBases() const {
@@ -278,6 +345,9 @@ std::int32_t TNetBase::IndiceDansBases() const {
 void TNetBase::LibererTables() {
   flux_.Abandonner();
   tables_.clear();
+  parNom_.clear();
+  parNomCapitales_.clear();
+  autresNoms_.clear();
 }
 
 // ---------------------------------------------------------------------------

@@ -36,6 +36,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/Ensemble.h"
@@ -418,6 +419,15 @@ class TNetBase : public TObject {
   TFluxFichier flux_;
   TPrefixeFichier prefixe_;
   std::vector<std::unique_ptr<TNetXi>> tables_;
+  // The tables' places by name, kept with tables_: by the exact name; by a
+  // name of printable ASCII folded to capitals (the comparison of names
+  // tells such names apart as that fold does); and, in order, the places of
+  // the tables of other names, which are compared one by one.
+  std::unordered_map<std::string, std::size_t> parNom_;
+  std::unordered_map<std::string, std::size_t> parNomCapitales_;
+  std::vector<std::size_t> autresNoms_;
+  void IndexerNom(std::size_t place);
+  void OublierNom(std::size_t place);
   bool instantane_ = false;
   // Reading: the file's size, the end of the table headers, the chunks seen.
   std::int64_t tailleFichier_ = 0;

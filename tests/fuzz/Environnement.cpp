@@ -4,14 +4,25 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "framework/Registre.h"
+#include "framework/Traduction.h"
 #include "framework/Version.h"
 #include "generateur/ProgrammeDeBase.h"
+#include "model/UniteTable.h"
+#include "model/relations/WinParametreUtilisateur.h"
+#include "model/relations/WinPreference.h"
 #include "store/MultiFichier.h"
+#include "store/NetBase.h"
+#include "store/NetBases.h"
 #include "store/WinFichier.h"
 #include "framework/noyau/VclDialogue.h"
+#include "store/WinOldFichier.h"
+#include "store/Xi.h"
+#include "ui/controls/noyau/VclDialogue.h"
 
 #ifdef ZEM_FUITES_SYSTEME
 // The leaks of the system's libraries are left out of the leak report (see
@@ -23,9 +34,43 @@ namespace zem::fuzz {
 
 namespace {
 
+// A variable of the program that a reading sets, put back to the value it
+// had after the start.
+class TVariable {
+ public:
+  template <class T>
+  explicit TVariable(T& variable)
+      : remettre_([&variable, valeur = variable] { variable = valeur; }) {}
+  void Remettre() const { remettre_(); }
+
+ private:
+  std::function<void()> remettre_;
+};
+
+// What the check after each input compares, each part named: the current
+// slot, the files open, the bases registered and the stores of every table
+// of every slot.
+using TEmpreinte = std::map<std::string, std::string>;
+
+TEmpreinte Empreinte() {
+  TEmpreinte e;
+  e["base courante"] = std::to_string(NetBase::BaseCourante);
+  e["fichiers ouverts"] = std::to_string(MultiFichier::FichiersZEM().NombreFichiers());
+  for (std::int32_t b = 0; b < NetBase::NombreBases; ++b)
+    if (const TNetBase* base = NetBase::Bases[static_cast<std::size_t>(b)].get())
+      e["base " + std::to_string(b)] = std::to_string(base->NombreTables()) + " tables";
+  for (const TUniteTable* u : UniteTable::Unites())
+    for (std::int32_t b = 0; b < static_cast<std::int32_t>(UniteTable::NombreBases); ++b)
+      if (const void* stock = u->HandleDe(b))
+        e[u->Nom() + " de la base " + std::to_string(b)] =
+            std::to_string(Xi::NombreArticles(stock)) + " articles";
+  return e;
+}
+
 // The run's folder (made at the first input, removed when the run ends),
 // which also holds the user's settings and data folders of the run; the
-// program's modules of the input being run.
+// program's modules; the variables put back after each input; the state
+// the start left.
 struct TEnvironnement {
   TEnvironnement() {
     std::string modele = (std::filesystem::temp_directory_path() / "zem-fuzz-XXXXXX").string();
@@ -44,6 +89,8 @@ struct TEnvironnement {
   static TEnvironnement& Environnement();
 
   std::unique_ptr<generateur::TProgrammeDeBase> Programme;
+  std::vector<TVariable> Variables;
+  TEmpreinte Depart;
   std::string Dossier;
   std::string ProchainNom;
 };
@@ -55,17 +102,35 @@ TEnvironnement& TEnvironnement::Environnement() {
 
 TEnvironnement& Environnement() { return TEnvironnement::Environnement(); }
 
-}  // namespace
-
-void Demarrer(std::vector<Modules::TModule> autres) {
+// What the readers touch, put back: every base closed and every slot's
+// tables freed, the slots' parameters and the user's settings of a base,
+// the flags of a reading, the language, the program's settings and the
+// answers, the run's folder emptied.
+void Remettre() {
   TEnvironnement& e = Environnement();
-  if (e.Programme) Arreter();
-  e.Programme = std::make_unique<generateur::TProgrammeDeBase>(std::move(autres));
-  // Each input finds the settings of a program run for the first time.
-  const std::string reglages = e.Dossier + "/registre.ini";
+  WinFichier::FermerLaBase();
+  MultiFichier::FichiersZEM().Vider();
+  for (std::int32_t b = 0; b < NetBase::NombreBases; ++b) generateur::LibererBase(b);
+  NetBase::BaseCourante = 0;
+  WinPreference::InitialiserToutesInfosBase();
+  WinParametreUtilisateur::LireParametresUtilisateur(nullptr);
+  for (const TVariable& v : e.Variables) v.Remettre();
+  Traduction::RevenirAuFrancais();
+  WinFichier::Services.ChoisirFichier = nullptr;
+  VclDialogue::DefinirProcAfficherMessage(nullptr);
+  Registre::Finaliser();
+  Registre::DefinirFichierReglages("");
+  e.ProchainNom.clear();
   std::error_code erreur;
-  std::filesystem::remove(reglages, erreur);
-  Registre::DefinirFichierReglages(reglages);
+  for (const auto& entree : std::filesystem::directory_iterator(e.Dossier, erreur))
+    std::filesystem::remove_all(entree.path(), erreur);
+}
+
+// Each input finds the settings of a program run for the first time, and
+// its messages and dialogs answered.
+void Preparer() {
+  TEnvironnement& e = Environnement();
+  Registre::DefinirFichierReglages(e.Dossier + "/registre.ini");
   // An opening remembers its base among the recent ones, which needs the
   // program's key path.
   Registre::Initialiser([](TypeVersion& v) { v = Version::Creer("ZEM", 12, 0, 9, 2); });
@@ -73,9 +138,7 @@ void Demarrer(std::vector<Modules::TModule> autres) {
       [](bool afficher, const std::string&, const std::string&, std::uint8_t,
          TBoutonsMessage boutons, QWidget*, std::int32_t, std::int32_t, std::int32_t,
          bool) { return afficher ? mrCancel : VclDialogue::ReponseSansAffichage(boutons); });
-  e.ProchainNom.clear();
-  WinFichier::Services.ChoisirFichier = [](const WinFichier::TDialogueFichier&,
-                                           std::string& nom) {
+  WinFichier::Services.ChoisirFichier = [](const WinFichier::TDialogueFichier&, std::string& nom) {
     TEnvironnement& env = Environnement();
     if (env.ProchainNom.empty()) return false;
     nom = env.Dossier + "/" + env.ProchainNom;
@@ -84,15 +147,56 @@ void Demarrer(std::vector<Modules::TModule> autres) {
   };
 }
 
+// The start, at the first input: the modules, then the variables to put
+// back and the state to find again after each input.
+void Demarrer(std::vector<Modules::TModule> autres) {
+  TEnvironnement& e = Environnement();
+  e.Programme = std::make_unique<generateur::TProgrammeDeBase>(std::move(autres));
+  e.Variables = {TVariable(NetBases::FichierCourant),
+                 TVariable(NetBases::LectureEnCours),
+                 TVariable(NetBases::CreationNouvelleBase),
+                 TVariable(NetBases::BaseAncienne),
+                 TVariable(NetBases::LectureAncienFormat),
+                 TVariable(NetBases::FermetureEnCours),
+                 TVariable(NetBases::LectureEnReparation),
+                 TVariable(NetBase::SansConfiguration),
+                 TVariable(NetBase::EchecLecture),
+                 TVariable(NetBase::CodeEchecDonnees),
+                 TVariable(NetBase::DetailEchecDonnees),
+                 TVariable(WinOldFichier::EchecLecture),
+                 TVariable(WinOldFichier::SectionsEnCours),
+                 TVariable(WinOldFichier::LectureTolerante),
+                 TVariable(WinOldFichier::EnregistrerSousNouveauNom)};
+  Remettre();
+  e.Depart = Empreinte();
+}
+
+}  // namespace
+
+TEntree::TEntree(std::vector<Modules::TModule> autres) {
+  if (!Environnement().Programme) Demarrer(std::move(autres));
+  Preparer();
+}
+
+TEntree::~TEntree() {
+  Remettre();
+  const TEmpreinte& depart = Environnement().Depart;
+  const TEmpreinte apres = Empreinte();
+  if (apres == depart) return;
+  for (const auto& [partie, valeur] : apres)
+    if (const auto it = depart.find(partie); it == depart.end() || it->second != valeur)
+      Echouer("an input leaves the rest of the program as the start left it",
+              partie + ": " + valeur);
+  for (const auto& [partie, valeur] : depart)
+    if (!apres.count(partie))
+      Echouer("an input leaves the rest of the program as the start left it", partie + " gone");
+}
+
 void Arreter() {
   TEnvironnement& e = Environnement();
   if (!e.Programme) return;
-  WinFichier::FermerLaBase();
-  MultiFichier::FichiersZEM().Vider();
-  WinFichier::Services.ChoisirFichier = nullptr;
-  VclDialogue::DefinirProcAfficherMessage(nullptr);
-  Registre::Finaliser();
-  Registre::DefinirFichierReglages("");
+  Remettre();
+  e.Variables.clear();
   e.Programme.reset();
 }
 

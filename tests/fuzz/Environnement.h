@@ -1,11 +1,18 @@
 #pragma once
 // What the fuzz targets of the readers of outside bytes share: the
-// program's modules started for each input and ended after it (so that an
-// input found reproduces alone, and leak detection stays on), a folder of
-// their own for the whole run, the program's messages and file dialogs
-// answered without anyone (every message as a closed window, every dialog
-// cancelled unless a name is given), and the failure of a property, which
-// stops the run as a crash does so that the fuzzer keeps the input.
+// program's modules, started once for the whole run (starting them for each
+// input made a run hundreds of times slower); before each input, what the
+// readers touch put back as the start left it (every base slot's tables and
+// parameters, the files open, the flags of a reading, the settings file and
+// the run's folder emptied, the answers to messages and dialogs); and after
+// each input, a check that nothing else of the program changed (the stores
+// of every slot, the bases registered, the texts of the language...), which
+// fails as a property does. An input found thus reproduces alone, run by
+// itself. A folder of their own for the whole run; the program's messages
+// and file dialogs answered without anyone (every message as a closed
+// window, every dialog cancelled unless a name is given); and the failure
+// of a property, which stops the run as a crash does so that the fuzzer
+// keeps the input.
 //
 // Each target is a function LLVMFuzzerTestOneInput. Built with a compiler's
 // fuzzing support it is a fuzzer; otherwise the runner of Executeur.cpp
@@ -21,20 +28,23 @@
 
 namespace zem::fuzz {
 
-// Starts what a target needs for one input: the modules of the tables, then
-// `autres` (the modules of the layers the target reads through), the
-// program's settings file of the run emptied, the answers to messages and
-// dialogs. Ended by Arreter, by the next Demarrer, or at the end of the
-// run; TEntree does both for the life of one input.
-void Demarrer(std::vector<Modules::TModule> autres = {});
-void Arreter();
+// One input: the modules of the tables and then `autres` (the modules of
+// the layers the target reads through, the same list at every input)
+// started at the first one; what the readers touch put back; on
+// destruction, put back again and the rest of the program checked as the
+// start left it.
 class TEntree {
  public:
-  explicit TEntree(std::vector<Modules::TModule> autres = {}) { Demarrer(std::move(autres)); }
-  ~TEntree() { Arreter(); }
+  explicit TEntree(std::vector<Modules::TModule> autres = {});
+  ~TEntree();
   TEntree(const TEntree&) = delete;
   TEntree& operator=(const TEntree&) = delete;
 };
+
+// The modules ended, by the runner at the end of its run. A fuzzer leaves
+// them to the process's exit: ending them then would reach objects the
+// exit has already destroyed.
+void Arreter();
 
 // The path of a file of the run's folder, the input written into it.
 std::string EcrireFichier(std::string_view nom, const std::uint8_t* donnees, std::size_t taille);

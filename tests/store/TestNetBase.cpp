@@ -555,6 +555,77 @@ TEST_F(BaseFichier, TablesAreFoundByNameWhateverTheCase) {
   DeclarerTablesTest(base);
 }
 
+// The tables are found by name as a walk over them in their order finds
+// them: the exact name first, then the first table whose name the French
+// comparison, case ignored, finds equal; a table declared again under
+// another name equal to its own is found under the new name and the old.
+TEST_F(BaseFichier, TablesAreFoundByNameAsAWalkOverThemFindsThem) {
+  TNetBase base(".ZEM");
+  std::uint8_t tampon[4];
+  TEleveTest* h = nullptr;
+  const auto parcours = [&base](std::string_view nom) -> TNetXi* {
+    const std::string n(nom.substr(0, NetBase::LongueurNomTable));
+    for (std::int32_t i = 1; i <= base.NombreTables(); ++i)
+      if (base.Table(i)->Nom() == n) return base.Table(i);
+    for (std::int32_t i = 1; i <= base.NombreTables(); ++i)
+      if (ComparerTexteLocale(base.Table(i)->Nom(), n, true) == 0) return base.Table(i);
+    return nullptr;
+  };
+  const std::string longNom(130, 'Y');
+  for (const std::string& nom : {std::string("CLASSE"), std::string("Eleve"), std::string("ANNÉE"),
+                                 std::string("abc"), std::string("Matière"), longNom,
+                                 std::string("X Y"), std::string("x_y"), std::string("Zone\x01")})
+    base.DeclarerTable(tampon, &h, 4, nom);
+  const std::int32_t declarees = base.NombreTables();
+  // Declared again: under capitals, and with a character the comparison
+  // ignores (a name of printable ASCII becoming one that is not).
+  TNetXi* eleve = base.TableParNom("eleve");
+  TNetXi* abc = base.TableParNom("abc");
+  EXPECT_EQ(base.DeclarerTable(tampon, &h, 4, "ELEVE"), eleve);
+  EXPECT_EQ(base.DeclarerTable(tampon, &h, 4, std::string("ABC\x02")), abc);
+  EXPECT_EQ(base.DeclarerTable(tampon, &h, 4, "ZONE"), base.TableParNom("zone"));
+  EXPECT_EQ(base.NombreTables(), declarees);
+  EXPECT_EQ(eleve->Nom(), "ELEVE");
+
+  const std::string requetes[] = {"CLASSE",
+                                  "classe",
+                                  "Classe ",
+                                  "ELEVE",
+                                  "Eleve",
+                                  "eleve",
+                                  "ELEVES",
+                                  "année",
+                                  "ANNÉE",
+                                  "ANNEE",
+                                  "abc",
+                                  "ABC",
+                                  std::string("ABC\x02"),
+                                  std::string("abc\x03"),
+                                  "Matière",
+                                  "MATIÈRE",
+                                  "matiere",
+                                  longNom,
+                                  std::string(200, 'y'),
+                                  std::string(127, 'Y'),
+                                  "X Y",
+                                  "x y",
+                                  "XY",
+                                  "X_Y",
+                                  "x-y",
+                                  "zone",
+                                  std::string("Zone\x01"),
+                                  "",
+                                  "3"};
+  for (const std::string& requete : requetes)
+    EXPECT_EQ(base.TableParNom(requete), parcours(requete)) << requete;
+  EXPECT_EQ(base.TableParNom("eleve"), eleve);
+  EXPECT_EQ(base.TableParNom("ABC"), abc);
+  EXPECT_EQ(base.TableParNom("CLASSE"), base.Table(1));
+  EXPECT_EQ(base.TableParNom(std::string(200, 'y')), base.Table(6));
+  EXPECT_EQ(base.TableParNom("ELEVES"), nullptr);
+  EXPECT_EQ(base.TableParNom("XY"), nullptr);
+}
+
 // The names of tables are compared without conversion while they are
 // printable ASCII: the French comparison, case ignored, tells two such
 // characters apart exactly when their letters folded to capitals differ.
