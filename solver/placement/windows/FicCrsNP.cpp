@@ -271,6 +271,7 @@ void TFicheCrsNonPlaces::Remplir() {
   ListeCrsNP->Invalider();
   ActiverBoutons();
   AjusterHauteur();
+  if (SurNombreCours) SurNombreCours(static_cast<std::int32_t>(CoursListes.size()));
 }
 
 void TFicheCrsNonPlaces::ActiverBoutons() {
