@@ -219,6 +219,11 @@ int main(int argc, char** argv) {
   programme.NouvelleBase(0);
   TBaseGeneree base;
   std::string erreur;
+  // The midday break a base made by the program gets once its day has its
+  // times (noon), before the courses are placed: the closed Wednesday and
+  // Saturday afternoons then start at its end, and no course is placed in
+  // them (without it a half-day not worked closes the whole day).
+  zem::WinDemiP::InitialiserDemiPension(zem::WinPreference::InfosBaseCourante());
   // Every class keeps room for its courses, as a school's would.
   TTaille t = taille == "lycee" ? Lycee() : College();
   t.ChargeMax = ChargeExemple;
@@ -254,8 +259,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the meeting session was refused\n");
     return 1;
   }
-  // The midday break a base made by the program gets once its day has its
-  // times (noon): without it a half-day not worked closes the whole day.
+  // Once more, now that every setting of the day stands.
   zem::WinDemiP::InitialiserDemiPension(zem::WinPreference::InfosBaseCourante());
   // The classes' subjects that the courses made, as a base made in the
   // program keeps them, so that their pedagogical weights can be given.

@@ -12,6 +12,7 @@
 #include "generateur/Generateur.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
+#include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/relations/WinRessourceLibre.h"
 #include "model/resources/WinPartieDeClasse.h"
@@ -115,6 +116,10 @@ TEST_F(BasesGenerees, ACollegesPlacedCoursesFindTheirResourcesFreeAtTheirPlaces)
   Gen::TBaseGeneree base;
   Generer(3, base);
   namespace C = WinCours;
+  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  const std::int32_t ppj = WinPreference::DimensionsGrille(NetBase::BaseCourante).PlacesParJour;
+  ASSERT_GT(ppj, 0);
+  ASSERT_TRUE(infos.ApresMidisNonTravailles[2]);
   std::size_t places = 0, parEtat[5] = {}, parSemaine[4] = {};
   for (const std::uint32_t cours : base.Cours) {
     ASSERT_TRUE(C::AllerAuCours(cours));
@@ -127,6 +132,16 @@ TEST_F(BasesGenerees, ACollegesPlacedCoursesFindTheirResourcesFreeAtTheirPlaces)
     ++parEtat[c.Etat];
     ++parSemaine[c.Periode];
     EXPECT_FALSE(c.DomaineCours.Vide()) << "course " << cours;
+    // Never on a half-day the school does not work (a new base closes the
+    // Wednesday and Saturday afternoons): there, no resource can be.
+    for (std::int32_t p = c.Place; p < c.Place + c.Duree; ++p) {
+      const std::size_t jour = static_cast<std::size_t>(p / ppj);
+      const std::int32_t s = p % ppj;
+      EXPECT_FALSE(jour < 8 && ((infos.MatinsNonTravailles[jour] && s < infos.DemiPension.DebutDemiPension) ||
+                                (infos.ApresMidisNonTravailles[jour] &&
+                                 s >= infos.DemiPension.FinDemiPension)))
+          << "course " << cours << " at place " << c.Place;
+    }
     // Off the grid, its resources are free where it was.
     C::PlacerCoursCourant(C::NonPlace, c.EstExtrait, c.DomainePotentiel, c.Periode,
                           C::PlaceNonPlace());

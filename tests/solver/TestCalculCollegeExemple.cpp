@@ -45,6 +45,7 @@ class CalculCollegeExemple : public ::testing::Test {
   // base is open.
   void Generer(std::uint32_t charge) {
     generateur::NouvelleBase(0);
+    WinDemiP::InitialiserDemiPension(WinPreference::InfosBaseCourante());
     generateur::TTaille taille = generateur::College();
     taille.ChargeMax = charge;
     std::string erreur;
