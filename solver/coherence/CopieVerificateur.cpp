@@ -162,6 +162,7 @@ void CopierCours(TBaseVerification& b, const TModelePlacement& m, const TTextes&
     v.DomainePotentiel = m.DomainePotentiel[c];
     v.CoEnseignement = c < m.CoEnseignement.size() && m.CoEnseignement[c] != 0;
     v.Matiere = m.Matiere[c];
+    if (v.Parente == CoursSimple && EstEtatPlace(m.Etat[c]) && m.Place[c] >= 0) v.Place = m.Place[c];
     if (v.Periode != SemaineAB)
       v.LibelleSemaine = textes.LibellesChoixSemaine[std::min<std::size_t>(v.ChoixSemaine, 3)];
     v.Indisponibilites = Indisponibilites(m, ArticleCours, c);

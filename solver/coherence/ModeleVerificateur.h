@@ -102,6 +102,9 @@ struct TCoursVerif {
   bool CoEnseignement = false;
   // The label of its week kind when it is not every week ("S1", "S2"...).
   std::string LibelleSemaine;
+  // Where a simple course is placed (-1: not placed): a placed course must
+  // stand on places its resources can take.
+  std::int32_t Place = -1;
 };
 
 // A site of the midday break.
