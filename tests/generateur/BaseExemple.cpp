@@ -268,8 +268,20 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s not written\n", fichier.c_str());
     return 1;
   }
-  std::printf("%s: %zu teachers, %zu classes, %zu students, %zu courses (%u placed), %u links\n",
+  // The courses as the calculation window counts them: every teaching course
+  // of the base that is not a séance of another, the courses of several
+  // teachers and the complex courses added after the generation included.
+  std::uint32_t cours = 0, places = 0;
+  zem::WinCours::Unite().Parcourir(0, [&] {
+    const zem::TCours& c = *zem::WinCours::Unite().Tampon();
+    if (c.StatutCours == zem::WinCours::Enseignement && c.Parente != zem::WinCours::CoursFils) {
+      ++cours;
+      if (zem::WinCours::EstPlace(c.Etat)) ++places;
+    }
+    return false;
+  });
+  std::printf("%s: %zu teachers, %zu classes, %zu students, %u courses (%u placed), %u links\n",
               fichier.c_str(), base.Professeurs.size(), base.Classes.size(), base.Eleves.size(),
-              base.Cours.size(), base.Places, base.Liens);
+              cours, places, base.Liens);
   return 0;
 }
