@@ -260,6 +260,8 @@ void TFicheParametresPrincipale::SetModeEtablissement(bool valeur) {
 
 bool TFicheParametresPrincipale::ActiverOnglet(std::string_view groupe, std::string_view onglet) {
   if (!groupes_ || (modeEtablissement_ && !MemeCode(groupe, "ETAB"))) return false;
+  // What the page shown waits to write is written first, as a click does.
+  if (!FicParametre::ValiderPage(page_)) return false;
   if (!groupes_->Activer(groupe, onglet)) return false;
   RemplirGroupes();
   return true;

@@ -115,7 +115,8 @@ class TFicheParametresPrincipale : public TXeSkinFormArrondie {
   // In establishment mode only the establishment group is offered.
   void SetModeEtablissement(bool valeur);
   bool ModeEtablissement() const { return modeEtablissement_; }
-  // A group and tab chosen as a click would (false when missing).
+  // A group and tab chosen as a click would (false when missing, or when
+  // what the page shown waits to write is refused).
   bool ActiverOnglet(std::string_view groupe, std::string_view onglet);
   // The current tab's page made again (after a change that rebuilds it).
   void ReactiverOnglet();
