@@ -114,12 +114,19 @@ TEST_F(BasesGenerees, AClassesStudentsAreSharedBetweenTheHalvesOfItsDivision) {
 // placed must be many, on every kind of week, in every state of a placement.
 TEST_F(BasesGenerees, ACollegesPlacedCoursesFindTheirResourcesFreeAtTheirPlaces) {
   Gen::TBaseGeneree base;
-  Generer(3, base);
-  namespace C = WinCours;
-  const TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  // The midday break in the middle of the day, as a base whose day has its
+  // times has it: the half-days are told apart.
+  bases_.Nouvelle();
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
   const std::int32_t ppj = WinPreference::DimensionsGrille(NetBase::BaseCourante).PlacesParJour;
-  ASSERT_GT(ppj, 0);
+  ASSERT_GT(ppj, 2);
   ASSERT_TRUE(infos.ApresMidisNonTravailles[2]);
+  infos.DemiPension.DebutDemiPension = ppj / 2;
+  infos.DemiPension.FinDemiPension = ppj / 2 + 1;
+  std::string erreur;
+  ASSERT_TRUE(Gen::Generer(3, Gen::College(), base, &erreur)) << erreur;
+  EXPECT_EQ(Incorrectes(), std::vector<std::string>{});
+  namespace C = WinCours;
   std::size_t places = 0, parEtat[5] = {}, parSemaine[4] = {};
   for (const std::uint32_t cours : base.Cours) {
     ASSERT_TRUE(C::AllerAuCours(cours));
