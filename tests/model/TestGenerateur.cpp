@@ -158,7 +158,8 @@ TEST_F(BasesGenerees, ACollegesPlacedCoursesFindTheirResourcesFreeAtTheirPlaces)
     C::PlacerCoursCourant(c.Etat, c.EstExtrait, c.DomainePotentiel, c.Periode, c.Place);
   }
   EXPECT_EQ(places, base.Places);
-  EXPECT_GT(places, base.Cours.size() * 3 / 5);
+  // The Wednesday and Saturday afternoons closed leave fewer places.
+  EXPECT_GT(places, base.Cours.size() * 11 / 20);
   EXPECT_LT(places, base.Cours.size());
   EXPECT_GT(parEtat[C::Impose], 0u);
   EXPECT_GT(parEtat[C::Pose], 0u);
