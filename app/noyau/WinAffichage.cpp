@@ -158,13 +158,8 @@ void ActualiserAffichage(bool avecListe, std::uint8_t modeListe, std::uint8_t op
   if (avecListe && c->Liste) {
     // The provider may end the display it belongs to: it is held meanwhile.
     const std::shared_ptr<IAffichageListe> liste = c->Liste;
-    {
-      TGarde<std::uint8_t> garde(ModeListe, modeListe);
-      liste->Actualiser(optionListe);
-    }
-    // The timetable or planning shown beside the list follows too: after a
-    // calculation it shows the new places, not those it was built with.
-    if (CompositionCourante() == c && c->Fiche) c->Fiche->Actualiser(modeAffichage);
+    TGarde<std::uint8_t> garde(ModeListe, modeListe);
+    liste->Actualiser(optionListe);
   } else if (c->Fiche) {
     c->Fiche->Actualiser(modeAffichage);
   }

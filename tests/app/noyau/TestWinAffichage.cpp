@@ -53,12 +53,8 @@ TEST_F(Composition, TheRefreshOfTheCurrentDisplayGoesToItsListOrItsForm) {
     bool AvecListe;  // asked
     bool ListeAffichee;
     std::vector<std::string> Appels;
-    bool AvecFiche = true;
   } cas[] = {
-      // The list, then the timetable shown beside it: after a calculation
-      // both show the new places.
-      {0, true, true, {"Liste.Actualiser 4 garde 7", "Fiche.Actualiser 9"}},
-      {0, true, true, {"Liste.Actualiser 4 garde 7"}, false},
+      {0, true, true, {"Liste.Actualiser 4 garde 7"}},
       {0, false, true, {"Fiche.Actualiser 9"}},
       {0, true, false, {"Fiche.Actualiser 9"}},
       {0, false, false, {"Fiche.Actualiser 9"}},
@@ -66,7 +62,7 @@ TEST_F(Composition, TheRefreshOfTheCurrentDisplayGoesToItsListOrItsForm) {
       {1, false, false, {}},
   };
   for (const Cas& c : cas) {
-    Composer(c.ListeAffichee, c.AvecFiche);
+    Composer(c.ListeAffichee);
     TGarde<std::int32_t> base(NetBase::BaseCourante, c.Base);
     WinAffichage::ModeListe = 2;
     WinAffichage::ActualiserAffichage(c.AvecListe, 7, 4, 9);
