@@ -32,6 +32,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinEleve.h"
 #include "model/courses/WinPeriode.h"
+#include "model/relations/Horaires.h"
 #include "model/relations/WinInfoPoids.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinPreference.h"
@@ -222,7 +223,9 @@ int main(int argc, char** argv) {
   // The midday break a base made by the program gets once its day has its
   // times (noon), before the courses are placed: the closed Wednesday and
   // Saturday afternoons then start at its end, and no course is placed in
-  // them (without it a half-day not worked closes the whole day).
+  // them (without it a half-day not worked closes the whole day). The day
+  // takes first the times of a new base, from 8 o'clock.
+  zem::Horaires::HorairesParDefaut();
   zem::WinDemiP::InitialiserDemiPension(zem::WinPreference::InfosBaseCourante());
   // Every class keeps room for its courses, as a school's would.
   TTaille t = taille == "lycee" ? Lycee() : College();

@@ -17,6 +17,7 @@
 #include "generateur/Generateur.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "model/courses/WinCours.h"
+#include "model/relations/Horaires.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinInfoPoids.h"
@@ -45,6 +46,7 @@ class CalculCollegeExemple : public ::testing::Test {
   // base is open.
   void Generer(std::uint32_t charge) {
     generateur::NouvelleBase(0);
+    Horaires::HorairesParDefaut();
     WinDemiP::InitialiserDemiPension(WinPreference::InfosBaseCourante());
     generateur::TTaille taille = generateur::College();
     taille.ChargeMax = charge;
