@@ -245,15 +245,7 @@ class TTauxOccupation {
  private:
   // A place of the week in a half-day not worked (a day not worked at all
   // counting its midday window too).
-  bool NonOuvree(std::int32_t place) const {
-    if (parJour_ <= 0 || place < 0) return false;
-    const std::int32_t d = place / parJour_, s = place % parJour_;
-    if (d >= static_cast<std::int32_t>(b_.Jours.size())) return false;
-    const TJourVerif& j = b_.Jours[static_cast<std::size_t>(d)];
-    return (s < static_cast<std::int32_t>(b_.DebutMidi) && j.MatinNonTravaille) ||
-           (s >= static_cast<std::int32_t>(b_.FinMidi) && j.ApresMidiNonTravaille) ||
-           (j.MatinNonTravaille && j.ApresMidiNonTravaille);
-  }
+  bool NonOuvree(std::int32_t place) const { return b_.PlaceNonOuvree(place); }
 
   // The places a week the teaching courses of the resource take (a course
   // of one kind of week, or of a single week, counting half; a father

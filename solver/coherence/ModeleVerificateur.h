@@ -175,6 +175,10 @@ struct TBaseVerification {
   const std::vector<TSemaines>& Periodes(std::uint32_t calendrier) const;
   // The half-day is worked.
   bool DemiJourneeTravaillee(std::int32_t jour, int moitie) const;
+  // A place of the week in a half-day not worked, as the grids and the
+  // engine tell it: a morning before the midday window, an afternoon from
+  // its end (a day not worked at all counting its midday window too).
+  bool PlaceNonOuvree(std::int32_t place) const;
 };
 
 }  // namespace zem

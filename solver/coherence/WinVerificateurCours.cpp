@@ -128,12 +128,11 @@ bool TVCoursDeSessionCours::Chercher(const TVTypeDomaineCours& domaine, int tabl
 
 bool TVCoursDeSessionCours::PlaceSurDemiJourneeFermee() const {
   const TBaseVerification& base = verificateur_.Base();
-  const std::int32_t P = base.Geometrie.PlacesParJour;
-  if (cours_->Place < 0 || P <= 0) return false;
-  const std::uint32_t milieu = (base.DebutMidi + base.FinMidi) / 2;
+  if (cours_->Place < 0) return false;
+  // Closed as the engine and the grids tell it: the midday window stays
+  // open, where the engine may place a course.
   for (std::int32_t i = cours_->Place; i < cours_->Place + cours_->Duree; ++i)
-    if (!base.DemiJourneeTravaillee(i / P, static_cast<std::uint32_t>(i % P) < milieu ? 0 : 1))
-      return true;
+    if (base.PlaceNonOuvree(i)) return true;
   return false;
 }
 

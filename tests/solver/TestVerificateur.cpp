@@ -839,6 +839,20 @@ TEST(VerificateurCours, EachObstacleAndTheNarrowing) {
          b.Jours[0].ApresMidiNonTravaille = true;
          c.Place = 1;
        }, 0},
+      // The midday window (places 4 and 5) stays open, as the engine and
+      // the grids leave it: only the afternoon from its end is closed.
+      {"a placed course in the midday window before the closed afternoon", [](B& b, C& c) {
+         b.DebutMidi = 4;
+         b.FinMidi = 6;
+         b.Jours[0].ApresMidiNonTravaille = true;
+         c.Place = 4;
+       }, 0},
+      {"a placed course running from the midday window into the closed afternoon", [](B& b, C& c) {
+         b.DebutMidi = 4;
+         b.FinMidi = 6;
+         b.Jours[0].ApresMidiNonTravaille = true;
+         c.Place = 5;
+       }, Rg({52}), 1},
   };
   for (const CasCours& c : cas) {
     auto b = BaseVerif(1, 8);
