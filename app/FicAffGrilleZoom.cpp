@@ -697,6 +697,10 @@ void TFicheAffGrilleZoom::Actualiser(std::int32_t mode) {
   }
   ChoixZoom->setCurrentIndex(Z::IndiceZoom);
   Disposer();
+  // The course sheet over the grids tells the day, time and free places of
+  // the courses as the grids now show them (after a calculation, "Tout
+  // placer" or a placement by hand).
+  if (WinRubri::Fiche.Rafraichir) WinRubri::Fiche.Rafraichir();
 }
 
 void TFicheAffGrilleZoom::ReafficherGrilles() {

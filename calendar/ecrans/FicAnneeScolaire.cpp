@@ -137,6 +137,9 @@ TFicheAnneeScolaire::TFicheAnneeScolaire(QWidget* owner) : TXeSkinFrame(owner) {
 
   connect(BtnModifierDates, &QPushButton::clicked, this,
           &TFicheAnneeScolaire::BtnModifierDatesClick);
+  // Dates typed or picked and left without the button are written as the
+  // page is left, as every other page writes what it shows.
+  FicParametre::EnregistrerValidation(this, [this] { return !DatesEnAttente() || ModifierDates(); });
   connect(BtnChangerAnnee, &QPushButton::clicked, this, &TFicheAnneeScolaire::BtnChangerAnneeClick);
   connect(BtnAjouterFerie, &QPushButton::clicked, this, &TFicheAnneeScolaire::BtnAjouterFerieClick);
   connect(BtnSupprimerFerie, &QPushButton::clicked, this,
@@ -185,16 +188,28 @@ void TFicheAnneeScolaire::Actualiser() {
   FicParametre::InitialisationEnCours = false;
 }
 
-void TFicheAnneeScolaire::BtnModifierDatesClick() {
+void TFicheAnneeScolaire::BtnModifierDatesClick() { ModifierDates(); }
+
+bool TFicheAnneeScolaire::DatesEnAttente() const {
+  const TypeInfosBase& infos = Infos();
+  return JourDe(EditDebutAnnee) != infos.DateDebutAnnee ||
+         JourDe(EditFinAnnee) != infos.DateFinAnnee;
+}
+
+bool TFicheAnneeScolaire::ModifierDates() {
   const TDateTime debut = JourDe(EditDebutAnnee), fin = JourDe(EditFinAnnee);
+  bool acceptees = true;
   if (fin <= debut) {
     FicParametre::Refuser(Traduire("FicAnneeScolaireDatesInversees"));
+    acceptees = false;
   } else if (fin - debut >= FicAnneeScolaire::JoursMaximum) {
     FicParametre::Refuser(Traduire("FicAnneeScolaireAnneeTropLongue"));
+    acceptees = false;
   } else if (FicAnneeScolaire::Services.ChangerDates(debut, fin)) {
     FicParametre::SignalerModification();
   }
   Actualiser();
+  return acceptees;
 }
 
 void TFicheAnneeScolaire::BtnChangerAnneeClick() {

@@ -36,6 +36,12 @@ class TFicheAnneeScolaire : public TXeSkinFrame {
   std::array<QPushButton*, 52> BtnSemaines{};
 
   void BtnModifierDatesClick();
+  // The dates shown differ from the base's: typed or picked, not yet written.
+  bool DatesEnAttente() const;
+  // The dates shown written to the base (the change asks first when it
+  // cuts something); false when refused, with the reason shown. The page
+  // shows the base's dates again either way.
+  bool ModifierDates();
   // The base carried into the next school year, as the dialog chooses.
   void BtnChangerAnneeClick();
   void BtnAjouterFerieClick();

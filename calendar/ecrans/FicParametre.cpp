@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -259,6 +260,8 @@ void TFicheParametresPrincipale::SetModeEtablissement(bool valeur) {
 
 bool TFicheParametresPrincipale::ActiverOnglet(std::string_view groupe, std::string_view onglet) {
   if (!groupes_ || (modeEtablissement_ && !MemeCode(groupe, "ETAB"))) return false;
+  // What the page shown waits to write is written first, as a click does.
+  if (!FicParametre::ValiderPage(page_)) return false;
   if (!groupes_->Activer(groupe, onglet)) return false;
   RemplirGroupes();
   return true;
@@ -303,6 +306,17 @@ void TFicheParametresPrincipale::RemplirOnglets() {
 bool TFicheParametresPrincipale::GarderPageEnSaisie() {
   // A value being typed in the page is given up, and the tab stays.
   if (!FicParametre::TerminerSaisieEnPlace(page_, true)) return false;
+  RevenirALOnglet();
+  return true;
+}
+
+bool TFicheParametresPrincipale::GarderPageNonValidee() {
+  if (FicParametre::ValiderPage(page_)) return false;
+  RevenirALOnglet();
+  return true;
+}
+
+void TFicheParametresPrincipale::RevenirALOnglet() {
   remplissage_ = true;
   const auto revenir = [](QTabBar* barre, const std::string& code) {
     for (int i = 0; i < barre->count(); ++i)
@@ -311,19 +325,18 @@ bool TFicheParametresPrincipale::GarderPageEnSaisie() {
   revenir(ControleCategoriePreference, groupes_->GroupeCourant());
   if (onglet_) revenir(ControleOnglets, onglet_->Code);
   remplissage_ = false;
-  return true;
 }
 
 void TFicheParametresPrincipale::GroupeChoisi(int indice) {
   if (remplissage_ || !groupes_ || indice < 0) return;
-  if (GarderPageEnSaisie()) return;
+  if (GarderPageEnSaisie() || GarderPageNonValidee()) return;
   groupes_->Activer(DepuisQString(ControleCategoriePreference->tabData(indice).toString()), "");
   RemplirOnglets();
 }
 
 void TFicheParametresPrincipale::OngletChoisi(int indice) {
   if (remplissage_ || !groupes_ || indice < 0) return;
-  if (GarderPageEnSaisie()) return;
+  if (GarderPageEnSaisie() || GarderPageNonValidee()) return;
   groupes_->Activer(groupes_->GroupeCourant(),
                     DepuisQString(ControleOnglets->tabData(indice).toString()));
   AfficherPage(groupes_->OngletCourant());
@@ -408,7 +421,7 @@ void TFicheParametresPrincipale::Quitter(bool restaurer) {
 
 void TFicheParametresPrincipale::Quitter(bool restaurer, int resultat) {
   // The window stays while a value is being typed in its page.
-  if (FicParametre::SaisieEnPlace(page_)) {
+  if (FicParametre::SaisieEnPlace(page_) || (!restaurer && !FicParametre::ValiderPage(page_))) {
     SetModalResult(0);
     return;
   }
@@ -515,6 +528,29 @@ QWidget* SaisieEnPlace(QWidget* page) {
     for (QWidget* w : liste->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       if (!w->isHidden()) return w;
   return nullptr;
+}
+
+namespace {
+// The pages' routines that write what waits on them, until the page goes.
+std::map<const QWidget*, std::function<bool()>>& Validations() {
+  static std::map<const QWidget*, std::function<bool()>> validations;
+  return validations;
+}
+}  // namespace
+
+void EnregistrerValidation(QWidget* page, std::function<bool()> valider) {
+  if (!page) return;
+  Validations()[page] = std::move(valider);
+  QObject::connect(page, &QObject::destroyed, [page] { Validations().erase(page); });
+}
+
+bool ValiderPage(QWidget* page) {
+  if (!page) return true;
+  const auto it = Validations().find(page);
+  if (it == Validations().end() || !it->second) return true;
+  // A copy: the routine may rebuild the page, which drops its entry.
+  const std::function<bool()> valider = it->second;
+  return valider();
 }
 
 bool TerminerSaisieEnPlace(QWidget* page, bool abandonner) {

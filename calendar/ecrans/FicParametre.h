@@ -115,7 +115,8 @@ class TFicheParametresPrincipale : public TXeSkinFormArrondie {
   // In establishment mode only the establishment group is offered.
   void SetModeEtablissement(bool valeur);
   bool ModeEtablissement() const { return modeEtablissement_; }
-  // A group and tab chosen as a click would (false when missing).
+  // A group and tab chosen as a click would (false when missing, or when
+  // what the page shown waits to write is refused).
   bool ActiverOnglet(std::string_view groupe, std::string_view onglet);
   // The current tab's page made again (after a change that rebuilds it).
   void ReactiverOnglet();
@@ -154,6 +155,9 @@ class TFicheParametresPrincipale : public TXeSkinFormArrondie {
   // Another tab refused while a value is being typed in the page: the
   // entry is given up and the tab rows show the page's tab again.
   bool GarderPageEnSaisie();
+  // Another tab refused while what the page waits to write is refused.
+  bool GarderPageNonValidee();
+  void RevenirALOnglet();
   void FormClose();
 
   TGroupesParametres* groupes_ = nullptr;
@@ -210,6 +214,14 @@ bool LaisseEnConsultation(const QWidget* controle);
 // entry ended, its value kept or given up (false when none was open).
 QWidget* SaisieEnPlace(QWidget* page);
 bool TerminerSaisieEnPlace(QWidget* page, bool abandonner);
+// What a page writes only on a button of its own (the year's dates, which
+// move every weekly datum of the base) is written too when the page is
+// left by another tab, by Fermer or by the close box, so that nothing typed
+// is lost without a word: the page registers the routine that writes it,
+// which answers false when it refused (its message shown), and the window
+// then stays on the page. Annuler gives up what is waiting.
+void EnregistrerValidation(QWidget* page, std::function<bool()> valider);
+bool ValiderPage(QWidget* page);
 
 // The controls the preference pages are built of, named as their handlers
 // know them: the page's title, a titled group of controls, and a radio

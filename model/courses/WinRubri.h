@@ -159,7 +159,8 @@ inline TServices Services;
 // while AffichageSelectionAFaire is raised, and lowers it; with avecCours an
 // empty summary leaves the sheet hidden. Remplir refills it from a summary
 // (hidden when it holds no course), Rafraichir repaints it from the current
-// summary, Masquer hides it; Coin tells where it stands.
+// summary and the courses' records as they are now (nothing while it is
+// hidden), Masquer hides it; Coin tells where it stands.
 struct TFicheCours {
   std::function<void(TSelectionCours& selection, bool avecCours)> Actualiser;
   std::function<void(TSelectionCours& selection)> Remplir;

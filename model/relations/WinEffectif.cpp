@@ -13,6 +13,7 @@
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinSalle.h"
+#include "store/WinBase.h"
 #include "store/Xi.h"
 
 namespace zem::WinEffectif {
@@ -20,6 +21,8 @@ namespace zem::WinEffectif {
 namespace {
 
 using E = TEffectifCalcule;
+
+constexpr const char* NomEtapeLecture = "WinEffectif";
 
 TStockDeTravail& Stock() {
   static TStockDeTravail stock("WinEffectif", sizeof(E),
@@ -210,8 +213,18 @@ void Initialiser() {
       });
   Services = ServicesDesCours();
   Stock().Inscrire();
+  // A base read shows its head counts at once, in every list and sheet,
+  // without waiting for a screen that counts them again.
+  WinBase::AjouterEtape(WinBase::TMomentBase::ApresLectureTables, 3, NomEtapeLecture,
+                        [](std::int32_t, bool) {
+                          CalculerEffectifs();
+                          return true;
+                        });
 }
 
-void Finaliser() { Stock().Liberer(); }
+void Finaliser() {
+  WinBase::RetirerEtape(WinBase::TMomentBase::ApresLectureTables, NomEtapeLecture);
+  Stock().Liberer();
+}
 
 }  // namespace zem::WinEffectif

@@ -12,6 +12,7 @@
 #include "solver/control/WinComplicesCoursTenu.h"
 #include "solver/control/WinDiagnoBase.h"
 #include "solver/control/WinOptim.h"
+#include "solver/placement/constraints/WinContraintesDisponibilites.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
 
@@ -26,6 +27,18 @@ std::vector<std::uint8_t> CoursExtraits(const TModelePlacement& m) {
         WinCours::Unite().Valeur(c, &TCours::DansDomaine))
       extraits[c] = 1;
   return extraits;
+}
+
+std::vector<std::uint32_t> CoursSurDemiJourneeFermee(const TModelePlacement& m,
+                                                     const std::vector<std::uint8_t>& extraits) {
+  std::vector<std::uint32_t> cours;
+  for (std::uint32_t c = 1; c <= m.NombreCours(); ++c)
+    if (m.EstCours(c) && c < extraits.size() && extraits[c] != 0 && m.Etat[c] == Pose &&
+        m.Parente[c] != CoursFils &&
+        WinContraintesDisponibilites::CouvreDemiJourneeNonTravaillee(m.Geometrie, m.Parametres,
+                                                                    m.Place[c], m.Duree[c]))
+      cours.push_back(c);
+  return cours;
 }
 
 std::vector<TCauseEchecs> CausesDesEchecs(const TModelePlacement& m, TSemaines semaines) {
@@ -136,10 +149,22 @@ void TCalculDeLaBase::PreparerCalcul() {
 }
 
 TFinCalcul TCalculDeLaBase::Lancer() {
-  Actualiser();
   // What the safe points and the periodic saves write and the end of the
   // run are one change.
   TJournalCalcul journal;
+  Actualiser();
+  // A course left on a half-day the school does not work (by an older
+  // timetable, or a change of the half-days since) is never kept there:
+  // taken off, it is placed again with the others.
+  const std::vector<std::uint32_t> horsOuverture =
+      CalculDeLaBase::CoursSurDemiJourneeFermee(Modele_, Calcul_->Extrait);
+  for (const std::uint32_t c : horsOuverture)
+    if (WinCours::AllerAuCours(c)) {
+      const TCours k = *WinCours::Unite().Tampon();
+      WinCours::PlacerCoursCourant(NonPlace, k.EstExtrait, k.DomainePotentiel, k.Periode,
+                                   WinCours::PlaceNonPlace());
+    }
+  if (!horsOuverture.empty()) Actualiser();
   EcritureRefusee_ = false;
   const TFinCalcul fin = Calcul_->LancerCalcul();
   Ecrire(journal);

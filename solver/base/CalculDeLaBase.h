@@ -95,6 +95,12 @@ namespace CalculDeLaBase {
 // By course record number (element 0 unused): 1 for the courses that are
 // extracted and meet the displayed period.
 std::vector<std::uint8_t> CoursExtraits(const TModelePlacement& modele);
+// The courses of a run (marked in `extraits`) placed and free to move (not
+// locked, not always placed, not a child) that cover a place of a half-day
+// the school does not work, where none of their resources can be: a run
+// takes them off first and places them again.
+std::vector<std::uint32_t> CoursSurDemiJourneeFermee(const TModelePlacement& modele,
+                                                     const std::vector<std::uint8_t>& extraits);
 
 // A teacher, class or room whose courses cannot all fit in its week over
 // the weeks given, as the calculation assistant's test of occupation finds

@@ -162,6 +162,7 @@ void CopierCours(TBaseVerification& b, const TModelePlacement& m, const TTextes&
     v.DomainePotentiel = m.DomainePotentiel[c];
     v.CoEnseignement = c < m.CoEnseignement.size() && m.CoEnseignement[c] != 0;
     v.Matiere = m.Matiere[c];
+    if (v.Parente == CoursSimple && EstEtatPlace(m.Etat[c]) && m.Place[c] >= 0) v.Place = m.Place[c];
     if (v.Periode != SemaineAB)
       v.LibelleSemaine = textes.LibellesChoixSemaine[std::min<std::size_t>(v.ChoixSemaine, 3)];
     v.Indisponibilites = Indisponibilites(m, ArticleCours, c);
@@ -244,15 +245,7 @@ class TTauxOccupation {
  private:
   // A place of the week in a half-day not worked (a day not worked at all
   // counting its midday window too).
-  bool NonOuvree(std::int32_t place) const {
-    if (parJour_ <= 0 || place < 0) return false;
-    const std::int32_t d = place / parJour_, s = place % parJour_;
-    if (d >= static_cast<std::int32_t>(b_.Jours.size())) return false;
-    const TJourVerif& j = b_.Jours[static_cast<std::size_t>(d)];
-    return (s < static_cast<std::int32_t>(b_.DebutMidi) && j.MatinNonTravaille) ||
-           (s >= static_cast<std::int32_t>(b_.FinMidi) && j.ApresMidiNonTravaille) ||
-           (j.MatinNonTravaille && j.ApresMidiNonTravaille);
-  }
+  bool NonOuvree(std::int32_t place) const { return b_.PlaceNonOuvree(place); }
 
   // The places a week the teaching courses of the resource take (a course
   // of one kind of week, or of a single week, counting half; a father

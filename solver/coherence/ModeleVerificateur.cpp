@@ -59,4 +59,15 @@ bool TBaseVerification::DemiJourneeTravaillee(std::int32_t jour, int moitie) con
   return moitie == 0 ? !j.MatinNonTravaille : !j.ApresMidiNonTravaille;
 }
 
+bool TBaseVerification::PlaceNonOuvree(std::int32_t place) const {
+  const std::int32_t parJour = Geometrie.PlacesParJour;
+  if (parJour <= 0 || place < 0) return false;
+  const std::int32_t d = place / parJour, s = place % parJour;
+  if (d >= static_cast<std::int32_t>(Jours.size())) return false;
+  const TJourVerif& j = Jours[static_cast<std::size_t>(d)];
+  return (s < static_cast<std::int32_t>(DebutMidi) && j.MatinNonTravaille) ||
+         (s >= static_cast<std::int32_t>(FinMidi) && j.ApresMidiNonTravaille) ||
+         (j.MatinNonTravaille && j.ApresMidiNonTravaille);
+}
+
 }  // namespace zem

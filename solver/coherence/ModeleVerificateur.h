@@ -102,6 +102,9 @@ struct TCoursVerif {
   bool CoEnseignement = false;
   // The label of its week kind when it is not every week ("S1", "S2"...).
   std::string LibelleSemaine;
+  // Where a simple course is placed (-1: not placed): a placed course must
+  // stand on places its resources can take.
+  std::int32_t Place = -1;
 };
 
 // A site of the midday break.
@@ -172,6 +175,10 @@ struct TBaseVerification {
   const std::vector<TSemaines>& Periodes(std::uint32_t calendrier) const;
   // The half-day is worked.
   bool DemiJourneeTravaillee(std::int32_t jour, int moitie) const;
+  // A place of the week in a half-day not worked, as the grids and the
+  // engine tell it: a morning before the midday window, an afternoon from
+  // its end (a day not worked at all counting its midday window too).
+  bool PlaceNonOuvree(std::int32_t place) const;
 };
 
 }  // namespace zem

@@ -87,6 +87,10 @@ const Traduction::TTexte Textes[] = {
      "Les contraintes cumulées %s et %s ne permettent pas le placement de tous leurs cours "
      "communs."},
     {"WinCoherenceInterpretation_RS_CoursImplacable", "Le cours ne peut pas être placé"},
+    {"WinCoherenceInterpretation_RS_CoursSurDemiJourneeFermee",
+     "Le cours est placé sur une demi-journée que l'établissement ne travaille pas, où aucune de "
+     "ses ressources ne peut être."},
+    {"WinCoherenceInterpretation_RS_DeplacerCours", "Déplacer le cours sur une demi-journée travaillée"},
     {"WinCoherenceInterpretation_RS_DuFait", " du fait"},
     {"WinCoherenceInterpretation_RS_DuFaitDesRecres", " des récréations,"},
     {"WinCoherenceInterpretation_RS_DuFaitDeLaDP", " de la demi-pension,"},
@@ -458,6 +462,10 @@ void TInterpretationEchecCroiseMaxima::Suggestions(std::vector<std::string>& lig
 // ---- Course without a place
 
 void TInterpretationEchecCoursNonPlacable::Enonce(std::string& texte) const {
+  if (SurDemiJourneeFermee()) {
+    texte = T("CoursSurDemiJourneeFermee");
+    return;
+  }
   std::string t = T("CoursImplacable");
   const TRegles c = R() & ~Regles::Simple;
   if (c != 0) t += T("DuFait");
@@ -518,8 +526,16 @@ void TInterpretationEchecCoursNonPlacable::DetailDurees(std::string& texte) cons
                                                                Base().Geometrie.PlacesParHeure)));
 }
 
+bool TInterpretationEchecCoursNonPlacable::SurDemiJourneeFermee() const {
+  return R() == Regles::Une(52);
+}
+
 void TInterpretationEchecCoursNonPlacable::Suggestions(std::vector<std::string>& lignes) const {
   lignes.clear();
+  if (SurDemiJourneeFermee()) {
+    lignes.push_back(Ligne(T("DeplacerCours")));
+    return;
+  }
   if (Regles::Contient(R(), 20)) lignes.push_back(Ligne(T("NePasRespecterRecres")));
   if (Indisponibilites()) lignes.push_back(Ligne(T("DiminuerIndispos"), T("deCoursOuRessources")));
   lignes.push_back(Ligne(T("DiminuerUnCours")));

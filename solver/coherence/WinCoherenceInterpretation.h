@@ -90,6 +90,10 @@ class TInterpretationEchecCoursNonPlacable : public TInterpretationEchec {
   void Suggestions(std::vector<std::string>& lignes) const override;
   void DetailRessources(std::string& texte) const override;
   void DetailDurees(std::string& texte) const override;
+
+ private:
+  // The failure of a placed course standing on a closed half-day.
+  bool SurDemiJourneeFermee() const;
 };
 
 class TInterpretationEchecMatiere : public TInterpretationEchec {

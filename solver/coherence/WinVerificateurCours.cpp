@@ -126,7 +126,23 @@ bool TVCoursDeSessionCours::Chercher(const TVTypeDomaineCours& domaine, int tabl
   return false;
 }
 
+bool TVCoursDeSessionCours::PlaceSurDemiJourneeFermee() const {
+  const TBaseVerification& base = verificateur_.Base();
+  if (cours_->Place < 0) return false;
+  // Closed as the engine and the grids tell it: the midday window stays
+  // open, where the engine may place a course.
+  for (std::int32_t i = cours_->Place; i < cours_->Place + cours_->Duree; ++i)
+    if (base.PlaceNonOuvree(i)) return true;
+  return false;
+}
+
 bool TVCoursDeSessionCours::Verifier(bool midi, bool recreations) {
+  if (PlaceSurDemiJourneeFermee()) {
+    TVEchec& echec = verificateur_.CreerEchec(Regles::Une(52));
+    echec.Semaines = semaines_;
+    CompleterEchec(echec);
+    return false;
+  }
   const std::uint32_t plusPetite = verificateur_.Zones().PlusPetiteCapacite();
   if (!avecPersonne_ || static_cast<std::uint32_t>(cours_->Duree) > plusPetite) midi = false;
   if (!(cours_->AvecInterClasse && avecClasse_)) recreations = false;

@@ -38,6 +38,9 @@ class TVCoursDeSessionCours {
   bool Trouver(const TVTypeDomaineCours& domaine, int tableau, bool midi, bool indisponibilites,
                bool recreations) const;
   void CompleterEchec(TVEchec& echec) const;
+  // A placed course standing on a half-day the school does not work, where
+  // none of its resources can be: a failure of its own (the closed half-day).
+  bool PlaceSurDemiJourneeFermee() const;
 
   TVContexte& verificateur_;
   const TCoursVerif* cours_ = nullptr;

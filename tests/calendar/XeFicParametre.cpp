@@ -7,6 +7,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <functional>
 
@@ -168,6 +169,58 @@ TEST_F(XeFicParametre, UneSemaineChangeeEmporteLesCoursPlacesDeSaQuinzaine) {
   ASSERT_TRUE(WinCours::AllerAuCours(cours));
   EXPECT_TRUE(WinCours::EstPlace(WinCours::Unite().Tampon()->Etat));
   EXPECT_TRUE(WinCours::Unite().Tampon()->DomaineCours == Infos().SemainesQ1);
+}
+
+TEST_F(XeFicParametre, UneDateDeLAnneeLaisseeSansLeBoutonEstEcriteEnQuittantLaPage) {
+  // A date typed or picked in the year's fields, the page then left without
+  // "Modifier les dates": Fermer and the close box write it, another tab
+  // too; a date refused keeps the window on the page with its reason;
+  // Annuler gives it up.
+  const TDateTime debut = Infos().DateDebutAnnee, fin = Infos().DateFinAnnee;
+  const TDateTime plusTot = WinPreference::FinDeSemaine(fin - 7 * 3);
+  enum Sortie { Fermer, CaseDeFermeture, AutreOnglet, Annuler };
+  struct Cas {
+    const char* Nom;
+    Sortie Par;
+    TDateTime Fin;       // typed in the last day's field
+    TDateTime Attendue;  // the base's last day after
+    bool Refusee;        // the window stays, with a message
+  };
+  const Cas cas[] = {
+      {"Fermer", Fermer, fin - 7 * 3, plusTot, false},
+      {"case de fermeture", CaseDeFermeture, fin - 7 * 3, plusTot, false},
+      {"autre onglet", AutreOnglet, fin - 7 * 3, plusTot, false},
+      {"Annuler", Annuler, fin - 7 * 3, fin, false},
+      {"avant le premier jour", Fermer, debut - 3, fin, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Infos().DateFinAnnee = fin;
+    WinDomaine::CalculerSemainesDeLAnnee();
+    TFicheParametresPrincipale fiche;
+    auto* page = OuvrirPage<TFicheAnneeScolaire>(fiche, "ETAB", "ANNEESCO");
+    ASSERT_NE(page, nullptr);
+    const std::size_t messages = reponses_.Messages().size();
+    reponses_.ReponseParDefaut(mrYes);  // a shorter year may ask first
+    page->EditFinAnnee->setDate(XebsSkinDateEdit::VersQDate(c.Fin));
+    switch (c.Par) {
+      case Fermer: fiche.BtnFermer->click(); break;
+      case CaseDeFermeture: static_cast<QDialog&>(fiche).reject(); break;
+      case AutreOnglet: ASSERT_TRUE(fiche.ActiverOnglet("ETAB", "HORAIRES")); break;
+      case Annuler: fiche.BtnAnnuler->click(); break;
+    }
+    EXPECT_EQ(Infos().DateFinAnnee, c.Attendue);
+    EXPECT_EQ(Infos().DateDebutAnnee, debut);
+    if (c.Refusee) {
+      EXPECT_EQ(fiche.ModalResult(), 0);
+      ASSERT_EQ(fiche.OngletCourant()->Code, "ANNEESCO");
+      EXPECT_EQ(reponses_.Messages().size(), messages + 1);
+      // The page shows the base's date again: a second Fermer closes.
+      EXPECT_EQ(page->EditFinAnnee->date(), XebsSkinDateEdit::VersQDate(fin));
+      fiche.BtnFermer->click();
+      EXPECT_EQ(fiche.ModalResult(), mrOk);
+    }
+  }
 }
 
 TEST_F(XeFicParametre, AnnulerRendLaBaseCommeALOuverture) {

@@ -32,6 +32,7 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinEleve.h"
 #include "model/courses/WinPeriode.h"
+#include "model/relations/Horaires.h"
 #include "model/relations/WinInfoPoids.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinPreference.h"
@@ -219,6 +220,13 @@ int main(int argc, char** argv) {
   programme.NouvelleBase(0);
   TBaseGeneree base;
   std::string erreur;
+  // The midday break a base made by the program gets once its day has its
+  // times (noon), before the courses are placed: the closed Wednesday and
+  // Saturday afternoons then start at its end, and no course is placed in
+  // them (without it a half-day not worked closes the whole day). The day
+  // takes first the times of a new base, from 8 o'clock.
+  zem::Horaires::HorairesParDefaut();
+  zem::WinDemiP::InitialiserDemiPension(zem::WinPreference::InfosBaseCourante());
   // Every class keeps room for its courses, as a school's would.
   TTaille t = taille == "lycee" ? Lycee() : College();
   t.ChargeMax = ChargeExemple;
@@ -254,8 +262,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the meeting session was refused\n");
     return 1;
   }
-  // The midday break a base made by the program gets once its day has its
-  // times (noon): without it a half-day not worked closes the whole day.
+  // Once more, now that every setting of the day stands.
   zem::WinDemiP::InitialiserDemiPension(zem::WinPreference::InfosBaseCourante());
   // The classes' subjects that the courses made, as a base made in the
   // program keeps them, so that their pedagogical weights can be given.
@@ -264,8 +271,20 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s not written\n", fichier.c_str());
     return 1;
   }
-  std::printf("%s: %zu teachers, %zu classes, %zu students, %zu courses (%u placed), %u links\n",
+  // The courses as the calculation window counts them: every teaching course
+  // of the base that is not a séance of another, the courses of several
+  // teachers and the complex courses added after the generation included.
+  std::uint32_t cours = 0, places = 0;
+  zem::WinCours::Unite().Parcourir(0, [&] {
+    const zem::TCours& c = *zem::WinCours::Unite().Tampon();
+    if (c.StatutCours == zem::WinCours::Enseignement && c.Parente != zem::WinCours::CoursFils) {
+      ++cours;
+      if (zem::WinCours::EstPlace(c.Etat)) ++places;
+    }
+    return false;
+  });
+  std::printf("%s: %zu teachers, %zu classes, %zu students, %u courses (%u placed), %u links\n",
               fichier.c_str(), base.Professeurs.size(), base.Classes.size(), base.Eleves.size(),
-              base.Cours.size(), base.Places, base.Liens);
+              cours, places, base.Liens);
   return 0;
 }

@@ -1291,7 +1291,11 @@ class TGeneration {
         const std::uint32_t candidat = (premier + k * pas) % candidats;
         const auto place = static_cast<std::int32_t>(
             candidat / debuts * static_cast<std::uint32_t>(ppj) + candidat % debuts);
+        // Never in a half-day the school does not work: no resource of the
+        // course can be there, and nothing would say so.
         bool libre = true;
+        for (std::int32_t i = place; i < place + c.Duree && libre; ++i)
+          libre = !DemiJourneeFermee(infos, ppj, i);
         for (const auto& [cles, masque] : libres)
           for (const std::uint64_t cle : cles)
             for (std::int32_t i = place; i < place + c.Duree && libre; ++i)
@@ -1309,6 +1313,21 @@ class TGeneration {
       }
     }
     return true;
+  }
+
+  // Whether a place of the week lies in a half-day the school does not
+  // work (the morning before the lunch range, the afternoon from its end).
+  // A base whose midday break is not set yet (its day without times) has no
+  // half-days to tell apart: nothing is closed for the generation.
+  static bool DemiJourneeFermee(const TypeInfosBase& infos, std::int32_t ppj, std::int32_t place) {
+    const std::int32_t jour = place / ppj, s = place % ppj;
+    if (jour < 0 || jour >= 8 ||
+        infos.DemiPension.DebutDemiPension >= infos.DemiPension.FinDemiPension)
+      return false;
+    const bool matin = infos.MatinsNonTravailles[jour] != 0;
+    const bool apresMidi = infos.ApresMidisNonTravailles[jour] != 0;
+    return (matin && apresMidi) || (matin && s < infos.DemiPension.DebutDemiPension) ||
+           (apresMidi && s >= infos.DemiPension.FinDemiPension);
   }
 
   struct TLien {

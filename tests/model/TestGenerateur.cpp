@@ -12,6 +12,7 @@
 #include "generateur/Generateur.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
+#include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/relations/WinRessourceLibre.h"
 #include "model/resources/WinPartieDeClasse.h"
@@ -113,7 +114,18 @@ TEST_F(BasesGenerees, AClassesStudentsAreSharedBetweenTheHalvesOfItsDivision) {
 // placed must be many, on every kind of week, in every state of a placement.
 TEST_F(BasesGenerees, ACollegesPlacedCoursesFindTheirResourcesFreeAtTheirPlaces) {
   Gen::TBaseGeneree base;
-  Generer(3, base);
+  // The midday break in the middle of the day, as a base whose day has its
+  // times has it: the half-days are told apart.
+  bases_.Nouvelle();
+  TypeInfosBase& infos = WinPreference::InfosBaseCourante();
+  const std::int32_t ppj = WinPreference::DimensionsGrille(NetBase::BaseCourante).PlacesParJour;
+  ASSERT_GT(ppj, 2);
+  ASSERT_TRUE(infos.ApresMidisNonTravailles[2]);
+  infos.DemiPension.DebutDemiPension = ppj / 2;
+  infos.DemiPension.FinDemiPension = ppj / 2 + 1;
+  std::string erreur;
+  ASSERT_TRUE(Gen::Generer(3, Gen::College(), base, &erreur)) << erreur;
+  EXPECT_EQ(Incorrectes(), std::vector<std::string>{});
   namespace C = WinCours;
   std::size_t places = 0, parEtat[5] = {}, parSemaine[4] = {};
   for (const std::uint32_t cours : base.Cours) {
@@ -127,6 +139,16 @@ TEST_F(BasesGenerees, ACollegesPlacedCoursesFindTheirResourcesFreeAtTheirPlaces)
     ++parEtat[c.Etat];
     ++parSemaine[c.Periode];
     EXPECT_FALSE(c.DomaineCours.Vide()) << "course " << cours;
+    // Never on a half-day the school does not work (a new base closes the
+    // Wednesday and Saturday afternoons): there, no resource can be.
+    for (std::int32_t p = c.Place; p < c.Place + c.Duree; ++p) {
+      const std::size_t jour = static_cast<std::size_t>(p / ppj);
+      const std::int32_t s = p % ppj;
+      EXPECT_FALSE(jour < 8 && ((infos.MatinsNonTravailles[jour] && s < infos.DemiPension.DebutDemiPension) ||
+                                (infos.ApresMidisNonTravailles[jour] &&
+                                 s >= infos.DemiPension.FinDemiPension)))
+          << "course " << cours << " at place " << c.Place;
+    }
     // Off the grid, its resources are free where it was.
     C::PlacerCoursCourant(C::NonPlace, c.EstExtrait, c.DomainePotentiel, c.Periode,
                           C::PlaceNonPlace());
@@ -136,7 +158,8 @@ TEST_F(BasesGenerees, ACollegesPlacedCoursesFindTheirResourcesFreeAtTheirPlaces)
     C::PlacerCoursCourant(c.Etat, c.EstExtrait, c.DomainePotentiel, c.Periode, c.Place);
   }
   EXPECT_EQ(places, base.Places);
-  EXPECT_GT(places, base.Cours.size() * 3 / 5);
+  // The Wednesday and Saturday afternoons closed leave fewer places.
+  EXPECT_GT(places, base.Cours.size() * 11 / 20);
   EXPECT_LT(places, base.Cours.size());
   EXPECT_GT(parEtat[C::Impose], 0u);
   EXPECT_GT(parEtat[C::Pose], 0u);

@@ -25,6 +25,7 @@
 #include "model/resources/WinSalle.h"
 #include "store/NetBase.h"
 #include "store/Xi.h"
+#include "support/DossierTemporaire.h"
 
 namespace zem::tests {
 namespace {
@@ -82,6 +83,18 @@ TEST_F(Effectifs, TheHeadCountsMatchTheHandCounts) {
   E::CalculerEffectifs();
   EXPECT_EQ(Effectif("6A"), 0u);
   EXPECT_EQ(E::TexteEffectifCalculeRessourceCourante(G::Classe), "0");
+}
+
+TEST_F(Effectifs, ABaseReadShowsItsHeadCountsWithoutBeingAskedToCountThem) {
+  // Written without its head counts ever counted, read back: every list and
+  // sheet that reads them finds them counted.
+  GererEleves(true);
+  DossierTemporaire dossier;
+  const std::string fichier = dossier.fichier("Effectifs.ZEM");
+  ASSERT_TRUE(bases_.Enregistrer(fichier));
+  ASSERT_TRUE(bases_.Charger(fichier));
+  const CasDEffectif cas[] = {{"6A", 0, 28}, {"6A-G1", 0, 14}, {"Latin", 0, 40}, {"Sport", 0, 28}};
+  for (const CasDEffectif& c : cas) EXPECT_EQ(Effectif(c.ressource), c.avecEleves) << c.ressource;
 }
 
 TEST_F(Effectifs, AnOwnHeadCountComesBeforeTheComputedOne) {

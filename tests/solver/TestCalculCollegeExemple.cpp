@@ -17,6 +17,7 @@
 #include "generateur/Generateur.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "model/courses/WinCours.h"
+#include "model/relations/Horaires.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinInfoPoids.h"
@@ -45,6 +46,8 @@ class CalculCollegeExemple : public ::testing::Test {
   // base is open.
   void Generer(std::uint32_t charge) {
     generateur::NouvelleBase(0);
+    Horaires::HorairesParDefaut();
+    WinDemiP::InitialiserDemiPension(WinPreference::InfosBaseCourante());
     generateur::TTaille taille = generateur::College();
     taille.ChargeMax = charge;
     std::string erreur;
@@ -99,8 +102,19 @@ TEST_F(CalculCollegeExemple, TheSampleGivesEveryResourceRoomAndIsPlacedWhole) {
   const TCalcul& k = calcul.Calcul();
   EXPECT_EQ(k.NbCoursParEtat[NonPlace], 0);
   EXPECT_EQ(k.NbCoursParEtat[EnEchec], 0);
-  EXPECT_EQ(k.NbCoursParEtat[Impose] + k.NbCoursParEtat[ToujoursPose] + k.NbCoursParEtat[Pose],
-            static_cast<std::int32_t>(base_.Cours.size()));
+  // Every course of the base placed: a course that the run placed
+  // differently in its periods is split into a course per period, each
+  // counted, so that there may be more courses after the run than before.
+  const std::int32_t places =
+      k.NbCoursParEtat[Impose] + k.NbCoursParEtat[ToujoursPose] + k.NbCoursParEtat[Pose];
+  EXPECT_GE(places, static_cast<std::int32_t>(base_.Cours.size()));
+  std::int32_t cours = 0;
+  WinCours::Unite().Parcourir(0, [&] {
+    const TCours& c = *WinCours::Unite().Tampon();
+    if (c.StatutCours == WinCours::Enseignement && c.Parente != WinCours::CoursFils) ++cours;
+    return false;
+  });
+  EXPECT_EQ(places, cours);
 }
 
 TEST_F(CalculCollegeExemple, ARunThatLeavesCoursesWithoutAPlaceSaysHowManyAndWhy) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -89,6 +90,55 @@ TEST_F(CalculDeLaBaseTest, TheExtractedCoursesArePlacedAndTheTablesTakeThem) {
     EXPECT_EQ(relu.Etat[c], calcul.Modele().Etat[c]) << c;
     EXPECT_EQ(relu.Place[c], calcul.Modele().Place[c]) << c;
   }
+}
+
+// A course left on the closed Wednesday afternoon is taken off by a run and
+// placed again elsewhere; a locked one stays, for the checker to report.
+TEST_F(CalculDeLaBaseTest, ARunNeverLeavesAMovableCourseOnAHalfDayTheSchoolDoesNotWork) {
+  TCalculDeLaBase premier(parametres_, hote_);
+  premier.Lancer();
+  ASSERT_TRUE(premier.Ecrit());
+  const TModelePlacement& m = premier.Modele();
+  const TGeometrie& g = m.Geometrie;
+  ASSERT_TRUE(m.Parametres.ApresMidisNonTravailles[2]);
+  const std::int32_t mercredi = 2 * g.PlacesParJour + m.Parametres.FinDemiPension;
+  struct Cas {
+    std::uint8_t Etat;
+    bool Deplace;
+  };
+  const Cas cas[] = {{Pose, true}, {Impose, false}};
+  std::vector<std::pair<std::uint32_t, Cas>> mis;
+  for (const Cas& c : cas)
+    for (const std::uint32_t k : base_.Cours) {
+      if (m.Etat[k] != Pose || m.Parente[k] != CoursSimple ||
+          m.Parametres.FinDemiPension + m.Duree[k] > g.PlacesParJour ||
+          std::any_of(mis.begin(), mis.end(), [&](const auto& p) { return p.first == k; }))
+        continue;
+      ASSERT_TRUE(WinCours::AllerAuCours(k));
+      const TCours t = *WinCours::Unite().Tampon();
+      WinCours::PlacerCoursCourant(c.Etat, true, t.DomaineCours, t.Periode, mercredi);
+      mis.push_back({k, c});
+      break;
+    }
+  ASSERT_EQ(mis.size(), 2u);
+  TCalculDeLaBase calcul(parametres_, hote_);
+  EXPECT_EQ(CalculDeLaBase::CoursSurDemiJourneeFermee(calcul.Modele(), calcul.Calcul().Extrait),
+            std::vector<std::uint32_t>{mis[0].first});
+  calcul.Lancer();
+  ASSERT_TRUE(calcul.Ecrit());
+  for (const auto& [k, c] : mis) {
+    SCOPED_TRACE(k);
+    const TCours& t = WinCours::Unite().Vue()[k];
+    if (c.Deplace) {
+      EXPECT_NE(t.Place, mercredi);
+      EXPECT_EQ(t.Etat, Pose) << "placed again by the run";
+    } else {
+      EXPECT_EQ(t.Place, mercredi);
+      EXPECT_EQ(t.Etat, Impose);
+    }
+  }
+  EXPECT_TRUE(CalculDeLaBase::CoursSurDemiJourneeFermee(calcul.Modele(), calcul.Calcul().Extrait)
+                  .empty());
 }
 
 // The generated collège as written to its file, some of its courses placed:

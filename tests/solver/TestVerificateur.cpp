@@ -824,6 +824,35 @@ TEST(VerificateurCours, EachObstacleAndTheNarrowing) {
          c.DomainePotentiel = Hebdo::Intervalle(20, 30);
          c.Duree = 9;
        }, 0},
+      // The afternoon (places 4 to 7) not worked: a course placed there
+      // stands where none of its resources can be, though it could be
+      // placed in the morning.
+      {"a placed course on the closed afternoon", [](B& b, C& c) {
+         b.Jours[0].ApresMidiNonTravaille = true;
+         c.Place = 5;
+       }, Rg({52}), 1},
+      {"a placed course reaching into the closed afternoon", [](B& b, C& c) {
+         b.Jours[0].ApresMidiNonTravaille = true;
+         c.Place = 3;
+       }, Rg({52}), 1},
+      {"a placed course in the worked morning", [](B& b, C& c) {
+         b.Jours[0].ApresMidiNonTravaille = true;
+         c.Place = 1;
+       }, 0},
+      // The midday window (places 4 and 5) stays open, as the engine and
+      // the grids leave it: only the afternoon from its end is closed.
+      {"a placed course in the midday window before the closed afternoon", [](B& b, C& c) {
+         b.DebutMidi = 4;
+         b.FinMidi = 6;
+         b.Jours[0].ApresMidiNonTravaille = true;
+         c.Place = 4;
+       }, 0},
+      {"a placed course running from the midday window into the closed afternoon", [](B& b, C& c) {
+         b.DebutMidi = 4;
+         b.FinMidi = 6;
+         b.Jours[0].ApresMidiNonTravaille = true;
+         c.Place = 5;
+       }, Rg({52}), 1},
   };
   for (const CasCours& c : cas) {
     auto b = BaseVerif(1, 8);

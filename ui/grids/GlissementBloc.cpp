@@ -568,6 +568,8 @@ void PlacerCoursDuBloc(TModeleGrilleZoom& g) {
     WinGrill::ActualiserListeCoursDansGrilles(autres, true);
     if (!ecrit) throw EZem(Traduction::Traduire("WinGrillModificationImpossible"));
   });
+  // The sheet shows the course's new day and time.
+  if (Services.ActualiserFicheCours) Services.ActualiserFicheCours();
 }
 
 void ChangerFrequenceCours(TModeleGrilleZoom& g) {

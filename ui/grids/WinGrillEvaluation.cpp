@@ -340,6 +340,23 @@ bool EvaluationDeLaPlace(std::int64_t place, std::uint8_t demi, TEvaluationPlace
   return true;
 }
 
+std::int32_t NombrePlacesOffertes(std::uint32_t cours, std::uint8_t semaine) {
+  if (!Evaluation_ || cours == 0 || cours != CoursEvalue_) return -1;
+  std::int32_t n = 0;
+  for (std::int64_t place = 0; place < Evaluation_->PlacesParSemaine(); ++place)
+    for (const std::uint8_t demi : {SemaineA, SemaineB}) {
+      if ((semaine == SemaineA && demi != SemaineA) || (semaine == SemaineB && demi != SemaineB))
+        continue;
+      TEvaluationPlace e{};
+      bool marque = false;
+      if (EvaluationDeLaPlace(place, demi, e, marque) && e != TEvaluationPlace::Refusee) {
+        ++n;
+        break;
+      }
+    }
+  return n;
+}
+
 TRaisons RaisonsALaPlace(std::uint32_t cours, std::uint8_t genre, std::uint32_t ressource,
                          std::int64_t place, std::uint8_t semaine) {
   if (!Evaluation_ || cours == 0 || cours != CoursEvalue_ || place < 0 ||

@@ -61,6 +61,11 @@ TEvaluationPlace EvaluerPlace(TRaisons premieres, TRaisons secondes, bool& marqu
 // grid's; false when nothing is evaluated or those weeks are none.
 bool EvaluationDeLaPlace(std::int64_t place, std::uint8_t demi, TEvaluationPlace& evaluation,
                          bool& marque);
+// The places the grids offer the kept course (a place where the half of the
+// fortnight of its week kind, or either half, is possible or possible with
+// soft reasons): what the course sheet counts for it while it is the course
+// evaluated; -1 for another course.
+std::int32_t NombrePlacesOffertes(std::uint32_t cours, std::uint8_t semaine);
 
 // The reasons of the kept evaluation of the course at a place of the week
 // in the weeks of a week kind: for one of its own resources (genre 0

@@ -294,7 +294,7 @@ void TFicheListeEleves::Afficher(QWidget* parent, std::uint16_t options) {
   if (extraits == 0) {
     if (E::ChoixFiltreEleves() < 0) E::ChoixFiltreEleves() = 0;
     if (E::TypeFiltreEleves() == 0) E::TypeFiltreEleves() = 1;
-    E::AppliquerFiltre();
+    E::AppliquerFiltre(false);
   }
   DefinirColonnes();
   PanelFenetreEleves->setParent(parent);

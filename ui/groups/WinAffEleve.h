@@ -158,8 +158,10 @@ bool SupprimerElevesSelectionnes();
 // ---- The extraction flag
 bool ModifierExtractionEleveCourant(bool valeur);
 void ModifierExtractionEleve(std::uint32_t eleve, bool valeur);
-void ExtraireTousLesEleves(bool valeur);
-void ExtraireEleves(const std::vector<std::uint32_t>& eleves, bool valeur);
+// A change marks the base modified unless told not to (the flags worked
+// out again for a display are no change of the base).
+void ExtraireTousLesEleves(bool valeur, bool signaler = true);
+void ExtraireEleves(const std::vector<std::uint32_t>& eleves, bool valeur, bool signaler = true);
 // 0 every student, 1 the selection only, 2 the selection taken out.
 void CommandeExtractionEleves(int mode, const std::vector<std::uint32_t>& selection);
 bool AllerAEleveExtraitParNom(const std::string& texte);
@@ -176,8 +178,11 @@ std::vector<std::string> TypesFiltre();
 // The choices; `numeros` takes the class, group or level of the items
 // after the three fixed ones.
 std::vector<std::string> ChoixFiltre(std::vector<std::uint32_t>& numeros);
-// The students extracted by the current filter (nothing for -1).
-void AppliquerFiltre();
+// The students extracted by the current filter (nothing for -1); the base
+// marked modified when a flag changed, unless told not to: the list shown
+// the first time after the base is opened extracts what its stored filter
+// says, which is looking at the base, not changing it.
+void AppliquerFiltre(bool signaler = true);
 // The filter reset for a reason (1 a student created, 2 a class changed, 3
 // always); true when reset.
 bool AnnulerFiltre(int raison);

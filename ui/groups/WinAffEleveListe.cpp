@@ -106,20 +106,20 @@ void ModifierExtractionEleve(std::uint32_t eleve, bool valeur) {
   ModifierExtraction(eleve, valeur, change);
 }
 
-void ExtraireEleves(const std::vector<std::uint32_t>& eleves, bool valeur) {
+void ExtraireEleves(const std::vector<std::uint32_t>& eleves, bool valeur, bool signaler) {
   bool change = false;
   for (const std::uint32_t e : eleves) ModifierExtraction(e, valeur, change);
-  if (change) UniteTable::SignalerBaseModifiee();
+  if (change && signaler) UniteTable::SignalerBaseModifiee();
 }
 
-void ExtraireTousLesEleves(bool valeur) {
+void ExtraireTousLesEleves(bool valeur, bool signaler) {
   std::vector<std::uint32_t> eleves;
   WinEleve::ParcourirEleves(0, [&] {
     if (WinEleve::Unite().Tampon()->EstExtrait != valeur)
       eleves.push_back(WinEleve::Unite().NumeroCourant());
     return false;
   });
-  ExtraireEleves(eleves, valeur);
+  ExtraireEleves(eleves, valeur, signaler);
 }
 
 std::vector<std::uint32_t> ElevesSelectionnes() {
@@ -239,12 +239,12 @@ std::vector<std::string> ChoixFiltre(std::vector<std::uint32_t>& numeros) {
   return choix;
 }
 
-void AppliquerFiltre() {
+void AppliquerFiltre(bool signaler) {
   const std::int32_t choix = ChoixFiltreEleves();
   const std::uint8_t type = TypeFiltreEleves();
   if (choix < 0) return;
   if (choix == 0) {
-    ExtraireTousLesEleves(true);
+    ExtraireTousLesEleves(true, signaler);
     return;
   }
   // Whether a student is in the filter's set (choices 1 and 2), or the
@@ -285,8 +285,8 @@ void AppliquerFiltre() {
     (retenu ? oui : non).push_back(e);
     return false;
   });
-  ExtraireEleves(oui, true);
-  ExtraireEleves(non, false);
+  ExtraireEleves(oui, true, signaler);
+  ExtraireEleves(non, false, signaler);
 }
 
 bool AnnulerFiltre(int raison) {

@@ -117,12 +117,21 @@ void TPanneauCoursNonPlaces::Demander(bool demande) {
   if (demande_ && !CoursNonPlaces()) {
     cours_ = FicCrsNP::Incorporer(TabCoursNonPlaces);
     PageCoursNonPlaces->SetDeplie(P::PagesDepliees[genreListe_ & 15]);
+    // A placement or an unplacement fills the window again: the tab's
+    // count follows it, whatever filled it.
+    if (cours_)
+      cours_->SurNombreCours = [this](std::int32_t nombre) {
+        if (demande_ && CoursNonPlaces()) MettreAJourOnglet(nombre);
+      };
   }
 }
 
 void TPanneauCoursNonPlaces::Retirer() {
   // Another list may have docked the window since: it stays there.
-  if (CoursNonPlaces()) FicCrsNP::Retirer();
+  if (TFicheCrsNonPlaces* cours = CoursNonPlaces()) {
+    cours->SurNombreCours = nullptr;
+    FicCrsNP::Retirer();
+  }
   cours_ = nullptr;
 }
 

@@ -549,6 +549,9 @@ void TFicheCalcul::BoutonLancerCalculClick() {
   else
     AfficherBilan();
   WinAffichage::ActualiserAffichage(true, 1, 1, 0);
+  // The refresh of the list leaves the timetable beside it as it was: it
+  // shows the new places too.
+  WinAffichage::ActualiserAffichage(false, 0, 0, 0);
 }
 
 void TFicheCalcul::AfficherBilan() {

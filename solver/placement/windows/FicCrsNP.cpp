@@ -271,6 +271,7 @@ void TFicheCrsNonPlaces::Remplir() {
   ListeCrsNP->Invalider();
   ActiverBoutons();
   AjusterHauteur();
+  if (SurNombreCours) SurNombreCours(static_cast<std::int32_t>(CoursListes.size()));
 }
 
 void TFicheCrsNonPlaces::ActiverBoutons() {
@@ -361,6 +362,8 @@ void TFicheCrsNonPlaces::BtnCalculerClick() {
   }
   terminer();
   WinAffichage::ActualiserAffichage(true, 1, 1, 0);
+  // The timetable beside the list shows the new places too.
+  WinAffichage::ActualiserAffichage(false, 0, 0, 0);
   const std::vector<std::uint32_t> avant = CoursListes;
   const std::vector<std::vector<std::string>> textesAvant = textes_;
   Remplir();

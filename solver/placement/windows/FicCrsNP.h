@@ -9,6 +9,7 @@
 // its current resource.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ class TFicheCrsNonPlaces : public TXeSkinFormArrondie, public THoteProgramme {
   // The course chosen for a manual placement in a dialog, brought up once
   // the dialog has closed (0: none).
   std::uint32_t CoursAPlacer = 0;
+  // Told the number of courses listed each time the list is filled again:
+  // the tab the window is docked in counts them in its caption.
+  std::function<void(std::int32_t nombre)> SurNombreCours;
 
   void AfficherTitreMultiSelection(bool afficher);
   // The resource listed, and the list filled for it.

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/noyau/WinAffichage.h"
+#include "model/UniteTable.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationRessourceEleve.h"
 #include "model/resources/WinEleve.h"
@@ -139,6 +140,24 @@ TEST(FicheListeEleves, ShowsTheStudentsTheFilterExtracts) {
   w.Actualiser(0);
   EXPECT_EQ(f.Eleves(), std::vector<std::uint32_t>{e.c});
   EXPECT_EQ(E::ChoixFiltreEleves(), 2);
+}
+
+TEST(FicheListeEleves, LookingAtTheListIsNoChangeOfTheBaseChoosingAFilterIs) {
+  EcoleEleves e;
+  // As a base just opened: no student extracted yet, the filter stored.
+  E::ExtraireTousLesEleves(false, false);
+  int modifications = 0;
+  const auto precedent = UniteTable::Services.SignalerBaseModifiee;
+  UniteTable::Services.SignalerBaseModifiee = [&] { ++modifications; };
+  {
+    FenetreEleves f;
+    EXPECT_EQ(f.Eleves(), (std::vector<std::uint32_t>{e.a, e.b, e.c}));
+    EXPECT_EQ(modifications, 0);
+    f.Fenetre->ComboChoixFiltre->setCurrentIndex(2);
+    QApplication::processEvents();
+    EXPECT_GT(modifications, 0);
+  }
+  UniteTable::Services.SignalerBaseModifiee = precedent;
 }
 
 TEST(FicheListeEleves, AStudentIsCreatedFromTheCreationRowAndADuplicateRefused) {

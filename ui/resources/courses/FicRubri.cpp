@@ -521,7 +521,7 @@ void Initialiser() {
   WinRubri::Fiche.Actualiser = &ActualiserFicheCours;
   WinRubri::Fiche.Remplir = &RemplirFicheCours;
   WinRubri::Fiche.Rafraichir = [] {
-    if (fiche) fiche->RafraichirFiche();
+    if (fiche && fiche->isVisible()) fiche->RafraichirFiche();
   };
   WinRubri::Fiche.Masquer = &Masquer;
   WinRubri::Fiche.Coin = [](int& x, int& y) {

@@ -22,6 +22,7 @@
 #include "model/resources/WinSalle.h"
 #include "model/repartition/WinRepar.h"
 #include "ui/courses/WinAffCoursCellules.h"
+#include "ui/grids/WinGrillEvaluation.h"
 #include "ui/lists/WinAffMatiere.h"
 #include "ui/lists/WinAffRessource.h"
 
@@ -260,7 +261,12 @@ TInformations RemplirInformations(const TSelectionCours& s, const TContexteFiche
     u.AllerA(r.Cours);
     r.PlacesLibresVisible = !seance;
     if (r.PlacesLibresVisible) {
-      const std::string t = WinAffMatiere::TexteNbPlacesPossiblesCours();
+      // While the grids show the course's possible places, the sheet counts
+      // those same places; otherwise the count of the last evaluation kept
+      // with the course.
+      const std::int32_t offertes = WinGrill::NombrePlacesOffertes(r.Cours, k.Periode);
+      const std::string t =
+          offertes >= 0 ? std::to_string(offertes) : WinAffMatiere::TexteNbPlacesPossiblesCours();
       r.PlacesLibresRouges = x.BlocTenu && t == "0";
       r.PlacesLibres = t + " " + Traduire(t == "0" || t == "1" ? "FicRubriPlaceLibre" : "FicRubriPlaceLibres");
     }

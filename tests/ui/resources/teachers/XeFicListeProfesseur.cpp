@@ -162,6 +162,20 @@ TEST(FicheListeProfesseurs, ShownSwitchedToStatisticsSortedAndThreeTeachersGiven
   ASSERT_NE(cours, nullptr);
   EXPECT_EQ(panneau.TabCoursNonPlaces->Caption(), "Cours non placés 1");
   EXPECT_EQ(cours->Ressource, WinAffichage::NumeroRessourceCourante);
+  // Another course of the teacher taken off the grid: once the window lists
+  // its courses again (as after a placement, a calculation or "Tout
+  // placer"), the tab counts them, without another teacher being chosen.
+  {
+    const std::uint32_t autre = e.Cours(e.Maths, 2, AB, {{L::Professeur, cours->Ressource}}, 3);
+    cours->Remplir();
+    EXPECT_EQ(panneau.TabCoursNonPlaces->Caption(), "Cours non placés 1");
+    EcoleGrilles::Placer(autre, -1, AB);
+    cours->Remplir();
+    EXPECT_EQ(panneau.TabCoursNonPlaces->Caption(), "Cours non placés 2");
+    EcoleGrilles::Placer(autre, 3, AB);
+    cours->Remplir();
+    EXPECT_EQ(panneau.TabCoursNonPlaces->Caption(), "Cours non placés 1");
+  }
   const int pliee = w.ListeProfesseurs->height();
   panneau.PageCoursNonPlaces->SetDeplie(true);
   panneau.PageCoursNonPlaces->OnBascule(*panneau.PageCoursNonPlaces);
