@@ -17,6 +17,7 @@
 #include "model/resources/WinPonderation.h"
 #include "store/Xi.h"
 #include "ui/grids/FicBlocs.h"
+#include "model/courses/WinRubri.h"
 #include "ui/grids/GrilleZoom.h"
 
 namespace zem::tests {
@@ -112,6 +113,25 @@ TEST(PeintureBlocs, ALineThatDoesNotFitIsNotWritten) {
   ASSERT_FALSE(c.Textes.empty());
   EXPECT_EQ(c.Textes.front().Police.pointSize(), 8);
   EXPECT_TRUE(c.Textes.front().Police.bold());
+}
+
+// A course of one place of 20 pixels, selected: its red frame takes no line
+// away, and the lines are written where they are when it is not selected.
+TEST(PeintureBlocs, ASmallSelectedCourseKeepsItsLinesOverItsFrame) {
+  GrilleDeLEcole g(20);
+  const std::uint32_t x = g.Cours(g.Francais, 1, AB, {{L::Professeur, g.Dupont}}, 3);
+  const CanevasEnregistreur libre = g.Peindre(WinMulti::AffichageProfesseur, g.Dupont, x);
+  ASSERT_FALSE(libre.Textes.empty());
+  TSelectionCours selection;
+  WinRubri::ReinitialiserSelection(selection);
+  WinRubri::AjouterCoursASelection(x, false, selection, AnneeEntiere);
+  g.Grille->Selection = &selection;
+  const CanevasEnregistreur choisi = g.Peindre(WinMulti::AffichageProfesseur, g.Dupont, x);
+  g.Grille->Selection = nullptr;
+  EXPECT_EQ(choisi.TextesEcrits(), libre.TextesEcrits());
+  ASSERT_EQ(choisi.Textes.size(), libre.Textes.size());
+  for (std::size_t i = 0; i < choisi.Textes.size(); ++i)
+    EXPECT_EQ(choisi.Textes[i].Rect, libre.Textes[i].Rect) << i;
 }
 
 TEST(PeintureBlocs, AnImposedCourseCarriesItsPictureAndABlockOfTwoShowsOne) {
