@@ -84,6 +84,14 @@ class FicheImport : public SurNouvelleBase {
     f->show();
     return f;
   }
+  // The kind's columns: the import index of each column of the file.
+  static void DonnerColonnes(int position, const std::vector<int>& colonnes) {
+    const std::span<std::int16_t> ordre =
+        WinImportExport::ColonnesDuGenre(WinImportExport::GenreDeLIndex(position));
+    std::fill(ordre.begin(), ordre.end(), std::int16_t{0});
+    for (std::size_t c = 0; c < colonnes.size(); ++c)
+      ordre[static_cast<std::size_t>(colonnes[c] - 1)] = static_cast<std::int16_t>(c + 1);
+  }
   static std::string Entete(const TFicheImport& f, int colonne) {
     return DepuisQString(
         f.AffListe->model()->headerData(colonne - 1, Qt::Horizontal).toString());
@@ -357,11 +365,7 @@ TEST_F(FicheImport, ASmallSchoolComesInFromSixFiles) {
   };
   for (const Etape& e : etapes) {
     SCOPED_TRACE(e.nom);
-    const std::uint8_t genre = WinImportExport::GenreDeLIndex(e.position);
-    const std::span<std::int16_t> ordre = WinImportExport::ColonnesDuGenre(genre);
-    std::fill(ordre.begin(), ordre.end(), std::int16_t{0});
-    for (std::size_t c = 0; c < e.colonnes.size(); ++c)
-      ordre[static_cast<std::size_t>(e.colonnes[c] - 1)] = static_cast<std::int16_t>(c + 1);
+    DonnerColonnes(e.position, e.colonnes);
     const auto f = Ouvrir(e.position, e.octets, e.nom);
     ASSERT_TRUE(f->BtnImporter->isEnabled()) << DepuisQString(f->LabelMessageErreur->text());
     if (e.position == PEleves) Capturer(*f, "import-eleves-apercu");
@@ -404,11 +408,7 @@ TEST_F(FicheImport, WhatAnImportMakesIsShownInTheLists) {
   };
   for (const Etape& e : etapes) {
     SCOPED_TRACE(e.octets);
-    const std::uint8_t genre = WinImportExport::GenreDeLIndex(e.position);
-    const std::span<std::int16_t> ordre = WinImportExport::ColonnesDuGenre(genre);
-    std::fill(ordre.begin(), ordre.end(), std::int16_t{0});
-    for (std::size_t c = 0; c < e.colonnes.size(); ++c)
-      ordre[static_cast<std::size_t>(e.colonnes[c] - 1)] = static_cast<std::int16_t>(c + 1);
+    DonnerColonnes(e.position, e.colonnes);
     const auto f = Ouvrir(e.position, e.octets);
     rafraichissements = 0;
     f->BtnImporterClick();
