@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -16,6 +18,7 @@
 #include "model/resources/WinRessource.h"
 #include "store/NetBase.h"
 #include "store/WinFichier.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/grids/GlissementBloc.h"
@@ -152,6 +155,19 @@ struct TPeinture {
   bool Vertical = true;
 };
 
+// What a course's cell of a block is asked to say.
+InfosBlocs::TDemandeContenu DemandeContenu(const TBloc& b, const TModeleGrilleZoom& g,
+                                           std::uint32_t cours) {
+  InfosBlocs::TDemandeContenu demande;
+  demande.Cours = cours;
+  demande.GenreAffichage = b.Forme.GenreAffichage;
+  demande.Ressource = b.Forme.RessourceAffichee;
+  demande.Semaines = g.VueSemainesCours() ? g.SemainesCoursVue() : g.Semaines();
+  demande.UneSeuleInfo = b.Forme.UneSeuleInfo;
+  demande.GenreCours = b.Forme.Genre == GenreBloc::Cours;
+  return demande;
+}
+
 // The cell of one course of a block (kinds 0 and 5).
 void PeindreCours(TPeinture& p, std::uint32_t cours, const QRect& contenu) {
   TCanevas& c = p.C;
@@ -200,14 +216,8 @@ void PeindreCours(TPeinture& p, std::uint32_t cours, const QRect& contenu) {
   const int hauteurLigne = std::max(c.HauteurTexte("Ag"), 1);
   int lignes = std::max(disponible / hauteurLigne, 0);
   // What the cell says, computed for this cell alone.
-  InfosBlocs::TDemandeContenu demande;
-  demande.Cours = cours;
-  demande.GenreAffichage = p.B.Forme.GenreAffichage;
-  demande.Ressource = p.B.Forme.RessourceAffichee;
-  demande.Semaines = p.G.VueSemainesCours() ? p.G.SemainesCoursVue() : p.G.Semaines();
-  demande.UneSeuleInfo = p.B.Forme.UneSeuleInfo;
-  demande.GenreCours = p.B.Forme.Genre == GenreBloc::Cours;
-  const InfosBlocs::TContenuCours contenuCours = InfosBlocs::ContenuCours(demande);
+  const InfosBlocs::TContenuCours contenuCours =
+      InfosBlocs::ContenuCours(DemandeContenu(p.B, p.G, cours));
   if (p.B.Forme.Genre == GenreBloc::OccupationGenante) lignes = std::min(lignes, 1);
   lignes = std::min(lignes, contenuCours.NombreLignes);
   c.CouleurPinceau = contenuCours.Couleur;
@@ -513,6 +523,32 @@ void TBlocShape::mousePressEvent(QMouseEvent* e) {
   update();
   MontrerCadres();
   Evaluer();
+}
+
+bool TBlocShape::event(QEvent* e) {
+  if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+  // The hint says what a line of the cell means where its text does not.
+  std::string bulle;
+  if (bloc_ && bloc_->Forme.Genre == GenreBloc::Cours && bloc_->NombreCours() > 0) {
+    const int rang = bloc_->NombreCours() == 1 || bloc_->Forme.Boutons.NombreAffiches() == 0
+                         ? 1
+                         : static_cast<int>(bloc_->Forme.Boutons.Affiche(1));
+    const InfosBlocs::TContenuCours contenu =
+        InfosBlocs::ContenuCours(DemandeContenu(*bloc_, grille_, bloc_->Cours(rang)));
+    for (const InfosBlocs::TElement& element : contenu.Elements) {
+      const std::string ligne = InfosBlocs::BulleElement(element);
+      if (ligne.empty()) continue;
+      if (!bulle.empty()) bulle += "\n";
+      bulle += ligne;
+    }
+  }
+  if (bulle.empty()) {
+    QToolTip::hideText();
+    e->ignore();
+  } else {
+    QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), VersQString(bulle), this);
+  }
+  return true;
 }
 
 void TBlocShape::mouseMoveEvent(QMouseEvent* e) {

@@ -14,11 +14,16 @@
 
 #include "CanevasEnregistreur.h"
 #include "EcoleGrilles.h"
+#include "framework/Format.h"
+#include "model/courses/WinAlternance.h"
+#include "model/relations/WinPreference.h"
 #include "model/resources/WinPonderation.h"
 #include "store/Xi.h"
 #include "ui/grids/FicBlocs.h"
 #include "model/courses/WinRubri.h"
 #include "ui/grids/GrilleZoom.h"
+#include "ui/grids/InfosBlocs.h"
+#include "ui/grids/WinChoixAffichagePlanning.h"
 
 namespace zem::tests {
 namespace {
@@ -221,6 +226,27 @@ TEST(PeintureBlocs, ABlockPaintedWithinAnotherPaintLeavesItsLinesWhole) {
 
 namespace zem::tests {
 namespace {
+
+// The line of an alternation, "code (n/d)", is explained by a hint: the
+// weeks of the course out of those of its cycle; the other lines say
+// themselves and have none.
+TEST(PeintureBlocs, TheAlternationsLineHasAHintThatSaysWhatItsFiguresAre) {
+  GrilleDeLEcole g;
+  ASSERT_TRUE(WinAlternance::CreerAlternance("Q1", 18, 0, TypeDomaineHebdomadaire::Intervalle(1, 52)));
+  const std::uint32_t q1 = WinAlternance::Unite().NumeroCourant();
+  const std::int64_t cycle = WinPreference::InfosBaseCourante().DenominateurAlternance;
+  InfosBlocs::TElement alternance;
+  alternance.Genre = WinChoixAffichagePlanning::InfoAlternance;
+  alternance.Objet = q1;
+  EXPECT_EQ(InfosBlocs::BulleElement(alternance),
+            Format("« Q1 (18/%d) » : l'alternance du cours, qui a lieu 18 semaine(s) sur chaque "
+                   "cycle de %d semaines",
+                   cycle, cycle));
+  InfosBlocs::TElement matiere;
+  matiere.Genre = WinChoixAffichagePlanning::InfoMatiere;
+  matiere.Objet = g.Francais;
+  EXPECT_EQ(InfosBlocs::BulleElement(matiere), "");
+}
 
 // A course's weighting is written as its factor ("1,250") among its lines;
 // the neutral weighting (1000) never is.
