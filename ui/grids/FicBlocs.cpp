@@ -179,10 +179,17 @@ void PeindreCours(TPeinture& p, std::uint32_t cours, const QRect& contenu) {
   const int s = EstSelectionne(p.G, cours) ? 1 : 0;
   const int m = p.E / 2 + s;
   const int r = m + s * (p.E + m);
-  // The text keeps the room it has when the course is not selected, and is
-  // written over the frames: selecting a small course never takes its text
-  // away nor hides it under the red frame.
-  const int retrait = p.E / 2;
+  // The text is written over the cell's frames, inside the frame the
+  // current block draws over a selected course where the cell is tall
+  // enough, else centred with at least one line: selecting a small course
+  // never takes its text away nor hides it under the red frame.
+  const int hauteurLigne = std::max(c.HauteurTexte("Ag"), 1);
+  const int hauteurCellule =
+      p.Vertical ? place.Duree * p.G.HauteurLigne() : contenu.height();
+  const int cadreCourant = p.E / 2 + 1 + p.E + 1;
+  const int retrait =
+      s != 0 ? std::max(p.E / 2, std::min(cadreCourant, (hauteurCellule - hauteurLigne) / 2))
+             : p.E / 2;
   QRect cellule = contenu;
   const bool plusieurs = p.B.NombreCours() > 1;
   const int decalage = static_cast<int>(place.Place - static_cast<std::int64_t>(p.B.Place));
@@ -213,7 +220,6 @@ void PeindreCours(TPeinture& p, std::uint32_t cours, const QRect& contenu) {
     }
     disponible = cellule.height() - 2 * retrait;
   }
-  const int hauteurLigne = std::max(c.HauteurTexte("Ag"), 1);
   int lignes = std::max(disponible / hauteurLigne, 0);
   // What the cell says, computed for this cell alone.
   const InfosBlocs::TContenuCours contenuCours =

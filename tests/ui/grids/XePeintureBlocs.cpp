@@ -21,6 +21,7 @@
 #include "store/Xi.h"
 #include "ui/grids/FicBlocs.h"
 #include "model/courses/WinRubri.h"
+#include "ui/grids/GlissementBloc.h"
 #include "ui/grids/GrilleZoom.h"
 #include "ui/grids/InfosBlocs.h"
 #include "ui/grids/WinChoixAffichagePlanning.h"
@@ -120,8 +121,9 @@ TEST(PeintureBlocs, ALineThatDoesNotFitIsNotWritten) {
   EXPECT_TRUE(c.Textes.front().Police.bold());
 }
 
-// A course of one place of 20 pixels, selected: its red frame takes no line
-// away, and the lines are written where they are when it is not selected.
+// A course selected keeps its lines: one of one place of 20 pixels its
+// only line, centred; one of three places its lines, inside the frame the
+// current block draws over it.
 TEST(PeintureBlocs, ASmallSelectedCourseKeepsItsLinesOverItsFrame) {
   GrilleDeLEcole g(20);
   const std::uint32_t x = g.Cours(g.Francais, 1, AB, {{L::Professeur, g.Dupont}}, 3);
@@ -134,9 +136,17 @@ TEST(PeintureBlocs, ASmallSelectedCourseKeepsItsLinesOverItsFrame) {
   const CanevasEnregistreur choisi = g.Peindre(WinMulti::AffichageProfesseur, g.Dupont, x);
   g.Grille->Selection = nullptr;
   EXPECT_EQ(choisi.TextesEcrits(), libre.TextesEcrits());
-  ASSERT_EQ(choisi.Textes.size(), libre.Textes.size());
-  for (std::size_t i = 0; i < choisi.Textes.size(); ++i)
-    EXPECT_EQ(choisi.Textes[i].Rect, libre.Textes[i].Rect) << i;
+  // Three places: every line below the current block's frame.
+  const std::uint32_t y =
+      g.Cours(g.Maths, 3, AB, {{L::Professeur, g.Dupont}, {L::Salle, g.s101}}, 6);
+  const CanevasEnregistreur libreY = g.Peindre(WinMulti::AffichageProfesseur, g.Dupont, y);
+  WinRubri::AjouterCoursASelection(y, false, selection, AnneeEntiere);
+  g.Grille->Selection = &selection;
+  const CanevasEnregistreur choisiY = g.Peindre(WinMulti::AffichageProfesseur, g.Dupont, y);
+  g.Grille->Selection = nullptr;
+  EXPECT_EQ(choisiY.TextesEcrits(), libreY.TextesEcrits());
+  const int e = Glissement::EpaisseurCadre(*g.Grille);
+  for (const auto& t : choisiY.Textes) EXPECT_GE(t.Rect.top(), e / 2 + 1 + e + 1) << t.Texte;
 }
 
 TEST(PeintureBlocs, AnImposedCourseCarriesItsPictureAndABlockOfTwoShowsOne) {
