@@ -242,14 +242,14 @@ namespace {
 // themselves and have none.
 TEST(PeintureBlocs, TheAlternationsLineHasAHintThatSaysWhatItsFiguresAre) {
   GrilleDeLEcole g;
-  ASSERT_TRUE(WinAlternance::CreerAlternance("Q1", 18, 0, TypeDomaineHebdomadaire::Intervalle(1, 52)));
-  const std::uint32_t q1 = WinAlternance::Unite().NumeroCourant();
+  ASSERT_TRUE(WinAlternance::CreerAlternance("T2", 12, 0, TypeDomaineHebdomadaire::Intervalle(1, 52)));
+  const std::uint32_t t2 = WinAlternance::Unite().NumeroCourant();
   const std::int64_t cycle = WinPreference::InfosBaseCourante().DenominateurAlternance;
   InfosBlocs::TElement alternance;
   alternance.Genre = WinChoixAffichagePlanning::InfoAlternance;
-  alternance.Objet = q1;
+  alternance.Objet = t2;
   EXPECT_EQ(InfosBlocs::BulleElement(alternance),
-            Format("« Q1 (18/%d) » : l'alternance du cours, qui a lieu 18 semaine(s) sur chaque "
+            Format("« T2 (12/%d) » : l'alternance du cours, qui a lieu 12 semaine(s) sur chaque "
                    "cycle de %d semaines",
                    cycle, cycle));
   InfosBlocs::TElement matiere;

@@ -133,6 +133,7 @@ TEST_F(FicheEleveAffichee, TheBirthDateIsEnteredInTheProgramsDateEntry) {
   Montrer({zoe});
   QLineEdit* champ = FicAffInfosEleveIdent::Fiche->ZemPanelDateNaissance;
   EXPECT_TRUE(champ->isReadOnly());
+  ASSERT_TRUE(champ->isVisible());
   struct Cas {
     TDateTime choisie, attendue;
   } const cas[] = {
@@ -143,7 +144,8 @@ TEST_F(FicheEleveAffichee, TheBirthDateIsEnteredInTheProgramsDateEntry) {
     SCOPED_TRACE(c.attendue);
     TDateTime depart = -1;
     QTimer::singleShot(0, [&] {
-      auto* saisie = FicAffInfosEleveIdent::Fiche->findChild<TChampsSkinSaisieDate*>();
+      // Over the field, in its box (the sheet's panel is lent to the display).
+      auto* saisie = champ->parentWidget()->findChild<TChampsSkinSaisieDate*>();
       ASSERT_NE(saisie, nullptr);
       ASSERT_TRUE(saisie->isVisible());
       depart = saisie->Date();
