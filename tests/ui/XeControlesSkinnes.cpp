@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QLineEdit>
 #include <QTimer>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -340,7 +341,7 @@ TEST(XebsSkinDateEdit, EnterTakesTheDateTypedAndLeavesTheWindowOpen) {
     d->OnDateChange = [&](TXebsSkinDateEdit&) { ++changements; };
     fenetre.show();
     d->setFocus();
-    d->lineEdit()->setCursorPosition(0);
+    d->findChild<QLineEdit*>()->setCursorPosition(0);
     tests::TaperTexte(d, c.texte);
     tests::Taper(d, Qt::Key_Return);
     EXPECT_EQ(d->Date(), c.attendue);
@@ -410,7 +411,9 @@ TEST(FicDateTimePicker, ChoosesADateWithinItsLimits) {
     EXPECT_EQ(FicDateTimePicker::SaisirDate(date, "Date de naissance", 40, fin, debut), c.resultat);
     EXPECT_EQ(date, c.attendue);
     EXPECT_EQ(titre, "Date de naissance");
-    if (!laissee.isNull()) EXPECT_EQ(ouverte, laissee);
+    if (!laissee.isNull()) {
+      EXPECT_EQ(ouverte, laissee);
+    }
     laissee = ouverte + QPoint(7, 9);
   }
 }
