@@ -423,7 +423,26 @@ void TFicheImport::FormShow() {
 
 void TFicheImport::CBChoixDonneesChange() {
   positionChoisie = std::max(CBChoixDonnees->currentIndex(), 0);
-  InitialiserChamps();
+  if (source_ == 0) {
+    // A file holds one kind of data: the new kind's own file of the same
+    // folder is proposed, never the file chosen for the other kind.
+    const std::string nom =
+        FIO::JoindreChemin(FIO::Dossier(DepuisQString(LabelNomFichier->text())),
+                           WinImpor::NomFichierImportParDefaut(IdImportChoisi()) + ".TXT");
+    const std::optional<std::string> trouve = FIO::TrouverEntree(nom);
+    LabelNomFichier->setText(VersQString(trouve.value_or(nom)));
+    LabelNomFichier->setToolTip(LabelNomFichier->text());
+    InitialiserChamps();
+    if (!trouve) {
+      // Nothing to preview until a file is chosen ("Parcourir").
+      modele_->Remplir(0, {}, {}, QColor());
+      AffListe->setVisible(false);
+      MettreAJourMessageErreur();
+      return;
+    }
+  } else {
+    InitialiserChamps();
+  }
   PrevisualiserFichierImport();
 }
 
@@ -553,6 +572,7 @@ void TFicheImport::Importer(bool apercu, std::int32_t limite) {
   const WinImpor::TMessageFinImport m =
       WinImpor::ConstruireMessageFinImport(genre_->MessageFin(), genre_->MessageNonFait());
   messageFin_ = m.Texte;
+  if (m.Actualiser && FicImpor::Services.ActualiserAffichage) FicImpor::Services.ActualiserAffichage();
   VclDialogue::AfficherMessage(true, m.Texte, "", gmInformation, {mdbOk});
   PrevisualiserFichierImport();
 }
@@ -698,7 +718,8 @@ void OuvrirImport(std::uint8_t source) {
 
 void Initialiser() {
   Crochets::Declarer("FicImpor::Services", "zem_exchange_text_ecrans", Services,
-                     {ZEM_CROCHET(TServices, GenreListeCourante, "FicMenus")});
+                     {ZEM_CROCHET(TServices, GenreListeCourante, "FicMenus"),
+                      ZEM_CROCHET(TServices, ActualiserAffichage, "FicMenus")});
   Traduction::AjouterTextes(TextesFicImpor);
   positionChoisie = 0;
   // The clipboard's text for the import, in UTF-8.

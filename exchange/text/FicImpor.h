@@ -123,6 +123,9 @@ struct TServices {
   // 3 classes, 4 students, 5 groups, 6 rooms, 7 courses, 8 formations; 0
   // none), whose data the wizard offers first.
   std::function<std::uint8_t()> GenreListeCourante;
+  // The current display and its list refreshed, after an import that made
+  // or changed records.
+  std::function<void()> ActualiserAffichage;
 };
 inline TServices Services;
 

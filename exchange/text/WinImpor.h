@@ -238,6 +238,11 @@ std::uint32_t CreerMatiereImportee(std::string_view code, std::string_view libel
 // A class created (counted, given the calendar of rank 1 when the base has
 // calendars); 0 when the table refuses it.
 std::uint32_t CreerClasseImportee(std::string_view nom);
+// A resource the import has just made (current) of a resource list genre
+// (0 teachers, 1 groups, 2 classes, 3 parts, 4 rooms): extracted, as a
+// record made from its list is, so that the lists show what was imported;
+// then its list is told.
+void RessourceCreee(std::uint8_t genre);
 std::uint32_t MatiereImportee(std::string_view code, std::string_view libelle,
                               std::uint32_t defaut, bool parLibelle);
 // "NOM/Prénom", or words of which the first ones are the name and the

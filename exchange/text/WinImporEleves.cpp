@@ -280,6 +280,8 @@ class TImportEleves final : public TGenreImport {
     if (!l_.Regime.empty()) e.Regime = RegimeImporte(l_.Regime, e.Regime);
     e.Sexe = l_.Sexe ? 1 : 0;
     e.Redoublant = l_.Redoublant;
+    // Shown in the students list, as what every import makes is.
+    e.EstExtrait = true;
     if (!E::InsererEleveCourant()) return 0;
     Compter(CompteurEleves);
     return E::Unite().NumeroCourant();

@@ -192,9 +192,6 @@ inline void IgnorerLigne(bool lecture, const char* raison) {
 inline void Trier(std::uint8_t genre) {
   if (Services.TrierListe) Services.TrierListe(genre);
 }
-inline void Actualiser(std::uint8_t genre) {
-  if (Services.ActualiserListeRessource) Services.ActualiserListeRessource(genre);
-}
 
 inline std::int32_t Compte(TCompteur c) { return Compteurs()[static_cast<std::size_t>(c)]; }
 

@@ -49,10 +49,6 @@ namespace {
 constexpr std::uint8_t ListeProfesseurs = 0, ListeGroupes = 1, ListeClasses = 2,
                        ListeParties = 3, ListeSalles = 4;
 
-void ActualiserListe(std::uint8_t genre) {
-  if (Services.ActualiserListeRessource) Services.ActualiserListeRessource(genre);
-}
-
 std::string Coupe(std::string_view texte, std::size_t n) {
   return std::string(texte.substr(0, n));
 }
@@ -103,6 +99,15 @@ std::string Joindre(const std::vector<std::string>& mots, std::size_t de, std::s
 
 }  // namespace
 
+void RessourceCreee(std::uint8_t genre) {
+  TUniteTable* const tables[] = {&WinProfesseur::Unite(), &WinGroupe::Unite(), &WinClasse::Unite(),
+                                 nullptr, &WinSalle::Unite()};
+  TUniteTable* table = genre < std::size(tables) ? tables[genre] : nullptr;
+  if (table && WinParametreUtilisateur::Services.DefinirExtraction)
+    WinParametreUtilisateur::Services.DefinirExtraction(table->Nom(), true);
+  if (Services.ActualiserListeRessource) Services.ActualiserListeRessource(genre);
+}
+
 std::uint32_t CreerMatiereImportee(std::string_view code, std::string_view libelle) {
   if (!WinMatiere::CreerMatiere(code, libelle)) return 0;
   const std::uint32_t n = WinMatiere::Unite().NumeroCourant();
@@ -124,7 +129,8 @@ std::uint32_t CreerClasseImportee(std::string_view nom) {
   if (WinCalendrier::NombreDeCalendriers() > 0)
     if (const std::uint32_t c = WinCalendrier::NumeroCalendrierDeRang(1))
       WinClasse::ModifierCalendrierClasse(n, c);
-  ActualiserListe(ListeClasses);
+  WinClasse::AllerALaClasse(n);
+  RessourceCreee(ListeClasses);
   WinClasse::AllerALaClasse(n);
   return n;
 }
@@ -179,7 +185,7 @@ std::uint32_t ProfesseurImporte(std::string_view nomComplet, std::uint32_t defau
       WinProfesseur::Unite(), [&] { return trouve; },
       creer ? std::function<bool()>([&] {
         if (!WinProfesseur::CreerProfesseur(nom, prenom)) return false;
-        ActualiserListe(ListeProfesseurs);
+        RessourceCreee(ListeProfesseurs);
         return true;
       })
             : std::function<bool()>(),
@@ -212,7 +218,7 @@ std::uint32_t PartieImportee(std::string_view nom, std::uint32_t classe, std::ui
       [&] { return WinPartieDeClasse::AllerALaPartieDeClasseDeNom(partition, n); },
       [&] {
         if (!WinPartieDeClasse::CreerPartieDeClasse(n, classe, partition, false)) return false;
-        ActualiserListe(ListeParties);
+        RessourceCreee(ListeParties);
         return true;
       },
       CompteurParties, defaut);
@@ -226,7 +232,7 @@ std::uint32_t GroupeImporte(std::string_view nom, std::uint32_t defaut, bool& cr
       WinGroupe::Unite(), [&] { return WinGroupe::AllerAuGroupeDeNom(n); },
       [&] {
         if (!WinGroupe::CreerGroupe(n)) return false;
-        ActualiserListe(ListeGroupes);
+        RessourceCreee(ListeGroupes);
         cree = true;
         return true;
       },
@@ -240,7 +246,7 @@ std::uint32_t SalleImportee(std::string_view nom, std::uint32_t defaut) {
       WinSalle::Unite(), [&] { return WinSalle::AllerALaSalleDeNom(n); },
       [&] {
         if (!WinSalle::CreerSalle(n)) return false;
-        ActualiserListe(ListeSalles);
+        RessourceCreee(ListeSalles);
         return true;
       },
       CompteurSalles, defaut);

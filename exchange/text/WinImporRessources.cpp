@@ -221,7 +221,7 @@ class TImportProfesseurs final : public TGenreImport {
     if (cree) {
       professeur = P::Unite().NumeroCourant();
       Compter(CompteurProfesseurs);
-      Actualiser(0);
+      RessourceCreee(0);
     } else if (P::AllerAuProfesseurDeNom(nom, prenom)) {
       professeur = P::Unite().NumeroCourant();
       // An existing teacher takes what the row gives, and keeps the rest.
@@ -342,7 +342,7 @@ class TImportGroupes final : public TGenreImport {
       if (WinGroupe::CreerGroupe(nom_.Nom)) {
         groupe_ = WinGroupe::Unite().NumeroCourant();
         Compter(CompteurGroupes);
-        Actualiser(1);
+        RessourceCreee(1);
         if (effectif_ != 0) WinGroupe::ModifierEffectifGroupe(groupe_, effectif_);
         if (const std::uint32_t n = NiveauImporte(niveau_, 0))
           WinGroupe::ModifierNiveauGroupe(groupe_, n);
@@ -505,7 +505,7 @@ class TImportSalles final : public TGenreImport {
     if (!WinSalle::CreerSalle(nom_.Nom)) return;
     const std::uint32_t salle = WinSalle::Unite().NumeroCourant();
     Compter(CompteurSalles);
-    Actualiser(4);
+    RessourceCreee(4);
     if (capacite_ != 0) WinSalle::ModifierCapaciteSalle(salle, capacite_);
     if (nombre_ != WinSalle::Unite().Valeur(salle, &TSalle::NombreDOccurences))
       WinSalle::ModifierNombreDOccurencesSalle(salle, nombre_);

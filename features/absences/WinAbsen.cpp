@@ -591,6 +591,17 @@ void InitialiserSemainesAffichees() {
   SemainesGrilleAbsences = SemainesPlanningAbsences = SemainesGrilleAbsenceClasse = s;
 }
 
+void ChoisirSemainesGrilleAbsences(const TypeDomaineHebdomadaire& semaines) {
+  SemainesGrilleAbsences = semaines;
+  for (int w = 1; w <= 52; ++w)
+    if (semaines.Contient(w)) {
+      TypeDomaineHebdomadaire une{};
+      une.Inclure(w);
+      SemainesGrilleAbsenceClasse = une;
+      return;
+    }
+}
+
 void RecadrerSemainesAbsences(int premiere, int derniere, int semainesAnciennes,
                               TDateTime aujourdhui) {
   const int k = premiere - 1;

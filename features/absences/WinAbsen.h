@@ -160,6 +160,10 @@ inline TDateTime& DateFinStatistiques =
 inline TypeDomaineHebdomadaire SemainesGrilleAbsences{}, SemainesPlanningAbsences{},
     SemainesGrilleAbsenceClasse{};
 void InitialiserSemainesAffichees();
+// The weeks the absences grid shows from now on: the actualised timetable
+// opens on the first of them, the week being worked on (unchanged when
+// there is none).
+void ChoisirSemainesGrilleAbsences(const TypeDomaineHebdomadaire& semaines);
 // The school year cut to the weeks premiere..derniere of a year of
 // `semainesAnciennes` weeks: the displayed week sets renumbered from the
 // first kept week; a set of every week of the year stays every week; a set

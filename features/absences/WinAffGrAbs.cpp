@@ -353,12 +353,13 @@ void CalculerCoursARemplacer(TContexteRemplacement& k) {
   TGardePosition gardeProf(WinProfesseur::Unite());
   TGardePosition gardeCours(WinCours::Unite());
   if (!WinProfesseur::AllerAuProfesseur(k.Professeur)) return;
-  for (std::int32_t c = k.PlaceDebut; c <= k.PlaceFin; ++c) {
-    if (!W::EstPlaceValide(c) || !A::EstProfesseurAbsent(k.Professeur, c)) continue;
+  // The teacher's placed course at a place of the calendar (0: none), with
+  // its first and last places of the calendar.
+  const auto coursALaPlace = [&](std::int32_t c, std::int32_t& premiere, std::int32_t& derniere) {
     int w = 0;
     bool valide = false;
     const std::int32_t g = W::PlaceGrilleDePlaceAbsence(c, w, valide);
-    if (!valide || w < 1 || w > 52) continue;
+    if (!valide || w < 1 || w > 52) return std::uint32_t{0};
     TypeDomaineHebdomadaire semaine{};
     semaine.Inclure(w);
     std::uint32_t trouve = 0;
@@ -372,9 +373,22 @@ void CalculerCoursARemplacer(TContexteRemplacement& k) {
           const std::int32_t p = WinCours::PlaceCoursCourant();
           if (g < p || g > p + cours.Duree - 1) return false;
           trouve = WinCours::Unite().NumeroCourant();
+          premiere = c - (g - p);
+          derniere = c + (p + cours.Duree - 1 - g);
           return true;
         },
         nullptr, false, false, false, semaine);
+    return trouve;
+  };
+  // A course met by the range is replaced whole: a click on one of its
+  // places stands for the course, not for that half-hour alone.
+  std::int32_t premiere = 0, derniere = 0;
+  if (coursALaPlace(k.PlaceDebut, premiere, derniere) != 0)
+    k.PlaceDebut = std::min(k.PlaceDebut, premiere);
+  if (coursALaPlace(k.PlaceFin, premiere, derniere) != 0) k.PlaceFin = std::max(k.PlaceFin, derniere);
+  for (std::int32_t c = k.PlaceDebut; c <= k.PlaceFin; ++c) {
+    if (!W::EstPlaceValide(c) || !A::EstProfesseurAbsent(k.Professeur, c)) continue;
+    const std::uint32_t trouve = coursALaPlace(c, premiere, derniere);
     if (trouve == 0) continue;
     k.Places.push_back(c);
     k.Cours.push_back(trouve);

@@ -105,7 +105,7 @@ TFicheCalculRencontres::TFicheCalculRencontres(QWidget* owner, TCalculateurRenco
   gras.setBold(true);
   LabelTitre->setFont(gras);
 
-  PanelResultats = GroupeCalcul(c, "PanelResultats", Traduire("FicCalcuResultats"), QRect(8, 32, 424, 168));
+  PanelResultats = GroupeCalcul(c, "PanelResultats", Traduire("FicCalcuResultats"), QRect(8, 32, 424, 186));
   QWidget* r = PanelResultats;
   LabelTotal = LibelleCalcul(r, "LabelTotal", Traduire("FicCalculRencontresSession"), QRect(300, 20, 110, 18));
   LabelExtraites =
@@ -147,7 +147,7 @@ TFicheCalculRencontres::TFicheCalculRencontres(QWidget* owner, TCalculateurRenco
   GaugeCalculateur->setGeometry(12, y + 28, 400, 18);
 
   GroupBoxCompacter =
-      GroupeCalcul(c, "GroupBoxCompacter", Traduire("FicCalculRencontresCompacter"), QRect(8, 206, 424, 66));
+      GroupeCalcul(c, "GroupBoxCompacter", Traduire("FicCalculRencontresCompacter"), QRect(8, 224, 424, 66));
   CheckBoxCompacterPourProfs = CocheCalcul(GroupBoxCompacter, "CheckBoxCompacterPourProfs",
                                      Traduire("FicCalculRencontresPourProfs"), QRect(12, 18, 400, 20));
   CheckBoxCompacterPourParents =
@@ -160,7 +160,7 @@ TFicheCalculRencontres::TFicheCalculRencontres(QWidget* owner, TCalculateurRenco
     PreferenceCompacter(false, b.Checked());
   };
   GroupBoxOptions =
-      GroupeCalcul(c, "GroupBoxOptions", Traduire("FicCalculRencontresOptions"), QRect(8, 278, 424, 44));
+      GroupeCalcul(c, "GroupBoxOptions", Traduire("FicCalculRencontresOptions"), QRect(8, 296, 424, 44));
   CheckBoxArretSur1erEchec = CocheCalcul(GroupBoxOptions, "CheckBoxArretSur1erEchec",
                                    Traduire("FicCalcuArretEchec"), QRect(12, 18, 400, 20));
   CheckBoxArretSur1erEchec->OnClick = [this](TXeCustomCBRB& b) {
@@ -168,13 +168,13 @@ TFicheCalculRencontres::TFicheCalculRencontres(QWidget* owner, TCalculateurRenco
   };
 
   BoutonAnnuler = ControlesFiches::Bouton(c, "BoutonAnnuler", Traduire("FicCalculRencontresFermer"),
-                                          0, QRect(176, 330, 120, 26));
+                                          0, QRect(176, 348, 120, 26));
   BoutonLancerCalcul = ControlesFiches::Bouton(c, "BoutonLancerCalcul",
                                                Traduire("FicCalcuLancerCalcul"), 0,
-                                               QRect(306, 330, 126, 26));
+                                               QRect(306, 348, 126, 26));
   connect(BoutonAnnuler, &QPushButton::clicked, this, [this] { BoutonAnnulerClick(); });
   connect(BoutonLancerCalcul, &QPushButton::clicked, this, [this] { BoutonLancerCalculClick(); });
-  SetClientSize(440, 364);
+  SetClientSize(440, 382);
 }
 
 TFicheCalculRencontres::~TFicheCalculRencontres() {

@@ -109,12 +109,37 @@ bool PlaceDansJour(const TConseilDeClasse& c, const TCours& cours, TSessionConse
   return true;
 }
 
-std::string LibelleDebut(std::uint32_t session, std::int32_t place) {
+// The start label of a place of the session's day, as it is written.
+std::string LibelleEcrit(std::uint32_t session, std::int32_t place) {
   namespace HS = WinHoraireSession;
-  if (!HS::Unite().Handle()) return {};
+  if (!HS::Unite().Handle() || place < 0) return {};
   TGardePosition garde(HS::Unite());
-  if (!HS::AllerAHoraireSession(session, static_cast<std::uint32_t>(place), 0)) return {};
+  if (!HS::AllerAHoraireSession(session, static_cast<std::uint32_t>(place), HS::DebutDePlace))
+    return {};
   return HS::Unite().Tampon()->Libelle.str();
+}
+
+// The start of a place of the session's day: its label; a place left
+// without one (the session editor labels only the places of the school
+// day's hours) takes the time of the last labelled place before it and the
+// session's step, so that a placed council always tells its hour.
+std::string LibelleDebut(std::uint32_t session, std::int32_t place) {
+  if (std::string libelle = LibelleEcrit(session, place); !libelle.empty()) return libelle;
+  TSessionConseil s{};
+  if (!SC::CopierSessionConseil(session, s) || s.PlacesParHeure <= 0) return {};
+  for (std::int32_t q = place - 1; q >= 0; --q) {
+    const std::string avant = LibelleEcrit(session, q);
+    if (avant.empty()) continue;
+    std::int32_t minutes = 0;
+    try {
+      minutes = TCustomTime::ChaineEnMinutes(avant);
+    } catch (...) {
+      return {};
+    }
+    minutes = (minutes + (place - q) * (60 / s.PlacesParHeure)) % 1440;
+    return (minutes < 600 ? "0" : "") + TCustomTime::MinutesEnChaine(minutes);
+  }
+  return {};
 }
 
 struct TContexteTri {

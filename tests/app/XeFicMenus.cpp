@@ -254,6 +254,19 @@ TEST_F(Menus, EveryDisplayGivesMenusThatAUserCanUse) {
         const auto [it, nouveau] = raccourcis.emplace(r, nom);
         EXPECT_TRUE(nouveau) << r << ": " << it->second << " and " << nom;
       }
+      // Every menu of the bar but the help's "?" opens with Alt and a letter
+      // of its own.
+      std::map<std::string, std::string> lettres;
+      for (const QAction* m : ecran_->MenuCharge->actions()) {
+        if (!m->isVisible() || m->text() == QStringLiteral("?")) continue;
+        const std::string nom = DepuisQString(m->objectName());
+        const std::string alt =
+            DepuisQString(QKeySequence::mnemonic(m->text()).toString(QKeySequence::PortableText));
+        EXPECT_FALSE(alt.empty()) << nom;
+        if (alt.empty()) continue;
+        const auto [it, nouveau] = lettres.emplace(alt, nom);
+        EXPECT_TRUE(nouveau) << alt << ": " << it->second << " and " << nom;
+      }
       // Every caption and shortcut the rules give comes from a French text.
       for (const auto& [nom, etat] : Fiche()->Etats().Elements()) {
         if (etat.Legende && !etat.Legende->Cle.empty()) cles.emplace(etat.Legende->Cle);

@@ -35,6 +35,7 @@
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinProfesseur.h"
+#include "model/resources/WinRessource.h"
 #include "model/resources/WinSalle.h"
 #include "framework/Format.h"
 #include "model/UniteTable.h"
@@ -82,6 +83,14 @@ class FicheImport : public SurNouvelleBase {
     f->FormShow();
     f->show();
     return f;
+  }
+  // The kind's columns: the import index of each column of the file.
+  static void DonnerColonnes(int position, const std::vector<int>& colonnes) {
+    const std::span<std::int16_t> ordre =
+        WinImportExport::ColonnesDuGenre(WinImportExport::GenreDeLIndex(position));
+    std::fill(ordre.begin(), ordre.end(), std::int16_t{0});
+    for (std::size_t c = 0; c < colonnes.size(); ++c)
+      ordre[static_cast<std::size_t>(colonnes[c] - 1)] = static_cast<std::int16_t>(c + 1);
   }
   static std::string Entete(const TFicheImport& f, int colonne) {
     return DepuisQString(
@@ -356,11 +365,7 @@ TEST_F(FicheImport, ASmallSchoolComesInFromSixFiles) {
   };
   for (const Etape& e : etapes) {
     SCOPED_TRACE(e.nom);
-    const std::uint8_t genre = WinImportExport::GenreDeLIndex(e.position);
-    const std::span<std::int16_t> ordre = WinImportExport::ColonnesDuGenre(genre);
-    std::fill(ordre.begin(), ordre.end(), std::int16_t{0});
-    for (std::size_t c = 0; c < e.colonnes.size(); ++c)
-      ordre[static_cast<std::size_t>(e.colonnes[c] - 1)] = static_cast<std::int16_t>(c + 1);
+    DonnerColonnes(e.position, e.colonnes);
     const auto f = Ouvrir(e.position, e.octets, e.nom);
     ASSERT_TRUE(f->BtnImporter->isEnabled()) << DepuisQString(f->LabelMessageErreur->text());
     if (e.position == PEleves) Capturer(*f, "import-eleves-apercu");
@@ -375,6 +380,87 @@ TEST_F(FicheImport, ASmallSchoolComesInFromSixFiles) {
   EXPECT_EQ(eleves.size(), 1u);
   EXPECT_EQ(WinCours::NombreDeCours(), 2u);
   EXPECT_EQ(TablesIncorrectesImport(), std::vector<std::string>{});
+}
+
+// What an import makes is what the lists show (their extracted records):
+// every teacher, class, room, group, student, subject and course that the
+// rows make, also those a row of another kind makes on its way (a course's
+// teacher, class and room); the display is refreshed after each import that
+// made something, and not after one that made nothing.
+TEST_F(FicheImport, WhatAnImportMakesIsShownInTheLists) {
+  int rafraichissements = 0;
+  FicImpor::Services.ActualiserAffichage = [&] { ++rafraichissements; };
+  struct Etape {
+    int position;
+    std::string octets;
+    std::vector<int> colonnes;
+    int rafraichi;
+  };
+  const Etape etapes[] = {
+      {PProfesseurs, "DUPONT;Jean\nMARTIN;Anne\n", {2, 3}, 1},
+      {PClasses, "4A\n4B\n", {2}, 1},
+      {PSalles, "S1\nS2\n", {1}, 1},
+      {PGroupes, "1;LANGUES\n1.1;4A\n", {1, 2}, 1},
+      {PEleves, "CURIE;Marie;4A\n", {1, 2, 4}, 1},
+      {PCours, "1;1;;DURAND Paul;HG;Histoire;4C;S3\n", {1, 2, 3, 4, 5, 6, 7, 8}, 1},
+      // Nothing new: the lists are left as they are.
+      {PSalles, "S1\n", {1}, 0},
+  };
+  for (const Etape& e : etapes) {
+    SCOPED_TRACE(e.octets);
+    DonnerColonnes(e.position, e.colonnes);
+    const auto f = Ouvrir(e.position, e.octets);
+    rafraichissements = 0;
+    f->BtnImporterClick();
+    EXPECT_EQ(rafraichissements, e.rafraichi) << f->MessageFin();
+  }
+  FicImpor::Services.ActualiserAffichage = nullptr;
+  // The records of a resource table left out of the lists.
+  const auto horsListes = [](TGenreRessource genre) {
+    TUniteTable& u = *WinRessource::UniteRessource(genre);
+    std::vector<std::uint32_t> noms;
+    u.Parcourir(0, [&] {
+      const bool extrait =
+          static_cast<const std::uint8_t*>(u.Handle())[u.Description().ChampExtraction] != 0;
+      if (!extrait && !WinRessource::EstRessourceParDefaut(genre, true))
+        noms.push_back(u.NumeroCourant());
+      return false;
+    });
+    return noms;
+  };
+  for (const TGenreRessource g : {TGenreRessource::Professeur, TGenreRessource::Classe,
+                                  TGenreRessource::Salle, TGenreRessource::Groupe}) {
+    SCOPED_TRACE(static_cast<int>(g));
+    EXPECT_EQ(horsListes(g), std::vector<std::uint32_t>{});
+  }
+  EXPECT_EQ(WinProfesseur::NombreDeProfesseurs(), 5u);  // the two defaults and three
+  EXPECT_TRUE(WinClasse::AllerALaClasseDeNom("4C"));
+  EXPECT_EQ(WinEleve::NombreDElevesExtraits(), WinEleve::NombreDEleves());
+  EXPECT_EQ(WinEleve::NombreDEleves(), 1u);
+  EXPECT_EQ(WinSalle::NombreDeSallesExtraites(), 3u);
+}
+
+// A file holds one kind of data: another kind chosen proposes its own file
+// of the same folder, previewed when it is there; when it is not, nothing
+// is previewed or imported until a file is chosen.
+TEST_F(FicheImport, AnotherKindProposesItsOwnFile) {
+  const auto f = Ouvrir(PProfesseurs, "DUPONT;Jean\n", "profs.txt");
+  ASSERT_TRUE(f->AffListe->isVisible());
+  const std::string dossier = choix_.substr(0, choix_.rfind('/') + 1);
+  f->CBChoixDonnees->setCurrentIndex(PSalles);
+  EXPECT_EQ(DepuisQString(f->LabelNomFichier->text()),
+            dossier + WinImpor::NomFichierImportParDefaut(TdSalles) + ".TXT");
+  EXPECT_FALSE(f->AffListe->isVisible());
+  EXPECT_FALSE(f->BtnImporter->isEnabled());
+  f->BtnImporterClick();
+  EXPECT_EQ(WinProfesseur::NombreDeProfesseurs(), 2u) << "the teachers' file is not read as rooms";
+  EXPECT_EQ(WinSalle::NombreDeSalles(), 1u);
+  // The classes' file of the folder, in another letter case, is found.
+  const std::string classes = Fichier("4A\n", "exp_dip.txt");
+  f->CBChoixDonnees->setCurrentIndex(PClasses);
+  EXPECT_EQ(DepuisQString(f->LabelNomFichier->text()), classes);
+  EXPECT_TRUE(f->AffListe->isVisible());
+  EXPECT_EQ(Lignes(*f), 1);
 }
 
 // The preview paints a cell as the import will take it: a column given no

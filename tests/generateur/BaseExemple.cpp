@@ -24,6 +24,17 @@
 #include "model/councils/WinCoursGenantSession.h"
 #include "model/councils/WinPeriodeSessionConseil.h"
 #include "model/councils/WinSessionConseil.h"
+#include "features/meetings/WinRelationClasseSessionRencontre.h"
+#include "features/meetings/WinRencontre.h"
+#include "features/meetings/WinSessionRencontre.h"
+#include "features/councils/WinConseilDeClasse.h"
+#include "features/councils/WinConvocationConseil.h"
+#include "features/councils/WinEleveConseil.h"
+#include "features/councils/WinParentDEleveConseil.h"
+#include "features/councils/WinCoursGenantSession.h"
+#include "features/councils/WinAffSessionConseil.h"
+#include "features/councils/WinPeriodeSessionConseil.h"
+#include "features/councils/WinSessionConseil.h"
 #include "model/courses/WinCours.h"
 #include "model/relations/WinPresidentConseil.h"
 #include "model/relations/WinRelationRessourceEleve.h"
@@ -33,6 +44,7 @@
 #include "model/resources/WinEleve.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/Horaires.h"
+#include "model/relations/WinHoraireSession.h"
 #include "model/relations/WinInfoPoids.h"
 #include "model/relations/WinJourFerie.h"
 #include "model/relations/WinPreference.h"
@@ -112,6 +124,14 @@ bool SessionDeConseils() {
   while (zem::DayOfWeek(lundi) != 2) lundi += 1;
   if (!SC::CreerSessionConseil("1er trimestre", lundi, lundi + 4)) return false;
   const std::uint32_t session = SC::Unite().NumeroCourant();
+  // The hours of the session's places, as the session editor writes them
+  // when a user creates a session: the councils' start times are read there.
+  zem::WinAffSessionConseil::TEditionSession edition;
+  if (!zem::WinAffSessionConseil::OuvrirEditionSession(session, false, edition)) return false;
+  zem::WinAffSessionConseil::RegenererHorairesSession(edition);
+  if (zem::WinAffSessionConseil::LibelleHoraire(session, 0, zem::WinHoraireSession::DebutDePlace)
+          .empty())
+    return false;
   zem::WinPeriodeSessionConseil::ChercherPeriodeSessionConseilDeLibelle("Trimestre 1");
   SC::ModifierPeriodeSessionConseilCourante(zem::WinPeriodeSessionConseil::Unite().NumeroCourant());
   zem::WinCoursGenantSession::AjouterCoursGenantsDeLaSessionCourante();

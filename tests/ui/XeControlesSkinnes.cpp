@@ -7,6 +7,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTimer>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
 
@@ -15,8 +19,13 @@
 
 #include "XeEvenements.h"
 #include "support/ApplicationEcrans.h"
+#include "support/ReponsesScriptees.h"
+#include "ui/controls/noyau/VclDialogue.h"
 #include "ui/controls/Canevas.h"
 #include "framework/controles/Saisies.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/logique/Saisies.h"
+#include "ui/skin/FicDateTimePicker.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
@@ -302,6 +311,112 @@ TEST(XebsSkinDateEdit, BoundsAndTheSilentSetting) {
   d.SetDate(EncodeDate(2000, 1, 1));
   EXPECT_EQ(d.Date(), EncodeDate(2000, 1, 1));
   EXPECT_EQ(XebsSkinDateEdit::VersQDate(EncodeDate(2024, 2, 29) + 0.75), QDate(2024, 2, 29));
+}
+
+// Enter in a date field of a window ends the field's entry, and nothing
+// more: the date typed is taken (or refused and told), the window's default
+// button is not pressed and the window stays open.
+TEST(XebsSkinDateEdit, EnterTakesTheDateTypedAndLeavesTheWindowOpen) {
+  struct Cas {
+    const char* texte;
+    TDateTime attendue;
+    bool prise;
+    int messages;
+  } const cas[] = {
+      {"15102024", EncodeDate(2024, 10, 15), true, 0},
+      {"31022025", EncodeDate(2024, 9, 2), false, 1},  // no date: told, the old one kept
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    tests::ReponsesScriptees reponses;
+    reponses.ReponseParDefaut(mrOk);
+    QDialog fenetre;
+    auto* d = new TXebsSkinDateEdit(&fenetre);
+    auto* fermer = new QPushButton(QStringLiteral("Fermer"), &fenetre);
+    fermer->setDefault(true);
+    int clics = 0;
+    QObject::connect(fermer, &QPushButton::clicked, [&] { ++clics; });
+    QObject::connect(fermer, &QPushButton::clicked, &fenetre, &QDialog::accept);
+    d->SetDateSansEvenement(EncodeDate(2024, 9, 2));
+    int changements = 0;
+    d->OnDateChange = [&](TXebsSkinDateEdit&) { ++changements; };
+    fenetre.show();
+    d->setFocus();
+    d->findChild<QLineEdit*>()->setCursorPosition(0);
+    tests::TaperTexte(d, c.texte);
+    tests::Taper(d, Qt::Key_Return);
+    EXPECT_EQ(d->Date(), c.attendue);
+    EXPECT_EQ(changements > 0, c.prise);
+    EXPECT_EQ(static_cast<int>(reponses.MessagesAffiches().size()), c.messages);
+    EXPECT_EQ(clics, 0);
+    EXPECT_TRUE(fenetre.isVisible());
+    EXPECT_EQ(fenetre.result(), 0);
+  }
+}
+
+// The program's date pop-up opens at its share of the main window's width,
+// a quarter of its height down, inside the main window.
+TEST(FicDateTimePicker, OpensAtItsShareOfTheMainWindowInsideIt) {
+  const QRect principale(100, 50, 1000, 800);
+  const QSize taille(300, 250);
+  struct Cas {
+    int position;
+    QPoint attendu;
+  } const cas[] = {
+      {50, {450, 250}},  // centred on the middle
+      {0, {100, 250}},   // kept inside on the left
+      {100, {800, 250}},  // and on the right
+      {150, {800, 250}},  // a share above 100 is 100
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.position);
+    EXPECT_EQ(FicDateTimePicker::Emplacement(principale, taille, c.position), c.attendu);
+  }
+  // A window taller than the main window starts at its top.
+  EXPECT_EQ(FicDateTimePicker::Emplacement(principale, QSize(300, 900), 50).y(), 50);
+}
+
+// A date is chosen within the limits and written back on Valider only; the
+// window opens again where the user left it for the same share.
+TEST(FicDateTimePicker, ChoosesADateWithinItsLimits) {
+  const TDateTime debut = EncodeDate(2024, 9, 2), fin = EncodeDate(2025, 7, 4);
+  struct Cas {
+    TDateTime depart, choisie;
+    bool valider;
+    std::int32_t resultat;
+    TDateTime attendue;
+  } const cas[] = {
+      {EncodeDate(2024, 10, 1), EncodeDate(2024, 12, 24), true, 1, EncodeDate(2024, 12, 24)},
+      {EncodeDate(2024, 10, 1), EncodeDate(2026, 1, 1), true, 1, fin},  // kept within
+      {EncodeDate(2024, 10, 1), EncodeDate(2024, 12, 24), false, 2, EncodeDate(2024, 10, 1)},
+  };
+  QPoint laissee;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.resultat);
+    std::string titre;
+    QPoint ouverte;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      titre = DepuisQString(d->windowTitle());
+      ouverte = d->pos();
+      auto* calendrier = d->findChild<TXebsSkinMonthCalendar*>(QStringLiteral("Calendrier"));
+      ASSERT_NE(calendrier, nullptr);
+      calendrier->SetDate(c.choisie);
+      // The user moves the window before closing it.
+      d->move(d->pos() + QPoint(7, 9));
+      d->findChild<QPushButton*>(c.valider ? QStringLiteral("BtnValider") : QStringLiteral("BtnAnnuler"))
+          ->click();
+    });
+    TDateTime date = c.depart;
+    EXPECT_EQ(FicDateTimePicker::SaisirDate(date, "Date de naissance", 40, fin, debut), c.resultat);
+    EXPECT_EQ(date, c.attendue);
+    EXPECT_EQ(titre, "Date de naissance");
+    if (!laissee.isNull()) {
+      EXPECT_EQ(ouverte, laissee);
+    }
+    laissee = ouverte + QPoint(7, 9);
+  }
 }
 
 TEST(XebsSkinMonthCalendar, BoundsAndFirstDayOfTheWeek) {

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -16,6 +18,7 @@
 #include "model/resources/WinRessource.h"
 #include "store/NetBase.h"
 #include "store/WinFichier.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/controls/Patienc2Fenetre.h"
 #include "framework/noyau/VclDialogue.h"
 #include "ui/grids/GlissementBloc.h"
@@ -152,6 +155,19 @@ struct TPeinture {
   bool Vertical = true;
 };
 
+// What a course's cell of a block is asked to say.
+InfosBlocs::TDemandeContenu DemandeContenu(const TBloc& b, const TModeleGrilleZoom& g,
+                                           std::uint32_t cours) {
+  InfosBlocs::TDemandeContenu demande;
+  demande.Cours = cours;
+  demande.GenreAffichage = b.Forme.GenreAffichage;
+  demande.Ressource = b.Forme.RessourceAffichee;
+  demande.Semaines = g.VueSemainesCours() ? g.SemainesCoursVue() : g.Semaines();
+  demande.UneSeuleInfo = b.Forme.UneSeuleInfo;
+  demande.GenreCours = b.Forme.Genre == GenreBloc::Cours;
+  return demande;
+}
+
 // The cell of one course of a block (kinds 0 and 5).
 void PeindreCours(TPeinture& p, std::uint32_t cours, const QRect& contenu) {
   TCanevas& c = p.C;
@@ -163,6 +179,17 @@ void PeindreCours(TPeinture& p, std::uint32_t cours, const QRect& contenu) {
   const int s = EstSelectionne(p.G, cours) ? 1 : 0;
   const int m = p.E / 2 + s;
   const int r = m + s * (p.E + m);
+  // The text is written over the cell's frames, inside the frame the
+  // current block draws over a selected course where the cell is tall
+  // enough, else centred with at least one line: selecting a small course
+  // never takes its text away nor hides it under the red frame.
+  const int hauteurLigne = std::max(c.HauteurTexte("Ag"), 1);
+  const int hauteurCellule =
+      p.Vertical ? place.Duree * p.G.HauteurLigne() : contenu.height();
+  const int cadreCourant = p.E / 2 + 1 + p.E + 1;
+  const int retrait =
+      s != 0 ? std::max(p.E / 2, std::min(cadreCourant, (hauteurCellule - hauteurLigne) / 2))
+             : p.E / 2;
   QRect cellule = contenu;
   const bool plusieurs = p.B.NombreCours() > 1;
   const int decalage = static_cast<int>(place.Place - static_cast<std::int64_t>(p.B.Place));
@@ -175,7 +202,7 @@ void PeindreCours(TPeinture& p, std::uint32_t cours, const QRect& contenu) {
       cellule.setTop(contenu.top() + decalage * p.G.HauteurLigne());
       cellule.setHeight(place.Duree * p.G.HauteurLigne() - 2);
     }
-    disponible = place.Duree * p.G.HauteurLigne() - 2 * r;
+    disponible = place.Duree * p.G.HauteurLigne() - 2 * retrait;
     if (moities) {
       const int milieu = (cellule.left() + cellule.right() + 1) / 2;
       if (place.Semaine == SemaineA) cellule.setRight(milieu - 1);
@@ -191,19 +218,12 @@ void PeindreCours(TPeinture& p, std::uint32_t cours, const QRect& contenu) {
       if (place.Semaine == SemaineA) cellule.setBottom(milieu - 1);
       if (place.Semaine == SemaineB) cellule.setTop(milieu);
     }
-    disponible = cellule.height() - 2 * r;
+    disponible = cellule.height() - 2 * retrait;
   }
-  const int hauteurLigne = std::max(c.HauteurTexte("Ag"), 1);
   int lignes = std::max(disponible / hauteurLigne, 0);
   // What the cell says, computed for this cell alone.
-  InfosBlocs::TDemandeContenu demande;
-  demande.Cours = cours;
-  demande.GenreAffichage = p.B.Forme.GenreAffichage;
-  demande.Ressource = p.B.Forme.RessourceAffichee;
-  demande.Semaines = p.G.VueSemainesCours() ? p.G.SemainesCoursVue() : p.G.Semaines();
-  demande.UneSeuleInfo = p.B.Forme.UneSeuleInfo;
-  demande.GenreCours = p.B.Forme.Genre == GenreBloc::Cours;
-  const InfosBlocs::TContenuCours contenuCours = InfosBlocs::ContenuCours(demande);
+  const InfosBlocs::TContenuCours contenuCours =
+      InfosBlocs::ContenuCours(DemandeContenu(p.B, p.G, cours));
   if (p.B.Forme.Genre == GenreBloc::OccupationGenante) lignes = std::min(lignes, 1);
   lignes = std::min(lignes, contenuCours.NombreLignes);
   c.CouleurPinceau = contenuCours.Couleur;
@@ -216,11 +236,53 @@ void PeindreCours(TPeinture& p, std::uint32_t cours, const QRect& contenu) {
     c.Hachurer(cellule, 8, CouleurRouge, CouleurRouge);
     c.EpaisseurCrayon = 1;
   }
+  // The marks at the corners of the cell.
+  const int coin = r + 2;
+  if (rec.Etat == WinCours::Impose || rec.Etat == WinCours::ToujoursPose) {
+    const QPixmap& image = FicBlocs::ImageBloc(
+        rec.Etat == WinCours::Impose ? FicBlocs::VerrouRougePetit : FicBlocs::VerrouVertPetit);
+    c.DessinerImage({cellule.right() + 1 - coin - image.width(), cellule.top() + coin}, image);
+  }
+  const bool pere = rec.Parente == WinCours::CoursPereDeFils;
+  if (!pere && rec.Parente == WinCours::CoursFils) {
+    TCours parent{};
+    const bool malPrecise =
+        WinCours::Unite().CopierArticle(rec.CoursPere, &parent) && (parent.InfosCours & 1) != 0;
+    c.DessinerImage({cellule.left() + coin, cellule.top() + coin},
+                    FicBlocs::ImageBloc(malPrecise ? FicBlocs::CoursPersoFilsMalPrecise
+                                                   : FicBlocs::CoursPersoFils));
+  } else if (!pere && WinCours::EstCoEnseignementCours(cours) &&
+             p.B.Forme.Genre != GenreBloc::OccupationGenante) {
+    c.DessinerImage({cellule.left() + coin, cellule.top() + coin},
+                    FicBlocs::ImageBloc(FicBlocs::CoursCoEnseignement));
+  }
+  // The frames (none for a parent course).
+  if (!pere) {
+    QRect cadre = cellule;
+    const bool permutation = WinGrill::Affichages.PermutationEnPreparation;
+    // A course in the way of the current block takes part as a course with
+    // no reason of its own: framed in white.
+    const bool genant = WinGrill::EstCoursGenant(cours) && WinGrill::CoursGenantsDisponibles(p.G);
+    if (p.B.Forme.Genre == GenreBloc::OccupationGenante || WinGrill::Affichages.PrecisionsAffichees)
+      cadre.adjust(r, r, -r, -r);
+    else
+      Relief(c, cadre, s != 0 || permutation || genant ? r : 1, CouleurReliefClair, clBlack);
+    // No permutation is computed yet: a course takes no part in one.
+    if (s != 0 || genant) {
+      const TColor couleur =
+          genant ? clWhite : rec.Parente == WinCours::CoursFils ? CouleurMagenta : CouleurRouge;
+      CadrePlat(c, cadre, p.E, couleur);
+      cadre.adjust(p.E, p.E, -p.E, -p.E);
+      Relief(c, cadre, r, clBlack, CouleurReliefClair);
+    }
+  }
   // The lines, centred down the cell.
   const bool ligneParties = !contenuCours.Parties.empty() && lignes > 0;
-  int haut = r;
-  if (lignes * hauteurLigne <= disponible) haut = r + (disponible - lignes * hauteurLigne) / 2;
-  QRect ligne(cellule.left() + r, cellule.top() + haut, cellule.width() - 2 * r, hauteurLigne);
+  int haut = retrait;
+  if (lignes * hauteurLigne <= disponible)
+    haut = retrait + (disponible - lignes * hauteurLigne) / 2;
+  QRect ligne(cellule.left() + retrait, cellule.top() + haut, cellule.width() - 2 * retrait,
+              hauteurLigne);
   c.CouleurCrayon = contenuCours.Couleur;
   c.CouleurPolice = graphpan::CouleurTexteContrastee(contenuCours.Couleur);
   const bool ecrire = !(p.B.Forme.UneSeuleInfo && ligne.width() < 24);
@@ -260,45 +322,6 @@ void PeindreCours(TPeinture& p, std::uint32_t cours, const QRect& contenu) {
     c.Police.setUnderline(true);
     c.EcrireTexte(ligneDesParties, CouperAvecPoints(c, parties, cellule.width() - 6),
                   DT_CENTER | DT_SINGLELINE | DT_VCENTER);
-  }
-  // The marks at the corners of the cell.
-  const int coin = r + 2;
-  if (rec.Etat == WinCours::Impose || rec.Etat == WinCours::ToujoursPose) {
-    const QPixmap& image = FicBlocs::ImageBloc(
-        rec.Etat == WinCours::Impose ? FicBlocs::VerrouRougePetit : FicBlocs::VerrouVertPetit);
-    c.DessinerImage({cellule.right() + 1 - coin - image.width(), cellule.top() + coin}, image);
-  }
-  if (rec.Parente == WinCours::CoursPereDeFils) return;
-  if (rec.Parente == WinCours::CoursFils) {
-    TCours pere{};
-    const bool malPrecise =
-        WinCours::Unite().CopierArticle(rec.CoursPere, &pere) && (pere.InfosCours & 1) != 0;
-    c.DessinerImage({cellule.left() + coin, cellule.top() + coin},
-                    FicBlocs::ImageBloc(malPrecise ? FicBlocs::CoursPersoFilsMalPrecise
-                                                   : FicBlocs::CoursPersoFils));
-  } else if (WinCours::EstCoEnseignementCours(cours) &&
-             p.B.Forme.Genre != GenreBloc::OccupationGenante) {
-    c.DessinerImage({cellule.left() + coin, cellule.top() + coin},
-                    FicBlocs::ImageBloc(FicBlocs::CoursCoEnseignement));
-  }
-  // The frames.
-  QRect cadre = cellule;
-  const bool permutation = WinGrill::Affichages.PermutationEnPreparation;
-  // A course in the way of the current block takes part as a course with no
-  // reason of its own: framed in white.
-  const bool genant = WinGrill::EstCoursGenant(cours) && WinGrill::CoursGenantsDisponibles(p.G);
-  if (p.B.Forme.Genre == GenreBloc::OccupationGenante || WinGrill::Affichages.PrecisionsAffichees)
-    cadre.adjust(r, r, -r, -r);
-  else
-    Relief(c, cadre, s != 0 || permutation || genant ? r : 1, CouleurReliefClair, clBlack);
-  if (s == 0 && !permutation && !genant) return;
-  // No permutation is computed yet: a course takes no part in one.
-  TColor couleur = rec.Parente == WinCours::CoursFils ? CouleurMagenta : CouleurRouge;
-  if (genant) couleur = clWhite;
-  if (s != 0 || genant) {
-    CadrePlat(c, cadre, p.E, couleur);
-    cadre.adjust(p.E, p.E, -p.E, -p.E);
-    Relief(c, cadre, r, clBlack, CouleurReliefClair);
   }
 }
 
@@ -506,6 +529,32 @@ void TBlocShape::mousePressEvent(QMouseEvent* e) {
   update();
   MontrerCadres();
   Evaluer();
+}
+
+bool TBlocShape::event(QEvent* e) {
+  if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+  // The hint says what a line of the cell means where its text does not.
+  std::string bulle;
+  if (bloc_ && bloc_->Forme.Genre == GenreBloc::Cours && bloc_->NombreCours() > 0) {
+    const int rang = bloc_->NombreCours() == 1 || bloc_->Forme.Boutons.NombreAffiches() == 0
+                         ? 1
+                         : static_cast<int>(bloc_->Forme.Boutons.Affiche(1));
+    const InfosBlocs::TContenuCours contenu =
+        InfosBlocs::ContenuCours(DemandeContenu(*bloc_, grille_, bloc_->Cours(rang)));
+    for (const InfosBlocs::TElement& element : contenu.Elements) {
+      const std::string ligne = InfosBlocs::BulleElement(element);
+      if (ligne.empty()) continue;
+      if (!bulle.empty()) bulle += "\n";
+      bulle += ligne;
+    }
+  }
+  if (bulle.empty()) {
+    QToolTip::hideText();
+    e->ignore();
+  } else {
+    QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), VersQString(bulle), this);
+  }
+  return true;
 }
 
 void TBlocShape::mouseMoveEvent(QMouseEvent* e) {

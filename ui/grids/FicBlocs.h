@@ -42,6 +42,7 @@ class TBlocShape : public QWidget {
   void Detacher() { bloc_ = nullptr; }
 
  protected:
+  bool event(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;

@@ -4,6 +4,7 @@
 
 #include "framework/Crochets.h"
 #include "framework/Format.h"
+#include "framework/Traduction.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinAlternance.h"
 #include "model/courses/WinCours.h"
@@ -314,6 +315,23 @@ std::string TexteElement(const TElement& e) {
   }
 }
 
+namespace {
+const Traduction::TTexte TextesInfosBlocs[] = {
+    {"InfosBlocsBulleAlternance",
+     "« %s » : l'alternance du cours, qui a lieu %d semaine(s) sur chaque cycle de %d "
+     "semaines"},
+};
+}  // namespace
+
+std::string BulleElement(const TElement& e) {
+  if (e.Genre != CAP::InfoAlternance || !WinAlternance::Unite().Handle()) return {};
+  // "(n/d)": the course is given on n weeks of every cycle of d weeks.
+  return Traduction::TraduireFormat(
+      "InfosBlocsBulleAlternance", TexteElement(e),
+      static_cast<std::int64_t>(WinAlternance::NumerateurAlternance(e.Objet)),
+      static_cast<std::int64_t>(WinPreference::InfosBaseCourante().DenominateurAlternance));
+}
+
 void Initialiser() {
   Crochets::Declarer("InfosBlocs::Services", "zem_ui_grids", Services,
                      {
@@ -326,6 +344,7 @@ void Initialiser() {
                          ZEM_CROCHET(TServices, OuvrirCoursActualise, "FicGrilleAbsenceClasse"),
                          ZEM_CROCHET(TServices, SegmentsAbsenceClasse, "WinGrilleAbsenceClasse"),
                      });
+  Traduction::AjouterTextes(TextesInfosBlocs);
   Services = {};
 }
 

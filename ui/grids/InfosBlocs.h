@@ -158,6 +158,9 @@ TContenuCours ContenuCours(const TDemandeContenu& demande);
 
 // The text of an item (a resource's label whole; the caller fits it).
 std::string TexteElement(const TElement& element);
+// What an item's text means when it does not say it (the alternation's
+// weeks out of those of its cycle); empty for an item that says itself.
+std::string BulleElement(const TElement& element);
 
 void Initialiser();
 void Finaliser();

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <string>
@@ -32,10 +33,10 @@
 #include "model/resources/WinMatiere.h"
 #include "store/WinFichier.h"
 #include "ui/controls/ChaineQt.h"
-#include "ui/groups/FicListeEleve.h"
 #include "ui/groups/WinAffEleve.h"
 #include "ui/groups/WinInfosEleve.h"
 #include "ui/lists/FicLstEdition.h"
+#include "ui/skin/XebsSkinDateEdit.h"
 #include "ui/lists/WinAffRessource.h"
 
 namespace zem {
@@ -52,6 +53,7 @@ const Traduction::TTexte TextesInfosEleveIdent[] = {
     {"FicAffInfosEleveIdentPrenoms", "Prénoms"},
     {"FicAffInfosEleveIdentDateNaiss", "Date de naissance"},
     {"FicAffInfosEleveIdentLieuNaiss", "Lieu de naissance"},
+    {"FicAffInfosEleveIdentBulleDate", "Double-cliquez pour saisir ou choisir la date"},
     {"FicAffInfosEleveIdentSexe", "Sexe"},
     {"FicAffInfosEleveIdentNationalite", "Nationalité"},
     {"FicAffInfosEleveIdentNumNational", "N° national"},
@@ -139,7 +141,11 @@ void TFicheAffichageInfosEleveIdent::Construire() {
   ZemPanelPrenoms = Edit(GroupBoxIdentite, "ZemPanelPrenoms", 26);
   rangee("FicAffInfosEleveIdentPrenoms", ZemPanelPrenoms);
   ZemPanelDateNaissance = Edit(GroupBoxIdentite, "ZemPanelDateNaissance", 10);
-  ZemPanelDateNaissance->setPlaceholderText(QStringLiteral("jj/mm/aaaa"));
+  // Typed or picked in the program's date entry, never as free text.
+  ZemPanelDateNaissance->setReadOnly(true);
+  ZemPanelDateNaissance->setCursor(Qt::PointingHandCursor);
+  ZemPanelDateNaissance->setToolTip(VersQString(Traduire("FicAffInfosEleveIdentBulleDate")));
+  ZemPanelDateNaissance->installEventFilter(this);
   rangee("FicAffInfosEleveIdentDateNaiss", ZemPanelDateNaissance);
   CBLieuNaissance = new QComboBox(GroupBoxIdentite);
   CBLieuNaissance->setObjectName(QStringLiteral("CBLieuNaissance"));
@@ -247,11 +253,12 @@ void TFicheAffichageInfosEleveIdent::Construire() {
   texte(ZemPanelAdresse2, C::Adresse2);
   texte(ZemPanelCP, C::CodePostal);
   texte(MaskPortable, C::Telephone);
-  connect(ZemPanelDateNaissance, &QLineEdit::editingFinished, this, [this] { EcrireDate(); });
   // Enter goes on to the next field, as the office types a sheet in one go.
   connect(ZemPanelNom, &QLineEdit::returnPressed, ZemPanelPrenoms, qOverload<>(&QWidget::setFocus));
-  connect(ZemPanelPrenoms, &QLineEdit::returnPressed, ZemPanelDateNaissance,
-          qOverload<>(&QWidget::setFocus));
+  connect(ZemPanelPrenoms, &QLineEdit::returnPressed, this, [this] {
+    // Once the first names are written, after this key's own handling.
+    QTimer::singleShot(0, this, [this] { SaisirDateNaissance(); });
+  });
   connect(ZemPanelAdresse1, &QLineEdit::returnPressed, ZemPanelAdresse2,
           qOverload<>(&QWidget::setFocus));
   connect(ZemPanelAdresse2, &QLineEdit::returnPressed, ZemPanelCP, qOverload<>(&QWidget::setFocus));
@@ -421,18 +428,28 @@ void TFicheAffichageInfosEleveIdent::EcrireTexte(QLineEdit* edit, TChampEleve ch
   ApresEcriture(r == I::TEcriture::Ecrit);
 }
 
-void TFicheAffichageInfosEleveIdent::EcrireDate() {
-  if (remplissage_ || eleve_ == 0 || !ZemPanelDateNaissance->isModified()) return;
-  ZemPanelDateNaissance->setModified(false);
-  const std::string t = DepuisQString(ZemPanelDateNaissance->text().trimmed());
-  TDateTime date = 0;
-  if (!t.empty() && !FicListeEleve::LireDate(t, date)) {
-    FicAffInfosEleveIdent::Actualiser();
-    return;
-  }
+bool TFicheAffichageInfosEleveIdent::SaisirDateNaissance() {
+  if (remplissage_ || eleve_ == 0 || WinFichier::EnConsultation() ||
+      !ZemPanelDateNaissance->isVisible())
+    return false;
   const TDateTime aujourdhui = zem::Date();
-  ApresEcriture(I::EcrireDateNaissance(eleve_, t.empty() ? aujourdhui : date, aujourdhui) ==
-                I::TEcriture::Ecrit);
+  TDateTime date = aujourdhui;
+  if (WinEleve::AllerAuEleve(eleve_) && WinEleve::Unite().Tampon()->Date > 0)
+    date = WinEleve::Unite().Tampon()->Date;
+  const std::uint32_t eleve = eleve_;
+  if (!XebsSkinDateEdit::SaisirDate(ZemPanelDateNaissance->parentWidget(),
+                                    ZemPanelDateNaissance->geometry(), date, 0, 0))
+    return false;
+  ApresEcriture(I::EcrireDateNaissance(eleve, date, aujourdhui) == I::TEcriture::Ecrit);
+  return true;
+}
+
+bool TFicheAffichageInfosEleveIdent::eventFilter(QObject* objet, QEvent* e) {
+  if (objet == ZemPanelDateNaissance && e->type() == QEvent::MouseButtonDblClick) {
+    SaisirDateNaissance();
+    return true;
+  }
+  return QWidget::eventFilter(objet, e);
 }
 
 void TFicheAffichageInfosEleveIdent::ChoixChange(QComboBox* combo, TChampEleve champ,

@@ -39,7 +39,13 @@ class TFicheAffichageInfosEleveIdent : public QWidget {
   QGroupBox* GroupBoxIdentite;
   QLineEdit* ZemPanelNom;
   QLineEdit* ZemPanelPrenoms;
+  // The birth date, shown; a double click (or Enter in the first names)
+  // opens the program's date entry over it.
   QLineEdit* ZemPanelDateNaissance;
+  // The date entry over the field, starting on the stored date or today;
+  // a date validated is written (today's stands for no date). False when
+  // nothing was validated.
+  bool SaisirDateNaissance();
   QComboBox* CBLieuNaissance;
   QPushButton* BtnLieuNaissance;
   QRadioButton* RBFeminin;
@@ -76,6 +82,9 @@ class TFicheAffichageInfosEleveIdent : public QWidget {
   // The town typed or chosen in its combo written (what leaving it does).
   void ComboBoxVilleExit();
 
+ protected:
+  bool eventFilter(QObject* objet, QEvent* e) override;
+
  private:
   void Construire();
   void RafraichirContenu();
@@ -85,7 +94,6 @@ class TFicheAffichageInfosEleveIdent : public QWidget {
   void ChoixChange(QComboBox* combo, WinInfosEleve::TChampEleve champ, bool videEnTete);
   void EditerReference(QComboBox* combo, WinInfosEleve::TChampEleve champ, bool videEnTete,
                        int genreListe);
-  void EcrireDate();
   void ApresEcriture(bool reussi);
   void ChoisirOption(int ligne);
 

@@ -1268,6 +1268,8 @@ void Initialiser() {
   ListeRessourceCourante = false;
   File().reset();
   FicImpor::Services.GenreListeCourante = &WinAffichage::GenreListeCourante;
+  // The lists rebuilt from the records the import made, extracted.
+  FicImpor::Services.ActualiserAffichage = [] { WinAffichage::ActualiserAffichage(true, 1, 1, 0); };
   Zem32::FicheMenus.Creer = [](TEcranPrincipal& ecran) { new TFicheMenus(ecran); };
   Zem32::FicheMenus.Installer = [] {
     TApplicationZem::Instance()->OnInactivite = [](bool& termine) {
@@ -1278,6 +1280,7 @@ void Initialiser() {
 
 void Finaliser() {
   FicImpor::Services.GenreListeCourante = nullptr;
+  FicImpor::Services.ActualiserAffichage = nullptr;
   Zem32::FicheMenus = {};
   CommandeDifferee = {};
   EmetteurCommandeDifferee = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/skin/ListeModulesEcrans.h"
 
 #include "ui/skin/FicConfirmerPBSalle.h"
+#include "ui/skin/FicDateTimePicker.h"
 #include "ui/skin/XeBoiteDeDialogue.h"
 #include "ui/skin/XeEcranPatience.h"
 #include "ui/skin/XePatience.h"
@@ -21,6 +22,7 @@ std::vector<Modules::TModule> ModulesHabillageEcrans() {
       {"XeReouvertureBases", XeReouvertureBases::Initialiser, XeReouvertureBases::Finaliser},
       {"FicConfirmerPBSalle", FicConfirmerPBSalle::Initialiser, nullptr},
       {"XebsSkinDateEdit", XebsSkinDateEdit::Initialiser, nullptr},
+      {"FicDateTimePicker", FicDateTimePicker::Initialiser, FicDateTimePicker::Finaliser},
   };
 }
 

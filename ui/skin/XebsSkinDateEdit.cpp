@@ -181,9 +181,11 @@ void TXebsSkinDateEdit::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
-  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
-      !XebsSkinDateEdit::TerminerSaisie(*this, *lineEdit())) {
-    // Refused: the window's default button is not pressed.
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    // Enter ends the entry of the field, taken or refused, and nothing more:
+    // the window's default button is not pressed (a window closed by the
+    // Enter that validates a date is not what the user asked).
+    if (XebsSkinDateEdit::TerminerSaisie(*this, *lineEdit())) QDateEdit::keyPressEvent(e);
     e->accept();
     return;
   }

@@ -737,7 +737,7 @@ void TFicheGrilleAbsences::ComboMotifsClick(int index) {
 // ---- The week editor and the list
 
 void TFicheGrilleAbsences::ChangerSemaines(const TypeDomaineHebdomadaire& semaines) {
-  W::SemainesGrilleAbsences = semaines;
+  W::ChoisirSemainesGrilleAbsences(semaines);
   ObjetDomaineAbsence->SetDomaine(semaines);
   if (NombreSemaines(semaines) > 1 && P::SaisieRemplacements)
     ForcerSaisieAbsences();
@@ -771,7 +771,7 @@ void TFicheGrilleAbsences::ListeAbsencesSurSelection() {
   for (int w = W::SemaineDePlaceAbsence(l->PlaceDebut); w <= W::SemaineDePlaceAbsence(l->PlaceFin);
        ++w)
     s.Inclure(w);
-  W::SemainesGrilleAbsences = s;
+  W::ChoisirSemainesGrilleAbsences(s);
   ObjetDomaineAbsence->SetDomaine(s);
   WinDomaine::SemainesSelectionnees = s;
   WinDomaine::CalculerDomainesCourants();

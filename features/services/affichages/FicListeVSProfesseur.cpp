@@ -1,12 +1,8 @@
 #include "features/services/affichages/FicListeVSProfesseur.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +24,7 @@
 #include "ui/lists/FicSaisieNumerique.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
+#include "ui/skin/FicDateTimePicker.h"
 #include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinListe.h"
@@ -64,8 +61,6 @@ const Traduction::TTexte Textes[] = {
     {"FicListeVSProfesseurNatureSupport", "Nature du support"},
     {"FicListeVSProfesseurSupport", "Support"},
     {"FicListeVSProfesseurCDS", "Service complet ou heures supplémentaires"},
-    {"FicSaisieDateVSValider", "Valider"},
-    {"FicSaisieDateVSAnnuler", "Annuler"},
 };
 
 // The columns of the window with their procedures, in their order.
@@ -130,39 +125,9 @@ constexpr std::uint8_t GroupeServices = 4;
 
 std::uint8_t GenreColonnes() { return WinColon::GenreDuType(WinColon::TTypeListe::Professeurs); }
 
-// The date pop-up of the service sheets: a calendar under its title, at a
-// share of the main window's width.
+// The date pop-up of the service sheets: the program's, without limits.
 bool SaisirDate(const std::string& titre, int position, TDateTime& date) {
-  while (QWidget* menu = QApplication::activePopupWidget()) menu->close();
-  QWidget* principale = QApplication::activeWindow();
-  QDialog d(principale);
-  d.setObjectName(QStringLiteral("FicSaisieDateVS"));
-  d.setWindowTitle(VersQString(titre));
-  auto* calendrier = new QCalendarWidget(&d);
-  calendrier->setObjectName(QStringLiteral("Calendrier"));
-  calendrier->setFirstDayOfWeek(Qt::Monday);
-  calendrier->setGridVisible(true);
-  const double jours = std::floor(date);
-  calendrier->setSelectedDate(QDate(1899, 12, 30).addDays(static_cast<qint64>(jours)));
-  auto* boutons = new QDialogButtonBox(&d);
-  boutons->addButton(VersQString(Traduire("FicSaisieDateVSValider")), QDialogButtonBox::AcceptRole);
-  boutons->addButton(VersQString(Traduire("FicSaisieDateVSAnnuler")), QDialogButtonBox::RejectRole);
-  QObject::connect(boutons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-  QObject::connect(boutons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-  QObject::connect(calendrier, &QCalendarWidget::activated, &d, &QDialog::accept);
-  auto* disposition = new QVBoxLayout(&d);
-  disposition->addWidget(calendrier);
-  disposition->addWidget(boutons);
-  d.adjustSize();
-  QRect zone = principale ? principale->geometry() : QRect();
-  if (zone.isEmpty())
-    if (QScreen* ecran = QGuiApplication::primaryScreen()) zone = ecran->availableGeometry();
-  const int x = zone.left() + zone.width() * std::clamp(position, 0, 100) / 100 - d.width() / 2;
-  d.move(std::clamp(x, zone.left(), std::max(zone.left(), zone.right() - d.width())),
-         zone.top() + (zone.height() - d.height()) / 2);
-  if (d.exec() != QDialog::Accepted) return false;
-  date = static_cast<TDateTime>(QDate(1899, 12, 30).daysTo(calendrier->selectedDate()));
-  return true;
+  return FicDateTimePicker::SaisirDate(date, titre, position, 0, 0) == mrOk;
 }
 
 // The echelon typed in the numeric entry window of its own kind (its

@@ -646,6 +646,26 @@ TEST_F(Absen, CuttingTheYearRenumbersTheDisplayedWeeks) {
   W::InitialiserSemainesAffichees();
 }
 
+// The actualised timetable opens on the week the absences grid works on:
+// the first of its weeks; no week leaves it where it was.
+TEST_F(Absen, TheActualisedTimetableFollowsTheWeekOfTheAbsencesGrid) {
+  using D = TypeDomaineHebdomadaire;
+  const struct {
+    D Grille, Avant, Apres;
+  } cas[] = {
+      {D{12}, D{36}, D{12}},
+      {D::Intervalle(10, 13), D{36}, D{10}},
+      {D{}, D{36}, D{36}},
+  };
+  for (const auto& k : cas) {
+    W::SemainesGrilleAbsenceClasse = k.Avant;
+    W::ChoisirSemainesGrilleAbsences(k.Grille);
+    EXPECT_EQ(W::SemainesGrilleAbsences, k.Grille);
+    EXPECT_EQ(W::SemainesGrilleAbsenceClasse, k.Apres);
+  }
+  W::InitialiserSemainesAffichees();
+}
+
 // ---- Deleting the absences of the selected teachers
 
 // A display that counts its refreshes.

@@ -161,6 +161,36 @@ TEST_F(LignesAbs, TheDatesOfARangeSayItsDaysAndHours) {
             "01/09 à 09h00 au 09/09 à 11h00");
 }
 
+// A click on one place of a longer course stands for the whole course: its
+// places are all proposed, where the teacher is absent; a range over two
+// courses takes both whole.
+TEST_F(LignesAbs, AClickOnACourseProposesItsWholeLength) {
+  const std::uint32_t long_ = Cours({dupont_}, Mardi + 2, 3);
+  const std::uint32_t court = Cours({dupont_}, Mardi + 6, 2);
+  AbsenceDe(dupont_, motif_, C(Mardi, 2), C(Mardi + 9, 2));
+  struct Cas {
+    std::int32_t Debut, Fin;
+    std::vector<std::int32_t> Places;
+    std::vector<std::uint32_t> Cours;
+  } const cas[] = {
+      {Mardi + 3, Mardi + 3, {C(Mardi + 2, 2), C(Mardi + 3, 2), C(Mardi + 4, 2)}, {long_, long_, long_}},
+      {Mardi + 4, Mardi + 6,
+       {C(Mardi + 2, 2), C(Mardi + 3, 2), C(Mardi + 4, 2), C(Mardi + 6, 2), C(Mardi + 7, 2)},
+       {long_, long_, long_, court, court}},
+      {Mardi + 5, Mardi + 5, {}, {}},  // between the courses: nothing
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Debut);
+    TContexteRemplacement k;
+    k.Professeur = dupont_;
+    k.PlaceDebut = C(c.Debut, 2);
+    k.PlaceFin = C(c.Fin, 2);
+    L::CalculerCoursARemplacer(k);
+    EXPECT_EQ(k.Places, c.Places);
+    EXPECT_EQ(k.Cours, c.Cours);
+  }
+}
+
 TEST_F(LignesAbs, ASubstituteIsChosenAmongTheFreeTeachersAndTakesHisPlaces) {
   const std::uint32_t cours = Cours({dupont_}, Mardi + 2, 2);
   Cours({martin_}, Mardi + 2, 1);

@@ -18,6 +18,7 @@
 #include "model/councils/WinIndisponibiliteParticipantConseil.h"
 #include "model/councils/WinSessionConseil.h"
 #include "framework/Traduction.h"
+#include "model/relations/WinHoraireSession.h"
 #include "model/EcoleDeTest.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinClasse.h"
@@ -395,6 +396,27 @@ TEST_F(ListeSessionsConseils, TheSortKeysOfEachColumn) {
   EXPECT_EQ(AC::TexteClasses(b), "5B");
   EXPECT_EQ(AC::TexteCloture(a), "10/12/25");
   EXPECT_EQ(AC::TexteDate(b), "18/11/25");
+}
+
+// A placed council tells its hour: its place's start label, else the time
+// of the last labelled place before it and the session's step (half an
+// hour here); a council not placed, none.
+TEST_F(ListeSessionsConseils, APlacedCouncilAlwaysTellsItsHour) {
+  const std::uint32_t a = conseils_[0];
+  AS::RepercuterHoraire(session_, 0, "18h00", false, WinHoraireSession::DebutDePlace, 4);
+  EXPECT_EQ(AC::TexteHeure(a), "");
+  const struct {
+    std::int32_t Place;
+    const char* Heure;
+  } cas[] = {{0, "18h00"}, {2, "19h00"}, {4 + 3, "19h30"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Place);
+    Placer(a, c.Place);
+    EXPECT_EQ(AC::TexteHeure(a), c.Heure);
+  }
+  // A label of its own wins.
+  AS::RepercuterHoraire(session_, 3, "19h40", false, WinHoraireSession::DebutDePlace, 4);
+  EXPECT_EQ(AC::TexteHeure(a), "19h40");
 }
 
 TEST_F(ListeSessionsConseils, TheStateActionsChangeOnlyTheCouncilsTheirRulesAllow) {

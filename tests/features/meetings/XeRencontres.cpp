@@ -283,6 +283,12 @@ TEST_F(EcransRencontres, AnEveningPreparedFromTheSessionsListToTheSolver) {
   MessagesTraites messages;
   TFicheCalculRencontres calcul(nullptr, WinCalculRencontres::CalculateurRencontres());
   calcul.show();
+  // Nothing of the window is cut by the box or the window holding it.
+  for (QWidget* w : calcul.Client()->findChildren<QWidget*>()) {
+    if (w->objectName().isEmpty() || w->isHidden()) continue;
+    EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry()))
+        << DepuisQString(w->objectName()) << " in " << DepuisQString(w->parentWidget()->objectName());
+  }
   EXPECT_NE(calcul.LabelTitre->text().indexOf(QStringLiteral("Soirée des 6e")), -1);
   EXPECT_EQ(calcul.LabResteTot->text(), QStringLiteral("9"));
   reponses_.Repondre(mrNo);

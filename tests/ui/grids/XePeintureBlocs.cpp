@@ -14,10 +14,17 @@
 
 #include "CanevasEnregistreur.h"
 #include "EcoleGrilles.h"
+#include "framework/Format.h"
+#include "model/courses/WinAlternance.h"
+#include "model/relations/WinPreference.h"
 #include "model/resources/WinPonderation.h"
 #include "store/Xi.h"
 #include "ui/grids/FicBlocs.h"
+#include "model/courses/WinRubri.h"
+#include "ui/grids/GlissementBloc.h"
 #include "ui/grids/GrilleZoom.h"
+#include "ui/grids/InfosBlocs.h"
+#include "ui/grids/WinChoixAffichagePlanning.h"
 
 namespace zem::tests {
 namespace {
@@ -114,6 +121,34 @@ TEST(PeintureBlocs, ALineThatDoesNotFitIsNotWritten) {
   EXPECT_TRUE(c.Textes.front().Police.bold());
 }
 
+// A course selected keeps its lines: one of one place of 20 pixels its
+// only line, centred; one of three places its lines, inside the frame the
+// current block draws over it.
+TEST(PeintureBlocs, ASmallSelectedCourseKeepsItsLinesOverItsFrame) {
+  GrilleDeLEcole g(20);
+  const std::uint32_t x = g.Cours(g.Francais, 1, AB, {{L::Professeur, g.Dupont}}, 3);
+  const CanevasEnregistreur libre = g.Peindre(WinMulti::AffichageProfesseur, g.Dupont, x);
+  ASSERT_FALSE(libre.Textes.empty());
+  TSelectionCours selection;
+  WinRubri::ReinitialiserSelection(selection);
+  WinRubri::AjouterCoursASelection(x, false, selection, AnneeEntiere);
+  g.Grille->Selection = &selection;
+  const CanevasEnregistreur choisi = g.Peindre(WinMulti::AffichageProfesseur, g.Dupont, x);
+  g.Grille->Selection = nullptr;
+  EXPECT_EQ(choisi.TextesEcrits(), libre.TextesEcrits());
+  // Three places: every line below the current block's frame.
+  const std::uint32_t y =
+      g.Cours(g.Maths, 3, AB, {{L::Professeur, g.Dupont}, {L::Salle, g.s101}}, 6);
+  const CanevasEnregistreur libreY = g.Peindre(WinMulti::AffichageProfesseur, g.Dupont, y);
+  WinRubri::AjouterCoursASelection(y, false, selection, AnneeEntiere);
+  g.Grille->Selection = &selection;
+  const CanevasEnregistreur choisiY = g.Peindre(WinMulti::AffichageProfesseur, g.Dupont, y);
+  g.Grille->Selection = nullptr;
+  EXPECT_EQ(choisiY.TextesEcrits(), libreY.TextesEcrits());
+  const int e = Glissement::EpaisseurCadre(*g.Grille);
+  for (const auto& t : choisiY.Textes) EXPECT_GE(t.Rect.top(), e / 2 + 1 + e + 1) << t.Texte;
+}
+
 TEST(PeintureBlocs, AnImposedCourseCarriesItsPictureAndABlockOfTwoShowsOne) {
   GrilleDeLEcole g;
   const std::uint32_t x =
@@ -201,6 +236,27 @@ TEST(PeintureBlocs, ABlockPaintedWithinAnotherPaintLeavesItsLinesWhole) {
 
 namespace zem::tests {
 namespace {
+
+// The line of an alternation, "code (n/d)", is explained by a hint: the
+// weeks of the course out of those of its cycle; the other lines say
+// themselves and have none.
+TEST(PeintureBlocs, TheAlternationsLineHasAHintThatSaysWhatItsFiguresAre) {
+  GrilleDeLEcole g;
+  ASSERT_TRUE(WinAlternance::CreerAlternance("T2", 12, 0, TypeDomaineHebdomadaire::Intervalle(1, 52)));
+  const std::uint32_t t2 = WinAlternance::Unite().NumeroCourant();
+  const std::int64_t cycle = WinPreference::InfosBaseCourante().DenominateurAlternance;
+  InfosBlocs::TElement alternance;
+  alternance.Genre = WinChoixAffichagePlanning::InfoAlternance;
+  alternance.Objet = t2;
+  EXPECT_EQ(InfosBlocs::BulleElement(alternance),
+            Format("« T2 (12/%d) » : l'alternance du cours, qui a lieu 12 semaine(s) sur chaque "
+                   "cycle de %d semaines",
+                   cycle, cycle));
+  InfosBlocs::TElement matiere;
+  matiere.Genre = WinChoixAffichagePlanning::InfoMatiere;
+  matiere.Objet = g.Francais;
+  EXPECT_EQ(InfosBlocs::BulleElement(matiere), "");
+}
 
 // A course's weighting is written as its factor ("1,250") among its lines;
 // the neutral weighting (1000) never is.

@@ -11,6 +11,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -38,6 +40,8 @@
 #include "ui/groups/WinSaisieResponsable.h"
 #include "ui/skin/XeCustomGrille.h"
 #include "ui/skin/XeSkinListe.h"
+#include "ui/skin/XebsSkinDateEdit.h"
+#include "ui/XeEvenements.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/skin/XebsSkinPageControl.h"
 
@@ -119,6 +123,44 @@ TEST_F(FicheEleveAffichee, AFieldTypedIsWrittenAtOnce) {
   emit email->editingFinished();
   QApplication::processEvents();
   EXPECT_EQ(WinEleve::Unite().Valeur(zoe, &TEleve::Email), "zoe@ecole.fr");
+}
+
+// The birth date is not free text: a double click on its field opens the
+// program's date entry over it; the date validated with Enter is written,
+// and today's date, where the entry starts for a student without one,
+// stands for no date.
+TEST_F(FicheEleveAffichee, TheBirthDateIsEnteredInTheProgramsDateEntry) {
+  Montrer({zoe});
+  QLineEdit* champ = FicAffInfosEleveIdent::Fiche->ZemPanelDateNaissance;
+  EXPECT_TRUE(champ->isReadOnly());
+  ASSERT_TRUE(champ->isVisible());
+  struct Cas {
+    TDateTime choisie, attendue;
+  } const cas[] = {
+      {EncodeDate(2011, 9, 15), EncodeDate(2011, 9, 15)},
+      {zem::Date(), 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.attendue);
+    TDateTime depart = -1;
+    QTimer::singleShot(0, [&] {
+      // Over the field, in its box (the sheet's panel is lent to the display).
+      auto* saisie = champ->parentWidget()->findChild<TChampsSkinSaisieDate*>();
+      ASSERT_NE(saisie, nullptr);
+      ASSERT_TRUE(saisie->isVisible());
+      depart = saisie->Date();
+      saisie->SetDate(c.choisie);
+      tests::Taper(saisie, Qt::Key_Return);
+    });
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(4, 4), champ->mapToGlobal(QPointF(4, 4)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(champ, &dbl);
+    QApplication::processEvents();
+    EXPECT_EQ(WinEleve::Unite().Valeur(zoe, &TEleve::Date), c.attendue);
+    // The entry starts on the stored date, today without one.
+    EXPECT_EQ(depart, &c == &cas[0] ? EncodeDate(2010, 3, 4) : EncodeDate(2011, 9, 15));
+  }
+  EXPECT_TRUE(champ->text().trimmed().isEmpty());
 }
 
 TEST_F(FicheEleveAffichee, AGuardianEnteredIsGivenOnceToTheStudent) {

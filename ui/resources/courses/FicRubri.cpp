@@ -24,6 +24,7 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPartition.h"
 #include "model/resources/WinMatiere.h"
+#include "store/WinBase.h"
 #include "store/WinFichier.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/Patienc2Fenetre.h"
@@ -534,9 +535,20 @@ void Initialiser() {
   Glissement::Services.ActualiserFicheCours = [] {
     if (fiche && fiche->isVisible()) fiche->RafraichirFiche();
   };
+  // The sheet tells of the courses of the main base: it goes with them, and
+  // no other base opened after shows it over its grids.
+  WinBase::AjouterEtape(WinBase::TMomentBase::AvantDestructionTables, 0, "FicRubri",
+                        [](std::int32_t base, bool) {
+                          if (base == 0) {
+                            Masquer();
+                            resume = nullptr;
+                          }
+                          return true;
+                        });
 }
 
 void Finaliser() {
+  WinBase::RetirerEtape(WinBase::TMomentBase::AvantDestructionTables, "FicRubri");
   FicExtCours::Services.ChoisirCritere = nullptr;
   FicCreat::Services.ChoisirCritere = nullptr;
   WinEdite::Services = {};

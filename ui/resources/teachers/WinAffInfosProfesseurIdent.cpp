@@ -89,7 +89,10 @@ std::string Valeur(std::uint32_t professeur, TChamp champ) {
   if (!SurProfesseur(professeur)) return std::string();
   const TProfesseur p = *P::Unite().Tampon();
   TInfosProfesseur i{};
-  // Read only: the details are not made for a teacher who has none.
+  // Read only: looking at a sheet never changes the base (nor marks it
+  // modified). The details are not made for a teacher who has none, and a
+  // short address is not padded here: line 1 is padded to its 30
+  // characters when a line of the address is written.
   if (I::AllerAuInfosProfesseurDeProfesseur(professeur)) i = *I::Unite().Tampon();
   switch (champ) {
     case TChamp::Nom: return p.Nom.str();
