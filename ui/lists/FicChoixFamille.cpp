@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <iterator>
 
 #include "app/noyau/WinAffichage.h"
 #include "framework/Traduction.h"
@@ -110,9 +111,14 @@ std::string NomElementSeul(std::uint8_t genreListe) {
       return std::string(WinMatiere::LibelleMatiere(numero));
     case 4:
       return WinEleve::NomPrenomEleve(numero);
-    default:
-      if (!i.ElementVersRessource || !i.ElementVersRessource(numero, numero, genre)) return {};
+    default: {
+      // Without its list's translation, an item is the resource itself.
+      static constexpr std::uint8_t GenreDeLaListe[] = {255, 255, 0, 2, 255, 1, 4};
+      if (genreListe >= std::size(GenreDeLaListe)) return {};
+      genre = GenreDeLaListe[genreListe];
+      if (i.ElementVersRessource && !i.ElementVersRessource(numero, numero, genre)) return {};
       return WinAffRessource::NomRessource(static_cast<std::uint8_t>(genre), numero, 0, 0);
+    }
   }
 }
 
