@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "app/noyau/WinAffichage.h"
@@ -12,6 +13,7 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRessourceLibre.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
@@ -21,6 +23,7 @@
 #include "store/WinFichier.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/SaisiesChamps.h"
+#include "ui/controls/graphpan.h"
 #include "ui/controls/noyau/VclDialogue.h"
 #include "ui/controls/vclliste.h"
 #include "ui/grids/AffichagesGrilles.h"

@@ -9,7 +9,7 @@
 #include "model/RangsIndex.h"
 #include "model/UniteTable.h"
 #include "model/courses/WinPeriode.h"
-#include "model/relations/WinDivisionGEP.h"
+#include "model/resources/WinDivisionGEP.h"
 #include "model/relations/WinEffectif.h"
 #include "model/relations/WinGroupeGEP.h"
 #include "model/relations/WinRelationGroupeComposante.h"

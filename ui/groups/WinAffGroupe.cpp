@@ -69,7 +69,6 @@ const Traduction::TTexte TextesAffGroupe[] = {
     {"WinAffGroupeErreurSuppressionPlusieursGroupes_D",
      "%d groupes n'ont pas pu être supprimés."},
     {"WinAffGroupeContratIncorrect", "Contrat incorrect"},
-    {"WinAffGroupeSelection", "Plusieurs groupes sélectionnés"},
     {"FicGepelevesDe", "élèves de"},
     {"WinAffGroupeChoixContrat", "Contrats"},
     {"FicRessoNiveaux", "Niveaux"},
@@ -169,17 +168,6 @@ bool RessourceDeLIdentifiant(std::uint32_t identifiant, std::uint32_t& groupe,
   groupe = composante = g;
   genre = genreComposante = 1;
   return true;
-}
-
-std::string TitreSelectionGroupes(const std::vector<std::uint32_t>& identifiants) {
-  if (identifiants.empty()) return {};
-  if (identifiants.size() > 1) return Traduire("WinAffGroupeSelection");
-  std::uint32_t groupe = 0, genre = 0, composante = 0, genreComposante = 0;
-  if (!RessourceDeLIdentifiant(identifiants[0], groupe, genre, composante, genreComposante))
-    return {};
-  if (genreComposante == 2) return std::string(WinClasse::Unite().Valeur(composante, &TClasse::Nom));
-  if (genreComposante == 3) return WinPartieDeClasse::LibellePartieDeClasse(composante, 0);
-  return NomGroupe(groupe);
 }
 
 std::uint32_t CreerGroupeDeLaListe(const std::string& nom) {

@@ -78,10 +78,6 @@ bool RessourceDeLIdentifiant(std::uint32_t identifiant, std::uint32_t& groupe,
                              std::uint32_t& genre, std::uint32_t& composante,
                              std::uint32_t& genreComposante);
 
-// The title of the selected rows: nothing; the name of the one group, class
-// or part; the text of several.
-std::string TitreSelectionGroupes(const std::vector<std::uint32_t>& identifiants);
-
 // ---- Edits of the groups list (their refusals told through the message
 // box); each refreshes the displays when it changed something, and marks
 // the group lists to sort again when the list is sorted by what changed.

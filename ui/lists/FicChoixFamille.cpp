@@ -313,9 +313,9 @@ void EditerFamilleCellule(TZemCustomList& liste, int colonne, int ligne, bool& c
     } else if (genreListe == 2) {
       WinTri::TrierProfesseurs(0, true, true);
     } else if (genreListe == 4) {
-      const WinTri::TReglagesTri& r = WinTri::Etat().Reglages;
+      const WinTri::TReglagesTri& reglages = WinTri::Etat().Reglages;
       std::uint8_t afaire = 6;
-      WinTri::TrierEleves(afaire, r.Eleves[0], r.Eleves[1]);
+      WinTri::TrierEleves(afaire, reglages.Eleves[0], reglages.Eleves[1]);
     }
   }
   WinAffichage::ActualiserAffichage(true, 1, 1, 0);

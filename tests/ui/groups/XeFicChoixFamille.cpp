@@ -9,6 +9,7 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "model/resources/WinEleve.h"
+#include "model/resources/WinGroupe.h"
 #include "store/Traces.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/lists/FicChoixFamille.h"
@@ -41,6 +42,8 @@ TEST_F(ChoixFamilleDesElements, TheCaptionNamesTheOneElementOfEveryKind) {
     e->Prenom = "Emile";
   }));
   const std::uint32_t eleve = WinEleve::Unite().NumeroCourant();
+  ASSERT_TRUE(WinGroupe::CreerGroupe("Grec"));
+  const std::uint32_t grec = WinGroupe::Unite().NumeroCourant();
   struct Cas {
     std::uint8_t genreListe;
     std::vector<std::uint32_t> elements;
@@ -50,9 +53,9 @@ TEST_F(ChoixFamilleDesElements, TheCaptionNamesTheOneElementOfEveryKind) {
       {5, {groupe}, "Familles du groupe Latin"},
       {3, {c6A}, "Familles de la classe 6A"},
       {4, {eleve}, "Familles de l'élève " + WinEleve::NomPrenomEleve(eleve)},
-      {2, {Dupont}, "Familles du professeur DUPONT"},
-      {6, {s101}, "Familles de la salle 101"},
-      {5, {groupe, groupe + 1}, "Familles des groupes sélectionnés"},
+      {2, {Dupont}, "Familles du professeur Dupont"},
+      {6, {s101}, "Familles de la salle S101"},
+      {5, {groupe, grec}, "Familles des groupes sélectionnés"},
       {3, {c6A, c5B}, "Familles des classes sélectionnées"},
   };
   for (const Cas& c : cas) EXPECT_EQ(Titre(c.genreListe, c.elements), c.titre) << int(c.genreListe);

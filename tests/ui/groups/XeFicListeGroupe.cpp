@@ -122,6 +122,7 @@ TEST_F(ListeDesGroupes, TheSelectedGroupsAreDeletedOnceAsked) {
 TEST_F(ListeDesGroupes, AGroupRenamedTakesItsPlaceAndADuplicateIsRefused) {
   ReponsesScriptees reponses;
   reponses.Repondre(mrOk);
+  reponses.Repondre(mrOk);
   EXPECT_TRUE(WinAffGroupe::ModifierNomGroupe(groupe, "  Arabe "));
   fiche->Actualiser(0);
   EXPECT_EQ(Noms(), (std::vector<std::string>{"Allemand", "Arabe", "      5B", "      <6A> G2"}));
@@ -144,7 +145,8 @@ TEST_F(ListeDesGroupes, TheSharedSortOrdersTheListShown) {
   WinTri::TrierGroupes(1, false, false);
   EXPECT_EQ(Noms(), (std::vector<std::string>{"Latin", "      5B", "      <6A> G2", "Allemand"}));
   EXPECT_EQ(fiche->Texte(1, ListeGroupes::ColEff), "24");
-  EXPECT_TRUE(fiche->ListeGroupes->EstSelectionnee(1));
+  ASSERT_EQ(fiche->ListeGroupes->NombreLignesSelectionnees(), 1);
+  EXPECT_EQ(fiche->ListeGroupes->LigneSelectionnee(1), 1);
   WinAffichage::InfosListe(5).Liste = nullptr;
 }
 
