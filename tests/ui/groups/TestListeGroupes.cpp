@@ -151,7 +151,8 @@ TEST_F(LignesGroupes, HeadCountsSortAndANewGroupShowsFirst) {
 // A school whose groups differ in every column: Soutien (part G1) of
 // level 6e with 12 pupils and a contract of its own; Euro (class 5B, part
 // Anglais) of level 5e with a GEP group and the default contract; Atelier
-// of level 2nde without component or contract.
+// of a level whose label starts with no number, without component or
+// contract; the default group of no level.
 class ColonnesGroupes : public LignesGroupes {
  protected:
   void SetUp() override {
@@ -162,8 +163,8 @@ class ColonnesGroupes : public LignesGroupes {
     const std::uint32_t sixieme = WinNiveau::Unite().NumeroCourant();
     EXPECT_TRUE(WinNiveau::CreerNiveau("5e"));
     const std::uint32_t cinquieme = WinNiveau::Unite().NumeroCourant();
-    EXPECT_TRUE(WinNiveau::CreerNiveau("2nde"));
-    const std::uint32_t seconde = WinNiveau::Unite().NumeroCourant();
+    EXPECT_TRUE(WinNiveau::CreerNiveau("Post-bac"));
+    const std::uint32_t postBac = WinNiveau::Unite().NumeroCourant();
     EXPECT_TRUE(WinContrat::CreerContrat("2"));
     const std::uint32_t contrat = WinContrat::Unite().NumeroCourant();
     EXPECT_TRUE(WinGroupeGEP::CreerGroupeGEP(
@@ -173,7 +174,9 @@ class ColonnesGroupes : public LignesGroupes {
     EXPECT_TRUE(WinGroupe::ModifierNiveauGroupe(e_.soutien, sixieme));
     EXPECT_TRUE(WinGroupe::ModifierContratGroupe(e_.soutien, contrat));
     EXPECT_TRUE(WinGroupe::ModifierNiveauGroupe(e_.euro, cinquieme));
-    EXPECT_TRUE(WinGroupe::ModifierNiveauGroupe(atelier_, seconde));
+    EXPECT_TRUE(WinGroupe::ModifierNiveauGroupe(atelier_, postBac));
+    // A group of no level.
+    EXPECT_TRUE(WinGroupe::ModifierNiveauGroupe(WinGroupe::NumeroGroupeParDefaut(), 0));
     EXPECT_TRUE(WinGroupe::ModifierGroupeGEPGroupe(e_.euro, gep));
     for (const std::uint32_t g : {e_.soutien, e_.euro, atelier_})
       EXPECT_TRUE(WinAffPartieDeClasse::ModifierEstExtraitGroupe(g, true));
@@ -206,7 +209,7 @@ TEST_F(ColonnesGroupes, EachColumnGivesItsTextKeyAlignmentShadeAndMissingMark) {
       {"the head count typed", LG::ValeurColonneGroupe(LG::ColEffSaisi, e_.soutien), v("12", 12, 2, false, false)},
       {"no head count: last", LG::ValeurColonneGroupe(LG::ColEff, e_.euro), v("-", LG::MaxInt, 2, false, true)},
       {"a level: the higher first", LG::ValeurColonneGroupe(LG::ColNiv, e_.soutien), v("6e", -7, 0, false, false)},
-      {"a level after", LG::ValeurColonneGroupe(LG::ColNiv, atelier_), v("2nde", -3, 0, false, false)},
+      {"a level without number after", LG::ValeurColonneGroupe(LG::ColNiv, atelier_), v("Post-bac", -1, 0, false, false)},
       {"no level", LG::ValeurColonneGroupe(LG::ColNiv, defaut), v("", 0, 0, false, true)},
       {"a GEP group", LG::ValeurColonneGroupe(LG::ColNomGroupeGEP, e_.euro), v("EURO-5", 0, 0, false, false)},
       {"no GEP group", LG::ValeurColonneGroupe(LG::ColNomGroupeGEP, e_.soutien), v("", LG::MaxInt, 0, false, true)},
