@@ -9,6 +9,7 @@
 #include "framework/Crochets.h"
 #include "framework/Format.h"
 #include "framework/Traduction.h"
+#include "model/relations/WinParametreUtilisateur.h"
 #include "model/UniteTable.h"
 #include "model/resources/WinFonctionProf.h"
 #include "model/resources/WinGrade.h"
@@ -148,9 +149,14 @@ TDateTime DateEchelon(std::uint32_t professeur) {
              : 0;
 }
 
+}  // namespace
+
 bool ConfirmationsAffichees() {
-  return !Services.AfficherConfirmations || Services.AfficherConfirmations();
+  return Services.AfficherConfirmations ? Services.AfficherConfirmations()
+                                        : WinParametreUtilisateur::Parametres().Confirmer;
 }
+
+namespace {
 bool Confirmer(const char* cle) {
   return VclDialogue::AfficherMessage(true, Traduire(cle), std::string(), gmConfirmation,
                                       BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) == mrYes;
@@ -550,7 +556,7 @@ void Initialiser() {
                      {
                          ZEM_CROCHET(TServices, SaisirDate, "FicListeVSProfesseur"),
                          ZEM_CROCHET(TServices, SaisirEchelon, "FicListeVSProfesseur"),
-                         ZEM_CROCHET_PROVISOIRE(TServices, AfficherConfirmations),
+                         ZEM_CROCHET_PAR_DEFAUT(TServices, AfficherConfirmations),
                      });
   using WinCommandesMenus::DefinirOperation;
   struct TOperation {

@@ -46,10 +46,14 @@ struct TServices {
   // the echelon given (0: none) and giving back the one typed (-1 when left
   // empty); true when validated. Absent: cancelled.
   std::function<bool(std::int32_t& echelon)> SaisirEchelon;
-  // Whether the confirmations about several items are shown. Absent: yes.
+  // Whether the confirmations about several items are shown. Absent: the
+  // user's preference of confirmation messages.
   std::function<bool()> AfficherConfirmations;
 };
 inline TServices Services;
+// The confirmations about several items shown (the hook, or the user's
+// preference); the deletions and the one-item questions are always asked.
+bool ConfirmationsAffichees();
 
 // The change routines, on the teachers selected in the current list; true
 // when the user validated the choice (and the change then went on as the

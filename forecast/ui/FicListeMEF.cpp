@@ -473,9 +473,15 @@ void TFicheListeMEF::Masquer() {
 }
 
 void TFicheListeMEF::Trier() {
-  if (!P::LignesMEFExistent()) return;
   const std::uint8_t type = P::IndiceColonneMEF(ListeMEF->GetColonneTri(1));
-  if (type != 0) P::TypeTriMEF() = type;
+  // The column chosen on the list is the first variant's.
+  if (type != 0) WinTri::Etat().Reglages.MEF[0] = type;
+  TrierSelonColonne(type != 0 ? type : P::TypeTriMEF());
+}
+
+void TFicheListeMEF::TrierSelonColonne(std::uint8_t colonne) {
+  if (!P::LignesMEFExistent()) return;
+  if (colonne >= P::TriLibelle && colonne <= P::TriCode2) P::TypeTriMEF() = colonne;
   WinTri::Etat().MEFATrier = false;
   Actualiser(1);
 }
@@ -552,11 +558,13 @@ bool SupprimerSelection() {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesListeMEF);
+  WinTri::Services.TrierListeMEF = WinCustomFicheListe::TriDeLaListe(GenreListe);
   WinArborescenceZEM::EnregistrerFenetreListe(
       "PREV", "MEF", "", {"TFicheListeMEF", [] { return std::make_shared<TFicheListeMEF>(); }});
 }
 
 void Finaliser() {
+  WinTri::Services.TrierListeMEF = nullptr;
   LigneCreationMEF() = TLigneMEF{};
   fenetre = nullptr;
 }

@@ -60,6 +60,7 @@ class TFicheListeMEF : public TCustomFicheListeMEF {
   void TraiterSelection();
   // The rows keyed again for the sort column, the selection kept.
   void Trier();
+  void TrierSelonColonne(std::uint8_t colonne) override;
 
  private:
   void PanelFenetreMEFPreResize();

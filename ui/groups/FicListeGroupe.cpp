@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "app/noyau/WinAffichage.h"
@@ -12,6 +13,7 @@
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinPreference.h"
+#include "model/relations/WinRelationGroupeComposante.h"
 #include "model/relations/WinRessourceLibre.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
@@ -22,6 +24,9 @@
 #include "ui/controls/Canevas.h"
 #include "ui/controls/SaisiesChamps.h"
 #include "framework/noyau/VclDialogue.h"
+#include "ui/controls/graphpan.h"
+#include "ui/controls/noyau/VclDialogue.h"
+#include "ui/controls/vclliste.h"
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/groups/WinAffGroupe.h"
 #include "ui/groups/WinAffPartieDeClasse.h"
@@ -29,6 +34,7 @@
 #include "ui/lists/PanneauCoursEtEleves.h"
 #include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinColon.h"
+#include "ui/lists/WinTri.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/resources/classes/WinAffClasse.h"
 #include "ui/skin/XePanelTitre.h"
@@ -37,6 +43,8 @@
 #include "ui/skin/XebsSkinPageControl.h"
 
 namespace zem {
+
+namespace LG = ListeGroupes;
 
 namespace FicListeGroupe {
 namespace {
@@ -49,7 +57,13 @@ const Traduction::TTexte Textes[] = {
     {"FicListeGroupeHintPersonnaliserListe", "Personnaliser la liste des groupes"},
     {"FicListeGroupeHintNom", "Nom du groupe, ses classes et parties dessous"},
     {"FicListeGroupeHintEff", "Effectif du groupe"},
-    {"FicListeGroupeNomDejaDansListe", "Ce nom est déjà dans la liste."},
+    {"FicListeGroupeHintEffSaisi", "Effectif saisi du groupe"},
+    {"FicListeGroupeHintEffCalcule", "Effectif calculé d'après les élèves du groupe"},
+    {"FicListeGroupeHintNiv", "Niveau du groupe"},
+    {"FicListeGroupeHintOcc", "Taux d'occupation du groupe"},
+    {"FicListeGroupeHintCalendrier", "Calendrier du groupe"},
+    {"FicListeGroupeHintNomGroupeGEP", "Nom du groupe dans GEP"},
+    {"FicListeGroupeHintContrat", "Contrat du groupe"},
     {"FicListeGroupeTitreDeployee", "Groupes et composantes"},
     {"FicListeGroupeTitreLongDeployee", "Liste des groupes et de leurs composantes"},
     {"FicListeGroupeAfficherEleves", "Liste des élèves"},
@@ -60,20 +74,37 @@ const Traduction::TTexte Textes[] = {
 struct TColonne {
   std::uint8_t Indice;
   const char* Nom;
+  int Largeur;
   const char* Bulle;
 };
 const TColonne Colonnes[] = {
-    {ListeGroupes::ColonneNom, "ColGroupeNom", "FicListeGroupeHintNom"},
-    {ListeGroupes::ColonneEffectif, "ColGroupeEff", "FicListeGroupeHintEff"},
+    {LG::ColNom, "ColGroupeNom", 150, "FicListeGroupeHintNom"},
+    {LG::ColEff, "ColGroupeEff", 42, "FicListeGroupeHintEff"},
+    {LG::ColEffSaisi, "ColGroupeEffSaisi", 42, "FicListeGroupeHintEffSaisi"},
+    {LG::ColEffCalcule, "ColGroupeEffCalcule", 42, "FicListeGroupeHintEffCalcule"},
+    {LG::ColNiv, "ColGroupeNiv", 60, "FicListeGroupeHintNiv"},
+    {LG::ColOcc, "ColGroupeOcc", 42, "FicListeGroupeHintOcc"},
+    {LG::ColCalendrier, "ColGroupeCalendrier", 80, "FicListeGroupeHintCalendrier"},
+    {LG::ColNomGroupeGEP, "ColGroupeNomGroupeGEP", 100, "FicListeGroupeHintNomGroupeGEP"},
+    {LG::ColContrat, "ColGroupeContrat", 80, "FicListeGroupeHintContrat"},
 };
 
 std::uint8_t GenreColonnes() { return WinColon::GenreDuType(WinColon::TTypeListe::Groupes); }
+
+// The column the groups lists are sorted by: the shared choice of the
+// variant in use.
+std::uint8_t ColonneTri() {
+  const WinTri::TEtatTri& etat = WinTri::Etat();
+  const std::uint8_t tri = etat.Reglages.Groupes[etat.VarianteGroupes < 3 ? etat.VarianteGroupes : 0];
+  return tri >= 1 && tri < LG::NombreColonnes ? tri : std::uint8_t{LG::ColNom};
+}
 
 }  // namespace
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
   ComposantesDeployees = false;
+  WinTri::Services.TrierListeGroupes = WinCustomFicheListe::TriDeLaListe(5);
   // The free-resource tests take a class alone while the classes list shows
   // its parts, a group alone while this list shows its components.
   WinRessourceLibre::Services.ListeDeployee = [](std::uint8_t genre) {
@@ -90,6 +121,7 @@ void Initialiser() {
 }
 
 void Finaliser() {
+  WinTri::Services.TrierListeGroupes = nullptr;
   ComposantesDeployees = false;
   WinRessourceLibre::Services.ListeDeployee = nullptr;
 }
@@ -98,7 +130,7 @@ void Finaliser() {
 
 namespace FLG = FicListeGroupe;
 
-TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListe(parent) {
+TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListeGroupes(parent) {
   setObjectName(QStringLiteral("FicheListeGroupes"));
   PanelFenetreGroupes = new QWidget(this);
   PanelFenetreGroupes->setObjectName(QStringLiteral("PanelFenetreGroupes"));
@@ -134,27 +166,52 @@ TFicheListeGroupes::TFicheListeGroupes(QWidget* parent) : TCustomFicheListe(pare
   ListeGroupes->SurSuppression = [](TZemCustomList&) {
     if (!WinFichier::EnConsultation()) WinAffGroupe::SupprimerSelection();
   };
+  // The creation ended: the new groups take their sorted places, and the
+  // lists are sorted again when an entry changed what they are sorted by.
   ListeGroupes->SurTerminerEdition = [this](TZemCustomList&) {
     lignes_.OublierNouvellesLignes();
     RemplirControle();
+    if (WinTri::Etat().GroupesATrier) WinTri::TrierGroupes(WinTri::Etat().VarianteGroupes, false, false);
   };
   ListeGroupes->SurTrierColonnes = [this](TXeSkinListe& l, int) {
-    const std::string nom = l.GetColonneTri(1);
-    colonneTri_ = nom == "ColGroupeEff" ? ListeGroupes::ColonneEffectif : ListeGroupes::ColonneNom;
-    TListeNumeros selection{};
-    Traces::InitialiserListe(selection);
-    RecupereSelection(selection);
-    lignes_.Trier(colonneTri_);
-    RemplirControle();
-    AppliquerSelection(selection);
-    Traces::LibererListe(selection);
+    const std::uint8_t indice = WinColon::IndiceColonneGroupe(l.GetColonneTri(1));
+    if (indice < 1 || indice >= LG::NombreColonnes) return;
+    // A column chosen on the list is the first variant's.
+    WinTri::Etat().VarianteGroupes = 0;
+    WinTri::Etat().Reglages.Groupes[0] = indice;
+    GarderSelection(5, [this, indice] { TrierSelonColonne(indice); });
+  };
+  // After a validated cell the entry goes down its column to the next row
+  // of the same kind still without a value there.
+  ListeGroupes->SurContinuerEdition = [this](TZemCustomList& li, TListCoord cellule,
+                                             TypeToucheDeValidation touche, TListCoord& suivant) {
+    if (cellule.Y < li.FixedRows()) {
+      vclliste::ContinuerEditionParDefaut(cellule, touche, suivant);
+      return;
+    }
+    const std::uint8_t indice =
+        WinColon::IndiceColonneGroupe(ListeGroupes->NomColonneAffichee(cellule.X + 1));
+    const auto rang = static_cast<std::uint32_t>(cellule.Y - li.FixedRows() + 1);
+    suivant = {0, static_cast<int>(lignes_.RangSuivantManquant(indice, rang)) - static_cast<int>(rang)};
+  };
+  // Typed letters go to the first group whose sort text is the text typed.
+  ListeGroupes->SurParseur = [this](TZemCustomList&, const std::string& texte) {
+    return static_cast<int>(lignes_.RangDuTexte(texte));
+  };
+  // A cell's hint: its value, the name without its indentation.
+  ListeGroupes->SurAccederHint = [this](TXeSkinListe& l, int colonne, int ligne) -> std::string {
+    const std::uint8_t indice = WinColon::IndiceColonneGroupe(l.NomColonne(colonne));
+    if (ligne < 1 || indice == 0 || indice >= LG::NombreColonnes) return {};
+    std::string t = Texte(ligne, indice);
+    if (indice == LG::ColNom) t.erase(0, std::min(t.find_first_not_of(' '), t.size()));
+    return t;
   };
   PanelFenetreGroupes->hide();
 }
 
 TFicheListeGroupes::~TFicheListeGroupes() = default;
 
-const ListeGroupes::TLigne* TFicheListeGroupes::LigneDe(int ligne) const {
+const ListeGroupes::TLigne* TCustomFicheListeGroupes::LigneDe(int ligne) const {
   return ligne >= 1 && static_cast<std::size_t>(ligne) <= lignes_.Lignes().size()
              ? &lignes_.Lignes()[static_cast<std::size_t>(ligne - 1)]
              : nullptr;
@@ -162,39 +219,12 @@ const ListeGroupes::TLigne* TFicheListeGroupes::LigneDe(int ligne) const {
 
 std::string TFicheListeGroupes::Texte(int rang, int colonne) const {
   const ListeGroupes::TLigne* r = LigneDe(rang);
-  if (!r) return {};
-  std::int32_t effectif = 0;
-  std::string nom;
-  if (r->Genre == 0) {
-    TGroupe g{};
-    WinGroupe::Unite().CopierArticle(r->Groupe, &g);
-    nom = g.Nom.str();
-    effectif = g.Effectif;
-  } else if (r->Genre == 1) {
-    nom = WinAffRessource::Indentation + std::string(WinClasse::Unite().Valeur(r->Classe, &TClasse::Nom));
-    effectif = WinClasse::Unite().Valeur(r->Classe, &TClasse::Effectif);
-  } else {
-    nom = WinAffRessource::Indentation + WinPartieDeClasse::LibellePartieDeClasse(r->Partie, 2);
-    effectif = WinPartieDeClasse::Unite().Valeur(r->Partie, &TPartieDeClasse::Effectif);
-  }
-  if (colonne == 1) return nom;
-  return effectif == 0 ? "-" : std::to_string(effectif);
+  return r ? LG::ValeurColonne(*r, static_cast<std::uint8_t>(colonne)).Texte : std::string();
 }
 
 bool TFicheListeGroupes::CreerGroupe(const std::string& nom) {
-  std::string n = nom;
-  n.erase(0, n.find_first_not_of(' '));
-  n.erase(n.find_last_not_of(' ') + 1);
-  if (n.empty() || WinFichier::EnConsultation()) return false;
-  if (!WinGroupe::CreerGroupe(n)) {
-    QApplication::beep();
-    VclDialogue::AfficherMessage(true, Traduction::Traduire("FicListeGroupeNomDejaDansListe"), {},
-                                 gmInformation, BoutonsDeValeur(1u << mdbOk));
-    return false;
-  }
-  const std::uint32_t g = WinGroupe::Unite().NumeroCourant();
-  WinAffPartieDeClasse::ModifierEstExtraitGroupe(g, true);
-  WinFichier::SignalerBaseModifiee();
+  const std::uint32_t g = WinAffGroupe::CreerGroupeDeLaListe(nom);
+  if (g == 0) return false;
   lignes_.AjouterGroupeNouveau(g);
   RemplirControle();
   return true;
@@ -241,38 +271,17 @@ void TFicheListeGroupes::DefinirColonnes() {
   ListeGroupes->SupprimerColonnes();
   for (const FLG::TColonne& c : FLG::Colonnes) {
     const std::string nom = c.Nom;
-    const int colonne = c.Indice;
+    const std::uint8_t indice = c.Indice;
     ListeGroupes->AjouterColonne(
-        c.Nom, colonne == 1 ? 150 : 42,
+        c.Nom, c.Largeur,
         [nom](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
           WinCustomFicheListe::DessinerTitreColonne(l, ligne, FLG::GenreColonnes(), nom, r);
         },
         nullptr,
-        [this, colonne](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
-          const int rang = ligne - l.FixedRows() + 1;
-          const ListeGroupes::TLigne* row = LigneDe(rang);
-          if (!row) return;
-          TCanevas& canevas = l.Canvas();
-          // A group in bold, its components in italics on the shaded colour.
-          if (row->Genre != 0 && !l.EstSelectionnee(rang))
-            canevas.CouleurPinceau = TXeSkinListe::CouleurSecondaire(&l);
-          canevas.Police.setBold(row->Genre == 0 && colonne == 1);
-          canevas.Police.setItalic(row->Genre != 0);
-          canevas.EcrireTexteCellule(r, 3, 2, Texte(rang, colonne), colonne == 1 ? DT_LEFT : DT_RIGHT);
+        [this, indice](TZemCustomList& l, int, int ligne, TListZemDrawState, const QRect& r) {
+          DessinerCellule(l, ligne, indice, r);
         },
-        colonne == 1
-            ? TProcEditionColonne([this](TZemCustomList& l, int col, int ligne, bool& continuer,
-                                         TypeToucheDeValidation& touche) {
-                continuer = false;
-                if (WinFichier::EnConsultation() || ligne != l.FixedRows() - 1) return;
-                std::string texte;
-                if (!Saisies::SaisirTexteCelluleListe(l, Saisies::stChaine, col, ligne, 16, true,
-                                                      true, nullptr, touche, texte))
-                  return;
-                CreerGroupe(texte);
-              })
-            : TProcEditionColonne(),
-        Traduction::Traduire(c.Bulle));
+        Edition(indice), Traduction::Traduire(c.Bulle));
   }
   ListeGroupes->SetOrdreSaisie(1, 1);
   ListeGroupes->SetNombreTris(1);
@@ -280,10 +289,96 @@ void TFicheListeGroupes::DefinirColonnes() {
   RestaurerColonnes();
 }
 
+void TFicheListeGroupes::DessinerCellule(TZemCustomList& l, int ligne, std::uint8_t colonne,
+                                         const QRect& r) {
+  const int rang = ligne - l.FixedRows() + 1;
+  const ListeGroupes::TLigne* row = LigneDe(rang);
+  if (!row) return;
+  const LG::TValeurColonne v = LG::ValeurColonne(*row, colonne);
+  TCanevas& canevas = l.Canvas();
+  if (!l.EstSelectionnee(rang) &&
+      (v.LectureSeule || (lignes_.Options() & LG::Grise) != 0 || !row->Actif))
+    canevas.CouleurPinceau = TXeSkinListe::CouleurSecondaire(&l);
+  if (colonne == LG::ColNom) {
+    // A group in bold, in red without a component; a class in bold when it
+    // has parts; a part in italics.
+    canevas.Police.setBold(row->Genre == 0 || (row->Genre == 1 && row->PartiesDeLaClasse > 1));
+    canevas.Police.setItalic(row->Genre == 2);
+    if (row->Genre == 0 && WinRelationGroupeComposante::NombreDeComposantesDuGroupe(row->Groupe) == 0)
+      canevas.CouleurPolice = clRed;
+  }
+  if (colonne == LG::ColContrat && row->Genre == 0 && v.Texte == LG::TexteContratIncorrect())
+    canevas.CouleurPolice = clRed;
+  canevas.EcrireTexteCellule(r, 3, 2, v.Texte, v.Alignement == 2 ? DT_RIGHT : DT_LEFT);
+  // A part is marked by its partition in the blanks before its name.
+  if (colonne == LG::ColNom && row->Genre == 2) {
+    canevas.CouleurPinceau = WinAffClasse::CouleurMarquePartie(row->Partie);
+    canevas.PinceauVide = false;
+    canevas.RemplirRect(QRect(r.left() + 10, r.top() + 5, 5, 7));
+  }
+}
+
+TProcEditionColonne TFicheListeGroupes::Edition(std::uint8_t colonne) {
+  if (colonne != LG::ColNom && colonne != LG::ColEff && colonne != LG::ColEffSaisi &&
+      colonne != LG::ColNiv && colonne != LG::ColContrat)
+    return nullptr;
+  return [this, colonne](TZemCustomList& l, int col, int ligne, bool& continuer,
+                         TypeToucheDeValidation& touche) {
+    continuer = false;
+    if (WinFichier::EnConsultation()) return;
+    const bool creation = ligne == l.FixedRows() - 1;
+    if (creation) {
+      if (colonne != LG::ColNom) return;
+      std::string texte;
+      if (Saisies::SaisirTexteCelluleListe(l, Saisies::stChaine, col, ligne, 16, true, true,
+                                           nullptr, touche, texte))
+        continuer = CreerGroupe(texte);
+      return;
+    }
+    // Components and rows out of the period are not entered.
+    const ListeGroupes::TLigne* r = LigneDe(ligne - l.FixedRows() + 1);
+    if (!r || r->Genre != 0 || !r->Actif) return;
+    const std::uint32_t groupe = r->Groupe;
+    switch (colonne) {
+      case LG::ColNom: {
+        std::string texte = LG::ValeurColonneGroupe(LG::ColNom, groupe).Texte;
+        // A name refused keeps the entry open on what was typed.
+        while (Saisies::SaisirTexteCelluleListe(l, Saisies::stChaine, col, ligne, 16, true, true,
+                                                nullptr, touche, texte)) {
+          if (WinAffGroupe::ModifierNomGroupe(groupe, texte)) {
+            continuer = true;
+            break;
+          }
+        }
+        return;
+      }
+      case LG::ColEff:
+      case LG::ColEffSaisi: {
+        const LG::TValeurColonne v = LG::ValeurColonneGroupe(colonne, groupe);
+        std::string texte = v.Manquant ? std::string() : v.Texte;
+        if (!Saisies::SaisirTexteCelluleListe(l, Saisies::stEntier, col, ligne, 3, true, false,
+                                              nullptr, touche, texte))
+          return;
+        continuer = WinAffGroupe::ModifierEffectifGroupe(groupe, texte) && v.Manquant;
+        return;
+      }
+      case LG::ColNiv:
+        continuer = WinAffGroupe::ChoisirNiveauGroupe(groupe);
+        return;
+      case LG::ColContrat:
+        continuer = WinAffGroupe::ChoisirContratGroupe(groupe);
+        return;
+      default:
+        return;
+    }
+  };
+}
+
 void TFicheListeGroupes::RestaurerColonnes() {
-  RestaurerColonnesDuGenre(*ListeGroupes, FLG::GenreColonnes(), "ColGroupeNom",
-                           colonneTri_ == ListeGroupes::ColonneEffectif ? "ColGroupeEff"
-                                                                        : "ColGroupeNom");
+  const std::span<const char* const> catalogue = WinColon::Catalogue(WinColon::TTypeListe::Groupes);
+  const std::uint8_t tri = lignes_.ColonneTri();
+  RestaurerColonnesDuGenre(*ListeGroupes, FLG::GenreColonnes(), catalogue[0],
+                           tri < catalogue.size() ? catalogue[tri] : "");
 }
 
 void TFicheListeGroupes::Redimensionner(TypeTailleAffichage& taille, TRectAffichage& rect) {
@@ -303,8 +398,14 @@ void TFicheListeGroupes::PanelFenetreGroupesPreResize() {
                                    ListeGroupes->NombreLignesSelectionnees() > 0);
 }
 
-void TFicheListeGroupes::RemplirControle() {
-  ListeGroupes->InitialiserLignes(static_cast<int>(lignes_.Lignes().size()), 2);
+void TCustomFicheListeGroupes::RemplirControle() {
+  RecupereListe()->InitialiserLignes(static_cast<int>(lignes_.Lignes().size()), 2);
+}
+
+void TCustomFicheListeGroupes::TrierSelonColonne(std::uint8_t colonne) {
+  if (colonne < 1 || colonne >= LG::NombreColonnes || !RecupereListe()) return;
+  lignes_.Trier(colonne);
+  RemplirControle();
 }
 
 void TFicheListeGroupes::Actualiser(std::uint8_t) {
@@ -316,7 +417,7 @@ void TFicheListeGroupes::Actualiser(std::uint8_t) {
   ListeGroupes::TContexte contexte;
   contexte.PreferenceComposantes = FLG::ComposantesDeployees;
   contexte.Periode = WinDomaine::PeriodeSelectionnee;
-  lignes_.Construire(colonneTri_,
+  lignes_.Construire(FLG::ColonneTri(),
                      ListeGroupes::Extraits | ListeGroupes::ComposantesSelonPreference |
                          ListeGroupes::InactifsHorsPeriode | ListeGroupes::ClesAJour,
                      contexte);
@@ -334,67 +435,80 @@ void TFicheListeGroupes::Masquer() {
   PanelFenetreGroupes->setParent(this);
 }
 
-void TFicheListeGroupes::RecupereSelection(TListeNumeros& liste) {
+void TCustomFicheListeGroupes::RecupereSelection(TListeNumeros& liste) {
   Traces::ViderListe(liste);
-  const int n = ListeGroupes->NombreLignesSelectionnees();
-  for (int i = 1; i <= n; ++i)
-    if (const ListeGroupes::TLigne* r = LigneDe(ListeGroupes->LigneSelectionnee(i)))
+  TXeSkinListe* l = RecupereListe();
+  if (!l) return;
+  const int n = l->NombreLignesSelectionnees();
+  const bool multiple = l->GetZemOptions().Contient(AvecMultiSelec);
+  for (int i = 1; i <= (multiple ? n : std::min(n, 1)); ++i)
+    if (const ListeGroupes::TLigne* r = LigneDe(l->LigneSelectionnee(i)))
       Traces::InsererTrie(r->Identifiant, liste);
 }
 
-void TFicheListeGroupes::AppliquerSelection(const TListeNumeros& liste) {
-  ListeGroupes->ViderSelection();
+void TCustomFicheListeGroupes::AppliquerSelection(const TListeNumeros& liste) {
+  TXeSkinListe* l = RecupereListe();
+  if (!l) return;
+  l->ViderSelection();
+  // Only the rows shown and active are selected.
   for (std::uint32_t i = 1; i <= liste.Nombre; ++i)
     if (const std::uint32_t rang = lignes_.RangDe(liste.Valeur(i)))
-      ListeGroupes->SelectionnerLigne(static_cast<int>(rang));
-  ListeGroupes->Invalider();
+      if (lignes_.Lignes()[rang - 1].Actif) l->SelectionnerLigne(static_cast<int>(rang));
+  l->Invalider();
 }
 
-bool TFicheListeGroupes::RecupereRessource(std::uint32_t element, std::uint32_t& numero,
-                                           std::uint32_t& genre, std::uint32_t& numeroElement,
-                                           std::uint32_t& genreElement) {
-  const std::uint32_t groupe = element & 0xFFFF;
-  if (!WinGroupe::Unite().Existe(groupe)) {
+bool TCustomFicheListeGroupes::RecupereRessource(std::uint32_t element, std::uint32_t& numero,
+                                                 std::uint32_t& genre, std::uint32_t& numeroElement,
+                                                 std::uint32_t& genreElement) {
+  const ListeGroupes::TLigne* r = LigneDe(static_cast<int>(lignes_.RangDe(element)));
+  if (!r || !WinGroupe::Unite().Existe(r->Groupe)) {
     numero = genre = numeroElement = genreElement = 0;
     return false;
   }
-  numero = numeroElement = groupe;
-  genre = genreElement = 1;
-  // A component row's own element is its class or part.
-  if (element > 0xFFFF)
-    if (const std::uint32_t rang = lignes_.RangDe(element))
-      if (const ListeGroupes::TLigne* r = LigneDe(static_cast<int>(rang)); r && r->Genre != 0) {
-        numeroElement = r->Genre == 1 ? r->Classe : r->Partie;
-        genreElement = r->Genre == 1 ? 2 : 3;
-      }
-  WinGroupe::Unite().AllerA(groupe);
+  numero = r->Groupe;
+  genre = 1;
+  // A component row's own resource is its class or part, made current.
+  switch (r->Genre) {
+    case 1:
+      numeroElement = r->Classe;
+      genreElement = 2;
+      WinClasse::Unite().AllerA(r->Classe);
+      break;
+    case 2:
+      numeroElement = r->Partie;
+      genreElement = 3;
+      WinPartieDeClasse::Unite().AllerA(r->Partie);
+      break;
+    default:
+      numeroElement = r->Groupe;
+      genreElement = 1;
+      WinGroupe::Unite().AllerA(r->Groupe);
+      break;
+  }
   return true;
 }
 
-void TFicheListeGroupes::RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
-                                           std::int32_t& selectionnes) {
+void TCustomFicheListeGroupes::RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
+                                                 std::int32_t& selectionnes) {
   total = static_cast<std::int32_t>(ListeGroupes::TListe::NombreDeGroupes());
   affiches = static_cast<std::int32_t>(lignes_.GroupesAffiches());
-  selectionnes = ListeGroupes->NombreLignesSelectionnees();
+  selectionnes = RecupereListe() ? RecupereListe()->NombreLignesSelectionnees() : 0;
 }
 
-std::int32_t TFicheListeGroupes::RemplirAvecTout(TArrayOfCardinal& tableau) {
-  tableau.Vider();
+std::int32_t TCustomFicheListeGroupes::RemplirAvecTout(TArrayOfCardinal& tableau) {
+  TCustomFicheListe::RemplirAvecTout(tableau);
   for (const ListeGroupes::TLigne& l : lignes_.Lignes())
     if (l.Genre == 0) tableau.Ajouter(l.Groupe);
   return tableau.NombreElements();
 }
 
-std::int32_t TFicheListeGroupes::RemplirAvecToutParNom(TArrayOfCardinal& tableau) {
-  std::vector<std::uint32_t> v;
-  for (const ListeGroupes::TLigne& l : lignes_.Lignes())
-    if (l.Genre == 0) v.push_back(l.Groupe);
-  std::sort(v.begin(), v.end(), [](std::uint32_t a, std::uint32_t b) {
-    return WinRessource::RangRessource(TGenreRessource::Groupe, a) <
-           WinRessource::RangRessource(TGenreRessource::Groupe, b);
-  });
-  tableau.Vider();
-  for (const std::uint32_t g : v) tableau.Ajouter(g);
+std::int32_t TCustomFicheListeGroupes::RemplirAvecToutParNom(TArrayOfCardinal& tableau) {
+  TCustomFicheListe::RemplirAvecToutParNom(tableau);
+  // Every group but the default one, in name order, shown or not.
+  ListeGroupes::TListe parNom;
+  parNom.Construire(LG::ColNom, LG::SaufDefaut, {});
+  for (const ListeGroupes::TLigne& l : parNom.Lignes())
+    if (l.Genre == 0) tableau.Ajouter(l.Groupe);
   return tableau.NombreElements();
 }
 

@@ -8,6 +8,7 @@
 // zoom grid, a folding tab under the list holds the courses not placed and
 // the students of the selected rows.
 
+#include <QRect>
 #include <QWidget>
 
 #include <cstdint>
@@ -24,7 +25,38 @@ class TXebsSkinTabSheet;
 class TXeSkinListe;
 class TXeSkinPanelTitre;
 
-class TFicheListeGroupes : public TCustomFicheListe {
+// What every list window of groups answers the displays, over its rows: the
+// selection by identifier (a group, or a component row's link above it),
+// the resource of an identifier (the group, and the class or part of a
+// component row, made current), the counts (the groups but the default one;
+// the group rows shown), every group in the order shown or by name, and the
+// rows ordered by a column of the groups' catalogue.
+class TCustomFicheListeGroupes : public TCustomFicheListe {
+ public:
+  using TCustomFicheListe::TCustomFicheListe;
+
+  void RecupereSelection(TListeNumeros& liste) override;
+  void AppliquerSelection(const TListeNumeros& liste) override;
+  bool RecupereRessource(std::uint32_t element, std::uint32_t& numero, std::uint32_t& genre,
+                         std::uint32_t& numeroElement, std::uint32_t& genreElement) override;
+  void RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
+                         std::int32_t& selectionnes) override;
+  std::int32_t RemplirAvecTout(TArrayOfCardinal& tableau) override;
+  std::int32_t RemplirAvecToutParNom(TArrayOfCardinal& tableau) override;
+  void TrierSelonColonne(std::uint8_t colonne) override;
+
+  const ListeGroupes::TListe& Lignes() const { return lignes_; }
+
+ protected:
+  // The row of a data row of the list (from 1; null beyond the rows).
+  const ListeGroupes::TLigne* LigneDe(int ligne) const;
+  // The list given the rows' count.
+  void RemplirControle();
+
+  ListeGroupes::TListe lignes_;
+};
+
+class TFicheListeGroupes : public TCustomFicheListeGroupes {
   Q_OBJECT
 
  public:
@@ -36,21 +68,11 @@ class TFicheListeGroupes : public TCustomFicheListe {
   void DefinirColonnes() override;
   void RestaurerColonnes() override;
   void Redimensionner(TypeTailleAffichage& taille, TRectAffichage& rect) override;
-  void RecupereSelection(TListeNumeros& liste) override;
-  void AppliquerSelection(const TListeNumeros& liste) override;
-  bool RecupereRessource(std::uint32_t element, std::uint32_t& numero, std::uint32_t& genre,
-                         std::uint32_t& numeroElement, std::uint32_t& genreElement) override;
   void Actualiser(std::uint8_t mode) override;
   void Masquer() override;
   void MettreAJourBoutonComposantes() override;
-  void RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
-                         std::int32_t& selectionnes) override;
-  std::int32_t RemplirAvecTout(TArrayOfCardinal& tableau) override;
-  std::int32_t RemplirAvecToutParNom(TArrayOfCardinal& tableau) override;
 
-  const ListeGroupes::TListe& Lignes() const { return lignes_; }
-  // What a cell shows (rows from 1): 1 the name (a component indented), 2
-  // the head count ("-" when not given).
+  // What a cell shows (rows from 1, a column of the groups' catalogue).
   std::string Texte(int rang, int colonne) const;
   // The creation row's name: a group made and shown first.
   bool CreerGroupe(const std::string& nom);
@@ -73,12 +95,11 @@ class TFicheListeGroupes : public TCustomFicheListe {
   bool CoursNonPlacesVisibles = false;
 
  private:
-  void RemplirControle();
-  const ListeGroupes::TLigne* LigneDe(int ligne) const;
   void PublierSelectionGroupes(bool actualiser);
+  void DessinerCellule(TZemCustomList& l, int ligne, std::uint8_t colonne, const QRect& r);
+  // The entry of a column's cell (none for the computed ones).
+  TProcEditionColonne Edition(std::uint8_t colonne);
 
-  ListeGroupes::TListe lignes_;
-  std::uint8_t colonneTri_ = ListeGroupes::ColonneNom;
   std::uint16_t options_ = 0;
   bool publication_ = false;
 };

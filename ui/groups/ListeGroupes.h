@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/resources/classes/WinAffClasse.h"
+
 namespace zem::ListeGroupes {
 
 // What the list holds.
@@ -45,8 +47,36 @@ struct TContexte {
   std::uint32_t Etablissement = 0;          // the current establishment
 };
 
-// The sort columns the rows are keyed by: 1 the name, 2 the head count.
-inline constexpr std::uint8_t ColonneNom = 1, ColonneEffectif = 2;
+// The catalogue of the group columns (the column editor's numbers).
+enum TColonneGroupe : std::uint8_t {
+  ColBidon = 0, ColNom, ColEff, ColEffSaisi, ColEffCalcule, ColNiv, ColOcc, ColCalendrier,
+  ColNomGroupeGEP, ColContrat, NombreColonnes
+};
+inline constexpr std::uint8_t ColonneNom = ColNom, ColonneEffectif = ColEff;
+inline constexpr std::int32_t MaxInt = 2147483647;
+
+// What a cell shows and sorts by, as every list of resources has it (its
+// read-only flag is the cell drawn shaded; its missing flag, a value not
+// entered, which the fast entry goes on to).
+using TValeurColonne = WinAffClasse::TValeurColonne;
+
+// The values of a column for a group, a class component, a part component
+// (the part labelled by the user's choice). The name of a group is shaded
+// while the GEP groups' correspondence is shown.
+TValeurColonne ValeurColonneGroupe(std::uint8_t colonne, std::uint32_t groupe);
+TValeurColonne ValeurColonneClasse(std::uint8_t colonne, std::uint32_t classe);
+TValeurColonne ValeurColonnePartie(std::uint8_t colonne, std::uint32_t partie);
+struct TLigne;
+TValeurColonne ValeurColonne(const TLigne& ligne, std::uint8_t colonne);
+// The text a group's contract column shows when the group has components
+// but no contract of its own.
+std::string TexteContratIncorrect();
+// The contracts are kept in step with the classes' GEP divisions (the
+// contract column is then entered).
+bool ContratsGeres();
+// The GEP groups' correspondence is on the screen (no such display yet:
+// docs/placeholders.md).
+inline bool CorrespondanceGEPAffichee = false;
 
 class TListe {
  public:
@@ -58,6 +88,18 @@ class TListe {
   const std::vector<TLigne>& Lignes() const { return lignes_; }
   // The display rank (from 1) of an identifier's row; 0 without.
   std::uint32_t RangDe(std::uint32_t identifiant) const;
+  std::uint8_t ColonneTri() const { return colonne_; }
+  // The display rank a typed text jumps to: the first active row whose sort
+  // text is that text (a component row answering with its group's row); the
+  // number of rows when none.
+  std::uint32_t RangDuTexte(const std::string& texte) const;
+  // Where the fast entry of a column goes after the row of a rank: the
+  // first active row below of the same kind whose value is missing; the
+  // number of rows + 1 when none.
+  std::uint32_t RangSuivantManquant(std::uint8_t colonne, std::uint32_t rang) const;
+  // The rows whose group, class, part or component link is gone, and the
+  // components of a group row gone, taken out.
+  void Epurer();
   // Groups but the default one; group rows shown.
   static std::uint32_t NombreDeGroupes();
   std::uint32_t GroupesAffiches() const;

@@ -6,8 +6,15 @@
 
 #include "app/noyau/WinAffichage.h"
 #include "framework/ChaineComposee.h"
+#include "framework/Format.h"
+#include "framework/TexteLocale.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
+#include "model/relations/WinRelationGroupeComposante.h"
+#include "model/resources/WinClasse.h"
+#include "model/resources/WinContrat.h"
+#include "model/resources/WinNiveau.h"
+#include "model/resources/WinPartieDeClasse.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinDomaine.h"
@@ -19,7 +26,12 @@
 #include "framework/noyau/VclDialogue.h"
 #include "ui/courses/WinAffCours.h"
 #include "ui/courses/WinTraiterCours.h"
+#include "ui/groups/ListeGroupes.h"
 #include "ui/groups/WinAffPartieDeClasse.h"
+#include "ui/lists/WinAffRessource.h"
+#include "ui/lists/WinPrApp.h"
+#include "ui/lists/WinTri.h"
+#include "ui/resources/classes/WinAffClasse.h"
 
 namespace zem::WinAffGroupe {
 
@@ -56,6 +68,13 @@ const Traduction::TTexte TextesAffGroupe[] = {
     {"WinAffGroupeErreurSuppressionUnGroupe_S", "Le groupe %s n'a pas pu être supprimé."},
     {"WinAffGroupeErreurSuppressionPlusieursGroupes_D",
      "%d groupes n'ont pas pu être supprimés."},
+    {"WinAffGroupeContratIncorrect", "Contrat incorrect"},
+    {"FicGepelevesDe", "élèves de"},
+    {"WinAffGroupeChoixContrat", "Contrats"},
+    {"FicRessoNiveaux", "Niveaux"},
+    {"FicRessoBoutonFermer", "Fermer"},
+    {"WinAffRessourceNiveauParDefaut", "Niveau par défaut"},
+    {"FicRessoNomDejaDansListe", "Ce nom est déjà utilisé dans la liste."},
 };
 
 using Traduction::Traduire;
@@ -80,7 +99,156 @@ std::string NomGroupe(std::uint32_t groupe) {
   return std::string(WinGroupe::Unite().Valeur(groupe, &TGroupe::Nom));
 }
 
+std::string Rogne(const std::string& t) {
+  const auto d = t.find_first_not_of(' ');
+  return d == std::string::npos ? std::string() : t.substr(d, t.find_last_not_of(' ') - d + 1);
+}
+
+void Bip() {
+  if (WinAffClasse::Services.Bip) WinAffClasse::Services.Bip();
+}
+
+void NomRefuse() {
+  Bip();
+  VclDialogue::AfficherMessage(true, Traduire("FicRessoNomDejaDansListe"), {}, gmInformation,
+                               BoutonsDeValeur(1u << mdbOk));
+}
+
+// A change of a value the groups may be sorted by: the lists sorted again
+// when their column is among those given; the displays refreshed.
+void Change(std::initializer_list<std::uint8_t> colonnes) {
+  WinTri::TEtatTri& tri = WinTri::Etat();
+  const std::uint8_t colonne = tri.Reglages.Groupes[tri.VarianteGroupes < 3 ? tri.VarianteGroupes : 0];
+  for (const std::uint8_t c : colonnes) tri.GroupesATrier |= c == colonne;
+  WinAffichage::ActualiserAffichage(true, 0, 0, 0);
+}
+
 }  // namespace
+
+bool IdentifiantDeRessource(std::uint32_t groupe, std::uint32_t genre, std::uint32_t composante,
+                            std::uint32_t genreComposante, std::uint32_t& identifiant) {
+  identifiant = 0;
+  if (genre != 1 || groupe > 0xFFFF) return false;
+  if (genreComposante == 1 && composante == groupe) {
+    identifiant = groupe;
+    return true;
+  }
+  if ((genreComposante != 2 && genreComposante != 3) ||
+      !WinRelationGroupeComposante::ExisteComposanteDuGroupe(
+          groupe, static_cast<std::uint8_t>(genreComposante), composante))
+    return false;
+  std::uint32_t lien = 0;
+  {
+    TGardePosition garde(WinRelationGroupeComposante::Unite());
+    if (WinRelationGroupeComposante::AllerALaRelationGroupeComposante(
+            groupe, composante, static_cast<std::uint8_t>(genreComposante)))
+      lien = WinRelationGroupeComposante::Unite().NumeroCourant();
+  }
+  if (lien == 0 || lien > 0xFFFF) return false;
+  identifiant = (lien << 16) | groupe;
+  return true;
+}
+
+bool RessourceDeLIdentifiant(std::uint32_t identifiant, std::uint32_t& groupe,
+                             std::uint32_t& genre, std::uint32_t& composante,
+                             std::uint32_t& genreComposante) {
+  groupe = genre = composante = genreComposante = 0;
+  const std::uint32_t g = identifiant & 0xFFFF;
+  if (identifiant > 0xFFFF) {
+    const TRelationGroupeComposante* r =
+        WinRelationGroupeComposante::Unite().Vue().Si(identifiant >> 16);
+    if (!r || r->Groupe != g) return false;
+    groupe = g;
+    genre = 1;
+    composante = r->Composante;
+    genreComposante = r->GenreComposante;
+    return true;
+  }
+  if (!WinGroupe::Unite().Existe(g)) return false;
+  groupe = composante = g;
+  genre = genreComposante = 1;
+  return true;
+}
+
+std::uint32_t CreerGroupeDeLaListe(const std::string& nom) {
+  const std::string n = Rogne(nom);
+  if (n.empty() || WinFichier::EnConsultation()) return 0;
+  if (!WinGroupe::CreerGroupe(n)) {
+    NomRefuse();
+    return 0;
+  }
+  const std::uint32_t g = WinGroupe::Unite().NumeroCourant();
+  WinAffPartieDeClasse::ModifierEstExtraitGroupe(g, true);
+  WinFichier::SignalerBaseModifiee();
+  return g;
+}
+
+bool ModifierNomGroupe(std::uint32_t groupe, const std::string& nom) {
+  const std::string n = Rogne(nom);
+  if (!WinGroupe::Unite().Existe(groupe)) return false;
+  if (n == NomGroupe(groupe)) return true;
+  if (n.empty() || !WinGroupe::ModifierNomGroupe(groupe, n)) {
+    NomRefuse();
+    return false;
+  }
+  Change({ListeGroupes::ColNom});
+  return true;
+}
+
+bool ModifierEffectifGroupe(std::uint32_t groupe, const std::string& texte) {
+  const std::string t = Rogne(texte);
+  int effectif = 0;
+  if (!t.empty() && (!TryStrToInt(t, effectif) || effectif < 0)) return false;
+  if (!WinGroupe::ModifierEffectifGroupe(groupe, effectif)) return false;
+  Change({ListeGroupes::ColEff, ListeGroupes::ColEffSaisi});
+  return true;
+}
+
+bool ChoisirNiveauGroupe(std::uint32_t groupe) {
+  const auto& choisir = WinAffRessource::ServicesModification.Choisir;
+  if (!choisir || !WinGroupe::Unite().Existe(groupe)) return false;
+  WinAffRessource::TChoixParametre choix = WinAffRessource::ChoixNiveaux(
+      Traduire("FicRessoNiveaux"), Traduire("WinAffRessourceNiveauParDefaut"));
+  choix.TexteAnnuler = Traduire("FicRessoBoutonFermer");
+  const std::uint32_t r = choisir(choix);
+  if (r < 1 || r > choix.NombreLignes) return false;
+  std::uint32_t niveau = WinPrApp::ChercherNiveauParNumero(r - 1);
+  if (niveau == 0) niveau = WinNiveau::Unite().NumeroParDefaut();
+  if (!WinGroupe::ModifierNiveauGroupe(groupe, niveau)) return false;
+  Change({ListeGroupes::ColNiv});
+  return true;
+}
+
+std::vector<std::uint32_t> ContratsParLibelle() {
+  std::vector<std::uint32_t> contrats;
+  WinContrat::ParcourirContrats(WinContrat::IndexCode, [&] {
+    contrats.push_back(WinContrat::Unite().NumeroCourant());
+    return false;
+  });
+  std::stable_sort(contrats.begin(), contrats.end(), [](std::uint32_t a, std::uint32_t b) {
+    return ComparerTexteLocale(WinContrat::LibelleContrat(a), WinContrat::LibelleContrat(b), true) < 0;
+  });
+  return contrats;
+}
+
+bool ChoisirContratGroupe(std::uint32_t groupe) {
+  const auto& choisir = WinAffRessource::ServicesModification.Choisir;
+  if (!ListeGroupes::ContratsGeres() || !choisir || !WinGroupe::Unite().Existe(groupe)) return false;
+  const std::vector<std::uint32_t> contrats = ContratsParLibelle();
+  WinAffRessource::TChoixParametre choix;
+  choix.Titre = Traduire("WinAffGroupeChoixContrat");
+  choix.TexteAnnuler = Traduire("FicRessoBoutonFermer");
+  choix.Colonnes = {{"1", 150}};
+  choix.NombreLignes = static_cast<std::uint32_t>(contrats.size());
+  choix.Texte = [contrats](std::uint32_t ligne, std::size_t) {
+    return ligne < contrats.size() ? WinContrat::LibelleContrat(contrats[ligne]) : std::string();
+  };
+  const std::uint32_t r = choisir(choix);
+  if (r < 1 || r > contrats.size()) return false;
+  if (!WinGroupe::ModifierContratGroupe(groupe, contrats[r - 1])) return false;
+  Change({ListeGroupes::ColContrat});
+  return true;
+}
 
 std::vector<std::uint32_t> GroupesDesIdentifiants(
     const std::vector<std::uint32_t>& identifiants) {
@@ -268,12 +436,13 @@ void Initialiser() {
   // above it; both stand for the group.
   TypeInfosListe& i = WinAffichage::InfosListe(5);
   i.ElementVersRessource = [](std::uint32_t element, std::uint32_t& numero, std::uint32_t& genre) {
-    numero = element & 0xFFFF;
-    genre = 1;
-    return WinGroupe::Unite().Existe(numero);
+    std::uint32_t composante = 0, genreComposante = 0;
+    return RessourceDeLIdentifiant(element, numero, genre, composante, genreComposante);
   };
   i.RessourceVersElement = [](std::uint32_t numero, std::uint32_t genre) -> std::uint32_t {
-    return genre == 1 ? numero : 0;
+    std::uint32_t identifiant = 0;
+    IdentifiantDeRessource(numero, genre, numero, genre, identifiant);
+    return identifiant;
   };
 }
 

@@ -64,6 +64,41 @@ void SupprimerNomGroupe();
 // selected, 3 those extracted and the selected ones.
 void ExtraireGroupes(int mode, const std::vector<std::uint32_t>& selectionnes);
 
+// ---- The list kind's identifiers (the display framework's callbacks of the
+// groups list)
+
+// The identifier of a group (its own row: the component is the group, genre
+// 1) or of one of its components (genre 2 a class, 3 a part, the link
+// existing); false and 0 otherwise.
+bool IdentifiantDeRessource(std::uint32_t groupe, std::uint32_t genre, std::uint32_t composante,
+                            std::uint32_t genreComposante, std::uint32_t& identifiant);
+// Back: above 65535 an existing link of that group gives the component;
+// below, the group itself. All zero and false otherwise.
+bool RessourceDeLIdentifiant(std::uint32_t identifiant, std::uint32_t& groupe,
+                             std::uint32_t& genre, std::uint32_t& composante,
+                             std::uint32_t& genreComposante);
+
+// ---- Edits of the groups list (their refusals told through the message
+// box); each refreshes the displays when it changed something, and marks
+// the group lists to sort again when the list is sorted by what changed.
+
+// A group created from the creation row: extracted; nothing when the name
+// is empty, a beep and the name message when it is used (0). The group.
+std::uint32_t CreerGroupeDeLaListe(const std::string& nom);
+// The name of a group (trimmed); a name already used: a beep and the name
+// message, nothing changed.
+bool ModifierNomGroupe(std::uint32_t groupe, const std::string& nom);
+// The head count as typed (empty is 0).
+bool ModifierEffectifGroupe(std::uint32_t groupe, const std::string& texte);
+// The level chosen in the selection pop-up ("Niveau par défaut", then the
+// levels by number); false when cancelled.
+bool ChoisirNiveauGroupe(std::uint32_t groupe);
+// The contract chosen among the contracts in the order of their labels;
+// refused when the contracts are not kept (false).
+bool ChoisirContratGroupe(std::uint32_t groupe);
+// The contracts in the order of their labels (what the chooser offers).
+std::vector<std::uint32_t> ContratsParLibelle();
+
 void Initialiser();
 void Finaliser();
 

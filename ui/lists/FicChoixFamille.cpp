@@ -3,12 +3,14 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <iterator>
 
 #include "app/noyau/WinAffichage.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinFamille.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinSousFamille.h"
+#include "model/resources/WinEleve.h"
 #include "model/resources/WinMatiere.h"
 #include "ui/controls/Canevas.h"
 #include "ui/controls/ChaineQt.h"
@@ -97,6 +99,29 @@ const char* ClePluriel(std::uint8_t genreListe) {
   }
 }
 
+// The name of the one element selected in a list kind: a subject's label,
+// a resource's name (of the class or part a row of the classes list stands
+// for), a student's name and first names.
+std::string NomElementSeul(std::uint8_t genreListe) {
+  const TypeInfosListe& i = WinAffichage::InfosListe(genreListe);
+  if (i.Selection.Nombre == 0) return {};
+  std::uint32_t numero = i.Selection.Valeur(1), genre = 0;
+  switch (genreListe) {
+    case 1:
+      return std::string(WinMatiere::LibelleMatiere(numero));
+    case 4:
+      return WinEleve::NomPrenomEleve(numero);
+    default: {
+      // Without its list's translation, an item is the resource itself.
+      static constexpr std::uint8_t GenreDeLaListe[] = {255, 255, 0, 2, 255, 1, 4};
+      if (genreListe >= std::size(GenreDeLaListe)) return {};
+      genre = GenreDeLaListe[genreListe];
+      if (i.ElementVersRessource && !i.ElementVersRessource(numero, numero, genre)) return {};
+      return WinAffRessource::NomRessource(static_cast<std::uint8_t>(genre), numero, 0, 0);
+    }
+  }
+}
+
 QPixmap Coche(const char* nom) {
   return QPixmap::fromImage(
       Patienc2::ChargerGraphiqueRessource(Patienc2::TClasseGraphique::Png, nom));
@@ -142,12 +167,7 @@ void TFicheChoixFamille::Preparer() {
   elements_ = FicChoixFamille::ElementsSelectionnes();
   // The caption: the element's name, or the kind's plural.
   std::string titre = Traduire(CleDuGenre(genreListe, elements_.size() == 1));
-  if (elements_.size() == 1) {
-    if (genreListe == 1) {
-      titre += ' ';
-      titre += std::string(WinMatiere::LibelleMatiere(elements_[0]));
-    }
-  }
+  if (elements_.size() == 1 && genreListe != 7) titre += ' ' + NomElementSeul(genreListe);
   SetCaption(titre);
   Choix.Calculer(F::GenreFamilleDuGenreAffichage(genreListe), elements_);
   TXeSkinListe& l = *ListeFamille;
@@ -290,6 +310,12 @@ void EditerFamilleCellule(TZemCustomList& liste, int colonne, int ligne, bool& c
     if (genreListe == 1) {
       WinTri::Etat().MatieresATrier = true;
       WinTri::DemanderTriMatieres(0, true, true);
+    } else if (genreListe == 2) {
+      WinTri::TrierProfesseurs(0, true, true);
+    } else if (genreListe == 4) {
+      const WinTri::TReglagesTri& reglages = WinTri::Etat().Reglages;
+      std::uint8_t afaire = 6;
+      WinTri::TrierEleves(afaire, reglages.Eleves[0], reglages.Eleves[1]);
     }
   }
   WinAffichage::ActualiserAffichage(true, 1, 1, 0);

@@ -361,6 +361,13 @@ bool MenuDeTitre(TXeSkinListe& liste, Qt::MouseButton bouton, int x, int y, cons
   return true;
 }
 
+std::function<void(std::uint8_t colonne)> TriDeLaListe(std::uint8_t genreListe) {
+  return [genreListe](std::uint8_t colonne) {
+    if (auto* liste = dynamic_cast<TCustomFicheListe*>(WinAffichage::InfosListe(genreListe).Liste.get()))
+      liste->TrierSelonColonne(colonne);
+  };
+}
+
 void DessinerTitreColonne(TZemCustomList& liste, int ligne, std::uint8_t genre,
                           const std::string& nom, const QRect& rect) {
   if (ligne != 0) return;

@@ -75,6 +75,9 @@ class TCustomFicheListe : public QWidget, public IAffichageListe, public ICompos
   std::int32_t RemplirAvecToutParNom(TArrayOfCardinal& tableau) override;
   std::int32_t RemplirAvecSelection(TArrayOfCardinal& tableau) override;
   void MettreAJourBoutonComposantes() override {}
+  // The rows ordered by a column of the kind's catalogue (a sort of the
+  // shared sort choices); nothing by default.
+  virtual void TrierSelonColonne(std::uint8_t /*colonne*/) {}
 
   // --- ICompositionListe ---
   TCompositionAffichage* GetComposition() override { return composition_; }
@@ -164,6 +167,10 @@ void LimiterCurseurAuBureau();
 // the kind's selection made of them and the list told (its first resource
 // becomes the displays' one). Nothing without a list window.
 void ToutSelectionner(std::uint8_t genreListe);
+
+// The sort of a list kind's window while it is shown (what the shared
+// sorts ask of each list).
+std::function<void(std::uint8_t colonne)> TriDeLaListe(std::uint8_t genreListe);
 
 // The title of a column of a kind's list (its name): bold, centred, the
 // long title of its record of the current work group unless it is wider

@@ -273,6 +273,7 @@ struct TTriRessource {
   std::array<std::uint8_t, 3> TReglagesTri::*Reglages;  // nil: the state's
   std::uint8_t TEtatTri::*Variante;
   bool TEtatTri::*ATrier;
+  TServices::TTrierListe TServices::*Trier;
 };
 
 void TrierRessources(const TTriRessource& t, std::uint8_t variante, bool avecAttente,
@@ -282,7 +283,7 @@ void TrierRessources(const TTriRessource& t, std::uint8_t variante, bool avecAtt
   const std::uint8_t colonne =
       t.Reglages ? (etat.Reglages.*t.Reglages)[variante] : (etat.*t.Colonnes)[variante];
   const auto trier = [&] {
-    if (Services.TrierListe) Services.TrierListe(t.GenreListe, variante, colonne);
+    if (const TServices::TTrierListe& trierListe = Services.*t.Trier) trierListe(colonne);
   };
   if (avecAttente)
     Patience::ExecuterEnPatientant(Traduction::Traduire("WinTriEnCours"), trier);
@@ -299,15 +300,18 @@ void TrierRessources(const TTriRessource& t, std::uint8_t variante, bool avecAtt
 }
 
 const TTriRessource TriProfesseurs{2, 0, nullptr, &TReglagesTri::Professeurs,
-                                   &TEtatTri::VarianteProfesseurs, &TEtatTri::ProfesseursATrier};
+                                   &TEtatTri::VarianteProfesseurs, &TEtatTri::ProfesseursATrier,
+                                   &TServices::TrierListeProfesseurs};
 const TTriRessource TriClasses{3, 2, nullptr, &TReglagesTri::Classes,
-                               &TEtatTri::VarianteClasses, &TEtatTri::ClassesATrier};
+                               &TEtatTri::VarianteClasses, &TEtatTri::ClassesATrier,
+                               &TServices::TrierListeClasses};
 const TTriRessource TriGroupes{5, 1, nullptr, &TReglagesTri::Groupes,
-                               &TEtatTri::VarianteGroupes, &TEtatTri::GroupesATrier};
+                               &TEtatTri::VarianteGroupes, &TEtatTri::GroupesATrier,
+                               &TServices::TrierListeGroupes};
 const TTriRessource TriSalles{6, 4, nullptr, &TReglagesTri::Salles, &TEtatTri::VarianteSalles,
-                              &TEtatTri::SallesATrier};
+                              &TEtatTri::SallesATrier, &TServices::TrierListeSalles};
 const TTriRessource TriPoles{14, 255, &TEtatTri::Poles, nullptr, &TEtatTri::VariantePoles,
-                             &TEtatTri::PolesATrier};
+                             &TEtatTri::PolesATrier, &TServices::TrierListePoles};
 
 }  // namespace
 
@@ -768,7 +772,7 @@ void TrierApresImport(std::uint8_t genre) {
       break;
     }
     case 7:
-      if (Services.TrierListe) Services.TrierListe(8, 0, etat.Reglages.MEF[0]);
+      if (Services.TrierListeMEF) Services.TrierListeMEF(etat.Reglages.MEF[0]);
       etat.MEFATrier = false;
       break;
     default:
@@ -828,13 +832,18 @@ ShortString<40> CleTriEleve(std::uint8_t indice, std::uint32_t eleve) {
       texte = WinEleve::RegimeSortieEleve(eleve);
       videDerniere = false;
       break;
-    case 14:
-      // The family of the student's link in the family the students show
-      // in the current work group: "zzzz" without a link.
-      texte = Services.TexteEleve ? Services.TexteEleve(indice, eleve) : std::string();
-      if (texte.empty()) return Cle(CleDerniere);
+    case 14: {
+      // The sub-family of the student's link in the family the students
+      // show in the current work group: "zzzz" without a link, an empty
+      // key for a sub-family without a name.
+      const std::uint32_t famille =
+          WinAffFamille::FamilleAffichee(WinAffichage::GroupeDeTravailCourant, 4);
+      if (famille == 0 || WinAffFamille::SousFamilleDeLElement(famille, eleve) == 0)
+        return Cle(CleDerniere);
+      texte = WinAffFamille::NomSousFamilleDeLElement(famille, eleve);
       videDerniere = false;
       break;
+    }
     default:
       texte = Services.TexteEleve ? Services.TexteEleve(indice, eleve) : std::string();
       break;
@@ -887,7 +896,12 @@ bool EcrireSection(std::ostream& flux) { return EcrireParametresTri(&flux); }
 void Initialiser() {
   Crochets::Declarer("WinTri::Services", "zem_ui_lists", Services,
                      {
-                         ZEM_CROCHET(TServices, TrierListe, "FicListeClasse"),
+                         ZEM_CROCHET(TServices, TrierListeProfesseurs, "FicListeProfesseur"),
+                         ZEM_CROCHET(TServices, TrierListeClasses, "FicListeClasse"),
+                         ZEM_CROCHET(TServices, TrierListeGroupes, "FicListeGroupe"),
+                         ZEM_CROCHET(TServices, TrierListeSalles, "FicListeSalle"),
+                         ZEM_CROCHET(TServices, TrierListePoles, "WinAffPoleDisciplinaire"),
+                         ZEM_CROCHET(TServices, TrierListeMEF, "FicListeMEF"),
                          ZEM_CROCHET(TServices, TexteEleve, "WinAffEleve"),
                          ZEM_CROCHET(TServices, NombreResponsablesEleve, "FicLegendeGrilleRencontre"),
                      });

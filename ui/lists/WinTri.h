@@ -89,10 +89,12 @@ TEtatTri& Etat();
 // What the sorts ask of the lists not built yet. Each has the least
 // behaviour until its list installs its own (docs/placeholders.md).
 struct TServices {
-  // A resource list sorted by a column (list kinds 2 teachers, 3 classes, 5
-  // groups, 6 rooms, 14 poles) as a variant. Absent: not sorted.
-  std::function<void(std::uint8_t genreListe, std::uint8_t variante, std::uint8_t colonne)>
-      TrierListe;
+  // Each list's own sort: the list of that kind that is shown ordered by a
+  // catalogue column (teachers, classes, groups, rooms, disciplinary poles,
+  // formations). Absent: that list is not shown, nothing to sort.
+  using TTrierListe = std::function<void(std::uint8_t colonne)>;
+  TTrierListe TrierListeProfesseurs, TrierListeClasses, TrierListeGroupes, TrierListeSalles,
+      TrierListePoles, TrierListeMEF;
   // The text of a student's column (catalogue index) that only the
   // students' lists know (class, majority, formation, options, groups,
   // delegate, family). Absent: empty.

@@ -68,7 +68,7 @@ void Finaliser() {}
 namespace FLAC = FicListeAbsenceClasse;
 
 TFicheListeAbsenceClasses::TFicheListeAbsenceClasses(QWidget* parent)
-    : TFicheListeDeClasses(parent) {
+    : TCustomFicheListeClasses(parent) {
   setObjectName(QStringLiteral("FicheListeAbsenceClasses"));
   PanelFenetreAbsenceClasses = new QWidget(this);
   PanelFenetreAbsenceClasses->setObjectName(QStringLiteral("PanelFenetreAbsenceClasses"));

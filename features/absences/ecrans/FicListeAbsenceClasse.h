@@ -19,7 +19,7 @@ namespace zem {
 class TXeSkinListe;
 class TXeSkinPanelTitre;
 
-class TFicheListeAbsenceClasses : public TFicheListeDeClasses {
+class TFicheListeAbsenceClasses : public TCustomFicheListeClasses {
   Q_OBJECT
 
  public:

@@ -175,8 +175,7 @@ bool ChoisirProfesseurPourServices(const std::vector<std::uint32_t>& services, s
     if (f.ModalResult() != mrOk) return;
     const std::vector<std::uint32_t> choisi = f.RecupererSelection();
     if (choisi.empty()) return;
-    const auto& confirmer = WinAffVSProfesseur::Services.AfficherConfirmations;
-    if ((!confirmer || confirmer()) &&
+    if (WinAffVSProfesseur::ConfirmationsAffichees() &&
         VclDialogue::AfficherMessage(true, Traduire("FicLstSelection_"), "", gmConfirmation,
                                      BoutonsDeValeur((1u << mdbYes) | (1u << mdbNo))) != mrYes)
       return;

@@ -10,12 +10,16 @@
 #include <vector>
 
 #include "model/EcoleDeTest.h"
+#include "model/relations/WinGroupeGEP.h"
+#include "model/resources/WinContrat.h"
+#include "model/resources/WinNiveau.h"
 #include "model/relations/WinRelationGroupeComposante.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "ui/groups/ListeGroupes.h"
 #include "ui/groups/WinAffGroupe.h"
+#include "ui/groups/WinAffPartieDeClasse.h"
 
 namespace zem::tests {
 namespace {
@@ -142,6 +146,162 @@ TEST_F(LignesGroupes, HeadCountsSortAndANewGroupShowsFirst) {
   l.OublierNouvellesLignes();
   EXPECT_EQ(Textes(l).back(), "Zoologie");
   EXPECT_EQ(l.RangDe(e_.soutien), 4u);
+}
+
+// A school whose groups differ in every column: Soutien (part G1) of
+// level 6e with 12 pupils and a contract of its own; Euro (class 5B, part
+// Anglais) of level 5e with a GEP group and the default contract; Atelier
+// of a level whose label starts with no number, without component or
+// contract; the default group of no level.
+class ColonnesGroupes : public LignesGroupes {
+ protected:
+  void SetUp() override {
+    LignesGroupes::SetUp();
+    ASSERT_TRUE(WinGroupe::CreerGroupe("Atelier"));
+    atelier_ = WinGroupe::Unite().NumeroCourant();
+    EXPECT_TRUE(WinNiveau::CreerNiveau("6e"));
+    const std::uint32_t sixieme = WinNiveau::Unite().NumeroCourant();
+    EXPECT_TRUE(WinNiveau::CreerNiveau("5e"));
+    const std::uint32_t cinquieme = WinNiveau::Unite().NumeroCourant();
+    EXPECT_TRUE(WinNiveau::CreerNiveau("Post-bac"));
+    const std::uint32_t postBac = WinNiveau::Unite().NumeroCourant();
+    EXPECT_TRUE(WinContrat::CreerContrat("2"));
+    const std::uint32_t contrat = WinContrat::Unite().NumeroCourant();
+    EXPECT_TRUE(WinGroupeGEP::CreerGroupeGEP(
+        WinClasse::Unite().Valeur(e_.c6A, &TClasse::Etablissement), "EURO-5"));
+    const std::uint32_t gep = WinGroupeGEP::Unite().NumeroCourant();
+    EXPECT_TRUE(WinGroupe::ModifierEffectifGroupe(e_.soutien, 12));
+    EXPECT_TRUE(WinGroupe::ModifierNiveauGroupe(e_.soutien, sixieme));
+    EXPECT_TRUE(WinGroupe::ModifierContratGroupe(e_.soutien, contrat));
+    EXPECT_TRUE(WinGroupe::ModifierNiveauGroupe(e_.euro, cinquieme));
+    EXPECT_TRUE(WinGroupe::ModifierNiveauGroupe(atelier_, postBac));
+    // A group of no level.
+    EXPECT_TRUE(WinGroupe::ModifierNiveauGroupe(WinGroupe::NumeroGroupeParDefaut(), 0));
+    EXPECT_TRUE(WinGroupe::ModifierGroupeGEPGroupe(e_.euro, gep));
+    for (const std::uint32_t g : {e_.soutien, e_.euro, atelier_})
+      EXPECT_TRUE(WinAffPartieDeClasse::ModifierEstExtraitGroupe(g, true));
+  }
+  std::uint32_t atelier_ = 0;
+};
+
+TEST_F(ColonnesGroupes, EachColumnGivesItsTextKeyAlignmentShadeAndMissingMark) {
+  const std::uint32_t defaut = WinGroupe::NumeroGroupeParDefaut();
+  ASSERT_EQ(WinGroupe::Unite().Valeur(defaut, &TGroupe::Niveau), 0u);
+  struct Cas {
+    const char* nom;
+    LG::TValeurColonne valeur;
+    LG::TValeurColonne attendue;
+  };
+  const auto v = [](std::string t, std::int32_t cle, std::uint8_t alignement, bool grise,
+                    bool manquant) {
+    LG::TValeurColonne r;
+    r.Texte = std::move(t);
+    r.Valeur = cle;
+    r.Alignement = alignement;
+    r.LectureSeule = grise;
+    r.Manquant = manquant;
+    return r;
+  };
+  const std::string incorrect = LG::TexteContratIncorrect();
+  const Cas cas[] = {
+      {"a group's name", LG::ValeurColonneGroupe(LG::ColNom, e_.soutien), v("Soutien", 0, 0, false, false)},
+      {"a head count", LG::ValeurColonneGroupe(LG::ColEff, e_.soutien), v("12", 12, 2, false, false)},
+      {"the head count typed", LG::ValeurColonneGroupe(LG::ColEffSaisi, e_.soutien), v("12", 12, 2, false, false)},
+      {"no head count: last", LG::ValeurColonneGroupe(LG::ColEff, e_.euro), v("-", LG::MaxInt, 2, false, true)},
+      {"a level: the higher first", LG::ValeurColonneGroupe(LG::ColNiv, e_.soutien), v("6e", -7, 0, false, false)},
+      {"a level without number after", LG::ValeurColonneGroupe(LG::ColNiv, atelier_), v("Post-bac", -1, 0, false, false)},
+      {"no level", LG::ValeurColonneGroupe(LG::ColNiv, defaut), v("", 0, 0, false, true)},
+      {"a GEP group", LG::ValeurColonneGroupe(LG::ColNomGroupeGEP, e_.euro), v("EURO-5", 0, 0, false, false)},
+      {"no GEP group", LG::ValeurColonneGroupe(LG::ColNomGroupeGEP, e_.soutien), v("", LG::MaxInt, 0, false, true)},
+      {"a contract", LG::ValeurColonneGroupe(LG::ColContrat, e_.soutien), v("2", 0, 0, true, false)},
+      {"components without contract", LG::ValeurColonneGroupe(LG::ColContrat, e_.euro), v(incorrect, 0, 0, true, false)},
+      {"no component, no contract", LG::ValeurColonneGroupe(LG::ColContrat, atelier_), v("", LG::MaxInt, 0, true, true)},
+      {"a class component's name", LG::ValeurColonneClasse(LG::ColNom, e_.c5B), v("      5B", 0, 0, false, false)},
+      {"a class component's typed head count", LG::ValeurColonneClasse(LG::ColEffSaisi, e_.c5B), v("", 0, 2, true, false)},
+      {"a class component's contract", LG::ValeurColonneClasse(LG::ColContrat, e_.c5B), v("", 0, 0, true, false)},
+      {"a part component's level", LG::ValeurColonnePartie(LG::ColNiv, e_.anglais), v("", 0, 0, true, false)},
+      {"a group that is no more", LG::ValeurColonneGroupe(LG::ColNom, 999), v("", 0, 0, true, false)},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    EXPECT_EQ(c.valeur.Texte, c.attendue.Texte);
+    EXPECT_EQ(c.valeur.Valeur, c.attendue.Valeur);
+    EXPECT_EQ(c.valeur.Alignement, c.attendue.Alignement);
+    EXPECT_EQ(c.valeur.LectureSeule, c.attendue.LectureSeule);
+    EXPECT_EQ(c.valeur.Manquant, c.attendue.Manquant);
+  }
+  // A part component's name is indented by six blanks, as a class's.
+  EXPECT_EQ(LG::ValeurColonnePartie(LG::ColNom, e_.anglais).Texte.rfind("      ", 0), 0u);
+}
+
+TEST_F(ColonnesGroupes, EveryColumnSortsTheGroupsTheirComponentsFollowing) {
+  using V = std::vector<std::string>;
+  struct Cas {
+    std::uint8_t colonne;
+    V lignes;
+  };
+  const Cas cas[] = {
+      {LG::ColNom, V{"Atelier", "Euro", "  5B", "  Anglais", "Soutien", "  G1"}},
+      {LG::ColEff, V{"Soutien", "  G1", "Atelier", "Euro", "  5B", "  Anglais"}},
+      {LG::ColNiv, V{"Soutien", "  G1", "Euro", "  5B", "  Anglais", "Atelier"}},
+      {LG::ColNomGroupeGEP, V{"Euro", "  5B", "  Anglais", "Atelier", "Soutien", "  G1"}},
+      {LG::ColContrat, V{"Soutien", "  G1", "Euro", "  5B", "  Anglais", "Atelier"}},
+  };
+  LG::TListe l;
+  l.Construire(LG::ColNom, LG::SaufDefaut | LG::Composantes, {});
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(static_cast<int>(c.colonne));
+    l.Trier(c.colonne);
+    EXPECT_EQ(Textes(l), c.lignes);
+  }
+}
+
+TEST_F(ColonnesGroupes, TypingFindsAGroupAndTheEntryGoesToTheNextMissingValue) {
+  LG::TListe l;
+  l.Construire(LG::ColNom, LG::SaufDefaut | LG::Composantes, {});
+  // Atelier, Euro, 5B, Anglais, Soutien, G1.
+  EXPECT_EQ(l.RangDuTexte("euro"), 2u);
+  EXPECT_EQ(l.RangDuTexte("Zèbre"), 6u);
+  // From Atelier, the next group without head count is Euro; from Euro,
+  // none (Soutien has one): past the last row.
+  EXPECT_EQ(l.RangSuivantManquant(LG::ColEff, 1), 2u);
+  EXPECT_EQ(l.RangSuivantManquant(LG::ColEff, 2), 7u);
+  // The rows of a group deleted go, its components with it.
+  ASSERT_TRUE(WinGroupe::SupprimerGroupe(e_.soutien, false));
+  l.Epurer();
+  EXPECT_EQ(Textes(l), (std::vector<std::string>{"Atelier", "Euro", "  5B", "  Anglais"}));
+}
+
+TEST_F(LignesGroupes, AnIdentifierStandsForAGroupOrOneOfItsComponents) {
+  const std::uint32_t lienClasse = Lien(e_.euro, e_.c5B, 2);
+  struct Cas {
+    std::uint32_t groupe, genre, composante, genreComposante;
+    bool existe;
+    std::uint32_t identifiant;
+  };
+  const Cas cas[] = {
+      {e_.euro, 1, e_.euro, 1, true, e_.euro},
+      {e_.euro, 1, e_.c5B, 2, true, (lienClasse << 16) | e_.euro},
+      {e_.euro, 1, e_.g1, 3, false, 0},   // not a component of Euro
+      {e_.euro, 2, e_.c5B, 2, false, 0},  // not a group
+  };
+  for (const Cas& c : cas) {
+    std::uint32_t identifiant = 99;
+    EXPECT_EQ(WinAffGroupe::IdentifiantDeRessource(c.groupe, c.genre, c.composante,
+                                                   c.genreComposante, identifiant),
+              c.existe);
+    EXPECT_EQ(identifiant, c.identifiant);
+    if (!c.existe) continue;
+    std::uint32_t g = 0, ge = 0, n = 0, gn = 0;
+    EXPECT_TRUE(WinAffGroupe::RessourceDeLIdentifiant(identifiant, g, ge, n, gn));
+    EXPECT_EQ(std::vector<std::uint32_t>({g, ge, n, gn}),
+              std::vector<std::uint32_t>({c.groupe, c.genre, c.composante, c.genreComposante}));
+  }
+  // A link of another group, a link that is no more.
+  std::uint32_t g = 0, ge = 0, n = 0, gn = 0;
+  EXPECT_FALSE(WinAffGroupe::RessourceDeLIdentifiant((lienClasse << 16) | e_.soutien, g, ge, n, gn));
+  EXPECT_FALSE(WinAffGroupe::RessourceDeLIdentifiant((4000u << 16) | e_.euro, g, ge, n, gn));
+  EXPECT_EQ(g + ge + n + gn, 0u);
 }
 
 }  // namespace lignes_groupes

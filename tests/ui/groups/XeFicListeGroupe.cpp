@@ -16,6 +16,7 @@
 #include "ui/groups/FicListeGroupe.h"
 #include "ui/groups/WinAffGroupe.h"
 #include "ui/groups/WinAffPartieDeClasse.h"
+#include "ui/lists/WinTri.h"
 #include "ui/skin/XeSkinListe.h"
 
 namespace zem::tests {
@@ -71,7 +72,7 @@ TEST_F(ListeDesGroupes, AGroupMadeOnTheCreationRowShowsFirst) {
   reponses.Repondre(mrOk);
   EXPECT_FALSE(fiche->CreerGroupe("Latin"));
   ASSERT_EQ(reponses.MessagesAffiches().size(), 1u);
-  EXPECT_EQ(reponses.MessagesAffiches()[0].Texte, "Ce nom est déjà dans la liste.");
+  EXPECT_EQ(reponses.MessagesAffiches()[0].Texte, "Ce nom est déjà utilisé dans la liste.");
   // Sorted again, it takes its place by name.
   fiche->Actualiser(0);
   EXPECT_EQ(Noms()[1], "Chorale");
@@ -114,6 +115,48 @@ TEST_F(ListeDesGroupes, TheSelectedGroupsAreDeletedOnceAsked) {
   fiche->Actualiser(0);
   EXPECT_TRUE(Noms().empty());
   EXPECT_FALSE(WinGroupe::Unite().Existe(groupe));
+}
+
+// A group renamed takes its new name and its place in the name order; a
+// name already used is refused, told, and the group keeps its name.
+TEST_F(ListeDesGroupes, AGroupRenamedTakesItsPlaceAndADuplicateIsRefused) {
+  ReponsesScriptees reponses;
+  reponses.Repondre(mrOk);
+  reponses.Repondre(mrOk);
+  EXPECT_TRUE(WinAffGroupe::ModifierNomGroupe(groupe, "  Arabe "));
+  fiche->Actualiser(0);
+  EXPECT_EQ(Noms(), (std::vector<std::string>{"Allemand", "Arabe", "      5B", "      <6A> G2"}));
+  EXPECT_FALSE(WinAffGroupe::ModifierNomGroupe(groupe, "allemand"));
+  EXPECT_FALSE(WinAffGroupe::ModifierNomGroupe(groupe, "   "));
+  ASSERT_EQ(reponses.MessagesAffiches().size(), 2u);
+  EXPECT_EQ(reponses.MessagesAffiches()[0].Texte, "Ce nom est déjà utilisé dans la liste.");
+  EXPECT_EQ(std::string(WinGroupe::Unite().Valeur(groupe, &TGroupe::Nom)), "Arabe");
+}
+
+// The shared sort of the groups, by the column of its variant, orders the
+// list shown: a head count first, the groups without one last; the
+// selection follows its groups.
+TEST_F(ListeDesGroupes, TheSharedSortOrdersTheListShown) {
+  ASSERT_TRUE(WinGroupe::ModifierEffectifGroupe(groupe, 24));
+  WinAffichage::InfosListe(5).Liste = fiche;
+  fiche->ListeGroupes->SelectionnerLigne(2);  // Latin
+  fiche->RecupereSelection(WinAffichage::InfosListe(5).Selection);
+  WinTri::Etat().Reglages.Groupes[1] = ListeGroupes::ColEff;
+  WinTri::TrierGroupes(1, false, false);
+  EXPECT_EQ(Noms(), (std::vector<std::string>{"Latin", "      5B", "      <6A> G2", "Allemand"}));
+  EXPECT_EQ(fiche->Texte(1, ListeGroupes::ColEff), "24");
+  ASSERT_EQ(fiche->ListeGroupes->NombreLignesSelectionnees(), 1);
+  EXPECT_EQ(fiche->ListeGroupes->LigneSelectionnee(1), 1);
+  WinAffichage::InfosListe(5).Liste = nullptr;
+}
+
+// Every column of the catalogue is declared; the cells of a component are
+// those of its class or part.
+TEST_F(ListeDesGroupes, TheNineColumnsAreDeclared) {
+  for (const char* nom : {"ColGroupeNom", "ColGroupeEff", "ColGroupeEffSaisi", "ColGroupeEffCalcule",
+                          "ColGroupeNiv", "ColGroupeOcc", "ColGroupeCalendrier",
+                          "ColGroupeNomGroupeGEP", "ColGroupeContrat"})
+    EXPECT_GT(fiche->ListeGroupes->NumeroColonne(nom), 0) << nom;
 }
 
 }  // namespace

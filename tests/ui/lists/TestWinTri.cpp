@@ -15,11 +15,16 @@
 #include "framework/DateHeure.h"
 #include "framework/FIO.h"
 #include "model/courses/WinCours.h"
+#include "app/noyau/WinAffichage.h"
+#include "model/relations/WinFamille.h"
+#include "model/relations/WinRelationFamille.h"
+#include "model/relations/WinSousFamille.h"
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinMatiere.h"
 #include "store/Xi.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/lists/TableTri.h"
+#include "ui/lists/WinAffFamille.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
 
@@ -298,6 +303,73 @@ TEST(ClesTriEleves, EachColumnGivesItsTextOrTheLastKey) {
   EXPECT_EQ(table->Cle2.str(), "zzzz");
   T::TableTriEleves = nullptr;
   TableTri::LibererTableTri(table);
+}
+
+// The family column sorts by the sub-family of the family the students show
+// in the current work group: a student without a link in it comes last, and
+// a link in another family counts for nothing.
+TEST(ClesTriEleves, TheFamilyColumnSortsByTheSubFamilyOfTheFamilyShown) {
+  EcoleGrilles e;
+  const std::uint8_t genre = WinAffFamille::GenreFamilleDuGenreAffichage(4);
+  const auto famille = [&](const char* nom) {
+    EXPECT_TRUE(WinFamille::CreerFamille(nom, genre));
+    return WinFamille::Unite().NumeroCourant();
+  };
+  const auto sousFamille = [](const char* nom, std::uint32_t f) {
+    EXPECT_TRUE(WinSousFamille::CreerSousFamille(nom, f));
+    return WinSousFamille::Unite().NumeroCourant();
+  };
+  const auto eleve = [](const char* nom) {
+    EXPECT_TRUE(WinEleve::Unite().Creer([nom](void* a) { static_cast<TEleve*>(a)->Nom = nom; }));
+    return WinEleve::Unite().NumeroCourant();
+  };
+  const std::uint32_t sport = famille("Sport"), musique = famille("Musique");
+  const std::uint32_t natation = sousFamille("Natation", sport);
+  const std::uint32_t piano = sousFamille("Piano", musique);
+  const std::uint32_t nageur = eleve("Nageur"), pianiste = eleve("Pianiste"), aucun = eleve("Aucun");
+  ASSERT_TRUE(WinRelationFamille::CreerRelationFamille(natation, nageur));
+  ASSERT_TRUE(WinRelationFamille::CreerRelationFamille(piano, pianiste));
+  WinAffFamille::FamillesAffichees()[WinAffichage::GroupeDeTravailCourant][4] = sport;
+  struct Cas {
+    std::uint32_t eleve;
+    const char* cle;
+  };
+  for (const Cas& c : {Cas{nageur, "Natation"}, Cas{pianiste, "zzzz"}, Cas{aucun, "zzzz"}})
+    EXPECT_EQ(T::CleTriEleve(14, c.eleve).str(), c.cle) << c.eleve;
+  // Another family shown: another order.
+  WinAffFamille::FamillesAffichees()[WinAffichage::GroupeDeTravailCourant][4] = musique;
+  EXPECT_EQ(T::CleTriEleve(14, pianiste).str(), "Piano");
+  EXPECT_EQ(T::CleTriEleve(14, nageur).str(), "zzzz");
+}
+
+// Each resource list is sorted through its own hook, by the column of the
+// variant asked, and the kind's mark to sort is cleared.
+TEST(TriListes, EachKindSortsItsOwnListByTheVariantsColumn) {
+  EcoleGrilles e;
+  std::vector<std::pair<char, std::uint8_t>> appels;
+  T::Services.TrierListeProfesseurs = [&](std::uint8_t c) { appels.emplace_back('P', c); };
+  T::Services.TrierListeClasses = [&](std::uint8_t c) { appels.emplace_back('C', c); };
+  T::Services.TrierListeGroupes = [&](std::uint8_t c) { appels.emplace_back('G', c); };
+  T::Services.TrierListeSalles = [&](std::uint8_t c) { appels.emplace_back('S', c); };
+  T::Services.TrierListePoles = [&](std::uint8_t c) { appels.emplace_back('O', c); };
+  T::TEtatTri& etat = T::Etat();
+  etat.Reglages.Professeurs = {2, 5, 7};
+  etat.Reglages.Classes = {1, 4, 6};
+  etat.Reglages.Groupes = {1, 2, 5};
+  etat.Reglages.Salles = {1, 3, 4};
+  etat.Poles = {1, 2, 1};
+  etat.GroupesATrier = etat.SallesATrier = true;
+  T::TrierProfesseurs(1, false, false);
+  T::TrierClasses(2, false, false);
+  T::TrierGroupes(2, false, false);
+  T::TrierSalles(1, false, false);
+  T::TrierPoles(1, false);
+  EXPECT_EQ(appels, (std::vector<std::pair<char, std::uint8_t>>{
+                        {'P', 5}, {'C', 6}, {'G', 5}, {'S', 3}, {'O', 2}}));
+  EXPECT_FALSE(etat.GroupesATrier);
+  EXPECT_FALSE(etat.SallesATrier);
+  EXPECT_EQ(etat.VarianteGroupes, 2);
+  T::Services = {};
 }
 
 TEST(TableTri, TheReverseIndexIgnoresCase) {

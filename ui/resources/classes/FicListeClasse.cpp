@@ -163,22 +163,6 @@ bool Declaree(std::uint8_t indice) {
   }
 }
 
-// The sort command of the classes list: the list shown as list kind 3
-// ordered by the column of the variant chosen. The other lists' sorts are
-// left to whoever installed them before.
-void InstallerTri() {
-  std::function<void(std::uint8_t, std::uint8_t, std::uint8_t)> autres = WinTri::Services.TrierListe;
-  WinTri::Services.TrierListe = [autres](std::uint8_t genreListe, std::uint8_t variante,
-                                         std::uint8_t colonne) {
-    if (genreListe != 3) {
-      if (autres) autres(genreListe, variante, colonne);
-      return;
-    }
-    if (auto liste = std::dynamic_pointer_cast<TFicheListeDeClasses>(WinAffichage::InfosListe(3).Liste))
-      liste->TrierClasses(colonne);
-  };
-}
-
 }  // namespace
 
 std::uint8_t ColonneTriClasses() {
@@ -189,7 +173,7 @@ std::uint8_t ColonneTriClasses() {
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
-  InstallerTri();
+  WinTri::Services.TrierListeClasses = WinCustomFicheListe::TriDeLaListe(3);
   AC::Services.Bip = [] { QApplication::beep(); };
   AC::ServicesEdition.ChoisirEtablissement = &FicListeEtablissement::ChoisirEtablissement;
   // The merge options choose their establishment with the same dialog.
@@ -316,7 +300,7 @@ bool ChoisirEtablissement(std::uint32_t& etablissement, const std::string& titre
 
 // ---- The list window
 
-TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TFicheListeDeClasses(parent) {
+TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TCustomFicheListeClasses(parent) {
   setObjectName(QStringLiteral("FicheListeClasses"));
   PanelFenetreClasses = new QWidget(this);
   PanelFenetreClasses->setObjectName(QStringLiteral("PanelFenetreClasses"));
@@ -404,11 +388,11 @@ TFicheListeClasses::TFicheListeClasses(QWidget* parent) : TFicheListeDeClasses(p
 
 TFicheListeClasses::~TFicheListeClasses() = default;
 
-const AC::TLigneClasse* TFicheListeDeClasses::LigneDe(int ligne) const {
+const AC::TLigneClasse* TCustomFicheListeClasses::LigneDe(int ligne) const {
   return lignes_ && ligne >= 1 ? lignes_->Ligne(static_cast<std::uint32_t>(ligne)) : nullptr;
 }
 
-void TFicheListeDeClasses::DessinerCellule(TZemCustomList& l, int ligne, std::uint8_t indice,
+void TCustomFicheListeClasses::DessinerCellule(TZemCustomList& l, int ligne, std::uint8_t indice,
                                            const QRect& r) {
   const int rang = ligne - l.FixedRows() + 1;
   const AC::TLigneClasse* row = LigneDe(rang);
@@ -707,7 +691,7 @@ void TFicheListeClasses::ListeClassesBoutonStatClick() {
   WinAffichage::ActualiserAffichage(true, 0, 0, 0);
 }
 
-void TFicheListeDeClasses::RecupereSelection(TListeNumeros& liste) {
+void TCustomFicheListeClasses::RecupereSelection(TListeNumeros& liste) {
   Traces::ViderListe(liste);
   if (!lignes_) return;
   const int n = RecupereListe()->NombreLignesSelectionnees();
@@ -727,7 +711,7 @@ void TFicheListeDeClasses::RecupereSelection(TListeNumeros& liste) {
   }
 }
 
-void TFicheListeDeClasses::AppliquerSelection(const TListeNumeros& liste) {
+void TCustomFicheListeClasses::AppliquerSelection(const TListeNumeros& liste) {
   RecupereListe()->ViderSelection();
   if (lignes_)
     for (std::uint32_t i = 1; i <= liste.Nombre; ++i) {
@@ -738,7 +722,7 @@ void TFicheListeDeClasses::AppliquerSelection(const TListeNumeros& liste) {
   RecupereListe()->Invalider();
 }
 
-bool TFicheListeDeClasses::RecupereRessource(std::uint32_t element, std::uint32_t& numero,
+bool TCustomFicheListeClasses::RecupereRessource(std::uint32_t element, std::uint32_t& numero,
                                            std::uint32_t& genre, std::uint32_t& numeroElement,
                                            std::uint32_t& genreElement) {
   const AC::TLigneClasse* r = lignes_ ? lignes_->LigneDeElement(element) : nullptr;
@@ -757,7 +741,7 @@ bool TFicheListeDeClasses::RecupereRessource(std::uint32_t element, std::uint32_
   return true;
 }
 
-void TFicheListeDeClasses::RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
+void TCustomFicheListeClasses::RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
                                            std::int32_t& selectionnes) {
   // The default class is no class of the school.
   total = std::max<std::int32_t>(static_cast<std::int32_t>(WinClasse::Unite().Nombre()) - 1, 0);
@@ -765,7 +749,7 @@ void TFicheListeDeClasses::RecupereCompteurs(std::int32_t& total, std::int32_t& 
   selectionnes = RecupereListe()->NombreLignesSelectionnees();
 }
 
-std::int32_t TFicheListeDeClasses::RemplirAvecTout(TArrayOfCardinal& tableau) {
+std::int32_t TCustomFicheListeClasses::RemplirAvecTout(TArrayOfCardinal& tableau) {
   tableau.Vider();
   if (lignes_)
     for (std::uint32_t r = 1; r <= lignes_->Nombre(); ++r)
@@ -773,7 +757,7 @@ std::int32_t TFicheListeDeClasses::RemplirAvecTout(TArrayOfCardinal& tableau) {
   return tableau.NombreElements();
 }
 
-std::int32_t TFicheListeDeClasses::RemplirAvecToutParNom(TArrayOfCardinal& tableau) {
+std::int32_t TCustomFicheListeClasses::RemplirAvecToutParNom(TArrayOfCardinal& tableau) {
   tableau.Vider();
   AC::TSourceClasses parNom(AC::ColNom, AC::OptionSansDefaut);
   parNom.Actualiser();
@@ -786,7 +770,7 @@ void TFicheListeClasses::ListeClassesSurSelection() {
   PublierSelectionClasses(!ListeClasses->ListeInterne()->EditionEnCours());
 }
 
-void TFicheListeDeClasses::TrierClasses(std::uint8_t colonne) {
+void TCustomFicheListeClasses::TrierSelonColonne(std::uint8_t colonne) {
   if (!lignes_ || colonne < 1 || colonne >= AC::NombreColonnes) return;
   lignes_->DefinirColonneTri(colonne);
   lignes_->Actualiser();
@@ -805,7 +789,7 @@ void TFicheListeClasses::ListeClassesSurTrierColonnes() {
   });
 }
 
-void TFicheListeDeClasses::PublierClasses(bool actualiser) {
+void TCustomFicheListeClasses::PublierClasses(bool actualiser) {
   PublierSelection(3, actualiser, [](std::uint32_t element) {
     std::uint32_t classe = 0, genreClasse = 0, numero = 0, genre = 0;
     AC::RessourceDElementClasse(element, classe, genreClasse, numero, genre);

@@ -33,7 +33,7 @@ class TXebsSkinTabSheet;
 // parts over the catalogue's source, and how the displays read them (the
 // selection by item, the resource of an item, the counts, every class by the
 // order shown or by name), through the list the window shows.
-class TFicheListeDeClasses : public TCustomFicheListe {
+class TCustomFicheListeClasses : public TCustomFicheListe {
  public:
   using TCustomFicheListe::TCustomFicheListe;
 
@@ -50,7 +50,7 @@ class TFicheListeDeClasses : public TCustomFicheListe {
   WinAffClasse::TSourceClasses* Lignes() const { return lignes_.get(); }
   // The rows ordered by a column of the class catalogue, as the sort
   // command asks (the selection is applied again by its caller).
-  void TrierClasses(std::uint8_t colonne);
+  void TrierSelonColonne(std::uint8_t colonne) override;
 
  protected:
   // The class, part or level of a row of the list, counted from 1 (null: none).
@@ -66,7 +66,7 @@ class TFicheListeDeClasses : public TCustomFicheListe {
   std::unique_ptr<WinAffClasse::TSourceClasses> lignes_;
 };
 
-class TFicheListeClasses : public TFicheListeDeClasses {
+class TFicheListeClasses : public TCustomFicheListeClasses {
   Q_OBJECT
 
  public:

@@ -55,30 +55,6 @@ const Traduction::TTexte Textes[] = {
     {"FicPreparationListeClasseSelection", "Sélection"},
 };
 
-// The text rule: a text, missing when empty, sorting last when empty.
-TValeurColonne RegleTexte(std::string texte) {
-  TValeurColonne v;
-  v.Manquant = texte.empty();
-  v.Valeur = texte.empty() ? MaxInt : 0;
-  v.Texte = std::move(texte);
-  return v;
-}
-
-// The integer a level's label begins with (0 when it begins with no digit).
-std::int32_t EntierEnTete(const std::string& texte) {
-  std::int64_t n = 0;
-  for (char ch : texte) {
-    if (!std::isdigit(static_cast<unsigned char>(ch))) break;
-    n = std::min<std::int64_t>(n * 10 + (ch - '0'), MaxInt);
-  }
-  return static_cast<std::int32_t>(n);
-}
-
-std::string LibelleNiveau(std::uint32_t niveau) {
-  const TNiveau* n = niveau != 0 ? WinNiveau::Unite().Vue().Si(niveau) : nullptr;
-  return n ? n->Libelle.str() : std::string();
-}
-
 // A count of half-days given in halves: "3" or "3,5".
 std::string DemiJournees(std::int32_t valeur) {
   std::string t = IntToStr(valeur / 2);
@@ -129,6 +105,30 @@ bool ValeurStatistique(std::uint8_t colonne, const TStatistiquesClasse& s, std::
 }
 
 }  // namespace
+
+// The text rule: a text, missing when empty, sorting last when empty.
+TValeurColonne RegleTexte(std::string texte) {
+  TValeurColonne v;
+  v.Manquant = texte.empty();
+  v.Valeur = texte.empty() ? MaxInt : 0;
+  v.Texte = std::move(texte);
+  return v;
+}
+
+// The integer a level's label begins with (0 when it begins with no digit).
+std::int32_t EntierEnTete(const std::string& texte) {
+  std::int64_t n = 0;
+  for (char ch : texte) {
+    if (!std::isdigit(static_cast<unsigned char>(ch))) break;
+    n = std::min<std::int64_t>(n * 10 + (ch - '0'), MaxInt);
+  }
+  return static_cast<std::int32_t>(n);
+}
+
+std::string LibelleNiveau(std::uint32_t niveau) {
+  const TNiveau* n = niveau != 0 ? WinNiveau::Unite().Vue().Si(niveau) : nullptr;
+  return n ? n->Libelle.str() : std::string();
+}
 
 bool Avant(const TLigneClasse& a, const TLigneClasse& b) {
   if (a.Nouveau != b.Nouveau) return a.Nouveau;

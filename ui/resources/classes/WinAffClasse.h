@@ -75,6 +75,13 @@ struct TStatistiquesClasse {
   std::int32_t DureeTrousHeures = 0, DureeTrousReste = 0, CoursIsoles = 0, DemiJournees = 0;
 };
 
+// The text rule: a text, missing when empty, sorting last when empty.
+TValeurColonne RegleTexte(std::string texte);
+// The integer a level's label begins with (0 when it begins with no digit).
+std::int32_t EntierEnTete(const std::string& texte);
+// The label of a level (empty for none).
+std::string LibelleNiveau(std::uint32_t niveau);
+
 // Kinds of rows.
 inline constexpr std::uint8_t LigneClasse = 0, LignePartie = 1, LigneNiveau = 2;
 

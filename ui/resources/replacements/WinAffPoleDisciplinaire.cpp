@@ -9,6 +9,7 @@
 #include "model/relations/WinRelationProfPoleDisciplinaire.h"
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinRessource.h"
+#include "ui/lists/WinTri.h"
 
 namespace zem::WinAffPoleDisciplinaire {
 
@@ -205,8 +206,12 @@ std::string TitreColonne(int colonne, int premierJour, int placesParJour) {
 void Initialiser() {
   DetruireListePoles();
   JoursPole = TJoursPole{};
+  WinTri::Services.TrierListePoles = &TrierListePoles;
 }
 
-void Finaliser() { DetruireListePoles(); }
+void Finaliser() {
+  WinTri::Services.TrierListePoles = nullptr;
+  DetruireListePoles();
+}
 
 }  // namespace zem::WinAffPoleDisciplinaire

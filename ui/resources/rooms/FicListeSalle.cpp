@@ -73,18 +73,19 @@ void Initialiser() {
                      {ZEM_CROCHET(TServices, ChoisirSite, "FicChoixSiteSalle")});
   Traduction::AjouterTextes(Textes);
   WinAffSalle::Services.Bip = [] { QApplication::beep(); };
+  WinTri::Services.TrierListeSalles = WinCustomFicheListe::TriDeLaListe(6);
   WinArborescenceZEM::EnregistrerFenetreListe(
       "ZEM", "SALLE", "",
       {"TFicheListeSalles", [] { return std::make_shared<TFicheListeSalles>(); }});
 }
 
-void Finaliser() {}
+void Finaliser() { WinTri::Services.TrierListeSalles = nullptr; }
 
 }  // namespace FicListeSalle
 
 namespace FLS = FicListeSalle;
 
-TFicheListeSalles::TFicheListeSalles(QWidget* parent) : TCustomFicheListe(parent) {
+TFicheListeSalles::TFicheListeSalles(QWidget* parent) : TCustomFicheListeSalles(parent) {
   setObjectName(QStringLiteral("FicheListeSalles"));
   PanelFenetreSalles = new QWidget(this);
   PanelFenetreSalles->setObjectName(QStringLiteral("PanelFenetreSalles"));
@@ -154,7 +155,7 @@ TFicheListeSalles::TFicheListeSalles(QWidget* parent) : TCustomFicheListe(parent
 
 TFicheListeSalles::~TFicheListeSalles() = default;
 
-const WinAffSalle::TLigneSalle* TFicheListeSalles::LigneDe(int ligne) const {
+const WinAffSalle::TLigneSalle* TCustomFicheListeSalles::LigneDe(int ligne) const {
   return lignes_ && ligne >= 1 ? lignes_->Ligne(static_cast<std::uint32_t>(ligne)) : nullptr;
 }
 
@@ -319,10 +320,10 @@ void TFicheListeSalles::PanelFenetreSallesPreResize() {
   PanelCoursNonPlace->Disposer(*ListeSalles, PanelListeSalles->width(), ListeSalles->height());
 }
 
-void TFicheListeSalles::RemplirControle() {
+void TCustomFicheListeSalles::RemplirControle() {
   if (!lignes_) return;
   lignes_->Actualiser();
-  ListeSalles->InitialiserLignes(static_cast<int>(lignes_->Nombre()), 2);
+  RecupereListe()->InitialiserLignes(static_cast<int>(lignes_->Nombre()), 2);
 }
 
 void TFicheListeSalles::Actualiser(std::uint8_t) {
@@ -348,26 +349,26 @@ void TFicheListeSalles::Masquer() {
   PanelFenetreSalles->setParent(this);
 }
 
-void TFicheListeSalles::RecupereSelection(TListeNumeros& liste) {
+void TCustomFicheListeSalles::RecupereSelection(TListeNumeros& liste) {
   Traces::ViderListe(liste);
   if (!lignes_) return;
-  const int n = ListeSalles->NombreLignesSelectionnees();
-  const bool multiple = ListeSalles->GetZemOptions().Contient(AvecMultiSelec);
+  const int n = RecupereListe()->NombreLignesSelectionnees();
+  const bool multiple = RecupereListe()->GetZemOptions().Contient(AvecMultiSelec);
   for (int i = 1; i <= (multiple ? n : std::min(n, 1)); ++i)
-    if (const WinAffSalle::TLigneSalle* r = LigneDe(ListeSalles->LigneSelectionnee(i)))
+    if (const WinAffSalle::TLigneSalle* r = LigneDe(RecupereListe()->LigneSelectionnee(i)))
       Traces::InsererTrie(r->Salle, liste);
 }
 
-void TFicheListeSalles::AppliquerSelection(const TListeNumeros& liste) {
-  ListeSalles->ViderSelection();
+void TCustomFicheListeSalles::AppliquerSelection(const TListeNumeros& liste) {
+  RecupereListe()->ViderSelection();
   if (lignes_)
     for (std::uint32_t i = 1; i <= liste.Nombre; ++i)
       if (const std::uint32_t rang = lignes_->RangDe(liste.Valeur(i)))
-        ListeSalles->SelectionnerLigne(static_cast<int>(rang));
-  ListeSalles->Invalider();
+        RecupereListe()->SelectionnerLigne(static_cast<int>(rang));
+  RecupereListe()->Invalider();
 }
 
-bool TFicheListeSalles::RecupereRessource(std::uint32_t element, std::uint32_t& numero,
+bool TCustomFicheListeSalles::RecupereRessource(std::uint32_t element, std::uint32_t& numero,
                                           std::uint32_t& genre, std::uint32_t& numeroElement,
                                           std::uint32_t& genreElement) {
   const WinAffSalle::TLigneSalle* r = lignes_ ? lignes_->LigneDe(element) : nullptr;
@@ -382,22 +383,28 @@ bool TFicheListeSalles::RecupereRessource(std::uint32_t element, std::uint32_t& 
   return true;
 }
 
-void TFicheListeSalles::RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
+void TCustomFicheListeSalles::RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
                                           std::int32_t& selectionnes) {
   // The default room is no room of the school.
   total = std::max<std::int32_t>(static_cast<std::int32_t>(WinSalle::Unite().Nombre()) - 1, 0);
   affiches = lignes_ ? static_cast<std::int32_t>(lignes_->Nombre()) : 0;
-  selectionnes = ListeSalles->NombreLignesSelectionnees();
+  selectionnes = RecupereListe()->NombreLignesSelectionnees();
 }
 
-std::int32_t TFicheListeSalles::RemplirAvecTout(TArrayOfCardinal& tableau) {
+std::int32_t TCustomFicheListeSalles::RemplirAvecTout(TArrayOfCardinal& tableau) {
   tableau.Vider();
   if (lignes_)
     for (std::uint32_t n : lignes_->Ordre()) tableau.Ajouter(n);
   return tableau.NombreElements();
 }
 
-std::int32_t TFicheListeSalles::RemplirAvecToutParNom(TArrayOfCardinal& tableau) {
+void TCustomFicheListeSalles::TrierSelonColonne(std::uint8_t colonne) {
+  if (!lignes_ || !RecupereListe() || colonne < 1 || colonne >= WinAffSalle::NombreColonnes) return;
+  lignes_->DefinirColonneTri(colonne);
+  RemplirControle();
+}
+
+std::int32_t TCustomFicheListeSalles::RemplirAvecToutParNom(TArrayOfCardinal& tableau) {
   tableau.Vider();
   if (!lignes_) return 0;
   std::vector<std::uint32_t> v = lignes_->Ordre();

@@ -24,7 +24,37 @@ class TXeSkinListe;
 class TXeSkinPanelTitre;
 class TPanneauCoursNonPlaces;
 
-class TFicheListeSalles : public TCustomFicheListe {
+// What every list window of rooms answers the displays, over its rows: the
+// selection by room number, the resource of an item (a room and the group
+// it belongs to), the counts, every room in the order shown or by name, and
+// the rows ordered by a column of the rooms' catalogue.
+class TCustomFicheListeSalles : public TCustomFicheListe {
+ public:
+  using TCustomFicheListe::TCustomFicheListe;
+
+  void RecupereSelection(TListeNumeros& liste) override;
+  void AppliquerSelection(const TListeNumeros& liste) override;
+  bool RecupereRessource(std::uint32_t element, std::uint32_t& numero, std::uint32_t& genre,
+                         std::uint32_t& numeroElement, std::uint32_t& genreElement) override;
+  void RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
+                         std::int32_t& selectionnes) override;
+  std::int32_t RemplirAvecTout(TArrayOfCardinal& tableau) override;
+  std::int32_t RemplirAvecToutParNom(TArrayOfCardinal& tableau) override;
+  void TrierSelonColonne(std::uint8_t colonne) override;
+
+  // The rows (null before the columns are defined).
+  WinAffSalle::TSourceSalles* Lignes() const { return lignes_.get(); }
+
+ protected:
+  // The row of a data row of the list (null beyond the rows).
+  const WinAffSalle::TLigneSalle* LigneDe(int ligne) const;
+  // The rows refreshed and their count given to the list.
+  void RemplirControle();
+
+  std::unique_ptr<WinAffSalle::TSourceSalles> lignes_;
+};
+
+class TFicheListeSalles : public TCustomFicheListeSalles {
   Q_OBJECT
 
  public:
@@ -36,19 +66,8 @@ class TFicheListeSalles : public TCustomFicheListe {
   void DefinirColonnes() override;
   void RestaurerColonnes() override;
   void Redimensionner(TypeTailleAffichage& taille, TRectAffichage& rect) override;
-  void RecupereSelection(TListeNumeros& liste) override;
-  void AppliquerSelection(const TListeNumeros& liste) override;
-  bool RecupereRessource(std::uint32_t element, std::uint32_t& numero, std::uint32_t& genre,
-                         std::uint32_t& numeroElement, std::uint32_t& genreElement) override;
   void Actualiser(std::uint8_t mode) override;
   void Masquer() override;
-  void RecupereCompteurs(std::int32_t& total, std::int32_t& affiches,
-                         std::int32_t& selectionnes) override;
-  std::int32_t RemplirAvecTout(TArrayOfCardinal& tableau) override;
-  std::int32_t RemplirAvecToutParNom(TArrayOfCardinal& tableau) override;
-
-  // The rows (null before the columns are defined).
-  WinAffSalle::TSourceSalles* Lignes() const { return lignes_.get(); }
 
   QWidget* PanelFenetreSalles;
   TXeSkinPanelTitre* PanelTitreSalles;
@@ -62,19 +81,14 @@ class TFicheListeSalles : public TCustomFicheListe {
   void ListeSallesSurSelection();
   void ListeSallesSurTrierColonnes();
   void PanelFenetreSallesPreResize();
-  // The row count and the selection given to the control.
-  void RemplirControle();
   // The entry of a column's cell (none for the occupancy).
   TProcEditionColonne Edition(std::uint8_t indice);
   TProcEditionColonne EditionSite();
-  // The row of a data row of the control (null beyond the rows).
-  const WinAffSalle::TLigneSalle* LigneDe(int ligne) const;
   // The list kind's first item list from the control's selection; the
   // resource of the first selected item becomes the displays' current one.
   void PublierSelectionSalles(bool actualiser);
   void SuivreCoursNonPlaces();
 
-  std::unique_ptr<WinAffSalle::TSourceSalles> lignes_;
   std::uint16_t options_ = 0;
   bool publication_ = false;
 };

@@ -279,6 +279,7 @@ void BasculerModeStatistiques() {
 
 void Initialiser() {
   Traduction::AjouterTextes(Textes);
+  WinTri::Services.TrierListeProfesseurs = WinCustomFicheListe::TriDeLaListe(2);
   WinArborescenceZEM::EnregistrerFenetreListe(
       "ZEM", "PROF", "",
       {"TFicheListeProfesseurs", [] { return std::make_shared<TFicheListeProfesseurs>(); }});
@@ -306,7 +307,10 @@ void Initialiser() {
   });
 }
 
-void Finaliser() { AP::Services.SaisirApport = nullptr; }
+void Finaliser() {
+  AP::Services.SaisirApport = nullptr;
+  WinTri::Services.TrierListeProfesseurs = nullptr;
+}
 
 }  // namespace FicListeProfesseur
 
@@ -568,6 +572,12 @@ void TFicheListeDeProfesseurs::RemplirLignes(TXeSkinListe& liste) {
   if (!lignes_) return;
   lignes_->Actualiser();
   liste.InitialiserLignes(static_cast<int>(lignes_->Nombre()), 2);
+}
+
+void TFicheListeDeProfesseurs::TrierSelonColonne(std::uint8_t colonne) {
+  if (colonne < 1 || colonne >= AP::NombreColonnes || !lignes_ || !RecupereListe()) return;
+  lignes_->DefinirColonneTri(colonne);
+  RemplirLignes(*RecupereListe());
 }
 
 void TFicheListeDeProfesseurs::TrierSelonCurseur(TXeSkinListe& liste) {

@@ -45,6 +45,7 @@ class TFicheListeDeProfesseurs : public TCustomFicheListe {
                          std::int32_t& selectionnes) override;
   std::int32_t RemplirAvecTout(TArrayOfCardinal& tableau) override;
   std::int32_t RemplirAvecToutParNom(TArrayOfCardinal& tableau) override;
+  void TrierSelonColonne(std::uint8_t colonne) override;
 
   // The rows (null before the columns are defined).
   WinAffProfesseur::TSourceProfesseurs* Lignes() const { return lignes_.get(); }
