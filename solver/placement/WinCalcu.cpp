@@ -153,14 +153,16 @@ TCalcul::TCalcul(TModelePlacement& modele, TParametresEvaluation& parametres, TH
 
 TCalcul::~TCalcul() = default;
 
-std::uint64_t TCalcul::Travail() const {
-  return Evaluation_->NombreEvaluations + Evaluation_->NombreEvaluationsPlace;
-}
+std::uint64_t TCalcul::Travail() const { return Evaluation_->NombreEvaluations; }
 
 TEtapeCalcul TCalcul::ChangerEtape(TEtapeCalcul etape) {
   const std::uint64_t travail = Travail();
-  Bilan.Etapes[static_cast<std::size_t>(Etape_)].Evaluations += travail - TravailEtape_;
+  const std::uint64_t aLaPlace = Evaluation_->NombreEvaluationsPlace;
+  TTravailEtape& e = Bilan.Etapes[static_cast<std::size_t>(Etape_)];
+  e.Evaluations += travail - TravailEtape_;
+  e.EvaluationsALaPlace += aLaPlace - ALaPlaceEtape_;
   TravailEtape_ = travail;
+  ALaPlaceEtape_ = aLaPlace;
   const TEtapeCalcul avant = Etape_;
   Etape_ = etape;
   return avant;
@@ -406,6 +408,7 @@ TFinCalcul TCalcul::BouclePlacement() {
   Bilan.Budget = Options.BudgetEvaluations;
   TravailDepart_ = Travail();
   TravailEtape_ = TravailDepart_;
+  ALaPlaceEtape_ = Evaluation_->NombreEvaluationsPlace;
   Etape_ = TEtapeCalcul::Placement;
   Retenu_ = 0;
   BudgetActif_ = true;
@@ -456,13 +459,13 @@ TFinCalcul TCalcul::DeroulerTours() {
   std::size_t meilleur = 0;
   std::vector<std::uint8_t> rangMeilleur;
   const std::uint64_t evaluations = Evaluation_->NombreEvaluations;
-  // A restart costs about what the round before it cost; it starts only
-  // when the budget left covers that and the best round played again.
+  // A restart starts only when the budget left covers more than the best
+  // round played again, which it keeps back.
   const auto budgetPourReprendre = [&] {
     if (Options.BudgetEvaluations == 0) return true;
     const std::uint64_t depense = Travail() - TravailDepart_;
-    const std::uint64_t besoin = travailParTour.back() + travailParTour[meilleur];
-    return depense < Options.BudgetEvaluations && Options.BudgetEvaluations - depense > besoin;
+    return depense < Options.BudgetEvaluations &&
+           Options.BudgetEvaluations - depense > travailParTour[meilleur];
   };
   while (fin == TFinCalcul::ToutPlace && EchecsParTour.back() > 0 &&
          std::cmp_less_equal(EchecsParTour.size(), Options.Reprises) &&

@@ -63,11 +63,12 @@ enum class TEtapeCalcul : std::uint8_t { Placement, Reevaluation, Resolution, Ch
 inline constexpr std::size_t NombreEtapesCalcul = 5;
 
 // What one step of a run did: the evaluations of a course it made (at every
-// place or at one place), the courses it lifted off their places and the
-// courses it placed (the moves kept: an attempt of the resolution put back
-// counts nothing but its evaluations).
+// place; and, apart, at one place), the courses it lifted off their places
+// and the courses it placed (the moves kept: an attempt of the resolution
+// put back counts nothing but its evaluations).
 struct TTravailEtape {
   std::uint64_t Evaluations = 0;
+  std::uint64_t EvaluationsALaPlace = 0;
   std::uint64_t Leves = 0;
   std::uint64_t Places = 0;
 };
@@ -128,15 +129,17 @@ struct TOptionsCalcul {
   // round starts only while they spent fewer. Counted in work, so that a
   // base always gives the same timetable.
   std::uint64_t EvaluationsReprises = 500000;
-  // The budget of work of the whole run: the evaluations of a course (at
-  // every place or at one place) that all its steps together may make, the
-  // placement, the re-evaluations, the failure resolution and its chains,
-  // the restarts and the optimisation (0: none). Each step checks it as it
-  // goes; a run that spent it places each course left where it fits without
-  // moving another (one evaluation each), else puts it in failure, and ends.
-  // A restart starts only while the budget left covers it and the best
-  // round played again; it keeps back what that replay takes, so that a run
-  // stopped by its budget ends at the best round it found.
+  // The budget of work of the whole run: the evaluations of a course at
+  // every place that all its steps together may make, the placement, the
+  // re-evaluations, the failure resolution and its chains, the restarts and
+  // the optimisation (0: none). An evaluation at one place is not counted:
+  // each search makes one at every place before it tries the places one by
+  // one, which bounds them. Each step checks the budget as it goes; a run
+  // that spent it places each course left where it fits without moving
+  // another (one evaluation each), else puts it in failure, and ends. A
+  // restart starts only while the budget left covers more than the best
+  // round played again, and keeps back what that replay takes, so that a
+  // run stopped by its budget ends at the best round it found.
   std::uint64_t BudgetEvaluations = BudgetEvaluationsParDefaut;
   static constexpr std::uint64_t BudgetEvaluationsParDefaut = 250000;
   // The time spent evaluating and placing is measured (for the benchmarks;
@@ -231,8 +234,8 @@ class TCalcul {
 
   // How the last run spent its budget of work, step by step.
   TBilanBudget Bilan;
-  // The work done so far by the run object: every evaluation of a course,
-  // at every place or at one place.
+  // The work done so far by the run object: the evaluations of a course at
+  // every place.
   std::uint64_t Travail() const;
   // The step the work done from now on is counted to; the step it was.
   TEtapeCalcul ChangerEtape(TEtapeCalcul etape);
@@ -325,6 +328,7 @@ class TCalcul {
   std::uint64_t Retenu_ = 0;
   TEtapeCalcul Etape_ = TEtapeCalcul::Placement;
   std::uint64_t TravailEtape_ = 0;
+  std::uint64_t ALaPlaceEtape_ = 0;
 };
 
 }  // namespace zem

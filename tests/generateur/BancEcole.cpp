@@ -553,8 +553,8 @@ std::string JsonBilan(const TBilanBudget& b) {
     const TTravailEtape& e = b.Etapes[k];
     if (k != 0) s += ',';
     s += std::string("\"") + Etapes[k] + "\":{\"evaluations\":" + std::to_string(e.Evaluations) +
-         ",\"lifted\":" + std::to_string(e.Leves) + ",\"placed\":" + std::to_string(e.Places) +
-         "}";
+         ",\"at_one_place\":" + std::to_string(e.EvaluationsALaPlace) + ",\"lifted\":" +
+         std::to_string(e.Leves) + ",\"placed\":" + std::to_string(e.Places) + "}";
   }
   return s + "}}";
 }

@@ -98,8 +98,8 @@ TResultat Executer(const std::string& dossier, const TOptions& options);
 
 // The result as one line of JSON (courses, placed, failed, not placed,
 // seconds, evaluations, statistics, and the budget: what the run was given
-// and spent, whether it ran out, its rounds, and per step the evaluations,
-// the courses lifted and the courses placed).
+// and spent, whether it ran out, its rounds, and per step the evaluations at
+// every place and at one place, the courses lifted and the courses placed).
 std::string Json(const TResultat& resultat);
 // The budget's part of it.
 std::string JsonBilan(const TBilanBudget& bilan);

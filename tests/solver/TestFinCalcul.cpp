@@ -108,15 +108,15 @@ TEST(FinCalcul, AnImpossibleSchoolEndsWithinItsBudgetOfWorkTheSameWayTwice) {
   };
   // Forty hours at seven a day: each class has courses with no place.
   const auto auMoins = static_cast<std::int32_t>(serre.Taille.Classes);
-  const Resultat petit = calculer(5000);
+  const Resultat petit = calculer(4000);
   EXPECT_TRUE(petit.bilan.Epuise);
   EXPECT_EQ(petit.fin, TFinCalcul::Budget);
   EXPECT_GE(petit.echecs, auMoins);
   EXPECT_GT(petit.bilan.Etapes[static_cast<std::size_t>(TEtapeCalcul::Resolution)].Evaluations, 0u);
-  const Resultat encore = calculer(5000);
+  const Resultat encore = calculer(4000);
   EXPECT_EQ(encore.empreinte, petit.empreinte);
   EXPECT_EQ(encore.bilan.Depense, petit.bilan.Depense);
-  const Resultat grand = calculer(15000);
+  const Resultat grand = calculer(12000);
   EXPECT_GT(grand.bilan.Depense, petit.bilan.Depense);
   EXPECT_GE(grand.echecs, auMoins);
 }
