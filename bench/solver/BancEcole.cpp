@@ -5,8 +5,10 @@
 //   zem-banc-ecole DOSSIER [--jours N] [--places-par-jour N]
 //                  [--places-par-heure N] [--debut 08h00] [--sans-semaines-ab]
 //                  [--matins-fermes J,J...] [--apres-midis-fermes J,J...]
-//                  [--base FICHIER.ZEM]
+//                  [--base FICHIER.ZEM] [--budget EVALUATIONS]
 //
+// --budget gives the run's budget of work in evaluations (0: none); by
+// default the calculation window's.
 // The school works every half-day of its grid unless told otherwise: the
 // days of --matins-fermes and --apres-midis-fermes (1 for Monday) have their
 // morning or afternoon closed.
@@ -39,7 +41,7 @@ int Usage() {
   std::cerr << "usage : zem-banc-ecole DOSSIER [--jours N] [--places-par-jour N] "
                "[--places-par-heure N] [--debut 08h00] [--sans-semaines-ab]\n"
                "                      [--matins-fermes J,J...] [--apres-midis-fermes J,J...] "
-               "[--base FICHIER.ZEM]\n"
+               "[--base FICHIER.ZEM] [--budget EVALUATIONS]\n"
                "        zem-banc-ecole --generer college|lycee|petite DOSSIER\n";
   return 2;
 }
@@ -49,6 +51,15 @@ bool Nombre(const char* texte, std::int32_t& valeur) {
   const long v = std::strtol(texte, &fin, 10);
   if (fin == texte || *fin != '\0' || v < 0 || v > 1000) return false;
   valeur = static_cast<std::int32_t>(v);
+  return true;
+}
+
+// A count of evaluations, up to a thousand million.
+bool Evaluations(const char* texte, std::uint64_t& valeur) {
+  char* fin = nullptr;
+  const long long v = std::strtoll(texte, &fin, 10);
+  if (fin == texte || *fin != '\0' || v < 0 || v > 1000000000LL) return false;
+  valeur = static_cast<std::uint64_t>(v);
   return true;
 }
 
@@ -97,6 +108,7 @@ int main(int argc, char** argv) {
     else if (a == "--apres-midis-fermes" && suivant && Jours(argv[i + 1], options.ApresMidisFermes))
       ++i;
     else if (a == "--base" && suivant) options.FichierBase = argv[++i];
+    else if (a == "--budget" && suivant && Evaluations(argv[i + 1], options.BudgetEvaluations)) ++i;
     else return Usage();
   }
   const generateur::TProgrammeDeBase programme(

@@ -259,6 +259,11 @@ void TResolution::OublierAucuneSolution(std::uint32_t cours) {
 
 bool TResolution::Interrompre() {
   if (Interrompu || BudgetEpuise_) return true;
+  // The run's budget of work is spent: the search stops as the run does.
+  if (Calcul_.BudgetEpuise()) {
+    Interrompu = true;
+    return true;
+  }
   if (Echeance_ != std::chrono::steady_clock::time_point{} &&
       std::chrono::steady_clock::now() >= Echeance_) {
     Interrompu = true;
@@ -902,7 +907,11 @@ bool TResolution::Tenter(std::uint32_t c, TSemaines semaines) {
   std::size_t point = 0;
   OuvrirBudget();
   const bool reussi = EssayerCours(c, semaines, Pose, false, point);
-  if (!reussi) {
+  if (reussi) {
+    // The courses the attempt saved are the course and those it moved.
+    Calcul_.CompterLeves(Sauvegarde.Nombre() > 0 ? Sauvegarde.Nombre() - 1 : 0);
+    Calcul_.CompterPlaces(1);
+  } else {
     Calcul_.Placement().RevenirA(point);
     // A search cut short by its budgets could still succeed another time.
     if (!LimiteAtteinte && !Interrompu && !BudgetEpuise_)
@@ -914,10 +923,91 @@ bool TResolution::Tenter(std::uint32_t c, TSemaines semaines) {
   return reussi;
 }
 
+bool TResolution::Immobile(std::uint32_t b, TSemaines semaines) const {
+  const TModelePlacement& m = Modele_;
+  return m.Etat[b] == Impose || CoursFixe(b, semaines);
+}
+
+bool TResolution::Bloque(std::uint32_t b) {
+  const TModelePlacement& m = Modele_;
+  if (Bloques_.size() < m.Duree.size()) {
+    Bloques_.resize(m.Duree.size(), 0);
+    GenerationBloques_.resize(m.Duree.size(), 0);
+  }
+  if (GenerationBloques_[b] == Generation_) return (Bloques_[b] & 1u) != 0;
+  bool bloque = EstEtatPlace(m.Etat[b]);
+  if (bloque) {
+    // Lifted, the course may go anywhere over its weeks, in either week
+    // kind of a fortnight course.
+    const TSemaines w = SemainesModifiables(b, m.DomainePotentiel[b]);
+    const std::int32_t ppj = m.Geometrie.PlacesParJour;
+    const std::int32_t aucune = m.Geometrie.PlacesParSemaine;
+    const std::int32_t duree = m.Duree[b];
+    const TRecherchePlace carte(m, b, w, Options.RaisonsIgnorees);
+    const bool hebdo = m.Periode[b] == SemaineAB;
+    for (std::uint8_t k = hebdo ? SemaineAB : SemaineA; k <= (hebdo ? SemaineAB : SemaineB) && bloque;
+         ++k) {
+      const TSemaines sk = w & SemainesDeGenre(k);
+      if (sk == 0) continue;
+      for (std::int32_t j = 0; j < aucune && bloque; ++j) {
+        if (j % ppj + duree > ppj || carte.Exclue(sk, j / ppj, j % ppj)) continue;
+        if (j == m.Place[b] && (hebdo || k == m.Periode[b])) continue;
+        const std::uint8_t genres = Analyseur_.Analyser(b, {j, duree, k, sk}, 0);
+        if ((genres & SuperpositionSurcharge) != 0) {
+          bloque = false;
+          break;
+        }
+        bool tenue = false;
+        for (std::uint32_t x : Analyseur_.CoursGenants()) {
+          if (m.Parente[x] == CoursFils) x = m.CoursPere[x];
+          if (x != b && m.EstCours(x) && Immobile(x, sk)) {
+            tenue = true;
+            break;
+          }
+        }
+        if (!tenue) bloque = false;
+      }
+    }
+  }
+  GenerationBloques_[b] = Generation_;
+  Bloques_[b] = bloque ? 1 : 0;
+  return bloque;
+}
+
+bool TResolution::SansIssue(std::uint32_t c, TSemaines semaines) {
+  const TModelePlacement& m = Modele_;
+  const TSemaines w = SemainesModifiables(c, semaines);
+  if (w == 0 || !m.EstCours(c)) return false;
+  const std::int32_t ppj = m.Geometrie.PlacesParJour;
+  const std::int32_t aucune = m.Geometrie.PlacesParSemaine;
+  const std::int32_t duree = m.Duree[c];
+  const TRecherchePlace carte(m, c, w, Options.RaisonsIgnorees);
+  const bool hebdo = m.Periode[c] == SemaineAB;
+  for (std::uint8_t k = hebdo ? SemaineAB : SemaineA; k <= (hebdo ? SemaineAB : SemaineB); ++k) {
+    const TSemaines sk = w & SemainesDeGenre(k);
+    if (sk == 0) continue;
+    for (std::int32_t j = 0; j < aucune; ++j) {
+      if (j % ppj + duree > ppj || carte.Exclue(sk, j / ppj, j % ppj)) continue;
+      const std::uint8_t genres = Analyseur_.Analyser(c, {j, duree, k, sk}, 0);
+      if ((genres & SuperpositionSurcharge) != 0) return false;
+      // The courses in the way, each a parent rather than its child.
+      std::vector<std::uint32_t> genants = Analyseur_.CoursGenants();
+      for (std::uint32_t& x : genants)
+        if (m.Parente[x] == CoursFils) x = m.CoursPere[x];
+      const bool tenue = std::any_of(genants.begin(), genants.end(), [&](std::uint32_t x) {
+        return x != c && m.EstCours(x) && (Immobile(x, sk) || Bloque(x));
+      });
+      if (!tenue) return false;
+    }
+  }
+  return true;
+}
+
 bool TResolution::ChercherChaine(std::uint32_t c, TSemaines semaines) {
   const TModelePlacement& m = Modele_;
   if (semaines == 0 || !m.EstCours(c)) return false;
   ++Travail.Chaines;
+  const TEtapeCalcul etape = Calcul_.ChangerEtape(TEtapeCalcul::Chaines);
   const std::uint64_t budget = Options.EvaluationsParTentative;
   Options.EvaluationsParTentative = Options.EvaluationsParChaine;
   OuvrirBudget();
@@ -950,10 +1040,14 @@ bool TResolution::ChercherChaine(std::uint32_t c, TSemaines semaines) {
       reussi = Enchainer(c, semaines, 1, limite);
       if (limite >= profondeurMax) break;
     }
-  if (reussi)
+  if (reussi) {
     ++Travail.ChainesReussies;
-  else
+    Calcul_.CompterLeves(Sauvegarde.Nombre() > 0 ? Sauvegarde.Nombre() - 1 : 0);
+    Calcul_.CompterPlaces(1);
+  } else {
     placement.RevenirA(point);
+  }
+  Calcul_.ChangerEtape(etape);
   Options.EvaluationsParTentative = budget;
   BudgetEpuise_ = false;
   Sauvegarde.Vider();
@@ -1090,6 +1184,10 @@ bool TResolution::ResoudreEchecs(TSemaines semaines, std::uint32_t cours, std::i
     Hote_.AfficherCompteursResolution(initial, actuels, maximum, valeur, sansSolution);
   };
   std::int32_t maximum = 0, valeur = 0;
+  // The courses the early test gave up on: no chain is searched for them.
+  std::vector<std::uint32_t> sansIssue;
+  // Whatever moved since the last resolution may have freed a course.
+  ++Generation_;
   while (restants > 0 && !Interrompu) {
     if (maxPasses > 0 && maxPasses <= passe) break;
     Niveaux.Augmenter();
@@ -1105,8 +1203,19 @@ bool TResolution::ResoudreEchecs(TSemaines semaines, std::uint32_t cours, std::i
       afficher(maximum, valeur++);
       tente = true;
       TSemaines w = m.DomainePotentiel[c] & semaines;
-      // A course whose failure no move can cure is not searched.
-      const bool reussi = DeterminerGenreEchec(c, w) && Tenter(c, w);
+      // A course whose failure no move can cure is not searched, nor one
+      // whose every place is held by courses that cannot go elsewhere.
+      bool reussi = false;
+      if (DeterminerGenreEchec(c, w)) {
+        if (SansIssue(c, w)) {
+          RaisonEchec[c] = GenreEchecAucuneSolution;
+          sansIssue.push_back(c);
+          ++Travail.SansIssue;
+        } else {
+          reussi = Tenter(c, w);
+          if (reussi) ++Generation_;
+        }
+      }
       if (!reussi) resultat = false;
       if (cours != 0) restants = reussi ? 0 : 1;
       if (cours == 0) EnregistrerSiDemande();
@@ -1127,7 +1236,8 @@ bool TResolution::ResoudreEchecs(TSemaines semaines, std::uint32_t cours, std::i
     bool cherche = false;
     for (std::uint32_t c = 1; c <= m.NombreCours() && !Interrompu; ++c) {
       if ((cours != 0 && c != cours) || !EstAResoudre(c)) continue;
-      if (RaisonEchec[c] != GenreEchecIndetermine && RaisonEchec[c] != GenreEchecAucuneSolution) {
+      if ((RaisonEchec[c] != GenreEchecIndetermine && RaisonEchec[c] != GenreEchecAucuneSolution) ||
+          std::find(sansIssue.begin(), sansIssue.end(), c) != sansIssue.end()) {
         tousPlaces = false;
         continue;
       }
@@ -1137,6 +1247,7 @@ bool TResolution::ResoudreEchecs(TSemaines semaines, std::uint32_t cours, std::i
       const std::uint8_t verdict = RaisonEchec[c];
       TSemaines w = m.DomainePotentiel[c] & semaines;
       if (DeterminerGenreEchec(c, w) && ChercherChaine(c, w)) {
+        ++Generation_;
         RaisonEchec[c] = GenreEchecIndetermine;
       } else {
         tousPlaces = false;

@@ -217,6 +217,8 @@ struct TTravailResolution {
   // their course.
   std::uint64_t Chaines = 0;
   std::uint64_t ChainesReussies = 0;
+  // The courses in failure the early test gave up on without a search.
+  std::uint64_t SansIssue = 0;
   // The time the searches took (read for the reports, never for a decision).
   std::chrono::steady_clock::duration Duree{};
 };
@@ -397,6 +399,19 @@ class TResolution {
                              std::int32_t place, TSemaines semaines, std::uint8_t genre,
                              std::span<const TSemaines> periodes) const;
   bool Tenter(std::uint32_t cours, TSemaines semaines);
+  // The cheap early test, made before a course in failure is searched: at
+  // every start of the course over the weeks, its own map excludes it, or a
+  // course in the way may not move (locked, or fixed by its calendar), or
+  // has itself no other place (its map excludes all the others, or a course
+  // that may not move is in the way at each). No course is evaluated: the
+  // search would only try the same courses again and again. A place with
+  // nothing in the way, or a room's occupants to share out, counts as open.
+  bool SansIssue(std::uint32_t cours, TSemaines semaines);
+  // Whether the placed course is held at its place as SansIssue says,
+  // remembered until a course moves (the generation changes).
+  bool Bloque(std::uint32_t cours);
+  // The course may never be moved by the search: locked, or fixed.
+  bool Immobile(std::uint32_t cours, TSemaines semaines) const;
   // The last step for a course in failure: a chain of moves ending on a
   // free place, searched deeper and deeper within its budget of work; true
   // when the course was placed, else nothing moved.
@@ -445,6 +460,11 @@ class TResolution {
   std::vector<std::uint32_t> EssaisChaine_;
   std::uint32_t TourChaine_ = 0;
   std::size_t AllocationChaine_ = 1;
+  // The verdicts of Bloque by course (bit 0: held, bit 1: known) with their
+  // generation; the generation changes whenever a course moved.
+  std::vector<std::uint8_t> Bloques_;
+  std::vector<std::uint32_t> GenerationBloques_;
+  std::uint32_t Generation_ = 1;
 };
 
 namespace WinOptim {

@@ -125,7 +125,10 @@ TCalcul::TCalcul(TModelePlacement& modele, TParametresEvaluation& parametres, TH
   Suivants_.Rangs = &Rang;
   // A course moved out of the way stays extracted, even one placed outside
   // the extraction: else the run would leave it off the grid unseen.
-  Placement_->CoursDeloge = [this](std::uint32_t cours) { Extrait[cours] = 1; };
+  Placement_->CoursDeloge = [this](std::uint32_t cours) {
+    Extrait[cours] = 1;
+    CompterLeves(1);
+  };
   // The part of a course split off is extracted as the course was when it
   // meets the period displayed (the run takes only such courses), and
   // evaluated before it is placed; a part merged into another passes its
@@ -149,6 +152,31 @@ TCalcul::TCalcul(TModelePlacement& modele, TParametresEvaluation& parametres, TH
 }
 
 TCalcul::~TCalcul() = default;
+
+std::uint64_t TCalcul::Travail() const { return Evaluation_->NombreEvaluations; }
+
+TEtapeCalcul TCalcul::ChangerEtape(TEtapeCalcul etape) {
+  const std::uint64_t travail = Travail();
+  const std::uint64_t aLaPlace = Evaluation_->NombreEvaluationsPlace;
+  TTravailEtape& e = Bilan.Etapes[static_cast<std::size_t>(Etape_)];
+  e.Evaluations += travail - TravailEtape_;
+  e.EvaluationsALaPlace += aLaPlace - ALaPlaceEtape_;
+  TravailEtape_ = travail;
+  ALaPlaceEtape_ = aLaPlace;
+  const TEtapeCalcul avant = Etape_;
+  Etape_ = etape;
+  return avant;
+}
+
+bool TCalcul::BudgetEpuise() {
+  if (!BudgetActif_ || Options.BudgetEvaluations == 0) return false;
+  if (Bilan.Epuise) return true;
+  const std::uint64_t limite =
+      Options.BudgetEvaluations > Retenu_ ? Options.BudgetEvaluations - Retenu_ : 0;
+  if (Travail() - TravailDepart_ < limite) return false;
+  Bilan.Epuise = true;
+  return true;
+}
 
 bool TCalcul::EstCandidat(std::uint32_t c) const {
   const TModelePlacement& m = Modele_;
@@ -297,7 +325,11 @@ void TCalcul::MarquerTousCoursAReclasser() {
     WinCousi::AjouterCoursAReclasser(Ensemble_, Modele_, c);
 }
 
-void TCalcul::Reclasser() { WinCousi::ReclasserCours(Ensemble_, Modele_, &Hote_, true, ArretDemande_); }
+void TCalcul::Reclasser() {
+  const TEtapeCalcul avant = ChangerEtape(TEtapeCalcul::Reevaluation);
+  WinCousi::ReclasserCours(Ensemble_, Modele_, &Hote_, true, ArretDemande_);
+  ChangerEtape(avant);
+}
 
 bool TCalcul::Interrompu(const char* cle) {
   return Hote_.InterruptionDemandee() && Hote_.Confirmer(cle) == ReponseOui;
@@ -330,7 +362,7 @@ TFinCalcul TCalcul::Terminer(TFinCalcul fin) {
   Placement_->Options.EnCalcul = false;
   ReprendreDemandeFamille();
   Ensemble_.Action = nullptr;
-  if (fin == TFinCalcul::BorneTours || fin == TFinCalcul::Delai)
+  if (fin == TFinCalcul::BorneTours || fin == TFinCalcul::Delai || fin == TFinCalcul::Budget)
     Hote_.SignalerBorneAtteinte(fin == TFinCalcul::Delai);
   return fin;
 }
@@ -371,6 +403,25 @@ void TCalcul::PrioriserProfesseursDesEchecs() {
 }
 
 TFinCalcul TCalcul::BouclePlacement() {
+  // The budget of work is the run's: every step below draws on it.
+  Bilan = TBilanBudget{};
+  Bilan.Budget = Options.BudgetEvaluations;
+  TravailDepart_ = Travail();
+  TravailEtape_ = TravailDepart_;
+  ALaPlaceEtape_ = Evaluation_->NombreEvaluationsPlace;
+  Etape_ = TEtapeCalcul::Placement;
+  Retenu_ = 0;
+  BudgetActif_ = true;
+  const TFinCalcul fin = DeroulerTours();
+  ChangerEtape(TEtapeCalcul::Placement);
+  BudgetActif_ = false;
+  Retenu_ = 0;
+  Bilan.Depense = Travail() - TravailDepart_;
+  Bilan.Tours = static_cast<std::int32_t>(EchecsParTour.size());
+  return fin;
+}
+
+TFinCalcul TCalcul::DeroulerTours() {
   TModelePlacement& m = Modele_;
   Echeance_ = Options.Delai.count() > 0 ? std::chrono::steady_clock::now() + Options.Delai
                                         : std::chrono::steady_clock::time_point{};
@@ -392,32 +443,60 @@ TFinCalcul TCalcul::BouclePlacement() {
     std::copy_n(urgences.begin(), std::min(urgences.size(), m.NonUrgence.size()),
                 m.NonUrgence.begin());
   };
-  TFinCalcul fin = Derouler();
-  EchecsParTour.push_back(EchecsExtraits());
+  // The work of each round: a round played again from the same start in
+  // the same order makes the same evaluations.
+  std::vector<std::uint64_t> travailParTour;
+  auto derouler = [&] {
+    const std::uint64_t debut = Travail();
+    const TFinCalcul f = Derouler();
+    travailParTour.push_back(Travail() - debut);
+    if (travailParTour.size() > 1) Bilan.EvaluationsReprises += travailParTour.back();
+    EchecsParTour.push_back(EchecsExtraits());
+    return f;
+  };
+  TFinCalcul fin = derouler();
   if (!reprendre) return fin;
   std::size_t meilleur = 0;
   std::vector<std::uint8_t> rangMeilleur;
   const std::uint64_t evaluations = Evaluation_->NombreEvaluations;
+  // A restart starts only when the budget left covers more than the best
+  // round played again, which it keeps back.
+  const auto budgetPourReprendre = [&] {
+    if (Options.BudgetEvaluations == 0) return true;
+    const std::uint64_t depense = Travail() - TravailDepart_;
+    return depense < Options.BudgetEvaluations &&
+           Options.BudgetEvaluations - depense > travailParTour[meilleur];
+  };
   while (fin == TFinCalcul::ToutPlace && EchecsParTour.back() > 0 &&
          std::cmp_less_equal(EchecsParTour.size(), Options.Reprises) &&
-         Evaluation_->NombreEvaluations - evaluations < Options.EvaluationsReprises) {
+         Evaluation_->NombreEvaluations - evaluations < Options.EvaluationsReprises &&
+         budgetPourReprendre()) {
     PrioriserProfesseursDesEchecs();
     revenir();
-    fin = Derouler();
-    EchecsParTour.push_back(EchecsExtraits());
+    // The replay of the best round keeps its work back from this one.
+    Retenu_ = travailParTour[meilleur];
+    fin = derouler();
+    Retenu_ = 0;
+    const bool mieux = EchecsParTour.back() < EchecsParTour[meilleur];
+    if (mieux) {
+      meilleur = EchecsParTour.size() - 1;
+      rangMeilleur = Rang;
+    }
     // A round that does no better than the best ends the restarts: the
     // failures left are likely out of reach of any order.
-    if (fin != TFinCalcul::ToutPlace || EchecsParTour.back() >= EchecsParTour[meilleur]) break;
-    meilleur = EchecsParTour.size() - 1;
-    rangMeilleur = Rang;
+    if (fin != TFinCalcul::ToutPlace || !mieux) break;
   }
-  // A later round that did no better gives way to the best one (the first
-  // of equals), played again.
-  if (fin == TFinCalcul::ToutPlace && meilleur + 1 != EchecsParTour.size()) {
+  // A later round that did no better, or that its budget cut short, gives
+  // way to the best one (the first of equals), played again.
+  if ((fin == TFinCalcul::ToutPlace || fin == TFinCalcul::Budget) &&
+      meilleur + 1 != EchecsParTour.size()) {
     Rang = rangMeilleur;
     revenir();
-    fin = Derouler();
-    EchecsParTour.push_back(EchecsExtraits());
+    // The replay has the work the restart kept back for it.
+    const bool epuise = Bilan.Epuise;
+    Bilan.Epuise = false;
+    fin = derouler();
+    Bilan.Epuise = Bilan.Epuise || epuise;
   }
   return fin;
 }
@@ -478,6 +557,10 @@ TFinCalcul TCalcul::Derouler() {
       Arreter();
       return Terminer(TFinCalcul::BorneTours);
     }
+    if (BudgetEpuise()) {
+      Arreter();
+      return Terminer(TFinCalcul::Budget);
+    }
     if (Echeance_ != std::chrono::steady_clock::time_point{} &&
         std::chrono::steady_clock::now() >= Echeance_) {
       Arreter();
@@ -516,6 +599,8 @@ TFinCalcul TCalcul::Derouler() {
       Placer(c, Pose, r.MeilleurePlace, r.MeilleureSemaine, r.DomaineMeilleurePlace);
       if (m.Etat[c] == EnEchec || m.Etat[c] == NonPlace)
         Placer(c, EnEchec, aucune, m.Periode[c], r.DomaineMeilleurePlace);
+      else
+        CompterPlaces(1);
     };
     Evaluer(c, EvaluationChoix);
     bool echec = false;
@@ -541,9 +626,11 @@ TFinCalcul TCalcul::Derouler() {
         if (Options.ArretPremierEchec && !Options.MultiCalcul) ArretApresTour_ = true;
       }
     }
-    if (echec && Options.ProfondeurResolution > 0 && ResoudreEchec) {
+    if (echec && Options.ProfondeurResolution > 0 && ResoudreEchec && !BudgetEpuise()) {
       Hote_.CommencerPasse(TPasseCalcul::Resolution);
+      ChangerEtape(TEtapeCalcul::Resolution);
       const bool resolu = ResoudreEchec(r.DomaineMeilleurePlace, c, Options.ProfondeurResolution);
+      ChangerEtape(TEtapeCalcul::Placement);
       // A stop asked for the resolution alone ends only the resolution.
       if (!Hote_.InterruptionDemandee()) ArretDemande_ = false;
       if (ArretApresTour_ && resolu) ArretApresTour_ = false;
@@ -569,6 +656,8 @@ void TCalcul::Arreter() {
       Placer(c, Pose, r.MeilleurePlace, r.MeilleureSemaine, r.DomaineMeilleurePlace);
     if (m.Etat[c] == NonPlace || m.Etat[c] == EnEchec)
       Placer(c, EnEchec, aucune, m.Periode[c], r.DomaineMeilleurePlace);
+    else
+      CompterPlaces(1);
   }
   CompterPlacements(false);
   Progression();
@@ -577,23 +666,28 @@ void TCalcul::Arreter() {
 void TCalcul::ReplacerCours() {
   TModelePlacement& m = Modele_;
   Hote_.CommencerPasse(TPasseCalcul::Replacement);
+  const TEtapeCalcul etape = ChangerEtape(TEtapeCalcul::Reevaluation);
   ++NombreReplacements;
   // Each sweep moves courses towards later places; the sweeps are bounded
   // all the same, as the courses move one another.
   std::uint32_t balayages = 0;
   std::vector<std::uint32_t> liste;
-  while (!Evaluation_->CoursADeplacer.empty() && balayages++ <= m.NombreCours()) {
+  while (!Evaluation_->CoursADeplacer.empty() && balayages++ <= m.NombreCours() &&
+         !BudgetEpuise()) {
     if (Interrompu(CleInterrompreCalcul)) {
       ArretDemande_ = true;
       break;
     }
     liste = Evaluation_->CoursADeplacer;
     for (const std::uint32_t c : liste) {
+      if (BudgetEpuise()) break;
       Evaluer(c, EvaluationChoix);
       const TResultatEvaluation& r = Evaluation_->Resultat(c);
       // Only to a place that exists: a course with no best place stays.
-      if (Evaluation_->PlaceValide(r.MeilleurePlace) && m.Place[c] < r.MeilleurePlace)
+      if (Evaluation_->PlaceValide(r.MeilleurePlace) && m.Place[c] < r.MeilleurePlace) {
         Placer(c, m.Etat[c], r.MeilleurePlace, r.MeilleureSemaine, r.DomaineMeilleurePlace);
+        CompterPlaces(1);
+      }
     }
     Evaluation_->CoursADeplacer.clear();
     PointSur();
@@ -601,6 +695,7 @@ void TCalcul::ReplacerCours() {
     Reclasser();
     Parametres_.NoterCoursADeplacer = false;
   }
+  ChangerEtape(etape);
   Hote_.CommencerPasse(TPasseCalcul::Placement);
 }
 
@@ -608,6 +703,7 @@ void TCalcul::Optimiser() {
   TModelePlacement& m = Modele_;
   MarquerTousCoursAReclasser();
   Hote_.CommencerPasse(TPasseCalcul::Optimisation);
+  const TEtapeCalcul etape = ChangerEtape(TEtapeCalcul::Optimisation);
   std::int32_t deplacements = 0;
   bool interrompre = false;
   bool deplace = false;
@@ -615,6 +711,11 @@ void TCalcul::Optimiser() {
     ++NombreBalayages;
     deplace = false;
     for (std::uint32_t c = 1; c <= m.NombreCours() && !interrompre; ++c) {
+      // A run that spent its budget keeps its courses where they stand.
+      if (BudgetEpuise()) {
+        interrompre = true;
+        break;
+      }
       const bool considere =
           m.EstCours(c) && ((Options.OptimiserCoursPlaces && EstEtatPlace(m.Etat[c])) ||
                             Extrait[c] != 0) &&
@@ -632,6 +733,7 @@ void TCalcul::Optimiser() {
           const std::uint8_t etat =
               m.Etat[c] == EnEchec || m.Etat[c] == NonPlace ? std::uint8_t{Pose} : m.Etat[c];
           Placer(c, etat, r.MeilleurePlace, r.MeilleureSemaine, r.DomaineMeilleurePlace);
+          if (EstEtatPlace(m.Etat[c])) CompterPlaces(1);
           ++deplacements;
         }
       }
@@ -641,6 +743,7 @@ void TCalcul::Optimiser() {
       }
     }
   } while (deplace && !interrompre);
+  ChangerEtape(etape);
   Hote_.CommencerPasse(TPasseCalcul::Placement);
 }
 

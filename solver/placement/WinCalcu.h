@@ -14,10 +14,12 @@
 // Every run state lives in the run object; two runs can stand side by side.
 // Nothing in a decision depends on the clock, an address or a hash order:
 // the same model gives the same timetable anywhere. The run always ends: it
-// has a budget of turns proportional to the courses, and may have a time
-// budget.
+// has a budget of work (evaluations) shared by all its steps, a budget of
+// turns proportional to the courses, and may have a time budget.
 
+#include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -52,6 +54,40 @@ std::vector<std::int32_t> OccupationsProfesseurs(const TModelePlacement& modele,
                                                  const TOccupationRessources& occupation,
                                                  TSemaines semaines);
 }  // namespace WinCalcu
+
+// The steps of a run that draw on its budget of work: the placement of the
+// courses taken in order, their re-evaluations and the re-placement of the
+// placed courses whose best place moved, the failure resolution's passes,
+// its chains of moves, and the optimisation that ends a round.
+enum class TEtapeCalcul : std::uint8_t { Placement, Reevaluation, Resolution, Chaines, Optimisation };
+inline constexpr std::size_t NombreEtapesCalcul = 5;
+
+// What one step of a run did: the evaluations of a course it made (at every
+// place; and, apart, at one place), the courses it lifted off their places
+// and the courses it placed (the moves kept: an attempt of the resolution
+// put back counts nothing but its evaluations).
+struct TTravailEtape {
+  std::uint64_t Evaluations = 0;
+  std::uint64_t EvaluationsALaPlace = 0;
+  std::uint64_t Leves = 0;
+  std::uint64_t Places = 0;
+};
+
+// How a run spent its budget of work: counted in work, not time, so that the
+// same base gives the same figures on any machine.
+struct TBilanBudget {
+  // The budget of the run (0: none) and what the run spent of it.
+  std::uint64_t Budget = 0;
+  std::uint64_t Depense = 0;
+  // The budget ran out: the run stopped there, at its best state.
+  bool Epuise = false;
+  // The rounds the run made (the first, its restarts, and the best one
+  // played again), and the evaluations of the rounds after the first, which
+  // the steps' figures include.
+  std::int32_t Tours = 0;
+  std::uint64_t EvaluationsReprises = 0;
+  std::array<TTravailEtape, NombreEtapesCalcul> Etapes{};
+};
 
 // What the calculation windows decide for a run.
 struct TOptionsCalcul {
@@ -93,6 +129,19 @@ struct TOptionsCalcul {
   // round starts only while they spent fewer. Counted in work, so that a
   // base always gives the same timetable.
   std::uint64_t EvaluationsReprises = 500000;
+  // The budget of work of the whole run: the evaluations of a course at
+  // every place that all its steps together may make, the placement, the
+  // re-evaluations, the failure resolution and its chains, the restarts and
+  // the optimisation (0: none). An evaluation at one place is not counted:
+  // each search makes one at every place before it tries the places one by
+  // one, which bounds them. Each step checks the budget as it goes; a run
+  // that spent it places each course left where it fits without moving
+  // another (one evaluation each), else puts it in failure, and ends. A
+  // restart starts only while the budget left covers more than the best
+  // round played again, and keeps back what that replay takes, so that a
+  // run stopped by its budget ends at the best round it found.
+  std::uint64_t BudgetEvaluations = BudgetEvaluationsParDefaut;
+  static constexpr std::uint64_t BudgetEvaluationsParDefaut = 250000;
   // The time spent evaluating and placing is measured (for the benchmarks;
   // it decides nothing).
   bool Mesurer = false;
@@ -109,6 +158,7 @@ enum class TFinCalcul : std::uint8_t {
   PremierEchec,   // stopped at the first failure
   BorneTours,     // the budget of turns was spent
   Delai,          // the time budget was spent
+  Budget,         // the budget of work was spent
 };
 
 // The keys of the confirmations of a run.
@@ -182,6 +232,20 @@ class TCalcul {
   // How many rounds the last run made, and the failures each left.
   std::vector<std::int32_t> EchecsParTour;
 
+  // How the last run spent its budget of work, step by step.
+  TBilanBudget Bilan;
+  // The work done so far by the run object: the evaluations of a course at
+  // every place.
+  std::uint64_t Travail() const;
+  // The step the work done from now on is counted to; the step it was.
+  TEtapeCalcul ChangerEtape(TEtapeCalcul etape);
+  // Courses the step in hand lifted off their places, or placed.
+  void CompterLeves(std::uint64_t n) { Bilan.Etapes[static_cast<std::size_t>(Etape_)].Leves += n; }
+  void CompterPlaces(std::uint64_t n) { Bilan.Etapes[static_cast<std::size_t>(Etape_)].Places += n; }
+  // A run is going on and has spent its budget of work (less what it keeps
+  // back for the replay of its best round): every step stops.
+  bool BudgetEpuise();
+
   // Counters.
   std::array<std::int32_t, 5> NbCoursParEtat{};
   std::array<std::int32_t, 5> NbExtraitsParEtat{};
@@ -208,6 +272,8 @@ class TCalcul {
   const TModelePlacement& Modele() const { return Modele_; }
 
  private:
+  // The rounds of the run: the first, its restarts, the best played again.
+  TFinCalcul DeroulerTours();
   // One round of the run: the courses taken in order until none is left.
   TFinCalcul Derouler();
   // The extracted courses left in failure.
@@ -254,6 +320,15 @@ class TCalcul {
   bool ArretApresTour_ = false;
   std::chrono::steady_clock::time_point Echeance_{};
   std::unique_ptr<TSuiviViolations> Violations_;
+  // The budget of work: whether a run is going on, the work done when it
+  // started, what a restart keeps back; the step counted and the work done
+  // when it began.
+  bool BudgetActif_ = false;
+  std::uint64_t TravailDepart_ = 0;
+  std::uint64_t Retenu_ = 0;
+  TEtapeCalcul Etape_ = TEtapeCalcul::Placement;
+  std::uint64_t TravailEtape_ = 0;
+  std::uint64_t ALaPlaceEtape_ = 0;
 };
 
 }  // namespace zem

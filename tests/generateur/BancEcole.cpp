@@ -499,10 +499,12 @@ TResultat Executer(const std::string& dossier, const TOptions& options) {
   THoteMoteur hote;
   TCalculDeLaBase calcul(SemainesEvaluees::DeLaBase(), hote);
   calcul.Calcul().Options.ProfondeurResolution = options.ProfondeurResolution;
+  calcul.Calcul().Options.BudgetEvaluations = options.BudgetEvaluations;
   const auto debut = std::chrono::steady_clock::now();
   calcul.Lancer();
   r.Secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
   r.Evaluations = calcul.Calcul().Evaluation().NombreEvaluations;
+  r.Bilan = calcul.Calcul().Bilan;
   if (!calcul.Ecrit()) r.Messages.push_back("Les placements n'ont pas pu être écrits dans la base");
 
   const TModelePlacement& m = calcul.Modele();
@@ -540,6 +542,23 @@ TResultat Executer(const std::string& dossier, const TOptions& options) {
   return r;
 }
 
+std::string JsonBilan(const TBilanBudget& b) {
+  static constexpr const char* Etapes[NombreEtapesCalcul] = {
+      "placement", "reevaluation", "resolution", "chains", "optimisation"};
+  std::string s = "{\"given\":" + std::to_string(b.Budget) + ",\"spent\":" +
+                  std::to_string(b.Depense) + ",\"exhausted\":" + (b.Epuise ? "true" : "false") +
+                  ",\"rounds\":" + std::to_string(b.Tours) + ",\"restart_evaluations\":" +
+                  std::to_string(b.EvaluationsReprises) + ",\"steps\":{";
+  for (std::size_t k = 0; k < NombreEtapesCalcul; ++k) {
+    const TTravailEtape& e = b.Etapes[k];
+    if (k != 0) s += ',';
+    s += std::string("\"") + Etapes[k] + "\":{\"evaluations\":" + std::to_string(e.Evaluations) +
+         ",\"at_one_place\":" + std::to_string(e.EvaluationsALaPlace) + ",\"lifted\":" +
+         std::to_string(e.Leves) + ",\"placed\":" + std::to_string(e.Places) + "}";
+  }
+  return s + "}}";
+}
+
 std::string Json(const TResultat& r) {
   const auto liste = [](const std::vector<std::int32_t>& v) {
     std::string s = "[";
@@ -555,7 +574,8 @@ std::string Json(const TResultat& r) {
          ",\"failed\":" + std::to_string(r.Echecs) + ",\"not_placed\":" +
          std::to_string(r.NonPlaces) + ",\"seconds\":" + secondes + ",\"evaluations\":" +
          std::to_string(r.Evaluations) + ",\"statistics\":{\"teachers\":" +
-         liste(r.StatistiquesProfesseurs) + ",\"classes\":" + liste(r.StatistiquesClasses) + "}}";
+         liste(r.StatistiquesProfesseurs) + ",\"classes\":" + liste(r.StatistiquesClasses) +
+         "},\"budget\":" + JsonBilan(r.Bilan) + "}";
 }
 
 bool EcrireSolution(const std::string& dossier, const TResultat& r) {

@@ -43,6 +43,8 @@
 #include <string>
 #include <vector>
 
+#include "solver/placement/WinCalcu.h"
+
 namespace zem::BancEcole {
 
 struct TOptions {
@@ -64,6 +66,9 @@ struct TOptions {
   std::int32_t ProfondeurResolution = 2;
   // When not empty, the base is saved there once placed.
   std::string FichierBase;
+  // The run's budget of work in evaluations (0: none), as the calculation
+  // window gives it by default.
+  std::uint64_t BudgetEvaluations = TOptionsCalcul::BudgetEvaluationsParDefaut;
 };
 
 struct TResultat {
@@ -73,6 +78,8 @@ struct TResultat {
   std::uint32_t Cours = 0, Places = 0, Echecs = 0, NonPlaces = 0;
   double Secondes = 0;
   std::uint64_t Evaluations = 0;
+  // How the run spent its budget of work, step by step.
+  TBilanBudget Bilan;
   // The statistics' counters over the teachers and over the classes with
   // their parts, in their order.
   std::vector<std::int32_t> StatistiquesProfesseurs, StatistiquesClasses;
@@ -90,8 +97,12 @@ struct TResultat {
 TResultat Executer(const std::string& dossier, const TOptions& options);
 
 // The result as one line of JSON (courses, placed, failed, not placed,
-// seconds, evaluations, statistics).
+// seconds, evaluations, statistics, and the budget: what the run was given
+// and spent, whether it ran out, its rounds, and per step the evaluations at
+// every place and at one place, the courses lifted and the courses placed).
 std::string Json(const TResultat& resultat);
+// The budget's part of it.
+std::string JsonBilan(const TBilanBudget& bilan);
 
 // SOLUTION.tsv written into the folder; true when written.
 bool EcrireSolution(const std::string& dossier, const TResultat& resultat);

@@ -160,10 +160,11 @@ TEST(Resolution, TheDepthRisesPassAfterPassAndAHopelessSearchHasNoSolution) {
            // Five: both passes reach their limit; a deeper search could
            // still succeed, so the course keeps no genre.
            {4, Pose, false, 4, GenreEchecIndetermine, 2},
-           // A locked course is never moved: the search fails without ever
-           // reaching the limit, the course has no solution and is not
-           // tried again by the second pass.
-           {2, Impose, false, 4, GenreEchecAucuneSolution, 1}}) {
+           // A locked course is never moved: the course has no solution
+           // and is not tried again by the second pass. Its only place held
+           // by a course that may not move, the early test sees it without
+           // an attempt.
+           {2, Impose, false, 4, GenreEchecAucuneSolution, 0}}) {
     Chaine ch(c.longueur, c.etat);
     // The passes alone, without the chain of moves of the last step.
     ch.resolution->Options.EvaluationsParChaine = 0;
@@ -185,6 +186,40 @@ TEST(Resolution, TheDepthRisesPassAfterPassAndAHopelessSearchHasNoSolution) {
     }
     EXPECT_EQ(ch.resolution->Sauvegarde.Nombre(), 0u);
     EXPECT_TRUE(ch.resolution->CoursEnDeplacement.empty());
+  }
+}
+
+// The early test of a course in failure: on the chain of two, course 1
+// may only go where course 2 stands, and course 2 only there or where course
+// 3 stands. When the course in the way may not move, or has no other place
+// because a course that may not move holds it, the course has no solution
+// and no attempt is made; when everything may move, the test lets the search
+// run, which resolves the course. A course placed by a window before the
+// resolution runs changes what the test sees.
+TEST(Resolution, TheEarlyTestGivesUpOnACourseHeldByCoursesWithNoOtherPlace) {
+  struct Cas {
+    const char* nom;
+    std::uint8_t etat2, etat3;  // of the courses at places 0 and 1
+    bool sansIssue;
+  };
+  for (const Cas& c : std::vector<Cas>{{"all may move", Pose, Pose, false},
+                                       {"in the way locked", Impose, Pose, true},
+                                       {"its other place locked", Pose, Impose, true}}) {
+    SCOPED_TRACE(c.nom);
+    Chaine ch(2, c.etat2);
+    ch.m.Etat[3] = c.etat3;
+    ch.resolution->Options.EvaluationsParChaine = 0;
+    const std::string avant = PlacementsDuModele(ch.m);
+    EXPECT_EQ(ch.resolution->ResoudreEchecs(Hebdo::Annee, 1, 2), !c.sansIssue);
+    EXPECT_EQ(ch.resolution->Travail.SansIssue, c.sansIssue ? 1u : 0u);
+    EXPECT_EQ(ch.resolution->Travail.Tentatives, c.sansIssue ? 0u : 1u);
+    if (c.sansIssue) {
+      EXPECT_EQ(ch.resolution->RaisonEchec[1], GenreEchecAucuneSolution);
+      EXPECT_EQ(ch.resolution->Travail.Evaluations + ch.resolution->Travail.EvaluationsALaPlace, 0u);
+      EXPECT_EQ(PlacementsDuModele(ch.m), avant);
+    } else {
+      EXPECT_EQ(ch.m.Place[1], 0);
+    }
   }
 }
 
@@ -321,7 +356,9 @@ TEST(Resolution, TheLastStepPlacesACourseByAChainOfMovesDeeperThanThePasses) {
       const std::string avant = PlacementsDuModele(ch.m);
       EXPECT_EQ(ch.resolution->ResoudreEchecs(Hebdo::Annee, 1, 2), c.resolu) << c.nom;
       const TTravailResolution& t = ch.resolution->Travail;
-      EXPECT_EQ(t.Chaines, 1u) << c.nom;
+      // A course whose only place a locked course holds is given up by the
+      // early test: no chain is searched for it.
+      EXPECT_EQ(t.Chaines, c.etat == Impose ? 0u : 1u) << c.nom;
       EXPECT_EQ(t.ChainesReussies, c.resolu ? 1u : 0u) << c.nom;
       EXPECT_EQ(t.TentativesArretees, c.arretees) << c.nom;
       if (c.resolu) {

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 
 #include <cstdlib>
 #include <functional>
@@ -155,6 +156,14 @@ TEST_F(FicheCalcul, ALaunchShowsTheCountersReachTheEndWhileNothingElseRuns) {
   EXPECT_EQ(reponses_.MessagesAffiches()[1].Texte, Bilan(static_cast<int>(Impossibles)));
   EXPECT_EQ(reponses_.MessagesAffiches()[1].Genre, gmInformation);
   EXPECT_EQ(f.DerniereFin(), TFinCalcul::ToutPlace);
+  // The information tab, shown, tells how the run spent its budget of
+  // work, step by step.
+  EXPECT_EQ(f.PageControlReglages->TabIndex(), f.TabSheetInfo->PageIndex());
+  const std::string travail = DepuisQString(f.MemoInfo->toPlainText());
+  for (const char* ligne : {"\nTravail du dernier calcul : ", " évaluations de cours sur 250000 permises.",
+                            "\nTours de calcul : ", "\n- Placement : ",
+                            "\n- Recherche de solution : ", "\n- Optimisation : "})
+    EXPECT_NE(travail.find(ligne), std::string::npos) << ligne << "\n" << travail;
 
   EXPECT_EQ(f.EtatFiche, TFicheCalcul::EtatInactif);
   EXPECT_EQ(Nombre(f.LabResteExt), 0);

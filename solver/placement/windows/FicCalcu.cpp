@@ -89,6 +89,20 @@ const Traduction::TTexte TextesFicCalcu[] = {
      "Le calcul s'est arrêté avant d'avoir placé tous les cours : des cours se délogeaient les "
      "uns les autres sans se stabiliser."},
     {"FicCalcuBilanDelai", "Le calcul s'est arrêté au bout du temps qui lui était donné."},
+    {"FicCalcuBilanBudget",
+     "Le calcul s'est arrêté au bout du travail qui lui était donné, au meilleur état qu'il avait "
+     "atteint."},
+    // How the last run spent its budget of work, below the information.
+    {"FicCalcuTravail", "Travail du dernier calcul : %s évaluations de cours sur %s permises."},
+    {"FicCalcuTravailSansBudget", "Travail du dernier calcul : %s évaluations de cours."},
+    {"FicCalcuTravailEpuise", "Le budget d'évaluations est épuisé : le calcul s'est arrêté là."},
+    {"FicCalcuTravailTours", "Tours de calcul : %d, dont %s évaluations pour les reprises."},
+    {"FicCalcuTravailEtape", "- %s : %s évaluations, %s cours retirés, %s cours placés."},
+    {"FicCalcuEtapePlacement", "Placement"},
+    {"FicCalcuEtapeReevaluation", "Réévaluation et replacement"},
+    {"FicCalcuEtapeResolution", "Recherche de solution"},
+    {"FicCalcuEtapeChaines", "Chaînes de déplacements"},
+    {"FicCalcuEtapeOptimisation", "Optimisation"},
     {"FicCalcuBilanPremierEchec", "Le calcul s'est arrêté au premier cours en échec."},
     {"FicCalcuBilanUnEchec", "1 cours n'a pas trouvé de place : il est en échec."},
     {"FicCalcuBilanEchecs", "%d cours n'ont pas trouvé de place : ils sont en échec."},
@@ -528,6 +542,7 @@ void TFicheCalcul::BoutonLancerCalculClick() {
     options.ArretPremierEchec = FicCalcu::ArretPremierEchec;
     options.ProfondeurResolution = FicCalcu::ProfondeurResolution;
     options.ReinitialiserFamilleDeplaces = FicCalcu::ReinitialiserFamilleDeplaces;
+    options.BudgetEvaluations = FicCalcu::BudgetEvaluations;
     if (FicCalcu::ArretPremierEchec && !PreparationFaite) {
       calcul_->PreparerCalcul();
       PreparationFaite = true;
@@ -541,6 +556,7 @@ void TFicheCalcul::BoutonLancerCalculClick() {
     throw;
   }
   terminer();
+  AfficherTravail();
   // The decisions whose course the run moved go back to nothing decided.
   if (WinAbsence::Services.ActualiserAbsences) WinAbsence::Services.ActualiserAbsences(true);
   if (!calcul_->Ecrit())
@@ -552,6 +568,29 @@ void TFicheCalcul::BoutonLancerCalculClick() {
   // The refresh of the list leaves the timetable beside it as it was: it
   // shows the new places too.
   WinAffichage::ActualiserAffichage(false, 0, 0, 0);
+}
+
+void TFicheCalcul::AfficherTravail() {
+  const TBilanBudget& b = calcul_->Calcul().Bilan;
+  const auto n = [](std::uint64_t x) { return std::to_string(x); };
+  std::string texte = Traduire("FicCalcuMemoInfo") + "\n\n" + Traduire("FicCalcuMemoInfoSuite") +
+                      "\n\n" +
+                      (b.Budget != 0
+                           ? TraduireFormat("FicCalcuTravail", n(b.Depense).c_str(), n(b.Budget).c_str())
+                           : TraduireFormat("FicCalcuTravailSansBudget", n(b.Depense).c_str()));
+  if (b.Epuise) texte += "\n" + Traduire("FicCalcuTravailEpuise");
+  texte += "\n" + TraduireFormat("FicCalcuTravailTours", b.Tours, n(b.EvaluationsReprises).c_str());
+  static constexpr const char* Etapes[NombreEtapesCalcul] = {
+      "FicCalcuEtapePlacement", "FicCalcuEtapeReevaluation", "FicCalcuEtapeResolution",
+      "FicCalcuEtapeChaines", "FicCalcuEtapeOptimisation"};
+  for (std::size_t k = 0; k < NombreEtapesCalcul; ++k) {
+    const TTravailEtape& e = b.Etapes[k];
+    texte += "\n" + TraduireFormat("FicCalcuTravailEtape", Traduire(Etapes[k]).c_str(),
+                                   n(e.Evaluations).c_str(), n(e.Leves).c_str(),
+                                   n(e.Places).c_str());
+  }
+  MemoInfo->setPlainText(VersQString(texte));
+  PageControlReglages->SetTabIndex(0);
 }
 
 void TFicheCalcul::AfficherBilan() {
@@ -568,6 +607,7 @@ void TFicheCalcul::AfficherBilan() {
   };
   if (fin_ == TFinCalcul::BorneTours) ligne(Traduire("FicCalcuBilanBorneTours"));
   if (fin_ == TFinCalcul::Delai) ligne(Traduire("FicCalcuBilanDelai"));
+  if (fin_ == TFinCalcul::Budget) ligne(Traduire("FicCalcuBilanBudget"));
   if (fin_ == TFinCalcul::PremierEchec) ligne(Traduire("FicCalcuBilanPremierEchec"));
   if (echecs == 1) ligne(Traduire("FicCalcuBilanUnEchec"));
   if (echecs > 1) ligne(TraduireFormat("FicCalcuBilanEchecs", echecs));

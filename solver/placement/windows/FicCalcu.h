@@ -149,6 +149,9 @@ class TFicheCalcul : public TXeSkinFormArrondie, public THoteProgramme {
   // user stopped it): how many, why the run ended, and the resources whose
   // week cannot hold their courses.
   void AfficherBilan();
+  // After a run: how it spent its budget of work, step by step, below the
+  // information of the first tab, which is shown.
+  void AfficherTravail();
   std::unique_ptr<TCalculDeLaBase> calcul_;
   TFenetresDesactivees desactivees_;
   TFinCalcul fin_ = TFinCalcul::ToutPlace;
@@ -168,6 +171,8 @@ namespace FicCalcu {
 inline bool ArretPremierEchec = false;
 inline std::int32_t ProfondeurResolution = 0;
 inline bool ReinitialiserFamilleDeplaces = false;
+// The budget of work a run is given, in evaluations of a course (0: none).
+inline std::uint64_t BudgetEvaluations = TOptionsCalcul::BudgetEvaluationsParDefaut;
 
 // The milliseconds since the program started, as the resolution pass's
 // gauge counts them (the clock's: the hook's default, which tests replace).
