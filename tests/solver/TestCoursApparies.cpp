@@ -17,6 +17,7 @@
 
 namespace zem {
 namespace {
+namespace apparies {
 
 using namespace tests;
 
@@ -62,7 +63,7 @@ TEST(CoursApparies, EachResourceOfTheClassCountsTheCoursesItsRulesTie) {
     const char* Nom;
     std::vector<TRegle> Regles;
     std::int32_t Attendu;
-  } cas[] = {
+  } exemples[] = {
       // The class: A twice; the group: A twice, its first course once.
       {"two following days, the first rule deciding",
        {{Classe, A, B, MatieresAucune}, {Classe, B, A, MatieresMemeJournee},
@@ -79,7 +80,7 @@ TEST(CoursApparies, EachResourceOfTheClassCountsTheCoursesItsRulesTie) {
       {"no rule of the course's subject", {{Classe, B, C, MatieresDeuxJours}}, 0},
       {"a rule of another class", {{AutreClasse, A, A, MatieresDeuxJours}}, 0},
   };
-  for (const auto& c : cas) {
+  for (const auto& c : exemples) {
     Apparies a(c.Regles);
     TParametresEvaluation parametres;
     parametres.SemainesEvaluees = a.index.Semaines();
@@ -90,5 +91,6 @@ TEST(CoursApparies, EachResourceOfTheClassCountsTheCoursesItsRulesTie) {
   }
 }
 
+}  // namespace apparies
 }  // namespace
 }  // namespace zem
