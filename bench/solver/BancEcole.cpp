@@ -1,6 +1,9 @@
 // The school bench: a folder of import files placed headless, as a user
 // would from the calculation window, its figures printed as one line of
 // JSON and its timetable written to SOLUTION.tsv for an outside checker.
+// The line splits the wall time ("split"): the modules started, the base
+// made, the files brought in, the engine's model read, the calculation, its
+// placements written into the tables, the timetable written out.
 //
 //   zem-banc-ecole DOSSIER [--jours N] [--places-par-jour N]
 //                  [--places-par-heure N] [--debut 08h00] [--sans-semaines-ab]
@@ -19,6 +22,7 @@
 // line; the exit status is 0 once the run went through, 1 when it could not
 // start, 2 for a command line it does not understand.
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -77,9 +81,14 @@ bool Jours(const char* texte, std::vector<std::int32_t>& jours) {
   }
 }
 
+double Secondes(std::chrono::steady_clock::time_point depuis) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - depuis).count();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto debut = std::chrono::steady_clock::now();
   if (argc == 4 && std::string(argv[1]) == "--generer") {
     const std::string taille = argv[2];
     generateur::TTailleEcolePlacable t =
@@ -113,11 +122,17 @@ int main(int argc, char** argv) {
   }
   const generateur::TProgrammeDeBase programme(
       Modules::Concatener({ModulesCalendrier(), ModulesEchangeTexte()}));
-  const BancEcole::TResultat r = BancEcole::Executer(dossier, options);
+  const double demarrage = Secondes(debut);
+  BancEcole::TResultat r = BancEcole::Executer(dossier, options);
   for (const std::string& m : r.Messages) std::cerr << PagesDeCode::AnsiVersUtf8(m) << '\n';
   if (!r.Execute) return 1;
+  const auto ecriture = std::chrono::steady_clock::now();
+  const bool ecrite = BancEcole::EcrireSolution(dossier, r);
+  r.Durees.Solution += Secondes(ecriture);
+  r.Durees.Demarrage = demarrage;
+  r.Durees.Total = Secondes(debut);
   std::cout << BancEcole::Json(r) << std::endl;
-  if (!BancEcole::EcrireSolution(dossier, r)) {
+  if (!ecrite) {
     std::cerr << PagesDeCode::AnsiVersUtf8("SOLUTION.tsv n'a pas pu être écrit dans ") << dossier
               << '\n';
     return 1;

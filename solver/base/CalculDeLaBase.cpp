@@ -1,6 +1,7 @@
 #include "solver/base/CalculDeLaBase.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "model/UniteTable.h"
 #include "model/courses/WinCours.h"
@@ -167,7 +168,10 @@ TFinCalcul TCalculDeLaBase::Lancer() {
   if (!horsOuverture.empty()) Actualiser();
   EcritureRefusee_ = false;
   const TFinCalcul fin = Calcul_->LancerCalcul();
+  const auto debut = std::chrono::steady_clock::now();
   Ecrire(journal);
+  SecondesEcriture_ =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
   return fin;
 }
 

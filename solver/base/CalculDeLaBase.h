@@ -50,6 +50,9 @@ class TCalculDeLaBase {
   // run and the model is read again from it).
   TFinCalcul Lancer();
   bool Ecrit() const { return Ecrit_; }
+  // How long the last launch spent writing its placements into the tables
+  // (the rest of it is the run).
+  double SecondesEcriture() const { return SecondesEcriture_; }
 
   // The violations of the base on the model, read with it: on when the base
   // keeps them, the run then evaluating with the base's relaxations; they
@@ -85,6 +88,7 @@ class TCalculDeLaBase {
   std::shared_ptr<TResolution> Resolution_;
   TOptionsCalcul Options_;
   bool Ecrit_ = true;
+  double SecondesEcriture_ = 0;
   // The base's change counter when the model was last the base's; a write
   // at a safe point that the tables refused.
   std::uint64_t Compteur_ = 0;

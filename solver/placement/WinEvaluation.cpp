@@ -139,42 +139,55 @@ std::int32_t TEvaluation::CompterCoursApparies(std::uint32_t cours, TSemaines se
   const std::uint32_t matiere = m.Matiere[cours];
   if (matiere == 0 || m.ContraintesMatieres.empty()) return 0;
   if (!Liees_) Liees_ = std::make_unique<TRechercheCousins>(m);
-  // What a rule between the two subjects of the class counts.
-  const auto poids = [&](std::span<const TContrainteMatiereModele> regles, std::uint32_t autre) {
-    for (const TContrainteMatiereModele& r : regles)
-      if ((r.Matiere1 == matiere && r.Matiere2 == autre) ||
-          (r.Matiere1 == autre && r.Matiere2 == matiere)) {
-        if (r.Incompatibilite == MatieresDeuxJours) return 2;
-        if (r.Incompatibilite == MatieresSuccessionInterdite ||
-            r.Incompatibilite == MatieresAucune)
-          return 0;
-        return 1;
-      }
-    return 0;
-  };
   std::int32_t plus = 0;
   for (const std::uint32_t l : m.LiensDuCours(cours)) {
     const std::uint8_t genre = m.LienGenre[l];
     if ((m.LienSemaines[l] & semaines) == 0 || !EstClasseOuPartie(genre)) continue;
     const std::uint32_t classe =
         genre == GenreClasse ? m.LienRessource[l] : m.ClassePartie(m.LienRessource[l]);
-    const std::span<const TContrainteMatiereModele> regles = m.ContraintesMatieresDeClasse(classe);
-    if (regles.empty()) continue;
+    // What a rule between the two subjects of the class counts, the first
+    // rule met for each other subject: the subjects counting nothing are
+    // left out, and with them a class whose rules count nothing.
+    PoidsApparies_.clear();
+    for (const TContrainteMatiereModele& r : m.ContraintesMatieresDeClasse(classe)) {
+      if (r.Matiere1 != matiere && r.Matiere2 != matiere) continue;
+      const std::uint32_t autre = r.Matiere1 == matiere ? r.Matiere2 : r.Matiere1;
+      if (std::any_of(PoidsApparies_.begin(), PoidsApparies_.end(),
+                      [&](const auto& p) { return p.first == autre; }))
+        continue;
+      const std::int32_t poids = r.Incompatibilite == MatieresDeuxJours ? 2
+                                 : r.Incompatibilite == MatieresSuccessionInterdite ||
+                                         r.Incompatibilite == MatieresAucune
+                                     ? 0
+                                     : 1;
+      PoidsApparies_.emplace_back(autre, poids);
+    }
+    std::erase_if(PoidsApparies_, [](const auto& p) { return p.second == 0; });
+    if (PoidsApparies_.empty()) continue;
+    const auto poidsDe = [&](std::uint32_t autre) {
+      for (const auto& [a, poids] : PoidsApparies_)
+        if (a == autre) return poids;
+      return 0;
+    };
     Liees_->Collecter(genre, m.LienRessource[l], false);
     for (const std::uint8_t g : {GenreGroupe, GenreClasse, GenrePartieDeClasse})
       for (const std::uint32_t r : Liees_->Collectees(g)) {
         CoursVus_.clear();
         std::int32_t total = 0;
         for (const std::uint32_t lien : m.LiensDeRessource(g, r)) {
+          if ((m.LienSemaines[lien] & semaines) == 0) continue;
           const std::uint32_t y = m.LienCours[lien];
-          if (y == cours || !m.EstCours(y) || m.StatutCours[y] != 0 ||
-              m.Parente[y] == CoursParent || (m.LienSemaines[lien] & semaines) == 0 ||
+          if (!m.EstCours(y)) continue;
+          // A course counting nothing changes no total, seen or not.
+          const std::int32_t poids = poidsDe(m.Matiere[y]);
+          if (poids == 0 || y == cours || m.StatutCours[y] != 0 ||
+              m.Parente[y] == CoursParent ||
               (m.Parente[cours] == CoursFils && m.CoursPere[y] == m.CoursPere[cours]))
             continue;
           const auto it = std::lower_bound(CoursVus_.begin(), CoursVus_.end(), y);
           if (it != CoursVus_.end() && *it == y) continue;
           CoursVus_.insert(it, y);
-          total += poids(regles, m.Matiere[y]);
+          total += poids;
         }
         plus = std::max(plus, total);
       }

@@ -186,6 +186,9 @@ class TEvaluation {
   // The resources linked to a class, and the courses of one of them.
   mutable std::unique_ptr<TRechercheCousins> Liees_;
   mutable std::vector<std::uint32_t> CoursVus_;
+  // The other subjects a rule of the class ties to the course's, each with
+  // what it counts.
+  mutable std::vector<std::pair<std::uint32_t, std::int32_t>> PoidsApparies_;
   // The periods of the course evaluated (kept from course to course).
   std::vector<TSemaines> Periodes_;
 };

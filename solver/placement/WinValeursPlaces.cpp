@@ -178,10 +178,14 @@ void TValeursPlaces::AjouterAuxTables(TSemaines semaines, int place, bool imposs
 
 void TValeursPlaces::AjouterRaison(TSemaines semaines, int place, int raison) {
   if (raison < 0 || raison > RaisonMaximale) return;
+  AjouterRaisons(semaines, place, RaisonSeule(raison));
+}
+
+void TValeursPlaces::AjouterRaisons(TSemaines semaines, int place, TRaisons bits) {
+  if (bits == 0) return;
   TRaisons* raisons =
       TableRaisons_.data() + Case(place) * static_cast<std::size_t>(Index_.Nombre());
-  const TRaisons bit = RaisonSeule(raison);
-  Index_.PourChaque(semaines, [&](int, int k) { raisons[k] |= bit; });
+  Index_.PourChaque(semaines, [&](int, int k) { raisons[k] |= bits; });
 }
 
 bool TValeursPlaces::MarquerPlaceImpossible(int semaine, int place, TIdentifiantsSource source,
@@ -316,12 +320,18 @@ TSemaines TValeursPlaces::InterdireCouvrantSemainesDeuxRaisons(TSemaines semaine
                                      duree, derniere);
   if (raison == 0 && autreRaison == 0) return 0;
   ReinitialiserEtape();
+  // Both reasons mark the same cells impossible: one pass writes them and
+  // notes both.
+  const auto bit = [](int r) {
+    return r != 0 && r >= 0 && r <= RaisonMaximale ? RaisonSeule(r) : TRaisons{0};
+  };
+  const TRaisons raisons = bit(raison) | bit(autreRaison);
   return ParcourirDebutsSemaines(
       semaines, premiere,
       [&](TSemaines w, int s) {
-        if (raison != 0) TValeursPlaces::MarquerSemainesImpossibles(w, s, {}, true, raison);
-        if (autreRaison != 0)
-          TValeursPlaces::MarquerSemainesImpossibles(w, s, {}, true, autreRaison);
+        EcrireSemaines(w, s, ValeurPlace::Impossible);
+        AjouterAuxTables(w, s, true);
+        AjouterRaisons(w, s, raisons);
         return w;
       },
       {}, masque, duree, derniere);

@@ -401,6 +401,7 @@ class TValeursPlaces : public TValeursHebdoParPlacePlus {
   void AjouterAuxTables(TSemaines semaines, int place, bool impossible);
   // The reason (55 or less) in the reason sets of the weeks at the place.
   void AjouterRaison(TSemaines semaines, int place, int raison);
+  void AjouterRaisons(TSemaines semaines, int place, TRaisons raisons);
 
   std::vector<TSemaines> DomaineImpossible_;
   std::vector<TSemaines> DomaineImpossibleOuAssoupli_;

@@ -433,6 +433,14 @@ class TModeleTsv {
   std::map<std::string, std::uint32_t> coursParNumero_;
 };
 
+// The seconds since the last lap, the lap moved to now.
+double Tour(std::chrono::steady_clock::time_point& depuis) {
+  const auto maintenant = std::chrono::steady_clock::now();
+  const double secondes = std::chrono::duration<double>(maintenant - depuis).count();
+  depuis = maintenant;
+  return secondes;
+}
+
 // The messages of the tables and of the run are taken down, not shown;
 // each is answered as a message not shown would be.
 class TMessagesNotes {
@@ -466,8 +474,10 @@ TResultat Executer(const std::string& dossier, const TOptions& options) {
     return r;
   }
   const TMessagesNotes notes(r);
+  auto tour = std::chrono::steady_clock::now();
   CreerBase(options);
   WinImportExport::ParametresParDefaut();
+  r.Durees.Base = Tour(tour);
   const std::vector<std::uint32_t> avant = CoursDeLaBase();
   for (const TFichierImport& f : FichiersImport) Importer(dossier, f, r);
   WinImpor::DetruireErreursImport();
@@ -492,6 +502,7 @@ TResultat Executer(const std::string& dossier, const TOptions& options) {
   }
   if (const fs::path modele = fs::path(dossier) / "MODELE.tsv"; fs::is_regular_file(modele))
     TModeleTsv(r, coursParNumero).Appliquer(modele);
+  r.Durees.Import = Tour(tour);
 
   // The run, as the calculation window launches it (with its integrated
   // resolution ticked unless told).
@@ -500,9 +511,11 @@ TResultat Executer(const std::string& dossier, const TOptions& options) {
   TCalculDeLaBase calcul(SemainesEvaluees::DeLaBase(), hote);
   calcul.Calcul().Options.ProfondeurResolution = options.ProfondeurResolution;
   calcul.Calcul().Options.BudgetEvaluations = options.BudgetEvaluations;
-  const auto debut = std::chrono::steady_clock::now();
+  r.Durees.Modele = Tour(tour);
   calcul.Lancer();
-  r.Secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  r.Secondes = Tour(tour);
+  r.Durees.Ecriture = calcul.SecondesEcriture();
+  r.Durees.Calcul = r.Secondes - r.Durees.Ecriture;
   r.Evaluations = calcul.Calcul().Evaluation().NombreEvaluations;
   r.Bilan = calcul.Calcul().Bilan;
   if (!calcul.Ecrit()) r.Messages.push_back("Les placements n'ont pas pu être écrits dans la base");
@@ -538,6 +551,7 @@ TResultat Executer(const std::string& dossier, const TOptions& options) {
   }
   if (!options.FichierBase.empty() && !generateur::EnregistrerBase(options.FichierBase))
     r.Messages.push_back("La base n'a pas pu être enregistrée sous \"" + options.FichierBase + "\"");
+  r.Durees.Solution = Tour(tour);
   r.Execute = true;
   return r;
 }
@@ -568,14 +582,24 @@ std::string Json(const TResultat& r) {
     }
     return s + "]";
   };
-  char secondes[32];
-  std::snprintf(secondes, sizeof secondes, "%.3f", r.Secondes);
+  const auto secondes = [](double s) {
+    char texte[32];
+    std::snprintf(texte, sizeof texte, "%.3f", s);
+    return std::string(texte);
+  };
+  const TResultat::TDurees& d = r.Durees;
+  const std::string split =
+      "{\"start\":" + secondes(d.Demarrage) + ",\"base\":" + secondes(d.Base) + ",\"import\":" +
+      secondes(d.Import) + ",\"model\":" + secondes(d.Modele) + ",\"calculation\":" +
+      secondes(d.Calcul) + ",\"writing\":" + secondes(d.Ecriture) + ",\"solution\":" +
+      secondes(d.Solution) + ",\"wall\":" + secondes(d.Total) + "}";
   return "{\"courses\":" + std::to_string(r.Cours) + ",\"placed\":" + std::to_string(r.Places) +
          ",\"failed\":" + std::to_string(r.Echecs) + ",\"not_placed\":" +
-         std::to_string(r.NonPlaces) + ",\"seconds\":" + secondes + ",\"evaluations\":" +
-         std::to_string(r.Evaluations) + ",\"statistics\":{\"teachers\":" +
-         liste(r.StatistiquesProfesseurs) + ",\"classes\":" + liste(r.StatistiquesClasses) +
-         "},\"budget\":" + JsonBilan(r.Bilan) + "}";
+         std::to_string(r.NonPlaces) + ",\"seconds\":" + secondes(r.Secondes) +
+         ",\"evaluations\":" + std::to_string(r.Evaluations) + ",\"split\":" + split +
+         ",\"statistics\":{\"teachers\":" + liste(r.StatistiquesProfesseurs) +
+         ",\"classes\":" + liste(r.StatistiquesClasses) + "},\"budget\":" + JsonBilan(r.Bilan) +
+         "}";
 }
 
 bool EcrireSolution(const std::string& dossier, const TResultat& r) {

@@ -76,7 +76,19 @@ struct TResultat {
   // file or line it concerns (texts of the program's code page).
   std::vector<std::string> Messages;
   std::uint32_t Cours = 0, Places = 0, Echecs = 0, NonPlaces = 0;
+  // The run and the write-back of its placements into the tables.
   double Secondes = 0;
+  // Where the wall time of the bench goes, in seconds: the program's
+  // modules started and the whole run from the program's start (both set
+  // by the caller), the new base made with its grid, the files and
+  // MODELE.tsv brought in, the engine's model read from the tables, the
+  // run, the placements written into the tables, and the timetable and
+  // statistics taken from the model and written out (the caller adds the
+  // file's writing).
+  struct TDurees {
+    double Demarrage = 0, Total = 0;
+    double Base = 0, Import = 0, Modele = 0, Calcul = 0, Ecriture = 0, Solution = 0;
+  } Durees;
   std::uint64_t Evaluations = 0;
   // How the run spent its budget of work, step by step.
   TBilanBudget Bilan;
@@ -97,9 +109,10 @@ struct TResultat {
 TResultat Executer(const std::string& dossier, const TOptions& options);
 
 // The result as one line of JSON (courses, placed, failed, not placed,
-// seconds, evaluations, statistics, and the budget: what the run was given
-// and spent, whether it ran out, its rounds, and per step the evaluations at
-// every place and at one place, the courses lifted and the courses placed).
+// seconds, evaluations, the split of the wall time, statistics, and the
+// budget: what the run was given and spent, whether it ran out, its rounds,
+// and per step the evaluations at every place and at one place, the courses
+// lifted and the courses placed).
 std::string Json(const TResultat& resultat);
 // The budget's part of it.
 std::string JsonBilan(const TBilanBudget& bilan);

@@ -118,6 +118,14 @@ TEST_F(BancEcoleTest, AHandWrittenSchoolGetsItsOnlyTimetable) {
   EXPECT_EQ(json.rfind("{\"courses\":2,\"placed\":2,\"failed\":0,\"not_placed\":0,\"seconds\":", 0), 0u)
       << json;
   EXPECT_NE(json.find("\"statistics\":{\"teachers\":["), std::string::npos) << json;
+  // The wall time split by step: the launch is the calculation and its
+  // writing, each step measured once.
+  EXPECT_NE(json.find(",\"split\":{\"start\":"), std::string::npos) << json;
+  const BancEcole::TResultat::TDurees& d = r.Durees;
+  for (const double s : {d.Base, d.Import, d.Modele, d.Calcul, d.Ecriture, d.Solution})
+    EXPECT_GE(s, 0.0);
+  EXPECT_GT(d.Ecriture, 0.0);
+  EXPECT_DOUBLE_EQ(d.Calcul + d.Ecriture, r.Secondes);
 
   // The base saved opens again.
   generateur::LibererBase(0);

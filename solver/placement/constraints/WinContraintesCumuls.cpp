@@ -15,22 +15,37 @@ enum { TableMatin, TableApresMidi, TableMatinOuSoir, TableJournee };
 
 using RDJ = TRepartitionDemiJournees;
 
-// The weeks of the set in which the course (or, for a parent, one of its
-// children) is linked to the resource itself.
-TSemaines SemainesTenues(const TModelePlacement& m, std::uint32_t cours, std::uint8_t genre,
-                         std::uint32_t ressource, TSemaines semaines) {
-  TSemaines w = 0;
-  const auto deCours = [&](std::uint32_t x) {
-    for (std::uint32_t l : m.LiensDuCours(x))
-      if (m.LienGenre[l] == genre && m.LienRessource[l] == ressource) w |= m.LienSemaines[l];
+}  // namespace
+
+TSemaines TContrainteCumulDemiJournee::SemainesTenues(std::uint32_t cours, TSemaines semaines) {
+  const auto parCours = [](const std::pair<std::uint32_t, TSemaines>& a,
+                           const std::pair<std::uint32_t, TSemaines>& b) {
+    return a.first < b.first;
   };
-  deCours(cours);
-  if (m.EstCours(cours) && m.Parente[cours] == CoursParent)
-    for (std::uint32_t e : m.Enfants(cours)) deCours(e);
+  if (!TenuesLues_) {
+    // The resource's own links are those of the courses the walk meets
+    // holding it: read once, they answer every linked course of the walk
+    // without reading its links again.
+    const TContexteContraintesCours& c = ContexteCours();
+    const TModelePlacement& m = c.Modele();
+    Tenues_.clear();
+    for (const std::uint32_t l : m.LiensDeRessource(c.Genre, c.Ressource)) {
+      const std::uint32_t x = m.LienCours[l];
+      Tenues_.emplace_back(x, m.LienSemaines[l]);
+      if (m.Parente[x] == CoursFils && m.EstCours(m.CoursPere[x]) &&
+          m.Parente[m.CoursPere[x]] == CoursParent)
+        Tenues_.emplace_back(m.CoursPere[x], m.LienSemaines[l]);
+    }
+    std::stable_sort(Tenues_.begin(), Tenues_.end(), parCours);
+    TenuesLues_ = true;
+  }
+  TSemaines w = 0;
+  for (auto it = std::lower_bound(Tenues_.begin(), Tenues_.end(), std::pair{cours, TSemaines{0}},
+                                  parCours);
+       it != Tenues_.end() && it->first == cours; ++it)
+    w |= it->second;
   return w & semaines;
 }
-
-}  // namespace
 
 TContrainteCumulDemiJournee::TContrainteCumulDemiJournee(TRaisons raisons, TContrainte* parent,
                                                          std::uint8_t typeViolation,
@@ -64,7 +79,12 @@ void TContrainteCumulDemiJournee::PrendreValeursIntermediaires(TValeursPlaces& v
                                                                TSemaines semaines) {
   TContrainteIndirecteCours::PrendreValeursIntermediaires(valeurs, semaines);
   const TContexteContraintesCours& c = ContexteCours();
-  Comptes_.clear();
+  if (++Generation_ == 0) {
+    // The generations have gone round: every entry is brought back to 0.
+    std::fill(GenerationsComptes_.begin(), GenerationsComptes_.end(), 0u);
+    Generation_ = 1;
+  }
+  TenuesLues_ = false;
   for (std::unique_ptr<TCumulParPlace>& cumul : Cumuls_) {
     // Made once for the grid and the weeks, emptied at each use.
     if (cumul == nullptr || !(cumul->Index() == c.Index()) ||
@@ -228,15 +248,17 @@ void TContrainteCumulDemiJournee::AjouterCoursLie(TSemaines semaines) {
   const std::uint32_t lie = CoursLie;
   // The weeks the course already counted in, through another of its links,
   // are not counted again.
-  const auto compte = std::lower_bound(
-      Comptes_.begin(), Comptes_.end(), lie,
-      [](const std::pair<std::uint32_t, TSemaines>& a, std::uint32_t b) { return a.first < b; });
-  if (compte != Comptes_.end() && compte->first == lie) {
-    semaines &= ~compte->second;
-    compte->second |= semaines;
-  } else {
-    Comptes_.insert(compte, {lie, semaines});
+  if (lie >= Comptes_.size()) {
+    const std::size_t n = std::max<std::size_t>(lie + 1, m.Duree.size());
+    Comptes_.resize(n, 0);
+    GenerationsComptes_.resize(n, 0);
   }
+  if (GenerationsComptes_[lie] != Generation_) {
+    GenerationsComptes_[lie] = Generation_;
+    Comptes_[lie] = 0;
+  }
+  semaines &= ~Comptes_[lie];
+  Comptes_[lie] |= semaines;
   if (semaines == 0) return;
   const std::int32_t place = c.PlaceCours(lie);
   if (place < 0 || place >= g.PlacesParSemaine) return;
@@ -381,8 +403,7 @@ void TContrainteMaxHeureRessource::PrendreValeursIntermediaires(TValeursPlaces& 
 void TContrainteMaxHeureRessource::Appliquer(TValeursPlaces&, TSemaines semaines) {
   // The course counts in the weeks it holds the resource itself, whichever
   // of its links (the class's, a group's) the walk met it by.
-  const TContexteContraintesCours& c = ContexteCours();
-  const TSemaines tenues = SemainesTenues(c.Modele(), CoursLie, c.Genre, c.Ressource, semaines);
+  const TSemaines tenues = SemainesTenues(CoursLie, semaines);
   if (tenues != 0) AjouterCoursLie(tenues);
 }
 
@@ -481,8 +502,7 @@ TRepartitionDemiJournees TContraintePoidsPedagogiques::ContributionCoursLie(
 }
 
 void TContraintePoidsPedagogiques::Appliquer(TValeursPlaces&, TSemaines semaines) {
-  const TContexteContraintesCours& c = ContexteCours();
-  const TSemaines tenues = SemainesTenues(c.Modele(), CoursLie, c.Genre, c.Ressource, semaines);
+  const TSemaines tenues = SemainesTenues(CoursLie, semaines);
   if (tenues == 0) return;
   PoidsLie_ = PoidsCours(CoursLie);
   AjouterCoursLie(tenues);

@@ -62,6 +62,10 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   std::int32_t LimiteMatin() const { return LimiteMatin_; }
   std::int32_t LimiteApresMidi() const { return LimiteApresMidi_; }
   std::int32_t LimiteJour() const { return LimiteJour_; }
+  // The weeks of the set in which the course (or, for a parent, one of its
+  // children) is linked to the current resource itself, whichever of its
+  // links the walk met it by.
+  TSemaines SemainesTenues(std::uint32_t cours, TSemaines semaines);
 
  private:
   enum { CumulMatin, CumulApresMidi, CumulEntre, CumulMidiMatin, CumulMidiApresMidi, CumulJournee };
@@ -89,11 +93,20 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   std::int32_t LimiteApresMidi_ = 0;
   std::int32_t LimiteJour_ = 0;
   std::array<std::unique_ptr<TCumulParPlace>, 6> Cumuls_;
-  // The linked courses counted since the preparation and their weeks,
-  // sorted by course.
-  std::vector<std::pair<std::uint32_t, TSemaines>> Comptes_;
+  // The weeks each linked course was counted in since the preparation, by
+  // course number: an entry whose generation is not the preparation's
+  // counts none.
+  std::vector<TSemaines> Comptes_;
+  std::vector<std::uint32_t> GenerationsComptes_;
+  std::uint32_t Generation_ = 0;
   // The split of every start of a day that holds none.
   std::vector<TRepartitionDemiJournees> RepartitionsJour_;
+  // The courses linked to the current resource itself and the weeks of
+  // those links (a child's given to its parent too), sorted by course:
+  // read from the resource's links at the first question after the
+  // preparation.
+  std::vector<std::pair<std::uint32_t, TSemaines>> Tenues_;
+  bool TenuesLues_ = false;
 };
 
 class TContrainteMaxHeureRessource : public TContrainteCumulDemiJournee {
