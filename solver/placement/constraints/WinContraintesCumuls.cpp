@@ -36,7 +36,9 @@ TSemaines TContrainteCumulDemiJournee::SemainesTenues(std::uint32_t cours, TSema
           m.Parente[m.CoursPere[x]] == CoursParent)
         Tenues_.emplace_back(m.CoursPere[x], m.LienSemaines[l]);
     }
-    std::stable_sort(Tenues_.begin(), Tenues_.end(), parCours);
+    // Only the union of a course's weeks is read: the order among its
+    // entries does not matter (and a stable sort would take memory).
+    std::sort(Tenues_.begin(), Tenues_.end(), parCours);
     TenuesLues_ = true;
   }
   TSemaines w = 0;
