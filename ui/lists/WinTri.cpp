@@ -273,7 +273,7 @@ struct TTriRessource {
   std::array<std::uint8_t, 3> TReglagesTri::*Reglages;  // nil: the state's
   std::uint8_t TEtatTri::*Variante;
   bool TEtatTri::*ATrier;
-  TServices::TTrierListe TServices::*Trier;
+  std::function<void(std::uint8_t)> TServices::*Trier;
 };
 
 void TrierRessources(const TTriRessource& t, std::uint8_t variante, bool avecAttente,
@@ -283,7 +283,7 @@ void TrierRessources(const TTriRessource& t, std::uint8_t variante, bool avecAtt
   const std::uint8_t colonne =
       t.Reglages ? (etat.Reglages.*t.Reglages)[variante] : (etat.*t.Colonnes)[variante];
   const auto trier = [&] {
-    if (const TServices::TTrierListe& trierListe = Services.*t.Trier) trierListe(colonne);
+    if (const std::function<void(std::uint8_t)>& trierListe = Services.*t.Trier) trierListe(colonne);
   };
   if (avecAttente)
     Patience::ExecuterEnPatientant(Traduction::Traduire("WinTriEnCours"), trier);

@@ -92,9 +92,12 @@ struct TServices {
   // Each list's own sort: the list of that kind that is shown ordered by a
   // catalogue column (teachers, classes, groups, rooms, disciplinary poles,
   // formations). Absent: that list is not shown, nothing to sort.
-  using TTrierListe = std::function<void(std::uint8_t colonne)>;
-  TTrierListe TrierListeProfesseurs, TrierListeClasses, TrierListeGroupes, TrierListeSalles,
-      TrierListePoles, TrierListeMEF;
+  std::function<void(std::uint8_t colonne)> TrierListeProfesseurs;
+  std::function<void(std::uint8_t colonne)> TrierListeClasses;
+  std::function<void(std::uint8_t colonne)> TrierListeGroupes;
+  std::function<void(std::uint8_t colonne)> TrierListeSalles;
+  std::function<void(std::uint8_t colonne)> TrierListePoles;
+  std::function<void(std::uint8_t colonne)> TrierListeMEF;
   // The text of a student's column (catalogue index) that only the
   // students' lists know (class, majority, formation, options, groups,
   // delegate, family). Absent: empty.
