@@ -22,7 +22,6 @@
 #include "framework/noyau/VclDialogue.h"
 #include "store/WinOldFichier.h"
 #include "store/Xi.h"
-#include "ui/controls/noyau/VclDialogue.h"
 
 #ifdef ZEM_FUITES_SYSTEME
 // The leaks of the system's libraries are left out of the leak report (see

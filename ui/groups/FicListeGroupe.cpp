@@ -25,7 +25,6 @@
 #include "ui/controls/SaisiesChamps.h"
 #include "framework/noyau/VclDialogue.h"
 #include "ui/controls/graphpan.h"
-#include "ui/controls/noyau/VclDialogue.h"
 #include "ui/controls/vclliste.h"
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/groups/WinAffGroupe.h"
