@@ -234,6 +234,8 @@ inline void LireCours(TBaseVerification& b, const TIndisponibilites& indispos) {
     v.DomainePotentiel = Hebdo::DepuisDomaine(c.DomainePotentiel);
     v.CoEnseignement = c.CoEnseignement;
     v.Matiere = c.Matiere;
+    if (c.Parente == WinCours::CoursSimple && WinCours::EstPlace(c.Etat) && c.Place >= 0)
+      v.Place = c.Place;
     if (c.Periode != SemaineAB) v.LibelleSemaine = WinFrequence::TexteChoixSemaine(c.ChoixSemaine);
     v.Indisponibilites = De(indispos, WinDisponibilite::GA_Cours, v.Numero);
     rang[v.Numero] = b.Cours.size();
