@@ -137,7 +137,10 @@ std::string LibelleDebut(std::uint32_t session, std::int32_t place) {
       return {};
     }
     minutes = (minutes + (place - q) * (60 / s.PlacesParHeure)) % 1440;
-    return (minutes < 600 ? "0" : "") + TCustomTime::MinutesEnChaine(minutes);
+    // Appended rather than "0" + text: g++ 12 at -O3 warns falsely on that.
+    std::string heure(minutes < 600 ? 1 : 0, '0');
+    heure += TCustomTime::MinutesEnChaine(minutes);
+    return heure;
   }
   return {};
 }
