@@ -578,14 +578,16 @@ void TFicheCalcul::AfficherTravail() {
                       (b.Budget != 0
                            ? TraduireFormat("FicCalcuTravail", n(b.Depense).c_str(), n(b.Budget).c_str())
                            : TraduireFormat("FicCalcuTravailSansBudget", n(b.Depense).c_str()));
-  if (b.Epuise) texte += "\n" + Traduire("FicCalcuTravailEpuise");
-  texte += "\n" + TraduireFormat("FicCalcuTravailTours", b.Tours, n(b.EvaluationsReprises).c_str());
+  // Each line is appended after its newline rather than as "\n" + text:
+  // g++ 12 at -O3 warns falsely on that.
+  if (b.Epuise) (texte += '\n') += Traduire("FicCalcuTravailEpuise");
+  (texte += '\n') += TraduireFormat("FicCalcuTravailTours", b.Tours, n(b.EvaluationsReprises).c_str());
   static constexpr const char* Etapes[NombreEtapesCalcul] = {
       "FicCalcuEtapePlacement", "FicCalcuEtapeReevaluation", "FicCalcuEtapeResolution",
       "FicCalcuEtapeChaines", "FicCalcuEtapeOptimisation"};
   for (std::size_t k = 0; k < NombreEtapesCalcul; ++k) {
     const TTravailEtape& e = b.Etapes[k];
-    texte += "\n" + TraduireFormat("FicCalcuTravailEtape", Traduire(Etapes[k]).c_str(),
+    (texte += '\n') += TraduireFormat("FicCalcuTravailEtape", Traduire(Etapes[k]).c_str(),
                                    n(e.Evaluations).c_str(), n(e.Leves).c_str(),
                                    n(e.Places).c_str());
   }
