@@ -6,7 +6,10 @@
 // locking rules and the displacement of conflicting meetings are the same
 // everywhere.
 //
-// A place is the start minute of a meeting (1440: none). The constraints
+// A place is the start minute of a meeting (1440: none): meetings keep a
+// table of a day's 1440 minutes of their own rather than the timetable
+// engine's day of at most 256 places, which stays narrow for speed. The
+// constraints
 // below fill the minute values of the meeting being evaluated; the
 // calculator takes the possible start of greatest value.
 

@@ -36,7 +36,10 @@ struct TGeometrie {
   std::int32_t NombreDeMotsDesPlaces = 0;
 
   // The places of one day are numbered within 256 (a day's places are one
-  // 256-bit set).
+  // 256-bit set). Meetings, placed to the minute over a day of 1440, do not
+  // widen this: they have their own minute table with the same arithmetic
+  // and failure reasons (the meeting calculator), so the timetable's sets
+  // stay four words and its evaluation as fast.
   static constexpr std::int32_t MaxPlacesParJour = 256;
 
   static TGeometrie De(std::int32_t jours, std::int32_t heuresParJour, std::int32_t placesParJour);
