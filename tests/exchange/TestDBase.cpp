@@ -253,6 +253,21 @@ TEST_F(DBaseTest, AnErrorOfTheFileRaisedByTheCallbackIsShownAndEndsTheReading) {
   EXPECT_EQ(reponses.MessagesAffiches()[0].Texte, "Champ absent");
 }
 
+TEST_F(DBaseTest, TwoFieldsOfOneNameGiveTheFirstWhateverWasReadBefore) {
+  const std::string chemin =
+      Fichier("DOUBLE.DBF", FichierBrut({{"A", 'C', 2}, {"B", 'C', 2}, {"A", 'C', 2}}, {" x1y2z3"}));
+  std::vector<std::string> lus;
+  DBase::LireDBase(chemin, [&](TFichierDBase& f) {
+    for (const char* nom : {"A", "B", "A", "A"}) {
+      std::string t;
+      DBase::LireChaineDBase(f, nom, t);
+      lus.push_back(t);
+    }
+    return false;
+  });
+  EXPECT_EQ(lus, (std::vector<std::string>{"x1", "y2", "x1", "x1"}));
+}
+
 // ---- Damaged files
 
 TEST_F(DBaseTest, DamagedFilesAreRefusedOrReadToTheirRealEnd) {
@@ -406,6 +421,10 @@ TEST_F(DBaseTest, TypedWritesGiveTheirBytes) {
       {{"N", 'N', 5, 0}, [](TFichierDBase& f) { DBase::EcrireNombreDBase(f, "N", 12345); }, "12345"},
       {{"N", 'N', 5, 0}, [](TFichierDBase& f) { DBase::EcrireNombreDBase(f, "N", 2.5); }, "    3"},
       {{"N", 'N', 5, 0}, [](TFichierDBase& f) { DBase::EcrireNombreDBase(f, "N", 0); }, "    0"},
+      {{"N", 'N', 5, 0}, [](TFichierDBase& f) { DBase::EcrireNombreDBase(f, "N", 0.5); }, "    1"},
+      {{"N", 'N', 6, 2}, [](TFichierDBase& f) { DBase::EcrireNombreDBase(f, "N", 1e-20); }, "  0.00"},
+      {{"N", 'N', 12, 3}, [](TFichierDBase& f) { DBase::EcrireNombreDBase(f, "N", 1234567.891); }, " 1234567.891"},
+      {{"N", 'N', 6, 4}, [](TFichierDBase& f) { DBase::EcrireNombreDBase(f, "N", 0.00005); }, "0.0001"},
       {{"D", 'D', 8}, [](TFichierDBase& f) { DBase::EcrireDateDBase(f, "D", 0); }, "        "},
       {{"D", 'D', 8}, [](TFichierDBase& f) { DBase::EcrireDateDBase(f, "D", -3); }, "        "},
       {{"D", 'D', 8}, [](TFichierDBase& f) { DBase::EcrireDateDBase(f, "D", EncodeDate(2024, 1, 15) + 0.75); }, "20240115"},

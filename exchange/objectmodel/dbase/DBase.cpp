@@ -106,15 +106,34 @@ std::array<std::uint8_t, TailleBloc> CoderEnTete(const TEnTeteDBase& e) {
 }
 
 // The field of that name, compared byte for byte with the name of its
-// descriptor (which ends at its first NUL, or after its 11 bytes).
+// descriptor (which ends at its first NUL, or after its 11 bytes). Callers
+// mostly take the fields in their order: the search starts at the field
+// after the last one found, and goes round.
+bool NomDuChamp(const TChampDBase& champ, std::string_view nom) {
+  const auto& d = champ.Descripteur;
+  return std::memcmp(d.data(), nom.data(), nom.size()) == 0 && (nom.size() == 11 || d[nom.size()] == 0);
+}
+
 std::size_t IndiceChamp(const TFichierDBase& fichier, std::string_view nom) {
-  if (nom.size() > 11 || nom.find('\0') != std::string_view::npos) return fichier.Champs.size();
-  for (std::size_t i = 0; i < fichier.Champs.size(); ++i) {
-    const auto& d = fichier.Champs[i].Descripteur;
-    if (std::memcmp(d.data(), nom.data(), nom.size()) == 0 && (nom.size() == 11 || d[nom.size()] == 0))
-      return i;
+  const std::size_t n = fichier.Champs.size();
+  if (nom.size() > 11 || nom.find('\0') != std::string_view::npos) return n;
+  const std::size_t depart = fichier.ChampSuivant < n ? fichier.ChampSuivant : 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t i = depart + k < n ? depart + k : depart + k - n;
+    if (NomDuChamp(fichier.Champs[i], nom)) {
+      // The first field of that name is the one meant, as an ordered search finds.
+      std::size_t premier = i;
+      if (i >= depart)
+        for (std::size_t j = 0; j < depart; ++j)
+          if (NomDuChamp(fichier.Champs[j], nom)) {
+            premier = j;
+            break;
+          }
+      fichier.ChampSuivant = premier + 1;
+      return premier;
+    }
   }
-  return fichier.Champs.size();
+  return n;
 }
 
 // The text of a field of the record at hand, converted to ANSI, trimmed as
@@ -156,44 +175,63 @@ const TChampDBase* ChampAEcrire(const TFichierDBase& fichier, std::string_view n
 }
 
 // The number in fixed notation: rounded first to 15 significant digits, then
-// to `decimales` decimals half away from zero, "." as decimal point.
-std::string TexteNombre(double valeur, int decimales) {
-  char tampon[40];
-  std::snprintf(tampon, sizeof tampon, "%.14e", std::fabs(valeur));
-  std::string chiffres;
-  chiffres += tampon[0];
-  chiffres.append(tampon + 2, 14);
-  int avantPoint = std::atoi(std::strchr(tampon, 'e') + 1) + 1;
+// to `decimales` decimals half away from zero, "." as decimal point. False
+// when it does not fit in `largeur` characters.
+bool TexteNombre(double valeur, int decimales, std::size_t largeur, std::string& texte) {
+  char tampon[32];
+  const auto fin = std::to_chars(tampon, tampon + sizeof tampon, std::fabs(valeur),
+                                 std::chars_format::scientific, 14).ptr;
+  // d.dddddddddddddde[+-]xx: 15 digits, then the exponent.
+  char chiffres[17];
+  chiffres[0] = '0';  // room for a carry
+  chiffres[1] = tampon[0];
+  std::memcpy(chiffres + 2, tampon + 2, 14);
+  int exposant = 0;
+  std::from_chars(tampon + 17 + (tampon[17] == '+'), fin, exposant);
+  int avantPoint = exposant + 2;  // digits before the point, the carry's included
   const int gardes = avantPoint + decimales;
+  int nombre = 16;
   if (gardes < 0) {
-    chiffres.clear();
-  } else if (gardes < static_cast<int>(chiffres.size())) {
-    const bool arrondir = chiffres[static_cast<std::size_t>(gardes)] >= '5';
-    chiffres.resize(static_cast<std::size_t>(gardes));
-    if (arrondir) {
+    nombre = 0;
+  } else if (gardes < 16) {
+    nombre = gardes;
+    if (chiffres[gardes] >= '5') {
       int k = gardes - 1;
-      while (k >= 0 && chiffres[static_cast<std::size_t>(k)] == '9') chiffres[static_cast<std::size_t>(k--)] = '0';
-      if (k >= 0) {
-        ++chiffres[static_cast<std::size_t>(k)];
-      } else {
-        chiffres.insert(chiffres.begin(), '1');
-        ++avantPoint;
-      }
+      while (k >= 0 && chiffres[k] == '9') chiffres[k--] = '0';
+      if (k >= 0) ++chiffres[k];
     }
   }
-  const bool nul = chiffres.find_first_not_of('0') == std::string::npos;
-  // The digits at their places: avantPoint of them before the point.
-  auto chiffre = [&](int rang) {
-    return rang >= 0 && rang < static_cast<int>(chiffres.size()) ? chiffres[static_cast<std::size_t>(rang)] : '0';
-  };
-  std::string texte = (valeur < 0 && !nul) ? "-" : "";
+  auto chiffre = [&](int rang) { return rang >= 0 && rang < nombre ? chiffres[rang] : '0'; };
+  // The leading zeros dropped, one kept before the point.
+  int premier = 0;
+  while (premier < avantPoint - 1 && chiffre(premier) == '0') ++premier;
+  bool nul = true;
+  for (int r = premier; r < avantPoint + decimales; ++r) nul = nul && chiffre(r) == '0';
+  texte.clear();
+  if (valeur < 0 && !nul) texte += '-';
   if (avantPoint <= 0) texte += '0';
-  for (int r = 0; r < avantPoint; ++r) texte += chiffre(r);
+  for (int r = premier; r < avantPoint; ++r) texte += chiffre(r);
   if (decimales > 0) {
     texte += '.';
     for (int r = 0; r < decimales; ++r) texte += chiffre(avantPoint + r);
   }
-  return texte;
+  return texte.size() <= largeur;
+}
+
+// Stores a text into a field of the record: cut to its length or padded
+// with blanks, then converted to OEM.
+void EcrireZone(TFichierDBase& fichier, const TChampDBase& champ, std::string_view texte,
+                std::size_t blancsDevant = 0) {
+  if (champ.Position >= fichier.Enregistrement.size()) return;
+  const std::size_t longueur =
+      std::min<std::size_t>(champ.Longueur(), fichier.Enregistrement.size() - champ.Position);
+  char* zone = reinterpret_cast<char*>(fichier.Enregistrement.data()) + champ.Position;
+  blancsDevant = std::min(blancsDevant, longueur);
+  std::memset(zone, ' ', blancsDevant);
+  const std::size_t copies = std::min(longueur - blancsDevant, texte.size());
+  std::memcpy(zone + blancsDevant, texte.data(), copies);
+  std::memset(zone + blancsDevant + copies, ' ', longueur - blancsDevant - copies);
+  Convertir(zone, longueur, Tables().VersOem);
 }
 
 void EcrireOctets(TFichierDBase& fichier, const void* octets, std::size_t n) {
@@ -465,9 +503,8 @@ void EcrireEnregistrementsDBase(TFichierDBase& fichier, const TEtapeDBase& avant
 }
 
 void EcrireChaineDBase(TFichierDBase& fichier, std::string_view nom, std::string_view valeur) {
-  if (!ChampAEcrire(fichier, nom, 'C', "DBaseErreurConversionEnChaine")) return;
-  std::string texte(valeur);
-  AccederChampDBase(fichier, nom, true, texte);
+  if (const TChampDBase* champ = ChampAEcrire(fichier, nom, 'C', "DBaseErreurConversionEnChaine"))
+    EcrireZone(fichier, *champ, valeur);
 }
 
 void EcrireNombreDBase(TFichierDBase& fichier, std::string_view nom, double valeur) {
@@ -475,26 +512,29 @@ void EcrireNombreDBase(TFichierDBase& fichier, std::string_view nom, double vale
   if (!champ) return;
   // A number cut to the field's width would be another number: refused, as
   // one that is not a number.
-  std::string texte = std::isfinite(valeur) ? TexteNombre(valeur, champ->Decimales()) : std::string();
-  if (texte.empty() || texte.size() > champ->Longueur())
+  thread_local std::string texte;
+  if (!std::isfinite(valeur) || !TexteNombre(valeur, champ->Decimales(), champ->Longueur(), texte))
     throw EDBError(MessageChamp(fichier, "DBaseErreurConversionEnNombre", nom));
-  texte.insert(0, champ->Longueur() - texte.size(), ' ');
-  AccederChampDBase(fichier, nom, true, texte);
+  EcrireZone(fichier, *champ, texte, champ->Longueur() - texte.size());
 }
 
 void EcrireDateDBase(TFichierDBase& fichier, std::string_view nom, TDateTime valeur) {
-  if (!ChampAEcrire(fichier, nom, 'D', "DBaseErreurConversionEnDate")) return;
-  std::string texte(8, ' ');
+  const TChampDBase* champ = ChampAEcrire(fichier, nom, 'D', "DBaseErreurConversionEnDate");
+  if (!champ) return;
+  char texte[8];
+  std::memset(texte, ' ', sizeof texte);
   if (valeur > 0) {
     // Beyond the year 9999 a date has no eight digits.
     if (!(valeur < 2958466.0)) throw EDBError(MessageChamp(fichier, "DBaseErreurConversionEnDate", nom));
     int annee = 0, mois = 0, jour = 0;
     DecodeDate(valeur, annee, mois, jour);
-    char tampon[16];
-    std::snprintf(tampon, sizeof tampon, "%04d%02d%02d", annee, mois, jour);
-    texte = tampon;
+    const int parties[] = {annee / 100, annee % 100, mois, jour};
+    for (int k = 0; k < 4; ++k) {
+      texte[2 * k] = static_cast<char>('0' + parties[k] / 10);
+      texte[2 * k + 1] = static_cast<char>('0' + parties[k] % 10);
+    }
   }
-  AccederChampDBase(fichier, nom, true, texte);
+  EcrireZone(fichier, *champ, std::string_view(texte, sizeof texte));
 }
 
 // Both -----------------------------------------------------------------------
@@ -509,6 +549,7 @@ void FermerDBase(TFichierDBase& fichier) {
   fichier.NumeroEnregistrement = 0;
   fichier.Enregistrement.clear();
   fichier.EnregistrementsLisibles = 0;
+  fichier.ChampSuivant = 0;
 }
 
 std::uint32_t AccederChampDBase(TFichierDBase& fichier, std::string_view nom, bool ecrire,
@@ -516,15 +557,7 @@ std::uint32_t AccederChampDBase(TFichierDBase& fichier, std::string_view nom, bo
   if (!ecrire) return LireChamp(fichier, nom, texte);
   const std::size_t i = IndiceChamp(fichier, nom);
   if (i == fichier.Champs.size()) return 0;
-  const TChampDBase& champ = fichier.Champs[i];
-  if (champ.Position >= fichier.Enregistrement.size()) return static_cast<std::uint32_t>(i + 1);
-  const std::size_t longueur =
-      std::min<std::size_t>(champ.Longueur(), fichier.Enregistrement.size() - champ.Position);
-  char* zone = reinterpret_cast<char*>(fichier.Enregistrement.data()) + champ.Position;
-  const std::size_t copies = std::min(longueur, texte.size());
-  std::memcpy(zone, texte.data(), copies);
-  std::memset(zone + copies, ' ', longueur - copies);
-  Convertir(zone, longueur, Tables().VersOem);
+  EcrireZone(fichier, fichier.Champs[i], texte);
   return static_cast<std::uint32_t>(i + 1);
 }
 

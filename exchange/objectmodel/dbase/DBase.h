@@ -93,6 +93,9 @@ struct TFichierDBase {
   // number of records the file really holds (bounded by its size) when reading.
   std::string NomTravail;
   std::uint32_t EnregistrementsLisibles = 0;
+  // Where the search of the next field by name starts (the field after the
+  // last one found): callers mostly take the fields in their order.
+  mutable std::size_t ChampSuivant = 0;
 };
 
 // A callback of the loops: answers true to stop (reading) or when there is
