@@ -232,8 +232,13 @@ bool EcrireDossierGep(const std::string& dossier, const TBaseGeneree& base, TEca
     std::vector<TProf> profs;
     for (std::size_t i = 0; i < professeurs.size(); ++i) {
       const TProfesseur& p = WinProfesseur::Unite().Vue()[professeurs[i]];
-      const std::string civilite =
-          p.Civilite ? MajusculesGep(WinCivilite::Unite().Vue()[p.Civilite].Libelle.str()) : std::string("M.");
+      // The civility its label says; the base's default one has none.
+      const std::string libelle =
+          p.Civilite ? MajusculesGep(WinCivilite::Unite().Vue()[p.Civilite].Libelle.str()) : std::string();
+      const std::string civilite = libelle.rfind("MME", 0) == 0 || libelle.rfind("MADAME", 0) == 0 ? "MME"
+                                   : libelle.rfind("ML", 0) == 0 || libelle.rfind("MADEM", 0) == 0 ? "MLE"
+                                   : !libelle.empty() || i % 3 != 1                               ? "M."
+                                                                                                   : "MME";
       const std::string numind = p.NumeroIndividu.str().empty() ? ChiffresGep(static_cast<std::uint32_t>(1000000001 + i), 10)
                                                                  : p.NumeroIndividu.str();
       d.Numind[professeurs[i]] = numind;
@@ -286,6 +291,14 @@ bool EcrireDossierGep(const std::string& dossier, const TBaseGeneree& base, TEca
       saf.Lignes.push_back({Tx(std::to_string(300001 + i)), Tx(i % 7 == 3 ? "POSTE PARTAGE" : "POSTE FIXE")});
   }
 
+  std::map<std::uint32_t, std::uint32_t> classeDeLEleve;
+  std::map<std::uint32_t, std::vector<std::uint32_t>> elevesDe;  // class or part -> students
+  WinRelationRessourceEleve::Unite().Parcourir(0, [&] {
+    const auto& r = *WinRelationRessourceEleve::Unite().Tampon();
+    if (r.GenreRessource == 2) classeDeLEleve[r.NumeroEleve] = r.NumeroRessource;
+    elevesDe[(r.GenreRessource == 3 ? 0x80000000u : 0u) | r.NumeroRessource].push_back(r.NumeroEleve);
+    return false;
+  });
   // Divisions, with one renamed; groups and their divisions.
   const std::vector<std::uint32_t> classes = NumerosGep(WinClasse::Unite(), TGenreRessource::Classe);
   for (std::size_t i = 0; i < classes.size(); ++i) {
@@ -303,7 +316,9 @@ bool EcrireDossierGep(const std::string& dossier, const TBaseGeneree& base, TEca
     for (const std::uint32_t c : classes) {
       const TClasse& k = WinClasse::Unite().Vue()[c];
       const auto pp = d.Numind.find(k.ProfPrincipal);
-      t.Lignes.push_back({Tx(d.Division[c]), Nb(k.Effectif), Nb(0), Nb(k.Effectif), Tx(pp == d.Numind.end() ? "" : pp->second)});
+      // The head count the class is given, else its students.
+      const double effectif = k.Effectif ? k.Effectif : static_cast<double>(elevesDe[c].size());
+      t.Lignes.push_back({Tx(d.Division[c]), Nb(effectif), Nb(0), Nb(effectif), Tx(pp == d.Numind.end() ? "" : pp->second)});
     }
     copie("X_DIV.DBF", "F_DIV.DBF");
   }
@@ -325,13 +340,19 @@ bool EcrireDossierGep(const std::string& dossier, const TBaseGeneree& base, TEca
                                     {"GPDEFPR", 'N', 4}});
     for (const std::uint32_t n : groupes) {
       const TGroupe& gr = WinGroupe::Unite().Vue()[n];
-      g.Lignes.push_back({Tx(gr.Nom.str()), Nb(gr.Effectif), Nb(0), Nb(gr.Effectif)});
+      std::set<std::uint32_t> membres;
+      for (const auto& [genre, numero] : composantes[n])
+        for (const std::uint32_t el : elevesDe[(genre == 3 ? 0x80000000u : 0u) | numero]) membres.insert(el);
+      const double effectifGroupe = gr.Effectif ? gr.Effectif : static_cast<double>(membres.size());
+      g.Lignes.push_back({Tx(gr.Nom.str()), Nb(effectifGroupe), Nb(0), Nb(effectifGroupe)});
       std::set<std::uint32_t> vues;
       for (const auto& [genre, numero] : composantes[n]) {
         const std::uint32_t c = classeDe(genre, numero);
         if (!d.Division.count(c) || !vues.insert(c).second) continue;
-        const std::int32_t effectif = genre == 3 ? WinPartieDeClasse::Unite().Vue()[numero].Effectif
-                                                 : WinClasse::Unite().Vue()[c].Effectif;
+        const std::int32_t donne = genre == 3 ? WinPartieDeClasse::Unite().Vue()[numero].Effectif
+                                              : WinClasse::Unite().Vue()[c].Effectif;
+        const double effectif =
+            donne ? donne : static_cast<double>(elevesDe[(genre == 3 ? 0x80000000u : 0u) | numero].size());
         gpd.Lignes.push_back({Tx(gr.Nom.str()), Tx(d.Division[c]), Nb(effectif), Nb(0), Nb(effectif)});
       }
     }
@@ -364,7 +385,8 @@ bool EcrireDossierGep(const std::string& dossier, const TBaseGeneree& base, TEca
     WinRelationClasseMEF::Unite().Parcourir(0, [&] {
       const auto& r = *WinRelationClasseMEF::Unite().Tampon();
       if (d.Division.count(r.Classe) && d.CodesMef.count(r.MEF)) {
-        const std::int32_t effectif = WinClasse::Unite().Vue()[r.Classe].Effectif;
+        const std::int32_t donne = WinClasse::Unite().Vue()[r.Classe].Effectif;
+        const double effectif = donne ? donne : static_cast<double>(elevesDe[r.Classe].size());
         daf.Lignes.push_back({Tx(d.Division[r.Classe]), Tx(d.CodesMef[r.MEF].first), Tx(d.CodesMef[r.MEF].second),
                               Nb(effectif), Nb(0), Nb(0)});
       }
@@ -440,14 +462,6 @@ bool EcrireDossierGep(const std::string& dossier, const TBaseGeneree& base, TEca
       return false;
     });
   }
-  std::map<std::uint32_t, std::uint32_t> classeDeLEleve;
-  std::map<std::uint32_t, std::vector<std::uint32_t>> elevesDe;  // class or part -> students
-  WinRelationRessourceEleve::Unite().Parcourir(0, [&] {
-    const auto& r = *WinRelationRessourceEleve::Unite().Tampon();
-    if (r.GenreRessource == 2) classeDeLEleve[r.NumeroEleve] = r.NumeroRessource;
-    elevesDe[(r.GenreRessource == 3 ? 0x80000000u : 0u) | r.NumeroRessource].push_back(r.NumeroEleve);
-    return false;
-  });
   std::map<std::uint32_t, std::vector<std::pair<std::uint32_t, std::string>>> options;
   WinRelationMatiereEleve::Unite().Parcourir(0, [&] {
     const auto& r = *WinRelationMatiereEleve::Unite().Tampon();
@@ -606,7 +620,9 @@ bool EcrireDossierGep(const std::string& dossier, const TBaseGeneree& base, TEca
   }
 
   // Written in the catalogue's order, every file dated alike but one.
-  if (!FIO::CreerRepertoires(dossier)) {
+  std::error_code code;
+  std::filesystem::create_directories(FIO::VersChemin(dossier), code);
+  if (!std::filesystem::is_directory(FIO::VersChemin(dossier))) {
     if (erreur) *erreur = "the folder " + dossier + " cannot be made";
     return false;
   }
