@@ -31,6 +31,17 @@ std::vector<std::string> NomsUniques(const TFichierDBase& f) {
   return noms;
 }
 
+// The raw texts of the record at hand, field by field.
+std::vector<std::string> Textes(TFichierDBase& f, const std::vector<std::string>& noms) {
+  std::vector<std::string> ligne;
+  for (const auto& n : noms) {
+    std::string t;
+    DBase::AccederChampDBase(f, n, false, t);
+    ligne.push_back(t);
+  }
+  return ligne;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
@@ -51,7 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         tailleEnTete = f.EnTete.TailleEnTete;
         tailleEnregistrement = f.EnTete.TailleEnregistrement;
       }
-      std::vector<std::string> ligne;
       for (const auto& c : f.Champs) {
         std::string t;
         double n = 0;
@@ -63,12 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
         } catch (const EConvertError&) {
         }
       }
-      for (const auto& n : noms) {
-        std::string t;
-        DBase::AccederChampDBase(f, n, false, t);
-        ligne.push_back(t);
-      }
-      textes.push_back(ligne);
+      textes.push_back(Textes(f, noms));
       return false;
     });
   } catch (const EConvertError&) {
@@ -98,13 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
   DBase::FermerDBase(f);
   TTextes relus;
   DBase::LireDBase(copie, [&](TFichierDBase& x) {
-    std::vector<std::string> ligne;
-    for (const auto& n : noms) {
-      std::string t;
-      DBase::AccederChampDBase(x, n, false, t);
-      ligne.push_back(t);
-    }
-    relus.push_back(ligne);
+    relus.push_back(Textes(x, noms));
     return false;
   });
   if (relus != textes) fuzz::Echouer("the texts read, written again, read back the same");
