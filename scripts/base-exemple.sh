@@ -4,9 +4,10 @@
 # groups and rooms, two calendars' periods, availabilities, absences)
 # generated from a seed. Installs what is missing and builds the generator
 # optimised, beside the program (build/release).
-#   scripts/base-exemple.sh [file] [seed] [college|lycee]
+#   scripts/base-exemple.sh [file] [seed] [college|lycee] [--gep <folder>]
 # The file is College.ZEM in the folder the script is called from unless
-# named; the same seed always gives the same base. ZEM_JOBS=<n> sets how
+# named; the same seed always gives the same base. With --gep, the GEP
+# folder of the same school (its dBase files) is written into <folder>. ZEM_JOBS=<n> sets how
 # many compile jobs run at once (default: one per processor).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -17,4 +18,13 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/release"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZEM_TESTS=OFF -DZEM_BENCH=OFF >/dev/null
 cmake --build "$build" --target zem-base-exemple -j "$taches"
-exec "$build/tests/generateur/zem-base-exemple" "${1:-College.ZEM}" "${2:-1}" "${3:-college}"
+positions=()
+options=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --gep) options+=("$1" "${2:?--gep needs a folder}"); shift 2 ;;
+    *) positions+=("$1"); shift ;;
+  esac
+done
+exec "$build/tests/generateur/zem-base-exemple" "${positions[0]:-College.ZEM}" "${positions[1]:-1}" \
+  "${positions[2]:-college}" "${options[@]}"

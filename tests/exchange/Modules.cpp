@@ -1,3 +1,4 @@
+#include "exchange/objectmodel/dbase/ListeModules.h"
 #include "exchange/text/ListeModules.h"
 #include "framework/ListeModules.h"
 #include "model/ListeModules.h"
@@ -14,7 +15,7 @@ namespace zem::tests {
 std::vector<Modules::TModule> ModulesDuTest() {
   return Modules::Concatener({ModulesFramework(), ModulesNoyau(), ModulesStore(), ModulesModel(),
                               ModulesParametres(), ModulesRessources(), ModulesCours(),
-                              ModulesRelations(), ModulesEchangeTexte()});
+                              ModulesRelations(), ModulesEchangeTexte(), ModulesDBase()});
 }
 
 }  // namespace zem::tests

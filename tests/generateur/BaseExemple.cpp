@@ -1,18 +1,22 @@
 // Writes a sample base generated from a seed: a small collège by default,
-// the large lycée on request.
-//   zem-base-exemple <file> [seed] [college|lycee]
+// the large lycée on request; with --gep, the GEP folder of the same school
+// beside it.
+//   zem-base-exemple <file> [seed] [college|lycee] [--gep <folder>]
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "DossierGep.h"
 #include "Generateur.h"
 #include "ProgrammeDeBase.h"
 #include "calendar/ListeModules.h"
 #include "calendar/WinDemiP.h"
+#include "exchange/objectmodel/dbase/ListeModules.h"
 #include "features/meetings/WinGenerationRencontre.h"
 #include "model/meetings/WinRelationClasseSessionRencontre.h"
 #include "model/meetings/WinRencontre.h"
@@ -209,9 +213,22 @@ bool SessionDeRencontres() {
 
 int main(int argc, char** argv) {
   using namespace zem::generateur;
+  // The GEP folder asked for, taken out of the arguments.
+  std::string dossierGep;
+  std::vector<char*> arguments;
+  for (int i = 0; i < argc; ++i) {
+    if (std::string(argv[i]) == "--gep" && i + 1 < argc && argv[i + 1][0] != '-') {
+      // Paths are absolute: the folder is named where the program was called.
+      dossierGep = std::filesystem::absolute(argv[++i]).string();
+      continue;
+    }
+    arguments.push_back(argv[i]);
+  }
+  argc = static_cast<int>(arguments.size());
+  argv = arguments.data();
   // An option is no file name: a base written to "--help" would help nobody.
   if (argc < 2 || argc > 4 || argv[1][0] == '-') {
-    std::fprintf(stderr, "usage: %s <file.ZEM> [seed] [college|lycee]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <file.ZEM> [seed] [college|lycee] [--gep <folder>]\n", argv[0]);
     return 2;
   }
   const std::string fichier = argv[1];
@@ -226,7 +243,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "unknown size %s: college or lycee\n", taille.c_str());
     return 2;
   }
-  TProgrammeDeBase programme(zem::ModulesCalendrier());
+  TProgrammeDeBase programme(zem::Modules::Concatener({zem::ModulesCalendrier(), zem::ModulesDBase()}));
   programme.NouvelleBase(0);
   TBaseGeneree base;
   std::string erreur;
@@ -242,6 +259,10 @@ int main(int argc, char** argv) {
   t.ChargeMax = ChargeExemple;
   if (!Generer(graine, t, base, &erreur)) {
     std::fprintf(stderr, "generation refused at %s\n", erreur.c_str());
+    return 1;
+  }
+  if (!DonnerIdentiteEtablissement(taille == "lycee")) {
+    std::fprintf(stderr, "the establishment's identity was refused\n");
     return 1;
   }
   // A collège's formations (the lycée has its own), with the services and
@@ -296,5 +317,12 @@ int main(int argc, char** argv) {
   std::printf("%s: %zu teachers, %zu classes, %zu students, %u courses (%u placed), %u links\n",
               fichier.c_str(), base.Professeurs.size(), base.Classes.size(), base.Eleves.size(),
               cours, places, base.Liens);
+  if (!dossierGep.empty()) {
+    if (!EcrireDossierGep(dossierGep, base, nullptr, &erreur)) {
+      std::fprintf(stderr, "the GEP folder %s was not written: %s\n", dossierGep.c_str(), erreur.c_str());
+      return 1;
+    }
+    std::printf("%s: the GEP folder of the same school\n", dossierGep.c_str());
+  }
   return 0;
 }
