@@ -12,7 +12,7 @@
 #include "Generateur.h"
 #include "ProgrammeDeBase.h"
 #include "calendar/ListeModules.h"
-#include "calendar/WinDemiP.h"
+#include "model/relations/WinDemiP.h"
 #include "features/meetings/WinGenerationRencontre.h"
 #include "model/meetings/WinRelationClasseSessionRencontre.h"
 #include "model/meetings/WinRencontre.h"
