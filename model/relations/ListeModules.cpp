@@ -22,6 +22,7 @@
 #include "model/meetings/WinRaisonEchecRencontre.h"
 #include "model/meetings/WinRelationClasseSessionRencontre.h"
 #include "model/meetings/WinRelationRencontreResponsable.h"
+#include "model/meetings/WinPlanningRencontres.h"
 #include "model/meetings/WinRencontre.h"
 #include "model/meetings/WinSessionRencontre.h"
 #include "model/relations/WinAffDomaine.h"
@@ -284,6 +285,7 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinReseau", &WinReseau::Initialiser, &WinReseau::Finaliser},
       {"WinParametreUtilisateur", &WinParametreUtilisateur::Initialiser,
        &WinParametreUtilisateur::Finaliser},
+      {"WinPlanningRencontres", &WinPlanningRencontres::Initialiser, nullptr},
       {"WinOldSections", &WinOldSections::Initialiser, &WinOldSections::Finaliser},
       {"WinFusion", &WinFusion::Initialiser, &WinFusion::Finaliser},
       {"WinTransfertEtablissement", &WinTransfertEtablissement::Initialiser,
