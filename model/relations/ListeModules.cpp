@@ -57,6 +57,7 @@
 #include "model/relations/WinRegime.h"
 #include "model/relations/WinRegimeSortie.h"
 #include "model/relations/WinRelat.h"
+#include "model/relations/WinRelationsAnciennes.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinRelationClasseMatiere.h"
 #include "model/relations/WinRelationCours.h"
@@ -287,6 +288,7 @@ std::vector<Modules::TModule> ModulesRelations() {
        &WinParametreUtilisateur::Finaliser},
       {"WinPlanningRencontres", &WinPlanningRencontres::Initialiser, nullptr},
       {"WinOldSections", &WinOldSections::Initialiser, &WinOldSections::Finaliser},
+      {"WinRelationsAnciennes", &WinRelationsAnciennes::Initialiser, nullptr},
       {"WinFusion", &WinFusion::Initialiser, &WinFusion::Finaliser},
       {"WinTransfertEtablissement", &WinTransfertEtablissement::Initialiser,
        &WinTransfertEtablissement::Finaliser},
