@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "forecast/ui/FicElevesParStructure.h"
+#include "ui/lists/FicElevesParStructure.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
