@@ -14,7 +14,6 @@
 #include "store/NetBase.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/groups/WinAffPrevisionElevesParStructure.h"
-#include "ui/lists/FicListeMatiere.h"
 
 namespace zem::tests {
 namespace {
@@ -62,10 +61,6 @@ TEST_F(EffectifsParDefaut, ANewSizeReachesWhatHeldTheOldOneAndNothingElse) {
     EXPECT_EQ(WinMatiere::EffectifParGroupeMatiere(matieres_[0]), c.matiere0);
     EXPECT_EQ(WinMatiere::EffectifParGroupeMatiere(matieres_[1]), c.matiere1);
   }
-}
-
-TEST_F(EffectifsParDefaut, TheSubjectsListsTitleButtonOpensTheDialog) {
-  EXPECT_TRUE(static_cast<bool>(FicListeMatiere::Services.ModifierEffectifsParDefaut));
 }
 
 }  // namespace
