@@ -3,7 +3,6 @@
 #include "calendar/BarrePeriodes.h"
 #include "calendar/WinAcademie.h"
 #include "calendar/WinAffFrequence.h"
-#include "calendar/WinDemiP.h"
 #include "calendar/WinDomaineCourant.h"
 #include "calendar/WinParametreEtablissementAnneeScolaire.h"
 #include "calendar/WinParametreEtablissementPeriodes.h"
@@ -14,7 +13,6 @@ std::vector<Modules::TModule> ModulesCalendrier() {
   return {
       {"WinAcademie", &WinAcademie::Initialiser, &WinAcademie::Finaliser},
       {"WinAffFrequence", &WinAffFrequence::Initialiser, &WinAffFrequence::Finaliser},
-      {"WinDemiP", &WinDemiP::Initialiser, &WinDemiP::Finaliser},
       {"WinDomaineCourant", &WinDomaineCourant::Initialiser, &WinDomaineCourant::Finaliser},
       {"BarrePeriodes", &BarrePeriodes::Initialiser, &BarrePeriodes::Finaliser},
       {"WinParametreEtablissementAnneeScolaire",

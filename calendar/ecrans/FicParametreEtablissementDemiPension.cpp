@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "calendar/ecrans/FicParametre.h"
-#include "calendar/WinDemiP.h"
+#include "model/relations/WinDemiP.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinJoursOuvres.h"
 #include "model/relations/WinPreference.h"

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "calendar/ecrans/FicParametre.h"
-#include "calendar/WinDemiP.h"
+#include "model/relations/WinDemiP.h"
 #include "framework/Traduction.h"
 #include "model/relations/Horaires.h"
 #include "model/relations/WinJoursOuvres.h"

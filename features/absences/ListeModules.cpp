@@ -9,7 +9,6 @@
 #include "features/absences/WinImpAbsencesCoursNonAssures.h"
 #include "features/absences/WinListeAbsences.h"
 #include "features/absences/WinPlAbs.h"
-#include "features/absences/WinRelationsAnciennes.h"
 #include "features/absences/WinRemplacement.h"
 #include "features/absences/WinResumeAbsence.h"
 #include "features/absences/WinStatAbsences.h"
@@ -25,7 +24,6 @@ std::vector<Modules::TModule> ModulesAbsences() {
       {"WinPlAbs", WinPlAbs::Initialiser, WinPlAbs::Finaliser},
       {"WinAffGrAbs", WinAffGrAbs::Initialiser, nullptr},
       {"WinGrilleAbsenceClasse", WinGrilleAbsenceClasse::Initialiser, nullptr},
-      {"WinRelationsAnciennes", WinRelationsAnciennes::Initialiser, nullptr},
       {"WinListeAbsences", WinListeAbsences::Initialiser, nullptr},
       {"WinAssure", WinAssure::Initialiser, nullptr},
       {"WinStatAbsences", WinStatAbsences::Initialiser, nullptr},

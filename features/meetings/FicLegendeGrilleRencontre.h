@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "features/meetings/WinPlanningRencontres.h"
+#include "model/meetings/WinPlanningRencontres.h"
 #include "ui/skin/XeSkinFormArrondie.h"
 
 class QCheckBox;

@@ -1,7 +1,6 @@
 #include "features/meetings/ListeModules.h"
 
 #include "features/meetings/WinGrilleRencontre.h"
-#include "features/meetings/WinPlanningRencontres.h"
 #include "features/meetings/WinRencontreNonPlace.h"
 #include "features/meetings/WinPermutationGroupes.h"
 
@@ -18,8 +17,6 @@ std::vector<Modules::TModule> ModulesRencontres() {
       {"WinAffSessionRencontre", WinAffSessionRencontre::Initialiser, nullptr},
       {"WinRbRct", WinRbRct::Initialiser, nullptr},
       {"WinAffRencontre", WinAffRencontre::Initialiser, nullptr},
-      {"WinPlanningRencontres", WinPlanningRencontres::Initialiser,
-       WinPlanningRencontres::Finaliser},
       {"WinGrilleRencontre", WinGrilleRencontre::Initialiser, nullptr},
       {"WinRencontreNonPlace", WinRencontreNonPlace::Initialiser, nullptr},
       {"WinPermutationGroupes", WinPermutationGroupes::Initialiser, nullptr},

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "features/meetings/WinPlanningRencontres.h"
+#include "model/meetings/WinPlanningRencontres.h"
 
 namespace zem {
 

@@ -1,6 +1,6 @@
 #include "forecast/ui/FicListeMEF.h"
 
-#include "forecast/ui/FicElevesParStructure.h"
+#include "ui/lists/FicElevesParStructure.h"
 
 #include <QApplication>
 #include <QMenu>

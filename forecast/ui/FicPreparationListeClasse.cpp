@@ -16,6 +16,7 @@
 #include "ui/controls/ChaineQt.h"
 #include "ui/controls/vclliste.h"
 #include "ui/skin/XePanelTitre.h"
+#include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
 
 namespace zem {

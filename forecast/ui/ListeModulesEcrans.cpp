@@ -18,7 +18,6 @@
 #include "forecast/ui/FicDetailMEF.h"
 #include "forecast/ui/FicDisciplinesStructurePRV.h"
 #include "forecast/ui/FicEffectifStructureClassePrev.h"
-#include "forecast/ui/FicElevesParStructure.h"
 #include "forecast/ui/FicListeClassePrev.h"
 #include "forecast/ui/FicListeMEF.h"
 #include "forecast/ui/FicNiveauxStructurePRV.h"
@@ -56,7 +55,6 @@ std::vector<Modules::TModule> ModulesPrevisionEcrans() {
       {"FicListeMEF", FicListeMEF::Initialiser, FicListeMEF::Finaliser},
       {"FicCommandesMEF", FicCommandesMEF::Initialiser, FicCommandesMEF::Finaliser},
       {"FicDetailMEF", FicDetailMEF::Initialiser, nullptr},
-      {"FicElevesParStructure", FicElevesParStructure::Initialiser, nullptr},
       {"FicSelectionMefClassePrev", FicSelectionMefClassePrev::Initialiser, nullptr},
       {"FicListeClassePrev", FicListeClassePrev::Initialiser, FicListeClassePrev::Finaliser},
       {"FicAffRepartitionClassePrev", FicAffRepartitionClassePrev::Initialiser, nullptr},

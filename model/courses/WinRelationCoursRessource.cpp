@@ -19,6 +19,7 @@
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPrecision.h"
+#include "model/relations/WinRelationsAnciennes.h"
 #include "model/resources/WinCalendrier.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinGroupe.h"
@@ -1318,8 +1319,9 @@ std::uint32_t NombreMaxLiensRessourceCours(std::uint8_t genre, std::uint32_t res
   Xi::Chercher(h, IndexCours);
   while (Xi::Statut > 0 && l.Cours == cours && l.GenreRessource == genre) {
     const bool concerne =
-        l.Ressource == ressource || (avecContenues && Services.EstSousRessource &&
-                                     Services.EstSousRessource(genre, l.Ressource, ressource));
+        l.Ressource == ressource ||
+        (avecContenues &&
+         WinRelationsAnciennes::EstRessourceLiee(genre, ressource, genre, l.Ressource));
     if (concerne && Rencontre(l.DomaineRelation, w)) {
       const TypeDomaineHebdomadaire s = l.DomaineRelation * w;
       for (int semaine = 1; semaine <= 52; ++semaine)
@@ -2384,7 +2386,6 @@ void Initialiser() {
           ZEM_CROCHET(TServices, NombreDOccurences, "WinRelationCoursRessource"),
           ZEM_CROCHET(TServices, ClassePartieDeClasse, "WinRelationCoursRessource"),
           ZEM_CROCHET(TServices, ParcourirRessourcesLiees, "WinRelationCoursRessource"),
-          ZEM_CROCHET(TServices, EstSousRessource, "WinRelationsAnciennes"),
       });
   Unite().Reinitialiser();
   EtatMessagesPrecisions = 2;

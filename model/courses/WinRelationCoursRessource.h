@@ -451,8 +451,6 @@ struct TServices {
   std::function<bool(std::uint8_t genre, std::uint32_t numero, bool elargi, bool sansVoisins,
                      const std::function<bool(std::uint8_t, std::uint32_t)>& action)>
       ParcourirRessourcesLiees;
-  std::function<bool(std::uint8_t genre, std::uint32_t contenue, std::uint32_t contenant)>
-      EstSousRessource;
 };
 inline TServices Services;
 // Through the services, or their stand-ins.

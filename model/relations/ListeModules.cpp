@@ -22,6 +22,7 @@
 #include "model/meetings/WinRaisonEchecRencontre.h"
 #include "model/meetings/WinRelationClasseSessionRencontre.h"
 #include "model/meetings/WinRelationRencontreResponsable.h"
+#include "model/meetings/WinPlanningRencontres.h"
 #include "model/meetings/WinRencontre.h"
 #include "model/meetings/WinSessionRencontre.h"
 #include "model/relations/WinAffDomaine.h"
@@ -56,6 +57,7 @@
 #include "model/relations/WinRegime.h"
 #include "model/relations/WinRegimeSortie.h"
 #include "model/relations/WinRelat.h"
+#include "model/relations/WinRelationsAnciennes.h"
 #include "model/relations/WinRelationAlternancePeriodeCalendrier.h"
 #include "model/relations/WinRelationClasseMatiere.h"
 #include "model/relations/WinRelationCours.h"
@@ -284,7 +286,9 @@ std::vector<Modules::TModule> ModulesRelations() {
       {"WinReseau", &WinReseau::Initialiser, &WinReseau::Finaliser},
       {"WinParametreUtilisateur", &WinParametreUtilisateur::Initialiser,
        &WinParametreUtilisateur::Finaliser},
+      {"WinPlanningRencontres", &WinPlanningRencontres::Initialiser, nullptr},
       {"WinOldSections", &WinOldSections::Initialiser, &WinOldSections::Finaliser},
+      {"WinRelationsAnciennes", &WinRelationsAnciennes::Initialiser, nullptr},
       {"WinFusion", &WinFusion::Initialiser, &WinFusion::Finaliser},
       {"WinTransfertEtablissement", &WinTransfertEtablissement::Initialiser,
        &WinTransfertEtablissement::Finaliser},

@@ -1,6 +1,7 @@
 #include "model/relations/ListeModulesParametres.h"
 
 #include "model/relations/Horaires.h"
+#include "model/relations/WinDemiP.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinLogoEtablissement.h"
 #include "model/relations/WinMultiBases.h"
@@ -16,6 +17,7 @@ std::vector<Modules::TModule> ModulesParametres() {
       {"WinLogoEtablissement", &WinLogoEtablissement::Initialiser,
        &WinLogoEtablissement::Finaliser},
       {"WinPreference", &WinPreference::Initialiser, &WinPreference::Finaliser},
+      {"WinDemiP", &WinDemiP::Initialiser, &WinDemiP::Finaliser},
       {"WinDomaine", &WinDomaine::Initialiser, &WinDomaine::Finaliser},
       {"WinJoursOuvres", nullptr, nullptr},
       {"WinParametre", &WinParametre::Initialiser, &WinParametre::Finaliser},

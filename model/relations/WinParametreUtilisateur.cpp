@@ -9,6 +9,7 @@
 #include <sstream>
 #include <type_traits>
 
+#include "model/meetings/WinPlanningRencontres.h"
 #include "model/meetings/WinRencontre.h"
 #include "framework/Crochets.h"
 #include "framework/DateHeure.h"
@@ -398,7 +399,8 @@ TParametresUtilisateur Defauts() {
   if (Services.ChoixContraintesParDefaut) Services.ChoixContraintesParDefaut(u.ChoixContraintes);
   if (Services.CodeAffichageCourant) u.CodeAffichage = Services.CodeAffichageCourant();
   if (Services.AffichageBlocsParDefaut) Services.AffichageBlocsParDefaut(u.AffichageBlocs);
-  if (Services.GrilleRencontresParDefaut) Services.GrilleRencontresParDefaut(u.GrilleRencontres);
+  u.GrilleRencontres =
+      WinPlanningRencontres::Encoder(WinPlanningRencontres::ConfigurationParDefaut());
   return u;
 }
 
@@ -627,8 +629,6 @@ void Initialiser() {
           ZEM_CROCHET_PROVISOIRE(TServicesParametresUtilisateur, CodeAffichageCourant),
           ZEM_CROCHET_PROVISOIRE(TServicesParametresUtilisateur, RestaurerAffichage),
           ZEM_CROCHET(TServicesParametresUtilisateur, AffichageBlocsParDefaut, "WinGrill"),
-          ZEM_CROCHET(TServicesParametresUtilisateur, GrilleRencontresParDefaut,
-                      "WinPlanningRencontres"),
           ZEM_CROCHET_PROVISOIRE(TServicesParametresUtilisateur, TailleBureau),
       },
       &ServicesParDefaut);

@@ -159,15 +159,13 @@ struct TServicesParametresUtilisateur {
   std::function<bool(std::uint32_t masque, std::array<std::uint8_t, 7>& choix)>
       ConvertirMasqueContraintes;
   // The selection dialog's defaults, the code of the current display, the
-  // display read from the file shown again, the timetable grids' and the
-  // meetings grid's defaults.
+  // display read from the file shown again, the timetable grids' defaults.
   std::function<void(std::array<std::array<std::uint8_t, 7>, 6>& choix)> ChoixContraintesParDefaut;
   // The choice read from the file cleaned of the kinds the base does not offer.
   std::function<void(std::array<std::array<std::uint8_t, 7>, 6>& choix)> NettoyerChoixContraintes;
   std::function<std::string()> CodeAffichageCourant;
   std::function<void(std::string_view code)> RestaurerAffichage;
   std::function<void(std::array<std::uint8_t, 90>& blocs)> AffichageBlocsParDefaut;
-  std::function<void(std::array<std::uint8_t, 84>& grille)> GrilleRencontresParDefaut;
   // The desktop's width and height.
   std::function<std::pair<std::int32_t, std::int32_t>()> TailleBureau;
 };

@@ -12,6 +12,7 @@
 #include "framework/Format.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
+#include "model/relations/WinDemiP.h"
 #include "model/relations/WinEtablissement.h"
 #include "store/OctetsFichier.h"
 #include "store/WinBase.h"
@@ -370,7 +371,6 @@ void CalculerDimensionsGrille(std::int32_t base) {
 TServicesParametres ServicesParDefaut() {
   TServicesParametres s;
   s.ReinitialiserModesConsultation = &ModesConsultation::ReinitialiserModesConsultation;
-  s.InitialiserDemiPension = [](TypeInfosBase&) {};
   s.InitialiserEnTete = [](TypeInfosBase& r) { WinLogoEtablissement::InitialiserEnTete(r.EnTete); };
   s.CalculerSemainesDeLAnnee = [] {};
   s.CalculerSemaineCourante = [] {};
@@ -701,7 +701,7 @@ void InitialiserInfosBase(std::int32_t base) {
   // Wednesday and Saturday afternoons are not worked.
   r.ApresMidisNonTravailles[2] = 1;
   r.ApresMidisNonTravailles[5] = 1;
-  Services.InitialiserDemiPension(r);
+  WinDemiP::InitialiserDemiPension(r);
   const std::int32_t jours = DimensionsGrille(base).NombreJours;
   for (std::int32_t i = 0; i < 7; ++i) r.JoursConcernesParDemiPension[i] = jours >= i + 1 ? 1 : 0;
   InitialiserParametresSites(r.ParametresSites);
@@ -885,7 +885,6 @@ void Initialiser() {
       "WinPreference::Services", "zem_model", Services,
       {
           ZEM_CROCHET_PAR_DEFAUT(TServicesParametres, ReinitialiserModesConsultation),
-          ZEM_CROCHET(TServicesParametres, InitialiserDemiPension, "WinDemiP"),
           ZEM_CROCHET_PAR_DEFAUT(TServicesParametres, InitialiserEnTete),
           ZEM_CROCHET(TServicesParametres, CalculerSemainesDeLAnnee, "WinDomaine"),
           ZEM_CROCHET(TServicesParametres, CalculerSemaineCourante, "WinAbsen"),

@@ -345,8 +345,7 @@ struct TServicesParametres {
   // The consultation modes of the current base given their defaults (before
   // the passwords are read, and by the reset).
   std::function<void()> ReinitialiserModesConsultation;
-  // The half-board block and the letterhead of a record given their defaults.
-  std::function<void(TypeInfosBase& infos)> InitialiserDemiPension;
+  // The letterhead of a record given its defaults.
   std::function<void(TypeInfosBase& infos)> InitialiserEnTete;
   // After the school year of the current base is set: the set of weeks of
   // the year, the current week.

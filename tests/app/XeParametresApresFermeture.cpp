@@ -20,7 +20,7 @@
 #include "calendar/ecrans/FicParametre.h"
 #include "calendar/ecrans/FicParametreEtablissementHoraires.h"
 #include "calendar/ecrans/FicPeriodes.h"
-#include "calendar/WinDemiP.h"
+#include "model/relations/WinDemiP.h"
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
 #include "model/courses/WinCours.h"

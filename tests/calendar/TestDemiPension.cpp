@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "CalendrierDeBase.h"
-#include "calendar/WinDemiP.h"
+#include "model/relations/WinDemiP.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinRelationCoursRessource.h"

@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "calendar/SemainesEvaluees.h"
-#include "calendar/WinDemiP.h"
+#include "model/relations/WinDemiP.h"
 #include "exchange/text/VclImportExport.h"
 #include "exchange/text/WinImpor.h"
 #include "exchange/text/WinImportExport.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "calendar/SemainesEvaluees.h"
-#include "calendar/WinDemiP.h"
+#include "model/relations/WinDemiP.h"
 #include "generateur/Generateur.h"
 #include "generateur/ProgrammeDeBase.h"
 #include "model/courses/WinCours.h"

@@ -24,6 +24,7 @@
 #include "ui/controls/graphpan.h"
 #include "ui/lists/DessinsGEPClasses.h"
 #include "ui/lists/FicChoixFamille.h"
+#include "ui/lists/FicElevesParStructure.h"
 #include "ui/lists/SourceLignes.h"
 #include "ui/lists/WinAffFamille.h"
 #include "ui/lists/WinAffMatiere.h"
@@ -303,11 +304,9 @@ void TFicheListeMatieres::Afficher(QWidget* parent, std::uint16_t options) {
   TitreLong = Traduire(contraintes ? "FicListeMatieresATitre" : "FicListeMatieresTitreLong");
   PanelTitreMatieres->SetCaption(RecupereTitre(options));
   // The title's button: the default sizes of next year's structures.
-  PanelTitreMatieres->SetBoutonConfiguration(static_cast<bool>(FicListeMatiere::Services.ModifierEffectifsParDefaut));
+  PanelTitreMatieres->SetBoutonConfiguration(true);
   PanelTitreMatieres->OnConfigurationClick = [this] {
-    if (FicListeMatiere::Services.ModifierEffectifsParDefaut &&
-        FicListeMatiere::Services.ModifierEffectifsParDefaut())
-      Actualiser(0);
+    if (FicElevesParStructure::ModifierEffectifsParDefaut()) Actualiser(0);
   };
   PanelTitreMatieres->SetBoutonFermer(false);
   // The column changes hide the list while it is out of sight: shown again.
@@ -774,8 +773,7 @@ void EditerMatiereGEP(TZemCustomList& l, int, int ligne, bool& continuer,
 
 void Initialiser() {
   Crochets::Declarer("FicListeMatiere::Services", "zem_ui_lists_ecrans", Services,
-                     {ZEM_CROCHET(TServices, ModifierEffectifsParDefaut, "FicElevesParStructure"),
-                      ZEM_CROCHET_PROVISOIRE(TServices, EtablissementGEP),
+                     {ZEM_CROCHET_PROVISOIRE(TServices, EtablissementGEP),
                       ZEM_CROCHET_PROVISOIRE(TServices, ChoisirMatiereGEP)});
   Traduction::AjouterTextes(TextesListeMatiere);
   Traduction::AjouterTextes(TextesMenu);

@@ -138,7 +138,6 @@ void EditerMatiereGEP(TZemCustomList& liste, int colonne, int ligne, bool& conti
 // (absent: the main one) and the chooser of a subject's GEP subject (true
 // when a choice was applied; absent: nothing chosen).
 struct TServices {
-  std::function<bool()> ModifierEffectifsParDefaut;
   std::function<std::uint32_t()> EtablissementGEP;
   std::function<bool(std::uint32_t matiere)> ChoisirMatiereGEP;
 };

@@ -6,6 +6,7 @@
 #include "ui/lists/FicLstEdition.h"
 #include "ui/lists/FicChoixFamille.h"
 #include "ui/lists/FicCnfrm.h"
+#include "ui/lists/FicElevesParStructure.h"
 #include "ui/lists/FicListeMatiere.h"
 #include "ui/lists/FicLstSelectionEleves.h"
 #include "ui/lists/FicSaisieNumerique.h"
@@ -30,6 +31,7 @@ std::vector<Modules::TModule> ModulesListesEcrans() {
       {"FicSsGrp", FicSsGrp::Initialiser, nullptr},
       {"FicCnfrm", FicCnfrm::Initialiser, nullptr},
       {"FicListeMatiere", FicListeMatiere::Initialiser, FicListeMatiere::Finaliser},
+      {"FicElevesParStructure", FicElevesParStructure::Initialiser, nullptr},
       {"PanneauCoursNonPlaces", PanneauCoursNonPlaces::Initialiser, nullptr},
       {"FicAffChangementClasse", FicAffChangementClasse::Initialiser, FicAffChangementClasse::Finaliser},
       {"FicLstSelectionEleves", FicLstSelectionEleves::Initialiser, FicLstSelectionEleves::Finaliser},

@@ -4,7 +4,7 @@
 #include <array>
 #include <map>
 
-#include "calendar/WinDemiP.h"
+#include "model/relations/WinDemiP.h"
 #include "framework/Domaine.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"

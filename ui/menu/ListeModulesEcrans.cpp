@@ -57,7 +57,6 @@
 #include "ui/menu/FicSelec.h"
 #include "ui/menu/FicStatutRemplacant.h"
 #include "ui/menu/ListeModules.h"
-#include "ui/menu/XeSelec.h"
 
 namespace zem {
 
@@ -136,7 +135,6 @@ std::vector<Modules::TModule> ModulesMenuEcrans() {
                                   {"FicSalle", FicSalle::Initialiser, nullptr},
                                   {"FicSelec", FicSelec::Initialiser, FicSelec::Finaliser},
                                   {"FicStatutRemplacant", FicStatutRemplacant::Initialiser, nullptr},
-                                  {"XeSelec", XeSelec::Initialiser, nullptr},
                               }});
 }
 

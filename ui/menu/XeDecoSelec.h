@@ -9,7 +9,7 @@
 
 #include <QPointer>
 
-#include "ui/menu/XeSelec.h"
+#include "ui/skin/XeSelec.h"
 #include "ui/skin/XeSkinFrame.h"
 
 namespace zem {

@@ -6,6 +6,7 @@
 #include "ui/skin/XeEcranPatience.h"
 #include "ui/skin/XePatience.h"
 #include "ui/skin/XeReouvertureBases.h"
+#include "ui/skin/XeSelec.h"
 #include "ui/skin/XeSkinData.h"
 #include "ui/skin/XeSkinTransfert.h"
 #include "ui/skin/XebsSkinDateEdit.h"
@@ -23,6 +24,7 @@ std::vector<Modules::TModule> ModulesHabillageEcrans() {
       {"FicConfirmerPBSalle", FicConfirmerPBSalle::Initialiser, nullptr},
       {"XebsSkinDateEdit", XebsSkinDateEdit::Initialiser, nullptr},
       {"FicDateTimePicker", FicDateTimePicker::Initialiser, FicDateTimePicker::Finaliser},
+      {"XeSelec", XeSelec::Initialiser, nullptr},
   };
 }
 

@@ -10,7 +10,6 @@
 #include <map>
 #include <string>
 
-#include "framework/Crochets.h"
 #include "framework/Exceptions.h"
 #include "framework/Traduction.h"
 #include "model/courses/ListeCoursOperations.h"
@@ -37,6 +36,7 @@
 #include "framework/noyau/VclDialogue.h"
 #include "ui/grids/WinGrill.h"
 #include "ui/skin/XeCBRB.h"
+#include "ui/skin/XeSelec.h"
 #include "ui/skin/XeSkinGroupBox.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XeSkinListeSimple.h"
@@ -417,7 +417,7 @@ void TFormCoherenceVariable::ConstruireContraintesMatieres() {
       if (nom != c.Nom || c.Genre < 0) continue;
       if (c.Genre < 3) {
         BasculerIncompatibilite(rang, static_cast<std::uint8_t>(c.Genre));
-      } else if (FicCoherenceVariable::Services.ChoisirDuree) {
+      } else {
         const std::uint64_t p = rang >= 1 && rang <= static_cast<int>(paires_.size())
                                     ? paires_[static_cast<std::size_t>(rang - 1)]
                                     : 0;
@@ -430,9 +430,10 @@ void TFormCoherenceVariable::ConstruireContraintesMatieres() {
                   static_cast<std::uint32_t>(p), static_cast<std::uint8_t>(c.Genre)))
             actuel = WinContrainteMatiereClasse::Unite().Tampon()->MaxHeures;
         }
-        const int choisi = FicCoherenceVariable::Services.ChoisirDuree(
-            Traduire("FicCoherenceVariable_RS_MaximumHoraire"),
-                                                 PlacesParJour() - 1, actuel);
+        // "-" then 1 to the places of a day less one: 0 for "-".
+        const int choisi = TSaisie::ChoisirValeur(
+            Traduire("FicCoherenceVariable_RS_MaximumHoraire"), 1, PlacesParJour() - 1, actuel,
+            -1, Traduire("FicCoherenceVariable_RS_Rien"));
         if (choisi >= 0 && choisi != actuel)
           ModifierMaximum(rang, static_cast<std::uint8_t>(c.Genre), choisi);
       }
@@ -494,16 +495,15 @@ void TFormCoherenceVariable::ConstruirePoids() {
                         int y) {
     int colonne = -1, ligne = -1;
     liste.MouseToCell(x, y, colonne, ligne);
-    if (colonne < 0 || ligne < liste.FixedRows() || !FicCoherenceVariable::Services.ChoisirEntier)
-      return;
+    if (colonne < 0 || ligne < liste.FixedRows()) return;
     if (SkinListePoids->NomColonneAffichee(colonne + 1) != "ColPoidsPoids") return;
     const int rang = ligne - liste.FixedRows();
     if (rang >= static_cast<int>(poids_.size())) return;
     std::int32_t actuel = 1;
     TBasePoidsDeLaBase().PoidsLien(classePoids_, poids_[static_cast<std::size_t>(rang)].Matiere,
                                    actuel);
-    const int choisi = FicCoherenceVariable::Services.ChoisirEntier(
-        Traduire("FicCoherenceVariable_RS_PoidsPedagogique"), 0, 10, actuel);
+    const int choisi = TSaisie::ChoisirEntier(
+        Traduire("FicCoherenceVariable_RS_PoidsPedagogique"), 0, 10, actuel, -1);
     if (choisi >= 0 && choisi != actuel) ModifierPoids(rang + 1, choisi);
   };
   l->setGeometry(10, 24, LargeurListePoids, 120);
@@ -1044,7 +1044,7 @@ void TFormCoherenceVariable::ConstruireListeCours() {
     const std::string nom = SkinListeCours->NomColonneAffichee(colonne + 1);
     TCours c{};
     if (!WinCours::Unite().CopierArticle(cours, &c)) return;
-    if (nom == ColonnesCours[ColonneDureeCours].Nom && FicCoherenceVariable::Services.ChoisirDureeEntre) {
+    if (nom == ColonnesCours[ColonneDureeCours].Nom) {
       std::int32_t minimum = 1, maximum = c.Duree;
       {
         TGardePosition garde(WinCours::Unite());
@@ -1055,15 +1055,14 @@ void TFormCoherenceVariable::ConstruireListeCours() {
               c.Duree, static_cast<std::int32_t>(WinCours::DureeLimiteCoursCourant(1, true, false)));
         }
       }
-      const int choisi = FicCoherenceVariable::Services.ChoisirDureeEntre(
-          Traduire("FicCoherenceVariable_RS_Duree"), std::max(1, minimum), maximum, c.Duree);
+      const int choisi = TSaisie::ChoisirValeur(Traduire("FicCoherenceVariable_RS_Duree"),
+                                                std::max(1, minimum), maximum, c.Duree, -1);
       if (choisi > 0 && choisi != c.Duree) ModifierDureeLigne(rang, choisi);
     } else if (nom == ColonnesCours[ColonneFrequenceCours].Nom &&
-               FicCoherenceVariable::Services.ChoisirFrequence &&
                ((c.Etat & 0x7F) == WinCours::EnEchec || (c.Etat & 0x7F) == WinCours::NonPlace)) {
       std::uint8_t periode = c.Periode, choix = c.ChoixSemaine;
-      if (FicCoherenceVariable::Services.ChoisirFrequence(
-              Traduire("FicCoherenceVariable_RS_Frequence"), periode, choix))
+      if (TSaisie::ChoisirFrequence(Traduire("FicCoherenceVariable_RS_Frequence"), periode,
+                                    choix))
         ModifierFrequenceLigne(rang, periode, choix);
     }
   };
@@ -1300,12 +1299,6 @@ void TFormCoherenceVariable::PlacerBoutonListeCours(int hauteur) {
 
 namespace FicCoherenceVariable {
 void Initialiser() {
-  Crochets::Declarer("FicCoherenceVariable::Services", "zem_solver_coherence_ecrans", Services,
-                     {ZEM_CROCHET(TServices, ChoisirDuree, "XeSelec"),
-                      ZEM_CROCHET(TServices, ChoisirEntier, "XeSelec"),
-                      ZEM_CROCHET(TServices, ChoisirDureeEntre, "XeSelec"),
-                      ZEM_CROCHET(TServices, ChoisirFrequence, "XeSelec")});
-  Services = {};
   Traduction::AjouterTextes(TextesFicCoherenceVariable);
 }
 }  // namespace FicCoherenceVariable

@@ -12,7 +12,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -236,25 +235,6 @@ class TFormCoherenceVariable : public QWidget, public IOptionsEditionIndisponibi
 };
 
 namespace FicCoherenceVariable {
-// What the screens above give the variables: the chooser of a duration
-// ("-" then 1 to `maximum` places): the places chosen, 0 for "-", -1 when
-// the user gave up (the default: nothing chosen).
-struct TServices {
-  std::function<int(const std::string& titre, int maximum, int valeur)> ChoisirDuree;
-  // The chooser of an integer from `minimum` to `maximum`: the value
-  // chosen, -1 when the user gave up (the default).
-  std::function<int(const std::string& titre, int minimum, int maximum, int valeur)> ChoisirEntier;
-  // The chooser of a duration from `minimum` to `maximum` places: the
-  // places chosen, -1 when the user gave up (the default).
-  std::function<int(const std::string& titre, int minimum, int maximum, int valeur)>
-      ChoisirDureeEntre;
-  // The chooser of a course's frequency (every week, either week, the
-  // first, the second), starting from its week kind and fortnight choice:
-  // false when the user gave up (the default).
-  std::function<bool(const std::string& titre, std::uint8_t& periode, std::uint8_t& choixSemaine)>
-      ChoisirFrequence;
-};
-inline TServices Services;
 void Initialiser();
 }  // namespace FicCoherenceVariable
 

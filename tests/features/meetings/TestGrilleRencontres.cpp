@@ -20,7 +20,7 @@
 #include "features/meetings/WinBlocRencontre.h"
 #include "features/meetings/WinGrilleRencontre.h"
 #include "features/meetings/WinJourneeRencontre.h"
-#include "features/meetings/WinPlanningRencontres.h"
+#include "model/meetings/WinPlanningRencontres.h"
 #include "features/meetings/WinRencontreNonPlace.h"
 #include "store/Xi.h"
 

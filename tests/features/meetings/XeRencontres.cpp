@@ -61,7 +61,7 @@
 #include "model/meetings/WinCalculRencontres.h"
 #include "model/meetings/WinDisponibiliteRencontre.h"
 #include "features/meetings/WinGenerationRencontre.h"
-#include "features/meetings/WinPlanningRencontres.h"
+#include "model/meetings/WinPlanningRencontres.h"
 #include "features/meetings/WinRbRct.h"
 #include "model/meetings/WinRelationClasseSessionRencontre.h"
 #include "model/meetings/WinRencontre.h"

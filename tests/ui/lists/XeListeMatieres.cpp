@@ -38,6 +38,7 @@
 #include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
+#include "ui/skin/XePanelTitre.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
 
@@ -105,6 +106,14 @@ TEST_F(FenetreMatieres, AfterAChangeTheChangedSubjectsRowIsSelected) {
   EXPECT_EQ(l->Code, "A");
   EXPECT_EQ(l->Effectif, "12");
   WinTri::Etat().Reglages.Matieres[0] = 3;
+}
+
+// The title's button opens the dialog of next year's default sizes, which
+// the list reaches whatever part of the program is started.
+TEST_F(FenetreMatieres, TheSubjectsListsTitleButtonOpensTheDialog) {
+  TXeSkinPanelTitre& titre = *Fenetre->PanelTitreMatieres;
+  EXPECT_FALSE(titre.BoutonConfiguration->isHidden());
+  EXPECT_TRUE(static_cast<bool>(titre.OnConfigurationClick));
 }
 
 TEST_F(FenetreMatieres, TheNumericEntryGivesItsNumberOrNothing) {

@@ -19,7 +19,7 @@
 #include "support/ApplicationEcrans.h"
 #include "framework/noyau/VclDialogue.h"
 #include "ui/menu/XeDecoSelec.h"
-#include "ui/menu/XeSelec.h"
+#include "ui/skin/XeSelec.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
 

@@ -1,4 +1,4 @@
-#include "ui/menu/XeSelec.h"
+#include "ui/skin/XeSelec.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -12,7 +12,6 @@
 #include "framework/Traduction.h"
 #include "model/courses/WinFrequence.h"
 #include "model/resources/WinDuree.h"
-#include "solver/coherence/windows/FicCoherenceVariable.h"
 #include "ui/controls/ChaineQt.h"
 #include "framework/noyau/VclDialogue.h"
 #include "ui/skin/XeSkinData.h"
@@ -114,21 +113,6 @@ std::optional<std::vector<int>> RepartirLargeurs(const std::vector<int>& largeur
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesXeSelec);
-  // The coherence wizard's subject maxima and class weights are chosen here.
-  FicCoherenceVariable::Services.ChoisirDuree = [](const std::string& titre, int maximum,
-                                                   int valeur) {
-    return TSaisie::ChoisirValeur(titre, 1, maximum, valeur, -1,
-                                  Traduction::Traduire("FicCoherenceVariable_RS_Rien"));
-  };
-  FicCoherenceVariable::Services.ChoisirEntier = [](const std::string& titre, int minimum,
-                                                    int maximum, int valeur) {
-    return TSaisie::ChoisirEntier(titre, minimum, maximum, valeur, -1);
-  };
-  FicCoherenceVariable::Services.ChoisirDureeEntre = [](const std::string& titre, int minimum,
-                                                        int maximum, int valeur) {
-    return TSaisie::ChoisirValeur(titre, minimum, maximum, valeur, -1);
-  };
-  FicCoherenceVariable::Services.ChoisirFrequence = &TSaisie::ChoisirFrequence;
 }
 
 }  // namespace XeSelec

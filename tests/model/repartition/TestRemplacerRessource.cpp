@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "features/services/CoursRepartisDeTest.h"
+#include "model/repartition/CoursRepartisDeTest.h"
 #include "model/repartition/WinServiceRepartitionCours.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "features/councils/ConseilsDeTest.h"
+#include "model/councils/ConseilsDeTest.h"
 #include "model/councils/WinAffConseilDeClasse.h"
 #include "model/councils/WinAffSessionConseil.h"
 #include "model/councils/WinConseilDeClasse.h"

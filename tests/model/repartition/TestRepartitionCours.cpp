@@ -14,7 +14,7 @@
 #include <tuple>
 #include <vector>
 
-#include "features/services/CoursRepartisDeTest.h"
+#include "model/repartition/CoursRepartisDeTest.h"
 #include "model/repartition/WinAffRepartition.h"
 #include "model/services/WinRelationServiceRepartCours.h"
 #include "model/repartition/WinRepar.h"

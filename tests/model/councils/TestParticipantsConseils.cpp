@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "features/councils/ConseilsDeTest.h"
+#include "model/councils/ConseilsDeTest.h"
 #include "model/councils/WinAffIndispoProf.h"
 #include "model/councils/WinAffParticipantConseil.h"
 #include "model/councils/WinAffSessionConseil.h"

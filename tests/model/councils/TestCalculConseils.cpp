@@ -40,7 +40,7 @@
 #include "tests/generateur/Generateur.h"
 #include "tests/generateur/ProgrammeDeBase.h"
 #include "tests/generateur/SessionConseilsBanc.h"
-#include "tests/features/councils/SessionDeDeuxJours.h"
+#include "tests/model/councils/SessionDeDeuxJours.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "features/councils/ConseilsDeTest.h"
+#include "model/councils/ConseilsDeTest.h"
 #include "model/councils/WinConvocationConseil.h"
 #include "model/councils/WinEdCns.h"
 #include "model/councils/WinIndisponibiliteParticipantConseil.h"

@@ -42,7 +42,7 @@
 #include "model/resources/WinProfesseur.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
-#include "tests/features/councils/SessionDeDeuxJours.h"
+#include "tests/model/councils/SessionDeDeuxJours.h"
 
 namespace zem::tests {
 namespace {

@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CalendrierDeBase.h"
+#include "calendar/CalendrierDeBase.h"
 #include "calendar/ecrans/FicAnneeScolaire.h"
 #include "calendar/ecrans/FicChangementAnneeScolaire.h"
 #include "calendar/ecrans/FicParametre.h"

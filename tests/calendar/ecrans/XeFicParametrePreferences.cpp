@@ -22,7 +22,7 @@
 #include "calendar/ecrans/FicParamPrefGenerales.h"
 #include "calendar/ecrans/FicParametreEtablissementDemiPension.h"
 #include "calendar/ecrans/FicParametreEtablissementMiJournee.h"
-#include "calendar/WinDemiP.h"
+#include "model/relations/WinDemiP.h"
 #include "calendar/ecrans/FicParametrePlacementRencontre.h"
 #include "calendar/ecrans/FicParametrePreferencesPlacement.h"
 #include "calendar/ecrans/FicParametrePreferencesRessources.h"

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "features/councils/ConseilsDeTest.h"
+#include "model/councils/ConseilsDeTest.h"
 #include "model/councils/WinAffSessionConseil.h"
 #include "model/councils/WinConseilDeClasse.h"
 #include "model/councils/WinConvocationConseil.h"

@@ -20,7 +20,7 @@
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRubri.h"
-#include "tests/features/councils/SessionDeDeuxJours.h"
+#include "tests/model/councils/SessionDeDeuxJours.h"
 
 namespace zem::tests {
 namespace {

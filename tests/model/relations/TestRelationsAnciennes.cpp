@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/EcoleRessources.h"
-#include "features/absences/WinRelationsAnciennes.h"
+#include "model/relations/WinRelationsAnciennes.h"
 #include "model/BaseDeTest.h"
 #include "model/WinTranslation.h"
 #include "model/WinTraitement.h"

@@ -7,14 +7,13 @@
 
 #include <cstdint>
 
-#include "forecast/ui/FicElevesParStructure.h"
+#include "ui/lists/FicElevesParStructure.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinMatiere.h"
 #include "store/NetBase.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/groups/WinAffPrevisionElevesParStructure.h"
-#include "ui/lists/FicListeMatiere.h"
 
 namespace zem::tests {
 namespace {
@@ -62,10 +61,6 @@ TEST_F(EffectifsParDefaut, ANewSizeReachesWhatHeldTheOldOneAndNothingElse) {
     EXPECT_EQ(WinMatiere::EffectifParGroupeMatiere(matieres_[0]), c.matiere0);
     EXPECT_EQ(WinMatiere::EffectifParGroupeMatiere(matieres_[1]), c.matiere1);
   }
-}
-
-TEST_F(EffectifsParDefaut, TheSubjectsListsTitleButtonOpensTheDialog) {
-  EXPECT_TRUE(static_cast<bool>(FicListeMatiere::Services.ModifierEffectifsParDefaut));
 }
 
 }  // namespace

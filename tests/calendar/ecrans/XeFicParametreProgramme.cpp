@@ -14,7 +14,7 @@
 
 #include "calendar/ecrans/FicParametre.h"
 #include "calendar/ecrans/FicParametrePreferencesPlacement.h"
-#include "calendar/FicheParametreDeTest.h"
+#include "calendar/ecrans/FicheParametreDeTest.h"
 #include "solver/placement/windows/PanneauPreferencesPlacement.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/skin/XeCBRB.h"

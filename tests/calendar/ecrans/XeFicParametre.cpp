@@ -31,7 +31,7 @@
 #include "ui/lists/WinAffRessource.h"
 #include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/store/FicSaisieEtablissement.h"
-#include "calendar/WinDemiP.h"
+#include "model/relations/WinDemiP.h"
 #include "calendar/ecrans/FicParametreEtablissementHoraires.h"
 #include "calendar/ecrans/FicParametreEtablissementRecreations.h"
 #include "calendar/ecrans/FicParametreEtablissementSites.h"

@@ -1,4 +1,4 @@
-#include "features/meetings/WinPlanningRencontres.h"
+#include "model/meetings/WinPlanningRencontres.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,8 +17,6 @@ void Entree(TEntreePlanningRencontres& e, bool coche, bool disponible, std::int3
   e.Disponible = disponible;
   e.Rang = rang;
 }
-
-void OctetsParDefaut(TOctetsPlanningRencontres& o) { o = Encoder(ConfigurationParDefaut()); }
 
 }  // namespace
 
@@ -126,14 +124,11 @@ void BasculerLigne(TConfigurationPlanningRencontres& c, std::uint8_t cote, int l
 }
 
 void Initialiser() {
-  WinParametreUtilisateur::Services.GrilleRencontresParDefaut = &OctetsParDefaut;
   // The settings were read before this module started: bytes that say
   // nothing yet take the defaults.
   auto& octets = WinParametreUtilisateur::Parametres().GrilleRencontres;
   octets = Encoder(Decoder(octets));
 }
-
-void Finaliser() { WinParametreUtilisateur::Services.GrilleRencontresParDefaut = {}; }
 
 }  // namespace WinPlanningRencontres
 }  // namespace zem

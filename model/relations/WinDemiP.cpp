@@ -1,4 +1,4 @@
-#include "calendar/WinDemiP.h"
+#include "model/relations/WinDemiP.h"
 
 #include <algorithm>
 #include <bit>
@@ -273,7 +273,6 @@ TServicesLibres CalculerServicesLibres(std::uint8_t genre, std::uint32_t ressour
 
 void Initialiser() {
   InitialiserRecreations();
-  WinPreference::Services.InitialiserDemiPension = &InitialiserDemiPension;
   WinBase::AjouterEtape(WinBase::TMomentBase::NouvelleBase, WinFichier::RangDemiPension, "WinDemiP",
                         [](std::int32_t, bool) {
                           InitialiserDemiPension(Infos());
@@ -289,8 +288,6 @@ void Initialiser() {
 void Finaliser() {
   WinBase::RetirerEtape(WinBase::TMomentBase::NouvelleBase, "WinDemiP");
   WinBase::RetirerEtape(WinBase::TMomentBase::NouvelleBase, "WinDemiPJours");
-  WinPreference::Services.InitialiserDemiPension =
-      WinPreference::ServicesParDefaut().InitialiserDemiPension;
 }
 
 }  // namespace zem::WinDemiP

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "features/councils/ConseilsDeTest.h"
+#include "model/councils/ConseilsDeTest.h"
 #include "model/councils/WinConseilDeClasse.h"
 #include "model/councils/WinConvocationConseil.h"
 #include "model/councils/WinEleveConseil.h"

@@ -1,4 +1,4 @@
-#include "features/absences/WinRelationsAnciennes.h"
+#include "model/relations/WinRelationsAnciennes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -217,10 +217,6 @@ bool EstRessourceLiee(std::uint8_t genre1, std::uint32_t ressource1, std::uint8_
 
 void Initialiser() {
   Bilan = {};
-  WinRelationCoursRessource::Services.EstSousRessource =
-      [](std::uint8_t genre, std::uint32_t contenue, std::uint32_t contenant) {
-        return EstRessourceLiee(genre, contenant, genre, contenue);
-      };
   WinOldFichier::DefinirEtape(
       WinOldFichier::TPhase::Sections,
       {170, Traduction::Traduire("WinOldSections/PlanningAbsences"), 4,

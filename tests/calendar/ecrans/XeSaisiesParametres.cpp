@@ -21,7 +21,7 @@
 #include "calendar/WinParametreEtablissementPeriodes.h"
 #include "calendar/ecrans/FicParametreEtablissementHoraires.h"
 #include "calendar/ecrans/FicParametreEtablissementMiJournee.h"
-#include "calendar/WinDemiP.h"
+#include "model/relations/WinDemiP.h"
 #include "framework/DateHeure.h"
 #include "model/courses/LiensPeriodes.h"
 #include "model/courses/WinAlternance.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/repartition/WinRepar.h"
-#include "features/services/CoursRepartisDeTest.h"
+#include "model/repartition/CoursRepartisDeTest.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"

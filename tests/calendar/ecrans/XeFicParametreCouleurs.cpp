@@ -15,7 +15,7 @@
 #include "calendar/ecrans/FicParametre.h"
 #include "calendar/ecrans/FrameDemoCouleur.h"
 #include "calendar/ecrans/FrameParametrePreferencesCouleurs.h"
-#include "calendar/FicheParametreDeTest.h"
+#include "calendar/ecrans/FicheParametreDeTest.h"
 #include "framework/Registre.h"
 #include "support/DossierTemporaire.h"
 #include "ui/controls/ChaineQt.h"

@@ -73,7 +73,6 @@ void EchangerLignes(TConfigurationPlanningRencontres& c, std::uint8_t cote, int 
 void BasculerLigne(TConfigurationPlanningRencontres& c, std::uint8_t cote, int ligne);
 
 void Initialiser();
-void Finaliser();
 
 }  // namespace WinPlanningRencontres
 }  // namespace zem

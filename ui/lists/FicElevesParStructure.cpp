@@ -1,9 +1,8 @@
-#include "forecast/ui/FicElevesParStructure.h"
+#include "ui/lists/FicElevesParStructure.h"
 
 #include "framework/Traduction.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/groups/WinAffPrevisionElevesParStructure.h"
-#include "ui/lists/FicListeMatiere.h"
 #include "ui/skin/XeBoiteDeDialogue.h"
 
 namespace zem {
@@ -81,7 +80,6 @@ bool ModifierEffectifsParDefaut() {
 
 void Initialiser() {
   Traduction::AjouterTextes(TextesElevesParStructure);
-  FicListeMatiere::Services.ModifierEffectifsParDefaut = &ModifierEffectifsParDefaut;
 }
 
 }  // namespace FicElevesParStructure
