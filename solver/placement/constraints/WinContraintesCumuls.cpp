@@ -170,14 +170,14 @@ void TContrainteCumulDemiJournee::CompterCoursTenus(std::span<const std::uint32_
     // weeks it holds the resource in that no link before gave: all of them
     // at the first when every link of the course covers them.
     TSemaines tenues = 0;
-    for (const std::uint32_t k : m.LiensDuCours(x))
+    TSemaines communes = ~TSemaines{0};
+    for (const std::uint32_t k : m.LiensDuCours(x)) {
+      communes &= m.LienSemaines[k];
       if (m.LienGenre[k] == c.Genre && m.LienRessource[k] == c.Ressource)
         tenues |= m.LienSemaines[k];
+    }
     const TSemaines toutes = semaines & c.DomaineCoursCourant(x) & tenues;
-    bool couvertes = true;
-    for (const std::uint32_t k : m.LiensDuCours(x))
-      couvertes = couvertes && (toutes & ~m.LienSemaines[k]) == 0;
-    if (couvertes) {
+    if ((toutes & ~communes) == 0) {
       AjouterCoursLie(toutes);
       continue;
     }
