@@ -229,21 +229,24 @@ void TContrainteCumulDemiJournee::VerifierCoursTenus(std::span<const std::uint32
                                                      TValeursPlaces& valeurs, TSemaines semaines) {
   const TContexteContraintesCours& c = ContexteCours();
   const int places = c.Geometrie.PlacesParSemaine;
-  std::vector<std::int32_t> tenus;
-  const auto lire = [&](std::vector<std::int32_t>& vers) {
-    for (const std::unique_ptr<TCumulParPlace>& cumul : Cumuls_)
-      c.Index().PourChaque(c.Index().Semaines(), [&](int w, int) {
-        for (int s = 0; s < places; ++s) vers.push_back(cumul->Valeur(w, s));
-      });
-  };
-  lire(tenus);
+  // Kept from one check to the next: a check allocates nothing once it has
+  // grown, as the evaluation it checks.
+  Verification_.clear();
+  for (const std::unique_ptr<TCumulParPlace>& cumul : Cumuls_)
+    c.Index().PourChaque(c.Index().Semaines(), [&](int w, int) {
+      for (int s = 0; s < places; ++s) Verification_.push_back(cumul->Valeur(w, s));
+    });
   for (std::unique_ptr<TCumulParPlace>& cumul : Cumuls_) cumul->Vider();
   NouvelleGeneration();
   TenuesLues_ = false;
   ParcourirCoursLies(liens, valeurs, semaines);
-  std::vector<std::int32_t> parcourus;
-  lire(parcourus);
-  ZEM_ASSERT_MSG(tenus == parcourus,
+  std::size_t i = 0;
+  bool egaux = true;
+  for (const std::unique_ptr<TCumulParPlace>& cumul : Cumuls_)
+    c.Index().PourChaque(c.Index().Semaines(), [&](int w, int) {
+      for (int s = 0; s < places; ++s) egaux = egaux && Verification_[i++] == cumul->Valeur(w, s);
+    });
+  ZEM_ASSERT_MSG(egaux,
                  "the courses holding the resource count as the walk over its linked courses");
 }
 

@@ -139,6 +139,9 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // as adding them one by one does.
   bool ParJour_ = false;
   std::vector<std::int64_t> SommesJours_;
+  // The counters read from the resource's links, while the walk's are
+  // checked against them.
+  std::vector<std::int32_t> Verification_;
 };
 
 class TContrainteMaxHeureRessource : public TContrainteCumulDemiJournee {
