@@ -184,11 +184,19 @@ void TContrainteIndirecteCours::ChargerTableJour() {
 
 void TContrainteIndirecteCours::AppliquerAuxCoursLies(std::span<const std::uint32_t> liens,
                                                       TValeursPlaces& valeurs, TSemaines semaines) {
-  TContexteContraintesCours& c = ContexteCours();
-  const TModelePlacement& m = c.Modele();
   Violable.Initialiser(valeurs, semaines);
   valeurs.DefinirIgnorerDomaine(true);
   PrendreValeursIntermediaires(valeurs, semaines);
+  ParcourirCoursLies(liens, valeurs, semaines);
+  Violable.Initialiser(valeurs, semaines);
+  valeurs.DefinirIgnorerDomaine(true);
+  RendreValeursIntermediaires(valeurs, semaines);
+}
+
+void TContrainteIndirecteCours::ParcourirCoursLies(std::span<const std::uint32_t> liens,
+                                                   TValeursPlaces& valeurs, TSemaines semaines) {
+  TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
   const std::span<const TJeuDeContraintesCours::TLienPrepare> prepares =
       JeuCours().LiensPrepares(liens);
   if (!prepares.empty()) {
@@ -221,9 +229,6 @@ void TContrainteIndirecteCours::AppliquerAuxCoursLies(std::span<const std::uint3
   }
   CoursLie = 0;
   LienLie = 0;
-  Violable.Initialiser(valeurs, semaines);
-  valeurs.DefinirIgnorerDomaine(true);
-  RendreValeursIntermediaires(valeurs, semaines);
 }
 
 // TJeuDeContraintesCours

@@ -189,6 +189,14 @@ class TContrainteIndirecteCours : public TContrainteIndirecte {
   // to the day's table.
   void ChargerTableJour();
 
+ protected:
+  // Appliquer for each link whose course exists and shares weeks with the
+  // evaluated ones, with those weeks (between the preparation and the
+  // conclusion).
+  void ParcourirCoursLies(std::span<const std::uint32_t> liens, TValeursPlaces& valeurs,
+                          TSemaines semaines);
+
+ public:
   TViolable Violable;
 
  protected:

@@ -123,6 +123,35 @@ TEST(TContrainteMaxHeureRessource, TheTwoWeeksOfAFortnightCountTogether) {
   b.Verifier({{1, 2, Imp, R({5})}}, "weekly relaxed");
 }
 
+// A class's courses held through one link a week (weeks 1 and 2 paired)
+// and taken by a group holding the class: each counts in both weeks, once
+// each. A day of 2 holding 2 refuses a third place each week alone (8), and
+// over the fortnight its 4 places and the course's 2 pass twice 2 (4); the
+// next day holds none.
+TEST(TContrainteMaxHeureRessource, ACourseHeldThroughOneLinkAWeekCountsOnceInEachWeek) {
+  BancRegles b;
+  b.m.Geometrie = TGeometrie::De(5, 10, 10);
+  b.m.Parametres.DebutDemiPension = 4;
+  b.m.Parametres.FinDemiPension = 6;
+  b.m.Parametres.SemainesAppariees[1] = 2;
+  b.m.Parametres.SemainesAppariees[2] = 1;
+  b.m.DefinirLimitesHoraires(GenreClasse, 1, {.MaxHeuresParJour = 2});
+  b.m.AjouterComposanteGroupe(1, GenreClasse, 1);
+  const std::uint32_t cours = b.m.AjouterCours({.Duree = 1});
+  b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+  for (std::int32_t place : {12, 13}) {
+    const std::uint32_t autre = b.m.AjouterCours(
+        {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+    b.m.AjouterLien(autre, GenreGroupe, 1, Hebdo::Annee);
+    b.m.AjouterLien(autre, GenreClasse, 1, S({1}));
+    b.m.AjouterLien(autre, GenreClasse, 1, S({2}));
+  }
+  b.Preparer();
+  b.Evaluer(cours);
+  b.Verifier({{1, 15, Imp, R({4, 8})}, {2, 15, Imp, R({4, 8})}, {1, 25, 0}, {2, 25, 0}},
+             "held one week at a time");
+}
+
 // The courses of a class that a group holding it takes too are linked to
 // the class and to the group, so that the walk over the class's courses
 // meets each of them twice: each counts once, in the weeks it holds the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/Assertion.h"
 #include "solver/placement/WinMasqueCours.h"
 #include "solver/placement/WinValeursPlaces.h"
 #include "solver/placement/constraints/WinContraintesDemiPension.h"
@@ -81,11 +82,7 @@ void TContrainteCumulDemiJournee::PrendreValeursIntermediaires(TValeursPlaces& v
                                                                TSemaines semaines) {
   TContrainteIndirecteCours::PrendreValeursIntermediaires(valeurs, semaines);
   const TContexteContraintesCours& c = ContexteCours();
-  if (++Generation_ == 0) {
-    // The generations have gone round: every entry is brought back to 0.
-    std::fill(GenerationsComptes_.begin(), GenerationsComptes_.end(), 0u);
-    Generation_ = 1;
-  }
+  NouvelleGeneration();
   TenuesLues_ = false;
   for (std::unique_ptr<TCumulParPlace>& cumul : Cumuls_) {
     // Made once for the grid and the weeks, emptied at each use.
@@ -95,6 +92,162 @@ void TContrainteCumulDemiJournee::PrendreValeursIntermediaires(TValeursPlaces& v
     else
       cumul->Vider();
   }
+}
+
+void TContrainteCumulDemiJournee::NouvelleGeneration() {
+  if (++Generation_ == 0) {
+    // The generations have gone round: every entry is brought back to 0.
+    std::fill(GenerationsComptes_.begin(), GenerationsComptes_.end(), 0u);
+    Generation_ = 1;
+  }
+}
+
+void TContrainteCumulDemiJournee::AppliquerAuxCoursLies(std::span<const std::uint32_t> liens,
+                                                        TValeursPlaces& valeurs,
+                                                        TSemaines semaines) {
+  const TContexteContraintesCours& c = ContexteCours();
+  // A linked course's weeks kept out of its day depend on the order of the
+  // walk; a child whose parent is not placed meets courses that are not
+  // placed either.
+  const bool tenus = CompteCoursTenus() && !c.ParentNonPlace &&
+                     (c.TableLiens() == nullptr || c.TableLiens()->Nombre() == 0);
+  if (!tenus) {
+    TContrainteIndirecteCours::AppliquerAuxCoursLies(liens, valeurs, semaines);
+    return;
+  }
+  Violable.Initialiser(valeurs, semaines);
+  valeurs.DefinirIgnorerDomaine(true);
+  PrendreValeursIntermediaires(valeurs, semaines);
+  CompterCoursTenus(liens, semaines);
+#ifdef ZEM_ASSERTIONS
+  VerifierCoursTenus(liens, valeurs, semaines);
+#endif
+  Violable.Initialiser(valeurs, semaines);
+  valeurs.DefinirIgnorerDomaine(true);
+  RendreValeursIntermediaires(valeurs, semaines);
+}
+
+void TContrainteCumulDemiJournee::CompterCoursTenus(std::span<const std::uint32_t> liens,
+                                                    TSemaines semaines) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const TModelePlacement& m = c.Modele();
+  const TGeometrie& g = c.Geometrie;
+  const std::size_t jours = static_cast<std::size_t>(std::max(g.NombreJours, 0));
+  const std::size_t cellules = static_cast<std::size_t>(c.Index().Nombre()) * jours;
+  SommesJours_.assign(Cumuls_.size() * cellules, 0);
+  ParJour_ = true;
+  // Two weeks of a fortnight counted together: a course's weeks given in
+  // one part or in several do not add the same, so the walk's parts are
+  // found again.
+  bool paires = false;
+  if (Variante_ == 1)
+    c.Index().PourChaque(semaines, [&](int w, int) {
+      const int paire = SemaineAppariee(w);
+      paires =
+          paires || (paire != w && Hebdo::Contient(semaines, paire) && c.Index().Rang(paire) >= 0);
+    });
+  // The courses the walk keeps (placed teaching courses, no parent, neither
+  // the evaluated course nor one of its children), each in the weeks of its
+  // links to the resource: a week counts a course once, whichever link
+  // brings it, so the links the walk meets it by besides add nothing.
+  for (const std::uint32_t l : m.LiensDeRessource(c.Genre, c.Ressource)) {
+    const std::uint32_t x = m.LienCours[l];
+    if (!m.EstCours(x) || m.StatutCours[x] != 0 || m.Parente[x] == CoursParent ||
+        !EstEtatPlace(m.Etat[x]))
+      continue;
+    if (x == c.Cours || (m.Parente[x] == CoursFils && m.CoursPere[x] == c.Cours)) continue;
+    const TSemaines v = semaines & m.LienSemaines[l] & c.DomaineCoursCourant(x);
+    if (v == 0) continue;
+    CoursLie = x;
+    LienLie = l;
+    PreparerCoursLie();
+    if (!paires) {
+      AjouterCoursLie(v);
+      continue;
+    }
+    if (DejaCompte(x)) continue;
+    // The walk meets the course's links in their order, each adding the
+    // weeks it holds the resource in that no link before gave: all of them
+    // at the first when every link of the course covers them.
+    TSemaines tenues = 0;
+    TSemaines communes = ~TSemaines{0};
+    for (const std::uint32_t k : m.LiensDuCours(x)) {
+      communes &= m.LienSemaines[k];
+      if (m.LienGenre[k] == c.Genre && m.LienRessource[k] == c.Ressource)
+        tenues |= m.LienSemaines[k];
+    }
+    const TSemaines toutes = semaines & c.DomaineCoursCourant(x) & tenues;
+    if ((toutes & ~communes) == 0) {
+      AjouterCoursLie(toutes);
+      continue;
+    }
+    for (const std::uint32_t k : m.LiensDuCours(x)) {
+      if (!std::binary_search(liens.begin(), liens.end(), k)) continue;
+      const TSemaines w = semaines & m.LienSemaines[k] & c.DomaineCoursCourant(x) & tenues;
+      if (w != 0) AjouterCoursLie(w);
+    }
+  }
+  CoursLie = 0;
+  LienLie = 0;
+  ParJour_ = false;
+  c.Index().PourChaque(c.Index().Semaines(), [&](int w, int rang) {
+    for (std::size_t k = 0; k < Cumuls_.size(); ++k)
+      for (std::size_t jour = 0; jour < jours; ++jour) {
+        const std::int64_t somme =
+            SommesJours_[k * cellules + static_cast<std::size_t>(rang) * jours + jour];
+        if (somme != 0)
+          Cumuls_[k]->AjouterJour(
+              w, static_cast<int>(jour),
+              static_cast<std::int32_t>(std::min<std::int64_t>(somme, ValeurPlace::PlusGrande)),
+              {});
+      }
+  });
+}
+
+bool TContrainteCumulDemiJournee::DejaCompte(std::uint32_t cours) const {
+  return cours < Comptes_.size() && GenerationsComptes_[cours] == Generation_ &&
+         Comptes_[cours] != 0;
+}
+
+void TContrainteCumulDemiJournee::AjouterAuJour(int k, int semaine, int jour, std::int32_t montant,
+                                                std::span<const TSemaines> table) {
+  if (!ParJour_) {
+    Cumuls_[static_cast<std::size_t>(k)]->AjouterJour(semaine, jour, montant, table);
+    return;
+  }
+  const int rang = ContexteCours().Index().Rang(semaine);
+  if (montant == 0 || rang < 0) return;
+  const std::size_t jours = static_cast<std::size_t>(ContexteCours().Geometrie.NombreJours);
+  SommesJours_[(static_cast<std::size_t>(k) *
+                    static_cast<std::size_t>(ContexteCours().Index().Nombre()) +
+                static_cast<std::size_t>(rang)) *
+                   jours +
+               static_cast<std::size_t>(jour)] += montant;
+}
+
+void TContrainteCumulDemiJournee::VerifierCoursTenus(std::span<const std::uint32_t> liens,
+                                                     TValeursPlaces& valeurs, TSemaines semaines) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const int places = c.Geometrie.PlacesParSemaine;
+  // Kept from one check to the next: a check allocates nothing once it has
+  // grown, as the evaluation it checks.
+  Verification_.clear();
+  for (const std::unique_ptr<TCumulParPlace>& cumul : Cumuls_)
+    c.Index().PourChaque(c.Index().Semaines(), [&](int w, int) {
+      for (int s = 0; s < places; ++s) Verification_.push_back(cumul->Valeur(w, s));
+    });
+  for (std::unique_ptr<TCumulParPlace>& cumul : Cumuls_) cumul->Vider();
+  NouvelleGeneration();
+  TenuesLues_ = false;
+  ParcourirCoursLies(liens, valeurs, semaines);
+  std::size_t i = 0;
+  bool egaux = true;
+  for (const std::unique_ptr<TCumulParPlace>& cumul : Cumuls_)
+    c.Index().PourChaque(c.Index().Semaines(), [&](int w, int) {
+      for (int s = 0; s < places; ++s) egaux = egaux && Verification_[i++] == cumul->Valeur(w, s);
+    });
+  ZEM_ASSERT_MSG(egaux,
+                 "the courses holding the resource count as the walk over its linked courses");
 }
 
 void TContrainteCumulDemiJournee::RendreValeursIntermediaires(TValeursPlaces& valeurs,
@@ -281,13 +434,12 @@ void TContrainteCumulDemiJournee::AjouterCoursLie(TSemaines semaines) {
                     RDJ::PartieMidiMatin, RDJ::PartieMidiApresMidi})
         b[k] *= 2;
     auto ajouter = [&](int semaine) {
-      Cumuls_[CumulMatin]->AjouterJour(semaine, jour, b[RDJ::PartieMatin], table);
-      Cumuls_[CumulApresMidi]->AjouterJour(semaine, jour, b[RDJ::PartieApresMidi], table);
-      Cumuls_[CumulEntre]->AjouterJour(semaine, jour, b[RDJ::PartieEntre], table);
-      Cumuls_[CumulMidiMatin]->AjouterJour(semaine, jour, b[RDJ::PartieMidiMatin], table);
-      Cumuls_[CumulMidiApresMidi]->AjouterJour(semaine, jour, b[RDJ::PartieMidiApresMidi], table);
-      if (LimiteJour_ != 0)
-        Cumuls_[CumulJournee]->AjouterJour(semaine, jour, b[RDJ::PartieTout], table);
+      AjouterAuJour(CumulMatin, semaine, jour, b[RDJ::PartieMatin], table);
+      AjouterAuJour(CumulApresMidi, semaine, jour, b[RDJ::PartieApresMidi], table);
+      AjouterAuJour(CumulEntre, semaine, jour, b[RDJ::PartieEntre], table);
+      AjouterAuJour(CumulMidiMatin, semaine, jour, b[RDJ::PartieMidiMatin], table);
+      AjouterAuJour(CumulMidiApresMidi, semaine, jour, b[RDJ::PartieMidiApresMidi], table);
+      if (LimiteJour_ != 0) AjouterAuJour(CumulJournee, semaine, jour, b[RDJ::PartieTout], table);
     };
     ajouter(w);
     if (avecPaire) ajouter(paire);
@@ -506,7 +658,7 @@ TRepartitionDemiJournees TContraintePoidsPedagogiques::ContributionCoursLie(
 void TContraintePoidsPedagogiques::Appliquer(TValeursPlaces&, TSemaines semaines) {
   const TSemaines tenues = SemainesTenues(CoursLie, semaines);
   if (tenues == 0) return;
-  PoidsLie_ = PoidsCours(CoursLie);
+  PreparerCoursLie();
   AjouterCoursLie(tenues);
 }
 

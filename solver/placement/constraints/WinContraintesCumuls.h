@@ -31,8 +31,22 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   std::uint8_t Variante() const { return Variante_; }
   void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
   void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
+  // A rule that counts only the courses holding the current resource
+  // itself reads them from the resource's own links when that gives the
+  // walk's sums (no linked course's weeks to keep out of a day, the
+  // evaluated course's parent placed): the walk over every
+  // linked course of the resource and of the groups holding it costs far
+  // more.
+  void AppliquerAuxCoursLies(std::span<const std::uint32_t> liens, TValeursPlaces& valeurs,
+                             TSemaines semaines) override;
 
  protected:
+  // Whether the rule's Appliquer counts the linked course in the weeks it
+  // holds the current resource itself (SemainesTenues, then
+  // AjouterCoursLie after PreparerCoursLie), and nothing else.
+  virtual bool CompteCoursTenus() const { return false; }
+  // What the rule reads of CoursLie before adding it.
+  virtual void PreparerCoursLie() {}
   // The counters from the limits (0: none) for the weeks, the evaluated
   // course's parts at each start taken off.
   void Initialiser(std::int32_t limiteMatin, std::int32_t limiteApresMidi, bool tolerance,
@@ -87,6 +101,19 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   std::int32_t Cumul(int k, int semaine, int place) const;
   bool PasseeSous(std::span<const TSemaines> table, int decalage, int semaine) const;
   int SemaineAppariee(int semaine) const;
+  void NouvelleGeneration();
+  // The courses holding the resource, read from its own links: the weeks
+  // each would be counted in by the walk, added by day.
+  void CompterCoursTenus(std::span<const std::uint32_t> liens, TSemaines semaines);
+  // Whether the course was counted since the preparation.
+  bool DejaCompte(std::uint32_t cours) const;
+  // The amount added to every place of the day in the week: summed by day
+  // while ParJour_, or at once.
+  void AjouterAuJour(int k, int semaine, int jour, std::int32_t montant,
+                     std::span<const TSemaines> table);
+  // The walk's own way, in the program's assertions: the same counters.
+  void VerifierCoursTenus(std::span<const std::uint32_t> liens, TValeursPlaces& valeurs,
+                          TSemaines semaines);
 
   std::uint8_t Variante_;
   std::int32_t LimiteMatin_ = 0;
@@ -107,6 +134,14 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // preparation.
   std::vector<std::pair<std::uint32_t, TSemaines>> Tenues_;
   bool TenuesLues_ = false;
+  // By counter, evaluated week and day, while ParJour_: the amounts are
+  // never negative, so their sum taken to the counters at the end saturates
+  // as adding them one by one does.
+  bool ParJour_ = false;
+  std::vector<std::int64_t> SommesJours_;
+  // The counters read from the resource's links, while the walk's are
+  // checked against them.
+  std::vector<std::int32_t> Verification_;
 };
 
 class TContrainteMaxHeureRessource : public TContrainteCumulDemiJournee {
@@ -117,6 +152,9 @@ class TContrainteMaxHeureRessource : public TContrainteCumulDemiJournee {
   void PrendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
   void Appliquer(TValeursPlaces& valeurs, TSemaines semaines) override;
   void RendreValeursIntermediaires(TValeursPlaces& valeurs, TSemaines semaines) override;
+
+ protected:
+  bool CompteCoursTenus() const override { return true; }
 };
 
 }  // namespace zem
@@ -140,6 +178,8 @@ class TContraintePoidsPedagogiques : public TContrainteCumulDemiJournee {
                                              int semaine) const override;
   TRepartitionDemiJournees ContributionCoursLie(const TRepartitionDemiJournees& r, int semaine,
                                                 int jour) override;
+  bool CompteCoursTenus() const override { return true; }
+  void PreparerCoursLie() override { PoidsLie_ = PoidsCours(CoursLie); }
 
  private:
   // The weight of a course for the current resource (that of its link).
