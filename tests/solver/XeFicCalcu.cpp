@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "CollegeAPlacer.h"
+#include "CoursEnTrimestres.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
@@ -183,6 +184,46 @@ TEST_F(FicheCalcul, ALaunchShowsTheCountersReachTheEndWhileNothingElseRuns) {
   EXPECT_FALSE(f.isVisible());
   EXPECT_TRUE(autre_->isEnabled());
   EXPECT_EQ(WinArchivageEtSauvegarde::NiveauSuspension(), 0);
+}
+
+// A run that places a course at one place in its first term and at another
+// in the others makes it two courses: the window counts one course more
+// after the run than before, and its information says why; the next run,
+// which splits nothing, says nothing of it.
+TEST_F(FicheCalcul, TheCoursesARunSplitsByPeriodAreToldWhereTheCountsDiffer) {
+  for (const bool scinder : {true, false}) {
+    SCOPED_TRACE(scinder ? "a course split by term" : "nothing split");
+    if (scinder) {
+      // A window shown anew over the same base, the course prepared first.
+      fiche_.reset();
+      std::vector<TSemaines> trimestres;
+      const std::uint32_t x = scission_base::CoursEnTrimestres(base_.Cours, trimestres);
+      ASSERT_NE(x, 0u);
+      const TModelePlacement m = ModeleDeLaBase::LireModele();
+      const TSemaines premier = trimestres.front() & m.SemainesDeLAnnee;
+      ASSERT_NO_FATAL_FAILURE(scission_base::PreparerCours(x, premier,
+                                                           m.SemainesDeLAnnee & ~premier,
+                                                           scission_base::Lundi,
+                                                           scission_base::Jeudi));
+      fiche_ = std::make_unique<TFicheCalcul>();
+      fiche_->show();
+    }
+    TFicheCalcul& f = *fiche_;
+    const auto tous = [&f] {
+      return Nombre(f.LabEchecsTot) + Nombre(f.LabVerrousTot) + Nombre(f.LabPosesTot) +
+             Nombre(f.LabResteTot);
+    };
+    const int avant = tous();
+    reponses_.Repondre(mrOk);
+    f.BoutonLancerCalculClick();
+    EXPECT_EQ(tous(), avant + (scinder ? 1 : 0));
+    const std::string info = DepuisQString(f.MemoInfo->toPlainText());
+    const std::string phrase =
+        "Le calcul a placé des cours différemment selon les périodes : chacun est devenu un cours "
+        "par période, d'où 1 cours de plus qu'avant le calcul.";
+    EXPECT_EQ(info.find(phrase) != std::string::npos, scinder) << info;
+    EXPECT_EQ(info.find("différemment selon les périodes") != std::string::npos, scinder);
+  }
 }
 
 TEST_F(FicheCalcul, AnInterruptionAnsweredYesStopsTheRunWithWhatItPlaced) {

@@ -96,6 +96,9 @@ const Traduction::TTexte TextesFicCalcu[] = {
     {"FicCalcuTravail", "Travail du dernier calcul : %s évaluations de cours sur %s permises."},
     {"FicCalcuTravailSansBudget", "Travail du dernier calcul : %s évaluations de cours."},
     {"FicCalcuTravailEpuise", "Le budget d'évaluations est épuisé : le calcul s'est arrêté là."},
+    {"FicCalcuCoursDecoupes",
+     "Le calcul a placé des cours différemment selon les périodes : chacun est devenu un cours "
+     "par période, d'où %d cours de plus qu'avant le calcul."},
     {"FicCalcuTravailTours", "Tours de calcul : %d, dont %s évaluations pour les reprises."},
     {"FicCalcuTravailEtape", "- %s : %s évaluations, %s cours retirés, %s cours placés."},
     {"FicCalcuEtapePlacement", "Placement"},
@@ -210,6 +213,13 @@ std::string TexteCause(std::uint8_t genre, std::uint32_t numero, CalculDeLaBase:
 QPointer<TFicheCalcul>& FicheOuverte() {
   static QPointer<TFicheCalcul> fiche;
   return fiche;
+}
+
+// Every course of the base, whatever its state.
+std::int32_t NombreCours(const TCalcul& k) {
+  std::int32_t n = 0;
+  for (const std::int32_t e : k.NbCoursParEtat) n += e;
+  return n;
 }
 
 }  // namespace
@@ -528,6 +538,7 @@ void TFicheCalcul::BoutonLancerCalculClick() {
   Interrompre = false;
   ArretDemande = false;
   arretConfirme_ = false;
+  coursAvant_ = NombreCours(calcul_->Calcul());
   // The window comes back to rest whatever ends the run.
   auto terminer = [this] {
     if (EtatFiche == EtatResolution) PasseResoluteur(false);
@@ -581,6 +592,9 @@ void TFicheCalcul::AfficherTravail() {
   // Each line is appended after its newline rather than as "\n" + text:
   // g++ 12 at -O3 warns falsely on that.
   if (b.Epuise) (texte += '\n') += Traduire("FicCalcuTravailEpuise");
+  // The counts of "Tous" before and after the run differ by the courses split.
+  if (const std::int32_t decoupes = NombreCours(calcul_->Calcul()) - coursAvant_; decoupes > 0)
+    (texte += '\n') += TraduireFormat("FicCalcuCoursDecoupes", decoupes);
   (texte += '\n') += TraduireFormat("FicCalcuTravailTours", b.Tours, n(b.EvaluationsReprises).c_str());
   static constexpr const char* Etapes[NombreEtapesCalcul] = {
       "FicCalcuEtapePlacement", "FicCalcuEtapeReevaluation", "FicCalcuEtapeResolution",
