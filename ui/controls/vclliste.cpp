@@ -2388,11 +2388,12 @@ void TZemStringList::DrawCell(int ACol, int ARow, const QRect& Rect, TListZemDra
       canevas_.Debordement = &debordement;
       if (proc) proc(*this, ACol, ARow, State, Rect);
       canevas_.Debordement = nullptr;
+      // The titles cut are kept by column number times 256 plus the title row.
       if (titre) {
         if (debordement > 0)
-          titresCoupes_.insert(c->Numero);
+          titresCoupes_.insert(c->Numero * 256 + ARow);
         else
-          titresCoupes_.erase(c->Numero);
+          titresCoupes_.erase(c->Numero * 256 + ARow);
       }
       if (AjusterAuContenu && debordement > 0 && !choisies_.contains(c->Numero)) {
         int& besoin = besoins_[c->Numero];
@@ -2439,8 +2440,10 @@ void TZemStringList::LargeurChoisie(int ACol) {
 
 std::vector<std::string> TZemStringList::TitresCoupes() const {
   std::vector<std::string> noms;
-  for (const int numero : titresCoupes_)
-    if (ColonneAffichee(numero)) noms.push_back(NomColonne(numero));
+  for (const int cle : titresCoupes_)
+    if (const int numero = cle / 256;
+        ColonneAffichee(numero) && (noms.empty() || noms.back() != NomColonne(numero)))
+      noms.push_back(NomColonne(numero));
   return noms;
 }
 

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -132,6 +134,18 @@ TEST(GlissementSouris, AClickOnTheSelectedCourseShowsThePlacesItCanTakeAndCtrlTa
   WinGrill::OublierEvaluation();
 }
 
+// What a widget is asked to paint while this lives.
+struct PeinturesComptees : QObject {
+  explicit PeinturesComptees(QWidget* w) : Widget(w) { w->installEventFilter(this); }
+  ~PeinturesComptees() override { Widget->removeEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) Region += static_cast<QPaintEvent*>(e)->region();
+    return false;
+  }
+  QWidget* Widget;
+  QRegion Region;
+};
+
 // The places the selected course could take are shown under its current
 // block only: a placement refused after a drop and Escape on the block at
 // rest put the block down, and the cells are painted again without them.
@@ -176,8 +190,12 @@ TEST(GlissementSouris, ThePlacesTheCourseCouldTakeGoWithItsCurrentBlock) {
     };
     // Tuesday's fourth place is free for X.
     ASSERT_EQ(couleur(1, 3), QColor(Qt::white));
+    // The screen shows the cells painted anew, not a picture made for the test.
+    PeinturesComptees peintures(d.Grille->PanneauCellules());
     c.Poser(d, *courant);
     QApplication::processEvents();
+    EXPECT_TRUE(peintures.Region.contains(d.Grille->RectCellule({1, 3})))
+        << "the cells are painted again";
     EXPECT_EQ(d.Forme(d.Grille->BlocCourant()), nullptr) << "the block is put down";
     EXPECT_NE(couleur(1, 3), QColor(Qt::white));
     EXPECT_EQ(d.PlaceDuCours(), 43) << "the course stays where it was";
