@@ -21,7 +21,14 @@
 namespace zem {
 namespace {
 
-class ColonnesDesListes : public tests::CollegeOuvert {};
+class ColonnesDesListes : public tests::CollegeOuvert {
+ protected:
+  void SetUp() override {
+    tests::CollegeOuvert::SetUp();
+    // The displays that cannot show this base say why; the walk goes on.
+    if (!HasFatalFailure()) reponses_->ReponseParDefaut(mrOk);
+  }
+};
 
 // The paths of every display of the work groups.
 std::vector<std::string> Chemins() {

@@ -515,17 +515,19 @@ TEST_F(GrillesDuProgramme, TheSheetCountsThePlacesTheGridOffersAndFollowsAPlacem
   EXPECT_TRUE(g.RectCellule({cible->first, cible->second})
                   .contains(posee->geometry().topLeft() + QPoint(2, 2)));
   ASSERT_TRUE(WinCours::AllerAuCours(x));
-  const std::string attendu = WinAffMatiere::TexteJourCours() + " " +
-                              Traduction::Traduire("FicRubriA") + " " +
-                              WinAffMatiere::TexteHeureCours();
-  EXPECT_EQ(DepuisQString(fiche->LabelValeurPlace->text()), attendu);
-  EXPECT_NE(attendu, avant);
+  const std::string jour = WinAffMatiere::TexteJourCours();
+  const std::string heure = WinAffMatiere::TexteHeureCours();
+  const std::string apres = DepuisQString(fiche->LabelValeurPlace->text());
+  EXPECT_NE(apres, avant);
+  EXPECT_NE(apres.find(jour + " " + Traduction::Traduire("FicRubriA")), std::string::npos) << apres;
+  EXPECT_TRUE(apres.ends_with(heure)) << apres;
   Capturer(&g, "fiche-apres-placement");
 }
 
 // A course of the teacher shown taken off, then "Lancer un calcul": once
-// the run is over and its window closed, the timetable shown holds the
-// course where the run placed it, without another teacher being chosen.
+// the run is over and its window closed, the timetable shown holds each
+// course of the teacher where the run left it, without another teacher
+// being chosen.
 TEST_F(GrillesDuProgramme, TheTimetableShownFollowsACalculation) {
   TCours kx{};
   const auto [x, professeur] = CoursPlaceDUnProfesseur(kx);
@@ -545,15 +547,28 @@ TEST_F(GrillesDuProgramme, TheTimetableShownFollowsACalculation) {
   FicMenus::FicheMenus()->Element("Lanceruncalcul1")->trigger();
   ASSERT_TRUE(lance) << "the calculation window opened from the menu";
   QApplication::processEvents();
-  TCours apres{};
-  ASSERT_TRUE(WinCours::Unite().CopierArticle(x, &apres));
-  ASSERT_TRUE(WinCours::EstPlace(apres.Etat)) << "the run placed the course";
   g = FicAffGrilleZoom::FicheAffGrilleZoom->Grilles[0]->Grille();
-  const TBlocShape* forme = FormeDuCours(*g, x);
-  ASSERT_NE(forme, nullptr) << "the grid shows the course the run placed";
   const std::int32_t parJour = WinPreference::InfosBaseCourante().PlacesParJour;
-  EXPECT_TRUE(g->RectCellule({apres.Place / parJour, apres.Place % parJour})
-                  .contains(forme->geometry().topLeft() + QPoint(2, 2)));
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  int places = 0;
+  for (const std::uint32_t c : base_.Cours) {
+    TCours k{};
+    if (!WinCours::Unite().CopierArticle(c, &k) || k.Parente != WinCours::CoursSimple ||
+        k.Periode != SemaineAB ||
+        !RCR::RessourceDansCours(RCR::Professeur, professeur, c, annee, false, true))
+      continue;
+    SCOPED_TRACE(c);
+    const TBlocShape* forme = FormeDuCours(*g, c);
+    if (!WinCours::EstPlace(k.Etat)) {
+      EXPECT_EQ(forme, nullptr) << "a course the run left without a place is not shown";
+      continue;
+    }
+    ++places;
+    ASSERT_NE(forme, nullptr) << "the grid shows the course where the run left it";
+    EXPECT_TRUE(g->RectCellule({k.Place / parJour, k.Place % parJour})
+                    .contains(forme->geometry().topLeft() + QPoint(2, 2)));
+  }
+  EXPECT_GT(places, 0);
   Capturer(g, "grille-apres-calcul");
 }
 

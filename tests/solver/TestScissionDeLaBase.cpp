@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "CollegeAPlacer.h"
-#include "CoursEnTrimestres.h"
 #include "generateur/Generateur.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
@@ -28,6 +27,13 @@
 
 namespace zem {
 namespace scission_base {
+
+namespace D = WinDisponibilite;
+
+// Places where the generated collège lets its first course of terms go,
+// each on its own (a late hour on Monday, one on Thursday).
+constexpr std::uint32_t Lundi = 18;
+constexpr std::uint32_t Jeudi = 75;
 
 // A generated collège of 40 courses ready for a run, given up at the end.
 // The whole year displayed, as when a base is opened: the parts split off
@@ -48,6 +54,65 @@ class CollegeDeTest {
   generateur::TBaseGeneree base_;
   std::uint32_t periode_ = WinDomaine::PeriodeSelectionnee;
 };
+
+// The first simple weekly course with a calendar of several terms, and the
+// weeks of its terms. With `fils`, it is made the parent of the next course
+// of the same calendar and weeks, as the course screens join them (its
+// child at offset 0); none when there is no such course.
+std::uint32_t CoursEnTrimestres(const std::vector<std::uint32_t>& cours,
+                                std::vector<TSemaines>& trimestres, bool fils = false) {
+  const TModelePlacement m = ModeleDeLaBase::LireModele();
+  const auto simple = [&m](std::uint32_t c) {
+    return m.EstCours(c) && m.Parente[c] == CoursSimple && m.Periode[c] == SemaineAB &&
+           m.CalendrierCours[c] != 0;
+  };
+  for (const std::uint32_t c : cours) {
+    if (!simple(c)) continue;
+    trimestres.clear();
+    for (const TPeriodeModele& p : m.Periodes)
+      if (!p.AnneeComplete &&
+          (p.Calendriers[0] == m.CalendrierCours[c] || p.Calendriers[1] == m.CalendrierCours[c]))
+        trimestres.push_back(p.Semaines);
+    if (trimestres.size() < 2) continue;
+    if (!fils) return c;
+    for (const std::uint32_t f : cours) {
+      if (f == c || !simple(f) || m.CalendrierCours[f] != m.CalendrierCours[c] ||
+          m.DomainePotentiel[f] != m.DomainePotentiel[c] || m.Duree[f] > m.Duree[c])
+        continue;
+      if (!WinRelationCours::CreerRelationCours(c, f)) return 0;
+      for (const auto& [n, parente] :
+           {std::pair{c, WinCours::CoursPereDeFils}, std::pair{f, WinCours::CoursFils}}) {
+        if (!WinCours::AllerAuCours(n)) return 0;
+        WinCours::Unite().Tampon()->Parente = parente;
+        if (n == f) WinCours::Unite().Tampon()->Place = 0;
+        if (!Xi::Modifier(WinCours::Unite().Handle())) return 0;
+      }
+      return c;
+    }
+  }
+  return 0;
+}
+
+// The course may be split by period, and goes only at place `premiere` in
+// the first term and at `autre` in the others.
+void PreparerCours(std::uint32_t x, TSemaines premier, TSemaines autres, std::uint32_t premiere,
+                   std::uint32_t autre) {
+  ASSERT_TRUE(WinCours::AllerAuCours(x));
+  ASSERT_TRUE(WinCours::ModifierFractionnableCoursCourant(true));
+  const TModelePlacement m = ModeleDeLaBase::LireModele();
+  const auto derniere = static_cast<std::uint32_t>(m.Geometrie.PlacesParSemaine - 1);
+  for (const auto& [semaines, place] :
+       {std::pair{premier, premiere}, std::pair{autres, autre}}) {
+    const TypeDomaineHebdomadaire w = Hebdo::EnDomaine(semaines);
+    if (place > 0) {
+      ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Cours, x, D::GD_IndisponibiliteDure, 0, place - 1, w));
+    }
+    if (place < derniere) {
+      ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Cours, x, D::GD_IndisponibiliteDure, place + 1,
+                                          derniere, w));
+    }
+  }
+}
 
 // The courses of the tables that carry the identifier: (place, state,
 // placed weeks, and for a parent, each child's state and placed weeks), by

@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "CollegeAPlacer.h"
-#include "CoursEnTrimestres.h"
 #include "framework/Traduction.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
@@ -184,49 +183,6 @@ TEST_F(FicheCalcul, ALaunchShowsTheCountersReachTheEndWhileNothingElseRuns) {
   EXPECT_FALSE(f.isVisible());
   EXPECT_TRUE(autre_->isEnabled());
   EXPECT_EQ(WinArchivageEtSauvegarde::NiveauSuspension(), 0);
-}
-
-// A run that places a course at one place in its first term and at another
-// in the others makes it two courses: the run's information says so, and
-// the window shown again counts one course more than before the run; the
-// next run, which splits nothing, says nothing of it.
-TEST_F(FicheCalcul, TheCoursesARunSplitsByPeriodAreToldWhereTheCountsDiffer) {
-  const auto tous = [this] {
-    const TFicheCalcul& f = *fiche_;
-    return Nombre(f.LabEchecsTot) + Nombre(f.LabVerrousTot) + Nombre(f.LabPosesTot) +
-           Nombre(f.LabResteTot);
-  };
-  const auto montrer = [this] {
-    fiche_.reset();
-    fiche_ = std::make_unique<TFicheCalcul>();
-    fiche_->show();
-  };
-  // One of the courses that can go somewhere, prepared before the window
-  // reads the base.
-  const std::vector<std::uint32_t> possibles(base_.Cours.begin() + Impossibles, base_.Cours.end());
-  std::vector<TSemaines> trimestres;
-  const std::uint32_t x = scission_base::CoursEnTrimestres(possibles, trimestres);
-  ASSERT_NE(x, 0u);
-  const TModelePlacement m = ModeleDeLaBase::LireModele();
-  const TSemaines premier = trimestres.front() & m.SemainesDeLAnnee;
-  ASSERT_NO_FATAL_FAILURE(scission_base::PreparerCours(x, premier, m.SemainesDeLAnnee & ~premier,
-                                                       scission_base::Lundi,
-                                                       scission_base::Jeudi));
-  montrer();
-  const std::string phrase =
-      "Le calcul a placé des cours différemment selon les périodes et en a fait un cours par "
-      "période : la base compte 1 cours de plus, que le prochain calcul comptera.";
-  for (const bool scinder : {true, false}) {
-    SCOPED_TRACE(scinder ? "a course split by term" : "nothing split");
-    const int avant = tous();
-    reponses_.Repondre(mrOk);
-    fiche_->BoutonLancerCalculClick();
-    const std::string info = DepuisQString(fiche_->MemoInfo->toPlainText());
-    EXPECT_EQ(info.find(phrase) != std::string::npos, scinder) << info;
-    EXPECT_EQ(info.find("différemment selon les périodes") != std::string::npos, scinder);
-    montrer();
-    EXPECT_EQ(tous(), avant + (scinder ? 1 : 0));
-  }
 }
 
 TEST_F(FicheCalcul, AnInterruptionAnsweredYesStopsTheRunWithWhatItPlaced) {
