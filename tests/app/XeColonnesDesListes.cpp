@@ -16,6 +16,7 @@
 #include "app/noyau/WinApplicationZem.h"
 #include "app/noyau/WinArborescence.h"
 #include "app/noyau/WinArborescenceZEM.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/controls/vclliste.h"
 
 namespace zem {
@@ -64,7 +65,8 @@ TEST_F(ColonnesDesListes, NoFittedListOfAnyDisplayCutsAColumnTitle) {
       ++listes;
       l->viewport()->grab();
       EXPECT_EQ(l->TitresCoupes(), std::vector<std::string>{})
-          << l->objectName().toStdString() << " in " << l->parentWidget()->objectName().toStdString();
+          << DepuisQString(l->objectName()) << " in "
+          << DepuisQString(l->parentWidget()->objectName());
     }
   }
   EXPECT_GT(listes, 10);
