@@ -44,6 +44,9 @@ std::int32_t Taille(const std::array<std::int32_t, 7>& seuils, std::int32_t dime
 struct TEtat {
   std::array<TypeInfosListe, NombreGenresListes> Infos;
   TCompositionAffichage* Composition = nullptr;
+  // The area the last composition laid out was given, and that composition.
+  TRectAffichage Zone{};
+  const TCompositionAffichage* CompositionDisposee = nullptr;
   std::map<std::string, std::uint8_t> AffichagesOnglets;
   TCalculDureesCours::TCalcul Calcul;
   std::int64_t DureeExtraits = 0;
@@ -261,6 +264,8 @@ void MarquerAffichage(std::string_view classeFiche, bool montre) {
 }
 
 void DisposerComposition(TCompositionAffichage& composition, const TRectAffichage& zone) {
+  E().Zone = zone;
+  E().CompositionDisposee = &composition;
   TypeTailleAffichage taille = ChoisirTailleAffichage(zone.Largeur(), zone.Hauteur());
   TailleCourante = taille;
   IndiceTailleCourante = taille.IndiceTaille;
@@ -277,6 +282,13 @@ void DisposerComposition(TCompositionAffichage& composition, const TRectAffichag
   }
   if (composition.Fiche)
     composition.Fiche->DefinirEmplacement(taille, {droite, zone.Top, zone.Right, zone.Bottom});
+}
+
+void RedisposerCompositionCourante() {
+  TCompositionAffichage* c = CompositionCourante();
+  if (!c || c != E().CompositionDisposee) return;
+  const TRectAffichage zone = E().Zone;
+  DisposerComposition(*c, zone);
 }
 
 std::uint8_t AffichageCourantOnglet(const std::string& groupe, const std::string& onglet) {

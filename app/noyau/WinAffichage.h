@@ -261,6 +261,9 @@ inline std::int32_t ZoneAffichageHauteur = 0;
 // window the rest (and the width it takes back), the form placed beside it.
 // The current size is set.
 void DisposerComposition(TCompositionAffichage& composition, const TRectAffichage& zone);
+// The current composition laid out again in the area it was last given
+// (a list that widened its columns to what they show); nothing when none.
+void RedisposerCompositionCourante();
 
 // --- The state of the displays -------------------------------------------------------
 

@@ -98,7 +98,10 @@ void TTitresPlanningRencontre::paintEvent(QPaintEvent*) {
                                   ? Traduire("FicAffPlanningRencontreSansSalle")
                                   : s->Nom.str();
       c.Police.setBold(true);
-      c.EcrireTexte(r.adjusted(2, 1, -2, -1), nom, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+      // Centred over the part of the room's columns in view: a room over
+      // more columns than the view shows keeps its name in sight.
+      c.EcrireTexte(r.intersected(rect()).adjusted(2, 1, -2, -1), nom,
+                    DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
     i = fin + 1;
   }

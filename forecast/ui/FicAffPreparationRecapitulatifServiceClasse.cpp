@@ -172,7 +172,7 @@ void TFicheAffPreparationRecapitulatifServiceClasse::ConstruireListeRecapitulati
       [infos](TZemCustomList& liste, int, int ligne, TListZemDrawState, const QRect& r) {
         const int k = ligne - liste.FixedRows();
         if (!infos || k < 0 || k >= static_cast<int>(infos->Lignes().size())) return;
-        const TLigneRecapitulatif& x = infos->Lignes()[static_cast<std::size_t>(k)];
+        const TLigneRecapitulatifServices& x = infos->Lignes()[static_cast<std::size_t>(k)];
         TCanevas& cv = liste.Canvas();
         cv.EcrireTexteCellule(QRect(r.left(), r.top(), r.width() - 20, r.height()), 3, 2,
                               LibelleMatiereRecapitulatif(x.Matiere), DT_LEFT);

@@ -13,7 +13,7 @@
 
 namespace zem {
 
-struct TLigneRecapitulatif {
+struct TLigneRecapitulatifServices {
   std::uint8_t ModaliteDElection = 0;
   std::uint32_t Matiere = 0;
   std::uint32_t RangMatiere = 0;
@@ -44,7 +44,7 @@ class TInfosAffichagePreparationRecapitulatifServiceClasse {
   void ChangerFiltre(std::uint32_t niveau);
   void Reconstruire();
 
-  const std::vector<TLigneRecapitulatif>& Lignes() const { return lignes_; }
+  const std::vector<TLigneRecapitulatifServices>& Lignes() const { return lignes_; }
   const std::vector<TColonneRecapitulatif>& Colonnes() const { return colonnes_; }
   // The cell of a row and a column (from 0); null when the class has no
   // service there.
@@ -57,7 +57,7 @@ class TInfosAffichagePreparationRecapitulatifServiceClasse {
 
  private:
   std::uint32_t filtre_ = 0;
-  std::vector<TLigneRecapitulatif> lignes_;
+  std::vector<TLigneRecapitulatifServices> lignes_;
   std::vector<TColonneRecapitulatif> colonnes_;
   std::vector<std::vector<TCelluleRecapitulatif>> cellules_;  // [ligne][colonne], Service 0: none
 };

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/Garde.h"
@@ -51,6 +52,8 @@
 #include "model/resources/WinProfesseur.h"
 #include "model/resources/WinRessource.h"
 #include "solver/placement/windows/FicCrsNP.h"
+#include "ui/menu/FicMenus.h"
+#include "solver/placement/windows/FicCalcu.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/grids/AffichagesGrilles.h"
 #include "ui/grids/FicBlocs.h"
@@ -60,6 +63,7 @@
 #include "ui/grids/WinGrillEvaluation.h"
 #include "ui/grids/WinGrillPermutations.h"
 #include "ui/grids/WinMulti.h"
+#include "ui/lists/WinAffMatiere.h"
 #include "ui/lists/WinResso.h"
 #include "ui/grids/planning/FicAffPlanning.h"
 #include "ui/grids/planning/FicCfgPl.h"
@@ -185,6 +189,34 @@ class GrillesDuProgramme : public tests::ProgrammeDeTest {
     Cliquer(p->BtnProfs, p->BtnProfs->rect().center());
     EXPECT_TRUE(montree) << "the selection pop-up opened";
     return p;
+  }
+
+  // A placed simple weekly course that is not locked, and a teacher of it
+  // (none: 0, 0).
+  std::pair<std::uint32_t, std::uint32_t> CoursPlaceDUnProfesseur(TCours& k) const {
+    const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+    for (const std::uint32_t c : base_.Cours) {
+      if (!WinCours::Unite().CopierArticle(c, &k) || !WinCours::EstPlace(k.Etat) ||
+          k.Etat == WinCours::Impose || k.Parente != WinCours::CoursSimple ||
+          k.Periode != SemaineAB)
+        continue;
+      for (const std::uint32_t p : base_.Professeurs)
+        if (RCR::RessourceDansCours(RCR::Professeur, p, c, annee, false, true)) return {c, p};
+    }
+    return {0, 0};
+  }
+  // The teacher's timetable shown in one grid; its grid (null when none).
+  TGrilleZoom* EmploiDuTemps(std::uint32_t professeur) {
+    Z::IndiceZoom = 1;
+    WinAffichage::GenreRessourceCourante = RCR::Professeur;
+    WinAffichage::NumeroRessourceCourante = professeur;
+    EXPECT_TRUE(Application().AfficherAffichage("ZEM", "PROF", 0, "ZEM"));
+    TFicheAffGrilleZoom* zoom = FicAffGrilleZoom::FicheAffGrilleZoom;
+    if (!zoom) return nullptr;
+    QApplication::processEvents();
+    TGrilleZoom* g = zoom->Grilles[0]->Grille();
+    EXPECT_EQ(g->RessourceAffichee(), professeur);
+    return g;
   }
 
   generateur::TBaseGeneree base_;
@@ -394,6 +426,150 @@ TEST_F(GrillesDuProgramme, ABlockHeldAtItsOwnPlaceShowsTheSubjectRuleItBreaksOnT
     EXPECT_EQ(PlaceDuCours(x), kx.Place);
   }
   jeu.AvecAssouplissement = false;
+}
+
+// A course of a teacher's timetable pressed as a user does: the sheet counts
+// the places the grid shows it could take (white, or light cyan for soft
+// reasons); the block dragged to one of them and placed there by a
+// double-click, the grid shows the course there and the sheet its new day
+// and time.
+TEST_F(GrillesDuProgramme, TheSheetCountsThePlacesTheGridOffersAndFollowsAPlacementByHand) {
+  const std::int32_t parJour = WinPreference::InfosBaseCourante().PlacesParJour;
+  TCours kx{};
+  const auto [x, professeur] = CoursPlaceDUnProfesseur(kx);
+  ASSERT_NE(x, 0u) << "a placed course of a teacher";
+  TGrilleZoom* grille = EmploiDuTemps(professeur);
+  ASSERT_NE(grille, nullptr);
+  TGrilleZoom& g = *grille;
+  // Clicked, then clicked again: the course's block is the current block,
+  // pressed and let go where it stands.
+  for (int clic = 0; clic < 2; ++clic) {
+    TBlocShape* forme = FormeDuCours(g, x);
+    ASSERT_NE(forme, nullptr);
+    Cliquer(forme, forme->rect().center());
+    QApplication::processEvents();
+  }
+  TBlocShape* tenue = nullptr;
+  for (TBlocShape* s : g.PanneauCellules()->findChildren<TBlocShape*>())
+    if (s->isVisible() && s->Bloc() == g.BlocCourant()) tenue = s;
+  ASSERT_NE(tenue, nullptr);
+  Cliquer(tenue, tenue->rect().center());
+  QApplication::processEvents();
+  ASSERT_EQ(WinGrill::CoursEvalue(), x);
+
+  // The cells as painted under the blocks: a place the course could take
+  // is white or light cyan on one half of its cell at least.
+  QImage cellules(g.PanneauCellules()->size(), QImage::Format_RGB32);
+  g.PanneauCellules()->render(&cellules, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+  const auto offerte = [&](QPoint p) {
+    const QColor c = cellules.pixelColor(p);
+    return c == QColor(Qt::white) || c == VersQColor(WinGrill::CouleurSouple);
+  };
+  std::vector<std::pair<int, int>> offertes;
+  for (int jour = 0; jour < g.ColCount(); ++jour)
+    for (int place = 0; place < g.RowCount(); ++place) {
+      const QRect r = g.RectCellule({jour, place});
+      if (r.isEmpty()) continue;
+      const int y = r.center().y();
+      if (offerte({r.left() + r.width() / 4, y}) || offerte({r.right() - r.width() / 4, y}))
+        offertes.emplace_back(jour, place);
+    }
+  ASSERT_FALSE(offertes.empty());
+  TFicheCours* fiche = FicRubri::Fiche();
+  ASSERT_NE(fiche, nullptr);
+  EXPECT_TRUE(fiche->isVisible());
+  const std::string libres = DepuisQString(fiche->LabelValeurPlacesLibres->text());
+  EXPECT_EQ(libres, std::to_string(offertes.size()) +
+                        (offertes.size() == 1 ? " place libre" : " places libres"));
+  Capturer(&g, "fiche-places-offertes");
+
+  // The block dragged to another of those places, then placed there.
+  const auto cible = std::find_if(offertes.begin(), offertes.end(), [&](const auto& o) {
+    return o.first * parJour + o.second != kx.Place;
+  });
+  ASSERT_NE(cible, offertes.end());
+  const std::int32_t place = cible->first * parJour + cible->second;
+  const std::string avant = DepuisQString(fiche->LabelValeurPlace->text());
+  const QPoint depart = tenue->rect().center();
+  const QPoint arrivee =
+      depart + g.RectCellule({cible->first, cible->second}).topLeft() - tenue->geometry().topLeft();
+  Souris(tenue, QEvent::MouseButtonPress, depart);
+  QMouseEvent deplacement(QEvent::MouseMove, QPointF(arrivee), QPointF(tenue->mapToGlobal(arrivee)),
+                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(tenue, &deplacement);
+  Souris(tenue, QEvent::MouseButtonRelease, arrivee);
+  QApplication::processEvents();
+  EXPECT_EQ(PlaceDuCours(x), kx.Place) << "a drop alone places nothing";
+  EXPECT_EQ(DepuisQString(fiche->LabelValeurPlace->text()), avant);
+  TBlocShape* deplacee = nullptr;
+  for (TBlocShape* s : g.PanneauCellules()->findChildren<TBlocShape*>())
+    if (s->isVisible() && s->Bloc() == g.BlocCourant()) deplacee = s;
+  ASSERT_NE(deplacee, nullptr);
+  Souris(deplacee, QEvent::MouseButtonDblClick, deplacee->rect().center());
+  Souris(deplacee, QEvent::MouseButtonRelease, deplacee->rect().center());
+  QApplication::processEvents();
+  ASSERT_EQ(PlaceDuCours(x), place);
+  // The grid shows the course at its new place, the sheet its new day and time.
+  const TBlocShape* posee = FormeDuCours(g, x);
+  ASSERT_NE(posee, nullptr);
+  EXPECT_TRUE(g.RectCellule({cible->first, cible->second})
+                  .contains(posee->geometry().topLeft() + QPoint(2, 2)));
+  ASSERT_TRUE(WinCours::AllerAuCours(x));
+  const std::string jour = WinAffMatiere::TexteJourCours();
+  const std::string heure = WinAffMatiere::TexteHeureCours();
+  const std::string apres = DepuisQString(fiche->LabelValeurPlace->text());
+  EXPECT_NE(apres, avant);
+  EXPECT_NE(apres.find(jour + " " + Traduction::Traduire("FicRubriA")), std::string::npos) << apres;
+  EXPECT_TRUE(apres.ends_with(heure)) << apres;
+  Capturer(&g, "fiche-apres-placement");
+}
+
+// A course of the teacher shown taken off, then "Lancer un calcul": once
+// the run is over and its window closed, the timetable shown holds each
+// course of the teacher where the run left it, without another teacher
+// being chosen.
+TEST_F(GrillesDuProgramme, TheTimetableShownFollowsACalculation) {
+  TCours kx{};
+  const auto [x, professeur] = CoursPlaceDUnProfesseur(kx);
+  ASSERT_NE(x, 0u) << "a placed course of a teacher";
+  ASSERT_TRUE(WinCours::AllerAuCours(x));
+  WinCours::PlacerCoursCourant(WinCours::NonPlace, true, kx.DomaineCours, kx.Periode,
+                               WinCours::PlaceNonPlace());
+  TGrilleZoom* g = EmploiDuTemps(professeur);
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(FormeDuCours(*g, x), nullptr) << "the course taken off is not shown";
+  bool lance = false;
+  SurFiche<TFicheCalcul>([&](TFicheCalcul* f) {
+    lance = true;
+    f->BoutonLancerCalcul->click();
+    f->BoutonAnnuler->click();
+  });
+  FicMenus::FicheMenus()->Element("Lanceruncalcul1")->trigger();
+  ASSERT_TRUE(lance) << "the calculation window opened from the menu";
+  QApplication::processEvents();
+  g = FicAffGrilleZoom::FicheAffGrilleZoom->Grilles[0]->Grille();
+  const std::int32_t parJour = WinPreference::InfosBaseCourante().PlacesParJour;
+  const TypeDomaineHebdomadaire annee = TypeDomaineHebdomadaire::Intervalle(1, 52);
+  int places = 0;
+  for (const std::uint32_t c : base_.Cours) {
+    TCours k{};
+    if (!WinCours::Unite().CopierArticle(c, &k) || k.Parente != WinCours::CoursSimple ||
+        k.Periode != SemaineAB ||
+        !RCR::RessourceDansCours(RCR::Professeur, professeur, c, annee, false, true))
+      continue;
+    SCOPED_TRACE(c);
+    const TBlocShape* forme = FormeDuCours(*g, c);
+    if (!WinCours::EstPlace(k.Etat)) {
+      EXPECT_EQ(forme, nullptr) << "a course the run left without a place is not shown";
+      continue;
+    }
+    ++places;
+    ASSERT_NE(forme, nullptr) << "the grid shows the course where the run left it";
+    EXPECT_TRUE(g->RectCellule({k.Place / parJour, k.Place % parJour})
+                    .contains(forme->geometry().topLeft() + QPoint(2, 2)));
+  }
+  EXPECT_GT(places, 0);
+  Capturer(g, "grille-apres-calcul");
 }
 
 // Teachers added to the course planning through the selection pop-up of its

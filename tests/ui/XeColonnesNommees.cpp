@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -24,6 +27,7 @@ class TListeEssai : public TZemStringList {
  public:
   using TZemCustomList::EditerCreation;
   using TZemCustomList::EditerModification;
+  using TZemStringList::LargeurChoisie;
   using TZemStringList::TZemStringList;
 };
 
@@ -83,6 +87,78 @@ std::vector<std::string> Affichees(const TZemStringList& l) {
   std::vector<std::string> r;
   for (int p = 1; p <= l.ColCount(); ++p) r.push_back(l.NomColonneAffichee(p));
   return r;
+}
+
+// A list that fits its columns to what they show: a title or a value cut
+// widens its column to what it needs, up to a bound; widths set later from a
+// table do not go under it; what the user sized with the mouse stays; a list
+// that does not fit keeps the widths it is given.
+TEST(ZemStringList, ColumnsWidenToTheTitlesAndValuesTheyCut) {
+  const std::string tresLong(120, 'M');
+  struct Colonne {
+    const char* Nom;
+    int Largeur;
+    std::string Titre, Valeur;
+  } colonnes[] = {
+      {"Couleur", 20, "Couleur", ""},
+      {"Decoupage", 40, "Déc.", "Trimestres"},
+      {"Long", 50, "Long", tresLong},
+      {"Court", 80, "C", "ab"},
+  };
+  for (const bool ajuster : {false, true}) {
+    SCOPED_TRACE(ajuster ? "fitted" : "not fitted");
+    ListeNommee a(5, 700, 200);
+    TListeEssai& l = *a.Liste;
+    l.SetFixedRows(1);
+    for (const Colonne& c : colonnes) {
+      const auto ecrire = [](const std::string& texte) {
+        return [texte](TZemCustomList& liste, int, int, TListZemDrawState, const QRect& r) {
+          liste.Canvas().EcrireTexteCellule(r, 2, 2, texte, 0);
+        };
+      };
+      l.AjouterColonne(c.Nom, c.Largeur, ecrire(c.Titre), nullptr, ecrire(c.Valeur), nullptr, "");
+    }
+    l.AjusterAuContenu = ajuster;
+    std::vector<int> dites;
+    int ajustements = 0;
+    l.SurTailleColonneChangee = [&](TZemCustomList&, int numero) { dites.push_back(numero); };
+    l.SurLargeursAjustees = [&](TZemCustomList&) { ++ajustements; };
+    a.Image();
+    QApplication::processEvents();
+    const QFontMetrics m(l.font());
+    const auto largeur = [&](const char* nom) { return l.LargeurColonneParNom(nom); };
+    if (!ajuster) {
+      for (const Colonne& c : colonnes) EXPECT_EQ(largeur(c.Nom), c.Largeur) << c.Nom;
+      EXPECT_EQ(ajustements, 0);
+      EXPECT_EQ(l.TitresCoupes(), std::vector<std::string>{"Couleur"});
+      continue;
+    }
+    EXPECT_GE(largeur("Couleur"), m.horizontalAdvance(QStringLiteral("Couleur")) + 4);
+    EXPECT_GE(largeur("Decoupage"), m.horizontalAdvance(QStringLiteral("Trimestres")) + 4);
+    EXPECT_EQ(largeur("Long"), TZemStringList::LargeurMaxAjustee);
+    EXPECT_EQ(largeur("Court"), 80);
+    EXPECT_EQ(ajustements, 1);
+    EXPECT_EQ(dites, (std::vector<int>{l.NumeroColonne("Couleur"), l.NumeroColonne("Decoupage"),
+                                       l.NumeroColonne("Long")}));
+    a.Image();
+    QApplication::processEvents();
+    EXPECT_EQ(l.TitresCoupes(), std::vector<std::string>{});
+    EXPECT_EQ(ajustements, 1) << "nothing more to widen";
+    // A table's width under what the column shows does not cut it again.
+    const int couleur = largeur("Couleur");
+    l.SetLargeurColonneParNom("Couleur", 10);
+    EXPECT_EQ(largeur("Couleur"), couleur);
+    l.SetLargeurColonneParNom("Court", 60);
+    EXPECT_EQ(largeur("Court"), 60);
+    // The user narrows it with the mouse: his width stays, the title cut.
+    const int grille = l.PositionAffichage(l.NumeroColonne("Couleur")) - 1;
+    l.SetColWidths(grille, 12);
+    l.LargeurChoisie(grille);
+    a.Image();
+    QApplication::processEvents();
+    EXPECT_EQ(largeur("Couleur"), 12);
+    EXPECT_EQ(l.TitresCoupes(), std::vector<std::string>{"Couleur"});
+  }
 }
 
 TEST(ZemStringList, ShowingHidingAndMovingColumns) {

@@ -1,5 +1,7 @@
 #include "ui/controls/Canevas.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -97,6 +99,10 @@ void TCanevasPeintre::Polygone(const QPolygon& Points) {
 void TCanevasPeintre::EcrireTexte(const QRect& Rect, const std::string& Texte,
                                   std::uint32_t Format) {
   if (!peintre_ || Texte.empty()) return;
+  // A centred text keeps centred only with 3 pixels to spare (graphpan's rule).
+  if (Debordement && (Format & DT_WORDBREAK) == 0)
+    *Debordement = std::max(*Debordement, LargeurTexte(Texte) + ((Format & DT_CENTER) ? 3 : 0) -
+                                              Rect.width());
   peintre_->setFont(Police);
   peintre_->setPen(VersQColor(CouleurPolice));
   graphpan::EcrireTexte(*peintre_, Rect, Texte, Format);

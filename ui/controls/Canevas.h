@@ -35,6 +35,9 @@ class TCanevas {
   TColor CouleurCrayon = clBlack;
   int EpaisseurCrayon = 1;
   bool CrayonPointille = false;
+  // When set, every text written on one line raises it to how many pixels
+  // the text passes its rectangle (the lists learn so what they cut).
+  int* Debordement = nullptr;
 
   // Fills the rectangle with the brush (nothing with a clear brush).
   virtual void RemplirRect(const QRect& Rect) = 0;

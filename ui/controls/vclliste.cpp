@@ -1067,6 +1067,7 @@ void TZemCustomList::Peindre(QPainter& p, const QRegion& region) {
   if (yGrille < H) canevas_.RemplirRect(QRect(0, yGrille, W, H - yGrille));
   PeindreLibellesCreation(I);
   PeindreTraitsSouris(I);
+  PeintureTerminee();
 }
 
 void TZemCustomList::PeindreLignes(const TInfosDessinListe& I, const TZonePeinture& z) {
@@ -1663,8 +1664,10 @@ void TZemCustomList::mouseReleaseEvent(QMouseEvent* e) {
                                 : ListeGeometrie::Debut(AxeLignes(), I.Vert, redim_.Index);
       const int taille = redim_.Position - debut;
       if (debut >= 0 && taille > 1) {
-        if (colonne && redim_.Index < colCount_)
+        if (colonne && redim_.Index < colCount_) {
           SetColWidths(redim_.Index, taille);
+          LargeurChoisie(redim_.Index);
+        }
         else if (!colonne && redim_.Index < rowCount_)
           SetRowHeights(redim_.Index, taille);
       }
@@ -2208,6 +2211,8 @@ int TZemStringList::GetLargeurColonne(int Numero) const {
 }
 
 void TZemStringList::SetLargeurColonne(int Numero, int Largeur) {
+  if (const auto m = minimums_.find(Numero); AjusterAuContenu && m != minimums_.end())
+    Largeur = std::max(Largeur, m->second);
   if (TColonneNommee* c = Colonne(Numero)) {
     if (c->Largeur == Largeur) return;
     c->Largeur = Largeur;
@@ -2376,13 +2381,70 @@ void TZemStringList::DrawCell(int ACol, int ARow, const QRect& Rect, TListZemDra
         canevas_.DessinerImage(QPoint(DroiteRect(Rect) - droite.width() - 1,
                                       Rect.top() + (Rect.height() - droite.height()) / 2),
                                droite);
-    } else if (ARow < FixedRows()) {
-      if (c->ProcDessinTitre) c->ProcDessinTitre(*this, ACol, ARow, State, Rect);
-    } else if (c->ProcDessinCellule) {
-      c->ProcDessinCellule(*this, ACol, ARow, State, Rect);
+    } else {
+      const bool titre = ARow < FixedRows();
+      const TProcDessinColonne& proc = titre ? c->ProcDessinTitre : c->ProcDessinCellule;
+      int debordement = 0;
+      canevas_.Debordement = &debordement;
+      if (proc) proc(*this, ACol, ARow, State, Rect);
+      canevas_.Debordement = nullptr;
+      // The titles cut are kept by column number times 256 plus the title row.
+      if (titre) {
+        if (debordement > 0)
+          titresCoupes_.insert(c->Numero * 256 + ARow);
+        else
+          titresCoupes_.erase(c->Numero * 256 + ARow);
+      }
+      if (AjusterAuContenu && debordement > 0 && !choisies_.contains(c->Numero)) {
+        int& besoin = besoins_[c->Numero];
+        besoin = std::max(besoin, GetColWidths(ACol) + debordement);
+      }
     }
   }
   TZemDrawList::DrawCell(ACol, ARow, Rect, State);
+}
+
+void TZemStringList::PeintureTerminee() {
+  if (besoins_.empty() || ajustementPrevu_) return;
+  // Not while painting: the widths change the geometry the painting reads.
+  ajustementPrevu_ = true;
+  QTimer::singleShot(0, this, [this] { AjusterLargeurs(); });
+}
+
+void TZemStringList::AjusterLargeurs() {
+  ajustementPrevu_ = false;
+  const std::map<int, int> besoins = std::move(besoins_);
+  besoins_.clear();
+  std::vector<int> elargies;
+  for (const auto& [numero, besoin] : besoins) {
+    const int actuelle = GetLargeurColonne(numero);
+    const int largeur = std::min(besoin, std::max(actuelle, LargeurMaxAjustee));
+    if (largeur <= actuelle) continue;
+    minimums_[numero] = largeur;
+    SetLargeurColonne(numero, largeur);
+    elargies.push_back(numero);
+  }
+  if (elargies.empty()) return;
+  for (const int numero : elargies)
+    if (SurTailleColonneChangee) SurTailleColonneChangee(*this, numero);
+  if (SurLargeursAjustees) SurLargeursAjustees(*this);
+}
+
+void TZemStringList::LargeurChoisie(int ACol) {
+  if (const TColonneNommee* c = ColonneDeGrille(ACol)) {
+    choisies_.insert(c->Numero);
+    minimums_.erase(c->Numero);
+    besoins_.erase(c->Numero);
+  }
+}
+
+std::vector<std::string> TZemStringList::TitresCoupes() const {
+  std::vector<std::string> noms;
+  for (const int cle : titresCoupes_)
+    if (const int numero = cle / 256;
+        ColonneAffichee(numero) && (noms.empty() || noms.back() != NomColonne(numero)))
+      noms.push_back(NomColonne(numero));
+  return noms;
 }
 
 void TZemStringList::ColWidthsChanged() {

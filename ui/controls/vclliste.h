@@ -26,7 +26,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -366,6 +368,10 @@ class TZemCustomList : public QAbstractScrollArea {
   virtual void TopLeftChanged();
   virtual void ColWidthsChanged();
   virtual void RowHeightsChanged();
+  // The user gave a column its width with the mouse.
+  virtual void LargeurChoisie(int /*ACol*/) {}
+  // Every cell asked has been painted.
+  virtual void PeintureTerminee() {}
 
   // Qt events: painting on the viewport, mouse, keys, wheel, focus.
   void paintEvent(QPaintEvent* e) override;
@@ -579,6 +585,18 @@ class TZemStringList : public TZemDrawList {
   int HintCursor() const { return curseurBulle_; }
   void SetHintCursor(int c) { curseurBulle_ = c; }
 
+  // Columns fitted to what they show: a title or a value that a painting
+  // had to cut widens its column (up to LargeurMaxAjustee, never narrowing
+  // it), and the width it took becomes the column's least width, which
+  // widths set later from a table do not go under; a column the user sized
+  // with the mouse keeps his width. After a widening the new widths are told
+  // through SurTailleColonneChangee, then SurLargeursAjustees.
+  bool AjusterAuContenu = false;
+  static constexpr int LargeurMaxAjustee = 320;
+  TEvenement SurLargeursAjustees;
+  // The names of the shown columns whose title the last painting cut.
+  std::vector<std::string> TitresCoupes() const;
+
  protected:
   void DrawCell(int ACol, int ARow, const QRect& Rect, TListZemDrawState State) override;
   void ColumnMoved(int FromIndex, int ToIndex) override;
@@ -586,11 +604,19 @@ class TZemStringList : public TZemDrawList {
   void ColWidthsChanged() override;
   bool CelluleAvecBulle(int ACol, int ARow) const override;
   std::string TexteBulle(int ACol, int ARow) override;
+  void LargeurChoisie(int ACol) override;
+  void PeintureTerminee() override;
 
  private:
   TColonneNommee* Colonne(int Numero) const;
+  void AjusterLargeurs();
   int retenues_ = 0;
   bool reconstructionDue_ = false;
+  // By column number: the width the cut texts of the last paintings asked,
+  // the least width, the columns sized by the user, the titles cut.
+  std::map<int, int> besoins_, minimums_;
+  std::set<int> choisies_, titresCoupes_;
+  bool ajustementPrevu_ = false;
 };
 
 namespace vclliste {

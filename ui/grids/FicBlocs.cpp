@@ -666,6 +666,12 @@ void TBlocShape::keyPressEvent(QKeyEvent* e) {
     AnnulerGlissement();
     return;
   }
+  // Escape on the current block at rest puts it down, as a placement
+  // refused does: the places it could take go with it.
+  if (e->key() == Qt::Key_Escape && bloc_ && EstBlocCourant() && bloc_->EstVisible()) {
+    WinGrill::CacherBlocsCourants();
+    return;
+  }
   QWidget::keyPressEvent(e);
 }
 

@@ -403,10 +403,14 @@ bool TGrilleZoom::AfficherMeilleurePlace() {
 
 void TGrilleZoom::CacherBlocCourant() {
   if (blocFantome_ && blocFantome_->EstVisible()) blocFantome_->DefinirVisible(false);
+  const TBloc* courant = BlocCourant();
+  const bool visible = courant && courant->EstVisible();
   // The courses in the way were those of the block going away.
-  if (const TBloc* courant = BlocCourant(); courant && courant->EstVisible())
-    WinGrill::CacherCoursGenants(*this);
+  if (visible) WinGrill::CacherCoursGenants(*this);
   TCustomGrilleZoom::CacherBlocCourant();
+  // The places the course could take are painted only under a shown
+  // current block: the cells are painted again without them.
+  if (visible) InvaliderCellules(0, 0, std::max(ColCount() - 1, 0), std::max(RowCount() - 1, 0));
 }
 
 void TGrilleZoom::DefinirVueSemainesCours(bool active) {

@@ -375,6 +375,12 @@ TFicheListeSessionsEtConseils::TFicheListeSessionsEtConseils(QWidget* parent)
   ListeConseils->SetAvecBoutonCle(false);
   // The councils are added by the button, not by a creation row.
   for (TXeSkinListe* l : {ListeSessions, ListeConseils}) {
+    // The columns as wide as their titles and values need, the display laid
+    // out again when they widen.
+    l->ListeInterne()->AjusterAuContenu = true;
+    l->ListeInterne()->SurLargeursAjustees = [](TZemCustomList&) {
+      WinAffichage::RedisposerCompositionCourante();
+    };
     TZemOptions zem = l->GetZemOptions();
     if (l == ListeConseils) zem.Exclure(AvecCreation);
     if (l == ListeSessions) zem.Exclure(AvecMultiSelec);
@@ -680,12 +686,13 @@ void TFicheListeSessionsEtConseils::Redimensionner(TypeTailleAffichage& taille,
   int largeur = 2;
   for (int i = 0; i < 8; ++i) {
     ListeSessions->SetLargeurColonne(i + 1, LargeursSessions[i][indice]);
-    largeur += LargeursSessions[i][indice] + 1;
+    // The width the column took: no less than what it shows needs.
+    largeur += ListeSessions->GetLargeurColonne(i + 1) + 1;
   }
   int largeurConseils = 2;
   for (int i = 0; i < 9; ++i) {
     ListeConseils->SetLargeurColonne(i + 1, LargeursConseils[i][indice]);
-    largeurConseils += LargeursConseils[i][indice] + 1;
+    largeurConseils += ListeConseils->GetLargeurColonne(i + 1) + 1;
   }
   largeur = std::max(largeur, largeurConseils) + 20;
   if (TFicheListeParticipantConseil* f = FicListeParticipantConseil::Instance(); f && participants_) {

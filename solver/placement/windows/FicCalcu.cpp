@@ -13,6 +13,7 @@
 #include "calendar/SemainesEvaluees.h"
 #include "framework/Crochets.h"
 #include "framework/Traduction.h"
+#include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
@@ -96,6 +97,9 @@ const Traduction::TTexte TextesFicCalcu[] = {
     {"FicCalcuTravail", "Travail du dernier calcul : %s évaluations de cours sur %s permises."},
     {"FicCalcuTravailSansBudget", "Travail du dernier calcul : %s évaluations de cours."},
     {"FicCalcuTravailEpuise", "Le budget d'évaluations est épuisé : le calcul s'est arrêté là."},
+    {"FicCalcuCoursDecoupes",
+     "Le calcul a placé des cours différemment selon les périodes et en a fait un cours par "
+     "période : la base compte %d cours de plus, que le prochain calcul comptera."},
     {"FicCalcuTravailTours", "Tours de calcul : %d, dont %s évaluations pour les reprises."},
     {"FicCalcuTravailEtape", "- %s : %s évaluations, %s cours retirés, %s cours placés."},
     {"FicCalcuEtapePlacement", "Placement"},
@@ -210,6 +214,18 @@ std::string TexteCause(std::uint8_t genre, std::uint32_t numero, CalculDeLaBase:
 QPointer<TFicheCalcul>& FicheOuverte() {
   static QPointer<TFicheCalcul> fiche;
   return fiche;
+}
+
+// The courses the counters of "Tous" count, as the tables hold them (the
+// courses a run split are in the tables, not in the run's own counts).
+std::int32_t NombreCours() {
+  std::int32_t n = 0;
+  WinCours::Unite().Parcourir(0, [&n] {
+    const TCours& c = *WinCours::Unite().Tampon();
+    if (c.StatutCours == WinCours::Enseignement && c.Parente != WinCours::CoursFils) ++n;
+    return false;
+  });
+  return n;
 }
 
 }  // namespace
@@ -528,6 +544,7 @@ void TFicheCalcul::BoutonLancerCalculClick() {
   Interrompre = false;
   ArretDemande = false;
   arretConfirme_ = false;
+  coursAvant_ = NombreCours();
   // The window comes back to rest whatever ends the run.
   auto terminer = [this] {
     if (EtatFiche == EtatResolution) PasseResoluteur(false);
@@ -581,6 +598,9 @@ void TFicheCalcul::AfficherTravail() {
   // Each line is appended after its newline rather than as "\n" + text:
   // g++ 12 at -O3 warns falsely on that.
   if (b.Epuise) (texte += '\n') += Traduire("FicCalcuTravailEpuise");
+  // The counts of "Tous" before and after the run differ by the courses split.
+  if (const std::int32_t decoupes = NombreCours() - coursAvant_; decoupes > 0)
+    (texte += '\n') += TraduireFormat("FicCalcuCoursDecoupes", decoupes);
   (texte += '\n') += TraduireFormat("FicCalcuTravailTours", b.Tours, n(b.EvaluationsReprises).c_str());
   static constexpr const char* Etapes[NombreEtapesCalcul] = {
       "FicCalcuEtapePlacement", "FicCalcuEtapeReevaluation", "FicCalcuEtapeResolution",

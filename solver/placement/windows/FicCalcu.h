@@ -156,6 +156,9 @@ class TFicheCalcul : public TXeSkinFormArrondie, public THoteProgramme {
   TFenetresDesactivees desactivees_;
   TFinCalcul fin_ = TFinCalcul::ToutPlace;
   std::int32_t debutResolution_ = 0;
+  // How many courses the base held when the last run began: a run splits a
+  // course it placed differently in each period into one course per period.
+  std::int32_t coursAvant_ = 0;
   bool arretConfirme_ = false;
   bool montree_ = false;
   // The save and archiving timers, suspended while the window is shown and

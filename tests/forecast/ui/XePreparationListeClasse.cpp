@@ -114,9 +114,17 @@ TEST_F(PreparationListeClasse, ItsColumnsTakeTheWidthsOfTheDisplaySizeAndWorkGro
     Rafraichir();
     for (const char* colonne : L::Colonnes) {
       if (!Fenetre->ListeClasses->ColonneAfficheeParNom(colonne)) continue;
-      EXPECT_EQ(Fenetre->ListeClasses->LargeurColonneParNom(colonne),
-                L::Largeur(c.variante, colonne, Taille.IndiceTaille))
-          << colonne << " " << int(c.groupe);
+      // The table's width, or wider where the column's title or values
+      // would be cut in it.
+      const int largeur = Fenetre->ListeClasses->LargeurColonneParNom(colonne);
+      const int table = L::Largeur(c.variante, colonne, Taille.IndiceTaille);
+      EXPECT_GE(largeur, table) << colonne << " " << int(c.groupe);
+      if (largeur != table) {
+        TZemStringList& l = *Fenetre->ListeClasses->ListeInterne();
+        l.viewport()->grab();
+        const std::vector<std::string> coupes = l.TitresCoupes();
+        EXPECT_EQ(std::find(coupes.begin(), coupes.end(), colonne), coupes.end()) << colonne;
+      }
     }
   }
   WinAffichage::GroupeDeTravailCourant = 2;

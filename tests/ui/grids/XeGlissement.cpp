@@ -12,10 +12,13 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTreeWidget>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "EcoleGrilles.h"
 #include "GrilleDeDupont.h"
@@ -129,6 +132,75 @@ TEST(GlissementSouris, AClickOnTheSelectedCourseShowsThePlacesItCanTakeAndCtrlTa
   EXPECT_EQ(d.Grille->CoursSelectionnes(), std::vector<std::uint32_t>{});
   EXPECT_EQ(d.Forme(d.Grille->BlocCourant()), nullptr);
   WinGrill::OublierEvaluation();
+}
+
+// What a widget is asked to paint while this lives.
+struct PeinturesComptees : QObject {
+  explicit PeinturesComptees(QWidget* w) : Widget(w) { w->installEventFilter(this); }
+  ~PeinturesComptees() override { Widget->removeEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) Region += static_cast<QPaintEvent*>(e)->region();
+    return false;
+  }
+  QWidget* Widget;
+  QRegion Region;
+};
+
+// The places the selected course could take are shown under its current
+// block only: a placement refused after a drop and Escape on the block at
+// rest put the block down, and the cells are painted again without them.
+TEST(GlissementSouris, ThePlacesTheCourseCouldTakeGoWithItsCurrentBlock) {
+  struct Cas {
+    const char* Nom;
+    std::function<void(GrilleDeDupont&, TBlocShape&)> Poser;
+  } cas[] = {
+      {"a placement refused after a drop",
+       [](GrilleDeDupont& d, TBlocShape& courant) {
+         const QPoint ici = courant.rect().center();
+         const QPoint la = ici + QPoint(0, 3 * d.Grille->RowHeight());
+         Presser(&courant, ici);
+         Deplacer(&courant, la);
+         Relacher(&courant, la);
+         TBlocShape* deplace = d.Forme(d.Grille->BlocCourant());
+         ASSERT_NE(deplace, nullptr);
+         ReponsesScriptees reponses;
+         reponses.Repondre(mrNo);
+         Souris(deplace, QEvent::MouseButtonDblClick, deplace->rect().center());
+         Relacher(deplace, deplace->rect().center());
+         EXPECT_EQ(reponses.MessagesAffiches().size(), 1u) << "the placement was asked";
+       }},
+      {"Escape on the block at rest",
+       [](GrilleDeDupont&, TBlocShape& courant) {
+         QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+         QApplication::sendEvent(&courant, &echap);
+       }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    GrilleDeDupont d;
+    TBlocShape* x = FormeDe(d, d.X);
+    ASSERT_NE(x, nullptr);
+    Cliquer(x, x->rect().center());
+    QApplication::processEvents();
+    TBlocShape* courant = d.Forme(d.Grille->BlocCourant());
+    ASSERT_NE(courant, nullptr);
+    const auto couleur = [&](int jour, int place) {
+      const QImage image = d.Grille->PanneauCellules()->grab().toImage();
+      return image.pixelColor(d.Grille->RectCellule({jour, place}).center());
+    };
+    // Tuesday's fourth place is free for X.
+    ASSERT_EQ(couleur(1, 3), QColor(Qt::white));
+    // The screen shows the cells painted anew, not a picture made for the test.
+    PeinturesComptees peintures(d.Grille->PanneauCellules());
+    c.Poser(d, *courant);
+    QApplication::processEvents();
+    EXPECT_TRUE(peintures.Region.contains(d.Grille->RectCellule({1, 3})))
+        << "the cells are painted again";
+    EXPECT_EQ(d.Forme(d.Grille->BlocCourant()), nullptr) << "the block is put down";
+    EXPECT_NE(couleur(1, 3), QColor(Qt::white));
+    EXPECT_EQ(d.PlaceDuCours(), 43) << "the course stays where it was";
+    WinGrill::OublierEvaluation();
+  }
 }
 
 // An Alt-click on X, selected, with searches by click allowed: the swap

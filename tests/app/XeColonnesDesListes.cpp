@@ -1,0 +1,76 @@
+// Every display of the program on a generated collège: once shown, no list
+// of the main window that fits its columns to what they show (the lists
+// laid out from the column tables, the councils' lists) cuts the title of
+// one of its columns.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <string>
+#include <vector>
+
+#include "CollegeOuvert.h"
+#include "app/ApplicationQt.h"
+#include "app/EcranPri.h"
+#include "app/noyau/WinApplicationZem.h"
+#include "app/noyau/WinArborescence.h"
+#include "app/noyau/WinArborescenceZEM.h"
+#include "ui/controls/ChaineQt.h"
+#include "ui/controls/vclliste.h"
+
+namespace zem {
+namespace {
+
+class ColonnesDesListes : public tests::CollegeOuvert {
+ protected:
+  void SetUp() override {
+    tests::CollegeOuvert::SetUp();
+    // The displays that cannot show this base say why; the walk goes on.
+    if (!HasFatalFailure()) reponses_->ReponseParDefaut(mrOk);
+  }
+};
+
+// The paths of every display of the work groups.
+std::vector<std::string> Chemins() {
+  std::vector<std::string> chemins;
+  const TGroupesDeTravailZEM* groupes = TApplicationZem::Instance()->GroupesDeTravail();
+  for (int g = 0; g < groupes->Nombre(); ++g) {
+    auto* groupe = dynamic_cast<TGroupeDeTravail*>(groupes->Element(g));
+    for (int o = 0; o < groupe->Onglets().Nombre(); ++o) {
+      auto* onglet = dynamic_cast<TOnglet*>(groupe->Onglets().Element(o));
+      for (int a = 0; a < onglet->Affichages().Nombre(); ++a)
+        chemins.push_back(
+            dynamic_cast<TAffichageZEM*>(onglet->Affichages().Element(a))->Chemin());
+    }
+  }
+  return chemins;
+}
+
+TEST_F(ColonnesDesListes, NoFittedListOfAnyDisplayCutsAColumnTitle) {
+  int listes = 0;
+  for (const std::string& chemin : Chemins()) {
+    if (!TApplicationZem::Instance()->AfficherChemin(chemin, 0)) continue;
+    SCOPED_TRACE(chemin);
+    TApplicationQt::TourInactif();
+    // Painted, widened where a title or a value was cut, laid out again,
+    // painted again.
+    for (int tour = 0; tour < 2; ++tour) {
+      for (TZemStringList* l : ecran_->findChildren<TZemStringList*>())
+        if (l->isVisible()) l->viewport()->grab();
+      QApplication::processEvents();
+    }
+    for (TZemStringList* l : ecran_->findChildren<TZemStringList*>()) {
+      if (!l->isVisible() || !l->AjusterAuContenu) continue;
+      ++listes;
+      l->viewport()->grab();
+      EXPECT_EQ(l->TitresCoupes(), std::vector<std::string>{})
+          << DepuisQString(l->objectName()) << " in "
+          << DepuisQString(l->parentWidget()->objectName());
+    }
+  }
+  EXPECT_GT(listes, 10);
+}
+
+}  // namespace
+}  // namespace zem
