@@ -7,6 +7,7 @@
 #include "framework/Exceptions.h"
 #include "framework/Format.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
@@ -544,6 +545,21 @@ void ActualiserCoursDansGrilles(std::uint32_t cours, bool afficher) {
 
 void ActualiserListeCoursDansGrilles(const std::vector<std::uint32_t>& cours, bool afficher) {
   for (const std::uint32_t c : cours) ActualiserCoursDansGrilles(c, afficher);
+}
+
+void SelectionnerCoursDansListe(const std::vector<std::uint32_t>& cours) {
+  if (Services.SelectionnerCoursDansListe) {
+    Services.SelectionnerCoursDansListe(cours);
+    return;
+  }
+  const std::vector<TModeleGrilleZoom*>& grilles = Ouvertes();
+  const TypeDomaineHebdomadaire semaines =
+      grilles.empty() ? WinPeriode::AnneeComplete : grilles.front()->Semaines();
+  TSelectionCours& s = WinRubri::SelectionCourante();
+  WinRubri::ReinitialiserSelection(s);
+  for (const std::uint32_t c : cours)
+    if (c != 0) WinRubri::AjouterCoursASelection(c, false, s, semaines);
+  WinRubri::SignalerFicheCours(s, true);
 }
 
 void ActualiserToutesLesGrilles() {

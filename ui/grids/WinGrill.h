@@ -259,7 +259,14 @@ struct TServices {
   // The menu's precision by teacher run at the next idle step (a double
   // click on a father course of several teachers).
   std::function<void()> DifferePreciserParProfesseur;
+  // The course list selects these courses: its rows, the shared summary
+  // rebuilt over the displayed weeks and the course sheet refilled from it;
+  // then the current display and list are refreshed. Absent, the summary
+  // alone is rebuilt and the sheet refilled.
+  std::function<void(const std::vector<std::uint32_t>& cours)> SelectionnerCoursDansListe;
 };
+// The courses given become the shared selection, as that service does it.
+void SelectionnerCoursDansListe(const std::vector<std::uint32_t>& cours);
 inline TServices Services;
 
 // The courses a course weeks view hides and shows, among the candidates: a
