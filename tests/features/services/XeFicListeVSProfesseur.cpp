@@ -29,6 +29,7 @@
 #include "ui/controls/vclliste.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/lists/FicSaisieNumerique.h"
+#include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -125,8 +126,14 @@ TEST(FicheListeVSProfesseurs, TheTeacherColumnsAreEnteredAsInTheTeachersList) {
   for (const std::string& n : entrees) l.AfficherColonneParNom(n, true);
   l.AfficherColonneParNom("ColProfCDS", true);
   TZemStringList& li = *l.ListeInterne();
+  // Whether a column of the grid has an entry is the list's own business:
+  // read through a pointer to that member, made public for the test.
+  struct Acces : TZemStringList {
+    using TZemCustomList::ColonneEditable;
+  };
+  bool (TZemCustomList::*editable)(int) const = &Acces::ColonneEditable;
   std::map<std::string, bool> editables;
-  for (int p = 1; p <= li.ColCount(); ++p) editables[li.NomColonneAffichee(p)] = li.ColonneEditable(p - 1);
+  for (int p = 1; p <= li.ColCount(); ++p) editables[li.NomColonneAffichee(p)] = (li.*editable)(p - 1);
   for (const std::string& n : entrees) {
     ASSERT_TRUE(editables.count(n)) << n;
     EXPECT_TRUE(editables[n]) << n;
@@ -141,7 +148,11 @@ TEST(FicheListeVSProfesseurs, TheFamiliesTitlePopsItsMenuUp) {
   EcoleGrilles e;
   FenetreFichesService f(4);
   TXeSkinListe& l = *f.Fenetre->ListeVSProfesseurs;
-  l.AfficherColonneParNom("ColProfFamille", true);
+  // The families column offered and shown in the services work group.
+  const std::uint8_t genre = WinColon::GenreDuType(WinColon::TTypeListe::Professeurs);
+  WinColon::DefinirOptionColonne(genre, "ColProfFamille", true,
+                                 WinColon::OptionAffichable | WinColon::OptionAffichee);
+  f.Fenetre->RestaurerColonnes();
   QApplication::processEvents();
   TZemCustomList& interne = *l.ListeInterne();
   QPoint p(-1, -1);
