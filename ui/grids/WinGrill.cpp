@@ -849,6 +849,7 @@ void Initialiser() {
                          ZEM_CROCHET(TServices, JourPlanning, "FicAffPlanning"),
                          ZEM_CROCHET_PROVISOIRE(TServices, RessourceCouranteDuCours),
                          ZEM_CROCHET(TServices, DifferePreciserParProfesseur, "FicMenusOperations"),
+                         ZEM_CROCHET(TServices, SelectionnerCoursDansListe, "WinAffCours"),
                      });
   Services = {};
   ClicDansGrille = false;

@@ -265,9 +265,9 @@ struct TServices {
   // alone is rebuilt and the sheet refilled.
   std::function<void(const std::vector<std::uint32_t>& cours)> SelectionnerCoursDansListe;
 };
+inline TServices Services;
 // The courses given become the shared selection, as that service does it.
 void SelectionnerCoursDansListe(const std::vector<std::uint32_t>& cours);
-inline TServices Services;
 
 // The courses a course weeks view hides and shows, among the candidates: a
 // teaching course other than the course's children goes into the first when
