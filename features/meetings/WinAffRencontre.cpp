@@ -1100,7 +1100,10 @@ bool EditerDureeRencontre(std::uint32_t rencontre, std::int32_t duree) {
   if (!RRE::AllerALaRencontre(rencontre)) return false;
   const TRencontre r = *RRE::Unite().Tampon();
   if (r.Duree == duree) return false;
-  if (RRE::EstPlacee(r.Etat) && !RRE::PlaceCorrecte(r.Place, duree)) {
+  // A placed meeting grows only into the minutes free after it.
+  if (RRE::EstPlacee(r.Etat) &&
+      (!RRE::PlaceCorrecte(r.Place, duree) ||
+       (duree > r.Duree && duree > RRE::DureeMaximaleRencontreCourante(1, true)))) {
     Informer(Traduire("WinAffRencontreDureeNonModifable"), titre);
     return false;
   }

@@ -78,34 +78,10 @@ int NombreDHeuresSession(std::uint32_t session) {
 }
 
 std::int32_t DureeMaximaleRencontre(std::uint32_t rencontre, int sens) {
-  TRencontre r{};
-  if (sens == 0 || !Lire(rencontre, r)) return 0;
-  if (!WinRencontre::EstPlacee(r.Etat) || r.Place >= Aucune) return WinRencontre::DureeMaximale;
-  TSessionRencontre s{};
-  if (!Session(r.PointeurSessionRencontre, s)) return r.Duree;
-  // The other placed meetings of its teacher and of its parents.
-  std::vector<TRencontre> autres = WinLegendeGrilleRencontre::RencontresPlaceesDeLaRessource(
-      RessourceProfesseur, r.PointeurProfesseur, r.PointeurSessionRencontre, rencontre);
-  for (const std::uint32_t p : WinLegendeGrilleRencontre::ResponsablesDeLaRencontre(rencontre)) {
-    const auto v = WinLegendeGrilleRencontre::RencontresPlaceesDeLaRessource(
-        RessourceResponsable, p, r.PointeurSessionRencontre, rencontre);
-    autres.insert(autres.end(), v.begin(), v.end());
-  }
-  auto libre = [&](std::int32_t m) {
-    return std::none_of(autres.begin(), autres.end(), [&](const TRencontre& o) {
-      return o.Place <= m && m < o.Place + o.Duree;
-    });
-  };
-  std::int32_t n = r.Duree;
-  if (sens > 0) {
-    const std::int32_t limite =
-        std::min((r.Place / 60) * 60 + 60, s.DebutSession + s.Duree);  // first minute out
-    for (std::int32_t m = r.Place + r.Duree; m < limite && n < 60 && libre(m); ++m) ++n;
-  } else {
-    const std::int32_t limite = std::max((r.Place / 60) * 60, s.DebutSession);  // first minute in
-    for (std::int32_t m = r.Place - 1; m >= limite && n < 60 && libre(m); --m) ++n;
-  }
-  return std::min<std::int32_t>(WinRencontre::DureeMaximale, std::max(n, r.Duree));
+  if (sens == 0 || rencontre == 0) return 0;
+  TGardePosition garde(WinRencontre::Unite());
+  if (!WinRencontre::Unite().AllerA(rencontre)) return 0;
+  return WinRencontre::DureeMaximaleRencontreCourante(sens, true);
 }
 
 bool PeutRedimensionner(std::uint32_t rencontre, int bord) {

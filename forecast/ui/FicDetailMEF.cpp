@@ -1,8 +1,6 @@
 #include "forecast/ui/FicDetailMEF.h"
 
-#include <QCursor>
 #include <QFont>
-#include <QMenu>
 
 #include <algorithm>
 #include <array>
@@ -30,6 +28,7 @@
 #include "ui/controls/SaisiesChamps.h"
 #include "framework/noyau/VclDialogue.h"
 #include "ui/controls/vclliste.h"
+#include "ui/lists/WinAffRessource.h"
 #include "ui/lists/WinPrApp.h"
 #include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XePanelTitre.h"
@@ -152,19 +151,40 @@ int LargeurColonne(int colonne, std::int32_t taille) {
   }
 }
 
-// A value chosen from a pop-up of labelled values; false when none.
-bool ChoisirDansMenu(QWidget* parent, const std::string& titre,
+// A value chosen from labelled values in the program's selection pop-up
+// (a text typed over the rows goes to the first row it begins, case aside);
+// false when cancelled.
+bool ChoisirDansMenu(QWidget*, const std::string& titre,
                      const std::vector<std::pair<std::string, std::uint32_t>>& choix,
                      std::uint32_t& valeur) {
-  QMenu menu(parent);
-  menu.setObjectName(QStringLiteral("MenuChoixDetailMEF"));
-  menu.setTitle(VersQString(titre));
-  QAction* t = menu.addSection(VersQString(titre));
-  (void)t;
-  for (const auto& [texte, v] : choix) menu.addAction(VersQString(texte))->setData(v);
-  const QAction* choisie = menu.exec(QCursor::pos());
-  if (!choisie) return false;
-  valeur = choisie->data().toUInt();
+  namespace AR = WinAffRessource;
+  if (!AR::ServicesModification.Choisir || choix.empty()) return false;
+  AR::TChoixParametre c;
+  c.Titre = titre;
+  c.Colonnes = {{"1", 220}};
+  c.NombreLignes = static_cast<std::uint32_t>(choix.size());
+  c.Texte = [&choix](std::uint32_t ligne, std::size_t) {
+    return ligne < choix.size() ? choix[ligne].first : std::string();
+  };
+  c.Parseur = [&choix](const std::string& texte) -> std::uint32_t {
+    const auto minuscule = [](char x) {
+      const auto u = static_cast<unsigned char>(x);
+      // The capitals of Windows-1252, accented ones too, are 32 below their
+      // small letters.
+      return (u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7) ? u + 32 : u;
+    };
+    for (std::size_t i = 0; i < choix.size(); ++i) {
+      const std::string& t = choix[i].first;
+      if (t.size() >= texte.size() &&
+          std::equal(texte.begin(), texte.end(), t.begin(),
+                     [&](char x, char y) { return minuscule(x) == minuscule(y); }))
+        return static_cast<std::uint32_t>(i + 1);
+    }
+    return 0;
+  };
+  const std::uint32_t r = AR::ServicesModification.Choisir(c);
+  if (r == 0 || r > choix.size()) return false;
+  valeur = choix[r - 1].second;
   return true;
 }
 

@@ -74,14 +74,15 @@ class TFicheDetailMEF : public TFormAffichageZEM {
 namespace FicDetailMEF {
 inline TFicheDetailMEF* FicheDetailMEF = nullptr;
 // A subject, a discipline, a weighting, an election modality (0 to 5) or a
-// duration (0 to 24 hours by places) chosen from a pop-up at the mouse;
-// false when none was.
+// duration (0 to 24 hours by places) chosen in the program's selection
+// pop-up; false when none was.
 bool ChoisirUneMatiere(QWidget* parent, std::uint32_t& matiere);
 bool ChoisirUneDiscipline(QWidget* parent, std::uint32_t& discipline);
 bool ChoisirUnePonderation(QWidget* parent, std::uint32_t& ponderation);
 bool ChoisirUneModaliteDElection(QWidget* parent, std::uint32_t& modalite);
 bool ChoisirUneDuree(QWidget* parent, const char* titre, std::uint32_t& minutes);
-// One of the choices (text, value) of a pop-up titled at the mouse.
+// One of the choices (text, value) in the program's selection pop-up,
+// under the title, a typed text going to the first row it begins.
 bool ChoisirUnElement(QWidget* parent, const std::string& titre,
                       const std::vector<std::pair<std::string, std::uint32_t>>& choix,
                       std::uint32_t& valeur);

@@ -3,13 +3,13 @@
 #include "ui/lists/FicElevesParStructure.h"
 
 #include <QApplication>
-#include <QMenu>
 
 #include <algorithm>
 #include <memory>
 
 #include "app/noyau/WinAffichage.h"
 #include "app/noyau/WinArborescenceZEM.h"
+#include "forecast/ui/FicDetailMEF.h"
 #include "forecast/ui/WinAffPreparationRecapitulatifServiceClasse.h"
 #include "forecast/ui/WinPrevisionnel.h"
 #include "framework/ArrayOfCardinal.h"
@@ -515,18 +515,14 @@ namespace FicListeMEF {
 
 TFicheListeMEF* FenetreCourante() { return fenetre; }
 
-bool ChoisirNiveau(QWidget* parent, const QPoint& ou, std::uint32_t& niveau) {
-  QMenu menu(parent);
-  menu.setObjectName(QStringLiteral("MenuNiveaux"));
-  menu.setTitle(VersQString(Traduire("FicMefPrvNiveaux")));
+bool ChoisirNiveau(QWidget* parent, const QPoint&, std::uint32_t& niveau) {
   // Row 0 is no level, then the levels in the order of their numbers.
-  menu.addAction(QStringLiteral("-"))->setData(0u);
+  std::vector<std::pair<std::string, std::uint32_t>> choix{{"-", 0u}};
   if (WinNiveau::Unite().Handle())
-    for (const WinPrApp::TLigneNiveau& n : WinPrApp::LignesNiveaux())
-      menu.addAction(VersQString(n.Libelle))->setData(n.Numero);
-  const QAction* choisie = menu.exec(ou);
-  if (!choisie) return false;
-  niveau = WinPrApp::ChercherNiveauParNumero(choisie->data().toUInt());
+    for (const WinPrApp::TLigneNiveau& n : WinPrApp::LignesNiveaux()) choix.emplace_back(n.Libelle, n.Numero);
+  std::uint32_t numero = 0;
+  if (!FicDetailMEF::ChoisirUnElement(parent, Traduire("FicMefPrvNiveaux"), choix, numero)) return false;
+  niveau = WinPrApp::ChercherNiveauParNumero(numero);
   return true;
 }
 

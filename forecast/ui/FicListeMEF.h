@@ -73,8 +73,9 @@ TFicheListeMEF* FenetreCourante();
 // The deletion of the formations selected in list kind 8, with its
 // questions; whether the user confirmed.
 bool SupprimerSelection();
-// A level chosen from a pop-up of the levels in their label order (and "-"
-// for none) at a point of the screen; false when none was chosen.
+// A level chosen in the program's selection pop-up among the levels in their
+// label order (and "-" for none); false when none was chosen (the point is
+// no longer used: the pop-up places itself).
 bool ChoisirNiveau(QWidget* parent, const QPoint& ou, std::uint32_t& niveau);
 // The values the creation row starts from.
 TLigneMEF& LigneCreationMEF();

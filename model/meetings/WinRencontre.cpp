@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/meetings/WinCalculRencontres.h"
+#include "model/meetings/WinLegendeGrilleRencontre.h"
 #include "model/meetings/WinRelationClasseSessionRencontre.h"
 #include "model/meetings/WinRelationRencontreResponsable.h"
 #include "model/meetings/WinSessionRencontre.h"
@@ -81,7 +82,13 @@ TDescriptionTable Description() {
                                      const R& r = *static_cast<const R*>(a);
                                      const std::int32_t d = *static_cast<const std::int32_t*>(v);
                                      if (d < DureeMinimale || d > DureeMaximale) return false;
-                                     return !EstPlacee(r.Etat) || PlaceCorrecte(r.Place, d);
+                                     if (!EstPlacee(r.Etat)) return true;
+                                     // A placed meeting grows only into the
+                                     // minutes its teacher and parents have
+                                     // free after it.
+                                     return PlaceCorrecte(r.Place, d) &&
+                                            (d <= r.Duree ||
+                                             d <= DureeMaximaleRencontreCourante(1, true));
                                    }})
       .Modificateur(ChampMeilleurePlace, &R::MeilleurePlace,
                     TOptionsModificateur{.Mot = "MEILLEUREPLACE"})
@@ -270,6 +277,43 @@ std::uint32_t CouleurVoeu(std::uint8_t voeu) {
 bool PlaceCorrecte(std::int32_t place, std::int32_t duree) {
   if (place < 0 || place >= PasDePlace || duree < 1 || place + duree > PasDePlace) return false;
   return place / 60 == (place + duree - 1) / 60;
+}
+
+std::int32_t DureeMaximaleRencontreCourante(int sens, bool autoriser) {
+  if (sens == 0) return 0;
+  if (!autoriser) return DureeMinimale;
+  auto& u = Unite();
+  const std::uint32_t rencontre = u.NumeroCourant();
+  TRencontre r{};
+  if (rencontre == 0 || !u.CopierArticle(rencontre, &r)) return 0;
+  if (!EstPlacee(r.Etat) || r.Place >= PasDePlace) return DureeMaximale;
+  TSessionRencontre s{};
+  if (r.PointeurSessionRencontre == 0 ||
+      !WinSessionRencontre::Unite().CopierArticle(r.PointeurSessionRencontre, &s))
+    return r.Duree;
+  // The other placed meetings of its teacher and of its parents.
+  TGardePosition garde(u);
+  namespace L = WinLegendeGrilleRencontre;
+  std::vector<TRencontre> autres = L::RencontresPlaceesDeLaRessource(
+      RessourceProfesseur, r.PointeurProfesseur, r.PointeurSessionRencontre, rencontre);
+  for (const std::uint32_t p : L::ResponsablesDeLaRencontre(rencontre)) {
+    const std::vector<TRencontre> v = L::RencontresPlaceesDeLaRessource(
+        RessourceResponsable, p, r.PointeurSessionRencontre, rencontre);
+    autres.insert(autres.end(), v.begin(), v.end());
+  }
+  const auto libre = [&](std::int32_t m) {
+    return std::none_of(autres.begin(), autres.end(),
+                        [&](const TRencontre& o) { return o.Place <= m && m < o.Place + o.Duree; });
+  };
+  std::int32_t n = r.Duree;
+  if (sens > 0) {
+    const std::int32_t limite = std::min((r.Place / 60) * 60 + 60, s.DebutSession + s.Duree);
+    for (std::int32_t m = r.Place + r.Duree; m < limite && n < 60 && libre(m); ++m) ++n;
+  } else {
+    const std::int32_t limite = std::max((r.Place / 60) * 60, s.DebutSession);
+    for (std::int32_t m = r.Place - 1; m >= limite && n < 60 && libre(m); --m) ++n;
+  }
+  return std::min<std::int32_t>(DureeMaximale, std::max(n, r.Duree));
 }
 
 bool CreerRencontre(std::uint32_t session, std::uint32_t eleve, std::uint32_t professeur) {

@@ -130,6 +130,12 @@ std::string TexteVoeu(std::uint8_t voeu);
 std::uint32_t CouleurVoeu(std::uint8_t voeu);
 // The place of a placed meeting lies in the day and crosses no clock hour.
 bool PlaceCorrecte(std::int32_t place, std::int32_t duree);
+// The longest length the current meeting may take: 0 for sens 0, 3 without
+// autoriser, 30 when it is not placed. A placed meeting counts, from its
+// length, the minutes free for its teacher and its parents just after its
+// end (sens > 0) or just before its start (sens < 0), below 60, within its
+// clock hour and its session; at most 30, never below its length.
+std::int32_t DureeMaximaleRencontreCourante(int sens, bool autoriser);
 
 // ---- Changes
 // Under 0x802C0100: the teacher (not the default one), student and session

@@ -25,6 +25,7 @@
 #include "model/resources/WinPartieDeClasse.h"
 #include "store/NetBase.h"
 #include "store/WinBase.h"
+#include "ui/courses/WinAffCours.h"
 #include "ui/menu/WinCommandesMenus.h"
 #include "ui/menu/WinMenus.h"
 
@@ -663,6 +664,64 @@ TEST_F(ContexteDeBase, TheFactsOfTheCourseSelection) {
   EXPECT_FALSE(c.Faits.TransformationPermise);
   // No course: frozen, nothing else.
   EXPECT_TRUE(Faits({}).Faits.CoursFiges);
+}
+
+// A course is frozen for the selected period when that period is not one
+// of its calendar's, or is closed; the whole year leaves it free. The
+// course list's edits and the menus read the same test.
+TEST_F(ContexteDeBase, ACourseIsFrozenForAPeriodOfAnotherCalendarOrAClosedOne) {
+  ASSERT_EQ(base_.Calendriers.size(), 2u);
+  const std::vector<std::uint32_t> cours = CoursNonPlaces(base_.Calendriers[0], 1);
+  ASSERT_EQ(cours.size(), 1u);
+  std::uint32_t autre = 0, sienne = 0;
+  WinPeriode::ParcourirPeriodesDuCalendrier(
+      base_.Calendriers[1],
+      [&] {
+        const std::uint32_t p = WinPeriode::Unite().NumeroCourant();
+        if (autre == 0 && !WinPeriode::PeriodeDansCalendrier(p, base_.Calendriers[0])) autre = p;
+        return false;
+      },
+      false, true);
+  WinPeriode::ParcourirPeriodesDuCalendrier(
+      base_.Calendriers[0],
+      [&] {
+        const std::uint32_t p = WinPeriode::Unite().NumeroCourant();
+        const TypeDomaineHebdomadaire w = WinPeriode::DomaineDeLaPeriode(p);
+        TCours k;
+        if (sienne == 0 && WinCours::Unite().CopierArticle(cours[0], &k) &&
+            !(w * k.DomainePotentiel).Vide() && !WinPeriode::EstPeriodeCloturee(p))
+          sienne = p;
+        return false;
+      },
+      false, true);
+  ASSERT_NE(autre, 0u);
+  ASSERT_NE(sienne, 0u);
+  struct Cas {
+    const char* Quoi;
+    std::uint32_t Periode;
+    bool Fige;
+  };
+  for (const Cas& k : {Cas{"the whole year", 0, false}, Cas{"a period of its calendar", sienne, false},
+                       Cas{"a period of the other calendar", autre, true}}) {
+    SCOPED_TRACE(k.Quoi);
+    WinDomaine::PeriodeSelectionnee = k.Periode;
+    WinDomaine::SemainesSelectionnees =
+        k.Periode == 0 ? WinDomaine::AnneeComplete : WinPeriode::DomaineDeLaPeriode(k.Periode);
+    ASSERT_TRUE(WinCours::AllerAuCours(cours[0]));
+    EXPECT_EQ(WinAffCours::CoursCourantFigeDansPeriode(), k.Fige);
+    EXPECT_EQ(WinCours::Unite().NumeroCourant(), cours[0]);
+    EXPECT_EQ(Faits(cours).Faits.CoursFiges, k.Fige);
+  }
+  // Its own period closed: frozen.
+  WinDomaine::PeriodeSelectionnee = sienne;
+  WinDomaine::SemainesSelectionnees = WinPeriode::DomaineDeLaPeriode(sienne);
+  WinAffCours::TCalendriersCours calendriers;
+  TCours c;
+  ASSERT_TRUE(WinCours::Unite().CopierArticle(cours[0], &c));
+  EXPECT_FALSE(WinAffCours::EstCoursFige(cours[0], c, calendriers, false));
+  EXPECT_TRUE(WinAffCours::EstCoursFige(cours[0], c, calendriers, true));
+  WinDomaine::PeriodeSelectionnee = 0;
+  WinDomaine::SemainesSelectionnees = WinDomaine::AnneeComplete;
 }
 
 // Two selected classes that are parts of one another, or two linked parts,

@@ -3,7 +3,9 @@
 // another course of its class, that course moved out of its way; a place
 // where the course would run past the end of the day refused, every course
 // left where it was; an interruption
-// answered no then yes; the options written back. With ZEM_CAPTURES naming
+// answered no then yes; the options written back; the course sheet, hidden
+// while the window stands, showing the course placed or coming back as it
+// was. With ZEM_CAPTURES naming
 // a folder, pictures of the window before, during and after are written
 // there.
 
@@ -19,6 +21,7 @@
 #include "calendar/SemainesEvaluees.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
+#include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
 #include "solver/base/CalculDeLaBase.h"
 #include "solver/base/ModeleDeLaBase.h"
@@ -49,8 +52,17 @@ class FichePlacerEtAmenager : public ::testing::Test {
     tests::PlacerCollege();
     autre_ = std::make_unique<QWidget>();
     autre_->show();
+    // A course sheet that only says whether it is shown.
+    WinRubri::Fiche.Coin = [this](int&, int&) { return ficheVisible_; };
+    WinRubri::Fiche.Masquer = [this] { ficheVisible_ = false; };
+    WinRubri::Fiche.Actualiser = [this](TSelectionCours& s, bool avecCours) {
+      if (WinRubri::AffichageSelectionAFaire) ficheVisible_ = s.Cours.Nombre != 0 || !avecCours;
+      WinRubri::AffichageSelectionAFaire = false;
+    };
   }
   void TearDown() override {
+    WinRubri::Fiche = {};
+    WinRubri::ReinitialiserSelection(WinRubri::SelectionCourante());
     Noyau::DefinirAvantTraiterMessages(nullptr);
     fiche_.reset();
     autre_.reset();
@@ -94,6 +106,7 @@ class FichePlacerEtAmenager : public ::testing::Test {
   std::unique_ptr<QWidget> autre_;
   std::unique_ptr<TFichePlacerEtAmenager> fiche_;
   tests::ReponsesScriptees reponses_;
+  bool ficheVisible_ = false;
 };
 
 TEST_F(FichePlacerEtAmenager, ACourseTakesThePlaceAskedAndTheCourseInTheWayMoves) {
@@ -101,6 +114,7 @@ TEST_F(FichePlacerEtAmenager, ACourseTakesThePlaceAskedAndTheCourseInTheWayMoves
   std::int32_t place = 0;
   ASSERT_TRUE(CoursEtPlaceOccupee(cours, place, gene));
   FicPlace::IndispOptionnellesAutorisees = RaisonSeule(30);
+  ficheVisible_ = false;
   TFichePlacerEtAmenager& f = Ouvrir(cours, place, SemaineAB);
   EXPECT_EQ(f.Caption(), "Placer et aménager");
   // The options show the set kept; nothing else changes the base meanwhile.
@@ -145,6 +159,12 @@ TEST_F(FichePlacerEtAmenager, ACourseTakesThePlaceAskedAndTheCourseInTheWayMoves
   EXPECT_FALSE(f.isVisible());
   EXPECT_TRUE(autre_->isEnabled());
   EXPECT_EQ(WinArchivageEtSauvegarde::NiveauSuspension(), 0);
+  // The course placed is the one selection, and the sheet, hidden when the
+  // window came, shows it.
+  const TSelectionCours& s = WinRubri::SelectionCourante();
+  ASSERT_EQ(s.Cours.Nombre, 1u);
+  EXPECT_EQ(s.Cours.Elements[0], cours);
+  EXPECT_TRUE(ficheVisible_);
 }
 
 TEST_F(FichePlacerEtAmenager, APlaceWhereTheCourseRunsPastTheDayIsRefusedAndNothingMoves) {
@@ -156,7 +176,11 @@ TEST_F(FichePlacerEtAmenager, APlaceWhereTheCourseRunsPastTheDayIsRefusedAndNoth
     if (cours == 0 && m.EstCours(c) && m.Etat[c] == Pose && m.Duree[c] > 1) cours = c;
   ASSERT_NE(cours, 0u);
   const std::string avant = tests::PlacementsDeLaBase();
+  WinRubri::AjouterCoursASelection(cours, false, WinRubri::SelectionCourante(),
+                                   WinPeriode::AnneeComplete);
+  ficheVisible_ = true;
   TFichePlacerEtAmenager& f = Ouvrir(cours, m.Geometrie.PlacesParJour - 1, SemaineAB);
+  EXPECT_FALSE(ficheVisible_);
   f.BtnLancerClick();
   EXPECT_FALSE(FicPlace::PlacementEffectue);
   EXPECT_TRUE(f.BtnLancer->isEnabled());
@@ -168,6 +192,12 @@ TEST_F(FichePlacerEtAmenager, APlaceWhereTheCourseRunsPastTheDayIsRefusedAndNoth
   EXPECT_EQ(tests::PlacementsDeLaBase(), avant);
   // No option ticked: every optional unavailability is respected.
   EXPECT_EQ(FicPlace::IndispOptionnellesAutorisees, 0u);
+  // Closed without placing: the sheet comes back as it was, shown or not.
+  f.BtnAnnulerClick();
+  EXPECT_TRUE(ficheVisible_);
+  ficheVisible_ = false;
+  Ouvrir(cours, m.Geometrie.PlacesParJour - 1, SemaineAB).BtnAnnulerClick();
+  EXPECT_FALSE(ficheVisible_);
 }
 
 TEST_F(FichePlacerEtAmenager, AnInterruptionStopsTheSearchOnlyWhenConfirmed) {

@@ -777,7 +777,8 @@ void TFicheListeCours::DefinirColonnes() {
                                          WinFichier::EnConsultation(), false);
   };
   // After a validated edit, the next course below that lacks the same site,
-  // discipline or label.
+  // discipline or label, among those that may still change in the displayed
+  // period.
   l.SurContinuerEdition = [this](TZemCustomList& li, TListCoord cellule, TypeToucheDeValidation,
                                  TListCoord& suivant) {
     const std::string colonne = ListeCours->NomColonneAffichee(cellule.X + 1);
@@ -793,7 +794,7 @@ void TFicheListeCours::DefinirColonnes() {
       if (!manque) return false;
       auto& u = WinCours::Unite();
       TGardePosition garde(u);
-      return u.AllerA(CoursDeLaLigne(r)) && !WinCours::SemainesOuvertesCoursCourant().Vide();
+      return u.AllerA(CoursDeLaLigne(r)) && !WinAffCours::CoursCourantFigeDansPeriode();
     });
     suivant = {0, cible - ligne};
   };

@@ -12,6 +12,7 @@
 #include "model/relations/WinAffDomaine.h"
 #include "model/relations/WinDomaine.h"
 #include "model/resources/WinCalendrier.h"
+#include "ui/grids/WinGrill.h"
 
 namespace zem::WinAffCours {
 
@@ -208,6 +209,76 @@ const TypeDomaineHebdomadaire& DomaineAffichage() { return WinDomaine::SemainesS
 std::uint32_t PeriodeAffichee() { return WinDomaine::PeriodeSelectionnee; }
 bool AnneeComplete() { return DomaineAffichage() == WinDomaine::AnneeComplete; }
 
+// The weeks the periods of a calendar cover (the whole year for none).
+TypeDomaineHebdomadaire SemainesDesPeriodes(std::uint32_t calendrier) {
+  if (calendrier == 0) return WinDomaine::AnneeComplete;
+  TypeDomaineHebdomadaire semaines;
+  WinPeriode::ParcourirPeriodesDuCalendrier(
+      calendrier,
+      [&] {
+        semaines += WinPeriode::Unite().Tampon()->DomainePeriode;
+        return false;
+      },
+      false, true);
+  return semaines;
+}
+
+const TCalendrierCours& TCalendriersCours::De(std::uint32_t calendrier) {
+  for (const TCalendrierCours& c : calendriers_)
+    if (c.Calendrier == calendrier) return c;
+  TCalendrierCours c;
+  c.Calendrier = calendrier;
+  const std::uint32_t periode = WinDomaine::PeriodeSelectionnee;
+  c.PeriodeDedans =
+      periode == 0 || calendrier == 0 || WinPeriode::PeriodeDansCalendrier(periode, calendrier);
+  const std::uint32_t rang = calendrier == 0 ? 0 : WinCalendrier::RangCalendrier(calendrier);
+  c.Cloturees =
+      WinDomaine::SemainesCloturees[rang < WinDomaine::SemainesCloturees.size() ? rang : 0];
+  c.Periodes = SemainesDesPeriodes(calendrier);
+  calendriers_.push_back(c);
+  return calendriers_.back();
+}
+
+namespace {
+
+// A course (not a child) frozen for the selected period.
+bool EstFige(const TCours& cours, TCalendriersCours& calendriers, bool cloturee) {
+  if (cloturee) return true;
+  const TCalendrierCours& c = calendriers.De(cours.Calendrier);
+  const TypeDomaineHebdomadaire& semaines = WinDomaine::SemainesSelectionnees;
+  if (!c.PeriodeDedans || (semaines * cours.DomainePotentiel).Vide()) return true;
+  return C::EstPlace(cours.Etat) && !(cours.DomaineCours * semaines * c.Cloturees).Vide();
+}
+
+}  // namespace
+
+bool EstCoursFige(std::uint32_t numero, const TCours& cours, TCalendriersCours& calendriers,
+                  bool cloturee) {
+  auto& unite = C::Unite();
+  if (cours.Parente == C::CoursFils) {
+    TCours pere;
+    return unite.CopierArticle(cours.CoursPere, &pere) && pere.CoursPere != numero
+               ? EstCoursFige(cours.CoursPere, pere, calendriers, cloturee)
+               : EstFige(cours, calendriers, cloturee);
+  }
+  if (EstFige(cours, calendriers, cloturee)) return true;
+  if (cours.Parente != C::CoursPereDeFils) return false;
+  TGardePosition garde(unite);
+  return C::ParcourirCoursFilsParIndex(
+      numero, [&] { return EstFige(*unite.Tampon(), calendriers, cloturee); });
+}
+
+bool CoursCourantFigeDansPeriode() {
+  auto& u = C::Unite();
+  const std::uint32_t numero = u.NumeroCourant();
+  TCours cours;
+  if (numero == 0 || !u.CopierArticle(numero, &cours)) return false;
+  TCalendriersCours calendriers;
+  const std::uint32_t periode = WinDomaine::PeriodeSelectionnee;
+  return EstCoursFige(numero, cours, calendriers,
+                      periode != 0 && WinPeriode::EstPeriodeCloturee(periode));
+}
+
 bool SelectionHorsPeriodeAffichee() {
   auto& u = C::Unite();
   TGardePosition garde(u);
@@ -400,6 +471,15 @@ std::int64_t DureeDesCours(bool extraits) {
 void Initialiser() {
   Traduction::AjouterTextes(TextesWinAffCours);
   WinAffichage::TCalculDureesCours::DefinirCalcul(&DureeDesCours);
+  // The grids' windows (a swap ended, a course placed by moving others)
+  // hand their courses to the list: selected there, the list shown again
+  // keeping that selection, the current display redrawn at the next turn.
+  WinGrill::Services.SelectionnerCoursDansListe = [](const TListeCours& cours) {
+    SelectionnerCours(cours);
+    WinAffichage::EcranAActualiser = true;
+    WinAffichage::MenusAActualiser = true;
+    WinAffichage::ActualiserAffichage(true, 1, 0, 0);
+  };
 }
 
 }  // namespace zem::WinAffCours

@@ -75,6 +75,35 @@ const TypeDomaineHebdomadaire& DomaineAffichage();
 std::uint32_t PeriodeAffichee();
 bool AnneeComplete();
 
+// ---- Courses frozen for the selected period
+
+// The weeks the periods of a calendar cover (the whole year for none).
+TypeDomaineHebdomadaire SemainesDesPeriodes(std::uint32_t calendrier);
+// What the frozen test asks of a calendar about the selected period,
+// worked out once for a walk over many courses.
+struct TCalendrierCours {
+  std::uint32_t Calendrier = 0;
+  bool PeriodeDedans = true;  // the selected period is one of its periods
+  TypeDomaineHebdomadaire Cloturees;
+  TypeDomaineHebdomadaire Periodes;  // the weeks its periods cover
+};
+class TCalendriersCours {
+ public:
+  const TCalendrierCours& De(std::uint32_t calendrier);
+
+ private:
+  std::vector<TCalendrierCours> calendriers_;
+};
+// A course frozen for the selected period (closed: `cloturee`), so that it
+// may not be changed there: the period is not one of its calendar's, its
+// weeks meet none of the period's, the period is closed, or it is placed in
+// closed weeks of the period; a child course is judged on its parent, a
+// parent on itself and its children. The table's position is kept.
+bool EstCoursFige(std::uint32_t numero, const TCours& cours, TCalendriersCours& calendriers,
+                  bool cloturee);
+// The same for the current course over the selected period.
+bool CoursCourantFigeDansPeriode();
+
 // Every course of the current selection is out of the displayed period.
 bool SelectionHorsPeriodeAffichee();
 // The selection is not empty and no course of it has a week left outside

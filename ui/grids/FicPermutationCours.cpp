@@ -10,6 +10,7 @@
 #include "model/courses/WinCours.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRubri.h"
+#include "model/relations/WinCompactageCours.h"
 #include "model/resources/WinMatiere.h"
 #include "ui/controls/ChaineQt.h"
 #include "ui/grids/Blocs.h"
@@ -151,13 +152,7 @@ void SelectionnerApresPermutation(std::vector<std::uint32_t> cours) {
   cours.erase(std::remove(cours.begin(), cours.end(), 0u), cours.end());
   std::sort(cours.begin(), cours.end());
   if (cours.empty()) return;
-  const auto& grilles = WinGrill::GrillesOuvertes();
-  const TypeDomaineHebdomadaire semaines =
-      grilles.empty() ? WinPeriode::AnneeComplete : grilles.front()->Semaines();
-  TSelectionCours& s = WinRubri::SelectionCourante();
-  WinRubri::ReinitialiserSelection(s);
-  for (const std::uint32_t c : cours) WinRubri::AjouterCoursASelection(c, false, s, semaines);
-  WinRubri::SignalerFicheCours(s, true);
+  WinGrill::SelectionnerCoursDansListe(cours);
 }
 
 }  // namespace
@@ -201,13 +196,28 @@ void TerminerPermutation(bool Toujours, bool) {
     FichePermutationCours = nullptr;
   }
   PermutationOuverte = false;
-  WinGrill::OublierCandidatsPermutation();
-  for (TModeleGrilleZoom* g : WinGrill::GrillesOuvertes()) {
+  // The source and the courses that could swap with it may have been split
+  // on their weeks while the swap was looked for: merged back once it ends.
+  std::vector<std::uint32_t> aCompacter;
+  const std::vector<TModeleGrilleZoom*>& grilles = WinGrill::GrillesOuvertes();
+  const std::uint32_t source = grilles.empty() ? 0 : grilles.front()->NumeroCoursSourcePermutation();
+  if (source != 0) {
+    TSelectionCours& s = WinRubri::SelectionCourante();
+    WinRubri::ReinitialiserSelection(s);
+    WinRubri::AjouterCoursASelection(source, false, s, grilles.front()->Semaines());
+    if (WinRubri::Fiche.Remplir) WinRubri::Fiche.Remplir(s);
+    aCompacter.push_back(source);
+  }
+  for (TModeleGrilleZoom* g : grilles) {
     g->SetModeAffichageCoursPermutables(false);
     g->SetNumeroCoursSourcePermutation(0);
     g->SetNumeroCoursCiblePermutation(0);
-    g->RedessinerBlocs();
   }
+  const std::vector<std::uint32_t>& candidats = WinGrill::CandidatsPermutation();
+  aCompacter.insert(aCompacter.end(), candidats.begin(), candidats.end());
+  WinGrill::OublierCandidatsPermutation();
+  if (!aCompacter.empty()) WinCompactageCours::CompacterCours(aCompacter);
+  for (TModeleGrilleZoom* g : WinGrill::GrillesOuvertes()) g->RedessinerBlocs();
 }
 
 std::uint32_t CouleurRaisonsRessource(TRaisons r) {

@@ -7,6 +7,7 @@
 #include "framework/Exceptions.h"
 #include "framework/Format.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/courses/WinRubri.h"
 #include "model/relations/WinDomaine.h"
@@ -546,6 +547,21 @@ void ActualiserListeCoursDansGrilles(const std::vector<std::uint32_t>& cours, bo
   for (const std::uint32_t c : cours) ActualiserCoursDansGrilles(c, afficher);
 }
 
+void SelectionnerCoursDansListe(const std::vector<std::uint32_t>& cours) {
+  if (Services.SelectionnerCoursDansListe) {
+    Services.SelectionnerCoursDansListe(cours);
+    return;
+  }
+  const std::vector<TModeleGrilleZoom*>& grilles = Ouvertes();
+  const TypeDomaineHebdomadaire semaines =
+      grilles.empty() ? WinPeriode::AnneeComplete : grilles.front()->Semaines();
+  TSelectionCours& s = WinRubri::SelectionCourante();
+  WinRubri::ReinitialiserSelection(s);
+  for (const std::uint32_t c : cours)
+    if (c != 0) WinRubri::AjouterCoursASelection(c, false, s, semaines);
+  WinRubri::SignalerFicheCours(s, true);
+}
+
 void ActualiserToutesLesGrilles() {
   const std::vector<TModeleGrilleZoom*> grilles = Ouvertes();
   for (TModeleGrilleZoom* g : grilles) g->ActualiserLignes();
@@ -833,6 +849,7 @@ void Initialiser() {
                          ZEM_CROCHET(TServices, JourPlanning, "FicAffPlanning"),
                          ZEM_CROCHET_PROVISOIRE(TServices, RessourceCouranteDuCours),
                          ZEM_CROCHET(TServices, DifferePreciserParProfesseur, "FicMenusOperations"),
+                         ZEM_CROCHET(TServices, SelectionnerCoursDansListe, "WinAffCours"),
                      });
   Services = {};
   ClicDansGrille = false;

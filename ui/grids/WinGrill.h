@@ -259,8 +259,15 @@ struct TServices {
   // The menu's precision by teacher run at the next idle step (a double
   // click on a father course of several teachers).
   std::function<void()> DifferePreciserParProfesseur;
+  // The course list selects these courses: its rows, the shared summary
+  // rebuilt over the displayed weeks and the course sheet refilled from it;
+  // then the current display and list are refreshed. Absent, the summary
+  // alone is rebuilt and the sheet refilled.
+  std::function<void(const std::vector<std::uint32_t>& cours)> SelectionnerCoursDansListe;
 };
 inline TServices Services;
+// The courses given become the shared selection, as that service does it.
+void SelectionnerCoursDansListe(const std::vector<std::uint32_t>& cours);
 
 // The courses a course weeks view hides and shows, among the candidates: a
 // teaching course other than the course's children goes into the first when

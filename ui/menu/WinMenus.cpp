@@ -1520,76 +1520,10 @@ std::uint8_t GenreRessourceDuGenre(std::uint8_t genre) {
   }
 }
 
-// The weeks the periods of a calendar cover (the whole year for none).
-TypeDomaineHebdomadaire SemainesDesPeriodes(std::uint32_t calendrier) {
-  if (calendrier == 0) return WinDomaine::AnneeComplete;
-  TypeDomaineHebdomadaire semaines;
-  WinPeriode::ParcourirPeriodesDuCalendrier(
-      calendrier,
-      [&] {
-        semaines += WinPeriode::Unite().Tampon()->DomainePeriode;
-        return false;
-      },
-      false, true);
-  return semaines;
-}
-
-// What the course facts ask of a calendar, worked out once per pass.
-struct TCalendrierCours {
-  std::uint32_t Calendrier = 0;
-  bool PeriodeDedans = true;  // the current period is one of its periods
-  TypeDomaineHebdomadaire Cloturees;
-  TypeDomaineHebdomadaire Periodes;  // the weeks its periods cover
-};
-
-class TCalendriersCours {
- public:
-  const TCalendrierCours& De(std::uint32_t calendrier) {
-    for (const TCalendrierCours& c : calendriers_)
-      if (c.Calendrier == calendrier) return c;
-    TCalendrierCours c;
-    c.Calendrier = calendrier;
-    const std::uint32_t periode = WinDomaine::PeriodeSelectionnee;
-    c.PeriodeDedans =
-        periode == 0 || calendrier == 0 || WinPeriode::PeriodeDansCalendrier(periode, calendrier);
-    const std::uint32_t rang = calendrier == 0 ? 0 : WinCalendrier::RangCalendrier(calendrier);
-    c.Cloturees =
-        WinDomaine::SemainesCloturees[rang < WinDomaine::SemainesCloturees.size() ? rang : 0];
-    c.Periodes = SemainesDesPeriodes(calendrier);
-    calendriers_.push_back(c);
-    return calendriers_.back();
-  }
-
- private:
-  std::vector<TCalendrierCours> calendriers_;
-};
-
-// A course (not a child) frozen for the current period: the period is not
-// one of its calendar's, its weeks meet none of the period's, the period is
-// closed, or it is placed in closed weeks of the period.
-bool EstFige(const TCours& cours, TCalendriersCours& calendriers, bool cloturee) {
-  if (cloturee) return true;
-  const TCalendrierCours& c = calendriers.De(cours.Calendrier);
-  const TypeDomaineHebdomadaire& semaines = WinDomaine::SemainesSelectionnees;
-  if (!c.PeriodeDedans || (semaines * cours.DomainePotentiel).Vide()) return true;
-  return WinCours::EstPlace(cours.Etat) && !(cours.DomaineCours * semaines * c.Cloturees).Vide();
-}
-
-// A child course is judged on its parent, a parent on itself and its children.
-bool EstCoursFige(std::uint32_t numero, const TCours& cours, TCalendriersCours& calendriers,
-                  bool cloturee) {
-  auto& unite = WinCours::Unite();
-  if (cours.Parente == WinCours::CoursFils) {
-    TCours pere;
-    return unite.CopierArticle(cours.CoursPere, &pere) && pere.CoursPere != numero
-               ? EstCoursFige(cours.CoursPere, pere, calendriers, cloturee)
-               : EstFige(cours, calendriers, cloturee);
-  }
-  if (EstFige(cours, calendriers, cloturee)) return true;
-  if (cours.Parente != WinCours::CoursPereDeFils) return false;
-  return WinCours::ParcourirCoursFilsParIndex(
-      numero, [&] { return EstFige(*unite.Tampon(), calendriers, cloturee); });
-}
+using WinAffCours::EstCoursFige;
+using WinAffCours::SemainesDesPeriodes;
+using WinAffCours::TCalendrierCours;
+using WinAffCours::TCalendriersCours;
 
 }  // namespace
 

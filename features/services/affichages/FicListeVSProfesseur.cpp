@@ -193,6 +193,7 @@ TFicheListeVSProfesseurs::TFicheListeVSProfesseurs(QWidget* parent)
     PublierSelectionProfesseurs(!ListeVSProfesseurs->ListeInterne()->EditionEnCours());
   };
   BrancherListeProfesseurs(*ListeVSProfesseurs);
+  BrancherMenusDeTitre(*ListeVSProfesseurs);
   // An entry carried on goes to the next teacher below whose cell in the
   // same column is empty, and stops past the last one.
   ListeVSProfesseurs->SurContinuerEdition = [this](TZemCustomList& l, TListCoord cellule,

@@ -11,12 +11,14 @@
 #include "model/courses/WinRubri.h"
 #include "model/courses/WinPeriode.h"
 #include "solver/base/CalculDeLaBase.h"
+#include "solver/base/StatistiquesDeLaBase.h"
 #include "solver/control/WinOptim.h"
 #include "solver/control/windows/FicSolut.h"
 #include "store/WinArchivageEtSauvegarde.h"
 #include "ui/controls/ChaineQt.h"
 #include "framework/noyau/Noyau.h"
 #include "framework/noyau/VclDialogue.h"
+#include "ui/grids/WinGrill.h"
 #include "ui/grids/WinGrillEvaluation.h"
 #include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeSkinGroupBox.h"
@@ -137,6 +139,8 @@ void TFichePlacerEtAmenager::closeEvent(QCloseEvent* e) {
 
 void TFichePlacerEtAmenager::FormShow() {
   montree_ = true;
+  int x = 0, y = 0;
+  FicPlace::FicheCoursVisible = WinRubri::Fiche.Coin && WinRubri::Fiche.Coin(x, y);
   WinRubri::MasquerFicheCours();
   desactivees_.Desactiver(this);
   WinArchivageEtSauvegarde::SuspendreMinuteries();
@@ -153,6 +157,15 @@ void TFichePlacerEtAmenager::FormShow() {
 
 void TFichePlacerEtAmenager::FormHide() {
   montree_ = false;
+  if (FicPlace::PlacementEffectue) {
+    // The course now stands where it was asked and others have moved: the
+    // statistics are counted again, and the course alone is selected in the
+    // list and the grids, over the displayed weeks, the sheet showing it.
+    StatistiquesDeLaBase::Oublier();
+    WinGrill::SelectionnerCoursDansListe({Cours});
+  } else if (FicPlace::FicheCoursVisible) {
+    WinRubri::SignalerFicheCours(WinRubri::SelectionCourante(), true);
+  }
   desactivees_.Reactiver();
   WinArchivageEtSauvegarde::RetablirMinuteries();
   if (LibererAuMasquage) deleteLater();

@@ -96,6 +96,9 @@ inline bool DeplacerCoursFixesPlacement = false;
 inline bool ReinitialiserFamilleDeplaces = false;
 // The last search placed its course.
 inline bool PlacementEffectue = false;
+// The course sheet was shown when the window appeared (it is hidden while
+// the window stands, and comes back as it was when nothing was placed).
+inline bool FicheCoursVisible = false;
 
 // The window shown for the course, the place and the block's week kind.
 void AfficherPlacerEtAmenager(std::uint32_t cours, std::int32_t place, std::uint8_t typeSemaine);

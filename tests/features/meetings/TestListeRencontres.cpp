@@ -390,6 +390,37 @@ TEST_F(ListeRencontres, DeletionLeavesLockedMeetings) {
   EXPECT_EQ(Rb::ResumeSelectionRencontres().Rencontres, std::vector<std::uint32_t>({a}));
 }
 
+// A placed meeting grows only into the minutes its teacher has free after
+// it: up to the next meeting of the teacher, not a minute over.
+TEST_F(ListeRencontres, APlacedMeetingGrowsOnlyIntoItsTeachersFreeMinutes) {
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrOk);
+  const std::uint32_t a = De(eve_, dupont_), b = De(lea_, dupont_);
+  ASSERT_NE(a, 0u);
+  ASSERT_NE(b, 0u);
+  ASSERT_TRUE(Aff::EditerDureeRencontre(a, 10) || R(a).Duree == 10);
+  ASSERT_TRUE(Aff::EditerDureeRencontre(b, 10) || R(b).Duree == 10);
+  Etat(a, Pose, Soir);
+  Etat(b, Pose, Soir + 15);
+  ASSERT_TRUE(RRE::AllerALaRencontre(a));
+  EXPECT_EQ(RRE::DureeMaximaleRencontreCourante(1, true), 15);
+  EXPECT_EQ(RRE::DureeMaximaleRencontreCourante(-1, true), 10) << "the session starts with it";
+  EXPECT_EQ(RRE::DureeMaximaleRencontreCourante(1, false), RRE::DureeMinimale);
+  EXPECT_EQ(RRE::DureeMaximaleRencontreCourante(0, true), 0);
+  ASSERT_TRUE(RRE::AllerALaRencontre(b));
+  EXPECT_EQ(RRE::DureeMaximaleRencontreCourante(-1, true), 15);
+  EXPECT_EQ(RRE::DureeMaximaleRencontreCourante(1, true), 30);
+  EXPECT_FALSE(Aff::EditerDureeRencontre(a, 16));
+  EXPECT_EQ(reponses.MessagesAffiches().back().Texte, Traduire("WinAffRencontreDureeNonModifable"));
+  EXPECT_EQ(R(a).Duree, 10);
+  ASSERT_TRUE(RRE::AllerALaRencontre(a));
+  EXPECT_FALSE(RRE::ModifierDureeRencontreCourante(16));
+  EXPECT_TRUE(Aff::EditerDureeRencontre(a, 15));
+  EXPECT_EQ(R(a).Duree, 15);
+  // Shorter is always possible.
+  EXPECT_TRUE(Aff::EditerDureeRencontre(a, 5));
+}
+
 TEST_F(ListeRencontres, DurationsAreCheckedWithTheirReason) {
   ReponsesScriptees reponses;
   reponses.ReponseParDefaut(mrOk);

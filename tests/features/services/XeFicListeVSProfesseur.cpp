@@ -9,9 +9,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +29,7 @@
 #include "ui/controls/vclliste.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/lists/FicSaisieNumerique.h"
+#include "ui/lists/WinColon.h"
 #include "ui/lists/WinTri.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
@@ -108,6 +112,64 @@ TEST(FicheListeVSProfesseurs, EnteredInTheServicesWorkGroupOnlyAndNeverInConsult
     FenetreFichesService f(3);
     EXPECT_FALSE(f.Modifiable());
   }
+}
+
+// The teacher columns of the service sheets are entered as in the teachers
+// list (civility, discipline, service brought, AHE, discharge and status);
+// the CDS column only shows.
+TEST(FicheListeVSProfesseurs, TheTeacherColumnsAreEnteredAsInTheTeachersList) {
+  EcoleGrilles e;
+  FenetreFichesService f(4);
+  TXeSkinListe& l = *f.Fenetre->ListeVSProfesseurs;
+  const std::vector<std::string> entrees = {"ColProfCiv", "ColProfDisci",    "ColProfApp",
+                                            "ColProfAHE", "ColProfDecharge", "ColProfSta"};
+  for (const std::string& n : entrees) l.AfficherColonneParNom(n, true);
+  l.AfficherColonneParNom("ColProfCDS", true);
+  TZemStringList& li = *l.ListeInterne();
+  // Whether a column of the grid has an entry is the list's own business:
+  // read through a pointer to that member, made public for the test.
+  struct Acces : TZemStringList {
+    using TZemCustomList::ColonneEditable;
+  };
+  bool (TZemCustomList::*editable)(int) const = &Acces::ColonneEditable;
+  std::map<std::string, bool> editables;
+  for (int p = 1; p <= li.ColCount(); ++p) editables[li.NomColonneAffichee(p)] = (li.*editable)(p - 1);
+  for (const std::string& n : entrees) {
+    ASSERT_TRUE(editables.count(n)) << n;
+    EXPECT_TRUE(editables[n]) << n;
+  }
+  ASSERT_TRUE(editables.count("ColProfCDS"));
+  EXPECT_FALSE(editables["ColProfCDS"]);
+}
+
+// A left click on the families column's title pops the families menu up, as
+// in the teachers list.
+TEST(FicheListeVSProfesseurs, TheFamiliesTitlePopsItsMenuUp) {
+  EcoleGrilles e;
+  FenetreFichesService f(4);
+  TXeSkinListe& l = *f.Fenetre->ListeVSProfesseurs;
+  // The families column offered and shown in the services work group.
+  const std::uint8_t genre = WinColon::GenreDuType(WinColon::TTypeListe::Professeurs);
+  WinColon::DefinirOptionColonne(genre, "ColProfFamille", true,
+                                 WinColon::OptionAffichable | WinColon::OptionAffichee);
+  f.Fenetre->RestaurerColonnes();
+  QApplication::processEvents();
+  TZemCustomList& interne = *l.ListeInterne();
+  QPoint p(-1, -1);
+  for (int c = 0; c < l.NombreColonnes(); ++c)
+    if (l.NomColonneAffichee(c + 1) == "ColProfFamille") p = interne.RectangleCellule(c, 0).center();
+  ASSERT_GE(p.x(), 0);
+  QMouseEvent appui(QEvent::MouseButtonPress, QPointF(p), QPointF(interne.viewport()->mapToGlobal(p)),
+                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(interne.viewport(), &appui);
+  QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(p), QPointF(interne.viewport()->mapToGlobal(p)),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(interne.viewport(), &relache);
+  QApplication::processEvents();
+  ASSERT_NE(f.Fenetre->MenuFamilles, nullptr);
+  EXPECT_TRUE(f.Fenetre->MenuFamilles->isVisible());
+  EXPECT_FALSE(f.Fenetre->MenuFamilles->actions().isEmpty());
+  f.Fenetre->MenuFamilles->hide();
 }
 
 // The echelon command asks in the numeric entry window of the echelon's

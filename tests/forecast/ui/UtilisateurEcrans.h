@@ -10,12 +10,14 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "ui/controls/ChaineQt.h"
+#include "ui/lists/WinAffRessource.h"
 
 namespace zem::tests {
 
@@ -39,7 +41,24 @@ class Utilisateur {
     minuterie_.setInterval(5);
     QObject::connect(&minuterie_, &QTimer::timeout, [this] { Agir(); });
     minuterie_.start();
+    // The program's selection pop-up is answered alike: the row of the text
+    // of the next choice; any other use goes to the pop-up installed.
+    ancienChoix_ = WinAffRessource::ServicesModification.Choisir;
+    WinAffRessource::ServicesModification.Choisir =
+        [this](const WinAffRessource::TChoixParametre& c) -> std::uint32_t {
+      if (actions_.empty() || !actions_.front().Menu || actions_.front().Etape)
+        return ancienChoix_ ? ancienChoix_(c) : 0;
+      for (std::uint32_t l = 0; l < c.NombreLignes; ++l)
+        if (c.Texte(l, 0) == actions_.front().Texte) {
+          actions_.pop_front();
+          return l + 1;
+        }
+      return 0;
+    };
   }
+  ~Utilisateur() { WinAffRessource::ServicesModification.Choisir = ancienChoix_; }
+  Utilisateur(const Utilisateur&) = delete;
+  Utilisateur& operator=(const Utilisateur&) = delete;
   void Taper(const std::string& texte) { actions_.push_back({false, texte, {}}); }
   void Choisir(const std::string& texte) { actions_.push_back({true, texte, {}}); }
   // Any other step: tried at each tick until it answers true.
@@ -101,6 +120,7 @@ class Utilisateur {
   std::deque<TAction> actions_;
   QLineEdit* dernier_ = nullptr;
   bool planifie_ = false;
+  std::function<std::uint32_t(const WinAffRessource::TChoixParametre&)> ancienChoix_;
 };
 
 }  // namespace zem::tests

@@ -37,6 +37,7 @@
 #include "ui/controls/vclliste.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/lists/FicSaisieNumerique.h"
+#include "ui/lists/WinAffRessource.h"
 #include "ui/controls/Patienc2Fenetre.h"
 #include "ui/skin/XeFlatBoutonImage.h"
 #include "ui/skin/XeNCheckBox.h"
@@ -50,6 +51,44 @@ namespace zem::tests {
 namespace {
 
 namespace P = WinPrevisionnel;
+
+// The formations' choices go through the program's selection pop-up: its
+// title and rows, a typed text sent to the first row it begins (capitals
+// and accented capitals aside), the value of the row chosen; cancelled,
+// the value stays.
+TEST(ChoixFormations, AChoiceGoesThroughTheProgramsSelectionPopUp) {
+  namespace AR = WinAffRessource;
+  const auto ancien = AR::ServicesModification.Choisir;
+  std::string titre;
+  std::vector<std::string> lignes;
+  std::vector<std::uint32_t> trouvees;
+  std::uint32_t reponse = 0;
+  AR::ServicesModification.Choisir = [&](const AR::TChoixParametre& c) -> std::uint32_t {
+    titre = c.Titre;
+    lignes.clear();
+    for (std::uint32_t l = 0; l < c.NombreLignes; ++l) lignes.push_back(c.Texte(l, 0));
+    trouvees.clear();
+    for (const char* t : {"ma", "ÉD", "édu", "zz", ""}) trouvees.push_back(c.Parseur(t));
+    return reponse;
+  };
+  const std::vector<std::pair<std::string, std::uint32_t>> choix = {
+      {"Français", 7}, {"Mathématiques", 9}, {"Éducation musicale", 11}};
+  std::uint32_t valeur = 42;
+  reponse = 2;
+  EXPECT_TRUE(FicDetailMEF::ChoisirUnElement(nullptr, "Matières", choix, valeur));
+  EXPECT_EQ(valeur, 9u);
+  EXPECT_EQ(titre, "Matières");
+  EXPECT_EQ(lignes, (std::vector<std::string>{"Français", "Mathématiques", "Éducation musicale"}));
+  EXPECT_EQ(trouvees, (std::vector<std::uint32_t>{2, 3, 3, 0, 1}));
+  // Cancelled, or a row past the end: nothing chosen.
+  for (const std::uint32_t r : {0u, 4u}) {
+    reponse = r;
+    valeur = 42;
+    EXPECT_FALSE(FicDetailMEF::ChoisirUnElement(nullptr, "Matières", choix, valeur)) << r;
+    EXPECT_EQ(valeur, 42u);
+  }
+  AR::ServicesModification.Choisir = ancien;
+}
 namespace D = WinDetailMEF;
 namespace RM = WinRelationMatiereMEF;
 using Traduction::Traduire;

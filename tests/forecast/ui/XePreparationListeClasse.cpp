@@ -38,6 +38,7 @@
 #include "model/resources/WinMEF.h"
 #include "model/resources/WinNiveau.h"
 #include "store/Xi.h"
+#include "ui/lists/WinAffRessource.h"
 #include "ui/courses/FicTrans.h"
 #include "ui/XeEvenements.h"
 #include "ui/controls/ChaineQt.h"
@@ -255,17 +256,19 @@ TEST_F(PreparationListeClasse, ClassesAddedToASelectionAreOfItsLevel) {
 
 namespace SP = WinServicePrevisionnel;
 
-// The pop-up that opens next answered with its entry of that text.
+// The program's selection pop-up that opens next answered with its row of
+// that text (the pop-up installed before comes back at once).
 void ChoisirAuProchainMenu(const std::string& texte) {
-  PendantSaisie(
-      [texte] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        for (QAction* a : menu->actions())
-          if (a->text() == VersQString(texte)) menu->setActiveAction(a);
-        Taper(menu, Qt::Key_Return);
-      },
-      [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; });
+  namespace AR = WinAffRessource;
+  auto ancien = AR::ServicesModification.Choisir;
+  AR::ServicesModification.Choisir = [texte, ancien](const AR::TChoixParametre& c) -> std::uint32_t {
+    std::uint32_t ligne = 0;
+    for (std::uint32_t l = 0; l < c.NombreLignes && ligne == 0; ++l)
+      if (c.Texte(l, 0) == texte) ligne = l + 1;
+    // Assigned last: the answer's own closure goes with it.
+    AR::ServicesModification.Choisir = ancien;
+    return ligne;
+  };
 }
 
 // A planned level: a seconde with maths (3 h in class, 1 h split) and

@@ -245,7 +245,15 @@ TEST(GlissementSouris, AnAltClickStartsASwapAndTheWindowExchangesTheTwoCourses) 
     QDir().mkpath(QFile::decodeName(dossier));
     EXPECT_TRUE(f->grab().save(QFile::decodeName(dossier) + QStringLiteral("/permutation.png")));
   }
+  // The course list is handed both courses once they have swapped.
+  const auto ancienneListe = WinGrill::Services.SelectionnerCoursDansListe;
+  std::vector<std::uint32_t> dansLaListe;
+  WinGrill::Services.SelectionnerCoursDansListe = [&](const std::vector<std::uint32_t>& c) {
+    dansLaListe = c;
+  };
   f->ButtonPermuter->click();
+  WinGrill::Services.SelectionnerCoursDansListe = ancienneListe;
+  EXPECT_EQ(dansLaListe, (std::vector<std::uint32_t>{std::min(d.X, z), std::max(d.X, z)}));
   EXPECT_EQ(d.PlaceDuCours(), 63);
   TCours k{};
   ASSERT_TRUE(C::Unite().CopierArticle(z, &k));

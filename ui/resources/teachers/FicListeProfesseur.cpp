@@ -348,22 +348,7 @@ TFicheListeProfesseurs::TFicheListeProfesseurs(QWidget* parent) : TFicheListeDeP
     PanelListeProfesseursPreResize();
   };
   BrancherListeProfesseurs(*ListeProfesseurs);
-  // The families menu from the title of the families column (the councils'
-  // periods menu waits for the councils).
-  MenuFamilles = new QMenu(this);
-  MenuFamilles->setObjectName(QStringLiteral("PopUpDonnees"));
-  MenuPeriodesConseils = new QMenu(this);
-  MenuPeriodesConseils->setObjectName(QStringLiteral("PopUpPeriodesConseils"));
-  ListeProfesseurs->OnMouseDown = [this](TZemCustomList&, Qt::MouseButton b, TShiftState, int x, int y) {
-    if (WinCustomFicheListe::MenuDeTitre(*ListeProfesseurs, b, x, y, "ColProfCns",
-                                         *MenuPeriodesConseils, [](QMenu& menu) {
-                                           FicPerCns::RemplirMenuPeriodesSession(
-                                               menu, &FLP::ChoisirPeriodeConseils);
-                                         }))
-      return;
-    WinCustomFicheListe::MenuDeTitre(*ListeProfesseurs, b, x, y, "ColProfFamille", *MenuFamilles,
-                                     &FicListeMatiere::PreparerMenuFamilles);
-  };
+  BrancherMenusDeTitre(*ListeProfesseurs);
   ListeProfesseurs->SurTerminerEdition = [this](TZemCustomList&) {
     if (!lignes_) return;
     lignes_->TerminerNouveaux();
@@ -640,6 +625,23 @@ void TFicheListeProfesseurs::DefinirColonnes() {
               FLP::OptionsLignes());
   RestaurerColonnes();
   ListeProfesseurs->setVisible(!cachee);
+}
+
+void TFicheListeDeProfesseurs::BrancherMenusDeTitre(TXeSkinListe& liste) {
+  MenuFamilles = new QMenu(this);
+  MenuFamilles->setObjectName(QStringLiteral("PopUpDonnees"));
+  MenuPeriodesConseils = new QMenu(this);
+  MenuPeriodesConseils->setObjectName(QStringLiteral("PopUpPeriodesConseils"));
+  liste.OnMouseDown = [this, &liste](TZemCustomList&, Qt::MouseButton b, TShiftState, int x, int y) {
+    if (WinCustomFicheListe::MenuDeTitre(liste, b, x, y, "ColProfCns", *MenuPeriodesConseils,
+                                         [](QMenu& menu) {
+                                           FicPerCns::RemplirMenuPeriodesSession(
+                                               menu, &FLP::ChoisirPeriodeConseils);
+                                         }))
+      return;
+    WinCustomFicheListe::MenuDeTitre(liste, b, x, y, "ColProfFamille", *MenuFamilles,
+                                     &FicListeMatiere::PreparerMenuFamilles);
+  };
 }
 
 TProcEditionColonne TFicheListeDeProfesseurs::Edition(std::uint8_t indice,

@@ -74,6 +74,15 @@ class TFicheListeDeProfesseurs : public TCustomFicheListe {
   // selected teachers with their confirmations, and a cell's hint (the full
   // text of that teacher column for the row).
   void BrancherListeProfesseurs(TXeSkinListe& liste);
+  // The menus a click on a title pops up: the councils' periods over the
+  // councils column, the families over the families column.
+  void BrancherMenusDeTitre(TXeSkinListe& liste);
+
+ public:
+  QMenu* MenuFamilles = nullptr;
+  QMenu* MenuPeriodesConseils = nullptr;
+
+ protected:
   // Where an entry goes after a validated cell: down the column to the next
   // row whose cell is empty, past the last row when none is.
   void BrancherSuiteEdition(TXeSkinListe& liste);
@@ -112,9 +121,6 @@ class TFicheListeProfesseurs : public TFicheListeDeProfesseurs {
   TXeFlatBoutonImage* BoutonStatistiques;
   // The courses not placed of the designated teacher, folded under the list.
   TPanneauCoursNonPlaces* PanelCoursNonPlace;
-  // The menus the titles pop up (the families, the councils' periods).
-  QMenu* MenuFamilles;
-  QMenu* MenuPeriodesConseils;
 
   void ListeProfesseursBoutonStatClick();
   void ListeProfesseursSurTrierColonnes();
