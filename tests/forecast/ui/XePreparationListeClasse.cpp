@@ -42,6 +42,8 @@
 #include "ui/XeEvenements.h"
 #include "ui/controls/ChaineQt.h"
 #include "forecast/ui/FicPreparationListeClasse.h"
+#include "forecast/ui/FicAffPreparationAlignement.h"
+#include "ui/skin/XebsSkinComboBox.h"
 #include "forecast/ui/WinPreparationListeClasse.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationClasseMEF.h"
@@ -243,6 +245,46 @@ TEST_F(PreparationListeClasse, ClassesAddedToASelectionAreOfItsLevel) {
     EXPECT_EQ(selection(), std::vector<std::uint32_t>{c.ajoutee});
   }
   vclliste::DernierShift() = Qt::NoModifier;
+}
+
+// The alignments display, visited first, starts on the level of the class
+// last selected in the preparation list, and keeps it from then on.
+TEST_F(PreparationListeClasse, TheAlignmentsStartOnTheLevelLastSelectedInTheList) {
+  std::uint32_t niveaux[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(WinNiveau::CreerNiveau(i == 0 ? "Premier" : "Second"));
+    niveaux[i] = WinNiveau::Unite().NumeroCourant();
+  }
+  for (const auto& [classe, niveau] : {std::pair{c6A, niveaux[0]}, std::pair{c5B, niveaux[1]}}) {
+    ASSERT_TRUE(WinClasse::ModifierNiveauClasse(classe, niveau, false));
+    ASSERT_TRUE(WinClasse::Unite().AllerA(classe));
+    WinClasse::Unite().Tampon()->EstExtraite = true;
+    ASSERT_TRUE(Xi::Modifier(WinClasse::Unite().Handle()));
+  }
+  Rafraichir();
+  auto& liste = *Fenetre->ListeClasses->ListeInterne();
+  const auto selectionner = [&](std::uint32_t classe) {
+    for (int r = 1; r <= liste.RowCount() - liste.FixedRows(); ++r)
+      if (const auto* x = Fenetre->Lignes()->Ligne(static_cast<std::uint32_t>(r)); x && x->Classe == classe)
+        liste.SelectionnerLigneSeule(TListCoord{0, r + liste.FixedRows() - 1});
+  };
+  const auto niveauAffiche = [] {
+    TFicheAlignementClasse fiche(false);
+    fiche.Entrer();
+    const std::string texte = DepuisQString(fiche.ComboNiveau->currentText());
+    fiche.Sortir();
+    return texte;
+  };
+  FicAffPreparationAlignement::OublierNiveau();
+  vclliste::DernierShift() = Qt::NoModifier;
+  selectionner(c5B);
+  EXPECT_EQ(niveauAffiche(), "Second");
+  // Kept: another class selected later changes nothing.
+  selectionner(c6A);
+  EXPECT_EQ(niveauAffiche(), "Second");
+  FicAffPreparationAlignement::OublierNiveau();
+  EXPECT_EQ(niveauAffiche(), "Premier");
+  FicAffPreparationAlignement::OublierNiveau();
 }
 
 namespace SP = WinServicePrevisionnel;
