@@ -302,8 +302,12 @@ void TFicheListeMatieres::Afficher(QWidget* parent, std::uint16_t options) {
                            a->Onglet()->Code() == "MAT";
   TitreLong = Traduire(contraintes ? "FicListeMatieresATitre" : "FicListeMatieresTitreLong");
   PanelTitreMatieres->SetCaption(RecupereTitre(options));
-  // The title's button: the default sizes of next year's structures.
-  PanelTitreMatieres->SetBoutonConfiguration(static_cast<bool>(FicListeMatiere::Services.ModifierEffectifsParDefaut));
+  // The title's button: the default sizes of next year's structures, a
+  // change of the base offered in the data work group only, and never to a
+  // base opened in consultation.
+  PanelTitreMatieres->SetBoutonConfiguration(
+      static_cast<bool>(FicListeMatiere::Services.ModifierEffectifsParDefaut) && groupe == 1 &&
+      !WinFichier::EnConsultation());
   PanelTitreMatieres->OnConfigurationClick = [this] {
     if (FicListeMatiere::Services.ModifierEffectifsParDefaut &&
         FicListeMatiere::Services.ModifierEffectifsParDefaut())
