@@ -67,8 +67,10 @@ void SaisirAuProchainChamp(const char* texte) {
       [] { return Saisies::ChampSimpleOuvert() != nullptr; });
 }
 
-// The pop-up that opens next is answered with the entry of that text.
-void ChoisirAuProchainMenu(const std::string& texte, std::function<void()> ensuite = {}) {
+// The pop-up that opens next (of that name, when one is given) is answered
+// with the entry of that text.
+void ChoisirAuProchainMenu(const std::string& texte, std::function<void()> ensuite = {},
+                           const char* nom = nullptr) {
   PendantSaisie(
       [texte, ensuite] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -78,7 +80,10 @@ void ChoisirAuProchainMenu(const std::string& texte, std::function<void()> ensui
         if (ensuite) ensuite();
         Taper(menu, Qt::Key_Return);
       },
-      [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; });
+      [nom] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu && (!nom || menu->objectName() == QLatin1String(nom));
+      });
 }
 
 class EcransParticipants : public ::testing::Test {
@@ -126,23 +131,6 @@ class EcransParticipants : public ::testing::Test {
   std::vector<std::uint32_t> conseils_;
 };
 
-// The pop-up of that name, once it opens, answered with its entry of that
-// text.
-void ChoisirAuMenuNomme(const char* nom, const std::string& texte) {
-  PendantSaisie(
-      [texte] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        for (QAction* a : menu->actions())
-          if (a->text() == VersQString(texte)) menu->setActiveAction(a);
-        Taper(menu, Qt::Key_Return);
-      },
-      [nom] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        return menu && menu->objectName() == QLatin1String(nom);
-      });
-}
-
 // Without the students' management, a president made a student delegate
 // takes the class chosen after the kind. "Ressources convoquées" then takes
 // every delegate away: from the list and from the rubric of the councils
@@ -161,7 +149,7 @@ TEST_F(EcransParticipants, APresidentMadeAStudentDelegateThenTakenAwayWithTheCon
   TXeSkinListe& liste = *fiche->ListeParticipants;
   QWidget* vue = liste.ListeInterne()->viewport();
   const std::string eleve = AP::LibelleGenre(AP::GenreEleve);
-  ChoisirAuProchainMenu(eleve, [] { ChoisirAuMenuNomme("MenuClassesParticipant", "6A"); });
+  ChoisirAuProchainMenu(eleve, [] { ChoisirAuProchainMenu("6A", {}, "MenuClassesParticipant"); });
   DoubleCliquer(vue, Centre(liste, AP::ColonneAttribut, 3));
   EXPECT_EQ(Lignes(), (std::vector<std::string>{"Durand/Président", "Leroy/Autre", "Martin/" + eleve}));
   EXPECT_FALSE(WinPresidentConseil::AllerAuPresidentConseilDeNom("Martin"));

@@ -74,6 +74,17 @@ class RemplacerRessource : public CoursRepartisDeTest {
       }
     return s;
   }
+  // A parent course of 5B with Dupont, distributed, and its child of Dupont.
+  std::uint32_t PereDeDupont(std::uint32_t& fils) {
+    const std::uint32_t pere = NouveauCours();
+    Lier(pere, dupont_, L::Professeur);
+    Lier(pere, e_.c5B, L::Classe);
+    fils = NouveauCours();
+    Filiation(pere, fils);
+    Lier(fils, dupont_, L::Professeur);
+    Fixer(pere, &TCours::ModeRepartition, std::uint8_t{1});
+    return pere;
+  }
   static TSemaines Potentiel(std::uint32_t cours) {
     return WinCours::Unite().Valeur(cours, &TCours::DomainePotentiel) * WinDomaine::SemainesAnneeScolaire();
   }
@@ -269,13 +280,8 @@ TEST_F(RemplacerRessource, AResourceReplacedWhereItsLinkMissesTheWeeksAddsTheNew
 // (hard) and then merely unwilling (soft): his child starts after the hard
 // unavailability, over the place left, rather than over both.
 TEST_F(RemplacerRessource, ATeacherAddedToAParentWeighsHisUnavailabilitiesPassAfterPass) {
-  const std::uint32_t pere = NouveauCours();
-  Lier(pere, dupont_, L::Professeur);
-  Lier(pere, e_.c5B, L::Classe);
-  const std::uint32_t f1 = NouveauCours();
-  Filiation(pere, f1);
-  Lier(f1, dupont_, L::Professeur);
-  Fixer(pere, &TCours::ModeRepartition, std::uint8_t{1});
+  std::uint32_t f1 = 0;
+  const std::uint32_t pere = PereDeDupont(f1);
   const std::int32_t place = WinPreference::InfosBaseCourante().PlacesParJour + 2;
   namespace D = WinDisponibilite;
   ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Professeur, martin_, D::GD_IndisponibiliteDure,
@@ -377,13 +383,8 @@ TEST_F(RemplacerRessource, AClassReplacedInAParentIsReplacedInItsChildren) {
 
 // A teacher added to a parent gets his child within the parent.
 TEST_F(RemplacerRessource, ATeacherAddedToAParentGetsHisChild) {
-  const std::uint32_t pere = NouveauCours();
-  Lier(pere, dupont_, L::Professeur);
-  Lier(pere, e_.c5B, L::Classe);
-  const std::uint32_t f1 = NouveauCours();
-  Filiation(pere, f1);
-  Lier(f1, dupont_, L::Professeur);
-  Fixer(pere, &TCours::ModeRepartition, std::uint8_t{1});
+  std::uint32_t f1 = 0;
+  const std::uint32_t pere = PereDeDupont(f1);
   ASSERT_TRUE(Remplacer(pere, L::Professeur, 0, martin_, Semaines(1, 52)).Fait);
   const std::vector<std::uint32_t> fils = WinRelationCours::CoursFils(pere);
   ASSERT_EQ(fils.size(), 2u);

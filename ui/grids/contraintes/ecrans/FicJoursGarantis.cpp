@@ -126,6 +126,52 @@ void RemplirEntiers(TXebsSkinComboBox& c, int n, bool plusieurs) {
   for (int i = 0; i <= n; ++i) c.AjouterElement(std::to_string(i));
 }
 
+// The controls of the guaranteed free periods, in the panel and in the
+// window alike: the free days, free half-days, mornings and afternoons
+// lists, the mornings, afternoons and half-day boxes.
+struct TControlesPlages {
+  TXebsSkinComboBox *Journees, *DemiJours, *Matins, *ApresMidis;
+  TXeSkinCheckBox *Matin, *ApresMidi, *DemiJournee;
+};
+
+// The controls filled with what the resources share ("Tel quel" first with
+// several); the values read.
+J::TPlagesLibres AfficherPlages(const TControlesPlages& c, const std::vector<J::TRessource>& ressources) {
+  const bool plusieurs = ressources.size() > 1;
+  const int jours = std::max<int>(Dimensions().NombreJours, 0);
+  RemplirEntiers(*c.Journees, jours, plusieurs);
+  RemplirEntiers(*c.DemiJours, 2 * jours, plusieurs);
+  RemplirEntiers(*c.Matins, jours, plusieurs);
+  RemplirEntiers(*c.ApresMidis, jours, plusieurs);
+  const J::TPlagesLibres p = J::LirePlagesLibres(ressources, jours);
+  c.Journees->SetItemIndex(p.JoursLibres);
+  c.DemiJours->SetItemIndex(p.DemiJoursLibres);
+  c.Matins->SetItemIndex(p.Matins);
+  c.ApresMidis->SetItemIndex(p.ApresMidis);
+  // Values that differ among the resources gray their box.
+  for (TXeSkinCheckBox* b : {c.Matin, c.ApresMidi, c.DemiJournee}) {
+    b->AllowGrayed = plusieurs;
+    b->Chargement = true;
+  }
+  c.Matin->SetState(Etat(p.Matin));
+  c.ApresMidi->SetState(Etat(p.ApresMidi));
+  c.DemiJournee->SetState(Etat(p.UneDemiJournee));
+  for (TXeSkinCheckBox* b : {c.Matin, c.ApresMidi, c.DemiJournee}) b->Chargement = false;
+  return p;
+}
+
+J::TPlagesLibres PlagesAffichees(const TControlesPlages& c) {
+  J::TPlagesLibres p;
+  p.JoursLibres = c.Journees->ItemIndex();
+  p.DemiJoursLibres = c.DemiJours->ItemIndex();
+  p.Matins = c.Matins->ItemIndex();
+  p.ApresMidis = c.ApresMidis->ItemIndex();
+  p.Matin = Coche(*c.Matin);
+  p.ApresMidi = Coche(*c.ApresMidi);
+  p.UneDemiJournee = Coche(*c.DemiJournee);
+  return p;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -289,27 +335,9 @@ void TPanelPlagesLibresGaranties::DisposerPourClasses() {
 void TPanelPlagesLibresGaranties::Remplir(const std::vector<J::TRessource>& ressources) {
   miseAJour_ = true;
   ressources_ = J::RessourcesAvecMaxima(ressources);
-  const bool plusieurs = ressources_.size() > 1;
-  const int jours = std::max<int>(Dimensions().NombreJours, 0);
-  RemplirEntiers(*ComboBoxJourneesLibres, jours, plusieurs);
-  RemplirEntiers(*ComboBoxDemiJourneesLibres, 2 * jours, plusieurs);
-  RemplirEntiers(*ComboBoxMatin, jours, plusieurs);
-  RemplirEntiers(*ComboBoxApresMidi, jours, plusieurs);
-  const J::TPlagesLibres p = J::LirePlagesLibres(ressources_, jours);
-  ComboBoxJourneesLibres->SetItemIndex(p.JoursLibres);
-  ComboBoxDemiJourneesLibres->SetItemIndex(p.DemiJoursLibres);
-  ComboBoxMatin->SetItemIndex(p.Matins);
-  ComboBoxApresMidi->SetItemIndex(p.ApresMidis);
-  // Values that differ among the resources gray their box.
-  for (TXeSkinCheckBox* c : {CheckBoxMatin, CheckBoxApresMidi, CheckBoxUneDemiJourneeParJour}) {
-    c->AllowGrayed = plusieurs;
-    c->Chargement = true;
-  }
-  CheckBoxMatin->SetState(Etat(p.Matin));
-  CheckBoxApresMidi->SetState(Etat(p.ApresMidi));
-  CheckBoxUneDemiJourneeParJour->SetState(Etat(p.UneDemiJournee));
-  for (TXeSkinCheckBox* c : {CheckBoxMatin, CheckBoxApresMidi, CheckBoxUneDemiJourneeParJour})
-    c->Chargement = false;
+  AfficherPlages({ComboBoxJourneesLibres, ComboBoxDemiJourneesLibres, ComboBoxMatin, ComboBoxApresMidi,
+                  CheckBoxMatin, CheckBoxApresMidi, CheckBoxUneDemiJourneeParJour},
+                 ressources_);
   ActiverComboDemiJournees();
   miseAJour_ = false;
 }
@@ -323,15 +351,9 @@ void TPanelPlagesLibresGaranties::ActiverComboDemiJournees() {
 }
 
 J::TPlagesLibres TPanelPlagesLibresGaranties::Plages() const {
-  J::TPlagesLibres p;
-  p.JoursLibres = ComboBoxJourneesLibres->ItemIndex();
-  p.DemiJoursLibres = ComboBoxDemiJourneesLibres->ItemIndex();
-  p.Matins = ComboBoxMatin->ItemIndex();
-  p.ApresMidis = ComboBoxApresMidi->ItemIndex();
-  p.Matin = Coche(*CheckBoxMatin);
-  p.ApresMidi = Coche(*CheckBoxApresMidi);
-  p.UneDemiJournee = Coche(*CheckBoxUneDemiJourneeParJour);
-  return p;
+  return PlagesAffichees({ComboBoxJourneesLibres, ComboBoxDemiJourneesLibres, ComboBoxMatin,
+                          ComboBoxApresMidi, CheckBoxMatin, CheckBoxApresMidi,
+                          CheckBoxUneDemiJourneeParJour});
 }
 
 void TPanelPlagesLibresGaranties::Changement() {
@@ -430,25 +452,9 @@ TFicheJoursGarantis::TFicheJoursGarantis(const std::vector<J::TRessource>& resso
     b->OnClick = [this, b](TXeCustomCBRB&) { CheckBoxMouAMChange(*b); };
 
   // The values the resources share; "Tel quel" first with several.
-  const int jours = std::max<int>(Dimensions().NombreJours, 0);
-  RemplirEntiers(*ComboJournees, jours, plusieurs);
-  RemplirEntiers(*ComboDemiJours, 2 * jours, plusieurs);
-  RemplirEntiers(*ComboMTravail, jours, plusieurs);
-  RemplirEntiers(*ComboAMTravail, jours, plusieurs);
-  const J::TPlagesLibres p = J::LirePlagesLibres(ressources_, jours);
-  ComboJournees->SetItemIndex(p.JoursLibres);
-  ComboDemiJours->SetItemIndex(p.DemiJoursLibres);
-  ComboMTravail->SetItemIndex(p.Matins);
-  ComboAMTravail->SetItemIndex(p.ApresMidis);
-  for (TXeSkinCheckBox* b : {CheckBoxMTravail, CheckBoxAMTravail, CheckBoxTravailMouAM}) {
-    b->AllowGrayed = plusieurs;
-    b->Chargement = true;
-  }
-  CheckBoxMTravail->SetState(Etat(p.Matin));
-  CheckBoxAMTravail->SetState(Etat(p.ApresMidi));
-  CheckBoxTravailMouAM->SetState(Etat(p.UneDemiJournee));
-  for (TXeSkinCheckBox* b : {CheckBoxMTravail, CheckBoxAMTravail, CheckBoxTravailMouAM})
-    b->Chargement = false;
+  const J::TPlagesLibres p = AfficherPlages({ComboJournees, ComboDemiJours, ComboMTravail, ComboAMTravail,
+                                             CheckBoxMTravail, CheckBoxAMTravail, CheckBoxTravailMouAM},
+                                            ressources_);
   CheckBoxMouAMChange(*CheckBoxMTravail);
   CheckBoxMouAMChange(*CheckBoxAMTravail);
   // The half-day rule may stay undecided only while it is.
@@ -493,15 +499,8 @@ void TFicheJoursGarantis::CheckBoxMouAMChange(TXeSkinCheckBox& sender) {
 }
 
 J::TPlagesLibres TFicheJoursGarantis::Plages() const {
-  J::TPlagesLibres p;
-  p.JoursLibres = ComboJournees->ItemIndex();
-  p.DemiJoursLibres = ComboDemiJours->ItemIndex();
-  p.Matins = ComboMTravail->ItemIndex();
-  p.ApresMidis = ComboAMTravail->ItemIndex();
-  p.Matin = Coche(*CheckBoxMTravail);
-  p.ApresMidi = Coche(*CheckBoxAMTravail);
-  p.UneDemiJournee = Coche(*CheckBoxTravailMouAM);
-  return p;
+  return PlagesAffichees({ComboJournees, ComboDemiJours, ComboMTravail, ComboAMTravail, CheckBoxMTravail,
+                          CheckBoxAMTravail, CheckBoxTravailMouAM});
 }
 
 void TFicheJoursGarantis::BtnValiderClick() {
