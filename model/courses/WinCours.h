@@ -749,11 +749,6 @@ inline TServicesFormes ServicesFormes;
 // placement when it is there, else in its record alone.
 void PlacerCoursCourant(std::uint8_t etat, bool extrait, const TypeDomaineHebdomadaire& semaines,
                         std::uint8_t periode, std::int32_t place);
-// The current course's last change dated (written), and its records of the
-// absences' last changes given the same date. A course placed is dated so;
-// the routine lives with the placement, below the course list that shows
-// the date.
-void DaterCoursCourant(TDateTime date);
 
 // The routines of this block start and stop with the course unit's second
 // module (the services they install for the periods).

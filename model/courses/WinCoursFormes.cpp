@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "framework/Crochets.h"
-#include "framework/DateHeure.h"
 #include "framework/Domaine.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinDisponibilite.h"
@@ -21,7 +20,6 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinAffDomaine.h"
 #include "model/relations/WinCompactageCours.h"
-#include "model/relations/WinDerniereModifAbsenceCours.h"
 #include "model/relations/WinDomaine.h"
 #include "model/relations/WinPreference.h"
 #include "model/resources/WinCalendrier.h"
@@ -77,7 +75,6 @@ void Placer(std::uint8_t etat, bool extrait, const TypeDomaineHebdomadaire& sema
   c.DomaineCours = EstPlace(etat) ? c.DomainePotentiel * semaines * base.DeType(periode)
                                   : TypeDomaineHebdomadaire{};
   Reecrire();
-  if (EstPlace(etat) && place != PlaceNonPlace()) DaterCoursCourant(Now());
   if (c.Parente != CoursPereDeFils) return;
   const TCours pere = c;
   ParcourirCoursFilsParIndex(Unite().NumeroCourant(), [&] {
@@ -918,27 +915,6 @@ std::uint32_t DureeLimiteCoursCourant(std::int32_t sens, bool maximum, bool avec
 void PlacerCoursCourant(std::uint8_t etat, bool extrait, const TypeDomaineHebdomadaire& semaines,
                         std::uint8_t periode, std::int32_t place) {
   Formes::Placer(etat, extrait, semaines, periode, place);
-}
-
-void DaterCoursCourant(TDateTime date) {
-  const std::uint32_t cours = Unite().NumeroCourant();
-  if (cours == 0) return;
-  Formes::Cours().DerniereModif = date;
-  Formes::Reecrire();
-  namespace D = WinDerniereModifAbsenceCours;
-  if (!D::Unite().Handle()) return;
-  std::vector<std::uint32_t> modifs;
-  {
-    TGardePosition garde(D::Unite());
-    D::ParcourirDernieresModifsAbsenceDuCours(cours, [&] {
-      modifs.push_back(D::Unite().NumeroCourant());
-      return false;
-    });
-  }
-  TGardePosition garde(D::Unite());
-  for (const std::uint32_t m : modifs)
-    if (D::Unite().AllerA(m)) D::ModifierDateModifDerniereModifAbsenceCoursCourante(date);
-  AllerAuCours(cours);
 }
 
 namespace {

@@ -24,10 +24,7 @@
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRubri.h"
 #include "model/resources/WinCalendrier.h"
-#include "model/relations/WinDerniereModifAbsenceCours.h"
 #include "model/relations/WinDomaine.h"
-#include "model/resources/WinProfesseur.h"
-#include "framework/DateHeure.h"
 #include "store/Xi.h"
 #include "support/DossierTemporaire.h"
 #include "ui/courses/PeriodeDuCours.h"
@@ -219,10 +216,8 @@ TEST_F(CollegePlace, EachOperationIsWhatTheReopenedBaseHolds) {
   EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
 }
 
-// A failed course unplaced keeps no failure reason nor who unplaced it; a
-// course placed again is dated, and its absences' records of last change
-// take the same date.
-TEST_F(CollegePlace, AFailedCourseUnplacedForgetsWhyAndACoursePlacedIsDated) {
+// A failed course unplaced keeps no failure reason nor who unplaced it.
+TEST_F(CollegePlace, AFailedCourseUnplacedForgetsWhy) {
   ASSERT_GE(places_.size(), 2u);
   const std::uint32_t echec = places_[0], autre = places_[1];
   ASSERT_TRUE(C::Unite().AllerA(echec));
@@ -240,30 +235,6 @@ TEST_F(CollegePlace, AFailedCourseUnplacedForgetsWhyAndACoursePlacedIsDated) {
   EXPECT_EQ(Lire(echec).Etat, C::NonPlace);
   EXPECT_EQ(Lire(echec).RaisonEchec, 0);
   EXPECT_EQ(Lire(echec).CoursDeposePar, 0u);
-
-  // The other course, unplaced, undated, with a change of absence noted
-  // long ago, placed again where it was.
-  const TCours avant = Lire(autre);
-  ASSERT_TRUE(C::Unite().AllerA(autre));
-  C::PlacerCoursCourant(C::NonPlace, avant.EstExtrait, avant.DomainePotentiel, avant.Periode,
-                        C::PlaceNonPlace());
-  C::Unite().Tampon()->DerniereModif = 0;
-  ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
-  namespace D = WinDerniereModifAbsenceCours;
-  TDerniereModifAbsenceCours& m = *D::Unite().Tampon();
-  m = {};
-  m.Cours = autre;
-  m.Professeur = WinProfesseur::NumeroProfesseurParDefaut();
-  m.DateCours = 40000;
-  m.DateModif = 40000.5;
-  ASSERT_TRUE(D::InsererDerniereModifAbsenceCoursCourante());
-  const std::uint32_t modif = D::Unite().NumeroCourant();
-  const TDateTime maintenant = Now();
-  ASSERT_TRUE(C::Unite().AllerA(autre));
-  C::PlacerCoursCourant(avant.Etat, avant.EstExtrait, avant.DomainePotentiel, avant.Periode,
-                        avant.Place);
-  EXPECT_GE(Lire(autre).DerniereModif, maintenant);
-  EXPECT_EQ(D::Unite().Vue()[modif].DateModif, Lire(autre).DerniereModif);
 }
 
 TEST_F(CollegePlace, ACourseDeletedOnADisplayedPeriodKeepsItsWeeksOutsideIt) {
