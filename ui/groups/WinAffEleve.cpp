@@ -24,8 +24,6 @@
 #include "model/resources/WinGroupe.h"
 #include "model/resources/WinPartieDeClasse.h"
 #include "framework/noyau/VclDialogue.h"
-#include "model/councils/WinEleveConseil.h"
-#include "model/councils/WinParentDEleveConseil.h"
 #include "ui/grids/extraction/WinExtra.h"
 #include "ui/groups/WinAffPartieDeClasse.h"
 #include "ui/lists/WinTri.h"
@@ -577,55 +575,6 @@ bool SupprimerEleves(const std::vector<std::uint32_t>& eleves) {
 
 bool SupprimerElevesSelectionnes() { return SupprimerEleves(ElevesSelectionnes()); }
 
-namespace {
-
-// The council places of students and parents (the class councils' student
-// and parent delegates), their default records left out.
-template <class Action>
-void ParcourirDelegues(TUniteTable& u, const Action& action) {
-  if (!u.Handle()) return;
-  std::vector<std::uint32_t> numeros;
-  {
-    TGardePosition garde(u);
-    u.Parcourir(0, [&] {
-      if (!u.EstParDefaut()) numeros.push_back(u.NumeroCourant());
-      return false;
-    });
-  }
-  TGardePosition garde(u);
-  for (const std::uint32_t n : numeros)
-    if (u.AllerA(n)) action();
-}
-
-TServices ServicesParDefaut() {
-  TServices s;
-  s.NombreParticipationsConseil = [] {
-    std::uint32_t n = 0;
-    ParcourirDelegues(WinEleveConseil::Unite(), [&] { ++n; });
-    ParcourirDelegues(WinParentDEleveConseil::Unite(), [&] { ++n; });
-    return n;
-  };
-  s.SupprimerParticipationsConseil = [] {
-    if (WinEleveConseil::Unite().Handle()) WinEleveConseil::SupprimerTousLesElevesConseil();
-    if (WinParentDEleveConseil::Unite().Handle()) WinParentDEleveConseil::SupprimerTousLesParents();
-  };
-  // Without the students' management the delegates stay, as names: tied to
-  // no student and no guardian.
-  s.DetacherParticipationsConseil = [] {
-    ParcourirDelegues(WinEleveConseil::Unite(), [] { WinEleveConseil::ModifierEleveEleveConseilCourant(0); });
-    ParcourirDelegues(WinParentDEleveConseil::Unite(),
-                      [] { WinParentDEleveConseil::ModifierResponsableParentCourant(0); });
-  };
-  s.EleveDelegue = [](std::uint32_t eleve) {
-    if (!WinEleveConseil::Unite().Handle()) return false;
-    TGardePosition garde(WinEleveConseil::Unite());
-    return WinEleveConseil::ChercherEleveConseilDEleve(eleve);
-  };
-  return s;
-}
-
-}  // namespace
-
 void Initialiser() {
   Traduction::AjouterTextes(TextesGestionEleves);
   InitialiserListe();
@@ -635,20 +584,14 @@ void Initialiser() {
           ZEM_CROCHET(TServices, ExecuterPartieElevesEnCommun, "FicPartieElevesEnCommun"),
           ZEM_CROCHET(TServices, ConfirmerAvecCase, "FicPartieElevesEnCommun"),
           ZEM_CROCHET(TServices, InformerAvecCase, "FicPartieElevesEnCommun"),
-          ZEM_CROCHET_PAR_DEFAUT(TServices, NombreParticipationsConseil),
-          ZEM_CROCHET_PAR_DEFAUT(TServices, SupprimerParticipationsConseil),
-          ZEM_CROCHET_PAR_DEFAUT(TServices, DetacherParticipationsConseil),
-          ZEM_CROCHET_PAR_DEFAUT(TServices, EleveDelegue),
+          ZEM_CROCHET_PROVISOIRE(TServices, NombreParticipationsConseil),
+          ZEM_CROCHET_PROVISOIRE(TServices, SupprimerParticipationsConseil),
+          ZEM_CROCHET_PROVISOIRE(TServices, DetacherParticipationsConseil),
+          ZEM_CROCHET_PROVISOIRE(TServices, EleveDelegue),
           ZEM_CROCHET(TServices, AfficherOnglet, "FicPartieElevesEnCommun"),
           ZEM_CROCHET(TServices, ActualiserListe, "FicListeEleve"),
           ZEM_CROCHET(TServices, ChangerDeClasse, "FicAffChangementClasse"),
-      },
-      &ServicesParDefaut);
-  const TServices d = ServicesParDefaut();
-  Services.NombreParticipationsConseil = d.NombreParticipationsConseil;
-  Services.SupprimerParticipationsConseil = d.SupprimerParticipationsConseil;
-  Services.DetacherParticipationsConseil = d.DetacherParticipationsConseil;
-  Services.EleveDelegue = d.EleveDelegue;
+      });
   WinImpor::Services.ActiverGestionEleves = [] { return ActiverGestionEleves(false); };
   WinTri::Services.TexteEleve = &TexteTriEleve;
 }
@@ -656,7 +599,7 @@ void Initialiser() {
 void Finaliser() {
   WinImpor::Services.ActiverGestionEleves = nullptr;
   WinTri::Services.TexteEleve = nullptr;
-  Services = ServicesParDefaut();
+  Services = {};
   GestionEleve = nullptr;
   FinaliserListe();
 }

@@ -11,10 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/Crochets.h"
 #include "model/CoursDeLEcoleDeTest.h"
-#include "model/councils/WinEleveConseil.h"
-#include "model/councils/WinParentDEleveConseil.h"
 #include "model/courses/WinCours.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinAffRelationRessourceEleve.h"
@@ -240,29 +237,6 @@ TEST_F(GestionEleves, LinkedPartsThatShareAStudentGetACompulsoryLinkWithoutTheWi
   EXPECT_FALSE(obligatoire);
   // One question (the head counts), no summary.
   EXPECT_EQ(Textes().size(), 1u);
-}
-
-// The class councils' delegates as the switch of the students' management
-// sees them: counted (so the question is asked), tied to their student, left
-// as names without him when management goes, deleted when it comes.
-TEST_F(GestionEleves, TheCouncilsDelegatesAreCountedDetachedAndDeleted) {
-  for (const char* h : {"NombreParticipationsConseil", "SupprimerParticipationsConseil",
-                        "DetacherParticipationsConseil", "EleveDelegue"})
-    ASSERT_TRUE(Crochets::RemettreAuDefaut(std::string("WinAffEleve::Services.") + h)) << h;
-  const std::uint32_t eleve = Eleve("Un", {});
-  ASSERT_TRUE(WinEleveConseil::CreerEleveConseil("UN Jean", e_.c6A));
-  ASSERT_TRUE(WinEleveConseil::ModifierEleveEleveConseilCourant(eleve));
-  ASSERT_TRUE(WinParentDEleveConseil::CreerParentDEleveConseil("M. UN"));
-  EXPECT_EQ(E::Services.NombreParticipationsConseil(), 2u);
-  EXPECT_TRUE(E::Services.EleveDelegue(eleve));
-  reponses_.Repondre(mrNo);
-  EXPECT_FALSE(E::ActiverGestionEleves(false));
-  EXPECT_EQ(reponses_.MessagesAffiches().size(), 1u);
-  E::Services.DetacherParticipationsConseil();
-  EXPECT_FALSE(E::Services.EleveDelegue(eleve));
-  EXPECT_EQ(E::Services.NombreParticipationsConseil(), 2u);
-  E::Services.SupprimerParticipationsConseil();
-  EXPECT_EQ(E::Services.NombreParticipationsConseil(), 0u);
 }
 
 TEST_F(GestionEleves, RefusingTheDelegatesQuestionChangesNothing) {
