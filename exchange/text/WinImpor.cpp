@@ -648,7 +648,7 @@ TMessageFinImport ConstruireMessageFinImport(std::span<const std::pair<std::int3
 
 void Initialiser() {
   Crochets::Declarer("WinImpor::Services", "zem_exchange_text", Services,
-                     {ZEM_CROCHET_PROVISOIRE(TServices, ActualiserListeRessource),
+                     {ZEM_CROCHET_PAR_DEFAUT(TServices, ActualiserListeRessource),
                       ZEM_CROCHET(TServices, TrierListe, "WinTri"),
                       ZEM_CROCHET_PAR_DEFAUT(TServices, CreerRelationMatiereMEF),
                       ZEM_CROCHET_PAR_DEFAUT(TServices, DonnerValeursRelationMatiereMEF),

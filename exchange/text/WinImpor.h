@@ -465,7 +465,8 @@ struct TValeursMatiereMEF {
 // own.
 struct TServices {
   // The list display of a resource genre (0 teachers, 1 groups, 2 classes,
-  // 3 parts, 4 rooms) to be rebuilt.
+  // 3 parts, 4 rooms) to be rebuilt as each resource is made; nothing by
+  // default: the import window rebuilds every list once the import ends.
   std::function<void(std::uint8_t genre)> ActualiserListeRessource;
   // The list of a kind of data sorted again after an import.
   std::function<void(std::uint8_t genre)> TrierListe;

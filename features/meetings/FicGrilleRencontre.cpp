@@ -225,8 +225,10 @@ void TBlocShapeRencontre::mousePressEvent(QMouseEvent* e) {
     limiteHaute_ = bloc_.Place + bloc_.Duree - GR::DureeMaximaleRencontre(r, -1);
     limiteBasse_ = bloc_.Place + bloc_.Duree - WinRencontre::DureeMinimale;
   } else if (bord_ == 3) {
-    limiteHaute_ = bloc_.Place + WinRencontre::DureeMinimale;
-    limiteBasse_ = bloc_.Place + GR::DureeMaximaleRencontre(r, 1);
+    // The bounds are the minute of the block's last row: a block of n
+    // minutes ends on its (n - 1)th row after its place.
+    limiteHaute_ = bloc_.Place + WinRencontre::DureeMinimale - 1;
+    limiteBasse_ = bloc_.Place + GR::DureeMaximaleRencontre(r, 1) - 1;
   }
   update();
   // The frame moves over the panel's pixels kept now: neither cells nor

@@ -12,6 +12,7 @@
 #include "model/forecast/WinServicePrevisionnel.h"
 #include "forecast/ui/FicAffectationProfesseur.h"
 #include "forecast/ui/FicAlignement.h"
+#include "forecast/ui/FicPreparationListeClasse.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinFamille.h"
 #include "model/resources/WinClasse.h"
@@ -70,7 +71,8 @@ TFicheAlignementClasse* ficheServices = nullptr;
 TFicheAlignementClasse* ficheProfesseurs = nullptr;
 // The level chosen, kept from one visit to the next: 0 all, a level, or
 // the classes picked by hand (their list kept with it).
-std::uint32_t niveauRetenu = 0xFFFFFFFFu;
+constexpr std::uint32_t AucunNiveauRetenu = 0xFFFFFFFFu;
+std::uint32_t niveauRetenu = AucunNiveauRetenu;
 std::vector<std::uint32_t> classesChoisies;
 
 constexpr std::uint32_t NiveauChoixClasses = 0xFFFFFFFEu;
@@ -205,6 +207,13 @@ void TFicheAlignementClasse::RemplirComboNiveau() {
     niveau_ = NiveauChoixClasses;
     classes_ = classesChoisies;
   } else {
+    // Nothing kept yet: the level of the class last selected in the
+    // preparation list, which is then kept.
+    if (niveauRetenu == AucunNiveauRetenu) {
+      const std::uint32_t n = FicPreparationListeClasse::NiveauSelectionne();
+      if (n != 0 && std::find(niveaux_.begin(), niveaux_.end(), n) != niveaux_.end())
+        niveauRetenu = n;
+    }
     const auto it = std::find(niveaux_.begin(), niveaux_.end(), niveauRetenu);
     if (it != niveaux_.end()) item = static_cast<int>(it - niveaux_.begin()) + 1;
     niveau_ = item == 0 ? 0 : niveauRetenu;
@@ -564,7 +573,13 @@ TFicheAlignementClasse* FicheCourante() {
   return nullptr;
 }
 
+void OublierNiveau() {
+  niveauRetenu = AucunNiveauRetenu;
+  classesChoisies.clear();
+}
+
 void Initialiser() {
+  OublierNiveau();
   Traduction::AjouterTextes(TextesFicheAlignementClasse);
   WinArborescenceZEM::EnregistrerFiche("PREP", "ALIGN", "SERV",
                                        {"TFicheAlignementClasse", [] { return new TFicheAlignementClasse(false); }});

@@ -92,6 +92,9 @@ class TFicheAlignementClasse : public TFormAffichageZEM {
 namespace FicAffPreparationAlignement {
 // The display shown (null when none).
 TFicheAlignementClasse* FicheCourante();
+// The level kept from one visit to the next forgotten: the next visit
+// starts on the level of the class last selected in the preparation list.
+void OublierNiveau();
 void Initialiser();
 }  // namespace FicAffPreparationAlignement
 

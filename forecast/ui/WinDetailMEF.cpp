@@ -5,7 +5,9 @@
 #include <numeric>
 #include <tuple>
 
+#include "model/forecast/WinServiceClassePrev.h"
 #include "model/forecast/WinServicePrev.h"
+#include "model/forecast/WinStructurePRV.h"
 #include "framework/Format.h"
 #include "framework/Times.h"
 #include "framework/Traduction.h"
@@ -646,11 +648,18 @@ std::size_t AjouterMatiere(std::uint32_t matiere, const std::vector<std::uint32_
   for (const std::uint32_t mef : mefs) {
     if (!WinMEF::Unite().Existe(mef) || !RM::CreerRelationMatiereMEF(0, matiere, mef, false))
       continue;
+    const std::uint32_t relation = RM::Unite().NumeroCourant();
     TRelationMatiereMEF& r = *RM::Unite().Tampon();
     r.DureeClasseEtablissement = 60;
     r.CreationManuelle = true;
     Xi::Modifier(RM::Unite().Handle());
-    WinServicePrev::AjouterRelationMatiereMEFCouranteAuxClassesDuMEF();
+    // The new service takes its place in the forecast: the structure of its
+    // level, the services of the formation's classes and planned classes.
+    const std::uint32_t niveau = WinMEF::Unite().Vue()[mef].Niveau;
+    if (niveau != 0 && RM::Unite().AllerA(relation))
+      WinStructurePRV::RattacherRelationMatiereMEFCouranteAStructurePRV(0);
+    if (RM::Unite().AllerA(relation)) WinServicePrev::AjouterRelationMatiereMEFCouranteAuxClassesDuMEF();
+    if (RM::Unite().AllerA(relation)) WinServiceClassePrev::AjouterRelationMatiereMEFCouranteAuxClassesPrev();
     ++faites;
   }
   return faites;

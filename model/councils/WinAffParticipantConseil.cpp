@@ -612,13 +612,14 @@ bool GenreModifiable(const TParticipant& p) {
   return false;
 }
 
-TParticipant ChangerGenre(const TParticipant& p, std::uint8_t genre) {
+TParticipant ChangerGenre(const TParticipant& p, std::uint8_t genre, std::uint32_t classe) {
   TRessourceConvoquee r;
   if (genre == p.first || !LireParticipant(p.first, p.second, r)) return {genre, 0};
   if (!GenreModifiable(p)) return {genre, 0};
   TRessourceConvoquee nouveau = r;
   nouveau.GenreConvoque = genre;
   nouveau.Fonction.clear();
+  nouveau.Classe = classe;
   nouveau.Eleve = 0;
   // The old record keeps its name until the new one is made: a name is
   // unique in each table, not between them.

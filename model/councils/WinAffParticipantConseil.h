@@ -112,8 +112,9 @@ bool GenreModifiable(const TParticipant& p);
 // The participant given another kind: refused for a used one; made again
 // in the new kind's table with its name and civility, its unavailabilities
 // in every session carried to it, the old record deleted. The new
-// participant, {kind, 0} when refused.
-TParticipant ChangerGenre(const TParticipant& p, std::uint8_t genre);
+// participant, {kind, 0} when refused. A student delegate takes the class
+// given (none: refused, a delegate needs one), every other kind none.
+TParticipant ChangerGenre(const TParticipant& p, std::uint8_t genre, std::uint32_t classe = 0);
 
 // ---- Deletions
 // The selected participants deleted after the questions of their kind

@@ -6,7 +6,9 @@
 #include "model/repartition/WinRepar.h"
 #include "model/UniteTable.h"
 #include "model/WinTraitement.h"
+#include "model/courses/Occupation.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinDispo.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinAffDomaine.h"
@@ -284,14 +286,28 @@ std::uint32_t AjouterRessourceAuCours(std::uint8_t genre, std::uint32_t ancienne
     const std::vector<std::uint32_t> fils = WinRelationCours::CoursFils(cours);
     if (Cours().ModeRepartition == WinRepar::ModeSimpleQ && !fils.empty())
       periode = WinCours::Unite().Valeur(fils.front(), &TCours::Periode);
+    // A cell: busy when a course holds the teacher there, with the flags of
+    // his unavailabilities, which the search weighs pass after pass (hard
+    // and soft first, then hard only, then none) instead of the courses'
+    // test counting them busy every time.
+    TOccupation occupation;
+    WinDispo::RemplirOccupationRessource(L::Professeur, nouvelle, false, w, occupation);
+    const bool indisponibilites = WinRessourceLibre::TenirCompteIndisponibilites;
+    WinRessourceLibre::TenirCompteIndisponibilites = false;
     const TPlageLibre plage = ChercherPlageLibre(
         [&](std::uint8_t semaine, std::int32_t x) -> std::uint32_t {
-          return WinRessourceLibre::RessourceLibreSurPlaces(L::Professeur, nouvelle, semaine,
-                                                             cours, w, 1, x)
-                     ? 0
-                     : 1;
+          const std::vector<std::uint32_t>& moitie = semaine == 1 ? occupation.B : occupation.A;
+          const std::uint32_t drapeaux =
+              x >= 0 && static_cast<std::size_t>(x) < moitie.size()
+                  ? Cellule::Drapeaux(moitie[static_cast<std::size_t>(x)])
+                  : 0;
+          return drapeaux | (WinRessourceLibre::RessourceLibreSurPlaces(L::Professeur, nouvelle,
+                                                                        semaine, cours, w, 1, x)
+                                 ? 0
+                                 : 1);
         },
         place, duree, periode, nonPlace);
+    WinRessourceLibre::TenirCompteIndisponibilites = indisponibilites;
     const bool trouvee = plage.Place != nonPlace;
     WinRepar::AjouterCoursFilsProfesseur(lien, trouvee ? plage.Place - place : 0,
                                          trouvee ? plage.Longueur : duree,
@@ -380,8 +396,12 @@ TRemplacement RemplacerRessourceDuCours(std::uint8_t genre, std::uint32_t ancien
   const bool remplacement = ancienne != 0 && nouvelle != 0;
   if (ancienne != 0) {
     const std::uint32_t lien = LienDeRessource(genre, ancienne, occurrence, w * Cours().DomainePotentiel);
-    if (lien == 0) return Refus(TRefusRemplacement::RessourceAbsente);
-    if (remplacement && L::NombreDOccurencesRessource(genre, ancienne) <= 1)
+    // A resource replaced that the course does not hold during the weeks
+    // leaves the new one added there; a teacher replaced takes his link,
+    // and a resource taken out its own: without one, nothing is done.
+    if (lien == 0 && (!remplacement || genre == L::Professeur))
+      return Refus(TRefusRemplacement::RessourceAbsente);
+    if (lien != 0 && remplacement && L::NombreDOccurencesRessource(genre, ancienne) <= 1)
       w = w * Lien().DomaineRelation;
   }
   w = w * Cours().DomainePotentiel;

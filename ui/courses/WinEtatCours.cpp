@@ -625,14 +625,19 @@ bool DepositionnerCoursCourant() {
   const TCours d = Lire();
   if (d.Etat == C::EnEchec) {
     DonnerEtat(C::NonPlace);
+    // Not placed, it has no failure reason, nor anyone who unplaced it.
+    TCours& e = *C::Unite().Tampon();
+    e.RaisonEchec = 0;
+    e.CoursDeposePar = 0;
+    Xi::Modifier(C::Unite().Handle());
   } else {
     WinRubri::RetirerCoursDeSelection(C::Unite().NumeroCourant(), false,
                                       WinRubri::SelectionCourante(), A::DomaineAffichage());
     WinGrill::ActualiserCoursDansGrilles(C::Unite().NumeroCourant(), false);
     Deplacer(C::SemainesOuvertesCoursCourant());
   }
-  const TCours e = Lire();
-  if (e.Periode == WinFrequence::SemaineA || e.Periode == WinFrequence::SemaineB)
+  const TCours apres = Lire();
+  if (apres.Periode == WinFrequence::SemaineA || apres.Periode == WinFrequence::SemaineB)
     Ecrit(C::ModifierPeriodeCoursCourant(WinFrequence::SemaineQ));
   Compacter();
   return true;

@@ -98,6 +98,10 @@ void TFicheAffEleves::AjouterEleves() {
     E::AjouterElevesALaRessource({}, genre, numero);
     return;
   }
+  // The chooser offers only the students who may go there.
+  FicLstSelection::GenreRessourceEleves = genre;
+  FicLstSelection::ClasseConcernee = genre == 2 ? numero : 0;
+  FicLstSelection::PartieConcernee = genre == 3 ? numero : 0;
   if (FicLstSelection::AfficherListeSelection(QPoint(300, 200),
                                               Traduire("FicLstSelectionEleves"), nullptr,
                                               false, FicLstSelection::RemplirChoixElevesOptions) !=

@@ -413,6 +413,7 @@ bool ChoisirEleves(std::uint32_t classe, std::vector<std::uint32_t>& eleves) {
       informer("WinAffParticipantConseilElevesSansClasse");
       return false;
     }
+    FicLstSelection::GenreRessourceEleves = 0;
     resultat = FicLstSelection::AfficherListeSelection(
         QPoint(300, 200), Traduire("WinAffParticipantConseilSelectionnez"), nullptr, false,
         FicLstSelection::RemplirChoixElevesOptions);

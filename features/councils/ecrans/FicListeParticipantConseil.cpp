@@ -11,6 +11,11 @@
 #include "model/councils/WinEdCns.h"
 #include "features/councils/ecrans/CadreSelectionResponsableConseil.h"
 #include "features/councils/ecrans/FicAffIndispoProf.h"
+#include "features/councils/ecrans/FicAffPlanningConseil.h"
+#include "features/councils/ecrans/FicListeSessionEtConseil.h"
+#include "features/councils/ecrans/FicRbCns.h"
+#include "model/councils/WinAffConseilDeClasse.h"
+#include "model/councils/WinRbCns.h"
 #include "features/councils/ecrans/FicEdPrs.h"
 #include "framework/Traduction.h"
 #include "model/UniteTable.h"
@@ -143,10 +148,30 @@ void Initialiser() {
   });
   DefinirOperation("WinAffParticipantConseil.NettoyerRessourcesConvoquees", [](std::int32_t) {
     if (WinFichier::EnConsultation()) return;
-    if (AP::NettoyerRessourcesConvoquees())
-      if (TFicheListeParticipantConseil* f = Instance())
-        f->ActualiserAffichageRessourceConvoquee(true);
+    NettoyerRessourcesConvoquees();
   });
+}
+
+bool NettoyerRessourcesConvoquees() {
+  // The councils selected stay selected; what shows their participants is
+  // made again without the delegates taken away.
+  const std::vector<std::uint32_t> conseils = WinAffConseilDeClasse::ConseilsSelectionnes();
+  if (!AP::NettoyerRessourcesConvoquees()) return false;
+  if (TFicheListeParticipantConseil* f = Instance()) f->ActualiserAffichageRessourceConvoquee(true);
+  WinAffConseilDeClasse::ConseilsSelectionnes() = conseils;
+  if (TFicheListeSessionsEtConseils* l = FicListeSessionEtConseil::FenetreCourante())
+    l->ReselectionnerConseils(conseils);
+  TDonneesRubriqueConseils& d = WinRbCns::RubriqueConseils();
+  const std::uint32_t session = d.SessionRubrique;
+  WinRbCns::ReinitialiserRubrique(d, session);
+  for (const std::uint32_t c : conseils) WinRbCns::AjouterConseilRubrique(c, false, d);
+  WinRbCns::RecalculerRubrique(d);
+  if (TFicheAffichagePlanningConseil* planning = FicAffPlanningConseil::Instance();
+      planning && planning->isVisible())
+    planning->Actualiser(0);
+  if (TFicheConseils* fenetre = FicRbCns::Fiche(); fenetre && fenetre->isVisible())
+    fenetre->AfficherRubrique(true);
+  return true;
 }
 
 void Finaliser() {
@@ -281,6 +306,21 @@ void TFicheListeParticipantConseil::DefinirColonnesParticipants() {
   ListeParticipants->SetOrdreSaisie(AP::ColonneCivilite, 5);
 }
 
+std::uint32_t TFicheListeParticipantConseil::ChoisirClasse(TZemCustomList& l, int colonne,
+                                                           int ligne) {
+  std::vector<std::uint32_t> classes;
+  std::vector<std::string> textes;
+  WinClasse::Unite().Parcourir(3, [&] {
+    if (!WinClasse::EstClasseParDefaut()) {
+      classes.push_back(WinClasse::Unite().NumeroCourant());
+      textes.push_back(WinClasse::NomClasseCourante());
+    }
+    return false;
+  });
+  const int i = Choisir(l, colonne, ligne, textes, "MenuClassesParticipant");
+  return i < 0 ? 0 : classes[static_cast<std::size_t>(i)];
+}
+
 int TFicheListeParticipantConseil::Choisir(TZemCustomList& l, int colonne, int ligne,
                                            const std::vector<std::string>& textes,
                                            const char* objet) {
@@ -374,7 +414,11 @@ TProcEditionColonne TFicheListeParticipantConseil::Edition(int colonne) {
           return;
         }
         if (genre == r.GenreConvoque) return;
-        const AP::TParticipant nouveau = AP::ChangerGenre(p, genre);
+        // A student delegate needs its class: the class chooser follows,
+        // and the participant changes kind only once a class is chosen.
+        std::uint32_t classe = 0;
+        if (genre == AP::GenreEleve && (classe = ChoisirClasse(l, col, ligne)) == 0) return;
+        const AP::TParticipant nouveau = AP::ChangerGenre(p, genre, classe);
         if (nouveau.second != 0) selection_ = {nouveau};
         ActualiserAffichageRessourceConvoquee(true);
         return;
@@ -416,23 +460,14 @@ TProcEditionColonne TFicheListeParticipantConseil::Edition(int colonne) {
                      : r.GenreConvoque != AP::GenreEleve || ElevesGeres())
           return;
         if (!creation && !AP::ModifierClasse(p, r.Classe)) return;
-        std::vector<std::uint32_t> classes;
-        std::vector<std::string> textes;
-        WinClasse::Unite().Parcourir(3, [&] {
-          if (!WinClasse::EstClasseParDefaut()) {
-            classes.push_back(WinClasse::Unite().NumeroCourant());
-            textes.push_back(WinClasse::NomClasseCourante());
-          }
-          return false;
-        });
-        const int i = Choisir(l, col, ligne, textes, "MenuClassesParticipant");
-        if (i < 0) return;
+        const std::uint32_t classe = ChoisirClasse(l, col, ligne);
+        if (classe == 0) return;
         if (!creation) {
-          AP::ModifierClasse(p, classes[static_cast<std::size_t>(i)]);
+          AP::ModifierClasse(p, classe);
           ActualiserAffichageRessourceConvoquee(true);
           return;
         }
-        courant_.Classe = classes[static_cast<std::size_t>(i)];
+        courant_.Classe = classe;
         const std::uint32_t n = AP::CreerParticipant(courant_);
         if (n != 0) selection_ = {{courant_.GenreConvoque, n}};
         ReinitialiserCourant();

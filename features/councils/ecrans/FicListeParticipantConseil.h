@@ -54,6 +54,8 @@ class TFicheListeParticipantConseil : public TCustomFicheListe {
   TProcEditionColonne Edition(int colonne);
   const TRessourceConvoquee* LigneDe(int ligne, const TZemCustomList& l) const;
   // A choice among texts popped up over the cell; -1 when none.
+  // A class chosen in the pop-up of the classes, by name (0: none chosen).
+  std::uint32_t ChoisirClasse(TZemCustomList& l, int colonne, int ligne);
   int Choisir(TZemCustomList& l, int colonne, int ligne, const std::vector<std::string>& textes,
               const char* objet);
   void ReinitialiserCourant();
@@ -73,6 +75,10 @@ TFicheListeParticipantConseil* CreerListeParticipants(QWidget* panneau);
 // The list given back to its form, the form freed at the next idle turn,
 // the rows emptied.
 void LibererListeParticipants();
+// "Ressources convoquées": every student and parent delegate deleted, after
+// the question; the participants list, the councils list, the councils
+// window's rubric and the planning shown again without them.
+bool NettoyerRessourcesConvoquees();
 
 void Initialiser();
 void Finaliser();

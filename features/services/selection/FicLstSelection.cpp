@@ -44,6 +44,7 @@ const Traduction::TTexte Textes[] = {
     {"FiclstSelectionOption2", "Option 2"},
     {"FiclstSelectionOption3", "Option 3"},
     {"FiclstSelectionAutreOption", "Autres options"},
+    {"FicLstSelectionAfficheEleveSansClasse", "Afficher les élèves sans classe"},
 };
 
 struct TColonneEleve {
@@ -423,7 +424,22 @@ void RemplirChoixElevesOptions(TFicheListeSelection& fiche) {
   fiche.DefinirColonnesEleves({L::ColNom, L::ColPrenom, L::ColOption1, L::ColOption2,
                                L::ColOption3, L::ColAutreOption},
                               2);
-  L::RemplirElevesEtOptions(WinAffichage::GroupeDeTravailCourant == 7, 0);
+  // In the data work group, students are put in a class or a part: those
+  // without class may be offered too.
+  const bool donnees = WinAffichage::GroupeDeTravailCourant == 3;
+  TFicheListeSelection* f = &fiche;
+  if (donnees)
+    fiche.AjouterFiltre(Traduire("FicLstSelectionAfficheEleveSansClasse"),
+                        L::Reglages().ElevesSansClasse, [f](bool etat) {
+                          L::Reglages().ElevesSansClasse = etat;
+                          f->Actualiser();
+                        }, 0, true);
+  L::TDestinationEleves destination;
+  destination.Genre = GenreRessourceEleves;
+  destination.Ressource = GenreRessourceEleves == 3 ? PartieConcernee : ClasseConcernee;
+  destination.SansClasse = donnees && L::Reglages().ElevesSansClasse;
+  L::RemplirElevesEtOptions(WinAffichage::GroupeDeTravailCourant == 7,
+                            GenreRessourceEleves == 2 ? ClasseConcernee : 0, destination);
 }
 
 void RemplirChoixElevesDeLaClasse(TFicheListeSelection& fiche) {

@@ -61,9 +61,11 @@ void RemplirChoixElevesOptions(TFicheListeSelection& fiche);
 // The students of the class of the settings (ClasseConcernee).
 void RemplirChoixElevesDeLaClasse(TFicheListeSelection& fiche);
 
-// The class the student choices concern (0: none) and the resource kind
-// (2 class, 3 part of class).
+// The class the student choices concern (0: none), the part of class that
+// receives them, and the resource kind (2 class, 3 part of class, 0 none:
+// the students do not go into a class or a part).
 inline std::uint32_t ClasseConcernee = 0;
+inline std::uint32_t PartieConcernee = 0;
 inline std::uint8_t GenreRessourceEleves = 2;
 
 // The students chosen at the last Valider of a students' choice.

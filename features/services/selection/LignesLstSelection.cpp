@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -13,12 +14,14 @@
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinEleve.h"
 #include "model/resources/WinMatiere.h"
+#include "model/resources/WinPartieDeClasse.h"
 
 namespace zem::LignesLstSelection {
 
 namespace {
 
 namespace RE = WinRelationRessourceEleve;
+constexpr std::uint8_t GenrePartie = 3;
 namespace RME = WinRelationMatiereEleve;
 
 std::vector<TLigne>& Store() {
@@ -140,14 +143,49 @@ void Vider() { Store().clear(); }
 
 void Ajouter(TLigne ligne) { Store().push_back(std::move(ligne)); }
 
-void RemplirElevesEtOptions(bool conseils, std::uint32_t exclue) {
+void RemplirElevesEtOptions(bool conseils, std::uint32_t exclue,
+                            const TDestinationEleves& destination) {
   Vider();
   const bool avecClasses = Reglages().AvecClasses;
+  if (destination.SansClasse && WinEleve::Unite().Handle() && RE::Unite().Handle()) {
+    TGardePosition garde(WinEleve::Unite());
+    WinEleve::Unite().Parcourir(WinEleve::IndexNomPrenomDate, [&] {
+      const std::uint32_t eleve = WinEleve::Unite().NumeroCourant();
+      if (RE::ClasseDeLEleve(eleve) == 0) Store().push_back(LigneEleve(eleve, 0, true, conseils));
+      return false;
+    });
+  }
+  // A part of class takes no student who has a part of its partition.
+  const TPartieDeClasse* lue =
+      destination.Genre == GenrePartie && WinPartieDeClasse::Unite().Handle()
+          ? WinPartieDeClasse::Unite().Vue().Si(destination.Ressource)
+          : nullptr;
+  const std::optional<TPartieDeClasse> partie =
+      lue ? std::optional<TPartieDeClasse>(*lue) : std::nullopt;
+  const auto sansPartieDeLaPartition = [&](std::uint32_t eleve) {
+    bool dedans = false;
+    TGardePosition garde(WinPartieDeClasse::Unite());
+    RE::ParcourirPartiesDeLEleve(eleve, [&] {
+      dedans = WinPartieDeClasse::Unite().Tampon()->Partition == partie->Partition;
+      return dedans;
+    });
+    return !dedans;
+  };
   const std::vector<std::uint32_t> classes = ClassesParNom();
   for (std::size_t rang = 0; rang < classes.size(); ++rang) {
     const std::uint32_t classe = classes[rang];
     if (avecClasses && classe == exclue) continue;
-    const std::vector<std::uint32_t> eleves = ElevesDeLaClasse(classe);
+    if (partie && avecClasses && classe != partie->Classe) continue;
+    std::vector<std::uint32_t> eleves = ElevesDeLaClasse(classe);
+    if (partie) {
+      const std::vector<std::uint32_t> dejaLa =
+          avecClasses ? RE::ElevesDeLaRessource(GenrePartie, destination.Ressource)
+                      : std::vector<std::uint32_t>{};
+      std::erase_if(eleves, [&](std::uint32_t e) {
+        return avecClasses ? std::binary_search(dejaLa.begin(), dejaLa.end(), e)
+                           : !sansPartieDeLaPartition(e);
+      });
+    }
     if (eleves.empty()) continue;
     const std::uint32_t cle = static_cast<std::uint32_t>(rang + 1) * 1000;
     if (avecClasses) {
@@ -157,8 +195,10 @@ void RemplirElevesEtOptions(bool conseils, std::uint32_t exclue) {
       l.CleGroupe = cle;
       Store().push_back(l);
     }
+    // The students of the part's own class are those to choose from: shown.
+    const bool visibles = !avecClasses || partie.has_value();
     for (const std::uint32_t eleve : eleves) {
-      TLigne l = LigneEleve(eleve, cle, !avecClasses, conseils);
+      TLigne l = LigneEleve(eleve, cle, visibles, conseils);
       // Without class rows, the students who sit in the councils already
       // are not offered again.
       if (!avecClasses && l.Participant) continue;

@@ -48,6 +48,16 @@ struct TLigne {
 struct TReglages {
   std::string ColonnesTri[2];
   bool AvecClasses = true;
+  // The students without class offered as well (in the data work group).
+  bool ElevesSansClasse = true;
+};
+// Where the chosen students go: a class (genre 2) or a part of class
+// (genre 3), or nowhere in particular (genre 0: the councils' participants).
+// `SansClasse`: the students without class have shown rows first.
+struct TDestinationEleves {
+  std::uint8_t Genre = 0;
+  std::uint32_t Ressource = 0;
+  bool SansClasse = false;
 };
 TReglages& Reglages();
 
@@ -55,8 +65,12 @@ TReglages& Reglages();
 // but the default class and `exclue` that has students gets a row, its
 // students hidden under it. Among the councils (`conseils`), the students
 // who are delegates come first in their class; without class rows they are
-// left out.
-void RemplirElevesEtOptions(bool conseils, std::uint32_t exclue = 0);
+// left out. Students going to a part of class: with class rows, only the
+// part's class, its students shown but those in the part already; without,
+// of every class only the students who have no part in the part's
+// partition. The students without class come first when asked.
+void RemplirElevesEtOptions(bool conseils, std::uint32_t exclue = 0,
+                            const TDestinationEleves& destination = {});
 // Every student of a class, shown.
 void RemplirElevesDeLaClasse(std::uint32_t classe);
 

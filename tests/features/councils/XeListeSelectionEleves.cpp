@@ -164,6 +164,41 @@ TEST_F(ListeSelectionEleves, AClassRowShowsAndHidesItsStudentsDelegatesFirst) {
 
 // The cells and sort keys of a student: his options of rank 1 to 3, the
 // others after them; an empty key sorts last.
+// Students put in a class or a part from the students sheet: only those who
+// may go there. Abel sits in the first half of 6A, Roy in no half, Zoe in
+// 5B, Nox in no class.
+TEST_F(ListeSelectionEleves, StudentsGoingToAClassOrAPartAreThoseWhoMayGoThere) {
+  TroisEleves();
+  ASSERT_TRUE(WinRelationRessourceEleve::CreerRelationRessourceEleve(ecole_.g1, abel_, 3));
+  Eleve("Nox", "Max", 0);
+  using V = std::vector<std::string>;
+  const struct {
+    const char* cas;
+    bool avecClasses;
+    std::uint8_t genre;
+    std::uint32_t ressource;
+    bool sansClasse;
+    V lignes;
+  } cas[] = {
+      {"to the class 6A: the other classes", true, 2, ecole_.c6A, false, V{"5B"}},
+      {"to its second half, by class: its class's students shown", true, 3, ecole_.g2, false,
+       V{"6A", "Abel", "Roy"}},
+      {"to its first half, by class: but those in it already", true, 3, ecole_.g1, false,
+       V{"6A", "Roy"}},
+      {"to its second half, without classes: nobody of a half of that partition", false, 3,
+       ecole_.g2, false, V{"Zoe", "Roy"}},
+      {"the students without class first", true, 3, ecole_.g1, true, V{"Nox", "6A", "Roy"}},
+      {"nowhere in particular: every class", true, 0, 0, true, V{"Nox", "5B", "6A"}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cas);
+    L::Reglages().AvecClasses = c.avecClasses;
+    L::RemplirElevesEtOptions(false, c.genre == 2 ? c.ressource : 0,
+                              {.Genre = c.genre, .Ressource = c.ressource, .SansClasse = c.sansClasse});
+    EXPECT_EQ(LignesElevesAffichees(), c.lignes);
+  }
+}
+
 TEST_F(ListeSelectionEleves, TheCellsAndSortKeysOfAStudent) {
   TroisEleves();
   const struct {

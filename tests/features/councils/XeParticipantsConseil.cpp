@@ -15,11 +15,14 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/noyau/WinAffichage.h"
+#include "model/councils/WinAffConseilDeClasse.h"
 #include "model/councils/WinAffParticipantConseil.h"
+#include "model/councils/WinRbCns.h"
 #include "model/councils/WinAffSessionConseil.h"
 #include "model/councils/WinConseilDeClasse.h"
 #include "model/councils/WinConvocationConseil.h"
@@ -64,8 +67,10 @@ void SaisirAuProchainChamp(const char* texte) {
       [] { return Saisies::ChampSimpleOuvert() != nullptr; });
 }
 
-// The pop-up that opens next is answered with the entry of that text.
-void ChoisirAuProchainMenu(const std::string& texte, std::function<void()> ensuite = {}) {
+// The pop-up that opens next (of that name, when one is given) is answered
+// with the entry of that text.
+void ChoisirAuProchainMenu(const std::string& texte, std::function<void()> ensuite = {},
+                           const char* nom = nullptr) {
   PendantSaisie(
       [texte, ensuite] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -75,7 +80,10 @@ void ChoisirAuProchainMenu(const std::string& texte, std::function<void()> ensui
         if (ensuite) ensuite();
         Taper(menu, Qt::Key_Return);
       },
-      [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; });
+      [nom] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu && (!nom || menu->objectName() == QLatin1String(nom));
+      });
 }
 
 class EcransParticipants : public ::testing::Test {
@@ -91,6 +99,8 @@ class EcransParticipants : public ::testing::Test {
     p.TouteEquipe = true;
     p.Classes = {ecole_.c6A, ecole_.c5B};
     ASSERT_TRUE(CC::CreerConseilsDeSession(session, p));
+    session_ = session;
+    conseils_ = p.ConseilsCrees;
     ASSERT_TRUE(WinPresidentConseil::CreerPresidentConseil("Durand"));
     const std::uint32_t durand = WinPresidentConseil::Unite().NumeroCourant();
     ASSERT_TRUE(WinCours::AllerAuCours(CC::Unite().Vue()[p.ConseilsCrees[0]].Cours));
@@ -117,7 +127,61 @@ class EcransParticipants : public ::testing::Test {
 
   ReponsesScriptees reponses_;
   EcoleGrilles ecole_;
+  std::uint32_t session_ = 0;
+  std::vector<std::uint32_t> conseils_;
 };
+
+// Without the students' management, a president made a student delegate
+// takes the class chosen after the kind. "Ressources convoquées" then takes
+// every delegate away: from the list and from the rubric of the councils
+// selected, which stay selected.
+TEST_F(EcransParticipants, APresidentMadeAStudentDelegateThenTakenAwayWithTheConvened) {
+  ASSERT_EQ(WinPreference::InfosBaseCourante().GererEleves, 0);
+  QWidget hote;
+  hote.resize(800, 600);
+  hote.show();
+  TFicheAffichageConseilAutreParticipant affichage;
+  affichage.Attacher(&hote);
+  TypeTailleAffichage taille;
+  affichage.DefinirEmplacement(taille, {0, 0, 800, 600});
+  TFicheListeParticipantConseil* fiche = FicListeParticipantConseil::Instance();
+  ASSERT_NE(fiche, nullptr);
+  TXeSkinListe& liste = *fiche->ListeParticipants;
+  QWidget* vue = liste.ListeInterne()->viewport();
+  const std::string eleve = AP::LibelleGenre(AP::GenreEleve);
+  ChoisirAuProchainMenu(eleve, [] { ChoisirAuProchainMenu("6A", {}, "MenuClassesParticipant"); });
+  DoubleCliquer(vue, Centre(liste, AP::ColonneAttribut, 3));
+  EXPECT_EQ(Lignes(), (std::vector<std::string>{"Durand/Président", "Leroy/Autre", "Martin/" + eleve}));
+  EXPECT_FALSE(WinPresidentConseil::AllerAuPresidentConseilDeNom("Martin"));
+  std::uint32_t delegue = 0;
+  for (const TRessourceConvoquee& l : AP::Lignes())
+    if (l.GenreConvoque == AP::GenreEleve) {
+      EXPECT_EQ(l.Classe, ecole_.c6A);
+      delegue = l.RessourceConvoquee;
+    }
+  ASSERT_NE(delegue, 0u);
+
+  // Convened in the first council, selected: the rubric lists him.
+  ASSERT_TRUE(WinConvocationConseil::CreerConvocation(conseils_[0], AP::GenreEleve, delegue));
+  WinAffConseilDeClasse::ConseilsSelectionnes() = {conseils_[0]};
+  TDonneesRubriqueConseils& d = WinRbCns::RubriqueConseils();
+  WinRbCns::ReinitialiserRubrique(d, session_);
+  WinRbCns::AjouterConseilRubrique(conseils_[0], false, d);
+  WinRbCns::RecalculerRubrique(d);
+  const auto dansLaRubrique = [&] {
+    return std::any_of(d.Lignes.begin(), d.Lignes.end(), [&](const TLigneParticipant& l) {
+      return l.GenreParticipant == AP::GenreEleve && l.Participant == delegue;
+    });
+  };
+  ASSERT_TRUE(dansLaRubrique());
+  reponses_.Repondre(mrYes);
+  ASSERT_TRUE(FicListeParticipantConseil::NettoyerRessourcesConvoquees());
+  EXPECT_EQ(Lignes(), (std::vector<std::string>{"Durand/Président", "Leroy/Autre"}));
+  EXPECT_FALSE(dansLaRubrique());
+  EXPECT_EQ(WinAffConseilDeClasse::ConseilsSelectionnes(), std::vector<std::uint32_t>{conseils_[0]});
+  WinAffConseilDeClasse::ConseilsSelectionnes().clear();
+  affichage.Detacher();
+}
 
 TEST_F(EcransParticipants, OtherParticipantsAreMadeRenamedGivenAnotherKindAndDeleted) {
   QWidget hote;

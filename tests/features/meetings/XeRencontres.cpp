@@ -808,6 +808,34 @@ TEST_F(EcransRencontres, TheGridPicksMovesStretchesAndPlacesMeetings) {
   EXPECT_EQ(RRE::DureeRencontre(r), 7);
   EXPECT_EQ(RRE::PlaceRencontre(r), 17 * 60 + cible);
 
+  // The meeting just before it, stretched below its free margin, stops
+  // there: it ends where the next one starts, which stays placed; squeezed
+  // far up, it keeps its three minutes.
+  std::uint32_t avantR = 0;
+  for (TBlocShapeRencontre* forme : g->Formes()) {
+    const std::uint32_t m = forme->Bloc().Rencontres.front();
+    if (m != r && RRE::PlaceRencontre(m) < RRE::PlaceRencontre(r) &&
+        (avantR == 0 || RRE::PlaceRencontre(m) > RRE::PlaceRencontre(avantR)))
+      avantR = m;
+  }
+  ASSERT_NE(avantR, 0u);
+  const std::int32_t debut = RRE::PlaceRencontre(avantR), duree = RRE::DureeRencontre(avantR);
+  const std::int32_t marge = WinGrilleRencontre::DureeMaximaleRencontre(avantR, 1);
+  ASSERT_EQ(debut + marge, RRE::PlaceRencontre(r));
+  for (const int lignes : {marge - duree + 5, -200}) {
+    Clic(g->FormeDe(avantR));
+    if (!g->BlocCourant()) Clic(g->FormeDe(avantR));
+    ASSERT_NE(g->BlocCourant(), nullptr);
+    courant = g->FormeCourante();
+    const QPoint bord(courant->width() / 2, courant->height() - 2);
+    Souris(courant, QEvent::MouseButtonPress, bord);
+    Souris(courant, QEvent::MouseMove, QPoint(bord.x(), bord.y() + lignes * h));
+    Souris(courant, QEvent::MouseButtonRelease, QPoint(bord.x(), bord.y() + lignes * h));
+    EXPECT_EQ(RRE::DureeRencontre(avantR), lignes > 0 ? marge : WinRencontre::DureeMinimale) << lignes;
+    EXPECT_EQ(RRE::PlaceRencontre(avantR), debut) << lignes;
+    EXPECT_EQ(RRE::PlaceRencontre(r), 17 * 60 + cible) << lignes;
+  }
+
   // Ctrl-click adds another meeting to the selection and takes it out.
   std::uint32_t autre = 0;
   for (TBlocShapeRencontre* forme : g->Formes())

@@ -12,6 +12,10 @@
 
 #include "forecast/ui/WinDetailMEF.h"
 #include "forecast/ui/WinPrevisionnel.h"
+#include "model/forecast/WinClassePrev.h"
+#include "model/forecast/WinRelationClassePrevMef.h"
+#include "model/forecast/WinServiceClassePrev.h"
+#include "model/forecast/WinStructurePRV.h"
 #include "framework/Traduction.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinRelationClasseMEF.h"
@@ -75,6 +79,42 @@ struct Formations : ::testing::Test, EcoleGrilles {
     D::TypeTriDetail() = D::ColActivation;
   }
 };
+
+// A subject entered on the creation row of the services takes its place in
+// the forecast of each formation shown: the structure of the formation's
+// level, and a service in each planned class of the formation.
+TEST_F(Formations, ASubjectAddedFromTheCreationRowReachesTheStructuresAndThePlannedClasses) {
+  ASSERT_TRUE(WinNiveau::CreerNiveau("Seconde"));
+  const std::uint32_t niveau = WinNiveau::Unite().NumeroCourant();
+  const std::uint32_t avecNiveau = Mef("2GT", "Seconde générale", 30);
+  ASSERT_TRUE(WinMEF::ModifierNiveauMEF(avecNiveau, niveau));
+  const std::uint32_t sansNiveau = Mef("CAP", "CAP", 12);
+  ASSERT_TRUE(WinClassePrev::CreerClassePrev("2nde A"));
+  const std::uint32_t classePrev = WinClassePrev::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationClassePrevMef::CreerRelationClassePrevMef(classePrev, avecNiveau, 30));
+  ASSERT_EQ(D::AjouterMatiere(Maths, {avecNiveau, sansNiveau}), 2u);
+  const struct {
+    std::uint32_t mef;
+    bool structure;
+  } cas[] = {{avecNiveau, true}, {sansNiveau, false}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.mef);
+    bool trouvee = false;
+    RM::ParcourirRelationsMatiereMEFDuMEF(c.mef, [&] {
+      if (RM::Unite().Tampon()->Matiere != Maths) return false;
+      trouvee = true;
+      EXPECT_EQ(WinStructurePRV::ChercherStructurePRVDeLaRelationMatiereMEFCourante(0), c.structure);
+      return true;
+    });
+    EXPECT_TRUE(trouvee);
+  }
+  std::vector<std::uint32_t> matieres;
+  WinServiceClassePrev::ParcourirServicesClassePrevDeLaClassePrev(classePrev, [&] {
+    matieres.push_back(WinServiceClassePrev::Unite().Tampon()->Matiere);
+    return false;
+  }, false);
+  EXPECT_EQ(matieres, std::vector<std::uint32_t>{Maths});
+}
 
 TEST_F(Formations, TheSortKeysPutEmptyValuesLast) {
   ASSERT_TRUE(WinNiveau::CreerNiveau("Seconde"));

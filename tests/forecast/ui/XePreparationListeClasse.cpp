@@ -43,6 +43,8 @@
 #include "ui/XeEvenements.h"
 #include "ui/controls/ChaineQt.h"
 #include "forecast/ui/FicPreparationListeClasse.h"
+#include "forecast/ui/FicAffPreparationAlignement.h"
+#include "ui/skin/XebsSkinComboBox.h"
 #include "forecast/ui/WinPreparationListeClasse.h"
 #include "model/relations/WinPreference.h"
 #include "model/relations/WinRelationClasseMEF.h"
@@ -92,6 +94,23 @@ struct PreparationListeClasse : ::testing::Test, EcoleGrilles {
     Fenetre->Redimensionner(Taille, Rect);
     Fenetre->Actualiser(0);
     QApplication::processEvents();
+  }
+  // A class given a level and fetched: the list shows the classes fetched,
+  // which are extracted.
+  static void ClasseDuNiveau(std::uint32_t classe, std::uint32_t niveau) {
+    ASSERT_TRUE(WinClasse::ModifierNiveauClasse(classe, niveau, false));
+    ASSERT_TRUE(WinClasse::Unite().AllerA(classe));
+    WinClasse::Unite().Tampon()->EstExtraite = true;
+    ASSERT_TRUE(Xi::Modifier(WinClasse::Unite().Handle()));
+  }
+  // The cell of a class's row in the list.
+  TListCoord CelluleDeLaClasse(std::uint32_t classe) {
+    auto& liste = *Fenetre->ListeClasses->ListeInterne();
+    for (int r = 1; r <= liste.RowCount() - liste.FixedRows(); ++r)
+      if (const auto* x = Fenetre->Lignes()->Ligne(static_cast<std::uint32_t>(r)); x && x->Classe == classe)
+        return TListCoord{0, r + liste.FixedRows() - 1};
+    ADD_FAILURE() << classe;
+    return TListCoord{0, 0};
   }
   int Classes() {
     std::int32_t total = 0, affiches = 0, selectionnes = 0;
@@ -206,22 +225,10 @@ TEST_F(PreparationListeClasse, ClassesAddedToASelectionAreOfItsLevel) {
   const std::uint32_t c6B = WinClasse::Unite().NumeroCourant();
   for (const auto& [classe, niveau] : {std::pair{c6A, niveaux[0]}, std::pair{c6B, niveaux[0]},
                                        std::pair{c5B, niveaux[1]}})
-  {
-    ASSERT_TRUE(WinClasse::ModifierNiveauClasse(classe, niveau, false));
-    // The list shows the classes fetched, which are extracted.
-    ASSERT_TRUE(WinClasse::Unite().AllerA(classe));
-    WinClasse::Unite().Tampon()->EstExtraite = true;
-    ASSERT_TRUE(Xi::Modifier(WinClasse::Unite().Handle()));
-  }
+    ClasseDuNiveau(classe, niveau);
   Rafraichir();
   auto& liste = *Fenetre->ListeClasses->ListeInterne();
-  const auto ligne = [&](std::uint32_t classe) {
-    for (int r = 1; r <= liste.RowCount() - liste.FixedRows(); ++r)
-      if (const auto* x = Fenetre->Lignes()->Ligne(static_cast<std::uint32_t>(r)); x && x->Classe == classe)
-        return TListCoord{0, r + liste.FixedRows() - 1};
-    ADD_FAILURE() << classe;
-    return TListCoord{0, 0};
-  };
+  const auto ligne = [&](std::uint32_t classe) { return CelluleDeLaClasse(classe); };
   const auto selection = [] {
     std::vector<std::uint32_t> v = WinAffPreparationService::ClassesSelectionnees();
     std::sort(v.begin(), v.end());
@@ -252,6 +259,38 @@ TEST_F(PreparationListeClasse, ClassesAddedToASelectionAreOfItsLevel) {
     EXPECT_EQ(selection(), std::vector<std::uint32_t>{c.ajoutee});
   }
   vclliste::DernierShift() = Qt::NoModifier;
+}
+
+// The alignments display, visited first, starts on the level of the class
+// last selected in the preparation list, and keeps it from then on.
+TEST_F(PreparationListeClasse, TheAlignmentsStartOnTheLevelLastSelectedInTheList) {
+  std::uint32_t niveaux[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(WinNiveau::CreerNiveau(i == 0 ? "Premier" : "Second"));
+    niveaux[i] = WinNiveau::Unite().NumeroCourant();
+  }
+  for (const auto& [classe, niveau] : {std::pair{c6A, niveaux[0]}, std::pair{c5B, niveaux[1]}})
+    ClasseDuNiveau(classe, niveau);
+  Rafraichir();
+  auto& liste = *Fenetre->ListeClasses->ListeInterne();
+  const auto selectionner = [&](std::uint32_t classe) { liste.SelectionnerLigneSeule(CelluleDeLaClasse(classe)); };
+  const auto niveauAffiche = [] {
+    TFicheAlignementClasse fiche(false);
+    fiche.Entrer();
+    const std::string texte = DepuisQString(fiche.ComboNiveau->currentText());
+    fiche.Sortir();
+    return texte;
+  };
+  FicAffPreparationAlignement::OublierNiveau();
+  vclliste::DernierShift() = Qt::NoModifier;
+  selectionner(c5B);
+  EXPECT_EQ(niveauAffiche(), "Second");
+  // Kept: another class selected later changes nothing.
+  selectionner(c6A);
+  EXPECT_EQ(niveauAffiche(), "Second");
+  FicAffPreparationAlignement::OublierNiveau();
+  EXPECT_EQ(niveauAffiche(), "Premier");
+  FicAffPreparationAlignement::OublierNiveau();
 }
 
 namespace SP = WinServicePrevisionnel;

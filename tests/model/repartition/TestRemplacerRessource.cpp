@@ -14,6 +14,7 @@
 #include "model/repartition/CoursRepartisDeTest.h"
 #include "model/repartition/WinServiceRepartitionCours.h"
 #include "model/courses/WinCours.h"
+#include "model/courses/WinDisponibilite.h"
 #include "model/courses/WinFrequence.h"
 #include "model/courses/WinPeriode.h"
 #include "model/courses/WinRelationCoursRessource.h"
@@ -72,6 +73,17 @@ class RemplacerRessource : public CoursRepartisDeTest {
         if (l.Ressource == ressource) s += l.DomaineRelation * Potentiel(c);
       }
     return s;
+  }
+  // A parent course of 5B with Dupont, distributed, and its child of Dupont.
+  std::uint32_t PereDeDupont(std::uint32_t& fils) {
+    const std::uint32_t pere = NouveauCours();
+    Lier(pere, dupont_, L::Professeur);
+    Lier(pere, e_.c5B, L::Classe);
+    fils = NouveauCours();
+    Filiation(pere, fils);
+    Lier(fils, dupont_, L::Professeur);
+    Fixer(pere, &TCours::ModeRepartition, std::uint8_t{1});
+    return pere;
   }
   static TSemaines Potentiel(std::uint32_t cours) {
     return WinCours::Unite().Valeur(cours, &TCours::DomainePotentiel) * WinDomaine::SemainesAnneeScolaire();
@@ -248,6 +260,48 @@ TEST_F(RemplacerRessource, AddingOverOtherWeeksWidensALinkUnlessTheResourceHasSe
   EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
 }
 
+// A room replaced over weeks its link does not cover: the new room comes
+// into the course for those weeks, the old link stays as it was.
+TEST_F(RemplacerRessource, AResourceReplacedWhereItsLinkMissesTheWeeksAddsTheNewOne) {
+  const std::uint32_t c = NouveauCours();
+  Lier(c, e_.c6A, L::Classe);
+  Lier(c, s1_, L::Salle, Semaines(1, 10));
+  ASSERT_TRUE(WinSalle::CreerSalle("S2"));
+  const std::uint32_t s2 = WinSalle::Unite().NumeroCourant();
+  const SR::TRemplacement r = Remplacer(c, L::Salle, s1_, s2, Semaines(20, 29));
+  ASSERT_TRUE(r.Fait);
+  EXPECT_EQ(SemainesDe(L::Salle, s2), Semaines(20, 29));
+  EXPECT_EQ(SemainesDe(L::Salle, s1_), Semaines(1, 10));
+  EXPECT_EQ(SemainesDe(L::Classe, e_.c6A), annee_);
+  EXPECT_EQ(TablesIncorrectes(), std::vector<std::string>{});
+}
+
+// A teacher coming into a parent placed at a place where he is unavailable
+// (hard) and then merely unwilling (soft): his child starts after the hard
+// unavailability, over the place left, rather than over both.
+TEST_F(RemplacerRessource, ATeacherAddedToAParentWeighsHisUnavailabilitiesPassAfterPass) {
+  std::uint32_t f1 = 0;
+  const std::uint32_t pere = PereDeDupont(f1);
+  const std::int32_t place = WinPreference::InfosBaseCourante().PlacesParJour + 2;
+  namespace D = WinDisponibilite;
+  ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Professeur, martin_, D::GD_IndisponibiliteDure,
+                                      static_cast<std::uint32_t>(place),
+                                      static_cast<std::uint32_t>(place), Semaines(1, 52)));
+  ASSERT_TRUE(D::AjouterDisponibilite(D::GA_Professeur, martin_, D::GD_IndisponibiliteSouple,
+                                      static_cast<std::uint32_t>(place + 1),
+                                      static_cast<std::uint32_t>(place + 1), Semaines(1, 52)));
+  ASSERT_EQ(WinCours::Unite().Valeur(pere, &TCours::Duree), 2);
+  ASSERT_TRUE(WinCours::AllerAuCours(pere));
+  ASSERT_TRUE(SR::RemplacerRessourceDuCours(L::Professeur, 0, 1, martin_, place, Semaines(1, 52),
+                                            false)
+                  .Fait);
+  const std::vector<std::uint32_t> fils = WinRelationCours::CoursFils(pere);
+  ASSERT_EQ(fils.size(), 2u);
+  const std::uint32_t nouveau = fils[0] == f1 ? fils[1] : fils[0];
+  EXPECT_EQ(Liens(nouveau).count({L::Professeur, martin_}), 1u);
+  EXPECT_EQ(WinCours::Unite().Valeur(nouveau, &TCours::Duree), 1);
+}
+
 // The refusals: each leaves the base as it was and says why.
 TEST_F(RemplacerRessource, ARefusedChangeLeavesTheCourseAsItWasAndSaysWhy) {
   const std::uint32_t c = CoursDe6A();
@@ -329,13 +383,8 @@ TEST_F(RemplacerRessource, AClassReplacedInAParentIsReplacedInItsChildren) {
 
 // A teacher added to a parent gets his child within the parent.
 TEST_F(RemplacerRessource, ATeacherAddedToAParentGetsHisChild) {
-  const std::uint32_t pere = NouveauCours();
-  Lier(pere, dupont_, L::Professeur);
-  Lier(pere, e_.c5B, L::Classe);
-  const std::uint32_t f1 = NouveauCours();
-  Filiation(pere, f1);
-  Lier(f1, dupont_, L::Professeur);
-  Fixer(pere, &TCours::ModeRepartition, std::uint8_t{1});
+  std::uint32_t f1 = 0;
+  const std::uint32_t pere = PereDeDupont(f1);
   ASSERT_TRUE(Remplacer(pere, L::Professeur, 0, martin_, Semaines(1, 52)).Fait);
   const std::vector<std::uint32_t> fils = WinRelationCours::CoursFils(pere);
   ASSERT_EQ(fils.size(), 2u);

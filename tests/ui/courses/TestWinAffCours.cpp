@@ -216,6 +216,27 @@ TEST_F(CollegePlace, EachOperationIsWhatTheReopenedBaseHolds) {
   EXPECT_EQ(generateur::TablesIncorrectes(), std::vector<std::string>{});
 }
 
+// A failed course unplaced keeps no failure reason nor who unplaced it.
+TEST_F(CollegePlace, AFailedCourseUnplacedForgetsWhy) {
+  ASSERT_GE(places_.size(), 2u);
+  const std::uint32_t echec = places_[0], autre = places_[1];
+  ASSERT_TRUE(C::Unite().AllerA(echec));
+  {
+    TCours& k = *C::Unite().Tampon();
+    k.Etat = C::EnEchec;
+    k.RaisonEchec = 5;
+    k.CoursDeposePar = autre;
+    ASSERT_TRUE(Xi::Modifier(C::Unite().Handle()));
+  }
+  ReponsesScriptees reponses;
+  reponses.ReponseParDefaut(mrYes);
+  A::SelectionnerCours({echec});
+  ASSERT_TRUE(E::ModifierEtatCours(true, E::Depositionner, true));
+  EXPECT_EQ(Lire(echec).Etat, C::NonPlace);
+  EXPECT_EQ(Lire(echec).RaisonEchec, 0);
+  EXPECT_EQ(Lire(echec).CoursDeposePar, 0u);
+}
+
 TEST_F(CollegePlace, ACourseDeletedOnADisplayedPeriodKeepsItsWeeksOutsideIt) {
   // A period of a calendar and a placed course of that calendar whose weeks
   // reach beyond it.

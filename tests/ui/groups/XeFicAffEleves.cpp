@@ -147,11 +147,17 @@ TEST_F(ElevesDesParties, APartTakesTheStudentsOfItsClassAndDeleteTakesOneOut) {
   fiche.FixerRessource(3, g1);
   ASSERT_TRUE(fiche.LigneCreation->isVisibleTo(&hote));
   EXPECT_EQ(Lignes(), 0);
-  // Arnaud of 6A joins G1; Dumas of 5B is refused (another class), and told.
-  QuandLeChoixSOuvre([&](TFicheListeSelection& f) { Choisir(f, c6A, {arnaud}); });
+  // The chooser offers only 6A, its students shown: Arnaud joins G1.
+  QuandLeChoixSOuvre([&](TFicheListeSelection& f) {
+    for (const L::TLigne& l : L::Lignes())
+      EXPECT_FALSE(l.Genre == L::GenreClasse && l.Numero == c5B);
+    f.ChoisirRang(Rang(L::GenreEleve, arnaud), false);
+    ASSERT_TRUE(f.BtnValider->isEnabled());
+    f.BtnValider->click();
+  });
   fiche.LigneCreation->click();
-  QuandLeChoixSOuvre([&](TFicheListeSelection& f) { Choisir(f, c5B, {dumas}); });
-  fiche.LigneCreation->click();
+  // Dumas of 5B, put there all the same, is refused (another class), and told.
+  WinAffEleve::AjouterElevesALaRessource({dumas}, 3, g1);
   EXPECT_EQ(RE::ElevesDeLaRessource(3, g1), std::vector<std::uint32_t>{arnaud});
   EXPECT_EQ(reponses.MessagesAffiches().size(), 1u);
   ASSERT_EQ(Lignes(), 1);

@@ -28,6 +28,7 @@
 #include "model/resources/WinMatiere.h"
 #include "model/resources/WinMatiereGEP.h"
 #include "store/Traces.h"
+#include "store/WinFichier.h"
 #include "support/DossierTemporaire.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/lists/FicListeMatiere.h"
@@ -78,6 +79,31 @@ struct FenetreMatieres : ::testing::Test, EcoleGrilles {
                : 0;
   }
 };
+
+// The title's button for the default sizes of next year's structures: in
+// the data work group of a base open for changes only.
+TEST_F(FenetreMatieres, TheStructureSizesButtonOnlyInTheDataGroupOutsideConsultation) {
+  const struct {
+    std::uint8_t groupe, mode;
+    bool bouton;
+  } cas[] = {
+      {1, WinFichier::ModeModification, true},
+      {1, WinFichier::ModeConsultation, false},
+      {2, WinFichier::ModeModification, false},
+      {3, WinFichier::ModeModification, false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(testing::Message() << "group " << int(c.groupe) << ", mode " << int(c.mode));
+    WinAffichage::GroupeDeTravailCourant = c.groupe;
+    WinFichier::ModeAccesBase = c.mode;
+    Fenetre->Afficher(nullptr, 0);
+    EXPECT_EQ(Fenetre->PanelTitreMatieres->BoutonConfiguration->isVisibleTo(Fenetre->PanelTitreMatieres),
+              c.bouton);
+  }
+  WinFichier::ModeAccesBase = WinFichier::ModeModification;
+  WinAffichage::GroupeDeTravailCourant = 3;
+  Fenetre->Afficher(nullptr, 0);
+}
 
 // Sorted by code, the rows follow the codes while the label order differs:
 // after a change the list must select the changed subject's row, not the row

@@ -161,15 +161,19 @@ TPlagesLibres LirePlagesLibres(const std::vector<TRessource>& ressources, int jo
     apresMidi.push_back(v.MaxApresMidis != SansLimite);
     demiJournee.push_back(v.UneDemiJournee);
   }
+  // With several resources, a 0 they share shows "Tel quel" as values that
+  // differ do: the item keeps each resource's value.
+  const auto item = [&](const std::vector<std::int32_t>& v, int nombreItems) {
+    return plusieurs && !v.empty() && v[0] == 0 ? 0 : ItemCommun(v, plusieurs, nombreItems);
+  };
   TPlagesLibres p;
-  p.JoursLibres = ItemCommun(joursLibres, plusieurs, premier + jours + 1);
-  p.DemiJoursLibres = ItemCommun(demiJours, plusieurs, premier + 2 * jours + 1);
+  p.JoursLibres = item(joursLibres, premier + jours + 1);
+  p.DemiJoursLibres = item(demiJours, premier + 2 * jours + 1);
   p.Matin = CocheCommune(matin);
   p.ApresMidi = CocheCommune(apresMidi);
   p.UneDemiJournee = CocheCommune(demiJournee);
-  p.Matins = p.Matin == TCoche::Oui ? ItemCommun(matins, plusieurs, premier + jours + 1) : 0;
-  p.ApresMidis =
-      p.ApresMidi == TCoche::Oui ? ItemCommun(apresMidis, plusieurs, premier + jours + 1) : 0;
+  p.Matins = p.Matin == TCoche::Oui ? item(matins, premier + jours + 1) : 0;
+  p.ApresMidis = p.ApresMidi == TCoche::Oui ? item(apresMidis, premier + jours + 1) : 0;
   return p;
 }
 

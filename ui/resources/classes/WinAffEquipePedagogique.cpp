@@ -24,6 +24,7 @@
 #include "store/NetBase.h"
 #include "framework/noyau/VclDialogue.h"
 #include "ui/resources/classes/WinAffClasse.h"
+#include "ui/courses/WinPreci.h"
 
 namespace zem {
 
@@ -76,8 +77,15 @@ TInfosAffichageListeEquipePedagogique::TInfosAffichageListeEquipePedagogique(
   if (classe_ != 0 && !WinClasse::Unite().Vue().Si(classe_)) classe_ = 0;
   TGardePosition gardeCours(WinCours::Unite());
   TGardePosition gardeProfesseurs(WinProfesseur::Unite());
-  // Each course once, whatever the resources through which it was reached.
-  std::set<std::uint32_t> cours;
+  // The courses with the resource through which each was reached, in the
+  // order of the walk: a course reached through a class and its part counts
+  // once for each of its teachers.
+  struct TCoursAtteint {
+    std::uint32_t Cours;
+    std::uint8_t Genre;
+    std::uint32_t Ressource;
+  };
+  std::vector<TCoursAtteint> atteints;
   WinParcoursRessource::ParcourirRessourcesLieesDe(
       GenreDe(genre), numero,
       [&](TInfosRessourceParcourue& v) {
@@ -85,7 +93,7 @@ TInfosAffichageListeEquipePedagogique::TInfosAffichageListeEquipePedagogique(
             OctetDe(v.Genre), v.Numero, WinCours::Enseignement,
             [&](void*) {
               if (WinCours::Unite().Tampon()->Parente != WinCours::CoursPereDeFils)
-                cours.insert(WinCours::Unite().NumeroCourant());
+                atteints.push_back({WinCours::Unite().NumeroCourant(), OctetDe(v.Genre), v.Numero});
               return false;
             },
             nullptr, false, false, false, w);
@@ -94,16 +102,24 @@ TInfosAffichageListeEquipePedagogique::TInfosAffichageListeEquipePedagogique(
       nullptr, liens);
   const std::uint32_t parDefaut = WinProfesseur::NumeroProfesseurParDefaut();
   std::map<std::uint32_t, std::int64_t> secondes;
-  for (const std::uint32_t n : cours) {
+  std::set<std::pair<std::uint32_t, std::uint32_t>> comptes;  // (course, teacher)
+  for (const TCoursAtteint& a : atteints) {
     TCours c{};
-    if (!WinCours::Unite().CopierArticle(n, &c)) continue;
-    RCR::ParcourirRessourcesDeGenreDuCours(
-        n, RCR::Professeur,
-        [&](TInfosRessourceParcourue& r) {
-          if (r.Numero != parDefaut) secondes[r.Numero] += SecondesDuLien(c, r.Semaines * w, w);
-          return false;
-        },
-        nullptr, false, false, false, w);
+    if (!WinCours::Unite().CopierArticle(a.Cours, &c)) continue;
+    // Only the teachers who take this resource in the course (a precision
+    // may give another teacher only the course's other classes), each over
+    // the weeks the resource has in the course.
+    TListesRessources associes;
+    WinPreci::RessourcesAssociees(tiaProfesseurs, a.Cours, a.Ressource, a.Genre, w, associes);
+    const TypeDomaineHebdomadaire semaines =
+        RCR::SemainesRessourceDansCours(a.Genre, a.Ressource, a.Cours, w) * w;
+    for (const std::uint32_t p : associes.Ressources[RCR::Professeur]) {
+      const TProfesseur* prof = WinProfesseur::Unite().Vue().Si(p);
+      // A record standing for several people is nobody's share of the team.
+      if (p == parDefaut || !prof || prof->NombreDOccurences != 1) continue;
+      if (!comptes.insert({a.Cours, p}).second) continue;
+      secondes[p] += SecondesDuLien(c, semaines, w);
+    }
   }
   std::uint32_t principaux[2] = {parDefaut, parDefaut};
   if (const TClasse* k = WinClasse::Unite().Vue().Si(classe_)) {

@@ -23,6 +23,7 @@
 #include "model/relations/WinDomaine.h"
 #include "model/resources/WinClasse.h"
 #include "model/resources/WinProfesseur.h"
+#include "model/relations/WinPrecision.h"
 #include "support/ReponsesScriptees.h"
 #include "ui/resources/classes/WinAffClasse.h"
 #include "ui/resources/classes/WinAffEquipePedagogique.h"
@@ -86,6 +87,32 @@ TEST(EquipePedagogique, TheTeamCountsTheTaughtTimeOfTheResourceAndItsLinkedOnes)
     EXPECT_EQ(equipe.Genre(), c.attendu);
     EXPECT_EQ(Lignes(equipe), c.lignes);
   }
+}
+
+// Who counts in a team: a teacher whom a precision keeps from the class in
+// a course shared with another class takes no time of it; a teacher record
+// standing for several people (an unnamed staff) is nobody's share; a course
+// reached through the class and through its part counts once per teacher.
+TEST(EquipePedagogique, OnlyRealPeopleTakingTheResourceInTheCourseCount) {
+  EcoleEquipe e;
+  // 6A and 5B together in sport, 1h: Martin takes 6A, Bernard 5B only.
+  const std::uint32_t sport = e.Cours(e.Francais, 2, AB,
+                                      {{L::Professeur, e.Martin}, {L::Professeur, e.Bernard},
+                                       {L::Classe, e.c6A}, {L::Classe, e.c5B}});
+  ASSERT_TRUE(L::AllerALaRelation(L::Professeur, e.Bernard, sport));
+  const std::uint32_t lien = L::Unite().NumeroCourant();
+  ASSERT_TRUE(WinPrecision::CreerPrecision(lien, sport, e.Bernard, e.c6A, L::Classe));
+  ASSERT_TRUE(WinPrecision::ModifierNbRessourcesPrecisionCourante(1));
+  // 6A and its first half together, 30 minutes, with Dupont.
+  e.Cours(e.Maths, 1, AB, {{L::Classe, e.c6A}, {L::PartieDeClasse, e.g1}, {L::Professeur, e.Dupont}});
+  {
+    TEquipe equipe(L::Classe, e.c6A, false, WinDomaine::AnneeComplete);
+    EXPECT_EQ(Lignes(equipe), (std::vector<TLigneEcrite>{{"Dupont", 150, false, false},
+                                                          {"Martin", 150, false, false}}));
+  }
+  ASSERT_TRUE(WinProfesseur::ModifierNombreDOccurencesProfesseur(e.Dupont, 3));
+  TEquipe equipe(L::Classe, e.c6A, false, WinDomaine::AnneeComplete);
+  EXPECT_EQ(Lignes(equipe), (std::vector<TLigneEcrite>{{"Martin", 150, false, false}}));
 }
 
 TEST(EquipePedagogique, APrincipalTeacherWithoutCoursesHasARowWithoutTime) {

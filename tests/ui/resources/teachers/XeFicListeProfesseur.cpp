@@ -29,6 +29,7 @@
 #include "store/WinFichier.h"
 #include "store/Xi.h"
 #include "support/ReponsesScriptees.h"
+#include "ui/controls/ChaineQt.h"
 #include "ui/grids/EcoleGrilles.h"
 #include "ui/grids/contraintes/ecrans/FicJoursGarantis.h"
 #include "ui/lists/FicLstEdition.h"
@@ -39,7 +40,9 @@
 #include "solver/placement/windows/FicCrsNP.h"
 #include "ui/lists/PanneauCoursNonPlaces.h"
 #include "ui/resources/teachers/FicListeProfesseur.h"
+#include "ui/skin/XeCBRB.h"
 #include "ui/skin/XeFlatBoutonImage.h"
+#include "ui/skin/XeSkinGroupBox.h"
 #include "ui/skin/XeSkinListe.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinComboBox.h"
@@ -453,6 +456,36 @@ TEST(FicheListeProfesseurs, TheHoursCellsOpenTheirEditorOnTheRowsTeacher) {
   }
 }
 
+// Two teachers without free periods: each list shows "Tel quel", as for
+// values that differ. Mornings limited for one and not the other: the box
+// stays undecided, and Valider leaves both limits as they were. The window
+// opens with Valider in the focus.
+TEST(FicheJoursGarantis, ASharedZeroAndDifferingLimitsAreKeptAsTheyAre) {
+  EcoleGrilles e;
+  ReponsesScriptees reponses;
+  using R = WinJoursGarantis::TRessource;
+  ASSERT_TRUE(WinProfesseur::ModifierMaxMatinsTravaillesProfesseur(e.Dupont, 2));
+  const auto matins = [](std::uint32_t p) {
+    return WinProfesseur::Unite().Vue()[p].MaxMatinsTravailles;
+  };
+  const std::int32_t martin = matins(e.Martin);
+  TFicheJoursGarantis f({R{std::uint8_t{0}, e.Dupont}, R{std::uint8_t{0}, e.Martin}});
+  for (TXebsSkinComboBox* c : {f.ComboJournees, f.ComboDemiJours}) {
+    EXPECT_EQ(c->ItemIndex(), 0) << DepuisQString(c->objectName());
+    EXPECT_EQ(c->Element(0), "Tel quel");
+  }
+  EXPECT_EQ(f.CheckBoxMTravail->State(), TCheckBoxState::cbGrayed);
+  EXPECT_FALSE(f.ComboMTravail->isEnabled());
+  f.show();
+  QApplication::processEvents();
+  EXPECT_EQ(f.focusWidget(), f.BtnValider);
+  reponses.Repondre(mrYes);
+  f.BtnValiderClick();
+  EXPECT_EQ(matins(e.Dupont), 2);
+  EXPECT_EQ(matins(e.Martin), martin);
+  EXPECT_EQ(f.ModalResult(), mrOk);
+}
+
 // The window of the guaranteed free periods names one resource and counts
 // several; for classes it has no row of free days and writes none.
 TEST(FicheJoursGarantis, TheCaptionCountsTheResourcesAndClassesHaveNoFreeDays) {
@@ -460,17 +493,15 @@ TEST(FicheJoursGarantis, TheCaptionCountsTheResourcesAndClassesHaveNoFreeDays) {
   using R = WinJoursGarantis::TRessource;
   {
     TFicheJoursGarantis f({R{std::uint8_t{0}, e.Dupont}, R{std::uint8_t{0}, e.Martin}});
-    EXPECT_EQ(f.windowTitle(), QStringLiteral("2 professeurs"));
-    EXPECT_FALSE(f.PanelPlagesLibresGaranties->ComboBoxJourneesLibres->isHidden());
+    EXPECT_EQ(f.Caption(), "2 professeurs");
+    EXPECT_FALSE(f.GroupBoxPlagesGaranties->isHidden());
   }
   {
     TFicheJoursGarantis f({R{std::uint8_t{2}, e.c6A}, R{std::uint8_t{2}, e.c5B}});
-    EXPECT_EQ(f.windowTitle(), QStringLiteral("2 classes"));
-    TPanelPlagesLibresGaranties& p = *f.PanelPlagesLibresGaranties;
-    EXPECT_TRUE(p.ComboBoxJourneesLibres->isHidden());
-    EXPECT_TRUE(p.ComboBoxDemiJourneesLibres->isHidden());
-    // What is left moved up into the free days' place.
-    EXPECT_LT(p.LabelMaxDemiJournees->y(), 10);
+    EXPECT_EQ(f.Caption(), "2 classes");
+    EXPECT_TRUE(f.GroupBoxPlagesGaranties->isHidden());
+    // What is left moved up into the free periods' place.
+    EXPECT_EQ(f.GroupBoxDemiJourTravail->y(), 40);
   }
   // Several teachers without a maximum: each list keeps their values.
   {
@@ -482,8 +513,8 @@ TEST(FicheJoursGarantis, TheCaptionCountsTheResourcesAndClassesHaveNoFreeDays) {
   }
   {
     TFicheJoursGarantis f({R{std::uint8_t{0}, e.Dupont}});
-    EXPECT_NE(f.windowTitle(), QStringLiteral("1 professeurs"));
-    EXPECT_FALSE(f.windowTitle().isEmpty());
+    EXPECT_NE(f.Caption(), "1 professeurs");
+    EXPECT_FALSE(f.Caption().empty());
   }
 }
 

@@ -15,6 +15,7 @@
 #include "framework/noyau/VclDialogue.h"
 #include "ui/grids/WinMulti.h"
 #include "ui/skin/XeCBRB.h"
+#include "ui/skin/XeSkinGroupBox.h"
 #include "ui/skin/XebsSkinButton.h"
 #include "ui/skin/XebsSkinComboBox.h"
 
@@ -40,6 +41,14 @@ const Traduction::TTexte TextesFicJoursGarantis[] = {
     {"FicAffDonneeGrilleZemApresMidi", "après-midi"},
     {"FicAffDonneeGrilleZemUneDemiJourneeParJour", "Ne travailler qu'une demi-journée par jour"},
     {"FicJoursGarantisTitre", "Plages libres garanties"},
+    {"FicJoursGarantisMatinOuAM", "Ne travailler que le matin ou l'après-midi d'une même journée"},
+    {"FicJoursGarantisPLG", "Plages libres garanties"},
+    {"FicJoursGarantisGarantir", "Garantir"},
+    {"FicJoursGarantisJournees", "journée(s)"},
+    {"FicJoursGarantisDemiJours", "demi-journée(s)"},
+    {"FicJoursGarantisDJT", "Demi-journées travaillées au plus"},
+    {"FicJoursGarantisMTravail", "Matins"},
+    {"FicJoursGarantisAMTravail", "Après-midi"},
     {"FicJoursGarantisProfs", "professeurs"},
     {"FicJoursGarantisClasses", "classes"},
     {"FicJoursGarantisValider", "Valider"},
@@ -115,6 +124,52 @@ void RemplirEntiers(TXebsSkinComboBox& c, int n, bool plusieurs) {
   c.Vider();
   if (plusieurs) c.AjouterElement(Traduire("FicJoursGarantisTelQuel"));
   for (int i = 0; i <= n; ++i) c.AjouterElement(std::to_string(i));
+}
+
+// The controls of the guaranteed free periods, in the panel and in the
+// window alike: the free days, free half-days, mornings and afternoons
+// lists, the mornings, afternoons and half-day boxes.
+struct TControlesPlages {
+  TXebsSkinComboBox *Journees, *DemiJours, *Matins, *ApresMidis;
+  TXeSkinCheckBox *Matin, *ApresMidi, *DemiJournee;
+};
+
+// The controls filled with what the resources share ("Tel quel" first with
+// several); the values read.
+J::TPlagesLibres AfficherPlages(const TControlesPlages& c, const std::vector<J::TRessource>& ressources) {
+  const bool plusieurs = ressources.size() > 1;
+  const int jours = std::max<int>(Dimensions().NombreJours, 0);
+  RemplirEntiers(*c.Journees, jours, plusieurs);
+  RemplirEntiers(*c.DemiJours, 2 * jours, plusieurs);
+  RemplirEntiers(*c.Matins, jours, plusieurs);
+  RemplirEntiers(*c.ApresMidis, jours, plusieurs);
+  const J::TPlagesLibres p = J::LirePlagesLibres(ressources, jours);
+  c.Journees->SetItemIndex(p.JoursLibres);
+  c.DemiJours->SetItemIndex(p.DemiJoursLibres);
+  c.Matins->SetItemIndex(p.Matins);
+  c.ApresMidis->SetItemIndex(p.ApresMidis);
+  // Values that differ among the resources gray their box.
+  for (TXeSkinCheckBox* b : {c.Matin, c.ApresMidi, c.DemiJournee}) {
+    b->AllowGrayed = plusieurs;
+    b->Chargement = true;
+  }
+  c.Matin->SetState(Etat(p.Matin));
+  c.ApresMidi->SetState(Etat(p.ApresMidi));
+  c.DemiJournee->SetState(Etat(p.UneDemiJournee));
+  for (TXeSkinCheckBox* b : {c.Matin, c.ApresMidi, c.DemiJournee}) b->Chargement = false;
+  return p;
+}
+
+J::TPlagesLibres PlagesAffichees(const TControlesPlages& c) {
+  J::TPlagesLibres p;
+  p.JoursLibres = c.Journees->ItemIndex();
+  p.DemiJoursLibres = c.DemiJours->ItemIndex();
+  p.Matins = c.Matins->ItemIndex();
+  p.ApresMidis = c.ApresMidis->ItemIndex();
+  p.Matin = Coche(*c.Matin);
+  p.ApresMidi = Coche(*c.ApresMidi);
+  p.UneDemiJournee = Coche(*c.DemiJournee);
+  return p;
 }
 
 }  // namespace
@@ -280,27 +335,9 @@ void TPanelPlagesLibresGaranties::DisposerPourClasses() {
 void TPanelPlagesLibresGaranties::Remplir(const std::vector<J::TRessource>& ressources) {
   miseAJour_ = true;
   ressources_ = J::RessourcesAvecMaxima(ressources);
-  const bool plusieurs = ressources_.size() > 1;
-  const int jours = std::max<int>(Dimensions().NombreJours, 0);
-  RemplirEntiers(*ComboBoxJourneesLibres, jours, plusieurs);
-  RemplirEntiers(*ComboBoxDemiJourneesLibres, 2 * jours, plusieurs);
-  RemplirEntiers(*ComboBoxMatin, jours, plusieurs);
-  RemplirEntiers(*ComboBoxApresMidi, jours, plusieurs);
-  const J::TPlagesLibres p = J::LirePlagesLibres(ressources_, jours);
-  ComboBoxJourneesLibres->SetItemIndex(p.JoursLibres);
-  ComboBoxDemiJourneesLibres->SetItemIndex(p.DemiJoursLibres);
-  ComboBoxMatin->SetItemIndex(p.Matins);
-  ComboBoxApresMidi->SetItemIndex(p.ApresMidis);
-  // Values that differ among the resources gray their box.
-  for (TXeSkinCheckBox* c : {CheckBoxMatin, CheckBoxApresMidi, CheckBoxUneDemiJourneeParJour}) {
-    c->AllowGrayed = plusieurs;
-    c->Chargement = true;
-  }
-  CheckBoxMatin->SetState(Etat(p.Matin));
-  CheckBoxApresMidi->SetState(Etat(p.ApresMidi));
-  CheckBoxUneDemiJourneeParJour->SetState(Etat(p.UneDemiJournee));
-  for (TXeSkinCheckBox* c : {CheckBoxMatin, CheckBoxApresMidi, CheckBoxUneDemiJourneeParJour})
-    c->Chargement = false;
+  AfficherPlages({ComboBoxJourneesLibres, ComboBoxDemiJourneesLibres, ComboBoxMatin, ComboBoxApresMidi,
+                  CheckBoxMatin, CheckBoxApresMidi, CheckBoxUneDemiJourneeParJour},
+                 ressources_);
   ActiverComboDemiJournees();
   miseAJour_ = false;
 }
@@ -314,15 +351,9 @@ void TPanelPlagesLibresGaranties::ActiverComboDemiJournees() {
 }
 
 J::TPlagesLibres TPanelPlagesLibresGaranties::Plages() const {
-  J::TPlagesLibres p;
-  p.JoursLibres = ComboBoxJourneesLibres->ItemIndex();
-  p.DemiJoursLibres = ComboBoxDemiJourneesLibres->ItemIndex();
-  p.Matins = ComboBoxMatin->ItemIndex();
-  p.ApresMidis = ComboBoxApresMidi->ItemIndex();
-  p.Matin = Coche(*CheckBoxMatin);
-  p.ApresMidi = Coche(*CheckBoxApresMidi);
-  p.UneDemiJournee = Coche(*CheckBoxUneDemiJourneeParJour);
-  return p;
+  return PlagesAffichees({ComboBoxJourneesLibres, ComboBoxDemiJourneesLibres, ComboBoxMatin,
+                          ComboBoxApresMidi, CheckBoxMatin, CheckBoxApresMidi,
+                          CheckBoxUneDemiJourneeParJour});
 }
 
 void TPanelPlagesLibresGaranties::Changement() {
@@ -382,33 +413,101 @@ bool TPanelPlagesLibresGaranties::EnregistrerPlagesLibres(bool demander) {
 
 TFicheJoursGarantis::TFicheJoursGarantis(const std::vector<J::TRessource>& ressources,
                                          QWidget* parent)
-    : QDialog(parent) {
+    : TXeSkinFormArrondie(parent), ressources_(J::RessourcesAvecMaxima(ressources)) {
   setObjectName(QStringLiteral("FicheJoursGarantis"));
-  setWindowTitle(VersQString(Traduire("FicJoursGarantisTitre")));
-  PanelPlagesLibresGaranties = new TPanelPlagesLibresGaranties(this);
-  PanelPlagesLibresGaranties->EnregistrementImmediat = false;
-  PanelPlagesLibresGaranties->Remplir(ressources);
-  const std::vector<J::TRessource> retenues = J::RessourcesAvecMaxima(ressources);
-  const bool classes = std::none_of(retenues.begin(), retenues.end(), [](const J::TRessource& r) {
+  QWidget* c = Client();
+  const bool plusieurs = ressources_.size() > 1;
+  const bool classes = std::none_of(ressources_.begin(), ressources_.end(), [](const J::TRessource& r) {
     return r.first == OctetDe(TGenreRessource::Professeur);
   });
-  if (classes) PanelPlagesLibresGaranties->DisposerPourClasses();
-  // One resource is named; several are counted.
-  if (retenues.size() == 1)
-    setWindowTitle(VersQString(WinMulti::NomRessource(retenues.front().first, retenues.front().second)));
-  else
-    setWindowTitle(VersQString(std::to_string(retenues.size()) + " " +
-                               Traduire(classes ? "FicJoursGarantisClasses" : "FicJoursGarantisProfs")));
-  DisposerFenetreMaxima(*this, *PanelPlagesLibresGaranties, 4, "FicJoursGarantisValider",
-                        "FicJoursGarantisAnnuler", BtnValider, BtnAnnuler);
+  CheckBoxTravailMouAM = Case(c, "CheckBoxTravailMouAM", Traduire("FicJoursGarantisMatinOuAM"));
+  const auto groupe = [c](const char* nom, const char* cle) {
+    auto* g = new TXeSkinGroupBox(c);
+    g->setObjectName(VersQString(nom));
+    g->SetCaption(" " + Traduire(cle) + " ");
+    return g;
+  };
+  GroupBoxPlagesGaranties = groupe("GroupBoxPlagesGaranties", "FicJoursGarantisPLG");
+  LabelGarantir = Libelle(GroupBoxPlagesGaranties, "LabelGarantir", "FicJoursGarantisGarantir");
+  ComboJournees = Combo(GroupBoxPlagesGaranties, "ComboJournees", 70);
+  LabelJournees = Libelle(GroupBoxPlagesGaranties, "LabelJournees", "FicJoursGarantisJournees");
+  ComboDemiJours = Combo(GroupBoxPlagesGaranties, "ComboDemiJours", 70);
+  LabelDemiJours = Libelle(GroupBoxPlagesGaranties, "LabelDemiJours", "FicJoursGarantisDemiJours");
+  GroupBoxDemiJourTravail = groupe("GroupBoxDemiJourTravail", "FicJoursGarantisDJT");
+  CheckBoxMTravail = Case(GroupBoxDemiJourTravail, "CheckBoxMTravail", Traduire("FicJoursGarantisMTravail"));
+  ComboMTravail = Combo(GroupBoxDemiJourTravail, "ComboMTravail", 70);
+  CheckBoxAMTravail = Case(GroupBoxDemiJourTravail, "CheckBoxAMTravail", Traduire("FicJoursGarantisAMTravail"));
+  ComboAMTravail = Combo(GroupBoxDemiJourTravail, "ComboAMTravail", 70);
+  BtnValider = new TXebsSkinButton(c);
+  BtnValider->setObjectName(QStringLiteral("BtnValider"));
+  BtnValider->SetCaption(Traduire("FicJoursGarantisValider"));
+  BtnValider->ModalResult = mrOk;
+  BtnAnnuler = new TXebsSkinButton(c);
+  BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
+  BtnAnnuler->SetCaption(Traduire("FicJoursGarantisAnnuler"));
+  BtnAnnuler->ModalResult = mrCancel;
+  BtnAnnuler->Cancel = true;
   connect(BtnValider, &QAbstractButton::clicked, this, [this] { BtnValiderClick(); });
+  for (TXeSkinCheckBox* b : {CheckBoxMTravail, CheckBoxAMTravail})
+    b->OnClick = [this, b](TXeCustomCBRB&) { CheckBoxMouAMChange(*b); };
+
+  // The values the resources share; "Tel quel" first with several.
+  const J::TPlagesLibres p = AfficherPlages({ComboJournees, ComboDemiJours, ComboMTravail, ComboAMTravail,
+                                             CheckBoxMTravail, CheckBoxAMTravail, CheckBoxTravailMouAM},
+                                            ressources_);
+  CheckBoxMouAMChange(*CheckBoxMTravail);
+  CheckBoxMouAMChange(*CheckBoxAMTravail);
+  // The half-day rule may stay undecided only while it is.
+  CheckBoxTravailMouAM->AllowGrayed = plusieurs && p.UneDemiJournee == J::TCoche::Grisee;
+
+  // One resource is named; several are counted.
+  if (ressources_.size() == 1)
+    SetCaption(WinMulti::NomRessource(ressources_.front().first, ressources_.front().second));
+  else
+    SetCaption(std::to_string(ressources_.size()) + " " +
+               Traduire(classes ? "FicJoursGarantisClasses" : "FicJoursGarantisProfs"));
+
+  // Laid out: the half-day rule, the guaranteed free periods (teachers
+  // only), the half-days worked, the buttons under them.
+  const int largeur = 360;
+  CheckBoxTravailMouAM->move(10, 8);
+  int y = 40;
+  Rangee(10, 20, {{LabelGarantir, 8}, {ComboJournees, 5}, {LabelJournees, 15}, {ComboDemiJours, 5},
+                  {LabelDemiJours, 0}});
+  GroupBoxPlagesGaranties->setGeometry(5, y, largeur - 10, 52);
+  if (classes)
+    GroupBoxPlagesGaranties->hide();
+  else
+    y += 52 + 8;
+  Rangee(10, 20, {{CheckBoxMTravail, 2}, {ComboMTravail, 15}, {CheckBoxAMTravail, 2}, {ComboAMTravail, 0}});
+  GroupBoxDemiJourTravail->setGeometry(5, y, largeur - 10, 52);
+  y += 52 + 10;
+  BtnAnnuler->setGeometry(largeur - 110, y, 100, 25);
+  BtnValider->setGeometry(largeur - 220, y, 100, 25);
+  SetClientSize(largeur, y + 25 + 10);
+}
+
+void TFicheJoursGarantis::showEvent(QShowEvent* e) {
+  TXeSkinFormArrondie::showEvent(e);
+  BtnValider->setFocus();
+}
+
+void TFicheJoursGarantis::CheckBoxMouAMChange(TXeSkinCheckBox& sender) {
+  TXebsSkinComboBox* combo = &sender == CheckBoxMTravail ? ComboMTravail : ComboAMTravail;
+  combo->setEnabled(sender.Checked());
+  if (!sender.Checked() && ressources_.size() > 1) combo->SetItemIndex(0);
+}
+
+J::TPlagesLibres TFicheJoursGarantis::Plages() const {
+  return PlagesAffichees({ComboJournees, ComboDemiJours, ComboMTravail, ComboAMTravail, CheckBoxMTravail,
+                          CheckBoxAMTravail, CheckBoxTravailMouAM});
 }
 
 void TFicheJoursGarantis::BtnValiderClick() {
-  // A refusal of the confirmation leaves the window open.
-  if (!PanelPlagesLibresGaranties->ConfirmerModification()) return;
-  PanelPlagesLibresGaranties->EnregistrerPlagesLibres(false);
-  done(mrOk);
+  // Valider closes the window; a refused confirmation writes nothing.
+  SetModalResult(mrOk);
+  if (!ConfirmerRemplacementMaxima(ressources_.size() > 1, "FicJoursGarantisConfirmerModif")) return;
+  if (!J::EnregistrerPlagesLibres(ressources_, Plages()).empty()) WinFichier::SignalerBaseModifiee();
 }
 
 TFicheMaxHeures::TFicheMaxHeures(const std::vector<J::TRessource>& ressources, QWidget* parent)
@@ -454,7 +553,7 @@ int AfficherMaxHeures(const std::vector<J::TRessource>& ressources) {
 int AfficherJoursGarantis(const std::vector<J::TRessource>& ressources) {
   if (J::RessourcesAvecMaxima(ressources).empty()) return mrCancel;
   TFicheJoursGarantis f(ressources, FenetreDeRattachement());
-  return f.exec();
+  return f.ShowModal();
 }
 
 void Initialiser() { Traduction::AjouterTextes(TextesFicJoursGarantis); }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ui/grids/contraintes/WinJoursGarantis.h"
+#include "ui/skin/XeSkinFormArrondie.h"
 
 class QLabel;
 
@@ -22,6 +23,7 @@ namespace zem {
 class TXebsSkinComboBox;
 class TXeSkinCheckBox;
 class TXebsSkinButton;
+class TXeSkinGroupBox;
 
 class TPanelMaximumHoraire : public QWidget {
   Q_OBJECT
@@ -89,19 +91,36 @@ class TPanelPlagesLibresGaranties : public QWidget {
 };
 
 // The window of the guaranteed free periods of the teachers (or classes)
-// selected, run modally: Valider writes them after a confirmation when there
-// are several.
-class TFicheJoursGarantis : public QDialog {
+// selected, run modally: the free days and half-days to guarantee (teachers
+// only), the most mornings and afternoons worked, and work on one half-day a
+// day. Valider closes it and writes the values, after a confirmation when
+// there are several resources (No writes nothing); Annuler writes nothing.
+class TFicheJoursGarantis : public TXeSkinFormArrondie {
   Q_OBJECT
 
  public:
   TFicheJoursGarantis(const std::vector<WinJoursGarantis::TRessource>& ressources,
                       QWidget* parent = nullptr);
 
-  TPanelPlagesLibresGaranties* PanelPlagesLibresGaranties;
+  TXeSkinCheckBox* CheckBoxTravailMouAM;
+  TXeSkinGroupBox* GroupBoxPlagesGaranties;
+  QLabel *LabelGarantir, *LabelJournees, *LabelDemiJours;
+  TXebsSkinComboBox *ComboJournees, *ComboDemiJours;
+  TXeSkinGroupBox* GroupBoxDemiJourTravail;
+  TXeSkinCheckBox *CheckBoxMTravail, *CheckBoxAMTravail;
+  TXebsSkinComboBox *ComboMTravail, *ComboAMTravail;
   TXebsSkinButton *BtnValider, *BtnAnnuler;
 
   void BtnValiderClick();
+  // A half-day box clicked: its list enabled with it.
+  void CheckBoxMouAMChange(TXeSkinCheckBox& sender);
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  WinJoursGarantis::TPlagesLibres Plages() const;
+  std::vector<WinJoursGarantis::TRessource> ressources_;
 };
 
 // The window of the maximum hours of the teachers and classes selected,

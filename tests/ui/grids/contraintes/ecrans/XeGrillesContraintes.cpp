@@ -590,21 +590,23 @@ TEST_F(GrilleContraintes, AClassShowsItsMaximumHoursOnlyAndAGroupNeitherNorItsBr
   }
 }
 
+// Valider closes the window either way: after Oui the values are written,
+// after Non nothing is, and nothing is left open.
 TEST_F(GrilleContraintes, TheWindowOfFreePeriodsAsksBeforeChangingSeveralTeachers) {
   ReponsesScriptees reponses;
   const std::vector<T::TRessourceChoisie> profs{{0, ecole_.Dupont}, {0, ecole_.Martin}};
   for (const std::int32_t reponse : {mrNo, mrYes}) {
     reponses.Repondre(reponse);
     TFicheJoursGarantis f(profs);
-    EXPECT_EQ(f.PanelPlagesLibresGaranties->ComboBoxDemiJourneesLibres->Element(0), "Tel quel");
-    Prendre(f.PanelPlagesLibresGaranties->ComboBoxDemiJourneesLibres, 3);
+    EXPECT_EQ(f.ComboDemiJours->Element(0), "Tel quel");
+    Prendre(f.ComboDemiJours, 3);
     // Nothing is written before Valider.
     EXPECT_EQ(ValeurProf(ecole_.Dupont, &TProfesseur::DemiJoursLibresGarantis), 0);
     f.BtnValiderClick();
     for (std::uint32_t p : {ecole_.Dupont, ecole_.Martin})
       EXPECT_EQ(ValeurProf(p, &TProfesseur::DemiJoursLibresGarantis), reponse == mrYes ? 2 : 0)
           << reponse;
-    EXPECT_EQ(f.result(), reponse == mrYes ? mrOk : 0) << reponse;
+    EXPECT_EQ(f.ModalResult(), mrOk) << reponse;
   }
   EXPECT_EQ(reponses.MessagesAffiches().size(), 2u);
 }
