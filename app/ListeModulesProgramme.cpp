@@ -14,6 +14,7 @@
 #include "app/Zem32Principal.h"
 #include "calendar/ListeModules.h"
 #include "calendar/ecrans/ListeModulesEcrans.h"
+#include "exchange/objectmodel/dbase/ListeModules.h"
 #include "exchange/text/ListeModules.h"
 #include "framework/ListeModules.h"
 #include "model/ListeModules.h"
@@ -65,6 +66,7 @@ std::vector<Modules::TModule> ModulesProgramme() {
                               ModulesCoherence(),
                               ModulesControleCalcul(),
                               ModulesEchangeTexte(),
+                              ModulesDBase(),
                               ModulesGrilles(),
                               ModulesControles(),
                               ModulesApp(),

@@ -135,11 +135,16 @@ TEST_F(FenetreMatieres, AfterAChangeTheChangedSubjectsRowIsSelected) {
 }
 
 // The title's button opens the dialog of next year's default sizes, which
-// the list reaches whatever part of the program is started.
+// the list reaches whatever part of the program is started (the button is
+// offered in the data work group).
 TEST_F(FenetreMatieres, TheSubjectsListsTitleButtonOpensTheDialog) {
+  WinAffichage::GroupeDeTravailCourant = 1;
+  Fenetre->Afficher(nullptr, 0);
   TXeSkinPanelTitre& titre = *Fenetre->PanelTitreMatieres;
   EXPECT_FALSE(titre.BoutonConfiguration->isHidden());
   EXPECT_TRUE(static_cast<bool>(titre.OnConfigurationClick));
+  WinAffichage::GroupeDeTravailCourant = 3;
+  Fenetre->Afficher(nullptr, 0);
 }
 
 TEST_F(FenetreMatieres, TheNumericEntryGivesItsNumberOrNothing) {
