@@ -304,7 +304,7 @@ void TFicheListeMatieres::Afficher(QWidget* parent, std::uint16_t options) {
   TitreLong = Traduire(contraintes ? "FicListeMatieresATitre" : "FicListeMatieresTitreLong");
   PanelTitreMatieres->SetCaption(RecupereTitre(options));
   // The title's button: the default sizes of next year's structures, a
-  // change of the base offered in the data work group only, and never to a
+  // change of the base offered in the forecast work group only, and never to a
   // base opened in consultation.
   PanelTitreMatieres->SetBoutonConfiguration(groupe == 1 && !WinFichier::EnConsultation());
   PanelTitreMatieres->OnConfigurationClick = [this] {

@@ -81,8 +81,8 @@ struct FenetreMatieres : ::testing::Test, EcoleGrilles {
 };
 
 // The title's button for the default sizes of next year's structures: in
-// the data work group of a base open for changes only.
-TEST_F(FenetreMatieres, TheStructureSizesButtonOnlyInTheDataGroupOutsideConsultation) {
+// the forecast work group of a base open for changes only.
+TEST_F(FenetreMatieres, TheStructureSizesButtonOnlyInTheForecastGroupOutsideConsultation) {
   const struct {
     std::uint8_t groupe, mode;
     bool bouton;
@@ -136,7 +136,7 @@ TEST_F(FenetreMatieres, AfterAChangeTheChangedSubjectsRowIsSelected) {
 
 // The title's button opens the dialog of next year's default sizes, which
 // the list reaches whatever part of the program is started (the button is
-// offered in the data work group).
+// offered in the forecast work group).
 TEST_F(FenetreMatieres, TheSubjectsListsTitleButtonOpensTheDialog) {
   WinAffichage::GroupeDeTravailCourant = 1;
   Fenetre->Afficher(nullptr, 0);
