@@ -424,7 +424,12 @@ TFicheJoursGarantis::TFicheJoursGarantis(const std::vector<J::TRessource>& resso
   const auto groupe = [c](const char* nom, const char* cle) {
     auto* g = new TXeSkinGroupBox(c);
     g->setObjectName(VersQString(nom));
-    g->SetCaption(" " + Traduire(cle) + " ");
+    // Appended to its leading blank rather than "+" on a temporary, which
+    // g++ 12 at -O3 takes for an overlapping copy.
+    std::string titre = " ";
+    titre += Traduire(cle);
+    titre += ' ';
+    g->SetCaption(titre);
     return g;
   };
   GroupBoxPlagesGaranties = groupe("GroupBoxPlagesGaranties", "FicJoursGarantisPLG");
