@@ -406,7 +406,7 @@ void BM_TableDesFamilles(benchmark::State& state) {
 BENCHMARK(BM_TableDesFamilles)->Unit(benchmark::kMillisecond);
 
 // An extraction of the session's meetings by a teacher and a length,
-// replacing the extraction, then every meeting added back.
+// replacing the extraction (timed), then every meeting added back.
 void BM_ExtractionDeLaSession(benchmark::State& state) {
   LaSession();
   const std::uint32_t session = WinSessionRencontre::SessionRencontreCourante();
@@ -421,9 +421,12 @@ void BM_ExtractionDeLaSession(benchmark::State& state) {
     WinRbRct::AjouterAuResume(colonnes.front().Professeur, 1, x.Ressources, ResumeProfesseur);
     WinExtRencontre::ChoisirDuree(x, 3);
     x.Appliquer();
+    // Every meeting added back, untimed: the figure is one extraction's.
+    state.PauseTiming();
     TExtractionRencontre tout(session);
     tout.DefinirMode(TExtraction::Ajouter);
     tout.Appliquer();
+    state.ResumeTiming();
   }
   WinRencontre::ParcourirRencontresDeLaSession(session, [&] {
     ++n;

@@ -320,6 +320,11 @@ std::int64_t RangDeLaRencontre(std::uint32_t rencontre) {
   return it == liste_->RangDe.end() ? -1 : static_cast<std::int64_t>(it->second);
 }
 
+namespace {
+// While a whole list is filled, the teachers' rooms are looked up once.
+WinRelationSessionRencontreProfSalle::TSallesDesProfesseurs* sallesDuRemplissage_ = nullptr;
+}  // namespace
+
 void AjouterLigneRencontre(std::uint32_t rencontre, bool masquerRefusProfesseur,
                            bool masquerRefusParents) {
   if (!liste_) CreerListeRencontres();
@@ -336,10 +341,11 @@ void AjouterLigneRencontre(std::uint32_t rencontre, bool masquerRefusProfesseur,
   l.Professeur = r->PointeurProfesseur;
   if (const TProfesseur* p = WinProfesseur::Unite().Vue().Si(l.Professeur))
     l.NomProfesseur = Coupe(p->Nom.str(), 30);
-  l.Salle = WinRelationSessionRencontreProfSalle::SalleDuProfesseurDansSession(
-      r->PointeurProfesseur, r->PointeurSessionRencontre);
+  WinRelationSessionRencontreProfSalle::TSallesDesProfesseurs seules;
+  auto& salles = sallesDuRemplissage_ ? *sallesDuRemplissage_ : seules;
+  l.Salle = salles.Salle(r->PointeurProfesseur, r->PointeurSessionRencontre);
   if (const TSalle* s = WinSalle::Unite().Vue().Si(l.Salle))
-    if (l.Salle != WinSalle::NumeroSalleParDefaut()) l.NomSalle = Coupe(s->Nom.str(), 15);
+    if (l.Salle != salles.ParDefaut()) l.NomSalle = Coupe(s->Nom.str(), 15);
   l.Eleve = r->PointeurEleve;
   if (const TEleve* e = WinEleve::Unite().Vue().Si(l.Eleve))
     l.NomEleve = Coupe(e->Nom.str() + " " + e->Prenom.str(), 50);
@@ -403,6 +409,11 @@ void AjouterRencontresDeLEleve(std::uint32_t eleve, int parents, bool masquerRef
 }
 
 void RemplirListeRencontres() {
+  WinRelationSessionRencontreProfSalle::TSallesDesProfesseurs salles;
+  sallesDuRemplissage_ = &salles;
+  struct TFin {
+    ~TFin() { sallesDuRemplissage_ = nullptr; }
+  } fin;
   CreerListeRencontres();
   VerifierClasseRencontreCourante();
   const std::uint8_t genre = WinAffichage::GenreListeCourante();
@@ -579,11 +590,9 @@ void PropagerSelectionRencontres(std::vector<std::uint32_t> rencontres,
   });
   if (resume) WinRbRct::ReinitialiserResume(*resume, Session());
   TListeNumeros& extraits = WinAffichage::InfosListe(GenreRencontres).Extraction;
-  for (const std::uint32_t n : rencontres) {
-    if (resume) WinRbRct::AjouterRencontreAuResume(n, *resume);
-    if (AffichageGrilleRencontreActif || AffichagePlanningRencontreActif)
-      Traces::InsererTrie(n, extraits);
-  }
+  if (resume) WinRbRct::AjouterRencontresAuResume(rencontres, *resume);
+  if (AffichageGrilleRencontreActif || AffichagePlanningRencontreActif)
+    for (const std::uint32_t n : rencontres) Traces::InsererTrie(n, extraits);
   if (resume) {
     SelectionnerProfesseursDesRencontres();
     SelectionnerElevesDesRencontres();
@@ -726,13 +735,15 @@ void SelectionnerToutesLesRencontres() {
     // as it is.
     const std::vector<std::uint32_t> v = RencontresPlaceesAffichees();
     WinRbRct::ReinitialiserResume(resume, Session());
-    for (const std::uint32_t n : v) WinRbRct::AjouterRencontreAuResume(n, resume);
+    WinRbRct::AjouterRencontresAuResume(v, resume);
     PropagerSelectionRencontres(v, nullptr);
     return;
   }
   WinRbRct::ReinitialiserResume(resume, Session());
-  for (std::size_t i = 0; i < NombreLignesRencontres(); ++i)
-    WinRbRct::AjouterRencontreAuResume(LigneRencontre(i).Rencontre, resume);
+  std::vector<std::uint32_t> lignes;
+  lignes.reserve(NombreLignesRencontres());
+  for (std::size_t i = 0; i < NombreLignesRencontres(); ++i) lignes.push_back(LigneRencontre(i).Rencontre);
+  WinRbRct::AjouterRencontresAuResume(lignes, resume);
   SelectionnerProfesseursDesRencontres();
   SelectionnerElevesDesRencontres();
   if (WinAffichage::GenreListeCourante() == GenreRencontres)
@@ -1339,8 +1350,9 @@ void SupprimerRencontresSelectionnees() {
   TListeTemporaire l(v);
   const bool fait = RRE::SupprimerRencontres(l.L);
   // Those not deleted stay selected.
-  for (std::uint32_t i = 1; i <= l.L.Nombre; ++i)
-    WinRbRct::AjouterRencontreAuResume(l.L.Valeur(i), resume);
+  std::vector<std::uint32_t> restees;
+  for (std::uint32_t i = 1; i <= l.L.Nombre; ++i) restees.push_back(l.L.Valeur(i));
+  WinRbRct::AjouterRencontresAuResume(restees, resume);
   if (!fait) return;
   const bool rencontres = WinAffichage::GenreListeCourante() == GenreRencontres;
   WinAffichage::ActualiserAffichage(rencontres, rencontres ? 1 : 0, rencontres ? 1 : 0,

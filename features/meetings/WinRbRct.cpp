@@ -1,7 +1,10 @@
 #include "features/meetings/WinRbRct.h"
 
 #include <algorithm>
+#include <deque>
 #include <iterator>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "model/meetings/WinRelationRencontreResponsable.h"
 #include "model/meetings/WinRencontre.h"
@@ -29,7 +32,8 @@ const Traduction::TTexte Textes[] = {
 };
 
 // The items a meeting involves, the current RENCONTRE record: (element, kind).
-std::vector<std::pair<std::uint32_t, std::uint8_t>> ElementsDeLaRencontre(std::uint32_t rencontre) {
+std::vector<std::pair<std::uint32_t, std::uint8_t>> ElementsDeLaRencontre(
+    std::uint32_t rencontre, WinRelationSessionRencontreProfSalle::TSallesDesProfesseurs& salles) {
   std::vector<std::pair<std::uint32_t, std::uint8_t>> v;
   const TRencontre* r = WinRencontre::Unite().Vue().Si(rencontre);
   if (!r) return v;
@@ -40,10 +44,14 @@ std::vector<std::pair<std::uint32_t, std::uint8_t>> ElementsDeLaRencontre(std::u
     v.emplace_back(WinRelationRencontreResponsable::Unite().Tampon()->Responsable, ResumeResponsable);
     return false;
   });
-  const std::uint32_t salle = WinRelationSessionRencontreProfSalle::SalleDuProfesseurDansSession(
-      r->PointeurProfesseur, r->PointeurSessionRencontre);
-  if (salle != 0 && salle != WinSalle::NumeroSalleParDefaut()) v.emplace_back(salle, ResumeSalle);
+  const std::uint32_t salle = salles.Salle(r->PointeurProfesseur, r->PointeurSessionRencontre);
+  if (salle != 0 && salle != salles.ParDefaut()) v.emplace_back(salle, ResumeSalle);
   return v;
+}
+
+std::vector<std::pair<std::uint32_t, std::uint8_t>> ElementsDeLaRencontre(std::uint32_t rencontre) {
+  WinRelationSessionRencontreProfSalle::TSallesDesProfesseurs salles;
+  return ElementsDeLaRencontre(rencontre, salles);
 }
 
 void Recompter(TResumeSelectionRencontres& resume) {
@@ -111,6 +119,65 @@ void AjouterRencontreAuResume(std::uint32_t rencontre, TResumeSelectionRencontre
     AjouterAuResume(element, 1, resume, genre);
 }
 
+void AjouterRencontresAuResume(const std::vector<std::uint32_t>& rencontres,
+                               TResumeSelectionRencontres& resume) {
+  // Each item found through an index rather than a walk of the summary, each
+  // new item kept apart by kind and put at its kind's end once: a whole
+  // session's tens of thousands of meetings are selected at once.
+  WinRelationSessionRencontreProfSalle::TSallesDesProfesseurs salles;
+  std::unordered_map<std::uint64_t, TElementResume*> index;
+  std::deque<TElementResume> nouveaux[NombreGenresResume];
+  std::unordered_set<std::uint32_t> prises;
+  std::vector<std::uint32_t> ajoutees;
+  bool indexe = false;
+  const bool vide = resume.Rencontres.empty();
+  std::uint32_t duree = 0;
+  const auto cle = [](std::uint32_t element, std::uint8_t genre) {
+    return (std::uint64_t{genre} << 32) | element;
+  };
+  for (const std::uint32_t rencontre : rencontres) {
+    const TRencontre* r = WinRencontre::Unite().Vue().Si(rencontre);
+    if (!r || resume.Contient(rencontre) || !prises.insert(rencontre).second) continue;
+    if (resume.Elements.empty()) ReinitialiserResume(resume, r->PointeurSessionRencontre);
+    if (!indexe) {
+      for (TElementResume& e : resume.Elements) index.emplace(cle(e.Element, e.Genre), &e);
+      indexe = true;
+    }
+    duree += static_cast<std::uint32_t>(std::max(0, r->Duree));
+    ajoutees.push_back(rencontre);
+    for (const auto& [element, genre] : ElementsDeLaRencontre(rencontre, salles)) {
+      const auto it = index.find(cle(element, genre));
+      if (it != index.end()) {
+        it->second->Nombre += 1;
+      } else {
+        // A meeting's items are of the summary's kinds.
+        nouveaux[genre].push_back(TElementResume{element, genre, 1});
+        index.emplace(cle(element, genre), &nouveaux[genre].back());
+      }
+    }
+  }
+  if (ajoutees.empty()) return;
+  resume.DureeTotale = vide ? duree : resume.DureeTotale + duree;
+  std::sort(ajoutees.begin(), ajoutees.end());
+  std::vector<std::uint32_t> toutes;
+  toutes.reserve(resume.Rencontres.size() + ajoutees.size());
+  std::merge(resume.Rencontres.begin(), resume.Rencontres.end(), ajoutees.begin(), ajoutees.end(),
+             std::back_inserter(toutes));
+  resume.Rencontres = std::move(toutes);
+  // The summary's kinds ascend: each new item after the last of its kind.
+  std::vector<TElementResume> elements;
+  elements.reserve(index.size());
+  std::size_t i = 0;
+  for (std::uint8_t k = 0; k < NombreGenresResume; ++k) {
+    while (i < resume.Elements.size() && resume.Elements[i].Genre <= k)
+      elements.push_back(resume.Elements[i++]);
+    elements.insert(elements.end(), nouveaux[k].begin(), nouveaux[k].end());
+  }
+  while (i < resume.Elements.size()) elements.push_back(resume.Elements[i++]);
+  resume.Elements = std::move(elements);
+  Recompter(resume);
+}
+
 void RetirerRencontreDuResume(std::uint32_t rencontre, TResumeSelectionRencontres& resume) {
   auto it = std::lower_bound(resume.Rencontres.begin(), resume.Rencontres.end(), rencontre);
   if (it == resume.Rencontres.end() || *it != rencontre) return;
@@ -138,7 +205,7 @@ std::vector<std::uint32_t> RencontresDuResume(TResumeSelectionRencontres& resume
   if (perdues) {
     // Deleted elsewhere: the summary is made again from the ones left.
     ReinitialiserResume(resume, 0);
-    for (std::uint32_t r : v) AjouterRencontreAuResume(r, resume);
+    AjouterRencontresAuResume(v, resume);
   }
   return v;
 }

@@ -61,6 +61,11 @@ void RetirerDuResume(std::uint32_t element, std::int32_t nombre, TResumeSelectio
 // teacher's room in the session (none for the default room); nothing when
 // it is in the summary already or is no meeting.
 void AjouterRencontreAuResume(std::uint32_t rencontre, TResumeSelectionRencontres& resume);
+// The same as adding each of `rencontres` in their order, at a cost that
+// does not grow with the summary's size: what a whole session's selection
+// takes.
+void AjouterRencontresAuResume(const std::vector<std::uint32_t>& rencontres,
+                               TResumeSelectionRencontres& resume);
 // The reverse; nothing when it is not in the summary. A meeting that is no
 // longer a record leaves only the list (its items are not known any more).
 void RetirerRencontreDuResume(std::uint32_t rencontre, TResumeSelectionRencontres& resume);

@@ -135,6 +135,26 @@ std::uint32_t SalleDuProfesseurDansSession(std::uint32_t professeur, std::uint32
   return salle;
 }
 
+std::uint32_t TSallesDesProfesseurs::ParDefaut() {
+  if (!parDefautConnue_) {
+    parDefaut_ = WinSalle::NumeroSalleParDefaut();
+    parDefautConnue_ = true;
+  }
+  return parDefaut_;
+}
+
+std::uint32_t TSallesDesProfesseurs::Salle(std::uint32_t professeur, std::uint32_t session) {
+  const std::uint64_t cle = (std::uint64_t{professeur} << 32) | session;
+  if (const auto it = salles_.find(cle); it != salles_.end()) return it->second;
+  std::uint32_t salle = ParDefaut();
+  if (Unite().Handle()) {
+    TGardePosition garde(Unite());
+    if (AllerALaRelationDuProfesseurDansSession(professeur, session)) salle = Unite().Tampon()->Salle;
+  }
+  salles_.emplace(cle, salle);
+  return salle;
+}
+
 std::uint32_t SalleDuProfesseurDeLaRencontreCourante() {
   std::uint32_t professeur = 0, session = 0;
   if (!WinRencontre::ProfesseurEtSessionDeLaRencontreCourante(professeur, session))

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 
 #include "model/UniteTable.h"
 
@@ -71,6 +72,21 @@ bool AllerALaRelationDuProfesseurDansSession(std::uint32_t professeur, std::uint
 std::uint32_t SalleDuProfesseurDansSession(std::uint32_t professeur, std::uint32_t session);
 // The same for the teacher and session of the current meeting.
 std::uint32_t SalleDuProfesseurDeLaRencontreCourante();
+// The teachers' rooms for a run over many meetings: the default room is
+// found by its name and a teacher's room by a search of the links, each
+// once for the run rather than once a meeting. For a run in which the rooms
+// and the links do not change.
+class TSallesDesProfesseurs {
+ public:
+  // As SalleDuProfesseurDansSession.
+  std::uint32_t Salle(std::uint32_t professeur, std::uint32_t session);
+  std::uint32_t ParDefaut();
+
+ private:
+  std::unordered_map<std::uint64_t, std::uint32_t> salles_;
+  std::uint32_t parDefaut_ = 0;
+  bool parDefautConnue_ = false;
+};
 // The name of the link's room; empty without a link.
 void NomSalleDuProfesseurDansSession(std::uint32_t professeur, std::uint32_t session,
                                      std::string& texte);

@@ -26,8 +26,10 @@
 #include "model/courses/WinRelationCoursRessource.h"
 #include "model/relations/WinParametreUtilisateur.h"
 #include "model/relations/WinRelationRessourceEleve.h"
+#include "model/relations/WinRelationSessionRencontreProfSalle.h"
 #include "model/relations/WinResponsable.h"
 #include "model/relations/WinResponsablesEleve.h"
+#include "model/resources/WinSalle.h"
 #include "store/Traces.h"
 #include "support/ReponsesScriptees.h"
 
@@ -178,6 +180,52 @@ TEST_F(ListeRencontres, TheSummaryCountsItemsAndKeepsItsTitles) {
   Rb::RetirerRencontreDuResume(a, r);
   EXPECT_EQ(r.DureeTotale, 0u);
   EXPECT_EQ(r.NombreElements(), 5);
+}
+
+// Adding many meetings at once gives the summary that adding them one by
+// one gives: the same items in the same order with the same counts, titles
+// kept, the meetings sorted, duplicates and numbers that are no meeting
+// ignored, a teacher's room in the session counted, onto an empty summary
+// and onto one that holds meetings already.
+TEST_F(ListeRencontres, AddingMeetingsAtOnceGivesTheSummaryOfAddingThemOneByOne) {
+  ASSERT_TRUE(WinSalle::CreerSalle("Salle 12"));
+  const std::uint32_t salle = WinSalle::Unite().NumeroCourant();
+  ASSERT_TRUE(WinRelationSessionRencontreProfSalle::AffecterSalleAuProfesseur(dupont_, session_, salle));
+  std::vector<std::uint32_t> toutes = Toutes();
+  ASSERT_GE(toutes.size(), 4u);
+  std::reverse(toutes.begin(), toutes.end());  // not in number order
+  std::vector<std::uint32_t> lot = toutes;
+  lot.push_back(toutes[1]);  // twice
+  lot.push_back(0);
+  lot.push_back(0x7fffffff);  // no meeting
+  const std::vector<std::uint32_t> avant = {toutes[2], toutes[0]};
+  for (const bool dejaRempli : {false, true}) {
+    SCOPED_TRACE(dejaRempli ? "onto a summary holding meetings" : "onto an empty summary");
+    TResumeSelectionRencontres un, lots;
+    Rb::ReinitialiserResume(un, session_);
+    Rb::ReinitialiserResume(lots, session_);
+    if (dejaRempli)
+      for (const std::uint32_t n : avant) {
+        Rb::AjouterRencontreAuResume(n, un);
+        Rb::AjouterRencontreAuResume(n, lots);
+      }
+    for (const std::uint32_t n : lot) Rb::AjouterRencontreAuResume(n, un);
+    Rb::AjouterRencontresAuResume(lot, lots);
+    EXPECT_EQ(lots.Rencontres, un.Rencontres);
+    EXPECT_TRUE(std::is_sorted(lots.Rencontres.begin(), lots.Rencontres.end()));
+    EXPECT_EQ(lots.DureeTotale, un.DureeTotale);
+    ASSERT_EQ(lots.Elements.size(), un.Elements.size());
+    for (std::size_t i = 0; i < un.Elements.size(); ++i) {
+      EXPECT_EQ(lots.Elements[i].Element, un.Elements[i].Element) << i;
+      EXPECT_EQ(lots.Elements[i].Genre, un.Elements[i].Genre) << i;
+      EXPECT_EQ(lots.Elements[i].Nombre, un.Elements[i].Nombre) << i;
+    }
+    for (int k = 0; k < NombreGenresResume; ++k) {
+      EXPECT_EQ(lots.NombreGenre[k], un.NombreGenre[k]) << k;
+      EXPECT_EQ(lots.DebutGenre[k], un.DebutGenre[k]) << k;
+    }
+    EXPECT_EQ(un.NombreGenre[ResumeSalle], 2);  // its title and Dupont's room
+  }
 }
 
 // Which meetings each view lists: the wishes display every record (but the
