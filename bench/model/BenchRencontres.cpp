@@ -170,6 +170,24 @@ void BM_PlacerLaSoiree(benchmark::State& state) {
     evaluations += Calcul::CalculateurRencontres().NombreEvaluations;
   }
   state.counters["rencontres"] = static_cast<double>(s.Rencontres.size());
+  // What no placement can pass: a teacher holds at most the session's length
+  // of meetings, one after the other.
+  {
+    std::map<std::uint32_t, std::int32_t> minutes;
+    for (const std::uint32_t r : s.Rencontres) {
+      TRencontre m{};
+      RRE::Unite().CopierArticle(r, &m);
+      minutes[m.PointeurProfesseur] += std::max<std::int32_t>(1, m.Duree);
+    }
+    double possibles = 0;
+    for (const std::uint32_t r : s.Rencontres) {
+      TRencontre m{};
+      RRE::Unite().CopierArticle(r, &m);
+      const std::int32_t t = minutes[m.PointeurProfesseur];
+      possibles += t <= Duree ? 1.0 : static_cast<double>(Duree) / t;
+    }
+    state.counters["borne_%"] = 100.0 * possibles / static_cast<double>(s.Rencontres.size());
+  }
   state.counters["evaluations/s"] = secondes > 0 ? static_cast<double>(evaluations) / secondes : 0;
   Rapporter(state, s, "calcul_%_");
   const auto parts = s.Parts();
