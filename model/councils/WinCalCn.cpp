@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "model/councils/WinAffSessionConseil.h"
 #include "model/councils/WinConseilDeClasse.h"
@@ -243,6 +244,13 @@ void TContexteConseils::Preparer(std::uint32_t cours) {
         },
         nullptr, false, false, false, WinPeriode::AnneeComplete);
   }
+  // A council met through several of the compulsory participants is one
+  // related council, kept where first met: the search walks this list for
+  // every place it tries.
+  std::unordered_set<std::uint32_t> vus;
+  d.Lies.erase(std::remove_if(d.Lies.begin(), d.Lies.end(),
+                              [&](std::uint32_t x) { return !vus.insert(x).second; }),
+               d.Lies.end());
 }
 
 TContexteConseils* Contexte() { return contexte_; }
@@ -260,7 +268,6 @@ void LibererValeursPlaces(bool avecDeplacement) {
   (avecDeplacement ? avecDeplacement_ : strictes_).reset();
 }
 
-bool EstPlace(std::uint8_t etat) { return etat >= 1 && etat <= 3; }
 
 // ---- Window values
 
@@ -339,19 +346,33 @@ void Evaluer(const TContexteConseils& ctx, std::uint32_t cours) {
         Ajouter(v[static_cast<std::size_t>(p)], valeur);
     }
   };
+  // The courses table is only read until the end: one view for the whole
+  // evaluation, which the search calls hundreds of thousands of times.
+  const TVueTable<TCours> vue = WinCours::Unite().Vue();
   const bool avecLies = ctx.NbMaxConseils() > 0 && relache;
-  std::vector<std::uint32_t> lies;
+  // The placed related councils, marked with this evaluation's stamp (a
+  // council shares several participants with another: it comes as often).
+  static std::vector<std::uint32_t> marques;
+  static std::uint32_t tampon = 0;
+  if (++tampon == 0) {
+    std::fill(marques.begin(), marques.end(), 0);
+    tampon = 1;
+  }
+  auto lier = [&](std::uint32_t autre) {
+    if (autre >= marques.size()) marques.resize(std::size_t{autre} + 1, 0);
+    marques[autre] = tampon;
+  };
   for (const std::uint32_t autre : d->MemePresident) {
-    const TCours& c = CoursDe(autre);
+    const TCours& c = vue[autre];
     if (!EstPlace(c.Etat)) continue;
     marquer(strictes, c, ValeurImpossible);
-    if (avecLies) lies.push_back(autre);
+    if (avecLies) lier(autre);
   }
   for (const auto& [autre, obligatoire] : d->ConseilsParRessources) {
-    const TCours& c = CoursDe(autre);
+    const TCours& c = vue[autre];
     if (!EstPlace(c.Etat)) continue;
     if (obligatoire) {
-      if (avecLies) lies.push_back(autre);
+      if (avecLies) lier(autre);
       marquer(strictes, c, ValeurImpossible);
     } else {
       marquer(strictes, c, PenaliteForte);
@@ -359,13 +380,12 @@ void Evaluer(const TContexteConseils& ctx, std::uint32_t cours) {
     }
   }
   if (ctx.NbMaxConseils() > 0) {
-    std::sort(lies.begin(), lies.end());
     std::vector<std::int32_t> strict(static_cast<std::size_t>(n), 0), relaxe(static_cast<std::size_t>(n), 0);
     for (const std::uint32_t autre : ctx.CoursDesConseils()) {
       if (autre == cours) continue;
-      const TCours& c = CoursDe(autre);
+      const TCours& c = vue[autre];
       if (!EstPlace(c.Etat)) continue;
-      const bool lie = std::binary_search(lies.begin(), lies.end(), autre);
+      const bool lie = autre < marques.size() && marques[autre] == tampon;
       const std::int64_t fin = std::min<std::int64_t>(std::int64_t{c.Place} + std::max(c.Duree, 1) - 1, n - 1);
       for (std::int64_t p = std::max(c.Place, 0); p <= fin; ++p) {
         const auto i = static_cast<std::size_t>(p);

@@ -79,7 +79,7 @@ struct TDonneesConseil {
   // The other councils of the session with the same president.
   std::vector<std::uint32_t> MemePresident;
   // The related councils, in the order of their walk: same president, then
-  // those sharing a compulsory resource (a council may come twice).
+  // those sharing a compulsory resource; each once.
   std::vector<std::uint32_t> Lies;
   // The councils scored again when this one is placed or unplaced.
   std::vector<std::uint32_t> AReevaluer;
@@ -138,7 +138,7 @@ void CreerValeursPlaces(bool avecDeplacement);
 void LibererValeursPlaces(bool avecDeplacement);
 
 // The course states: placed for 1 to 3.
-bool EstPlace(std::uint8_t etat);
+inline bool EstPlace(std::uint8_t etat) { return etat >= 1 && etat <= 3; }
 
 // Scores the council of that course in its session: MeilleurePlace,
 // ValeurMeilleurePlace and NonUrgence written to its course; both arrays

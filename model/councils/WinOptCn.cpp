@@ -39,12 +39,16 @@ struct TTraitement {
   bool BudgetEpuise = false;
   THorloge::time_point Echeance{};
   bool AvecEcheance = false;
+  // The courses table, read for every place the search tries.
+  TVueTable<TCours> Cours;
 };
 
 TTraitement* t_ = nullptr;
 TBilanTraitement bilan_;
 
-const TCours& CoursDe(std::uint32_t cours) { return WinCours::Unite().Vue()[cours]; }
+const TCours& CoursDe(std::uint32_t cours) {
+  return t_ && t_->Cours.Handle() ? t_->Cours[cours] : WinCours::Unite().Vue()[cours];
+}
 
 // The search must stop: the user asked, the run's time is over, or the
 // failure in hand spent its budget.
@@ -264,6 +268,7 @@ void TraiterEchecsConseils(bool depuisSolutioneur, std::int32_t* echecs) {
   IObservateurCalculConseils* o = WinCalCn::Observateur();
   TTraitement t;
   t.Contexte = ctx;
+  t.Cours = WinCours::Unite().Vue();
   t.DepuisSolutioneur = depuisSolutioneur;
   t.Profondeur = ProfondeurInitiale(depuisSolutioneur) - 1;
   t.Drapeaux.assign(static_cast<std::size_t>(ctx->PlacesDansSession()), 0);
