@@ -84,6 +84,7 @@ void TContrainteCumulDemiJournee::PrendreValeursIntermediaires(TValeursPlaces& v
   const TContexteContraintesCours& c = ContexteCours();
   NouvelleGeneration();
   TenuesLues_ = false;
+  SemainesEvaluees_ = semaines;
   for (std::unique_ptr<TCumulParPlace>& cumul : Cumuls_) {
     // Made once for the grid and the weeks, emptied at each use.
     if (cumul == nullptr || !(cumul->Index() == c.Index()) ||
@@ -118,7 +119,7 @@ void TContrainteCumulDemiJournee::AppliquerAuxCoursLies(std::span<const std::uin
   Violable.Initialiser(valeurs, semaines);
   valeurs.DefinirIgnorerDomaine(true);
   PrendreValeursIntermediaires(valeurs, semaines);
-  CompterCoursTenus(liens, semaines);
+  CompterCoursTenus(semaines);
 #ifdef ZEM_ASSERTIONS
   VerifierCoursTenus(liens, valeurs, semaines);
 #endif
@@ -127,8 +128,7 @@ void TContrainteCumulDemiJournee::AppliquerAuxCoursLies(std::span<const std::uin
   RendreValeursIntermediaires(valeurs, semaines);
 }
 
-void TContrainteCumulDemiJournee::CompterCoursTenus(std::span<const std::uint32_t> liens,
-                                                    TSemaines semaines) {
+void TContrainteCumulDemiJournee::CompterCoursTenus(TSemaines semaines) {
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
   const TGeometrie& g = c.Geometrie;
@@ -136,56 +136,27 @@ void TContrainteCumulDemiJournee::CompterCoursTenus(std::span<const std::uint32_
   const std::size_t cellules = static_cast<std::size_t>(c.Index().Nombre()) * jours;
   SommesJours_.assign(Cumuls_.size() * cellules, 0);
   ParJour_ = true;
-  // Two weeks of a fortnight counted together: a course's weeks given in
-  // one part or in several do not add the same, so the walk's parts are
-  // found again.
-  bool paires = false;
-  if (Variante_ == 1)
-    c.Index().PourChaque(semaines, [&](int w, int) {
-      const int paire = SemaineAppariee(w);
-      paires =
-          paires || (paire != w && Hebdo::Contient(semaines, paire) && c.Index().Rang(paire) >= 0);
-    });
   // The courses the walk keeps (placed teaching courses, no parent, neither
   // the evaluated course nor one of its children), each in the weeks of its
   // links to the resource: a week counts a course once, whichever link
-  // brings it, so the links the walk meets it by besides add nothing.
+  // brings it, so the links the walk meets it by besides add nothing. Two
+  // weeks of a fortnight counted together take the course in all its weeks
+  // at once, so that a course held one link a week counts in the
+  // fortnight's total as one held by a single link.
   for (const std::uint32_t l : m.LiensDeRessource(c.Genre, c.Ressource)) {
     const std::uint32_t x = m.LienCours[l];
     if (!m.EstCours(x) || m.StatutCours[x] != 0 || m.Parente[x] == CoursParent ||
         !EstEtatPlace(m.Etat[x]))
       continue;
     if (x == c.Cours || (m.Parente[x] == CoursFils && m.CoursPere[x] == c.Cours)) continue;
-    const TSemaines v = semaines & m.LienSemaines[l] & c.DomaineCoursCourant(x);
+    const TSemaines domaine = semaines & c.DomaineCoursCourant(x);
+    const TSemaines v =
+        Variante_ == 1 ? SemainesTenues(x, domaine) : domaine & m.LienSemaines[l];
     if (v == 0) continue;
     CoursLie = x;
     LienLie = l;
     PreparerCoursLie();
-    if (!paires) {
-      AjouterCoursLie(v);
-      continue;
-    }
-    if (DejaCompte(x)) continue;
-    // The walk meets the course's links in their order, each adding the
-    // weeks it holds the resource in that no link before gave: all of them
-    // at the first when every link of the course covers them.
-    TSemaines tenues = 0;
-    TSemaines communes = ~TSemaines{0};
-    for (const std::uint32_t k : m.LiensDuCours(x)) {
-      communes &= m.LienSemaines[k];
-      if (m.LienGenre[k] == c.Genre && m.LienRessource[k] == c.Ressource)
-        tenues |= m.LienSemaines[k];
-    }
-    const TSemaines toutes = semaines & c.DomaineCoursCourant(x) & tenues;
-    if ((toutes & ~communes) == 0) {
-      AjouterCoursLie(toutes);
-      continue;
-    }
-    for (const std::uint32_t k : m.LiensDuCours(x)) {
-      if (!std::binary_search(liens.begin(), liens.end(), k)) continue;
-      const TSemaines w = semaines & m.LienSemaines[k] & c.DomaineCoursCourant(x) & tenues;
-      if (w != 0) AjouterCoursLie(w);
-    }
+    AjouterCoursLie(v);
   }
   CoursLie = 0;
   LienLie = 0;
@@ -202,11 +173,6 @@ void TContrainteCumulDemiJournee::CompterCoursTenus(std::span<const std::uint32_
               {});
       }
   });
-}
-
-bool TContrainteCumulDemiJournee::DejaCompte(std::uint32_t cours) const {
-  return cours < Comptes_.size() && GenerationsComptes_[cours] == Generation_ &&
-         Comptes_[cours] != 0;
 }
 
 void TContrainteCumulDemiJournee::AjouterAuJour(int k, int semaine, int jour, std::int32_t montant,
@@ -556,7 +522,12 @@ void TContrainteMaxHeureRessource::PrendreValeursIntermediaires(TValeursPlaces& 
 
 void TContrainteMaxHeureRessource::Appliquer(TValeursPlaces&, TSemaines semaines) {
   // The course counts in the weeks it holds the resource itself, whichever
-  // of its links (the class's, a group's) the walk met it by.
+  // of its links (the class's, a group's) the walk met it by; two weeks of
+  // a fortnight counted together take it in all its evaluated weeks at the
+  // first of its links, as a course of a single link (the weeks its other
+  // links bring are then already counted).
+  if (Variante() == 1)
+    semaines |= SemainesEvaluees() & ContexteCours().DomaineCoursCourant(CoursLie);
   const TSemaines tenues = SemainesTenues(CoursLie, semaines);
   if (tenues != 0) AjouterCoursLie(tenues);
 }

@@ -80,6 +80,8 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // children) is linked to the current resource itself, whichever of its
   // links the walk met it by.
   TSemaines SemainesTenues(std::uint32_t cours, TSemaines semaines);
+  // The weeks of the evaluation, given at the preparation.
+  TSemaines SemainesEvaluees() const { return SemainesEvaluees_; }
 
  private:
   enum { CumulMatin, CumulApresMidi, CumulEntre, CumulMidiMatin, CumulMidiApresMidi, CumulJournee };
@@ -104,9 +106,7 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   void NouvelleGeneration();
   // The courses holding the resource, read from its own links: the weeks
   // each would be counted in by the walk, added by day.
-  void CompterCoursTenus(std::span<const std::uint32_t> liens, TSemaines semaines);
-  // Whether the course was counted since the preparation.
-  bool DejaCompte(std::uint32_t cours) const;
+  void CompterCoursTenus(TSemaines semaines);
   // The amount added to every place of the day in the week: summed by day
   // while ParJour_, or at once.
   void AjouterAuJour(int k, int semaine, int jour, std::int32_t montant,
@@ -126,6 +126,7 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   std::vector<TSemaines> Comptes_;
   std::vector<std::uint32_t> GenerationsComptes_;
   std::uint32_t Generation_ = 0;
+  TSemaines SemainesEvaluees_ = 0;
   // The split of every start of a day that holds none.
   std::vector<TRepartitionDemiJournees> RepartitionsJour_;
   // The courses linked to the current resource itself and the weeks of
