@@ -177,18 +177,25 @@ void TContrainteCumulDemiJournee::CompterCoursTenus(TSemaines semaines) {
 
 void TContrainteCumulDemiJournee::AjouterAuJour(int k, int semaine, int jour, std::int32_t montant,
                                                 std::span<const TSemaines> table) {
-  if (!ParJour_) {
-    Cumuls_[static_cast<std::size_t>(k)]->AjouterJour(semaine, jour, montant, table);
-    return;
-  }
-  const int rang = ContexteCours().Index().Rang(semaine);
-  if (montant == 0 || rang < 0) return;
-  const std::size_t jours = static_cast<std::size_t>(ContexteCours().Geometrie.NombreJours);
-  SommesJours_[(static_cast<std::size_t>(k) *
-                    static_cast<std::size_t>(ContexteCours().Index().Nombre()) +
-                static_cast<std::size_t>(rang)) *
-                   jours +
-               static_cast<std::size_t>(jour)] += montant;
+  Cumuls_[static_cast<std::size_t>(k)]->AjouterJour(semaine, jour, montant, table);
+}
+
+void TContrainteCumulDemiJournee::AjouterAuxSommes(int semaine, int jour,
+                                                   const TRepartitionDemiJournees& b) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const int rang = c.Index().Rang(semaine);
+  if (rang < 0) return;
+  const auto jours = static_cast<std::size_t>(c.Geometrie.NombreJours);
+  // The sums of a counter follow one another by evaluated week and day.
+  const std::size_t pas = static_cast<std::size_t>(c.Index().Nombre()) * jours;
+  std::int64_t* sommes =
+      SommesJours_.data() + static_cast<std::size_t>(rang) * jours + static_cast<std::size_t>(jour);
+  sommes[CumulMatin * pas] += b[RDJ::PartieMatin];
+  sommes[CumulApresMidi * pas] += b[RDJ::PartieApresMidi];
+  sommes[CumulEntre * pas] += b[RDJ::PartieEntre];
+  sommes[CumulMidiMatin * pas] += b[RDJ::PartieMidiMatin];
+  sommes[CumulMidiApresMidi * pas] += b[RDJ::PartieMidiApresMidi];
+  if (LimiteJour_ != 0) sommes[CumulJournee * pas] += b[RDJ::PartieTout];
 }
 
 void TContrainteCumulDemiJournee::VerifierCoursTenus(std::span<const std::uint32_t> liens,
@@ -292,6 +299,9 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
     ValeurIntermediaire(t)->AffecterToutesPlaces(1, semaines);
     ValeurIntermediaire(t)->EnQuarts = Variante_ == 1;
   }
+  std::array<TValeursIntermediaires*, 4> tables{};
+  for (std::size_t t = 0; t < tables.size(); ++t)
+    if (enUsage[t]) tables[t] = ValeurIntermediaire(static_cast<int>(t));
   // A course of every week counts for both weeks of its fortnight when the
   // two weeks are counted together; a week facing none counts it once.
   const bool hebdomadaire = Variante_ == 1 && c.Periode == SemaineAB;
@@ -308,40 +318,49 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
     std::int32_t finMatin = 0;
     std::int32_t debutApresMidi = 0;
     const std::int32_t debuts = std::max(g.PlacesParJour - c.Duree + 1, 0);
+    // The values of each start are those of every day of the same half-day
+    // bounds that keeps no split of its own: worked out once for them.
+    bool valeursCommunes = false;
     for (int jour = 0; jour < g.NombreJours; ++jour) {
       if (!c.EstJourEvalue(jour)) continue;
       const TypeInfoDJ& info = c.InfoDJ(jour, w);
-      if (info.RepartitionsDemiJournees.size() < static_cast<std::size_t>(debuts) &&
-          !(reparti && info.FinMatin == finMatin && info.DebutApresMidi == debutApresMidi)) {
-        reparti = true;
-        finMatin = info.FinMatin;
-        debutApresMidi = info.DebutApresMidi;
-        RepartitionsJour_.resize(static_cast<std::size_t>(debuts));
-        for (std::int32_t o = 0; o < debuts; ++o)
-          RepartitionsJour_[static_cast<std::size_t>(o)] = RepartirCours(info, o, cours);
+      const bool propres = !info.RepartitionsDemiJournees.empty();
+      if (!valeursCommunes || propres || info.FinMatin != finMatin ||
+          info.DebutApresMidi != debutApresMidi) {
+        if (info.RepartitionsDemiJournees.size() < static_cast<std::size_t>(debuts) &&
+            !(reparti && info.FinMatin == finMatin && info.DebutApresMidi == debutApresMidi)) {
+          reparti = true;
+          finMatin = info.FinMatin;
+          debutApresMidi = info.DebutApresMidi;
+          RepartitionsJour_.resize(static_cast<std::size_t>(debuts));
+          for (std::int32_t o = 0; o < debuts; ++o)
+            RepartitionsJour_[static_cast<std::size_t>(o)] = RepartirCours(info, o, cours);
+        }
+        ValeursDebuts_.resize(static_cast<std::size_t>(debuts));
+        for (std::int32_t o = 0; o < debuts; ++o) {
+          const auto rang = static_cast<std::size_t>(o);
+          TRepartitionDemiJournees a = ContributionCours(
+              rang < info.RepartitionsDemiJournees.size() ? info.RepartitionsDemiJournees[rang]
+                                                          : RepartitionsJour_[rang],
+              w);
+          if (deuxFois)
+            for (int k :
+                 {RDJ::PartieMatin, RDJ::PartieApresMidi, RDJ::PartieEntre, RDJ::PartieTout})
+              a[k] *= 2;
+          ValeursDebuts_[rang] = {
+              limiteMatin - a[RDJ::PartieMatin] + 1, limiteApresMidi - a[RDJ::PartieApresMidi] + 1,
+              (limiteMatin - a[RDJ::PartieMatin]) + (limiteApresMidi - a[RDJ::PartieApresMidi]) -
+                  a[RDJ::PartieEntre] + 1,
+              limiteJour - a[RDJ::PartieTout] + 1};
+        }
+        valeursCommunes = !propres && reparti && info.FinMatin == finMatin &&
+                          info.DebutApresMidi == debutApresMidi;
       }
-      for (std::int32_t o = 0; o + c.Duree <= g.PlacesParJour; ++o) {
-        const auto rang = static_cast<std::size_t>(o);
-        TRepartitionDemiJournees a = ContributionCours(
-            rang < info.RepartitionsDemiJournees.size() ? info.RepartitionsDemiJournees[rang]
-                                                        : RepartitionsJour_[rang],
-            w);
-        if (deuxFois)
-          for (int k : {RDJ::PartieMatin, RDJ::PartieApresMidi, RDJ::PartieEntre, RDJ::PartieTout})
-            a[k] *= 2;
+      for (std::int32_t o = 0; o < debuts; ++o) {
         const std::int32_t s = jour * g.PlacesParJour + o;
-        if (enUsage[TableMatin])
-          ValeurIntermediaire(TableMatin)->Affecter(w, s, limiteMatin - a[RDJ::PartieMatin] + 1);
-        if (enUsage[TableApresMidi])
-          ValeurIntermediaire(TableApresMidi)
-              ->Affecter(w, s, limiteApresMidi - a[RDJ::PartieApresMidi] + 1);
-        if (enUsage[TableMatinOuSoir])
-          ValeurIntermediaire(TableMatinOuSoir)
-              ->Affecter(w, s,
-                         (limiteMatin - a[RDJ::PartieMatin]) +
-                             (limiteApresMidi - a[RDJ::PartieApresMidi]) - a[RDJ::PartieEntre] + 1);
-        if (enUsage[TableJournee])
-          ValeurIntermediaire(TableJournee)->Affecter(w, s, limiteJour - a[RDJ::PartieTout] + 1);
+        const std::array<std::int32_t, 4>& v = ValeursDebuts_[static_cast<std::size_t>(o)];
+        for (std::size_t t = 0; t < tables.size(); ++t)
+          if (tables[t] != nullptr) tables[t]->Affecter(w, s, v[t]);
       }
     }
   });
@@ -400,6 +419,10 @@ void TContrainteCumulDemiJournee::AjouterCoursLie(TSemaines semaines) {
                     RDJ::PartieMidiMatin, RDJ::PartieMidiApresMidi})
         b[k] *= 2;
     auto ajouter = [&](int semaine) {
+      if (ParJour_) {
+        AjouterAuxSommes(semaine, jour, b);
+        return;
+      }
       AjouterAuJour(CumulMatin, semaine, jour, b[RDJ::PartieMatin], table);
       AjouterAuJour(CumulApresMidi, semaine, jour, b[RDJ::PartieApresMidi], table);
       AjouterAuJour(CumulEntre, semaine, jour, b[RDJ::PartieEntre], table);
@@ -487,8 +510,7 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
       }
       if (LimiteJour_ != 0) {
         DefinirPorteeViolation(s0, s1, -1, -1, PlageJour);
-        for (std::int32_t s = s0; s <= s1; ++s)
-          journee->AppliquerDecompte(w, s, source, true, true, rJour, Cumul(CumulJournee, w, s));
+        journee->AppliquerDecomptesCumul(w, s0, s1, source, true, rJour, *Cumuls_[CumulJournee]);
       }
     });
   }

@@ -107,10 +107,12 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // The courses holding the resource, read from its own links: the weeks
   // each would be counted in by the walk, added by day.
   void CompterCoursTenus(TSemaines semaines);
-  // The amount added to every place of the day in the week: summed by day
-  // while ParJour_, or at once.
+  // The amount added at once to every place of the day in the week.
   void AjouterAuJour(int k, int semaine, int jour, std::int32_t montant,
                      std::span<const TSemaines> table);
+  // The linked course's parts added to the sums of its day in the week,
+  // while ParJour_.
+  void AjouterAuxSommes(int semaine, int jour, const TRepartitionDemiJournees& b);
   // The walk's own way, in the program's assertions: the same counters.
   void VerifierCoursTenus(std::span<const std::uint32_t> liens, TValeursPlaces& valeurs,
                           TSemaines semaines);
@@ -129,6 +131,9 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   TSemaines SemainesEvaluees_ = 0;
   // The split of every start of a day that holds none.
   std::vector<TRepartitionDemiJournees> RepartitionsJour_;
+  // By start, the values of the four tables (morning, afternoon, morning or
+  // afternoon, day) at that start of a day.
+  std::vector<std::array<std::int32_t, 4>> ValeursDebuts_;
   // The courses linked to the current resource itself and the weeks of
   // those links (a child's given to its parent too), sorted by course:
   // read from the resource's links at the first question after the
