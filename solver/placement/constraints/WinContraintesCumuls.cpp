@@ -19,35 +19,39 @@ using RDJ = TRepartitionDemiJournees;
 }  // namespace
 
 TSemaines TContrainteCumulDemiJournee::SemainesTenues(std::uint32_t cours, TSemaines semaines) {
-  const auto parCours = [](const std::pair<std::uint32_t, TSemaines>& a,
-                           const std::pair<std::uint32_t, TSemaines>& b) {
-    return a.first < b.first;
-  };
   if (!TenuesLues_) {
     // The resource's own links are those of the courses the walk meets
-    // holding it: read once, they answer every linked course of the walk
-    // without reading its links again.
+    // holding it: read once, by course number, they answer every linked
+    // course of the walk without reading its links again.
     const TContexteContraintesCours& c = ContexteCours();
     const TModelePlacement& m = c.Modele();
-    Tenues_.clear();
+    if (++GenerationTenues_ == 0) {
+      std::fill(GenerationsTenues_.begin(), GenerationsTenues_.end(), 0u);
+      GenerationTenues_ = 1;
+    }
+    auto tenir = [&](std::uint32_t x, TSemaines w) {
+      if (x >= Tenues_.size()) {
+        const std::size_t n = std::max<std::size_t>(x + 1, m.Duree.size());
+        Tenues_.resize(n, 0);
+        GenerationsTenues_.resize(n, 0);
+      }
+      if (GenerationsTenues_[x] != GenerationTenues_) {
+        GenerationsTenues_[x] = GenerationTenues_;
+        Tenues_[x] = 0;
+      }
+      Tenues_[x] |= w;
+    };
     for (const std::uint32_t l : m.LiensDeRessource(c.Genre, c.Ressource)) {
       const std::uint32_t x = m.LienCours[l];
-      Tenues_.emplace_back(x, m.LienSemaines[l]);
+      tenir(x, m.LienSemaines[l]);
       if (m.Parente[x] == CoursFils && m.EstCours(m.CoursPere[x]) &&
           m.Parente[m.CoursPere[x]] == CoursParent)
-        Tenues_.emplace_back(m.CoursPere[x], m.LienSemaines[l]);
+        tenir(m.CoursPere[x], m.LienSemaines[l]);
     }
-    // Only the union of a course's weeks is read: the order among its
-    // entries does not matter (and a stable sort would take memory).
-    std::sort(Tenues_.begin(), Tenues_.end(), parCours);
     TenuesLues_ = true;
   }
-  TSemaines w = 0;
-  for (auto it = std::lower_bound(Tenues_.begin(), Tenues_.end(), std::pair{cours, TSemaines{0}},
-                                  parCours);
-       it != Tenues_.end() && it->first == cours; ++it)
-    w |= it->second;
-  return w & semaines;
+  if (cours >= Tenues_.size() || GenerationsTenues_[cours] != GenerationTenues_) return 0;
+  return Tenues_[cours] & semaines;
 }
 
 TContrainteCumulDemiJournee::TContrainteCumulDemiJournee(TRaisons raisons, TContrainte* parent,
@@ -405,8 +409,12 @@ void TContrainteCumulDemiJournee::AjouterCoursLie(TSemaines semaines) {
   const int jour = place / g.PlacesParJour;
   if (!c.EstJourEvalue(jour)) return;
   const std::int32_t o = place % g.PlacesParJour;
-  ChargerTableJour();
-  const std::span<const TSemaines> table = TableJourChargee(jour);
+  // Summed by day, the course is counted from the resource's links with no
+  // link table to keep weeks out of its day.
+  ZEM_ASSERT(!ParJour_ || !c.TableLiensExiste() || c.SemainesLien().empty());
+  if (!ParJour_) ChargerTableJour();
+  const std::span<const TSemaines> table =
+      ParJour_ ? std::span<const TSemaines>{} : TableJourChargee(jour);
   const bool hebdomadaire = m.Periode[lie] == SemaineAB;
   c.Index().PourChaque(semaines, [&](int w, int) {
     TRepartitionDemiJournees b =

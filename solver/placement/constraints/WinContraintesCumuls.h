@@ -134,11 +134,13 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // By start, the values of the four tables (morning, afternoon, morning or
   // afternoon, day) at that start of a day.
   std::vector<std::array<std::int32_t, 4>> ValeursDebuts_;
-  // The courses linked to the current resource itself and the weeks of
-  // those links (a child's given to its parent too), sorted by course:
-  // read from the resource's links at the first question after the
-  // preparation.
-  std::vector<std::pair<std::uint32_t, TSemaines>> Tenues_;
+  // By course number, the weeks of the course's links to the current
+  // resource itself (a child's given to its parent too): read from the
+  // resource's links at the first question after the preparation; an entry
+  // whose generation is not the reading's holds none.
+  std::vector<TSemaines> Tenues_;
+  std::vector<std::uint32_t> GenerationsTenues_;
+  std::uint32_t GenerationTenues_ = 0;
   bool TenuesLues_ = false;
   // By counter, evaluated week and day, while ParJour_: the amounts are
   // never negative, so their sum taken to the counters at the end saturates
