@@ -123,13 +123,9 @@ TEST(TContrainteMaxHeureRessource, TheTwoWeeksOfAFortnightCountTogether) {
   b.Verifier({{1, 2, Imp, R({5})}}, "weekly relaxed");
 }
 
-// A class's courses held through one link a week (weeks 1 and 2 paired)
-// and taken by a group holding the class: each counts in both weeks, once
-// each. A day of 2 holding 2 refuses a third place each week alone (8), and
-// over the fortnight its 4 places and the course's 2 pass twice 2 (4); the
-// next day holds none.
-TEST(TContrainteMaxHeureRessource, ACourseHeldThroughOneLinkAWeekCountsOnceInEachWeek) {
-  BancRegles b;
+// Weeks 1 and 2 paired, a class of a day of 2 that a group holds, and its
+// course of one place to evaluate.
+std::uint32_t PreparerClasseSurQuinzaine(BancRegles& b) {
   b.m.Geometrie = TGeometrie::De(5, 10, 10);
   b.m.Parametres.DebutDemiPension = 4;
   b.m.Parametres.FinDemiPension = 6;
@@ -139,6 +135,17 @@ TEST(TContrainteMaxHeureRessource, ACourseHeldThroughOneLinkAWeekCountsOnceInEac
   b.m.AjouterComposanteGroupe(1, GenreClasse, 1);
   const std::uint32_t cours = b.m.AjouterCours({.Duree = 1});
   b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+  return cours;
+}
+
+// A class's courses held through one link a week (weeks 1 and 2 paired)
+// and taken by a group holding the class: each counts in both weeks, once
+// each. A day of 2 holding 2 refuses a third place each week alone (8), and
+// over the fortnight its 4 places and the course's 2 pass twice 2 (4); the
+// next day holds none.
+TEST(TContrainteMaxHeureRessource, ACourseHeldThroughOneLinkAWeekCountsOnceInEachWeek) {
+  BancRegles b;
+  const std::uint32_t cours = PreparerClasseSurQuinzaine(b);
   for (std::int32_t place : {12, 13}) {
     const std::uint32_t autre = b.m.AjouterCours(
         {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee});
@@ -169,15 +176,7 @@ TEST(TContrainteMaxHeureRessource, AFortnightCountsACourseWhateverLinksHoldIt) {
   };
   for (const CasLiens& l : cas) {
     BancRegles b;
-    b.m.Geometrie = TGeometrie::De(5, 10, 10);
-    b.m.Parametres.DebutDemiPension = 4;
-    b.m.Parametres.FinDemiPension = 6;
-    b.m.Parametres.SemainesAppariees[1] = 2;
-    b.m.Parametres.SemainesAppariees[2] = 1;
-    b.m.DefinirLimitesHoraires(GenreClasse, 1, {.MaxHeuresParJour = 2});
-    b.m.AjouterComposanteGroupe(1, GenreClasse, 1);
-    const std::uint32_t cours = b.m.AjouterCours({.Duree = 1});
-    b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+    const std::uint32_t cours = PreparerClasseSurQuinzaine(b);
     for (std::int32_t place : {12, 13}) {
       const std::uint32_t autre = b.m.AjouterCours(
           {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee});

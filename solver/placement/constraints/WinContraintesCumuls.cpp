@@ -25,33 +25,17 @@ TSemaines TContrainteCumulDemiJournee::SemainesTenues(std::uint32_t cours, TSema
     // course of the walk without reading its links again.
     const TContexteContraintesCours& c = ContexteCours();
     const TModelePlacement& m = c.Modele();
-    if (++GenerationTenues_ == 0) {
-      std::fill(GenerationsTenues_.begin(), GenerationsTenues_.end(), 0u);
-      GenerationTenues_ = 1;
-    }
-    auto tenir = [&](std::uint32_t x, TSemaines w) {
-      if (x >= Tenues_.size()) {
-        const std::size_t n = std::max<std::size_t>(x + 1, m.Duree.size());
-        Tenues_.resize(n, 0);
-        GenerationsTenues_.resize(n, 0);
-      }
-      if (GenerationsTenues_[x] != GenerationTenues_) {
-        GenerationsTenues_[x] = GenerationTenues_;
-        Tenues_[x] = 0;
-      }
-      Tenues_[x] |= w;
-    };
+    Tenues_.Vider();
     for (const std::uint32_t l : m.LiensDeRessource(c.Genre, c.Ressource)) {
       const std::uint32_t x = m.LienCours[l];
-      tenir(x, m.LienSemaines[l]);
+      Tenues_.Entree(x, m.Duree.size()) |= m.LienSemaines[l];
       if (m.Parente[x] == CoursFils && m.EstCours(m.CoursPere[x]) &&
           m.Parente[m.CoursPere[x]] == CoursParent)
-        tenir(m.CoursPere[x], m.LienSemaines[l]);
+        Tenues_.Entree(m.CoursPere[x], m.Duree.size()) |= m.LienSemaines[l];
     }
     TenuesLues_ = true;
   }
-  if (cours >= Tenues_.size() || GenerationsTenues_[cours] != GenerationTenues_) return 0;
-  return Tenues_[cours] & semaines;
+  return Tenues_.Lire(cours) & semaines;
 }
 
 TContrainteCumulDemiJournee::TContrainteCumulDemiJournee(TRaisons raisons, TContrainte* parent,
@@ -86,7 +70,7 @@ void TContrainteCumulDemiJournee::PrendreValeursIntermediaires(TValeursPlaces& v
                                                                TSemaines semaines) {
   TContrainteIndirecteCours::PrendreValeursIntermediaires(valeurs, semaines);
   const TContexteContraintesCours& c = ContexteCours();
-  NouvelleGeneration();
+  Comptes_.Vider();
   TenuesLues_ = false;
   SemainesEvaluees_ = semaines;
   for (std::unique_ptr<TCumulParPlace>& cumul : Cumuls_) {
@@ -99,12 +83,25 @@ void TContrainteCumulDemiJournee::PrendreValeursIntermediaires(TValeursPlaces& v
   }
 }
 
-void TContrainteCumulDemiJournee::NouvelleGeneration() {
+void TSemainesParCours::Vider() {
   if (++Generation_ == 0) {
     // The generations have gone round: every entry is brought back to 0.
-    std::fill(GenerationsComptes_.begin(), GenerationsComptes_.end(), 0u);
+    std::fill(Generations_.begin(), Generations_.end(), 0u);
     Generation_ = 1;
   }
+}
+
+TSemaines& TSemainesParCours::Entree(std::uint32_t cours, std::size_t taille) {
+  if (cours >= Semaines_.size()) {
+    const std::size_t n = std::max<std::size_t>(cours + 1, taille);
+    Semaines_.resize(n, 0);
+    Generations_.resize(n, 0);
+  }
+  if (Generations_[cours] != Generation_) {
+    Generations_[cours] = Generation_;
+    Semaines_[cours] = 0;
+  }
+  return Semaines_[cours];
 }
 
 void TContrainteCumulDemiJournee::AppliquerAuxCoursLies(std::span<const std::uint32_t> liens,
@@ -214,7 +211,7 @@ void TContrainteCumulDemiJournee::VerifierCoursTenus(std::span<const std::uint32
       for (int s = 0; s < places; ++s) Verification_.push_back(cumul->Valeur(w, s));
     });
   for (std::unique_ptr<TCumulParPlace>& cumul : Cumuls_) cumul->Vider();
-  NouvelleGeneration();
+  Comptes_.Vider();
   TenuesLues_ = false;
   ParcourirCoursLies(liens, valeurs, semaines);
   std::size_t i = 0;
@@ -392,17 +389,9 @@ void TContrainteCumulDemiJournee::AjouterCoursLie(TSemaines semaines) {
   const std::uint32_t lie = CoursLie;
   // The weeks the course already counted in, through another of its links,
   // are not counted again.
-  if (lie >= Comptes_.size()) {
-    const std::size_t n = std::max<std::size_t>(lie + 1, m.Duree.size());
-    Comptes_.resize(n, 0);
-    GenerationsComptes_.resize(n, 0);
-  }
-  if (GenerationsComptes_[lie] != Generation_) {
-    GenerationsComptes_[lie] = Generation_;
-    Comptes_[lie] = 0;
-  }
-  semaines &= ~Comptes_[lie];
-  Comptes_[lie] |= semaines;
+  TSemaines& comptees = Comptes_.Entree(lie, m.Duree.size());
+  semaines &= ~comptees;
+  comptees |= semaines;
   if (semaines == 0) return;
   const std::int32_t place = c.PlaceCours(lie);
   if (place < 0 || place >= g.PlacesParSemaine) return;

@@ -21,6 +21,23 @@ namespace zem {
 
 class TCumulParPlace;
 
+// Weeks by course number, all emptied at once by a new generation: an entry
+// whose generation is not the current one holds none.
+class TSemainesParCours {
+ public:
+  void Vider();
+  // The course's entry, the table grown to hold taille courses at least.
+  TSemaines& Entree(std::uint32_t cours, std::size_t taille);
+  TSemaines Lire(std::uint32_t cours) const {
+    return cours < Semaines_.size() && Generations_[cours] == Generation_ ? Semaines_[cours] : 0;
+  }
+
+ private:
+  std::vector<TSemaines> Semaines_;
+  std::vector<std::uint32_t> Generations_;
+  std::uint32_t Generation_ = 0;
+};
+
 class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
  public:
   // Variant 0 counts each week alone, variant 1 the two weeks of a
@@ -103,7 +120,6 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   std::int32_t Cumul(int k, int semaine, int place) const;
   bool PasseeSous(std::span<const TSemaines> table, int decalage, int semaine) const;
   int SemaineAppariee(int semaine) const;
-  void NouvelleGeneration();
   // The courses holding the resource, read from its own links: the weeks
   // each would be counted in by the walk, added by day.
   void CompterCoursTenus(TSemaines semaines);
@@ -122,25 +138,18 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   std::int32_t LimiteApresMidi_ = 0;
   std::int32_t LimiteJour_ = 0;
   std::array<std::unique_ptr<TCumulParPlace>, 6> Cumuls_;
-  // The weeks each linked course was counted in since the preparation, by
-  // course number: an entry whose generation is not the preparation's
-  // counts none.
-  std::vector<TSemaines> Comptes_;
-  std::vector<std::uint32_t> GenerationsComptes_;
-  std::uint32_t Generation_ = 0;
+  // The weeks each linked course was counted in since the preparation.
+  TSemainesParCours Comptes_;
   TSemaines SemainesEvaluees_ = 0;
   // The split of every start of a day that holds none.
   std::vector<TRepartitionDemiJournees> RepartitionsJour_;
   // By start, the values of the four tables (morning, afternoon, morning or
   // afternoon, day) at that start of a day.
   std::vector<std::array<std::int32_t, 4>> ValeursDebuts_;
-  // By course number, the weeks of the course's links to the current
-  // resource itself (a child's given to its parent too): read from the
-  // resource's links at the first question after the preparation; an entry
-  // whose generation is not the reading's holds none.
-  std::vector<TSemaines> Tenues_;
-  std::vector<std::uint32_t> GenerationsTenues_;
-  std::uint32_t GenerationTenues_ = 0;
+  // The weeks of each course's links to the current resource itself (a
+  // child's given to its parent too): read from the resource's links at the
+  // first question after the preparation.
+  TSemainesParCours Tenues_;
   bool TenuesLues_ = false;
   // By counter, evaluated week and day, while ParJour_: the amounts are
   // never negative, so their sum taken to the counters at the end saturates
