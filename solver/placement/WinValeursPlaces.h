@@ -516,6 +516,16 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
     TValeursHebdoParPlace::AffecterSemaines(semaines, place, valeur);
     if (SuitAffectations_) AffectationSuivie(semaines, place, valeur);
   }
+  // Affecter at the places that follow premiere, one value each.
+  void AffecterPlaces(int semaine, int premiere, std::span<const std::int32_t> valeurs) {
+    const int k = Index_.Rang(semaine);
+    if (k < 0) return;
+    for (std::size_t i = 0; i < valeurs.size(); ++i) {
+      const int place = premiere + static_cast<int>(i);
+      Ligne(place)[k] = valeurs[i];
+      if (SuitAffectations_) AffectationSuivie(Hebdo::Seule(semaine), place, valeurs[i]);
+    }
+  }
   void AffecterToutesPlaces(std::int32_t valeur, TSemaines semaines) {
     TValeursHebdoParPlace::AffecterToutesPlaces(valeur, semaines);
     if (SuitAffectations_) ToutesPlacesAffectees(valeur, semaines);

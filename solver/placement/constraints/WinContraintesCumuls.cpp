@@ -337,7 +337,8 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
           for (std::int32_t o = 0; o < debuts; ++o)
             RepartitionsJour_[static_cast<std::size_t>(o)] = RepartirCours(info, o, cours);
         }
-        ValeursDebuts_.resize(static_cast<std::size_t>(debuts));
+        for (std::vector<std::int32_t>& valeurs : ValeursDebuts_)
+          valeurs.resize(static_cast<std::size_t>(debuts));
         for (std::int32_t o = 0; o < debuts; ++o) {
           const auto rang = static_cast<std::size_t>(o);
           TRepartitionDemiJournees a = ContributionCours(
@@ -348,21 +349,19 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
             for (int k :
                  {RDJ::PartieMatin, RDJ::PartieApresMidi, RDJ::PartieEntre, RDJ::PartieTout})
               a[k] *= 2;
-          ValeursDebuts_[rang] = {
-              limiteMatin - a[RDJ::PartieMatin] + 1, limiteApresMidi - a[RDJ::PartieApresMidi] + 1,
-              (limiteMatin - a[RDJ::PartieMatin]) + (limiteApresMidi - a[RDJ::PartieApresMidi]) -
-                  a[RDJ::PartieEntre] + 1,
-              limiteJour - a[RDJ::PartieTout] + 1};
+          ValeursDebuts_[TableMatin][rang] = limiteMatin - a[RDJ::PartieMatin] + 1;
+          ValeursDebuts_[TableApresMidi][rang] = limiteApresMidi - a[RDJ::PartieApresMidi] + 1;
+          ValeursDebuts_[TableMatinOuSoir][rang] = (limiteMatin - a[RDJ::PartieMatin]) +
+                                                   (limiteApresMidi - a[RDJ::PartieApresMidi]) -
+                                                   a[RDJ::PartieEntre] + 1;
+          ValeursDebuts_[TableJournee][rang] = limiteJour - a[RDJ::PartieTout] + 1;
         }
         valeursCommunes = !propres && reparti && info.FinMatin == finMatin &&
                           info.DebutApresMidi == debutApresMidi;
       }
-      for (std::int32_t o = 0; o < debuts; ++o) {
-        const std::int32_t s = jour * g.PlacesParJour + o;
-        const std::array<std::int32_t, 4>& v = ValeursDebuts_[static_cast<std::size_t>(o)];
-        for (std::size_t t = 0; t < tables.size(); ++t)
-          if (tables[t] != nullptr) tables[t]->Affecter(w, s, v[t]);
-      }
+      for (std::size_t t = 0; t < tables.size(); ++t)
+        if (tables[t] != nullptr)
+          tables[t]->AffecterPlaces(w, jour * g.PlacesParJour, ValeursDebuts_[t]);
     }
   });
   if (Variante_ != 1) return;

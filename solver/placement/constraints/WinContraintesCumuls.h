@@ -143,9 +143,9 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   TSemaines SemainesEvaluees_ = 0;
   // The split of every start of a day that holds none.
   std::vector<TRepartitionDemiJournees> RepartitionsJour_;
-  // By start, the values of the four tables (morning, afternoon, morning or
-  // afternoon, day) at that start of a day.
-  std::vector<std::array<std::int32_t, 4>> ValeursDebuts_;
+  // For each of the four tables (morning, afternoon, morning or afternoon,
+  // day), its value at each start of a day.
+  std::array<std::vector<std::int32_t>, 4> ValeursDebuts_;
   // The weeks of each course's links to the current resource itself (a
   // child's given to its parent too): read from the resource's links at the
   // first question after the preparation.
