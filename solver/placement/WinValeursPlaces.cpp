@@ -602,6 +602,30 @@ bool TValeursIntermediaires::AppliquerDecompte(int semaine, int place, TIdentifi
   return r;
 }
 
+bool TValeursIntermediaires::AppliquerDecomptesCumul(int semaine, int premiere, int derniere,
+                                                     TIdentifiantsSource source,
+                                                     bool parRessource, int raison,
+                                                     const TCumulParPlace& cumul) {
+  // What AppliquerDecompte does at each place: a fresh step holds no week
+  // refused, so a counter refuses its week when it falls under 1.
+  IgnorerDomaine = Proprietaire_->IgnorerDomaine;
+  const int k = Index_.Rang(semaine);
+  bool r = false;
+  for (int s = premiere; s <= derniere; ++s) {
+    Proprietaire_->ReinitialiserEtape();
+    if (k < 0) continue;
+    std::int32_t& v = Ligne(s)[k];
+    v = ValeurPlace::Ajouter(v, ValeurPlace::Oppose(cumul.Valeur(semaine, s)));
+    if (v >= 1) continue;
+    Proprietaire_->Interdire(semaine, s, source, false, parRessource, raison);
+    if (Proprietaire_->Diagnostics() != nullptr)
+      Proprietaire_->NoterDiagnostics(Hebdo::Seule(semaine), s, parRessource, raison, SansDuree,
+                                      s);
+    r = true;
+  }
+  return r;
+}
+
 TSemaines TValeursIntermediaires::AppliquerDecompteSemainesCouvrant(
     TSemaines semaines, int premiere, TIdentifiantsSource source, bool reinitialiser,
     bool parRessource, int raison, std::span<const TSemaines> table, std::int32_t montant,

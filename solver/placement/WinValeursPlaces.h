@@ -473,6 +473,13 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
   // marked, notes the owner's diagnostics for the weeks and the range.
   bool AppliquerDecompte(int semaine, int place, TIdentifiantsSource source, bool reinitialiser,
                          bool parRessource, int raison, std::int32_t montant);
+  // AppliquerDecompte, each a step of its own, at every place of [premiere,
+  // derniere] in the week by the cumul's value there. This table's plain
+  // counters and threshold of 1 take the row in one pass; a table with
+  // thresholds or counts of its own takes each place through its calls.
+  virtual bool AppliquerDecomptesCumul(int semaine, int premiere, int derniere,
+                                       TIdentifiantsSource source, bool parRessource, int raison,
+                                       const TCumulParPlace& cumul);
   TSemaines AppliquerDecompteSemainesCouvrant(TSemaines semaines, int premiere,
                                               TIdentifiantsSource source, bool reinitialiser,
                                               bool parRessource, int raison,
@@ -508,6 +515,16 @@ class TValeursIntermediaires : public TValeursHebdoParPlacePlus {
   void AffecterSemaines(TSemaines semaines, int place, std::int32_t valeur) {
     TValeursHebdoParPlace::AffecterSemaines(semaines, place, valeur);
     if (SuitAffectations_) AffectationSuivie(semaines, place, valeur);
+  }
+  // Affecter at the places that follow premiere, one value each.
+  void AffecterPlaces(int semaine, int premiere, std::span<const std::int32_t> valeurs) {
+    const int k = Index_.Rang(semaine);
+    if (k < 0) return;
+    for (std::size_t i = 0; i < valeurs.size(); ++i) {
+      const int place = premiere + static_cast<int>(i);
+      Ligne(place)[k] = valeurs[i];
+      if (SuitAffectations_) AffectationSuivie(Hebdo::Seule(semaine), place, valeurs[i]);
+    }
   }
   void AffecterToutesPlaces(std::int32_t valeur, TSemaines semaines) {
     TValeursHebdoParPlace::AffecterToutesPlaces(valeur, semaines);

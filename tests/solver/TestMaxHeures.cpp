@@ -123,13 +123,9 @@ TEST(TContrainteMaxHeureRessource, TheTwoWeeksOfAFortnightCountTogether) {
   b.Verifier({{1, 2, Imp, R({5})}}, "weekly relaxed");
 }
 
-// A class's courses held through one link a week (weeks 1 and 2 paired)
-// and taken by a group holding the class: each counts in both weeks, once
-// each. A day of 2 holding 2 refuses a third place each week alone (8), and
-// over the fortnight its 4 places and the course's 2 pass twice 2 (4); the
-// next day holds none.
-TEST(TContrainteMaxHeureRessource, ACourseHeldThroughOneLinkAWeekCountsOnceInEachWeek) {
-  BancRegles b;
+// Weeks 1 and 2 paired, a class of a day of 2 that a group holds, and its
+// course of one place to evaluate.
+std::uint32_t PreparerClasseSurQuinzaine(BancRegles& b) {
   b.m.Geometrie = TGeometrie::De(5, 10, 10);
   b.m.Parametres.DebutDemiPension = 4;
   b.m.Parametres.FinDemiPension = 6;
@@ -139,6 +135,17 @@ TEST(TContrainteMaxHeureRessource, ACourseHeldThroughOneLinkAWeekCountsOnceInEac
   b.m.AjouterComposanteGroupe(1, GenreClasse, 1);
   const std::uint32_t cours = b.m.AjouterCours({.Duree = 1});
   b.m.AjouterLien(cours, GenreClasse, 1, Hebdo::Annee);
+  return cours;
+}
+
+// A class's courses held through one link a week (weeks 1 and 2 paired)
+// and taken by a group holding the class: each counts in both weeks, once
+// each. A day of 2 holding 2 refuses a third place each week alone (8), and
+// over the fortnight its 4 places and the course's 2 pass twice 2 (4); the
+// next day holds none.
+TEST(TContrainteMaxHeureRessource, ACourseHeldThroughOneLinkAWeekCountsOnceInEachWeek) {
+  BancRegles b;
+  const std::uint32_t cours = PreparerClasseSurQuinzaine(b);
   for (std::int32_t place : {12, 13}) {
     const std::uint32_t autre = b.m.AjouterCours(
         {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee});
@@ -150,6 +157,42 @@ TEST(TContrainteMaxHeureRessource, ACourseHeldThroughOneLinkAWeekCountsOnceInEac
   b.Evaluer(cours);
   b.Verifier({{1, 15, Imp, R({4, 8})}, {2, 15, Imp, R({4, 8})}, {1, 25, 0}, {2, 25, 0}},
              "held one week at a time");
+}
+
+// The same courses over a fortnight, whatever links hold them: held one
+// link a week by the class, met by those links before or after the
+// group's, or held by the class alone, each counts in the fortnight's total
+// as a course of a single link does (4), the weeks alone as before (8).
+TEST(TContrainteMaxHeureRessource, AFortnightCountsACourseWhateverLinksHoldIt) {
+  struct CasLiens {
+    std::string nom;
+    bool groupeDAbord;
+    bool groupe;
+  };
+  const std::vector<CasLiens> cas{
+      {"the group's link first", true, true},
+      {"the class's links of each week first", false, true},
+      {"the class's links of each week alone", false, false},
+  };
+  for (const CasLiens& l : cas) {
+    BancRegles b;
+    const std::uint32_t cours = PreparerClasseSurQuinzaine(b);
+    for (std::int32_t place : {12, 13}) {
+      const std::uint32_t autre = b.m.AjouterCours(
+          {.Duree = 1, .Place = place, .Etat = Pose, .DomaineCours = Hebdo::Annee});
+      if (l.groupe && l.groupeDAbord) b.m.AjouterLien(autre, GenreGroupe, 1, Hebdo::Annee);
+      b.m.AjouterLien(autre, GenreClasse, 1, S({1}));
+      b.m.AjouterLien(autre, GenreClasse, 1, S({2}));
+      if (l.groupe && !l.groupeDAbord) b.m.AjouterLien(autre, GenreGroupe, 1, Hebdo::Annee);
+    }
+    b.Preparer();
+    b.Evaluer(cours);
+    b.Verifier({{1, 15, Imp, R({4, 8})}, {2, 15, Imp, R({4, 8})}, {1, 25, 0}, {2, 25, 0}},
+               l.nom);
+    // The weekly reasons relaxed, the fortnight's total alone forbids.
+    b.Evaluer(cours, ModeNormal, R({8}));
+    b.Verifier({{1, 15, Imp, R({4})}, {2, 15, Imp, R({4})}, {1, 25, 0}}, l.nom + ", weekly relaxed");
+  }
 }
 
 // The courses of a class that a group holding it takes too are linked to

@@ -19,35 +19,23 @@ using RDJ = TRepartitionDemiJournees;
 }  // namespace
 
 TSemaines TContrainteCumulDemiJournee::SemainesTenues(std::uint32_t cours, TSemaines semaines) {
-  const auto parCours = [](const std::pair<std::uint32_t, TSemaines>& a,
-                           const std::pair<std::uint32_t, TSemaines>& b) {
-    return a.first < b.first;
-  };
   if (!TenuesLues_) {
     // The resource's own links are those of the courses the walk meets
-    // holding it: read once, they answer every linked course of the walk
-    // without reading its links again.
+    // holding it: read once, by course number, they answer every linked
+    // course of the walk without reading its links again.
     const TContexteContraintesCours& c = ContexteCours();
     const TModelePlacement& m = c.Modele();
-    Tenues_.clear();
+    Tenues_.Vider();
     for (const std::uint32_t l : m.LiensDeRessource(c.Genre, c.Ressource)) {
       const std::uint32_t x = m.LienCours[l];
-      Tenues_.emplace_back(x, m.LienSemaines[l]);
+      Tenues_.Entree(x, m.Duree.size()) |= m.LienSemaines[l];
       if (m.Parente[x] == CoursFils && m.EstCours(m.CoursPere[x]) &&
           m.Parente[m.CoursPere[x]] == CoursParent)
-        Tenues_.emplace_back(m.CoursPere[x], m.LienSemaines[l]);
+        Tenues_.Entree(m.CoursPere[x], m.Duree.size()) |= m.LienSemaines[l];
     }
-    // Only the union of a course's weeks is read: the order among its
-    // entries does not matter (and a stable sort would take memory).
-    std::sort(Tenues_.begin(), Tenues_.end(), parCours);
     TenuesLues_ = true;
   }
-  TSemaines w = 0;
-  for (auto it = std::lower_bound(Tenues_.begin(), Tenues_.end(), std::pair{cours, TSemaines{0}},
-                                  parCours);
-       it != Tenues_.end() && it->first == cours; ++it)
-    w |= it->second;
-  return w & semaines;
+  return Tenues_.Lire(cours) & semaines;
 }
 
 TContrainteCumulDemiJournee::TContrainteCumulDemiJournee(TRaisons raisons, TContrainte* parent,
@@ -82,8 +70,9 @@ void TContrainteCumulDemiJournee::PrendreValeursIntermediaires(TValeursPlaces& v
                                                                TSemaines semaines) {
   TContrainteIndirecteCours::PrendreValeursIntermediaires(valeurs, semaines);
   const TContexteContraintesCours& c = ContexteCours();
-  NouvelleGeneration();
+  Comptes_.Vider();
   TenuesLues_ = false;
+  SemainesEvaluees_ = semaines;
   for (std::unique_ptr<TCumulParPlace>& cumul : Cumuls_) {
     // Made once for the grid and the weeks, emptied at each use.
     if (cumul == nullptr || !(cumul->Index() == c.Index()) ||
@@ -94,12 +83,25 @@ void TContrainteCumulDemiJournee::PrendreValeursIntermediaires(TValeursPlaces& v
   }
 }
 
-void TContrainteCumulDemiJournee::NouvelleGeneration() {
+void TSemainesParCours::Vider() {
   if (++Generation_ == 0) {
     // The generations have gone round: every entry is brought back to 0.
-    std::fill(GenerationsComptes_.begin(), GenerationsComptes_.end(), 0u);
+    std::fill(Generations_.begin(), Generations_.end(), 0u);
     Generation_ = 1;
   }
+}
+
+TSemaines& TSemainesParCours::Entree(std::uint32_t cours, std::size_t taille) {
+  if (cours >= Semaines_.size()) {
+    const std::size_t n = std::max<std::size_t>(cours + 1, taille);
+    Semaines_.resize(n, 0);
+    Generations_.resize(n, 0);
+  }
+  if (Generations_[cours] != Generation_) {
+    Generations_[cours] = Generation_;
+    Semaines_[cours] = 0;
+  }
+  return Semaines_[cours];
 }
 
 void TContrainteCumulDemiJournee::AppliquerAuxCoursLies(std::span<const std::uint32_t> liens,
@@ -118,7 +120,7 @@ void TContrainteCumulDemiJournee::AppliquerAuxCoursLies(std::span<const std::uin
   Violable.Initialiser(valeurs, semaines);
   valeurs.DefinirIgnorerDomaine(true);
   PrendreValeursIntermediaires(valeurs, semaines);
-  CompterCoursTenus(liens, semaines);
+  CompterCoursTenus(semaines);
 #ifdef ZEM_ASSERTIONS
   VerifierCoursTenus(liens, valeurs, semaines);
 #endif
@@ -127,8 +129,7 @@ void TContrainteCumulDemiJournee::AppliquerAuxCoursLies(std::span<const std::uin
   RendreValeursIntermediaires(valeurs, semaines);
 }
 
-void TContrainteCumulDemiJournee::CompterCoursTenus(std::span<const std::uint32_t> liens,
-                                                    TSemaines semaines) {
+void TContrainteCumulDemiJournee::CompterCoursTenus(TSemaines semaines) {
   const TContexteContraintesCours& c = ContexteCours();
   const TModelePlacement& m = c.Modele();
   const TGeometrie& g = c.Geometrie;
@@ -136,56 +137,27 @@ void TContrainteCumulDemiJournee::CompterCoursTenus(std::span<const std::uint32_
   const std::size_t cellules = static_cast<std::size_t>(c.Index().Nombre()) * jours;
   SommesJours_.assign(Cumuls_.size() * cellules, 0);
   ParJour_ = true;
-  // Two weeks of a fortnight counted together: a course's weeks given in
-  // one part or in several do not add the same, so the walk's parts are
-  // found again.
-  bool paires = false;
-  if (Variante_ == 1)
-    c.Index().PourChaque(semaines, [&](int w, int) {
-      const int paire = SemaineAppariee(w);
-      paires =
-          paires || (paire != w && Hebdo::Contient(semaines, paire) && c.Index().Rang(paire) >= 0);
-    });
   // The courses the walk keeps (placed teaching courses, no parent, neither
   // the evaluated course nor one of its children), each in the weeks of its
   // links to the resource: a week counts a course once, whichever link
-  // brings it, so the links the walk meets it by besides add nothing.
+  // brings it, so the links the walk meets it by besides add nothing. Two
+  // weeks of a fortnight counted together take the course in all its weeks
+  // at once, so that a course held one link a week counts in the
+  // fortnight's total as one held by a single link.
   for (const std::uint32_t l : m.LiensDeRessource(c.Genre, c.Ressource)) {
     const std::uint32_t x = m.LienCours[l];
     if (!m.EstCours(x) || m.StatutCours[x] != 0 || m.Parente[x] == CoursParent ||
         !EstEtatPlace(m.Etat[x]))
       continue;
     if (x == c.Cours || (m.Parente[x] == CoursFils && m.CoursPere[x] == c.Cours)) continue;
-    const TSemaines v = semaines & m.LienSemaines[l] & c.DomaineCoursCourant(x);
+    const TSemaines domaine = semaines & c.DomaineCoursCourant(x);
+    const TSemaines v =
+        Variante_ == 1 ? SemainesTenues(x, domaine) : domaine & m.LienSemaines[l];
     if (v == 0) continue;
     CoursLie = x;
     LienLie = l;
     PreparerCoursLie();
-    if (!paires) {
-      AjouterCoursLie(v);
-      continue;
-    }
-    if (DejaCompte(x)) continue;
-    // The walk meets the course's links in their order, each adding the
-    // weeks it holds the resource in that no link before gave: all of them
-    // at the first when every link of the course covers them.
-    TSemaines tenues = 0;
-    TSemaines communes = ~TSemaines{0};
-    for (const std::uint32_t k : m.LiensDuCours(x)) {
-      communes &= m.LienSemaines[k];
-      if (m.LienGenre[k] == c.Genre && m.LienRessource[k] == c.Ressource)
-        tenues |= m.LienSemaines[k];
-    }
-    const TSemaines toutes = semaines & c.DomaineCoursCourant(x) & tenues;
-    if ((toutes & ~communes) == 0) {
-      AjouterCoursLie(toutes);
-      continue;
-    }
-    for (const std::uint32_t k : m.LiensDuCours(x)) {
-      if (!std::binary_search(liens.begin(), liens.end(), k)) continue;
-      const TSemaines w = semaines & m.LienSemaines[k] & c.DomaineCoursCourant(x) & tenues;
-      if (w != 0) AjouterCoursLie(w);
-    }
+    AjouterCoursLie(v);
   }
   CoursLie = 0;
   LienLie = 0;
@@ -204,25 +176,27 @@ void TContrainteCumulDemiJournee::CompterCoursTenus(std::span<const std::uint32_
   });
 }
 
-bool TContrainteCumulDemiJournee::DejaCompte(std::uint32_t cours) const {
-  return cours < Comptes_.size() && GenerationsComptes_[cours] == Generation_ &&
-         Comptes_[cours] != 0;
-}
-
 void TContrainteCumulDemiJournee::AjouterAuJour(int k, int semaine, int jour, std::int32_t montant,
                                                 std::span<const TSemaines> table) {
-  if (!ParJour_) {
-    Cumuls_[static_cast<std::size_t>(k)]->AjouterJour(semaine, jour, montant, table);
-    return;
-  }
-  const int rang = ContexteCours().Index().Rang(semaine);
-  if (montant == 0 || rang < 0) return;
-  const std::size_t jours = static_cast<std::size_t>(ContexteCours().Geometrie.NombreJours);
-  SommesJours_[(static_cast<std::size_t>(k) *
-                    static_cast<std::size_t>(ContexteCours().Index().Nombre()) +
-                static_cast<std::size_t>(rang)) *
-                   jours +
-               static_cast<std::size_t>(jour)] += montant;
+  Cumuls_[static_cast<std::size_t>(k)]->AjouterJour(semaine, jour, montant, table);
+}
+
+void TContrainteCumulDemiJournee::AjouterAuxSommes(int semaine, int jour,
+                                                   const TRepartitionDemiJournees& b) {
+  const TContexteContraintesCours& c = ContexteCours();
+  const int rang = c.Index().Rang(semaine);
+  if (rang < 0) return;
+  const auto jours = static_cast<std::size_t>(c.Geometrie.NombreJours);
+  // The sums of a counter follow one another by evaluated week and day.
+  const std::size_t pas = static_cast<std::size_t>(c.Index().Nombre()) * jours;
+  std::int64_t* sommes =
+      SommesJours_.data() + static_cast<std::size_t>(rang) * jours + static_cast<std::size_t>(jour);
+  sommes[CumulMatin * pas] += b[RDJ::PartieMatin];
+  sommes[CumulApresMidi * pas] += b[RDJ::PartieApresMidi];
+  sommes[CumulEntre * pas] += b[RDJ::PartieEntre];
+  sommes[CumulMidiMatin * pas] += b[RDJ::PartieMidiMatin];
+  sommes[CumulMidiApresMidi * pas] += b[RDJ::PartieMidiApresMidi];
+  if (LimiteJour_ != 0) sommes[CumulJournee * pas] += b[RDJ::PartieTout];
 }
 
 void TContrainteCumulDemiJournee::VerifierCoursTenus(std::span<const std::uint32_t> liens,
@@ -237,7 +211,7 @@ void TContrainteCumulDemiJournee::VerifierCoursTenus(std::span<const std::uint32
       for (int s = 0; s < places; ++s) Verification_.push_back(cumul->Valeur(w, s));
     });
   for (std::unique_ptr<TCumulParPlace>& cumul : Cumuls_) cumul->Vider();
-  NouvelleGeneration();
+  Comptes_.Vider();
   TenuesLues_ = false;
   ParcourirCoursLies(liens, valeurs, semaines);
   std::size_t i = 0;
@@ -326,6 +300,9 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
     ValeurIntermediaire(t)->AffecterToutesPlaces(1, semaines);
     ValeurIntermediaire(t)->EnQuarts = Variante_ == 1;
   }
+  std::array<TValeursIntermediaires*, 4> tables{};
+  for (std::size_t t = 0; t < tables.size(); ++t)
+    if (enUsage[t]) tables[t] = ValeurIntermediaire(static_cast<int>(t));
   // A course of every week counts for both weeks of its fortnight when the
   // two weeks are counted together; a week facing none counts it once.
   const bool hebdomadaire = Variante_ == 1 && c.Periode == SemaineAB;
@@ -342,41 +319,49 @@ void TContrainteCumulDemiJournee::Initialiser(std::int32_t limiteMatin,
     std::int32_t finMatin = 0;
     std::int32_t debutApresMidi = 0;
     const std::int32_t debuts = std::max(g.PlacesParJour - c.Duree + 1, 0);
+    // The values of each start are those of every day of the same half-day
+    // bounds that keeps no split of its own: worked out once for them.
+    bool valeursCommunes = false;
     for (int jour = 0; jour < g.NombreJours; ++jour) {
       if (!c.EstJourEvalue(jour)) continue;
       const TypeInfoDJ& info = c.InfoDJ(jour, w);
-      if (info.RepartitionsDemiJournees.size() < static_cast<std::size_t>(debuts) &&
-          !(reparti && info.FinMatin == finMatin && info.DebutApresMidi == debutApresMidi)) {
-        reparti = true;
-        finMatin = info.FinMatin;
-        debutApresMidi = info.DebutApresMidi;
-        RepartitionsJour_.resize(static_cast<std::size_t>(debuts));
-        for (std::int32_t o = 0; o < debuts; ++o)
-          RepartitionsJour_[static_cast<std::size_t>(o)] = RepartirCours(info, o, cours);
+      const bool propres = !info.RepartitionsDemiJournees.empty();
+      if (!valeursCommunes || propres || info.FinMatin != finMatin ||
+          info.DebutApresMidi != debutApresMidi) {
+        if (info.RepartitionsDemiJournees.size() < static_cast<std::size_t>(debuts) &&
+            !(reparti && info.FinMatin == finMatin && info.DebutApresMidi == debutApresMidi)) {
+          reparti = true;
+          finMatin = info.FinMatin;
+          debutApresMidi = info.DebutApresMidi;
+          RepartitionsJour_.resize(static_cast<std::size_t>(debuts));
+          for (std::int32_t o = 0; o < debuts; ++o)
+            RepartitionsJour_[static_cast<std::size_t>(o)] = RepartirCours(info, o, cours);
+        }
+        for (std::vector<std::int32_t>& valeurs : ValeursDebuts_)
+          valeurs.resize(static_cast<std::size_t>(debuts));
+        for (std::int32_t o = 0; o < debuts; ++o) {
+          const auto rang = static_cast<std::size_t>(o);
+          TRepartitionDemiJournees a = ContributionCours(
+              rang < info.RepartitionsDemiJournees.size() ? info.RepartitionsDemiJournees[rang]
+                                                          : RepartitionsJour_[rang],
+              w);
+          if (deuxFois)
+            for (int k :
+                 {RDJ::PartieMatin, RDJ::PartieApresMidi, RDJ::PartieEntre, RDJ::PartieTout})
+              a[k] *= 2;
+          ValeursDebuts_[TableMatin][rang] = limiteMatin - a[RDJ::PartieMatin] + 1;
+          ValeursDebuts_[TableApresMidi][rang] = limiteApresMidi - a[RDJ::PartieApresMidi] + 1;
+          ValeursDebuts_[TableMatinOuSoir][rang] = (limiteMatin - a[RDJ::PartieMatin]) +
+                                                   (limiteApresMidi - a[RDJ::PartieApresMidi]) -
+                                                   a[RDJ::PartieEntre] + 1;
+          ValeursDebuts_[TableJournee][rang] = limiteJour - a[RDJ::PartieTout] + 1;
+        }
+        valeursCommunes = !propres && reparti && info.FinMatin == finMatin &&
+                          info.DebutApresMidi == debutApresMidi;
       }
-      for (std::int32_t o = 0; o + c.Duree <= g.PlacesParJour; ++o) {
-        const auto rang = static_cast<std::size_t>(o);
-        TRepartitionDemiJournees a = ContributionCours(
-            rang < info.RepartitionsDemiJournees.size() ? info.RepartitionsDemiJournees[rang]
-                                                        : RepartitionsJour_[rang],
-            w);
-        if (deuxFois)
-          for (int k : {RDJ::PartieMatin, RDJ::PartieApresMidi, RDJ::PartieEntre, RDJ::PartieTout})
-            a[k] *= 2;
-        const std::int32_t s = jour * g.PlacesParJour + o;
-        if (enUsage[TableMatin])
-          ValeurIntermediaire(TableMatin)->Affecter(w, s, limiteMatin - a[RDJ::PartieMatin] + 1);
-        if (enUsage[TableApresMidi])
-          ValeurIntermediaire(TableApresMidi)
-              ->Affecter(w, s, limiteApresMidi - a[RDJ::PartieApresMidi] + 1);
-        if (enUsage[TableMatinOuSoir])
-          ValeurIntermediaire(TableMatinOuSoir)
-              ->Affecter(w, s,
-                         (limiteMatin - a[RDJ::PartieMatin]) +
-                             (limiteApresMidi - a[RDJ::PartieApresMidi]) - a[RDJ::PartieEntre] + 1);
-        if (enUsage[TableJournee])
-          ValeurIntermediaire(TableJournee)->Affecter(w, s, limiteJour - a[RDJ::PartieTout] + 1);
-      }
+      for (std::size_t t = 0; t < tables.size(); ++t)
+        if (tables[t] != nullptr)
+          tables[t]->AffecterPlaces(w, jour * g.PlacesParJour, ValeursDebuts_[t]);
     }
   });
   if (Variante_ != 1) return;
@@ -403,25 +388,21 @@ void TContrainteCumulDemiJournee::AjouterCoursLie(TSemaines semaines) {
   const std::uint32_t lie = CoursLie;
   // The weeks the course already counted in, through another of its links,
   // are not counted again.
-  if (lie >= Comptes_.size()) {
-    const std::size_t n = std::max<std::size_t>(lie + 1, m.Duree.size());
-    Comptes_.resize(n, 0);
-    GenerationsComptes_.resize(n, 0);
-  }
-  if (GenerationsComptes_[lie] != Generation_) {
-    GenerationsComptes_[lie] = Generation_;
-    Comptes_[lie] = 0;
-  }
-  semaines &= ~Comptes_[lie];
-  Comptes_[lie] |= semaines;
+  TSemaines& comptees = Comptes_.Entree(lie, m.Duree.size());
+  semaines &= ~comptees;
+  comptees |= semaines;
   if (semaines == 0) return;
   const std::int32_t place = c.PlaceCours(lie);
   if (place < 0 || place >= g.PlacesParSemaine) return;
   const int jour = place / g.PlacesParJour;
   if (!c.EstJourEvalue(jour)) return;
   const std::int32_t o = place % g.PlacesParJour;
-  ChargerTableJour();
-  const std::span<const TSemaines> table = TableJourChargee(jour);
+  // Summed by day, the course is counted from the resource's links with no
+  // link table to keep weeks out of its day.
+  ZEM_ASSERT(!ParJour_ || !c.TableLiensExiste() || c.SemainesLien().empty());
+  if (!ParJour_) ChargerTableJour();
+  const std::span<const TSemaines> table =
+      ParJour_ ? std::span<const TSemaines>{} : TableJourChargee(jour);
   const bool hebdomadaire = m.Periode[lie] == SemaineAB;
   c.Index().PourChaque(semaines, [&](int w, int) {
     TRepartitionDemiJournees b =
@@ -434,6 +415,10 @@ void TContrainteCumulDemiJournee::AjouterCoursLie(TSemaines semaines) {
                     RDJ::PartieMidiMatin, RDJ::PartieMidiApresMidi})
         b[k] *= 2;
     auto ajouter = [&](int semaine) {
+      if (ParJour_) {
+        AjouterAuxSommes(semaine, jour, b);
+        return;
+      }
       AjouterAuJour(CumulMatin, semaine, jour, b[RDJ::PartieMatin], table);
       AjouterAuJour(CumulApresMidi, semaine, jour, b[RDJ::PartieApresMidi], table);
       AjouterAuJour(CumulEntre, semaine, jour, b[RDJ::PartieEntre], table);
@@ -521,8 +506,7 @@ void TContrainteCumulDemiJournee::MarquerDepassements(TValeursPlaces& valeurs, T
       }
       if (LimiteJour_ != 0) {
         DefinirPorteeViolation(s0, s1, -1, -1, PlageJour);
-        for (std::int32_t s = s0; s <= s1; ++s)
-          journee->AppliquerDecompte(w, s, source, true, true, rJour, Cumul(CumulJournee, w, s));
+        journee->AppliquerDecomptesCumul(w, s0, s1, source, true, rJour, *Cumuls_[CumulJournee]);
       }
     });
   }
@@ -556,7 +540,12 @@ void TContrainteMaxHeureRessource::PrendreValeursIntermediaires(TValeursPlaces& 
 
 void TContrainteMaxHeureRessource::Appliquer(TValeursPlaces&, TSemaines semaines) {
   // The course counts in the weeks it holds the resource itself, whichever
-  // of its links (the class's, a group's) the walk met it by.
+  // of its links (the class's, a group's) the walk met it by; two weeks of
+  // a fortnight counted together take it in all its evaluated weeks at the
+  // first of its links, as a course of a single link (the weeks its other
+  // links bring are then already counted).
+  if (Variante() == 1)
+    semaines |= SemainesEvaluees() & ContexteCours().DomaineCoursCourant(CoursLie);
   const TSemaines tenues = SemainesTenues(CoursLie, semaines);
   if (tenues != 0) AjouterCoursLie(tenues);
 }

@@ -21,6 +21,23 @@ namespace zem {
 
 class TCumulParPlace;
 
+// Weeks by course number, all emptied at once by a new generation: an entry
+// whose generation is not the current one holds none.
+class TSemainesParCours {
+ public:
+  void Vider();
+  // The course's entry, the table grown to hold taille courses at least.
+  TSemaines& Entree(std::uint32_t cours, std::size_t taille);
+  TSemaines Lire(std::uint32_t cours) const {
+    return cours < Semaines_.size() && Generations_[cours] == Generation_ ? Semaines_[cours] : 0;
+  }
+
+ private:
+  std::vector<TSemaines> Semaines_;
+  std::vector<std::uint32_t> Generations_;
+  std::uint32_t Generation_ = 0;
+};
+
 class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
  public:
   // Variant 0 counts each week alone, variant 1 the two weeks of a
@@ -80,6 +97,8 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   // children) is linked to the current resource itself, whichever of its
   // links the walk met it by.
   TSemaines SemainesTenues(std::uint32_t cours, TSemaines semaines);
+  // The weeks of the evaluation, given at the preparation.
+  TSemaines SemainesEvaluees() const { return SemainesEvaluees_; }
 
  private:
   enum { CumulMatin, CumulApresMidi, CumulEntre, CumulMidiMatin, CumulMidiApresMidi, CumulJournee };
@@ -101,16 +120,15 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   std::int32_t Cumul(int k, int semaine, int place) const;
   bool PasseeSous(std::span<const TSemaines> table, int decalage, int semaine) const;
   int SemaineAppariee(int semaine) const;
-  void NouvelleGeneration();
   // The courses holding the resource, read from its own links: the weeks
   // each would be counted in by the walk, added by day.
-  void CompterCoursTenus(std::span<const std::uint32_t> liens, TSemaines semaines);
-  // Whether the course was counted since the preparation.
-  bool DejaCompte(std::uint32_t cours) const;
-  // The amount added to every place of the day in the week: summed by day
-  // while ParJour_, or at once.
+  void CompterCoursTenus(TSemaines semaines);
+  // The amount added at once to every place of the day in the week.
   void AjouterAuJour(int k, int semaine, int jour, std::int32_t montant,
                      std::span<const TSemaines> table);
+  // The linked course's parts added to the sums of its day in the week,
+  // while ParJour_.
+  void AjouterAuxSommes(int semaine, int jour, const TRepartitionDemiJournees& b);
   // The walk's own way, in the program's assertions: the same counters.
   void VerifierCoursTenus(std::span<const std::uint32_t> liens, TValeursPlaces& valeurs,
                           TSemaines semaines);
@@ -120,19 +138,18 @@ class TContrainteCumulDemiJournee : public TContrainteIndirecteCours {
   std::int32_t LimiteApresMidi_ = 0;
   std::int32_t LimiteJour_ = 0;
   std::array<std::unique_ptr<TCumulParPlace>, 6> Cumuls_;
-  // The weeks each linked course was counted in since the preparation, by
-  // course number: an entry whose generation is not the preparation's
-  // counts none.
-  std::vector<TSemaines> Comptes_;
-  std::vector<std::uint32_t> GenerationsComptes_;
-  std::uint32_t Generation_ = 0;
+  // The weeks each linked course was counted in since the preparation.
+  TSemainesParCours Comptes_;
+  TSemaines SemainesEvaluees_ = 0;
   // The split of every start of a day that holds none.
   std::vector<TRepartitionDemiJournees> RepartitionsJour_;
-  // The courses linked to the current resource itself and the weeks of
-  // those links (a child's given to its parent too), sorted by course:
-  // read from the resource's links at the first question after the
-  // preparation.
-  std::vector<std::pair<std::uint32_t, TSemaines>> Tenues_;
+  // For each of the four tables (morning, afternoon, morning or afternoon,
+  // day), its value at each start of a day.
+  std::array<std::vector<std::int32_t>, 4> ValeursDebuts_;
+  // The weeks of each course's links to the current resource itself (a
+  // child's given to its parent too): read from the resource's links at the
+  // first question after the preparation.
+  TSemainesParCours Tenues_;
   bool TenuesLues_ = false;
   // By counter, evaluated week and day, while ParJour_: the amounts are
   // never negative, so their sum taken to the counters at the end saturates

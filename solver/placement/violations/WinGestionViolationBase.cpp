@@ -206,6 +206,7 @@ void TGestionViolationsBase::RevoirLimitesSemaine(
     if (m.Parente[c] == CoursFils && m.EstCours(m.CoursPere[c])) lies(m.CoursPere[c], w);
   }
   std::sort(ressources.begin(), ressources.end());
+  std::vector<std::uint32_t> semaine;
   for (std::size_t i = 0; i < ressources.size();) {
     const auto [genre, ressource, premier] = ressources[i];
     TSemaines semaines = 0;
@@ -254,10 +255,14 @@ void TGestionViolationsBase::RevoirLimitesSemaine(
     // notes it at its place, which a course that did not move may do: the
     // resource's part in them is found again from all its courses, as a
     // rebuild finds it.
+    // Taken out once the walk is over: a violation left without weeks goes
+    // out of the walk's index.
+    semaine.clear();
     ParcourirRessource(genre, ressource, [&](std::uint32_t n) {
-      if (Violation(n)->Cle.Plage == PlageSemaine) OterSemaines(n, passees);
+      if (Violation(n)->Cle.Plage == PlageSemaine) semaine.push_back(n);
       return false;
     });
+    for (const std::uint32_t n : semaine) OterSemaines(n, passees);
     for (const std::uint32_t k : cours) {
       const TSemaines w = passees & m.DomaineCours[k];
       if (w == 0) continue;

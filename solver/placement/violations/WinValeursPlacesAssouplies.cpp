@@ -99,6 +99,19 @@ auto TValeursIntermediairesAssouplies::EnCours(Operation&& operation) {
   return r;
 }
 
+bool TValeursIntermediairesAssouplies::AppliquerDecomptesCumul(int semaine, int premiere,
+                                                               int derniere,
+                                                               TIdentifiantsSource source,
+                                                               bool parRessource, int raison,
+                                                               const TCumulParPlace& cumul) {
+  // Each place through the thresholds a relaxation lowers.
+  bool r = false;
+  for (int s = premiere; s <= derniere; ++s)
+    r = AppliquerDecompte(semaine, s, source, true, parRessource, raison, cumul.Valeur(semaine, s)) ||
+        r;
+  return r;
+}
+
 bool TValeursIntermediairesAssouplies::DecompterEtInterdire(int semaine, int place,
                                                             const TDecompte& decompte,
                                                             bool parRessource, int raison) {

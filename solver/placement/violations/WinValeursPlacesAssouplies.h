@@ -51,6 +51,9 @@ class TValeursIntermediairesAssouplies : public TValeursIntermediaires {
   std::int32_t Seuil(int semaine, int place) const override;
   bool DecompterEtInterdire(int semaine, int place, const TDecompte& decompte, bool parRessource,
                             int raison) override;
+  bool AppliquerDecomptesCumul(int semaine, int premiere, int derniere,
+                               TIdentifiantsSource source, bool parRessource, int raison,
+                               const TCumulParPlace& cumul) override;
   TSemaines DecompterSemainesEtInterdire(TSemaines semaines, int place, const TDecompte& decompte,
                                          bool parRessource, int raison) override;
   bool RetirerBits(int semaine, int place, std::uint32_t bits, bool parRessource,
